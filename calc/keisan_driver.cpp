@@ -16,6 +16,7 @@
 #include "calc/keisan_extract_rooms.h"
 #include "calc/keisan_extract_walls.h"
 #include "calc/keisan_main.h"
+#include "calc/keisan_member_index.h"
 #include "calc/keisan_plan_geometry.h"
 #include "calc/keisan_quadrature.h"
 #include "calc/keisan_quarter_balance.h"
@@ -327,9 +328,18 @@ void TCalcDriver::InputPhases() {
             Step(CalcElementStepText("荷重加減(面)情報", i + 1, areas)), ExtractFaceLoadAdj(i, fRun);
     }
     const int32_t walls = m.Walls.Count();
-    for (int32_t i = 1; i <= walls; ++i) {
-        Step(CalcElementStepText("壁情報①", i, walls));
-        if (!ExtractWall(i, fRun)) fStop = true;
+    {
+        // The wall extraction leaves the model as it is.
+        const TCalcMemberIndex index(fRun.Members);
+        fRun.MemberIndex = &index;
+        struct TDrop {
+            TCalcRun& Run;
+            ~TDrop() { Run.MemberIndex = nullptr; }
+        } drop{fRun};
+        for (int32_t i = 1; i <= walls; ++i) {
+            Step(CalcElementStepText("壁情報①", i, walls));
+            if (!ExtractWall(i, fRun)) fStop = true;
+        }
     }
     Step("壁情報② 壁倍率を設定中..");
     SetWallMultipliers(fRun);

@@ -21,6 +21,9 @@ struct TCalcRun {
     const TDataWorkFile& Work;
     const TKeisanEnv& Env;
     const std::vector<Integer>& Members;
+    // The members by plan box while the model stays as it is; none: every
+    // member is read.
+    const class TCalcMemberIndex* MemberIndex = nullptr;
 
     uint8_t Route() const;  // "計算ルート"
     int32_t StoreyCount() const;

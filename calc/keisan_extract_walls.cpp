@@ -7,6 +7,7 @@
 
 #include "calc/keisan_extract_context.h"
 #include "calc/keisan_main.h"
+#include "calc/keisan_member_index.h"
 #include "calc/keisan_plan_geometry.h"
 #include "calc/keisan_run_helpers.h"
 #include "core/keisan_env.h"
@@ -66,6 +67,20 @@ void Footprint(const TBuzaiInfoRec& M, TPoint2D (&Out)[5]) {
     Out[4] = Out[0];
 }
 
+// The run's members that can meet the box widened by Reach, in list order:
+// every member without an index or with a box that is not finite.
+std::vector<Integer> MembersNear(const TCalcRun& Run, const TPoint2D& Lo, const TPoint2D& Hi, double Reach) {
+    if (!Run.MemberIndex || Run.MemberIndex->Count() != static_cast<int32_t>(Run.Members.size()) ||
+        !std::isfinite(Reach))
+        return Run.Members;
+    std::vector<int32_t> at;
+    Run.MemberIndex->Near({Lo.X - Reach, Lo.Y - Reach}, {Hi.X + Reach, Hi.Y + Reach}, at);
+    std::vector<Integer> ids;
+    ids.reserve(at.size());
+    for (int32_t k : at) ids.push_back(Run.Members[static_cast<size_t>(k)]);
+    return ids;
+}
+
 bool PointOnEdge(const TPoint2D& P, const TPoint2D& A, const TPoint2D& B) {
     double side = 0, before = 0, after = 0;
     if (!Pt_LineRelPos(A.X, A.Y, B.X, B.Y, P.X, P.Y, side, before, after)) return false;
@@ -112,7 +127,7 @@ bool IsWallEndColumn(Integer Member) {
 TPoint2D SnapWallEndToColumn(const TPoint2D& P, const TPoint2D& A, const TPoint2D& B, Double Bottom, Double Top,
                              const TCalcRun& Run, Integer& Member) {
     Member = -1;
-    for (Integer id : Run.Members) {
+    for (Integer id : MembersNear(Run, P, P, 0)) {
         TBuzaiInfoRec m;
         FillMemberInfo(id, m);
         if (m.Kind != 1 && m.Kind != 15) continue;
@@ -153,7 +168,10 @@ TWallBounds FindWallBoundingMembers(int32_t I, const TCalcRun& Run) {
         bool Found = false;
         Double Face = 0, Depth = 0;
     } upIn, upOver, loIn, loOver;
-    for (Integer id : Run.Members) {
+    const TPoint2D p1 = w.P1, p2 = w.P2;
+    const TPoint2D lo{std::min(p1.X, p2.X), std::min(p1.Y, p2.Y)}, hi{std::max(p1.X, p2.X), std::max(p1.Y, p2.Y)};
+    // A member within the half thickness of the wall's line comes that near its box.
+    for (Integer id : MembersNear(Run, lo, hi, std::fabs(half) + 1000)) {
         TBuzaiInfoRec m;
         FillMemberInfo(id, m);
         const bool beam = m.Kind == 2 && m.SubType != 2 && m.SubType != 3;

@@ -1,5 +1,6 @@
 #include "calc/keisan_rounding.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -15,7 +16,19 @@ namespace {
 
 // The scale is an integer power of ten held as a double; the rest of the
 // arithmetic stays at 80 bits, as the stored results were made that way.
-double ScaleFor(int32_t n) { return std::pow(10.0, static_cast<double>(n >= 1 ? n - 1 : n)); }
+// The powers in use come from a table taken from std::pow once, so every
+// value is the one std::pow gives.
+double ScaleFor(int32_t n) {
+    constexpr int32_t cLow = -64, cHigh = 64;
+    static const std::array<double, cHigh - cLow + 1> table = [] {
+        std::array<double, cHigh - cLow + 1> t{};
+        for (int32_t k = cLow; k <= cHigh; ++k) t[static_cast<size_t>(k - cLow)] = std::pow(10.0, static_cast<double>(k));
+        return t;
+    }();
+    const int32_t k = n >= 1 ? n - 1 : n;
+    if (k < cLow || k > cHigh) return std::pow(10.0, static_cast<double>(k));
+    return table[static_cast<size_t>(k - cLow)];
+}
 
 void CheckDigit(int32_t digit) {
     if (digit < std::numeric_limits<int16_t>::min() || digit > std::numeric_limits<int16_t>::max())

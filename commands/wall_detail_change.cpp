@@ -1,4 +1,5 @@
 #include "commands/wall_detail_change.h"
+#include "commands/wall_calc_fields.h"
 
 #include <array>
 #include <cmath>
@@ -431,6 +432,7 @@ uint8_t ConfirmPlain(TEditorServices& Form, TWallDetailState& S, TPF301Reader& P
     v.StudAtEnd = StudAtEnd(w.ID, p2);
     const int32_t brace = FindWallFramingOfKind(w.ID, 7);
     if (brace > 0) ReadMaterialCodes(brace, v.BraceMaterial, v.BraceWidthCode, v.BraceHeightCode);
+    WallCalcFieldsFromRecord(w, v);
     if (!Panel.ReadWallInp(PanelCallAtCursor(Form, "壁の詳細変更"), v)) return Cancelled(Wi);
     const double thickness = v.Thickness > 0 ? v.Thickness : +w.Thickness;
     const TSegment2D line = NewWallLine(S, w.Thickness, thickness);
@@ -440,6 +442,7 @@ uint8_t ConfirmPlain(TEditorServices& Form, TWallDetailState& S, TPF301Reader& P
     if (r.WallType <= 1) r.WallType = v.WallClass;
     r.Multiplier = v.FactorValid ? v.Factor : 0;
     r.MatCode1 = v.WallCode;
+    WallCalcFieldsToRecord(v, r);
     // The wall keeps its brace pattern in its flags; the braces follow it.
     r.Flags = (r.Flags & ~kBraceBits) | (v.Flags & kBraceBits);
     Model().Walls[Wi] = r;
@@ -467,6 +470,7 @@ uint8_t ConfirmPartial(TEditorServices& Form, TWallDetailState& S, TPF301Reader&
     v.Sill = sill > 0;
     if (lintel > 0) ReadMaterialCodes(lintel, v.LintelMaterial, v.LintelWidthCode, v.LintelHeightCode);
     if (sill > 0) ReadMaterialCodes(sill, v.SillMaterial, v.SillWidthCode, v.SillHeightCode);
+    WallCalcFieldsFromRecord(w, v);
     if (!Panel.ReadWallInp1(PanelCallAtCursor(Form, "雑壁の詳細変更"), v)) return Cancelled(Wi);
     const double thickness = v.Thickness > 0 ? v.Thickness : +w.Thickness;
     const TSegment2D line = NewWallLine(S, w.Thickness, thickness);
@@ -476,6 +480,7 @@ uint8_t ConfirmPartial(TEditorServices& Form, TWallDetailState& S, TPF301Reader&
     r.WallType = v.Kind;
     r.Z1 = v.Bottom;
     r.Z2 = v.Top;
+    WallCalcFieldsToRecord(v, r);
     Model().Walls[Wi] = r;
     // The lintel and sill of the wall as a whole (not those of its openings).
     DeleteWallFramingWhere(w.ID, [](Byte K, Integer O) { return (K == 1 || K == 2) && O <= 0; });
@@ -504,12 +509,14 @@ uint8_t ConfirmGable(TEditorServices& Form, TWallDetailState& S, TPF301Reader& P
     const int32_t tie = FindWallFramingOfKind(w.ID, 6);
     v.HeadTie = tie > 0;
     if (tie > 0) ReadMaterialCodes(tie, v.HeadTieMaterial, v.HeadTieWidthCode, v.HeadTieHeightCode);
+    GableCalcFieldsFromRecord(w, v);
     if (!Panel.ReadWallInp2(PanelCallAtCursor(Form, "妻壁の詳細変更"), v)) return Cancelled(Wi);
     const double thickness = v.Thickness > 0 ? v.Thickness : +w.Thickness;
     const TSegment2D line = NewWallLine(S, w.Thickness, thickness);
     WriteLine(Wi, line, thickness);
     TWallRec r = Model().Walls[Wi];
     r.Multiplier = v.FactorValid ? v.Factor : 0;
+    GableCalcFieldsToRecord(v, r);
     Model().Walls[Wi] = r;
     RebuildTopMember(Wi, true, v.HeadTieMaterial, v.HeadTieWidthCode, v.HeadTieHeightCode);
     TStudChoice c = StudChoiceOf(v);

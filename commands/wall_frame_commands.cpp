@@ -1,4 +1,5 @@
 #include "commands/wall_frame_commands.h"
+#include "commands/wall_calc_fields.h"
 
 #include <array>
 #include <cmath>
@@ -400,17 +401,7 @@ uint8_t ConfirmWallCalcSettings(TEditorServices& Form) {
     for (int32_t i = 1; i <= walls.Count(); ++i) {
         TWallRec w = walls[i];
         if (!(w.Flags & kMarked)) continue;
-        // The calculation fields of the wall record, in their stored order.
-        w.FaceSpec1 = v.FrontBoard;
-        w.FaceValue1 = v.FrontBoardHeight;
-        w.Attr99 = v.FrontFinish;
-        w.FaceSpec2 = v.BackBoard;
-        w.FaceValue2 = v.BackBoardHeight;
-        w.Attr111 = v.BackFinish;
-        w.Attr115 = v.FramingLoad;
-        w.Attr119 = v.BeamReduction ? 1 : 0;
-        w.Attr120 = v.ReductionMinus;
-        w.Attr128 = v.ReductionPlus;
+        WallCalcFieldsToRecord(v, w);
         w.Flags = w.Flags & ~kMarked;
         walls[i] = w;
         any = true;

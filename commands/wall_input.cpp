@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "commands/linear_member_input.h"
+#include "commands/wall_calc_fields.h"
 #include "commands/wall_column_support.h"
 #include "core/general_masters.h"
 #include "core/input_state.h"
@@ -56,6 +57,7 @@ TWallPlacementSpec WallSpec(const TWallInputValues& V) {
     s.Thickness = V.Thickness > 0 ? V.Thickness : 10500;
     s.Attributes.Multiplier = V.FactorValid ? V.Factor : 0;
     s.Attributes.MatCode1 = V.WallCode;
+    WallCalcFieldsToRecord(V, s.Attributes);
     s.GridStart = true;
     s.StudAtStart = V.StudAtStart;
     s.StudAtEnd = V.StudAtEnd;
@@ -81,6 +83,7 @@ TWallPlacementSpec PartialWallSpec(const TPartialWallValues& V) {
     s.Thickness = V.Thickness > 0 ? V.Thickness : 10500;
     s.BottomOffset = V.Bottom;
     s.TopOffset = V.Top;
+    WallCalcFieldsToRecord(V, s.Attributes);
     s.GridStart = true;
     s.StudAtStart = V.StudAtStart;
     s.StudAtEnd = V.StudAtEnd;
@@ -111,6 +114,7 @@ TWallPlacementSpec GableWallSpec(const TGableWallValues& V) {
     s.Kind = 5;
     s.Thickness = V.Thickness > 0 ? V.Thickness : 10500;
     s.Attributes.Multiplier = V.FactorValid ? V.Factor : 0;
+    GableCalcFieldsToRecord(V, s.Attributes);
     // The page hands back its panel settings cleared: the outline keeps five empty points.
     s.Outline.assign(V.PanelSettings.size(), TPoint2D{});
     s.GridStart = true;

@@ -155,6 +155,20 @@ bool Seg_CrossInHeightPoint(const TPoint2D& P1, const TPoint2D& P2, double Depth
 }
 
 int Poly_PointInside(const TPoint2D& P, const TPoint2D* Pts, int32_t EdgeCount) {
+    // Seen from well outside the box of a closed ring the edges turn through
+    // nothing: even the edges skipped as lying on the point's line span far
+    // less than half a degree from 1,000 units away, so the sum rounds to 0.
+    if (EdgeCount > 0 && Pts[EdgeCount].X == Pts[0].X && Pts[EdgeCount].Y == Pts[0].Y) {
+        double x0 = Pts[0].X, x1 = x0, y0 = Pts[0].Y, y1 = y0;
+        for (int32_t i = 1; i < EdgeCount; ++i) {
+            // By value: the ring may lie inside a packed record.
+            const double x = Pts[i].X, y = Pts[i].Y;
+            x0 = std::min(x0, x), x1 = std::max(x1, x);
+            y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+        constexpr double cClear = 1000;
+        if (P.X < x0 - cClear || P.X > x1 + cClear || P.Y < y0 - cClear || P.Y > y1 + cClear) return 0;
+    }
     Extended sum = 0;
     for (int32_t i = 0; i < EdgeCount; ++i) {
         const TPoint2D a = Pts[i], b = Pts[i + 1];

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "geometry/box_grid.h"
 #include "geometry/face_list.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/number_lists.h"
@@ -157,9 +158,19 @@ void TList_Face3D::CombineImpl(bool Intersect, Extended Tol, bool OnPlane, const
         if (sign[i] == 1) ++nCCW;
     }
 
+    // The box tests below read only the faces the grid finds near a face or
+    // a piece, in face order; the reach is wider than the tests' tolerance.
+    TBoxGrid grid;
+    for (int32_t i = 0; i < nf; ++i) grid.Add({box[i].Min.X, box[i].Min.Y}, {box[i].Max.X, box[i].Max.Y});
+    grid.Build();
+    const double reach = static_cast<double>(tol) + 1;
+    std::vector<int32_t> nearFace, nearPiece;
+
     TPieceStore store;
     TList_Point3D work;
     for (int32_t i = 0; i < nf; ++i) {
+        grid.Query({box[i].Min.X - reach, box[i].Min.Y - reach}, {box[i].Max.X + reach, box[i].Max.Y + reach},
+                   nearFace);
         const TList_Point3D& fi = *fFaces[i];
         const TPoint3D* P = fi.Items();
         for (int32_t k = 0; k + 1 < fi.Count(); ++k) {
@@ -172,7 +183,7 @@ void TList_Face3D::CombineImpl(bool Intersect, Extended Tol, bool OnPlane, const
                 work.AddPoint(P[k].X, P[k].Y, 0, tagK);
                 work.AddPoint(P[k + 1].X, P[k + 1].Y, 0, fi.Tags()[k + 1]);
             }
-            for (int32_t j = 0; j < nf; ++j) {
+            for (int32_t j : nearFace) {
                 if (j == i || !BoxesOverlap(box[i], box[j], tol, OnPlane)) continue;
                 const TList_Point3D& fj = *fFaces[j];
                 const TPoint3D* Q = fj.Items();
@@ -198,7 +209,8 @@ void TList_Face3D::CombineImpl(bool Intersect, Extended Tol, bool OnPlane, const
                 TPoint3D M{(A.X + B.X) / 2, (A.Y + B.Y) / 2, OnPlane ? (A.Z + B.Z) / 2 : 0};
                 int u = 1, v = 0;
                 if (sign[i] == -1) u = 0, v = -1;
-                for (int32_t j = 0; j < nf; ++j) {
+                grid.Query({M.X - reach, M.Y - reach}, {M.X + reach, M.Y + reach}, nearPiece);
+                for (int32_t j : nearPiece) {
                     if (j == i || !BoxContains(box[j], M, tol, OnPlane)) continue;
                     int dir = 0;
                     int code = EdgePieceSideAny(*fFaces[j], M, A, dir, cx);

@@ -185,25 +185,12 @@ void TCalcPageModel::LoadFromProject(const TKeisanEnv& Env, const TDataWorkFile&
     UpdateCalcControls(Storeys, Showing);
 }
 
-namespace {
-
-// A master the project has not chosen yet (the stored -1) starts on the
-// shipped list's first entry, so a new project can confirm its route
-// without picking every master; a code the list does not carry stays
-// unchosen, and OK asks for it.
-void SelectFirst(TComboValues& Combo) { Combo.ItemIndex = Combo.Items.empty() ? -1 : 0; }
-
-}  // namespace
-
 void TCalcPageModel::LoadValues(const TDataWorkKouzou& k) {
     const auto& combos = CalcCodeCombos();
     for (size_t i = 0; i < combos.size(); ++i) {
-        const Integer code = k.*(combos[i].Field);
-        // The hardware is not required and keeps "none" as stored.
-        if (code == -1 && combos[i].Source != S::BeamMetal)
-            SelectFirst(CodeCombos[i]);
-        else
-            CodeCombos[i].SelectObject(code);
+        // -1 (never chosen) matches no entry: the combo starts unchosen and
+        // OK asks for it rather than storing a master nobody picked.
+        CodeCombos[i].SelectObject(k.*(combos[i].Field));
     }
     SekiSetu.Text = IntToStr(k.SnowDepth);
     TaSetu.Checked = k.HeavySnow;
@@ -216,12 +203,12 @@ void TCalcPageModel::LoadValues(const TDataWorkKouzou& k) {
                          IntToStr(rows[r]->Max)};
     }
     if (k.ZoneFactorZ == -1)
-        SelectFirst(ZishinZ);
+        ZishinZ.ItemIndex = -1;
     else
         ZishinZ.SelectText(FloatToStr(k.ZoneFactorZ));
     SenDanCo.Text = FloatToStr(k.StandardShear);
     if (k.WindSpeedVo == -1)
-        SelectFirst(FuuVo);
+        FuuVo.ItemIndex = -1;
     else
         FuuVo.SelectText(IntToStr(k.WindSpeedVo));
     TihyoSodo.SelectObject(k.Roughness);

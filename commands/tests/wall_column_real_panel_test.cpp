@@ -14,10 +14,14 @@
 #include "core/step_fields.h"
 #include "editor/parameter_panel.h"
 #include "editor/plan_view_state.h"
+#include "geometry/geometry_routines.h"
 #include "model/generation/derived_refresh.h"
+#include "model/outlines/storey_outlines.h"
+#include "model/tables/object_lists.h"
 #include "model/tables/level_heights.h"
 #include "platform/scripted_dialogs.h"
 #include "tests/support/harness/command_harness.h"
+#include "tests/support/harness/scripted_panel_view.h"
 #include "tests/support/master_rows.h"
 #include "tests/support/scoped_global.h"
 
@@ -35,38 +39,6 @@ std::unique_ptr<TMastSet> Masters() {
     return set;
 }
 
-// Each modal showing runs the next step of the script and presses 確定.
-class TScriptView : public TPF301View {
-public:
-    explicit TScriptView(TPF301& Panel) : fPanel(Panel) {}
-    std::deque<std::function<void(TPF301&)>> Script;
-    int Modals = 0;
-    bool Shown = false;
-
-    void PageChanged() override {}
-    void SetCaption(const std::string&) override {}
-    void SetClientSize(int32_t, int32_t) override {}
-    void MoveTo(int32_t, int32_t) override {}
-    int32_t WindowWidth() const override { return 400; }
-    int32_t WindowHeight() const override { return 300; }
-    TPanelRect WorkArea() const override { return {0, 0, 1920, 1040}; }
-    bool ShowModal() override {
-        ++Modals;
-        if (Script.empty()) return false;
-        auto step = std::move(Script.front());
-        Script.pop_front();
-        if (step) step(fPanel);
-        return fPanel.btnOkClick();
-    }
-    void ShowNonModal() override { Shown = true; }
-    bool OnScreen() const override { return Shown; }
-    void Hide() override { Shown = false; }
-    void CommitEdits() override {}
-
-private:
-    TPF301& fPanel;
-};
-
 class RealPanelCommands : public ::testing::Test {
 protected:
     RealPanelCommands() : H(4400, 3600, -40000, -40000) {
@@ -74,19 +46,12 @@ protected:
         gBuildInfo.FloorCount = 2;
         // As a new project has them: Ｒ階, ２階, １階 in table order.
         EnsureStoreyLevelRecords(2);
-        fPanel = std::make_unique<TPF301>();
-        fView = std::make_unique<TScriptView>(*fPanel);
-        fPanel->SetView(fView.get());
-        fPanel->SetStoreyCount(2);
-        H.Core.SetPanel(fPanel.get());
-        H.Core.PlanRepainted();
+        fReal = std::make_unique<TRealPanel>(H, 2);
+        fPanel = fReal->Panel.get();
+        fView = &fReal->View;
     }
-    ~RealPanelCommands() override { H.Core.SetPanel(&H.Panel); }
 
-    void Begin(TOpeType Op, uint8_t Kind = 0) {
-        H.Start(Op, Kind);
-        H.SetContinuous(false);
-    }
+    void Begin(TOpeType Op, uint8_t Kind = 0) { fReal->Begin(Op, Kind); }
     static void Pick(TComboState& Combo, const char* Text) { Combo.Select(Combo.Items.IndexOf(Text)); }
 
     TScopedGlobal<std::unique_ptr<TMastSet>> fSet{gMastSet, Masters()};
@@ -94,8 +59,9 @@ protected:
     TScopedGlobal<int32_t> fLevelIndex{gCurLevelIndex, 0};
     TScopedGlobal<std::string> fDataDir{gDataDir, std::string()};
     TCommandHarness H;
-    std::unique_ptr<TPF301> fPanel;
-    std::unique_ptr<TScriptView> fView;
+    std::unique_ptr<TRealPanel> fReal;
+    TPF301* fPanel = nullptr;
+    TScriptView* fView = nullptr;
 };
 
 TEST_F(RealPanelCommands, ColumnsAndWallsFromThePagesAndTheSilentContinuousPath) {
@@ -245,6 +211,91 @@ TEST_F(RealPanelCommands, WallStandsOnTheChosenLevelRecordsOffset) {
     EXPECT_NEAR(+H.Model->Walls[1].Z1, 50000, 1e-6);
     EXPECT_EQ(+H.Model->Walls[1].FloorHi, 2);
     EXPECT_NEAR(+H.Model->Walls[1].Z2, 0, 1e-6);
+}
+
+// The page's 構造計算 group goes into the walls it enters: the sheathing and
+// its height chosen for one face, the other face and the framing load left
+// to the project's default (-1), the reduction factors on beams at 1.
+TEST_F(RealPanelCommands, WallPagesCarryTheirSheathingIntoTheWalls) {
+    auto sheathing = std::make_unique<TList_MastGeneral>();
+    for (auto [code, name] : {std::pair<Integer, const char*>{0, "土塗壁"}, {1, "構造用合板"}}) {
+        TMastGeneral r;
+        r.SetName(name);
+        r.SetCode(code);
+        sheathing->Append(r);
+    }
+    TScopedGlobal<std::unique_ptr<TList_MastGeneral>> men{gMastBaiWallMen, std::move(sheathing)};
+    gCurLevelIndex = 3;
+    Begin(cOpWall_Inp);
+    fView->Script.push_back([](TPF301& P) {
+        TPanelPage& p = P.Page(37);
+        p["edtWallInp_Atu"].Text = "105";
+        Pick(p["cmbWallInp_FrMen"].Combo, "構造用合板");
+        Pick(p["cmbWallInp_FrZ"].Combo, "梁まで");
+    });
+    H.Click({0, 0});
+    H.Click({364000, 0});
+    H.Click({182000, 0});
+    Begin(cOpWall_Inp1);
+    fView->Script.push_back([](TPF301& P) {
+        TPanelPage& p = P.Page(38);
+        p["edtWallInp1_Atu"].Text = "105";
+        Pick(p["cmbWallInp1_BkMen"].Combo, "構造用合板");
+        Pick(p["cmbWallInp1_BkZ"].Combo, "天井まで");
+    });
+    H.Click({0, 273000});
+    H.Click({364000, 273000});
+    H.Click({182000, 273000});
+    ASSERT_EQ(H.Model->Walls.Count(), 2) << ::testing::PrintToString(H.Messages());
+    struct Want {
+        Integer FrontBoard, FrontHeight, BackBoard, BackHeight;
+    } want[] = {{1, 0, -1, -1}, {-1, -1, 1, 1}};
+    for (Integer i = 1; i <= 2; ++i) {
+        SCOPED_TRACE(i);
+        const TWallRec w = H.Model->Walls[i];
+        const Want& e = want[i - 1];
+        EXPECT_EQ(+w.FaceSpec1, e.FrontBoard);
+        EXPECT_EQ(+w.FaceValue1, e.FrontHeight);
+        EXPECT_EQ(+w.FaceSpec2, e.BackBoard);
+        EXPECT_EQ(+w.FaceValue2, e.BackHeight);
+        EXPECT_EQ(+w.Attr99, -1);   // finish
+        EXPECT_EQ(+w.Attr115, -1);  // framing load
+        EXPECT_EQ(+w.Attr119, 0);
+        EXPECT_DOUBLE_EQ(+w.Attr120, 1);
+        EXPECT_DOUBLE_EQ(+w.Attr128, 1);
+    }
+}
+
+// Columns first, then the outline walls from corner to corner: the walls
+// run face to face between the columns, and the floor outline of the
+// storey is still found on the column centres.
+TEST_F(RealPanelCommands, ColumnsThenWallsGiveTheStoreysFloorOutline) {
+    gCurLevelIndex = 3;
+    fReal->Columns("120", {{0, 0}, {728000, 0}, {728000, 546000}, {0, 546000}});
+    fReal->Columns("105", {{182000, 0}, {364000, 0}, {546000, 0}, {182000, 546000}, {364000, 546000}, {546000, 546000},
+                    {0, 273000}, {728000, 273000}});
+    ASSERT_EQ(H.Model->Columns.Count(), 12) << ::testing::PrintToString(H.Messages());
+    for (Integer i = 1; i <= H.Model->Columns.Count(); ++i)
+        H.Model->Columns[i].Flags = H.Model->Columns[i].Flags | kFlagDisplayed;
+    Begin(cOpWall_Inp);
+    fView->Script.push_back([](TPF301& P) { P.Page(37)["edtWallInp_Atu"].Text = "105"; });
+    const TPoint2D ring[5] = {{0, 0}, {728000, 0}, {728000, 546000}, {0, 546000}, {0, 0}};
+    for (int k = 0; k < 4; ++k) {
+        H.Click(ring[k]);
+        H.Click(ring[k + 1]);
+        H.Click({(ring[k].X + ring[k + 1].X) / 2, (ring[k].Y + ring[k + 1].Y) / 2});
+        H.SetContinuous(true);
+    }
+    // Four pieces on each long side, two on each short one.
+    ASSERT_EQ(H.Model->Walls.Count(), 12) << ::testing::PrintToString(H.Messages());
+    const TWallRec first = H.Model->Walls[1];
+    EXPECT_NEAR(first.P1.X, 6000, 1e-6);     // the 120 corner column's face
+    EXPECT_NEAR(first.P2.X, 176750, 1e-6);   // the 105 column's face
+    TList_Point3D r;
+    StoreyOutline(0, 1, &r);
+    ASSERT_EQ(r.Count(), 5);
+    // Hand: 7.28 m x 5.46 m = 39.7488 m2 on the column centres.
+    EXPECT_NEAR(PolygonArea(r.Count(), r.Items()) / 1e10, 39.7488, 1e-9);
 }
 
 }  // namespace

@@ -422,7 +422,7 @@ TEST(NCSet, ShippedEnvironmentIsReadAsItIs) {
     TNCSet nc(program + "Master", "", dir.Path() + "env.ini");
     EXPECT_EQ(dir.Read("env.ini"), shipped);
     EXPECT_TRUE(nc.LoadProblems.empty());
-    EXPECT_EQ(nc.NcKind, 11);
+    EXPECT_EQ(nc.NcKind, 1);  // 城南製作所: a maker whose NC writer exists
     ASSERT_EQ(nc.MakerList.Count(), 20);
     for (int i = 0; i < 20; ++i) {
         EXPECT_EQ(nc.MakerList[i], cNcMakers[static_cast<size_t>(i + 1)].Name);

@@ -86,6 +86,23 @@ TEST_F(PolygonBooleanTest, PointInsideAndAngles) {
     EXPECT_EQ(Poly_PointInside({500, 0}, sq.data(), 4), 2);
     EXPECT_EQ(Poly_PointInside({0, 0}, sq.data(), 4), 1);
     EXPECT_EQ(Poly_PointInside({5000, 500}, sq.data(), 4), 0);
+    // A footprint turned 30 degrees: points far out, also on the lines of its
+    // edges (those edges drop out of the sum), just outside, on it and in it.
+    const double c = std::cos(3.14159265358979323846 / 6), s = std::sin(3.14159265358979323846 / 6);
+    Ring turned;
+    for (const TPoint2D& p : sq) turned.push_back({100000 + p.X * c - p.Y * s, 50000 + p.X * s + p.Y * c});
+    const TPoint2D edge = turned[0], along{turned[1].X - turned[0].X, turned[1].Y - turned[0].Y};
+    struct {
+        TPoint2D P;
+        int Want;
+    } const cases[] = {{{100000 + 40 * along.X, 50000 + 40 * along.Y}, 0},
+                       {{edge.X - 25 * along.X, edge.Y - 25 * along.Y}, 0},
+                       {{edge.X + 3 * along.X, edge.Y + 3 * along.Y}, 0},
+                       {{-900000, 50000}, 0},
+                       {{100000 - 300, 50000}, 0},
+                       {{(turned[0].X + turned[1].X) / 2, (turned[0].Y + turned[1].Y) / 2}, 2},
+                       {{(turned[0].X + turned[2].X) / 2, (turned[0].Y + turned[2].Y) / 2}, 3}};
+    for (const auto& k : cases) EXPECT_EQ(Poly_PointInside(k.P, turned.data(), 4), k.Want) << k.P.X << " " << k.P.Y;
     EXPECT_EQ(NormAngle(-0.000005), -0.000005);
     EXPECT_DOUBLE_EQ(NormAngle(-0.1), TruncTo11(2 * 3.14159265358979323846 - 0.1));
     EXPECT_NEAR(NormAngle(7), 7 - 2 * 3.14159265358979323846, 1e-10);

@@ -588,7 +588,8 @@ TEST_F(ShippedMasters, OpeningMakerAndGroups) {
 
 // The drawing environments: every file reads with the program's pattern
 // reader, the first plan pattern (the one shown at start-up) shows grid,
-// columns, beams and walls, and every plan, section and projection item is
+// columns, beams, walls, eave lines and roof faces, and every plan, section
+// and projection item is
 // visible with a line in some pattern.
 TEST(ShippedDrawingEnvironments, PatternsLoadAndShowEveryItem) {
     std::set<int> shown;
@@ -605,7 +606,7 @@ TEST(ShippedDrawingEnvironments, PatternsLoadAndShowEveryItem) {
         EXPECT_EQ(plan.Pattern(0).Name, "標準");
         EXPECT_EQ(section.Pattern(0).Name, "標準");
         EXPECT_EQ(projection.Pattern(0).Name, "標準");
-        for (int item : {4, 13, 14, 29, 30, 36, 39, 40, 67, 73, 175}) {
+        for (int item : {4, 13, 14, 29, 30, 36, 39, 40, 67, 73, 175, 106, 107}) {
             TDrawPtnParam p;
             plan.GetParam(0, static_cast<Word>(item), p);
             EXPECT_TRUE(p.Visible && p.Enabled) << item;

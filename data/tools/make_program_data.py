@@ -746,7 +746,10 @@ ROOMS_ITEMS = {7, 8, 9, 10, 176}
 FOUNDATION = rng(97, 105) | {125, 130}
 ROOF = rng(106, 124) | {110}
 PLAN_ALL = rng(4, 289)
-PLAN_STANDARD = GRID | COLUMNS | BEAMS | WALLS | ROOMS_ITEMS | {36, 37, 11, 126, 130, 131, 177, 38, 85}
+# The eave lines and the roof faces (桁線, 屋根面, 軒先, 流れ) show on the
+# storey that carries the roof in every plan pattern.
+EAVES = {106, 107, 108, 109}
+PLAN_STANDARD = GRID | COLUMNS | BEAMS | WALLS | ROOMS_ITEMS | EAVES | {36, 37, 11, 126, 130, 131, 177, 38, 85}
 
 PLAN_PATTERNS_KYOYOU = [
     ("柱壁伏図", GRID | COLUMNS | WALLS | ROOMS_ITEMS),
@@ -1183,7 +1186,7 @@ def write_panel_pictures():
 NC_MAKERS = ["城南製作所", "田辺鉄工所", "シンクス", "トステム", "トステムＴＳ", "シンクス墨付け", "フンデガー", "日高機械",
              "内外羽柄", "丸仲鐵工所", "宮川工機", "丸仲TW", "丸仲Kuretec", "羽柄加工連携", "内外羽柄加工連携",
              "フンデガー(ダイテック)", "宮川工機TW", "平安", "平安羽柄", "宮川工機(新)"]
-NC_MAKER = "宮川工機"
+NC_MAKER = "城南製作所"
 MACHINE_ENV = "標準"
 JOINT_ENV = "標準"
 

@@ -135,8 +135,8 @@ TEST_F(RoofOutlineWindowTest, EaveOutlineOnTheUpperStoreyIsDrawnAndMakesARoof) {
         ASSERT_EQ(m.Keta.Count(), 4);
         EXPECT_EQ(m.Keta[1].Floor, 2);
 
-        // The shipped patterns "全表示" and "小屋" show eave lines: all four
-        // are drawn and flagged for picking, in the colour of "軒桁線".
+        // The shipped patterns "標準", "全表示" and "小屋" show eave lines:
+        // all four are drawn and flagged for picking, in the colour of "軒桁線".
         const int32_t row = box.WorldToPixelY(0), x1 = box.WorldToPixelX(0), x2 = box.WorldToPixelX(364000);
         const QColor eave = ToQColor(gEnvColors[135]);
         auto eavePixels = [&] {
@@ -150,7 +150,7 @@ TEST_F(RoofOutlineWindowTest, EaveOutlineOnTheUpperStoreyIsDrawnAndMakesARoof) {
                     }
             return n;
         };
-        for (int32_t pattern : {1, 4}) {
+        for (int32_t pattern : {0, 1, 4}) {
             gPatternNo = pattern;
             w.pntBrd->Repaint();
             QApplication::processEvents();
@@ -177,13 +177,15 @@ TEST_F(RoofOutlineWindowTest, EaveOutlineOnTheUpperStoreyIsDrawnAndMakesARoof) {
             EXPECT_EQ(f.Floor, 2);
         }
         EXPECT_EQ(faces1, 4);
-        gPatternNo = 1;
+        // The faces show in the standard pattern as well.
+        gPatternNo = 0;
         w.pntBrd->Repaint();
         QApplication::processEvents();
         for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i)
             if (m.RoofFaces[i].Layer == 1 && (m.RoofFaces[i].Flags & kFlagDisplayed)) ++drawn;
         EXPECT_EQ(drawn, 4);
         EXPECT_EQ(DrawnCount(m), 4);
+        gPatternNo = 1;
 
         // A hip from the south-west corner up to the ridge, drawn too.
         roof.QueueEdit<TRoofMemberInputValues>([](TRoofMemberInputValues& v) {

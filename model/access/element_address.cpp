@@ -24,7 +24,10 @@ Integer IdOf(const TBoltRec& r) { return r.BoltNo; }
 
 // 1-based index of the first record with an identifier, 0 when none. The
 // table's map is rebuilt when the table moved or changed its count, and a
-// hit is checked against the record, so edits in place are always seen.
+// hit is checked against the record, so edits in place are always seen. An
+// identifier the current map lacks is looked for record by record, which
+// costs far less than a new map; only finding it there (an identifier
+// edited in place) takes the map again.
 template <class Table>
 int32_t FindById(const BuildingModel& m, int base, const Table& t, Integer id) {
     BuildingModel::TIdCache& c = m.IdCaches[static_cast<size_t>(base)];
@@ -37,6 +40,11 @@ int32_t FindById(const BuildingModel& m, int base, const Table& t, Integer id) {
     if (c.block == t.Data() && c.count == t.Count()) {
         int32_t i = lookup();
         if (i > 0) return i;
+        if (i == 0) {
+            int32_t first = 1;
+            while (first <= t.Count() && IdOf(t[first]) != id) ++first;
+            if (first > t.Count()) return 0;
+        }
     }
     c.index.clear();
     c.index.reserve(static_cast<size_t>(t.Count()));

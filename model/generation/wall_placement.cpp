@@ -104,6 +104,15 @@ void AdjustSlopedWallEnds(TPoint2D& Start, TPoint2D& End, Double Height, Double 
     else End = at;
 }
 
+TWallRec NewWallAttributes() {
+    TWallRec r{};
+    r.FaceSpec1 = r.FaceValue1 = r.Attr99 = -1;
+    r.FaceSpec2 = r.FaceValue2 = r.Attr111 = -1;
+    r.Attr115 = -1;
+    r.Attr120 = r.Attr128 = 1;
+    return r;
+}
+
 Integer PlaceWallsAlongLine(Byte LowerLevel, Byte UpperLevel, const TPoint2D& Start, const TPoint2D& End,
                             const TPoint2D& Entered1, const TPoint2D& Entered2, const TWallPlacementSpec& Spec) {
     BuildingModel& m = Model();

@@ -9,6 +9,11 @@
 // Placing walls along an entered line: the line is cut at the columns, roof
 // struts and walls that block it, and every piece gets its framing.
 
+// A wall record as an entry starts it: the sheathing, finish and framing
+// load codes at -1 (the project's default for the wall type) and the
+// reduction factors on beams at 1.
+TWallRec NewWallAttributes();
+
 // What one wall entry sets (the wall page of the parameter panel).
 struct TWallPlacementSpec {
     // Wall.
@@ -21,7 +26,7 @@ struct TWallPlacementSpec {
     Double RoofThickness = 0;                // handed to the wall-height finder
     Double EaveOffsetWidth = 0;
     Byte ExteriorSide = 0;     // stored in the wall's side byte, inverted for a reversed piece
-    TWallRec Attributes{};     // name, codes and the other values AddWall stores
+    TWallRec Attributes = NewWallAttributes();  // name, codes and the other values AddWall stores
     std::vector<TPoint2D> Outline;
     // Studs.
     bool GridStart = false;

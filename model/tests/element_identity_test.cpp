@@ -148,6 +148,11 @@ TEST(ElementAddress, ResolveSeesEditsInPlace) {
     m->Beams.DeleteAt(1);
     EXPECT_EQ(ResolveMemberId(2000022), 2000001);
     EXPECT_EQ(ResolveMemberId(2000003), 2000002);
+    // A missing identifier given to a record afterwards is found.
+    EXPECT_EQ(ResolveMemberId(2000009), 0);
+    m->Beams[2].ID = 9;
+    EXPECT_EQ(ResolveMemberId(2000009), 2000002);
+    EXPECT_EQ(ResolveMemberId(2000003), 0);
 }
 
 TEST(ElementAddress, StreamFormPackUnpack) {

@@ -199,3 +199,29 @@ TEST(FoundationOutline, StripsMeetingAtOneEndGiveOneNode) {
 }
 
 }  // namespace
+
+TEST(StoreyOutline, WallsCutBackToColumnFacesGiveTheCentreLineOutline) {
+    TCalcHouse h;
+    // 7280 x 5460: 120 corner columns, 105 columns every 1820 along x and
+    // at mid-height of the short sides; every wall runs face to face, as the
+    // wall placement cuts it.
+    const double xs[] = {0, 1820, 3640, 5460, 7280}, ys[] = {0, 2730, 5460};
+    auto width = [](double x, double y) {
+        return ((x == 0 || x == 7280) && (y == 0 || y == 5460)) ? 120.0 : 105.0;
+    };
+    for (double x : xs)
+        for (double y : {0.0, 5460.0}) h.Column(x, y, 1, 2, 1, width(x, y));
+    for (double x : {0.0, 7280.0}) h.Column(x, 2730, 1, 2, 1, 105);
+    for (double y : {0.0, 5460.0})
+        for (int i = 0; i + 1 < 5; ++i)
+            h.Wall(xs[i] + width(xs[i], y) / 2, y, xs[i + 1] - width(xs[i + 1], y) / 2, y, 1);
+    for (double x : {0.0, 7280.0})
+        for (int i = 0; i + 1 < 3; ++i)
+            h.Wall(x, ys[i] + width(x, ys[i]) / 2, x, ys[i + 1] - width(x, ys[i + 1]) / 2, 1);
+    TList_Point3D r;
+    StoreyOutline(0, 1, &r);
+    const std::vector<std::pair<double, double>> want = {{0, 0}, {7280, 0}, {7280, 5460}, {0, 5460}, {0, 0}};
+    EXPECT_EQ(CornersMm(r), want);
+    // Hand: 7.28 m x 5.46 m = 39.7488 m2.
+    EXPECT_NEAR(AreaM2(r), 39.7488, 1e-9);
+}

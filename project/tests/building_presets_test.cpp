@@ -90,9 +90,9 @@ TEST_F(BuildingPresets, RegisterSaveLoadAndDelete) {
     EXPECT_EQ(ini.ReadString("三階", "割付基準", ""), "3");
     EXPECT_EQ(ini.ReadString("三階", "断熱仕様", ""), "1");
     EXPECT_EQ(ini.ReadString("三階", "構造計算_用途", ""), "0");
-    // A new project starts on the masters' first entries; unchosen
-    // hardware is stored as -1.
-    EXPECT_EQ(ini.ReadString("三階", "構造計算_屋根もや", ""), "8");  // the fixture's purlin load
+    // What the designer left unchosen, a master as the hardware, is
+    // stored as -1.
+    EXPECT_EQ(ini.ReadString("三階", "構造計算_屋根もや", ""), "-1");
     EXPECT_EQ(ini.ReadString("三階", "構造計算_外周横架材接合部その他", ""), "-1");
     EXPECT_EQ(ini.ReadString("三階", "構造計算_たわみ_Max", ""), "33");
     EXPECT_EQ(ini.ReadString("三階", "構造計算_たわみ_chk", ""), "1");

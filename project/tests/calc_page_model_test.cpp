@@ -334,35 +334,67 @@ TEST(CalcPageCaptions, EveryCodeComboHasACaptionAndItsOwnPlaceInItsGroup) {
     for (const Case& c : cases) EXPECT_EQ(CalcControlCaption(c.name), c.shown) << c.name;
 }
 
-TEST_F(CalcPage, UnchosenMastersStartOnTheirFirstEntryAndAMissingCodeIsNamed) {
+TEST_F(CalcPage, UnchosenMastersStayUnchosenAndOkNamesTheFirstShownOne) {
     // A second sheathing panel: codes 0 and 1.
     fWallMen.Append(Row("構造用パネル", 0, 1, 0));
     // A project that never chose anything reads every key's default.
     TDataWorkFile fresh;
     fresh.Read(fFolders.Root());
     ASSERT_EQ(fresh.Kouzou.OuterSheathing1, -1);
-    for (Integer route : {1, 2}) {
-        SCOPED_TRACE(route);
+    ASSERT_EQ(fresh.Kouzou.ZoneFactorZ, -1);
+    ASSERT_EQ(fresh.Kouzou.WindSpeedVo, -1);
+    // The first control of the OK order that each route shows: route 2
+    // hides the load groups, so the roof diaphragm comes first.
+    struct Case {
+        Integer route;
+        const char* first;
+    } cases[] = {{1, "cmbKeisan_Youto"}, {2, "cmbKeisan_RosuK"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.route);
         TDataWorkKouzou k = fresh.Kouzou;
-        k.KeisanRoute = route;
+        k.KeisanRoute = c.route;
         TCalcPageModel p = Page(k, 2);
         const auto& combos = CalcCodeCombos();
-        for (size_t i = 0; i < combos.size(); ++i) {
-            const bool hardware = std::string_view(combos[i].Group) == "継手・仕口";
-            EXPECT_EQ(p.CodeCombos[i].ItemIndex, hardware ? -1 : 0) << combos[i].Name;
-        }
-        EXPECT_EQ(p.ZishinZ.ItemIndex, 0);
-        EXPECT_EQ(p.FuuVo.ItemIndex, 0);
+        for (size_t i = 0; i < combos.size(); ++i) EXPECT_EQ(p.CodeCombos[i].ItemIndex, -1) << combos[i].Name;
+        EXPECT_FALSE(p.ZishinZ.Selected());
+        EXPECT_FALSE(p.FuuVo.Selected());
         ScriptedDialogs().Reset();
-        std::string missing = "x";
-        EXPECT_TRUE(p.CheckOk(2, &missing)) << ScriptedDialogs().LastText();
-        EXPECT_EQ(missing, "");
-        TDataWorkKouzou saved = k;
-        p.SaveTo(saved, 2);
-        EXPECT_EQ(saved.OuterSheathing1, 0);
-        EXPECT_EQ(saved.JointOther, -1);  // the hardware stays unchosen
+        std::string missing;
+        EXPECT_FALSE(p.CheckOk(2, &missing));
+        EXPECT_EQ(missing, c.first);
+        EXPECT_EQ(ScriptedDialogs().Texts(),
+                  (std::vector<std::string>{"構造計算用マスターが選択されていません\n" + CalcControlCaption(c.first)}));
     }
+    // Z and Vo are refused by name once every master is chosen, and a
+    // hidden unchosen master is saved as -1, not as a first entry.
+    TDataWorkKouzou k = fresh.Kouzou;
+    k.KeisanRoute = 2;
+    TCalcPageModel p = Page(k, 2);
+    for (TComboValues& v : p.CodeCombos)
+        if (!v.Items.empty()) v.ItemIndex = 0;
+    ScriptedDialogs().Reset();
+    std::string missing;
+    EXPECT_FALSE(p.CheckOk(2, &missing));
+    EXPECT_EQ(missing, "cmbKeisan_ZishinZ");
+    EXPECT_EQ(ScriptedDialogs().LastText(), "構造計算用マスターが選択されていません\n地震地域係数Z");
+    p.ZishinZ.ItemIndex = 0;
+    EXPECT_FALSE(p.CheckOk(2, &missing));
+    EXPECT_EQ(missing, "cmbKeisan_FuuVo");
+    p.FuuVo.ItemIndex = 0;
+    p.Code("cmbKeisan_Youto").ItemIndex = -1;
+    p.Code("cmbKeisan_OBEtc").ItemIndex = -1;
+    EXPECT_TRUE(p.CheckOk(2, &missing)) << ScriptedDialogs().LastText();
+    TDataWorkKouzou saved = k;
+    p.SaveTo(saved, 2);
+    EXPECT_EQ(saved.OuterSheathing1, 0);
+    EXPECT_EQ(saved.Youto, -1);
+    EXPECT_EQ(saved.JointOther, -1);
+}
 
+TEST_F(CalcPage, AProjectsOwnChoiceWinsAndAStaleCodeIsNamed) {
+    fWallMen.Append(Row("構造用パネル", 0, 1, 0));
+    TDataWorkFile fresh;
+    fresh.Read(fFolders.Root());
     // The project's own choice wins; a code the master no longer has is
     // left unchosen and named by the refusal.
     TDataWorkKouzou k = fresh.Kouzou;
@@ -374,6 +406,13 @@ TEST_F(CalcPage, UnchosenMastersStartOnTheirFirstEntryAndAMissingCodeIsNamed) {
     EXPECT_EQ(p.Code("cmbKeisan_OutWall_M1").Text(), "構造用パネル");
     EXPECT_FALSE(p.Code("cmbKeisan_OutWall_M2").Selected());
     EXPECT_EQ(p.ZishinZ.Text(), "0.8");
+    // The designer picks every other master; the stale one is still named.
+    const auto& combos = CalcCodeCombos();
+    for (size_t i = 0; i < combos.size(); ++i)
+        if (!p.CodeCombos[i].Selected() && std::string_view(combos[i].Name) != "cmbKeisan_OutWall_M2" &&
+            !p.CodeCombos[i].Items.empty())
+            p.CodeCombos[i].ItemIndex = 0;
+    p.FuuVo.ItemIndex = 0;
     ScriptedDialogs().Reset();
     std::string missing;
     EXPECT_FALSE(p.CheckOk(2, &missing));

@@ -88,11 +88,21 @@ TEST(ProjectForms, BuildingInfoDialogControlsDriveTheModel) {
         form.edtBL[4]->setText(QStringLiteral("2700"));
         form.rdoTaly[2]->setChecked(true);
         form.rdoTugi[1]->setChecked(true);
-        // A new project starts on the masters' first entries; one cleared
-        // by hand is named by the refusal and gets the focus on its page.
+        // A new project starts with every master unchosen: the refusal
+        // names the first one the page shows and gives it the focus; with
+        // all others chosen, the one left is named next.
+        auto* first = Child<QComboBox>(form, "cmbKeisan_Youto");
+        EXPECT_EQ(first->currentIndex(), -1);
+        EXPECT_FALSE(form.OkClick());
+        EXPECT_EQ(ScriptedDialogs().LastText(), "構造計算用マスターが選択されていません\n荷重：用途");
+        EXPECT_EQ(form.pgcMain->currentIndex(), 1);
+        EXPECT_EQ(form.focusWidget(), first);
         auto* cleared = Child<QComboBox>(form, "cmbKeisan_InWall_M2");
-        EXPECT_EQ(cleared->currentIndex(), 0);
-        cleared->setCurrentIndex(-1);
+        for (QComboBox* box : form.findChildren<QComboBox*>())
+            if (box != cleared && box->objectName().startsWith(QStringLiteral("cmbKeisan_")) && box->currentIndex() < 0 &&
+                box->count() > 0)
+                box->setCurrentIndex(0);
+        EXPECT_EQ(cleared->currentIndex(), -1);
         EXPECT_FALSE(form.OkClick());
         EXPECT_EQ(ScriptedDialogs().LastText(), "構造計算用マスターが選択されていません\n構面：内壁 壁面材倍率②");
         EXPECT_EQ(form.pgcMain->currentIndex(), 1);
@@ -237,9 +247,16 @@ TEST(ProjectForms, CalculationPageShowsCaptionsAndOnlyTheRoutesColumns) {
         QWidget* loads = Child<QWidget>(form, "cmbKeisan_Youto")->parentWidget()->parentWidget();
         EXPECT_TRUE(loads->isHidden());
 
-        // Only defaults and typed heights: 確定 is accepted.
+        // Unchosen masters are refused; once the designer picks them and
+        // types the heights, 確定 is accepted.
         form.edtBL[2]->setText(QStringLiteral("2900"));
         form.edtBL[3]->setText(QStringLiteral("2800"));
+        ScriptedDialogs().Reset();
+        EXPECT_FALSE(form.OkClick());
+        EXPECT_EQ(ScriptedDialogs().LastText(), "構造計算用マスターが選択されていません\n構面：屋根 構面倍率");
+        for (QComboBox* box : form.findChildren<QComboBox*>())
+            if (box->objectName().startsWith(QStringLiteral("cmbKeisan_")) && box->currentIndex() < 0 && box->count() > 0)
+                box->setCurrentIndex(0);
         ScriptedDialogs().Reset();
         EXPECT_TRUE(form.OkClick()) << ScriptedDialogs().LastText();
         TDataWorkFile w;

@@ -103,9 +103,10 @@ TLineWallText Describe(const TKeisanWall& W, bool Article46, bool KeepFixed = fa
             const TOpeningRec& o = m.Openings[i];
             if (o.WallID != wallId) continue;
             t.HasOpening = true;
-            // Copies: the record is packed.
-            const double width = o.Width, height = o.Height;
-            t.OpeningSum += std::max(width, height) / 100;
+            // The column is the opening's height: the larger of its two
+            // heights, never its width. Copies: the record is packed.
+            const double height = o.Height, second = o.Height1;
+            t.OpeningSum += std::max(height, second) / 100;
         }
     t.Oblique = RadToDeg10(Pt_Angle(W.StartX, W.StartY, W.EndX, W.EndY)) % 900 != 0;
     return t;

@@ -192,8 +192,11 @@ void AddBalanceStorey(TStatement_Work& Work, const TReportFillContext& C, int St
                     v[10] = z.SufficiencyRatioPerf;
                     v[11] = s.Record->WallRateRatioPerf;
                 }
+                // The row's wall-ratio mark is the ratio's own check and its verdict the
+                // balance's (both sides sufficient or the ratio at least 0.5), so a
+                // passing building never prints NG under a sufficient pair.
                 Work.Balance.AddRow(main, floor, s.Direction, -1, z.SufficiencyOk46 != 0,
-                                    s.Record->BothSidesOk46 != 0, s.Record->WallRateOk46 != 0, perf, z.Position, v);
+                                    s.Record->WallRateOk46 != 0, s.Record->Verdict != 0, perf, z.Position, v);
                 break;
             default: return;
         }

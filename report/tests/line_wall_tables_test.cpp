@@ -40,7 +40,7 @@ struct TLineWalls {
         TOpeningRec o{};
         o.ID = 1;
         o.WallID = 101;
-        o.Width = 169000, o.Height = 110000;
+        o.Width = 169000, o.Height = 110000, o.Height1 = 90000;
         Axes.Model->Openings.Append(o);
         auto wall = [&](int32_t Id, double X1, double Y1, double X2, double Y2) -> TKeisanWall& {
             auto w = std::make_unique<TKeisanWall>();
@@ -105,7 +105,8 @@ TEST(LineWallTables, PerformanceRowsDescribeTheWalls) {
     EXPECT_EQ(a.Flag(3), 1);
     EXPECT_EQ(a.Flag(4), 1);
     EXPECT_EQ(a.Flag(6), 1);
-    EXPECT_DOUBLE_EQ(a.Value(10), 1690);
+    // 開口h: the larger height of the 1,690 x 1,100 window, not its width.
+    EXPECT_DOUBLE_EQ(a.Value(10), 1100);
     EXPECT_DOUBLE_EQ(a.Value(13), 2.9);
     EXPECT_DOUBLE_EQ(a.Value(20), 2);
     EXPECT_DOUBLE_EQ(a.Value(22), 3.41);
@@ -168,7 +169,7 @@ TEST(LineWallTables, NValueRowsAndYLineEnds) {
     ASSERT_EQ(w.Chutou.Count(), 2);  // no total row
     EXPECT_EQ(w.Chutou.GetItem(0)->Text(4), "K1(耐)");
     EXPECT_EQ(w.Chutou.GetItem(0)->Flag(7), 1);
-    EXPECT_DOUBLE_EQ(w.Chutou.GetItem(0)->Value(18), 1690);
+    EXPECT_DOUBLE_EQ(w.Chutou.GetItem(0)->Value(18), 1100);  // 開口h: the height, not the width
 
     // A Y line passes the wall's end Y as its start.
     auto y = std::make_unique<TKeisanWall>();

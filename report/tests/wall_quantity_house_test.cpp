@@ -54,7 +54,7 @@ protected:
         c.ReportMode = 1;
         c.TableKind = Kind;
         FillReportTable(F.State.Work, c);
-        std::string text = "%" + Name + "%";
+        std::string text = Name.front() == '$' ? Name : "%" + Name + "%";
         TStringList out;
         ExpandWallQuantityTags(F.State, text, out, Chapter, -1);
         TLines lines;
@@ -134,6 +134,38 @@ TEST_F(WallQuantityHouse, AnUnfacedEastWallFailsTheBalanceOnly) {
     ASSERT_EQ(existing.size(), 8u);
     EXPECT_EQ(existing[7], "0.000");  // 1F Y first side
     EXPECT_EQ(Column(f, h.Root, 15, 7, "壁配置のチェック_壁率比")[6], "0.000");
+}
+
+// A storey whose two quarters are both sufficient passes the balance
+// whatever its wall ratio: a ratio of 0.341 is marked ×, the row's verdict
+// is OK; with one quarter short the same ratio fails the row.
+TEST_F(WallQuantityHouse, TheBalanceRowMarksTheRatioAndJudgesTheBalance) {
+    TTwoStoreyBoxHouse h;
+    ASSERT_TRUE(RunStructuralCalculation(&h.Root, &h.Warnings)) << ScriptedDialogs().LastText();
+    TKeisanBalanceXY& by = *h.Root.Balance.GetBalanceY(1);
+    by.SetWallRateRatio46(0.341);
+    by.SetWallRateOk46(0);
+    struct Case {
+        Byte bothSides;
+        const char* ratio;
+        const char* verdict;
+    } cases[] = {{255, "×", "OK"}, {0, "×", "NG"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(+c.bothSides);
+        by.SetBothSidesOk46(c.bothSides);
+        by.SetVerdict(c.bothSides != 0 || by.WallRateOk46 != 0 ? 255 : 0);
+        TTagFixture f(2);
+        // Rows: 2F X+, X-, Y-, Y+, then 1F; the 1F Y rows are the last two,
+        // the second of them ditto.
+        const TLines ratio = Column(f, h.Root, 15, 7, "$バランスよい壁_壁率比判定$");
+        const TLines verdict = Column(f, h.Root, 15, 7, "$バランスよい壁_検定$");
+        ASSERT_EQ(ratio.size(), 8u);
+        ASSERT_EQ(verdict.size(), 8u);
+        EXPECT_EQ(ratio[6], c.ratio);
+        EXPECT_EQ(verdict[6], c.verdict);
+        EXPECT_EQ(ratio[4], "○");  // 1F X: 18.20 / 18.20
+        EXPECT_EQ(verdict[4], "OK");
+    }
 }
 
 }  // namespace

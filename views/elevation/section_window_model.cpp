@@ -363,6 +363,7 @@ void TSectionWindowModel::LoadSettings(bool Fit) {
         for (size_t i = 0; i < MarkItems.size(); ++i)
             if (MarkItems[i].Id == keep) MarkItemIndex = static_cast<int32_t>(i);
     }
+    ShowPromptText();
     Changed();
 }
 
@@ -995,6 +996,8 @@ void TSectionWindowModel::ShowPromptText() {
         CommandDispatch(cePromptRequest, 0);
         if (!StepPromptText(*fInp).empty()) T = StepPromptText(*fInp);
     }
+    // A window without any section mark has nothing to show: say where the marks come from.
+    if (MarkItems.empty() && op == cOpNone) T = cNoSectionMarksText;
     if (T != StatusPanels[1]) {
         StatusPanels[1] = T;
         Changed();

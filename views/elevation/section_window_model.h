@@ -26,6 +26,9 @@
 #include "views/elevation/elevation_drawing.h"
 #include "views/elevation/section_window_host.h"
 
+// The prompt of a window that has no section mark to show.
+constexpr const char* cNoSectionMarksText = "断面記号がありません。平面図の「立面図[全生成]」で作成してください";
+
 class TExCanvas;
 class TFigVar;
 class TQPaintBox;

@@ -461,6 +461,19 @@ TEST_F(ElevationTest, StatusAndPromptTextsFollowTheStep) {
     EXPECT_EQ(W.StatusPanels[1], "処理を選択してください");
 }
 
+// A window without section marks names the plan command that makes them;
+// once a mark exists the plain prompt comes back.
+TEST_F(ElevationTest, AnEmptyWindowSaysWhichCommandMakesTheMarks) {
+    W.LoadSettings(false);
+    ASSERT_TRUE(W.MarkItems.empty());
+    EXPECT_EQ(W.StatusPanels[1], cNoSectionMarksText);
+    EXPECT_NE(std::string(cNoSectionMarksText).find("立面図[全生成]"), std::string::npos);
+    AddMark(0, -50000, 0, 50000);
+    W.LoadSettings(false);
+    ASSERT_EQ(W.MarkItems.size(), 1u);
+    EXPECT_EQ(W.StatusPanels[1], "処理を選択してください");
+}
+
 TEST_F(ElevationTest, ACommandAnsweringTwoPushesOneUndoStepOnThePlanRing) {
     TCommandHarness h;
     TEditorSectionHost host(h.Core, h);

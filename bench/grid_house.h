@@ -1,0 +1,96 @@
+// The grid house of the whole-house benchmarks: two storeys on square bays
+// of 1,820 mm, a column at every crossing through both storeys, a beam on
+// every bay of every grid line at levels 2 and 3, a faced wall on every bay
+// of every grid line on both storeys, joists at 910 mm in every bay of the
+// upper floor and a room in every bay of both floors. 7 x 5 bays hold 376
+// columns, beams and walls, 14 x 10 hold 1,381 and 28 x 20 hold 5,281.
+#pragma once
+
+#include <string>
+
+#include "model/tables/joint_records.h"
+#include "tests/support/houses/extract_house.h"
+
+class TGridHouse : public TExtractHouse {
+public:
+    static constexpr double cBay = 1820;
+
+    TGridHouse(int BaysX, int BaysY) : fBaysX(BaysX), fBaysY(BaysY) {
+        gBuildInfo.FloorCount = 2;
+        for (Byte floor : {Byte(1), Byte(2)}) {
+            TGridRec g{};
+            g.Kind = 1;
+            g.Floor = floor;
+            M->Grids.Append(g);
+        }
+        for (int i = 0; i <= BaysX; ++i) Axis(M->AxisPosX, i, "X");
+        for (int j = 0; j <= BaysY; ++j) Axis(M->AxisPosY, j, "Y");
+        for (int i = 0; i <= BaysX; ++i)
+            for (int j = 0; j <= BaysY; ++j) {
+                const int32_t c = Column(i * cBay, j * cBay, 1, 3);
+                TColmRec r = M->Columns[c];
+                r.JointNo1 = r.JointNo2 = -1;
+                r.RefPoint = r.Pos;
+                M->Columns[c] = r;
+            }
+        for (Byte level : {Byte(2), Byte(3)})
+            EachBay([&](double x1, double y1, double x2, double y2) {
+                const int32_t b = Beam(x1, y1, x2, y2, level, 240);
+                TBeamRec r = M->Beams[b];
+                r.JointNo1 = r.JointNo2 = -1;
+                M->Beams[b] = r;
+            });
+        for (Byte storey : {Byte(1), Byte(2)})
+            EachBay([&](double x1, double y1, double x2, double y2) {
+                const int32_t w = Wall(x1, y1, x2, y2, storey);
+                TWallRec r = M->Walls[w];
+                r.FaceSpec1 = 3;  // 構造用合板（大壁 7.5mm以上 N50@150）
+                r.FaceValue1 = 0;
+                r.FaceValue2 = 0;
+                M->Walls[w] = r;
+            });
+        for (int i = 0; i < BaysX; ++i)
+            for (int j = 0; j < BaysY; ++j) {
+                TJoistRec jr{};
+                jr.Floor = 2;
+                jr.Width = mm(45);
+                jr.Depth = mm(105);
+                jr.Line = {{mm((i + 0.5) * cBay), mm(j * cBay)}, {mm((i + 0.5) * cBay), mm((j + 1) * cBay)}};
+                M->Joists.Append(jr);
+                for (Byte floor : {Byte(1), Byte(2)}) Room(i, j, floor);
+            }
+    }
+
+    // Columns, beams and walls: the members the calculation reads.
+    int32_t StructuralMembers() { return M->Columns.Count() + M->Beams.Count() + M->Walls.Count(); }
+    double Width() const { return fBaysX * cBay; }
+    double Depth() const { return fBaysY * cBay; }
+
+private:
+    static void Axis(TRecordTable<TAxisPosRec>& T, int N, const char* Prefix) {
+        TAxisPosRec a{};
+        a.Coord = mm(N * cBay);
+        a.Label.set(Prefix + std::to_string(N + 1));
+        T.Append(a);
+    }
+    // Every bay of every grid line, X lines first.
+    template <class F>
+    void EachBay(F&& Bay) const {
+        for (int j = 0; j <= fBaysY; ++j)
+            for (int i = 0; i < fBaysX; ++i) Bay(i * cBay, j * cBay, (i + 1) * cBay, j * cBay);
+        for (int i = 0; i <= fBaysX; ++i)
+            for (int j = 0; j < fBaysY; ++j) Bay(i * cBay, j * cBay, i * cBay, (j + 1) * cBay);
+    }
+    void Room(int I, int J, Byte Floor) {
+        TRoomRec r{};
+        r.Floor = Floor;
+        const double x1 = mm(I * cBay), y1 = mm(J * cBay), x2 = mm((I + 1) * cBay), y2 = mm((J + 1) * cBay);
+        const TPoint2D corners[] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
+        for (size_t k = 0; k < 4; ++k) r.Outline.set(k, corners[k]);
+        r.PointCount = 4;
+        r.AttrPoint = {(x1 + x2) / 2, (y1 + y2) / 2};
+        M->Rooms.Append(r);
+    }
+
+    int fBaysX, fBaysY;
+};

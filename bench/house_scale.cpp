@@ -1,0 +1,399 @@
+// Whole-house commands on the grid house at 7 x 5, 14 x 10 and 28 x 20 bays:
+// the wall-quantity and allowable-stress calculations, the automatic joint
+// re-set, the machining data of every machined member, the material tally
+// take-off and member picks beside a uniform-grid yardstick. Targets at the
+// largest size: wall quantity under 0.5 s, allowable stress under 5 s, the
+// others under 1 s, picks within 5x of the yardstick; each growing at most
+// with exponent 1.2 between the two largest sizes.
+//
+// With --results=FOLDER it writes the result files of the 14 x 10 house
+// instead (Keisan.dat of both routes, the NC files, the tally CSV, the joint
+// records and the picks), so two builds can be compared byte for byte.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bench/grid_house.h"
+#include "calc/keisan_as_foundations.h"
+#include "calc/keisan_as_joints.h"
+#include "calc/keisan_as_route.h"
+#include "calc/keisan_driver.h"
+#include "calc/keisan_perf_route.h"
+#include "calc/section_phases.h"
+#include "core/nc_settings.h"
+#include "core/owner_info.h"
+#include "core/program_paths.h"
+#include "errorcheck/error_kinds.h"
+#include "joints/model_joint_rules.h"
+#include "joints/reset_joints.h"
+#include "machining/kako_build.h"
+#include "machining/kako_record.h"
+#include "machining/machined_members.h"
+#include "machining/model_machining.h"
+#include "machining/nc_dispatch.h"
+#include "model/access/member_access.h"
+#include "model/picking/element_pick.h"
+#include "model/tables/element_kinds.h"
+#include "nc/OU008/ou008_writer.h"
+#include "platform/ini_file.h"
+#include "platform/string_list.h"
+#include "tally/member_takeoff.h"
+#include "tally/tally_csv.h"
+#include "tally/tally_records.h"
+#include "tests/support/houses/one_storey_house.h"
+
+namespace {
+
+struct TBays {
+    int X, Y;
+};
+constexpr TBays cSizes[] = {{7, 5}, {14, 10}, {28, 20}};
+
+// The program-wide settings every run reads: shipped masters, a metal
+// maker placing column hardware from the calculation (scheme 8), empty
+// joint and machine settings, and the calculation phases as the program
+// installs them.
+class TBenchProgram {
+public:
+    TBenchProgram() {
+        char tmpl[] = "/tmp/nuperaku-house-scale-XXXXXX";
+        fRoot = mkdtemp(tmpl) ? tmpl : "/tmp";
+        gMetalPath = fRoot;
+        gIniSFile = fRoot + "/仕口設定.ini";
+        gIniMFile = fRoot + "/machine.ini";
+        {
+            TMemIniFile ini(gMetalPath + "/MetalMaker.ini");
+            ini.WriteInteger("会社", "配置", 8);
+            ini.WriteBool("会社", "在来", true);
+            ini.WriteBool("在来", "ホゾ", true);
+            ini.UpdateFile();
+        }
+        TStringList empty;
+        empty.Add(";");
+        empty.SaveToFile(gIniSFile);
+        empty.SaveToFile(gIniMFile);
+        TExtractHouse::LoadShippedMasters();
+        ClearCalcPhases();
+        InstallPerformanceRoute();
+        InstallAllowableStressRoute();
+        InstallSectionModelPhases();
+        InstallJointPhases();
+        InstallFoundationPhases();
+        RegisterNcWriters();
+    }
+    ~TBenchProgram() {
+        ClearCalcPhases();
+        FreeMasterLists();
+        std::error_code ec;
+        std::filesystem::remove_all(fRoot, ec);
+    }
+
+private:
+    std::string fRoot;
+    TModelJointRulesScope fJointRules;
+    TModelMachiningScope fMachining;
+};
+
+// The route's settings in the project folder.
+void WriteRouteSettings(const std::string& Folder, uint8_t Kind) {
+    TDataWorkFile w;
+    w.Read("");
+    w.Kouzou.KeisanRoute = Kind;
+    if (Kind == cCalcKindAllowable) {
+        w.Kouzou.RoofSpec = 1;
+        w.Kouzou.ZoneFactorZ = 1.0;
+        w.Kouzou.WindSpeedVo = 34;
+        w.Kouzou.OuterFrame = 19;  // 木造の壁の軸組: the walls weigh something
+    }
+    w.Write(Folder);
+}
+
+// One house of a size with its project folder.
+struct TScaleHouse {
+    explicit TScaleHouse(TBays B) : House(B.X, B.Y) {
+        TBuilder b;
+        b.SetItem(9, "123");
+        b.Save(Folder.Path());
+    }
+    TProjectFolder Folder;
+    TGridHouse House;
+};
+
+TBays SizeOf(const benchmark::State& State) { return cSizes[State.range(0)]; }
+
+bool Calculate(TScaleHouse& H, uint8_t Kind) {
+    WriteRouteSettings(H.Folder.Path(), Kind);
+    return RunStructuralCalculation(&H.House.Root, &H.House.Warnings);
+}
+
+void CalcBenchmark(benchmark::State& State, uint8_t Kind) {
+    TScaleHouse h(SizeOf(State));
+    for (auto _ : State)
+        if (!Calculate(h, Kind)) State.SkipWithError("the calculation stopped");
+    State.counters["members"] = h.House.StructuralMembers();
+}
+
+void BM_WallQuantityCalculation(benchmark::State& State) { CalcBenchmark(State, cCalcKindWall); }
+BENCHMARK(BM_WallQuantityCalculation)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+
+void BM_AllowableStressCalculation(benchmark::State& State) { CalcBenchmark(State, cCalcKindAllowable); }
+BENCHMARK(BM_AllowableStressCalculation)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+
+void ResetJoints(TScaleHouse& H) { ResetJointsCommand(false, 0, {0, 0}, false, nullptr, H.House.Root); }
+
+void BM_JointReset(benchmark::State& State) {
+    TScaleHouse h(SizeOf(State));
+    for (auto _ : State) ResetJoints(h);
+    State.counters["members"] = h.House.StructuralMembers();
+    State.counters["joints"] = h.House.M->Kana.Count();
+}
+BENCHMARK(BM_JointReset)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+
+TProcessKindSet EveryProcessKind() {
+    TProcessKindSet kinds;
+    for (int k = 0; k < 45; ++k) kinds.Include(k);
+    return kinds;
+}
+
+// The machining data of every machined member, as the NC output builds it.
+void BM_MachiningEveryMember(benchmark::State& State) {
+    TScaleHouse h(SizeOf(State));
+    ResetJoints(h);
+    TNCSet set(gMastDir, gIniSFile, gIniMFile);
+    auto kako = std::make_unique<TKakoData>();
+    TMachinedMemberList list;
+    for (auto _ : State) {
+        ListMachinedMembers(set, EveryProcessKind(), list);
+        for (const TMachinedMemberItem& it : list.Items)
+            benchmark::DoNotOptimize(MakeKakoData(KakoMode({0}), set, it.OfsIndex, *kako));
+    }
+    State.counters["members"] = h.House.StructuralMembers();
+    State.counters["machined"] = static_cast<double>(list.Items.size());
+}
+BENCHMARK(BM_MachiningEveryMember)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+
+// Stock masters for columns and beams, and the members' codes pointing at
+// them, so every column and beam becomes a tally line.
+void PrepareTally(TGridHouse& H) {
+    InitTallyLists();
+    gMasterDataList->AddMaster(0, 1, 2, 3, -1, TStringList());
+    gMasterDataList->AddMaster(1, 1, 2, 4, -1, TStringList());
+    for (int32_t i = 1; i <= H.M->Columns.Count(); ++i) {
+        TColmRec c = H.M->Columns[i];
+        c.MatCode1 = 1, c.MatCode2 = 2, c.MatCode3 = 3;
+        H.M->Columns[i] = c;
+    }
+    for (int32_t i = 1; i <= H.M->Beams.Count(); ++i) {
+        TBeamRec b = H.M->Beams[i];
+        b.MatCode1 = 1, b.MatCode2 = 2, b.MatCode3 = 4;
+        H.M->Beams[i] = b;
+    }
+}
+
+void BM_TallyTakeOff(benchmark::State& State) {
+    TScaleHouse h(SizeOf(State));
+    ResetJoints(h);
+    PrepareTally(h.House);
+    int lines = 0;
+    for (auto _ : State) {
+        gPreDataList->Clear();
+        MakeMemberTally(0, true);
+        lines = gPreDataList->Count();
+    }
+    FreeTallyLists();
+    State.counters["members"] = h.House.StructuralMembers();
+    State.counters["lines"] = lines;
+}
+BENCHMARK(BM_TallyTakeOff)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+
+// Picks: columns, beams and joists displayed, 10,000 points over the house.
+constexpr int cPicks = 10000;
+constexpr double cPickDist = 15000;
+const std::vector<Byte> cPickKinds = {kKindColumn, kKindBeam, kKindJoist};
+
+void ShowPickedKinds(TGridHouse& H) {
+    for (int32_t i = 1; i <= H.M->Columns.Count(); ++i) H.M->Columns[i].Flags = H.M->Columns[i].Flags | kFlagDisplayed;
+    for (int32_t i = 1; i <= H.M->Beams.Count(); ++i) H.M->Beams[i].Flags = H.M->Beams[i].Flags | kFlagDisplayed;
+    for (int32_t i = 1; i <= H.M->Joists.Count(); ++i) H.M->Joists[i].Flags = H.M->Joists[i].Flags | kFlagDisplayed;
+}
+
+std::vector<TPoint2D> PickPoints(const TGridHouse& H) {
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> x(0, mm(H.Width())), y(0, mm(H.Depth()));
+    std::vector<TPoint2D> pts(cPicks);
+    for (auto& p : pts) p = {x(rng), y(rng)};
+    return pts;
+}
+
+void BM_PickNearest(benchmark::State& State) {
+    TScaleHouse h(SizeOf(State));
+    ShowPickedKinds(h.House);
+    const auto pts = PickPoints(h.House);
+    Integer hits = 0;
+    for (auto _ : State) {
+        hits = 0;
+        for (const auto& p : pts) {
+            Byte side = 0;
+            hits += PickElementAt(true, true, p, cPickDist, cPickKinds, side, nullptr, nullptr, false) != 0;
+        }
+        benchmark::DoNotOptimize(hits);
+    }
+    State.SetItemsProcessed(State.iterations() * cPicks);
+    State.counters["hits"] = hits;
+}
+BENCHMARK(BM_PickNearest)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// The yardstick: a uniform grid of bay-sized cells over the members' plan
+// lines (a column is a line of no length), the nearest line within the
+// distance among the cell's entries.
+class TGridYardstick {
+public:
+    explicit TGridYardstick(TGridHouse& H)
+        : fCell(mm(TGridHouse::cBay)),
+          fNx(static_cast<int>(H.Width() / TGridHouse::cBay) + 2),
+          fNy(static_cast<int>(H.Depth() / TGridHouse::cBay) + 2),
+          fCells(static_cast<size_t>(fNx * fNy)) {
+        for (int32_t i = 1; i <= H.M->Columns.Count(); ++i) Add({H.M->Columns[i].Pos, H.M->Columns[i].Pos});
+        for (int32_t i = 1; i <= H.M->Beams.Count(); ++i) Add(H.M->Beams[i].Line);
+        for (int32_t i = 1; i <= H.M->Joists.Count(); ++i) Add(H.M->Joists[i].Line);
+    }
+    int Nearest(const TPoint2D& P, double Dist) const {
+        const int cx = Clamp(P.X, fNx), cy = Clamp(P.Y, fNy);
+        int best = -1;
+        double bestD = Dist;
+        for (int k : fCells[static_cast<size_t>(cy * fNx + cx)]) {
+            const double d = Distance(P, fLines[static_cast<size_t>(k)]);
+            if (d <= bestD) bestD = d, best = k;
+        }
+        return best;
+    }
+
+private:
+    int Clamp(double V, int N) const { return std::clamp(static_cast<int>(std::floor(V / fCell)), 0, N - 1); }
+    void Add(const TSegment2D& L) {
+        const int k = static_cast<int>(fLines.size());
+        fLines.push_back(L);
+        const int x1 = Clamp(std::min(L.P1.X, L.P2.X) - cPickDist, fNx), x2 = Clamp(std::max(L.P1.X, L.P2.X) + cPickDist, fNx);
+        const int y1 = Clamp(std::min(L.P1.Y, L.P2.Y) - cPickDist, fNy), y2 = Clamp(std::max(L.P1.Y, L.P2.Y) + cPickDist, fNy);
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x) fCells[static_cast<size_t>(y * fNx + x)].push_back(k);
+    }
+    static double Distance(const TPoint2D& P, const TSegment2D& L) {
+        const double dx = L.P2.X - L.P1.X, dy = L.P2.Y - L.P1.Y, len2 = dx * dx + dy * dy;
+        double t = len2 > 0 ? ((P.X - L.P1.X) * dx + (P.Y - L.P1.Y) * dy) / len2 : 0;
+        t = std::clamp(t, 0.0, 1.0);
+        return std::hypot(P.X - (L.P1.X + t * dx), P.Y - (L.P1.Y + t * dy));
+    }
+
+    double fCell;
+    int fNx, fNy;
+    std::vector<TSegment2D> fLines;
+    std::vector<std::vector<int>> fCells;
+};
+
+void BM_PickGridYardstick(benchmark::State& State) {
+    TScaleHouse h(SizeOf(State));
+    const TGridYardstick grid(h.House);
+    const auto pts = PickPoints(h.House);
+    Integer hits = 0;
+    for (auto _ : State) {
+        hits = 0;
+        for (const auto& p : pts) hits += grid.Nearest(p, cPickDist) >= 0;
+        benchmark::DoNotOptimize(hits);
+    }
+    State.SetItemsProcessed(State.iterations() * cPicks);
+    State.counters["hits"] = hits;
+}
+BENCHMARK(BM_PickGridYardstick)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// --- The result files of the 14 x 10 house. ---
+
+void WriteFile(const std::string& Path, const std::string& Bytes) {
+    std::ofstream(Path, std::ios::binary) << Bytes;
+}
+
+bool WriteKeisan(const std::string& Out, uint8_t Kind, const char* Name) {
+    TScaleHouse h(cSizes[1]);
+    if (!Calculate(h, Kind)) return false;
+    h.House.Root.SetCalcDate(0);
+    WriteFile(Out + "/" + Name, h.House.Root.SaveToBytes());
+    return true;
+}
+
+// Joint re-set, NC output of kind 2 over every machined member, the tally
+// CSV and the picks.
+void WriteMemberResults(const std::string& Out) {
+    TScaleHouse h(cSizes[1]);
+    ResetJoints(h);
+    {
+        std::string bytes;
+        for (int32_t i = 1; i <= h.House.M->Kana.Count(); ++i) {
+            const TKanaRec k = h.House.M->Kana[i];
+            bytes.append(reinterpret_cast<const char*>(&k), sizeof k);
+        }
+        WriteFile(Out + "/joints.bin", bytes);
+    }
+    gDataDir = h.Folder.Path();
+    TNCSet set(gMastDir, gIniSFile, gIniMFile);
+    set.NcKind = 2;
+    TErrorEnvSet env;
+    TNcOutputRun run;
+    PrepareNcOutputByKind(run, set.NcKind, set);
+    TMachinedMemberList list;
+    ListMachinedMembers(set, EveryProcessKind(), list);
+    auto kako = std::make_unique<TKakoData>();
+    for (const TMachinedMemberItem& it : list.Items) {
+        MakeKakoData(KakoMode({0}), set, it.OfsIndex, *kako);
+        const Byte kind = GetMemberKindOfIndex(it.OfsIndex);
+        CollectNcMembersByKind(run, set.NcKind, set, kind == kKindColumn || kind == kKindTuka, env, *kako, nullptr);
+    }
+    std::string nc = Out + "/nc/";
+    std::filesystem::create_directories(nc);
+    WriteNcFilesByKind(run, set.NcKind, set, nc, 0);
+
+    PrepareTally(h.House);
+    MakeMemberTally(0, true);
+    TStringList csv;
+    BuildTallyCsvLines("集計", *gPreDataList, csv);
+    std::string text;
+    for (int i = 0; i < csv.Count(); ++i) text += csv[i] + "\r\n";
+    WriteFile(Out + "/tally.csv", text);
+    FreeTallyLists();
+
+    ShowPickedKinds(h.House);
+    std::string picks;
+    for (const auto& p : PickPoints(h.House)) {
+        Byte side = 0;
+        picks += std::to_string(PickElementAt(true, true, p, cPickDist, cPickKinds, side, nullptr, nullptr, false)) +
+                 " " + std::to_string(side) + "\n";
+    }
+    WriteFile(Out + "/picks.txt", picks);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    TBenchProgram program;
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--results=", 10) == 0) {
+            const std::string out = argv[i] + 10;
+            std::filesystem::create_directories(out);
+            const bool ok = WriteKeisan(out, cCalcKindWall, "Keisan_wall.dat") &&
+                            WriteKeisan(out, cCalcKindAllowable, "Keisan_allowable.dat");
+            WriteMemberResults(out);
+            return ok ? 0 : 1;
+        }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+// A uniform grid over axis-parallel plan boxes, for "which of these items
+// can meet this box" without reading every item. Items are numbered in the
+// order they were added; a query answers them in that order, so a caller
+// that took the first or the last match of a full scan still does.
+
+#include <cstdint>
+#include <vector>
+
+#include "geometry/vector_math.h"
+
+class TBoxGrid {
+public:
+    // Boxes by their lowest and highest corners; an item whose box is not
+    // finite, lies far beyond any plan or is inverted is answered by every
+    // query.
+    void Add(const TPoint2D& Lo, const TPoint2D& Hi);
+    // Lays the items out in cells; call once after the last Add.
+    void Build();
+    int32_t Count() const { return static_cast<int32_t>(fLo.size()); }
+    // The items whose box meets the query box (edges included), ascending;
+    // every item for a query box that is not finite or is inverted.
+    void Query(const TPoint2D& Lo, const TPoint2D& Hi, std::vector<int32_t>& Out) const;
+
+private:
+    int CellX(double X) const;
+    int CellY(double Y) const;
+
+    std::vector<TPoint2D> fLo, fHi;
+    std::vector<int32_t> fEverywhere;
+    std::vector<std::vector<int32_t>> fCells;
+    TPoint2D fOrigin{};
+    double fCell = 1;
+    int fNx = 0, fNy = 0;
+    mutable std::vector<uint32_t> fSeen;
+    mutable uint32_t fStamp = 0;
+};

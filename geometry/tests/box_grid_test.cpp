@@ -1,0 +1,68 @@
+#include "geometry/box_grid.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+namespace {
+
+struct TBox {
+    TPoint2D Lo, Hi;
+};
+
+bool Meet(const TBox& A, const TBox& B) {
+    return A.Lo.X <= B.Hi.X && B.Lo.X <= A.Hi.X && A.Lo.Y <= B.Hi.Y && B.Lo.Y <= A.Hi.Y;
+}
+
+// Long and short boxes, points, a box that is not finite and an inverted
+// one (both answered always); every query answers exactly the boxes a full
+// scan finds, in the order they came.
+TEST(BoxGrid, AnswersWhatAFullScanFindsInOrder) {
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<double> at(-50000, 550000), len(0, 200000);
+    std::vector<TBox> boxes;
+    for (int i = 0; i < 400; ++i) {
+        const TPoint2D p{at(rng), at(rng)};
+        const double w = i % 3 == 0 ? 0 : len(rng), h = i % 5 == 0 ? 0 : len(rng) / 20;
+        boxes.push_back(i % 2 ? TBox{p, {p.X + w, p.Y + h}} : TBox{p, {p.X + h, p.Y + w}});
+    }
+    boxes[17] = {{NAN, 0}, {NAN, 10}};
+    boxes[23] = {{2147483647.0, 2147483647.0}, {-2147483647.0, -2147483647.0}};
+    TBoxGrid grid;
+    for (const TBox& b : boxes) grid.Add(b.Lo, b.Hi);
+    grid.Build();
+    std::vector<int32_t> got;
+    for (int q = 0; q < 300; ++q) {
+        const TPoint2D p{at(rng) * 1.4 - 100000, at(rng) * 1.4 - 100000};
+        const TBox query = q % 4 == 0 ? TBox{p, p} : TBox{p, {p.X + len(rng) / 4, p.Y + len(rng) / 4}};
+        grid.Query(query.Lo, query.Hi, got);
+        std::vector<int32_t> want;
+        for (int32_t i = 0; i < static_cast<int32_t>(boxes.size()); ++i)
+            if (i == 17 || i == 23 || Meet(boxes[static_cast<size_t>(i)], query)) want.push_back(i);
+        ASSERT_EQ(got, want) << q;
+    }
+}
+
+TEST(BoxGrid, EdgesTouchingMeetAndAnOpenQueryMeetsAll) {
+    TBoxGrid grid;
+    grid.Add({0, 0}, {100, 100});
+    grid.Add({300, 0}, {400, 100});
+    grid.Build();
+    std::vector<int32_t> got;
+    grid.Query({100, 100}, {100, 100}, got);
+    EXPECT_EQ(got, (std::vector<int32_t>{0}));
+    grid.Query({150, 0}, {250, 100}, got);
+    EXPECT_TRUE(got.empty());
+    grid.Query({NAN, 0}, {NAN, 0}, got);
+    EXPECT_EQ(got, (std::vector<int32_t>{0, 1}));
+    grid.Query({500, 0}, {-500, 100}, got);
+    EXPECT_EQ(got, (std::vector<int32_t>{0, 1}));
+    TBoxGrid empty;
+    empty.Build();
+    empty.Query({0, 0}, {1, 1}, got);
+    EXPECT_TRUE(got.empty());
+}
+
+}  // namespace

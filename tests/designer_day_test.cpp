@@ -1,0 +1,412 @@
+// A designer's day: a two-storey house entered only through the commands
+// and the parameter panel's pages, as the plan window takes them (clicks,
+// page values, 確定), then calculated, reported and sent to the NC check.
+// Nothing below writes a model record by hand; the hand values of the wall
+// quantities are worked out next to their checks.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calc/keisan_driver.h"
+#include "calc/keisan_main.h"
+#include "calc/keisan_perf_route.h"
+#include "calc/keisan_warnings.h"
+#include "core/general_masters.h"
+#include "core/keisan_env.h"
+#include "core/master_catalogue.h"
+#include "core/program_paths.h"
+#include "core/project_settings.h"
+#include "core/roof_panel_readers.h"
+#include "editor/parameter_panel.h"
+#include "editor/plan_view_state.h"
+#include "commands/nc_check_commands.h"
+#include "core/owner_info.h"
+#include "nc/OU008/ou008_writer.h"
+#include "platform/string_list.h"
+#include "model/generation/derived_refresh.h"
+#include "model/tables/building_model.h"
+#include "model/tables/level_heights.h"
+#include "model/tables/roof_records.h"
+#include "platform/files.h"
+#include "platform/scripted_dialogs.h"
+#include "platform/ui/qt_text.h"
+#include "project/calc_page_model.h"
+#include "report/assumed_load_quantities.h"
+#include "report/filler/table_handlers.h"
+#include "report/material_quantities.h"
+#include "report/outline_quantities.h"
+#include "report/ui/report_window.h"
+#include "report/wall_check_quantities.h"
+#include "report/wall_quantity_tags.h"
+#include "tests/support/harness/command_harness.h"
+#include "tests/support/harness/scripted_panel_view.h"
+#include "tests/support/scoped_global.h"
+#include "tests/support/scripted_roof_panel.h"
+#include "tests/support/shell_output.h"
+
+namespace {
+
+constexpr double kMm = 100;
+TPoint2D At(double X, double Y) { return {X * kMm, Y * kMm}; }
+
+constexpr uint8_t kKindKeta = 10, kKindRoofFace = 12;
+constexpr Integer kPlywood = 3;  // 構造用合板（大壁 7.5mm以上 N50@150）, 2.5
+constexpr Integer kGypsum = 10;  // せっこうボード（大壁 12mm以上 GNF40@150）, 0.9
+
+// The house: 1F 7,280 x 5,460 on 910 mm, 2F set back to 5,460 x 5,460 over
+// the west part; a hip roof of 4/10 over the 2F with 455 mm eaves.
+class DesignersDay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(fDir.isValid());
+        const std::string src = std::string(NUPERAKU_SOURCE_DIR) + "/data/program/";
+        const std::string app = FromQString(fDir.path()) + "/";
+        for (const char* f : {"Master", "Image", "Help", "KouzouKeisan", "MetalParts"})
+            ASSERT_TRUE(CopyFolderTree(src + f, app + f)) << f;
+        fKept = {gAppPath, gMastDir, gDataPath, gTmpPath, gDataDir};
+        InitProgramGlobals(app, {});
+        gDataPath = gAppPath + "Data/";
+        gTmpPath = gAppPath + "Tmp/";
+        gDataDir = gDataPath + "設計者の一日";
+        ASSERT_TRUE(ForceDirectories(gDataDir));
+        ASSERT_TRUE(ForceDirectories(gTmpPath));
+        LoadMasterLists();
+        for (TList_MastGeneral* l : {gMastBaiWallMen.get(), gMastBaiSuji.get(), gMastEtcKajyu.get(),
+                                     gMastYoutoKajyu.get(), gMastBaiFlplKoumen.get(), gMastHiuchi.get(),
+                                     gMastBaiHiuKoumen.get(), gMastTaruKetaSetu.get(), gMastRosuFuki.get()})
+            l->LoadFromFolder(gMastDir + "/QMT");
+        gMastSet->LoadFromFolder(gMastDir + "/QMT");
+
+        // The building information: two storeys, sill top 450, beam tops
+        // 3,350 and 6,250, floors as the dialog starts them.
+        gBuildInfo = TBuildInfoRec{};
+        gBuildInfo.FloorCount = 2;
+        gBuildInfo.Module = 91000;
+        H.Model->ModuleLength = 91000;
+        H.Model->LevelHeights = {0, 45000, 335000, 625000, 625000, 625000, 625000};
+        gFloorLevel = H.Model->LevelHeights;
+        EnsureStoreyLevelRecords(2);
+
+        fReal = std::make_unique<TRealPanel>(H, 2);
+        fView = &fReal->View;
+        H.Core.SetRoofPanel(&fRoof);
+        // 2.5 mm a pixel: the house and its eaves on the box, every point
+        // of the 455 mm grid on a whole pixel.
+        H.Box.ZoomToWorldRect(false, -100000, -100000, 900000, 700000);
+        H.Core.SetBasicModule(91000);
+        H.Core.SetGridDivision(2);
+    }
+    void TearDown() override {
+        H.Core.SetRoofPanel(nullptr);
+        fReal.reset();
+        FreeMasterLists();
+        gAppPath = fKept[0];
+        gDataPath = fKept[2];
+        gTmpPath = fKept[3];
+        gDataDir = fKept[4];
+        InitProgramGlobals(gAppPath.empty() ? std::string("./") : gAppPath, {});
+        gMastDir = fKept[1];
+    }
+
+    // The storey shown: the plan's floor and the level list's entry.
+    void Storey(uint8_t Floor) {
+        H.ChangeFloor(Floor);
+        gCurLevelIndex = 4 - Floor;  // the list: Ｒ階, ２階, １階
+    }
+    void Begin(TOpeType Op, uint8_t Kind = 0) { fReal->Begin(Op, Kind); }
+    static void Pick(TComboState& Combo, const std::string& Text) { TRealPanel::Pick(Combo, Text); }
+    static void PickCode(TComboState& Combo, Integer Code) { Combo.Select(Combo.Items.IndexOfObject(Code)); }
+    // What the plan drawing flags on the members it draws (picking and
+    // snapping look for it).
+    void Drawn() {
+        BuildingModel& m = *H.Model;
+        for (Integer i = 1; i <= m.Columns.Count(); ++i) m.Columns[i].Flags = m.Columns[i].Flags | kFlagDisplayed;
+        for (Integer i = 1; i <= m.Walls.Count(); ++i) m.Walls[i].Flags = m.Walls[i].Flags | kFlagDisplayed;
+        for (Integer i = 1; i <= m.Keta.Count(); ++i) m.Keta[i].Flags = m.Keta[i].Flags | kFlagDisplayed;
+        for (Integer i = 1; i <= m.RoofFaces.Count(); ++i)
+            m.RoofFaces[i].Flags = m.RoofFaces[i].Flags | kFlagDisplayed;
+    }
+
+    void Columns(const char* Size, std::initializer_list<TPoint2D> Points) {
+        fReal->Columns(Size, Points);
+        Drawn();
+    }
+    // Walls along lines from point to point on the centre line; Face: the
+    // front sheathing chosen on the page (-1: the project's default).
+    void Walls(uint8_t Class, Integer Face, std::initializer_list<std::pair<TPoint2D, TPoint2D>> Lines) {
+        Begin(cOpWall_Inp);
+        fView->Script.push_back([Class, Face](TPF301& P) {
+            TPanelPage& p = P.Page(37);
+            p["edtWallInp_Atu"].Text = "105";
+            // The page keeps the class last chosen: the designer sets it each time.
+            p.CheckRadio(Class == 1 ? "rdoWallInp_S2" : "rdoWallInp_S1");
+            if (Face >= 0) PickCode(p["cmbWallInp_FrMen"].Combo, Face);
+            if (Face >= 0) PickCode(p["cmbWallInp_FrZ"].Combo, 0);
+        });
+        bool first = true;
+        for (const auto& [a, b] : Lines) {
+            H.Click(a);
+            H.Click(b);
+            H.Click({(a.X + b.X) / 2, (a.Y + b.Y) / 2});
+            if (first) H.SetContinuous(true);
+            first = false;
+        }
+        Drawn();
+    }
+    // Beams of 105 x 240 along lines from point to point.
+    void Beams(std::initializer_list<std::pair<TPoint2D, TPoint2D>> Lines) {
+        Begin(cOpBeam_Inp);
+        fView->Script.push_back([](TPF301& P) {
+            TPanelPage& p = P.Page(8);
+            Pick(p["cmbBemInpW"].Combo, "105");
+            Pick(p["cmbBemInpH"].Combo, "240");
+        });
+        bool first = true;
+        for (const auto& [a, b] : Lines) {
+            H.Click(a);
+            H.Click(b);
+            if (first) H.SetContinuous(true);
+            first = false;
+        }
+    }
+    void Opening(const TPoint2D& P, const char* W, const char* Ht, const char* Z) {
+        Begin(cOpOpen_Inp, 9);
+        fView->Script.push_back([=](TPF301& Panel) {
+            TPanelPage& p = Panel.Page(40);
+            p.CheckRadio("rdoOpenInp_Zroot3");
+            p["edtOpenInp_W"].Text = W;
+            p["edtOpenInp_H"].Text = Ht;
+            p["edtOpenInp_Z"].Text = Z;
+        });
+        H.Click(P);
+    }
+
+    // The building information's 構造計算 page as the designer fills it:
+    // 壁量計算, the outer faces plywood outside and gypsum inside, every
+    // other master its list's first entry, Z 1.0 and Vo 34.
+    void CalculationPage() {
+        TKeisanEnv env;
+        env.LoadFromIni(gMastDir, gDataDir, gEstablishmentDir);
+        TDataWorkFile work;
+        work.Read(gDataDir);
+        TCalcPageModel p;
+        p.FillFixedLists(TCalcMasters::ProgramWide());
+        p.LoadFromProject(env, work, gMetalDir + "汎用金物", 2, false);
+        ASSERT_TRUE(p.KeisanRute.SelectObject(cCalcKindWall));
+        p.UpdateCalcControls(2, false);
+        for (const char* name : {"cmbKeisan_OutWall_M1", "cmbKeisan_InWall_M1", "cmbKeisan_ZatWall_M1"})
+            ASSERT_TRUE(p.Code(name).SelectObject(kPlywood)) << name;
+        for (const char* name : {"cmbKeisan_OutWall_M2", "cmbKeisan_InWall_M2", "cmbKeisan_ZatWall_M2"})
+            ASSERT_TRUE(p.Code(name).SelectObject(kGypsum)) << name;
+        for (TComboValues& v : p.CodeCombos)
+            if (!v.Selected() && !v.Items.empty() && v.Visible) v.ItemIndex = 0;
+        ASSERT_TRUE(p.ZishinZ.SelectText("1"));
+        ASSERT_TRUE(p.FuuVo.SelectText("34"));
+        ScriptedDialogs().Reset();
+        ASSERT_TRUE(p.CheckOk(2)) << ScriptedDialogs().LastText();
+        p.SaveTo(work.Kouzou, 2);
+        work.Write(gDataDir);
+    }
+
+    void EnterTheHouse() {
+        // 1F: 120 columns at the corners, 105 at the wall ends.
+        Storey(1);
+        Columns("120", {At(0, 0), At(7280, 0), At(7280, 5460), At(0, 5460)});
+        Columns("105", {At(1820, 0), At(3640, 0), At(5460, 0), At(1820, 5460), At(3640, 5460), At(5460, 5460),
+                        At(0, 2730), At(7280, 2730), At(3640, 2730)});
+        // The window wall and the door wall are entered on their own, on
+        // the project's default faces; the others faced with plywood.
+        Walls(0, kPlywood, {{At(0, 0), At(1820, 0)}, {At(3640, 0), At(7280, 0)}, {At(7280, 0), At(7280, 5460)},
+                            {At(7280, 5460), At(1820, 5460)}, {At(0, 5460), At(0, 0)}});
+        Walls(0, -1, {{At(1820, 0), At(3640, 0)}, {At(1820, 5460), At(0, 5460)}});
+        Walls(1, kPlywood, {{At(3640, 0), At(3640, 5460)}});
+        Opening(At(2730, 0), "1690", "1170", "2000");
+        Opening(At(910, 5460), "800", "2000", "2000");
+
+        // 2F on the west 5,460 x 5,460.
+        Storey(2);
+        Columns("120", {At(0, 0), At(5460, 0), At(5460, 5460), At(0, 5460)});
+        Columns("105", {At(1820, 0), At(3640, 0), At(1820, 5460), At(3640, 5460), At(0, 2730), At(5460, 2730)});
+        Walls(0, kPlywood, {{At(0, 0), At(5460, 0)}, {At(5460, 0), At(5460, 5460)}, {At(5460, 5460), At(0, 5460)},
+                            {At(0, 5460), At(0, 0)}});
+
+        // The 2F floor beams on the 1F outline.
+        Beams({{At(0, 0), At(7280, 0)}, {At(7280, 0), At(7280, 5460)}, {At(7280, 5460), At(0, 5460)},
+               {At(0, 5460), At(0, 0)}});
+
+        // The eave outline 455 mm outside the 2F walls and its hip roof, on
+        // the roof storey over the 2F.
+        Storey(3);
+        TKetaInp1Values eave;
+        eave.Name = "軒桁線";
+        eave.SlopeNum = 400;
+        eave.SlopeDen = 1000;
+        fRoof.Queue(eave);
+        Begin(cOpKeta_Inp, kKindKeta);
+        H.Click(At(-455, -455));
+        H.Click(At(5915, 5915));
+        Drawn();
+        TRosuInp1Values faces;
+        faces.SlopeNum = 400;
+        faces.SlopeDen = 1000;
+        fRoof.Queue(faces);
+        Begin(cOpRosu_Auto, kKindRoofFace);
+        H.Click(At(-455, 2730));
+        H.Confirm();
+        Drawn();
+    }
+
+    QTemporaryDir fDir;
+    std::vector<std::string> fKept;
+    TScopedGlobal<TBuildInfoRec> fBuild{gBuildInfo};
+    TScopedGlobal<std::array<Double, 7>> fFloorLevel{gFloorLevel};
+    TScopedGlobal<int32_t> fLevelIndex{gCurLevelIndex, 3};
+    TCommandHarness H{4000, 3200, -100000, -100000};
+    TScriptedRoofPanel fRoof;
+    std::unique_ptr<TRealPanel> fReal;
+    TScriptView* fView = nullptr;
+};
+
+TEST_F(DesignersDay, AHouseEnteredThroughTheWindowCalculatesAsWorkedByHand) {
+    EnterTheHouse();
+    const BuildingModel& m = *H.Model;
+    ASSERT_EQ(m.Columns.Count(), 23) << ::testing::PrintToString(H.Messages());
+    // 1F: 8 outer pieces along X, 4 along Y, 2 inner; 2F: 6 and 4.
+    ASSERT_EQ(m.Walls.Count(), 24) << ::testing::PrintToString(H.Messages());
+    ASSERT_EQ(m.Openings.Count(), 2) << ::testing::PrintToString(H.Messages());
+    for (Integer i = 1; i <= m.Openings.Count(); ++i) EXPECT_GT(+m.Openings[i].WallID, 0) << i;
+    // The first wall runs from the 120 corner column's face to the 105
+    // column's, and keeps the plywood chosen on its page.
+    const TWallRec w1 = m.Walls[1];
+    EXPECT_NEAR(w1.P1.X, 6000, 1e-6);
+    EXPECT_NEAR(w1.P2.X, 176750, 1e-6);
+    EXPECT_EQ(+w1.FaceSpec1, kPlywood);
+    EXPECT_EQ(+w1.FaceSpec2, -1);
+    EXPECT_EQ(m.Beams.Count(), 4) << ::testing::PrintToString(H.Messages());
+    int faces = 0;
+    for (Integer i = 1; i <= m.RoofFaces.Count(); ++i)
+        if (m.RoofFaces[i].Layer == 1) ++faces;
+    EXPECT_EQ(faces, 4);  // a hip roof
+
+    CalculationPage();
+    ClearCalcPhases();
+    SetCalcPhase(TCalcPhaseId::SectionMembers, [](TCalcPhaseContext&) { return true; });
+    InstallPerformanceRoute();
+    TList_KeisanWarning warnings;
+    KeisanMain().Clear();
+    const bool ran = RunStructuralCalculation(&KeisanMain(), &warnings);
+    std::string listed;
+    for (int32_t i = 0; i < warnings.Count(); ++i)
+        listed += std::to_string(warnings.GetItem(i)->Code) + "/" + std::to_string(+warnings.GetItem(i)->Storey) + " ";
+    ASSERT_TRUE(ran) << ScriptedDialogs().LastText() << "\nwarnings: " << listed;
+    for (const int16_t code : {1, 2, 13}) EXPECT_LT(warnings.IndexOfCode(code), 0) << code;
+    const TKeisanMain& r = KeisanMain();
+
+    // The eaves on the roof beams at 6.25 m; the hip ridge stands above
+    // them by the rise over half the 6.37 m eave span, 0.4 x 3.185 = 1.274.
+    EXPECT_NEAR(r.Build.EaveHeight, 6.25, 1e-6);
+    EXPECT_NEAR(r.Build.MaxHeight, 6.25 + 1.274, 1e-6);
+    // Floor areas on the column centres: 7.28 x 5.46 = 39.7488 m2 and
+    // 5.46 x 5.46 = 29.8116 m2.
+    EXPECT_NEAR(r.Build.GetFloorArea(1), 39.7488, 1e-6);
+    EXPECT_NEAR(r.Build.GetFloorArea(2), 29.8116, 1e-6);
+    // Required against earthquakes, heavy roof: 1F 0.33 x 39.7488 =
+    // 13.1171 m, 2F 0.21 x 29.8116 = 6.2604 m.
+    const TKeisanWallComp& w = r.WallComp;
+    EXPECT_NEAR(w.GetSeismicReqWall(1), 13.1171, 1e-3);
+    EXPECT_NEAR(w.GetSeismicReqWall(2), 6.2604, 1e-3);
+    // Existing: every full-height wall 2.5 (plywood) + 0.9 (gypsum) = 3.4;
+    // the window and door walls bear nothing. 1F X: six 1.82 m walls,
+    // 6 x 1.82 x 3.4 = 37.128 m; 1F Y: six 2.73 m walls (west, east,
+    // inner), 55.692 m; 2F X: 37.128 m; 2F Y: four 2.73 m walls, 37.128 m.
+    EXPECT_NEAR(w.GetExistWallX(1), 37.128, 1e-6);
+    EXPECT_NEAR(w.GetExistWallY(1), 55.692, 1e-6);
+    EXPECT_NEAR(w.GetExistWallX(2), 37.128, 1e-6);
+    EXPECT_NEAR(w.GetExistWallY(2), 37.128, 1e-6);
+    // Quarters. 1F X walls by Y quarters of 7.28 x 1.365 = 9.9372 m2, both
+    // under the 2F: 0.33 x 9.9372 = 3.2793 m; south holds three walls
+    // (18.564 m), north three (18.564 m). 1F Y walls by X quarters of
+    // 1.82 x 5.46 = 9.9372 m2: the west under the 2F needs 3.2793 m, the
+    // east beside it only the one-storey 0.15 x 9.9372 = 1.4906 m; each
+    // holds its two outer walls, 18.564 m.
+    const TKeisanBalanceXY& bx1 = *r.Balance.GetBalanceX(1);
+    const TKeisanBalanceXY& by1 = *r.Balance.GetBalanceY(1);
+    for (const TKeisanBalancePlusMnus* side :
+         {bx1.PlusSide.get(), bx1.MinusSide.get(), by1.PlusSide.get(), by1.MinusSide.get()}) {
+        EXPECT_NEAR(side->Area, 9.9372, 1e-6);
+        EXPECT_NEAR(side->ExistWall46, 18.564, 1e-6);
+    }
+    EXPECT_NEAR(bx1.PlusSide->ReqWall, 3.2793, 1e-3);
+    EXPECT_NEAR(bx1.MinusSide->ReqWall, 3.2793, 1e-3);
+    EXPECT_NEAR(std::min(by1.PlusSide->ReqWall, by1.MinusSide->ReqWall), 1.4906, 1e-3);
+    EXPECT_NEAR(std::max(by1.PlusSide->ReqWall, by1.MinusSide->ReqWall), 3.2793, 1e-3);
+    // 2F quarters of 5.46 x 1.365 = 7.4529 m2 need 0.21 x 7.4529 = 1.5651 m
+    // and hold 18.564 m on every side.
+    for (const TKeisanBalanceXY* b : {r.Balance.GetBalanceX(2), r.Balance.GetBalanceY(2)})
+        for (const TKeisanBalancePlusMnus* side : {b->PlusSide.get(), b->MinusSide.get()}) {
+            EXPECT_NEAR(side->Area, 7.4529, 1e-6);
+            EXPECT_NEAR(side->ReqWall, 1.5651, 1e-3);
+            EXPECT_NEAR(side->ExistWall46, 18.564, 1e-6);
+        }
+    ClearCalcPhases();
+
+    // The wall-quantity report composed from the shipped templates and
+    // printed to PDF: pdftotext finds the chapters and the lengths above as
+    // the shipped unit settings print them (m to three decimals).
+    InstallReportTableHandlers();
+    InstallOutlineChapterQuantities();
+    InstallMaterialChapterQuantities();
+    InstallWallCheckChapterQuantities();
+    InstallAssumedLoadChapterQuantities();
+    InstallWallQuantityExpander();
+    {
+        auto report = std::make_unique<TFKOZ10>(nullptr, 2);
+        report->show();
+        QApplication::processEvents();
+        const std::string pdf = gTmpPath + "report.pdf";
+        ASSERT_TRUE(report->WritePdf(pdf)) << ScriptedDialogs().LastText();
+        const std::string text = ShellOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+        for (const char* heading : {"壁量計算書", "一般事項", "使用材料", "壁量のチェック", "バランスよい壁配置のチェック",
+                                    "柱頭柱脚の接合部のチェック"})
+            EXPECT_NE(text.find(PathToUtf8(heading)), std::string::npos) << heading;
+        for (const char* v : {"39.7488", "29.8116", "13.117", "6.260", "37.128", "55.692", "3.279", "1.491", "1.565"})
+            EXPECT_NE(text.find(v), std::string::npos) << v;
+    }
+    for (uint8_t c = 3; c <= 14; ++c) SetChapterQuantityTable(cWallQuantityReport, c, nullptr);
+    for (const uint8_t c : {3, 5, 6, 8}) SetChapterQuantityTable(cAllowableStressReport, c, nullptr);
+
+    // The one-member NC check of the inner 1F column (nothing else near it)
+    // with the shipped maker: its
+    // file is written for the owner and read back; the maker's checking
+    // program is not on this machine, which the check says.
+    TBuilder owner;
+    owner.Load(gDataDir);
+    owner.SetItem(0, "設計者");
+    owner.Save(gDataDir);
+    RegisterNcWriters();
+    ScriptedDialogs().Reset();
+    Storey(1);
+    Begin(cOpNCCheckOne);
+    H.Click(At(3640, 2730));
+    ASSERT_FALSE(LastNcCheckFolder().empty()) << ::testing::PrintToString(H.Messages());
+    const std::string written = LastNcCheckFolder() + "/設計者.CSV";
+    ASSERT_TRUE(FileExists(written)) << written;
+    TStringList lines;
+    lines.LoadFromFile(written);
+    ASSERT_EQ(lines.Count(), 1);
+    EXPECT_NE(lines[0].find("NAM="), std::string::npos) << lines[0];
+    EXPECT_NE(ScriptedDialogs().LastText().find("NCCheckJ.exe"), std::string::npos) << ScriptedDialogs().LastText();
+    EXPECT_NE(ScriptedDialogs().LastText().find("が設定されていない。"), std::string::npos);
+    RemoveLastNcCheckFolder();
+    KeisanMain().Clear();
+}
+
+}  // namespace
