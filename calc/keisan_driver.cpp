@@ -584,7 +584,9 @@ bool RunStructuralCalculation(TKeisanMain* Root, TList_KeisanWarning* Warnings) 
     try {
         gCalcWasCalculated = Root->Calculated;
         TKeisanEnv& env = CalcKeisanEnv();
-        env.LoadFromIni("", gDataDir, gMastDir);
+        // With the drawing patterns, so that the figure choices it writes
+        // back below stay the designer's.
+        env.LoadFromIni(gMastDir, gDataDir, gMastDir);
         if (!env.LoadProblems.empty()) {
             std::string text = "構造計算用設定の一部が読めなかったため既定値を使用します。";
             for (const std::string& l : env.LoadProblems) text += "\r\n" + l;

@@ -18,6 +18,7 @@
 #include "geometry/tolerance.h"
 #include "geometry/vcl_canvas.h"
 #include "model/outlines/member_outlines.h"
+#include "model/tables/plan_core_lists.h"
 #include "model/tables/building_model.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
@@ -25,6 +26,7 @@
 #include "platform/files.h"
 #include "platform/sysutils.h"
 #include "report/page_painting.h"
+#include "views/elevation/section_window_model.h"
 
 namespace {
 
@@ -311,9 +313,60 @@ void DrawStressDiagramOnPage(TReportWindowState& Window, const TPagePaintTarget&
     RestoreView(box, view, pixels, scale);
 }
 
+// The elevation of the section mark the selector names, fitted into the
+// figure's first rectangle, and the legend of what it registered in the
+// second; the mark's ends are put back as they were.
+void DrawSectionOnPage(TReportWindowState& Window, const TPagePaintTarget& Target, const TStatement_Page_Zumen& Z,
+                       int PatternIndex) {
+    bool swap = false;
+    const int index = SelectSectionMark(Z.Param, swap);
+    if (index < 0 || (Z.Flag1 == 0 && Z.Flag2 == 0)) return;
+    auto* world = dynamic_cast<TVCLCanvas*>(&Target.World);
+    if (!world) return;
+    TDanmen& mark = *PlanCoreLists().Danmen->GetItem(index);
+    const std::array<double, 4> ends{mark.X1, mark.Y1, mark.X2, mark.Y2};
+    TQPaintBox& box = Target.Box;
+    std::array<int32_t, 4> pixels{};
+    std::array<double, 4> view{};
+    for (int i = 0; i < 4; ++i) pixels[size_t(i)] = box.GetPixelRect(i), view[size_t(i)] = box.GetWorldRect(i);
+    const double scale = box.Scale();
+    const double minW = box.MinW(), maxW = box.MaxW();
+    const int32_t x1 = box.WorldToPixelX(Z.Frame1.P1.X), x2 = box.WorldToPixelX(Z.Frame1.P2.X);
+    const int32_t y1 = box.WorldToPixelY(Z.Frame1.P1.Y), y2 = box.WorldToPixelY(Z.Frame1.P2.Y);
+    if (swap) {
+        if (mark.Kind == 0) std::swap(mark.Y1, mark.Y2);
+        else std::swap(mark.X1, mark.X2);
+    }
+    try {
+        gKeisanExample.Clear();
+        if (Z.Flag1) {
+            TFrameClip clip(world->GetCanvas(),
+                            TRect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
+            box.SetPixelRect(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
+            box.SetMinW(1e-9);
+            box.SetMaxW(1e12);
+            const uint8_t structMode = Window.Kijun.Paper.ReportKind == 1 ? 1 : 2;
+            DrawSectionForReport(*world, box, structMode, static_cast<Byte>(PatternIndex), Window.Printing, index);
+            box.SetMinW(minW);
+            box.SetMaxW(maxW);
+        }
+        box.SetPixelRect(pixels[0], pixels[1], pixels[2], pixels[3]);
+        RestoreView(box, view, pixels, scale);
+        if (Z.Flag2) DrawLegendOn(*world, box, Z.Frame2);
+    } catch (const Exception&) {
+        // A figure that cannot be drawn leaves the rest of the page.
+    }
+    mark.X1 = ends[0], mark.Y1 = ends[1], mark.X2 = ends[2], mark.Y2 = ends[3];
+    box.SetMinW(minW);
+    box.SetMaxW(maxW);
+    box.SetPixelRect(pixels[0], pixels[1], pixels[2], pixels[3]);
+    RestoreView(box, view, pixels, scale);
+}
+
 void DrawFigureOnPage(TReportWindowState& Window, const TPagePaintTarget& Target, const TStatement_Page_Zumen& Z,
                       int PatternIndex) {
     if (Z.Kind == 2) DrawStressDiagramOnPage(Window, Target, Z);
+    else if (Z.Kind == 1) DrawSectionOnPage(Window, Target, Z, PatternIndex);
     else DrawPlanOnPage(Window, Target, Z, PatternIndex);
 }
 
@@ -398,6 +451,43 @@ std::array<double, 4> FigureViewWindow(int Kind, const TRect2D& Extent, double W
         w = {Extent.X1, Extent.Y2 - wh, Extent.X1 + ww, Extent.Y2};
     }
     return w;
+}
+
+int SelectSectionMark(std::string_view Selector, bool& Swap) {
+    Swap = false;
+    const TList_TDanmen& marks = *PlanCoreLists().Danmen;
+    const auto starts = [&](std::string_view Head) { return Selector.substr(0, Head.size()) == Head; };
+    Byte direction = 1;
+    std::string_view name;
+    int outer = 0;  // -1 the smallest first coordinate, +1 the largest
+    if (starts("X-") || starts("Y-")) {
+        direction = Selector[0] == 'X' ? 0 : 1;
+        name = Selector.substr(2);
+    } else if (Selector == "X") {
+        direction = 0;
+    } else if (Selector == "X(+)" || Selector == "X(-)" || Selector == "Y(+)" || Selector == "Y(-)") {
+        direction = Selector[0] == 'X' ? 0 : 1;
+        outer = Selector[2] == '+' ? -1 : 1;
+    }
+    int found = -1;
+    double best = 0;
+    for (int i = 0; i < marks.Count(); ++i) {
+        const TDanmen& m = *marks.GetItem(i);
+        if (m.Kind != direction || (!name.empty() && m.Name.str() != name)) continue;
+        if (outer == 0) return i;
+        // Of equal coordinates the first mark stays.
+        const double at = direction == 0 ? m.X1 : m.Y1;
+        if (found < 0 || (outer < 0 && LessEps(at, best, 1e-4)) || (outer > 0 && GreaterEps(at, best, 1e-4)))
+            found = i, best = at;
+    }
+    if (found < 0) return -1;
+    // The ends face the way the selector reads the house.
+    const TDanmen& m = *marks.GetItem(found);
+    if (Selector == "X(+)") Swap = LessEps(m.Y1, m.Y2, 1e-4);
+    else if (Selector == "X(-)") Swap = GreaterEps(m.Y1, m.Y2, 1e-4);
+    else if (Selector == "Y(+)") Swap = GreaterEps(m.X1, m.X2, 1e-4);
+    else Swap = LessEps(m.X1, m.X2, 1e-4);
+    return found;
 }
 
 void InstallReportFigures() {

@@ -57,7 +57,15 @@ void RenderPlanBitmap(TReportWindowState& Window, const TPlanBitmapRequest& Requ
 // dropped) into a page rectangle; the box is left aimed at the legend.
 void DrawReportLegend(TVCLCanvas& Canvas, TQPaintBox& Box, const TPageFrame& Area);
 
+// The section mark (index in the project's list) an elevation figure's
+// selector names: "X-"/"Y-" + name the first of that name, "X" the first X
+// mark, "X(+)"/"Y(+)" the one with the smallest first coordinate and
+// "X(-)"/"Y(-)" the largest (Swap: its ends are to be exchanged so that they
+// face the way the selector reads), anything else the first Y mark; -1 when
+// none qualifies.
+int SelectSectionMark(std::string_view Selector, bool& Swap);
+
 // Installs the drawing-element painter and the B-record bitmap drawer that
-// use the host; stress-diagram elements draw the diagrams of their section-check
-// member. Elevation figures stay skipped until their drawer comes.
+// use the host: plan figures, elevation figures of their section mark (with
+// the legend of either) and the stress diagrams of a section-check member.
 void InstallReportFigures();

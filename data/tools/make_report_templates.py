@@ -14,14 +14,17 @@ fixed order). Our own layout: no original template was used.
   壁量計算書（基準）/picture/    pictures the templates place (none yet)
 
 The allowable-stress set (構造計算書（基準）, the same layout) holds the
-cover and the chapters of the calculation settings, the bearing walls on
-beams, the horizontal-force check (令第82条) and the roofing; its other
-chapters are not shipped yet.
+cover, the contents, the general items, the materials with their
+allowable stresses, the assumed loads, the calculation settings, the
+horizontal-force checks of 令第46条 and 令第82条, the bearing walls on
+beams, the foundations and the roofing. The member-check chapter of
+either set is not shipped yet.
 
-No structural-drawing chapter yet: its figures need a drawing pattern
-chosen per figure in the calculation settings, which ship as 未設定. The
-table of contents lists the chapters with their numbers; the pages of each
-are in the report window's heading guide.
+The structural drawings place each figure with the drawing pattern the
+calculation settings choose for it: by default the pattern of the figure's
+own name, which the shipped drawing settings hold. The contents page of each set lists the chapters with their numbers and the
+page each starts on ($PAGE<chapter>-0$, filled in once the pages are
+composed).
 """
 
 import os
@@ -102,17 +105,21 @@ def storey_section(chapter, item, text, upper, lower, captions=False):
     return body + table(lower[0], 1, "X") + ["S,2"] + table(lower[1], 1, "Y")
 
 
-# Chapters in print order: (chapter code, file, lines). Headings carry the
-# page mark %PAGE<chapter>-<item>% that puts them into the heading guide.
-CHAPTERS = [
-    (1, "表紙.txt", [
-        "M,200",
-        "T,中,7,壁量計算書",
-        "S,20",
-        "T,中,8,木造軸組工法住宅の壁量計算",
-    ]),
-    (2, "目次.txt", None),
-    (3, "一般事項.txt", [
+def general_items(with_tc=False):
+    # Chapter 3: the building, its site, the aimed grades and dimensions;
+    # the allowable-stress report also states the ground period Tc.
+    site = [
+        line("積雪地域：$積雪地域$"),
+        line("垂直積雪量：%建設予定地概要_垂直積雪量%"),
+        line("単位積雪重量：%建設予定地概要_単位積雪重量%"),
+        line("地域地震係数Ｚ：%建設予定地概要_地域地震係数Z%"),
+        line("基準風速Ｖo：%建設予定地概要_基準風速Vo%"),
+        line("地表面粗度区分：$地表面粗度区分$"),
+        line("地盤種別：$地盤種別$"),
+    ] + ([line("地盤周期Ｔc：%建設予定地概要_Tc%")] if with_tc else []) + [
+        line("許容地耐力fe：%建設予定地概要_許容地耐力fe%"),
+    ]
+    return [
         heading(2, "一般事項", "3-0"),
         "S,3",
         heading(3, "建物概要", "3-1"),
@@ -124,14 +131,7 @@ CHAPTERS = [
         line("モジュール：%建物概要_モジュール%"),
         "S,3",
         heading(3, "建設予定地概要", "3-2"),
-        line("積雪地域：$積雪地域$"),
-        line("垂直積雪量：%建設予定地概要_垂直積雪量%"),
-        line("単位積雪重量：%建設予定地概要_単位積雪重量%"),
-        line("地域地震係数Ｚ：%建設予定地概要_地域地震係数Z%"),
-        line("基準風速Ｖo：%建設予定地概要_基準風速Vo%"),
-        line("地表面粗度区分：$地表面粗度区分$"),
-        line("地盤種別：$地盤種別$"),
-        line("許容地耐力fe：%建設予定地概要_許容地耐力fe%"),
+    ] + site + [
         "S,3",
         heading(3, "目標とする等級", "3-3"),
         line("耐震等級：$耐震等級$（%目標とする等級_耐震等級%）"),
@@ -149,7 +149,130 @@ CHAPTERS = [
         "S,3",
         heading(3, "計算設定", "3-5"),
         "D,一般_計算設定.ini,0",
+    ]
+
+
+def assumed_loads(chapter, report=None):
+    # The dead, live and snow loads before their combinations (which read
+    # them); in the allowable-stress report the snow and the added loads
+    # print only where the house has them.
+    def only(what, body):
+        return gated("$%s＿%s＿数量確認$" % (report, what), body, "2") if report else body
+    return ([heading(2, "仮定荷重", "%d-0" % chapter)]
+        + section(chapter, 1, "固定荷重", ["荷重_固定荷重.ini"])
+        + section(chapter, 2, "積載荷重", ["荷重_積載荷重.ini"])
+        + only("積雪荷重", ["S,3", heading(3, "積雪荷重", "%d-3" % chapter),
+           line("垂直積雪量：$積雪荷重_垂直積雪量$　単位重量：$積雪荷重_積雪単位重量$　雪止め：$積雪荷重_雪止め$　耐積雪倍率：$積雪荷重_耐積雪倍率$"),
+           "D,荷重_積雪荷重.ini,0"])
+        + section(chapter, 4, "設計荷重", ["荷重_設計荷重.ini"])
+        + only("追加荷重", section(chapter, 5, "追加荷重", ["荷重_追加荷重.ini"]))
+        + ["S,3", heading(3, "風圧力", "%d-6" % chapter),
+           line("速度圧q：$風圧力_速度圧q$　耐風倍率：$風圧力_耐風倍率$　Er：$風圧力_Er$　Gf：$風圧力_Gf$"),
+           line("Vo：$風圧力_Vo$　H：$風圧力_H$　Zb：$風圧力_Zb$　ZG：$風圧力_ZG$　α：$風圧力_α$"),
+           "D,荷重_風圧力.ini,0"])
+
+
+def figure(name, param, caption):
+    # A figure of the chosen drawing pattern over most of the page width,
+    # its legend below it.
+    # The caption stays on the page of its figure.
+    return ["S,3", "C,175", line(caption), "S,2",
+            "Z,%s,%s,図面,0,0,180,125" % (name, param),
+            "Z,%s,%s,凡例,0,0,180,35" % (name, param)]
+
+
+def storeys(name, levels):
+    # The figure on each level, upper first: "R" the roof level, 2 only in a
+    # two-storey building.
+    out = []
+    for level in levels:
+        label = "R階" if level == "R" else "%s階" % level
+        body = figure(name, level, label)
+        out += gated("$2階建て$", body, "3") if level == "2" else body
+    return out
+
+
+def drawings(chapter, items):
+    # Chapter 4: one section per figure (items: figure name, levels or
+    # elevation selectors, condition); each figure on its own page.
+    body = [heading(2, "構造図", "%d-0" % chapter)]
+    for k, (name, where, condition) in enumerate(items, 1):
+        part = (["N"] if k > 1 else ["S,3"]) + [heading(3, name, "%d-%d" % (chapter, k))]
+        if where and where[0] in ("X(+)", "Y(+)", "X(-)", "Y(-)"):
+            faces = {"X(+)": "西面", "X(-)": "東面", "Y(+)": "南面", "Y(-)": "北面"}
+            for sel in where:
+                part += figure(name, sel, faces[sel])
+        else:
+            part += storeys(name, where)
+        body += gated(condition, part, "2") if condition else part
+    return body
+
+
+BOTH_STOREYS = ["2", "1"]
+# The plans of the framing both reports show first.
+FRAMING_PLANS = [
+    ("柱壁伏図", BOTH_STOREYS, None),
+    ("基礎伏図", ["1"], None),
+    ("土台伏図", ["1"], None),
+    ("梁伏図", ["R", "2"], None),
+    ("小屋組図", ["R"], None),
+]
+# The wall-quantity report's figures: the framing, the walls and the floor
+# areas, the joints, then the elevations.
+HEK_FIGURES = FRAMING_PLANS + [
+    ("耐力壁配置図", BOTH_STOREYS, None),
+    ("床面積求積図", BOTH_STOREYS, None),
+    ("柱頭柱脚金物配置図", BOTH_STOREYS, None),
+    ("立面図", ["Y(+)", "X(+)"], None),
+    ("見付図", ["Y(+)", "X(+)"], None),
+]
+
+
+def foundations(chapter):
+    # The foundations, where the calculation checked some: the shape and
+    # weight of each, then the ground pressure and footing bending section
+    # by section.
+    return gated("$基礎形状等＿確認$", [heading(2, "基礎の検定", "%d-0" % chapter)]
+        + section(chapter, 1, "基礎形状等", ["基礎_形状.ini", "基礎_断面.ini"], "$基礎形状等＿数量確認$")
+        + gated("$布基礎＿数量確認$", [
+            "S,3",
+            heading(3, "布基礎の長期接地圧と底盤の検定", "%d-2" % chapter),
+            line("許容地耐力　fe＝$布基礎の長期接地圧と底盤の検定_fe$"),
+            line("基礎平均自重＝$布基礎の長期接地圧と底盤の検定_基礎平均自重$"),
+            "D,基礎_接地圧長期.ini,0",
+            "S,2",
+            "D,基礎_接地圧短期.ini,0",
+        ], "2"))
+
+
+def area_and_required(chapter):
+    # The floor areas, the projected areas and the required wall quantities
+    # (items 1 to 3 of the wall-quantity check).
+    return (section(chapter, 1, "床面積求積図", ["壁量_床面積求積.ini"])
+            + section(chapter, 2, "見付図", ["壁量_見付図X.ini", "壁量_見付図Y.ini"])
+            + section(chapter, 3, "必要壁量の算定", ["壁量_必要壁量地震.ini", "壁量_必要壁量風圧.ini"]))
+
+
+def quarter_balance(chapter, first):
+    # The quarter-split balance: required and existing quantities of the
+    # side parts and their check.
+    return (section(chapter, first, "1/4必要壁量の算定", ["バランス_必要壁量.ini"])
+            + section(chapter, first + 1, "1/4存在壁量の算定", ["バランス_存在壁量.ini"])
+            + section(chapter, first + 2, "壁配置のチェック", ["バランス_壁配置.ini"]))
+
+
+# Chapters in print order: (chapter code, file, lines). Headings carry the
+# page mark %PAGE<chapter>-<item>% that puts them into the heading guide.
+CHAPTERS = [
+    (1, "表紙.txt", [
+        "M,200",
+        "T,中,7,壁量計算書",
+        "S,20",
+        "T,中,8,木造軸組工法住宅の壁量計算",
     ]),
+    (2, "目次.txt", None),
+    (3, "一般事項.txt", general_items()),
+    (4, "構造図.txt", drawings(4, HEK_FIGURES)),
     (5, "使用材料.txt", [heading(2, "使用材料", "5-0")]
         + section(5, 1, "木材", ["材料_部材.ini", "材料_木材.ini"], "$壁量計算＋断面算定$")
         + section(5, 2, "コンクリート", ["材料_コンクリート.ini"], "$壁量＿コンクリート＿数量確認$")
@@ -160,42 +283,12 @@ CHAPTERS = [
         + section(5, 7, "水平構面", ["材料_水平構面.ini"], "$壁量＿水平構面＿数量確認$")
         + section(5, 8, "火打ち構面", ["材料_火打ち構面.ini"])
         + section(5, 9, "屋根構面", ["材料_屋根構面.ini"], "$壁量＿屋根構面＿数量確認$")),
-    (6, "壁量のチェック.txt", [
-        "T,左,2,$No1+$　壁量のチェック%PAGE6-0%",
-        "S,3",
-        "T,左,3,$No1$.$No2+$　床面積求積図%PAGE6-1%",
-        "D,壁量_床面積求積.ini,0",
-        "S,3",
-        "T,左,3,$No1$.$No2+$　見付図%PAGE6-2%",
-        "D,壁量_見付図X.ini,0",
-        "S,2",
-        "D,壁量_見付図Y.ini,0",
-        "S,3",
-        "T,左,3,$No1$.$No2+$　必要壁量の算定%PAGE6-3%",
-        "D,壁量_必要壁量地震.ini,0",
-        "S,2",
-        "D,壁量_必要壁量風圧.ini,0",
-    ] + storey_section(6, 4, "存在壁量の算定", ["壁量_存在壁量2X.ini", "壁量_存在壁量2Y.ini"],
-                       ["壁量_存在壁量1X.ini", "壁量_存在壁量1Y.ini"]) + [
-        "S,3",
-        "T,左,3,$No1$.$No2+$　地震力・風圧力に対する検定%PAGE6-5%",
-        "D,壁量_検定.ini,0",
-    ]),
-    (7, "バランスよい壁配置のチェック.txt", [
-        "T,左,2,$No1+$　バランスよい壁配置のチェック%PAGE7-0%",
-        "S,3",
-        "T,左,3,$No1$.$No2+$　1/4必要壁量の算定%PAGE7-1%",
-        "D,バランス_必要壁量.ini,0",
-        "S,3",
-        "T,左,3,$No1$.$No2+$　1/4存在壁量の算定%PAGE7-2%",
-        "D,バランス_存在壁量.ini,0",
-        "S,3",
-        "T,左,3,$No1$.$No2+$　壁配置のチェック%PAGE7-3%",
-        "D,バランス_壁配置.ini,0",
-        "S,3",
-        "T,左,3,$No1$.$No2+$　偏心率のチェック%PAGE7-4%",
-        "D,バランス_偏心率.ini,0",
-    ]),
+    (6, "壁量のチェック.txt", [heading(2, "壁量のチェック", "6-0")] + area_and_required(6)
+        + storey_section(6, 4, "存在壁量の算定", ["壁量_存在壁量2X.ini", "壁量_存在壁量2Y.ini"],
+                         ["壁量_存在壁量1X.ini", "壁量_存在壁量1Y.ini"])
+        + section(6, 5, "地震力・風圧力に対する検定", ["壁量_検定.ini"])),
+    (7, "バランスよい壁配置のチェック.txt", [heading(2, "バランスよい壁配置のチェック", "7-0")] + quarter_balance(7, 1)
+        + section(7, 4, "偏心率のチェック", ["バランス_偏心率.ini"])),
     (8, "柱頭柱脚の接合部のチェック.txt", [heading(2, "柱頭柱脚の接合部のチェック", "8-0")]
         + storey_section(8, 1, "存在壁倍率の算定", ["柱頭柱脚_壁倍率2X.ini", "柱頭柱脚_壁倍率2Y.ini"],
                          ["柱頭柱脚_壁倍率1X.ini", "柱頭柱脚_壁倍率1Y.ini"], True)
@@ -248,18 +341,8 @@ CHAPTERS = [
         "D,外周_床区画.ini,0",
     ], negate=True)),
     # The assumed loads feed the member checks only.
-    (14, "仮定荷重.txt", gated("$壁量計算＋断面算定$", [heading(2, "仮定荷重", "14-0")]
-        + section(14, 1, "固定荷重", ["荷重_固定荷重.ini"])
-        + section(14, 2, "積載荷重", ["荷重_積載荷重.ini"])
-        + ["S,3", heading(3, "積雪荷重", "14-3"),
-           line("垂直積雪量：$積雪荷重_垂直積雪量$　単位重量：$積雪荷重_積雪単位重量$　雪止め：$積雪荷重_雪止め$　耐積雪倍率：$積雪荷重_耐積雪倍率$"),
-           "D,荷重_積雪荷重.ini,0"]
-        + section(14, 4, "設計荷重", ["荷重_設計荷重.ini"])
-        + section(14, 5, "追加荷重", ["荷重_追加荷重.ini"])
-        + ["S,3", heading(3, "風圧力", "14-6"),
-           line("速度圧q：$風圧力_速度圧q$　耐風倍率：$風圧力_耐風倍率$　Er：$風圧力_Er$　Gf：$風圧力_Gf$"),
-           line("Vo：$風圧力_Vo$　H：$風圧力_H$　Zb：$風圧力_Zb$　ZG：$風圧力_ZG$　α：$風圧力_α$"),
-           "D,荷重_風圧力.ini,0"])),
+    (14, "仮定荷重.txt", gated("$壁量計算＋断面算定$", assumed_loads(14))),
+    (16, "基礎の検定.txt", foundations(16)),
 ]
 
 
@@ -268,7 +351,7 @@ CHAPTERS = [
 GRADES_ABOVE_1 = ("$耐震等級＆耐風等級＝１$", True)
 WITH_SECTIONS = ("$壁量計算＋断面算定$", False)
 CHAPTER_GATES = {9: GRADES_ABOVE_1, 10: GRADES_ABOVE_1, 11: GRADES_ABOVE_1, 12: GRADES_ABOVE_1,
-                 13: GRADES_ABOVE_1, 14: WITH_SECTIONS}
+                 13: GRADES_ABOVE_1, 14: WITH_SECTIONS, 16: ("$基礎形状等＿確認$", False)}
 
 
 def chapter_title(body):
@@ -279,16 +362,18 @@ def chapter_title(body):
     raise ValueError(body[:2])
 
 
-def contents():
+def contents(chapters, gates):
     # One line per numbered chapter, numbered as the chapters number
-    # themselves and gated as they are; the counter is set back for them.
+    # themselves and gated as they are, with the page its heading stands on
+    # (the page tag is filled in once every page is composed); the counter
+    # is set back for the chapters.
     lines = ["T,中,2,目次", "S,8"]
     runs = []  # (gate, entry lines) of consecutive chapters under one gate
-    for code, _, body in CHAPTERS:
+    for code, _, body in chapters:
         if code < 3:
             continue
-        gate = CHAPTER_GATES.get(code)
-        entry = ["T,左,10,　　$No1+$　" + chapter_title(body), "S,3"]
+        gate = gates.get(code)
+        entry = ["T,左,10,　　$No1+$　%s$・40$$PAGE%d-0$" % (chapter_title(body), code), "S,3"]
         if runs and runs[-1][0] == gate:
             runs[-1][1].extend(entry)
         else:
@@ -606,6 +691,19 @@ TABLES = {
 
 H82 = "水平力に対する検定82条_"
 
+# The allowable-stress report's figures: the plans of the members, joints
+# and loads, then the elevations.
+KYO_FIGURES = FRAMING_PLANS + [
+    ("水平構面･屋根構面図", ["R", "2"], None),
+    ("柱頭柱脚金物配置図", BOTH_STOREYS, None),
+    ("横架材端部金物配置図", ["R", "2"], None),
+    ("耐力壁配置図", BOTH_STOREYS, None),
+    ("床面積求積図", BOTH_STOREYS, None),
+    ("立面図", ["Y(+)", "X(+)"], None),
+    ("軸組図", ["Y(+)", "X(+)"], None),
+    ("見付図", ["Y(+)", "X(+)"], None),
+]
+
 
 def storeys_and_senses(chapter, item, text, file, senses=True):
     # One table per storey (2 only in a two-storey building), direction and,
@@ -629,6 +727,23 @@ KYO_CHAPTERS = [
         "S,20",
         "T,中,8,木造軸組工法住宅の許容応力度計算",
     ]),
+    (2, "目次.txt", None),
+    (3, "一般事項.txt", general_items(with_tc=True)),
+    (4, "構造図.txt", drawings(4, KYO_FIGURES)),
+    (5, "使用材料および許容応力度.txt", [heading(2, "使用材料および許容応力度", "5-0")]
+        + section(5, 1, "木材", ["材料_部材.ini", "材料_木材.ini"], "$構造＿木材＿数量確認$")
+        + section(5, 2, "鉄筋及びアンカーボルト", ["材料_鉄筋.ini"], "$構造＿鉄筋及びアンカーボルト＿数量確認$")
+        + section(5, 3, "コンクリート", ["材料_コンクリート.ini"], "$構造＿コンクリート＿数量確認$")
+        + section(5, 4, "柱頭柱脚接合部", ["材料_柱頭柱脚接合部.ini"], "$構造＿柱頭柱脚接合部＿数量確認$")
+        + section(5, 5, "横架材接合部", ["材料_横架材接合部.ini"], "$構造＿横架材端部接合部＿数量確認$")
+        + section(5, 6, "垂木・軒桁等接合部", ["材料_垂木軒桁接合部.ini"], "$構造＿垂木-軒桁等接合部＿数量確認$")
+        + section(5, 7, "壁面材", ["材料_壁面材.ini"], "$構造＿壁面材＿数量確認$")
+        + section(5, 8, "筋かい", ["材料_筋かい.ini"], "$構造＿筋かい＿数量確認$")
+        + section(5, 9, "水平構面", ["材料_水平構面.ini"], "$構造＿水平構面＿数量確認$")
+        + section(5, 10, "火打ち構面", ["材料_火打ち構面.ini"], "$構造＿火打ち構面＿数量確認$")
+        + section(5, 11, "屋根構面", ["材料_屋根構面.ini"], "$構造＿屋根構面＿数量確認$")
+        + section(5, 12, "屋根ふき材", ["材料_屋根ふき材.ini"], "$構造＿屋根ふき材＿数量確認$")),
+    (6, "仮定荷重.txt", assumed_loads(6, "構造")),
     (7, "計算設定.txt", [
         heading(2, "計算設定", "7-0"),
         "S,3",
@@ -638,6 +753,11 @@ KYO_CHAPTERS = [
         heading(3, "断面欠損率", "7-2"),
         "D,計算_断面欠損率.ini,0",
     ]),
+    (8, "水平力に対する検定(令第46条).txt", [heading(2, "水平力に対する検定(令第46条)", "8-0")]
+        + area_and_required(8)
+        + storeys_and_senses(8, 4, "存在壁量の算定", "壁量_存在壁量.ini", senses=False)
+        + section(8, 5, "地震力・風圧力に対する検定", ["壁量_検定.ini"])
+        + quarter_balance(8, 6)),
     (9, "梁上耐力壁と横架材の短期曲げ.txt", [
         heading(2, "梁上に載る耐力壁の剛性低減係数と横架材の短期曲げに対する断面検定", "9-0"),
         "S,3",
@@ -668,6 +788,7 @@ KYO_CHAPTERS = [
     ] + storeys_and_senses(10, 4, "風圧時の偏心率", "水平_偏心率風圧.ini")[2:]
       + storeys_and_senses(10, 5, "鉛直構面の負担水平力と検定(地震時)", "水平_通り検定地震.ini")
       + storeys_and_senses(10, 6, "鉛直構面の負担水平力と検定(風圧時)", "水平_通り検定風圧.ini")),
+    (12, "基礎の検定.txt", foundations(12)),
     (13, "屋根葺き材の検討.txt", [
         heading(2, "屋根葺き材の検討", "13-0"),
         "S,3",
@@ -686,6 +807,25 @@ KYO_CHAPTERS = [
         "D,屋根_屋根葺き材.ini,0",
     ]),
 ]
+
+
+# The page references the summary cites ($参照NN$): the pages of each
+# chapter of the allowable-stress report, recorded by O records (the first
+# page once, the last page at every pass).
+KYO_REFERENCES = {3: 1, 4: 2, 5: 3, 6: 4, 7: 5, 8: 6, 9: 7, 10: 8, 12: 9, 13: 10}
+
+
+def with_reference(body, number):
+    # The first page after the chapter heading, the last page at its end
+    # (inside the chapter's condition when it has one).
+    at = next(i for i, l in enumerate(body) if l.startswith("T,左,2,")) + 1
+    out = body[:at] + ["O,%d,1,1" % number] + body[at:]
+    end = len(out) - 1 if out[-1] == "ENDIF,1" else len(out)
+    return out[:end] + ["O,%d,2" % number] + out[end:]
+
+
+# The conditions under which a chapter of the allowable-stress report prints.
+KYO_CHAPTER_GATES = {12: ("$基礎形状等＿確認$", False)}
 
 
 def item_rows(kind, heads, lead, items, extra=None):
@@ -794,6 +934,97 @@ KYO_TABLES = {
         ("検定値", q("屋根葺き材の検討_検定値"))]),
 }
 
+# Tables the allowable-stress report lays out as the wall-quantity report
+# does (the same kinds in both reports, or a relative with the same rows).
+SHARED = ["一般_各部寸法.ini", "材料_部材.ini", "材料_木材.ini", "材料_コンクリート.ini",
+          "荷重_固定荷重.ini", "荷重_積載荷重.ini", "荷重_積雪荷重.ini", "荷重_設計荷重.ini", "荷重_追加荷重.ini",
+          "荷重_風圧力.ini", "壁量_床面積求積.ini", "壁量_見付図X.ini", "壁量_見付図Y.ini", "壁量_検定.ini"]
+KYO_TABLES.update({f: TABLES[f] for f in SHARED})
+# The balance tables of the allowable-stress report.
+for f, kind in (("バランス_必要壁量.ini", 83), ("バランス_存在壁量.ini", 84), ("バランス_壁配置.ini", 85)):
+    KYO_TABLES[f] = (kind,) + TABLES[f][1:]
+KYO_TABLES.update({
+    "壁量_必要壁量地震.ini": (17,
+        ["階", "床面積(㎡)", "単位必要壁量(m/㎡)", "必要壁量(m)"],
+        [["$壁量チェック_階1$", "%必要壁量の算定_床面積%", "%必要壁量の算定_(地震)単位必要壁量%",
+          "%必要壁量の算定_(地震)必要壁量%"]]),
+    # The allowable-stress report's own listing of the calculation settings.
+    "一般_計算設定.ini": (82,) + TABLES["一般_計算設定.ini"][1:],
+    "壁量_必要壁量風圧.ini": (18,
+        ["階", "方向", "見付面積(㎡)", "単位必要壁量(m/㎡)", "必要壁量(m)"],
+        [["$壁量チェック_階1$", "$壁量チェック_方向$", "%必要壁量の算定_見付面積%",
+          "%必要壁量の算定_(風圧)単位必要壁量%", "%必要壁量の算定_(風圧)必要壁量%"]]),
+    # One storey and direction per table (its parameters).
+    "壁量_存在壁量.ini": wall_lines(86),
+    "材料_鉄筋.ini": one_row(69, [
+        ("樹種・等級", t("使用材料_記号"), 2), ("名称", t("使用材料_名称"), 2), ("種類", t("使用材料_種類"), 2),
+        ("断面積(㎜2)", q("鉄筋及びアンカーボルト_断面積")), ("周長(㎜)", q("鉄筋及びアンカーボルト_周長")),
+        ("引張(長期/短期)", q("鉄筋及びアンカーボルト_引張")), ("せん断耐力(N)", q("鉄筋及びアンカーボルト_せん断耐力"))]),
+    "材料_柱頭柱脚接合部.ini": one_row(70, [
+        ("名称", t("使用材料_記号"), 3), ("メーカー等", t("使用材料_名称"), 2),
+        ("短期引張(N)", q("柱頭柱脚接合部_短期引張")), ("短期せん断(N)", q("柱頭柱脚接合部_短期せん断"))]),
+    # Each joint on two rows, long term then short term.
+    "材料_横架材接合部.ini": one_row(71, [
+        ("名称", t("使用材料_記号"), 3), ("仕口・メーカー等", t("使用材料_名称"), 3),
+        ("短期引張(N)", q("横架材接合部_短期引張")), ("せん断(N)", q("横架材接合部_せん断1")),
+        ("逆せん断(N)", q("横架材接合部_せん断2"))]),
+    "材料_垂木軒桁接合部.ini": one_row(72, [
+        ("名称", t("使用材料_記号"), 3), ("メーカー等", t("使用材料_名称"), 3),
+        ("短期許容耐力(N)", q("垂木･軒桁等接合部_短期許容耐力"))]),
+    "材料_壁面材.ini": one_row(73, [
+        ("名称", t("使用材料_記号"), 4), ("記号", t("使用材料_名称")), ("倍率", q("壁面材_倍率")),
+        ("釘低減係数", q("壁面材_釘低減係数")), ("せん断変形角", q("壁面材_せん断変形角"))]),
+    "材料_筋かい.ini": one_row(74, [
+        ("樹種・等級", t("使用材料_記号"), 2), ("名称", t("使用材料_名称"), 2), ("種別", t("使用材料_種類")),
+        ("寸法", t("使用材料_寸法")), ("倍率", q("筋かい_倍率1")), ("倍率(圧縮)", q("筋かい_倍率2")),
+        ("倍率(引張)", q("筋かい_倍率3"))]),
+    "材料_水平構面.ini": one_row(75, [
+        ("名称", t("使用材料_記号"), 4), ("記号", t("使用材料_名称")),
+        ("単位許容せん断耐力(N/m)", q("水平構面_単位許容せん断耐力"), 2), ("Fsys", q("水平構面_Fsys"))]),
+    "材料_火打ち構面.ini": one_row(76, [
+        ("名称", t("使用材料_記号"), 2), ("面積(㎡)", q("火打ち構面_面積")), ("本数", q("火打ち構面_火打本数")),
+        ("負担面積(㎡)", q("火打ち構面_負担面積")), ("接続梁背(㎜)", q("火打ち構面_接続梁背")),
+        ("単位許容せん断耐力", q("火打ち構面_単位許容せん断耐力"), 1.5),
+        ("構面単位許容せん断耐力", q("火打ち構面_構面単位許容せん断耐力"), 1.5)]),
+    "材料_屋根構面.ini": one_row(77, [
+        ("名称", t("使用材料_記号"), 4), ("記号", t("使用材料_名称")),
+        ("単位許容せん断耐力(N/m)", q("屋根構面_単位許容せん断耐力"), 2), ("Fsys", q("屋根構面_Fsys"))]),
+    "材料_屋根ふき材.ini": one_row(78, [
+        ("名称", t("使用材料_記号"), 4), ("記号", t("使用材料_名称"), 2),
+        ("短期許容引き上げ荷重(N/㎡)", q("屋根ふき材_短期許容引き上げ荷重"), 2)]),
+})
+
+KYO_TABLES.update({
+    # Kind 154 twice: the shape, then the section areas and weights.
+    "基礎_形状.ini": one_row(154, [
+        ("符号", t("基礎の検定_名称1")), ("種類", t("基礎の検定_名称2"), 2), ("コンクリート", t("基礎の検定_名称3"), 3),
+        ("設計強度", q("基礎形状等_設計強度")), ("比重", q("基礎形状等_比重")),
+        ("立上り(㎜)", q("基礎形状等_断面寸法1")), ("根入れ(㎜)", q("基礎形状等_断面寸法2")),
+        ("底盤厚(㎜)", q("基礎形状等_断面寸法3")), ("立上り幅(㎜)", q("基礎形状等_断面寸法4")),
+        ("底盤幅(㎜)", q("基礎形状等_断面寸法5"))]),
+    "基礎_断面.ini": one_row(154, [
+        ("符号", t("基礎の検定_名称1")), ("位置", t("基礎の検定_位置1"), 3),
+        ("かぶり上端(㎜)", q("基礎形状等_かぶり厚1")), ("かぶり下端(㎜)", q("基礎形状等_かぶり厚2")),
+        ("上部断面積", q("基礎形状等_断面積1")), ("下部断面積", q("基礎形状等_断面積2")),
+        ("上部自重(N)", q("基礎形状等_自重1")), ("下部自重(N)", q("基礎形状等_自重2"))]),
+    # Kind 158 twice: the long-term case, then the short-term case.
+    "基礎_接地圧長期.ini": one_row(158, [
+        ("区間", t("基礎の検定_位置4"), 2), ("", t("基礎の検定_位置5"), 2),
+        ("L(m)", q("布基礎の長期接地圧と底盤の検定_L")), ("G(N)", q("布基礎の長期接地圧と底盤の検定_荷重1")),
+        ("P(N)", q("布基礎の長期接地圧と底盤の検定_荷重2")), ("S(N)", q("布基礎の長期接地圧と底盤の検定_荷重3")),
+        ("長期荷重(N)", q("布基礎の長期接地圧と底盤の検定_荷重4")), ("σe", q("布基礎の長期接地圧と底盤の検定_σe1")),
+        ("判定", t("基礎の検定_判定1")), ("M(N･m/m)", q("布基礎の長期接地圧と底盤の検定_M，Ma1")),
+        ("Ma(N･m/m)", q("布基礎の長期接地圧と底盤の検定_M，Ma4")), ("判定", t("基礎の検定_判定4"))]),
+    "基礎_接地圧短期.ini": one_row(158, [
+        ("区間", t("基礎の検定_位置4"), 2), ("", t("基礎の検定_位置5"), 2),
+        ("短期荷重(N)", q("布基礎の長期接地圧と底盤の検定_荷重5")), ("σe", q("布基礎の長期接地圧と底盤の検定_σe2")),
+        ("判定", t("基礎の検定_判定2")), ("M(N･m/m)", q("布基礎の長期接地圧と底盤の検定_M，Ma2")),
+        ("Ma(N･m/m)", q("布基礎の長期接地圧と底盤の検定_M，Ma5")), ("判定", t("基礎の検定_判定5"))]),
+})
+
+# The foundation chapter lays out its tables alike in both reports.
+TABLES.update({f: KYO_TABLES[f] for f in ("基礎_形状.ini", "基礎_断面.ini", "基礎_接地圧長期.ini", "基礎_接地圧短期.ini")})
+
 WIDTH = 180.0  # mm across the printable width of A4 portrait
 
 
@@ -849,11 +1080,15 @@ def page_standard(chapters=None):
     return lines
 
 
-def write_set(out, name, chapters, tables):
+def write_set(out, name, chapters, tables, gates, references=None):
     write(os.path.join(out, name + ".ini"), page_standard(chapters))
     folder = os.path.join(out, name)
-    for _, file, body in chapters:
-        write(os.path.join(folder, "template", file), contents() if body is None else body)
+    for code, file, body in chapters:
+        if body is None:
+            body = contents(chapters, gates)
+        elif references and code in references:
+            body = with_reference(body, references[code])
+        write(os.path.join(folder, "template", file), body)
     for file, table in sorted(tables.items()):
         write(os.path.join(folder, "diagram", file), table_lines(*table))
     # The run needs the picture folder even while no template places one.
@@ -861,8 +1096,8 @@ def write_set(out, name, chapters, tables):
 
 
 def main():
-    write_set(OUT, SET, CHAPTERS, TABLES)
-    write_set(KYO_OUT, KYO_SET, KYO_CHAPTERS, KYO_TABLES)
+    write_set(OUT, SET, CHAPTERS, TABLES, CHAPTER_GATES)
+    write_set(KYO_OUT, KYO_SET, KYO_CHAPTERS, KYO_TABLES, KYO_CHAPTER_GATES, KYO_REFERENCES)
 
 
 if __name__ == "__main__":

@@ -42,10 +42,21 @@ def table(chapter, item, text, name):
     return ["S,3", heading(3, text, "%d-%d" % (chapter, item)), "D,%s,0" % name]
 
 
+def see(*references):
+    # Where the structural calculation report shows the details: the pages
+    # of its chapters ($参照NN$, recorded as that report is composed).
+    return line("（構造計算書 " + "、".join("$参照%02d$" % n for n in references) + "）")
+
+
+# The chapters of the structural calculation report the references name.
+GENERAL, DRAWINGS, MATERIALS, LOADS, SETTINGS, ART46, BEAM_WALLS, ART82, FOUNDATIONS, ROOFING = range(1, 11)
+
+
 CHAPTERS = [
     (3, "建築物の概要.txt", [
         heading(2, "建築物の概要", "3-0"),
         "S,3",
+        see(GENERAL, DRAWINGS),
         heading(3, "建築物の名称等", "3-1"),
         line("工事名称：$工事名$"),
         line("建設地：$建設地$"),
@@ -70,7 +81,8 @@ CHAPTERS = [
         "S,3",
         heading(3, "特定行政庁が定める規則", "3-5"),
         line("$特定行政庁で定める規則$"),
-    ] + table(3, 6, "使用する木材", "概要_木材.ini")
+    ] + table(3, 6, "使用する木材", "概要_木材.ini") + [see(MATERIALS)]
+      + table(3, 15, "木材の基準強度", "概要_木材基準強度.ini")
       + table(3, 7, "基礎の材料", "概要_基礎材料.ini")
       + table(3, 8, "コンクリートの許容応力度", "概要_コンクリート.ini")
       + table(3, 9, "鉄筋とボルトの許容応力度", "概要_鉄筋.ini")
@@ -81,6 +93,7 @@ CHAPTERS = [
       + table(3, 14, "接合部", "概要_接合部.ini")),
     (4, "荷重・外力等.txt", [
         heading(2, "荷重・外力等", "4-0"),
+        see(LOADS, ART82, ROOFING),
         "S,3",
         heading(3, "積雪荷重", "4-1"),
         line("垂直積雪量：$垂直積雪量$cm　　単位荷重：$単位荷重$N/㎡/cm"),
@@ -95,10 +108,11 @@ CHAPTERS = [
     ] + table(4, 4, "地震力の分布", "概要_地震力.ini")),
     (7, "基礎ぐい等の検討.txt", [
         heading(2, "基礎ぐい等の検討", "7-0"),
+        see(FOUNDATIONS),
         "S,3",
         line("$基礎・地盤説明書$"),
     ]),
-    (9, "層間変形角、剛性率、偏心率等.txt", [heading(2, "層間変形角、剛性率、偏心率等", "9-0")]
+    (9, "層間変形角、剛性率、偏心率等.txt", [heading(2, "層間変形角、剛性率、偏心率等", "9-0"), see(ART46, ART82)]
         + table(9, 1, "層せん断力の検定", "概要_層せん断力.ini")
         + table(9, 2, "壁量", "概要_壁量.ini")
         + table(9, 3, "四分割法による壁配置", "概要_四分割.ini")
@@ -108,6 +122,9 @@ CHAPTERS = [
 
 TABLES = {
     "概要_木材.ini": (174, ["材料", "規格", "等級", "樹種", "使用部材"], [cols(5)], [2, 2, 1, 1, 4]),
+    # The standard strengths of each timber and grade the members use.
+    "概要_木材基準強度.ini": (177, ["材料", "樹種・等級", "Fc(N/㎜2)", "Fb(N/㎜2)", "Fs(N/㎜2)", "Fcv(N/㎜2)"], [cols(6)],
+                         [2, 3, 1, 1, 1, 1]),
     "概要_基礎材料.ini": (173, ["種類", "名称", "使用箇所"], [cols(3)], [2, 2, 2]),
     "概要_コンクリート.ini": (175,
         ["種類", "圧縮Fc", "せん断Fs", "付着(上端)", "付着(その他)", "短期圧縮", "短期せん断", "短期付着"],

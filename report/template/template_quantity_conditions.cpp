@@ -8,6 +8,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
+#include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"
 #include "report/tag_expansion.h"
 #include "report/template/template_condition_table.h"
@@ -227,7 +228,16 @@ void AddQuantityConditions(TConditionTable& T) {
         });
     };
 
-    // The column-joint results carry no end type or brace-fastening flag of
-    // their own, so with the setting off no joint can deny the fastening.
-    T["$筋かい端部の金物が横架材に緊結$"] = [](const TemplateRunState&) { return true; };
+    // With the setting off, a hardware joint at a column end of a storey
+    // the building has denies the fastening: the joint results carry no
+    // fastening flag of their own, so none of them can confirm it.
+    T["$筋かい端部の金物が横架材に緊結$"] = [](const TemplateRunState& Run) {
+        if (ReportEnv(Run.Window).SujiMetalBeam) return true;
+        return !AnyOf(Results().ColmJoints, [](const TColmJoint& j) {
+            if (j.Storey < 1 || j.Storey > gBuildInfo.FloorCount) return false;
+            for (const TColmJointTopBtm* e : {j.Top.get(), j.Bottom.get()})
+                if (e && e->JointKind == 1) return true;
+            return false;
+        });
+    };
 }

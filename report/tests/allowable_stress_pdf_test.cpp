@@ -3,21 +3,28 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "calc/keisan_as_route.h"
 #include "calc/keisan_driver.h"
+#include "core/keisan_env.h"
 #include "core/program_paths.h"
 #include "core/project_settings.h"
 #include "model/access/element_bases.h"
+#include "model/tables/plan_core_lists.h"
 #include "platform/files.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/ui/qt_text.h"
-#include "report/allowable_stress_quantities.h"
+#include "report/page_painting.h"
+#include "report/report_figures.h"
+#include "report/report_page.h"
 #include "report/tests/allowable_route_stand_ins.h"
+#include "report/tests/chapter_quantities_fixture.h"
+#include "report/tests/report_pdf_text.h"
 #include "report/filler/table_handlers.h"
-#include "report/horizontal_force_quantities.h"
 #include "report/horizontal_force_tags.h"
 #include "report/tag_expansion.h"
 #include "report/ui/report_window.h"
@@ -27,7 +34,13 @@
 
 namespace {
 
-std::string PdfText(const std::string& Pdf) { return ShellOutput("pdftotext -layout '" + Pdf + "' - 2>/dev/null"); }
+std::string AllPdfText(const std::string& Pdf) { return ShellOutput("pdftotext -layout '" + Pdf + "' - 2>/dev/null"); }
+
+std::vector<std::string> Utf8(std::initializer_list<const char*> Texts) {
+    std::vector<std::string> out;
+    for (const char* t : Texts) out.push_back(PathToUtf8(t));
+    return out;
+}
 
 // The two-storey box through the allowable-stress route (the member, joint
 // and foundation steps standing in for their subsystems), its report
@@ -38,8 +51,8 @@ protected:
     static void TearDownTestSuite() { FreeMasterLists(); }
     void SetUp() override {
         InstallReportTableHandlers();
-        InstallAllowableStressChapterQuantities();
-        InstallHorizontalForceChapterQuantities();
+        InstallReportFigures();
+        InstallAllChapterQuantities();
         InstallAllowableStressTable2();
         InstallStandInAllowableRoute();
         WriteAllowableRouteSettings(fFolder.Path());
@@ -48,7 +61,9 @@ protected:
     }
     void TearDown() override {
         RemoveStandInAllowableRoute();
-        for (const uint8_t c : {7, 9, 10, 13}) SetChapterQuantityTable(cAllowableStressReport, c, nullptr);
+        SetPageFigureDrawer(nullptr);
+        SetPlanBitmapDrawer(nullptr);
+        RemoveAllChapterQuantities();
         SetAllowableStressTable2({});
         KeisanMain().Clear();
         KeisanMain().SetAuxFlag(0);
@@ -68,7 +83,7 @@ TEST_F(AllowableStressReportPdf, HorizontalForceChapterPrintsTheResults) {
     ASSERT_GT(k.Paper.PageCount, 1);
     const std::string pdf = fFolder.Path() + "/report.pdf";
     ASSERT_TRUE(w->WritePdf(pdf)) << ScriptedDialogs().LastText();
-    const std::string text = PdfText(pdf);
+    const std::string text = AllPdfText(pdf);
     for (const char* s : {"構造計算書", "水平力に対する検定(令第82条)", "Ai分布と各階地震力の算定", "屋根葺き材の検討"})
         EXPECT_NE(text.find(PathToUtf8(s)), std::string::npos) << s << "\n" << text;
     // The storeys' seismic forces as the results hold them, in N with 2 decimals.
@@ -84,6 +99,78 @@ TEST_F(AllowableStressReportPdf, HorizontalForceChapterPrintsTheResults) {
     // Every placeholder expanded (each holds "_"; the headings' "(%)" stay).
     EXPECT_EQ(text.find("_"), std::string::npos) << text;
     EXPECT_EQ(text.find("$"), std::string::npos) << text;
+}
+
+// The contents page lists the chapters the box prints, in order, each with
+// the page its heading stands on: the materials of the walls, the loads, the
+// Article 46 and 82 checks, no foundation chapter (the stand-in route
+// checked none).
+TEST_F(AllowableStressReportPdf, ContentsNameThePageOfEveryChapter) {
+    TTwoStoreyBoxHouse h;
+    // Section marks through the middle of the box for the elevations.
+    PlanCoreLists().Danmen->Clear();
+    auto y = TDanmen::CreateWith(1, 0, "Y2", -50000, 182000, 778000, 182000, 0, 0);
+    auto x = TDanmen::CreateWith(0, 0, "X3", 364000, 414000, 364000, -50000, 0, 0);
+    PlanCoreLists().Danmen->Add(y);
+    PlanCoreLists().Danmen->Add(x);
+    ASSERT_TRUE(RunStructuralCalculation(&KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
+    auto w = std::make_unique<TFKOZ10>(nullptr, 1);
+    w->show();
+    QApplication::processEvents();
+    const TStatement_Kijun& k = w->State().Kijun;
+    const std::string pdf = fFolder.Path() + "/report.pdf";
+    ASSERT_TRUE(w->WritePdf(pdf)) << ScriptedDialogs().LastText();
+    ASSERT_EQ(PdfPages(pdf), k.Paper.PageCount);
+    const std::string contents = PdfText(pdf, 2);
+    ASSERT_NE(contents.find(PathToUtf8("目次")), std::string::npos) << contents;
+    const std::vector<TContentsEntry> entries = ContentsEntries(contents);
+    const std::vector<std::string> titles =
+        Utf8({"一般事項", "構造図", "使用材料および許容応力度", "仮定荷重", "計算設定", "水平力に対する検定(令第46条)",
+              "梁上に載る耐力壁の剛性低減係数と横架材の短期曲げに対する断面検定", "水平力に対する検定(令第82条)",
+              "屋根葺き材の検討"});
+    ASSERT_EQ(entries.size(), titles.size()) << contents;
+    int last = 2;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const TContentsEntry& e = entries[i];
+        EXPECT_EQ(e.Number, static_cast<int>(i) + 1) << contents;
+        EXPECT_EQ(e.Title, titles[i]) << contents;
+        // The heading stands first on the listed page, after the chapter before.
+        EXPECT_EQ(HeadingPage(pdf, 3, k.Paper.PageCount, e), e.Page) << e.Title;
+        EXPECT_GT(e.Page, last) << e.Title;
+        last = e.Page;
+    }
+    // The summary's page references: the first and last page of each
+    // chapter, none for the foundations the box does not print.
+    const auto& refs = w->State().Values.References;
+    EXPECT_EQ(refs[0][0], entries[0].Page);                 // 一般事項
+    EXPECT_EQ(refs[0][1], entries[1].Page - 1);             // up to the page before 構造図
+    EXPECT_EQ(refs[5][0], entries[5].Page);                 // 令第46条
+    EXPECT_EQ(refs[9][1], k.Paper.PageCount);               // 屋根葺き材 on the last page
+    EXPECT_EQ(refs[8][0], 0);
+    const std::string text = AllPdfText(pdf);
+    // Chapter 5 names the wall facing with its multiplier, chapter 8 the
+    // storeys' wall quantities as the wall-quantity check gives them.
+    for (const char* s : {"構造用合板", "2.50", "26.4992", "36.400", "18.200", "5.565", "8.745"})
+        EXPECT_NE(text.find(PathToUtf8(s)), std::string::npos) << s << "\n" << text;
+    // Chapter 3 lists the calculation settings, each on its own row.
+    for (const char* s : {"床面積に吹抜け面積を加算", "壁配置の検定方法", "基礎検定での基礎区間"})
+        EXPECT_NE(text.find(PathToUtf8(s)), std::string::npos) << s << "\n" << text;
+    EXPECT_EQ(text.find(PathToUtf8("基礎の検定")), std::string::npos) << text;
+    // The calculation keeps the figure choices of the settings, so the
+    // structural drawings are placed: the elevations of both marks.
+    TKeisanEnv saved;
+    saved.LoadFromIni(gMastDir, fFolder.Path(), gMastDir);
+    EXPECT_EQ(saved.KyoSta_Zumen[0], "柱壁伏図");
+    EXPECT_EQ(saved.KyoSta_Zumen[19], "立面図");
+    int elevations = 0;
+    for (int32_t p = 1; p <= k.Paper.PageCount; ++p) {
+        TStatement_Page page;
+        LoadPageFile(page, k.Paper.ReportFolder, p);
+        for (int i = 0; i < page.Zumens.Count(); ++i) elevations += page.Zumens.GetItem(i)->Kind == 1;
+    }
+    EXPECT_EQ(elevations, 3 * 2);  // 立面図, 軸組図, 見付図 of two faces, each with its legend
+    if (const char* keep = std::getenv("NUPERAKU_REPORT_PDF")) CopyFile(pdf, keep, false);
+    PlanCoreLists().Danmen->Clear();
 }
 
 }  // namespace

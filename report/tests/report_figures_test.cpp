@@ -8,6 +8,7 @@
 
 #include "core/drawing_styles.h"
 #include "core/environment_globals.h"
+#include "core/program_paths.h"
 #include "core/keisan_example.h"
 #include "drawing/plan_draw_pass.h"
 #include "drawing/plan_drawing_service.h"
@@ -16,10 +17,13 @@
 #include "geometry/vcl_canvas.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/joint_records.h"
+#include "model/tables/plan_core_lists.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "platform/files.h"
 #include "report/page_painting.h"
+#include "tests/support/scoped_global.h"
+#include "views/elevation/section_window_model.h"
 
 namespace {
 
@@ -205,4 +209,84 @@ TEST_F(TPlanFigureFixture, PlanFigureIsClippedToItsFrame) {
     EXPECT_EQ(InkIn(0, yBottom, 600, 850), 0);
     EXPECT_EQ(InkIn(0, yTop, x1, yBottom), 0);
     EXPECT_EQ(InkIn(x2, yTop, 600, yBottom), 0);
+}
+
+namespace {
+
+// Section marks in list order: X marks (lines along Y at a fixed X) and Y
+// marks, two of them named alike.
+struct TSectionMarkFixture : ::testing::Test {
+    void SetUp() override {
+        PlanCoreLists().Danmen->Clear();
+        Mark(0, "A", 300000, 0, 300000, 200000);   // 0
+        Mark(0, "B", 100000, 200000, 100000, 0);   // 1: the westmost, running south
+        Mark(0, "A", 500000, 200000, 500000, 0);   // 2: the eastmost, running south
+        Mark(1, "C", 0, 50000, 400000, 50000);     // 3: the southmost
+        Mark(1, "D", 0, 150000, 400000, 150000);   // 4: the northmost, running east
+    }
+    void TearDown() override { PlanCoreLists().Danmen->Clear(); }
+    static void Mark(Byte Kind, const char* Name, double X1, double Y1, double X2, double Y2) {
+        auto d = TDanmen::CreateWith(Kind, 0, Name, X1, Y1, X2, Y2, 0, 0);
+        PlanCoreLists().Danmen->Add(d);
+    }
+};
+
+}  // namespace
+
+TEST_F(TSectionMarkFixture, SelectorsChooseTheirMarkAndTheWayItFaces) {
+    const struct {
+        const char* Selector;
+        int Index;
+        bool Swap;
+    } cases[] = {
+        {"X-A", 0, false}, {"Y-D", 4, false}, {"X-D", -1, false}, {"X", 0, false},
+        {"X(+)", 1, false},  // the first point already north of the second
+        {"X(-)", 2, true},   // its first point north of the second: turned
+        {"Y(+)", 3, false}, {"Y(-)", 4, true}, {"正面", 3, false},
+    };
+    for (const auto& c : cases) {
+        bool swap = !c.Swap;
+        EXPECT_EQ(SelectSectionMark(c.Selector, swap), c.Index) << c.Selector;
+        if (c.Index >= 0) {
+            EXPECT_EQ(swap, c.Swap) << c.Selector;
+        }
+    }
+    PlanCoreLists().Danmen->Clear();
+    bool swap = true;
+    EXPECT_EQ(SelectSectionMark("X", swap), -1);
+}
+
+TEST_F(TPlanFigureFixture, ElevationFigureFillsItsFrameAndKeepsTheMark) {
+    TScopedGlobal<std::string> mast{gMastDir, std::string(NUPERAKU_SOURCE_DIR "/data/program/Master/")};
+    PlanCoreLists().Danmen->Clear();
+    auto d = TDanmen::CreateWith(0, 0, "X2通り", plan_fixture::kXs[1], plan_fixture::kYs[2] + 50000,
+                                 plan_fixture::kXs[1], plan_fixture::kYs[0] - 50000, 0, 0);
+    PlanCoreLists().Danmen->Add(d);
+    Window.SectionPatternNames.AddObject("軸組図", 0);
+    Window.Kijun.Paper.ReportKind = 2;
+    // The selector turns the mark; the page leaves it as it was.
+    Window.Page.Zumens.Add("軸組図", "X(-)", 1, 1, 0, {{20, 120}, {190, 260}}, {});
+    TVCLCanvas canvas(Box.Canvas(), &Box);
+    Box.Canvas()->Brush()->SetColor(clWhite);
+    Box.Canvas()->FillRect(TRect{0, 0, 600, 850});
+    const std::array<double, 4> before{Box.GetWorldRect(0), Box.GetWorldRect(1), Box.GetWorldRect(2),
+                                       Box.GetWorldRect(3)};
+    PaintReportPage(Window, TPagePaintTarget{canvas, *Box.Canvas(), Box, true});
+    if (const char* keep = std::getenv("NUPERAKU_REPORT_ELEVATION")) Box.Buffer()->SaveToFile(keep);
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(Box.GetWorldRect(i), before[size_t(i)], 1e-6) << i;
+    const int x1 = Box.WorldToPixelX(20), x2 = Box.WorldToPixelX(190);
+    const int yTop = Box.WorldToPixelY(260), yBottom = Box.WorldToPixelY(120);
+    EXPECT_GT(InkIn(x1, yTop, x2, yBottom), 200);
+    EXPECT_EQ(InkIn(0, 0, 600, yTop - 1), 0);
+    EXPECT_EQ(InkIn(0, yBottom + 1, 600, 850), 0);
+    // A second elevation on the same page draws as well.
+    Window.Page.Zumens.Add("軸組図", "X", 1, 1, 0, {{20, 20}, {190, 110}}, {});
+    Box.Canvas()->FillRect(TRect{0, 0, 600, 850});
+    PaintReportPage(Window, TPagePaintTarget{canvas, *Box.Canvas(), Box, true});
+    EXPECT_GT(InkIn(x1, Box.WorldToPixelY(110), x2, Box.WorldToPixelY(20)), 200);
+    const TDanmen& mark = *PlanCoreLists().Danmen->GetItem(0);
+    EXPECT_EQ(mark.Y1, plan_fixture::kYs[2] + 50000);
+    EXPECT_EQ(mark.Y2, plan_fixture::kYs[0] - 50000);
+    PlanCoreLists().Danmen->Clear();
+    ReleaseSectionReportModel();
 }

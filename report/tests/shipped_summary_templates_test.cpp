@@ -105,7 +105,7 @@ TEST(ShippedSummaryTemplates, EveryRecordTagAndTableIsKnown) {
         }
     }
     for (const TSearchRec& r : ListFolder(cSet + "diagram", "*.ini", 0)) EXPECT_TRUE(used.count(r.Name)) << r.Name;
-    EXPECT_EQ(kinds, (std::set<int>{173, 174, 175, 176, 178, 179, 180, 181, 182, 183, 184, 185, 186, 187, 188}));
+    EXPECT_EQ(kinds, (std::set<int>{173, 174, 175, 176, 177, 178, 179, 180, 181, 182, 183, 184, 185, 186, 187, 188}));
     for (const char* sub : SummaryTextFolders) EXPECT_TRUE(FileExists(cSetFolder + (sub + 1) + "/標準.txt")) << sub;
 }
 

@@ -651,6 +651,20 @@ TEST_F(TConditionFixture, JointFamilies) {
                       {"$構造＿柱頭柱脚接合部＿数量確認$", true}});
     column.Top->Ta = 6300;
     EXPECT_FALSE(Eval("$2階＿柱頭柱脚接合部＿2$"));
+    // The brace hardware fastened to the horizontal members: as set, and
+    // with the setting off only while no column end of the building's
+    // storeys has a hardware joint.
+    Window.Settings->SujiMetalBeam = true;
+    EXPECT_TRUE(Eval("$筋かい端部の金物が横架材に緊結$"));
+    Window.Settings->SujiMetalBeam = false;
+    EXPECT_FALSE(Eval("$筋かい端部の金物が横架材に緊結$"));
+    column.Top->JointKind = 3;
+    EXPECT_TRUE(Eval("$筋かい端部の金物が横架材に緊結$"));
+    column.Top->JointKind = 1;
+    column.Storey = 4;  // above the three storeys
+    EXPECT_TRUE(Eval("$筋かい端部の金物が横架材に緊結$"));
+    column.Storey = 2;
+    Window.Settings->SujiMetalBeam = true;
 
     Face(1, false);
     Face(2, true);

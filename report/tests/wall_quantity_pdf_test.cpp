@@ -22,55 +22,14 @@
 #include "report/filler/table_handlers.h"
 #include "report/material_quantities.h"
 #include "report/outline_quantities.h"
+#include "report/tests/report_pdf_text.h"
 #include "report/tag_expansion.h"
 #include "report/ui/report_window.h"
 #include "report/wall_check_quantities.h"
 #include "report/wall_quantity_tags.h"
 #include "tests/support/scoped_global.h"
-#include "tests/support/shell_output.h"
 
 namespace {
-
-std::string PdfText(const std::string& Pdf, int Page) {
-    return ShellOutput("pdftotext -layout -f " + std::to_string(Page) + " -l " + std::to_string(Page) + " '" + Pdf +
-                 "' - 2>/dev/null");
-}
-
-int PdfPages(const std::string& Pdf) {
-    const std::string info = ShellOutput("pdfinfo '" + Pdf + "' 2>&1");
-    const size_t p = info.find("Pages:");
-    return p == std::string::npos ? -1 : std::atoi(info.c_str() + p + 6);
-}
-
-// The number a contents page prints before Title on Title's own line, 0
-// when no line holds Title alone after its number.
-int ContentsNumber(const std::string& Page, const std::string& Title) {
-    const std::string wide = "\xE3\x80\x80";  // U+3000 in UTF-8
-    auto skip = [&](const std::string& L, size_t p) {
-        for (;;) {
-            if (p < L.size() && L[p] == ' ') ++p;
-            else if (L.compare(p, wide.size(), wide) == 0) p += wide.size();
-            else return p;
-        }
-    };
-    size_t from = 0;
-    while (from < Page.size()) {
-        size_t end = Page.find('\n', from);
-        if (end == std::string::npos) end = Page.size();
-        const std::string l = Page.substr(from, end - from);
-        from = end + 1;
-        size_t p = skip(l, 0);
-        const size_t digits = p;
-        while (p < l.size() && l[p] >= '0' && l[p] <= '9') ++p;
-        if (p == digits) continue;
-        const int number = std::atoi(l.c_str() + digits);
-        p = skip(l, p);
-        std::string rest = l.substr(p);
-        while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\r')) rest.pop_back();
-        if (rest == Title) return number;
-    }
-    return 0;
-}
 
 // The two-storey box calculated (K2, heavy roof) into the results root,
 // its wall-quantity report composed from the shipped template set and
@@ -215,19 +174,24 @@ TEST_F(WallQuantityReportPdf, BoxHouseReportPrintsTheChaptersAroundTheChecks) {
     ASSERT_GE(existing, check);
     ASSERT_GE(verdicts, existing);
 
-    // The contents page after the cover lists the five chapters of a
-    // grade-1 wall-only report, numbered 1 to 5 as their headings are,
+    // The contents page after the cover lists the six chapters of a
+    // grade-1 wall-only report, numbered 1 to 6 as their headings are,
     // and none of those the report leaves out.
     EXPECT_EQ(GuidePage(k, "目次"), 2);
     EXPECT_EQ(outline, 3);
     const std::string contents = PdfText(pdf, 2);
     EXPECT_NE(contents.find(PathToUtf8("目次")), std::string::npos) << contents;
     int number = 0;
-    for (const char* title : {"一般事項", "使用材料", "壁量のチェック", "バランスよい壁配置のチェック",
+    for (const char* title : {"一般事項", "構造図", "使用材料", "壁量のチェック", "バランスよい壁配置のチェック",
                               "柱頭柱脚の接合部のチェック"})
         EXPECT_EQ(ContentsNumber(contents, PathToUtf8(title)), ++number) << title << "\n" << contents;
     for (const char* absent : {"性能表示の壁量のチェック", "耐力壁線のチェック", "仮定荷重"})
         EXPECT_EQ(contents.find(PathToUtf8(absent)), std::string::npos) << absent << "\n" << contents;
+    // Each entry names the page its chapter's heading stands on.
+    const std::vector<TContentsEntry> entries = ContentsEntries(contents);
+    EXPECT_EQ(entries.size(), 6u) << contents;
+    for (const TContentsEntry& e : entries)
+        EXPECT_EQ(HeadingPage(pdf, 3, k.Paper.PageCount, e), e.Page) << e.Title << "\n" << contents;
     for (int i = 0; i < k.Guides.Count(); ++i) {
         const TStatement_Kijun_Guide& g = *k.Guides.GetItem(i);
         if (g.Page == outline && g.Heading.find("一般事項") != std::string::npos) {
@@ -308,9 +272,9 @@ TEST_F(WallQuantityReportPdf, GradeTwoHouseReportPrintsThePerformanceChapters) {
     for (const char* heading : {"耐力壁線のチェック", "床倍率のチェック", "胴差と通し柱の接合部のチェック",
                                 "床・屋根の外周の横架材の接合部倍率のチェック"})
         EXPECT_GE(GuidePage(k, heading), performance) << heading;
-    // The contents list them after the five chapters of every report.
+    // The contents list them after the six chapters of every report.
     const std::string contents = PdfText(pdf, GuidePage(k, "目次"));
-    int number = 5;
+    int number = 6;
     for (const char* title : {"性能表示の壁量のチェック", "耐力壁線のチェック", "床倍率のチェック",
                               "胴差と通し柱の接合部のチェック", "床・屋根の外周の横架材の接合部倍率のチェック"})
         EXPECT_EQ(ContentsNumber(contents, PathToUtf8(title)), ++number) << title << "\n" << contents;

@@ -45,6 +45,7 @@
 #include "report/template/report_build.h"
 #include "report/ui/check_list_dialogs.h"
 #include "report/ui/ng_list_window.h"
+#include "views/elevation/section_window_model.h"
 #include "views/ui/section_window.h"
 
 namespace {
@@ -121,6 +122,9 @@ TFKOZ10::~TFKOZ10() {
         gKyoStaChkList.reset();
     else
         gHekStaChkList.reset();
+    // The elevations drew through a model of their own; it must not outlive
+    // the drawing data it holds on to.
+    ReleaseSectionReportModel();
 }
 
 void TFKOZ10::BuildControls() {
