@@ -36,12 +36,12 @@ double FloorAreaCoefficient(const TKeisanEnv& Env, const TDataWorkFile& Work, in
     const int col = TableColumn(Storeys, Storey);
     if (col < 0) return 0;
     const auto c = static_cast<size_t>(col);
-    if (!Work.Danmen.HeavySnow) {
+    if (!Work.Kouzou.HeavySnow) {
         const Integer roof = Work.Kouzou.RoofSpec;
         if (roof < 0 || roof > 1) return 0;
         return Env.HekiRyo46Yuka[static_cast<size_t>(roof)][c];
     }
-    const double d = Work.Danmen.SnowDepth * 0.01;
+    const double d = Work.Kouzou.SnowDepth * 0.01;
     const double c1 = Env.HekiRyo46Tasetsu[0][c], c2 = Env.HekiRyo46Tasetsu[1][c];
     if (LessEps(d, 1.0, kEps)) return c1;
     return c1 + (c2 - c1) * (d - 1.0);

@@ -84,7 +84,9 @@ double JointLapDepth(const TKanaRec& K) { return K.Values[2]; }
 double SetJointHeight(const TArikamaSet& Set, int Number, const TKanaRec& K, double H) {
     if (Number == 8) return H - Set.GetOtherValue(23) / 100.0;
     double c = 0, d = 0;
-    Set.GetAbcValues("A" + std::to_string(K.SizeIndex), c, d);
+    // The record holds the row number; the table is keyed by its letter.
+    if (K.SizeIndex >= 0 && K.SizeIndex < 26)
+        Set.GetAbcValues(std::string(1, static_cast<char>('A' + K.SizeIndex)), c, d);
     return d / 100;
 }
 

@@ -259,9 +259,10 @@ uint8_t Cmd_AnchorBoltInputCT(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
     if (Op == cOpBolt_InpC) MarkColumn(a.Column(), false);
     Form.SetContinuousEnabled(true);
     if (added) return crModelChanged;
-    // Nothing was added: the step ends without an undo step or stale results.
+    // Nothing was added: the step ends without an undo step or stale results;
+    // only a picked column has a highlight to take off the screen.
     a.Step() = 0;
-    return crRedraw;
+    return Op == cOpBolt_InpC ? crRedraw : crNothing;
 }
 
 uint8_t Cmd_AnchorBoltChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType Op,

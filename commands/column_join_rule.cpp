@@ -219,7 +219,7 @@ double JoinMembersOverColumnEnd(int D, const TColmRec& C, double H, int Depth = 
         next = H - D * a.Depth;
     } else if (a.Id != 0 || b.Id != 0) {
         const TSlot& x = a.Id != 0 ? a : b;
-        std::array<TPoint2D, 4> o{};
+        std::array<TPoint2D, 5> o{};
         PointMemberOutline(C.Pos, o, C.Width, C.Depth, C.Angle);
         const int e = f == 0 ? 1 : 0;
         const double size = std::hypot(o[e + 1].X - o[e].X, o[e + 1].Y - o[e].Y);

@@ -113,7 +113,7 @@ uint8_t OpeningDetailChange(TEditorServices& Form, TInpVar& V, int32_t K, uint8_
     v.H = o.Height;
     v.H1 = o.Height1;
     v.HeightBase = o.HeightBase;
-    v.HeightType = o.HeightRef == 1 ? 0 : 1;
+    v.HeightType = o.HeightRef == 1 ? 1 : 0;
     v.Z = o.Z;
     v.Lintel = lintel.Index > 0;
     v.Sill = sill.Index > 0;
@@ -207,7 +207,7 @@ uint8_t OpeningDetailChange(TEditorServices& Form, TInpVar& V, int32_t K, uint8_
     n.Height = v.H;
     n.Height1 = v.H1;
     n.HeightBase = v.HeightBase;
-    n.HeightRef = v.HeightType == 0 ? 1 : 0;
+    n.HeightRef = v.HeightType == 1 ? 1 : 0;
     n.Z = v.Z;
     if (!CheckOpeningPlacement(e1, e2, wallIndex, n, K)) {
         MessageDlg(NotFittingMessage(OpeningPlacementProblem(e1, e2, wallIndex, n, K)), mtError, {mbOK});

@@ -68,8 +68,8 @@ TOpeningRec OpeningFromPanel(const TOpeningValues& V, Byte Level) {
     o.Shape = V.Shape;
     // The display-layer choice has been turned into a level height by the page.
     o.HeightBase = V.HeightBase == 1 ? 1 : 0;
-    // The page's 開口上部 gives the top: the stored reference 1.
-    o.HeightRef = V.HeightType == 0 ? 1 : 0;
+    // The page's 開口上部 (0) and 開口下部 (1) are the stored references.
+    o.HeightRef = V.HeightType == 1 ? 1 : 0;
     o.Width = V.W;
     o.Height = V.H;
     o.Height1 = V.H1;

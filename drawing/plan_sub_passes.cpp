@@ -316,7 +316,7 @@ void DrawOpeningsPass(TExCanvas& Canvas, const TDrawParam& P) {
         const TOpeningRec r = m.Openings[i];
         if (r.WallID != -1 || r.Level > 6) continue;
         double bottom = 0, top = 0;
-        LevelHeightRange(r.Level, r.HeightBase != 0, r.HeightRef, r.Z, r.Height, r.Height1, bottom, top);
+        OpeningHeightRange(r, bottom, top);
         if (!HeightInLayer(g, r.Level, top - m.LevelHeight(r.Level))) continue;
         DrawPlan_Opening(Canvas, i, P);
         MarkDrawn(m.Openings[i]);

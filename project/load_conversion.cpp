@@ -349,7 +349,8 @@ void ConvertLoadedData(Integer PlanVersion, Integer RoofVersion) {
         for (int32_t i = 1; i <= m.Rooms.Count(); ++i) {
             TRoomRec r = m.Rooms[i];
             if (r.Floor > 6) continue;
-            r.Attr671 = gFloorLevel[r.Floor] - m.LevelHeight(r.Floor);  // the room's level value
+            // The room's FL height (+839); +671 holds its ceiling height and stays.
+            r.LabelLength = gFloorLevel[r.Floor] - m.LevelHeight(r.Floor);
             m.Rooms[i] = r;
         }
     if (RoofVersion < 10014) RebuildRoofLines();

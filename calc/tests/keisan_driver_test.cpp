@@ -70,12 +70,14 @@ protected:
         ClearCalcPhases();
         SetCalcProgressFactory(nullptr);
     }
-    void WriteSettings(Integer Kind, Integer Roof, double Z = -1) {
+    void WriteSettings(Integer Kind, Integer Roof, double Z = -1, Integer SnowDepth = 0) {
         TDataWorkFile w;
         w.Read("");
         w.Kouzou.KeisanRoute = Kind;
         w.Kouzou.RoofSpec = Roof;
         w.Kouzou.ZoneFactorZ = Z;
+        w.Kouzou.HeavySnow = SnowDepth > 0;
+        w.Kouzou.SnowDepth = SnowDepth;
         w.Write(fFolder.Path());
     }
     bool Captioned(const std::string& Text) const {
@@ -155,6 +157,52 @@ TEST_F(CalcDriver, OneStoreyHouseWallQuantityAndBalance) {
         EXPECT_GE(generated, 2);
         EXPECT_EQ(again, generated);
     }
+}
+
+// Heavy snow, 170 cm, on the one-storey house faced with 木ずり（両面）
+// (1.0). By hand: d = 1.70 m, one-storey column c1 = 0.25, c2 = 0.39, so
+// 0.25 + (0.39 − 0.25) × 0.70 = 0.348 m/m² (the roof class is not used);
+// required 0.348 × 44.7174 = 15.5617 m; existing X 2 × 8.19 × 1.0 = 16.38
+// m (ratio 1.0526, enough), Y 2 × 5.46 × 1.0 = 10.92 m (ratio 0.7017,
+// short). Without snow the heavy roof needs only 6.7076 m and both pass.
+// Y quarter zones 11.17935 m² need 0.348 × 11.17935 = 3.8904 m against
+// 5.46 m.
+TEST_F(CalcDriver, HeavySnowRaisesTheRequiredWallsAndReportsTheShortSide) {
+    TOneStoreyHouse h;
+    for (int32_t i = 1; i <= h.M->Walls.Count(); ++i) {
+        TWallRec r = h.M->Walls[i];
+        r.FaceSpec1 = 2;  // 木ずり（両面）
+        h.M->Walls[i] = r;
+    }
+    WriteSettings(cCalcKindWall, 1, -1, 170);
+    ASSERT_TRUE(Run(h)) << ScriptedDialogs().LastText();
+    const TKeisanWallComp& w = h.Root.WallComp;
+    EXPECT_NEAR(w.GetSeismicUnitReqWall(1), 0.348, 1e-9);
+    EXPECT_NEAR(w.GetSeismicReqWall(1), 15.5617, 5e-4);
+    EXPECT_NEAR(w.GetExistWallX(1), 16.38, 1e-9);
+    EXPECT_NEAR(w.GetExistWallY(1), 10.92, 1e-9);
+    EXPECT_NEAR(w.GetSeismicRatioX(1), 1.0526, 1e-3);
+    EXPECT_NEAR(w.GetSeismicRatioY(1), 0.7017, 1e-3);
+    EXPECT_EQ(w.GetSeismicOkX(1), 255);
+    EXPECT_EQ(w.GetSeismicOkY(1), 0);
+    EXPECT_EQ(h.Warnings.IndexOfCode(36), -1);
+    EXPECT_NE(h.Warnings.IndexOfCode(37), -1);
+    const TKeisanBalanceXY& y = *h.Root.Balance.GetBalanceY(1);
+    for (const TKeisanBalancePlusMnus* z : {y.MinusSide.get(), y.PlusSide.get()}) {
+        EXPECT_NEAR(z->ReqWall, 3.8904, 5e-4);
+        EXPECT_NEAR(z->ExistWall46, 5.46, 1e-9);
+    }
+
+    TOneStoreyHouse plain;
+    for (int32_t i = 1; i <= plain.M->Walls.Count(); ++i) {
+        TWallRec r = plain.M->Walls[i];
+        r.FaceSpec1 = 2;
+        plain.M->Walls[i] = r;
+    }
+    WriteSettings(cCalcKindWall, 1);
+    ASSERT_TRUE(Run(plain));
+    EXPECT_NEAR(plain.Root.WallComp.GetSeismicReqWall(1), 6.7076, 5e-4);
+    EXPECT_EQ(plain.Root.WallComp.GetSeismicOkY(1), 255);
 }
 
 // The building record keeps how its areas were measured: the floor of the
@@ -794,13 +842,15 @@ TEST(QuarterBalance, ZoneCoefficientCountsTheStoreysAbove) {
 
 TEST(WallQuantity, SnowCoefficient) {
     TExtractHouse h;
-    h.Work.Danmen.HeavySnow = true;
+    h.Work.Kouzou.HeavySnow = true;
+    // The older section-check keys of the same names are not the current ones.
+    h.Work.Danmen.HeavySnow = false;
     struct TCase {
         Integer Depth;
         double Expected;
     };
     for (const TCase c : {TCase{80, 0.25}, TCase{150, 0.32}, TCase{300, 0.53}}) {
-        h.Work.Danmen.SnowDepth = c.Depth;
+        h.Work.Kouzou.SnowDepth = c.Depth;
         EXPECT_NEAR(FloorAreaCoefficient(h.Env, h.Work, 1, 1), c.Expected, 1e-12) << c.Depth;
     }
 }

@@ -172,6 +172,7 @@ TEST_P(OpeningSplit, AreasAboveAndBelowTheSplitHeight) {
     TOpeningRec o{};
     o.WallID = -1;
     o.Level = 1;
+    o.HeightRef = 1;  // Z is the bottom
     o.Z = mm(c.Bottom);
     o.Height = mm(c.Height);
     o.Width = mm(780);

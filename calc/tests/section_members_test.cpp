@@ -26,6 +26,7 @@
 #include "model/access/element_address.h"
 #include "model/outlines/load_flows.h"
 #include "model/tables/element_records.h"
+#include "model/tables/joint_store.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
@@ -208,6 +209,29 @@ TEST_F(SectionModel, SawnBeamRecordByHand) {
     }
     EXPECT_EQ(b.StressPartType, 1);  // a floor beam
     EXPECT_EQ(Warnings.Count(), 0);
+}
+
+// A dovetail end (code 3, set 5) takes its depth from the ABC row the joint
+// record names. Rows A 20, B 21, C 33 mm; width row 30 mm for a 105 beam.
+// By hand, row C at the start: Hj = 33, height 33 + 30 / 2 = 48, Ao = 15² ×
+// π / 2 + 30 × 33 = 1,343.43 mm² (kept whole: 1,343); row B at the end:
+// 21 + 15 = 36.
+TEST_F(SectionModel, DovetailEndReadsTheAbcRowOfItsJointRecord) {
+    TArikamaSet& set = NC.GetArikamaSet(5);
+    set.GetTable(1).Add("120,30");
+    for (const char* row : {"0,16777215,10,20", "0,16777215,11,21", "0,16777215,12,33"}) set.AbcTable.Add(row);
+    const int32_t i = AddBeam(0, 0, 3640, 0);
+    TBeamRec b = M->Beams[i];
+    b.JointNo1 = AddKanaRec(0, 3, 0, {}, 0, 0, 0, 2, 0, 0, 0, 0);
+    b.JointNo2 = AddKanaRec(0, 3, 0, {}, 0, 0, 0, 1, 0, 0, 0, 0);
+    M->Beams[i] = b;
+    ASSERT_TRUE(ExtractAll());
+    const TDSantei& d = Member(0);
+    EXPECT_EQ(d.EdgeMinus->JointShape, 2);
+    EXPECT_NEAR(d.EdgeMinus->JointWidth, 30, 1e-9);
+    EXPECT_NEAR(d.EdgeMinus->JointHeight, 48, 1e-9);
+    EXPECT_DOUBLE_EQ(d.EdgeMinus->JointAreaAo, 1343);
+    EXPECT_NEAR(d.EdgePlus->JointHeight, 36, 1e-9);
 }
 
 TEST_F(SectionModel, WidthZeroWarnsAndStopsOnlyAfterEveryMember) {

@@ -214,6 +214,27 @@ TEST_F(AnchorBoltTest, FromAColumnTheBoltGoesTheQuarterTowardsTheMouse) {
     EXPECT_EQ(H.Step().Step, 0);
 }
 
+// From a grid crossing nothing is highlighted: with no sill in the chosen
+// direction the step starts again and there is nothing to redraw.
+TEST_F(AnchorBoltTest, FromAGridCrossingWithNoSillNothingIsRedrawn) {
+    for (double c : {0.0, 182000.0}) {
+        TAxisPosRec a{};
+        a.Flags = kFlagDisplayed;
+        a.Coord = c;
+        H.Model->AxisPosX.Append(a);
+        H.Model->AxisPosY.Append(a);
+    }
+    H.Start(cOpBolt_InpT);
+    Requests.Answers = {Start(910)};
+    H.Click({1000, 1000});  // the crossing at the origin
+    ASSERT_EQ(H.Step().Step, 1);
+    const size_t before = H.Calls.size();
+    H.Click({1000, 50000});  // north: the sill lies along the south line
+    EXPECT_EQ(H.Model->AnkBolts.Count(), 0);
+    EXPECT_EQ(H.Step().Step, 0);
+    for (uint8_t r : H.ResultsSince(before)) EXPECT_EQ(r, crNothing);
+}
+
 TEST_F(AnchorBoltTest, RightClickAtTheDirectionStepReturnsToTheBase) {
     AddShownColumn({0, 0});
     H.Start(cOpBolt_InpC);

@@ -111,6 +111,23 @@ TEST_F(ColumnJoinRuleTest, TwiceRestoresTheLockAndTheBeam) {
     EXPECT_NEAR(b[0].P1.Y, 0, 1e-6);
 }
 
+// A locked head with a beam on one face only: the beam is carried across
+// the column by the column's 105 mm face (its end from 5,250 to −5,250) and
+// the head goes down under it, unlocked.
+TEST_F(ColumnJoinRuleTest, ALockedHeadWithOneBeamCarriesItAcrossTheColumn) {
+    Beam({5250, 0}, {182000, 0}, 10500);
+    SetHead(255, 0);
+    EXPECT_EQ(Switch(), 2);
+    EXPECT_TRUE(H.Messages().empty()) << H.Messages().front();
+    const TColmRec c = H.Model->Columns[1];
+    EXPECT_EQ(+c.HeadFlag, 0);
+    EXPECT_NEAR(+c.Z2, -10500, 1e-6);
+    const std::vector<TSegment2D> b = Beams();
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_NEAR(b[0].P1.X, -5250, 1e-6);
+    EXPECT_NEAR(b[0].P2.X, 182000, 1e-6);
+}
+
 TEST_F(ColumnJoinRuleTest, StackedBeamsAreAllPassedThrough) {
     Beam({-182000, 0}, {182000, 0}, 10500);
     TBeamRec top{};

@@ -956,7 +956,7 @@ protected:
         o.ID = 1;
         o.WallID = 1;
         o.Level = 1;
-        o.HeightRef = 1;
+        o.HeightRef = 0;  // Z is the top
         o.Width = 91000;
         o.Height = 100000;
         o.Z = 200000;
@@ -1034,9 +1034,9 @@ TEST(OpeningTop, TheZOfAGivenTopFollowsItsReference) {
     o.Level = 1;
     o.Height = 100000;
     o.Z = 200000;
-    o.HeightRef = 1;
+    o.HeightRef = 0;
     EXPECT_DOUBLE_EQ(OpeningZForTop(o, 230000), 230000);
-    o.HeightRef = 0;  // Z is the bottom: the top lies 1000 mm above it
+    o.HeightRef = 1;  // Z is the bottom: the top lies 1000 mm above it
     EXPECT_DOUBLE_EQ(OpeningZForTop(o, 230000), 130000);
 }
 

@@ -168,6 +168,9 @@ TEST_F(RoofMemberEdit, RafterEndLengthenedKeepsItsPitch) {
     h.Click({20000, 0});  // near the lower, first end
     ASSERT_EQ(h.Step().Step, 1);
     EXPECT_EQ(h.Step().IntA, 1);
+    // The band follows the pointer without complaint.
+    h.Move({-30000, 0});
+    EXPECT_TRUE(h.Messages().empty()) << h.Messages().front();
     h.Panel.Queue(Distance(50000));
     h.Click({0, 0});
     EXPECT_EQ(LastRelease(), crModelChanged);

@@ -22,6 +22,8 @@
 #include "core/step_fields.h"
 #include "core/tests/scratch_folder.h"
 #include "model/access/element_bases.h"
+#include "model/access/member_labels.h"
+#include "model/outlines/wall_heights.h"
 #include "model/generation/column_placement.h"
 #include "model/generation/wall_generation_services.h"
 #include "model/tables/element_kinds.h"
@@ -206,14 +208,41 @@ TEST_F(WallColumnCommands, BoxOfColumnsThenWallsWithStudsAndContinuousInput) {
     EXPECT_EQ(Undos(), 1);
 }
 
+// A window given by its top (開口上部, Z 2,000, H 1,100) with clearances 20
+// and 15: by hand its frame is 900 to 2,000, the lintel bottom at 2,020 and
+// the window sill top at 885; the wall's opening list, the framing and the
+// label all read that one range.
+TEST_F(WallColumnCommands, OpeningGivenByItsTopIsFramedListedAndLabelledAlike) {
+    SouthWall();
+    Begin(cOpOpen_Inp, 9);
+    TOpeningValues v = Window(169000);
+    v.LintelClearance = 2000;
+    v.SillClearance = 1500;
+    H.Panel.Queue(v);
+    H.Click({100000, 0});
+    ASSERT_EQ(H.Model->Openings.Count(), 1);
+    const TOpeningRec o = H.Model->Openings[1];
+    Double bottom = 0, top = 0;
+    OpeningHeightRange(o, bottom, top);
+    EXPECT_DOUBLE_EQ(bottom, 90000);
+    EXPECT_DOUBLE_EQ(top, 200000);
+    ASSERT_EQ(Framing(1).size(), 1u);
+    ASSERT_EQ(Framing(2).size(), 1u);
+    EXPECT_NEAR(H.Model->LevelHeight(Framing(1)[0].FloorLo) + Framing(1)[0].Z1, 202000, 1e-6);
+    EXPECT_NEAR(H.Model->LevelHeight(Framing(2)[0].FloorHi) + Framing(2)[0].Z2, 88500, 1e-6);
+    std::vector<TWallOpeningEntry> list;
+    TWallLooseFraming loose;
+    ASSERT_EQ(OpeningsOfWall(o.WallID, list, loose), 1);
+    EXPECT_DOUBLE_EQ(list[0].Bottom, 90000);
+    EXPECT_DOUBLE_EQ(list[0].Top, 200000);
+    TMemberLabelTexts t;
+    MemberLabelText(OfsAddress(kBaseOpening, o.ID), t);
+    EXPECT_EQ(t.LintelClear, "20");
+    EXPECT_EQ(t.SillClear, "15");
+}
+
 TEST_F(WallColumnCommands, OpeningAtTheWallCentreAndTheSameAgainRefused) {
-    BoxColumns();
-    Begin(cOpWall_Inp);
-    H.Panel.Queue(PlainWall());
-    H.Click(kBox[0]);
-    H.Click(kBox[1]);
-    H.Click({182000, 0});
-    ShowAll();
+    SouthWall();
     const Integer framing = H.Model->Hagara.Count();
 
     Begin(cOpOpen_Inp, 9);
@@ -225,7 +254,7 @@ TEST_F(WallColumnCommands, OpeningAtTheWallCentreAndTheSameAgainRefused) {
     EXPECT_NEAR(std::min(+o.P1.X, +o.P2.X), 97500, 1e-6);
     EXPECT_NEAR(std::max(+o.P1.X, +o.P2.X), 266500, 1e-6);
     EXPECT_EQ(+o.WallID, +H.Model->Walls[1].ID);
-    EXPECT_EQ(+o.HeightRef, 1);
+    EXPECT_EQ(+o.HeightRef, 0);  // 開口上部
     EXPECT_EQ(Framing(1).size(), 1u);
     EXPECT_EQ(Framing(2).size(), 1u);
     EXPECT_EQ(Framing(3).size(), 2u);
@@ -613,7 +642,7 @@ TEST_F(WallColumnCommands, WaitingOpeningIsAttachedToTheWallEnteredAcrossIt) {
     TOpeningRec o{};
     o.WallID = -1;
     o.Level = 1;
-    o.HeightRef = 1;
+    o.HeightRef = 0;  // Z is the top
     o.Z = 200000;
     o.Height = 110000;
     o.Width = 169000;
@@ -947,7 +976,7 @@ TEST_F(WallColumnCommands, WaitingOpeningTakesItsFrameClearancesFromTheMaster) {
         o.WallID = -1;
         o.NameCode = NameCode;
         o.Level = 1;
-        o.HeightRef = 1;
+        o.HeightRef = 0;  // Z is the top
         o.Z = 200000;
         o.Height = 110000;
         o.Width = 169000;

@@ -8,6 +8,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -136,3 +137,72 @@ TEST_F(HelpPages, FeedbackIsAskedAtMostOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// The menu paths of a menu file, each caption joined to its parents by "/"
+// (the file nests by leading tabs).
+std::set<std::string> MenuPaths(const std::string& File) {
+    std::set<std::string> paths;
+    std::vector<std::string> stack;
+    const std::string text = Cp932ToUtf8(LoadFileBytes(File));
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(at, end - at);
+        at = end + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        size_t depth = 0;
+        while (depth < line.size() && line[depth] == '\t') ++depth;
+        const size_t q1 = line.find('"', depth), q2 = q1 == std::string::npos ? q1 : line.find('"', q1 + 1);
+        if (q2 == std::string::npos) continue;
+        stack.resize(depth);
+        stack.push_back(line.substr(q1 + 1, q2 - q1 - 1));
+        std::string path;
+        for (const std::string& s : stack) path += (path.empty() ? "" : "/") + s;
+        paths.insert(path);
+    }
+    return paths;
+}
+
+}  // namespace
+
+// The shipped help describes the program a user has: every menu path it
+// names (「A」→「B」→…) is in the shipped menu, and it speaks of no widget
+// names or build commands.
+TEST(HelpPagesText, MenuPathsNamedInTheHelpAreOnTheMenu) {
+    const std::string source = std::string(NUPERAKU_SOURCE_DIR) + "/data/program/";
+    const std::set<std::string> menu = MenuPaths(source + "Master/MainMenu.dat");
+    ASSERT_GT(menu.size(), 100u);
+    // Literals are CP932 here, the pages UTF-8.
+    const std::string open = Cp932ToUtf8("「"), close = Cp932ToUtf8("」"), arrow = Cp932ToUtf8("→");
+    int paths = 0;
+    for (const char* page : {"KV_Help.html", "NUP_HelpH.html", "NUP_HelpK.html"}) {
+        SCOPED_TRACE(page);
+        const std::string html = LoadFileBytes(source + "Help/" + page);
+        for (const char* word : {"cmb", "btn", "edt", "pnl", "./run", "./test", "cmake", "ninja", "まだ用意されて"})
+            EXPECT_EQ(html.find(Cp932ToUtf8(word)), std::string::npos) << Cp932ToUtf8(word);
+        // Chains of quoted captions joined by arrows.
+        size_t at = 0;
+        while ((at = html.find(open, at)) != std::string::npos) {
+            std::string path;
+            size_t p = at;
+            int steps = 0;
+            for (;;) {
+                const size_t e = html.find(close, p);
+                if (e == std::string::npos) break;
+                path += (path.empty() ? "" : "/") + html.substr(p + open.size(), e - p - open.size());
+                ++steps;
+                p = e + close.size();
+                if (html.compare(p, arrow.size() + open.size(), arrow + open) != 0) break;
+                p += arrow.size();
+            }
+            at = p;
+            if (steps < 2) continue;
+            ++paths;
+            EXPECT_TRUE(menu.count(path)) << path;  // both UTF-8
+        }
+    }
+    EXPECT_GT(paths, 15);
+}

@@ -39,8 +39,7 @@ Double NameNumber(const std::string& name) { return std::floor(static_cast<Doubl
 bool IsWallBoardKind(Byte Kind) { return Kind >= 3 && Kind <= 6; }
 
 void OpeningHeightRange(Integer OpeningIndex, Double& Bottom, Double& Top) {
-    const TOpeningRec o = Model().Openings[OpeningIndex];
-    LevelHeightRange(o.Level, o.HeightBase != 0, o.HeightRef, o.Z, o.Height, o.Height1, Bottom, Top);
+    OpeningHeightRange(Model().Openings[OpeningIndex], Bottom, Top);
 }
 
 void BoardPositionLabel(Integer BoardIndex, Byte Mode, std::string& Text) {

@@ -13,6 +13,7 @@
 #include "model/access/member_type_codes.h"
 #include "model/services/editor_services.h"
 #include "model/tables/building_model.h"
+#include "model/tables/level_heights.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
@@ -121,15 +122,6 @@ std::string MaterialGradeName(Integer Code) {
     if (a == std::string::npos) return name;
     size_t b = name.find('?', a + 1);
     return name.substr(0, a) + " " + name.substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1);
-}
-
-void OpeningHeights(Byte Level, Byte HeightTable, Byte HeightBasis, Double RefHeight, Double Height,
-                    Double Height2, Double& Top, Double& Bottom) {
-    (void)HeightTable;  // the per-storey second height list is not in the model yet
-    Double h = std::max(Height, Height2);
-    Double base = Model().LevelHeight(Level);
-    Bottom = base + RefHeight - (HeightBasis == 1 ? 0 : h);
-    Top = Bottom + h;
 }
 
 bool FindFramingOfOpening(Integer OpeningID, Byte FramingKind, Integer& Code1, Integer& Code2, Integer& Code3,
@@ -407,7 +399,7 @@ void MemberLabelText(Integer OfsID, TMemberLabelTexts& t) {
             t.Floor = Dec(r.Level);
             t.Height = Mm(r.Z);
             Double top, bottom;
-            OpeningHeights(r.Level, r.HeightBase, r.HeightRef, r.Z, r.Height, r.Height1, top, bottom);
+            OpeningHeightRange(r, bottom, top);
             Integer c1, c2, c3, idx;
             if (FindFramingOfOpening(r.ID, 1, c1, c2, c3, idx)) {
                 const THagaraRec& f = m.Hagara[idx];

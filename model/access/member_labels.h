@@ -30,10 +30,6 @@ bool FindFramingOfOpening(Integer OpeningID, Byte FramingKind, Integer& Code1, I
 // name in the grade sheet, joined by a blank; empty for an unknown code.
 std::string MaterialGradeName(Integer Code);
 
-// Absolute top and bottom of an opening (internal units).
-void OpeningHeights(Byte Level, Byte HeightTable, Byte HeightBasis, Double RefHeight, Double Height,
-                    Double Height2, Double& Top, Double& Bottom);
-
 // The calculation results the label texts show, as the calculation layer
 // installs them (records found by the element's record index).
 struct TCalcMultResult {  // a room or a roof face

@@ -187,11 +187,6 @@ Double MastSectionValue(int Sheet, Integer Code) {
     return static_cast<Double>(StrToInner100(gMastSet->GetSheet(Sheet).GetNameOfCode(static_cast<double>(Code))));
 }
 
-void OpeningHeightRange(const TOpeningRec& o, Double& Bottom, Double& Top) {
-    // One reading of the stored heights for every caller: the model's level rule.
-    LevelHeightRange(o.Level, o.HeightBase != 0, o.HeightRef, o.Z, o.Height, o.Height1, Bottom, Top);
-}
-
 int32_t ListOpeningFrameGroup(Integer Index, std::vector<Integer>& List) {
     BuildingModel& m = Model();
     List.clear();

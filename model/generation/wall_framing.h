@@ -4,6 +4,7 @@
 
 #include "geometry/vector_math.h"
 #include "model/tables/element_records.h"
+#include "model/tables/level_heights.h"
 #include "platform/types.h"
 
 // The framing members of a wall (THagaraRec): studs cut at the wall's
@@ -13,12 +14,6 @@
 // The section value of a master code: the number in the name of the code's
 // row of sheet 1 (widths) or 2 (depths), times 100; 0 without masters.
 Double MastSectionValue(int Sheet, Integer Code);
-
-// Bottom and top (absolute) of an opening: the height is the larger of
-// Height and Height1, counted from the floor level when HeightBase is 1
-// (levels 1..5 with a storey FL height), else from the level height; Z is
-// the top when HeightRef is 1, else the bottom (LevelHeightRange).
-void OpeningHeightRange(const TOpeningRec& Opening, Double& Bottom, Double& Top);
 
 // The 1-based indices, in table order, of the openings of the same wall
 // whose bottom and top equal those of the opening at Index (1e-4), that

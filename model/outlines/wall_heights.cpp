@@ -14,6 +14,7 @@
 #include "model/outlines/roof_plane_height.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
+#include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
@@ -238,7 +239,7 @@ int32_t OpeningsOfWall(Integer WallID, std::vector<TWallOpeningEntry>& Openings,
         if (o.WallID != WallID) continue;
         TWallOpeningEntry e;
         e.Opening = i;
-        OpeningHeights(o.Level, o.HeightBase, o.HeightRef, o.Z, o.Height, o.Height1, e.Top, e.Bottom);
+        OpeningHeightRange(o, e.Bottom, e.Top);
         Openings.push_back(e);
     }
     for (size_t i = 0; i + 1 < Openings.size(); ++i)
@@ -282,7 +283,7 @@ void ArrangeOpeningLabels(Integer WallID, Byte LabelKind, Byte LabelSubKind, con
         x.Lintel = o.ID + OfsBaseValue(kBaseOpening);
         x.Opening = i;
         x.WindowSill = 0;
-        OpeningHeights(o.Level, o.HeightBase, o.HeightRef, o.Z, o.Height, o.Height1, x.Top, x.Bottom);
+        OpeningHeightRange(o, x.Bottom, x.Top);
         e.push_back(x);
     }
     for (size_t i = 0; i + 1 < e.size(); ++i)

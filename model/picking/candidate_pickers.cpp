@@ -180,7 +180,7 @@ Integer FindNearest_Openings(const TPoint2D& Point, Byte Storey, TStringList* Li
         if (o.Level != Storey) continue;
         const Double d = SegDist(o.P1, o.P2, Point);
         Double bottom = 0, top = 0;
-        LevelHeightRange(o.Level, o.HeightBase != 0, o.HeightRef, o.Z, o.Height, o.Height1, bottom, top);
+        OpeningHeightRange(o, bottom, top);
         search.Offer(i, d, "開口" + Inner100ToStr(o.Z), Marked(o.Flags), top);
     }
     return search.Finish();

@@ -268,7 +268,7 @@ struct TOpeningRec {
     Byte Level;
     Byte Shape;           // 0, 1, 2: the opening panel's shape choices
     Byte HeightBase;      // 0 from the level height, 1 from the floor level FL
-    Byte HeightRef;       // 1 Z gives the top, 0 Z gives the bottom (LevelHeightRange)
+    Byte HeightRef;       // 1 Z gives the bottom (開口下部), 0 the top (開口上部)
     TPoint2D BasePoint;   // the point the opening was measured from
     Double Width;
     Double Height;

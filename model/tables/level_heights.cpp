@@ -4,6 +4,7 @@
 #include "geometry/tolerance.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_records.h"
 #include "platform/exceptions.h"
 
 TBuildInfoRec gBuildInfo;
@@ -32,12 +33,19 @@ void DeriveBuildingLevels() {
     m.ModuleLength = gBuildInfo.Module;
 }
 
+Double RangeBottomAboveBase(Byte HeightMode, Double H, Double X1, Double X2) {
+    return H - (HeightMode == 1 ? 0 : (X1 > X2 ? X1 : X2));
+}
+
 void LevelHeightRange(Byte Level, bool FloorLevel, Byte HeightMode, Double H, Double X1, Double X2,
                       Double& Bottom, Double& Top) {
     Double base = Base(Level, FloorLevel);
-    Double m = X1 > X2 ? X1 : X2;
-    Bottom = H - (HeightMode == 1 ? m : 0) + base;
-    Top = Bottom + m;
+    Bottom = base + RangeBottomAboveBase(HeightMode, H, X1, X2);
+    Top = Bottom + (X1 > X2 ? X1 : X2);
+}
+
+void OpeningHeightRange(const TOpeningRec& o, Double& Bottom, Double& Top) {
+    LevelHeightRange(o.Level, o.HeightBase != 0, o.HeightRef, o.Z, o.Height, o.Height1, Bottom, Top);
 }
 
 void LevelRelativeHeight(Byte Level, bool FloorLevel, Byte HeightMode, Double Z, Double X1, Double X2,

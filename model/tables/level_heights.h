@@ -36,13 +36,22 @@ void DeriveBuildingLevels();
 
 // Absolute bottom and top of a range stored against a level. With the
 // floor-level flag, levels 1..5 whose FL is not 0 count from the floor level;
-// height mode 1 means H is the top of the range, any other mode its bottom;
-// the range is as tall as the larger of X1 and X2. ERangeError above level 6.
+// height mode 1 means H is the bottom of the range (開口下部), any other mode
+// its top (開口上部); the range is as tall as the larger of X1 and X2.
+// ERangeError above level 6.
 void LevelHeightRange(Byte Level, bool FloorLevel, Byte HeightMode, Double H, Double X1, Double X2,
                       Double& Bottom, Double& Top);
-// The stored height of an absolute height Z (the inverse of LevelHeightRange).
+// The stored height of an absolute top Z (the inverse of LevelHeightRange).
 void LevelRelativeHeight(Byte Level, bool FloorLevel, Byte HeightMode, Double Z, Double X1, Double X2,
                          Double& Stored);
+// The bottom of a range above its base by the same rule, for callers that
+// keep levels of their own.
+Double RangeBottomAboveBase(Byte HeightMode, Double H, Double X1, Double X2);
+
+struct TOpeningRec;
+// An opening's absolute bottom and top: its Z is the bottom when HeightRef is
+// 1 and the top otherwise; every reader of the stored heights goes here.
+void OpeningHeightRange(const TOpeningRec& Opening, Double& Bottom, Double& Top);
 
 // Default groove on a column face within storey Storey (0..5): side codes 1..8
 // pick a corner of the unrotated footprint and one of its faces (ERangeError

@@ -27,6 +27,7 @@ protected:
         o.ID = k;
         o.WallID = wall;
         o.Level = 1;
+        o.HeightRef = 1;  // Z is the bottom
         o.Z = bottom;
         o.Height = o.Height1 = height;
         o.P1 = {x0, y};

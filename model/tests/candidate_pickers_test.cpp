@@ -138,7 +138,7 @@ TEST(CandidatePickers, StackedOpeningsByTop) {
         const int32_t k = f.M->Openings.Append();
         TOpeningRec& o = f.M->Openings[k];
         o.Level = 1;
-        o.HeightRef = 0;
+        o.HeightRef = 1;  // Z is the bottom
         o.Z = 50000;
         o.Height = h;
         o.P1 = {0, 0};

@@ -55,11 +55,11 @@ TEST_F(LevelHeights, RangesCountFromBeamTopOrFloorLevel) {
         double bottom, top;
         const char* why;
     } cases[] = {
-        {2, false, 0, 330000 + 200000, 330000 + 380000, "mode 0: H is the bottom"},
-        {2, false, 1, 330000 + 20000, 330000 + 200000, "mode 1: H is the top"},
-        {2, true, 1, 360000 + 20000, 360000 + 200000, "floor level FL1 + FL2"},
-        {0, true, 1, 20000, 200000, "level 0 never takes a floor level"},
-        {3, true, 0, 610000 + 200000, 610000 + 380000, "FL3 is 0: beam top"},
+        {2, false, 1, 330000 + 200000, 330000 + 380000, "mode 1: H is the bottom (開口下部)"},
+        {2, false, 0, 330000 + 20000, 330000 + 200000, "mode 0: H is the top (開口上部)"},
+        {2, true, 0, 360000 + 20000, 360000 + 200000, "floor level FL1 + FL2"},
+        {0, true, 0, 20000, 200000, "level 0 never takes a floor level"},
+        {3, true, 1, 610000 + 200000, 610000 + 380000, "FL3 is 0: beam top"},
     };
     for (const auto& c : cases) {
         Double bottom = 0, top = 0;
@@ -67,8 +67,9 @@ TEST_F(LevelHeights, RangesCountFromBeamTopOrFloorLevel) {
         EXPECT_DOUBLE_EQ(bottom, c.bottom) << c.why;
         EXPECT_DOUBLE_EQ(top, c.top) << c.why;
         Double stored = 0;
-        LevelRelativeHeight(c.level, c.floorFlag, c.mode, c.mode == 1 ? top : bottom, 90000, 180000, stored);
-        EXPECT_DOUBLE_EQ(stored, c.mode == 1 ? 200000 - 180000 : 200000) << c.why << " (inverse)";
+        // The inverse takes the absolute top.
+        LevelRelativeHeight(c.level, c.floorFlag, c.mode, top, 90000, 180000, stored);
+        EXPECT_DOUBLE_EQ(stored, 200000) << c.why << " (inverse)";
     }
     gBuildInfo.FL[2] = 0;
     Double bottom = 0, top = 0;

@@ -165,7 +165,7 @@ TEST_F(WallGeneration, OpeningFramingIsPlacedOnceAndAgainInPlace) {
     const Integer wi = Wall({0, 0}, {364000, 0});
     TOpeningRec o{};
     o.Level = 1;
-    o.HeightRef = 0;  // Z is the bottom
+    o.HeightRef = 1;  // Z is the bottom
     o.Z = 100000;
     o.Height = 100000;
     o.Width = 169000;
@@ -221,7 +221,7 @@ TEST_F(WallGeneration, StudsStandOnTheLintelAndUnderTheSill) {
     const Integer wi = Wall({0, 0}, {364000, 0});
     TOpeningRec o{};
     o.Level = 1;
-    o.HeightRef = 0;
+    o.HeightRef = 1;  // Z is the bottom
     o.Z = 100000;
     o.Height = 100000;
     TOpeningFramingSpec f;
@@ -359,7 +359,7 @@ TEST_F(WallGeneration, CanopyTiesToTheHigherOpeningAndBoltsAreNotDoubled) {
     (void)wi;
     TOpeningRec o{};
     o.Level = 1;
-    o.HeightRef = 0;
+    o.HeightRef = 1;  // Z is the bottom
     o.Z = 100000;
     o.Height = 100000;
     o.P1 = {50000, 0};
@@ -384,7 +384,7 @@ TEST_F(WallGeneration, LintelsAreSharedByOpeningsOfOneFrameGroup) {
     auto opening = [&](Double x, Double bottom, Double height) {
         TOpeningRec o{};
         o.Level = 1;
-        o.HeightRef = 0;
+        o.HeightRef = 1;  // Z is the bottom
         o.Z = bottom;
         o.Height = height;
         o.WallID = m->Walls[wi].ID;

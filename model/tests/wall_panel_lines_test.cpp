@@ -46,7 +46,8 @@ protected:
         TOpeningRec o = M->Openings[k];
         o.ID = id;
         o.Level = 1;
-        o.Height = o.Height1 = height;  // from the sill top up
+        o.HeightRef = 1;  // Z is the bottom: from the sill top up
+        o.Height = o.Height1 = height;
         M->Openings[k] = o;
     }
     static std::vector<TLine3D> Sorted(const TList_Line3D& l) {

@@ -9,6 +9,7 @@
 #include "core/program_ini.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
+#include "platform/scripted_dialogs.h"
 #include "platform/string_list.h"
 #include "platform/ui/qt_text.h"
 
@@ -77,6 +78,19 @@ TEST_F(CheckExeDialog, FourRowsShownBrowsedAndStored) {
     EXPECT_EQ(Value("ShinxCheckExe"), "-");
     EXPECT_EQ(Keys().Count(), 5);
     EXPECT_EQ(TMemIniFile(IniPath()).ReadString("Other", "Key", ""), "kept");
+}
+
+// The program's file dialog gets and gives the row's path in CP932: a
+// folder named in Japanese comes back as typed.
+TEST_F(CheckExeDialog, BrowsingKeepsAJapaneseFolderName) {
+    WriteIni({"[NCCheckExe]", "NCCheckJPath=/opt/検査/", "NCCheckJExe=NCCheckJ.exe"});
+    TOF953 dlg(folder.Path());
+    ScriptedDialogs().QueueFileName("/opt/検査２/新NCCheckJ.exe");
+    dlg.BrowseButton(0)->click();
+    ASSERT_EQ(ScriptedDialogs().FileQueries().size(), 1u);
+    EXPECT_EQ(ScriptedDialogs().FileQueries()[0].initialDir, "/opt/検査/");
+    EXPECT_EQ(FromQString(dlg.PathEdit(0)->text()), "/opt/検査２/");
+    EXPECT_EQ(FromQString(dlg.ExeEdit(0)->text()), "新NCCheckJ.exe");
 }
 
 TEST_F(CheckExeDialog, CancelSavesNothing) {

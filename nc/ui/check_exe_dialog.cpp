@@ -1,6 +1,5 @@
 #include "nc/ui/check_exe_dialog.h"
 
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,6 +10,7 @@
 
 #include "core/program_ini.h"
 #include "core/program_paths.h"
+#include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/sysutils.h"
 #include "platform/ui/qt_text.h"
@@ -37,12 +37,9 @@ const TRowKeys cRowKeys[TOF953::cRows] = {
      &TKolvantaIni::ShinxSumiCheckPath, &TKolvantaIni::ShinxSumiCheckExe},
 };
 
-bool ChooseWithQt(QWidget* Parent, std::string& FileName) {
-    const QString chosen = QFileDialog::getOpenFileName(Parent, QString(), ToQString(PathToUtf8(FileName)),
-                                                        QStringLiteral("exe (*.exe)"));
-    if (chosen.isEmpty()) return false;
-    FileName = PathFromUtf8(chosen.toStdString());
-    return true;
+// The program's open-file dialog takes and gives the CP932 path as it is.
+bool ChooseExe(std::string& FileName) {
+    return DialogService().QueryFileName("", "exe|*.exe", ExtractFilePath(FileName), FileName);
 }
 
 }  // namespace
@@ -50,7 +47,7 @@ bool ChooseWithQt(QWidget* Parent, std::string& FileName) {
 TOF953::TOF953(std::string Folder, QWidget* Parent) : QDialog(Parent), fFolder(std::move(Folder)) {
     setObjectName("OF953");
     setWindowTitle(ToQString("設定"));
-    fChoose = [this](std::string& f) { return ChooseWithQt(this, f); };
+    fChoose = ChooseExe;
 
     TKolvantaIni ini;
     ini.Read(fFolder);

@@ -294,11 +294,15 @@ TEST_F(Conversion, RoomLevelsBelow10085) {
     model->LevelHeights = {0, 45000, 320000, 0, 0, 0, 0};
     TRoomRec r{};
     r.Floor = 2;
+    r.Attr671 = 240000;  // FL～天井高
     model->Rooms.Append(r);
     ConvertLoadedData(10085, 10030);
-    EXPECT_EQ(+model->Rooms[1].Attr671, 0);
+    EXPECT_EQ(+model->Rooms[1].LabelLength, 0);
+    // By hand: FL 3,300 − level 3,200 = 100 mm into the FL height at +839;
+    // the ceiling height at +671 is kept.
     ConvertLoadedData(10084, 10030);
-    EXPECT_EQ(+model->Rooms[1].Attr671, 10000);
+    EXPECT_EQ(+model->Rooms[1].LabelLength, 10000);
+    EXPECT_EQ(+model->Rooms[1].Attr671, 240000);
 }
 
 // Roof lines come again from the edges of the surface faces of existing

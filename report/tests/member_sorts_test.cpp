@@ -192,6 +192,13 @@ TEST(MemberSelections, SillsAnchorsAndFootings) {
     EXPECT_EQ(index[0], 0);
     ASSERT_EQ(SelectSills(sills, 2, index), 1);
     EXPECT_EQ(index[0], 1);
+    // A result left from a sill deleted since the run is passed over.
+    auto gone = std::make_unique<TBaseInfo>();
+    gone->SillIndex = 9;
+    sills.Add(std::move(gone));
+    std::vector<int> four(4, -1);
+    ASSERT_EQ(SelectSills(sills, 0, four), 3);
+    EXPECT_EQ(four, (std::vector<int>{1, 2, 0, -1}));
 
     // Along an oblique sill from its first point; along a vertical one from
     // the top, whichever way it is drawn.

@@ -208,7 +208,7 @@ void BackToPick(TEditorServices& F, TQPaintBox* Box, TShapeGuide& G, TTable T, T
 // IntA, width Len1.
 uint8_t DrawMemberEndBand(TShapeGuide& G, const TInpVar& V) {
     if (V.Step != 1) return 0;
-    std::array<TPoint2D, 4> o{};
+    std::array<TPoint2D, 5> o{};
     MemberOutline(V.Pt1, V.Pt3, V.Len1, o, 0, 0);
     for (size_t k = 0; k < 4; ++k) G.Line(o[k], o[(k + 1) % 4]);
     return 255;

@@ -144,7 +144,7 @@ bool TMemberDrawer::DrawBrace(const THagaraRec& R, Integer Index, bool Outline) 
 bool TMemberDrawer::OpeningHeights(const TOpeningRec& R, double& Bottom, double& Top) const {
     if (R.Level > 6) return false;
     Double lo = 0, hi = 0;
-    LevelHeightRange(R.Level, R.HeightBase == 1, R.HeightRef, R.Z, R.Height, R.Height1, lo, hi);
+    OpeningHeightRange(R, lo, hi);
     Bottom = lo;
     Top = hi;
     return true;

@@ -12,6 +12,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
 #include "model/tables/joint_records.h"
+#include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
@@ -187,7 +188,7 @@ void TPerspScene::AddOpeningFrame(const TPoint2D& P1, const TPoint2D& P2, uint8_
     const double a = std::atan2(P2.Y - P1.Y, P2.X - P1.X);
     const double level = LevelRef == 0 ? LevelAt(Floor) : Levels.FloorZ.at(std::min<size_t>(Floor, 5));
     const double bottom = static_cast<double>(
-        RoundHalfUp(level + Head - (HeightRef == 1 ? 0 : std::max(Height, SideHeight))));
+        RoundHalfUp(level + RangeBottomAboveBase(HeightRef, Head, Height, SideHeight)));
     const double w = Width > 0 ? Width : std::hypot(P2.X - P1.X, P2.Y - P1.Y);
     std::vector<TWallPt> outline;
     if (Shape == 2)

@@ -212,6 +212,7 @@ protected:
         o.ID = 1;
         o.WallID = 1;
         o.Level = 1;
+        o.HeightRef = 1;  // Z is the bottom
         o.Z = 90000;
         o.Height = 200000;
         o.P1 = {182000, Y};
