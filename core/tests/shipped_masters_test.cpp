@@ -143,6 +143,9 @@ TEST(ShippedFiles, AreCp932WithCrLf) {
         if (!entry.is_regular_file()) continue;
         std::string ext = entry.path().extension().string();
         if (ext != ".CSV" && ext != ".ini" && ext != ".Dat" && ext != ".dat") continue;
+        // The sample project's results file is a binary record file.
+        const std::string relative = std::filesystem::relative(entry.path(), kProgram).generic_string();
+        if (relative.rfind("Data/", 0) == 0 && ext != ".ini") continue;
         std::ifstream in(entry.path(), std::ios::binary);
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         SCOPED_TRACE(entry.path().string());
