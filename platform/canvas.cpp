@@ -97,7 +97,7 @@ bool StrokeVisible(const TPen& pen) {
 
 bool BrushVisible(const TBrush& brush) { return brush.Style() != bsClear; }
 
-// One-pixel pens get the original platform's dash patterns; wider pens
+// One-pixel pens get the Windows GDI cosmetic-pen dash patterns; wider pens
 // draw solid with round ends and joins.
 QPen MakeQPen(const TPen& pen) {
     QPen q(ToQColor(pen.Color()));

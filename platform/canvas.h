@@ -11,7 +11,7 @@
 class TGraphic;
 
 // Raster operations of CopyRect, Draw and StretchDraw: the values of the
-// original platform's copy modes.
+// Windows raster-operation codes (SRCCOPY and the others) callers pass.
 using TCopyMode = int32_t;
 constexpr TCopyMode cmBlackness = 0x00000042;
 constexpr TCopyMode cmDstInvert = 0x00550009;
@@ -45,8 +45,8 @@ struct TABC {
 };
 
 // A device canvas: an image (a bitmap or a window's back buffer) or a
-// printer page, in device pixels with Y down. Drawing follows the original
-// platform: rectangles and ellipses exclude their right and bottom edge, a
+// printer page, in device pixels with Y down. Drawing follows Windows GDI,
+// which the drawing code's coordinates assume: rectangles and ellipses exclude their right and bottom edge, a
 // line excludes its last pixel, the pen mode applies to lines and fills,
 // texts are drawn in the font colour over the brush colour when the brush
 // is solid (transparent otherwise) and move the pen position to their end.

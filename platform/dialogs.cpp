@@ -23,7 +23,8 @@ public:
 TFallbackDialogs gFallback;
 std::atomic<TDialogService*> gService{nullptr};
 
-// The original's choice: OK, else Yes, else Retry, else the first one.
+// The default button a Windows message dialog takes: OK, else Yes, else
+// Retry, else the first one.
 TMsgDlgBtn FirstButton(TMsgDlgButtons buttons) {
     for (TMsgDlgBtn b : {mbOK, mbYes, mbRetry, mbNo, mbCancel, mbAbort, mbIgnore, mbAll, mbNoToAll, mbYesToAll, mbHelp})
         if (buttons.Contains(b)) return b;

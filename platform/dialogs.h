@@ -49,7 +49,8 @@ constexpr TModalResult mrYesToAll = 10;
 
 constexpr int IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7;
 
-// Message-box flags: buttons, icon and default button, as the original's.
+// Message-box flags: buttons, icon and default button, with the values of the
+// Windows MessageBox flags that callers pass.
 constexpr unsigned MB_OK = 0x0000;
 constexpr unsigned MB_OKCANCEL = 0x0001;
 constexpr unsigned MB_ABORTRETRYIGNORE = 0x0002;

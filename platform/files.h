@@ -1,8 +1,8 @@
 #pragma once
 
 // Files and folders on CP932 paths (converted to UTF-8 only here). Paths use
-// '/'. Boolean routines report failure through their result, as the
-// original's do.
+// '/'. Boolean routines report failure through their result, as their
+// callers test it, rather than raising.
 
 #include <cstdint>
 #include <string>
@@ -38,7 +38,8 @@ bool CopyFile(std::string_view source, std::string_view target, bool failIfExist
 // the source.
 bool MoveFile(std::string_view source, std::string_view target);
 
-// Modification time in the original's packed DOS form (-1 when missing) and
+// Modification time in the packed DOS date-time form that stored files and
+// age comparisons use (-1 when missing) and
 // as a TDateTime (false when missing).
 Integer FileAge(std::string_view fileName);
 bool FileAge(std::string_view fileName, TDateTime& age);

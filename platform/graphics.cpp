@@ -5,7 +5,8 @@
 
 namespace {
 
-// The classic desktop colours of the original platform, by system index.
+// The classic Windows system colours, by system index: stored colours with
+// the high bit set name one of them.
 constexpr TColor cSysColors[] = {
     RGB(200, 200, 200),  // scroll bar
     RGB(0, 0, 0),        // desktop

@@ -98,12 +98,12 @@ struct TSize {
     friend bool operator==(const TSize&, const TSize&) = default;
 };
 
-// Enumerations keep the original ordinal values: records store them as bytes
+// Enumerations keep their stored ordinal values: records store them as bytes
 // (a brush style of 1 is "clear" in the page files).
 enum TPenStyle : uint8_t { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
 
 // Raster operations of pens and fills: pmXor and pmNotXor drawn twice give
-// back the original pixels.
+// back the pixels that were there.
 enum TPenMode : uint8_t {
     pmBlack, pmWhite, pmNop, pmNot, pmCopy, pmNotCopy, pmMergePenNot, pmMaskPenNot,
     pmMergeNotPen, pmMaskNotPen, pmMerge, pmNotMerge, pmMask, pmNotMask, pmXor, pmNotXor
@@ -147,8 +147,8 @@ protected:
 };
 
 // A pen of width 0 (or less) draws nothing; width 1 is a one-pixel line.
-// Dashed styles show only at width 1: wider pens draw solid, as the device
-// pens of the original platform did (wide dashes come from the style lines).
+// Dashed styles show only at width 1: wider pens draw solid, as Windows GDI
+// geometric pens do (wide dashes come from the style lines).
 class TPen : public TGraphicsObject {
 public:
     TPen() = default;
@@ -169,8 +169,8 @@ private:
     TPenMode fMode = pmCopy;
 };
 
-// Setting a colour on a clear brush makes it solid, as the original
-// platform's brush did; callers that want clear set the style afterwards.
+// Setting a colour on a clear brush makes it solid, as a Windows VCL brush
+// does, and the drawing code relies on it; callers that want clear set the style afterwards.
 // Hatched brushes draw their lines in Color and leave the gaps untouched.
 class TBrush : public TGraphicsObject {
 public:
@@ -237,6 +237,6 @@ private:
     uint64_t fHandle = 0;
 };
 
-// MulDiv of the original platform: a × b / c rounded half away from zero,
+// MulDiv as Windows defines it: a × b / c rounded half away from zero,
 // -1 when c is 0.
 int32_t MulDiv(int32_t A, int32_t B, int32_t C);

@@ -50,9 +50,6 @@ std::string Misfit(const TPoint2D& P1, const TPoint2D& P2, Integer WallIndex, co
     return {};
 }
 
-bool Fits(const TPoint2D& P1, const TPoint2D& P2, Integer WallIndex, const TOpeningRec& Values, Integer Exclude) {
-    return Misfit(P1, P2, WallIndex, Values, Exclude).empty();
-}
 
 }  // namespace
 
@@ -79,7 +76,7 @@ TFramingLimits ReadOpeningFramingLimits() {
 
 bool CheckOpeningPlacement(const TPoint2D& P1, const TPoint2D& P2, Integer WallIndex, const TOpeningRec& Values,
                            Integer ExcludeIndex) {
-    return Fits(P1, P2, WallIndex, Values, ExcludeIndex);
+    return Misfit(P1, P2, WallIndex, Values, ExcludeIndex).empty();
 }
 
 std::string OpeningPlacementProblem(const TPoint2D& P1, const TPoint2D& P2, Integer WallIndex, const TOpeningRec& Values,
@@ -95,7 +92,7 @@ bool PlaceOpeningFraming(Byte Mode, const TPoint2D& P1, const TPoint2D& P2, Inte
     if (Mode != 0)
         for (Integer i = 1; i <= m.Openings.Count(); ++i)
             if (m.Openings[i].ID == OpeningID) exclude = i;
-    if (!Fits(P1, P2, WallIndex, Values, exclude)) return false;
+    if (!Misfit(P1, P2, WallIndex, Values, exclude).empty()) return false;
 
     const TWallRec w = m.Walls[WallIndex];
     Integer owner = OpeningID;

@@ -24,6 +24,7 @@
 #include "report/tests/allowable_route_stand_ins.h"
 #include "report/tests/chapter_quantities_fixture.h"
 #include "report/tests/report_pdf_text.h"
+#include "report/tests/report_window_pdf.h"
 #include "report/filler/table_handlers.h"
 #include "report/horizontal_force_tags.h"
 #include "report/tag_expansion.h"
@@ -76,9 +77,7 @@ protected:
 TEST_F(AllowableStressReportPdf, HorizontalForceChapterPrintsTheResults) {
     TTwoStoreyBoxHouse h;
     ASSERT_TRUE(RunStructuralCalculation(&KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
-    auto w = std::make_unique<TFKOZ10>(nullptr, 1);
-    w->show();
-    QApplication::processEvents();
+    auto w = ShowReportWindow(1);
     const TStatement_Kijun& k = w->State().Kijun;
     ASSERT_GT(k.Paper.PageCount, 1);
     const std::string pdf = fFolder.Path() + "/report.pdf";
@@ -114,13 +113,10 @@ TEST_F(AllowableStressReportPdf, ContentsNameThePageOfEveryChapter) {
     PlanCoreLists().Danmen->Add(y);
     PlanCoreLists().Danmen->Add(x);
     ASSERT_TRUE(RunStructuralCalculation(&KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
-    auto w = std::make_unique<TFKOZ10>(nullptr, 1);
-    w->show();
-    QApplication::processEvents();
+    auto w = ShowReportWindow(1);
     const TStatement_Kijun& k = w->State().Kijun;
     const std::string pdf = fFolder.Path() + "/report.pdf";
-    ASSERT_TRUE(w->WritePdf(pdf)) << ScriptedDialogs().LastText();
-    ASSERT_EQ(PdfPages(pdf), k.Paper.PageCount);
+    ASSERT_TRUE(WritesEveryPage(*w, pdf));
     const std::string contents = PdfText(pdf, 2);
     ASSERT_NE(contents.find(PathToUtf8("目次")), std::string::npos) << contents;
     const std::vector<TContentsEntry> entries = ContentsEntries(contents);

@@ -23,6 +23,7 @@
 #include "report/material_quantities.h"
 #include "report/outline_quantities.h"
 #include "report/tests/report_pdf_text.h"
+#include "report/tests/report_window_pdf.h"
 #include "report/tag_expansion.h"
 #include "report/ui/report_window.h"
 #include "report/wall_check_quantities.h"
@@ -155,13 +156,10 @@ TEST_F(WallQuantityReportPdf, BoxHouseReportPrintsItsChecks) {
 TEST_F(WallQuantityReportPdf, BoxHouseReportPrintsTheChaptersAroundTheChecks) {
     TTwoStoreyBoxHouse h;
     ASSERT_TRUE(RunStructuralCalculation(&KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
-    auto w = std::make_unique<TFKOZ10>(nullptr, 2);
-    w->show();
-    QApplication::processEvents();
+    auto w = ShowReportWindow(2);
     const TStatement_Kijun& k = w->State().Kijun;
     const std::string pdf = fFolder.Path() + "/report.pdf";
-    ASSERT_TRUE(w->WritePdf(pdf)) << ScriptedDialogs().LastText();
-    ASSERT_EQ(PdfPages(pdf), k.Paper.PageCount);
+    ASSERT_TRUE(WritesEveryPage(*w, pdf));
 
     const int outline = GuidePage(k, "一般事項");
     const int materials = GuidePage(k, "使用材料");
@@ -228,13 +226,10 @@ TEST_F(WallQuantityReportPdf, BoxHouseReportPrintsTheChaptersAroundTheChecks) {
 TEST_F(WallQuantityReportPdf, OneStoreyHouseReportLeavesOutTheUpperStorey) {
     TOneStoreyHouse h;
     ASSERT_TRUE(RunStructuralCalculation(&KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
-    auto w = std::make_unique<TFKOZ10>(nullptr, 2);
-    w->show();
-    QApplication::processEvents();
+    auto w = ShowReportWindow(2);
     const TStatement_Kijun& k = w->State().Kijun;
     const std::string pdf = fFolder.Path() + "/report.pdf";
-    ASSERT_TRUE(w->WritePdf(pdf)) << ScriptedDialogs().LastText();
-    ASSERT_EQ(PdfPages(pdf), k.Paper.PageCount);
+    ASSERT_TRUE(WritesEveryPage(*w, pdf));
     const int existing = GuidePage(k, "存在壁量の算定");
     const int verdicts = GuidePage(k, "地震力・風圧力に対する検定");
     ASSERT_GT(existing, 0);
@@ -260,13 +255,10 @@ TEST_F(WallQuantityReportPdf, GradeTwoHouseReportPrintsThePerformanceChapters) {
     d.Read(fFolder.Path());
     d.Kouzou.SeismicGrade = 1;
     d.Write(fFolder.Path());
-    auto w = std::make_unique<TFKOZ10>(nullptr, 2);
-    w->show();
-    QApplication::processEvents();
+    auto w = ShowReportWindow(2);
     const TStatement_Kijun& k = w->State().Kijun;
     const std::string pdf = fFolder.Path() + "/report.pdf";
-    ASSERT_TRUE(w->WritePdf(pdf)) << ScriptedDialogs().LastText();
-    ASSERT_EQ(PdfPages(pdf), k.Paper.PageCount);
+    ASSERT_TRUE(WritesEveryPage(*w, pdf));
     const int performance = GuidePage(k, "性能表示の壁量のチェック");
     ASSERT_GT(performance, GuidePage(k, "柱頭柱脚の接合部のチェック"));
     for (const char* heading : {"耐力壁線のチェック", "床倍率のチェック", "胴差と通し柱の接合部のチェック",
@@ -293,9 +285,7 @@ TEST_F(WallQuantityReportPdf, GradeTwoHouseReportPrintsThePerformanceChapters) {
 TEST_F(WallQuantityReportPdf, UnfacedEastWallFailsTheBalanceChapter) {
     TTwoStoreyBoxHouse h(1);
     ASSERT_TRUE(RunStructuralCalculation(&KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
-    auto w = std::make_unique<TFKOZ10>(nullptr, 2);
-    w->show();
-    QApplication::processEvents();
+    auto w = ShowReportWindow(2);
     const TStatement_Kijun& k = w->State().Kijun;
     const std::string pdf = fFolder.Path() + "/report.pdf";
     ASSERT_TRUE(w->WritePdf(pdf)) << ScriptedDialogs().LastText();
