@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -387,6 +388,20 @@ QWidget* TPF301Window::MakeWidget(TPanelControl& C) {
         case K::Image: {
             auto* l = new QLabel;
             if (!C.Picture.empty()) l->setPixmap(QPixmap(ToQString(C.Picture)));
+            w = l;
+            break;
+        }
+        case K::CheckList: {
+            auto* l = new QListWidget;
+            l->setMinimumHeight(120);
+            connect(l, &QListWidget::itemChanged, this, [this, l, page, n = C.Name](QListWidgetItem* Item) {
+                if (fSyncing) return;
+                TPanelControl& c = fPanel.Page(page)[n];
+                const int row = l->row(Item);
+                if (row < 0) return;
+                if (c.ItemsChecked.size() <= static_cast<size_t>(row)) c.ItemsChecked.resize(static_cast<size_t>(row) + 1);
+                c.ItemsChecked[static_cast<size_t>(row)] = Item->checkState() == Qt::Checked;
+            });
             w = l;
             break;
         }
