@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <cstdlib>
 #include <string>
 
 #include "core/owner_info.h"
@@ -98,6 +99,9 @@ TEST(ProjectListForms, ColumnsLieUnderTheirButtonsAndHoldTheirTexts) {
     QApplication::processEvents();
     QTableWidget* grid = form.grdData2;
     ASSERT_EQ(grid->rowCount(), 2);
+    // A screenshot to look at, when NUPERAKU_SHOTS names a folder.
+    if (const char* shots = std::getenv("NUPERAKU_SHOTS"))
+        form.grab().save(QString::fromUtf8(shots) + QStringLiteral("/project_list.png"));
     const QFontMetrics metrics(grid->font());
     for (int c = 0; c < grid->columnCount(); ++c) {
         SCOPED_TRACE(c);
