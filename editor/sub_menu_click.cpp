@@ -729,18 +729,14 @@ void ReloadMetalMasters() {
 
 // The automatic copings: true when the model changed. The old copings go
 // only once the panel is confirmed, so a cancelled panel loses nothing.
-bool PlaceCopings(TPF301Reader& Panel, const TPoint& At) {
+bool PlaceCopings(TPF301Reader& Panel, const TPanelCall& Call) {
     if (HandrailCapsExist() &&
         MessageDlg("入力中の笠木が破棄されますが\r実行しますか？", mtInformation, {mbOK, mbCancel}) != mrOk)
         return false;
-    TPanelCall call;
-    call.Caption = "笠木自動配置";
-    call.X = At.X;
-    call.Y = At.Y;
     TCopingValues v;
     v.Fixed = true;
     v.KeepValues = true;
-    if (!Panel.ReadPage103(call, v)) return false;
+    if (!Panel.ReadPage103(Call, v)) return false;
     try {
         return RegenerateHandrailCaps(v.Member.Material, v.Member.WidthCode, v.Member.HeightCode, v.Member.Width,
                                       v.Member.Height)
@@ -815,6 +811,23 @@ void TSubMenuClick::NotAvailable(const std::string& What) {
 void TSubMenuClick::ToNone() {
     fCore.SetOperationCode(cOpNone);
     fView.ShowOnButtonPanel(cOpNone);
+}
+
+TPF301Reader* TSubMenuClick::PanelOrNone() {
+    TPF301Reader* panel = PanelOf ? PanelOf() : nullptr;
+    if (panel) return panel;
+    NotAvailable();
+    ToNone();
+    return nullptr;
+}
+
+TPanelCall TSubMenuClick::CallAtMouse(std::string Caption) const {
+    TPanelCall call;
+    call.Caption = std::move(Caption);
+    const TPoint at = fCore.MouseScreenPoint();
+    call.X = at.X;
+    call.Y = at.Y;
+    return call;
 }
 
 void TSubMenuClick::Click(int32_t Tag) {
@@ -1147,12 +1160,7 @@ bool TSubMenuClick::RunImmediate(TOpeType Op) {
                     NotAvailable();
                     return true;
                 }
-                TPanelCall call;
-                call.Caption = "割付番号自動";
-                const TPoint at = fCore.MouseScreenPoint();
-                call.X = at.X;
-                call.Y = at.Y;
-                if (!panel->ReadWariName(call, choices)) {
+                if (!panel->ReadWariName(CallAtMouse("割付番号自動"), choices)) {
                     fCore.OperationEnd();
                     ToNone();
                     return true;
@@ -1243,18 +1251,10 @@ bool TSubMenuClick::RunImmediate(TOpeType Op) {
         case cOpDan_Del:
         case cOpDanM_Del:
         case cOpDanD_Del: {
-            TPF301Reader* panel = PanelOf ? PanelOf() : nullptr;
-            if (!panel) {
-                NotAvailable();
-                ToNone();
-                return true;
-            }
+            TPF301Reader* panel = PanelOrNone();
+            if (!panel) return true;
             fCore.SetOperation(Op, 116);
-            TPanelCall call;
-            call.Caption = "立面図の削除";
-            const TPoint at = fCore.MouseScreenPoint();
-            call.X = at.X;
-            call.Y = at.Y;
+            const TPanelCall call = CallAtMouse("立面図の削除");
             TSectionDeleteValues v;
             v.Marks = PlanCoreLists().Danmen.get();
             v.Kind = Op == cOpDan_Del ? cSectionFraming : Op == cOpDanM_Del ? cSectionBoards : cSectionInsulation;
@@ -1310,18 +1310,10 @@ bool TSubMenuClick::RunImmediate(TOpeType Op) {
             return true;
         }
         case cOpHagara_ZaiChg: {
-            TPF301Reader* panel = PanelOf ? PanelOf() : nullptr;
-            if (!panel) {
-                NotAvailable();
-                ToNone();
-                return true;
-            }
+            TPF301Reader* panel = PanelOrNone();
+            if (!panel) return true;
             fCore.SetOperation(Op, 0);
-            TPanelCall call;
-            const TPoint at = fCore.MouseScreenPoint();
-            call.X = at.X;
-            call.Y = at.Y;
-            if (ChangeHagaraSpeciesAll(*panel, call)) {
+            if (ChangeHagaraSpeciesAll(*panel, CallAtMouse())) {
                 ModelChangedTail();
                 fCore.OperationRestart();
             }
@@ -1386,15 +1378,11 @@ bool TSubMenuClick::RunImmediate(TOpeType Op) {
             ToNone();
             return true;
         case cOpKasagi_Auto: {
-            TPF301Reader* panel = PanelOf ? PanelOf() : nullptr;
-            if (!panel) {
-                NotAvailable();
-                ToNone();
-                return true;
-            }
+            TPF301Reader* panel = PanelOrNone();
+            if (!panel) return true;
             fCore.SetOperation(Op, 155);
             fCore.OperationStart(true);
-            if (PlaceCopings(*panel, fCore.MouseScreenPoint())) ModelChangedTail();
+            if (PlaceCopings(*panel, CallAtMouse("笠木自動配置"))) ModelChangedTail();
             fCore.OperationEnd();
             ToNone();
             return true;

@@ -101,8 +101,31 @@ protected:
         W.Project().LoadProjectIntoEditor();
     }
 
+    // A two-storey house: 1FL 500, 2FL 2900, beam tops 400 and 2900 mm.
+    static TBuildInfoRec TwoStoreys() {
+        TBuildInfoRec info;
+        info.Module = 91000;
+        info.FloorCount = 2;
+        info.FL = {0, 50000, 290000, 0, 0, 0};
+        info.BL = {0, 40000, 290000, 290000, 0, 0, 0};
+        info.CL = {0, 240000, 240000, 0, 0, 0};
+        return info;
+    }
+
     QTemporaryDir fDir;
     std::string fApp, fSavedApp;
+};
+
+// The program's start-up and its window, shown; the window services go with it.
+struct TProgramWindow {
+    TProgramServices Services;
+    TPF900 Window{Services.Handlers()};
+    TProgramWindow() {
+        Services.InstallWindowServices(Window);
+        Window.show();
+        QApplication::processEvents();
+    }
+    ~TProgramWindow() { Services.RemoveWindowServices(); }
 };
 
 TEST_F(ProgramStartup, EverySeamIsInstalledAndAProjectOpens) {
@@ -194,21 +217,12 @@ TEST_F(ProgramStartup, EverySeamIsInstalledAndAProjectOpens) {
 // A designer raises the second storey from the menu's 建物情報: the stored
 // upper stud receiver of the first storey and the beams of the second follow.
 TEST_F(ProgramStartup, BuildingInformationFromTheMenuMovesTheUpperStorey) {
-    TProgramServices services;
-    TPF900 window(services.Handlers());
-    services.InstallWindowServices(window);
-    window.show();
-    QApplication::processEvents();
+    TProgramWindow program;
+    TPF900& window = program.Window;
 
     const std::string name = "二階建て";
     ASSERT_TRUE(ForceDirectories(gDataPath + name));
-    TBuildInfoRec info;
-    info.Module = 91000;
-    info.FloorCount = 2;
-    info.FL = {0, 50000, 290000, 0, 0, 0};
-    info.BL = {0, 40000, 290000, 290000, 0, 0, 0};
-    info.CL = {0, 240000, 240000, 0, 0, 0};
-    WriteBuildingInfoFile(gDataPath + name, info);
+    WriteBuildingInfoFile(gDataPath + name, TwoStoreys());
     Open(window, name);
     ASSERT_EQ(gBuildInfo.FloorCount, 2);
     Model().Beams.Append(plan_fixture::Beam({0, 0}, {3 * plan_fixture::kBay, 0}, 2, 0));
@@ -266,29 +280,19 @@ TEST_F(ProgramStartup, BuildingInformationFromTheMenuMovesTheUpperStorey) {
     ASSERT_EQ(Model().Hagara.Count(), 1);
     EXPECT_DOUBLE_EQ(Model().Hagara[1].Z1, 11000);
     EXPECT_DOUBLE_EQ(Model().Hagara[1].Z2, 11000);
-    services.RemoveWindowServices();
 }
 
 // The project list from the menu's 開く, as a designer works it: the owner
 // information and the building information of an existing project edited
 // through its buttons, then a new project made with 新規作成 and opened.
 TEST_F(ProgramStartup, ProjectListButtonsEditAndMakeProjects) {
-    TProgramServices services;
-    TPF900 window(services.Handlers());
-    services.InstallWindowServices(window);
-    window.show();
-    QApplication::processEvents();
+    TProgramWindow program;
+    TPF900& window = program.Window;
 
     const std::string existing = "既存邸";
     ASSERT_TRUE(ForceDirectories(gDataPath + existing));
     std::ofstream(PathToUtf8(gDataPath + existing + "/" + cProjectMarkerFileName), std::ios::binary).flush();
-    TBuildInfoRec info;
-    info.Module = 91000;
-    info.FloorCount = 2;
-    info.FL = {0, 50000, 290000, 0, 0, 0};
-    info.BL = {0, 40000, 290000, 290000, 0, 0, 0};
-    info.CL = {0, 240000, 240000, 0, 0, 0};
-    WriteBuildingInfoFile(gDataPath + existing, info);
+    WriteBuildingInfoFile(gDataPath + existing, TwoStoreys());
     TBuilder owner;
     owner.SetItem(9, "K-1");
     owner.Save(gDataPath + existing);
@@ -359,7 +363,6 @@ TEST_F(ProgramStartup, ProjectListButtonsEditAndMakeProjects) {
     EXPECT_EQ(gDataDir, gDataPath + "新築邸");
     EXPECT_TRUE(window.Project().ProjectOpen());
     EXPECT_TRUE(FileExists(gDataPath + "新築邸/BUILD.DAT"));
-    services.RemoveWindowServices();
 }
 
 }  // namespace
