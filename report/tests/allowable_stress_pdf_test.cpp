@@ -13,7 +13,6 @@
 #include "core/keisan_env.h"
 #include "core/program_paths.h"
 #include "core/project_settings.h"
-#include "model/access/element_address.h"
 #include "model/access/element_bases.h"
 #include "model/tables/plan_core_lists.h"
 #include "platform/files.h"
@@ -190,12 +189,7 @@ int PageHolding(const std::string& Pdf, int Pages, const char* Text) {
 TEST_F(AllowableStressReportPdf, MemberCheckChapterPrintsTheBeamAndItsStressDiagram) {
     TTwoStoreyBoxHouse h;
     ASSERT_TRUE(RunStructuralCalculation(&KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
-    int32_t beam = 0;
-    for (int32_t a : h.Members)
-        if (OfsBaseOf(a) == kBaseBeam) {
-            beam = a;  // the south beam of level 2
-            break;
-        }
+    const int32_t beam = FirstBeam(h.Members);  // the south beam of level 2
     ASSERT_NE(beam, 0);
     KeisanMain().SectionChecks.Add(MakeCheckedBeam(beam));
     auto w = ShowReportWindow(1);

@@ -7,8 +7,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "calc/keisan_section_checks.h"
+#include "model/access/element_address.h"
+#include "model/access/element_bases.h"
 
 struct TCheckedStress {
     double Max, Stress, Ratio;
@@ -54,4 +57,11 @@ inline std::unique_ptr<TDSantei> MakeCheckedBeam(int32_t Address) {
     set(1, 2, {5600, 0.33, 1.02, 0}, {4.1e6, 9.30, 1.07, 0}, {6.2, 0, 0.68, 255});
     set(2, 2, {1200, 0.07, 0.09, 255}, {0.3e6, 0.68, 0.07, 255}, {1.0, 0, 0.11, 255});
     return d;
+}
+
+// The first beam among a house's members (0 when it has none).
+inline int32_t FirstBeam(const std::vector<int32_t>& Members) {
+    for (int32_t a : Members)
+        if (OfsBaseOf(a) == kBaseBeam) return a;
+    return 0;
 }
