@@ -877,7 +877,7 @@ KYO_CHAPTERS = [
 # The page references the summary cites ($参照NN$): the pages of each
 # chapter of the allowable-stress report, recorded by O records (the first
 # page once, the last page at every pass).
-KYO_REFERENCES = {3: 1, 4: 2, 5: 3, 6: 4, 7: 5, 8: 6, 9: 7, 10: 8, 12: 9, 13: 10}
+KYO_REFERENCES = {3: 1, 4: 2, 5: 3, 6: 4, 7: 5, 8: 6, 9: 7, 10: 8, 12: 9, 13: 10, 11: 11}
 
 
 def with_reference(body, number):

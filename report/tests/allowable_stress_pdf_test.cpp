@@ -28,6 +28,7 @@
 #include "report/tests/report_window_pdf.h"
 #include "report/filler/table_handlers.h"
 #include "report/horizontal_force_tags.h"
+#include "report/summary_tags.h"
 #include "report/tag_expansion.h"
 #include "report/ui/report_window.h"
 #include "tests/support/houses/two_storey_box_house.h"
@@ -145,6 +146,7 @@ TEST_F(AllowableStressReportPdf, ContentsNameThePageOfEveryChapter) {
     EXPECT_EQ(refs[9][0], entries[9].Page);                 // 屋根葺き材
     EXPECT_EQ(refs[9][1], k.Paper.PageCount);               // on the last page
     EXPECT_EQ(refs[8][0], 0);
+    EXPECT_EQ(refs[10][0], entries[8].Page);                // 鉛直荷重と局部荷重
     const std::string text = AllPdfText(pdf);
     // Chapter 5 names the wall facing with its multiplier, chapter 8 the
     // storeys' wall quantities as the wall-quantity check gives them.
@@ -192,6 +194,12 @@ TEST_F(AllowableStressReportPdf, MemberCheckChapterPrintsTheBeamAndItsStressDiag
     const int32_t beam = FirstBeam(h.Members);  // the south beam of level 2
     ASSERT_NE(beam, 0);
     KeisanMain().SectionChecks.Add(MakeCheckedBeam(beam));
+    TScopedGlobal<std::string> summarySet{gGaiyouStatementDir,
+                                          NUPERAKU_SOURCE_DIR "/data/program/KouzouKeisan/Gaiyou_Statement"};
+    struct TSummaryExpander {
+        TSummaryExpander() { InstallSummaryExpander(); }
+        ~TSummaryExpander() { SetReportTextExpander(cSummaryReport, nullptr); }
+    } summaryExpander;
     auto w = ShowReportWindow(1);
     const int pages = w->State().Kijun.Paper.PageCount;
     const std::string pdf = fFolder.Path() + "/report.pdf";
@@ -230,6 +238,28 @@ TEST_F(AllowableStressReportPdf, MemberCheckChapterPrintsTheBeamAndItsStressDiag
     const std::string text = AllPdfText(pdf);
     EXPECT_EQ(text.find("_"), std::string::npos) << text;
     if (const char* keep = std::getenv("NUPERAKU_MEMBER_PDF")) CopyFile(pdf, keep, false);
+
+    // The summary after it: every chapter in order, the stress and section
+    // chapters citing the member-check pages as the report recorded them.
+    const auto& refs = w->State().Values.References;
+    ASSERT_GT(refs[10][1], 0);
+    w->ShowReportKind(1);
+    QApplication::processEvents();
+    const std::string summaryPdf = fFolder.Path() + "/summary.pdf";
+    ASSERT_TRUE(w->WritePdf(summaryPdf)) << ScriptedDialogs().LastText();
+    if (const char* keep = std::getenv("NUPERAKU_SUMMARY_PDF")) CopyFile(summaryPdf, keep, false);
+    const std::string summary = AllPdfText(summaryPdf);
+    size_t at = 0;
+    for (const char* h : {"建築物の概要", "荷重・外力等", "応力計算", "断面計算", "基礎ぐい等の検討", "使用上の支障に関する検討",
+                          "層間変形角、剛性率、偏心率等", "保有水平耐力", "屋根ふき材等の検討"}) {
+        const size_t next = summary.find(PathToUtf8(h), at);
+        EXPECT_NE(next, std::string::npos) << h << "\n" << summary;
+        if (next != std::string::npos) at = next;
+    }
+    // "P.<first>～<last>" (the dash as the PDF's font maps it).
+    const size_t cited = summary.find("P." + std::to_string(refs[10][0]));
+    ASSERT_NE(cited, std::string::npos) << summary;
+    EXPECT_NE(summary.substr(cited, 16).find(std::to_string(refs[10][1])), std::string::npos) << summary;
 }
 
 }  // namespace
