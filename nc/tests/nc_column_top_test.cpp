@@ -22,6 +22,7 @@
 #include "model/tables/joint_store.h"
 #include "model/tables/model_appends.h"
 #include "nc/OU002/ou002_writer.h"
+#include "nc/OU006/ou006_writer.h"
 #include "nc/common/kako_fields.h"
 #include "nc/hundegger/ou016_writer.h"
 #include "nc/tests/code_record_fixture.h"
@@ -188,6 +189,22 @@ TEST_F(NcColumnTop, PatternOfTheColumnTopHousing) {
     ASSERT_EQ(tops.size(), 1u);
     EXPECT_EQ(tops[0], "4,0,2777.5,P0680,0,1,7,0,5,0,2,0,45,0,0,3,0,0,15,4,300");
     EXPECT_EQ(w.PatternCount(21), 1);
+}
+
+// Kind 6 marks face 3 at the length less half the housing depth (2770 mm)
+// and puts the column-top symbol one column step (30 mm) before it.
+TEST_F(NcColumnTop, MarkingOfTheColumnTop) {
+    AddMeetingBeam(2, {}, 0, 1200);
+    auto k = Build();
+    auto ms = NcTestSettings(folder.Path(), 6, "シンクス墨付け");
+    TScopedGlobal<std::string> tmp{gTmpPath, folder.Path() + "tmp/"};
+    ForceDirectories(folder.Path() + "tmp/");
+    TOU006Writer w;
+    w.PrepareNcOutput(*ms);
+    w.CollectNcMembers(*ms, true, env, *k, nullptr);
+    const TStringList& l = w.LastMemberLines();
+    EXPECT_NE(l.IndexOf("D2770.0,C,\x02WWD001:01200:\x03"), -1);
+    EXPECT_NE(l.IndexOf("D2740.0,B,\x02WWD001:01200:9AA6\x03"), -1);
 }
 
 }  // namespace
