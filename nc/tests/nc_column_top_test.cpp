@@ -119,6 +119,9 @@ TEST_F(NcColumnTop, CodeRecordsOfTheDovetail) {
     auto records = ColumnRecords(w1, *k);
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0], "7E" "028000" "W" "0105" "0300" "0012" "+240" "0000" "0000" "0000" "0000" + label);
+    SetMetalMakerType(4);
+    TOU004Writer w4;
+    EXPECT_EQ(ColumnRecords(w4, *k), records) << "the metal-maker form writes the same";
     SetExposedFinish(false);
     TOU009Writer w9;
     records = ColumnRecords(w9, *k);
