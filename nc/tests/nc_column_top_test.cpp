@@ -153,24 +153,35 @@ TEST_F(NcColumnTop, HousedBeamIsA7DInKind8) {
     EXPECT_EQ(records[0].substr(0, 41), "7E" "028000" "W" "0105" "0300" "0012" "+240" "0012" "0000" "0000" "0000");
 }
 
-// Hundegger "0303" at the head: the reach into the column and
-// the housing depth less the dovetail's own depth (set 8, value 40: 15 mm).
+// Hundegger "0303" at the head: the reach into the column and the housing
+// depth less the dovetail's own depth (set 8, value 40: 15 mm); working from
+// the stock, the far end's allowance (20 mm) deepens it.
 TEST_F(NcColumnTop, HundeggerColumnTopCut) {
     AddMeetingBeam(2, {}, 0, 1200);
     auto k = Build();
     auto hs = NcTestSettings(folder.Path(), 16);
     hs->GetArikamaSet(8).SetOtherValue(23, 1500);
-    nc_hundegger::TOU016Writer w([] { return nc_hundegger::TCivilDate{2000, 1, 1}; });
-    w.PrepareNcOutput(*hs);
-    w.CollectNcMembers(*hs, true, env, *k, nullptr);
-    std::vector<std::string> cuts;
-    const TStringList& all = w.File()->Lines();
-    for (int i = 3; i < all.Count(); ++i)
-        if (all[i].substr(7, 4) == "0303") cuts.push_back(all[i]);
-    ASSERT_EQ(cuts.size(), 1u);
-    const auto param = [&](int K) { return std::stol(cuts[0].substr(15 + 8 * (K - 1), 8)); };
-    EXPECT_EQ(param(4), 525);
-    EXPECT_EQ(param(5), 600 - 150);
+    const auto cut = [&] {
+        nc_hundegger::TOU016Writer w([] { return nc_hundegger::TCivilDate{2000, 1, 1}; });
+        w.PrepareNcOutput(*hs);
+        w.CollectNcMembers(*hs, true, env, *k, nullptr);
+        std::vector<std::string> cuts;
+        const TStringList& all = w.File()->Lines();
+        for (int i = 3; i < all.Count(); ++i)
+            if (all[i].substr(7, 4) == "0303") cuts.push_back(all[i]);
+        EXPECT_EQ(cuts.size(), 1u);
+        return cuts.empty() ? std::string() : cuts[0];
+    };
+    const auto param = [](const std::string& L, int K) { return std::stol(L.substr(15 + 8 * (K - 1), 8)); };
+    const std::string plain = cut();
+    ASSERT_FALSE(plain.empty());
+    EXPECT_EQ(param(plain, 4), 525);
+    EXPECT_EQ(param(plain, 5), 600 - 150);
+    hs->MachineIni->ZaiLong = 1;
+    k->EndExtension = 2000;
+    const std::string stock = cut();
+    ASSERT_FALSE(stock.empty());
+    EXPECT_EQ(param(stock, 5), 600 - 150 + 200);
 }
 
 // Kind 3: P0680 on 西 (4) with set 8's values (D13 5 mm, D21 1 mm, D22 2 mm,
