@@ -32,10 +32,11 @@ namespace {
 double Mm(double V) { return V * 100; }
 double Level(int N) { return Model().LevelHeight(N); }
 
-// Places of the joint record's values by role.
-double HousingLength(const TKanaRec& J) { return J.Real161; }
+// Places of the joint record's values by role, as a housing (大入れ) packs
+// them: 上まくり and 下まくり in the first two values, its depth in DX.
+double HousingLength(const TKanaRec& J) { return J.Real145; }
 double LowerAllowance(const TKanaRec& J) { return J.Values.get(1); }
-double UpperAllowance(const TKanaRec& J) { return J.Values.get(2); }
+double UpperAllowance(const TKanaRec& J) { return J.Values.get(0); }
 void SetLowerAllowance(TKanaRec& J, double V) { J.Values.set(1, V); }
 double Orientation(const TKanaRec& J) { return J.Values.get(2); }
 

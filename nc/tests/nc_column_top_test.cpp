@@ -59,10 +59,10 @@ protected:
     }
     Integer BearerId() const { return MemberIdFromIndex(OfsAddress(kBaseBeam, bearer)); }
     // The meeting beam with joint code Code at its end on the bearer.
-    Integer AddMeetingBeam(Byte Code, const std::array<Double, 7>& Values, double Extra0, double Extra2) {
+    Integer AddMeetingBeam(Byte Code, const std::array<Double, 7>& Values, double DX) {
         const int32_t i = AddBeam(Beam({182000, 0}, {182000, 182000}, 30000), 0, 0);
         TBeamRec b = Model().Beams[i];
-        b.JointNo2 = AddKanaRec(BearerId(), Code, 0, Values, Extra0, 0, Extra2, 0, 0, 0, 0, 0);
+        b.JointNo2 = AddKanaRec(BearerId(), Code, 0, Values, DX, 0, 0, 0, 0, 0, 0, 0);
         Model().Beams[i] = b;
         return MemberIdFromIndex(OfsAddress(kBaseBeam, i));
     }
@@ -85,10 +85,9 @@ protected:
     int32_t column = 0, bearer = 0;
 };
 
-// The dovetail (蟻) end: its housing length 12 mm is the joint record's
-// length that the record carries.
+// The dovetail (蟻) end, no plan offset in its joint record.
 TEST_F(NcColumnTop, TheBuildRecordsTheMeetingBeamOnItsFace) {
-    const Integer id = AddMeetingBeam(2, {}, 0, 1200);
+    const Integer id = AddMeetingBeam(2, {}, 0);
     auto k = Build();
     ASSERT_NEAR(k->Length, 280000, 1e-6);
     const nc_fields::TColumnTop t = nc_fields::ColumnTop(*k, 3);
@@ -102,7 +101,7 @@ TEST_F(NcColumnTop, TheBuildRecordsTheMeetingBeamOnItsFace) {
     EXPECT_NEAR(t.CutDepth, 330000 - 324000, 1e-6);
     EXPECT_NEAR(t.EndDist, 5250, 1e-6);
     EXPECT_NEAR(t.Offset, 0, 1e-6);
-    EXPECT_NEAR(t.Value, 1200, 1e-6);
+    EXPECT_NEAR(t.Value, 0, 1e-6);
     EXPECT_NEAR(t.Seat, 0, 1e-6);  // the bearer's centre line is the beam's end
     EXPECT_NEAR(t.Rise, 0, 1e-6);
     EXPECT_EQ(nc_fields::ColumnTopJoint(*k), 2);
@@ -112,13 +111,13 @@ TEST_F(NcColumnTop, TheBuildRecordsTheMeetingBeamOnItsFace) {
 // the level above the top, the seat; kind 8 adds the cross offset, which
 // on an odd face with no offset takes face letter 2 (N).
 TEST_F(NcColumnTop, CodeRecordsOfTheDovetail) {
-    AddMeetingBeam(2, {}, 0, 1200);
+    AddMeetingBeam(2, {}, 0);
     auto k = Build();
     const std::string label = "柱頭" + std::string(13, ' ');
     TOU001Writer w1;
     auto records = ColumnRecords(w1, *k);
     ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0], "7E" "028000" "W" "0105" "0300" "0012" "+240" "0000" "0000" "0000" "0000" + label);
+    EXPECT_EQ(records[0], "7E" "028000" "W" "0105" "0300" "0000" "+240" "0000" "0000" "0000" "0000" + label);
     SetMetalMakerType(4);
     TOU004Writer w4;
     EXPECT_EQ(ColumnRecords(w4, *k), records) << "the metal-maker form writes the same";
@@ -126,38 +125,40 @@ TEST_F(NcColumnTop, CodeRecordsOfTheDovetail) {
     TOU009Writer w9;
     records = ColumnRecords(w9, *k);
     ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0], "7E" "028000" "W" "0105" "0300" "0012" "+240" "0000" "0000" "0000" "N000" + label);
+    EXPECT_EQ(records[0], "7E" "028000" "W" "0105" "0300" "0000" "+240" "0000" "0000" "0000" "N000" + label);
 }
 
-// A 大入れ end: kind 8 writes "7D" with the joint record's two values and its
-// first offset (25 mm: "U250"); the housing depth loses the lower allowance
-// (10 mm), the seat is the housing length. Kind 2 keeps "7E".
+// A 大入れ end (上まくり 15 mm, 下まくり 10 mm, depth 25 mm in DX): kind 8
+// writes "7D" with the two allowances and "U" and the depth; the housing
+// depth along the column loses the lower allowance, and the seat and the
+// joint length are the housing's depth. Kind 2 keeps "7E".
 TEST_F(NcColumnTop, HousedBeamIsA7DInKind8) {
     std::array<Double, 7> v{};
     v[0] = 1500;
     v[1] = 1000;
-    AddMeetingBeam(19, v, 2500, 1200);
+    AddMeetingBeam(19, v, 2500);
     auto k = Build();
     const nc_fields::TColumnTop t = nc_fields::ColumnTop(*k, 3);
     ASSERT_TRUE(t.On);
     EXPECT_NEAR(t.CutDepth, 6000 - 1000, 1e-6);
-    EXPECT_NEAR(t.Seat, 1200, 1e-6);
+    EXPECT_NEAR(t.Seat, 2500, 1e-6);
+    EXPECT_NEAR(t.Value, 2500, 1e-6);
     SetExposedFinish(false);
     TOU009Writer w9;
     auto records = ColumnRecords(w9, *k);
     ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0].substr(0, 41), "7D" "028000" "W" "0105" "0300" "0012" "+240" "0015" "0010" "U250" "N000");
+    EXPECT_EQ(records[0].substr(0, 41), "7D" "028000" "W" "0105" "0300" "0025" "+240" "0015" "0010" "U250" "N000");
     TOU001Writer w1;
     records = ColumnRecords(w1, *k);
     ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0].substr(0, 41), "7E" "028000" "W" "0105" "0300" "0012" "+240" "0012" "0000" "0000" "0000");
+    EXPECT_EQ(records[0].substr(0, 41), "7E" "028000" "W" "0105" "0300" "0025" "+240" "0025" "0000" "0000" "0000");
 }
 
 // Hundegger "0303" at the head: the reach into the column and the housing
 // depth less the dovetail's own depth (set 8, value 40: 15 mm); working from
 // the stock, the far end's allowance (20 mm) deepens it.
 TEST_F(NcColumnTop, HundeggerColumnTopCut) {
-    AddMeetingBeam(2, {}, 0, 1200);
+    AddMeetingBeam(2, {}, 0);
     auto k = Build();
     auto hs = NcTestSettings(folder.Path(), 16);
     hs->GetArikamaSet(8).SetOtherValue(23, 1500);
@@ -188,7 +189,7 @@ TEST_F(NcColumnTop, HundeggerColumnTopCut) {
 // D40 15 mm): H1 D13, H2 D2 + D22, H3 depth - D40, H4 0 without a seat,
 // H5 the offset (direction 3 on slot 3), H6 D40, H7 the depth; the position is L - H3 / 2.
 TEST_F(NcColumnTop, PatternOfTheColumnTopHousing) {
-    AddMeetingBeam(2, {}, 0, 1200);
+    AddMeetingBeam(2, {}, 0);
     auto k = Build();
     auto ps = NcTestSettings(folder.Path(), 3, "シンクス");
     NumberFaceMarks(*ps->MachineIni);
@@ -208,7 +209,7 @@ TEST_F(NcColumnTop, PatternOfTheColumnTopHousing) {
 // Kind 6 marks face 3 at the length less half the housing depth (2770 mm)
 // and puts the column-top symbol one column step (30 mm) before it.
 TEST_F(NcColumnTop, MarkingOfTheColumnTop) {
-    AddMeetingBeam(2, {}, 0, 1200);
+    AddMeetingBeam(2, {}, 0);
     auto k = Build();
     auto ms = NcTestSettings(folder.Path(), 6, "シンクス墨付け");
     TScopedGlobal<std::string> tmp{gTmpPath, folder.Path() + "tmp/"};
