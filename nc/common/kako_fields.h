@@ -40,9 +40,7 @@
 //     TopCutOn / TopUsed              = Used[f]
 //     TopCutA / TopWidth              = Values[f][ctWidth]   the meeting member's width
 //     TopCutB / TopDepth              = Values[f][ctDepth]   and depth
-//     TopCutC                         = Values[f][ctValue]   the joint record's length (the P3
-//                                                            that a side housing's "7D" takes
-//                                                            from the joint record)
+//     TopCutC                         = Values[f][ctValue]   the length taken from the joint record
 //     TopCutD / TopAddB               = Values[f][ctSeat]
 //     TopCutE                         = Values[f][ctEndDist] reach of the member into the post
 //     TopCutF / TopSize               = Values[f][ctCutDepth] housing depth along the post
