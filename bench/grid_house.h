@@ -52,6 +52,8 @@ public:
         for (int i = 0; i < BaysX; ++i)
             for (int j = 0; j < BaysY; ++j) {
                 TJoistRec jr{};
+                // A joist without its identifier would resolve to no member.
+                jr.ID = M->Joists.Count() + 1;
                 jr.Floor = 2;
                 jr.Width = mm(45);
                 jr.Depth = mm(105);
