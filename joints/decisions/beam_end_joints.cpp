@@ -14,6 +14,7 @@
 #include "core/text_helpers.h"
 #include "geometry/tolerance.h"
 #include "joints/decisions/joint_environment.h"
+#include "model/access/element_address.h"
 #include "model/access/element_bases.h"
 #include "model/access/member_info.h"
 #include "model/outlines/member_outlines.h"
@@ -92,20 +93,54 @@ double BottomAt(const TBuzaiInfoRec& M, const TPoint2D& P) {
     return InterpolateAlongSegment(M.P1.X, M.P1.Y, M.ZBotS, M.P2.X, M.P2.Y, M.ZBotE, P.X, P.Y);
 }
 
-// Beams, ridges and purlins: the members a dovetail may run into.
+// Whether the lying member with this address surely plays no part at P:
+// every test below wants P within half the member's width and 1 mm of its
+// centre line, and this one lies its whole width and 10 mm beyond that
+// line's box. Read from the record, which costs far less than its info.
+bool SurelyClearOf(Integer OfsId, const TPoint2D& P) {
+    const Integer pos = ResolveMemberId(OfsId);
+    if (pos < 1) return false;
+    const BuildingModel& m = Model();
+    const int base = OfsBaseOf(pos);
+    const Integer i = pos - base * kOfsBaseStep;
+    TPoint2D a, b;
+    double width;
+    if (base == kBaseSill || base == kBaseSleeper) {
+        const TSillRec r = base == kBaseSill ? m.Sills[i] : m.Sleepers[i];
+        a = r.Line.P1, b = r.Line.P2, width = r.Width;
+    } else if (base == kBaseBeam) {
+        const TBeamRec r = m.Beams[i];
+        a = r.Line.P1, b = r.Line.P2, width = r.Width;
+    } else if (base == kBaseRosu) {
+        const TRosuRec r = m.Rosu[i];
+        a = r.P1, b = r.P2, width = r.Width;
+    } else {
+        return false;
+    }
+    const double reach = std::fabs(width) + 10 * kMm;
+    return P.X < std::fmin(a.X, b.X) - reach || P.X > std::fmax(a.X, b.X) + reach ||
+           P.Y < std::fmin(a.Y, b.Y) - reach || P.Y > std::fmax(a.Y, b.Y) + reach;
+}
+
+// Beams, ridges and purlins: the members a dovetail may run into, leaving
+// out those surely clear of Near.
 template <class F>
-void ForEachBeamLike(F&& Visit) {
+void ForEachBeamLike(const TPoint2D& Near, F&& Visit) {
     BuildingModel& m = Model();
     for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
+        const Integer ofs = OfsBaseValue(kBaseBeam) + m.Beams[i].ID;
+        if (SurelyClearOf(ofs, Near)) continue;
         TBuzaiInfoRec r;
-        GetMemberInfo(OfsBaseValue(kBaseBeam) + m.Beams[i].ID, r);
+        GetMemberInfo(ofs, r);
         Visit(r);
     }
     for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
         const TRosuRec q = m.Rosu[i];
         if (q.Kind != kKindMunagi && q.Kind != kKindMoya) continue;
+        const Integer ofs = OfsBaseValue(kBaseRosu) + q.ID;
+        if (SurelyClearOf(ofs, Near)) continue;
         TBuzaiInfoRec r;
-        GetMemberInfo(OfsBaseValue(kBaseRosu) + q.ID, r);
+        GetMemberInfo(ofs, r);
         Visit(r);
     }
 }
@@ -114,7 +149,7 @@ enum class TLevelAt { Top, Bottom, Head, Foot };
 
 bool BeamClearAt(const TPoint2D& G, TLevelAt Which, double H) {
     bool clear = true;
-    ForEachBeamLike([&](const TBuzaiInfoRec& r) {
+    ForEachBeamLike(G, [&](const TBuzaiInfoRec& r) {
         if (!clear) return;
         double d, before, after;
         if (!Pt_LineRelPos(r.P1.X, r.P1.Y, r.P2.X, r.P2.Y, G.X, G.Y, d, before, after)) return;
@@ -185,7 +220,9 @@ private:
 
     void BuildSearchList() {
         BuildingModel& m = Model();
+        // Every use of the list wants the end within reach of the partner.
         auto add = [&](Integer ofs) {
+            if (SurelyClearOf(ofs, ep)) return;
             TPartner p;
             GetMemberInfo(ofs, p.Info);
             p.Category = GetMemberCategory(ofs);
@@ -625,7 +662,7 @@ private:
     double ReceivingDepthAt(bool Lowest, double Default) const {
         bool any = false;
         double bestTop = 0, result = Default;
-        ForEachBeamLike([&](const TBuzaiInfoRec& r) {
+        ForEachBeamLike(ep, [&](const TBuzaiInfoRec& r) {
             double d, before, after;
             if (!Pt_LineRelPos(r.P1.X, r.P1.Y, r.P2.X, r.P2.Y, ep.X, ep.Y, d, before, after)) return;
             if (!EqualEps(std::fabs(d), r.W / 2, kEps) || !(before < 0 && after < 0)) return;
