@@ -74,6 +74,14 @@ double ColumnHead(const TColmRec& C) { return Model().LevelHeight(C.FloorHi) + C
 double StrutFoot(const TTukaRec& T) { return Model().LevelHeight(T.Floor1) + T.Z1; }
 double StrutHead(const TTukaRec& T) { return Model().LevelHeight(T.Floor2) + T.Z2; }
 
+// Whether P lies so far from a footprint at Pos that the point test answers
+// 0: its ring stays within half the sizes of Pos, and the test answers 0
+// for a point more than 1,000 beyond the ring's box.
+bool FarFromFootprint(const TPoint2D& P, const TPoint2D& Pos, double W, double D) {
+    const double reach = std::fabs(W) + std::fabs(D) + 2000;
+    return std::fabs(P.X - Pos.X) > reach || std::fabs(P.Y - Pos.Y) > reach;
+}
+
 std::array<TPoint2D, 5> Footprint(const TPoint2D& Pos, double W, double D, double Angle) {
     std::array<TPoint2D, 5> o{};
     PointMemberOutline(Pos, o, W, D, Angle);
@@ -169,11 +177,13 @@ bool ColumnClearAt(const TPoint2D& G, TLevelAt Which, double H) {
     BuildingModel& m = Model();
     for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
         const TColmRec c = m.Columns[i];
+        if (FarFromFootprint(G, c.Pos, c.Width, c.Depth)) continue;
         const auto o = Footprint(c.Pos, c.Width, c.Depth, c.Angle);
         if (Poly_PointInside(G, o.data(), 4) != 0 && blocks(ColumnFoot(c), ColumnHead(c))) return false;
     }
     for (int32_t i = 1; i <= m.Tuka.Count(); ++i) {
         const TTukaRec t = m.Tuka[i];
+        if (FarFromFootprint(G, t.Pos, t.Width, t.Depth)) continue;
         const auto o = Footprint(t.Pos, t.Width, t.Depth, t.Angle);
         if (Poly_PointInside(G, o.data(), 4) != 0 && blocks(StrutFoot(t), StrutHead(t))) return false;
     }
@@ -248,6 +258,7 @@ private:
         for (int32_t i = 1; i <= m.Columns.Count() && !found; ++i) {
             const TColmRec c = m.Columns[i];
             if (c.Flags & (2048u | 4096u)) continue;
+            if (FarFromFootprint(ep, c.Pos, c.Width, c.Depth)) continue;
             if (!(c.FloorLo <= floor && floor <= c.FloorHi)) continue;
             const double foot = ColumnFoot(c), head = ColumnHead(c);
             if (!Range_Relation(8, head, head - foot, top, depth, 0)) continue;
@@ -263,6 +274,7 @@ private:
         for (int32_t i = 1; i <= m.Tuka.Count() && !found; ++i) {
             const TTukaRec t = m.Tuka[i];
             if (!(t.Floor1 <= floor && floor <= t.Floor2)) continue;
+            if (FarFromFootprint(ep, t.Pos, t.Width, t.Depth)) continue;
             const double foot = StrutFoot(t), head = StrutHead(t);
             if (!Range_Relation(8, head, head - foot, top, depth, 0)) continue;
             const auto o = Footprint(t.Pos, t.Width, t.Depth, t.Angle);
