@@ -114,13 +114,13 @@ bool SurelyClearOf(Integer OfsId, const TPoint2D& P) {
     TPoint2D a, b;
     double width;
     if (base == kBaseSill || base == kBaseSleeper) {
-        const TSillRec r = base == kBaseSill ? m.Sills[i] : m.Sleepers[i];
+        const TSillRec& r = base == kBaseSill ? m.Sills[i] : m.Sleepers[i];
         a = r.Line.P1, b = r.Line.P2, width = r.Width;
     } else if (base == kBaseBeam) {
-        const TBeamRec r = m.Beams[i];
+        const TBeamRec& r = m.Beams[i];
         a = r.Line.P1, b = r.Line.P2, width = r.Width;
     } else if (base == kBaseRosu) {
-        const TRosuRec r = m.Rosu[i];
+        const TRosuRec& r = m.Rosu[i];
         a = r.P1, b = r.P2, width = r.Width;
     } else {
         return false;
