@@ -346,9 +346,11 @@ void FindLoadSupports(const TBuzaiInfoRec& Member, bool OnlyItself, TList_Longin
     // them well apart from the foot are passed over before they are read.
     const double footReach = std::fabs(Member.W) + std::fabs(Member.H) + 1000;
     const auto apart = [&](double X0, double Y0, double X1, double Y1, double Reach) {
+        // A record with a value that is not finite is always read.
+        if (!std::isfinite(X0 + Y0 + X1 + Y1 + Reach)) return false;
         const double r = Reach + footReach;
-        return centre.X < std::fmin(X0, X1) - r || centre.X > std::fmax(X0, X1) + r ||
-               centre.Y < std::fmin(Y0, Y1) - r || centre.Y > std::fmax(Y0, Y1) + r;
+        return centre.X < std::min(X0, X1) - r || centre.X > std::max(X0, X1) + r ||
+               centre.Y < std::min(Y0, Y1) - r || centre.Y > std::max(Y0, Y1) + r;
     };
     for (int32_t c = 1; c <= model.Columns.Count(); ++c) {
         const Integer ofs = OfsAddress(kBaseColumn, c);

@@ -125,9 +125,11 @@ bool SurelyClearOf(Integer OfsId, const TPoint2D& P) {
     } else {
         return false;
     }
+    // A member with a coordinate that is not finite is always read.
+    if (!std::isfinite(a.X + a.Y + b.X + b.Y + width)) return false;
     const double reach = std::fabs(width) + 10 * kMm;
-    return P.X < std::fmin(a.X, b.X) - reach || P.X > std::fmax(a.X, b.X) + reach ||
-           P.Y < std::fmin(a.Y, b.Y) - reach || P.Y > std::fmax(a.Y, b.Y) + reach;
+    return P.X < std::min(a.X, b.X) - reach || P.X > std::max(a.X, b.X) + reach ||
+           P.Y < std::min(a.Y, b.Y) - reach || P.Y > std::max(a.Y, b.Y) + reach;
 }
 
 // Beams, ridges and purlins: the members a dovetail may run into, leaving
