@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -29,6 +30,8 @@
 #include "core/master_catalogue.h"
 #include "core/program_paths.h"
 #include "core/project_settings.h"
+#include "core/drawing_styles.h"
+#include "core/section_view_settings.h"
 #include "core/roof_panel_readers.h"
 #include "editor/parameter_panel.h"
 #include "editor/sub_menu_click.h"
@@ -54,6 +57,10 @@
 #include "project/owner_dialog_model.h"
 #include "project/project_list_loader.h"
 #include "project/project_load_save.h"
+#include "geometry/paint_box.h"
+#include "geometry/segment_list.h"
+#include "views/elevation/elevation_drawing.h"
+#include "views/elevation/elevation_members.h"
 #include "startup/ui/program_services.h"
 #include "report/assumed_load_quantities.h"
 #include "report/filler/table_handlers.h"
@@ -66,6 +73,7 @@
 #include "tests/support/harness/scripted_panel_view.h"
 #include "tests/support/scoped_global.h"
 #include "tests/support/scripted_roof_panel.h"
+#include "tests/support/recording_canvas.h"
 #include "tests/support/shell_output.h"
 
 namespace {
@@ -346,6 +354,8 @@ protected:
         RemoveCalcServices();
     }
 
+    void SectionMarksFromTheMenu();
+
     QTemporaryDir fDir;
     std::vector<std::string> fKept;
     TScopedGlobal<TBuildInfoRec> fBuild{gBuildInfo};
@@ -478,6 +488,97 @@ TEST_F(DesignersDay, AHouseEnteredThroughTheWindowCalculatesAsWorkedByHand) {
     KeisanMain().Clear();
 }
 
+struct TNoButtons : TSubMenuView {
+    void ShowOnButtonPanel(TOpeType) override {}
+    void ShowFollowUpOnButtonPanel(TOpeType, TOpeType) override {}
+    void ReleaseZoomButtons() override {}
+};
+
+// 立面図[全生成] on the 1F: a mark on every grid axis.
+void DesignersDay::SectionMarksFromTheMenu() {
+    TNoButtons buttons;
+    TSubMenuClick menu{H.Core, buttons};
+    Storey(1);
+    TMenuItem item;
+    item.Tag = cOpDan_Auto;
+    H.Core.PostMenuCommand(&item);
+    H.Drain();
+    H.Escape();
+    ASSERT_GT(PlanCoreLists().Danmen->Count(), 0) << ScriptedDialogs().LastText();
+}
+
+// The elevation window's first pattern on the marks of the south axis and
+// of the middle axis: the hip roof of 4/10 cut by each, and the building's
+// outline up to the apex, worked by hand from the eaves at 6,250 mm.
+TEST_F(DesignersDay, TheElevationDrawsTheHipRoofAtItsPitch) {
+    EnterTheHouse();
+    ASSERT_NO_FATAL_FAILURE(SectionMarksFromTheMenu());
+    TDrawPtnListD patterns;
+    patterns.Load(1, gMastDir + "/作図環境_壁量.ini");
+    const TDanmen* south = nullptr;
+    const TDanmen* middle = nullptr;
+    const TList_TDanmen& marks = *PlanCoreLists().Danmen;
+    for (int i = 0; i < marks.Count(); ++i) {
+        const TDanmen* d = marks.GetItem(i);
+        if (d->Y1 == d->Y2 && d->Y1 == 0) south = d;
+        if (d->Y1 == d->Y2 && d->Y1 == At(0, 2730).Y) middle = d;
+    }
+    ASSERT_TRUE(south && middle);
+    struct TDrawn {
+        TRecordingCanvas Canvas;
+        TList_Line3D Lines;
+    };
+    auto draw = [&patterns](const TDanmen& Mark, TDrawn& Out) {
+        TQPaintBox box{800, 600};
+        TElevDrawParam p;
+        p.PaintBox = &box;
+        p.Scale = 5000;
+        p.Mark = Mark;
+        p.PatternOf = [&patterns](Word Kind, TDrawPtnParam& P) { patterns.GetParam(0, Kind, P); };
+        DrawElevation(Out.Canvas, p, &Out.Lines, nullptr);
+    };
+    // Segments of a tag (roof faces: any face) between two plan X values
+    // at two heights (mm), along the mark.
+    auto has = [](const TDrawn& D, const TDanmen& Mark, bool Roof, double X1, double H1, double X2, double H2) {
+        const double e1 = X1 * kMm - Mark.X1, e2 = X2 * kMm - Mark.X1;
+        for (int32_t k = 0; k < D.Lines.Count(); ++k) {
+            const int32_t tag = D.Lines.Tag(k);
+            if (Roof ? tag <= cElevRoofFaceBase || tag > cElevRoofFaceBase + 1000000 : tag != -1) continue;
+            const TLine3D l = D.Lines.Items()[k];
+            auto at = [](const TPoint3D& P, double E, double H) {
+                return std::fabs(P.X - E) < 1 && std::fabs(P.Y - H * kMm) < 1;
+            };
+            if ((at(l.P1, e1, H1) && at(l.P2, e2, H2)) || (at(l.P1, e2, H2) && at(l.P2, e1, H1))) return true;
+        }
+        return false;
+    };
+    constexpr double eave = 6250, apex = 6250 + 0.4 * 3185;  // 7,524
+    // The south axis lies 455 mm inside the eaves: the south face is cut
+    // level at 6,250 + 0.4 x 455 = 6,432 over the 2F, the hips from the
+    // eave corners up to it.
+    TDrawn s;
+    draw(*south, s);
+    EXPECT_TRUE(has(s, *south, true, 0, eave + 182, 5460, eave + 182));
+    EXPECT_TRUE(has(s, *south, true, -455, eave, 0, eave + 182));
+    EXPECT_TRUE(has(s, *south, true, 5460, eave + 182, 5915, eave));
+    // On the middle axis the east and west faces rise to the apex.
+    TDrawn m;
+    draw(*middle, m);
+    EXPECT_TRUE(has(m, *middle, true, -455, eave, 2730, apex));
+    EXPECT_TRUE(has(m, *middle, true, 2730, apex, 5915, eave));
+    // Seen from the south, whichever axis: the outline climbs at 4/10 from
+    // the eave ends to the apex, and the pitch marks say so.
+    for (TDrawn* d : {&s, &m}) {
+        const TDanmen& mark = d == &s ? *south : *middle;
+        EXPECT_TRUE(has(*d, mark, false, -455, eave, 2730, apex));
+        EXPECT_TRUE(has(*d, mark, false, 2730, apex, 5915, eave));
+        std::vector<std::string> texts;
+        for (const TRecordedCall& c : d->Canvas.CallsOf("TextOut")) texts.push_back(c.Text);
+        EXPECT_GE(std::count(texts.begin(), texts.end(), std::string("4")), 2);
+    }
+    KeisanMain().Clear();
+}
+
 // Files of tree A that tree B lacks or holds with other bytes.
 std::string DifferingFiles(const std::string& A, const std::string& B) {
     std::string out;
@@ -493,30 +594,13 @@ std::string DifferingFiles(const std::string& A, const std::string& B) {
     return out;
 }
 
-struct TNoButtons : TSubMenuView {
-    void ShowOnButtonPanel(TOpeType) override {}
-    void ShowFollowUpOnButtonPanel(TOpeType, TOpeType) override {}
-    void ReleaseZoomButtons() override {}
-};
-
 // The shipped sample is this house as entered above, calculated and saved.
 // data/tools/make_sample_project.py runs this test with
 // NUPERAKU_SAMPLE_OUT set to keep the project it makes.
 TEST_F(DesignersDay, TheShippedSampleIsThisHouseCalculated) {
     EnterTheHouse();
-    // The section marks from the menu, so that the elevation window shows
-    // the house.
-    {
-        TNoButtons buttons;
-        TSubMenuClick menu{H.Core, buttons};
-        Storey(1);
-        TMenuItem item;
-        item.Tag = cOpDan_Auto;
-        H.Core.PostMenuCommand(&item);
-        H.Drain();
-        H.Escape();
-        ASSERT_GT(PlanCoreLists().Danmen->Count(), 0) << ScriptedDialogs().LastText();
-    }
+    // The section marks, so that the elevation window shows the house.
+    ASSERT_NO_FATAL_FAILURE(SectionMarksFromTheMenu());
     CalculationPage();
     ASSERT_NO_FATAL_FAILURE(Calculate());
     ClearCalcPhases();

@@ -815,7 +815,10 @@ def write_drawing_env(rel, plan, section, projection):
 
 def write_drawing_envs():
     base_plan = [("標準", PLAN_STANDARD), ("全表示", PLAN_ALL)]
-    base_section = [("標準", SECTION_FRAME), ("全表示", SECTION_ALL)]
+    # The standard section pattern shows the building's elevation outline
+    # over the framing: the cut alone shows a roof only where the mark's
+    # line crosses it, near the eaves on an outer axis.
+    base_section = [("標準", SECTION_FRAME | {366, 367}), ("全表示", SECTION_ALL)]
     proj = [("標準", PROJECTION_ALL)]
     write_drawing_env("Master/作図環境.ini",
                       base_plan + [("構造", GRID | COLUMNS | BEAMS | WALLS | {36, 37, 126, 130}),
