@@ -44,6 +44,7 @@
 #include "model/generation/derived_refresh.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
+#include "model/tables/joint_store.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/plan_core_lists.h"
 #include "model/tables/roof_records.h"
@@ -83,6 +84,8 @@ TPoint2D At(double X, double Y) { return {X * kMm, Y * kMm}; }
 
 // The shipped sample project is this house, under this name in Data/.
 constexpr const char* kSampleName = "サンプル住宅";
+constexpr const char* kMaker = "汎用金物";
+constexpr const char* kMachineEnv = "標準";
 
 constexpr uint8_t kKindKeta = 10, kKindRoofFace = 12;
 constexpr Integer kPlywood = 3;  // 構造用合板（大壁 7.5mm以上 N50@150）, 2.5
@@ -105,6 +108,20 @@ protected:
         gDataDir = gDataPath + kSampleName;
         ASSERT_TRUE(ForceDirectories(gDataDir));
         ASSERT_TRUE(ForceDirectories(gTmpPath));
+        // The metal maker and machine environment a new project's dialogs
+        // offer first, as the project list sets their paths on opening.
+        {
+            TDataWorkFile work;
+            work.Read(gDataDir);
+            work.MetalMakerName = kMaker;
+            work.MachineEnvName = kMachineEnv;
+            work.Write(gDataDir);
+        }
+        gMetalPath = gMetalDir + kMaker;
+        gIniSDir = gMetalPath + "/Shikuchi";
+        gIniMDir = gMastDir + "/Zairai";
+        gIniMFile = gIniMDir + "/" + kMachineEnv + ".ini";
+        gIniSFile = gDataDir + "/仕口設定.ini";
         LoadMasterLists();
         for (TList_MastGeneral* l : {gMastBaiWallMen.get(), gMastBaiSuji.get(), gMastEtcKajyu.get(),
                                      gMastYoutoKajyu.get(), gMastBaiFlplKoumen.get(), gMastHiuchi.get(),
@@ -338,10 +355,14 @@ protected:
         TEnvironmentSettings env(91000, gBuildInfo.FloorCount);
         env.SetText("集計", "CSV出力先パス", "");
         env.SaveToFile(gDataDir + "/環境.ini", false);
-        // The joint settings as their dialog confirms them untouched.
+        // The joint settings as their dialog confirms them with the maker's
+        // first joint environment picked.
         TJointSettingsValues joints(JointSettingsContextFromGlobals());
-        joints.Load(gDataDir + "/仕口設定.ini");
-        ASSERT_TRUE(joints.Confirm(gDataDir + "/仕口設定.ini"));
+        joints.Load(gIniSFile);
+        joints.LoadEnvList(gIniSDir);
+        ASSERT_FALSE(joints.EnvNames.empty());
+        joints.PickEnv(gIniSDir, 0);
+        ASSERT_TRUE(joints.Confirm(gIniSFile));
         KeisanMain().SetCalcDate(EncodeDate(2026, 12, 28));
         Owner();
         TDataWorkFile work;
@@ -358,6 +379,8 @@ protected:
 
     QTemporaryDir fDir;
     std::vector<std::string> fKept;
+    TScopedGlobal<std::string> fMetalPath{gMetalPath}, fIniSDir{gIniSDir}, fIniMDir{gIniMDir}, fIniMFile{gIniMFile},
+        fIniSFile{gIniSFile};
     TScopedGlobal<TBuildInfoRec> fBuild{gBuildInfo};
     TScopedGlobal<std::array<Double, 7>> fFloorLevel{gFloorLevel};
     TScopedGlobal<int32_t> fLevelIndex{gCurLevelIndex, 3};
@@ -658,8 +681,8 @@ TEST_F(DesignersDay, TheShippedSampleOpensAndCalculates) {
     KeisanMain().Clear();
 }
 
-// 仕口[全自動] from the menu, over the program's own start-up: every column
-// end of the house gets its joint.
+// 仕口[全自動] from the menu, over the program's own start-up, with the
+// rules of the maker's standard joint environment.
 TEST_F(DesignersDay, AutomaticJointsFromTheMenuSetTheHousesJoints) {
     EnterTheHouse();
     ASSERT_NO_FATAL_FAILURE(SaveTheProject());
@@ -670,14 +693,7 @@ TEST_F(DesignersDay, AutomaticJointsFromTheMenuSetTheHousesJoints) {
     TNoButtons buttons;
     TSubMenuClick menu{H.Core, buttons};
     const BuildingModel& m = *H.Model;
-    // Column ends with a joint: none as entered, both ends of all 23 after.
-    auto jointed = [&m] {
-        int n = 0;
-        for (Integer i = 1; i <= m.Columns.Count(); ++i)
-            n += (m.Columns[i].JointNo1 >= 0) + (m.Columns[i].JointNo2 >= 0);
-        return n;
-    };
-    ASSERT_EQ(jointed(), 0);
+    for (Integer i = 1; i <= m.Columns.Count(); ++i) ASSERT_LT(m.Columns[i].JointNo1, 0);
     ScriptedDialogs().Reset();
     TMenuItem item;
     item.Tag = cOpKako_AutoAll;
@@ -685,7 +701,35 @@ TEST_F(DesignersDay, AutomaticJointsFromTheMenuSetTheHousesJoints) {
     H.Drain();
     EXPECT_EQ(ScriptedDialogs().LastText().find("まだ使用できません"), std::string::npos)
         << ScriptedDialogs().LastText();
-    EXPECT_EQ(jointed(), 2 * 23) << ::testing::PrintToString(H.Messages());
+    // The joint code at a member end; -1 for none.
+    auto code = [&m](Integer No) {
+        const Integer at = No < 0 ? 0 : FindKanaRec(No);
+        return at == 0 ? -1 : int(m.Kana[at].Code);
+    };
+    // The floor beams were cut at every corner to the side face of the beam
+    // running through it: the butting end takes the dovetail (蟻, 2). The
+    // through end lies inside the corner column's footprint, not on its
+    // outline, and beyond the end of the beam butting into it, so nothing
+    // meets it and it keeps no joint.
+    const int beams[4][2] = {{2, 2}, {-1, 2}, {-1, 2}, {-1, -1}};
+    for (Integer i = 1; i <= m.Beams.Count(); ++i) {
+        EXPECT_EQ(code(m.Beams[i].JointNo1), beams[i - 1][0]) << "beam " << i;
+        EXPECT_EQ(code(m.Beams[i].JointNo2), beams[i - 1][1]) << "beam " << i;
+    }
+    // Columns on the beam lines (the 1F outline) take a flat tenon (平ホゾ,
+    // 20 .. 25 with its offsets near a beam end) at the 1F head and the 2F
+    // foot; the other ends (no sill, no roof beam, the inner 1F column and
+    // the 2F column at 5,460 / 2,730) a record of 加工なし.
+    auto tenon = [](int C) { return C >= 20 && C <= 25; };
+    for (Integer i = 1; i <= m.Columns.Count(); ++i) {
+        const TColmRec c = m.Columns[i];
+        const bool onBeam = c.Pos.X == 0 || c.Pos.X == At(7280, 0).X || c.Pos.Y == 0 || c.Pos.Y == At(0, 5460).Y;
+        const int foot = code(c.JointNo1), head = code(c.JointNo2);
+        const bool lower = c.FloorLo == 1;
+        EXPECT_EQ(tenon(lower ? head : foot), onBeam) << "column " << i;
+        EXPECT_EQ(lower ? foot : head, 0) << "column " << i;
+        if (!onBeam) EXPECT_EQ(lower ? head : foot, 0) << "column " << i;
+    }
     KeisanMain().Clear();
 }
 
