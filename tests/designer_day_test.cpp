@@ -20,6 +20,8 @@
 
 #include "calc/keisan_driver.h"
 #include "calc/keisan_main.h"
+#include "core/keisan_labels.h"
+#include "calc/keisan_nvalues.h"
 #include "calc/keisan_perf_route.h"
 #include "calc/keisan_services.h"
 #include "calc/section_phases.h"
@@ -36,6 +38,11 @@
 #include "editor/parameter_panel.h"
 #include "editor/sub_menu_click.h"
 #include "joints/joint_settings_file.h"
+#include "joints/hardware_choice.h"
+#include "errorcheck/error_search.h"
+#include "model/access/member_info.h"
+#include "model/access/element_address.h"
+#include "model/access/element_bases.h"
 #include "editor/plan_view_state.h"
 #include "commands/nc_check_commands.h"
 #include "core/owner_info.h"
@@ -123,11 +130,7 @@ protected:
         gIniMFile = gIniMDir + "/" + kMachineEnv + ".ini";
         gIniSFile = gDataDir + "/仕口設定.ini";
         LoadMasterLists();
-        for (TList_MastGeneral* l : {gMastBaiWallMen.get(), gMastBaiSuji.get(), gMastEtcKajyu.get(),
-                                     gMastYoutoKajyu.get(), gMastBaiFlplKoumen.get(), gMastHiuchi.get(),
-                                     gMastBaiHiuKoumen.get(), gMastTaruKetaSetu.get(), gMastRosuFuki.get()})
-            l->LoadFromFolder(gMastDir + "/QMT");
-        gMastSet->LoadFromFolder(gMastDir + "/QMT");
+        LoadMakerMasters();
 
         // The building information: two storeys, sill top 450, beam tops
         // 3,350 and 6,250, floors as the dialog starts them.
@@ -158,6 +161,17 @@ protected:
         gDataDir = fKept[4];
         InitProgramGlobals(gAppPath.empty() ? std::string("./") : gAppPath, {});
         gMastDir = fKept[1];
+    }
+
+    // The masters of the maker's folder, as opening a project loads them.
+    static void LoadMakerMasters() {
+        for (TList_MastGeneral* l : {gMastBaiWallMen.get(), gMastBaiSuji.get(), gMastEtcKajyu.get(),
+                                     gMastYoutoKajyu.get(), gMastBaiFlplKoumen.get(), gMastHiuchi.get(),
+                                     gMastBaiHiuKoumen.get(), gMastTaruKetaSetu.get(), gMastRosuFuki.get()})
+            l->LoadFromFolder(gMastDir + "/QMT");
+        gMastSet->LoadFromFolder(gMastDir + "/QMT");
+        for (TList_MetalData* l : {gMastColmMetal.get(), gMastBeamMetal.get(), gMastApplMetal.get()})
+            l->LoadFromFolder(gMetalPath);
     }
 
     // The storey shown: the plan's floor and the level list's entry.
@@ -690,10 +704,14 @@ TEST_F(DesignersDay, AutomaticJointsFromTheMenuSetTheHousesJoints) {
     TProgramServices services;
     gDataPath = data, gDataDir = dir, gTmpPath = tmp;
     gIniSFile = gDataDir + "/仕口設定.ini";
+    LoadMakerMasters();
     TNoButtons buttons;
     TSubMenuClick menu{H.Core, buttons};
     const BuildingModel& m = *H.Model;
-    for (Integer i = 1; i <= m.Columns.Count(); ++i) ASSERT_LT(m.Columns[i].JointNo1, 0);
+    for (Integer i = 1; i <= m.Columns.Count(); ++i) {
+        const Integer no = m.Columns[i].JointNo1;
+        ASSERT_LT(no, 0);
+    }
     ScriptedDialogs().Reset();
     TMenuItem item;
     item.Tag = cOpKako_AutoAll;
@@ -716,20 +734,84 @@ TEST_F(DesignersDay, AutomaticJointsFromTheMenuSetTheHousesJoints) {
         EXPECT_EQ(code(m.Beams[i].JointNo1), beams[i - 1][0]) << "beam " << i;
         EXPECT_EQ(code(m.Beams[i].JointNo2), beams[i - 1][1]) << "beam " << i;
     }
-    // Columns on the beam lines (the 1F outline) take a flat tenon (平ホゾ,
-    // 20 .. 25 with its offsets near a beam end) at the 1F head and the 2F
-    // foot; the other ends (no sill, no roof beam, the inner 1F column and
-    // the 2F column at 5,460 / 2,730) a record of 加工なし.
-    auto tenon = [](int C) { return C >= 20 && C <= 25; };
+    // The generic maker chooses column hardware from calculated forces
+    // only: before a calculation every column end records 加工なし.
     for (Integer i = 1; i <= m.Columns.Count(); ++i) {
-        const TColmRec c = m.Columns[i];
-        const bool onBeam = c.Pos.X == 0 || c.Pos.X == At(7280, 0).X || c.Pos.Y == 0 || c.Pos.Y == At(0, 5460).Y;
-        const int foot = code(c.JointNo1), head = code(c.JointNo2);
-        const bool lower = c.FloorLo == 1;
-        EXPECT_EQ(tenon(lower ? head : foot), onBeam) << "column " << i;
-        EXPECT_EQ(lower ? foot : head, 0) << "column " << i;
-        if (!onBeam) EXPECT_EQ(lower ? head : foot, 0) << "column " << i;
+        EXPECT_EQ(code(m.Columns[i].JointNo1), 0) << "column " << i;
+        EXPECT_EQ(code(m.Columns[i].JointNo2), 0) << "column " << i;
     }
+    KeisanMain().Clear();
+}
+
+// 構造計算[計算] from the menu over the program's start-up, the N-value
+// question answered はい: every column end with an N value above 0 takes
+// the generic hardware whose N value is the nearest above it, the others
+// none, and the recalculated N-value check holds.
+TEST_F(DesignersDay, TheNValueAnswerYesPlacesColumnHardwareThatCarriesIt) {
+    EnterTheHouse();
+    CalculationPage();
+    ASSERT_NO_FATAL_FAILURE(SaveTheProject());
+    const std::string data = gDataPath, dir = gDataDir, tmp = gTmpPath;
+    TProgramServices services;
+    gDataPath = data, gDataDir = dir, gTmpPath = tmp;
+    gIniSFile = gDataDir + "/仕口設定.ini";
+    TScopedGlobal<uint8_t> kind{gKeisanKind, cCalcKindWall};
+    LoadMakerMasters();
+    TNoButtons buttons;
+    TSubMenuClick menu{H.Core, buttons};
+    ScriptedDialogs().Reset();
+    ScriptedDialogs().SetDefaultAnswer(mrYes);
+    TMenuItem item;
+    item.Tag = cOpKeisanGo;
+    H.Core.PostMenuCommand(&item);
+    H.Drain();
+    ScriptedDialogs().SetDefaultAnswer(mrNone);
+    const TKeisanMain& r = KeisanMain();
+    std::string listed;
+    for (int32_t i = 0; i < KeisanWarnings().Count(); ++i)
+        listed += std::to_string(KeisanWarnings().GetItem(i)->Code) + "/" +
+                  std::to_string(+KeisanWarnings().GetItem(i)->Storey) + " ";
+    std::string said;
+    for (const auto& rec : ScriptedDialogs().Records()) said += rec.request.text + " | ";
+    ASSERT_NE(r.Calculated, 0) << said << "\nwarnings: " << listed;
+    const BuildingModel& m = *H.Model;
+    // An end with an N value takes hardware that carries it; an end without
+    // one keeps no hardware (加工なし).
+    int placed = 0;
+    for (Integer c = 1; c <= m.Columns.Count(); ++c) {
+        const TColmRec col = m.Columns[c];
+        for (const bool head : {false, true}) {
+            const Integer no = head ? col.JointNo2 : col.JointNo1;
+            const Integer at = no < 0 ? 0 : FindKanaRec(no);
+            ASSERT_GT(at, 0) << "column " << c;
+            const TKanaRec k = m.Kana[at];
+            const double n = ColumnEndNValue(r, OfsAddress(kBaseColumn, col.ID), head);
+            if (n <= 0) {
+                EXPECT_EQ(+k.Code, 0) << "column " << c << " head " << head;
+                continue;
+            }
+            ASSERT_EQ(+k.Code, 1) << "column " << c << " head " << head << " N " << n;
+            TMetalData metal;
+            ASSERT_TRUE(gMastColmMetal->CopyOfCode(metal, k.Values.get(0))) << "column " << c;
+            EXPECT_GE(metal.GetFloat(0), n - 1e-4) << "column " << c << " head " << head;
+            ++placed;
+        }
+    }
+    // The walls stop at the column faces and still count beside the
+    // columns: the corner columns at the plywood walls' ends pull up.
+    EXPECT_GT(placed, 0);
+    EXPECT_EQ(r.NValues.Count(), 23);
+    // Every checked end of the recalculated N values holds.
+    for (int32_t i = 0; i < r.NValues.Count(); ++i)
+        for (int32_t s = 0; s < r.NValues.GetItem(i)->Storeys.Count(); ++s) {
+            const TKeisanNValueData& d = *r.NValues.GetItem(i)->Storeys.GetItem(s);
+            for (const TKeisanNValueXY* xy : {d.DirX.get(), d.DirY.get()})
+                for (int k = 0; k < 2; ++k) {
+                    if (xy->NValue <= 0) continue;
+                    EXPECT_NE(xy->GetJudgeOk(k), 0) << "column " << r.NValues.GetItem(i)->ColumnIndex << " end " << k
+                                                    << " N " << xy->NValue << " judge " << xy->GetJudgeValue(k);
+                }
+        }
     KeisanMain().Clear();
 }
 

@@ -611,7 +611,9 @@ def metal_row(code, name, ints=None, ints2=(), floats=(), texts=()):
 def write_metal_maker():
     base = "MetalParts/" + METAL_MAKER + "/"
     write_ini(base + "MetalMaker.ini", [
-        ("会社", [("名称", METAL_MAKER), ("version", 1), ("在来", 1)]),
+        # Placement type 8: the column-end hardware is chosen from the
+        # calculated forces (the N value or the required tension).
+        ("会社", [("名称", METAL_MAKER), ("version", 1), ("在来", 1), ("配置", 8)]),
         ("在来", [(k, 1) for k in ("蟻", "鎌継手", "蟻継手", "胴差し", "横差し", "大入れ", "ホゾ", "相欠き",
                                   "渡欠き", "根太彫り", "大引き彫り", "火打ち彫り")]),
     ])
