@@ -38,6 +38,7 @@
 #include "editor/parameter_panel.h"
 #include "editor/sub_menu_click.h"
 #include "joints/joint_settings_file.h"
+#include "platform/sysutils.h"
 #include "joints/hardware_choice.h"
 #include "errorcheck/error_search.h"
 #include "model/access/member_info.h"
@@ -813,6 +814,45 @@ TEST_F(DesignersDay, TheNValueAnswerYesPlacesColumnHardwareThatCarriesIt) {
                 }
         }
     KeisanMain().Clear();
+}
+
+struct TQuietProgress : TErrorSearchProgress {
+    void SetMax(int) override {}
+    void StepIt() override {}
+    void SetMessage(const std::string&) override {}
+    void MoveUp(int) override {}
+    void Show() override {}
+    void SetBusy(bool) override {}
+};
+
+// 全検索 of the error check over the program's start-up on the house as
+// entered (no sills, no joints): of the checks a full search offers, only
+// the missing joint at a member end meeting a partner finds something, at
+// the heads of the twelve 1F columns that the floor beams rest on. Their
+// head stands at the beam's bottom, 3,350 - 240 = 3,110 mm, 2,660 mm above
+// the 1F level of 450 mm. The 2F feet and the beam ends carry no "meets a
+// partner" flag, so they are not examined.
+TEST_F(DesignersDay, TheFullErrorSearchFindsTheColumnHeadsWithoutJoints) {
+    EnterTheHouse();
+    ASSERT_NO_FATAL_FAILURE(SaveTheProject());
+    const std::string data = gDataPath, dir = gDataDir, tmp = gTmpPath;
+    TProgramServices services;
+    gDataPath = data, gDataDir = dir, gTmpPath = tmp;
+    gIniSFile = gDataDir + "/仕口設定.ini";
+    gIniFile = gDataDir + "/環境.ini";
+    TStringList errors;
+    TQuietProgress progress;
+    RunErrorSearch(1, errors, progress);
+    std::vector<int> heads;
+    for (int i = 0; i < errors.Count(); ++i) {
+        TStringList f;
+        f.SetCommaText(errors[i]);
+        ASSERT_GE(f.Count(), 5) << errors[i];
+        EXPECT_EQ(f[2], "2") << errors[i];  // 柱材の柱頭に相手材ありで仕口なし
+        EXPECT_EQ(f[4], "266000") << errors[i];
+        heads.push_back(StrToIntDef(f[3], 0) - OfsAddress(kBaseColumn, 0));
+    }
+    EXPECT_EQ(heads, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
 }
 
 }  // namespace
