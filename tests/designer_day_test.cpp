@@ -392,10 +392,22 @@ protected:
 
     void SectionMarksFromTheMenu();
 
+    // The program's one start-up over this project: its folders as the
+    // project list leaves them on opening, the maker's masters loaded.
+    std::unique_ptr<TProgramServices> StartTheProgram() {
+        const std::string data = gDataPath, dir = gDataDir, tmp = gTmpPath;
+        auto services = std::make_unique<TProgramServices>();
+        gDataPath = data, gDataDir = dir, gTmpPath = tmp;
+        gIniSFile = gDataDir + "/仕口設定.ini";
+        gIniFile = gDataDir + "/環境.ini";
+        LoadMakerMasters();
+        return services;
+    }
+
     QTemporaryDir fDir;
     std::vector<std::string> fKept;
     TScopedGlobal<std::string> fMetalPath{gMetalPath}, fIniSDir{gIniSDir}, fIniMDir{gIniMDir}, fIniMFile{gIniMFile},
-        fIniSFile{gIniSFile};
+        fIniSFile{gIniSFile}, fIniFile{gIniFile};
     TScopedGlobal<TBuildInfoRec> fBuild{gBuildInfo};
     TScopedGlobal<std::array<Double, 7>> fFloorLevel{gFloorLevel};
     TScopedGlobal<int32_t> fLevelIndex{gCurLevelIndex, 3};
@@ -701,11 +713,7 @@ TEST_F(DesignersDay, TheShippedSampleOpensAndCalculates) {
 TEST_F(DesignersDay, AutomaticJointsFromTheMenuSetTheHousesJoints) {
     EnterTheHouse();
     ASSERT_NO_FATAL_FAILURE(SaveTheProject());
-    const std::string data = gDataPath, dir = gDataDir, tmp = gTmpPath;
-    TProgramServices services;
-    gDataPath = data, gDataDir = dir, gTmpPath = tmp;
-    gIniSFile = gDataDir + "/仕口設定.ini";
-    LoadMakerMasters();
+    const auto services = StartTheProgram();
     TNoButtons buttons;
     TSubMenuClick menu{H.Core, buttons};
     const BuildingModel& m = *H.Model;
@@ -752,12 +760,8 @@ TEST_F(DesignersDay, TheNValueAnswerYesPlacesColumnHardwareThatCarriesIt) {
     EnterTheHouse();
     CalculationPage();
     ASSERT_NO_FATAL_FAILURE(SaveTheProject());
-    const std::string data = gDataPath, dir = gDataDir, tmp = gTmpPath;
-    TProgramServices services;
-    gDataPath = data, gDataDir = dir, gTmpPath = tmp;
-    gIniSFile = gDataDir + "/仕口設定.ini";
+    const auto services = StartTheProgram();
     TScopedGlobal<uint8_t> kind{gKeisanKind, cCalcKindWall};
-    LoadMakerMasters();
     TNoButtons buttons;
     TSubMenuClick menu{H.Core, buttons};
     ScriptedDialogs().Reset();
@@ -835,11 +839,7 @@ struct TQuietProgress : TErrorSearchProgress {
 TEST_F(DesignersDay, TheFullErrorSearchFindsTheColumnHeadsWithoutJoints) {
     EnterTheHouse();
     ASSERT_NO_FATAL_FAILURE(SaveTheProject());
-    const std::string data = gDataPath, dir = gDataDir, tmp = gTmpPath;
-    TProgramServices services;
-    gDataPath = data, gDataDir = dir, gTmpPath = tmp;
-    gIniSFile = gDataDir + "/仕口設定.ini";
-    gIniFile = gDataDir + "/環境.ini";
+    const auto services = StartTheProgram();
     TStringList errors;
     TQuietProgress progress;
     RunErrorSearch(1, errors, progress);
