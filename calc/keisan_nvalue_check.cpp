@@ -207,8 +207,13 @@ double SideWallMultiplier(int32_t Storey, uint8_t Dir, uint8_t Side, int32_t Col
             double d1 = 0, b1 = 0, a1 = 0, d2 = 0, b2 = 0, a2 = 0;
             if (!Pt_LineRelPos(a.X, a.Y, b.X, b.Y, p1.X, p1.Y, d1, b1, a1)) continue;
             Pt_LineRelPos(a.X, a.Y, b.X, b.Y, p2.X, p2.Y, d2, b2, a2);
-            touches = b1 < -kEps && a1 < -kEps && ((d1 > kEps && d2 < -kEps) || (d1 < -kEps && d2 > kEps));
-            startTouches = d1 > kEps;
+            // The wall commands stop a wall at the column's face: an end on
+            // the side's line with the other end outside touches as well as
+            // an end inside the column does.
+            const bool crosses = (d1 > kEps && d2 < -kEps) || (d1 < -kEps && d2 > kEps);
+            const bool onFace = (std::fabs(d1) <= kEps && d2 < -kEps) || (std::fabs(d2) <= kEps && d1 < -kEps);
+            touches = b1 < -kEps && a1 < -kEps && (crosses || onFace);
+            startTouches = d1 > -kEps;
         } else if (Env.WallSlant) {
             const TPoint2D mid = Pt_Mid(p1, p2);
             const double ang = Pt_Angle(c.Pos.X, c.Pos.Y, mid.X, mid.Y);

@@ -20,6 +20,8 @@
 
 #include "calc/keisan_driver.h"
 #include "calc/keisan_main.h"
+#include "core/keisan_labels.h"
+#include "calc/keisan_nvalues.h"
 #include "calc/keisan_perf_route.h"
 #include "calc/keisan_services.h"
 #include "calc/section_phases.h"
@@ -30,10 +32,18 @@
 #include "core/master_catalogue.h"
 #include "core/program_paths.h"
 #include "core/project_settings.h"
+#include "core/drawing_styles.h"
+#include "core/section_view_settings.h"
 #include "core/roof_panel_readers.h"
 #include "editor/parameter_panel.h"
 #include "editor/sub_menu_click.h"
 #include "joints/joint_settings_file.h"
+#include "platform/sysutils.h"
+#include "joints/hardware_choice.h"
+#include "errorcheck/error_search.h"
+#include "model/access/member_info.h"
+#include "model/access/element_address.h"
+#include "model/access/element_bases.h"
 #include "editor/plan_view_state.h"
 #include "commands/nc_check_commands.h"
 #include "core/owner_info.h"
@@ -42,6 +52,7 @@
 #include "model/generation/derived_refresh.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
+#include "model/tables/joint_store.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/plan_core_lists.h"
 #include "model/tables/roof_records.h"
@@ -55,6 +66,10 @@
 #include "project/owner_dialog_model.h"
 #include "project/project_list_loader.h"
 #include "project/project_load_save.h"
+#include "geometry/paint_box.h"
+#include "geometry/segment_list.h"
+#include "views/elevation/elevation_drawing.h"
+#include "views/elevation/elevation_members.h"
 #include "startup/ui/program_services.h"
 #include "report/assumed_load_quantities.h"
 #include "report/filler/table_handlers.h"
@@ -72,6 +87,7 @@
 #include "tests/support/harness/scripted_panel_view.h"
 #include "tests/support/scoped_global.h"
 #include "tests/support/scripted_roof_panel.h"
+#include "tests/support/recording_canvas.h"
 #include "tests/support/shell_output.h"
 
 namespace {
@@ -81,6 +97,8 @@ TPoint2D At(double X, double Y) { return {X * kMm, Y * kMm}; }
 
 // The shipped sample project is this house, under this name in Data/.
 constexpr const char* kSampleName = "サンプル住宅";
+constexpr const char* kMaker = "汎用金物";
+constexpr const char* kMachineEnv = "標準";
 
 constexpr uint8_t kKindKeta = 10, kKindRoofFace = 12;
 constexpr Integer kPlywood = 3;  // 構造用合板（大壁 7.5mm以上 N50@150）, 2.5
@@ -103,12 +121,22 @@ protected:
         gDataDir = gDataPath + kSampleName;
         ASSERT_TRUE(ForceDirectories(gDataDir));
         ASSERT_TRUE(ForceDirectories(gTmpPath));
+        // The metal maker and machine environment a new project's dialogs
+        // offer first, as the project list sets their paths on opening.
+        {
+            TDataWorkFile work;
+            work.Read(gDataDir);
+            work.MetalMakerName = kMaker;
+            work.MachineEnvName = kMachineEnv;
+            work.Write(gDataDir);
+        }
+        gMetalPath = gMetalDir + kMaker;
+        gIniSDir = gMetalPath + "/Shikuchi";
+        gIniMDir = gMastDir + "/Zairai";
+        gIniMFile = gIniMDir + "/" + kMachineEnv + ".ini";
+        gIniSFile = gDataDir + "/仕口設定.ini";
         LoadMasterLists();
-        for (TList_MastGeneral* l : {gMastBaiWallMen.get(), gMastBaiSuji.get(), gMastEtcKajyu.get(),
-                                     gMastYoutoKajyu.get(), gMastBaiFlplKoumen.get(), gMastHiuchi.get(),
-                                     gMastBaiHiuKoumen.get(), gMastTaruKetaSetu.get(), gMastRosuFuki.get()})
-            l->LoadFromFolder(gMastDir + "/QMT");
-        gMastSet->LoadFromFolder(gMastDir + "/QMT");
+        LoadMakerMasters();
 
         // The building information: two storeys, sill top 450, beam tops
         // 3,350 and 6,250, floors as the dialog starts them.
@@ -139,6 +167,17 @@ protected:
         gDataDir = fKept[4];
         InitProgramGlobals(gAppPath.empty() ? std::string("./") : gAppPath, {});
         gMastDir = fKept[1];
+    }
+
+    // The masters of the maker's folder, as opening a project loads them.
+    static void LoadMakerMasters() {
+        for (TList_MastGeneral* l : {gMastBaiWallMen.get(), gMastBaiSuji.get(), gMastEtcKajyu.get(),
+                                     gMastYoutoKajyu.get(), gMastBaiFlplKoumen.get(), gMastHiuchi.get(),
+                                     gMastBaiHiuKoumen.get(), gMastTaruKetaSetu.get(), gMastRosuFuki.get()})
+            l->LoadFromFolder(gMastDir + "/QMT");
+        gMastSet->LoadFromFolder(gMastDir + "/QMT");
+        for (TList_MetalData* l : {gMastColmMetal.get(), gMastBeamMetal.get(), gMastApplMetal.get()})
+            l->LoadFromFolder(gMetalPath);
     }
 
     // The storey shown: the plan's floor and the level list's entry.
@@ -336,10 +375,14 @@ protected:
         TEnvironmentSettings env(91000, gBuildInfo.FloorCount);
         env.SetText("集計", "CSV出力先パス", "");
         env.SaveToFile(gDataDir + "/環境.ini", false);
-        // The joint settings as their dialog confirms them untouched.
+        // The joint settings as their dialog confirms them with the maker's
+        // first joint environment picked.
         TJointSettingsValues joints(JointSettingsContextFromGlobals());
-        joints.Load(gDataDir + "/仕口設定.ini");
-        ASSERT_TRUE(joints.Confirm(gDataDir + "/仕口設定.ini"));
+        joints.Load(gIniSFile);
+        joints.LoadEnvList(gIniSDir);
+        ASSERT_FALSE(joints.EnvNames.empty());
+        joints.PickEnv(gIniSDir, 0);
+        ASSERT_TRUE(joints.Confirm(gIniSFile));
         KeisanMain().SetCalcDate(EncodeDate(2026, 12, 28));
         Owner();
         TDataWorkFile work;
@@ -352,8 +395,24 @@ protected:
         RemoveCalcServices();
     }
 
+    void SectionMarksFromTheMenu();
+
+    // The program's one start-up over this project: its folders as the
+    // project list leaves them on opening, the maker's masters loaded.
+    std::unique_ptr<TProgramServices> StartTheProgram() {
+        const std::string data = gDataPath, dir = gDataDir, tmp = gTmpPath;
+        auto services = std::make_unique<TProgramServices>();
+        gDataPath = data, gDataDir = dir, gTmpPath = tmp;
+        gIniSFile = gDataDir + "/仕口設定.ini";
+        gIniFile = gDataDir + "/環境.ini";
+        LoadMakerMasters();
+        return services;
+    }
+
     QTemporaryDir fDir;
     std::vector<std::string> fKept;
+    TScopedGlobal<std::string> fMetalPath{gMetalPath}, fIniSDir{gIniSDir}, fIniMDir{gIniMDir}, fIniMFile{gIniMFile},
+        fIniSFile{gIniSFile}, fIniFile{gIniFile};
     TScopedGlobal<TBuildInfoRec> fBuild{gBuildInfo};
     TScopedGlobal<std::array<Double, 7>> fFloorLevel{gFloorLevel};
     TScopedGlobal<int32_t> fLevelIndex{gCurLevelIndex, 3};
@@ -484,6 +543,97 @@ TEST_F(DesignersDay, AHouseEnteredThroughTheWindowCalculatesAsWorkedByHand) {
     KeisanMain().Clear();
 }
 
+struct TNoButtons : TSubMenuView {
+    void ShowOnButtonPanel(TOpeType) override {}
+    void ShowFollowUpOnButtonPanel(TOpeType, TOpeType) override {}
+    void ReleaseZoomButtons() override {}
+};
+
+// 立面図[全生成] on the 1F: a mark on every grid axis.
+void DesignersDay::SectionMarksFromTheMenu() {
+    TNoButtons buttons;
+    TSubMenuClick menu{H.Core, buttons};
+    Storey(1);
+    TMenuItem item;
+    item.Tag = cOpDan_Auto;
+    H.Core.PostMenuCommand(&item);
+    H.Drain();
+    H.Escape();
+    ASSERT_GT(PlanCoreLists().Danmen->Count(), 0) << ScriptedDialogs().LastText();
+}
+
+// The elevation window's first pattern on the marks of the south axis and
+// of the middle axis: the hip roof of 4/10 cut by each, and the building's
+// outline up to the apex, worked by hand from the eaves at 6,250 mm.
+TEST_F(DesignersDay, TheElevationDrawsTheHipRoofAtItsPitch) {
+    EnterTheHouse();
+    ASSERT_NO_FATAL_FAILURE(SectionMarksFromTheMenu());
+    TDrawPtnListD patterns;
+    patterns.Load(1, gMastDir + "/作図環境_壁量.ini");
+    const TDanmen* south = nullptr;
+    const TDanmen* middle = nullptr;
+    const TList_TDanmen& marks = *PlanCoreLists().Danmen;
+    for (int i = 0; i < marks.Count(); ++i) {
+        const TDanmen* d = marks.GetItem(i);
+        if (d->Y1 == d->Y2 && d->Y1 == 0) south = d;
+        if (d->Y1 == d->Y2 && d->Y1 == At(0, 2730).Y) middle = d;
+    }
+    ASSERT_TRUE(south && middle);
+    struct TDrawn {
+        TRecordingCanvas Canvas;
+        TList_Line3D Lines;
+    };
+    auto draw = [&patterns](const TDanmen& Mark, TDrawn& Out) {
+        TQPaintBox box{800, 600};
+        TElevDrawParam p;
+        p.PaintBox = &box;
+        p.Scale = 5000;
+        p.Mark = Mark;
+        p.PatternOf = [&patterns](Word Kind, TDrawPtnParam& P) { patterns.GetParam(0, Kind, P); };
+        DrawElevation(Out.Canvas, p, &Out.Lines, nullptr);
+    };
+    // Segments of a tag (roof faces: any face) between two plan X values
+    // at two heights (mm), along the mark.
+    auto has = [](const TDrawn& D, const TDanmen& Mark, bool Roof, double X1, double H1, double X2, double H2) {
+        const double e1 = X1 * kMm - Mark.X1, e2 = X2 * kMm - Mark.X1;
+        for (int32_t k = 0; k < D.Lines.Count(); ++k) {
+            const int32_t tag = D.Lines.Tag(k);
+            if (Roof ? tag <= cElevRoofFaceBase || tag > cElevRoofFaceBase + 1000000 : tag != -1) continue;
+            const TLine3D l = D.Lines.Items()[k];
+            auto at = [](const TPoint3D& P, double E, double H) {
+                return std::fabs(P.X - E) < 1 && std::fabs(P.Y - H * kMm) < 1;
+            };
+            if ((at(l.P1, e1, H1) && at(l.P2, e2, H2)) || (at(l.P1, e2, H2) && at(l.P2, e1, H1))) return true;
+        }
+        return false;
+    };
+    constexpr double eave = 6250, apex = 6250 + 0.4 * 3185;  // 7,524
+    // The south axis lies 455 mm inside the eaves: the south face is cut
+    // level at 6,250 + 0.4 x 455 = 6,432 over the 2F, the hips from the
+    // eave corners up to it.
+    TDrawn s;
+    draw(*south, s);
+    EXPECT_TRUE(has(s, *south, true, 0, eave + 182, 5460, eave + 182));
+    EXPECT_TRUE(has(s, *south, true, -455, eave, 0, eave + 182));
+    EXPECT_TRUE(has(s, *south, true, 5460, eave + 182, 5915, eave));
+    // On the middle axis the east and west faces rise to the apex.
+    TDrawn m;
+    draw(*middle, m);
+    EXPECT_TRUE(has(m, *middle, true, -455, eave, 2730, apex));
+    EXPECT_TRUE(has(m, *middle, true, 2730, apex, 5915, eave));
+    // Seen from the south, whichever axis: the outline climbs at 4/10 from
+    // the eave ends to the apex, and the pitch marks say so.
+    for (TDrawn* d : {&s, &m}) {
+        const TDanmen& mark = d == &s ? *south : *middle;
+        EXPECT_TRUE(has(*d, mark, false, -455, eave, 2730, apex));
+        EXPECT_TRUE(has(*d, mark, false, 2730, apex, 5915, eave));
+        std::vector<std::string> texts;
+        for (const TRecordedCall& c : d->Canvas.CallsOf("TextOut")) texts.push_back(c.Text);
+        EXPECT_GE(std::count(texts.begin(), texts.end(), std::string("4")), 2);
+    }
+    KeisanMain().Clear();
+}
+
 // Files of tree A that tree B lacks or holds with other bytes.
 std::string DifferingFiles(const std::string& A, const std::string& B) {
     std::string out;
@@ -499,30 +649,13 @@ std::string DifferingFiles(const std::string& A, const std::string& B) {
     return out;
 }
 
-struct TNoButtons : TSubMenuView {
-    void ShowOnButtonPanel(TOpeType) override {}
-    void ShowFollowUpOnButtonPanel(TOpeType, TOpeType) override {}
-    void ReleaseZoomButtons() override {}
-};
-
 // The shipped sample is this house as entered above, calculated and saved.
 // data/tools/make_sample_project.py runs this test with
 // NUPERAKU_SAMPLE_OUT set to keep the project it makes.
 TEST_F(DesignersDay, TheShippedSampleIsThisHouseCalculated) {
     EnterTheHouse();
-    // The section marks from the menu, so that the elevation window shows
-    // the house.
-    {
-        TNoButtons buttons;
-        TSubMenuClick menu{H.Core, buttons};
-        Storey(1);
-        TMenuItem item;
-        item.Tag = cOpDan_Auto;
-        H.Core.PostMenuCommand(&item);
-        H.Drain();
-        H.Escape();
-        ASSERT_GT(PlanCoreLists().Danmen->Count(), 0) << ScriptedDialogs().LastText();
-    }
+    // The section marks, so that the elevation window shows the house.
+    ASSERT_NO_FATAL_FAILURE(SectionMarksFromTheMenu());
     CalculationPage();
     ASSERT_NO_FATAL_FAILURE(Calculate());
     ClearCalcPhases();
@@ -580,26 +713,19 @@ TEST_F(DesignersDay, TheShippedSampleOpensAndCalculates) {
     KeisanMain().Clear();
 }
 
-// 仕口[全自動] from the menu, over the program's own start-up: every column
-// end of the house gets its joint.
+// 仕口[全自動] from the menu, over the program's own start-up, with the
+// rules of the maker's standard joint environment.
 TEST_F(DesignersDay, AutomaticJointsFromTheMenuSetTheHousesJoints) {
     EnterTheHouse();
     ASSERT_NO_FATAL_FAILURE(SaveTheProject());
-    const std::string data = gDataPath, dir = gDataDir, tmp = gTmpPath;
-    TProgramServices services;
-    gDataPath = data, gDataDir = dir, gTmpPath = tmp;
-    gIniSFile = gDataDir + "/仕口設定.ini";
+    const auto services = StartTheProgram();
     TNoButtons buttons;
     TSubMenuClick menu{H.Core, buttons};
     const BuildingModel& m = *H.Model;
-    // Column ends with a joint: none as entered, both ends of all 23 after.
-    auto jointed = [&m] {
-        int n = 0;
-        for (Integer i = 1; i <= m.Columns.Count(); ++i)
-            n += (m.Columns[i].JointNo1 >= 0) + (m.Columns[i].JointNo2 >= 0);
-        return n;
-    };
-    ASSERT_EQ(jointed(), 0);
+    for (Integer i = 1; i <= m.Columns.Count(); ++i) {
+        const Integer no = m.Columns[i].JointNo1;
+        ASSERT_LT(no, 0);
+    }
     ScriptedDialogs().Reset();
     TMenuItem item;
     item.Tag = cOpKako_AutoAll;
@@ -607,8 +733,131 @@ TEST_F(DesignersDay, AutomaticJointsFromTheMenuSetTheHousesJoints) {
     H.Drain();
     EXPECT_EQ(ScriptedDialogs().LastText().find("まだ使用できません"), std::string::npos)
         << ScriptedDialogs().LastText();
-    EXPECT_EQ(jointed(), 2 * 23) << ::testing::PrintToString(H.Messages());
+    // The joint code at a member end; -1 for none.
+    auto code = [&m](Integer No) {
+        const Integer at = No < 0 ? 0 : FindKanaRec(No);
+        return at == 0 ? -1 : int(m.Kana[at].Code);
+    };
+    // The floor beams were cut at every corner to the side face of the beam
+    // running through it: the butting end takes the dovetail (蟻, 2). The
+    // through end lies inside the corner column's footprint, not on its
+    // outline, and beyond the end of the beam butting into it, so nothing
+    // meets it and it keeps no joint.
+    const int beams[4][2] = {{2, 2}, {-1, 2}, {-1, 2}, {-1, -1}};
+    for (Integer i = 1; i <= m.Beams.Count(); ++i) {
+        EXPECT_EQ(code(m.Beams[i].JointNo1), beams[i - 1][0]) << "beam " << i;
+        EXPECT_EQ(code(m.Beams[i].JointNo2), beams[i - 1][1]) << "beam " << i;
+    }
+    // The generic maker chooses column hardware from calculated forces
+    // only: before a calculation every column end records 加工なし.
+    for (Integer i = 1; i <= m.Columns.Count(); ++i) {
+        EXPECT_EQ(code(m.Columns[i].JointNo1), 0) << "column " << i;
+        EXPECT_EQ(code(m.Columns[i].JointNo2), 0) << "column " << i;
+    }
     KeisanMain().Clear();
+}
+
+// 構造計算[計算] from the menu over the program's start-up, the N-value
+// question answered はい: every column end with an N value above 0 takes
+// the generic hardware whose N value is the nearest above it, the others
+// none, and the recalculated N-value check holds.
+TEST_F(DesignersDay, TheNValueAnswerYesPlacesColumnHardwareThatCarriesIt) {
+    EnterTheHouse();
+    CalculationPage();
+    ASSERT_NO_FATAL_FAILURE(SaveTheProject());
+    const auto services = StartTheProgram();
+    TScopedGlobal<uint8_t> kind{gKeisanKind, cCalcKindWall};
+    TNoButtons buttons;
+    TSubMenuClick menu{H.Core, buttons};
+    ScriptedDialogs().Reset();
+    ScriptedDialogs().SetDefaultAnswer(mrYes);
+    TMenuItem item;
+    item.Tag = cOpKeisanGo;
+    H.Core.PostMenuCommand(&item);
+    H.Drain();
+    ScriptedDialogs().SetDefaultAnswer(mrNone);
+    const TKeisanMain& r = KeisanMain();
+    std::string listed;
+    for (int32_t i = 0; i < KeisanWarnings().Count(); ++i)
+        listed += std::to_string(KeisanWarnings().GetItem(i)->Code) + "/" +
+                  std::to_string(+KeisanWarnings().GetItem(i)->Storey) + " ";
+    std::string said;
+    for (const auto& rec : ScriptedDialogs().Records()) said += rec.request.text + " | ";
+    ASSERT_NE(r.Calculated, 0) << said << "\nwarnings: " << listed;
+    const BuildingModel& m = *H.Model;
+    // An end with an N value takes hardware that carries it; an end without
+    // one keeps no hardware (加工なし).
+    int placed = 0;
+    for (Integer c = 1; c <= m.Columns.Count(); ++c) {
+        const TColmRec col = m.Columns[c];
+        for (const bool head : {false, true}) {
+            const Integer no = head ? col.JointNo2 : col.JointNo1;
+            const Integer at = no < 0 ? 0 : FindKanaRec(no);
+            ASSERT_GT(at, 0) << "column " << c;
+            const TKanaRec k = m.Kana[at];
+            const double n = ColumnEndNValue(r, OfsAddress(kBaseColumn, col.ID), head);
+            if (n <= 0) {
+                EXPECT_EQ(+k.Code, 0) << "column " << c << " head " << head;
+                continue;
+            }
+            ASSERT_EQ(+k.Code, 1) << "column " << c << " head " << head << " N " << n;
+            TMetalData metal;
+            ASSERT_TRUE(gMastColmMetal->CopyOfCode(metal, k.Values.get(0))) << "column " << c;
+            EXPECT_GE(metal.GetFloat(0), n - 1e-4) << "column " << c << " head " << head;
+            ++placed;
+        }
+    }
+    // The walls stop at the column faces and still count beside the
+    // columns: the corner columns at the plywood walls' ends pull up.
+    EXPECT_GT(placed, 0);
+    EXPECT_EQ(r.NValues.Count(), 23);
+    // Every checked end of the recalculated N values holds.
+    for (int32_t i = 0; i < r.NValues.Count(); ++i)
+        for (int32_t s = 0; s < r.NValues.GetItem(i)->Storeys.Count(); ++s) {
+            const TKeisanNValueData& d = *r.NValues.GetItem(i)->Storeys.GetItem(s);
+            for (const TKeisanNValueXY* xy : {d.DirX.get(), d.DirY.get()})
+                for (int k = 0; k < 2; ++k) {
+                    if (xy->NValue <= 0) continue;
+                    EXPECT_NE(xy->GetJudgeOk(k), 0) << "column " << r.NValues.GetItem(i)->ColumnIndex << " end " << k
+                                                    << " N " << xy->NValue << " judge " << xy->GetJudgeValue(k);
+                }
+        }
+    KeisanMain().Clear();
+}
+
+struct TQuietProgress : TErrorSearchProgress {
+    void SetMax(int) override {}
+    void StepIt() override {}
+    void SetMessage(const std::string&) override {}
+    void MoveUp(int) override {}
+    void Show() override {}
+    void SetBusy(bool) override {}
+};
+
+// 全検索 of the error check over the program's start-up on the house as
+// entered (no sills, no joints): of the checks a full search offers, only
+// the missing joint at a member end meeting a partner finds something, at
+// the heads of the twelve 1F columns that the floor beams rest on. Their
+// head stands at the beam's bottom, 3,350 - 240 = 3,110 mm, 2,660 mm above
+// the 1F level of 450 mm. The 2F feet and the beam ends carry no "meets a
+// partner" flag, so they are not examined.
+TEST_F(DesignersDay, TheFullErrorSearchFindsTheColumnHeadsWithoutJoints) {
+    EnterTheHouse();
+    ASSERT_NO_FATAL_FAILURE(SaveTheProject());
+    const auto services = StartTheProgram();
+    TStringList errors;
+    TQuietProgress progress;
+    RunErrorSearch(1, errors, progress);
+    std::vector<int> heads;
+    for (int i = 0; i < errors.Count(); ++i) {
+        TStringList f;
+        f.SetCommaText(errors[i]);
+        ASSERT_GE(f.Count(), 5) << errors[i];
+        EXPECT_EQ(f[2], "2") << errors[i];  // 柱材の柱頭に相手材ありで仕口なし
+        EXPECT_EQ(f[4], "266000") << errors[i];
+        heads.push_back(StrToIntDef(f[3], 0) - OfsAddress(kBaseColumn, 0));
+    }
+    EXPECT_EQ(heads, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
 }
 
 // The chapter titles of a written report's contents page, each checked to

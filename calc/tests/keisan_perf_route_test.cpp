@@ -260,15 +260,17 @@ TEST(NValueShares, LeverRuleAndWeights) {
 
 // A row of three columns 1,820 mm apart at y = 0 on storey 1 of 1; the
 // bay west of the middle column is faced with 構造用合板 (2.5), the east
-// bay is open.
+// bay is open. With ToFaces the wall runs between the column faces, as the
+// wall commands store it.
 class TBayRow : public TExtractHouse {
 public:
-    TBayRow() {
+    explicit TBayRow(bool ToFaces = false) {
         gBuildInfo.FloorCount = 1;
         M->LevelHeights = {0, mm(450), mm(3350), mm(3350), mm(3350), mm(3350), mm(3350)};
         gFloorLevel = M->LevelHeights;
         for (double x : {0.0, 1820.0, 3640.0}) Column(x, 0, 1, 2);
-        const int32_t w = Wall(0, 0, 1820, 0, 1);
+        const double half = ToFaces ? M->Columns[2].Width / 200 : 0;
+        const int32_t w = Wall(half, 0, 1820 - half, 0, 1);
         auto cw = std::make_unique<TKeisanWall>();
         cw->SetWallIndex(w);
         cw->SetWallMultN(2.5);
@@ -287,7 +289,8 @@ public:
     }
 };
 
-// N = 2.5 × 0.5 − 0.6 = 0.65 in X; a (ろ) joint of 0.65 judges 1.0 and
+// N = 2.5 × 0.5 − 0.6 = 0.65 in X, the wall ending at the column's centre
+// or at its face alike; a (ろ) joint of 0.65 judges 1.0 and
 // passes, a (い) joint of 0 judges 9999 with warnings 245 and 246.
 TEST_F(PerfRoute, ColumnBetweenAFacedAndAnOpenBay) {
     struct TCase {
@@ -297,34 +300,36 @@ TEST_F(PerfRoute, ColumnBetweenAFacedAndAnOpenBay) {
         int Warnings;
     };
     for (const TCase c : {TCase{1, 1.0, 255, 0}, TCase{0, 9999, 0, 1}}) {
-        TBayRow h;
-        TJointKindClassTable table(65, -1);
-        table[20] = c.Class;
-        SetJointKindClasses(table);
-        TList_Point3D none;
-        CalcColumnNValue(1, 2, none, h.Work, &h.Warnings, h.Root, none, h.Env);
-        ASSERT_EQ(h.Root.NValues.Count(), 1);
-        const TKeisanNValueData& d = *h.Root.NValues.GetItem(0)->Storeys.GetItem(0);
-        EXPECT_EQ(d.IsCorner, 0);
-        EXPECT_DOUBLE_EQ(d.HoldEffectB, 0.5);
-        EXPECT_DOUBLE_EQ(d.HoldDownForceL, 0.6);
-        const TKeisanNValueXY& x = *d.DirX;
-        EXPECT_DOUBLE_EQ(x.WallRatioDiffA, 2.5);
-        EXPECT_NEAR(x.NValue, 0.65, 1e-12);
-        for (int k = 0; k < 2; ++k) {
-            EXPECT_NEAR(d.GetShiku(k)->JointRatio, c.Class == 1 ? 0.65 : 0, 1e-12);
-            EXPECT_NEAR(x.GetJudgeValue(k), c.Judge, 1e-9);
-            EXPECT_EQ(x.GetJudgeOk(k), c.Ok);
-        }
-        // Nothing in Y: N = −0.6, judged 0.
-        EXPECT_NEAR(d.DirY->NValue, -0.6, 1e-12);
-        EXPECT_EQ(d.DirY->GetJudgeValue(0), 0);
-        EXPECT_EQ(Count(h.Warnings, 245), c.Warnings);
-        EXPECT_EQ(Count(h.Warnings, 246), c.Warnings);
-        EXPECT_EQ(Count(h.Warnings, 243), 0);
-        if (c.Warnings) {
-            const int32_t at = h.Warnings.IndexOfCode(245);
-            EXPECT_EQ(h.Warnings.GetItem(at)->ElementId, OfsAddress(kBaseColumn, 2));
+        for (const bool toFaces : {false, true}) {
+            TBayRow h(toFaces);
+            TJointKindClassTable table(65, -1);
+            table[20] = c.Class;
+            SetJointKindClasses(table);
+            TList_Point3D none;
+            CalcColumnNValue(1, 2, none, h.Work, &h.Warnings, h.Root, none, h.Env);
+            ASSERT_EQ(h.Root.NValues.Count(), 1);
+            const TKeisanNValueData& d = *h.Root.NValues.GetItem(0)->Storeys.GetItem(0);
+            EXPECT_EQ(d.IsCorner, 0);
+            EXPECT_DOUBLE_EQ(d.HoldEffectB, 0.5);
+            EXPECT_DOUBLE_EQ(d.HoldDownForceL, 0.6);
+            const TKeisanNValueXY& x = *d.DirX;
+            EXPECT_DOUBLE_EQ(x.WallRatioDiffA, 2.5);
+            EXPECT_NEAR(x.NValue, 0.65, 1e-12);
+            for (int k = 0; k < 2; ++k) {
+                EXPECT_NEAR(d.GetShiku(k)->JointRatio, c.Class == 1 ? 0.65 : 0, 1e-12);
+                EXPECT_NEAR(x.GetJudgeValue(k), c.Judge, 1e-9);
+                EXPECT_EQ(x.GetJudgeOk(k), c.Ok);
+            }
+            // Nothing in Y: N = −0.6, judged 0.
+            EXPECT_NEAR(d.DirY->NValue, -0.6, 1e-12);
+            EXPECT_EQ(d.DirY->GetJudgeValue(0), 0);
+            EXPECT_EQ(Count(h.Warnings, 245), c.Warnings);
+            EXPECT_EQ(Count(h.Warnings, 246), c.Warnings);
+            EXPECT_EQ(Count(h.Warnings, 243), 0);
+            if (c.Warnings) {
+                const int32_t at = h.Warnings.IndexOfCode(245);
+                EXPECT_EQ(h.Warnings.GetItem(at)->ElementId, OfsAddress(kBaseColumn, 2));
+            }
         }
     }
 }

@@ -611,7 +611,9 @@ def metal_row(code, name, ints=None, ints2=(), floats=(), texts=()):
 def write_metal_maker():
     base = "MetalParts/" + METAL_MAKER + "/"
     write_ini(base + "MetalMaker.ini", [
-        ("会社", [("名称", METAL_MAKER), ("version", 1), ("在来", 1)]),
+        # Placement type 8: the column-end hardware is chosen from the
+        # calculated forces (the N value or the required tension).
+        ("会社", [("名称", METAL_MAKER), ("version", 1), ("在来", 1), ("配置", 8)]),
         ("在来", [(k, 1) for k in ("蟻", "鎌継手", "蟻継手", "胴差し", "横差し", "大入れ", "ホゾ", "相欠き",
                                   "渡欠き", "根太彫り", "大引き彫り", "火打ち彫り")]),
     ])
@@ -815,7 +817,10 @@ def write_drawing_env(rel, plan, section, projection):
 
 def write_drawing_envs():
     base_plan = [("標準", PLAN_STANDARD), ("全表示", PLAN_ALL)]
-    base_section = [("標準", SECTION_FRAME), ("全表示", SECTION_ALL)]
+    # The standard section pattern shows the building's elevation outline
+    # over the framing: the cut alone shows a roof only where the mark's
+    # line crosses it, near the eaves on an outer axis.
+    base_section = [("標準", SECTION_FRAME | {366, 367}), ("全表示", SECTION_ALL)]
     proj = [("標準", PROJECTION_ALL)]
     write_drawing_env("Master/作図環境.ini",
                       base_plan + [("構造", GRID | COLUMNS | BEAMS | WALLS | {36, 37, 126, 130}),
@@ -1256,11 +1261,40 @@ def write_machine_env():
     write_lines("Master/Zairai/_List.dat", [MACHINE_ENV + ",0"])
 
 
+# The placement rules of the standard joint environment, (receiving or
+# first member, other member, situation): joint code. Member categories:
+# 0 柱, 1 梁, 2 土台, 3 大引き, 4 根太, 7 小屋束, 8 棟木, 9 母屋, 10 隅木,
+# 11 谷木, 20 火打ち. Situations: 0 Ｔ字, 1 Ｌ字, 2 継手, 3 勝ち, 4 負け,
+# 5..8 column feet and heads, 9, 10 strut foot and head, 18, 19 half
+# columns, -1 none. Codes: 2 蟻 (大入れ蟻掛け), 5 鎌継手, 9 胴差し,
+# 20 平ホゾ, 29 相欠き継, 48 根太彫り, 50 火打ち彫り; every row not named
+# here stays 加工なし. The common practice of precut timber frames.
+COLUMN_ENDS = (5, 6, 7, 8, 18, 19)
+JOINT_RULES = {}
+for host in (1, 8, 9):  # beams, ridges, purlins over and under columns and struts
+    JOINT_RULES.update({(host, 0, s): 20 for s in COLUMN_ENDS})
+    JOINT_RULES.update({(host, 7, 9): 20, (host, 7, 10): 20})
+for host in (2, 3):  # sills and sleepers under columns
+    JOINT_RULES.update({(host, 0, s): 20 for s in (5, 7, 18)})
+JOINT_RULES.update({
+    (0, 1, 3): 9, (0, 1, 4): 9,
+    (2, 2, 0): 2, (2, 2, 1): 2, (2, 2, 2): 5, (2, 3, 0): 2, (2, 3, 1): 2,
+    (3, 3, 0): 2, (3, 3, 2): 5,
+    (1, 1, 0): 2, (1, 1, 1): 2, (1, 1, 2): 5, (1, 8, 0): 2, (1, 8, 1): 2, (1, 8, 2): 5,
+    (1, 9, 0): 2, (1, 9, 1): 2, (1, 9, 2): 5,
+    (8, 8, 0): 2, (8, 8, 1): 2, (8, 8, 2): 5, (8, 9, 0): 2, (8, 9, 2): 5,
+    (9, 8, 0): 2, (9, 9, 0): 2, (9, 9, 1): 2, (9, 9, 2): 5,
+    (10, 10, 2): 29, (11, 11, 2): 29,
+    (1, 4, -1): 48, (2, 4, -1): 48, (3, 4, -1): 48, (1, 20, -1): 50, (2, 20, -1): 50,
+})
+
+
 def write_joint_envs():
     base = "MetalParts/" + METAL_MAKER + "/Shikuchi/"
     write_lines(base + "_List.dat", [JOINT_ENV])
+    rules = [("仕口配置%d_%d_%d" % k, v) for k, v in sorted(JOINT_RULES.items())]
     write_ini(base + JOINT_ENV + ".ini", [
-        ("仕口環境", [("仕口ボルト" + k, v) for k, v in zip("ＡＢＣＤＥＦＧ", (57, 57, 30, 15, 23, 45, 24))]),
+        ("仕口環境", [("仕口ボルト" + k, v) for k, v in zip("ＡＢＣＤＥＦＧ", (57, 57, 30, 15, 23, 45, 24))] + rules),
     ])
 
 

@@ -144,6 +144,47 @@ TEST_F(KeisanResultWindowsTest, CheckCommandShowsBothWindowsOverTheMainWindow) {
     w.close();
 }
 
+// The calculation command on a two-storey house without walls: it stops at
+// the floor outlines, and the list shows each warning with its storey.
+TEST_F(KeisanResultWindowsTest, AStoppedCalculationListsItsWarningsWithTheirStoreys) {
+    const std::string src = std::string(NUPERAKU_SOURCE_DIR) + "/data/program/";
+    ASSERT_TRUE(CopyFolderTree(src + "Master", gMastDir));
+    TDataWorkFile work;
+    work.Read(gDataDir);
+    work.Kouzou.KeisanRoute = 2;  // 壁量計算
+    work.Kouzou.ZoneFactorZ = 1;
+    work.Kouzou.WindSpeedVo = 34;
+    work.Write(gDataDir);
+    gBuildInfo.BL = {0, 45000, 290000, 290000, 0, 0, 0};
+    gBuildInfo.FL = {0, 45000, 290000, 290000, 0, 0};
+    DeriveBuildingLevels();
+    TCommandHandlerTable handlers;
+    TPF900 w(handlers);
+    w.resize(1400, 900);
+    w.show();
+    QApplication::processEvents();
+    TKOF04* warnings = WarningListForm();
+    ASSERT_NE(warnings, nullptr);
+    TMenuItem go;
+    go.Tag = cOpKeisanGo;
+    ScriptedDialogs().Reset();
+    w.Core().PostMenuCommand(&go);
+    QApplication::processEvents();
+    EXPECT_EQ(ScriptedDialogs().LastText(), "計算を中止しました。");
+    ASSERT_TRUE(warnings->isVisible());
+    std::vector<std::string> storeys;
+    for (int i = 0; i < warnings->lstKeisanWar->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = warnings->lstKeisanWar->topLevelItem(i);
+        if (FromQString(item->text(3)).find("床面積が取得できない") != std::string::npos)
+            storeys.push_back(FromQString(item->text(1)));
+    }
+    EXPECT_EQ(storeys, (std::vector<std::string>{"1", "2"}));
+    // Shown as well: the column is wide enough for the number.
+    EXPECT_GE(warnings->lstKeisanWar->columnWidth(1), 20);
+    w.Core().SetModified(false);
+    w.close();
+}
+
 TEST_F(KeisanResultWindowsTest, ThePlanShowsTheStoreyOfACheckListPoint) {
     TCommandHandlerTable handlers;
     TPF900 w(handlers);
