@@ -27,6 +27,7 @@ enum class TPanelControlKind : uint8_t {
     Swatch,      // a colour swatch; a click picks its colour
     Image,       // a picture, empty when its file is missing
     Toggle,      // a button that stays down, showing its picture
+    CheckList,   // lines with a check box each (Combo.Items, ItemsChecked)
 };
 
 struct TPanelControl {
@@ -39,6 +40,7 @@ struct TPanelControl {
     std::string NotSelectedText;  // shown greyed while nothing is selected
     bool Checked = false;         // check, radio, speed button down
     bool Grayed = false;          // check boxes: neither on nor off
+    std::vector<bool> ItemsChecked;  // check lists: one per line
     std::string RadioGroup;       // radios of one group exclude each other
     int32_t Tag = 0;
     uint32_t Color = 0;           // colour swatches, 0x00BBGGRR

@@ -21,6 +21,16 @@ constexpr uint8_t cPanelModeModal = 1;     // shown with 確定 / 中止, waits
 constexpr uint8_t cPanelModeShow = 2;      // shown without waiting
 constexpr uint8_t cPanelModeReadBack = 3;  // reads a panel shown before
 
+class TList_TDanmen;
+
+// Page 56: the section marks offered for deletion. The reader sorts the list,
+// clears every mark's deletion bit and offers the marks of the kind; the
+// chosen ones get the bit back on OK.
+struct TSectionDeleteValues {
+    TList_TDanmen* Marks = nullptr;  // not owned
+    uint8_t Kind = 0;
+};
+
 // The arguments every reader takes before its page's values.
 struct TPanelCall {
     uint8_t Mode = cPanelModeModal;
@@ -139,6 +149,7 @@ public:
     virtual bool ReadGneNam(const TPanelCall& Call, TNumberValues& Values) = 0;
     virtual bool ReadGneNam2(const TPanelCall& Call, TNameValues& Values) = 0;
     virtual bool ReadWariName(const TPanelCall& Call, TNumberingChoices& Values) = 0;
+    virtual bool ReadDanDel(const TPanelCall& Call, TSectionDeleteValues& Values) = 0;
     // Columns, posts, openings, walls and studs (ReadWallInp above).
     virtual bool ReadClmInp(const TPanelCall& Call, TColumnInputValues& Values) = 0;
     virtual bool ReadClmOfs(const TPanelCall& Call, TColumnOffsetValues& Values) = 0;

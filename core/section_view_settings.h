@@ -17,6 +17,9 @@
 class TStream;
 class TMemIniFile;
 
+// The deletion mark of a view's flags.
+constexpr Integer cSectionMarkDeleteBit = 2;
+
 class TDanmen {
 public:
     static constexpr Integer cSideVersion = 10048;  // plan data versions from here store Side
@@ -38,6 +41,9 @@ public:
     double Lower = -1000, Upper = 1000;
     TText<40> Name;
     Byte Side = 0;
+    // Held in memory only, never streamed: bit value 2 marks the view for
+    // deletion.
+    Integer Flags = 0;
 
     virtual void Load(Integer FileVersion, TStream& Stream);
     virtual void Save(TStream& Stream) const;

@@ -928,6 +928,11 @@ void TPF301::cmbWidthChange(std::string_view ComboName) {
 
 void TPF301::btnBasInpMastClick(uint8_t PageIndex, std::string_view ButtonName, bool Down) {
     if (ButtonName == "btnMojiInp_MojiMast") return btnMojiInp_MojiMastClick(Down);
+    if (PageIndex == 56 && ButtonName == "btnSelect") {
+        Page(PageIndex)[ButtonName].Checked = false;
+        if (Down) btnSelectClick();
+        return;
+    }
     if (ButtonName == "btnNukiInp" || ButtonName == "btnBordInp" || ButtonName == "btnDouBInpInp" ||
         ButtonName == "btnDouBInp") {
         Page(PageIndex)[ButtonName].Checked = false;

@@ -386,6 +386,10 @@ public:
     bool ReadGneNam(const TPanelCall& Call, TNumberValues& Values) override;
     bool ReadGneNam2(const TPanelCall& Call, TNameValues& Values) override;
     bool ReadWariName(const TPanelCall& Call, TNumberingChoices& Values) override;
+    bool ReadDanDel(const TPanelCall& Call, TSectionDeleteValues& Values) override;
+    // 全選択 of the section deletion page: every line checked, or none when
+    // all were.
+    void btnSelectClick();
     // Columns, posts, openings, walls and studs.
     bool ReadClmInp(const TPanelCall& Call, TColumnInputValues& Values) override;
     bool ReadClmOfs(const TPanelCall& Call, TColumnOffsetValues& Values) override;

@@ -703,6 +703,15 @@ void Texts(std::array<TPanelPage, TPF301::cPageCount>& Pages) {
         P.CurrentParent.clear();
     }
     {
+        // The section marks offered for deletion, one check box a mark.
+        TPanelPage& P = Pages[56];
+        P.Height = 220;
+        ++P.CurrentRow;
+        P.Add(K::CheckList, "lstDanDel").Width = 240;
+        ++P.CurrentRow;
+        P.Add(K::SpeedButton, "btnSelect", "全選択").Width = 80;
+    }
+    {
         TPanelPage& P = Pages[65];
         P.Height = 330;
         ++P.CurrentRow;

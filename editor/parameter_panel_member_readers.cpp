@@ -13,10 +13,12 @@
 #include "core/polygon_boolean.h"
 #include "core/program_paths.h"
 #include "core/project_settings.h"
+#include "core/section_view_settings.h"
 #include "editor/parameter_panel.h"
 #include "editor/parameter_panel_page_helpers.h"
 #include "editor/plan_editor_core.h"
 #include "geometry/tolerance.h"
+#include "model/generation/section_marks.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/level_heights.h"
@@ -1437,6 +1439,42 @@ bool TPF301::ReadWariName(const TPanelCall& Call, TNumberingChoices& V) {
         V.Choices[kinds[r]] = cell == "0" ? 0 : 1;
     }
     return true;
+}
+
+bool TPF301::ReadDanDel(const TPanelCall& Call, TSectionDeleteValues& V) {
+    if (!V.Marks) return false;
+    TPanelPage& p = fPages[56];
+    TList_TDanmen& marks = *V.Marks;
+    auto fill = [&] {
+        marks.SortViews();
+        TPanelControl& list = p["lstDanDel"];
+        list.Combo.Clear();
+        list.ItemsChecked.clear();
+        for (int i = 0; i < marks.Count(); ++i) {
+            TDanmen& m = *marks.GetItem(i);
+            m.Flags &= ~cSectionMarkDeleteBit;
+            if (!SectionMarkOfKind(m, V.Kind)) continue;
+            list.Combo.Items.AddObject(m.Name.str(), i);
+            list.ItemsChecked.push_back(false);
+        }
+    };
+    if (!RunReader(Call, 56, false, fill)) return false;
+    const TPanelControl& list = p["lstDanDel"];
+    for (int line = 0; line < list.Combo.Items.Count(); ++line) {
+        if (static_cast<size_t>(line) >= list.ItemsChecked.size() || !list.ItemsChecked[static_cast<size_t>(line)])
+            continue;
+        const int i = static_cast<int>(list.Combo.Items.Objects(line));
+        if (i >= 0 && i < marks.Count()) marks.GetItem(i)->Flags |= cSectionMarkDeleteBit;
+    }
+    return true;
+}
+
+void TPF301::btnSelectClick() {
+    TPanelControl& list = fPages[56]["lstDanDel"];
+    list.ItemsChecked.resize(static_cast<size_t>(list.Combo.Items.Count()), false);
+    bool all = true;
+    for (bool on : list.ItemsChecked) all = all && on;
+    for (size_t i = 0; i < list.ItemsChecked.size(); ++i) list.ItemsChecked[i] = !all;
 }
 
 // ---------------------------------------------------------------- set-up

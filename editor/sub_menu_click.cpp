@@ -38,7 +38,9 @@
 #include "editor/save_numbering.h"
 #include "geometry/key_guard.h"
 #include "model/edits/marked_deletion.h"
+#include "model/edits/object_list_deletion.h"
 #include "model/edits/wall_contents.h"
+#include "model/generation/handrail_caps.h"
 #include "model/generation/section_marks.h"
 #include "model/numbering/member_numbers.h"
 #include "model/numbering/plan_numbering.h"
@@ -725,6 +727,26 @@ void ReloadMetalMasters() {
     reload(gMastMetalSize.get());
 }
 
+// The automatic copings: true when the model changed. The old copings go
+// only once the panel is confirmed, so a cancelled panel loses nothing.
+bool PlaceCopings(TPF301Reader& Panel, const TPanelCall& Call) {
+    if (HandrailCapsExist() &&
+        MessageDlg("入力中の笠木が破棄されますが\r実行しますか？", mtInformation, {mbOK, mbCancel}) != mrOk)
+        return false;
+    TCopingValues v;
+    v.Fixed = true;
+    v.KeepValues = true;
+    if (!Panel.ReadPage103(Call, v)) return false;
+    try {
+        return RegenerateHandrailCaps(v.Member.Material, v.Member.WidthCode, v.Member.HeightCode, v.Member.Width,
+                                      v.Member.Height)
+            .Changed();
+    } catch (const EServiceNotAvailable& E) {
+        MessageDlg(E.Message(), mtInformation, {mbOK});
+        return false;
+    }
+}
+
 bool KeyHeld(int Key) { return (GetKeyState(Key) & 0x8000) != 0; }
 
 bool DefaultChordHeld() { return KeyHeld(VK_SHIFT) && KeyHeld('N') && KeyHeld('U') && KeyHeld('M'); }
@@ -789,6 +811,23 @@ void TSubMenuClick::NotAvailable(const std::string& What) {
 void TSubMenuClick::ToNone() {
     fCore.SetOperationCode(cOpNone);
     fView.ShowOnButtonPanel(cOpNone);
+}
+
+TPF301Reader* TSubMenuClick::PanelOrNone() {
+    TPF301Reader* panel = PanelOf ? PanelOf() : nullptr;
+    if (panel) return panel;
+    NotAvailable();
+    ToNone();
+    return nullptr;
+}
+
+TPanelCall TSubMenuClick::CallAtMouse(std::string Caption) const {
+    TPanelCall call;
+    call.Caption = std::move(Caption);
+    const TPoint at = fCore.MouseScreenPoint();
+    call.X = at.X;
+    call.Y = at.Y;
+    return call;
 }
 
 void TSubMenuClick::Click(int32_t Tag) {
@@ -1090,17 +1129,19 @@ bool TSubMenuClick::RunImmediate(TOpeType Op) {
                                                                                      : cSectionInsulation;
             const TOpeType follow = kind == cSectionFraming ? cOpDan_Inp : kind == cSectionBoards ? cOpDanM_Inp
                                                                                                   : cOpDanD_Inp;
-            // A mark of a kind outside 0..2 counts as framing.
-            auto ofKind = [kind](const TDanmen& D) {
-                return D.Side == kind || (kind == cSectionFraming && D.Side > cSectionInsulation);
-            };
             TList_TDanmen& marks = *PlanCoreLists().Danmen;
             bool any = false;
-            for (int i = 0; i < marks.Count(); ++i) any = any || ofKind(*marks.GetItem(i));
+            for (int i = 0; i < marks.Count(); ++i) any = any || SectionMarkOfKind(*marks.GetItem(i), kind);
             if (any && MessageDlg("既存データがあります。\r\n既存データを削除して、再生成しますか？", mtConfirmation,
-                                  {mbYes, mbNo}) == mrYes)
-                for (int i = marks.Count() - 1; i >= 0; --i)
-                    if (ofKind(*marks.GetItem(i))) marks.Delete(i);
+                                  {mbYes, mbNo}) == mrYes) {
+                // Their dimension lines, texts and figures go with them.
+                for (int i = 0; i < marks.Count(); ++i) {
+                    TDanmen& d = *marks.GetItem(i);
+                    if (SectionMarkOfKind(d, kind)) d.Flags |= cSectionMarkDeleteBit;
+                    else d.Flags &= ~cSectionMarkDeleteBit;
+                }
+                DeleteMarked_TDanmen();
+            }
             if (AutoSectionMarks(kind)) {
                 ModelChangedTail();
                 fCore.SetOperation(follow, ElementKindOfOperation(follow));
@@ -1119,12 +1160,7 @@ bool TSubMenuClick::RunImmediate(TOpeType Op) {
                     NotAvailable();
                     return true;
                 }
-                TPanelCall call;
-                call.Caption = "割付番号自動";
-                const TPoint at = fCore.MouseScreenPoint();
-                call.X = at.X;
-                call.Y = at.Y;
-                if (!panel->ReadWariName(call, choices)) {
+                if (!panel->ReadWariName(CallAtMouse("割付番号自動"), choices)) {
                     fCore.OperationEnd();
                     ToNone();
                     return true;
@@ -1214,10 +1250,22 @@ bool TSubMenuClick::RunImmediate(TOpeType Op) {
             return true;
         case cOpDan_Del:
         case cOpDanM_Del:
-        case cOpDanD_Del:
-            NotAvailable();
+        case cOpDanD_Del: {
+            TPF301Reader* panel = PanelOrNone();
+            if (!panel) return true;
+            fCore.SetOperation(Op, 116);
+            const TPanelCall call = CallAtMouse("立面図の削除");
+            TSectionDeleteValues v;
+            v.Marks = PlanCoreLists().Danmen.get();
+            v.Kind = Op == cOpDan_Del ? cSectionFraming : Op == cOpDanM_Del ? cSectionBoards : cSectionInsulation;
+            // The plan is drawn again when the operation restarts.
+            if (panel->ReadDanDel(call, v) && DeleteMarked_TDanmen()) {
+                ModelChangedTail();
+                KeisanMain().SetAuxFlag(0);
+            }
             ToNone();
             return true;
+        }
         // Section windows, the soffit ceilings, machining drawings, errors,
         // NC and the tally.
         case cOpShikuAllDel:
@@ -1262,18 +1310,10 @@ bool TSubMenuClick::RunImmediate(TOpeType Op) {
             return true;
         }
         case cOpHagara_ZaiChg: {
-            TPF301Reader* panel = PanelOf ? PanelOf() : nullptr;
-            if (!panel) {
-                NotAvailable();
-                ToNone();
-                return true;
-            }
+            TPF301Reader* panel = PanelOrNone();
+            if (!panel) return true;
             fCore.SetOperation(Op, 0);
-            TPanelCall call;
-            const TPoint at = fCore.MouseScreenPoint();
-            call.X = at.X;
-            call.Y = at.Y;
-            if (ChangeHagaraSpeciesAll(*panel, call)) {
+            if (ChangeHagaraSpeciesAll(*panel, CallAtMouse())) {
                 ModelChangedTail();
                 fCore.OperationRestart();
             }
@@ -1334,10 +1374,19 @@ bool TSubMenuClick::RunImmediate(TOpeType Op) {
             return true;
         }
         case cOpTuckSealPrint:
-        case cOpKasagi_Auto:
             NotAvailable();
             ToNone();
             return true;
+        case cOpKasagi_Auto: {
+            TPF301Reader* panel = PanelOrNone();
+            if (!panel) return true;
+            fCore.SetOperation(Op, 155);
+            fCore.OperationStart(true);
+            if (PlaceCopings(*panel, CallAtMouse("笠木自動配置"))) ModelChangedTail();
+            fCore.OperationEnd();
+            ToNone();
+            return true;
+        }
         default:
             // A code without a command: the frame alone runs.
             return false;

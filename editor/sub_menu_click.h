@@ -11,10 +11,10 @@
 #include <string>
 
 #include "core/operation_codes.h"
+#include "core/panel_readers.h"
 #include "editor/plan_editor_core.h"
 
 class TEditorProject;
-class TPF301Reader;
 class TDerivedMemberHooks;
 
 // The element kind an interactive command edits; 0 for any other code.
@@ -124,6 +124,11 @@ private:
     // The warning list and the check list, each when it is not showing.
     void ShowResultWindows(int32_t CheckListKey);
     void ToNone();
+    // The parameter panel; without one the command says it is not available
+    // and returns to no operation (nullptr).
+    TPF301Reader* PanelOrNone();
+    // A panel call at the mouse with the caption.
+    TPanelCall CallAtMouse(std::string Caption = {}) const;
 
     TPlanEditorCore& fCore;
     TSubMenuView& fView;

@@ -16,6 +16,8 @@
 #include "platform/sysutils.h"
 #include "project/building_info_file.h"
 #include "project/building_presets.h"
+#include "project/plan_data_file.h"
+#include "project/roof_data_file.h"
 #include "platform/service_seams.h"
 
 bool gInsulationSpec = false;
@@ -47,6 +49,10 @@ void SetBuildingInfoServices(TBuildingInfoServices* Services) {
     gServices = Services;
 }
 TBuildingInfoServices* BuildingInfoServices() { return gServices; }
+
+int BuildingInfoLockOf(std::string_view ProjectFolder) {
+    return PlanDataExists(ProjectFolder) || RoofDataExists(ProjectFolder) ? 1 : 0;
+}
 
 TBuildingInfoDialogModel::TBuildingInfoDialogModel() {
     Info.FloorCount = 2;

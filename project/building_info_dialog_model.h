@@ -29,6 +29,11 @@ public:
 void SetBuildingInfoServices(TBuildingInfoServices* Services);  // not owned
 TBuildingInfoServices* BuildingInfoServices();
 
+// The lock level the dialog opens an existing project with: 1 (storeys,
+// module and environment fixed, changed heights move the stored members)
+// once the project holds plan or roof data, else 0.
+int BuildingInfoLockOf(std::string_view ProjectFolder);
+
 // gInsulationSpec (断熱仕様) and gSidingVertical (サイディング縦割り).
 extern bool gInsulationSpec;
 extern bool gSidingVertical;

@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/mbcs.h"
 #include "platform/sysutils.h"
+#include "project/building_info_dialog_model.h"
 #include "project/building_info_file.h"
 #include "project/new_project.h"
 #include "project/owner_dialog_model.h"
@@ -205,6 +206,54 @@ void TProjectListModel::FinishOpen() {
     LoadBuildingInfo();
     EnsureJointSettings();
     EnsureProjectIniFiles();
+}
+
+bool TProjectListModel::NewCommand() { return CreateNewProject(FOnProjectClosed); }
+
+void TProjectListModel::OwnerCommand() {
+    const std::string name = SelectedProjectName();
+    if (name.empty() || !Dialogs) return;
+    Dialogs->EditOwner(name);
+    // Whatever the dialog answered, the row shows what the folder holds now.
+    if (Row >= List().Count()) return;
+    TBuilder owner;
+    owner.Load(Folder(gDataPath, name));
+    TKoujiData& rec = List().GetItem(Row);
+    rec.SetText(kjCode, owner.GetItem(9));
+    rec.SetText(kjPerson, owner.GetItem(5));
+    rec.SetText(kjDeliveryCode, owner.GetItem(7));
+    rec.SetText(kjDelivery, owner.GetItem(8));
+    FillProjectRow(Row);
+}
+
+void TProjectListModel::BuildingCommand() {
+    const std::string name = SelectedProjectName();
+    if (name.empty() || !Dialogs) return;
+    Dialogs->EditBuildingInfo(BuildingInfoLockOf(Folder(gDataPath, name)), name);
+    if (MakerColumn) RefreshMakerColumn();
+}
+
+void TProjectListModel::RefreshMakerColumn() {
+    const std::string name = SelectedProjectName();
+    if (name.empty()) return;
+    TDataWorkFile settings;
+    settings.Read(Folder(gDataPath, name));
+    Grid[static_cast<size_t>(Row)][cProjectGridColumns - 1] = settings.MetalMakerName;
+}
+
+void TProjectListModel::TransferCommand() {
+    if (!Dialogs) return;
+    std::string folder = Ini.DataCompDir;
+    const bool read = Dialogs->TransferProjects(folder);
+    if (folder != Ini.DataCompDir) {
+        Ini.SetDataCompDir(folder);
+        WriteIni();
+    }
+    if (read) {
+        FReload = true;
+        LoadProjectList(List(), gDataPath);
+    }
+    Show();
 }
 
 void TProjectListModel::FilterCommand() {

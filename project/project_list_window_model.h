@@ -21,6 +21,14 @@ public:
     // The project name dialog (TPF107): true on OK, Name and Code then hold
     // the typed values.
     virtual bool AskProjectName(int Mode, std::string& Name, std::string& Code) = 0;
+    // The owner information of the project (TPF102, name not editable):
+    // true on OK.
+    virtual bool EditOwner(const std::string& Name) = 0;
+    // The building information of the project (TPF105) at the lock level.
+    virtual void EditBuildingInfo(int Lock, const std::string& Name) = 0;
+    // Project transfer (TPF104) with the transfer folder, which the dialog
+    // may change: true when something was read into the data root.
+    virtual bool TransferProjects(std::string& Folder) = 0;
 };
 
 constexpr int cProjectGridColumns = 8;
@@ -84,6 +92,13 @@ public:
     bool OpenCommand(const std::function<bool(const std::string&)>& AskOwner);
     // Closing with OK: the building information and the project's settings files.
     static void FinishOpen();
+    // btnNew: true when a new project is now the open one.
+    bool NewCommand();
+    void OwnerCommand();     // btnBldr
+    void BuildingCommand();  // btnBldng
+    void TransferCommand();  // btnInOut
+    // The metal maker of the current row's project into the grid's last column.
+    void RefreshMakerColumn();
     void FilterCommand();   // btnAbstract
     void SortButton(int Tag);
     void CopyCommand();     // btnCopy

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -37,15 +38,20 @@ std::string ReadFile(const std::string& Path) {
     return s.str();
 }
 
-// The operation names of the entries a click runs (handler MenuClick).
-std::set<std::string> MenuOperations(const std::string& Path) {
-    std::set<std::string> ops;
+// One entry of a menu file: its depth (leading tabs) and fields.
+struct TMenuLine {
+    size_t Depth = 0;
+    std::vector<std::string> Fields;  // caption, operation, tool, radio, handler, switch
+};
+
+std::vector<TMenuLine> MenuLines(const std::string& Path) {
+    std::vector<TMenuLine> out;
     std::istringstream lines(ReadFile(Path));
     for (std::string line; std::getline(lines, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        line.erase(0, line.find_first_not_of('\t'));
-        // Fields: caption (maybe quoted), operation, tool, radio, handler, switch.
-        std::vector<std::string> fields;
+        TMenuLine entry;
+        entry.Depth = std::min(line.find_first_not_of('\t'), line.size());
+        line.erase(0, entry.Depth);
         std::string cur;
         bool quoted = false;
         for (size_t i = 0; i < line.size(); ++i) {
@@ -58,15 +64,23 @@ std::set<std::string> MenuOperations(const std::string& Path) {
                     quoted = !quoted;
                 }
             } else if (c == ',' && !quoted) {
-                fields.push_back(cur);
+                entry.Fields.push_back(cur);
                 cur.clear();
             } else {
                 cur += c;
             }
         }
-        fields.push_back(cur);
-        if (fields.size() >= 5 && fields[4] == "MenuClick") ops.insert(fields[1]);
+        entry.Fields.push_back(cur);
+        out.push_back(entry);
     }
+    return out;
+}
+
+// The operation names of the entries a click runs (handler MenuClick).
+std::set<std::string> MenuOperations(const std::string& Path) {
+    std::set<std::string> ops;
+    for (const TMenuLine& l : MenuLines(Path))
+        if (l.Fields.size() >= 5 && l.Fields[4] == "MenuClick") ops.insert(l.Fields[1]);
     return ops;
 }
 
@@ -127,6 +141,30 @@ TEST(MenuCoverage, EveryCommandHasAVisibleEntry) {
     }
     // Printing has no command of its own.
     EXPECT_FALSE(entries.count("cOpPrint"));
+}
+
+// Two entries of one submenu never read the same: a designer could not tell
+// which of the two commands he chose.
+TEST(MenuCoverage, EntriesOfOneSubmenuHaveDistinctCaptions) {
+    const std::string master = std::string(NUPERAKU_SOURCE_DIR) + "/data/program/Master/";
+    for (const char* file : {"MainMenu.dat", "DMainMenu.dat"}) {
+        SCOPED_TRACE(file);
+        const std::vector<TMenuLine> lines = MenuLines(master + file);
+        ASSERT_GT(lines.size(), 10u);
+        // The captions met so far under each open parent, by depth.
+        std::vector<std::set<std::string>> seen(1);
+        std::vector<std::string> path(1);
+        for (const TMenuLine& l : lines) {
+            if (l.Fields.empty() || l.Fields[0] == "-") continue;
+            seen.resize(l.Depth + 1);
+            path.resize(l.Depth + 1);
+            EXPECT_TRUE(seen[l.Depth].insert(l.Fields[0]).second)
+                << "twice under " << (l.Depth > 0 ? path[l.Depth - 1] : std::string("the menu bar")) << ": "
+                << l.Fields[0];
+            path[l.Depth] = l.Fields[0];
+            seen.emplace_back();
+        }
+    }
 }
 
 }  // namespace

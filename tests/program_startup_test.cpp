@@ -8,10 +8,12 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iostream>
 #include <set>
@@ -19,6 +21,7 @@
 #include <string>
 
 #include "core/master_catalogue.h"
+#include "core/owner_info.h"
 #include "core/program_paths.h"
 #include "drawing/region_drawing.h"
 #include "drawing/tests/plan_fixture.h"
@@ -32,7 +35,10 @@
 #include "platform/service_seams.h"
 #include "platform/ui/qt_text.h"
 #include "project/building_info_file.h"
+#include "project/owner_dialog_model.h"
 #include "project/ui/building_info_dialog.h"
+#include "project/ui/owner_dialog.h"
+#include "project/ui/project_list_window.h"
 #include "project/work_copy.h"
 #include "startup/ui/program_services.h"
 #include "tests/support/recording_canvas.h"
@@ -95,8 +101,31 @@ protected:
         W.Project().LoadProjectIntoEditor();
     }
 
+    // A two-storey house: 1FL 500, 2FL 2900, beam tops 400 and 2900 mm.
+    static TBuildInfoRec TwoStoreys() {
+        TBuildInfoRec info;
+        info.Module = 91000;
+        info.FloorCount = 2;
+        info.FL = {0, 50000, 290000, 0, 0, 0};
+        info.BL = {0, 40000, 290000, 290000, 0, 0, 0};
+        info.CL = {0, 240000, 240000, 0, 0, 0};
+        return info;
+    }
+
     QTemporaryDir fDir;
     std::string fApp, fSavedApp;
+};
+
+// The program's start-up and its window, shown; the window services go with it.
+struct TProgramWindow {
+    TProgramServices Services;
+    TPF900 Window{Services.Handlers()};
+    TProgramWindow() {
+        Services.InstallWindowServices(Window);
+        Window.show();
+        QApplication::processEvents();
+    }
+    ~TProgramWindow() { Services.RemoveWindowServices(); }
 };
 
 TEST_F(ProgramStartup, EverySeamIsInstalledAndAProjectOpens) {
@@ -188,21 +217,12 @@ TEST_F(ProgramStartup, EverySeamIsInstalledAndAProjectOpens) {
 // A designer raises the second storey from the menu's 建物情報: the stored
 // upper stud receiver of the first storey and the beams of the second follow.
 TEST_F(ProgramStartup, BuildingInformationFromTheMenuMovesTheUpperStorey) {
-    TProgramServices services;
-    TPF900 window(services.Handlers());
-    services.InstallWindowServices(window);
-    window.show();
-    QApplication::processEvents();
+    TProgramWindow program;
+    TPF900& window = program.Window;
 
     const std::string name = "二階建て";
     ASSERT_TRUE(ForceDirectories(gDataPath + name));
-    TBuildInfoRec info;
-    info.Module = 91000;
-    info.FloorCount = 2;
-    info.FL = {0, 50000, 290000, 0, 0, 0};
-    info.BL = {0, 40000, 290000, 290000, 0, 0, 0};
-    info.CL = {0, 240000, 240000, 0, 0, 0};
-    WriteBuildingInfoFile(gDataPath + name, info);
+    WriteBuildingInfoFile(gDataPath + name, TwoStoreys());
     Open(window, name);
     ASSERT_EQ(gBuildInfo.FloorCount, 2);
     Model().Beams.Append(plan_fixture::Beam({0, 0}, {3 * plan_fixture::kBay, 0}, 2, 0));
@@ -260,7 +280,89 @@ TEST_F(ProgramStartup, BuildingInformationFromTheMenuMovesTheUpperStorey) {
     ASSERT_EQ(Model().Hagara.Count(), 1);
     EXPECT_DOUBLE_EQ(Model().Hagara[1].Z1, 11000);
     EXPECT_DOUBLE_EQ(Model().Hagara[1].Z2, 11000);
-    services.RemoveWindowServices();
+}
+
+// The project list from the menu's 開く, as a designer works it: the owner
+// information and the building information of an existing project edited
+// through its buttons, then a new project made with 新規作成 and opened.
+TEST_F(ProgramStartup, ProjectListButtonsEditAndMakeProjects) {
+    TProgramWindow program;
+    TPF900& window = program.Window;
+
+    const std::string existing = "既存邸";
+    ASSERT_TRUE(ForceDirectories(gDataPath + existing));
+    std::ofstream(PathToUtf8(gDataPath + existing + "/" + cProjectMarkerFileName), std::ios::binary).flush();
+    WriteBuildingInfoFile(gDataPath + existing, TwoStoreys());
+    TBuilder owner;
+    owner.SetItem(9, "K-1");
+    owner.Save(gDataPath + existing);
+
+    // One step a showing: the dialog on top gets the next action.
+    int step = 0;
+    std::string shownPerson, failure;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* top = QApplication::activeModalWidget();
+        if (!top || !top->isVisible()) return;
+        auto later = [top](const std::function<void()>& Action) { QTimer::singleShot(0, top, Action); };
+        if (auto* list = dynamic_cast<TPF100*>(top)) {
+            const int row = list->Model.FindRow(existing);
+            if (row < 0) {
+                failure = "the list does not show " + existing;
+                later([list] { list->reject(); });
+                return;
+            }
+            list->grdData2->setCurrentCell(row, 0);
+            if (step == 0) later([list] { list->btnBldr->click(); });
+            if (step == 2) later([list] { list->btnBldng->click(); });
+            if (step == 4) {
+                shownPerson = FromQString(list->grdData2->item(row, 2)->text());
+                later([list] { list->btnNew->click(); });
+            }
+            if (step == 0 || step == 2 || step == 4) ++step;
+            return;
+        }
+        if (auto* ownerDialog = dynamic_cast<TPF102*>(top)) {
+            if (step == 1) ownerDialog->edtBld[6]->setText(QStringLiteral("佐藤"));
+            if (step == 5) {
+                ownerDialog->edtDataDir->setText(QStringLiteral("新築邸"));
+                ownerDialog->edtBld[10]->setText(QStringLiteral("K-2"));
+            }
+            if (step == 1 || step == 5) {
+                ++step;
+                later([ownerDialog] { ownerDialog->btnOk->click(); });
+            }
+            return;
+        }
+        if (auto* building = dynamic_cast<TPF105*>(top)) {
+            // A new project's storey heights, as the designer types them.
+            if (step == 6)
+                for (auto [edit, mm] : {std::pair{building->edtBL[1], 400}, {building->edtBL[2], 2900},
+                                        {building->edtBL[3], 2900}, {building->edtFL[1], 500},
+                                        {building->edtFL[2], 2900}, {building->edtCL[1], 2400},
+                                        {building->edtCL[2], 2400}})
+                    edit->setText(QString::number(mm));
+            if (step == 3 || step == 6) {
+                ++step;
+                later([building] { building->btnOk->click(); });
+            }
+            return;
+        }
+        // The settings the new project asks for: taken as offered.
+        if (auto* other = dynamic_cast<QDialog*>(top)) later([other] { other->accept(); });
+    });
+    poll.start();
+    window.SubMenu().Click(cOpOpenData);
+    QApplication::processEvents();
+    poll.stop();
+    ASSERT_TRUE(failure.empty()) << failure;
+    ASSERT_EQ(step, 7) << ScriptedDialogs().LastText();
+    EXPECT_EQ(TBuilder().ReadItem(gDataPath + existing, 5), "佐藤");
+    EXPECT_EQ(shownPerson, "佐藤");  // the row was read again
+    EXPECT_EQ(gDataDir, gDataPath + "新築邸");
+    EXPECT_TRUE(window.Project().ProjectOpen());
+    EXPECT_TRUE(FileExists(gDataPath + "新築邸/BUILD.DAT"));
 }
 
 }  // namespace

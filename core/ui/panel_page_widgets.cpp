@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -61,6 +62,14 @@ void SyncValue(TPanelControl& C, QWidget* W) {
                 if (r == 0) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
                 g->setItem(r, k, item);
             }
+    } else if (auto* list = qobject_cast<QListWidget*>(W)) {
+        list->clear();
+        for (int i = 0; i < C.Combo.Items.Count(); ++i) {
+            auto* item = new QListWidgetItem(ToQString(C.Combo.Items[i]), list);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            const bool on = static_cast<size_t>(i) < C.ItemsChecked.size() && C.ItemsChecked[static_cast<size_t>(i)];
+            item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+        }
     } else if (auto* b = qobject_cast<QToolButton*>(W)) {
         if (C.Kind == K::Swatch)
             b->setStyleSheet(QStringLiteral("background-color: #%1%2%3")

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -459,6 +460,20 @@ QWidget* TPanelWindow::MakeWidget(int Page, TPanelControl& C) {
         case K::Image: {
             auto* l = new QLabel;
             if (!C.Picture.empty()) l->setPixmap(QPixmap(ToQString(C.Picture)));
+            w = l;
+            break;
+        }
+        case K::CheckList: {
+            auto* l = new QListWidget;
+            l->setMinimumHeight(120);
+            connect(l, &QListWidget::itemChanged, this, [this, l, Page, n = C.Name](QListWidgetItem* Item) {
+                if (fSyncing) return;
+                TPanelControl& c = fPanel.Page(Page)[n];
+                const int row = l->row(Item);
+                if (row < 0) return;
+                if (c.ItemsChecked.size() <= static_cast<size_t>(row)) c.ItemsChecked.resize(static_cast<size_t>(row) + 1);
+                c.ItemsChecked[static_cast<size_t>(row)] = Item->checkState() == Qt::Checked;
+            });
             w = l;
             break;
         }

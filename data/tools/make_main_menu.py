@@ -679,6 +679,32 @@ COMMANDS = [
     ("基礎", "端部伸縮", "cOpKiso_Edge"),
 ]
 
+# Operations that share their title with a sibling: the operation titles
+# give both the same caption, so the second says how it differs.
+VARIANT_CAPTIONS = {
+    "cOpColm_Inp2": "入力(パネル表示)",
+    "cOpBeam_Inp2": "入力(パネル表示)",
+    "cOpBase_Inp2": "入力(パネル表示)",
+    "cOpPull_Inp2": "入力(パネル表示)",
+    "cOpTuka_Inp2": "入力(パネル表示)",
+    "cOpMune_Inp2": "入力(パネル表示)",
+    "cOpMoya_Inp2": "入力(パネル表示)",
+    "cOpSumi_Inp2": "入力(パネル表示)",
+    "cOpTani_Inp2": "入力(パネル表示)",
+    "cOpClim_Inp2": "入力(パネル表示)",
+    "cOpHiuchi_Inp2": "入力(パネル表示)",
+    "cOpColm_MoveM": "移動(任意点)",
+    "cOpMaba_MoveM": "移動(任意点)",
+    "cOpTaru_DiviJ": "分割(分割線)",
+    "cOpTaru_EdgeTy": "端部伸縮(端部形状)",
+    "cOpBolt_InpC": "配置(柱)",
+    "cOpBolt_InpT": "配置(通り芯交点)",
+    "cOpBBolt_InpUD": "入力(一材)",
+    "cOpDouB_InpC": "入力(柱で分割)",
+    "cOpHojoData_OfsL": "線オフセット",
+    "cOpRosuNokiChg_One": "軒先形状変更(面毎)",
+}
+
 TOP_ORDER = (["ファイル"] + [g for g, _ in GROUPS if g != "図面・計算"]
              + ["その他", "自動配置", "変更", "削除・消去", "図面・計算", "出力", "設定", "マスター", "ヘルプ"])
 
@@ -700,6 +726,7 @@ def build():
             group_of[o] = g
     tree = {t: {} for t in TOP_ORDER}
     for obj, cap, op in COMMANDS:
+        cap = VARIANT_CAPTIONS.get(op, cap)
         tree[group_of.get(obj, "その他")].setdefault(obj, []).append((cap, op))
     out = []
     for top in TOP_ORDER:

@@ -15,6 +15,7 @@
 #include "core/master_catalogue.h"
 #include "core/program_paths.h"
 #include "core/project_settings.h"
+#include "core/section_view_settings.h"
 #include "editor/parameter_panel.h"
 #include "tests/support/scripted_panel_view.h"
 #include "model/tables/building_model.h"
@@ -700,6 +701,47 @@ TEST_F(MemberPages, ChamferDxfAndNumberingChoices) {
     EXPECT_EQ(choices.Choices[kKindSleeper], 1);
     EXPECT_EQ(choices.Choices[kKindNojiGohan], 1);
     EXPECT_EQ(choices.Choices[kKindWall], 7);
+}
+
+// The deletion page lists the marks of its kind in sorted order; 全選択
+// checks all, a second press none; OK marks the checked ones alone.
+TEST_F(MemberPages, SectionDeletionOffersTheMarksOfItsKind) {
+    TList_TDanmen marks;
+    auto add = [&marks](Byte Side, const char* Name, double X) {
+        auto d = TDanmen::CreateWith(0, Side, Name, X, 0, X, 100000, 0, 0);
+        d->Flags = cSectionMarkDeleteBit;  // left over from an earlier pick
+        marks.Add(d);
+    };
+    add(0, "X3", 182000);
+    add(1, "面X1", 0);
+    add(0, "X1", 0);
+    add(5, "X2", 91000);  // outside 0..2: framing
+    TSectionDeleteValues v;
+    v.Marks = &marks;
+    v.Kind = 0;
+    Confirm([](TPF301& P) {
+        TPanelControl& l = P.Page(56)["lstDanDel"];
+        ASSERT_EQ(l.Combo.Items.Count(), 3);
+        EXPECT_EQ(l.Combo.Items[0], "X1");
+        EXPECT_EQ(l.Combo.Items[1], "X2");
+        EXPECT_EQ(l.Combo.Items[2], "X3");
+        P.btnBasInpMastClick(56, "btnSelect", true);
+        EXPECT_EQ(l.ItemsChecked, (std::vector<bool>{true, true, true}));
+        EXPECT_FALSE(P.Page(56)["btnSelect"].Checked);
+        P.btnBasInpMastClick(56, "btnSelect", true);
+        EXPECT_EQ(l.ItemsChecked, (std::vector<bool>{false, false, false}));
+        l.ItemsChecked[1] = true;
+    });
+    ASSERT_TRUE(fPanel->ReadDanDel(Call("立面図の削除"), v));
+    std::vector<std::string> marked;
+    for (int i = 0; i < marks.Count(); ++i)
+        if (marks.GetItem(i)->Flags & cSectionMarkDeleteBit) marked.push_back(marks.GetItem(i)->Name.str());
+    EXPECT_EQ(marked, std::vector<std::string>{"X2"});
+
+    // Cancelled: the bits stay cleared and nothing is marked.
+    Cancel();
+    EXPECT_FALSE(fPanel->ReadDanDel(Call("立面図の削除"), v));
+    for (int i = 0; i < marks.Count(); ++i) EXPECT_EQ(marks.GetItem(i)->Flags & cSectionMarkDeleteBit, 0);
 }
 
 TEST_F(MemberPages, WindowEventsRunThePageHandlers) {

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include "core/general_masters.h"
 #include "core/master_catalogue.h"
 #include "core/program_paths.h"
+#include "core/section_view_settings.h"
 #include "platform/ui/qt_text.h"
 #include "tests/support/master_rows.h"
 #include "tests/support/scoped_global.h"
@@ -167,6 +169,42 @@ TEST_F(ParameterPanelWindow, WallPageModalAtTheCursor) {
     EXPECT_EQ(v.StudMaterial, 21);
     EXPECT_EQ(v.StudWidthCode, 1);
     EXPECT_EQ(v.StudPitch, 45500);
+}
+
+// The section deletion page: one check box a mark; 全選択 and a click on a
+// line reach the marks.
+TEST_F(ParameterPanelWindow, SectionDeletionPageChecksTheMarksClicked) {
+    TList_TDanmen marks;
+    for (const char* name : {"X1", "X2", "X3"}) {
+        auto d = TDanmen::CreateWith(0, 0, name, 91000.0 * (name[1] - '1'), 0, 91000.0 * (name[1] - '1'), 100000, 0, 0);
+        marks.Add(d);
+    }
+    TPanelCall c;
+    c.Caption = "立面図の削除";
+    c.X = 700;
+    c.Y = 400;
+    TSectionDeleteValues v;
+    v.Marks = &marks;
+    bool looked = false;
+    QTimer::singleShot(50, [&] {
+        QWidget* page = fWindow->PageWidget();
+        auto* list = Find<QListWidget>(page, "lstDanDel");
+        auto* all = Find<QToolButton>(page, "btnSelect");
+        looked = list && all && list->count() == 3 && list->item(0)->text() == QStringLiteral("X1");
+        if (looked) {
+            all->click();  // all three
+            looked = list->item(2)->checkState() == Qt::Checked;
+            list->item(0)->setCheckState(Qt::Unchecked);
+        }
+        Shot(*fWindow, "page56_section_delete", QPoint(700, 400));
+        fWindow->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+    });
+    ASSERT_TRUE(fPanel->ReadDanDel(c, v));
+    EXPECT_TRUE(looked);
+    std::vector<std::string> marked;
+    for (int i = 0; i < marks.Count(); ++i)
+        if (marks.GetItem(i)->Flags & cSectionMarkDeleteBit) marked.push_back(marks.GetItem(i)->Name.str());
+    EXPECT_EQ(marked, (std::vector<std::string>{"X2", "X3"}));
 }
 
 // The hold-down page opened by its reader: both sides, the calculation

@@ -24,6 +24,7 @@
 #include "editor/derived_members.h"
 #include "editor/help_pages.h"
 #include "model/generation/section_marks.h"
+#include "model/generation/wall_generation_services.h"
 #include "model/services/edit_services.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"
@@ -641,6 +642,125 @@ TEST_F(SubMenuClickTest, SectionMarkGenerationAsksBeforeDeletingTheMarksOfItsKin
     Choose(cOpDanD_Auto);  // no insulation marks: no question
     EXPECT_TRUE(H.Messages().empty());
     marks.Clear();
+}
+
+// The deletion of board sections: the page is asked for the board marks;
+// a chosen mark goes with its section-window dimension line, the framing
+// mark stays. Cancel and an empty choice change nothing.
+TEST_F(SubMenuClickTest, SectionMarkDeletionTakesTheChosenMarksOfItsKind) {
+    TList_TDanmen& marks = *PlanCoreLists().Danmen;
+    TList_Dimensions& dims = *PlanCoreLists().Dimensions;
+    marks.Clear();
+    dims.Clear();
+    for (Byte side : {cSectionFraming, cSectionBoards}) {
+        auto d = TDanmen::CreateWith(0, side, side == cSectionBoards ? "面X1" : "X1", 0, 0, 0, 100000, 0, 0);
+        marks.Add(d);
+    }
+    TDimensionInit dim;
+    dim.Kind = 2;
+    dim.CmdInt = marks.GetItem(1)->ID;
+    dims.Add(dim);
+    auto markBoards = [](TSectionDeleteValues& V) {
+        EXPECT_EQ(V.Kind, cSectionBoards);
+        for (int i = 0; i < V.Marks->Count(); ++i)
+            if (V.Marks->GetItem(i)->Side == cSectionBoards) V.Marks->GetItem(i)->Flags |= cSectionMarkDeleteBit;
+    };
+    struct TCase {
+        const char* name;
+        std::function<void()> answer;
+        int marksLeft;
+    };
+    const TCase cases[] = {
+        {"cancelled", [this] { H.Panel.QueueCancel(); }, 2},
+        {"nothing chosen", [this] { H.Panel.QueueEdit<TSectionDeleteValues>([](TSectionDeleteValues&) {}); }, 2},
+        {"the board mark", [this, markBoards] { H.Panel.QueueEdit<TSectionDeleteValues>(markBoards); }, 1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        H.Core.SetModified(false);
+        H.Panel.Calls.clear();
+        c.answer();
+        Choose(cOpDanM_Del);
+        ASSERT_EQ(H.Panel.Calls.size(), 1u);
+        EXPECT_EQ(H.Panel.Calls[0].Reader, "ReadDanDel");
+        EXPECT_EQ(H.Panel.Calls[0].Call.Caption, "立面図の削除");
+        ASSERT_EQ(marks.Count(), c.marksLeft);
+        EXPECT_EQ(marks.GetItem(0)->Side, cSectionFraming);
+        EXPECT_EQ(dims.Count(), c.marksLeft == 2 ? 1 : 0);
+        EXPECT_EQ(H.Core.Modified(), c.marksLeft == 1);
+        EXPECT_EQ(H.Core.CurrentOperation(), cOpNone);
+    }
+    marks.Clear();
+    dims.Clear();
+}
+
+// The automatic copings along a balcony wall: the page is asked with its
+// height and stretches fixed and the last values kept; old copings are
+// replaced only when both the question and the page are confirmed.
+TEST_F(SubMenuClickTest, AutomaticCopingsReplaceTheOldOnesOnlyWhenConfirmed) {
+    InstallWallGeneration();
+    Model().LevelHeights = {0, 45000, 300000, 580000, 0, 0, 0};
+    TWallRec w{};
+    w.ID = 1;
+    w.WallType = 4;  // balcony wall
+    w.FloorLo = w.FloorHi = 2;
+    w.Thickness = 12000;
+    w.Z2 = 110000;
+    w.P1 = {0, 0};
+    w.P2 = {182000, 0};
+    Model().Walls.Append(w);
+    auto copings = [] {
+        std::vector<THagaraRec> out;
+        for (int32_t i = 1; i <= Model().Hagara.Count(); ++i)
+            if (Model().Hagara[i].FrameKind == 19) out.push_back(Model().Hagara[i]);
+        return out;
+    };
+    auto page = [](double Width) {
+        return [Width](TCopingValues& V) {
+            EXPECT_TRUE(V.Fixed);
+            EXPECT_TRUE(V.KeepValues);
+            V.Member = {10, 1, 1, Width, 3000};
+        };
+    };
+    H.Panel.QueueEdit<TCopingValues>(page(12000));
+    Choose(cOpKasagi_Auto);
+    ASSERT_EQ(H.Panel.Calls.size(), 1u);
+    EXPECT_EQ(H.Panel.Calls[0].Call.Caption, "笠木自動配置");
+    EXPECT_TRUE(H.Messages().empty());  // no copings yet: no question
+    auto first = copings();
+    ASSERT_FALSE(first.empty());
+    EXPECT_DOUBLE_EQ(+first[0].Width, 12000);
+    EXPECT_TRUE(H.Core.Modified());
+
+    struct TCase {
+        const char* name;
+        int question;
+        bool pageConfirmed;
+        double expectWidth;
+    };
+    const TCase cases[] = {
+        {"question cancelled", mrCancel, true, 12000},
+        {"page cancelled", mrOk, false, 12000},
+        {"both confirmed", mrOk, true, 15000},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedDialogs().Reset();
+        H.Panel.Calls.clear();
+        H.Core.SetModified(false);
+        ScriptedDialogs().QueueAnswer(c.question);
+        if (c.question == mrOk && c.pageConfirmed) H.Panel.QueueEdit<TCopingValues>(page(15000));
+        if (c.question == mrOk && !c.pageConfirmed) H.Panel.QueueCancel();
+        Choose(cOpKasagi_Auto);
+        EXPECT_EQ(ScriptedDialogs().Texts().front(), "入力中の笠木が破棄されますが\r実行しますか？");
+        EXPECT_EQ(H.Panel.Calls.size(), c.question == mrOk ? 1u : 0u);
+        const auto now = copings();
+        ASSERT_EQ(now.size(), first.size());
+        EXPECT_DOUBLE_EQ(+now[0].Width, c.expectWidth);
+        EXPECT_EQ(H.Core.Modified(), c.expectWidth != 12000);
+        EXPECT_EQ(H.Panel.Pending(), 0);
+    }
+    RemoveWallGeneration();
 }
 
 TEST_F(SubMenuClickTest, NumberingAllAsksOnlyOnceMembersCarryNumbers) {

@@ -1,7 +1,12 @@
 #include "model/edits/object_list_deletion.h"
 
+#include "core/dimension_lines.h"
+#include "core/section_view_settings.h"
+#include "model/edits/marked_deletion.h"
+#include "model/picking/selection_marks.h"
 #include "model/tables/building_model.h"
 #include "model/tables/object_lists.h"
+#include "model/tables/plan_core_lists.h"
 
 namespace {
 
@@ -71,4 +76,41 @@ bool DeleteMarked_KouzouBlockLine() {
 }
 bool DeleteMarked_TsuukiSo() {
     return DeleteFromEnd(Model().Lists.TsuukiSo, [](const TTsuukiSo& t) { return MarkBit(t.Flags); });
+}
+
+bool DeleteMarked_TDanmen() {
+    TList_TDanmen& marks = *PlanCoreLists().Danmen;
+    TList_Dimensions& dims = *PlanCoreLists().Dimensions;
+    BuildingModel& m = Model();
+    dims.ClearMarks();
+    ClearSelect_Annotations();
+    bool any = false;
+    for (int i = marks.Count() - 1; i >= 0; --i) {
+        const TDanmen& mark = *marks.GetItem(i);
+        if ((mark.Flags & cSectionMarkDeleteBit) == 0) continue;
+        const Integer id = mark.ID;
+        // Plan dimensions keep a creating command's value in the owner field,
+        // so only the section window's own ones are taken.
+        for (int d = 0; d < dims.Count(); ++d) {
+            TDimensions& dim = *dims.GetItem(d);
+            if (dim.Kind == 2 && dim.CmdInt == id) dim.Mark = 1;
+        }
+        for (Integer a = 1; a <= m.Annotations.Count(); ++a) {
+            TAnnotationRec r = m.Annotations[a];
+            if (r.Attr307 != id) continue;
+            r.Mark = 1;
+            m.Annotations[a] = r;
+        }
+        auto& figures = m.Lists.HojoData;
+        for (int32_t f = 0; f < figures.Count(); ++f)
+            if (figures.GetItem(f).Section == id) figures.GetItem(f).Mark = 1;
+        marks.Delete(i);
+        any = true;
+    }
+    if (any) {
+        dims.DeleteMarked();
+        DeleteMarked_Annotations();
+        DeleteMarked_HojoData();
+    }
+    return any;
 }

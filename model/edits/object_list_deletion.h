@@ -24,3 +24,8 @@ bool DeleteMarked_KariLine();
 bool DeleteMarked_FlplBeamLoad();
 bool DeleteMarked_KouzouBlockLine();
 bool DeleteMarked_TsuukiSo();
+
+// The section marks whose flags carry bit value 2, with the section-window
+// dimension lines, texts and figures that belong to them; true when any
+// mark went.
+bool DeleteMarked_TDanmen();

@@ -198,3 +198,7 @@ bool EnsureSectionMarks(Byte Kind) {
     }
     return marks.Count() != before;
 }
+
+bool SectionMarkOfKind(const TDanmen& Mark, Byte Kind) {
+    return Mark.Side == Kind || (Kind == cSectionFraming && Mark.Side > cSectionInsulation);
+}

@@ -13,6 +13,10 @@ constexpr Byte cSectionFraming = 0;     // 軸組
 constexpr Byte cSectionBoards = 1;      // 面材
 constexpr Byte cSectionInsulation = 2;  // 断熱
 
+class TDanmen;
+// True when the mark is of the kind, a mark outside 0..2 counting as framing.
+bool SectionMarkOfKind(const TDanmen& Mark, Byte Kind);
+
 // Candidate positions of one call: X positions (lines parallel to the Y
 // axis) and Y positions, each with a mark: 1 when sections are wanted in
 // both viewing directions there.

@@ -15,6 +15,7 @@
 #include "model/tables/joint_records.h"
 #include "model/tables/joint_store.h"
 #include "model/tables/object_lists.h"
+#include "model/tables/plan_core_lists.h"
 #include "model/tables/roof_records.h"
 #include "model/tests/two_bay_fixture.h"
 
@@ -377,6 +378,60 @@ TEST(MoreDeletions, ObjectListsDeleteExactlyTheMarkedItems) {
     f.M->Lists.Gohan.Add(g);
     ClearSelect_Gohan();
     EXPECT_EQ(f.M->Lists.Gohan.GetItem(0).Flags, 8192);
+}
+
+// A deleted section mark takes the section window's dimension lines, texts
+// and figures made on it; those of another mark and of the plan stay.
+TEST(MoreDeletions, SectionMarksTakeWhatWasDrawnOnThem) {
+    TTwoBayModel f;
+    TList_TDanmen& marks = *PlanCoreLists().Danmen;
+    TList_Dimensions& dims = *PlanCoreLists().Dimensions;
+    marks.Clear();
+    dims.Clear();
+    EXPECT_FALSE(DeleteMarked_TDanmen());
+    for (double x : {0.0, 91000.0}) {
+        auto d = TDanmen::CreateWith(0, 0, "X", x, 0, x, 100000, 0, 0);
+        ASSERT_EQ(marks.Add(d), -1);
+    }
+    TDanmen& gone = *marks.GetItem(0);
+    const Integer goneId = gone.ID, keptId = marks.GetItem(1)->ID;
+    ASSERT_NE(goneId, keptId);
+    gone.Flags |= cSectionMarkDeleteBit;
+    struct TDim {
+        uint8_t Kind;
+        Integer Owner;
+        bool Stays;
+    };
+    const TDim dimCases[] = {{2, goneId, false}, {2, keptId, true}, {0, goneId, true}};
+    for (const TDim& c : dimCases) {
+        TDimensionInit d;
+        d.Kind = c.Kind;
+        d.CmdInt = c.Owner;
+        d.Text = c.Stays ? "stays" : "goes";
+        dims.Add(d);
+    }
+    for (Integer owner : {goneId, Integer(-1), keptId}) {
+        TAnnotationRec r{};
+        r.Attr307 = owner;
+        f.M->Annotations.Append(r);
+        THojoData h;
+        h.Section = owner;
+        f.M->Lists.HojoData.Add(h);
+    }
+    EXPECT_TRUE(DeleteMarked_TDanmen());
+    ASSERT_EQ(marks.Count(), 1);
+    EXPECT_EQ(marks.GetItem(0)->ID, keptId);
+    ASSERT_EQ(dims.Count(), 2);
+    for (int i = 0; i < dims.Count(); ++i) EXPECT_EQ(dims.GetItem(i)->Text, "stays");
+    ASSERT_EQ(f.M->Annotations.Count(), 2);
+    EXPECT_EQ(+f.M->Annotations[1].Attr307, -1);
+    EXPECT_EQ(+f.M->Annotations[2].Attr307, keptId);
+    ASSERT_EQ(f.M->Lists.HojoData.Count(), 2);
+    EXPECT_EQ(f.M->Lists.HojoData.GetItem(0).Section, -1);
+    EXPECT_EQ(f.M->Lists.HojoData.GetItem(1).Section, keptId);
+    EXPECT_FALSE(DeleteMarked_TDanmen());
+    marks.Clear();
+    dims.Clear();
 }
 
 }  // namespace

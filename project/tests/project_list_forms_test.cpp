@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <cstdlib>
 #include <string>
 
 #include "core/owner_info.h"
@@ -59,10 +60,24 @@ TEST(ProjectListForms, WindowShowsFiltersAndSorts) {
         ASSERT_EQ(form.grdData2->rowCount(), 1);
         EXPECT_EQ(form.grdData2->item(0, 0)->text(), QStringLiteral("あい邸"));
 
+        struct TButton {
+            QPushButton* button;
+            const char16_t* caption;
+            bool needsRow;
+        };
+        const TButton buttons[] = {{form.btnNew, u"新規作成...", false}, {form.btnBldr, u"施主情報...", true},
+                                   {form.btnBldng, u"建物情報...", true}, {form.btnInOut, u"読込／書込", false}};
+        for (const TButton& b : buttons) {
+            EXPECT_EQ(b.button->text(), QString::fromUtf16(b.caption));
+            EXPECT_TRUE(b.button->isEnabled());
+        }
+
         form.FilterEdits[kjName]->setText(QStringLiteral("無"));
         form.btnAbstract->click();
         EXPECT_EQ(form.grdData2->rowCount(), 1);
         EXPECT_FALSE(form.btnOk->isEnabled());
+        // Without a project row the owner and building buttons wait for one.
+        for (const TButton& b : buttons) EXPECT_EQ(b.button->isEnabled(), !b.needsRow) << b.button->text().toStdString();
 
         form.btnHensyu->click();
         EXPECT_EQ(form.windowTitle(), QStringLiteral("工事データ編集"));
@@ -84,6 +99,9 @@ TEST(ProjectListForms, ColumnsLieUnderTheirButtonsAndHoldTheirTexts) {
     QApplication::processEvents();
     QTableWidget* grid = form.grdData2;
     ASSERT_EQ(grid->rowCount(), 2);
+    // A screenshot to look at, when NUPERAKU_SHOTS names a folder.
+    if (const char* shots = std::getenv("NUPERAKU_SHOTS"))
+        form.grab().save(QString::fromUtf8(shots) + QStringLiteral("/project_list.png"));
     const QFontMetrics metrics(grid->font());
     for (int c = 0; c < grid->columnCount(); ++c) {
         SCOPED_TRACE(c);

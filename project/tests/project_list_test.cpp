@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/scripted_dialogs.h"
 #include "platform/sysutils.h"
 #include "project/building_info_file.h"
+#include "project/new_project.h"
 #include "project/owner_dialog_model.h"
 #include "project/project_list.h"
 #include "project/project_list_loader.h"
@@ -243,11 +245,28 @@ protected:
         Code = fNewCode;
         return true;
     }
+    bool EditOwner(const std::string& Name) override {
+        fAsked.push_back("owner " + Name);
+        if (fOwnerEdit) fOwnerEdit(gDataPath + Name);
+        return fAnswer;
+    }
+    void EditBuildingInfo(int Lock, const std::string& Name) override {
+        fAsked.push_back("building " + Name + " " + std::to_string(Lock));
+        if (fBuildingEdit) fBuildingEdit(gDataPath + Name);
+    }
+    bool TransferProjects(std::string& Folder) override {
+        fAsked.push_back("transfer " + Folder);
+        if (fTransfer) return fTransfer(Folder);
+        return false;
+    }
     int Select(const std::string& name) {
         const int r = fModel.FindRow(name);
         fModel.SelectRow(r);
         return r;
     }
+    std::vector<std::string> fAsked;
+    std::function<void(const std::string&)> fOwnerEdit, fBuildingEdit;
+    std::function<bool(std::string&)> fTransfer;
     TProjectListModel fModel;
     std::string fNewName, fNewCode, fAskedName, fAskedCode;
     int fAskedMode = -1;
@@ -501,6 +520,123 @@ TEST_F(ProjectListWindow, OpenMakesTheWorkCopy) {
     EXPECT_EQ(gDataDir, gDataPath + "山田邸");
     EXPECT_TRUE(fModel.OpenCommand([](const std::string&) { return true; }));
     EXPECT_EQ(gDataDir, gDataPath + "あいの家");
+    gDataTmp.clear();
+}
+
+// 施主情報: the row shows what the folder holds after the dialog, also when
+// it was cancelled; with no row nothing is asked.
+TEST_F(ProjectListWindow, OwnerButtonRereadsTheRow) {
+    const int r = Select("山田邸");
+    fAnswer = false;
+    fOwnerEdit = [](const std::string& Folder) {
+        TBuilder b;
+        b.Load(Folder);
+        b.SetItem(9, "Y-99");
+        b.SetItem(5, "伊藤");
+        b.SetItem(7, "N11");
+        b.SetItem(8, "横浜支店");
+        b.Save(Folder);
+    };
+    fModel.OwnerCommand();
+    EXPECT_EQ(fAsked, std::vector<std::string>{"owner 山田邸"});
+    const TProjectListModel::TRow& row = fModel.Grid[static_cast<size_t>(r)];
+    EXPECT_EQ(row[0], "山田邸");
+    EXPECT_EQ(row[1], "Y-99");
+    EXPECT_EQ(row[2], "伊藤");
+    EXPECT_EQ(row[3], "N11");
+    EXPECT_EQ(row[4], "横浜支店");
+    EXPECT_EQ(gProjectList->GetItem(r).GetText(kjCode), "Y-99");
+
+    fAsked.clear();
+    fModel.Row = -1;
+    fModel.OwnerCommand();
+    fModel.BuildingCommand();
+    EXPECT_TRUE(fAsked.empty());
+}
+
+// 建物情報: lock level 1 once the project holds plan or roof data; the maker
+// column, when shown, follows a maker changed there.
+TEST_F(ProjectListWindow, BuildingButtonLocksOnceDataExists) {
+    struct TCase {
+        const char* file;
+        int lock;
+    };
+    for (const TCase& c : {TCase{nullptr, 0}, TCase{"PlanData.prs", 1}, TCase{"RoofData.prs", 1}}) {
+        SCOPED_TRACE(c.file ? c.file : "none");
+        const std::string folder = gDataPath + "あいの家";
+        for (const char* f : {"PlanData.prs", "RoofData.prs"}) DeleteFile(folder + "/" + f);
+        if (c.file) TDialogTestFolders::Write(folder + "/" + c.file, "x");
+        fAsked.clear();
+        Select("あいの家");
+        fModel.BuildingCommand();
+        EXPECT_EQ(fAsked, std::vector<std::string>{"building あいの家 " + std::to_string(c.lock)});
+    }
+    fModel.MakerColumn = true;
+    fModel.FillProjectGrid();
+    const int r = Select("あいの家");
+    fBuildingEdit = [](const std::string& Folder) {
+        TDataWorkFile work;
+        work.Read(Folder);
+        work.SetMetalMakerName("メーカーB");
+        work.Write(Folder);
+    };
+    fModel.BuildingCommand();
+    EXPECT_EQ(fModel.Grid[static_cast<size_t>(r)][7], "メーカーB");
+}
+
+// 読込／書込: the transfer folder goes to the ini; only something read
+// reloads the list.
+TEST_F(ProjectListWindow, TransferReloadsOnlyWhenSomethingWasRead) {
+    const std::string media = fFolders.Root() + "/FD/";
+    fTransfer = [&](std::string& Folder) {
+        Folder = media;
+        MakeProject(gDataPath, {"読込邸", "R-1", "", "", "", Dos(2024, 1, 1, 0, 0), At(2024, 1, 1, 0, 0)});
+        return false;
+    };
+    fModel.TransferCommand();
+    EXPECT_EQ(fModel.FindRow("読込邸"), -1);
+    TKolvantaIni ini;
+    ini.Read(fModel.IniFolder);
+    EXPECT_EQ(ini.DataCompDir, media);
+
+    fAsked.clear();
+    fTransfer = [](std::string&) { return true; };
+    fModel.TransferCommand();
+    EXPECT_EQ(fAsked, std::vector<std::string>{"transfer " + media});
+    EXPECT_GE(fModel.FindRow("読込邸"), 0);
+    EXPECT_EQ(fModel.lblKensu, "5物件");
+}
+
+// 新規作成 runs the new-project flow; without its dialogs nothing is made.
+TEST_F(ProjectListWindow, NewButtonRunsTheNewProjectFlow) {
+    InstallNewProjectDialogs(nullptr);
+    EXPECT_FALSE(fModel.NewCommand());
+    struct TDialogs : TNewProjectDialogs {
+        bool building = true;
+        bool AskOwner(std::string& Name) override {
+            Name = "新築邸";
+            TDialogTestFolders::Write(gDataPath + Name + "/" + cProjectMarkerFileName, "");
+            return true;
+        }
+        bool AskBuildingInfo(const std::string& Name) override {
+            if (building) WriteBuildingInfoFile(gDataPath + Name, TBuildInfoRec{});
+            return building;
+        }
+        void AskOpeningMaker() override {}
+        void AskMachineSettings() override {}
+        void AskEnvironmentSettings(const std::string&) override {}
+        void AskGridAxes() override {}
+        void AskJointSettings() override {}
+    } dialogs;
+    InstallNewProjectDialogs(&dialogs);
+    dialogs.building = false;
+    EXPECT_FALSE(fModel.NewCommand());
+    EXPECT_FALSE(DirectoryExists(gDataPath + "新築邸"));
+    EXPECT_EQ(fClosed, 1);  // the list's close procedure was told
+    dialogs.building = true;
+    EXPECT_TRUE(fModel.NewCommand());
+    EXPECT_EQ(gDataDir, gDataPath + "新築邸");
+    InstallNewProjectDialogs(nullptr);
     gDataTmp.clear();
 }
 

@@ -691,3 +691,8 @@ bool TPF105::eventFilter(QObject* Watched, QEvent* Event) {
     }
     return QDialog::eventFilter(Watched, Event);
 }
+
+bool ShowBuildingInfo(int Lock, const std::string& ProjectName, QWidget* Owner) {
+    TPF105 dialog(Owner);
+    return dialog.Execute(false, Lock, ProjectName) == 1;
+}

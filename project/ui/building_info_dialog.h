@@ -91,3 +91,8 @@ private:
     std::vector<std::pair<QWidget*, std::vector<QWidget*>>> fShownWithAny;
     bool fPushing = false;
 };
+
+// The building information of an existing project at the lock level (0
+// editable, 1 storeys and module fixed and changed heights applied to the
+// stored members, 2 nothing confirmed); true on OK.
+bool ShowBuildingInfo(int Lock, const std::string& ProjectName, QWidget* Owner);

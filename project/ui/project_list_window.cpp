@@ -20,7 +20,9 @@
 
 #include "core/program_paths.h"
 #include "platform/ui/qt_text.h"
+#include "project/ui/building_info_dialog.h"
 #include "project/ui/owner_dialog.h"
+#include "project/ui/project_transfer_dialog.h"
 #include "project/ui/project_name_dialog.h"
 
 namespace {
@@ -134,13 +136,17 @@ TPF100::TPF100(QWidget* Owner, std::function<void()> OnProjectClosed) : QDialog(
     Panel5 = new QWidget(this);
     Panel5->setObjectName(QStringLiteral("Panel5"));
     auto* p5 = new QHBoxLayout(Panel5);
+    btnNew = Button(Panel5, QStringLiteral("btnNew"), QStringLiteral("新規作成..."));
+    btnBldr = Button(Panel5, QStringLiteral("btnBldr"), QStringLiteral("施主情報..."));
+    btnBldng = Button(Panel5, QStringLiteral("btnBldng"), QStringLiteral("建物情報..."));
+    btnInOut = Button(Panel5, QStringLiteral("btnInOut"), QStringLiteral("読込／書込"));
     btnCopy = Button(Panel5, QStringLiteral("btnCopy"), QStringLiteral("複写"));
     btnDel = Button(Panel5, QStringLiteral("btnDel"), QStringLiteral("削除"));
     BtnName = Button(Panel5, QStringLiteral("BtnName"), QStringLiteral("名称変更"));
     btnHensyu = Button(Panel5, QStringLiteral("btnHensyu"), QStringLiteral("編集画面へ"));
     btnOk = Button(Panel5, QStringLiteral("btnOk"), QStringLiteral("選択確定"));
     btnCan = Button(Panel5, QStringLiteral("btnCan"), QStringLiteral("中止"));
-    for (QPushButton* b : {btnCopy, btnDel, BtnName, btnHensyu}) p5->addWidget(b);
+    for (QPushButton* b : {btnNew, btnBldr, btnBldng, btnInOut, btnCopy, btnDel, BtnName, btnHensyu}) p5->addWidget(b);
     p5->addStretch();
     p5->addWidget(btnOk);
     p5->addWidget(btnCan);
@@ -164,6 +170,14 @@ TPF100::TPF100(QWidget* Owner, std::function<void()> OnProjectClosed) : QDialog(
     Panel6->setVisible(false);
 
     connect(btnAbstract, &QPushButton::clicked, this, [this] { Run([this] { Model.FilterCommand(); }); });
+    connect(btnNew, &QPushButton::clicked, this, [this] {
+        if (!Model.NewCommand()) return;
+        accept();
+        TProjectListModel::FinishOpen();
+    });
+    connect(btnBldr, &QPushButton::clicked, this, [this] { Run([this] { Model.OwnerCommand(); }); });
+    connect(btnBldng, &QPushButton::clicked, this, [this] { Run([this] { Model.BuildingCommand(); }); });
+    connect(btnInOut, &QPushButton::clicked, this, [this] { Run([this] { Model.TransferCommand(); }); });
     connect(btnCopy, &QPushButton::clicked, this, [this] { Run([this] { Model.CopyCommand(); }); });
     connect(BtnName, &QPushButton::clicked, this, [this] { Run([this] { Model.RenameCommand(); }); });
     connect(btnDel, &QPushButton::clicked, this, [this] { Run([this] { Model.DeleteCommand(); }); });
@@ -191,11 +205,7 @@ TPF100::TPF100(QWidget* Owner, std::function<void()> OnProjectClosed) : QDialog(
     connect(btnSelect, &QPushButton::clicked, this, [this] { SetEditMode(false); });
     connect(btnOk, &QPushButton::clicked, this, [this] {
         Pull();
-        const bool opened = Model.OpenCommand([this](const std::string& Name) {
-            TPF102 owner(this);
-            owner.LoadOwnerInfo(Name);
-            return owner.Execute(1) == 1;
-        });
+        const bool opened = Model.OpenCommand([this](const std::string& Name) { return EditOwner(Name); });
         if (!opened) return;
         accept();
         TProjectListModel::FinishOpen();
@@ -205,7 +215,7 @@ TPF100::TPF100(QWidget* Owner, std::function<void()> OnProjectClosed) : QDialog(
     connect(grdData2, &QTableWidget::itemSelectionChanged, this, [this] {
         Pull();
         const bool named = Model.OkEnabled();
-        for (QPushButton* b : {btnOk, btnCopy, btnDel, BtnName}) b->setEnabled(named);
+        for (QPushButton* b : {btnOk, btnCopy, btnDel, BtnName, btnBldr, btnBldng}) b->setEnabled(named);
     });
 
     Model.Create();
@@ -234,6 +244,21 @@ TPF100::~TPF100() {
 bool TPF100::AskProjectName(int Mode, std::string& Name, std::string& Code) {
     TPF107 dialog(this);
     return dialog.Execute(Mode, Name, Code) == 1;
+}
+
+bool TPF100::EditOwner(const std::string& Name) {
+    TPF102 owner(this);
+    owner.LoadOwnerInfo(Name);
+    return owner.Execute(1) == 1;
+}
+
+void TPF100::EditBuildingInfo(int Lock, const std::string& Name) { ShowBuildingInfo(Lock, Name, this); }
+
+bool TPF100::TransferProjects(std::string& Folder) {
+    TPF104 dialog(this);
+    const bool read = dialog.Execute(Folder) == 1;
+    Folder = dialog.TransferFolder;
+    return read;
 }
 
 void TPF100::Run(const std::function<void()>& Command) {
@@ -286,7 +311,7 @@ void TPF100::Push() {
         grdData2->setRangeSelected(QTableWidgetSelectionRange(Model.SelTop, 0, Model.SelBottom, columns - 1), true);
     if (Model.Row >= 0) grdData2->setCurrentCell(Model.Row, 0, QItemSelectionModel::Rows | QItemSelectionModel::Select);
     const bool named = Model.OkEnabled();
-    for (QPushButton* b : {btnOk, btnCopy, btnDel, BtnName}) b->setEnabled(named);
+    for (QPushButton* b : {btnOk, btnCopy, btnDel, BtnName, btnBldr, btnBldng}) b->setEnabled(named);
     FitColumns();
 }
 

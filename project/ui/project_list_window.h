@@ -35,11 +35,15 @@ public:
     QScrollArea* pnlHeader = nullptr;  // the sort buttons and filter edits
     QTableWidget* grdData2 = nullptr;
     QWidget *Panel5 = nullptr, *Panel6 = nullptr;
+    QPushButton *btnNew = nullptr, *btnBldr = nullptr, *btnBldng = nullptr, *btnInOut = nullptr;
     QPushButton *btnCopy = nullptr, *btnDel = nullptr, *BtnName = nullptr, *btnOk = nullptr, *btnCan = nullptr,
                 *btnHensyu = nullptr, *btnSelect = nullptr, *btnHensyu1 = nullptr, *btnHensyu2 = nullptr,
                 *btnHensyu3 = nullptr;
 
     bool AskProjectName(int Mode, std::string& Name, std::string& Code) override;
+    bool EditOwner(const std::string& Name) override;
+    void EditBuildingInfo(int Lock, const std::string& Name) override;
+    bool TransferProjects(std::string& Folder) override;
     // The model into the controls, and the controls into the model.
     void Push();
     void Pull();

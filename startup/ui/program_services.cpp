@@ -93,11 +93,10 @@
 #include "platform/ui/qt_dialogs.h"
 #include "platform/ui/qt_progress_window.h"
 #include "platform/ui/qt_text.h"
+#include "project/building_info_dialog_model.h"
 #include "project/calc_page_model.h"
 #include "project/level_changes.h"
 #include "project/project_load_save.h"
-#include "project/plan_data_file.h"
-#include "project/roof_data_file.h"
 #include "project/work_copy.h"
 #include "project/ui/building_info_dialog.h"
 #include "project/ui/master_backup_dialog.h"
@@ -437,10 +436,8 @@ void TProgramServices::InstallWindowServices(TPF900& Window) {
     // stored members.
     settings.BuildingInfo = [&window] {
         if (gDataDir.empty()) return false;
-        const int lock = PlanDataExists(gDataDir) || RoofDataExists(gDataDir) ? 1 : 0;
-        TPF105 dlg(&window);
         TModalScope modal(window.Core());
-        return dlg.Execute(false, lock, ExtractFileName(gDataDir)) == 1;
+        return ShowBuildingInfo(BuildingInfoLockOf(gDataDir), ExtractFileName(gDataDir), &window);
     };
     settings.OpeningMaker = [&window] {
         TPF106 dlg(&window);

@@ -260,6 +260,9 @@ public:
     bool ReadWariName(const TPanelCall& Call, TNumberingChoices& Values) override {
         return Answer("ReadWariName", Call, Values);
     }
+    bool ReadDanDel(const TPanelCall& Call, TSectionDeleteValues& Values) override {
+        return Answer("ReadDanDel", Call, Values);
+    }
     void HidePanel() override { ++Hides; }
     void SetPinned(bool On) override { Pinned = On; }
 
