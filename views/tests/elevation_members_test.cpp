@@ -179,7 +179,8 @@ protected:
         w.FloorLo = 1;
         w.FloorHi = 2;
         w.Thickness = 10500;
-        w.Attr65 = static_cast<Integer>((1u << 12) | (1u << 13));
+        w.Flags = (1u << 12) | (1u << 13);  // braced both ways
+        w.Attr65 = 3;                        // a wall master code
         w.P1 = {0, Y};
         w.P2 = {364000, Y};
         m.Walls[m.Walls.Append()] = w;
