@@ -9,6 +9,7 @@
 #include "calc/keisan_extract_rooms.h"
 #include "calc/keisan_main.h"
 #include "calc/keisan_member_bending.h"
+#include "calc/keisan_plan_geometry.h"
 #include "calc/keisan_run_helpers.h"
 #include "calc/keisan_warnings.h"
 #include "core/numeric_helpers.h"
@@ -22,6 +23,7 @@
 #include "geometry/tolerance.h"
 #include "model/access/member_info.h"
 #include "model/outlines/member_outlines.h"
+#include "model/outlines/roof_plane_height.h"
 #include "model/tables/building_model.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_tables.h"
@@ -115,6 +117,16 @@ double CalcRafterSpan(int32_t I, const TCalcRun& Run) {
     const TRoofFaceRec frame = m.RoofFaces[fi];
     TPoint2D ring[52];
     const int n = FaceRing(frame, ring, 52);
+    // The eave (roof-body) thicknesses widen the reach of a support.
+    const int32_t outline = FindRoofBody(frame.RoofBodyID);
+    const double eave = outline > 0 ? m.RoofBodies[outline].TopThickness + m.RoofBodies[outline].BottomThickness : 0;
+    TList_Point3D face3d;
+    const double base = m.LevelHeight(frame.Floor);
+    for (int k = 0; k < n; ++k)
+        face3d.AddPoint(ring[k].X, ring[k].Y,
+                        PlaneHeightAt(ring[k].X / 100, ring[k].Y / 100, frame.PlaneA, frame.PlaneB, frame.PlaneC,
+                                      frame.PlaneD) + base,
+                        0);
     const Byte dir = EqualEps(b->P1.Y, b->P2.Y, 1e-4) ? 1 : 0;
     TList_Line3D lines;
     for (Integer id : Run.Members) {
@@ -124,12 +136,15 @@ double CalcRafterSpan(int32_t I, const TCalcRun& Run) {
         if (info.FloorS != f.Floor) continue;
         const bool crosses = dir == 0 ? !EqualEps(info.P1.Y, info.P2.Y, 1e-4) : !EqualEps(info.P1.X, info.P2.X, 1e-4);
         if (!crosses) continue;
-        // Plan overlap of the member's half-width band with the face stands
-        // in for the plane strip test.
+        // A support carries the face where the face lies within the member's
+        // depth and the eave thicknesses above the member's top.
         TPoint2D box[5];
         MemberOutline(info.P1, info.P2, info.W / 2, box, 0, 0);
         box[4] = box[0];
-        if (!Poly_Overlap(box, 4, ring, n - 1)) continue;
+        TList_Point3D rect;
+        for (const TPoint2D& c : box) rect.AddPoint(c.X, c.Y, info.ZTopS, 0);
+        TList_Face3D common;
+        if (!PlaneStripOverlap(rect, face3d, common, info.H + eave)) continue;
         lines.AddSegment(info.P1.X, info.P1.Y, 0, info.P2.X, info.P2.Y, 0, 0);
     }
     lines.AddSegment(b->P1.X, b->P1.Y, 0, b->P2.X, b->P2.Y, 0, 0);
@@ -145,7 +160,8 @@ double CalcRafterSpan(int32_t I, const TCalcRun& Run) {
     TList_Point3D face;
     face.AddPoints2D(ring, n, 0);
     faces.AddPoints(face, 0);
-    lines.ClipByFaces(faces, false, false, true);
+    // The eave line and the outline edges lie on the outline: they stay.
+    lines.ClipByFaces(faces, false, true, true);
     std::vector<TLine3D> v;
     for (int32_t k = 0; k < lines.Count(); ++k) v.push_back(lines.Item(k));
     auto key = [dir](const TLine3D& l) { return dir == 0 ? l.P1.X : l.P1.Y; };

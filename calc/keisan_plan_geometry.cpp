@@ -133,6 +133,45 @@ bool PolygonOverlapArea(const TPoint2D* A, int HighA, const TPoint2D* B, int Hig
     return GreaterEps(ScaleCalcUnit(0, 0, sum), 1, 1e-4);
 }
 
+bool PlaneStripOverlap(const TList_Point3D& A, const TList_Point3D& B, TList_Face3D& Faces, double Offset) {
+    Faces.Clear();
+    TPlane3D pa, pb;
+    PolygonPlaneNormal(A.Items(), A.Count(), pa);
+    PolygonPlaneNormal(B.Items(), B.Count(), pb);
+    TPoint3D p{}, d{};
+    if (!PlanesIntersection(pa, pb, p, d)) return false;
+    // Raised in height, whichever way the ring of A turns.
+    TPlane3D raised = pa;
+    raised.D -= Offset * pa.Z;
+    TPoint3D q{}, dq{};
+    if (!PlanesIntersection(raised, pb, q, dq)) return false;
+    constexpr double far = 10000000.0;
+    const TPoint2D e1{p.X + far * d.X, p.Y + far * d.Y}, e2{p.X - far * d.X, p.Y - far * d.Y};
+    // The band runs from the line where B meets A to the one where it meets
+    // A raised: toward Q, on whichever side of the first line Q lies.
+    const double dist = Pt_LineDistRound(e1.X, e1.Y, e2.X, e2.Y, q.X, q.Y);
+    const double side = Pt_SignedLineDist(e1.X, e1.Y, e2.X, e2.Y, q.X, q.Y) < 0 ? -dist : dist;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    OffsetSegment2D(e1.X, e1.Y, e2.X, e2.Y, side, x1, y1, x2, y2);
+    TList_Point3D strip;
+    strip.AddPoint(e1.X, e1.Y, 0, 0);
+    strip.AddPoint(e2.X, e2.Y, 0, 0);
+    strip.AddPoint(x2, y2, 0, 0);
+    strip.AddPoint(x1, y1, 0, 0);
+    strip.AddPoint(e1.X, e1.Y, 0, 0);
+    // The common part counts counter-clockwise rings only: a clockwise one
+    // would cut a hole instead.
+    for (const TList_Point3D* ring : {&A, &B, static_cast<const TList_Point3D*>(&strip)}) {
+        TList_Point3D f(*ring);
+        if (PolygonTurnSign(f.Items(), f.Count() - 1) == -1) f.Reverse();
+        Faces.AddPoints(f, 0);
+    }
+    Faces.Combine(true);
+    if (Faces.Count() == 0) return false;
+    const TList_Point3D& f = Faces.Face(0);
+    return LessEqEps(0.25, PolygonArea(f.Count(), f.Items()), 1e-4);
+}
+
 bool RectOrPolygonOverlap(const TPoint2D* A, int HighA, const TPoint2D* B, int HighB) {
     if (AxisParallelQuad(A, HighA) && AxisParallelQuad(B, HighB)) {
         TPoint2D alo, ahi, blo, bhi;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/face_list.h"
 #include "geometry/point_lists.h"
 #include "geometry/vector_math.h"
 #include "platform/types.h"
@@ -39,6 +40,11 @@ void BuildRectOutline(int32_t Index, TList_Point3D& Outline);
 // area of the common part (above 1 mm²).
 bool RectOrPolygonOverlap(const TPoint2D* A, int HighA, const TPoint2D* B, int HighB);
 bool PolygonOverlapArea(const TPoint2D* A, int HighA, const TPoint2D* B, int HighB);
+
+// Whether the plan part where outline B lies between the plane of outline A
+// and that plane raised by Offset meets both outlines (at least 0.25
+// squared internal units); Faces keeps that common part.
+bool PlaneStripOverlap(const TList_Point3D& A, const TList_Point3D& B, TList_Face3D& Faces, double Offset);
 
 // Wall i in the vertical plane of the line S→E: points (along, height, 0)
 // in internal units; empty when S and E coincide.

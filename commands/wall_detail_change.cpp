@@ -425,7 +425,7 @@ uint8_t ConfirmPlain(TEditorServices& Form, TWallDetailState& S, TPF301Reader& P
     v.FactorValid = w.Multiplier != 0;
     v.Factor = w.Multiplier;
     v.Thickness = w.Thickness;
-    v.WallCode = w.MatCode1;
+    v.WallCode = w.Attr65;
     v.Flags = Cardinal(w.Flags) & kBraceBits;
     PrefillStuds(v, w.ID, p1, p2, Form.GridModule());
     v.StudAtStart = StudAtEnd(w.ID, p1);
@@ -441,7 +441,7 @@ uint8_t ConfirmPlain(TEditorServices& Form, TWallDetailState& S, TPF301Reader& P
     TWallRec r = Model().Walls[Wi];
     if (r.WallType <= 1) r.WallType = v.WallClass;
     r.Multiplier = v.FactorValid ? v.Factor : 0;
-    r.MatCode1 = v.WallCode;
+    r.Attr65 = v.WallCode;
     WallCalcFieldsToRecord(v, r);
     // The wall keeps its brace pattern in its flags; the braces follow it.
     r.Flags = (r.Flags & ~kBraceBits) | (v.Flags & kBraceBits);

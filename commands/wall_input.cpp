@@ -56,7 +56,8 @@ TWallPlacementSpec WallSpec(const TWallInputValues& V) {
     s.Kind = V.WallClass <= 1 ? V.WallClass : 0;
     s.Thickness = V.Thickness > 0 ? V.Thickness : 10500;
     s.Attributes.Multiplier = V.FactorValid ? V.Factor : 0;
-    s.Attributes.MatCode1 = V.WallCode;
+    // The wall master code lives at +65; +69 .. +77 hold the brace codes.
+    s.Attributes.Attr65 = V.WallCode;
     WallCalcFieldsToRecord(V, s.Attributes);
     s.GridStart = true;
     s.StudAtStart = V.StudAtStart;

@@ -390,7 +390,9 @@ private:
         k.FlagBit7 = (r.Flags & cBit7) != 0;
         k.Name = Cut(r.Name.str(), 200);
         if (k.Name.empty()) k.Name = "0";
-        k.MasterCode = r.MatCode4;
+        // The panel's material (+18), as for every other member; +14 is its
+        // thickness code.
+        k.MasterCode = r.PanelCode;
         k.Floor = r.Floor;
         k.Width = r.Width;
         k.Height = r.Depth;

@@ -277,6 +277,23 @@ TEST_F(CalcDriver, BalconiesCountInTheQuarterZones) {
     EXPECT_NEAR(x.PlusSide->BalconyArea, 0, 1e-12);
 }
 
+
+// Without grid axes the facades are those of the house with them: from the
+// south (8190 + 105) x (3350 - 1800) = 12.85725 m2, from the east
+// (5460 + 105) x 1.55 = 8.62575 m2 (the column faces alone were 0.3255).
+TEST_F(CalcDriver, AHouseWithoutAxesKeepsItsFacades) {
+    TOneStoreyHouse h;
+    Model().AxisPosX.Clear();
+    Model().AxisPosY.Clear();
+    WriteSettings(cCalcKindWall, 1);
+    ASSERT_TRUE(Run(h)) << ScriptedDialogs().LastText();
+    const TKeisanBuild& b = h.Root.Build;
+    EXPECT_NEAR(b.GetStoreyElevAreaX(1), 12.85725, 1e-9);
+    EXPECT_NEAR(b.GetStoreyElevAreaY(1), 8.62575, 1e-9);
+    EXPECT_NEAR(b.GetElevAreaX(1), 12.85725, 1e-9);
+    EXPECT_NEAR(b.GetElevAreaY(1), 8.62575, 1e-9);
+}
+
 // The wind rows of a side are its projected area above the 1,350 mm line,
 // cut at the wall lines of its own set: the south side (Ｙ(+)) at the line
 // of constant X, the east side (Ｘ(-)) at the line of constant Y.

@@ -5,9 +5,11 @@
 #include "calc/keisan_extract_roofs.h"
 #include "calc/keisan_extract_rooms.h"
 #include "calc/keisan_extract_walls.h"
+#include "calc/keisan_plan_geometry.h"
 #include "calc/keisan_run_helpers.h"
 #include "calc/keisan_warnings.h"
 #include "tests/support/houses/extract_house.h"
+#include "geometry/geometry_routines.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
@@ -356,6 +358,66 @@ TEST_F(ExtractInputs, RoofWindOnRoofingWithoutAllowance) {
     EXPECT_NE(k.PurlinJointVerdict, 0);
     EXPECT_GE(h.Warnings.IndexOfCode(138), 0);
     EXPECT_LT(h.Warnings.IndexOfCode(136), 0);
+}
+
+// A roof face rising from the eave line y = 0 at 5/10 over 3640 x 1820 on
+// level 3 (6,250 mm), and a beam of that level along X at y = 910 with its
+// top at 6,250. The face lies 0.5 y above the beam's top, so the beam holds
+// the rafters where 0.5 y is within its depth plus the roof body's two
+// thicknesses, y up to 2 (depth + thicknesses); its half-width band is
+// 883.75 .. 936.25. Holding: the supports are the eave, the beam and the top
+// edge (span 910); not: the eave and the top edge (span 1820).
+TEST_F(ExtractInputs, RafterSpanSupportsAreMembersTheFaceReaches) {
+    struct Case {
+        double depth, top, bottom, span;
+    } cases[] = {
+        {240, 0, 0, 1820},    // reach 480: 455 mm below the face there is too far
+        {240, 150, 100, 910}, // reach 980 with the thicknesses
+        {480, 0, 0, 910},     // reach 960
+        {440, 0, 0, 1820},    // reach 880 stops short of the band
+    };
+    for (const Case& c : cases) {
+        TExtractHouse h;
+        TKetaRec k{};
+        k.ID = 1;
+        k.SlopeNum = 500, k.SlopeDen = 1000;
+        k.P1 = {0, 0}, k.P2 = {mm(3640), 0};
+        h.M->Keta.Append(k);
+        TRoofBodyRec body{};
+        body.ID = 1;
+        body.TopThickness = mm(c.top), body.BottomThickness = mm(c.bottom);
+        h.M->RoofBodies.Append(body);
+        TRoofFaceRec f = PlainRoofFace();
+        f.KetaID = 1;
+        f.FaceNo = 1;
+        const int32_t i = h.M->RoofFaces.Append(f);
+        f.Layer = 2;
+        f.RoofBodyID = 1;
+        f.PlaneA = 0, f.PlaneB = 0.5, f.PlaneC = -1, f.PlaneD = 0;  // z = 0.5 y (mm)
+        h.M->RoofFaces.Append(f);
+        h.Beam(0, 910, 3640, 910, 3, c.depth);
+        EXPECT_NEAR(CalcRafterSpan(i, h.Run), mm(c.span), 1e-6) << c.depth << " " << c.top;
+    }
+}
+
+// The common part of a horizontal square and a face rising 0.5 y where the
+// face lies between the square's height and 100 above it (y 0 .. 200):
+// the square over y 150 .. 250 keeps 100 x 50, whichever way its ring runs;
+// over y 250 .. 350 nothing.
+TEST(PlaneStripOverlap, TheBandWhereTheFaceLiesWithinTheOffset) {
+    TList_Point3D face{{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 500}, {0, 1000, 500}, {0, 0, 0}};
+    auto square = [](double y, bool ccw) {
+        TList_Point3D s{{0, y, 0}, {100, y, 0}, {100, y + 100, 0}, {0, y + 100, 0}, {0, y, 0}};
+        if (!ccw) s.Reverse();
+        return s;
+    };
+    for (bool ccw : {true, false}) {
+        TList_Face3D common;
+        ASSERT_TRUE(PlaneStripOverlap(square(150, ccw), face, common, 100)) << ccw;
+        ASSERT_EQ(common.Count(), 1);
+        EXPECT_NEAR(PolygonArea(common.Face(0).Count(), common.Face(0).Items()), 5000, 1e-6);
+        EXPECT_FALSE(PlaneStripOverlap(square(250, ccw), face, common, 100)) << ccw;
+    }
 }
 
 // The shipped roofing master is empty: two faces name it once, instead of

@@ -8,6 +8,8 @@
 
 #include "commands/floor_input.h"
 #include "core/step_fields.h"
+#include "model/picking/table_pickers.h"
+#include "model/tables/record_types.h"
 #include "tests/support/harness/command_harness.h"
 
 namespace {
@@ -104,6 +106,33 @@ TEST_F(FloorInputTest, PanelsOnOneGridFromTheBasePointOrEachFromItsCorner) {
     ASSERT_EQ(H.Model->Floors.Count(), three + 2);
     EXPECT_DOUBLE_EQ(+H.Model->Floors[three + 1].Layout1.X, 45500);
     EXPECT_DOUBLE_EQ(+H.Model->Floors[three + 2].Layout1.X, 136500);
+}
+
+// The boards of storey 1 are picked there by the delete and change commands:
+// the picker reads the storey byte the input writes.
+TEST_F(FloorInputTest, BoardsEnteredOnAStoreyArePickedOnIt) {
+    ASSERT_EQ(H.Core.CurrentFloor(), 1);
+    H.Start(cOpFlpl_Rect2);
+    H.Click({0, -182000});
+    H.Click({91000, 0});
+    H.Panel.Queue(Boards(91000, 182000));
+    H.Confirm();
+    ASSERT_EQ(H.Model->Floors.Count(), 1);
+    TFlplRec p = H.Model->Floors[1];
+    EXPECT_EQ(+p.Floor, 1);
+    p.Flags = p.Flags | kFlagDisplayed;
+    H.Model->Floors[1] = p;
+    EXPECT_EQ(FindFloorAt({45500, -91000}, 0, 1, 10, 0), 1);
+    EXPECT_EQ(FindFloorAt({45500, -91000}, 0, 2, 10, 0), 0);
+    // A floor opening entered there is picked there as well.
+    H.Start(cOpFlop_Grid1);
+    H.Panel.Queue(Opening(3, 91000, 182000));  // upper left at (0, 0)
+    H.Click({0, 0});
+    ASSERT_EQ(H.Model->FloorOpenings.Count(), 1);
+    TFloorOpeningRec o = H.Model->FloorOpenings[1];
+    o.Flags = o.Flags | kFlagDisplayed;
+    H.Model->FloorOpenings[1] = o;
+    EXPECT_EQ(FindNearest_FloorOpenings({45500, -91000}, 0, 1, 10, 0), 1);
 }
 
 TEST_F(FloorInputTest, RightClickWithoutRectangleReturnsToTheBasePoint) {

@@ -175,12 +175,16 @@ TEST_F(WallColumnCommands, BoxOfColumnsThenWallsWithStudsAndContinuousInput) {
 
     Begin(cOpWall_Inp);
     H.ClearRecords();
-    H.Panel.Queue(PlainWall());
+    TWallInputValues coded = PlainWall();
+    coded.WallCode = 3;
+    H.Panel.Queue(coded);
     H.Click(kBox[0]);
     H.Click(kBox[1]);
     H.Click({182000, 0});  // the side: on the centre line
     ASSERT_EQ(H.Model->Walls.Count(), 1) << ::testing::PrintToString(H.Messages());
     const TWallRec w = H.Model->Walls[1];
+    EXPECT_EQ(+w.Attr65, 3);  // the wall master code, at +65
+    EXPECT_EQ(+w.MatCode1, 0);
     EXPECT_NEAR(w.P1.X, 5250, 1e-6);
     EXPECT_NEAR(w.P2.X, 358750, 1e-6);
     EXPECT_NEAR(w.P1.Y, 0, 1e-6);

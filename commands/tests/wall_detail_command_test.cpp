@@ -78,6 +78,30 @@ protected:
     int32_t Wall = 0;
 };
 
+// The wall master code is kept at +65; +69 .. +77 hold the brace codes,
+// which the change leaves alone.
+TEST_F(WallDetailCommand, TheWallMasterCodeIsReadAndWrittenAtSixtyFive) {
+    TWallRec w = H.Model->Walls[Wall];
+    w.Attr65 = 12;
+    w.MatCode1 = 5, w.MatCode2 = 6, w.MatCode3 = 7;
+    H.Model->Walls[Wall] = w;
+    TWallInputValues seen;
+    H.Start(cOpWall_Dtl);
+    H.Click({91000, 500});
+    H.Move({91000, 0});
+    H.Panel.QueueEdit<TWallInputValues>([&](TWallInputValues& v) {
+        seen = v;
+        v.WallCode = 15;
+    });
+    H.Click({91000, 0});
+    EXPECT_EQ(seen.WallCode, 12);
+    const TWallRec after = WallNow();
+    EXPECT_EQ(+after.Attr65, 15);
+    EXPECT_EQ(+after.MatCode1, 5);
+    EXPECT_EQ(+after.MatCode2, 6);
+    EXPECT_EQ(+after.MatCode3, 7);
+}
+
 TEST_F(WallDetailCommand, ThickerWallKeepsTheFaceOnTheChosenSide) {
     const struct {
         const char* Name;

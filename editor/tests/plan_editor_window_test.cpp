@@ -38,6 +38,8 @@
 #include "platform/scripted_dialogs.h"
 #include "platform/streams.h"
 #include "platform/string_list.h"
+#include "editor/drawing_pattern_sets.h"
+#include "platform/scripted_dialogs.h"
 #include "roof/panel/roof_option_panel.h"
 #include "platform/ui/qt_text.h"
 
@@ -65,6 +67,25 @@ protected:
     QTemporaryDir fDir;
     std::string fSavedApp, fSavedMast;
 };
+
+// A pattern line with too few values in the plan's drawing environment: the
+// window opens all the same and names the file, section and item.
+TEST_F(PlanEditorWindowTest, ADamagedPatternFileIsReportedAndTheWindowOpens) {
+    const std::string file = gMastDir + "/" + cPatternSetFiles[0];
+    ASSERT_TRUE(CopyFile(std::string(NUPERAKU_SOURCE_DIR) + "/core/tests/fixtures/settings/drawing_env_short.ini",
+                         file, false));
+    ScriptedDialogs().Reset();
+    TCommandHandlerTable handlers;
+    TPF900 w(handlers);
+    w.resize(1200, 800);
+    w.show();
+    QApplication::processEvents();
+    bool named = false;
+    for (const std::string& t : ScriptedDialogs().Texts())
+        named |= t.find("項目が足りません") != std::string::npos && t.find("通り芯") != std::string::npos;
+    EXPECT_TRUE(named);
+    EXPECT_GT(w.MainMenu.Items.Count(), 5);
+}
 
 TEST_F(PlanEditorWindowTest, StartsOnTheEmptyPlan) {
     TCommandHandlerTable handlers;

@@ -61,8 +61,13 @@ TEST_F(FloorPanelKako, TurnedColumnsExchangeTheirCutoutSizes) {
     const int32_t p = Panel({-100000, -100000}, {900000, 100000});
     const std::array<double, 5> turns{0, 900, 450, 1800, 2700};
     for (size_t i = 0; i < turns.size(); ++i) Column({200000.0 * double(i), 0}, turns[i]);
+    TFlplRec r = model->Floors[p];
+    r.PanelCode = 7;  // the material
+    r.MatCode4 = 44;  // the thickness code
+    model->Floors[p] = r;
     ASSERT_EQ(Build(p), 0);
     EXPECT_EQ(kako->KakoKind, 13);
+    EXPECT_EQ(kako->MasterCode, 7);
     ASSERT_EQ(kako->PanelCutoutCount, 5);
     for (int i = 1; i <= 5; ++i) {
         SCOPED_TRACE(turns[size_t(i - 1)]);

@@ -128,10 +128,13 @@ void PlaceFloorPanelRect(Integer PrevCount, const TPoint2D& ClippedMin, const TP
                          Byte DirectionCode, const TFloorBoardSpec& Spec, const TPoint2D& FullC1,
                          const TPoint2D& FullC2) {
     TFloorPanelSpec s;
-    s.Codes[0] = Spec.Material;
-    s.Codes[1] = Spec.WidthCode;
-    s.Codes[2] = Spec.LengthCode;
-    s.Codes[3] = Spec.ThicknessCode;
+    // In record order: the thickness code (+14), then the material (+18) and
+    // the width and length codes (+22, +26), as the detail, bulk and master
+    // readers of a floor panel take them.
+    s.Codes[0] = Spec.ThicknessCode;
+    s.Codes[1] = Spec.Material;
+    s.Codes[2] = Spec.WidthCode;
+    s.Codes[3] = Spec.LengthCode;
     s.Floor = Spec.Floor;
     s.LevelKind = Spec.LevelKind;
     s.Width = Spec.Width;

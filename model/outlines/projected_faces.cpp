@@ -26,21 +26,42 @@ constexpr double kBig = 2147483647.0;
 constexpr double kBoxReach = 4 * kBig;
 constexpr double kMm = 100.0;
 
+// Along-position and depth are worked from Shift: a base line drawn from
+// the stand-ins of a model without axes lies about 2147483647 away, and at
+// that distance the face combining loses its tolerance, so there the working
+// frame starts next to the plan origin instead. World points are the same.
 struct TBase {
     TPoint2D A, B;
     double Angle = 0;
+    double AlongShift = 0, DepthShift = 0;
 };
 
-void Along(const TBase& b, double x, double y, double& along, double& depth) {
+void RelPos(const TBase& b, double x, double y, double& along, double& depth) {
     double d = 0, t = 0, u = 0;
     if (!Pt_LineRelPos(b.A.X, b.A.Y, b.B.X, b.B.Y, x, y, d, t, u)) d = t = 0;
     along = -t;
     depth = d;
 }
 
+TBase MakeBase(const TPoint2D& A, const TPoint2D& B) {
+    TBase b{A, B, Pt_Angle(A.X, A.Y, B.X, B.Y)};
+    double along = 0, depth = 0;
+    RelPos(b, 0, 0, along, depth);
+    if (std::fabs(along) >= kBig / 2) b.AlongShift = along;
+    if (std::fabs(depth) >= kBig / 2) b.DepthShift = depth;
+    return b;
+}
+
+void Along(const TBase& b, double x, double y, double& along, double& depth) {
+    RelPos(b, x, y, along, depth);
+    along -= b.AlongShift;
+    depth -= b.DepthShift;
+}
+
 TPoint3D World(const TBase& b, const TPoint3D& e, bool withDepth) {
-    TPoint2D p = Pt_Polar(b.A, b.Angle, e.X);
-    if (withDepth && e.Z != 0) p = Pt_Polar(p, b.Angle + cPi / 2, e.Z);
+    TPoint2D p = Pt_Polar(b.A, b.Angle, e.X + b.AlongShift);
+    const double depth = withDepth ? e.Z + b.DepthShift : 0;
+    if (depth != 0) p = Pt_Polar(p, b.Angle + cPi / 2, depth);
     return {p.X, p.Y, e.Y};
 }
 
@@ -460,7 +481,7 @@ void ProjectRoofFace(int32_t Face, const TPoint2D& A, const TPoint2D& B, TList_P
     Out.Clear();
     const BuildingModel& m = Model();
     const TRoofFaceRec r = m.RoofFaces[Face];
-    const TBase base{A, B, Pt_Angle(A.X, A.Y, B.X, B.Y)};
+    const TBase base = MakeBase(A, B);
     const double level = m.LevelHeight(r.Floor);
     const int32_t count = r.PointCount;
     const int32_t n = std::clamp<int32_t>(count, 0, static_cast<int32_t>(r.Outline.size()) - 1);
@@ -545,7 +566,7 @@ void ElevationFaces(int32_t WidthRule, Byte Mode, Byte Direction, double FinishE
     if (!Faces) return;
     TSegment2D line;
     if (!ElevationBaseLine(Direction, line)) return;
-    const TBase base{line.P1, line.P2, Pt_Angle(line.P1.X, line.P1.Y, line.P2.X, line.P2.Y)};
+    const TBase base = MakeBase(line.P1, line.P2);
     Faces->Clear();
     TList_Face3D boxes;
     if (Lowest != cNoLowerLimit) AddClipBox(boxes, Lowest, true);
@@ -583,15 +604,13 @@ void WindAreaFaces(const double BaseLine[4], const TList_Face3D& Faces, const st
                    TWindAreaPieceList* Pieces) {
     if (!Pieces) return;
     Pieces->clear();
-    const BuildingModel& m = Model();
-    const TBase base{{BaseLine[0], BaseLine[1]},
-                     {BaseLine[2], BaseLine[3]},
-                     Pt_Angle(BaseLine[0], BaseLine[1], BaseLine[2], BaseLine[3])};
+    const TBase base = MakeBase({BaseLine[0], BaseLine[1]}, {BaseLine[2], BaseLine[3]});
     const bool constantX = EqualEps(BaseLine[0], BaseLine[2], kEps);
     for (int s = 1; s <= gBuildInfo.FloorCount; ++s) {
         TList_Face3D boxes;
-        AddClipBox(boxes, m.LevelHeight(s) + 1350 * kMm, true);
-        if (s < gBuildInfo.FloorCount) AddClipBox(boxes, m.LevelHeight(s + 1) + 1350 * kMm, false);
+        // The line 1,350 mm above the floor (FL), as the storey facades take it.
+        AddClipBox(boxes, gFloorLevel[static_cast<size_t>(s)] + 1350 * kMm, true);
+        if (s < gBuildInfo.FloorCount) AddClipBox(boxes, gFloorLevel[static_cast<size_t>(s + 1)] + 1350 * kMm, false);
         for (int32_t fi = 0; fi < Faces.Count(); ++fi) {
             const TList_Point3D& f = Faces.Face(fi);
             TList_Face3D work;

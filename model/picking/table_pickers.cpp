@@ -207,7 +207,8 @@ Integer FindNearest_FloorOpenings(const TPoint2D& Point, Byte, Byte Storey, Doub
     Integer result = 0;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const TFloorOpeningRec& r = t[i];
-        if (r.FloorNo != Storey || !IsShown(r.Flags) || (r.Flags & FlagMask) != FlagMask) continue;
+        // The storey byte, as for the floor panels: byte 6 holds the level kind.
+        if (r.Floor != Storey || !IsShown(r.Flags) || (r.Flags & FlagMask) != FlagMask) continue;
         const TPoint2D a = r.Corner;
         const TPoint2D b{a.X + r.SizeX, a.Y + r.SizeY};
         if (LessEps(a.X, Point.X, kPickEps) && LessEps(Point.X, b.X, kPickEps) && LessEps(a.Y, Point.Y, kPickEps) &&
@@ -264,7 +265,9 @@ Integer FindFloorAt(const TPoint2D& Point, Byte, Byte Storey, Double Dist, Byte 
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const TFlplRec& r = t[i];
         if (PanelTest != 0 && (r.TongueFlag & PanelTest) == 0) continue;
-        if (r.FloorNo != Storey || !IsShown(r.Flags)) continue;
+        // The storey is the level byte the floor input writes and the
+        // numbering reads; byte 131 holds the level kind (0 from the input).
+        if (r.Floor != Storey || !IsShown(r.Flags)) continue;
         const TFlplShapeRec& s = t.Par(i);
         const int32_t n = s.PointCount;
         if (n >= 2 && n <= static_cast<int32_t>(s.Outline.size())) {

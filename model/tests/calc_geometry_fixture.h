@@ -3,6 +3,7 @@
 // Small houses for the calculation geometry tests, in internal units
 // (1/100 mm). Records go straight into the tables with identifier = index.
 
+#include <array>
 #include <initializer_list>
 #include <utility>
 
@@ -16,15 +17,19 @@ class TCalcHouse {
 public:
     TScopedModel M;
 
-    TCalcHouse() : fInfo(gBuildInfo) {
-        // GL 0, sill top 450, beam tops 3150 and 5950.
+    TCalcHouse() : fInfo(gBuildInfo), fFloorLevel(gFloorLevel) {
+        // GL 0, sill top 450, beam tops 3150 and 5950; the floors (FL) on them.
         M->LevelHeights = {0, mm(450), mm(3150), mm(5950), mm(5950), mm(5950), mm(5950)};
+        gFloorLevel = M->LevelHeights;
         M->ModuleLength = mm(910);
         gBuildInfo = TBuildInfoRec{};
         gBuildInfo.Module = mm(910);
         gBuildInfo.FloorCount = 1;
     }
-    ~TCalcHouse() { gBuildInfo = fInfo; }
+    ~TCalcHouse() {
+        gBuildInfo = fInfo;
+        gFloorLevel = fFloorLevel;
+    }
 
     int32_t Column(double x, double y, Byte lo, Byte hi, Byte kind = 1, double w = 105) {
         TColmRec c{};
@@ -71,4 +76,5 @@ public:
 
 private:
     TBuildInfoRec fInfo;
+    std::array<Double, 7> fFloorLevel;
 };

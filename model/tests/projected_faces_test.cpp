@@ -278,6 +278,59 @@ TEST(ElevationFaces, BaseLinesAndDirectionsOutsideTheFour) {
     ElevationFaces(0, 1, 0, 0, nullptr, cNoLowerLimit, cNoUpperLimit);
 }
 
+// A box of walls 3640 x 2730 on storey 1 (walls and columns 450 .. 3150),
+// with or without grid axes: the base line between the stand-ins sees the
+// same elevation as the one a module outside the axes. From the south
+// (3640 + 105) x 2700 = 10111500 mm2, from the east (2730 + 105) x 2700 =
+// 7654500 mm2.
+TEST(ElevationFaces, AModelWithoutAxesKeepsItsWallsAndBeams) {
+    for (bool axes : {true, false}) {
+        TCalcHouse h;
+        if (axes) AddAxes(h, {0, 3640}, {0, 2730});
+        h.Ring({{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}}, 1, 1, 2);
+        for (Byte dir : {Byte(0), Byte(1)}) {
+            TSegment2D base;
+            ASSERT_TRUE(ElevationBaseLine(dir, base));
+            for (Byte mode : {Byte(1), Byte(0)}) {
+                TList_Face3D faces;
+                ElevationFaces(0, mode, dir, 0, &faces, cNoLowerLimit, cNoUpperLimit);
+                EXPECT_NEAR(TotalM2(faces, base), dir == 0 ? 10.1115 : 7.6545, 1e-6)
+                    << axes << int(dir) << int(mode);
+                // The south side runs from -52.5 to 3692.5 along X.
+                if (dir != 0 || faces.Count() == 0) continue;
+                TBox3D box;
+                faces.Face(0).Extent(box);
+                EXPECT_NEAR(box.Min.X, mm(-52.5), 1e-3) << axes;
+                EXPECT_NEAR(box.Max.X, mm(3692.5), 1e-3) << axes;
+            }
+        }
+    }
+}
+
+// The projected-area pieces start 1,350 mm above the floor (FL), not above
+// the beam-top level: with FL 500 over the sill top 450, the south side of
+// the box above 1850 is 3745 x (3150 - 1850) = 4868500 mm2 (above 1800 it
+// would be 5055750).
+TEST(WindAreaFaces, TheLineIsTakenFromTheFloorLevel) {
+    TCalcHouse h;
+    AddAxes(h, {0, 3640}, {0, 2730});
+    h.Ring({{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}}, 1, 1, 2);
+    gFloorLevel[1] = mm(500);
+    TSegment2D base;
+    ASSERT_TRUE(ElevationBaseLine(0, base));
+    TList_Face3D faces;
+    ElevationFaces(0, 1, 0, 0, &faces, cNoLowerLimit, cNoUpperLimit);
+    TWindAreaPieceList pieces;
+    const std::array<double, 4> b4 = Base4(base);
+    WindAreaFaces(b4.data(), faces, {}, &pieces);
+    EXPECT_NEAR(PiecesM2(pieces, base, 1), 4.8685, 1e-6);
+    for (const TWindAreaPiece& p : pieces) {
+        TBox3D box;
+        p.Points.Extent(box);
+        EXPECT_NEAR(box.Min.Z, mm(1850), 1e-3);
+    }
+}
+
 TEST(ElevationFaces, MemberFaceWidthRules) {
     EXPECT_EQ(MemberFaceWidth(0, mm(20), mm(105)), mm(105));
     EXPECT_EQ(MemberFaceWidth(1, mm(20), mm(105)), mm(40));

@@ -139,7 +139,8 @@ TEST(TablePickers, RoomsAndFloorPanelsContainment) {
     const int32_t k = f.M->Floors.Append();
     TFlplRec& fp = f.M->Floors[k];
     fp.Flags = kFlagDisplayed;
-    fp.FloorNo = 1;
+    fp.Floor = 1;    // the storey, as the floor input writes it
+    fp.FloorNo = 0;  // the level kind the input leaves
     fp.TongueFlag = 4;
     fp.Layout1 = {0, 0};
     fp.Layout2 = {100000, 100000};
@@ -160,7 +161,8 @@ TEST(TablePickers, FloorOpeningsInsideOrNearestEdge) {
     for (int i = 0; i < 2; ++i) {
         const int32_t k = f.M->FloorOpenings.Append();
         TFloorOpeningRec& o = f.M->FloorOpenings[k];
-        o.FloorNo = 1;
+        o.Floor = 1;    // the storey the opening input writes
+        o.FloorNo = 0;  // its level kind
         o.Flags = kFlagDisplayed | (i == 1 ? 8192u : 0u);
         o.Corner = {i * 50000.0, 0};
         o.SizeX = 40000;

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
 #include "core/master_catalogue.h"
 #include "core/material_masters.h"
+#include "model/access/element_bases.h"
+#include "model/access/member_info.h"
 #include "model/generation/floor_boards.h"
 #include "model/generation/foundation_bases.h"
 #include "model/generation/opening_framing.h"
@@ -267,6 +270,32 @@ TEST_F(WallGeneration, ThroughBraceRowsCountUpFromTheBaseAndLeaveTheListAlone) {
     EXPECT_EQ(m->NukiInfo.Count(), 4);
     GenerateNuki(false, {0, 182000}, {182000, 182000}, 1, 1, 0, 0, 0, "B", rows, 10500);
     EXPECT_EQ(m->NukiInfo.Count(), 5);
+}
+
+// A board keeps its material at +18, width and length codes at +22 and +26
+// and its thickness code at +14, where the floor panel's readers look.
+TEST_F(WallGeneration, BoardsKeepTheirCodesInTheFloorPanelSlots) {
+    TFloorBoardSpec s;
+    s.Width = 91000;
+    s.Length = 182000;
+    s.Base = {0, 0};
+    s.Direction = 1;
+    s.Material = 11, s.WidthCode = 22, s.LengthCode = 33, s.ThicknessCode = 44;
+    LayFloorPanelsByRows({{{0, 0}, {91000, 182000}}}, s, 1);
+    ASSERT_EQ(m->Floors.Count(), 1);
+    const TFlplRec p = m->Floors[1];
+    const auto at = [&](size_t Offset) {
+        Integer v = 0;
+        std::memcpy(&v, reinterpret_cast<const char*>(&p) + Offset, sizeof v);
+        return v;
+    };
+    EXPECT_EQ(at(14), 44);
+    EXPECT_EQ(at(18), 11);
+    EXPECT_EQ(at(22), 22);
+    EXPECT_EQ(at(26), 33);
+    TBuzaiInfoRec info;
+    FillMemberInfo(OfsAddress(kBaseFloor, 1), info);
+    EXPECT_EQ(info.MatCode1, 11);
 }
 
 TEST_F(WallGeneration, BoardsOverARectangleWithAWestClearance) {

@@ -173,7 +173,7 @@ void BuildBuildingSummary(TNCSet&, const std::string& ProjectCode, TStringList& 
         for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
             const TWallRec w = m.Walls[i];
             if (w.FloorLo != s || !gMastWall) continue;
-            const std::string name = gMastWall->GetNameOfCode(w.MatCode1);
+            const std::string name = gMastWall->GetNameOfCode(w.Attr65);
             if (!name.empty()) t.Add(0, "TH", floor, name, 1);
         }
 

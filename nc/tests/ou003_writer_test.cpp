@@ -513,7 +513,7 @@ TEST_F(OU003Summary, WallsOfTypeFourAndManyNamesOnOneFloor) {
         gMastWall->Append(g);
         TWallRec w{};
         w.FloorLo = 1;
-        w.MatCode1 = i;
+        w.Attr65 = i;  // the wall master code
         w.WallType = i == 1 ? 4 : 0;
         w.P1 = {0, 0};
         w.P2 = {0, 45050};

@@ -168,4 +168,22 @@ TEST_F(WallQuantityHouse, TheBalanceRowMarksTheRatioAndJudgesTheBalance) {
     }
 }
 
+// The 位置 column of the balance tables names the quarter lines by the grid
+// axes (X1 .. X5 every 1820, Y1 .. Y3 every 1820): the X zones end at
+// y = 3640 - 910 = 2730 (Y2+910) and 910 (Y1+910), the Y zones at
+// x = 7280 / 4 = 1820 (X2) and 5460 (X4); the existing-wall rows name the
+// wall lines instead (Y3, Y1, X1, X5). Storey 2 first, then storey 1.
+TEST_F(WallQuantityHouse, BalanceRowsNameTheirQuarterLinesAndWallLines) {
+    TTwoStoreyBoxHouse h;
+    ASSERT_TRUE(RunStructuralCalculation(&h.Root, &h.Warnings)) << ScriptedDialogs().LastText();
+    const TLines quarter{"Y2+910", "Y1+910", "X2", "X4", "Y2+910", "Y1+910", "X2", "X4"};
+    for (int kind : {13, 15}) {
+        TTagFixture f(2);
+        EXPECT_EQ(Column(f, h.Root, kind, 7, "$バランスよい壁_1/4境界$"), quarter) << kind;
+    }
+    TTagFixture f(2);
+    EXPECT_EQ(Column(f, h.Root, 14, 7, "$バランスよい壁_通り$"),
+              (TLines{"Y3", "Y1", "X1", "X5", "Y3", "Y1", "X1", "X5"}));
+}
+
 }  // namespace

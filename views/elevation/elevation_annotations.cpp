@@ -85,8 +85,9 @@ TElevTextFields ElevTextFields(const TAnnotationRec& R) {
     f.Decoration = R.Attr11;
     f.Angle = R.Attr12;
     f.Size = R.Attr20;
-    f.BaseCode = R.Attr24;
-    f.Layout = R.Attr25;
+    // Byte 24 the alignment, byte 25 the base code, as the plan texts keep them.
+    f.Layout = R.Attr24;
+    f.BaseCode = R.Attr25;
     f.ZLeader = R.Attr282;
     f.ZText = R.Attr290;
     f.ZDirection = R.Attr298;

@@ -76,9 +76,9 @@ uint8_t ChangeText(TSectionWindowModel& Form, TQPaintBox& Box, const TDanmen& Ma
     r.Text.set(v.Text);
     r.Attr20 = v.Size;
     r.Attr12 = v.Angle;
-    r.Attr25 = v.Alignment;
+    r.Attr24 = v.Alignment;
     r.Attr11 = v.Flags;
-    r.Attr24 = v.BasePoint;
+    r.Attr25 = v.BasePoint;
     TPoint2D dElev;
     OffsetPointByCode(T, v.BasePoint, dElev, 10000);
     double x = 0, y = 0, z = 0;

@@ -414,7 +414,9 @@ void AddElevPickRect(TList_Line3D& Segs, double E1, double H1, double E2, double
     AddElevPickLine(Segs, E1, H2, E1, H1, Tag);
 }
 
-Cardinal WallAttributeSet(const TWallRec& Wall) { return static_cast<Cardinal>(Wall.Attr65); }
+// The brace pattern (bits 11 .. 14) lives in the flags word; +65 is the wall
+// master code.
+Cardinal WallAttributeSet(const TWallRec& Wall) { return static_cast<Cardinal>(Wall.Flags); }
 
 bool WallIsXBraced(Cardinal S) {
     auto has = [S](int n) { return (S >> n & 1u) != 0; };

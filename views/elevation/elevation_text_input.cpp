@@ -84,8 +84,8 @@ uint8_t Store(TSectionWindowModel& Form, const TPoint2D& L, const TPoint2D& T, c
     r.Attr11 = V.Flags;
     r.Attr12 = V.Angle;
     r.Attr20 = V.Size;
-    r.Attr24 = V.BasePoint;
-    r.Attr25 = V.Alignment;
+    r.Attr24 = V.Alignment;
+    r.Attr25 = V.BasePoint;
     r.Attr282 = zl;
     r.Attr290 = zt;
     r.Attr298 = zd;

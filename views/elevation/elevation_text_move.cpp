@@ -223,7 +223,7 @@ uint8_t SecCmd_TextMove(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Even
             r.Attr290 = zt;
             r.P3 = pd;
             r.Attr298 = zd;
-            r.Attr24 = c;
+            r.Attr25 = c;
             r.Attr306 = Form.GetDirClass();
         } else {
             if (Pt_Near(B, TextPos(Inp))) return crNothing;

@@ -5,9 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/dimension_lines.h"
 #include "core/environment_globals.h"
@@ -118,7 +122,7 @@ protected:
         r.Attr10 = 1;
         r.Attr11 = Decoration;
         r.Attr20 = 3;
-        r.Attr25 = Layout;
+        r.Attr24 = Layout;
         r.Attr282 = ZT - 50000;
         r.Attr290 = ZT;
         r.Attr298 = ZD;
@@ -418,6 +422,30 @@ TEST_F(ElevationAnnotationsTest, DamagedRecordsDrawNothing) {
     EXPECT_EQ(Segs.Count(), 0);
     EXPECT_EQ(Canvas.Count("TextOut"), 0);
     EXPECT_EQ(Canvas.Count("Line"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Two leader texts stored by hand (fixtures/records/annotation_texts.bin, 735
+// bytes each): a plan one (byte 9 = 0) and a section one (byte 9 = 1), both
+// with alignment 2 (left) in byte 24 and base code 8 in byte 25, as the plan
+// text commands keep them.
+TEST(ElevationTextRecords, BytesTwentyFourAndFiveReadAsThePlanKeepsThem) {
+    std::ifstream in(NUPERAKU_FIXTURES "/records/annotation_texts.bin", std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(bytes.size(), 2 * sizeof(TAnnotationRec));
+    for (int view = 0; view < 2; ++view) {
+        TAnnotationRec r{};
+        std::memcpy(&r, bytes.data() + view * sizeof(TAnnotationRec), sizeof r);
+        const TElevTextFields f = ElevTextFields(r);
+        EXPECT_EQ(f.View, view);
+        EXPECT_EQ(f.Decoration, 1) << view;
+        EXPECT_EQ(f.Layout, 2) << view;
+        EXPECT_EQ(f.BaseCode, 8) << view;
+        EXPECT_EQ(r.Text.str(), "A");
+    }
 }
 
 }  // namespace

@@ -346,7 +346,7 @@ TEST_F(ElevationCommandsTest, ALeaderDrawnRightToLeftTakesBaseCodeEight) {
     const TAnnotationRec r = Model().Annotations[before + 1];
     EXPECT_DOUBLE_EQ(Copy(r.P1.Y), 60000);  // the leader start
     EXPECT_DOUBLE_EQ(Copy(r.P2.Y), 30000);
-    EXPECT_EQ(Copy(r.Attr24), 8);
+    EXPECT_EQ(Copy(r.Attr25), 8);
     SetSectionWindowHost(nullptr);
 }
 
@@ -442,7 +442,7 @@ TEST_F(ElevationCommandsTest, MovingALeaderTextByItsStartOrItsTextPoint) {
     Click({30000, 50000});
     Click({60000, 60000});
     ASSERT_EQ(Model().Annotations.Count(), n);
-    ASSERT_EQ(Copy(Model().Annotations[n].Attr24), 2);
+    ASSERT_EQ(Copy(Model().Annotations[n].Attr25), 2);
 
     W.MenuClick(*W.MainMenu1.Items.Items(0)->Items(2));
     W.DrainPosted();
@@ -479,7 +479,7 @@ TEST_F(ElevationCommandsTest, MovingALeaderTextByItsStartOrItsTextPoint) {
     Move({10000, 60000});
     Click({10000, 60000});
     r = Model().Annotations[n];
-    EXPECT_EQ(Copy(r.Attr24), 8);
+    EXPECT_EQ(Copy(r.Attr25), 8);
     EXPECT_DOUBLE_EQ(Copy(r.P2.Y), 10000);
     EXPECT_DOUBLE_EQ(Copy(r.P1.Y), 31000);  // the leader start stays
     EXPECT_DOUBLE_EQ(Copy(r.P3.Y), 0);      // 10000 left of the text point
@@ -528,7 +528,7 @@ TEST_F(ElevationCommandsTest, ChangingATextKeepsItsPointAndRebuildsTheDirection)
     EXPECT_EQ(H.Panel.Calls[1].Call.Caption, "記入文字変更");
     const TAnnotationRec r = Model().Annotations[n];
     EXPECT_EQ(r.Text.str(), "B");
-    EXPECT_EQ(Copy(r.Attr24), 4);
+    EXPECT_EQ(Copy(r.Attr25), 4);
     EXPECT_DOUBLE_EQ(Copy(r.P2.Y), 30000);
     EXPECT_DOUBLE_EQ(Copy(r.P3.Y), 30000);  // code 4: on the text point itself
     EXPECT_EQ(Copy(r.Mark), 0);

@@ -179,7 +179,8 @@ protected:
         w.FloorLo = 1;
         w.FloorHi = 2;
         w.Thickness = 10500;
-        w.Attr65 = static_cast<Integer>((1u << 12) | (1u << 13));
+        w.Flags = (1u << 12) | (1u << 13);  // braced both ways
+        w.Attr65 = 3;                        // a wall master code
         w.P1 = {0, Y};
         w.P2 = {364000, Y};
         m.Walls[m.Walls.Append()] = w;
@@ -664,7 +665,7 @@ TEST_F(ElevationMembersTest, BuildingOutlineSeenFromTheMarkSide) {
     EXPECT_EQ(Lines.Count(), 0);
 }
 
-TEST_F(ElevationMembersTest, WindAreaFacesStartOneThreeFiveMetresAboveTheLevelWhileCalculated) {
+TEST_F(ElevationMembersTest, WindAreaFacesStartOneThreeFiveMetresAboveTheFloorWhileCalculated) {
     Pattern = OnlyKinds({cElevWindArea, cElevWindLabel});
     Draw();
     EXPECT_EQ(Lines.Count(), 0);  // no results: no figure
@@ -678,8 +679,9 @@ TEST_F(ElevationMembersTest, WindAreaFacesStartOneThreeFiveMetresAboveTheLevelWh
         const TLine3D l = Lines.Items()[i];
         h0 = std::min({h0, l.P1.Y, l.P2.Y}), h1 = std::max({h1, l.P1.Y, l.P2.Y});
     }
-    // The wind faces start 1350 mm above the storey's level (土台天 500 mm).
-    EXPECT_NEAR(h0, 50000 + 135000, 1);
+    // The wind faces start 1350 mm above the storey's floor (FL 550 mm over
+    // the 土台天 500 mm), where the calculation's 1.35 m line lies.
+    EXPECT_NEAR(h0, 55000 + 135000, 1);
     EXPECT_NEAR(h1, 340000, 1);
     std::set<std::string> texts;
     for (const TRecordedCall& c : Canvas.CallsOf("TextOut")) texts.insert(c.Text);
