@@ -40,6 +40,7 @@
 #include "platform/string_list.h"
 #include "roof/panel/roof_option_panel.h"
 #include "platform/ui/qt_text.h"
+#include "tests/support/screenshots.h"
 
 namespace {
 
@@ -147,7 +148,6 @@ TEST_F(PlanEditorWindowTest, CalculationCommandsFromTheMenu) {
     w.resize(1400, 900);
     w.show();
     QApplication::processEvents();
-    const QString shots = qEnvironmentVariable("NUPERAKU_SHOT_DIR");
 
     TMenuItem calc;
     calc.Tag = cOpKeisanGo;
@@ -157,7 +157,7 @@ TEST_F(PlanEditorWindowTest, CalculationCommandsFromTheMenu) {
     // No project settings: the run is refused (地震地域係数Z) and stops.
     EXPECT_EQ(ScriptedDialogs().LastText(), "計算を中止しました。");
     w.Core().SetModified(false);
-    if (!shots.isEmpty()) w.grab().save(shots + QStringLiteral("/main_window.png"));
+    SaveShot(w, QStringLiteral("main_window.png"));
 
     std::string opened;
     w.SubMenu().Dialogs.CalcSettings = [&](int32_t& Changes) {
@@ -165,7 +165,7 @@ TEST_F(PlanEditorWindowTest, CalculationCommandsFromTheMenu) {
         QTimer::singleShot(300, &dlg, [&] {
             QWidget* modal = QApplication::activeModalWidget();
             if (dynamic_cast<TKF006*>(modal)) opened = "TKF006";
-            if (!shots.isEmpty() && modal) modal->grab().save(shots + QStringLiteral("/tkf006.png"));
+            if (modal) SaveShot(*modal, QStringLiteral("tkf006.png"));
             dlg.reject();
         });
         TModalScope modal(w.Core());
