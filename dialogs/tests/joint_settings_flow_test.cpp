@@ -23,7 +23,7 @@ namespace {
 // A project without its joint settings file gets one from the joint
 // settings dialog, shown without 中止 and without title-bar buttons.
 TEST(JointSettingsFlow, ProjectWithoutTheFileReachesTheDialogWithoutCancel) {
-    std::string root = "/tmp/nuperaku-jointflow-XXXXXX";
+    std::string root = (std::filesystem::temp_directory_path() / "nuperaku-jointflow-XXXXXX").string();
     ASSERT_TRUE(mkdtemp(root.data()));
     ForceDirectories(root + "/Data/邸");
     ForceDirectories(root + "/MetalParts/在来/Shikuchi");

@@ -21,7 +21,7 @@ namespace {
 struct TTempFolder {
     std::string root;
     TTempFolder() {
-        std::string p = "/tmp/nuperaku-jointdlg-XXXXXX";
+        std::string p = (std::filesystem::temp_directory_path() / "nuperaku-jointdlg-XXXXXX").string();
         if (mkdtemp(p.data())) root = p;
     }
     ~TTempFolder() {

@@ -27,7 +27,7 @@ namespace {
 struct TTempFolder {
     std::string root;
     TTempFolder() {
-        std::string p = "/tmp/nuperaku-machdlg-XXXXXX";
+        std::string p = (std::filesystem::temp_directory_path() / "nuperaku-machdlg-XXXXXX").string();
         if (mkdtemp(p.data())) root = p;
         ForceDirectories(Zairai());
     }

@@ -8,7 +8,18 @@
 #include <QString>
 #include <QWidget>
 
+#include <string>
+
+#include "platform/files.h"
+
 inline QString ShotsFolder() { return qEnvironmentVariable("NUPERAKU_SHOTS"); }
+
+// The file for a picture the program's own bitmaps write (a CP932 path), or
+// "" when no folder was named.
+inline std::string ShotFile(const std::string& Name) {
+    const QString dir = ShotsFolder();
+    return dir.isEmpty() ? std::string() : PathFromUtf8((dir + QStringLiteral("/")).toStdString()) + Name;
+}
 
 inline void SaveShot(const QImage& Shot, const QString& Name) {
     const QString dir = ShotsFolder();
