@@ -1,6 +1,6 @@
 // Beams, sills and strip foundations entered in the main window offscreen on
 // a two-storey box project, with the real handlers and parameter panel; the
-// plan is saved as a picture to look at (NUPERAKU_SHOT names the file).
+// plan is saved as a picture to look at (into the folder NUPERAKU_SHOTS names).
 
 #include <gtest/gtest.h>
 

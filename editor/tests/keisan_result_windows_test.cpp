@@ -1,6 +1,6 @@
 // The main window with the two result windows: created hidden and owned by
 // it, shown by the check command with the results of the run, hidden and
-// emptied when a project is loaded. With NUPERAKU_SHOT_DIR set, the main
+// emptied when a project is loaded. With NUPERAKU_SHOTS set, the main
 // window with both windows over it is saved there as a picture to look at.
 
 #include <gtest/gtest.h>

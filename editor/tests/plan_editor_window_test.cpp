@@ -127,7 +127,7 @@ TEST_F(PlanEditorWindowTest, StartsOnTheEmptyPlan) {
 }
 
 // The calculation commands from the menu: the calculation is not there yet
-// and says so; the calculation settings open TKF006. With NUPERAKU_SHOT_DIR
+// and says so; the calculation settings open TKF006. With NUPERAKU_SHOTS
 // set the window and the dialog are saved there as pictures to look at.
 TEST_F(PlanEditorWindowTest, TextAndFileQueriesReachTheDialogServiceWhileTheWindowLives) {
     TCommandHandlerTable handlers;
@@ -274,7 +274,7 @@ TEST_F(PlanEditorWindowTest, ATwoStoreyProjectFloorsSaveStateAndClose) {
         }
         w.PanelProjectDefaults();
         EXPECT_EQ(w.RoofPanel()->Page(4)["edtRosuInp1Ut"].Text, "95");
-        if (const char* shot = std::getenv("NUPERAKU_ROOF_PANEL_SCREEN")) {
+        if (!ShotsFolder().isEmpty()) {
             TTF301& roof = *w.RoofPanel();
             roof.ShowPage(4, nullptr, 1);
             const QPoint at = w.mapToGlobal(QPoint(w.width() / 2, w.height() / 2));
@@ -282,7 +282,7 @@ TEST_F(PlanEditorWindowTest, ATwoStoreyProjectFloorsSaveStateAndClose) {
             win->show();
             roof.PlacePanel(at.x(), at.y(), 0);
             for (int i = 0; i < 20; ++i) QApplication::processEvents();
-            QApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(shot));
+            SaveShot(QApplication::primaryScreen()->grabWindow(0), QStringLiteral("roof_panel_screen.png"));
             win->hide();
         }
         EXPECT_TRUE(w.cmbLayer->isEnabled());

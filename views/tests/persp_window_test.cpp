@@ -255,7 +255,7 @@ TEST_F(PerspWindowTest, FormOpensOnceAndItsButtonsMoveTheCamera) {
     for (int y = 0; y < shot.height(); y += 2)
         for (int x = 0; x < shot.width(); x += 2) dark += qGray(shot.pixel(x, y)) < 128;
     EXPECT_GT(dark, 200);
-    if (const char* path = std::getenv("NUPERAKU_PERSPECTIVE_SHOT")) shot.save(QString::fromLocal8Bit(path));
+    SaveShot(shot, QStringLiteral("perspective_window.png"));
     // A second call keeps the one window; the release frees it.
     ShowPerspectiveWindow(nullptr, 2);
     EXPECT_EQ(PerspectiveWindow(), f);
