@@ -54,7 +54,6 @@ function(nuperaku_folder folder)
     target_compile_definitions(${exe} PRIVATE
       NUPERAKU_FIXTURES="${dir}/tests/fixtures"
       NUPERAKU_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-    gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    nuperaku_add_test_suites(${exe} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
 endfunction()

@@ -31,8 +31,8 @@ namespace {
 class TTempFolder {
 public:
     TTempFolder() {
-        char tmpl[] = "/tmp/nuperaku-checklist-XXXXXX";
-        if (mkdtemp(tmpl)) fPath = tmpl;
+        std::string tmpl = (std::filesystem::temp_directory_path() / "nuperaku-checklist-XXXXXX").string();
+        if (mkdtemp(tmpl.data())) fPath = tmpl;
     }
     ~TTempFolder() {
         std::error_code ec;

@@ -26,6 +26,7 @@
 #include "platform/streams.h"
 #include "tests/support/folder_tree.h"
 #include "tests/support/scoped_global.h"
+#include "tests/support/screenshots.h"
 
 namespace {
 
@@ -504,10 +505,9 @@ TEST_F(KF006Test, UnitGridsStoreUnchangedAndDropCodesOutsideTheSet) {
 TEST_F(KF006Test, WindowBindsTheControlsByName) {
     TKF006 dlg(nullptr, "ぬぺらく壁量");
     dlg.show();
-    const char* shots = std::getenv("NUPERAKU_SHOTS");
     auto shot = [&](const char* name) {
         QCoreApplication::processEvents();
-        if (shots) dlg.grab().save(QString::fromUtf8(shots) + QStringLiteral("/") + QString::fromUtf8(name));
+        SaveShot(dlg, QString::fromUtf8(name));
     };
     auto* ok = dlg.findChild<QPushButton*>(QStringLiteral("Btnok"));
     auto* enable = dlg.findChild<QCheckBox*>(QStringLiteral("chkKeisan_Enable"));

@@ -211,8 +211,8 @@ void FillRoot(TKeisanMain& k) {
 class KeisanFile : public testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/keisan_file_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        std::string tmpl = (std::filesystem::temp_directory_path() / "keisan_file_XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
         fDir = tmpl;
         SetMessageInfoHandler([this](std::string_view caption, std::string_view message, const TStringList& lines) {
             fInfoCaption = std::string(caption);

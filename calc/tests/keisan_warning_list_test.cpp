@@ -21,8 +21,8 @@ namespace {
 class TTempFolder {
 public:
     TTempFolder() {
-        char tmpl[] = "/tmp/nuperaku-warnings-XXXXXX";
-        if (mkdtemp(tmpl)) fPath = tmpl;
+        std::string tmpl = (std::filesystem::temp_directory_path() / "nuperaku-warnings-XXXXXX").string();
+        if (mkdtemp(tmpl.data())) fPath = tmpl;
     }
     ~TTempFolder() {
         std::error_code ec;

@@ -23,6 +23,7 @@
 #include "model/tables/building_model.h"
 #include "platform/ui/qt_text.h"
 #include "tests/support/scoped_global.h"
+#include "tests/support/screenshots.h"
 
 namespace {
 
@@ -36,8 +37,7 @@ protected:
     void SetUp() override {
         ClearBuildingModel();
         KeisanMain().SectionChecks.Clear();
-        const char* tmp = std::getenv("TMPDIR");
-        std::string t = std::string(tmp && *tmp ? tmp : "/tmp") + "/nuperaku_koz06_XXXXXX";
+        std::string t = (std::filesystem::temp_directory_path() / "nuperaku_koz06_XXXXXX").string();
         std::vector<char> buf(t.begin(), t.end());
         buf.push_back(0);
         ASSERT_NE(mkdtemp(buf.data()), nullptr);
@@ -139,9 +139,8 @@ TEST_F(TStressWindowTest, ScreenshotOfTheSimpleBeam) {
     QApplication::processEvents();
     w->pntBrd->Repaint();
     const QPixmap shot = w->grab();
-    const char* tmp = std::getenv("TMPDIR");
-    const std::string file = std::string(tmp && *tmp ? tmp : "/tmp") + "/stress_diagram_window.png";
-    EXPECT_TRUE(shot.save(QString::fromStdString(file)));
+    EXPECT_TRUE(shot.save(QString::fromStdString(Folder + "/stress_diagram_window.png")));
+    SaveShot(shot, QStringLiteral("stress_diagram_window.png"));
     // Something other than the background was drawn on the paint box.
     const QImage img = w->pntBrd->grab().toImage();
     int inked = 0;

@@ -18,6 +18,7 @@
 #include "core/master_catalogue.h"
 #include "core/program_paths.h"
 #include "tests/support/scoped_global.h"
+#include "tests/support/screenshots.h"
 
 namespace {
 
@@ -30,13 +31,6 @@ std::unique_ptr<TList_MastGeneral> Master(std::initializer_list<const char*> Nam
                                std::vector<std::string>(TMastGeneral::cTexts), ints, 0));
     }
     return m;
-}
-
-// Screenshots for looking at the pages by eye, only when asked for: the
-// folder named by NUPERAKU_SHOTS. A plain test run writes nothing.
-void SaveShot(const QPixmap& Shot, const QString& Name) {
-    const QString dir = qEnvironmentVariable("NUPERAKU_SHOTS");
-    if (!dir.isEmpty()) Shot.save(dir + "/" + Name);
 }
 
 class HardwareWindowTest : public ::testing::Test {
@@ -123,7 +117,7 @@ TEST_F(HardwareWindowTest, HorizontalPageShowsTheDovetailPictureWithItsLetter) {
             if (d5) {
                 EXPECT_EQ(d5->text(), QStringLiteral("15"));
             }
-            SaveShot(w.grab(), QStringLiteral("hardware_page_5_dovetail.png"));
+            SaveShot(w, QStringLiteral("hardware_page_5_dovetail.png"));
             return false;
         }
         TFormBounds WorkArea() const override { return {0, 0, 1280, 1024}; }

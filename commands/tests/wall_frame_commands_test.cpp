@@ -103,8 +103,8 @@ TEST_F(BraceSwapTest, SevenClicksWalkThroughEveryPatternAndBack) {
 }
 
 TEST_F(BraceSwapTest, TheSwappedPatternSurvivesASaveAndReload) {
-    char tmpl[] = "/tmp/brace_swap_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    std::string tmpl = (std::filesystem::temp_directory_path() / "brace_swap_XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
     const std::string root = PathFromUtf8(tmpl);
     TScopedGlobal<std::string> dataPath{gDataPath, root + "/"};
     TScopedGlobal<std::string> dataDir{gDataDir, root + "/物件"};

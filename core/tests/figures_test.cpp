@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -22,8 +23,8 @@ class Figures : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterFigureClasses();
-        char tmpl[] = "/tmp/nuperaku-figures-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        std::string tmpl = (std::filesystem::temp_directory_path() / "nuperaku-figures-XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
         fDir = PathFromUtf8(tmpl) + "/";
     }
     void TearDown() override { DeletePermanently(fDir, SystemTempFolder()); }

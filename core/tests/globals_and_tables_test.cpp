@@ -20,8 +20,8 @@ namespace {
 struct TempFolder {
     std::string path;
     TempFolder() {
-        char tmpl[] = "/tmp/nuperaku_geo1_XXXXXX";
-        path = std::string(mkdtemp(tmpl)) + "/";
+        std::string tmpl = (std::filesystem::temp_directory_path() / "nuperaku_geo1_XXXXXX").string();
+        path = std::string(mkdtemp(tmpl.data())) + "/";
     }
     ~TempFolder() { std::filesystem::remove_all(path); }
     void Write(const std::string& name, const std::string& bytes) const {

@@ -12,7 +12,7 @@
 class TScratchFolder {
 public:
     TScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "nuperaku-set-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "nuperaku-test-XXXXXX").string();
         if (mkdtemp(pattern.data())) fPath = pattern;
     }
     ~TScratchFolder() {
@@ -25,6 +25,7 @@ public:
     // The folder with a trailing '/', as gAppPath is held.
     std::string Path() const { return fPath + "/"; }
     std::string Dir() const { return fPath; }
+    std::string File(const std::string& name) const { return fPath + "/" + name; }
 
     // Copies a fixture file (ASCII names) into the folder.
     void CopyFixture(const std::string& relative, const std::string& as = "") const {

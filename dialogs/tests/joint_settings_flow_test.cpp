@@ -16,13 +16,14 @@
 #include "platform/ini_file.h"
 #include "project/new_project.h"
 #include "tests/support/scoped_global.h"
+#include "tests/support/screenshots.h"
 
 namespace {
 
 // A project without its joint settings file gets one from the joint
 // settings dialog, shown without 中止 and without title-bar buttons.
 TEST(JointSettingsFlow, ProjectWithoutTheFileReachesTheDialogWithoutCancel) {
-    std::string root = "/tmp/nuperaku-jointflow-XXXXXX";
+    std::string root = (std::filesystem::temp_directory_path() / "nuperaku-jointflow-XXXXXX").string();
     ASSERT_TRUE(mkdtemp(root.data()));
     ForceDirectories(root + "/Data/邸");
     ForceDirectories(root + "/MetalParts/在来/Shikuchi");
@@ -54,8 +55,7 @@ TEST(JointSettingsFlow, ProjectWithoutTheFileReachesTheDialogWithoutCancel) {
                 EXPECT_FALSE(dlg->btnCancel->isEnabled());
                 EXPECT_FALSE(dlg->windowFlags() & Qt::WindowCloseButtonHint);
                 EXPECT_EQ(dlg->Pages->tabText(dlg->Pages->currentIndex()), QStringLiteral("仕口Ⅰ"));
-                if (const char* dir = std::getenv("NUPERAKU_SHOTS"))
-                    dlg->grab().save(QString::fromUtf8(dir) + "/joint_settings_new_project.png");
+                SaveShot(*dlg, QStringLiteral("joint_settings_new_project.png"));
                 dlg->reject();  // refused: no 中止
                 EXPECT_TRUE(dlg->isVisible());
                 dlg->btnOk->click();

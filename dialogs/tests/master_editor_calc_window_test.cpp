@@ -28,6 +28,7 @@
 #include "platform/scripted_dialogs.h"
 #include "platform/ui/qt_text.h"
 #include "tests/support/scoped_global.h"
+#include "tests/support/screenshots.h"
 
 namespace fs = std::filesystem;
 
@@ -98,7 +99,7 @@ TEST_F(MasterEditorCalcWindow, WallRatingsInModeOne) {
     Field<QLineEdit>(dlg, "edtBaiWall_Kei")->setText("1.00001");
     dlg.btnChg->click();
     EXPECT_EQ(fDialogs.LastText(), "入力制限エラー\n[釘配列の低減係数]は0～1.0の間で値を指示");
-    if (getenv("NUPERAKU_SCREENSHOTS")) dlg.grab().save(QString(getenv("NUPERAKU_SCREENSHOTS")) + "/tmf000_baiwall.png");
+    SaveShot(dlg, QStringLiteral("tmf000_baiwall.png"));
 }
 
 TEST_F(MasterEditorCalcWindow, BeamHardwareAddedThroughThePanel) {

@@ -28,6 +28,7 @@
 #include "dialogs/ui/usage_list_dialog.h"
 #include "platform/ui/qt_text.h"
 #include "tests/support/scoped_global.h"
+#include "tests/support/screenshots.h"
 
 namespace fs = std::filesystem;
 
@@ -84,7 +85,7 @@ TEST_F(MasterEditorWindow, MemberMasterRowAddedAndSaved) {
     EXPECT_TRUE(dlg.btnChg->isEnabled());
     EXPECT_FALSE(dlg.btnDel->isEnabled());  // never on the member master
 
-    if (const char* shot = std::getenv("NUPERAKU_SCREENSHOT")) dlg.grab().save(shot);
+    SaveShot(dlg, QStringLiteral("tmf000_members.png"));
 
     EXPECT_TRUE(dlg.SaveAndClose());
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
@@ -175,7 +176,7 @@ TEST_F(MasterEditorWindow, HoldDownPageWithItsOwnFields) {
     EXPECT_EQ(added->text(5), ToQString("ﾋﾞｽ"));
     EXPECT_EQ(added->text(6), "0");
     EXPECT_EQ(added->text(12), ToQString("不要"));
-    if (const char* shot = std::getenv("NUPERAKU_SCREENSHOT_PAGE")) dlg.grab().save(shot);
+    SaveShot(dlg, QStringLiteral("tmf000_page.png"));
 
     TMF000 calc(nullptr, 1);
     calc.ChoosePage(11);
@@ -205,7 +206,7 @@ TEST_F(MasterEditorWindow, MemberListRowChanged) {
     const TList_MastData& rows = dlg.Model().MemberList();
     EXPECT_EQ(rows.Get(rows.IndexOfCode(code))->Prices[0][0], 56000);
     EXPECT_EQ(list->topLevelItem(0)->text(9), "56000");
-    if (const char* shot = std::getenv("NUPERAKU_SCREENSHOT_MEMBERS")) dlg.grab().save(shot);
+    SaveShot(dlg, QStringLiteral("tmf000_prices.png"));
 }
 
 // The usage lists of the sheet panel: 梁 chosen for a W row, then left

@@ -23,6 +23,7 @@
 #include "platform/scripted_dialogs.h"
 #include "platform/ui/qt_text.h"
 #include "tests/support/scoped_global.h"
+#include "tests/support/screenshots.h"
 
 namespace fs = std::filesystem;
 
@@ -87,7 +88,7 @@ TEST_F(SetMastersWindow, PinFittingSwapsThePinPagesAndASetIsWritten) {
     ASSERT_EQ(dlg.List(4)->topLevelItemCount(), 1);
     EXPECT_EQ(dlg.List(4)->topLevelItem(0)->text(3), ToQString("DP12 x 2"));
     EXPECT_EQ(dlg.List(4)->topLevelItem(0)->text(6), ToQString("120～240"));
-    if (getenv("NUPERAKU_SCREENSHOTS")) dlg.grab().save(QString(getenv("NUPERAKU_SCREENSHOTS")) + "/tmf100.png");
+    SaveShot(dlg, QStringLiteral("tmf100.png"));
     dlg.btnAdd->click();  // the same set again
     EXPECT_EQ(fDialogs.LastText(), "同じマスターが登録されています。");
     EXPECT_EQ(dlg.List(4)->topLevelItemCount(), 1);

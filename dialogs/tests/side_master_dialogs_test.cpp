@@ -24,6 +24,7 @@
 #include "platform/files.h"
 #include "platform/scripted_dialogs.h"
 #include "tests/support/scoped_global.h"
+#include "tests/support/screenshots.h"
 
 namespace fs = std::filesystem;
 
@@ -177,8 +178,7 @@ TEST_F(SideMasters, BothDialogsFollowThePanel) {
     panel.MoveSideWindows(700, 50);
     EXPECT_EQ(size->pos(), QPoint(700, 50));
     EXPECT_EQ(text->pos(), QPoint(700, 50));
-    if (getenv("NUPERAKU_SCREENSHOTS"))
-        size->grab().save(QString(getenv("NUPERAKU_SCREENSHOTS")) + "/tmf002.png");
+    SaveShot(*size, QStringLiteral("tmf002.png"));
     panel.CloseMemberList();
     panel.CloseTextMaster();
     QApplication::processEvents();

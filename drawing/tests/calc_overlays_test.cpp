@@ -120,8 +120,8 @@ struct TCalcOverlayTest : ::testing::Test {
     }
     // A project folder whose settings carry the two grades.
     void UseGrades(int Seismic, int Wind) {
-        char tmpl[] = "/tmp/calc_overlays_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        std::string tmpl = (std::filesystem::temp_directory_path() / "calc_overlays_XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
         TempDir = tmpl;
         TDataWorkFile s;
         s.Kouzou.SeismicGrade = Seismic;

@@ -173,8 +173,8 @@ TEST_F(TRoomsAndLoads, FoundationLoadsTwoOrThreeCasesBesideTheLine) {
     EXPECT_TRUE(C.Calls.empty());
     R.Found[0].OfsID = OfsBaseValue(kBaseKiso) + 1;
     // A heavy-snow area adds the third case.
-    char tmpl[] = "/tmp/nuperaku_snow_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    std::string tmpl = (std::filesystem::temp_directory_path() / "nuperaku_snow_XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
     gDataDir = std::string(tmpl) + "/";
     {
         TDataWorkFile w;

@@ -1,6 +1,7 @@
 #include "drawing/plan_draw_pass.h"
 
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <unistd.h>
 
 #include <algorithm>
@@ -283,8 +284,8 @@ TEST(DrawPassSettings, DebugNamesComeFromTheMarkerFileOnlyWithADebugFolder) {
     ReadDrawPassSettings(s);
     EXPECT_FALSE(s.DebugNames);
 
-    char tmpl[] = "/tmp/nuperaku_dk1_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    std::string tmpl = (std::filesystem::temp_directory_path() / "nuperaku_dk1_XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
     gDebugDir = std::string(tmpl) + "/";
     ReadDrawPassSettings(s);
     EXPECT_FALSE(s.DebugNames);
@@ -292,7 +293,7 @@ TEST(DrawPassSettings, DebugNamesComeFromTheMarkerFileOnlyWithADebugFolder) {
     ReadDrawPassSettings(s);
     EXPECT_TRUE(s.DebugNames);
     std::remove((gDebugDir + "Debug_Name").c_str());
-    rmdir(tmpl);
+    rmdir(tmpl.c_str());
     gDebugDir = saved;
 }
 

@@ -2,6 +2,7 @@
 // With NUPERAKU_UPDATE_PICTURES set the pictures are also written to the
 // fixture folder, where they are kept for review.
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -39,8 +40,8 @@ struct TPlanPicture : ::testing::Test {
         list.Load(1, NUPERAKU_SOURCE_DIR "/data/program/Master/作図環境.ini");
         list.GetPattern(1, Pattern);  // "全表示"
         InstallPlanDrawing();
-        char tmpl[] = "/tmp/nuperaku_plan_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        std::string tmpl = (std::filesystem::temp_directory_path() / "nuperaku_plan_XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
         Dir = tmpl;
     }
     void TearDown() override {

@@ -2,6 +2,7 @@
 // rafters and sheathing on the recording canvas, and the fixture roofs as
 // a picture.
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -563,14 +564,14 @@ TEST(TRoofPicture, GableAndHipRoofsOffscreen) {
     DrawCornerBraces(canvas, p);
     UninstallPlanDrawing();
 
-    char tmpl[] = "/tmp/nuperaku_roof_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    std::string tmpl = (std::filesystem::temp_directory_path() / "nuperaku_roof_XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
     const std::string file = std::string(tmpl) + "/roof.png";
     box.Buffer()->SaveToFile(file);
     if (std::getenv("NUPERAKU_UPDATE_PICTURES"))
         box.Buffer()->SaveToFile(std::string(NUPERAKU_FIXTURES) + "/roof_plan_storey2.png");
     std::remove(file.c_str());
-    rmdir(tmpl);
+    rmdir(tmpl.c_str());
 
     auto count = [&](const TPoint2D& at, int r, TColor c) {
         const int px = box.WorldToPixelX(at.X), py = box.WorldToPixelY(at.Y);

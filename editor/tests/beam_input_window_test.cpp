@@ -1,6 +1,6 @@
 // Beams, sills and strip foundations entered in the main window offscreen on
 // a two-storey box project, with the real handlers and parameter panel; the
-// plan is saved as a picture to look at (NUPERAKU_SHOT names the file).
+// plan is saved as a picture to look at (into the folder NUPERAKU_SHOTS names).
 
 #include <gtest/gtest.h>
 
@@ -24,6 +24,7 @@
 #include "platform/files.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/ui/qt_text.h"
+#include "tests/support/screenshots.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ TEST_F(BeamInputWindowTest, BeamsSillsAndStripFoundationsOnTheBox) {
         run(cOpBase_Inp);
         EXPECT_EQ(gridCount(QStringLiteral("土台")), 4);
         run(cOpFund_Inp);
-        if (const char* shot = std::getenv("NUPERAKU_SHOT1")) w.grab().save(QString::fromUtf8(shot));
+        SaveShot(w, QStringLiteral("beam_input_foundations.png"));
         w.btnFlrUp->click();
         QApplication::processEvents();
         run(cOpBeam_Inp);
@@ -121,7 +122,7 @@ TEST_F(BeamInputWindowTest, BeamsSillsAndStripFoundationsOnTheBox) {
         EXPECT_EQ(m.NunoKiso.Count(), 4);
         EXPECT_EQ(m.Beams.Count(), 4);
         EXPECT_TRUE(w.Core().Modified());
-        if (const char* shot = std::getenv("NUPERAKU_SHOT")) w.grab().save(QString::fromUtf8(shot));
+        SaveShot(w, QStringLiteral("beam_input_beams.png"));
         ScriptedDialogs().QueueAnswer(mrYes);
         TMenuItem close;
         close.Tag = cOpCancelEnd;

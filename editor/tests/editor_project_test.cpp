@@ -82,8 +82,8 @@ protected:
     int reportCleanups = 0;
 
     void SetUp() override {
-        char tmpl[] = "/tmp/editor_project_test_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        std::string tmpl = (std::filesystem::temp_directory_path() / "editor_project_test_XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
         root = PathFromUtf8(tmpl);
         gDataPath = root + "/Data/";
         gTmpPath = root + "/Tmp/";

@@ -20,8 +20,8 @@ class EditorSettingsTest : public ::testing::Test {
 protected:
     std::string root;
     void SetUp() override {
-        char tmpl[] = "/tmp/editor_settings_test_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        std::string tmpl = (std::filesystem::temp_directory_path() / "editor_settings_test_XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
         root = PathFromUtf8(tmpl);
         ScriptedDialogs().Reset();
     }

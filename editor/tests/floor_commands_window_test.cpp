@@ -2,7 +2,7 @@
 // second storey, two rooms, joists over one of them and floor panels over
 // the storey are entered through the paint box, with the real handlers and
 // the real plan drawing; the panel pages are scripted. With
-// NUPERAKU_SCREENSHOT_DIR set the plan is saved there as floor_commands.png.
+// NUPERAKU_SHOTS set the plan is saved there as floor_commands.png.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +25,7 @@
 #include "platform/files.h"
 #include "platform/ui/qt_text.h"
 #include "tests/support/scripted_panel.h"
+#include "tests/support/screenshots.h"
 
 namespace {
 
@@ -156,8 +157,7 @@ TEST_F(FloorCommandsWindowTest, RoomsJoistsAndFloorPanelsOnABoxOfBeams) {
     QApplication::processEvents();
     const QImage shot = box.grab().toImage();
     EXPECT_FALSE(shot.isNull());
-    if (const char* dir = std::getenv("NUPERAKU_SCREENSHOT_DIR"))
-        shot.save(QString::fromUtf8(dir) + QStringLiteral("/floor_commands.png"));
+    SaveShot(shot, QStringLiteral("floor_commands.png"));
     w.Core().SetPanel(nullptr);
 }
 

@@ -32,8 +32,8 @@ protected:
     void SetUp() override {
         fSavedApp = gAppPath;
         fSavedHelp = gHelpDir;
-        char tmpl[] = "/tmp/help_pages_test_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        std::string tmpl = (std::filesystem::temp_directory_path() / "help_pages_test_XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
         fRoot = PathFromUtf8(tmpl);
         gAppPath = fRoot + "/";
         ScriptedDialogs().Reset();

@@ -18,11 +18,14 @@
 #include "platform/canvas.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/support/scoped_global.h"
+#include "core/tests/scratch_folder.h"
+#include "tests/support/screenshots.h"
 
 namespace {
 
 TEST(JointCodeNameService, ProjectNameOnTheEndJointLabel) {
-    const std::string path = (std::filesystem::temp_directory_path() / "nuperaku-joint-names.ini").string();
+    const TScratchFolder scratch;
+    const std::string path = scratch.File("joint-names.ini");
     {
         std::ofstream out(path, std::ios::binary);
         out << "[仕口名称]\r\n鎌継手オス=カマ\r\n";
@@ -57,7 +60,7 @@ TEST(JointCodeNameService, ProjectNameOnTheEndJointLabel) {
     EXPECT_EQ(texts[0].Text, "カマ");
 
     // The same label on a real plan canvas: a beam end at the origin with
-    // its label 300 mm out (NUPERAKU_SHOT_DIR keeps a picture).
+    // its label 300 mm out (NUPERAKU_SHOTS keeps a picture).
     TQPaintBox box(480, 240);
     box.ZoomToWorldRect(false, -60000, -50000, 140000, 50000);
     TCanvas* dc = box.Canvas();
@@ -72,12 +75,11 @@ TEST(JointCodeNameService, ProjectNameOnTheEndJointLabel) {
     for (int x = box.WorldToPixelX(20000); x < 480; ++x)
         for (int y = 0; y < 240; ++y) inked += dc->GetPixel(x, y) != clWhite;
     EXPECT_GT(inked, 20);
-    if (const char* dir = std::getenv("NUPERAKU_SHOT_DIR")) {
+    if (const std::string file = ShotFile("joint_label_kama.png"); !file.empty()) {
         TBitmap shot(480, 240);
         shot.Canvas()->CopyRect({0, 0, 480, 240}, *dc, {0, 0, 480, 240});
-        shot.SaveToFile(std::string(dir) + "/joint_label_kama.png");
+        shot.SaveToFile(file);
     }
-    std::filesystem::remove(path);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The main window with the two result windows: created hidden and owned by
 // it, shown by the check command with the results of the run, hidden and
-// emptied when a project is loaded. With NUPERAKU_SHOT_DIR set, the main
+// emptied when a project is loaded. With NUPERAKU_SHOTS set, the main
 // window with both windows over it is saved there as a picture to look at.
 
 #include <gtest/gtest.h>
@@ -33,6 +33,7 @@
 #include "platform/scripted_dialogs.h"
 #include "platform/ui/qt_text.h"
 #include "tests/support/scoped_global.h"
+#include "tests/support/screenshots.h"
 
 namespace {
 
@@ -116,8 +117,7 @@ TEST_F(KeisanResultWindowsTest, CheckCommandShowsBothWindowsOverTheMainWindow) {
     EXPECT_EQ(FromQString(checks->TreeKeisan->topLevelItem(0)->text(1)), "2026/12/19 10:30:05");
     EXPECT_EQ(checks->PageControl1->count(), 2);
 
-    const QString shots = qEnvironmentVariable("NUPERAKU_SHOT_DIR");
-    if (!shots.isEmpty()) {
+    if (!ShotsFolder().isEmpty()) {
         warnings->move(w.pos() + QPoint(40, 420));
         checks->move(w.pos() + QPoint(760, 110));
         checks->PageControl1->setCurrentIndex(0);
@@ -131,7 +131,7 @@ TEST_F(KeisanResultWindowsTest, CheckCommandShowsBothWindowsOverTheMainWindow) {
             p.drawRect(QRect(tool->pos() - w.pos(), tool->size()).adjusted(0, 0, -1, -1));
         }
         p.end();
-        shot.save(shots + QStringLiteral("/result_windows.png"));
+        SaveShot(shot, QStringLiteral("result_windows.png"));
     }
 
     // Another project: both hidden, pages and warnings gone.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <cstdlib>
 #include <deque>
 #include <functional>
@@ -66,8 +67,8 @@ protected:
           fHoldDown(gMastHoleDown, General({{"HD-15", {0, 150, 200}}, {"HD-20", {0, 250, 300}}})),
           fKind(gKeisanKind, 1), fIni(gIniSFile, std::string()) {
         ScriptedDialogs().Reset();
-        char dir[] = "/tmp/nuperaku_hw_XXXXXX";
-        fDir = mkdtemp(dir);
+        std::string dir = (std::filesystem::temp_directory_path() / "nuperaku_hw_XXXXXX").string();
+        fDir = mkdtemp(dir.data());
         gIniSFile = fDir + "/仕口設定.ini";
         fPanel = std::make_unique<TPF301>();
         fView = std::make_unique<TFakeView>(*fPanel);
@@ -76,8 +77,9 @@ protected:
         fPanel->SetStoreyCount(2);
     }
     ~HardwarePages() override {
-        std::remove(gIniSFile.c_str());
-        rmdir(fDir.c_str());
+        // The ini file's name is CP932 in memory and UTF-8 on disk.
+        std::error_code ec;
+        std::filesystem::remove_all(fDir, ec);
     }
 
     void SteelHeight(const char* Key, const char* Value) {

@@ -26,6 +26,7 @@
 #include "platform/ui/qt_text.h"
 #include "tests/support/master_rows.h"
 #include "tests/support/scoped_global.h"
+#include "tests/support/screenshots.h"
 
 namespace {
 
@@ -48,9 +49,9 @@ std::unique_ptr<TMastSet> Masters() {
 // Screenshots go to the folder NUPERAKU_SHOTS names, when it is set: the
 // window, and the screen with the reader's point marked.
 void Shot(QWidget& W, const char* Name, QPoint Cursor) {
-    const char* dir = std::getenv("NUPERAKU_SHOTS");
-    if (!dir) return;
-    const QString base = QString::fromUtf8(dir) + QStringLiteral("/") + QString::fromUtf8(Name);
+    const QString dir = ShotsFolder();
+    if (dir.isEmpty()) return;
+    const QString base = dir + QStringLiteral("/") + QString::fromUtf8(Name);
     W.grab().save(base + QStringLiteral(".png"));
     QApplication::processEvents();
     if (QScreen* s = QGuiApplication::primaryScreen()) {

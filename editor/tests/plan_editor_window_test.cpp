@@ -42,6 +42,7 @@
 #include "platform/scripted_dialogs.h"
 #include "roof/panel/roof_option_panel.h"
 #include "platform/ui/qt_text.h"
+#include "tests/support/screenshots.h"
 
 namespace {
 
@@ -147,7 +148,7 @@ TEST_F(PlanEditorWindowTest, StartsOnTheEmptyPlan) {
 }
 
 // The calculation commands from the menu: the calculation is not there yet
-// and says so; the calculation settings open TKF006. With NUPERAKU_SHOT_DIR
+// and says so; the calculation settings open TKF006. With NUPERAKU_SHOTS
 // set the window and the dialog are saved there as pictures to look at.
 TEST_F(PlanEditorWindowTest, TextAndFileQueriesReachTheDialogServiceWhileTheWindowLives) {
     TCommandHandlerTable handlers;
@@ -168,7 +169,6 @@ TEST_F(PlanEditorWindowTest, CalculationCommandsFromTheMenu) {
     w.resize(1400, 900);
     w.show();
     QApplication::processEvents();
-    const QString shots = qEnvironmentVariable("NUPERAKU_SHOT_DIR");
 
     TMenuItem calc;
     calc.Tag = cOpKeisanGo;
@@ -178,7 +178,7 @@ TEST_F(PlanEditorWindowTest, CalculationCommandsFromTheMenu) {
     // No project settings: the run is refused (地震地域係数Z) and stops.
     EXPECT_EQ(ScriptedDialogs().LastText(), "計算を中止しました。");
     w.Core().SetModified(false);
-    if (!shots.isEmpty()) w.grab().save(shots + QStringLiteral("/main_window.png"));
+    SaveShot(w, QStringLiteral("main_window.png"));
 
     std::string opened;
     w.SubMenu().Dialogs.CalcSettings = [&](int32_t& Changes) {
@@ -186,7 +186,7 @@ TEST_F(PlanEditorWindowTest, CalculationCommandsFromTheMenu) {
         QTimer::singleShot(300, &dlg, [&] {
             QWidget* modal = QApplication::activeModalWidget();
             if (dynamic_cast<TKF006*>(modal)) opened = "TKF006";
-            if (!shots.isEmpty() && modal) modal->grab().save(shots + QStringLiteral("/tkf006.png"));
+            if (modal) SaveShot(*modal, QStringLiteral("tkf006.png"));
             dlg.reject();
         });
         TModalScope modal(w.Core());
@@ -295,7 +295,7 @@ TEST_F(PlanEditorWindowTest, ATwoStoreyProjectFloorsSaveStateAndClose) {
         }
         w.PanelProjectDefaults();
         EXPECT_EQ(w.RoofPanel()->Page(4)["edtRosuInp1Ut"].Text, "95");
-        if (const char* shot = std::getenv("NUPERAKU_ROOF_PANEL_SCREEN")) {
+        if (!ShotsFolder().isEmpty()) {
             TTF301& roof = *w.RoofPanel();
             roof.ShowPage(4, nullptr, 1);
             const QPoint at = w.mapToGlobal(QPoint(w.width() / 2, w.height() / 2));
@@ -303,7 +303,7 @@ TEST_F(PlanEditorWindowTest, ATwoStoreyProjectFloorsSaveStateAndClose) {
             win->show();
             roof.PlacePanel(at.x(), at.y(), 0);
             for (int i = 0; i < 20; ++i) QApplication::processEvents();
-            QApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(shot));
+            SaveShot(QApplication::primaryScreen()->grabWindow(0), QStringLiteral("roof_panel_screen.png"));
             win->hide();
         }
         EXPECT_TRUE(w.cmbLayer->isEnabled());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <cstdlib>
 #include <string>
 
@@ -26,8 +27,8 @@ const std::string cFrame = Dxf({"0", "LINE", "8", "0", "10", "0", "20", "0", "11
 
 struct PlanFrameTest : ::testing::Test {
     void SetUp() override {
-        char tmpl[] = "/tmp/nuperaku-frame-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        std::string tmpl = (std::filesystem::temp_directory_path() / "nuperaku-frame-XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
         dir = tmpl;
     }
     void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }

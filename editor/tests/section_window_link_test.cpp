@@ -31,6 +31,7 @@
 #include "views/pers/persp_window.h"
 #include "views/ui/persp_form.h"
 #include "views/ui/section_window.h"
+#include "tests/support/screenshots.h"
 
 namespace {
 
@@ -121,8 +122,8 @@ TEST_F(SectionWindowLinkTest, TheButtonOpensTheElevationOfTheFirstMark) {
     QApplication::processEvents();
 
     // Under a display, the screen as the user sees it.
-    if (const char* path = std::getenv("NUPERAKU_ELEVATION_SCREEN"))
-        if (QScreen* screen = QGuiApplication::primaryScreen()) screen->grabWindow(0).save(QString::fromLocal8Bit(path));
+    if (QScreen* screen = QGuiApplication::primaryScreen(); screen && !ShotsFolder().isEmpty())
+        SaveShot(screen->grabWindow(0), QStringLiteral("elevation_screen.png"));
 
     // Closing the plan window takes the elevation window with it.
     delete w;
@@ -186,7 +187,7 @@ TEST_F(SectionWindowLinkTest, TheButtonOpensThePerspective) {
     EXPECT_NEAR(s.R.Cam.Eye.X, eye.X, 0.5);
     QApplication::processEvents();
     const QImage shot = p->grab().toImage();
-    if (const char* path = std::getenv("NUPERAKU_PERSPECTIVE_SCREEN")) shot.save(QString::fromLocal8Bit(path));
+    SaveShot(shot, QStringLiteral("perspective_screen.png"));
 
     delete w;
     QApplication::processEvents();

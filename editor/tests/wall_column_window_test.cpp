@@ -1,6 +1,6 @@
 // The box of a small house entered through the real main window and its
 // parameter panel, offscreen: four columns, a wall and a window, each page
-// confirmed with its 確定 button. With NUPERAKU_SHOT_DIR set the plan is
+// confirmed with its 確定 button. With NUPERAKU_SHOTS set the plan is
 // saved there as a picture to look at.
 
 #include <gtest/gtest.h>
@@ -31,6 +31,7 @@
 #include "platform/files.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/ui/qt_text.h"
+#include "tests/support/screenshots.h"
 
 namespace {
 
@@ -186,8 +187,7 @@ TEST_F(WallColumnWindowTest, BoxWallsAndAWindowThroughTheWindowAndPanel) {
     start(cOpNone, 0);
     w.Core().PlanRepainted();
     QApplication::processEvents();
-    const QString shots = qEnvironmentVariable("NUPERAKU_SHOT_DIR");
-    if (!shots.isEmpty()) w.grab().save(shots + QStringLiteral("/wall_column_box.png"));
+    SaveShot(w, QStringLiteral("wall_column_box.png"));
 
     gCurLevelIndex = keptLevel;
     ScriptedDialogs().QueueAnswer(mrYes);  // discard the changes

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <cstdlib>
 #include <string>
 
@@ -67,8 +68,8 @@ TEST(Mail, SettersCopyTheLines) {
 }
 
 TEST(Mail, SendWritesAnUnsentMessageAndOpensIt) {
-    char tmpl[] = "/tmp/nuperaku-mail-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    std::string tmpl = (std::filesystem::temp_directory_path() / "nuperaku-mail-XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
     std::string dir = PathFromUtf8(tmpl) + "/";
     std::string attach = dir + "図面.pdf";
     SaveFileBytes(attach, std::string("%PDF\0\x01\xFF", 7));

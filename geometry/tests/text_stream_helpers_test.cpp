@@ -149,8 +149,8 @@ TEST(TextHelpers, TrailingSeparator) {
 namespace {
 
 TEST(ShellHelpers, ParametersBecomeArgumentsNeverAShellLine) {
-    char tmpl[] = "/tmp/nuperaku_geo1_sh_XXXXXX";
-    const std::string dir = mkdtemp(tmpl);
+    std::string tmpl = (std::filesystem::temp_directory_path() / "nuperaku_geo1_sh_XXXXXX").string();
+    const std::string dir = mkdtemp(tmpl.data());
     // quotes group; a ";" is just a character of an argument
     EXPECT_EQ(ShellRun(nullptr, "touch", "\"a b\" x;touch y", dir, true), 0);
     EXPECT_TRUE(std::filesystem::exists(dir + "/a b"));

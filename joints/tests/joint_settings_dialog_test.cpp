@@ -15,13 +15,14 @@
 #include "platform/scripted_dialogs.h"
 #include "platform/streams.h"
 #include "platform/ui/qt_text.h"
+#include "tests/support/screenshots.h"
 
 namespace {
 
 struct TTempFolder {
     std::string root;
     TTempFolder() {
-        std::string p = "/tmp/nuperaku-jointdlg-XXXXXX";
+        std::string p = (std::filesystem::temp_directory_path() / "nuperaku-jointdlg-XXXXXX").string();
         if (mkdtemp(p.data())) root = p;
     }
     ~TTempFolder() {
@@ -41,7 +42,7 @@ TJointSettingsContext Context(int NcKind) {
 
 // Screenshots for a person to look at, when asked for.
 void Shot(QWidget& W, const char* Name) {
-    if (const char* dir = std::getenv("NUPERAKU_SHOTS")) W.grab().save(QString::fromUtf8(dir) + "/" + Name);
+    SaveShot(W, QString::fromUtf8(Name));
 }
 
 TEST(JointSettingsDialog, WithoutCancelShowsJointPageAndOkWritesTheFile) {

@@ -19,7 +19,7 @@ namespace {
 struct TTempFolder {
     std::string root;
     TTempFolder() {
-        std::string p = "/tmp/nuperaku-jointset-XXXXXX";
+        std::string p = (std::filesystem::temp_directory_path() / "nuperaku-jointset-XXXXXX").string();
         if (mkdtemp(p.data())) root = p;
     }
     ~TTempFolder() {

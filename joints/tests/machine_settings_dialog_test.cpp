@@ -21,13 +21,14 @@
 #include "platform/ui/qt_text.h"
 #include "tests/support/folder_tree.h"
 #include "tests/support/scoped_global.h"
+#include "tests/support/screenshots.h"
 
 namespace {
 
 struct TTempFolder {
     std::string root;
     TTempFolder() {
-        std::string p = "/tmp/nuperaku-machdlg-XXXXXX";
+        std::string p = (std::filesystem::temp_directory_path() / "nuperaku-machdlg-XXXXXX").string();
         if (mkdtemp(p.data())) root = p;
         ForceDirectories(Zairai());
     }
@@ -39,7 +40,7 @@ struct TTempFolder {
 };
 
 void Shot(QWidget& W, const char* Name) {
-    if (const char* dir = std::getenv("NUPERAKU_SHOTS")) W.grab().save(QString::fromUtf8(dir) + "/" + Name);
+    SaveShot(W, QString::fromUtf8(Name));
 }
 
 TMetalMaker AllJoints() {

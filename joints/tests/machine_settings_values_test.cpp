@@ -20,7 +20,7 @@ namespace {
 struct TTempFolder {
     std::string root;
     TTempFolder() {
-        std::string p = "/tmp/nuperaku-machset-XXXXXX";
+        std::string p = (std::filesystem::temp_directory_path() / "nuperaku-machset-XXXXXX").string();
         if (mkdtemp(p.data())) root = p;
     }
     ~TTempFolder() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -91,8 +92,8 @@ protected:
     std::string dir;
     TScriptedDialogs dialogs;
     void SetUp() override {
-        char tmpl[] = "/tmp/nuperaku_dxf_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        std::string tmpl = (std::filesystem::temp_directory_path() / "nuperaku_dxf_XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
         dir = tmpl;
         SetDialogService(&dialogs);
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdlib.h>
 
 #include <cmath>
@@ -169,8 +170,8 @@ TEST_F(Braces, AnchorBoltsAndNearestSearches) {
 }
 
 TEST(BoltAutoSettings, DefaultsAndDataWorkKeys) {
-    char tmpl[] = "/tmp/bolt_settings_XXXXXX";
-    std::string dir = mkdtemp(tmpl);
+    std::string tmpl = (std::filesystem::temp_directory_path() / "bolt_settings_XXXXXX").string();
+    std::string dir = mkdtemp(tmpl.data());
     TScopedGlobal<std::string> dataDir(gDataDir, dir);
     TScopedGlobal<std::unique_ptr<TList_MastGeneral>> kata(gMastKataBolt, std::make_unique<TList_MastGeneral>());
     gMastKataBolt->Get(gMastKataBolt->Add(std::make_unique<TMastGeneral>()))->Code = 12;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -20,8 +21,8 @@ namespace {
 class TTempDir {
 public:
     TTempDir() {
-        char tmpl[] = "/tmp/model_ident_XXXXXX";
-        fPath = mkdtemp(tmpl);
+        std::string tmpl = (std::filesystem::temp_directory_path() / "model_ident_XXXXXX").string();
+        fPath = mkdtemp(tmpl.data());
     }
     ~TTempDir() {
         std::string cmd = "rm -rf '" + fPath + "'";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdlib.h>
 
 #include <cmath>
@@ -188,8 +189,8 @@ std::string PackFile(int N, int extra = 0, uint8_t boltCode = 45) {
 class TProjectDir {
 public:
     TProjectDir() {
-        char tmpl[] = "/tmp/kana_data_XXXXXX";
-        fPath = mkdtemp(tmpl);
+        std::string tmpl = (std::filesystem::temp_directory_path() / "kana_data_XXXXXX").string();
+        fPath = mkdtemp(tmpl.data());
         fOld = gDataDir;
         gDataDir = fPath;
     }

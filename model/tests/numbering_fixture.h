@@ -29,8 +29,8 @@ public:
     TNumberingScope()
         : fInfo(gBuildInfo), fIni(gIniFile), fSettings(gNumberingSettings), fZeroEps(ZeroEps),
           fClearance(gRoofClearance) {
-        char tmpl[] = "/tmp/nuperaku-numbering-XXXXXX";
-        const char* d = ::mkdtemp(tmpl);
+        std::string tmpl = (std::filesystem::temp_directory_path() / "nuperaku-numbering-XXXXXX").string();
+        const char* d = ::mkdtemp(tmpl.data());
         fDir = d ? d : "";
         gIniFile = fDir + "/環境.ini";
         gBuildInfo = TBuildInfoRec{};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -186,8 +187,8 @@ class PlanSettingsFile : public ::testing::Test {
 protected:
     std::string dir, path;
     void SetUp() override {
-        char tmpl[] = "/tmp/nuperaku_plan_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        std::string tmpl = (std::filesystem::temp_directory_path() / "nuperaku_plan_XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
         dir = tmpl;
         path = dir + "/env.ini";
     }

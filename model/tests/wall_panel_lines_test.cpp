@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <algorithm>
 #include <cstdlib>
 #include <cmath>
@@ -139,8 +140,8 @@ TEST_F(WallPanelLines, FreeColumnFacesUnlessAWallCovers) {
 // the sill top. Without a sill the bottom stays at 440 mm, inside the board:
 // no line. Hand-worked from PanelSet.ini section "A_910".
 TEST_F(WallPanelLines, DoorOverASillWithTheProjectClearances) {
-    char tmpl[] = "/tmp/panel_lines_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    std::string tmpl = (std::filesystem::temp_directory_path() / "panel_lines_XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
     const std::string dir = tmpl;
     gDataDir = dir;
     const TBuildInfoRec info = gBuildInfo;

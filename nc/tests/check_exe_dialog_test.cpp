@@ -12,6 +12,7 @@
 #include "platform/scripted_dialogs.h"
 #include "platform/string_list.h"
 #include "platform/ui/qt_text.h"
+#include "tests/support/screenshots.h"
 
 namespace {
 
@@ -67,8 +68,7 @@ TEST_F(CheckExeDialog, FourRowsShownBrowsedAndStored) {
     dlg.ExeEdit(1)->clear();                           // emptied: its key goes
     dlg.PathEdit(3)->setText(ToQString("/opt/sumi"));  // stored as typed
     dlg.resize(700, dlg.sizeHint().height());
-    const QString shot = ToQString(PathToUtf8(SystemTempFolder())) + "/of953.png";
-    dlg.grab().save(shot);
+    SaveShot(dlg, QStringLiteral("of953.png"));
     dlg.findChild<QPushButton*>("Btnok")->click();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
 

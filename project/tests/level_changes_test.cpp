@@ -94,8 +94,8 @@ TEST(LevelChanges, FramingAndPostsFollowTheLevels) {
 
 // The stored project is corrected and written; the open one comes back.
 TEST(LevelChanges, AStoredProjectIsRewrittenAndTheOpenOneReloaded) {
-    char tmpl[] = "/tmp/level_changes_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    std::string tmpl = (std::filesystem::temp_directory_path() / "level_changes_XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
     std::string root = PathFromUtf8(tmpl);
     std::array<std::string, 3> saved = {gDataPath, gDataDir, gIniFile};
     gDataPath = root + "/データ/";

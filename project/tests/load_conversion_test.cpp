@@ -237,8 +237,8 @@ TEST_F(Conversion, SnapLineToGridDivisions) {
 // and strut and ridge ones (roof < 10019), with the division count of the
 // project's settings.
 TEST_F(Conversion, ReferencePositions) {
-    char tmpl[] = "/tmp/load_conversion_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    std::string tmpl = (std::filesystem::temp_directory_path() / "load_conversion_XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
     gIniFile = PathFromUtf8(tmpl) + "/環境.ini";
     SaveFileBytes(gIniFile, "[データコンバート]\r\nグリッドピッチ=2\r\n");
     for (double x : {0.0, 91000.0}) {

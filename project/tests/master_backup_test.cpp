@@ -30,8 +30,8 @@ namespace {
 class MasterBackup : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/master_backup_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        std::string tmpl = (std::filesystem::temp_directory_path() / "master_backup_XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
         fRoot = PathFromUtf8(tmpl);
         fSaved = {gAppPath, gMastDir};
         const char* home = std::getenv("XDG_DATA_HOME");

@@ -63,8 +63,8 @@ public:
 class NewProject : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/new_project_test_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        std::string tmpl = (std::filesystem::temp_directory_path() / "new_project_test_XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
         fRoot = PathFromUtf8(tmpl);
         fSaved = {gDataPath, gDataDir, gDataTmp, gTmpPath, gIniFile, gMastDir, gIniSFile};
         gDataPath = fRoot + "/Data/";

@@ -137,8 +137,8 @@ TEST(NktnDataFile, DamagedFilesChangeNothing) {
 }
 
 TEST(NktnDataFile, FolderRoundTrip) {
-    char tmpl[] = "/tmp/nktn_data_test_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    std::string tmpl = (std::filesystem::temp_directory_path() / "nktn_data_test_XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
     std::string folder = PathFromUtf8(tmpl) + "/物件/下";
     TList_Nktn d;
     FillItem(d, 9);

@@ -1070,8 +1070,8 @@ class PlanDataFolder : public PlanDataTest {
 protected:
     void SetUp() override {
         PlanDataTest::SetUp();
-        char tmpl[] = "/tmp/plan_data_test_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        std::string tmpl = (std::filesystem::temp_directory_path() / "plan_data_test_XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
         fDir = tmpl;
         fOldDataDir = gDataDir;
         gDataDir = PathFromUtf8(fDir);

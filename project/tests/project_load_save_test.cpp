@@ -29,8 +29,8 @@ namespace {
 class ProjectFolders : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/project_load_save_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        std::string tmpl = (std::filesystem::temp_directory_path() / "project_load_save_XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
         fRoot = PathFromUtf8(tmpl);
         fSaved = {gDataPath, gDataDir, gDataTmp, gTmpPath, gIniFile};
         gDataPath = fRoot + "/データ/";

@@ -21,8 +21,8 @@ namespace {
 // the dialog offered to create; reading all back under taken names is
 // skipped when no other name is given.
 TEST(TransferDialog, WriteAllThenReadAll) {
-    char tmpl[] = "/tmp/transfer_dialog_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    std::string tmpl = (std::filesystem::temp_directory_path() / "transfer_dialog_XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
     std::string root = PathFromUtf8(tmpl), keptData = gDataPath;
     gDataPath = root + "/データ/";
     for (const char* name : {"甲", "乙"}) {

@@ -32,8 +32,8 @@ std::string Noise(size_t n, uint32_t seed) {
 class Transfer : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/project_transfer_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        std::string tmpl = (std::filesystem::temp_directory_path() / "project_transfer_XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
         fRoot = PathFromUtf8(tmpl);
         fData = fRoot + "/データ/";
         fMedia = fRoot + "/転送/";

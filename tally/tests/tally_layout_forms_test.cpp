@@ -20,6 +20,7 @@
 #include "tally/tests/tally_fixture.h"
 #include "tally/ui/tally_layout_forms.h"
 #include "tally/ui/tally_print_dialog.h"
+#include "core/tests/scratch_folder.h"
 
 namespace {
 
@@ -137,8 +138,8 @@ TEST_F(LayoutFormsTest, EditorShowsTheSampleAndAddsTexts) {
     EXPECT_EQ(e.Layout().Areas.size(), 2u);
 
     if (std::system("command -v pdftotext >/dev/null 2>&1") == 0) {
-        const std::string pdf = ::testing::TempDir() + "tally_layout_sample.pdf";
-        std::remove(pdf.c_str());
+        const TScratchFolder scratch;
+        const std::string pdf = scratch.File("tally_layout_sample.pdf");
         Printer().SetFileName(pdf);
         SetTallyPrintAnswer([](int Count, int, int& From, int& To) {
             EXPECT_EQ(Count, 1);  // the sample is one page

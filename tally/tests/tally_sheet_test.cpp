@@ -15,6 +15,7 @@
 #include "tally/tally_page_file.h"
 #include "tally/tally_pages.h"
 #include "tests/support/byte_builder.h"
+#include "core/tests/scratch_folder.h"
 
 namespace {
 
@@ -374,8 +375,8 @@ TEST_F(TallySheetTest, PrintingARangeRestoresTheShownPage) {
     BuildTallyPages(l);
     ASSERT_EQ(ReadTallyPageNames().size(), 5u);
     LoadTallyPage(4);
-    const std::string pdf = ::testing::TempDir() + "tally_range.pdf";
-    std::remove(pdf.c_str());
+    const TScratchFolder scratch;
+    const std::string pdf = scratch.File("tally_range.pdf");
     TPrinter printer;
     printer.SetFileName(pdf);
     PrintTallyPages(printer, l.Page, "集計リスト", 2, 3, 4);
@@ -458,8 +459,8 @@ TEST_F(TallySheetTest, SheetPrintsAtTrueSize) {
     MakeTextItem(1, 1, "HOUSE", 10000, 10000, 500);
     CloseTallyPageFile();
     LoadTallyPage(1);
-    const std::string pdf = ::testing::TempDir() + "tally_sheet.pdf";
-    std::remove(pdf.c_str());
+    const TScratchFolder scratch;
+    const std::string pdf = scratch.File("tally_sheet.pdf");
     TPrinter printer;
     printer.SetFileName(pdf);
     PrintTallyPages(printer, page, "集計リスト", 1, 1, 1);

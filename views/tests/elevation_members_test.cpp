@@ -31,6 +31,7 @@
 #include "views/elevation/elevation_members.h"
 #include "views/elevation/elevation_outline.h"
 #include "views/elevation/elevation_report_figures.h"
+#include "core/tests/scratch_folder.h"
 
 namespace {
 
@@ -592,8 +593,8 @@ TEST_F(ElevationMembersTest, ColumnTensionTextsOnlyWhileCalculated) {
 // The report figure through the printer to PDF: poppler reads its texts.
 TEST_F(ElevationMembersTest, ReportFigurePrintsToPdfWithItsTexts) {
     if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext missing";
-    const std::string pdf = ::testing::TempDir() + "elevation_report.pdf";
-    std::filesystem::remove(pdf);
+    const TScratchFolder scratch;
+    const std::string pdf = scratch.File("elevation_report.pdf");
     TPrinter printer;
     printer.SetFileName(pdf);
     ASSERT_TRUE(printer.SetPaperName("A4横"));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -551,8 +552,8 @@ TEST_F(ElevationTest, RenameCutsToFortyBytesOnCharacterBoundaries) {
 }
 
 TEST_F(ElevationTest, LeavingTheWindowKeepsPaperSettingsForTheNextSave) {
-    char tmpl[] = "/tmp/nuperaku-elev-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    std::string tmpl = (std::filesystem::temp_directory_path() / "nuperaku-elev-XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
     gDataDir = std::string(tmpl) + "/";
     TCommandHarness h;
     TEditorSectionHost host(h.Core, h);
@@ -617,8 +618,8 @@ TEST_F(ElevationTest, RegeneratingVentLayersKeepsAnUndoStepEvenWhenNoneComeOut) 
 }
 
 TEST_F(ElevationTest, TheFrameFileIsReadOnlyAsADxf) {
-    char tmpl[] = "/tmp/nuperaku-elev-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    std::string tmpl = (std::filesystem::temp_directory_path() / "nuperaku-elev-XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
     gDataDir = std::string(tmpl) + "/";
     const std::string dxf = std::string(NUPERAKU_SOURCE_DIR) + "/core/tests/fixtures/dxf/r12_entities.dxf";
     const struct {

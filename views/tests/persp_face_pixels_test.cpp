@@ -27,6 +27,7 @@
 #include "views/pers/persp_render.h"
 #include "views/pers/persp_window.h"
 #include "views/ui/persp_form.h"
+#include "tests/support/screenshots.h"
 
 namespace {
 
@@ -77,8 +78,7 @@ protected:
         return false;
     }
     void SaveShot(const char* Name) {
-        if (const char* dir = std::getenv("NUPERAKU_PERSPECTIVE_SHOTS"))
-            box.Buffer()->SaveToFile(std::string(dir) + "/" + Name);
+        if (const std::string file = ShotFile(Name); !file.empty()) box.Buffer()->SaveToFile(file);
     }
     TScopedGlobal<decltype(gEnvColors)> colours{gEnvColors};
     TPerspRenderer r;
@@ -227,8 +227,7 @@ TEST(PerspModeShots, TheFourModesOfTheWindow) {
         for (int y = 0; y < shots[m].height(); y += 2)
             for (int x = 0; x < shots[m].width(); x += 2) ink += shots[m].pixel(x, y) != shots[m].pixel(1, 1);
         EXPECT_GT(ink, 100) << names[m];
-        if (const char* dir = std::getenv("NUPERAKU_PERSPECTIVE_SHOTS"))
-            shots[m].save(QString::fromLocal8Bit(dir) + QStringLiteral("/") + QString::fromLatin1(names[m]));
+        ::SaveShot(shots[m], QString::fromLatin1(names[m]));
     }
     // Faces fill what lines only outline.
     EXPECT_NE(shots[0], shots[2]);

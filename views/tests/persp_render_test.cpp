@@ -15,6 +15,7 @@
 #include "tests/support/recording_canvas.h"
 #include "tests/support/scoped_global.h"
 #include "views/pers/persp_render.h"
+#include "core/tests/scratch_folder.h"
 
 namespace {
 
@@ -134,7 +135,8 @@ TEST_F(PerspRenderTest, PictureOnABitmap) {
     int cx = box.WorldToPixelX(0), cy = box.WorldToPixelY(0);
     EXPECT_NEAR(cx, 400, 2);
     EXPECT_NEAR(cy, 300, 2);
-    const auto out = std::filesystem::temp_directory_path() / "nuperaku_perspective_frame.png";
+    const TScratchFolder scratch;
+    const std::filesystem::path out = scratch.File("perspective_frame.png");
     box.Buffer()->SaveToFile(out.string());
     EXPECT_TRUE(std::filesystem::exists(out));
 }

@@ -27,6 +27,8 @@
 #include "tests/support/scoped_global.h"
 #include "views/pers/persp_window.h"
 #include "views/ui/persp_form.h"
+#include "core/tests/scratch_folder.h"
+#include "tests/support/screenshots.h"
 
 namespace {
 
@@ -119,7 +121,8 @@ TEST_F(PerspWindowTest, FirstBuildPlacesTheCameraAndStoreysHideTheirMembers) {
     EXPECT_FLOAT_EQ(w.R.Cam.Eye.Y, eye.Y + 300);
     w.RebuildScene();
     EXPECT_FLOAT_EQ(w.R.Cam.Eye.Y, eye.Y + 300);
-    box.Buffer()->SaveToFile((std::string(::testing::TempDir()) + "nuperaku_perspective_state.png"));
+    const TScratchFolder scratch;
+    box.Buffer()->SaveToFile(scratch.File("perspective_state.png"));
 
     // 面消 fills the faces: far more of the picture is painted.
     const int lines = DarkPixels(w.Bitmap());
@@ -128,13 +131,13 @@ TEST_F(PerspWindowTest, FirstBuildPlacesTheCameraAndStoreysHideTheirMembers) {
     for (int y = 0; y < w.Bitmap().Height(); y += 2)
         for (int x = 0; x < w.Bitmap().Width(); x += 2) painted += w.Bitmap().Canvas()->GetPixel(x, y) != clWhite;
     EXPECT_GT(painted, 2 * lines);
-    if (const char* path = std::getenv("NUPERAKU_PERSPECTIVE_FACES")) w.Bitmap().SaveToFile(path);
+    if (const std::string shot = ShotFile("perspective_faces.png"); !shot.empty()) w.Bitmap().SaveToFile(shot);
     // 線消 leaves out the edges behind the walls.
     w.SetMode(TPerspMode::HiddenLines);
     const int hidden = DarkPixels(w.Bitmap());
     EXPECT_GT(hidden, 100);
     EXPECT_LT(hidden, lines);
-    if (const char* path = std::getenv("NUPERAKU_PERSPECTIVE_LINES")) w.Bitmap().SaveToFile(path);
+    if (const std::string shot = ShotFile("perspective_lines.png"); !shot.empty()) w.Bitmap().SaveToFile(shot);
     // 面切 paints as much as 面消 (walls and posts meet but do not cut through).
     w.SetMode(TPerspMode::SplitFaces);
     int split = 0;
@@ -144,7 +147,8 @@ TEST_F(PerspWindowTest, FirstBuildPlacesTheCameraAndStoreysHideTheirMembers) {
 }
 
 TEST_F(PerspWindowTest, TheEnvironmentsXAxisAngleRaisesTheDefaultEye) {
-    const std::string path = std::string(::testing::TempDir()) + "nuperaku_persp_env.ini";
+    const TScratchFolder scratch;
+    const std::string path = scratch.File("persp_env.ini");
     {
         std::ofstream f(path, std::ios::binary);
         f << "[パース]\r\nX軸=30\r\nZ軸=0\r\n";
@@ -251,7 +255,7 @@ TEST_F(PerspWindowTest, FormOpensOnceAndItsButtonsMoveTheCamera) {
     for (int y = 0; y < shot.height(); y += 2)
         for (int x = 0; x < shot.width(); x += 2) dark += qGray(shot.pixel(x, y)) < 128;
     EXPECT_GT(dark, 200);
-    if (const char* path = std::getenv("NUPERAKU_PERSPECTIVE_SHOT")) shot.save(QString::fromLocal8Bit(path));
+    SaveShot(shot, QStringLiteral("perspective_window.png"));
     // A second call keeps the one window; the release frees it.
     ShowPerspectiveWindow(nullptr, 2);
     EXPECT_EQ(PerspectiveWindow(), f);

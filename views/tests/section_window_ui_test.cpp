@@ -31,6 +31,7 @@
 #include "views/elevation/section_window_model.h"
 #include "views/elevation/elevation_members.h"
 #include "views/ui/section_window.h"
+#include "tests/support/screenshots.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ TEST_F(SectionWindowUiTest, OpensOnAMarkAndDrawsItsFrame) {
         for (int x = 0; x < shot.width(); x += 2)
             if (qGray(shot.pixel(x, y)) < 128) ++dark;
     EXPECT_GT(dark, 100);
-    if (const char* path = std::getenv("NUPERAKU_ELEVATION_SHOT")) shot.save(QString::fromLocal8Bit(path));
+    SaveShot(shot, QStringLiteral("elevation_window.png"));
 
     // A second call keeps the one window.
     ShowSectionWindow(nullptr, 2, -1);
@@ -212,7 +213,7 @@ TEST_F(SectionWindowUiTest, MembersAndOpeningsShowInTheWindow) {
     // plan X 0), lifted above the wall top towards its side point.
     EXPECT_TRUE(HasLevelSegment(lines, 50000, 414000, 290000));
     const QImage shot = win->grab().toImage();
-    if (const char* path = std::getenv("NUPERAKU_ELEVATION_MEMBERS_SHOT")) shot.save(QString::fromLocal8Bit(path));
+    SaveShot(shot, QStringLiteral("elevation_members.png"));
 }
 
 TEST_F(SectionWindowUiTest, ReportFigureIsDrawnWithoutTheWindow) {

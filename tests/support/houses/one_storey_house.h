@@ -17,8 +17,8 @@
 class TProjectFolder {
 public:
     TProjectFolder() : fDir(gDataDir), fMast(gMastDir), fIniM(gIniMDir), fIniMFile(gIniMFile) {
-        char tmpl[] = "/tmp/nuperaku-calc-XXXXXX";
-        if (mkdtemp(tmpl)) fPath = tmpl;
+        std::string tmpl = (std::filesystem::temp_directory_path() / "nuperaku-calc-XXXXXX").string();
+        if (mkdtemp(tmpl.data())) fPath = tmpl;
         gDataDir = fPath;
         gMastDir = NUPERAKU_SOURCE_DIR "/data/program/Master";
         gIniMDir.clear(), gIniMFile.clear();
