@@ -16,6 +16,7 @@
 #include "model/tables/building_model.h"
 #include "platform/ini_file.h"
 #include "tests/support/scoped_global.h"
+#include "tests/support/screenshots.h"
 
 namespace {
 
@@ -70,8 +71,7 @@ TEST(JointChecksWindow, FullSearchListsTheEndAndLocatesIt) {
         w.btnReAutoJiku1Click(0);  // 全検索
         ASSERT_EQ(w.lstJiku->topLevelItemCount(), 1);
         w.resize(640, 320);
-        if (const char* dir = std::getenv("NUPERAKU_SHOT_DIR"))
-            w.grab().save(QString::fromLocal8Bit(dir) + "/error_list_after_full_search.png");
+        SaveShot(w, QStringLiteral("error_list_after_full_search.png"));
         w.lstJiku->setCurrentItem(w.lstJiku->topLevelItem(0));
         w.ListViewDblClick(w.lstJiku);
     }

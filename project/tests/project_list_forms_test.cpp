@@ -23,6 +23,7 @@
 #include "project/tests/dialog_test_folders.h"
 #include "project/ui/project_list_window.h"
 #include "project/ui/project_name_dialog.h"
+#include "tests/support/screenshots.h"
 
 namespace {
 
@@ -100,8 +101,7 @@ TEST(ProjectListForms, ColumnsLieUnderTheirButtonsAndHoldTheirTexts) {
     QTableWidget* grid = form.grdData2;
     ASSERT_EQ(grid->rowCount(), 2);
     // A screenshot to look at, when NUPERAKU_SHOTS names a folder.
-    if (const char* shots = std::getenv("NUPERAKU_SHOTS"))
-        form.grab().save(QString::fromUtf8(shots) + QStringLiteral("/project_list.png"));
+    SaveShot(form, QStringLiteral("project_list.png"));
     const QFontMetrics metrics(grid->font());
     for (int c = 0; c < grid->columnCount(); ++c) {
         SCOPED_TRACE(c);

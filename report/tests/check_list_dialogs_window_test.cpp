@@ -9,6 +9,7 @@
 #include "calc/keisan_main.h"
 #include "model/tables/building_model.h"
 #include "platform/ui/qt_text.h"
+#include "tests/support/screenshots.h"
 
 namespace {
 
@@ -23,12 +24,11 @@ void Defaults(List& l) {
     l.BuildDefaultsFrom(EvaluateCheckListRules(in));
 }
 
-// With NUPERAKU_SHOT_DIR set, the dialog is also written as a picture there.
+// The dialog as a picture, when screenshots are asked for.
 void Shot(QWidget& W, const char* Name) {
-    if (const char* dir = std::getenv("NUPERAKU_SHOT_DIR")) {
-        W.show();
-        W.grab().save(QString::fromUtf8(dir) + "/" + QString::fromLatin1(Name));
-    }
+    if (ShotsFolder().isEmpty()) return;
+    W.show();
+    SaveShot(W, QString::fromLatin1(Name));
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "report/page_painting.h"
 #include "tests/support/scoped_global.h"
 #include "views/elevation/section_window_model.h"
+#include "tests/support/screenshots.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ TEST_F(TPlanFigureFixture, PlanFigureFillsItsFrameAndLeavesTheViewAsItWas) {
     Box.Canvas()->Brush()->SetColor(clWhite);
     Box.Canvas()->FillRect(TRect{0, 0, 600, 850});
     PaintReportPage(Window, TPagePaintTarget{canvas, *Box.Canvas(), Box, true});
-    if (const char* keep = std::getenv("NUPERAKU_REPORT_SHOT")) Box.Buffer()->SaveToFile(keep);
+    if (const std::string keep = ShotFile("report_figure_page.bmp"); !keep.empty()) Box.Buffer()->SaveToFile(keep);
 
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(Box.GetWorldRect(i), before[size_t(i)], 1e-6) << i;
     EXPECT_EQ(Box.GetPixelRect(2), 600);

@@ -37,6 +37,7 @@
 #include "report/ui/ng_list_window.h"
 #include "tests/support/scoped_global.h"
 #include "tests/support/shell_output.h"
+#include "tests/support/screenshots.h"
 
 namespace {
 
@@ -157,7 +158,7 @@ TEST_F(TReportWindowFixture, PagesAreTurnedByTheEditTheButtonsAndTheTree) {
     const QImage shot = w->grab().toImage();
     EXPECT_FALSE(shot.isNull());
     // Kept for a look when asked for.
-    if (const char* keep = std::getenv("NUPERAKU_REPORT_SHOT")) shot.save(QString::fromLocal8Bit(keep));
+    SaveShot(shot, QStringLiteral("report_window.png"));
 }
 
 TEST_F(TReportWindowFixture, NGRowsOpenTheirListAndTurnToTheirPage) {

@@ -16,6 +16,7 @@
 #include "tally/tally_services.h"
 #include "tally/tests/tally_fixture.h"
 #include "tally/ui/tally_forms.h"
+#include "tests/support/screenshots.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ TEST_F(TallyFormsTest, PreviewShowsPagesAndZooms) {
     ASSERT_GE(f.PageList()->count(), 2);
     EXPECT_EQ(f.PageList()->itemText(0), QStringLiteral("1枚目"));
     EXPECT_GT(TallyPageItemCount(), 100);
-    f.grab().save(QString::fromStdString(std::string(NUPERAKU_SOURCE_DIR) + "/build/ci/tmp/tsf002_page1.png"));
+    SaveShot(f, QStringLiteral("tsf002_page1.png"));
 
     const double before = f.View().X2 - f.View().X1;
     f.HandleMouse(1, ssLeft | ssRight, 100, 100);
@@ -78,7 +79,7 @@ TEST_F(TallyFormsTest, PreviewShowsPagesAndZooms) {
     f.HandleMouse(3, ssRight, 300, 250);  // one button still held
     f.HandleMouse(3, 0, 300, 250);
     EXPECT_LT(f.View().X2 - f.View().X1, before / 3);
-    f.grab().save(QString::fromStdString(std::string(NUPERAKU_SOURCE_DIR) + "/build/ci/tmp/tsf002_zoom.png"));
+    SaveShot(f, QStringLiteral("tsf002_zoom.png"));
     // Left and up: back to the view before.
     f.HandleMouse(1, ssLeft | ssRight, 300, 300);
     f.HandleMouse(2, ssLeft | ssRight, 200, 200);
