@@ -1,5 +1,6 @@
 #include "model/access/member_info.h"
 
+#include <array>
 #include <cmath>
 
 #include "core/master_catalogue.h"
@@ -191,6 +192,17 @@ void PostCommon(TMemberView& d, const R& r) {
     d.Line2 = TSegment2D{r.Pos, r.Pos};
 }
 
+// Foot and head storeys of a post and its top and bottom above each:
+// offsets = foot top, foot bottom, head top, head bottom.
+void PostStoreys(TMemberView& d, TLevels L, Byte foot, Byte head, const std::array<Double, 4>& offsets) {
+    d.FloorS = foot;
+    d.FloorE = head;
+    d.ZTopS = L(foot) + offsets[0];
+    d.ZBotS = L(foot) + offsets[1];
+    d.ZTopE = L(head) + offsets[2];
+    d.ZBotE = L(head) + offsets[3];
+}
+
 // Insulation and board pieces: list items with a storey, three material
 // values and a name, and no joints.
 template <class Item>
@@ -283,12 +295,7 @@ TMemberView FillFrom(const TColmRec& r, TLevels L) {
     d.Kind = ColumnKind(r.ColmType);
     d.SubType = r.ColmType;
     PostCommon(d, r);
-    d.FloorS = r.FloorLo;
-    d.FloorE = r.FloorHi;
-    d.ZTopS = L(r.FloorLo) + r.Z1;
-    d.ZBotS = L(r.FloorLo) + r.Z1b;
-    d.ZTopE = L(r.FloorHi) + r.Z2;
-    d.ZBotE = L(r.FloorHi) + r.Z2b;
+    PostStoreys(d, L, r.FloorLo, r.FloorHi, {r.Z1, r.Z1b, r.Z2, r.Z2b});
     d.EndFlagsS = r.EndFlags1;
     d.EndFlagsE = r.EndFlags2;
     d.PostByte1 = r.PostByte131;
@@ -305,12 +312,7 @@ TMemberView FillFrom(const TTukaRec& r, TLevels L) {
     TMemberView d{};
     d.Kind = kKindTuka;
     PostCommon(d, r);
-    d.FloorS = r.Floor1;
-    d.FloorE = r.Floor2;
-    d.ZTopS = L(r.Floor1) + r.Z1;
-    d.ZBotS = L(r.Floor1) + r.SavedZ1;
-    d.ZTopE = L(r.Floor2) + r.Z2;
-    d.ZBotE = L(r.Floor2) + r.SavedZ2;
+    PostStoreys(d, L, r.Floor1, r.Floor2, {r.Z1, r.SavedZ1, r.Z2, r.SavedZ2});
     d.EndFlagsS = r.HardwareBits1;
     d.EndFlagsE = r.HardwareBits2;
     d.PostByte1 = r.FootWins;
