@@ -41,6 +41,9 @@ struct TMemberView {
 };
 #pragma pack(pop)
 
+// The kind of an empty view: the address named no element with a view.
+constexpr Byte kKindNoElement = 0;
+
 // The name most callers still use.
 using TBuzaiInfoRec = TMemberView;
 
