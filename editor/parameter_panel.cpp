@@ -1056,3 +1056,48 @@ void TPF301::LoadPictures() {
 void TPF301::PanelMoved(int32_t Left, int32_t Top, int32_t Width) {
     if (MoveSideWindows) MoveSideWindows(Left + Width, Top);
 }
+
+// ---- The panel window's events ----
+
+TPanelWindowStyle TPF301::WindowStyle() const {
+    TPanelWindowStyle s;
+    s.ObjectName = "PF301";
+    s.Caption = cFormCaption;
+    s.FontFamily = "IPAPMincho";
+    s.BarHeight = cBarHeight;
+    s.PropertiesAbovePage = true;
+    s.MemoRow = true;
+    s.RebuildsPages = true;
+    s.FocusFirstInput = true;
+    return s;
+}
+
+// Numeric edits take digits, ".", "-" and the editing keys only; a text
+// edit takes any key.
+bool TPF301::EditTakesKey(uint8_t Page, std::string_view Name, char Key, bool CtrlOrAlt) {
+    if (EditTakesText(Page, Name)) return true;
+    return EditKeyAccepted(Key, !EditRefusesMinus(Name), CtrlOrAlt);
+}
+
+void TPF301::EditExited(uint8_t Page, std::string_view Name) {
+    TPanelControl& c = this->Page(Page)[Name];
+    if (!EditTakesText(Page, Name)) c.Text = CleanNumberText(c.Text, EditRoundsOnExit(Name));
+    ControlChanged(Page, Name, false);
+}
+
+void TPF301::ComboChanged(uint8_t Page, std::string_view Name) {
+    if (Name.size() > 3 && Name.substr(Name.size() - 3) == "Zai") cmbZaiChange(Page, Name);
+    cmbWidthChange(Name);
+    if (Name == "cmbClmInpTyp" || Name == "cmbBemOfsTyp") cmbClmInpTypChange();
+    ControlChanged(Page, Name, false);
+}
+
+// On the bulk wall page a second click on a checked button clears it.
+void TPF301::RadioPressed(uint8_t Page, std::string_view Name) {
+    if (Page == cBulkWallPage) RdoChgAMouseDown(Page, Name);
+}
+
+void TPF301::RadioClicked(uint8_t Page, std::string_view Name, bool ShiftHeld) {
+    if (Page == cBulkWallPage) RdoChgAMouseUp(Page, Name);
+    ControlChanged(Page, Name, ShiftHeld);
+}

@@ -3,7 +3,7 @@
 // The plan's parameter panel (TPF301, 処理[方法]値入力): 117 pages held as
 // plain control models, the readers' protocol, placing on the screen, the
 // page set-up, the project start values and the shared input behaviour.
-// The Qt window (editor/ui/) shows the current page through TPF301View.
+// The one panel window (core/ui/panel_window.h) shows the current page.
 
 #include <array>
 #include <cstdint>
@@ -14,6 +14,7 @@
 
 #include "core/globals_records.h"
 #include "core/panel_readers.h"
+#include "core/panel_view.h"
 #include "editor/parameter_panel_controls.h"
 #include "platform/graphics.h"
 
@@ -23,27 +24,6 @@ class TMastSheet;
 // Screen rectangles of the panel's window (left, top, right, bottom).
 using TPanelRect = TRect;
 
-// What the panel asks of its window.
-class TPF301View {
-public:
-    virtual ~TPF301View() = default;
-    // The current page changed or its controls did: rebuild or refresh.
-    virtual void PageChanged() = 0;
-    virtual void SetCaption(const std::string& Caption) = 0;
-    virtual void SetClientSize(int32_t Width, int32_t Height) = 0;
-    virtual void MoveTo(int32_t Left, int32_t Top) = 0;
-    // The window's outer size.
-    virtual int32_t WindowWidth() const = 0;
-    virtual int32_t WindowHeight() const = 0;
-    virtual TPanelRect WorkArea() const = 0;
-    // Runs the modal loop; true when it closed with 確定.
-    virtual bool ShowModal() = 0;
-    virtual void ShowNonModal() = 0;
-    virtual bool OnScreen() const = 0;
-    virtual void Hide() = 0;
-    // The window's values into the model before a read.
-    virtual void CommitEdits() = 0;
-};
 
 // The slot table: name and usage position of each of the 70 slots.
 struct TInputSizeSlotDef {
@@ -76,7 +56,7 @@ std::string CleanNumberText(std::string_view Text, bool Round4);
 bool EditRefusesMinus(std::string_view Name);
 bool EditRoundsOnExit(std::string_view Name);
 
-class TPF301 : public TPF301Reader {
+class TPF301 : public TPF301Reader, public TPanelPageSet {
 public:
     static constexpr int cPageCount = 117;
     static constexpr const char* cFormCaption = "処理[方法]値入力";
@@ -85,12 +65,30 @@ public:
     static constexpr const char* cValidationHeading = "入力制限エラー";
     static constexpr int cDesignWidth = 771, cDesignHeight = 684;
     static constexpr int cBarHeight = 40;
+    // The bulk wall change page, whose radios clear on a second click.
+    static constexpr uint8_t cBulkWallPage = 107;
 
     // Runs the creation steps (every page set up, slots created).
     TPF301();
     ~TPF301() override;
 
-    void SetView(TPF301View* View) { fView = View; }
+    // The page set the panel window shows.
+    TPanelWindowStyle WindowStyle() const override;
+    int PageCount() const override { return cPageCount; }
+    TPanelPage* ControlsOfPage(int Index) override { return PagePanel(Index); }
+    void FormShow() override { EnableCalcInputs(); }
+    bool EditTakesKey(uint8_t Page, std::string_view Name, char Key, bool CtrlOrAlt) override;
+    void EditExited(uint8_t Page, std::string_view Name) override;
+    void ComboChanged(uint8_t Page, std::string_view Name) override;
+    void ComboDeleteKey(uint8_t Page, std::string_view Name) override { cmbKeisanKeyUp(Page, Name); }
+    void RadioPressed(uint8_t Page, std::string_view Name) override;
+    void RadioClicked(uint8_t Page, std::string_view Name, bool ShiftHeld) override;
+    void SpeedButtonClicked(uint8_t Page, std::string_view Name, bool Down) override {
+        btnBasInpMastClick(Page, Name, Down);
+    }
+    std::string GridCodeText(int Tag, std::string_view Code) const override { return GridCodeName(Tag, Code); }
+
+    void SetView(TPanelView* View) override { fView = View; }
     void SetModalGate(TPanelModalGate* Gate) { fGate = Gate; }
     // The storey count of the open project (building information).
     void SetStoreyCount(int N) { fStoreyCount = N; }
@@ -114,11 +112,11 @@ public:
     void DropShownPage();
     // The window moved: the side windows follow its right edge; the
     // remembered place stays.
-    void PanelMoved(int32_t Left, int32_t Top, int32_t Width);
+    void PanelMoved(int32_t Left, int32_t Top, int32_t Width) override;
 
-    TPanelPage& Page(int Index);
+    TPanelPage& Page(int Index) override;
     const TPanelPage& Page(int Index) const;
-    int CurrentPage() const { return fCurrent; }
+    int CurrentPage() const override { return fCurrent; }
     // Raises on an index above 116; page 0 has none (nullptr).
     TPanelPage* PagePanel(int Index);
 
@@ -171,7 +169,7 @@ public:
     void cmbOpenInp_GroupChange();
 
     // The 確定 button: false keeps the window open.
-    bool btnOkClick();
+    bool btnOkClick() override;
     // A species combo changed (the grade cascade).
     void cmbZaiChange(uint8_t Page, std::string_view ComboName);
     // The floor panel page: サネ 有り when the stock holds the chosen panel
@@ -184,7 +182,7 @@ public:
 
     // A control of the current page changed in the window (a list choice,
     // a box or radio clicked, an edit left): its page handler runs.
-    void ControlChanged(uint8_t Page, std::string_view Name, bool ShiftHeld);
+    void ControlChanged(uint8_t Page, std::string_view Name, bool ShiftHeld) override;
     // The text master window (TMF003) beside the panel; until it exists the
     // button says the not-available message.
     std::function<void(int32_t X, int32_t Y)> OpenTextMaster;
@@ -254,11 +252,11 @@ public:
     // widths, 4 heights) of a grid page.
     // The codes a grid cell's editor offers (Row: the cell's row, for pages
     // whose rows differ).
-    std::vector<std::string> GridEditorCodes(int Page, int Column, int Row = -1) const;
+    std::vector<std::string> GridEditorCodes(int Page, int Column, int Row = -1) const override;
     void chkMabaUkInp_UClick();
     void chkMabaUk_TopClick();
     // The edit the window focuses after a refused 確定; empty: none.
-    const std::string& FocusRequest() const { return fFocusRequest; }
+    std::string FocusRequest() const override { return fFocusRequest; }
     // The controls of page 37 hidden while only its calculation inputs show.
     static constexpr std::array<const char*, 14> cWallPageControls = {
         "lblWallInp_Bai", "lblWallInp_BaiU", "lblWallInp_Atu", "lblWallInp_AtuU", "bvlWallInp_Code",
@@ -282,8 +280,8 @@ public:
     int32_t Left() const { return fLeft; }
     int32_t Top() const { return fTop; }
     uint8_t StudMethodDefault() const { return fStudBase; }
-    const std::vector<std::string>& PropertyRows() const { return fProperties; }
-    bool BarShown() const { return fBarShown; }
+    const std::vector<std::string>& PropertyRows() const override { return fProperties; }
+    bool BarShown() const override { return fBarShown; }
     int32_t ClientWidth() const { return fClientW; }
     int32_t ClientHeight() const { return fClientH; }
     const std::string& Caption() const { return fCaption; }
@@ -484,7 +482,7 @@ private:
     uint8_t fCurrentLevel = 0;
     std::string fFocusRequest;
 
-    TPF301View* fView = nullptr;
+    TPanelView* fView = nullptr;
     TPanelModalGate* fGate = nullptr;
     std::array<TPanelPage, cPageCount> fPages;
     int fCurrent = 0;

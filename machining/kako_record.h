@@ -235,6 +235,19 @@ struct TSlopedBlock {
 };
 
 // Members on a post top, per face 0..3, and the joint under them.
+// The ten values of a face, in record order.
+enum TColmTopValue {
+    ctRise,          // 兜蟻: the member's top above the bearer's
+    ctBearerWidth,
+    ctWidth,
+    ctDepth,         // the member's section
+    ctOver,          // the member's top above the post top
+    ctOffset,        // the member's offset across the face
+    ctEndDist,       // from the face to the member's end inside the post
+    ctSeat,
+    ctCutDepth,      // from the post top down to the member's bottom
+    ctValue          // a length of the member's joint record
+};
 struct TColmTopGroup {
     std::array<Byte, 4> Used{};
     std::array<Integer, 4> Member{};

@@ -170,7 +170,7 @@ protected:
     // front sheathing chosen on the page (-1: the project's default).
     void Walls(uint8_t Class, Integer Face, std::initializer_list<std::pair<TPoint2D, TPoint2D>> Lines) {
         Begin(cOpWall_Inp);
-        fView->Script.push_back([Class, Face](TPF301& P) {
+        fView->Then([Class, Face](TPF301& P) {
             TPanelPage& p = P.Page(37);
             p["edtWallInp_Atu"].Text = "105";
             // The page keeps the class last chosen: the designer sets it each time.
@@ -191,7 +191,7 @@ protected:
     // Beams of 105 x 240 along lines from point to point.
     void Beams(std::initializer_list<std::pair<TPoint2D, TPoint2D>> Lines) {
         Begin(cOpBeam_Inp);
-        fView->Script.push_back([](TPF301& P) {
+        fView->Then([](TPF301& P) {
             TPanelPage& p = P.Page(8);
             FirstMaterial(P, 8, "cmbBemInpZai", "cmbBemInpTou");
             Pick(p["cmbBemInpW"].Combo, "105");
@@ -207,7 +207,7 @@ protected:
     }
     void Opening(const TPoint2D& P, const char* W, const char* Ht, const char* Z) {
         Begin(cOpOpen_Inp, 9);
-        fView->Script.push_back([=](TPF301& Panel) {
+        fView->Then([=](TPF301& Panel) {
             TPanelPage& p = Panel.Page(40);
             p.CheckRadio("rdoOpenInp_Zroot3");
             p["edtOpenInp_W"].Text = W;

@@ -66,7 +66,7 @@ protected:
 
 TEST_F(RealPanelCommands, ColumnsAndWallsFromThePagesAndTheSilentContinuousPath) {
     Begin(cOpColm_Inp, 1);
-    fView->Script.push_back([](TPF301& P) {
+    fView->Then([](TPF301& P) {
         TPanelPage& p = P.Page(5);
         p["cmbClmInpTyp"].Combo.Select(p["cmbClmInpTyp"].Combo.Items.IndexOfObject(1));
         P.cmbClmInpTypChange();
@@ -87,7 +87,7 @@ TEST_F(RealPanelCommands, ColumnsAndWallsFromThePagesAndTheSilentContinuousPath)
     for (Integer i = 1; i <= H.Model->Columns.Count(); ++i)
         H.Model->Columns[i].Flags = H.Model->Columns[i].Flags | kFlagDisplayed;
     Begin(cOpWall_Inp);
-    fView->Script.push_back([](TPF301& P) { P.Page(37)["edtWallInp_Atu"].Text = "120"; });
+    fView->Then([](TPF301& P) { P.Page(37)["edtWallInp_Atu"].Text = "120"; });
     H.Click({0, 0});
     H.Click({364000, 0});
     H.Click({182000, 0});
@@ -152,7 +152,7 @@ TEST_F(RealPanelCommands, WallAndOpeningPagesMeasureFromTheStoreysLevel) {
     gCurLevelIndex = 3;
     std::string wallBase, openingBase;
     Begin(cOpWall_Inp1);
-    fView->Script.push_back([&](TPF301& P) {
+    fView->Then([&](TPF301& P) {
         TPanelPage& p = P.Page(38);
         wallBase = p["lblWallInp1_Kijun"].Caption;
         p["edtWallInp1_Atu"].Text = "105";
@@ -165,7 +165,7 @@ TEST_F(RealPanelCommands, WallAndOpeningPagesMeasureFromTheStoreysLevel) {
     EXPECT_EQ(+H.Model->Walls[1].FloorLo, 1);
 
     Begin(cOpWall_Inp);
-    fView->Script.push_back([](TPF301& P) { P.Page(37)["edtWallInp_Atu"].Text = "105"; });
+    fView->Then([](TPF301& P) { P.Page(37)["edtWallInp_Atu"].Text = "105"; });
     H.Click({0, 273000});
     H.Click({364000, 273000});
     H.Click({182000, 273000});
@@ -174,7 +174,7 @@ TEST_F(RealPanelCommands, WallAndOpeningPagesMeasureFromTheStoreysLevel) {
     EXPECT_EQ(+H.Model->Walls[2].FloorHi, 2);
 
     Begin(cOpOpen_Inp, 9);
-    fView->Script.push_back([&](TPF301& P) {
+    fView->Then([&](TPF301& P) {
         TPanelPage& p = P.Page(40);
         openingBase = p["rdoOpenInp_Zroot3"].Caption;
         p.CheckRadio("rdoOpenInp_Zroot3");
@@ -202,7 +202,7 @@ TEST_F(RealPanelCommands, WallStandsOnTheChosenLevelRecordsOffset) {
     const int32_t record = H.Model->Grids.Append(fl);
     gCurLevelIndex = record;
     Begin(cOpWall_Inp);
-    fView->Script.push_back([](TPF301& P) { P.Page(37)["edtWallInp_Atu"].Text = "105"; });
+    fView->Then([](TPF301& P) { P.Page(37)["edtWallInp_Atu"].Text = "105"; });
     H.Click({0, 0});
     H.Click({364000, 0});
     H.Click({182000, 0});
@@ -227,7 +227,7 @@ TEST_F(RealPanelCommands, WallPagesCarryTheirSheathingIntoTheWalls) {
     TScopedGlobal<std::unique_ptr<TList_MastGeneral>> men{gMastBaiWallMen, std::move(sheathing)};
     gCurLevelIndex = 3;
     Begin(cOpWall_Inp);
-    fView->Script.push_back([](TPF301& P) {
+    fView->Then([](TPF301& P) {
         TPanelPage& p = P.Page(37);
         p["edtWallInp_Atu"].Text = "105";
         Pick(p["cmbWallInp_FrMen"].Combo, "構造用合板");
@@ -237,7 +237,7 @@ TEST_F(RealPanelCommands, WallPagesCarryTheirSheathingIntoTheWalls) {
     H.Click({364000, 0});
     H.Click({182000, 0});
     Begin(cOpWall_Inp1);
-    fView->Script.push_back([](TPF301& P) {
+    fView->Then([](TPF301& P) {
         TPanelPage& p = P.Page(38);
         p["edtWallInp1_Atu"].Text = "105";
         Pick(p["cmbWallInp1_BkMen"].Combo, "構造用合板");
@@ -278,7 +278,7 @@ TEST_F(RealPanelCommands, ColumnsThenWallsGiveTheStoreysFloorOutline) {
     for (Integer i = 1; i <= H.Model->Columns.Count(); ++i)
         H.Model->Columns[i].Flags = H.Model->Columns[i].Flags | kFlagDisplayed;
     Begin(cOpWall_Inp);
-    fView->Script.push_back([](TPF301& P) { P.Page(37)["edtWallInp_Atu"].Text = "105"; });
+    fView->Then([](TPF301& P) { P.Page(37)["edtWallInp_Atu"].Text = "105"; });
     const TPoint2D ring[5] = {{0, 0}, {728000, 0}, {728000, 546000}, {0, 546000}, {0, 0}};
     for (int k = 0; k < 4; ++k) {
         H.Click(ring[k]);

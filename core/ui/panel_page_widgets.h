@@ -1,9 +1,8 @@
 #pragma once
 
-// The widgets of one panel page, shared by the plan and roof panel windows:
-// the page's controls laid out row by row, and the control model copied into
-// them after every change. Each window makes its own widgets, since what a
-// widget does when edited is the window's business.
+// The widgets of one panel page, for the panel window: the page's controls
+// laid out row by row, and the control model copied into them after every
+// change. The window makes each widget and wires it to the panel.
 
 #include <functional>
 

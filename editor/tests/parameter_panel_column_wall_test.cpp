@@ -11,6 +11,7 @@
 #include "core/master_catalogue.h"
 #include "core/program_paths.h"
 #include "editor/parameter_panel.h"
+#include "tests/support/scripted_panel_view.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "platform/dialogs.h"
@@ -55,44 +56,7 @@ TMasterList General(Integer First, std::initializer_list<std::pair<const char*, 
 // The window as the panel sees it: each modal showing runs the next script
 // step and presses 確定 (true) or 中止 (false); a refused 確定 keeps the
 // window open for the next step.
-class TFakeView : public TPF301View {
-public:
-    explicit TFakeView(TPF301& Panel) : fPanel(Panel) {}
-    std::deque<std::pair<std::function<void(TPF301&)>, bool>> Script;
-    bool Shown = false;
-    int Refused = 0;
-
-    void PageChanged() override {}
-    void SetCaption(const std::string&) override {}
-    void SetClientSize(int32_t, int32_t) override {}
-    void MoveTo(int32_t, int32_t) override {}
-    int32_t WindowWidth() const override { return 400; }
-    int32_t WindowHeight() const override { return 300; }
-    TPanelRect WorkArea() const override { return {0, 0, 1920, 1040}; }
-    bool ShowModal() override {
-        Shown = true;
-        while (!Script.empty()) {
-            auto [edit, confirm] = std::move(Script.front());
-            Script.pop_front();
-            if (edit) edit(fPanel);
-            if (!confirm) break;
-            if (fPanel.btnOkClick()) {
-                Shown = false;
-                return true;
-            }
-            ++Refused;
-        }
-        Shown = false;
-        return false;
-    }
-    void ShowNonModal() override { Shown = true; }
-    bool OnScreen() const override { return Shown; }
-    void Hide() override { Shown = false; }
-    void CommitEdits() override {}
-
-private:
-    TPF301& fPanel;
-};
+using TFakeView = TScriptedPanelView<TPF301>;
 
 TPanelCall Call(const char* Caption, bool Silent = false) {
     TPanelCall c;
@@ -116,6 +80,7 @@ protected:
         Levels();
         fPanel = std::make_unique<TPF301>();
         fView = std::make_unique<TFakeView>(*fPanel);
+        fView->RetryRefused = true;
         fPanel->SetView(fView.get());
         fPanel->SetStoreyCount(2);
     }

@@ -16,6 +16,7 @@
 #include "core/program_paths.h"
 #include "core/project_settings.h"
 #include "editor/parameter_panel.h"
+#include "tests/support/scripted_panel_view.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/level_heights.h"
@@ -57,46 +58,7 @@ TMasterList Master(Integer First, std::initializer_list<const char*> Names) {
 
 // The window as the panel sees it; the modal loop runs the next scripted
 // user action and then presses 確定 (true) or 中止 (false).
-class TFakeView : public TPF301View {
-public:
-    explicit TFakeView(TPF301& Panel) : fPanel(Panel) {}
-    std::deque<std::pair<std::function<void(TPF301&)>, bool>> Script;
-    bool Shown = false;
-
-    void PageChanged() override {}
-    void SetCaption(const std::string&) override {}
-    void SetClientSize(int32_t, int32_t) override {}
-    void MoveTo(int32_t, int32_t) override {}
-    int32_t WindowWidth() const override { return 400; }
-    int32_t WindowHeight() const override { return 300; }
-    TPanelRect WorkArea() const override { return {0, 0, 1920, 1040}; }
-    bool ShowModal() override {
-        if (Script.empty()) return false;
-        auto [edit, confirm] = std::move(Script.front());
-        Script.pop_front();
-        Shown = true;
-        if (edit) edit(fPanel);
-        // 確定 stays open on a refused value; the script then goes on.
-        while (confirm && !fPanel.btnOkClick()) {
-            if (Script.empty()) {
-                Shown = false;
-                return false;
-            }
-            std::tie(edit, confirm) = std::move(Script.front());
-            Script.pop_front();
-            if (edit) edit(fPanel);
-        }
-        Shown = false;
-        return confirm;
-    }
-    void ShowNonModal() override { Shown = true; }
-    bool OnScreen() const override { return Shown; }
-    void Hide() override { Shown = false; }
-    void CommitEdits() override {}
-
-private:
-    TPF301& fPanel;
-};
+using TFakeView = TScriptedPanelView<TPF301>;
 
 struct TTempFolder {
     std::string Path = (std::filesystem::temp_directory_path() / "nuperaku-members-XXXXXX").string();
@@ -115,6 +77,7 @@ protected:
         SetDialogService(&fDialogs);
         fPanel = std::make_unique<TPF301>();
         fView = std::make_unique<TFakeView>(*fPanel);
+        fView->RetryRefused = true;
         fPanel->SetView(fView.get());
     }
     ~MemberPages() override { SetDialogService(nullptr); }

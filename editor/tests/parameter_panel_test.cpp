@@ -1,4 +1,5 @@
 #include "editor/parameter_panel.h"
+#include "tests/support/scripted_panel_view.h"
 
 #include <gtest/gtest.h>
 
@@ -42,40 +43,7 @@ std::unique_ptr<TMastSet> SmallMasterSet() {
 
 // The window as the panel sees it: a 771 x 684 window on a 1920 x 1040
 // work area; the modal loop runs the next scripted user action.
-class TFakeView : public TPF301View {
-public:
-    explicit TFakeView(TPF301& Panel) : fPanel(Panel) {}
-    // Edit the page, then press 確定 (true) or 中止 (false).
-    std::deque<std::pair<std::function<void(TPF301&)>, bool>> Script;
-    int Modal = 0, NonModal = 0, Hides = 0;
-    bool Shown = false;
-    std::string LastCaption;
-    int32_t Left = -1, Top = -1;
-
-    void PageChanged() override {}
-    void SetCaption(const std::string& C) override { LastCaption = C; }
-    void SetClientSize(int32_t, int32_t) override {}
-    void MoveTo(int32_t L, int32_t T) override { Left = L, Top = T; }
-    int32_t WindowWidth() const override { return 771; }
-    int32_t WindowHeight() const override { return 684; }
-    TPanelRect WorkArea() const override { return {0, 0, 1920, 1040}; }
-    bool ShowModal() override {
-        ++Modal;
-        if (Script.empty()) return false;
-        auto [edit, confirm] = std::move(Script.front());
-        Script.pop_front();
-        if (edit) edit(fPanel);
-        // 確定 stays open on a refused value; the script then cancels.
-        return confirm && fPanel.btnOkClick();
-    }
-    void ShowNonModal() override { ++NonModal, Shown = true; }
-    bool OnScreen() const override { return Shown; }
-    void Hide() override { ++Hides, Shown = false; }
-    void CommitEdits() override {}
-
-private:
-    TPF301& fPanel;
-};
+using TFakeView = TScriptedPanelView<TPF301>;
 
 class TGateCount : public TPanelModalGate {
 public:
@@ -90,6 +58,7 @@ protected:
         SetDialogService(&fDialogs);
         fPanel = std::make_unique<TPF301>();
         fView = std::make_unique<TFakeView>(*fPanel);
+        fView->Width = 771, fView->Height = 684;
         fPanel->SetView(fView.get());
         fPanel->SetModalGate(&fGate);
     }
@@ -172,7 +141,7 @@ TEST_F(ParameterPanel, SilentReaderHandsBackTheLastConfirmedValues) {
     TBeamInputValues first;
     first.MovesEnabled = true;
     ASSERT_TRUE(fPanel->ReadBeamInput(Call("梁の入力", 1800, 500), first));
-    EXPECT_EQ(fView->Modal, 1);
+    EXPECT_EQ(fView->Modals, 1);
     EXPECT_EQ(fView->LastCaption, "梁の入力");
     EXPECT_EQ(fView->Left, 999);
     EXPECT_EQ(first.TopHeight, 250000);
@@ -186,8 +155,8 @@ TEST_F(ParameterPanel, SilentReaderHandsBackTheLastConfirmedValues) {
     again.MovesEnabled = true;
     again.TopHeight = -1;
     ASSERT_TRUE(fPanel->ReadBeamInput(Call("梁の入力", 0, 0, true), again));
-    EXPECT_EQ(fView->Modal, 1);  // nothing shown
-    EXPECT_EQ(fView->NonModal, 0);
+    EXPECT_EQ(fView->Modals, 1);  // nothing shown
+    EXPECT_EQ(fView->NonModals, 0);
     EXPECT_EQ(again.TopHeight, first.TopHeight);
     EXPECT_EQ(again.WidthCode, first.WidthCode);
     EXPECT_EQ(again.HeightCode, first.HeightCode);
@@ -218,8 +187,8 @@ TEST_F(ParameterPanel, ToolWindowModes) {
     c.Mode = cPanelModeShow;
     c.Anchor = 2;
     EXPECT_FALSE(fPanel->ReadBeamInput(c, v));
-    EXPECT_EQ(fView->NonModal, 1);
-    EXPECT_EQ(fView->Modal, 0);
+    EXPECT_EQ(fView->NonModals, 1);
+    EXPECT_EQ(fView->Modals, 0);
     EXPECT_FALSE(fPanel->BarShown());
     c.Mode = cPanelModeReadBack;
     EXPECT_TRUE(fPanel->ReadBeamInput(c, v));  // on screen: read

@@ -1,4 +1,5 @@
-#include "editor/ui/parameter_panel_window.h"
+#include "core/ui/panel_window.h"
+#include "editor/parameter_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,7 @@ protected:
         w.Name = "石膏ボード";
         gMastWall->Append(w);
         fPanel = std::make_unique<TPF301>();
-        fWindow = std::make_unique<TPF301Window>(*fPanel, nullptr);
+        fWindow = std::make_unique<TPanelWindow>(*fPanel, nullptr);
         fPanel->SetView(fWindow.get());
     }
     ~ParameterPanelWindow() override { fPanel->SetView(nullptr); }
@@ -78,7 +79,7 @@ protected:
     TScopedGlobal<std::unique_ptr<TMastSet>> fSet;
     TScopedGlobal<std::unique_ptr<TList_MastGeneral>> fWalls;
     std::unique_ptr<TPF301> fPanel;
-    std::unique_ptr<TPF301Window> fWindow;
+    std::unique_ptr<TPanelWindow> fWindow;
 };
 
 template <class W>

@@ -20,7 +20,8 @@
 #include "commands/plan_input_commands.h"
 #include "commands/wall_column_commands.h"
 #include "core/program_paths.h"
-#include "editor/ui/parameter_panel_window.h"
+#include "core/ui/panel_window.h"
+#include "editor/parameter_panel.h"
 #include "editor/plan_view_state.h"
 #include "editor/ui/plan_editor_window.h"
 #include "model/generation/derived_refresh.h"
@@ -71,7 +72,7 @@ protected:
         timer.setInterval(50);
         QObject::connect(&timer, &QTimer::timeout, [&] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (!dynamic_cast<TPF301Window*>(modal)) return;
+            if (!dynamic_cast<TPanelWindow*>(modal)) return;
             timer.stop();
             if (Fill) Fill(modal);
             if (auto* ok = modal->findChild<QPushButton*>(QStringLiteral("btnOk"))) ok->click();

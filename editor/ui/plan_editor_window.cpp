@@ -30,6 +30,7 @@
 #include "core/paper_layout.h"
 #include "core/program_ini.h"
 #include "core/program_paths.h"
+#include "core/ui/panel_window.h"
 #include "drawing/draw_params.h"
 #include "drawing/grid_drawing.h"
 #include "drawing/member_texts.h"
@@ -55,7 +56,6 @@
 #include "editor/ui/error_list_binding.h"
 #include "editor/ui/keisan_result_binding.h"
 #include "editor/ui/new_project_dialogs.h"
-#include "editor/ui/parameter_panel_window.h"
 #include "editor/ui/pattern_grid_widget.h"
 #include "geometry/key_guard.h"
 #include "geometry/ui/button_panel_widget.h"
@@ -73,7 +73,6 @@
 #include "project/ui/project_list_window.h"
 #include "project/ui/project_name_dialog.h"
 #include "roof/panel/roof_option_panel.h"
-#include "roof/ui/roof_option_panel_window.h"
 #include "calc/check_list_model.h"
 #include "calc/ui/stress_diagram_window.h"
 #include "views/ui/persp_form.h"
@@ -914,9 +913,8 @@ void TPF900::CreatePanel() {
     if (gPF301Exists) return;
     fPanel = std::make_unique<TPF301>();
     PF301 = fPanel.get();
-    fPanelWindow = std::make_unique<TPF301Window>(*fPanel, this);
+    fPanelWindow = std::make_unique<TPanelWindow>(*fPanel, this);
     fPanelGate = std::make_unique<TCoreModalGate>(*fCore);
-    fPanel->SetView(fPanelWindow.get());
     fPanel->SetModalGate(fPanelGate.get());
     fPanel->PostCommandEvent = [this](uint8_t Event) { fCore->PostCommandEvent(Event); };
     fCore->SetPanel(fPanel.get());
@@ -927,8 +925,7 @@ void TPF900::CreateRoofPanel() {
     if (gTF301Exists) return;
     fRoofPanel = std::make_unique<TTF301>(gBuildInfo.Module > 0 ? gBuildInfo.Module : 91000);
     TF301 = fRoofPanel.get();
-    fRoofPanelWindow = std::make_unique<TTF301Window>(*fRoofPanel, this);
-    fRoofPanel->SetView(fRoofPanelWindow.get());
+    fRoofPanelWindow = std::make_unique<TPanelWindow>(*fRoofPanel, this);
     fRoofPanel->SetModalGate(fPanelGate.get());
     fCore->SetRoofPanel(fRoofPanel.get());
     if (RoofPanelCreated) RoofPanelCreated(*fRoofPanel, *fRoofPanelWindow);

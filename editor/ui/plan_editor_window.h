@@ -18,7 +18,7 @@
 #include "platform/menus.h"
 
 class TTF301;
-class TTF301Window;
+class TPanelWindow;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -184,12 +184,12 @@ private:
     void CreatePanel();
     void ReleasePanel();
     std::unique_ptr<TPF301> fPanel;
-    std::unique_ptr<class TPF301Window> fPanelWindow;
+    std::unique_ptr<TPanelWindow> fPanelWindow;
     std::unique_ptr<TPanelModalGate> fPanelGate;
     // The roof option panel: created after the first project load.
     void CreateRoofPanel();
     std::unique_ptr<TTF301> fRoofPanel;
-    std::unique_ptr<TTF301Window> fRoofPanelWindow;
+    std::unique_ptr<TPanelWindow> fRoofPanelWindow;
     bool fDrainQueued = false;
     int fRedrawLock = 1;
     TPlanViewWindow fView;

@@ -32,17 +32,15 @@ namespace {
 double Mm(double V) { return V * 100; }
 double Level(int N) { return Model().LevelHeight(N); }
 
-// Places of the joint record's values by role.
-double HousingLength(const TKanaRec& J) { return J.Real161; }
+// Places of the joint record's values by role, as a housing (大入れ) packs
+// them: 上まくり and 下まくり in the first two values, its depth in DX.
+double HousingLength(const TKanaRec& J) { return J.Real145; }
 double LowerAllowance(const TKanaRec& J) { return J.Values.get(1); }
-double UpperAllowance(const TKanaRec& J) { return J.Values.get(2); }
+double UpperAllowance(const TKanaRec& J) { return J.Values.get(0); }
 void SetLowerAllowance(TKanaRec& J, double V) { J.Values.set(1, V); }
 double Orientation(const TKanaRec& J) { return J.Values.get(2); }
 
 bool TopJoinCode(Byte C) { return (C >= 9 && C <= 18) || (C >= 53 && C <= 56) || C == 59 || C == 60; }
-
-// Index of the column's top-group values per face.
-enum TColmTopValue { cRise, cBearerWidth, cWidth, cDepth, cOver, cOffset, cEndDist, cSeat, cCutDepth, cValue };
 
 }  // namespace
 
@@ -74,7 +72,7 @@ void TKakoBuild::BuildColumnFaceJoints(const TPoint2D& Point) {
     for (Integer c : candidates) {
         Double top = 0, bottom = 0, w = 0, d = 0;
         GetMemberHeights(c, 0, top, bottom);
-        if (!Val_Differ10(bottom, Kako.EndTop)) {
+        if (Val_Differ10(bottom, Kako.EndTop)) {
             TSegment2D l{};
             GetMemberLine(c, l);
             GetMemberSection(c, w, d);
@@ -168,25 +166,25 @@ void TKakoBuild::BuildColumnFaceJoints(const TPoint2D& Point) {
                     TColmTopGroup& t = Kako.ColmTop;
                     const size_t f = static_cast<size_t>(face);
                     t.Used[f] = 255;
-                    t.Values[f][cWidth] = mw;
-                    t.Values[f][cDepth] = md;
-                    t.Values[f][cOver] = mTop - Kako.EndTop;
-                    t.Values[f][cBearerWidth] = bearerWidth;
-                    t.Values[f][cRise] = kabutoRise;
-                    t.Values[f][cSeat] = code == 19 ? HousingLength(joint) : seat;
-                    t.Values[f][cEndDist] = endDist;
+                    t.Values[f][ctWidth] = mw;
+                    t.Values[f][ctDepth] = md;
+                    t.Values[f][ctOver] = mTop - Kako.EndTop;
+                    t.Values[f][ctBearerWidth] = bearerWidth;
+                    t.Values[f][ctRise] = kabutoRise;
+                    t.Values[f][ctSeat] = code == 19 ? HousingLength(joint) : seat;
+                    t.Values[f][ctEndDist] = endDist;
                     t.Member[f] = c;
                     t.End[f] = inside;
-                    t.Values[f][cOffset] = offset0;
-                    t.Values[f][cCutDepth] =
+                    t.Values[f][ctOffset] = offset0;
+                    t.Values[f][ctCutDepth] =
                         std::fabs(Kako.EndTop - mBottom) - (code == 19 ? LowerAllowance(joint) : 0);
-                    t.Values[f][cValue] = HousingLength(joint);
+                    t.Values[f][ctValue] = HousingLength(joint);
                     t.Joint = joint;
-                    if (t.Values[f][cCutDepth] <= 0) t.Values[f][cSeat] -= HousingLength(joint);
+                    if (t.Values[f][ctCutDepth] <= 0) t.Values[f][ctSeat] -= HousingLength(joint);
                     AddPartnerEndHoles(c, 1, inside, static_cast<Byte>(face), 0, mTop - Kako.StartTop, offset0);
                     AddJointPinHoles(0, joint, static_cast<Byte>(face), Kako.EndTop - Kako.StartTop, 0,
                                      mTop - Kako.StartTop, offset0);
-                    if (joint.SizeIndex > 0 && t.Values[f][cEndDist] == 0) t.Used[f] = 0;
+                    if (joint.SizeIndex > 0 && t.Values[f][ctEndDist] == 0) t.Used[f] = 0;
                 }
                 if (code == 1) {
                     hardware = true;

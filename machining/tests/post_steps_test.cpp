@@ -331,6 +331,59 @@ TEST_F(PostSteps, HousedBeamEndingInAColumnOpensOneLevel) {
     for (size_t f = 0; f < 4; ++f) EXPECT_EQ(kako->ColmTop.Used[f], 0);
 }
 
+// The bearer is the beam whose underside is the column top (120 mm wide
+// here), not the deeper beam ending on it, which is recorded on the face it
+// enters (the south side, face 3 of the oriented section).
+TEST_F(PostSteps, BeamOnTheColumnTopIsTheBearer) {
+    const int32_t c = AddColm(ColumnRec({182000, 182000}, 1), false);
+    TBeamRec bearer = BeamRec({0, 182000}, {364000, 182000});
+    bearer.Z = 24000;
+    bearer.Width = 12000;
+    AddBeam(bearer, 0, 0);
+    TBeamRec deep = BeamRec({182000, 0}, {182000, 182000});
+    deep.Z = 24000;
+    deep.Depth = 30000;
+    const int32_t di = AddBeam(deep, 0, 0);
+    TBeamRec d = model->Beams[di];
+    d.JointNo2 = AddKanaRec(MemberIdFromIndex(OfsAddress(kBaseBeam, 1)), 2, 0, std::array<Double, 7>{}, 0, 0, 0, 0,
+                            0, 0, 0, 0);
+    model->Beams[di] = d;
+    auto set = Set(1);
+    EXPECT_EQ(MakeKakoData(KakoMode({0}), *set, OfsAddress(kBaseColumn, c), *kako), 0);
+    ASSERT_NE(kako->ColmTop.Used[3], 0);
+    EXPECT_EQ(kako->ColmTop.Member[3], MemberIdFromIndex(OfsAddress(kBaseBeam, di)));
+    EXPECT_NEAR(kako->ColmTop.Values[3][ctBearerWidth], 12000, 1e-6);
+    EXPECT_NEAR(kako->ColmTop.Values[3][ctSeat], 0, 1e-6);
+    EXPECT_NEAR(kako->ColmTop.Values[3][ctCutDepth], 6000, 1e-6);
+}
+
+// A housed (大入れ) beam whose top is 10 mm above the column foot: its housing
+// reaches the column unless its upper allowance (上まくり, the joint record's
+// first value) takes that 10 mm away; the third value is no allowance.
+TEST_F(PostSteps, HousingAtTheColumnFootKeepsItsUpperAllowance) {
+    struct {
+        int Slot;
+        bool Recorded;
+    } const cases[] = {{0, false}, {2, true}};
+    for (const auto& c : cases) {
+        TScopedModel fresh;
+        Levels(*fresh);
+        const int32_t col = AddColm(ColumnRec({91000, 91000}, 1), false);
+        const Integer columnId = MemberIdFromIndex(OfsAddress(kBaseColumn, col));
+        std::array<Double, 7> values{};
+        values[static_cast<size_t>(c.Slot)] = 1500;
+        TBeamRec low = BeamRec({91000, 91000}, {273000, 91000}, 1);
+        low.Z = 1000;
+        const int32_t bi = AddBeam(low, 0, 0);
+        TBeamRec beam = fresh->Beams[bi];
+        beam.JointNo1 = AddKanaRec(columnId, 19, 0, values, 2000, 0, 0, 0, 0, 0, 0, 0);
+        fresh->Beams[bi] = beam;
+        auto set = Set(1);
+        EXPECT_EQ(MakeKakoData(KakoMode({0}), *set, OfsAddress(kBaseColumn, col), *kako), 0);
+        EXPECT_EQ(kako->MidJointCount, c.Recorded ? 1 : 0) << c.Slot;
+    }
+}
+
 TEST_F(PostSteps, ThroughRailsFillTheirTableAndTheBuildGoesOn) {
     const int32_t c = AddColm(ColumnRec({91000, 91000}, 1), false);
     TNukiInfoRec line{};

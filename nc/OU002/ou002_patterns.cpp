@@ -935,6 +935,31 @@ void TOU002Writer::ListPatterns() {
         }
     }
     if (fVertical) {
+        // Housings at the column top for the members meeting it, sized
+        // against the member the column carries.
+        double pw = 0, pd = 0;
+        GetMemberSection(nc_fields::EndHardware(K, 1).Partner, pw, pd);
+        for (int s = 0; s < 4; ++s) {
+            const nc_fields::TColumnTop t = nc_fields::ColumnTop(K, s);
+            if (!t.On) continue;
+            Count(21);
+            ClearPatternParam("", 0);
+            TJointDimRec D;
+            Dims(D, 8, true, pw, pd, t.Width, t.Depth, nc_fields::ColumnTopLetter(K));
+            fP.Face = SlotFace(s);
+            fP.Name = "P0680";
+            const double h1 = D[13] + t.Rise, h3 = t.CutDepth - D[40];
+            fP.Add(h1);
+            fP.Add(D[2] + D[22]);
+            fP.Add(h3);
+            fP.Add(Zero(t.Seat) ? 0 : t.Seat + D[21]);
+            Ou002SidedValue(fP, s, t.Offset);
+            fP.Add(D[40]);
+            fP.Add(t.Depth, 4);
+            fP.Nabu = Zero(h1) ? 0 : 1;
+            fP.Pos = K.Length - h3 / 2;
+            EmitPatternParam(false);
+        }
         // Through-brace (貫) holes.
         for (int i = 1; i <= K.ColmNukiCount && i <= 30; ++i) {
             const TNukiPassRec n = K.ColmNuki[i];

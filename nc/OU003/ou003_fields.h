@@ -24,7 +24,12 @@
 //   rafter end types T0, T1             = SlopedBlock.EndCodes
 //   rafter eave kinds                   = SlopedBlock.StartSpliceCode / EndSpliceCode
 //   roof member outline O               = SlopedBlock.PlanOutline
-//   roof key points, section points, jack seats, roof cut lines: no counterpart
+//   roof key points, section points, jack seats: no counterpart
+//   roof cut lines (kind, P, Q)         = SlopedBlock.Cuts (CutCount): Flag2, P1, P2 (the
+//                                         marking line is the one whose Flag2 is 100)
+//   roof cut address                    = SlopedBlock.MarkGridName
+//   foot offset                         no counterpart, 0: the member's coordinates start at
+//                                         its low end, and its length is their extent
 //   panel uncut rectangle               = PanelRefPt (minimum) / PanelRefPt2 (maximum)
 //   panel direction                     = PanelMark
 //   panel thickness                     = Height
@@ -69,5 +74,19 @@ inline double FlagValue(const TKanaRec&) { return 0; }
 inline int OutlineCount(const TKakoData& K) { return K.OutlineHigh; }
 inline TPoint2D OutlinePoint(const TKakoData& K, int I) { return K.OutlinePts[I]; }
 inline int BoardSizeCode(const TKakoData&, int /*Sheet*/) { return 0; }
+struct TRoofCut {
+    int Kind = 0;
+    TPoint2D P{}, Q{};
+};
+inline std::vector<TRoofCut> RoofCuts(const TKakoData& K) {
+    std::vector<TRoofCut> out;
+    for (int i = 1; i <= std::min<int>(K.SlopedBlock.CutCount, 50); ++i) {
+        const TSlopedCut c = K.SlopedBlock.Cuts[i];
+        out.push_back({c.Flag2, c.P1, c.P2});
+    }
+    return out;
+}
+inline const TGridNameRec& RoofCutAddress(const TKakoData& K) { return K.SlopedBlock.MarkGridName; }
+inline double FootOffset(const TKakoData&) { return 0; }
 
 }  // namespace nc_fields

@@ -458,6 +458,7 @@ void TOU005Writer::CollectMember(const TKakoData& K, int Number) {
     } else if (kind == 9 || kind == 10 || kind == 12) {
         RoofEnds(0);
         RoofEnds(1);
+        RoofCutRecord();
     } else if (kind == 15 || kind == 17) {
         BraceRecords();
     } else if (kind == 18 || kind == 19) {
@@ -620,8 +621,8 @@ void TOU005Writer::EndRoutine(int End) {
 }
 
 // The seat ends of hips and valleys and the eave ends of rafters; the cut
-// ends need the roof member geometry, which the machining record does not
-// hold, so they give no record.
+// ends need the roof member's key points, which the machining record does
+// not hold, so they give no record.
 void TOU005Writer::RoofEnds(int End) {
     const TKakoData& K = *fKako;
     TNCParam& P = fParam;
@@ -645,6 +646,25 @@ void TOU005Writer::RoofEnds(int End) {
         }
     }
     Emit(true);
+}
+
+// The marking line of a hip, valley or rafter: the first roof cut line of
+// kind 100, placed from the member's head.
+void TOU005Writer::RoofCutRecord() {
+    const TKakoData& K = *fKako;
+    for (const nc_fields::TRoofCut& c : nc_fields::RoofCuts(K)) {
+        if (c.Kind != 100) continue;
+        TNCParam& P = fParam;
+        P.Clear();
+        P.Code = "G61";
+        P.Name = "R";
+        P.Pos = K.Length - c.P.X - nc_fields::FootOffset(K);
+        P.Text = Address(nc_fields::RoofCutAddress(K));
+        P.Params[0] = F2(NormAngle(cPi - Pt_Angle(c.P.X, c.P.Y, c.Q.X, c.Q.Y)) * 180.0 / cPi);
+        P.Params[7] = Mm2(nc_fields::Slope(K));
+        Emit(true);
+        return;
+    }
 }
 
 void TOU005Writer::BargeAndFasciaEnd(int End) {

@@ -91,6 +91,7 @@ private:
     void BraceRecords();
     void DefaultRafterRecord();
     void RoofEnds(int End);
+    void RoofCutRecord();
     void BargeAndFasciaEnd(int End);
     void CollectHardwareItems();
 

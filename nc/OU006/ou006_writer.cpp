@@ -336,8 +336,8 @@ void TOU006Writer::ColumnMiddleMarks() {
     };
     auto top = [&] {
         for (int f = 0; f < 4; ++f)
-            if (K.ColmTop.Used[static_cast<size_t>(f)]) {
-                faces[static_cast<size_t>(f)].Pos = K.Length - K.ColmTop.Values[static_cast<size_t>(f)][0] / 2;
+            if (nc_fields::ColumnTop(K, f).On) {
+                faces[static_cast<size_t>(f)].Pos = K.Length - nc_fields::ColumnTop(K, f).CutDepth / 2;
                 faces[static_cast<size_t>(f)].Symbol = "9AA6";
             }
     };

@@ -16,6 +16,9 @@ class TNCEnvIni;
 struct TKanaRec;
 struct TMidJointRec;
 struct THoleRec;
+namespace nc_fields {
+struct TColumnTop;
+}
 
 // The code-record writers: NC kind 2 (田辺鉄工所) in its standard and its
 // metal-maker form, and NC kind 8 (日高機械). They share one frame; each
@@ -178,6 +181,11 @@ protected:
     virtual bool ShiftsOutsideHoles() const { return false; }
     // Column notches and side cuts.
     void BuildColumnNotchRecords();
+    // The cuts at the column top for the members meeting it ("7E").
+    void BuildColumnTopRecords();
+    // Kind 8 adds the cross offset and writes a housed member as "7D";
+    // returns the key.
+    virtual std::string ColumnTopRecord(int, const nc_fields::TColumnTop&) { return "7E"; }
 
     TCodeRecordWriter& fWriter;
     TNCSet& fSet;
@@ -236,6 +244,7 @@ protected:
     void PrepareHole(THoleRec& Hole) override;
     int PlainHoleFace(int Face) const override;
     bool ShiftsOutsideHoles() const override { return true; }
+    std::string ColumnTopRecord(int Face, const nc_fields::TColumnTop& Top) override;
 
 private:
     bool fExposed;

@@ -12,9 +12,11 @@
 #include "geometry/tolerance.h"
 #include "machining/joint_lengths.h"
 #include "machining/kako_record.h"
+#include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
+#include "model/tables/joint_store.h"
 #include "nc/coderecord/code_record_writer.h"
 #include "nc/common/kako_fields.h"
 #include "platform/sysutils.h"
@@ -282,7 +284,25 @@ void TCodeRecordMember::BuildMemberCodeRecords() {
     else BuildSeatRecords();
 }
 
+void TCodeRecordMember::BuildColumnTopRecords() {
+    auto P = [this](int N) -> std::string& { return fParam.Fields[static_cast<size_t>(N + 2)]; };
+    for (int f = 0; f < 4; ++f) {
+        const nc_fields::TColumnTop t = nc_fields::ColumnTop(fKako, f);
+        if (!t.On) continue;
+        InitNcParam(0, "", "");
+        fParam.Position = nc_fields::ShoulderLength(fKako);
+        fParam.Fields[1] = FormatNumberField(6, 1, '0', fParam.Position);
+        fParam.Fields[2] = FaceLetter(f);
+        P(1) = N4(t.Width), P(2) = N4(t.Depth), P(3) = N4(t.Value);
+        P(4) = (LessEps(t.Over, 0, cEps) ? "-" : "+") + N3(std::fabs(t.Over));
+        P(5) = N4(t.Seat);
+        const std::string key = ColumnTopRecord(f, t);
+        if (LookupMachiningCode(key, "", FaceLetter(f))) EmitNcParam(false);
+    }
+}
+
 void TCodeRecordMember::BuildColumnNotchRecords() {
+    BuildColumnTopRecords();
     const auto has = [](Integer Faces, int F) { return (Faces & (1 << F)) != 0; };
     for (int i = 1; i <= fKako.ColmNukiCount; ++i) {
         const TNukiPassRec n = fKako.ColmNuki[i];
@@ -797,6 +817,19 @@ void TKind8Member::AdjustColumnHousing(double Level, double SizeB, double Top, c
         fParam.Fields[6] = "+000", fParam.Position = Level;
     }
     fParam.Fields[9] = letter + T3(nc_fields::KanaExtra(J, 0));
+}
+
+std::string TKind8Member::ColumnTopRecord(int Face, const nc_fields::TColumnTop& Top) {
+    Integer number = 0;
+    GetMemberEndJointNo(Top.MemberId, static_cast<Byte>(Top.MemberEnd), number);
+    TKanaRec k{};
+    if (number > 0) CopyKanaRec(number, k);
+    fParam.Fields[10] = CrossOffset(Face, Top.Offset, false);
+    if (nc_fields::KanaCode(k) != 19) return "7E";
+    fParam.Fields[7] = N4(nc_fields::KanaValue(k, 0));
+    fParam.Fields[8] = N4(nc_fields::KanaValue(k, 1));
+    fParam.Fields[9] = "U" + T3(nc_fields::KanaExtra(k, 0));
+    return "7D";
 }
 
 double TKind8Member::HousingTableAllowance(double SizeA, double SizeB) const {

@@ -35,6 +35,22 @@
 //   ColumnSlots 1..4 (head sides)     = PostTopCut entries 1..4: flag = TopCutOn, A = TopCutRise,
 //                                       B = TopCutRun, C = TopCutPitch, D and its count = TopCutCross;
 //                                       the corner slots 5..8 want a plan line the record lacks
+//   column top, face f (code-record TopCut*, Hundegger TopCut*, pattern ColumnTop.Top*)
+//                                     = ColmTop group, face f:
+//     TopCutOn / TopUsed              = Used[f]
+//     TopCutA / TopWidth              = Values[f][ctWidth]   the meeting member's width
+//     TopCutB / TopDepth              = Values[f][ctDepth]   and depth
+//     TopCutC                         = Values[f][ctValue]   the length taken from the joint record
+//     TopCutD / TopAddB               = Values[f][ctSeat]
+//     TopCutE                         = Values[f][ctEndDist] reach of the member into the post
+//     TopCutF / TopSize               = Values[f][ctCutDepth] housing depth along the post
+//                                                            (both readers take the dovetail
+//                                                            value 40 off it)
+//     TopCutLevel                     = Values[f][ctOver]    the member's top above the post top
+//     TopCutCross / TopOffset         = Values[f][ctOffset]
+//     TopAddA                         = Values[f][ctRise]    the 兜蟻 rise
+//     TopCutMemberId, TopCutMemberEnd = Member[f], End[f]
+//     TopCutJoint, TopLetter          = Joint.Code, Joint.SizeIndex
 //   StudNotches                       = ColmWin (count ColmWinCount): .Pos, the further value,
 //                                       .Width, .Depth, .Face = AtHeight, Slope, Span, Depth, Side
 //   CutItems                          = Holes (count HoleCount), one item per hole in table order:
@@ -89,8 +105,8 @@
 //                                       EndDist, FaceOffset
 //   column side cuts                  = DouBList: faces, code, c1..c4 = Faces, Direction,
 //                                       StripWidth, StripDepth, Level, EndDist
-//   column-top cuts, beam cuts, column cuts: no counterpart, so "7E", "5S", "5T" and "7H"
-//     never occur (nor kind 8's column-top "7D")
+//   column-top cuts                   = the column top above
+//   beam cuts, column cuts            no counterpart, so "5S", "5T" and "7H" never occur
 //   DamyList, SyakList, SumiList      never filled: no "71", "7R" or "7P" records
 //
 // The Hundegger writers' names:
@@ -116,7 +132,8 @@
 //                                       .EndJoint, .EndWidth, .EndReal2, .EndReal3 = SideUsed,
 //                                       BraceType, BraceJoint, BraceWidth, BraceDepth, LevelDiff
 //   strut seats                       = SokuList as above
-//   column-top cuts, column cuts      no counterpart: no "0303" and no column "0700"
+//   column-top cuts                   = the column top above
+//   column cuts                       no counterpart: no column "0700"
 //
 // The pattern, marking and kind-12 writers' names:
 //   overall length (材長), shoulder L   = Length2, Length (kind 3)
@@ -131,9 +148,9 @@
 //     notch 1 depth, notch 2 level    = Height[0], Height[1]; notch distances = EndPartnerPos 0, 1;
 //     notch marker byte               = OwnCounterbore
 //   marking joint size                = the member's width; bearing flag, 角ホゾ variant: 0
-//   column top flags and sizes        = ColmTop.Used, ColmTop.Values[f][0]
+//   column top flags and sizes        = the column top above (TopUsed, TopSize)
 //   strut side byte, stud notches,
-//     FinishCode, column-top housings no counterpart (side 0, none, 0, none)
+//     FinishCode                      no counterpart (side 0, none, 0)
 namespace nc_fields {
 
 // A hole of the machining record as the writers read it (mapping above).
@@ -179,6 +196,28 @@ inline std::vector<double> ColumnSlotD(const TKakoData& K, int Slot) {
     for (int i = 0; i < std::min<int>(c.Count, 4); ++i) out.push_back(c.Dist.get(static_cast<size_t>(i)));
     return out;
 }
+
+// The member meeting the post top on face F (0..3).
+struct TColumnTop {
+    bool On = false;
+    double Width = 0, Depth = 0, Value = 0, Seat = 0, EndDist = 0, CutDepth = 0, Over = 0, Offset = 0, Rise = 0;
+    Integer MemberId = 0;
+    int MemberEnd = 0;
+};
+inline TColumnTop ColumnTop(const TKakoData& K, int F) {
+    const auto f = static_cast<size_t>(F & 3);
+    const auto& v = K.ColmTop.Values[f];
+    TColumnTop t;
+    t.On = K.ColmTop.Used[f] != 0;
+    t.Width = v[ctWidth], t.Depth = v[ctDepth], t.Value = v[ctValue], t.Seat = v[ctSeat];
+    t.EndDist = v[ctEndDist], t.CutDepth = v[ctCutDepth], t.Over = v[ctOver], t.Offset = v[ctOffset];
+    t.Rise = v[ctRise];
+    t.MemberId = K.ColmTop.Member[f];
+    t.MemberEnd = K.ColmTop.End[f];
+    return t;
+}
+inline int ColumnTopJoint(const TKakoData& K) { return K.ColmTop.Joint.Code; }
+inline int ColumnTopLetter(const TKakoData& K) { return K.ColmTop.Joint.SizeIndex; }
 
 // Window sill and lintel notches of a post.
 struct TStudNotch {

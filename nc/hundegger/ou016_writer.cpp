@@ -60,6 +60,12 @@ double StartShift(const TNCSet& Set, const TKakoData& K) {
     return hf::EndAllowanceOf(K, 0) + hf::EndExtentOf(K, 0) + hf::EndExtent2Of(K, 0);
 }
 
+// The same at the far end.
+double EndShift(const TNCSet& Set, const TKakoData& K) {
+    if (!Set.MachineIni || Set.MachineIni->ZaiLong != 1) return 0;
+    return hf::EndAllowanceOf(K, 1) + hf::EndExtentOf(K, 1) + hf::EndExtent2Of(K, 1);
+}
+
 bool IsSloped(const TKakoData& K) { return hf::Kind(K) == 11; }
 
 }  // namespace
@@ -575,7 +581,21 @@ void TOU016Writer::AddMidProcessings16(const TNCSet& Set, const TKakoData& Kako,
     const int mode = fEnv.CounterboreMode;
     const int n = hf::HoleCount(Kako);
     if (fVertical) {
-        // Column-top cuts and column cuts have no counterpart in the record.
+        // The column top, where members meet it; a dovetail keeps its own depth.
+        const int topJoint = hf::ColumnTopJoint(Kako);
+        for (int f = 0; f < 4; ++f) {
+            const hf::TColumnTop t = hf::ColumnTop(Kako, f);
+            if (!t.On) continue;
+            double v = 0;
+            if (topJoint == 2 || topJoint == 33) {
+                TJointDimRec T;
+                T.Clear();
+                Set.GetArikamaSet(8).GetJointDimsChecked(T, W, H, t.Width, t.Depth);
+                v = T[40];
+            }
+            Put(23, {f, Direction, Rotation}, Div100({0, t.EndDist, t.CutDepth - v + EndShift(Set, Kako), L}));
+        }
+        // Column cuts have no counterpart in the record.
         for (int k = 1; k <= n; ++k) {
             const THoleRec h = hf::Hole(Kako, k);
             if (h.HoleClass != 0 || h.HoleKind != 0) continue;

@@ -315,6 +315,32 @@ TEST_F(OU005Writer, RoofMembersBargeBoardsAndFascias) {
     EXPECT_EQ(l[10], "ABC12345,HN,R,0000,1,0002,QI71,R,3000.00,,0.00,0.00,,,,,,0.00");
 }
 
+// The marking line of a rafter: the first cut line of kind 100, from the
+// head (3000 - 1000 mm), its angle 180 - 135 degrees, at the mark's grid
+// address; an end line before it and a second mark after it are not written,
+// and with a record written the rafter gets no default record.
+TEST_F(OU005Writer, RoofMarkingLineFromTheHead) {
+    Pass("DG61,DJ51");
+    TKakoBuilder rafter;
+    rafter.MemberKind(12).Name("5").Size(300000, 4500, 4500).Level(3);
+    TKakoData& k = rafter.Get();
+    k.PitchRatio = 400;
+    const auto cut = [&](Byte Flag2, TPoint2D P, TPoint2D Q) {
+        TSlopedCut c{};
+        c.Kind = 3, c.Flag1 = Flag2 == 100 ? 5 : 1, c.Flag2 = Flag2, c.P1 = P, c.P2 = Q;
+        k.SlopedBlock.Cuts[++k.SlopedBlock.CutCount] = c;
+    };
+    cut(1, {0, 0}, {0, 4500});
+    cut(100, {100000, 0}, {90000, 10000});
+    cut(100, {200000, 0}, {200000, 4500});
+    k.SlopedBlock.MarkGridName.XName = "ろ";
+    k.SlopedBlock.MarkGridName.YName = "二";
+    Run({&k});
+    const auto l = Lines(Bytes("ABC12345.KZD"));
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[1], "ABC12345,DT,R,0000,1,0001,DG61,R,2000.00,ろ二,45.00,,,,,,,4.00");
+}
+
 TEST_F(OU005Writer, SlopingBeamEndsAndHardware) {
     Pass("AD51,A232,A230,A231");
     AddMetalRow(*gMastBeamMetal, 12, "受け", {{12, 31}});

@@ -15,6 +15,7 @@
 #include "geometry/tolerance.h"
 #include "model/access/roof_height_probe.h"
 #include "platform/dialogs.h"
+#include "platform/string_list.h"
 #include "roof/panel/roof_option_panel.h"
 
 namespace {
@@ -178,4 +179,43 @@ void TTF301::btnMastDataAddClick(uint8_t Index, std::string_view Name, bool Down
     }
     fMemberListOpen = true;
     OpenMemberList(section->Kind, fLeft + fClientW, fTop);
+}
+
+// ---- The panel window's events ----
+
+TPanelWindowStyle TTF301::WindowStyle() const {
+    TPanelWindowStyle s;
+    s.ObjectName = "TF301";
+    s.Caption = cFormCaption;
+    s.FontFamily = "IPAPGothic";
+    s.BarHeight = cBarHeight;
+    s.PropertyRowHeight = cPropertyRowHeight;
+    s.PropertiesAbovePage = false;
+    s.MemoRow = false;
+    s.RebuildsPages = false;
+    s.FocusFirstInput = false;
+    return s;
+}
+
+// A property row is a comma text: name, value.
+std::pair<std::string, std::string> TTF301::PropertyCells(const std::string& Row) const {
+    TStringList fields;
+    fields.SetCommaText(Row);
+    return {fields.Count() > 0 ? fields[0] : std::string(), fields.Count() > 1 ? fields[1] : std::string()};
+}
+
+bool TTF301::EditTakesKey(uint8_t /*Page*/, std::string_view /*Name*/, char Key, bool CtrlOrAlt) {
+    return RoofEditKeyAccepted(Key, CtrlOrAlt);
+}
+
+// A speed button of a radio group is checked like a radio; the others add
+// a typed size to the master.
+void TTF301::SpeedButtonClicked(uint8_t Page, std::string_view Name, bool Down) {
+    TPanelControl& c = this->Page(Page)[Name];
+    if (!c.RadioGroup.empty()) {
+        c.Checked = true;
+        ControlChanged(Page, Name, false);
+    } else {
+        btnMastDataAddClick(Page, Name, Down);
+    }
 }

@@ -4,7 +4,7 @@
 // as plain control models, the page switch and placement, the lazy fill
 // of the section combos, the remembered input sizes, the project's roof
 // defaults, the field handlers and the page readers. The Qt window
-// (roof/ui/) shows the current page through TTF301View.
+// (core/ui/panel_window.h) shows the current page.
 
 #include <array>
 #include <cstdint>
@@ -16,30 +16,13 @@
 
 #include "core/globals_records.h"
 #include "core/panel_controls.h"
+#include "core/panel_view.h"
 #include "core/roof_panel_readers.h"
 #include "platform/graphics.h"
 
 // Screen rectangles of the panel's window (left, top, right, bottom).
 using TRoofPanelRect = TRect;
 
-// What the panel asks of its window.
-class TTF301View {
-public:
-    virtual ~TTF301View() = default;
-    // The current page changed or its controls did: rebuild or refresh.
-    virtual void PageChanged() = 0;
-    virtual void SetCaption(const std::string& Caption) = 0;
-    virtual void SetClientSize(int32_t Width, int32_t Height) = 0;
-    virtual void MoveTo(int32_t Left, int32_t Top) = 0;
-    virtual int32_t WindowWidth() const = 0;
-    virtual int32_t WindowHeight() const = 0;
-    virtual TRoofPanelRect WorkArea() const = 0;
-    // Runs the modal loop; true when it closed with 確定.
-    virtual bool ShowModal() = 0;
-    virtual void ShowNonModal() = 0;
-    virtual bool OnScreen() const = 0;
-    virtual void Hide() = 0;
-};
 
 // Name and member kind of each of the 29 input-size slots.
 struct TRoofSizeSlotDef {
@@ -68,7 +51,7 @@ Extended RoofThicknessTop(Extended S, Extended n, Extended d);
 // Alt held; never return.
 bool RoofEditKeyAccepted(char Key, bool CtrlOrAlt);
 
-class TTF301 : public TTF301Reader {
+class TTF301 : public TTF301Reader, public TPanelPageSet {
 public:
     static constexpr int cPageCount = 50;
     static constexpr const char* cFormCaption = "処理[方法]値入力[屋根１]";
@@ -83,7 +66,17 @@ public:
     explicit TTF301(double Module = 91000);
     ~TTF301() override;
 
-    void SetView(TTF301View* View) { fView = View; }
+    void SetView(TPanelView* View) override { fView = View; }
+
+    // The page set the panel window shows.
+    TPanelWindowStyle WindowStyle() const override;
+    int PageCount() const override { return cPageCount; }
+    TPanelPage* ControlsOfPage(int Index) override { return PanelOfPage(Index); }
+    std::pair<std::string, std::string> PropertyCells(const std::string& Row) const override;
+    bool EditTakesKey(uint8_t Page, std::string_view Name, char Key, bool CtrlOrAlt) override;
+    void ComboChanged(uint8_t Page, std::string_view Name) override { ControlChanged(Page, Name, false); }
+    void ComboDeleteKey(uint8_t Page, std::string_view Name) override { cmbKeisanKeyUp(Page, Name); }
+    void SpeedButtonClicked(uint8_t Page, std::string_view Name, bool Down) override;
     void SetModalGate(TPanelModalGate* Gate) { fGate = Gate; }
     // The grid module of the open project (x100).
     void SetModule(double Module) { fModule = Module; }
@@ -94,11 +87,11 @@ public:
     std::function<void()> CloseMemberList;
     std::function<void(int32_t X, int32_t Y)> MoveMemberList;
     // The window moved: the member list follows its right edge.
-    void PanelMoved(int32_t Left, int32_t Top, int32_t Width);
+    void PanelMoved(int32_t Left, int32_t Top, int32_t Width) override;
 
-    TPanelPage& Page(int Index);
+    TPanelPage& Page(int Index) override;
     const TPanelPage& Page(int Index) const;
-    int CurrentPage() const { return fCurrent; }
+    int CurrentPage() const override { return fCurrent; }
     // Raises "PanelTypeが不正" above 49; page 0 has none (nullptr).
     TPanelPage* PanelOfPage(int Index);
 
@@ -109,7 +102,7 @@ public:
     // name cannot become a master row.
     bool RegisterTypedSizes();
     // 確定: false keeps the panel open.
-    bool btnOkClick();
+    bool btnOkClick() override;
     void StoreRosuInp2Height(std::initializer_list<int> Kinds, uint8_t Slot);
     void RecallRosuInp2Height(std::initializer_list<int> Kinds, uint8_t Slot);
     void ShowGradeCombos(bool Visible);
@@ -121,8 +114,8 @@ public:
     void ClearRoofMaterialLists();
 
     // Field handlers: an edit was left, a control changed in the window.
-    void EditExited(uint8_t Index, std::string_view Name);
-    void ControlChanged(uint8_t Index, std::string_view Name, bool ShiftHeld);
+    void EditExited(uint8_t Index, std::string_view Name) override;
+    void ControlChanged(uint8_t Index, std::string_view Name, bool ShiftHeld) override;
     // The Delete key on a calculation combo.
     void cmbKeisanKeyUp(uint8_t Index, std::string_view Name);
     // A member list button went down or up.
@@ -134,7 +127,7 @@ public:
     // The strut page's top levels: records 1..Count of kind 1.
     void FillStrutLevels(int Kind, int32_t Count);
     // Every showing (FormShow).
-    void FormShow();
+    void FormShow() override;
 
     // Input sizes.
     TInputSize& Slot(int Index) { return *fSlots[static_cast<size_t>(Index)]; }
@@ -151,8 +144,8 @@ public:
     }
     int32_t Left() const { return fLeft; }
     int32_t Top() const { return fTop; }
-    bool BarShown() const { return fBarShown; }
-    const std::vector<std::string>& PropertyRows() const { return fProperties; }
+    bool BarShown() const override { return fBarShown; }
+    const std::vector<std::string>& PropertyRows() const override { return fProperties; }
     int32_t ClientWidth() const { return fClientW; }
     int32_t ClientHeight() const { return fClientH; }
     const std::string& Caption() const { return fCaption; }
@@ -236,7 +229,7 @@ private:
     bool ReadTaruInpPage(const TPanelCall& Call, TTaruInpValues& V, bool Change);
     bool ReadRoplAut(const TPanelCall& Call, uint8_t Index, uint8_t Slot, TRoplAutValues& V);
 
-    TTF301View* fView = nullptr;
+    TPanelView* fView = nullptr;
     TPanelModalGate* fGate = nullptr;
     std::array<TPanelPage, cPageCount> fPages;
     int fCurrent = 0;

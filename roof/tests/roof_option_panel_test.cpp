@@ -1,4 +1,5 @@
 #include "roof/panel/roof_option_panel.h"
+#include "tests/support/scripted_panel_view.h"
 
 #include <gtest/gtest.h>
 
@@ -27,36 +28,7 @@ namespace {
 
 // The window as the panel sees it: 400 x 300 on a 1920 x 1040 work area;
 // the modal loop runs the next scripted user action.
-class TFakeRoofView : public TTF301View {
-public:
-    explicit TFakeRoofView(TTF301& Panel) : fPanel(Panel) {}
-    std::deque<std::pair<std::function<void(TTF301&)>, bool>> Script;
-    int Modal = 0, NonModal = 0;
-    bool Shown = false;
-    int32_t Left = -1, Top = -1, ClientW = 0, ClientH = 0;
-
-    void PageChanged() override {}
-    void SetCaption(const std::string&) override {}
-    void SetClientSize(int32_t W, int32_t H) override { ClientW = W, ClientH = H; }
-    void MoveTo(int32_t L, int32_t T) override { Left = L, Top = T; }
-    int32_t WindowWidth() const override { return 400; }
-    int32_t WindowHeight() const override { return 300; }
-    TRoofPanelRect WorkArea() const override { return {0, 0, 1920, 1040}; }
-    bool ShowModal() override {
-        ++Modal;
-        if (Script.empty()) return false;
-        auto [edit, confirm] = std::move(Script.front());
-        Script.pop_front();
-        if (edit) edit(fPanel);
-        return confirm && fPanel.btnOkClick();
-    }
-    void ShowNonModal() override { ++NonModal, Shown = true; }
-    bool OnScreen() const override { return Shown; }
-    void Hide() override { Shown = false; }
-
-private:
-    TTF301& fPanel;
-};
+using TFakeRoofView = TScriptedPanelView<TTF301>;
 
 // Rafters (13), struts (7) and hips (10) in a small master set.
 std::unique_ptr<TMastSet> SmallMasterSet() {
@@ -357,12 +329,12 @@ TEST_F(TTF301Test, EavePositionTravelsAsTypeAndOffset) {
         EXPECT_EQ(v.Name, "軒桁線");
     }
     // Re-read: the last values without showing the page.
-    const int shown = fView->Modal;
+    const int shown = fView->Modals;
     TPanelCall again = At("桁の入力");
     again.Silent = true;
     TKetaInp1Values v;
     ASSERT_TRUE(t.ReadKetaInp1(again, v));
-    EXPECT_EQ(fView->Modal, shown);
+    EXPECT_EQ(fView->Modals, shown);
     EXPECT_EQ(v.OffsetX, 4500);
     // Cancel leaves the values as passed.
     TKetaInp1Values keep;
@@ -404,8 +376,8 @@ TEST_F(TTF301Test, ModelessMemberPageAndItsReadBack) {
     TRoofMemberInputValues v;
     v.Offsets = true;
     EXPECT_FALSE(t.ReadSumiInp(show, v));
-    EXPECT_EQ(fView->NonModal, 1);
-    EXPECT_EQ(fView->Modal, 0);
+    EXPECT_EQ(fView->NonModals, 1);
+    EXPECT_EQ(fView->Modals, 0);
     EXPECT_TRUE(fView->Shown);
     EXPECT_FALSE(t.BarShown());
     // The user types while the command runs; the command reads back.
@@ -437,7 +409,7 @@ TEST_F(TTF301Test, NoPanelRaises) {
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), "TTF301のｲﾝｽﾀﾝｽが無い");
     }
-    EXPECT_EQ(fView->Modal, 0);
+    EXPECT_EQ(fView->Modals, 0);
 }
 
 TEST_F(TTF301Test, RafterAndSheathingPages) {
@@ -566,9 +538,9 @@ TEST_F(TTF301Test, LinePagesReturnTheirChoice) {
     // No re-read flag: a silent call shows the page all the same.
     TPanelCall silent = At("屋根線の変更");
     silent.Silent = true;
-    const int shown = fView->Modal;
+    const int shown = fView->Modals;
     t.ReadRoliChg(silent, r);
-    EXPECT_EQ(fView->Modal, shown + 1);
+    EXPECT_EQ(fView->Modals, shown + 1);
 }
 
 TEST(TScriptedRoofPanel, AnswersInOrderAndRereadsTheLast) {
@@ -816,7 +788,7 @@ TEST_F(TTF301Test, ClimbingBeamReReadGivesThePassedTopsRounded) {
     TPanelCall silent = At("登り梁の入力");
     silent.Silent = true;
     ASSERT_TRUE(t.ReadClimInp(silent, v));
-    EXPECT_EQ(fView->Modal, 0);
+    EXPECT_EQ(fView->Modals, 0);
     EXPECT_DOUBLE_EQ(v.StartTop, 123456.79);
     EXPECT_EQ(v.EndTop, 200000);
     EXPECT_EQ(P(18)["lblClimInp_Sz"].Caption, "始点2FL(上端)");

@@ -1,4 +1,5 @@
-#include "roof/ui/roof_option_panel_window.h"
+#include "core/ui/panel_window.h"
+#include "roof/panel/roof_option_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +22,11 @@ QApplication& App() {
     return app ? *app : *static_cast<QApplication*>(QApplication::instance());
 }
 
-TEST(TTF301Window, ShowsThePageOnItsNotebookAndHidesWhenClosed) {
+TEST(RoofPanelWindow, ShowsThePageOnItsNotebookAndHidesWhenClosed) {
     App();
     TScopedGlobal<std::string> data(gDataDir, std::string());
     TTF301 panel;
-    TTF301Window window(panel, nullptr);
+    TPanelWindow window(panel, nullptr);
     panel.SetView(&window);
     const std::vector<std::string> lines = {"部材,屋根本体1", "勾配,4/10"};
     panel.ShowPage(4, &lines, 1);
