@@ -52,6 +52,8 @@ public:
         for (int i = 0; i < BaysX; ++i)
             for (int j = 0; j < BaysY; ++j) {
                 TJoistRec jr{};
+                // A joist without its identifier would resolve to no member.
+                jr.ID = M->Joists.Count() + 1;
                 jr.Floor = 2;
                 jr.Width = mm(45);
                 jr.Depth = mm(105);
@@ -86,7 +88,9 @@ private:
         r.Floor = Floor;
         const double x1 = mm(I * cBay), y1 = mm(J * cBay), x2 = mm((I + 1) * cBay), y2 = mm((J + 1) * cBay);
         const TPoint2D corners[] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
+        // The outline closes on its first corner, which the count does not include.
         for (size_t k = 0; k < 4; ++k) r.Outline.set(k, corners[k]);
+        r.Outline.set(4, corners[0]);
         r.PointCount = 4;
         r.AttrPoint = {(x1 + x2) / 2, (y1 + y2) / 2};
         M->Rooms.Append(r);

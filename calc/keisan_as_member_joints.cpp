@@ -115,8 +115,15 @@ TBraceWall FindBeamEndBraceWall(const TKeisanMain& Root, const TDSantei& M, cons
         for (int32_t k = 1; k <= m.Columns.Count() && !(snapA && snapB); ++k) {
             const TColmRec col = m.Columns[k];
             if (!Val_Range(8, wTop, wBottom, ColumnTop(col), ColumnBottom(col), 0)) continue;
-            std::array<TPoint2D, 5> o{};
             const TPoint2D pos{col.Pos.X, col.Pos.Y};
+            // An end on the outline lies within the column's sizes of its
+            // centre: a column far from every end still looked for is passed.
+            const double reach = std::fabs(col.Width) + std::fabs(col.Depth) + 1000;
+            const auto far = [&](const TPoint2D& Q) {
+                return std::fabs(Q.X - pos.X) > reach || std::fabs(Q.Y - pos.Y) > reach;
+            };
+            if ((snapA || far(a)) && (snapB || far(b))) continue;
+            std::array<TPoint2D, 5> o{};
             PointMemberOutline(pos, std::span<TPoint2D>(o), col.Width, col.Depth, col.Angle);
             o[4] = o[0];
             auto onEdge = [&](const TPoint2D& Q, int E) {

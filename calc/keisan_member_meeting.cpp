@@ -343,9 +343,22 @@ void FindLoadSupports(const TBuzaiInfoRec& Member, bool OnlyItself, TList_Longin
     PointMemberOutline(centre, std::span<TPoint2D>(foot), Member.W, Member.H, Member.Angle);
     foot[4] = foot[0];
     const BuildingModel& model = Model();
+    // Outlines overlap only where their boxes do: members whose records put
+    // them well apart from the foot are passed over before they are read.
+    const double footReach = std::fabs(Member.W) + std::fabs(Member.H) + 1000;
+    const auto apart = [&](double X0, double Y0, double X1, double Y1, double Reach) {
+        // A record with a value that is not finite is always read.
+        if (!std::isfinite(X0 + Y0 + X1 + Y1 + Reach)) return false;
+        const double r = Reach + footReach;
+        return centre.X < std::min(X0, X1) - r || centre.X > std::max(X0, X1) + r ||
+               centre.Y < std::min(Y0, Y1) - r || centre.Y > std::max(Y0, Y1) + r;
+    };
     for (int32_t c = 1; c <= model.Columns.Count(); ++c) {
         const Integer ofs = OfsAddress(kBaseColumn, c);
         if (ofs == Member.OfsID) continue;
+        const TColmRec cr = model.Columns[c];
+        const double cx = cr.Pos.X, cy = cr.Pos.Y, cw = cr.Width, cd = cr.Depth;
+        if (apart(cx, cy, cx, cy, std::fabs(cw) + std::fabs(cd))) continue;
         const TMeetMember m = ReadMember(ofs);
         if (!Eq(m.Top, Member.ZTopS)) continue;
         if (RectOrPolygonOverlap(m.Outline.data(), 4, foot.data(), 4)) {
@@ -355,6 +368,10 @@ void FindLoadSupports(const TBuzaiInfoRec& Member, bool OnlyItself, TList_Longin
     }
     for (int32_t b = 1; b <= model.Beams.Count(); ++b) {
         const Integer ofs = OfsAddress(kBaseBeam, b);
+        const TBeamRec br = model.Beams[b];
+        const TPoint2D b1 = br.Line.P1, b2 = br.Line.P2;
+        const double bw = br.Width;
+        if (apart(b1.X, b1.Y, b2.X, b2.Y, std::fabs(bw))) continue;
         const TMeetMember m = ReadMember(ofs);
         if (!Eq(m.Top, Member.ZTopS)) continue;
         if (RectOrPolygonOverlap(m.Outline.data(), 4, foot.data(), 4)) {

@@ -49,11 +49,39 @@ struct TBeamEnds {
     Integer Address = 0;
     Integer Id = 0;
     TPoint2D P1{}, P2{};  // normalized
+    double Width = 0;
     Integer Joint1 = -1, Joint2 = -1;
     bool Swapped = false;
     uint8_t Orientation = 0;
     int32_t Level = 0;
 };
+
+// Whether member M surely meets the beam nowhere: every relation the
+// meeting test finds wants the outlines overlapping or an end within half a
+// width of the other's outline, and M's record puts it farther than both
+// their sizes and 10 mm from the beam's line.
+bool SurelyApart(const TBeamEnds& B, const TMember& M) {
+    const BuildingModel& m = Model();
+    TPoint2D a1, a2;
+    double reach = 0;
+    if (M.Column) {
+        const TColmRec& c = m.Columns[M.Address - OfsAddress(kBaseColumn, 0)];
+        a1 = a2 = c.Pos;
+        const double w = c.Width, d = c.Depth;
+        reach = std::fabs(w) + std::fabs(d);
+    } else {
+        const TBeamRec& r = m.Beams[M.Address - OfsAddress(kBaseBeam, 0)];
+        a1 = r.Line.P1, a2 = r.Line.P2;
+        const double w = r.Width;
+        reach = std::fabs(w);
+    }
+    reach += std::fabs(B.Width) + 1000;
+    if (!std::isfinite(a1.X + a1.Y + a2.X + a2.Y + reach + B.P1.X + B.P1.Y + B.P2.X + B.P2.Y)) return false;
+    return std::max(a1.X, a2.X) + reach < std::min(B.P1.X, B.P2.X) ||
+           std::max(B.P1.X, B.P2.X) + reach < std::min(a1.X, a2.X) ||
+           std::max(a1.Y, a2.Y) + reach < std::min(B.P1.Y, B.P2.Y) ||
+           std::max(B.P1.Y, B.P2.Y) + reach < std::min(a1.Y, a2.Y);
+}
 
 void PerimeterBeamEnd(const TBeamEnds& B, int Side, TKeisanOutBeamEdgePlusMnus& Out, const TKeisanFlplPowerXY* Results,
                       const std::vector<TMember>& Members, const TList_Point3D& OutlineL,
@@ -64,6 +92,7 @@ void PerimeterBeamEnd(const TBeamEnds& B, int Side, TKeisanOutBeamEdgePlusMnus& 
     const TPoint2D q = Side == 1 ? B.P1 : B.P2;
     bool butt = false, endJoint = false;
     for (const TMember& m : Members) {
+        if (SurelyApart(B, m)) continue;
         uint8_t relation = 0, own = 0;
         MemberJointRelation(B.Address, m.Address, relation, own);
         if ((Side == 1 && relation == 6) || (Side == 0 && relation == 5)) {
@@ -186,6 +215,7 @@ void CalcPerimeterBeamJoint(int32_t Beam, const TList_Point3D& OutlineL, const T
     b.Id = info.OfsID;
     b.P1 = {info.P1.X, info.P1.Y};
     b.P2 = {info.P2.X, info.P2.Y};
+    b.Width = info.W;
     b.Joint1 = info.JointNoS, b.Joint2 = info.JointNoE;
     b.Level = m.Beams[Beam].Floor;
 

@@ -1,6 +1,7 @@
 // Union and common part of a face set: every edge is cut at its crossings
 // with the other faces, each piece is kept or dropped by the winding counts
 // on its two sides, and the kept pieces are chained back into rings.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -38,6 +39,43 @@ TPoint3D PlanUnit(const TPoint3D& a, const TPoint3D& b, bool onPlane) {
     return u;
 }
 
+// Whether the plan line through edge A-B surely passes farther than the
+// zero tolerance from M: the cross product in double, with room for its
+// rounding, against the tolerance times the length.
+bool SurelyOffLine(const TPoint3D& A, const TPoint3D& B, const TPoint3D& M) {
+    const double dx = B.X - A.X, dy = B.Y - A.Y, u = dx * (M.Y - A.Y), v = dy * (M.X - A.X);
+    const double slack = 1e-12 * (std::fabs(u) + std::fabs(v)) + 1e-300;
+    return std::fabs(u - v) > static_cast<double>(ZeroEps) * std::sqrt(dx * dx + dy * dy) * 1.000001 + slack;
+}
+
+// The plan winding code of M against a closed ring whose edges all stay
+// more than Clear from M, by crossings; false when one comes nearer, for
+// an open ring and for values that are not finite. Seen from that far, the
+// angle sum below rounds to whole turns (the edges it skips as lying on M's
+// line subtend at most pi ZeroEps / Clear each), so both give the same code.
+bool CrossingCode(const TPoint3D* P, int32_t Edges, const TPoint3D& M, int& Code) {
+    if (Edges < 1 || P[Edges].X != P[0].X || P[Edges].Y != P[0].Y || !std::isfinite(M.X + M.Y)) return false;
+    const double clear = std::fmax(1.0, 2000.0 * static_cast<double>(ZeroEps) * Edges);
+    int w = 0;
+    for (int32_t k = 0; k < Edges; ++k) {
+        const TPoint3D& a = P[k];
+        const TPoint3D& b = P[k + 1];
+        if (!std::isfinite(a.X + a.Y + b.X + b.Y)) return false;
+        const bool far = M.X < std::min(a.X, b.X) - clear || M.X > std::max(a.X, b.X) + clear ||
+                         M.Y < std::min(a.Y, b.Y) - clear || M.Y > std::max(a.Y, b.Y) + clear;
+        if (!far) return false;
+        const bool up = a.Y <= M.Y && b.Y > M.Y, down = b.Y <= M.Y && a.Y > M.Y;
+        if (!up && !down) continue;
+        // The crossing lies on the edge, so at least Clear from M.
+        const Extended x = a.X + (static_cast<Extended>(M.Y) - a.Y) * (static_cast<Extended>(b.X) - a.X) /
+                                     (static_cast<Extended>(b.Y) - a.Y);
+        if (M.X < x) w += up ? 1 : -1;
+    }
+    if (w < 0) w = -w;
+    Code = w == 0 ? 0 : w == 1 ? 3 : 1;
+    return true;
+}
+
 // Where the piece with midpoint M starting at A lies against one face:
 // 0 outside, 1 undetermined, 2 on its boundary, 3 inside. Dir: 1 when an
 // edge of the face through M runs with the piece, 2 against it.
@@ -47,13 +85,24 @@ int EdgePieceSideAny(const TList_Point3D& face, const TPoint3D& M, const TPoint3
     Extended sum = 0;
     const TPoint3D* P = face.Items();
     const TPoint3D am = PlanUnit(A, M, cx.OnPlane);
+    const auto onLineDir = [&](int32_t k) {
+        TPoint3D e = PlanUnit(P[k], P[k + 1], cx.OnPlane);
+        if (Point3DEqualEps(e, am, 1e-6L)) Dir = 1;
+        else if (Point3DEqualEps(e, TPoint3D{-am.X, -am.Y, -am.Z}, 1e-6L)) Dir = 2;
+    };
+    const auto planOnLine = [&](int32_t k) {
+        return IsZeroEps(SignedDistancePointLine(P[k].X, P[k].Y, P[k + 1].X, P[k + 1].Y, M.X, M.Y));
+    };
+    int code = 0;
+    if (!cx.OnPlane && CrossingCode(P, face.Count() - 1, M, code)) {
+        for (int32_t k = 0; k + 1 < face.Count(); ++k)
+            if (!SurelyOffLine(P[k], P[k + 1], M) && planOnLine(k)) onLineDir(k);
+        return code;
+    }
     for (int32_t k = 0; k + 1 < face.Count(); ++k) {
-        bool onLine = cx.OnPlane ? IsZeroEps(DistancePointSegment3D(P[k], P[k + 1], M, true))
-                                 : IsZeroEps(SignedDistancePointLine(P[k].X, P[k].Y, P[k + 1].X, P[k + 1].Y, M.X, M.Y));
+        bool onLine = cx.OnPlane ? IsZeroEps(DistancePointSegment3D(P[k], P[k + 1], M, true)) : planOnLine(k);
         if (onLine) {
-            TPoint3D e = PlanUnit(P[k], P[k + 1], cx.OnPlane);
-            if (Point3DEqualEps(e, am, 1e-6L)) Dir = 1;
-            else if (Point3DEqualEps(e, TPoint3D{-am.X, -am.Y, -am.Z}, 1e-6L)) Dir = 2;
+            onLineDir(k);
         } else if (cx.OnPlane) {
             sum += SignedAngleAroundExt(cx.Normal, M, P[k], P[k + 1]) * cRadToDeg;
         } else {

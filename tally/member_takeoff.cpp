@@ -40,7 +40,19 @@ struct TEntry {
     Byte Floor = 0;
     TPoint2D Ref{};
     Byte Order = 0;
+    // The name's rounded number, taken when the sort first compares it:
+    // the sort below compares each entry with many others.
+    mutable bool HasNameKey = false;
+    mutable Int64 NameKey = 0;
 };
+
+Int64 NameKeyOf(const TEntry& e) {
+    if (!e.HasNameKey) {
+        e.NameKey = Round(StrToFloatLoose(e.Name));
+        e.HasNameKey = true;
+    }
+    return e.NameKey;
+}
 
 // Tables in take-off order, each with its base and the data file
 // selectors that include it.
@@ -70,7 +82,7 @@ bool NameOrdered(int kind) {
 bool Before(const TEntry& j, const TEntry& i) {
     if (j.Order < i.Order) return true;
     if (NameOrdered(j.Kind))
-        return Round(StrToFloatLoose(j.Name)) < Round(StrToFloatLoose(i.Name));
+        return NameKeyOf(j) < NameKeyOf(i);
     if (j.Kind == kKindHiuchi) {
         if (!EqualEps(j.Floor, i.Floor, 1e-4)) return j.Floor < i.Floor;
         if (!EqualEps(j.Ref.X, i.Ref.X, 1e-4)) return j.Ref.X > i.Ref.X;

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -59,6 +60,11 @@
 #include "report/filler/table_handlers.h"
 #include "report/material_quantities.h"
 #include "report/outline_quantities.h"
+#include "report/page_painting.h"
+#include "report/report_page.h"
+#include "report/report_figures.h"
+#include "report/tests/chapter_quantities_fixture.h"
+#include "report/tests/report_pdf_text.h"
 #include "report/ui/report_window.h"
 #include "report/wall_check_quantities.h"
 #include "report/wall_quantity_tags.h"
@@ -602,6 +608,79 @@ TEST_F(DesignersDay, AutomaticJointsFromTheMenuSetTheHousesJoints) {
     EXPECT_EQ(ScriptedDialogs().LastText().find("まだ使用できません"), std::string::npos)
         << ScriptedDialogs().LastText();
     EXPECT_EQ(jointed(), 2 * 23) << ::testing::PrintToString(H.Messages());
+    KeisanMain().Clear();
+}
+
+// The chapter titles of a written report's contents page, each checked to
+// head the page the contents name for it.
+std::vector<std::string> ChaptersAsListed(TFKOZ10& W, const std::string& Pdf) {
+    std::vector<std::string> titles;
+    if (!W.WritePdf(Pdf)) {
+        ADD_FAILURE() << ScriptedDialogs().LastText();
+        return titles;
+    }
+    const int pages = W.State().Kijun.Paper.PageCount;
+    EXPECT_EQ(PdfPages(Pdf), pages);
+    for (const TContentsEntry& e : ContentsEntries(PdfText(Pdf, 2))) {
+        EXPECT_EQ(HeadingPage(Pdf, 3, pages, e), e.Page) << e.Title;
+        titles.push_back(e.Title);
+    }
+    return titles;
+}
+
+std::vector<std::string> Utf8Titles(std::initializer_list<const char*> Titles) {
+    std::vector<std::string> out;
+    for (const char* t : Titles) out.push_back(PathToUtf8(t));
+    return out;
+}
+
+// The shipped sample (two storeys, a hip roof), opened and calculated on
+// its wall route: its wall-quantity report lists every chapter the route
+// calls for, each on the page the contents name. (The allowable-stress
+// route asks for the diaphragm and floor-beam load areas of the roof level,
+// which the sample does not hold.)
+TEST_F(DesignersDay, TheShippedSamplePrintsEveryChapterOfItsWallQuantityReport) {
+    const std::string data = FromQString(fDir.path()) + "/Shipped/";
+    ASSERT_TRUE(CopyFolderTree(std::string(NUPERAKU_SOURCE_DIR) + "/data/program/Data", data));
+    gDataPath = data, gDataDir = data + kSampleName;
+    InstallCalcServices();
+    ASSERT_TRUE(LoadBuildingInfo());
+    KeisanMain().Clear();
+    TStringList renumbered;
+    LoadProjectData(renumbered);
+    RemoveCalcServices();
+    // The report services as the start-up installs them.
+    InstallReportTableHandlers();
+    InstallReportFigures();
+    InstallAllChapterQuantities();
+    InstallWallQuantityExpander();
+    ASSERT_NO_FATAL_FAILURE(Calculate());
+    {
+        auto report = std::make_unique<TFKOZ10>(nullptr, 2);
+        report->show();
+        QApplication::processEvents();
+        EXPECT_EQ(ChaptersAsListed(*report, gTmpPath + "wall.pdf"),
+                  Utf8Titles({"一般事項", "構造図", "使用材料", "壁量のチェック", "バランスよい壁配置のチェック",
+                              "柱頭柱脚の接合部のチェック"}));
+        // The structural drawings place the plans and elevations of the house.
+        int plans = 0, elevations = 0;
+        const TStatement_Kijun& k = report->State().Kijun;
+        for (int32_t p = 1; p <= k.Paper.PageCount; ++p) {
+            TStatement_Page page;
+            LoadPageFile(page, k.Paper.ReportFolder, p);
+            for (int i = 0; i < page.Zumens.Count(); ++i) {
+                plans += page.Zumens.GetItem(i)->Kind == 0;
+                elevations += page.Zumens.GetItem(i)->Kind == 1;
+            }
+        }
+        EXPECT_GT(plans, 0);
+        EXPECT_GT(elevations, 0);
+        if (const char* keep = std::getenv("NUPERAKU_SAMPLE_PDF")) CopyFile(gTmpPath + "wall.pdf", keep, false);
+    }
+    ClearCalcPhases();
+    RemoveAllChapterQuantities();
+    SetPageFigureDrawer(nullptr);
+    SetPlanBitmapDrawer(nullptr);
     KeisanMain().Clear();
 }
 

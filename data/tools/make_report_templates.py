@@ -261,6 +261,69 @@ def quarter_balance(chapter, first):
             + section(chapter, first + 2, "壁配置のチェック", ["バランス_壁配置.ini"]))
 
 
+# The member checks under vertical and local loads (the same chapter in both
+# reports): the horizontal members' bending and deflection per storey and
+# member kind, the stress diagram of each selected member and load case, and
+# the wind beams. Each table prints only where the calculation checked such
+# members.
+MEMBER_KINDS = [  # (storeys: 0 the roof level, word of the condition, group)
+    ([1], "土台", 1), ([1], "大引き", 2), ([0, 2, 1], "梁", 3), ([0, 2, 1], "棟木", 4), ([0, 2, 1], "母屋", 5),
+    ([0, 2, 1], "隅木", 6), ([0, 2, 1], "谷木", 7), ([0, 2, 1], "登り梁", 8),
+]
+V = "鉛直荷重と局部荷重_"
+
+
+def storey_word(storey):
+    return "R" if storey == 0 else str(storey)
+
+
+def bending_tables():
+    # Kind 134, one table per storey and member kind; a heavy-snow region
+    # adds the long-term snow case as the third block.
+    out = []
+    for storeys, word, group in MEMBER_KINDS:
+        for s in storeys:
+            table = ["IF,3,$多雪地域$", "D,横架_曲げたわみ多雪.ini,0,%d,-1,-1,%d" % (s, group),
+                     "ELSE,3", "D,横架_曲げたわみ.ini,0,%d,-1,-1,%d" % (s, group), "ENDIF,3", "S,2"]
+            body = gated("$%s階＿%s確認$" % (storey_word(s), word), table, "2")
+            # In a one-storey building the roof level is storey 2.
+            out += gated("$2階建て$", body, "4") if s == 2 else body
+    return out
+
+
+def stress_diagrams(chapter):
+    # One diagram with its stresses and the member's section per member and
+    # load case; the loop adds the member, case and kind to each record and
+    # puts two diagrams on a page, the first at the top of a new page.
+    return gated("$応力図＿数量確認$", [
+        "N",
+        heading(3, "応力図及び断面検定比図", "%d-2" % chapter),
+        "FOR,5,$応力図数$",
+        'T,左,10,"　荷重に対する曲げとたわみ（積載荷重＝"',
+        "S,1",
+        'Z,"応力図","","図面",0,0,180,55',
+        "S,57",
+        "D,応力図及び断面検定比図（応力）.ini,0,-1",
+        "D,応力図及び断面検定比図（部材）.ini,100,-1",
+        "ENDFOR,5",
+    ], "2")
+
+
+def member_checks(chapter):
+    return ([heading(2, "鉛直荷重と局部荷重に対する検定", "%d-0" % chapter),
+             "S,3",
+             heading(3, "横架材の曲げとたわみに対する検定", "%d-1" % chapter),
+             line("荷重状態ごとにせん断応力度、曲げ応力度とたわみを示し、括弧内は検定比です。")]
+            + bending_tables()
+            + stress_diagrams(chapter)
+            + gated("$耐風梁確認$", [
+                "S,3",
+                heading(3, "耐風梁の面外風圧力に対する検定", "%d-3" % chapter),
+                line("速度圧　q＝$耐風梁の面外風圧力に対する検定_速度圧q$"),
+                "D,耐風梁_検定.ini,0",
+            ], "2"))
+
+
 # Chapters in print order: (chapter code, file, lines). Headings carry the
 # page mark %PAGE<chapter>-<item>% that puts them into the heading guide.
 CHAPTERS = [
@@ -342,6 +405,7 @@ CHAPTERS = [
     ], negate=True)),
     # The assumed loads feed the member checks only.
     (14, "仮定荷重.txt", gated("$壁量計算＋断面算定$", assumed_loads(14))),
+    (15, "鉛直荷重と局部荷重に対する検定.txt", gated("$壁量計算＋断面算定$", member_checks(15))),
     (16, "基礎の検定.txt", foundations(16)),
 ]
 
@@ -351,7 +415,7 @@ CHAPTERS = [
 GRADES_ABOVE_1 = ("$耐震等級＆耐風等級＝１$", True)
 WITH_SECTIONS = ("$壁量計算＋断面算定$", False)
 CHAPTER_GATES = {9: GRADES_ABOVE_1, 10: GRADES_ABOVE_1, 11: GRADES_ABOVE_1, 12: GRADES_ABOVE_1,
-                 13: GRADES_ABOVE_1, 14: WITH_SECTIONS, 16: ("$基礎形状等＿確認$", False)}
+                 13: GRADES_ABOVE_1, 14: WITH_SECTIONS, 15: WITH_SECTIONS, 16: ("$基礎形状等＿確認$", False)}
 
 
 def chapter_title(body):
@@ -788,6 +852,7 @@ KYO_CHAPTERS = [
     ] + storeys_and_senses(10, 4, "風圧時の偏心率", "水平_偏心率風圧.ini")[2:]
       + storeys_and_senses(10, 5, "鉛直構面の負担水平力と検定(地震時)", "水平_通り検定地震.ini")
       + storeys_and_senses(10, 6, "鉛直構面の負担水平力と検定(風圧時)", "水平_通り検定風圧.ini")),
+    (11, "鉛直荷重と局部荷重に対する検定.txt", member_checks(11)),
     (12, "基礎の検定.txt", foundations(12)),
     (13, "屋根葺き材の検討.txt", [
         heading(2, "屋根葺き材の検討", "13-0"),
@@ -812,7 +877,7 @@ KYO_CHAPTERS = [
 # The page references the summary cites ($参照NN$): the pages of each
 # chapter of the allowable-stress report, recorded by O records (the first
 # page once, the last page at every pass).
-KYO_REFERENCES = {3: 1, 4: 2, 5: 3, 6: 4, 7: 5, 8: 6, 9: 7, 10: 8, 12: 9, 13: 10}
+KYO_REFERENCES = {3: 1, 4: 2, 5: 3, 6: 4, 7: 5, 8: 6, 9: 7, 10: 8, 12: 9, 13: 10, 11: 11}
 
 
 def with_reference(body, number):
@@ -1025,11 +1090,79 @@ KYO_TABLES.update({
 # The foundation chapter lays out its tables alike in both reports.
 TABLES.update({f: KYO_TABLES[f] for f in ("基礎_形状.ini", "基礎_断面.ini", "基礎_接地圧長期.ini", "基礎_接地圧短期.ini")})
 
+
+def bending_check(third):
+    # Kind 134: a member over six rows, two per load case (the stresses,
+    # then their check ratios); the builder writes the storey and member
+    # kind into the first heading cell.
+    g = "(曲げとたわみの検定)_"
+    case = lambda n, label: [
+        ["", "", "", "", label, q(g + "(せん断)応力度%d" % n), q(g + "(曲げ)応力度%d" % n), q(g + "(たわみ)たわみ%d" % n)],
+        ["", "", "", "", "", q(g + "(せん断)検定比%d" % n), q(g + "(曲げ)検定比%d" % n), ""]]
+    rows = case(1, "長期") + case(2, "積雪時短期") + case(3, third)
+    rows[0][:4] = [t(V + "位置1"), q("横架材の曲げとたわみに対する検定_W，H"), q("＋応力図及び断面検定比図_最大L"),
+                   q(g + "H／L")]
+    rows[1][0] = t(V + "位置2")
+    rows[2][0] = t(V + "名称1")
+    heads = [["", "", "", "", "", "", "", ""],
+             ["位置", "W×H", "最大L", "", "荷重", "せん断", "曲げ", "たわみ"],
+             ["符号", "(㎜)", "(㎜)", "H／L", "状態", "σs(N/㎜2)", "σb(N/㎜2)", "δ(㎜)"]]
+    return (134, heads, rows, [2, 1.3, 1, 1.2, 1.3, 1.2, 1.2, 1])
+
+
+def diagram_stresses():
+    # Kind 137 beside the member's section (kind 136): maxima, loss ratios,
+    # stresses against their allowable values, ratios and verdicts.
+    g = "(応力図及び断面検定比図)_"
+    rows = [
+        ["最大値", q(g + "最大値(せん断)"), q(g + "最大値(曲げ)"), q(g + "最大値(たわみ)")],
+        ["欠損低減率", t(V + "名称1"), t(V + "名称2"), t(V + "名称3")],
+        ["応力度", q(g + "応力度1"), q(g + "応力度2"), ""],
+        ["許容値", q(g + "応力度3"), q(g + "応力度4"), q(g + "応力度(たわみ)")],
+        ["検定比", q(g + "検定比1"), q(g + "検定比2"), q(g + "検定比3")],
+        ["判定", t(V + "判定1"), t(V + "判定2"), t(V + "判定3")],
+    ]
+    return (137, ["項目", "Q(N)/σs", "M(N･m)/σb", "δ(㎜)"], rows, [1.6, 1, 1, 1], 95.0)
+
+
+def diagram_member():
+    g = "(応力図及び断面検定比図)_"
+    rows = [["部材", t(V + "名称1")], ["勾配(度)", q(g + "勾配")], ["E(N/㎜2)", q(g + "E")],
+            ["W×H(㎜)", q(g + "W，H")], ["長さ(㎜)", q(g + "長さ")], ["A(㎜2)", q(g + "A")],
+            ["Z(㎜3)", q(g + "Z")], ["I(㎜4)", q(g + "I")], ["Lmax(㎜)", q(g + "Lmax")],
+            ["H／Lmax", q(g + "H／Lmax")]]
+    return (136, ["項目", "値"], rows, [1, 1.4], 80.0)
+
+
+def wind_beams():
+    # Kind 152: a wind section over three rows, three items a row, the
+    # check value and verdict on the first; the storey once per storey.
+    g = "耐風梁の面外風圧力に対する検定_"
+    heads = ["階", "位置・符号", "項目", "値", "項目", "値", "項目", "値", "検定値", "判定"]
+    rows = [
+        [t(V + "名称10"), t(V + "位置1"), "W×H(㎜)", q(g + "W，H"), "fb(N/㎜2)", q(g + "fb"), "l(m)", q(g + "l"),
+         q(g + "検定値"), t(V + "判定1")],
+        [D, t(V + "位置2"), "Z(㎜3)", q(g + "Z"), "Cf", q(g + "Cf"), "M(N･m)", q(g + "M"), "", ""],
+        [D, t(V + "名称2"), "C欠(%)", q(g + "C欠"), "h(m)", q(g + "h"), "σb(N/㎜2)", q(g + "σb"), "", ""],
+    ]
+    return (152, heads, rows, [0.8, 1.8, 1.2, 1.2, 1.1, 1, 1.3, 1, 1, 0.8])
+
+
+MEMBER_CHECK_TABLES = {
+    "横架_曲げたわみ.ini": bending_check(""),
+    "横架_曲げたわみ多雪.ini": bending_check("積雪時長期"),
+    "応力図及び断面検定比図（応力）.ini": diagram_stresses(),
+    "応力図及び断面検定比図（部材）.ini": diagram_member(),
+    "耐風梁_検定.ini": wind_beams(),
+}
+TABLES.update(MEMBER_CHECK_TABLES)
+KYO_TABLES.update(MEMBER_CHECK_TABLES)
+
 WIDTH = 180.0  # mm across the printable width of A4 portrait
 
 
-def table_lines(kind, heads, rows, weights=None):
-    # heads: the heading row, or a list of heading rows.
+def table_lines(kind, heads, rows, weights=None, width=WIDTH):
+    # heads: the heading row, or a list of heading rows; width in mm.
     head_rows = heads if isinstance(heads[0], list) else [heads]
     n = len(head_rows[0])
     weights = weights or [1] * n
@@ -1059,7 +1192,7 @@ def table_lines(kind, heads, rows, weights=None):
         lines.append("%d_T=" % i + ",".join(quote(c) for c in cells))
         lines.append("%d_F=" % i + ",".join(quote("左中4" if w >= 2 else "右中4") for w in weights))
     lines += [
-        "ColWidth=" + ",".join("%.1f" % (WIDTH * w / total) for w in weights),
+        "ColWidth=" + ",".join("%.1f" % (width * w / total) for w in weights),
         "RowHeight=" + ",".join(["6.0"] * len(head_rows) + ["5.0"] * len(rows)),
     ]
     return lines

@@ -45,11 +45,12 @@ def table(chapter, item, text, name):
 def see(*references):
     # Where the structural calculation report shows the details: the pages
     # of its chapters ($参照NN$, recorded as that report is composed).
-    return line("（構造計算書 " + "、".join("$参照%02d$" % n for n in references) + "）")
+    # No ASCII space: the record splitter would cut the text there.
+    return line("（構造計算書　" + "、".join("$参照%02d$" % n for n in references) + "）")
 
 
 # The chapters of the structural calculation report the references name.
-GENERAL, DRAWINGS, MATERIALS, LOADS, SETTINGS, ART46, BEAM_WALLS, ART82, FOUNDATIONS, ROOFING = range(1, 11)
+GENERAL, DRAWINGS, MATERIALS, LOADS, SETTINGS, ART46, BEAM_WALLS, ART82, FOUNDATIONS, ROOFING, MEMBERS = range(1, 12)
 
 
 CHAPTERS = [
@@ -106,11 +107,30 @@ CHAPTERS = [
         line("設計用一次固有周期T：$設計用一次固有周期$s　　振動特性係数Rt：$振動特性係数$"),
         line("標準せん断力係数Co：$標準せん断力係数$"),
     ] + table(4, 4, "地震力の分布", "概要_地震力.ini")),
+    # The stresses and the section checks: where the report shows them.
+    (5, "応力計算.txt", [
+        heading(2, "応力計算", "5-0"),
+        see(ART82, MEMBERS),
+        "S,3",
+        line("水平力は耐力壁の許容耐力と剛性により各通りに配分し、鉛直荷重は横架材と柱で支持するものとして応力を求める。"),
+    ]),
+    (6, "断面計算.txt", [
+        heading(2, "断面計算", "6-0"),
+        see(BEAM_WALLS, ART82, MEMBERS),
+        "S,3",
+        line("横架材の曲げ、せん断、たわみ、柱の座屈、接合部の耐力を長期と短期の荷重に対して検定する。"),
+    ]),
     (7, "基礎ぐい等の検討.txt", [
         heading(2, "基礎ぐい等の検討", "7-0"),
         see(FOUNDATIONS),
         "S,3",
         line("$基礎・地盤説明書$"),
+    ]),
+    (8, "使用上の支障に関する検討.txt", [
+        heading(2, "使用上の支障に関する検討", "8-0"),
+        see(SETTINGS, MEMBERS),
+        "S,3",
+        line("横架材のたわみを変形増大係数を乗じて求め、計算設定のたわみ制限以下であることを確かめる。"),
     ]),
     (9, "層間変形角、剛性率、偏心率等.txt", [heading(2, "層間変形角、剛性率、偏心率等", "9-0"), see(ART46, ART82)]
         + table(9, 1, "層せん断力の検定", "概要_層せん断力.ini")
@@ -118,6 +138,12 @@ CHAPTERS = [
         + table(9, 3, "四分割法による壁配置", "概要_四分割.ini")
         + table(9, 4, "偏心率", "概要_偏心率.ini")
         + table(9, 5, "層間変形角と剛性率", "概要_層間変形角.ini")),
+    (10, "保有水平耐力.txt", [
+        heading(2, "保有水平耐力", "10-0"),
+        "S,3",
+        line("許容応力度計算（ルート1）のため、保有水平耐力の検討は行わない。"),
+    ]),
+    (11, "屋根ふき材等の検討.txt", [heading(2, "屋根ふき材等の検討", "11-0"), see(ROOFING)]),
 ]
 
 TABLES = {

@@ -107,6 +107,12 @@ TEST_F(FaceListTest, CombineCases) {
         {"identical common", {Rect(0, 0, 10, 10), Rect(0, 0, 10, 10)}, true, 1, 100},
         {"hole", {Rect(0, 0, 10, 10), Reversed(Rect(3, 3, 6, 6))}, false, 2, 91},
         {"difference", {Rect(0, 0, 10, 10), Reversed(Rect(5, 5, 15, 15))}, false, 1, 75},
+        // Pieces far from the other faces' edges: 300 - 64 - 64 - 36 + 36.
+        {"three stacked union", {Rect(0, 0, 10, 10), Rect(2, 2, 12, 12), Rect(4, 4, 14, 14)}, false, 1, 172},
+        {"three stacked common", {Rect(0, 0, 10, 10), Rect(2, 2, 12, 12), Rect(4, 4, 14, 14)}, true, 1, 36},
+        {"nested union", {Rect(0, 0, 30, 30), Rect(5, 5, 25, 25), Rect(10, 10, 20, 20)}, false, 1, 900},
+        {"nested common", {Rect(0, 0, 30, 30), Rect(5, 5, 25, 25), Rect(10, 10, 20, 20)}, true, 1, 100},
+        {"hole in two", {Rect(0, 0, 30, 30), Rect(5, 5, 25, 25), Reversed(Rect(10, 10, 20, 20))}, false, 1, 900},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -14,6 +14,7 @@
 #include "core/text_helpers.h"
 #include "geometry/tolerance.h"
 #include "joints/decisions/joint_environment.h"
+#include "model/access/element_address.h"
 #include "model/access/element_bases.h"
 #include "model/access/member_info.h"
 #include "model/outlines/member_outlines.h"
@@ -73,6 +74,14 @@ double ColumnHead(const TColmRec& C) { return Model().LevelHeight(C.FloorHi) + C
 double StrutFoot(const TTukaRec& T) { return Model().LevelHeight(T.Floor1) + T.Z1; }
 double StrutHead(const TTukaRec& T) { return Model().LevelHeight(T.Floor2) + T.Z2; }
 
+// Whether P lies so far from a footprint at Pos that the point test answers
+// 0: its ring stays within half the sizes of Pos, and the test answers 0
+// for a point more than 1,000 beyond the ring's box.
+bool FarFromFootprint(const TPoint2D& P, const TPoint2D& Pos, double W, double D) {
+    const double reach = std::fabs(W) + std::fabs(D) + 2000;
+    return std::fabs(P.X - Pos.X) > reach || std::fabs(P.Y - Pos.Y) > reach;
+}
+
 std::array<TPoint2D, 5> Footprint(const TPoint2D& Pos, double W, double D, double Angle) {
     std::array<TPoint2D, 5> o{};
     PointMemberOutline(Pos, o, W, D, Angle);
@@ -92,20 +101,56 @@ double BottomAt(const TBuzaiInfoRec& M, const TPoint2D& P) {
     return InterpolateAlongSegment(M.P1.X, M.P1.Y, M.ZBotS, M.P2.X, M.P2.Y, M.ZBotE, P.X, P.Y);
 }
 
-// Beams, ridges and purlins: the members a dovetail may run into.
+// Whether the lying member with this address surely plays no part at P:
+// every test below wants P within half the member's width and 1 mm of its
+// centre line, and this one lies its whole width and 10 mm beyond that
+// line's box. Read from the record, which costs far less than its info.
+bool SurelyClearOf(Integer OfsId, const TPoint2D& P) {
+    const Integer pos = ResolveMemberId(OfsId);
+    if (pos < 1) return false;
+    const BuildingModel& m = Model();
+    const int base = OfsBaseOf(pos);
+    const Integer i = pos - base * kOfsBaseStep;
+    TPoint2D a, b;
+    double width;
+    if (base == kBaseSill || base == kBaseSleeper) {
+        const TSillRec& r = base == kBaseSill ? m.Sills[i] : m.Sleepers[i];
+        a = r.Line.P1, b = r.Line.P2, width = r.Width;
+    } else if (base == kBaseBeam) {
+        const TBeamRec& r = m.Beams[i];
+        a = r.Line.P1, b = r.Line.P2, width = r.Width;
+    } else if (base == kBaseRosu) {
+        const TRosuRec& r = m.Rosu[i];
+        a = r.P1, b = r.P2, width = r.Width;
+    } else {
+        return false;
+    }
+    // A member with a coordinate that is not finite is always read.
+    if (!std::isfinite(a.X + a.Y + b.X + b.Y + width)) return false;
+    const double reach = std::fabs(width) + 10 * kMm;
+    return P.X < std::min(a.X, b.X) - reach || P.X > std::max(a.X, b.X) + reach ||
+           P.Y < std::min(a.Y, b.Y) - reach || P.Y > std::max(a.Y, b.Y) + reach;
+}
+
+// Beams, ridges and purlins: the members a dovetail may run into, leaving
+// out those surely clear of Near.
 template <class F>
-void ForEachBeamLike(F&& Visit) {
+void ForEachBeamLike(const TPoint2D& Near, F&& Visit) {
     BuildingModel& m = Model();
     for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
+        const Integer ofs = OfsBaseValue(kBaseBeam) + m.Beams[i].ID;
+        if (SurelyClearOf(ofs, Near)) continue;
         TBuzaiInfoRec r;
-        GetMemberInfo(OfsBaseValue(kBaseBeam) + m.Beams[i].ID, r);
+        GetMemberInfo(ofs, r);
         Visit(r);
     }
     for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
         const TRosuRec q = m.Rosu[i];
         if (q.Kind != kKindMunagi && q.Kind != kKindMoya) continue;
+        const Integer ofs = OfsBaseValue(kBaseRosu) + q.ID;
+        if (SurelyClearOf(ofs, Near)) continue;
         TBuzaiInfoRec r;
-        GetMemberInfo(OfsBaseValue(kBaseRosu) + q.ID, r);
+        GetMemberInfo(ofs, r);
         Visit(r);
     }
 }
@@ -114,7 +159,7 @@ enum class TLevelAt { Top, Bottom, Head, Foot };
 
 bool BeamClearAt(const TPoint2D& G, TLevelAt Which, double H) {
     bool clear = true;
-    ForEachBeamLike([&](const TBuzaiInfoRec& r) {
+    ForEachBeamLike(G, [&](const TBuzaiInfoRec& r) {
         if (!clear) return;
         double d, before, after;
         if (!Pt_LineRelPos(r.P1.X, r.P1.Y, r.P2.X, r.P2.Y, G.X, G.Y, d, before, after)) return;
@@ -134,11 +179,13 @@ bool ColumnClearAt(const TPoint2D& G, TLevelAt Which, double H) {
     BuildingModel& m = Model();
     for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
         const TColmRec c = m.Columns[i];
+        if (FarFromFootprint(G, c.Pos, c.Width, c.Depth)) continue;
         const auto o = Footprint(c.Pos, c.Width, c.Depth, c.Angle);
         if (Poly_PointInside(G, o.data(), 4) != 0 && blocks(ColumnFoot(c), ColumnHead(c))) return false;
     }
     for (int32_t i = 1; i <= m.Tuka.Count(); ++i) {
         const TTukaRec t = m.Tuka[i];
+        if (FarFromFootprint(G, t.Pos, t.Width, t.Depth)) continue;
         const auto o = Footprint(t.Pos, t.Width, t.Depth, t.Angle);
         if (Poly_PointInside(G, o.data(), 4) != 0 && blocks(StrutFoot(t), StrutHead(t))) return false;
     }
@@ -185,7 +232,9 @@ private:
 
     void BuildSearchList() {
         BuildingModel& m = Model();
+        // Every use of the list wants the end within reach of the partner.
         auto add = [&](Integer ofs) {
+            if (SurelyClearOf(ofs, ep)) return;
             TPartner p;
             GetMemberInfo(ofs, p.Info);
             p.Category = GetMemberCategory(ofs);
@@ -211,6 +260,7 @@ private:
         for (int32_t i = 1; i <= m.Columns.Count() && !found; ++i) {
             const TColmRec c = m.Columns[i];
             if (c.Flags & (2048u | 4096u)) continue;
+            if (FarFromFootprint(ep, c.Pos, c.Width, c.Depth)) continue;
             if (!(c.FloorLo <= floor && floor <= c.FloorHi)) continue;
             const double foot = ColumnFoot(c), head = ColumnHead(c);
             if (!Range_Relation(8, head, head - foot, top, depth, 0)) continue;
@@ -226,6 +276,7 @@ private:
         for (int32_t i = 1; i <= m.Tuka.Count() && !found; ++i) {
             const TTukaRec t = m.Tuka[i];
             if (!(t.Floor1 <= floor && floor <= t.Floor2)) continue;
+            if (FarFromFootprint(ep, t.Pos, t.Width, t.Depth)) continue;
             const double foot = StrutFoot(t), head = StrutHead(t);
             if (!Range_Relation(8, head, head - foot, top, depth, 0)) continue;
             const auto o = Footprint(t.Pos, t.Width, t.Depth, t.Angle);
@@ -625,7 +676,7 @@ private:
     double ReceivingDepthAt(bool Lowest, double Default) const {
         bool any = false;
         double bestTop = 0, result = Default;
-        ForEachBeamLike([&](const TBuzaiInfoRec& r) {
+        ForEachBeamLike(ep, [&](const TBuzaiInfoRec& r) {
             double d, before, after;
             if (!Pt_LineRelPos(r.P1.X, r.P1.Y, r.P2.X, r.P2.Y, ep.X, ep.Y, d, before, after)) return;
             if (!EqualEps(std::fabs(d), r.W / 2, kEps) || !(before < 0 && after < 0)) return;

@@ -36,7 +36,6 @@ struct TTenonHostItem {
     double ContactHeight = 0;
     double TopHeight = 0;
     double BottomHeight = 0;
-    double Direction = 0;
     TPoint2D LineStart, LineEnd;
 };
 
@@ -56,27 +55,26 @@ std::vector<TTenonHostItem> BuildHostList(Byte End) {
         e.TopHeight = top;
         e.BottomHeight = top - depth;
         e.ContactHeight = End == 0 ? e.TopHeight : e.BottomHeight;
-        e.Direction = Pt_Angle(a.X, a.Y, b.X, b.Y);
         e.LineStart = a;
         e.LineEnd = b;
         list.push_back(e);
     };
     for (int32_t i = 1; i <= m.Sills.Count(); ++i) {
-        const TSillRec r = m.Sills[i];
+        const TSillRec& r = m.Sills[i];
         add(OfsBaseValue(kBaseSill) + r.ID, 1, r.Z, r.Width, r.Depth, m.LevelHeight(1) + r.Z, r.Line.P1, r.Line.P2);
     }
     for (int32_t i = 1; i <= m.Sleepers.Count(); ++i) {
-        const TSillRec r = m.Sleepers[i];
+        const TSillRec& r = m.Sleepers[i];
         add(OfsBaseValue(kBaseSleeper) + r.ID, 1, r.Z, r.Width, r.Depth, m.LevelHeight(1) + r.Z, r.Line.P1,
             r.Line.P2);
     }
     for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
-        const TBeamRec r = m.Beams[i];
+        const TBeamRec& r = m.Beams[i];
         add(OfsBaseValue(kBaseBeam) + r.ID, r.Floor, r.Z, r.Width, r.Depth, m.LevelHeight(r.Floor) + r.Z,
             r.Line.P1, r.Line.P2);
     }
     for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
-        const TRosuRec r = m.Rosu[i];
+        const TRosuRec& r = m.Rosu[i];
         if (r.Kind != kKindMunagi && r.Kind != kKindMoya) continue;
         add(OfsBaseValue(kBaseRosu) + r.ID, r.Floor, r.Z1, r.Width, r.Depth, m.LevelHeight(r.Floor) + r.Z1, r.P1,
             r.P2);
@@ -106,11 +104,12 @@ TPoint2D Minus(const TPoint2D& A, const TPoint2D& B) { return {A.X - B.X, A.Y - 
 // stands near, and the code that says so.
 Byte ShiftedFlatTenon(const TTenonHostItem& E, const TPoint2D& Centre, double Shift) {
     TPoint2D a = E.LineStart, b = E.LineEnd;
+    // The host's direction, start to end, taken here: few hosts come this far.
+    const int dir = Deg10(Pt_Angle(a.X, a.Y, b.X, b.Y));
     if (Deg10(Pt_Angle(a.X, a.Y, b.X, b.Y)) > Deg10(Pt_Angle(b.X, b.Y, a.X, a.Y))) std::swap(a, b);
     int side = 0;
     if (LessEps(Pt_Dist(Centre.X, Centre.Y, a.X, a.Y), Shift, kEps)) side = 1;
     else if (LessEps(Pt_Dist(Centre.X, Centre.Y, b.X, b.Y), Shift, kEps)) side = 2;
-    const int dir = Deg10(E.Direction);
     const bool alongY = dir == 900 || dir == 2700;
     if (alongY) return side == 1 ? 22 : side == 2 ? 21 : 20;
     return side == 1 ? 24 : side == 2 ? 25 : 23;

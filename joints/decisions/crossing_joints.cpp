@@ -45,6 +45,14 @@ std::vector<Integer> CrossingCandidates(bool WithHipsAndInclined) {
     return ids;
 }
 
+// Whether the boxes of two lines lie more than one unit apart.
+bool BoxesApart(const TSegment2D& A, const TSegment2D& B) {
+    const TPoint2D a1 = A.P1, a2 = A.P2, b1 = B.P1, b2 = B.P2;
+    if (!std::isfinite(a1.X + a1.Y + a2.X + a2.Y + b1.X + b1.Y + b2.X + b2.Y)) return false;
+    return std::max(a1.X, a2.X) + 1 < std::min(b1.X, b2.X) || std::max(b1.X, b2.X) + 1 < std::min(a1.X, a2.X) ||
+           std::max(a1.Y, a2.Y) + 1 < std::min(b1.Y, b2.Y) || std::max(b1.Y, b2.Y) + 1 < std::min(a1.Y, a2.Y);
+}
+
 double TopAt(Integer Id, const TPoint2D& P) {
     Double t = 0, b = 0;
     GetMemberHeightsAtPoint(Id, P, t, b);
@@ -116,6 +124,8 @@ void DecideCrossingJoints(Integer MemberId, bool& HardwarePlaced) {
         if (c == MemberId) continue;
         TSegment2D cl;
         GetMemberLine(c, cl);
+        // A crossing on both lines lies within 0.01 of both boxes.
+        if (BoxesApart(ml, cl)) continue;
         TPoint2D x;
         if (Seg_Cross(ml.P1, ml.P2, cl.P1, cl.P2, x) != 3) continue;
         Double t1 = 0, b1 = 0, t2 = 0, b2 = 0;

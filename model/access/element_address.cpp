@@ -32,9 +32,14 @@ template <class Table>
 int32_t FindById(const BuildingModel& m, int base, const Table& t, Integer id) {
     BuildingModel::TIdCache& c = m.IdCaches[static_cast<size_t>(base)];
     auto lookup = [&]() -> int32_t {
-        auto it = c.index.find(id);
-        if (it == c.index.end()) return 0;
-        int32_t i = it->second;
+        int32_t i = 0;
+        if (id >= 0 && static_cast<size_t>(id) < c.dense.size()) {
+            i = c.dense[static_cast<size_t>(id)];
+        } else {
+            auto it = c.index.find(id);
+            if (it != c.index.end()) i = it->second;
+        }
+        if (i == 0) return 0;
         return (i <= t.Count() && IdOf(t[i]) == id) ? i : -1;
     };
     if (c.block == t.Data() && c.count == t.Count()) {
@@ -46,9 +51,20 @@ int32_t FindById(const BuildingModel& m, int base, const Table& t, Integer id) {
             if (first > t.Count()) return 0;
         }
     }
+    // Identifiers mostly run 1, 2, 3 ...: those up to a few times the count
+    // are found by position in a plain array, the rest through the hash map.
+    const size_t denseSize = 4 * static_cast<size_t>(t.Count()) + 64;
     c.index.clear();
-    c.index.reserve(static_cast<size_t>(t.Count()));
-    for (int32_t i = 1; i <= t.Count(); ++i) c.index.emplace(IdOf(t[i]), i);
+    c.dense.assign(denseSize, 0);
+    for (int32_t i = 1; i <= t.Count(); ++i) {
+        const Integer v = IdOf(t[i]);
+        if (v >= 0 && static_cast<size_t>(v) < denseSize) {
+            int32_t& slot = c.dense[static_cast<size_t>(v)];
+            if (slot == 0) slot = i;
+        } else {
+            c.index.emplace(v, i);
+        }
+    }
     c.block = t.Data();
     c.count = t.Count();
     int32_t i = lookup();

@@ -179,6 +179,9 @@ public:
     struct TIdCache {
         const void* block = nullptr;
         int32_t count = -1;
+        // First position of each identifier: below dense.size() in dense (0
+        // for none), any other in index.
+        std::vector<int32_t> dense;
         std::unordered_map<int32_t, int32_t> index;
     };
     mutable std::array<TIdCache, 51> IdCaches;

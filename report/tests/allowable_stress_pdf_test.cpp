@@ -22,11 +22,13 @@
 #include "report/report_figures.h"
 #include "report/report_page.h"
 #include "report/tests/allowable_route_stand_ins.h"
+#include "report/tests/checked_beam_fixture.h"
 #include "report/tests/chapter_quantities_fixture.h"
 #include "report/tests/report_pdf_text.h"
 #include "report/tests/report_window_pdf.h"
 #include "report/filler/table_handlers.h"
 #include "report/horizontal_force_tags.h"
+#include "report/summary_tags.h"
 #include "report/tag_expansion.h"
 #include "report/ui/report_window.h"
 #include "tests/support/houses/two_storey_box_house.h"
@@ -123,7 +125,7 @@ TEST_F(AllowableStressReportPdf, ContentsNameThePageOfEveryChapter) {
     const std::vector<std::string> titles =
         Utf8({"一般事項", "構造図", "使用材料および許容応力度", "仮定荷重", "計算設定", "水平力に対する検定(令第46条)",
               "梁上に載る耐力壁の剛性低減係数と横架材の短期曲げに対する断面検定", "水平力に対する検定(令第82条)",
-              "屋根葺き材の検討"});
+              "鉛直荷重と局部荷重に対する検定", "屋根葺き材の検討"});
     ASSERT_EQ(entries.size(), titles.size()) << contents;
     int last = 2;
     for (size_t i = 0; i < entries.size(); ++i) {
@@ -141,8 +143,10 @@ TEST_F(AllowableStressReportPdf, ContentsNameThePageOfEveryChapter) {
     EXPECT_EQ(refs[0][0], entries[0].Page);                 // 一般事項
     EXPECT_EQ(refs[0][1], entries[1].Page - 1);             // up to the page before 構造図
     EXPECT_EQ(refs[5][0], entries[5].Page);                 // 令第46条
-    EXPECT_EQ(refs[9][1], k.Paper.PageCount);               // 屋根葺き材 on the last page
+    EXPECT_EQ(refs[9][0], entries[9].Page);                 // 屋根葺き材
+    EXPECT_EQ(refs[9][1], k.Paper.PageCount);               // on the last page
     EXPECT_EQ(refs[8][0], 0);
+    EXPECT_EQ(refs[10][0], entries[8].Page);                // 鉛直荷重と局部荷重
     const std::string text = AllPdfText(pdf);
     // Chapter 5 names the wall facing with its multiplier, chapter 8 the
     // storeys' wall quantities as the wall-quantity check gives them.
@@ -167,6 +171,95 @@ TEST_F(AllowableStressReportPdf, ContentsNameThePageOfEveryChapter) {
     EXPECT_EQ(elevations, 3 * 2);  // 立面図, 軸組図, 見付図 of two faces, each with its legend
     if (const char* keep = std::getenv("NUPERAKU_REPORT_PDF")) CopyFile(pdf, keep, false);
     PlanCoreLists().Danmen->Clear();
+}
+
+// The page of the report whose text holds Text (0 when none does).
+int PageHolding(const std::string& Pdf, int Pages, const char* Text) {
+    for (int p = 1; p <= Pages; ++p)
+        if (PdfText(Pdf, p).find(PathToUtf8(Text)) != std::string::npos) return p;
+    return 0;
+}
+
+// A checked beam of the second floor (the member step stands in, so the
+// test gives the beam its results): the member-check chapter prints its
+// governing span and the stresses of each load case, and its stress
+// diagram page the maxima, allowable values and section. The values are
+// worked from the beam's results by hand: the governing span is the longest
+// section between two supports (1820 mm), H／L = 240 / 1820 = 1／7.58; the
+// deflection limit is the limit over the creep factor, 9.1 / 2 = 4.55 mm;
+// the moment 2.9e6 N･mm is 2900 N･m.
+TEST_F(AllowableStressReportPdf, MemberCheckChapterPrintsTheBeamAndItsStressDiagram) {
+    TTwoStoreyBoxHouse h;
+    ASSERT_TRUE(RunStructuralCalculation(&KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
+    const int32_t beam = FirstBeam(h.Members);  // the south beam of level 2
+    ASSERT_NE(beam, 0);
+    KeisanMain().SectionChecks.Add(MakeCheckedBeam(beam));
+    TScopedGlobal<std::string> summarySet{gGaiyouStatementDir,
+                                          NUPERAKU_SOURCE_DIR "/data/program/KouzouKeisan/Gaiyou_Statement"};
+    struct TSummaryExpander {
+        TSummaryExpander() { InstallSummaryExpander(); }
+        ~TSummaryExpander() { SetReportTextExpander(cSummaryReport, nullptr); }
+    } summaryExpander;
+    auto w = ShowReportWindow(1);
+    const int pages = w->State().Kijun.Paper.PageCount;
+    const std::string pdf = fFolder.Path() + "/report.pdf";
+    ASSERT_TRUE(WritesEveryPage(*w, pdf));
+    const int checks = PageHolding(pdf, pages, "横架材の曲げとたわみに対する検定");
+    ASSERT_GT(checks, 0);
+    const std::string table = PdfText(pdf, checks);
+    EXPECT_NE(table.find(PathToUtf8("鉛直荷重と局部荷重に対する検定")), std::string::npos) << table;
+    // Storey and member kind head the table; the row: section, span, H／L,
+    // then per case the shear and bending stresses with their ratios and
+    // the deflection. The short-term deflection of the cantilever end
+    // governs and is not shown.
+    for (const char* s : {"2階梁", "105.0×240.0", "1820.0", "(1／7.6)", "長期", "0.240", "6.580", "4.30",
+                          "(0.310)OK", "(0.620)OK", "積雪時短期", "0.310", "7.710", "(0.390)OK", "(0.740)OK"})
+        EXPECT_NE(table.find(PathToUtf8(s)), std::string::npos) << s << "\n" << table;
+    EXPECT_EQ(table.find(PathToUtf8("積雪時長期")), std::string::npos) << table;
+    const int diagram = PageHolding(pdf, pages, "長期荷重に対する曲げとたわみ（積載荷重＝なし）");
+    ASSERT_GT(diagram, 0);
+    EXPECT_GE(diagram, checks);
+    const std::string page = PdfText(pdf, diagram);
+    // The long-term case: Q 4100 N, M 2900 N･m, δ 4.30 mm; σs 0.240 and σb
+    // 6.580 against fs 0.800 and fb 10.000; ratios 0.310, 0.620, 0.470.
+    for (const char* s : {"4100.00", "2900", "4.30", "0.240", "6.580", "0.800", "10.000", "4.55", "0.310", "0.620",
+                          "0.470", "OK"})
+        EXPECT_NE(page.find(PathToUtf8(s)), std::string::npos) << s << "\n" << page;
+    // The section beside them.
+    for (const char* s : {"9800.000", "105.0×240.0", "2730.0", "25200.0", "441000", "23152500", "1820.0", "(1／7.58)"})
+        EXPECT_NE(page.find(PathToUtf8(s)), std::string::npos) << s << "\n" << page;
+    EXPECT_NE(PageHolding(pdf, pages, "積雪時短期荷重に対する曲げとたわみ"), 0);
+    // The diagram is drawn into its frame on that page.
+    TStatement_Page p;
+    LoadPageFile(p, w->State().Kijun.Paper.ReportFolder, diagram);
+    int diagrams = 0;
+    for (int i = 0; i < p.Zumens.Count(); ++i) diagrams += p.Zumens.GetItem(i)->Kind == 2;
+    EXPECT_EQ(diagrams, 2);  // both load cases on one page
+    const std::string text = AllPdfText(pdf);
+    EXPECT_EQ(text.find("_"), std::string::npos) << text;
+    if (const char* keep = std::getenv("NUPERAKU_MEMBER_PDF")) CopyFile(pdf, keep, false);
+
+    // The summary after it: every chapter in order, the stress and section
+    // chapters citing the member-check pages as the report recorded them.
+    const auto& refs = w->State().Values.References;
+    ASSERT_GT(refs[10][1], 0);
+    w->ShowReportKind(1);
+    QApplication::processEvents();
+    const std::string summaryPdf = fFolder.Path() + "/summary.pdf";
+    ASSERT_TRUE(w->WritePdf(summaryPdf)) << ScriptedDialogs().LastText();
+    if (const char* keep = std::getenv("NUPERAKU_SUMMARY_PDF")) CopyFile(summaryPdf, keep, false);
+    const std::string summary = AllPdfText(summaryPdf);
+    size_t at = 0;
+    for (const char* h : {"建築物の概要", "荷重・外力等", "応力計算", "断面計算", "基礎ぐい等の検討", "使用上の支障に関する検討",
+                          "層間変形角、剛性率、偏心率等", "保有水平耐力", "屋根ふき材等の検討"}) {
+        const size_t next = summary.find(PathToUtf8(h), at);
+        EXPECT_NE(next, std::string::npos) << h << "\n" << summary;
+        if (next != std::string::npos) at = next;
+    }
+    // "P.<first>～<last>" (the dash as the PDF's font maps it).
+    const size_t cited = summary.find("P." + std::to_string(refs[10][0]));
+    ASSERT_NE(cited, std::string::npos) << summary;
+    EXPECT_NE(summary.substr(cited, 16).find(std::to_string(refs[10][1])), std::string::npos) << summary;
 }
 
 }  // namespace

@@ -78,7 +78,8 @@ inline int ContentsNumber(const std::string& Page, const std::string& Title) {
 // The first page from First on whose text holds a line that starts with
 // the chapter's number and title (its heading), 0 when none does.
 inline int HeadingPage(const std::string& Pdf, int First, int Last, const TContentsEntry& E) {
-    const std::string head = std::to_string(E.Number) + " " + E.Title;
+    // The layout puts as many spaces after the number as its width needs.
+    const std::string number = std::to_string(E.Number);
     for (int p = First; p <= Last; ++p) {
         const std::string text = PdfText(Pdf, p);
         for (size_t from = 0; from < text.size();) {
@@ -86,7 +87,11 @@ inline int HeadingPage(const std::string& Pdf, int First, int Last, const TConte
             if (end == std::string::npos) end = text.size();
             size_t s = from;
             while (s < end && text[s] == ' ') ++s;
-            if (text.compare(s, head.size(), head) == 0) return p;
+            if (text.compare(s, number.size(), number) == 0) {
+                size_t t = s + number.size();
+                while (t < end && text[t] == ' ') ++t;
+                if (t > s + number.size() && text.compare(t, E.Title.size(), E.Title) == 0) return p;
+            }
             from = end + 1;
         }
     }

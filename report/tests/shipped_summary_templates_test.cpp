@@ -83,6 +83,13 @@ TEST(ShippedSummaryTemplates, EveryRecordTagAndTableIsKnown) {
             if (f[0] == "T") {
                 ASSERT_GE(f.size(), 4u) << where;
                 checkText(f[3], where);
+                // A fifth field is the expander's number; anything else is a
+                // text the record splitter cut (at an ASCII space, say).
+                if (f.size() > 4) {
+                    EXPECT_TRUE(f.size() == 5 && !f[4].empty() &&
+                                f[4].find_first_not_of("-0123456789") == std::string::npos)
+                        << where << ": the text is split into fields";
+                }
             } else if (f[0] == "D") {
                 ASSERT_GE(f.size(), 3u) << where;
                 const std::string file = cSet + "diagram/" + f[1];

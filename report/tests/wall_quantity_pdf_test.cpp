@@ -21,7 +21,9 @@
 #include "report/assumed_load_quantities.h"
 #include "report/filler/table_handlers.h"
 #include "report/material_quantities.h"
+#include "report/member_check_quantities.h"
 #include "report/outline_quantities.h"
+#include "report/tests/checked_beam_fixture.h"
 #include "report/tests/report_pdf_text.h"
 #include "report/tests/report_window_pdf.h"
 #include "report/tag_expansion.h"
@@ -58,8 +60,8 @@ protected:
     }
     void TearDown() override {
         ClearCalcPhases();
-        for (uint8_t c = 3; c <= 14; ++c) SetChapterQuantityTable(cWallQuantityReport, c, nullptr);
-        for (const uint8_t c : {3, 5, 6, 8}) SetChapterQuantityTable(cAllowableStressReport, c, nullptr);
+        for (uint8_t c = 3; c <= 15; ++c) SetChapterQuantityTable(cWallQuantityReport, c, nullptr);
+        for (const uint8_t c : {3, 5, 6, 8, 11}) SetChapterQuantityTable(cAllowableStressReport, c, nullptr);
         KeisanMain().Clear();
         KeisanMain().SetAuxFlag(0);
     }
@@ -323,6 +325,43 @@ TEST_F(WallQuantityReportPdf, UnfacedEastWallFailsTheBalanceChapter) {
     EXPECT_EQ(passed, 3) << balanceOnly;
     EXPECT_EQ(balanceOnly.find("OK", ng), std::string::npos) << balanceOnly;
     for (const char* v : {"Y", "0.000", "×"}) EXPECT_NE(row.find(PathToUtf8(v)), std::string::npos) << v << "\n" << row;
+}
+
+// On the wall-quantity route with member checks the report adds the
+// assumed loads and the member-check chapter. The box is calculated on the
+// wall route (its floor-beam load areas, which the section route asks for,
+// are not drawn) and the project then set to the section route, and a beam
+// of the second floor is given its results: the chapter prints its
+// governing span 1820 mm, H／L 240 / 1820 = 1／7.6 and the stresses of each
+// load case as they are worked by hand for the allowable route.
+TEST_F(WallQuantityReportPdf, SectionRoutePrintsTheMemberCheckChapter) {
+    InstallMemberCheckChapterQuantities();
+    TTwoStoreyBoxHouse h;
+    ASSERT_TRUE(RunStructuralCalculation(&KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
+    TDataWorkFile project;
+    project.Read(fFolder.Path());
+    project.Kouzou.KeisanRoute = cCalcKindWallSection;
+    project.Write(fFolder.Path());
+    const int32_t beam = FirstBeam(h.Members);  // the south beam of level 2
+    ASSERT_NE(beam, 0);
+    KeisanMain().SectionChecks.Add(MakeCheckedBeam(beam));
+    auto w = ShowReportWindow(2);
+    const TStatement_Kijun& k = w->State().Kijun;
+    const std::string pdf = fFolder.Path() + "/report.pdf";
+    ASSERT_TRUE(WritesEveryPage(*w, pdf));
+    const std::string contents = PdfText(pdf, 2);
+    const std::vector<TContentsEntry> entries = ContentsEntries(contents);
+    ASSERT_EQ(entries.size(), 8u) << contents;
+    EXPECT_EQ(entries[6].Title, PathToUtf8("仮定荷重"));
+    EXPECT_EQ(entries[7].Title, PathToUtf8("鉛直荷重と局部荷重に対する検定"));
+    for (const TContentsEntry& e : entries)
+        EXPECT_EQ(HeadingPage(pdf, 3, k.Paper.PageCount, e), e.Page) << e.Title << "\n" << contents;
+    const std::string chapter = Pages(pdf, entries[7].Page, k.Paper.PageCount);
+    for (const char* s : {"2階梁", "105.0×240.0", "1820.0", "(1／7.6)", "0.240", "6.580", "4.30", "(0.310)OK",
+                          "(0.620)OK", "0.310", "7.710", "(0.390)OK", "(0.740)OK", "応力図及び断面検定比図",
+                          "長期荷重に対する曲げとたわみ（積載荷重＝なし）", "4100.00", "2900", "4.55", "23152500"})
+        EXPECT_NE(chapter.find(PathToUtf8(s)), std::string::npos) << s << "\n" << chapter;
+    EXPECT_EQ(chapter.find("_"), std::string::npos) << chapter;
 }
 
 }  // namespace
