@@ -10,6 +10,7 @@
 #include "core/program_paths.h"
 #include "model/access/element_bases.h"
 #include "model/access/member_info.h"
+#include "model/tables/element_kinds.h"
 #include "platform/cp932.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
@@ -197,7 +198,7 @@ const TCheckNode* FindMemberNode(const TCheckTree& Tree, int32_t OfsIndex) {
     } catch (const Exception&) {
         return nullptr;
     }
-    if (info.Kind == 0) return nullptr;
+    if (info.Kind == kKindNoElement) return nullptr;
     const std::string kind = ElementKindShortName(info.Kind);
     const std::string no = IntToStr(OfsIndex % kOfsBaseStep);
     const std::string plain = kind + no, bracketed = kind + "[" + no + "]";

@@ -98,7 +98,7 @@ std::string TCheckListPageFill::KindName(int32_t OfsIndex) const {
     return Guard([&] {
         TBuzaiInfoRec info;
         FillMemberInfo(OfsIndex, info);
-        if (info.Kind == 0) return std::string(cUnknown);
+        if (info.Kind == kKindNoElement) return std::string(cUnknown);
         return ElementKindName(info.Kind);
     });
 }

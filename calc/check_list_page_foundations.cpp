@@ -9,6 +9,7 @@
 #include "model/access/element_bases.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
 #include "model/tables/object_lists.h"
 #include "platform/exceptions.h"
@@ -24,7 +25,7 @@ std::string StartJumpKey(int32_t OfsIndex) {
     return Guard([&] {
         TBuzaiInfoRec info;
         FillMemberInfo(OfsIndex, info);
-        if (info.Kind == 0) return std::string(cUnknown);
+        if (info.Kind == kKindNoElement) return std::string(cUnknown);
         return JumpKeyText(info.FloorS, info.P1.X, info.P1.Y);
     });
 }

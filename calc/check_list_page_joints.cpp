@@ -12,6 +12,7 @@
 #include "model/access/element_bases.h"
 #include "model/access/grid_address_names.h"
 #include "model/access/member_info.h"
+#include "model/tables/element_kinds.h"
 #include "platform/exceptions.h"
 
 using namespace CheckRows;
@@ -359,7 +360,7 @@ void TCheckListPageFill::BeamJoints() {
             FillMemberInfo(j.OfsIndex, info);
             ends[0] = info.P1, ends[1] = info.P2;
             if (IsBackwardDirection(ends[0].X, ends[0].Y, ends[1].X, ends[1].Y)) std::swap(ends[0], ends[1]);
-            known = info.Kind != 0;
+            known = info.Kind != kKindNoElement;
         } catch (const Exception&) {
         }
         TCheckNode* n = MemberNode(top, j.OfsIndex);

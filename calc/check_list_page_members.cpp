@@ -16,7 +16,7 @@ using namespace CheckRows;
 
 namespace {
 
-bool IsPost(uint8_t Kind) { return Kind == 1 || Kind == 15 || Kind == 94; }
+bool IsPost(uint8_t Kind) { return Kind == kKindColumn || Kind == kKindTuka || Kind == kKindKisoTuka; }
 
 const std::initializer_list<const char*> cFaces = {"なし",     "上",       "下",     "右",      "左",     "始点小口",
                                                    "終点小口", "側面0", "側面90", "側面180", "側面270"};

@@ -4,6 +4,7 @@
 #include "core/joint_code_names.h"
 #include "model/access/element_bases.h"
 #include "model/access/member_info.h"
+#include "model/tables/element_kinds.h"
 #include "platform/exceptions.h"
 #include "platform/sysutils.h"
 
@@ -35,7 +36,7 @@ std::string MemberJumpKey(int32_t OfsIndex) {
     return Guard([&] {
         TBuzaiInfoRec info;
         FillMemberInfo(OfsIndex, info);
-        if (info.Kind == 0) return std::string(cUnknown);
+        if (info.Kind == kKindNoElement) return std::string(cUnknown);
         return JumpKeyText(info.FloorS, (info.P1.X + info.P2.X) / 2, (info.P1.Y + info.P2.Y) / 2);
     });
 }

@@ -136,8 +136,8 @@ std::string MaterialGradeText(int32_t Code) {
 }
 
 std::string ElementKindShortName(uint8_t Kind) {
-    if (Kind == 12) return "屋根";
-    if (Kind == 102) return "部屋";
+    if (Kind == kKindRoofFace) return "屋根";
+    if (Kind == kKindRoom) return "部屋";
     return ElementKindName(Kind);
 }
 
@@ -160,7 +160,7 @@ std::string ElementCaptionText(int32_t Key) {
     } catch (const Exception&) {
         return "?";
     }
-    if (Key < 1 || info.Kind == 0) return "?";
+    if (Key < 1 || info.Kind == kKindNoElement) return "?";
     return ElementKindShortName(info.Kind) + "[" + IntToStr(Key % kOfsBaseStep) + "]";
 }
 
@@ -246,7 +246,7 @@ void AddLoadInfoNodes(TCheckTree* Tree, TCheckNode* Parent, const TList_DSanteiL
         try {
             TBuzaiInfoRec info;
             FillMemberInfo(g.Source, info);
-            if (info.Kind != 0) source = ElementKindName(info.Kind) + IntToStr(g.Source % kOfsBaseStep);
+            if (info.Kind != kKindNoElement) source = ElementKindName(info.Kind) + IntToStr(g.Source % kOfsBaseStep);
         } catch (const Exception&) {
         }
         TCheckNode* node = AddCheckNode(Tree, 1, Parent, IntToStr(static_cast<int64_t>(n)) + "[" + source + "]");

@@ -18,7 +18,8 @@ class TKeisanMain;
 class TKeisanFallMomentXY;
 class TTekinData;
 class TList_KeisanWarning;
-struct TBuzaiInfoRec;
+struct TMemberView;
+using TBuzaiInfoRec = TMemberView;
 struct TCalcRun;
 struct TCalcPhaseContext;
 

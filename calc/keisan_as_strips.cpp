@@ -23,6 +23,7 @@
 #include "model/access/element_bases.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/object_lists.h"
 
 namespace {
@@ -131,7 +132,7 @@ void CollectLoads(TCalcRun& Run, int32_t Strip, const TKiso& K, const TSectionSp
         }
         TBuzaiInfoRec info{};
         FillMemberInfo(d.OfsIndex, info);
-        if (info.Kind != 88) continue;
+        if (info.Kind != kKindSill) continue;
         bool onStrip = false;
         for (int32_t i = 0; i < d.Connects.Count() && !onStrip; ++i) {
             const TDSanteiConnect& con = *d.Connects.GetItem(i);

@@ -18,6 +18,7 @@
 #include "model/generation/braces_anchor_bolts.h"
 #include "model/outlines/brace_planes.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/joint_records.h"
 
 namespace {
@@ -38,7 +39,7 @@ Integer FindBraceEndMember(const TPoint2D& P, Double D, Double T, const TCalcRun
     for (Integer id : Run.Members) {
         TBuzaiInfoRec m;
         FillMemberInfo(id, m);
-        if (m.Kind != 2 && m.Kind != 88) continue;
+        if (m.Kind != kKindBeam && m.Kind != kKindSill) continue;
         const Double top = m.ZTopS, bottom = m.ZTopS - m.H;
         if (!(top > T - D && T > bottom)) continue;
         double side = 0, before = 0, after = 0;

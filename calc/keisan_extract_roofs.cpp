@@ -25,6 +25,7 @@
 #include "model/outlines/member_outlines.h"
 #include "model/outlines/roof_plane_height.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_tables.h"
 
@@ -132,7 +133,7 @@ double CalcRafterSpan(int32_t I, const TCalcRun& Run) {
     for (Integer id : Run.Members) {
         TBuzaiInfoRec info;
         FillMemberInfo(id, info);
-        if (info.Kind != 2 && info.Kind != 17 && info.Kind != 18) continue;
+        if (info.Kind != kKindBeam && info.Kind != kKindMunagi && info.Kind != kKindMoya) continue;
         if (info.FloorS != f.Floor) continue;
         const bool crosses = dir == 0 ? !EqualEps(info.P1.Y, info.P2.Y, 1e-4) : !EqualEps(info.P1.X, info.P2.X, 1e-4);
         if (!crosses) continue;

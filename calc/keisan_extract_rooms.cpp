@@ -16,6 +16,7 @@
 #include "model/access/member_info.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/element_record_fields.h"
 
 namespace {
@@ -124,7 +125,7 @@ double CalcJoistSpan(int32_t I, const TCalcRun& Run) {
     for (Integer m : Run.Members) {
         TBuzaiInfoRec info;
         FillMemberInfo(m, info);
-        if (info.Kind != 2 && info.Kind != 88 && info.Kind != 89) continue;
+        if (info.Kind != kKindBeam && info.Kind != kKindSill && info.Kind != kKindSleeper) continue;
         if (info.FloorS != r.Floor || !crosses(info.P1, info.P2)) continue;
         TPoint2D box[5];
         MemberOutline(info.P1, info.P2, info.W / 2, box, 0, 0);

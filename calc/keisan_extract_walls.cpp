@@ -19,8 +19,10 @@
 #include "model/access/board_labels.h"
 #include "core/numeric_helpers.h"
 #include "model/access/member_info.h"
+#include "model/access/member_type_codes.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/element_record_fields.h"
 #include "model/tables/level_heights.h"
 
@@ -47,14 +49,14 @@ struct TClassDefaults {
 
 TClassDefaults ClassDefaults(Byte Kind, const TDataWorkFile& W) {
     const auto& k = W.Kouzou;
-    if (Kind == 0) return {k.OuterFrame, k.OuterFinish1, k.OuterFinish2, k.OuterSheathing1, k.OuterSheathing2,
+    if (Kind == kWallOuter) return {k.OuterFrame, k.OuterFinish1, k.OuterFinish2, k.OuterSheathing1, k.OuterSheathing2,
                            k.OuterHeight1, k.OuterHeight2};
-    if (Kind == 1) return {k.InnerFrame, k.InnerFinish1, k.InnerFinish2, k.InnerSheathing1, k.InnerSheathing2,
+    if (Kind == kWallInner) return {k.InnerFrame, k.InnerFinish1, k.InnerFinish2, k.InnerSheathing1, k.InnerSheathing2,
                            k.InnerHeight1, k.InnerHeight2};
-    if (KindIn(Kind, {2, 3, 4, 8, 9}))
+    if (KindIn(Kind, {kWallHanging, kWallWaist, kWallBalcony, kWallParapet, kWallPartition}))
         return {k.MinorFrame, k.MinorFinish1, k.MinorFinish2, k.MinorSheathing1, k.MinorSheathing2,
                 k.MinorHeight1, k.MinorHeight2};
-    if (Kind == 5) return {k.GableFrame, k.GableFinish1, k.GableFinish2, -1, -1, -1, -1};
+    if (Kind == kWallGable) return {k.GableFrame, k.GableFinish1, k.GableFinish2, -1, -1, -1, -1};
     return {};
 }
 
@@ -120,7 +122,7 @@ bool IsWallEndColumn(Integer Member) {
     if (Member < 0) return false;
     TBuzaiInfoRec m;
     FillMemberInfo(Member, m);
-    if (m.Kind != 1) return false;
+    if (m.Kind != kKindColumn) return false;
     return KindIn(m.SubType, {0, 1, 3, 4, 5, 8});
 }
 
@@ -130,7 +132,7 @@ TPoint2D SnapWallEndToColumn(const TPoint2D& P, const TPoint2D& A, const TPoint2
     for (Integer id : MembersNear(Run, P, P, 0)) {
         TBuzaiInfoRec m;
         FillMemberInfo(id, m);
-        if (m.Kind != 1 && m.Kind != 15) continue;
+        if (m.Kind != kKindColumn && m.Kind != kKindTuka) continue;
         // Point members stand from their foot (start) to their head (end).
         if (!(m.ZTopE > Bottom && m.ZTopS < Top)) continue;
         TPoint2D fp[5];
@@ -174,8 +176,8 @@ TWallBounds FindWallBoundingMembers(int32_t I, const TCalcRun& Run) {
     for (Integer id : MembersNear(Run, lo, hi, std::fabs(half) + 1000)) {
         TBuzaiInfoRec m;
         FillMemberInfo(id, m);
-        const bool beam = m.Kind == 2 && m.SubType != 2 && m.SubType != 3;
-        if (!beam && m.Kind != 17 && m.Kind != 18) continue;
+        const bool beam = m.Kind == kKindBeam && m.SubType != 2 && m.SubType != 3;
+        if (!beam && m.Kind != kKindMunagi && m.Kind != kKindMoya) continue;
         const int lv = MemberLevel(id);
         if (lv != upper && lv != lower) continue;
         const bool inside = Seg_Relation(m.P1, m.P2, w.P1, w.P2, half, 0, 1);

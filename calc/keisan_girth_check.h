@@ -14,7 +14,8 @@ class TKeisanMain;
 class TList_KeisanWarning;
 class TDataWorkFile;
 class TKeisanEnv;
-struct TBuzaiInfoRec;
+struct TMemberView;
+using TBuzaiInfoRec = TMemberView;
 struct TKeisanAuxHardware;
 
 // The joint at one end of a beam as modelled: the joint kind of its record,

@@ -15,6 +15,7 @@
 #include "model/access/member_info.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ struct TMeetMember {
     std::array<TPoint2D, 5> Outline{};  // closed
 };
 
-bool IsPointKind(Byte Kind) { return Kind == 1 || Kind == 15 || Kind == 94; }
+bool IsPointKind(Byte Kind) { return Kind == kKindColumn || Kind == kKindTuka || Kind == kKindKisoTuka; }
 
 TMeetMember ReadMember(Integer Ofs, double Width = -1) {
     TMeetMember m;
@@ -50,7 +51,7 @@ TMeetMember ReadMember(Integer Ofs, double Width = -1) {
     } else {
         if (IsBackwardDirection(m.P1.X, m.P1.Y, m.P2.X, m.P2.Y)) std::swap(m.P1, m.P2);
         MemberOutline(m.P1, m.P2, Width < 0 ? i.W : Width, std::span<TPoint2D>(m.Outline), 0, 0);
-        if (i.Kind == 3) m.Bottom = i.ZTopS, m.Top = i.ZTopE;
+        if (i.Kind == kKindWall) m.Bottom = i.ZTopS, m.Top = i.ZTopE;
         else m.Bottom = i.ZTopS - i.H, m.Top = i.ZTopS;
     }
     m.Outline[4] = m.Outline[0];

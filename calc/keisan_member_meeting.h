@@ -11,7 +11,8 @@
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 
-struct TBuzaiInfoRec;
+struct TMemberView;
+using TBuzaiInfoRec = TMemberView;
 
 // Codes: 0 no contact, 1 top, 2 bottom, 3/4 the long faces, 5 start end,
 // 6 end end of a line member, 7..10 the faces of a point member. A must be

@@ -14,7 +14,8 @@
 #include "platform/types.h"
 
 class TKeisanEnv;
-struct TBuzaiInfoRec;
+struct TMemberView;
+using TBuzaiInfoRec = TMemberView;
 
 // False for members flagged out of the calculation (bit 27) and for the
 // member kinds the report's stress diagrams are set to leave out.

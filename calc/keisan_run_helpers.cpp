@@ -6,6 +6,7 @@
 #include "core/master_catalogue.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"
+#include "model/tables/element_kinds.h"
 #include "platform/progress.h"
 
 std::string gCalcStepText;
@@ -74,9 +75,9 @@ int MemberKindToLoadClass(uint8_t Kind, uint8_t SubKind) {
 }
 
 int MemberKindSupportClass(uint8_t Kind, uint8_t SubKind) {
-    if (Kind == 1 || Kind == 15 || Kind == 94) return 0;
-    if (Kind == 2 && (SubKind == 0 || SubKind == 1 || SubKind == 6)) return 1;
-    if (Kind == 88 || Kind == 89 || Kind == 96) return 1;
+    if (Kind == kKindColumn || Kind == kKindTuka || Kind == kKindKisoTuka) return 0;
+    if (Kind == kKindBeam && (SubKind == 0 || SubKind == 1 || SubKind == 6)) return 1;
+    if (Kind == kKindSill || Kind == kKindSleeper || Kind == kKindJoist) return 1;
     return 2;
 }
 

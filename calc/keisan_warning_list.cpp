@@ -34,7 +34,7 @@ std::string WarningElementLabel(const TKeisanWarning& W) {
     try {
         TBuzaiInfoRec info;
         FillMemberInfo(W.ElementId, info);
-        if (info.Kind != 0) return ElementKindName(info.Kind) + "[" + no + "] ";
+        if (info.Kind != kKindNoElement) return ElementKindName(info.Kind) + "[" + no + "] ";
     } catch (const Exception&) {
     }
     return "?[" + no + "] ";

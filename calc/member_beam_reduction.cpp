@@ -20,6 +20,7 @@
 #include "model/access/element_address.h"
 #include "model/access/element_bases.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
 #include "model/tables/level_heights.h"
 
@@ -412,7 +413,7 @@ void TBeamReduction::Judge(TBeamDec& Dec) {
 
 void TBeamReduction::Run() {
     fInfo = OrientMember(fM.OfsIndex);
-    if (fInfo.Info.Kind != 2 || fInfo.Info.FloorS > gBuildInfo.FloorCount) return;
+    if (fInfo.Info.Kind != kKindBeam || fInfo.Info.FloorS > gBuildInfo.FloorCount) return;
     const int32_t mode = fRun.Root.RoundingMode;
     auto owned = std::make_unique<TBeamDec>(mode);
     TBeamDec& dec = *owned;

@@ -12,6 +12,7 @@
 #include "core/keisan_env.h"
 #include "core/project_settings.h"
 #include "geometry/tolerance.h"
+#include "model/tables/element_kinds.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ constexpr double kEps = 1e-4;
 TPlanRing BearingOutline(int32_t OfsIndex) {
     const TOrientedMember m = OrientMember(OfsIndex);
     const TBuzaiInfoRec& d = m.Info;
-    if (d.Kind == 1 || d.Kind == 15 || d.Kind == 94) return PostRing(d.P1, d.W, d.H, d.Angle);
+    if (d.Kind == kKindColumn || d.Kind == kKindTuka || d.Kind == kKindKisoTuka)
+        return PostRing(d.P1, d.W, d.H, d.Angle);
     return LineMemberRing(m.S, m.E, d.W);
 }
 
@@ -57,7 +59,7 @@ bool CalcBearing(TSectionRunContext& Run, TDSantei& M) {
     if (NoBearingRecords(info.Kind)) return true;
     const TList_DSantei& list = Run.Root.SectionChecks;
     const bool heavySnow = Run.Work.Kouzou.HeavySnow;
-    const bool report = info.Kind == 88 || Run.Env.BeamIntoCheck;
+    const bool report = info.Kind == kKindSill || Run.Env.BeamIntoCheck;
     bool result = true;
     for (int32_t ci = 0; ci < M.Connects.Count(); ++ci) {
         const TDSanteiConnect& C = *M.Connects.GetItem(ci);

@@ -23,6 +23,7 @@
 #include "model/access/element_address.h"
 #include "model/access/element_bases.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
 #include "model/tables/level_heights.h"
 
@@ -100,7 +101,7 @@ double TBucklingRun::UpperN6(int Dir, int Sense) const {
     for (int32_t ofs : fRun.Members) {
         TBuzaiInfoRec o{};
         FillMemberInfo(ofs, o);
-        if ((o.Kind != 1 && o.Kind != 15) || o.FloorS != fInfo.FloorE) continue;
+        if ((o.Kind != kKindColumn && o.Kind != kKindTuka) || o.FloorS != fInfo.FloorE) continue;
         if (!EqualEps(o.P1.X, fInfo.P1.X, kEps) || !EqualEps(o.P1.Y, fInfo.P1.Y, kEps)) continue;
         const int32_t k = fRun.Root.SectionChecks.IndexOfId(ofs);
         if (k < 0) return 0;
@@ -306,6 +307,6 @@ double AllowableBucklingStress(int Case, double Fk) {
 void CalcBuckling(TSectionRunContext& Run, int32_t Storey, TDSantei& Member) {
     TBuzaiInfoRec info{};
     FillMemberInfo(Member.OfsIndex, info);
-    if ((info.Kind != 1 && info.Kind != 15) || info.FloorS != Storey) return;
+    if ((info.Kind != kKindColumn && info.Kind != kKindTuka) || info.FloorS != Storey) return;
     TBucklingRun(Run, Storey, Member, info).Run();
 }

@@ -25,6 +25,7 @@
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/element_record_fields.h"
 #include "model/tables/roof_records.h"
 #include "platform/exceptions.h"
@@ -271,9 +272,9 @@ void TDiagramDrawer::Run() {
         Line({fX + fL * fC, fY}, {fX, fY}, 2);
         Supports();
         if (fKinds & cDiagramLoad) LoadDiagram();
-        if (fKinds & cDiagramShear) StressDiagram(1);
-        if (fKinds & cDiagramMoment) StressDiagram(2);
-        if (fKinds & cDiagramDeflection) StressDiagram(3);
+        if (fKinds & cDiagramShear) StressDiagram(cStressShear);
+        if (fKinds & cDiagramMoment) StressDiagram(cStressMoment);
+        if (fKinds & cDiagramDeflection) StressDiagram(cStressDeflection);
     }
 
     // The chains of the kinds asked, under the diagrams.
@@ -505,14 +506,14 @@ void TDiagramDrawer::StressDiagram(int Kind) {
             ratio = r.StressRatio;
         }
     }
-    std::vector<double>& dims = Kind == 1 ? fQDims : (Kind == 2 ? fMDims : fDeltaDims);
+    std::vector<double>& dims = Kind == cStressShear ? fQDims : (Kind == cStressMoment ? fMDims : fDeltaDims);
     if (p != -1) AddUnique(dims, p);
 
     double d = 1;
     const double ae = std::fabs(e);
-    if (Kind == 1 || Kind == 2) {
-        const double h = Kind == 1 ? fScale.QHeight : fScale.MHeight;
-        const double f = Kind == 1 ? fScale.QFactor : fScale.MFactor;
+    if (Kind == cStressShear || Kind == cStressMoment) {
+        const double h = Kind == cStressShear ? fScale.QHeight : fScale.MHeight;
+        const double f = Kind == cStressShear ? fScale.QFactor : fScale.MFactor;
         if (LessEps(h, ae * f, kEps)) d = SafeRatio(h, ae * f);
     } else if (!EqualEps(e, 0, kEps)) {
         if (LessEps(fScale.DeltaHeight, ae * fScale.DeltaFactor, kEps))
@@ -520,7 +521,7 @@ void TDiagramDrawer::StressDiagram(int Kind) {
         else if (LessEps(ae, fScale.DeltaHeight / 2, kEps))
             d = SafeRatio(fScale.DeltaHeight / 2, ae);
     }
-    const double sy = Kind == 1 ? 1 : -1;  // shear up, moment and deflection down
+    const double sy = Kind == cStressShear ? 1 : -1;  // shear up, moment and deflection down
 
     TPoint2D cur{fX, fY};
     for (int32_t i = 0; i < sections.Count(); ++i) {
@@ -531,7 +532,7 @@ void TDiagramDrawer::StressDiagram(int Kind) {
             for (int32_t k = 0; k < n; ++k) {
                 const double q = r.Positions.GetItem(k), v = r.Values.GetItem(k);
                 const TPoint2D pt{fX + fC * (q + fSlope(s.PosMinus)), fY + sy * v * d};
-                if (!(Kind == 3 && i == 0 && k == 0)) Line(cur, pt, 1);
+                if (!(Kind == cStressDeflection && i == 0 && k == 0)) Line(cur, pt, 1);
                 cur = pt;
             }
         } else {
@@ -541,7 +542,7 @@ void TDiagramDrawer::StressDiagram(int Kind) {
             cur = b;
         }
     }
-    if (Kind != 3) {
+    if (Kind != cStressDeflection) {
         Line(cur, {cur.X, fY}, 1);
     } else if (sections.Count() > 0) {
         // End values of the curve, when they say something the maximum does not.
@@ -563,7 +564,7 @@ void TDiagramDrawer::StressDiagram(int Kind) {
     if (p == -1) return;
     const double b = LessEps(std::fabs(e * d), fU, kEps) ? d * fU : ae * d;
     const bool positive = GreaterEps(e, 0, kEps);
-    const bool up = Kind == 1 ? positive : !positive;
+    const bool up = Kind == cStressShear ? positive : !positive;
     const TPoint2D a1{p, fY}, a2{p, up ? fY + 5 + b : fY - 5 - b};
     const int32_t v = up ? 1 : -1;
     const uint8_t mode = RoundingModeByte(KeisanMain().RoundingMode);
@@ -572,8 +573,8 @@ void TDiagramDrawer::StressDiagram(int Kind) {
         return FloatToStrTrim(RoundByMode(static_cast<int16_t>(-(dd + 1)), mode, X));
     };
     std::string text;
-    if (Kind == 1) text = rounded(e, gOuryokuDecimals[0]) + "(" + FloatToStrTrim(ratio) + ")";
-    else if (Kind == 2) text = rounded(e * 0.001, gOuryokuDecimals[1]) + "(" + FloatToStrTrim(ratio) + ")";
+    if (Kind == cStressShear) text = rounded(e, gOuryokuDecimals[0]) + "(" + FloatToStrTrim(ratio) + ")";
+    else if (Kind == cStressMoment) text = rounded(e * 0.001, gOuryokuDecimals[1]) + "(" + FloatToStrTrim(ratio) + ")";
     else text = rounded(e, gOuryokuDecimals[2]);
     Text("Max", fPen, 0, v, 0, a1, fU, 1);
     Text(text, fPen, 0, v, 0, a2, fU, 1);
@@ -680,7 +681,7 @@ void InitDiagramScale(TDiagramScale& Scale) { Scale = TDiagramScale{}; }
 
 bool DiagramExtentEmpty(const TDiagramExtent& Extent) { return Extent.MinX > Extent.MaxX || Extent.MinY > Extent.MaxY; }
 
-bool IsVerticalDiagramKind(uint8_t Kind) { return Kind == 1 || Kind == 15 || Kind == 94; }
+bool IsVerticalDiagramKind(uint8_t Kind) { return Kind == kKindColumn || Kind == kKindTuka || Kind == kKindKisoTuka; }
 
 double SafeRatio(double A, double B) { return EqualEps(B, 0, kEps) ? 0 : A / B; }
 

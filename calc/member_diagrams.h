@@ -46,6 +46,12 @@ constexpr uint8_t cDiagramShear = 2;
 constexpr uint8_t cDiagramMoment = 4;
 constexpr uint8_t cDiagramDeflection = 8;
 
+// One stress diagram by number, as the diagram drawer and the stress grids
+// take it.
+constexpr uint8_t cStressShear = 1;
+constexpr uint8_t cStressMoment = 2;
+constexpr uint8_t cStressDeflection = 3;
+
 // Element kinds 柱, 小屋束 and 基礎束: drawn upward, load diagram only.
 bool IsVerticalDiagramKind(uint8_t Kind);
 

@@ -18,6 +18,7 @@
 #include "model/access/element_address.h"
 #include "model/access/element_bases.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/roof_records.h"
 
 namespace {
@@ -347,8 +348,8 @@ void CalcStressDeflection(TSectionRunContext& Run, TDSantei& M) {
     FillMemberInfo(M.OfsIndex, info);
     if (IsVerticalKind(info.Kind)) return;
     M.RequiredDepth = 0;
-    const bool selected = IsMemberKindInCalc(info.Flags, info.Kind, Run.Env) || info.Kind == 17 || info.Kind == 18 ||
-                          (info.Kind == 33 && RafterCarriesFace(M));
+    const bool selected = IsMemberKindInCalc(info.Flags, info.Kind, Run.Env) || info.Kind == kKindMunagi ||
+                          info.Kind == kKindMoya || (info.Kind == kKindTaru && RafterCarriesFace(M));
     if (!selected) return;
     CheckMemberStresses(M, info.FloorS, StressSettingsOf(Run), Run.Warnings);
 }

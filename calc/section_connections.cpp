@@ -8,6 +8,7 @@
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/joint_store.h"
@@ -57,7 +58,7 @@ TPartner MakePartner(int32_t OfsIndex) {
     p.OfsIndex = OfsIndex;
     p.M = OrientMember(OfsIndex);
     const TBuzaiInfoRec& d = p.M.Info;
-    p.Wall = d.Kind == 3;
+    p.Wall = d.Kind == kKindWall;
     if (p.M.Class == TMemberClass::Vertical) {
         p.Outline = PostRing(d.P1, d.W, d.H, d.Angle);
     } else {
@@ -188,7 +189,7 @@ void VerticalConnections(TSectionRunContext& Run, TDSantei& D, const TOrientedMe
     const TPlanRing F = PostRing(o.P1, o.W, o.H, o.Angle);
     const double foot = Own.Foot(), head = Own.Head(), L = D.Length;
     // A foundation post stands on the mat foundations its footprint overlaps.
-    if (o.Kind == 94) {
+    if (o.Kind == kKindKisoTuka) {
         const BuildingModel& m = Model();
         for (int32_t i = 1; i <= m.BetaKiso.Count(); ++i) {
             const TBetaKisoRec& b = m.BetaKiso[i];
@@ -202,7 +203,7 @@ void VerticalConnections(TSectionRunContext& Run, TDSantei& D, const TOrientedMe
     // A column stands on the strip foundations under its footprint: the
     // foundation's top (Dg, above ground level 0) at its foot, or its foot
     // within the foundation's height (Df up to Dg).
-    if (o.Kind == 1) {
+    if (o.Kind == kKindColumn) {
         const TList_Kiso& strips = Model().Lists.Kiso;
         for (int32_t i = 0; i < strips.Count(); ++i) {
             const TKiso& k = strips.GetItem(i);
@@ -362,7 +363,7 @@ void InclinedConnections(TSectionRunContext& Run, TDSantei& D, const TOrientedMe
         const TBuzaiInfoRec& q = p.M.Info;
         TPlanRing region;
         if (p.M.Class == TMemberClass::Vertical) {
-            if (q.Kind == 94) return;
+            if (q.Kind == kKindKisoTuka) return;
             if (FaceContactRegion(S, p.Outline, q.ZTopE, Own.Info.Length, region) && !region.empty())
                 AddPoint(D, ofs, fTop, fBottom, dOut, std::clamp(AlongLine(Own.S, Own.E, q.P1) / 100, 0.0, L));
             return;
@@ -373,7 +374,7 @@ void InclinedConnections(TSectionRunContext& Run, TDSantei& D, const TOrientedMe
             const double dirP = std::atan2(p.M.E.Y - p.M.S.Y, p.M.E.X - p.M.S.X);
             auto same = [](const TPoint2D& a, const TPoint2D& b) { return PlanDistance(a, b) < kEps; };
             if (!AngleEqualEps(dirOwn, dirP, kEps) || std::fabs(SideOfLine(Own.S, Own.E, p.M.S)) >= kEps) {
-                if (Own.Info.Kind == 33) RafterEndOnMember(D, Own, p);
+                if (Own.Info.Kind == kKindTaru) RafterEndOnMember(D, Own, p);
                 return;
             }
             if (same(p.M.S, Own.S)) AddPoint(D, ofs, fStart, fStart, dOut, 0);
@@ -468,7 +469,7 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
         const bool overlap = OutlinesOverlap(p.Outline, O);
         if (Le(B, p.Top) && Lt(p.Top, T) && overlap) rule = 1;
         else if (Lt(B, p.Bottom) && Le(p.Bottom, T) && overlap) rule = 2;
-        else if (o.Kind == 2 && p.Wall && overlap) {
+        else if (o.Kind == kKindBeam && p.Wall && overlap) {
             // A beam whose end sits over the wall rests on it at the bottom
             // of the member meeting it at that end.
             double he = 0;
@@ -493,7 +494,7 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
             return;
         }
         if (p.Wall || !StrictOverlap(B, T, p.Bottom, p.Top)) return;
-        const bool bothSills = o.Kind == 88 && q.Kind == 88;
+        const bool bothSills = o.Kind == kKindSill && q.Kind == kKindSill;
         // (a) the partner's ends against this member's sides or end faces.
         const int edges[2] = {cross ? 0 : 1, cross ? 2 : 3};
         const uint8_t faces[2] = {static_cast<uint8_t>(cross ? fRight : fEnd), static_cast<uint8_t>(cross ? fLeft : fStart)};
@@ -547,7 +548,7 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
     }
 
     // Rooms and floor-beam loads on 梁, 土台 and 大引.
-    if (o.Kind != 2 && o.Kind != 88 && o.Kind != 89) return;
+    if (o.Kind != kKindBeam && o.Kind != kKindSill && o.Kind != kKindSleeper) return;
     const TList_FlplBeamLoad& beamLoads = m.Lists.FlplBeamLoad;
     for (int32_t i = 0; i < beamLoads.Count(); ++i) {
         const TFlplBeamLoad& f = beamLoads.GetItem(i);
@@ -556,7 +557,7 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
                   fTop);
     }
     bool topCovered = false, bottomCovered = false;
-    if (o.Kind == 2) {
+    if (o.Kind == kKindBeam) {
         topCovered = WhollyCovered(O, onTop);
         bottomCovered = WhollyCovered(O, underBottom);
     }
@@ -667,7 +668,7 @@ void BuildMemberConnections(TSectionRunContext& Run, TDSantei& Member) {
         case TMemberClass::Horizontal: HorizontalConnections(Run, Member, own); break;
     }
     AdjustmentConnections(Member, own);
-    if (own.Info.Kind == 88 || own.Info.Kind == 89)
+    if (own.Info.Kind == kKindSill || own.Info.Kind == kKindSleeper)
         FoundationConnections(Member, own, LineMemberRing(own.S, own.E, own.Info.W));
     // Members resting on nothing stand on a virtual support.
     bool below = false;

@@ -21,6 +21,7 @@
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
@@ -284,7 +285,7 @@ bool TLoadPathRun::RoofFaceLoads(int32_t Local, uint8_t Kind, TUnitLoads& U) con
     auto perPlan = [c](double V) { return SafeDivide(V, c); };
     U = TUnitLoads{};
     U.Roof = true;
-    if (Kind == 2 || (Kind >= 17 && Kind <= 21)) {
+    if (Kind == kKindBeam || (Kind >= kKindMunagi && Kind <= kKindNoboriBari)) {
         if (direct || !fAnyRafter) {
             U.G = perPlan(r.PurlinLoad + r.FinishLoad);
             U.S = r.SnowLoad;
@@ -294,7 +295,7 @@ bool TLoadPathRun::RoofFaceLoads(int32_t Local, uint8_t Kind, TUnitLoads& U) con
         }
         return true;
     }
-    if (Kind == 33) {
+    if (Kind == kKindTaru) {
         if (direct) return false;
         U.G = perPlan(r.FinishLoad);
         U.S = r.SnowLoad;
@@ -476,8 +477,8 @@ void TLoadPathRun::Execute() {
         fIndex.emplace(fList.GetItem(i)->OfsIndex, i);
     }
     for (const TOrientedMember& o : fInfo) {
-        fAnyJoist = fAnyJoist || o.Info.Kind == 96;
-        fAnyRafter = fAnyRafter || o.Info.Kind == 33;
+        fAnyJoist = fAnyJoist || o.Info.Kind == kKindJoist;
+        fAnyRafter = fAnyRafter || o.Info.Kind == kKindTaru;
     }
     std::vector<int32_t> axial;
     for (int32_t i = 0; i < n; ++i) axial.push_back(i);

@@ -19,6 +19,7 @@
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/joint_store.h"
 #include "model/tables/roof_records.h"
@@ -37,14 +38,14 @@ void Warn(TSectionRunContext& Run, int16_t Code, int32_t OfsIndex, uint8_t Store
 bool RoofPolyline(const TBuzaiInfoRec& Info, std::vector<TPoint2D>& Points) {
     BuildingModel& m = Model();
     const Integer id = GetMemberLocalId(Info.OfsID);
-    if (Info.Kind == 19 || Info.Kind == 20) {
+    if (Info.Kind == kKindSumigi || Info.Kind == kKindTanigi) {
         const int32_t i = FindRosu(id);
         if (i < 1 || i > m.Rosu.Count()) return false;
         const TRosuExtRec& e = m.Rosu.Par(i);
         Points = RecordPoints(e.Outline, std::clamp<int>(e.PointCount, 0, 50));
         return true;
     }
-    if (Info.Kind == 33) {
+    if (Info.Kind == kKindTaru) {
         const int32_t i = FindTaru(id);
         if (i < 1 || i > m.Taru.Count()) return false;
         const TRosuExtRec& e = m.Taru.Par(i);
@@ -213,7 +214,8 @@ void StoreEdge(TDSanteiEdge& Edge, const TEndSection& J, const TDSantei& D) {
 
 TMemberClass SectionMemberClass(uint8_t Kind) {
     if (IsVerticalKind(Kind)) return TMemberClass::Vertical;
-    if (Kind == 19 || Kind == 20 || Kind == 21 || Kind == 33) return TMemberClass::Inclined;
+    if (Kind == kKindSumigi || Kind == kKindTanigi || Kind == kKindNoboriBari || Kind == kKindTaru)
+        return TMemberClass::Inclined;
     return TMemberClass::Horizontal;
 }
 
@@ -244,7 +246,7 @@ TOrientedMember OrientMember(int32_t OfsIndex) {
     m.S = d.P1;
     m.E = d.P2;
     std::vector<TPoint2D> poly;
-    if ((d.Kind == 19 || d.Kind == 20 || d.Kind == 33) && RoofPolyline(d, poly))
+    if ((d.Kind == kKindSumigi || d.Kind == kKindTanigi || d.Kind == kKindTaru) && RoofPolyline(d, poly))
         ExtendToPolyline(poly.data(), static_cast<int>(poly.size()), m.S, m.E);
     return m;
 }
@@ -292,7 +294,7 @@ bool ExtractSectionMembers(const TNCSet& NCSet, int32_t OfsIndex, TSectionRunCon
 
     // Section properties.
     const double W = d.Width, H = d.Height, A = d.Area;
-    d.SetShapeFactorAlpha(info.Kind == 2 && info.SubType == 7 ? 4.0 / 3 : 1.5);
+    d.SetShapeFactorAlpha(info.Kind == kKindBeam && info.SubType == 7 ? 4.0 / 3 : 1.5);
     d.SetZx(W * W * H / 6);
     d.SetZy(H * H * W / 6);
     d.SetIx(W * W * W * H / 12);
@@ -342,7 +344,7 @@ bool ExtractSectionMembers(const TNCSet& NCSet, int32_t OfsIndex, TSectionRunCon
     d.SetStressPartType(static_cast<uint8_t>(MemberKindSupportClass(info.Kind, info.SubType)));
 
     // End joints.
-    if (info.Kind != 33 && info.Kind != 96) {
+    if (info.Kind != kKindTaru && info.Kind != kKindJoist) {
         const Integer numbers[2] = {info.JointNoS, info.JointNoE};
         TDSanteiEdge* edges[2] = {d.EdgeMinus.get(), d.EdgePlus.get()};
         for (int e = 0; e < 2; ++e) {

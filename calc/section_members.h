@@ -12,6 +12,7 @@
 
 #include "calc/section_geometry.h"
 #include "model/access/member_info.h"
+#include "model/tables/element_kinds.h"
 
 class TDataWorkFile;
 class TDSantei;
@@ -24,7 +25,7 @@ struct TLoadFlowMember;
 
 enum class TMemberClass { Vertical, Inclined, Horizontal };
 TMemberClass SectionMemberClass(uint8_t Kind);
-inline bool IsVerticalKind(uint8_t Kind) { return Kind == 1 || Kind == 15 || Kind == 94; }
+inline bool IsVerticalKind(uint8_t Kind) { return Kind == kKindColumn || Kind == kKindTuka || Kind == kKindKisoTuka; }
 
 // A member as the checks see it: horizontal members run in the positive
 // axis sense, inclined members rise from start to end (heights and joint

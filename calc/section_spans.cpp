@@ -18,6 +18,7 @@
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
 #include "model/tables/roof_records.h"
 
@@ -231,7 +232,7 @@ void BuildSectionInfo(TSectionRunContext& Run, TDSantei& Member) {
     const TBuzaiInfoRec& info = om.Info;
     const uint8_t storey = info.FloorS;
     const bool vertical = IsVerticalKind(info.Kind);
-    const bool floorBeam = info.Kind == 2 && (info.SubType == 0 || info.SubType == 1 || info.SubType == 6);
+    const bool floorBeam = info.Kind == kKindBeam && (info.SubType == 0 || info.SubType == 1 || info.SubType == 6);
     const double limit = Run.Env.FlplBeam;
     bool spanOk = true;
     double worst = 0;
@@ -284,7 +285,7 @@ void BuildSectionInfo(TSectionRunContext& Run, TDSantei& Member) {
         s.SetLossRatioBending(LossRatioFromFlags(k.Bending, flags));
         s.SetLossRatioDeflection(LossRatioFromFlags(k.Deflection, flags));
         double fsys = 1.0;
-        if (info.Kind == 33 || info.Kind == 96)
+        if (info.Kind == kKindTaru || info.Kind == kKindJoist)
             for (int32_t c = 0; c < D.Connects.Count(); ++c) {
                 const TDSanteiConnect& cn = *D.Connects.GetItem(c);
                 if (!(LessEps(cn.PosMinus, s.PosPlus, kEps) && LessEps(s.PosMinus, cn.PosPlus, kEps))) continue;
@@ -324,7 +325,7 @@ void BuildWindSectionInfo(TSectionRunContext& Run, const std::vector<TPlanRing>&
     const TOrientedMember om = OrientMember(Member.OfsIndex);
     const TBuzaiInfoRec& info = om.Info;
     const int storey = info.FloorS;
-    if (info.Kind != 2 || storey < 2 || static_cast<size_t>(storey - 2) >= StoreyOutlines.size()) return;
+    if (info.Kind != kKindBeam || storey < 2 || static_cast<size_t>(storey - 2) >= StoreyOutlines.size()) return;
     const TPlanRing& outline = StoreyOutlines[static_cast<size_t>(storey - 2)];
     // The outline edge the beam lies along decides the face.
     int face = -1;

@@ -9,6 +9,7 @@
 #include "model/access/element_address.h"
 #include "model/outlines/load_flows.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/object_lists.h"
 
 namespace {
@@ -51,7 +52,7 @@ struct TDirectionRun {
     }
     double TopHeight(int32_t I) const {
         const TBuzaiInfoRec& d = Info[static_cast<size_t>(I)].Info;
-        if (d.Kind == 19 || d.Kind == 20 || d.Kind == 21 || d.Kind == 33)
+        if (d.Kind == kKindSumigi || d.Kind == kKindTanigi || d.Kind == kKindNoboriBari || d.Kind == kKindTaru)
             return LessEps(d.ZTopS, d.ZTopE, kEps) ? d.ZTopE : d.ZTopS;
         return d.ZTopS;
     }

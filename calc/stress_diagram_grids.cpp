@@ -264,7 +264,8 @@ void FillStressInfoGrid(const TDSantei& M, bool Vertical, uint8_t Kind, uint8_t 
     }
     Grid.Reset(n + 1, 10, fixedCols, 1);
     const bool known = Kind >= 1 && Kind <= 3;
-    const char* maxLabel = Kind == 1 ? "最大値(Ｎ)" : (Kind == 2 ? "最大値(N･ｍ)" : "最大値(㎜)");
+    const char* maxLabel =
+        Kind == cStressShear ? "最大値(Ｎ)" : (Kind == cStressMoment ? "最大値(N･ｍ)" : "最大値(㎜)");
     const char* labels[] = {"セクション", "長さ(㎜)", "欠損率(％)", "Fsys", known ? maxLabel : "",
                             "最大位置(㎜)", "必要材せい(㎜)", "反力(Ｎ)(－側)", "反力(Ｎ)(＋側)", "判定"};
     for (int r = 0; r < 10; ++r) Grid.Cells.SetCell(0, r, labels[r]);
@@ -278,13 +279,14 @@ void FillStressInfoGrid(const TDSantei& M, bool Vertical, uint8_t Kind, uint8_t 
         Grid.Cells.SetCell(col, 1, Num(static_cast<double>(RoundToPow10(len, -2))));
         Grid.Cells.SetCell(col, 3, Num(s.SystemFactorFsys));
         if (!known) continue;
-        const TDSanteiStress& r = Kind == 1   ? *s.GetStressInfoQ(LoadCase)
-                                  : Kind == 2 ? *s.GetStressInfoM(LoadCase)
-                                              : *s.GetDeflectionInfo(LoadCase);
-        const double loss = Kind == 1 ? s.LossRatioShear : (Kind == 2 ? s.LossRatioBending : s.LossRatioDeflection);
+        const TDSanteiStress& r = Kind == cStressShear    ? *s.GetStressInfoQ(LoadCase)
+                                  : Kind == cStressMoment ? *s.GetStressInfoM(LoadCase)
+                                                          : *s.GetDeflectionInfo(LoadCase);
+        const double loss = Kind == cStressShear ? s.LossRatioShear
+                                                 : (Kind == cStressMoment ? s.LossRatioBending : s.LossRatioDeflection);
         Grid.Cells.SetCell(col, 2, Num(loss));
         const int32_t d = std::clamp(gOuryokuDecimals[static_cast<size_t>(Kind - 1)], -1, 15);
-        const double v = Kind == 2 ? r.MaxValue * 0.001 : r.MaxValue;
+        const double v = Kind == cStressMoment ? r.MaxValue * 0.001 : r.MaxValue;
         Grid.Cells.SetCell(col, 4, Num(static_cast<double>(RoundByMode(static_cast<int16_t>(-(d + 1)), mode, v))));
         Grid.Cells.SetCell(col, 5, Num(r.MaxPos));
         Grid.Cells.SetCell(col, 6, Num(r.RequiredDepth));

@@ -20,6 +20,7 @@
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/element_record_fields.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/level_heights.h"
@@ -108,14 +109,14 @@ int32_t FindRoomAtPoint(uint8_t Storey, double X, double Y) {
 
 bool IsStressOutputCandidate(const TBuzaiInfoRec& Info) {
     const BuildingModel& m = Model();
-    if (Info.Kind == 33) {
+    if (Info.Kind == kKindTaru) {
         const int32_t local = Info.Index;
         if (local < 1 || local > m.Taru.Count()) return true;
         const TTaruRec t = m.Taru[local];
         const int32_t f = FindRoofFace(0, t.FaceNo);
         return f < 1 || f > m.RoofFaces.Count() || !RoofFaceCarriedDirectly(m.RoofFaces[f]);
     }
-    if (Info.Kind == 96) {
+    if (Info.Kind == kKindJoist) {
         const TPoint2D a = Info.P1, b = Info.P2;
         const int32_t room = FindRoomAtPoint(Info.FloorS, (a.X + b.X) / 2, (a.Y + b.Y) / 2);
         return room == 0 || !RoomJoistCheckOn(m.Rooms[room]);

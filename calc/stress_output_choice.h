@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-struct TBuzaiInfoRec;
+struct TMemberView;
+using TBuzaiInfoRec = TMemberView;
 class TKeisanEnv;
 class TList_DSantei;
 

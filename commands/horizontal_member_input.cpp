@@ -51,7 +51,7 @@ int32_t LevelRecordOf(uint8_t Floor) {
     const auto& grids = Model().Grids;
     for (int32_t i = 1; i <= grids.Count(); ++i) {
         const TGridRec g = grids[i];
-        if (g.Kind == 1 && g.Floor == Floor) return i;
+        if (g.Kind == kLevelKindStorey && g.Floor == Floor) return i;
     }
     return 1;
 }

@@ -11,6 +11,7 @@
 #include "core/step_fields.h"
 #include "drawing/rubber_bands.h"
 #include "geometry/tolerance.h"
+#include "model/access/member_type_codes.h"
 #include "model/generation/opening_framing.h"
 #include "model/outlines/wall_heights.h"
 #include "core/point_helpers.h"
@@ -27,7 +28,9 @@ constexpr double kEps = 1e-4;
 constexpr Byte kOpeningLabelKind = 9;
 const char* const kNotFitting = "その設定では配置できませんでした。";
 
-bool TakesOpenings(Byte Kind) { return Kind == 0 || Kind == 1 || Kind == 6 || Kind == 9; }
+bool TakesOpenings(Byte Kind) {
+    return Kind == kWallOuter || Kind == kWallInner || Kind == kWallPanel || Kind == kWallPartition;
+}
 
 void DrawWallBand(TEditorServices& Form, TQPaintBox* Box, const TPoint2D& A, const TPoint2D& B) {
     TCanvas* c = Form.GetCanvas();

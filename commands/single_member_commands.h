@@ -11,7 +11,8 @@
 #include "geometry/paint_box.h"
 
 class TInpVar;
-struct TBuzaiInfoRec;
+struct TMemberView;
+using TBuzaiInfoRec = TMemberView;
 
 uint8_t Cmd_SingleMemberSelect(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift,
                                TOpeType Op, uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown);

@@ -436,7 +436,7 @@ std::vector<TBuzaiInfoRec> PartnerCandidates() {
     return out;
 }
 
-bool IsPostKind(Byte Kind) { return Kind == kKindColumn || Kind == kKindTuka || Kind == 94; }
+bool IsPostKind(Byte Kind) { return Kind == kKindColumn || Kind == kKindTuka || Kind == kKindKisoTuka; }
 
 Integer EnsureKana(Integer Member, uint8_t End, const TKanaRec* CopyParams) {
     Integer no = -1;

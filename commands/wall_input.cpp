@@ -25,6 +25,7 @@
 #include "geometry/tolerance.h"
 #include "model/access/element_lists.h"
 #include "model/access/member_info.h"
+#include "model/access/member_type_codes.h"
 #include "model/edits/wall_contents.h"
 #include "model/generation/opening_framing.h"
 #include "model/generation/wall_framing.h"
@@ -310,7 +311,7 @@ uint8_t CompleteWallInput(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, u
         case TWallFamily::Partial:
             // A hanging wall reaches the level above; the other partial walls stay in theirs.
             spec = PartialWallSpec(pv);
-            if (spec.Kind != 2) upper = level.Level;
+            if (spec.Kind != kWallHanging) upper = level.Level;
             break;
         case TWallFamily::Gable:
             // Stays in its level; its top comes from the roof above it.

@@ -126,7 +126,7 @@ bool NearestStoreyRecord(double AbsHeight, Byte& Level, double& Relative) {
     double bestDist = 0;
     for (int32_t i = 1; i <= m.Grids.Count(); ++i) {
         const TGridRec& g = m.Grids[i];
-        if (g.Kind != 1 || g.Floor > 6) continue;
+        if (g.Kind != kLevelKindStorey || g.Floor > 6) continue;
         const double d = std::fabs(AbsHeight - (m.LevelHeight(g.Floor) + g.Z));
         if (best == 0 || d < bestDist) best = i, bestDist = d;
     }
@@ -302,7 +302,7 @@ bool VerticalMemberInLayer(const TGridRec& Grid, Byte BottomLevel, Byte TopLevel
     Byte TL = TopLevel;
     double top = TopHeight;
     NearestStoreyRecord(m.LevelHeight(TopLevel) + TopHeight, TL, top);
-    if (Grid.Kind == 1) {
+    if (Grid.Kind == kLevelKindStorey) {
         if (BottomLevel == Grid.Floor) return true;
         if (TL == Grid.Floor && LessEqEps(top, Grid.Z, 1e-4)) {
             Lower = 1;
@@ -325,7 +325,7 @@ bool VerticalMemberInLayer(const TGridRec& Grid, Byte BottomLevel, Byte TopLevel
 bool HeightInLayer(const TGridRec& Grid, Byte Level, double Height) {
     CheckLevel(Level);
     CheckLevel(Grid.Floor);
-    if (Grid.Kind == 1) return Level == Grid.Floor;
+    if (Grid.Kind == kLevelKindStorey) return Level == Grid.Floor;
     const BuildingModel& m = Model();
     const double bandTop = m.LevelHeight(Grid.Floor) + Grid.Z + Grid.Attr73;
     const double depth = std::fabs(Grid.Attr73 - Grid.Attr65);

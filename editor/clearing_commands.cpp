@@ -10,6 +10,7 @@
 #include "geometry/tolerance.h"
 #include "model/numbering/numbering_settings.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/joint_store.h"
@@ -220,7 +221,7 @@ void TSubMenuClick::DeleteFloorNumbers(TOpeType Op) {
                 break;
             default:
                 for (int32_t i = 1; i <= m.Ropl.Count(); ++i)
-                    if (m.Ropl[i].Kind == 48 && m.Ropl[i].Floor == floor) m.Ropl[i].Name = TText<20>{};
+                    if (m.Ropl[i].Kind == kKindNojiGohan && m.Ropl[i].Floor == floor) m.Ropl[i].Name = TText<20>{};
                 break;
         }
         if (Op == cOpRosu_NumDel) {

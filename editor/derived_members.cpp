@@ -8,6 +8,7 @@
 #include "model/services/edit_services.h"
 #include "core/globals_records.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/record_types.h"
 #include "platform/dialogs.h"
@@ -16,8 +17,9 @@
 namespace {
 
 bool RoofKind(uint8_t Kind) {
-    return Kind == 1 || (Kind >= 10 && Kind <= 15) || (Kind >= 19 && Kind <= 21) || Kind == 33 || Kind == 35 ||
-           Kind == 37;
+    return Kind == kKindColumn || (Kind >= kKindKeta && Kind <= kKindTuka) ||
+           (Kind >= kKindSumigi && Kind <= kKindNoboriBari) || Kind == kKindTaru || Kind == kKindHanakakushi ||
+           Kind == kKindHafuShita;
 }
 
 }  // namespace

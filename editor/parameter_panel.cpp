@@ -804,7 +804,7 @@ void TPF301::FillLevelCombo(uint8_t PageIndex, int32_t Count) {
     const auto& grids = Model().Grids;
     for (int32_t i = 1; i <= std::min(Count, grids.Count()); ++i) {
         const TGridRec g = grids[i];
-        if (storeysOnly && g.Kind != 1) continue;
+        if (storeysOnly && g.Kind != kLevelKindStorey) continue;
         c.Items.AddObject(g.Name.str(), i);
     }
     c.Select(c.Items.Count() >= 2 ? c.Items.Count() - 2 : c.Items.Count() - 1);
@@ -822,7 +822,7 @@ void TPF301::cmbClmInpTypChange() {
         int line = -1;
         const auto& grids = Model().Grids;
         for (int32_t i = 1; i <= grids.Count() && line < 0; ++i)
-            if (grids[i].Kind == 1) line = level.Items.IndexOfObject(i);
+            if (grids[i].Kind == kLevelKindStorey) line = level.Items.IndexOfObject(i);
         level.Select(line >= 0 ? line : 0);
     } else if (k == 1) {
         level.Select(n >= 2 ? n - 2 : 0);

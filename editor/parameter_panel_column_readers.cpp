@@ -226,7 +226,7 @@ void TPF301::cmbClmChgTypChange() {
         int line = -1;
         const auto& grids = Model().Grids;
         for (int32_t i = 1; i <= grids.Count() && line < 0; ++i)
-            if (grids[i].Kind == 1) line = level.Items.IndexOfObject(i);
+            if (grids[i].Kind == kLevelKindStorey) line = level.Items.IndexOfObject(i);
         level.Select(line >= 0 ? line : (n > 0 ? 0 : -1));
     } else if (k == 1) {
         level.Select(n >= 2 ? n - 2 : (n > 0 ? 0 : -1));

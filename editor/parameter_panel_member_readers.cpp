@@ -37,7 +37,7 @@ int32_t LevelGridRecOrFirst(int32_t Level) {
     const auto& grids = Model().Grids;
     for (int32_t i = 1; i <= grids.Count(); ++i) {
         const TGridRec g = grids[i];
-        if (g.Kind == 1 && g.Floor == Level) return i;
+        if (g.Kind == kLevelKindStorey && g.Floor == Level) return i;
     }
     return 1;
 }

@@ -9,7 +9,9 @@
 #include "core/numeric_helpers.h"
 #include "editor/parameter_panel.h"
 #include "editor/parameter_panel_page_helpers.h"
+#include "model/access/member_type_codes.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/level_heights.h"
 #include "platform/exceptions.h"
 #include "platform/sysutils.h"
@@ -83,8 +85,14 @@ const char* const kKinds[5] = {"RdoWallInp1_Tare", "RdoWallInp1_Kosi", "RdoWallI
 const char* const kBulkKinds[5] = {"RdoWallChgA2_Tare", "RdoWallChgA2_Kosi", "RdoWallChgA2_Vera",
                                    "RdoWallChgA2_Para", "RdoWallChgA2_Mazi"};
 
-int KindButton(uint8_t Kind) { return Kind == 3 ? 1 : Kind == 4 ? 2 : Kind == 8 ? 3 : Kind == 9 ? 4 : 0; }
-constexpr uint8_t kKindCodes[5] = {2, 3, 4, 8, 9};
+int KindButton(uint8_t Kind) {
+    return Kind == kWallWaist       ? 1
+           : Kind == kWallBalcony   ? 2
+           : Kind == kWallParapet   ? 3
+           : Kind == kWallPartition ? 4
+                                    : 0;
+}
+constexpr uint8_t kKindCodes[5] = {kWallHanging, kWallWaist, kWallBalcony, kWallParapet, kWallPartition};
 
 }  // namespace
 
@@ -477,8 +485,8 @@ bool TPF301::ReadWallInp1(const TPanelCall& Call, TPartialWallValues& V) {
     V.Top = Hundredths(p["edtWallInp1_Z1"]) + offset;
     V.Bottom = Hundredths(p["edtWallInp1_Z2"]) + offset;
     // A hanging wall reaches the beam; a waist wall stands on the height layer.
-    if (V.Kind == 2) V.Top = 0;
-    if (V.Kind == 3) V.Bottom = offset;
+    if (V.Kind == kWallHanging) V.Top = 0;
+    if (V.Kind == kWallWaist) V.Bottom = offset;
     V.Lintel = p["chkWallInp1_Magu"].Checked;
     V.Sill = p["chkWallInp1_MDai"].Checked;
     auto member = [&](const char* pre, int32_t& m, int32_t& w, int32_t& h) {

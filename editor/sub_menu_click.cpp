@@ -47,6 +47,7 @@
 #include "model/numbering/roof_numbering.h"
 #include "model/services/edit_services.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/plan_core_lists.h"
 #include "model/tables/record_types.h"
@@ -889,7 +890,7 @@ void TSubMenuClick::HiddenRenumbering() {
     }
     for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
         TRoplRec r = m.Ropl[i];
-        if (r.Kind != 48) continue;
+        if (r.Kind != kKindNojiGohan) continue;
         r.Name.set(std::to_string(i));
         m.Ropl[i] = r;
     }

@@ -16,6 +16,7 @@
 #include "machining/kako_build.h"
 #include "model/access/member_access.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/joint_store.h"
@@ -132,7 +133,7 @@ void CheckJointBoltPosition(const TErrorCheckArgs& A) {
     const auto& ends = Model().ShikuEnds;
     for (int32_t i = 1; i <= ends.Count(); ++i) {
         const TShikuEndRec S = ends[i];
-        if (!ReadMember(S.Member, M) || (M.Kind != 2 && M.Kind != 18)) continue;
+        if (!ReadMember(S.Member, M) || (M.Kind != kKindBeam && M.Kind != kKindMoya)) continue;
         TSegment2D line{};
         GetMemberLine(S.Member, line);
         const TPoint2D base = S.End == 0 ? line.P1 : line.P2;
@@ -164,7 +165,7 @@ void CheckLoweredBeamRafterNotch(const TErrorCheckArgs& A) {
     const auto& rafters = Model().Taru;
     TBuzaiInfoRec M{};
     for (int i = 0; i < A.SideList.Count(); ++i) {
-        if (!ReadMember(static_cast<Integer>(A.SideList.Objects(i)), M) || M.Kind != 2) continue;
+        if (!ReadMember(static_cast<Integer>(A.SideList.Objects(i)), M) || M.Kind != kKindBeam) continue;
         Integer local = 0;
         GetMemberKind(M.OfsID, &local);
         if (local < 1 || local > Model().Beams.Count()) continue;

@@ -16,6 +16,7 @@
 #include "errorcheck/side_data.h"
 #include "geometry/tolerance.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/joint_store.h"
 #include "platform/string_list.h"
@@ -278,7 +279,7 @@ void CheckColumns(const TErrorCheckArgs& A) {
                 if (k.Values.get(1) != 1.0) {
                     I = J - Mul100(d.GetInt(1) / 10.0) + K;
                 } else {
-                    const bool column = haveD && (D.Kind == 1 || D.Kind == 15);
+                    const bool column = haveD && (D.Kind == kKindColumn || D.Kind == kKindTuka);
                     mode = column ? 1 : 2;
                     const double e = column || !haveD ? 0 : D.H;
                     I = J - (Mul100(d.GetInt(2) / 10.0) - e) + K;

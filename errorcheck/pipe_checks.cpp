@@ -14,6 +14,7 @@
 #include "errorcheck/side_data.h"
 #include "geometry/tolerance.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/joint_store.h"
 #include "platform/string_list.h"
@@ -166,7 +167,8 @@ void CheckPipePipeInterference(const TErrorCheckArgs& A) {
                     // A through pipe runs on into the member above.
                     if (!gMastColmMetal || gMastColmMetal->IndexOfCode(code) < 0) continue;
                     double depth = 0;
-                    if (j.Partner != 0 && ReadMember(j.Partner, partner) && partner.Kind != 1 && partner.Kind != 15)
+                    if (j.Partner != 0 && ReadMember(j.Partner, partner) && partner.Kind != kKindColumn &&
+                        partner.Kind != kKindTuka)
                         depth = partner.H;
                     total = hw.Pipe2 + total - j.Real161 - depth;
                 } else {

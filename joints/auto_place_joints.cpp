@@ -21,6 +21,7 @@
 #include "model/access/member_info.h"
 #include "model/edits/edit_follow_up.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/element_records.h"
 #include "model/tables/joint_store.h"
@@ -239,7 +240,8 @@ void CrossingsOf(TRun& run, std::initializer_list<int> bases) {
         };
         if (base == kBaseBeam) each(md.Beams, [](const TBeamRec&) { return true; });
         if (base == kBaseSill) each(md.Sills, [](const TSillRec&) { return true; });
-        if (base == kBaseRosu) each(md.Rosu, [](const TRosuRec& r) { return r.Kind >= 17 && r.Kind <= 21; });
+        if (base == kBaseRosu)
+            each(md.Rosu, [](const TRosuRec& r) { return r.Kind >= kKindMunagi && r.Kind <= kKindNoboriBari; });
     }
 }
 
@@ -300,9 +302,9 @@ void AutoPlaceJoints(bool UseForces, TStringList* ErrorLines, bool ColumnsOnly, 
             for (Byte e = 0; e <= 1; ++e) BeamLikeEnd(run, 2, id, e, 2, false);
         });
         ForMarked(md.Rosu, kBaseRosu, [&](Integer id, const TRosuRec& r) {
-            if (r.Kind < 17 || r.Kind > 21) return;
+            if (r.Kind < kKindMunagi || r.Kind > kKindNoboriBari) return;
             for (Byte e = 0; e <= 1; ++e) {
-                if (r.Kind != 19 && r.Kind != 20) {
+                if (r.Kind != kKindSumigi && r.Kind != kKindTanigi) {
                     BeamLikeEnd(run, r.Kind, id, e, 2, false);
                     continue;
                 }
@@ -365,7 +367,8 @@ void AutoPlaceJoints(bool UseForces, TStringList* ErrorLines, bool ColumnsOnly, 
     drop(md.Beams);
     for (int32_t i = 1; i <= md.Rosu.Count(); ++i) {
         const TRosuRec r = md.Rosu[i];
-        if (r.Kind == 17 || r.Kind == 18 || r.Kind == 21) DropUnplacedMetal(r.JointNo1, r.JointNo2);
+        if (r.Kind == kKindMunagi || r.Kind == kKindMoya || r.Kind == kKindNoboriBari)
+            DropUnplacedMetal(r.JointNo1, r.JointNo2);
     }
     drop(md.Columns);
     drop(md.Tuka);

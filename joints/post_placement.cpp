@@ -8,6 +8,7 @@
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/element_records.h"
 #include "model/tables/joint_store.h"
@@ -54,7 +55,7 @@ int ReleaseOrphanedLocks() {
     each(md.Columns, kBaseColumn, all);
     each(md.Beams, kBaseBeam, all);
     each(md.Tuka, kBaseTuka, all);
-    each(md.Rosu, kBaseRosu, [](const TRosuRec& r) { return r.Kind == 17 || r.Kind == 18; });
+    each(md.Rosu, kBaseRosu, [](const TRosuRec& r) { return r.Kind == kKindMunagi || r.Kind == kKindMoya; });
     each(md.Sills, kBaseSill, all);
     each(md.Sleepers, kBaseSleeper, all);
     PurgeMarkedKanaRecs();

@@ -20,6 +20,7 @@
 #include "model/access/element_bases.h"
 #include "model/access/grid_address_names.h"
 #include "model/access/member_info.h"
+#include "model/access/member_type_codes.h"
 #include "model/edits/member_edit_helpers.h"
 #include "model/edits/roof_upkeep.h"
 #include "model/outlines/member_outlines.h"
@@ -64,18 +65,18 @@ Integer RoofBoardSlopeSense(const TRoofBoardRec& R) {
 // Wall framing kinds by framing type.
 Byte HagaraKakoKind(Byte Type) {
     switch (Type) {
-        case 0: return 20;
-        case 1: return 25;
-        case 2: return 24;
-        case 3: return 26;
-        case 4: return 23;
-        case 5: return 21;
-        case 6: return 22;
-        case 7: return 15;
-        case 8: return 23;
-        case 9: return 29;
-        case 19: return 44;
-        default: return 28;
+        case kFrameMabashira: return kKakoMabashira;
+        case kFrameMadoMagusa: return kKakoMadoMagusa;
+        case kFrameMadodai: return kKakoMadodai;
+        case kFrameHodate: return kKakoHodate;
+        case kFrameMabashiraUke: return kKakoMabashiraUke;
+        case kFrameKirizumaMabashira: return kKakoKirizumaMabashira;
+        case kFrameAtamaTsunagi: return kKakoAtamaTsunagi;
+        case kFrameSujikai: return kKakoSujikai;
+        case kFrameMabashiraUke2: return kKakoMabashiraUke;
+        case kFrameIrisumiChosei: return kKakoIrisumiChosei;
+        case kFrameKasagi: return kKakoKasagi;
+        default: return kKakoNotMachined;
     }
 }
 
@@ -102,8 +103,8 @@ public:
             case kBaseHiuchi: Brace(); break;
             case kBaseHagara: WallFraming(); break;
             case kBaseRopl: RoofPanel(); break;
-            case kBaseDanNet: k.KakoKind = 32; break;
-            case kBaseGohan: k.KakoKind = 33; break;
+            case kBaseDanNet: k.KakoKind = kKakoDanNet; break;
+            case kBaseGohan: k.KakoKind = kKakoGohan; break;
             default: break;
         }
         Finish();
@@ -121,92 +122,61 @@ private:
         TBuzaiInfoRec info;
         FillMemberInfo(b.Index, info);
         if (info.OfsID == 0) throw ERangeError("Range check error");
-        Byte floor = info.FloorS;
-        Byte elementKind = info.Kind;
+        const Byte floor = info.FloorS;
+        const Byte elementKind = Kind == TLineKind::Taru ? info.RecordKind : info.Kind;
+        const double startOffset = info.ZOffS, endOffset = info.ZOffE;
         double levelOffset = 0;
-        double startOffset = 0, endOffset = 0;
-        Cardinal endFlags1 = 0, endFlags2 = 0;
         double z1 = 0, z2 = 0;
         bool heights = true;
+        k.MemberClass = 3;
         switch (Kind) {
             case TLineKind::Sill:
-            case TLineKind::Sleeper: {
-                TSillRec s = Kind == TLineKind::Sill ? m.Sills[r] : m.Sleepers[r];
-                k.KakoKind = Kind == TLineKind::Sill ? 2 : 3;
+            case TLineKind::Sleeper:
+                k.KakoKind = Kind == TLineKind::Sill ? kKakoSill : kKakoSleeper;
                 k.MemberClass = Kind == TLineKind::Sill ? 1 : 2;
-                if (Kind == TLineKind::Sleeper) k.MasterNamed = (s.Flags & cBit28) != 0;
-                floor = 1;
-                levelOffset = startOffset = endOffset = s.Z;
-                endFlags1 = s.EndFlags1, endFlags2 = s.EndFlags2;
+                if (Kind == TLineKind::Sleeper) k.MasterNamed = (info.Flags & cBit28) != 0;
+                levelOffset = startOffset;
                 break;
-            }
-            case TLineKind::Beam: {
-                TBeamRec s = m.Beams[r];
-                k.KakoKind = 1;
-                k.MemberClass = 3;
-                k.MasterNamed = (s.Flags & cBit28) != 0;
-                k.TypeByte = s.BeamType;
-                k.Attr14 = s.AttrA;
-                floor = s.Floor;
-                levelOffset = startOffset = endOffset = s.Z;
-                endFlags1 = s.EndFlags1, endFlags2 = s.EndFlags2;
+            case TLineKind::Beam:
+                k.KakoKind = kKakoBeam;
+                k.MasterNamed = (info.Flags & cBit28) != 0;
+                k.TypeByte = info.SubType;
+                k.Attr14 = info.AttrA;
+                levelOffset = startOffset;
                 break;
-            }
-            case TLineKind::Rosu: {
-                TRosuRec s = m.Rosu[r];
-                elementKind = s.Kind;
-                k.KakoKind = s.Kind == kKindMunagi ? 4
-                             : s.Kind == kKindMoya ? 5
-                             : s.Kind == kKindSumigi ? 9
-                             : s.Kind == kKindTanigi ? 10
-                             : s.Kind == kKindNoboriBari ? 11 : 0;
-                k.MemberClass = s.Kind == kKindMunagi ? 6 : 5;
-                k.Attr14 = s.Reserved104;
-                floor = s.Floor;
-                levelOffset = startOffset = s.Z1;
-                endOffset = s.Z2;
-                z1 = Level(floor) + s.Z1, z2 = Level(floor) + s.Z2;
+            case TLineKind::Rosu:
+                k.KakoKind = elementKind == kKindMunagi       ? kKakoMunagi
+                             : elementKind == kKindMoya       ? kKakoMoya
+                             : elementKind == kKindSumigi     ? kKakoSumigi
+                             : elementKind == kKindTanigi     ? kKakoTanigi
+                             : elementKind == kKindNoboriBari ? kKakoNoboriBari
+                                                              : kKakoHeaderOnly;
+                k.MemberClass = elementKind == kKindMunagi ? 6 : 5;
+                k.Attr14 = info.AttrA;
+                levelOffset = startOffset;
+                z1 = info.ZTopS, z2 = info.ZTopE;
                 break;
-            }
-            case TLineKind::Joist: {
-                TJoistRec s = m.Joists[r];
-                startOffset = endOffset = s.Z;
-                k.KakoKind = s.JoistType == 3 ? 27 : 7;
-                k.MemberClass = 3;
-                floor = s.Floor;
+            case TLineKind::Joist:
+                k.KakoKind = info.Kind == kKindCeilingJoist ? kKakoCeilingJoist : kKakoJoist;
                 heights = false;
                 break;
-            }
-            case TLineKind::Taru: {
-                TTaruRec s = m.Taru[r];
-                elementKind = s.Kind;
-                k.KakoKind = s.Kind == kKindTaru ? 12 : 0;
+            case TLineKind::Taru:
+                k.KakoKind = elementKind == kKindTaru ? kKakoTaru : kKakoHeaderOnly;
                 k.MemberClass = 5;
-                floor = s.Floor;
-                startOffset = s.Z1, endOffset = s.Z2;
                 break;
-            }
-            case TLineKind::JoistLedger: {
-                TJoistLedgerRec s = m.JoistLedgers[r];
-                startOffset = endOffset = s.Z;
-                k.KakoKind = 8;
-                k.MemberClass = 3;
-                floor = s.Floor;
+            case TLineKind::JoistLedger:
+                k.KakoKind = kKakoJoistLedger;
                 heights = false;
                 break;
-            }
-            case TLineKind::RoofBoard: {
-                TRoofBoardRec s = m.RoofBoards[r];
-                startOffset = s.Z1, endOffset = s.Z2;
-                elementKind = s.Kind;
-                k.KakoKind = s.Kind == kKindHanakakushi ? 19 : s.Kind == kKindHafuShita ? 18 : 0;
-                k.MemberClass = 3;
-                floor = s.Floor;
+            case TLineKind::RoofBoard:
+                k.KakoKind = elementKind == kKindHanakakushi ? kKakoHanakakushi
+                             : elementKind == kKindHafuShita ? kKakoHafuShita
+                                                             : kKakoHeaderOnly;
                 heights = false;
-                z1 = Level(floor) + s.Z1, z2 = Level(floor) + s.Z2;
+                z1 = info.ZTopS, z2 = info.ZTopE;
                 break;
-            }
         }
+        const Cardinal endFlags1 = info.EndFlagsS, endFlags2 = info.EndFlagsE;
         if (Kind != TLineKind::JoistLedger) k.FlagBit7 = (info.Flags & cBit7) != 0;
         // The master row's name needs the timber-name step; until it runs
         // the record's name stands.
@@ -241,7 +211,7 @@ private:
             k.Length = Pt_Dist(k.StartPt.X, k.StartPt.Y, k.EndPt.X, k.EndPt.Y);
         CopyKanaRec(info.JointNoS, k.StartJoint);
         CopyKanaRec(info.JointNoE, k.EndJoint);
-        if (k.KakoKind == 7 && Kind == TLineKind::Joist && b.Set.NcKind == 5) {
+        if (k.KakoKind == kKakoJoist && Kind == TLineKind::Joist && b.Set.NcKind == 5) {
             MakeDefaultEndJoint(b.Set, k.StartJoint);
             MakeDefaultEndJoint(b.Set, k.EndJoint);
         }
@@ -300,7 +270,7 @@ private:
         TBuzaiInfoRec info;
         FillMemberInfo(b.Index, info);
         if (info.OfsID == 0) throw ERangeError("Range check error");
-        k.KakoKind = Strut ? 6 : 0;
+        k.KakoKind = Strut ? kKakoTuka : kKakoColumn;
         k.FlagBit7 = (info.Flags & cBit7) != 0;
         if (!Strut) {
             k.MasterNamed = (info.Flags & cBit28) != 0;
@@ -359,19 +329,7 @@ private:
         if (b.HasMode(0) || b.HasMode(3)) b.BuildColumnFaceJoints(info.P1);
         if (!b.HasMode(0)) return;
         b.BuildColumnLevelMarks(k.Floor, k.UpperFloor, k.EndTop - Level(k.UpperFloor), k.StartTop - Level(k.Floor));
-        BuildingModel& m = Model();
-        Byte topCut = 0;
-        double topZ = 0;
-        if (Strut) {
-            const TTukaRec r = m.Tuka[Record()];
-            topCut = r.HeadWins;
-            topZ = r.Z2 + Level(r.Floor2);
-        } else {
-            const TColmRec r = m.Columns[Record()];
-            topCut = r.HeadFlag;
-            topZ = r.Z2 + Level(r.FloorHi);
-        }
-        b.BuildPostTopCuts(topCut, topZ);
+        b.BuildPostTopCuts(info.PostByte2, info.ZTopE);
         // Six code pairs, foot and head of each after the other.
         std::array<Byte, 6> foot{}, head{};
         for (size_t i = 0; i < 6; ++i) {
@@ -386,7 +344,7 @@ private:
     void FloorPanel() {
         BuildingModel& m = Model();
         TFlplRec r = m.Floors[Record()];
-        k.KakoKind = 13;
+        k.KakoKind = kKakoFloorPanel;
         k.FlagBit7 = (r.Flags & cBit7) != 0;
         k.Name = Cut(r.Name.str(), 200);
         if (k.Name.empty()) k.Name = "0";
@@ -414,7 +372,7 @@ private:
     void Brace() {
         BuildingModel& m = Model();
         THiuchiRec r = m.Hiuchi[Record()];
-        k.KakoKind = 17;
+        k.KakoKind = kKakoHiuchi;
         k.FlagBit7 = (r.Flags & cBit7) != 0;
         Integer v = 0;
         const bool known = gMastHiuchi && gMastHiuchi->GetValueOfCode(0, v, r.MasterCode);
@@ -473,7 +431,7 @@ private:
     void RoofPanel() {
         BuildingModel& m = Model();
         TRoplRec r = m.Ropl[Record()];
-        k.KakoKind = r.Kind == kKindNojiGohan ? 14 : 28;
+        k.KakoKind = r.Kind == kKindNojiGohan ? kKakoNojiGohan : kKakoNotMachined;
         k.FlagBit7 = (r.Flags & cBit7) != 0;
         std::string name = r.Name.str();
         const int32_t face = FindRoofFace(1, r.FaceNo);

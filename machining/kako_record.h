@@ -18,6 +18,44 @@
 
 #pragma pack(push, 1)
 
+// Machining member kinds (TKakoData::KakoKind), the codes the NC writers
+// and the machined-member list branch on.
+enum TKakoKind : Byte {
+    kKakoColumn = 0,
+    kKakoHeaderOnly = 0,  // members that get their header fields only, the kind Clear leaves
+    kKakoBeam = 1,
+    kKakoSill = 2,
+    kKakoSleeper = 3,
+    kKakoMunagi = 4,
+    kKakoMoya = 5,
+    kKakoTuka = 6,
+    kKakoJoist = 7,
+    kKakoJoistLedger = 8,
+    kKakoSumigi = 9,
+    kKakoTanigi = 10,
+    kKakoNoboriBari = 11,
+    kKakoTaru = 12,
+    kKakoFloorPanel = 13,
+    kKakoNojiGohan = 14,
+    kKakoSujikai = 15,
+    kKakoHiuchi = 17,
+    kKakoHafuShita = 18,
+    kKakoHanakakushi = 19,
+    kKakoMabashira = 20,
+    kKakoKirizumaMabashira = 21,
+    kKakoAtamaTsunagi = 22,
+    kKakoMabashiraUke = 23,
+    kKakoMadodai = 24,
+    kKakoMadoMagusa = 25,
+    kKakoHodate = 26,
+    kKakoCeilingJoist = 27,
+    kKakoNotMachined = 28,
+    kKakoIrisumiChosei = 29,
+    kKakoDanNet = 32,
+    kKakoGohan = 33,
+    kKakoKasagi = 44,
+};
+
 // Grid address (番付) of a point as GridAddressName writes it.
 struct TGridNameRec {
     Byte XIndex;

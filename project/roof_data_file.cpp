@@ -10,6 +10,7 @@
 #include "model/edits/roof_upkeep.h"
 #include "model/files/roof_data_tables.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"
 #include "platform/byte_reader.h"
@@ -459,7 +460,7 @@ Byte ReadRoofDataBytes(const std::string& Bytes, Integer& Version, std::string* 
         ForEachRoofTable(t, [](auto& table, int n) {
             if (n != 7 && n != 8) table.Clear();  // struts and framing members stay
         });
-        KeepOnly(t.Rosu, [](const TRosuRec& m) { return m.Kind == 17 || m.Kind == 18; });
+        KeepOnly(t.Rosu, [](const TRosuRec& m) { return m.Kind == kKindMunagi || m.Kind == kKindMoya; });
     }
 
     BuildingModel& m = Model();

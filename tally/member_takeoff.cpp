@@ -20,6 +20,7 @@
 #include "model/access/member_info.h"
 #include "model/services/edit_services.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/joint_store.h"
 #include "platform/files.h"
@@ -82,7 +83,7 @@ bool Before(const TEntry& j, const TEntry& i) {
     if (j.Order < i.Order) return true;
     if (NameOrdered(j.Kind))
         return NameKeyOf(j) < NameKeyOf(i);
-    if (j.Kind == 104) {
+    if (j.Kind == kKindHiuchi) {
         if (!EqualEps(j.Floor, i.Floor, 1e-4)) return j.Floor < i.Floor;
         if (!EqualEps(j.Ref.X, i.Ref.X, 1e-4)) return j.Ref.X > i.Ref.X;
         return GreaterEps(j.Ref.Y, i.Ref.Y, 1e-4);
@@ -295,7 +296,7 @@ void MakeMemberTally(int ReportKind, bool WithHardware, TProgressWindow& Progres
         // What is taken off once the member has its master.
         std::function<void()> takeOff;
 
-        if (e.Kind == 1 || e.Kind == 15) {
+        if (e.Kind == kKindColumn || e.Kind == kKindTuka) {
             r.GridText = PointGrid(info.RefPoint);
             r.Length = machinedLength();
             r.Volume = r.Width * r.Height * r.Length;
@@ -315,7 +316,8 @@ void MakeMemberTally(int ReportKind, bool WithHardware, TProgressWindow& Progres
             r.GridText = grid;
             r.Length = machinedLength();
             r.Volume = r.Width * r.Height * r.Length;
-            if (e.Kind == 2 || (e.Kind >= 17 && e.Kind <= 21) || e.Kind == 88 || e.Kind == 89) {
+            if (e.Kind == kKindBeam || (e.Kind >= kKindMunagi && e.Kind <= kKindNoboriBari) || e.Kind == kKindSill ||
+                e.Kind == kKindSleeper) {
                 takeOff = [&] {
                     const tally_kako::TFaceMarks marks = tally_kako::FaceMarksOf(info, vertical);
                     hardware.TakeOffEndJointHardware(type, *kako, marks, kako->StartJoint, kako->EndJoint, info.W);
@@ -324,7 +326,8 @@ void MakeMemberTally(int ReportKind, bool WithHardware, TProgressWindow& Progres
                     hardware.TakeOffHoldDowns(e.Id);
                     hardware.TakeOffStraps(type, e.Id);
                 };
-            } else if (e.Kind == 96 || e.Kind == 97 || e.Kind == 113 || e.Kind == 132) {
+            } else if (e.Kind == kKindJoist || e.Kind == kKindJoistLedger || e.Kind == kKindCeilingJoist ||
+                       e.Kind == kKindJoistGohanUke) {
                 takeOff = [&] {
                     CopyKanaRec(info.JointNoS, kako->StartJoint);
                     CopyKanaRec(info.JointNoE, kako->EndJoint);
@@ -332,13 +335,13 @@ void MakeMemberTally(int ReportKind, bool WithHardware, TProgressWindow& Progres
                                                      kako->StartJoint, kako->EndJoint, 0);
                 };
             }
-        } else if (e.Kind == 48) {
+        } else if (e.Kind == kKindNojiGohan) {
             r.UnitName = "枚";
             r.Length = info.Length / 100;
-        } else if (e.Kind == 98) {
+        } else if (e.Kind == kKindFloor) {
             r.UnitName = "枚";
             FloorPanelSize(model, e.Id, r);
-        } else if (e.Kind == 104) {
+        } else if (e.Kind == kKindHiuchi) {
             const THiuchiRec brace = model.Hiuchi[ResolveMemberId(e.Id) - OfsBaseValue(kBaseHiuchi)];
             const Integer code = brace.MasterCode;
             Integer asHardware = 0, material = 0, washers = 0;
@@ -370,12 +373,13 @@ void MakeMemberTally(int ReportKind, bool WithHardware, TProgressWindow& Progres
             r.RoundedLength = RoundUpToStep(step, r.Length);
             AddOrMergePreData(r);
             continue;
-        } else if (e.Kind == 153) {
+        } else if (e.Kind == kKindHokyoColumn) {
             r.Length = (info.ZTopS - info.ZBotS) / 100;
             if (!dummy) takeOff = [&] { hardware.TakeOffReinforcementColumnHardware(info); };
-        } else if (e.Kind >= 118 && e.Kind <= 155) {
+        } else if (e.Kind >= kKindMabashiraUke && e.Kind <= kKindKasagi) {
             r.Floor = std::min(info.FloorS, info.FloorE);
-            if (e.Kind == 125 || e.Kind == 126 || e.Kind == 127 || e.Kind == 131) {
+            if (e.Kind == kKindMabashira || e.Kind == kKindIrisumiChosei || e.Kind == kKindKirizumaMabashira ||
+                e.Kind == kKindHodate) {
                 r.GridText = PointGrid(info.P1);
             } else {
                 std::string grid;

@@ -4,6 +4,9 @@
 #  - Qt headers and ui/ headers only in ui/ folders and in platform/ .cpp
 #    files; platform/ headers outside ui/ stay free of Qt;
 #  - app/ holds main() over the whole program and may include anything below it.
+# It also counts the lines that compare a Kind with a bare number
+# ("Kind == 3", "r.Kind != 17") in the production sources: kinds are compared
+# by their names (kKind..., kWall..., kKako...), and the count may only fall.
 # Tests and benchmarks are not production sources: a test may reach higher
 # harnesses.
 #
@@ -37,8 +40,13 @@ set(rank_app 18)
 set(folders platform geometry core model project drawing roof calc views report joints machining errorcheck tally nc
     commands editor dialogs startup app)
 
+# The most lines with a bare Kind comparison the production sources may hold.
+set(bare_kind_limit 234)
+
 set(faults "")
 set(checked 0)
+set(bare_kinds 0)
+set(bare_kind_files "")
 foreach(folder IN LISTS folders)
   if(NOT IS_DIRECTORY "${SOURCE_DIR}/${folder}")
     continue()
@@ -56,6 +64,12 @@ foreach(folder IN LISTS folders)
     set(qt_allowed ${in_ui})
     if(folder STREQUAL "app" OR (folder STREQUAL "platform" AND src MATCHES "\\.cpp$"))
       set(qt_allowed TRUE)
+    endif()
+    file(STRINGS "${SOURCE_DIR}/${src}" bare REGEX "(^|[^A-Za-z0-9_])Kind[ \t]*[!=]=[ \t]*[0-9]")
+    list(LENGTH bare bare_count)
+    if(bare_count GREATER 0)
+      math(EXPR bare_kinds "${bare_kinds} + ${bare_count}")
+      list(APPEND bare_kind_files "${src}: ${bare_count}")
     endif()
     file(STRINGS "${SOURCE_DIR}/${src}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
     foreach(line IN LISTS includes)
@@ -91,9 +105,15 @@ endforeach()
 if(checked EQUAL 0)
   message(FATAL_ERROR "layer check: no sources found under ${SOURCE_DIR}")
 endif()
+if(bare_kinds GREATER bare_kind_limit)
+  list(JOIN bare_kind_files "\n  " text)
+  list(APPEND faults
+    "${bare_kinds} lines compare a Kind with a bare number, more than ${bare_kind_limit} (name the kinds):\n  ${text}")
+endif()
 list(LENGTH faults count)
 if(count GREATER 0)
   list(JOIN faults "\n  " text)
-  message(FATAL_ERROR "layer check: ${count} include(s) against the layer order:\n  ${text}")
+  message(FATAL_ERROR "layer check: ${count} fault(s) against the layer order:\n  ${text}")
 endif()
-message(STATUS "layer check: ${checked} sources keep the layer order")
+message(STATUS "layer check: ${checked} sources keep the layer order; "
+  "${bare_kinds} lines compare a Kind with a bare number (at most ${bare_kind_limit})")

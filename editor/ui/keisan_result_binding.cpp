@@ -11,6 +11,7 @@
 #include "geometry/key_guard.h"
 #include "model/access/member_info.h"
 #include "model/access/member_utilities.h"
+#include "model/tables/element_kinds.h"
 #include "platform/exceptions.h"
 
 TEditorKeisanResults::TEditorKeisanResults(TPF900& Window) : fWindow(Window) {
@@ -45,7 +46,7 @@ void TEditorKeisanResults::ShowWarningOnPlan(const TKeisanWarning& W) {
     } catch (const Exception&) {
         return;  // the element is no longer in the model
     }
-    if (info.Kind == 0) return;
+    if (info.Kind == kKindNoElement) return;
     TPoint2D centre{(info.P1.X + info.P2.X) / 2, (info.P1.Y + info.P2.Y) / 2};
     // Roof faces and soffits have an outline, not a line: its reference point.
     if (info.P1.X == 0 && info.P1.Y == 0 && info.P2.X == 0 && info.P2.Y == 0) centre = info.RefPoint;

@@ -12,6 +12,7 @@
 #include "model/access/member_info.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
 #include "model/tables/joint_store.h"
 #include "model/tables/roof_records.h"
@@ -102,9 +103,9 @@ void CollectHorizontalJunctions(int Scheme, const THostShape& H, TJunctionList& 
     }
     for (int32_t i = 1; i <= md.Rosu.Count(); ++i) {
         const TRosuRec r = md.Rosu[i];
-        if (r.Kind == 17 || r.Kind == 18 || r.Kind == 21)
+        if (r.Kind == kKindMunagi || r.Kind == kKindMoya || r.Kind == kKindNoboriBari)
             Candidate(Scheme, H, OfsAddress(kBaseRosu, r.ID), true, List);
-        else if (r.Kind == 19 || r.Kind == 20)
+        else if (r.Kind == kKindSumigi || r.Kind == kKindTanigi)
             RoofCrossing(H, OfsAddress(kBaseRosu, r.ID));
     }
 }
@@ -192,7 +193,7 @@ Integer FindBeamEndPartner(Integer OwnId, const TPoint2D& End, double Top) {
     }
     for (int32_t i = 1; i <= md.Rosu.Count(); ++i) {
         const TRosuRec r = md.Rosu[i];
-        if (r.Kind != 17 && r.Kind != 18) continue;
+        if (r.Kind != kKindMunagi && r.Kind != kKindMoya) continue;
         const Integer id = OfsAddress(kBaseRosu, r.ID);
         if (partner(id)) return id;
     }

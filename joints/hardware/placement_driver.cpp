@@ -223,7 +223,8 @@ void PlaceMetalsByType(int Scheme, const TMetalPlaceSettings& Settings, Byte NVa
         }
         for (int32_t i = 1; i <= md.Rosu.Count(); ++i) {
             const TRosuRec r = md.Rosu[i];
-            if (r.Mark == 1 && (r.Kind == 17 || r.Kind == 18 || (r.Kind == 21 && Scheme == 6)))
+            if (r.Mark == 1 &&
+                (r.Kind == kKindMunagi || r.Kind == kKindMoya || (r.Kind == kKindNoboriBari && Scheme == 6)))
                 VisitHost(run, *family, 2, OfsAddress(kBaseRosu, r.ID), i);
         }
         for (int32_t i = 1; i <= md.Columns.Count(); ++i) {

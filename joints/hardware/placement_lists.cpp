@@ -83,7 +83,7 @@ bool IsCarrying(const TBuzaiInfoRec& B) {
     }
     for (int32_t i = 1; i <= md.Rosu.Count(); ++i) {
         const TRosuRec r = md.Rosu[i];
-        if (r.Kind != 17 && r.Kind != 18) continue;
+        if (r.Kind != kKindMunagi && r.Kind != kKindMoya) continue;
         TBuzaiInfoRec c;
         GetMemberInfo(OfsAddress(kBaseRosu, r.ID), c);
         if (CarriesEnd(B, ring, c)) return true;
@@ -167,7 +167,7 @@ bool IsColumnTopUnderBeam(const TPoint2D& Position, double Top) {
         if (under(OfsAddress(kBaseBeam, md.Beams[i].ID))) return true;
     for (int32_t i = 1; i <= md.Rosu.Count(); ++i) {
         const TRosuRec r = md.Rosu[i];
-        if ((r.Kind == 17 || r.Kind == 18) && under(OfsAddress(kBaseRosu, r.ID))) return true;
+        if ((r.Kind == kKindMunagi || r.Kind == kKindMoya) && under(OfsAddress(kBaseRosu, r.ID))) return true;
     }
     return false;
 }

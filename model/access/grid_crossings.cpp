@@ -146,9 +146,9 @@ Integer NearestGridRecByHeight(Byte Storey, Double& Difference, Integer Kind, Do
             Difference = d;
         }
     }
-    if (Kind != -1 || t[result].Kind == 1) return result;
+    if (Kind != -1 || t[result].Kind == kLevelKindStorey) return result;
     for (int32_t i = result + 1; i <= t.Count(); ++i) {
-        if (t[i].Kind != 1) continue;
+        if (t[i].Kind != kLevelKindStorey) continue;
         const Double d = r - GridRecZ(i);
         if (EqualEps(std::fabs(d), std::fabs(Difference), kEps)) {
             result = i;
@@ -161,7 +161,7 @@ Integer NearestGridRecByHeight(Byte Storey, Double& Difference, Integer Kind, Do
 Integer FindGridRecOfLevel(Byte Storey) {
     const auto& t = Model().Grids;
     for (int32_t i = 1; i <= t.Count(); ++i)
-        if (t[i].Kind == 1 && t[i].Floor == Storey) return i;
+        if (t[i].Kind == kLevelKindStorey && t[i].Floor == Storey) return i;
     return 0;
 }
 

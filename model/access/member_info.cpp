@@ -1,5 +1,6 @@
 #include "model/access/member_info.h"
 
+#include <array>
 #include <cmath>
 
 #include "core/master_catalogue.h"
@@ -9,6 +10,8 @@
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
 #include "model/access/element_bases.h"
+#include "model/access/element_table_visitor.h"
+#include "model/access/member_record_traits.h"
 #include "model/access/member_type_codes.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
@@ -80,21 +83,36 @@ TPoint2D RingInteriorPoint(const TPoint2D* ring, int n) {
 
 namespace {
 
-Double L(int level) { return Model().LevelHeight(level); }
+// The storey levels a view's heights stand on.
+struct TLevels {
+    const BuildingModel& M;
+    Double operator()(int level) const { return M.LevelHeight(level); }
+};
 
-void SetLine(TBuzaiInfoRec& d, const TSegment2D& line, const TSegment2D& line2) {
+void SetLine(TMemberView& d, const TSegment2D& line, const TSegment2D& line2) {
     d.P1 = line.P1;
     d.P2 = line.P2;
     d.Line2 = line2;
 }
 
-void AngleFromLine(TBuzaiInfoRec& d) { d.Angle = RadToDeg10Rounded(MemberLineAngle(d.P1, d.P2)); }
+void AngleFromLine(TMemberView& d) { d.Angle = RadToDeg10Rounded(MemberLineAngle(d.P1, d.P2)); }
 
-void Tops(TBuzaiInfoRec& d, Double topS, Double topE, Double depth) {
+void Tops(TMemberView& d, Double topS, Double topE, Double depth) {
     d.ZTopS = topS;
     d.ZTopE = topE;
     d.ZBotS = topS - depth;
     d.ZBotE = topE - depth;
+}
+
+// Sloping members: the vertical depth follows the slope, the bottoms hang
+// that far below the two tops.
+template <class R>
+void SlopedTops(TMemberView& d, const R& r, Double level) {
+    d.HV = SlopeDepth(r.P1, r.P2, r.Depth, r.Z1, r.Z2);
+    d.ZTopS = level + r.Z1;
+    d.ZTopE = level + r.Z2;
+    d.ZBotS = d.ZTopS - d.HV;
+    d.ZBotE = d.ZTopE - d.HV;
 }
 
 Byte ByteOf(Integer v) {
@@ -102,64 +120,94 @@ Byte ByteOf(Integer v) {
     return static_cast<Byte>(v);
 }
 
+void NoJoints(TMemberView& d) { d.JointNoS = d.JointNoE = -1; }
+
+// Mark byte where the record keeps one, flags, and name where it has one.
 template <class R>
-void SillInfo(TBuzaiInfoRec& d, const R& r, Byte kind) {
-    d.Kind = kind;
-    d.Mark = r.Mark;
+void Heading(TMemberView& d, const R& r) {
+    if constexpr (TMarkByteRecord<R>) d.Mark = r.Mark;
     d.Flags = r.Flags;
-    d.FloorS = d.FloorE = 1;
-    d.Name = r.Name.str();
+    if constexpr (requires { r.Name; }) d.Name = r.Name.str();
+}
+
+// Width, and depth both as the section's and the vertical one.
+template <class R>
+void Section(TMemberView& d, const R& r) {
     d.W = r.Width;
     d.H = d.HV = r.Depth;
-    Double top = L(1) + r.Z;
-    Tops(d, top, top, d.H);
-    SetLine(d, r.Line, r.Line2);
-    AngleFromLine(d);
+}
+
+template <class R>
+void Joints(TMemberView& d, const R& r) {
     d.JointNoS = r.JointNo1;
     d.JointNoE = r.JointNo2;
+}
+
+// The three material values under either of the two sets of field names.
+template <class R>
+void Materials(TMemberView& d, const R& r) {
+    if constexpr (requires { r.MatCode1; }) {
+        d.MatCode1 = r.MatCode1;
+        d.MatCode2 = r.MatCode2;
+        d.MatCode3 = r.MatCode3;
+    } else {
+        d.MatCode1 = r.MaterialCode;
+        d.MatCode2 = r.WidthCode;
+        d.MatCode3 = r.DepthCode;
+    }
+}
+
+// End codes, end flags and cut angles of the horizontal members.
+template <class R>
+void Ends(TMemberView& d, const R& r) {
     d.EndCodeS = r.EndCode1;
     d.EndCodeE = r.EndCode2;
     d.EndFlagsS = r.EndFlags1;
     d.EndFlagsE = r.EndFlags2;
     d.CutAngleA = r.CutAngle1;
     d.CutAngleB = r.CutAngle2;
-    d.MatCode1 = r.MatCode1;
-    d.MatCode2 = r.MatCode2;
-    d.MatCode3 = r.MatCode3;
-    d.Length = r.Length;
-    d.AttrA = r.AttrA;
 }
 
-void NoJoints(TBuzaiInfoRec& d) {
-    d.JointNoS = d.JointNoE = -1;
-}
-
-// Fields that beams, joists and joist ledgers keep under the same names.
-template <class Rec>
-void HorizontalMemberCommon(TBuzaiInfoRec& d, const Rec& r) {
-    d.Mark = r.Mark;
-    d.Flags = r.Flags;
-    d.FloorS = d.FloorE = r.Floor;
-    d.Name = r.Name.str();
-    d.W = r.Width;
-    d.H = d.HV = r.Depth;
-    Double top = L(r.Floor) + r.Z;
+// Members standing on one storey with one height offset and a plan line.
+template <class R>
+void OneStoreyLine(TMemberView& d, const R& r, TLevels L, Byte storey) {
+    Heading(d, r);
+    d.FloorS = d.FloorE = storey;
+    Section(d, r);
+    Double top = L(storey) + r.Z;
     Tops(d, top, top, d.H);
+    Joints(d, r);
 }
 
-template <class Rec>
-void MaterialsAndLength(TBuzaiInfoRec& d, const Rec& r) {
-    d.MatCode1 = r.MatCode1;
-    d.MatCode2 = r.MatCode2;
-    d.MatCode3 = r.MatCode3;
+// Posts: a point, a foot and a head storey.
+template <class R>
+void PostCommon(TMemberView& d, const R& r) {
+    Heading(d, r);
+    Section(d, r);
+    d.Angle = r.Angle;
+    Joints(d, r);
+    Materials(d, r);
     d.Length = r.Length;
+    d.P1 = d.P2 = r.Pos;
+    d.Line2 = TSegment2D{r.Pos, r.Pos};
+}
+
+// Foot and head storeys of a post and its top and bottom above each:
+// offsets = foot top, foot bottom, head top, head bottom.
+void PostStoreys(TMemberView& d, TLevels L, Byte foot, Byte head, const std::array<Double, 4>& offsets) {
+    d.FloorS = foot;
+    d.FloorE = head;
+    d.ZTopS = L(foot) + offsets[0];
+    d.ZBotS = L(foot) + offsets[1];
+    d.ZTopE = L(head) + offsets[2];
+    d.ZBotE = L(head) + offsets[3];
 }
 
 // Insulation and board pieces: list items with a storey, three material
 // values and a name, and no joints.
 template <class Item>
-void ListPieceInfo(TBuzaiInfoRec& d, const Item& it, Byte Kind, Integer Index, Integer Base) {
-    d.Kind = Kind;
+void ListPiece(TMemberView& d, const Item& it, Byte kind) {
+    d.Kind = kind;
     d.Flags = static_cast<Cardinal>(it.Flags);
     d.FloorS = d.FloorE = it.Storey;
     d.MatCode1 = it.MatValues[0];
@@ -167,549 +215,545 @@ void ListPieceInfo(TBuzaiInfoRec& d, const Item& it, Byte Kind, Integer Index, I
     d.MatCode3 = it.MatValues[2];
     d.Name = it.Name.str();
     NoJoints(d);
-    d.Index = Index;
-    d.OfsID = Base + it.ID;
+}
+
+// One view per record type. Sills and sleepers share a record; the caller
+// gives sleepers their kind.
+TMemberView FillFrom(const TSillRec& r, TLevels L) {
+    TMemberView d{};
+    d.Kind = kKindSill;
+    OneStoreyLine(d, r, L, 1);
+    SetLine(d, r.Line, r.Line2);
+    AngleFromLine(d);
+    Ends(d, r);
+    Materials(d, r);
+    d.Length = r.Length;
+    d.AttrA = r.AttrA;
+    return d;
+}
+
+TMemberView FillFrom(const TBeamRec& r, TLevels L) {
+    TMemberView d{};
+    d.Kind = kKindBeam;
+    OneStoreyLine(d, r, L, r.Floor);
+    SetLine(d, r.Line, r.Line2);
+    AngleFromLine(d);
+    Ends(d, r);
+    d.EndFlags2S = r.EndFlags2S;
+    d.EndFlags2E = r.EndFlags2E;
+    Materials(d, r);
+    d.Length = r.Length;
+    d.AttrA = r.AttrA;
+    d.Finish = r.Finish;
+    d.SubType = r.BeamType;
+    return d;
+}
+
+TMemberView FillFrom(const TRosuRec& r, TLevels L) {
+    TMemberView d{};
+    d.Kind = r.Kind;
+    Heading(d, r);
+    d.FloorS = d.FloorE = r.Floor;
+    d.W = r.Width;
+    d.H = r.Depth;
+    d.P1 = r.P1;
+    d.P2 = r.P2;
+    d.Line2 = TSegment2D{r.Q1, r.Q2};
+    SlopedTops(d, r, L(r.Floor));
+    AngleFromLine(d);
+    Joints(d, r);
+    d.EndCodeS = r.EndByte1;
+    d.EndCodeE = r.EndByte2;
+    d.EndFlagsS = r.HardwareBits1;
+    d.EndFlagsE = r.HardwareBits2;
+    d.EndFlags2S = r.KerabaCut1;
+    d.EndFlags2E = r.KerabaCut2;
+    Materials(d, r);
+    d.Length = r.Length;
+    d.ZS2 = r.Reserved105;
+    d.ZE2 = r.Reserved113;
+    d.AttrA = r.Reserved104;
+    d.Finish = r.Method;
+    return d;
+}
+
+TMemberView FillFrom(const TJoistRec& r, TLevels L) {
+    TMemberView d{};
+    d.Kind = JoistKind(r.JoistType);
+    OneStoreyLine(d, r, L, r.Floor);
+    SetLine(d, r.Line, r.Line);
+    AngleFromLine(d);
+    d.EndCodeS = r.EndCode1;
+    d.EndCodeE = r.EndCode2;
+    Materials(d, r);
+    d.Length = r.Length;
+    return d;
+}
+
+TMemberView FillFrom(const TColmRec& r, TLevels L) {
+    TMemberView d{};
+    d.Kind = ColumnKind(r.ColmType);
+    d.SubType = r.ColmType;
+    PostCommon(d, r);
+    PostStoreys(d, L, r.FloorLo, r.FloorHi, {r.Z1, r.Z1b, r.Z2, r.Z2b});
+    d.EndFlagsS = r.EndFlags1;
+    d.EndFlagsE = r.EndFlags2;
+    d.PostByte1 = r.PostByte131;
+    d.PostByte2 = r.HeadFlag;
+    d.PostByte3 = r.Attr151;
+    d.Finish = r.Finish;
+    std::memcpy(d.SideData, r.SideData, sizeof d.SideData);
+    d.RefPoint = r.RefPoint;
+    d.Exposure = r.Exposure;
+    return d;
+}
+
+TMemberView FillFrom(const TTukaRec& r, TLevels L) {
+    TMemberView d{};
+    d.Kind = kKindTuka;
+    PostCommon(d, r);
+    PostStoreys(d, L, r.Floor1, r.Floor2, {r.Z1, r.SavedZ1, r.Z2, r.SavedZ2});
+    d.EndFlagsS = r.HardwareBits1;
+    d.EndFlagsE = r.HardwareBits2;
+    d.PostByte1 = r.FootWins;
+    d.PostByte2 = r.HeadWins;
+    d.PostByte3 = r.Reserved142;
+    d.Finish = r.Reserved120;
+    std::memcpy(d.SideData, r.Reserved129, sizeof d.SideData);
+    d.RefPoint = r.Pos2;
+    d.Exposure = static_cast<Cardinal>(r.Reserved145);
+    return d;
+}
+
+TMemberView FillFrom(const TTaruRec& r, TLevels L) {
+    TMemberView d{};
+    d.Kind = kKindTaru;
+    Heading(d, r);
+    d.FloorS = d.FloorE = r.Floor;
+    d.W = r.Width;
+    d.H = r.Depth;
+    SetLine(d, TSegment2D{r.P1, r.P2}, TSegment2D{r.P1, r.P2});
+    SlopedTops(d, r, L(r.Floor));
+    AngleFromLine(d);
+    Joints(d, r);
+    Materials(d, r);
+    d.Length = r.Length;
+    return d;
+}
+
+TMemberView FillFrom(const TFlplRec& r, TLevels) {
+    TMemberView d{};
+    d.Kind = kKindFloor;
+    Heading(d, r);
+    d.FloorS = d.FloorE = r.Floor;
+    d.MatCode1 = r.PanelCode;
+    d.MatCode2 = r.MatCode2;
+    d.MatCode3 = r.MatCode3;
+    d.MatCode4 = r.MatCode4;
+    Section(d, r);
+    d.T = r.Thickness;
+    NoJoints(d);
+    return d;
+}
+
+TMemberView FillFrom(const THiuchiRec& r, TLevels L) {
+    TMemberView d{};
+    d.Kind = kKindHiuchi;
+    Heading(d, r);
+    d.FloorS = d.FloorE = r.Floor;
+    d.W = r.Width;
+    d.H = d.HV = r.Depth2;
+    Double top = L(r.Floor) - r.Drop + d.H / 2;
+    Tops(d, top, top, d.H);
+    SetLine(d, r.Line, r.Line);
+    AngleFromLine(d);
+    Joints(d, r);
+    d.EndCodeS = static_cast<ShortInt>(r.Counterbore1);
+    d.EndCodeE = static_cast<ShortInt>(r.Counterbore2);
+    d.Length = r.Length;
+    d.Finish = r.Finish;
+    // Braces take their material values and type from the brace master.
+    d.MatCode1 = d.MatCode2 = d.MatCode3 = -1;
+    int row = gMastHiuchi ? gMastHiuchi->IndexOfCode(r.MasterCode) : -1;
+    if (row >= 0) {
+        const TMastGeneral* g = gMastHiuchi->Get(row);
+        d.MatCode1 = g->GetInt(0);
+        d.MatCode2 = g->GetInt(1);
+        d.MatCode3 = g->GetInt(2);
+    }
+    Integer sub = 0;
+    if (gMastHiuchi && gMastHiuchi->GetValueOfCode(3, sub, r.MasterCode)) d.SubType = ByteOf(sub);
+    return d;
+}
+
+TMemberView FillFrom(const TJoistLedgerRec& r, TLevels L) {
+    TMemberView d{};
+    d.Kind = kKindJoistLedger;
+    OneStoreyLine(d, r, L, r.Floor);
+    SetLine(d, r.Line, r.Line);
+    AngleFromLine(d);
+    Materials(d, r);
+    d.Length = r.Length;
+    return d;
+}
+
+TMemberView FillFrom(const THagaraRec& r, TLevels L) {
+    TMemberView d{};
+    d.Kind = FramingInfoKind(r.FrameKind);
+    d.SubType = r.FrameKind;
+    Heading(d, r);
+    d.FloorS = r.FloorLo;
+    d.FloorE = r.FloorHi;
+    Materials(d, r);
+    Section(d, r);
+    Joints(d, r);
+    SetLine(d, TSegment2D{r.P1, r.P2}, TSegment2D{r.P1, r.P2});
+    d.Length = r.Length;
+    d.RefPoint = r.P1;
+    d.ZTopS = L(r.FloorLo) + r.Z1;
+    d.ZTopE = L(r.FloorHi) + r.Z2;
+    // Upright framing keeps its own angle and has no depth below its tops.
+    if (r.FrameKind == kFrameMabashira || r.FrameKind == kFrameHodate || r.FrameKind == kFrameKirizumaMabashira) {
+        d.ZBotS = d.ZTopS;
+        d.ZBotE = d.ZTopE;
+        d.Angle = r.Angle;
+    } else {
+        d.ZBotS = d.ZTopS - d.H;
+        d.ZBotE = d.ZTopE - d.H;
+        AngleFromLine(d);
+    }
+    return d;
+}
+
+TMemberView FillFrom(const TRoofBoardRec& r, TLevels L) {
+    TMemberView d{};
+    d.Kind = r.Kind;
+    Heading(d, r);
+    d.FloorS = d.FloorE = r.Floor;
+    d.W = r.Thickness;
+    d.H = d.HV = r.Depth;
+    Double lv = L(r.Floor);
+    Tops(d, lv + r.Z1, lv + r.Z2, d.H);
+    SetLine(d, TSegment2D{r.P1, r.P2}, TSegment2D{r.P1, r.P2});
+    AngleFromLine(d);
+    NoJoints(d);
+    Materials(d, r);
+    d.Length = r.Length;
+    return d;
+}
+
+TMemberView FillFrom(const TRoplRec& r, TLevels) {
+    TMemberView d{};
+    d.Kind = r.Kind;
+    Heading(d, r);
+    d.FloorS = d.FloorE = r.Floor;
+    Materials(d, r);
+    Section(d, r);
+    NoJoints(d);
+    return d;
+}
+
+TMemberView FillFrom(const TKerabaAreaRec& r, TLevels) {
+    TMemberView d{};
+    d.Kind = r.OwnKind;
+    Heading(d, r);
+    d.FloorS = d.FloorE = ByteOf(r.Floor);
+    NoJoints(d);
+    return d;
+}
+
+TMemberView FillFrom(const TRoofFaceRec& r, TLevels) {
+    TMemberView d{};
+    d.Kind = kKindRoofFace;
+    Heading(d, r);
+    d.FloorS = d.FloorE = r.Floor;
+    NoJoints(d);
+    const Integer count = r.PointCount;  // a packed field: copied before clamping
+    int n = std::clamp<Integer>(count, 0, 50);
+    TPoint2D pts[51];
+    for (int k = 0; k < n; ++k) pts[k] = r.Outline.get(static_cast<size_t>(k));
+    d.P1 = d.P2 = RingInteriorPoint(pts, n);
+    return d;
+}
+
+TMemberView FillFrom(const TWallRec& r, TLevels L) {
+    TMemberView d{};
+    d.Kind = kKindWall;
+    Heading(d, r);
+    d.FloorS = r.FloorLo;
+    d.FloorE = r.FloorHi;
+    d.SubType = r.WallType;
+    Materials(d, r);
+    d.W = r.Thickness;
+    NoJoints(d);
+    SetLine(d, TSegment2D{r.P1, r.P2}, TSegment2D{r.P1, r.P2});
+    d.ZTopS = d.ZBotS = L(r.FloorLo) + r.Z1;
+    d.ZTopE = d.ZBotE = L(r.FloorHi) + r.Z2;
+    AngleFromLine(d);
+    return d;
+}
+
+TMemberView FillFrom(const THoldDownRec& r, TLevels) {
+    TMemberView d{};
+    d.Kind = kKindHoldDown;
+    d.Flags = r.Flags;
+    NoJoints(d);
+    d.P1 = d.P2 = r.Position;
+    return d;
+}
+
+TMemberView FillFrom(const TOpeningRec& r, TLevels) {
+    TMemberView d{};
+    d.Kind = kKindOpening;
+    d.Flags = r.Flags;
+    d.FloorS = d.FloorE = r.Level;
+    d.W = r.Width;
+    d.H = r.Height;
+    NoJoints(d);
+    SetLine(d, TSegment2D{r.P1, r.P2}, TSegment2D{r.P1, r.P2});
+    return d;
+}
+
+TMemberView FillFrom(const TKisoTukaRec& r, TLevels) {
+    TMemberView d{};
+    d.Kind = kKindKisoTuka;
+    Heading(d, r);
+    d.FloorS = d.FloorE = 1;
+    Materials(d, r);
+    d.W = r.Width;
+    d.H = r.Depth;
+    d.ZTopS = d.ZBotS = r.Z1;
+    d.ZTopE = d.ZBotE = r.Z2;
+    d.P1 = d.P2 = d.RefPoint = r.Pos;
+    return d;
+}
+
+TMemberView FillFrom(const TRoofLineRec& r, TLevels L) {
+    TMemberView d{};
+    d.Kind = kKindRoofLine;
+    Heading(d, r);
+    d.FloorS = d.FloorE = r.Floor;
+    NoJoints(d);
+    SetLine(d, TSegment2D{r.P1, r.P2}, TSegment2D{r.P1, r.P2});
+    d.ZTopS = d.ZBotS = L(r.Floor) + r.Z1;
+    d.ZTopE = d.ZBotE = L(r.Floor) + r.Z2;
+    AngleFromLine(d);
+    return d;
+}
+
+TMemberView FillFrom(const TRoomRec& r, TLevels) {
+    TMemberView d{};
+    d.Kind = kKindRoom;
+    Heading(d, r);
+    d.FloorS = d.FloorE = r.Floor;
+    int n = std::min<int>(r.PointCount, 39);
+    TPoint2D pts[40];
+    for (int k = 0; k < n; ++k) pts[k] = r.Outline.get(static_cast<size_t>(k));
+    d.P1 = d.P2 = RingInteriorPoint(pts, n);
+    return d;
+}
+
+// Foundation slabs and anchor bolts keep their mark and name out of the view.
+TMemberView FillFrom(const TBetaKisoRec& r, TLevels) {
+    TMemberView d{};
+    d.Kind = kKindBetaKiso;
+    d.Flags = r.Flags;
+    d.FloorS = d.FloorE = 1;
+    d.ZTopS = d.ZTopE = r.ZTop;
+    d.ZBotS = d.ZBotE = r.ZTop + r.ZBottomAdd;
+    SetLine(d, TSegment2D{r.P1, r.P2}, TSegment2D{r.P1, r.P2});
+    d.W = std::fabs(r.P1.X - r.P2.X);
+    d.H = std::fabs(r.P1.Y - r.P2.Y);
+    return d;
+}
+
+TMemberView FillFrom(const TAnkBoltRec& r, TLevels) {
+    TMemberView d{};
+    d.Kind = kKindAnkBolt;
+    d.Flags = r.Flags;
+    d.P1 = d.P2 = TPoint2D{r.X, r.Y};
+    return d;
+}
+
+TMemberView FillFrom(const TFloorSpacerRec& r, TLevels) {
+    TMemberView d{};
+    d.Kind = kKindFloorSpacer;
+    Heading(d, r);
+    d.FloorS = d.FloorE = r.Floor;
+    d.MatCode1 = d.MatCode2 = d.MatCode3 = -1;
+    Section(d, r);
+    d.Length = r.Length;
+    NoJoints(d);
+    d.P1 = r.Line.P1;
+    d.P2 = r.Line.P2;
+    AngleFromLine(d);
+    return d;
+}
+
+// A bolt's storey is its host's, filled by the caller.
+TMemberView FillFrom(const TBoltRec& r, TLevels) {
+    TMemberView d{};
+    d.Flags = r.Flags;
+    d.P1 = d.P2 = TPoint2D{r.X, r.Y};
+    d.Line2 = TSegment2D{d.P1, d.P2};
+    return d;
+}
+
+TMemberView FillFrom(const TDanNet& it) {
+    TMemberView d{};
+    ListPiece(d, it, kKindDanNet);
+    return d;
+}
+
+TMemberView FillFrom(const TGohan& it) {
+    TMemberView d{};
+    ListPiece(d, it, kKindGohan);
+    return d;
+}
+
+TMemberView FillFrom(const TNktn& it) {
+    TMemberView d{};
+    d.Kind = kKindNktn;
+    d.Flags = static_cast<Cardinal>(it.Flags);
+    return d;
+}
+
+TMemberView FillFrom(const TKiso& it) {
+    TMemberView d{};
+    d.Kind = kKindKiso;
+    d.Flags = static_cast<Cardinal>(it.Flags);
+    d.FloorS = d.FloorE = 1;
+    d.W = it.StemWidth;
+    d.P1 = TPoint2D{it.StartX, it.StartY};
+    d.P2 = TPoint2D{it.EndX, it.EndY};
+    return d;
+}
+
+TMemberView FillFrom(const TAdjstPos& it) {
+    TMemberView d{};
+    d.Kind = kKindAdjstPos;
+    d.Flags = static_cast<Cardinal>(it.Flags);
+    d.P1 = d.P2 = it.Pos;
+    return d;
+}
+
+TMemberView FillFrom(const TAdjstLine& it) {
+    TMemberView d{};
+    d.Kind = kKindAdjstLine;
+    d.Flags = static_cast<Cardinal>(it.Flags);
+    d.P1 = it.Seg.P1;
+    d.P2 = it.Seg.P2;
+    return d;
+}
+
+TMemberView FillFrom(const TAdjstFace& it) {
+    TMemberView d{};
+    d.Kind = kKindAdjstFace;
+    d.Flags = static_cast<Cardinal>(it.Flags);
+    return d;
+}
+
+TMemberView FillFrom(const TDXFData& it) {
+    TMemberView d{};
+    d.Flags = static_cast<Cardinal>(it.Flags);
+    return d;
+}
+
+TMemberView FillFrom(const TFlplBeamLoad& it) {
+    TMemberView d{};
+    d.Kind = kKindFlplBeamLoad;
+    d.Flags = static_cast<Cardinal>(it.Flags);
+    return d;
+}
+
+// What every record view carries besides its own fields: the record's kind
+// byte and height offsets where it keeps them.
+template <class R>
+TMemberView RecordView(const R& r, TLevels L) {
+    TMemberView d = FillFrom(r, L);
+    if constexpr (requires { r.Kind; }) d.RecordKind = r.Kind;
+    if constexpr (TOneOffsetRecord<R>) {
+        d.ZOffS = d.ZOffE = r.Z;
+    } else if constexpr (TTwoOffsetRecord<R>) {
+        d.ZOffS = r.Z1;
+        d.ZOffE = r.Z2;
+    }
+    return d;
+}
+
+// The load adjustment lists are addressed by position and have no
+// identifier (their views carry -1).
+template <class F>
+bool VisitAdjustList(const BuildingModel& m, int base, F&& f) {
+    switch (base) {
+        case kBaseAdjstPos: f(m.Lists.AdjstPos); return true;
+        case kBaseAdjstLine: f(m.Lists.AdjstLine); return true;
+        case kBaseAdjstFace: f(m.Lists.AdjstFace); return true;
+        default: return false;
+    }
+}
+
+// A bolt is known by its number and stands on the storey of its host's
+// start (resolved after the bolt's own fields, as it reads another member).
+void BoltNumberAndStorey(const TBoltRec& r, Integer bv, TMemberView& d) {
+    d.OfsID = bv + r.BoltNo;
+    Integer h = ResolveMemberId(r.Host);
+    if (h > 0 && OfsBaseOf(h) != kBaseBolt) {
+        TMemberView host;
+        FillMemberInfo(h, host);
+        d.FloorS = d.FloorE = host.FloorS;
+    }
 }
 
 }  // namespace
 
-void FillMemberInfo(Integer pos, TBuzaiInfoRec& d) {
-    d = TBuzaiInfoRec{};
+// Tables give their index and member identifier, lists their position and
+// item identifier; a base whose records have no view (the beam table seen
+// as base 4, dummy members, grooves, canopies, inclined ceilings) gives an
+// empty view.
+void FillMemberInfo(Integer pos, TMemberView& d) {
+    d = TMemberView{};
     if (pos < 1) return;
-    BuildingModel& m = Model();
-    int base = OfsBaseOf(pos);
-    Integer bv = base * kOfsBaseStep;
-    Integer i = pos - bv;  // table index
-    Integer li = i - 1;    // list position
-    switch (base) {
-        case kBaseSill:
-        case kBaseSleeper: {
-            TSillRec r = base == kBaseSill ? m.Sills[i] : m.Sleepers[i];
-            SillInfo(d, r, base == kBaseSill ? kKindSill : kKindSleeper);
-            break;
-        }
-        case kBaseBeam: {
-            TBeamRec r = m.Beams[i];
-            d.Kind = kKindBeam;
-            HorizontalMemberCommon(d, r);
-            SetLine(d, r.Line, r.Line2);
-            AngleFromLine(d);
-            d.JointNoS = r.JointNo1;
-            d.JointNoE = r.JointNo2;
-            d.EndCodeS = r.EndCode1;
-            d.EndCodeE = r.EndCode2;
-            d.EndFlagsS = r.EndFlags1;
-            d.EndFlagsE = r.EndFlags2;
-            d.EndFlags2S = r.EndFlags2S;
-            d.EndFlags2E = r.EndFlags2E;
-            d.CutAngleA = r.CutAngle1;
-            d.CutAngleB = r.CutAngle2;
-            MaterialsAndLength(d, r);
-            d.AttrA = r.AttrA;
-            d.Finish = r.Finish;
-            d.SubType = r.BeamType;
-            break;
-        }
-        case kBaseRosu: {
-            TRosuRec r = m.Rosu[i];
-            d.Kind = r.Kind;
-            d.Mark = r.Mark;
-            d.Flags = r.Flags;
-            d.FloorS = d.FloorE = r.Floor;
-            d.Name = r.Name.str();
-            d.W = r.Width;
-            d.H = r.Depth;
-            d.P1 = r.P1;
-            d.P2 = r.P2;
-            d.Line2 = TSegment2D{r.Q1, r.Q2};
-            d.HV = SlopeDepth(r.P1, r.P2, r.Depth, r.Z1, r.Z2);
-            Double lv = L(r.Floor);
-            d.ZTopS = lv + r.Z1;
-            d.ZTopE = lv + r.Z2;
-            d.ZBotS = d.ZTopS - d.HV;
-            d.ZBotE = d.ZTopE - d.HV;
-            AngleFromLine(d);
-            d.JointNoS = r.JointNo1;
-            d.JointNoE = r.JointNo2;
-            d.EndCodeS = r.EndByte1;
-            d.EndCodeE = r.EndByte2;
-            d.EndFlagsS = r.HardwareBits1;
-            d.EndFlagsE = r.HardwareBits2;
-            d.EndFlags2S = r.KerabaCut1;
-            d.EndFlags2E = r.KerabaCut2;
-            d.MatCode1 = r.MaterialCode;
-            d.MatCode2 = r.WidthCode;
-            d.MatCode3 = r.DepthCode;
-            d.Length = r.Length;
-            d.ZS2 = r.Reserved105;
-            d.ZE2 = r.Reserved113;
-            d.AttrA = r.Reserved104;
-            d.Finish = r.Method;
-            break;
-        }
-        case kBaseJoist: {
-            TJoistRec r = m.Joists[i];
-            d.Kind = JoistKind(r.JoistType);
-            HorizontalMemberCommon(d, r);
-            SetLine(d, r.Line, r.Line);
-            AngleFromLine(d);
-            d.JointNoS = r.JointNo1;
-            d.JointNoE = r.JointNo2;
-            d.EndCodeS = r.EndCode1;
-            d.EndCodeE = r.EndCode2;
-            MaterialsAndLength(d, r);
-            break;
-        }
-        case kBaseColumn: {
-            TColmRec r = m.Columns[i];
-            d.Kind = ColumnKind(r.ColmType);
-            d.SubType = r.ColmType;
-            d.Mark = r.Mark;
-            d.Flags = r.Flags;
-            d.FloorS = r.FloorLo;
-            d.FloorE = r.FloorHi;
-            d.Name = r.Name.str();
-            d.W = r.Width;
-            d.H = d.HV = r.Depth;
-            d.Angle = r.Angle;
-            d.ZTopS = L(r.FloorLo) + r.Z1;
-            d.ZBotS = L(r.FloorLo) + r.Z1b;
-            d.ZTopE = L(r.FloorHi) + r.Z2;
-            d.ZBotE = L(r.FloorHi) + r.Z2b;
-            d.JointNoS = r.JointNo1;
-            d.JointNoE = r.JointNo2;
-            d.EndFlagsS = r.EndFlags1;
-            d.EndFlagsE = r.EndFlags2;
-            d.MatCode1 = r.MatCode1;
-            d.MatCode2 = r.MatCode2;
-            d.MatCode3 = r.MatCode3;
-            d.PostByte1 = r.PostByte131;
-            d.PostByte2 = r.HeadFlag;
-            d.PostByte3 = r.Attr151;
-            d.Length = r.Length;
-            d.Finish = r.Finish;
-            std::memcpy(d.SideData, r.SideData, sizeof d.SideData);
-            d.RefPoint = r.RefPoint;
-            d.Exposure = r.Exposure;
-            d.P1 = d.P2 = r.Pos;
-            d.Line2 = TSegment2D{r.Pos, r.Pos};
-            break;
-        }
-        case kBaseTuka: {
-            TTukaRec r = m.Tuka[i];
-            d.Kind = kKindTuka;
-            d.Mark = r.Mark;
-            d.Flags = r.Flags;
-            d.FloorS = r.Floor1;
-            d.FloorE = r.Floor2;
-            d.Name = r.Name.str();
-            d.W = r.Width;
-            d.H = d.HV = r.Depth;
-            d.Angle = r.Angle;
-            d.ZTopS = L(r.Floor1) + r.Z1;
-            d.ZBotS = L(r.Floor1) + r.SavedZ1;
-            d.ZTopE = L(r.Floor2) + r.Z2;
-            d.ZBotE = L(r.Floor2) + r.SavedZ2;
-            d.JointNoS = r.JointNo1;
-            d.JointNoE = r.JointNo2;
-            d.EndFlagsS = r.HardwareBits1;
-            d.EndFlagsE = r.HardwareBits2;
-            d.MatCode1 = r.MaterialCode;
-            d.MatCode2 = r.WidthCode;
-            d.MatCode3 = r.DepthCode;
-            d.PostByte1 = r.FootWins;
-            d.PostByte2 = r.HeadWins;
-            d.PostByte3 = r.Reserved142;
-            d.Length = r.Length;
-            d.Finish = r.Reserved120;
-            std::memcpy(d.SideData, r.Reserved129, sizeof d.SideData);
-            d.RefPoint = r.Pos2;
-            d.Exposure = static_cast<Cardinal>(r.Reserved145);
-            d.P1 = d.P2 = r.Pos;
-            d.Line2 = TSegment2D{r.Pos, r.Pos};
-            break;
-        }
-        case kBaseTaru: {
-            TTaruRec r = m.Taru[i];
-            d.Kind = kKindTaru;
-            d.Mark = r.Mark;
-            d.Flags = r.Flags;
-            d.FloorS = d.FloorE = r.Floor;
-            d.Name = r.Name.str();
-            d.W = r.Width;
-            d.H = r.Depth;
-            SetLine(d, TSegment2D{r.P1, r.P2}, TSegment2D{r.P1, r.P2});
-            d.HV = SlopeDepth(r.P1, r.P2, r.Depth, r.Z1, r.Z2);
-            Double lv = L(r.Floor);
-            d.ZTopS = lv + r.Z1;
-            d.ZTopE = lv + r.Z2;
-            d.ZBotS = d.ZTopS - d.HV;
-            d.ZBotE = d.ZTopE - d.HV;
-            AngleFromLine(d);
-            d.JointNoS = r.JointNo1;
-            d.JointNoE = r.JointNo2;
-            d.MatCode1 = r.MaterialCode;
-            d.MatCode2 = r.WidthCode;
-            d.MatCode3 = r.DepthCode;
-            d.Length = r.Length;
-            break;
-        }
-        case kBaseFloor: {
-            TFlplRec r = m.Floors[i];
-            d.Kind = kKindFloor;
-            d.Mark = r.Mark;
-            d.Flags = r.Flags;
-            d.FloorS = d.FloorE = r.Floor;
-            d.MatCode1 = r.PanelCode;
-            d.MatCode2 = r.MatCode2;
-            d.MatCode3 = r.MatCode3;
-            d.MatCode4 = r.MatCode4;
-            d.Name = r.Name.str();
-            d.W = r.Width;
-            d.H = d.HV = r.Depth;
-            d.T = r.Thickness;
-            NoJoints(d);
-            break;
-        }
-        case kBaseHiuchi: {
-            THiuchiRec r = m.Hiuchi[i];
-            d.Kind = kKindHiuchi;
-            d.Mark = r.Mark;
-            d.Flags = r.Flags;
-            d.FloorS = d.FloorE = r.Floor;
-            d.W = r.Width;
-            d.H = d.HV = r.Depth2;
-            Double top = L(r.Floor) - r.Drop + d.H / 2;
-            Tops(d, top, top, d.H);
-            SetLine(d, r.Line, r.Line);
-            AngleFromLine(d);
-            d.JointNoS = r.JointNo1;
-            d.JointNoE = r.JointNo2;
-            d.EndCodeS = static_cast<ShortInt>(r.Counterbore1);
-            d.EndCodeE = static_cast<ShortInt>(r.Counterbore2);
-            d.Length = r.Length;
-            d.Finish = r.Finish;
-            d.MatCode1 = d.MatCode2 = d.MatCode3 = -1;
-            int row = gMastHiuchi ? gMastHiuchi->IndexOfCode(r.MasterCode) : -1;
-            if (row >= 0) {
-                const TMastGeneral* g = gMastHiuchi->Get(row);
-                d.MatCode1 = g->GetInt(0);
-                d.MatCode2 = g->GetInt(1);
-                d.MatCode3 = g->GetInt(2);
-            }
-            Integer sub = 0;
-            if (gMastHiuchi && gMastHiuchi->GetValueOfCode(3, sub, r.MasterCode)) d.SubType = ByteOf(sub);
-            break;
-        }
-        case kBaseJoistLedger: {
-            TJoistLedgerRec r = m.JoistLedgers[i];
-            d.Kind = kKindJoistLedger;
-            HorizontalMemberCommon(d, r);
-            SetLine(d, r.Line, r.Line);
-            AngleFromLine(d);
-            d.JointNoS = r.JointNo1;
-            d.JointNoE = r.JointNo2;
-            MaterialsAndLength(d, r);
-            break;
-        }
-        case kBaseHagara: {
-            THagaraRec r = m.Hagara[i];
-            d.Kind = FramingInfoKind(r.FrameKind);
-            d.SubType = r.FrameKind;
-            d.Flags = r.Flags;
-            d.FloorS = r.FloorLo;
-            d.FloorE = r.FloorHi;
-            d.MatCode1 = r.MatCode1;
-            d.MatCode2 = r.MatCode2;
-            d.MatCode3 = r.MatCode3;
-            d.Name = r.Name.str();
-            d.W = r.Width;
-            d.H = d.HV = r.Depth;
-            d.JointNoS = r.JointNo1;
-            d.JointNoE = r.JointNo2;
-            SetLine(d, TSegment2D{r.P1, r.P2}, TSegment2D{r.P1, r.P2});
-            d.Length = r.Length;
-            d.RefPoint = r.P1;
-            d.ZTopS = L(r.FloorLo) + r.Z1;
-            d.ZTopE = L(r.FloorHi) + r.Z2;
-            if (r.FrameKind == kFrameMabashira || r.FrameKind == kFrameHodate ||
-                r.FrameKind == kFrameKirizumaMabashira) {
-                d.ZBotS = d.ZTopS;
-                d.ZBotE = d.ZTopE;
-                d.Angle = r.Angle;
-            } else {
-                d.ZBotS = d.ZTopS - d.H;
-                d.ZBotE = d.ZTopE - d.H;
-                AngleFromLine(d);
-            }
-            break;
-        }
-        case kBaseRoofBoard: {
-            TRoofBoardRec r = m.RoofBoards[i];
-            d.Kind = r.Kind;
-            d.Mark = r.Mark;
-            d.Flags = r.Flags;
-            d.FloorS = d.FloorE = r.Floor;
-            d.Name = r.Name.str();
-            d.W = r.Thickness;
-            d.H = d.HV = r.Depth;
-            Double lv = L(r.Floor);
-            Tops(d, lv + r.Z1, lv + r.Z2, d.H);
-            SetLine(d, TSegment2D{r.P1, r.P2}, TSegment2D{r.P1, r.P2});
-            AngleFromLine(d);
-            NoJoints(d);
-            d.MatCode1 = r.MaterialCode;
-            d.MatCode2 = r.WidthCode;
-            d.MatCode3 = r.DepthCode;
-            d.Length = r.Length;
-            break;
-        }
-        case kBaseRopl: {
-            TRoplRec r = m.Ropl[i];
-            d.Kind = r.Kind;
-            d.Mark = r.Mark;
-            d.Flags = r.Flags;
-            d.FloorS = d.FloorE = r.Floor;
-            d.MatCode1 = r.MaterialCode;
-            d.MatCode2 = r.WidthCode;
-            d.MatCode3 = r.DepthCode;
-            d.Name = r.Name.str();
-            d.W = r.Width;
-            d.H = d.HV = r.Depth;
-            NoJoints(d);
-            break;
-        }
-        case kBaseKerabaArea: {
-            TKerabaAreaRec r = m.KerabaAreas[i];
-            d.Kind = r.OwnKind;
-            d.Flags = r.Flags;
-            d.FloorS = d.FloorE = ByteOf(r.Floor);
-            d.Name = r.Name.str();
-            NoJoints(d);
-            break;
-        }
-        case kBaseRoofFace: {
-            TRoofFaceRec r = m.RoofFaces[i];
-            d.Kind = kKindRoofFace;
-            d.Mark = r.Mark;
-            d.Flags = r.Flags;
-            d.FloorS = d.FloorE = r.Floor;
-            d.Name = r.Name.str();
-            NoJoints(d);
-            const Integer count = r.PointCount;  // a packed field: copied before clamping
-            int n = std::clamp<Integer>(count, 0, 50);
-            TPoint2D pts[51];
-            for (int k = 0; k < n; ++k) pts[k] = r.Outline.get(static_cast<size_t>(k));
-            d.P1 = d.P2 = RingInteriorPoint(pts, n);
-            break;
-        }
-        case kBaseWall: {
-            TWallRec r = m.Walls[i];
-            d.Kind = kKindWall;
-            d.Flags = r.Flags;
-            d.FloorS = r.FloorLo;
-            d.FloorE = r.FloorHi;
-            d.SubType = r.WallType;
-            d.MatCode1 = r.MatCode1;
-            d.MatCode2 = r.MatCode2;
-            d.MatCode3 = r.MatCode3;
-            d.Name = r.Name.str();
-            d.W = r.Thickness;
-            NoJoints(d);
-            SetLine(d, TSegment2D{r.P1, r.P2}, TSegment2D{r.P1, r.P2});
-            d.ZTopS = d.ZBotS = L(r.FloorLo) + r.Z1;
-            d.ZTopE = d.ZBotE = L(r.FloorHi) + r.Z2;
-            AngleFromLine(d);
-            break;
-        }
-        case kBaseHoldDown: {
-            THoldDownRec r = m.HoldDowns[i];
-            d.Kind = kKindHoldDown;
-            d.Flags = r.Flags;
-            NoJoints(d);
-            d.P1 = d.P2 = r.Position;
-            break;
-        }
-        case kBaseOpening: {
-            TOpeningRec r = m.Openings[i];
-            d.Kind = kKindOpening;
-            d.Flags = r.Flags;
-            d.FloorS = d.FloorE = r.Level;
-            d.W = r.Width;
-            d.H = r.Height;
-            NoJoints(d);
-            SetLine(d, TSegment2D{r.P1, r.P2}, TSegment2D{r.P1, r.P2});
-            break;
-        }
-        case kBaseKisoTuka: {
-            TKisoTukaRec r = m.KisoTuka[i];
-            d.Kind = kKindKisoTuka;
-            d.Mark = r.Mark;
-            d.Flags = r.Flags;
-            d.FloorS = d.FloorE = 1;
-            d.MatCode1 = r.MatCode1;
-            d.MatCode2 = r.MatCode2;
-            d.MatCode3 = r.MatCode3;
-            d.W = r.Width;
-            d.H = r.Depth;
-            d.ZTopS = d.ZBotS = r.Z1;
-            d.ZTopE = d.ZBotE = r.Z2;
-            d.P1 = d.P2 = d.RefPoint = r.Pos;
-            break;
-        }
-        case kBaseRoofLine: {
-            TRoofLineRec r = m.RoofLines[i];
-            d.Kind = kKindRoofLine;
-            d.Mark = r.Mark;
-            d.Flags = r.Flags;
-            d.FloorS = d.FloorE = r.Floor;
-            NoJoints(d);
-            SetLine(d, TSegment2D{r.P1, r.P2}, TSegment2D{r.P1, r.P2});
-            d.ZTopS = d.ZBotS = L(r.Floor) + r.Z1;
-            d.ZTopE = d.ZBotE = L(r.Floor) + r.Z2;
-            AngleFromLine(d);
-            break;
-        }
-        case kBaseRoom: {
-            TRoomRec r = m.Rooms[i];
-            d.Kind = kKindRoom;
-            d.Mark = r.Mark;
-            d.Flags = r.Flags;
-            d.FloorS = d.FloorE = r.Floor;
-            int n = std::min<int>(r.PointCount, 39);
-            TPoint2D pts[40];
-            for (int k = 0; k < n; ++k) pts[k] = r.Outline.get(static_cast<size_t>(k));
-            d.P1 = d.P2 = RingInteriorPoint(pts, n);
-            d.Index = i;
-            d.OfsID = 0;
-            return;
-        }
-        case kBaseBetaKiso: {
-            TBetaKisoRec r = m.BetaKiso[i];
-            d.Kind = kKindBetaKiso;
-            d.Flags = r.Flags;
-            d.FloorS = d.FloorE = 1;
-            d.ZTopS = d.ZTopE = r.ZTop;
-            d.ZBotS = d.ZBotE = r.ZTop + r.ZBottomAdd;
-            SetLine(d, TSegment2D{r.P1, r.P2}, TSegment2D{r.P1, r.P2});
-            d.W = std::fabs(r.P1.X - r.P2.X);
-            d.H = std::fabs(r.P1.Y - r.P2.Y);
-            break;
-        }
-        case kBaseAnkBolt: {
-            TAnkBoltRec r = m.AnkBolts[i];
-            d.Kind = kKindAnkBolt;
-            d.Flags = r.Flags;
-            d.P1 = d.P2 = TPoint2D{r.X, r.Y};
-            break;
-        }
-        case kBaseFloorSpacer: {
-            TFloorSpacerRec r = m.FloorSpacers[i];
-            d.Kind = kKindFloorSpacer;
-            d.Mark = r.Mark;
-            d.Flags = r.Flags;
-            d.FloorS = d.FloorE = r.Floor;
-            d.MatCode1 = d.MatCode2 = d.MatCode3 = -1;
-            d.Name = r.Name.str();
-            d.W = r.Width;
-            d.H = d.HV = r.Depth;
-            d.Length = r.Length;
-            NoJoints(d);
-            d.P1 = r.Line.P1;
-            d.P2 = r.Line.P2;
-            AngleFromLine(d);
-            break;
-        }
-        case kBaseBolt: {
-            TBoltRec r = m.Bolts[i];
-            d.Flags = r.Flags;
-            d.P1 = d.P2 = TPoint2D{r.X, r.Y};
-            d.Line2 = TSegment2D{d.P1, d.P2};
-            d.Index = i;
-            d.OfsID = bv + r.BoltNo;
-            // Floor of the host member at its start (read after the fields
-            // above, since it resolves another address).
-            TBuzaiInfoRec host;
-            Integer h = ResolveMemberId(r.Host);
-            if (h > 0 && OfsBaseOf(h) != kBaseBolt) {
-                FillMemberInfo(h, host);
-                d.FloorS = d.FloorE = host.FloorS;
-            }
-            return;
-        }
-        case kBaseDanNet:
-            ListPieceInfo(d, m.Lists.DanNet.GetItem(li), kKindDanNet, li, bv);
-            return;
-        case kBaseGohan:
-            ListPieceInfo(d, m.Lists.Gohan.GetItem(li), kKindGohan, li, bv);
-            return;
-        case kBaseNktn: {
-            const TNktn& it = m.Lists.Nktn.GetItem(li);
-            d.Kind = kKindNktn;
-            d.Flags = static_cast<Cardinal>(it.Flags);
-            d.Index = li;
-            d.OfsID = bv + it.ID;
-            return;
-        }
-        case kBaseKiso: {
-            const TKiso& it = m.Lists.Kiso.GetItem(li);
-            d.Kind = kKindKiso;
-            d.Flags = static_cast<Cardinal>(it.Flags);
-            d.FloorS = d.FloorE = 1;
-            d.W = it.StemWidth;
-            d.P1 = TPoint2D{it.StartX, it.StartY};
-            d.P2 = TPoint2D{it.EndX, it.EndY};
-            d.Index = li;
-            d.OfsID = bv + it.ID;
-            return;
-        }
-        case kBaseAdjstPos: {
-            const TAdjstPos& it = m.Lists.AdjstPos.GetItem(li);
-            d.Kind = kKindAdjstPos;
-            d.Flags = static_cast<Cardinal>(it.Flags);
-            d.P1 = d.P2 = it.Pos;
-            d.Index = li;
-            d.OfsID = -1;
-            return;
-        }
-        case kBaseAdjstLine: {
-            const TAdjstLine& it = m.Lists.AdjstLine.GetItem(li);
-            d.Kind = kKindAdjstLine;
-            d.Flags = static_cast<Cardinal>(it.Flags);
-            d.P1 = it.Seg.P1;
-            d.P2 = it.Seg.P2;
-            d.Index = li;
-            d.OfsID = -1;
-            return;
-        }
-        case kBaseAdjstFace: {
-            const TAdjstFace& it = m.Lists.AdjstFace.GetItem(li);
-            d.Kind = kKindAdjstFace;
-            d.Flags = static_cast<Cardinal>(it.Flags);
-            d.Index = li;
-            d.OfsID = -1;
-            return;
-        }
-        case kBaseDXFData: {
-            const TDXFData& it = m.Lists.DXFData.GetItem(li);
-            d.Flags = static_cast<Cardinal>(it.Flags);
-            d.Index = li;
-            d.OfsID = bv + it.ID;
-            return;
-        }
-        case kBaseFlplBeamLoad: {
-            const TFlplBeamLoad& it = m.Lists.FlplBeamLoad.GetItem(li);
-            d.Kind = kKindFlplBeamLoad;
-            d.Flags = static_cast<Cardinal>(it.Flags);
-            d.Index = li;
-            d.OfsID = bv + it.ID;
-            return;
-        }
-        default:
-            return;
+    const BuildingModel& m = Model();
+    const TLevels levels{m};
+    const int base = OfsBaseOf(pos);
+    const Integer bv = OfsBaseValue(base);
+    const Integer i = pos - bv;  // table index
+    const Integer li = i - 1;    // list position
+    if (base == kBaseBeamAlias) return;
+    if (base == kBaseRoom) {
+        d = RecordView(m.Rooms[i], levels);
+        d.Index = i;
+        return;
     }
-    d.Index = i;
-    d.OfsID = MemberIdFromIndex(pos);
+    auto table = [&](const auto& t) {
+        if constexpr (requires { FillFrom(t[i], levels); }) {
+            d = RecordView(t[i], levels);
+            d.Index = i;
+            if constexpr (std::is_same_v<TRecordOf<decltype(t)>, TBoltRec>)
+                BoltNumberAndStorey(t[i], bv, d);
+            else
+                d.OfsID = MemberIdFromIndex(pos);
+        }
+    };
+    auto list = [&](const auto& l) {
+        if constexpr (requires { FillFrom(l.GetItem(li)); }) {
+            const auto& it = l.GetItem(li);
+            d = FillFrom(it);
+            d.Index = li;
+            d.OfsID = bv + it.ID;
+        }
+    };
+    if (VisitElementTable(m, base, table)) {
+        if (base == kBaseSleeper) d.Kind = kKindSleeper;
+        return;
+    }
+    if (VisitElementList(m, base, list)) return;
+    VisitAdjustList(m, base, [&](const auto& l) {
+        d = FillFrom(l.GetItem(li));
+        d.Index = li;
+        d.OfsID = -1;
+    });
 }
 
 void GetMemberInfo(Integer ofsId, TBuzaiInfoRec& info) {

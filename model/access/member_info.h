@@ -9,7 +9,7 @@
 // One flat description of any element, filled from whichever container
 // holds it. A snapshot: changing it changes nothing in the model.
 #pragma pack(push, 1)
-struct TBuzaiInfoRec {
+struct TMemberView {
     Integer Index;
     Integer OfsID;
     Byte Kind;
@@ -36,8 +36,16 @@ struct TBuzaiInfoRec {
     Cardinal Exposure;
     TPoint2D P1, P2;
     TSegment2D Line2;
+    Byte RecordKind;      // the kind byte the record keeps (rafters keep theirs apart from Kind)
+    Double ZOffS, ZOffE;  // the record's own height offsets above its storey level
 };
 #pragma pack(pop)
+
+// The kind of an empty view: the address named no element with a view.
+constexpr Byte kKindNoElement = 0;
+
+// The name most callers still use.
+using TBuzaiInfoRec = TMemberView;
 
 void FillMemberInfo(Integer ofsIndex, TBuzaiInfoRec& info);
 void GetMemberInfo(Integer ofsId, TBuzaiInfoRec& info);

@@ -32,6 +32,17 @@ constexpr uint8_t kColmTypeHokyo = 12;
 constexpr uint8_t kJoistTypeCeiling = 3;   // 天井根太
 constexpr uint8_t kJoistTypeGohanUke = 4;  // 合板受材
 
+// Wall types (TWallRec::WallType, the kind a wall entry sets).
+constexpr uint8_t kWallOuter = 0;      // 外壁
+constexpr uint8_t kWallInner = 1;      // 内壁
+constexpr uint8_t kWallHanging = 2;    // 垂れ壁
+constexpr uint8_t kWallWaist = 3;      // 腰壁
+constexpr uint8_t kWallBalcony = 4;    // ﾍﾞﾗﾝﾀﾞ壁
+constexpr uint8_t kWallGable = 5;      // 妻壁
+constexpr uint8_t kWallPanel = 6;      // パネル壁
+constexpr uint8_t kWallParapet = 8;    // パラペット壁
+constexpr uint8_t kWallPartition = 9;  // 間仕切り壁
+
 // Element kind of a column by its column type.
 uint8_t ColumnKind(uint8_t colmType);
 

@@ -11,6 +11,7 @@
 #include "model/outlines/load_flows.h"
 #include "model/picking/selection_marks.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/joint_store.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_table_set.h"
@@ -242,7 +243,7 @@ bool PurgeMarkedTaru() {
     CompactOutlinesOfMarked(m.Taru);
     std::array<Integer, 1> tally{};
     if (!PurgeTable<false>(m.Taru, [](const auto&) {}, [&](const TTaruRec& r) {
-            if (r.Kind == 33) ++tally[0];
+            if (r.Kind == kKindTaru) ++tally[0];
         }))
         return false;
     m.TaruKindCount = tally[0];
@@ -280,7 +281,7 @@ bool PurgeMarkedRoofRegions() {
     BuildingModel& m = Model();
     Integer n = 0;
     if (!PurgeTable<false>(m.RoofRegions, [](const auto&) {}, [&](const TRoofRegionRec& r) {
-            if (r.Kind == 63) ++n;
+            if (r.Kind == kKindNoUrethaneArea) ++n;
         }))
         return false;
     m.RoofRegionKindCount = n;
@@ -308,7 +309,7 @@ void DeleteRosuAt(Integer Count, Integer Index, bool Shrink) {
     AdjstLineDeleteElem(m.Lists.AdjstLine, address);
     LoadFlowDeleteMember(m.Lists.LoadFlow, address);
     m.Lists.BuzaiMemo.DeleteMemo(address);
-    if (r.Kind >= 17 && r.Kind <= 31) {
+    if (r.Kind >= kKindMunagi && r.Kind <= kKindKerabaUke) {
         Integer& c = m.RosuKindCount[size_t(r.Kind - 17)];
         if (c > 0) --c;
     }

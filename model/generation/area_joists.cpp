@@ -150,7 +150,7 @@ void LayEdgeMembers(Byte Floor, const TEdgeRun& e, const std::vector<std::pair<T
             bool coverA = false, coverB = false;
             for (const TMemberLine& l : gMemberLines) {
                 if (!SameDir(Dir1800(l.P1, l.P2), e.X10)) continue;
-                if (e.Kind == 96 && skipSleepers && l.Kind == kKindSleeper) continue;
+                if (e.Kind == kKindJoist && skipSleepers && l.Kind == kKindSleeper) continue;
                 Double lo = 0, hi = 0;
                 entryBand(l, lo, hi);
                 if (!BandMeets(lo, hi, bandLo, bandHi)) continue;
@@ -177,7 +177,7 @@ void LayEdgeMembers(Byte Floor, const TEdgeRun& e, const std::vector<std::pair<T
                 const TPoint2D u{(B.X - A.X) / l, (B.Y - A.Y) / l};
                 const TPoint2D a{p.P.X + u.X * p.Back, p.P.Y + u.Y * p.Back};
                 const TPoint2D b{q.P.X - u.X * q.Back, q.P.Y - u.Y * q.Back};
-                if (e.Kind == 96) {
+                if (e.Kind == kKindJoist) {
                     bool meets = false;
                     for (const auto& [lo, hi] : rects) meets |= Seg_CrossRect(a, b, lo, hi);
                     if (meets)

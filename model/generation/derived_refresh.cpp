@@ -278,14 +278,14 @@ void EnsureStoreyLevelRecords(Byte StoreyCount) {
     auto& grids = Model().Grids;
     int32_t count = 0;
     for (int32_t i = 1; i <= grids.Count(); ++i)
-        if (grids[i].Kind == 1) ++count;
+        if (grids[i].Kind == kLevelKindStorey) ++count;
     if (grids.Count() > 0 && count == StoreyCount + 1) return;
     if (StoreyCount == 0) return;
 
     std::array<std::string, 7> names;
     int32_t kept = grids.Pack([&](int32_t i) {
         const TGridRec& g = grids[i];
-        if (g.Kind != 1) return true;
+        if (g.Kind != kLevelKindStorey) return true;
         Byte level = g.Floor;
         if (level >= 1 && level <= 6) names[level] = g.Name.str();
         return false;

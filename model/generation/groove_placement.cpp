@@ -6,6 +6,7 @@
 
 #include "geometry/tolerance.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
 #include "model/tables/model_appends.h"
 #include "platform/dialogs.h"
@@ -145,7 +146,7 @@ void PlaceGroove(const TPoint2D& P1, const TPoint2D& P2, Byte Level, Byte Kind, 
     r.Top = Top;
     r.StartExt = StartExt;
     r.EndExt = EndExt;
-    if (Kind == 151) {
+    if (Kind == kKindColumnGroove) {
         r.P1 = P1;
         r.P2 = P2;
         if (CheckOverlap && OverlapsGroove(r)) {

@@ -109,7 +109,11 @@ void PlaceStudSegments(const TWallRec& w, const TWallBands& bands, const TPoint2
         if (above && below) h.SubKind = 5;
         else if (above) h.SubKind = 1;
         else if (below) h.SubKind = 2;
-        else h.SubKind = w.WallType == 2 ? 3 : w.WallType == 3 ? 4 : w.WallType == 4 ? 6 : 0;
+        else
+            h.SubKind = w.WallType == kWallHanging   ? 3
+                        : w.WallType == kWallWaist   ? 4
+                        : w.WallType == kWallBalcony ? 6
+                                                     : 0;
         h.FloorLo = w.FloorLo;
         h.FloorHi = w.FloorHi;
         h.Angle = angle;

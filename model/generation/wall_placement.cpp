@@ -8,6 +8,7 @@
 #include "geometry/tolerance.h"
 #include "model/access/element_lists.h"
 #include "model/access/member_info.h"
+#include "model/access/member_type_codes.h"
 #include "model/edits/member_end_linking.h"
 #include "model/generation/wall_framing.h"
 #include "model/outlines/wall_heights.h"
@@ -136,7 +137,7 @@ Integer PlaceWallsAlongLine(Byte LowerLevel, Byte UpperLevel, const TPoint2D& St
         m.Columns[i] = c;
         Double cb = m.LevelHeight(c.FloorLo) + c.Z1, ct = m.LevelHeight(c.FloorHi) + c.Z2;
         ClipColumnHeights(c.Pos, cb, ct, c.Width > c.Depth ? +c.Width : +c.Depth);
-        const bool heightOk = Spec.Kind == 6 ? (cb < Ht && Hb < ct) : (cb <= Hb && Ht <= ct);
+        const bool heightOk = Spec.Kind == kWallPanel ? (cb < Ht && Hb < ct) : (cb <= Hb && Ht <= ct);
         if (!heightOk || !MultipleOf(c.Angle - theta10, 900)) continue;
         Double along = 0, across = 0;
         HalfExtents(c.Angle, theta10, c.Width / 2, c.Depth / 2, along, across);
@@ -245,7 +246,7 @@ Integer PlaceWallsAlongLine(Byte LowerLevel, Byte UpperLevel, const TPoint2D& St
         TPoint2D p1 = f.Plan(a.Hi), p2 = f.Plan(b.Lo);
         const TPoint2D axisStart = f.Plan(a.Axis), axisEnd = f.Plan(b.Axis);
         const bool studStart = k == 0 && Spec.StudAtStart, studEnd = k + 1 == pieces.size() && Spec.StudAtEnd;
-        if (Spec.Kind == 5 || Spec.Kind == 6) AdjustSlopedWallEnds(p1, p2, Ht, Hb);
+        if (Spec.Kind == kWallGable || Spec.Kind == kWallPanel) AdjustSlopedWallEnds(p1, p2, Ht, Hb);
 
         Byte pc = 0, pu = UpperLevel, pl = LowerLevel;
         Double pfe = 0, pfs = 0, pre = 0, prs = 0, top = 0, bottom = 0;
@@ -257,7 +258,7 @@ Integer PlaceWallsAlongLine(Byte LowerLevel, Byte UpperLevel, const TPoint2D& St
             bottom = Hb;
             top = Ht;
         }
-        if (!LessEps(bottom, top, kEps) || (Spec.Kind == 5 && pc == 0)) continue;
+        if (!LessEps(bottom, top, kEps) || (Spec.Kind == kWallGable && pc == 0)) continue;
         LinkEnds_Wall(p1, p2, T / 2, bottom, top);
 
         TWallRec r = Spec.Attributes;
@@ -275,29 +276,29 @@ Integer PlaceWallsAlongLine(Byte LowerLevel, Byte UpperLevel, const TPoint2D& St
         const Integer wi = m.Walls.Count();
         const TWallRec w = m.Walls[wi];
 
-        if (Spec.Kind == 2 && Spec.LintelOn)
+        if (Spec.Kind == kWallHanging && Spec.LintelOn)
             PlaceOpeningMember(1, 0, wi, -1, w.P1, w.P2, w.FloorLo, w.FloorLo, w.Z1, 0, 0, Spec.LintelMaterial,
                                Spec.LintelWidthCode, Spec.LintelDepthCode, Spec.LintelNotch, 0, 0);
-        if ((Spec.Kind == 3 || Spec.Kind == 4) && Spec.SillOn)
+        if ((Spec.Kind == kWallWaist || Spec.Kind == kWallBalcony) && Spec.SillOn)
             PlaceOpeningMember(2, 0, wi, -1, w.P1, w.P2, w.FloorLo, w.FloorLo,
                                m.LevelHeight(w.FloorHi) + w.Z2 - m.LevelHeight(w.FloorLo), 0, 0, Spec.SillMaterial,
                                Spec.SillWidthCode, Spec.SillDepthCode, Spec.SillNotch, 0, 0);
-        if (Spec.Kind == 5)
+        if (Spec.Kind == kWallGable)
             WallFramingStep(5, wi, Spec.GridStart, axisStart, axisEnd, Spec.SpacingMode, Spec.StudMaterial,
                             Spec.StudWidthCode, Spec.StudDepthCode, Spec.Pitch, Spec.Count, Spec.TopFlag,
                             Spec.BottomFlagA, Spec.BottomFlagB, false, false);
-        else if (Spec.Kind != 6)
+        else if (Spec.Kind != kWallPanel)
             WallFramingStep(0, wi, Spec.GridStart, axisStart, axisEnd, Spec.SpacingMode, Spec.StudMaterial,
                             Spec.StudWidthCode, Spec.StudDepthCode, Spec.Pitch, Spec.Count, Spec.TopFlag,
                             Spec.BottomFlagA, Spec.BottomFlagB, studStart, studEnd);
-        if (Spec.Kind != 6)
+        if (Spec.Kind != kWallPanel)
             RegenerateWallFramingKind7(wi, Spec.BracePatterns, Spec.BraceMaterial, Spec.BraceWidthCode,
                                        Spec.BraceDepthCode);
-        if (Spec.Kind < 3 || Spec.Kind == 5) {
+        if (Spec.Kind <= kWallHanging || Spec.Kind == kWallGable) {
             const Byte c = pc == 3 ? 2 : pc;
             Byte head = 0;
             if (c == 2 || c == 4) head = 255;
-            else if (c == 5) head = Spec.Kind == 5 ? 6 : 255;
+            else if (c == 5) head = Spec.Kind == kWallGable ? 6 : 255;
             if (head != 0) {
                 const Double base = m.LevelHeight(w.FloorLo);
                 const Double h1 = (c == 4 ? pfs : prs) - base, h2 = (c == 4 ? pfe : pre) - base;

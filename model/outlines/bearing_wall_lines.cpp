@@ -6,6 +6,7 @@
 
 #include "core/point_helpers.h"
 #include "geometry/tolerance.h"
+#include "model/access/member_type_codes.h"
 #include "model/tables/building_model.h"
 
 namespace {
@@ -49,7 +50,7 @@ void Gather(bool alongX, Byte storey, TWallLineList& lines, double distance) {
     const BuildingModel& m = Model();
     for (int32_t w = 1; w <= m.Walls.Count(); ++w) {
         const TWallRec r = m.Walls[w];
-        if (r.WallType != 5 || r.FloorLo != storey + 1) continue;
+        if (r.WallType != kWallGable || r.FloorLo != storey + 1) continue;
         for (TWallLine& l : lines) {
             const double c = alongX ? r.P1.Y : r.P1.X;
             if (!EqualEps(c, Coord(l, alongX), kEps)) continue;

@@ -141,7 +141,7 @@ bool RoofHeightsForWall(const TPoint2D& Start, const TPoint2D& End, int32_t Leve
     for (int32_t i = 1; i <= m.Walls.Count() && mode == 0; ++i) {
         const TWallRec w = m.Walls[i];
         if (w.ID == WallID) mode = 2;
-        else if (w.WallType == 5 && LevelWithin(w.FloorLo, LevelLimit) &&
+        else if (w.WallType == kWallGable && LevelWithin(w.FloorLo, LevelLimit) &&
                  LiesAlong(w.P1, w.P2, Start, End, w.Thickness / 2))
             mode = 2;
     }
@@ -166,7 +166,7 @@ void WallHeightRange(Integer WallIndex, Byte WallType, const TPoint2D& Start, co
     const Double base = m.LevelHeight(LowerLevel) + BottomOffset;
     const Byte upperIn = UpperLevel, lowerIn = LowerLevel;
     Code = 0;
-    if (WallType == 4) {
+    if (WallType == kWallBalcony) {
         Top = m.LevelHeight(UpperLevel) + TopOffset;
         Bottom = base;
         return;
@@ -175,7 +175,7 @@ void WallHeightRange(Integer WallIndex, Byte WallType, const TPoint2D& Start, co
     auto along = [&](const TBuzaiInfoRec& b) {
         return LiesAlong(Start, End, b.P1, b.P2, (b.W + WallThickness) / 2 - 1e-4);
     };
-    if (WallType == 5) {
+    if (WallType == kWallGable) {
         Bottom = kLow;
         bool lifted = false;
         for (const TBuzaiInfoRec& b : members) {
@@ -200,21 +200,22 @@ void WallHeightRange(Integer WallIndex, Byte WallType, const TPoint2D& Start, co
     Bottom = kLow;
     bool gotTop = false, gotBottom = false;
     for (const TBuzaiInfoRec& b : members) {
-        if (WallType == 6 && b.Kind == kKindBeam && (b.SubType == 2 || b.SubType == 3)) continue;
+        if (WallType == kWallPanel && b.Kind == kKindBeam && (b.SubType == 2 || b.SubType == 3)) continue;
         if (!along(b)) continue;
-        if (b.FloorS <= upperIn && GreaterEps(b.ZBotS, base, kEps) && LessEps(b.ZBotS, Top, kEps) && WallType != 3) {
+        if (b.FloorS <= upperIn && GreaterEps(b.ZBotS, base, kEps) && LessEps(b.ZBotS, Top, kEps) &&
+            WallType != kWallWaist) {
             Top = b.ZBotS;
             UpperLevel = b.FloorS;
             Code = 1;
             gotTop = true;
         } else if (b.FloorS == lowerIn && GreaterEps(b.ZTopS, Bottom, kEps) && LessEqEps(b.ZTopS, base, kEps) &&
-                   WallType != 2) {
+                   WallType != kWallHanging) {
             Bottom = b.ZTopS;
             LowerLevel = b.FloorS;
             gotBottom = true;
         }
     }
-    if (!gotTop) Top = m.LevelHeight(UpperLevel) + (WallType == 3 ? TopOffset : 0);
+    if (!gotTop) Top = m.LevelHeight(UpperLevel) + (WallType == kWallWaist ? TopOffset : 0);
     if (!gotBottom) Bottom = base;
     for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
         if (i == WallIndex) continue;

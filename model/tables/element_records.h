@@ -490,6 +490,9 @@ NPK_AT(TRoomRec, Attr717, 717); NPK_AT(TRoomRec, Length1, 721); NPK_AT(TRoomRec,
 NPK_AT(TRoomRec, JoistDir, 737); NPK_AT(TRoomRec, AttrText, 738); NPK_AT(TRoomRec, LabelLength, 839);
 NPK_AT(TRoomRec, LabelLengthOn, 847);
 
+// The kind of the level datum record that marks a storey's level.
+constexpr Byte kLevelKindStorey = 1;
+
 // Level datum records (no identifier).
 struct TGridRec {
     Byte Attr0[4];

@@ -18,6 +18,7 @@
 #include "model/access/element_bases.h"
 #include "model/numbering/roof_numbering.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/roof_tables.h"
 #include "nc/OU003/ou003_writer.h"
@@ -214,7 +215,7 @@ void BuildBuildingSummary(TNCSet&, const std::string& ProjectCode, TStringList& 
             double dt = 0;
             for (int32_t i = 1; i <= m.Taru.Count(); ++i) {
                 const TTaruRec r = m.Taru[i];
-                if (r.Floor != s || r.Kind != 33) continue;
+                if (r.Floor != s || r.Kind != kKindTaru) continue;
                 if (!rafterSet) rafterSet = std::make_unique<TNCSet>(gMastDir, gIniSFile, gIniMFile);
                 if (!kako) kako = std::make_unique<TKakoData>();
                 try {

@@ -2,7 +2,8 @@
 
 #include "nc/hundegger/ou007_writer.h"
 
-struct TBuzaiInfoRec;
+struct TMemberView;
+using TBuzaiInfoRec = TMemberView;
 struct TJointDimRec;
 class TNCSet;
 

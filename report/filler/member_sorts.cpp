@@ -244,7 +244,7 @@ int SelectSills(const TList_BaseInfo& List, int Selector, std::span<int> Index) 
         // A result whose sill has left the model since the run names no member.
         [count](const TBaseInfo& S) { return S.SillIndex >= 1 && S.SillIndex <= count ? S.SillIndex : 0; },
         [Selector](const TBaseInfo& S, const TBuzaiInfoRec& M) {
-            if (M.Kind == 0) return false;
+            if (M.Kind == kKindNoElement) return false;
             if (Selector == 1) return S.Columns.Count() > 0;
             if (Selector == 2) return S.AnchorBolts.Count() > 0 || S.HoldDowns.Count() > 0;
             return true;

@@ -10,7 +10,8 @@
 
 #include "geometry/vector_math.h"
 
-struct TBuzaiInfoRec;
+struct TMemberView;
+using TBuzaiInfoRec = TMemberView;
 class TBaseInfo;
 class TList_BaseInfo;
 class TList_BeamJoint;

@@ -8,6 +8,7 @@
 #include "geometry/tolerance.h"
 #include "model/access/element_bases.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
 #include "model/tables/roof_records.h"
 #include "report/filler/natural_compare.h"
@@ -420,7 +421,7 @@ int32_t ElementSortCategory(int32_t Address) {
         case kBaseTuka: return 1200;
         case kBaseTaru:
             if (rec > m.Taru.Count()) return cNoCategory;
-            return m.Taru[rec].Kind == 33 ? 900 : cNoCategory;
+            return m.Taru[rec].Kind == kKindTaru ? 900 : cNoCategory;
         case kBaseHagara:
             if (rec > m.Hagara.Count()) return cNoCategory;
             return m.Hagara[rec].FrameKind == 7 ? 1100 : cNoCategory;

@@ -10,7 +10,8 @@
 #include <string_view>
 
 struct TemplateRunState;
-struct TBuzaiInfoRec;
+struct TMemberView;
+using TBuzaiInfoRec = TMemberView;
 
 using TConditionPredicate = std::function<bool(const TemplateRunState&)>;
 using TConditionTable = std::map<std::string, TConditionPredicate>;

@@ -15,6 +15,7 @@
 #include "model/access/element_bases.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/roof_records.h"
 #include "report/tag_expansion.h"
@@ -267,11 +268,11 @@ int MemberClass(const TBuzaiInfoRec& M, int32_t OfsIndex) {
     if (M.Flags & cExcluded) return 0;
     switch (OfsIndex / kOfsBaseStep) {
         case kBaseBeam: return 1;
-        case kBaseRosu: return M.Kind >= 17 && M.Kind <= 21 ? M.Kind - 15 : 0;
+        case kBaseRosu: return M.Kind >= kKindMunagi && M.Kind <= kKindNoboriBari ? M.Kind - 15 : 0;
         case kBaseSleeper: return 7;
         case kBaseJoist: return JoistOverRoom(M, Results().Rooms, TCalcRecordNeed::RealData) ? 8 : 0;
         case kBaseTaru:
-            return M.Kind == 33 && RafterOnCalculatedFace(OfsIndex % kOfsBaseStep, Results().RoofFaces,
+            return M.Kind == kKindTaru && RafterOnCalculatedFace(OfsIndex % kOfsBaseStep, Results().RoofFaces,
                                                           TCalcRecordNeed::RealData)
                        ? 9
                        : 0;

@@ -314,9 +314,9 @@ void RefitMember(Integer Address, Word FaceNo) {
     } else if (r.Base == kBaseRosu) {
         if (const int32_t i = IndexById(m.Rosu, r.Id)) {
             TRosuRec v = m.Rosu[i];
-            if (v.Kind == 17 || v.Kind == 18) {
+            if (v.Kind == kKindMunagi || v.Kind == kKindMoya) {
                 v.Z1 = v.Z2 = RoofMemberHeightAt(v.Kind, FaceNo, v.P1, v.Floor);
-            } else if (v.Kind >= 19 && v.Kind <= 21) {
+            } else if (v.Kind >= kKindSumigi && v.Kind <= kKindNoboriBari) {
                 v.Z1 = RoofMemberHeightAt(v.Kind, FaceNo, v.P1, v.Floor);
                 v.Z2 = RoofMemberHeightAt(v.Kind, FaceNo, v.P2, v.Floor);
             }
@@ -332,7 +332,7 @@ void RefitMember(Integer Address, Word FaceNo) {
     } else if (r.Base == kBaseRoofBoard) {
         if (const int32_t i = IndexById(m.RoofBoards, r.Id)) {
             TRoofBoardRec v = m.RoofBoards[i];
-            if (v.Kind == 35 || v.Kind == 37) {
+            if (v.Kind == kKindHanakakushi || v.Kind == kKindHafuShita) {
                 v.Z1 = RoofMemberHeightAt(v.Kind, FaceNo, v.P1, v.Floor);
                 v.Z2 = RoofMemberHeightAt(v.Kind, FaceNo, v.P2, v.Floor);
                 m.RoofBoards[i] = v;

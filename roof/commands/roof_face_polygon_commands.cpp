@@ -18,6 +18,7 @@
 #include "model/edits/roof_upkeep.h"
 #include "model/outlines/roof_plane_height.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
 #include "platform/dialogs.h"
@@ -301,8 +302,10 @@ bool ApplyAreaPolygon(TOpeType Op, Integer Area, std::span<const TPoint2D> Polyg
         const TRoplRec r = m.Ropl[i];
         if (i == Area || r.FaceNo != a.FaceNo) continue;
         bool drop = false;
-        if (a.Kind == 50) drop = r.Kind == 51 || r.Kind == 55 || r.Kind == 56 || r.Kind == 58 || r.Kind == 59;
-        if (a.Kind == 61 && r.Kind == 48) {
+        if (a.Kind == kKindRoofPanel)
+            drop = r.Kind == kKindInteriorGohan || r.Kind == kKindGypsumBoard || r.Kind == kKindNokitenZai ||
+                   r.Kind == kKindOsbFront || r.Kind == kKindOsbBack;
+        if (a.Kind == kKindNojiArea && r.Kind == kKindNojiGohan) {
             const std::vector<TPoint2D> rr = AreaRing(r);
             drop = rr.size() >= 4;
             for (size_t k = 0; k + 1 < rr.size() && drop; ++k)

@@ -64,7 +64,10 @@ void UnmarkPanels(TEditorServices& F, TQPaintBox* Box) {
         if (m.Ropl[i].Mark == 1) SetPanelMark(F, Box, i, 0);
 }
 
-bool IsLayerKind(Byte Kind) { return Kind == 51 || Kind == 55 || Kind == 56 || Kind == 58 || Kind == 59; }
+bool IsLayerKind(Byte Kind) {
+    return Kind == kKindInteriorGohan || Kind == kKindGypsumBoard || Kind == kKindNokitenZai || Kind == kKindOsbFront ||
+           Kind == kKindOsbBack;
+}
 
 // ---- divide ----------------------------------------------------------------
 
@@ -600,7 +603,7 @@ uint8_t RoofCmdChangeRoofLayer(TEditorServices& Form, TQPaintBox* Box, uint8_t E
             TRoplRec& s = m.Ropl[i];
             if (s.Mark == 0 && IsLayerKind(s.Kind) && s.PanelNo == area.PanelNo) s.Mark = 1;
         }
-    } else if (area.Kind == 61) {
+    } else if (area.Kind == kKindNojiArea) {
         // The boards laid wholly inside the changed area no longer fit it.
         std::vector<TPoint2D> ring;
         for (size_t k = 0; k <= area.PointCount && k < 21; ++k) ring.push_back(area.Outline.get(k));

@@ -220,7 +220,7 @@ void EraseEndBand(TShapeGuide& G, const TInpVar& V, uint8_t& GuideShown) {
 
 bool IsSlopedKind(TTable T, Byte Kind) {
     switch (T) {
-        case TTable::Rosu: return Kind == 19 || Kind == 20 || Kind == 21;
+        case TTable::Rosu: return Kind == kKindSumigi || Kind == kKindTanigi || Kind == kKindNoboriBari;
         case TTable::Taru: return Kind == kKindRafter;
         case TTable::Board: return Kind == kKindBargeBase;
     }

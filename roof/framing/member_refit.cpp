@@ -17,6 +17,7 @@
 #include "model/outlines/roof_plane_height.h"
 #include "model/picking/roof_face_at_point.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/roof_tables.h"
 #include "roof/geometry/post_snapshot.h"
 #include "roof/geometry/roof_face_heights.h"
@@ -81,7 +82,7 @@ void RefitBoard(TRoofBoardRec& b) {
     if (f == 0) return;
     const TRoofFaceRec F = Model().RoofFaces[f];
     bool on = false;
-    if (b.Kind == 35 || b.Kind == 37) {
+    if (b.Kind == kKindHanakakushi || b.Kind == kKindHafuShita) {
         // Fascias and barge base boards run along an edge of their face.
         const std::vector<TPoint2D> r = FaceRing(F);
         for (size_t k = 0; k + 1 < r.size() && !on; ++k) on = Seg_Relation(r[k], r[k + 1], b.P1, b.P2, b.Width, 4, 0);
@@ -199,12 +200,12 @@ void RefitRoofFramingMembers(int32_t Sel) {
         TRosuRec M = t[i];
         if (!Selected(Sel, i, M.Mark)) continue;
         M.Mark = 0;
-        if (M.Kind == 17 || M.Kind == 18) {
+        if (M.Kind == kKindMunagi || M.Kind == kKindMoya) {
             t[i] = M;
             continue;
         }
         // A roll stop is probed on the ridge beams' layer.
-        const Byte layer = RoofMemberCategory(M.Kind == 26 ? Byte(17) : M.Kind);
+        const Byte layer = RoofMemberCategory(M.Kind == kKindKorobidome ? Byte(17) : M.Kind);
         TPoint2D e1 = M.P1, e2 = M.P2;
         if (KindIn(M.Kind, {22, 23, 24, 26, 27, 28, 30})) TrimMemberEndsAtPosts(M.Floor, 0, e2, e1);
         M.Mark = 1;
@@ -234,10 +235,10 @@ void RefitRoofFramingMembers(int32_t Sel) {
                 }
             } else {
                 found = FacesUnderEnds(s, layer, mode, e1, e2, h1, h2);
-                if (M.Kind == 28) h1 = h2 = std::min(h1, h2);
+                if (M.Kind == kKindChukanBari) h1 = h2 = std::min(h1, h2);
             }
             if (!found) continue;
-            if (M.Kind == 26) h1 += M.Depth, h2 += M.Depth;
+            if (M.Kind == kKindKorobidome) h1 += M.Depth, h2 += M.Depth;
             if (S == M.Floor || (LessEqEps(Level(s) + h1, Level(M.Floor), kEps) &&
                                  LessEqEps(Level(s) + h2, Level(M.Floor), kEps)))
                 M.Mark = 0;

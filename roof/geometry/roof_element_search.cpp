@@ -18,6 +18,7 @@
 #include "model/picking/pick_candidate_lines.h"
 #include "model/services/editor_services.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/record_types.h"
@@ -361,7 +362,7 @@ Integer FindRoofBoardNear(Byte Kind, const TPoint2D& P, Byte Storey, double Limi
     TBest best{Limit};
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const TRoofBoardRec r = t[i];
-        if ((Kind != 34 && r.Kind != Kind) || r.Floor != Storey || !Drawn(r.Flags)) continue;
+        if ((Kind != kKindRoofBoard && r.Kind != Kind) || r.Floor != Storey || !Drawn(r.Flags)) continue;
         best.Offer(SegDist(r.P1, r.P2, P), i);
     }
     return best.Index;
@@ -374,7 +375,7 @@ Integer FindRoplAt(Byte Kind, const TPoint2D& P, Byte Storey, Integer Excluded, 
     std::vector<TPoint2D> ring;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const TRoplRec r = t[i];
-        if ((Kind != 47 && r.Kind != Kind) || r.Floor != Storey || !Drawn(r.Flags) || i == Excluded) continue;
+        if ((Kind != kKindRopl && r.Kind != Kind) || r.Floor != Storey || !Drawn(r.Flags) || i == Excluded) continue;
         const int32_t n = PanelCorners(r);
         if (n < 3) continue;
         Ring(r, n, ring);

@@ -15,6 +15,7 @@
 #include "model/edits/roof_upkeep.h"
 #include "model/outlines/roof_plane_height.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
 #include "roof/geometry/roof_lines.h"
@@ -30,7 +31,10 @@ struct TSeg {
     TPoint2D A, B;
 };
 
-bool IsLayerKind(Byte Kind) { return Kind == 51 || Kind == 55 || Kind == 56 || Kind == 58 || Kind == 59; }
+bool IsLayerKind(Byte Kind) {
+    return Kind == kKindInteriorGohan || Kind == kKindGypsumBoard || Kind == kKindNokitenZai || Kind == kKindOsbFront ||
+           Kind == kKindOsbBack;
+}
 
 std::vector<TPoint2D> PanelRing(const TRoplRec& r) {
     std::vector<TPoint2D> p;
@@ -661,7 +665,7 @@ Byte MoveRoofPanels(int Direction, Integer Panel, double Distance) {
     const Integer lead = Direction == -1 ? holder[2] : Direction == 1 ? holder[3] : Direction == 2 ? holder[0] : holder[1];
     {
         TRoplRec r = m.Ropl[lead];
-        if (r.Kind != cKindSheathing && r.Kind != 50) {
+        if (r.Kind != cKindSheathing && r.Kind != kKindRoofPanel) {
             TBox b{};
             for (const auto& [i, box] : before)
                 if (i == lead) b = box;
@@ -732,7 +736,7 @@ Byte MoveRoofPanels(int Direction, Integer Panel, double Distance) {
     // Phase 5: the layers of moved roof panels go; the kept panels take their edge kinds.
     for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
         const TRoplRec r = m.Ropl[i];
-        if ((r.Mark != 1 && r.Mark != 2) || r.Kind != 50) continue;
+        if ((r.Mark != 1 && r.Mark != 2) || r.Kind != kKindRoofPanel) continue;
         for (int32_t j = 1; j <= m.Ropl.Count(); ++j) {
             TRoplRec& s = m.Ropl[j];
             if (IsLayerKind(s.Kind) && s.PanelNo == r.PanelNo) s.Mark = 1;
@@ -930,7 +934,7 @@ Byte MoveRoofPanelJoints(Byte Kind, bool AlongX, Byte Floor, double Distance, bo
         m.RoofRec40[li] = moved;
         result = 255;
 
-        if (Kind == 50)
+        if (Kind == kKindRoofPanel)
             for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
                 TRoplRec& s = m.Ropl[i];
                 if (IsLayerKind(s.Kind) && std::find(frames.begin(), frames.end(), s.PanelNo) != frames.end())

@@ -13,6 +13,7 @@
 #include "model/edits/roof_upkeep.h"
 #include "model/outlines/roof_plane_height.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
 #include "platform/ini_file.h"
@@ -110,18 +111,19 @@ Integer MarkRoplOfFace(Byte Kind, Word FaceNo) {
         m.Ropl[i].Mark = 1;
         ++marked;
     }
-    if (Kind != 50 && Kind != 61) return marked;
+    if (Kind != kKindRoofPanel && Kind != kKindNojiArea) return marked;
     for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
         const TRoplRec r = m.Ropl[i];
         if (r.FaceNo != FaceNo || r.Mark == 1) continue;
         bool take = false;
-        if (Kind == 50) {
-            take = r.Kind == 51 || r.Kind == 55 || r.Kind == 56 || r.Kind == 58 || r.Kind == 59;
+        if (Kind == kKindRoofPanel) {
+            take = r.Kind == kKindInteriorGohan || r.Kind == kKindGypsumBoard || r.Kind == kKindNokitenZai ||
+                   r.Kind == kKindOsbFront || r.Kind == kKindOsbBack;
         } else if (r.Kind == cKindSheathing) {
             // Sheathing wholly inside or on one of the areas of the face.
             for (int32_t a = 1; a <= m.Ropl.Count() && !take; ++a) {
                 const TRoplRec z = m.Ropl[a];
-                if (z.Kind != 61 || z.FaceNo != FaceNo) continue;
+                if (z.Kind != kKindNojiArea || z.FaceNo != FaceNo) continue;
                 std::vector<TPoint2D> ring;
                 for (size_t k = 0; k <= size_t(z.PointCount) && k < 21; ++k) ring.push_back(z.Outline[k]);
                 if (ring.size() < 4) continue;

@@ -884,7 +884,7 @@ void TTF301::FillStrutLevels(int Kind, int32_t Count) {
     c.Clear();
     const BuildingModel& m = Model();
     for (int32_t i = 1; i <= Count && i <= m.Grids.Count(); ++i)
-        if (m.Grids[i].Kind == 1) c.Items.AddObject(m.Grids[i].Name.str(), i);
+        if (m.Grids[i].Kind == kLevelKindStorey) c.Items.AddObject(m.Grids[i].Name.str(), i);
     const int n = c.Items.Count();
     c.Select(n >= 2 ? n - 2 : n - 1);
 }

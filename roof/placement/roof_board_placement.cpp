@@ -12,6 +12,7 @@
 #include "model/outlines/member_outlines.h"
 #include "model/outlines/roof_plane_height.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
 #include "roof/placement/placement_spans.h"
@@ -84,7 +85,7 @@ void PlaceRoofBoards(Byte Kind, Integer ExistingCount, Byte Method, Byte Floor, 
                      Double Depth, Double PlanWidth, Word FaceNo, bool* Changed) {
     if (Changed) *Changed = false;
     BuildingModel& m = Model();
-    const Byte layer = Kind == 35 ? RoofMemberCategory(35) : 1;
+    const Byte layer = Kind == kKindHanakakushi ? RoofMemberCategory(35) : 1;
     const int32_t faceIdx = FindRoofFace(layer, FaceNo);
     if (faceIdx <= 0) return;
     const TRoofFaceRec face = m.RoofFaces[faceIdx];
@@ -119,8 +120,8 @@ void PlaceRoofBoards(Byte Kind, Integer ExistingCount, Byte Method, Byte Floor, 
         if (IsZeroEps(Dist(b.P1, b.P2))) continue;
         const TBoardBody other = Body(b.P1, b.P2, b.Z1, b.Z2, b.Depth);
         if (b.Kind == Kind) {
-            if ((Kind == 38 || Kind == 39) && b.FaceNo != FaceNo) continue;
-        } else if (b.Kind != 37 && Kind != 37) {
+            if ((Kind == kKindRoofGohanUke || Kind == kKindPacking) && b.FaceNo != FaceNo) continue;
+        } else if (b.Kind != kKindHafuShita && Kind != kKindHafuShita) {
             continue;
         }
         TPoint2D c;
@@ -130,9 +131,10 @@ void PlaceRoofBoards(Byte Kind, Integer ExistingCount, Byte Method, Byte Floor, 
         if (!(within(nt, bb, bt) || within(nb, bb, bt) || within(bt, nb, nt) || within(bb, nb, nt))) continue;
         int side = 0;
         TPoint2D mid = Pt_Mid(b.P1, b.P2);
-        if (Kind == 37 && b.Kind == 37) side = 1;
-        else if (Kind == 37 && b.Kind == 35) side = LessEqEps(Dist(mid, StartPt), Dist(mid, EndPt), kEps) ? 1 : -1;
-        else if (Kind == 35 && b.Kind == 37)
+        if (Kind == kKindHafuShita && b.Kind == kKindHafuShita) side = 1;
+        else if (Kind == kKindHafuShita && b.Kind == kKindHanakakushi)
+            side = LessEqEps(Dist(mid, StartPt), Dist(mid, EndPt), kEps) ? 1 : -1;
+        else if (Kind == kKindHanakakushi && b.Kind == kKindHafuShita)
             side = Pt_Side(StartPt.X, StartPt.Y, EndPt.X, EndPt.Y, mid.X, mid.Y) == 1 ? 1 : -1;
         TPoint2D oa, ob;
         if (BoardSpanOnFace(outline.data(), ring.data(), 4, StartPt, EndPt, oa, ob) == 0) continue;
@@ -181,10 +183,10 @@ void PlaceRoofBoards(Byte Kind, Integer ExistingCount, Byte Method, Byte Floor, 
         else if (endIn(ring, n)) spans.AddPlacementSpan(2, Dist(StartPt, oa), L);
         else spans.AddPlacementSpan(2, Dist(StartPt, oa), Dist(StartPt, ob));
     };
-    if (Kind == 38 || Kind == 39) {
+    if (Kind == kKindRoofGohanUke || Kind == kKindPacking) {
         for (int32_t i = 1; i <= m.Taru.Count(); ++i) {
             const TTaruRec r = m.Taru[i];
-            if (r.Kind != 33 || r.Floor != Floor || r.FaceNo != FaceNo) continue;
+            if (r.Kind != kKindTaru || r.Floor != Floor || r.FaceNo != FaceNo) continue;
             const TRosuExtRec ext = m.Taru.Par(i);
             const int32_t n = ext.PointCount;  // corners; the closing point follows
             if (n < 3 || n > 50) continue;
@@ -193,7 +195,7 @@ void PlaceRoofBoards(Byte Kind, Integer ExistingCount, Byte Method, Byte Floor, 
             cutAt(r.P1, r.P2, ring.data(), n);
         }
     }
-    if (Kind == 39) {
+    if (Kind == kKindPacking) {
         for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
             const TRoplRec p = m.Ropl[i];
             if (p.Kind != '1' || p.Floor != Floor || p.FaceNo != FaceNo) continue;
