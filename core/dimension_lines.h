@@ -42,6 +42,9 @@ public:
 void SetDimensionServices(const IDimensionServices* Services);
 const IDimensionServices* DimensionServices();
 
+// Kind of a dimension line made in an elevation (the section window owns it).
+constexpr uint8_t kDimensionKindElevation = 2;
+
 // The stored values a command gives a new dimension line.
 struct TDimensionInit {
     uint8_t Floor = 0;

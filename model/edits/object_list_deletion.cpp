@@ -93,7 +93,7 @@ bool DeleteMarked_TDanmen() {
         // so only the section window's own ones are taken.
         for (int d = 0; d < dims.Count(); ++d) {
             TDimensions& dim = *dims.GetItem(d);
-            if (dim.Kind == 2 && dim.CmdInt == id) dim.Mark = 1;
+            if (dim.Kind == kDimensionKindElevation && dim.CmdInt == id) dim.Mark = 1;
         }
         for (Integer a = 1; a <= m.Annotations.Count(); ++a) {
             TAnnotationRec r = m.Annotations[a];

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "core/dimension_lines.h"
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 #include "views/elevation/elevation_drawing.h"
@@ -24,8 +25,7 @@ enum : Word {
     cElevFigureLine = 363, cElevFigureRect = 364, cElevFigureOther = 365,
 };
 
-// Kind of a dimension line made in an elevation.
-constexpr Byte cElevDimensionKind = 2;
+constexpr Byte cElevDimensionKind = kDimensionKindElevation;
 // Flags: shown in the current elevation, marked by a command.
 constexpr Integer cElevShownFlag = 1024, cElevMarkedFlag = 2;
 
