@@ -86,6 +86,63 @@ Integer PackCompanion(Integer v) {
     return PackOfsId(v);
 }
 
+// One field list per record serves both directions: a record's fields are
+// written once, as a function of an IO that either reads them from the
+// stream (at the version the stream holds) or writes them (always in the
+// current form), so load and save cannot drift apart.
+class TFieldReader {
+public:
+    static constexpr bool Reading = true;
+    TFieldReader(TStream& S, int32_t Version) : s(S), fVersion(Version) {}
+    bool Since(int32_t Version) const { return fVersion >= Version; }
+    template <class T>
+    void I32(T& v) { v = static_cast<T>(s.ReadInt32()); }
+    template <class T>
+    void U8(T& v) { v = static_cast<T>(s.ReadUInt8()); }
+    void F64(double& v) { v = s.ReadDouble(); }
+    template <class T>
+    void Raw(T& v) { ReadRaw(s, v); }
+    void Text(std::string& v) { v = ReadText(s); }
+    void ShortText(TText<20>& v) { v = ReadShortText(s); }
+    void Points(std::vector<TPoint3D>& v) { v = ReadPoints(s); }
+    void Ints(std::vector<Integer>& v) { v = ReadInts(s); }
+    // A count of items of at least MinBytesEach each, and the list sized to it.
+    template <class V>
+    void Items(V& v, Int64 MinBytesEach) { v.resize(static_cast<size_t>(ReadCount(s, MinBytesEach))); }
+    template <class T, class U>
+    void Default(T& v, const U& Value) { v = static_cast<T>(Value); }
+
+private:
+    TStream& s;
+    int32_t fVersion;
+};
+
+class TFieldWriter {
+public:
+    static constexpr bool Reading = false;
+    explicit TFieldWriter(TStream& S) : s(S) {}
+    bool Since(int32_t) const { return true; }
+    template <class T>
+    void I32(const T& v) { s.WriteInt32(static_cast<Integer>(v)); }
+    template <class T>
+    void U8(const T& v) { s.WriteUInt8(static_cast<Byte>(v)); }
+    void F64(double v) { s.WriteDouble(v); }
+    template <class T>
+    void Raw(const T& v) { WriteRaw(s, v); }
+    void Text(const std::string& v) { WriteText(s, v); }
+    void ShortText(const TText<20>& v) { WriteRaw(s, v); }
+    void Points(const std::vector<TPoint3D>& v) { WritePoints(s, v); }
+    void Ints(const std::vector<Integer>& v) { WriteInts(s, v); }
+    template <class V>
+    void Items(const V& v, Int64) { s.WriteInt32(static_cast<Integer>(v.size())); }
+    // What an older form fills in on reading; never reached on writing.
+    template <class T, class U>
+    void Default(const T&, const U&) {}
+
+private:
+    TStream& s;
+};
+
 // Writes an Int32 placeholder, then the item, then the item's length.
 template <class F>
 void WriteSized(TStream& s, F writeItem) {
@@ -127,8 +184,8 @@ void SaveExt(const List& l, TStream& s) {
 }
 
 // Shape C: header (length 4, last identifier), count, sized items.
-template <class List, class ReadF>
-void LoadShapeC(List& l, bool present, TStream& s, ReadF readItem) {
+template <class List, class Fields>
+void LoadShapeC(List& l, bool present, TStream& s, int32_t version, Fields fields) {
     l.Clear();
     if (!present) return;
     Int64 p0 = s.Position();
@@ -141,21 +198,23 @@ void LoadShapeC(List& l, bool present, TStream& s, ReadF readItem) {
     Integer n = ReadCount(s, 4);
     for (Integer i = 0; i < n; ++i) {
         auto item = std::make_unique<std::remove_reference_t<decltype(l.GetItem(0))>>();
-        ReadSized(s, [&] { readItem(*item); });
+        TFieldReader r(s, version);
+        ReadSized(s, [&] { fields(r, *item); });
         l.Add(std::move(item));
     }
 }
-template <class List, class WriteF>
-void SaveShapeC(const List& l, TStream& s, WriteF writeItem) {
+template <class List, class Fields>
+void SaveShapeC(const List& l, TStream& s, Fields fields) {
     s.WriteInt32(4);
     s.WriteInt32(l.LastId);
     s.WriteInt32(l.Count());
-    for (Integer i = 0; i < l.Count(); ++i) WriteSized(s, [&] { writeItem(l.GetItem(i)); });
+    TFieldWriter w(s);
+    for (Integer i = 0; i < l.Count(); ++i) WriteSized(s, [&] { fields(w, l.GetItem(i)); });
 }
 
 // Shape R: item version, count, record size, fixed records.
-template <class List, class ReadF>
-void LoadShapeR(List& l, bool present, TStream& s, ReadF readItem) {
+template <class List, class Fields>
+void LoadShapeR(List& l, bool present, TStream& s, Fields fields) {
     l.Clear();
     if (!present) return;
     Integer version = s.ReadInt32();
@@ -165,17 +224,19 @@ void LoadShapeR(List& l, bool present, TStream& s, ReadF readItem) {
     for (Integer i = 0; i < n; ++i) {
         Int64 p = s.Position();
         auto item = std::make_unique<std::remove_reference_t<decltype(l.GetItem(0))>>();
-        readItem(*item, version);
+        TFieldReader r(s, version);
+        fields(r, *item);
         SkipTo(s, p, size);
         l.Add(std::move(item));
     }
 }
-template <class List, class WriteF>
-void SaveShapeR(const List& l, TStream& s, Integer version, Integer size, WriteF writeItem) {
+template <class List, class Fields>
+void SaveShapeR(const List& l, TStream& s, Integer version, Integer size, Fields fields) {
     s.WriteInt32(version);
     s.WriteInt32(l.Count());
     s.WriteInt32(size);
-    for (Integer i = 0; i < l.Count(); ++i) writeItem(l.GetItem(i));
+    TFieldWriter w(s);
+    for (Integer i = 0; i < l.Count(); ++i) fields(w, l.GetItem(i));
 }
 
 }  // namespace
@@ -207,28 +268,41 @@ void TWariNameCnt::SaveToStream(TStream& s) const {
 
 // --- TList_DrawPosi (shape P) ---
 
+namespace {
+
+constexpr auto DrawPosiFields = [](auto& io, auto& d) {
+    Integer id = d.ID;
+    io.I32(id);  // stored identifier: on reading the list gives a new one
+    io.I32(d.Flags);
+    Integer packed = PackCompanion(d.Element);
+    io.I32(packed);
+    io.U8(d.Storey);
+    io.U8(d.LabelKind);
+    io.U8(d.LabelSubKind);
+    io.I32(d.LabelNumber);
+    io.U8(d.PosSet);
+    io.Raw(d.Pos);
+    io.U8(d.Pos2Set);
+    io.Raw(d.Pos2);
+    if (io.Since(10063)) io.I32(d.Element);
+    else io.Default(d.Element, UnpackOfsId(packed));
+    if (io.Since(10081)) io.U8(d.Shown);
+    else io.Default(d.Shown, Byte(1));
+};
+
+}  // namespace
+
 void TList_DrawPosi::LoadFromStream(int32_t fileVersion, bool present, TStream& s) {
     Clear();
     if (!present) return;
     Integer n = s.ReadInt32();
     Integer size = s.ReadInt32();
     if (n < 0 || size < 0 || Int64(n) * size > s.Size() - s.Position()) Fail();
+    TFieldReader r(s, fileVersion);
     for (Integer i = 0; i < n; ++i) {
         Int64 p = s.Position();
         auto d = std::make_unique<TDrawPosi>();
-        s.ReadInt32();  // stored identifier: the list gives a new one
-        d->Flags = s.ReadInt32();
-        Integer packed = s.ReadInt32();
-        d->Storey = s.ReadUInt8();
-        d->LabelKind = s.ReadUInt8();
-        d->LabelSubKind = s.ReadUInt8();
-        d->LabelNumber = s.ReadInt32();
-        d->PosSet = s.ReadUInt8();
-        ReadRaw(s, d->Pos);
-        d->Pos2Set = s.ReadUInt8();
-        ReadRaw(s, d->Pos2);
-        d->Element = fileVersion >= 10063 ? s.ReadInt32() : UnpackOfsId(packed);
-        d->Shown = fileVersion >= 10081 ? s.ReadUInt8() : Byte(1);
+        DrawPosiFields(r, *d);
         SkipTo(s, p, size);
         Add(std::move(d));
     }
@@ -237,22 +311,8 @@ void TList_DrawPosi::LoadFromStream(int32_t fileVersion, bool present, TStream& 
 void TList_DrawPosi::SaveToStream(TStream& s) const {
     s.WriteInt32(Count());
     s.WriteInt32(74);
-    for (Integer i = 0; i < Count(); ++i) {
-        const TDrawPosi& d = GetItem(i);
-        s.WriteInt32(d.ID);
-        s.WriteInt32(d.Flags);
-        s.WriteInt32(PackCompanion(d.Element));
-        s.WriteUInt8(d.Storey);
-        s.WriteUInt8(d.LabelKind);
-        s.WriteUInt8(d.LabelSubKind);
-        s.WriteInt32(d.LabelNumber);
-        s.WriteUInt8(d.PosSet);
-        WriteRaw(s, d.Pos);
-        s.WriteUInt8(d.Pos2Set);
-        WriteRaw(s, d.Pos2);
-        s.WriteInt32(d.Element);
-        s.WriteUInt8(d.Shown);
-    }
+    TFieldWriter w(s);
+    for (Integer i = 0; i < Count(); ++i) DrawPosiFields(w, GetItem(i));
 }
 
 void TList_DrawPosi::LoadExtFromStream(int32_t, bool present, TStream& s) { LoadExt(*this, present, s); }
@@ -262,52 +322,40 @@ void TList_DrawPosi::SaveExtToStream(TStream& s) const { SaveExt(*this, s); }
 
 namespace {
 
-template <class Piece>
-void ReadPieceHead(TStream& s, Piece& d) {
-    d.ID = s.ReadInt32();
-    d.Flags = s.ReadInt32();
-    d.PieceKind = s.ReadUInt8();
-    d.Orientation = s.ReadInt32();
-    d.Name = ReadShortText(s);
-    d.Storey = s.ReadUInt8();
-    d.Height = s.ReadDouble();
-    d.Thickness = s.ReadDouble();
-    for (auto& v : d.MatValues) v = s.ReadInt32();
-    d.Outline = ReadPoints(s);
-    ReadRaw(s, d.BaseLine);
+// The head every piece of board and insulation carries.
+template <class IO, class Piece>
+void PieceHeadFields(IO& io, Piece& d) {
+    io.I32(d.ID);
+    io.I32(d.Flags);
+    io.U8(d.PieceKind);
+    io.I32(d.Orientation);
+    io.ShortText(d.Name);
+    io.U8(d.Storey);
+    io.F64(d.Height);
+    io.F64(d.Thickness);
+    for (auto& v : d.MatValues) io.I32(v);
+    io.Points(d.Outline);
+    io.Raw(d.BaseLine);
 }
 
-template <class Piece>
-void WritePieceHead(TStream& s, const Piece& d) {
-    s.WriteInt32(d.ID);
-    s.WriteInt32(d.Flags);
-    s.WriteUInt8(d.PieceKind);
-    s.WriteInt32(d.Orientation);
-    WriteRaw(s, d.Name);
-    s.WriteUInt8(d.Storey);
-    s.WriteDouble(d.Height);
-    s.WriteDouble(d.Thickness);
-    for (auto v : d.MatValues) s.WriteInt32(v);
-    WritePoints(s, d.Outline);
-    WriteRaw(s, d.BaseLine);
-}
-
-template <class List, class ReadF>
-void LoadShapeL(List& l, bool present, TStream& s, ReadF readItem) {
+template <class List, class Fields>
+void LoadShapeL(List& l, bool present, TStream& s, int32_t version, Fields fields) {
     l.Clear();
     if (!present) return;
     Integer n = ReadCount(s, 4);
+    TFieldReader r(s, version);
     for (Integer i = 0; i < n; ++i) {
         auto item = std::make_unique<std::remove_reference_t<decltype(l.GetItem(0))>>();
-        ReadSized(s, [&] { readItem(*item); });
+        ReadSized(s, [&] { fields(r, *item); });
         l.Add(std::move(item));
     }
 }
 
-template <class List, class WriteF>
-void SaveShapeL(const List& l, TStream& s, WriteF writeItem) {
+template <class List, class Fields>
+void SaveShapeL(const List& l, TStream& s, Fields fields) {
     s.WriteInt32(l.Count());
-    for (Integer i = 0; i < l.Count(); ++i) WriteSized(s, [&] { writeItem(l.GetItem(i)); });
+    TFieldWriter w(s);
+    for (Integer i = 0; i < l.Count(); ++i) WriteSized(s, [&] { fields(w, l.GetItem(i)); });
 }
 
 bool LineHasLength(const TLine3D& l) {
@@ -317,194 +365,144 @@ bool LineHasLength(const TLine3D& l) {
 
 }  // namespace
 
-void TList_DanNet::LoadFromStream(int32_t v, bool present, TStream& s) {
-    LoadShapeL(*this, present, s, [&](TDanNet& d) {
-        ReadPieceHead(s, d);
-        if (v >= 10041) {
-            d.Wall = s.ReadInt32();
-            d.SecondNo = s.ReadInt32();
-        }
-        if (v >= 10042) d.Byte1 = s.ReadUInt8();
-        d.Group = v >= 10043 ? s.ReadInt32() : -1;
-    });
-}
+constexpr auto DanNetFields = [](auto& io, auto& d) {
+    PieceHeadFields(io, d);
+    if (io.Since(10041)) {
+        io.I32(d.Wall);
+        io.I32(d.SecondNo);
+    }
+    if (io.Since(10042)) io.U8(d.Byte1);
+    if (io.Since(10043)) io.I32(d.Group);
+    else io.Default(d.Group, -1);
+};
 
-void TList_DanNet::SaveToStream(TStream& s) const {
-    SaveShapeL(*this, s, [&](const TDanNet& d) {
-        WritePieceHead(s, d);
-        s.WriteInt32(d.Wall);
-        s.WriteInt32(d.SecondNo);
-        s.WriteUInt8(d.Byte1);
-        s.WriteInt32(d.Group);
-    });
-}
+void TList_DanNet::LoadFromStream(int32_t v, bool present, TStream& s) { LoadShapeL(*this, present, s, v, DanNetFields); }
+void TList_DanNet::SaveToStream(TStream& s) const { SaveShapeL(*this, s, DanNetFields); }
 
 void TList_DanNet::LoadExtFromStream(int32_t, bool present, TStream& s) { LoadExt(*this, present, s); }
 void TList_DanNet::SaveExtToStream(TStream& s) const { SaveExt(*this, s); }
 
-void TList_Gohan::LoadFromStream(int32_t v, bool present, TStream& s) {
-    LoadShapeL(*this, present, s, [&](TGohan& d) {
-        ReadPieceHead(s, d);
-        TLine3D extra{};
-        if (v >= 10041) {
-            d.Wall = s.ReadInt32();
-            d.SecondNo = s.ReadInt32();
-            ReadRaw(s, extra);
-        }
-        d.Outline2 = v >= 10045 ? ReadPoints(s) : d.Outline;
-        if (v >= 10046) {
-            Integer n = ReadCount(s, 48);
-            d.JointLines.resize(static_cast<size_t>(n));
-            for (auto& l : d.JointLines) ReadRaw(s, l);
-        } else if (LineHasLength(extra)) {
-            d.JointLines.push_back(extra);
-        }
-    });
-}
+constexpr auto GohanFields = [](auto& io, auto& d) {
+    PieceHeadFields(io, d);
+    // A single joint line of old files; written empty since the list of them.
+    TLine3D extra{};
+    if (io.Since(10041)) {
+        io.I32(d.Wall);
+        io.I32(d.SecondNo);
+        io.Raw(extra);
+    }
+    if (io.Since(10045)) io.Points(d.Outline2);
+    else io.Default(d.Outline2, d.Outline);
+    if (io.Since(10046)) {
+        io.Items(d.JointLines, 48);
+        for (auto& l : d.JointLines) io.Raw(l);
+    } else if (LineHasLength(extra)) {
+        io.Default(d.JointLines, std::vector<TLine3D>{extra});
+    }
+};
 
-void TList_Gohan::SaveToStream(TStream& s) const {
-    SaveShapeL(*this, s, [&](const TGohan& d) {
-        WritePieceHead(s, d);
-        s.WriteInt32(d.Wall);
-        s.WriteInt32(d.SecondNo);
-        WriteRaw(s, TLine3D{});
-        WritePoints(s, d.Outline2);
-        s.WriteInt32(static_cast<Integer>(d.JointLines.size()));
-        for (auto& l : d.JointLines) WriteRaw(s, l);
-    });
-}
+void TList_Gohan::LoadFromStream(int32_t v, bool present, TStream& s) { LoadShapeL(*this, present, s, v, GohanFields); }
+void TList_Gohan::SaveToStream(TStream& s) const { SaveShapeL(*this, s, GohanFields); }
 
 void TList_Gohan::LoadExtFromStream(int32_t, bool present, TStream& s) { LoadExt(*this, present, s); }
 void TList_Gohan::SaveExtToStream(TStream& s) const { SaveExt(*this, s); }
 
 // --- Shape R lists ---
 
-void TList_InpLowerH::LoadFromStream(bool present, TStream& s) {
-    LoadShapeR(*this, present, s, [&](TInpLowerH& d, Integer ver) {
-        Integer packed = s.ReadInt32();
-        d.Depth = s.ReadDouble();
-        d.Element = ver >= 2 ? s.ReadInt32() : UnpackOfsId(packed);
-    });
-}
-void TList_InpLowerH::SaveToStream(TStream& s) const {
-    SaveShapeR(*this, s, 2, 16, [&](const TInpLowerH& d) {
-        s.WriteInt32(PackCompanion(d.Element));
-        s.WriteDouble(d.Depth);
-        s.WriteInt32(d.Element);
-    });
+namespace {
+
+// Old items hold the element only in its packed form.
+template <class IO, class D>
+void ElementFields(IO& io, D& d, Integer& packed) {
+    if (io.Since(2)) io.I32(d.Element);
+    else io.Default(d.Element, UnpackOfsId(packed));
 }
 
-void TList_AdjstPos::LoadFromStream(bool present, TStream& s) {
-    LoadShapeR(*this, present, s, [&](TAdjstPos& d, Integer ver) {
-        Integer packed = s.ReadInt32();
-        d.Flags = s.ReadInt32();
-        ReadRaw(s, d.Pos);
-        d.Value = s.ReadDouble();
-        d.Element = ver >= 2 ? s.ReadInt32() : UnpackOfsId(packed);
-    });
-}
-void TList_AdjstPos::SaveToStream(TStream& s) const {
-    SaveShapeR(*this, s, 2, 36, [&](const TAdjstPos& d) {
-        s.WriteInt32(PackCompanion(d.Element));
-        s.WriteInt32(d.Flags);
-        WriteRaw(s, d.Pos);
-        s.WriteDouble(d.Value);
-        s.WriteInt32(d.Element);
-    });
-}
+constexpr auto InpLowerHFields = [](auto& io, auto& d) {
+    Integer packed = PackCompanion(d.Element);
+    io.I32(packed);
+    io.F64(d.Depth);
+    ElementFields(io, d, packed);
+};
 
-void TList_AdjstLine::LoadFromStream(bool present, TStream& s) {
-    LoadShapeR(*this, present, s, [&](TAdjstLine& d, Integer ver) {
-        Integer packed = s.ReadInt32();
-        d.Flags = s.ReadInt32();
-        ReadRaw(s, d.Seg);
-        d.Value = s.ReadDouble();
-        d.Element = ver >= 2 ? s.ReadInt32() : UnpackOfsId(packed);
-    });
-}
-void TList_AdjstLine::SaveToStream(TStream& s) const {
-    SaveShapeR(*this, s, 2, 52, [&](const TAdjstLine& d) {
-        s.WriteInt32(PackCompanion(d.Element));
-        s.WriteInt32(d.Flags);
-        WriteRaw(s, d.Seg);
-        s.WriteDouble(d.Value);
-        s.WriteInt32(d.Element);
-    });
-}
+constexpr auto AdjstPosFields = [](auto& io, auto& d) {
+    Integer packed = PackCompanion(d.Element);
+    io.I32(packed);
+    io.I32(d.Flags);
+    io.Raw(d.Pos);
+    io.F64(d.Value);
+    ElementFields(io, d, packed);
+};
 
-void TList_AdjstFace::LoadFromStream(bool present, TStream& s) {
-    LoadShapeR(*this, present, s, [&](TAdjstFace& d, Integer) {
-        d.Flags = s.ReadInt32();
-        d.Value = s.ReadDouble();
-        d.Storey = s.ReadUInt8();
-        d.VertexCount = s.ReadUInt8();
-        for (auto& p : d.Vertices) ReadRaw(s, p);
-    });
-}
-void TList_AdjstFace::SaveToStream(TStream& s) const {
-    SaveShapeR(*this, s, 1, 670, [&](const TAdjstFace& d) {
-        s.WriteInt32(d.Flags);
-        s.WriteDouble(d.Value);
-        s.WriteUInt8(d.Storey);
-        s.WriteUInt8(d.VertexCount);
-        for (auto& p : d.Vertices) WriteRaw(s, p);
-    });
-}
+constexpr auto AdjstLineFields = [](auto& io, auto& d) {
+    Integer packed = PackCompanion(d.Element);
+    io.I32(packed);
+    io.I32(d.Flags);
+    io.Raw(d.Seg);
+    io.F64(d.Value);
+    ElementFields(io, d, packed);
+};
 
-void TList_LoadFlow::LoadFromStream(bool present, TStream& s) {
-    LoadShapeR(*this, present, s, [&](TLoadFlow& d, Integer ver) {
-        d.Flags = s.ReadInt32();
-        Integer member = s.ReadInt32();
-        Integer receiver = s.ReadInt32();
-        d.FlowKind = s.ReadUInt8();
-        d.Dir1 = s.ReadUInt8();
-        d.Angle = s.ReadDouble();
-        ReadRaw(s, d.Pos);
-        d.LoadKind = ver >= 2 ? s.ReadUInt8() : Byte(0);
-        if (ver >= 3) {
-            d.Dir2 = s.ReadUInt8();
-            d.Member = s.ReadInt32();
-            d.Receiver = s.ReadInt32();
-        } else {
-            if (d.Flags & 0x800)
-                d.Dir2 = d.Dir1 == 0 ? 1 : 0;
-            else
-                d.Dir2 = d.Dir1;
-            d.Member = UnpackOfsId(member);
-            d.Receiver = UnpackOfsId(receiver);
-        }
-    });
-}
-void TList_LoadFlow::SaveToStream(TStream& s) const {
-    SaveShapeR(*this, s, 4, 48, [&](const TLoadFlow& d) {
-        s.WriteInt32(d.Flags);
-        s.WriteInt32(PackCompanion(d.Member));
-        s.WriteInt32(PackCompanion(d.Receiver));
-        s.WriteUInt8(d.FlowKind);
-        s.WriteUInt8(d.Dir1);
-        s.WriteDouble(d.Angle);
-        WriteRaw(s, d.Pos);
-        s.WriteUInt8(d.LoadKind);
-        s.WriteUInt8(d.Dir2);
-        s.WriteInt32(d.Member);
-        s.WriteInt32(d.Receiver);
-    });
-}
+constexpr auto AdjstFaceFields = [](auto& io, auto& d) {
+    io.I32(d.Flags);
+    io.F64(d.Value);
+    io.U8(d.Storey);
+    io.U8(d.VertexCount);
+    for (auto& p : d.Vertices) io.Raw(p);
+};
 
-void TList_OutTyo::LoadFromStream(bool present, TStream& s) {
-    LoadShapeR(*this, present, s, [&](TOutTyo& d, Integer) {
-        d.Flags = s.ReadInt32();
-        ReadRaw(s, d.Line);
-        d.Length = s.ReadDouble();
-    });
-}
-void TList_OutTyo::SaveToStream(TStream& s) const {
-    SaveShapeR(*this, s, 1, 60, [&](const TOutTyo& d) {
-        s.WriteInt32(d.Flags);
-        WriteRaw(s, d.Line);
-        s.WriteDouble(d.Length);
-    });
-}
+constexpr auto LoadFlowFields = [](auto& io, auto& d) {
+    io.I32(d.Flags);
+    Integer member = PackCompanion(d.Member);
+    Integer receiver = PackCompanion(d.Receiver);
+    io.I32(member);
+    io.I32(receiver);
+    io.U8(d.FlowKind);
+    io.U8(d.Dir1);
+    io.F64(d.Angle);
+    io.Raw(d.Pos);
+    if (io.Since(2)) io.U8(d.LoadKind);
+    else io.Default(d.LoadKind, Byte(0));
+    if (io.Since(3)) {
+        io.U8(d.Dir2);
+        io.I32(d.Member);
+        io.I32(d.Receiver);
+    } else {
+        // Old items knew the second direction only by a flag.
+        if (d.Flags & 0x800)
+            io.Default(d.Dir2, d.Dir1 == 0 ? 1 : 0);
+        else
+            io.Default(d.Dir2, d.Dir1);
+        io.Default(d.Member, UnpackOfsId(member));
+        io.Default(d.Receiver, UnpackOfsId(receiver));
+    }
+};
+
+constexpr auto OutTyoFields = [](auto& io, auto& d) {
+    io.I32(d.Flags);
+    io.Raw(d.Line);
+    io.F64(d.Length);
+};
+
+}  // namespace
+
+void TList_InpLowerH::LoadFromStream(bool present, TStream& s) { LoadShapeR(*this, present, s, InpLowerHFields); }
+void TList_InpLowerH::SaveToStream(TStream& s) const { SaveShapeR(*this, s, 2, 16, InpLowerHFields); }
+
+void TList_AdjstPos::LoadFromStream(bool present, TStream& s) { LoadShapeR(*this, present, s, AdjstPosFields); }
+void TList_AdjstPos::SaveToStream(TStream& s) const { SaveShapeR(*this, s, 2, 36, AdjstPosFields); }
+
+void TList_AdjstLine::LoadFromStream(bool present, TStream& s) { LoadShapeR(*this, present, s, AdjstLineFields); }
+void TList_AdjstLine::SaveToStream(TStream& s) const { SaveShapeR(*this, s, 2, 52, AdjstLineFields); }
+
+void TList_AdjstFace::LoadFromStream(bool present, TStream& s) { LoadShapeR(*this, present, s, AdjstFaceFields); }
+void TList_AdjstFace::SaveToStream(TStream& s) const { SaveShapeR(*this, s, 1, 670, AdjstFaceFields); }
+
+void TList_LoadFlow::LoadFromStream(bool present, TStream& s) { LoadShapeR(*this, present, s, LoadFlowFields); }
+void TList_LoadFlow::SaveToStream(TStream& s) const { SaveShapeR(*this, s, 4, 48, LoadFlowFields); }
+
+void TList_OutTyo::LoadFromStream(bool present, TStream& s) { LoadShapeR(*this, present, s, OutTyoFields); }
+void TList_OutTyo::SaveToStream(TStream& s) const { SaveShapeR(*this, s, 1, 60, OutTyoFields); }
 
 // --- TList_HojoData (shape H) ---
 
@@ -590,163 +588,103 @@ void TList_HojoData::LoadExtFromStream(int32_t, bool present, TStream& s) { Load
 
 // --- Shape C lists ---
 
-void TList_KariLine::LoadFromStream(int32_t, bool present, TStream& s) {
-    LoadShapeC(*this, present, s, [&](TKariLine& d) {
-        d.ID = s.ReadInt32();
-        d.Flags = s.ReadInt32();
-        d.PatternSet = s.ReadInt32();
-        d.Direction = s.ReadUInt8();
-        d.Section = s.ReadInt32();
-        ReadRaw(s, d.Point);
-    });
-}
-void TList_KariLine::SaveToStream(TStream& s) const {
-    SaveShapeC(*this, s, [&](const TKariLine& d) {
-        s.WriteInt32(d.ID);
-        s.WriteInt32(d.Flags);
-        s.WriteInt32(d.PatternSet);
-        s.WriteUInt8(d.Direction);
-        s.WriteInt32(d.Section);
-        WriteRaw(s, d.Point);
-    });
-}
+namespace {
 
-void TList_Kiso::LoadFromStream(int32_t, bool present, TStream& s) {
-    LoadShapeC(*this, present, s, [&](TKiso& d) {
-        d.ID = s.ReadInt32();
-        d.Flags = s.ReadInt32();
-        d.Symbol = ReadText(s);
-        d.Concrete = s.ReadInt32();
-        d.StemWidth = s.ReadDouble();
-        d.FootingWidth = s.ReadDouble();
-        d.CoreOffset = s.ReadInt32();
-        d.Dg = s.ReadDouble();
-        d.Df = s.ReadDouble();
-        d.FootingThickness = s.ReadDouble();
-        d.TopCover = s.ReadDouble();
-        d.BottomCover = s.ReadDouble();
-        d.StirrupHook = s.ReadUInt8();
-        d.Stirrup = s.ReadInt32();
-        d.StirrupPitch = s.ReadDouble();
-        d.CrossBar = s.ReadInt32();
-        d.CrossBarPitch = s.ReadDouble();
-        d.StartX = s.ReadDouble();
-        d.StartY = s.ReadDouble();
-        d.EndX = s.ReadDouble();
-        d.EndY = s.ReadDouble();
-        for (auto& b : d.Bars) b = ReadInts(s);
-    });
-}
-void TList_Kiso::SaveToStream(TStream& s) const {
-    SaveShapeC(*this, s, [&](const TKiso& d) {
-        s.WriteInt32(d.ID);
-        s.WriteInt32(d.Flags);
-        WriteText(s, d.Symbol);
-        s.WriteInt32(d.Concrete);
-        s.WriteDouble(d.StemWidth);
-        s.WriteDouble(d.FootingWidth);
-        s.WriteInt32(d.CoreOffset);
-        s.WriteDouble(d.Dg);
-        s.WriteDouble(d.Df);
-        s.WriteDouble(d.FootingThickness);
-        s.WriteDouble(d.TopCover);
-        s.WriteDouble(d.BottomCover);
-        s.WriteUInt8(d.StirrupHook);
-        s.WriteInt32(d.Stirrup);
-        s.WriteDouble(d.StirrupPitch);
-        s.WriteInt32(d.CrossBar);
-        s.WriteDouble(d.CrossBarPitch);
-        s.WriteDouble(d.StartX);
-        s.WriteDouble(d.StartY);
-        s.WriteDouble(d.EndX);
-        s.WriteDouble(d.EndY);
-        for (auto& b : d.Bars) WriteInts(s, b);
-    });
-}
+constexpr auto KariLineFields = [](auto& io, auto& d) {
+    io.I32(d.ID);
+    io.I32(d.Flags);
+    io.I32(d.PatternSet);
+    io.U8(d.Direction);
+    io.I32(d.Section);
+    io.Raw(d.Point);
+};
 
-void TList_FlplBeamLoad::LoadFromStream(int32_t, bool present, TStream& s) {
-    LoadShapeC(*this, present, s, [&](TFlplBeamLoad& d) {
-        d.ID = s.ReadInt32();
-        d.Flags = s.ReadInt32();
-        d.Byte1 = s.ReadUInt8();
-        d.Generated = s.ReadUInt8();
-        d.Storey = s.ReadUInt8();
-        d.Load = s.ReadInt32();
-        d.PointCount = s.ReadInt32();
-        for (auto& p : d.Points) ReadRaw(s, p);
-    });
-}
-void TList_FlplBeamLoad::SaveToStream(TStream& s) const {
-    SaveShapeC(*this, s, [&](const TFlplBeamLoad& d) {
-        s.WriteInt32(d.ID);
-        s.WriteInt32(d.Flags);
-        s.WriteUInt8(d.Byte1);
-        s.WriteUInt8(d.Generated);
-        s.WriteUInt8(d.Storey);
-        s.WriteInt32(d.Load);
-        s.WriteInt32(d.PointCount);
-        for (auto& p : d.Points) WriteRaw(s, p);
-    });
-}
+constexpr auto KisoFields = [](auto& io, auto& d) {
+    io.I32(d.ID);
+    io.I32(d.Flags);
+    io.Text(d.Symbol);
+    io.I32(d.Concrete);
+    io.F64(d.StemWidth);
+    io.F64(d.FootingWidth);
+    io.I32(d.CoreOffset);
+    io.F64(d.Dg);
+    io.F64(d.Df);
+    io.F64(d.FootingThickness);
+    io.F64(d.TopCover);
+    io.F64(d.BottomCover);
+    io.U8(d.StirrupHook);
+    io.I32(d.Stirrup);
+    io.F64(d.StirrupPitch);
+    io.I32(d.CrossBar);
+    io.F64(d.CrossBarPitch);
+    io.F64(d.StartX);
+    io.F64(d.StartY);
+    io.F64(d.EndX);
+    io.F64(d.EndY);
+    for (auto& b : d.Bars) io.Ints(b);
+};
 
-void TList_KouzouBlockLine::LoadFromStream(int32_t, bool present, TStream& s) {
-    LoadShapeC(*this, present, s, [&](TKouzouBlockLine& d) {
-        d.ID = s.ReadInt32();
-        d.Byte1 = s.ReadUInt8();
-        d.Flags = s.ReadInt32();
-        d.Storey = s.ReadUInt8();
-        ReadRaw(s, d.Seg);
-    });
-}
-void TList_KouzouBlockLine::SaveToStream(TStream& s) const {
-    SaveShapeC(*this, s, [&](const TKouzouBlockLine& d) {
-        s.WriteInt32(d.ID);
-        s.WriteUInt8(d.Byte1);
-        s.WriteInt32(d.Flags);
-        s.WriteUInt8(d.Storey);
-        WriteRaw(s, d.Seg);
-    });
-}
+constexpr auto FlplBeamLoadFields = [](auto& io, auto& d) {
+    io.I32(d.ID);
+    io.I32(d.Flags);
+    io.U8(d.Byte1);
+    io.U8(d.Generated);
+    io.U8(d.Storey);
+    io.I32(d.Load);
+    io.I32(d.PointCount);
+    for (auto& p : d.Points) io.Raw(p);
+};
 
-void TList_KouzouBlock::LoadFromStream(int32_t, bool present, TStream& s) {
-    LoadShapeC(*this, present, s, [&](TKouzouBlock& d) {
-        d.ID = s.ReadInt32();
-        d.Mark = s.ReadUInt8();
-        d.Flags = s.ReadInt32();
-        d.Byte1 = s.ReadUInt8();
-        d.LayoutDir = s.ReadUInt8();
-        ReadRaw(s, d.LabelSeg);
-        d.Outline = ReadPoints(s);
-    });
-}
-void TList_KouzouBlock::SaveToStream(TStream& s) const {
-    SaveShapeC(*this, s, [&](const TKouzouBlock& d) {
-        s.WriteInt32(d.ID);
-        s.WriteUInt8(d.Mark);
-        s.WriteInt32(d.Flags);
-        s.WriteUInt8(d.Byte1);
-        s.WriteUInt8(d.LayoutDir);
-        WriteRaw(s, d.LabelSeg);
-        WritePoints(s, d.Outline);
-    });
-}
+constexpr auto KouzouBlockLineFields = [](auto& io, auto& d) {
+    io.I32(d.ID);
+    io.U8(d.Byte1);
+    io.I32(d.Flags);
+    io.U8(d.Storey);
+    io.Raw(d.Seg);
+};
 
-void TList_TsuukiSo::LoadFromStream(int32_t, bool present, TStream& s) {
-    LoadShapeC(*this, present, s, [&](TTsuukiSo& d) {
-        d.ID = s.ReadInt32();
-        d.Flags = s.ReadInt32();
-        d.Kind = s.ReadUInt8();
-        ReadRaw(s, d.Line);
-    });
+constexpr auto KouzouBlockFields = [](auto& io, auto& d) {
+    io.I32(d.ID);
+    io.U8(d.Mark);
+    io.I32(d.Flags);
+    io.U8(d.Byte1);
+    io.U8(d.LayoutDir);
+    io.Raw(d.LabelSeg);
+    io.Points(d.Outline);
+};
+
+constexpr auto TsuukiSoFields = [](auto& io, auto& d) {
+    io.I32(d.ID);
+    io.I32(d.Flags);
+    io.U8(d.Kind);
+    io.Raw(d.Line);
+};
+
+}  // namespace
+
+void TList_KariLine::LoadFromStream(int32_t v, bool present, TStream& s) { LoadShapeC(*this, present, s, v, KariLineFields); }
+void TList_KariLine::SaveToStream(TStream& s) const { SaveShapeC(*this, s, KariLineFields); }
+
+void TList_Kiso::LoadFromStream(int32_t v, bool present, TStream& s) { LoadShapeC(*this, present, s, v, KisoFields); }
+void TList_Kiso::SaveToStream(TStream& s) const { SaveShapeC(*this, s, KisoFields); }
+
+void TList_FlplBeamLoad::LoadFromStream(int32_t v, bool present, TStream& s) {
+    LoadShapeC(*this, present, s, v, FlplBeamLoadFields);
 }
-void TList_TsuukiSo::SaveToStream(TStream& s) const {
-    SaveShapeC(*this, s, [&](const TTsuukiSo& d) {
-        s.WriteInt32(d.ID);
-        s.WriteInt32(d.Flags);
-        s.WriteUInt8(d.Kind);
-        WriteRaw(s, d.Line);
-    });
+void TList_FlplBeamLoad::SaveToStream(TStream& s) const { SaveShapeC(*this, s, FlplBeamLoadFields); }
+
+void TList_KouzouBlockLine::LoadFromStream(int32_t v, bool present, TStream& s) {
+    LoadShapeC(*this, present, s, v, KouzouBlockLineFields);
 }
+void TList_KouzouBlockLine::SaveToStream(TStream& s) const { SaveShapeC(*this, s, KouzouBlockLineFields); }
+
+void TList_KouzouBlock::LoadFromStream(int32_t v, bool present, TStream& s) {
+    LoadShapeC(*this, present, s, v, KouzouBlockFields);
+}
+void TList_KouzouBlock::SaveToStream(TStream& s) const { SaveShapeC(*this, s, KouzouBlockFields); }
+
+void TList_TsuukiSo::LoadFromStream(int32_t v, bool present, TStream& s) { LoadShapeC(*this, present, s, v, TsuukiSoFields); }
+void TList_TsuukiSo::SaveToStream(TStream& s) const { SaveShapeC(*this, s, TsuukiSoFields); }
 
 // --- TList_DXFData (shape D) ---
 
