@@ -67,23 +67,3 @@ void TKeisanSectionData::SaveToStream(TStream& Stream) const {
 #undef KEISAN_SPAN_SAVE_LIST
 #undef KEISAN_SPAN_SAVE_PAIR
 }
-
-TKeisanSectionCa::TKeisanSectionCa() {
-    for (TLists* l : {&fY, &fX})
-        for (auto& list : *l) list = std::make_unique<TList_KeisanSectionData>();
-}
-
-void TKeisanSectionCa::Clear() {
-    for (TLists* l : {&fY, &fX})
-        for (auto& list : *l) list->Clear();
-}
-
-void TKeisanSectionCa::LoadFromStream(int32_t Version, TStream& Stream) {
-    for (TLists* l : {&fY, &fX})
-        for (auto& list : *l) list->LoadFromStream(Version, Stream);
-}
-
-void TKeisanSectionCa::SaveToStream(TStream& Stream) const {
-    for (const TLists* l : {&fY, &fX})
-        for (const auto& list : *l) list->SaveToStream(Stream);
-}

@@ -123,25 +123,8 @@ private:
 
 class TList_KeisanSectionData : public TKeisanList<TKeisanSectionData> {};
 
-class TKeisanSectionCa {
+class TKeisanSectionCa : public TKeisanStoreyLists<TList_KeisanSectionData> {
 public:
-    static constexpr int cStoreys = 5;
-
-    TKeisanSectionCa();
-    TKeisanSectionCa(const TKeisanSectionCa&) = delete;
-    TKeisanSectionCa& operator=(const TKeisanSectionCa&) = delete;
-
-    TList_KeisanSectionData* GetSpansY(int64_t Storey) const { return Spans(fY, Storey); }
-    TList_KeisanSectionData* GetSpansX(int64_t Storey) const { return Spans(fX, Storey); }
-    void Clear();
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
-
-private:
-    using TLists = std::array<std::unique_ptr<TList_KeisanSectionData>, cStoreys>;
-    static TList_KeisanSectionData* Spans(const TLists& L, int64_t Storey) {
-        CheckIndexRange(Storey, 1, cStoreys);
-        return L[static_cast<size_t>(Storey - 1)].get();
-    }
-    TLists fY, fX;
+    TList_KeisanSectionData* GetSpansY(int64_t Storey) const { return ListY(Storey); }
+    TList_KeisanSectionData* GetSpansX(int64_t Storey) const { return ListX(Storey); }
 };

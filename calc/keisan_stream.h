@@ -141,3 +141,41 @@ public:
 private:
     std::array<double, High - Low + 1> fValues{};
 };
+
+// One list per storey (1..5) and direction, Y first: read and written as the
+// five Y lists, then the five X lists.
+template <class List>
+class TKeisanStoreyLists {
+public:
+    static constexpr int cStoreys = 5;
+
+    TKeisanStoreyLists() {
+        for (TLists* l : {&fY, &fX})
+            for (auto& list : *l) list = std::make_unique<List>();
+    }
+    TKeisanStoreyLists(const TKeisanStoreyLists&) = delete;
+    TKeisanStoreyLists& operator=(const TKeisanStoreyLists&) = delete;
+
+    List* ListY(int64_t Storey) const { return Of(fY, Storey); }
+    List* ListX(int64_t Storey) const { return Of(fX, Storey); }
+    void Clear() {
+        for (TLists* l : {&fY, &fX})
+            for (auto& list : *l) list->Clear();
+    }
+    void LoadFromStream(int32_t Version, TStream& Stream) {
+        for (TLists* l : {&fY, &fX})
+            for (auto& list : *l) list->LoadFromStream(Version, Stream);
+    }
+    void SaveToStream(TStream& Stream) const {
+        for (const TLists* l : {&fY, &fX})
+            for (const auto& list : *l) list->SaveToStream(Stream);
+    }
+
+private:
+    using TLists = std::array<std::unique_ptr<List>, cStoreys>;
+    static List* Of(const TLists& L, int64_t Storey) {
+        CheckIndexRange(Storey, 1, cStoreys);
+        return L[static_cast<size_t>(Storey - 1)].get();
+    }
+    TLists fY, fX;
+};

@@ -93,23 +93,3 @@ int32_t TList_KeisanStreetData::CountContaining(int32_t WallId) const {
         if (line->ObliqueWalls.IndexOf(WallId) >= 0) ++n;
     return n;
 }
-
-TKeisanStreetCa::TKeisanStreetCa() {
-    for (TLists* l : {&fY, &fX})
-        for (auto& list : *l) list = std::make_unique<TList_KeisanStreetData>();
-}
-
-void TKeisanStreetCa::Clear() {
-    for (TLists* l : {&fY, &fX})
-        for (auto& list : *l) list->Clear();
-}
-
-void TKeisanStreetCa::LoadFromStream(int32_t Version, TStream& Stream) {
-    for (TLists* l : {&fY, &fX})
-        for (auto& list : *l) list->LoadFromStream(Version, Stream);
-}
-
-void TKeisanStreetCa::SaveToStream(TStream& Stream) const {
-    for (const TLists* l : {&fY, &fX})
-        for (const auto& list : *l) list->SaveToStream(Stream);
-}

@@ -152,25 +152,8 @@ public:
     int32_t CountContaining(int32_t WallId) const;
 };
 
-class TKeisanStreetCa {
+class TKeisanStreetCa : public TKeisanStoreyLists<TList_KeisanStreetData> {
 public:
-    static constexpr int cStoreys = 5;
-
-    TKeisanStreetCa();
-    TKeisanStreetCa(const TKeisanStreetCa&) = delete;
-    TKeisanStreetCa& operator=(const TKeisanStreetCa&) = delete;
-
-    TList_KeisanStreetData* GetLinesY(int64_t Storey) const { return Lines(fY, Storey); }
-    TList_KeisanStreetData* GetLinesX(int64_t Storey) const { return Lines(fX, Storey); }
-    void Clear();
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
-
-private:
-    using TLists = std::array<std::unique_ptr<TList_KeisanStreetData>, cStoreys>;
-    static TList_KeisanStreetData* Lines(const TLists& L, int64_t Storey) {
-        CheckIndexRange(Storey, 1, cStoreys);
-        return L[static_cast<size_t>(Storey - 1)].get();
-    }
-    TLists fY, fX;
+    TList_KeisanStreetData* GetLinesY(int64_t Storey) const { return ListY(Storey); }
+    TList_KeisanStreetData* GetLinesX(int64_t Storey) const { return ListX(Storey); }
 };
