@@ -130,6 +130,25 @@ void Heading(TMemberView& d, const R& r) {
     if constexpr (requires { r.Name; }) d.Name = r.Name.str();
 }
 
+// A view of one storey that starts from the record's heading fields.
+template <class R>
+TMemberView OneStoreyView(Byte Kind, const R& r, Byte Floor) {
+    TMemberView d{};
+    d.Kind = Kind;
+    Heading(d, r);
+    d.FloorS = d.FloorE = Floor;
+    return d;
+}
+
+// A view of a list item that carries only the list's kind and its flags.
+template <class Item>
+TMemberView FlaggedView(Byte Kind, const Item& it) {
+    TMemberView d{};
+    d.Kind = Kind;
+    d.Flags = static_cast<Cardinal>(it.Flags);
+    return d;
+}
+
 // Width, and depth both as the section's and the vertical one.
 template <class R>
 void Section(TMemberView& d, const R& r) {
@@ -250,10 +269,7 @@ TMemberView FillFrom(const TBeamRec& r, TLevels L) {
 }
 
 TMemberView FillFrom(const TRosuRec& r, TLevels L) {
-    TMemberView d{};
-    d.Kind = r.Kind;
-    Heading(d, r);
-    d.FloorS = d.FloorE = r.Floor;
+    TMemberView d = OneStoreyView(r.Kind, r, r.Floor);
     d.W = r.Width;
     d.H = r.Depth;
     d.P1 = r.P1;
@@ -326,10 +342,7 @@ TMemberView FillFrom(const TTukaRec& r, TLevels L) {
 }
 
 TMemberView FillFrom(const TTaruRec& r, TLevels L) {
-    TMemberView d{};
-    d.Kind = kKindTaru;
-    Heading(d, r);
-    d.FloorS = d.FloorE = r.Floor;
+    TMemberView d = OneStoreyView(kKindTaru, r, r.Floor);
     d.W = r.Width;
     d.H = r.Depth;
     SetLine(d, TSegment2D{r.P1, r.P2}, TSegment2D{r.P1, r.P2});
@@ -342,10 +355,7 @@ TMemberView FillFrom(const TTaruRec& r, TLevels L) {
 }
 
 TMemberView FillFrom(const TFlplRec& r, TLevels) {
-    TMemberView d{};
-    d.Kind = kKindFloor;
-    Heading(d, r);
-    d.FloorS = d.FloorE = r.Floor;
+    TMemberView d = OneStoreyView(kKindFloor, r, r.Floor);
     d.MatCode1 = r.PanelCode;
     d.MatCode2 = r.MatCode2;
     d.MatCode3 = r.MatCode3;
@@ -357,10 +367,7 @@ TMemberView FillFrom(const TFlplRec& r, TLevels) {
 }
 
 TMemberView FillFrom(const THiuchiRec& r, TLevels L) {
-    TMemberView d{};
-    d.Kind = kKindHiuchi;
-    Heading(d, r);
-    d.FloorS = d.FloorE = r.Floor;
+    TMemberView d = OneStoreyView(kKindHiuchi, r, r.Floor);
     d.W = r.Width;
     d.H = d.HV = r.Depth2;
     Double top = L(r.Floor) - r.Drop + d.H / 2;
@@ -426,10 +433,7 @@ TMemberView FillFrom(const THagaraRec& r, TLevels L) {
 }
 
 TMemberView FillFrom(const TRoofBoardRec& r, TLevels L) {
-    TMemberView d{};
-    d.Kind = r.Kind;
-    Heading(d, r);
-    d.FloorS = d.FloorE = r.Floor;
+    TMemberView d = OneStoreyView(r.Kind, r, r.Floor);
     d.W = r.Thickness;
     d.H = d.HV = r.Depth;
     Double lv = L(r.Floor);
@@ -443,10 +447,7 @@ TMemberView FillFrom(const TRoofBoardRec& r, TLevels L) {
 }
 
 TMemberView FillFrom(const TRoplRec& r, TLevels) {
-    TMemberView d{};
-    d.Kind = r.Kind;
-    Heading(d, r);
-    d.FloorS = d.FloorE = r.Floor;
+    TMemberView d = OneStoreyView(r.Kind, r, r.Floor);
     Materials(d, r);
     Section(d, r);
     NoJoints(d);
@@ -454,19 +455,13 @@ TMemberView FillFrom(const TRoplRec& r, TLevels) {
 }
 
 TMemberView FillFrom(const TKerabaAreaRec& r, TLevels) {
-    TMemberView d{};
-    d.Kind = r.OwnKind;
-    Heading(d, r);
-    d.FloorS = d.FloorE = ByteOf(r.Floor);
+    TMemberView d = OneStoreyView(r.OwnKind, r, ByteOf(r.Floor));
     NoJoints(d);
     return d;
 }
 
 TMemberView FillFrom(const TRoofFaceRec& r, TLevels) {
-    TMemberView d{};
-    d.Kind = kKindRoofFace;
-    Heading(d, r);
-    d.FloorS = d.FloorE = r.Floor;
+    TMemberView d = OneStoreyView(kKindRoofFace, r, r.Floor);
     NoJoints(d);
     const Integer count = r.PointCount;  // a packed field: copied before clamping
     int n = std::clamp<Integer>(count, 0, 50);
@@ -515,10 +510,7 @@ TMemberView FillFrom(const TOpeningRec& r, TLevels) {
 }
 
 TMemberView FillFrom(const TKisoTukaRec& r, TLevels) {
-    TMemberView d{};
-    d.Kind = kKindKisoTuka;
-    Heading(d, r);
-    d.FloorS = d.FloorE = 1;
+    TMemberView d = OneStoreyView(kKindKisoTuka, r, 1);
     Materials(d, r);
     d.W = r.Width;
     d.H = r.Depth;
@@ -529,10 +521,7 @@ TMemberView FillFrom(const TKisoTukaRec& r, TLevels) {
 }
 
 TMemberView FillFrom(const TRoofLineRec& r, TLevels L) {
-    TMemberView d{};
-    d.Kind = kKindRoofLine;
-    Heading(d, r);
-    d.FloorS = d.FloorE = r.Floor;
+    TMemberView d = OneStoreyView(kKindRoofLine, r, r.Floor);
     NoJoints(d);
     SetLine(d, TSegment2D{r.P1, r.P2}, TSegment2D{r.P1, r.P2});
     d.ZTopS = d.ZBotS = L(r.Floor) + r.Z1;
@@ -542,10 +531,7 @@ TMemberView FillFrom(const TRoofLineRec& r, TLevels L) {
 }
 
 TMemberView FillFrom(const TRoomRec& r, TLevels) {
-    TMemberView d{};
-    d.Kind = kKindRoom;
-    Heading(d, r);
-    d.FloorS = d.FloorE = r.Floor;
+    TMemberView d = OneStoreyView(kKindRoom, r, r.Floor);
     int n = std::min<int>(r.PointCount, 39);
     TPoint2D pts[40];
     for (int k = 0; k < n; ++k) pts[k] = r.Outline.get(static_cast<size_t>(k));
@@ -576,10 +562,7 @@ TMemberView FillFrom(const TAnkBoltRec& r, TLevels) {
 }
 
 TMemberView FillFrom(const TFloorSpacerRec& r, TLevels) {
-    TMemberView d{};
-    d.Kind = kKindFloorSpacer;
-    Heading(d, r);
-    d.FloorS = d.FloorE = r.Floor;
+    TMemberView d = OneStoreyView(kKindFloorSpacer, r, r.Floor);
     d.MatCode1 = d.MatCode2 = d.MatCode3 = -1;
     Section(d, r);
     d.Length = r.Length;
@@ -612,16 +595,11 @@ TMemberView FillFrom(const TGohan& it) {
 }
 
 TMemberView FillFrom(const TNktn& it) {
-    TMemberView d{};
-    d.Kind = kKindNktn;
-    d.Flags = static_cast<Cardinal>(it.Flags);
-    return d;
+    return FlaggedView(kKindNktn, it);
 }
 
 TMemberView FillFrom(const TKiso& it) {
-    TMemberView d{};
-    d.Kind = kKindKiso;
-    d.Flags = static_cast<Cardinal>(it.Flags);
+    TMemberView d = FlaggedView(kKindKiso, it);
     d.FloorS = d.FloorE = 1;
     d.W = it.StemWidth;
     d.P1 = TPoint2D{it.StartX, it.StartY};
@@ -630,27 +608,20 @@ TMemberView FillFrom(const TKiso& it) {
 }
 
 TMemberView FillFrom(const TAdjstPos& it) {
-    TMemberView d{};
-    d.Kind = kKindAdjstPos;
-    d.Flags = static_cast<Cardinal>(it.Flags);
+    TMemberView d = FlaggedView(kKindAdjstPos, it);
     d.P1 = d.P2 = it.Pos;
     return d;
 }
 
 TMemberView FillFrom(const TAdjstLine& it) {
-    TMemberView d{};
-    d.Kind = kKindAdjstLine;
-    d.Flags = static_cast<Cardinal>(it.Flags);
+    TMemberView d = FlaggedView(kKindAdjstLine, it);
     d.P1 = it.Seg.P1;
     d.P2 = it.Seg.P2;
     return d;
 }
 
 TMemberView FillFrom(const TAdjstFace& it) {
-    TMemberView d{};
-    d.Kind = kKindAdjstFace;
-    d.Flags = static_cast<Cardinal>(it.Flags);
-    return d;
+    return FlaggedView(kKindAdjstFace, it);
 }
 
 TMemberView FillFrom(const TDXFData& it) {
@@ -660,10 +631,7 @@ TMemberView FillFrom(const TDXFData& it) {
 }
 
 TMemberView FillFrom(const TFlplBeamLoad& it) {
-    TMemberView d{};
-    d.Kind = kKindFlplBeamLoad;
-    d.Flags = static_cast<Cardinal>(it.Flags);
-    return d;
+    return FlaggedView(kKindFlplBeamLoad, it);
 }
 
 // What every record view carries besides its own fields: the record's kind
