@@ -46,8 +46,8 @@ public:
     void ReadSectionValues(std::string_view section, TStringList& lines) const;
     void EraseSection(std::string_view section);
     void DeleteKey(std::string_view section, std::string_view ident);
-    // True when the section holds at least one key (an empty one counts as
-    // absent, as in the original).
+    // True when the section holds at least one key: callers that test for a
+    // section before reading it treat an empty one as absent.
     bool SectionExists(std::string_view section) const;
     bool ValueExists(std::string_view section, std::string_view ident) const;
 

@@ -95,8 +95,8 @@ public:
         fItems.erase(fItems.begin() + from);
         fItems.insert(fItems.begin() + to, std::move(item));
     }
-    // compare(a, b) < 0 when a goes first. Stable, unlike the original's
-    // quick sort, so equal items keep their order.
+    // compare(a, b) < 0 when a goes first. Stable, so equal items keep the
+    // order they were added in and lists print the same on every run.
     void Sort(const std::function<int(const T&, const T&)>& compare) {
         std::stable_sort(fItems.begin(), fItems.end(),
                          [&](const T& a, const T& b) { return compare(a, b) < 0; });

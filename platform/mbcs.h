@@ -54,7 +54,8 @@ inline std::string Cp932Cut(std::string_view s, size_t n) {
 }
 // Exactly n bytes: cut on a character boundary, then padded with blanks.
 std::string Cp932FixedWidth(std::string_view s, size_t n);
-// Byte length (the original's Length).
+// Length in bytes, not characters: the record fields and file columns are
+// sized in CP932 bytes.
 inline size_t Cp932ByteLength(std::string_view s) { return s.size(); }
 // Display columns: a double-byte character is 2 columns, any single byte
 // (half-width katakana included) is 1, so this equals the byte length for

@@ -26,7 +26,8 @@ bool OpenUrl(std::string_view url);
 // and whether it is an address. An empty handler restores the desktop.
 void SetDesktopOpenHandler(std::function<bool(const std::string& target, bool isUrl)> handler);
 
-// Milliseconds since an arbitrary start, wrapping at 2^32 like the original.
+// Milliseconds since an arbitrary start, wrapping at 2^32 as the Windows
+// GetTickCount does, so elapsed times are taken as unsigned differences.
 uint32_t GetTickCount();
 uint64_t GetTickCount64();
 // Tests replace the clock; an empty function restores the system one.

@@ -83,8 +83,8 @@ private:
     Int64 fPosition = 0;
 };
 
-// Open modes as the original names them; the share flags are accepted and
-// have no effect.
+// Open modes with the flag values callers combine; the share flags are
+// accepted and have no effect (files are not locked on this platform).
 constexpr unsigned fmOpenRead = 0x0000;
 constexpr unsigned fmOpenWrite = 0x0001;
 constexpr unsigned fmOpenReadWrite = 0x0002;

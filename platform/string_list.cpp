@@ -344,7 +344,8 @@ std::string AnsiExtractQuotedStr(std::string_view s, size_t& pos, char quote) {
         out.append(s.substr(pos, w));
         pos += w;
     }
-    // The original reader takes an unclosed text to end one byte early.
+    // An unclosed text ends one byte early: comma texts already stored in
+    // project and master files were written and read back that way.
     if (!closed && !out.empty()) out.pop_back();
     return out;
 }
@@ -358,7 +359,7 @@ std::string TStringList::DelimitedText() const {
         for (size_t i = 0; i < s.size(); i = NextChar(s, i)) {
             char c = s[i];
             if (Cp932CharSize(s, i) == 1 && (static_cast<unsigned char>(c) <= ' ' || c == fQuoteChar || c == fDelimiter)) {
-                // The original stops at a NUL without quoting.
+                // A NUL ends the scan without quoting: the stored texts end there.
                 if (c != '\0') quote = true;
                 break;
             }
@@ -372,7 +373,8 @@ std::string TStringList::DelimitedText() const {
 void TStringList::SetDelimitedText(std::string_view text) {
     BeginUpdate();
     Clear();
-    // The original reads up to the first NUL.
+    // Only the text before the first NUL is read: fixed-size record fields
+    // are padded with NULs.
     size_t nul = text.find('\0');
     if (nul != std::string_view::npos) text = text.substr(0, nul);
     size_t p = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
-// TStringList: CP932 lines, each with an object value, as the original's
-// string list (0-based). Errors: EStringListError for an index out of range,
+// TStringList: CP932 lines, each with an object value, in the order and
+// with the comma-text rules the stored files use (0-based). Errors: EStringListError for an index out of range,
 // a duplicate refused by dupError, or an insert into a sorted list.
 
 #include <cstdint>
@@ -139,5 +139,6 @@ private:
 std::string AnsiQuotedStr(std::string_view s, char quote);
 // Reads a quoted text from s at pos (which must hold the quote): the text
 // with doubled quotes made single; pos moves past the closing quote. An
-// unclosed text loses its last byte, as the original's reader does.
+// unclosed text loses its last byte, as the texts already stored in project
+// and master files were read.
 std::string AnsiExtractQuotedStr(std::string_view s, size_t& pos, char quote);

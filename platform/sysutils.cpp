@@ -64,7 +64,7 @@ bool ParseInteger(std::string_view s, int bits, Int64& out) {
         if (v > (limit - d) / base) return false;
         v = v * base + d;
     }
-    uint64_t u = neg ? 0 - v : v;  // two's complement wrap, as the original's hex reads do
+    uint64_t u = neg ? 0 - v : v;  // two's complement wrap: stored hex codes such as colours read as signed
     out = bits == 32 ? static_cast<Int64>(static_cast<int32_t>(static_cast<uint32_t>(u))) : static_cast<Int64>(u);
     return true;
 }
@@ -269,7 +269,8 @@ bool TryStrToFloat(std::string_view s, Extended& value) {
     long double v = 0;
     auto r = std::from_chars(clean.data(), clean.data() + clean.size(), v);
     if (r.ec == std::errc::result_out_of_range) {
-        // Underflow reads as zero; overflow is an error as in the original.
+        // Underflow reads as zero; overflow is an error, so a damaged value
+        // in a file is refused rather than stored as infinity.
         size_t e = clean.find('e');
         bool negativeExponent = e != std::string::npos && e + 1 < clean.size() && clean[e + 1] == '-';
         if (!negativeExponent) return false;
@@ -642,7 +643,8 @@ int DaysInMonth(int y, int m) {
     return m == 2 && IsLeapYear(y) ? 29 : days[m - 1];
 }
 
-// Whole days and milliseconds of the day, as the original splits a value.
+// Whole days and milliseconds of the day: the date-time doubles stored in
+// project files count days since 1899-12-30.
 void SplitDateTime(TDateTime value, Int64& days, Int64& msec) {
     Int64 total = static_cast<Int64>(std::nearbyint(value * static_cast<double>(kMSecsPerDay)));
     days = total / kMSecsPerDay;

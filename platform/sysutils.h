@@ -1,7 +1,7 @@
 #pragma once
 
-// Number, text, path and date routines as the original run-time library
-// gives them. Text is CP932 bytes; positions and counts are 1-based bytes.
+// Number, text, path and date routines with the formats the stored files,
+// reports and NC files are written in. Text is CP932 bytes; positions and counts are 1-based bytes.
 
 #include <cstdint>
 #include <functional>
@@ -44,7 +44,8 @@ bool TryStrToFloat(std::string_view s, Extended& value);
 
 enum TFloatFormat { ffGeneral, ffExponent, ffFixed, ffNumber };
 // Decimal digits are rounded half away from zero on the value's 18-digit
-// decimal form, as the original does ("%.2f" of 0.125 is "0.13").
+// decimal form, the rounding the printed and stored numbers carry ("%.2f"
+// of 0.125 is "0.13", not the binary-exact "0.12").
 std::string FloatToStrF(Extended value, TFloatFormat format, int precision, int digits);
 // General form with 15 significant digits: "0.3", "1E-5", "1E15", "-2.5".
 std::string FloatToStr(Extended value);
@@ -87,7 +88,7 @@ private:
     std::string fText;
 };
 
-// The original's Format: %[index:][-][width][.precision]type with the types
+// Format, with the format strings the templates and messages hold: %[index:][-][width][.precision]type with the types
 // d u x (upper-case) e f g n s p and "%%"; "*" takes width or precision from
 // the arguments. %d and %x pad to the precision with zeros ("%.4d" of -5 is
 // "-0005"), %s cuts to the precision, %f defaults to 2 decimals. A missing or
@@ -173,7 +174,7 @@ void DecodeTime(TDateTime value, int& hour, int& minute, int& second, int& msec)
 int DayOfWeek(TDateTime value);
 bool IsLeapYear(int year);
 
-// The original's patterns (letters in either case): y yy yyyy, m mm mmm mmmm
+// Date patterns as the templates and settings hold them (letters in either case): y yy yyyy, m mm mmm mmmm
 // (minutes after h), d dd ddd dddd ddddd dddddd, h hh, n nn, s ss, z zzz,
 // t tt, c, am/pm a/p ampm, "/" and ":" separators, "..." and '...' literal.
 // Names and the c/t forms are those of the Japanese locale.

@@ -22,7 +22,8 @@ struct ButtonInfo {
     TModalResult result;
 };
 
-// Captions as the original's Japanese run time shows them.
+// Button captions as Japanese Windows message boxes show them, which the
+// users know.
 const ButtonInfo kButtons[] = {
     {mbYes, u"はい(&Y)", QMessageBox::YesRole, mrYes},
     {mbNo, u"いいえ(&N)", QMessageBox::NoRole, mrNo},
