@@ -8,7 +8,7 @@
 #include "core/text_export.h"
 #include "core/program_ini.h"
 #include "core/program_paths.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/access/member_info.h"
 #include "model/tables/element_kinds.h"
 #include "platform/cp932.h"

@@ -9,9 +9,9 @@
 #include "calc/keisan_main.h"
 #include "core/keisan_labels.h"
 #include "core/point_helpers.h"
-#include "model/access/element_bases.h"
 #include "model/access/grid_address_names.h"
 #include "model/access/member_info.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "platform/exceptions.h"
 

@@ -2,8 +2,8 @@
 
 #include "calc/check_list_tree.h"
 #include "core/joint_code_names.h"
-#include "model/access/element_bases.h"
 #include "model/access/member_info.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "platform/exceptions.h"
 #include "platform/sysutils.h"

@@ -8,8 +8,8 @@
 #include "calc/keisan_extract_context.h"
 #include "calc/keisan_main.h"
 #include "geometry/tolerance.h"
-#include "model/access/element_bases.h"
 #include "model/access/member_info.h"
+#include "model/tables/element_bases.h"
 
 namespace {
 

@@ -23,9 +23,9 @@
 #include "geometry/polygon_cutting.h"
 #include "geometry/segment_list.h"
 #include "geometry/tolerance.h"
-#include "model/access/element_bases.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_records.h"
 #include "model/tables/object_lists.h"
 

@@ -21,16 +21,16 @@
 #include "core/project_settings.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
-#include "model/generation/strip_plates.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/joint_store.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
+#include "model/tables/strip_plates.h"
 
 namespace {
 

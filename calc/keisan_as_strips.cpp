@@ -20,9 +20,9 @@
 #include "core/project_settings.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"
-#include "model/access/element_bases.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/object_lists.h"
 

@@ -24,7 +24,7 @@
 #include "core/program_paths.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/access/member_info.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"

@@ -18,9 +18,9 @@
 #include "core/polygon_boolean.h"
 #include "core/project_settings.h"
 #include "geometry/tolerance.h"
-#include "model/access/element_bases.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 
 namespace {
 

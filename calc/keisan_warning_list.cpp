@@ -6,7 +6,7 @@
 #include "core/program_ini.h"
 #include "core/program_paths.h"
 #include "geometry/text_stream_helpers.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/access/member_info.h"
 #include "model/tables/element_kinds.h"
 #include "platform/dialogs.h"

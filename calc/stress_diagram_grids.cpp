@@ -16,10 +16,10 @@
 #include "core/point_helpers.h"
 #include "geometry/vector_math.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "platform/exceptions.h"
 

@@ -14,7 +14,6 @@
 #include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
 #include "model/access/member_info.h"
 #include "model/generation/beam_placement.h"
 #include "model/outlines/member_pair.h"
@@ -22,6 +21,7 @@
 #include "model/picking/element_pick.h"
 #include "model/picking/table_pickers.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "platform/dialogs.h"
 

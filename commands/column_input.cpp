@@ -16,7 +16,7 @@
 #include "geometry/tolerance.h"
 #include "core/master_catalogue.h"
 #include "core/material_masters.h"
-#include "model/access/grid_crossings.h"
+#include "model/outlines/grid_crossings.h"
 #include "model/generation/wall_framing.h"
 #include "model/picking/candidate_pickers.h"
 #include "model/picking/object_snap.h"

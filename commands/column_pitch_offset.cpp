@@ -13,7 +13,7 @@
 #include "drawing/rubber_bands.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/edits/marked_deletes.h"
 #include "core/point_helpers.h"
 #include "core/polygon_boolean.h"

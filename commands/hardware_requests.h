@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "core/globals_records.h"
+#include "model/edits/rect_selection_attrs.h"
 #include "model/generation/braces_anchor_bolts.h"
-#include "model/picking/rect_selection_attrs.h"
 #include "model/services/shiku_work_record.h"
 #include "model/tables/joint_records.h"
 #include "platform/string_list.h"

@@ -17,11 +17,11 @@
 #include "drawing/grid_drawing.h"
 #include "geometry/tolerance.h"
 #include "geometry/vcl_canvas.h"
-#include "model/access/element_bases.h"
 #include "model/edits/member_deletion.h"
 #include "model/outlines/member_outlines.h"
 #include "model/picking/table_pickers.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 
 namespace {

@@ -18,9 +18,8 @@
 #include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
-#include "model/access/grid_crossings.h"
 #include "model/access/member_info.h"
+#include "model/outlines/grid_crossings.h"
 #include "model/outlines/member_outlines.h"
 #include "model/outlines/member_pair.h"
 #include "model/picking/candidate_pickers.h"
@@ -30,6 +29,7 @@
 #include "model/picking/object_snap.h"
 #include "model/services/editor_services.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "platform/dialogs.h"
 

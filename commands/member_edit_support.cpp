@@ -6,7 +6,7 @@
 #include "drawing/draw_params.h"
 #include "geometry/vcl_canvas.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/outlines/member_outlines.h"
 #include "model/picking/element_marks.h"
 #include "model/picking/element_pick.h"

@@ -3,10 +3,10 @@
 #include "drawing/draw_params.h"
 #include "geometry/vcl_canvas.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
 #include "model/access/element_table_visitor.h"
 #include "model/services/editor_services.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 
 void DrawMemberByOfsID(TEditorServices& Form, TQPaintBox* Box, bool Redraw, Integer OfsID, Byte Mark) {
     const Integer index = ResolveMemberId(OfsID);

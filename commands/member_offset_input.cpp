@@ -14,7 +14,7 @@
 #include "core/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/edits/member_edit_helpers.h"
 #include "model/generation/beam_placement.h"
 #include "model/generation/joist_placement.h"

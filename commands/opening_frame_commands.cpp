@@ -11,7 +11,6 @@
 #include "drawing/rubber_bands.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
 #include "model/access/member_info.h"
 #include "model/edits/marked_deletes.h"
 #include "model/edits/member_deletion.h"
@@ -19,6 +18,7 @@
 #include "model/picking/element_pick.h"
 #include "model/picking/table_pickers.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/record_types.h"
 #include "platform/dialogs.h"
 

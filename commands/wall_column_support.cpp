@@ -3,7 +3,7 @@
 #include "core/editor_services.h"
 #include "core/program_paths.h"
 #include "core/polygon_boolean.h"
-#include "model/access/grid_crossings.h"
+#include "model/outlines/grid_crossings.h"
 #include "model/generation/column_placement.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"

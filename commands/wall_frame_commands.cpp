@@ -12,8 +12,8 @@
 #include "drawing/rubber_bands.h"
 #include "geometry/tolerance.h"
 #include "model/edits/marked_deletes.h"
+#include "model/edits/rect_selection_attrs.h"
 #include "model/outlines/member_outlines.h"
-#include "model/picking/rect_selection_attrs.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/record_types.h"
 

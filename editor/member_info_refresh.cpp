@@ -8,7 +8,7 @@
 #include "editor/derived_members.h"
 #include "editor/plan_editor_core.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/access/member_access.h"
 #include "model/access/element_lists.h"
 #include "model/access/member_info.h"

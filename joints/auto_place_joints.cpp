@@ -16,7 +16,7 @@
 #include "joints/joint_work_record.h"
 #include "joints/placement_services.h"
 #include "joints/splice_lengths.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/edits/edit_follow_up.h"

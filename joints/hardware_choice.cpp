@@ -8,9 +8,9 @@
 #include "calc/keisan_nvalues.h"
 #include "core/master_catalogue.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 
 namespace {
 

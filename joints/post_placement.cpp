@@ -4,7 +4,7 @@
 #include "core/program_paths.h"
 #include "joints/placement_services.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"

@@ -9,7 +9,7 @@
 #include "joints/placement_services.h"
 #include "joints/post_placement.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/edits/marked_deletes.h"

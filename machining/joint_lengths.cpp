@@ -17,7 +17,7 @@
 #include "geometry/tolerance.h"
 #include "geometry/vector_math.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/edits/member_end_lists.h"

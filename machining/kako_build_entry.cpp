@@ -17,7 +17,7 @@
 #include "machining/kako_build.h"
 #include "machining/roof_members.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/access/grid_address_names.h"
 #include "model/access/member_info.h"
 #include "model/access/member_type_codes.h"

@@ -14,7 +14,7 @@
 #include "machining/kako_build.h"
 #include "machining/kako_record.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/access/element_table_visitor.h"
 #include "model/access/grid_address_names.h"
 #include "model/access/member_info.h"

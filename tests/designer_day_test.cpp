@@ -43,7 +43,7 @@
 #include "errorcheck/error_search.h"
 #include "model/access/member_info.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "editor/plan_view_state.h"
 #include "commands/nc_check_commands.h"
 #include "core/owner_info.h"

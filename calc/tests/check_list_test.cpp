@@ -17,7 +17,7 @@
 #include "core/program_ini.h"
 #include "core/program_paths.h"
 #include "core/project_settings.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "platform/exceptions.h"

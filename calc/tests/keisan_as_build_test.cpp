@@ -8,7 +8,7 @@
 #include "calc/keisan_member_joints.h"
 #include "calc/search_wall_lines.h"
 #include "tests/support/houses/extract_house.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/object_lists.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "calc/keisan_main.h"
 #include "calc/tests/record_bytes.h"
 #include "geometry/tolerance.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "platform/exceptions.h"
 #include "platform/streams.h"
 

@@ -6,7 +6,7 @@
 #include "calc/keisan_girth_joints.h"
 #include "calc/keisan_nvalue_check.h"
 #include "tests/support/houses/extract_house.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/access/member_info.h"
 #include "model/tables/joint_records.h"
 

@@ -12,7 +12,7 @@
 #include "calc/keisan_perf_diaphragms.h"
 #include "tests/support/houses/extract_house.h"
 #include "model/access/member_info.h"
-#include "model/generation/strip_plates.h"
+#include "model/tables/strip_plates.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/model_appends.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "calc/keisan_main.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "platform/exceptions.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/streams.h"

@@ -20,8 +20,8 @@
 #include "calc/ui/check_list_window.h"
 #include "calc/ui/warning_list_window.h"
 #include "core/program_paths.h"
-#include "model/access/element_bases.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "platform/ui/qt_text.h"
 #include "tests/support/scoped_global.h"
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "commands/column_edit_commands.h"
-#include "model/access/element_bases.h"
-#include "model/generation/strip_plates.h"
+#include "model/tables/element_bases.h"
+#include "model/tables/strip_plates.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"

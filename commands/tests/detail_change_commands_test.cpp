@@ -22,7 +22,7 @@
 #include "core/panel_member_values.h"
 #include "core/step_fields.h"
 #include "joints/model_joint_rules.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/generation/column_placement.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"

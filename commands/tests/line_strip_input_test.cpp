@@ -13,7 +13,7 @@
 #include "core/master_catalogue.h"
 #include "core/panel_readers.h"
 #include "core/step_fields.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"

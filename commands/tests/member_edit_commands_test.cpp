@@ -15,7 +15,7 @@
 #include "model/tables/joint_records.h"
 #include "model/tables/joint_store.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"

@@ -18,7 +18,7 @@
 #include "model/access/member_info.h"
 #include "model/access/splice_codes.h"
 #include "model/files/joint_data_file.h"
-#include "model/generation/strip_plates.h"
+#include "model/tables/strip_plates.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
 #include "model/tables/joint_records.h"

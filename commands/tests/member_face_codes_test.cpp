@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/model_appends.h"
 #include "tests/support/harness/command_harness.h"

@@ -17,7 +17,7 @@
 #include "machining/kako_record.h"
 #include "machining/nc_dispatch.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/model_appends.h"
 #include "platform/files.h"

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "model/access/element_bases.h"
 #include "model/generation/opening_frames.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/record_types.h"

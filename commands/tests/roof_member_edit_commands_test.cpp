@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/panel_member_values.h"
-#include "model/access/element_bases.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/joint_store.h"
 #include "model/tables/record_types.h"

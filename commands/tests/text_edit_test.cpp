@@ -16,7 +16,7 @@
 #include "drawing/tests/overlay_results_fake.h"
 #include "drawing/text_move_picks.h"
 #include "editor/plan_view_state.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "geometry/point_lists.h"
 #include "model/tables/element_records.h"
 #include "model/tables/object_lists.h"

@@ -21,7 +21,7 @@
 #include "core/program_paths.h"
 #include "core/step_fields.h"
 #include "core/tests/scratch_folder.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/access/member_labels.h"
 #include "model/outlines/wall_heights.h"
 #include "model/generation/column_placement.h"

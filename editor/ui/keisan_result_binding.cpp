@@ -10,7 +10,7 @@
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/key_guard.h"
 #include "model/access/member_info.h"
-#include "model/access/member_utilities.h"
+#include "model/outlines/member_utilities.h"
 #include "model/tables/element_kinds.h"
 #include "platform/exceptions.h"
 

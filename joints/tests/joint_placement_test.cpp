@@ -9,7 +9,6 @@
 #include "calc/keisan_driver.h"
 #include "calc/keisan_main.h"
 #include "core/keisan_labels.h"
-#include "model/access/element_bases.h"
 #include "core/master_catalogue.h"
 #include "core/nc_settings.h"
 #include "joints/auto_place_joints.h"
@@ -26,6 +25,7 @@
 #include "model/access/member_info.h"
 #include "model/edits/edit_follow_up.h"
 #include "model/files/joint_data_file.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/joint_store.h"
 
 namespace {

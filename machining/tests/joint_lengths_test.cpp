@@ -7,7 +7,7 @@
 
 #include "machining/tests/machining_fixture.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/joint_store.h"
 
 namespace {

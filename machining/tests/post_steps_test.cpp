@@ -12,7 +12,7 @@
 #include "machining/kako_build.h"
 #include "machining/tests/machining_fixture.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/joint_store.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/roof_records.h"

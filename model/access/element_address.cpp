@@ -1,7 +1,7 @@
 #include "model/access/element_address.h"
 
-#include "model/access/element_bases.h"
-#include "model/numbering/id_counter_rebuild.h"
+#include "model/tables/element_bases.h"
+#include "model/tables/id_counter_rebuild.h"
 
 #include "model/access/element_table_visitor.h"
 #include "model/tables/building_model.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "platform/types.h"
 

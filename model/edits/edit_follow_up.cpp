@@ -5,7 +5,6 @@
 
 #include "core/polygon_boolean.h"
 #include "core/text_helpers.h"
-#include "model/access/element_bases.h"
 #include "model/access/element_lists.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
@@ -17,6 +16,7 @@
 #include "model/outlines/member_outlines.h"
 #include "model/services/edit_services.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/joint_store.h"

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
 #include "model/access/element_lists.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
@@ -12,6 +11,7 @@
 #include "model/edits/roof_upkeep.h"
 #include "model/services/edit_services.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/joint_store.h"

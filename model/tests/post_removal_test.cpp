@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "model/access/element_bases.h"
 #include "model/generation/post_removal.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/joint_store.h"
 #include "model/tables/model_appends.h"
 

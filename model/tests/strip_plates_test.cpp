@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "model/generation/strip_plates.h"
 #include "model/tables/building_model.h"
+#include "model/tables/strip_plates.h"
 #include "platform/streams.h"
 
 namespace {

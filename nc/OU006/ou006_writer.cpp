@@ -15,7 +15,7 @@
 #include "geometry/tolerance.h"
 #include "machining/kako_record.h"
 #include "model/access/grid_address_names.h"
-#include "model/access/grid_crossings.h"
+#include "model/outlines/grid_crossings.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/services/edit_services.h"

@@ -8,7 +8,7 @@
 #include "calc/keisan_column_legs.h"
 #include "calc/keisan_main.h"
 #include "geometry/tolerance.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "platform/sysutils.h"
 #include "report/filler/index_sorts.h"
 #include "report/filler/member_check_rules.h"

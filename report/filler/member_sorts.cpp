@@ -18,7 +18,7 @@
 #include "calc/keisan_sill_results.h"
 #include "core/point_helpers.h"
 #include "geometry/tolerance.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"

@@ -20,7 +20,7 @@
 #include "calc/keisan_openings.h"
 #include "calc/keisan_walls.h"
 #include "core/master_catalogue.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "calc/keisan_roof_faces.h"
 #include "calc/keisan_rooms.h"
 #include "calc/keisan_section_checks.h"

@@ -13,7 +13,7 @@
 #include "core/keisan_env.h"
 #include "core/program_paths.h"
 #include "core/project_settings.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/plan_core_lists.h"
 #include "platform/files.h"
 #include "platform/scripted_dialogs.h"

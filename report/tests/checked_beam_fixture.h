@@ -11,7 +11,7 @@
 
 #include "calc/keisan_section_checks.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 
 struct TCheckedStress {
     double Max, Stress, Ratio;

@@ -11,7 +11,7 @@
 #include "tests/support/houses/two_storey_box_house.h"
 #include "core/master_catalogue.h"
 #include "core/project_settings.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "platform/scripted_dialogs.h"
 #include "report/filler/table_filler.h"
 #include "report/tests/allowable_route_stand_ins.h"

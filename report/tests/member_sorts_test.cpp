@@ -17,7 +17,7 @@
 #include "calc/keisan_member_joints.h"
 #include "calc/keisan_section_checks.h"
 #include "calc/keisan_sill_results.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"

@@ -12,7 +12,7 @@
 #include "calc/keisan_rooms.h"
 #include "calc/keisan_section_checks.h"
 #include "calc/keisan_walls.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_records.h"
 #include "model/tables/roof_records.h"
 #include "platform/string_list.h"

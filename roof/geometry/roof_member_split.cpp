@@ -5,7 +5,7 @@
 #include "core/point_helpers.h"
 #include "model/edits/roof_upkeep.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/edits/member_divide.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_store.h"

@@ -15,8 +15,8 @@
 #include "core/keisan_env.h"
 #include "core/master_catalogue.h"
 #include "core/project_settings.h"
-#include "model/access/element_bases.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/level_heights.h"
 #include "tests/support/scoped_global.h"
 

@@ -1,4 +1,4 @@
-#include "model/generation/strip_plates.h"
+#include "model/tables/strip_plates.h"
 
 #include <string>
 

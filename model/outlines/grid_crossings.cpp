@@ -1,4 +1,4 @@
-#include "model/access/grid_crossings.h"
+#include "model/outlines/grid_crossings.h"
 
 #include <cmath>
 

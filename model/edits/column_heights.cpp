@@ -1,16 +1,16 @@
-#include "model/generation/column_heights.h"
+#include "model/edits/column_heights.h"
 
 #include <cmath>
 
 #include "core/numeric_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
 #include "model/access/element_lists.h"
 #include "model/access/member_info.h"
 #include "model/edits/edit_geometry.h"
 #include "model/edits/member_end_lists.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/roof_records.h"
 

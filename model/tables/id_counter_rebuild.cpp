@@ -1,4 +1,4 @@
-#include "model/numbering/id_counter_rebuild.h"
+#include "model/tables/id_counter_rebuild.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "model/access/member_utilities.h"
+#include "model/outlines/member_utilities.h"
 
 #include <cmath>
 #include <string>

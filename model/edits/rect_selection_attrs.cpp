@@ -1,14 +1,14 @@
-#include "model/picking/rect_selection_attrs.h"
+#include "model/edits/rect_selection_attrs.h"
 
 #include "core/point_helpers.h"
 #include "core/polygon_measures.h"
 #include "geometry/tolerance.h"
-#include "model/access/element_bases.h"
 #include "model/access/member_type_codes.h"
 #include "model/edits/marked_deletion.h"
 #include "model/picking/selection_marks.h"
 #include "model/services/editor_services.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 
 namespace {
 
