@@ -19,11 +19,11 @@
 #include "core/point_helpers.h"
 #include "core/project_settings.h"
 #include "geometry/tolerance.h"
+#include "model/access/joint_store.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
-#include "model/tables/joint_store.h"
 #include "model/tables/strip_plates.h"
 
 namespace {

@@ -10,12 +10,12 @@
 #include "core/step_fields.h"
 #include "drawing/rubber_bands.h"
 #include "geometry/tolerance.h"
+#include "model/access/joint_store.h"
 #include "model/generation/braces_anchor_bolts.h"
 #include "model/outlines/grid_crossings.h"
 #include "model/outlines/member_outlines.h"
 #include "model/picking/table_pickers.h"
 #include "model/tables/building_model.h"
-#include "model/tables/joint_store.h"
 
 namespace {
 

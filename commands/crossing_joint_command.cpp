@@ -14,12 +14,12 @@
 #include "core/polygon_boolean.h"
 #include "core/step_fields.h"
 #include "geometry/tolerance.h"
+#include "model/access/joint_store.h"
 #include "model/access/member_info.h"
 #include "model/picking/element_pick.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/joint_records.h"
-#include "model/tables/joint_store.h"
 
 namespace {
 

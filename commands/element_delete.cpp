@@ -42,7 +42,7 @@
 #include "model/services/editor_services.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
-#include "model/tables/joint_store.h"
+#include "model/access/joint_store.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/record_types.h"

@@ -53,7 +53,7 @@
 #include "platform/dialogs.h"
 #include "platform/string_list.h"
 #include "roof/placement/posts_after_member.h"
-#include "model/tables/joint_store.h"
+#include "model/access/joint_store.h"
 #include "platform/text_field.h"
 #include "platform/ini_file.h"
 #include "core/program_paths.h"

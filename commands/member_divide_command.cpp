@@ -17,7 +17,7 @@
 #include "model/edits/member_divide.h"
 #include "model/generation/foundation_bases.h"
 #include "model/outlines/load_flows.h"
-#include "model/tables/joint_store.h"
+#include "model/access/joint_store.h"
 #include "model/tables/object_lists.h"
 #include "core/panel_column_wall_values.h"
 #include "core/panel_hardware_values.h"

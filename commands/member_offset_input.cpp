@@ -22,7 +22,7 @@
 #include "model/generation/foundation_bases.h"
 #include "model/access/member_info.h"
 #include "model/tables/joint_records.h"
-#include "model/tables/joint_store.h"
+#include "model/access/joint_store.h"
 #include "core/panel_hardware_values.h"
 #include "core/polygon_boolean.h"
 #include "model/outlines/member_outlines.h"

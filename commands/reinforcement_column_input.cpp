@@ -8,12 +8,12 @@
 #include "core/point_helpers.h"
 #include "core/step_fields.h"
 #include "drawing/rubber_bands.h"
+#include "model/access/joint_store.h"
 #include "model/generation/column_placement.h"
 #include "model/outlines/member_outlines.h"
 #include "model/picking/table_pickers.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
-#include "model/tables/joint_store.h"
 
 namespace {
 

@@ -28,7 +28,7 @@
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
 #include "model/tables/joint_records.h"
-#include "model/tables/joint_store.h"
+#include "model/access/joint_store.h"
 #include "model/tables/roof_records.h"
 #include "platform/exceptions.h"
 #include "platform/ini_file.h"

@@ -11,7 +11,7 @@
 #include "model/tables/element_kinds.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/element_records.h"
-#include "model/tables/joint_store.h"
+#include "model/access/joint_store.h"
 #include "core/nc_joint_env.h"
 #include "core/nc_settings.h"
 #include "core/point_helpers.h"

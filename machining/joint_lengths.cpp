@@ -22,7 +22,7 @@
 #include "model/access/member_info.h"
 #include "model/edits/member_end_lists.h"
 #include "model/tables/building_model.h"
-#include "model/tables/joint_store.h"
+#include "model/access/joint_store.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"

@@ -22,7 +22,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/level_heights.h"
-#include "model/tables/joint_store.h"
+#include "model/access/joint_store.h"
 #include "platform/files.h"
 #include "platform/sysutils.h"
 #include "tally/joint_hardware.h"

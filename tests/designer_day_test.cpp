@@ -52,7 +52,7 @@
 #include "model/generation/derived_refresh.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
-#include "model/tables/joint_store.h"
+#include "model/access/joint_store.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/plan_core_lists.h"
 #include "model/tables/roof_records.h"

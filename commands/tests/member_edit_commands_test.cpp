@@ -13,7 +13,7 @@
 #include "core/panel_hardware_values.h"
 #include "core/panel_member_values.h"
 #include "model/tables/joint_records.h"
-#include "model/tables/joint_store.h"
+#include "model/access/joint_store.h"
 #include "model/access/element_address.h"
 #include "model/tables/element_bases.h"
 #include "model/access/member_info.h"

@@ -24,7 +24,7 @@
 #include "roof/commands/roof_member_box_selection.h"
 #include "model/access/element_address.h"
 #include "model/tables/element_bases.h"
-#include "model/tables/joint_store.h"
+#include "model/access/joint_store.h"
 #include "model/tables/object_lists.h"
 #include "roof/commands/roof_auto_rosu_commands.h"
 #include "roof/commands/roof_auto_member_commands.h"

@@ -21,12 +21,12 @@
 #include "joints/post_placement.h"
 #include "joints/reset_joints.h"
 #include "joints/tests/joint_fixtures.h"
+#include "model/access/joint_store.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/edits/edit_follow_up.h"
 #include "model/files/joint_data_file.h"
 #include "model/tables/element_bases.h"
-#include "model/tables/joint_store.h"
 
 namespace {
 

@@ -136,8 +136,8 @@ TEST_F(TRisingBeamModel, RankAndOffsetThroughTheModel) {
 }  // namespace
 
 #include "joints/hardware/column_junctions.h"
+#include "model/access/joint_store.h"
 #include "model/access/member_access.h"
-#include "model/tables/joint_store.h"
 
 namespace {
 

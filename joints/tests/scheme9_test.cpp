@@ -12,8 +12,8 @@
 #include "joints/hardware/placement_driver.h"
 #include "joints/schemes/scheme9.h"
 #include "joints/tests/joint_fixtures.h"
+#include "model/access/joint_store.h"
 #include "model/access/member_access.h"
-#include "model/tables/joint_store.h"
 #include "model/tables/model_appends.h"
 #include "platform/progress.h"
 

@@ -6,6 +6,7 @@
 #include "core/polygon_boolean.h"
 #include "core/text_helpers.h"
 #include "model/access/element_lists.h"
+#include "model/access/joint_store.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/edits/edit_geometry.h"
@@ -19,7 +20,6 @@
 #include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/joint_records.h"
-#include "model/tables/joint_store.h"
 #include "platform/dialogs.h"
 
 namespace {

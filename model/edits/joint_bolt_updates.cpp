@@ -4,6 +4,7 @@
 
 #include "core/numeric_helpers.h"
 #include "core/polygon_boolean.h"
+#include "model/access/joint_store.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/edits/edit_geometry.h"
@@ -13,7 +14,6 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/joint_records.h"
-#include "model/tables/joint_store.h"
 
 namespace {
 

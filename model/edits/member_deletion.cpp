@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/access/element_address.h"
+#include "model/access/joint_store.h"
 #include "model/edits/marked_deletes.h"
 #include "model/edits/marked_deletion.h"
 #include "model/generation/floor_panel_regeneration.h"
@@ -11,7 +12,6 @@
 #include "model/picking/selection_marks.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
-#include "model/tables/joint_store.h"
 #include "model/tables/object_lists.h"
 #include "platform/exceptions.h"
 

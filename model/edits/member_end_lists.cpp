@@ -7,6 +7,7 @@
 #include "core/polygon_boolean.h"
 #include "model/access/element_address.h"
 #include "model/access/element_lists.h"
+#include "model/access/joint_store.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/edits/edit_geometry.h"
@@ -16,7 +17,6 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
-#include "model/tables/joint_store.h"
 #include "platform/text_field.h"
 
 namespace {

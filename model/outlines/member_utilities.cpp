@@ -7,8 +7,8 @@
 #include "core/point_helpers.h"
 #include "geometry/key_guard.h"
 #include "geometry/tolerance.h"
+#include "model/access/joint_store.h"
 #include "model/outlines/member_outlines.h"
-#include "model/tables/joint_store.h"
 #include "platform/exceptions.h"
 
 bool IsKeyDown(int VirtualKey) { return GetKeyState(VirtualKey) < 0; }

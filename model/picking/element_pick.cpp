@@ -12,6 +12,7 @@
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
 #include "model/access/element_lists.h"
+#include "model/access/joint_store.h"
 #include "model/access/member_type_codes.h"
 #include "model/outlines/member_outlines.h"
 #include "model/picking/pick_candidate_lines.h"
@@ -20,7 +21,6 @@
 #include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/joint_records.h"
-#include "model/tables/joint_store.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
 

@@ -7,6 +7,7 @@
 #include "model/access/element_address.h"
 #include "model/edits/edit_follow_up.h"
 #include <functional>
+#include "model/access/joint_store.h"
 #include "model/access/member_info.h"
 #include "model/edits/joint_bolt_updates.h"
 #include "model/edits/member_divide.h"
@@ -16,7 +17,6 @@
 #include "model/outlines/load_flows.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
-#include "model/tables/joint_store.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/strip_plates.h"
 #include "model/tests/edit_fakes.h"

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/access/joint_store.h"
 #include "model/edits/marked_deletes.h"
 #include "model/edits/object_list_deletion.h"
 #include "model/outlines/load_flows.h"
@@ -13,7 +14,6 @@
 #include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/joint_records.h"
-#include "model/tables/joint_store.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/plan_core_lists.h"
 #include "model/tables/roof_records.h"

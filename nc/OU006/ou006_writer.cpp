@@ -20,7 +20,7 @@
 #include "model/access/member_info.h"
 #include "model/services/edit_services.h"
 #include "model/tables/building_model.h"
-#include "model/tables/joint_store.h"
+#include "model/access/joint_store.h"
 #include "model/tables/level_heights.h"
 #include "nc/OU006/mark_member_file.h"
 #include "nc/common/grid_axis_labels.h"

@@ -8,7 +8,7 @@
 #include "model/tables/element_bases.h"
 #include "model/edits/member_divide.h"
 #include "model/tables/building_model.h"
-#include "model/tables/joint_store.h"
+#include "model/access/joint_store.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
 #include "platform/dialogs.h"

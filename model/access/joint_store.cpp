@@ -1,4 +1,4 @@
-#include "model/tables/joint_store.h"
+#include "model/access/joint_store.h"
 
 #include <cmath>
 #include <unordered_map>
