@@ -569,3 +569,17 @@ void SetMemberFlagBitOfIndex(Integer pos, Byte bit) { ChangeFlagBit(pos, bit, tr
 void SetMemberFlagBit(Integer ofsId, Byte bit) { ChangeFlagBit(ResolveMemberId(ofsId), bit, true); }
 void ClearMemberFlagBitOfIndex(Integer pos, Byte bit) { ChangeFlagBit(pos, bit, false); }
 void ClearMemberFlagBit(Integer ofsId, Byte bit) { ChangeFlagBit(ResolveMemberId(ofsId), bit, false); }
+
+Integer FindWallIndexByID(Integer ID) {
+    const auto& t = Model().Walls;
+    for (int32_t i = 1; i <= t.Count(); ++i)
+        if (t[i].ID == ID) return i;
+    return 0;
+}
+
+Integer FindOpeningByID(Integer ID) {
+    const auto& t = Model().Openings;
+    for (int32_t i = 1; i <= t.Count(); ++i)
+        if (t[i].ID == ID) return i;
+    return 0;
+}

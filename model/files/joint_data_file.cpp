@@ -451,11 +451,6 @@ private:
 
 }  // namespace
 
-Integer PackOfsIdForStream(Integer v) {
-    if (v > 0 && v % kOfsBaseStep >= 10000) return -1;
-    return PackOfsId(v);
-}
-
 std::string BuildKanaDataBytes() {
     BuildingModel& m = Model();
     std::string out;

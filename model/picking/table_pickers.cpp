@@ -284,20 +284,6 @@ Integer FindFloorAt(const TPoint2D& Point, Byte, Byte Storey, Double Dist, Byte 
     return result;
 }
 
-Integer FindWallIndexByID(Integer ID) {
-    const auto& t = Model().Walls;
-    for (int32_t i = 1; i <= t.Count(); ++i)
-        if (t[i].ID == ID) return i;
-    return 0;
-}
-
-Integer FindOpeningByID(Integer ID) {
-    const auto& t = Model().Openings;
-    for (int32_t i = 1; i <= t.Count(); ++i)
-        if (t[i].ID == ID) return i;
-    return 0;
-}
-
 Integer FindNearest_ColumnsAndStruts(const TByteSet& Kinds, const TPoint2D& Point, Byte ResultForm, Double LowTop,
                                      Double HighTop, Double Dist) {
     // Every column and roof strut, the entry's object being its OfsIndex.

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/types.h"
+
 // Container bases of element addresses, in millions: an address is
 // base × kOfsBaseStep plus the element's local part. Bases 20, 21, 25, 26,
 // 31..33, 35, 45, 48 and 49 name no container.
@@ -75,3 +77,16 @@ constexpr bool IsIdListBase(int base) {
     return base == kBaseDanNet || base == kBaseGohan || base == kBaseNktn || base == kBaseKiso ||
            (base >= kBaseInclineCeilling && base <= kBaseFlplBeamLoad);
 }
+
+// Base in millions of an address (v >= 1), -1 for v < 1.
+int OfsBaseOf(Integer v);
+
+// Stream form K × 10,000 + local part. PackOfsId raises ERangeError for a
+// local part of 10,000 or more instead of writing another element's address.
+Integer PackOfsId(Integer v);
+Integer UnpackOfsId(Integer v);
+
+// The stream form of an address for the file. A local part of 10,000 or more
+// has no stream form: the file then carries -1 ("none") there and the raw
+// address, which every reader from 10016 on takes instead.
+Integer PackOfsIdForStream(Integer v);

@@ -2,10 +2,7 @@
 
 #include <string>
 
-#include "core/point_helpers.h"
-#include "model/access/element_address.h"
-#include "model/access/member_info.h"
-#include "model/files/joint_data_file.h"
+#include "model/tables/element_bases.h"
 #include "platform/exceptions.h"
 #include "platform/streams.h"
 
@@ -167,20 +164,4 @@ void TList_Tanzaku::SaveToStream(TStream& Stream) const {
 void TList_Tanzaku::TakeFrom(TList_Tanzaku& Other) {
     Clear();
     while (Other.Count() > 0) TObjectList<TTanzaku>::Add(Other.Extract(Other.First()));
-}
-
-void ValidateStripPlates() {
-    for (int i = 0; i < gTanzakuList.Count(); ++i) {
-        TTanzaku& t = gTanzakuList.GetItem(i);
-        t.SetMark();
-        if (ResolveMemberId(t.Member1) > 0 && ResolveMemberId(t.Member2) > 0) {
-            TBuzaiInfoRec d1{}, d2{};
-            GetMemberInfo(t.Member1, d1);
-            GetMemberInfo(t.Member2, d2);
-            TPoint2D a = t.End1 == 1 ? d1.P2 : d1.P1;
-            TPoint2D b = t.End2 == 1 ? d2.P2 : d2.P1;
-            if (Pt_Near(a, b)) t.ClearMark();
-        }
-    }
-    gTanzakuList.DeleteMarked();
 }

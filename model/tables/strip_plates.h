@@ -68,6 +68,3 @@ public:
 
 // The building's strip plates, beside the joint store.
 extern TList_Tanzaku gTanzakuList;
-
-// Removes the strip plates whose two member ends no longer meet.
-void ValidateStripPlates();

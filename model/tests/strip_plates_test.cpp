@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "model/edits/joint_bolt_updates.h"
 #include "model/tables/building_model.h"
 #include "model/tables/strip_plates.h"
 #include "platform/streams.h"
