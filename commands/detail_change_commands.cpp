@@ -29,7 +29,7 @@
 #include "model/edits/column_heights.h"
 #include "model/generation/foundation_placement.h"
 #include "model/generation/through_braces.h"
-#include "model/generation/floor_panel_tongues.h"
+#include "model/outlines/floor_panel_tongues.h"
 #include "core/timber_stock.h"
 #include "model/edits/marked_deletion.h"
 #include "model/picking/candidate_pickers.h"

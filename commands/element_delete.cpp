@@ -29,7 +29,7 @@
 #include "model/edits/roof_upkeep.h"
 #include "model/edits/wall_contents.h"
 #include "model/edits/column_heights.h"
-#include "model/generation/floor_panel_regeneration.h"
+#include "model/edits/floor_panel_regeneration.h"
 #include "model/generation/post_removal.h"
 #include "model/picking/annotation_pickers.h"
 #include "model/picking/candidate_pickers.h"

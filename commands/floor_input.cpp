@@ -14,7 +14,7 @@
 #include "geometry/tolerance.h"
 #include "model/generation/floor_boards.h"
 #include "model/generation/floor_openings.h"
-#include "model/generation/floor_panel_tongues.h"
+#include "model/outlines/floor_panel_tongues.h"
 #include "model/outlines/member_line_helpers.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"

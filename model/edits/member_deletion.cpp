@@ -5,9 +5,9 @@
 
 #include "model/access/element_address.h"
 #include "model/access/joint_store.h"
+#include "model/edits/floor_panel_regeneration.h"
 #include "model/edits/marked_deletes.h"
 #include "model/edits/marked_deletion.h"
-#include "model/generation/floor_panel_regeneration.h"
 #include "model/outlines/load_flows.h"
 #include "model/picking/selection_marks.h"
 #include "model/tables/building_model.h"

@@ -7,7 +7,7 @@
 
 #include "core/roof_settings.h"
 #include "model/access/joint_store.h"
-#include "model/generation/floor_panel_regeneration.h"
+#include "model/edits/floor_panel_regeneration.h"
 #include "model/outlines/load_flows.h"
 #include "model/picking/selection_marks.h"
 #include "model/tables/building_model.h"

@@ -1,4 +1,4 @@
-#include "model/generation/floor_panel_regeneration.h"
+#include "model/edits/floor_panel_regeneration.h"
 
 #include <algorithm>
 #include <array>
@@ -11,8 +11,8 @@
 #include "model/edits/marked_deletes.h"
 #include "model/edits/member_deletion.h"
 #include "model/edits/object_list_deletion.h"
-#include "model/generation/floor_panel_shape.h"
-#include "model/generation/floor_panel_tongues.h"
+#include "model/outlines/floor_panel_shape.h"
+#include "model/outlines/floor_panel_tongues.h"
 #include "model/outlines/member_outlines.h"
 #include "model/picking/selection_marks.h"
 #include "model/tables/building_model.h"

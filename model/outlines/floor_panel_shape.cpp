@@ -1,4 +1,4 @@
-#include "model/generation/floor_panel_shape.h"
+#include "model/outlines/floor_panel_shape.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "model/generation/floor_panel_tongues.h"
+#include "model/outlines/floor_panel_tongues.h"
 
 #include <string>
 
