@@ -45,7 +45,7 @@
 #include "model/access/element_address.h"
 #include "model/tables/element_bases.h"
 #include "editor/plan_view_state.h"
-#include "commands/nc_check_commands.h"
+#include "commands/selection/nc_check_commands.h"
 #include "core/owner_info.h"
 #include "nc/OU008/ou008_writer.h"
 #include "platform/string_list.h"

@@ -2,7 +2,7 @@
 // selection played through the command harness. Figures are worked by hand
 // from the fixtures: sections in hundredths of a millimetre.
 
-#include "commands/bulk_attribute_commands.h"
+#include "commands/selection/bulk_attribute_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "commands/object_select.h"
-#include "commands/single_member_commands.h"
+#include "commands/selection/object_select.h"
+#include "commands/selection/single_member_commands.h"
 #include "core/panel_column_wall_values.h"
 #include "core/panel_hardware_values.h"
 #include "core/step_fields.h"

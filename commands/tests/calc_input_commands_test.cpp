@@ -1,7 +1,7 @@
 // Wall-line merges and floor divisions on wall lines laid out by hand: the
 // distances are worked from the line positions in metres.
 
-#include "commands/calc_input_commands.h"
+#include "commands/calculation/calc_input_commands.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "commands/column_edit_commands.h"
+#include "commands/columns/column_edit_commands.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/strip_plates.h"
 #include "model/tables/building_model.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "commands/column_edit_commands.h"
+#include "commands/columns/column_edit_commands.h"
 #include "model/generation/column_placement.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/element_records.h"

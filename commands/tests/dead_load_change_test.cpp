@@ -1,7 +1,7 @@
 // The dead-load change played through the harness: marks by clicks, the
 // page's preset and what lands in the records.
 
-#include "commands/dead_load_change.h"
+#include "commands/calculation/dead_load_change.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // depth of marked members, joist doubling and the coping details. Figures
 // are worked by hand from the small fixtures below.
 
-#include "commands/detail_change_commands.h"
+#include "commands/edits/detail_change_commands.h"
 
 #include <gtest/gtest.h>
 

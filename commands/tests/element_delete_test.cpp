@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/element_delete.h"
+#include "commands/selection/element_delete.h"
 #include "core/cad_records.h"
 #include "core/step_fields.h"
 #include "model/access/joint_store.h"

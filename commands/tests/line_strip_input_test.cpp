@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/horizontal_member_input.h"
+#include "commands/lines/horizontal_member_input.h"
 #include "core/master_catalogue.h"
 #include "core/panel_readers.h"
 #include "core/step_fields.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "commands/linear_member_input.h"
+#include "commands/lines/linear_member_input.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/model_appends.h"

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "commands/linear_member_input.h"
+#include "commands/lines/linear_member_input.h"
 #include "core/step_fields.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/model_appends.h"

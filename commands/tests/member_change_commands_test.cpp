@@ -3,7 +3,7 @@
 // walls, and moving chosen member ends onto one line. Expected figures are
 // worked by hand from the fixtures.
 
-#include "commands/member_change_commands.h"
+#include "commands/edits/member_change_commands.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The member edit commands played through the command harness: divide,
 // end stretch of lines, joining joist ledgers. Figures are worked by hand.
 
-#include "commands/member_edit_commands.h"
+#include "commands/edits/member_edit_commands.h"
 
 #include <gtest/gtest.h>
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "commands/crossing_joint_command.h"
-#include "commands/hardware_requests.h"
+#include "commands/joints/crossing_joint_command.h"
+#include "commands/hardware/hardware_requests.h"
 #include "core/general_masters.h"
 #include "core/master_catalogue.h"
 #include "tests/support/scoped_global.h"
-#include "commands/member_end_joint_commands.h"
+#include "commands/joints/member_end_joint_commands.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/access/splice_codes.h"

@@ -1,4 +1,4 @@
-#include "commands/member_face_codes.h"
+#include "commands/edits/member_face_codes.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // candidate menu, the order of the NC steps for the picked member, the
 // private output folder and the checking program.
 
-#include "commands/nc_check_commands.h"
+#include "commands/selection/nc_check_commands.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Changing an opening frame through the harness: a change the placement
 // refuses keeps the old frame with its members.
 
-#include "commands/opening_frame_commands.h"
+#include "commands/walls/opening_frame_commands.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Texts moved and changed, and the value position and foot length of
 // dimension lines, through the command harness.
 
-#include "commands/text_edit.h"
+#include "commands/drawings/text_edit.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "commands/hardware_requests.h"
-#include "commands/vertical_joint_commands.h"
+#include "commands/hardware/hardware_requests.h"
+#include "commands/joints/vertical_joint_commands.h"
 #include "core/general_masters.h"
 #include "core/program_paths.h"
 #include "core/tests/scratch_folder.h"

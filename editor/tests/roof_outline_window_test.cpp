@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "commands/plan_input_commands.h"
+#include "commands/install/plan_input_commands.h"
 #include "core/environment_globals.h"
 #include "core/program_paths.h"
 #include "core/roof_panel_readers.h"
