@@ -4,7 +4,7 @@
 #  - Qt headers and ui/ headers only in ui/ folders and in platform/ .cpp
 #    files; platform/ headers outside ui/ stay free of Qt;
 #  - app/ holds main() over the whole program and may include anything below it;
-#  - inside model/ (and the other folders given floors below) every source
+#  - inside model/ and commands/ (the folders given floors below) every source
 #    sits in a sub-folder, and a sub-folder includes only itself and the
 #    sub-folders below it.
 # It also counts the lines that compare a Kind with a bare number
@@ -46,6 +46,11 @@ set(folders platform geometry core model project drawing roof calc views report 
 # The floors inside a folder, bottom to top. Sub-folders joined by "|" share
 # a floor and do not include each other.
 set(floors_model tables services access outlines picking edits generation numbering files ui)
+# commands/: what the handlers share, the hardware dialog and the line input
+# under the element families; the edits of entered elements, the selection
+# commands and the installers of the handler table over them.
+set(floors_commands support hardware lines "columns|walls|beams|floors|joints|drawings|calculation" edits selection
+    install ui)
 
 # The most lines with a bare Kind comparison the production sources may hold.
 set(bare_kind_limit 234)
