@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "core/keisan_labels.h"
 #include "core/master_catalogue.h"
 #include "core/owner_info.h"

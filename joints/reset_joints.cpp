@@ -1,7 +1,7 @@
 #include "joints/reset_joints.h"
 
-#include "calc/keisan_joint_recalc.h"
-#include "calc/keisan_main.h"
+#include "calc/entries/keisan_joint_recalc.h"
+#include "calc/results/keisan_main.h"
 #include "core/keisan_labels.h"
 #include "core/owner_info.h"
 #include "core/program_paths.h"

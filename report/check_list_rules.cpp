@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "core/keisan_env.h"
 #include "core/polygon_boolean.h"
 #include "core/program_paths.h"

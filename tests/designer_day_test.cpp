@@ -18,14 +18,14 @@
 #include <string>
 #include <vector>
 
-#include "calc/keisan_driver.h"
-#include "calc/keisan_main.h"
+#include "calc/driver/keisan_driver.h"
+#include "calc/results/keisan_main.h"
 #include "core/keisan_labels.h"
-#include "calc/keisan_nvalues.h"
-#include "calc/keisan_perf_route.h"
-#include "calc/keisan_services.h"
-#include "calc/section_phases.h"
-#include "calc/keisan_warnings.h"
+#include "calc/results/keisan_nvalues.h"
+#include "calc/performance/keisan_perf_route.h"
+#include "calc/entries/keisan_services.h"
+#include "calc/members/section_phases.h"
+#include "calc/results/keisan_warnings.h"
 #include "core/environment_settings.h"
 #include "core/general_masters.h"
 #include "core/keisan_env.h"

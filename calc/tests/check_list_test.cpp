@@ -7,13 +7,13 @@
 #include <map>
 #include <tuple>
 
-#include "calc/check_list_fill.h"
-#include "calc/check_list_model.h"
-#include "calc/check_list_tree.h"
-#include "calc/keisan_load_infos.h"
-#include "calc/keisan_main.h"
+#include "calc/check_list/check_list_fill.h"
+#include "calc/check_list/check_list_model.h"
+#include "calc/check_list/check_list_tree.h"
+#include "calc/results/keisan_load_infos.h"
+#include "calc/results/keisan_main.h"
 #include "core/joint_code_names.h"
-#include "calc/keisan_plan_jump.h"
+#include "calc/views/keisan_plan_jump.h"
 #include "core/program_ini.h"
 #include "core/program_paths.h"
 #include "core/project_settings.h"

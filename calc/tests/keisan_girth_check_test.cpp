@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "calc/keisan_girth_check.h"
-#include "calc/keisan_girth_joints.h"
-#include "calc/keisan_nvalue_check.h"
+#include "calc/horizontal/keisan_girth_check.h"
+#include "calc/results/keisan_girth_joints.h"
+#include "calc/horizontal/keisan_nvalue_check.h"
 #include "tests/support/houses/extract_house.h"
 #include "model/tables/element_bases.h"
 #include "model/access/member_info.h"

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "calc/keisan_plan_jump.h"
-#include "calc/keisan_warning_list.h"
-#include "calc/keisan_warnings.h"
+#include "calc/results/keisan_warnings.h"
+#include "calc/views/keisan_plan_jump.h"
+#include "calc/views/keisan_warning_list.h"
 #include "core/program_ini.h"
 #include "core/program_paths.h"
 #include "model/tables/building_model.h"

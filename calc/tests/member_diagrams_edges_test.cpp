@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <string>
 
-#include "calc/member_diagrams.h"
 #include "calc/tests/diagram_fixture.h"
+#include "calc/views/member_diagrams.h"
 #include "core/keisan_env_globals.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"

@@ -7,10 +7,10 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
-#include "calc/keisan_main.h"
-#include "calc/stress_output_choice.h"
+#include "calc/results/keisan_main.h"
 #include "calc/tests/diagram_fixture.h"
 #include "calc/ui/stress_output_dialog.h"
+#include "calc/views/stress_output_choice.h"
 #include "core/keisan_env.h"
 #include "core/keisan_env_globals.h"
 #include "geometry/ui/paint_box_widget.h"

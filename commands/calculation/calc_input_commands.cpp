@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "commands/support/command_support.h"
 #include "core/environment_globals.h"
 #include "core/input_state.h"

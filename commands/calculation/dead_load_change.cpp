@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "commands/support/command_support.h"
 #include "core/general_masters.h"
 #include "core/input_state.h"

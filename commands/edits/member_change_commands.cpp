@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "commands/support/command_support.h"
 #include "core/input_state.h"
 #include "core/numeric_helpers.h"

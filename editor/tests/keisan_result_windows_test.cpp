@@ -13,11 +13,11 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
-#include "calc/check_list_model.h"
-#include "calc/keisan_plan_jump.h"
-#include "calc/keisan_main.h"
-#include "calc/keisan_warning_list.h"
-#include "calc/keisan_warnings.h"
+#include "calc/check_list/check_list_model.h"
+#include "calc/views/keisan_plan_jump.h"
+#include "calc/results/keisan_main.h"
+#include "calc/views/keisan_warning_list.h"
+#include "calc/results/keisan_warnings.h"
 #include "calc/ui/check_list_window.h"
 #include "calc/ui/warning_list_window.h"
 #include "core/program_paths.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "calc/keisan_as_joints.h"
-#include "calc/keisan_colm_joints.h"
-#include "calc/keisan_driver.h"
-#include "calc/keisan_main.h"
+#include "calc/driver/keisan_driver.h"
+#include "calc/horizontal/keisan_as_joints.h"
+#include "calc/results/keisan_colm_joints.h"
+#include "calc/results/keisan_main.h"
 #include "core/keisan_labels.h"
 #include "core/master_catalogue.h"
 #include "core/nc_settings.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/keisan_colm_joints.h"
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_colm_joints.h"
+#include "calc/results/keisan_main.h"
 #include "core/keisan_labels.h"
 #include "core/master_catalogue.h"
 #include "joints/schemes/scheme457.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/keisan_colm_joints.h"
-#include "calc/keisan_main.h"
-#include "calc/keisan_nvalues.h"
+#include "calc/results/keisan_colm_joints.h"
+#include "calc/results/keisan_main.h"
+#include "calc/results/keisan_nvalues.h"
 #include "core/keisan_labels.h"
 #include "core/master_catalogue.h"
 #include "joints/hardware/placement_driver.h"

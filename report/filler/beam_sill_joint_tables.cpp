@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "core/keisan_env.h"
 #include "core/master_catalogue.h"
 #include "core/material_masters.h"

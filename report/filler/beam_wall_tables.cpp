@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "core/keisan_labels.h"
 #include "core/numeric_helpers.h"
 #include "core/point_helpers.h"

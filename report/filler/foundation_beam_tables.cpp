@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "calc/keisan_foundations.h"
-#include "calc/keisan_main.h"
-#include "calc/keisan_rebar.h"
+#include "calc/results/keisan_foundations.h"
+#include "calc/results/keisan_main.h"
+#include "calc/results/keisan_rebar.h"
 #include "core/numeric_helpers.h"
 #include "core/point_helpers.h"
 #include "core/project_settings.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/keisan_main.h"
-#include "calc/keisan_mat_foundation.h"
-#include "calc/keisan_rebar.h"
+#include "calc/results/keisan_main.h"
+#include "calc/results/keisan_mat_foundation.h"
+#include "calc/results/keisan_rebar.h"
 #include "core/numeric_helpers.h"
 #include "core/project_settings.h"
 #include "geometry/tolerance.h"

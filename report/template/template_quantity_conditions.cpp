@@ -1,7 +1,7 @@
 #include <cmath>
 #include <string>
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "core/keisan_env.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"

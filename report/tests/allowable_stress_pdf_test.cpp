@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/keisan_as_route.h"
-#include "calc/keisan_driver.h"
+#include "calc/horizontal/keisan_as_route.h"
+#include "calc/driver/keisan_driver.h"
 #include "core/keisan_env.h"
 #include "core/program_paths.h"
 #include "core/project_settings.h"

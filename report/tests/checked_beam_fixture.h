@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "calc/keisan_section_checks.h"
+#include "calc/results/keisan_section_checks.h"
 #include "model/access/element_address.h"
 #include "model/tables/element_bases.h"
 

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "calc/keisan_main.h"
-#include "calc/keisan_roof_faces.h"
-#include "calc/keisan_section_checks.h"
-#include "calc/keisan_walls.h"
+#include "calc/results/keisan_main.h"
+#include "calc/results/keisan_roof_faces.h"
+#include "calc/results/keisan_section_checks.h"
+#include "calc/results/keisan_walls.h"
 #include "core/keisan_env.h"
 #include "core/project_settings.h"
 #include "model/tables/building_model.h"

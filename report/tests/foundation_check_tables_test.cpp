@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "calc/keisan_colm_joints.h"
-#include "calc/keisan_column_legs.h"
-#include "calc/keisan_foundations.h"
-#include "calc/keisan_main.h"
-#include "calc/keisan_mat_foundation.h"
-#include "calc/keisan_rebar.h"
+#include "calc/results/keisan_colm_joints.h"
+#include "calc/results/keisan_column_legs.h"
+#include "calc/results/keisan_foundations.h"
+#include "calc/results/keisan_main.h"
+#include "calc/results/keisan_mat_foundation.h"
+#include "calc/results/keisan_rebar.h"
 #include "core/project_settings.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"

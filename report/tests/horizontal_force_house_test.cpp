@@ -6,8 +6,8 @@
 #include <tuple>
 #include <vector>
 
-#include "calc/keisan_as_route.h"
-#include "calc/keisan_driver.h"
+#include "calc/horizontal/keisan_as_route.h"
+#include "calc/driver/keisan_driver.h"
 #include "tests/support/houses/two_storey_box_house.h"
 #include "core/master_catalogue.h"
 #include "core/project_settings.h"

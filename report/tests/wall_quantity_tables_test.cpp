@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/keisan_driver.h"
+#include "calc/driver/keisan_driver.h"
 #include "tests/support/houses/one_storey_house.h"
 #include "core/project_settings.h"
 #include "model/tables/model_services.h"
