@@ -4,9 +4,9 @@
 #  - Qt headers and ui/ headers only in ui/ folders and in platform/ .cpp
 #    files; platform/ headers outside ui/ stay free of Qt;
 #  - app/ holds main() over the whole program and may include anything below it;
-#  - inside model/ and commands/ (the folders given floors below) every source
-#    sits in a sub-folder, and a sub-folder includes only itself and the
-#    sub-folders below it.
+#  - inside model/, commands/ and calc/ (the folders given floors below)
+#    every source sits in a sub-folder, and a sub-folder includes only itself
+#    and the sub-folders below it.
 # It also counts the lines that compare a Kind with a bare number
 # ("Kind == 3", "r.Kind != 17") in the production sources: kinds are compared
 # by their names (kKind..., kWall..., kKako...), and the count may only fall.
@@ -51,6 +51,12 @@ set(floors_model tables services access outlines picking edits generation number
 # commands and the installers of the handler table over them.
 set(floors_commands support hardware lines "columns|walls|beams|floors|joints|drawings|calculation" edits selection
     install ui)
+# calc/: the result records under the helpers every phase shares, the input
+# extraction, the wall-quantity route and the driver's phase table; the
+# routes and checks that the driver runs over them, then the entry points
+# beside a run, the result views and the check list.
+set(floors_calc results common extraction wall_quantity driver horizontal "performance|members" foundations entries
+    views check_list ui)
 
 # The most lines with a bare Kind comparison the production sources may hold.
 set(bare_kind_limit 234)
