@@ -49,7 +49,7 @@ set(floors_model tables services access outlines picking edits generation number
 # commands/: what the handlers share, the hardware dialog and the line input
 # under the element families; the edits of entered elements, the selection
 # commands and the installers of the handler table over them.
-set(floors_commands support hardware lines "columns|walls|beams|floors|joints|drawings|calculation" edits selection
+set(floors_commands support hardware lines "columns|walls|beams|areas|joints|drawings|calculation" edits selection
     install ui)
 # calc/: the result records under the helpers every phase shares, the input
 # extraction, the wall-quantity route and the driver's phase table; the

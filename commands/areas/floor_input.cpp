@@ -1,6 +1,6 @@
 // Floor panels over rectangles and rectangular floor openings.
 
-#include "commands/floors/floor_input.h"
+#include "commands/areas/floor_input.h"
 
 #include <cmath>
 #include <vector>

@@ -1,7 +1,7 @@
 // The polygon regions of a storey. The vertices belong to the shared
 // polygon input; these handlers say what a finished ring becomes.
 
-#include "commands/floors/region_input.h"
+#include "commands/areas/region_input.h"
 
 #include <algorithm>
 #include <cmath>

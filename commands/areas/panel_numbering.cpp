@@ -1,4 +1,4 @@
-#include "commands/floors/panel_numbering.h"
+#include "commands/areas/panel_numbering.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "commands/floors/ceiling_underlay_commands.h"
+#include "commands/areas/ceiling_underlay_commands.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // Joists over an area, the joist bundle and the direction swap of a room's
 // joist area.
 
-#include "commands/floors/joist_input.h"
+#include "commands/areas/joist_input.h"
 
 #include <algorithm>
 #include <cmath>
