@@ -178,9 +178,9 @@ TEST_F(MemberCheckTables, EachReportFiltersByItsOwnMemberKinds) {
 TEST_F(MemberCheckTables, OneCaseOfTheDiagramMemberWithItsLossRatios) {
     const TStatement_Work_Kajyuu& r = Fill(1, 137, 0, 2);
     ASSERT_EQ(fWork.Kajyuu.Count(), 1);
-    EXPECT_EQ(r.Text(1), "0.85,0.80,0.75");
-    EXPECT_EQ(r.Text(2), "0.70,0.70,0.70");
-    EXPECT_EQ(r.Text(3), "1.00,1.00,1.00");
+    EXPECT_EQ(r.Text(1), "12.34,17.34,22.34");
+    EXPECT_EQ(r.Text(2), "10.00,10.00,10.00");
+    EXPECT_EQ(r.Text(3), "5.00,5.00,5.00");
     // Long-term snow: section 2 governs Q, M and δ; ratios as stored.
     EXPECT_DOUBLE_EQ(r.Value(1), 5600);
     EXPECT_DOUBLE_EQ(r.Value(4), 0.33);
@@ -204,7 +204,7 @@ TEST_F(MemberCheckTables, OneCaseOfTheDiagramMemberWithItsLossRatios) {
     const TStatement_Work_Kajyuu& r0 = Fill(2, 137, 0, 0);
     EXPECT_DOUBLE_EQ(r0.Value(8), 4.55);
     EXPECT_DOUBLE_EQ(r0.Value(1), 4100);
-    EXPECT_EQ(r0.Text(1), "0.9,0.8,0.8");
+    EXPECT_EQ(r0.Text(1), "12.3,17.3,22.3");
 }
 
 TEST_F(MemberCheckTables, PropertiesOfTheDiagramMember) {
@@ -423,7 +423,10 @@ TEST_F(SectionLoadTables, LinkedEntriesSumAndSupportsShareTheirLoads) {
     }
     EXPECT_DOUBLE_EQ(fWork.Kajyuu.GetItem(1)->Value(1), 10);
     EXPECT_DOUBLE_EQ(fWork.Kajyuu.GetItem(2)->Value(1), 10);
-    EXPECT_EQ(fWork.Kajyuu.GetItem(1)->Flag(12), 1);  // no tributary area
+    // The area column shows the linked entries' area and stays blank for
+    // the point loads without one.
+    EXPECT_EQ(r0.Flag(12), 1);
+    EXPECT_EQ(fWork.Kajyuu.GetItem(1)->Flag(12), 0);
 
     // Local wind: the label's part in square brackets, six values, and the
     // supports' dead and wind loads.
