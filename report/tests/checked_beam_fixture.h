@@ -67,7 +67,9 @@ inline std::unique_ptr<TDSantei> MakeCheckedBeam(int32_t Address) {
 // column (Columns[0]) holds the section's start, taking 1500 N and 500 N,
 // two (Columns[1], Columns[2]) its end, sharing 2400 N and 800 N. The
 // case loads of the long term (stress, deflection): 1300 + 300 and
-// 1100 + 200 N for the pair, 400 N for the point load.
+// 1100 + 200 N for the pair, 400 N for the point load. Local wind: the
+// pair projects 0.75 + 0.25 m², 0.5 m² of it at the eaves, with -300 - 100
+// N; the supports take -900 N and -1300 N.
 inline void AddCheckedBeamLoads(TDSantei& D, int32_t Source, const int32_t (&Columns)[3]) {
     // Supports 0 (the beam's start, holding nothing), 1 and 2.
     const std::vector<std::vector<int32_t>> held = {{}, {Columns[0]}, {Columns[1], Columns[2]}};
@@ -83,17 +85,19 @@ inline void AddCheckedBeamLoads(TDSantei& D, int32_t Source, const int32_t (&Col
     TDSanteiSection& s = *D.Sections.GetItem(1);
     s.SetDeadLoadAtSupport(0, 1500), s.SetLiveLoadAtSupport(0, 500);
     s.SetDeadLoadAtSupport(1, 2400), s.SetLiveLoadAtSupport(1, 800);
+    s.SetWindLoadAtSupport(0, -900), s.SetWindLoadAtSupport(1, -1300);
     struct TLoad {
         int32_t Source, Link;
         uint8_t Type;
-        double Area, Pos, G, P, Stress, Deflection;
+        double Area, Pos, G, P, Stress, Deflection, Projecting, Eaves, W;
     };
-    for (const TLoad& l : {TLoad{Source, 0, 2, 1.25, 0, 1000, 600, 1300, 1100},
-                           TLoad{Source, 0, 2, 0.25, 0, 250, 150, 300, 200},
-                           TLoad{Columns[0], -1, 1, 0, 455, 400, 0, 400, 400}}) {
+    for (const TLoad& l : {TLoad{Source, 0, 2, 1.25, 0, 1000, 600, 1300, 1100, 0.75, 0.5, -300},
+                           TLoad{Source, 0, 2, 0.25, 0, 250, 150, 300, 200, 0.25, 0, -100},
+                           TLoad{Columns[0], -1, 1, 0, 455, 400, 0, 400, 400, 0, 0, 0}}) {
         auto e = std::make_unique<TDSanteiLoadInfo>();
         e->SourceId = l.Source, e->Number = l.Link, e->LoadType = l.Type;
         e->TribArea = l.Area, e->PosMinus = l.Pos, e->DeadLoadG = l.G, e->BeamLiveLoadP = l.P;
+        e->TribAreaProjecting = l.Projecting, e->TribAreaEaves = l.Eaves, e->LocalWindLoadW = l.W;
         e->SetCaseLoad(0, l.Stress), e->SetCaseLoad2(0, l.Deflection);
         s.Loads.Add(std::move(e));
     }

@@ -16,13 +16,10 @@
 #include "model/tables/element_records.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/roof_records.h"
-#include "platform/files.h"
 #include "report/filler/table_filler.h"
 #include "report/filler/table_handlers.h"
-#include "report/report_window_state.h"
-#include "report/template/template_run.h"
 #include "report/tests/chapter_quantities_fixture.h"
-#include "report/tests/report_test_folder.h"
+#include "report/tests/shipped_table_layout.h"
 #include "report/tables/report_work.h"
 #include "report/tests/report_axes_fixture.h"
 #include "tests/support/scoped_global.h"
@@ -314,26 +311,10 @@ TEST(RafterTables, ShippedSetLaysOutTheRafterChecksOfARoofFace) {
     f->PurlinJointPullOut = 300, f->PurlinJointTa = 800;
     main.RoofFaces.Add(std::move(f));
 
-    TReportTestFolder folder;
-    TReportWindowState window;
-    window.ProjectSettings = std::make_unique<TDataWorkFile>();
-    window.Settings = std::make_unique<TKeisanEnv>();
-    window.Settings->LoadFromIni("", "", "");  // the default unit settings
-    window.Settings->KyoSta_Ouryoku[8] = true;  // 垂木
-    TStatement_Kijun_Paper& p = window.Kijun.Paper;
-    p.PrintLeft = 15, p.PrintBottom = 15, p.PrintRight = 195, p.PrintTop = 282;
-    p.ReportKind = 2;
-    p.ReportFolder = folder.File("report");
-    p.TemplateFolder = NUPERAKU_SOURCE_DIR "/data/program/KouzouKeisan/Kyoyou_Statement/構造計算書（基準）";
-    ForceDirectories(p.ReportFolder);
-    for (int i = 0; i < 10; ++i) window.Kijun.Fonts.Add("ＭＳ 明朝", 0, 2.8, 1, 0, 0, 0, 0);  // as the set's cells
-    TemplateRunState run(window);
-    BeginTemplatePage(run, 11);  // the member-check chapter
-    LayoutTemplateLine(run, "D,垂木根太_曲げたわみ.ini,0,0,-1,-1,13");
-    LayoutTemplateLine(run, "D,垂木_局部荷重部材.ini,0,0");
-    LayoutTemplateLine(run, "D,垂木_局部荷重.ini,0,0");
-    std::vector<std::string> texts;
-    for (int i = 0; i < window.Page.Texts.Count(); ++i) texts.push_back(window.Page.Texts.GetItem(i)->Text);
+    TShippedTableLayout layout;
+    layout.Window.Settings->KyoSta_Ouryoku[8] = true;  // 垂木
+    const std::vector<std::string> texts = layout.Texts(
+        {"D,垂木根太_曲げたわみ.ini,0,0,-1,-1,13", "D,垂木_局部荷重部材.ini,0,0", "D,垂木_局部荷重.ini,0,0"});
     const auto has = [&](const std::string& T) { return std::find(texts.begin(), texts.end(), T) != texts.end(); };
     // The rafter: its section, strength, span, pitch and Fsys; per case the
     // loads, M (96000 N･㎜ = 96 N･m) with δ, σb with the limit, and the
@@ -349,11 +330,7 @@ TEST(RafterTables, ShippedSetLaysOutTheRafterChecksOfARoofFace) {
     for (const char* t : {"-2.20000", "-1.10000", "(900N/m$^2$)", "(45×60㎜)", "0.455", "4.0／10.0", "0.600",
                           "0.910", "120.00", "-850.00", "51.00", "2.270／18.800", "-／-", "SF", "PK", "1100.00",
                           "460.00", "800.00", "300.00"})
-        EXPECT_TRUE(has(t)) << t << "\n" << [&] {
-            std::string all;
-            for (const std::string& x : texts) all += x + " | ";
-            return all;
-        }();
+        EXPECT_TRUE(has(t)) << t << "\n" << TShippedTableLayout::Joined(texts);
     for (const std::string& t : texts) EXPECT_EQ(t.find('%'), std::string::npos) << t;
     main.Clear();
     RemoveAllChapterQuantities();

@@ -408,6 +408,18 @@ TEST_F(TBuildFixture, LoadTableRowsShowTheSidesTheirLoadsHave) {
     EXPECT_EQ(Row(g, 2), "s||");
     EXPECT_EQ(Row(g, 3), "||");
     EXPECT_EQ(Row(g, 4), "||");
+
+    // The rafter joints (one template row, three rows a rafter at least):
+    // a rafter of two joints keeps its third row blank.
+    TTestHandler joints(1, 148, AddSideRows);
+    gSideRows = {{true, 2, true, true}, {false, 2, true, true}, {true, 3, true, true}, {false, 3, true, true},
+                 {false, 3, true, true}};
+    const auto one = Definition({"[基本設定]", "種類=148", "ColCount=2", "RowCount=2", "FixedRows=1",
+                                 "[線設定]", "中線=実線,1,0", "[Cell設定]", "1_T='H'", "2_T='k','v'"});
+    ASSERT_TRUE(BuildReportTable(Work, Request(*one, 1)));
+    ASSERT_EQ(g.RowCount(), 1 + 6);
+    const char* rafters[] = {"k|v", "|v", "|", "k|v", "|v", "|v"};
+    for (int r = 0; r < 6; ++r) EXPECT_EQ(Row(g, r + 1), rafters[r]) << r;
 }
 
 // Outside heavy snow a record of kind 134 is its first two load cases
