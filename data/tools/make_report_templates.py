@@ -339,11 +339,13 @@ def vertical_load_checks(chapter):
     def rafters(s, g):
         return ["IF,5,$多雪地域$", "D,垂木根太_曲げたわみ多雪.ini,0,%d,-1,-1,%d" % (s, g),
                 "ELSE,5", "D,垂木根太_曲げたわみ.ini,0,%d,-1,-1,%d" % (s, g), "ENDIF,5"]
-    checks = gated("$垂木・根太確認＿この情報を使用$", [
+    # The report lists them only where its rafter or joist switch is on.
+    checks = gated("$垂木・根太確認＿この情報を使用＿応力図$", [
         "S,3",
         heading(3, "垂木・根太の曲げとたわみに対する検定", "%d-12" % chapter),
         line("荷重状態ごとに分布荷重w、曲げモーメントM、曲げ応力度σb、たわみδとその制限値を示します。"),
-    ] + storey_tables(RAFTERS_AND_JOISTS, rafters, lambda s, w: "$%s階＿%s確認＿この情報を使用$" % (s, w)), "2")
+    ] + storey_tables(RAFTERS_AND_JOISTS, rafters, lambda s, w: "$%s階＿%s確認＿この情報を使用＿応力図$" % (s, w)),
+        "2")
     return loads + checks
 
 
