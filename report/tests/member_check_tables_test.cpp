@@ -279,7 +279,13 @@ TEST(LocalWindJointTables, OneRowPerRafterSupportAndStrutEndNames) {
     TReportAxes axes;
     TFakeJointNames names;
     axes.Model->JointNames = &names;
-    TKeisanMain main;
+    // The program's results, so that the shipped table below lays them out;
+    // emptied again however the test ends.
+    struct TEmptied {
+        ~TEmptied() { KeisanMain().Clear(); }
+    } emptied;
+    TKeisanMain& main = KeisanMain();
+    main.Clear();
     TRoofFaceRec face{};
     face.FaceNo = 1;
     const int32_t faceRecord = axes.Model->RoofFaces.Append(face);
@@ -331,6 +337,21 @@ TEST(LocalWindJointTables, OneRowPerRafterSupportAndStrutEndNames) {
     EXPECT_EQ(purlin.Int(6), 2);
     EXPECT_DOUBLE_EQ(work.Kajyuu.GetItem(2)->Value(4), 1520);
     EXPECT_EQ(work.Kajyuu.GetItem(2)->Int(4), 2);
+    {
+        // The shipped table: each joint on its own row, the uplift
+        // T = -180 + 1610 (1520) N against its Ta, every one holding.
+        InstallAllChapterQuantities();
+        TShippedTableLayout layout;
+        const std::vector<std::string> texts = layout.Texts({"D,垂木_接合部.ini,0,2,-1,-1,11"});
+        for (const char* v : {"2階", "軒桁", "母屋", "ST-12", "ST-9", "3430.00", "2940.00", "1430.00", "1340.00",
+                              "-180.00", "1610.00", "1520.00"})
+            EXPECT_NE(std::find(texts.begin(), texts.end(), v), texts.end())
+                << v << "\n" << TShippedTableLayout::Joined(texts);
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "OK"), 4);
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "軒桁"), 2);
+        for (const std::string& t : texts) EXPECT_EQ(t.find('%'), std::string::npos) << t;
+        RemoveAllChapterQuantities();
+    }
 
     // Strut ends: a joint shape by the project's names (its direction bit
     // cleared), one past the named codes empty, and a running-through end.
