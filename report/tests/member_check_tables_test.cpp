@@ -703,6 +703,16 @@ TEST_F(MemberCheckTables, ShippedSetLaysOutTheLocalWindTables) {
            {"2階", "1.500", "0.500", "1250.00", "-400.00", "1500.00", "-900.00", "1200.00", "-650.00"});
     expect(layout.Texts({"D,母屋_局部荷重伝達.ini,0,2,-1,-1,3"}),
            {"2階", "1.500", "0.500", "1250.00", "-400.00", "1500.00", "-900.00", "1200.00", "-650.00"});
+    // Three more columns under the beam's start: its first section now
+    // fills four rows with reactions alone, and the loads still find theirs.
+    TDSantei& checked = *main.SectionChecks.GetItem(0);
+    for (const int32_t c : columns) {
+        auto connect = std::make_unique<TDSanteiConnect>();
+        connect->TargetOfsIndex = c;
+        checked.Supports.GetItem(0)->ConnectIndexes.Add(checked.Connects.Add(std::move(connect)));
+    }
+    for (const char* file : {"D,垂木_局部荷重伝達.ini,0,2,-1,-1,3", "D,母屋_局部荷重伝達.ini,0,2,-1,-1,3"})
+        expect(layout.Texts({file}), {"1.500", "1250.00", "-400.00", "1500.00", "-900.00", "1200.00", "-650.00"});
     // The section: 105 × 240, A and Z; Q -2100 N and M -1.6e6 N･㎜ with
     // their stresses against fs and fb of the short term (0.8 + 1, 10 + 1).
     expect(layout.Texts({"D,垂木_局部荷重断面.ini,0,2,-1,-1,3"}),
