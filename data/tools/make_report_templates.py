@@ -1222,7 +1222,7 @@ def beam_end_joint_check(third):
     heads = [[""] * 10,
              ["部材", "位置", "Fs", "α", "Ao", "荷重", "Qa", "Q", "検定値", "判定"],
              ["符号", "仕口・金物", "(N/㎜2)", "W×H(㎜)", "Ae(㎜2)", "状態", "(N)", "(N)", "", ""]]
-    return (139, heads, end(True) + end(False), [0.8, 1.6, 1, 1.4, 1, 1.2, 1.1, 1.1, 0.9, 0.7])
+    return (139, heads, end(True) + end(False), [0.8, 2, 1, 1.4, 1, 1.2, 1.1, 1.1, 0.9, 0.7])
 
 
 def column_loads():
@@ -1278,11 +1278,12 @@ def column_buckling():
 
 def embedment_check(snow):
     # Kind 153: a member over its bearings, one row each (two in a
-    # heavy-snow region: long term, then long-term snow); the member, its
-    # position and fcv on the first bearing only.
+    # heavy-snow region: long term, then long-term snow); the member kind,
+    # its line (and span, where a bearing has two rows) and fcv on the first
+    # bearing only. A cell holds one row tag: two would not expand.
     g = "めり込みに対する検定_"
     def bearing(first, n, label):
-        return [t(V + "名称5") + "　" + t(V + "名称6") if first and n == 1 else "",
+        return [t(V + "名称5") if first and n == 1 else "",
                 (t(V + "位置7") if n == 1 else t(V + "位置8")) if first else "",
                 t(V + "名称3") if n == 1 else "", q(g + "Ae") if n == 1 else "", label,
                 q(g + "fcv%d" % n) if first else "", q(g + "N%d" % n), q(g + "σcv%d" % n), q(g + "検定値%d" % n),
@@ -1292,11 +1293,10 @@ def embedment_check(snow):
                 bearing(False, 2, "積雪時長期")]
     else:
         rows = [bearing(True, 1, "長期"), bearing(False, 1, "長期")]
-        rows[0][1] = t(V + "位置7") + t(V + "位置8")
     heads = [[""] * 10,
              ["部材", "位置", "支持部材", "Ae", "荷重", "fcv", "N", "σcv", "検定値", "判定"],
              ["符号", "", "", "(㎜2)", "状態", "(N/㎜2)", "(N)", "(N/㎜2)", "", ""]]
-    return (153, heads, rows, [1, 1.8, 1.6, 1, 1.1, 1, 1, 1, 0.9, 0.7])
+    return (153, heads, rows, [1, 2, 2, 1, 1.1, 1, 1, 1, 0.9, 0.7])
 
 
 MEMBER_CHECK_TABLES = {

@@ -10,6 +10,8 @@
 
 #include "calc/keisan_as_route.h"
 #include "calc/keisan_driver.h"
+#include "calc/keisan_member_joints.h"
+#include "calc/keisan_section_checks.h"
 #include "core/keisan_env.h"
 #include "core/program_paths.h"
 #include "core/project_settings.h"
@@ -260,6 +262,128 @@ TEST_F(AllowableStressReportPdf, MemberCheckChapterPrintsTheBeamAndItsStressDiag
     const size_t cited = summary.find("P." + std::to_string(refs[10][0]));
     ASSERT_NE(cited, std::string::npos) << summary;
     EXPECT_NE(summary.substr(cited, 16).find(std::to_string(refs[10][1])), std::string::npos) << summary;
+}
+
+// The checked beam's two joints: a shape at its start, hardware taking an
+// upward shear at its end; and two bearings on supports.
+void AddBeamJointsAndBearings(TDSantei& Beam) {
+    Beam.BaseFs = 1.785;
+    Beam.EdgeMinus->SetJointAlpha(0.6), Beam.EdgeMinus->SetJointWidth(105), Beam.EdgeMinus->SetJointHeight(120);
+    Beam.EdgeMinus->SetJointAreaAo(12600), Beam.EdgeMinus->SetJointAreaAe(8820);
+    auto j = std::make_unique<TBeamJoint>();
+    j->OfsIndex = Beam.OfsIndex;
+    TBeamJointData& shape = *j->EndMinus;
+    shape.JointKind = 128 + 5;
+    shape.SetRequiredQN(0, 1500), shape.SetAllowableShearQa(0, 4000), shape.SetShearValue(0, 0.375);
+    shape.SetShearOk(0, 255);
+    shape.SetRequiredQN(3, 1900), shape.SetAllowableShearQa(3, 5200), shape.SetShearValue(3, 0.365);
+    shape.SetShearOk(3, 255);
+    TBeamJointData& metal = *j->EndPlus;
+    metal.JointKind = 1;
+    metal.MetalSymbol = "BP-2";
+    metal.SetRequiredQN(0, -1200), metal.SetAllowableReverseShearQa(0, 3000), metal.SetAllowableShearQa(0, 9000);
+    metal.SetShearValue(0, 0.4), metal.SetShearOk(0, 0);
+    metal.SetRequiredQN(3, -1500), metal.SetAllowableReverseShearQa(3, 3000), metal.SetShearValue(3, 0.5);
+    metal.SetShearOk(3, 255);
+    KeisanMain().BeamJoints.Add(std::move(j));
+
+    auto c = std::make_unique<TDSanteiConnect>();
+    c->TargetOfsIndex = cVirtualConnection;
+    Beam.Connects.Add(std::move(c));
+    const double areas[2] = {11025, 9450}, loads[2] = {5000, 4200}, stresses[2] = {0.45, 0.44},
+                 ratios[2] = {0.193, 0.189};
+    for (int k = 0; k < 2; ++k) {
+        auto e = std::make_unique<TDSanteiInto>();
+        e->TargetIndex = 0, e->ContactArea = areas[k];
+        e->SetLoad(0, loads[k]), e->SetBearingStress(0, stresses[k]), e->SetJudgeValue(0, ratios[k]);
+        e->SetJudgeOk(0, 255);
+        Beam.Bearings.Add(std::move(e));
+    }
+    Beam.SetAllowableBearingFm(0, 2.35);
+}
+
+// A checked column with one buckling entry and wind in X.
+std::unique_ptr<TDSantei> MakeCheckedColumn(int32_t Address) {
+    auto d = std::make_unique<TDSantei>();
+    d->OfsIndex = Address;
+    d->RadiusIx = 34.6, d->RadiusIy = 30.3, d->BaseFbx = 28.2, d->BaseFby = 26.4;
+    auto s = std::make_unique<TDSanteiSection>();
+    auto z = std::make_unique<TDSanteiZakutu>();
+    z->BucklingLength = 2640, z->LambdaX = 76.3, z->LambdaY = 87.1, z->BaseFkx = 9.1, z->BaseFky = 8.2;
+    z->DeadLoadG = 8000, z->BeamLiveLoadP = 3000, z->SnowLoadS = 1200;
+    TDSanteiZakutuData& x = *z->DataX;
+    x.HasWindPressure = 1;
+    x.HeightZ = 3.2, x.SetKz(0.92), x.SetWindLoadWindward(520.5), x.WindMomentWindward = 420000;
+    x.SetAxialForce(0, 9000), x.SetAxialForce(3, 10500), x.SetAxialForce(5, 7300);
+    x.SetBucklingStress(0, 0.826), x.SetBucklingStress(3, 0.964);
+    TDSanteiZakutuWindData& w = *x.WindX;
+    w.SetBucklingStressRatio(0, 0.305), w.SetBucklingStressRatio(3, 0.178);
+    w.SetJudgeValue(0, 0.305), w.SetJudgeValue(3, 0.178), w.SetJudgeValue(5, 0.402);
+    w.SetJudgeOk(0, 255), w.SetJudgeOk(3, 255), w.SetJudgeOk(5, 255);
+    w.SetBendStress(1.9), w.SetBendingStressRatio(5, 0.22);
+    s->Bucklings.Add(std::move(z));
+    d->Sections.Add(std::move(s));
+    return d;
+}
+
+size_t Count(const std::string& Text, const std::string& What) {
+    size_t n = 0;
+    for (size_t at = Text.find(What); at != std::string::npos; at = Text.find(What, at + 1)) ++n;
+    return n;
+}
+
+TEST_F(AllowableStressReportPdf, MemberCheckChapterPrintsTheBeamJointsColumnsAndBearings) {
+    TTwoStoreyBoxHouse h;
+    ASSERT_TRUE(RunStructuralCalculation(&KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
+    const int32_t beam = FirstBeam(h.Members);
+    int32_t column = 0;
+    for (int32_t a : h.Members)
+        if (!column && OfsBaseOf(a) == kBaseColumn) column = a;
+    ASSERT_NE(beam, 0);
+    ASSERT_NE(column, 0);
+    KeisanMain().SectionChecks.Add(MakeCheckedBeam(beam));
+    AddBeamJointsAndBearings(*KeisanMain().SectionChecks.GetItem(0));
+    KeisanMain().SectionChecks.Add(MakeCheckedColumn(column));
+    auto w = ShowReportWindow(1);
+    const int pages = w->State().Kijun.Paper.PageCount;
+    const std::string pdf = fFolder.Path() + "/report.pdf";
+    ASSERT_TRUE(WritesEveryPage(*w, pdf));
+    if (const char* keep = std::getenv("NUPERAKU_MEMBER_PDF")) CopyFile(pdf, keep, false);
+
+    // The joints: one record of two ends. Fs 1.785 once for both; the
+    // shape's α, W×H, Ao and Ae; per case Qa, Q, Q／Qa and the verdict; the
+    // hardware end carries its upward shear against the reverse capacity.
+    const int joints = PageHolding(pdf, pages, "横架材端部接合部の検定");
+    ASSERT_GT(joints, 0);
+    std::string page = PdfText(pdf, joints);
+    for (const char* s : {"2階梁", "仕口・金物", "BP-2", "0.60000", "105.0×120.0", "12600", "8820", "4000.00", "1500.00",
+                          "0.375", "5200.00", "1900.00", "0.365", "-3000.00", "-1200.00", "0.400", "NG", "-1500.00", "0.500"})
+        EXPECT_NE(page.find(PathToUtf8(s)), std::string::npos) << s << "\n" << page;
+    EXPECT_EQ(Count(page, "1.785"), 1u) << page;
+    EXPECT_LT(page.find("4000.00"), page.find("-3000.00")) << page;
+    // Outside a heavy-snow region no third case.
+    EXPECT_EQ(page.find(PathToUtf8("積雪時長期")), std::string::npos) << page;
+
+    // The column: loads, the wind on it in X and its buckling check.
+    const int columns = PageHolding(pdf, pages, "柱の座屈と面外風圧に対する検定");
+    ASSERT_GT(columns, 0);
+    page = PdfText(pdf, columns) + PdfText(pdf, columns + 1);
+    for (const char* s : {"8000.00", "3000.00", "1200.00", "X方向", "3.2", "0.92", "520.50", "420.00", "2640.00",
+                          "30.30", "87.10", "8.200", "26.400", "9000.00", "0.826", "0.305", "10500.00", "0.964",
+                          "0.178", "7300.00", "1.900", "0.220", "0.402", "風圧力時"})
+        EXPECT_NE(page.find(PathToUtf8(s)), std::string::npos) << s << "\n" << page;
+    // The Y direction has no wind: its check shows the two standing cases.
+    EXPECT_NE(page.find(PathToUtf8("Y方向")), std::string::npos) << page;
+
+    // The bearings: the beam's fcv once, each support's N, Ae, σcv and ratio.
+    const int bearings = PageHolding(pdf, pages, "めり込みに対する検定");
+    ASSERT_GT(bearings, 0);
+    page = PdfText(pdf, bearings) + PdfText(pdf, bearings + 1);
+    for (const char* s : {"2階", "梁", "Y1通り", "11025", "5000.00", "0.450", "0.193", "9450", "4200.00", "0.440", "0.189"})
+        EXPECT_NE(page.find(PathToUtf8(s)), std::string::npos) << s << "\n" << page;
+    EXPECT_EQ(Count(page, "2.350"), 1u) << page;
+    EXPECT_LT(page.find("5000.00"), page.find("4200.00")) << page;
+    EXPECT_EQ(AllPdfText(pdf).find("_"), std::string::npos);
 }
 
 }  // namespace
