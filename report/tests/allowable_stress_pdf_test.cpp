@@ -386,4 +386,56 @@ TEST_F(AllowableStressReportPdf, MemberCheckChapterPrintsTheBeamJointsColumnsAnd
     EXPECT_EQ(AllPdfText(pdf).find("_"), std::string::npos);
 }
 
+// In a heavy-snow region the joints and the bearings add the long-term
+// snow case as a third row of each end and a second row of each bearing.
+TEST_F(AllowableStressReportPdf, MemberCheckChapterAddsTheSnowCaseInAHeavySnowRegion) {
+    TTwoStoreyBoxHouse h;
+    ASSERT_TRUE(RunStructuralCalculation(&KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
+    KeisanMain().SectionChecks.Add(MakeCheckedBeam(FirstBeam(h.Members)));
+    TDSantei& beam = *KeisanMain().SectionChecks.GetItem(0);
+    AddBeamJointsAndBearings(beam);
+    TBeamJointData& shape = *KeisanMain().BeamJoints.GetItem(0)->EndMinus;
+    shape.SetRequiredQN(2, 1700), shape.SetAllowableShearQa(2, 3600), shape.SetShearValue(2, 0.472);
+    shape.SetShearOk(2, 255);
+    beam.SetAllowableBearingFm(2, 2.86);
+    for (int k = 0; k < 2; ++k) {
+        TDSanteiInto& e = *beam.Bearings.GetItem(k);
+        e.SetLoad(2, 7000 - 1000 * k), e.SetBearingStress(2, 0.63), e.SetJudgeValue(2, 0.22 + 0.01 * k);
+        e.SetJudgeOk(2, k ? 0 : 255);
+    }
+    TDataWorkFile project;
+    project.Read(gDataDir);
+    project.Kouzou.HeavySnow = true;
+    project.Write(gDataDir);
+    auto w = ShowReportWindow(1);
+    const int pages = w->State().Kijun.Paper.PageCount;
+    const std::string pdf = fFolder.Path() + "/report.pdf";
+    ASSERT_TRUE(WritesEveryPage(*w, pdf));
+
+    const int joints = PageHolding(pdf, pages, "横架材端部接合部の検定");
+    ASSERT_GT(joints, 0);
+    std::string page = PdfText(pdf, joints);
+    // The shape end's third case: Qa 3600 N and Q／Qa 0.472, after the
+    // short-term snow case.
+    for (const char* s : {"積雪時長期", "3600.00", "0.472"})
+        EXPECT_NE(page.find(PathToUtf8(s)), std::string::npos) << s << "\n" << page;
+    EXPECT_LT(page.find("5200.00"), page.find("3600.00")) << page;
+    EXPECT_EQ(Count(page, "1.785"), 1u) << page;
+
+    const int bearings = PageHolding(pdf, pages, "めり込みに対する検定");
+    ASSERT_GT(bearings, 0);
+    page = PdfText(pdf, bearings) + PdfText(pdf, bearings + 1);
+    // Each bearing's long-term row, then its snow row: N 7000 and 6000 N,
+    // σcv 0.630, ratios 0.220 and 0.230 (the second one failing); fcv of
+    // both cases once for the member.
+    for (const char* s : {"積雪時長期", "7000.00", "6000.00", "0.630", "0.220", "0.230", "NG"})
+        EXPECT_NE(page.find(PathToUtf8(s)), std::string::npos) << s << "\n" << page;
+    EXPECT_EQ(Count(page, "2.350"), 1u) << page;
+    EXPECT_EQ(Count(page, "2.860"), 1u) << page;
+    EXPECT_LT(page.find("5000.00"), page.find("7000.00")) << page;
+    EXPECT_LT(page.find("7000.00"), page.find("4200.00")) << page;
+    EXPECT_LT(page.find("4200.00"), page.find("6000.00")) << page;
+    if (const char* keep = std::getenv("NUPERAKU_SNOW_PDF")) CopyFile(pdf, keep, false);
+}
+
 }  // namespace
