@@ -12,6 +12,7 @@
 #include "calc/keisan_driver.h"
 #include "calc/keisan_member_joints.h"
 #include "calc/keisan_section_checks.h"
+#include "calc/keisan_walls.h"
 #include "core/keisan_env.h"
 #include "core/program_paths.h"
 #include "core/project_settings.h"
@@ -387,8 +388,10 @@ TEST_F(AllowableStressReportPdf, MemberCheckChapterPrintsTheBeamJointsColumnsAnd
 }
 
 // In a heavy-snow region the joints and the bearings add the long-term
-// snow case as a third row of each end and a second row of each bearing.
-TEST_F(AllowableStressReportPdf, MemberCheckChapterAddsTheSnowCaseInAHeavySnowRegion) {
+// snow case as a third row of each end and a second row of each bearing;
+// with the wall buckling check asked for, the columns show the axial force
+// of the walls beside them at their capacity and their seismic case.
+TEST_F(AllowableStressReportPdf, MemberCheckChapterAddsTheSnowAndWallCasesWhereAskedFor) {
     TTwoStoreyBoxHouse h;
     ASSERT_TRUE(RunStructuralCalculation(&KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
     KeisanMain().SectionChecks.Add(MakeCheckedBeam(FirstBeam(h.Members)));
@@ -403,10 +406,27 @@ TEST_F(AllowableStressReportPdf, MemberCheckChapterAddsTheSnowCaseInAHeavySnowRe
         e.SetLoad(2, 7000 - 1000 * k), e.SetBearingStress(2, 0.63), e.SetJudgeValue(2, 0.22 + 0.01 * k);
         e.SetJudgeOk(2, k ? 0 : 255);
     }
+    int32_t column = 0;
+    for (int32_t a : h.Members)
+        if (!column && OfsBaseOf(a) == kBaseColumn) column = a;
+    ASSERT_GT(KeisanMain().Walls.Count(), 0);
+    const TKeisanWall& wall = *KeisanMain().Walls.GetItem(0);
+    auto checkedColumn = MakeCheckedColumn(column);
+    TDSanteiZakutuData& x = *checkedColumn->Sections.GetItem(0)->Bucklings.GetItem(0)->DataX;
+    x.WallMinus = wall.WallIndex, x.WallPlus = -5;  // no wall on the + side
+    x.WallMinusQaPlus = 5100, x.WallMinusQaMinus = 5200, x.WallPlusQaPlus = 6100;
+    x.SetStoreyN6(0, 3500), x.SetStoreyN6(1, 3600), x.SetUpperStoreyN6(0, 1100), x.SetN6(0, 4600);
+    x.SetAxialForce(2, 9800), x.SetAxialForce(4, 12500), x.SetBucklingStress(4, 1.136);
+    x.WindX->SetJudgeValue(4, 0.611), x.WindX->SetJudgeOk(4, 255);
+    KeisanMain().SectionChecks.Add(std::move(checkedColumn));
     TDataWorkFile project;
     project.Read(gDataDir);
     project.Kouzou.HeavySnow = true;
     project.Write(gDataDir);
+    TKeisanEnv settings;
+    settings.LoadFromIni(gMastDir, gDataDir, gEstablishmentDir);
+    settings.ForceKyoZakutu = true;
+    settings.SaveToIni(gDataDir);
     auto w = ShowReportWindow(1);
     const int pages = w->State().Kijun.Paper.PageCount;
     const std::string pdf = fFolder.Path() + "/report.pdf";
@@ -421,6 +441,20 @@ TEST_F(AllowableStressReportPdf, MemberCheckChapterAddsTheSnowCaseInAHeavySnowRe
         EXPECT_NE(page.find(PathToUtf8(s)), std::string::npos) << s << "\n" << page;
     EXPECT_LT(page.find("5200.00"), page.find("3600.00")) << page;
     EXPECT_EQ(Count(page, "1.785"), 1u) << page;
+
+    // The − side wall found (its length and both capacities), none on the
+    // + side; the storey's, the upper storey's and the summed N6; then the
+    // long-term snow and the seismic case of the buckling check.
+    const int walls = PageHolding(pdf, pages, "当該階N6(N)");
+    ASSERT_GT(walls, 0);
+    page = PdfText(pdf, walls) + PdfText(pdf, walls + 1);
+    char length[32];
+    std::snprintf(length, sizeof length, "%.1f", wall.Length);
+    for (const char* s : {"5100.00", "5200.00", "3500.00", "3600.00", "1100.00", "4600.00", "9800.00", "12500.00",
+                          "1.136", "0.611", "水平力時"})
+        EXPECT_NE(page.find(PathToUtf8(s)), std::string::npos) << s << "\n" << page;
+    EXPECT_NE(page.find(length), std::string::npos) << length << "\n" << page;
+    EXPECT_EQ(page.find("6100.00"), std::string::npos) << page;
 
     const int bearings = PageHolding(pdf, pages, "めり込みに対する検定");
     ASSERT_GT(bearings, 0);
