@@ -676,8 +676,10 @@ void SubRecordLines(TBuild& B, const TSubSpans& S, int Top, const std::vector<in
 // with the values a record shows once) and the later ones the second; the
 // rows a minimum row count adds after them get none (-1). Any other
 // template's data rows follow in turn.
+constexpr int32_t cBeamEndJointTable = 139, cBearingTable = 153, cSillBearingTable = 172;
+
 int GroupTemplateRow(const TBuild& B, const TTemplateRows& T, const std::vector<int>& Subs, int K) {
-    const bool blocks = B.Kind == 139 || B.Kind == 153 || B.Kind == 172;
+    const bool blocks = B.Kind == cBeamEndJointTable || B.Kind == cBearingTable || B.Kind == cSillBearingTable;
     const int size = Subs.empty() ? 0 : Subs.front();
     if (!blocks || size <= 0 || static_cast<int>(T.Text.size()) < 2 * size) return K;
     int top = 0;
