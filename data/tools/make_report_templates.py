@@ -1212,12 +1212,14 @@ def beam_end_joint_check(third):
     case = lambda n, label, lead: lead + [label, q(g + "Qa%d" % n), q(g + "Q%d" % n), q(g + "検定値%d" % n),
                                           t(V + "判定%d" % n)]
     blank = lambda lead: lead + ["", "", "", "", ""]
+    # The member and Fs stand for the whole joint: dittos below them let a
+    # page that starts inside the joint repeat them.
     def end(first):
         return [
-            case(1, "長期", [t(V + "名称9") if first else "", t(V + "位置1"), q(g + "Fs") if first else "", q(g + "α"),
+            case(1, "長期", [t(V + "名称9") if first else D, t(V + "位置1"), q(g + "Fs") if first else D, q(g + "α"),
                             q(g + "Ao")]),
-            case(2, "積雪時短期", ["", t(V + "位置2"), "", q(g + "W，H"), q(g + "Ae")]),
-            case(3, third, ["", t(V + "名称2"), "", "", ""]) if third else blank(["", t(V + "名称2"), "", "", ""]),
+            case(2, "積雪時短期", [D, t(V + "位置2"), D, q(g + "W，H"), q(g + "Ae")]),
+            case(3, third, [D, t(V + "名称2"), D, "", ""]) if third else blank([D, t(V + "名称2"), D, "", ""]),
         ]
     heads = [[""] * 10,
              ["部材", "位置", "Fs", "α", "Ao", "荷重", "Qa", "Q", "検定値", "判定"],
@@ -1283,7 +1285,7 @@ def embedment_check(snow):
     # bearing only. A cell holds one row tag: two would not expand.
     g = "めり込みに対する検定_"
     def bearing(first, n, label):
-        return [t(V + "名称5") if first and n == 1 else "",
+        return [t(V + "名称5") if first and n == 1 else D,
                 (t(V + "位置7") if n == 1 else t(V + "位置8")) if first else "",
                 t(V + "名称3") if n == 1 else "", q(g + "Ae") if n == 1 else "", label,
                 q(g + "fcv%d" % n) if first else "", q(g + "N%d" % n), q(g + "σcv%d" % n), q(g + "検定値%d" % n),

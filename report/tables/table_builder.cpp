@@ -715,7 +715,10 @@ void GroupRecords(TBuild& B, const TGroupSpans& S) {
             }
             PutTemplateRow(B, t, row, j);
             if (k > 0)
-                for (int c = 0; c < S.FirstSub; ++c) B.SetText(c, row, "");
+                for (int c = 0; c < S.FirstSub; ++c)
+                    // A ditto mark writes no key: it lets a page that starts
+                    // inside the record repeat the key at its top.
+                    if (B.D.TextGrid.Cells(c, row) != "〃1〃") B.SetText(c, row, "");
         }
         if (const TSubSpans* sub = SubSpansOf(B.Kind)) SubRecordLines(B, *sub, cursor, subs);
         cursor += groups[g].Rows;

@@ -379,12 +379,13 @@ TEST_F(TBuildFixture, TwoBlockTemplatesGiveTheFirstSubRecordItsOwnRows) {
         gJoints = 2;
         const auto def = Definition({"[基本設定]", "種類=139", "ColCount=4", "RowCount=7", "FixedRows=1",
                                      "[線設定]", "中線=実線,1,0", "[Cell設定]", "2_T='m','p1','fs','c1'",
-                                     "3_T='','p2','','c2'", "4_T='','n','','c3'", "5_T='','p1','','c1'",
+                                     "3_T='〃1〃','p2','','c2'", "4_T='','n','','c3'", "5_T='','p1','','c1'",
                                      "6_T='','p2','','c2'", "7_T='','n','','c3'"});
         ASSERT_TRUE(BuildReportTable(Work, Request(*def, 2)));
         const TStringGrid& g = Work.Diagram.TextGrid;
         ASSERT_EQ(g.RowCount(), 1 + 12);
-        const char* joint[] = {"m|p1|fs|c1", "|p2||c2", "|n||c3", "|p1||c1", "|p2||c2", "|n||c3"};
+        // The member's ditto mark stays in its key column.
+        const char* joint[] = {"m|p1|fs|c1", "〃1〃|p2||c2", "|n||c3", "|p1||c1", "|p2||c2", "|n||c3"};
         for (int r = 0; r < 12; ++r) EXPECT_EQ(Row(g, 1 + r), joint[r % 6]) << r;
         //   the ends of a joint apart over columns 1-2 and 3-10 (Fs in
         //   column 2 stands for both), the joints apart over the full width.
