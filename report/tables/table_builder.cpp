@@ -685,7 +685,13 @@ void SubRecordLines(TBuild& B, const TSubSpans& S, int Top, const std::vector<in
 // rows a group counts beyond its work rows stay blank. Every group has a
 // second row, whose key columns take those of template row 3 (the
 // section's stretch below its line), where the template has one.
-bool SidedKind(int32_t Kind) { return Kind == 133 || Kind == 146 || Kind == 148 || Kind == 149; }
+constexpr int32_t cVerticalLoadTable = 133, cRafterWindLoadTable = 146, cRafterJointTable = 148,
+                  cPurlinWindLoadTable = 149;
+
+bool SidedKind(int32_t Kind) {
+    return Kind == cVerticalLoadTable || Kind == cRafterWindLoadTable || Kind == cRafterJointTable ||
+           Kind == cPurlinWindLoadTable;
+}
 
 int SideTemplateRow(const TStatement_Work_Kajyuu& R, size_t TemplateRows) {
     const bool left = R.Flag(13) != 0, right = R.Flag(14) != 0;
