@@ -1306,28 +1306,27 @@ def vertical_loads():
     return sided(133, ("位置4", "位置5"), left, right, heads, [2.2, 2.2, 1.2, 1, 1, 1, 2, 1, 1, 1])
 
 
-def rafter_wind_loads():
-    # Kind 146: the areas S, S1 (eaves), S2 (the rest of the projection)
-    # and the loads G, W of each load; G, W at the supports.
-    g = "(局部荷重伝達)_"
-    left = [t(V + "名称7"), q(g + "S，S1，S2，S31"), q(g + "S，S1，S2，S32"), q(g + "S，S1，S2，S33"),
-            q(g + "G，W1"), q(g + "G，W2")]
+def wind_loads(kind, g, areas):
+    # The local wind loads of a member: the areas named by areas and the
+    # loads G, W of each load; G, W at the supports.
+    left = [t(V + "名称7")] + [q(g + item) for item, _ in areas] + [q(g + "G，W1"), q(g + "G，W2")]
     right = [t(V + "名称8"), q(g + "G，W3"), q(g + "G，W4")]
-    heads = [[""] * 10,
-             ["位置", "荷重元", "S", "S1", "S2", "G", "W", "支点", "G", "W"],
-             ["区間", "", "(㎡)", "(㎡)", "(㎡)", "(N)", "(N)", "", "(N)", "(N)"]]
-    return sided(146, ("位置7", "位置8"), left, right, heads, [2.2, 2.2, 1, 1, 1, 1, 1, 2, 1, 1])
+    n = 1 + len(left) + len(right)
+    heads = [[""] * n,
+             ["位置", "荷重元"] + [name for _, name in areas] + ["G", "W", "支点", "G", "W"],
+             ["区間", ""] + ["(㎡)"] * len(areas) + ["(N)", "(N)", "", "(N)", "(N)"]]
+    return sided(kind, ("位置7", "位置8"), left, right, heads, [2.2, 2.2] + [1] * (len(areas) + 2) + [2, 1, 1])
+
+
+def rafter_wind_loads():
+    # Kind 146: S, S1 (eaves) and S2 (the rest of the projection).
+    return wind_loads(146, "(局部荷重伝達)_",
+                      [("S，S1，S2，S31", "S"), ("S，S1，S2，S32", "S1"), ("S，S1，S2，S33", "S2")])
 
 
 def purlin_wind_loads():
-    # Kind 149: the areas S, S1 and the loads G, W; G, W at the supports.
-    g = "(母屋の局部荷重伝達)_"
-    left = [t(V + "名称7"), q(g + "S，S11"), q(g + "S，S12"), q(g + "G，W1"), q(g + "G，W2")]
-    right = [t(V + "名称8"), q(g + "G，W3"), q(g + "G，W4")]
-    heads = [[""] * 9,
-             ["位置", "荷重元", "S", "S1", "G", "W", "支点", "G", "W"],
-             ["区間", "", "(㎡)", "(㎡)", "(N)", "(N)", "", "(N)", "(N)"]]
-    return sided(149, ("位置7", "位置8"), left, right, heads, [2.2, 2.2, 1, 1, 1, 1, 2, 1, 1])
+    # Kind 149: S and S1 (the projection beyond the eaves and a top).
+    return wind_loads(149, "(母屋の局部荷重伝達)_", [("S，S11", "S"), ("S，S12", "S1")])
 
 
 def rafter_bending(snow):
