@@ -1007,9 +1007,8 @@ TEST_F(DesignersDay, TheShippedSamplePrintsEveryChapterOfItsWallQuantityReport) 
         int placed[3] = {0, 0, 0};
         for (const TPlacedFigure& f : PlacedFigures(report->State().Kijun)) {
             ++placed[f.Kind];
-            if (f.Kind == 0) {
-                EXPECT_GT(PdfInkInFrame(pdf, f.Page, f.Frame, gTmpPath + "figure"), 200) << f.Page;
-            }
+            EXPECT_GT(PdfInkInFrame(pdf, f.Page, f.Frame, gTmpPath + "figure"), 200)
+                << "page " << f.Page << " kind " << +f.Kind;
         }
         EXPECT_GT(placed[0], 0);
         EXPECT_GT(placed[1], 0);
@@ -1053,19 +1052,15 @@ TEST_F(DesignersDay, TheShippedSamplePrintsItsAllowableStressReportOnRoute1) {
                               "水平力に対する検定(令第46条)",
                               "梁上に載る耐力壁の剛性低減係数と横架材の短期曲げに対する断面検定",
                               "水平力に対する検定(令第82条)", "鉛直荷重と局部荷重に対する検定", "屋根葺き材の検討"}));
-        // Every plan (through the main window) and stress diagram carries ink
-        // in its frame; of the elevations the 立面図 and 軸組図 do, while the
-        // 見付図 pattern still draws nothing on this house.
-        int first[3] = {0, 0, 0}, inked[3] = {0, 0, 0};
+        // Every plan (through the main window), elevation and stress diagram
+        // carries ink in its frame.
+        int first[3] = {0, 0, 0};
         for (const TPlacedFigure& f : PlacedFigures(report->State().Kijun)) {
             if (first[f.Kind] == 0) first[f.Kind] = f.Page;
-            const int ink = PdfInkInFrame(pdf, f.Page, f.Frame, gTmpPath + "figure");
-            inked[f.Kind] += ink > 200;
-            if (f.Kind != 1) {
-                EXPECT_GT(ink, 200) << "page " << f.Page << " kind " << +f.Kind;
-            }
+            EXPECT_GT(PdfInkInFrame(pdf, f.Page, f.Frame, gTmpPath + "figure"), 200)
+                << "page " << f.Page << " kind " << +f.Kind;
         }
-        for (int k = 0; k < 3; ++k) EXPECT_GT(inked[k], 0) << "no figure of kind " << k << " carries ink";
+        for (int k = 0; k < 3; ++k) EXPECT_GT(first[k], 0) << "no figure of kind " << k;
         if (const char* keep = std::getenv("NUPERAKU_SAMPLE_PDF")) CopyFile(pdf, keep, false);
         const std::string contents = PdfText(pdf, 2);
         for (const TContentsEntry& e : ContentsEntries(contents))
