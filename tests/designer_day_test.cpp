@@ -100,6 +100,14 @@ namespace {
 constexpr double kMm = 100;
 TPoint2D At(double X, double Y) { return {X * kMm, Y * kMm}; }
 
+// The report window of a mode, shown as the menu shows it.
+std::unique_ptr<TFKOZ10> ShownReport(uint8_t Mode) {
+    auto report = std::make_unique<TFKOZ10>(nullptr, Mode);
+    report->show();
+    QApplication::processEvents();
+    return report;
+}
+
 // The shipped sample project is this house, under this name in Data/.
 constexpr const char* kSampleName = "サンプル住宅";
 constexpr const char* kMaker = "汎用金物";
@@ -559,9 +567,7 @@ TEST_F(DesignersDay, AHouseEnteredThroughTheWindowCalculatesAsWorkedByHand) {
     InstallAssumedLoadChapterQuantities();
     InstallWallQuantityExpander();
     {
-        auto report = std::make_unique<TFKOZ10>(nullptr, 2);
-        report->show();
-        QApplication::processEvents();
+        const auto report = ShownReport(2);
         const std::string pdf = gTmpPath + "report.pdf";
         ASSERT_TRUE(report->WritePdf(pdf)) << ScriptedDialogs().LastText();
         const std::string text = ShellOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
@@ -997,9 +1003,7 @@ TEST_F(DesignersDay, TheShippedSamplePrintsEveryChapterOfItsWallQuantityReport) 
     ASSERT_NO_FATAL_FAILURE(OpenTheShippedSample(open));
     ASSERT_NO_FATAL_FAILURE(Calculate());
     {
-        auto report = std::make_unique<TFKOZ10>(nullptr, 2);
-        report->show();
-        QApplication::processEvents();
+        const auto report = ShownReport(2);
         const std::string pdf = gTmpPath + "wall.pdf";
         EXPECT_EQ(ChaptersAsListed(*report, pdf),
                   Utf8Titles({"一般事項", "構造図", "使用材料", "壁量のチェック", "バランスよい壁配置のチェック",
@@ -1042,9 +1046,7 @@ TEST_F(DesignersDay, TheShippedSamplePrintsItsAllowableStressReportOnRoute1) {
                   std::to_string(+KeisanWarnings().GetItem(i)->Storey) + " ";
     ASSERT_NE(KeisanMain().Calculated, 0) << ScriptedDialogs().LastText() << "\nwarnings: " << listed;
     {
-        auto report = std::make_unique<TFKOZ10>(nullptr, 1);
-        report->show();
-        QApplication::processEvents();
+        const auto report = ShownReport(1);
         const std::string pdf = gTmpPath + "kyoyou.pdf";
         // No foundation chapter: the sample has no foundations to check.
         EXPECT_EQ(ChaptersAsListed(*report, pdf),
