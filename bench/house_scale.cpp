@@ -140,6 +140,7 @@ void CalcBenchmark(benchmark::State& State, uint8_t Kind) {
     for (auto _ : State)
         if (!Calculate(h, Kind)) State.SkipWithError("the calculation stopped");
     State.counters["members"] = h.House.StructuralMembers();
+    State.counters["roof faces"] = h.House.RoofFaces();
 }
 
 void BM_WallQuantityCalculation(benchmark::State& State) { CalcBenchmark(State, cCalcKindWall); }
