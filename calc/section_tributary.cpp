@@ -179,6 +179,12 @@ void DistributeTributaryArea(int Direction, const TPlanRing* StoreyOutline, cons
                 if (!AxisCrossing(b, Direction, c, q)) continue;
                 dist = std::fabs(PlanDistance(c, q));
             } else {
+                // The distance is at least the offset from the line's box; a line
+                // surely farther than the least so far plus the tolerance changes
+                // nothing. The slack covers the rounding of the exact distance.
+                const double off = std::max({std::min(b.SegS.X, b.SegE.X) - r.X, r.X - std::max(b.SegS.X, b.SegE.X),
+                                             std::min(b.SegS.Y, b.SegE.Y) - r.Y, r.Y - std::max(b.SegS.Y, b.SegE.Y)});
+                if (off > least + kEps + 1 + 1e-9 * (std::fabs(r.X) + std::fabs(r.Y))) continue;
                 dist = std::fabs(Pt_SegDist(b.SegS.X, b.SegS.Y, b.SegE.X, b.SegE.Y, r.X, r.Y));
             }
             if (LessEps(dist, least, kEps)) {
