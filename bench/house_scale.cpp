@@ -33,6 +33,7 @@
 #include "core/owner_info.h"
 #include "core/program_paths.h"
 #include "errorcheck/error_kinds.h"
+#include "joints/decisions/joint_environment.h"
 #include "joints/model_joint_rules.h"
 #include "joints/reset_joints.h"
 #include "machining/kako_build.h"
@@ -173,6 +174,8 @@ void BM_MachiningEveryMember(benchmark::State& State) {
     auto kako = std::make_unique<TKakoData>();
     TMachinedMemberList list;
     for (auto _ : State) {
+        // As the NC output holds the settings files over its members.
+        const TSettingsFilesHeld held;
         ListMachinedMembers(set, EveryProcessKind(), list);
         for (const TMachinedMemberItem& it : list.Items)
             benchmark::DoNotOptimize(MakeKakoData(KakoMode({0}), set, it.OfsIndex, *kako));
@@ -352,6 +355,7 @@ void WriteMemberResults(const std::string& Out) {
     TMachinedMemberList list;
     ListMachinedMembers(set, EveryProcessKind(), list);
     auto kako = std::make_unique<TKakoData>();
+    const TSettingsFilesHeld held;
     for (const TMachinedMemberItem& it : list.Items) {
         MakeKakoData(KakoMode({0}), set, it.OfsIndex, *kako);
         const Byte kind = GetMemberKindOfIndex(it.OfsIndex);

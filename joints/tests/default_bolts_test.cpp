@@ -11,6 +11,7 @@
 #include "model/services/edit_services.h"
 #include "model/tables/joint_store.h"
 #include "platform/files.h"
+#include "platform/ini_file.h"
 #include "platform/streams.h"
 
 namespace {
@@ -253,6 +254,49 @@ TEST(JointEnvironment, SettingsRewrittenWithinTheSameSecondAreReadAgain) {
     EXPECT_EQ(ReadJointRule(maker, 1, 1, 2), 7);
     DeleteFile(gIniSFile);
     EXPECT_EQ(ReadJointRule(maker, 1, 1, 2), 0);
+}
+
+// A whole-house command holds the files: inside the hold each one is read
+// at its first ask and a rewrite is not read again (nested holds too);
+// after the last hold ends the next call sees the rewrite.
+TEST(JointEnvironment, HeldFilesAreReadOnceAndRewritesSeenAfterTheHold) {
+    TJointSettings s;
+    const auto rule = [] { return CachedIniFile(gIniSFile)->ReadInteger("仕口環境", "仕口配置1_1_2", 0); };
+    const auto kind = [] { return CachedMetalMaker()->Kind; };
+    const auto table = [] { return CachedArikamaSet(0)->GetTableCode(24000, 21000); };
+    const auto rewrite = [&](const char* Rule, int Kind, const char* Code) {
+        SaveFileBytes(gIniSFile, std::string("[仕口環境]\r\n仕口配置1_1_2=") + Rule + "\r\n");
+        s.Maker(Kind, {});
+        TArikamaSet t(0);
+        t.GetTable(0).Add(Code);
+        t.GirlSize.Add("240");
+        t.ManSize.Add("210");
+        t.SaveToFile(gIniMFile);
+    };
+    rewrite("5", 3, "A");
+    {
+        const TSettingsFilesHeld held;
+        EXPECT_EQ(rule(), 5);
+        EXPECT_EQ(kind(), 3);
+        EXPECT_EQ(table(), "A");
+        rewrite("7", 4, "B");
+        {
+            const TSettingsFilesHeld inner;
+            EXPECT_EQ(rule(), 5);
+        }
+        EXPECT_EQ(rule(), 5);
+        EXPECT_EQ(kind(), 3);
+        EXPECT_EQ(table(), "A");
+    }
+    EXPECT_EQ(rule(), 7);
+    EXPECT_EQ(kind(), 4);
+    EXPECT_EQ(table(), "B");
+    // A new hold reads the files as they are now, once more.
+    rewrite("9", 5, "C");
+    const TSettingsFilesHeld again;
+    EXPECT_EQ(rule(), 9);
+    EXPECT_EQ(kind(), 5);
+    EXPECT_EQ(table(), "C");
 }
 
 }  // namespace
