@@ -321,6 +321,19 @@ void TList_Face3D::CombineImpl(bool Intersect, Extended Tol, bool OnPlane, const
         if (sign[i] == 1) ++nCCW;
     }
 
+    // The common part of counter-clockwise faces keeps a piece only where
+    // every face contains it, within the tolerance of every face's box. When
+    // two boxes lie farther apart than twice that, nothing is kept.
+    if (Intersect && nf >= 2 && nCCW == nf) {
+        const double apart = 2 * static_cast<double>(tol) + 1;
+        for (int32_t j = 1; j < nf; ++j)
+            if (box[j].Min.X > box[0].Max.X + apart || box[0].Min.X > box[j].Max.X + apart ||
+                box[j].Min.Y > box[0].Max.Y + apart || box[0].Min.Y > box[j].Max.Y + apart) {
+                Clear();
+                return;
+            }
+    }
+
     // The box tests below read only the faces the grid finds near a face or
     // a piece, in face order; the reach is wider than the tests' tolerance.
     TBoxGrid grid;
