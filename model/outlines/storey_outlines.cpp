@@ -285,10 +285,16 @@ void TrimBeamEndsToColumns(Byte Mode, int32_t Beam, TPoint2D& Start, TPoint2D& E
     bool startOk = false, endOk = false;
     for (int32_t i = 1; i <= m.Beams.Count() && !(startOk && endOk); ++i) {
         if (i == Beam) continue;
-        const TBeamRec o = m.Beams[i];
+        // The ends first: they rule out nearly every beam before its level is
+        // read. A level out of range still raises its error, as it did.
+        const TBeamRec& o = m.Beams[i];
+        const TSegment2D l = o.Line;
+        const bool atStart = SamePlace(l.P1, Start) || SamePlace(l.P2, Start);
+        const bool atEnd = SamePlace(l.P1, End) || SamePlace(l.P2, End);
+        if (!atStart && !atEnd && o.Floor <= 6) continue;
         if (!EqualEps(m.LevelHeight(o.Floor) + o.Z, z, kEps)) continue;
-        if (SamePlace(o.Line.P1, Start) || SamePlace(o.Line.P2, Start)) startOk = true;
-        if (SamePlace(o.Line.P1, End) || SamePlace(o.Line.P2, End)) endOk = true;
+        if (atStart) startOk = true;
+        if (atEnd) endOk = true;
     }
     if ((startOk && endOk) || Mode == 2) return;
 
