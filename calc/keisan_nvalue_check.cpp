@@ -318,6 +318,12 @@ void LowerColumnShares(int32_t Storey, int32_t Column, bool ThroughBelow, const 
     std::vector<TCand> found;
     for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
         if (i == Column) continue;
+        // A column farther than the limit along either axis is passed by below
+        // whatever its heights; one with storeys out of range is still read, so
+        // that its error is raised as before.
+        const TColmRec& r = m.Columns[i];
+        const double dx = r.Pos.X - p.X, dy = r.Pos.Y - p.Y;
+        if (r.FloorLo <= 6 && r.FloorHi <= 6 && (std::fabs(dx) > limit + 1 || std::fabs(dy) > limit + 1)) continue;
         TBuzaiInfoRec o{};
         FillMemberInfo(OfsAddress(kBaseColumn, i), o);
         if (!(LessEps(o.ZTopS, self.ZTopS, kEps) && LessEqEps(self.ZTopS, o.ZTopE, kEps))) continue;
