@@ -261,10 +261,8 @@ TEST(JointEnvironment, SettingsRewrittenWithinTheSameSecondAreReadAgain) {
 // after the last hold ends the next call sees the rewrite.
 TEST(JointEnvironment, HeldFilesAreReadOnceAndRewritesSeenAfterTheHold) {
     TJointSettings s;
-    const auto rule = [] { return CachedIniFile(gIniSFile)->ReadInteger("仕口環境", "仕口配置1_1_2", 0); };
-    const auto kind = [] { return CachedMetalMaker()->Kind; };
-    const auto table = [] { return CachedArikamaSet(0)->GetTableCode(24000, 21000); };
-    const auto rewrite = [&](const char* Rule, int Kind, const char* Code) {
+    // The joint rule, the maker's scheme and a size table's code, each in its own file.
+    const auto write = [&](const char* Rule, int Kind, const char* Code) {
         SaveFileBytes(gIniSFile, std::string("[仕口環境]\r\n仕口配置1_1_2=") + Rule + "\r\n");
         s.Maker(Kind, {});
         TArikamaSet t(0);
@@ -273,30 +271,27 @@ TEST(JointEnvironment, HeldFilesAreReadOnceAndRewritesSeenAfterTheHold) {
         t.ManSize.Add("210");
         t.SaveToFile(gIniMFile);
     };
-    rewrite("5", 3, "A");
+    const auto seen = [](int Rule, int Kind, const char* Code) {
+        EXPECT_EQ(CachedIniFile(gIniSFile)->ReadInteger("仕口環境", "仕口配置1_1_2", 0), Rule);
+        EXPECT_EQ(CachedMetalMaker()->Kind, Kind);
+        EXPECT_EQ(CachedArikamaSet(0)->GetTableCode(24000, 21000), Code);
+    };
+    write("5", 3, "A");
     {
         const TSettingsFilesHeld held;
-        EXPECT_EQ(rule(), 5);
-        EXPECT_EQ(kind(), 3);
-        EXPECT_EQ(table(), "A");
-        rewrite("7", 4, "B");
+        seen(5, 3, "A");
+        write("7", 4, "B");
         {
             const TSettingsFilesHeld inner;
-            EXPECT_EQ(rule(), 5);
+            seen(5, 3, "A");
         }
-        EXPECT_EQ(rule(), 5);
-        EXPECT_EQ(kind(), 3);
-        EXPECT_EQ(table(), "A");
+        seen(5, 3, "A");
     }
-    EXPECT_EQ(rule(), 7);
-    EXPECT_EQ(kind(), 4);
-    EXPECT_EQ(table(), "B");
+    seen(7, 4, "B");
     // A new hold reads the files as they are now, once more.
-    rewrite("9", 5, "C");
+    write("9", 5, "C");
     const TSettingsFilesHeld again;
-    EXPECT_EQ(rule(), 9);
-    EXPECT_EQ(kind(), 5);
-    EXPECT_EQ(table(), "C");
+    seen(9, 5, "C");
 }
 
 }  // namespace
