@@ -8,12 +8,14 @@
 //
 // With --results=FOLDER it writes the result files of the 14 x 10 house
 // instead (Keisan.dat of both routes, the NC files, the tally CSV, the joint
-// records and the picks), so two builds can be compared byte for byte.
+// records and the picks), so two builds can be compared byte for byte;
+// --results-size=0, 1 or 2 picks another of the three houses.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -325,8 +327,8 @@ void WriteFile(const std::string& Path, const std::string& Bytes) {
     std::ofstream(Path, std::ios::binary) << Bytes;
 }
 
-bool WriteKeisan(const std::string& Out, uint8_t Kind, const char* Name) {
-    TScaleHouse h(cSizes[1]);
+bool WriteKeisan(const std::string& Out, TBays Size, uint8_t Kind, const char* Name) {
+    TScaleHouse h(Size);
     if (!Calculate(h, Kind)) return false;
     h.House.Root.SetCalcDate(0);
     WriteFile(Out + "/" + Name, h.House.Root.SaveToBytes());
@@ -335,8 +337,8 @@ bool WriteKeisan(const std::string& Out, uint8_t Kind, const char* Name) {
 
 // Joint re-set, NC output of kind 2 over every machined member, the tally
 // CSV and the picks.
-void WriteMemberResults(const std::string& Out) {
-    TScaleHouse h(cSizes[1]);
+void WriteMemberResults(const std::string& Out, TBays Size) {
+    TScaleHouse h(Size);
     ResetJoints(h);
     {
         std::string bytes;
@@ -388,15 +390,19 @@ void WriteMemberResults(const std::string& Out) {
 
 int main(int argc, char** argv) {
     TBenchProgram program;
-    for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], "--results=", 10) == 0) {
-            const std::string out = argv[i] + 10;
-            std::filesystem::create_directories(out);
-            const bool ok = WriteKeisan(out, cCalcKindWall, "Keisan_wall.dat") &&
-                            WriteKeisan(out, cCalcKindAllowable, "Keisan_allowable.dat");
-            WriteMemberResults(out);
-            return ok ? 0 : 1;
-        }
+    std::string out;
+    TBays size = cSizes[1];
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--results=", 10) == 0) out = argv[i] + 10;
+        if (std::strncmp(argv[i], "--results-size=", 15) == 0) size = cSizes[std::clamp(std::atoi(argv[i] + 15), 0, 2)];
+    }
+    if (!out.empty()) {
+        std::filesystem::create_directories(out);
+        const bool ok = WriteKeisan(out, size, cCalcKindWall, "Keisan_wall.dat") &&
+                        WriteKeisan(out, size, cCalcKindAllowable, "Keisan_allowable.dat");
+        WriteMemberResults(out, size);
+        return ok ? 0 : 1;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
