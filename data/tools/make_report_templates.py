@@ -17,8 +17,7 @@ The allowable-stress set (構造計算書（基準）, the same layout) holds th
 cover, the contents, the general items, the materials with their
 allowable stresses, the assumed loads, the calculation settings, the
 horizontal-force checks of 令第46条 and 令第82条, the bearing walls on
-beams, the foundations and the roofing. The member-check chapter of
-either set is not shipped yet.
+beams, the member checks, the foundations and the roofing.
 
 The structural drawings place each figure with the drawing pattern the
 calculation settings choose for it: by default the pattern of the figure's
@@ -309,6 +308,61 @@ def stress_diagrams(chapter):
     ], "2")
 
 
+def any_of(conditions, body, label=5):
+    # Lines kept when one of the conditions holds: each ELSE tries the next.
+    if not conditions:
+        return []
+    rest = any_of(conditions[1:], body, label + 1)
+    return (["IF,%d,%s" % (label, conditions[0])] + body + (["ELSE,%d" % label] + rest if rest else [])
+            + ["ENDIF,%d" % label])
+
+
+def storey_gated(s, body):
+    # In a one-storey building the roof level is storey 2.
+    return gated("$2階建て$", body, "4") if s == 2 else body
+
+
+def snow_table(name, params):
+    # A heavy-snow region checks the long-term snow case in a third block.
+    return ["IF,3,$多雪地域$", "D,%s多雪.ini,0,%s" % (name, params), "ELSE,3", "D,%s.ini,0,%s" % (name, params),
+            "ENDIF,3", "S,2"]
+
+
+def beam_end_joints(chapter):
+    # Kind 139, one table per storey and member kind that has joints; the
+    # heading only where some storey has any.
+    tables = []
+    for storeys, word, group in MEMBER_KINDS:
+        for s in storeys:
+            table = snow_table("横架材端部接合部_検定", "%d,-1,-1,%d" % (s, group))
+            tables += storey_gated(s, gated("$%s階＿横架材端部接合部＿%s確認$" % (storey_word(s), word), table, "2"))
+    head = ["S,3", heading(3, "横架材端部接合部の検定", "%d-11" % chapter),
+            line("接合部ごとに、荷重状態ごとの許容せん断耐力Qaと必要せん断耐力Qを示します。")]
+    return any_of(["$R階＿横架材端部接合部$", "$2階＿横架材端部接合部$", "$1階＿横架材端部接合部$"], head) + tables
+
+
+def column_checks(chapter):
+    # Kinds 141 to 144: the loads on each column, then per direction the
+    # axial force of the walls beside it at their capacity (where that
+    # check is asked for), the wind on it and the buckling check.
+    body = ["S,3", heading(3, "柱の座屈と面外風圧に対する検定", "%d-12" % chapter),
+            line("柱の位置ごとに、鉛直荷重、壁の許容耐力時の軸力、面外風圧による曲げモーメントと座屈の検定を示します。"),
+            "D,柱_鉛直荷重.ini,0", "S,2"]
+    for d in (0, 1):
+        body += gated("$耐力壁の許容耐力時の軸力による座屈検定を行う$", ["D,柱_許容耐力時の軸力.ini,0,-1,%d" % d, "S,2"], "2")
+        body += ["D,柱_風圧時の曲げ.ini,0,-1,%d" % d, "S,2", "D,柱_座屈検定.ini,0,-1,%d" % d, "S,2"]
+    return body
+
+
+def embedment(chapter):
+    # Kind 153 per storey: every member kind with its bearings.
+    body = ["S,3", heading(3, "めり込みに対する検定", "%d-13" % chapter),
+            line("部材が支持部材にめり込む部分の応力度σcvを許容めり込み応力度fcvと比べます。")]
+    for s in (0, 2, 1):
+        body += storey_gated(s, snow_table("めり込み_検定", "%d" % s))
+    return body
+
+
 def member_checks(chapter):
     return ([heading(2, "鉛直荷重と局部荷重に対する検定", "%d-0" % chapter),
              "S,3",
@@ -316,12 +370,14 @@ def member_checks(chapter):
              line("荷重状態ごとにせん断応力度、曲げ応力度とたわみを示し、括弧内は検定比です。")]
             + bending_tables()
             + stress_diagrams(chapter)
+            + beam_end_joints(chapter) + column_checks(chapter)
             + gated("$耐風梁確認$", [
                 "S,3",
                 heading(3, "耐風梁の面外風圧力に対する検定", "%d-3" % chapter),
                 line("速度圧　q＝$耐風梁の面外風圧力に対する検定_速度圧q$"),
                 "D,耐風梁_検定.ini,0",
-            ], "2"))
+            ], "2")
+            + embedment(chapter))
 
 
 # Chapters in print order: (chapter code, file, lines). Headings carry the
@@ -1148,12 +1204,117 @@ def wind_beams():
     return (152, heads, rows, [0.8, 1.8, 1.2, 1.2, 1.1, 1, 1.3, 1, 1, 0.8])
 
 
+def beam_end_joint_check(third):
+    # Kind 139: a joint over two ends of three rows, one per load case; the
+    # member and its Fs on the first row of the joint, the end's position
+    # and joint above its α, W×H, Ao and Ae.
+    g = "横架材端部接合部の検定_"
+    case = lambda n, label, lead: lead + [label, q(g + "Qa%d" % n), q(g + "Q%d" % n), q(g + "検定値%d" % n),
+                                          t(V + "判定%d" % n)]
+    blank = lambda lead: lead + ["", "", "", "", ""]
+    # The member and Fs stand for the whole joint: dittos below them let a
+    # page that starts inside the joint repeat them.
+    def end(first):
+        return [
+            case(1, "長期", [t(V + "名称9") if first else D, t(V + "位置1"), q(g + "Fs") if first else D, q(g + "α"),
+                            q(g + "Ao")]),
+            case(2, "積雪時短期", [D, t(V + "位置2"), D, q(g + "W，H"), q(g + "Ae")]),
+            case(3, third, [D, t(V + "名称2"), D, "", ""]) if third else blank([D, t(V + "名称2"), D, "", ""]),
+        ]
+    heads = [[""] * 10,
+             ["部材", "位置", "Fs", "α", "Ao", "荷重", "Qa", "Q", "検定値", "判定"],
+             ["符号", "仕口・金物", "(N/㎜2)", "W×H(㎜)", "Ae(㎜2)", "状態", "(N)", "(N)", "", ""]]
+    return (139, heads, end(True) + end(False), [0.8, 2, 1, 1.4, 1, 1.2, 1.1, 1.1, 0.9, 0.7])
+
+
+def column_loads():
+    # Kind 141: the vertical loads of each buckling entry, the position
+    # once per column line through the storeys.
+    g = "柱の座屈と面外風圧に対する検定_"
+    return (141, ["位置", "階", "固定荷重G(N)", "積載荷重P(N)", "積雪荷重S(N)"],
+            [[t(V + "位置6"), t(V + "名称1"), q(g + "G，P，S1"), q(g + "G，P，S2"), q(g + "G，P，S3")]],
+            [1.6, 0.6, 1, 1, 1])
+
+
+def column_wall_forces():
+    # Kind 142: the walls on either side of the column with their capacity
+    # in each loading sense, and the axial forces at that capacity.
+    g = "(許容耐力時の軸力K)_"
+    heads = [["", "", "", "", "－側の壁", "", "＋側の壁", "", "", "", ""],
+             ["位置", "階", "階高(㎜)", "加力", "壁長さ(㎜)", "Pa(N)", "壁長さ(㎜)", "Pa(N)", "当該階N6(N)", "直上階N6(N)",
+              "N6(N)"]]
+    rows = [[t(V + "位置6"), t(V + "名称1"), q("(鉛直荷重による軸力)_階高"), "＋", q(g + "壁長さ1"), q(g + "壁耐力Pa1"),
+             q(g + "壁長さ2"), q(g + "壁耐力Pa3"), q(g + "K1"), q(g + "K3"), q(g + "K4")],
+            ["", "", "", "－", "", q(g + "壁耐力Pa2"), "", q(g + "壁耐力Pa4"), q(g + "K2"), q(g + "K5"), q(g + "K6")]]
+    return (142, heads, rows, [1.6, 0.6, 1, 0.6, 1, 1, 1, 1, 1.1, 1.1, 1])
+
+
+def column_wind():
+    # Kind 143: the out-of-plane wind on the column, windward and leeward.
+    g = "(風圧時の曲げﾓｰﾒﾝﾄ)_"
+    heads = [[""] * 9,
+             ["位置", "階", "Z(m)", "kz", "負担幅(m)", "w風上(N/m)", "w風下(N/m)", "M風上(N･m)", "M風下(N･m)"]]
+    rows = [[t(V + "位置6"), t(V + "名称1"), q(g + "Z"), q(g + "kz"), q(g + "負担幅"), q(g + "w1"), q(g + "w2"),
+             q(g + "M1"), q(g + "M2")]]
+    return (143, heads, rows, [1.6, 0.6, 0.8, 0.8, 1, 1, 1, 1, 1])
+
+
+def column_buckling():
+    # Kind 144: a buckling entry over five rows, one per load case; the
+    # builder empties the long-term snow and the seismic case labels where
+    # those cases are not checked.
+    g = "(座屈検定)_"
+    def case(n, label, judge, lead, bend=("", "")):
+        return lead + [label, q(g + "軸力%d" % n), q(g + "座屈σc%d" % n), q(g + "座屈応力度比%d" % n), bend[0], bend[1],
+                       q(g + "検定値%d" % n), t(V + judge)]
+    rows = [case(1, "長期", "判定1", [t(V + "位置6"), t(V + "名称1"), q(g + "lk"), q(g + "λ")]),
+            case(2, "積雪時短期", "判定6", ["", t(V + "名称2"), q(g + "i"), q(g + "Fk，Fb1")]),
+            case(3, "積雪時長期", "判定3", ["", "", "", q(g + "Fk，Fb2")]),
+            case(4, "水平力時", "判定4", ["", "", "", ""]),
+            case(5, "風圧力時", "判定5", ["", "", "", ""], (q(g + "曲げσb"), q(g + "曲げ応力度比"))),
+            ]
+    heads = ["", "階・符号", "lk・i(㎜)", "λ・Fk・Fb", "荷重状態", "軸力N(N)", "σc(N/㎜2)", "σc／fk", "σb(N/㎜2)",
+             "σb／fb", "検定値", "判定"]
+    return (144, heads, rows, [1.5, 0.8, 1, 1, 1.2, 1.1, 1, 0.9, 1, 0.9, 0.9, 0.7])
+
+
+def embedment_check(snow):
+    # Kind 153: a member over its bearings, one row each (two in a
+    # heavy-snow region: long term, then long-term snow); the member kind,
+    # its line (and span, where a bearing has two rows) and fcv on the first
+    # bearing only. A cell holds one row tag: two would not expand.
+    g = "めり込みに対する検定_"
+    def bearing(first, n, label):
+        return [t(V + "名称5") if first and n == 1 else D,
+                (t(V + "位置7") if n == 1 else t(V + "位置8")) if first else "",
+                t(V + "名称3") if n == 1 else "", q(g + "Ae") if n == 1 else "", label,
+                q(g + "fcv%d" % n) if first else "", q(g + "N%d" % n), q(g + "σcv%d" % n), q(g + "検定値%d" % n),
+                t(V + "判定%d" % n)]
+    if snow:
+        rows = [bearing(True, 1, "長期"), bearing(True, 2, "積雪時長期"), bearing(False, 1, "長期"),
+                bearing(False, 2, "積雪時長期")]
+    else:
+        rows = [bearing(True, 1, "長期"), bearing(False, 1, "長期")]
+    heads = [[""] * 10,
+             ["部材", "位置", "支持部材", "Ae", "荷重", "fcv", "N", "σcv", "検定値", "判定"],
+             ["符号", "", "", "(㎜2)", "状態", "(N/㎜2)", "(N)", "(N/㎜2)", "", ""]]
+    return (153, heads, rows, [1, 2, 2, 0.9, 1.4, 0.9, 1, 0.9, 0.9, 0.7])
+
+
 MEMBER_CHECK_TABLES = {
     "横架_曲げたわみ.ini": bending_check(""),
     "横架_曲げたわみ多雪.ini": bending_check("積雪時長期"),
     "応力図及び断面検定比図（応力）.ini": diagram_stresses(),
     "応力図及び断面検定比図（部材）.ini": diagram_member(),
     "耐風梁_検定.ini": wind_beams(),
+    "横架材端部接合部_検定.ini": beam_end_joint_check(""),
+    "横架材端部接合部_検定多雪.ini": beam_end_joint_check("積雪時長期"),
+    "柱_鉛直荷重.ini": column_loads(),
+    "柱_許容耐力時の軸力.ini": column_wall_forces(),
+    "柱_風圧時の曲げ.ini": column_wind(),
+    "柱_座屈検定.ini": column_buckling(),
+    "めり込み_検定.ini": embedment_check(False),
+    "めり込み_検定多雪.ini": embedment_check(True),
 }
 TABLES.update(MEMBER_CHECK_TABLES)
 KYO_TABLES.update(MEMBER_CHECK_TABLES)

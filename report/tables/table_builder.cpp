@@ -226,7 +226,8 @@ std::vector<TGroup> GroupsOf(const TBuild& B) {
         case 122:
         case 123: return PerRowGroups(HeadSpans(w.Suihei82, SuiheiHead), 2);
         case 128: return PerRowGroups(HeadSpans(w.Suihei82, SuiheiHead), 5);
-        case 139: return PerRowGroups(HeadSpans(w.Kajyuu, KajyuuHead), 3);
+        // Both ends of a joint form one record; its first row opens it.
+        case 139: return PerRowGroups(HeadSpans(w.Kajyuu, [](const auto& r) { return r.Flag(11) != 0; }), 3);
         case 96:
         case 114:
         case 115:
@@ -670,6 +671,25 @@ void SubRecordLines(TBuild& B, const TSubSpans& S, int Top, const std::vector<in
     }
 }
 
+// The template row of row K of a group. A template of two blocks of one
+// sub-record's rows gives the first sub-record the first block (the one
+// with the values a record shows once) and the later ones the second; the
+// rows a minimum row count adds after them get none (-1). Any other
+// template's data rows follow in turn.
+constexpr int32_t cBeamEndJointTable = 139, cBearingTable = 153, cSillBearingTable = 172;
+
+int GroupTemplateRow(const TBuild& B, const TTemplateRows& T, const std::vector<int>& Subs, int K) {
+    const bool blocks = B.Kind == cBeamEndJointTable || B.Kind == cBearingTable || B.Kind == cSillBearingTable;
+    const int size = Subs.empty() ? 0 : Subs.front();
+    if (!blocks || size <= 0 || static_cast<int>(T.Text.size()) < 2 * size) return K;
+    int top = 0;
+    for (size_t i = 0; i < Subs.size(); ++i) {
+        if (K < top + Subs[i]) return (i == 0 ? 0 : size) + (K - top);
+        top += Subs[i];
+    }
+    return -1;
+}
+
 // Records one under the other from row F: a line above each but the
 // first, the template's data rows in turn, the key columns written on the
 // first row of a record only.
@@ -684,13 +704,23 @@ void GroupRecords(TBuild& B, const TGroupSpans& S) {
     if (perRow && !groups.empty() && B.R - B.F > SumRows(groups)) cursor += B.R - B.F - SumRows(groups);
     for (size_t g = 0; g < groups.size(); ++g) {
         if (g > 0 && S.Full >= 0) B.InnerLine(0, cursor, S.Full);
+        const std::vector<int> subs = SubRecordRows(B, groups[g]);
         for (int k = 0; k < groups[g].Rows; ++k) {
             const int row = cursor + k;
-            PutTemplateRow(B, t, row, k);
+            const int j = GroupTemplateRow(B, t, subs, k);
+            if (j < 0) {
+                PutTemplateRow(B, t, row, static_cast<int>(t.Text.size()) - 1, 0, -1, false, true);
+                for (int c = 0; c < B.Cols; ++c) B.SetText(c, row, "");
+                continue;
+            }
+            PutTemplateRow(B, t, row, j);
             if (k > 0)
-                for (int c = 0; c < S.FirstSub; ++c) B.SetText(c, row, "");
+                for (int c = 0; c < S.FirstSub; ++c)
+                    // A ditto mark writes no key: it lets a page that starts
+                    // inside the record repeat the key at its top.
+                    if (B.D.TextGrid.Cells(c, row) != "〃1〃") B.SetText(c, row, "");
         }
-        if (const TSubSpans* sub = SubSpansOf(B.Kind)) SubRecordLines(B, *sub, cursor, SubRecordRows(B, groups[g]));
+        if (const TSubSpans* sub = SubSpansOf(B.Kind)) SubRecordLines(B, *sub, cursor, subs);
         cursor += groups[g].Rows;
     }
 }
