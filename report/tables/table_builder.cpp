@@ -530,6 +530,11 @@ void RuleLines(TBuild& B) {
                 if (i > 0) B.InnerLine(0, top, last);
                 for (int b = 1; b < blocks; ++b) B.InnerLine(4, top + b * blockRows, last, 3);
             }
+            // Outside heavy snow the records are shorter than the rows counted
+            // for them; the rows past the last record stay blank instead of
+            // showing the template's placeholders.
+            for (int r = B.F + w.Kajyuu.Count() * blocks * blockRows; r < B.G; ++r)
+                for (int c = 0; c < B.Cols; ++c) B.SetText(c, r, "");
             break;
         }
         case 157:
@@ -671,6 +676,35 @@ void SubRecordLines(TBuild& B, const TSubSpans& S, int Top, const std::vector<in
     }
 }
 
+// The load tables (a member's own loads on the left beside what its
+// supports take over on the right) and the rafter joints. A column's values
+// come down the cells that hold its placeholder one row after the other,
+// and a side gives values only for the rows that have it. So a grid row
+// holds only the sides its work row has: template row 0 both, 1 the left
+// alone, 2 the right alone (a template of fewer rows: row 0 for all); the
+// rows a group counts beyond its work rows stay blank. Every group has a
+// second row, whose key columns take those of template row 3 (the
+// section's stretch below its line), where the template has one.
+constexpr int32_t cVerticalLoadTable = 133, cRafterWindLoadTable = 146, cRafterJointTable = 148,
+                  cPurlinWindLoadTable = 149;
+
+bool SidedKind(int32_t Kind) {
+    return Kind == cVerticalLoadTable || Kind == cRafterWindLoadTable || Kind == cRafterJointTable ||
+           Kind == cPurlinWindLoadTable;
+}
+
+int SideTemplateRow(const TStatement_Work_Kajyuu& R, size_t TemplateRows) {
+    const bool left = R.Flag(13) != 0, right = R.Flag(14) != 0;
+    if (TemplateRows < 3 || (left && right)) return 0;
+    if (left) return 1;
+    return right ? 2 : -1;
+}
+
+void BlankRow(TBuild& B, const TTemplateRows& T, int Row) {
+    PutTemplateRow(B, T, Row, 0, 0, -1, false, true);
+    for (int c = 0; c < B.Cols; ++c) B.SetText(c, Row, "");
+}
+
 // The template row of row K of a group. A template of two blocks of one
 // sub-record's rows gives the first sub-record the first block (the one
 // with the values a record shows once) and the later ones the second; the
@@ -697,6 +731,7 @@ void GroupRecords(TBuild& B, const TGroupSpans& S) {
     const TTemplateRows t = SaveTemplateRows(B);
     if (t.Text.empty()) return;
     const std::vector<TGroup> groups = GroupsOf(B);
+    const bool sided = SidedKind(B.Kind);
     int cursor = B.F;
     // Rows listed before the first record keep the plain repetition.
     const bool perRow = B.Kind == 93 || B.Kind == 94 || B.Kind == 117 || B.Kind == 119 || B.Kind == 122 ||
@@ -705,15 +740,27 @@ void GroupRecords(TBuild& B, const TGroupSpans& S) {
     for (size_t g = 0; g < groups.size(); ++g) {
         if (g > 0 && S.Full >= 0) B.InnerLine(0, cursor, S.Full);
         const std::vector<int> subs = SubRecordRows(B, groups[g]);
+        const int work = sided ? GroupWorkRows(B.Work.Kajyuu, groups[g].First, KajyuuHead) : 0;
         for (int k = 0; k < groups[g].Rows; ++k) {
             const int row = cursor + k;
-            const int j = GroupTemplateRow(B, t, subs, k);
-            if (j < 0) {
-                PutTemplateRow(B, t, row, static_cast<int>(t.Text.size()) - 1, 0, -1, false, true);
-                for (int c = 0; c < B.Cols; ++c) B.SetText(c, row, "");
-                continue;
+            if (sided) {
+                const int j = k < work ? SideTemplateRow(*B.Work.Kajyuu.GetItem(groups[g].First + k), t.Text.size())
+                                       : -1;
+                if (j < 0) BlankRow(B, t, row);
+                else PutTemplateRow(B, t, row, j);
+                if (k == 1 && t.Text.size() > 3) {
+                    PutTemplateRow(B, t, row, 3, 0, S.FirstSub - 1);
+                    continue;
+                }
+            } else {
+                const int j = GroupTemplateRow(B, t, subs, k);
+                if (j < 0) {
+                    PutTemplateRow(B, t, row, static_cast<int>(t.Text.size()) - 1, 0, -1, false, true);
+                    for (int c = 0; c < B.Cols; ++c) B.SetText(c, row, "");
+                    continue;
+                }
+                PutTemplateRow(B, t, row, j);
             }
-            PutTemplateRow(B, t, row, j);
             if (k > 0)
                 for (int c = 0; c < S.FirstSub; ++c)
                     // A ditto mark writes no key: it lets a page that starts
@@ -723,6 +770,9 @@ void GroupRecords(TBuild& B, const TGroupSpans& S) {
         if (const TSubSpans* sub = SubSpansOf(B.Kind)) SubRecordLines(B, *sub, cursor, subs);
         cursor += groups[g].Rows;
     }
+    // The grid keeps every template row even when the records need fewer.
+    if (sided)
+        for (; cursor < B.G; ++cursor) BlankRow(B, t, cursor);
 }
 
 // Kinds 95 and 96: the wall-line weight records and their sub-rows.

@@ -196,7 +196,17 @@ TEST_F(AllowableStressReportPdf, MemberCheckChapterPrintsTheBeamAndItsStressDiag
     ASSERT_TRUE(RunStructuralCalculation(&KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
     const int32_t beam = FirstBeam(h.Members);  // the south beam of level 2
     ASSERT_NE(beam, 0);
-    KeisanMain().SectionChecks.Add(MakeCheckedBeam(beam));
+    auto checked = MakeCheckedBeam(beam);
+    int32_t source = 0, columns[3] = {0, 0, 0};
+    int found = 0;
+    for (const int32_t a : h.Members) {
+        if (OfsBaseOf(a) == kBaseBeam && a != beam && source == 0) source = a;
+        if (OfsBaseOf(a) == kBaseColumn && found < 3) columns[found++] = a;
+    }
+    ASSERT_NE(source, 0);
+    ASSERT_EQ(found, 3);
+    AddCheckedBeamLoads(*checked, source, columns);
+    KeisanMain().SectionChecks.Add(std::move(checked));
     TScopedGlobal<std::string> summarySet{gGaiyouStatementDir,
                                           NUPERAKU_SOURCE_DIR "/data/program/KouzouKeisan/Gaiyou_Statement"};
     struct TSummaryExpander {
@@ -219,6 +229,36 @@ TEST_F(AllowableStressReportPdf, MemberCheckChapterPrintsTheBeamAndItsStressDiag
                           "(0.310)OK", "(0.620)OK", "積雪時短期", "0.310", "7.710", "(0.390)OK", "(0.740)OK"})
         EXPECT_NE(table.find(PathToUtf8(s)), std::string::npos) << s << "\n" << table;
     EXPECT_EQ(table.find(PathToUtf8("積雪時長期")), std::string::npos) << table;
+    // The loads of the beam, section by section: the linked pair summed
+    // (1.25 + 0.25 m², 1000 + 250 N, 600 + 150 N) on one line; the point
+    // load without an area; each reaction on the line of its column, the
+    // end's 2400 N and 800 N shared by two.
+    const int loads = PageHolding(pdf, pages, "部材の検定に用いる鉛直荷重の算定");
+    ASSERT_GT(loads, 0);
+    const std::string loadPage = PdfText(pdf, loads);
+    const auto linesHolding = [&](const std::string& Page, const std::string& What) {
+        std::vector<std::string> out;
+        size_t from = 0;
+        while (from < Page.size()) {
+            size_t end = Page.find('\n', from);
+            if (end == std::string::npos) end = Page.size();
+            const std::string l = Page.substr(from, end - from);
+            if (l.find(What) != std::string::npos) out.push_back(l);
+            from = end + 1;
+        }
+        return out;
+    };
+    const auto area = linesHolding(loadPage, "1.500000");
+    ASSERT_EQ(area.size(), 1u) << loadPage;
+    EXPECT_NE(area[0].find("1250.00"), std::string::npos) << area[0];
+    EXPECT_NE(area[0].find("750.00"), std::string::npos) << area[0];
+    EXPECT_EQ(loadPage.find("0.000000"), std::string::npos) << loadPage;
+    const auto start = linesHolding(loadPage, "1500.00");
+    ASSERT_EQ(start.size(), 1u) << loadPage;
+    EXPECT_NE(start[0].find(" 500.00"), std::string::npos) << start[0];
+    const auto end = linesHolding(loadPage, "1200.00");
+    ASSERT_EQ(end.size(), 2u) << loadPage;
+    for (const std::string& l : end) EXPECT_NE(l.find("400.00"), std::string::npos) << l;
     const int diagram = PageHolding(pdf, pages, "長期荷重に対する曲げとたわみ（積載荷重＝なし）");
     ASSERT_GT(diagram, 0);
     EXPECT_GE(diagram, checks);
@@ -231,6 +271,21 @@ TEST_F(AllowableStressReportPdf, MemberCheckChapterPrintsTheBeamAndItsStressDiag
     // The section beside them.
     for (const char* s : {"9800.000", "105.0×240.0", "2730.0", "25200.0", "441000", "23152500", "1820.0", "(1／7.58)"})
         EXPECT_NE(page.find(PathToUtf8(s)), std::string::npos) << s << "\n" << page;
+    // The section losses in percent, as the calculation keeps them (12.34,
+    // 17.34, 22.34 % in whole percent).
+    EXPECT_NE(page.find("12,17,22"), std::string::npos) << page;
+    EXPECT_NE(page.find("10,10,10"), std::string::npos) << page;
+    // The loads beside them: the point load P1 at 910 + 455 mm, then the
+    // pair as W1 with its area and its summed loads for the stresses and
+    // the deflection.
+    const auto p1 = linesHolding(page, "P1");
+    ASSERT_FALSE(p1.empty()) << page;
+    EXPECT_NE(p1[0].find("1365.0"), std::string::npos) << p1[0];
+    EXPECT_NE(p1[0].find("400.00"), std::string::npos) << p1[0];
+    const auto w1 = linesHolding(page, "W1");
+    ASSERT_FALSE(w1.empty()) << page;
+    for (const char* s : {"1.500000", "1600.00", "1300.00"})
+        EXPECT_NE(w1[0].find(s), std::string::npos) << s << "\n" << w1[0];
     EXPECT_NE(PageHolding(pdf, pages, "積雪時短期荷重に対する曲げとたわみ"), 0);
     // The diagram is drawn into its frame on that page.
     TStatement_Page p;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "calc/keisan_load_infos.h"
 #include "calc/keisan_member_joints.h"
 #include "calc/keisan_section_checks.h"
 #include "model/access/element_address.h"
@@ -40,7 +41,8 @@ inline std::unique_ptr<TDSantei> MakeCheckedBeam(int32_t Address) {
         s->SectionLength = lengths[i], s->SupportPosMinus = 0, s->SupportPosPlus = lengths[i];
         s->SupportForm = i == 2 ? 2 : 1;  // 片持ち, 単純ばり
         s->SpanDepthBetween = lengths[i] / 240, s->SpanDepthBetweenOk = i == 1 ? 0 : 255;
-        s->LossRatioShear = 0.85 - 0.05 * i, s->LossRatioBending = 0.7, s->LossRatioDeflection = 1;
+        // Section losses in percent, as the calculation keeps them.
+        s->LossRatioShear = 12.34 + 5 * i, s->LossRatioBending = 10, s->LossRatioDeflection = 5;
         for (int c = 0; c <= 6; ++c) s->SetDeflectionLimit(c, 9.1), s->SetCreepFactor(c, c == 2 ? 0 : 2);
         d->Sections.Add(std::move(s));
     }
@@ -59,6 +61,48 @@ inline std::unique_ptr<TDSantei> MakeCheckedBeam(int32_t Address) {
     set(1, 2, {5600, 0.33, 1.02, 0}, {4.1e6, 9.30, 1.07, 0}, {6.2, 0, 0.68, 255});
     set(2, 2, {1200, 0.07, 0.09, 255}, {0.3e6, 0.68, 0.07, 255}, {1.0, 0, 0.11, 255});
     return d;
+}
+
+// Loads on the governing section (910 to 2730 mm): a pair of linked
+// entries from Source, 1.25 and 0.25 m², 1000 + 250 N dead and 600 + 150 N
+// live load, and a point load of 400 N at 455 mm into the section; one
+// column (Columns[0]) holds the section's start, taking 1500 N and 500 N,
+// two (Columns[1], Columns[2]) its end, sharing 2400 N and 800 N. The
+// case loads of the long term (stress, deflection): 1300 + 300 and
+// 1100 + 200 N for the pair, 400 N for the point load. Local wind: the
+// pair projects 0.75 + 0.25 m², 0.5 m² of it at the eaves, with -300 - 100
+// N; the supports take -900 N and -1300 N.
+inline void AddCheckedBeamLoads(TDSantei& D, int32_t Source, const int32_t (&Columns)[3]) {
+    // Supports 0 (the beam's start, holding nothing), 1 and 2.
+    const std::vector<std::vector<int32_t>> held = {{}, {Columns[0]}, {Columns[1], Columns[2]}};
+    for (const std::vector<int32_t>& columns : held) {
+        auto support = std::make_unique<TDSanteiSPos>();
+        for (const int32_t c : columns) {
+            auto connect = std::make_unique<TDSanteiConnect>();
+            connect->TargetOfsIndex = c;
+            support->ConnectIndexes.Add(D.Connects.Add(std::move(connect)));
+        }
+        D.Supports.Add(std::move(support));
+    }
+    TDSanteiSection& s = *D.Sections.GetItem(1);
+    s.SetDeadLoadAtSupport(0, 1500), s.SetLiveLoadAtSupport(0, 500);
+    s.SetDeadLoadAtSupport(1, 2400), s.SetLiveLoadAtSupport(1, 800);
+    s.SetWindLoadAtSupport(0, -900), s.SetWindLoadAtSupport(1, -1300);
+    struct TLoad {
+        int32_t Source, Link;
+        uint8_t Type;
+        double Area, Pos, G, P, Stress, Deflection, Projecting, Eaves, W;
+    };
+    for (const TLoad& l : {TLoad{Source, 0, 2, 1.25, 0, 1000, 600, 1300, 1100, 0.75, 0.5, -300},
+                           TLoad{Source, 0, 2, 0.25, 0, 250, 150, 300, 200, 0.25, 0, -100},
+                           TLoad{Columns[0], -1, 1, 0, 455, 400, 0, 400, 400, 0, 0, 0}}) {
+        auto e = std::make_unique<TDSanteiLoadInfo>();
+        e->SourceId = l.Source, e->Number = l.Link, e->LoadType = l.Type;
+        e->TribArea = l.Area, e->PosMinus = l.Pos, e->DeadLoadG = l.G, e->BeamLiveLoadP = l.P;
+        e->TribAreaProjecting = l.Projecting, e->TribAreaEaves = l.Eaves, e->LocalWindLoadW = l.W;
+        e->SetCaseLoad(0, l.Stress), e->SetCaseLoad2(0, l.Deflection);
+        s.Loads.Add(std::move(e));
+    }
 }
 
 // The checked beam's two joints: a shape at its start, hardware taking an
