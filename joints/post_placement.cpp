@@ -17,8 +17,6 @@
 #include "core/point_helpers.h"
 #include "core/polygon_boolean.h"
 #include "core/master_catalogue.h"
-#include "model/tables/element_records.h"
-#include "model/tables/roof_records.h"
 #include "platform/sysutils.h"
 
 #include <cmath>

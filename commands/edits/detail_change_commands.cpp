@@ -11,7 +11,6 @@
 #include "commands/support/command_support.h"
 #include "core/input_state.h"
 #include "core/master_catalogue.h"
-#include "core/master_catalogue.h"
 #include "core/material_masters.h"
 #include "core/numeric_helpers.h"
 #include "core/panel_readers.h"

@@ -668,7 +668,6 @@ TEST_F(RoofBoardKako, BargeBoardAtARidgeMovesItsLowBottomCorner) {
 }  // namespace
 
 #include "core/roof_settings.h"
-#include "tests/support/scoped_global.h"
 
 namespace {
 
