@@ -3,58 +3,24 @@
 #include "geometry/text_stream_helpers.h"
 #include "geometry/tolerance.h"
 
-namespace {
-
-template <class Obj>
-void LoadPair(int32_t Version, TStream& Stream, Obj& A, Obj& B) {
-    A->LoadFromStream(Version, Stream);
-    B->LoadFromStream(Version, Stream);
-}
-
-template <class Obj>
-void SavePair(TStream& Stream, const Obj& A, const Obj& B) {
-    A->SaveToStream(Stream);
-    B->SaveToStream(Stream);
-}
-
-void ReadDoubleFields(TStream& Stream, std::initializer_list<double*> Fields) {
-    for (double* v : Fields) *v = Stream.ReadDouble();
-}
-
-void WriteDoubleFields(TStream& Stream, std::initializer_list<double> Fields) {
-    for (double v : Fields) Stream.WriteDouble(v);
-}
-
-}  // namespace
-
 // ---- "Ｎ値計算法に準拠" ----
 
-void TColmJointNeedTNomalWayPM::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    ReadDoubleFields(Stream, {&DQa, &StoreyT, &UpperT, &TensionT, &RequiredTN});
+template <class Self, class Io>
+void TColmJointNeedTNomalWayPM::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.DQa, s.StoreyT, s.UpperT, s.TensionT, s.RequiredTN);
 }
-
-void TColmJointNeedTNomalWayPM::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    WriteDoubleFields(Stream, {DQa, StoreyT, UpperT, TensionT, RequiredTN});
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TColmJointNeedTNomalWayPM)
 
 TColmJointNeedTNomalWayXY::TColmJointNeedTNomalWayXY(int32_t Mode)
     : TKeisanRounded(Mode),
       Plus(std::make_unique<TColmJointNeedTNomalWayPM>(Mode)),
       Minus(std::make_unique<TColmJointNeedTNomalWayPM>(Mode)) {}
 
-void TColmJointNeedTNomalWayXY::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    BeamTopGap = Stream.ReadDouble();
-    LoadPair(Version, Stream, Plus, Minus);
+template <class Self, class Io>
+void TColmJointNeedTNomalWayXY::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.BeamTopGap, s.Plus, s.Minus);
 }
-
-void TColmJointNeedTNomalWayXY::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteDouble(BeamTopGap);
-    SavePair(Stream, Plus, Minus);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TColmJointNeedTNomalWayXY)
 
 TColmJointNeedTNomalWay::TColmJointNeedTNomalWay(int32_t Mode)
     : TKeisanRounded(Mode),
@@ -67,52 +33,30 @@ void TColmJointNeedTNomalWay::AddShare(int32_t Column, double Ratio) {
     ShareRatios.Add(r);
 }
 
-void TColmJointNeedTNomalWay::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    PressEffectB = Stream.ReadDouble();
-    ShareColumns.LoadFromStream(Stream);
-    ShareRatios.LoadFromStream(Stream);
-    UpperColumns.LoadFromStream(Stream);
-    LoadPair(Version, Stream, DirY, DirX);
+template <class Self, class Io>
+void TColmJointNeedTNomalWay::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.PressEffectB, s.ShareColumns, s.ShareRatios, s.UpperColumns, s.DirY, s.DirX);
 }
-
-void TColmJointNeedTNomalWay::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteDouble(PressEffectB);
-    ShareColumns.SaveToStream(Stream);
-    ShareRatios.SaveToStream(Stream);
-    UpperColumns.SaveToStream(Stream);
-    SavePair(Stream, DirY, DirX);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TColmJointNeedTNomalWay)
 
 // ---- "Ｎ値計算法" ----
 
-void TColmJointNeedTNValWayPM::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    ReadDoubleFields(Stream, {&WallRatioDiffA, &StoreyT, &UpperT, &TensionT, &NValue, &RequiredTN});
+template <class Self, class Io>
+void TColmJointNeedTNValWayPM::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.WallRatioDiffA, s.StoreyT, s.UpperT, s.TensionT, s.NValue, s.RequiredTN);
 }
-
-void TColmJointNeedTNValWayPM::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    WriteDoubleFields(Stream, {WallRatioDiffA, StoreyT, UpperT, TensionT, NValue, RequiredTN});
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TColmJointNeedTNValWayPM)
 
 TColmJointNeedTNValWayXY::TColmJointNeedTNValWayXY(int32_t Mode)
     : TKeisanRounded(Mode),
       Plus(std::make_unique<TColmJointNeedTNValWayPM>(Mode)),
       Minus(std::make_unique<TColmJointNeedTNValWayPM>(Mode)) {}
 
-void TColmJointNeedTNValWayXY::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    BeamTopGap = Stream.ReadDouble();
-    LoadPair(Version, Stream, Plus, Minus);
+template <class Self, class Io>
+void TColmJointNeedTNValWayXY::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.BeamTopGap, s.Plus, s.Minus);
 }
-
-void TColmJointNeedTNValWayXY::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteDouble(BeamTopGap);
-    SavePair(Stream, Plus, Minus);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TColmJointNeedTNValWayXY)
 
 TColmJointNeedTNValWay::TColmJointNeedTNValWay(int32_t Mode)
     : TKeisanRounded(Mode),
@@ -125,59 +69,27 @@ void TColmJointNeedTNValWay::AddShare(int32_t Column, double Ratio) {
     ShareRatios.Add(r);
 }
 
-void TColmJointNeedTNValWay::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    PressEffectB = Stream.ReadDouble();
-    PressForceL = Stream.ReadDouble();
-    ShareColumns.LoadFromStream(Stream);
-    ShareRatios.LoadFromStream(Stream);
-    UpperColumns.LoadFromStream(Stream);
-    LoadPair(Version, Stream, DirY, DirX);
+template <class Self, class Io>
+void TColmJointNeedTNValWay::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.PressEffectB, s.PressForceL, s.ShareColumns, s.ShareRatios, s.UpperColumns, s.DirY,
+       s.DirX);
 }
-
-void TColmJointNeedTNValWay::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteDouble(PressEffectB);
-    Stream.WriteDouble(PressForceL);
-    ShareColumns.SaveToStream(Stream);
-    ShareRatios.SaveToStream(Stream);
-    UpperColumns.SaveToStream(Stream);
-    SavePair(Stream, DirY, DirX);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TColmJointNeedTNValWay)
 
 // ---- "ラーメン置換" ----
 
-void TColmJointNeedTRMenWayWall::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    fDQa.LoadFromStream(Stream);
-    fHeightH.LoadFromStream(Stream);
-    fInflectionRatioB.LoadFromStream(Stream);
+template <class Self, class Io>
+void TColmJointNeedTRMenWayWall::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.fDQa, s.fHeightH, s.fInflectionRatioB);
 }
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TColmJointNeedTRMenWayWall)
 
-void TColmJointNeedTRMenWayWall::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    fDQa.SaveToStream(Stream);
-    fHeightH.SaveToStream(Stream);
-    fInflectionRatioB.SaveToStream(Stream);
+template <class Self, class Io>
+void TColmJointNeedTRMenWayPM::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.LoadSideWalls, s.OppositeWalls, s.fNA, s.StoreyQG, s.UpperQG, s.AddedAxialNM,
+       s.fRequiredPullOutT);
 }
-
-void TColmJointNeedTRMenWayPM::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    LoadSideWalls.LoadFromStream(Version, Stream);
-    OppositeWalls.LoadFromStream(Version, Stream);
-    fNA.LoadFromStream(Stream);
-    ReadDoubleFields(Stream, {&StoreyQG, &UpperQG, &AddedAxialNM});
-    fRequiredPullOutT.LoadFromStream(Stream);
-}
-
-void TColmJointNeedTRMenWayPM::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    LoadSideWalls.SaveToStream(Stream);
-    OppositeWalls.SaveToStream(Stream);
-    fNA.SaveToStream(Stream);
-    WriteDoubleFields(Stream, {StoreyQG, UpperQG, AddedAxialNM});
-    fRequiredPullOutT.SaveToStream(Stream);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TColmJointNeedTRMenWayPM)
 
 TColmJointNeedTRMenWayXY::TColmJointNeedTRMenWayXY(int32_t Mode)
     : TKeisanRounded(Mode),
@@ -190,205 +102,90 @@ void TColmJointNeedTRMenWayXY::AddShare(int32_t Column, double Ratio) {
     ShareRatios.Add(r);
 }
 
-void TColmJointNeedTRMenWayXY::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    FrameIndex = Stream.ReadInt32();
-    FramePosition = Stream.ReadUInt8();
-    OrthoWallShare = Stream.ReadDouble();
-    ShareColumns.LoadFromStream(Stream);
-    ShareRatios.LoadFromStream(Stream);
-    UpperColumns.LoadFromStream(Stream);
-    LoadPair(Version, Stream, Plus, Minus);
+template <class Self, class Io>
+void TColmJointNeedTRMenWayXY::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.FrameIndex, s.FramePosition, s.OrthoWallShare, s.ShareColumns, s.ShareRatios,
+       s.UpperColumns, s.Plus, s.Minus);
 }
-
-void TColmJointNeedTRMenWayXY::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteInt32(FrameIndex);
-    Stream.WriteUInt8(FramePosition);
-    Stream.WriteDouble(OrthoWallShare);
-    ShareColumns.SaveToStream(Stream);
-    ShareRatios.SaveToStream(Stream);
-    UpperColumns.SaveToStream(Stream);
-    SavePair(Stream, Plus, Minus);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TColmJointNeedTRMenWayXY)
 
 TColmJointNeedTRMenWay::TColmJointNeedTRMenWay(int32_t Mode)
     : TKeisanRounded(Mode),
       DirY(std::make_unique<TColmJointNeedTRMenWayXY>(Mode)),
       DirX(std::make_unique<TColmJointNeedTRMenWayXY>(Mode)) {}
 
-void TColmJointNeedTRMenWay::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    VerticalLoadNw = Stream.ReadDouble();
-    LoadPair(Version, Stream, DirY, DirX);
+template <class Self, class Io>
+void TColmJointNeedTRMenWay::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.VerticalLoadNw, s.DirY, s.DirX);
 }
-
-void TColmJointNeedTRMenWay::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteDouble(VerticalLoadNw);
-    SavePair(Stream, DirY, DirX);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TColmJointNeedTRMenWay)
 
 // ---- "旧詳細計算法" ----
 
-void TColmJointNeedTSyouWayPM::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    TdList.LoadFromStream(Stream);
-    TuList.LoadFromStream(Stream);
-    RequiredTD = Stream.ReadDouble();
-    RequiredTU = Stream.ReadDouble();
+template <class Self, class Io>
+void TColmJointNeedTSyouWayPM::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.TdList, s.TuList, s.RequiredTD, s.RequiredTU);
 }
-
-void TColmJointNeedTSyouWayPM::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    TdList.SaveToStream(Stream);
-    TuList.SaveToStream(Stream);
-    Stream.WriteDouble(RequiredTD);
-    Stream.WriteDouble(RequiredTU);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TColmJointNeedTSyouWayPM)
 
 TColmJointNeedTSyouWayXY::TColmJointNeedTSyouWayXY(int32_t Mode)
     : TKeisanRounded(Mode),
       Plus(std::make_unique<TColmJointNeedTSyouWayPM>(Mode)),
       Minus(std::make_unique<TColmJointNeedTSyouWayPM>(Mode)) {}
 
-void TColmJointNeedTSyouWayXY::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    CounterWeights.LoadFromStream(Stream);
-    WallMinus = Stream.ReadInt32();
-    WallPlus = Stream.ReadInt32();
-    BraceMinus = Stream.ReadUInt8();
-    BracePlus = Stream.ReadUInt8();
-    OrthoColumnCount = Stream.ReadInt32();
-    OrthoColumn1 = Stream.ReadInt32();
-    OrthoColumn2 = Stream.ReadInt32();
-    ReadDoubleFields(Stream, {&OrthoRatio1, &OrthoRatio2, &OrthoFootN, &OrthoHeadN});
-    LoadPair(Version, Stream, Plus, Minus);
+template <class Self, class Io>
+void TColmJointNeedTSyouWayXY::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.CounterWeights, s.WallMinus, s.WallPlus, s.BraceMinus, s.BracePlus,
+       s.OrthoColumnCount, s.OrthoColumn1, s.OrthoColumn2, s.OrthoRatio1, s.OrthoRatio2, s.OrthoFootN, s.OrthoHeadN,
+       s.Plus, s.Minus);
 }
-
-void TColmJointNeedTSyouWayXY::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    CounterWeights.SaveToStream(Stream);
-    Stream.WriteInt32(WallMinus);
-    Stream.WriteInt32(WallPlus);
-    Stream.WriteUInt8(BraceMinus);
-    Stream.WriteUInt8(BracePlus);
-    Stream.WriteInt32(OrthoColumnCount);
-    Stream.WriteInt32(OrthoColumn1);
-    Stream.WriteInt32(OrthoColumn2);
-    WriteDoubleFields(Stream, {OrthoRatio1, OrthoRatio2, OrthoFootN, OrthoHeadN});
-    SavePair(Stream, Plus, Minus);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TColmJointNeedTSyouWayXY)
 
 TColmJointNeedTSyouWay::TColmJointNeedTSyouWay(int32_t Mode)
     : TKeisanRounded(Mode),
       DirY(std::make_unique<TColmJointNeedTSyouWayXY>(Mode)),
       DirX(std::make_unique<TColmJointNeedTSyouWayXY>(Mode)) {}
 
-void TColmJointNeedTSyouWay::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    LoadPair(Version, Stream, DirY, DirX);
+template <class Self, class Io>
+void TColmJointNeedTSyouWay::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.DirY, s.DirX);
 }
-
-void TColmJointNeedTSyouWay::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    SavePair(Stream, DirY, DirX);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TColmJointNeedTSyouWay)
 
 // ---- the joint ----
 
-void TColmJointTopBtm::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    JointKind = Stream.ReadInt32();
-    MetalName = ReadStreamString(Stream);
-    MetalSymbol = ReadStreamString(Stream);
-    ReadDoubleFields(Stream, {&MetalTa, &MetalQa, &JointQa});
-    HoldDownIds.LoadFromStream(Stream);
-    ReadStringsWithObjects(HoldDownNames, Stream);
-    HoldDownTa.LoadFromStream(Stream);
-    Ta = Stream.ReadDouble();
-    Qa = Stream.ReadDouble();
-    IndependentFlag = Stream.ReadUInt8();
-    ExponentN = Stream.ReadDouble();
+template <class Self, class Io>
+void TColmJointTopBtm::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.JointKind, s.MetalName, s.MetalSymbol, s.MetalTa, s.MetalQa, s.JointQa, s.HoldDownIds,
+       StringsWithObjects(s.HoldDownNames), s.HoldDownTa, s.Ta, s.Qa, s.IndependentFlag, s.ExponentN);
 }
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TColmJointTopBtm)
 
-void TColmJointTopBtm::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteInt32(JointKind);
-    WriteStreamString(Stream, MetalName);
-    WriteStreamString(Stream, MetalSymbol);
-    WriteDoubleFields(Stream, {MetalTa, MetalQa, JointQa});
-    HoldDownIds.SaveToStream(Stream);
-    WriteStringsWithObjects(HoldDownNames, Stream);
-    HoldDownTa.SaveToStream(Stream);
-    Stream.WriteDouble(Ta);
-    Stream.WriteDouble(Qa);
-    Stream.WriteUInt8(IndependentFlag);
-    Stream.WriteDouble(ExponentN);
+template <class Self, class Io>
+void TColmJointWall::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.WallOfsIndex, s.ShareRatio, s.fBraceKind, s.fBraceConnection, s.fReductionCmuFoot,
+       s.fReductionCmuHead, s.fShearQ, s.fWallRatio, s.fEffectiveWallRatio);
 }
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TColmJointWall)
 
-void TColmJointWall::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    WallOfsIndex = Stream.ReadInt32();
-    ShareRatio = Stream.ReadDouble();
-    fBraceKind.LoadFromStream(Stream);
-    fBraceConnection.LoadFromStream(Stream);
-    for (auto* a : {&fReductionCmuFoot, &fReductionCmuHead, &fShearQ, &fWallRatio, &fEffectiveWallRatio})
-        a->LoadFromStream(Stream);
+template <class Self, class Io>
+void TColmJointDataPM::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.NWallRatioMinus, s.NWallRatioPlus, s.LoadSideWallLength, s.OppositeWallLength,
+       s.LoadSideWallQa, s.OppositeWallQa, s.fRequiredQN, s.fRequiredT, s.fTa, s.fTensionValue, s.fTensionOk,
+       s.fShearValue, s.fShearOk, s.fTensionShearValue, s.fTensionShearOk);
 }
-
-void TColmJointWall::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteInt32(WallOfsIndex);
-    Stream.WriteDouble(ShareRatio);
-    fBraceKind.SaveToStream(Stream);
-    fBraceConnection.SaveToStream(Stream);
-    for (const auto* a : {&fReductionCmuFoot, &fReductionCmuHead, &fShearQ, &fWallRatio, &fEffectiveWallRatio})
-        a->SaveToStream(Stream);
-}
-
-void TColmJointDataPM::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    ReadDoubleFields(Stream, {&NWallRatioMinus, &NWallRatioPlus, &LoadSideWallLength, &OppositeWallLength,
-                              &LoadSideWallQa, &OppositeWallQa});
-    for (auto* a : {&fRequiredQN, &fRequiredT, &fTa, &fTensionValue}) a->LoadFromStream(Stream);
-    fTensionOk.LoadFromStream(Stream);
-    fShearValue.LoadFromStream(Stream);
-    fShearOk.LoadFromStream(Stream);
-    fTensionShearValue.LoadFromStream(Stream);
-    fTensionShearOk.LoadFromStream(Stream);
-}
-
-void TColmJointDataPM::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    WriteDoubleFields(Stream, {NWallRatioMinus, NWallRatioPlus, LoadSideWallLength, OppositeWallLength,
-                               LoadSideWallQa, OppositeWallQa});
-    for (const auto* a : {&fRequiredQN, &fRequiredT, &fTa, &fTensionValue}) a->SaveToStream(Stream);
-    fTensionOk.SaveToStream(Stream);
-    fShearValue.SaveToStream(Stream);
-    fShearOk.SaveToStream(Stream);
-    fTensionShearValue.SaveToStream(Stream);
-    fTensionShearOk.SaveToStream(Stream);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TColmJointDataPM)
 
 TColmJointData::TColmJointData(int32_t Mode)
     : TKeisanRounded(Mode),
       Plus(std::make_unique<TColmJointDataPM>(Mode)),
       Minus(std::make_unique<TColmJointDataPM>(Mode)) {}
 
-void TColmJointData::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    WallsMinus.LoadFromStream(Version, Stream);
-    WallsPlus.LoadFromStream(Version, Stream);
-    LoadPair(Version, Stream, Plus, Minus);
+template <class Self, class Io>
+void TColmJointData::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.WallsMinus, s.WallsPlus, s.Plus, s.Minus);
 }
-
-void TColmJointData::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    WallsMinus.SaveToStream(Stream);
-    WallsPlus.SaveToStream(Stream);
-    SavePair(Stream, Plus, Minus);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TColmJointData)
 
 TColmJoint::TColmJoint(int32_t Mode)
     : TKeisanRounded(Mode),
@@ -411,35 +208,12 @@ double TColmJoint::GetMaxRequiredT(int64_t End) const {
     return result;
 }
 
-void TColmJoint::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    OfsIndex = Stream.ReadInt32();
-    Storey = Stream.ReadUInt8();
-    OutCorner = Stream.ReadUInt8();
-    ReadDoubleFields(Stream, {&DeadLoadG, &LiveLoadP, &HoldDownN});
-    FoundationLink = Stream.ReadUInt8();
-    LoadPair(Version, Stream, Top, Bottom);
-    NeedTSyou->LoadFromStream(Version, Stream);
-    NeedTNomal->LoadFromStream(Version, Stream);
-    NeedTNVal->LoadFromStream(Version, Stream);
-    NeedTRMen->LoadFromStream(Version, Stream);
-    LoadPair(Version, Stream, DataY, DataX);
+template <class Self, class Io>
+void TColmJoint::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.OfsIndex, s.Storey, s.OutCorner, s.DeadLoadG, s.LiveLoadP, s.HoldDownN, s.FoundationLink,
+       s.Top, s.Bottom, s.NeedTSyou, s.NeedTNomal, s.NeedTNVal, s.NeedTRMen, s.DataY, s.DataX);
 }
-
-void TColmJoint::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteInt32(OfsIndex);
-    Stream.WriteUInt8(Storey);
-    Stream.WriteUInt8(OutCorner);
-    WriteDoubleFields(Stream, {DeadLoadG, LiveLoadP, HoldDownN});
-    Stream.WriteUInt8(FoundationLink);
-    SavePair(Stream, Top, Bottom);
-    NeedTSyou->SaveToStream(Stream);
-    NeedTNomal->SaveToStream(Stream);
-    NeedTNVal->SaveToStream(Stream);
-    NeedTRMen->SaveToStream(Stream);
-    SavePair(Stream, DataY, DataX);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TColmJoint)
 
 int32_t TList_ColmJoint::IndexOfIdAndFlag(int32_t OfsIndex, uint8_t Storey) const {
     for (int32_t i = 0; i < Count(); ++i) {

@@ -13,6 +13,7 @@
 #include "calc/results/keisan_result_arrays.h"
 #include "calc/results/keisan_rounding.h"
 #include "calc/results/keisan_stream.h"
+#include "calc/results/keisan_transfer.h"
 #include "geometry/number_lists.h"
 #include "platform/string_list.h"
 
@@ -32,8 +33,7 @@ public:
     void SetUpperT(double V) { UpperT = Rnd(-3, V); }
     void SetTensionT(double V) { TensionT = Rnd(-3, V); }
     void SetRequiredTN(double V) { RequiredTN = Rnd(-3, V); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TColmJointNeedTNomalWayXY : public TKeisanRounded {
@@ -43,8 +43,7 @@ public:
     double BeamTopGap = 0;
     std::unique_ptr<TColmJointNeedTNomalWayPM> Plus, Minus;
     void SetBeamTopGap(double V) { BeamTopGap = Rnd(-6, V); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TColmJointNeedTNomalWay : public TKeisanRounded {
@@ -58,8 +57,7 @@ public:
     std::unique_ptr<TColmJointNeedTNomalWayXY> DirY, DirX;
     void SetPressEffectB(double V) { PressEffectB = Rnd(-2, V); }
     void AddShare(int32_t Column, double Ratio);
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 // ---- "Ｎ値計算法" ----
@@ -74,8 +72,7 @@ public:
     void SetTensionT(double V) { TensionT = Rnd(-4, V); }
     void SetNValue(double V) { NValue = Rnd(-4, V); }
     void SetRequiredTN(double V) { RequiredTN = Rnd(-3, V); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TColmJointNeedTNValWayXY : public TKeisanRounded {
@@ -85,8 +82,7 @@ public:
     double BeamTopGap = 0;
     std::unique_ptr<TColmJointNeedTNValWayPM> Plus, Minus;
     void SetBeamTopGap(double V) { BeamTopGap = Rnd(-6, V); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TColmJointNeedTNValWay : public TKeisanRounded {
@@ -101,8 +97,7 @@ public:
     void SetPressEffectB(double V) { PressEffectB = Rnd(-2, V); }
     void SetPressForceL(double V) { PressForceL = Rnd(-2, V); }
     void AddShare(int32_t Column, double Ratio);
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 // ---- "ラーメン置換" ----
@@ -116,8 +111,7 @@ public:
     void SetDQa(int64_t End, double V) { fDQa.Set(End, Rnd(-3, V)); }
     void SetHeightH(int64_t End, double V) { fHeightH.Set(End, Rnd(-6, V)); }
     void SetInflectionRatioB(int64_t End, double V) { fInflectionRatioB.Set(End, Rnd(-3, V)); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 
 private:
     TKeisanRangeArray<0, 1> fDQa, fHeightH, fInflectionRatioB;
@@ -137,8 +131,7 @@ public:
     void SetStoreyQG(double V) { StoreyQG = Rnd(-3, V); }
     void SetUpperQG(double V) { UpperQG = Rnd(-3, V); }
     void SetAddedAxialNM(double V) { AddedAxialNM = Rnd(-3, V); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 
 private:
     TKeisanRangeArray<0, 1> fNA, fRequiredPullOutT;
@@ -159,8 +152,7 @@ public:
     void SetFramePosition(uint8_t V) { FramePosition = V; }
     void SetOrthoWallShare(double V) { OrthoWallShare = Rnd(-3, V); }
     void AddShare(int32_t Column, double Ratio);
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TColmJointNeedTRMenWay : public TKeisanRounded {
@@ -170,8 +162,7 @@ public:
     double VerticalLoadNw = 0;
     std::unique_ptr<TColmJointNeedTRMenWayXY> DirY, DirX;
     void SetVerticalLoadNw(double V) { VerticalLoadNw = Rnd(-3, V); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 // ---- "旧詳細計算法" ----
@@ -185,8 +176,7 @@ public:
     void AddTu(double V) { TuList.Add(Rnd(-3, V)); }
     void SetRequiredTD(double V) { RequiredTD = Rnd(-3, V); }
     void SetRequiredTU(double V) { RequiredTU = Rnd(-3, V); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TColmJointNeedTSyouWayXY : public TKeisanRounded {
@@ -210,8 +200,7 @@ public:
     void SetOrthoRatio2(double V) { OrthoRatio2 = Rnd(-6, V); }
     void SetOrthoFootN(double V) { OrthoFootN = V; }
     void SetOrthoHeadN(double V) { OrthoHeadN = V; }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TColmJointNeedTSyouWay : public TKeisanRounded {
@@ -219,8 +208,7 @@ public:
     explicit TColmJointNeedTSyouWay(int32_t Mode = 0);
     NUPERAKU_KEISAN_NO_COPY(TColmJointNeedTSyouWay);
     std::unique_ptr<TColmJointNeedTSyouWayXY> DirY, DirX;
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 // ---- the joint ----
@@ -247,8 +235,7 @@ public:
     void SetQa(double V) { Qa = V; }
     void SetIndependentFlag(uint8_t V) { IndependentFlag = V; }
     void SetExponentN(double V) { ExponentN = V; }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TColmJointWall : public TKeisanRounded {
@@ -272,8 +259,7 @@ public:
     void SetShearQ(int64_t Sense, double V) { fShearQ.Set(Sense, Rnd(-3, V)); }
     void SetWallRatio(int64_t Sense, double V) { fWallRatio.Set(Sense, Rnd(-4, V)); }
     void SetEffectiveWallRatio(int64_t Sense, double V) { fEffectiveWallRatio.Set(Sense, Rnd(-4, V)); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 
 private:
     TKeisanRangeFlags<0, 1> fBraceKind, fBraceConnection;
@@ -311,8 +297,7 @@ public:
     void SetShearOk(int64_t End, uint8_t V) { fShearOk.Set(End, V); }
     void SetTensionShearValue(int64_t End, double V) { fTensionShearValue.Set(End, Rnd(-5, V)); }
     void SetTensionShearOk(int64_t End, uint8_t V) { fTensionShearOk.Set(End, V); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 
 private:
     TKeisanRangeArray<0, 1> fRequiredQN, fRequiredT, fTa, fTensionValue, fShearValue, fTensionShearValue;
@@ -325,8 +310,7 @@ public:
     NUPERAKU_KEISAN_NO_COPY(TColmJointData);
     TList_ColmJointWall WallsMinus, WallsPlus;
     std::unique_ptr<TColmJointDataPM> Plus, Minus;
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TColmJoint : public TKeisanRounded {
@@ -354,8 +338,7 @@ public:
     // The largest required tension at the end over both directions and
     // senses; never below 0, a value within the tolerance keeps the first.
     double GetMaxRequiredT(int64_t End) const;
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TList_ColmJoint : public TKeisanList<TColmJoint> {
