@@ -134,8 +134,8 @@ void TMemberPlanIndex::Near(TPlanTable Table, const TPoint2D& Lo, const TPoint2D
     for (int32_t& i : Out) ++i;
 }
 
-void TMemberPlanIndex::NearById(TPlanTable Table, const TPoint2D& P, std::vector<int32_t>& Out) {
-    Near(Table, P, P, fFound);
+void TMemberPlanIndex::NearById(TPlanTable Table, const TPoint2D& Lo, const TPoint2D& Hi, std::vector<int32_t>& Out) {
+    Near(Table, Lo, Hi, fFound);
     const std::vector<int32_t>& astray = fTables[static_cast<size_t>(Table)].Astray;
     Out.clear();
     std::set_union(fFound.begin(), fFound.end(), astray.begin(), astray.end(), std::back_inserter(Out));

@@ -36,7 +36,8 @@ public:
     // As Near, and every record whose identifier does not lead back to it
     // (none, out of range, or taken by an earlier record): a lookup by
     // identifier reads another record for those, or none.
-    void NearById(TPlanTable Table, const TPoint2D& P, std::vector<int32_t>& Out);
+    void NearById(TPlanTable Table, const TPoint2D& Lo, const TPoint2D& Hi, std::vector<int32_t>& Out);
+    void NearById(TPlanTable Table, const TPoint2D& P, std::vector<int32_t>& Out) { NearById(Table, P, P, Out); }
 
     // How far a record of these sizes reaches beyond its extent.
     static double Reach(double Width, double Depth);
