@@ -169,37 +169,38 @@ private:
         auto strict = [&](double Top, double Bottom) {
             return GreaterEps(memberTop, Bottom, 1e-4) && LessEps(memberBottom, Top, 1e-4);
         };
-        auto add = [&](TPlanTable Table, int Base, int32_t I) {
-            partners.push_back(IdOf(Base, I));
+        // The address of the record at I, as IdOf makes it, without looking the table up again.
+        auto add = [&](TPlanTable Table, int Base, int32_t I, Integer Id) {
+            partners.push_back(OfsBaseValue(Base) + Id);
             partnerAt.push_back({Table, I});
         };
         for (int32_t i = 1; i <= m.Sills.Count(); ++i) {
             const TSillRec s = m.Sills[i];
             const double top = m.LevelHeight(1) + s.Z;
-            if (strict(top, top - s.Depth)) add(TPlanTable::Sills, kBaseSill, i);
+            if (strict(top, top - s.Depth)) add(TPlanTable::Sills, kBaseSill, i, s.ID);
         }
         for (int32_t i = 1; i <= m.Sleepers.Count(); ++i) {
             const TSillRec s = m.Sleepers[i];
             const double top = m.LevelHeight(1) + s.Z;
-            if (strict(top, top - s.Depth)) add(TPlanTable::Sleepers, kBaseSleeper, i);
+            if (strict(top, top - s.Depth)) add(TPlanTable::Sleepers, kBaseSleeper, i, s.ID);
         }
         for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
             const TBeamRec s = m.Beams[i];
             if (s.Floor > 6) continue;
             const double top = m.LevelHeight(s.Floor) + s.Z;
             if (GreaterEqEps(memberTop, top - s.Depth, 1e-4) && LessEqEps(memberBottom, top, 1e-4))
-                add(TPlanTable::Beams, kBaseBeam, i);
+                add(TPlanTable::Beams, kBaseBeam, i, s.ID);
         }
         for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
             const TRosuRec s = m.Rosu[i];
             if (s.Kind == kKindMunagi || s.Kind == kKindMoya || s.Kind == kKindNoboriBari)
-                add(TPlanTable::Rosu, kBaseRosu, i);
+                add(TPlanTable::Rosu, kBaseRosu, i, s.ID);
         }
         for (int32_t i = 1; i <= m.Joists.Count(); ++i) {
             const TJoistRec s = m.Joists[i];
             if (s.Floor > 6) continue;
             const double top = m.LevelHeight(s.Floor) + s.Z;
-            if (strict(top, top - s.Depth)) add(TPlanTable::Joists, kBaseJoist, i);
+            if (strict(top, top - s.Depth)) add(TPlanTable::Joists, kBaseJoist, i, s.ID);
         }
     }
 
