@@ -12,6 +12,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/plan_core_lists.h"
 #include "platform/files.h"
+#include "platform/sysutils.h"
 #include "platform/streams.h"
 #include "platform/string_list.h"
 #include "project/plan_data_file.h"
@@ -95,7 +96,7 @@ void BM_ReadPlanFileBytes20k(benchmark::State& state) {
     }
     size_t size = 0;
     for (auto _ : state) {
-        const auto bytes = LoadFileBytes(PlanDataPath(gDataDir));
+        const auto bytes = LoadFileBytes(IncludeTrailingPathDelimiter(gDataDir) + cPlanDataFileName);
         size = bytes.size();
         benchmark::DoNotOptimize(bytes.data());
     }
