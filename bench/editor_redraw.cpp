@@ -59,6 +59,8 @@ void BM_EditorRedraw(benchmark::State& State) {
         frames.push_back(s);
         State.SetIterationTime(s);
     }
+    // The first frame apart: it pays for what is made once (fonts, pens).
+    if (!frames.empty()) State.counters["first_ms"] = frames.front() * 1000;
     std::sort(frames.begin(), frames.end());
     if (!frames.empty()) {
         State.counters["median_ms"] = frames[frames.size() / 2] * 1000;

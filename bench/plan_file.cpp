@@ -1,4 +1,6 @@
-// Plan data file: save and load of a model with 20,000 elements.
+// Plan data file: save and load of a model with 20,000 elements, and the
+// yardstick of the load: reading the file's bytes alone (target: the load
+// within twice that).
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -10,6 +12,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/plan_core_lists.h"
 #include "platform/files.h"
+#include "platform/sysutils.h"
 #include "platform/streams.h"
 #include "platform/string_list.h"
 #include "project/plan_data_file.h"
@@ -83,6 +86,24 @@ void BM_LoadPlanData20k(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 20000);
 }
 BENCHMARK(BM_LoadPlanData20k)->Unit(benchmark::kMillisecond);
+
+void BM_ReadPlanFileBytes20k(benchmark::State& state) {
+    TBenchFolder folder;
+    {
+        TScopedModel m;
+        FillModel(*m);
+        WritePlanData();
+    }
+    size_t size = 0;
+    for (auto _ : state) {
+        const auto bytes = LoadFileBytes(IncludeTrailingPathDelimiter(gDataDir) + cPlanDataFileName);
+        size = bytes.size();
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.SetItemsProcessed(state.iterations() * 20000);
+    state.counters["bytes"] = static_cast<double>(size);
+}
+BENCHMARK(BM_ReadPlanFileBytes20k)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

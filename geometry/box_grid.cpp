@@ -66,6 +66,22 @@ void TBoxGrid::Build() {
     }
     fSeen.assign(fLo.size(), 0);
     fStamp = 0;
+    fMoved.clear();
+    fIsMoved.assign(fLo.size(), false);
+}
+
+bool TBoxGrid::Move(int32_t Item, const TPoint2D& Lo, const TPoint2D& Hi) {
+    const size_t k = static_cast<size_t>(Item);
+    if (Item < 0 || k >= fIsMoved.size() || !Regular(fLo[k], fHi[k]) || !Regular(Lo, Hi)) return false;
+    if (!fIsMoved[k]) {
+        if (fMoved.size() >= 64 + fIsMoved.size() / 16) return false;
+        fIsMoved[k] = true;
+        fMoved.push_back(Item);
+    }
+    // Its old cells still list it; the box test of a query uses the new box.
+    fLo[k] = Lo;
+    fHi[k] = Hi;
+    return true;
 }
 
 void TBoxGrid::Query(const TPoint2D& Lo, const TPoint2D& Hi, std::vector<int32_t>& Out) const {
@@ -81,12 +97,15 @@ void TBoxGrid::Query(const TPoint2D& Lo, const TPoint2D& Hi, std::vector<int32_t
         for (int32_t i = 0; i < Count(); ++i) Out.push_back(i);
         return;
     }
+    auto test = [&](int32_t i) {
+        if (fSeen[static_cast<size_t>(i)] == fStamp) return;
+        fSeen[static_cast<size_t>(i)] = fStamp;
+        if (fLo[i].X <= Hi.X && Lo.X <= fHi[i].X && fLo[i].Y <= Hi.Y && Lo.Y <= fHi[i].Y) Out.push_back(i);
+    };
     for (int y = CellY(Lo.Y); y <= CellY(Hi.Y); ++y)
         for (int x = CellX(Lo.X); x <= CellX(Hi.X); ++x)
-            for (int32_t i : fCells[static_cast<size_t>(y) * static_cast<size_t>(fNx) + static_cast<size_t>(x)]) {
-                if (fSeen[static_cast<size_t>(i)] == fStamp) continue;
-                fSeen[static_cast<size_t>(i)] = fStamp;
-                if (fLo[i].X <= Hi.X && Lo.X <= fHi[i].X && fLo[i].Y <= Hi.Y && Lo.Y <= fHi[i].Y) Out.push_back(i);
-            }
+            for (int32_t i : fCells[static_cast<size_t>(y) * static_cast<size_t>(fNx) + static_cast<size_t>(x)])
+                test(i);
+    for (int32_t i : fMoved) test(i);
     std::sort(Out.begin(), Out.end());
 }

@@ -18,7 +18,15 @@ public:
     void Add(const TPoint2D& Lo, const TPoint2D& Hi);
     // Lays the items out in cells; call once after the last Add.
     void Build();
+    // Gives a built item a new box. False (nothing changed) when the new or
+    // the old box is not one the grid lays out, or so many have moved that
+    // queries would slow: then Build again.
+    bool Move(int32_t Item, const TPoint2D& Lo, const TPoint2D& Hi);
     int32_t Count() const { return static_cast<int32_t>(fLo.size()); }
+    void Box(int32_t Item, TPoint2D& Lo, TPoint2D& Hi) const {
+        Lo = fLo[static_cast<size_t>(Item)];
+        Hi = fHi[static_cast<size_t>(Item)];
+    }
     // The items whose box meets the query box (edges included), ascending;
     // every item for a query box that is not finite or is inverted.
     void Query(const TPoint2D& Lo, const TPoint2D& Hi, std::vector<int32_t>& Out) const;
@@ -29,6 +37,9 @@ private:
 
     std::vector<TPoint2D> fLo, fHi;
     std::vector<int32_t> fEverywhere;
+    // Items whose box has changed since Build: tested by every query.
+    std::vector<int32_t> fMoved;
+    std::vector<bool> fIsMoved;
     std::vector<std::vector<int32_t>> fCells;
     TPoint2D fOrigin{};
     double fCell = 1;

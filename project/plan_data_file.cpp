@@ -225,8 +225,8 @@ void SetState(TPlanLoadState* state, Byte result, Integer version, std::string d
 
 bool PlanDataExists(std::string_view Folder) { return !Folder.empty() && FileExists(PlanDataPath(Folder)); }
 
-Byte ReadPlanDataBytes(const std::string& Bytes, const TElementKindSet& Kinds, TStringList& RemapLines,
-                       Integer& Version, TPlanLoadState* State) {
+Byte ReadPlanDataBytes(std::string Bytes, const TElementKindSet& Kinds, TStringList& RemapLines, Integer& Version,
+                       TPlanLoadState* State) {
     Version = 0;
     RemapLines.Clear();
     TDataFileHeaderInfo info;
@@ -255,10 +255,11 @@ Byte ReadPlanDataBytes(const std::string& Bytes, const TElementKindSet& Kinds, T
     TPlanReadContext ctx;
     ctx.Version = info.version;
     try {
-        TMemoryStream stream(Bytes);
+        // The stream takes the bytes over: a plan file can be large.
+        TMemoryStream stream(std::move(Bytes));
         TModelSwitch use(fresh.get());
         TPlanBodyReader reader{stream,
-                               TByteReader(std::string_view(stream.Memory(), Bytes.size())),
+                               TByteReader(std::string_view(stream.Memory(), stream.Bytes().size())),
                                *fresh,
                                lists,
                                Kinds,
@@ -305,7 +306,7 @@ Byte ReadPlanData(const TElementKindSet& Kinds, TStringList& RemapLines, Integer
         SetState(State, cPlanReadCannotOpen, 0, "メモリが足りません");
         return cPlanReadCannotOpen;
     }
-    return ReadPlanDataBytes(bytes, Kinds, RemapLines, Version, State);
+    return ReadPlanDataBytes(std::move(bytes), Kinds, RemapLines, Version, State);
 }
 
 std::string PlanDataImage(BuildingModel& m, const TPlanCoreLists& lists) {

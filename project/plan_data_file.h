@@ -48,7 +48,7 @@ Byte ReadPlanData(const TElementKindSet& Kinds, TStringList& RemapLines, Integer
                   TPlanLoadState* State = nullptr);
 
 // The same on a file image, into the program-wide model and core lists.
-Byte ReadPlanDataBytes(const std::string& Bytes, const TElementKindSet& Kinds, TStringList& RemapLines,
+Byte ReadPlanDataBytes(std::string Bytes, const TElementKindSet& Kinds, TStringList& RemapLines,
                        Integer& Version, TPlanLoadState* State = nullptr);
 
 // The file image of a model (the writer's column copy changes the model).

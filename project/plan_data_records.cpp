@@ -140,10 +140,10 @@ void ReadTable(TRecordTable<T, P>& t, TByteReader& c, int64_t consumed, Fill fil
     t.SetCapacity(f.N);
     t.SetCount(f.N);
     size_t p = c.Pos();
+    // A fresh block is zero: each record is filled where it stays.
+    T* recs = t.Data();
     for (int32_t i = 1; i <= f.N; ++i) {
-        T rec{};
-        fill(Img(rec), c.At(p, static_cast<size_t>(consumed)), i);
-        t[i] = rec;
+        fill(Img(recs[i - 1]), c.At(p, static_cast<size_t>(consumed)), i);
         p += static_cast<size_t>(f.S);
     }
     c.Seek(p);

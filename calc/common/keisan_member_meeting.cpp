@@ -12,6 +12,7 @@
 #include "core/polygon_boolean.h"
 #include "geometry/tolerance.h"
 #include "model/access/member_info.h"
+#include "model/access/member_plan_index.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
@@ -353,7 +354,11 @@ void FindLoadSupports(const TBuzaiInfoRec& Member, bool OnlyItself, TList_Longin
         return centre.X < std::min(X0, X1) - r || centre.X > std::max(X0, X1) + r ||
                centre.Y < std::min(Y0, Y1) - r || centre.Y > std::max(Y0, Y1) + r;
     };
-    for (int32_t c = 1; c <= model.Columns.Count(); ++c) {
+    // The plan index leaves out only members that are apart as well.
+    const TPoint2D lo{centre.X - footReach, centre.Y - footReach}, hi{centre.X + footReach, centre.Y + footReach};
+    std::vector<int32_t> near;
+    model.PlanIndex().Near(TPlanTable::Columns, lo, hi, near);
+    for (int32_t c : near) {
         const Integer ofs = OfsAddress(kBaseColumn, c);
         if (ofs == Member.OfsID) continue;
         const TColmRec cr = model.Columns[c];
@@ -366,7 +371,8 @@ void FindLoadSupports(const TBuzaiInfoRec& Member, bool OnlyItself, TList_Longin
             return;
         }
     }
-    for (int32_t b = 1; b <= model.Beams.Count(); ++b) {
+    model.PlanIndex().Near(TPlanTable::Beams, lo, hi, near);
+    for (int32_t b : near) {
         const Integer ofs = OfsAddress(kBaseBeam, b);
         const TBeamRec br = model.Beams[b];
         const TPoint2D b1 = br.Line.P1, b2 = br.Line.P2;

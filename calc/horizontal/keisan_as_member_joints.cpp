@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <numbers>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "calc/common/keisan_extract_context.h"
 #include "calc/common/keisan_run_helpers.h"
@@ -24,13 +26,14 @@
 #include "model/access/joint_store.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
+#include "model/access/member_plan_index.h"
+#include "model/tables/strip_plates.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
-#include "model/tables/strip_plates.h"
 
 namespace {
 
@@ -112,8 +115,15 @@ TBraceWall FindBeamEndBraceWall(const TKeisanMain& Root, const TDSantei& M, cons
         if (IsBackwardDirection(a.X, a.Y, b.X, b.Y)) std::swap(a, b);
         const double wBottom = CalcLevelHeight(r.FloorLo) + r.Z1, wTop = CalcLevelHeight(r.FloorHi) + r.Z2;
         bool snapA = false, snapB = false;
-        for (int32_t k = 1; k <= m.Columns.Count() && !(snapA && snapB); ++k) {
-            const TColmRec col = m.Columns[k];
+        // An end moves only when it is found, and then is no longer looked
+        // for: the columns the plan index finds near both ends as they are
+        // now are all that can be near them.
+        std::vector<int32_t> nearA, nearB, near;
+        m.PlanIndex().Near(TPlanTable::Columns, a, nearA);
+        m.PlanIndex().Near(TPlanTable::Columns, b, nearB);
+        std::set_union(nearA.begin(), nearA.end(), nearB.begin(), nearB.end(), std::back_inserter(near));
+        for (size_t n = 0; n < near.size() && !(snapA && snapB); ++n) {
+            const TColmRec col = m.Columns[near[n]];
             if (!Val_Range(8, wTop, wBottom, ColumnTop(col), ColumnBottom(col), 0)) continue;
             const TPoint2D pos{col.Pos.X, col.Pos.Y};
             // An end on the outline lies within the column's sizes of its

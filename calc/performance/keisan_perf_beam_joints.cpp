@@ -19,6 +19,7 @@
 #include "core/project_settings.h"
 #include "geometry/tolerance.h"
 #include "model/access/member_info.h"
+#include "model/access/member_plan_index.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 
@@ -225,9 +226,17 @@ void CalcPerimeterBeamJoint(int32_t Beam, const TList_Point3D& OutlineL, const T
         perimeter = OnEdgeLine(edges[i], edges[(i + 1) % edges.size()], b.P1, b.P2);
     if (!perimeter) return;
 
+    // Columns, then beams, each in record order; the plan index leaves out
+    // only members that are surely apart as well.
     std::vector<TMember> members;
-    for (int32_t i = 1; i <= m.Columns.Count(); ++i) members.push_back({OfsAddress(kBaseColumn, i), true});
-    for (int32_t i = 1; i <= m.Beams.Count(); ++i) members.push_back({OfsAddress(kBaseBeam, i), false});
+    const double reach = std::fabs(b.Width) + 1000;
+    const TPoint2D lo{std::min(b.P1.X, b.P2.X) - reach, std::min(b.P1.Y, b.P2.Y) - reach};
+    const TPoint2D hi{std::max(b.P1.X, b.P2.X) + reach, std::max(b.P1.Y, b.P2.Y) + reach};
+    std::vector<int32_t> near;
+    m.PlanIndex().Near(TPlanTable::Columns, lo, hi, near);
+    for (int32_t i : near) members.push_back({OfsAddress(kBaseColumn, i), true});
+    m.PlanIndex().Near(TPlanTable::Beams, lo, hi, near);
+    for (int32_t i : near) members.push_back({OfsAddress(kBaseBeam, i), false});
 
     auto made = std::make_unique<TKeisanOutBeamEdge>(Root.RoundingMode);
     TKeisanOutBeamEdge& edge = *made;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -43,6 +44,51 @@ TEST(BoxGrid, AnswersWhatAFullScanFindsInOrder) {
             if (i == 17 || i == 23 || Meet(boxes[static_cast<size_t>(i)], query)) want.push_back(i);
         ASSERT_EQ(got, want) << q;
     }
+}
+
+// Moved boxes are answered where they are now, never where they were; a
+// move the grid cannot take (to or from a box it does not lay out, or too
+// many) changes nothing.
+TEST(BoxGrid, MovedBoxesAreAnsweredWhereTheyAreNow) {
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<double> at(0, 500000), len(0, 50000);
+    std::vector<TBox> boxes;
+    for (int i = 0; i < 300; ++i) {
+        const TPoint2D p{at(rng), at(rng)};
+        boxes.push_back({p, {p.X + len(rng), p.Y + len(rng)}});
+    }
+    boxes[9] = {{NAN, 0}, {NAN, 0}};
+    TBoxGrid grid;
+    for (const TBox& b : boxes) grid.Add(b.Lo, b.Hi);
+    grid.Build();
+    int refused = 0;
+    for (int n = 0; n < 120; ++n) {
+        const int32_t k = static_cast<int32_t>(rng() % boxes.size());
+        const TPoint2D p{at(rng), at(rng)};
+        TBox to{p, {p.X + len(rng), p.Y + len(rng)}};
+        if (n % 10 == 3) to.Lo.X = NAN;
+        if (grid.Move(k, to.Lo, to.Hi))
+            boxes[static_cast<size_t>(k)] = to;
+        else
+            ++refused;
+        TPoint2D lo, hi;
+        grid.Box(k, lo, hi);
+        EXPECT_EQ(std::memcmp(&lo, &boxes[static_cast<size_t>(k)].Lo, sizeof lo), 0);
+        std::vector<int32_t> got;
+        for (int q = 0; q < 20; ++q) {
+            const TPoint2D c{at(rng), at(rng)};
+            const TBox query{c, {c.X + len(rng), c.Y + len(rng)}};
+            grid.Query(query.Lo, query.Hi, got);
+            std::vector<int32_t> want;
+            for (int32_t i = 0; i < static_cast<int32_t>(boxes.size()); ++i)
+                if (i == 9 || Meet(boxes[static_cast<size_t>(i)], query)) want.push_back(i);
+            ASSERT_EQ(got, want) << n << " " << q;
+        }
+    }
+    // Twelve moves to a box that is not finite, the one from it, and those
+    // beyond the grid's limit of 64 + 300 / 16 moved items.
+    EXPECT_GE(refused, 12);
+    EXPECT_FALSE(grid.Move(9, {0, 0}, {1, 1}));
 }
 
 TEST(BoxGrid, EdgesTouchingMeetAndAnOpenQueryMeetsAll) {

@@ -17,6 +17,7 @@
 #include "model/access/element_address.h"
 #include "model/access/joint_store.h"
 #include "model/access/member_info.h"
+#include "model/access/member_plan_index.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
@@ -133,18 +134,21 @@ bool SurelyClearOf(Integer OfsId, const TPoint2D& P) {
 }
 
 // Beams, ridges and purlins: the members a dovetail may run into, leaving
-// out those surely clear of Near.
+// out those surely clear of Near (all those the plan index leaves out are).
 template <class F>
 void ForEachBeamLike(const TPoint2D& Near, F&& Visit) {
     BuildingModel& m = Model();
-    for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
+    std::vector<int32_t> near;
+    m.PlanIndex().NearById(TPlanTable::Beams, Near, near);
+    for (int32_t i : near) {
         const Integer ofs = OfsBaseValue(kBaseBeam) + m.Beams[i].ID;
         if (SurelyClearOf(ofs, Near)) continue;
         TBuzaiInfoRec r;
         GetMemberInfo(ofs, r);
         Visit(r);
     }
-    for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
+    m.PlanIndex().NearById(TPlanTable::Rosu, Near, near);
+    for (int32_t i : near) {
         const TRosuRec q = m.Rosu[i];
         if (q.Kind != kKindMunagi && q.Kind != kKindMoya) continue;
         const Integer ofs = OfsBaseValue(kBaseRosu) + q.ID;
@@ -177,13 +181,16 @@ bool ColumnClearAt(const TPoint2D& G, TLevelAt Which, double H) {
         return std::fabs(z - H) < 10;
     };
     BuildingModel& m = Model();
-    for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
+    std::vector<int32_t> near;
+    m.PlanIndex().Near(TPlanTable::Columns, G, near);
+    for (int32_t i : near) {
         const TColmRec c = m.Columns[i];
         if (FarFromFootprint(G, c.Pos, c.Width, c.Depth)) continue;
         const auto o = Footprint(c.Pos, c.Width, c.Depth, c.Angle);
         if (Poly_PointInside(G, o.data(), 4) != 0 && blocks(ColumnFoot(c), ColumnHead(c))) return false;
     }
-    for (int32_t i = 1; i <= m.Tuka.Count(); ++i) {
+    m.PlanIndex().Near(TPlanTable::Tuka, G, near);
+    for (int32_t i : near) {
         const TTukaRec t = m.Tuka[i];
         if (FarFromFootprint(G, t.Pos, t.Width, t.Depth)) continue;
         const auto o = Footprint(t.Pos, t.Width, t.Depth, t.Angle);
@@ -240,10 +247,15 @@ private:
             p.Category = GetMemberCategory(ofs);
             list.push_back(p);
         };
-        for (int32_t i = 1; i <= m.Sills.Count(); ++i) add(OfsBaseValue(kBaseSill) + m.Sills[i].ID);
-        for (int32_t i = 1; i <= m.Sleepers.Count(); ++i) add(OfsBaseValue(kBaseSleeper) + m.Sleepers[i].ID);
-        for (int32_t i = 1; i <= m.Beams.Count(); ++i) add(OfsBaseValue(kBaseBeam) + m.Beams[i].ID);
-        for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
+        std::vector<int32_t> near;
+        m.PlanIndex().NearById(TPlanTable::Sills, ep, near);
+        for (int32_t i : near) add(OfsBaseValue(kBaseSill) + m.Sills[i].ID);
+        m.PlanIndex().NearById(TPlanTable::Sleepers, ep, near);
+        for (int32_t i : near) add(OfsBaseValue(kBaseSleeper) + m.Sleepers[i].ID);
+        m.PlanIndex().NearById(TPlanTable::Beams, ep, near);
+        for (int32_t i : near) add(OfsBaseValue(kBaseBeam) + m.Beams[i].ID);
+        m.PlanIndex().NearById(TPlanTable::Rosu, ep, near);
+        for (int32_t i : near) {
             const Byte k = m.Rosu[i].Kind;
             if (k == kKindMunagi || k == kKindMoya || (k == kKindNoboriBari && maker->Kind == 6))
                 add(OfsBaseValue(kBaseRosu) + m.Rosu[i].ID);
@@ -257,7 +269,10 @@ private:
         bool found = false;
         double cw = 0, cb = 0;
         std::array<TPoint2D, 5> fp{};
-        for (int32_t i = 1; i <= m.Columns.Count() && !found; ++i) {
+        std::vector<int32_t> near;
+        m.PlanIndex().Near(TPlanTable::Columns, ep, near);
+        for (size_t n = 0; n < near.size() && !found; ++n) {
+            const int32_t i = near[n];
             const TColmRec c = m.Columns[i];
             if (c.Flags & (2048u | 4096u)) continue;
             if (FarFromFootprint(ep, c.Pos, c.Width, c.Depth)) continue;
@@ -273,7 +288,9 @@ private:
             w.MemberID = OfsBaseValue(kBaseColumn) + c.ID;
         }
         Integer category = 0;
-        for (int32_t i = 1; i <= m.Tuka.Count() && !found; ++i) {
+        m.PlanIndex().Near(TPlanTable::Tuka, ep, near);
+        for (size_t n = 0; n < near.size() && !found; ++n) {
+            const int32_t i = near[n];
             const TTukaRec t = m.Tuka[i];
             if (!(t.Floor1 <= floor && floor <= t.Floor2)) continue;
             if (FarFromFootprint(ep, t.Pos, t.Width, t.Depth)) continue;

@@ -16,6 +16,7 @@
 #include "model/access/element_address.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
+#include "model/access/member_plan_index.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
@@ -37,15 +38,23 @@ struct TTenonHostItem {
     double TopHeight = 0;
     double BottomHeight = 0;
     TPoint2D LineStart, LineEnd;
+    // The record it was made from (table, position).
+    TPlanTable Table = TPlanTable::Sills;
+    int32_t Position = 0;
 };
 
-// Sills, sleepers, beams, then ridges and purlins, each in table order.
-std::vector<TTenonHostItem> BuildHostList(Byte End) {
-    BuildingModel& m = Model();
+bool SameHost(const TTenonHostItem& A, const TTenonHostItem& B) {
+    return A.Table == B.Table && A.Position == B.Position;
+}
+
+// Sills, sleepers, beams, then ridges and purlins, each in table order:
+// those the plan index finds near the box, which are all whose line or
+// outline can reach into it.
+std::vector<TTenonHostItem> BuildHostList(Byte End, const TPoint2D& Lo, const TPoint2D& Hi) {
+    const BuildingModel& m = Model();
     std::vector<TTenonHostItem> list;
-    list.reserve(static_cast<size_t>(m.Sills.Count() + m.Sleepers.Count() + m.Beams.Count() + m.Rosu.Count()));
-    auto add = [&](Integer id, Byte level, double offset, double width, double depth, double top,
-                   const TPoint2D& a, const TPoint2D& b) {
+    auto add = [&](TPlanTable table, int32_t pos, Integer id, Byte level, double offset, double width, double depth,
+                   double top, const TPoint2D& a, const TPoint2D& b) {
         TTenonHostItem e;
         e.HostId = id;
         e.HostLevel = level;
@@ -57,29 +66,44 @@ std::vector<TTenonHostItem> BuildHostList(Byte End) {
         e.ContactHeight = End == 0 ? e.TopHeight : e.BottomHeight;
         e.LineStart = a;
         e.LineEnd = b;
+        e.Table = table;
+        e.Position = pos;
         list.push_back(e);
     };
-    for (int32_t i = 1; i <= m.Sills.Count(); ++i) {
+    std::vector<int32_t> near;
+    m.PlanIndex().Near(TPlanTable::Sills, Lo, Hi, near);
+    for (int32_t i : near) {
         const TSillRec& r = m.Sills[i];
-        add(OfsBaseValue(kBaseSill) + r.ID, 1, r.Z, r.Width, r.Depth, m.LevelHeight(1) + r.Z, r.Line.P1, r.Line.P2);
-    }
-    for (int32_t i = 1; i <= m.Sleepers.Count(); ++i) {
-        const TSillRec& r = m.Sleepers[i];
-        add(OfsBaseValue(kBaseSleeper) + r.ID, 1, r.Z, r.Width, r.Depth, m.LevelHeight(1) + r.Z, r.Line.P1,
-            r.Line.P2);
-    }
-    for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
-        const TBeamRec& r = m.Beams[i];
-        add(OfsBaseValue(kBaseBeam) + r.ID, r.Floor, r.Z, r.Width, r.Depth, m.LevelHeight(r.Floor) + r.Z,
+        add(TPlanTable::Sills, i, OfsBaseValue(kBaseSill) + r.ID, 1, r.Z, r.Width, r.Depth, m.LevelHeight(1) + r.Z,
             r.Line.P1, r.Line.P2);
     }
-    for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
+    m.PlanIndex().Near(TPlanTable::Sleepers, Lo, Hi, near);
+    for (int32_t i : near) {
+        const TSillRec& r = m.Sleepers[i];
+        add(TPlanTable::Sleepers, i, OfsBaseValue(kBaseSleeper) + r.ID, 1, r.Z, r.Width, r.Depth,
+            m.LevelHeight(1) + r.Z, r.Line.P1, r.Line.P2);
+    }
+    m.PlanIndex().Near(TPlanTable::Beams, Lo, Hi, near);
+    for (int32_t i : near) {
+        const TBeamRec& r = m.Beams[i];
+        add(TPlanTable::Beams, i, OfsBaseValue(kBaseBeam) + r.ID, r.Floor, r.Z, r.Width, r.Depth,
+            m.LevelHeight(r.Floor) + r.Z, r.Line.P1, r.Line.P2);
+    }
+    m.PlanIndex().Near(TPlanTable::Rosu, Lo, Hi, near);
+    for (int32_t i : near) {
         const TRosuRec& r = m.Rosu[i];
         if (r.Kind != kKindMunagi && r.Kind != kKindMoya) continue;
-        add(OfsBaseValue(kBaseRosu) + r.ID, r.Floor, r.Z1, r.Width, r.Depth, m.LevelHeight(r.Floor) + r.Z1, r.P1,
-            r.P2);
+        add(TPlanTable::Rosu, i, OfsBaseValue(kBaseRosu) + r.ID, r.Floor, r.Z1, r.Width, r.Depth,
+            m.LevelHeight(r.Floor) + r.Z1, r.P1, r.P2);
     }
     return list;
+}
+
+// The hosts whose outline can hold P: the outline keeps within half the
+// width of the line, and the point tests answer "outside" for a point more
+// than 1,000 units beyond the outline's box.
+std::vector<TTenonHostItem> HostsAround(Byte End, const TPoint2D& P, double Reach) {
+    return BuildHostList(End, {P.X - Reach, P.Y - Reach}, {P.X + Reach, P.Y + Reach});
 }
 
 std::array<TPoint2D, 5> HostOutline(const TTenonHostItem& E) {
@@ -131,10 +155,10 @@ double LargerSide(Integer Id) {
     return std::max<double>(w, d);
 }
 
-bool DecideOnHorizontal(const std::vector<TTenonHostItem>& List, Integer MemberId, Byte End, const TPoint2D& Centre,
-                        const TMetalPlaceSettings& Settings, const TMetalMaker& Maker, double Shift, double H,
-                        TShikuWorkRec& W, bool PartnerOnly) {
-    for (const TTenonHostItem& e : List) {
+bool DecideOnHorizontal(Integer MemberId, Byte End, const TPoint2D& Centre, const TMetalPlaceSettings& Settings,
+                        const TMetalMaker& Maker, double Shift, double H, TShikuWorkRec& W, bool PartnerOnly) {
+    // The index reaches past every host's outline, so the point alone finds them.
+    for (const TTenonHostItem& e : HostsAround(End, Centre, 0)) {
         if (!Val_Differ10(e.ContactHeight, H)) continue;
         const auto outline = HostOutline(e);
         if (!StrictlyInside(Centre, outline)) continue;
@@ -158,8 +182,13 @@ bool DecideOnHorizontal(const std::vector<TTenonHostItem>& List, Integer MemberI
         // Hardware sits at the nearest crossing of another member within 30 mm.
         const double di = Pt_Dist(e.LineStart.X, e.LineStart.Y, f.X, f.Y);
         double best = 2147483647.0;
-        for (const TTenonHostItem& j : List) {
-            if (&j == &e) continue;
+        // The others with an end in or on this host's outline: within half
+        // its width and 1,000 units of its line's box.
+        const double reach = std::fabs(e.HostWidth) / 2 + 1000;
+        const TPoint2D lo{std::min(e.LineStart.X, e.LineEnd.X) - reach, std::min(e.LineStart.Y, e.LineEnd.Y) - reach};
+        const TPoint2D hi{std::max(e.LineStart.X, e.LineEnd.X) + reach, std::max(e.LineStart.Y, e.LineEnd.Y) + reach};
+        for (const TTenonHostItem& j : BuildHostList(End, lo, hi)) {
+            if (SameHost(j, e)) continue;
             if (!InsideOrOn(j.LineStart, outline) && !InsideOrOn(j.LineEnd, outline)) continue;
             if (!Range_Relation(8, j.TopHeight, j.HostDepth, e.TopHeight, e.HostDepth, 0)) continue;
             TPoint2D x;
@@ -268,7 +297,10 @@ bool FindSplicePoint(Integer LowerColumnId, const TPoint2D& RefPoint, TPoint2D& 
     PointMemberOutline(lower.P1, o, lower.W, lower.H, lower.Angle);
     const double tl = lower.ZTopE;
     std::array<const TTenonHostItem*, 2> slot{nullptr, nullptr};
-    const std::vector<TTenonHostItem> list = BuildHostList(0);
+    // Hosts with an end on the column's outline, which keeps within half its
+    // sizes of the centre.
+    const std::vector<TTenonHostItem> list =
+        HostsAround(0, lower.P1, (std::fabs(lower.W) + std::fabs(lower.H)) / 2 + 1000);
     auto onEdge = [&](const TPoint2D& p, int k) {
         const TPoint2D a = o[static_cast<size_t>(k)], b = o[static_cast<size_t>(k + 1)];
         double d, before, after;
@@ -306,8 +338,7 @@ void DecideColumnTenons(Integer MemberId, Byte End, Byte Level, double Height, c
     ReadTenonSettings(MemberId, End, length, shift);
     if (!PartnerOnly) Work.DimC = length;
     const double h = Height + Model().LevelHeight(Level);
-    const std::vector<TTenonHostItem> list = BuildHostList(End);
-    if (DecideOnHorizontal(list, MemberId, End, Centre, Settings, *maker, shift, h, Work, PartnerOnly)) return;
+    if (DecideOnHorizontal(MemberId, End, Centre, Settings, *maker, shift, h, Work, PartnerOnly)) return;
     if (End == 1 && DecideUnderHip(MemberId, Centre, *maker, h, Work, PartnerOnly)) return;
 
     Integer found = 0;

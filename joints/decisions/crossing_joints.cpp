@@ -15,6 +15,7 @@
 #include "model/access/joint_store.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
+#include "model/access/member_plan_index.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
@@ -28,14 +29,30 @@ constexpr Cardinal kLocked = 0x40;
 int Direction10(const TSegment2D& L) { return RadToDeg10(Pt_Angle(L.P1.X, L.P1.Y, L.P2.X, L.P2.Y)); }
 
 // Sills, sleepers, beams, then ridges, purlins, hips, valleys and inclined
-// beams, each in table order.
-std::vector<Integer> CrossingCandidates(bool WithHipsAndInclined) {
-    BuildingModel& m = Model();
+// beams, each in table order. With a line, only those the plan index finds
+// near its box: the others' lines lie farther than 1,000 units from it.
+std::vector<Integer> CrossingCandidates(bool WithHipsAndInclined, const TSegment2D* Near = nullptr) {
+    const BuildingModel& m = Model();
     std::vector<Integer> ids;
-    for (int32_t i = 1; i <= m.Sills.Count(); ++i) ids.push_back(OfsBaseValue(kBaseSill) + m.Sills[i].ID);
-    for (int32_t i = 1; i <= m.Sleepers.Count(); ++i) ids.push_back(OfsBaseValue(kBaseSleeper) + m.Sleepers[i].ID);
-    for (int32_t i = 1; i <= m.Beams.Count(); ++i) ids.push_back(OfsBaseValue(kBaseBeam) + m.Beams[i].ID);
-    for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
+    std::array<std::vector<int32_t>, 4> at;
+    constexpr std::array<TPlanTable, 4> tables = {TPlanTable::Sills, TPlanTable::Sleepers, TPlanTable::Beams,
+                                                  TPlanTable::Rosu};
+    for (size_t k = 0; k < tables.size(); ++k) {
+        if (!Near) {
+            const int32_t n = k == 0 ? m.Sills.Count() : k == 1 ? m.Sleepers.Count() : k == 2 ? m.Beams.Count()
+                                                                                              : m.Rosu.Count();
+            for (int32_t i = 1; i <= n; ++i) at[k].push_back(i);
+            continue;
+        }
+        const TPoint2D a = Near->P1, b = Near->P2;
+        constexpr double reach = 1000;
+        m.PlanIndex().NearById(tables[k], {std::min(a.X, b.X) - reach, std::min(a.Y, b.Y) - reach},
+                               {std::max(a.X, b.X) + reach, std::max(a.Y, b.Y) + reach}, at[k]);
+    }
+    for (int32_t i : at[0]) ids.push_back(OfsBaseValue(kBaseSill) + m.Sills[i].ID);
+    for (int32_t i : at[1]) ids.push_back(OfsBaseValue(kBaseSleeper) + m.Sleepers[i].ID);
+    for (int32_t i : at[2]) ids.push_back(OfsBaseValue(kBaseBeam) + m.Beams[i].ID);
+    for (int32_t i : at[3]) {
         const TRosuRec r = m.Rosu[i];
         const bool take = r.Kind == kKindMunagi || r.Kind == kKindMoya ||
                           (WithHipsAndInclined &&
@@ -120,7 +137,8 @@ void DecideCrossingJoints(Integer MemberId, bool& HardwarePlaced) {
     GetMemberLine(MemberId, ml);
     const int a = Direction10(ml);
     const Integer memberCat = GetMemberCategory(MemberId);
-    for (Integer c : CrossingCandidates(true)) {
+    // A line whose record the index leaves out lies apart as well.
+    for (Integer c : CrossingCandidates(true, &ml)) {
         if (c == MemberId) continue;
         TSegment2D cl;
         GetMemberLine(c, cl);

@@ -6,6 +6,9 @@
 #include <cmath>
 #include <numbers>
 #include <span>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "core/general_masters.h"
 #include "core/master_catalogue.h"
@@ -22,6 +25,7 @@
 #include "model/outlines/grid_crossings.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
+#include "model/access/member_plan_index.h"
 #include "model/outlines/member_outlines.h"
 #include "model/services/edit_services.h"
 #include "model/services/shiku_work_record.h"
@@ -88,6 +92,8 @@ private:
     std::array<TPoint2D, 5> outline{};
     std::array<TEdge, 2> side{};
     std::vector<Integer> partners;
+    // Where each side partner's record is (table, position), parallel to partners.
+    std::vector<std::pair<TPlanTable, int32_t>> partnerAt;
 
     bool AlongYAxis() const { return dirAngle == 900 || dirAngle == 2700; }
 
@@ -157,45 +163,96 @@ private:
 
     void CollectSidePartners() {
         partners.clear();
-        BuildingModel& m = Model();
+        partnerAt.clear();
+        // Read only: records reached for writing are read again by the plan index.
+        const BuildingModel& m = Model();
         auto strict = [&](double Top, double Bottom) {
             return GreaterEps(memberTop, Bottom, 1e-4) && LessEps(memberBottom, Top, 1e-4);
+        };
+        // The address of the record at I, as IdOf makes it, without looking the table up again.
+        auto add = [&](TPlanTable Table, int Base, int32_t I, Integer Id) {
+            partners.push_back(OfsBaseValue(Base) + Id);
+            partnerAt.push_back({Table, I});
         };
         for (int32_t i = 1; i <= m.Sills.Count(); ++i) {
             const TSillRec s = m.Sills[i];
             const double top = m.LevelHeight(1) + s.Z;
-            if (strict(top, top - s.Depth)) partners.push_back(IdOf(kBaseSill, i));
+            if (strict(top, top - s.Depth)) add(TPlanTable::Sills, kBaseSill, i, s.ID);
         }
         for (int32_t i = 1; i <= m.Sleepers.Count(); ++i) {
             const TSillRec s = m.Sleepers[i];
             const double top = m.LevelHeight(1) + s.Z;
-            if (strict(top, top - s.Depth)) partners.push_back(IdOf(kBaseSleeper, i));
+            if (strict(top, top - s.Depth)) add(TPlanTable::Sleepers, kBaseSleeper, i, s.ID);
         }
         for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
             const TBeamRec s = m.Beams[i];
             if (s.Floor > 6) continue;
             const double top = m.LevelHeight(s.Floor) + s.Z;
             if (GreaterEqEps(memberTop, top - s.Depth, 1e-4) && LessEqEps(memberBottom, top, 1e-4))
-                partners.push_back(IdOf(kBaseBeam, i));
+                add(TPlanTable::Beams, kBaseBeam, i, s.ID);
         }
         for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
             const TRosuRec s = m.Rosu[i];
             if (s.Kind == kKindMunagi || s.Kind == kKindMoya || s.Kind == kKindNoboriBari)
-                partners.push_back(IdOf(kBaseRosu, i));
+                add(TPlanTable::Rosu, kBaseRosu, i, s.ID);
         }
         for (int32_t i = 1; i <= m.Joists.Count(); ++i) {
             const TJoistRec s = m.Joists[i];
             if (s.Floor > 6) continue;
             const double top = m.LevelHeight(s.Floor) + s.Z;
-            if (strict(top, top - s.Depth)) partners.push_back(IdOf(kBaseJoist, i));
+            if (strict(top, top - s.Depth)) add(TPlanTable::Joists, kBaseJoist, i, s.ID);
         }
     }
 
+    // A partner acts on a side only where its line crosses the side (within
+    // 0.01) and then either meets it with an end within 1 mm, or reaches the
+    // member through a joint-end record that names it. Those that do are the
+    // ones the plan index finds near the side and the ones named so; the
+    // others are passed over, in the same order.
     void SidePartners() {
         CollectSidePartners();
-        for (Byte s = 0; s < 2; ++s)
-            for (Integer c : partners) SidePartner(s, c);
+        const BuildingModel& m = Model();
+        std::unordered_set<Integer> named;
+        for (int32_t i = 1; i <= m.ShikuEnds.Count(); ++i) {
+            const TShikuEndRec& r = m.ShikuEnds[i];
+            for (size_t slot = 2; slot <= 5; ++slot)
+                if (r.Partner.get(slot) == k.MemberId) named.insert(r.Member);
+        }
+        constexpr std::array<TPlanTable, 5> tables = {TPlanTable::Sills, TPlanTable::Sleepers, TPlanTable::Beams,
+                                                      TPlanTable::Rosu, TPlanTable::Joists};
+        std::array<std::vector<bool>, kPlanTableCount> nearSide;
+        std::vector<int32_t> near;
+        for (Byte s = 0; s < 2; ++s) {
+            const TPoint2D a = side[s].A, b2 = side[s].B;
+            constexpr double reach = 1000;
+            const TPoint2D lo{std::min(a.X, b2.X) - reach, std::min(a.Y, b2.Y) - reach};
+            const TPoint2D hi{std::max(a.X, b2.X) + reach, std::max(a.Y, b2.Y) + reach};
+            for (TPlanTable t : tables) {
+                std::vector<bool>& marks = nearSide[static_cast<size_t>(t)];
+                marks.assign(partners.empty() ? 0 : static_cast<size_t>(TableCount(m, t)) + 1, false);
+                if (partners.empty()) continue;
+                m.PlanIndex().NearById(t, lo, hi, near);
+                for (int32_t i : near) marks[static_cast<size_t>(i)] = true;
+            }
+            for (size_t n = 0; n < partners.size(); ++n) {
+                const auto [t, i] = partnerAt[n];
+                if (!nearSide[static_cast<size_t>(t)][static_cast<size_t>(i)] && !named.contains(partners[n])) continue;
+                SidePartner(s, partners[n]);
+            }
+        }
         partners.clear();
+        partnerAt.clear();
+    }
+
+    static int32_t TableCount(const BuildingModel& M, TPlanTable T) {
+        switch (T) {
+            case TPlanTable::Sills: return M.Sills.Count();
+            case TPlanTable::Sleepers: return M.Sleepers.Count();
+            case TPlanTable::Beams: return M.Beams.Count();
+            case TPlanTable::Rosu: return M.Rosu.Count();
+            case TPlanTable::Joists: return M.Joists.Count();
+            default: return 0;
+        }
     }
 
     void SidePartner(Byte s, Integer c) {

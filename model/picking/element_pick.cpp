@@ -13,6 +13,7 @@
 #include "model/access/element_address.h"
 #include "model/access/element_lists.h"
 #include "model/access/joint_store.h"
+#include "model/access/member_plan_index.h"
 #include "model/access/member_type_codes.h"
 #include "model/outlines/member_outlines.h"
 #include "model/picking/pick_candidate_lines.h"
@@ -69,6 +70,16 @@ struct TPickBox {
     }
 };
 
+// The records of a table that can pass the box tests: the plan index leaves
+// out only those lying farther from the point than both tests reach
+// (1.5 times the distance and the half width, plus the margins).
+const std::vector<int32_t>& Nearby(const BuildingModel& m, TPlanTable t, const TPickBox& box,
+                                   std::vector<int32_t>& out) {
+    const Double q = 1.5 * box.R + 2 * TPickBox::kMargin;
+    m.PlanIndex().Near(t, {box.X - q, box.Y - q}, {box.X + q, box.Y + q}, out);
+    return out;
+}
+
 bool Displayed(Cardinal flags) { return (flags & kFlagDisplayed) != 0; }
 bool Excluded(Cardinal flags) { return (flags & (2048u | 4096u)) != 0; }
 
@@ -85,11 +96,12 @@ void Add(std::vector<TCandidate>& out, const TStringList* list, Integer base, In
 void CollectKind(Byte kind, const TPickBox& box, bool includeExcluded, const TStringList* list,
                  std::vector<TCandidate>& out) {
     const BuildingModel& m = Model();
+    std::vector<int32_t> near;
     auto frameShown = [&](const THagaraRec& r) {
         return Displayed(r.Flags) || IsFramingOpeningDisplayed(OfsBaseValue(kBaseHagara) + r.ID);
     };
     if (kind == kKindColumn || kind == kKindHokyoColumn) {
-        for (Integer i = 1; i <= m.Columns.Count(); ++i) {
+        for (Integer i : Nearby(m, TPlanTable::Columns, box, near)) {
             const TColmRec& r = m.Columns[i];
             bool reinforcement = r.ColmType == kColmTypeHokyo;
             if (kind == kKindColumn ? (reinforcement || (!includeExcluded &&
@@ -98,7 +110,7 @@ void CollectKind(Byte kind, const TPickBox& box, bool includeExcluded, const TSt
             Add(out, list, kBaseColumn, r.ID, i, [&] { return r.Name.str(); });
         }
     } else if (kind == kKindBeam) {
-        for (Integer i = 1; i <= m.Beams.Count(); ++i) {
+        for (Integer i : Nearby(m, TPlanTable::Beams, box, near)) {
             const TBeamRec& r = m.Beams[i];
             if (!includeExcluded && Excluded(r.Flags)) continue;
             TSegment2D l = r.Line;
@@ -107,7 +119,7 @@ void CollectKind(Byte kind, const TPickBox& box, bool includeExcluded, const TSt
         }
     } else if (kind == kKindSill || kind == kKindSleeper) {
         const auto& t = kind == kKindSill ? m.Sills : m.Sleepers;
-        for (Integer i = 1; i <= t.Count(); ++i) {
+        for (Integer i : Nearby(m, kind == kKindSill ? TPlanTable::Sills : TPlanTable::Sleepers, box, near)) {
             const TSillRec& r = t[i];
             if (kind == kKindSill && !includeExcluded && Excluded(r.Flags)) continue;
             TSegment2D l = r.Line;
@@ -115,7 +127,7 @@ void CollectKind(Byte kind, const TPickBox& box, bool includeExcluded, const TSt
             Add(out, list, kind == kKindSill ? kBaseSill : kBaseSleeper, r.ID, i, [&] { return r.Name.str(); });
         }
     } else if (kind == kKindWall) {
-        for (Integer i = 1; i <= m.Walls.Count(); ++i) {
+        for (Integer i : Nearby(m, TPlanTable::Walls, box, near)) {
             const TWallRec& r = m.Walls[i];
             // Copies: the packed record's points are not aligned.
             const TPoint2D p1 = r.P1, p2 = r.P2;
@@ -129,13 +141,13 @@ void CollectKind(Byte kind, const TPickBox& box, bool includeExcluded, const TSt
             Add(out, list, kBaseRoofFace, r.FaceNo, i, [&] { return std::to_string(i); });
         }
     } else if (kind == kKindTuka) {
-        for (Integer i = 1; i <= m.Tuka.Count(); ++i) {
+        for (Integer i : Nearby(m, TPlanTable::Tuka, box, near)) {
             const TTukaRec& r = m.Tuka[i];
             if (!Displayed(r.Flags) || !box.NearPoint(r.Pos, r.Width, r.Depth)) continue;
             Add(out, list, kBaseTuka, r.ID, i, [&] { return r.Name.str(); });
         }
     } else if (kind >= kKindRosu && kind <= kKindKerabaUke) {
-        for (Integer i = 1; i <= m.Rosu.Count(); ++i) {
+        for (Integer i : Nearby(m, TPlanTable::Rosu, box, near)) {
             const TRosuRec& r = m.Rosu[i];
             if (r.Kind != kind || !Displayed(r.Flags)) continue;
             TPoint2D p1 = r.P1, p2 = r.P2;
@@ -173,7 +185,7 @@ void CollectKind(Byte kind, const TPickBox& box, bool includeExcluded, const TSt
             Add(out, list, kBaseKisoTuka, r.ID, i, [&] { return std::to_string(i); });
         }
     } else if (kind == kKindJoist || kind == kKindCeilingJoist || kind == kKindJoistGohanUke) {
-        for (Integer i = 1; i <= m.Joists.Count(); ++i) {
+        for (Integer i : Nearby(m, TPlanTable::Joists, box, near)) {
             const TJoistRec& r = m.Joists[i];
             bool want = kind == kKindJoist ? r.JoistType < kJoistTypeCeiling
                                                  : kind == kKindCeilingJoist ? r.JoistType == kJoistTypeCeiling

@@ -1,6 +1,7 @@
 #include "model/tables/building_model.h"
 
 #include "geometry/tolerance.h"
+#include "model/access/member_plan_index.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_table_set.h"
@@ -44,7 +45,8 @@ BuildingModel::BuildingModel()
       RoofRec558(fRoof->RoofRec558),
       RoofRec40(fRoof->RoofRec40),
       RosuPoly(fRoof->RosuPoly),
-      Lists(*fLists) {}
+      Lists(*fLists),
+      fPlanIndex(std::make_unique<TMemberPlanIndex>(*this)) {}
 BuildingModel::~BuildingModel() = default;
 
 TRoofTableSet& BuildingModel::RoofTables() { return *fRoof; }

@@ -43,6 +43,7 @@ struct THiuchiRec;
 struct TJointTables;
 struct TModelObjects;
 class TList_RosuPoly;
+class TMemberPlanIndex;
 
 // Plan grid: origin and pitch in internal units.
 struct TPlanGrid {
@@ -185,6 +186,13 @@ public:
         std::unordered_map<int32_t, int32_t> index;
     };
     mutable std::array<TIdCache, 51> IdCaches;
+
+    // Where the members lie in plan (member_plan_index.h); follows the
+    // tables by itself.
+    TMemberPlanIndex& PlanIndex() const { return *fPlanIndex; }
+
+private:
+    std::unique_ptr<TMemberPlanIndex> fPlanIndex;
 };
 
 // The program-wide model.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <new>
 #include <type_traits>
@@ -20,6 +21,27 @@ enum class TTableGrowth {
 
 struct TNoParallel {};
 
+// A number no other layout of any table has had. A copy or a move takes a
+// new one, so a table put back from a snapshot never looks unchanged.
+class TLayoutStamp {
+public:
+    TLayoutStamp() : fValue(Next()) {}
+    TLayoutStamp(const TLayoutStamp&) : fValue(Next()) {}
+    TLayoutStamp& operator=(const TLayoutStamp&) {
+        fValue = Next();
+        return *this;
+    }
+    void Renew() { fValue = Next(); }
+    uint64_t Value() const { return fValue; }
+
+private:
+    static uint64_t Next() {
+        static std::atomic<uint64_t> last{0};
+        return last.fetch_add(1, std::memory_order_relaxed) + 1;
+    }
+    uint64_t fValue;
+};
+
 // A 1-based table of packed records with an optional parallel array that
 // shares its count and capacity. Records beyond the count are zero; a new
 // record is zero before its append fills it, so files are repeatable.
@@ -35,10 +57,11 @@ public:
     int32_t Capacity() const { return static_cast<int32_t>(fRecs.size()); }
     TTableGrowth Growth() const { return fGrowth; }
 
-    // Record i, 1 <= i <= Count; anything else raises ERangeError.
-    T& operator[](int32_t i) { return fRecs[Check(i)]; }
+    // Record i, 1 <= i <= Count; anything else raises ERangeError. Reaching
+    // a record for writing marks it as touched.
+    T& operator[](int32_t i) { return fRecs[Touch(Check(i))]; }
     const T& operator[](int32_t i) const { return fRecs[Check(i)]; }
-    T& Rec(int32_t i) { return fRecs[Check(i)]; }
+    T& Rec(int32_t i) { return fRecs[Touch(Check(i))]; }
     const T& Rec(int32_t i) const { return fRecs[Check(i)]; }
     P& Par(int32_t i) requires kHasParallel { return fPar[Check(i)]; }
     const P& Par(int32_t i) const requires kHasParallel { return fPar[Check(i)]; }
@@ -48,10 +71,14 @@ public:
     void SetCapacity(int32_t n) {
         if (n < 0) throw ERangeError("Range check error");
         if (n == Capacity()) return;
+        fLayout.Renew();
         if (n == 0) {
             std::vector<T>().swap(fRecs);
             if constexpr (kHasParallel) std::vector<P>().swap(fPar);
+            std::vector<uint8_t>().swap(fTouchMarks);
         } else {
+            // The marks first: there is always one for every record.
+            if (fTouchMarks.size() < static_cast<size_t>(n)) fTouchMarks.resize(static_cast<size_t>(n), 0);
             // Grow the parallel array first: a failure leaves both as they were.
             if constexpr (kHasParallel) fPar.resize(static_cast<size_t>(n), P{});
             try {
@@ -60,6 +87,7 @@ public:
                 if constexpr (kHasParallel) fPar.resize(fRecs.size());
                 throw;
             }
+            fTouchMarks.resize(static_cast<size_t>(n));
             // Records dropped and later regrown come back zero.
         }
         if (fCount > n) fCount = n;
@@ -69,6 +97,7 @@ public:
     void SetCount(int32_t n) {
         if (n < 0 || n > Capacity()) throw ERangeError("Range check error");
         for (int32_t i = n; i < fCount; ++i) ZeroSlot(i);
+        if (n != fCount) fLayout.Renew();
         fCount = n;
     }
 
@@ -95,6 +124,7 @@ public:
     int32_t Append() {
         int32_t next = ReserveNext();
         ZeroSlot(next - 1);
+        fLayout.Renew();
         fCount = next;
         return next;
     }
@@ -109,6 +139,7 @@ public:
     // Remove record i; later records move down, the parallel entry with them.
     void DeleteAt(int32_t i) {
         size_t k = Check(i);
+        fLayout.Renew();
         fRecs.erase(fRecs.begin() + k);
         fRecs.push_back(T{});
         if constexpr (kHasParallel) {
@@ -122,6 +153,7 @@ public:
     // removed. The capacity stays.
     template <class Keep>
     int32_t Pack(Keep keep) {
+        fLayout.Renew();
         int32_t out = 0;
         for (int32_t i = 0; i < fCount; ++i) {
             if (!keep(i + 1)) continue;
@@ -143,14 +175,38 @@ public:
     }
 
     // Raw block of Capacity records (snapshots write count × size bytes).
-    T* Data() { return fRecs.data(); }
+    // Writable, it may change any record: the layout counts as new.
+    T* Data() {
+        fLayout.Renew();
+        return fRecs.data();
+    }
     const T* Data() const { return fRecs.data(); }
     P* ParData() requires kHasParallel { return fPar.data(); }
+
+    // What lets an index over the records stay current, as nothing reports
+    // an edit. The layout stamp changes with any change of the count, the
+    // block or a whole-table write; between two equal stamps, a record can
+    // only have changed if it was reached for writing, and those records are
+    // handed out once each by TakeTouched (one reader per table).
+    uint64_t LayoutStamp() const { return fLayout.Value(); }
+    void TakeTouched(std::vector<int32_t>& Out) const {
+        Out.clear();
+        Out.swap(fTouched);
+        for (int32_t i : Out)
+            if (static_cast<size_t>(i - 1) < fTouchMarks.size()) fTouchMarks[static_cast<size_t>(i - 1)] = 0;
+    }
 
 private:
     size_t Check(int32_t i) const {
         if (i < 1 || i > fCount) throw ERangeError("Range check error");
         return static_cast<size_t>(i - 1);
+    }
+    size_t Touch(size_t k) {
+        if (!fTouchMarks[k]) {
+            fTouchMarks[k] = 1;
+            fTouched.push_back(static_cast<int32_t>(k + 1));
+        }
+        return k;
     }
     void ZeroSlot(int32_t k) {
         fRecs[k] = T{};
@@ -161,4 +217,8 @@ private:
     int32_t fCount = 0;
     std::vector<T> fRecs;  // size() is the capacity
     std::vector<P> fPar;
+    TLayoutStamp fLayout;
+    // Records reached for writing since the last TakeTouched, each once.
+    mutable std::vector<uint8_t> fTouchMarks;  // per slot of the block
+    mutable std::vector<int32_t> fTouched;
 };

@@ -1,0 +1,142 @@
+#include "model/access/member_plan_index.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <iterator>
+#include <unordered_map>
+
+#include "model/tables/element_bases.h"
+#include "model/tables/building_model.h"
+#include "model/tables/roof_records.h"
+
+namespace {
+
+struct TBox {
+    TPoint2D Lo, Hi;
+};
+
+TBox Grown(const TPoint2D& A, const TPoint2D& B, double Width, double Depth) {
+    const double r = TMemberPlanIndex::Reach(Width, Depth);
+    return {{std::min(A.X, B.X) - r, std::min(A.Y, B.Y) - r}, {std::max(A.X, B.X) + r, std::max(A.Y, B.Y) + r}};
+}
+
+// The packed records' points are copied out before use: they are not aligned.
+TBox Extent(const TColmRec& R) {
+    const TPoint2D p = R.Pos;
+    return Grown(p, p, R.Width, R.Depth);
+}
+TBox Extent(const TTukaRec& R) {
+    const TPoint2D p = R.Pos;
+    return Grown(p, p, R.Width, R.Depth);
+}
+TBox Extent(const TBeamRec& R) {
+    const TSegment2D l = R.Line;
+    return Grown(l.P1, l.P2, R.Width, R.Depth);
+}
+TBox Extent(const TSillRec& R) {
+    const TSegment2D l = R.Line;
+    return Grown(l.P1, l.P2, R.Width, R.Depth);
+}
+TBox Extent(const TJoistRec& R) {
+    const TSegment2D l = R.Line;
+    return Grown(l.P1, l.P2, R.Width, R.Depth);
+}
+TBox Extent(const TWallRec& R) {
+    const TPoint2D a = R.P1, b = R.P2;
+    return Grown(a, b, R.Thickness, 0);
+}
+TBox Extent(const TRosuRec& R) {
+    const TPoint2D a = R.P1, b = R.P2;
+    return Grown(a, b, R.Width, R.Depth);
+}
+
+// Bitwise, so that a box that is not finite equals itself.
+bool SameBox(const TBox& A, const TBox& B) { return std::memcmp(&A, &B, sizeof(TBox)) == 0; }
+
+template <class F>
+void WithTable(const BuildingModel& M, TPlanTable T, F&& Do) {
+    switch (T) {
+        case TPlanTable::Columns: Do(M.Columns); break;
+        case TPlanTable::Beams: Do(M.Beams); break;
+        case TPlanTable::Sills: Do(M.Sills); break;
+        case TPlanTable::Sleepers: Do(M.Sleepers); break;
+        case TPlanTable::Joists: Do(M.Joists); break;
+        case TPlanTable::Walls: Do(M.Walls); break;
+        case TPlanTable::Tuka: Do(M.Tuka); break;
+        case TPlanTable::Rosu: Do(M.Rosu); break;
+    }
+}
+
+}  // namespace
+
+double TMemberPlanIndex::Reach(double Width, double Depth) {
+    return 2 * (std::fabs(Width) + std::fabs(Depth)) + 3000;
+}
+
+void TMemberPlanIndex::Build(TPlanTable Table) {
+    TTable& x = fTables[static_cast<size_t>(Table)];
+    WithTable(fModel, Table, [&](const auto& t) {
+        // What was touched before is in the new layout.
+        t.TakeTouched(fTouched);
+        x.Grid = TBoxGrid();
+        x.Ids.clear();
+        x.Astray.clear();
+        std::unordered_map<Integer, int32_t> first;
+        for (int32_t i = 1; i <= t.Count(); ++i) {
+            const auto& r = t[i];
+            const TBox b = Extent(r);
+            x.Grid.Add(b.Lo, b.Hi);
+            const Integer id = r.ID;
+            x.Ids.push_back(id);
+            const bool inRange = id >= 1 && id <= kOfsBaseStep;
+            if (!first.emplace(id, i).second || !inRange) x.Astray.push_back(i);
+        }
+        x.Grid.Build();
+        x.Stamp = t.LayoutStamp();
+        x.Built = true;
+    });
+}
+
+void TMemberPlanIndex::Follow(TPlanTable Table) {
+    TTable& x = fTables[static_cast<size_t>(Table)];
+    bool again = false;
+    WithTable(fModel, Table, [&](const auto& t) {
+        if (!x.Built || x.Stamp != t.LayoutStamp()) {
+            again = true;
+            return;
+        }
+        t.TakeTouched(fTouched);
+        for (int32_t i : fTouched) {
+            if (i < 1 || i > t.Count()) continue;  // gone without a layout change: cannot be
+            const auto& r = t[i];
+            // A new identifier can change which record others lead to.
+            if (r.ID != x.Ids[static_cast<size_t>(i - 1)]) {
+                again = true;
+                return;
+            }
+            const TBox b = Extent(r);
+            TPoint2D lo, hi;
+            x.Grid.Box(i - 1, lo, hi);
+            if (SameBox(b, {lo, hi})) continue;
+            if (!x.Grid.Move(i - 1, b.Lo, b.Hi)) {
+                again = true;
+                return;
+            }
+        }
+    });
+    if (again) Build(Table);
+}
+
+void TMemberPlanIndex::Near(TPlanTable Table, const TPoint2D& Lo, const TPoint2D& Hi, std::vector<int32_t>& Out) {
+    Follow(Table);
+    fTables[static_cast<size_t>(Table)].Grid.Query(Lo, Hi, Out);
+    for (int32_t& i : Out) ++i;
+}
+
+void TMemberPlanIndex::NearById(TPlanTable Table, const TPoint2D& Lo, const TPoint2D& Hi, std::vector<int32_t>& Out) {
+    Near(Table, Lo, Hi, fFound);
+    const std::vector<int32_t>& astray = fTables[static_cast<size_t>(Table)].Astray;
+    Out.clear();
+    std::set_union(fFound.begin(), fFound.end(), astray.begin(), astray.end(), std::back_inserter(Out));
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+// Which members of a table can lie near a plan box, without reading every
+// record: the lookups of joints, machining, the tally and picking ask it
+// for candidates and keep their own exact tests.
+//
+// Each record stands for its plan extent (its line, or its position) grown
+// by its reach, twice its width and depth plus 30 mm: more than any of
+// those tests lets a member act at a distance. Nothing reports an edit, so
+// before every answer the index follows its tables: a table whose layout
+// changed is laid out again, and the records reached for writing since the
+// last answer are read again.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "geometry/box_grid.h"
+#include "geometry/vector_math.h"
+#include "platform/types.h"
+
+class BuildingModel;
+
+enum class TPlanTable : uint8_t { Columns, Beams, Sills, Sleepers, Joists, Walls, Tuka, Rosu };
+constexpr size_t kPlanTableCount = 8;
+
+class TMemberPlanIndex {
+public:
+    explicit TMemberPlanIndex(const BuildingModel& M) : fModel(M) {}
+
+    // Positions (1-based, ascending) of the records whose grown extent meets
+    // the box, edges included. A record or a box that is not finite is
+    // always met.
+    void Near(TPlanTable Table, const TPoint2D& Lo, const TPoint2D& Hi, std::vector<int32_t>& Out);
+    void Near(TPlanTable Table, const TPoint2D& P, std::vector<int32_t>& Out) { Near(Table, P, P, Out); }
+    // As Near, and every record whose identifier does not lead back to it
+    // (none, out of range, or taken by an earlier record): a lookup by
+    // identifier reads another record for those, or none.
+    void NearById(TPlanTable Table, const TPoint2D& Lo, const TPoint2D& Hi, std::vector<int32_t>& Out);
+    void NearById(TPlanTable Table, const TPoint2D& P, std::vector<int32_t>& Out) { NearById(Table, P, P, Out); }
+
+    // How far a record of these sizes reaches beyond its extent.
+    static double Reach(double Width, double Depth);
+
+private:
+    struct TTable {
+        bool Built = false;
+        uint64_t Stamp = 0;
+        TBoxGrid Grid;
+        std::vector<Integer> Ids;
+        std::vector<int32_t> Astray;  // positions, ascending
+    };
+    void Follow(TPlanTable Table);
+    void Build(TPlanTable Table);
+
+    const BuildingModel& fModel;
+    std::array<TTable, kPlanTableCount> fTables;
+    std::vector<int32_t> fTouched, fFound;
+};
