@@ -100,7 +100,7 @@ public:
 private:
     std::string fRoot;
     TModelJointRulesScope fJointRules;
-    TModelMachiningScope fMachining;
+    TModelMachiningScope fMachining{Model()};
 };
 
 // The route's settings in the project folder.
@@ -172,9 +172,9 @@ void BM_MachiningEveryMember(benchmark::State& State) {
     auto kako = std::make_unique<TKakoData>();
     TMachinedMemberList list;
     for (auto _ : State) {
-        ListMachinedMembers(set, EveryProcessKind(), list);
+        ListMachinedMembers(Model(), set, EveryProcessKind(), list);
         for (const TMachinedMemberItem& it : list.Items)
-            benchmark::DoNotOptimize(MakeKakoData(KakoMode({0}), set, it.OfsIndex, *kako));
+            benchmark::DoNotOptimize(MakeKakoData(Model(), KakoMode({0}), set, it.OfsIndex, *kako));
     }
     State.counters["members"] = h.House.StructuralMembers();
     State.counters["machined"] = static_cast<double>(list.Items.size());
@@ -349,10 +349,10 @@ void WriteMemberResults(const std::string& Out) {
     TNcOutputRun run;
     PrepareNcOutputByKind(run, set.NcKind, set);
     TMachinedMemberList list;
-    ListMachinedMembers(set, EveryProcessKind(), list);
+    ListMachinedMembers(Model(), set, EveryProcessKind(), list);
     auto kako = std::make_unique<TKakoData>();
     for (const TMachinedMemberItem& it : list.Items) {
-        MakeKakoData(KakoMode({0}), set, it.OfsIndex, *kako);
+        MakeKakoData(Model(), KakoMode({0}), set, it.OfsIndex, *kako);
         const Byte kind = GetMemberKindOfIndex(it.OfsIndex);
         CollectNcMembersByKind(run, set.NcKind, set, kind == kKindColumn || kind == kKindTuka, env, *kako, nullptr);
     }

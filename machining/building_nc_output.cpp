@@ -72,13 +72,14 @@ std::string MemberName(Integer OfsIndex, const TKakoData& Kako) {
 
 }  // namespace
 
-TBuildingNcResult WriteBuildingNcOutput(TNCSet& Set, const TErrorEnvSet& ErrorEnv, const std::string& Target,
-                                        TProgressWindow& Progress, const TKakoBuilder& Build) {
+TBuildingNcResult WriteBuildingNcOutput(const BuildingModel& Building, TNCSet& Set, const TErrorEnvSet& ErrorEnv,
+                                        const std::string& Target, TProgressWindow& Progress,
+                                        const TKakoBuilder& Build) {
     if (ExcludeTrailingPathDelimiter(Target).empty()) throw EInOutError("NCデータの出力先がありません。");
     const uint8_t kind = Set.NcKind;
     TBuildingNcResult result;
     TMachinedMemberList members;
-    ListMachinedMembers(Set, AllProcessKinds(), members);
+    ListMachinedMembers(Building, Set, AllProcessKinds(), members);
 
     TNcOutputRun run(gMetalMaker ? gMetalMaker->Kind : 0);
     // The writer's own settings dialog comes with its prepare step, before
@@ -94,7 +95,8 @@ TBuildingNcResult WriteBuildingNcOutput(TNCSet& Set, const TErrorEnvSet& ErrorEn
         TKakoResultSet built = 0;
         std::string reason;
         try {
-            built = Build ? Build(Set, item.OfsIndex, *kako) : MakeKakoData(KakoMode({0}), Set, item.OfsIndex, *kako);
+            built = Build ? Build(Set, item.OfsIndex, *kako)
+                          : MakeKakoData(Building, KakoMode({0}), Set, item.OfsIndex, *kako);
             if (built & KakoBit(BuildFailed)) reason = cBuildFailedReason;
         } catch (const EAbort&) {
             throw;

@@ -286,7 +286,7 @@ void MakeMemberTally(int ReportKind, bool WithHardware, TProgressWindow& Progres
             // A member whose machining cannot be built is taken off with what
             // the build gave before it stopped, as the tally always has.
             try {
-                MakeKakoData(KakoMode({0}), settings, ResolveMemberId(e.Id), *kako);
+                MakeKakoData(Model(), KakoMode({0}), settings, ResolveMemberId(e.Id), *kako);
             } catch (const EKakoBuildError&) {
             }
             return kako->Length / 100;

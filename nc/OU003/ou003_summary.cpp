@@ -219,7 +219,7 @@ void BuildBuildingSummary(TNCSet&, const std::string& ProjectCode, TStringList& 
                 if (!rafterSet) rafterSet = std::make_unique<TNCSet>(gMastDir, gIniSFile, gIniMFile);
                 if (!kako) kako = std::make_unique<TKakoData>();
                 try {
-                    MakeKakoData(KakoMode({0}), *rafterSet, OfsAddress(kBaseTaru, i), *kako);
+                    MakeKakoData(Model(), KakoMode({0}), *rafterSet, OfsAddress(kBaseTaru, i), *kako);
                 } catch (const EKakoBuildError&) {
                     continue;  // a rafter that cannot be built adds no volume
                 }

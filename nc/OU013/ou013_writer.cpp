@@ -156,7 +156,7 @@ void InitPiece(TTanzai& P, const TKakoData& K, bool Vertical, int32_t Number) {
 
 TOU013Writer::TOU013Writer()
     : fBuilder([](TNCSet& Set, const TTanzai& Piece, TKakoData& Kako) {
-          MakeKakoData(KakoMode({0}), Set, ResolveMemberId(Piece.OfsID), Kako);
+          MakeKakoData(Model(), KakoMode({0}), Set, ResolveMemberId(Piece.OfsID), Kako);
       }) {}
 TOU013Writer::~TOU013Writer() = default;
 

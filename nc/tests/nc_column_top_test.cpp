@@ -68,7 +68,7 @@ protected:
     }
     std::unique_ptr<TKakoData> Build() {
         auto k = std::make_unique<TKakoData>();
-        EXPECT_EQ(MakeKakoData(KakoMode({0}), *set, OfsAddress(kBaseColumn, column), *k), 0);
+        EXPECT_EQ(MakeKakoData(Model(), KakoMode({0}), *set, OfsAddress(kBaseColumn, column), *k), 0);
         return k;
     }
     std::vector<std::string> ColumnRecords(TCodeRecordWriter& W, TKakoData& K) {

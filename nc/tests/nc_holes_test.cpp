@@ -217,7 +217,7 @@ TEST_F(NcHolesFromTheModel, AnchorBoltsOfASillAndTheWritersThatTakeThem) {
     ASSERT_TRUE(set->EnvIni);
     set->EnvIni->AnchorNcOutput = 0;  // the anchors are drilled by the precut
     auto k = std::make_unique<TKakoData>();
-    ASSERT_EQ(MakeKakoData(KakoMode({0}), *set, OfsAddress(kBaseSill, sill), *k), 0);
+    ASSERT_EQ(MakeKakoData(Model(), KakoMode({0}), *set, OfsAddress(kBaseSill, sill), *k), 0);
     const std::vector<nc_fields::TCutItem> items = nc_fields::CutItems(*k);
     ASSERT_EQ(items.size(), 2u);
     const struct {
@@ -237,7 +237,7 @@ TEST_F(NcHolesFromTheModel, AnchorBoltsOfASillAndTheWritersThatTakeThem) {
 
 TEST_F(NcHolesFromTheModel, ADoubledBeamBoltReachesTheKind1AndKind12Files) {
     auto k = std::make_unique<TKakoData>();
-    ASSERT_EQ(MakeKakoData(KakoMode({0}), *set, OfsAddress(kBaseBeam, beam), *k), 0);
+    ASSERT_EQ(MakeKakoData(Model(), KakoMode({0}), *set, OfsAddress(kBaseBeam, beam), *k), 0);
     ASSERT_EQ(k->HoleCount, 1);
     const std::vector<std::string> entries = Kind1(*k);
     ASSERT_GE(entries.size(), 2u);
@@ -291,7 +291,7 @@ TEST_F(NcHolesFromTheModel, TheOneMemberCheckOfAPostUnderTheRoofWritesItsFile) {
     c.HeadFlag = 1;
     const Integer post = MemberIdFromIndex(OfsAddress(kBaseColumn, AddColm(c, false)));
     std::string out;
-    EXPECT_TRUE(RunSingleMemberNcCheck(*set, env, post, nullptr, &out));
+    EXPECT_TRUE(RunSingleMemberNcCheck(Model(), *set, env, post, nullptr, &out));
     EXPECT_TRUE(FileExists(out + "見本邸.CSV")) << out;
     // Only the note that the checking program is not set.
     EXPECT_EQ(ScriptedDialogs().LastText(), "NCCheckJ.exeが設定されていない。");
