@@ -206,7 +206,7 @@ void BM_TallyTakeOff(benchmark::State& State) {
     int lines = 0;
     for (auto _ : State) {
         gPreDataList->Clear();
-        MakeMemberTally(0, true);
+        MakeMemberTally(Model(), 0, true);
         lines = gPreDataList->Count();
     }
     FreeTallyLists();
@@ -346,7 +346,7 @@ void WriteMemberResults(const std::string& Out) {
     TNCSet set(gMastDir, gIniSFile, gIniMFile);
     set.NcKind = 2;
     TErrorEnvSet env;
-    TNcOutputRun run;
+    TNcOutputRun run(Model());
     PrepareNcOutputByKind(run, set.NcKind, set);
     TMachinedMemberList list;
     ListMachinedMembers(Model(), set, EveryProcessKind(), list);
@@ -361,7 +361,7 @@ void WriteMemberResults(const std::string& Out) {
     WriteNcFilesByKind(run, set.NcKind, set, nc, 0);
 
     PrepareTally(h.House);
-    MakeMemberTally(0, true);
+    MakeMemberTally(Model(), 0, true);
     TStringList csv;
     BuildTallyCsvLines("集計", *gPreDataList, csv);
     std::string text;

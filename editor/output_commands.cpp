@@ -72,6 +72,7 @@ void RunTallyCommand(int Selector, TSubMenuClick& Menu) {
     std::unique_ptr<TProgressWindow> progress = NewCommandProgressWindow();
     try {
         RunTally(
+            Model(),
             [&](bool& WithHardware) {
                 confirmed = w.TallyStockDialog(WithHardware);
                 return confirmed;

@@ -81,7 +81,7 @@ TBuildingNcResult WriteBuildingNcOutput(const BuildingModel& Building, TNCSet& S
     TMachinedMemberList members;
     ListMachinedMembers(Building, Set, AllProcessKinds(), members);
 
-    TNcOutputRun run(gMetalMaker ? gMetalMaker->Kind : 0);
+    TNcOutputRun run(Building, gMetalMaker ? gMetalMaker->Kind : 0);
     // The writer's own settings dialog comes with its prepare step, before
     // any member is built.
     PrepareNcOutputByKind(run, kind, Set);

@@ -46,7 +46,7 @@ std::string CreateNcOutputFolder() {
 bool RunSingleMemberNcCheck(const BuildingModel& Building, TNCSet& Set, const TErrorEnvSet& ErrorEnv, Integer OfsId,
                             const TNcCheckerHost* Host, std::string* OutputFolder) {
     const uint8_t kind = Set.NcKind;
-    TNcOutputRun run(gMetalMaker ? gMetalMaker->Kind : 0);
+    TNcOutputRun run(Building, gMetalMaker ? gMetalMaker->Kind : 0);
     auto kako = std::make_unique<TKakoData>();
     try {
         PrepareNcOutputByKind(run, kind, Set);

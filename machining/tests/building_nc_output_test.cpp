@@ -61,7 +61,7 @@ protected:
         TFileWriter::failAfter = -1;
         TFileWriter::answerFile = false;
         TFileWriter::flags.clear();
-        RegisterNcWriter("OU008", [] { return std::make_unique<TFileWriter>(); });
+        RegisterNcWriter("OU008", [](const BuildingModel&) { return std::make_unique<TFileWriter>(); });
         gTmpPath = folder.Path() + "Tmp/";
         gAppPath = folder.Path();
         target = folder.Path() + "Project/NC";

@@ -42,7 +42,7 @@ protected:
         gSteps.clear();
         TStepWriter::written.clear();
         ScriptedDialogs().Reset();
-        RegisterNcWriter("OU008", [] { return std::make_unique<TStepWriter>(); });
+        RegisterNcWriter("OU008", [](const BuildingModel&) { return std::make_unique<TStepWriter>(); });
         gTmpPath = folder.Path() + "Tmp/";
         gAppPath = folder.Path();
     }

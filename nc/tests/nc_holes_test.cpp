@@ -98,7 +98,7 @@ protected:
     std::string Out() const { return folder.Path() + "out/"; }
     // The processing entries of one kind-1 run over one member.
     std::vector<std::string> Kind1(TKakoData& K) {
-        TOU008Writer w;
+        TOU008Writer w{Model()};
         w.PrepareNcOutput(*set);
         w.CollectNcMembers(*set, K.KakoKind == 0 || K.KakoKind == 6, env, K, nullptr);
         std::string path = Out();
@@ -252,7 +252,7 @@ TEST_F(NcHolesFromTheModel, ADoubledBeamBoltReachesTheKind1AndKind12Files) {
         gBuildInfo.FloorCount = 2;
         auto set3 = NcTestSettings(folder.Path(), 3, "シンクス");
         NumberFaceMarks(*set3->MachineIni);
-        TOU002Writer w3;
+        TOU002Writer w3{Model()};
         w3.PrepareNcOutput(*set3);
         w3.CollectNcMembers(*set3, false, env, *k, nullptr);
         const std::vector<std::string>& lines = w3.MemberLines();
@@ -265,7 +265,7 @@ TEST_F(NcHolesFromTheModel, ADoubledBeamBoltReachesTheKind1AndKind12Files) {
     TScopedGlobal<std::string> tmp{gTmpPath, folder.Path() + "tmp/"};
     ForceDirectories(gTmpPath);
     auto set12 = NcTestSettings(folder.Path(), 12);
-    TOU013Writer w;
+    TOU013Writer w{Model()};
     w.PrepareNcOutput(*set12);
     w.CollectNcMembers(*set12, false, env, *k, nullptr);
     std::string path = gTmpPath;

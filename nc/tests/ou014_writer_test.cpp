@@ -272,7 +272,7 @@ TEST_F(OU014Writer, AMemberOfAnotherKindWritesNothingAndSaysSo) {
     joist.MemberKind(7).Name("J1").Size(182000, 4500, 4500);
     ForceDirectories(Out());
     SaveFileBytes(Out() + "keep.txt", "x");
-    TNcOutputRun run;
+    TNcOutputRun run(Model());
     RegisterOU014Writer();
     PrepareNcOutputByKind(run, 13, *set);
     try {
