@@ -45,6 +45,7 @@ protected:
     }
     const TList_Statement_Work_Suihei82& Fill(int32_t Kind, int32_t P1 = -1, int32_t P2 = -1, int32_t P3 = -1) {
         TReportFillContext c;
+        c.Building = &Model();
         c.KeisanMain = &fHouse.Root;
         c.Env = &fEnv;
         c.ReportMode = 2;

@@ -41,6 +41,7 @@ TRows Fill(TStatement_Work& Work, const TKeisanMain& Root, int32_t Kind, int Col
            const TDataWorkFile* Project = nullptr) {
     InstallReportTableHandlers();
     TReportFillContext c;
+    c.Building = &Model();
     c.KeisanMain = &Root;
     c.DataWork = Project;
     c.ReportMode = 3;
@@ -93,7 +94,7 @@ TEST(SummaryTables, FacingsOnePerDistinctFacingWithItsMultiplier) {
     Fill(f.State.Work, root, 178);
     std::string text = "・$概要書_名称2$倍";
     TStringList out;
-    ExpandSummaryTags(f.State, text, out, 3, -1);
+    ExpandSummaryTags(Model(), f.State, text, out, 3, -1);
     ASSERT_EQ(out.Count(), 3);
     EXPECT_EQ(out[0], "・2.50倍");
     EXPECT_EQ(out[2], "・2.94倍");
@@ -299,6 +300,7 @@ TEST(SummaryTables, ConcreteRowsListTheDistinctBondStressesSorted) {
     env.LoadFromIni("", "", "");
     InstallReportTableHandlers();
     TReportFillContext c;
+    c.Building = &Model();
     c.KeisanMain = &root, c.Env = &env, c.ReportMode = 3, c.TableKind = 175;
     FillReportTable(w, c);
     TRows rows;
@@ -415,7 +417,7 @@ TEST_F(SummaryWallQuantityHouse, ShippedSummaryPrintsTheOutlineFreeTextAndStorey
     w.ProjectSettings->Kouzou.StructuralFeatures = "標準.txt";
     const std::string report = fFolder.Path() + "/構造計算概要書";
     ASSERT_EQ(LoadPageStandard(w.Kijun, report, gGaiyouStatementDir, cSummaryReport, "構造計算概要書（基準）.ini"), 2);
-    const int32_t pages = RunReportTemplate(w, 0);
+    const int32_t pages = RunReportTemplate(Model(), KeisanMain(), w, 0);
     SetReportTextExpander(cSummaryReport, {});
     ASSERT_GT(pages, 0);
     std::string all;

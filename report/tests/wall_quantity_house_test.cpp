@@ -49,6 +49,7 @@ protected:
     TLines Column(TTagFixture& F, const TKeisanMain& Root, int32_t Kind, uint8_t Chapter, const std::string& Name) {
         F.State.Work.Clear();
         TReportFillContext c;
+        c.Building = &Model();
         c.KeisanMain = &Root;
         c.Env = &F.Env();
         c.ReportMode = 1;
@@ -56,7 +57,7 @@ protected:
         FillReportTable(F.State.Work, c);
         std::string text = Name.front() == '$' ? Name : "%" + Name + "%";
         TStringList out;
-        ExpandWallQuantityTags(F.State, text, out, Chapter, -1);
+        ExpandWallQuantityTags(Model(), F.State, text, out, Chapter, -1);
         TLines lines;
         for (int i = 0; i < out.Count(); ++i) lines.push_back(out[i]);
         return lines;
