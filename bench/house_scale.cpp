@@ -132,7 +132,7 @@ TBays SizeOf(const benchmark::State& State) { return cSizes[State.range(0)]; }
 
 bool Calculate(TScaleHouse& H, uint8_t Kind) {
     WriteRouteSettings(H.Folder.Path(), Kind);
-    return RunStructuralCalculation(&H.House.Root, &H.House.Warnings);
+    return RunStructuralCalculation(Model(), &H.House.Root, &H.House.Warnings);
 }
 
 void CalcBenchmark(benchmark::State& State, uint8_t Kind) {

@@ -38,7 +38,7 @@ protected:
                 a.Label.set((axes == &fHouse.M->AxisPosX ? "X" : "Y") + std::to_string(i));
                 (*axes)[i] = a;
             }
-        ASSERT_TRUE(RunStructuralCalculation(&fHouse.Root, &fHouse.Warnings)) << ScriptedDialogs().LastText();
+        ASSERT_TRUE(RunStructuralCalculation(Model(), &fHouse.Root, &fHouse.Warnings)) << ScriptedDialogs().LastText();
     }
     void TearDown() override {
         RemoveStandInAllowableRoute();

@@ -50,7 +50,7 @@ TEST_F(OutlineChapter, OneStoreyHouseWithDefaultSettings) {
     SetCalcPhase(TCalcPhaseId::SectionMembers, [](TCalcPhaseContext&) { return true; });
     SetCalcPhase(TCalcPhaseId::PerformanceRoute, [](TCalcPhaseContext&) { return true; });
     TOneStoreyHouse h;
-    const bool ran = RunStructuralCalculation(&h.Root, &h.Warnings);
+    const bool ran = RunStructuralCalculation(Model(), &h.Root, &h.Warnings);
     ClearCalcPhases();
     FreeMasterLists();
     ASSERT_TRUE(ran) << ScriptedDialogs().LastText();

@@ -225,7 +225,7 @@ protected:
 
 TEST_F(SummaryWallQuantityHouse, OneRowPerStoreyAndDirectionAsFormattedTexts) {
     TTwoStoreyBoxHouse h;
-    ASSERT_TRUE(RunStructuralCalculation(&h.Root, &h.Warnings)) << ScriptedDialogs().LastText();
+    ASSERT_TRUE(RunStructuralCalculation(Model(), &h.Root, &h.Warnings)) << ScriptedDialogs().LastText();
     const TKeisanWallComp& wc = h.Root.WallComp;
     TStatement_Work w;
     const TRows rows = Fill(w, h.Root, 185, 9);
@@ -405,7 +405,7 @@ TEST(SummaryTables, BracesCountTheBraceMembersOfTheirWall) {
 // free text and tables land on the pages.
 TEST_F(SummaryWallQuantityHouse, ShippedSummaryPrintsTheOutlineFreeTextAndStoreyTables) {
     TTwoStoreyBoxHouse h;
-    ASSERT_TRUE(RunStructuralCalculation(&KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
+    ASSERT_TRUE(RunStructuralCalculation(Model(), &KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
     TScopedGlobal<std::string> set(gGaiyouStatementDir, NUPERAKU_SOURCE_DIR "/data/program/KouzouKeisan/Gaiyou_Statement");
     InstallReportTableHandlers();
     InstallSummaryExpander();

@@ -132,7 +132,7 @@ TEST_F(WallCheckChapters, PerformanceCheckOfTheOneStoreyHouse) {
     SetCalcPhase(TCalcPhaseId::SectionMembers, [](TCalcPhaseContext&) { return true; });
     InstallPerformanceRoute();
     TOneStoreyHouse h;
-    const bool ran = RunStructuralCalculation(&h.Root, &h.Warnings);
+    const bool ran = RunStructuralCalculation(Model(), &h.Root, &h.Warnings);
     ClearCalcPhases();
     FreeMasterLists();
     ASSERT_TRUE(ran) << ScriptedDialogs().LastText();

@@ -68,7 +68,7 @@ protected:
 
 TEST_F(WallQuantityHouse, BoxHouseChecksAsWorkedByHand) {
     TTwoStoreyBoxHouse h;
-    ASSERT_TRUE(RunStructuralCalculation(&h.Root, &h.Warnings)) << ScriptedDialogs().LastText();
+    ASSERT_TRUE(RunStructuralCalculation(Model(), &h.Root, &h.Warnings)) << ScriptedDialogs().LastText();
     for (const int16_t code : {36, 37, 38, 39, 229, 230}) EXPECT_LT(h.Warnings.IndexOfCode(code), 0) << code;
 
     const TKeisanWallComp& w = h.Root.WallComp;
@@ -118,7 +118,7 @@ TEST_F(WallQuantityHouse, BoxHouseChecksAsWorkedByHand) {
 // ratio is 0 and warning 229 is raised.
 TEST_F(WallQuantityHouse, AnUnfacedEastWallFailsTheBalanceOnly) {
     TTwoStoreyBoxHouse h(1);
-    ASSERT_TRUE(RunStructuralCalculation(&h.Root, &h.Warnings)) << ScriptedDialogs().LastText();
+    ASSERT_TRUE(RunStructuralCalculation(Model(), &h.Root, &h.Warnings)) << ScriptedDialogs().LastText();
     const TKeisanWallComp& w = h.Root.WallComp;
     EXPECT_NEAR(w.GetExistWallY(1), 9.10, 1e-9);
     EXPECT_NEAR(w.GetSeismicRatioY(1), 1.0406, 5e-4);
@@ -142,7 +142,7 @@ TEST_F(WallQuantityHouse, AnUnfacedEastWallFailsTheBalanceOnly) {
 // is OK; with one quarter short the same ratio fails the row.
 TEST_F(WallQuantityHouse, TheBalanceRowMarksTheRatioAndJudgesTheBalance) {
     TTwoStoreyBoxHouse h;
-    ASSERT_TRUE(RunStructuralCalculation(&h.Root, &h.Warnings)) << ScriptedDialogs().LastText();
+    ASSERT_TRUE(RunStructuralCalculation(Model(), &h.Root, &h.Warnings)) << ScriptedDialogs().LastText();
     TKeisanBalanceXY& by = *h.Root.Balance.GetBalanceY(1);
     by.SetWallRateRatio46(0.341);
     by.SetWallRateOk46(0);
@@ -176,7 +176,7 @@ TEST_F(WallQuantityHouse, TheBalanceRowMarksTheRatioAndJudgesTheBalance) {
 // wall lines instead (Y3, Y1, X1, X5). Storey 2 first, then storey 1.
 TEST_F(WallQuantityHouse, BalanceRowsNameTheirQuarterLinesAndWallLines) {
     TTwoStoreyBoxHouse h;
-    ASSERT_TRUE(RunStructuralCalculation(&h.Root, &h.Warnings)) << ScriptedDialogs().LastText();
+    ASSERT_TRUE(RunStructuralCalculation(Model(), &h.Root, &h.Warnings)) << ScriptedDialogs().LastText();
     const TLines quarter{"Y2+910", "Y1+910", "X2", "X4", "Y2+910", "Y1+910", "X2", "X4"};
     for (int kind : {13, 15}) {
         TTagFixture f(2);

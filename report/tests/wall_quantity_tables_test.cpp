@@ -57,7 +57,7 @@ protected:
 // three decimals.
 TEST_F(WallQuantityReport, OneStoreyHouseTables) {
     TOneStoreyHouse h;
-    ASSERT_TRUE(RunStructuralCalculation(&h.Root, &h.Warnings)) << ScriptedDialogs().LastText();
+    ASSERT_TRUE(RunStructuralCalculation(Model(), &h.Root, &h.Warnings)) << ScriptedDialogs().LastText();
     TStatement_Work w;
 
     FillReportTable(w, Context(h.Root, 1, 17));
