@@ -2,13 +2,20 @@
 // of 1,820 mm, a column at every crossing through both storeys, a beam on
 // every bay of every grid line at levels 2 and 3, a faced wall on every bay
 // of every grid line on both storeys, joists at 910 mm in every bay of the
-// upper floor and a room in every bay of both floors. 7 x 5 bays hold 376
-// columns, beams and walls, 14 x 10 hold 1,381 and 28 x 20 hold 5,281.
+// upper floor, a room in every bay of both floors and a hip roof of 4/10
+// over the upper storey with its eaves 455 mm outside the outer walls. 7 x 5
+// bays hold 376 columns, beams and walls, 14 x 10 hold 1,381 and 28 x 20
+// hold 5,281.
 #pragma once
 
 #include <string>
 
 #include "model/tables/joint_records.h"
+#include "model/tables/roof_records.h"
+#include "model/tables/roof_tables.h"
+#include "roof/commands/roof_input_commands.h"
+#include "roof/geometry/roof_face_solver.h"
+#include "roof/geometry/roof_faces.h"
 #include "tests/support/houses/extract_house.h"
 
 class TGridHouse : public TExtractHouse {
@@ -61,10 +68,17 @@ public:
                 M->Joists.Append(jr);
                 for (Byte floor : {Byte(1), Byte(2)}) Room(i, j, floor);
             }
+        HipRoof();
     }
 
     // Columns, beams and walls: the members the calculation reads.
     int32_t StructuralMembers() { return M->Columns.Count() + M->Beams.Count() + M->Walls.Count(); }
+    // Faces of the roof's calculation face set.
+    int RoofFaces() {
+        int n = 0;
+        for (int32_t i = 1; i <= M->RoofFaces.Count(); ++i) n += M->RoofFaces[i].Layer == 1;
+        return n;
+    }
     double Width() const { return fBaysX * cBay; }
     double Depth() const { return fBaysY * cBay; }
 
@@ -94,6 +108,36 @@ private:
         r.PointCount = 4;
         r.AttrPoint = {(x1 + x2) / 2, (y1 + y2) / 2};
         M->Rooms.Append(r);
+    }
+
+    // As the eave outline and roof face commands leave it: four eave lines of
+    // one roof body on the roof storey, the body and its solved faces.
+    void HipRoof() {
+        constexpr Byte cRoofStorey = 3, cBody = 1;
+        const double o = mm(455), x2 = mm(Width()) + o, y2 = mm(Depth()) + o;
+        const TPoint2D c[] = {{-o, -o}, {x2, -o}, {x2, y2}, {-o, y2}};
+        for (size_t i = 0; i < 4; ++i) {
+            TKetaRec k{};
+            k.Floor = cRoofStorey;
+            k.RoofBodyID = cBody;
+            k.ID = NewKetaId();
+            k.SlopeNum = 400;
+            k.SlopeDen = 1000;
+            k.P1 = c[i];
+            k.P2 = c[(i + 1) % 4];
+            AddKeta(k, "軒桁線");
+        }
+        TRoofBodyRec b{};
+        b.Floor = cRoofStorey;
+        b.SlopeNum = 400;
+        b.SlopeDen = 1000;
+        b.GableVergeOverhang = b.GableWallOffset = b.HalfGableRidgeOverhang = -1;
+        AddRoofBody(1, b, std::string(cRoofBodyNamePrefix) + std::to_string(cBody));
+        // The face page's codes when nothing is chosen.
+        TRoofFaceRec f{};
+        f.FinishLoadCode = f.PurlinLoadCode = f.Reserved76 = f.DiaphragmCode = f.RoofingCode = -1;
+        f.EaveJointCode = f.PurlinJointCode = -1;
+        SolveRoofFaces(1, FindRoofBody(cBody), cRoofStorey, &f);
     }
 
     int fBaysX, fBaysY;

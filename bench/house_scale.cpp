@@ -8,12 +8,14 @@
 //
 // With --results=FOLDER it writes the result files of the 14 x 10 house
 // instead (Keisan.dat of both routes, the NC files, the tally CSV, the joint
-// records and the picks), so two builds can be compared byte for byte.
+// records and the picks), so two builds can be compared byte for byte;
+// --results-size=0, 1 or 2 picks another of the three houses.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -33,6 +35,7 @@
 #include "core/owner_info.h"
 #include "core/program_paths.h"
 #include "errorcheck/error_kinds.h"
+#include "joints/decisions/joint_environment.h"
 #include "joints/model_joint_rules.h"
 #include "joints/reset_joints.h"
 #include "machining/kako_build.h"
@@ -140,6 +143,7 @@ void CalcBenchmark(benchmark::State& State, uint8_t Kind) {
     for (auto _ : State)
         if (!Calculate(h, Kind)) State.SkipWithError("the calculation stopped");
     State.counters["members"] = h.House.StructuralMembers();
+    State.counters["roof faces"] = h.House.RoofFaces();
 }
 
 void BM_WallQuantityCalculation(benchmark::State& State) { CalcBenchmark(State, cCalcKindWall); }
@@ -172,6 +176,8 @@ void BM_MachiningEveryMember(benchmark::State& State) {
     auto kako = std::make_unique<TKakoData>();
     TMachinedMemberList list;
     for (auto _ : State) {
+        // As the NC output holds the settings files over its members.
+        const TSettingsFilesHeld held;
         ListMachinedMembers(Model(), set, EveryProcessKind(), list);
         for (const TMachinedMemberItem& it : list.Items)
             benchmark::DoNotOptimize(MakeKakoData(Model(), KakoMode({0}), set, it.OfsIndex, *kako));
@@ -321,8 +327,8 @@ void WriteFile(const std::string& Path, const std::string& Bytes) {
     std::ofstream(Path, std::ios::binary) << Bytes;
 }
 
-bool WriteKeisan(const std::string& Out, uint8_t Kind, const char* Name) {
-    TScaleHouse h(cSizes[1]);
+bool WriteKeisan(const std::string& Out, TBays Size, uint8_t Kind, const char* Name) {
+    TScaleHouse h(Size);
     if (!Calculate(h, Kind)) return false;
     h.House.Root.SetCalcDate(0);
     WriteFile(Out + "/" + Name, h.House.Root.SaveToBytes());
@@ -331,8 +337,8 @@ bool WriteKeisan(const std::string& Out, uint8_t Kind, const char* Name) {
 
 // Joint re-set, NC output of kind 2 over every machined member, the tally
 // CSV and the picks.
-void WriteMemberResults(const std::string& Out) {
-    TScaleHouse h(cSizes[1]);
+void WriteMemberResults(const std::string& Out, TBays Size) {
+    TScaleHouse h(Size);
     ResetJoints(h);
     {
         std::string bytes;
@@ -351,6 +357,7 @@ void WriteMemberResults(const std::string& Out) {
     TMachinedMemberList list;
     ListMachinedMembers(Model(), set, EveryProcessKind(), list);
     auto kako = std::make_unique<TKakoData>();
+    const TSettingsFilesHeld held;
     for (const TMachinedMemberItem& it : list.Items) {
         MakeKakoData(Model(), KakoMode({0}), set, it.OfsIndex, *kako);
         const Byte kind = GetMemberKindOfIndex(it.OfsIndex);
@@ -383,15 +390,19 @@ void WriteMemberResults(const std::string& Out) {
 
 int main(int argc, char** argv) {
     TBenchProgram program;
-    for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], "--results=", 10) == 0) {
-            const std::string out = argv[i] + 10;
-            std::filesystem::create_directories(out);
-            const bool ok = WriteKeisan(out, cCalcKindWall, "Keisan_wall.dat") &&
-                            WriteKeisan(out, cCalcKindAllowable, "Keisan_allowable.dat");
-            WriteMemberResults(out);
-            return ok ? 0 : 1;
-        }
+    std::string out;
+    TBays size = cSizes[1];
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--results=", 10) == 0) out = argv[i] + 10;
+        if (std::strncmp(argv[i], "--results-size=", 15) == 0) size = cSizes[std::clamp(std::atoi(argv[i] + 15), 0, 2)];
+    }
+    if (!out.empty()) {
+        std::filesystem::create_directories(out);
+        const bool ok = WriteKeisan(out, size, cCalcKindWall, "Keisan_wall.dat") &&
+                        WriteKeisan(out, size, cCalcKindAllowable, "Keisan_allowable.dat");
+        WriteMemberResults(out, size);
+        return ok ? 0 : 1;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -180,9 +180,41 @@ double BraceCorrection(const std::vector<TSideWall>& Plus, const std::vector<TSi
     return any ? best : 0;
 }
 
+// The walls of the storey that may touch a side of the column, in table
+// order. A wall whose plan box stays more than 10 mm off the column's box
+// touches no side: a slanted wall needs an end inside the outline, and an
+// axis wall must cross a side's line where an end projects onto the side,
+// which for a column square to the axes is on the side itself. A turned
+// column takes every axis wall.
+std::vector<int32_t> WallsNearColumn(int32_t Storey, const TColmRec& C) {
+    const BuildingModel& m = Model();
+    const auto o = ColumnOutline(C);
+    bool square = true;
+    double lx = o[0].X, hx = o[0].X, ly = o[0].Y, hy = o[0].Y;
+    for (size_t k = 0; k < 4; ++k) {
+        square = square && (o[k].X == o[k + 1].X || o[k].Y == o[k + 1].Y);
+        lx = std::min(lx, o[k].X), hx = std::max(hx, o[k].X);
+        ly = std::min(ly, o[k].Y), hy = std::max(hy, o[k].Y);
+    }
+    constexpr double cMargin = 1000;
+    std::vector<int32_t> near;
+    for (int32_t w = 1; w <= m.Walls.Count(); ++w) {
+        const TWallRec& r = m.Walls[w];
+        if (r.FloorLo != Storey) continue;
+        const double x1 = r.P1.X, y1 = r.P1.Y, x2 = r.P2.X, y2 = r.P2.Y;
+        // Comparisons with a value that is not finite are false: kept.
+        const bool apart = std::min(x1, x2) > hx + cMargin || std::max(x1, x2) < lx - cMargin ||
+                           std::min(y1, y2) > hy + cMargin || std::max(y1, y2) < ly - cMargin;
+        const bool axis = Eq(x1, x2) || Eq(y1, y2);
+        if (apart && (square || !axis)) continue;
+        near.push_back(w);
+    }
+    return near;
+}
+
 double SideWallMultiplier(int32_t Storey, uint8_t Dir, uint8_t Side, int32_t Column, const TColumnRange& Range,
                           const TKeisanMain& Root, const TKeisanEnv& Env, TKeisanNValuePlusMnus& Out,
-                          std::vector<TSideWall>& Braces) {
+                          std::vector<TSideWall>& Braces, const std::vector<int32_t>& NearWalls) {
     const BuildingModel& m = Model();
     const TColmRec& c = m.Columns[Column];
     const auto o = ColumnOutline(c);
@@ -193,7 +225,7 @@ double SideWallMultiplier(int32_t Storey, uint8_t Dir, uint8_t Side, int32_t Col
     const TPoint2D& a = o[static_cast<size_t>(edge)];
     const TPoint2D& b = o[static_cast<size_t>(edge + 1)];
     double sum = 0;
-    for (int32_t w = 1; w <= m.Walls.Count(); ++w) {
+    for (const int32_t w : NearWalls) {
         const TWallRec& r = m.Walls[w];
         if (r.FloorLo != Storey) continue;
         const TPoint2D p1{r.P1.X, r.P1.Y}, p2{r.P2.X, r.P2.Y};
@@ -286,6 +318,12 @@ void LowerColumnShares(int32_t Storey, int32_t Column, bool ThroughBelow, const 
     std::vector<TCand> found;
     for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
         if (i == Column) continue;
+        // A column farther than the limit along either axis is passed by below
+        // whatever its heights; one with storeys out of range is still read, so
+        // that its error is raised as before.
+        const TColmRec& r = m.Columns[i];
+        const double dx = r.Pos.X - p.X, dy = r.Pos.Y - p.Y;
+        if (r.FloorLo <= 6 && r.FloorHi <= 6 && (std::fabs(dx) > limit + 1 || std::fabs(dy) > limit + 1)) continue;
         TBuzaiInfoRec o{};
         FillMemberInfo(OfsAddress(kBaseColumn, i), o);
         if (!(LessEps(o.ZTopS, self.ZTopS, kEps) && LessEqEps(self.ZTopS, o.ZTopE, kEps))) continue;
@@ -441,12 +479,14 @@ void CalcColumnNValue(int32_t Storey, int32_t Column, const TList_Point3D& Diaph
     TColumnRange range;
     range.Bottom = throughBelow ? CalcFloorLevel(Storey) : info.ZTopS;
     range.Top = throughAbove ? CalcFloorLevel(Storey + 1) : info.ZTopE;
+    const std::vector<int32_t> nearWalls = WallsNearColumn(Storey, c);
     for (uint8_t dir = 0; dir < 2; ++dir) {
         TKeisanNValueXY& xy = dir == 0 ? *d.DirX : *d.DirY;
         std::vector<TSideWall> plus, minus;
-        xy.PlusSide->SetNWallRatio(SideWallMultiplier(Storey, dir, 0, Column, range, Root, Env, *xy.PlusSide, plus));
+        xy.PlusSide->SetNWallRatio(
+            SideWallMultiplier(Storey, dir, 0, Column, range, Root, Env, *xy.PlusSide, plus, nearWalls));
         xy.MinusSide->SetNWallRatio(
-            SideWallMultiplier(Storey, dir, 1, Column, range, Root, Env, *xy.MinusSide, minus));
+            SideWallMultiplier(Storey, dir, 1, Column, range, Root, Env, *xy.MinusSide, minus, nearWalls));
         xy.SetBraceCorrection(BraceCorrection(plus, minus, Env));
         xy.SetWallRatioDiffA(std::fabs(xy.MinusSide->NWallRatio - xy.PlusSide->NWallRatio) + xy.BraceCorrection);
         double upperSum = 0;

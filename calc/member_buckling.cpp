@@ -41,7 +41,8 @@ bool IsInsideOuterPerimeter(int32_t Storey, const TPoint2D& P) {
     for (int32_t i = 1; i <= m.Perimeters.Count(); ++i) {
         const TPerimeterRec r = m.Perimeters[i];
         if (r.RegionKind != 3 || r.Floor != Storey) continue;
-        const int32_t n = std::clamp<int32_t>(r.PointCount, 0, 42);
+        const int32_t count = r.PointCount;  // packed record: copy out before binding
+        const int32_t n = std::clamp<int32_t>(count, 0, 42);
         std::vector<TPoint2D> pts = RecordPoints(r.Outline, n);
         if (pts.size() < 3) continue;
         pts.push_back(pts.front());

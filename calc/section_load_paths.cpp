@@ -493,9 +493,10 @@ void TLoadPathRun::Execute() {
             if (seen.insert(p).second) elements.push_back(p);
         }
     }
+    const TBearingMembersByFace bearing = IndexBearingMembers(fList);
     for (size_t e = 0; e < elements.size(); ++e) {
         SetCalcProgress("負担面積" + std::to_string(e + 1) + "/" + std::to_string(elements.size()) + "算出中..", fRun.Progress);
-        BuildLoadFaces(fOutlines, elements[e], fFaces, fList, fRun.Root.Rooms, fInterval);
+        BuildLoadFaces(fOutlines, elements[e], fFaces, fList, fRun.Root.Rooms, fInterval, &bearing);
     }
     for (int32_t i = 0; i < n; ++i) NonAxialLoads(i);
 

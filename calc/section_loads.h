@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "calc/section_geometry.h"
@@ -68,10 +70,18 @@ int LoadZone(double Pos, double SupportPlus, double SupportMinus);
 void MergeDecomposedLoads(TList_DSanteiLoadInfo& Loads, double SupportPlus, double SupportMinus);
 void SortSectionLoads(TList_DSantei& Members);
 
+// The members connected to each element by one of their own faces, in
+// member order, each member once: (element, own face) -> member OfsIndex.
+using TBearingMembersByFace = std::map<std::pair<int32_t, uint8_t>, std::vector<int32_t>>;
+TBearingMembersByFace IndexBearingMembers(const TList_DSantei& Members);
+
 // Tributary areas: one load face per call (rooms: one per floor and
-// ceiling pass) with a load line per carrying member.
+// ceiling pass) with a load line per carrying member. Bearing, when given,
+// is IndexBearingMembers of Members, spared for a caller that asks for
+// every element.
 void BuildLoadFaces(const std::vector<TPlanRing>& StoreyOutlines, int32_t Element, TList_LoadFaceInfo& Faces,
-                    const TList_DSantei& Members, const TList_KeisanRoom& Rooms, double Interval);
+                    const TList_DSantei& Members, const TList_KeisanRoom& Rooms, double Interval,
+                    const TBearingMembersByFace* Bearing = nullptr);
 // The grid quadrature behind it: every cell of the polygon to the nearest
 // bearing segments. Direction -1 any, 0 spans along X, 1 along Y.
 struct TBearingLine {

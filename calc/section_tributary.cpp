@@ -179,6 +179,12 @@ void DistributeTributaryArea(int Direction, const TPlanRing* StoreyOutline, cons
                 if (!AxisCrossing(b, Direction, c, q)) continue;
                 dist = std::fabs(PlanDistance(c, q));
             } else {
+                // The distance is at least the offset from the line's box; a line
+                // surely farther than the least so far plus the tolerance changes
+                // nothing. The slack covers the rounding of the exact distance.
+                const double off = std::max({std::min(b.SegS.X, b.SegE.X) - r.X, r.X - std::max(b.SegS.X, b.SegE.X),
+                                             std::min(b.SegS.Y, b.SegE.Y) - r.Y, r.Y - std::max(b.SegS.Y, b.SegE.Y)});
+                if (off > least + kEps + 1 + 1e-9 * (std::fabs(r.X) + std::fabs(r.Y))) continue;
                 dist = std::fabs(Pt_SegDist(b.SegS.X, b.SegS.Y, b.SegE.X, b.SegE.Y, r.X, r.Y));
             }
             if (LessEps(dist, least, kEps)) {
@@ -267,8 +273,14 @@ int RoomSpanDirection(int32_t RoomIndex, const TPlanRing& Ring, const TList_Keis
     return -1;
 }
 
-bool FindBearingMembers(const TList_DSantei& Members, int32_t Element, uint8_t OwnFace, std::vector<int32_t>& Ids) {
+bool FindBearingMembers(const TList_DSantei& Members, int32_t Element, uint8_t OwnFace, std::vector<int32_t>& Ids,
+                        const TBearingMembersByFace* Bearing) {
     Ids.clear();
+    if (Bearing) {
+        const auto it = Bearing->find({Element, OwnFace});
+        if (it != Bearing->end()) Ids = it->second;
+        return !Ids.empty();
+    }
     for (int32_t i = 0; i < Members.Count(); ++i) {
         const TDSantei& d = *Members.GetItem(i);
         for (int32_t c = 0; c < d.Connects.Count(); ++c) {
@@ -323,8 +335,27 @@ void BuildLoadFaceLines(int32_t Element, int Direction, TList_LoadFaceInfo& Face
 
 }  // namespace
 
+TBearingMembersByFace IndexBearingMembers(const TList_DSantei& Members) {
+    TBearingMembersByFace index;
+    std::vector<std::pair<int32_t, uint8_t>> own;
+    for (int32_t i = 0; i < Members.Count(); ++i) {
+        const TDSantei& d = *Members.GetItem(i);
+        // A member with two connections to the same element and face counts once.
+        own.clear();
+        for (int32_t c = 0; c < d.Connects.Count(); ++c) {
+            const TDSanteiConnect& k = *d.Connects.GetItem(c);
+            const std::pair<int32_t, uint8_t> key{k.TargetOfsIndex, k.OwnFace};
+            if (std::find(own.begin(), own.end(), key) != own.end()) continue;
+            own.push_back(key);
+            index[key].push_back(d.OfsIndex);
+        }
+    }
+    return index;
+}
+
 void BuildLoadFaces(const std::vector<TPlanRing>& StoreyOutlines, int32_t Element, TList_LoadFaceInfo& Faces,
-                    const TList_DSantei& Members, const TList_KeisanRoom& Rooms, double Interval) {
+                    const TList_DSantei& Members, const TList_KeisanRoom& Rooms, double Interval,
+                    const TBearingMembersByFace* Bearing) {
     const BuildingModel& m = Model();
     const int base = OfsBaseOf(Element);
     const int32_t local = Element - OfsBaseValue(base);
@@ -335,14 +366,14 @@ void BuildLoadFaces(const std::vector<TPlanRing>& StoreyOutlines, int32_t Elemen
         const std::vector<TPoint2D> pts = RecordPoints(r.Outline, std::clamp<int>(r.PointCount, 0, 39));
         const TPlanRing ring = OpenRing(pts.data(), static_cast<int>(pts.size()));
         const int dir = RoomSpanDirection(local, ring, Rooms);
-        if (FindBearingMembers(Members, Element, 1, ids))
+        if (FindBearingMembers(Members, Element, 1, ids, Bearing))
             BuildLoadFaceLines(Element, dir, Faces, ids, ring, nullptr, 0, Members, 1, Interval);
-        if (FindBearingMembers(Members, Element, 2, ids))
+        if (FindBearingMembers(Members, Element, 2, ids, Bearing))
             BuildLoadFaceLines(Element, -1, Faces, ids, ring, nullptr, 0, Members, 2, Interval);
     } else if (base == kBaseRoofFace) {
         if (local < 1 || local > m.RoofFaces.Count()) return;
         const TRoofFaceRec f = m.RoofFaces[local];
-        if (!FindBearingMembers(Members, Element, 1, ids)) return;
+        if (!FindBearingMembers(Members, Element, 1, ids, Bearing)) return;
         // The reference line is the girder line the face rises from.
         double angle = 0;
         const int32_t k = FindKeta(f.KetaID);
@@ -361,19 +392,19 @@ void BuildLoadFaces(const std::vector<TPlanRing>& StoreyOutlines, int32_t Elemen
         const TNktn& s = m.Lists.Nktn.GetItem(local - 1);
         const int32_t fi = SoffitRoofFace(s);
         const int dir = fi > 0 ? RoofFaceSpanDirection(m.RoofFaces[fi]) : -1;
-        if (FindBearingMembers(Members, Element, 1, ids))
+        if (FindBearingMembers(Members, Element, 1, ids, Bearing))
             BuildLoadFaceLines(Element, dir, Faces, ids, SoffitBoardRing(s, 0), nullptr, 0, Members, 1, Interval);
     } else if (base == kBaseAdjstFace) {
         if (local < 1 || local > m.Lists.AdjstFace.Count()) return;
         const TAdjstFace& a = m.Lists.AdjstFace.GetItem(local - 1);
         const TPlanRing ring = OpenRing(a.Vertices.data(), std::clamp<int>(a.VertexCount, 0, 40));
-        if (FindBearingMembers(Members, Element, 1, ids))
+        if (FindBearingMembers(Members, Element, 1, ids, Bearing))
             BuildLoadFaceLines(Element, -1, Faces, ids, ring, nullptr, 0, Members, 1, Interval);
     } else if (base == kBaseFlplBeamLoad) {
         if (local < 1 || local > m.Lists.FlplBeamLoad.Count()) return;
         const TFlplBeamLoad& f = m.Lists.FlplBeamLoad.GetItem(local - 1);
         const TPlanRing ring = OpenRing(f.Points.data(), std::clamp<int>(f.PointCount - 1, 0, 40));
-        if (FindBearingMembers(Members, Element, 1, ids))
+        if (FindBearingMembers(Members, Element, 1, ids, Bearing))
             BuildLoadFaceLines(Element, -1, Faces, ids, ring, nullptr, 0, Members, 1, Interval);
     }
 }

@@ -121,7 +121,8 @@ bool ComputePlanExtent(const BuildingModel& M, TRect2D& Box) {
     }
     for (int32_t i = 1; i <= M.RoofFaces.Count(); ++i) {
         const auto& f = M.RoofFaces[i];
-        const int32_t n = std::min<int32_t>(f.PointCount, 51);
+        const int32_t count = f.PointCount;  // packed record: copy out before binding
+        const int32_t n = std::min<int32_t>(count, 51);
         for (int32_t k = 0; k < n; ++k) any |= AddPoint(Box, f.Outline[static_cast<size_t>(k)], 0);
     }
     return any;

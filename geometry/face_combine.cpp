@@ -114,53 +114,167 @@ int EdgePieceSideAny(const TList_Point3D& face, const TPoint3D& M, const TPoint3
     return r == 0 ? 0 : r == 180 ? 2 : r == 360 ? 3 : 1;
 }
 
+// The pieces by one of their ends, for "which pieces may end at P" without
+// reading every piece: a grid of about one cell per piece, never finer than
+// the reach, which is wider than the sameness tolerance. Answers come
+// ascending, in the order a full scan meets them. Ends that are not finite
+// or lie far beyond any plan are answered by every query.
+class TEndIndex {
+public:
+    TEndIndex(const TPieceStore& S, bool ByB, Extended Tol) : fReach(2 * static_cast<double>(Tol) + 1) {
+        const size_t n = S.size();
+        fEnds.reserve(n);
+        bool any = false;
+        for (const TPiece& p : S) {
+            const TPoint3D e3 = ByB ? p.B : p.A;
+            const TPoint2D e{e3.X, e3.Y};
+            fEnds.push_back(e);
+            if (!Regular(e)) continue;
+            fLo = any ? TPoint2D{std::min(fLo.X, e.X), std::min(fLo.Y, e.Y)} : e;
+            fHi = any ? TPoint2D{std::max(fHi.X, e.X), std::max(fHi.Y, e.Y)} : e;
+            any = true;
+        }
+        // A tolerance that is not a number (or below zero) leaves every piece a candidate.
+        fAll = !(fReach >= 1) || !std::isfinite(fReach);
+        if (fAll) return;
+        const double side = std::max(1.0, std::floor(std::sqrt(static_cast<double>(n))));
+        fCell = std::max({(fHi.X - fLo.X) / side, (fHi.Y - fLo.Y) / side, fReach});
+        fNx = any ? static_cast<int>((fHi.X - fLo.X) / fCell) + 1 : 1;
+        fNy = any ? static_cast<int>((fHi.Y - fLo.Y) / fCell) + 1 : 1;
+        const size_t cells = static_cast<size_t>(fNx) * static_cast<size_t>(fNy);
+        std::vector<int64_t> cellOf(n, -1);
+        fStart.assign(cells + 1, 0);
+        for (size_t i = 0; i < n; ++i) {
+            if (!Regular(fEnds[i])) {
+                fEverywhere.push_back(static_cast<int32_t>(i));
+                continue;
+            }
+            cellOf[i] = static_cast<int64_t>(Cell(CellX(fEnds[i].X), CellY(fEnds[i].Y)));
+            ++fStart[static_cast<size_t>(cellOf[i]) + 1];
+        }
+        for (size_t c = 0; c < cells; ++c) fStart[c + 1] += fStart[c];
+        fItems.resize(static_cast<size_t>(fStart[cells]));
+        std::vector<int32_t> fill(fStart.begin(), fStart.end() - 1);
+        for (size_t i = 0; i < n; ++i)
+            if (cellOf[i] >= 0) fItems[static_cast<size_t>(fill[static_cast<size_t>(cellOf[i])]++)] = static_cast<int32_t>(i);
+    }
+    // Valid until the next call.
+    const std::vector<int32_t>& Near(const TPoint3D& P) {
+        fOut.clear();
+        if (fAll || !std::isfinite(P.X) || !std::isfinite(P.Y)) {
+            for (size_t i = 0; i < fEnds.size(); ++i) fOut.push_back(static_cast<int32_t>(i));
+            return fOut;
+        }
+        fOut = fEverywhere;
+        for (int y = CellY(P.Y - fReach); y <= CellY(P.Y + fReach); ++y)
+            for (int x = CellX(P.X - fReach); x <= CellX(P.X + fReach); ++x) {
+                const size_t c = Cell(x, y);
+                for (int32_t k = fStart[c]; k < fStart[c + 1]; ++k) {
+                    const int32_t i = fItems[static_cast<size_t>(k)];
+                    const TPoint2D& e = fEnds[static_cast<size_t>(i)];
+                    if (std::fabs(e.X - P.X) <= fReach && std::fabs(e.Y - P.Y) <= fReach) fOut.push_back(i);
+                }
+            }
+        std::sort(fOut.begin(), fOut.end());
+        return fOut;
+    }
+
+private:
+    static bool Regular(const TPoint2D& E) {
+        constexpr double cFar = 1e15;
+        return std::isfinite(E.X) && std::isfinite(E.Y) && std::fabs(E.X) < cFar && std::fabs(E.Y) < cFar;
+    }
+    int CellX(double X) const {
+        return static_cast<int>(std::clamp(std::floor((X - fLo.X) / fCell), 0.0, static_cast<double>(fNx - 1)));
+    }
+    int CellY(double Y) const {
+        return static_cast<int>(std::clamp(std::floor((Y - fLo.Y) / fCell), 0.0, static_cast<double>(fNy - 1)));
+    }
+    size_t Cell(int X, int Y) const { return static_cast<size_t>(Y) * static_cast<size_t>(fNx) + static_cast<size_t>(X); }
+
+    double fReach;
+    bool fAll = false;
+    std::vector<TPoint2D> fEnds;
+    TPoint2D fLo{}, fHi{};
+    double fCell = 1;
+    int fNx = 1, fNy = 1;
+    std::vector<int32_t> fStart, fItems, fEverywhere, fOut;
+};
+
+void KeepUnmarked(TPieceStore& s, const std::vector<uint8_t>& Gone) {
+    size_t k = 0;
+    for (size_t i = 0; i < s.size(); ++i)
+        if (!Gone[i]) s[k++] = s[i];
+    s.resize(k);
+}
+
+// From the last piece down, a piece and the nearest earlier one still there
+// that runs the other way go together. Erasing keeps the order of the
+// rest, so a piece's first index stands for its place.
 void RemoveOppositeSegments(TPieceStore& s, const TCombineContext& cx) {
-    int64_t a = static_cast<int64_t>(s.size()) - 1;
-    while (a >= 1) {
-        bool removed = false;
-        for (int64_t b = a - 1; b >= 0; --b) {
-            if (cx.Same(s[a].A, s[b].B) && cx.Same(s[a].B, s[b].A)) {
-                s.erase(s.begin() + a);
-                s.erase(s.begin() + b);
-                a -= 2;
-                removed = true;
-                break;
-            }
-        }
-        if (!removed) --a;
-    }
-}
-
-void RemoveDuplicateSegments(TPieceStore& s, const TCombineContext& cx) {
+    TEndIndex byB(s, true, cx.Tol);
+    std::vector<uint8_t> gone(s.size(), 0);
     for (int64_t a = static_cast<int64_t>(s.size()) - 1; a >= 1; --a) {
-        for (int64_t b = a - 1; b >= 0; --b) {
+        if (gone[static_cast<size_t>(a)]) continue;
+        int64_t match = -1;
+        for (const int32_t b : byB.Near(s[static_cast<size_t>(a)].A)) {
+            if (b >= a) break;
+            if (!gone[static_cast<size_t>(b)] && cx.Same(s[a].A, s[b].B) && cx.Same(s[a].B, s[b].A)) match = b;
+        }
+        if (match >= 0) gone[static_cast<size_t>(a)] = gone[static_cast<size_t>(match)] = 1;
+    }
+    KeepUnmarked(s, gone);
+}
+
+// A piece with an earlier twin gives its place to the last piece. The
+// places below the one looked at still hold their first pieces, so the
+// twins are found on the store as it came.
+void RemoveDuplicateSegments(TPieceStore& s, const TCombineContext& cx) {
+    TEndIndex byA(s, false, cx.Tol);
+    const int64_t n = static_cast<int64_t>(s.size());
+    std::vector<uint8_t> twin(s.size(), 0);
+    for (int64_t a = 1; a < n; ++a)
+        for (const int32_t b : byA.Near(s[static_cast<size_t>(a)].A)) {
+            if (b >= a) break;
             if (cx.Same(s[a].A, s[b].A) && cx.Same(s[a].B, s[b].B)) {
-                s[a] = s.back();
-                s.pop_back();
+                twin[static_cast<size_t>(a)] = 1;
                 break;
             }
         }
-    }
+    for (int64_t a = n - 1; a >= 1; --a)
+        if (twin[static_cast<size_t>(a)]) {
+            s[static_cast<size_t>(a)] = s.back();
+            s.pop_back();
+        }
 }
 
+// Until none goes: a piece that no piece still there leads into or out of
+// gives its place to the last piece.
 void PruneOpenEnds(TPieceStore& s, const TCombineContext& cx) {
+    const TPieceStore first = s;
+    TEndIndex byA(first, false, cx.Tol), byB(first, true, cx.Tol);
+    std::vector<int32_t> at(first.size());
+    for (size_t i = 0; i < at.size(); ++i) at[i] = static_cast<int32_t>(i);
+    std::vector<uint8_t> gone(first.size(), 0);
+    const auto endsAt = [&](TEndIndex& Index, bool ByB, const TPoint3D& P) {
+        for (const int32_t t : Index.Near(P))
+            if (!gone[static_cast<size_t>(t)] && cx.Same(ByB ? first[t].B : first[t].A, P)) return true;
+        return false;
+    };
     bool removed = true;
     while (removed) {
         removed = false;
-        for (int64_t i = static_cast<int64_t>(s.size()) - 1; i >= 0; --i) {
-            bool before = false, after = false;
-            for (const TPiece& t : s) {
-                if (!before && cx.Same(t.B, s[i].A)) before = true;
-                if (!after && cx.Same(t.A, s[i].B)) after = true;
-                if (before && after) break;
-            }
-            if (!before || !after) {
-                s[i] = s.back();
-                s.pop_back();
-                removed = true;
-            }
+        for (int64_t i = static_cast<int64_t>(at.size()) - 1; i >= 0; --i) {
+            const TPiece& p = first[static_cast<size_t>(at[static_cast<size_t>(i)])];
+            if (endsAt(byB, true, p.A) && endsAt(byA, false, p.B)) continue;
+            gone[static_cast<size_t>(at[static_cast<size_t>(i)])] = 1;
+            at[static_cast<size_t>(i)] = at.back();
+            at.pop_back();
+            removed = true;
         }
     }
+    s.clear();
+    for (const int32_t i : at) s.push_back(first[static_cast<size_t>(i)]);
 }
 
 double Turn(const TPiece& cur, const TPiece& t, const TCombineContext& cx) {
@@ -205,6 +319,19 @@ void TList_Face3D::CombineImpl(bool Intersect, Extended Tol, bool OnPlane, const
         Box3DExtend(box[i], f.Items(), f.Count());
         sign[i] = OnPlane ? PolygonTurnSignAbout(Normal, f.Items(), f.Count() - 1) : PolygonTurnSign(f.Items(), f.Count() - 1);
         if (sign[i] == 1) ++nCCW;
+    }
+
+    // The common part of counter-clockwise faces keeps a piece only where
+    // every face contains it, within the tolerance of every face's box. When
+    // two boxes lie farther apart than twice that, nothing is kept.
+    if (Intersect && nf >= 2 && nCCW == nf) {
+        const double apart = 2 * static_cast<double>(tol) + 1;
+        for (int32_t j = 1; j < nf; ++j)
+            if (box[j].Min.X > box[0].Max.X + apart || box[0].Min.X > box[j].Max.X + apart ||
+                box[j].Min.Y > box[0].Max.Y + apart || box[0].Min.Y > box[j].Max.Y + apart) {
+                Clear();
+                return;
+            }
     }
 
     // The box tests below read only the faces the grid finds near a face or
@@ -294,6 +421,7 @@ void TList_Face3D::CombineImpl(bool Intersect, Extended Tol, bool OnPlane, const
     Clear();
     const int64_t ns = static_cast<int64_t>(store.size());
     std::vector<uint8_t> mark(ns, 0);
+    TEndIndex starts(store, false, cx.Tol);
     TList_Longint chain;
     for (int64_t s = 0; s < ns; ++s) {
         if (mark[s] != 0) continue;
@@ -306,7 +434,7 @@ void TList_Face3D::CombineImpl(bool Intersect, Extended Tol, bool OnPlane, const
             work.AddPoint(c.A.X, c.A.Y, c.A.Z, c.Tag);
             int64_t best = -1;
             double bestTurn = 0;
-            for (int64_t t = 0; t < ns; ++t) {
+            for (const int64_t t : starts.Near(c.B)) {
                 if (t == cur || mark[t] == 255 || !cx.Same(store[t].A, c.B)) continue;
                 double turn = Turn(c, store[t], cx);
                 if (AngleEqualEps(turn, cPi, AngleEps)) continue;

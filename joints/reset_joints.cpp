@@ -6,6 +6,7 @@
 #include "core/owner_info.h"
 #include "core/program_paths.h"
 #include "joints/auto_place_joints.h"
+#include "joints/decisions/joint_environment.h"
 #include "joints/placement_services.h"
 #include "joints/post_placement.h"
 #include "model/access/element_address.h"
@@ -197,6 +198,7 @@ void ResetJointsCommand(bool KeepExisting, Byte Floor, const TPoint2D& DialogPos
     BuildingModel& md = Model();
     if (!cancelled) {
         auto progress = MakeJointProgress();
+        const TSettingsFilesHeld held;
         ClearSelections(true);
         TPrepare p{KeepExisting, &kept};
         auto any = [](const auto&) { return true; };

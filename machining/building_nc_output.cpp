@@ -4,6 +4,7 @@
 
 #include "core/nc_settings.h"
 #include "core/program_paths.h"
+#include "joints/decisions/joint_environment.h"
 #include "machining/kako_build.h"
 #include "machining/kako_record.h"
 #include "machining/machined_members.h"
@@ -87,6 +88,7 @@ TBuildingNcResult WriteBuildingNcOutput(const BuildingModel& Building, TNCSet& S
     PrepareNcOutputByKind(run, kind, Set);
 
     TProgressScope scope(Progress, "NCデータ作成中", members.Count);
+    const TSettingsFilesHeld held;
     auto kako = std::make_unique<TKakoData>();
     for (size_t i = 0; i < members.Items.size(); ++i) {
         const TMachinedMemberItem item = members.Items[i];

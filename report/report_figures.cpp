@@ -346,7 +346,9 @@ void DrawSectionOnPage(TReportWindowState& Window, const TPagePaintTarget& Targe
             box.SetPixelRect(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
             box.SetMinW(1e-9);
             box.SetMaxW(1e12);
-            const uint8_t structMode = Window.Kijun.Paper.ReportKind == 1 ? 1 : 2;
+            // The window's mode picks the drawing environment whose pattern
+            // names the report looked the figure up in.
+            const uint8_t structMode = Window.Mode == 2 ? 2 : 1;
             DrawSectionForReport(*world, box, structMode, static_cast<Byte>(PatternIndex), Window.Printing, index);
             box.SetMinW(minW);
             box.SetMaxW(maxW);

@@ -11,6 +11,7 @@
 #include "core/numeric_helpers.h"
 #include "core/program_paths.h"
 #include "geometry/tolerance.h"
+#include "joints/decisions/joint_environment.h"
 #include "machining/kako_build.h"
 #include "machining/kako_record.h"
 #include "model/access/element_address.h"
@@ -217,6 +218,7 @@ void MakeMemberTally(const BuildingModel& Building, int ReportKind, bool WithHar
     FillTallyTypeSets();
     const int step = TallyRoundingStep();
     TNCSet settings(gMastDir, gIniSFile, gIniMFile);
+    const TSettingsFilesHeld held;
     auto kako = std::make_unique<TKakoData>();
     TJointHardwareTakeOff hardware(Building, ReportKind);
     TStringList& debug = hardware.DebugList();

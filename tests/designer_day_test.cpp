@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -71,6 +72,10 @@
 #include "views/elevation/elevation_drawing.h"
 #include "views/elevation/elevation_members.h"
 #include "startup/ui/program_services.h"
+#include "editor/editor_project.h"
+#include "editor/ui/plan_editor_window.h"
+#include "project/work_copy.h"
+#include "tests/support/screenshots.h"
 #include "report/assumed_load_quantities.h"
 #include "report/filler/table_handlers.h"
 #include "report/material_quantities.h"
@@ -94,6 +99,14 @@ namespace {
 
 constexpr double kMm = 100;
 TPoint2D At(double X, double Y) { return {X * kMm, Y * kMm}; }
+
+// The report window of a mode, shown as the menu shows it.
+std::unique_ptr<TFKOZ10> ShownReport(uint8_t Mode) {
+    auto report = std::make_unique<TFKOZ10>(nullptr, Mode);
+    report->show();
+    QApplication::processEvents();
+    return report;
+}
 
 // The shipped sample project is this house, under this name in Data/.
 constexpr const char* kSampleName = "サンプル住宅";
@@ -263,9 +276,10 @@ protected:
     }
 
     // The building information's 構造計算 page as the designer fills it:
-    // 壁量計算, the outer faces plywood outside and gypsum inside, every
+    // the route (壁量計算 unless told), the outer faces plywood outside and
+    // gypsum inside, every
     // other master its list's first entry, Z 1.0 and Vo 34.
-    void CalculationPage() {
+    void CalculationPage(uint8_t Route = cCalcKindWall) {
         TKeisanEnv env;
         env.LoadFromIni(gMastDir, gDataDir, gEstablishmentDir);
         TDataWorkFile work;
@@ -273,7 +287,7 @@ protected:
         TCalcPageModel p;
         p.FillFixedLists(TCalcMasters::ProgramWide());
         p.LoadFromProject(env, work, gMetalDir + "汎用金物", 2, false);
-        ASSERT_TRUE(p.KeisanRute.SelectObject(cCalcKindWall));
+        ASSERT_TRUE(p.KeisanRute.SelectObject(Route));
         p.UpdateCalcControls(2, false);
         for (const char* name : {"cmbKeisan_OutWall_M1", "cmbKeisan_InWall_M1", "cmbKeisan_ZatWall_M1"})
             ASSERT_TRUE(p.Code(name).SelectObject(kPlywood)) << name;
@@ -353,6 +367,26 @@ protected:
         Drawn();
     }
 
+    // The 2F top beams on the 2F outline, at the roof level: the allowable
+    // route takes that level's horizontal diaphragm and floor-beam load
+    // area from them.
+    void RoofLevelBeams() {
+        Storey(3);
+        Beams({{At(0, 0), At(5460, 0)}, {At(5460, 0), At(5460, 5460)}, {At(5460, 5460), At(0, 5460)},
+               {At(0, 5460), At(0, 0)}});
+    }
+
+    // A roofing product entered in the program's roofing master, as the
+    // designer does before an allowable-stress calculation of a roofed house
+    // (the master ships empty: the uplift capacity is the product's).
+    static void RoofingProduct() {
+        TStringList rows;
+        rows.Add("10003");
+        rows.Add("1");
+        rows.Add("0,試験用屋根材,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,R1,,,,,2400,0,0,0,0,0,0,0,0,0");
+        rows.SaveToFile(gMastDir + "/QMT/MastRosuFuki.CSV");
+    }
+
     // The owner the NC check names its file after, and the house code
     // without which the project list opens nothing.
     static void Owner() {
@@ -409,10 +443,38 @@ protected:
         return services;
     }
 
+    // The shipped sample opened as a user opens it: the program's start-up,
+    // its main window with the window services, then the project list's
+    // part (building information, work copy) and the editor's load.
+    struct TOpenSample {
+        std::unique_ptr<TProgramServices> Services;
+        std::unique_ptr<TPF900> Window;
+        ~TOpenSample() {
+            if (Services) Services->RemoveWindowServices();
+        }
+    };
+    void OpenTheShippedSample(TOpenSample& Open) {
+        const std::string data = FromQString(fDir.path()) + "/Shipped/";
+        ASSERT_TRUE(CopyFolderTree(std::string(NUPERAKU_SOURCE_DIR) + "/data/program/Data", data));
+        gDataPath = data, gDataDir = data + kSampleName;
+        Open.Services = StartTheProgram();
+        Open.Window = std::make_unique<TPF900>(Open.Services->Handlers());
+        Open.Services->InstallWindowServices(*Open.Window);
+        Open.Window->resize(1200, 800);
+        Open.Window->show();
+        QApplication::processEvents();
+        ASSERT_TRUE(LoadBuildingInfo());
+        TFileControl copy(gDataDir, "");
+        ASSERT_TRUE(copy.OpenWorkCopy(gTmpPath, kSampleName));
+        gDataTmp = copy.FDataTmp;
+        KeisanMain().Clear();
+        Open.Window->Project().LoadProjectIntoEditor();
+    }
+
     QTemporaryDir fDir;
     std::vector<std::string> fKept;
     TScopedGlobal<std::string> fMetalPath{gMetalPath}, fIniSDir{gIniSDir}, fIniMDir{gIniMDir}, fIniMFile{gIniMFile},
-        fIniSFile{gIniSFile}, fIniFile{gIniFile};
+        fIniSFile{gIniSFile}, fIniFile{gIniFile}, fDataTmp{gDataTmp};
     TScopedGlobal<TBuildInfoRec> fBuild{gBuildInfo};
     TScopedGlobal<std::array<Double, 7>> fFloorLevel{gFloorLevel};
     TScopedGlobal<int32_t> fLevelIndex{gCurLevelIndex, 3};
@@ -505,9 +567,7 @@ TEST_F(DesignersDay, AHouseEnteredThroughTheWindowCalculatesAsWorkedByHand) {
     InstallAssumedLoadChapterQuantities();
     InstallWallQuantityExpander();
     {
-        auto report = std::make_unique<TFKOZ10>(nullptr, 2);
-        report->show();
-        QApplication::processEvents();
+        const auto report = ShownReport(2);
         const std::string pdf = gTmpPath + "report.pdf";
         ASSERT_TRUE(report->WritePdf(pdf)) << ScriptedDialogs().LastText();
         const std::string text = ShellOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
@@ -649,11 +709,13 @@ std::string DifferingFiles(const std::string& A, const std::string& B) {
     return out;
 }
 
-// The shipped sample is this house as entered above, calculated and saved.
+// The shipped sample is this house as entered above with its roof-level
+// beams, calculated and saved.
 // data/tools/make_sample_project.py runs this test with
 // NUPERAKU_SAMPLE_OUT set to keep the project it makes.
 TEST_F(DesignersDay, TheShippedSampleIsThisHouseCalculated) {
     EnterTheHouse();
+    RoofLevelBeams();
     // The section marks, so that the elevation window shows the house.
     ASSERT_NO_FATAL_FAILURE(SectionMarksFromTheMenu());
     CalculationPage();
@@ -704,7 +766,7 @@ TEST_F(DesignersDay, TheShippedSampleOpensAndCalculates) {
     EXPECT_EQ(m.Columns.Count(), 23);
     EXPECT_EQ(m.Walls.Count(), 24);
     EXPECT_EQ(m.Openings.Count(), 2);
-    EXPECT_EQ(m.Beams.Count(), 4);
+    EXPECT_EQ(m.Beams.Count(), 8);  // the 2F floor beams and the roof-level beams
     ASSERT_NO_FATAL_FAILURE(Calculate());
     ClearCalcPhases();
     EXPECT_NEAR(KeisanMain().Build.GetFloorArea(1), 39.7488, 1e-6);
@@ -870,8 +932,11 @@ std::vector<std::string> ChaptersAsListed(TFKOZ10& W, const std::string& Pdf) {
     }
     const int pages = W.State().Kijun.Paper.PageCount;
     EXPECT_EQ(PdfPages(Pdf), pages);
+    int last = 0;
     for (const TContentsEntry& e : ContentsEntries(PdfText(Pdf, 2))) {
         EXPECT_EQ(HeadingPage(Pdf, 3, pages, e), e.Page) << e.Title;
+        EXPECT_GE(e.Page, last) << e.Title << " stands before the chapter listed above it";
+        last = e.Page;
         titles.push_back(e.Title);
     }
     return titles;
@@ -883,48 +948,128 @@ std::vector<std::string> Utf8Titles(std::initializer_list<const char*> Titles) {
     return out;
 }
 
-// The shipped sample (two storeys, a hip roof), opened and calculated on
-// its wall route: its wall-quantity report lists every chapter the route
-// calls for, each on the page the contents name. (The allowable-stress
-// route asks for the diaphragm and floor-beam load areas of the roof level,
-// which the sample does not hold.)
+// The figures of a written report: page, kind (0 plan, 1 elevation, 2
+// stress diagram) and frame, from the composed page files.
+struct TPlacedFigure {
+    int Page;
+    uint8_t Kind;
+    TPageFrame Frame;
+};
+std::vector<TPlacedFigure> PlacedFigures(const TStatement_Kijun& K) {
+    std::vector<TPlacedFigure> out;
+    for (int32_t p = 1; p <= K.Paper.PageCount; ++p) {
+        TStatement_Page page;
+        LoadPageFile(page, K.Paper.ReportFolder, p);
+        for (int i = 0; i < page.Zumens.Count(); ++i)
+            out.push_back({p, page.Zumens.GetItem(i)->Kind, page.Zumens.GetItem(i)->Frame1});
+    }
+    return out;
+}
+
+// The dark pixels that pdftoppm renders inside a frame of a page (page
+// millimetres, y up from the foot of an A4 sheet); -1 when nothing rendered.
+int PdfInkInFrame(const std::string& Pdf, int Page, const TPageFrame& F, const std::string& Png) {
+    const std::string at = std::to_string(Page);
+    ShellOutput("pdftoppm -gray -r 50 -png -singlefile -f " + at + " -l " + at + " '" + Pdf + "' '" + Png + "'");
+    QImage image;
+    if (!image.load(ToQString(Png + ".png"))) return -1;
+    const double sx = image.width() / 210.0, sy = image.height() / 297.0;
+    const double ax = F.P1.X, bx = F.P2.X, ay = F.P1.Y, by = F.P2.Y;  // packed points: copy out
+    const int x1 = int(std::min(ax, bx) * sx) + 2, x2 = int(std::max(ax, bx) * sx) - 2;
+    const int y1 = int((297 - std::max(ay, by)) * sy) + 2, y2 = int((297 - std::min(ay, by)) * sy) - 2;
+    int ink = 0;
+    for (int y = std::max(y1, 0); y < std::min(y2, image.height()); ++y)
+        for (int x = std::max(x1, 0); x < std::min(x2, image.width()); ++x) ink += qGray(image.pixel(x, y)) < 160;
+    return ink;
+}
+
+// A page of a written report as a picture to look at, only when
+// NUPERAKU_SHOTS names a folder.
+void PdfPageShot(const std::string& Pdf, int Page, const std::string& Name) {
+    const QString dir = ShotsFolder();
+    if (dir.isEmpty() || Page <= 0) return;
+    const std::string at = std::to_string(Page);
+    ShellOutput("pdftoppm -r 80 -png -singlefile -f " + at + " -l " + at + " '" + Pdf + "' '" +
+                dir.toStdString() + "/" + Name + "'");
+}
+
+// The shipped sample (two storeys, a hip roof), opened in the main window
+// and calculated on its wall route: its wall-quantity report lists every
+// chapter the route calls for, each on the page the contents name, and the
+// structural drawings place plans and elevations that carry ink (the plans
+// drawn through the main window's patterns, as when a user prints).
 TEST_F(DesignersDay, TheShippedSamplePrintsEveryChapterOfItsWallQuantityReport) {
-    const std::string data = FromQString(fDir.path()) + "/Shipped/";
-    ASSERT_TRUE(CopyFolderTree(std::string(NUPERAKU_SOURCE_DIR) + "/data/program/Data", data));
-    gDataPath = data, gDataDir = data + kSampleName;
-    InstallCalcServices();
-    ASSERT_TRUE(LoadBuildingInfo());
-    KeisanMain().Clear();
-    TStringList renumbered;
-    LoadProjectData(renumbered);
-    RemoveCalcServices();
-    // The report services as the start-up installs them.
-    InstallReportTableHandlers();
-    InstallReportFigures();
-    InstallAllChapterQuantities();
-    InstallWallQuantityExpander();
+    TOpenSample open;
+    ASSERT_NO_FATAL_FAILURE(OpenTheShippedSample(open));
     ASSERT_NO_FATAL_FAILURE(Calculate());
     {
-        auto report = std::make_unique<TFKOZ10>(nullptr, 2);
-        report->show();
-        QApplication::processEvents();
-        EXPECT_EQ(ChaptersAsListed(*report, gTmpPath + "wall.pdf"),
+        const auto report = ShownReport(2);
+        const std::string pdf = gTmpPath + "wall.pdf";
+        EXPECT_EQ(ChaptersAsListed(*report, pdf),
                   Utf8Titles({"一般事項", "構造図", "使用材料", "壁量のチェック", "バランスよい壁配置のチェック",
                               "柱頭柱脚の接合部のチェック"}));
-        // The structural drawings place the plans and elevations of the house.
-        int plans = 0, elevations = 0;
-        const TStatement_Kijun& k = report->State().Kijun;
-        for (int32_t p = 1; p <= k.Paper.PageCount; ++p) {
-            TStatement_Page page;
-            LoadPageFile(page, k.Paper.ReportFolder, p);
-            for (int i = 0; i < page.Zumens.Count(); ++i) {
-                plans += page.Zumens.GetItem(i)->Kind == 0;
-                elevations += page.Zumens.GetItem(i)->Kind == 1;
-            }
+        int placed[3] = {0, 0, 0};
+        for (const TPlacedFigure& f : PlacedFigures(report->State().Kijun)) {
+            ++placed[f.Kind];
+            EXPECT_GT(PdfInkInFrame(pdf, f.Page, f.Frame, gTmpPath + "figure"), 200)
+                << "page " << f.Page << " kind " << +f.Kind;
         }
-        EXPECT_GT(plans, 0);
-        EXPECT_GT(elevations, 0);
-        if (const char* keep = std::getenv("NUPERAKU_SAMPLE_PDF")) CopyFile(gTmpPath + "wall.pdf", keep, false);
+        EXPECT_GT(placed[0], 0);
+        EXPECT_GT(placed[1], 0);
+        if (const char* keep = std::getenv("NUPERAKU_SAMPLE_PDF")) CopyFile(pdf, keep, false);
+    }
+    ClearCalcPhases();
+    RemoveAllChapterQuantities();
+    SetPageFigureDrawer(nullptr);
+    SetPlanBitmapDrawer(nullptr);
+    KeisanMain().Clear();
+}
+
+// The shipped sample on 計算ルート 1 through the program's start-up and its
+// main window, as a designer prints it: a roofing product entered in the
+// master, the route chosen on the calculation page, 構造計算[計算] from the
+// menu, then 構造計算書（基準）. Every chapter the route calls for is listed
+// on the contents page with the page its heading stands on, and the plan,
+// elevation and stress-diagram figures carry ink on their pages.
+TEST_F(DesignersDay, TheShippedSamplePrintsItsAllowableStressReportOnRoute1) {
+    RoofingProduct();
+    TOpenSample open;
+    ASSERT_NO_FATAL_FAILURE(OpenTheShippedSample(open));
+    ASSERT_NO_FATAL_FAILURE(CalculationPage(cCalcKindAllowable));
+    ScriptedDialogs().Reset();
+    ScriptedDialogs().SetDefaultAnswer(mrNo);  // no column hardware placed afterwards
+    open.Window->SubMenu().Click(cOpKeisanGo);
+    ScriptedDialogs().SetDefaultAnswer(mrNone);
+    std::string listed;
+    for (int32_t i = 0; i < KeisanWarnings().Count(); ++i)
+        listed += std::to_string(KeisanWarnings().GetItem(i)->Code) + "/" +
+                  std::to_string(+KeisanWarnings().GetItem(i)->Storey) + " ";
+    ASSERT_NE(KeisanMain().Calculated, 0) << ScriptedDialogs().LastText() << "\nwarnings: " << listed;
+    {
+        const auto report = ShownReport(1);
+        const std::string pdf = gTmpPath + "kyoyou.pdf";
+        // No foundation chapter: the sample has no foundations to check.
+        EXPECT_EQ(ChaptersAsListed(*report, pdf),
+                  Utf8Titles({"一般事項", "構造図", "使用材料および許容応力度", "仮定荷重", "計算設定",
+                              "水平力に対する検定(令第46条)",
+                              "梁上に載る耐力壁の剛性低減係数と横架材の短期曲げに対する断面検定",
+                              "水平力に対する検定(令第82条)", "鉛直荷重と局部荷重に対する検定", "屋根葺き材の検討"}));
+        // Every plan (through the main window), elevation and stress diagram
+        // carries ink in its frame.
+        int first[3] = {0, 0, 0};
+        for (const TPlacedFigure& f : PlacedFigures(report->State().Kijun)) {
+            if (first[f.Kind] == 0) first[f.Kind] = f.Page;
+            EXPECT_GT(PdfInkInFrame(pdf, f.Page, f.Frame, gTmpPath + "figure"), 200)
+                << "page " << f.Page << " kind " << +f.Kind;
+        }
+        for (int k = 0; k < 3; ++k) EXPECT_GT(first[k], 0) << "no figure of kind " << k;
+        if (const char* keep = std::getenv("NUPERAKU_SAMPLE_PDF")) CopyFile(pdf, keep, false);
+        const std::string contents = PdfText(pdf, 2);
+        for (const TContentsEntry& e : ContentsEntries(contents))
+            if (e.Title == PathToUtf8("水平力に対する検定(令第46条)")) PdfPageShot(pdf, e.Page, "sample-allowable-table");
+        PdfPageShot(pdf, first[1], "sample-allowable-elevation");
+        PdfPageShot(pdf, first[2], "sample-allowable-stress");
+        PdfPageShot(pdf, first[0], "sample-allowable-plan");
     }
     ClearCalcPhases();
     RemoveAllChapterQuantities();

@@ -69,6 +69,37 @@ TEST(KeisanRounding, RoundByModeTable) {
     }
 }
 
+// Results rounded to zero keep the sign of the value they came from (stored
+// files hold the sign bit), and values beyond any integer the fast
+// truncation takes, infinities and NaN come back as the rule gives them.
+TEST(KeisanRounding, ZeroSignsAndValuesBeyondIntegers) {
+    struct TZero {
+        int16_t digit;
+        uint8_t mode;
+        double x;
+        bool negative;
+    };
+    // Up on a negative value truncates -0.1 to -0; half up puts the sign back
+    // on 0; down on a small positive value truncates 0.1 to +0; up takes -0
+    // as not below zero and rounds 0.9 down to +0.
+    for (const TZero& z : {TZero{-3, 1, -0.0001, true}, TZero{-1, 0, -0.2, true}, TZero{-3, 2, 0.0001, false},
+                           TZero{-3, 1, -0.0, false}, TZero{-3, 2, 0.0, false}}) {
+        SCOPED_TRACE(testing::Message() << "digit " << z.digit << " mode " << int(z.mode) << " x " << z.x);
+        const double r = static_cast<double>(RoundByMode(z.digit, z.mode, z.x));
+        EXPECT_EQ(r, 0.0);
+        EXPECT_EQ(std::signbit(r), z.negative);
+    }
+    // 1e20 at three places is 1e22 units, past 2^62: whole already.
+    for (uint8_t mode : {uint8_t(0), uint8_t(1), uint8_t(2)}) {
+        EXPECT_EQ(static_cast<double>(RoundByMode(-3, mode, 1e20)), 1e20);
+        EXPECT_EQ(static_cast<double>(RoundByMode(-3, mode, -1e20)), -1e20);
+        EXPECT_EQ(static_cast<double>(RoundByMode(-3, mode, INFINITY)), INFINITY);
+        EXPECT_TRUE(std::isnan(static_cast<double>(RoundByMode(-3, mode, NAN))));
+    }
+    // Inside 2^62 units: 4.6e16 at one place (p = 1) is whole and stays.
+    EXPECT_EQ(RoundByMode(-1, 0, 4.6e16), 4.6e16L);
+}
+
 TEST(KeisanRounding, WorksAtExtendedPrecision) {
     // 1/3 at 80 bits keeps more than a double; digit 0 hands it back as is.
     const Extended third = 1.0L / 3.0L;

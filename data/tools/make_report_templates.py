@@ -17,8 +17,7 @@ The allowable-stress set (構造計算書（基準）, the same layout) holds th
 cover, the contents, the general items, the materials with their
 allowable stresses, the assumed loads, the calculation settings, the
 horizontal-force checks of 令第46条 and 令第82条, the bearing walls on
-beams, the foundations and the roofing. The member-check chapter of
-either set is not shipped yet.
+beams, the member checks, the foundations and the roofing.
 
 The structural drawings place each figure with the drawing pattern the
 calculation settings choose for it: by default the pattern of the figure's
@@ -304,9 +303,138 @@ def stress_diagrams(chapter):
         'Z,"応力図","","図面",0,0,180,55',
         "S,57",
         "D,応力図及び断面検定比図（応力）.ini,0,-1",
-        "D,応力図及び断面検定比図（部材）.ini,100,-1",
+        "D,応力図及び断面検定比図（部材）.ini,68,-1",
+        "D,応力図及び断面検定比図（荷重）.ini,116,-1",
         "ENDFOR,5",
     ], "2")
+
+
+def any_of(conditions, body, label=5):
+    # Lines kept when one of the conditions holds: each ELSE tries the next.
+    if not conditions:
+        return []
+    rest = any_of(conditions[1:], body, label + 1)
+    return (["IF,%d,%s" % (label, conditions[0])] + body + (["ELSE,%d" % label] + rest if rest else [])
+            + ["ENDIF,%d" % label])
+
+
+def storey_gated(s, body):
+    # In a one-storey building the roof level is storey 2.
+    return gated("$2階建て$", body, "4") if s == 2 else body
+
+
+def snow_table(name, params):
+    # A heavy-snow region checks the long-term snow case in a third block.
+    return ["IF,3,$多雪地域$", "D,%s多雪.ini,0,%s" % (name, params), "ELSE,3", "D,%s.ini,0,%s" % (name, params),
+            "ENDIF,3", "S,2"]
+
+
+def beam_end_joints(chapter):
+    # Kind 139, one table per storey and member kind that has joints; the
+    # heading only where some storey has any.
+    tables = []
+    for storeys, word, group in MEMBER_KINDS:
+        for s in storeys:
+            table = snow_table("横架材端部接合部_検定", "%d,-1,-1,%d" % (s, group))
+            tables += storey_gated(s, gated("$%s階＿横架材端部接合部＿%s確認$" % (storey_word(s), word), table, "2"))
+    head = ["S,3", heading(3, "横架材端部接合部の検定", "%d-11" % chapter),
+            line("接合部ごとに、荷重状態ごとの許容せん断耐力Qaと必要せん断耐力Qを示します。")]
+    return any_of(["$R階＿横架材端部接合部$", "$2階＿横架材端部接合部$", "$1階＿横架材端部接合部$"], head) + tables
+
+
+def column_checks(chapter):
+    # Kinds 141 to 144: the loads on each column, then per direction the
+    # axial force of the walls beside it at their capacity (where that
+    # check is asked for), the wind on it and the buckling check.
+    body = ["S,3", heading(3, "柱の座屈と面外風圧に対する検定", "%d-12" % chapter),
+            line("柱の位置ごとに、鉛直荷重、壁の許容耐力時の軸力、面外風圧による曲げモーメントと座屈の検定を示します。"),
+            "D,柱_鉛直荷重.ini,0", "S,2"]
+    for d in (0, 1):
+        body += gated("$耐力壁の許容耐力時の軸力による座屈検定を行う$", ["D,柱_許容耐力時の軸力.ini,0,-1,%d" % d, "S,2"], "2")
+        body += ["D,柱_風圧時の曲げ.ini,0,-1,%d" % d, "S,2", "D,柱_座屈検定.ini,0,-1,%d" % d, "S,2"]
+    return body
+
+
+def embedment(chapter):
+    # Kind 153 per storey: every member kind with its bearings.
+    body = ["S,3", heading(3, "めり込みに対する検定", "%d-13" % chapter),
+            line("部材が支持部材にめり込む部分の応力度σcvを許容めり込み応力度fcvと比べます。")]
+    for s in (0, 2, 1):
+        body += storey_gated(s, snow_table("めり込み_検定", "%d" % s))
+    return body
+def storey_tables(items, table, condition):
+    # One table per storey and member kind of items, each under the
+    # condition of its storey and kind.
+    out = []
+    for storeys, word, group in items:
+        for s in storeys:
+            out += storey_gated(s, gated(condition(storey_word(s), word), table(s, group) + ["S,2"], "3"))
+    return out
+
+
+RAFTERS_AND_JOISTS = [([0, 2, 1], "垂木", 13), ([2, 1], "根太", 14)]
+
+
+def vertical_load_checks(chapter):
+    # The loads each horizontal member takes, section by section, where the
+    # report is set to print them; then the rafters and joists checked with
+    # the values entered on their roof faces and rooms.
+    report = "構造" if chapter == 11 else "壁量"
+    loads = gated("$%s＿部材の検定に用いる鉛直荷重の算定$" % report, [
+        "S,3",
+        heading(3, "部材の検定に用いる鉛直荷重の算定", "%d-21" % chapter),
+        line("左に部材が受ける荷重と負担面積、右にその荷重を支点で受ける部材と支点反力を示します。"),
+    ] + storey_tables(MEMBER_KINDS, lambda s, g: ["D,鉛直荷重_部材.ini,0,%d,-1,-1,%d" % (s, g)],
+                      lambda s, w: "$%s階＿%s確認$" % (s, w)), "2")
+    def rafters(s, g):
+        return ["IF,5,$多雪地域$", "D,垂木根太_曲げたわみ多雪.ini,0,%d,-1,-1,%d" % (s, g),
+                "ELSE,5", "D,垂木根太_曲げたわみ.ini,0,%d,-1,-1,%d" % (s, g), "ENDIF,5"]
+    # The report lists them only where its rafter or joist switch is on.
+    checks = gated("$垂木・根太確認＿この情報を使用＿応力図$", [
+        "S,3",
+        heading(3, "垂木・根太の曲げとたわみに対する検定", "%d-22" % chapter),
+        line("荷重状態ごとに分布荷重w、曲げモーメントM、曲げ応力度σb、たわみδとその制限値を示します。"),
+    ] + storey_tables(RAFTERS_AND_JOISTS, rafters, lambda s, w: "$%s階＿%s確認＿この情報を使用＿応力図$" % (s, w)),
+        "2")
+    return loads + checks
+
+
+def local_load_checks(chapter):
+    # Local wind pressure at eaves and verges: the rafters of the roof faces
+    # (entered values), the rafters checked as members with the loads they
+    # pass on, their sections and their joints; then the purlins, their
+    # sections and the joints of their struts.
+    storeys = [0, 2, 1]
+    def per_storey(file, condition):
+        out = []
+        for s in storeys:
+            out += storey_gated(s, gated(condition % storey_word(s),
+                                         ["D,%s,0,%d,-1,-1,%s" % (file[0], s, file[1]), "S,2"], "3"))
+        return out
+    entered = "$%s階＿垂木確認＿この情報を使用$"
+    rafters = gated("$垂木確認＿この情報を使用$", per_storey(("垂木_局部荷重部材.ini", -1), entered)
+                    + per_storey(("垂木_局部荷重.ini", -1), entered), "5") \
+        + gated("$垂木確認＿実データを使用$",
+                [line("S：負担面積　S1：軒先部　S2：突出部（軒先部と片流れ上端部を除く）")]
+                + per_storey(("垂木_局部荷重伝達.ini", 11), "$%s階＿垂木確認＿実データを使用$")
+                + per_storey(("垂木_局部荷重断面.ini", 11), "$%s階＿垂木確認＿実データを使用$"), "5") \
+        + per_storey(("垂木_接合部.ini", 11), "$%s階＿軒桁接合部＿垂木確認＿実データを使用$")
+    purlins = gated("$母屋確認$", [line("S：負担面積　S1：突出部（軒先部と片流れ上端部を除く）")]
+                    + per_storey(("母屋_局部荷重伝達.ini", 5), "$%s階＿母屋確認$")
+                    + per_storey(("母屋_局部荷重断面.ini", 5), "$%s階＿母屋確認$"), "5") \
+        + per_storey(("母屋_束接合部.ini", -1), "$%s階＿母屋・束接合部＿確認$")
+    rafter_section = [
+        "S,3",
+        heading(3, "軒、けらばの局部荷重に対する検定(垂木)", "%d-23" % chapter),
+        line("速度圧　q＝$軒、けらばの局部荷重に対する検定(垂木)_速度圧q$"),
+    ] + rafters
+    # Rafters with entered values, or rafters checked as members.
+    return (any_of(["$垂木確認＿この情報を使用$", "$垂木確認＿実データを使用$"], rafter_section, 6)
+        + gated("$母屋確認$", [
+            "S,3",
+            heading(3, "軒、けらばの局部荷重に対する検定(母屋)", "%d-24" % chapter),
+            line("速度圧　q＝$(母屋の局部荷重伝達)_速度圧q$"),
+        ] + purlins, "2"))
 
 
 def member_checks(chapter):
@@ -315,13 +443,17 @@ def member_checks(chapter):
              heading(3, "横架材の曲げとたわみに対する検定", "%d-1" % chapter),
              line("荷重状態ごとにせん断応力度、曲げ応力度とたわみを示し、括弧内は検定比です。")]
             + bending_tables()
+            + vertical_load_checks(chapter)
             + stress_diagrams(chapter)
+            + beam_end_joints(chapter) + column_checks(chapter)
+            + local_load_checks(chapter)
             + gated("$耐風梁確認$", [
                 "S,3",
                 heading(3, "耐風梁の面外風圧力に対する検定", "%d-3" % chapter),
                 line("速度圧　q＝$耐風梁の面外風圧力に対する検定_速度圧q$"),
                 "D,耐風梁_検定.ini,0",
-            ], "2"))
+            ], "2")
+            + embedment(chapter))
 
 
 # Chapters in print order: (chapter code, file, lines). Headings carry the
@@ -1099,7 +1231,8 @@ def bending_check(third):
     case = lambda n, label: [
         ["", "", "", "", label, q(g + "(せん断)応力度%d" % n), q(g + "(曲げ)応力度%d" % n), q(g + "(たわみ)たわみ%d" % n)],
         ["", "", "", "", "", q(g + "(せん断)検定比%d" % n), q(g + "(曲げ)検定比%d" % n), ""]]
-    rows = case(1, "長期") + case(2, "積雪時短期") + case(3, third)
+    # Outside heavy snow a record is the first two cases.
+    rows = case(1, "長期") + case(2, "積雪時短期") + (case(3, third) if third else [])
     rows[0][:4] = [t(V + "位置1"), q("横架材の曲げとたわみに対する検定_W，H"), q("＋応力図及び断面検定比図_最大L"),
                    q(g + "H／L")]
     rows[1][0] = t(V + "位置2")
@@ -1122,7 +1255,7 @@ def diagram_stresses():
         ["検定比", q(g + "検定比1"), q(g + "検定比2"), q(g + "検定比3")],
         ["判定", t(V + "判定1"), t(V + "判定2"), t(V + "判定3")],
     ]
-    return (137, ["項目", "Q(N)/σs", "M(N･m)/σb", "δ(㎜)"], rows, [1.6, 1, 1, 1], 95.0)
+    return (137, ["項目", "Q(N)/σs", "M(N･m)/σb", "δ(㎜)"], rows, [1.6, 1, 1, 1], 66.0)
 
 
 def diagram_member():
@@ -1131,7 +1264,7 @@ def diagram_member():
             ["W×H(㎜)", q(g + "W，H")], ["長さ(㎜)", q(g + "長さ")], ["A(㎜2)", q(g + "A")],
             ["Z(㎜3)", q(g + "Z")], ["I(㎜4)", q(g + "I")], ["Lmax(㎜)", q(g + "Lmax")],
             ["H／Lmax", q(g + "H／Lmax")]]
-    return (136, ["項目", "値"], rows, [1, 1.4], 80.0)
+    return (136, ["項目", "値"], rows, [1, 1.4], 46.0)
 
 
 def wind_beams():
@@ -1148,13 +1281,291 @@ def wind_beams():
     return (152, heads, rows, [0.8, 1.8, 1.2, 1.2, 1.1, 1, 1.3, 1, 1, 0.8])
 
 
+def sided(kind, key, left, right, heads, weights):
+    # A load table: a section's rows under its position (the line on the
+    # first row, the stretch on the second), the member's own loads on the
+    # left beside what its supports take over on the right. Template rows:
+    # both sides, the left alone, the right alone, then the stretch; the
+    # builder gives each row the sides its loads have.
+    n = 1 + len(left) + len(right)
+    both = [t(V + key[0])] + left + right
+    rows = [both, both[:1 + len(left)] + [""] * len(right), both[:1] + [""] * len(left) + right,
+            [t(V + key[1])] + [""] * (n - 1)]
+    return (kind, heads, rows, weights)
+
+
+def vertical_loads():
+    # Kind 133: loads G, P, S with the tributary area; the area only for
+    # the loads that have one.
+    g = "部材の検定に用いる鉛直荷重の算定_"
+    left = [t(V + "名称7"), q(g + "負担面積"), q(g + "荷重1"), q(g + "荷重2"), q(g + "荷重3")]
+    right = [t(V + "名称8"), q(g + "荷重4"), q(g + "荷重5"), q(g + "荷重6")]
+    heads = [[""] * 10,
+             ["位置", "荷重元", "負担面積", "G", "P", "S", "支点", "G", "P", "S"],
+             ["区間", "", "(㎡)", "(N)", "(N)", "(N)", "", "(N)", "(N)", "(N)"]]
+    return sided(133, ("位置4", "位置5"), left, right, heads, [2.2, 2.2, 1.2, 1, 1, 1, 2, 1, 1, 1])
+
+
+def wind_loads(kind, g, areas):
+    # The local wind loads of a member: the areas named by areas and the
+    # loads G, W of each load; G, W at the supports.
+    left = [t(V + "名称7")] + [q(g + item) for item, _ in areas] + [q(g + "G，W1"), q(g + "G，W2")]
+    right = [t(V + "名称8"), q(g + "G，W3"), q(g + "G，W4")]
+    n = 1 + len(left) + len(right)
+    heads = [[""] * n,
+             ["位置", "荷重元"] + [name for _, name in areas] + ["G", "W", "支点", "G", "W"],
+             ["区間", ""] + ["(㎡)"] * len(areas) + ["(N)", "(N)", "", "(N)", "(N)"]]
+    return sided(kind, ("位置7", "位置8"), left, right, heads, [2.2, 2.2] + [1] * (len(areas) + 2) + [2, 1, 1])
+
+
+def rafter_wind_loads():
+    # Kind 146: S, S1 (eaves) and S2 (the rest of the projection).
+    return wind_loads(146, "(局部荷重伝達)_",
+                      [("S，S1，S2，S31", "S"), ("S，S1，S2，S32", "S1"), ("S，S1，S2，S33", "S2")])
+
+
+def purlin_wind_loads():
+    # Kind 149: S and S1 (the projection beyond the eaves and a top).
+    return wind_loads(149, "(母屋の局部荷重伝達)_", [("S，S11", "S"), ("S，S12", "S1")])
+
+
+def rafter_bending(snow):
+    # Kind 135: a rafter or joist over twelve rows: its section, strength,
+    # span, pitch and Fsys down the left; per load case a block of four
+    # rows: the case with its deflection verdict, the loads w, then M and
+    # δ, σb and the limit. Outside heavy snow a record is two blocks.
+    g = "(垂木の曲げとたわみの検定)_"
+    left = [("W×H(㎜)", "W，H"), ("Fb(N/㎜2)", "Fb"), ("E(N/㎜2)", "E"), ("最大L(㎜)", "最大L"),
+            ("ピッチ(㎜)", "ﾋﾟｯﾁ"), ("Fsys", "Fsys")]
+    cases = [("長期", 1, "判定6"), ("積雪時短期", 2, "判定4")] + ([("積雪時長期", 3, "判定9")] if snow else [])
+    rows = []
+    for name, n, judge in cases:
+        rows += [["", "", "", name, "", t(V + judge)],
+                 ["", "", "", "w(N)", q(g + "荷重%d" % (2 * n - 1)), q(g + "荷重%d" % (2 * n))],
+                 ["", "", "", "M(N･m)／δ(㎜)", q(g + "曲げﾓｰﾒﾝﾄ%d" % n), q(g + "たわみ%d" % n)],
+                 ["", "", "", "σb(N/㎜2)／制限値(㎜)", q(g + "応力度%d" % n), q(g + "制限値%d" % n)]]
+    for i, name in enumerate(["名称1", "名称2", "名称3"]):
+        rows[i][0] = t(V + name)
+    for i, (label, item) in enumerate(left):
+        rows[i][1:3] = [label, q(g + item)]
+    heads = [[""] * 6, ["符号", "項目", "値", "荷重状態", "曲げ", "たわみ"]]
+    return (135, heads, rows, [2, 1.2, 1.2, 2.2, 1.1, 1.1])
+
+
+def rafter_uplift():
+    # Kind 145 twice, a roof face over five rows each. First the rafter:
+    # its load, section, pitch, slope and Fsys beside the joints to the eave
+    # beam and to the purlin with Ta and the pull-out force R; then the wind:
+    # Cf, ωw, ω, M and σb／fb at the eaves, over the roof and at a
+    # mono-pitch top, with the eaves a, span L, top b and ωD.
+    g = "(垂木)_"
+    rafter = [
+        [t(V + "名称1"), "G", q(g + "単位固定荷重"), "軒桁", t(V + "名称2"), q(g + "Ta，R，Rb3"), q(g + "Ta，R，Rb1")],
+        ["", "W×H", q(g + "W，H"), "母屋", t(V + "名称3"), q(g + "Ta，R，Rb4"), q(g + "Ta，R，Rb2")],
+        ["", "ピッチ(m)", q(g + "垂木ﾋﾟｯﾁ"), "", "", "", ""],
+        ["", "勾配", q(g + "勾配"), "", "", "", ""],
+        ["", "Fsys", q(g + "Fsys"), "", "", "", ""],
+    ]
+    wind = [
+        [t(V + "名称1"), "Cf", q(g + "Cf1"), q(g + "Cf2"), q(g + "Cf3"), "a(m)", q(g + "a，L，b1")],
+        ["", "ωw(N/m)", q(g + "ω2"), q(g + "ω3"), q(g + "ω4"), "L(m)", q(g + "a，L，b2")],
+        ["", "ω(N/m)", q(g + "ω5"), q(g + "ω6"), q(g + "ω7"), "b(m)", q(g + "a，L，b3")],
+        ["", "M(N･m)", q(g + "M1"), "", q(g + "M2"), "ωD(N/m)", q(g + "ω1")],
+        ["", "σb／fb(N/㎜2)", q(g + "σb1") + "／" + q(g + "fb1"), "", q(g + "σb2") + "／" + q(g + "fb2"), "", ""],
+    ]
+    # Widths in mm: σb／fb and the unit loads are the widest values.
+    return ((145, [[""] * 7, ["構面", "項目", "値", "接合部", "記号", "Ta(N)", "R(N)"]], rafter,
+             [12, 22, 34, 16, 40, 28, 28]),
+            (145, [[""] * 7, ["構面", "項目", "軒先", "屋根面", "片流れ上端", "項目", "値"]], wind,
+             [12, 26, 32, 22, 32, 28, 28]))
+
+
+def rafter_wind_section():
+    # Kind 147: a rafter over two rows, shear then bending under the local
+    # wind load: the force, its stress, the allowable value and the ratio.
+    g = "(局部荷重に対する垂木断面の検討)_"
+    heads = [[""] * 9, ["位置", "符号", "W，H(㎜)", "A(㎜2)", "項目", "応力", "応力度", "許容応力度", "検定比"],
+             ["区間", "", "", "Z(㎜3)", "", "", "(N/㎜2)", "(N/㎜2)", ""]]
+    rows = [[t(V + "位置1"), t(V + "名称1"), q(g + "W，H1"), q(g + "A"), "Q(N)", q(g + "応力1"), q(g + "応力度1"),
+             q(g + "fs，fb1"), q(g + "検定比1")],
+            [t(V + "位置2"), "", q(g + "W，H2"), q(g + "Z"), "M(N･㎜)", q(g + "応力2"), q(g + "応力度2"),
+             q(g + "fs，fb2"), q(g + "検定比2")]]
+    return (147, heads, rows, [2.2, 1.6, 1, 1.2, 1.1, 1.1, 1, 1.1, 1.2])
+
+
+def rafter_joints():
+    # Kind 148: a rafter's joints one per support, with Ta against the
+    # uplift T = G + W.
+    g = "(垂木－軒桁(母屋)接合部の検討)_"
+    heads = [[""] * 8, ["垂木", "支持", "接合部", "Ta(N)", "T＝G＋W(N)", "G(N)", "W(N)", "判定"]]
+    rows = [[t(V + "名称9"), t(V + "名称2"), t(V + "名称3"), q(g + "Ta，T1"), q(g + "Ta，T2"), q(g + "荷重1"),
+             q(g + "荷重2"), t(V + "判定1")]]
+    return (148, heads, rows, [2, 1, 2, 1, 1.2, 1, 1, 0.8])
+
+
+def purlin_wind_section():
+    # Kind 150: a purlin over four rows: section, span and H／L down the
+    # left; shear then bending: the force, its stress, the allowable value
+    # and the ratio.
+    g = "(母屋断面の検討)_"
+    heads = [[""] * 7, ["位置・符号", "W×H(㎜)", "項目", "応力", "応力度", "許容応力度", "検定比"],
+             ["", "最大L(㎜)、H／L", "", "", "(N/㎜2)", "(N/㎜2)", ""]]
+    rows = [[t(V + "位置1"), q(g + "W，H"), "Q(N)", q(g + "(せん断)応力"), q(g + "σs，σb1"), q(g + "fs，fb1"),
+             q(g + "検定比1")],
+            [t(V + "位置2"), q(g + "最大L"), "M(N･㎜)", q(g + "(曲げ)応力"), q(g + "σs，σb2"), q(g + "fs，fb2"),
+             q(g + "検定比2")],
+            [t(V + "名称1"), q(g + "H／L"), "", "", "", "", ""],
+            [t(V + "名称2"), "", "", "", "", "", ""]]
+    return (150, heads, rows, [2.2, 1.4, 1, 1.1, 1, 1.1, 1.2])
+
+
+def strut_joints():
+    # Kind 151: a strut over two rows, one per end joint with its Ta; the
+    # uplift T = G + W on the first.
+    g = "(母屋－束接合部の検討)_"
+    heads = [[""] * 8, ["位置", "束", "接合部", "Ta(N)", "T＝G＋W(N)", "G(N)", "W(N)", "判定"]]
+    rows = [[t(V + "位置1"), t(V + "名称1"), t(V + "名称2"), q(g + "Ta，T1"), q(g + "Ta，T3"), q(g + "荷重1"),
+             q(g + "荷重2"), t(V + "判定1")],
+            [t(V + "位置2"), "", t(V + "名称3"), q(g + "Ta，T2"), "", "", "", t(V + "判定2")]]
+    return (151, heads, rows, [1.2, 2, 2, 1, 1.2, 1, 1, 0.8])
+
+
+def diagram_loads():
+    # Kind 138 beside the stresses: the member's point loads (P) and
+    # distributed loads (W) of the case, with the load for the stresses
+    # and the one for the deflection.
+    g = "(応力図及び断面検定比図)_"
+    rows = [[t(V + "名称1"), q(g + "位置"), q(g + "負担面積"), q(g + "荷重1"), q(g + "荷重2")]]
+    return (138, ["荷重", "位置(㎜)", "面積(㎡)", "応力(N)", "たわみ(N)"], rows, [0.8, 1.1, 1.2, 1.1, 1.1], 64.0)
+
+
+LOCAL_LOAD_TABLES = {
+    "鉛直荷重_部材.ini": vertical_loads(),
+    "垂木根太_曲げたわみ.ini": rafter_bending(False),
+    "垂木根太_曲げたわみ多雪.ini": rafter_bending(True),
+    "垂木_局部荷重部材.ini": rafter_uplift()[0],
+    "垂木_局部荷重.ini": rafter_uplift()[1],
+    "垂木_局部荷重伝達.ini": rafter_wind_loads(),
+    "垂木_局部荷重断面.ini": rafter_wind_section(),
+    "垂木_接合部.ini": rafter_joints(),
+    "母屋_局部荷重伝達.ini": purlin_wind_loads(),
+    "母屋_局部荷重断面.ini": purlin_wind_section(),
+    "母屋_束接合部.ini": strut_joints(),
+    "応力図及び断面検定比図（荷重）.ini": diagram_loads(),
+}
+def beam_end_joint_check(third):
+    # Kind 139: a joint over two ends of three rows, one per load case; the
+    # member and its Fs on the first row of the joint, the end's position
+    # and joint above its α, W×H, Ao and Ae.
+    g = "横架材端部接合部の検定_"
+    case = lambda n, label, lead: lead + [label, q(g + "Qa%d" % n), q(g + "Q%d" % n), q(g + "検定値%d" % n),
+                                          t(V + "判定%d" % n)]
+    blank = lambda lead: lead + ["", "", "", "", ""]
+    # The member and Fs stand for the whole joint: dittos below them let a
+    # page that starts inside the joint repeat them.
+    def end(first):
+        return [
+            case(1, "長期", [t(V + "名称9") if first else D, t(V + "位置1"), q(g + "Fs") if first else D, q(g + "α"),
+                            q(g + "Ao")]),
+            case(2, "積雪時短期", [D, t(V + "位置2"), D, q(g + "W，H"), q(g + "Ae")]),
+            case(3, third, [D, t(V + "名称2"), D, "", ""]) if third else blank([D, t(V + "名称2"), D, "", ""]),
+        ]
+    heads = [[""] * 10,
+             ["部材", "位置", "Fs", "α", "Ao", "荷重", "Qa", "Q", "検定値", "判定"],
+             ["符号", "仕口・金物", "(N/㎜2)", "W×H(㎜)", "Ae(㎜2)", "状態", "(N)", "(N)", "", ""]]
+    return (139, heads, end(True) + end(False), [0.8, 2, 1, 1.4, 1, 1.2, 1.1, 1.1, 0.9, 0.7])
+
+
+def column_loads():
+    # Kind 141: the vertical loads of each buckling entry, the position
+    # once per column line through the storeys.
+    g = "柱の座屈と面外風圧に対する検定_"
+    return (141, ["位置", "階", "固定荷重G(N)", "積載荷重P(N)", "積雪荷重S(N)"],
+            [[t(V + "位置6"), t(V + "名称1"), q(g + "G，P，S1"), q(g + "G，P，S2"), q(g + "G，P，S3")]],
+            [1.6, 0.6, 1, 1, 1])
+
+
+def column_wall_forces():
+    # Kind 142: the walls on either side of the column with their capacity
+    # in each loading sense, and the axial forces at that capacity.
+    g = "(許容耐力時の軸力K)_"
+    heads = [["", "", "", "", "－側の壁", "", "＋側の壁", "", "", "", ""],
+             ["位置", "階", "階高(㎜)", "加力", "壁長さ(㎜)", "Pa(N)", "壁長さ(㎜)", "Pa(N)", "当該階N6(N)", "直上階N6(N)",
+              "N6(N)"]]
+    rows = [[t(V + "位置6"), t(V + "名称1"), q("(鉛直荷重による軸力)_階高"), "＋", q(g + "壁長さ1"), q(g + "壁耐力Pa1"),
+             q(g + "壁長さ2"), q(g + "壁耐力Pa3"), q(g + "K1"), q(g + "K3"), q(g + "K4")],
+            ["", "", "", "－", "", q(g + "壁耐力Pa2"), "", q(g + "壁耐力Pa4"), q(g + "K2"), q(g + "K5"), q(g + "K6")]]
+    return (142, heads, rows, [1.6, 0.6, 1, 0.6, 1, 1, 1, 1, 1.1, 1.1, 1])
+
+
+def column_wind():
+    # Kind 143: the out-of-plane wind on the column, windward and leeward.
+    g = "(風圧時の曲げﾓｰﾒﾝﾄ)_"
+    heads = [[""] * 9,
+             ["位置", "階", "Z(m)", "kz", "負担幅(m)", "w風上(N/m)", "w風下(N/m)", "M風上(N･m)", "M風下(N･m)"]]
+    rows = [[t(V + "位置6"), t(V + "名称1"), q(g + "Z"), q(g + "kz"), q(g + "負担幅"), q(g + "w1"), q(g + "w2"),
+             q(g + "M1"), q(g + "M2")]]
+    return (143, heads, rows, [1.6, 0.6, 0.8, 0.8, 1, 1, 1, 1, 1])
+
+
+def column_buckling():
+    # Kind 144: a buckling entry over five rows, one per load case; the
+    # builder empties the long-term snow and the seismic case labels where
+    # those cases are not checked.
+    g = "(座屈検定)_"
+    def case(n, label, judge, lead, bend=("", "")):
+        return lead + [label, q(g + "軸力%d" % n), q(g + "座屈σc%d" % n), q(g + "座屈応力度比%d" % n), bend[0], bend[1],
+                       q(g + "検定値%d" % n), t(V + judge)]
+    rows = [case(1, "長期", "判定1", [t(V + "位置6"), t(V + "名称1"), q(g + "lk"), q(g + "λ")]),
+            case(2, "積雪時短期", "判定6", ["", t(V + "名称2"), q(g + "i"), q(g + "Fk，Fb1")]),
+            case(3, "積雪時長期", "判定3", ["", "", "", q(g + "Fk，Fb2")]),
+            case(4, "水平力時", "判定4", ["", "", "", ""]),
+            case(5, "風圧力時", "判定5", ["", "", "", ""], (q(g + "曲げσb"), q(g + "曲げ応力度比"))),
+            ]
+    heads = ["", "階・符号", "lk・i(㎜)", "λ・Fk・Fb", "荷重状態", "軸力N(N)", "σc(N/㎜2)", "σc／fk", "σb(N/㎜2)",
+             "σb／fb", "検定値", "判定"]
+    return (144, heads, rows, [1.5, 0.8, 1, 1, 1.2, 1.1, 1, 0.9, 1, 0.9, 0.9, 0.7])
+
+
+def embedment_check(snow):
+    # Kind 153: a member over its bearings, one row each (two in a
+    # heavy-snow region: long term, then long-term snow); the member kind,
+    # its line (and span, where a bearing has two rows) and fcv on the first
+    # bearing only. A cell holds one row tag: two would not expand.
+    g = "めり込みに対する検定_"
+    def bearing(first, n, label):
+        return [t(V + "名称5") if first and n == 1 else D,
+                (t(V + "位置7") if n == 1 else t(V + "位置8")) if first else "",
+                t(V + "名称3") if n == 1 else "", q(g + "Ae") if n == 1 else "", label,
+                q(g + "fcv%d" % n) if first else "", q(g + "N%d" % n), q(g + "σcv%d" % n), q(g + "検定値%d" % n),
+                t(V + "判定%d" % n)]
+    if snow:
+        rows = [bearing(True, 1, "長期"), bearing(True, 2, "積雪時長期"), bearing(False, 1, "長期"),
+                bearing(False, 2, "積雪時長期")]
+    else:
+        rows = [bearing(True, 1, "長期"), bearing(False, 1, "長期")]
+    heads = [[""] * 10,
+             ["部材", "位置", "支持部材", "Ae", "荷重", "fcv", "N", "σcv", "検定値", "判定"],
+             ["符号", "", "", "(㎜2)", "状態", "(N/㎜2)", "(N)", "(N/㎜2)", "", ""]]
+    return (153, heads, rows, [1, 2, 2, 0.9, 1.4, 0.9, 1, 0.9, 0.9, 0.7])
+
+
 MEMBER_CHECK_TABLES = {
     "横架_曲げたわみ.ini": bending_check(""),
     "横架_曲げたわみ多雪.ini": bending_check("積雪時長期"),
     "応力図及び断面検定比図（応力）.ini": diagram_stresses(),
     "応力図及び断面検定比図（部材）.ini": diagram_member(),
     "耐風梁_検定.ini": wind_beams(),
+    "横架材端部接合部_検定.ini": beam_end_joint_check(""),
+    "横架材端部接合部_検定多雪.ini": beam_end_joint_check("積雪時長期"),
+    "柱_鉛直荷重.ini": column_loads(),
+    "柱_許容耐力時の軸力.ini": column_wall_forces(),
+    "柱_風圧時の曲げ.ini": column_wind(),
+    "柱_座屈検定.ini": column_buckling(),
+    "めり込み_検定.ini": embedment_check(False),
+    "めり込み_検定多雪.ini": embedment_check(True),
 }
+MEMBER_CHECK_TABLES.update(LOCAL_LOAD_TABLES)
 TABLES.update(MEMBER_CHECK_TABLES)
 KYO_TABLES.update(MEMBER_CHECK_TABLES)
 

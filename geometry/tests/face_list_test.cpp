@@ -102,6 +102,10 @@ TEST_F(FaceListTest, CombineCases) {
         {"overlap common", {Rect(0, 0, 10, 10), Rect(5, 5, 15, 15)}, true, 1, 25},
         {"disjoint union", {Rect(0, 0, 10, 10), Rect(20, 0, 30, 10)}, false, 2, 200},
         {"disjoint common", {Rect(0, 0, 10, 10), Rect(20, 0, 30, 10)}, true, 0, 0},
+        {"one of three apart common", {Rect(0, 0, 10, 10), Rect(5, 5, 15, 15), Rect(40, 0, 50, 10)}, true, 0, 0},
+        // Only counter-clockwise faces count: the square's pieces reach the one
+        // count they need and the far hole's pieces start below it.
+        {"far hole common", {Rect(0, 0, 10, 10), Reversed(Rect(20, 0, 30, 10))}, true, 1, 100},
         {"shared edge", {Rect(0, 0, 10, 10), Rect(10, 0, 20, 10)}, false, 1, 200},
         {"identical union", {Rect(0, 0, 10, 10), Rect(0, 0, 10, 10)}, false, 1, 100},
         {"identical common", {Rect(0, 0, 10, 10), Rect(0, 0, 10, 10)}, true, 1, 100},

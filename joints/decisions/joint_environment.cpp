@@ -56,9 +56,23 @@ template <class T>
 struct TCacheEntry {
     TStamp Stamp;
     std::shared_ptr<const T> Value;
+    uint64_t HeldIn = 0;  // the hold it was last read in; 0 none
 };
 
 std::mutex gCacheLock;
+int gHoldDepth = 0;
+uint64_t gHold = 0;
+
+// The entry as read in the current hold, if there is one and it was.
+template <class K, class T>
+std::shared_ptr<const T> HeldValue(std::map<K, TCacheEntry<T>>& Cache, const K& Key) {
+    std::lock_guard<std::mutex> lock(gCacheLock);
+    if (gHoldDepth == 0) return nullptr;
+    const auto it = Cache.find(Key);
+    return it != Cache.end() && it->second.HeldIn == gHold ? it->second.Value : nullptr;
+}
+
+uint64_t CurrentHold() { return gHoldDepth > 0 ? gHold : 0; }
 std::map<std::string, TCacheEntry<TMemIniFile>> gIniCache;
 std::map<std::string, TCacheEntry<TMetalMaker>> gMakerCache;
 std::map<std::pair<std::string, int>, TCacheEntry<TArikamaSet>> gArikamaCache;
@@ -77,7 +91,18 @@ Integer ReadJointInteger(std::string_view Key, Integer Default) {
     return CachedIniFile(gIniSFile)->ReadInteger(cSection, Key, Default);
 }
 
+TSettingsFilesHeld::TSettingsFilesHeld() {
+    std::lock_guard<std::mutex> lock(gCacheLock);
+    if (gHoldDepth++ == 0) ++gHold;
+}
+
+TSettingsFilesHeld::~TSettingsFilesHeld() {
+    std::lock_guard<std::mutex> lock(gCacheLock);
+    --gHoldDepth;
+}
+
 std::shared_ptr<const TMemIniFile> CachedIniFile(const std::string& Path) {
+    if (auto held = HeldValue(gIniCache, Path)) return held;
     const TStamp stamp = StampOf(Path);
     std::lock_guard<std::mutex> lock(gCacheLock);
     auto& e = gIniCache[Path];
@@ -90,11 +115,13 @@ std::shared_ptr<const TMemIniFile> CachedIniFile(const std::string& Path) {
         }
         e = {stamp, ini};
     }
+    e.HeldIn = CurrentHold();
     return e.Value;
 }
 
 std::shared_ptr<const TMetalMaker> CachedMetalMaker() {
     const std::string path = gMetalPath + "/MetalMaker.ini";
+    if (auto held = HeldValue(gMakerCache, path)) return held;
     const TStamp stamp = StampOf(path);
     std::lock_guard<std::mutex> lock(gCacheLock);
     auto& e = gMakerCache[path];
@@ -103,11 +130,13 @@ std::shared_ptr<const TMetalMaker> CachedMetalMaker() {
         m->Load(path);
         e = {stamp, m};
     }
+    e.HeldIn = CurrentHold();
     return e.Value;
 }
 
 std::shared_ptr<const TArikamaSet> CachedArikamaSet(int N) {
     const std::string path = gIniMFile;
+    if (auto held = HeldValue(gArikamaCache, std::make_pair(path, N))) return held;
     const TStamp stamp = StampOf(path);
     std::lock_guard<std::mutex> lock(gCacheLock);
     auto& e = gArikamaCache[{path, N}];
@@ -117,6 +146,7 @@ std::shared_ptr<const TArikamaSet> CachedArikamaSet(int N) {
         if (stamp.Exists) s->LoadFromFile(path, 0);
         e = {stamp, s};
     }
+    e.HeldIn = CurrentHold();
     return e.Value;
 }
 

@@ -15,10 +15,24 @@ class TMemIniFile;
 // The joint rules and single values of section [仕口環境] of the project's
 // joint settings, and the other settings files the joint decisions read.
 // Files are read anew at every call and parsed again only when their bytes
-// changed, so a change made by the settings dialogs is seen at the next call.
+// changed, so a change made by the settings dialogs is seen at the next call;
+// inside a TSettingsFilesHeld, once.
 
 extern const std::array<const char*, 61> MemberCategoryNames;
 extern const std::array<const char*, 22> JointSituationNames;
+
+// While one lives, each settings file is read once: a whole-house command
+// asks for the same files at every member end, and re-reading them each
+// time costs more than the work. Open one only around work that neither
+// writes these files nor lets the user do so (no dialog inside); a rewrite
+// is seen again at the first call after the last one ends. They nest.
+class TSettingsFilesHeld {
+public:
+    TSettingsFilesHeld();
+    ~TSettingsFilesHeld();
+    TSettingsFilesHeld(const TSettingsFilesHeld&) = delete;
+    TSettingsFilesHeld& operator=(const TSettingsFilesHeld&) = delete;
+};
 
 // The settings file as last read; an empty file for a missing one.
 std::shared_ptr<const TMemIniFile> CachedIniFile(const std::string& Path);

@@ -11,6 +11,7 @@
 #include "model/services/edit_services.h"
 #include "model/tables/joint_store.h"
 #include "platform/files.h"
+#include "platform/ini_file.h"
 #include "platform/streams.h"
 
 namespace {
@@ -253,6 +254,44 @@ TEST(JointEnvironment, SettingsRewrittenWithinTheSameSecondAreReadAgain) {
     EXPECT_EQ(ReadJointRule(maker, 1, 1, 2), 7);
     DeleteFile(gIniSFile);
     EXPECT_EQ(ReadJointRule(maker, 1, 1, 2), 0);
+}
+
+// A whole-house command holds the files: inside the hold each one is read
+// at its first ask and a rewrite is not read again (nested holds too);
+// after the last hold ends the next call sees the rewrite.
+TEST(JointEnvironment, HeldFilesAreReadOnceAndRewritesSeenAfterTheHold) {
+    TJointSettings s;
+    // The joint rule, the maker's scheme and a size table's code, each in its own file.
+    const auto write = [&](const char* Rule, int Kind, const char* Code) {
+        SaveFileBytes(gIniSFile, std::string("[仕口環境]\r\n仕口配置1_1_2=") + Rule + "\r\n");
+        s.Maker(Kind, {});
+        TArikamaSet t(0);
+        t.GetTable(0).Add(Code);
+        t.GirlSize.Add("240");
+        t.ManSize.Add("210");
+        t.SaveToFile(gIniMFile);
+    };
+    const auto seen = [](int Rule, int Kind, const char* Code) {
+        EXPECT_EQ(CachedIniFile(gIniSFile)->ReadInteger("仕口環境", "仕口配置1_1_2", 0), Rule);
+        EXPECT_EQ(CachedMetalMaker()->Kind, Kind);
+        EXPECT_EQ(CachedArikamaSet(0)->GetTableCode(24000, 21000), Code);
+    };
+    write("5", 3, "A");
+    {
+        const TSettingsFilesHeld held;
+        seen(5, 3, "A");
+        write("7", 4, "B");
+        {
+            const TSettingsFilesHeld inner;
+            seen(5, 3, "A");
+        }
+        seen(5, 3, "A");
+    }
+    seen(7, 4, "B");
+    // A new hold reads the files as they are now, once more.
+    write("9", 5, "C");
+    const TSettingsFilesHeld again;
+    seen(9, 5, "C");
 }
 
 }  // namespace

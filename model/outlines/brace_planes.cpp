@@ -62,8 +62,16 @@ TPoint2D BeamEndAtColumn(int32_t Beam, const TPoint2D& EndPoint, const TPoint2D&
     bool joint = false;
     for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
         if (i == Beam) continue;
-        const TBeamRec o = m.Beams[i];
+        const TBeamRec& o = m.Beams[i];
         if (o.Floor != b.Floor) continue;
+        // A beam takes part only with an end at the end point or a crossing
+        // within its half width of it; the crossing lies within 0.01 of the
+        // beam's box. Farther than that plus 10 mm, it is passed by.
+        const double reach = std::fabs(o.Width) / 2 + 1000;
+        const TSegment2D l = o.Line;
+        if (EndPoint.X < std::min(l.P1.X, l.P2.X) - reach || EndPoint.X > std::max(l.P1.X, l.P2.X) + reach ||
+            EndPoint.Y < std::min(l.P1.Y, l.P2.Y) - reach || EndPoint.Y > std::max(l.P1.Y, l.P2.Y) + reach)
+            continue;
         if (SamePlace(o.Line.P1, EndPoint) || SamePlace(o.Line.P2, EndPoint)) {
             joint = true;
             break;
@@ -80,6 +88,8 @@ TPoint2D BeamEndAtColumn(int32_t Beam, const TPoint2D& EndPoint, const TPoint2D&
     bool found = false;
     TPoint2D pick{};
     for (const TPoint2D& n : Nodes) {
+        // Its distance is at least either offset, and best never grows.
+        if (std::fabs(n.X - DefaultEnd.X) > third + 1000 || std::fabs(n.Y - DefaultEnd.Y) > third + 1000) continue;
         const double d = SignedDistancePointLine(b.Line.P1.X, b.Line.P1.Y, b.Line.P2.X, b.Line.P2.Y, n.X, n.Y);
         if (!LessEps(std::fabs(d), b.Width / 2, kEps)) continue;
         const double r = Pt_Dist(n.X, n.Y, DefaultEnd.X, DefaultEnd.Y);
@@ -141,6 +151,10 @@ void HiuchiPlaneFaces(Byte Storey, TList_Face3D* Planes, TList_Line3D* BeamLines
     if (!Planes) return;
     Planes->Clear();
     const BuildingModel& m = Model();
+    // Without braces on the storey the beam lines are wanted only by a caller that asks for them.
+    bool braced = false;
+    for (int32_t h = 1; h <= m.Hiuchi.Count() && !braced; ++h) braced = m.Hiuchi[h].Floor == Storey;
+    if (!braced && !BeamLines) return;
     std::vector<TPoint2D> nodes;
     for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
         const TColmRec c = m.Columns[i];

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "core/point_helpers.h"
@@ -47,6 +49,51 @@ void AddNodeOnce(std::vector<TNode>& nodes, const TPoint2D& p, Double side) {
     PointMemberOutline(p, n.Square, side, side, 0);
     nodes.push_back(n);
 }
+
+// AddNodeOnce for many points: the nodes are found by place through cells
+// of one unit, wider than twice the sameness tolerance, so a point reads
+// only the nodes in the nine cells around it. Points that are not finite
+// or lie far beyond any plan are matched against every node as before.
+class TNodeSet {
+public:
+    explicit TNodeSet(std::vector<TNode>& Nodes) : fNodes(Nodes) {}
+    void AddOnce(const TPoint2D& p, Double side) {
+        if (!Regular(p)) {
+            const size_t before = fNodes.size();
+            AddNodeOnce(fNodes, p, side);
+            if (fNodes.size() > before) fOdd.push_back(before);
+            return;
+        }
+        const int64_t cx = static_cast<int64_t>(std::floor(p.X)), cy = static_cast<int64_t>(std::floor(p.Y));
+        for (int64_t y = cy - 1; y <= cy + 1; ++y)
+            for (int64_t x = cx - 1; x <= cx + 1; ++x) {
+                const auto it = fCells.find(Key(x, y));
+                if (it == fCells.end()) continue;
+                for (const size_t k : it->second)
+                    if (SamePlace(fNodes[k].P, p)) return;
+            }
+        for (const size_t k : fOdd)
+            if (SamePlace(fNodes[k].P, p)) return;
+        fCells[Key(cx, cy)].push_back(fNodes.size());
+        TNode n;
+        n.P = p;
+        PointMemberOutline(p, n.Square, side, side, 0);
+        fNodes.push_back(n);
+    }
+
+private:
+    static bool Regular(const TPoint2D& p) {
+        return std::isfinite(p.X) && std::isfinite(p.Y) && std::fabs(p.X) < 1e15 && std::fabs(p.Y) < 1e15;
+    }
+    // Cells that share a key only add candidates.
+    static uint64_t Key(int64_t x, int64_t y) {
+        return static_cast<uint64_t>(x) * 0x9E3779B97F4A7C15ULL ^ static_cast<uint64_t>(y);
+    }
+
+    std::vector<TNode>& fNodes;
+    std::unordered_map<uint64_t, std::vector<size_t>> fCells;
+    std::vector<size_t> fOdd;
+};
 
 void DeleteHoles(TList_Face3D& faces) {
     for (int32_t i = faces.Count() - 1; i >= 0; --i) {
@@ -162,12 +209,14 @@ void StoreyOutlineWork(Byte mode, Byte storey, TList_Point3D& out) {
             nodes.push_back(n);
         }
     } else {
+        TNodeSet once(nodes);
         for (int32_t i = 1; i <= m.Beams.Count(); ++i)
             for (int32_t j = i + 1; j <= m.Beams.Count(); ++j) {
-                const TBeamRec a = m.Beams[i], b = m.Beams[j];
+                const TBeamRec& a = m.Beams[i];
+                const TBeamRec& b = m.Beams[j];
                 TPoint2D x;
                 if (Seg_Cross(a.Line.P1, a.Line.P2, b.Line.P1, b.Line.P2, x) < 0) continue;
-                AddNodeOnce(nodes, x, a.Width);
+                once.AddOnce(x, a.Width);
             }
     }
     for (const TNode& n : nodes) AddRingFace(faces, n.Square.data(), 0);
@@ -236,10 +285,16 @@ void TrimBeamEndsToColumns(Byte Mode, int32_t Beam, TPoint2D& Start, TPoint2D& E
     bool startOk = false, endOk = false;
     for (int32_t i = 1; i <= m.Beams.Count() && !(startOk && endOk); ++i) {
         if (i == Beam) continue;
-        const TBeamRec o = m.Beams[i];
+        // The ends first: they rule out nearly every beam before its level is
+        // read. A level out of range still raises its error, as it did.
+        const TBeamRec& o = m.Beams[i];
+        const TSegment2D l = o.Line;
+        const bool atStart = SamePlace(l.P1, Start) || SamePlace(l.P2, Start);
+        const bool atEnd = SamePlace(l.P1, End) || SamePlace(l.P2, End);
+        if (!atStart && !atEnd && o.Floor <= 6) continue;
         if (!EqualEps(m.LevelHeight(o.Floor) + o.Z, z, kEps)) continue;
-        if (SamePlace(o.Line.P1, Start) || SamePlace(o.Line.P2, Start)) startOk = true;
-        if (SamePlace(o.Line.P1, End) || SamePlace(o.Line.P2, End)) endOk = true;
+        if (atStart) startOk = true;
+        if (atEnd) endOk = true;
     }
     if ((startOk && endOk) || Mode == 2) return;
 

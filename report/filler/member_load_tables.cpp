@@ -172,7 +172,8 @@ void FillSectionLoads(TStatement_Work& Work, const TReportFillContext& Context) 
                     Put(v, 7, ValueAt(b, i, 0)), Put(v, 8, ValueAt(b, i, 1));
                 } else {
                     Put(f, 11, r == 0 ? 1 : 0);
-                    Put(f, 12, hasA && EqualEps(ValueAt(a, i, 3), 0, cReportEps) ? 1 : 0);
+                    // The area prints where the flag is set: for a load that has one.
+                    Put(f, 12, hasA && !EqualEps(ValueAt(a, i, 3), 0, cReportEps) ? 1 : 0);
                     for (size_t k = 0; k < 3; ++k)
                         Put(v, 1 + static_cast<int>(k), ValueAt(a, i, k)), Put(v, 4 + static_cast<int>(k), ValueAt(b, i, k));
                     Put(v, 7, ValueAt(a, i, 3));

@@ -226,7 +226,8 @@ std::vector<TGroup> GroupsOf(const TBuild& B) {
         case 122:
         case 123: return PerRowGroups(HeadSpans(w.Suihei82, SuiheiHead), 2);
         case 128: return PerRowGroups(HeadSpans(w.Suihei82, SuiheiHead), 5);
-        case 139: return PerRowGroups(HeadSpans(w.Kajyuu, KajyuuHead), 3);
+        // Both ends of a joint form one record; its first row opens it.
+        case 139: return PerRowGroups(HeadSpans(w.Kajyuu, [](const auto& r) { return r.Flag(11) != 0; }), 3);
         case 96:
         case 114:
         case 115:
@@ -529,6 +530,11 @@ void RuleLines(TBuild& B) {
                 if (i > 0) B.InnerLine(0, top, last);
                 for (int b = 1; b < blocks; ++b) B.InnerLine(4, top + b * blockRows, last, 3);
             }
+            // Outside heavy snow the records are shorter than the rows counted
+            // for them; the rows past the last record stay blank instead of
+            // showing the template's placeholders.
+            for (int r = B.F + w.Kajyuu.Count() * blocks * blockRows; r < B.G; ++r)
+                for (int c = 0; c < B.Cols; ++c) B.SetText(c, r, "");
             break;
         }
         case 157:
@@ -670,6 +676,54 @@ void SubRecordLines(TBuild& B, const TSubSpans& S, int Top, const std::vector<in
     }
 }
 
+// The load tables (a member's own loads on the left beside what its
+// supports take over on the right) and the rafter joints. A column's values
+// come down the cells that hold its placeholder one row after the other,
+// and a side gives values only for the rows that have it. So a grid row
+// holds only the sides its work row has: template row 0 both, 1 the left
+// alone, 2 the right alone (a template of fewer rows: row 0 for all); the
+// rows a group counts beyond its work rows stay blank. Every group has a
+// second row, whose key columns take those of template row 3 (the
+// section's stretch below its line), where the template has one.
+constexpr int32_t cVerticalLoadTable = 133, cRafterWindLoadTable = 146, cRafterJointTable = 148,
+                  cPurlinWindLoadTable = 149;
+
+bool SidedKind(int32_t Kind) {
+    return Kind == cVerticalLoadTable || Kind == cRafterWindLoadTable || Kind == cRafterJointTable ||
+           Kind == cPurlinWindLoadTable;
+}
+
+int SideTemplateRow(const TStatement_Work_Kajyuu& R, size_t TemplateRows) {
+    const bool left = R.Flag(13) != 0, right = R.Flag(14) != 0;
+    if (TemplateRows < 3 || (left && right)) return 0;
+    if (left) return 1;
+    return right ? 2 : -1;
+}
+
+void BlankRow(TBuild& B, const TTemplateRows& T, int Row) {
+    PutTemplateRow(B, T, Row, 0, 0, -1, false, true);
+    for (int c = 0; c < B.Cols; ++c) B.SetText(c, Row, "");
+}
+
+// The template row of row K of a group. A template of two blocks of one
+// sub-record's rows gives the first sub-record the first block (the one
+// with the values a record shows once) and the later ones the second; the
+// rows a minimum row count adds after them get none (-1). Any other
+// template's data rows follow in turn.
+constexpr int32_t cBeamEndJointTable = 139, cBearingTable = 153, cSillBearingTable = 172;
+
+int GroupTemplateRow(const TBuild& B, const TTemplateRows& T, const std::vector<int>& Subs, int K) {
+    const bool blocks = B.Kind == cBeamEndJointTable || B.Kind == cBearingTable || B.Kind == cSillBearingTable;
+    const int size = Subs.empty() ? 0 : Subs.front();
+    if (!blocks || size <= 0 || static_cast<int>(T.Text.size()) < 2 * size) return K;
+    int top = 0;
+    for (size_t i = 0; i < Subs.size(); ++i) {
+        if (K < top + Subs[i]) return (i == 0 ? 0 : size) + (K - top);
+        top += Subs[i];
+    }
+    return -1;
+}
+
 // Records one under the other from row F: a line above each but the
 // first, the template's data rows in turn, the key columns written on the
 // first row of a record only.
@@ -677,6 +731,7 @@ void GroupRecords(TBuild& B, const TGroupSpans& S) {
     const TTemplateRows t = SaveTemplateRows(B);
     if (t.Text.empty()) return;
     const std::vector<TGroup> groups = GroupsOf(B);
+    const bool sided = SidedKind(B.Kind);
     int cursor = B.F;
     // Rows listed before the first record keep the plain repetition.
     const bool perRow = B.Kind == 93 || B.Kind == 94 || B.Kind == 117 || B.Kind == 119 || B.Kind == 122 ||
@@ -684,15 +739,40 @@ void GroupRecords(TBuild& B, const TGroupSpans& S) {
     if (perRow && !groups.empty() && B.R - B.F > SumRows(groups)) cursor += B.R - B.F - SumRows(groups);
     for (size_t g = 0; g < groups.size(); ++g) {
         if (g > 0 && S.Full >= 0) B.InnerLine(0, cursor, S.Full);
+        const std::vector<int> subs = SubRecordRows(B, groups[g]);
+        const int work = sided ? GroupWorkRows(B.Work.Kajyuu, groups[g].First, KajyuuHead) : 0;
         for (int k = 0; k < groups[g].Rows; ++k) {
             const int row = cursor + k;
-            PutTemplateRow(B, t, row, k);
+            if (sided) {
+                const int j = k < work ? SideTemplateRow(*B.Work.Kajyuu.GetItem(groups[g].First + k), t.Text.size())
+                                       : -1;
+                if (j < 0) BlankRow(B, t, row);
+                else PutTemplateRow(B, t, row, j);
+                if (k == 1 && t.Text.size() > 3) {
+                    PutTemplateRow(B, t, row, 3, 0, S.FirstSub - 1);
+                    continue;
+                }
+            } else {
+                const int j = GroupTemplateRow(B, t, subs, k);
+                if (j < 0) {
+                    PutTemplateRow(B, t, row, static_cast<int>(t.Text.size()) - 1, 0, -1, false, true);
+                    for (int c = 0; c < B.Cols; ++c) B.SetText(c, row, "");
+                    continue;
+                }
+                PutTemplateRow(B, t, row, j);
+            }
             if (k > 0)
-                for (int c = 0; c < S.FirstSub; ++c) B.SetText(c, row, "");
+                for (int c = 0; c < S.FirstSub; ++c)
+                    // A ditto mark writes no key: it lets a page that starts
+                    // inside the record repeat the key at its top.
+                    if (B.D.TextGrid.Cells(c, row) != "〃1〃") B.SetText(c, row, "");
         }
-        if (const TSubSpans* sub = SubSpansOf(B.Kind)) SubRecordLines(B, *sub, cursor, SubRecordRows(B, groups[g]));
+        if (const TSubSpans* sub = SubSpansOf(B.Kind)) SubRecordLines(B, *sub, cursor, subs);
         cursor += groups[g].Rows;
     }
+    // The grid keeps every template row even when the records need fewer.
+    if (sided)
+        for (; cursor < B.G; ++cursor) BlankRow(B, t, cursor);
 }
 
 // Kinds 95 and 96: the wall-line weight records and their sub-rows.

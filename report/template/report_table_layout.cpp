@@ -567,8 +567,10 @@ void RenderTableRecord(TemplateRunState& Run) {
         for (int r = 0; r < std::min(d.RowCount, d.TextGrid.RowCount()); ++r)
             if (!d.TextGrid.Cells(c, r).empty()) expandColumnCells(c, r);
     const bool percentOnly = kind == 93 || kind == 94 || kind == 159 || kind == 162 || kind == 163;
+    // The local wind load tables lay out their sides as kind 133 does: a
+    // side a member's first rows lack first shows further down.
     const bool percentOrTag = kind == 116 || kind == 117 || kind == 119 || kind == 122 || kind == 123 ||
-                              kind == 132 || kind == 133;
+                              kind == 132 || kind == 133 || kind == 146 || kind == 149;
     if (percentOnly || percentOrTag)
         for (int c = 0; c < d.TextGrid.ColCount(); ++c)
             for (int r = d.RowCount; r < d.TextGrid.RowCount(); ++r) {

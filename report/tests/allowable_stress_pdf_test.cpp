@@ -10,6 +10,9 @@
 
 #include "calc/keisan_as_route.h"
 #include "calc/keisan_driver.h"
+#include "calc/keisan_member_joints.h"
+#include "calc/keisan_section_checks.h"
+#include "calc/keisan_walls.h"
 #include "core/keisan_env.h"
 #include "core/program_paths.h"
 #include "core/project_settings.h"
@@ -193,7 +196,17 @@ TEST_F(AllowableStressReportPdf, MemberCheckChapterPrintsTheBeamAndItsStressDiag
     ASSERT_TRUE(RunStructuralCalculation(Model(), &KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
     const int32_t beam = FirstBeam(h.Members);  // the south beam of level 2
     ASSERT_NE(beam, 0);
-    KeisanMain().SectionChecks.Add(MakeCheckedBeam(beam));
+    auto checked = MakeCheckedBeam(beam);
+    int32_t source = 0, columns[3] = {0, 0, 0};
+    int found = 0;
+    for (const int32_t a : h.Members) {
+        if (OfsBaseOf(a) == kBaseBeam && a != beam && source == 0) source = a;
+        if (OfsBaseOf(a) == kBaseColumn && found < 3) columns[found++] = a;
+    }
+    ASSERT_NE(source, 0);
+    ASSERT_EQ(found, 3);
+    AddCheckedBeamLoads(*checked, source, columns);
+    KeisanMain().SectionChecks.Add(std::move(checked));
     TScopedGlobal<std::string> summarySet{gGaiyouStatementDir,
                                           NUPERAKU_SOURCE_DIR "/data/program/KouzouKeisan/Gaiyou_Statement"};
     struct TSummaryExpander {
@@ -216,6 +229,36 @@ TEST_F(AllowableStressReportPdf, MemberCheckChapterPrintsTheBeamAndItsStressDiag
                           "(0.310)OK", "(0.620)OK", "積雪時短期", "0.310", "7.710", "(0.390)OK", "(0.740)OK"})
         EXPECT_NE(table.find(PathToUtf8(s)), std::string::npos) << s << "\n" << table;
     EXPECT_EQ(table.find(PathToUtf8("積雪時長期")), std::string::npos) << table;
+    // The loads of the beam, section by section: the linked pair summed
+    // (1.25 + 0.25 m², 1000 + 250 N, 600 + 150 N) on one line; the point
+    // load without an area; each reaction on the line of its column, the
+    // end's 2400 N and 800 N shared by two.
+    const int loads = PageHolding(pdf, pages, "部材の検定に用いる鉛直荷重の算定");
+    ASSERT_GT(loads, 0);
+    const std::string loadPage = PdfText(pdf, loads);
+    const auto linesHolding = [&](const std::string& Page, const std::string& What) {
+        std::vector<std::string> out;
+        size_t from = 0;
+        while (from < Page.size()) {
+            size_t end = Page.find('\n', from);
+            if (end == std::string::npos) end = Page.size();
+            const std::string l = Page.substr(from, end - from);
+            if (l.find(What) != std::string::npos) out.push_back(l);
+            from = end + 1;
+        }
+        return out;
+    };
+    const auto area = linesHolding(loadPage, "1.500000");
+    ASSERT_EQ(area.size(), 1u) << loadPage;
+    EXPECT_NE(area[0].find("1250.00"), std::string::npos) << area[0];
+    EXPECT_NE(area[0].find("750.00"), std::string::npos) << area[0];
+    EXPECT_EQ(loadPage.find("0.000000"), std::string::npos) << loadPage;
+    const auto start = linesHolding(loadPage, "1500.00");
+    ASSERT_EQ(start.size(), 1u) << loadPage;
+    EXPECT_NE(start[0].find(" 500.00"), std::string::npos) << start[0];
+    const auto end = linesHolding(loadPage, "1200.00");
+    ASSERT_EQ(end.size(), 2u) << loadPage;
+    for (const std::string& l : end) EXPECT_NE(l.find("400.00"), std::string::npos) << l;
     const int diagram = PageHolding(pdf, pages, "長期荷重に対する曲げとたわみ（積載荷重＝なし）");
     ASSERT_GT(diagram, 0);
     EXPECT_GE(diagram, checks);
@@ -228,6 +271,21 @@ TEST_F(AllowableStressReportPdf, MemberCheckChapterPrintsTheBeamAndItsStressDiag
     // The section beside them.
     for (const char* s : {"9800.000", "105.0×240.0", "2730.0", "25200.0", "441000", "23152500", "1820.0", "(1／7.58)"})
         EXPECT_NE(page.find(PathToUtf8(s)), std::string::npos) << s << "\n" << page;
+    // The section losses in percent, as the calculation keeps them (12.34,
+    // 17.34, 22.34 % in whole percent).
+    EXPECT_NE(page.find("12,17,22"), std::string::npos) << page;
+    EXPECT_NE(page.find("10,10,10"), std::string::npos) << page;
+    // The loads beside them: the point load P1 at 910 + 455 mm, then the
+    // pair as W1 with its area and its summed loads for the stresses and
+    // the deflection.
+    const auto p1 = linesHolding(page, "P1");
+    ASSERT_FALSE(p1.empty()) << page;
+    EXPECT_NE(p1[0].find("1365.0"), std::string::npos) << p1[0];
+    EXPECT_NE(p1[0].find("400.00"), std::string::npos) << p1[0];
+    const auto w1 = linesHolding(page, "W1");
+    ASSERT_FALSE(w1.empty()) << page;
+    for (const char* s : {"1.500000", "1600.00", "1300.00"})
+        EXPECT_NE(w1[0].find(s), std::string::npos) << s << "\n" << w1[0];
     EXPECT_NE(PageHolding(pdf, pages, "積雪時短期荷重に対する曲げとたわみ"), 0);
     // The diagram is drawn into its frame on that page.
     TStatement_Page p;
@@ -260,6 +318,147 @@ TEST_F(AllowableStressReportPdf, MemberCheckChapterPrintsTheBeamAndItsStressDiag
     const size_t cited = summary.find("P." + std::to_string(refs[10][0]));
     ASSERT_NE(cited, std::string::npos) << summary;
     EXPECT_NE(summary.substr(cited, 16).find(std::to_string(refs[10][1])), std::string::npos) << summary;
+}
+
+size_t Count(const std::string& Text, const std::string& What) {
+    size_t n = 0;
+    for (size_t at = Text.find(What); at != std::string::npos; at = Text.find(What, at + 1)) ++n;
+    return n;
+}
+
+TEST_F(AllowableStressReportPdf, MemberCheckChapterPrintsTheBeamJointsColumnsAndBearings) {
+    TTwoStoreyBoxHouse h;
+    ASSERT_TRUE(RunStructuralCalculation(Model(), &KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
+    const int32_t beam = FirstBeam(h.Members);
+    const int32_t column = FirstOfBase(h.Members, kBaseColumn);
+    ASSERT_NE(beam, 0);
+    ASSERT_NE(column, 0);
+    KeisanMain().SectionChecks.Add(MakeCheckedBeam(beam));
+    AddBeamJointsAndBearings(*KeisanMain().SectionChecks.GetItem(0), KeisanMain().BeamJoints);
+    KeisanMain().SectionChecks.Add(MakeCheckedColumn(column));
+    auto w = ShowReportWindow(1);
+    const int pages = w->State().Kijun.Paper.PageCount;
+    const std::string pdf = fFolder.Path() + "/report.pdf";
+    ASSERT_TRUE(WritesEveryPage(*w, pdf));
+    if (const char* keep = std::getenv("NUPERAKU_MEMBER_PDF")) CopyFile(pdf, keep, false);
+
+    // The joints: one record of two ends. Fs 1.785 once for both; the
+    // shape's α, W×H, Ao and Ae; per case Qa, Q, Q／Qa and the verdict; the
+    // hardware end carries its upward shear against the reverse capacity.
+    const int joints = PageHolding(pdf, pages, "横架材端部接合部の検定");
+    ASSERT_GT(joints, 0);
+    std::string page = PdfText(pdf, joints);
+    for (const char* s : {"2階梁", "仕口・金物", "BP-2", "0.60000", "105.0×120.0", "12600", "8820", "4000.00", "1500.00",
+                          "0.375", "5200.00", "1900.00", "0.365", "-3000.00", "-1200.00", "0.400", "NG", "-1500.00", "0.500"})
+        EXPECT_NE(page.find(PathToUtf8(s)), std::string::npos) << s << "\n" << page;
+    EXPECT_EQ(Count(page, "1.785"), 1u) << page;
+    EXPECT_LT(page.find("4000.00"), page.find("-3000.00")) << page;
+    // Outside a heavy-snow region no third case.
+    EXPECT_EQ(page.find(PathToUtf8("積雪時長期")), std::string::npos) << page;
+
+    // The column: loads, the wind on it in X and its buckling check.
+    const int columns = PageHolding(pdf, pages, "柱の座屈と面外風圧に対する検定");
+    ASSERT_GT(columns, 0);
+    page = PdfText(pdf, columns) + PdfText(pdf, columns + 1);
+    for (const char* s : {"8000.00", "3000.00", "1200.00", "X方向", "3.2", "0.92", "520.50", "420.00", "2640.00",
+                          "30.30", "87.10", "8.200", "26.400", "9000.00", "0.826", "0.305", "10500.00", "0.964",
+                          "0.178", "7300.00", "1.900", "0.220", "0.402", "風圧力時"})
+        EXPECT_NE(page.find(PathToUtf8(s)), std::string::npos) << s << "\n" << page;
+    // The Y direction has no wind: its check shows the two standing cases.
+    EXPECT_NE(page.find(PathToUtf8("Y方向")), std::string::npos) << page;
+
+    // The bearings: the beam's fcv once, each support's N, Ae, σcv and ratio.
+    const int bearings = PageHolding(pdf, pages, "めり込みに対する検定");
+    ASSERT_GT(bearings, 0);
+    page = PdfText(pdf, bearings) + PdfText(pdf, bearings + 1);
+    for (const char* s : {"2階", "梁", "Y1通り", "11025", "5000.00", "0.450", "0.193", "9450", "4200.00", "0.440", "0.189"})
+        EXPECT_NE(page.find(PathToUtf8(s)), std::string::npos) << s << "\n" << page;
+    EXPECT_EQ(Count(page, "2.350"), 1u) << page;
+    EXPECT_LT(page.find("5000.00"), page.find("4200.00")) << page;
+    EXPECT_EQ(AllPdfText(pdf).find("_"), std::string::npos);
+}
+
+// In a heavy-snow region the joints and the bearings add the long-term
+// snow case as a third row of each end and a second row of each bearing;
+// with the wall buckling check asked for, the columns show the axial force
+// of the walls beside them at their capacity and their seismic case.
+TEST_F(AllowableStressReportPdf, MemberCheckChapterAddsTheSnowAndWallCasesWhereAskedFor) {
+    TTwoStoreyBoxHouse h;
+    ASSERT_TRUE(RunStructuralCalculation(Model(), &KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
+    KeisanMain().SectionChecks.Add(MakeCheckedBeam(FirstBeam(h.Members)));
+    TDSantei& beam = *KeisanMain().SectionChecks.GetItem(0);
+    AddBeamJointsAndBearings(beam, KeisanMain().BeamJoints);
+    TBeamJointData& shape = *KeisanMain().BeamJoints.GetItem(0)->EndMinus;
+    shape.SetRequiredQN(2, 1700), shape.SetAllowableShearQa(2, 3600), shape.SetShearValue(2, 0.472);
+    shape.SetShearOk(2, 255);
+    beam.SetAllowableBearingFm(2, 2.86);
+    for (int k = 0; k < 2; ++k) {
+        TDSanteiInto& e = *beam.Bearings.GetItem(k);
+        e.SetLoad(2, 7000 - 1000 * k), e.SetBearingStress(2, 0.63), e.SetJudgeValue(2, 0.22 + 0.01 * k);
+        e.SetJudgeOk(2, k ? 0 : 255);
+    }
+    const int32_t column = FirstOfBase(h.Members, kBaseColumn);
+    ASSERT_GT(KeisanMain().Walls.Count(), 0);
+    const TKeisanWall& wall = *KeisanMain().Walls.GetItem(0);
+    auto checkedColumn = MakeCheckedColumn(column);
+    TDSanteiZakutuData& x = *checkedColumn->Sections.GetItem(0)->Bucklings.GetItem(0)->DataX;
+    x.WallMinus = wall.WallIndex, x.WallPlus = -5;  // no wall on the + side
+    x.WallMinusQaPlus = 5100, x.WallMinusQaMinus = 5200, x.WallPlusQaPlus = 6100;
+    x.SetStoreyN6(0, 3500), x.SetStoreyN6(1, 3600), x.SetUpperStoreyN6(0, 1100), x.SetN6(0, 4600);
+    x.SetAxialForce(2, 9800), x.SetAxialForce(4, 12500), x.SetBucklingStress(4, 1.136);
+    x.WindX->SetJudgeValue(4, 0.611), x.WindX->SetJudgeOk(4, 255);
+    KeisanMain().SectionChecks.Add(std::move(checkedColumn));
+    TDataWorkFile project;
+    project.Read(gDataDir);
+    project.Kouzou.HeavySnow = true;
+    project.Write(gDataDir);
+    TKeisanEnv settings;
+    settings.LoadFromIni(gMastDir, gDataDir, gEstablishmentDir);
+    settings.ForceKyoZakutu = true;
+    settings.SaveToIni(gDataDir);
+    auto w = ShowReportWindow(1);
+    const int pages = w->State().Kijun.Paper.PageCount;
+    const std::string pdf = fFolder.Path() + "/report.pdf";
+    ASSERT_TRUE(WritesEveryPage(*w, pdf));
+
+    const int joints = PageHolding(pdf, pages, "横架材端部接合部の検定");
+    ASSERT_GT(joints, 0);
+    std::string page = PdfText(pdf, joints);
+    // The shape end's third case: Qa 3600 N and Q／Qa 0.472, after the
+    // short-term snow case.
+    for (const char* s : {"積雪時長期", "3600.00", "0.472"})
+        EXPECT_NE(page.find(PathToUtf8(s)), std::string::npos) << s << "\n" << page;
+    EXPECT_LT(page.find("5200.00"), page.find("3600.00")) << page;
+    EXPECT_EQ(Count(page, "1.785"), 1u) << page;
+
+    // The − side wall found (its length and both capacities), none on the
+    // + side; the storey's, the upper storey's and the summed N6; then the
+    // long-term snow and the seismic case of the buckling check.
+    const int walls = PageHolding(pdf, pages, "当該階N6(N)");
+    ASSERT_GT(walls, 0);
+    page = PdfText(pdf, walls) + PdfText(pdf, walls + 1);
+    char length[32];
+    std::snprintf(length, sizeof length, "%.1f", wall.Length);
+    for (const char* s : {"5100.00", "5200.00", "3500.00", "3600.00", "1100.00", "4600.00", "9800.00", "12500.00",
+                          "1.136", "0.611", "水平力時"})
+        EXPECT_NE(page.find(PathToUtf8(s)), std::string::npos) << s << "\n" << page;
+    EXPECT_NE(page.find(length), std::string::npos) << length << "\n" << page;
+    EXPECT_EQ(page.find("6100.00"), std::string::npos) << page;
+
+    const int bearings = PageHolding(pdf, pages, "めり込みに対する検定");
+    ASSERT_GT(bearings, 0);
+    page = PdfText(pdf, bearings) + PdfText(pdf, bearings + 1);
+    // Each bearing's long-term row, then its snow row: N 7000 and 6000 N,
+    // σcv 0.630, ratios 0.220 and 0.230 (the second one failing); fcv of
+    // both cases once for the member.
+    for (const char* s : {"積雪時長期", "7000.00", "6000.00", "0.630", "0.220", "0.230", "NG"})
+        EXPECT_NE(page.find(PathToUtf8(s)), std::string::npos) << s << "\n" << page;
+    EXPECT_EQ(Count(page, "2.350"), 1u) << page;
+    EXPECT_EQ(Count(page, "2.860"), 1u) << page;
+    EXPECT_LT(page.find("5000.00"), page.find("7000.00")) << page;
+    EXPECT_LT(page.find("7000.00"), page.find("4200.00")) << page;
+    EXPECT_LT(page.find("4200.00"), page.find("6000.00")) << page;
+    if (const char* keep = std::getenv("NUPERAKU_SNOW_PDF")) CopyFile(pdf, keep, false);
 }
 
 }  // namespace

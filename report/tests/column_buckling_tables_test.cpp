@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "calc/keisan_main.h"
 #include "calc/keisan_roof_faces.h"
@@ -16,6 +18,8 @@
 #include "model/tables/roof_records.h"
 #include "report/filler/table_filler.h"
 #include "report/filler/table_handlers.h"
+#include "report/tests/chapter_quantities_fixture.h"
+#include "report/tests/shipped_table_layout.h"
 #include "report/tables/report_work.h"
 #include "report/tests/report_axes_fixture.h"
 #include "tests/support/scoped_global.h"
@@ -275,3 +279,61 @@ TEST(RafterTables, RafterCheckUpliftAndRoofing) {
 }
 
 }  // namespace
+
+// The shipped allowable-stress set lays out a roof face's rafter check
+// (values entered on the face) and its local-wind uplift check; the page
+// holds the values worked by hand from the face's results.
+TEST(RafterTables, ShippedSetLaysOutTheRafterChecksOfARoofFace) {
+    TScopedGlobal<TBuildInfoRec> info{gBuildInfo};
+    gBuildInfo.FloorCount = 2;
+    InstallReportTableHandlers();
+    InstallAllChapterQuantities();
+    TReportAxes axes;
+    TKeisanMain& main = KeisanMain();
+    main.Clear();
+    TRoofFaceRec rec{};
+    rec.Floor = 3;  // the roof over the 2nd storey
+    rec.RafterWidth = 4500, rec.RafterDepth = 6000, rec.PurlinPitch = 91000;
+    auto f = std::make_unique<TKeisanRosu>();
+    f->FaceIndex = axes.Model->RoofFaces.Append(rec);
+    f->RafterCheck = 1;
+    f->DiaphragmSymbol = "R3", f->EaveJointSymbol = "SF", f->PurlinJointSymbol = "PK";
+    f->RafterPitch = 455, f->SystemFactor = 1.25, f->FinishLoad = 900, f->SlopeRise = 4, f->SlopeRun = 10;
+    TKeisanBendCheck& b = f->Rafter;
+    b.Fb = 28.2, b.E = 9000, b.Span = 910, b.AllowBendStress[1] = 18.8;
+    // Long term: passes; short term with snow: the deflection fails.
+    b.BendLoadW[0] = 420, b.DeflLoadW[0] = 300, b.Moment[0] = 96000, b.BendStress[0] = -3.55;
+    b.Deflection[0] = 1.23, b.DeflLimit[0] = 4.55, b.BendVerdict[0] = 255, b.DeflVerdict[0] = 255;
+    b.BendLoadW[3] = 650, b.DeflLoadW[3] = 500, b.Moment[3] = 150000, b.BendStress[3] = 5.5;
+    b.Deflection[3] = 2.5, b.DeflLimit[3] = 2.0, b.BendVerdict[3] = 255, b.DeflVerdict[3] = 0;
+    f->ForceCoefficient[TKeisanRosu::wpEaves] = -2.2, f->ForceCoefficient[TKeisanRosu::wpRoof] = -1.1;
+    f->EaveOverhang = 600, f->OmegaD = 0.12, f->Omega[TKeisanRosu::wpEaves] = -0.85;
+    f->EaveMoment = 51000, f->EaveBendStress = 2.27;
+    f->EaveJointPullOut = 410, f->RidgeJointPullOut = 460, f->EaveJointTa = 1100;
+    f->PurlinJointPullOut = 300, f->PurlinJointTa = 800;
+    main.RoofFaces.Add(std::move(f));
+
+    TShippedTableLayout layout;
+    layout.Window.Settings->KyoSta_Ouryoku[8] = true;  // 垂木
+    const std::vector<std::string> texts = layout.Texts(
+        {"D,垂木根太_曲げたわみ.ini,0,0,-1,-1,13", "D,垂木_局部荷重部材.ini,0,0", "D,垂木_局部荷重.ini,0,0"});
+    const auto has = [&](const std::string& T) { return std::find(texts.begin(), texts.end(), T) != texts.end(); };
+    // The rafter: its section, strength, span, pitch and Fsys; per case the
+    // loads, M (96000 N･㎜ = 96 N･m) with δ, σb with the limit, and the
+    // deflection verdict.
+    for (const char* t : {"R階垂木", "R3", "45.0×60.0", "28.200", "9000.000", "910.0", "455.0", "1.25", "420.00",
+                          "300.00", "96", "1.23", "3.550", "4.55", "OK", "650.00", "500.00", "150", "2.50", "5.500",
+                          "2.00", "NG"})
+        EXPECT_TRUE(has(t)) << t;
+    // The uplift: Cf at the eaves and over the roof, nothing at a top the
+    // face does not have; ωD 0.12 N/㎜ = 120 N/m, ω -850 N/m; M 51 N･m; σb
+    // against fb; the pull-out R (the larger of 410 and 460 N) against Ta at
+    // the eave beam, 300 N against 800 N at the purlin.
+    for (const char* t : {"-2.20000", "-1.10000", "(900N/m$^2$)", "(45×60㎜)", "0.455", "4.0／10.0", "0.600",
+                          "0.910", "120.00", "-850.00", "51.00", "2.270／18.800", "-／-", "SF", "PK", "1100.00",
+                          "460.00", "800.00", "300.00"})
+        EXPECT_TRUE(has(t)) << t << "\n" << TShippedTableLayout::Joined(texts);
+    for (const std::string& t : texts) EXPECT_EQ(t.find('%'), std::string::npos) << t;
+    main.Clear();
+    RemoveAllChapterQuantities();
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,7 +29,9 @@
 #include "report/tables/table_builder.h"
 #include "report/template/template_run.h"
 #include "report/tests/checked_beam_fixture.h"
+#include "report/tests/chapter_quantities_fixture.h"
 #include "report/tests/report_axes_fixture.h"
+#include "report/tests/shipped_table_layout.h"
 #include "tests/support/scoped_global.h"
 
 namespace {
@@ -180,9 +183,9 @@ TEST_F(MemberCheckTables, EachReportFiltersByItsOwnMemberKinds) {
 TEST_F(MemberCheckTables, OneCaseOfTheDiagramMemberWithItsLossRatios) {
     const TStatement_Work_Kajyuu& r = Fill(1, 137, 0, 2);
     ASSERT_EQ(fWork.Kajyuu.Count(), 1);
-    EXPECT_EQ(r.Text(1), "0.85,0.80,0.75");
-    EXPECT_EQ(r.Text(2), "0.70,0.70,0.70");
-    EXPECT_EQ(r.Text(3), "1.00,1.00,1.00");
+    EXPECT_EQ(r.Text(1), "12.34,17.34,22.34");
+    EXPECT_EQ(r.Text(2), "10.00,10.00,10.00");
+    EXPECT_EQ(r.Text(3), "5.00,5.00,5.00");
     // Long-term snow: section 2 governs Q, M and δ; ratios as stored.
     EXPECT_DOUBLE_EQ(r.Value(1), 5600);
     EXPECT_DOUBLE_EQ(r.Value(4), 0.33);
@@ -206,7 +209,7 @@ TEST_F(MemberCheckTables, OneCaseOfTheDiagramMemberWithItsLossRatios) {
     const TStatement_Work_Kajyuu& r0 = Fill(2, 137, 0, 0);
     EXPECT_DOUBLE_EQ(r0.Value(8), 4.55);
     EXPECT_DOUBLE_EQ(r0.Value(1), 4100);
-    EXPECT_EQ(r0.Text(1), "0.9,0.8,0.8");
+    EXPECT_EQ(r0.Text(1), "12.3,17.3,22.3");
 }
 
 TEST_F(MemberCheckTables, PropertiesOfTheDiagramMember) {
@@ -281,7 +284,13 @@ TEST(LocalWindJointTables, OneRowPerRafterSupportAndStrutEndNames) {
     TReportAxes axes;
     TFakeJointNames names;
     axes.Model->JointNames = &names;
-    TKeisanMain main;
+    // The program's results, so that the shipped table below lays them out;
+    // emptied again however the test ends.
+    struct TEmptied {
+        ~TEmptied() { KeisanMain().Clear(); }
+    } emptied;
+    TKeisanMain& main = KeisanMain();
+    main.Clear();
     TRoofFaceRec face{};
     face.FaceNo = 1;
     const int32_t faceRecord = axes.Model->RoofFaces.Append(face);
@@ -334,6 +343,21 @@ TEST(LocalWindJointTables, OneRowPerRafterSupportAndStrutEndNames) {
     EXPECT_EQ(purlin.Int(6), 2);
     EXPECT_DOUBLE_EQ(work.Kajyuu.GetItem(2)->Value(4), 1520);
     EXPECT_EQ(work.Kajyuu.GetItem(2)->Int(4), 2);
+    {
+        // The shipped table: each joint on its own row, the uplift
+        // T = -180 + 1610 (1520) N against its Ta, every one holding.
+        InstallAllChapterQuantities();
+        TShippedTableLayout layout;
+        const std::vector<std::string> texts = layout.Texts({"D,垂木_接合部.ini,0,2,-1,-1,11"});
+        for (const char* v : {"2階", "軒桁", "母屋", "ST-12", "ST-9", "3430.00", "2940.00", "1430.00", "1340.00",
+                              "-180.00", "1610.00", "1520.00"})
+            EXPECT_NE(std::find(texts.begin(), texts.end(), v), texts.end())
+                << v << "\n" << TShippedTableLayout::Joined(texts);
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "OK"), 4);
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "軒桁"), 2);
+        for (const std::string& t : texts) EXPECT_EQ(t.find('%'), std::string::npos) << t;
+        RemoveAllChapterQuantities();
+    }
 
     // Strut ends: a joint shape by the project's names (its direction bit
     // cleared), one past the named codes empty, and a running-through end.
@@ -429,7 +453,10 @@ TEST_F(SectionLoadTables, LinkedEntriesSumAndSupportsShareTheirLoads) {
     }
     EXPECT_DOUBLE_EQ(fWork.Kajyuu.GetItem(1)->Value(1), 10);
     EXPECT_DOUBLE_EQ(fWork.Kajyuu.GetItem(2)->Value(1), 10);
-    EXPECT_EQ(fWork.Kajyuu.GetItem(1)->Flag(12), 1);  // no tributary area
+    // The area column shows the linked entries' area and stays blank for
+    // the point loads without one.
+    EXPECT_EQ(r0.Flag(12), 1);
+    EXPECT_EQ(fWork.Kajyuu.GetItem(1)->Flag(12), 0);
 
     // Local wind: the label's part in square brackets, six values, and the
     // supports' dead and wind loads.
@@ -623,6 +650,90 @@ TEST_F(MemberCheckTables, DiagramMemberLoadsListPointsThenAreas) {
     // An index past the list gives no table rather than ending the report.
     Fill(1, 138, 1, 1);
     EXPECT_EQ(fWork.Kajyuu.Count(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped allowable-stress set lays out the local wind tables of a
+// horizontal member (the checked beam, asked for as a beam): the loads it
+// takes with their areas S, S1, S2 beside the supports' shares, its
+// section under the local wind load; and the two end joints of a strut.
+// The values are worked by hand from the beam's loads and results.
+TEST_F(MemberCheckTables, ShippedSetLaysOutTheLocalWindTables) {
+    InstallAllChapterQuantities();
+    TKeisanMain& main = KeisanMain();
+    main.Clear();
+    TBeamRec joist{};
+    joist.Floor = 2;
+    joist.Line = joist.Line2 = TSegment2D{{136500, 0}, {136500, 91000}};
+    const int32_t source = OfsAddress(kBaseBeam, fAxes.Model->Beams.Append(joist));
+    int32_t columns[3];
+    for (int c = 0; c < 3; ++c) {
+        TColmRec col{};
+        col.FloorLo = col.FloorHi = 2;
+        col.Pos = {136500.0 * c, 91000};
+        columns[c] = OfsAddress(kBaseColumn, fAxes.Model->Columns.Append(col));
+    }
+    auto d = MakeCheckedBeam(fBeamAt);
+    AddCheckedBeamLoads(*d, source, columns);
+    // The governing section under the local wind pressure (case 6).
+    const TDSanteiSection& s = *d->Sections.GetItem(1);
+    SetCheckedStress(*s.GetStressInfoQ(6), {-2100, -0.125, 0.09, 255});
+    SetCheckedStress(*s.GetStressInfoM(6), {-1.6e6, -3.63, 0.25, 255});
+    main.SectionChecks.Add(std::move(d));
+    TTukaRec strut{};
+    strut.Floor1 = strut.Floor2 = 2;
+    strut.Pos = strut.Pos2 = {136500, 91000};
+    auto j = std::make_unique<TTukaJoint>();
+    j->OfsIndex = OfsAddress(kBaseTuka, fAxes.Model->Tuka.Append(strut));
+    j->SetJointKind(1, 1), j->SetJointKind(0, 1);
+    j->SetMetalSymbol(1, "ST-A"), j->SetMetalSymbol(0, "ZM");
+    j->SetAllowableTensionTa(1, 3400), j->SetAllowableTensionTa(0, 2900);
+    j->SetJudgeOk(1, 0), j->SetJudgeOk(0, 255);
+    j->DeadLoadG = -200, j->WindLoadW = 900, j->TensionForce = 700;
+    main.TukaJoints.Add(std::move(j));
+
+    TShippedTableLayout layout;
+    const auto expect = [](const std::vector<std::string>& Texts, std::initializer_list<const char*> Values) {
+        for (const char* v : Values)
+            EXPECT_NE(std::find(Texts.begin(), Texts.end(), v), Texts.end())
+                << v << "\n" << TShippedTableLayout::Joined(Texts);
+        for (const std::string& t : Texts) EXPECT_EQ(t.find('%'), std::string::npos) << t;
+    };
+    // The pair summed: S 1.25 + 0.25, S1 0.5 at the eaves, S2 the other
+    // 0.75 + 0.25 - 0.5 of the projection; G 1250 N, W -300 - 100 N. The
+    // start's column takes G 1500 N and W -900 N, the end's two share 2400
+    // N and -1300 N.
+    expect(layout.Texts({"D,垂木_局部荷重伝達.ini,0,2,-1,-1,3"}),
+           {"2階", "1.500", "0.500", "1250.00", "-400.00", "1500.00", "-900.00", "1200.00", "-650.00"});
+    expect(layout.Texts({"D,母屋_局部荷重伝達.ini,0,2,-1,-1,3"}),
+           {"2階", "1.500", "0.500", "1250.00", "-400.00", "1500.00", "-900.00", "1200.00", "-650.00"});
+    // Three more columns under the beam's start: its first section now
+    // fills four rows with reactions alone, and the loads still find theirs.
+    TDSantei& checked = *main.SectionChecks.GetItem(0);
+    for (const int32_t c : columns) {
+        auto connect = std::make_unique<TDSanteiConnect>();
+        connect->TargetOfsIndex = c;
+        checked.Supports.GetItem(0)->ConnectIndexes.Add(checked.Connects.Add(std::move(connect)));
+    }
+    for (const char* file : {"D,垂木_局部荷重伝達.ini,0,2,-1,-1,3", "D,母屋_局部荷重伝達.ini,0,2,-1,-1,3"})
+        expect(layout.Texts({file}), {"1.500", "1250.00", "-400.00", "1500.00", "-900.00", "1200.00", "-650.00"});
+    // The section: 105 × 240, A and Z; Q -2100 N and M -1.6e6 N･㎜ with
+    // their stresses against fs and fb of the short term (0.8 + 1, 10 + 1).
+    expect(layout.Texts({"D,垂木_局部荷重断面.ini,0,2,-1,-1,3"}),
+           {"105.0", "240.0", "25200", "441000", "-2100", "-1600000", "-0.125", "-3.630", "1.800", "11.000",
+            "(0.090)OK", "(0.250)OK"});
+    // The purlin table adds the governing span and H／L (1820 / 240).
+    expect(layout.Texts({"D,母屋_局部荷重断面.ini,0,2,-1,-1,3"}),
+           {"105.0×240.0", "1820.0", "(1／7.6)", "-2100", "-1600000", "-0.125", "-3.630", "1.800", "11.000",
+            "(0.090)OK", "(0.250)OK"});
+    // The strut: the upper end's hardware fails, the lower one holds.
+    expect(layout.Texts({"D,母屋_束接合部.ini,0,2"}),
+           {"2階", "ST-A", "ZM", "3400.00", "2900.00", "700.00", "-200.00", "900.00", "NG", "OK"});
+    main.Clear();
+    RemoveAllChapterQuantities();
 }
 
 }  // namespace

@@ -257,6 +257,38 @@ TEST_F(TSectionMarkFixture, SelectorsChooseTheirMarkAndTheWayItFaces) {
     EXPECT_EQ(SelectSectionMark("X", swap), -1);
 }
 
+// The allowable-stress report looks its elevation figures up in the
+// allowable drawing environment's section patterns, and draws them with the
+// pattern of that environment: its 見付図 stands fourth there, where the
+// wall-quantity environment has an empty pattern.
+TEST_F(TPlanFigureFixture, AnElevationDrawsWithThePatternOfItsReportsEnvironment) {
+    const std::string master = NUPERAKU_SOURCE_DIR "/data/program/Master/";
+    TScopedGlobal<std::string> mast{gMastDir, master};
+    PlanCoreLists().Danmen->Clear();
+    auto d = TDanmen::CreateWith(0, 0, "X2通り", plan_fixture::kXs[1], plan_fixture::kYs[2] + 50000,
+                                 plan_fixture::kXs[1], plan_fixture::kYs[0] - 50000, 0, 0);
+    PlanCoreLists().Danmen->Add(d);
+    TDrawPtnListD allowable, wall;
+    allowable.LoadNames(master + "作図環境_許容.ini");
+    wall.LoadNames(master + "作図環境_壁量.ini");
+    allowable.FillNames(Window.SectionPatternNames);
+    TStringList wallNames;
+    wall.FillNames(wallNames);
+    ASSERT_EQ(Window.SectionPatternNames.IndexOf("見付図"), 3);
+    ASSERT_NE(wallNames.IndexOf("見付図"), 3);
+    Window.Mode = 1;
+    Window.Kijun.Paper.ReportKind = 2;
+    Window.Page.Zumens.Add("見付図", "X", 1, 1, 0, {{20, 120}, {190, 260}}, {});
+    TVCLCanvas canvas(Box.Canvas(), &Box);
+    Box.Canvas()->Brush()->SetColor(clWhite);
+    Box.Canvas()->FillRect(TRect{0, 0, 600, 850});
+    PaintReportPage(Window, TPagePaintTarget{canvas, *Box.Canvas(), Box, true});
+    EXPECT_GT(InkIn(Box.WorldToPixelX(20), Box.WorldToPixelY(260), Box.WorldToPixelX(190), Box.WorldToPixelY(120)),
+              200);
+    PlanCoreLists().Danmen->Clear();
+    ReleaseSectionReportModel();
+}
+
 TEST_F(TPlanFigureFixture, ElevationFigureFillsItsFrameAndKeepsTheMark) {
     TScopedGlobal<std::string> mast{gMastDir, std::string(NUPERAKU_SOURCE_DIR "/data/program/Master/")};
     PlanCoreLists().Danmen->Clear();

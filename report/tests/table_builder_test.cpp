@@ -54,6 +54,18 @@ void AddKajyuu(TStatement_Work& W, const TReportFillContext&) {
     }
 }
 
+// Beam-end joints: two rows (ends) per joint, Flag11 on the first.
+int gJoints = 0;
+
+void AddJointEnds(TStatement_Work& W, const TReportFillContext&) {
+    for (int j = 0; j < 2 * gJoints; ++j) {
+        auto r = std::make_unique<TStatement_Work_Kajyuu>();
+        r->Int(6) = 1;
+        r->Flag(11) = j % 2 == 0 ? 1 : 0;
+        W.Kajyuu.Add(std::move(r));
+    }
+}
+
 void AddYuka(TStatement_Work& W, const TReportFillContext&) {
     for (uint8_t f : gYukaFlag4) {
         auto r = std::make_unique<TStatement_Work_Yuka>();
@@ -358,6 +370,142 @@ TEST_F(TBuildFixture, SubRecordLinesOfGroupedKinds) {
         //   rows 5-6 its one load.
         EXPECT_EQ(Lines(Work.Diagram.Additions),
                   "4,2,10,2,0,1,0 1,3,10,3,0,1,0 4,4,10,4,0,1,0 0,5,10,5,0,1,0 4,6,10,6,0,1,0");
+    }
+}
+
+// The loads of each work row: (section head, rows of its section, has a
+// left side, has a right side).
+struct TSideRow {
+    bool Head;
+    int Rows;
+    bool Left, Right;
+};
+std::vector<TSideRow> gSideRows;
+
+void AddSideRows(TStatement_Work& W, const TReportFillContext&) {
+    for (const TSideRow& s : gSideRows) {
+        auto r = std::make_unique<TStatement_Work_Kajyuu>();
+        r->Int(6) = s.Head ? 1 : 2;
+        r->Int(3) = s.Rows;
+        r->Flag(13) = s.Left, r->Flag(14) = s.Right;
+        W.Kajyuu.Add(std::move(r));
+    }
+}
+
+// A load table gives each row the sides its loads have, so that a column's
+// values come down the rows they belong to; a section's second row names
+// its stretch; the rows a section counts beyond its loads stay blank.
+TEST_F(TBuildFixture, LoadTableRowsShowTheSidesTheirLoadsHave) {
+    TTestHandler h(1, 133, AddSideRows);
+    // Section 1: a load with a reaction, then a reaction alone. Section 2:
+    // a load alone (counted as two rows). Section 3: a reaction, a load.
+    gSideRows = {{true, 2, true, true}, {false, 2, false, true}, {true, 1, true, false},
+                 {true, 2, false, true}, {false, 2, true, false}};
+    const auto def = Definition({"[基本設定]", "種類=133", "ColCount=3", "RowCount=5", "FixedRows=1",
+                                 "[線設定]", "中線=実線,1,0", "[Cell設定]", "1_T='H'", "2_T='k','L','R'",
+                                 "3_T='k','L',''", "4_T='k','','R'", "5_T='s','',''"});
+    TReportTableRequest q = Request(*def, 1);
+    q.TableParam1 = -1;
+    ASSERT_TRUE(BuildReportTable(Work, q));
+    const TStringGrid& g = Work.Diagram.TextGrid;
+    ASSERT_EQ(g.RowCount(), 1 + 6);
+    const char* expected[] = {"k|L|R", "s||R", "k|L|", "s||", "k||R", "s|L|"};
+    for (int r = 0; r < 6; ++r) EXPECT_EQ(Row(g, r + 1), expected[r]) << r;
+    // Each column's texts stand on the rows of its side only: two loads
+    // and a third (section 3), three reactions.
+    EXPECT_EQ(Lines(Work.Diagram.Additions), "0,3,10,3,0,1,0 0,5,10,5,0,1,0");
+
+    // One section of two rows in a definition of four template rows: the
+    // grid keeps the template's rows, blank below the record.
+    gSideRows = {{true, 1, true, true}};
+    ASSERT_TRUE(BuildReportTable(Work, q));
+    ASSERT_EQ(g.RowCount(), 5);
+    EXPECT_EQ(Row(g, 1), "k|L|R");
+    EXPECT_EQ(Row(g, 2), "s||");
+    EXPECT_EQ(Row(g, 3), "||");
+    EXPECT_EQ(Row(g, 4), "||");
+
+    // The rafter joints (one template row, three rows a rafter at least):
+    // a rafter of two joints keeps its third row blank.
+    TTestHandler joints(1, 148, AddSideRows);
+    gSideRows = {{true, 2, true, true}, {false, 2, true, true}, {true, 3, true, true}, {false, 3, true, true},
+                 {false, 3, true, true}};
+    const auto one = Definition({"[基本設定]", "種類=148", "ColCount=2", "RowCount=2", "FixedRows=1",
+                                 "[線設定]", "中線=実線,1,0", "[Cell設定]", "1_T='H'", "2_T='k','v'"});
+    ASSERT_TRUE(BuildReportTable(Work, Request(*one, 1)));
+    ASSERT_EQ(g.RowCount(), 1 + 6);
+    const char* rafters[] = {"k|v", "|v", "|", "k|v", "|v", "|v"};
+    for (int r = 0; r < 6; ++r) EXPECT_EQ(Row(g, r + 1), rafters[r]) << r;
+}
+
+// Outside heavy snow a record of kind 134 is its first two load cases
+// (four rows); the rows counted beyond the records carry no placeholders.
+TEST_F(TBuildFixture, BendingRecordsOutsideHeavySnowLeaveTheSpareRowsBlank) {
+    TTestHandler h(1, 134, AddKajyuu);
+    gKajyuuCounts = {1, 1};
+    const auto def = Definition({"[基本設定]", "種類=134", "ColCount=2", "RowCount=5", "FixedRows=1",
+                                 "[線設定]", "中線=実線,1,0", "[Cell設定]", "1_T='H'", "2_T='a','1'",
+                                 "3_T='','2'", "4_T='','3'", "5_T='','4'"});
+    TReportTableRequest q = Request(*def, 1);
+    q.TableParam1 = -1;
+    ASSERT_TRUE(BuildReportTable(Work, q));
+    const TStringGrid& g = Work.Diagram.TextGrid;
+    ASSERT_EQ(g.RowCount(), 1 + 12);
+    const char* expected[] = {"a|1", "|2", "|3", "|4", "a|1", "|2", "|3", "|4"};
+    for (int r = 0; r < 8; ++r) EXPECT_EQ(Row(g, r + 1), expected[r]) << r;
+    for (int r = 9; r < 13; ++r) EXPECT_EQ(Row(g, r), "|") << r;
+    // The second record starts four rows down, its second case two more.
+    EXPECT_EQ(Lines(Work.Diagram.Additions), "4,3,7,3,3,1,0 0,5,7,5,0,1,0 4,7,7,7,3,1,0");
+}
+
+// A template of two blocks: the first sub-record of a record takes the
+// first block (with the cells a record shows once), the later ones the
+// second; rows a minimum count adds stay blank. Kind 139 keeps a joint's
+// two ends in one record.
+TEST_F(TBuildFixture, TwoBlockTemplatesGiveTheFirstSubRecordItsOwnRows) {
+    {
+        TTestHandler h(2, 139, AddJointEnds);
+        gJoints = 2;
+        const auto def = Definition({"[基本設定]", "種類=139", "ColCount=4", "RowCount=7", "FixedRows=1",
+                                     "[線設定]", "中線=実線,1,0", "[Cell設定]", "2_T='m','p1','fs','c1'",
+                                     "3_T='〃1〃','p2','','c2'", "4_T='','n','','c3'", "5_T='','p1','','c1'",
+                                     "6_T='','p2','','c2'", "7_T='','n','','c3'"});
+        ASSERT_TRUE(BuildReportTable(Work, Request(*def, 2)));
+        const TStringGrid& g = Work.Diagram.TextGrid;
+        ASSERT_EQ(g.RowCount(), 1 + 12);
+        // The member's ditto mark stays in its key column.
+        const char* joint[] = {"m|p1|fs|c1", "〃1〃|p2||c2", "|n||c3", "|p1||c1", "|p2||c2", "|n||c3"};
+        for (int r = 0; r < 12; ++r) EXPECT_EQ(Row(g, 1 + r), joint[r % 6]) << r;
+        //   the ends of a joint apart over columns 1-2 and 3-10 (Fs in
+        //   column 2 stands for both), the joints apart over the full width.
+        EXPECT_EQ(Lines(Work.Diagram.Additions),
+                  "1,4,2,4,0,1,0 3,4,10,4,0,1,0 0,7,10,7,0,1,0 1,10,2,10,0,1,0 3,10,10,10,0,1,0");
+    }
+    {
+        TTestHandler h(2, 153, AddKajyuu);
+        gKajyuuCounts = {1, 3};
+        const auto def = Definition({"[基本設定]", "種類=153", "ColCount=3", "RowCount=3", "FixedRows=1",
+                                     "[Cell設定]", "2_T='k','e','f'", "3_T='','e',''"});
+        ASSERT_TRUE(BuildReportTable(Work, Request(*def, 2)));
+        const TStringGrid& g = Work.Diagram.TextGrid;
+        ASSERT_EQ(g.RowCount(), 1 + 2 + 3);
+        // A member of one bearing pads its second row with nothing, so the
+        // next member's bearings keep their order down the column.
+        const char* expected[] = {"k|e|f", "||", "k|e|f", "|e|", "|e|"};
+        for (int r = 0; r < 5; ++r) EXPECT_EQ(Row(g, 1 + r), expected[r]) << r;
+    }
+    {
+        TTestHandler h(2, 153, AddKajyuu);
+        gKajyuuCounts = {2};
+        Project.Kouzou.HeavySnow = true;
+        const auto def = Definition({"[基本設定]", "種類=153", "ColCount=3", "RowCount=5", "FixedRows=1",
+                                     "[Cell設定]", "2_T='k','e1','f1'", "3_T='','e2','f2'", "4_T='','e1',''",
+                                     "5_T='','e2',''"});
+        ASSERT_TRUE(BuildReportTable(Work, Request(*def, 2)));
+        const TStringGrid& g = Work.Diagram.TextGrid;
+        ASSERT_EQ(g.RowCount(), 1 + 4);
+        const char* expected[] = {"k|e1|f1", "|e2|f2", "|e1|", "|e2|"};
+        for (int r = 0; r < 4; ++r) EXPECT_EQ(Row(g, 1 + r), expected[r]) << r;
     }
 }
 

@@ -345,6 +345,8 @@ TEST_F(WallQuantityReportPdf, SectionRoutePrintsTheMemberCheckChapter) {
     const int32_t beam = FirstBeam(h.Members);  // the south beam of level 2
     ASSERT_NE(beam, 0);
     KeisanMain().SectionChecks.Add(MakeCheckedBeam(beam));
+    AddBeamJointsAndBearings(*KeisanMain().SectionChecks.GetItem(0), KeisanMain().BeamJoints);
+    KeisanMain().SectionChecks.Add(MakeCheckedColumn(FirstOfBase(h.Members, kBaseColumn)));
     auto w = ShowReportWindow(2);
     const TStatement_Kijun& k = w->State().Kijun;
     const std::string pdf = fFolder.Path() + "/report.pdf";
@@ -359,7 +361,10 @@ TEST_F(WallQuantityReportPdf, SectionRoutePrintsTheMemberCheckChapter) {
     const std::string chapter = Pages(pdf, entries[7].Page, k.Paper.PageCount);
     for (const char* s : {"2階梁", "105.0×240.0", "1820.0", "(1／7.6)", "0.240", "6.580", "4.30", "(0.310)OK",
                           "(0.620)OK", "0.310", "7.710", "(0.390)OK", "(0.740)OK", "応力図及び断面検定比図",
-                          "長期荷重に対する曲げとたわみ（積載荷重＝なし）", "4100.00", "2900", "4.55", "23152500"})
+                          "長期荷重に対する曲げとたわみ（積載荷重＝なし）", "4100.00", "2900", "4.55", "23152500",
+                          // the joints, the column and the bearings as in the allowable-stress report
+                          "横架材端部接合部の検定", "1.785", "-3000.00", "柱の座屈と面外風圧に対する検定", "8000.00", "2640.00",
+                          "0.826", "めり込みに対する検定", "11025", "0.193"})
         EXPECT_NE(chapter.find(PathToUtf8(s)), std::string::npos) << s << "\n" << chapter;
     EXPECT_EQ(chapter.find("_"), std::string::npos) << chapter;
 }
