@@ -25,12 +25,12 @@
 #include <vector>
 
 #include "bench/grid_house.h"
-#include "calc/keisan_as_foundations.h"
-#include "calc/keisan_as_joints.h"
-#include "calc/keisan_as_route.h"
-#include "calc/keisan_driver.h"
-#include "calc/keisan_perf_route.h"
-#include "calc/section_phases.h"
+#include "calc/driver/keisan_driver.h"
+#include "calc/foundations/keisan_as_foundations.h"
+#include "calc/horizontal/keisan_as_joints.h"
+#include "calc/horizontal/keisan_as_route.h"
+#include "calc/members/section_phases.h"
+#include "calc/performance/keisan_perf_route.h"
 #include "core/nc_settings.h"
 #include "core/owner_info.h"
 #include "core/program_paths.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "bench/large_plan.h"
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "core/master_catalogue.h"
 #include "core/program_paths.h"
 #include "joints/reset_joints.h"

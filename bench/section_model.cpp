@@ -4,11 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/large_plan.h"
-#include "calc/keisan_main.h"
-#include "calc/keisan_section_checks.h"
-#include "calc/keisan_warnings.h"
-#include "calc/section_loads.h"
-#include "calc/section_members.h"
+#include "calc/common/section_loads.h"
+#include "calc/members/section_members.h"
+#include "calc/results/keisan_main.h"
+#include "calc/results/keisan_section_checks.h"
+#include "calc/results/keisan_warnings.h"
 #include "core/keisan_env.h"
 #include "core/nc_settings.h"
 #include "core/project_settings.h"

@@ -15,10 +15,10 @@
 #include "drawing/text_blocks.h"
 #include "geometry/ex_canvas.h"
 #include "geometry/tolerance.h"
-#include "model/access/element_bases.h"
 #include "model/access/member_info.h"
-#include "model/services/model_services.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
+#include "model/tables/model_services.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include "drawing/member_texts.h"
 #include "geometry/ex_canvas.h"
 #include "geometry/point_lists.h"
-#include "model/access/element_bases.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/object_lists.h"
 
 namespace {

@@ -19,11 +19,11 @@
 #include "geometry/paint_box.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
 #include "model/outlines/member_end_shape.h"
 #include "model/outlines/member_outlines.h"
 #include "model/outlines/sample_shapes.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 
 TBeamStyle BeamStyleOfKind(Byte BeamType) {
     switch (BeamType) {

@@ -2,10 +2,10 @@
 
 #include "core/general_masters.h"
 #include "core/master_catalogue.h"
+#include "model/access/joint_store.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
-#include "model/tables/joint_store.h"
 #include "model/tables/object_lists.h"
 
 TMovedLabel FindMovedLabel(Integer OfsID, const TDrawParam& P, Byte Kind, Byte EndIndex) {

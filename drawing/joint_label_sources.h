@@ -7,7 +7,7 @@
 
 #include "drawing/draw_params.h"
 #include "geometry/vector_math.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "platform/types.h"
 
 class TList_MetalData;

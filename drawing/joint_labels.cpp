@@ -11,11 +11,11 @@
 #include "geometry/ex_canvas.h"
 #include "geometry/key_guard.h"
 #include "geometry/tolerance.h"
+#include "model/access/joint_store.h"
 #include "model/outlines/member_end_shape.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
-#include "model/tables/joint_store.h"
 #include "platform/sysutils.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include "drawing/text_blocks.h"
 #include "geometry/paint_box.h"
 #include "geometry/tolerance.h"
+#include "model/access/joint_store.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
-#include "model/tables/joint_store.h"
 #include "platform/canvas.h"
 #include "platform/sysutils.h"
 

@@ -13,7 +13,7 @@
 #include "geometry/ex_canvas.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/access/member_access.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"

@@ -14,12 +14,12 @@
 #include "geometry/paint_box.h"
 #include "geometry/tolerance.h"
 #include "geometry/vcl_canvas.h"
-#include "model/generation/strip_plates.h"
 #include "model/picking/element_marks.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/plan_core_lists.h"
+#include "model/tables/strip_plates.h"
 #include "platform/canvas.h"
 #include "platform/exceptions.h"
 

@@ -18,8 +18,8 @@
 #include "drawing/wall_quantity_overlays.h"
 #include "geometry/ex_canvas.h"
 #include "geometry/tolerance.h"
-#include "model/access/element_bases.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/level_heights.h"
 #include "platform/exceptions.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "commands/hardware_requests.h"
+#include "commands/hardware/hardware_requests.h"
 #include "core/numeric_helpers.h"
 #include "core/point_helpers.h"
 #include "core/polygon_boolean.h"

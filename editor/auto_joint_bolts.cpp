@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "commands/hardware_requests.h"
+#include "commands/hardware/hardware_requests.h"
 #include "model/generation/braces_anchor_bolts.h"
 #include "model/services/edit_services.h"
 #include "model/tables/building_model.h"

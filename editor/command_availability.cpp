@@ -10,13 +10,13 @@
 #include "editor/operation_table.h"
 #include "model/access/member_type_codes.h"
 #include "model/generation/annotation_figures.h"
-#include "model/generation/strip_plates.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/plan_core_lists.h"
 #include "model/tables/roof_records.h"
+#include "model/tables/strip_plates.h"
 
 std::array<int32_t, 160> gLevelCounts{};
 

@@ -3,8 +3,8 @@
 #include "errorcheck/error_search.h"
 #include <cmath>
 
-#include "calc/check_list_model.h"
-#include "calc/keisan_main.h"
+#include "calc/check_list/check_list_model.h"
+#include "calc/results/keisan_main.h"
 #include "core/environment_globals.h"
 #include "core/keisan_env_globals.h"
 #include "core/keisan_labels.h"

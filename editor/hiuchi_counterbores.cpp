@@ -7,10 +7,10 @@
 
 #include "core/general_masters.h"
 #include "core/master_catalogue.h"
-#include "model/access/element_bases.h"
 #include "model/access/member_info.h"
 #include "model/services/edit_services.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_records.h"
 #include "model/tables/joint_records.h"
 

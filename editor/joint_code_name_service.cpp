@@ -1,8 +1,8 @@
 #include "editor/joint_code_name_service.h"
 
 #include "core/joint_code_names.h"
-#include "model/services/model_services.h"
 #include "model/tables/building_model.h"
+#include "model/tables/model_services.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "editor/grid_axis_order.h"
-#include "model/access/grid_crossings.h"
+#include "model/outlines/grid_crossings.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 

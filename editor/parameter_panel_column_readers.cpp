@@ -8,7 +8,7 @@
 #include "core/numeric_helpers.h"
 #include "editor/parameter_panel.h"
 #include "editor/parameter_panel_page_helpers.h"
-#include "model/access/grid_crossings.h"
+#include "model/outlines/grid_crossings.h"
 #include "model/tables/building_model.h"
 #include "platform/sysutils.h"
 

@@ -5,14 +5,14 @@
 #include "model/access/element_address.h"
 #include "model/access/member_access.h"
 #include "model/access/member_type_codes.h"
-#include "model/access/member_utilities.h"
-#include "model/generation/strip_plates.h"
+#include "model/outlines/member_utilities.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/plan_core_lists.h"
 #include "model/tables/roof_records.h"
+#include "model/tables/strip_plates.h"
 #include "platform/sysutils.h"
 
 std::vector<TDrawBtnSet> DrawItemRows() {

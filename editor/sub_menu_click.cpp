@@ -12,11 +12,11 @@
 #include <array>
 #include <unordered_map>
 
-#include "calc/check_list_model.h"
-#include "calc/keisan_driver.h"
-#include "calc/keisan_main.h"
-#include "calc/keisan_warning_list.h"
-#include "calc/keisan_warnings.h"
+#include "calc/check_list/check_list_model.h"
+#include "calc/driver/keisan_driver.h"
+#include "calc/results/keisan_main.h"
+#include "calc/views/keisan_warning_list.h"
+#include "calc/results/keisan_warnings.h"
 #include "core/environment_globals.h"
 #include "core/keisan_env.h"
 #include "core/keisan_env_globals.h"

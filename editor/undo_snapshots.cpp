@@ -6,12 +6,12 @@
 #include <utility>
 
 #include "core/program_paths.h"
-#include "model/generation/strip_plates.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/plan_core_lists.h"
 #include "model/tables/roof_table_set.h"
 #include "model/tables/serialised_lists.h"
+#include "model/tables/strip_plates.h"
 #include "platform/byte_reader.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"

@@ -15,9 +15,9 @@
 #include "errorcheck/machining_checks.h"
 #include "errorcheck/side_data.h"
 #include "geometry/tolerance.h"
+#include "model/access/joint_store.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
-#include "model/tables/joint_store.h"
 #include "platform/string_list.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "errorcheck/machining_checks.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
 #include "platform/string_list.h"
 

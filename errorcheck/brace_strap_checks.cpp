@@ -13,11 +13,11 @@
 #include "geometry/tolerance.h"
 #include "machining/kako_build.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
 #include "model/access/member_access.h"
 #include "model/generation/braces_anchor_bolts.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include "errorcheck/error_search.h"
 #include "errorcheck/joint_checks.h"
 #include "geometry/tolerance.h"
+#include "model/access/joint_store.h"
 #include "model/access/member_access.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
-#include "model/tables/joint_store.h"
 #include "platform/string_list.h"
 
 namespace {

@@ -18,9 +18,9 @@
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
 #include "model/access/grid_address_names.h"
+#include "model/access/joint_store.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/element_kinds.h"
-#include "model/tables/joint_store.h"
 #include "model/tables/level_heights.h"
 #include "platform/string_list.h"
 

@@ -16,7 +16,7 @@
 #include "geometry/segment_list.h"
 #include "geometry/segment_relation.h"
 #include "geometry/tolerance.h"
-#include "model/generation/floor_panel_tongues.h"
+#include "model/outlines/floor_panel_tongues.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"

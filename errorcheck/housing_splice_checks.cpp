@@ -7,8 +7,8 @@
 #include "errorcheck/error_search.h"
 #include "errorcheck/joint_checks.h"
 #include "geometry/tolerance.h"
+#include "model/access/joint_store.h"
 #include "model/tables/element_kinds.h"
-#include "model/tables/joint_store.h"
 #include "platform/string_list.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "errorcheck/error_search.h"
 #include "errorcheck/joint_checks.h"
 #include "geometry/tolerance.h"
-#include "model/access/element_bases.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "platform/string_list.h"
 
 void CheckJoistEndPartner(const TErrorCheckArgs& A) {

@@ -19,12 +19,12 @@
 #include "geometry/tolerance.h"
 #include "machining/kako_build.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
+#include "model/access/joint_store.h"
 #include "model/access/member_access.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_records.h"
 #include "model/tables/joint_records.h"
-#include "model/tables/joint_store.h"
 #include "platform/string_list.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "core/keisan_labels.h"
 #include "core/master_catalogue.h"
 #include "core/owner_info.h"
@@ -16,7 +16,7 @@
 #include "joints/joint_work_record.h"
 #include "joints/placement_services.h"
 #include "joints/splice_lengths.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/edits/edit_follow_up.h"
@@ -24,7 +24,7 @@
 #include "model/tables/element_kinds.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/element_records.h"
-#include "model/tables/joint_store.h"
+#include "model/access/joint_store.h"
 #include "platform/ini_file.h"
 #include "platform/sysutils.h"
 

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "calc/keisan_colm_joints.h"
-#include "calc/keisan_main.h"
-#include "calc/keisan_member_joints.h"
-#include "calc/keisan_nvalues.h"
+#include "calc/results/keisan_colm_joints.h"
+#include "calc/results/keisan_main.h"
+#include "calc/results/keisan_member_joints.h"
+#include "calc/results/keisan_nvalues.h"
 #include "core/master_catalogue.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "joints/reset_joints.h"
 
-#include "calc/keisan_joint_recalc.h"
-#include "calc/keisan_main.h"
+#include "calc/entries/keisan_joint_recalc.h"
+#include "calc/results/keisan_main.h"
 #include "core/keisan_labels.h"
 #include "core/owner_info.h"
 #include "core/program_paths.h"
@@ -10,7 +10,7 @@
 #include "joints/placement_services.h"
 #include "joints/post_placement.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/edits/marked_deletes.h"
@@ -18,7 +18,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/element_records.h"
-#include "model/tables/joint_store.h"
+#include "model/access/joint_store.h"
 #include "model/tables/record_types.h"
 #include "platform/sysutils.h"
 

@@ -6,10 +6,10 @@
 
 #include "joints/decisions/beam_end_joints.h"
 #include "joints/decisions/joint_environment.h"
-#include "model/access/element_bases.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_records.h"
 #include "model/tables/roof_records.h"
 

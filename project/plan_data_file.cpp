@@ -7,10 +7,10 @@
 
 #include "core/data_file_header.h"
 #include "core/program_paths.h"
-#include "model/generation/strip_plates.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/plan_core_lists.h"
 #include "model/tables/serialised_lists.h"
+#include "model/tables/strip_plates.h"
 #include "platform/files.h"
 #include "platform/streams.h"
 #include "platform/string_list.h"

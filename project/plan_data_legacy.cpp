@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "core/dimension_lines.h"
-#include "model/access/element_bases.h"
-#include "model/numbering/id_counter_rebuild.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
+#include "model/tables/id_counter_rebuild.h"
 #include "platform/string_list.h"
 
 namespace {

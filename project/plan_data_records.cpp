@@ -6,8 +6,8 @@
 
 #include "core/master_catalogue.h"
 #include "model/access/element_address.h"
-#include "model/numbering/id_counter_rebuild.h"
 #include "model/tables/element_kinds.h"
+#include "model/tables/id_counter_rebuild.h"
 #include "platform/streams.h"
 #include "project/plan_data_legacy.h"
 

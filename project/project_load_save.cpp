@@ -5,7 +5,7 @@
 #include "model/edits/roof_upkeep.h"
 #include "model/files/joint_data_file.h"
 #include "model/generation/derived_refresh.h"
-#include "model/numbering/id_counter_rebuild.h"
+#include "model/tables/id_counter_rebuild.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/fix_id.h"

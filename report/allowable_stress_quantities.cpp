@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "core/keisan_env.h"
 #include "core/keisan_report_units.h"
 #include "core/project_settings.h"

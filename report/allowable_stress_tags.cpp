@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "core/feature_switches.h"
 #include "core/keisan_env.h"
 #include "core/keisan_labels.h"

@@ -4,14 +4,14 @@
 #include <cmath>
 #include <vector>
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "core/keisan_env.h"
 #include "core/polygon_boolean.h"
 #include "core/program_paths.h"
 #include "core/project_settings.h"
-#include "model/access/element_bases.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "calc/keisan_main.h"
-#include "calc/keisan_section_checks.h"
-#include "calc/member_diagrams.h"
+#include "calc/results/keisan_main.h"
+#include "calc/results/keisan_section_checks.h"
+#include "calc/views/member_diagrams.h"
 #include "core/environment_globals.h"
 #include "core/keisan_example.h"
 #include "drawing/draw_params.h"

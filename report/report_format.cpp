@@ -3,8 +3,8 @@
 #include <initializer_list>
 #include <iterator>
 
-#include "calc/keisan_main.h"
-#include "calc/keisan_rounding.h"
+#include "calc/results/keisan_main.h"
+#include "calc/results/keisan_rounding.h"
 #include "core/keisan_labels.h"
 #include "core/numeric_helpers.h"
 

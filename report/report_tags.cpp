@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "core/feature_switches.h"
 #include "core/owner_info.h"
 #include "core/program_paths.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "calc/keisan_main.h"
-#include "calc/keisan_rounding.h"
+#include "calc/results/keisan_main.h"
+#include "calc/results/keisan_rounding.h"
 #include "core/feature_switches.h"
 #include "core/keisan_env.h"
 #include "core/keisan_labels.h"

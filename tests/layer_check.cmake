@@ -3,7 +3,10 @@
 #    rank do not include each other);
 #  - Qt headers and ui/ headers only in ui/ folders and in platform/ .cpp
 #    files; platform/ headers outside ui/ stay free of Qt;
-#  - app/ holds main() over the whole program and may include anything below it.
+#  - app/ holds main() over the whole program and may include anything below it;
+#  - inside model/, commands/ and calc/ (the folders given floors below)
+#    every source sits in a sub-folder, and a sub-folder includes only itself
+#    and the sub-folders below it.
 # It also counts the lines that compare a Kind with a bare number
 # ("Kind == 3", "r.Kind != 17") in the production sources: kinds are compared
 # by their names (kKind..., kWall..., kKako...), and the count may only fall.
@@ -40,8 +43,38 @@ set(rank_app 18)
 set(folders platform geometry core model project drawing roof calc views report joints machining errorcheck tally nc
     commands editor dialogs startup app)
 
+# The floors inside a folder, bottom to top. Sub-folders joined by "|" share
+# a floor and do not include each other.
+set(floors_model tables services access outlines picking edits generation numbering files ui)
+# commands/: what the handlers share, the hardware dialog and the line input
+# under the element families; the edits of entered elements, the selection
+# commands and the installers of the handler table over them.
+set(floors_commands support hardware lines "columns|walls|beams|areas|joints|drawings|calculation" edits selection
+    install ui)
+# calc/: the result records under the helpers every phase shares, the input
+# extraction, the wall-quantity route and the driver's phase table; the
+# routes and checks that the driver runs over them, then the entry points
+# beside a run, the result views and the check list.
+set(floors_calc results common extraction wall_quantity driver horizontal "performance|members" foundations entries
+    views check_list ui)
+
 # The most lines with a bare Kind comparison the production sources may hold.
 set(bare_kind_limit 234)
+
+# The floor number of a sub-folder of a floored folder; -1 when it has none.
+function(floor_rank folder sub out)
+  set(rank 0)
+  foreach(floor IN LISTS floors_${folder})
+    string(REPLACE "|" ";" names "${floor}")
+    list(FIND names "${sub}" at)
+    if(at GREATER -1)
+      set(${out} ${rank} PARENT_SCOPE)
+      return()
+    endif()
+    math(EXPR rank "${rank} + 1")
+  endforeach()
+  set(${out} -1 PARENT_SCOPE)
+endfunction()
 
 set(faults "")
 set(checked 0)
@@ -57,6 +90,20 @@ foreach(folder IN LISTS folders)
       continue()
     endif()
     math(EXPR checked "${checked} + 1")
+    unset(from_floor)
+    if(DEFINED floors_${folder})
+      if(src MATCHES "^${folder}/([^/]+)/")
+        set(from_floor "${CMAKE_MATCH_1}")
+        floor_rank(${folder} "${from_floor}" from_rank)
+      else()
+        set(from_rank -1)
+      endif()
+      if(from_rank LESS 0)
+        list(JOIN floors_${folder} " " names)
+        list(APPEND faults "${src}: not in one of the floors of ${folder}/ (${names})")
+        unset(from_floor)
+      endif()
+    endif()
     set(in_ui FALSE)
     if(src MATCHES "^${folder}/(.*/)?ui/")
       set(in_ui TRUE)
@@ -97,6 +144,20 @@ foreach(folder IN LISTS folders)
         list(APPEND faults "${src}: includes \"${target}\", a folder beside ${folder}/")
       elseif(target MATCHES "^[A-Za-z_]+/(.*/)?ui/" AND NOT qt_allowed)
         list(APPEND faults "${src}: includes the ui header \"${target}\" outside ui/")
+      elseif(DEFINED from_floor AND to STREQUAL folder)
+        set(to_rank -1)
+        set(to_floor "")
+        if(target MATCHES "^${folder}/([^/]+)/")
+          set(to_floor "${CMAKE_MATCH_1}")
+          floor_rank(${folder} "${to_floor}" to_rank)
+        endif()
+        if(to_rank LESS 0)
+          list(APPEND faults "${src}: includes \"${target}\", outside the floors of ${folder}/")
+        elseif(to_rank GREATER from_rank)
+          list(APPEND faults "${src}: includes \"${target}\", a floor above ${folder}/${from_floor}/")
+        elseif(to_rank EQUAL from_rank AND NOT to_floor STREQUAL from_floor)
+          list(APPEND faults "${src}: includes \"${target}\", a floor beside ${folder}/${from_floor}/")
+        endif()
       endif()
     endforeach()
   endforeach()

@@ -12,16 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "calc/check_list_fill.h"
-#include "calc/check_list_model.h"
-#include "calc/check_list_page.h"
-#include "calc/check_list_tree.h"
+#include "calc/check_list/check_list_fill.h"
+#include "calc/check_list/check_list_model.h"
+#include "calc/check_list/check_list_page.h"
+#include "calc/check_list/check_list_tree.h"
 #include "calc/ui/check_list_window.h"
 #include "core/program_paths.h"
 #include "platform/ui/qt_text.h"
-#include "calc/keisan_section_checks.h"
-#include "calc/section_members.h"
-#include "calc/section_phases.h"
+#include "calc/results/keisan_section_checks.h"
+#include "calc/members/section_members.h"
+#include "calc/members/section_phases.h"
 #include "tests/support/houses/extract_house.h"
 #include "core/joint_code_names.h"
 #include "core/nc_settings.h"

@@ -7,11 +7,11 @@
 #include <cmath>
 #include <memory>
 
-#include "calc/keisan_load_infos.h"
-#include "calc/keisan_section_checks.h"
-#include "calc/keisan_warnings.h"
-#include "calc/member_checks.h"
-#include "calc/section_loads.h"
+#include "calc/common/section_loads.h"
+#include "calc/members/member_checks.h"
+#include "calc/results/keisan_load_infos.h"
+#include "calc/results/keisan_section_checks.h"
+#include "calc/results/keisan_warnings.h"
 
 struct TDiagramBeam {
     std::unique_ptr<TDSantei> Owned = std::make_unique<TDSantei>();

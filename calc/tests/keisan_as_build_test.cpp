@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "calc/keisan_as_lines.h"
-#include "calc/keisan_as_plan_cuts.h"
-#include "calc/keisan_as_spans.h"
-#include "calc/keisan_member_joints.h"
-#include "calc/search_wall_lines.h"
+#include "calc/horizontal/keisan_as_lines.h"
+#include "calc/horizontal/keisan_as_plan_cuts.h"
+#include "calc/horizontal/keisan_as_spans.h"
+#include "calc/results/keisan_member_joints.h"
+#include "calc/common/search_wall_lines.h"
 #include "tests/support/houses/extract_house.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/object_lists.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "calc/keisan_as_forces.h"
-#include "calc/keisan_as_lines.h"
-#include "calc/keisan_as_spans.h"
-#include "calc/keisan_plan_geometry.h"
+#include "calc/common/keisan_plan_geometry.h"
+#include "calc/horizontal/keisan_as_forces.h"
+#include "calc/horizontal/keisan_as_lines.h"
+#include "calc/horizontal/keisan_as_spans.h"
 #include "tests/support/houses/extract_house.h"
 
 namespace {

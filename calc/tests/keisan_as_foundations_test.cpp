@@ -1,4 +1,4 @@
-#include "calc/keisan_as_foundations.h"
+#include "calc/foundations/keisan_as_foundations.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "calc/keisan_colm_joints.h"
-#include "calc/keisan_driver.h"
-#include "calc/keisan_fall_moment.h"
-#include "calc/keisan_section_checks.h"
-#include "calc/keisan_sill_results.h"
-#include "calc/keisan_storey_regions.h"
+#include "calc/results/keisan_colm_joints.h"
+#include "calc/driver/keisan_driver.h"
+#include "calc/results/keisan_fall_moment.h"
+#include "calc/results/keisan_section_checks.h"
+#include "calc/results/keisan_sill_results.h"
+#include "calc/common/keisan_storey_regions.h"
 #include "tests/support/houses/extract_house.h"
 #include "core/general_masters.h"
 #include "core/nc_settings.h"

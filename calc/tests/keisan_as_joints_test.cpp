@@ -1,4 +1,4 @@
-#include "calc/keisan_as_joints.h"
+#include "calc/horizontal/keisan_as_joints.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "calc/keisan_driver.h"
-#include "calc/keisan_joint_recalc.h"
-#include "calc/keisan_storey_regions.h"
+#include "calc/driver/keisan_driver.h"
+#include "calc/entries/keisan_joint_recalc.h"
+#include "calc/common/keisan_storey_regions.h"
 #include "tests/support/houses/one_storey_house.h"
 #include "core/general_masters.h"
 #include "core/nc_settings.h"

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "calc/keisan_as_joints.h"
-#include "calc/keisan_as_route.h"
-#include "calc/keisan_driver.h"
+#include "calc/horizontal/keisan_as_joints.h"
+#include "calc/horizontal/keisan_as_route.h"
+#include "calc/driver/keisan_driver.h"
 #include "tests/support/houses/one_storey_house.h"
 #include "core/master_catalogue.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/services/edit_services.h"
 #include "platform/progress.h"
 #include "platform/scripted_dialogs.h"

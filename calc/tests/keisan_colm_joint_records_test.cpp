@@ -3,11 +3,11 @@
 #include <cstring>
 #include <string>
 
-#include "calc/keisan_colm_joints.h"
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_colm_joints.h"
+#include "calc/results/keisan_main.h"
 #include "calc/tests/record_bytes.h"
 #include "geometry/tolerance.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "platform/exceptions.h"
 #include "platform/streams.h"
 

@@ -1,5 +1,5 @@
-#include "calc/keisan_env_dialog.h"
 #include "calc/ui/keisan_env_dialog_window.h"
+#include "calc/views/keisan_env_dialog.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

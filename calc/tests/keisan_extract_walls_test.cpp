@@ -3,9 +3,9 @@
 #include <array>
 #include <utility>
 
-#include "calc/keisan_extract_walls.h"
-#include "calc/keisan_plan_geometry.h"
-#include "calc/keisan_wall_multipliers.h"
+#include "calc/extraction/keisan_extract_walls.h"
+#include "calc/common/keisan_plan_geometry.h"
+#include "calc/extraction/keisan_wall_multipliers.h"
 #include "tests/support/houses/extract_house.h"
 #include "model/access/member_info.h"
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "calc/keisan_girth_check.h"
-#include "calc/keisan_girth_joints.h"
-#include "calc/keisan_nvalue_check.h"
+#include "calc/horizontal/keisan_girth_check.h"
+#include "calc/results/keisan_girth_joints.h"
+#include "calc/horizontal/keisan_nvalue_check.h"
 #include "tests/support/houses/extract_house.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/access/member_info.h"
 #include "model/tables/joint_records.h"
 

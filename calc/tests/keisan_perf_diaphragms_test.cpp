@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "calc/keisan_extract_braces.h"
-#include "calc/keisan_floor_diaphragms.h"
-#include "calc/keisan_girth_joints.h"
-#include "calc/keisan_nvalue_check.h"
-#include "calc/keisan_perf_beam_joints.h"
-#include "calc/keisan_perf_diaphragms.h"
+#include "calc/extraction/keisan_extract_braces.h"
+#include "calc/results/keisan_floor_diaphragms.h"
+#include "calc/results/keisan_girth_joints.h"
+#include "calc/horizontal/keisan_nvalue_check.h"
+#include "calc/performance/keisan_perf_beam_joints.h"
+#include "calc/performance/keisan_perf_diaphragms.h"
 #include "tests/support/houses/extract_house.h"
 #include "model/access/member_info.h"
-#include "model/generation/strip_plates.h"
+#include "model/tables/strip_plates.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/model_appends.h"
 

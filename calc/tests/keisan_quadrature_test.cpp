@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "calc/keisan_calc_regions.h"
-#include "calc/keisan_floor_regions.h"
-#include "calc/keisan_member_joints.h"
-#include "calc/keisan_plan_geometry.h"
-#include "calc/keisan_quadrature.h"
-#include "calc/keisan_quarter_balance.h"
-#include "calc/search_wall_lines.h"
+#include "calc/common/keisan_calc_regions.h"
+#include "calc/results/keisan_floor_regions.h"
+#include "calc/results/keisan_member_joints.h"
+#include "calc/common/keisan_plan_geometry.h"
+#include "calc/common/keisan_quadrature.h"
+#include "calc/wall_quantity/keisan_quarter_balance.h"
+#include "calc/common/search_wall_lines.h"
 #include "tests/support/houses/extract_house.h"
 #include "geometry/geometry_routines.h"
 #include "model/tables/model_appends.h"

@@ -6,8 +6,8 @@
 #include <limits>
 #include <string>
 
-#include "calc/keisan_main.h"
-#include "model/access/element_bases.h"
+#include "calc/results/keisan_main.h"
+#include "model/tables/element_bases.h"
 #include "platform/exceptions.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/streams.h"

@@ -1,11 +1,11 @@
-#include "calc/keisan_rounding.h"
+#include "calc/results/keisan_rounding.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 
-#include "calc/keisan_floor_regions.h"
+#include "calc/results/keisan_floor_regions.h"
 #include "platform/exceptions.h"
 
 namespace {

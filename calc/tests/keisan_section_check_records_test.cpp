@@ -4,10 +4,10 @@
 #include <limits>
 #include <string>
 
-#include "calc/keisan_main.h"
-#include "calc/keisan_section_checks.h"
+#include "calc/results/keisan_main.h"
+#include "calc/results/keisan_section_checks.h"
 #include "calc/tests/record_bytes.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "platform/exceptions.h"
 #include "platform/streams.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "calc/keisan_walls.h"
+#include "calc/results/keisan_walls.h"
 
 namespace {
 

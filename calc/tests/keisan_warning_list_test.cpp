@@ -5,13 +5,13 @@
 #include <fstream>
 #include <iterator>
 
-#include "calc/keisan_plan_jump.h"
-#include "calc/keisan_warning_list.h"
-#include "calc/keisan_warnings.h"
+#include "calc/results/keisan_warnings.h"
+#include "calc/views/keisan_plan_jump.h"
+#include "calc/views/keisan_warning_list.h"
 #include "core/program_ini.h"
 #include "core/program_paths.h"
-#include "model/access/element_bases.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "platform/exceptions.h"
 #include "platform/scripted_dialogs.h"
 #include "tests/support/scoped_global.h"

@@ -1,4 +1,4 @@
-#include "calc/keisan_warnings.h"
+#include "calc/results/keisan_warnings.h"
 
 #include <gtest/gtest.h>
 

@@ -5,12 +5,12 @@
 
 #include <cmath>
 
-#include "calc/keisan_beam_reduction.h"
-#include "calc/keisan_load_infos.h"
-#include "calc/keisan_section_checks.h"
-#include "calc/keisan_warnings.h"
-#include "calc/member_checks.h"
-#include "calc/section_loads.h"
+#include "calc/common/section_loads.h"
+#include "calc/members/member_checks.h"
+#include "calc/results/keisan_beam_reduction.h"
+#include "calc/results/keisan_load_infos.h"
+#include "calc/results/keisan_section_checks.h"
+#include "calc/results/keisan_warnings.h"
 
 namespace {
 

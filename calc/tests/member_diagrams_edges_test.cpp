@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <string>
 
-#include "calc/member_diagrams.h"
 #include "calc/tests/diagram_fixture.h"
+#include "calc/views/member_diagrams.h"
 #include "core/keisan_env_globals.h"
-#include "model/access/element_bases.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/support/scoped_global.h"
 

@@ -6,11 +6,11 @@
 #include <cmath>
 #include <string>
 
-#include "calc/keisan_main.h"
-#include "calc/member_diagrams.h"
-#include "calc/stress_diagram_grids.h"
-#include "calc/stress_diagram_view.h"
+#include "calc/results/keisan_main.h"
 #include "calc/tests/diagram_fixture.h"
+#include "calc/views/member_diagrams.h"
+#include "calc/views/stress_diagram_grids.h"
+#include "calc/views/stress_diagram_view.h"
 #include "core/keisan_env_globals.h"
 #include "core/numeric_helpers.h"
 #include "geometry/paint_box.h"

@@ -14,14 +14,14 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
-#include "calc/check_list_model.h"
-#include "calc/keisan_main.h"
-#include "calc/keisan_warnings.h"
+#include "calc/check_list/check_list_model.h"
+#include "calc/results/keisan_main.h"
+#include "calc/results/keisan_warnings.h"
 #include "calc/ui/check_list_window.h"
 #include "calc/ui/warning_list_window.h"
 #include "core/program_paths.h"
-#include "model/access/element_bases.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "platform/ui/qt_text.h"
 #include "tests/support/scoped_global.h"
 

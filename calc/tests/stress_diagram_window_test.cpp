@@ -11,7 +11,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "calc/tests/diagram_fixture.h"
 #include "calc/ui/stress_diagram_window.h"
 #include "core/environment_globals.h"
@@ -19,8 +19,8 @@
 #include "core/program_ini.h"
 #include "core/program_paths.h"
 #include "geometry/ui/paint_box_widget.h"
-#include "model/access/element_bases.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "platform/ui/qt_text.h"
 #include "tests/support/scoped_global.h"
 #include "tests/support/screenshots.h"

@@ -7,16 +7,16 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
-#include "calc/keisan_main.h"
-#include "calc/stress_output_choice.h"
+#include "calc/results/keisan_main.h"
 #include "calc/tests/diagram_fixture.h"
 #include "calc/ui/stress_output_dialog.h"
+#include "calc/views/stress_output_choice.h"
 #include "core/keisan_env.h"
 #include "core/keisan_env_globals.h"
 #include "geometry/ui/paint_box_widget.h"
-#include "model/access/element_bases.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/level_heights.h"
 #include "platform/ui/qt_text.h"
 #include "tests/support/scoped_global.h"

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "calc/check_list_model.h"
+#include "calc/check_list/check_list_model.h"
 
 class QLabel;
 class QLineEdit;

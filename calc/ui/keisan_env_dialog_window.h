@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "calc/keisan_env_dialog.h"
+#include "calc/views/keisan_env_dialog.h"
 
 class QCheckBox;
 class QGroupBox;

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "calc/keisan_progress.h"
+#include "calc/results/keisan_progress.h"
 
 class QLabel;
 class QPainter;

@@ -6,7 +6,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "core/environment_globals.h"
 #include "core/program_ini.h"
 #include "core/program_paths.h"

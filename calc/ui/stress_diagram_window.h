@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "calc/stress_diagram_view.h"
+#include "calc/views/stress_diagram_view.h"
 
 class QSplitter;
 class QTabBar;

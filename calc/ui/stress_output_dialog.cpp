@@ -10,9 +10,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "calc/keisan_main.h"
-#include "calc/keisan_section_checks.h"
-#include "calc/stress_diagram_view.h"
+#include "calc/results/keisan_main.h"
+#include "calc/results/keisan_section_checks.h"
+#include "calc/views/stress_diagram_view.h"
 #include "core/environment_globals.h"
 #include "core/keisan_env.h"
 #include "core/keisan_labels.h"

@@ -5,7 +5,7 @@
 #include <array>
 #include <memory>
 
-#include "calc/stress_output_choice.h"
+#include "calc/views/stress_output_choice.h"
 
 class QButtonGroup;
 class QPushButton;

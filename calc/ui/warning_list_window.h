@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "calc/keisan_warning_list.h"
+#include "calc/views/keisan_warning_list.h"
 
 class QLabel;
 class QPushButton;

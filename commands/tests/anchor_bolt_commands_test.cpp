@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "commands/anchor_bolt_commands.h"
-#include "commands/hardware_requests.h"
+#include "commands/hardware/hardware_requests.h"
+#include "commands/joints/anchor_bolt_commands.h"
 #include "core/step_fields.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/model_appends.h"

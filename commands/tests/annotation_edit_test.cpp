@@ -1,7 +1,7 @@
 // Stretch, chamfer and offset of annotation lines through the command
 // harness; the figures are worked by hand.
 
-#include "commands/annotation_edit.h"
+#include "commands/drawings/annotation_edit.h"
 
 #include <gtest/gtest.h>
 

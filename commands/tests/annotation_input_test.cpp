@@ -1,6 +1,6 @@
 // Annotation lines, rectangles and circles drawn through the command harness.
 
-#include "commands/annotation_input.h"
+#include "commands/drawings/annotation_input.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "commands/column_edit_commands.h"
+#include "commands/columns/column_edit_commands.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/record_types.h"
 #include "model/tables/roof_records.h"

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "commands/beam_foundation_commands.h"
-#include "commands/horizontal_member_input.h"
+#include "commands/beams/beam_foundation_commands.h"
+#include "commands/lines/horizontal_member_input.h"
 #include "core/step_fields.h"
-#include "model/access/element_bases.h"
 #include "model/access/member_info.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/object_lists.h"

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "commands/brace_commands.h"
+#include "commands/beams/brace_commands.h"
 #include "core/master_catalogue.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <memory>
 
-#include "commands/brace_input.h"
+#include "commands/beams/brace_input.h"
 #include "core/keisan_labels.h"
 #include "core/master_catalogue.h"
 #include "machining/model_machining.h"

@@ -2,7 +2,7 @@
 // selection played through the command harness. Figures are worked by hand
 // from the fixtures: sections in hundredths of a millimetre.
 
-#include "commands/bulk_attribute_commands.h"
+#include "commands/selection/bulk_attribute_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "commands/object_select.h"
-#include "commands/single_member_commands.h"
+#include "commands/selection/object_select.h"
+#include "commands/selection/single_member_commands.h"
 #include "core/panel_column_wall_values.h"
 #include "core/panel_hardware_values.h"
 #include "core/step_fields.h"
 #include "joints/model_joint_rules.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/access/member_info.h"
 #include "model/generation/column_placement.h"
 #include "model/tables/building_model.h"
@@ -27,7 +27,7 @@
 #include "model/tables/element_records.h"
 #include "model/edits/edit_follow_up.h"
 #include "model/tables/joint_records.h"
-#include "model/tables/joint_store.h"
+#include "model/access/joint_store.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/record_types.h"

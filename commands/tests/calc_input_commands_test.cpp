@@ -1,16 +1,16 @@
 // Wall-line merges and floor divisions on wall lines laid out by hand: the
 // distances are worked from the line positions in metres.
 
-#include "commands/calc_input_commands.h"
+#include "commands/calculation/calc_input_commands.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include "calc/keisan_main.h"
-#include "calc/keisan_perf_checks.h"
-#include "calc/search_wall_lines.h"
+#include "calc/common/search_wall_lines.h"
+#include "calc/performance/keisan_perf_checks.h"
+#include "calc/results/keisan_main.h"
 #include "core/keisan_env.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"

@@ -1,7 +1,7 @@
 // The ceiling underlay area layout through the harness: outline, base point,
 // page, and the area the generation stores.
 
-#include "commands/ceiling_underlay_commands.h"
+#include "commands/areas/ceiling_underlay_commands.h"
 
 #include <gtest/gtest.h>
 

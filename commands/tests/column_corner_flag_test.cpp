@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "commands/column_edit_commands.h"
+#include "commands/columns/column_edit_commands.h"
 #include "model/tables/element_records.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/record_types.h"

@@ -7,14 +7,14 @@
 #include <cmath>
 #include <vector>
 
-#include "commands/column_edit_commands.h"
-#include "model/access/element_bases.h"
-#include "model/generation/strip_plates.h"
+#include "commands/columns/column_edit_commands.h"
+#include "model/tables/element_bases.h"
+#include "model/tables/strip_plates.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
 #include "model/tables/joint_records.h"
-#include "model/tables/joint_store.h"
+#include "model/access/joint_store.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
 #include "model/tables/model_appends.h"

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "commands/column_edit_commands.h"
-#include "model/access/element_bases.h"
+#include "commands/columns/column_edit_commands.h"
 #include "model/generation/column_placement.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_records.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/object_lists.h"

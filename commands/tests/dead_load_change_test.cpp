@@ -1,7 +1,7 @@
 // The dead-load change played through the harness: marks by clicks, the
 // page's preset and what lands in the records.
 
-#include "commands/dead_load_change.h"
+#include "commands/calculation/dead_load_change.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "core/panel_member_values.h"
 #include "core/program_paths.h"
 #include "model/edits/roof_upkeep.h"

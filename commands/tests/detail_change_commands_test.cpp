@@ -3,7 +3,7 @@
 // depth of marked members, joist doubling and the coping details. Figures
 // are worked by hand from the small fixtures below.
 
-#include "commands/detail_change_commands.h"
+#include "commands/edits/detail_change_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -22,13 +22,13 @@
 #include "core/panel_member_values.h"
 #include "core/step_fields.h"
 #include "joints/model_joint_rules.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/generation/column_placement.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
 #include "model/tables/joint_records.h"
-#include "model/tables/joint_store.h"
+#include "model/access/joint_store.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/record_types.h"

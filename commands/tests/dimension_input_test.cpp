@@ -1,6 +1,6 @@
 // Dimension lines entered on the plan through the command harness.
 
-#include "commands/dimension_input.h"
+#include "commands/drawings/dimension_input.h"
 
 #include <gtest/gtest.h>
 

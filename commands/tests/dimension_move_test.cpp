@@ -1,4 +1,4 @@
-#include "commands/dimension_move.h"
+#include "commands/drawings/dimension_move.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The drawing moved on the sheet through the command harness.
 
-#include "commands/drawing_move.h"
+#include "commands/drawings/drawing_move.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Grooves and dummy members between two columns and in one column.
 
-#include "commands/dummy_groove_input.h"
+#include "commands/columns/dummy_groove_input.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "commands/dxf_underlay_commands.h"
+#include "commands/drawings/dxf_underlay_commands.h"
 
 #include <gtest/gtest.h>
 

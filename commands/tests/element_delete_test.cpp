@@ -12,15 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "commands/element_delete.h"
+#include "commands/selection/element_delete.h"
 #include "core/cad_records.h"
 #include "core/step_fields.h"
-#include "model/access/element_bases.h"
+#include "model/access/joint_store.h"
 #include "model/access/member_info.h"
 #include "model/services/editor_services.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
-#include "model/tables/joint_store.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/record_types.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "commands/floor_input.h"
+#include "commands/areas/floor_input.h"
 #include "core/step_fields.h"
 #include "model/picking/table_pickers.h"
 #include "model/tables/record_types.h"

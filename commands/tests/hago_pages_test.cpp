@@ -5,8 +5,8 @@
 #include <deque>
 #include <functional>
 
-#include "commands/hardware_dialog.h"
-#include "commands/hardware_requests.h"
+#include "commands/hardware/hardware_dialog.h"
+#include "commands/hardware/hardware_requests.h"
 #include "core/general_masters.h"
 #include "core/master_catalogue.h"
 #include "core/program_paths.h"

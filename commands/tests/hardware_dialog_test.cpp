@@ -6,10 +6,10 @@
 #include <deque>
 #include <functional>
 
-#include "commands/hardware_dialog.h"
-#include "commands/hardware_dialog_context.h"
-#include "commands/hardware_pages.h"
-#include "commands/hardware_requests.h"
+#include "commands/hardware/hardware_dialog.h"
+#include "commands/hardware/hardware_dialog_context.h"
+#include "commands/hardware/hardware_pages.h"
+#include "commands/hardware/hardware_requests.h"
 #include "core/general_masters.h"
 #include "core/keisan_labels.h"
 #include "core/master_catalogue.h"

@@ -11,8 +11,8 @@
 #include <QLineEdit>
 #include <QPixmap>
 
-#include "commands/hardware_dialog.h"
-#include "commands/hardware_requests.h"
+#include "commands/hardware/hardware_dialog.h"
+#include "commands/hardware/hardware_requests.h"
 #include "commands/ui/hardware_dialog_window.h"
 #include "core/general_masters.h"
 #include "core/master_catalogue.h"

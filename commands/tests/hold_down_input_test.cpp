@@ -1,6 +1,6 @@
 // Hold-down hardware entered at a column through the command harness.
 
-#include "commands/hold_down_input.h"
+#include "commands/columns/hold_down_input.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "commands/inside_corner_input.h"
+#include "commands/walls/inside_corner_input.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
 #include "model/tables/model_appends.h"

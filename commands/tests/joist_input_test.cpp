@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "commands/joist_input.h"
+#include "commands/areas/joist_input.h"
 #include "core/step_fields.h"
 #include "geometry/point_lists.h"
 #include "model/generation/area_joists.h"

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "commands/horizontal_member_input.h"
+#include "commands/lines/horizontal_member_input.h"
 #include "core/master_catalogue.h"
 #include "core/panel_readers.h"
 #include "core/step_fields.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "commands/linear_member_input.h"
-#include "model/access/element_bases.h"
+#include "commands/lines/linear_member_input.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/record_types.h"
 

@@ -8,9 +8,9 @@
 #include <cmath>
 #include <vector>
 
-#include "commands/linear_member_input.h"
+#include "commands/lines/linear_member_input.h"
 #include "core/step_fields.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/record_types.h"

@@ -3,7 +3,7 @@
 // walls, and moving chosen member ends onto one line. Expected figures are
 // worked by hand from the fixtures.
 
-#include "commands/member_change_commands.h"
+#include "commands/edits/member_change_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 #include "editor/plan_view_state.h"
 #include "joints/model_joint_rules.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"

@@ -1,7 +1,7 @@
 // The member edit commands played through the command harness: divide,
 // end stretch of lines, joining joist ledgers. Figures are worked by hand.
 
-#include "commands/member_edit_commands.h"
+#include "commands/edits/member_edit_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@
 #include "core/panel_hardware_values.h"
 #include "core/panel_member_values.h"
 #include "model/tables/joint_records.h"
-#include "model/tables/joint_store.h"
+#include "model/access/joint_store.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"

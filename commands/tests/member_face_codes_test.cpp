@@ -1,9 +1,9 @@
-#include "commands/member_face_codes.h"
+#include "commands/edits/member_face_codes.h"
 
 #include <gtest/gtest.h>
 
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/model_appends.h"
 #include "tests/support/harness/command_harness.h"

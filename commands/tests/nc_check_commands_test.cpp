@@ -2,7 +2,7 @@
 // candidate menu, the order of the NC steps for the picked member, the
 // private output folder and the checking program.
 
-#include "commands/nc_check_commands.h"
+#include "commands/selection/nc_check_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 #include "machining/kako_record.h"
 #include "machining/nc_dispatch.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/model_appends.h"
 #include "platform/files.h"

@@ -2,7 +2,7 @@
 // harness: the member angle of the line's direction, the lines that cannot
 // be picked, and the strut through the roof placement.
 
-#include "commands/member_edit_commands.h"
+#include "commands/edits/member_edit_commands.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // Changing an opening frame through the harness: a change the placement
 // refuses keeps the old frame with its members.
 
-#include "commands/opening_frame_commands.h"
+#include "commands/walls/opening_frame_commands.h"
 
 #include <gtest/gtest.h>
 
-#include "model/access/element_bases.h"
 #include "model/generation/opening_frames.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/record_types.h"

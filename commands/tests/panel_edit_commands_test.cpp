@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "commands/panel_edit_commands.h"
+#include "commands/edits/panel_edit_commands.h"
 #include "core/panel_member_values.h"
 #include "core/globals_records.h"
 #include "model/tables/building_model.h"

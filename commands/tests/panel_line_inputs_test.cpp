@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "commands/panel_line_inputs.h"
+#include "commands/lines/panel_line_inputs.h"
 #include "core/editor_services.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"

@@ -1,6 +1,6 @@
 // Layout numbers of floor and roof panels through the command harness.
 
-#include "commands/panel_numbering.h"
+#include "commands/areas/panel_numbering.h"
 
 #include <gtest/gtest.h>
 

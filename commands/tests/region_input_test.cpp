@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "commands/region_input.h"
+#include "commands/areas/region_input.h"
 #include "core/step_fields.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"

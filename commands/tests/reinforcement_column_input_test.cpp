@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "commands/column_edit_commands.h"
+#include "commands/columns/column_edit_commands.h"
 #include "model/generation/column_placement.h"
 #include "model/tables/element_records.h"
 #include "model/tables/joint_records.h"

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "core/panel_member_values.h"
-#include "model/access/element_bases.h"
+#include "model/access/joint_store.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
-#include "model/tables/joint_store.h"
 #include "model/tables/record_types.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"

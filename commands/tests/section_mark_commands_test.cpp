@@ -1,4 +1,4 @@
-#include "commands/section_mark_commands.h"
+#include "commands/drawings/section_mark_commands.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Lower stud receivers along a wall through the command harness.
 
-#include "commands/stud_receiver_input.h"
+#include "commands/walls/stud_receiver_input.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "commands/temp_axis_input.h"
+#include "commands/drawings/temp_axis_input.h"
 
 #include <gtest/gtest.h>
 

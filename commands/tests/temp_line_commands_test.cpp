@@ -1,7 +1,7 @@
 // Distance between two axis lines and the storeys of a temporary line,
 // through the command harness.
 
-#include "commands/temp_line_commands.h"
+#include "commands/drawings/temp_line_commands.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Texts moved and changed, and the value position and foot length of
 // dimension lines, through the command harness.
 
-#include "commands/text_edit.h"
+#include "commands/drawings/text_edit.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include "drawing/tests/overlay_results_fake.h"
 #include "drawing/text_move_picks.h"
 #include "editor/plan_view_state.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "geometry/point_lists.h"
 #include "model/tables/element_records.h"
 #include "model/tables/object_lists.h"

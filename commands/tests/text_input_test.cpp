@@ -1,6 +1,6 @@
 // Free texts and leader texts written through the command harness.
 
-#include "commands/text_input.h"
+#include "commands/drawings/text_input.h"
 
 #include <gtest/gtest.h>
 

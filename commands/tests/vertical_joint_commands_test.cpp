@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "commands/hardware_requests.h"
-#include "commands/vertical_joint_commands.h"
+#include "commands/hardware/hardware_requests.h"
+#include "commands/joints/vertical_joint_commands.h"
 #include "core/general_masters.h"
 #include "core/program_paths.h"
 #include "core/tests/scratch_folder.h"
@@ -21,7 +21,7 @@
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
 #include "model/tables/joint_records.h"
-#include "model/tables/joint_store.h"
+#include "model/access/joint_store.h"
 #include "model/tables/model_appends.h"
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/scoped_global.h"

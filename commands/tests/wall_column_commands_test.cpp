@@ -9,10 +9,10 @@
 #include <memory>
 #include <vector>
 
-#include "commands/column_input.h"
-#include "commands/column_pitch_offset.h"
-#include "commands/opening_input.h"
-#include "commands/wall_input.h"
+#include "commands/columns/column_input.h"
+#include "commands/columns/column_pitch_offset.h"
+#include "commands/walls/opening_input.h"
+#include "commands/lines/wall_input.h"
 #include "core/general_masters.h"
 #include "core/project_settings.h"
 #include "core/master_catalogue.h"
@@ -21,7 +21,7 @@
 #include "core/program_paths.h"
 #include "core/step_fields.h"
 #include "core/tests/scratch_folder.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/access/member_labels.h"
 #include "model/outlines/wall_heights.h"
 #include "model/generation/column_placement.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "commands/wall_detail_change.h"
+#include "commands/walls/wall_detail_change.h"
 #include "core/point_helpers.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"

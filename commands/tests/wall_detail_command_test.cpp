@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/wall_detail_change.h"
+#include "commands/walls/wall_detail_change.h"
 #include "core/editor_services.h"
 #include "core/panel_column_wall_values.h"
 #include "model/tables/building_model.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "commands/wall_frame_commands.h"
+#include "commands/walls/wall_frame_commands.h"
 #include "core/master_catalogue.h"
 #include "core/material_masters.h"
 #include "core/program_paths.h"

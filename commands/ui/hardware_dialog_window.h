@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "commands/hardware_dialog.h"
+#include "commands/hardware/hardware_dialog.h"
 
 class QWidget;
 class QTableWidget;

@@ -17,8 +17,8 @@
 #include <optional>
 #include <string>
 
-#include "calc/keisan_driver.h"
-#include "calc/keisan_warnings.h"
+#include "calc/driver/keisan_driver.h"
+#include "calc/results/keisan_warnings.h"
 #include "core/keisan_env.h"
 #include "core/master_catalogue.h"
 #include "core/program_paths.h"

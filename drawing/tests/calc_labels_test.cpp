@@ -12,9 +12,9 @@
 #include "drawing/calc_labels.h"
 #include "drawing/calc_overlay_results.h"
 #include "drawing/tests/overlay_results_fake.h"
-#include "model/services/model_services.h"
+#include "model/access/joint_store.h"
 #include "model/tables/building_model.h"
-#include "model/tables/joint_store.h"
+#include "model/tables/model_services.h"
 #include "tests/support/recording_canvas.h"
 
 namespace {

@@ -15,11 +15,11 @@
 #include "drawing/frame_member_drawing.h"
 #include "drawing/joint_labels.h"
 #include "geometry/key_guard.h"
-#include "model/access/element_bases.h"
+#include "model/access/joint_store.h"
 #include "model/outlines/member_end_shape.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
-#include "model/tables/joint_store.h"
 #include "tests/support/recording_canvas.h"
 
 namespace {

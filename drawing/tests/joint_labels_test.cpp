@@ -9,9 +9,9 @@
 #include "core/environment_globals.h"
 #include "drawing/joint_labels.h"
 #include "drawing/plan_sub_passes.h"
-#include "model/services/model_services.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
+#include "model/tables/model_services.h"
 #include "tests/support/recording_canvas.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "drawing/draw_primitives.h"
 #include "drawing/plan_draw_pass.h"
 #include "geometry/paint_box.h"
+#include "model/access/joint_store.h"
 #include "model/tables/building_model.h"
-#include "model/tables/joint_store.h"
 #include "model/tables/object_lists.h"
 #include "platform/canvas.h"
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "commands/hardware_requests.h"
+#include "commands/hardware/hardware_requests.h"
 #include "editor/editor_settings.h"
 #include "model/tables/element_records.h"
 #include "model/tables/joint_records.h"

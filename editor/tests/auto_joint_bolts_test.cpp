@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/hardware_requests.h"
+#include "commands/hardware/hardware_requests.h"
 #include "drawing/tests/plan_fixture.h"
 #include "editor/sub_menu_click.h"
 #include "model/services/edit_services.h"

@@ -13,12 +13,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "commands/plan_input_commands.h"
+#include "commands/install/plan_input_commands.h"
 #include "core/program_paths.h"
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/paint_box_widget.h"
-#include "model/access/element_bases.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/model_appends.h"
 #include "platform/files.h"

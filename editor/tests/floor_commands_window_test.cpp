@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "commands/plan_input_commands.h"
+#include "commands/install/plan_input_commands.h"
 #include "core/program_paths.h"
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/paint_box_widget.h"

@@ -14,7 +14,7 @@
 #include "joints/model_joint_rules.h"
 #include "joints/tests/joint_fixtures.h"
 #include "model/access/member_info.h"
-#include "model/tables/joint_store.h"
+#include "model/access/joint_store.h"
 #include "model/tables/model_appends.h"
 #include "platform/menus.h"
 #include "platform/scripted_dialogs.h"

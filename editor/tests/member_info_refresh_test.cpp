@@ -9,9 +9,9 @@
 #include <algorithm>
 
 #include "drawing/tests/plan_fixture.h"
-#include "model/access/element_bases.h"
 #include "model/access/member_info.h"
 #include "model/services/edit_services.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
 #include "platform/progress.h"
 #include "platform/scripted_dialogs.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/access/grid_crossings.h"
+#include "model/outlines/grid_crossings.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "platform/exceptions.h"

@@ -26,7 +26,7 @@
 #include "machining/building_nc_output.h"
 #include "machining/nc_dispatch.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/access/member_access.h"
 #include "model/outlines/member_outlines.h"
 #include "nc/OU008/ou008_writer.h"

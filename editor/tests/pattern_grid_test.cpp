@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/drawing_pattern_sets.h"
-#include "model/access/member_utilities.h"
+#include "model/outlines/member_utilities.h"
 #include "model/tables/building_model.h"
 
 namespace {

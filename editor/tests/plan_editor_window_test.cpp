@@ -39,7 +39,6 @@
 #include "platform/streams.h"
 #include "platform/string_list.h"
 #include "editor/drawing_pattern_sets.h"
-#include "platform/scripted_dialogs.h"
 #include "roof/panel/roof_option_panel.h"
 #include "platform/ui/qt_text.h"
 #include "tests/support/screenshots.h"

@@ -11,15 +11,15 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "commands/plan_input_commands.h"
+#include "commands/install/plan_input_commands.h"
 #include "core/environment_globals.h"
 #include "core/program_paths.h"
 #include "core/roof_panel_readers.h"
 #include "editor/drawing_pattern_sets.h"
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/paint_box_widget.h"
-#include "model/access/element_bases.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/record_types.h"

@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "core/keisan_env.h"
 #include "core/program_paths.h"
 #include "core/project_settings.h"

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "editor/undo_snapshots.h"
-#include "model/generation/strip_plates.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/plan_core_lists.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/serialised_lists.h"
+#include "model/tables/strip_plates.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/streams.h"

@@ -17,8 +17,8 @@
 #include <functional>
 #include <string>
 
-#include "commands/plan_input_commands.h"
-#include "commands/wall_column_commands.h"
+#include "commands/install/plan_input_commands.h"
+#include "commands/install/wall_column_commands.h"
 #include "core/program_paths.h"
 #include "core/ui/panel_window.h"
 #include "editor/parameter_panel.h"

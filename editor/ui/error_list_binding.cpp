@@ -16,8 +16,8 @@
 #include "geometry/key_guard.h"
 #include "model/access/element_address.h"
 #include "model/access/member_access.h"
-#include "model/access/member_utilities.h"
 #include "model/outlines/member_outlines.h"
+#include "model/outlines/member_utilities.h"
 #include "model/services/edit_services.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/keisan_plan_jump.h"
+#include "calc/views/keisan_plan_jump.h"
 
 class TPF900;
 

@@ -73,7 +73,7 @@
 #include "project/ui/project_list_window.h"
 #include "project/ui/project_name_dialog.h"
 #include "roof/panel/roof_option_panel.h"
-#include "calc/check_list_model.h"
+#include "calc/check_list/check_list_model.h"
 #include "calc/ui/stress_diagram_window.h"
 #include "views/ui/persp_form.h"
 #include "views/ui/section_window.h"

@@ -24,7 +24,7 @@
 #include "errorcheck/error_search.h"
 #include "errorcheck/machining_checks.h"
 #include "geometry/key_guard.h"
-#include "model/access/member_utilities.h"
+#include "model/outlines/member_utilities.h"
 #include "model/tables/object_lists.h"
 #include "model/ui/progress_window.h"
 #include "platform/dialogs.h"

@@ -14,11 +14,11 @@
 #include "geometry/tolerance.h"
 #include "joints/decisions/joint_environment.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/roof_records.h"
 

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "joints/schemes/rising_beam.h"
+#include "model/access/joint_store.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/tables/element_kinds.h"
-#include "model/tables/joint_store.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "core/master_catalogue.h"
+#include "model/access/joint_store.h"
 #include "model/access/member_info.h"
 #include "model/edits/member_edit_helpers.h"
-#include "model/tables/joint_store.h"
 #include "platform/exceptions.h"
 
 namespace {

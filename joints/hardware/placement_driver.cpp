@@ -11,7 +11,7 @@
 #include "joints/hardware/placement_lists.h"
 #include "joints/placement_services.h"
 #include "model/outlines/member_outlines.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/edits/marked_deletes.h"
@@ -19,7 +19,7 @@
 #include "model/tables/roof_records.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
-#include "model/tables/joint_store.h"
+#include "model/access/joint_store.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "core/point_helpers.h"
 #include "core/polygon_boolean.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/outlines/member_outlines.h"

@@ -4,9 +4,9 @@
 #include "core/numeric_helpers.h"
 #include "joints/schemes/scheme_common.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_records.h"
 
 namespace {

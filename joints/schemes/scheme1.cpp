@@ -9,10 +9,10 @@
 #include "joints/hardware/counterbores.h"
 #include "joints/hardware/placement_lists.h"
 #include "joints/schemes/scheme_common.h"
+#include "model/access/joint_store.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
-#include "model/tables/joint_store.h"
 
 namespace {
 

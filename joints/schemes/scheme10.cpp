@@ -12,11 +12,11 @@
 #include "joints/hardware/junction_list.h"
 #include "joints/placement_services.h"
 #include "joints/schemes/scheme_common.h"
+#include "model/access/joint_store.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
-#include "model/tables/joint_store.h"
 
 namespace {
 

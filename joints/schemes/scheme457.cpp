@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "core/keisan_labels.h"
 #include "core/master_catalogue.h"
 #include "core/numeric_helpers.h"
@@ -16,13 +16,13 @@
 #include "joints/hardware_choice.h"
 #include "joints/placement_services.h"
 #include "joints/schemes/scheme_common.h"
+#include "model/access/joint_store.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
-#include "model/tables/joint_store.h"
 #include "model/tables/roof_records.h"
 
 namespace {

@@ -12,14 +12,14 @@
 #include "joints/placement_services.h"
 #include "joints/schemes/rising_beam.h"
 #include "joints/schemes/scheme_common.h"
-#include "model/access/element_bases.h"
+#include "model/access/joint_store.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
-#include "model/tables/joint_store.h"
 #include "model/tables/roof_records.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "core/keisan_labels.h"
 #include "core/master_catalogue.h"
 #include "core/numeric_helpers.h"
@@ -16,12 +16,12 @@
 #include "joints/schemes/scheme457.h"
 #include "joints/schemes/scheme_common.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
+#include "model/access/joint_store.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_records.h"
-#include "model/tables/joint_store.h"
 #include "model/tables/roof_records.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "core/numeric_helpers.h"
 #include "model/access/member_access.h"
 #include "model/tables/building_model.h"
-#include "model/tables/joint_store.h"
+#include "model/access/joint_store.h"
 #include "joints/hardware/junction_list.h"
 
 Integer HardwareJointOf(Integer Member, Integer End) {

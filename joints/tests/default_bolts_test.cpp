@@ -9,7 +9,7 @@
 #include "model/edits/edit_follow_up.h"
 #include "model/edits/member_divide.h"
 #include "model/services/edit_services.h"
-#include "model/tables/joint_store.h"
+#include "model/access/joint_store.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/streams.h"

@@ -11,7 +11,7 @@
 #include "joints/joint_work_record.h"
 #include "joints/tests/joint_fixtures.h"
 #include "model/access/member_info.h"
-#include "model/tables/joint_store.h"
+#include "model/access/joint_store.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/roof_records.h"
 #include "core/numeric_helpers.h"

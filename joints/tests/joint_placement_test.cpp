@@ -4,12 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "calc/keisan_as_joints.h"
-#include "calc/keisan_colm_joints.h"
-#include "calc/keisan_driver.h"
-#include "calc/keisan_main.h"
+#include "calc/driver/keisan_driver.h"
+#include "calc/horizontal/keisan_as_joints.h"
+#include "calc/results/keisan_colm_joints.h"
+#include "calc/results/keisan_main.h"
 #include "core/keisan_labels.h"
-#include "model/access/element_bases.h"
 #include "core/master_catalogue.h"
 #include "core/nc_settings.h"
 #include "joints/auto_place_joints.h"
@@ -22,11 +21,12 @@
 #include "joints/post_placement.h"
 #include "joints/reset_joints.h"
 #include "joints/tests/joint_fixtures.h"
+#include "model/access/joint_store.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/edits/edit_follow_up.h"
 #include "model/files/joint_data_file.h"
-#include "model/tables/joint_store.h"
+#include "model/tables/element_bases.h"
 
 namespace {
 

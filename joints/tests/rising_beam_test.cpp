@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "joints/schemes/rising_beam.h"
-#include "model/access/element_bases.h"
 #include "model/edits/roof_upkeep.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
@@ -136,8 +136,8 @@ TEST_F(TRisingBeamModel, RankAndOffsetThroughTheModel) {
 }  // namespace
 
 #include "joints/hardware/column_junctions.h"
+#include "model/access/joint_store.h"
 #include "model/access/member_access.h"
-#include "model/tables/joint_store.h"
 
 namespace {
 

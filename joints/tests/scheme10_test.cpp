@@ -10,8 +10,8 @@
 #include "joints/placement_services.h"
 #include "joints/schemes/scheme10.h"
 #include "joints/tests/joint_fixtures.h"
+#include "model/access/joint_store.h"
 #include "model/access/member_access.h"
-#include "model/tables/joint_store.h"
 #include "platform/ini_file.h"
 #include "platform/progress.h"
 

@@ -6,8 +6,8 @@
 #include "core/master_catalogue.h"
 #include "joints/schemes/scheme3.h"
 #include "joints/tests/joint_fixtures.h"
+#include "model/access/joint_store.h"
 #include "model/access/member_access.h"
-#include "model/tables/joint_store.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "calc/keisan_colm_joints.h"
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_colm_joints.h"
+#include "calc/results/keisan_main.h"
 #include "core/keisan_labels.h"
 #include "core/master_catalogue.h"
 #include "joints/schemes/scheme457.h"
 #include "joints/tests/joint_fixtures.h"
+#include "model/access/joint_store.h"
 #include "model/access/member_access.h"
-#include "model/tables/joint_store.h"
 #include "model/tables/roof_tables.h"
 #include "platform/progress.h"
 

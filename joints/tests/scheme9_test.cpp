@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "calc/keisan_colm_joints.h"
-#include "calc/keisan_main.h"
-#include "calc/keisan_nvalues.h"
+#include "calc/results/keisan_colm_joints.h"
+#include "calc/results/keisan_main.h"
+#include "calc/results/keisan_nvalues.h"
 #include "core/keisan_labels.h"
 #include "core/master_catalogue.h"
 #include "joints/hardware/placement_driver.h"
 #include "joints/schemes/scheme9.h"
 #include "joints/tests/joint_fixtures.h"
+#include "model/access/joint_store.h"
 #include "model/access/member_access.h"
-#include "model/tables/joint_store.h"
 #include "model/tables/model_appends.h"
 #include "platform/progress.h"
 

@@ -9,8 +9,8 @@
 #include "joints/schemes/scheme2.h"
 #include "joints/schemes/scheme457.h"
 #include "joints/tests/joint_fixtures.h"
+#include "model/access/joint_store.h"
 #include "model/access/member_access.h"
-#include "model/tables/joint_store.h"
 #include "platform/progress.h"
 
 namespace {

@@ -15,11 +15,11 @@
 #include "core/program_paths.h"
 #include "geometry/tolerance.h"
 #include "machining/kako_build.h"
+#include "model/access/joint_store.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/edits/member_end_lists.h"
 #include "model/tables/building_model.h"
-#include "model/tables/joint_store.h"
 #include "platform/string_list.h"
 
 namespace {

@@ -13,15 +13,15 @@
 #include "geometry/tolerance.h"
 #include "machining/kako_build.h"
 #include "model/access/element_address.h"
+#include "model/access/joint_store.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
-#include "model/generation/strip_plates.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
 #include "model/tables/joint_records.h"
-#include "model/tables/joint_store.h"
+#include "model/tables/strip_plates.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "machining/joint_lengths.h"
 #include "machining/kako_build.h"
 #include "model/access/element_address.h"
+#include "model/access/joint_store.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/outlines/member_outlines.h"
@@ -27,7 +28,6 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
-#include "model/tables/joint_store.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
 

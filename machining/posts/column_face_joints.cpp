@@ -17,6 +17,7 @@
 #include "geometry/tolerance.h"
 #include "geometry/vector_math.h"
 #include "machining/kako_build.h"
+#include "model/access/joint_store.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/outlines/member_outlines.h"
@@ -24,7 +25,6 @@
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
 #include "model/tables/joint_records.h"
-#include "model/tables/joint_store.h"
 #include "model/tables/roof_records.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "machining/kako_build.h"
 #include "machining/roof_members.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/access/member_info.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"

@@ -11,8 +11,8 @@
 #include "machining/nc_dispatch.h"
 #include "machining/tests/machining_fixture.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
 #include "model/services/edit_services.h"
+#include "model/tables/element_bases.h"
 #include "platform/files.h"
 #include "tests/support/scoped_global.h"
 

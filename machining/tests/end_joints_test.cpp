@@ -7,7 +7,7 @@
 #include "machining/kako_build.h"
 #include "machining/tests/machining_fixture.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "tests/support/scoped_global.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "core/master_catalogue.h"
 #include "machining/tests/machining_fixture.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
-#include "model/tables/joint_store.h"
+#include "model/access/joint_store.h"
+#include "model/tables/element_bases.h"
 #include "tests/support/scoped_global.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include "machining/kako_build.h"
 #include "machining/tests/machining_fixture.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
-#include "model/generation/strip_plates.h"
-#include "model/tables/joint_store.h"
+#include "model/access/joint_store.h"
+#include "model/tables/element_bases.h"
+#include "model/tables/strip_plates.h"
 #include "tests/support/scoped_global.h"
 
 namespace {

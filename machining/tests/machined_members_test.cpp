@@ -9,7 +9,7 @@
 #include "machining/model_machining.h"
 #include "machining/tests/machining_fixture.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/level_heights.h"
 #include "tests/support/scoped_global.h"

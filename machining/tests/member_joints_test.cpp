@@ -14,9 +14,9 @@
 #include "machining/kako_build.h"
 #include "machining/tests/machining_fixture.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
+#include "model/access/joint_store.h"
 #include "model/services/edit_services.h"
-#include "model/tables/joint_store.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/roof_records.h"
 #include "tests/support/scoped_global.h"
 

@@ -13,10 +13,10 @@
 #include "machining/kako_build.h"
 #include "machining/tests/machining_fixture.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
+#include "model/access/joint_store.h"
 #include "model/edits/roof_upkeep.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
-#include "model/tables/joint_store.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
@@ -668,7 +668,6 @@ TEST_F(RoofBoardKako, BargeBoardAtARidgeMovesItsLowBottomCorner) {
 }  // namespace
 
 #include "core/roof_settings.h"
-#include "tests/support/scoped_global.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "machining/nc_dispatch.h"
 #include "machining/tests/machining_fixture.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "platform/scripted_dialogs.h"
 #include "tests/support/scoped_global.h"
 

@@ -7,7 +7,7 @@
 #include "core/text_helpers.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"
-#include "model/picking/table_pickers.h"
+#include "model/access/member_access.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"

@@ -1,7 +1,7 @@
 #include "model/access/element_address.h"
 
-#include "model/access/element_bases.h"
-#include "model/numbering/id_counter_rebuild.h"
+#include "model/tables/element_bases.h"
+#include "model/tables/id_counter_rebuild.h"
 
 #include "model/access/element_table_visitor.h"
 #include "model/tables/building_model.h"
@@ -85,11 +85,6 @@ void ModelInternalAssertion(const std::string& message) {
     }
 }
 
-int OfsBaseOf(Integer v) {
-    if (v < 1) return -1;
-    return (v - 1) / kOfsBaseStep;
-}
-
 Integer ResolveMemberId(Integer v) {
     if (v < 1) return 0;
     BuildingModel& m = Model();
@@ -147,20 +142,6 @@ Integer GetMemberLocalId(Integer v) {
     if (IsIdListBase(base) || base == kBaseAdjstPos || base == kBaseAdjstLine || base == kBaseAdjstFace)
         return local - 1;
     return 0;
-}
-
-Integer PackOfsId(Integer v) {
-    Integer k = v / kOfsBaseStep;  // truncates toward zero
-    Integer local = v % kOfsBaseStep;
-    if (v > 0 && local >= 10000)
-        throw ERangeError("要素番号が10000以上のため保存できません。(aOfsID=" + std::to_string(v) + ")");
-    return k * 10000 + local;
-}
-
-Integer UnpackOfsId(Integer v) {
-    int64_t r = int64_t(v / 10000) * kOfsBaseStep + v % 10000;
-    if (r > INT32_MAX || r < INT32_MIN) throw EIntOverflow("Integer overflow");
-    return static_cast<Integer>(r);
 }
 
 void RecountFixIDs(const TElementKindSet& kinds) { RebuildFixIdCounters(kinds); }

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "platform/types.h"
 
@@ -12,17 +12,9 @@
 // (K × 1,000,000) plus its identifier; an OfsIndex is the base plus the
 // record index (tables) or the list position + 1 (object lists).
 
-// Base in millions of an address (v >= 1), -1 for v < 1.
-int OfsBaseOf(Integer v);
-
 Integer MemberIdFromIndex(Integer ofsIndex);
 Integer ResolveMemberId(Integer ofsId);
 Integer GetMemberLocalId(Integer v);
-
-// Stream form K × 10,000 + local part. PackOfsId raises ERangeError for a
-// local part of 10,000 or more instead of writing another element's address.
-Integer PackOfsId(Integer v);
-Integer UnpackOfsId(Integer v);
 
 // Set each counter of the set to the largest identifier stored in its table.
 void RecountFixIDs(const TElementKindSet& kinds);

@@ -3,8 +3,8 @@
 #include "core/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/roof_records.h"
 
 bool ReadLineMemberEnds(Integer pos, TLineMemberEnds& e) {

@@ -6,12 +6,12 @@
 #include "core/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
 #include "model/access/element_table_visitor.h"
 #include "model/access/member_info.h"
 #include "model/access/member_record_traits.h"
 #include "model/access/member_type_codes.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/object_lists.h"
@@ -569,3 +569,17 @@ void SetMemberFlagBitOfIndex(Integer pos, Byte bit) { ChangeFlagBit(pos, bit, tr
 void SetMemberFlagBit(Integer ofsId, Byte bit) { ChangeFlagBit(ResolveMemberId(ofsId), bit, true); }
 void ClearMemberFlagBitOfIndex(Integer pos, Byte bit) { ChangeFlagBit(pos, bit, false); }
 void ClearMemberFlagBit(Integer ofsId, Byte bit) { ChangeFlagBit(ResolveMemberId(ofsId), bit, false); }
+
+Integer FindWallIndexByID(Integer ID) {
+    const auto& t = Model().Walls;
+    for (int32_t i = 1; i <= t.Count(); ++i)
+        if (t[i].ID == ID) return i;
+    return 0;
+}
+
+Integer FindOpeningByID(Integer ID) {
+    const auto& t = Model().Openings;
+    for (int32_t i = 1; i <= t.Count(); ++i)
+        if (t[i].ID == ID) return i;
+    return 0;
+}

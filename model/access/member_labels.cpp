@@ -9,7 +9,7 @@
 #include "core/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/access/member_type_codes.h"
 #include "model/services/editor_services.h"
 #include "model/tables/building_model.h"

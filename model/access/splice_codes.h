@@ -10,3 +10,6 @@
 Byte SwapMaleFemaleCode(Byte code, Byte& sex);
 bool IsMaleSpliceCodeOf(Byte code);
 bool IsFemaleSpliceCodeOf(Byte code);
+
+// Codes that join two members in line (splices) rather than one onto another.
+bool IsSpliceCode(Byte code);

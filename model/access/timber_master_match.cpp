@@ -7,8 +7,8 @@
 #include "core/material_masters.h"
 #include "core/numeric_helpers.h"
 #include "core/timber_stock.h"
+#include "model/access/joint_store.h"
 #include "model/tables/element_kinds.h"
-#include "model/tables/joint_store.h"
 
 namespace {
 

@@ -5,21 +5,21 @@
 
 #include "core/polygon_boolean.h"
 #include "core/text_helpers.h"
-#include "model/access/element_bases.h"
 #include "model/access/element_lists.h"
+#include "model/access/joint_store.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/edits/edit_geometry.h"
 #include "model/edits/joint_bolt_updates.h"
 #include "model/edits/marked_deletes.h"
 #include "model/edits/member_end_lists.h"
-#include "model/generation/braces_anchor_bolts.h"
 #include "model/outlines/member_outlines.h"
+#include "model/services/bolt_auto_settings.h"
 #include "model/services/edit_services.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/joint_records.h"
-#include "model/tables/joint_store.h"
 #include "platform/dialogs.h"
 
 namespace {
@@ -56,16 +56,6 @@ void MoveBrace(THiuchiRec& b, double dx, double dy) {
 }
 
 }  // namespace
-
-bool IsSpliceCode(Byte c) {
-    switch (c) {
-        case 5: case 6: case 7: case 8: case 29: case 30: case 34: case 35: case 36: case 37: case 38: case 39:
-        case 57: case 58: case 64:
-            return true;
-        default:
-            return false;
-    }
-}
 
 Integer AppendPackedKanaRec(const TKanaRec& rec) {
     Double values[7];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry/vector_math.h"
+#include "model/access/splice_codes.h"
 #include "model/tables/joint_records.h"
 #include "platform/string_list.h"
 #include "platform/types.h"
@@ -23,8 +24,6 @@ bool IsOnMemberSide(int Relation, const TPoint2D& LineA, const TPoint2D& LineB, 
                     double MemberTop, double MemberDepth, double MemberWidth, const TPoint2D& Point);
 // Needs the joint rules (EServiceNotAvailable without).
 void RedecideMemberEndJoints(Integer Member, double OldDepth, double NewDepth);
-
-bool IsSpliceCode(Byte code);
 
 // Options of UpdateAfterMemberChange.
 constexpr Cardinal kMemberChangeRoofShape = 2;

@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "core/numeric_helpers.h"
+#include "core/point_helpers.h"
 #include "core/polygon_boolean.h"
+#include "model/access/element_address.h"
+#include "model/access/joint_store.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/edits/edit_geometry.h"
@@ -13,7 +16,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/joint_records.h"
-#include "model/tables/joint_store.h"
+#include "model/tables/strip_plates.h"
 
 namespace {
 
@@ -233,4 +236,20 @@ void ReviseJointsOnMemberByConditions(Integer Member, double Delta) {
     TJointCondition k, c;
     SplitKabutoChausu(ReadKabutoChausuConditions(), k, c);
     ReviseJointsOnMember(Member, k, c, Delta);
+}
+
+void ValidateStripPlates() {
+    for (int i = 0; i < gTanzakuList.Count(); ++i) {
+        TTanzaku& t = gTanzakuList.GetItem(i);
+        t.SetMark();
+        if (ResolveMemberId(t.Member1) > 0 && ResolveMemberId(t.Member2) > 0) {
+            TBuzaiInfoRec d1{}, d2{};
+            GetMemberInfo(t.Member1, d1);
+            GetMemberInfo(t.Member2, d2);
+            TPoint2D a = t.End1 == 1 ? d1.P2 : d1.P1;
+            TPoint2D b = t.End2 == 1 ? d2.P2 : d2.P1;
+            if (Pt_Near(a, b)) t.ClearMark();
+        }
+    }
+    gTanzakuList.DeleteMarked();
 }

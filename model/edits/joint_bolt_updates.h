@@ -31,3 +31,6 @@ void ReviseJointsOnMember(Integer Member, const TJointCondition& Kabuto, const T
                           double Delta);
 void ReviseEndJointsByConditions(Integer NumberA, Integer NumberB, double DeltaA, double DeltaB);
 void ReviseJointsOnMemberByConditions(Integer Member, double Delta);
+
+// Removes the strip plates whose two member ends no longer meet.
+void ValidateStripPlates();

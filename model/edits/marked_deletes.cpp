@@ -3,12 +3,12 @@
 #include <string>
 
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
-#include "model/generation/strip_plates.h"
+#include "model/access/joint_store.h"
 #include "model/outlines/load_flows.h"
 #include "model/tables/building_model.h"
-#include "model/tables/joint_store.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/object_lists.h"
+#include "model/tables/strip_plates.h"
 #include "platform/exceptions.h"
 
 namespace {

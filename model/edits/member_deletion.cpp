@@ -4,14 +4,14 @@
 #include <string>
 
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
+#include "model/access/joint_store.h"
+#include "model/edits/floor_panel_regeneration.h"
 #include "model/edits/marked_deletes.h"
 #include "model/edits/marked_deletion.h"
-#include "model/generation/floor_panel_regeneration.h"
 #include "model/outlines/load_flows.h"
 #include "model/picking/selection_marks.h"
 #include "model/tables/building_model.h"
-#include "model/tables/joint_store.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/object_lists.h"
 #include "platform/exceptions.h"
 

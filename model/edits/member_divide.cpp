@@ -3,7 +3,7 @@
 #include "core/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
+#include "model/access/joint_store.h"
 #include "model/access/line_member_ends.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
@@ -12,16 +12,16 @@
 #include "model/edits/joint_bolt_updates.h"
 #include "model/edits/marked_deletes.h"
 #include "model/edits/roof_upkeep.h"
-#include "model/generation/braces_anchor_bolts.h"
-#include "model/generation/strip_plates.h"
 #include "model/outlines/load_flows.h"
+#include "model/services/bolt_auto_settings.h"
 #include "model/services/edit_services.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
-#include "model/tables/joint_store.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
+#include "model/tables/strip_plates.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
 #include "model/access/element_lists.h"
+#include "model/access/joint_store.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/edits/edit_geometry.h"
@@ -12,9 +12,9 @@
 #include "model/edits/roof_upkeep.h"
 #include "model/services/edit_services.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/joint_records.h"
-#include "model/tables/joint_store.h"
 #include "model/tables/roof_records.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include "core/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
+#include "model/edits/column_heights.h"
 #include "model/edits/member_end_lists.h"
-#include "model/generation/column_heights.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 
 namespace {
 

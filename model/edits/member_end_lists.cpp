@@ -6,8 +6,8 @@
 #include "core/numeric_helpers.h"
 #include "core/polygon_boolean.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
 #include "model/access/element_lists.h"
+#include "model/access/joint_store.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/edits/edit_geometry.h"
@@ -15,8 +15,8 @@
 #include "model/services/edit_services.h"
 #include "model/services/editor_services.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
-#include "model/tables/joint_store.h"
 #include "platform/text_field.h"
 
 namespace {

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "core/roof_settings.h"
-#include "model/access/element_bases.h"
-#include "model/generation/floor_panel_regeneration.h"
+#include "model/access/joint_store.h"
+#include "model/edits/floor_panel_regeneration.h"
 #include "model/outlines/load_flows.h"
 #include "model/picking/selection_marks.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
-#include "model/tables/joint_store.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_table_set.h"
 #include "platform/exceptions.h"

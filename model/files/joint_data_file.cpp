@@ -7,10 +7,10 @@
 #include "core/data_file_header.h"
 #include "core/program_paths.h"
 #include "model/access/element_address.h"
-#include "model/generation/strip_plates.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
+#include "model/tables/strip_plates.h"
 #include "platform/byte_reader.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
@@ -450,11 +450,6 @@ private:
 };
 
 }  // namespace
-
-Integer PackOfsIdForStream(Integer v) {
-    if (v > 0 && v % kOfsBaseStep >= 10000) return -1;
-    return PackOfsId(v);
-}
 
 std::string BuildKanaDataBytes() {
     BuildingModel& m = Model();

@@ -10,11 +10,6 @@
 constexpr Integer cKanaDataVersion = 10020;
 constexpr const char* cKanaDataFileName = "KanaData.prs";
 
-// The stream form of an address for the file. A local part of 10,000 or more
-// has no stream form: the file then carries -1 ("none") there and the raw
-// address, which every reader from 10016 on takes instead.
-Integer PackOfsIdForStream(Integer v);
-
 // The file image of the joint store and the strip plates (current form).
 std::string BuildKanaDataBytes();
 

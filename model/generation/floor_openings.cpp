@@ -6,7 +6,7 @@
 #include "core/point_helpers.h"
 #include "core/polygon_boolean.h"
 #include "geometry/tolerance.h"
-#include "model/generation/floor_panel_tongues.h"
+#include "model/outlines/floor_panel_tongues.h"
 #include "model/tables/building_model.h"
 #include "model/tables/model_appends.h"
 

@@ -5,10 +5,10 @@
 #include "core/numeric_helpers.h"
 #include "core/point_helpers.h"
 #include "geometry/tolerance.h"
+#include "model/access/joint_store.h"
 #include "model/generation/wall_framing.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
-#include "model/tables/joint_store.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/model_appends.h"
 

@@ -8,7 +8,7 @@
 #include "core/general_masters.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/generation/beam_placement.h"
@@ -17,7 +17,7 @@
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
 #include "model/tables/joint_records.h"
-#include "model/tables/joint_store.h"
+#include "model/access/joint_store.h"
 #include "model/tables/model_appends.h"
 #include "platform/dialogs.h"
 

@@ -7,7 +7,7 @@
 
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
+#include "model/access/joint_store.h"
 #include "model/access/member_info.h"
 #include "model/edits/marked_deletes.h"
 #include "model/edits/member_deletion.h"
@@ -17,9 +17,9 @@
 #include "model/edits/wall_insertion.h"
 #include "model/picking/selection_marks.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
-#include "model/tables/joint_store.h"
 #include "model/tables/roof_records.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include "core/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_lists.h"
-#include "model/edits/edit_follow_up.h"
+#include "model/access/joint_store.h"
+#include "model/access/splice_codes.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/joint_records.h"
-#include "model/tables/joint_store.h"
 #include "platform/sysutils.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
 #include "model/access/member_info.h"
 #include "model/outlines/member_outlines.h"
+#include "model/tables/element_bases.h"
 
 namespace {
 

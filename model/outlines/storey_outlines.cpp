@@ -10,10 +10,10 @@
 #include "core/polygon_boolean.h"
 #include "geometry/geometry_routines.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
 #include "model/access/member_info.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"
 

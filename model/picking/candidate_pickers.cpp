@@ -8,9 +8,9 @@
 #include "core/numeric_helpers.h"
 #include "core/point_helpers.h"
 #include "geometry/tolerance.h"
-#include "model/access/element_bases.h"
 #include "model/picking/pick_candidate_lines.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/level_heights.h"
 

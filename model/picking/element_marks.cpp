@@ -1,11 +1,11 @@
 #include "model/picking/element_marks.h"
 
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
 #include "model/access/element_lists.h"
 #include "model/access/member_type_codes.h"
 #include "model/services/editor_services.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/object_lists.h"

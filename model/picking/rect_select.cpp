@@ -5,10 +5,10 @@
 #include "core/polygon_boolean.h"
 #include "core/polygon_measures.h"
 #include "geometry/tolerance.h"
-#include "model/access/element_bases.h"
 #include "model/outlines/member_outlines.h"
 #include "model/services/editor_services.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/roof_records.h"
 

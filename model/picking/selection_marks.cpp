@@ -1,8 +1,8 @@
 #include "model/picking/selection_marks.h"
 
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 
 namespace {
 

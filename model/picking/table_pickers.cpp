@@ -8,11 +8,11 @@
 #include "core/polygon_boolean.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"
-#include "model/access/element_bases.h"
 #include "model/access/element_lists.h"
 #include "model/access/member_info.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "platform/string_list.h"
 
@@ -282,20 +282,6 @@ Integer FindFloorAt(const TPoint2D& Point, Byte, Byte Storey, Double Dist, Byte 
         }
     }
     return result;
-}
-
-Integer FindWallIndexByID(Integer ID) {
-    const auto& t = Model().Walls;
-    for (int32_t i = 1; i <= t.Count(); ++i)
-        if (t[i].ID == ID) return i;
-    return 0;
-}
-
-Integer FindOpeningByID(Integer ID) {
-    const auto& t = Model().Openings;
-    for (int32_t i = 1; i <= t.Count(); ++i)
-        if (t[i].ID == ID) return i;
-    return 0;
 }
 
 Integer FindNearest_ColumnsAndStruts(const TByteSet& Kinds, const TPoint2D& Point, Byte ResultForm, Double LowTop,

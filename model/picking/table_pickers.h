@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "geometry/vector_math.h"
+#include "model/access/member_access.h"
 #include "platform/types.h"
 
 // Pickers over the fixed-record tables: the record nearest a point within a
@@ -68,6 +69,3 @@ Integer FindKerabaAreaAt(const TPoint2D& Point, Byte Storey, Byte RegionKind, Do
 // The first horizontal-plane region of a kind in the set holding the point
 // (edge included): shown ones with OnlyShown, else those of the storey.
 Integer FindPlaneAt(const TPoint2D& Point, Byte Storey, const TSmallSet& Kinds, Double Dist, Byte OnlyShown);
-
-Integer FindWallIndexByID(Integer ID);
-Integer FindOpeningByID(Integer ID);

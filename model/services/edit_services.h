@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "geometry/vector_math.h"
-#include "model/generation/braces_anchor_bolts.h"
+#include "model/services/bolt_auto_settings.h"
 #include "model/services/shiku_work_record.h"
 #include "model/tables/joint_records.h"
 #include "platform/string_list.h"

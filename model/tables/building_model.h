@@ -6,9 +6,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "model/services/model_services.h"
 #include "model/tables/element_records.h"
 #include "model/tables/fix_id.h"
+#include "model/tables/model_services.h"
 #include "model/tables/record_table.h"
 
 // Parts of the model whose records this header leaves out, so that a change

@@ -52,10 +52,3 @@ struct TOpeningRec;
 // An opening's absolute bottom and top: its Z is the bottom when HeightRef is
 // 1 and the top otherwise; every reader of the stored heights goes here.
 void OpeningHeightRange(const TOpeningRec& Opening, Double& Bottom, Double& Top);
-
-// Default groove on a column face within storey Storey (0..5): side codes 1..8
-// pick a corner of the unrotated footprint and one of its faces (ERangeError
-// otherwise). Bottom and top are relative to the storey's beam-top level.
-void ColumnGrooveDefaults(Byte Side, Byte Storey, int32_t ColumnIndex, TPoint2D& Start, TPoint2D& End,
-                          Double& Width, Double& Bottom, Double& Top, Double& Value1, Double& Value2,
-                          Double& Size2);

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "model/access/element_address.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/object_lists.h"
 #include "platform/streams.h"
 

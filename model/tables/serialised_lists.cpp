@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "model/generation/strip_plates.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/plan_core_lists.h"
+#include "model/tables/strip_plates.h"
 #include "platform/exceptions.h"
 #include "platform/streams.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "model/access/element_bases.h"
 #include "model/edits/connecting_lines.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/model_appends.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "geometry/ex_canvas.h"
-#include "model/access/element_bases.h"
 #include "model/picking/element_marks.h"
 #include "model/picking/rect_select.h"
+#include "model/tables/element_bases.h"
 #include "model/tests/two_bay_fixture.h"
 
 namespace {

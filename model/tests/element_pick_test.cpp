@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "model/access/element_bases.h"
+#include "model/access/joint_store.h"
 #include "model/picking/element_pick.h"
-#include "model/tables/joint_store.h"
+#include "model/tables/element_bases.h"
 #include "model/tests/two_bay_fixture.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
 #include "model/access/element_table_visitor.h"
 #include "model/access/member_type_codes.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/object_lists.h"
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "model/access/joint_store.h"
+#include "model/edits/floor_panel_regeneration.h"
 #include "model/edits/member_deletion.h"
 #include "model/generation/floor_panel_compose.h"
-#include "model/generation/floor_panel_regeneration.h"
-#include "model/generation/floor_panel_shape.h"
+#include "model/outlines/floor_panel_shape.h"
 #include "model/outlines/member_outlines.h"
-#include "model/tables/joint_store.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/plan_core_lists.h"
 #include "model/tables/roof_records.h"

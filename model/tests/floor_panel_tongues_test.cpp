@@ -6,7 +6,7 @@
 
 #include "core/master_catalogue.h"
 #include "core/timber_stock.h"
-#include "model/generation/floor_panel_tongues.h"
+#include "model/outlines/floor_panel_tongues.h"
 #include "model/tables/building_model.h"
 #include "platform/exceptions.h"
 

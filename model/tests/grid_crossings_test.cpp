@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/numeric_helpers.h"
-#include "model/access/grid_crossings.h"
+#include "model/outlines/grid_crossings.h"
 #include "model/tables/level_heights.h"
 #include "model/tests/two_bay_fixture.h"
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "model/access/element_bases.h"
+#include "model/access/joint_store.h"
 #include "model/generation/groove_placement.h"
 #include "model/generation/opening_frames.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
-#include "model/tables/joint_store.h"
 #include "model/tables/model_appends.h"
 #include "platform/scripted_dialogs.h"
 

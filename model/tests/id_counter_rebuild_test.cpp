@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "model/numbering/id_counter_rebuild.h"
 #include "model/tables/building_model.h"
+#include "model/tables/id_counter_rebuild.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/roof_records.h"
 

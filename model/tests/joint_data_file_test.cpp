@@ -8,11 +8,11 @@
 #include <functional>
 
 #include "core/program_paths.h"
-#include "model/access/element_bases.h"
 #include "model/files/joint_data_file.h"
-#include "model/generation/strip_plates.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
+#include "model/tables/strip_plates.h"
 #include "platform/files.h"
 #include "platform/streams.h"
 #include "platform/sysutils.h"

@@ -4,11 +4,11 @@
 
 #include "core/general_masters.h"
 #include "core/master_catalogue.h"
+#include "model/access/joint_store.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
-#include "model/tables/joint_store.h"
 #include "model/tables/model_appends.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "model/access/element_bases.h"
 #include "model/outlines/load_flows.h"
+#include "model/tables/element_bases.h"
 #include "model/tests/calc_geometry_fixture.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "model/access/element_bases.h"
 #include "model/edits/marked_deletes.h"
 #include "model/edits/marked_deletion.h"
 #include "model/picking/selection_marks.h"
+#include "model/tables/element_bases.h"
 #include "model/tests/two_bay_fixture.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <type_traits>
 
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
 #include "model/access/element_lists.h"
 #include "model/access/element_table_visitor.h"
 #include "model/access/member_access.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "model/access/element_address.h"
+#include "model/access/joint_store.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
-#include "model/tables/joint_store.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/roof_records.h"
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "model/access/element_address.h"
+#include "model/access/joint_store.h"
 #include "model/edits/marked_deletes.h"
 #include "model/edits/member_deletion.h"
 #include "model/tables/joint_records.h"
-#include "model/tables/joint_store.h"
 #include "model/tables/object_lists.h"
 #include "model/tests/two_bay_fixture.h"
 

@@ -7,18 +7,18 @@
 #include "model/access/element_address.h"
 #include "model/edits/edit_follow_up.h"
 #include <functional>
-#include "model/access/element_bases.h"
+#include "model/access/joint_store.h"
 #include "model/access/member_info.h"
 #include "model/edits/joint_bolt_updates.h"
 #include "model/edits/member_divide.h"
 #include "model/edits/member_edit_helpers.h"
 #include "model/edits/member_end_lists.h"
 #include "model/edits/member_join.h"
-#include "model/generation/strip_plates.h"
 #include "model/outlines/load_flows.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
-#include "model/tables/joint_store.h"
 #include "model/tables/object_lists.h"
+#include "model/tables/strip_plates.h"
 #include "model/tests/edit_fakes.h"
 #include "model/tests/two_bay_fixture.h"
 #include "platform/scripted_dialogs.h"
@@ -632,7 +632,7 @@ TEST(MemberEditHelpers, StrutBecomesAnOrdinaryColumn) {
 
 }  // namespace
 
-#include "model/generation/column_heights.h"
+#include "model/edits/column_heights.h"
 
 namespace {
 
@@ -669,7 +669,7 @@ TEST(ColumnHeights, SlopeCorrectedLength) {
 
 }  // namespace
 
-#include "model/access/member_utilities.h"
+#include "model/outlines/member_utilities.h"
 
 namespace {
 

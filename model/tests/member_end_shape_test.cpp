@@ -6,9 +6,9 @@
 
 #include "core/general_masters.h"
 #include "core/master_catalogue.h"
+#include "model/access/joint_store.h"
 #include "model/outlines/member_end_shape.h"
 #include "model/tables/building_model.h"
-#include "model/tables/joint_store.h"
 
 namespace {
 

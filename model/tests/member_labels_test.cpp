@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "model/access/element_bases.h"
 #include "model/access/member_labels.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/roof_records.h"
 #include "model/tests/two_bay_fixture.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "model/access/element_bases.h"
 #include "model/outlines/member_mark_placement.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/record_types.h"

@@ -6,9 +6,9 @@
 
 #include <array>
 
-#include "model/access/element_bases.h"
 #include "model/outlines/member_pair.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/model_appends.h"
 
 namespace {

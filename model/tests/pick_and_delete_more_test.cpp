@@ -5,15 +5,15 @@
 #include <utility>
 #include <vector>
 
-#include "model/access/element_bases.h"
+#include "model/access/joint_store.h"
 #include "model/edits/marked_deletes.h"
 #include "model/edits/object_list_deletion.h"
 #include "model/outlines/load_flows.h"
 #include "model/picking/candidate_pickers.h"
 #include "model/picking/table_pickers.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/joint_records.h"
-#include "model/tables/joint_store.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/plan_core_lists.h"
 #include "model/tables/roof_records.h"

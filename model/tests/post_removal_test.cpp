@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "model/access/element_bases.h"
+#include "model/access/joint_store.h"
 #include "model/generation/post_removal.h"
 #include "model/tables/building_model.h"
-#include "model/tables/joint_store.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/model_appends.h"
 
 namespace {

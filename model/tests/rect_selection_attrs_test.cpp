@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "model/picking/rect_selection_attrs.h"
+#include "model/edits/rect_selection_attrs.h"
 #include "model/tests/two_bay_fixture.h"
 
 namespace {

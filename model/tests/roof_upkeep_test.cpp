@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "core/roof_settings.h"
-#include "model/access/element_bases.h"
+#include "model/access/joint_store.h"
 #include "model/edits/roof_upkeep.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
-#include "model/tables/joint_store.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"

@@ -2,8 +2,9 @@
 
 #include <cstring>
 
-#include "model/generation/strip_plates.h"
+#include "model/edits/joint_bolt_updates.h"
 #include "model/tables/building_model.h"
+#include "model/tables/strip_plates.h"
 #include "platform/streams.h"
 
 namespace {

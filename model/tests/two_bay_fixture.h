@@ -10,10 +10,10 @@
 #include <cmath>
 #include <vector>
 
-#include "model/access/element_bases.h"
 #include "model/outlines/member_outlines.h"
 #include "model/services/editor_services.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/model_appends.h"
 

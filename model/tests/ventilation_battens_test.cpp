@@ -5,9 +5,9 @@
 #include <set>
 #include <vector>
 
-#include "model/access/element_bases.h"
 #include "model/generation/ventilation_battens.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"
 

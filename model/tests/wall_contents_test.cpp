@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "model/access/element_bases.h"
 #include "model/edits/member_join.h"
 #include "model/edits/wall_contents.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/model_appends.h"
 #include "model/tests/edit_fakes.h"
 #include "platform/scripted_dialogs.h"

@@ -8,7 +8,6 @@
 
 #include "core/master_catalogue.h"
 #include "core/material_masters.h"
-#include "model/access/element_bases.h"
 #include "model/access/member_info.h"
 #include "model/generation/floor_boards.h"
 #include "model/generation/foundation_bases.h"
@@ -19,6 +18,7 @@
 #include "model/generation/wall_placement.h"
 #include "model/services/edit_services.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/model_appends.h"
 
 namespace {

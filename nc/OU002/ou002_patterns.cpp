@@ -10,7 +10,7 @@
 #include "core/nc_settings.h"
 #include "core/text_helpers.h"
 #include "machining/kako_record.h"
-#include "model/access/grid_crossings.h"
+#include "model/outlines/grid_crossings.h"
 #include "model/access/member_access.h"
 #include "model/tables/building_model.h"
 #include "model/access/member_info.h"

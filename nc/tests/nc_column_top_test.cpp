@@ -17,9 +17,9 @@
 
 #include "machining/kako_build.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
+#include "model/access/joint_store.h"
 #include "model/tables/building_model.h"
-#include "model/tables/joint_store.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/model_appends.h"
 #include "nc/OU002/ou002_writer.h"
 #include "nc/OU006/ou006_writer.h"

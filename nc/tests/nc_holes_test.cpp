@@ -18,7 +18,7 @@
 #include "machining/kako_build.h"
 #include "machining/single_member_check.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/building_model.h"
 #include "model/tables/model_appends.h"
 #include "nc/OU002/ou002_writer.h"

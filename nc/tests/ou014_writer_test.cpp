@@ -806,7 +806,7 @@ TEST(OU014KakoSet, NewFileListsTheKeysInOrder) {
 #include "joints/model_joint_rules.h"
 #include "machining/single_member_check.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/model_appends.h"
 #include "platform/scripted_dialogs.h"
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "core/keisan_code_tables.h"
 #include "core/keisan_env.h"
 #include "core/keisan_labels.h"

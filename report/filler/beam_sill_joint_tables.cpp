@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "core/keisan_env.h"
 #include "core/master_catalogue.h"
 #include "core/material_masters.h"
@@ -12,9 +12,9 @@
 #include "core/point_helpers.h"
 #include "core/text_helpers.h"
 #include "geometry/tolerance.h"
-#include "model/access/element_bases.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_records.h"
 #include "model/tables/joint_records.h"
 #include "platform/string_list.h"

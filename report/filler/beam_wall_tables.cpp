@@ -4,12 +4,12 @@
 #include <string>
 #include <utility>
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "core/keisan_labels.h"
 #include "core/numeric_helpers.h"
 #include "core/point_helpers.h"
-#include "model/access/element_bases.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "report/filler/row_helpers.h"
 #include "report/filler/table_filler.h"
 #include "report/tables/report_work.h"

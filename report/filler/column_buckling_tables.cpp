@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/keisan_main.h"
-#include "calc/keisan_section_checks.h"
-#include "calc/keisan_walls.h"
+#include "calc/results/keisan_main.h"
+#include "calc/results/keisan_section_checks.h"
+#include "calc/results/keisan_walls.h"
 #include "core/keisan_env.h"
 #include "core/project_settings.h"
 #include "geometry/tolerance.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "calc/keisan_colm_joints.h"
-#include "calc/keisan_column_legs.h"
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_colm_joints.h"
+#include "calc/results/keisan_column_legs.h"
+#include "calc/results/keisan_main.h"
 #include "geometry/tolerance.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "platform/sysutils.h"
 #include "report/filler/index_sorts.h"
 #include "report/filler/member_check_rules.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "core/keisan_labels.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"

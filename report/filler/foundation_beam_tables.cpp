@@ -5,15 +5,15 @@
 #include <utility>
 #include <vector>
 
-#include "calc/keisan_foundations.h"
-#include "calc/keisan_main.h"
-#include "calc/keisan_rebar.h"
+#include "calc/results/keisan_foundations.h"
+#include "calc/results/keisan_main.h"
+#include "calc/results/keisan_rebar.h"
 #include "core/numeric_helpers.h"
 #include "core/point_helpers.h"
 #include "core/project_settings.h"
 #include "geometry/tolerance.h"
-#include "model/access/element_bases.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/object_lists.h"
 #include "report/filler/member_check_rules.h"
 #include "report/filler/member_sorts.h"

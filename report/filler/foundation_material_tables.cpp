@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "calc/keisan_foundations.h"
-#include "calc/keisan_main.h"
-#include "calc/keisan_mat_foundation.h"
-#include "calc/keisan_rebar.h"
-#include "calc/keisan_sill_results.h"
+#include "calc/results/keisan_foundations.h"
+#include "calc/results/keisan_main.h"
+#include "calc/results/keisan_mat_foundation.h"
+#include "calc/results/keisan_rebar.h"
+#include "calc/results/keisan_sill_results.h"
 #include "report/filler/material_rows.h"
 #include "report/filler/member_section_label.h"
 #include "report/filler/table_filler.h"

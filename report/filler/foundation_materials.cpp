@@ -3,14 +3,14 @@
 #include <cmath>
 #include <string>
 
-#include "calc/keisan_foundations.h"
-#include "calc/keisan_main.h"
-#include "calc/keisan_mat_foundation.h"
-#include "calc/keisan_rebar.h"
-#include "calc/keisan_sill_results.h"
+#include "calc/results/keisan_foundations.h"
+#include "calc/results/keisan_main.h"
+#include "calc/results/keisan_mat_foundation.h"
+#include "calc/results/keisan_rebar.h"
+#include "calc/results/keisan_sill_results.h"
 #include "geometry/tolerance.h"
-#include "model/access/element_bases.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/object_lists.h"
 #include "report/filler/table_filler.h"
 #include "report/tables/report_work.h"

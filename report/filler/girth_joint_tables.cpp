@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "core/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "geometry/vector_math.h"
-#include "model/services/model_services.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
+#include "model/tables/model_services.h"
 #include "report/filler/index_sorts.h"
 #include "report/filler/member_sorts.h"
 #include "report/filler/table_filler.h"

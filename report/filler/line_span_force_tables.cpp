@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "core/numeric_helpers.h"
 #include "geometry/number_lists.h"
 #include "geometry/tolerance.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "core/keisan_env.h"
 #include "core/numeric_helpers.h"
 #include "core/point_helpers.h"

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "calc/keisan_main.h"
-#include "calc/keisan_mat_foundation.h"
-#include "calc/keisan_rebar.h"
+#include "calc/results/keisan_main.h"
+#include "calc/results/keisan_mat_foundation.h"
+#include "calc/results/keisan_rebar.h"
 #include "core/numeric_helpers.h"
 #include "core/project_settings.h"
 #include "geometry/tolerance.h"
-#include "model/access/element_bases.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "report/filler/member_check_rules.h"
 #include "report/filler/member_sorts.h"
 #include "report/filler/table_filler.h"

@@ -4,8 +4,8 @@
 
 #include "core/text_helpers.h"
 #include "geometry/tolerance.h"
-#include "model/services/model_services.h"
 #include "model/tables/building_model.h"
+#include "model/tables/model_services.h"
 #include "report/filler/natural_compare.h"
 #include "report/tables/report_work.h"
 

@@ -1,6 +1,6 @@
 #include "report/filler/material_tables.h"
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "core/keisan_env.h"
 #include "core/numeric_helpers.h"
 #include "geometry/tolerance.h"

@@ -3,16 +3,16 @@
 #include <cmath>
 #include <utility>
 
-#include "calc/keisan_main.h"
-#include "calc/keisan_section_checks.h"
+#include "calc/results/keisan_main.h"
+#include "calc/results/keisan_section_checks.h"
 #include "core/numeric_helpers.h"
 #include "core/point_helpers.h"
 #include "geometry/tolerance.h"
-#include "model/access/element_bases.h"
 #include "model/access/member_info.h"
-#include "model/services/model_services.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/level_heights.h"
+#include "model/tables/model_services.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
 #include "report/filler/row_helpers.h"

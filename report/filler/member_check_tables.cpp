@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/keisan_main.h"
-#include "calc/keisan_section_checks.h"
+#include "calc/results/keisan_main.h"
+#include "calc/results/keisan_section_checks.h"
 #include "core/keisan_env.h"
 #include "core/keisan_report_units.h"
 #include "core/project_settings.h"

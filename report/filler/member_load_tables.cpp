@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/keisan_main.h"
-#include "calc/keisan_section_checks.h"
-#include "calc/member_diagrams.h"
+#include "calc/results/keisan_main.h"
+#include "calc/results/keisan_section_checks.h"
+#include "calc/views/member_diagrams.h"
 #include "geometry/tolerance.h"
 #include "model/access/member_info.h"
 #include "report/filler/member_check_rules.h"

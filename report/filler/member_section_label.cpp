@@ -2,10 +2,10 @@
 
 #include "core/master_catalogue.h"
 #include "core/text_helpers.h"
-#include "model/access/element_bases.h"
 #include "model/access/member_info.h"
 #include "model/access/member_type_codes.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/roof_records.h"
 

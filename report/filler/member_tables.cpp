@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "core/numeric_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/tables/building_model.h"

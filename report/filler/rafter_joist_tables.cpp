@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "calc/keisan_main.h"
-#include "calc/keisan_member_joints.h"
-#include "calc/keisan_roof_faces.h"
-#include "calc/keisan_rooms.h"
-#include "calc/keisan_section_checks.h"
+#include "calc/results/keisan_main.h"
+#include "calc/results/keisan_member_joints.h"
+#include "calc/results/keisan_roof_faces.h"
+#include "calc/results/keisan_rooms.h"
+#include "calc/results/keisan_section_checks.h"
 #include "core/keisan_env.h"
 #include "core/numeric_helpers.h"
 #include "core/project_settings.h"

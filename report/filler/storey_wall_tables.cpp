@@ -3,7 +3,7 @@
 #include <iterator>
 #include <string>
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "model/tables/level_heights.h"
 #include "report/filler/table_filler.h"
 #include "report/tables/report_work.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "core/joint_code_names.h"
 #include "core/text_helpers.h"
 #include "model/access/member_type_codes.h"

@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "calc/keisan_foundations.h"
-#include "calc/keisan_main.h"
-#include "calc/keisan_mat_foundation.h"
-#include "calc/keisan_rebar.h"
-#include "calc/keisan_sill_results.h"
+#include "calc/results/keisan_foundations.h"
+#include "calc/results/keisan_main.h"
+#include "calc/results/keisan_mat_foundation.h"
+#include "calc/results/keisan_rebar.h"
+#include "calc/results/keisan_sill_results.h"
 #include "core/keisan_env.h"
 #include "core/numeric_helpers.h"
 #include "geometry/tolerance.h"
-#include "model/access/element_bases.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/object_lists.h"
 #include "platform/sysutils.h"
 #include "report/filler/table_filler.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "core/project_settings.h"
 #include "core/numeric_helpers.h"
 #include "geometry/tolerance.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "core/master_catalogue.h"
 #include "core/material_masters.h"
 #include "model/access/member_info.h"

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <string>
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "core/keisan_env.h"
 #include "core/keisan_labels.h"
 #include "geometry/tolerance.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "geometry/tolerance.h"
-#include "model/access/element_bases.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
 #include "model/tables/roof_records.h"

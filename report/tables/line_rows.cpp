@@ -1,6 +1,6 @@
 #include "report/tables/line_rows.h"
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "geometry/tolerance.h"
 #include "report/tables/axis_labels.h"
 

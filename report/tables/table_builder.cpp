@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "core/keisan_env.h"
 #include "core/numeric_helpers.h"
 #include "core/project_settings.h"

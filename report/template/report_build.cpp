@@ -1,6 +1,6 @@
 #include "report/template/report_build.h"
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "core/keisan_env.h"
 #include "core/program_paths.h"
 #include "platform/dialogs.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "core/program_paths.h"
 #include "core/section_view_settings.h"
 #include "model/tables/level_heights.h"

@@ -6,12 +6,12 @@
 #include <string_view>
 #include <utility>
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "core/keisan_env.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"

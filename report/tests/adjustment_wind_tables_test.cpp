@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "core/keisan_code_tables.h"
 #include "core/keisan_env.h"
 #include "core/project_settings.h"

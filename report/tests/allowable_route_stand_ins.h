@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "calc/keisan_as_route.h"
-#include "calc/keisan_driver.h"
+#include "calc/driver/keisan_driver.h"
+#include "calc/horizontal/keisan_as_route.h"
 #include "core/project_settings.h"
 
 inline void InstallStandInAllowableRoute() {

@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "calc/keisan_as_route.h"
-#include "calc/keisan_driver.h"
-#include "calc/keisan_member_joints.h"
-#include "calc/keisan_section_checks.h"
-#include "calc/keisan_walls.h"
+#include "calc/horizontal/keisan_as_route.h"
+#include "calc/driver/keisan_driver.h"
+#include "calc/results/keisan_member_joints.h"
+#include "calc/results/keisan_section_checks.h"
+#include "calc/results/keisan_walls.h"
 #include "core/keisan_env.h"
 #include "core/program_paths.h"
 #include "core/project_settings.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/plan_core_lists.h"
 #include "platform/files.h"
 #include "platform/scripted_dialogs.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "report/filler/table_filler.h"
 #include "report/filler/table_handlers.h"
 #include "report/tables/report_work.h"

@@ -10,11 +10,11 @@
 #include <memory>
 #include <vector>
 
-#include "calc/keisan_load_infos.h"
-#include "calc/keisan_member_joints.h"
-#include "calc/keisan_section_checks.h"
+#include "calc/results/keisan_load_infos.h"
+#include "calc/results/keisan_member_joints.h"
+#include "calc/results/keisan_section_checks.h"
 #include "model/access/element_address.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 
 struct TCheckedStress {
     double Max, Stress, Ratio;

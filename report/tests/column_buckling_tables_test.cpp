@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "calc/keisan_main.h"
-#include "calc/keisan_roof_faces.h"
-#include "calc/keisan_section_checks.h"
-#include "calc/keisan_walls.h"
+#include "calc/results/keisan_main.h"
+#include "calc/results/keisan_roof_faces.h"
+#include "calc/results/keisan_section_checks.h"
+#include "calc/results/keisan_walls.h"
 #include "core/keisan_env.h"
 #include "core/project_settings.h"
-#include "model/access/element_bases.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_records.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/roof_records.h"

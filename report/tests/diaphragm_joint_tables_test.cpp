@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "core/keisan_env.h"
-#include "model/services/model_services.h"
 #include "model/tables/level_heights.h"
+#include "model/tables/model_services.h"
 #include "report/filler/girth_joint_tables.h"
 #include "report/filler/table_filler.h"
 #include "report/filler/table_handlers.h"

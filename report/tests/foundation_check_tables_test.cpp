@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "calc/keisan_colm_joints.h"
-#include "calc/keisan_column_legs.h"
-#include "calc/keisan_foundations.h"
-#include "calc/keisan_main.h"
-#include "calc/keisan_mat_foundation.h"
-#include "calc/keisan_rebar.h"
+#include "calc/results/keisan_colm_joints.h"
+#include "calc/results/keisan_column_legs.h"
+#include "calc/results/keisan_foundations.h"
+#include "calc/results/keisan_main.h"
+#include "calc/results/keisan_mat_foundation.h"
+#include "calc/results/keisan_rebar.h"
 #include "core/project_settings.h"
-#include "model/access/element_bases.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_records.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"

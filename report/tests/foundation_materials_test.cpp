@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "calc/keisan_foundations.h"
-#include "calc/keisan_main.h"
-#include "calc/keisan_mat_foundation.h"
-#include "calc/keisan_rebar.h"
-#include "calc/keisan_sill_results.h"
-#include "model/access/element_bases.h"
+#include "calc/results/keisan_foundations.h"
+#include "calc/results/keisan_main.h"
+#include "calc/results/keisan_mat_foundation.h"
+#include "calc/results/keisan_rebar.h"
+#include "calc/results/keisan_sill_results.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/object_lists.h"
 #include "report/filler/table_filler.h"
 #include "report/tables/report_work.h"

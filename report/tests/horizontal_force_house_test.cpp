@@ -6,12 +6,12 @@
 #include <tuple>
 #include <vector>
 
-#include "calc/keisan_as_route.h"
-#include "calc/keisan_driver.h"
+#include "calc/horizontal/keisan_as_route.h"
+#include "calc/driver/keisan_driver.h"
 #include "tests/support/houses/two_storey_box_house.h"
 #include "core/master_catalogue.h"
 #include "core/project_settings.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "platform/scripted_dialogs.h"
 #include "report/filler/table_filler.h"
 #include "report/tests/allowable_route_stand_ins.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "calc/keisan_as_forces.h"
-#include "calc/keisan_as_lines.h"
-#include "calc/keisan_as_spans.h"
-#include "calc/keisan_main.h"
-#include "calc/keisan_warnings.h"
+#include "calc/horizontal/keisan_as_forces.h"
+#include "calc/horizontal/keisan_as_lines.h"
+#include "calc/horizontal/keisan_as_spans.h"
+#include "calc/results/keisan_main.h"
+#include "calc/results/keisan_warnings.h"
 #include "report/filler/table_filler.h"
 #include "report/filler/table_handlers.h"
 #include "report/horizontal_force_quantities.h"

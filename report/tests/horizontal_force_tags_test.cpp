@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "core/keisan_env.h"
 #include "report/filler/table_filler.h"
 #include "report/filler/table_handlers.h"

@@ -6,11 +6,11 @@
 #include <tuple>
 #include <vector>
 
-#include "calc/keisan_border_beam.h"
-#include "calc/keisan_column_legs.h"
-#include "calc/keisan_nvalues.h"
-#include "calc/keisan_street.h"
-#include "calc/keisan_walls.h"
+#include "calc/results/keisan_border_beam.h"
+#include "calc/results/keisan_column_legs.h"
+#include "calc/results/keisan_nvalues.h"
+#include "calc/results/keisan_street.h"
+#include "calc/results/keisan_walls.h"
 #include "geometry/number_lists.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "core/master_catalogue.h"
-#include "model/services/model_services.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
+#include "model/tables/model_services.h"
 #include "report/filler/material_rows.h"
 #include "report/filler/table_filler.h"
 #include "report/filler/table_handlers.h"

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "calc/keisan_main.h"
-#include "calc/keisan_member_joints.h"
-#include "calc/keisan_roof_faces.h"
-#include "calc/keisan_section_checks.h"
+#include "calc/results/keisan_main.h"
+#include "calc/results/keisan_member_joints.h"
+#include "calc/results/keisan_roof_faces.h"
+#include "calc/results/keisan_section_checks.h"
 #include "core/keisan_env.h"
 #include "core/project_settings.h"
-#include "model/access/element_bases.h"
-#include "model/services/model_services.h"
+#include "model/tables/element_bases.h"
+#include "model/tables/model_services.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"

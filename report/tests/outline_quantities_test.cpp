@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/keisan_driver.h"
+#include "calc/driver/keisan_driver.h"
 #include "tests/support/houses/one_storey_house.h"
 #include "core/master_catalogue.h"
 #include "platform/scripted_dialogs.h"

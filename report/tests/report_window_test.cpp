@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "core/program_paths.h"
 #include "core/project_settings.h"
 #include "core/section_view_settings.h"

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "calc/keisan_main.h"
-#include "calc/keisan_openings.h"
-#include "calc/keisan_roof_faces.h"
-#include "calc/keisan_rooms.h"
-#include "calc/keisan_section_checks.h"
-#include "calc/keisan_walls.h"
-#include "model/access/element_bases.h"
+#include "calc/results/keisan_main.h"
+#include "calc/results/keisan_openings.h"
+#include "calc/results/keisan_roof_faces.h"
+#include "calc/results/keisan_rooms.h"
+#include "calc/results/keisan_section_checks.h"
+#include "calc/results/keisan_walls.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_records.h"
 #include "model/tables/roof_records.h"
 #include "platform/string_list.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/keisan_driver.h"
-#include "calc/keisan_main.h"
-#include "calc/keisan_perf_route.h"
+#include "calc/driver/keisan_driver.h"
+#include "calc/results/keisan_main.h"
+#include "calc/performance/keisan_perf_route.h"
 #include "core/joint_code_names.h"
 #include "core/master_catalogue.h"
 #include "core/material_masters.h"

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "core/program_ini.h"
 #include "core/program_paths.h"
 #include "model/tables/building_model.h"

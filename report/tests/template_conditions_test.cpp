@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "core/keisan_env.h"
 #include "core/project_settings.h"
-#include "model/access/element_bases.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_records.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"

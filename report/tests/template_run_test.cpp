@@ -12,14 +12,14 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/keisan_main.h"
-#include "calc/keisan_section_checks.h"
+#include "calc/results/keisan_main.h"
+#include "calc/results/keisan_section_checks.h"
 #include "core/keisan_env.h"
 #include "core/program_paths.h"
 #include "core/project_settings.h"
 #include "core/section_view_settings.h"
-#include "model/access/element_bases.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/element_records.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/plan_core_lists.h"

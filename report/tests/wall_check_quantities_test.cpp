@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/keisan_driver.h"
-#include "calc/keisan_perf_route.h"
+#include "calc/driver/keisan_driver.h"
+#include "calc/performance/keisan_perf_route.h"
 #include "tests/support/houses/one_storey_house.h"
 #include "core/master_catalogue.h"
 #include "model/tables/building_model.h"

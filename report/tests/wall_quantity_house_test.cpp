@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "calc/keisan_driver.h"
-#include "calc/keisan_perf_route.h"
+#include "calc/driver/keisan_driver.h"
+#include "calc/performance/keisan_perf_route.h"
 #include "tests/support/houses/two_storey_box_house.h"
 #include "core/project_settings.h"
 #include "platform/scripted_dialogs.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "calc/keisan_driver.h"
+#include "calc/driver/keisan_driver.h"
 #include "tests/support/houses/one_storey_house.h"
 #include "core/project_settings.h"
-#include "model/services/model_services.h"
+#include "model/tables/model_services.h"
 #include "model/tables/level_heights.h"
 #include "platform/scripted_dialogs.h"
 #include "report/filler/column_joint_tables.h"

@@ -19,7 +19,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "core/environment_globals.h"
 #include "core/drawing_styles.h"
 #include "core/feature_switches.h"

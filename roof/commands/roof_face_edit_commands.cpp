@@ -11,7 +11,7 @@
 #include "core/input_state.h"
 #include "core/roof_panel_readers.h"
 #include "geometry/tolerance.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/edits/edit_follow_up.h"
 #include "model/edits/member_end_lists.h"
 #include "model/edits/roof_upkeep.h"

@@ -18,7 +18,7 @@
 #include "geometry/tolerance.h"
 #include "geometry/vcl_canvas.h"
 #include "model/edits/roof_upkeep.h"
-#include "model/access/grid_crossings.h"
+#include "model/outlines/grid_crossings.h"
 #include "model/outlines/roof_plane_height.h"
 #include "model/picking/input_snap.h"
 #include "model/picking/object_snap.h"

@@ -11,7 +11,7 @@
 #include "core/polygon_boolean.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"
-#include "model/access/element_bases.h"
+#include "model/tables/element_bases.h"
 #include "model/edits/roof_upkeep.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/element_records.h"

@@ -11,7 +11,7 @@
 #include "core/roof_settings.h"
 #include "geometry/tolerance.h"
 #include "model/access/roof_height_probe.h"
-#include "model/access/grid_crossings.h"
+#include "model/outlines/grid_crossings.h"
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
 #include "platform/exceptions.h"

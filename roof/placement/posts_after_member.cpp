@@ -9,14 +9,14 @@
 #include "core/polygon_boolean.h"
 #include "core/polygon_measures.h"
 #include "geometry/tolerance.h"
+#include "model/access/joint_store.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
+#include "model/edits/column_heights.h"
 #include "model/edits/roof_upkeep.h"
-#include "model/generation/column_heights.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
-#include "model/tables/joint_store.h"
 #include "model/tables/roof_records.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "core/point_helpers.h"
 #include "core/polygon_boolean.h"
 #include "geometry/tolerance.h"
-#include "model/generation/column_heights.h"
+#include "model/edits/column_heights.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/roof_records.h"

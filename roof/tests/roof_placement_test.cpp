@@ -11,7 +11,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/joint_records.h"
-#include "model/tables/joint_store.h"
+#include "model/access/joint_store.h"
 #include "model/tables/roof_tables.h"
 #include "model/outlines/member_outlines.h"
 #include "model/services/edit_services.h"

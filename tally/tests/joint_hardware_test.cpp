@@ -4,8 +4,8 @@
 
 #include "core/general_masters.h"
 #include "core/owner_info.h"
+#include "model/access/joint_store.h"
 #include "model/tables/building_model.h"
-#include "model/tables/joint_store.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/model_appends.h"
 #include "platform/ini_file.h"

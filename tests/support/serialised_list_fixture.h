@@ -9,10 +9,10 @@
 #include "core/dimension_lines.h"
 #include "core/globals_records.h"
 #include "core/section_view_settings.h"
-#include "model/generation/strip_plates.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/plan_core_lists.h"
 #include "model/tables/serialised_lists.h"
+#include "model/tables/strip_plates.h"
 
 inline void FillSerialisedLists(const TSerialisedLists& L) {
     TModelObjects& l = L.Objects;

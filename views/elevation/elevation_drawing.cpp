@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "core/environment_globals.h"
 #include "core/numeric_helpers.h"
 #include "core/point_helpers.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "core/environment_colour_kinds.h"
 #include "core/environment_globals.h"
 #include "core/keisan_example.h"

@@ -10,7 +10,7 @@
 #include "geometry/key_guard.h"
 #include "geometry/segment_list.h"
 #include "geometry/tolerance.h"
-#include "model/access/member_utilities.h"
+#include "model/outlines/member_utilities.h"
 #include "model/outlines/projected_faces.h"
 #include "views/elevation/elevation_members.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "core/environment_globals.h"
 #include "core/keisan_env_globals.h"
 #include "core/numeric_helpers.h"

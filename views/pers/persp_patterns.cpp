@@ -1,7 +1,7 @@
 #include "views/pers/persp_patterns.h"
 
 #include "core/program_paths.h"
-#include "model/access/member_utilities.h"
+#include "model/outlines/member_utilities.h"
 #include "platform/sysutils.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "core/dimension_lines.h"
 #include "core/keisan_example.h"
 #include "core/program_paths.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "commands/joint_commands.h"
-#include "commands/plan_input_commands.h"
-#include "commands/wall_column_commands.h"
+#include "commands/install/joint_commands.h"
+#include "commands/install/plan_input_commands.h"
+#include "commands/install/wall_column_commands.h"
 #include "core/input_state.h"
 #include "model/outlines/member_line_list.h"
 #include "platform/ini_file.h"

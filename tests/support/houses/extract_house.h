@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "calc/keisan_extract_context.h"
-#include "calc/keisan_main.h"
-#include "calc/keisan_warnings.h"
+#include "calc/common/keisan_extract_context.h"
+#include "calc/results/keisan_main.h"
+#include "calc/results/keisan_warnings.h"
 #include "core/keisan_env.h"
 #include "core/master_catalogue.h"
 #include "core/project_settings.h"
-#include "model/access/element_bases.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/level_heights.h"
 #include "tests/support/scoped_global.h"
 

@@ -1,0 +1,32 @@
+#include "calc/common/keisan_extract_context.h"
+
+#include "calc/results/keisan_warnings.h"
+#include "core/project_settings.h"
+#include "model/tables/building_model.h"
+#include "model/tables/level_heights.h"
+
+uint8_t TCalcRun::Route() const { return static_cast<uint8_t>(Work.Kouzou.KeisanRoute); }
+
+int32_t TCalcRun::StoreyCount() const { return gBuildInfo.FloorCount; }
+
+void TCalcRun::Warn(int16_t Code, int32_t ElementId, uint8_t Storey, uint8_t Highlight,
+                    std::string_view Prefix) const {
+    Warnings.AddWarning(Code, ElementId, Storey, Prefix, {}, Highlight, -1);
+}
+
+Double CalcLevelHeight(int Level) { return Model().LevelHeight(Level); }
+
+Double CalcFloorLevel(int Level) {
+    if (Level < 0 || Level > 6) throw ERangeError("Range check error");
+    return gFloorLevel[static_cast<size_t>(Level)];
+}
+
+Double CalcStoreyHeight(int Level) {
+    if (Level < 0 || Level > 5) return 0;
+    return Model().LevelHeight(Level + 1) - Model().LevelHeight(Level);
+}
+
+Double CalcCeilingHeight(int Level) {
+    if (Level < 1 || Level > 5) return 0;
+    return gBuildInfo.CL[static_cast<size_t>(Level)];
+}

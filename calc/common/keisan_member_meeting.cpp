@@ -1,0 +1,382 @@
+#include "calc/common/keisan_member_meeting.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "calc/common/keisan_plan_geometry.h"
+#include "calc/common/keisan_run_helpers.h"
+#include "core/point_helpers.h"
+#include "core/polygon_boolean.h"
+#include "geometry/tolerance.h"
+#include "model/access/member_info.h"
+#include "model/outlines/member_outlines.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
+#include "model/tables/element_kinds.h"
+
+namespace {
+
+constexpr double kEps = 1e-4;
+constexpr double kNone = 2147483647.0;
+
+bool Eq(double A, double B) { return EqualEps(A, B, kEps); }
+
+// The member's description with its end points in aligned copies (the
+// description itself is packed).
+struct TMeetMember {
+    TBuzaiInfoRec Info{};
+    TPoint2D P1{}, P2{};
+    double W = 0;
+    bool Point = false;
+    double Bottom = 0, Top = 0;
+    std::array<TPoint2D, 5> Outline{};  // closed
+};
+
+bool IsPointKind(Byte Kind) { return Kind == kKindColumn || Kind == kKindTuka || Kind == kKindKisoTuka; }
+
+TMeetMember ReadMember(Integer Ofs, double Width = -1) {
+    TMeetMember m;
+    FillMemberInfo(Ofs, m.Info);
+    const TBuzaiInfoRec& i = m.Info;
+    m.P1 = TPoint2D{i.P1.X, i.P1.Y};
+    m.P2 = TPoint2D{i.P2.X, i.P2.Y};
+    m.W = i.W;
+    m.Point = IsPointKind(i.Kind);
+    if (m.Point) {
+        PointMemberOutline(m.P1, std::span<TPoint2D>(m.Outline), i.W, i.H, i.Angle);
+        m.Bottom = i.ZTopS, m.Top = i.ZTopE;
+    } else {
+        if (IsBackwardDirection(m.P1.X, m.P1.Y, m.P2.X, m.P2.Y)) std::swap(m.P1, m.P2);
+        MemberOutline(m.P1, m.P2, Width < 0 ? i.W : Width, std::span<TPoint2D>(m.Outline), 0, 0);
+        if (i.Kind == kKindWall) m.Bottom = i.ZTopS, m.Top = i.ZTopE;
+        else m.Bottom = i.ZTopS - i.H, m.Top = i.ZTopS;
+    }
+    m.Outline[4] = m.Outline[0];
+    return m;
+}
+
+bool Overlap(const TMeetMember& A, const TMeetMember& B) {
+    return RectOrPolygonOverlap(A.Outline.data(), 4, B.Outline.data(), 4);
+}
+
+// The point lies on the edge S→E lengthened by Half at both ends.
+bool OnEdge(const TPoint2D& S, const TPoint2D& E, const TPoint2D& P, double Half, double& Side) {
+    double before = 0, after = 0;
+    if (!Pt_LineRelPos(S.X, S.Y, E.X, E.Y, P.X, P.Y, Side, before, after)) return false;
+    return LessEps(before, Half, kEps) && LessEps(after, Half, kEps);
+}
+
+// Side m of a line member's outline as its joint code.
+uint8_t LineSideCode(int M) {
+    static constexpr uint8_t kCodes[4] = {3, 6, 4, 5};
+    return kCodes[M];
+}
+
+}  // namespace
+
+void MemberJointRelation(Integer A, Integer B, uint8_t& CodeA, uint8_t& CodeB, bool FacesOnly) {
+    CodeA = CodeB = 0;
+    if (A == B) return;
+    const TMeetMember a = ReadMember(A);
+    const TMeetMember b = ReadMember(B);
+    const double halfA = a.W / 2;
+    if (b.Point) {
+        uint8_t ca = 0, cb = 0;
+        if (Eq(b.Top, a.Bottom)) cb = 1, ca = 2;
+        else if (Eq(b.Bottom, a.Top)) cb = 2, ca = 1;
+        else if (LessEps(a.Bottom, b.Top, kEps) && LessEqEps(b.Top, a.Top, kEps)) cb = 1, ca = 2;
+        else if (LessEqEps(a.Bottom, b.Bottom, kEps) && LessEps(b.Bottom, a.Top, kEps)) cb = 2, ca = 1;
+        if (ca != 0 && !FacesOnly && Overlap(a, b)) {
+            CodeA = ca, CodeB = cb;
+            return;
+        }
+        if (!Val_Range(8, a.Top, a.Bottom, b.Top, b.Bottom, 0)) return;
+        // The footprint's inside is on the left of its sides when it runs
+        // counter-clockwise: the end that crosses into it is the one met.
+        double area = 0;
+        for (int m = 0; m < 4; ++m) {
+            const TPoint2D& s = b.Outline[static_cast<size_t>(m)];
+            const TPoint2D& e = b.Outline[static_cast<size_t>(m + 1)];
+            area += s.X * e.Y - e.X * s.Y;
+        }
+        const double inside = area < 0 ? -1.0 : 1.0;
+        for (int m = 0; m < 4; ++m) {
+            const TPoint2D& s = b.Outline[static_cast<size_t>(m)];
+            const TPoint2D& e = b.Outline[static_cast<size_t>(m + 1)];
+            double d1 = 0, d2 = 0;
+            const bool on1 = OnEdge(s, e, a.P1, halfA, d1), on2 = OnEdge(s, e, a.P2, halfA, d2);
+            const auto code = static_cast<uint8_t>(7 + m);
+            if (on1 && Eq(d1, 0)) return void((CodeB = code, CodeA = 5));
+            if (on2 && Eq(d2, 0)) return void((CodeB = code, CodeA = 6));
+            if (on1 && on2) {
+                if (d1 * inside > kEps && d2 * inside < -kEps) return void((CodeB = code, CodeA = 5));
+                if (d1 * inside < -kEps && d2 * inside > kEps) return void((CodeB = code, CodeA = 6));
+            }
+        }
+        return;
+    }
+    const double halfB = b.W / 2;
+    if (Eq(b.Top, a.Bottom) || Eq(b.Bottom, a.Top)) {
+        if (Overlap(a, b)) {
+            if (Eq(b.Top, a.Bottom)) CodeB = 1, CodeA = 2;
+            else CodeB = 2, CodeA = 1;
+        }
+        return;
+    }
+    if (!Val_Range(8, a.Top, a.Bottom, b.Top, b.Bottom, 0)) return;
+    TPoint2D x;
+    const bool parallel = Seg_Cross(a.P1, a.P2, b.P1, b.P2, x) == -1;
+    for (int m : parallel ? std::array<int, 2>{1, 3} : std::array<int, 2>{0, 2}) {
+        const TPoint2D& s = a.Outline[static_cast<size_t>(m)];
+        const TPoint2D& e = a.Outline[static_cast<size_t>(m + 1)];
+        double d = 0;
+        if (OnEdge(s, e, b.P1, halfB, d) && Eq(d, 0)) return void((CodeB = 5, CodeA = LineSideCode(m)));
+        if (OnEdge(s, e, b.P2, halfB, d) && Eq(d, 0)) return void((CodeB = 6, CodeA = LineSideCode(m)));
+    }
+    if (parallel) return;
+    for (int m : {0, 2}) {
+        const TPoint2D& s = b.Outline[static_cast<size_t>(m)];
+        const TPoint2D& e = b.Outline[static_cast<size_t>(m + 1)];
+        double d = 0;
+        if (OnEdge(s, e, a.P1, halfA, d) && Eq(d, 0)) return void((CodeB = LineSideCode(m), CodeA = 5));
+        if (OnEdge(s, e, a.P2, halfA, d) && Eq(d, 0)) return void((CodeB = LineSideCode(m), CodeA = 6));
+    }
+}
+
+void LeverShares(double D0, double D1, double X, double& Share0, double& Share1) {
+    Share0 = SafeDivide(X * D1, D0 + D1);
+    Share1 = SafeDivide(X * D0, D0 + D1);
+}
+
+void AddSupportShare(Integer Column, double Share, TList_Longint& Ids, TList_Double& Shares) {
+    Ids.Add(Column);
+    Shares.Add(Share);
+}
+
+void SupportSearchAtEnds(const TPoint2D& Q, Integer Beam, TBeamEndSupport (&Ends)[2]) {
+    const BuildingModel& model = Model();
+    const int32_t beams = model.Beams.Count(), columns = model.Columns.Count();
+    auto beamAt = [](int32_t i) { return OfsAddress(kBaseBeam, i); };
+    auto columnAt = [](int32_t i) { return OfsAddress(kBaseColumn, i); };
+    // 1. The beams continuing the beam end to end on either side.
+    std::vector<Integer> chains[2];
+    for (int s = 0; s < 2; ++s) {
+        chains[s].push_back(Beam);
+        bool found = true;
+        while (found) {
+            found = false;
+            for (int32_t i = 1; i <= beams; ++i) {
+                const Integer b = beamAt(i);
+                if (std::find(chains[s].begin(), chains[s].end(), b) != chains[s].end()) continue;
+                uint8_t kc = 0, kb = 0;
+                MemberJointRelation(chains[s].back(), b, kc, kb);
+                if ((kb == 5 || kb == 6) && kc == (s == 0 ? 5 : 6)) {
+                    chains[s].push_back(b);
+                    found = true;
+                }
+            }
+        }
+    }
+    const TMeetMember k = ReadMember(Beam);
+    const bool alongX = Eq(k.P1.Y, k.P2.Y);
+    auto coord = [alongX](const TPoint2D& P) { return alongX ? P.X : P.Y; };
+    auto onSide = [&](int s, const TPoint2D& P) {
+        return s == 0 ? LessEqEps(coord(P), coord(Q), kEps) : LessEqEps(coord(Q), coord(P), kEps);
+    };
+    for (int s = 0; s < 2; ++s) {
+        TBeamEndSupport& end = Ends[s];
+        end = TBeamEndSupport{};
+        const uint8_t endCode = s == 0 ? 5 : 6;
+        for (const Integer chain : chains[s]) {
+            const TMeetMember cm = ReadMember(chain);
+            const TPoint2D e = s == 0 ? cm.P1 : cm.P2;
+            for (int32_t c = 1; c <= columns; ++c) {
+                uint8_t kc = 0, kb = 0;
+                MemberJointRelation(chain, columnAt(c), kc, kb);
+                if (kc != 2 && kc != endCode) continue;
+                const TPoint2D p{model.Columns[c].Pos.X, model.Columns[c].Pos.Y};
+                if (!onSide(s, p)) continue;
+                const double d = Pt_Dist(p.X, p.Y, Q.X, Q.Y);
+                if (LessEps(d, end.Distance, kEps)) end.Column = c, end.Distance = d;
+            }
+            if (end.Column >= 0) continue;
+            Integer fallBack = -1;
+            std::vector<std::pair<Integer, double>> candidates;
+            bool found = false;
+            for (int32_t i = 1; i <= beams && !found; ++i) {
+                const Integer b = beamAt(i);
+                if (b == chain) continue;
+                uint8_t kc = 0, kg = 0;
+                MemberJointRelation(chain, b, kc, kg);
+                const TMeetMember bm = ReadMember(b);
+                if (kc == endCode) {
+                    fallBack = b;
+                    if (kg != 3 && kg != 4) continue;
+                    TPoint2D t;
+                    Seg_Cross(cm.P1, cm.P2, bm.P1, bm.P2, t);
+                    for (int32_t c = 1; c <= columns; ++c) {
+                        uint8_t kb = 0, kk = 0;
+                        MemberJointRelation(b, columnAt(c), kb, kk);
+                        if (kb != 2) continue;
+                        const TMeetMember col = ReadMember(columnAt(c));
+                        if (Poly_PointInside(t, col.Outline.data(), 4) == 0) continue;
+                        end.Column = c;
+                        end.Distance = Pt_Dist(col.P1.X, col.P1.Y, Q.X, Q.Y);
+                        found = true;
+                        break;
+                    }
+                } else if (kc == 3 || kc == 4) {
+                    TPoint2D t;
+                    Seg_Cross(cm.P1, cm.P2, bm.P1, bm.P2, t);
+                    if (Pt_OnSegment(t, Q, e)) candidates.emplace_back(b, Pt_Dist(t.X, t.Y, Q.X, Q.Y));
+                } else if (kc == 2) {
+                    for (int32_t c = 1; c <= columns; ++c) {
+                        uint8_t kb = 0, kk = 0;
+                        MemberJointRelation(b, columnAt(c), kb, kk);
+                        if (kb != 2) continue;
+                        const TPoint2D p{model.Columns[c].Pos.X, model.Columns[c].Pos.Y};
+                        if (!onSide(s, p)) continue;
+                        const double d = Pt_Dist(p.X, p.Y, Q.X, Q.Y);
+                        if (LessEps(d, end.Distance, kEps)) end.Column = c, end.Distance = d, found = true;
+                    }
+                }
+            }
+            if (found) {
+                end.Candidates.Clear();
+                continue;
+            }
+            for (size_t i = 0; i + 1 < candidates.size(); ++i)
+                for (size_t j = i + 1; j < candidates.size(); ++j)
+                    if (LessEps(candidates[j].second, candidates[i].second, kEps)) std::swap(candidates[i], candidates[j]);
+            TList_Longint ordered;
+            if (fallBack >= 0) ordered.Add(fallBack);
+            for (const auto& c : candidates) ordered.Add(c.first);
+            for (int32_t i = 0; i < ordered.Count(); ++i) end.Candidates.Add(ordered.Items()[i]);
+        }
+    }
+}
+
+namespace {
+
+// One beam of the support tree with the supports of its two ends.
+struct TSupportNode {
+    TPoint2D Point{};
+    Integer Column[2] = {-1, -1};
+    double Lever[2] = {0, 0};
+    std::unique_ptr<TSupportNode> Child[2];
+};
+
+bool HasColumn(const TBeamEndSupport (&E)[2]) { return E[0].Column >= 0 || E[1].Column >= 0; }
+
+// Ends without a column follow a candidate beam, down to level 2.
+void BuildNode(TSupportNode& Node, Integer Beam, int Level, std::vector<Integer>& Visited) {
+    TBeamEndSupport ends[2];
+    SupportSearchAtEnds(Node.Point, Beam, ends);
+    const TMeetMember k = ReadMember(Beam);
+    for (int s = 0; s < 2; ++s) {
+        if (ends[s].Column >= 0) {
+            Node.Column[s] = ends[s].Column;
+            Node.Lever[s] = ends[s].Distance;
+            continue;
+        }
+        if (Level >= 2) continue;
+        for (int32_t i = 0; i < ends[s].Candidates.Count(); ++i) {
+            const Integer c = ends[s].Candidates.Items()[i];
+            if (std::find(Visited.begin(), Visited.end(), c) != Visited.end()) continue;
+            Visited.push_back(c);
+            const TMeetMember cm = ReadMember(c);
+            TPoint2D t;
+            if (Seg_Cross(k.P1, k.P2, cm.P1, cm.P2, t) == -1) t = s == 0 ? cm.P1 : cm.P2;
+            TBeamEndSupport probe[2];
+            SupportSearchAtEnds(t, c, probe);
+            if (!HasColumn(probe)) continue;
+            auto child = std::make_unique<TSupportNode>();
+            child->Point = t;
+            Node.Lever[s] = Pt_Dist(t.X, t.Y, Node.Point.X, Node.Point.Y);
+            BuildNode(*child, c, Level + 1, Visited);
+            Node.Child[s] = std::move(child);
+            break;
+        }
+    }
+}
+
+void EmitNode(const TSupportNode& Node, double Share, TList_Longint& Ids, TList_Double& Shares) {
+    const bool has0 = Node.Column[0] >= 0 || Node.Child[0], has1 = Node.Column[1] >= 0 || Node.Child[1];
+    if (Node.Column[0] >= 0 && Node.Column[0] == Node.Column[1]) {
+        AddSupportShare(Node.Column[0], Share, Ids, Shares);
+        return;
+    }
+    double s[2] = {0, 0};
+    if (has0 && has1) LeverShares(Node.Lever[0], Node.Lever[1], Share, s[0], s[1]);
+    else if (has0) s[0] = Share;
+    else if (has1) s[1] = Share;
+    for (int e = 0; e < 2; ++e) {
+        if (Node.Column[e] >= 0) AddSupportShare(Node.Column[e], s[e], Ids, Shares);
+        else if (Node.Child[e]) EmitNode(*Node.Child[e], s[e], Ids, Shares);
+    }
+}
+
+}  // namespace
+
+void DistributeOverBeam(const TPoint2D& P, Integer Beam, TList_Longint& Ids, TList_Double& Shares) {
+    std::vector<Integer> visited{Beam};
+    TSupportNode root;
+    root.Point = P;
+    BuildNode(root, Beam, 0, visited);
+    EmitNode(root, 1.0, Ids, Shares);
+}
+
+void FindLoadSupports(const TBuzaiInfoRec& Member, bool OnlyItself, TList_Longint& Ids, TList_Double& Shares) {
+    Ids.Clear();
+    Shares.Clear();
+    if (OnlyItself) {
+        Integer own = 0;
+        GetMemberKind(Member.OfsID, &own);
+        AddSupportShare(own, 1.0, Ids, Shares);
+        return;
+    }
+    const TPoint2D centre{Member.P1.X, Member.P1.Y};
+    std::array<TPoint2D, 5> foot{};
+    PointMemberOutline(centre, std::span<TPoint2D>(foot), Member.W, Member.H, Member.Angle);
+    foot[4] = foot[0];
+    const BuildingModel& model = Model();
+    // Outlines overlap only where their boxes do: members whose records put
+    // them well apart from the foot are passed over before they are read.
+    const double footReach = std::fabs(Member.W) + std::fabs(Member.H) + 1000;
+    const auto apart = [&](double X0, double Y0, double X1, double Y1, double Reach) {
+        // A record with a value that is not finite is always read.
+        if (!std::isfinite(X0 + Y0 + X1 + Y1 + Reach)) return false;
+        const double r = Reach + footReach;
+        return centre.X < std::min(X0, X1) - r || centre.X > std::max(X0, X1) + r ||
+               centre.Y < std::min(Y0, Y1) - r || centre.Y > std::max(Y0, Y1) + r;
+    };
+    for (int32_t c = 1; c <= model.Columns.Count(); ++c) {
+        const Integer ofs = OfsAddress(kBaseColumn, c);
+        if (ofs == Member.OfsID) continue;
+        const TColmRec cr = model.Columns[c];
+        const double cx = cr.Pos.X, cy = cr.Pos.Y, cw = cr.Width, cd = cr.Depth;
+        if (apart(cx, cy, cx, cy, std::fabs(cw) + std::fabs(cd))) continue;
+        const TMeetMember m = ReadMember(ofs);
+        if (!Eq(m.Top, Member.ZTopS)) continue;
+        if (RectOrPolygonOverlap(m.Outline.data(), 4, foot.data(), 4)) {
+            AddSupportShare(c, 1.0, Ids, Shares);
+            return;
+        }
+    }
+    for (int32_t b = 1; b <= model.Beams.Count(); ++b) {
+        const Integer ofs = OfsAddress(kBaseBeam, b);
+        const TBeamRec br = model.Beams[b];
+        const TPoint2D b1 = br.Line.P1, b2 = br.Line.P2;
+        const double bw = br.Width;
+        if (apart(b1.X, b1.Y, b2.X, b2.Y, std::fabs(bw))) continue;
+        const TMeetMember m = ReadMember(ofs);
+        if (!Eq(m.Top, Member.ZTopS)) continue;
+        if (RectOrPolygonOverlap(m.Outline.data(), 4, foot.data(), 4)) {
+            DistributeOverBeam(centre, ofs, Ids, Shares);
+            return;
+        }
+    }
+}

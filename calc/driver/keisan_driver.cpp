@@ -1,0 +1,655 @@
+#include "calc/driver/keisan_driver.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <typeinfo>
+
+#include "calc/common/keisan_calc_regions.h"
+#include "calc/common/keisan_extract_context.h"
+#include "calc/common/keisan_member_index.h"
+#include "calc/common/keisan_plan_geometry.h"
+#include "calc/common/keisan_quadrature.h"
+#include "calc/common/keisan_run_helpers.h"
+#include "calc/common/keisan_storey_regions.h"
+#include "calc/extraction/keisan_extract_braces.h"
+#include "calc/extraction/keisan_extract_loads.h"
+#include "calc/extraction/keisan_extract_roofs.h"
+#include "calc/extraction/keisan_extract_rooms.h"
+#include "calc/extraction/keisan_extract_walls.h"
+#include "calc/extraction/keisan_wall_multipliers.h"
+#include "calc/extraction/keisan_wind_pressure.h"
+#include "calc/results/keisan_main.h"
+#include "calc/results/keisan_warnings.h"
+#include "calc/wall_quantity/keisan_quarter_balance.h"
+#include "calc/wall_quantity/keisan_wall_quantity.h"
+#include "core/keisan_env.h"
+#include "core/nc_settings.h"
+#include "core/program_paths.h"
+#include "core/project_settings.h"
+#include "geometry/tolerance.h"
+#include "model/access/element_lists.h"
+#include "model/outlines/projected_faces.h"
+#include "model/services/edit_services.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/level_heights.h"
+#include "model/tables/object_lists.h"
+#include "model/tables/roof_records.h"
+#include "platform/busy_cursor.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/progress.h"
+#include "platform/service_seams.h"
+#include "platform/string_list.h"
+#include "platform/sysutils.h"
+
+std::vector<Integer> gCalcMemberList;
+uint8_t gCalcWasCalculated = 0;
+
+namespace {
+
+constexpr double kEps = 1e-4;
+constexpr double kToMetres = 0.001 / 100.0;  // internal units to m
+constexpr double kAreaToM2 = 1e-10;          // internal units squared to m²
+
+std::array<TCalcPhase, static_cast<size_t>(TCalcPhaseId::Count)> gPhases;
+TCalcProgressFactory gProgressFactory;
+TMachineSettingsPrompt gMachinePrompt;
+
+// Leaves the run at a checkpoint (no message of the driver's own).
+struct TCalcStopped {};
+
+std::string ClassNameOf(const std::exception& E) {
+    int status = 0;
+    const char* mangled = typeid(E).name();
+    char* name = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string text = status == 0 && name ? name : mangled;
+    std::free(name);
+    return text;
+}
+
+bool FoundationsRun(uint8_t Kind, const TDataWorkFile& Work);
+
+// The whole-run state the phases share.
+class TCalcDriver {
+public:
+    TCalcDriver(const BuildingModel& Building, TKeisanMain& Root, TList_KeisanWarning& Warnings, TDataWorkFile& Work,
+                TKeisanEnv& Env, TProgressWindow* Progress, const TNCSet& NCSet)
+        : fRun{Building, Root, Warnings, Work, Env, gCalcMemberList}, fRoot(Root), fWork(Work), fEnv(Env),
+          fProgress(Progress), fNCSet(NCSet), fKind(static_cast<uint8_t>(Work.Kouzou.KeisanRoute)),
+          fN(gBuildInfo.FloorCount) {}
+
+    void Run();
+
+private:
+    TCalcRun fRun;
+    TKeisanMain& fRoot;
+    TDataWorkFile& fWork;
+    TKeisanEnv& fEnv;
+    TProgressWindow* fProgress;
+    const TNCSet& fNCSet;
+    uint8_t fKind;
+    int32_t fN;
+    bool fStop = false;
+    TCalcStoreyRegions fRegions;
+    TList_Face3D fElevation[2];                       // X, Y
+    std::array<TList_Face3D, 6> fUpperFacade[2], fBand[2];
+
+    bool K4() const { return fKind == cCalcKindSection; }
+    bool Wall() const { return fKind == cCalcKindWall; }
+    void Step(const std::string& Text) { SetCalcProgress(Text, fProgress); }
+    void Warn(int16_t Code, int32_t Storey) { fRun.Warn(Code, -1, static_cast<uint8_t>(Storey)); }
+    // A warning that stops every kind but K4.
+    void WarnStopUnlessK4(int16_t Code, int32_t Storey) {
+        Warn(Code, Storey);
+        if (!K4()) fStop = true;
+    }
+    void Checkpoint() const {
+        if (fStop) throw TCalcStopped{};
+    }
+    void RunPhase(TCalcPhaseId Id, const std::string& StepText) {
+        Step(StepText);
+        const TCalcPhase& phase = gPhases[static_cast<size_t>(Id)];
+        if (!phase) throw EServiceNotAvailable("この計算はまだ使用できません: " + StepText);
+        TCalcPhaseContext context{fRun, fRegions, fProgress, fNCSet};
+        if (!phase(context)) fStop = true;
+    }
+
+    void Regions();
+    void Elevations();
+    void BuildingInformation();
+    void InputPhases();
+    void Ending();
+};
+
+void TCalcDriver::Regions() {
+    const std::string R = "R";
+    for (int32_t s = 1; s <= fN; ++s) {
+        Step(std::to_string(s) + "階床面積取得中..");
+        if (!AcquireCalcRegion(0, static_cast<uint8_t>(s), &fRegions.FloorOutlines[static_cast<size_t>(s)]))
+            WarnStopUnlessK4(1, s);
+    }
+    for (int32_t l = 2; l <= fN + 1; ++l) {
+        Step(CalcLevelLabel(l, fN) + "階水平構面(壁量)取得中..");
+        if (!AcquireCalcRegion(1, static_cast<uint8_t>(l), &fRegions.WallDiaphragms[static_cast<size_t>(l)])) {
+            Warn(2, l);
+            fStop = true;
+        }
+    }
+    if (fKind == cCalcKindAllowable)
+        for (int32_t l = 2; l <= fN + 1; ++l) {
+            Step(CalcLevelLabel(l, fN) + "階水平構面取得中..");
+            if (!AcquireCalcRegion(2, static_cast<uint8_t>(l), &fRegions.SectionDiaphragms[static_cast<size_t>(l)])) {
+                Warn(3, l);
+                fStop = true;
+            }
+        }
+    for (int32_t l = 2; l <= fN + 1; ++l) {
+        Step(CalcLevelLabel(l, fN) + "階火打ち構面取得中..");
+        if (!AcquireHiuchiRegions(static_cast<uint8_t>(l), fRegions.HiuchiFaces[static_cast<size_t>(l)]) &&
+            !(Wall() && fEnv.HiuchiKuga == 1))
+            Warn(4, l);
+    }
+    if (!Wall()) {
+        for (int32_t l = 1; l <= fN + 1; ++l) {
+            Step(CalcLevelLabel(l, fN) + "階床ばり荷重領域取得中..");
+            if (!AcquireFloorBeamLoadRegions(static_cast<uint8_t>(l))) {
+                Warn(5, l);
+                fStop = true;
+            }
+        }
+        Step("基礎底盤領域取得中..");
+        AcquireSlabRegion(fRegions.FloorOutline(1), &fRegions.SlabOutline);
+    }
+}
+
+void TCalcDriver::Elevations() {
+    const int32_t rule = fEnv.Mitsu;
+    const double extra = fEnv.MitsuDist * 100;
+    Step("X方面立面形状取得中..");
+    ElevationFaces(rule, 0, 0, extra, &fElevation[0], cNoLowerLimit, cNoUpperLimit);
+    if (fElevation[0].Count() == 0) WarnStopUnlessK4(6, 0);
+    Step("Y方面立面形状取得中..");
+    ElevationFaces(rule, 0, 1, extra, &fElevation[1], cNoLowerLimit, cNoUpperLimit);
+    if (fElevation[1].Count() == 0) WarnStopUnlessK4(7, 0);
+    for (int32_t s = 1; s <= fN; ++s) {
+        const double lower = CalcFloorLevel(s) + 1350.0 * 100;
+        const double upper = s < fN ? CalcFloorLevel(s + 1) + 1350.0 * 100 : cNoUpperLimit;
+        for (int d = 0; d < 2; ++d) {
+            Step(std::to_string(s) + (d == 0 ? "階X方面見付形状取得中.." : "階Y方面見付形状取得中.."));
+            auto& facade = fUpperFacade[d][static_cast<size_t>(s)];
+            ElevationFaces(rule, 0, static_cast<Byte>(d), extra, &facade, lower, cNoUpperLimit);
+            ElevationFaces(rule, 0, static_cast<Byte>(d), extra, &fBand[d][static_cast<size_t>(s)], lower, upper);
+            if (facade.Count() == 0) WarnStopUnlessK4(d == 0 ? 8 : 9, s);
+        }
+    }
+}
+
+void TCalcDriver::BuildingInformation() {
+    Step("建物情報取得中..");
+    TKeisanBuild& b = fRoot.Build;
+    const auto& k = fWork.Kouzou;
+    if (!Wall()) {
+        std::string name;
+        b.SetLiveLoadFloor(GetMastGeneralEntry(k.Youto, -1, 0, name));
+        b.SetLiveLoadBeam(GetMastGeneralEntry(k.Youto, -1, 1, name));
+        b.SetLiveLoadSeismic(GetMastGeneralEntry(k.Youto, -1, 2, name));
+        b.SetUseName(name);
+    }
+    const TZibanSyu& ground = *fEnv.ZibanSyu->GetItem(k.SoilType);
+    if (fKind == cCalcKindNone || fKind == cCalcKindAllowable || K4()) b.SetGroundTc(ground.Tc);
+    b.SetFloorFactorIncrease(ground.GroundFactor);
+    // The wall-quantity report prints the grade factors too ("等級１（1.00倍）"),
+    // so they are kept for every kind.
+    b.SetSeismicGradeFactor(fEnv.TouBai[static_cast<size_t>(k.SeismicGrade & 0x7F)][0]);
+    b.SetWindGradeFactor(fEnv.TouBai[static_cast<size_t>(k.WindGrade & 0x7F)][1]);
+    b.SetSnowGradeFactor(fEnv.TouBai[static_cast<size_t>(k.SnowGrade & 0x7F)][2]);
+    if (!Wall()) {
+        const size_t roof = k.RoofSpec == 0 ? 0 : 1;
+        b.SetColmRatioTop(fEnv.ColmSWari[roof][0]);
+        b.SetColmRatioOther(fEnv.ColmSWari[roof][1]);
+        b.SetColmJointMethod(fEnv.ColmSetuWay);
+    }
+    auto m2 = [](double internal) { return ScaleCalcUnit(1, 0, internal); };
+    // OutlineArea gives mm² already.
+    auto outlineM2 = [](const TList_Point3D& o) { return ScaleCalcUnit(1, 1, std::fabs(OutlineArea(o))); };
+    for (int32_t l = 2; l <= fN + 1; ++l)
+        b.SetDiaphragmRegionArea(l, outlineM2(fRegions.SectionDiaphragms[static_cast<size_t>(l)]));
+    for (int32_t s = 1; s <= fN; ++s) {
+        b.SetFloorRegionArea(s, outlineM2(fRegions.FloorOutline(s)));
+        if (LessEqEps(b.GetFloorRegionArea(s), 0, kEps)) WarnStopUnlessK4(10, s);
+        BuildFloorQuadrature(fRoot.RoundingMode, fRegions.FloorOutline(s), *b.GetFloorAreaRegions(s));
+    }
+    for (int32_t s = 1; s <= fN; ++s)
+        b.SetAtriumArea(s, m2(CalcAtriumArea(static_cast<uint8_t>(s), fRegions.FloorOutline(s))));
+    for (int32_t l = 2; l <= fN + 1; ++l) {
+        double clear = 0;
+        const double area = CalcAtticArea(static_cast<uint8_t>(l), fRegions.FloorOutline(l), clear,
+                                          fRegions.AtticRegions[static_cast<size_t>(l)]);
+        b.SetAtticArea(l, m2(area));
+        if (LessEps(b.GetFloorRegionArea(l - 1) / 2, b.GetAtticArea(l), kEps)) Warn(11, l);
+        b.SetAtticClearHeight(l, clear / 100.0);
+        if (LessEps(0, b.GetAtticArea(l), kEps) && LessEqEps(b.GetAtticClearHeight(l), 0, kEps)) Warn(12, l);
+        b.SetAtticAreaAdded(l, b.GetAtticClearHeight(l) / 2100 * b.GetAtticArea(l));
+    }
+    auto attic = [&](int32_t level, int32_t storey) {
+        if (!fEnv.KoyaUra1_8 && LessEqEps(b.GetAtticArea(level), 0.125 * b.GetFloorRegionArea(storey), kEps))
+            return 0.0;
+        return b.GetAtticAreaAdded(level);
+    };
+    double total = 0;
+    for (int32_t s = 1; s <= fN; ++s) {
+        double added = attic(s + 1, s);
+        if (fEnv.KoyaUraFlr)
+            for (int32_t l = s + 2; l <= fN + 1; ++l) added += attic(l, s);
+        const double atrium = fEnv.HoleSpace ? 0 : b.GetAtriumArea(s);
+        b.SetFloorArea(s, b.GetFloorRegionArea(s) - atrium + added);
+        if (LessEqEps(b.GetFloorArea(s), 0, kEps)) WarnStopUnlessK4(13, s);
+        total += b.GetFloorArea(s);
+        const size_t i = static_cast<size_t>(s);
+        b.SetStoreyElevAreaX(s, BuildElevationQuadrature(0, fRoot.RoundingMode, fBand[0][i], *b.GetElevRegionsX(s)));
+        b.SetElevAreaX(s, FaceListArea(fUpperFacade[0][i]) * kAreaToM2);
+        if (LessEqEps(b.GetElevAreaX(s), 0, kEps)) WarnStopUnlessK4(15, s);
+        b.SetStoreyElevAreaY(s, BuildElevationQuadrature(1, fRoot.RoundingMode, fBand[1][i], *b.GetElevRegionsY(s)));
+        b.SetElevAreaY(s, FaceListArea(fUpperFacade[1][i]) * kAreaToM2);
+        if (LessEqEps(b.GetElevAreaY(s), 0, kEps)) WarnStopUnlessK4(16, s);
+    }
+    b.SetTotalFloorArea(total);
+    if ((Wall() || fKind == cCalcKindWallSection) && LessEps(500, total, kEps)) Warn(14, 0);
+
+    double top = 0;
+    for (const auto& e : fElevation)
+        for (int32_t i = 0; i < e.Count(); ++i)
+            for (int32_t p = 0; p < e.Face(i).Count(); ++p) top = std::max(top, e.Face(i).Items()[p].Z);
+    b.SetMaxHeight(top * kToMetres);
+    if (IsZeroEps(b.MaxHeight)) {
+        Warn(17, 0);
+        fStop = true;
+    } else if (LessEps(13, b.MaxHeight, kEps)) {
+        Warn(18, 0);
+    }
+    b.SetEaveHeight(CalcLevelHeight(fN + 1) * kToMetres);
+    if (IsZeroEps(b.EaveHeight)) {
+        Warn(19, 0);
+        fStop = true;
+    } else if (LessEps(9, b.EaveHeight, kEps)) {
+        Warn(20, 0);
+    }
+
+    double sumArea = 0;
+    for (int32_t s = fN; s >= 1; --s) {
+        TPoint2D c{};
+        OutlineCentroid(fRegions.FloorOutline(s), c);
+        b.SetCentroidX(s, c.X * kToMetres);
+        b.SetCentroidY(s, c.Y * kToMetres);
+        sumArea += b.GetFloorRegionArea(s);
+        if (s == fN) {
+            b.SetCumCentroidX(s, b.GetCentroidX(s));
+            b.SetCumCentroidY(s, b.GetCentroidY(s));
+            continue;
+        }
+        const double f = 1 - SafeDivide(b.GetFloorRegionArea(s), sumArea);
+        const double ratio = IsZeroEps(sumArea) ? 0 : f;
+        b.SetCumCentroidX(s, b.GetCentroidX(s) + ratio * (b.GetCumCentroidX(s + 1) - b.GetCentroidX(s)));
+        b.SetCumCentroidY(s, b.GetCentroidY(s) + ratio * (b.GetCumCentroidY(s + 1) - b.GetCentroidY(s)));
+    }
+}
+
+void TCalcDriver::InputPhases() {
+    const BuildingModel& m = fRun.Building;
+    const int32_t rooms = m.Rooms.Count(), faces = m.RoofFaces.Count();
+    for (int32_t i = 1; i <= rooms; ++i) Step(CalcElementStepText("部屋情報①", i, rooms)), ExtractRoom(i, fRun);
+    for (int32_t i = 1; i <= faces; ++i) Step(CalcElementStepText("屋根情報①", i, faces)), ExtractRoofFace(i, fRun);
+    if (!Wall()) {
+        for (int32_t i = 1; i <= rooms; ++i) {
+            Step(CalcElementStepText("部屋情報②", i, rooms));
+            if (!CheckRoomJoists(i, fRun)) fStop = true;
+        }
+        for (int32_t i = 1; i <= faces; ++i) {
+            Step(CalcElementStepText("屋根情報②", i, faces));
+            if (!CheckRafters(i, fRun)) fStop = true;
+        }
+        const int32_t soffits = m.Lists.Nktn.Count(), beams = m.Lists.FlplBeamLoad.Count();
+        for (int32_t i = 0; i < soffits; ++i)
+            Step(CalcElementStepText("軒裏天井情報", i + 1, soffits)), ExtractEaveCeiling(i, fRun);
+        for (int32_t i = 0; i < beams; ++i)
+            Step(CalcElementStepText("床ばり情報", i + 1, beams)), ExtractFloorBeamLoad(i, fRun);
+        const int32_t openings = m.Openings.Count();
+        for (int32_t i = 1; i <= openings; ++i)
+            Step(CalcElementStepText("開口情報", i, openings)), ExtractOpening(i, fRun);
+        const int32_t lines = m.Lists.AdjstLine.Count(), areas = m.Lists.AdjstFace.Count();
+        for (int32_t i = 0; i < lines; ++i)
+            Step(CalcElementStepText("荷重加減(点)情報", i + 1, lines)), ExtractLineLoadAdj(i, fRun);
+        for (int32_t i = 0; i < areas; ++i)
+            Step(CalcElementStepText("荷重加減(面)情報", i + 1, areas)), ExtractFaceLoadAdj(i, fRun);
+    }
+    const int32_t walls = m.Walls.Count();
+    {
+        // The wall extraction leaves the model as it is.
+        const TCalcMemberIndex index(fRun.Members);
+        fRun.MemberIndex = &index;
+        struct TDrop {
+            TCalcRun& Run;
+            ~TDrop() { Run.MemberIndex = nullptr; }
+        } drop{fRun};
+        for (int32_t i = 1; i <= walls; ++i) {
+            Step(CalcElementStepText("壁情報①", i, walls));
+            if (!ExtractWall(i, fRun)) fStop = true;
+        }
+    }
+    Step("壁情報② 壁倍率を設定中..");
+    SetWallMultipliers(fRun);
+    Checkpoint();
+    if (!Wall()) {
+        Step("風圧力算定中..");
+        CalcWindPressure(fRoot, fRun.Warnings, fWork, fEnv);
+        for (int32_t i = 1; i <= faces; ++i) {
+            Step(CalcElementStepText("屋根情報③", i, faces));
+            const TRoofFaceRec f = m.RoofFaces[i];
+            const TList_Point3D& d = f.Floor <= 5 ? fRegions.SectionDiaphragms[f.Floor] : TList_Point3D();
+            std::vector<TPoint2D> outline;
+            for (int32_t p = 0; p < d.Count(); ++p) outline.push_back({d.Items()[p].X, d.Items()[p].Y});
+            CheckRoofWind(i, fRun, outline);
+        }
+    }
+    const int32_t n = static_cast<int32_t>(gCalcMemberList.size()) - walls;
+    RunPhase(TCalcPhaseId::SectionMembers, "断面算定用1/" + std::to_string(std::max(n, 0)) + "部材取得中..");
+    Checkpoint();
+    if (!Wall()) {
+        RunPhase(TCalcPhaseId::SectionModel, "断面算定接続情報荷重方向更新中..");
+        for (int32_t i = 1; i <= walls; ++i) {
+            Step(CalcElementStepText("壁情報③", i, walls));
+            if (fRoot.Walls.IndexOfId(i) >= 0) SetWallEffCapacities(i, fRun);
+        }
+        RunPhase(TCalcPhaseId::SectionChecks, CalcLevelLabel(fN + 1, 0) + "階座屈情報1/" +
+                                                  std::to_string(std::max(n, 0)) + "取得中..");
+    }
+    Checkpoint();
+}
+
+void TCalcDriver::Ending() { RemoveBalanceWarnings(fKind, fEnv, fRun.Warnings); }
+
+void TCalcDriver::Run() {
+    RemoveGeneratedRegions(!Wall());
+    Regions();
+    Elevations();
+    Checkpoint();
+    BuildingInformation();
+    Checkpoint();
+    InputPhases();
+    if (!K4()) {
+        const int32_t braces = fRun.Building.Hiuchi.Count();
+        for (int32_t i = 1; i <= braces; ++i)
+            Step(CalcElementStepText("火打ち情報", i, braces)), ExtractHorizontalBrace(i, fRun);
+        for (int32_t l = 2; l <= fN + 1; ++l) {
+            Step(CalcLevelLabel(l, fN) + "階火打構面領域情報取得中..");
+            const TList_Face3D& faces = fRegions.HiuchiFaces[static_cast<size_t>(l)];
+            std::vector<TBraceRegion> regions;
+            for (int32_t f = 0; f < faces.Count(); ++f) {
+                TBraceRegion r;
+                r.No = faces.Tag(f);
+                for (int32_t p = 0; p < faces.Face(f).Count(); ++p)
+                    r.Polygon.push_back({faces.Face(f).Items()[p].X, faces.Face(f).Items()[p].Y});
+                regions.push_back(std::move(r));
+            }
+            ExtractBraceRegions(fRun, regions, static_cast<uint8_t>(l));
+        }
+        Step("46条壁量計算中..");
+        CheckWallQuantity46(fRoot, fRun.Warnings, fWork, fEnv);
+        for (int32_t s = 1; s <= fN; ++s) {
+            Step(std::to_string(s) + "階バランス計算中..");
+            CheckQuarterBalance(s, fRoot, fRun.Warnings, fWork, fEnv, fRegions);
+        }
+        if (fKind == cCalcKindNone || fKind == cCalcKindAllowable) {
+            RunPhase(TCalcPhaseId::AllowableStressRoute, "1階壁線検索中..");
+        } else {
+            RunPhase(TCalcPhaseId::PerformanceRoute, "性能表示壁量計算中..");
+            // The joint lists leave the route in identifier order, whatever
+            // order its column loops filled them in.
+            fRoot.NValues.Sort();
+            fRoot.ColmSides.Sort();
+            if (fKind == cCalcKindWallSection)
+                RunPhase(TCalcPhaseId::ColumnBeamJoints, std::to_string(fN) + "階 柱頭柱脚接合部1/" +
+                                                             std::to_string(gCalcMemberList.size()) + "取得中..");
+        }
+        Checkpoint();
+        if (FoundationsRun(fKind, fWork)) {
+            RunPhase(TCalcPhaseId::Foundations,
+                     "べた基礎情報①1/" + std::to_string(fRun.Building.BetaKiso.Count()) + "取得中..");
+            fRoot.KisoColmLegs.Sort();
+        }
+        Checkpoint();
+        if (fKind == cCalcKindNone || fKind == cCalcKindAllowable) {
+            RunPhase(TCalcPhaseId::Overturning, "転倒モーメント取得中..");
+            Checkpoint();
+        }
+    }
+    Ending();
+}
+
+bool FoundationsRun(uint8_t Kind, const TDataWorkFile& Work) {
+    return Kind == cCalcKindWallSection ||
+           ((Kind == cCalcKindNone || Kind == cCalcKindAllowable) && !Work.Kouzou.FirstStoreyRC);
+}
+
+void FillMemberList() {
+    gCalcMemberList.clear();
+    TStringList list;
+    ListElementsOfKindsByMark(TElementKindSet{1, 2, 3, 15, 17, 18, 19, 20, 21, 33, 88, 89, 94, 96}, &list, 0);
+    for (int i = 0; i < list.Count(); ++i) gCalcMemberList.push_back(static_cast<Integer>(list.Objects(i)));
+}
+
+// The machine environment of the project is one of the stored ones, or no
+// joint record needs the machine settings.
+bool MachineSettingsHold(const BuildingModel& Building) {
+    TStringList lines;
+    const std::string listFile = gIniMDir.empty() ? std::string() : gIniMDir + "/_List.dat";
+    if (!listFile.empty() && FileExists(listFile)) lines.LoadFromFile(listFile);
+    const std::string current = ChangeFileExt(ExtractFileName(gIniMFile), "");
+    for (int i = 0; i < lines.Count(); ++i) {
+        const std::string& l = lines[i];
+        const std::string name = l.substr(0, l.find(','));
+        if (!name.empty() && SameText(name, current)) return true;
+    }
+    const auto& kana = Building.Kana;
+    for (int32_t i = 1; i <= kana.Count(); ++i)
+        if (kana[i].Code < 2) return false;
+    return true;
+}
+
+}  // namespace
+
+void FillCalcMemberList() { FillMemberList(); }
+
+bool RunCalcPhase(TCalcPhaseId Id, TCalcPhaseContext& Context) {
+    const TCalcPhase& phase = gPhases.at(static_cast<size_t>(Id));
+    if (!phase) throw EServiceNotAvailable("この計算はまだ使用できません");
+    return phase(Context);
+}
+
+void SetCalcPhase(TCalcPhaseId Id, TCalcPhase Phase) { gPhases.at(static_cast<size_t>(Id)) = std::move(Phase); }
+
+void ClearCalcPhases() {
+    for (auto& p : gPhases) p = nullptr;
+}
+
+void SetCalcProgressFactory(TCalcProgressFactory Factory) {
+    NoteSeam("CalcProgressFactory", static_cast<bool>(Factory));
+    gProgressFactory = std::move(Factory);
+}
+void SetMachineSettingsPrompt(TMachineSettingsPrompt Prompt) {
+    NoteSeam("MachineSettingsPrompt", static_cast<bool>(Prompt));
+    gMachinePrompt = std::move(Prompt);
+}
+
+TKeisanEnv& CalcKeisanEnv() {
+    static TKeisanEnv env;
+    return env;
+}
+
+void RemoveBalanceWarnings(uint8_t Kind, const TKeisanEnv& Env, TList_KeisanWarning& Warnings) {
+    if (!Env.BalanceNGEccent) return;
+    const int16_t a = Env.EccentWallCompEffic ? 261 : 259, b = Env.EccentWallCompEffic ? 262 : 260;
+    if (Warnings.IndexOfCode(a) >= 0 || Warnings.IndexOfCode(b) >= 0) return;
+    // Only a kind that can raise those warnings may let their absence clear
+    // a failed balance check: 261 and 262 come from the performance route.
+    const bool canRaise = !Env.EccentWallCompEffic || Kind == cCalcKindWall || Kind == cCalcKindWallSection;
+    if (!canRaise) return;
+    for (int32_t i = Warnings.Count() - 1; i >= 0; --i) {
+        const int16_t code = Warnings.GetItem(i)->Code;
+        if (code == 229 || code == 230) Warnings.Delete(i);
+    }
+}
+
+int32_t CalcStepCount(const BuildingModel& Building, uint8_t Kind, int32_t Storeys, const TKeisanEnv& Env,
+                      const TDataWorkFile& Work) {
+    const BuildingModel& m = Building;
+    const int32_t n = Storeys, walls = m.Walls.Count(), rooms = m.Rooms.Count(), faces = m.RoofFaces.Count();
+    const int32_t columns = m.Columns.Count(), beams = m.Beams.Count();
+    // The member checks run over a list that does not exist yet: the
+    // members of the run less its walls stand in for it.
+    const int32_t members = std::max<int32_t>(static_cast<int32_t>(gCalcMemberList.size()) - walls, 0);
+    const bool k2 = Kind == cCalcKindWall, k4 = Kind == cCalcKindSection;
+    const bool allowable = Kind == cCalcKindNone || Kind == cCalcKindAllowable;
+    int32_t c = 0;
+    c += n + n + n;                                 // floor areas, wall-quantity diaphragms, hiuchi regions
+    if (Kind == cCalcKindAllowable) c += n;         // section diaphragms
+    if (!k2) c += (n + 1) + 1;                      // floor-beam load regions, slab
+    c += 2 + 2 * n + 1;                             // elevations, facades, building information
+    c += rooms + faces + walls + 1 + members;       // rooms, roofs, walls, wall ratios, section members
+    if (!k2) {
+        c += rooms + faces + m.Lists.Nktn.Count() + m.Lists.FlplBeamLoad.Count() + m.Openings.Count() +
+             m.Lists.AdjstLine.Count() + m.Lists.AdjstFace.Count();
+        c += 1 + faces;                             // wind pressure, roof wind
+        c += 1 + 3 * members + 1 + members;         // directions, supports, sections, wind sections, paths, stresses
+        if (allowable) c += members;                // on-beam stiffness reduction
+        c += walls + (n + 1) * members + members;   // walls ③, buckling per level, bearing
+    }
+    if (k4) return c;
+    c += m.Hiuchi.Count() + n + 1 + n;              // braces, brace regions, 46条, balance
+    if (allowable) {
+        c += n + 4 + 3 * n + 1 + 8 * n;             // wall lines, sides, axis/zone/eccentricity ①, Ai, rows 46..53
+        if (Env.ColmSetuWay == 4) c += members;     // counterweights
+        if (Env.ColmSetuWay == 2 || Env.ColmSetuWay == 3) c += 1;  // boundary-beam shear
+        c += 2 * n * members + 2 * members + 3 * n + 2 * members + n;
+    } else {
+        c += 1 + 2 * n + n + n * columns + n * columns + beams;
+        if (Kind == cCalcKindWallSection) c += 2 * n * members + members;
+    }
+    if (FoundationsRun(Kind, Work)) {
+        const int32_t mats = m.BetaKiso.Count(), kiso = m.Lists.Kiso.Count();
+        c += mats + kiso + n * columns + 3 * kiso + 1 + mats;
+    }
+    if (allowable) c += 1;                          // overturning
+    return c;
+}
+
+std::string CalcLevelLabel(int32_t Level, int32_t Storeys) {
+    return Storeys > 0 && Level == Storeys + 1 ? std::string("R") : std::to_string(Level);
+}
+
+std::string CalcSettingsProblem(uint8_t Kind, int32_t Storeys, const TDataWorkFile& Work, const TKeisanEnv& Env) {
+    const auto& k = Work.Kouzou;
+    if (Kind > cCalcKindSection) return "計算ルートの設定が正しくありません。建物情報で設定し直してください。";
+    if (Storeys >= 5) return "5階建て以上の建物は構造計算できません。";
+    const Integer seismic = k.SeismicGrade & 0x7F, wind = k.WindGrade & 0x7F, snow = k.SnowGrade & 0x7F;
+    if ((Kind == cCalcKindNone || Kind == cCalcKindAllowable || seismic > 0) && !(k.ZoneFactorZ > 0))
+        return "地震地域係数Zが0以下です。建物情報で地震地域係数Zを設定してください。";
+    const bool wind_computed = Kind != cCalcKindWall;
+    if ((wind_computed || wind > 0) && !(k.WindSpeedVo > 0))
+        return "基準風速Vo[m/s]が0以下です。建物情報で基準風速Vo[m/s]を設定してください。";
+    if (k.Roughness < 0 || k.Roughness >= Env.TihyoMenSodo->Count())
+        return "地表面粗度区分の設定が正しくありません。建物情報で設定し直してください。";
+    if (k.SoilType < 0 || k.SoilType >= Env.ZibanSyu->Count())
+        return "地盤種別の設定が正しくありません。建物情報で設定し直してください。";
+    // The grade factors the kind uses: all three unless K2, which uses a
+    // grade only when it is set.
+    struct TGrade {
+        Integer Index;
+        size_t Column;
+        const char* Name;
+    };
+    for (const TGrade g : {TGrade{seismic, 0, "耐震等級"}, TGrade{wind, 1, "耐風等級"}, TGrade{snow, 2, "積雪等級"}}) {
+        if (Kind == cCalcKindWall && g.Index == 0) continue;
+        if (g.Index < 0 || g.Index > 2 || Env.TouBai[static_cast<size_t>(g.Index)][g.Column] < 0)
+            return std::string(g.Name) + "の設定に使用できない等級が選ばれています。建物情報で" + g.Name +
+                   "を設定し直してください。";
+    }
+    return {};
+}
+
+bool RunStructuralCalculation(const BuildingModel& Building, TKeisanMain* Root, TList_KeisanWarning* Warnings) {
+    if (!Root || !Warnings) return false;
+    gCalcStepText.clear();
+    gCalcStepDetail.clear();
+    std::unique_ptr<TProgressWindow> progress;
+    bool result = false;
+    try {
+        gCalcWasCalculated = Root->Calculated;
+        TKeisanEnv& env = CalcKeisanEnv();
+        // With the drawing patterns, so that the figure choices it writes
+        // back below stay the designer's.
+        env.LoadFromIni(gMastDir, gDataDir, gMastDir);
+        if (!env.LoadProblems.empty()) {
+            std::string text = "構造計算用設定の一部が読めなかったため既定値を使用します。";
+            for (const std::string& l : env.LoadProblems) text += "\r\n" + l;
+            MessageDlg(text, mtWarning, {mbOK});
+        }
+        TDataWorkFile work;
+        work.Read(gDataDir);
+        const uint8_t kind = static_cast<uint8_t>(work.Kouzou.KeisanRoute);
+        // Refused before anything is cleared: the last results stay.
+        const std::string problem = CalcSettingsProblem(kind, gBuildInfo.FloorCount, work, env);
+        if (!problem.empty()) {
+            MessageDlg(problem, mtError, {mbOK});
+            return false;
+        }
+        if (!gDataDir.empty()) env.SaveToIni(gDataDir);
+        Warnings->Clear();
+        Root->Clear();
+        Root->SetRoundingMode(env.Frac);
+        progress = gProgressFactory ? gProgressFactory() : nullptr;
+        if (kind != cCalcKindWall && !MachineSettingsHold(Building)) {
+            if (!gMachinePrompt) {
+                MessageDlg("機械環境が設定されていません。機械環境を設定してから計算してください。", mtError, {mbOK});
+                if (progress) progress->Finish();
+                return false;
+            }
+            if (!gMachinePrompt()) {
+                if (progress) progress->Finish();
+                return false;
+            }
+        }
+        // Not over the dialogs before: from here the run keeps the screen.
+        const TBusyCursor busy;
+        const TNCSet ncSet(gMastDir, gIniSFile, gIniMFile);
+        FillMemberList();
+        gCalcStepCount = 0;
+        if (progress) progress->BeginPhase("構造計算", CalcStepCount(Building, kind, gBuildInfo.FloorCount, env, work));
+        TCalcDriver driver(Building, *Root, *Warnings, work, env, progress.get(), ncSet);
+        try {
+            driver.Run();
+            Root->SetCalculated(255);
+            Root->SetNeedsRecalc(0);
+            Root->SetCalcDate(Now());
+            result = true;
+        } catch (const TCalcStopped&) {
+            result = false;
+        }
+        if (progress) progress->Finish();
+    } catch (const std::exception& e) {
+        if (progress) progress->Finish();
+        progress.reset();
+        const Exception* own = dynamic_cast<const Exception*>(&e);
+        MessageDlg("【例外】\r\n内容:" + (own ? own->Message() : std::string(e.what())) + "\r\n" + "ClassName:" +
+                       ClassNameOf(e) + "\r\n" + "関数:" + gCalcStepText + "\r\n" + " 関数内情報:" + gCalcStepDetail,
+                   mtError, {mbOK});
+        result = false;
+    }
+    return result;
+}

@@ -1,0 +1,93 @@
+#include "calc/entries/keisan_joint_recalc.h"
+
+#include <algorithm>
+#include <array>
+
+#include "calc/common/keisan_calc_regions.h"
+#include "calc/common/keisan_extract_context.h"
+#include "calc/common/keisan_storey_regions.h"
+#include "calc/driver/keisan_driver.h"
+#include "calc/foundations/keisan_as_foundations.h"
+#include "calc/horizontal/keisan_as_joints.h"
+#include "calc/horizontal/keisan_nvalue_check.h"
+#include "calc/results/keisan_main.h"
+#include "calc/results/keisan_warnings.h"
+#include "core/keisan_env.h"
+#include "core/nc_settings.h"
+#include "core/program_paths.h"
+#include "core/project_settings.h"
+#include "model/tables/building_model.h"
+#include "model/tables/level_heights.h"
+#include "platform/sysutils.h"
+
+namespace {
+
+int32_t CalcStoreys() { return std::min<int32_t>(gBuildInfo.FloorCount, 4); }
+
+// Floor-area outlines of storeys 1..N and the diaphragm outlines of levels
+// 2..N+1; missing regions are derived and stored as in a run.
+void AcquireOutlines(TCalcStoreyRegions& R, bool Section) {
+    const int32_t n = CalcStoreys();
+    for (int32_t s = 1; s <= n; ++s) AcquireCalcRegion(0, static_cast<uint8_t>(s), &R.FloorOutlines[static_cast<size_t>(s)]);
+    for (int32_t l = 2; l <= n + 1; ++l) {
+        AcquireCalcRegion(1, static_cast<uint8_t>(l), &R.WallDiaphragms[static_cast<size_t>(l)]);
+        if (Section) AcquireCalcRegion(2, static_cast<uint8_t>(l), &R.SectionDiaphragms[static_cast<size_t>(l)]);
+    }
+}
+
+void RemoveWarnings(TList_KeisanWarning* Warnings, bool (*Removed)(int16_t)) {
+    if (!Warnings) return;
+    for (int32_t i = Warnings->Count() - 1; i >= 0; --i)
+        if (Removed(Warnings->GetItem(i)->Code)) Warnings->Delete(i);
+}
+
+void Finish(TKeisanMain& Root) {
+    Root.SetCalcDate(Now());
+    Root.SetAuxFlag(0);
+}
+
+}  // namespace
+
+void RecalcNValueJoints(TKeisanMain& Root, TList_KeisanWarning* Warnings) {
+    if (!Root.Calculated) return;
+    TDataWorkFile work;
+    work.Read(gDataDir);
+    FillCalcMemberList();
+    const TKeisanEnv& env = CalcKeisanEnv();
+    TCalcStoreyRegions regions;
+    AcquireOutlines(regions, false);
+    Root.NValues.Clear();
+    RemoveWarnings(Warnings, [](int16_t c) { return c >= 243 && c <= 246; });
+    const int32_t n = CalcStoreys();
+    for (int32_t s = n; s >= 1; --s)
+        for (int32_t c = 1; c <= Model().Columns.Count(); ++c)
+            CalcColumnNValue(s, c, regions.WallDiaphragm(s + 1), work, Warnings, Root, regions.FloorOutline(s + 1), env);
+    Root.NValues.Sort();
+    Finish(Root);
+}
+
+void RecalcColumnJoints(const BuildingModel& Building, TKeisanMain& Root, TList_KeisanWarning* Warnings) {
+    if (!Root.Calculated) return;
+    TDataWorkFile work;
+    work.Read(gDataDir);
+    FillCalcMemberList();
+    TCalcStoreyRegions regions;
+    AcquireOutlines(regions, true);
+    // The shear-panel notice comes from the column joints too.
+    RemoveWarnings(Warnings, [](int16_t c) {
+        return (c >= 131 && c <= 133) || (c >= 142 && c <= 194) || c == cShearPanelNotComputedWarning;
+    });
+    // The phases write into a list of their own when none was given, so
+    // that the caller's list keeps what it had.
+    TList_KeisanWarning scratch;
+    TList_KeisanWarning& warnings = Warnings ? *Warnings : scratch;
+    const TNCSet ncSet(gMastDir, gIniSFile, gIniMFile);
+    TCalcRun run{Building, Root, warnings, work, CalcKeisanEnv(), gCalcMemberList};
+    TCalcPhaseContext context{run, regions, nullptr, ncSet};
+    Root.ColmJoints.Clear();
+    Root.BeamJoints.Clear();
+    RunCalcPhase(TCalcPhaseId::ColumnBeamJoints, context);
+    Root.BaseInfos.Clear();
+    RunCalcPhase(TCalcPhaseId::Sills, context);
+    Finish(Root);
+}

@@ -1,0 +1,401 @@
+#include "calc/entries/keisan_services.h"
+
+#include <cmath>
+
+#include "calc/results/keisan_main.h"
+#include "core/keisan_env_globals.h"
+#include "drawing/calc_overlay_results.h"
+#include "model/access/member_info.h"
+#include "model/access/member_labels.h"
+#include "model/tables/building_model.h"
+#include "model/tables/model_services.h"
+#include "platform/files.h"
+#include "project/load_conversion.h"
+#include "project/project_load_save.h"
+
+namespace {
+
+class TProjectResults : public IProjectCalcResults {
+public:
+    void Clear() override { KeisanMain().Clear(); }
+    bool LoadFromProject(const std::string& Folder) override {
+        TKeisanMain& root = KeisanMain();
+        const std::string file = Folder.empty() ? std::string() : IncludeTrailingPathDelimiter(Folder) + cKeisanFileName;
+        if (file.empty() || !FileExists(file)) {
+            root.Clear();
+            return true;
+        }
+        std::string bytes;
+        try {
+            bytes = LoadFileBytes(file);
+        } catch (const Exception&) {
+            root.LoadFromProject(Folder);  // reports the damaged file
+            return false;
+        }
+        root.Clear();
+        return root.LoadFromBytes(bytes);
+    }
+    void SaveToProject(const std::string& Folder) override { KeisanMain().SaveToProject(Folder); }
+};
+
+class TModelResults : public IModelCalcResults {
+public:
+    void SetCalculated(Byte Value) override { KeisanMain().SetCalculated(Value); }
+    void SetAuxFlag(Byte Value) override { KeisanMain().SetAuxFlag(Value); }
+};
+
+class TResultsView : public IModelCalcResultsView {
+public:
+    bool Calculated() override { return KeisanMain().Calculated != 0; }
+    bool FindRoom(Integer Index, TCalcMultResult& R) override {
+        const TKeisanMain& k = KeisanMain();
+        const int32_t at = k.Rooms.IndexOfId(Index);
+        if (at < 0) return false;
+        R.Symbol = k.Rooms.GetItem(at)->DiaphragmSymbol;
+        R.Mult = k.Rooms.GetItem(at)->DiaphragmMultiplier;
+        return true;
+    }
+    bool FindRoofFace(Integer Index, TCalcMultResult& R) override {
+        const TKeisanMain& k = KeisanMain();
+        const int32_t at = k.RoofFaces.IndexOfId(Index);
+        if (at < 0) return false;
+        R.Symbol = k.RoofFaces.GetItem(at)->DiaphragmSymbol;
+        R.Mult = k.RoofFaces.GetItem(at)->DiaphragmMultiplier;
+        return true;
+    }
+    bool FindWall(Integer Index, TCalcWallResult& R) override {
+        const TKeisanMain& k = KeisanMain();
+        const int32_t at = k.Walls.IndexOfId(Index);
+        if (at < 0) return false;
+        const TKeisanWall& w = *k.Walls.GetItem(at);
+        R.Symbol1 = w.PanelSymbol1, R.Symbol2 = w.PanelSymbol2;
+        R.Mult46 = w.WallMult46, R.MultN = w.WallMultN, R.MultPerf = w.WallMultPerf;
+        for (int d = 0; d < 3; ++d) {
+            const size_t i = static_cast<size_t>(d);
+            R.MultPlus[i] = w.GetWallMultPlus(d), R.MultMinus[i] = w.GetWallMultMinus(d);
+            R.DQaPlus[i] = w.GetAllowShearDQaPlus(d), R.DQaMinus[i] = w.GetAllowShearDQaMinus(d);
+        }
+        return true;
+    }
+    int32_t CalcMethod() override { return KeisanMain().Build.ColmJointMethod; }
+};
+
+bool ValidStorey(int32_t Storey) { return Storey >= 1 && Storey <= 5; }
+
+const TKeisanNValueData* StoreyRow(const TKeisanNValue& N, int32_t Storey) {
+    const int32_t at = N.Storeys.IndexOfKind(static_cast<uint8_t>(Storey));
+    return at < 0 ? nullptr : N.Storeys.GetItem(at);
+}
+
+const TColmJoint* FindColmJoint(int32_t OfsID, int32_t Storey) {
+    if (!ValidStorey(Storey)) return nullptr;
+    const TList_ColmJoint& list = KeisanMain().ColmJoints;
+    const int32_t at = list.IndexOfIdAndFlag(OfsID, static_cast<uint8_t>(Storey));
+    return at < 0 ? nullptr : list.GetItem(at);
+}
+
+void CopyLines(const TList_KeisanWallCompTori& From, std::vector<TOverlayWallLineQty>& To) {
+    To.clear();
+    for (const auto& l : From) To.push_back({l->Position, l->ExistWall});
+}
+
+// The plan overlays read the stored results as they are: whatever a route
+// did not fill stays empty and draws nothing.
+class TOverlayResults : public TCalcOverlayResults {
+public:
+    bool Calculated() const override { return KeisanMain().Calculated != 0; }
+
+    bool WallComp(int32_t Storey, TOverlayWallQty& D) const override {
+        if (!ValidStorey(Storey)) return false;
+        const TKeisanWallComp& c = KeisanMain().WallComp;
+        D = TOverlayWallQty{};
+        D.SeismicReqWall = c.GetSeismicReqWall(Storey);
+        TOverlayWallQtyXY& y = D.XY[0];
+        CopyLines(*c.GetWallLinesY(Storey), y.Lines);
+        y.ExistWall = c.GetExistWallY(Storey), y.WindReqWall = c.GetWindReqWallY(Storey);
+        y.SeismicRatio = c.GetSeismicRatioY(Storey), y.SeismicOk = c.GetSeismicOkY(Storey);
+        y.WindRatio = c.GetWindRatioY(Storey), y.WindOk = c.GetWindOkY(Storey);
+        y.StiffCentre = c.GetStiffCentreY(Storey), y.EccentRatio = c.GetEccentRatioY(Storey);
+        TOverlayWallQtyXY& x = D.XY[1];
+        CopyLines(*c.GetWallLinesX(Storey), x.Lines);
+        x.ExistWall = c.GetExistWallX(Storey), x.WindReqWall = c.GetWindReqWallX(Storey);
+        x.SeismicRatio = c.GetSeismicRatioX(Storey), x.SeismicOk = c.GetSeismicOkX(Storey);
+        x.WindRatio = c.GetWindRatioX(Storey), x.WindOk = c.GetWindOkX(Storey);
+        x.StiffCentre = c.GetStiffCentreX(Storey), x.EccentRatio = c.GetEccentRatioX(Storey);
+        return true;
+    }
+    bool WallCompEffic(int32_t Storey, TOverlayWallQty& D) const override {
+        if (!ValidStorey(Storey)) return false;
+        const TKeisanWallCompEfficData& c = *KeisanMain().WallCompEffic.GetStoreyData(Storey);
+        D = TOverlayWallQty{};
+        D.SeismicReqWall = c.SeismicRequired;
+        const TKeisanWallCompEfficXY* dirs[2] = {&c.DirY, &c.DirX};
+        for (int i = 0; i < 2; ++i) {
+            const TKeisanWallCompEfficXY& r = *dirs[i];
+            TOverlayWallQtyXY& o = D.XY[i];
+            CopyLines(r.Lines, o.Lines);
+            o.ExistWall = r.Existing, o.WindReqWall = r.WindRequired;
+            o.SeismicRatio = r.SeismicRatio, o.SeismicOk = r.SeismicOk;
+            o.WindRatio = r.WindRatio, o.WindOk = r.WindOk;
+            o.StiffCentre = r.StiffnessCentre, o.EccentRatio = r.EccentricRatio;
+        }
+        return true;
+    }
+    std::vector<TOverlayWallLine> WallLines(int32_t Storey, int32_t XY) const override {
+        std::vector<TOverlayWallLine> out;
+        if (!ValidStorey(Storey) || XY < 0 || XY > 1) return out;
+        const TKeisanWallLine& w = KeisanMain().WallLine;
+        for (const auto& l : XY == 0 ? *w.GetListY(Storey) : *w.GetListX(Storey))
+            out.push_back({l->Pos, l->MergedInto, l->CorrectedClass});
+        return out;
+    }
+    bool Balance(int32_t Storey, int32_t XY, TOverlayBalanceXY& D) const override {
+        if (!ValidStorey(Storey) || XY < 0 || XY > 1) return false;
+        const TKeisanBalance& b = KeisanMain().Balance;
+        const TKeisanBalanceXY& r = XY == 0 ? *b.GetBalanceY(Storey) : *b.GetBalanceX(Storey);
+        D.Ok = r.Verdict;
+        D.Ratio = r.WallRateRatio46;
+        const TKeisanBalancePlusMnus* sides[2] = {r.MinusSide.get(), r.PlusSide.get()};
+        for (int i = 0; i < 2; ++i) {
+            TOverlayBalanceStrip& s = D.Strips[i];
+            s.Position = sides[i]->Position, s.ReqWall = sides[i]->ReqWall, s.ExistWall = sides[i]->ExistWall46;
+            s.Ratio = sides[i]->SufficiencyRatio46, s.Ok = sides[i]->SufficiencyOk46;
+        }
+        return true;
+    }
+    std::vector<TOverlayStreetLine> StreetLines(int32_t Storey, int32_t XY) const override {
+        std::vector<TOverlayStreetLine> out;
+        if (!ValidStorey(Storey) || XY < 0 || XY > 1) return out;
+        const TKeisanStreetCa& c = KeisanMain().StreetCalc;
+        for (const auto& l : XY == 0 ? *c.GetLinesY(Storey) : *c.GetLinesX(Storey)) {
+            TOverlayStreetLine o;
+            o.Position = l->Position;
+            for (int k = 0; k < 2; ++k) {
+                o.ShearQ[k] = l->GetLineShearQ(k), o.WindShearQ[k] = l->GetWindShearQ(k);
+                o.AllowPa[k] = l->GetLineAllowShearPa(k);
+                o.CheckRatio[k] = l->GetLineCheckRatio(k), o.WindCheckRatio[k] = l->GetWindCheckRatio(k);
+                o.Verdict[k] = l->GetLineVerdict(k), o.WindVerdict[k] = l->GetWindVerdict(k);
+            }
+            out.push_back(o);
+        }
+        return out;
+    }
+    std::vector<TOverlaySection> Sections(int32_t Storey, int32_t XY) const override {
+        std::vector<TOverlaySection> out;
+        if (!ValidStorey(Storey) || XY < 0 || XY > 1) return out;
+        const TKeisanSectionCa& c = KeisanMain().SectionCalc;
+        for (const auto& z : XY == 0 ? *c.GetSpansY(Storey) : *c.GetSpansX(Storey)) {
+            TOverlaySection o;
+            o.Length = z->Span, o.Centre = z->CentrePosition;
+            o.PlusPa = z->PlusAllowPa, o.MinusPa = z->MinusAllowPa;
+            for (int k = 0; k < 2; ++k) {
+                o.PlusQ[k] = z->GetPlusEndShearQ(k), o.MinusQ[k] = z->GetMinusEndShearQ(k);
+                o.WindPlusQ[k] = z->GetWindPlusEndShearQ(k), o.WindMinusQ[k] = z->GetWindMinusEndShearQ(k);
+                o.PlusOk[k] = z->GetPlusEndVerdict(k), o.MinusOk[k] = z->GetMinusEndVerdict(k);
+                o.WindPlusOk[k] = z->GetWindPlusEndVerdict(k), o.WindMinusOk[k] = z->GetWindMinusEndVerdict(k);
+            }
+            out.push_back(o);
+        }
+        return out;
+    }
+    bool Eccent(int32_t Storey, int32_t XY, TOverlayEccent& D) const override {
+        if (!ValidStorey(Storey) || XY < 0 || XY > 1) return false;
+        const TKeisanEccentEtc& e = KeisanMain().Eccent;
+        const TKeisanEccentData& r = XY == 0 ? *e.GetDataY(Storey) : *e.GetDataX(Storey);
+        D.Gravity = r.SeismicWeightCentroid;
+        for (int k = 0; k < 2; ++k) D.WindCentroid[k] = r.GetWindCentroid(k), D.StiffCentre[k] = r.GetStiffnessCentre(k);
+        return true;
+    }
+    bool CumCentroid(int32_t Storey, double& X, double& Y) const override {
+        if (!ValidStorey(Storey)) return false;
+        X = KeisanMain().Build.GetCumCentroidX(Storey), Y = KeisanMain().Build.GetCumCentroidY(Storey);
+        return true;
+    }
+    std::vector<TOverlayFlplArea> FloorDiaphragms(int32_t Storey, int32_t XY) const override {
+        std::vector<TOverlayFlplArea> out;
+        if (!ValidStorey(Storey) || XY < 0 || XY > 1) return out;
+        const TKeisanFlplPowerData& d = *KeisanMain().FlplPower.GetStoreyData(Storey);
+        for (const auto& a : (XY == 0 ? d.DirY : d.DirX).Areas) {
+            TOverlayFlplArea o;
+            for (const auto& l : a->WallLines) o.WallLines.push_back(l->Pos);
+            for (const auto& iv : a->Intervals) {
+                TOverlayFlplInterval i;
+                i.ReqSeismic = iv->SeismicRequiredRatio, i.ReqWind = iv->WindRequiredRatio;
+                for (const auto& v : iv->Divisions)
+                    i.Divisions.push_back({v->MeanExistingRatio, v->SeismicRatio, v->SeismicOk, v->WindRatio, v->WindOk});
+                o.Intervals.push_back(std::move(i));
+            }
+            out.push_back(std::move(o));
+        }
+        return out;
+    }
+    std::vector<TOverlayNValue> NValues(int32_t Storey) const override {
+        std::vector<TOverlayNValue> out;
+        if (!ValidStorey(Storey)) return out;
+        for (const auto& n : KeisanMain().NValues) {
+            const TKeisanNValueData* d = StoreyRow(*n, Storey);
+            if (!d) continue;
+            TOverlayNValue o;
+            o.Column = n->ColumnIndex;
+            const TKeisanNValueXY* dirs[2] = {d->DirY.get(), d->DirX.get()};
+            for (int i = 0; i < 2; ++i) {
+                o.XY[i].N = dirs[i]->NValue;
+                for (int e = 0; e < 2; ++e) o.XY[i].JudgeOk[e] = dirs[i]->GetJudgeOk(e);
+            }
+            for (int e = 0; e < 2; ++e) o.ShikuN[e] = d->GetShiku(e)->JointRatio;
+            out.push_back(o);
+        }
+        return out;
+    }
+    bool ColumnJoint(int32_t OfsID, int32_t Storey, TOverlayColmJoint& D) const override {
+        const TColmJoint* j = FindColmJoint(OfsID, Storey);
+        if (!j) return false;
+        D = TOverlayColmJoint{};
+        D.AllowT[0] = j->Top->Ta, D.AllowT[1] = j->Bottom->Ta;
+        const TColmJointData* data[2] = {j->DataY.get(), j->DataX.get()};
+        for (int i = 0; i < 2; ++i) {
+            const TColmJointDataPM* pm[2] = {data[i]->Plus.get(), data[i]->Minus.get()};
+            for (int s = 0; s < 2; ++s)
+                for (int e = 0; e < 2; ++e) {
+                    D.Data[i][s].RequiredT[e] = pm[s]->GetRequiredT(e);
+                    D.Data[i][s].TensionOk[e] = pm[s]->GetTensionOk(e);
+                }
+        }
+        return true;
+    }
+    bool ColumnJointEnds(int32_t OfsID, int32_t Storey, TOverlayJointResult& Head,
+                         TOverlayJointResult& Foot) const override {
+        const TColmJoint* j = FindColmJoint(OfsID, Storey);
+        if (!j) return false;
+        auto end = [](const TColmJointTopBtm& t, TOverlayJointResult& R) {
+            R.Kind = t.JointKind, R.Name = t.MetalName;
+            R.Aux.clear();
+            for (int i = 0; i < t.HoldDownNames.Count(); ++i) R.Aux.push_back(t.HoldDownNames[i]);
+        };
+        end(*j->Top, Head);
+        end(*j->Bottom, Foot);
+        return true;
+    }
+    bool NValueEnds(int32_t Column, int32_t Storey, TOverlayJointResult& Head,
+                    TOverlayJointResult& Foot) const override {
+        if (!ValidStorey(Storey)) return false;
+        const TList_KeisanNValue& list = KeisanMain().NValues;
+        const int32_t at = list.IndexOfId(Column);
+        if (at < 0) return false;
+        const TKeisanNValueData* d = StoreyRow(*list.GetItem(at), Storey);
+        if (!d) return false;
+        auto end = [](const TKeisanNValueShiku& s, TOverlayJointResult& R) {
+            R.Kind = s.JointKind, R.Name = s.HardwareName;
+            R.Aux.clear();
+            for (int i = 0; i < s.AuxHardwareNames.Count(); ++i) R.Aux.push_back(s.AuxHardwareNames[i]);
+        };
+        end(*d->GetShiku(1), Head);
+        end(*d->GetShiku(0), Foot);
+        return true;
+    }
+    bool BeamJointEnd(int32_t OfsID, int32_t EndIndex, TOverlayBeamJointEnd& End) const override {
+        if (EndIndex != 0 && EndIndex != 1) return false;
+        const TList_BeamJoint& list = KeisanMain().BeamJoints;
+        const int32_t at = list.IndexOfId(OfsID);
+        if (at < 0) return false;
+        const TBeamJointData& d = *list.GetItem(at)->GetEndData(EndIndex);
+        End.Set = true;
+        End.Kind = d.JointKind, End.Name = d.MetalName;
+        End.AuxCount = d.StrapBolts.Count() + d.TanzakuMetals.Count() + d.SingleBolts.Count() + d.DoubleBolts.Count();
+        for (int k = 0; k < 2; ++k) End.RequiredTN[k] = d.GetRequiredTN(k);
+        return true;
+    }
+    // The loads at the first support of the column's sections where a
+    // member of the storey meets it (the foundation counts as storey 1).
+    bool ColumnLoads(int32_t OfsID, int32_t Storey, TOverlayColumnLoads& Loads) const override {
+        const TList_DSantei& list = KeisanMain().SectionChecks;
+        const int32_t at = list.IndexOfId(OfsID);
+        if (at < 0) return false;
+        const TDSantei& m = *list.GetItem(at);
+        for (const auto& sec : m.Sections) {
+            int32_t support = sec->SupportMinus;
+            if (support < 0 || support >= m.Supports.Count()) support = sec->SupportPlus;
+            if (support < 0 || support >= m.Supports.Count()) continue;
+            const TDSanteiSPos& sp = *m.Supports.GetItem(support);
+            for (int32_t c = 0; c < sp.ConnectIndexes.Count(); ++c) {
+                const int32_t ci = sp.ConnectIndexes[c];
+                if (ci < 0 || ci >= m.Connects.Count()) continue;
+                const TDSanteiConnect& con = *m.Connects.GetItem(ci);
+                int32_t storey = 1;
+                if (!con.IsVirtual()) {
+                    TBuzaiInfoRec info{};
+                    FillMemberInfo(con.TargetOfsIndex, info);
+                    storey = info.FloorS;
+                }
+                if (storey != Storey) continue;
+                Loads.Dead = sec->GetDeadLoadAtSupport(0);
+                Loads.Live = sec->GetLiveLoadAtSupport(0);
+                Loads.Snow = sec->GetSnowLoadAtSupport(0);
+                return true;
+            }
+        }
+        return false;
+    }
+    bool CalcRoomArea(int32_t Room, double& Area) const override {
+        const TKeisanMain& k = KeisanMain();
+        const int32_t at = k.Rooms.IndexOfId(Room);
+        if (at < 0) return false;
+        Area = k.Rooms.GetItem(at)->Area;
+        return true;
+    }
+    bool AtticClearHeight(int32_t Storey, double& Height) const override {
+        if (Storey < 2 || Storey > 6) return false;
+        Height = KeisanMain().Build.GetAtticClearHeight(Storey);
+        return true;
+    }
+    std::vector<TOverlayFloorRegion> FloorAreaRegions(int32_t Storey) const override {
+        std::vector<TOverlayFloorRegion> out;
+        if (!ValidStorey(Storey)) return out;
+        TList_FlplWHData* cells = KeisanMain().Build.GetFloorAreaRegions(Storey);
+        for (const auto& c : *cells) out.push_back({c->Shape, c->X, c->Y, c->WidthW, c->HeightH, c->Area});
+        return out;
+    }
+    std::vector<TOverlayFoundation> Foundations() const override {
+        std::vector<TOverlayFoundation> out;
+        for (const auto& k : KeisanMain().KisoInfos) {
+            TOverlayFoundation f;
+            f.OfsID = k->FoundationOfsIndex;
+            for (const auto& s : k->Sections) {
+                TOverlayFoundationSection o;
+                o.Start = s->MinusPos, o.End = s->PlusPos;
+                for (int c = 0; c < 5; ++c) o.Load[c] = s->Load.Get(c), o.DistLoad[c] = s->DistributedLoad.Get(c);
+                f.Sections.push_back(o);
+            }
+            out.push_back(std::move(f));
+        }
+        return out;
+    }
+    bool EccentWallCompEffic() const override { return gEccentWallCompEffic != 0; }
+};
+
+TProjectResults gProject;
+TModelResults gModel;
+TResultsView gView;
+TOverlayResults gOverlay;
+
+}  // namespace
+
+void InstallCalcServices() {
+    InstallProjectCalcResults(&gProject);
+    Model().CalcResults = &gModel;
+    SetModelCalcResultsView(&gView);
+    SetCalcOverlayResults(&gOverlay);
+    TLoadConversionServices s = CurrentLoadConversionServices();
+    s.CalcResultsPresent = [] { return KeisanMain().Calculated != 0; };
+    InstallLoadConversionServices(s);
+}
+
+void RemoveCalcServices() {
+    InstallProjectCalcResults(nullptr);
+    if (Model().CalcResults == &gModel) Model().CalcResults = nullptr;
+    SetModelCalcResultsView(nullptr);
+    SetCalcOverlayResults(nullptr);
+    TLoadConversionServices s = CurrentLoadConversionServices();
+    s.CalcResultsPresent = nullptr;
+    InstallLoadConversionServices(s);
+}

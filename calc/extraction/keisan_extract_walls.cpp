@@ -1,0 +1,549 @@
+#include "calc/extraction/keisan_extract_walls.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "calc/common/keisan_extract_context.h"
+#include "calc/common/keisan_member_index.h"
+#include "calc/common/keisan_plan_geometry.h"
+#include "calc/common/keisan_run_helpers.h"
+#include "calc/results/keisan_main.h"
+#include "core/keisan_env.h"
+#include "core/master_catalogue.h"
+#include "core/numeric_helpers.h"
+#include "core/point_helpers.h"
+#include "core/polygon_boolean.h"
+#include "core/project_settings.h"
+#include "geometry/tolerance.h"
+#include "model/access/board_labels.h"
+#include "model/access/member_info.h"
+#include "model/access/member_type_codes.h"
+#include "model/outlines/member_outlines.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/element_record_fields.h"
+#include "model/tables/level_heights.h"
+
+bool OpeningLoadOn(const TOpeningRec& O) { return O.LoadOn != 0; }
+Integer OpeningLoadCode(const TOpeningRec& O) { return O.LoadCode; }
+
+namespace {
+
+constexpr int32_t cWallBase = 19000000;
+constexpr double cTol = 1e-4;
+
+bool KindIn(Byte Kind, std::initializer_list<int> Kinds) {
+    for (int k : Kinds)
+        if (Kind == k) return true;
+    return false;
+}
+
+bool HasPanels(Byte Kind) { return KindIn(Kind, {0, 1, 2, 3, 4, 8, 9}); }
+
+// Project defaults of a wall's class; -1 where the class has none.
+struct TClassDefaults {
+    Integer Frame = -1, Finish1 = -1, Finish2 = -1, Panel1 = -1, Panel2 = -1, Height1 = -1, Height2 = -1;
+};
+
+TClassDefaults ClassDefaults(Byte Kind, const TDataWorkFile& W) {
+    const auto& k = W.Kouzou;
+    if (Kind == kWallOuter) return {k.OuterFrame, k.OuterFinish1, k.OuterFinish2, k.OuterSheathing1, k.OuterSheathing2,
+                           k.OuterHeight1, k.OuterHeight2};
+    if (Kind == kWallInner) return {k.InnerFrame, k.InnerFinish1, k.InnerFinish2, k.InnerSheathing1, k.InnerSheathing2,
+                           k.InnerHeight1, k.InnerHeight2};
+    if (KindIn(Kind, {kWallHanging, kWallWaist, kWallBalcony, kWallParapet, kWallPartition}))
+        return {k.MinorFrame, k.MinorFinish1, k.MinorFinish2, k.MinorSheathing1, k.MinorSheathing2,
+                k.MinorHeight1, k.MinorHeight2};
+    if (Kind == kWallGable) return {k.GableFrame, k.GableFinish1, k.GableFinish2, -1, -1, -1, -1};
+    return {};
+}
+
+Double WallBottom(const TWallRec& W) { return CalcLevelHeight(W.FloorLo) + W.Z1; }
+Double WallTop(const TWallRec& W) { return CalcLevelHeight(W.FloorHi) + W.Z2; }
+
+// Point member footprint, closed.
+void Footprint(const TBuzaiInfoRec& M, TPoint2D (&Out)[5]) {
+    PointMemberOutline(M.P1, Out, M.W, M.H, M.Angle);
+    Out[4] = Out[0];
+}
+
+// The run's members that can meet the box widened by Reach, in list order:
+// every member without an index or with a box that is not finite.
+std::vector<Integer> MembersNear(const TCalcRun& Run, const TPoint2D& Lo, const TPoint2D& Hi, double Reach) {
+    if (!Run.MemberIndex || Run.MemberIndex->Count() != static_cast<int32_t>(Run.Members.size()) ||
+        !std::isfinite(Reach))
+        return Run.Members;
+    std::vector<int32_t> at;
+    Run.MemberIndex->Near({Lo.X - Reach, Lo.Y - Reach}, {Hi.X + Reach, Hi.Y + Reach}, at);
+    std::vector<Integer> ids;
+    ids.reserve(at.size());
+    for (int32_t k : at) ids.push_back(Run.Members[static_cast<size_t>(k)]);
+    return ids;
+}
+
+bool PointOnEdge(const TPoint2D& P, const TPoint2D& A, const TPoint2D& B) {
+    double side = 0, before = 0, after = 0;
+    if (!Pt_LineRelPos(A.X, A.Y, B.X, B.Y, P.X, P.Y, side, before, after)) return false;
+    return EqualEps(side, 0, cTol) && LessEqEps(before, 0, cTol) && LessEqEps(after, 0, cTol);
+}
+
+void CopyPanelRow(TKeisanWall& K, int Face, int Row) {
+    const TMastGeneral* r = Row >= 0 && gMastBaiWallMen ? gMastBaiWallMen->Get(Row) : nullptr;
+    const TMastGeneral empty;
+    const TMastGeneral& m = r ? *r : empty;
+    const std::string sym = r ? m.GetText(0) : std::string(), name = r ? m.Name : std::string();
+    auto f = [&](int i) { return r ? m.GetFloat(i) : 0.0; };
+    auto n = [&](int i) { return r ? m.GetInt(i) : 0; };
+    if (Face == 1) {
+        K.SetPanelSymbol1(sym), K.SetPanelName1(name), K.SetPanelMult1(f(0)), K.SetPanelConvMult1(f(3));
+        K.SetPanelMinWidth1(n(4)), K.SetPanelMaxHWRatio1(f(2)), K.SetPanelShearAngle1(n(5));
+        K.SetPanelNailFactor1(f(1)), K.SetPanelWallType1(n(0)), K.SetPanelClass1(n(6));
+    } else {
+        K.SetPanelSymbol2(sym), K.SetPanelName2(name), K.SetPanelMult2(f(0)), K.SetPanelConvMult2(f(3));
+        K.SetPanelMinWidth2(n(4)), K.SetPanelMaxHWRatio2(f(2)), K.SetPanelShearAngle2(n(5));
+        K.SetPanelNailFactor2(f(1)), K.SetPanelWallType2(n(0)), K.SetPanelClass2(n(6));
+    }
+}
+
+}  // namespace
+
+Double LoadSplitHeight(int Storey, const TCalcRun& Run) {
+    const Double fl = CalcFloorLevel(Storey);
+    switch (Run.Env.WallBunpPosi) {
+        case 0: return fl + 135000;
+        case 1: return fl + CalcStoreyHeight(Storey) / 2;
+        default: return fl;
+    }
+}
+
+bool IsWallEndColumn(Integer Member) {
+    if (Member < 0) return false;
+    TBuzaiInfoRec m;
+    FillMemberInfo(Member, m);
+    if (m.Kind != kKindColumn) return false;
+    return KindIn(m.SubType, {0, 1, 3, 4, 5, 8});
+}
+
+TPoint2D SnapWallEndToColumn(const TPoint2D& P, const TPoint2D& A, const TPoint2D& B, Double Bottom, Double Top,
+                             const TCalcRun& Run, Integer& Member) {
+    Member = -1;
+    for (Integer id : MembersNear(Run, P, P, 0)) {
+        TBuzaiInfoRec m;
+        FillMemberInfo(id, m);
+        if (m.Kind != kKindColumn && m.Kind != kKindTuka) continue;
+        // Point members stand from their foot (start) to their head (end).
+        if (!(m.ZTopE > Bottom && m.ZTopS < Top)) continue;
+        TPoint2D fp[5];
+        Footprint(m, fp);
+        bool hit = false;
+        for (int k = 0; k < 4 && !hit; ++k) hit = PointOnEdge(P, fp[k], fp[k + 1]);
+        if (!hit) hit = Poly_PointInside(P, fp, 4) != 0;
+        if (!hit) continue;
+        Member = id;
+        return Pt_ProjectOnLine(A, B, m.P1);
+    }
+    return P;
+}
+
+int MemberLevel(Integer Member) {
+    TBuzaiInfoRec m;
+    FillMemberInfo(Member, m);
+    const int L = m.FloorS;
+    const Double z = m.ZTopS;
+    if (!GreaterEps(z, CalcLevelHeight(L), cTol)) return L;
+    if (L == gBuildInfo.FloorCount + 1) return L + 1;
+    for (int i = 1; i <= 5; ++i)
+        if (GreaterEps(z, CalcLevelHeight(i - 1), cTol) && LessEps(z, CalcLevelHeight(i), cTol)) return i;
+    return L;
+}
+
+TWallBounds FindWallBoundingMembers(int32_t I, const TCalcRun& Run) {
+    const TWallRec w = Run.Building.Walls[I];
+    const int L = w.FloorLo, top = Run.StoreyCount() + 1;
+    int upper = L + 1, lower = L;
+    if (L == top && w.WallType == 5) lower = L + 1;
+    TWallBounds b;
+    const Double half = w.Thickness / 2;
+    struct TPick {
+        bool Found = false;
+        Double Face = 0, Depth = 0;
+    } upIn, upOver, loIn, loOver;
+    const TPoint2D p1 = w.P1, p2 = w.P2;
+    const TPoint2D lo{std::min(p1.X, p2.X), std::min(p1.Y, p2.Y)}, hi{std::max(p1.X, p2.X), std::max(p1.Y, p2.Y)};
+    // A member within the half thickness of the wall's line comes that near its box.
+    for (Integer id : MembersNear(Run, lo, hi, std::fabs(half) + 1000)) {
+        TBuzaiInfoRec m;
+        FillMemberInfo(id, m);
+        const bool beam = m.Kind == kKindBeam && m.SubType != 2 && m.SubType != 3;
+        if (!beam && m.Kind != kKindMunagi && m.Kind != kKindMoya) continue;
+        const int lv = MemberLevel(id);
+        if (lv != upper && lv != lower) continue;
+        const bool inside = Seg_Relation(m.P1, m.P2, w.P1, w.P2, half, 0, 1);
+        const bool over = inside || Seg_Relation(m.P1, m.P2, w.P1, w.P2, half, 0, 4);
+        if (!over) continue;
+        if (lv == upper) {
+            const Double face = m.ZBotS;
+            TPick& p = inside ? upIn : upOver;
+            // Containing members: the lowest; overlapping only: the highest.
+            if (!p.Found || (inside ? LessEps(face, p.Face, cTol) : GreaterEps(face, p.Face, cTol)))
+                p = {true, face, m.H};
+        }
+        if (lv == lower) {
+            const Double face = m.ZTopS;
+            TPick& p = inside ? loIn : loOver;
+            if (!p.Found || (inside ? GreaterEps(face, p.Face, cTol) : LessEps(face, p.Face, cTol)))
+                p = {true, face, m.H};
+        }
+    }
+    const TPick& u = upIn.Found ? upIn : upOver;
+    const TPick& l = loIn.Found ? loIn : loOver;
+    b.UpperFound = u.Found, b.UpperFace = u.Face, b.UpperDepth = u.Found ? u.Depth : 0;
+    b.LowerFound = l.Found, b.LowerFace = l.Face, b.LowerDepth = l.Found ? l.Depth : 0;
+    return b;
+}
+
+bool WallOpeningHeightRange(const BuildingModel& Building, Integer WallId, Double& HighestTop, Double& LowestBottom) {
+    bool found = false;
+    const BuildingModel& m = Building;
+    for (int32_t k = 1; k <= m.Openings.Count(); ++k) {
+        if (m.Openings[k].WallID != WallId) continue;
+        Double bottom = 0, top = 0;
+        OpeningHeightRange(k, bottom, top);
+        if (!found || top > HighestTop) HighestTop = top;
+        if (!found || bottom < LowestBottom) LowestBottom = bottom;
+        found = true;
+    }
+    return found;
+}
+
+bool FindBraceMultEntry(double W, double D, TBraceMultEntry& Entry) {
+    if (!gMastBaiSuji) return false;
+    double wEx = 2147483647.0, dEx = 2147483647.0;
+    const TMastGeneral* best = nullptr;
+    for (int i = 0; i < gMastBaiSuji->Count(); ++i) {
+        const TMastGeneral& r = *gMastBaiSuji->Get(i);
+        if (r.GetInt(0) != 0) continue;
+        if (r.GetInt(1) < W || r.GetInt(2) < D) continue;
+        const double we = r.GetInt(1) - W, de = r.GetInt(2) - D;
+        if (we < wEx || de < dEx) {
+            best = &r;
+            wEx = we, dEx = de;
+        }
+    }
+    if (!best) return false;
+    Entry = {best->Name, best->GetText(0), best->GetFloat(0), best->GetFloat(1), best->GetFloat(2)};
+    return true;
+}
+
+void CalcPanelEffHeight(int Face, Integer HeightCode, int32_t I, Double Bottom, Double Top, const TCalcRun& Run,
+                        Double& EffHeight, Double& PanelHeight) {
+    const BuildingModel& m = Run.Building;
+    const TWallRec w = m.Walls[I];
+    Double b = Bottom, t = Top, raise = 0;
+    if (HeightCode == 1) {
+        // Face 1 lies to the left of the record's start-to-end line.
+        const double a = Pt_Angle(w.P1.X, w.P1.Y, w.P2.X, w.P2.Y) + (Face == 1 ? M_PI / 2 : -M_PI / 2);
+        const TPoint2D P = Pt_Polar(Pt_Mid(w.P1, w.P2), a, w.Thickness / 2);
+        auto contains = [&](const TRoomRec& r) {
+            TPoint2D ring[41];
+            const int n = std::min<int>(r.PointCount, 39);
+            for (int k = 0; k <= n; ++k) ring[k] = r.Outline.get(static_cast<size_t>(k));
+            return Poly_PointInside(P, ring, n) != 0;
+        };
+        if (KindIn(w.WallType, {3, 4, 8, 9})) {
+            t = CalcLevelHeight(w.FloorLo) + w.Z2;
+        } else {
+            t = CalcFloorLevel(w.FloorLo) + CalcCeilingHeight(w.FloorLo);
+            for (int32_t k = 1; k <= m.Rooms.Count(); ++k) {
+                const TRoomRec r = m.Rooms[k];
+                if (r.Floor != w.FloorLo || !contains(r)) continue;
+                const Double ceiling = CalcFloorLevel(r.Floor) + RoomCeilingHeight(r);
+                if (GreaterEps(ceiling, b, cTol) && LessEps(ceiling, t, cTol)) {
+                    t = ceiling;
+                    break;
+                }
+            }
+        }
+        if (w.WallType != 2)
+            for (int32_t k = 1; k <= m.Rooms.Count(); ++k) {
+                const TRoomRec r = m.Rooms[k];
+                if (r.Floor != w.FloorLo || !contains(r)) continue;
+                if (RoomPanelRaiseOn(r)) raise = RoomPanelRaise(r);
+                break;
+            }
+    }
+    PanelHeight = t - b;
+    std::vector<std::pair<Double, Double>> pieces{{b + raise, t}};
+    for (int32_t k = 1; k <= m.Openings.Count(); ++k) {
+        if (m.Openings[k].WallID != w.ID) continue;
+        Double ob = 0, ot = 0;
+        OpeningHeightRange(k, ob, ot);
+        std::vector<std::pair<Double, Double>> next;
+        for (auto [lo, hi] : pieces) {
+            if (!(ot > lo && ob < hi)) {
+                next.push_back({lo, hi});
+                continue;
+            }
+            if (ob > lo) next.push_back({lo, ob});
+            if (ot < hi) next.push_back({ot, hi});
+        }
+        pieces = std::move(next);
+    }
+    const Double least = Run.Env.ZyuTWallHeight * 100;
+    EffHeight = 0;
+    for (auto [lo, hi] : pieces)
+        if (GreaterEqEps(hi - lo, least, cTol)) EffHeight += hi - lo;
+}
+
+uint8_t ClassifyFaceStrength(Integer HeightCode, Integer StartMember, Integer EndMember, int32_t WallType,
+                             bool Spandrel, double NailFactor, double EffHeight, double ClearHeight,
+                             double StoreyRatio, double Length, double HWLimit, double MinWidth,
+                             const TCalcRun& Run, uint8_t& JoinFlag) {
+    if (!IsWallEndColumn(StartMember) || !IsWallEndColumn(EndMember)) return 3;
+    const auto& e = Run.Env;
+    const double r = SafeDivide(EffHeight, ClearHeight) * 100;
+    if (!Spandrel && HeightCode == 0 && EqualEps(r, 100, cTol)) {
+        if (GreaterEqEps(EffHeight, e.TWallHeight, cTol)) {
+            // A limit of 0 (the shipped panels) sets no height/width limit.
+            const bool ratioOk = EqualEps(HWLimit, 0, cTol) || GreaterEqEps(HWLimit, StoreyRatio, cTol);
+            if (GreaterEqEps(Length, MinWidth, cTol) && ratioOk) return 0;
+            if (WallType == 1) JoinFlag = 1;
+            return 3;
+        }
+    }
+    if (!Spandrel && GreaterEqEps(r, 80, cTol) && GreaterEqEps(Length, e.ZyuTWallLongMin, cTol) &&
+        GreaterEps(NailFactor, 0, cTol))
+        return 1;
+    if (LessEps(Length, e.ZyuTWallLongMin, cTol)) return 3;
+    if (LessEqEps(Length, e.ZyuTWallLongMax, cTol) && GreaterEps(NailFactor, 0, cTol) && !e.KosiWallNoForce) return 2;
+    return 3;
+}
+
+bool ExtractWall(int32_t I, TCalcRun& Run) {
+    const BuildingModel& model = Run.Building;
+    const TWallRec w = model.Walls[I];
+    auto own = std::make_unique<TKeisanWall>(Run.Root.RoundingMode);
+    TKeisanWall& k = *own;
+    Run.Root.Walls.Add(std::move(own));
+    k.SetWallIndex(I);
+    bool result = true;
+    const int32_t id = cWallBase + I;
+    const Byte kind = w.WallType;
+    const uint8_t route = Run.Route();
+    const auto& d = Run.Work.Kouzou;
+    const TClassDefaults defs = ClassDefaults(kind, Run.Work);
+
+    Double u = WallBottom(w), top = WallTop(w);
+    Integer ms = -1, me = -1;
+    TPoint2D S = SnapWallEndToColumn(w.P1, w.P1, w.P2, u, top, Run, ms);
+    TPoint2D E = SnapWallEndToColumn(w.P2, w.P1, w.P2, u, top, Run, me);
+    const bool reversed = IsBackwardDirection(S.X, S.Y, E.X, E.Y);
+    if (reversed) std::swap(S, E);
+    const Double len = Pt_Dist(S.X, S.Y, E.X, E.Y);
+
+    TWallBounds bnd = FindWallBoundingMembers(I, Run);
+    Double J = bnd.UpperFound ? bnd.UpperFace : top;
+    Double q = bnd.LowerFound ? bnd.LowerFace : u;
+    Double Du = bnd.UpperDepth, Dl = bnd.LowerDepth;
+    if (route == 2 && !bnd.UpperFound) {
+        Du = (w.FloorLo == Run.StoreyCount() ? d.BeamDepthRF : d.BeamDepth2F) * 100;
+        J = top - Du;
+        bnd.UpperFound = true;
+    }
+    if (route == 2 && !bnd.LowerFound && w.FloorLo > 1) {
+        Dl = d.BeamDepth2F * 100;
+        q = u;
+        bnd.LowerFound = true;
+    }
+    if (bnd.UpperFound && !KindIn(kind, {3, 4, 5, 8, 9})) top = J;
+    if (bnd.LowerFound && kind != 2) u = q;
+
+    std::string name;
+    if (route != 2 && KindIn(kind, {0, 1, 2, 3, 4, 5, 8, 9})) {
+        k.SetFrameLoad(GetFinishLoadEntry(WallFrameLoadCode(w), defs.Frame, name));
+        k.SetFrameName(name);
+        k.SetFinishLoad1(GetFinishLoadEntry(WallFinishLoadCode(w, 1), defs.Finish1, name));
+        k.SetFinishName1(name);
+        k.SetFinishLoad2(GetFinishLoadEntry(WallFinishLoadCode(w, 2), defs.Finish2, name));
+        k.SetFinishName2(name);
+    }
+    if (HasPanels(kind)) {
+        CopyPanelRow(k, 1, GetWallPanelIndex(WallPanelCode(w, 1), defs.Panel1));
+        CopyPanelRow(k, 2, GetWallPanelIndex(WallPanelCode(w, 2), defs.Panel2));
+    } else if (kind == 5) {
+        CopyPanelRow(k, 1, -1);
+        CopyPanelRow(k, 2, -1);
+    }
+
+    k.SetStartX(S.X / 100), k.SetStartY(S.Y / 100), k.SetEndX(E.X / 100), k.SetEndY(E.Y / 100);
+    k.SetLength(len / 100);
+    if (EqualEps(len, 0, cTol)) {
+        Run.Warn(27, id, w.FloorLo, 1);
+        result = false;
+    }
+    if (w.FloorLo <= 5) k.SetStoreyHWRatio(SafeDivide(CalcStoreyHeight(w.FloorLo), len));
+
+    // Braces: the first two of the wall's framing members of kind 7.
+    std::vector<THagaraRec> braces;
+    for (int32_t h = 1; h <= model.Hagara.Count() && braces.size() < 2; ++h) {
+        const THagaraRec r = model.Hagara[h];
+        if (r.FrameKind == 7 && r.WallID == w.ID) braces.push_back(r);
+    }
+    k.SetBraceHWRatio(SafeDivide(J - q, len));
+    const bool ratioOver = GreaterEps(k.BraceHWRatio, Run.Env.SujiWHRate, cTol);
+    const bool invalid = ratioOver || LessEps(len / 100, Run.Env.SujiWLimit, cTol) || !IsWallEndColumn(ms) ||
+                         !IsWallEndColumn(me);
+    k.SetBraceInvalid(invalid ? 255 : 0);
+    k.SetBraceMult(0), k.SetBraceMultComp(0), k.SetBraceMultTens(0), k.SetBraceJointSpec("");
+    if (braces.empty()) {
+        k.SetBraceVolume(0), k.SetBraceDensity(0), k.SetBraceLoad(0);
+    } else {
+        if (invalid) Run.Warn(29, id, w.FloorLo);
+        double volume = 0;
+        for (const THagaraRec& r : braces) {
+            const double dz = (CalcLevelHeight(r.FloorHi) + r.Z2 - CalcLevelHeight(r.FloorLo) - r.Z1) / 100;
+            const double plan = Pt_Dist(r.P1.X, r.P1.Y, r.P2.X, r.P2.Y) / 100;
+            volume += std::sqrt(plan * plan + dz * dz) * (r.Width / 100) * (r.Depth / 100);
+        }
+        k.SetBraceVolume(volume);
+        TBuzaiKyoudo strength;
+        if (gMastSet) gMastSet->GetSheet(0).GetStrengthByCode(WallBraceTimberCode(w), strength);
+        k.SetBraceDensity(strength.Gravity);
+        k.SetBraceLoad(k.BraceVolume * k.BraceDensity * 9.8067e-6);
+        if (ratioOver) {
+            k.SetBraceMultName("");
+        } else {
+            // The brace's width across the wall is its thickness.
+            TBraceMultEntry e;
+            const bool found = FindBraceMultEntry(braces[0].Width / 100, braces[0].Depth / 100, e);
+            if (!found) Run.Warn(30, id, w.FloorLo);
+            k.SetBraceMultName(found ? e.Name : std::string());
+            if (found && !invalid) {
+                if (braces.size() == 2) {
+                    k.SetBraceMult(e.Mult * 2);
+                    k.SetBraceMultComp(e.Comp + e.Tens);
+                    k.SetBraceMultTens(e.Comp + e.Tens);
+                } else {
+                    k.SetBraceMult(e.Mult);
+                    k.SetBraceMultComp(e.Comp);
+                    k.SetBraceMultTens(e.Tens);
+                }
+                k.SetBraceJointSpec(e.Text);
+            }
+        }
+    }
+
+    Double highTop = 0, lowBottom = 0;
+    if (KindIn(kind, {0, 1, 6}) && WallOpeningHeightRange(Run.Building, w.ID, highTop, lowBottom)) {
+        k.SetUpperH((top - highTop + Du / 2) / 100);
+        k.SetLowerH((lowBottom - u + Dl / 2) / 100);
+    } else if (kind == 2) {
+        k.SetUpperH((top - u + Du / 2) / 100);
+    } else if (KindIn(kind, {3, 4, 8, 9})) {
+        k.SetLowerH((top - u + Dl / 2) / 100);
+    }
+
+    // Areas: squared internal units to ㎡.
+    const double toM2 = 1e-10;
+    if (route != 2) {
+        const Double h = LoadSplitHeight(w.FloorLo, Run);
+        if (KindIn(kind, {0, 1, 6})) {
+            k.SetUpperArea(GreaterEps(top + Du, h, cTol) ? (top + Du - h) * len * toM2 : 0);
+            k.SetLowerArea(GreaterEps(h, u, cTol) ? (h - u) * len * toM2 : 0);
+        } else if (kind == 2) {
+            k.SetUpperArea((top + Du - u) * len * toM2);
+            k.SetLowerArea(0);
+        } else if (KindIn(kind, {3, 4, 8, 9})) {
+            k.SetUpperArea(0);
+            k.SetLowerArea((top + Du - u) * len * toM2);
+        } else if (kind == 5) {
+            k.SetUpperArea(0);
+            TList_Point3D outline;
+            WallElevationOutline(I, S, E, outline);
+            k.SetLowerArea(std::fabs(OutlineArea(outline)) * 1e-6);
+        }
+    }
+
+    Double clear = J - q;
+    if (kind == 5 || w.FloorLo == Run.StoreyCount() + 1) clear = top - u;
+    k.SetClearHeight(clear / 100);
+    if (LessEqEps(clear, 0, cTol)) {
+        Run.Warn(28, id, w.FloorLo, 1);
+        result = false;
+    }
+    k.SetTopToTopHeight((clear + Du) / 100);
+    k.SetCentreHeight((kind == 5 ? clear + Du / 2 : clear + (Du + Dl) / 2) / 100);
+
+    if (route != 2) {
+        const double G = k.FrameLoad + k.FinishLoad1 + k.FinishLoad2;
+        double upper = k.UpperArea * G, lower = k.LowerArea * G;
+        if (Run.Env.OpenKazyu) {
+            double au = 0, al = 0, lu = 0, ll = 0;
+            for (int32_t o = 0; o < Run.Root.Openings.Count(); ++o) {
+                const TKeisanOpen& ko = *Run.Root.Openings.GetItem(o);
+                const TOpeningRec rec = model.Openings[ko.OpeningIndex];
+                if (rec.WallID != w.ID || !OpeningLoadOn(rec)) continue;
+                au += ko.UpperArea, al += ko.LowerArea;
+                lu += ko.UpperArea * ko.Load, ll += ko.LowerArea * ko.Load;
+            }
+            upper = (k.UpperArea - au) * G + lu;
+            lower = (k.LowerArea - al) * G + ll;
+        }
+        if (upper < 0) {
+            Run.Warn(31, id, w.FloorLo);
+            upper = 0;
+        }
+        if (lower < 0) {
+            Run.Warn(32, id, w.FloorLo);
+            lower = 0;
+        }
+        k.SetUpperLoad(upper);
+        k.SetLowerLoad(lower);
+    }
+
+    k.JoinCandidate1 = k.JoinCandidate2 = 0;
+    if (HasPanels(kind)) {
+        const bool spandrel = kind != 0 && kind != 1;
+        for (int f = 1; f <= 2; ++f) {
+            Integer code = WallPanelHeightCode(w, f);
+            if (code == -1) code = f == 1 ? defs.Height1 : defs.Height2;
+            Double eff = 0, panel = 0;
+            CalcPanelEffHeight(f, code, I, q, J, Run, eff, panel);
+            uint8_t join = 0;
+            if (f == 1) {
+                k.SetPanelEffHeight1(eff / 100), k.SetPanelHeight1(panel / 100);
+                k.SetStrengthKind1(ClassifyFaceStrength(code, ms, me, k.PanelWallType1, spandrel, k.PanelNailFactor1,
+                                                        k.PanelEffHeight1, k.ClearHeight, k.StoreyHWRatio, k.Length,
+                                                        k.PanelMaxHWRatio1, k.PanelMinWidth1, Run, join));
+                k.JoinCandidate1 = join;
+            } else {
+                k.SetPanelEffHeight2(eff / 100), k.SetPanelHeight2(panel / 100);
+                k.SetStrengthKind2(ClassifyFaceStrength(code, ms, me, k.PanelWallType2, spandrel, k.PanelNailFactor2,
+                                                        k.PanelEffHeight2, k.ClearHeight, k.StoreyHWRatio, k.Length,
+                                                        k.PanelMaxHWRatio2, k.PanelMinWidth2, Run, join));
+                k.JoinCandidate2 = join;
+            }
+        }
+    } else if (kind == 5) {
+        k.SetPanelHeight1(0), k.SetPanelHeight2(0), k.SetPanelEffHeight1(0), k.SetPanelEffHeight2(0);
+        k.SetStrengthKind1(3), k.SetStrengthKind2(3);
+    }
+    if (reversed) k.SwapSides();
+
+    k.SetWallMult46(0), k.SetWallMultN(0), k.SetWallMultPerf(0);
+    for (int x = 1; x <= 2; ++x) k.SetBraceEqMultPlus(x, 0), k.SetBraceEqMultMinus(x, 0);
+    k.SetApportionRatio(0, 1);
+    const bool axis = EqualEps(S.X, E.X, cTol) || EqualEps(S.Y, E.Y, cTol);
+    if (Run.Env.WallSlant || axis) {
+        const double th = Pt_Angle(S.X, S.Y, E.X, E.Y);
+        const double s = SinSnap(th), c = CosSnap(th);
+        k.SetApportionRatio(1, s * s);
+        k.SetApportionRatio(2, c * c);
+    } else {
+        k.SetApportionRatio(1, 0);
+        k.SetApportionRatio(2, 0);
+    }
+    return result;
+}

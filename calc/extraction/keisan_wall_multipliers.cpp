@@ -1,0 +1,305 @@
+#include "calc/extraction/keisan_wall_multipliers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "calc/common/keisan_extract_context.h"
+#include "calc/common/keisan_run_helpers.h"
+#include "calc/results/keisan_main.h"
+#include "core/keisan_env.h"
+#include "core/point_helpers.h"
+#include "core/project_settings.h"
+#include "geometry/tolerance.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_record_fields.h"
+
+namespace {
+
+constexpr double cTol = 1e-4;
+
+TWallRec ModelWall(const TKeisanWall& W) { return Model().Walls[W.WallIndex]; }
+
+bool RunsBackward(const TWallRec& W) { return IsBackwardDirection(W.P1.X, W.P1.Y, W.P2.X, W.P2.Y); }
+
+TPoint2D StartOf(const TKeisanWall& W) { return {W.StartX, W.StartY}; }
+TPoint2D EndOf(const TKeisanWall& W) { return {W.EndX, W.EndY}; }
+
+bool Same(const TPoint2D& A, const TPoint2D& B) { return EqualEps(A.X, B.X, cTol) && EqualEps(A.Y, B.Y, cTol); }
+
+double Direction(const TKeisanWall& W) { return Pt_Angle(W.StartX, W.StartY, W.EndX, W.EndY); }
+
+bool Parallel(const TKeisanWall& A, const TKeisanWall& B) {
+    const double a = Direction(A), b = Direction(B);
+    return AngleEqualEps(a, b, cTol) || AngleEqualEps(a, b + M_PI, cTol);
+}
+
+uint8_t KindOf(const TKeisanWall& W, int Face) { return Face == 1 ? W.StrengthKind1 : W.StrengthKind2; }
+uint8_t JoinOf(const TKeisanWall& W, int Face) { return Face == 1 ? W.JoinCandidate1 : W.JoinCandidate2; }
+
+// The neighbours of a wall: the other walls of its storey along its line.
+std::vector<int32_t> Neighbours(int32_t Position, const TCalcRun& Run) {
+    const TKeisanWall& w = *Run.Root.Walls.GetItem(Position);
+    const Byte storey = ModelWall(w).FloorLo;
+    std::vector<int32_t> out;
+    for (int32_t k = 0; k < Run.Root.Walls.Count(); ++k) {
+        if (k == Position) continue;
+        const TKeisanWall& o = *Run.Root.Walls.GetItem(k);
+        if (ModelWall(o).FloorLo == storey && Parallel(w, o)) out.push_back(k);
+    }
+    return out;
+}
+
+}  // namespace
+
+double FaceEffMultiplier(int32_t PanelClass, uint8_t StrengthKind, double ClearHeight, double EffHeight,
+                         double NailFactor, double ConvMult, double Mult) {
+    if (PanelClass == 2 || PanelClass == 3) return ConvMult;
+    switch (StrengthKind) {
+        case 0: return Mult;
+        case 1:
+        case 2: return SafeDivide(Mult * NailFactor * EffHeight, ClearHeight);
+        default: return 0;
+    }
+}
+
+double CombinedMultiplier(bool Direct, uint8_t Kind1, uint8_t Kind2, double BraceEq, double Face2, double Face1,
+                          double DirectMult, int32_t AddMethod) {
+    if (Direct) return std::min(DirectMult, 7.0);
+    double m = 0;
+    if (AddMethod != 0) {
+        m = BraceEq;
+        if (Kind1 == 0) m += Face1;
+        if (Kind2 == 0) m += Face2;
+        m = std::min(m, 5.0);
+        if (Kind1 == 1 || Kind1 == 2) m += Face1;
+        if (Kind2 == 1 || Kind2 == 2) m += Face2;
+    } else {
+        m = BraceEq + Face1 + Face2;
+    }
+    return std::min(m, 7.0);
+}
+
+Integer FacePanelCode(int Face, const TKeisanWall& Wall, const TCalcRun& Run) {
+    const TWallRec w = ModelWall(Wall);
+    const int f = RunsBackward(w) ? 3 - Face : Face;
+    const Integer own = WallPanelCode(w, f);
+    if (own != -1) return own;
+    const auto& k = Run.Work.Kouzou;
+    switch (w.WallType) {
+        case 0: return f == 1 ? k.OuterSheathing1 : k.OuterSheathing2;
+        case 1: return f == 1 ? k.InnerSheathing1 : k.InnerSheathing2;
+        case 2: case 3: case 4: case 8: case 9: return f == 1 ? k.MinorSheathing1 : k.MinorSheathing2;
+        default: return -1;
+    }
+}
+
+int WallBraceDirection(int32_t WallIndex) {
+    const TWallRec w = Model().Walls[WallIndex];
+    int dir = 0;
+    if (w.Flags & 2048u) dir = -1;
+    else if (w.Flags & 8192u) dir = -1;
+    else if (w.Flags & 4096u) dir = 1;
+    else if (w.Flags & 16384u) dir = 1;
+    return RunsBackward(w) ? -dir : dir;
+}
+
+bool SpandrelFaceBounded(int Face, int32_t Position, const TCalcRun& Run) {
+    const TKeisanWall& w = *Run.Root.Walls.GetItem(Position);
+    const Integer code = FacePanelCode(Face, w, Run);
+    const std::vector<int32_t> others = Neighbours(Position, Run);
+    std::vector<bool> visited(others.size(), false);
+    // Side 0 walks from the start, side 1 from the end; 1 open, 2 closed, 3 failed.
+    TPoint2D at[2] = {StartOf(w), EndOf(w)};
+    const TPoint2D far[2] = {EndOf(w), StartOf(w)};
+    int state[2] = {1, 1};
+    bool moved = true;
+    while (moved && (state[0] == 1 || state[1] == 1)) {
+        moved = false;
+        for (size_t n = 0; n < others.size(); ++n) {
+            if (visited[n]) continue;
+            const TKeisanWall& o = *Run.Root.Walls.GetItem(others[n]);
+            for (int s = 0; s < 2; ++s) {
+                if (state[s] != 1 || visited[n]) continue;
+                const bool byStart = Same(StartOf(o), at[s]);
+                if (!byStart && !Same(EndOf(o), at[s])) continue;
+                // A neighbour meeting by its start on the start side runs the other way.
+                const bool opposite = s == 0 ? byStart : !byStart;
+                const int face = opposite ? 3 - Face : Face;
+                if (FacePanelCode(face, o, Run) != code) continue;
+                visited[n] = true;
+                moved = true;
+                const uint8_t kind = KindOf(o, face);
+                if (kind == 0 || kind == 1) {
+                    state[s] = 2;
+                } else if (kind == 2) {
+                    at[s] = byStart ? EndOf(o) : StartOf(o);
+                    if (GreaterEps(Pt_Dist(at[s].X, at[s].Y, far[s].X, far[s].Y), 2000, cTol)) state[s] = 3;
+                } else {
+                    state[s] = 3;
+                }
+            }
+        }
+    }
+    return state[0] == 2 && state[1] == 2;
+}
+
+bool JoinedFaceQualifies(int Face, int32_t Position, const TCalcRun& Run) {
+    const TKeisanWall& w = *Run.Root.Walls.GetItem(Position);
+    const Integer code = FacePanelCode(Face, w, Run);
+    TPoint2D ends[2] = {StartOf(w), EndOf(w)};
+    bool settled[2] = {false, false};
+    for (int32_t n : Neighbours(Position, Run)) {
+        const TKeisanWall& o = *Run.Root.Walls.GetItem(n);
+        for (int s = 0; s < 2; ++s) {
+            if (settled[s]) continue;
+            const TPoint2D mine = s == 0 ? StartOf(w) : EndOf(w);
+            const bool byStart = Same(StartOf(o), mine);
+            if (!byStart && !Same(EndOf(o), mine)) continue;
+            const bool opposite = s == 0 ? byStart : !byStart;
+            const int face = opposite ? 3 - Face : Face;
+            if (FacePanelCode(face, o, Run) != code) continue;
+            if (KindOf(o, face) == 0 || JoinOf(o, face)) ends[s] = byStart ? EndOf(o) : StartOf(o);
+            settled[s] = true;
+        }
+    }
+    const double L = Pt_Dist(ends[0].X, ends[0].Y, ends[1].X, ends[1].Y);
+    const double minWidth = Face == 1 ? w.PanelMinWidth1 : w.PanelMinWidth2;
+    const double limit = Face == 1 ? w.PanelMaxHWRatio1 : w.PanelMaxHWRatio2;
+    const double ratio = SafeDivide(CalcStoreyHeight(ModelWall(w).FloorLo) / 100, L);
+    // A limit of 0 sets none, as in the wall's own face test.
+    return GreaterEqEps(L, minWidth, cTol) && (EqualEps(limit, 0, cTol) || GreaterEqEps(limit, ratio, cTol));
+}
+
+void SetWallMultipliers(TCalcRun& Run) {
+    auto& walls = Run.Root.Walls;
+    const auto& env = Run.Env;
+    for (int32_t p = 0; p < walls.Count(); ++p) {
+        TKeisanWall& w = *walls.GetItem(p);
+        for (int f = 1; f <= 2; ++f) {
+            const uint8_t kind = KindOf(w, f);
+            uint8_t next = kind;
+            if (kind == 2) {
+                if (!SpandrelFaceBounded(f, p, Run)) next = 3;
+            } else if (JoinOf(w, f) && env.TWallJoken && JoinedFaceQualifies(f, p, Run)) {
+                next = 0;
+            }
+            if (f == 1) w.SetStrengthKind1(next);
+            else w.SetStrengthKind2(next);
+        }
+    }
+    const bool quantityOnly = Run.Route() == 2;
+    for (int32_t p = 0; p < walls.Count(); ++p) {
+        TKeisanWall& w = *walls.GetItem(p);
+        const TWallRec rec = ModelWall(w);
+        TPoint2D a = rec.P1, b = rec.P2;
+        if (RunsBackward(rec)) std::swap(a, b);
+        const double th = Pt_Angle(a.X, a.Y, b.X, b.Y);
+        const int braceDir = WallBraceDirection(w.WallIndex);
+        w.SetPanelEffMult1(FaceEffMultiplier(w.PanelClass1, w.StrengthKind1, w.ClearHeight, w.PanelEffHeight1,
+                                             w.PanelNailFactor1, w.PanelConvMult1, w.PanelMult1));
+        w.SetPanelEffMult2(FaceEffMultiplier(w.PanelClass2, w.StrengthKind2, w.ClearHeight, w.PanelEffHeight2,
+                                             w.PanelNailFactor2, w.PanelConvMult2, w.PanelMult2));
+        const bool direct = WallDirectMultOn(rec);
+        const double directMult = WallDirectMult(rec);
+        const double e1 = w.PanelEffMult1, e2 = w.PanelEffMult2, B = w.BraceMult;
+        const bool typed = w.PanelWallType1 != 0 || w.PanelWallType2 != 0;
+        if (direct) {
+            w.SetWallMult46(std::min(directMult, 5.0));
+            w.SetWallMultPerf(std::min(directMult, 5.0));
+            w.SetWallMultN(directMult);
+        } else {
+            const double f1 = w.StrengthKind1 == 0 ? e1 : 0, f2 = w.StrengthKind2 == 0 ? e2 : 0;
+            const double bearing = typed ? f1 + f2 + B : std::max(f1, f2) + B;
+            w.SetWallMult46(std::min(bearing, 5.0));
+            w.SetWallMultN(env.NValueZatuWall ? e1 + e2 + B : bearing);
+            w.SetWallMultPerf(std::min(typed ? e1 + e2 + B : std::max(e1, e2) + B, 5.0));
+        }
+        if (!direct && !quantityOnly && braceDir != 0) {
+            const double plus = braceDir < 0 ? w.BraceMultTens : w.BraceMultComp;
+            const double minus = braceDir < 0 ? w.BraceMultComp : w.BraceMultTens;
+            const bool alongX = AngleEqualEps(th, 0, cTol) || AngleEqualEps(th, M_PI, cTol);
+            const bool alongY = AngleEqualEps(th, M_PI / 2, cTol) || AngleEqualEps(th, 3 * M_PI / 2, cTol);
+            for (int d = 1; d <= 2; ++d) {
+                const bool on = alongX ? d == 2 : alongY ? d == 1 : true;
+                w.SetBraceEqMultPlus(d, on ? plus : 0);
+                w.SetBraceEqMultMinus(d, on ? minus : 0);
+            }
+        }
+        const double L = w.Length;
+        w.SetWallQty46(0, w.WallMult46 * L);
+        w.SetWallQtyPerf(0, w.WallMultPerf * L);
+        for (int d = 1; d <= 2; ++d) {
+            w.SetWallQty46(d, w.GetApportionRatio(d) * w.WallMult46 * L);
+            w.SetWallQtyPerf(d, w.GetApportionRatio(d) * w.WallMultPerf * L);
+        }
+        if (quantityOnly) continue;
+        const int own = GreaterEps(th, M_PI / 4, cTol) && LessEps(th, 3 * M_PI / 4, cTol) ? 1 : 2;
+        auto combined = [&](bool plusSense, int d) {
+            const double eq = plusSense ? w.GetBraceEqMultPlus(d) : w.GetBraceEqMultMinus(d);
+            return CombinedMultiplier(direct, w.StrengthKind1, w.StrengthKind2, eq, e2, e1, directMult, env.WallPreWay);
+        };
+        w.SetWallMultPlus(0, combined(true, own));
+        w.SetWallMultMinus(0, combined(false, own));
+        for (int d = 1; d <= 2; ++d) {
+            w.SetWallMultPlus(d, w.GetApportionRatio(d) * combined(true, d));
+            w.SetWallMultMinus(d, w.GetApportionRatio(d) * combined(false, d));
+        }
+        for (int d = 0; d <= 2; ++d) {
+            w.SetWallQtyPlus(d, w.GetWallMultPlus(d) * L);
+            w.SetWallQtyMinus(d, w.GetWallMultMinus(d) * L);
+            w.SetAllowShearDQaPlus(d, w.GetWallMultPlus(d) * 1960);
+            w.SetAllowShearDQaMinus(d, w.GetWallMultMinus(d) * 1960);
+            w.SetAllowCapPlus(d, w.GetWallQtyPlus(d) * 1.96);
+            w.SetAllowCapMinus(d, w.GetWallQtyMinus(d) * 1.96);
+        }
+        const double bp = braceDir == -1 ? w.BraceMultTens : w.BraceMultComp;
+        const double bm = braceDir == -1 ? w.BraceMultComp : w.BraceMultTens;
+        w.SetShearAnglePlus(
+            SafeDivide(e1 * w.PanelShearAngle1 + e2 * w.PanelShearAngle2 + bp * 150, e1 + e2 + bp));
+        w.SetShearAngleMinus(
+            SafeDivide(e1 * w.PanelShearAngle1 + e2 * w.PanelShearAngle2 + bm * 150, e1 + e2 + bm));
+    }
+}
+
+void SetWallEffCapacities(int32_t I, TCalcRun& Run) {
+    const int32_t at = Run.Root.Walls.IndexOfId(I);
+    if (at < 0 || Run.Route() == 2) return;
+    TKeisanWall& w = *Run.Root.Walls.GetItem(at);
+    const TWallRec rec = Model().Walls[I];
+    double plus = 1, minus = 1;
+    if (WallBeamReductionOn(rec)) {
+        plus = WallBeamReduction(rec, 1);
+        minus = WallBeamReduction(rec, 2);
+        if (RunsBackward(rec)) std::swap(plus, minus);
+    } else {
+        const int32_t address = 19000000 + I;
+        bool any = false;
+        double lp = 0, lm = 0;
+        for (int32_t b = 0; b < Run.Root.BeamDecs.Count(); ++b) {
+            const TBeamDec& dec = *Run.Root.BeamDecs.GetItem(b);
+            for (int32_t s = 0; s < dec.Sections.Count(); ++s) {
+                const TBeamDecSection& sec = *dec.Sections.GetItem(s);
+                int which = -1;
+                for (int k = 0; k < 3 && which < 0; ++k)
+                    if (sec.Walls[static_cast<size_t>(k)] == address) which = k;
+                if (which < 0) continue;
+                const int value = TBeamDecSectionData::vCa + which;
+                const double p = sec.PlusData.GetValue(value), m = sec.MinusData.GetValue(value);
+                lp = any ? std::min(lp, p) : p;
+                lm = any ? std::min(lm, m) : m;
+                any = true;
+            }
+        }
+        if (any) plus = lp, minus = lm;
+    }
+    w.SetBeamStiffRedPlus(plus);
+    w.SetBeamStiffRedMinus(minus);
+    const double h = w.TopToTopHeight * 0.001;
+    for (int d = 0; d <= 2; ++d) {
+        w.SetEffAllowCapPlus(d, w.GetAllowCapPlus(d) * plus);
+        w.SetEffAllowCapMinus(d, w.GetAllowCapMinus(d) * minus);
+        w.SetEffShearStiffPlus(d, SafeDivide(w.GetEffAllowCapPlus(d) * w.ShearAnglePlus, h));
+        w.SetEffShearStiffMinus(d, SafeDivide(w.GetEffAllowCapMinus(d) * w.ShearAngleMinus, h));
+    }
+}

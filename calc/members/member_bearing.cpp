@@ -1,0 +1,129 @@
+#include <algorithm>
+#include <cmath>
+
+#include "calc/common/keisan_run_helpers.h"
+#include "calc/common/section_geometry.h"
+#include "calc/members/member_checks.h"
+#include "calc/members/section_members.h"
+#include "calc/results/keisan_load_infos.h"
+#include "calc/results/keisan_main.h"
+#include "calc/results/keisan_section_checks.h"
+#include "calc/results/keisan_warnings.h"
+#include "core/keisan_env.h"
+#include "core/project_settings.h"
+#include "geometry/tolerance.h"
+#include "model/tables/element_kinds.h"
+
+namespace {
+
+constexpr double kEps = 1e-4;
+
+// Footprints for posts, the square-ended strip of the centre line else.
+TPlanRing BearingOutline(int32_t OfsIndex) {
+    const TOrientedMember m = OrientMember(OfsIndex);
+    const TBuzaiInfoRec& d = m.Info;
+    if (d.Kind == kKindColumn || d.Kind == kKindTuka || d.Kind == kKindKisoTuka)
+        return PostRing(d.P1, d.W, d.H, d.Angle);
+    return LineMemberRing(m.S, m.E, d.W);
+}
+
+bool BearsOn(uint8_t Kind) {
+    switch (Kind) {
+        case 1: case 2: case 15: case 17: case 18: case 88: case 89: case 94: return true;
+        default: return false;
+    }
+}
+
+bool NoBearingRecords(uint8_t Kind) {
+    switch (Kind) {
+        case 1: case 15: case 19: case 20: case 21: case 33: case 94: case 96: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+double BearingContactArea(const TSectionRunContext& Run, int32_t Member, int32_t Partner, uint8_t OwnFace) {
+    const TPlanRing a = BearingOutline(Member), b = BearingOutline(Partner);
+    // Both outlines are convex rectangles.
+    const TPlanRing common = ClipRingByConvex(a, b);
+    double area = (common.size() < 3 ? 0 : RingArea(common)) * 1e-4;
+    if (OwnFace == 1) area *= 1 - Run.Work.Kouzou.BearingLossUpper / 100.0;
+    else if (OwnFace == 2) area *= 1 - Run.Work.Kouzou.BearingLossLower / 100.0;
+    return area;
+}
+
+bool CalcBearing(TSectionRunContext& Run, TDSantei& M) {
+    TBuzaiInfoRec info{};
+    FillMemberInfo(M.OfsIndex, info);
+    if (NoBearingRecords(info.Kind)) return true;
+    const TList_DSantei& list = Run.Root.SectionChecks;
+    const bool heavySnow = Run.Work.Kouzou.HeavySnow;
+    const bool report = info.Kind == kKindSill || Run.Env.BeamIntoCheck;
+    bool result = true;
+    for (int32_t ci = 0; ci < M.Connects.Count(); ++ci) {
+        const TDSanteiConnect& C = *M.Connects.GetItem(ci);
+        if ((C.OwnFace != 1 && C.OwnFace != 2) || C.ConnectKind != 0 || C.IsVirtual()) continue;
+        TBuzaiInfoRec p{};
+        FillMemberInfo(C.TargetOfsIndex, p);
+        if (!BearsOn(p.Kind)) continue;
+        const int32_t qi = list.IndexOfId(C.TargetOfsIndex);
+        if (qi < 0) continue;
+        const TDSantei& Q = *list.GetItem(qi);
+        TDSanteiInto& R = *M.Bearings.GetItem(M.Bearings.Add(std::make_unique<TDSanteiInto>(Run.Root.RoundingMode)));
+        R.SetTargetIndex(ci);
+        R.SetTargetOfsIndex(C.TargetOfsIndex);
+        const double a = BearingContactArea(Run, M.OfsIndex, C.TargetOfsIndex, C.OwnFace);
+        double G = 0, PF = 0, PB = 0, PS = 0, S = 0;
+        auto take = [&](const TDSanteiSPos& sp, double r) {
+            G = r * sp.DeadLoadG, PF = r * sp.FloorLiveLoadP, PB = r * sp.BeamLiveLoadP;
+            PS = r * sp.SeismicLiveLoadP, S = r * sp.SnowLoadS;
+        };
+        if (C.LoadDirection == 1) {
+            // The partner bears on M: M takes its area's share of the partner's support.
+            const int32_t back = Q.Connects.IndexOfId(M.OfsIndex);
+            if (back >= 0) {
+                const TDSanteiConnect& qc = *Q.Connects.GetItem(back);
+                if (qc.SupportIndex >= 0 && qc.SupportIndex < Q.Supports.Count()) {
+                    const TDSanteiSPos& sp = *Q.Supports.GetItem(qc.SupportIndex);
+                    double total = a;
+                    for (int32_t k = 0; k < sp.ConnectIndexes.Count(); ++k) {
+                        const int32_t oi = sp.ConnectIndexes.GetItem(k);
+                        if (oi == back || oi < 0 || oi >= Q.Connects.Count()) continue;
+                        const TDSanteiConnect& oc = *Q.Connects.GetItem(oi);
+                        if (oc.IsVirtual()) continue;
+                        total += BearingContactArea(Run, Q.OfsIndex, oc.TargetOfsIndex, oc.OwnFace);
+                    }
+                    take(sp, SafeDivide(a, total));
+                }
+            }
+        } else if (C.LoadDirection == 2) {
+            if (C.SupportIndex >= 0 && C.SupportIndex < M.Supports.Count()) take(*M.Supports.GetItem(C.SupportIndex), 1);
+        }
+        R.SetDeadLoad(G), R.SetFloorLiveLoad(PF), R.SetBeamLiveLoad(PB), R.SetSeismicLiveLoad(PS), R.SetSnowLoad(S);
+        const double P = M.StressPartType == 1 ? R.FloorLiveLoadP : R.BeamLiveLoadP;
+        R.SetLoad(0, R.DeadLoadG + P);
+        R.SetLoad(2, R.DeadLoadG + P + 0.7 * R.SnowLoadS);
+        R.SetLoad(3, R.DeadLoadG + P + R.SnowLoadS);
+        R.SetContactArea(a);
+        const bool zero = EqualEps(R.ContactArea, 0, kEps);
+        if (zero) {
+            Run.Warnings.AddWarning(127, M.OfsIndex, info.FloorS, {}, {}, 0, -1);
+            result = false;
+        }
+        for (int c : {0, 2, 3}) {
+            R.SetBearingStress(c, zero ? 0 : R.GetLoad(c) / R.ContactArea);
+            const double fm = M.GetAllowableBearingFm(c), st = R.GetBearingStress(c);
+            double v = 0;
+            if (EqualEps(st, 0, kEps) && EqualEps(fm, 0, kEps)) v = 0;
+            else if (EqualEps(fm, 0, kEps)) v = 9999;
+            else v = st / fm;
+            R.SetJudgeValue(c, v);
+            R.SetJudgeOk(c, LessEqEps(R.GetJudgeValue(c), 1, kEps) ? 255 : 0);
+        }
+        if (!report) continue;
+        if (!R.GetJudgeOk(0)) Run.Warnings.AddWarning(128, M.OfsIndex, info.FloorS, {}, {}, 0, -1);
+        if (!R.GetJudgeOk(2) && heavySnow) Run.Warnings.AddWarning(129, M.OfsIndex, info.FloorS, {}, {}, 0, -1);
+    }
+    return result;
+}

@@ -1,0 +1,313 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/common/keisan_run_helpers.h"
+#include "calc/common/section_geometry.h"
+#include "calc/members/member_checks.h"
+#include "calc/members/section_members.h"
+#include "calc/results/keisan_build.h"
+#include "calc/results/keisan_load_infos.h"
+#include "calc/results/keisan_main.h"
+#include "calc/results/keisan_section_checks.h"
+#include "calc/results/keisan_walls.h"
+#include "calc/results/keisan_warnings.h"
+#include "calc/results/keisan_wind.h"
+#include "core/keisan_env.h"
+#include "core/polygon_boolean.h"
+#include "core/project_settings.h"
+#include "geometry/tolerance.h"
+#include "model/access/element_address.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/element_records.h"
+#include "model/tables/level_heights.h"
+
+namespace {
+
+constexpr double kEps = 1e-4;
+
+double LevelMm(int Level) {
+    if (Level < 0 || Level > 6) return 0;
+    return Model().LevelHeight(Level) / 100;
+}
+
+bool IsInsideOuterPerimeter(int32_t Storey, const TPoint2D& P) {
+    const BuildingModel& m = Model();
+    for (int32_t i = 1; i <= m.Perimeters.Count(); ++i) {
+        const TPerimeterRec r = m.Perimeters[i];
+        if (r.RegionKind != 3 || r.Floor != Storey) continue;
+        const int32_t count = r.PointCount;  // packed record: copy out before binding
+        const int32_t n = std::clamp<int32_t>(count, 0, 42);
+        std::vector<TPoint2D> pts = RecordPoints(r.Outline, n);
+        if (pts.size() < 3) continue;
+        pts.push_back(pts.front());
+        if (Poly_PointInside(P, pts.data(), static_cast<int32_t>(pts.size()) - 1) == 3) return true;
+    }
+    return false;
+}
+
+struct TSegLoads {
+    double G = 0, PFloor = 0, PBeam = 0, PSeismic = 0, S = 0;
+};
+
+TSegLoads SumSegmentLoads(const TDSanteiSection& S, double Lower, double Upper) {
+    TSegLoads t;
+    for (int32_t i = 0; i < S.Loads.Count(); ++i) {
+        const TDSanteiLoadInfo& e = *S.Loads.GetItem(i);
+        if (!GreaterEps(e.PosMinus, Lower, kEps) || !LessEqEps(e.PosMinus, Upper, kEps)) continue;
+        t.G += e.DeadLoadG, t.PFloor += e.FloorLiveLoadP, t.PBeam += e.BeamLiveLoadP;
+        t.PSeismic += e.SeismicLiveLoadP, t.S += e.SnowLoadS;
+    }
+    return t;
+}
+
+// A wall end on an edge of the footprint: on its line, inside its length.
+bool OnEdge(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P) {
+    const double len = PlanDistance(A, B);
+    const double along = AlongLine(A, B, P);
+    return EqualEps(SideOfLine(A, B, P), 0, kEps) && GreaterEps(along, 0, kEps) && LessEps(along, len, kEps);
+}
+
+const TKeisanWall* WallRecord(const TKeisanMain& Root, int32_t OfsIndex) {
+    if (OfsIndex < 0) return nullptr;
+    const int32_t k = Root.Walls.IndexOfId(OfsIndex - OfsBaseValue(kBaseWall));
+    return k < 0 ? nullptr : Root.Walls.GetItem(k);
+}
+
+class TBucklingRun {
+public:
+    TBucklingRun(TSectionRunContext& Run, int32_t Storey, TDSantei& M, const TBuzaiInfoRec& Info)
+        : fRun(Run), fStorey(Storey), fM(M), fInfo(Info) {}
+    void Run();
+
+private:
+    TSectionRunContext& fRun;
+    int32_t fStorey;
+    TDSantei& fM;
+    const TBuzaiInfoRec& fInfo;
+    bool fInside = false;
+
+    void FillDirection(int Dir, TDSanteiZakutuData& D, const TSegLoads& L, double Area);
+    void FillWind(TDSanteiZakutuData& D, const TDSanteiZakutuData& O, double Height, double Length);
+    void CheckCase(int Dir, const TDSanteiZakutu& Z, TDSanteiZakutuData& D, bool WindY);
+    double UpperN6(int Dir, int Sense) const;
+};
+
+double TBucklingRun::UpperN6(int Dir, int Sense) const {
+    for (int32_t ofs : fRun.Members) {
+        TBuzaiInfoRec o{};
+        FillMemberInfo(ofs, o);
+        if ((o.Kind != kKindColumn && o.Kind != kKindTuka) || o.FloorS != fInfo.FloorE) continue;
+        if (!EqualEps(o.P1.X, fInfo.P1.X, kEps) || !EqualEps(o.P1.Y, fInfo.P1.Y, kEps)) continue;
+        const int32_t k = fRun.Root.SectionChecks.IndexOfId(ofs);
+        if (k < 0) return 0;
+        const TDSantei& up = *fRun.Root.SectionChecks.GetItem(k);
+        double sum = 0;
+        for (int32_t s = 0; s < up.Sections.Count(); ++s) {
+            const TDSanteiSection& sec = *up.Sections.GetItem(s);
+            for (int32_t b = 0; b < sec.Bucklings.Count(); ++b) {
+                const TDSanteiZakutu& z = *sec.Bucklings.GetItem(b);
+                const TDSanteiZakutuData* d = Dir == 0 ? z.DataY.get() : z.DataX.get();
+                if (d) sum += d->GetN6(Sense);
+            }
+        }
+        return sum;
+    }
+    return 0;
+}
+
+void TBucklingRun::FillDirection(int Dir, TDSanteiZakutuData& D, const TSegLoads& L, double Area) {
+    const TPlanRing ring = PostRing(fInfo.P1, fInfo.W, fInfo.H, fInfo.Angle);
+    // Ｙ: (－) edge 0, (＋) edge 2; Ｘ: (－) edge 3, (＋) edge 1.
+    const int em = Dir == 0 ? 0 : 3, ep = Dir == 0 ? 2 : 1;
+    auto edge = [&](int k, TPoint2D& A, TPoint2D& B) { A = ring[static_cast<size_t>(k)], B = ring[static_cast<size_t>((k + 1) % 4)]; };
+    TPoint2D am, bm, ap, bp;
+    edge(em, am, bm), edge(ep, ap, bp);
+    D.SetWallMinus(-1), D.SetWallPlus(-1);
+    D.SetWallMinusQaPlus(0), D.SetWallMinusQaMinus(0), D.SetWallPlusQaPlus(0), D.SetWallPlusQaMinus(0);
+    const double foot = std::min(fInfo.ZTopS, fInfo.ZTopE), head = std::max(fInfo.ZTopS, fInfo.ZTopE);
+    for (int32_t ofs : fRun.Members) {
+        if (D.WallMinus != -1 && D.WallPlus != -1) break;
+        if (OfsBaseOf(ofs) != kBaseWall) continue;
+        const TKeisanWall* w = WallRecord(fRun.Root, ofs);
+        if (!w) continue;
+        const TOrientedMember wm = OrientMember(ofs);
+        const double lo = std::min(wm.Info.ZTopS, wm.Info.ZTopE), hi = std::max(wm.Info.ZTopS, wm.Info.ZTopE);
+        if (!(std::min(hi, head) - std::max(lo, foot) > 0)) continue;
+        const double paP = w->GetAllowCapPlus(0), paM = w->GetAllowCapMinus(0);
+        if (D.WallMinus == -1) {
+            if (OnEdge(am, bm, wm.S)) D.SetWallMinus(ofs), D.SetWallMinusQaPlus(paM), D.SetWallMinusQaMinus(paP);
+            if (OnEdge(am, bm, wm.E)) D.SetWallMinus(ofs), D.SetWallMinusQaPlus(paP), D.SetWallMinusQaMinus(paM);
+        }
+        if (D.WallPlus == -1) {
+            if (OnEdge(ap, bp, wm.S)) D.SetWallPlus(ofs), D.SetWallPlusQaPlus(paP), D.SetWallPlusQaMinus(paM);
+            if (OnEdge(ap, bp, wm.E)) D.SetWallPlus(ofs), D.SetWallPlusQaPlus(paM), D.SetWallPlusQaMinus(paP);
+        }
+    }
+    const double H = LevelMm(fInfo.FloorE) - LevelMm(fInfo.FloorE - 1);
+    const TKeisanWall* wmn = WallRecord(fRun.Root, D.WallMinus);
+    const TKeisanWall* wpl = WallRecord(fRun.Root, D.WallPlus);
+    const double Lm = wmn ? wmn->Length : 0, Lp = wpl ? wpl->Length : 0;
+    D.SetStoreyN6Plus(D.WallPlusQaPlus * SafeDivide(H, Lp) - D.WallMinusQaPlus * SafeDivide(H, Lm));
+    D.SetStoreyN6Minus(D.WallMinusQaMinus * SafeDivide(H, Lm) - D.WallPlusQaMinus * SafeDivide(H, Lp));
+    for (int k = 0; k < 2; ++k) {
+        D.SetStoreyN6(k, std::fabs(std::min(0.0, k == 0 ? D.StoreyN6Plus : D.StoreyN6Minus)));
+        D.SetUpperStoreyN6(k, UpperN6(Dir, k));
+        D.SetN6(k, D.GetStoreyN6(k) + D.GetUpperStoreyN6(k));
+    }
+    const bool snow = fRun.Work.Kouzou.HeavySnow;
+    const double extra = snow ? 0.35 * L.S : 0;
+    const double gp = L.G + L.PBeam;
+    const std::array<double, 7> axial{gp, 0, gp + 0.7 * L.S, gp + L.S, std::max(D.GetN6(0), D.GetN6(1)) + gp + extra,
+                                      gp + extra, 0};
+    for (int c = 0; c < 7; ++c) {
+        D.SetAxialForce(c, axial[static_cast<size_t>(c)]);
+        D.SetBucklingStress(c, SafeDivide(D.GetAxialForce(c), Area));
+    }
+}
+
+void TBucklingRun::FillWind(TDSanteiZakutuData& D, const TDSanteiZakutuData& O, double Height, double Length) {
+    D.SetHasWindPressure(!fInside && D.WallMinus == -1 && D.WallPlus == -1 ? 255 : 0);
+    if (!D.HasWindPressure) return;
+    const TKeisanWindCa& w = fRun.Root.Wind;
+    D.SetHeightZ(Height * 0.001);
+    double kz = 1;
+    if (!LessEqEps(w.MeanHeightH, w.TerrainZb, kEps)) {
+        const double z = LessEqEps(D.HeightZ, w.TerrainZb, kEps) ? w.TerrainZb : D.HeightZ;
+        kz = std::pow(SafeDivide(z, w.MeanHeightH), 2 * w.TerrainAlpha);
+    }
+    D.SetKz(kz);
+    const TKeisanWall* om = WallRecord(fRun.Root, O.WallMinus);
+    const TKeisanWall* op = WallRecord(fRun.Root, O.WallPlus);
+    D.SetTribWidth((om ? om->Length / 2 : 0) + (op ? op->Length / 2 : 0));
+    const double q = w.VelocityPressure;
+    D.SetWindLoadWindward((w.WallCpeWindward * D.Kz - w.Cpi) * q * D.TribWidth * 0.001);
+    D.SetWindLoadLeeward(std::fabs(w.WallCpeLeeward) * q * D.TribWidth * 0.001);
+    D.SetWindMomentWindward(Length * Length * D.WindLoadWindward / 8 * 0.001);
+    D.SetWindMomentLeeward(Length * Length * D.WindLoadLeeward / 8 * 0.001);
+}
+
+void TBucklingRun::CheckCase(int Dir, const TDSanteiZakutu& Z, TDSanteiZakutuData& D, bool WindY) {
+    TDSanteiZakutuWindData& W = WindY ? *D.WindY : *D.WindX;
+    // Ｘ bends about the weak axis (Zy, fby), Ｙ about the strong one.
+    const bool x = Dir == 1;
+    if (D.HasWindPressure)
+        W.SetBendStress(SafeDivide(std::max(D.WindMomentWindward, D.WindMomentLeeward), x ? fM.Zy : fM.Zx));
+    const std::string detail = std::string(x ? "Ｘ方向" : "Ｙ方向") + (WindY ? " 座屈Ｙ方向" : " 座屈Ｘ方向");
+    const bool snow = fRun.Work.Kouzou.HeavySnow;
+    for (int c : {0, 2, 3, 4, 5, 6}) {
+        const int b = c == 4 || c == 5 ? 1 : c;
+        const double fk = b > 3 ? 0 : x ? Z.GetAllowableBucklingFky(b) : Z.GetAllowableBucklingFkx(b);
+        const double fb = b > 3 ? 0 : x ? fM.GetAllowableBendingFby(b) : fM.GetAllowableBendingFbx(b);
+        W.SetBucklingStressRatio(c, SafeDivide(D.GetBucklingStress(c), fk));
+        W.SetBendingStressRatio(c, c == 5 ? SafeDivide(W.BendStress, fb) : 0);
+        W.SetJudgeValue(c, W.GetBendingStressRatio(c) + W.GetBucklingStressRatio(c));
+        const bool ok = LessEqEps(W.GetJudgeValue(c), 1, kEps);
+        W.SetJudgeOk(c, ok ? 255 : 0);
+        if (ok) continue;
+        int16_t code = 0;
+        switch (c) {
+            case 0: code = 122; break;
+            case 2: code = snow ? 123 : 0; break;
+            case 3: code = 124; break;
+            case 4: code = fRun.Env.ForceKyoZakutu ? 125 : 0; break;
+            case 5: code = 126; break;
+            default: break;
+        }
+        if (code) fRun.Warnings.AddWarning(code, fM.OfsIndex, static_cast<uint8_t>(fStorey), {}, detail, 0, -1);
+    }
+}
+
+void TBucklingRun::Run() {
+    fInside = IsInsideOuterPerimeter(fStorey, fInfo.P1);
+    const int32_t storeys = gBuildInfo.FloorCount;
+    const double limit = fInfo.FloorS == storeys ? fRun.Root.Build.ColmRatioTop : fRun.Root.Build.ColmRatioOther;
+    for (int32_t s = 0; s < fM.Sections.Count(); ++s) {
+        TDSanteiSection& sec = *fM.Sections.GetItem(s);
+        double bottom = 0, top = sec.SectionLength;
+        std::array<std::optional<double>, 6> slot{};
+        std::array<double, 6> slotDist{};
+        for (int32_t i = 0; i < fM.Connects.Count(); ++i) {
+            const TDSanteiConnect& c = *fM.Connects.GetItem(i);
+            if (c.OwnFace < 7 || c.OwnFace > 10 || c.LoadDirection != 2 || c.IsVirtual()) continue;
+            const int32_t k = fRun.Root.SectionChecks.IndexOfId(c.TargetOfsIndex);
+            if (k < 0 || fRun.Root.SectionChecks.GetItem(k)->Connects.Count() <= 1) continue;
+            TBuzaiInfoRec p{};
+            FillMemberInfo(c.TargetOfsIndex, p);
+            const int n = p.FloorS;
+            if (n == fInfo.FloorS) bottom = c.PosMinus;
+            else if (n == fInfo.FloorE) top = c.PosMinus;
+            else if (n >= 1 && n <= 5) {
+                const double d = std::fabs(LevelMm(n) - p.ZTopS / 100);
+                if (!slot[static_cast<size_t>(n)] || LessEps(d, slotDist[static_cast<size_t>(n)], kEps))
+                    slot[static_cast<size_t>(n)] = c.PosMinus, slotDist[static_cast<size_t>(n)] = d;
+            }
+        }
+        std::vector<double> pts{bottom};
+        for (int n = 1; n <= 5; ++n)
+            if (slot[static_cast<size_t>(n)]) pts.push_back(*slot[static_cast<size_t>(n)]);
+        pts.push_back(top);
+        for (size_t i = 0; i + 1 < pts.size(); ++i) {
+            TDSanteiZakutu& z = *sec.Bucklings.GetItem(sec.Bucklings.Add(std::make_unique<TDSanteiZakutu>(fRun.Root.RoundingMode)));
+            const double L = pts[i + 1] - pts[i];
+            z.SetBucklingLength(L);
+            const double dmin = std::min(fM.Width, fM.Height);
+            z.SetSlenderRatio(EqualEps(dmin, 0, kEps) ? 0 : L / dmin);
+            z.SetSlenderRatioOk(LessEqEps(z.SlenderRatio, limit, kEps) ? 255 : 0);
+            if (!z.SlenderRatioOk) fRun.Warnings.AddWarning(90, fM.OfsIndex, static_cast<uint8_t>(fStorey), {}, {}, 0, -1);
+            // A zero radius (already reported with the member) gives 0, not infinity.
+            z.SetLambdaX(SafeDivide(L, fM.RadiusIx));
+            if (GreaterEps(z.LambdaX, 150, kEps)) fRun.Warnings.AddWarning(120, fM.OfsIndex, static_cast<uint8_t>(fStorey), {}, {}, 0, -1);
+            z.SetLambdaY(SafeDivide(L, fM.RadiusIy));
+            if (GreaterEps(z.LambdaY, 150, kEps)) fRun.Warnings.AddWarning(121, fM.OfsIndex, static_cast<uint8_t>(fStorey), {}, {}, 0, -1);
+            z.SetBaseFkx(BucklingStrengthFk(fM.BaseFc, z.LambdaX));
+            z.SetBaseFky(BucklingStrengthFk(fM.BaseFc, z.LambdaY));
+            for (int c = 0; c < 4; ++c) {
+                z.SetAllowableBucklingFkx(c, AllowableBucklingStress(c, z.BaseFkx));
+                z.SetAllowableBucklingFky(c, AllowableBucklingStress(c, z.BaseFky));
+            }
+            const TSegLoads l = SumSegmentLoads(sec, pts[i], pts[i + 1]);
+            z.SetDeadLoad(l.G), z.SetFloorLiveLoad(l.PFloor), z.SetBeamLiveLoad(l.PBeam);
+            z.SetSeismicLiveLoad(l.PSeismic), z.SetSnowLoad(l.S);
+            const double h = (pts[i] + pts[i + 1]) / 2 + fInfo.ZTopS / 100;
+            FillDirection(0, *z.DataY, l, fM.Area);
+            FillDirection(1, *z.DataX, l, fM.Area);
+            FillWind(*z.DataY, *z.DataX, h, L);
+            FillWind(*z.DataX, *z.DataY, h, L);
+            CheckCase(0, z, *z.DataY, true);
+            CheckCase(0, z, *z.DataY, false);
+            CheckCase(1, z, *z.DataX, true);
+            CheckCase(1, z, *z.DataX, false);
+        }
+    }
+}
+
+}  // namespace
+
+double BucklingStrengthFk(double Fc, double Lambda) {
+    if (LessEqEps(Lambda, 30, kEps)) return Fc;
+    if (LessEqEps(Lambda, 100, kEps)) return Fc * (1.3 - 0.01 * Lambda);
+    return Fc * 3000 / (Lambda * Lambda);
+}
+
+double AllowableBucklingStress(int Case, double Fk) {
+    switch (Case) {
+        case 0: return 1.1 * Fk / 3;
+        case 1: return 2 * Fk / 3;
+        case 2: return 1.1 * Fk / 3 * 1.3;
+        case 3: return 2 * Fk / 3 * 0.8;
+        default: return 0;
+    }
+}
+
+void CalcBuckling(TSectionRunContext& Run, int32_t Storey, TDSantei& Member) {
+    TBuzaiInfoRec info{};
+    FillMemberInfo(Member.OfsIndex, info);
+    if ((info.Kind != kKindColumn && info.Kind != kKindTuka) || info.FloorS != Storey) return;
+    TBucklingRun(Run, Storey, Member, info).Run();
+}

@@ -1,0 +1,355 @@
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "calc/common/keisan_plan_geometry.h"
+#include "calc/common/keisan_run_helpers.h"
+#include "calc/common/section_roofs.h"
+#include "calc/members/member_checks.h"
+#include "calc/members/section_members.h"
+#include "calc/results/keisan_load_infos.h"
+#include "calc/results/keisan_main.h"
+#include "calc/results/keisan_section_checks.h"
+#include "calc/results/keisan_warnings.h"
+#include "core/keisan_env.h"
+#include "core/numeric_helpers.h"
+#include "core/project_settings.h"
+#include "geometry/tolerance.h"
+#include "model/access/element_address.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/roof_records.h"
+
+namespace {
+
+constexpr double kEps = 1e-4;
+
+// The region of X among ascending boundaries: the number of boundaries
+// passed, a boundary met exactly counting as passed on the right side.
+int RegionOf(double X, std::initializer_list<double> Bounds, bool RightSide) {
+    int r = 0;
+    for (double t : Bounds)
+        if (GreaterEps(X, t, kEps) || (EqualEps(X, t, kEps) && RightSide)) ++r;
+    return r;
+}
+
+double SimpleSpanValue(bool Right, TStressMode Mode, double x, double a, double b, double c, double P, double K,
+                       bool Split) {
+    const double L = b - a;
+    const double Ra = P * (b - c) / L;
+    const int r = RegionOf(x, {a, c, b}, Right);
+    switch (Mode) {
+        case TStressMode::Q: return r == 1 ? Ra : r == 2 ? Ra - P : 0;
+        case TStressMode::M: return r == 1 ? Ra * (x - a) : r == 2 ? Ra * (x - a) - P * (x - c) : 0;
+        case TStressMode::Delta:
+            switch (r) {
+                case 0: return Split ? 0 : P * (b - c) * (x - a) * (L * L - (b - c) * (b - c)) / (K * L);
+                case 1: return P * (b - c) * (x - a) * (L * L - (b - c) * (b - c) - (x - a) * (x - a)) / (K * L);
+                case 2: return P * (c - a) * (b - x) * (L * L - (c - a) * (c - a) - (b - x) * (b - x)) / (K * L);
+                default: return Split ? 0 : -P * (c - a) * (x - b) * (L * L - (c - a) * (c - a)) / (K * L);
+            }
+    }
+    return 0;
+}
+
+double OverhangValue(bool Right, TStressMode Mode, double x, double Ls, double a, double b, double c, double P,
+                     double K, bool Split) {
+    const bool minusSide = c < a;
+    // Overhang coordinates run from the free end of the loaded side.
+    const double u = minusSide ? x : Ls - x, w = minusSide ? c : Ls - c;
+    const double B = minusSide ? a : Ls - b, D = minusSide ? b : Ls - a;
+    const double af = B - w, LB = D - B, R = P * (D - w) / LB;
+    // u falls as x rises on the ＋ side, so the side of larger x is the side of smaller u.
+    const int r = RegionOf(u, {w, B, D}, minusSide ? Right : !Right);
+    switch (Mode) {
+        case TStressMode::Q:
+            if (r == 1) return (!minusSide && !Split) ? P : -P;
+            if (r == 2) return Split ? 0 : minusSide ? R - P : P - R;
+            return 0;
+        case TStressMode::M:
+            if (r == 1) return -P * (u - w);
+            if (r == 2) return Split ? 0 : -P * (u - w) + R * (u - B);
+            return 0;
+        case TStressMode::Delta:
+            switch (r) {
+                case 0: {
+                    const double cantilever = P * af * af * (3 * (B - u) - af) / K;
+                    return Split ? cantilever : cantilever + P * af * LB * (B - u) * 2 / K;
+                }
+                case 1: {
+                    // Cantilever deflection plus the near support's rotation
+                    // times the distance: 0 at the support, region 0's value at the load.
+                    const double s = B - u;
+                    const double cantilever = P * s * s * (3 * af - s) / K;
+                    return Split ? cantilever : cantilever + P * af * LB * s * 2 / K;
+                }
+                case 2: return Split ? 0 : -P * af * (D - u) * (LB * LB - (D - u) * (D - u)) / (K * LB);
+                default: return Split ? 0 : P * af * LB * (u - D) / K;
+            }
+    }
+    return 0;
+}
+
+double CantileverValue(bool Right, TStressMode Mode, double x, double Ls, double a, double c, double P, double K) {
+    const bool fromEnd = EqualEps(a, 0, kEps);
+    const double w = fromEnd ? Ls - c : c, u = fromEnd ? Ls - x : x;
+    const double af = Ls - w, xf = Ls - u;
+    const bool loaded = RegionOf(u, {w}, fromEnd ? !Right : Right) == 1;
+    switch (Mode) {
+        case TStressMode::Q: return loaded ? -P : 0;
+        case TStressMode::M: return loaded ? -P * (u - w) : 0;
+        case TStressMode::Delta:
+            return loaded ? P * xf * xf * (3 * af - xf) / K : P * af * af * (3 * xf - af) / K;
+    }
+    return 0;
+}
+
+bool gSplitOverhang = false;  // the setting of the check in progress
+
+}  // namespace
+
+double BeamPointLoadValue(bool RightSide, TStressMode Mode, uint8_t SupportForm, double X, double SectionEnd,
+                          double SectionStart, double LoadPos, double SupportPlus, double SupportMinus, double Load,
+                          double Inclination, double Stiffness) {
+    const double cs = static_cast<double>(CosSnap(Inclination));
+    if (EqualEps(cs, 0, kEps)) return 0;
+    const double a = SupportMinus / cs, b = SupportPlus / cs, c = LoadPos / cs, x = X / cs;
+    const double Ls = (SectionEnd - SectionStart) / cs;
+    const double P = Load * cs;
+    if (EqualEps(c, a, kEps) || EqualEps(c, b, kEps)) return 0;
+    if (Mode == TStressMode::Delta && EqualEps(Stiffness, 0, kEps)) return 0;
+    switch (SupportForm) {
+        case 1:
+            if (EqualEps(a, b, kEps)) return 0;
+            if (c > a && c < b) return SimpleSpanValue(RightSide, Mode, x, a, b, c, P, Stiffness, gSplitOverhang);
+            return OverhangValue(RightSide, Mode, x, Ls, a, b, c, P, Stiffness, gSplitOverhang);
+        case 2: return CantileverValue(RightSide, Mode, x, Ls, a, c, P, Stiffness);
+        default: return 0;
+    }
+}
+
+namespace {
+
+// The split setting reaches BeamPointLoadValue, whose argument list other
+// callers share, for the duration of one check.
+struct TSplitScope {
+    bool Saved;
+    explicit TSplitScope(bool On) : Saved(gSplitOverhang) { gSplitOverhang = On; }
+    ~TSplitScope() { gSplitOverhang = Saved; }
+};
+
+void AddUnique(std::vector<double>& V, double X) {
+    if (std::find(V.begin(), V.end(), X) == V.end()) V.push_back(X);
+}
+
+}  // namespace
+
+void EvaluationPositions(bool AllEntries, const TDSanteiSection& S, TList_Double& Positions, double Inclination,
+                         const TStressSettings& Settings) {
+    Positions.Clear();
+    const double cs = static_cast<double>(CosSnap(Inclination));
+    const double len = S.SectionLength;
+    if (!(len > 0) || EqualEps(cs, 0, kEps)) return;
+    std::vector<double> base;
+    AddUnique(base, 0);
+    AddUnique(base, len);
+    AddUnique(base, S.SupportPosMinus);
+    AddUnique(base, S.SupportPosPlus);
+    base.push_back((S.SupportPosMinus + S.SupportPosPlus) / 2);
+    struct TGroup {
+        int32_t Number;
+        double Minus, Plus;
+    };
+    std::vector<TGroup> groups;
+    for (int32_t i = 0; i < S.Loads.Count(); ++i) {
+        const TDSanteiLoadInfo& e = *S.Loads.GetItem(i);
+        if (AllEntries || e.Number == -1) {
+            base.push_back(e.PosMinus), base.push_back(e.PosPlus);
+            continue;
+        }
+        auto g = std::find_if(groups.begin(), groups.end(), [&](const TGroup& G) { return G.Number == e.Number; });
+        if (g == groups.end()) groups.push_back({e.Number, e.PosMinus, e.PosPlus});
+        else g->Minus = std::min(g->Minus, e.PosMinus), g->Plus = std::max(g->Plus, e.PosPlus);
+    }
+    for (const TGroup& g : groups) base.push_back(g.Minus), base.push_back(g.Plus);
+    for (double& v : base) v /= cs;
+    std::stable_sort(base.begin(), base.end(), [](double A, double B) { return LessEps(A, B, kEps); });
+    const double interval = Settings.Interval > kEps ? Settings.Interval : 50;
+    for (size_t i = 0; i + 1 < base.size(); ++i) {
+        const double p = base[i], q = base[i + 1];
+        if (!(q - p > kEps)) continue;
+        const int n = Settings.MergeCentral ? 1 : std::max(1, static_cast<int>(std::ceil((q - p) / interval - 1e-9)));
+        for (int k = 0; k <= n; ++k) Positions.Add(p + k * (q - p) / n);
+    }
+}
+
+namespace {
+
+struct TCaseAllow {
+    double Check = 0;  // the allowable the ratio uses (case 6 takes 短期)
+    double Depth = 0;  // the allowable of the case itself, for the required depth
+};
+
+void StressCase(const TDSantei& M, uint8_t Storey, TStressMode Mode, TDSanteiStress& R, const TDSanteiSection& S,
+                double Loss, double K, int Case, TCaseAllow Allow, const TStressSettings& Set,
+                TList_KeisanWarning& Warnings) {
+    struct TGroupLoad {
+        double Minus, Plus, Load;
+    };
+    std::vector<TGroupLoad> groups;
+    for (int32_t i = 0; i < S.Loads.Count(); ++i) {
+        const TDSanteiLoadInfo& e = *S.Loads.GetItem(i);
+        const double w = Mode == TStressMode::Delta ? e.GetCaseLoad2(Case) : e.GetCaseLoad(Case);
+        auto g = std::find_if(groups.begin(), groups.end(), [&](const TGroupLoad& G) {
+            return EqualEps(G.Minus, e.PosMinus, kEps) && EqualEps(G.Plus, e.PosPlus, kEps);
+        });
+        if (g == groups.end()) groups.push_back({e.PosMinus, e.PosPlus, w});
+        else g->Load += w;
+    }
+    const double theta = M.SlopeAngle;
+    const double cs = static_cast<double>(CosSnap(theta));
+    R.Values.Clear();
+    for (int32_t i = 0; i < R.Positions.Count(); ++i) R.Values.Add(0);
+    double maxV = 0, first = 0, last = 0;
+    for (int32_t i = 0; i < R.Positions.Count(); ++i) {
+        const double xi = R.Positions.GetItem(i);
+        const bool right = i == 0 || EqualEps(xi, R.Positions.GetItem(i - 1), kEps);
+        // Positions are lengths along the member; the formulas take section coordinates.
+        for (const TGroupLoad& g : groups)
+            R.AddValueAt(i, BeamPointLoadValue(right, Mode, S.SupportForm, xi * cs, S.SectionLength, 0, g.Minus,
+                                               S.SupportPosPlus, S.SupportPosMinus, g.Load, theta, K));
+        const double v = R.Values.GetItem(i);
+        if (GreaterEps(std::fabs(v), std::fabs(maxV), kEps)) maxV = v, first = last = xi;
+        else if (Mode == TStressMode::Q && EqualEps(v, maxV, kEps)) last = xi;
+    }
+    R.SetMaxPos((first + last) / 2);
+    R.SetMaxValue(maxV);
+    const bool floor = M.StressPartType == 1;
+    auto reaction = [&](int Side) {
+        const double G = S.GetDeadLoadAtSupport(Side);
+        const double P = floor ? S.GetFloorLiveLoadAtSupport(Side) : S.GetLiveLoadAtSupport(Side);
+        const double Sn = S.GetSnowLoadAtSupport(Side);
+        switch (Case) {
+            case 0: return G + P;
+            case 2: return G + P + 0.7 * Sn;
+            case 3: return G + P + Sn;
+            default: return G + S.GetWindLoadAtSupport(Side);
+        }
+    };
+    R.SetReactionRa(reaction(0));
+    R.SetReactionRb(reaction(1));
+    const double lam = 1 - Loss / 100;
+    const double qm = std::fabs(R.MaxValue);
+    double ratio = 0, depth = 0;
+    bool ok = true;
+    switch (Mode) {
+        case TStressMode::Q: {
+            R.SetStress(SafeDivide(M.ShapeFactorAlpha * R.MaxValue, lam * M.Area));
+            ratio = EqualEps(Allow.Check, 0, kEps) ? 9999 : std::fabs(R.Stress) / Allow.Check;
+            depth = SafeDivide(M.ShapeFactorAlpha * qm, Allow.Depth * lam * M.Width);
+            break;
+        }
+        case TStressMode::M: {
+            R.SetStress(SafeDivide(R.MaxValue, lam * M.Zy));
+            const double fb = Allow.Check * S.SystemFactorFsys;
+            ratio = EqualEps(fb, 0, kEps) ? 9999 : std::fabs(R.Stress) / fb;
+            // The size factor divides once more here; it errs on the safe side.
+            const double d = Allow.Depth * lam * M.Width * S.SystemFactorFsys * M.SizeFactorKzy;
+            depth = std::sqrt(std::max(0.0, SafeDivide(6 * qm, d)));
+            break;
+        }
+        case TStressMode::Delta: {
+            R.SetStress(0);
+            const double lim = S.GetDeflectionLimit(Case), ck = S.GetCreepFactor(Case);
+            ratio = EqualEps(SafeDivide(lim, ck), 0, kEps) ? 9999 : qm * ck / lim;
+            // |δ|·c_k ≤ δ_lim, so the creep factor multiplies the depth's numerator.
+            depth = std::cbrt(std::max(0.0, SafeDivide(12 * M.Iy * qm * ck, lim * M.Width * lam)));
+            break;
+        }
+    }
+    R.SetStressRatio(ratio);
+    ok = LessEqEps(R.StressRatio, 1, kEps) || (Mode == TStressMode::Delta && Case == 6);
+    R.SetJudgeOk(ok ? 255 : 0);
+    R.SetRequiredDepth(depth);
+    if (ok) return;
+    static const int16_t cCodes[3][7] = {{109, 0, 110, 111, 0, 0, 112}, {113, 0, 114, 115, 0, 0, 116},
+                                         {117, 0, 118, 119, 0, 0, 0}};
+    const int16_t code = cCodes[static_cast<int>(Mode)][Case];
+    if (code == 0 || (Case == 2 && !Set.HeavySnow)) return;
+    Warnings.AddWarning(code, M.OfsIndex, Storey, {}, {}, 0, -1);
+}
+
+}  // namespace
+
+void CheckMemberStresses(TDSantei& M, uint8_t Storey, const TStressSettings& Set, TList_KeisanWarning& Warnings) {
+    TSplitScope split(Set.SplitOverhang);
+    const double K = 6 * M.YoungE * M.Iy;
+    static const int cCases[4] = {0, 2, 3, 6};
+    for (int32_t s = 0; s < M.Sections.Count(); ++s) {
+        TDSanteiSection& S = *M.Sections.GetItem(s);
+        if (S.SupportMinus == S.SupportPlus || EqualEps(S.SectionLength, 0, kEps)) continue;
+        TList_Double qPos, mPos;
+        EvaluationPositions(true, S, qPos, M.SlopeAngle, Set);
+        EvaluationPositions(false, S, mPos, M.SlopeAngle, Set);
+        double need = 0;
+        for (int c : cCases) {
+            const int a = c == 6 ? 1 : c;
+            TDSanteiStress& q = *S.GetStressInfoQ(c);
+            TDSanteiStress& m = *S.GetStressInfoM(c);
+            TDSanteiStress& d = *S.GetDeflectionInfo(c);
+            q.AssignPositions(&qPos);
+            m.AssignPositions(&mPos);
+            d.AssignPositions(&mPos);
+            const double depthFs = c == 6 ? 0 : M.GetAllowableShearFs(c);
+            const double depthFb = c == 6 ? 0 : M.GetAllowableBendingFby(c);
+            StressCase(M, Storey, TStressMode::Q, q, S, S.LossRatioShear, K, c, {M.GetAllowableShearFs(a), depthFs},
+                       Set, Warnings);
+            StressCase(M, Storey, TStressMode::M, m, S, S.LossRatioBending, K, c,
+                       {M.GetAllowableBendingFby(a), depthFb}, Set, Warnings);
+            StressCase(M, Storey, TStressMode::Delta, d, S, S.LossRatioDeflection,
+                       K * (1 - S.LossRatioDeflection / 100), c, {0, 0}, Set, Warnings);
+            if (c == 2 && !Set.HeavySnow) continue;
+            need = std::max({need, q.RequiredDepth, m.RequiredDepth, d.RequiredDepth});
+        }
+        S.SetRequiredDepth(need);
+        if (GreaterEps(S.RequiredDepth, M.RequiredDepth, kEps)) M.RequiredDepth = RoundRequiredDepth(S.RequiredDepth);
+    }
+}
+
+namespace {
+
+// A rafter is checked when the roof face it carries is not borne directly.
+bool RafterCarriesFace(const TDSantei& M) {
+    for (int32_t i = 0; i < M.Connects.Count(); ++i) {
+        const TDSanteiConnect& c = *M.Connects.GetItem(i);
+        if (c.IsVirtual() || OfsBaseOf(c.TargetOfsIndex) != kBaseRoofFace) continue;
+        const int32_t local = c.TargetOfsIndex - OfsBaseValue(kBaseRoofFace);
+        const BuildingModel& m = Model();
+        if (local < 1 || local > m.RoofFaces.Count()) continue;
+        return !RoofFaceCarriedDirectly(m.RoofFaces[local]);
+    }
+    return false;
+}
+
+}  // namespace
+
+TStressSettings StressSettingsOf(const TSectionRunContext& Run) {
+    TStressSettings s;
+    s.Interval = Run.Env.KazyuToutoSyu;
+    s.MergeCentral = Run.Env.TouToOneSyu;
+    s.SplitOverhang = Run.Env.HaneBeamDivi;
+    s.HeavySnow = Run.Work.Kouzou.HeavySnow;
+    return s;
+}
+
+void CalcStressDeflection(TSectionRunContext& Run, TDSantei& M) {
+    TBuzaiInfoRec info{};
+    FillMemberInfo(M.OfsIndex, info);
+    if (IsVerticalKind(info.Kind)) return;
+    M.RequiredDepth = 0;
+    const bool selected = IsMemberKindInCalc(info.Flags, info.Kind, Run.Env) || info.Kind == kKindMunagi ||
+                          info.Kind == kKindMoya || (info.Kind == kKindTaru && RafterCarriesFace(M));
+    if (!selected) return;
+    CheckMemberStresses(M, info.FloorS, StressSettingsOf(Run), Run.Warnings);
+}

@@ -1,0 +1,683 @@
+#include <algorithm>
+#include <cmath>
+
+#include "calc/common/section_roofs.h"
+#include "calc/members/section_members.h"
+#include "calc/results/keisan_main.h"
+#include "calc/results/keisan_section_checks.h"
+#include "geometry/tolerance.h"
+#include "model/access/element_address.h"
+#include "model/access/joint_store.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/element_records.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/object_lists.h"
+#include "model/tables/roof_records.h"
+#include "model/tables/roof_tables.h"
+
+namespace {
+
+constexpr double kEps = 1e-4;
+
+enum : uint8_t { fNone = 0, fTop = 1, fBottom = 2, fRight = 3, fLeft = 4, fStart = 5, fEnd = 6, fSide0 = 7 };
+enum : uint8_t { dNone = 0, dIn = 1, dOut = 2 };
+
+bool Eq(double A, double B) { return EqualEps(A, B, kEps); }
+bool Lt(double A, double B) { return LessEps(A, B, kEps); }
+bool Le(double A, double B) { return LessEqEps(A, B, kEps); }
+
+void Add(TDSantei& D, int32_t Partner, uint8_t PartnerFace, uint8_t OwnFace, uint8_t Dir, uint8_t Kind, double Minus,
+         double Plus) {
+    auto c = std::make_unique<TDSanteiConnect>(D.RoundingMode);
+    c->SetTargetOfsIndex(Partner);
+    c->SetTargetFace(PartnerFace);
+    c->SetOwnFace(OwnFace);
+    c->SetLoadDirection(Dir);
+    c->SetConnectKind(Kind);
+    c->SetConnectPosMinus(Minus);
+    c->SetConnectPosPlus(Plus);
+    c->SetSupportIndex(-1);
+    D.Connects.Add(std::move(c));
+}
+void AddPoint(TDSantei& D, int32_t Partner, uint8_t PartnerFace, uint8_t OwnFace, uint8_t Dir, double Pos) {
+    Add(D, Partner, PartnerFace, OwnFace, Dir, 0, Pos, Pos);
+}
+
+// A partner as the contact rules see it.
+struct TPartner {
+    TOrientedMember M;
+    int32_t OfsIndex = 0;
+    bool Wall = false;
+    double Bottom = 0, Top = 0, EndTop = 0;  // line partners (walls: first and third heights)
+    TPlanRing Outline;                       // footprint or line outline
+};
+
+TPartner MakePartner(int32_t OfsIndex) {
+    TPartner p;
+    p.OfsIndex = OfsIndex;
+    p.M = OrientMember(OfsIndex);
+    const TBuzaiInfoRec& d = p.M.Info;
+    p.Wall = d.Kind == kKindWall;
+    if (p.M.Class == TMemberClass::Vertical) {
+        p.Outline = PostRing(d.P1, d.W, d.H, d.Angle);
+    } else {
+        p.Outline = LineMemberRing(p.M.S, p.M.E, d.W);
+        if (p.Wall) {
+            p.Bottom = d.ZTopS;
+            p.Top = p.EndTop = d.ZTopE;
+        } else {
+            p.Bottom = d.ZBotS;
+            p.Top = d.ZTopS;
+            p.EndTop = d.ZTopE;
+        }
+    }
+    return p;
+}
+
+struct TBox {
+    double X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
+    bool Near(const TBox& O, double Margin) const {
+        return X0 <= O.X1 + Margin && O.X0 <= X1 + Margin && Y0 <= O.Y1 + Margin && O.Y0 <= Y1 + Margin;
+    }
+};
+TBox BoxOf(const TPlanRing& R) {
+    TBox b{1e300, 1e300, -1e300, -1e300};
+    for (const TPoint2D& p : R) b.X0 = std::min(b.X0, p.X), b.Y0 = std::min(b.Y0, p.Y), b.X1 = std::max(b.X1, p.X), b.Y1 = std::max(b.Y1, p.Y);
+    return b;
+}
+
+}  // namespace
+
+struct TSectionPartnerCache {
+    std::vector<TPartner> Items;
+    std::vector<TBox> Boxes;
+};
+
+namespace {
+
+const TSectionPartnerCache& PartnersOf(TSectionRunContext& Run) {
+    if (!Run.Partners) {
+        auto c = std::make_shared<TSectionPartnerCache>();
+        for (int32_t ofs : Run.Members) {
+            c->Items.push_back(MakePartner(ofs));
+            c->Boxes.push_back(BoxOf(c->Items.back().Outline));
+        }
+        Run.Partners = std::move(c);
+    }
+    return *Run.Partners;
+}
+
+// The partners whose plan outline comes near the member's: nothing farther
+// can touch it.
+template <class F>
+void EachNearPartner(TSectionRunContext& Run, const TDSantei& D, const TPlanRing& Own, F&& Visit) {
+    const TSectionPartnerCache& c = PartnersOf(Run);
+    const TBox own = BoxOf(Own);
+    for (size_t i = 0; i < c.Items.size(); ++i) {
+        const TPartner& p = c.Items[i];
+        if (p.OfsIndex == D.OfsIndex) continue;
+        const double margin = std::max(p.M.Info.W, 0.0) + 1;
+        if (!own.Near(c.Boxes[i], margin)) continue;
+        Visit(p);
+    }
+}
+
+TSurface SurfaceOf(const TOrientedMember& M) {
+    // The rectangle of the member lifted to its bottom along its line.
+    TSurface s;
+    s.Ring = LineMemberRing(M.S, M.E, M.Info.W);
+    const double len = PlanDistance(M.S, M.E);
+    for (const TPoint2D& p : s.Ring) {
+        const double t = len > 0 ? AlongLine(M.S, M.E, p) / len : 0;
+        s.Heights.push_back(M.Info.ZBotS + t * (M.Info.ZBotE - M.Info.ZBotS));
+    }
+    return s;
+}
+
+// Where the point's foot lies along the member, mm, clamped to 0..L.
+double PosOn(const TOrientedMember& M, const TPoint2D& P, double L) {
+    return std::clamp(AlongLine(M.S, M.E, P) / 100, 0.0, L);
+}
+
+// The smallest and largest distance along the member of the points of a face.
+void FaceRangeAlongMember(const TPlanRing& Face, const TOrientedMember& M, double& Lo, double& Hi) {
+    Lo = Hi = 0;
+    for (size_t i = 0; i < Face.size(); ++i) {
+        const double t = AlongLine(M.S, M.E, Face[i]) / 100;
+        if (i == 0) Lo = Hi = t;
+        Lo = std::min(Lo, t), Hi = std::max(Hi, t);
+    }
+}
+
+// The point lies on the edge A-B (on its line) within Reach beyond its ends.
+bool OnEdge(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P, double Reach) {
+    if (std::fabs(SideOfLine(A, B, P)) >= kEps) return false;
+    const double t = AlongLine(A, B, P);
+    return t >= -Reach - kEps && t <= PlanDistance(A, B) + Reach + kEps;
+}
+
+// Which end of the line S-E meets the side A-B of a post footprint about
+// Centre: 0 the start, 1 the end, -1 neither. An end on the side's line
+// within Reach beyond its corners meets it; a line running through the
+// side, both feet within those bounds, meets it with the end that reaches
+// into the footprint.
+int SideHit(const TPoint2D& A, const TPoint2D& B, const TPoint2D& Centre, const TPoint2D& S, const TPoint2D& E,
+            double Reach) {
+    if (OnEdge(A, B, S, Reach)) return 0;
+    if (OnEdge(A, B, E, Reach)) return 1;
+    auto within = [&](const TPoint2D& P) {
+        const double t = AlongLine(A, B, P);
+        return t >= -Reach - kEps && t <= PlanDistance(A, B) + Reach + kEps;
+    };
+    const double ss = SideOfLine(A, B, S), se = SideOfLine(A, B, E);
+    if (!within(S) || !within(E) || !((ss < 0 && se > 0) || (ss > 0 && se < 0))) return -1;
+    const double sc = SideOfLine(A, B, Centre);
+    return (ss < 0) == (sc < 0) ? 0 : 1;
+}
+
+uint8_t JointCodeOf(Integer JointNo) {
+    TKanaRec k{};
+    CopyKanaRec(JointNo, k);
+    return k.Code;
+}
+
+bool StrictOverlap(double Lo1, double Hi1, double Lo2, double Hi2) { return Lo1 < Hi2 && Lo2 < Hi1; }
+
+void VerticalConnections(TSectionRunContext& Run, TDSantei& D, const TOrientedMember& Own) {
+    const TBuzaiInfoRec& o = Own.Info;
+    const TPlanRing F = PostRing(o.P1, o.W, o.H, o.Angle);
+    const double foot = Own.Foot(), head = Own.Head(), L = D.Length;
+    // A foundation post stands on the mat foundations its footprint overlaps.
+    if (o.Kind == kKindKisoTuka) {
+        const BuildingModel& m = Model();
+        for (int32_t i = 1; i <= m.BetaKiso.Count(); ++i) {
+            const TBetaKisoRec& b = m.BetaKiso[i];
+            const TPoint2D p = b.P1, q = b.P2;  // copies: the record is packed
+            const double x0 = std::min(p.X, q.X), x1 = std::max(p.X, q.X);
+            const double y0 = std::min(p.Y, q.Y), y1 = std::max(p.Y, q.Y);
+            if (OutlinesOverlap(F, TPlanRing{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}))
+                AddPoint(D, OfsAddress(kBaseBetaKiso, i), fTop, fBottom, dOut, 0);
+        }
+    }
+    // A column stands on the strip foundations under its footprint: the
+    // foundation's top (Dg, above ground level 0) at its foot, or its foot
+    // within the foundation's height (Df up to Dg).
+    if (o.Kind == kKindColumn) {
+        const TList_Kiso& strips = Model().Lists.Kiso;
+        for (int32_t i = 0; i < strips.Count(); ++i) {
+            const TKiso& k = strips.GetItem(i);
+            if (!OutlinesOverlap(F, LineMemberRing({k.StartX, k.StartY}, {k.EndX, k.EndY}, k.StemWidth))) continue;
+            if (Eq(k.Dg, foot) || (Le(k.Df, foot) && Lt(foot, k.Dg)))
+                AddPoint(D, OfsAddress(kBaseKiso, i + 1), fTop, fBottom, dOut, 0);
+        }
+    }
+    EachNearPartner(Run, D, F, [&](const TPartner& p) {
+        const int32_t ofs = p.OfsIndex;
+        const TBuzaiInfoRec& q = p.M.Info;
+        if (p.M.Class == TMemberClass::Vertical) {
+            if (!OutlinesOverlap(F, p.Outline)) return;
+            if (Eq(q.ZTopE, foot)) AddPoint(D, ofs, fTop, fBottom, dOut, 0);
+            else if (Eq(q.ZTopS, head)) AddPoint(D, ofs, fBottom, fTop, dIn, L);
+            return;
+        }
+        if (p.M.Class == TMemberClass::Inclined) {
+            TPlanRing region;
+            if (FaceContactRegion(SurfaceOf(p.M), F, head, q.Length, region) && !region.empty())
+                AddPoint(D, ofs, fBottom, fTop, dIn, L);
+            return;
+        }
+        int rule = 0;
+        if (Eq(p.EndTop, foot)) rule = 1;
+        else if (Eq(p.Bottom, head) || (Lt(p.Bottom, head) && Le(head, p.Top))) rule = 2;
+        else if (Le(p.Bottom, foot) && Lt(foot, p.Top)) rule = 1;
+        if (rule != 0 && OutlinesOverlap(F, p.Outline)) {
+            if (rule == 1) AddPoint(D, ofs, fTop, fBottom, p.Wall ? dIn : dOut, 0);
+            else AddPoint(D, ofs, fBottom, fTop, dIn, L);
+            return;
+        }
+        if (rule != 0 || !StrictOverlap(p.Bottom, p.EndTop, foot, head)) return;
+        // A line member butting against a side of the post.
+        const double reach = q.W / 2;
+        for (int s = 0; s < 4; ++s) {
+            const TPoint2D &a = F[static_cast<size_t>(s)], &b = F[static_cast<size_t>((s + 1) % 4)];
+            const int end = SideHit(a, b, o.P1, p.M.S, p.M.E, reach);
+            if (end < 0) continue;
+            AddPoint(D, ofs, end == 0 ? fStart : fEnd, static_cast<uint8_t>(fSide0 + s), dIn,
+                     std::min(L, (p.EndTop - foot) / 100));
+            break;
+        }
+    });
+}
+
+// The top height of a line member over a plan point, along its line.
+double TopHeightAt(const TOrientedMember& M, const TPoint2D& P) {
+    const double len = PlanDistance(M.Info.P1, M.Info.P2);
+    const double t = len > 0 ? AlongLine(M.Info.P1, M.Info.P2, P) / len : 0;
+    return M.Info.ZTopS + t * (M.Info.ZTopE - M.Info.ZTopS);
+}
+
+// A rafter whose end rests across another inclined member (a hip or valley
+// rafter): the lines cross at one of the rafter's ends, on both members,
+// the tops there lie within the rafter's depth and the outlines meet.
+void RafterEndOnMember(TDSantei& D, const TOrientedMember& Own, const TPartner& P) {
+    TPoint2D x;
+    if (!LinesCross(Own.S, Own.E, P.M.S, P.M.E, x)) return;
+    auto onSegment = [](const TPoint2D& a, const TPoint2D& b, const TPoint2D& q) {
+        const double t = AlongLine(a, b, q);
+        return std::fabs(SideOfLine(a, b, q)) < kEps && t >= -kEps && t <= PlanDistance(a, b) + kEps;
+    };
+    if (!onSegment(Own.S, Own.E, x) || !onSegment(P.M.S, P.M.E, x)) return;
+    if (std::fabs(TopHeightAt(Own, x) - TopHeightAt(P.M, x)) >= Own.Info.H) return;
+    if (ClipRingByConvex(LineMemberRing(Own.S, Own.E, Own.Info.W), LineMemberRing(P.M.S, P.M.E, P.M.Info.W)).empty())
+        return;
+    // The partner's side is the one the rafter's other end lies on.
+    auto side = [&](const TPoint2D& other) { return SideOfLine(P.M.S, P.M.E, other) > 0 ? fLeft : fRight; };
+    if (PlanDistance(x, Own.S) < kEps) AddPoint(D, P.OfsIndex, side(Own.E), fStart, dOut, 0);
+    else if (PlanDistance(x, Own.E) < kEps) AddPoint(D, P.OfsIndex, side(Own.S), fEnd, dOut, D.Length);
+}
+
+// The plan part two surfaces share where they lie within Reach of each
+// other (heights compared at its centroid).
+bool SurfacesMeet(const TSurface& A, const TSurface& B, double Reach, TPlanRing& Region) {
+    Region = ClipRingByConvex(A.Ring, B.Ring);
+    if (Region.empty()) return false;
+    const TPoint2D c = RingCentroid(Region);
+    return std::fabs(A.HeightAt(c) - B.HeightAt(c)) <= Reach + kEps && RingArea(Region) >= 0.25;
+}
+
+// Roof faces resting on a rafter, hip, valley or rafter beam of their
+// storey, and the soffit boards hanging from it.
+void InclinedRoofConnections(TDSantei& D, const TOrientedMember& Own, const TSurface& S) {
+    const BuildingModel& m = Model();
+    double lo, hi;
+    for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
+        const TRoofFaceRec f = m.RoofFaces[i];
+        if (f.Layer != 1 || f.Floor != Own.Info.FloorS) continue;
+        const TPlanRing piece = ClipRingByConvex(RoofFaceRing(f), S.Ring);
+        if (piece.empty()) continue;
+        FaceRangeAlongMember(piece, Own, lo, hi);
+        Add(D, OfsAddress(kBaseRoofFace, i), fBottom, fTop, dIn, 1, lo, hi);
+    }
+    const TList_Nktn& soffits = m.Lists.Nktn;
+    for (int32_t i = 0; i < soffits.Count(); ++i) {
+        const TNktn& s = soffits.GetItem(i);
+        if (s.Storey != Own.Info.FloorS) continue;
+        const int32_t fi = SoffitRoofFace(s);
+        if (fi <= 0) continue;
+        const TRoofFaceRec f = m.RoofFaces[fi];
+        for (int32_t b = 0; b < s.Faces.Count(); ++b) {
+            const TPlanRing ring = SoffitBoardRing(s, b);
+            if (ring.size() < 3) continue;
+            TPlanRing region;
+            if (!SurfacesMeet(RoofFaceSurface(f, ring), S, Own.Info.H, region)) continue;
+            FaceRangeAlongMember(region, Own, lo, hi);
+            Add(D, OfsAddress(kBaseNktn, i + 1), fTop, fBottom, dIn, 1, lo, hi);
+        }
+    }
+}
+
+// Roof faces whose underside meets the top of a line member within its
+// depth and the roof body's thicknesses, and soffit boards lying on it.
+void HorizontalRoofConnections(TDSantei& D, const TOrientedMember& Own, const TPlanRing& O) {
+    const BuildingModel& m = Model();
+    const double T = Own.Info.ZTopS, H = Own.Info.H;
+    double lo, hi;
+    TPlanRing region;
+    for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
+        const TRoofFaceRec f = m.RoofFaces[i];
+        if (f.Layer != 1) continue;
+        const int32_t u = FindRoofFace(2, f.FaceNo);
+        if (u <= 0) continue;
+        const TRoofFaceRec under = m.RoofFaces[u];
+        double reach = H;
+        const int32_t body = FindRoofBody(under.RoofBodyID);
+        if (body > 0) {
+            const TRoofBodyRec& r = m.RoofBodies[body];
+            reach += r.TopThickness + r.BottomThickness;
+        }
+        if (!FaceContactRegion(RoofFaceSurface(under, RoofFaceRing(under)), O, T, reach, region)) continue;
+        FaceRangeAlongMember(region, Own, lo, hi);
+        Add(D, OfsAddress(kBaseRoofFace, i), fBottom, fTop, dIn, 1, lo, hi);
+    }
+    const TList_Nktn& soffits = m.Lists.Nktn;
+    for (int32_t i = 0; i < soffits.Count(); ++i) {
+        const TNktn& s = soffits.GetItem(i);
+        const int32_t fi = SoffitRoofFace(s);
+        if (fi <= 0) continue;
+        const TRoofFaceRec f = m.RoofFaces[fi];
+        for (int32_t b = 0; b < s.Faces.Count(); ++b) {
+            const TPlanRing ring = SoffitBoardRing(s, b);
+            if (ring.size() < 3 || !FaceContactRegion(RoofFaceSurface(f, ring), O, T, H, region)) continue;
+            FaceRangeAlongMember(region, Own, lo, hi);
+            Add(D, OfsAddress(kBaseNktn, i + 1), fBottom, fTop, dIn, 1, lo, hi);
+        }
+    }
+}
+
+void InclinedConnections(TSectionRunContext& Run, TDSantei& D, const TOrientedMember& Own) {
+    const TSurface S = SurfaceOf(Own);
+    const double L = D.Length;
+    EachNearPartner(Run, D, S.Ring, [&](const TPartner& p) {
+        const int32_t ofs = p.OfsIndex;
+        const TBuzaiInfoRec& q = p.M.Info;
+        TPlanRing region;
+        if (p.M.Class == TMemberClass::Vertical) {
+            if (q.Kind == kKindKisoTuka) return;
+            if (FaceContactRegion(S, p.Outline, q.ZTopE, Own.Info.Length, region) && !region.empty())
+                AddPoint(D, ofs, fTop, fBottom, dOut, std::clamp(AlongLine(Own.S, Own.E, q.P1) / 100, 0.0, L));
+            return;
+        }
+        if (p.M.Class == TMemberClass::Inclined) {
+            // Collinear in the same direction and meeting end to end.
+            const double dirOwn = std::atan2(Own.E.Y - Own.S.Y, Own.E.X - Own.S.X);
+            const double dirP = std::atan2(p.M.E.Y - p.M.S.Y, p.M.E.X - p.M.S.X);
+            auto same = [](const TPoint2D& a, const TPoint2D& b) { return PlanDistance(a, b) < kEps; };
+            if (!AngleEqualEps(dirOwn, dirP, kEps) || std::fabs(SideOfLine(Own.S, Own.E, p.M.S)) >= kEps) {
+                if (Own.Info.Kind == kKindTaru) RafterEndOnMember(D, Own, p);
+                return;
+            }
+            if (same(p.M.S, Own.S)) AddPoint(D, ofs, fStart, fStart, dOut, 0);
+            else if (same(p.M.E, Own.S)) AddPoint(D, ofs, fEnd, fStart, dOut, 0);
+            else if (same(p.M.S, Own.E)) AddPoint(D, ofs, fStart, fEnd, dOut, L);
+            else if (same(p.M.E, Own.E)) AddPoint(D, ofs, fEnd, fEnd, dOut, L);
+            return;
+        }
+        TPoint2D x;
+        if (FaceContactRegion(S, p.Outline, p.Top, Own.Info.Length, region) && !region.empty() &&
+            LinesCross(Own.S, Own.E, p.M.S, p.M.E, x))
+            AddPoint(D, ofs, fTop, fBottom, dOut, std::clamp(AlongLine(Own.S, Own.E, x) / 100, 0.0, L));
+    });
+    InclinedRoofConnections(D, Own, S);
+}
+
+// The foot of P on the line A->B lies strictly between A and B.
+bool EndFootInside(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P) {
+    const double t = AlongLine(A, B, P);
+    return t > kEps && t < PlanDistance(A, B) - kEps;
+}
+
+// The bottom of the first line member of the run (the beam included) whose
+// end top is the beam's and whose start or end is the beam's end point; the
+// beam's own bottom when none is. Posts have no bottom of that kind.
+double EndPartnerBottomHeight(TSectionRunContext& Run, const TOrientedMember& Beam, bool AtStart) {
+    const TPoint2D& end = AtStart ? Beam.S : Beam.E;
+    auto same = [](const TPoint2D& a, const TPoint2D& b) { return PlanDistance(a, b) < kEps; };
+    for (const TPartner& p : PartnersOf(Run).Items) {
+        if (p.M.Class == TMemberClass::Vertical || p.Wall) continue;
+        if (!Eq(p.M.Info.ZTopE, Beam.Info.ZTopE)) continue;
+        if (same(p.M.S, end) || same(p.M.E, end)) return p.M.Info.ZBotS;
+    }
+    return Beam.Info.ZBotS;
+}
+
+// Nothing of the ring remains once the pieces are taken off (pieces are
+// taken as not overlapping one another).
+bool WhollyCovered(const TPlanRing& Ring, const std::vector<TPlanRing>& Pieces) {
+    double covered = 0;
+    for (const TPlanRing& p : Pieces) covered += RingArea(ClipRingByConvex(p, Ring));
+    return covered >= RingArea(Ring) - 1;
+}
+
+void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOrientedMember& Own) {
+    const TBuzaiInfoRec& o = Own.Info;
+    const TPlanRing O = LineMemberRing(Own.S, Own.E, o.W);
+    const double B = o.ZBotS, T = o.ZTopS, L = D.Length;
+    std::vector<TPlanRing> onTop, underBottom;
+    EachNearPartner(Run, D, O, [&](const TPartner& p) {
+        const int32_t ofs = p.OfsIndex;
+        const TBuzaiInfoRec& q = p.M.Info;
+        if (p.M.Class == TMemberClass::Vertical) {
+            const double head = q.ZTopE, foot = q.ZTopS;
+            if (Eq(foot, T)) onTop.push_back(p.Outline);
+            if (Eq(head, B)) underBottom.push_back(p.Outline);
+            int rule = 0;
+            if (Eq(head, B)) rule = 1;
+            else if (Eq(foot, T)) rule = 2;
+            else if (Lt(B, head) && Le(head, T)) rule = 1;
+            else if (Le(B, foot) && Lt(foot, T)) rule = 2;
+            if (rule != 0 && OutlinesOverlap(p.Outline, O)) {
+                const double at = PosOn(Own, q.P1, L);
+                if (rule == 1) AddPoint(D, ofs, fTop, fBottom, dOut, at);
+                else AddPoint(D, ofs, fBottom, fTop, dIn, at);
+                return;
+            }
+            if (rule != 0 || !StrictOverlap(B, T, foot, head)) return;
+            const double reach = o.W / 2;
+            for (int s = 0; s < 4; ++s) {
+                const TPoint2D &a = p.Outline[static_cast<size_t>(s)], &b = p.Outline[static_cast<size_t>((s + 1) % 4)];
+                const int end = SideHit(a, b, q.P1, Own.S, Own.E, reach);
+                if (end < 0) continue;
+                AddPoint(D, ofs, static_cast<uint8_t>(fSide0 + s), end == 0 ? fStart : fEnd, dOut, end == 0 ? 0 : L);
+                break;
+            }
+            return;
+        }
+        TPoint2D x;
+        const bool cross = LinesCross(Own.S, Own.E, p.M.S, p.M.E, x);
+        if (p.M.Class == TMemberClass::Inclined) {
+            TPlanRing region;
+            if (FaceContactRegion(SurfaceOf(p.M), O, T, q.Length, region) && !region.empty() && cross)
+                AddPoint(D, ofs, fBottom, fTop, dIn, std::min(L, std::max(0.0, AlongLine(Own.S, Own.E, x) / 100)));
+            return;
+        }
+        if (!p.Wall) {
+            if (Eq(p.Bottom, T)) onTop.push_back(p.Outline);
+            if (Eq(p.Top, B)) underBottom.push_back(p.Outline);
+        }
+        int rule = 0;
+        const bool overlap = OutlinesOverlap(p.Outline, O);
+        if (Le(B, p.Top) && Lt(p.Top, T) && overlap) rule = 1;
+        else if (Lt(B, p.Bottom) && Le(p.Bottom, T) && overlap) rule = 2;
+        else if (o.Kind == kKindBeam && p.Wall && overlap) {
+            // A beam whose end sits over the wall rests on it at the bottom
+            // of the member meeting it at that end.
+            double he = 0;
+            if (EndFootInside(p.M.S, p.M.E, Own.S)) {
+                he = EndPartnerBottomHeight(Run, Own, true);
+                rule = 3;
+            } else if (EndFootInside(p.M.S, p.M.E, Own.E)) {
+                he = EndPartnerBottomHeight(Run, Own, false);
+                rule = 3;
+            }
+            if (rule == 3 && !Eq(p.Top, he)) rule = 0;
+        }
+        if (rule != 0) {
+            const uint8_t pf = rule == 2 ? fBottom : fTop, of = rule == 2 ? fTop : fBottom;
+            const uint8_t dir = rule == 1 ? (p.Wall ? dIn : dOut) : dIn;
+            if (!cross) {
+                const double a = PosOn(Own, p.M.S, L), b = PosOn(Own, p.M.E, L);
+                Add(D, ofs, pf, of, dir, 1, std::min(a, b), std::max(a, b));
+            } else {
+                AddPoint(D, ofs, pf, of, dir, PosOn(Own, x, L));
+            }
+            return;
+        }
+        if (p.Wall || !StrictOverlap(B, T, p.Bottom, p.Top)) return;
+        const bool bothSills = o.Kind == kKindSill && q.Kind == kKindSill;
+        // (a) the partner's ends against this member's sides or end faces.
+        const int edges[2] = {cross ? 0 : 1, cross ? 2 : 3};
+        const uint8_t faces[2] = {static_cast<uint8_t>(cross ? fRight : fEnd), static_cast<uint8_t>(cross ? fLeft : fStart)};
+        bool found = false;
+        for (int k = 0; k < 2 && !found; ++k) {
+            const TPoint2D &a = O[static_cast<size_t>(edges[k])], &b = O[static_cast<size_t>((edges[k] + 1) % 4)];
+            const TPoint2D* ends[2] = {&p.M.S, &p.M.E};
+            const Integer joints[2] = {q.JointNoS, q.JointNoE};
+            for (int e = 0; e < 2; ++e) {
+                if (!OnEdge(a, b, *ends[e], q.W / 2)) continue;
+                const uint8_t code = JointCodeOf(joints[e]);
+                const uint8_t dir = bothSills ? dNone : (code == 3 || code == 33) ? dOut : dIn;
+                AddPoint(D, ofs, e == 0 ? fStart : fEnd, faces[k], dir, PosOn(Own, *ends[e], L));
+                found = true;
+                break;
+            }
+        }
+        if (found || !cross) return;
+        // (b) this member's ends against the partner's sides.
+        const TPoint2D* ends[2] = {&Own.S, &Own.E};
+        const Integer joints[2] = {o.JointNoS, o.JointNoE};
+        for (int e = 0; e < 2 && !found; ++e)
+            for (int k = 0; k < 2; ++k) {
+                const int edge = k == 0 ? 0 : 2;
+                const TPoint2D &a = p.Outline[static_cast<size_t>(edge)], &b = p.Outline[static_cast<size_t>(edge + 1)];
+                if (!OnEdge(a, b, *ends[e], o.W / 2)) continue;
+                const uint8_t code = JointCodeOf(joints[e]);
+                const uint8_t dir = bothSills ? dNone : (code == 3 || code == 33) ? dIn : dOut;
+                AddPoint(D, ofs, k == 0 ? fRight : fLeft, e == 0 ? fStart : fEnd, dir, e == 0 ? 0 : L);
+                found = true;
+                break;
+            }
+    });
+
+    HorizontalRoofConnections(D, Own, O);
+    const BuildingModel& m = Model();
+    // Pieces of a plan polygon on the top face, as incoming ranges.
+    auto onTopFace = [&](const TPoint2D* points, int count, int32_t id, uint8_t partnerFace, uint8_t ownFace) {
+        const TPlanRing piece = ClipRingByConvex(OpenRing(points, count), O);
+        if (piece.empty()) return;
+        double lo, hi;
+        FaceRangeAlongMember(piece, Own, lo, hi);
+        Add(D, id, partnerFace, ownFace, dIn, 1, lo, hi);
+    };
+    const TList_AdjstFace& adjustments = m.Lists.AdjstFace;
+    for (int32_t i = 0; i < adjustments.Count(); ++i) {
+        const TAdjstFace& a = adjustments.GetItem(i);
+        if (a.Storey != o.FloorS) continue;
+        onTopFace(a.Vertices.data(), std::clamp<int>(a.VertexCount, 0, 40), OfsAddress(kBaseAdjstFace, i + 1), fBottom,
+                  fTop);
+    }
+
+    // Rooms and floor-beam loads on 梁, 土台 and 大引.
+    if (o.Kind != kKindBeam && o.Kind != kKindSill && o.Kind != kKindSleeper) return;
+    const TList_FlplBeamLoad& beamLoads = m.Lists.FlplBeamLoad;
+    for (int32_t i = 0; i < beamLoads.Count(); ++i) {
+        const TFlplBeamLoad& f = beamLoads.GetItem(i);
+        if (f.Storey != o.FloorS) continue;
+        onTopFace(f.Points.data(), std::clamp<int>(f.PointCount, 0, 40), OfsAddress(kBaseFlplBeamLoad, i + 1), fBottom,
+                  fTop);
+    }
+    bool topCovered = false, bottomCovered = false;
+    if (o.Kind == kKindBeam) {
+        topCovered = WhollyCovered(O, onTop);
+        bottomCovered = WhollyCovered(O, underBottom);
+    }
+    for (int32_t i = 1; i <= m.Rooms.Count(); ++i) {
+        const TRoomRec& r = m.Rooms[i];
+        const bool floor = !topCovered && r.Floor == o.FloorS;
+        const bool ceiling = !bottomCovered && r.Floor + 1 == o.FloorS;
+        if (!floor && !ceiling) continue;
+        // A damaged count never reads past the ring.
+        const int n = std::clamp<int>(r.PointCount, 0, 39);
+        const std::vector<TPoint2D> pts = RecordPoints(r.Outline, n);
+        if (floor) onTopFace(pts.data(), static_cast<int>(pts.size()), OfsAddress(kBaseRoom, i), fBottom, fTop);
+        else onTopFace(pts.data(), static_cast<int>(pts.size()), OfsAddress(kBaseRoom, i), fTop, fBottom);
+    }
+}
+
+
+// Point and line load adjustments placed on the member.
+void AdjustmentConnections(TDSantei& D, const TOrientedMember& Own) {
+    const BuildingModel& m = Model();
+    const double L = D.Length;
+    const bool vertical = Own.Class == TMemberClass::Vertical;
+    const TList_AdjstPos& points = m.Lists.AdjstPos;
+    for (int32_t i = 0; i < points.Count(); ++i) {
+        const TAdjstPos& a = points.GetItem(i);
+        if (a.Element != Own.Info.OfsID) continue;
+        AddPoint(D, OfsAddress(kBaseAdjstPos, i + 1), fBottom, fTop, dIn,
+                 vertical ? L : AlongLine(Own.S, Own.E, a.Pos) / 100);
+    }
+    if (vertical) return;
+    const TList_AdjstLine& lines = m.Lists.AdjstLine;
+    for (int32_t i = 0; i < lines.Count(); ++i) {
+        const TAdjstLine& a = lines.GetItem(i);
+        if (a.Element != Own.Info.OfsID) continue;
+        const double p = AlongLine(Own.S, Own.E, a.Seg.P1) / 100, q = AlongLine(Own.S, Own.E, a.Seg.P2) / 100;
+        Add(D, OfsAddress(kBaseAdjstLine, i + 1), fBottom, fTop, dIn, 1, std::min(p, q), std::min(std::max(p, q), L));
+    }
+}
+
+// The point is an end shared by two foundations lying along the member, one
+// continuing the other: a foundation crossing there is already under it.
+bool IsJointOfTwoAlong(const TList_Kiso& List, const std::vector<bool>& Along, const TPoint2D& X) {
+    int ends = 0;
+    for (int32_t i = 0; i < List.Count(); ++i) {
+        if (!Along[static_cast<size_t>(i)]) continue;
+        const TKiso& k = List.GetItem(i);
+        if (PlanDistance({k.StartX, k.StartY}, X) < kEps || PlanDistance({k.EndX, k.EndY}, X) < kEps) ++ends;
+    }
+    return ends >= 2;
+}
+
+// Strip foundations under a sill or sleeper: those along it, then those
+// crossing it, widening a range already found.
+void FoundationConnections(TDSantei& D, const TOrientedMember& Own, const TPlanRing& Top) {
+    const TList_Kiso& list = Model().Lists.Kiso;
+    const double halfW = Own.Info.W / 2, len = PlanDistance(Own.S, Own.E);
+    std::vector<bool> along(static_cast<size_t>(list.Count()), false);
+    auto range = [&](const TKiso& k, double& lo, double& hi) {
+        const TPlanRing strip = LineMemberRing({k.StartX, k.StartY}, {k.EndX, k.EndY}, k.StemWidth);
+        const TPlanRing piece = ClipRingByConvex(strip, Top);
+        if (piece.empty()) return false;
+        FaceRangeAlongMember(piece, Own, lo, hi);
+        return true;
+    };
+    for (int32_t i = 0; i < list.Count(); ++i) {
+        const TKiso& k = list.GetItem(i);
+        const TPoint2D a{k.StartX, k.StartY}, b{k.EndX, k.EndY};
+        TPoint2D x;
+        if (LinesCross(Own.S, Own.E, a, b, x)) continue;
+        if (std::fabs(SideOfLine(Own.S, Own.E, a)) >= halfW) continue;
+        const TPoint2D mOwn{(Own.S.X + Own.E.X) / 2, (Own.S.Y + Own.E.Y) / 2}, mK{(a.X + b.X) / 2, (a.Y + b.Y) / 2};
+        if (PlanDistance(mOwn, mK) >= (len + PlanDistance(a, b)) / 2) continue;
+        double lo, hi;
+        if (!range(k, lo, hi)) continue;
+        Add(D, OfsAddress(kBaseKiso, i + 1), fTop, fBottom, dOut, 1, lo, hi);
+        along[static_cast<size_t>(i)] = true;
+    }
+    for (int32_t i = 0; i < list.Count(); ++i) {
+        if (along[static_cast<size_t>(i)]) continue;
+        const TKiso& k = list.GetItem(i);
+        const TPoint2D a{k.StartX, k.StartY}, b{k.EndX, k.EndY};
+        TPoint2D x;
+        if (!LinesCross(Own.S, Own.E, a, b, x)) continue;
+        const double t = AlongLine(Own.S, Own.E, x), u = AlongLine(a, b, x);
+        if (t < -kEps || t > len + kEps || u < -kEps || u > PlanDistance(a, b) + kEps) continue;
+        if (IsJointOfTwoAlong(list, along, x)) continue;
+        double lo, hi;
+        if (!range(k, lo, hi)) continue;
+        bool widened = false;
+        for (int32_t c = 0; c < D.Connects.Count() && !widened; ++c) {
+            TDSanteiConnect& e = *D.Connects.GetItem(c);
+            if (OfsBaseOf(e.TargetOfsIndex) != kBaseKiso || e.PosPlus < lo - kEps || e.PosMinus > hi + kEps) continue;
+            e.SetConnectPosMinus(std::min(e.PosMinus, lo));
+            e.SetConnectPosPlus(std::max(e.PosPlus, hi));
+            widened = true;
+        }
+        if (!widened) Add(D, OfsAddress(kBaseKiso, i + 1), fTop, fBottom, dOut, 1, lo, hi);
+    }
+}
+
+}  // namespace
+
+void BuildMemberConnections(TSectionRunContext& Run, TDSantei& Member) {
+    const TOrientedMember own = OrientMember(Member.OfsIndex);
+    switch (own.Class) {
+        case TMemberClass::Vertical: VerticalConnections(Run, Member, own); break;
+        case TMemberClass::Inclined: InclinedConnections(Run, Member, own); break;
+        case TMemberClass::Horizontal: HorizontalConnections(Run, Member, own); break;
+    }
+    AdjustmentConnections(Member, own);
+    if (own.Info.Kind == kKindSill || own.Info.Kind == kKindSleeper)
+        FoundationConnections(Member, own, LineMemberRing(own.S, own.E, own.Info.W));
+    // Members resting on nothing stand on a virtual support.
+    bool below = false;
+    for (int32_t i = 0; i < Member.Connects.Count(); ++i)
+        if (Member.Connects.GetItem(i)->OwnFace == fBottom) below = true;
+    const uint8_t kind = own.Info.Kind;
+    if (!below && (kind == 1 || kind == 94) && LessEqEps(own.Foot(), Model().LevelHeight(1), kEps))
+        AddPoint(Member, cVirtualConnection, fTop, fBottom, dOut, 0);
+    else if (!below && kind == 88)
+        Add(Member, cVirtualConnection, fTop, fBottom, dOut, 1, 0, Member.Length);
+    Member.Connects.Sort();
+}

@@ -1,0 +1,410 @@
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+
+#include "calc/common/section_loads.h"
+#include "calc/common/section_roofs.h"
+#include "calc/members/section_members.h"
+#include "calc/results/keisan_load_infos.h"
+#include "calc/results/keisan_main.h"
+#include "calc/results/keisan_rooms.h"
+#include "calc/results/keisan_section_checks.h"
+#include "core/point_helpers.h"
+#include "geometry/point_lists.h"
+#include "geometry/polygon_cutting.h"
+#include "geometry/tolerance.h"
+#include "model/access/element_address.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_records.h"
+#include "model/tables/object_lists.h"
+#include "model/tables/roof_records.h"
+#include "model/tables/roof_tables.h"
+
+namespace {
+
+constexpr double kEps = 1e-4;
+constexpr double kToSquareMetres = 1e-10;  // (1/100 mm)² to m²
+
+// A rectangle along the axes: its bounding-box cells are whole cells of it
+// (a turned rectangle is cut like any other polygon).
+bool IsRectangle(const TPlanRing& P) {
+    if (P.size() != 4) return false;
+    for (size_t i = 0; i < 4; ++i) {
+        const TPoint2D &a = P[i], &b = P[(i + 1) % 4];
+        if (!EqualEps(a.X, b.X, kEps) && !EqualEps(a.Y, b.Y, kEps)) return false;
+    }
+    for (size_t i = 0; i < 4; ++i) {
+        const TPoint2D &a = P[i], &b = P[(i + 1) % 4], &c = P[(i + 2) % 4];
+        const double t1 = std::atan2(b.Y - a.Y, b.X - a.X), t2 = std::atan2(c.Y - b.Y, c.X - b.X);
+        if (!AngleEqualEps(t2 - t1, std::numbers::pi / 2, kEps)) return false;
+    }
+    return true;
+}
+
+double DistanceToBoundary(const TPlanRing& P, const TPoint2D& C) {
+    double d = 1e300;
+    for (size_t i = 0; i < P.size(); ++i) {
+        const TPoint2D &a = P[i], &b = P[(i + 1) % P.size()];
+        d = std::min(d, Pt_SegDist(a.X, a.Y, b.X, b.Y, C.X, C.Y));
+    }
+    return d;
+}
+
+TPoint2D LabelPoint(const TPlanRing& Ring) {
+    TList_Point3D list;
+    for (const TPoint2D& p : Ring) list.AddPoint(p.X, p.Y, 0, 0);
+    list.AddPoint(Ring.front().X, Ring.front().Y, 0, 0);
+    TPoint2D c;
+    PolygonLabelPoint(list, c);
+    return c;
+}
+
+// The foot parameter of P on the segment, 0..1 when within it.
+double SegmentParam(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P) {
+    const double len = PlanDistance(A, B);
+    return len > 0 ? AlongLine(A, B, P) / len : 0;
+}
+
+// The crossing of the segment's line with the line through C parallel to X
+// (direction 0) or Y (direction 1).
+bool AxisCrossing(const TBearingLine& B, int Direction, const TPoint2D& C, TPoint2D& Q) {
+    const TPoint2D far = Direction == 0 ? TPoint2D{C.X + 1000, C.Y} : TPoint2D{C.X, C.Y + 1000};
+    return LinesCross(B.SegS, B.SegE, C, far, Q);
+}
+
+// 0 eaves side, 1 mono-pitch top side, -1 neither.
+int ClassifyProjectingCell(const TPlanRing& Outline, const TPlanRing& Polygon, const TPoint2D& R, double Angle) {
+    int result = -1;
+    double best = 2147483647;
+    size_t edge = 0;
+    for (size_t i = 0; i < Outline.size(); ++i) {
+        const TPoint2D &a = Outline[i], &b = Outline[(i + 1) % Outline.size()];
+        const double t = std::atan2(b.Y - a.Y, b.X - a.X);
+        int kind = -1;
+        if (AngleEqualEps(t, Angle, 1e-7)) kind = 0;
+        else if (AngleEqualEps(t, Angle + std::numbers::pi, 1e-7)) kind = 1;
+        if (kind < 0) continue;
+        const double side = SideOfLine(a, b, R);
+        if (side > kEps) continue;
+        if (std::fabs(side) < best) best = std::fabs(side), result = kind, edge = i;
+    }
+    if (result < 0) return -1;
+    const TPoint2D &oa = Outline[edge], &ob = Outline[(edge + 1) % Outline.size()];
+    const double dir = std::atan2(ob.Y - oa.Y, ob.X - oa.X);
+    best = 2147483647;
+    int found = -1;
+    for (size_t i = 0; i < Polygon.size(); ++i) {
+        const TPoint2D &a = Polygon[i], &b = Polygon[(i + 1) % Polygon.size()];
+        if (!AngleEqualEps(std::atan2(b.Y - a.Y, b.X - a.X), dir, 1e-7)) continue;
+        const double side = SideOfLine(oa, ob, a);
+        if (side > kEps) continue;
+        if (std::fabs(side) < best) best = std::fabs(side), found = static_cast<int>(i);
+    }
+    const double t1 = SegmentParam(oa, ob, R);
+    bool within = t1 >= 0 && t1 <= 1;
+    if (found >= 0) {
+        const TPoint2D &a = Polygon[static_cast<size_t>(found)], &b = Polygon[(static_cast<size_t>(found) + 1) % Polygon.size()];
+        const double t2 = SegmentParam(a, b, R);
+        within = within || (t2 >= 0 && t2 <= 1);
+    }
+    return within ? result : -1;
+}
+
+}  // namespace
+
+void ForEachGridPiece(const TPlanRing& Polygon, double CellSize,
+                      const std::function<void(const TPlanRing&, const TPoint2D&, const TPoint2D&)>& Visit) {
+    if (Polygon.size() < 3 || CellSize <= 0) return;
+    const bool rect = IsRectangle(Polygon);
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    for (const TPoint2D& p : Polygon) x0 = std::min(x0, p.X), y0 = std::min(y0, p.Y), x1 = std::max(x1, p.X), y1 = std::max(y1, p.Y);
+    const int nx = static_cast<int>(std::ceil((x1 - x0) / CellSize - 1e-9));
+    const int ny = static_cast<int>(std::ceil((y1 - y0) / CellSize - 1e-9));
+    if (nx <= 0 || ny <= 0) return;
+    const double w = (x1 - x0) / nx, h = (y1 - y0) / ny;
+    const double diag = std::hypot(w, h);
+    for (int i = 0; i < nx; ++i)
+        for (int j = 0; j < ny; ++j) {
+            const double cx0 = x0 + i * w, cy0 = y0 + j * h;
+            const TPlanRing cell{{cx0, cy0}, {cx0 + w, cy0}, {cx0 + w, cy0 + h}, {cx0, cy0 + h}};
+            const TPoint2D c{cx0 + w / 2, cy0 + h / 2};
+            TPlanRing piece;
+            TPoint2D r = c;
+            if (rect) {
+                piece = cell;
+            } else {
+                const bool inside = PointInRing(Polygon, c);
+                const bool near = DistanceToBoundary(Polygon, c) <= diag;
+                if (!near && !inside) continue;
+                if (!near) {
+                    piece = cell;
+                } else {
+                    // Only cells near the outline are clipped.
+                    piece = ClipRingByConvex(Polygon, cell);
+                    if (piece.empty()) continue;
+                    r = LabelPoint(piece);
+                }
+            }
+            Visit(piece, c, r);
+        }
+}
+
+void DistributeTributaryArea(int Direction, const TPlanRing* StoreyOutline, const TPlanRing& Polygon,
+                             TList_LoadLineInfo& Lines, const std::vector<TBearingLine>& Bearing,
+                             double ReferenceAngle, double CellSize) {
+    if (Bearing.empty()) return;
+    ForEachGridPiece(Polygon, CellSize, [&](const TPlanRing& piece, const TPoint2D& c, const TPoint2D& r) {
+        const double a = RingArea(piece) * kToSquareMetres;
+        if (a <= 0) return;
+
+        bool byAxis = false;
+        if (Direction == 0 || Direction == 1) {
+            int within = 0;
+            for (const TBearingLine& b : Bearing) {
+                const double t = SegmentParam(b.SegS, b.SegE, r);
+                within += t >= 0 && t <= 1;
+            }
+            byAxis = within >= 2;
+        }
+        std::vector<size_t> kept;
+        double least = 2147483647;
+        for (size_t k = 0; k < Bearing.size(); ++k) {
+            const TBearingLine& b = Bearing[k];
+            double dist;
+            if (byAxis) {
+                const double t = SegmentParam(b.SegS, b.SegE, r);
+                if (t < 0 || t > 1) continue;
+                TPoint2D q;
+                if (!AxisCrossing(b, Direction, c, q)) continue;
+                dist = std::fabs(PlanDistance(c, q));
+            } else {
+                // The distance is at least the offset from the line's box; a line
+                // surely farther than the least so far plus the tolerance changes
+                // nothing. The slack covers the rounding of the exact distance.
+                const double off = std::max({std::min(b.SegS.X, b.SegE.X) - r.X, r.X - std::max(b.SegS.X, b.SegE.X),
+                                             std::min(b.SegS.Y, b.SegE.Y) - r.Y, r.Y - std::max(b.SegS.Y, b.SegE.Y)});
+                if (off > least + kEps + 1 + 1e-9 * (std::fabs(r.X) + std::fabs(r.Y))) continue;
+                dist = std::fabs(Pt_SegDist(b.SegS.X, b.SegS.Y, b.SegE.X, b.SegE.Y, r.X, r.Y));
+            }
+            if (LessEps(dist, least, kEps)) {
+                least = dist;
+                kept.assign(1, k);
+            } else if (EqualEps(dist, least, kEps)) {
+                kept.push_back(k);
+            }
+        }
+        if (kept.empty()) return;
+        const double share = a / static_cast<double>(kept.size());
+        const bool outside = StoreyOutline && !StoreyOutline->empty() && !PointInRing(*StoreyOutline, r);
+        const int side = outside ? ClassifyProjectingCell(*StoreyOutline, Polygon, r, ReferenceAngle) : -1;
+        for (size_t k : kept) {
+            const TBearingLine& b = Bearing[k];
+            TPoint2D q = c;
+            if (Direction == 0 || Direction == 1) AxisCrossing(b, Direction, c, q);
+            const double segLen = PlanDistance(b.SegS, b.SegE);
+            const double t = std::clamp(AlongLine(b.SegS, b.SegE, q), 0.0, segLen);
+            const TPoint2D onSeg = segLen > 0 ? TPoint2D{b.SegS.X + (b.SegE.X - b.SegS.X) * t / segLen,
+                                                         b.SegS.Y + (b.SegE.Y - b.SegS.Y) * t / segLen}
+                                              : b.SegS;
+            const double along = AlongLine(b.LineS, b.LineE, onSeg);
+            const double lineLen = PlanDistance(b.LineS, b.LineE);
+            const double pos = along < 0 ? 0 : along > lineLen ? segLen / 100 : along / 100;
+            TLoadLineInfo& line = *Lines.GetItem(static_cast<int32_t>(k));
+            int32_t at = line.Spaces.IndexOfPos(pos);
+            if (at < 0) {
+                auto sp = std::make_unique<TLoadLineSpaceInfo>();
+                sp->SetPos(pos);
+                at = line.Spaces.Add(std::move(sp));
+            }
+            TLoadLineSpaceInfo& sp = *line.Spaces.GetItem(at);
+            sp.SetWidthAll(sp.WidthAll + share);
+            if (outside) {
+                sp.SetWidthOutside(sp.WidthOutside + share);
+                if (side == 0) sp.SetWidthSide0(sp.WidthSide0 + share);
+                else if (side == 1) sp.SetWidthSide1(sp.WidthSide1 + share);
+            }
+        }
+    });
+    for (int32_t l = 0; l < Lines.Count(); ++l) Lines.GetItem(l)->Spaces.Sort();
+}
+
+std::vector<TGableStrip> GableWallStrips(const TPlanRing& Outline, double CellSize) {
+    std::vector<TGableStrip> strips;
+    if (Outline.size() < 3) return strips;
+    const TPoint2D a = Outline[0], b = Outline[1];
+    ForEachGridPiece(Outline, CellSize, [&](const TPlanRing& piece, const TPoint2D&, const TPoint2D&) {
+        double x0 = 1e300, x1 = -1e300;
+        for (const TPoint2D& p : piece) {
+            const double t = AlongLine(a, b, p);
+            x0 = std::min(x0, t), x1 = std::max(x1, t);
+        }
+        const double area = RingArea(piece) * kToSquareMetres;
+        TGableStrip* into = nullptr;
+        for (TGableStrip& s : strips)
+            if (LessEps(s.From, x1, kEps) && LessEps(x0, s.To, kEps)) into = &s;
+        if (!into) {
+            strips.push_back({x0, x1, area, (x0 + x1) / 2 / 100});
+            return;
+        }
+        into->Area += area;
+        into->From = std::min(into->From, x0), into->To = std::max(into->To, x1);
+    });
+    std::sort(strips.begin(), strips.end(), [](const TGableStrip& l, const TGableStrip& r) { return l.From < r.From; });
+    return strips;
+}
+
+namespace {
+
+// Direction of a room's span from its joists (-1 any).
+int RoomSpanDirection(int32_t RoomIndex, const TPlanRing& Ring, const TList_KeisanRoom& Rooms) {
+    const int32_t k = Rooms.IndexOfId(RoomIndex);
+    if (k < 0) return -1;
+    const TKeisanRoom& r = *Rooms.GetItem(k);
+    if (r.JoistEndKind == 0) return -1;
+    if (r.JoistCheck) return Model().Rooms[RoomIndex].JoistDir;
+    const BuildingModel& m = Model();
+    for (int32_t j = 1; j <= m.Joists.Count(); ++j) {
+        const TJoistRec& joist = m.Joists[j];
+        const TPoint2D mid{(joist.Line.P1.X + joist.Line.P2.X) / 2, (joist.Line.P1.Y + joist.Line.P2.Y) / 2};
+        if (!PointInRing(Ring, mid)) continue;
+        return EqualEps(joist.Line.P1.Y, joist.Line.P2.Y, kEps) ? 0 : 1;
+    }
+    return -1;
+}
+
+bool FindBearingMembers(const TList_DSantei& Members, int32_t Element, uint8_t OwnFace, std::vector<int32_t>& Ids,
+                        const TBearingMembersByFace* Bearing) {
+    Ids.clear();
+    if (Bearing) {
+        const auto it = Bearing->find({Element, OwnFace});
+        if (it != Bearing->end()) Ids = it->second;
+        return !Ids.empty();
+    }
+    for (int32_t i = 0; i < Members.Count(); ++i) {
+        const TDSantei& d = *Members.GetItem(i);
+        for (int32_t c = 0; c < d.Connects.Count(); ++c) {
+            const TDSanteiConnect& k = *d.Connects.GetItem(c);
+            if (k.TargetOfsIndex == Element && k.OwnFace == OwnFace) {
+                Ids.push_back(d.OfsIndex);
+                break;
+            }
+        }
+    }
+    return !Ids.empty();
+}
+
+void BuildLoadFaceLines(int32_t Element, int Direction, TList_LoadFaceInfo& Faces, const std::vector<int32_t>& Ids,
+                        const TPlanRing& Polygon, const TPlanRing* Outline, double Angle, const TList_DSantei& Members,
+                        uint8_t OwnFace, double Interval) {
+    TLoadFaceInfo* face = nullptr;
+    std::vector<TBearingLine> bearing;
+    for (int32_t id : Ids) {
+        const TOrientedMember m = OrientMember(id);
+        const TBuzaiInfoRec& d = m.Info;
+        const bool accept = Direction == -1 || (Direction == 0 && !EqualEps(d.P1.Y, d.P2.Y, kEps)) ||
+                            (Direction == 1 && !EqualEps(d.P1.X, d.P2.X, kEps));
+        if (!accept) continue;
+        if (!face) {
+            auto f = std::make_unique<TLoadFaceInfo>();
+            f->SourceId = Element;
+            face = Faces.GetItem(Faces.Add(std::move(f)));
+        }
+        const int32_t i = Members.IndexOfId(id);
+        if (i < 0) continue;
+        const TDSantei& dm = *Members.GetItem(i);
+        const TDSanteiConnect* conn = nullptr;
+        for (int32_t c = 0; c < dm.Connects.Count() && !conn; ++c) {
+            const TDSanteiConnect& k = *dm.Connects.GetItem(c);
+            if (k.TargetOfsIndex == Element && k.OwnFace == OwnFace) conn = &k;
+        }
+        if (!conn) continue;
+        const double len = PlanDistance(m.S, m.E);
+        const double ux = len > 0 ? (m.E.X - m.S.X) / len : 0, uy = len > 0 ? (m.E.Y - m.S.Y) / len : 0;
+        TBearingLine b;
+        b.LineS = m.S, b.LineE = m.E;
+        b.SegS = {m.S.X + ux * conn->PosMinus * 100, m.S.Y + uy * conn->PosMinus * 100};
+        b.SegE = {m.S.X + ux * conn->PosPlus * 100, m.S.Y + uy * conn->PosPlus * 100};
+        bearing.push_back(b);
+        auto line = std::make_unique<TLoadLineInfo>();
+        line->MemberOfsIndex = id;
+        face->Lines.Add(std::move(line));
+    }
+    if (face) DistributeTributaryArea(Direction, Outline, Polygon, face->Lines, bearing, Angle, 100 * Interval);
+}
+
+}  // namespace
+
+TBearingMembersByFace IndexBearingMembers(const TList_DSantei& Members) {
+    TBearingMembersByFace index;
+    std::vector<std::pair<int32_t, uint8_t>> own;
+    for (int32_t i = 0; i < Members.Count(); ++i) {
+        const TDSantei& d = *Members.GetItem(i);
+        // A member with two connections to the same element and face counts once.
+        own.clear();
+        for (int32_t c = 0; c < d.Connects.Count(); ++c) {
+            const TDSanteiConnect& k = *d.Connects.GetItem(c);
+            const std::pair<int32_t, uint8_t> key{k.TargetOfsIndex, k.OwnFace};
+            if (std::find(own.begin(), own.end(), key) != own.end()) continue;
+            own.push_back(key);
+            index[key].push_back(d.OfsIndex);
+        }
+    }
+    return index;
+}
+
+void BuildLoadFaces(const std::vector<TPlanRing>& StoreyOutlines, int32_t Element, TList_LoadFaceInfo& Faces,
+                    const TList_DSantei& Members, const TList_KeisanRoom& Rooms, double Interval,
+                    const TBearingMembersByFace* Bearing) {
+    const BuildingModel& m = Model();
+    const int base = OfsBaseOf(Element);
+    const int32_t local = Element - OfsBaseValue(base);
+    std::vector<int32_t> ids;
+    if (base == kBaseRoom) {
+        if (local < 1 || local > m.Rooms.Count()) return;
+        const TRoomRec& r = m.Rooms[local];
+        const std::vector<TPoint2D> pts = RecordPoints(r.Outline, std::clamp<int>(r.PointCount, 0, 39));
+        const TPlanRing ring = OpenRing(pts.data(), static_cast<int>(pts.size()));
+        const int dir = RoomSpanDirection(local, ring, Rooms);
+        if (FindBearingMembers(Members, Element, 1, ids, Bearing))
+            BuildLoadFaceLines(Element, dir, Faces, ids, ring, nullptr, 0, Members, 1, Interval);
+        if (FindBearingMembers(Members, Element, 2, ids, Bearing))
+            BuildLoadFaceLines(Element, -1, Faces, ids, ring, nullptr, 0, Members, 2, Interval);
+    } else if (base == kBaseRoofFace) {
+        if (local < 1 || local > m.RoofFaces.Count()) return;
+        const TRoofFaceRec f = m.RoofFaces[local];
+        if (!FindBearingMembers(Members, Element, 1, ids, Bearing)) return;
+        // The reference line is the girder line the face rises from.
+        double angle = 0;
+        const int32_t k = FindKeta(f.KetaID);
+        if (k > 0) {
+            const TKetaRec g = m.Keta[k];
+            angle = std::atan2(g.P2.Y - g.P1.Y, g.P2.X - g.P1.X);
+            if (angle < 0) angle += 2 * std::numbers::pi;
+        }
+        const TPlanRing* outline = nullptr;
+        if (f.Floor >= 1 && f.Floor <= StoreyOutlines.size() && StoreyOutlines[f.Floor - 1u].size() >= 3)
+            outline = &StoreyOutlines[f.Floor - 1u];
+        BuildLoadFaceLines(Element, RoofFaceSpanDirection(f), Faces, ids, RoofFaceRing(f), outline, angle, Members, 1,
+                           Interval);
+    } else if (base == kBaseNktn) {
+        if (local < 1 || local > m.Lists.Nktn.Count()) return;
+        const TNktn& s = m.Lists.Nktn.GetItem(local - 1);
+        const int32_t fi = SoffitRoofFace(s);
+        const int dir = fi > 0 ? RoofFaceSpanDirection(m.RoofFaces[fi]) : -1;
+        if (FindBearingMembers(Members, Element, 1, ids, Bearing))
+            BuildLoadFaceLines(Element, dir, Faces, ids, SoffitBoardRing(s, 0), nullptr, 0, Members, 1, Interval);
+    } else if (base == kBaseAdjstFace) {
+        if (local < 1 || local > m.Lists.AdjstFace.Count()) return;
+        const TAdjstFace& a = m.Lists.AdjstFace.GetItem(local - 1);
+        const TPlanRing ring = OpenRing(a.Vertices.data(), std::clamp<int>(a.VertexCount, 0, 40));
+        if (FindBearingMembers(Members, Element, 1, ids, Bearing))
+            BuildLoadFaceLines(Element, -1, Faces, ids, ring, nullptr, 0, Members, 1, Interval);
+    } else if (base == kBaseFlplBeamLoad) {
+        if (local < 1 || local > m.Lists.FlplBeamLoad.Count()) return;
+        const TFlplBeamLoad& f = m.Lists.FlplBeamLoad.GetItem(local - 1);
+        const TPlanRing ring = OpenRing(f.Points.data(), std::clamp<int>(f.PointCount - 1, 0, 40));
+        if (FindBearingMembers(Members, Element, 1, ids, Bearing))
+            BuildLoadFaceLines(Element, -1, Faces, ids, ring, nullptr, 0, Members, 1, Interval);
+    }
+}

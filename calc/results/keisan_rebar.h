@@ -1,0 +1,29 @@
+#pragma once
+
+// One reinforcing bar kind of the foundation results, as the rebar master
+// gives it; load-case arrays 0..6 (0 long-term, 1 short-term).
+
+#include <cstdint>
+#include <string>
+
+#include "calc/results/keisan_rounding.h"
+#include "calc/results/keisan_stream.h"
+
+using TKeisanLoadCases = TKeisanRangeArray<0, 6>;
+
+class TTekinData : public TKeisanRounded {
+public:
+    explicit TTekinData(int32_t Mode = 0) : TKeisanRounded(Mode) {}
+    std::string Name;
+    uint8_t BarKind = 0;  // 0 "丸鋼", 1 "異形鉄筋"
+    double Area = 0, Perimeter = 0, BaseStrength = 0;
+    TKeisanLoadCases AllowableCompression, AllowableTension, AllowableShear;
+
+    void SetName(const std::string& V) { Name = V; }
+    void SetBarKind(uint8_t V) { BarKind = V; }
+    void SetArea(double V) { Area = V; }
+    void SetPerimeter(double V) { Perimeter = V; }
+    void SetBaseStrength(double V) { BaseStrength = V; }
+    void LoadFromStream(int32_t Version, TStream& Stream);
+    void SaveToStream(TStream& Stream) const;
+};

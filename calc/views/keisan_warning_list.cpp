@@ -1,0 +1,170 @@
+#include "calc/views/keisan_warning_list.h"
+
+#include "calc/results/keisan_warnings.h"
+#include "calc/views/keisan_plan_jump.h"
+#include "core/program_ini.h"
+#include "core/program_paths.h"
+#include "core/text_export.h"
+#include "geometry/text_stream_helpers.h"
+#include "model/access/member_info.h"
+#include "model/tables/element_bases.h"
+#include "model/tables/element_kinds.h"
+#include "platform/dialogs.h"
+#include "platform/exceptions.h"
+#include "platform/process.h"
+#include "platform/service_seams.h"
+#include "platform/string_list.h"
+#include "platform/sysutils.h"
+
+const char* const cWarningListFileName = "構造計算警告リスト.txt";
+
+namespace {
+
+IWarningListWindow* gWindow = nullptr;
+TList_KeisanWarning* gList = nullptr;
+
+// Ini order of the column widths after the four bounds.
+constexpr std::array<int, 6> cColumnOrder = {0, 1, 3, 4, 5, 2};
+
+}  // namespace
+
+std::string WarningElementLabel(const TKeisanWarning& W) {
+    if (W.ElementId == -1) return {};
+    const std::string no = IntToStr(W.ElementId % kOfsBaseStep);
+    try {
+        TBuzaiInfoRec info;
+        FillMemberInfo(W.ElementId, info);
+        if (info.Kind != kKindNoElement) return ElementKindName(info.Kind) + "[" + no + "] ";
+    } catch (const Exception&) {
+    }
+    return "?[" + no + "] ";
+}
+
+TWarningRow WarningListRow(const TList_KeisanWarning& List, int32_t Position) {
+    const TKeisanWarning& w = *List.GetItem(Position);
+    TWarningRow r;
+    r.Columns[0] = IntToStr(Position);
+    r.Columns[1] = w.Storey == 0 ? std::string() : IntToStr(w.Storey);
+    std::string message = "?";
+    try {
+        const TKeisanWarningEntry& e = KeisanWarningEntry(w.Code);
+        r.Columns[2] = KeisanWarningMark(e.Kind);
+        message = e.Message;
+    } catch (const Exception&) {
+    }
+    r.Columns[3] = WarningElementLabel(w) + w.Prefix + " " + message;
+    r.Columns[4] = w.Detail;
+    r.Columns[5] = w.Highlight != 0 ? "1" : "0";
+    return r;
+}
+
+std::vector<TWarningRow> WarningListRows(const TList_KeisanWarning& List) {
+    std::vector<TWarningRow> rows;
+    rows.reserve(static_cast<size_t>(List.Count()));
+    for (int32_t i = 0; i < List.Count(); ++i) rows.push_back(WarningListRow(List, i));
+    return rows;
+}
+
+std::string WarningCountText(int Count) { return ToFullWidth(IntToStr(Count)) + "件"; }
+
+std::string WarningExportText(const std::vector<TWarningRow>& Rows) {
+    std::string out;
+    for (const TWarningRow& r : Rows) {
+        for (int c = 1; c <= 4; ++c) out += r.Columns[static_cast<size_t>(c)] + "\t";
+        out += "\r\n";
+    }
+    return out;
+}
+
+bool ExportWarningList(const std::vector<TWarningRow>& Rows, std::string* WrittenPath) {
+    if (gDataPath.empty()) {
+        MessageDlg("データフォルダが設定されていないため、テキスト出力できません。", mtError, {mbOK});
+        return false;
+    }
+    std::string root = gDataPath;
+    if (root.back() != '/') root += '/';
+    const std::string path = root + cWarningListFileName;
+    TStringList lines;
+    for (const TWarningRow& r : Rows) {
+        std::string line;
+        for (int c = 1; c <= 4; ++c) line += r.Columns[static_cast<size_t>(c)] + "\t";
+        lines.Add(line);
+    }
+    return SaveTextExport(lines, path, WrittenPath);
+}
+
+int WarningWrapRow(int Current, int Count, bool Up) {
+    if (Count <= 0) return -1;
+    if (Up && Current == 0) return Count - 1;
+    if (!Up && Current == Count - 1) return 0;
+    return -1;
+}
+
+TWarningListLayout ReadWarningListLayout(const TKolvantaIni& Ini) {
+    TWarningListLayout l;
+    if (Ini.CalcListPlaces.Count() == 0) return l;
+    TStringList v;
+    SplitIniList(Ini.CalcListPlaces[0], v);
+    for (int i = 0; i < v.Count() && i < 10; ++i) {
+        Integer x = 0;
+        // A negative or unreadable item keeps the window's own value.
+        if (!TryStrToInt(Trim(v[i]), x) || x < 0) continue;
+        if (i < 4) l.Bounds[static_cast<size_t>(i)] = x;
+        else l.Columns[static_cast<size_t>(cColumnOrder[static_cast<size_t>(i - 4)])] = x;
+    }
+    return l;
+}
+
+void StoreWarningListLayout(const TWarningListLayout& L, TKolvantaIni& Ini) {
+    TStringList v;
+    for (int b : L.Bounds) v.Add(IntToStr(b));
+    for (int c : cColumnOrder) v.Add(IntToStr(L.Columns[static_cast<size_t>(c)]));
+    TStringList& lines = Ini.CalcListPlaces;
+    if (lines.Count() == 0) lines.Add("");
+    lines.Put(0, JoinIniList(v));
+}
+
+void InstallWarningListWindow(IWarningListWindow* Window) {
+    NoteSeam("WarningListWindow", Window != nullptr);
+    gWindow = Window;
+}
+IWarningListWindow* WarningListWindow() { return gWindow; }
+void BindWarningList(TList_KeisanWarning* List) { gList = List; }
+TList_KeisanWarning* BoundWarningList() { return gList; }
+
+void HideWarningListForm(uint8_t Clear) {
+    if (!gWindow) return;
+    gWindow->HideForm();
+    if (Clear == 1) {
+        if (gList) gList->Clear();
+        gWindow->Fill({}, true);
+    }
+}
+
+void DetachWarningList() {
+    if (gWindow) gList = nullptr;
+}
+
+void ShowWarningListForm() {
+    if (gWindow) gWindow->ShowForm();
+}
+
+bool IsWarningListShowing() { return gWindow && gWindow->IsShowing(); }
+
+void RefreshWarningList(bool Show, bool KeepSelection) {
+    if (!gWindow) throw EAssertionFailed("KOF04がnilです (KOZ04)");
+    if (gList && gList->Count() > 0) {
+        gWindow->Fill(WarningListRows(*gList), KeepSelection);
+        if (Show) gWindow->ShowForm();
+    } else if (gWindow->IsShowing()) {
+        gWindow->HideForm();
+    }
+}
+
+bool ShowWarningRowOnPlan(int32_t Position) {
+    if (!gList || Position < 0 || Position >= gList->Count()) return false;
+    IKeisanPlanJump* jump = KeisanPlanJump();
+    if (!jump) return false;
+    jump->ShowWarningOnPlan(*gList->GetItem(Position));
+    return true;
+}

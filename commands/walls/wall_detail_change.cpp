@@ -1,0 +1,622 @@
+#include "commands/support/wall_calc_fields.h"
+#include "commands/walls/wall_detail_change.h"
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "commands/support/command_support.h"
+#include "core/editor_services.h"
+#include "core/numeric_helpers.h"
+#include "core/panel_column_wall_values.h"
+#include "core/panel_readers.h"
+#include "core/point_helpers.h"
+#include "core/program_paths.h"
+#include "geometry/tolerance.h"
+#include "model/access/member_info.h"
+#include "model/edits/marked_deletes.h"
+#include "model/generation/wall_framing.h"
+#include "model/outlines/member_pair.h"
+#include "model/outlines/wall_heights.h"
+#include "model/picking/candidate_pickers.h"
+#include "model/picking/element_pick.h"
+#include "model/picking/selection_marks.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/element_records.h"
+#include "platform/dialogs.h"
+#include "platform/ini_file.h"
+#include "platform/string_list.h"
+
+double WallHalfThickness(double Thickness) { return DivTol(Thickness, 2, 1e-11); }
+
+TSegment2D WallSideLine(const TSegment2D& Centre, double Thickness, int Side) {
+    if (Side == 0) return Centre;
+    const double dx = Centre.P2.X - Centre.P1.X, dy = Centre.P2.Y - Centre.P1.Y;
+    const double len = std::hypot(dx, dy);
+    if (len < 1e-4) return Centre;
+    // A normal, turned to the side Pt_Side calls Side.
+    double nx = -dy / len, ny = dx / len;
+    if (Pt_Side(Centre.P1.X, Centre.P1.Y, Centre.P2.X, Centre.P2.Y, Centre.P1.X + nx * len, Centre.P1.Y + ny * len) !=
+        (Side > 0 ? 1 : -1)) {
+        nx = -nx;
+        ny = -ny;
+    }
+    const double h = WallHalfThickness(Thickness);
+    return {{Centre.P1.X + nx * h, Centre.P1.Y + ny * h}, {Centre.P2.X + nx * h, Centre.P2.Y + ny * h}};
+}
+
+TSegment2D WallLineAfterChange(const TSegment2D& Centre, double OldThickness, double NewThickness, int Side,
+                               const TSegment2D& AlignLine) {
+    if (Side == 2 || Side == -2) return AlignLine;
+    if (Side != 1 && Side != -1) return Centre;
+    const TSegment2D face = WallSideLine(Centre, OldThickness, Side);
+    // The new centre lies half the new thickness behind the kept face.
+    const TSegment2D back = WallSideLine(Centre, NewThickness, -Side);
+    const double ox = face.P1.X - Centre.P1.X, oy = face.P1.Y - Centre.P1.Y;
+    return {{back.P1.X + ox, back.P1.Y + oy}, {back.P2.X + ox, back.P2.Y + oy}};
+}
+
+int32_t RealignWallStuds(Integer WallID, const TSegment2D& Line) {
+    auto& t = Model().Hagara;
+    int32_t moved = 0;
+    for (int32_t i = 1; i <= t.Count(); ++i) {
+        THagaraRec r = t[i];
+        if (r.WallID != WallID || (r.FrameKind != 0 && r.FrameKind != 5)) continue;
+        TPoint2D a = r.P1, b = r.P2, fa, fb;
+        Pt_LineFootDist(Line.P1, Line.P2, a, fa);
+        Pt_LineFootDist(Line.P1, Line.P2, b, fb);
+        r.P1 = fa;
+        r.P2 = fb;
+        t[i] = r;
+        ++moved;
+    }
+    return moved;
+}
+
+TSegment2D WallLineShifted(const TSegment2D& Line, double Offset, int Side) {
+    if (Side == 0) return Line;
+    const TSegment2D unit = WallSideLine(Line, 2, Side);  // one unit to that side
+    const double ox = (unit.P1.X - Line.P1.X) * Offset, oy = (unit.P1.Y - Line.P1.Y) * Offset;
+    return {{Line.P1.X + ox, Line.P1.Y + oy}, {Line.P2.X + ox, Line.P2.Y + oy}};
+}
+
+namespace {
+
+constexpr double kEps = 1e-4;
+constexpr double kSideBandPixels = 20;
+constexpr Cardinal kBraceBits = cBraceFirstSlash | cBraceFirstBack | cBraceSecondSlash | cBraceSecondBack;
+
+// Step state: Pick1 the wall (1-based), Pt1-Pt2 the wall line, Pick2 and
+// Pick3 the end members (OfsID), Mode the side; the three side lines and the
+// line through an end member in the first point array.
+struct TWallDetailState {
+    explicit TWallDetailState(TInpVar& V) : V(V) {}
+    TInpVar& V;
+    int32_t& Wall() { return V.Pick1; }
+    int32_t& End1() { return V.Pick2; }
+    int32_t& End2() { return V.Pick3; }
+    int32_t& Side() { return V.Mode; }
+    TSegment2D Centre() const { return {V.Pt1, V.Pt2}; }
+    void SetCentre(const TSegment2D& L) {
+        V.Pt1 = L.P1;
+        V.Pt2 = L.P2;
+    }
+    // Side -1, 0, +1.
+    TSegment2D SideLine(int S) const {
+        const size_t k = static_cast<size_t>(2 * (S + 1));
+        return {V.PointArrays[0][k], V.PointArrays[0][k + 1]};
+    }
+    void SetSideLine(int S, const TSegment2D& L) {
+        const size_t k = static_cast<size_t>(2 * (S + 1));
+        V.PointArrays[0][k] = L.P1;
+        V.PointArrays[0][k + 1] = L.P2;
+    }
+    TSegment2D AlignLine() const { return {V.PointArrays[1][0], V.PointArrays[1][1]}; }
+    void SetAlignLine(const TSegment2D& L) {
+        V.PointArrays[1][0] = L.P1;
+        V.PointArrays[1][1] = L.P2;
+    }
+    // Side lines taken in event 12 (off for a wall preset by the object selection).
+    uint8_t& HasSideLines() { return V.Flag4; }
+};
+
+bool ValidWall(int32_t I) { return I >= 1 && I <= Model().Walls.Count(); }
+
+void SetWallSelected(int32_t I, bool On) {
+    auto& t = Model().Walls;
+    TWallRec w = t[I];
+    w.Flags = On ? (w.Flags | Cardinal(kFlagMarked)) : (w.Flags & ~Cardinal(kFlagMarked));
+    t[I] = w;
+}
+
+double PixelsToWorld(TQPaintBox* Box, double Pixels) { return Box ? Pixels * Box->Scale() : Pixels; }
+
+void DrawWallSideBand(TEditorServices& Form, TQPaintBox* Box, TWallDetailState& S, uint8_t& RubberShown) {
+    if (S.V.Step != 1) return;
+    auto g = CommandGuide(Form, Box);
+    const TSegment2D c = S.Centre();
+    const int side = S.Side();
+    const TSegment2D kept = (side == 2 || side == -2) ? S.AlignLine() : S.SideLine(side < 0 ? -1 : side > 0 ? 1 : 0);
+    const TSegment2D beside = WallSideLine(c, 2 * PixelsToWorld(Box, 25), 1);
+    g->Text(beside.P1, "始", 12, 0);
+    g->Cross(c.P1);
+    g->Cross(c.P2);
+    g->Line(kept.P1, kept.P2);
+    if (ValidWall(S.Wall()) && Model().Walls[S.Wall()].WallType == 6) {
+        const TPoint2D mid{(c.P1.X + c.P2.X) / 2, (c.P1.Y + c.P2.Y) / 2};
+        TPoint2D foot;
+        Pt_LineFootDist(kept.P1, kept.P2, mid, foot);
+        g->Line(mid, foot);
+    }
+    RubberShown = RubberShown == 255 ? 0 : 255;
+}
+
+void EraseBand(TEditorServices& Form, TQPaintBox* Box, TWallDetailState& S, uint8_t& RubberShown) {
+    if (RubberShown == 255) DrawWallSideBand(Form, Box, S, RubberShown);
+}
+
+// A column or strut at P within the wall's thickness, as an OfsID; 0 none.
+Integer EndMemberAt(TEditorServices& Form, const TPoint2D& P, double Reach) {
+    Byte side = 0;
+    const Integer found = PickElementAt(true, true, P, Reach, {kKindColumn, kKindTuka}, side, nullptr, nullptr, false);
+    (void)Form;
+    return found > 0 ? found : 0;
+}
+
+TPoint2D MemberPosition(Integer OfsID) {
+    TBuzaiInfoRec info{};
+    GetMemberInfo(OfsID, info);
+    const TPoint2D p = info.P1;
+    return p;
+}
+
+void BuildSideLinesFromWall(TWallDetailState& S, double Thickness) {
+    const TSegment2D c = S.Centre();
+    for (int k = -1; k <= 1; ++k) S.SetSideLine(k, WallSideLine(c, Thickness, k));
+}
+
+// Event 12: take the wall, its end members and its side lines.
+bool TakeWall(TEditorServices& Form, TQPaintBox* Box, TWallDetailState& S, uint8_t& RubberShown) {
+    const TWallRec w = Model().Walls[S.Wall()];
+    SetWallSelected(S.Wall(), true);
+    S.End1() = S.End2() = 0;
+    const TPoint2D p1 = w.P1, p2 = w.P2;
+    const double thickness = w.Thickness;
+    S.SetCentre({p1, p2});
+    const Integer a = EndMemberAt(Form, p1, thickness), b = EndMemberAt(Form, p2, thickness);
+    const bool axis = std::fabs(p1.X - p2.X) < kEps || std::fabs(p1.Y - p2.Y) < kEps;
+    if (a > 0 && b > 0 && a != b && axis) {
+        std::array<TSegment2D, 3> lines{TSegment2D{}, TSegment2D{p1, p2}, TSegment2D{}};
+        if (!MemberPairPolygon(a, b, lines, 2)) {
+            SetWallSelected(S.Wall(), false);
+            return false;
+        }
+        // The lines run from the first member to the second; keep the sides of the wall line.
+        for (int k = -1; k <= 1; ++k) S.SetSideLine(k, lines[static_cast<size_t>(k + 1)]);
+        const TSegment2D mc = lines[1];
+        if (Pt_Side(p1.X, p1.Y, p2.X, p2.Y, lines[0].P1.X, lines[0].P1.Y) != -1 && thickness > 0) {
+            const TSegment2D minus = lines[0];
+            S.SetSideLine(-1, lines[2]);
+            S.SetSideLine(1, minus);
+        }
+        S.SetCentre(mc);
+        S.End1() = a;
+        S.End2() = b;
+    } else {
+        BuildSideLinesFromWall(S, thickness);
+    }
+    S.HasSideLines() = 1;
+    S.Side() = w.WallType == 6 ? 1 : 0;
+    RubberShown = 0;
+    S.V.Step = 1;
+    DrawWallSideBand(Form, Box, S, RubberShown);
+    return true;
+}
+
+// Step 1, pointer move: which line the change keeps.
+void ChooseSide(TEditorServices& Form, TQPaintBox* Box, TWallDetailState& S, uint8_t& RubberShown,
+                const TPoint2D& P) {
+    const TWallRec w = Model().Walls[S.Wall()];
+    const TSegment2D c = S.Centre();
+    const Integer over = EndMemberAt(Form, P, w.Thickness);
+    int side = 0;
+    if (over > 0 && (over == S.End1() || over == S.End2())) {
+        const TPoint2D m = MemberPosition(over);
+        const int ms = Pt_Side(c.P1.X, c.P1.Y, c.P2.X, c.P2.Y, m.X, m.Y);
+        side = 2 * ms;
+        TPoint2D foot;
+        const double d = Pt_LineFootDist(c.P1, c.P2, m, foot);
+        S.SetAlignLine(WallLineShifted(c, d, ms));
+    } else {
+        TPoint2D foot;
+        const double d = Pt_LineFootDist(c.P1, c.P2, P, foot);
+        if (d > PixelsToWorld(Box, kSideBandPixels)) side = Pt_Side(c.P1.X, c.P1.Y, c.P2.X, c.P2.Y, P.X, P.Y);
+    }
+    if (w.WallType == 6 && side == 0) side = 1;
+    if (side == S.Side()) return;
+    EraseBand(Form, Box, S, RubberShown);
+    S.Side() = side;
+    DrawWallSideBand(Form, Box, S, RubberShown);
+}
+
+// The first framing member of the wall of a kind (1-based), 0 none.
+int32_t FindWallFramingOfKind(Integer WallID, Byte Kind) {
+    const auto& t = Model().Hagara;
+    for (int32_t i = 1; i <= t.Count(); ++i) {
+        const THagaraRec r = t[i];
+        if (r.WallID == WallID && r.FrameKind == Kind) return i;
+    }
+    return 0;
+}
+
+int32_t FirstStud(Integer WallID) {
+    const int32_t s = FindWallFramingOfKind(WallID, 0);
+    return s > 0 ? s : FindWallFramingOfKind(WallID, 5);
+}
+
+void DeleteWallFramingWhere(Integer WallID, bool (*Kind)(Byte, Integer)) {
+    auto& t = Model().Hagara;
+    bool any = false;
+    for (int32_t i = 1; i <= t.Count(); ++i) {
+        THagaraRec r = t[i];
+        r.Flags &= ~Cardinal(kFlagMarked);
+        if (r.WallID == WallID && Kind(r.FrameKind, r.OpeningID)) {
+            r.Flags |= Cardinal(kFlagMarked);
+            any = true;
+        }
+        t[i] = r;
+    }
+    if (any) DeleteMarked_WallFraming();
+}
+
+void DeleteWallStuds(Integer WallID) {
+    DeleteWallFramingWhere(WallID, [](Byte K, Integer) { return K == 0 || K == 5; });
+}
+
+// The page values common to the stud group.
+struct TStudChoice {
+    uint8_t Method = 3;  // 0 無し, 1 ピッチ割, 2 均等割, 3 変更ﾅｼ, 4 通り芯
+    Integer Material = -1, WidthCode = -1, DepthCode = -1;
+    double Pitch = 0;
+    Integer Count = 1;
+    Byte TopFlag = 0, BottomFlag = 0;
+    bool AtStart = false, AtEnd = false;
+};
+
+// A framing member's three material codes, as a page shows them.
+void ReadMaterialCodes(int32_t Hagara, int32_t& Material, int32_t& WidthCode, int32_t& HeightCode) {
+    const THagaraRec h = Model().Hagara[Hagara];
+    Material = h.MatCode1;
+    WidthCode = h.MatCode2;
+    HeightCode = h.MatCode3;
+}
+
+// What the pages start from: the project's stud pitch and the wall's first stud.
+template <class Values>
+void PrefillStuds(Values& V, Integer WallID, const TPoint2D& P1, const TPoint2D& P2, double Module) {
+    double pitch = Module / 2;
+    bool even = true;
+    if (!gIniFile.empty()) {
+        const TMemIniFile ini(gIniFile);
+        pitch = static_cast<double>(StrToInner100(ini.ReadString("平面環境", "間柱_ピッチ", Inner100ToStr(pitch))));
+        even = ini.ReadBool("平面環境", "間柱_ピッチ均等", true);
+    }
+    V.StudPitch = pitch;
+    V.EqualPitch = even;
+    V.StudMethod = 3;
+    const int32_t s = FirstStud(WallID);
+    if (s > 0) ReadMaterialCodes(s, V.StudMaterial, V.StudWidthCode, V.StudHeightCode);
+    (void)P1;
+    (void)P2;
+}
+
+// A stud stands within half its width of the point.
+bool StudAtEnd(Integer WallID, const TPoint2D& P) {
+    const auto& t = Model().Hagara;
+    for (int32_t i = 1; i <= t.Count(); ++i) {
+        const THagaraRec r = t[i];
+        if (r.WallID != WallID || (r.FrameKind != 0 && r.FrameKind != 5)) continue;
+        const TPoint2D a = r.P1;
+        if (std::hypot(a.X - P.X, a.Y - P.Y) <= r.Width / 2 + kEps) return true;
+    }
+    return false;
+}
+
+template <class Values>
+TStudChoice StudChoiceOf(const Values& V) {
+    TStudChoice c;
+    c.Method = V.StudMethod;
+    c.Material = V.StudMaterial;
+    c.WidthCode = V.StudWidthCode;
+    c.DepthCode = V.StudHeightCode;
+    c.Pitch = V.StudPitch;
+    c.Count = V.StudCount;
+    return c;
+}
+
+void RebuildStuds(int32_t WallIndex, Byte Kind, const TStudChoice& C, const TSegment2D& Line,
+                  const TPoint2D& AxisStart, const TPoint2D& AxisEnd) {
+    const Integer id = Model().Walls[WallIndex].ID;
+    switch (C.Method) {
+        case 0: DeleteWallStuds(id); break;
+        case 3: RealignWallStuds(id, Line); break;
+        default:
+            WallFramingStep(Kind, WallIndex, true, AxisStart, AxisEnd, C.Method, C.Material, C.WidthCode,
+                            C.DepthCode, C.Pitch, C.Count, C.TopFlag, C.BottomFlag, 0, C.AtStart, C.AtEnd);
+            break;
+    }
+}
+
+// The wall's top member after the heights of its new line.
+void RebuildTopMember(int32_t WallIndex, bool Gable, Integer Material, Integer WidthCode, Integer DepthCode) {
+    BuildingModel& m = Model();
+    const TWallRec w = m.Walls[WallIndex];
+    Byte code = 0, up = w.FloorHi, low = w.FloorLo;
+    Double fe = 0, fs = 0, re = 0, rs = 0, top = 0, bottom = 0;
+    const TPoint2D p1 = w.P1, p2 = w.P2;
+    WallHeightRange(WallIndex, w.WallType, p1, p2, code, fe, fs, re, rs, top, bottom, up, low, 0, 0, 0, 0, w.Z2, w.Z1,
+                    w.Thickness);
+    Byte mode = 0;
+    if (Gable) mode = (code == 2 || code == 4) ? 255 : (code == 3 || code == 5) ? 6 : 0;
+    else mode = (code == 2 || code == 3) ? 255 : 0;
+    if (mode == 0) return;
+    const Double base = m.LevelHeight(w.FloorLo);
+    const bool alternate = Gable && code == 4;
+    WallFramingHelper(mode, WallIndex, p1, p2, w.FloorLo, (alternate ? fs : rs) - base, (alternate ? fe : re) - base,
+                      Material, WidthCode, DepthCode);
+}
+
+void WriteLine(int32_t WallIndex, const TSegment2D& Line, double Thickness) {
+    auto& t = Model().Walls;
+    TWallRec w = t[WallIndex];
+    w.P1 = Line.P1;
+    w.P2 = Line.P2;
+    w.Thickness = Thickness;
+    w.Flags &= ~Cardinal(kFlagMarked);
+    t[WallIndex] = w;
+}
+
+// The line after OK, from the side chosen and the new thickness.
+TSegment2D NewWallLine(TWallDetailState& S, double OldThickness, double NewThickness) {
+    const int side = S.Side();
+    if (side == 2 || side == -2) return S.AlignLine();
+    if (side != 1 && side != -1) return S.Centre();
+    if (!S.HasSideLines()) return WallLineAfterChange(S.Centre(), OldThickness, NewThickness, side, S.AlignLine());
+    // The kept face stays; the new centre lies half the new thickness behind it.
+    return WallSideLine(S.SideLine(side), NewThickness, -side);
+}
+
+void AxisEnds(TWallDetailState& S, const TSegment2D& Line, TPoint2D& A, TPoint2D& B) {
+    A = S.End1() > 0 ? MemberPosition(S.End1()) : Line.P1;
+    B = S.End2() > 0 ? MemberPosition(S.End2()) : Line.P2;
+    TPoint2D fa, fb;
+    Pt_LineFootDist(Line.P1, Line.P2, A, fa);
+    Pt_LineFootDist(Line.P1, Line.P2, B, fb);
+    A = fa;
+    B = fb;
+}
+
+// The studs of a plain or partial wall, notched and placed at its ends as the page says.
+template <class Values>
+void RebuildNotchedStuds(TWallDetailState& S, int32_t WallIndex, const Values& V, const TSegment2D& Line) {
+    TStudChoice c = StudChoiceOf(V);
+    c.TopFlag = V.UpperNotch ? 255 : 0;
+    c.BottomFlag = V.LowerNotch ? 255 : 0;
+    c.AtStart = V.StudAtStart;
+    c.AtEnd = V.StudAtEnd;
+    TPoint2D a, b;
+    AxisEnds(S, Line, a, b);
+    RebuildStuds(WallIndex, 0, c, Line, a, b);
+}
+
+uint8_t Cancelled(int32_t WallIndex) {
+    SetWallSelected(WallIndex, false);
+    return crStepReset;
+}
+
+uint8_t ConfirmPlain(TEditorServices& Form, TWallDetailState& S, TPF301Reader& Panel, int32_t Wi) {
+    const TWallRec w = Model().Walls[Wi];
+    const TPoint2D p1 = w.P1, p2 = w.P2;
+    TWallInputValues v;
+    v.Purpose = 1;
+    v.WallClass = w.WallType <= 1 ? w.WallType : 0;
+    v.FactorValid = w.Multiplier != 0;
+    v.Factor = w.Multiplier;
+    v.Thickness = w.Thickness;
+    v.WallCode = w.Attr65;
+    v.Flags = Cardinal(w.Flags) & kBraceBits;
+    PrefillStuds(v, w.ID, p1, p2, Form.GridModule());
+    v.StudAtStart = StudAtEnd(w.ID, p1);
+    v.StudAtEnd = StudAtEnd(w.ID, p2);
+    const int32_t brace = FindWallFramingOfKind(w.ID, 7);
+    if (brace > 0) ReadMaterialCodes(brace, v.BraceMaterial, v.BraceWidthCode, v.BraceHeightCode);
+    WallCalcFieldsFromRecord(w, v);
+    if (!Panel.ReadWallInp(PanelCallAtCursor(Form, "壁の詳細変更"), v)) return Cancelled(Wi);
+    const double thickness = v.Thickness > 0 ? v.Thickness : +w.Thickness;
+    const TSegment2D line = NewWallLine(S, w.Thickness, thickness);
+    DeleteWallFramingWhere(w.ID, [](Byte K, Integer) { return K == 255; });
+    WriteLine(Wi, line, thickness);
+    TWallRec r = Model().Walls[Wi];
+    if (r.WallType <= 1) r.WallType = v.WallClass;
+    r.Multiplier = v.FactorValid ? v.Factor : 0;
+    r.Attr65 = v.WallCode;
+    WallCalcFieldsToRecord(v, r);
+    // The wall keeps its brace pattern in its flags; the braces follow it.
+    r.Flags = (r.Flags & ~kBraceBits) | (v.Flags & kBraceBits);
+    Model().Walls[Wi] = r;
+    RegenerateWallFramingKind7(Wi, v.Flags & kBraceBits, v.BraceMaterial, v.BraceWidthCode, v.BraceHeightCode);
+    RebuildTopMember(Wi, false, -1, -1, -1);
+    RebuildNotchedStuds(S, Wi, v, line);
+    return crModelChanged;
+}
+
+uint8_t ConfirmPartial(TEditorServices& Form, TWallDetailState& S, TPF301Reader& Panel, int32_t Wi) {
+    const TWallRec w = Model().Walls[Wi];
+    const TPoint2D p1 = w.P1, p2 = w.P2;
+    TPartialWallValues v;
+    v.Change = true;
+    v.Layer = w.FloorLo;
+    v.Kind = w.WallType;
+    v.Thickness = w.Thickness;
+    v.Bottom = w.Z1;
+    v.Top = w.Z2;
+    PrefillStuds(v, w.ID, p1, p2, Form.GridModule());
+    v.StudAtStart = StudAtEnd(w.ID, p1);
+    v.StudAtEnd = StudAtEnd(w.ID, p2);
+    const int32_t lintel = FindWallFramingOfKind(w.ID, 1), sill = FindWallFramingOfKind(w.ID, 2);
+    v.Lintel = lintel > 0;
+    v.Sill = sill > 0;
+    if (lintel > 0) ReadMaterialCodes(lintel, v.LintelMaterial, v.LintelWidthCode, v.LintelHeightCode);
+    if (sill > 0) ReadMaterialCodes(sill, v.SillMaterial, v.SillWidthCode, v.SillHeightCode);
+    WallCalcFieldsFromRecord(w, v);
+    if (!Panel.ReadWallInp1(PanelCallAtCursor(Form, "雑壁の詳細変更"), v)) return Cancelled(Wi);
+    const double thickness = v.Thickness > 0 ? v.Thickness : +w.Thickness;
+    const TSegment2D line = NewWallLine(S, w.Thickness, thickness);
+    DeleteWallFramingWhere(w.ID, [](Byte K, Integer) { return K == 255; });
+    WriteLine(Wi, line, thickness);
+    TWallRec r = Model().Walls[Wi];
+    r.WallType = v.Kind;
+    r.Z1 = v.Bottom;
+    r.Z2 = v.Top;
+    WallCalcFieldsToRecord(v, r);
+    Model().Walls[Wi] = r;
+    // The lintel and sill of the wall as a whole (not those of its openings).
+    DeleteWallFramingWhere(w.ID, [](Byte K, Integer O) { return (K == 1 || K == 2) && O <= 0; });
+    BuildingModel& m = Model();
+    if (r.WallType == 2 && v.Lintel)
+        PlaceOpeningMember(1, 0, Wi, -1, line.P1, line.P2, r.FloorLo, r.FloorLo, r.Z1, 0, 0, v.LintelMaterial,
+                           v.LintelWidthCode, v.LintelHeightCode, v.LintelNotchesStuds ? 255 : 0, 0, 0);
+    if ((r.WallType == 3 || r.WallType == 4) && v.Sill)
+        PlaceOpeningMember(2, 0, Wi, -1, line.P1, line.P2, r.FloorLo, r.FloorLo,
+                           m.LevelHeight(r.FloorHi) + r.Z2 - m.LevelHeight(r.FloorLo), 0, 0, v.SillMaterial,
+                           v.SillWidthCode, v.SillHeightCode, v.SillNotchesStuds ? 255 : 0, 0, 0);
+    RebuildTopMember(Wi, false, -1, -1, -1);
+    RebuildNotchedStuds(S, Wi, v, line);
+    return crModelChanged;
+}
+
+uint8_t ConfirmGable(TEditorServices& Form, TWallDetailState& S, TPF301Reader& Panel, int32_t Wi) {
+    const TWallRec w = Model().Walls[Wi];
+    const TPoint2D p1 = w.P1, p2 = w.P2;
+    TGableWallValues v;
+    v.Change = true;
+    v.FactorValid = w.Multiplier != 0;
+    v.Factor = w.Multiplier;
+    v.Thickness = w.Thickness;
+    PrefillStuds(v, w.ID, p1, p2, Form.GridModule());
+    const int32_t tie = FindWallFramingOfKind(w.ID, 6);
+    v.HeadTie = tie > 0;
+    if (tie > 0) ReadMaterialCodes(tie, v.HeadTieMaterial, v.HeadTieWidthCode, v.HeadTieHeightCode);
+    GableCalcFieldsFromRecord(w, v);
+    if (!Panel.ReadWallInp2(PanelCallAtCursor(Form, "妻壁の詳細変更"), v)) return Cancelled(Wi);
+    const double thickness = v.Thickness > 0 ? v.Thickness : +w.Thickness;
+    const TSegment2D line = NewWallLine(S, w.Thickness, thickness);
+    WriteLine(Wi, line, thickness);
+    TWallRec r = Model().Walls[Wi];
+    r.Multiplier = v.FactorValid ? v.Factor : 0;
+    GableCalcFieldsToRecord(v, r);
+    Model().Walls[Wi] = r;
+    RebuildTopMember(Wi, true, v.HeadTieMaterial, v.HeadTieWidthCode, v.HeadTieHeightCode);
+    TStudChoice c = StudChoiceOf(v);
+    c.BottomFlag = v.LowerNotch ? 255 : 0;
+    TPoint2D a, b;
+    AxisEnds(S, line, a, b);
+    RebuildStuds(Wi, 5, c, line, a, b);
+    return crModelChanged;
+}
+
+uint8_t ConfirmPanelWall(TEditorServices& Form, TWallDetailState& S, TPF301Reader& Panel, int32_t Wi) {
+    const TWallRec w = Model().Walls[Wi];
+    TPanelWallValues v;
+    v.Fill = true;
+    v.ShiftAllowed = S.Side() != 0;
+    v.FactorValid = w.Multiplier != 0;
+    v.Factor = w.Multiplier;
+    v.PanelWidth = w.Thickness;
+    if (!Panel.ReadWallInp3(PanelCallAtCursor(Form, "パネル壁の入力"), v)) return Cancelled(Wi);
+    const double thickness = v.PanelWidth > 0 ? v.PanelWidth : +w.Thickness;
+    const int side = S.Side();
+    const TSegment2D line = (side == 2 || side == -2) ? S.AlignLine() : WallLineShifted(S.Centre(), v.Shift, side);
+    WriteLine(Wi, line, thickness);
+    TWallRec r = Model().Walls[Wi];
+    r.Multiplier = v.FactorValid ? v.Factor : 0;
+    r.Flags |= Cardinal(0x4000000);
+    Model().Walls[Wi] = r;
+    return crModelChanged;
+}
+
+uint8_t ConfirmWall(TEditorServices& Form, TQPaintBox* Box, TWallDetailState& S, uint8_t& RubberShown) {
+    const int32_t wi = S.Wall();
+    if (!ValidWall(wi)) return crNothing;
+    EraseBand(Form, Box, S, RubberShown);
+    TPF301Reader& panel = CommandPanel(Form);
+    const Byte kind = Model().Walls[wi].WallType;
+    if (kind == 6) return ConfirmPanelWall(Form, S, panel, wi);
+    if (kind == 5) return ConfirmGable(Form, S, panel, wi);
+    if (kind == 2 || kind == 3 || kind == 4 || kind == 8 || kind == 9) return ConfirmPartial(Form, S, panel, wi);
+    return ConfirmPlain(Form, S, panel, wi);
+}
+
+}  // namespace
+
+uint8_t Cmd_WallDetail(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType Op,
+                       uint8_t Floor, TInpVar& V, uint8_t& RubberShown) {
+    TWallDetailState S(V);
+    switch (Event) {
+        case ceCandidatePicked:
+            S.Wall() = V.PickTag;
+            Form.PostCommandEvent(ceIndexPicked);
+            return crNothing;
+        case ceIndexPicked:
+            if (!ValidWall(S.Wall()) || V.Step != 0) return crNothing;
+            if (Op != cOpWall_Dtl) {
+                // These codes share the pick; nothing is built behind it yet.
+                MessageDlg(cCommandNotAvailableMessage, mtInformation, {mbOK});
+                return crStepReset;
+            }
+            TakeWall(Form, Box, S, RubberShown);
+            return crRedraw;
+        case ceConfirm:
+            if (Op != cOpWall_Dtl || !ValidWall(S.Wall())) return crNothing;
+            return ConfirmWall(Form, Box, S, RubberShown);
+        case ceRestart:
+        case ceRepainted:
+            RubberShown = 0;
+            DrawWallSideBand(Form, Box, S, RubberShown);
+            return crNothing;
+        case ceEnd:
+            EraseBand(Form, Box, S, RubberShown);
+            if (V.Step == 1 && ValidWall(S.Wall())) SetWallSelected(S.Wall(), false);
+            return crNothing;
+        default: break;
+    }
+    if (Event < cePress || Event > ceRelease) return crNothing;
+    const TCommandPoint p = CommandPointOf(Form, Box, Event);
+    if (V.Step == 0) {
+        if (p.Code != 1) return crNothing;
+        TStringList list;
+        const Integer found = FindNearest_WallsListed(p.Raw, Floor, list, Form.PickDistance(), 1);
+        S.Wall() = found > 0 ? found : 0;
+        return PostPickOrOfferCandidates(Form, found, list, S.Wall(), false);
+    }
+    if (!ValidWall(S.Wall())) return crNothing;
+    if (p.Code == 0) {
+        ChooseSide(Form, Box, S, RubberShown, p.Raw);
+        return crNothing;
+    }
+    if (p.Code == 1) {
+        Form.PostCommandEvent(ceConfirm);
+        return crNothing;
+    }
+    if (p.Code == 3) {
+        EraseBand(Form, Box, S, RubberShown);
+        SetWallSelected(S.Wall(), false);
+        V.Step = 0;
+        return crRedraw;
+    }
+    return crNothing;
+}
+
+void InstallWallDetailCommand(TCommandHandlerTable& Table) { Table.Install("Cmd_WallDetail", Cmd_WallDetail); }

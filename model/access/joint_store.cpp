@@ -1,0 +1,522 @@
+#include "model/access/joint_store.h"
+
+#include <cmath>
+#include <unordered_map>
+#include <vector>
+
+#include "core/master_catalogue.h"
+#include "core/numeric_helpers.h"
+#include "core/point_helpers.h"
+#include "geometry/tolerance.h"
+#include "model/access/element_address.h"
+#include "model/access/member_info.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
+#include "model/tables/joint_records.h"
+
+namespace {
+
+BuildingModel& M() { return Model(); }
+
+template <class Table>
+void Shrink(Table& t) {
+    t.SetCapacity(t.Count());
+}
+
+bool IsSpliceCode(Byte c) {
+    return (c >= 5 && c <= 8) || c == 29 || c == 30 || (c >= 34 && c <= 39) || c == 57 || c == 58;
+}
+
+bool PtNear(const TPoint2D& a, const TPoint2D& b) { return std::hypot(a.X - b.X, a.Y - b.Y) < 100.0; }
+
+// Smallest positive number no record carries. With n records it is at most
+// n + 1, so one pass over the table marking 1..n+1 finds it.
+template <class Table, class Get>
+Integer NextFree(const Table& t, Get get) {
+    const int32_t count = t.Count();
+    std::vector<bool> used(static_cast<size_t>(count) + 2, false);
+    for (int32_t i = 1; i <= count; ++i) {
+        const Integer n = get(t[i]);
+        if (n >= 1 && n <= count + 1) used[static_cast<size_t>(n)] = true;
+    }
+    Integer n = 1;
+    while (used[static_cast<size_t>(n)]) ++n;
+    return n;
+}
+
+}  // namespace
+
+void SetKanaCapacity(Integer n) { M().Kana.SetCapacity(n); }
+void SetBoltCapacity(Integer n) { M().Bolts.SetCapacity(n); }
+void SetShikuEndCapacity(Integer n) { M().ShikuEnds.SetCapacity(n); }
+void SetAnkBoltCapacity(Integer n) { M().AnkBolts.SetCapacity(n); }
+void SetHiuchiCapacity(Integer n) { M().Hiuchi.SetCapacity(n); }
+
+Integer AddKanaRec(Integer partner, Byte code, Byte byte1, std::span<const Double> values, Double real145,
+                   Double real153, Double real161, Integer sizeIndex, Integer index2, Byte byte79, Double real80,
+                   Double real88) {
+    if (values.size() > 7) throw ERangeError("Range check error");
+    auto& t = M().Kana;
+    TKanaRec r{};
+    r.Byte1 = byte1;
+    r.JointNo = NextFreeKanaNo();
+    r.Partner = partner;
+    r.Code = code;
+    for (size_t i = 0; i < values.size(); ++i) r.Values.set(i, values[i]);
+    r.Real145 = real145;
+    r.Real153 = real153;
+    r.Real161 = real161;
+    r.SizeIndex = sizeIndex;
+    r.Index2 = index2;
+    r.Byte79 = byte79;
+    r.Real80 = real80;
+    r.Real88 = real88;
+    t.Append(r);
+    return r.JointNo;
+}
+
+void AddKanaSubEntry(Integer index, Byte kind, Double value) {
+    auto& t = M().Kana;
+    TKanaRec r = t[index];
+    if (r.SubCount >= 5 || r.SubCount < 0) throw ERangeError("仕口の副データは5件までです。");
+    r.Subs.set(static_cast<size_t>(r.SubCount), TKanaSubEntry{kind, value});
+    r.SubCount += 1;
+    t[index] = r;
+}
+
+// The plan drawing looks joints up twice per member on every redraw, so the
+// position of every number is remembered; a remembered position is checked
+// against the table before use and the table walked again when it fails.
+Integer FindKanaRec(Integer number) {
+    if (number <= 0) return 0;  // joint numbers start at 1; 0 is "no joint"
+    auto& t = M().Kana;
+    static thread_local std::unordered_map<Integer, Integer> where;
+    auto it = where.find(number);
+    if (it != where.end() && it->second <= t.Count() && t[it->second].JointNo == number) return it->second;
+    Integer found = 0;
+    for (int32_t i = 1; i <= t.Count() && found == 0; ++i)
+        if (t[i].JointNo == number) found = i;
+    if (found > 0) {  // the table changed since the positions were taken
+        where.clear();
+        for (int32_t i = 1; i <= t.Count(); ++i) {
+            const Integer n = t[i].JointNo;  // a copy: the record is packed
+            where.try_emplace(n, i);         // keeps the first of each number
+        }
+    }
+    return found;
+}
+
+void CopyKanaRec(Integer number, TKanaRec& rec) {
+    rec = TKanaRec{};
+    Integer i = FindKanaRec(number);
+    if (i > 0) rec = M().Kana[i];
+}
+
+void RehostKanaRec(Integer number, Integer first, Integer second) {
+    Integer i = FindKanaRec(number);
+    if (i == 0) return;
+    auto& t = M().Kana;
+    TKanaRec r = t[i];
+    if (r.Code == 1) {
+        if (second != -1)
+            r.Partner = second;
+        else if (first != -1)
+            r.Partner = first;
+    } else if (IsSpliceCode(r.Code)) {
+        r.Partner = second;
+    } else {
+        r.Partner = first;
+    }
+    t[i] = r;
+}
+
+bool DeleteKanaRec(Integer number) {
+    Integer i = FindKanaRec(number);
+    if (i == 0) return false;
+    auto& t = M().Kana;
+    t.DeleteAt(i);
+    Shrink(t);
+    return true;
+}
+
+bool PurgeMarkedKanaRecs() {
+    auto& t = M().Kana;
+    int32_t before = t.Count();
+    for (int32_t i = t.Count(); i >= 1; --i)
+        if (t[i].Mark == 1) t.DeleteAt(i);
+    if (t.Count() == before) return false;
+    Shrink(t);
+    return true;
+}
+
+void ClearKanaMarks() {
+    auto& t = M().Kana;
+    for (int32_t i = 1; i <= t.Count(); ++i) t[i].Mark = 0;
+}
+
+void SetKanaMark(Integer number, Byte value) {
+    Integer i = FindKanaRec(number);
+    if (i > 0) M().Kana[i].Mark = value;
+}
+
+Integer NextFreeKanaNo() {
+    return NextFree(M().Kana, [](const TKanaRec& r) { return r.JointNo; });
+}
+
+void GetKanaLabel(Integer number, ShortInt& stepX, ShortInt& stepY, std::string& text, Double angle) {
+    text.clear();
+    Integer i = FindKanaRec(number);
+    if (i > 0) {
+        TKanaRec r = M().Kana[i];
+        bool sized = (r.Code >= 2 && r.Code <= 8) || (r.Code >= 33 && r.Code <= 37) || r.Code == 41 ||
+                     r.Code == 42 || r.Code == 51 || r.Code == 52;
+        if (sized && r.SizeIndex >= 0 && r.SizeIndex < 255 - 65) text = std::string(1, static_cast<char>(65 + r.SizeIndex));
+        if (text.empty() && r.Code != 0 && M().JointNames) text = M().JointNames->JointCodeName(r.Code);
+    }
+    stepX = 0;
+    stepY = 0;
+    Double a = RadToDeg10Rounded(NormAngle2Pi(angle));
+    if (EqualEps(a, 900, 1e-4L))
+        stepY = 1;
+    else if (EqualEps(a, 1800, 1e-4L))
+        stepX = -1;
+    else if (EqualEps(a, 2700, 1e-4L))
+        stepY = -1;
+    else if (EqualEps(a, 0, 1e-4L))
+        stepX = 1;
+}
+
+void AddBolt(Integer number, Integer host, Byte side, Byte code, std::span<const Double> params, const TPoint2D& pos) {
+    if (params.size() > 6) throw ERangeError("Range check error");
+    TBoltRec r{};
+    r.BoltNo = number;
+    r.Side = side;
+    r.Host = host;
+    r.Code = code;
+    for (size_t i = 0; i < params.size(); ++i) r.Params.set(i, params[i]);
+    r.X = pos.X;
+    r.Y = pos.Y;
+    M().Bolts.Append(r);
+}
+
+Integer NextFreeBoltNo() {
+    return NextFree(M().Bolts, [](const TBoltRec& r) { return r.BoltNo; });
+}
+
+Integer FindBoltNear(Byte code, const TPoint2D& p, Double maxDist) {
+    auto& t = M().Bolts;
+    Double best = maxDist;
+    Integer result = 0;
+    for (int32_t i = 1; i <= t.Count(); ++i) {
+        TBoltRec r = t[i];
+        if ((r.Flags & kFlagDisplayed) == 0 || r.Code != code) continue;
+        Double d = std::hypot(p.X - r.X, p.Y - r.Y);
+        if (LessEps(d, best, 1e-4L)) {
+            best = d;
+            result = i;
+        }
+    }
+    return result;
+}
+
+Integer FindBoltAtPoint(Integer host, const TPoint2D& p, Byte side) {
+    auto& t = M().Bolts;
+    for (int32_t i = 1; i <= t.Count(); ++i) {
+        TBoltRec r = t[i];
+        if (r.Host == host && PtNear(p, TPoint2D{r.X, r.Y}) && (side == 255 || r.Side == side)) return i;
+    }
+    return 0;
+}
+
+Integer FindBoltOfMemberType(Integer host, Byte side) {
+    auto& t = M().Bolts;
+    for (int32_t i = 1; i <= t.Count(); ++i) {
+        TBoltRec r = t[i];
+        if (r.Host == host && r.Side == side && r.Code == 62) return i;
+    }
+    return 0;
+}
+
+Integer FindBoltInBox(Integer host, const TPoint2D& p, Byte typeFilter) {
+    auto& t = M().Bolts;
+    for (int32_t i = 1; i <= t.Count(); ++i) {
+        const TBoltRec r = t[i];
+        if (r.Host != host || (typeFilter != 255 && r.Side != typeFilter)) continue;
+        if (Pt_Near(TPoint2D{r.X, r.Y}, p)) return i;
+    }
+    return 0;
+}
+
+Integer FindBoltOther(Byte code, Integer number, Integer host) {
+    auto& t = M().Bolts;
+    for (int32_t i = 1; i <= t.Count(); ++i) {
+        TBoltRec r = t[i];
+        if (r.BoltNo == number && r.Code == code && r.Host != host) return i;
+    }
+    return 0;
+}
+
+void MoveBoltsAtPoint(Integer host, Integer newHost, const TPoint2D& p) {
+    if (host == newHost) return;  // would never finish
+    auto& t = M().Bolts;
+    for (Integer i = FindBoltAtPoint(host, p, 255); i > 0; i = FindBoltAtPoint(host, p, 255)) t[i].Host = newHost;
+}
+
+namespace {
+
+// Remove every record of the bolt of record i.
+void DeleteBoltGroup(Integer i) {
+    auto& t = M().Bolts;
+    Integer no = t[i].BoltNo;
+    t.Pack([&](int32_t k) { return t[k].BoltNo != no; });
+}
+
+template <class Pred>
+bool DeleteBoltGroupsWhere(Pred pred) {
+    auto& t = M().Bolts;
+    int32_t before = t.Count();
+    for (int32_t i = 1; i <= t.Count();) {
+        if (pred(t[i]))
+            DeleteBoltGroup(i);  // position i is examined again
+        else
+            ++i;
+    }
+    Shrink(t);
+    return t.Count() != before;
+}
+
+}  // namespace
+
+bool DeleteBoltsOfMember(Integer host) {
+    return DeleteBoltGroupsWhere([&](const TBoltRec& r) { return r.Host == host; });
+}
+
+bool PurgeMarkedBolts() {
+    return DeleteBoltGroupsWhere([](const TBoltRec& r) { return (r.Flags & kFlagMarked) != 0; });
+}
+
+void ClearBoltMarks() {
+    auto& t = M().Bolts;
+    for (int32_t i = 1; i <= t.Count(); ++i) t[i].Flags = t[i].Flags & ~kFlagMarked;
+}
+
+void SetBoltMarksOfHost(Integer host, Byte on) {
+    auto& t = M().Bolts;
+    for (int32_t i = 1; i <= t.Count(); ++i)
+        if (t[i].Host == host) t[i].Flags = on == 1 ? (t[i].Flags | kFlagMarked) : (t[i].Flags & ~kFlagMarked);
+}
+
+void AddShikuEnd(const TShikuEndRec& rec) { M().ShikuEnds.Append(rec); }
+
+Integer FindShikuEnd(Integer member, Byte end) {
+    auto& t = M().ShikuEnds;
+    for (int32_t i = 1; i <= t.Count(); ++i)
+        if (t[i].Member == member && t[i].End == end) return i;
+    return 0;
+}
+
+Integer FindShikuEndOfIndex(Integer memberIndex, Byte end) { return FindShikuEnd(MemberIdFromIndex(memberIndex), end); }
+
+void SetShikuEndMark(Integer member, Byte end, Byte value) {
+    Integer i = FindShikuEnd(member, end);
+    if (i > 0) M().ShikuEnds[i].Mark = value;
+}
+
+void SetShikuEndMember(Integer index, Integer member) { M().ShikuEnds[index].Member = member; }
+
+void ClearShikuEndMarks() {
+    auto& t = M().ShikuEnds;
+    for (int32_t i = 1; i <= t.Count(); ++i) t[i].Mark = 0;
+}
+
+bool DeleteShikuEndsOfMember(Integer member, Byte end) {
+    auto& t = M().ShikuEnds;
+    Integer i = FindShikuEnd(member, end);
+    bool existed = i > 0;
+    if (existed) {
+        t.DeleteAt(i);
+        Shrink(t);
+    }
+    for (int32_t k = 1; k <= t.Count(); ++k) {
+        TShikuEndRec r = t[k];
+        for (size_t s = 0; s < 8; ++s)
+            if (r.Partner.get(s) == member) {
+                r.Partner.set(s, 0);
+                r.InUse.set(s, 0);
+            }
+        t[k] = r;
+    }
+    return existed;
+}
+
+bool PurgeMarkedShikuEnds() {
+    auto& t = M().ShikuEnds;
+    int32_t before = t.Count();
+    for (int32_t i = t.Count(); i >= 1; --i)
+        if (t[i].Mark == 1) t.DeleteAt(i);
+    if (t.Count() == before) return false;
+    Shrink(t);
+    return true;
+}
+
+void ReplaceShikuEndPartner(Integer oldMember, Integer newMember) {
+    auto& t = M().ShikuEnds;
+    for (int32_t k = 1; k <= t.Count(); ++k) {
+        TShikuEndRec r = t[k];
+        for (size_t s = 0; s < 8; ++s)
+            if (r.Partner.get(s) == oldMember) r.Partner.set(s, newMember);
+        t[k] = r;
+    }
+}
+
+void ClearShikuEndSlot(Integer index, int slot) {
+    auto& t = M().ShikuEnds;
+    TShikuEndRec r = t[index];
+    size_t s = static_cast<size_t>(slot);
+    r.InUse.set(s, 0);
+    r.BoltKind.set(s, 0);
+    r.OwnCounterbore.set(s, 0);
+    r.PartnerCounterbore.set(s, 0);
+    r.Height.set(s, 0);
+    r.NameCode.set(s, -1);
+    t[index] = r;
+}
+
+namespace {
+
+// Distance along a line from its start to the foot of p (the negated
+// 'along' of the line relation, so its sign is not needed for equality).
+bool AlongLine(const TSegment2D& l, const TPoint2D& p, Double& along) {
+    Double dx = l.P2.X - l.P1.X, dy = l.P2.Y - l.P1.Y;
+    if (dx == 0 && dy == 0) return false;
+    along = -(dx * (p.X - l.P1.X) + dy * (p.Y - l.P1.Y)) / std::sqrt(dx * dx + dy * dy);
+    return true;
+}
+
+bool Compatible(size_t j, size_t k) {
+    if (j <= 1) return k <= 1 || k == 6 || k == 7;
+    if (j <= 3) return k == 2 || k == 3;
+    if (j <= 5) return k == 4 || k == 5;
+    return false;
+}
+
+void EndOf(const TShikuEndRec& r, Double& z, TPoint2D& p) {
+    TBuzaiInfoRec d;
+    GetMemberInfo(r.Member, d);
+    z = r.End == 0 ? d.ZTopS : d.ZTopE;
+    p = r.End == 0 ? d.P1 : d.P2;
+}
+
+}  // namespace
+
+void FindCounterpartSlots(Integer selfIndex, const TShikuEndRec& rec, TShikuCounterparts& found) {
+    found = TShikuCounterparts{};
+    auto& t = M().ShikuEnds;
+    Double z;
+    TPoint2D p;
+    EndOf(rec, z, p);
+    for (size_t j = 0; j < 8; ++j) {
+        Byte kind = rec.BoltKind.get(j);
+        if (kind != 2 && kind != 3) continue;
+        Integer partner = rec.Partner.get(j);
+        TBuzaiInfoRec pd;
+        GetMemberInfo(partner, pd);
+        TSegment2D pl{pd.P1, pd.P2};
+        for (int32_t i = 1; i <= t.Count(); ++i) {
+            if (i == selfIndex) continue;
+            TShikuEndRec o = t[i];
+            Double zi;
+            TPoint2D pi;
+            EndOf(o, zi, pi);
+            for (size_t k = 0; k < 8; ++k) {
+                if (!Compatible(j, k)) continue;
+                if (o.Partner.get(k) != partner || o.BoltKind.get(k) != kind + 100) continue;
+                if (!EqualEps(z - rec.Height.get(j), zi - o.Height.get(k), 1e-4L)) continue;
+                Double a1, a2;
+                if (!AlongLine(pl, p, a1) || !AlongLine(pl, pi, a2) || !EqualEps(a1, a2, 1e-4L)) continue;
+                found[j] = TShikuSlotRef{i, static_cast<Byte>(k)};
+                break;  // next record
+            }
+        }
+    }
+}
+
+bool ClearCounterpartSlots(const TShikuEndRec& rec, const TShikuCounterparts& found) {
+    bool any = false;
+    for (size_t j = 0; j < 8; ++j) {
+        Byte kind = rec.BoltKind.get(j);
+        if ((kind == 2 || kind == 3) && found[j].Index > 0) {
+            ClearShikuEndSlot(found[j].Index, found[j].Slot);
+            any = true;
+        }
+    }
+    return any;
+}
+
+bool DeleteAnkBoltsOfOwner(Integer owner) {
+    auto& t = M().AnkBolts;
+    int32_t before = t.Count();
+    for (int32_t i = t.Count(); i >= 1; --i)
+        if (t[i].Owner == owner) t.DeleteAt(i);
+    Shrink(t);
+    return t.Count() != before;
+}
+
+bool PurgeMarkedAnkBolts() {
+    auto& t = M().AnkBolts;
+    int32_t before = t.Count();
+    for (int32_t i = t.Count(); i >= 1; --i)
+        if (t[i].Mark == 1) t.DeleteAt(i);
+    if (t.Count() == before) return false;
+    Shrink(t);
+    return true;
+}
+
+void ClearAnkBoltMarks() {
+    auto& t = M().AnkBolts;
+    for (int32_t i = 1; i <= t.Count(); ++i) t[i].Mark = 0;
+}
+
+bool PurgeMarkedHiuchi() {
+    auto& t = M().Hiuchi;
+    int32_t removed = t.Pack([&](int32_t i) { return t[i].Mark != 1; });
+    Shrink(t);
+    return removed > 0;
+}
+
+void ClearHiuchiMarks() {
+    auto& t = M().Hiuchi;
+    for (int32_t i = 1; i <= t.Count(); ++i) t[i].Mark = 0;
+}
+
+void GetBoltMasterDims(Byte kind, Integer code, std::array<Double, 6>& dims) {
+    dims.fill(0);
+    auto field = [&](const std::unique_ptr<TList_MastGeneral>& list, int f) {
+        Integer v = 0;
+        if (!list || !list->GetValueOfCode(f, v, code)) return Double(0);
+        return Double(v);
+    };
+    const std::unique_ptr<TList_MastGeneral>* pull = nullptr;
+    if (kind == 1)
+        pull = &gMastKataBolt;
+    else if (kind == 2 || kind == 102)
+        pull = &gMastRyouBolt;
+    else if (kind == 4)
+        pull = &gMastMeganeBolt;
+    if (pull) {
+        dims[5] = Mul100(field(*pull, 1));
+        return;
+    }
+    dims[0] = Mul100(field(gMastHagoBolt, 0) / 10);
+    dims[1] = Mul100(field(gMastHagoBolt, 1) / 10);
+    dims[2] = Mul100(field(gMastHagoBolt, 4) / 10);
+    dims[3] = Mul100(field(gMastHagoBolt, 2));
+    dims[4] = Mul100(field(gMastHagoBolt, 3));
+    dims[5] = Mul100(field(gMastHagoBolt, 5));
+}
+
+Byte GetJoistVariant(Integer member) {
+    Integer pos = ResolveMemberId(member);
+    if (pos < 1 || OfsBaseOf(pos) != kBaseJoist) return 255;
+    return M().Joists[pos - OfsBaseValue(kBaseJoist)].JoistType;
+}
