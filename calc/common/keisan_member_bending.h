@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "calc/common/keisan_run_helpers.h"
+#include "calc/results/keisan_bend_check.h"
 #include "calc/results/keisan_warnings.h"
 #include "core/keisan_code_tables.h"
 #include "core/keisan_env.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/keisan_main.h"
+#include "calc/results/keisan_main.h"
 #include "core/keisan_env.h"
 #include "core/project_settings.h"
 #include "model/tables/building_model.h"
