@@ -9,7 +9,7 @@
 #include "core/section_view_settings.h"
 #include "editor/operation_table.h"
 #include "model/access/member_type_codes.h"
-#include "model/generation/annotation_figures.h"
+#include "model/tables/annotation_figures.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/joint_records.h"

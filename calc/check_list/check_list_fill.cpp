@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "calc/check_list/check_list_model.h"
 #include "calc/check_list/check_list_rows.h"
 #include "calc/check_list/check_list_sections.h"
 #include "calc/check_list/check_list_tree.h"
@@ -872,29 +871,4 @@ void TMainTreeFill::BorderBeams() {
 
 void FillCheckListMainTree(TCheckTree& Tree, TKeisanMain& Root, const TDataWorkKouzou& Settings, int StoreyCount) {
     TMainTreeFill(Tree, Root, Settings, StoreyCount).Run();
-}
-
-namespace {
-TCheckListSectionFill gSectionFill = nullptr;
-}
-
-void SetCheckListSectionFill(TCheckListSectionFill Fill) { gSectionFill = Fill; }
-
-void FillCheckListTree(TCheckListModel& Window, int32_t Key) {
-    TCheckTree& main = Window.MainTree;
-    TCheckTreeLock lock(main);
-    if (Key < 0) main.Clear();
-    TKeisanMain* root = Window.Root;
-    if (!root || root->Calculated == 0) return;
-    // The settings of the open project, read afresh for every fill.
-    TDataWorkFile work;
-    work.Read(gDataDir);
-    if (Key < 0) FillCheckListMainTree(main, *root, work.Kouzou, gBuildInfo.FloorCount);
-    if (Key >= -1) {
-        const std::string caption = Key < 1 ? std::string(cCheckListSectionCaption) : ElementCaptionText(Key);
-        TCheckTree* page = SelectCheckListPage(Window, Key, caption);
-        TCheckTreeLock pageLock(*page);
-        page->Clear();
-        if (gSectionFill) gSectionFill(*page, *root, work.Kouzou, Key);
-    }
 }

@@ -7,10 +7,12 @@
 #include "calc/views/keisan_plan_jump.h"
 #include "core/program_ini.h"
 #include "core/program_paths.h"
+#include "core/project_settings.h"
 #include "core/text_export.h"
 #include "model/access/member_info.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
+#include "model/tables/level_heights.h"
 #include "platform/cp932.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
@@ -328,4 +330,29 @@ void SaveCheckListLayout(const TCheckListModel& W, TKolvantaIni& Ini) {
     TStringList& blend = Ini.CalcBlendList;
     while (blend.Count() < 2) blend.Add("");
     blend.Put(1, IntToStr(W.BlendPosition));
+}
+
+namespace {
+TCheckListSectionFill gSectionFill = nullptr;
+}
+
+void SetCheckListSectionFill(TCheckListSectionFill Fill) { gSectionFill = Fill; }
+
+void FillCheckListTree(TCheckListModel& Window, int32_t Key) {
+    TCheckTree& main = Window.MainTree;
+    TCheckTreeLock lock(main);
+    if (Key < 0) main.Clear();
+    TKeisanMain* root = Window.Root;
+    if (!root || root->Calculated == 0) return;
+    // The settings of the open project, read afresh for every fill.
+    TDataWorkFile work;
+    work.Read(gDataDir);
+    if (Key < 0) FillCheckListMainTree(main, *root, work.Kouzou, gBuildInfo.FloorCount);
+    if (Key >= -1) {
+        const std::string caption = Key < 1 ? std::string(cCheckListSectionCaption) : ElementCaptionText(Key);
+        TCheckTree* page = SelectCheckListPage(Window, Key, caption);
+        TCheckTreeLock pageLock(*page);
+        page->Clear();
+        if (gSectionFill) gSectionFill(*page, *root, work.Kouzou, Key);
+    }
 }

@@ -15,6 +15,7 @@
 
 class TKeisanMain;
 class TKolvantaIni;
+struct TDataWorkKouzou;
 
 extern const char* const cCheckListMainCaption;     // "確認リスト"
 extern const char* const cCheckListSectionCaption;  // "断面算定"
@@ -112,3 +113,15 @@ void SaveCheckListLayout(const TCheckListModel& Window, TKolvantaIni& Ini);
 
 // File names built from a caption: "/" and "\" become "_".
 std::string SafeFileNamePart(const std::string& Caption);
+
+// FillCheckListTree: the check-list window's trees from the result root.
+// The main tree holds the results of the run (negative keys); the page
+// "断面算定" or an element's own page the section checks (key -1 or more).
+void FillCheckListTree(TCheckListModel& Window, int32_t Key);
+
+// The section-check page of a key (-1 or 0 for "断面算定", else one
+// element's page), filled into its emptied tree. Until one is installed the
+// page stays empty.
+using TCheckListSectionFill = void (*)(TCheckTree& Page, TKeisanMain& Root, const TDataWorkKouzou& Settings,
+                                       int32_t Key);
+void SetCheckListSectionFill(TCheckListSectionFill Fill);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "calc/check_list/check_list_fill.h"
+#include "calc/check_list/check_list_model.h"
 #include "calc/check_list/check_list_rows.h"
 #include "calc/results/keisan_main.h"
 #include "core/keisan_labels.h"

@@ -6,7 +6,6 @@
 #include "core/master_catalogue.h"
 #include "core/numeric_helpers.h"
 #include "core/point_helpers.h"
-#include "core/program_paths.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_lists.h"
 #include "model/access/joint_store.h"
@@ -16,7 +15,6 @@
 #include "model/tables/element_kinds.h"
 #include "model/tables/joint_records.h"
 #include "platform/exceptions.h"
-#include "platform/ini_file.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
 

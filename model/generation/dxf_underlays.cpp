@@ -10,46 +10,6 @@
 #include "platform/exceptions.h"
 #include "platform/sysutils.h"
 
-void TDXFData::SetX(Double V) { RelX = V; }
-void TDXFData::SetY(Double V) { RelY = V; }
-void TDXFData::SetScale(Double V) { Scale = V; }
-
-// Relative position divided by the reference's scale when the scale
-// follows, plus the reference's absolute position when the position follows.
-Double TDXFData::AbsX() const {
-    if (!Reference) return RelX;
-    Double x = RelX;
-    if (FollowScale && Reference->EffectiveScale() != 0) x /= Reference->EffectiveScale();
-    if (FollowPosition) x += Reference->AbsX();
-    return x;
-}
-
-Double TDXFData::AbsY() const {
-    if (!Reference) return RelY;
-    Double y = RelY;
-    if (FollowScale && Reference->EffectiveScale() != 0) y /= Reference->EffectiveScale();
-    if (FollowPosition) y += Reference->AbsY();
-    return y;
-}
-
-Double TDXFData::DrawScale(Double DrawingScale) const {
-    if (FollowScale) {
-        if (Reference) return Reference->EffectiveScale();
-        if (DrawingScale > 0) return 1 / DrawingScale;
-    }
-    return Scale;
-}
-
-bool TDXFData::ModelBounds(Double DrawingScale, TRect2D& R) const {
-    TCadBox box;
-    CadRecordsBox(*Entities, 0, false, false, box);
-    const Double s = DrawScale(DrawingScale);
-    if (box.MinX > box.MaxX || s == 0) return false;
-    const Double x = AbsX(), y = AbsY();
-    R = {x + box.MinX / s, y + box.MinY / s, x + box.MaxX / s, y + box.MaxY / s};
-    return true;
-}
-
 void TList_DXFData::SetFigureVar(const TCustomDrawData* FigureVar) {
     fFigureVar = FigureVar;
     for (int32_t i = 0; i < Count(); ++i) GetItem(i).Reference = FigureVar;

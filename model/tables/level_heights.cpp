@@ -1,10 +1,7 @@
 #include "model/tables/level_heights.h"
 
-#include "core/point_helpers.h"
-#include "geometry/tolerance.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
-#include "platform/exceptions.h"
 
 TBuildInfoRec gBuildInfo;
 std::array<Double, 7> gFloorLevel{};

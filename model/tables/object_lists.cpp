@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/cad_records.h"
+#include "core/data_registry.h"
 #include "core/point_helpers.h"
 
 int32_t TList_DrawPosi::IndexOf(Integer element, Byte storey, Byte number, Byte kind, Byte subKind) const {
@@ -133,4 +135,44 @@ void TList_AdjstLine::Set(Integer element, const TSegment2D& seg, Double value) 
     a.Seg = seg;
     a.Value = value;
     Add(a);
+}
+
+void TDXFData::SetX(Double V) { RelX = V; }
+void TDXFData::SetY(Double V) { RelY = V; }
+void TDXFData::SetScale(Double V) { Scale = V; }
+
+// Relative position divided by the reference's scale when the scale
+// follows, plus the reference's absolute position when the position follows.
+Double TDXFData::AbsX() const {
+    if (!Reference) return RelX;
+    Double x = RelX;
+    if (FollowScale && Reference->EffectiveScale() != 0) x /= Reference->EffectiveScale();
+    if (FollowPosition) x += Reference->AbsX();
+    return x;
+}
+
+Double TDXFData::AbsY() const {
+    if (!Reference) return RelY;
+    Double y = RelY;
+    if (FollowScale && Reference->EffectiveScale() != 0) y /= Reference->EffectiveScale();
+    if (FollowPosition) y += Reference->AbsY();
+    return y;
+}
+
+Double TDXFData::DrawScale(Double DrawingScale) const {
+    if (FollowScale) {
+        if (Reference) return Reference->EffectiveScale();
+        if (DrawingScale > 0) return 1 / DrawingScale;
+    }
+    return Scale;
+}
+
+bool TDXFData::ModelBounds(Double DrawingScale, TRect2D& R) const {
+    TCadBox box;
+    CadRecordsBox(*Entities, 0, false, false, box);
+    const Double s = DrawScale(DrawingScale);
+    if (box.MinX > box.MaxX || s == 0) return false;
+    const Double x = AbsX(), y = AbsY();
+    R = {x + box.MinX / s, y + box.MinY / s, x + box.MaxX / s, y + box.MaxY / s};
+    return true;
 }

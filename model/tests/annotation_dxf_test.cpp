@@ -9,8 +9,8 @@
 #include "core/figures.h"
 #include "geometry/number_lists.h"
 #include "geometry/point_lists.h"
-#include "model/generation/annotation_figures.h"
 #include "model/generation/dxf_underlays.h"
+#include "model/tables/annotation_figures.h"
 #include "platform/dialogs.h"
 #include "platform/scripted_dialogs.h"
 

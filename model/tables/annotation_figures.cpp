@@ -1,4 +1,4 @@
-#include "model/generation/annotation_figures.h"
+#include "model/tables/annotation_figures.h"
 
 #include "geometry/number_lists.h"
 #include "geometry/point_lists.h"
