@@ -135,19 +135,18 @@ void ForMembers(const BuildingModel& m, std::initializer_list<int> Bases, bool P
 
 bool PointOverSupport(const BuildingModel& Building, const TPoint2D& P, double Level) {
     bool found = false;
-    ForMembers(Building, {kBaseColumn, kBaseBeam, kBaseTuka, kBaseRosu}, true,
-               [&](int base, const TBuzaiInfoRec& info) {
-                   const bool post = base == kBaseColumn || base == kBaseTuka;
-                   const double top = std::max(info.ZTopS, info.ZTopE);
-                   const double bottom = post ? std::min(info.ZTopS, info.ZTopE) : info.ZBotS;
-                   if (!(LessEqEps(bottom, Level, 1e-4) && LessEqEps(Level, top, 1e-4))) return false;
-                   std::array<TPoint2D, 5> o{};
-                   if (post) PointMemberOutline(info.P1, o, info.W, info.H, info.Angle);
-                   else MemberOutline(info.P1, info.P2, info.W, o, 0, 0);
-                   o[4] = o[0];
-                   found = Poly_PointInside(P, o.data(), 4) == 3;
-                   return found;
-               });
+    ForMembers(Building, {kBaseColumn, kBaseBeam, kBaseTuka, kBaseRosu}, true, [&](int base, const TBuzaiInfoRec& info) {
+        const bool post = base == kBaseColumn || base == kBaseTuka;
+        const double top = std::max(info.ZTopS, info.ZTopE);
+        const double bottom = post ? std::min(info.ZTopS, info.ZTopE) : info.ZBotS;
+        if (!(LessEqEps(bottom, Level, 1e-4) && LessEqEps(Level, top, 1e-4))) return false;
+        std::array<TPoint2D, 5> o{};
+        if (post) PointMemberOutline(info.P1, o, info.W, info.H, info.Angle);
+        else MemberOutline(info.P1, info.P2, info.W, o, 0, 0);
+        o[4] = o[0];
+        found = Poly_PointInside(P, o.data(), 4) == 3;
+        return found;
+    });
     return found;
 }
 

@@ -40,8 +40,7 @@ bool PointOrderWithStoreysBefore(const TBuzaiInfoRec& A, const TBuzaiInfoRec& B)
 
 // Perimeter joints by their beam's centre line run in the positive sense:
 // mode table M8 on the start points, then on the end points.
-void SortPerimeterJoints(const BuildingModel& Building, const TList_KeisanOutBeamEdge& List, int Mode,
-                         std::span<int> Index);
+void SortPerimeterJoints(const BuildingModel& Building, const TList_KeisanOutBeamEdge& List, int Mode, std::span<int> Index);
 // Foundation beams in plan order B, mat foundations in box order.
 void SortFoundations(const TList_KisoInfo& List, std::span<int> Index);
 void SortFootings(const TList_FunbInfo& List, std::span<int> Index);
@@ -77,8 +76,7 @@ int SelectCheckedMembers(const TList_DSantei& List, int Selector, int Flag, std:
 enum class TCalcRecordNeed { Any, RealData };
 // The joist's plan rectangle overlaps a room of its storey with such a
 // calculated record.
-bool JoistOverRoom(const BuildingModel& Building, const TBuzaiInfoRec& J, const TList_KeisanRoom& Rooms,
-                   TCalcRecordNeed Need = TCalcRecordNeed::Any);
+bool JoistOverRoom(const BuildingModel& Building, const TBuzaiInfoRec& J, const TList_KeisanRoom& Rooms, TCalcRecordNeed Need = TCalcRecordNeed::Any);
 // The rafter (record of the rafter table) lies on a roof face with such a
 // calculated record.
 bool RafterOnCalculatedFace(const BuildingModel& Building, int32_t Record, const TList_KeisanRosu& RoofFaces,
@@ -89,32 +87,29 @@ bool RafterOnCalculatedFace(const BuildingModel& Building, int32_t Record, const
 // rafter of a calculated roof face, 10 joist over a calculated room of its
 // storey; 0 none (also for a member flagged 8). A selection asking for 11
 // takes the rafters, 12 the joists.
-int MemberCategory(const BuildingModel& Building, int32_t MemberAddress, const TList_KeisanRoom& Rooms,
-                   const TList_KeisanRosu& RoofFaces);
+int MemberCategory(const BuildingModel& Building, int32_t MemberAddress, const TList_KeisanRoom& Rooms, const TList_KeisanRosu& RoofFaces);
 
 // Members of the category whose start lies on the storey, in plan order A2.
-int SelectCheckedMembersByCategory(const BuildingModel& Building, const TList_DSantei& List, int Storey, int Category,
-                                   const TList_KeisanRoom& Rooms, const TList_KeisanRosu& RoofFaces,
-                                   std::span<int> Index);
+int SelectCheckedMembersByCategory(const BuildingModel& Building, const TList_DSantei& List, int Storey, int Category, const TList_KeisanRoom& Rooms,
+                                   const TList_KeisanRosu& RoofFaces, std::span<int> Index);
 // Beam-end and rafter joints of the category whose member starts on the
 // storey, in plan order A.
-int SelectBeamJointsByCategory(const BuildingModel& Building, const TList_BeamJoint& List, int Storey, int Category,
-                               const TList_KeisanRoom& Rooms, const TList_KeisanRosu& RoofFaces, std::span<int> Index);
-int SelectRafterJoints(const BuildingModel& Building, const TList_TaruJoint& List, int Storey, int Category,
-                       const TList_KeisanRosu& RoofFaces, std::span<int> Index);
+int SelectBeamJointsByCategory(const BuildingModel& Building, const TList_BeamJoint& List, int Storey, int Category, const TList_KeisanRoom& Rooms,
+                               const TList_KeisanRosu& RoofFaces, std::span<int> Index);
+int SelectRafterJoints(const BuildingModel& Building, const TList_TaruJoint& List, int Storey, int Category, const TList_KeisanRosu& RoofFaces,
+                       std::span<int> Index);
 // Members with wind sections in groups 1 to 10: the upper storeys first,
 // then plan order A.
 int SelectCheckedMembersByKind(const BuildingModel& Building, const TList_DSantei& List, const TList_KeisanRoom& Rooms,
                                const TList_KeisanRosu& RoofFaces, std::span<int> Index);
 // Members of the storey with bearing entries, of every group (selector 1)
 // or sills only (2): by group, then plan order A.
-int SelectCheckedMembersByStorey(const BuildingModel& Building, const TList_DSantei& List, int Selector, int Storey,
-                                 const TList_KeisanRoom& Rooms, const TList_KeisanRosu& RoofFaces,
-                                 std::span<int> Index);
+int SelectCheckedMembersByStorey(const BuildingModel& Building, const TList_DSantei& List, int Selector, int Storey, const TList_KeisanRoom& Rooms,
+                                 const TList_KeisanRosu& RoofFaces, std::span<int> Index);
 
 // Flags of MemberInCategories, in this order.
 enum TCheckedCategory { ccBeam, ccRidge, ccPurlin, ccHip, ccValley, ccRaking, ccSleeper, ccJoist, ccRafter, ccCount };
 // True when a section-check member at the address belongs to a category
 // whose flag is set.
-bool MemberInCategories(const BuildingModel& Building, const TList_DSantei& List, int32_t MemberAddress,
-                        const bool (&Flags)[ccCount], const TList_KeisanRoom& Rooms, const TList_KeisanRosu& RoofFaces);
+bool MemberInCategories(const BuildingModel& Building, const TList_DSantei& List, int32_t MemberAddress, const bool (&Flags)[ccCount],
+                        const TList_KeisanRoom& Rooms, const TList_KeisanRosu& RoofFaces);

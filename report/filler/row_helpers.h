@@ -90,16 +90,16 @@ void SortLabelLines(TStringList& List, int Col, const TPoint2D& StartPt, const T
 // The member row of the first section-check member at the address: its
 // position and section values; False (Section all zero) when the address
 // is -1, the member has no label or no member row matches it.
-bool FindMemberSection(const BuildingModel& Building, const TStatement_Work& Work, const TKeisanMain& Main,
-                       int32_t MemberAddress, THari1Gen& Section);
+bool FindMemberSection(const BuildingModel& Building, const TStatement_Work& Work, const TKeisanMain& Main, int32_t MemberAddress,
+                       THari1Gen& Section);
 
 // Label, grade and member-row number of a joist (room list index), a
 // rafter (roof-face list index) and a member (element address), each -1
 // for none; a later one found overwrites an earlier one. A beam is listed
 // as "梁" with its kind name in BeamKind.
-void MemberNameText(const BuildingModel& Building, const TStatement_Work& Work, const TKeisanMain& Main,
-                    int32_t MemberAddress, int32_t RoomIndex, int32_t RoofFaceIndex, std::string& BeamKind,
-                    std::string& Grade, std::string& MemberLabel, std::string& NumberText);
+void MemberNameText(const BuildingModel& Building, const TStatement_Work& Work, const TKeisanMain& Main, int32_t MemberAddress, int32_t RoomIndex,
+                    int32_t RoofFaceIndex, std::string& BeamKind, std::string& Grade, std::string& MemberLabel,
+                    std::string& NumberText);
 
 // The label of the element a load comes from: "壁[n]", "開口[n]",
 // "屋根[c]", "軒裏[n]", "床[n]" / "床[c]", "天井[n]", "床ばり[n]" with
@@ -107,5 +107,5 @@ void MemberNameText(const BuildingModel& Building, const TStatement_Work& Work, 
 // lists, "束(N)", "大引き(N)", "追加(N)" or the kind name with the record
 // number N for the rest. Empty for the address -1,000,000 and for an
 // element the calculation has no entry of.
-void LoadSourceLabel(const BuildingModel& Building, const TStatement_Work& Work, const TKeisanMain& Main,
-                     int32_t Address, uint8_t Storey, std::string& Label);
+void LoadSourceLabel(const BuildingModel& Building, const TStatement_Work& Work, const TKeisanMain& Main, int32_t Address, uint8_t Storey,
+                     std::string& Label);

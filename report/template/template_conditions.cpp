@@ -139,136 +139,123 @@ void AddStoreyFamilies(std::map<std::string, TPredicate>& Table) {
 
 const std::map<std::string, TPredicate>& Vocabulary() {
     static const std::map<std::string, TPredicate> table = [] {
-        std::map<std::string, TPredicate> t = {
-            {"$壁量計算＋断面算定$", [](const TemplateRunState& r) { return Kouzou(r).KeisanRoute == 3; }},
-            {"$土台大引入力$",
-             [](const TemplateRunState& r) { return r.Building.Sills.Count() + r.Building.Sleepers.Count() > 0; }},
-            {"$横架材入力$", [](const TemplateRunState& r) { return r.Building.Beams.Count() > 0; }},
-            {"$梁登録数＝０$", [](const TemplateRunState& r) { return r.Building.Beams.Count() == 0; }},
-            {"$耐震等級＆耐風等級＝１$",
-             [](const TemplateRunState& r) { return Kouzou(r).SeismicGrade == 0 && Kouzou(r).WindGrade == 0; }},
-            {"$耐震等級＝１$", [](const TemplateRunState& r) { return Kouzou(r).SeismicGrade == 0; }},
-            {"$耐風等級＝１$", [](const TemplateRunState& r) { return Kouzou(r).WindGrade == 0; }},
-            {"$多雪地域$", [](const TemplateRunState& r) { return Kouzou(r).HeavySnow; }},
+    std::map<std::string, TPredicate> t = {
+        {"$壁量計算＋断面算定$", [](const TemplateRunState& r) { return Kouzou(r).KeisanRoute == 3; }},
+        {"$土台大引入力$", [](const TemplateRunState& r) { return r.Building.Sills.Count() + r.Building.Sleepers.Count() > 0; }},
+        {"$横架材入力$", [](const TemplateRunState& r) { return r.Building.Beams.Count() > 0; }},
+        {"$梁登録数＝０$", [](const TemplateRunState& r) { return r.Building.Beams.Count() == 0; }},
+        {"$耐震等級＆耐風等級＝１$",
+         [](const TemplateRunState& r) { return Kouzou(r).SeismicGrade == 0 && Kouzou(r).WindGrade == 0; }},
+        {"$耐震等級＝１$", [](const TemplateRunState& r) { return Kouzou(r).SeismicGrade == 0; }},
+        {"$耐風等級＝１$", [](const TemplateRunState& r) { return Kouzou(r).WindGrade == 0; }},
+        {"$多雪地域$", [](const TemplateRunState& r) { return Kouzou(r).HeavySnow; }},
 
-            // Calculation settings.
-            {"$火打ち構面の区画＝耐力壁線間床区画$", [](const TemplateRunState& r) { return Env(r).HiuchiKuga == 1; }},
-            {"$火打ち構面の区画＝横架材で囲まれた区画$",
-             [](const TemplateRunState& r) { return Env(r).HiuchiKuga == 0; }},
-            {"$1/4バランスで性能表示の壁量計算用床面積を使用する$",
-             [](const TemplateRunState& r) { return Env(r).BalanceFlpl; }},
-            {"$1/4バランスがNGの場合に偏心率による検定を行う$",
-             [](const TemplateRunState& r) { return Env(r).BalanceNGEccent && SomeBalanceFails(); }},
-            {"$土台以外の横架材のめり込み検定を行う$", [](const TemplateRunState& r) { return Env(r).BeamIntoCheck; }},
-            {"$壁配置の検定方法＝四分割法$", [](const TemplateRunState& r) { return Env(r).WallPostWay == 0; }},
-            {"$壁配置の検定方法＝偏心率$", [](const TemplateRunState& r) { return Env(r).WallPostWay == 1; }},
-            {"$層間変形角、剛性率の確認する$", [](const TemplateRunState& r) { return Env(r).DriftRRig; }},
-            {"$偏心率が0.15以下の場合はCe=1とする$", [](const TemplateRunState& r) { return Env(r).UseCeOne; }},
-            {"$水平力の算定方法＝ねじれ補正係数α$", [](const TemplateRunState& r) { return Env(r).ZishinCeWay == 0; }},
-            {"$水平力の算定方法＝割増係数Fe$", [](const TemplateRunState& r) { return Env(r).ZishinCeWay == 1; }},
-            {"$風圧力の算定で割増係数Ce＝使用しない$", [](const TemplateRunState& r) { return !Env(r).WindUseCe; }},
-            {"$水平構面の負担せん断力の算定方法＝面積比例配分$",
-             [](const TemplateRunState& r) { return Env(r).LeveQWay == 0; }},
-            {"$水平構面の負担せん断力の算定方法＝区間重量$",
-             [](const TemplateRunState& r) { return Env(r).LeveQWay == 1; }},
-            {"$耐力壁の許容耐力時の軸力による座屈検定を行う$",
-             [](const TemplateRunState& r) { return Env(r).ForceKyoZakutu; }},
-            {"$柱の必要引張耐力の算定方法＝標準計算法$",
-             [](const TemplateRunState& r) { return Env(r).ColmSetuWay == 0; }},
-            {"$柱の必要引張耐力の算定方法＝Ｎ値計算法$",
-             [](const TemplateRunState& r) { return Env(r).ColmSetuWay == 1; }},
-            {"$柱の必要引張耐力の算定方法＝ラーメン置換$",
-             [](const TemplateRunState& r) { return Env(r).ColmSetuWay == 2; }},
-            {"$柱の必要引張耐力の算定方法＝せん断パネル置換$",
-             [](const TemplateRunState& r) { return Env(r).ColmSetuWay == 3; }},
-            {"$柱の必要引張耐力の算定方法＝旧詳細計算$",
-             [](const TemplateRunState& r) { return Env(r).ColmSetuWay == 4; }},
-            {"$上階／当該階水平力検定比、による低減を行う$",
-             [](const TemplateRunState& r) { return Env(r).LevePowerDec; }},
-            {"$柱頭柱脚接合部の引張耐力検定で直交壁効果を有効にする$",
-             [](const TemplateRunState& r) { return Env(r).ColmJointCrossWall; }},
-            {"$壁量＿部材の検定に用いる鉛直荷重の算定$",
-             [](const TemplateRunState& r) { return Env(r).HekSta_Enchoku; }},
-            {"$構造＿部材の検定に用いる鉛直荷重の算定$",
-             [](const TemplateRunState& r) { return Env(r).KyoSta_Enchoku; }},
-            {"$基礎の検定$", [](const TemplateRunState&) { return true; }},
+        // Calculation settings.
+        {"$火打ち構面の区画＝耐力壁線間床区画$", [](const TemplateRunState& r) { return Env(r).HiuchiKuga == 1; }},
+        {"$火打ち構面の区画＝横架材で囲まれた区画$", [](const TemplateRunState& r) { return Env(r).HiuchiKuga == 0; }},
+        {"$1/4バランスで性能表示の壁量計算用床面積を使用する$",
+         [](const TemplateRunState& r) { return Env(r).BalanceFlpl; }},
+        {"$1/4バランスがNGの場合に偏心率による検定を行う$",
+         [](const TemplateRunState& r) { return Env(r).BalanceNGEccent && SomeBalanceFails(); }},
+        {"$土台以外の横架材のめり込み検定を行う$", [](const TemplateRunState& r) { return Env(r).BeamIntoCheck; }},
+        {"$壁配置の検定方法＝四分割法$", [](const TemplateRunState& r) { return Env(r).WallPostWay == 0; }},
+        {"$壁配置の検定方法＝偏心率$", [](const TemplateRunState& r) { return Env(r).WallPostWay == 1; }},
+        {"$層間変形角、剛性率の確認する$", [](const TemplateRunState& r) { return Env(r).DriftRRig; }},
+        {"$偏心率が0.15以下の場合はCe=1とする$", [](const TemplateRunState& r) { return Env(r).UseCeOne; }},
+        {"$水平力の算定方法＝ねじれ補正係数α$", [](const TemplateRunState& r) { return Env(r).ZishinCeWay == 0; }},
+        {"$水平力の算定方法＝割増係数Fe$", [](const TemplateRunState& r) { return Env(r).ZishinCeWay == 1; }},
+        {"$風圧力の算定で割増係数Ce＝使用しない$", [](const TemplateRunState& r) { return !Env(r).WindUseCe; }},
+        {"$水平構面の負担せん断力の算定方法＝面積比例配分$",
+         [](const TemplateRunState& r) { return Env(r).LeveQWay == 0; }},
+        {"$水平構面の負担せん断力の算定方法＝区間重量$", [](const TemplateRunState& r) { return Env(r).LeveQWay == 1; }},
+        {"$耐力壁の許容耐力時の軸力による座屈検定を行う$",
+         [](const TemplateRunState& r) { return Env(r).ForceKyoZakutu; }},
+        {"$柱の必要引張耐力の算定方法＝標準計算法$", [](const TemplateRunState& r) { return Env(r).ColmSetuWay == 0; }},
+        {"$柱の必要引張耐力の算定方法＝Ｎ値計算法$", [](const TemplateRunState& r) { return Env(r).ColmSetuWay == 1; }},
+        {"$柱の必要引張耐力の算定方法＝ラーメン置換$", [](const TemplateRunState& r) { return Env(r).ColmSetuWay == 2; }},
+        {"$柱の必要引張耐力の算定方法＝せん断パネル置換$",
+         [](const TemplateRunState& r) { return Env(r).ColmSetuWay == 3; }},
+        {"$柱の必要引張耐力の算定方法＝旧詳細計算$", [](const TemplateRunState& r) { return Env(r).ColmSetuWay == 4; }},
+        {"$上階／当該階水平力検定比、による低減を行う$", [](const TemplateRunState& r) { return Env(r).LevePowerDec; }},
+        {"$柱頭柱脚接合部の引張耐力検定で直交壁効果を有効にする$",
+         [](const TemplateRunState& r) { return Env(r).ColmJointCrossWall; }},
+        {"$壁量＿部材の検定に用いる鉛直荷重の算定$", [](const TemplateRunState& r) { return Env(r).HekSta_Enchoku; }},
+        {"$構造＿部材の検定に用いる鉛直荷重の算定$", [](const TemplateRunState& r) { return Env(r).KyoSta_Enchoku; }},
+        {"$基礎の検定$", [](const TemplateRunState&) { return true; }},
 
-            // Building results.
-            {"$許容応力度等計算$", [](const TemplateRunState&) { return TallBuilding(); }},
-            {"$令第82条各号及び令第82条の4に定めるところによる構造計算$",
-             [](const TemplateRunState&) {
-                 const TKeisanBuild& b = Results().Build;
-                 return AtMost(b.MaxHeight, 13) && AtMost(b.EaveHeight, 9);
-             }},
-            {"$各階の剛性率$",
-             [](const TemplateRunState&) {
-                 return EveryStoreyEccent([](const TKeisanEccentData& d, int s) { return !Below(d.GetRs(s), 0.6); });
-             }},
-            {"$各階の偏心率$",
-             [](const TemplateRunState&) {
-                 return EveryStoreyEccent(
-                     [](const TKeisanEccentData& d, int s) { return !Above(d.GetSeismicEccentRatio(s), 0.15); });
-             }},
-            {"$各側端部分の壁量充足率$",
-             [](const TemplateRunState&) {
-                 return EveryStoreyBalance([](const TKeisanBalanceXY& d) { return d.BothSidesOk46 != 0; });
-             }},
-            {"$各階・各方向の壁率比$",
-             [](const TemplateRunState&) {
-                 return EveryStoreyBalance([](const TKeisanBalanceXY& d) { return d.WallRateOk46 != 0; });
-             }},
+        // Building results.
+        {"$許容応力度等計算$", [](const TemplateRunState&) { return TallBuilding(); }},
+        {"$令第82条各号及び令第82条の4に定めるところによる構造計算$",
+         [](const TemplateRunState&) {
+             const TKeisanBuild& b = Results().Build;
+             return AtMost(b.MaxHeight, 13) && AtMost(b.EaveHeight, 9);
+         }},
+        {"$各階の剛性率$",
+         [](const TemplateRunState&) {
+             return EveryStoreyEccent([](const TKeisanEccentData& d, int s) { return !Below(d.GetRs(s), 0.6); });
+         }},
+        {"$各階の偏心率$",
+         [](const TemplateRunState&) {
+             return EveryStoreyEccent(
+                 [](const TKeisanEccentData& d, int s) { return !Above(d.GetSeismicEccentRatio(s), 0.15); });
+         }},
+        {"$各側端部分の壁量充足率$",
+         [](const TemplateRunState&) {
+             return EveryStoreyBalance([](const TKeisanBalanceXY& d) { return d.BothSidesOk46 != 0; });
+         }},
+        {"$各階・各方向の壁率比$",
+         [](const TemplateRunState&) {
+             return EveryStoreyBalance([](const TKeisanBalanceXY& d) { return d.WallRateOk46 != 0; });
+         }},
 
-            // Roof levels.
-            {"$R階床$", [](const TemplateRunState& r) { return AnyRoomOnFloor(r.Building, Storeys() + 1); }},
-            {"$2階屋根$", [](const TemplateRunState& r) { return StoreyRoof(r.Building, 2); }},
-            {"$3階屋根$", [](const TemplateRunState& r) { return StoreyRoof(r.Building, 3); }},
-            {"$4階屋根$", [](const TemplateRunState& r) { return StoreyRoof(r.Building, 4); }},
-            {"$5階屋根$", [](const TemplateRunState& r) { return StoreyRoof(r.Building, 5); }},
-            {"$R階屋根$", [](const TemplateRunState& r) { return AnyRoofFaceOnFloor(r.Building, Storeys() + 1); }},
+        // Roof levels.
+        {"$R階床$", [](const TemplateRunState& r) { return AnyRoomOnFloor(r.Building, Storeys() + 1); }},
+        {"$2階屋根$", [](const TemplateRunState& r) { return StoreyRoof(r.Building, 2); }},
+        {"$3階屋根$", [](const TemplateRunState& r) { return StoreyRoof(r.Building, 3); }},
+        {"$4階屋根$", [](const TemplateRunState& r) { return StoreyRoof(r.Building, 4); }},
+        {"$5階屋根$", [](const TemplateRunState& r) { return StoreyRoof(r.Building, 5); }},
+        {"$R階屋根$", [](const TemplateRunState& r) { return AnyRoofFaceOnFloor(r.Building, Storeys() + 1); }},
 
-            // Quantities.
-            {"$壁量＿コンクリート＿数量確認$",
-             [](const TemplateRunState&) { return Results().KisoInfos.Count() + Results().FunbInfos.Count() > 0; }},
-            {"$構造＿コンクリート＿数量確認$",
-             [](const TemplateRunState&) { return Results().KisoInfos.Count() + Results().FunbInfos.Count() > 0; }},
-            {"$壁量＿積雪荷重＿数量確認$", [](const TemplateRunState&) { return Results().RoofFaces.Count() > 0; }},
-            {"$構造＿積雪荷重＿数量確認$", [](const TemplateRunState&) { return Results().RoofFaces.Count() > 0; }},
-            {"$屋根情報＿数量確認$", [](const TemplateRunState&) { return Results().RoofFaces.Count() > 0; }},
-            {"$壁量＿水平構面＿数量確認$",
-             [](const TemplateRunState&) { return AnyRoom(&TKeisanRoom::DiaphragmSymbol); }},
-            {"$構造＿水平構面＿数量確認$",
-             [](const TemplateRunState&) { return AnyRoom(&TKeisanRoom::DiaphragmSymbol); }},
-            {"$壁量＿積載荷重＿数量確認$", [](const TemplateRunState&) { return AnyRoom(&TKeisanRoom::UseName); }},
-            {"$構造＿積載荷重＿数量確認$", [](const TemplateRunState&) { return AnyRoom(&TKeisanRoom::UseName); }},
-            {"$壁量＿屋根構面＿数量確認$",
-             [](const TemplateRunState&) { return AnyRoofFace(&TKeisanRosu::DiaphragmSymbol); }},
-            {"$構造＿屋根構面＿数量確認$",
-             [](const TemplateRunState&) { return AnyRoofFace(&TKeisanRosu::DiaphragmSymbol); }},
-            {"$構造＿垂木-軒桁等接合部＿数量確認$",
-             [](const TemplateRunState&) { return AnyRoofFace(&TKeisanRosu::EaveJointSymbol); }},
-            {"$構造＿屋根ふき材＿数量確認$",
-             [](const TemplateRunState&) { return AnyRoofFace(&TKeisanRosu::RoofingSymbol); }},
-            {"$基礎＿数量確認$", [](const TemplateRunState&) { return Results().KisoInfos.Count() > 0; }},
-            {"$べた基礎＿数量確認$", [](const TemplateRunState&) { return Results().FunbInfos.Count() > 0; }},
-            {"$基礎の許容耐力の算定＿確認$",
-             [](const TemplateRunState&) { return Results().KisoInfos.Count() + Results().FunbInfos.Count() > 0; }},
-            {"$RC混構造$", [](const TemplateRunState& r) { return Kouzou(r).FirstStoreyRC; }},
-            {"$地表面粗度区分＝1$", [](const TemplateRunState& r) { return Kouzou(r).Roughness == 0; }},
-            {"$地表面粗度区分＝2$", [](const TemplateRunState& r) { return Kouzou(r).Roughness == 1; }},
-            {"$地表面粗度区分＝3$", [](const TemplateRunState& r) { return Kouzou(r).Roughness == 2; }},
-            {"$5階建て$", [](const TemplateRunState&) { return Storeys() >= 5; }},
-            {"$4階建て$", [](const TemplateRunState&) { return Storeys() >= 4; }},
-            {"$3階建て$", [](const TemplateRunState&) { return Storeys() >= 3; }},
-            {"$2階建て$", [](const TemplateRunState&) { return Storeys() >= 2; }},
-            {"$N値計算で準耐力壁と腰壁等を考慮する$", [](const TemplateRunState& r) { return Env(r).NValueZatuWall; }},
-            {"$壁量計算チェックリスト$", [](const TemplateRunState& r) { return Env(r).HekSta_ChkList; }},
-            {"$構造計算チェックリスト$", [](const TemplateRunState& r) { return Env(r).KyoSta_ChkList; }},
-            {"$応力図＿数量確認$", [](const TemplateRunState& r) { return r.SelectedCount > 0; }},
-        };
-        AddStoreyFamilies(t);
-        AddMemberConditions(t);
-        AddQuantityConditions(t);
-        return t;
+        // Quantities.
+        {"$壁量＿コンクリート＿数量確認$",
+         [](const TemplateRunState&) { return Results().KisoInfos.Count() + Results().FunbInfos.Count() > 0; }},
+        {"$構造＿コンクリート＿数量確認$",
+         [](const TemplateRunState&) { return Results().KisoInfos.Count() + Results().FunbInfos.Count() > 0; }},
+        {"$壁量＿積雪荷重＿数量確認$", [](const TemplateRunState&) { return Results().RoofFaces.Count() > 0; }},
+        {"$構造＿積雪荷重＿数量確認$", [](const TemplateRunState&) { return Results().RoofFaces.Count() > 0; }},
+        {"$屋根情報＿数量確認$", [](const TemplateRunState&) { return Results().RoofFaces.Count() > 0; }},
+        {"$壁量＿水平構面＿数量確認$", [](const TemplateRunState&) { return AnyRoom(&TKeisanRoom::DiaphragmSymbol); }},
+        {"$構造＿水平構面＿数量確認$", [](const TemplateRunState&) { return AnyRoom(&TKeisanRoom::DiaphragmSymbol); }},
+        {"$壁量＿積載荷重＿数量確認$", [](const TemplateRunState&) { return AnyRoom(&TKeisanRoom::UseName); }},
+        {"$構造＿積載荷重＿数量確認$", [](const TemplateRunState&) { return AnyRoom(&TKeisanRoom::UseName); }},
+        {"$壁量＿屋根構面＿数量確認$",
+         [](const TemplateRunState&) { return AnyRoofFace(&TKeisanRosu::DiaphragmSymbol); }},
+        {"$構造＿屋根構面＿数量確認$",
+         [](const TemplateRunState&) { return AnyRoofFace(&TKeisanRosu::DiaphragmSymbol); }},
+        {"$構造＿垂木-軒桁等接合部＿数量確認$",
+         [](const TemplateRunState&) { return AnyRoofFace(&TKeisanRosu::EaveJointSymbol); }},
+        {"$構造＿屋根ふき材＿数量確認$", [](const TemplateRunState&) { return AnyRoofFace(&TKeisanRosu::RoofingSymbol); }},
+        {"$基礎＿数量確認$", [](const TemplateRunState&) { return Results().KisoInfos.Count() > 0; }},
+        {"$べた基礎＿数量確認$", [](const TemplateRunState&) { return Results().FunbInfos.Count() > 0; }},
+        {"$基礎の許容耐力の算定＿確認$",
+         [](const TemplateRunState&) { return Results().KisoInfos.Count() + Results().FunbInfos.Count() > 0; }},
+        {"$RC混構造$", [](const TemplateRunState& r) { return Kouzou(r).FirstStoreyRC; }},
+        {"$地表面粗度区分＝1$", [](const TemplateRunState& r) { return Kouzou(r).Roughness == 0; }},
+        {"$地表面粗度区分＝2$", [](const TemplateRunState& r) { return Kouzou(r).Roughness == 1; }},
+        {"$地表面粗度区分＝3$", [](const TemplateRunState& r) { return Kouzou(r).Roughness == 2; }},
+        {"$5階建て$", [](const TemplateRunState&) { return Storeys() >= 5; }},
+        {"$4階建て$", [](const TemplateRunState&) { return Storeys() >= 4; }},
+        {"$3階建て$", [](const TemplateRunState&) { return Storeys() >= 3; }},
+        {"$2階建て$", [](const TemplateRunState&) { return Storeys() >= 2; }},
+        {"$N値計算で準耐力壁と腰壁等を考慮する$", [](const TemplateRunState& r) { return Env(r).NValueZatuWall; }},
+        {"$壁量計算チェックリスト$", [](const TemplateRunState& r) { return Env(r).HekSta_ChkList; }},
+        {"$構造計算チェックリスト$", [](const TemplateRunState& r) { return Env(r).KyoSta_ChkList; }},
+        {"$応力図＿数量確認$", [](const TemplateRunState& r) { return r.SelectedCount > 0; }},
+    };
+    AddStoreyFamilies(t);
+    AddMemberConditions(t);
+    AddQuantityConditions(t);
+    return t;
     }();
     return table;
 }

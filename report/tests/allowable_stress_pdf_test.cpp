@@ -348,9 +348,8 @@ TEST_F(AllowableStressReportPdf, MemberCheckChapterPrintsTheBeamJointsColumnsAnd
     const int joints = PageHolding(pdf, pages, "横架材端部接合部の検定");
     ASSERT_GT(joints, 0);
     std::string page = PdfText(pdf, joints);
-    for (const char* s :
-         {"2階梁", "仕口・金物", "BP-2", "0.60000", "105.0×120.0", "12600", "8820", "4000.00", "1500.00", "0.375",
-          "5200.00", "1900.00", "0.365", "-3000.00", "-1200.00", "0.400", "NG", "-1500.00", "0.500"})
+    for (const char* s : {"2階梁", "仕口・金物", "BP-2", "0.60000", "105.0×120.0", "12600", "8820", "4000.00", "1500.00",
+                          "0.375", "5200.00", "1900.00", "0.365", "-3000.00", "-1200.00", "0.400", "NG", "-1500.00", "0.500"})
         EXPECT_NE(page.find(PathToUtf8(s)), std::string::npos) << s << "\n" << page;
     EXPECT_EQ(Count(page, "1.785"), 1u) << page;
     EXPECT_LT(page.find("4000.00"), page.find("-3000.00")) << page;

@@ -225,8 +225,7 @@ void LintTemplateSet(const TTemplateSet& S, const TStatement_Kijun& Kijun) {
                             const bool picksRows = kind == 36 || kind == 133 || kind == 146 || kind == 149;
                             if (!picksRows && text.find_first_of("$%") != std::string::npos) {
                                 const bool second = halves && r > fixedRows + (rows - fixedRows) / 2;
-                                EXPECT_TRUE(
-                                    columnTexts[static_cast<size_t>(k + (second ? cols : 0))].insert(text).second)
+                                EXPECT_TRUE(columnTexts[static_cast<size_t>(k + (second ? cols : 0))].insert(text).second)
                                     << f[1] << " column " << k << ": " << text;
                             }
                         }
