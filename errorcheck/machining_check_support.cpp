@@ -25,7 +25,8 @@ bool BuildCheckKakoData(TKakoMode Mode, TNCSet& Set, Integer OfsId, TKakoData& K
     if (index <= 0) return false;
     std::string reason;
     try {
-        const TKakoResultSet r = gBuilder ? gBuilder(Mode, Set, index, Kako) : MakeKakoData(Model(), Mode, Set, index, Kako);
+        const TKakoResultSet r =
+            gBuilder ? gBuilder(Mode, Set, index, Kako) : MakeKakoData(Model(), Mode, Set, index, Kako);
         if ((r & KakoBit(BuildFailed)) == 0) return true;
     } catch (const EKakoBuildError& E) {
         reason = "（" + E.Message() + "）";

@@ -251,7 +251,8 @@ int MemberCategoryOfProcess(Byte ProcessKind, Byte SubKind, Byte FaceCode) {
     }
 }
 
-Integer ListMachinedMembersOfKind(const BuildingModel& Building, uint8_t NcKind, const TProcessKindSet& Kinds, TMachinedMemberList& List) {
+Integer ListMachinedMembersOfKind(const BuildingModel& Building, uint8_t NcKind, const TProcessKindSet& Kinds,
+                                  TMachinedMemberList& List) {
     List.Count = 0;
     List.Items.clear();
     std::vector<TMachinedMemberItem> items;

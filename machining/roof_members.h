@@ -61,7 +61,8 @@ void MakeFloorPanelKakoData(TKakoBuild& Build, Integer Record);
 // panel's as it is, a 野地合板 roof panel's from its record developed onto
 // its face and turned along the eave; the smallest x and y at 0 and the ring
 // starting at its point nearest the origin. Any other panel gets none.
-void NormalizePanelOutline(const BuildingModel& Building, Integer PanelId, Integer& High, TFixedTable<TPoint2D, 0, 100>& Points);
+void NormalizePanelOutline(const BuildingModel& Building, Integer PanelId, Integer& High,
+                           TFixedTable<TPoint2D, 0, 100>& Points);
 
 // The block of a roof board: fascias (kind 35) and barge-board backings
 // (kind 37); other kinds get nothing.
@@ -78,4 +79,5 @@ bool PointOverSupport(const BuildingModel& Building, const TPoint2D& P, double L
 // Dst := Src with X and/or Y moved onto the start of the nearest beam,
 // ridge or purlin (start level within LowLevel..HighLevel) that Src lies
 // within Width / 2 of; members not along X move X, the others Y.
-void SnapToSupportAxes(const BuildingModel& Building, const TPoint2D& Src, TPoint2D& Dst, double HighLevel, double LowLevel, double Width);
+void SnapToSupportAxes(const BuildingModel& Building, const TPoint2D& Src, TPoint2D& Dst, double HighLevel,
+                       double LowLevel, double Width);

@@ -88,7 +88,8 @@ void RemoveBalanceWarnings(uint8_t Kind, const TKeisanEnv& Env, TList_KeisanWarn
 
 // The number of progress steps the kind's phases announce for the model
 // and member list as they stand, the progress bar's maximum.
-int32_t CalcStepCount(const BuildingModel& Building, uint8_t Kind, int32_t Storeys, const TKeisanEnv& Env, const TDataWorkFile& Work);
+int32_t CalcStepCount(const BuildingModel& Building, uint8_t Kind, int32_t Storeys, const TKeisanEnv& Env,
+                      const TDataWorkFile& Work);
 
 // "R" for the roof level, else the number.
 std::string CalcLevelLabel(int32_t Level, int32_t Storeys);

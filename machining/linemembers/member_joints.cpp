@@ -53,8 +53,8 @@ class TMemberJointBuild {
 public:
     TMemberJointBuild(TKakoBuild& B, Byte Floor, Integer MemberId, Integer AnchorNcOutput, const TPoint2D& S,
                       const TPoint2D& E, Double W, Double D, Double TopS, Double TopE)
-        : b(B), k(B.Kako), m(B.Building), floor(Floor), id(MemberId), anchorNc(AnchorNcOutput), p1(S), p2(E), width(W), depth(D),
-          topStart(TopS), topEnd(TopE) {}
+        : b(B), k(B.Kako), m(B.Building), floor(Floor), id(MemberId), anchorNc(AnchorNcOutput), p1(S), p2(E), width(W),
+          depth(D), topStart(TopS), topEnd(TopE) {}
 
     void Run() {
         Normalise();

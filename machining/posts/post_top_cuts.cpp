@@ -26,7 +26,8 @@
 namespace {
 
 double FaceHeightAt(const BuildingModel& Building, const TRoofFaceRec& F, const TPoint2D& P) {
-    return PlaneHeightAt(Div100(P.X), Div100(P.Y), F.PlaneA, F.PlaneB, F.PlaneC, F.PlaneD) + Building.LevelHeight(F.Floor);
+    return PlaneHeightAt(Div100(P.X), Div100(P.Y), F.PlaneA, F.PlaneB, F.PlaneC, F.PlaneD) +
+           Building.LevelHeight(F.Floor);
 }
 
 std::vector<TPoint2D> Ring(const TRecArray<TPoint2D, 51>& Pts, Integer High) {
@@ -99,7 +100,8 @@ void TKakoBuild::BuildPostTopCuts(Byte TopCut, Double TopZ) {
             for (int k = 1; k <= 4; ++k) {
                 const TPoint2D a = foot[k - 1], b = foot[k];
                 const TPoint2D mid = Pt_Mid(a, b);
-                const double h0 = FaceHeightAt(m, f, mid), h1 = FaceHeightAt(m, above, mid), h2 = FaceHeightAt(m, below, mid);
+                const double h0 = FaceHeightAt(m, f, mid), h1 = FaceHeightAt(m, above, mid),
+                             h2 = FaceHeightAt(m, below, mid);
                 const TPoint2D q = Pt_Polar(mid, Pt_Angle(a.X, a.Y, b.X, b.Y) + std::numbers::pi / 2, Mul100(100));
                 const double hq = FaceHeightAt(m, f, q);
                 if (!(LessEps(h2, TopZ, 1e-4) && LessEqEps(TopZ, h1, 1e-4) && LessEps(h0, hq, 1e-4))) continue;

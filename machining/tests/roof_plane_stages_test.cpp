@@ -54,7 +54,9 @@ protected:
         r.P1 = r.Q1 = {X, -50000}, r.P2 = r.Q2 = {X, 50000};
         AddRosu(r, false);
     }
-    TKakoResultSet Build(TNCSet& Set) { return MakeKakoData(Model(), KakoMode({0}), Set, OfsAddress(kBaseBeam, beam), *kako); }
+    TKakoResultSet Build(TNCSet& Set) {
+        return MakeKakoData(Model(), KakoMode({0}), Set, OfsAddress(kBaseBeam, beam), *kako);
+    }
 
     TScopedModel model;
     TPrivateFolder folder{"nuperaku-roof-stages-"};

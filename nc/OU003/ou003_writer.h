@@ -79,7 +79,8 @@ void AngleBraceParams(const TKakoData& K, TNCParam& P);
 
 // The summary lines (".HGA") of the open model, floors 1 .. storeys + 1.
 // Set: the machining settings the rafters are built with.
-void BuildBuildingSummary(const BuildingModel& Building, TNCSet& Set, const std::string& ProjectCode, TStringList& Lines);
+void BuildBuildingSummary(const BuildingModel& Building, TNCSet& Set, const std::string& ProjectCode,
+                          TStringList& Lines);
 // An outline's distinct points (the closing repeat left out).
 std::vector<TPoint2D> PerimeterRing(const TPerimeterRec& R);
 // The length round a closed ring.

@@ -423,7 +423,8 @@ void TCodeRecordMember::BuildJointItemFace(const TMidJointRec& Item, int a) {
                     P(7) = above ? "000R" : LessEps(sizeB - level, 0, cEps) ? "000L" : "000M";
                     P(8) = CrossOffset(a, shift, false);
                     AdjustColumnHousing(level, sizeB, top, J);
-                } else if (code != 49 && !(HousingSleeperTest() && IsSleeperEndJoint(fWriter.Building(), nc_fields::KanaNumber(J)))) {
+                } else if (code != 49 &&
+                           !(HousingSleeperTest() && IsSleeperEndJoint(fWriter.Building(), nc_fields::KanaNumber(J)))) {
                     key = "2F";
                     const int r = static_cast<int>(std::nearbyint(v(3)));
                     const auto letters = HousingSideLetters();

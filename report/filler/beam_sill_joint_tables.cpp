@@ -187,7 +187,8 @@ const char* FixKindName(uint8_t Kind) {
     return Kind < std::size(names) ? names[Kind] : "";
 }
 
-std::string SillNameText(const BuildingModel& Building, const TStatement_Work& Work, const TKeisanMain& Main, const TBaseInfo& Sill) {
+std::string SillNameText(const BuildingModel& Building, const TStatement_Work& Work, const TKeisanMain& Main,
+                         const TBaseInfo& Sill) {
     std::string kind, grade, label, number;
     MemberNameText(Building, Work, Main, Sill.SillIndex, -1, -1, kind, grade, label, number);
     return number;

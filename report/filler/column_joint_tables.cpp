@@ -26,7 +26,9 @@ std::vector<int> ColumnOrder(const BuildingModel& Building, const TList_KeisanNV
     return index;
 }
 
-TPoint2D ColumnPoint(const BuildingModel& Building, int32_t Record) { return ColumnPosition(Building, Record).value_or(TPoint2D{0, 0}); }
+TPoint2D ColumnPoint(const BuildingModel& Building, int32_t Record) {
+    return ColumnPosition(Building, Record).value_or(TPoint2D{0, 0});
+}
 
 std::string BraceText(const TKeisanNValuePlusMnus& Side, int I) {
     if (I >= Side.Walls.Count()) return {};
@@ -39,7 +41,8 @@ double EffectiveRatio(const TKeisanNValuePlusMnus& Side, int I) {
     return I < Side.Walls.Count() ? Side.Walls.GetItem(I)->EffectiveWallRatio : 0;
 }
 
-void AddNValueData(const BuildingModel& Building, TStatement_Work& Work, const TKeisanNValue& N, const TKeisanNValueData& D, bool X) {
+void AddNValueData(const BuildingModel& Building, TStatement_Work& Work, const TKeisanNValue& N,
+                   const TKeisanNValueData& D, bool X) {
     const TKeisanNValueXY& xy = X ? *D.DirX : *D.DirY;
     const TKeisanNValuePlusMnus& minus = *xy.MinusSide;
     const TKeisanNValuePlusMnus& plus = *xy.PlusSide;
@@ -75,7 +78,8 @@ uint8_t Verdict(const TKeisanNValueXY& XY, int End) {
     return XY.GetJudgeOk(End) ? 1 : 2;
 }
 
-void AddJointRow(const BuildingModel& Building, TStatement_Work& Work, const TKeisanNValue& N, const TKeisanNValueData& D, int End) {
+void AddJointRow(const BuildingModel& Building, TStatement_Work& Work, const TKeisanNValue& N,
+                 const TKeisanNValueData& D, int End) {
     const TKeisanNValueShiku& j = *D.GetShiku(End);
     TJointTextSource src{j.JointKind, j.HardwareMark, {}, false};
     if (j.AuxHardwareNames.Count() > 0) src.FirstAuxName = j.AuxHardwareNames[0], src.HasAux = true;
@@ -85,8 +89,9 @@ void AddJointRow(const BuildingModel& Building, TStatement_Work& Work, const TKe
     v[12] = D.DirY->NValue;
     v[13] = D.DirX->GetJudgeValue(End);
     v[14] = D.DirY->GetJudgeValue(End);
-    Work.Chutou.AddRow(D.Storey, {"", "", ColumnEndJointText(Building, src)}, {Verdict(*D.DirX, End), Verdict(*D.DirY, End)},
-                       ColumnPoint(Building, N.ColumnIndex), TPoint2D{0, 0}, v, "", {}, {}, 0, 0, 0, {});
+    Work.Chutou.AddRow(D.Storey, {"", "", ColumnEndJointText(Building, src)},
+                       {Verdict(*D.DirX, End), Verdict(*D.DirY, End)}, ColumnPoint(Building, N.ColumnIndex),
+                       TPoint2D{0, 0}, v, "", {}, {}, 0, 0, 0, {});
 }
 
 std::string WithoutPercent(std::string S) {
@@ -123,7 +128,8 @@ void FillNValueRows(TStatement_Work& Work, const TReportFillContext& Context) {
     for (const int k : ColumnOrder(*Context.Building, list)) {
         const TKeisanNValue& n = *list.GetItem(k);
         for (int d = 0; d < n.Storeys.Count(); ++d)
-            if (n.Storeys.GetItem(d)->Storey == storey) AddNValueData(*Context.Building, Work, n, *n.Storeys.GetItem(d), x);
+            if (n.Storeys.GetItem(d)->Storey == storey)
+                AddNValueData(*Context.Building, Work, n, *n.Storeys.GetItem(d), x);
     }
 }
 

@@ -45,8 +45,8 @@ TMaterialRow Row(const std::string& Text1, const std::string& Text2, int ValueNo
 
 // A girth or perimeter-member joint: master hardware by its name and
 // symbol, any other joint by the name of its shape and fasteners.
-void AddJointRow(const BuildingModel& Building, TMaterialSorter& Rows, int32_t JointKind, const std::string& Name, const std::string& Mark,
-                 const TKeisanAuxHardware& Aux, double Capacity) {
+void AddJointRow(const BuildingModel& Building, TMaterialSorter& Rows, int32_t JointKind, const std::string& Name,
+                 const std::string& Mark, const TKeisanAuxHardware& Aux, double Capacity) {
     if (JointKind == cThrough) return;
     if (IsMasterHardware(JointKind)) {
         Rows.Add(Row(Name, Mark, 1, Capacity));
@@ -90,15 +90,16 @@ void FillHorizontalJointHardware(TStatement_Work& Work, const TReportFillContext
                 const TKeisanColmSideData& data = *c.Storeys.GetItem(d);
                 for (int b = 0; b < data.Beams.Count(); ++b) {
                     const TKeisanColmSideBeam& g = *data.Beams.GetItem(b);
-                    AddJointRow(*Context.Building, rows, g.JointKind, g.HardwareName, g.HardwareMark, g.AuxHardware, g.JointRatio);
+                    AddJointRow(*Context.Building, rows, g.JointKind, g.HardwareName, g.HardwareMark, g.AuxHardware,
+                                g.JointRatio);
                 }
             }
         }
         for (int i = 0; i < main.OutBeamEdges.Count(); ++i) {
             const TKeisanOutBeamEdge& e = *main.OutBeamEdges.GetItem(i);
             for (const TKeisanOutBeamEdgePlusMnus* end : {e.PlusEnd.get(), e.MinusEnd.get()})
-                AddJointRow(*Context.Building, rows, end->JointKind, end->HardwareName, end->HardwareMark, end->AuxHardware,
-                            end->JointRatio);
+                AddJointRow(*Context.Building, rows, end->JointKind, end->HardwareName, end->HardwareMark,
+                            end->AuxHardware, end->JointRatio);
         }
     } else {
         const int storeys = std::min<int>(gBuildInfo.FloorCount, TKeisanFlplPower::cStoreys);

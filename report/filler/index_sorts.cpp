@@ -104,7 +104,8 @@ void SortNValueColumns(const BuildingModel& Building, const TList_KeisanNValue& 
     SortColumnsM8(Building, List, Mode, Index);
 }
 
-void SortColumnSideJoints(const BuildingModel& Building, const TList_KeisanColmSide& List, int Mode, std::span<int> Index) {
+void SortColumnSideJoints(const BuildingModel& Building, const TList_KeisanColmSide& List, int Mode,
+                          std::span<int> Index) {
     SortColumnsM8(Building, List, Mode, Index);
 }
 

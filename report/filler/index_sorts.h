@@ -45,7 +45,8 @@ std::optional<TPoint2D> ColumnPosition(const BuildingModel& Building, int32_t Re
 // first; any other mode keeps the identity. A column that is not in the
 // model is never moved.
 void SortNValueColumns(const BuildingModel& Building, const TList_KeisanNValue& List, int Mode, std::span<int> Index);
-void SortColumnSideJoints(const BuildingModel& Building, const TList_KeisanColmSide& List, int Mode, std::span<int> Index);
+void SortColumnSideJoints(const BuildingModel& Building, const TList_KeisanColmSide& List, int Mode,
+                          std::span<int> Index);
 // True when point A comes before point B in mode M of table M8.
 bool PointBeforeM8(int Mode, double AX, double AY, double BX, double BY);
 

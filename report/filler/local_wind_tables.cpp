@@ -25,7 +25,8 @@ void Put(TFlags& F, int K, uint8_t X) { F[static_cast<size_t>(K - 1)] = X; }
 
 std::vector<int> Room(int Count) { return std::vector<int>(static_cast<size_t>(std::max(Count, 0))); }
 
-std::string Label(const BuildingModel& Building, const TStatement_Work& Work, const TKeisanMain& Main, int32_t Address, uint8_t Storey) {
+std::string Label(const BuildingModel& Building, const TStatement_Work& Work, const TKeisanMain& Main, int32_t Address,
+                  uint8_t Storey) {
     std::string s;
     LoadSourceLabel(Building, Work, Main, Address, Storey, s);
     return s;
@@ -33,8 +34,8 @@ std::string Label(const BuildingModel& Building, const TStatement_Work& Work, co
 
 // What the supports on both sides of the section hand over, shared out
 // among the members resting on each.
-std::vector<TLoadLine> SupportLines(const BuildingModel& Building, const TStatement_Work& Work, const TKeisanMain& Main, const TDSantei& D,
-                                    const TDSanteiSection& S, uint8_t Storey) {
+std::vector<TLoadLine> SupportLines(const BuildingModel& Building, const TStatement_Work& Work, const TKeisanMain& Main,
+                                    const TDSantei& D, const TDSanteiSection& S, uint8_t Storey) {
     std::vector<TLoadLine> lines;
     const int32_t supports[2] = {S.SupportMinus, S.SupportPlus};
     for (int side = 0; side < 2; ++side) {
@@ -58,8 +59,8 @@ void FillLocalWindLoads(TStatement_Work& Work, const TReportFillContext& Context
     const TKeisanMain& main = *Context.KeisanMain;
     const TList_DSantei& list = main.SectionChecks;
     std::vector<int> index = Room(list.Count());
-    const int n = SelectCheckedMembersByCategory(*Context.Building, list, Context.TableParam1, Context.TableParam4, main.Rooms,
-                                                 main.RoofFaces, index);
+    const int n = SelectCheckedMembersByCategory(*Context.Building, list, Context.TableParam1, Context.TableParam4,
+                                                 main.Rooms, main.RoofFaces, index);
     for (int p = 0; p < n; ++p) {
         const TDSantei& d = *list.GetItem(index[static_cast<size_t>(p)]);
         const TCheckedLine line = CheckedLine(d.OfsIndex, true);
@@ -71,7 +72,8 @@ void FillLocalWindLoads(TStatement_Work& Work, const TReportFillContext& Context
             std::vector<TLoadLine> a;
             for (int e = 0; e < s.Loads.Count(); ++e) {
                 const TDSanteiLoadInfo& l = *s.Loads.GetItem(e);
-                a.push_back(MakeLoadLine(w, l.Number, l.SourceId, Label(*Context.Building, Work, main, l.SourceId, line.Storey),
+                a.push_back(MakeLoadLine(w, l.Number, l.SourceId,
+                                         Label(*Context.Building, Work, main, l.SourceId, line.Storey),
                                          {l.TribArea, l.TribAreaProjecting - l.TribAreaEaves - l.TribAreaMonoTop,
                                           l.DeadLoadG, l.LocalWindLoadW}));
             }
@@ -105,8 +107,8 @@ void FillLocalWindStressChecks(TStatement_Work& Work, const TReportFillContext& 
     const TKeisanMain& main = *Context.KeisanMain;
     const TList_DSantei& list = main.SectionChecks;
     std::vector<int> index = Room(list.Count());
-    const int n = SelectCheckedMembersByCategory(*Context.Building, list, Context.TableParam1, Context.TableParam4, main.Rooms,
-                                                 main.RoofFaces, index);
+    const int n = SelectCheckedMembersByCategory(*Context.Building, list, Context.TableParam1, Context.TableParam4,
+                                                 main.Rooms, main.RoofFaces, index);
     for (int p = 0; p < n; ++p) {
         const TDSantei& d = *list.GetItem(index[static_cast<size_t>(p)]);
         if (d.Sections.Count() == 0) continue;
@@ -132,7 +134,8 @@ void FillRafterJointUplift(TStatement_Work& Work, const TReportFillContext& Cont
     const TKeisanMain& main = *Context.KeisanMain;
     const TList_TaruJoint& list = main.TaruJoints;
     std::vector<int> index = Room(list.Count());
-    const int n = SelectRafterJoints(*Context.Building, list, Context.TableParam1, Context.TableParam4, main.RoofFaces, index);
+    const int n =
+        SelectRafterJoints(*Context.Building, list, Context.TableParam1, Context.TableParam4, main.RoofFaces, index);
     for (int p = 0; p < n; ++p) {
         const TTaruJoint& j = *list.GetItem(index[static_cast<size_t>(p)]);
         const TCheckedLine line = CheckedLine(j.OfsIndex, true);

@@ -49,7 +49,8 @@ bool HasFasteners(std::span<const TFastenerGroup> Groups) {
     return false;
 }
 
-std::string FastenerJointName(const BuildingModel& Building, int32_t JointCode, std::span<const TFastenerGroup> Groups) {
+std::string FastenerJointName(const BuildingModel& Building, int32_t JointCode,
+                              std::span<const TFastenerGroup> Groups) {
     std::string name;
     if (JointCode != 0)
         if (const IModelJointNames* names = Building.JointNames) name = names->JointCodeName(JointCode & 127);

@@ -74,8 +74,8 @@ int GoverningSection(const TDSantei& Member, TStressKind Kind, int Case) {
     return at;
 }
 
-TMemberTexts MemberTexts(const BuildingModel& Building, const TStatement_Work& Work, const TKeisanMain& Main, int32_t Address, int32_t RoomIndex,
-                         int32_t RoofFaceIndex) {
+TMemberTexts MemberTexts(const BuildingModel& Building, const TStatement_Work& Work, const TKeisanMain& Main,
+                         int32_t Address, int32_t RoomIndex, int32_t RoofFaceIndex) {
     TMemberTexts t;
     MemberNameText(Building, Work, Main, Address, RoomIndex, RoofFaceIndex, t.BeamKind, t.First, t.Second, t.Number);
     return t;

@@ -67,8 +67,8 @@ int GoverningSection(const TDSantei& Member, TStressKind Kind, int Case);
 struct TMemberTexts {
     std::string BeamKind, First, Second, Number;
 };
-TMemberTexts MemberTexts(const BuildingModel& Building, const TStatement_Work& Work, const TKeisanMain& Main, int32_t Address, int32_t RoomIndex = -1,
-                         int32_t RoofFaceIndex = -1);
+TMemberTexts MemberTexts(const BuildingModel& Building, const TStatement_Work& Work, const TKeisanMain& Main,
+                         int32_t Address, int32_t RoomIndex = -1, int32_t RoofFaceIndex = -1);
 
 // The display name of a joint code through the model's joint names: the
 // top bit is the joint's direction; codes past the named ones are empty.

@@ -77,14 +77,15 @@ void FillMemberCheckSummary(TStatement_Work& Work, const TReportFillContext& Con
     const TKeisanMain& main = *Context.KeisanMain;
     const TList_DSantei& list = main.SectionChecks;
     std::vector<int> index(static_cast<size_t>(list.Count()));
-    const int n = SelectCheckedMembersByCategory(*Context.Building, list, Context.TableParam1, Context.TableParam4, main.Rooms,
-                                                 main.RoofFaces, index);
+    const int n = SelectCheckedMembersByCategory(*Context.Building, list, Context.TableParam1, Context.TableParam4,
+                                                 main.Rooms, main.RoofFaces, index);
     bool flags[ccCount];
     CategoryFlags(Context, flags);
     const bool snow = HeavySnow(Context);
     for (int p = 0; p < n; ++p) {
         const TDSantei& d = *list.GetItem(index[static_cast<size_t>(p)]);
-        if (d.Sections.Count() == 0 || !MemberInCategories(*Context.Building, list, d.OfsIndex, flags, main.Rooms, main.RoofFaces))
+        if (d.Sections.Count() == 0 ||
+            !MemberInCategories(*Context.Building, list, d.OfsIndex, flags, main.Rooms, main.RoofFaces))
             continue;
         const TCheckedLine line = CheckedLine(d.OfsIndex, true);
         const TMemberTexts t = MemberTexts(*Context.Building, Work, main, d.OfsIndex);
@@ -125,8 +126,8 @@ void FillLocalWindCheckSummary(TStatement_Work& Work, const TReportFillContext& 
     const TKeisanMain& main = *Context.KeisanMain;
     const TList_DSantei& list = main.SectionChecks;
     std::vector<int> index(static_cast<size_t>(list.Count()));
-    const int n = SelectCheckedMembersByCategory(*Context.Building, list, Context.TableParam1, Context.TableParam4, main.Rooms,
-                                                 main.RoofFaces, index);
+    const int n = SelectCheckedMembersByCategory(*Context.Building, list, Context.TableParam1, Context.TableParam4,
+                                                 main.Rooms, main.RoofFaces, index);
     for (int p = 0; p < n; ++p) {
         const TDSantei& d = *list.GetItem(index[static_cast<size_t>(p)]);
         if (d.Sections.Count() == 0) continue;

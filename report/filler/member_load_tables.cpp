@@ -23,7 +23,8 @@ using TFlags = TRowFlags<14>;
 void Put(TValues& V, int K, double X) { V[static_cast<size_t>(K - 1)] = X; }
 void Put(TFlags& F, int K, uint8_t X) { F[static_cast<size_t>(K - 1)] = X; }
 
-std::string Label(const BuildingModel& Building, const TStatement_Work& Work, const TKeisanMain& Main, int32_t Address, uint8_t Storey) {
+std::string Label(const BuildingModel& Building, const TStatement_Work& Work, const TKeisanMain& Main, int32_t Address,
+                  uint8_t Storey) {
     std::string s;
     LoadSourceLabel(Building, Work, Main, Address, Storey, s);
     return s;
@@ -40,8 +41,9 @@ enum class TLoadKind { Column, Vertical, Wind };
 
 // What the supports of the section hand over to the members resting on
 // them; a face support over one support shares both sides at once.
-void SupportLines(const BuildingModel& Building, const TStatement_Work& Work, const TKeisanMain& Main, const TDSantei& D, const TDSanteiSection& S,
-                  uint8_t Storey, TLoadKind Kind, std::vector<TLoadLine>& Lines) {
+void SupportLines(const BuildingModel& Building, const TStatement_Work& Work, const TKeisanMain& Main,
+                  const TDSantei& D, const TDSanteiSection& S, uint8_t Storey, TLoadKind Kind,
+                  std::vector<TLoadLine>& Lines) {
     const auto values = [&](int Side) -> std::vector<double> {
         if (Kind == TLoadKind::Wind) return {S.GetDeadLoadAtSupport(Side), S.GetWindLoadAtSupport(Side)};
         return {S.GetDeadLoadAtSupport(Side), S.GetLiveLoadAtSupport(Side), S.GetSnowLoadAtSupport(Side)};
@@ -66,8 +68,8 @@ void SupportLines(const BuildingModel& Building, const TStatement_Work& Work, co
     add(S.SupportPlus, values(1));
 }
 
-void LoadLines(const BuildingModel& Building, const TStatement_Work& Work, const TKeisanMain& Main, const TDSanteiSection& S, int Walk, uint8_t Storey,
-               TLoadKind Kind, std::vector<TLoadLine>& Lines) {
+void LoadLines(const BuildingModel& Building, const TStatement_Work& Work, const TKeisanMain& Main,
+               const TDSanteiSection& S, int Walk, uint8_t Storey, TLoadKind Kind, std::vector<TLoadLine>& Lines) {
     for (int e = 0; e < S.Loads.Count(); ++e) {
         const TDSanteiLoadInfo& l = *S.Loads.GetItem(e);
         std::string label = Label(Building, Work, Main, l.SourceId, Storey);
@@ -114,7 +116,8 @@ void FillColumnLoads(TStatement_Work& Work, const TReportFillContext& Context) {
             SortLoadLines(a, {}, {}, false);
             SortLoadLines(b, {}, {}, false);
             const int rows = static_cast<int>(std::max(a.size(), b.size()));
-            const std::string storeyText = ReportStoreyText(storey), self = Label(*Context.Building, Work, main, d.OfsIndex, storey);
+            const std::string storeyText = ReportStoreyText(storey),
+                              self = Label(*Context.Building, Work, main, d.OfsIndex, storey);
             for (int r = 0; r < rows; ++r) {
                 const size_t i = static_cast<size_t>(r);
                 const bool hasA = i < a.size(), hasB = i < b.size();
@@ -141,8 +144,8 @@ void FillSectionLoads(TStatement_Work& Work, const TReportFillContext& Context) 
     const bool wind = Context.TableKind == 146;
     const TLoadKind kind = wind ? TLoadKind::Wind : TLoadKind::Vertical;
     std::vector<int> index(static_cast<size_t>(list.Count()));
-    const int n = SelectCheckedMembersByCategory(*Context.Building, list, Context.TableParam1, Context.TableParam4, main.Rooms,
-                                                 main.RoofFaces, index);
+    const int n = SelectCheckedMembersByCategory(*Context.Building, list, Context.TableParam1, Context.TableParam4,
+                                                 main.Rooms, main.RoofFaces, index);
     for (int p = 0; p < n; ++p) {
         const TDSantei& d = *list.GetItem(index[static_cast<size_t>(p)]);
         const TCheckedLine line = CheckedLine(d.OfsIndex, true);

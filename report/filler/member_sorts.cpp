@@ -177,7 +177,8 @@ bool PointOrderWithStoreysBefore(const TBuzaiInfoRec& A, const TBuzaiInfoRec& B)
                        {static_cast<double>(PointRank(A.Kind)), static_cast<double>(PointRank(B.Kind)), true}});
 }
 
-void SortPerimeterJoints(const BuildingModel& Building, const TList_KeisanOutBeamEdge& List, int Mode, std::span<int> Index) {
+void SortPerimeterJoints(const BuildingModel& Building, const TList_KeisanOutBeamEdge& List, int Mode,
+                         std::span<int> Index) {
     CheckRoom(Index, List.Count());
     std::vector<std::pair<int, TLine>> items;
     const BuildingModel& m = Building;
@@ -309,7 +310,8 @@ bool RoomInCalc(const BuildingModel& Building, int32_t Record, const TList_Keisa
 
 }  // namespace
 
-bool JoistOverRoom(const BuildingModel& Building, const TBuzaiInfoRec& J, const TList_KeisanRoom& Rooms, TCalcRecordNeed Need) {
+bool JoistOverRoom(const BuildingModel& Building, const TBuzaiInfoRec& J, const TList_KeisanRoom& Rooms,
+                   TCalcRecordNeed Need) {
     const double dx = J.P2.X - J.P1.X, dy = J.P2.Y - J.P1.Y, len = std::hypot(dx, dy);
     if (len <= 0) return false;
     const double ox = -dy / len * J.W / 2, oy = dx / len * J.W / 2;
@@ -337,7 +339,8 @@ bool JoistOverRoom(const BuildingModel& Building, const TBuzaiInfoRec& J, const 
     return false;
 }
 
-bool RafterOnCalculatedFace(const BuildingModel& Building, int32_t Record, const TList_KeisanRosu& RoofFaces, TCalcRecordNeed Need) {
+bool RafterOnCalculatedFace(const BuildingModel& Building, int32_t Record, const TList_KeisanRosu& RoofFaces,
+                            TCalcRecordNeed Need) {
     const BuildingModel& m = Building;
     if (Record < 1 || Record > m.Taru.Count()) return false;
     const TTaruRec& t = m.Taru[Record];
@@ -366,7 +369,8 @@ int32_t AddressOf(const TItem& I) {
 
 }  // namespace
 
-int MemberCategory(const BuildingModel& Building, int32_t MemberAddress, const TList_KeisanRoom& Rooms, const TList_KeisanRosu& RoofFaces) {
+int MemberCategory(const BuildingModel& Building, int32_t MemberAddress, const TList_KeisanRoom& Rooms,
+                   const TList_KeisanRosu& RoofFaces) {
     if (MemberAddress < 1) return 0;
     const int base = BaseOf(MemberAddress);
     switch (base) {
@@ -408,8 +412,8 @@ int SelectCheckedMembersByCategory(const BuildingModel& Building, const TList_DS
         PlanOrderA2Before);
 }
 
-int SelectBeamJointsByCategory(const BuildingModel& Building, const TList_BeamJoint& List, int Storey, int Category, const TList_KeisanRoom& Rooms,
-                               const TList_KeisanRosu& RoofFaces, std::span<int> Index) {
+int SelectBeamJointsByCategory(const BuildingModel& Building, const TList_BeamJoint& List, int Storey, int Category,
+                               const TList_KeisanRoom& Rooms, const TList_KeisanRosu& RoofFaces, std::span<int> Index) {
     return SelectMembers(
         List, Index, AddressOf<TBeamJoint>,
         [&](const TBeamJoint& J, const TBuzaiInfoRec& M) {
@@ -418,13 +422,14 @@ int SelectBeamJointsByCategory(const BuildingModel& Building, const TList_BeamJo
         PlanOrderABefore);
 }
 
-int SelectRafterJoints(const BuildingModel& Building, const TList_TaruJoint& List, int Storey, int Category, const TList_KeisanRosu& RoofFaces,
-                       std::span<int> Index) {
+int SelectRafterJoints(const BuildingModel& Building, const TList_TaruJoint& List, int Storey, int Category,
+                       const TList_KeisanRosu& RoofFaces, std::span<int> Index) {
     static const TList_KeisanRoom cNoRooms;
     return SelectMembers(
         List, Index, AddressOf<TTaruJoint>,
         [&](const TTaruJoint& J, const TBuzaiInfoRec& M) {
-            return M.FloorS == Storey && InCategory(MemberCategory(Building, J.OfsIndex, cNoRooms, RoofFaces), Category);
+            return M.FloorS == Storey &&
+                   InCategory(MemberCategory(Building, J.OfsIndex, cNoRooms, RoofFaces), Category);
         },
         PlanOrderABefore);
 }
@@ -442,8 +447,9 @@ int SelectCheckedMembersByKind(const BuildingModel& Building, const TList_DSante
         });
 }
 
-int SelectCheckedMembersByStorey(const BuildingModel& Building, const TList_DSantei& List, int Selector, int Storey, const TList_KeisanRoom& Rooms,
-                                 const TList_KeisanRosu& RoofFaces, std::span<int> Index) {
+int SelectCheckedMembersByStorey(const BuildingModel& Building, const TList_DSantei& List, int Selector, int Storey,
+                                 const TList_KeisanRoom& Rooms, const TList_KeisanRosu& RoofFaces,
+                                 std::span<int> Index) {
     CheckRoom(Index, List.Count());
     struct TKeyed {
         int Category;
@@ -465,8 +471,9 @@ int SelectCheckedMembersByStorey(const BuildingModel& Building, const TList_DSan
     });
 }
 
-bool MemberInCategories(const BuildingModel& Building, const TList_DSantei& List, int32_t MemberAddress, const bool (&Flags)[ccCount],
-                        const TList_KeisanRoom& Rooms, const TList_KeisanRosu& RoofFaces) {
+bool MemberInCategories(const BuildingModel& Building, const TList_DSantei& List, int32_t MemberAddress,
+                        const bool (&Flags)[ccCount], const TList_KeisanRoom& Rooms,
+                        const TList_KeisanRosu& RoofFaces) {
     // Category of each flag.
     static constexpr int cCategory[ccCount] = {3, 4, 5, 6, 7, 8, 2, 10, 9};
     for (int i = 0; i < List.Count(); ++i) {

@@ -40,7 +40,8 @@ bool PointOrderWithStoreysBefore(const TBuzaiInfoRec& A, const TBuzaiInfoRec& B)
 
 // Perimeter joints by their beam's centre line run in the positive sense:
 // mode table M8 on the start points, then on the end points.
-void SortPerimeterJoints(const BuildingModel& Building, const TList_KeisanOutBeamEdge& List, int Mode, std::span<int> Index);
+void SortPerimeterJoints(const BuildingModel& Building, const TList_KeisanOutBeamEdge& List, int Mode,
+                         std::span<int> Index);
 // Foundation beams in plan order B, mat foundations in box order.
 void SortFoundations(const TList_KisoInfo& List, std::span<int> Index);
 void SortFootings(const TList_FunbInfo& List, std::span<int> Index);
@@ -76,7 +77,8 @@ int SelectCheckedMembers(const TList_DSantei& List, int Selector, int Flag, std:
 enum class TCalcRecordNeed { Any, RealData };
 // The joist's plan rectangle overlaps a room of its storey with such a
 // calculated record.
-bool JoistOverRoom(const BuildingModel& Building, const TBuzaiInfoRec& J, const TList_KeisanRoom& Rooms, TCalcRecordNeed Need = TCalcRecordNeed::Any);
+bool JoistOverRoom(const BuildingModel& Building, const TBuzaiInfoRec& J, const TList_KeisanRoom& Rooms,
+                   TCalcRecordNeed Need = TCalcRecordNeed::Any);
 // The rafter (record of the rafter table) lies on a roof face with such a
 // calculated record.
 bool RafterOnCalculatedFace(const BuildingModel& Building, int32_t Record, const TList_KeisanRosu& RoofFaces,

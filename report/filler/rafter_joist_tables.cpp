@@ -79,8 +79,8 @@ void FillBeamEndJointShear(TStatement_Work& Work, const TReportFillContext& Cont
     const TList_BeamJoint& list = main.BeamJoints;
     const bool snow = HeavySnow(Context);
     std::vector<int> index(static_cast<size_t>(list.Count()));
-    const int n = SelectBeamJointsByCategory(*Context.Building, list, Context.TableParam1, Context.TableParam4, main.Rooms, main.RoofFaces,
-                                             index);
+    const int n = SelectBeamJointsByCategory(*Context.Building, list, Context.TableParam1, Context.TableParam4,
+                                             main.Rooms, main.RoofFaces, index);
     for (int p = 0; p < n; ++p) {
         const TBeamJoint& j = *list.GetItem(index[static_cast<size_t>(p)]);
         const int32_t at = main.SectionChecks.IndexOfId(j.OfsIndex);

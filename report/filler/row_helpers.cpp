@@ -291,8 +291,8 @@ TSectionKey MemberKey(const TDSantei& D, std::string Label, std::string Grade) {
 
 }  // namespace
 
-bool FindMemberSection(const BuildingModel& Building, const TStatement_Work& Work, const TKeisanMain& Main, int32_t MemberAddress,
-                       THari1Gen& Section) {
+bool FindMemberSection(const BuildingModel& Building, const TStatement_Work& Work, const TKeisanMain& Main,
+                       int32_t MemberAddress, THari1Gen& Section) {
     Section = THari1Gen{};
     if (MemberAddress == -1) return false;
     const TDSantei* d = FirstCheckedMember(Main, MemberAddress);
@@ -310,9 +310,9 @@ bool FindMemberSection(const BuildingModel& Building, const TStatement_Work& Wor
     return true;
 }
 
-void MemberNameText(const BuildingModel& Building, const TStatement_Work& Work, const TKeisanMain& Main, int32_t MemberAddress, int32_t RoomIndex,
-                    int32_t RoofFaceIndex, std::string& BeamKind, std::string& Grade, std::string& MemberLabel,
-                    std::string& NumberText) {
+void MemberNameText(const BuildingModel& Building, const TStatement_Work& Work, const TKeisanMain& Main,
+                    int32_t MemberAddress, int32_t RoomIndex, int32_t RoofFaceIndex, std::string& BeamKind,
+                    std::string& Grade, std::string& MemberLabel, std::string& NumberText) {
     BeamKind.clear();
     Grade.clear();
     MemberLabel.clear();
@@ -444,8 +444,8 @@ TLoadComposition RoomLoadComposition(const BuildingModel& Building, const TKeisa
     return {ceiling, name + "(天井)", {"仕上"}, {R.CeilingLoadName}, {0}, {R.CeilingLoad}};
 }
 
-void LoadSourceLabel(const BuildingModel& Building, const TStatement_Work& Work, const TKeisanMain& Main, int32_t Address, uint8_t Storey,
-                     std::string& Label) {
+void LoadSourceLabel(const BuildingModel& Building, const TStatement_Work& Work, const TKeisanMain& Main,
+                     int32_t Address, uint8_t Storey, std::string& Label) {
     Label.clear();
     if (Address == cNoElement) return;
     TBuzaiInfoRec m{};

@@ -107,5 +107,5 @@ void MemberNameText(const BuildingModel& Building, const TStatement_Work& Work, 
 // lists, "束(N)", "大引き(N)", "追加(N)" or the kind name with the record
 // number N for the rest. Empty for the address -1,000,000 and for an
 // element the calculation has no entry of.
-void LoadSourceLabel(const BuildingModel& Building, const TStatement_Work& Work, const TKeisanMain& Main, int32_t Address, uint8_t Storey,
-                     std::string& Label);
+void LoadSourceLabel(const BuildingModel& Building, const TStatement_Work& Work, const TKeisanMain& Main,
+                     int32_t Address, uint8_t Storey, std::string& Label);

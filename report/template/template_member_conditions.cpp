@@ -78,8 +78,10 @@ int MemberKind(const BuildingModel& Building, int32_t Address, const TBuzaiInfoR
         case kBaseTaru:
             if (M.Kind != kKindTaru) return 0;
             if (!RealData) return 9;
-            return RafterOnCalculatedFace(Building, Address % kOfsBaseStep, Results().RoofFaces, TCalcRecordNeed::RealData) ? 11
-                                                                                                                 : 0;
+            return RafterOnCalculatedFace(Building, Address % kOfsBaseStep, Results().RoofFaces,
+                                          TCalcRecordNeed::RealData)
+                       ? 11
+                       : 0;
         case kBaseJoist:
             if (!RealData) return 10;
             return JoistOverRoom(Building, M, Results().Rooms, TCalcRecordNeed::RealData) ? 12 : 0;
@@ -330,6 +332,7 @@ void AddMemberConditions(TConditionTable& T) {
     };
     T["$垂木・根太確認＿この情報を使用＿応力図$"] = [](const TemplateRunState& Run) {
         const BuildingModel& m = Run.Building;
-        return (DiagramSwitch(Run, true) && EnteredRafterFace(m, 0)) || (DiagramSwitch(Run, false) && EnteredJoistRoom(m, 0));
+        return (DiagramSwitch(Run, true) && EnteredRafterFace(m, 0)) ||
+               (DiagramSwitch(Run, false) && EnteredJoistRoom(m, 0));
     };
 }
