@@ -103,7 +103,7 @@ public:
 private:
     std::string fRoot;
     TModelJointRulesScope fJointRules;
-    TModelMachiningScope fMachining;
+    TModelMachiningScope fMachining{Model()};
 };
 
 // The route's settings in the project folder.
@@ -135,7 +135,7 @@ TBays SizeOf(const benchmark::State& State) { return cSizes[State.range(0)]; }
 
 bool Calculate(TScaleHouse& H, uint8_t Kind) {
     WriteRouteSettings(H.Folder.Path(), Kind);
-    return RunStructuralCalculation(&H.House.Root, &H.House.Warnings);
+    return RunStructuralCalculation(Model(), &H.House.Root, &H.House.Warnings);
 }
 
 void CalcBenchmark(benchmark::State& State, uint8_t Kind) {
@@ -178,9 +178,9 @@ void BM_MachiningEveryMember(benchmark::State& State) {
     for (auto _ : State) {
         // As the NC output holds the settings files over its members.
         const TSettingsFilesHeld held;
-        ListMachinedMembers(set, EveryProcessKind(), list);
+        ListMachinedMembers(Model(), set, EveryProcessKind(), list);
         for (const TMachinedMemberItem& it : list.Items)
-            benchmark::DoNotOptimize(MakeKakoData(KakoMode({0}), set, it.OfsIndex, *kako));
+            benchmark::DoNotOptimize(MakeKakoData(Model(), KakoMode({0}), set, it.OfsIndex, *kako));
     }
     State.counters["members"] = h.House.StructuralMembers();
     State.counters["machined"] = static_cast<double>(list.Items.size());
@@ -212,7 +212,7 @@ void BM_TallyTakeOff(benchmark::State& State) {
     int lines = 0;
     for (auto _ : State) {
         gPreDataList->Clear();
-        MakeMemberTally(0, true);
+        MakeMemberTally(Model(), 0, true);
         lines = gPreDataList->Count();
     }
     FreeTallyLists();
@@ -352,14 +352,14 @@ void WriteMemberResults(const std::string& Out, TBays Size) {
     TNCSet set(gMastDir, gIniSFile, gIniMFile);
     set.NcKind = 2;
     TErrorEnvSet env;
-    TNcOutputRun run;
+    TNcOutputRun run(Model());
     PrepareNcOutputByKind(run, set.NcKind, set);
     TMachinedMemberList list;
-    ListMachinedMembers(set, EveryProcessKind(), list);
+    ListMachinedMembers(Model(), set, EveryProcessKind(), list);
     auto kako = std::make_unique<TKakoData>();
     const TSettingsFilesHeld held;
     for (const TMachinedMemberItem& it : list.Items) {
-        MakeKakoData(KakoMode({0}), set, it.OfsIndex, *kako);
+        MakeKakoData(Model(), KakoMode({0}), set, it.OfsIndex, *kako);
         const Byte kind = GetMemberKindOfIndex(it.OfsIndex);
         CollectNcMembersByKind(run, set.NcKind, set, kind == kKindColumn || kind == kKindTuka, env, *kako, nullptr);
     }
@@ -368,7 +368,7 @@ void WriteMemberResults(const std::string& Out, TBays Size) {
     WriteNcFilesByKind(run, set.NcKind, set, nc, 0);
 
     PrepareTally(h.House);
-    MakeMemberTally(0, true);
+    MakeMemberTally(Model(), 0, true);
     TStringList csv;
     BuildTallyCsvLines("集計", *gPreDataList, csv);
     std::string text;

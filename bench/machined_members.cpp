@@ -14,7 +14,7 @@ void BM_ListMachinedMembersLargePlan(benchmark::State& state) {
     for (int k = 0; k < 45; ++k) kinds.Include(k);
     for (auto _ : state) {
         TMachinedMemberList list;
-        benchmark::DoNotOptimize(ListMachinedMembersOfKind(static_cast<uint8_t>(state.range(0)), kinds, list));
+        benchmark::DoNotOptimize(ListMachinedMembersOfKind(Model(), static_cast<uint8_t>(state.range(0)), kinds, list));
     }
     state.counters["members"] = members;
 }

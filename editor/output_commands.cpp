@@ -16,6 +16,7 @@
 #include "errorcheck/error_kinds.h"
 #include "machining/building_nc_output.h"
 #include "model/services/edit_services.h"
+#include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
@@ -71,6 +72,7 @@ void RunTallyCommand(int Selector, TSubMenuClick& Menu) {
     std::unique_ptr<TProgressWindow> progress = NewCommandProgressWindow();
     try {
         RunTally(
+            Model(),
             [&](bool& WithHardware) {
                 confirmed = w.TallyStockDialog(WithHardware);
                 return confirmed;
@@ -176,7 +178,7 @@ void RunNcOutputCommand() {
     std::unique_ptr<TProgressWindow> progress = NewCommandProgressWindow();
     const std::string kept = hadOutput ? "\n前回のNCデータはそのまま残っています。" : "";
     try {
-        const TBuildingNcResult r = WriteBuildingNcOutput(set, env, target, *progress);
+        const TBuildingNcResult r = WriteBuildingNcOutput(Model(), set, env, target, *progress);
         progress->Finish();
         const bool kept = KeepOutputInWorkCopy(target);
         MessageDlg(BuildingNcResultText(r) + (kept ? "" : cNotKeptText),

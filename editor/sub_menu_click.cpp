@@ -1191,7 +1191,7 @@ bool TSubMenuClick::RunImmediate(TOpeType Op) {
         case cOpWallBuhin_All:
             return true;
         case cOpKeisanGo: {
-            const bool done = RunStructuralCalculation(&KeisanMain(), &KeisanWarnings());
+            const bool done = RunStructuralCalculation(Model(), &KeisanMain(), &KeisanWarnings());
             if (!done) MessageDlg("計算を中止しました。", mtInformation, {mbOK});
             else if (IsCheckListShowing()) {
                 RefreshCheckList(0, 1, -2);

@@ -5,6 +5,7 @@
 #include "errorcheck/machining_checks.h"
 #include "machining/kako_build.h"
 #include "model/access/element_address.h"
+#include "model/tables/building_model.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ bool BuildCheckKakoData(TKakoMode Mode, TNCSet& Set, Integer OfsId, TKakoData& K
     if (index <= 0) return false;
     std::string reason;
     try {
-        const TKakoResultSet r = gBuilder ? gBuilder(Mode, Set, index, Kako) : MakeKakoData(Mode, Set, index, Kako);
+        const TKakoResultSet r =
+            gBuilder ? gBuilder(Mode, Set, index, Kako) : MakeKakoData(Model(), Mode, Set, index, Kako);
         if ((r & KakoBit(BuildFailed)) == 0) return true;
     } catch (const EKakoBuildError& E) {
         reason = "（" + E.Message() + "）";

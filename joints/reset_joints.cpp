@@ -253,7 +253,7 @@ void ResetJointsCommand(bool KeepExisting, Byte Floor, const TPoint2D& DialogPos
     // The joints are placed by now: a recomputation that cannot run is
     // told, and the placement stays for the caller's undo step.
     try {
-        if (kind == 1) RecalcColumnJoints(Results, nullptr);
+        if (kind == 1) RecalcColumnJoints(md, Results, nullptr);
         else if (kind == 2 || kind == 3) RecalcNValueJoints(Results, nullptr);
     } catch (const EServiceNotAvailable& E) {
         ShowJointNotice("仕口再設定", E.Message());

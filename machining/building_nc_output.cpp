@@ -73,15 +73,16 @@ std::string MemberName(Integer OfsIndex, const TKakoData& Kako) {
 
 }  // namespace
 
-TBuildingNcResult WriteBuildingNcOutput(TNCSet& Set, const TErrorEnvSet& ErrorEnv, const std::string& Target,
-                                        TProgressWindow& Progress, const TKakoBuilder& Build) {
+TBuildingNcResult WriteBuildingNcOutput(const BuildingModel& Building, TNCSet& Set, const TErrorEnvSet& ErrorEnv,
+                                        const std::string& Target, TProgressWindow& Progress,
+                                        const TKakoBuilder& Build) {
     if (ExcludeTrailingPathDelimiter(Target).empty()) throw EInOutError("NCデータの出力先がありません。");
     const uint8_t kind = Set.NcKind;
     TBuildingNcResult result;
     TMachinedMemberList members;
-    ListMachinedMembers(Set, AllProcessKinds(), members);
+    ListMachinedMembers(Building, Set, AllProcessKinds(), members);
 
-    TNcOutputRun run(gMetalMaker ? gMetalMaker->Kind : 0);
+    TNcOutputRun run(Building, gMetalMaker ? gMetalMaker->Kind : 0);
     // The writer's own settings dialog comes with its prepare step, before
     // any member is built.
     PrepareNcOutputByKind(run, kind, Set);
@@ -96,7 +97,8 @@ TBuildingNcResult WriteBuildingNcOutput(TNCSet& Set, const TErrorEnvSet& ErrorEn
         TKakoResultSet built = 0;
         std::string reason;
         try {
-            built = Build ? Build(Set, item.OfsIndex, *kako) : MakeKakoData(KakoMode({0}), Set, item.OfsIndex, *kako);
+            built = Build ? Build(Set, item.OfsIndex, *kako)
+                          : MakeKakoData(Building, KakoMode({0}), Set, item.OfsIndex, *kako);
             if (built & KakoBit(BuildFailed)) reason = cBuildFailedReason;
         } catch (const EAbort&) {
             throw;

@@ -7,6 +7,7 @@
 #include "platform/progress.h"
 #include "platform/types.h"
 
+class BuildingModel;
 class TNCSet;
 class TErrorEnvSet;
 class TKakoData;
@@ -35,14 +36,15 @@ struct TBuildingNcResult {
     std::string Folder;                   // where the files are now
 };
 
-// Target: the output folder (created or replaced). Raises EAbort when the
+// Building: the model whose members are output. Target: the output folder (created or replaced). Raises EAbort when the
 // user stopped it, EInOutError when nothing could be written or the
 // replacement failed, and whatever a writer raised; Target is untouched then.
 // Nothing to write (no machined member built) raises too, naming why.
 // Build: the machining build of one member (OfsIndex), MakeKakoData when empty.
 using TKakoBuilder = std::function<uint8_t(TNCSet& Set, Integer OfsIndex, TKakoData& Kako)>;
-TBuildingNcResult WriteBuildingNcOutput(TNCSet& Set, const TErrorEnvSet& ErrorEnv, const std::string& Target,
-                                        TProgressWindow& Progress, const TKakoBuilder& Build = nullptr);
+TBuildingNcResult WriteBuildingNcOutput(const BuildingModel& Building, TNCSet& Set, const TErrorEnvSet& ErrorEnv,
+                                        const std::string& Target, TProgressWindow& Progress,
+                                        const TKakoBuilder& Build = nullptr);
 
 // The end message of a run: the count, the folder, and every member left
 // out or cut short, one line each.

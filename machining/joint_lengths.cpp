@@ -236,9 +236,8 @@ namespace {
 // A beam X along B that lies under B (Under) or on it and holds member A's
 // end; the search goes on down (up) from X. Writes Extension only at the
 // last beam found.
-bool FindBeamAlongPartner(const TNCSet& Set, bool Under, const TBuzaiInfoRec& A, const TBuzaiInfoRec& B,
-                          Double& Extension, int Depth) {
-    BuildingModel& m = Model();
+bool FindBeamAlongPartner(const BuildingModel& m, const TNCSet& Set, bool Under, const TBuzaiInfoRec& A,
+                          const TBuzaiInfoRec& B, Double& Extension, int Depth) {
     if (Depth > m.Beams.Count()) return false;
     const Double rest = Set.DropHousingMinRest;
     for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
@@ -254,7 +253,7 @@ bool FindBeamAlongPartner(const TNCSet& Set, bool Under, const TBuzaiInfoRec& A,
         };
         if (!holds(A.P1) && !holds(A.P2)) continue;
         if (!Range_Relation(8, A.ZTopS, A.H, x.ZTopS, x.H, 0)) continue;
-        if (!FindBeamAlongPartner(Set, Under, A, x, Extension, Depth + 1)) {
+        if (!FindBeamAlongPartner(m, Set, Under, A, x, Extension, Depth + 1)) {
             if (Under) {
                 if (LessEps(A.ZBotS, x.ZBotS + rest, 1e-4)) Extension = A.ZTopS - x.ZBotS - rest;
             } else if (LessEps(x.ZTopS - rest, A.ZTopS, 1e-4)) {
@@ -268,8 +267,7 @@ bool FindBeamAlongPartner(const TNCSet& Set, bool Under, const TBuzaiInfoRec& A,
 
 // The bearers a post can stand on or carry: sills, sleepers, beams,
 // ridges, purlins and sloped beams, in that order.
-std::vector<Integer> PostBearerCandidates() {
-    BuildingModel& m = Model();
+std::vector<Integer> PostBearerCandidates(const BuildingModel& m) {
     std::vector<Integer> out;
     for (int32_t i = 1; i <= m.Sills.Count(); ++i) out.push_back(OfsAddress(kBaseSill, i));
     for (int32_t i = 1; i <= m.Sleepers.Count(); ++i) out.push_back(OfsAddress(kBaseSleeper, i));
@@ -283,14 +281,14 @@ std::vector<Integer> PostBearerCandidates() {
 
 }  // namespace
 
-bool EndJointPartnerTest(const TNCSet& Set, Integer Post) {
+bool EndJointPartnerTest(const BuildingModel& Building, const TNCSet& Set, Integer Post) {
     TBuzaiInfoRec e;
     GetMemberInfo(Post, e);
     if (e.OfsID == 0) return false;
     TPoint2D foot[5];
     PointMemberOutline(e.P1, std::span<TPoint2D>(foot, 5), e.W, e.H, e.Angle);
     const Double startZ = e.ZTopS, endZ = e.ZTopE;
-    const std::vector<Integer> candidates = PostBearerCandidates();
+    const std::vector<Integer> candidates = PostBearerCandidates(Building);
 
     // The member under or over the post's end that holds its position.
     Integer bearer = 0;
@@ -373,8 +371,8 @@ bool EndJointPartnerTest(const TNCSet& Set, Integer Post) {
     return result;
 }
 
-bool GetEndJointExtension(const TNCSet& Set, const TKanaRec& Joint, Integer M, Integer P, Double A, Double B,
-                          Double C, Double& Extension) {
+bool GetEndJointExtension(const BuildingModel& Building, const TNCSet& Set, const TKanaRec& Joint, Integer M,
+                          Integer P, Double A, Double B, Double C, Double& Extension) {
     Extension = B;
     if (!LessEps(A, B - C, 1e-4)) return false;
     bool result = false;
@@ -388,7 +386,7 @@ bool GetEndJointExtension(const TNCSet& Set, const TKanaRec& Joint, Integer M, I
             ListMemberEndPartners(static_cast<Integer>(ends.Objects(i)), partners, true);
             for (int k = 0; k < partners.Count() && !result; ++k)
                 if (MemberIdFromIndex(static_cast<Integer>(partners.Objects(k))) == M) result = true;
-            if (!result && EndJointPartnerTest(Set, static_cast<Integer>(ends.Objects(i)))) result = true;
+            if (!result && EndJointPartnerTest(Building, Set, static_cast<Integer>(ends.Objects(i)))) result = true;
         }
     }
     if (!result) {
@@ -396,7 +394,7 @@ bool GetEndJointExtension(const TNCSet& Set, const TKanaRec& Joint, Integer M, I
         GetMemberInfo(M, a);
         GetMemberInfo(P, p);
         const Double before = Extension;
-        if (FindBeamAlongPartner(Set, Joint.Code != 3, a, p, Extension, 0)) {
+        if (FindBeamAlongPartner(Building, Set, Joint.Code != 3, a, p, Extension, 0)) {
             result = true;
             if (Extension != before) Extension += Dims(Set, 8)[40];
         }

@@ -6,6 +6,7 @@
 #include "model/tables/joint_records.h"
 #include "platform/types.h"
 
+class BuildingModel;
 class TNCSet;
 
 // Joint lengths, joint codes and angles shared by the machining builders
@@ -36,8 +37,8 @@ Double GetApsHeight(const TNCSet& Set, int Kind, Double Size);
 // True when a horizontal member ends on post Post (an OfsID) higher than
 // the post's top and keeps a seat on the bearer the post meets: such a post
 // counts as carrying the partner.
-bool EndJointPartnerTest(const TNCSet& Set, Integer Post);
+bool EndJointPartnerTest(const BuildingModel& Building, const TNCSet& Set, Integer Post);
 // How deep an end of member M is machined where it meets partner P below
 // its bottom. Extension starts as b; true when the end is to be extended.
-bool GetEndJointExtension(const TNCSet& Set, const TKanaRec& Joint, Integer M, Integer P, Double A, Double B,
-                          Double C, Double& Extension);
+bool GetEndJointExtension(const BuildingModel& Building, const TNCSet& Set, const TKanaRec& Joint, Integer M,
+                          Integer P, Double A, Double B, Double C, Double& Extension);

@@ -109,8 +109,8 @@ void TKakoBuild::AddHoleRec(Byte Mode, const THoleRec& Rec) {
 
 // ---------------------------------------------------------------- ends
 
-void SnapPointToGrid(const TPoint2D& P, Byte Level, TPoint2D& Q) {
-    const double step = Model().ModuleLength / (gGridDiv < 1 ? 1 : gGridDiv);
+void SnapPointToGrid(const BuildingModel& Building, const TPoint2D& P, Byte Level, TPoint2D& Q) {
+    const double step = Building.ModuleLength / (gGridDiv < 1 ? 1 : gGridDiv);
     Q.X = static_cast<double>(SnapToStep(P.X, 0, step));
     Q.Y = static_cast<double>(SnapToStep(P.Y, 0, step));
     TPoint2D g{};
@@ -118,6 +118,8 @@ void SnapPointToGrid(const TPoint2D& P, Byte Level, TPoint2D& Q) {
         LessEps(Pt_Dist(P.X, P.Y, g.X, g.Y), Pt_Dist(P.X, P.Y, Q.X, Q.Y), 1e-4))
         Q = g;
 }
+
+double TKakoBuild::Level(int N) const { return Building.LevelHeight(N); }
 
 void MakeDefaultEndJoint(const TNCSet& Set, TKanaRec& J) {
     J = TKanaRec{};
@@ -145,7 +147,7 @@ void TKakoBuild::ComputeEndCutInfo(Byte EndNo, const TKanaRec& J, TEndCutInfo& I
     const double d = -before;
     if (LessEps(h, top, 1e-4)) Info.PartnerDrop = Info.LevelDiff = top - h;
 
-    BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     auto visit = [&](int Base, int32_t Count) {
         for (int32_t i = 1; i <= Count; ++i) {
             TBuzaiInfoRec c;
@@ -179,7 +181,7 @@ void TKakoBuild::ComputeEndCutInfo(Byte EndNo, const TKanaRec& J, TEndCutInfo& I
 }
 
 void TKakoBuild::LoadEndJointPartners() {
-    BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     for (int32_t i = 1; i <= m.ShikuEnds.Count(); ++i) {
         TShikuEndRec r = m.ShikuEnds[i];
         if (r.Member != Kako.MemberId) continue;

@@ -11,6 +11,7 @@
 #include "platform/exceptions.h"
 #include "platform/types.h"
 
+class BuildingModel;
 class TNCSet;
 class TStringList;
 struct THagaraRec;
@@ -45,16 +46,18 @@ public:
     using Exception::Exception;
 };
 
-// Index: the member's OfsIndex (base + 1-based record index).
-TKakoResultSet MakeKakoData(TKakoMode Mode, TNCSet& Set, Integer Index, TKakoData& Kako);
+// Index: the member's OfsIndex (base + 1-based record index) in Building.
+TKakoResultSet MakeKakoData(const BuildingModel& Building, TKakoMode Mode, TNCSet& Set, Integer Index,
+                            TKakoData& Kako);
 
 // The state one MakeKakoData call shares with its steps. Nothing of it
-// outlives the call.
+// outlives the call. Every step reads the building through Building.
 class TKakoBuild {
 public:
-    TKakoBuild(TKakoMode Mode, TNCSet& Set, Integer Index, TKakoData& Kako)
-        : Kako(Kako), Set(Set), Index(Index), Mode(Mode) {}
+    TKakoBuild(const BuildingModel& Building, TKakoMode Mode, TNCSet& Set, Integer Index, TKakoData& Kako)
+        : Building(Building), Kako(Kako), Set(Set), Index(Index), Mode(Mode) {}
 
+    const BuildingModel& Building;
     TKakoData& Kako;
     TNCSet& Set;
     Integer Index;
@@ -63,6 +66,9 @@ public:
     // Hardware holes waiting to be finished by the column steps.
     Byte CandidateCount = 0;
     TFixedTable<THoleRec, 1, 100> Candidates;
+
+    // Height of storey level N of the building.
+    double Level(int N) const;
 
     bool HasMode(int Element) const { return (Mode >> Element & 1u) != 0; }
     void AddResult(int Element) { Result = static_cast<TKakoResultSet>(Result | KakoBit(Element)); }
@@ -201,6 +207,6 @@ void GetMastSectionData(Byte Kind, Integer Code, std::array<Double, 6>& S);
 
 // The grid point nearest to P on the module snap or, when clearly nearer,
 // a crossing of the grid lines and the storey lines of Level.
-void SnapPointToGrid(const TPoint2D& P, Byte Level, TPoint2D& Q);
+void SnapPointToGrid(const BuildingModel& Building, const TPoint2D& P, Byte Level, TPoint2D& Q);
 // The default end joint of a joist: 大入れ by the joist notch depth.
 void MakeDefaultEndJoint(const TNCSet& Set, TKanaRec& J);

@@ -43,15 +43,13 @@ std::string Cut(const std::string& S, size_t Bytes) { return S.substr(0, Cp932Fi
 
 double Factor(uint8_t V) { return static_cast<int8_t>(V); }
 
-double Level(int N) { return Model().LevelHeight(N); }
-
 // The side a fascia or barge board is seen from: 1 when it runs against
 // the direction of the face edge it lies along, -1 when with it or along
 // no edge; 0 without a roof face.
-Integer RoofBoardSlopeSense(const TRoofBoardRec& R) {
+Integer RoofBoardSlopeSense(const BuildingModel& Building, const TRoofBoardRec& R) {
     const int32_t f = FindRoofFace(RoofMemberCategory(R.Kind), R.FaceNo);
     if (f == 0) return 0;
-    const TRoofFaceRec& face = Model().RoofFaces[f];
+    const TRoofFaceRec& face = Building.RoofFaces[f];
     const int32_t dir = RadToDeg10(Pt_Angle(R.P1.X, R.P1.Y, R.P2.X, R.P2.Y));
     const int32_t n = face.PointCount;
     for (int32_t i = 0; i < n; ++i) {
@@ -84,7 +82,7 @@ enum class TLineKind { Sill, Sleeper, Beam, Rosu, Joist, Taru, JoistLedger, Roof
 
 class TEntry {
 public:
-    explicit TEntry(TKakoBuild& B) : b(B), k(B.Kako) {}
+    explicit TEntry(TKakoBuild& B) : b(B), k(B.Kako), m(B.Building) {}
 
     void Run() {
         const int base = OfsBaseOf(b.Index);
@@ -113,11 +111,11 @@ public:
 private:
     TKakoBuild& b;
     TKakoData& k;
+    const BuildingModel& m;
 
     int32_t Record() const { return b.Index - OfsBaseValue(OfsBaseOf(b.Index)); }
 
     void Line(TLineKind Kind) {
-        BuildingModel& m = Model();
         const int32_t r = Record();
         TBuzaiInfoRec info;
         FillMemberInfo(b.Index, info);
@@ -186,8 +184,8 @@ private:
         k.MasterCode = info.MatCode1;
         k.Floor = floor;
         if (heights) {
-            k.StartTop = Level(floor) + startOffset;
-            k.EndTop = Level(floor) + endOffset;
+            k.StartTop = b.Level(floor) + startOffset;
+            k.EndTop = b.Level(floor) + endOffset;
         }
         k.Width = info.W;
         k.Height = info.H;
@@ -225,7 +223,7 @@ private:
         const int32_t a = RadToDeg10(Pt_Angle(info.P1.X, info.P1.Y, info.P2.X, info.P2.Y));
         if (IntModTol(a, 900) == 0) {
             TPoint2D q{};
-            SnapPointToGrid(info.P1, floor, q);
+            SnapPointToGrid(m, info.P1, floor, q);
             const int32_t quarter = DivTol(a, 900, 1e-11);
             const double d = quarter % 2 == 0 ? q.Y - info.P1.Y : q.X - info.P1.X;
             k.SnapOffset = {d * Factor(b.Set.MachineIni ? b.Set.MachineIni->BeamY : 1), 0};
@@ -250,7 +248,7 @@ private:
             k.Length = k.StockLength = k.Length2;
         }
         if (Kind == TLineKind::RoofBoard && (elementKind == kKindHanakakushi || elementKind == kKindHafuShita)) {
-            k.SlopeSense = RoofBoardSlopeSense(m.RoofBoards[r]);
+            k.SlopeSense = RoofBoardSlopeSense(m, m.RoofBoards[r]);
             if (k.SlopeSense == 1) {
                 k.SwapEnds();
                 std::swap(k.StartGridName, k.EndGridName);
@@ -321,14 +319,14 @@ private:
                 break;
             default: {
                 TPoint2D q{};
-                SnapPointToGrid(info.P1, info.FloorS, q);
+                SnapPointToGrid(m, info.P1, info.FloorS, q);
                 k.SnapOffset = {(q.X - info.P1.X) * fy, (q.Y - info.P1.Y) * fz};
                 break;
             }
         }
         if (b.HasMode(0) || b.HasMode(3)) b.BuildColumnFaceJoints(info.P1);
         if (!b.HasMode(0)) return;
-        b.BuildColumnLevelMarks(k.Floor, k.UpperFloor, k.EndTop - Level(k.UpperFloor), k.StartTop - Level(k.Floor));
+        b.BuildColumnLevelMarks(k.Floor, k.UpperFloor, k.EndTop - b.Level(k.UpperFloor), k.StartTop - b.Level(k.Floor));
         b.BuildPostTopCuts(info.PostByte2, info.ZTopE);
         // Six code pairs, foot and head of each after the other.
         std::array<Byte, 6> foot{}, head{};
@@ -342,7 +340,6 @@ private:
     }
 
     void FloorPanel() {
-        BuildingModel& m = Model();
         TFlplRec r = m.Floors[Record()];
         k.KakoKind = kKakoFloorPanel;
         k.FlagBit7 = (r.Flags & cBit7) != 0;
@@ -360,7 +357,7 @@ private:
         k.PanelRefPt = r.Attr222;
         k.PanelRefPt2 = r.Attr238;
         k.PanelMark = r.Mark;
-        k.StartTop = Level(r.Floor) + r.Z;
+        k.StartTop = b.Level(r.Floor) + r.Z;
         k.EndTop = k.StartTop + r.Thickness;
         MakeFloorPanelKakoData(b, Record());
         TPoint2D ring[5];
@@ -370,7 +367,6 @@ private:
     }
 
     void Brace() {
-        BuildingModel& m = Model();
         THiuchiRec r = m.Hiuchi[Record()];
         k.KakoKind = kKakoHiuchi;
         k.FlagBit7 = (r.Flags & cBit7) != 0;
@@ -406,7 +402,6 @@ private:
     }
 
     void WallFraming() {
-        BuildingModel& m = Model();
         THagaraRec r = m.Hagara[Record()];
         k.KakoKind = HagaraKakoKind(r.FrameKind);
         k.TypeByte = r.SubKind;
@@ -416,8 +411,8 @@ private:
         k.LevelOffset = 0;
         k.MasterCode = r.MatCode1;
         k.Floor = std::min(r.FloorLo, r.FloorHi);
-        k.StartTop = Level(r.FloorLo) + r.Z1;
-        k.EndTop = Level(r.FloorHi) + r.Z2;
+        k.StartTop = b.Level(r.FloorLo) + r.Z1;
+        k.EndTop = b.Level(r.FloorHi) + r.Z2;
         k.Width = r.Width;
         k.Height = r.Depth;
         k.StartPt = k.StartPt2 = r.P1;
@@ -429,7 +424,6 @@ private:
     }
 
     void RoofPanel() {
-        BuildingModel& m = Model();
         TRoplRec r = m.Ropl[Record()];
         k.KakoKind = r.Kind == kKindNojiGohan ? kKakoNojiGohan : kKakoNotMachined;
         k.FlagBit7 = (r.Flags & cBit7) != 0;
@@ -442,7 +436,7 @@ private:
         k.Width = std::trunc(r.Width);
         k.Height = std::trunc(r.Depth);
         k.Length = std::trunc(r.Thickness);
-        NormalizePanelOutline(MemberIdFromIndex(b.Index), k.OutlineHigh, k.OutlinePts);
+        NormalizePanelOutline(m, MemberIdFromIndex(b.Index), k.OutlineHigh, k.OutlinePts);
     }
 
     void Finish() {
@@ -524,8 +518,9 @@ void ApplyCounterboreRule(TKakoData& k, double Dcb) {
     }
 }
 
-TKakoResultSet MakeKakoData(TKakoMode Mode, TNCSet& Set, Integer Index, TKakoData& Kako) {
-    TKakoBuild build(Mode, Set, Index, Kako);
+TKakoResultSet MakeKakoData(const BuildingModel& Building, TKakoMode Mode, TNCSet& Set, Integer Index,
+                            TKakoData& Kako) {
+    TKakoBuild build(Building, Mode, Set, Index, Kako);
     try {
         Kako.Clear();
         Kako.MemberId = MemberIdFromIndex(Index);

@@ -89,8 +89,7 @@ int RosuProcessKind(Byte Kind) {
     }
 }
 
-void ScanModel(TScan& S) {
-    BuildingModel& m = Model();
+void ScanModel(const BuildingModel& m, TScan& S) {
     for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
         TColmRec r = m.Columns[i];
         if (r.Flags & cNotMachinedBit) continue;
@@ -252,13 +251,14 @@ int MemberCategoryOfProcess(Byte ProcessKind, Byte SubKind, Byte FaceCode) {
     }
 }
 
-Integer ListMachinedMembersOfKind(uint8_t NcKind, const TProcessKindSet& Kinds, TMachinedMemberList& List) {
+Integer ListMachinedMembersOfKind(const BuildingModel& Building, uint8_t NcKind, const TProcessKindSet& Kinds,
+                                  TMachinedMemberList& List) {
     List.Count = 0;
     List.Items.clear();
     std::vector<TMachinedMemberItem> items;
     std::vector<Byte> floors;
     {
-        BuildingModel& m = Model();
+        const BuildingModel& m = Building;
         size_t capacity = size_t(m.Columns.Count()) + m.Beams.Count() + m.Sills.Count() + m.Sleepers.Count() +
                           m.Rosu.Count() + m.Tuka.Count() + m.Taru.Count() + m.Floors.Count() + m.Hiuchi.Count() +
                           m.JoistLedgers.Count() + m.Joists.Count() + m.Hagara.Count() + m.RoofBoards.Count() +
@@ -267,7 +267,7 @@ Integer ListMachinedMembersOfKind(uint8_t NcKind, const TProcessKindSet& Kinds, 
         floors.reserve(capacity);
     }
     TScan scan{Kinds, items, floors};
-    ScanModel(scan);
+    ScanModel(Building, scan);
 
     // Compaction, keeping the order.
     size_t n = 0;
@@ -314,8 +314,9 @@ Integer ListMachinedMembersOfKind(uint8_t NcKind, const TProcessKindSet& Kinds, 
     return List.Count;
 }
 
-Integer ListMachinedMembers(const TNCSet& Set, const TProcessKindSet& Kinds, TMachinedMemberList& List) {
-    return ListMachinedMembersOfKind(Set.NcKind, Kinds, List);
+Integer ListMachinedMembers(const BuildingModel& Building, const TNCSet& Set, const TProcessKindSet& Kinds,
+                            TMachinedMemberList& List) {
+    return ListMachinedMembersOfKind(Building, Set.NcKind, Kinds, List);
 }
 
 std::string MachinedMemberLabel(const TMachinedMemberItem& Item) {

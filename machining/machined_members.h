@@ -8,6 +8,7 @@
 #include "model/tables/record_types.h"
 #include "platform/types.h"
 
+class BuildingModel;
 class TNCSet;
 
 // The members of the model that the selected maker machines, in process
@@ -53,11 +54,13 @@ struct TMachinedMemberList {
 // Member category of a process kind (0..48): the index into MemberCodes.
 int MemberCategoryOfProcess(Byte ProcessKind, Byte SubKind, Byte FaceCode);
 
-// Fills List from scratch; returns the number of entries. The NC kind of
-// Set chooses the numbering.
-Integer ListMachinedMembers(const TNCSet& Set, const TProcessKindSet& Kinds, TMachinedMemberList& List);
+// Fills List from scratch with the members of Building; returns the number
+// of entries. The NC kind of Set chooses the numbering.
+Integer ListMachinedMembers(const BuildingModel& Building, const TNCSet& Set, const TProcessKindSet& Kinds,
+                            TMachinedMemberList& List);
 // The same by NC kind, for callers without a settings object.
-Integer ListMachinedMembersOfKind(uint8_t NcKind, const TProcessKindSet& Kinds, TMachinedMemberList& List);
+Integer ListMachinedMembersOfKind(const BuildingModel& Building, uint8_t NcKind, const TProcessKindSet& Kinds,
+                                  TMachinedMemberList& List);
 
 // The label of an entry: its code and its number as four digits ("0012").
 std::string MachinedMemberLabel(const TMachinedMemberItem& Item);

@@ -15,7 +15,7 @@ TKakoSummary TModelMachining::MakeKakoSummary(Integer ofsIndex) {
     auto kako = std::make_unique<TKakoData>();
     // A member that cannot be built shows what the build got before it stopped.
     try {
-        MakeKakoData(KakoMode({1, 3}), set, ofsIndex, *kako);
+        MakeKakoData(fBuilding, KakoMode({1, 3}), set, ofsIndex, *kako);
     } catch (const EKakoBuildError&) {
     }
     TKakoSummary s;
@@ -40,7 +40,7 @@ void TModelMachining::MachiningLengths(const std::vector<Integer>& ofsIndexes, s
     lengths.assign(ofsIndexes.size(), 0);
     for (size_t i = 0; i < ofsIndexes.size(); ++i) {
         try {
-            MakeKakoData(KakoMode({2}), set, ofsIndexes[i], *kako);
+            MakeKakoData(fBuilding, KakoMode({2}), set, ofsIndexes[i], *kako);
         } catch (const EKakoBuildError&) {
             continue;  // no length for a member that cannot be built
         }
@@ -70,9 +70,11 @@ void TModelMachining::BuildMachiningLabels() {
     for (int i = 0; i < TProcessEnv::cKinds; ++i)
         if (env.GetPaper(i).Used) kinds.Include(i);
     TMachinedMemberList list;
-    ListMachinedMembers(set, kinds, list);
+    ListMachinedMembers(fBuilding, set, kinds, list);
     SetMachiningLabels(list);
 }
 
-TModelMachiningScope::TModelMachiningScope() { SetModelMachining(&fService); }
+TModelMachiningScope::TModelMachiningScope(const BuildingModel& Building) : fService(Building) {
+    SetModelMachining(&fService);
+}
 TModelMachiningScope::~TModelMachiningScope() { SetModelMachining(nullptr); }

@@ -6,6 +6,7 @@
 #include "machining/machined_members.h"
 #include "platform/string_list.h"
 
+class BuildingModel;
 
 // What the model asks of the machining data: the length summary of one
 // member and the machining labels (code and four-digit process number) of
@@ -13,6 +14,9 @@
 // project is loaded.
 class TModelMachining : public IModelMachining {
 public:
+    // Building: the model this service answers for.
+    explicit TModelMachining(const BuildingModel& Building) : fBuilding(Building) {}
+
     TKakoSummary MakeKakoSummary(Integer ofsIndex) override;
     std::string MachiningNameOf(Integer ofsId) override;
     void MachiningLengths(const std::vector<Integer>& ofsIndexes, std::vector<Double>& lengths) override;
@@ -25,13 +29,14 @@ public:
     const TStringList& MachiningLabelList() const { return fLabels; }
 
 private:
+    const BuildingModel& fBuilding;
     TStringList fLabels;
 };
 
 // Installs a TModelMachining for its lifetime and removes it again.
 class TModelMachiningScope {
 public:
-    TModelMachiningScope();
+    explicit TModelMachiningScope(const BuildingModel& Building);
     ~TModelMachiningScope();
     TModelMachiningScope(const TModelMachiningScope&) = delete;
     TModelMachiningScope& operator=(const TModelMachiningScope&) = delete;

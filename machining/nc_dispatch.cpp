@@ -73,7 +73,7 @@ void PrepareNcOutputByKind(TNcOutputRun& Run, uint8_t Kind, TNCSet& Set) {
         if (!IsNcWriterRegistered(f)) throw EServiceNotAvailable(cNcKindNotAvailableMessage);
     for (const std::string& f : forms) {
         auto& slot = Run.fWriters[f];
-        if (!slot) slot = Registry()[f]();
+        if (!slot) slot = Registry()[f](Run.fBuilding);
         if (!slot) throw EServiceNotAvailable(cNcKindNotAvailableMessage);
         slot->PrepareNcOutput(Set);
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class BuildingModel;
 class TNCSet;
 class TKakoData;
 class TErrorEnvSet;
@@ -33,7 +34,8 @@ public:
     virtual void WriteNcFiles(TNCSet& Set, std::string& Path, uint8_t Flag) = 0;
 };
 
-using TNcWriterFactory = std::function<std::unique_ptr<INcWriter>()>;
+// Building: the model whose members the run writes.
+using TNcWriterFactory = std::function<std::unique_ptr<INcWriter>(const BuildingModel& Building)>;
 
 // Writer classes by their form name ("OU001" .. "OU020").
 void RegisterNcWriter(const std::string& FormName, TNcWriterFactory Factory);
@@ -45,17 +47,19 @@ bool IsNcWriterRegistered(const std::string& FormName);
 // then "OU011" (whose collect step never runs). Empty outside 1..20.
 std::vector<std::string> NcWriterFormsOfKind(uint8_t Kind, int MetalMakerType);
 
-// One NC output run: the writer instances of its kind, created by the first
-// prepare step.
+// One NC output run over the members of Building: the writer instances of
+// its kind, created by the first prepare step.
 class TNcOutputRun {
 public:
     // MetalMakerType: the hardware maker's type (TMetalMaker::Kind).
-    explicit TNcOutputRun(int MetalMakerType = 0) : fMetalMakerType(MetalMakerType) {}
+    explicit TNcOutputRun(const BuildingModel& Building, int MetalMakerType = 0)
+        : fBuilding(Building), fMetalMakerType(MetalMakerType) {}
     INcWriter* Writer(const std::string& FormName);  // nullptr before prepare
     int MetalMakerType() const { return fMetalMakerType; }
 
 private:
     friend void PrepareNcOutputByKind(TNcOutputRun& Run, uint8_t Kind, TNCSet& Set);
+    const BuildingModel& fBuilding;
     int fMetalMakerType;
     std::map<std::string, std::unique_ptr<INcWriter>> fWriters;
 };

@@ -6,6 +6,7 @@
 #include "machining/kako_record.h"
 #include "platform/types.h"
 
+class BuildingModel;
 class TKakoBuild;
 
 // Plan helpers and builders of the sloped roof members: hips (kind 19),
@@ -60,7 +61,8 @@ void MakeFloorPanelKakoData(TKakoBuild& Build, Integer Record);
 // panel's as it is, a 野地合板 roof panel's from its record developed onto
 // its face and turned along the eave; the smallest x and y at 0 and the ring
 // starting at its point nearest the origin. Any other panel gets none.
-void NormalizePanelOutline(Integer PanelId, Integer& High, TFixedTable<TPoint2D, 0, 100>& Points);
+void NormalizePanelOutline(const BuildingModel& Building, Integer PanelId, Integer& High,
+                           TFixedTable<TPoint2D, 0, 100>& Points);
 
 // The block of a roof board: fascias (kind 35) and barge-board backings
 // (kind 37); other kinds get nothing.
@@ -73,8 +75,9 @@ void AppendHardwareHoles(Integer Code, const TPoint2D& Centre, int& Count, std::
 
 // True when P lies inside (not on) the plan outline of a column, beam, roof
 // strut, ridge or purlin whose height range holds Level (absolute).
-bool PointOverSupport(const TPoint2D& P, double Level);
+bool PointOverSupport(const BuildingModel& Building, const TPoint2D& P, double Level);
 // Dst := Src with X and/or Y moved onto the start of the nearest beam,
 // ridge or purlin (start level within LowLevel..HighLevel) that Src lies
 // within Width / 2 of; members not along X move X, the others Y.
-void SnapToSupportAxes(const TPoint2D& Src, TPoint2D& Dst, double HighLevel, double LowLevel, double Width);
+void SnapToSupportAxes(const BuildingModel& Building, const TPoint2D& Src, TPoint2D& Dst, double HighLevel,
+                       double LowLevel, double Width);

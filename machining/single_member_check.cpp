@@ -43,10 +43,10 @@ std::string CreateNcOutputFolder() {
     return "";
 }
 
-bool RunSingleMemberNcCheck(TNCSet& Set, const TErrorEnvSet& ErrorEnv, Integer OfsId, const TNcCheckerHost* Host,
-                            std::string* OutputFolder) {
+bool RunSingleMemberNcCheck(const BuildingModel& Building, TNCSet& Set, const TErrorEnvSet& ErrorEnv, Integer OfsId,
+                            const TNcCheckerHost* Host, std::string* OutputFolder) {
     const uint8_t kind = Set.NcKind;
-    TNcOutputRun run(gMetalMaker ? gMetalMaker->Kind : 0);
+    TNcOutputRun run(Building, gMetalMaker ? gMetalMaker->Kind : 0);
     auto kako = std::make_unique<TKakoData>();
     try {
         PrepareNcOutputByKind(run, kind, Set);
@@ -59,7 +59,7 @@ bool RunSingleMemberNcCheck(TNCSet& Set, const TErrorEnvSet& ErrorEnv, Integer O
         }
         TKakoResultSet result = 0;
         try {
-            result = MakeKakoData(KakoMode({0}), Set, index, *kako);
+            result = MakeKakoData(Building, KakoMode({0}), Set, index, *kako);
         } catch (const EKakoBuildError& E) {
             if (!kako->Name.empty()) name = kako->Name;
             MessageDlg(name + " の加工データを作成できませんでした。\n" + E.Message(), mtError, {mbOK});

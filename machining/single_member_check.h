@@ -5,6 +5,7 @@
 #include "machining/kako_record.h"
 #include "platform/types.h"
 
+class BuildingModel;
 class TNCSet;
 class TErrorEnvSet;
 struct TNcCheckerHost;
@@ -16,7 +17,7 @@ struct TNcCheckerHost;
 // the collect step with a message naming the member; a build that left
 // items out warns before the files are written. Every failure is shown;
 // the answer is true when the files were written.
-bool RunSingleMemberNcCheck(TNCSet& Set, const TErrorEnvSet& ErrorEnv, Integer OfsId,
+bool RunSingleMemberNcCheck(const BuildingModel& Building, TNCSet& Set, const TErrorEnvSet& ErrorEnv, Integer OfsId,
                             const TNcCheckerHost* Host = nullptr, std::string* OutputFolder = nullptr);
 
 // The items a full table left out of a record ("穴、仕口"), from its result.

@@ -211,7 +211,7 @@ TCheckListRuleValues EvaluateCheckListRules(const TCheckListInputs& In) {
     return r;
 }
 
-TCheckListInputs CheckListInputsFromProgram(const TKeisanMain& Results) {
+TCheckListInputs CheckListInputsFromProgram(const BuildingModel& Building, const TKeisanMain& Results) {
     TCheckListInputs in;
     TKeisanEnv env;
     // Without an open project the master copy stands in for its settings.
@@ -227,7 +227,7 @@ TCheckListInputs CheckListInputsFromProgram(const TKeisanMain& Results) {
     in.BearingFe = project.Kouzou.BearingFe;
     in.CalcKind = project.Kouzou.KeisanRoute;
     in.StoreyCount = gBuildInfo.FloorCount;
-    in.Model = &Model();
+    in.Model = &Building;
     in.Results = &Results;
     return in;
 }

@@ -96,4 +96,4 @@ TCheckListRuleValues EvaluateCheckListRules(const TCheckListInputs& In);
 // The calculation settings loaded as the calculation loads them, the project
 // settings of the open project (none when gDataDir is empty), the storey
 // count and the program's model.
-TCheckListInputs CheckListInputsFromProgram(const TKeisanMain& Results);
+TCheckListInputs CheckListInputsFromProgram(const BuildingModel& Building, const TKeisanMain& Results);

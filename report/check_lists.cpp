@@ -228,9 +228,10 @@ void TChkListSet<Shape>::SaveToFolder(std::string_view Folder) const {
 }
 
 template <class Shape>
-void TChkListSet<Shape>::LoadFromFolder(std::string_view Folder, const TKeisanMain& Results, uint8_t Reset) {
+void TChkListSet<Shape>::LoadFromFolder(std::string_view Folder, const BuildingModel& Building,
+                                       const TKeisanMain& Results, uint8_t Reset) {
     if (Folder.empty()) {
-        BuildDefaults(Results);
+        BuildDefaults(Building, Results);
         return;
     }
     EnsureReportFolder(Folder);
@@ -239,13 +240,13 @@ void TChkListSet<Shape>::LoadFromFolder(std::string_view Folder, const TKeisanMa
     std::string bytes;
     // A file that cannot be read is no file: the defaults replace it.
     if (ReadReportFile(path, bytes) && LoadFromBytes(bytes)) return;
-    BuildDefaults(Results);
+    BuildDefaults(Building, Results);
     SaveToFolder(Folder);
 }
 
 template <class Shape>
-void TChkListSet<Shape>::BuildDefaults(const TKeisanMain& Results) {
-    BuildDefaultsFrom(EvaluateCheckListRules(CheckListInputsFromProgram(Results)));
+void TChkListSet<Shape>::BuildDefaults(const BuildingModel& Building, const TKeisanMain& Results) {
+    BuildDefaultsFrom(EvaluateCheckListRules(CheckListInputsFromProgram(Building, Results)));
 }
 
 template <class Shape>

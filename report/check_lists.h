@@ -76,10 +76,11 @@ class TChkListSet : public TChkListOf<TChkListArticle<Shape>> {
 public:
     // Reads StaChkList.dat of Folder; without a readable file (none, Reset,
     // foreign, undated or damaged) the defaults are built and written.
-    void LoadFromFolder(std::string_view Folder, const TKeisanMain& Results, uint8_t Reset);
+    void LoadFromFolder(std::string_view Folder, const BuildingModel& Building, const TKeisanMain& Results,
+                        uint8_t Reset);
     void SaveToFolder(std::string_view Folder) const;
     // The defaults from the program's model, settings and the results.
-    void BuildDefaults(const TKeisanMain& Results);
+    void BuildDefaults(const BuildingModel& Building, const TKeisanMain& Results);
     // The defaults from evaluated rules (what BuildDefaults does after
     // evaluating them).
     void BuildDefaultsFrom(const TCheckListRuleValues& Rules);

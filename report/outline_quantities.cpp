@@ -80,12 +80,12 @@ TChapterQuantity RoofPitches() {
 
 // One line per storey, the roof row (N + 1) first; Value gives the text of
 // a row, "-" where the row has none.
-TChapterQuantity StoreyRows(std::function<std::string(int K, int N, const TStaUnit& S)> Value) {
+TChapterQuantity StoreyRows(std::function<std::string(const TQuantityCall& C, int K, int N, const TStaUnit& S)> Value) {
     TChapterQuantity q;
     q.RowCount = [](const TQuantityCall&) { return StoreyCount() >= 1 ? StoreyCount() + 1 : 0; };
     q.Row = [Value = std::move(Value)](const TQuantityCall& C, int R, std::string& Text) {
         const int n = StoreyCount();
-        Text = Value(n + 1 - R, n, C.Setting);
+        Text = Value(C, n + 1 - R, n, C.Setting);
         return true;
     };
     return q;
@@ -110,22 +110,22 @@ std::vector<TChapterQuantity> Rules(bool WithTc) {
     q.push_back(Single(3, [](const TQuantityCall&) { return Build().MaxHeight; }));
     q.push_back(Single(3, [](const TQuantityCall&) { return Build().EaveHeight; }));
     q.push_back(Single(1, [](const TQuantityCall&) { return Div100(gBuildInfo.BL[1]); }));
-    q.push_back(StoreyRows([](int K, int N, const TStaUnit& S) -> std::string {
+    q.push_back(StoreyRows([](const TQuantityCall&, int K, int N, const TStaUnit& S) -> std::string {
         const double area = Build().GetFloorArea(K);
         if (K == N + 1 && IsZeroEps(area)) return "-";
         return FormatValue(6, area, S, false);
     }));
-    q.push_back(StoreyRows([](int K, int N, const TStaUnit& S) -> std::string {
+    q.push_back(StoreyRows([](const TQuantityCall&, int K, int N, const TStaUnit& S) -> std::string {
         return K == N + 1 ? "-" : Mm(gBuildInfo.BL[static_cast<size_t>(K) + 1], S);
     }));
-    q.push_back(StoreyRows([](int K, int N, const TStaUnit& S) -> std::string {
+    q.push_back(StoreyRows([](const TQuantityCall&, int K, int N, const TStaUnit& S) -> std::string {
         return K == N + 1 ? "-" : Mm(gBuildInfo.CL[static_cast<size_t>(K)], S);
     }));
-    q.push_back(StoreyRows([](int K, int N, const TStaUnit& S) -> std::string {
+    q.push_back(StoreyRows([](const TQuantityCall& C, int K, int N, const TStaUnit& S) -> std::string {
         if (K == N + 1) return "-";
-        return Mm(gFloorLevel[static_cast<size_t>(K)] - Model().LevelHeight(K), S);
+        return Mm(gFloorLevel[static_cast<size_t>(K)] - C.Building.LevelHeight(K), S);
     }));
-    q.push_back(StoreyRows([](int K, int, const TStaUnit& S) -> std::string {
+    q.push_back(StoreyRows([](const TQuantityCall&, int K, int, const TStaUnit& S) -> std::string {
         return K == 1 ? "-" : FormatValue(1, Build().GetAtticClearHeight(K), S, false);
     }));
     return q;

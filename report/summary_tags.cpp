@@ -45,9 +45,9 @@ void Shared(TTagCall& c, const char* Name) {
 }
 
 // The deepest foundation bottom, m.
-double DeepestFoundation() {
+double DeepestFoundation(const BuildingModel& Building) {
     double deepest = 0;
-    const auto& list = Model().Lists.Kiso;
+    const auto& list = Building.Lists.Kiso;
     for (int i = 0; i < list.Count(); ++i) {
         const double d = std::fabs(list.GetItem(i).Df) / 100 / 1000;
         if (LessEps(deepest, d, 1e-4)) deepest = d;
@@ -117,7 +117,7 @@ const TReportTagRule cTable[] = {
     {"$階数$", [](TTagCall& c) { c.Value = ToZenkaku(IntToStr(StoreyCount())); }},
     {"$高さ$", [](TTagCall& c) { c.Value = Decimals3(Results().Build.MaxHeight); }},
     {"$軒の高さ$", [](TTagCall& c) { c.Value = Decimals3(Results().Build.EaveHeight); }},
-    {"$基礎の底部の深さ$", [](TTagCall& c) { c.Value = Decimals3(DeepestFoundation()); }},
+    {"$基礎の底部の深さ$", [](TTagCall& c) { c.Value = Decimals3(DeepestFoundation(c.Building)); }},
     {"$プログラムの名称$", [](TTagCall& c) { c.Value = ProgramName(); }},
     {"$垂直積雪量$", [](TTagCall& c) { c.Value = FloatToStrTrim(Kouzou(c).SnowDepth); }},
     {"$単位荷重$", [](TTagCall& c) { c.Value = FloatToStrTrim(Kouzou(c).SnowWeight); }},
@@ -184,19 +184,19 @@ std::string SummaryTextFile(int Index, std::string_view Name) {
     return file;
 }
 
-void ExpandSummaryTags(const TReportWindowState& Window, std::string& Text, TStringList& Out, uint8_t Chapter,
-                       int32_t Width) {
+void ExpandSummaryTags(const BuildingModel& Building, const TReportWindowState& Window, std::string& Text,
+                       TStringList& Out, uint8_t Chapter, int32_t Width) {
     (void)Chapter;
     Out.Clear();
     ReplaceSummaryReferences(Window.Values, Text);
-    TTagCall call(Window, Out, Width);
+    TTagCall call(Building, Window, Out, Width);
     RunTagTable(call, Text, cTable);
     if (Out.Count() == 0) Out.Add(Text);
 }
 
 void InstallSummaryExpander() {
-    SetReportTextExpander(cSummaryReport, [](const TReportWindowState& Window, std::string& Text, TStringList& Out,
-                                             int32_t Argument, uint8_t PageKind) {
-        ExpandSummaryTags(Window, Text, Out, PageKind, Argument);
+    SetReportTextExpander(cSummaryReport, [](const BuildingModel& Building, const TReportWindowState& Window,
+                                             std::string& Text, TStringList& Out, int32_t Argument, uint8_t PageKind) {
+        ExpandSummaryTags(Building, Window, Text, Out, PageKind, Argument);
     });
 }

@@ -288,19 +288,20 @@ int WallQuantitySettingLineCount(const TKeisanEnv& Env, const TDataWorkFile& Pro
     return static_cast<int>(SettingLines(Env, Project.Kouzou).size());
 }
 
-void ExpandWallQuantityTags(const TReportWindowState& Window, std::string& Text, TStringList& Out, uint8_t Chapter,
-                            int32_t Width) {
+void ExpandWallQuantityTags(const BuildingModel& Building, const TReportWindowState& Window, std::string& Text,
+                            TStringList& Out, uint8_t Chapter, int32_t Width) {
     Out.Clear();
-    TTagCall call(Window, Out, Width);
+    TTagCall call(Building, Window, Out, Width);
     call.WallQuantityUnits = true;
     RunTagTable(call, Text, Table());
-    ExpandChapterQuantities(Window, Text, Out, cWallQuantityReport, Chapter);
+    ExpandChapterQuantities(Building, Window, Text, Out, cWallQuantityReport, Chapter);
     if (Out.Count() == 0) Out.Add(Text);
 }
 
 void InstallWallQuantityExpander() {
-    SetReportTextExpander(cWallQuantityReport, [](const TReportWindowState& Window, std::string& Text, TStringList& Out,
-                                                  int32_t Argument, uint8_t PageKind) {
-        ExpandWallQuantityTags(Window, Text, Out, PageKind, Argument);
+    SetReportTextExpander(cWallQuantityReport, [](const BuildingModel& Building, const TReportWindowState& Window,
+                                                  std::string& Text, TStringList& Out, int32_t Argument,
+                                                  uint8_t PageKind) {
+        ExpandWallQuantityTags(Building, Window, Text, Out, PageKind, Argument);
     });
 }

@@ -12,6 +12,7 @@
 #include "platform/string_list.h"
 #include "report/tag_expansion.h"
 
+class BuildingModel;
 class TKeisanEnv;
 class TDataWorkFile;
 class TReportWindowState;
@@ -21,7 +22,7 @@ const TReportTagRule* FindWallQuantityTag(std::string_view Name);
 // Lines of the wall-quantity calculation-settings listing.
 int WallQuantitySettingLineCount(const TKeisanEnv& Env, const TDataWorkFile& Project);
 
-void ExpandWallQuantityTags(const TReportWindowState& Window, std::string& Text, TStringList& Out, uint8_t Chapter,
-                            int32_t Width);
+void ExpandWallQuantityTags(const BuildingModel& Building, const TReportWindowState& Window, std::string& Text,
+                            TStringList& Out, uint8_t Chapter, int32_t Width);
 // Makes it the text expander of the wall-quantity report's templates.
 void InstallWallQuantityExpander();

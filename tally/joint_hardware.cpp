@@ -56,7 +56,8 @@ std::string UnitOf(Integer Int0) { return Int0 == 1 ? "本" : "個"; }
 
 }  // namespace
 
-TJointHardwareTakeOff::TJointHardwareTakeOff(int ReportKind) : fReportKind(ReportKind) {
+TJointHardwareTakeOff::TJointHardwareTakeOff(const BuildingModel& Building, int ReportKind)
+    : fBuilding(Building), fReportKind(ReportKind) {
     if (gMetalMaker) fMakerType = gMetalMaker->Kind;
     fPinSet = LoadSet("\\MastPinSet.CSV");
     fBoltSet = LoadSet("\\MastBoltSet.CSV");
@@ -129,8 +130,8 @@ int TJointHardwareTakeOff::GetBoltMasterIndex(Integer BoltCode) const {
     return gMastBoltMastFile ? gMastBoltMastFile->IndexOfCode(code) : -1;
 }
 
-double TJointHardwareTakeOff::FindBeamDepthAtColumnEnd(bool Upper, const TPoint2D& At, double Height) {
-    BuildingModel& m = Model();
+double TJointHardwareTakeOff::FindBeamDepthAtColumnEnd(bool Upper, const TPoint2D& At, double Height) const {
+    const BuildingModel& m = fBuilding;
     for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
         TBuzaiInfoRec b{};
         FillMemberInfo(OfsBaseValue(kBaseBeam) + i, b);
@@ -212,7 +213,7 @@ void TJointHardwareTakeOff::TakeOffEndJointHardware(int Type, const TKakoData& K
 }
 
 void TJointHardwareTakeOff::TakeOffThroughBolts(Integer MemberId, int WasherType) {
-    BuildingModel& m = Model();
+    const BuildingModel& m = fBuilding;
     for (Byte end = 0; end < 2; ++end) {
         const Integer at = FindShikuEnd(MemberId, end);
         if (at <= 0) continue;
@@ -344,7 +345,7 @@ void TJointHardwareTakeOff::TakeOffHoleHardware(int Type, const TKakoData& Kako,
 }
 
 void TJointHardwareTakeOff::TakeOffHoldDowns(Integer MemberId) {
-    BuildingModel& m = Model();
+    const BuildingModel& m = fBuilding;
     for (int32_t i = 1; i <= m.HoldDowns.Count(); ++i) {
         const THoldDownRec d = m.HoldDowns[i];
         if (d.HostID != MemberId || !gMastHoleDown) continue;
@@ -370,7 +371,7 @@ void TJointHardwareTakeOff::TakeOffStraps(int Type, Integer MemberId) {
 }
 
 void TJointHardwareTakeOff::TakeOffReinforcementColumnHardware(const TBuzaiInfoRec& Info) {
-    BuildingModel& m = Model();
+    const BuildingModel& m = fBuilding;
     std::array<TPoint2D, 5> box{};
     PointMemberOutline(Info.P1, box, Info.W, Info.H, Info.Angle);
     for (int32_t i = 1; i <= m.Bolts.Count(); ++i) {

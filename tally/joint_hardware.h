@@ -14,12 +14,14 @@
 #include "platform/string_list.h"
 #include "tally/kako_tally_fields.h"
 
+class BuildingModel;
+
 class TJointHardwareTakeOff {
 public:
     // Reads the hardware maker's settings and set masters (gMetalPath), the
     // bolt replacement of the joint settings and the project's insulation
-    // setting (DataWork.ini).
-    explicit TJointHardwareTakeOff(int ReportKind);
+    // setting (DataWork.ini). Building: the model whose members it counts.
+    TJointHardwareTakeOff(const BuildingModel& Building, int ReportKind);
 
     int MakerType() const { return fMakerType; }
     // The first debug list: one line per item added.
@@ -45,7 +47,7 @@ public:
     // Depth of the beam whose outline holds the post position and whose top
     // (Upper false: the post's foot) or bottom (Upper true: its head) lies at
     // the height; 0 when none.
-    static double FindBeamDepthAtColumnEnd(bool Upper, const TPoint2D& At, double Height);
+    double FindBeamDepthAtColumnEnd(bool Upper, const TPoint2D& At, double Height) const;
 
 private:
     void EndJoint(int MemberType, const TKakoData& Kako, int PinCondition, const TKanaRec& Joint, int End, double Width);
@@ -57,6 +59,7 @@ private:
                   Integer Count, bool Debug = true);
     const TMastGeneral* PinRow(double Size, int Condition, int Part) const;
 
+    const BuildingModel& fBuilding;
     int fReportKind;
     int fMakerType = -1;
     bool fInsulation = false;

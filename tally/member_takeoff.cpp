@@ -107,7 +107,7 @@ std::string PointGrid(const TPoint2D& p) {
 // A floor panel's width and depth are the extents of its shape (x as the
 // width, y when the panel runs the other way). The panel record holds no
 // length: the extent along its run (the depth) stands for it.
-void FloorPanelSize(BuildingModel& model, Integer ofsId, TPreData& r) {
+void FloorPanelSize(const BuildingModel& model, Integer ofsId, TPreData& r) {
     const int32_t i = ResolveMemberId(ofsId) - OfsBaseValue(kBaseFloor);
     const TFlplRec panel = model.Floors[i];
     const TFlplShapeRec shape = model.Floors.Par(i);
@@ -142,8 +142,7 @@ int BoltHostType(Byte Kind) {
 // Bolt records of column hardware on horizontal members. The record holds
 // its side byte, its joint code and six values (first height first, the
 // hardware code fourth); it has no level value, so that test is not made.
-void TakeOffBoltRecords(int ReportKind, TProgressWindow& Progress, int& Position) {
-    BuildingModel& m = Model();
+void TakeOffBoltRecords(const BuildingModel& m, int ReportKind, TProgressWindow& Progress, int& Position) {
     for (int32_t i = 1; i <= m.Bolts.Count(); ++i) {
         Progress.SetPosition(++Position);
         const TBoltRec b = m.Bolts[i];
@@ -214,16 +213,16 @@ TTallyKindMap TallyKindOf(int k) {
     }
 }
 
-void MakeMemberTally(int ReportKind, bool WithHardware, TProgressWindow& Progress) {
+void MakeMemberTally(const BuildingModel& Building, int ReportKind, bool WithHardware, TProgressWindow& Progress) {
     if (!gPreDataList || !gMasterDataList) throw EInOutError("集計リストが作成されていません。");
     FillTallyTypeSets();
     const int step = TallyRoundingStep();
     TNCSet settings(gMastDir, gIniSFile, gIniMFile);
     const TSettingsFilesHeld held;
     auto kako = std::make_unique<TKakoData>();
-    TJointHardwareTakeOff hardware(ReportKind);
+    TJointHardwareTakeOff hardware(Building, ReportKind);
     TStringList& debug = hardware.DebugList();
-    BuildingModel& model = Model();
+    const BuildingModel& model = Building;
     const Byte corner = gBuildInfo.LayoutCorner;  // 0 lower left, 1 lower right, 2 upper left, 3 upper right
     const bool xDown = corner == 1 || corner == 3;
     const bool yDown = corner == 2 || corner == 3;
@@ -288,7 +287,7 @@ void MakeMemberTally(int ReportKind, bool WithHardware, TProgressWindow& Progres
             // A member whose machining cannot be built is taken off with what
             // the build gave before it stopped, as the tally always has.
             try {
-                MakeKakoData(KakoMode({0}), settings, ResolveMemberId(e.Id), *kako);
+                MakeKakoData(Building, KakoMode({0}), settings, ResolveMemberId(e.Id), *kako);
             } catch (const EKakoBuildError&) {
             }
             return kako->Length / 100;
@@ -400,7 +399,7 @@ void MakeMemberTally(int ReportKind, bool WithHardware, TProgressWindow& Progres
         if (debug.Count() > debugFrom) debug.Put(debugFrom, r.LayoutName.str() + debug[debugFrom]);
     }
     // 5. Bolt records.
-    if (bolts) TakeOffBoltRecords(ReportKind, Progress, position);
+    if (bolts) TakeOffBoltRecords(Building, ReportKind, Progress, position);
     // 6. Panel work: the pins of the panel joints.
     if (WithHardware && hardware.MakerType() == 7) {
         struct TPanelTable {

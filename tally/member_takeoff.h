@@ -6,6 +6,8 @@
 
 #include "platform/progress.h"
 
+class BuildingModel;
+
 struct TTallyKindMap {
     int TallyType = -1;  // -1: the kind is not tallied
     int MemberType = 0;
@@ -15,7 +17,8 @@ struct TTallyKindMap {
 // Element kind -> tally type, member type and category.
 TTallyKindMap TallyKindOf(int ElementKind);
 
-// Appends the member lines (report kind as given) and fills the type sets;
+// Appends the member lines of Building (report kind as given) and fills the type sets;
 // with WithHardware also the joint hardware of every member. The hardware of
 // bolt records and braces counted as hardware come whatever it says.
-void MakeMemberTally(int ReportKind, bool WithHardware, TProgressWindow& Progress = NullProgressWindow());
+void MakeMemberTally(const BuildingModel& Building, int ReportKind, bool WithHardware,
+                     TProgressWindow& Progress = NullProgressWindow());

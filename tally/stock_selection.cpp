@@ -51,8 +51,8 @@ int AddStockMasterRow(int TallyType, Integer MaterialCode, Integer KeyWidth, Int
     return gMasterDataList->AddMaster(static_cast<Byte>(TallyType), MaterialCode, KeyWidth, KeyHeight, -1, entries);
 }
 
-void CollectStockMasters() {
-    BuildingModel& model = Model();
+void CollectStockMasters(const BuildingModel& Building) {
+    const BuildingModel& model = Building;
     for (int base : {kBaseColumn, kBaseBeam, kBaseSill, kBaseSleeper, kBaseJoist, kBaseJoistLedger, kBaseTuka,
                      kBaseRosu, kBaseTaru, kBaseHagara, kBaseFloor, kBaseRoofBoard}) {
         std::vector<Integer> ids;

@@ -9,12 +9,14 @@
 
 #include "platform/types.h"
 
+class BuildingModel;
+
 // The stock master of a key, with its stock lengths from the member list;
 // -1 for nothing added (the key is already there: its index).
 int AddStockMasterRow(int TallyType, Integer MaterialCode, Integer KeyWidth, Integer KeyHeight);
 // Steps 5 and 6 of the dialog's creation: a master row for every section
-// of the building, then the rows and stock lengths sorted.
-void CollectStockMasters();
+// of Building, then the rows and stock lengths sorted.
+void CollectStockMasters(const BuildingModel& Building);
 void SortStockMasters();
 
 struct TStockRow {

@@ -44,7 +44,8 @@ bool ReportKindHasRecords(int ReportKind) {
     return false;
 }
 
-void RunTally(const std::function<bool(bool& WithHardware)>& ShowStockDialog, TProgressWindow& Progress) {
+void RunTally(const BuildingModel& Building, const std::function<bool(bool& WithHardware)>& ShowStockDialog,
+              TProgressWindow& Progress) {
     gMasterDataList->Clear();
     gPreDataList->Clear();
     gTallyDialogMode = 0;
@@ -54,7 +55,7 @@ void RunTally(const std::function<bool(bool& WithHardware)>& ShowStockDialog, TP
     if (!ShowStockDialog(hardware)) return;
     const int range = TallyCuttingRange();
     Progress.BeginPhase("部材情報作成中", 5);
-    MakeMemberTally(0, hardware, Progress);
+    MakeMemberTally(Building, 0, hardware, Progress);
     Progress.SetCaption("ソート中");
     Progress.SetPosition(1);
     SortPreData();

@@ -9,6 +9,8 @@
 
 #include "platform/progress.h"
 
+class BuildingModel;
+
 struct TLauncherButton {
     int ReportKind = 0;
     std::string Caption;  // the layout's title
@@ -24,7 +26,8 @@ bool ReportKindHasRecords(int ReportKind);
 // (ShowStockDialog returns true on OK with the hardware flag) and on OK
 // runs take-off, sorting, cutting, stock and hardware take-off, then saves
 // the data file of the selector. A cancel changes nothing on disk.
-void RunTally(const std::function<bool(bool& WithHardware)>& ShowStockDialog,
+// Building: the model whose members are taken off.
+void RunTally(const BuildingModel& Building, const std::function<bool(bool& WithHardware)>& ShowStockDialog,
               TProgressWindow& Progress = NullProgressWindow());
 
 // The viewer's CSV output: the records of the report kind, in list order,

@@ -310,7 +310,7 @@ protected:
         InstallPerformanceRoute();
         TList_KeisanWarning warnings;
         KeisanMain().Clear();
-        const bool ran = RunStructuralCalculation(&KeisanMain(), &warnings);
+        const bool ran = RunStructuralCalculation(Model(), &KeisanMain(), &warnings);
         std::string listed;
         for (int32_t i = 0; i < warnings.Count(); ++i)
             listed +=

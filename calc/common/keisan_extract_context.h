@@ -1,8 +1,9 @@
 #pragma once
 
-// What every input phase of a calculation run reads besides the model: the
-// result root and warning list it fills, the project and calculation
-// settings, and the run's member list (element addresses in index form).
+// What every input phase of a calculation run reads: the building it
+// calculates, the result root and warning list it fills, the project and
+// calculation settings, and the run's member list (element addresses in
+// index form).
 
 #include <cstdint>
 #include <string_view>
@@ -10,12 +11,14 @@
 
 #include "platform/types.h"
 
+class BuildingModel;
 class TKeisanMain;
 class TList_KeisanWarning;
 class TDataWorkFile;
 class TKeisanEnv;
 
 struct TCalcRun {
+    const BuildingModel& Building;
     TKeisanMain& Root;
     TList_KeisanWarning& Warnings;
     const TDataWorkFile& Work;

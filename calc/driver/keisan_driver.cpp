@@ -78,9 +78,9 @@ bool FoundationsRun(uint8_t Kind, const TDataWorkFile& Work);
 // The whole-run state the phases share.
 class TCalcDriver {
 public:
-    TCalcDriver(TKeisanMain& Root, TList_KeisanWarning& Warnings, TDataWorkFile& Work, TKeisanEnv& Env,
-                TProgressWindow* Progress, const TNCSet& NCSet)
-        : fRun{Root, Warnings, Work, Env, gCalcMemberList}, fRoot(Root), fWork(Work), fEnv(Env),
+    TCalcDriver(const BuildingModel& Building, TKeisanMain& Root, TList_KeisanWarning& Warnings, TDataWorkFile& Work,
+                TKeisanEnv& Env, TProgressWindow* Progress, const TNCSet& NCSet)
+        : fRun{Building, Root, Warnings, Work, Env, gCalcMemberList}, fRoot(Root), fWork(Work), fEnv(Env),
           fProgress(Progress), fNCSet(NCSet), fKind(static_cast<uint8_t>(Work.Kouzou.KeisanRoute)),
           fN(gBuildInfo.FloorCount) {}
 
@@ -301,7 +301,7 @@ void TCalcDriver::BuildingInformation() {
 }
 
 void TCalcDriver::InputPhases() {
-    const BuildingModel& m = Model();
+    const BuildingModel& m = fRun.Building;
     const int32_t rooms = m.Rooms.Count(), faces = m.RoofFaces.Count();
     for (int32_t i = 1; i <= rooms; ++i) Step(CalcElementStepText("部屋情報①", i, rooms)), ExtractRoom(i, fRun);
     for (int32_t i = 1; i <= faces; ++i) Step(CalcElementStepText("屋根情報①", i, faces)), ExtractRoofFace(i, fRun);
@@ -383,7 +383,7 @@ void TCalcDriver::Run() {
     Checkpoint();
     InputPhases();
     if (!K4()) {
-        const int32_t braces = Model().Hiuchi.Count();
+        const int32_t braces = fRun.Building.Hiuchi.Count();
         for (int32_t i = 1; i <= braces; ++i)
             Step(CalcElementStepText("火打ち情報", i, braces)), ExtractHorizontalBrace(i, fRun);
         for (int32_t l = 2; l <= fN + 1; ++l) {
@@ -420,7 +420,7 @@ void TCalcDriver::Run() {
         Checkpoint();
         if (FoundationsRun(fKind, fWork)) {
             RunPhase(TCalcPhaseId::Foundations,
-                     "べた基礎情報①1/" + std::to_string(Model().BetaKiso.Count()) + "取得中..");
+                     "べた基礎情報①1/" + std::to_string(fRun.Building.BetaKiso.Count()) + "取得中..");
             fRoot.KisoColmLegs.Sort();
         }
         Checkpoint();
@@ -446,7 +446,7 @@ void FillMemberList() {
 
 // The machine environment of the project is one of the stored ones, or no
 // joint record needs the machine settings.
-bool MachineSettingsHold() {
+bool MachineSettingsHold(const BuildingModel& Building) {
     TStringList lines;
     const std::string listFile = gIniMDir.empty() ? std::string() : gIniMDir + "/_List.dat";
     if (!listFile.empty() && FileExists(listFile)) lines.LoadFromFile(listFile);
@@ -456,7 +456,7 @@ bool MachineSettingsHold() {
         const std::string name = l.substr(0, l.find(','));
         if (!name.empty() && SameText(name, current)) return true;
     }
-    const auto& kana = Model().Kana;
+    const auto& kana = Building.Kana;
     for (int32_t i = 1; i <= kana.Count(); ++i)
         if (kana[i].Code < 2) return false;
     return true;
@@ -506,8 +506,9 @@ void RemoveBalanceWarnings(uint8_t Kind, const TKeisanEnv& Env, TList_KeisanWarn
     }
 }
 
-int32_t CalcStepCount(uint8_t Kind, int32_t Storeys, const TKeisanEnv& Env, const TDataWorkFile& Work) {
-    const BuildingModel& m = Model();
+int32_t CalcStepCount(const BuildingModel& Building, uint8_t Kind, int32_t Storeys, const TKeisanEnv& Env,
+                      const TDataWorkFile& Work) {
+    const BuildingModel& m = Building;
     const int32_t n = Storeys, walls = m.Walls.Count(), rooms = m.Rooms.Count(), faces = m.RoofFaces.Count();
     const int32_t columns = m.Columns.Count(), beams = m.Beams.Count();
     // The member checks run over a list that does not exist yet: the
@@ -582,7 +583,7 @@ std::string CalcSettingsProblem(uint8_t Kind, int32_t Storeys, const TDataWorkFi
     return {};
 }
 
-bool RunStructuralCalculation(TKeisanMain* Root, TList_KeisanWarning* Warnings) {
+bool RunStructuralCalculation(const BuildingModel& Building, TKeisanMain* Root, TList_KeisanWarning* Warnings) {
     if (!Root || !Warnings) return false;
     gCalcStepText.clear();
     gCalcStepDetail.clear();
@@ -613,7 +614,7 @@ bool RunStructuralCalculation(TKeisanMain* Root, TList_KeisanWarning* Warnings) 
         Root->Clear();
         Root->SetRoundingMode(env.Frac);
         progress = gProgressFactory ? gProgressFactory() : nullptr;
-        if (kind != cCalcKindWall && !MachineSettingsHold()) {
+        if (kind != cCalcKindWall && !MachineSettingsHold(Building)) {
             if (!gMachinePrompt) {
                 MessageDlg("機械環境が設定されていません。機械環境を設定してから計算してください。", mtError, {mbOK});
                 if (progress) progress->Finish();
@@ -629,8 +630,8 @@ bool RunStructuralCalculation(TKeisanMain* Root, TList_KeisanWarning* Warnings) 
         const TNCSet ncSet(gMastDir, gIniSFile, gIniMFile);
         FillMemberList();
         gCalcStepCount = 0;
-        if (progress) progress->BeginPhase("構造計算", CalcStepCount(kind, gBuildInfo.FloorCount, env, work));
-        TCalcDriver driver(*Root, *Warnings, work, env, progress.get(), ncSet);
+        if (progress) progress->BeginPhase("構造計算", CalcStepCount(Building, kind, gBuildInfo.FloorCount, env, work));
+        TCalcDriver driver(Building, *Root, *Warnings, work, env, progress.get(), ncSet);
         try {
             driver.Run();
             Root->SetCalculated(255);

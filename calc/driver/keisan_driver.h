@@ -13,6 +13,7 @@
 
 #include "platform/types.h"
 
+class BuildingModel;
 class TKeisanMain;
 class TList_KeisanWarning;
 class TKeisanEnv;
@@ -73,7 +74,8 @@ void FillCalcMemberList();
 
 // Never raises: false when an argument is missing, the settings are
 // refused, the run was stopped or an exception was caught (reported).
-bool RunStructuralCalculation(TKeisanMain* Root, TList_KeisanWarning* Warnings);
+// Building: the model calculated.
+bool RunStructuralCalculation(const BuildingModel& Building, TKeisanMain* Root, TList_KeisanWarning* Warnings);
 
 // The message that refuses a run with these settings before anything is
 // cleared; empty when they can be calculated.
@@ -86,7 +88,8 @@ void RemoveBalanceWarnings(uint8_t Kind, const TKeisanEnv& Env, TList_KeisanWarn
 
 // The number of progress steps the kind's phases announce for the model
 // and member list as they stand, the progress bar's maximum.
-int32_t CalcStepCount(uint8_t Kind, int32_t Storeys, const TKeisanEnv& Env, const TDataWorkFile& Work);
+int32_t CalcStepCount(const BuildingModel& Building, uint8_t Kind, int32_t Storeys, const TKeisanEnv& Env,
+                      const TDataWorkFile& Work);
 
 // "R" for the roof level, else the number.
 std::string CalcLevelLabel(int32_t Level, int32_t Storeys);

@@ -66,7 +66,7 @@ void RecalcNValueJoints(TKeisanMain& Root, TList_KeisanWarning* Warnings) {
     Finish(Root);
 }
 
-void RecalcColumnJoints(TKeisanMain& Root, TList_KeisanWarning* Warnings) {
+void RecalcColumnJoints(const BuildingModel& Building, TKeisanMain& Root, TList_KeisanWarning* Warnings) {
     if (!Root.Calculated) return;
     TDataWorkFile work;
     work.Read(gDataDir);
@@ -82,7 +82,7 @@ void RecalcColumnJoints(TKeisanMain& Root, TList_KeisanWarning* Warnings) {
     TList_KeisanWarning scratch;
     TList_KeisanWarning& warnings = Warnings ? *Warnings : scratch;
     const TNCSet ncSet(gMastDir, gIniSFile, gIniMFile);
-    TCalcRun run{Root, warnings, work, CalcKeisanEnv(), gCalcMemberList};
+    TCalcRun run{Building, Root, warnings, work, CalcKeisanEnv(), gCalcMemberList};
     TCalcPhaseContext context{run, regions, nullptr, ncSet};
     Root.ColmJoints.Clear();
     Root.BeamJoints.Clear();

@@ -6,6 +6,7 @@
 // flag; without valid results they change nothing. Without a warning list
 // the old warnings are not removed. Exceptions reach the caller.
 
+class BuildingModel;
 class TKeisanMain;
 class TList_KeisanWarning;
 
@@ -15,4 +16,4 @@ void RecalcNValueJoints(TKeisanMain& Root, TList_KeisanWarning* Warnings);
 // The column-head and -foot joints, the beam-end joints and the sills,
 // warnings 131..133 and 142..194 (calculation kind 1), through the
 // driver's phase table.
-void RecalcColumnJoints(TKeisanMain& Root, TList_KeisanWarning* Warnings);
+void RecalcColumnJoints(const BuildingModel& Building, TKeisanMain& Root, TList_KeisanWarning* Warnings);

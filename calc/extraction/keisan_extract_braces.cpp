@@ -55,7 +55,7 @@ Integer FindBraceEndMember(const TPoint2D& P, Double D, Double T, const TCalcRun
 }
 
 void ExtractHorizontalBrace(int32_t I, TCalcRun& Run) {
-    const THiuchiRec h = Model().Hiuchi[I];
+    const THiuchiRec h = Run.Building.Hiuchi[I];
     auto own = std::make_unique<TKeisanHiuc>(Run.Root.RoundingMode);
     TKeisanHiuc& k = *own;
     Run.Root.Braces.Add(std::move(own));
@@ -125,7 +125,7 @@ double HorizontalBraceMultiplier(const TKeisanHiuc& Brace, uint8_t Route, const 
 }
 
 void ExtractBraceRegions(TCalcRun& Run, const std::vector<TBraceRegion>& Regions, uint8_t Level) {
-    const BuildingModel& model = Model();
+    const BuildingModel& model = Run.Building;
     for (const TBraceRegion& region : Regions) {
         auto own = std::make_unique<TKeisanHiucKouM>(Run.Root.RoundingMode);
         TKeisanHiucKouM& k = *own;

@@ -32,7 +32,7 @@ double ItemArea(const std::array<TPoint2D, N>& Points, int32_t Count) {
 }  // namespace
 
 void ExtractOpening(int32_t I, TCalcRun& Run) {
-    const TOpeningRec o = Model().Openings[I];
+    const TOpeningRec o = Run.Building.Openings[I];
     auto own = std::make_unique<TKeisanOpen>(Run.Root.RoundingMode);
     TKeisanOpen& k = *own;
     Run.Root.Openings.Add(std::move(own));
@@ -49,7 +49,7 @@ void ExtractOpening(int32_t I, TCalcRun& Run) {
 }
 
 void ExtractLineLoadAdj(int32_t K, TCalcRun& Run) {
-    const TAdjstLine a = Model().Lists.AdjstLine.GetItem(K);
+    const TAdjstLine a = Run.Building.Lists.AdjstLine.GetItem(K);
     auto own = std::make_unique<TKeisanAjsL>(Run.Root.RoundingMode);
     TKeisanAjsL& k = *own;
     Run.Root.LineLoadAdjs.Add(std::move(own));
@@ -64,7 +64,7 @@ void ExtractLineLoadAdj(int32_t K, TCalcRun& Run) {
 }
 
 void ExtractFaceLoadAdj(int32_t K, TCalcRun& Run) {
-    const TAdjstFace a = Model().Lists.AdjstFace.GetItem(K);
+    const TAdjstFace a = Run.Building.Lists.AdjstFace.GetItem(K);
     auto own = std::make_unique<TKeisanAjsF>(Run.Root.RoundingMode);
     TKeisanAjsF& k = *own;
     Run.Root.FaceLoadAdjs.Add(std::move(own));
@@ -75,7 +75,7 @@ void ExtractFaceLoadAdj(int32_t K, TCalcRun& Run) {
 }
 
 void ExtractFloorBeamLoad(int32_t K, TCalcRun& Run) {
-    const TFlplBeamLoad a = Model().Lists.FlplBeamLoad.GetItem(K);
+    const TFlplBeamLoad a = Run.Building.Lists.FlplBeamLoad.GetItem(K);
     auto own = std::make_unique<TKeisanFlplBeam>(Run.Root.RoundingMode);
     TKeisanFlplBeam& k = *own;
     Run.Root.FloorBeamLoads.Add(std::move(own));

@@ -39,10 +39,10 @@ constexpr int32_t cSoffitBase = 34000000;
 // The roof body of a face in this subsystem's sense (slope and eave line)
 // is the 121-byte eave-line record; the eave outline (heights, flat soffit)
 // is the 954-byte roof-body record.
-const TKetaRec* SlopeRecordOf(const TRoofFaceRec& F, TKetaRec& Buffer) {
+const TKetaRec* SlopeRecordOf(const BuildingModel& Building, const TRoofFaceRec& F, TKetaRec& Buffer) {
     const int32_t i = FindKeta(F.KetaID);
     if (i <= 0) return nullptr;
-    Buffer = Model().Keta[i];
+    Buffer = Building.Keta[i];
     return &Buffer;
 }
 
@@ -56,7 +56,7 @@ int FaceRing(const TRoofFaceRec& F, TPoint2D* Out, int Max) {
 }  // namespace
 
 void ExtractRoofFace(int32_t I, TCalcRun& Run) {
-    const TRoofFaceRec f = Model().RoofFaces[I];
+    const TRoofFaceRec f = Run.Building.RoofFaces[I];
     if (f.Layer != 1) return;
     auto own = std::make_unique<TKeisanRosu>(Run.Root.RoundingMode);
     TKeisanRosu& k = *own;
@@ -68,7 +68,7 @@ void ExtractRoofFace(int32_t I, TCalcRun& Run) {
     if (LessEqEps(k.Area, 0, 1e-4)) Run.Warn(22, cRoofFaceBase + I, f.Floor);
 
     TKetaRec body;
-    const TKetaRec* b = SlopeRecordOf(f, body);
+    const TKetaRec* b = SlopeRecordOf(Run.Building, f, body);
     // A slope with no run (a vertical face) has no angle the checks can use.
     const double run = b ? b->SlopeDen : 0;
     k.SetSlopeAngle(b && run != 0 ? std::atan(b->SlopeNum / run) : 0);
@@ -109,10 +109,10 @@ void ExtractRoofFace(int32_t I, TCalcRun& Run) {
 }
 
 double CalcRafterSpan(int32_t I, const TCalcRun& Run) {
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Run.Building;
     const TRoofFaceRec f = m.RoofFaces[I];
     TKetaRec body;
-    const TKetaRec* b = SlopeRecordOf(f, body);
+    const TKetaRec* b = SlopeRecordOf(Run.Building, f, body);
     const int32_t fi = FindRoofFace(2, f.FaceNo);
     if (!b || fi <= 0) return 0;
     const TRoofFaceRec frame = m.RoofFaces[fi];
@@ -191,7 +191,7 @@ bool CheckRafters(int32_t I, TCalcRun& Run) {
     const int32_t at = Run.Root.RoofFaces.IndexOfId(I);
     if (at < 0) return true;
     TKeisanRosu& k = *Run.Root.RoofFaces.GetItem(at);
-    const TRoofFaceRec f = Model().RoofFaces[I];
+    const TRoofFaceRec f = Run.Building.RoofFaces[I];
     const auto& d = Run.Work.Kouzou;
     auto row = [](const std::unique_ptr<TList_MastGeneral>& list, Integer code) -> const TMastGeneral* {
         if (!list) return nullptr;
@@ -243,7 +243,7 @@ bool CheckRafters(int32_t I, TCalcRun& Run) {
 }
 
 void ExtractEaveCeiling(int32_t I, TCalcRun& Run) {
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Run.Building;
     const TNktn& s = m.Lists.Nktn.GetItem(I);
     auto own = std::make_unique<TKeisanNktn>(Run.Root.RoundingMode);
     TKeisanNktn& k = *own;
@@ -264,7 +264,7 @@ void ExtractEaveCeiling(int32_t I, TCalcRun& Run) {
         const TRoofFaceRec f = m.RoofFaces[fi];
         const int32_t outline = FindRoofBody(f.RoofBodyID);
         TKetaRec body;
-        const TKetaRec* b = SlopeRecordOf(f, body);
+        const TKetaRec* b = SlopeRecordOf(Run.Building, f, body);
         if (outline > 0 && b && m.RoofBodies[outline].SoffitShape == 0 && b->SlopeDen != 0)
             k.SetSlopeAngle(std::atan(b->SlopeNum / b->SlopeDen));
     }
@@ -324,7 +324,7 @@ void CheckRoofWind(int32_t I, TCalcRun& Run, const std::vector<TPoint2D>& Storey
     const int32_t at = Run.Root.RoofFaces.IndexOfId(I);
     if (at < 0) return;
     TKeisanRosu& k = *Run.Root.RoofFaces.GetItem(at);
-    const TRoofFaceRec f = Model().RoofFaces[I];
+    const TRoofFaceRec f = Run.Building.RoofFaces[I];
     const TKeisanWindCa& wind = Run.Root.Wind;
     const double q = wind.VelocityPressure, wall = wind.WallCpeWindward;
     const double cf[TKeisanRosu::wpCount] = {1.0 * wall - wind.RoofCpeWindwardNeg, 1.0 * wall - wind.RoofCpeLeeward,
@@ -334,7 +334,7 @@ void CheckRoofWind(int32_t I, TCalcRun& Run, const std::vector<TPoint2D>& Storey
         k.SetUnitWindPressure(p, q * k.ForceCoefficient[p]);
     }
     TKetaRec body;
-    const TKetaRec* b = SlopeRecordOf(f, body);
+    const TKetaRec* b = SlopeRecordOf(Run.Building, f, body);
     const double theta = b ? Pt_Angle(b->P1.X, b->P1.Y, b->P2.X, b->P2.Y) : 0;
     TPoint2D ring[52];
     const int n = FaceRing(f, ring, 52);

@@ -46,7 +46,7 @@ double CalcSnowUnitLoad(const TCalcRun& Run) {
 }
 
 void ExtractRoom(int32_t I, TCalcRun& Run) {
-    const TRoomRec r = Model().Rooms[I];
+    const TRoomRec r = Run.Building.Rooms[I];
     auto own = std::make_unique<TKeisanRoom>(Run.Root.RoundingMode);
     TKeisanRoom& k = *own;
     Run.Root.Rooms.Add(std::move(own));
@@ -112,7 +112,7 @@ void ExtractRoom(int32_t I, TCalcRun& Run) {
 }
 
 double CalcJoistSpan(int32_t I, const TCalcRun& Run) {
-    const TRoomRec r = Model().Rooms[I];
+    const TRoomRec r = Run.Building.Rooms[I];
     const Byte dir = RoomJoistDirection(r);
     TPoint2D ring[41];
     const int n = RoomRing(r, ring);
@@ -169,7 +169,7 @@ bool CheckRoomJoists(int32_t I, TCalcRun& Run) {
     const int32_t at = Run.Root.Rooms.IndexOfId(I);
     if (at < 0) return true;
     TKeisanRoom& k = *Run.Root.Rooms.GetItem(at);
-    const TRoomRec r = Model().Rooms[I];
+    const TRoomRec r = Run.Building.Rooms[I];
     const auto& d = Run.Work.Kouzou;
     bool check = RoomJoistCheckOn(r);
     if (r.RoomKind == 2 || LookupMastGeneralValue(RoomDiaphragmCode(r), d.FloorDiaphragm, 0) == 0) check = false;

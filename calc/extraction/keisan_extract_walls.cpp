@@ -160,7 +160,7 @@ int MemberLevel(Integer Member) {
 }
 
 TWallBounds FindWallBoundingMembers(int32_t I, const TCalcRun& Run) {
-    const TWallRec w = Model().Walls[I];
+    const TWallRec w = Run.Building.Walls[I];
     const int L = w.FloorLo, top = Run.StoreyCount() + 1;
     int upper = L + 1, lower = L;
     if (L == top && w.WallType == 5) lower = L + 1;
@@ -204,9 +204,9 @@ TWallBounds FindWallBoundingMembers(int32_t I, const TCalcRun& Run) {
     return b;
 }
 
-bool WallOpeningHeightRange(Integer WallId, Double& HighestTop, Double& LowestBottom) {
+bool WallOpeningHeightRange(const BuildingModel& Building, Integer WallId, Double& HighestTop, Double& LowestBottom) {
     bool found = false;
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     for (int32_t k = 1; k <= m.Openings.Count(); ++k) {
         if (m.Openings[k].WallID != WallId) continue;
         Double bottom = 0, top = 0;
@@ -239,7 +239,7 @@ bool FindBraceMultEntry(double W, double D, TBraceMultEntry& Entry) {
 
 void CalcPanelEffHeight(int Face, Integer HeightCode, int32_t I, Double Bottom, Double Top, const TCalcRun& Run,
                         Double& EffHeight, Double& PanelHeight) {
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Run.Building;
     const TWallRec w = m.Walls[I];
     Double b = Bottom, t = Top, raise = 0;
     if (HeightCode == 1) {
@@ -322,7 +322,7 @@ uint8_t ClassifyFaceStrength(Integer HeightCode, Integer StartMember, Integer En
 }
 
 bool ExtractWall(int32_t I, TCalcRun& Run) {
-    const BuildingModel& model = Model();
+    const BuildingModel& model = Run.Building;
     const TWallRec w = model.Walls[I];
     auto own = std::make_unique<TKeisanWall>(Run.Root.RoundingMode);
     TKeisanWall& k = *own;
@@ -436,7 +436,7 @@ bool ExtractWall(int32_t I, TCalcRun& Run) {
     }
 
     Double highTop = 0, lowBottom = 0;
-    if (KindIn(kind, {0, 1, 6}) && WallOpeningHeightRange(w.ID, highTop, lowBottom)) {
+    if (KindIn(kind, {0, 1, 6}) && WallOpeningHeightRange(Run.Building, w.ID, highTop, lowBottom)) {
         k.SetUpperH((top - highTop + Du / 2) / 100);
         k.SetLowerH((lowBottom - u + Dl / 2) / 100);
     } else if (kind == 2) {

@@ -10,6 +10,7 @@
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 
+class BuildingModel;
 struct TCalcRun;
 
 // False after warning 27 or 28, once the whole record is filled.
@@ -36,7 +37,7 @@ TWallBounds FindWallBoundingMembers(int32_t I, const TCalcRun& Run);
 int MemberLevel(Integer Member);
 // The highest top and lowest bottom of the openings of a wall (by its
 // identifier); false when it has none.
-bool WallOpeningHeightRange(Integer WallId, Double& HighestTop, Double& LowestBottom);
+bool WallOpeningHeightRange(const BuildingModel& Building, Integer WallId, Double& HighestTop, Double& LowestBottom);
 
 struct TBraceMultEntry {
     std::string Name, Text;

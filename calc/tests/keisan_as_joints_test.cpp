@@ -202,13 +202,13 @@ TEST_F(AllowableJoints, RecalcGivesTheFreshRunsLists) {
         c.JointNo1 = HardwareJoint(h, kColmMetalCode);
         h.M->Columns[1] = c;
         SetCalcPhase(TCalcPhaseId::Sills, [](TCalcPhaseContext&) { return true; });
-        RecalcColumnJoints(h.Root, &h.Warnings);
+        RecalcColumnJoints(Model(), h.Root, &h.Warnings);
         const std::string recalculated = Snapshot(h.Root);
         const int warnings = h.Warnings.Count(), w131 = Count(h.Warnings, 131);
         EXPECT_EQ(h.Root.ColmJoints.GetItem(0)->Bottom->Ta, 25000) << method;
 
         TList_KeisanWarning fresh;
-        TCalcRun run{h.Root, fresh, h.Work, h.Env, h.Members};
+        TCalcRun run{Model(), h.Root, fresh, h.Work, h.Env, h.Members};
         TCalcStoreyRegions regions;
         const TNCSet ncSet(gMastDir, gIniSFile, gIniMFile);
         TCalcPhaseContext context{run, regions, nullptr, ncSet};

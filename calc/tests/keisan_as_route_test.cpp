@@ -83,7 +83,7 @@ protected:
 // shear split between them, the joint stages where the route gives them.
 TEST_F(AllowableRoute, OneStoreyHouseRunsTheRoute) {
     TOneStoreyHouse h;
-    const bool ok = RunStructuralCalculation(&h.Root, &h.Warnings);
+    const bool ok = RunStructuralCalculation(Model(), &h.Root, &h.Warnings);
     // Where a failed run stopped: its message, last step and warning codes.
     std::string why = ScriptedDialogs().LastText();
     if (fWindow && !fWindow->Captions().empty()) why += " / " + fWindow->Captions().back();
@@ -120,7 +120,7 @@ TEST_F(AllowableRoute, MissingJointStageStopsTheRun) {
     SetAllowableJointStage(TAllowableJointStage::AfterLineMoments, nullptr);
     TOneStoreyHouse h;
     ScriptedDialogs().Reset();
-    EXPECT_FALSE(RunStructuralCalculation(&h.Root, &h.Warnings));
+    EXPECT_FALSE(RunStructuralCalculation(Model(), &h.Root, &h.Warnings));
     EXPECT_NE(ScriptedDialogs().LastText().find("柱頭柱脚接合部"), std::string::npos);
     EXPECT_NE(h.Root.Calculated, 255);
 }
@@ -146,7 +146,7 @@ TEST_F(AllowableRoute, InstalledJointChecksRunInsideTheRoute) {
         return true;
     });
     ScriptedDialogs().Reset();
-    ASSERT_TRUE(RunStructuralCalculation(&h.Root, &h.Warnings)) << ScriptedDialogs().LastText();
+    ASSERT_TRUE(RunStructuralCalculation(Model(), &h.Root, &h.Warnings)) << ScriptedDialogs().LastText();
     EXPECT_EQ(h.Root.ColmJoints.Count(), h.M->Columns.Count());
     EXPECT_GT(h.M->Columns.Count(), 0);
     EXPECT_EQ(sills, 1);

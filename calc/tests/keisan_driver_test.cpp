@@ -86,7 +86,7 @@ protected:
         return false;
     }
     bool Run(TOneStoreyHouse& H) {
-        const bool ok = RunStructuralCalculation(&H.Root, &H.Warnings);
+        const bool ok = RunStructuralCalculation(Model(), &H.Root, &H.Warnings);
         if (fProgress) fCaptions = fProgress->Captions();
         return ok;
     }
@@ -249,7 +249,7 @@ TEST_F(CalcDriver, QuadratureAndProgressMaximum) {
     ASSERT_FALSE(fWindow->Phases().empty());
     EXPECT_EQ(fWindow->Phases()[0].max, 48);
     TKeisanEnv env;
-    EXPECT_EQ(CalcStepCount(cCalcKindWall, 1, env, TDataWorkFile()), 48);
+    EXPECT_EQ(CalcStepCount(Model(), cCalcKindWall, 1, env, TDataWorkFile()), 48);
 }
 
 // A balcony of 8,190 × 910 on level 2 in front of the south side counts
@@ -437,7 +437,7 @@ TEST_F(CalcDriver, ResultsSurviveSaveAndReopenAndShowOnThePlan) {
     WriteSettings(cCalcKindWall, 1);
     InstallCalcServices();
     ASSERT_NE(ProjectCalcResults(), nullptr);
-    ASSERT_TRUE(RunStructuralCalculation(&KeisanMain(), &KeisanWarnings()));
+    ASSERT_TRUE(RunStructuralCalculation(Model(), &KeisanMain(), &KeisanWarnings()));
     ProjectCalcResults()->SaveToProject(fFolder.Path());
     KeisanMain().Clear();
     ASSERT_EQ(CalculatedOverlayResults(), nullptr);

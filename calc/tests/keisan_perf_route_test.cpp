@@ -70,7 +70,7 @@ protected:
 TEST_F(PerfRoute, OneStoreyHouseWallQuantityAndLines) {
     TOneStoreyHouse h;
     WriteSettings();
-    ASSERT_TRUE(RunStructuralCalculation(&h.Root, &h.Warnings)) << ScriptedDialogs().LastText();
+    ASSERT_TRUE(RunStructuralCalculation(Model(), &h.Root, &h.Warnings)) << ScriptedDialogs().LastText();
     const TKeisanWallCompEffic& e = h.Root.WallCompEffic;
     EXPECT_NEAR(e.GetDiaphragmArea(2), 44.7174, 1e-7);
     EXPECT_NEAR(e.GetFloorAreaForWalls(1), 44.7174, 1e-7);
@@ -399,7 +399,7 @@ TEST_F(PerfRoute, ColumnOnABeamSharesByTheLeverRule) {
 TEST_F(PerfRoute, RecalcAfterHardwareReplacesOnlyTheNValues) {
     TOneStoreyHouse h;
     WriteSettings();
-    ASSERT_TRUE(RunStructuralCalculation(&h.Root, &h.Warnings)) << ScriptedDialogs().LastText();
+    ASSERT_TRUE(RunStructuralCalculation(Model(), &h.Root, &h.Warnings)) << ScriptedDialogs().LastText();
     // Corner columns with 2.5 on one side: N = 2.5 × 0.8 − 0.4 = 1.6, no
     // joint capacity yet.
     const TKeisanNValueXY& before = *h.Root.NValues.GetItem(0)->Storeys.GetItem(0)->DirX;
@@ -464,7 +464,7 @@ namespace {
 TEST_F(PerfRoute, ColumnJointRecalcRunsTheTablePhases) {
     TOneStoreyHouse h;
     WriteSettings();
-    ASSERT_TRUE(RunStructuralCalculation(&h.Root, &h.Warnings)) << ScriptedDialogs().LastText();
+    ASSERT_TRUE(RunStructuralCalculation(Model(), &h.Root, &h.Warnings)) << ScriptedDialogs().LastText();
     const int before = h.Warnings.Count();
     for (int16_t code : {131, 133, 142, 194, 130, 195}) h.Warnings.AddWarning(code, -1, 1, {}, {}, 0, -1);
     h.Root.SetAuxFlag(255);
@@ -476,12 +476,12 @@ TEST_F(PerfRoute, ColumnJointRecalcRunsTheTablePhases) {
         C.Run.Warn(150, -1, 1);
         return true;
     });
-    EXPECT_THROW(RecalcColumnJoints(h.Root, &h.Warnings), EServiceNotAvailable);
+    EXPECT_THROW(RecalcColumnJoints(Model(), h.Root, &h.Warnings), EServiceNotAvailable);
     SetCalcPhase(TCalcPhaseId::Sills, [&](TCalcPhaseContext&) {
         order.push_back("sills");
         return true;
     });
-    RecalcColumnJoints(h.Root, &h.Warnings);
+    RecalcColumnJoints(Model(), h.Root, &h.Warnings);
     EXPECT_EQ(order, (std::vector<std::string>{"joints", "joints", "sills"}));
     EXPECT_EQ(h.Root.ReportCurrent, 0);
     for (int16_t code : {131, 133, 142, 194}) EXPECT_EQ(Count(h.Warnings, code), 0) << code;

@@ -236,7 +236,7 @@ TEST_F(SectionModel, DovetailEndReadsTheAbcRowOfItsJointRecord) {
 TEST_F(SectionModel, WidthZeroWarnsAndStopsOnlyAfterEveryMember) {
     AddColumn(0, 0, 0);
     AddColumn(910, 0);
-    TCalcRun run{Root, Warnings, Work, Env, Members};
+    TCalcRun run{Model(), Root, Warnings, Work, Env, Members};
     Members.assign(List.begin(), List.end());
     Work.Kouzou.KeisanRoute = 1;
     TCalcStoreyRegions regions;

@@ -11,6 +11,7 @@
 #include "machining/nc_dispatch.h"
 #include "machining/single_member_check.h"
 #include "model/picking/element_pick.h"
+#include "model/tables/building_model.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
@@ -40,7 +41,7 @@ void RunCheck(int32_t OfsId) {
         ApplyMakerToErrorEnv(ini.get(), &env, gMetalPath);
     }
     std::string folder;
-    RunSingleMemberNcCheck(set, env, OfsId, gCheckerHost, &folder);
+    RunSingleMemberNcCheck(Model(), set, env, OfsId, gCheckerHost, &folder);
     gLastFolder = folder;
 }
 

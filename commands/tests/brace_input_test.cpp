@@ -90,7 +90,7 @@ protected:
     TScopedGlobal<std::unique_ptr<TList_MastGeneral>> Masters{gMastHiuchi, std::make_unique<TList_MastGeneral>()};
     TScopedGlobal<uint8_t> Kind{gKeisanKind, 1};
     // The detail change lists the brace's lengths from the machining data.
-    TModelMachiningScope Machining;
+    TModelMachiningScope Machining{Model()};
     TCommandHarness H;
     int32_t A = 0, B = 0;
 };

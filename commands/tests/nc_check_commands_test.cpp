@@ -64,7 +64,8 @@ protected:
         gTwoFiles = false;
         fHosted.clear();
         ScriptedDialogs().Reset();
-        for (const char* f : {"OU008", "OU002"}) RegisterNcWriter(f, [] { return std::make_unique<TStepWriter>(); });
+        for (const char* f : {"OU008", "OU002"})
+            RegisterNcWriter(f, [](const BuildingModel&) { return std::make_unique<TStepWriter>(); });
         gAppPath = folder.Path();
         gMastDir = folder.Path() + "Master";
         gTmpPath = folder.Path() + "Tmp/";

@@ -149,7 +149,7 @@ TEST_F(FreshInstall, RoofingRowEnteredFromTheRefusalLetsRouteOneRunToItsReport) 
 
     // The allowable-stress calculation on these settings runs to its report.
     TTwoStoreyBoxHouse h;
-    ASSERT_TRUE(RunStructuralCalculation(&KeisanMain(), &h.Warnings)) << fDialogs.LastText();
+    ASSERT_TRUE(RunStructuralCalculation(Model(), &KeisanMain(), &h.Warnings)) << fDialogs.LastText();
     auto w = std::make_unique<TFKOZ10>(nullptr, 1);
     w->show();
     QApplication::processEvents();

@@ -200,7 +200,7 @@ TEST_F(OutputCommands, ARunThatFailsHalfWayLeavesThePreviousNcFolderWhole) {
     Choose(cOpNCOut);
     const std::string before = ReadBytes(NcFolder() + "見本.CSV");
     ASSERT_FALSE(before.empty());
-    RegisterNcWriter("OU008", [] { return std::make_unique<TFailingWriter>(); });
+    RegisterNcWriter("OU008", [](const BuildingModel&) { return std::make_unique<TFailingWriter>(); });
     Choose(cOpNCOut);
     EXPECT_EQ(H.Messages().back(),
               "NC出力を完了できませんでした。\nディスクに空きがありません。\n前回のNCデータはそのまま残っています。");
@@ -237,7 +237,7 @@ TEST_F(OutputCommands, TallyCountsTheColumnsAndBeamLengthsOfTheModel) {
     // The stock dialog's model with every stock length ticked, as a user
     // who accepts what the dialog offers.
     w.TallyStockDialog = [](bool& WithHardware) {
-        CollectStockMasters();
+        CollectStockMasters(Model());
         SortStockMasters();
         std::vector<TStockTab> tabs = BuildStockTabs();
         for (TStockTab& t : tabs)

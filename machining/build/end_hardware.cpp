@@ -143,7 +143,7 @@ void TKakoBuild::ComputeEndHardwareMark(const TKanaRec& Joint, const TPoint2D& P
         const bool post = EqualEps(l.P1.X, l.P2.X, 1e-4) && EqualEps(l.P1.Y, l.P2.Y, 1e-4);
         TPoint2D c = l.P1;
         if (!post && Seg_Cross(l.P1, l.P2, Kako.StartPt, Kako.EndPt, c) < 0) return;
-        BuildingModel& m = Model();
+        const BuildingModel& m = Building;
         for (Integer i = 1; i <= m.Kana.Count(); ++i) {
             const TKanaRec r = m.Kana[i];
             if (r.JointNo == Joint.JointNo || r.Partner != Joint.Partner) continue;

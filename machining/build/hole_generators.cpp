@@ -152,7 +152,7 @@ void TKakoBuild::AddPartnerEndHoles(Integer PartnerId, Byte Mode, Byte PartnerEn
                                     Double Pos, Double Base) {
     const Integer at = FindShikuEnd(PartnerId, PartnerEnd);
     if (at <= 0) return;
-    const TShikuEndRec r = Model().ShikuEnds[at];
+    const TShikuEndRec r = Building.ShikuEnds[at];
     auto inside = [&](const THoleRec& h) {
         if (Mode == 1) return LessEps(0, h.X - h.Z, 1e-4) && LessEps(h.X - h.Z, Kako.Length, 1e-4);
         return LessEps(0, h.Z, 1e-4) && LessEps(h.Z, Kako.Height, 1e-4);
@@ -235,7 +235,7 @@ void TKakoBuild::AddPartnerEndHoles(Integer PartnerId, Byte Mode, Byte PartnerEn
 void TKakoBuild::AddBoltHoleOfType(Byte Mode, Integer HostId, Byte BoltType, Double ZRef, Double X, Double Y) {
     const Integer at = FindBoltOfMemberType(HostId, BoltType);
     if (at <= 0) return;
-    const TBoltRec bolt = Model().Bolts[at];
+    const TBoltRec bolt = Building.Bolts[at];
     THoleRec h{};
     h.Face = 0;
     h.Radius = Mm(6);
@@ -276,7 +276,7 @@ void TKakoBuild::AddJointPinHoles(Byte Mode, const TKanaRec& Joint, Byte Face, D
 }
 
 void TKakoBuild::AddAnchorBoltHoles(Integer HostId, const TPoint2D& P) {
-    BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     for (Integer i = 1; i <= m.AnkBolts.Count(); ++i) {
         const TAnkBoltRec a = m.AnkBolts[i];
         if (a.Owner != HostId) continue;
@@ -291,7 +291,7 @@ void TKakoBuild::AddAnchorBoltHoles(Integer HostId, const TPoint2D& P) {
 }
 
 void TKakoBuild::AddHoldDownHoles(Integer HostId, const TPoint2D& P1, const TPoint2D& P2) {
-    BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     const double endReach = Set.MachineIni ? Set.MachineIni->HDHoleEndTolerance : Mm(100);
     for (Integer i = 1; i <= m.HoldDowns.Count(); ++i) {
         const THoldDownRec r = m.HoldDowns[i];

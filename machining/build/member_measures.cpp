@@ -45,7 +45,7 @@ void TKakoBuild::MakeWallEndJoint(Byte EndNo, const THagaraRec& Framing, std::sp
     Joint = TKanaRec{};
     const Integer wi = FindWallIndexByID(Framing.WallID);
     if (wi <= 0) return;
-    BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     const TWallRec wall = m.Walls[wi];
     // The wall's finish codes of its lower and upper end.
     const Byte finish = EndNo == 1 ? wall.Attr82 : wall.Attr81;
@@ -157,7 +157,7 @@ bool TKakoBuild::PartnerTenonReaches(Integer IdA, Integer IdB, const TKanaRec& J
 }
 
 Double TKakoBuild::NearestCrossingDistance(Byte EndNo, const TPoint2D& P) const {
-    BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     double r = 0;
     for (int32_t i = 1; i <= m.Keta.Count(); ++i) {
         const TKetaRec g = m.Keta[i];
@@ -185,7 +185,7 @@ Double TKakoBuild::NearestCrossingDistance(Byte EndNo, const TPoint2D& P) const 
 }
 
 Double TKakoBuild::RoofClearanceAt(Integer FaceIndex, const TPoint2D& P) const {
-    BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     if (FaceIndex < 1 || FaceIndex > m.RoofFaces.Count()) return 0;
     const TRoofFaceRec f = m.RoofFaces[FaceIndex];
     const int32_t gi = FindKeta(f.KetaID);
@@ -261,7 +261,7 @@ void TKakoBuild::AppendTaruMark(Byte SideNo, Byte MarkKind, Double Pos, Double D
 }
 
 void TKakoBuild::BuildBeamTaruCuts(const TPoint2D& P1, const TPoint2D& P2, std::span<const TPoint2D> Outline) {
-    BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     if (m.Taru.Count() == 0 || Outline.size() < 5) return;
     TList_Point3D top;
     for (size_t i = 0; i < 5; ++i) top.AddPoint(Outline[i].X, Outline[i].Y, Kako.StartTop, 0);

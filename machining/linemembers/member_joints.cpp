@@ -57,8 +57,8 @@ class TMemberJointBuild {
 public:
     TMemberJointBuild(TKakoBuild& B, Byte Floor, Integer MemberId, Integer AnchorNcOutput, const TPoint2D& S,
                       const TPoint2D& E, Double W, Double D, Double TopS, Double TopE)
-        : b(B), k(B.Kako), floor(Floor), id(MemberId), anchorNc(AnchorNcOutput), p1(S), p2(E), width(W), depth(D),
-          topStart(TopS), topEnd(TopE) {}
+        : b(B), k(B.Kako), m(B.Building), floor(Floor), id(MemberId), anchorNc(AnchorNcOutput), p1(S), p2(E), width(W),
+          depth(D), topStart(TopS), topEnd(TopE) {}
 
     void Run() {
         Normalise();
@@ -82,6 +82,7 @@ public:
 private:
     TKakoBuild& b;
     TKakoData& k;
+    const BuildingModel& m;
     Byte floor;
     Integer id;
     Integer anchorNc;
@@ -132,13 +133,13 @@ private:
         f.Side = {{{side[0].A, side[0].B}, {side[1].A, side[1].B}}};
         BuildUpperRoofCuts(b, f, floor);
         const bool notch = b.Set.EnvIni ? b.Set.EnvIni->HipValleyUnderNotch != 0 : true;
-        if (!notch && (k.MemberClass < 10 || k.MemberClass > 12) && Model().Rosu.Count() > 0)
+        if (!notch && (k.MemberClass < 10 || k.MemberClass > 12) && m.Rosu.Count() > 0)
             BuildHipValleyCrossings(b, f);
         if (gRoofClearance.RoofSpec == 2) BuildRoofPlaneSeats(b, f);
     }
 
     void WorkingValues() {
-        memberTop = Model().LevelHeight(floor) + topStart;
+        memberTop = m.LevelHeight(floor) + topStart;
         memberBottom = memberTop - depth;
         MemberOutline(p1, p2, width, std::span<TPoint2D>(outline), 0, 0);
         side[0] = {outline[0], outline[1]};
@@ -164,8 +165,6 @@ private:
     void CollectSidePartners() {
         partners.clear();
         partnerAt.clear();
-        // Read only: records reached for writing are read again by the plan index.
-        const BuildingModel& m = Model();
         auto strict = [&](double Top, double Bottom) {
             return GreaterEps(memberTop, Bottom, 1e-4) && LessEps(memberBottom, Top, 1e-4);
         };
@@ -211,7 +210,6 @@ private:
     // others are passed over, in the same order.
     void SidePartners() {
         CollectSidePartners();
-        const BuildingModel& m = Model();
         std::unordered_set<Integer> named;
         for (int32_t i = 1; i <= m.ShikuEnds.Count(); ++i) {
             const TShikuEndRec& r = m.ShikuEnds[i];
@@ -309,7 +307,7 @@ private:
         CopyKanaRec(jointNo, joint);
         if (b.Set.NcKind == 5 && GetMemberKind(c) == kKindJoist) {
             const Integer at = ResolveMemberId(c);
-            const Byte type = at > 0 ? Model().Joists[at - OfsBaseValue(kBaseJoist)].JoistType : 255;
+            const Byte type = at > 0 ? m.Joists[at - OfsBaseValue(kBaseJoist)].JoistType : 255;
             if (type == 0 || type == 2) MakeDefaultEndJoint(b.Set, joint);
         }
         mj.FaceJoint.set(fs, joint);
@@ -334,7 +332,6 @@ private:
     // A partner whose bolts reach this member although its end does not
     // meet the face.
     void NoJointAtFace(Byte s, Integer c) {
-        BuildingModel& m = Model();
         TSegment2D line{};
         GetMemberLine(c, line);
         for (int32_t i = 1; i <= m.ShikuEnds.Count(); ++i) {
@@ -395,7 +392,6 @@ private:
     }
 
     void VerticalMembers() {
-        BuildingModel& m = Model();
         partners.clear();
         for (int32_t i = 1; i <= m.Columns.Count(); ++i) partners.push_back(IdOf(kBaseColumn, i));
         for (int32_t i = 1; i <= m.Tuka.Count(); ++i) partners.push_back(IdOf(kBaseTuka, i));
@@ -492,7 +488,6 @@ private:
     // ------------------------------------------------------------ bolts
 
     void Bolts() {
-        BuildingModel& m = Model();
         for (int32_t i = 1; i <= m.Bolts.Count(); ++i) {
             const TBoltRec r = m.Bolts[i];
             if (r.Host != id) continue;
@@ -560,7 +555,6 @@ private:
     // ------------------------------------------------------------ studs
 
     void Studs() {
-        BuildingModel& m = Model();
         const TNCEnvIni* env = b.Set.EnvIni.get();
         const double footDepth = env ? env->StudB : 0, headDepth = env ? env->StudA : 0;
         for (int32_t i = 1; i <= m.Hagara.Count(); ++i) {
@@ -604,7 +598,6 @@ private:
     // ------------------------------------------------------------ braces
 
     void Braces() {
-        BuildingModel& m = Model();
         const TNCEnvIni* env = b.Set.EnvIni.get();
         for (int32_t i = 1; i <= m.Hiuchi.Count(); ++i) {
             const THiuchiRec r = m.Hiuchi[i];
@@ -696,7 +689,6 @@ private:
     // ------------------------------------------------------------ lap notches
 
     void LapNotches() {
-        BuildingModel& m = Model();
         for (int32_t i = 1; i <= m.Bolts.Count(); ++i) {
             const TBoltRec r = m.Bolts[i];
             if (r.Host != id || r.Code != 32) continue;
@@ -724,7 +716,6 @@ private:
     static double AxisAt(const TRecordTable<TAxisPosRec>& T, Integer I) { return T[I].Coord; }
 
     void SnapFemaleEnd(TPoint2D& G, bool Forward) {
-        BuildingModel& m = Model();
         TNearestGridAxes near;
         NearestGridAxes(G, near);
         const Integer nx = m.AxisPosX.Count(), ny = m.AxisPosY.Count();

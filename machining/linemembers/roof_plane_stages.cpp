@@ -40,18 +40,20 @@ double PlaneZ(const TRoofFaceRec& F, const TPoint2D& P) {
 }
 
 // The eave line a face rises from, which holds its pitch; 0 without one.
-int32_t FaceKeta(int32_t Face) { return Face > 0 ? FindKeta(Model().RoofFaces[Face].KetaID) : 0; }
+int32_t FaceKeta(const BuildingModel& Building, int32_t Face) {
+    return Face > 0 ? FindKeta(Building.RoofFaces[Face].KetaID) : 0;
+}
 
 // Rise in millimetres of a face's pitch; 0 without its eave line.
-double FaceRise(int32_t Face) {
-    const int32_t k = FaceKeta(Face);
-    return k > 0 ? Div100(Model().Keta[k].SlopeNum) : 0;
+double FaceRise(const BuildingModel& Building, int32_t Face) {
+    const int32_t k = FaceKeta(Building, Face);
+    return k > 0 ? Div100(Building.Keta[k].SlopeNum) : 0;
 }
 
 // The two faces beside a hip or valley: those with an edge on its line
 // (larger faces first, then triangles), else those holding its midpoint.
-void FacesBeside(const TRosuRec& H, Byte Layer, int32_t& Face1, int32_t& Face2) {
-    const auto& faces = Model().RoofFaces;
+void FacesBeside(const BuildingModel& Building, const TRosuRec& H, Byte Layer, int32_t& Face1, int32_t& Face2) {
+    const auto& faces = Building.RoofFaces;
     Face1 = Face2 = 0;
     for (int pass = 0; pass < 2 && Face2 == 0; ++pass) {
         for (int32_t i = 1; i <= faces.Count(); ++i) {
@@ -83,14 +85,14 @@ void FacesBeside(const TRosuRec& H, Byte Layer, int32_t& Face1, int32_t& Face2) 
 }  // namespace
 
 double RoofCutHeightAt(const TKakoBuild& b, int32_t Face, const TPoint2D& P) {
-    if (Face < 1 || Face > Model().RoofFaces.Count() || FaceKeta(Face) <= 0) return 2147483647.0;
+    if (Face < 1 || Face > b.Building.RoofFaces.Count() || FaceKeta(b.Building, Face) <= 0) return 2147483647.0;
     return b.RoofClearanceAt(Face, P);
 }
 
 void BuildUpperRoofCuts(TKakoBuild& b, const TMemberFrame& M, int Floor) {
     if (Floor <= 1) return;
     TKakoData& k = b.Kako;
-    BuildingModel& m = Model();
+    const BuildingModel& m = b.Building;
     const auto& faces = m.RoofFaces;
     std::array<int32_t, 4> cornerFace{};
     std::array<double, 4> cornerCut{};
@@ -168,7 +170,7 @@ void BuildUpperRoofCuts(TKakoBuild& b, const TMemberFrame& M, int Floor) {
         R.DropA = M.MemberTop - cornerCut[a];
         R.DropB = M.MemberTop - cornerCut[c];
         R.Drop = M.MemberTop - std::min(RoofCutHeightAt(b, cornerFace[a], P), RoofCutHeightAt(b, cornerFace[c], P));
-        if (const int32_t keta = FaceKeta(cornerFace[a]); keta > 0) R.Pitch = m.Keta[keta].SlopeNum;
+        if (const int32_t keta = FaceKeta(m, cornerFace[a]); keta > 0) R.Pitch = m.Keta[keta].SlopeNum;
     };
     record(0, 3, 0, M.P1, k.StartRoofCut);
     record(1, 2, 1, M.P2, k.EndRoofCut);
@@ -176,7 +178,7 @@ void BuildUpperRoofCuts(TKakoBuild& b, const TMemberFrame& M, int Floor) {
 
 void BuildHipValleyCrossings(TKakoBuild& b, const TMemberFrame& M) {
     TKakoData& k = b.Kako;
-    BuildingModel& m = Model();
+    const BuildingModel& m = b.Building;
     for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
         const TRosuRec h = m.Rosu[i];
         if (h.Kind != kKindSumigi && h.Kind != kKindTanigi) continue;
@@ -205,10 +207,10 @@ void BuildHipValleyCrossings(TKakoBuild& b, const TMemberFrame& M) {
         }
         const double R = std::fabs(h.Z2 - h.Z1);
         int32_t face1 = 0, face2 = 0;
-        FacesBeside(h, RoofMemberCategory(h.Kind), face1, face2);
+        FacesBeside(m, h, RoofMemberCategory(h.Kind), face1, face2);
         // The backing of the hip's sides lifts its seat.
         double B = 0;
-        if (const int32_t keta = FaceKeta(face1); keta > 0) {
+        if (const int32_t keta = FaceKeta(m, face1); keta > 0) {
             const TKetaRec e = m.Keta[keta];
             const double a = Div100(e.SlopeNum), run = Div100(e.SlopeDen);
             if (run != 0) {
@@ -242,7 +244,7 @@ void BuildHipValleyCrossings(TKakoBuild& b, const TMemberFrame& M) {
         c.HipDir = dir;
         c.Quadrant = dir >= 0 && dir < 900 ? 4 : dir >= 900 && dir < 1800 ? 2 : dir >= 1800 && dir < 2700 ? 1 : 3;
         c.CutDepth = M.MemberTop - under;
-        c.Pitch1 = FaceRise(face1), c.Pitch2 = FaceRise(face2);
+        c.Pitch1 = FaceRise(m, face1), c.Pitch2 = FaceRise(m, face2);
         c.HipSlope = slope;
         // A rafter meeting the hip right at the crossing.
         for (int32_t t = 1; t <= m.Taru.Count(); ++t) {
@@ -259,7 +261,7 @@ void BuildHipValleyCrossings(TKakoBuild& b, const TMemberFrame& M) {
 
 void BuildRoofPlaneSeats(TKakoBuild& b, const TMemberFrame& M) {
     TKakoData& k = b.Kako;
-    BuildingModel& m = Model();
+    const BuildingModel& m = b.Building;
     const auto& faces = m.RoofFaces;
     const double length = k.Length;
     b.TaruMarkCount = 0;

@@ -93,8 +93,9 @@ bool AddCutout(TKakoData& K, double SizeX, double SizeY, const TPoint2D& Centre)
 
 }  // namespace
 
-void NormalizePanelOutline(Integer PanelId, Integer& High, TFixedTable<TPoint2D, 0, 100>& Points) {
-    BuildingModel& m = Model();
+void NormalizePanelOutline(const BuildingModel& Building, Integer PanelId, Integer& High,
+                           TFixedTable<TPoint2D, 0, 100>& Points) {
+    const BuildingModel& m = Building;
     const int base = OfsBaseOf(PanelId);
     auto clear = [&]() {
         High = 0;
@@ -146,7 +147,7 @@ void NormalizePanelOutline(Integer PanelId, Integer& High, TFixedTable<TPoint2D,
 
 void MakeFloorPanelKakoData(TKakoBuild& Build, Integer Record) {
     TKakoData& k = Build.Kako;
-    BuildingModel& m = Model();
+    const BuildingModel& m = Build.Building;
     const TFlplRec r = m.Floors[Record];
     const TFlplShapeRec shape = m.Floors.Par(Record);
     TSlopedBlock& s = k.SlopedBlock;
@@ -243,7 +244,7 @@ void MakeFloorPanelKakoData(TKakoBuild& Build, Integer Record) {
                     k.OutlinePts[i] = {double(RoundHalfUpInt(f.Item(i).X)), double(RoundHalfUpInt(f.Item(i).Y))};
                 if (!closed) k.OutlinePts[high] = k.OutlinePts[0];
                 k.OutlineHigh = high;
-                NormalizePanelOutline(OfsAddress(kBaseFloor, r.ID), k.OutlineHigh, k.OutlinePts);
+                NormalizePanelOutline(m, OfsAddress(kBaseFloor, r.ID), k.OutlineHigh, k.OutlinePts);
             }
         }
     }

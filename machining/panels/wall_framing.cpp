@@ -25,7 +25,6 @@ namespace {
 constexpr double cHalfTurn = std::numbers::pi;
 constexpr Cardinal cHeadLetIn = 2048, cFootLetIn = 4096;
 
-double Level(int N) { return Model().LevelHeight(N); }
 bool Same(const TPoint2D& A, const TPoint2D& B) { return A.X == B.X && A.Y == B.Y; }
 double Dist(const TPoint2D& A, const TPoint2D& B) { return Pt_Dist(A.X, A.Y, B.X, B.Y); }
 double Dir(const TPoint2D& A, const TPoint2D& B) { return Pt_Angle(A.X, A.Y, B.X, B.Y); }
@@ -80,7 +79,7 @@ double BraceEndCutFigures(double A, double B, double D, double CY, double CX, st
 }
 
 void TKakoBuild::MakeWallFramingKakoData(Integer Record) {
-    BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     const THagaraRec r = m.Hagara[Record];
     const THagaraEndRec links = m.Hagara.Par(Record);
     const TNCEnvIni* env = Set.EnvIni.get();

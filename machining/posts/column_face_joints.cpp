@@ -30,7 +30,6 @@
 namespace {
 
 double Mm(double V) { return V * 100; }
-double Level(int N) { return Model().LevelHeight(N); }
 
 // Places of the joint record's values by role, as a housing (大入れ) packs
 // them: 上まくり and 下まくり in the first two values, its depth in DX.
@@ -45,7 +44,7 @@ bool TopJoinCode(Byte C) { return (C >= 9 && C <= 18) || (C >= 53 && C <= 56) ||
 }  // namespace
 
 void TKakoBuild::BuildColumnFaceJoints(const TPoint2D& Point) {
-    BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     // Phase A.
     // The run's settings hold dimension set 8 as read from the machine
     // settings file.

@@ -133,7 +133,7 @@ void TKakoBuild::AddColumnEndHardwareHoles(bool AtFoot, Byte Face, const TKanaRe
 }
 
 void TKakoBuild::AddTenonBoltHoles(bool AtHead, const TPoint2D& Point, const TKanaRec& Joint) {
-    BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     CandidateCount = 0;
     if (Joint.Partner <= 0) return;
     const TPoint2D p{Point.X + Joint.Real145, Point.Y + Joint.Real153};

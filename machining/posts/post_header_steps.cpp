@@ -31,11 +31,12 @@ namespace {
 
 double Mm(double V) { return V * 100; }
 int MakerType() { return gMetalMaker ? gMetalMaker->Kind : -1; }
-double Level(int N) { return Model().LevelHeight(N); }
 
 // The rise of storey N over the one below: what the level marks add up
 // from the ground to a storey.
-double StoreyRise(int N) { return Level(N) - Level(N - 1); }
+double StoreyRise(const BuildingModel& Building, int N) {
+    return Building.LevelHeight(N) - Building.LevelHeight(N - 1);
+}
 
 Integer ColumnHardwareClass(const TKanaRec& J) {
     Integer v = 0;
@@ -81,8 +82,8 @@ std::string LevelMarkName(int Storey) {
 
 void TKakoBuild::BuildColumnLevelMarks(Byte StartFloor, Byte EndFloor, Double TopOffset, Double BottomOffset) {
     double base = BottomOffset, topMark = TopOffset;
-    for (int i = 1; i <= StartFloor; ++i) base += StoreyRise(i);
-    for (int i = 1; i <= EndFloor; ++i) topMark += StoreyRise(i);
+    for (int i = 1; i <= StartFloor; ++i) base += StoreyRise(Building, i);
+    for (int i = 1; i <= EndFloor; ++i) topMark += StoreyRise(Building, i);
     auto add = [&](double H, const std::string& Name) {
         if (Kako.LevelMarkCount >= 10) return;
         TLevelMarkRec& r = Kako.LevelMarks[++Kako.LevelMarkCount];
@@ -118,7 +119,7 @@ void TKakoBuild::SplitEndCodes(Byte EndNo, std::span<const Byte> Codes) {
 }
 
 void TKakoBuild::BuildColumnEndKabutoCuts() {
-    BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     TBuzaiInfoRec info{};
     GetMemberInfo(Kako.MemberId, info);
     TPoint2D outline[5];
@@ -188,7 +189,7 @@ void TKakoBuild::BuildColumnEndKabutoCuts() {
 }
 
 void TKakoBuild::AddColumnHoldDownHoles() {
-    BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     for (Integer i = 1; i <= m.HoldDowns.Count(); ++i) {
         const THoldDownRec h = m.HoldDowns[i];
         Integer cls = 0;

@@ -25,10 +25,9 @@
 
 namespace {
 
-double Level(int N) { return Model().LevelHeight(N); }
-
-double FaceHeightAt(const TRoofFaceRec& F, const TPoint2D& P) {
-    return PlaneHeightAt(Div100(P.X), Div100(P.Y), F.PlaneA, F.PlaneB, F.PlaneC, F.PlaneD) + Level(F.Floor);
+double FaceHeightAt(const BuildingModel& Building, const TRoofFaceRec& F, const TPoint2D& P) {
+    return PlaneHeightAt(Div100(P.X), Div100(P.Y), F.PlaneA, F.PlaneB, F.PlaneC, F.PlaneD) +
+           Building.LevelHeight(F.Floor);
 }
 
 std::vector<TPoint2D> Ring(const TRecArray<TPoint2D, 51>& Pts, Integer High) {
@@ -40,10 +39,10 @@ std::vector<TPoint2D> Ring(const TRecArray<TPoint2D, 51>& Pts, Integer High) {
 
 // Rise and run of the eave line that carries a face's pitch; false when
 // the line is missing.
-bool FacePitch(const TRoofFaceRec& F, double& Rise, double& Run) {
+bool FacePitch(const BuildingModel& Building, const TRoofFaceRec& F, double& Rise, double& Run) {
     const int32_t k = FindKeta(F.KetaID);
     if (k <= 0) return false;
-    const TKetaRec keta = Model().Keta[k];
+    const TKetaRec keta = Building.Keta[k];
     Rise = keta.SlopeNum;
     Run = keta.SlopeDen;
     return true;
@@ -77,7 +76,7 @@ Byte PostTopSideOfDirection(double Direction) {
 
 void TKakoBuild::BuildPostTopCuts(Byte TopCut, Double TopZ) {
     if (TopCut == 0) return;
-    BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     TPostTopCutGroup& g = Kako.PostTopCut;
     TPoint2D foot[5];
     PointMemberOutline(Kako.StartPt, std::span<TPoint2D>(foot, 5), Kako.Width, Kako.Height, Kako.Angle);
@@ -97,13 +96,14 @@ void TKakoBuild::BuildPostTopCuts(Byte TopCut, Double TopZ) {
             const TRoofFaceRec above = m.RoofFaces[i + 1], below = m.RoofFaces[i + 2];
             if (above.RoofBodyID != f.RoofBodyID || below.RoofBodyID != f.RoofBodyID) continue;
             double rise = 0, run = 0;
-            if (FindRoofBody(f.RoofBodyID) <= 0 || !FacePitch(f, rise, run) || rise == 0 || run == 0) continue;
+            if (FindRoofBody(f.RoofBodyID) <= 0 || !FacePitch(m, f, rise, run) || rise == 0 || run == 0) continue;
             for (int k = 1; k <= 4; ++k) {
                 const TPoint2D a = foot[k - 1], b = foot[k];
                 const TPoint2D mid = Pt_Mid(a, b);
-                const double h0 = FaceHeightAt(f, mid), h1 = FaceHeightAt(above, mid), h2 = FaceHeightAt(below, mid);
+                const double h0 = FaceHeightAt(m, f, mid), h1 = FaceHeightAt(m, above, mid),
+                             h2 = FaceHeightAt(m, below, mid);
                 const TPoint2D q = Pt_Polar(mid, Pt_Angle(a.X, a.Y, b.X, b.Y) + std::numbers::pi / 2, Mul100(100));
-                const double hq = FaceHeightAt(f, q);
+                const double hq = FaceHeightAt(m, f, q);
                 if (!(LessEps(h2, TopZ, 1e-4) && LessEqEps(TopZ, h1, 1e-4) && LessEps(h0, hq, 1e-4))) continue;
                 const double d = TopZ - h0;
                 SetCut(g, k, 0, Mul100(Div100(d) / rise * run), d, Mul100(rise / run * 10));
@@ -125,7 +125,7 @@ void TKakoBuild::BuildPostTopCuts(Byte TopCut, Double TopZ) {
             if (fi <= 0) continue;
             const TRoofFaceRec face = m.RoofFaces[fi];
             double rise = 0, run = 0;
-            if (FindRoofBody(face.RoofBodyID) <= 0 || !FacePitch(face, rise, run) || rise == 0 || run == 0) continue;
+            if (FindRoofBody(face.RoofBodyID) <= 0 || !FacePitch(m, face, rise, run) || rise == 0 || run == 0) continue;
             const double t = r.Depth / (run / 100) * std::sqrt((rise / 100) * (rise / 100) + (run / 100) * (run / 100));
             const double level = Level(r.Floor);
             auto under = [&](const TPoint2D& P) {

@@ -74,8 +74,8 @@ std::string MemberLabel(const TMember& M) {
            std::to_string(M.Id);
 }
 
-bool ReadMember(Byte Kind, Integer Record, bool Mode5, TMember& M) {
-    BuildingModel& m = Model();
+bool ReadMember(const BuildingModel& Building, Byte Kind, Integer Record, bool Mode5, TMember& M) {
+    const BuildingModel& m = Building;
     M.Kind = Kind;
     const TRosuExtRec* ext = nullptr;
     if (Kind == kKindTaru) {
@@ -112,8 +112,8 @@ bool ReadMember(Byte Kind, Integer Record, bool Mode5, TMember& M) {
     return true;
 }
 
-int32_t FindFaceOfHip(const TMember& M, Byte Datum) {
-    const auto& faces = Model().RoofFaces;
+int32_t FindFaceOfHip(const BuildingModel& Building, const TMember& M, Byte Datum) {
+    const auto& faces = Building.RoofFaces;
     for (int pass = 0; pass < 2; ++pass) {
         for (int32_t i = 1; i <= faces.Count(); ++i) {
             const TRoofFaceRec& f = faces[i];
@@ -143,25 +143,26 @@ int32_t FindFaceOfHip(const TMember& M, Byte Datum) {
 void MakeRafterKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
     TKakoData& k = b.Kako;
     TSlopedBlock& s = k.SlopedBlock;
+    const BuildingModel& building = b.Building;
     const TNCEnvIni* env = b.Set.EnvIni.get();
     const bool mode5 = SteppedForm();
     TMember m;
-    ReadMember(Kind, Record, mode5, m);
+    ReadMember(building, Kind, Record, mode5, m);
     const bool hip = m.Hip();
     const bool rafter = Kind == kKindTaru;
 
     // Roof face, body and eave line.
     const Byte datum = RoofMemberCategory(Kind);
-    const int32_t face = rafter ? FindRoofFace(datum, m.FaceNo) : FindFaceOfHip(m, datum);
+    const int32_t face = rafter ? FindRoofFace(datum, m.FaceNo) : FindFaceOfHip(building, m, datum);
     if (face == 0) return;
-    const TRoofFaceRec& rf = Model().RoofFaces[face];
+    const TRoofFaceRec& rf = building.RoofFaces[face];
     // The face rises from its eave line, which holds its pitch; the roof
     // body of that line gives the default side mode.
     const int32_t keta = FindKeta(rf.KetaID);
     if (keta == 0) return;
-    const TKetaRec kr = Model().Keta[keta];
+    const TKetaRec kr = building.Keta[keta];
     const int32_t body = FindRoofBody(kr.RoofBodyID);
-    const Byte eaveShape = body > 0 ? Byte(Model().RoofBodies[body].EaveEndShape) : Byte(0);
+    const Byte eaveShape = body > 0 ? Byte(building.RoofBodies[body].EaveEndShape) : Byte(0);
 
     // Pitch.
     const double P = Div100(kr.SlopeNum), Q = Div100(kr.SlopeDen);
@@ -194,7 +195,7 @@ void MakeRafterKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
     // Rafters meeting this one end to end on its face.
     bool jointLow = false, jointHigh = false;
     if (rafter) {
-        const auto& taru = Model().Taru;
+        const auto& taru = building.Taru;
         for (int32_t i = 1; i <= taru.Count() && !(jointLow && jointHigh); ++i) {
             if (i == Record) continue;
             const TTaruRec o = taru[i];
@@ -347,7 +348,7 @@ void MakeRafterKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
     double stepU = 0, stepF = 0;
     if (mode5 && typeE == 5) {
         double c = H;
-        if (const Integer t = FindTukaNear(finE, m.Floor, 1, Mul100(9999)); t > 0) c = Model().Tuka[t].Width;
+        if (const Integer t = FindTukaNear(finE, m.Floor, 1, Mul100(9999)); t > 0) c = building.Tuka[t].Width;
         const double r2 = 2 * std::sqrt(2.0);
         stepU = W / 2 - c / r2;
         const double G = kk * (c / r2) / Q;

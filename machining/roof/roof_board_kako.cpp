@@ -80,7 +80,7 @@ void MakeRoofBoardKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
     TKakoData& k = b.Kako;
     TSlopedBlock& s = k.SlopedBlock;
     const TNCEnvIni* env = b.Set.EnvIni.get();
-    BuildingModel& m = Model();
+    const BuildingModel& m = b.Building;
     const TRoofBoardRec r = m.RoofBoards[Record];
     const bool barge = Kind == kKindHafuShita;
     const double W = r.Width, D = r.Thickness, search = r.Depth;

@@ -115,8 +115,7 @@ namespace {
 // Every member of the bases and (for the roof framing table) kinds given,
 // with its snapshot.
 template <class F>
-void ForMembers(std::initializer_list<int> Bases, bool PointSupports, F&& Each) {
-    BuildingModel& m = Model();
+void ForMembers(const BuildingModel& m, std::initializer_list<int> Bases, bool PointSupports, F&& Each) {
     for (int base : Bases) {
         const int32_t count = base == kBaseColumn ? m.Columns.Count()
                               : base == kBaseTuka ? m.Tuka.Count()
@@ -134,9 +133,9 @@ void ForMembers(std::initializer_list<int> Bases, bool PointSupports, F&& Each) 
 
 }  // namespace
 
-bool PointOverSupport(const TPoint2D& P, double Level) {
+bool PointOverSupport(const BuildingModel& Building, const TPoint2D& P, double Level) {
     bool found = false;
-    ForMembers({kBaseColumn, kBaseBeam, kBaseTuka, kBaseRosu}, true, [&](int base, const TBuzaiInfoRec& info) {
+    ForMembers(Building, {kBaseColumn, kBaseBeam, kBaseTuka, kBaseRosu}, true, [&](int base, const TBuzaiInfoRec& info) {
         const bool post = base == kBaseColumn || base == kBaseTuka;
         const double top = std::max(info.ZTopS, info.ZTopE);
         const double bottom = post ? std::min(info.ZTopS, info.ZTopE) : info.ZBotS;
@@ -151,10 +150,11 @@ bool PointOverSupport(const TPoint2D& P, double Level) {
     return found;
 }
 
-void SnapToSupportAxes(const TPoint2D& Src, TPoint2D& Dst, double HighLevel, double LowLevel, double Width) {
+void SnapToSupportAxes(const BuildingModel& Building, const TPoint2D& Src, TPoint2D& Dst, double HighLevel,
+                       double LowLevel, double Width) {
     Dst = Src;
     double bestX = Mul100(9999), bestY = bestX, levelX = bestX, levelY = bestX;
-    ForMembers({kBaseBeam, kBaseRosu}, false, [&](int, const TBuzaiInfoRec& info) {
+    ForMembers(Building, {kBaseBeam, kBaseRosu}, false, [&](int, const TBuzaiInfoRec& info) {
         const double h = info.ZTopS;
         if (!(LessEqEps(LowLevel, h, 1e-4) && LessEqEps(h, HighLevel, 1e-4))) return false;
         double side = 0, before = 0, after = 0;

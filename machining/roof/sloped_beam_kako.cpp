@@ -49,7 +49,7 @@ std::array<TPoint2D, 5> SquareOutline(const TPoint2D& A, const TPoint2D& B, doub
 
 class TSlopedBeamBuild {
 public:
-    TSlopedBeamBuild(TKakoBuild& B, Integer Record) : b(B), k(B.Kako), s(B.Kako.SlopedBlock), m(Model()) {
+    TSlopedBeamBuild(TKakoBuild& B, Integer Record) : b(B), k(B.Kako), s(B.Kako.SlopedBlock), m(B.Building) {
         r = m.Rosu[Record];
     }
 
@@ -59,7 +59,7 @@ private:
     TKakoBuild& b;
     TKakoData& k;
     TSlopedBlock& s;
-    BuildingModel& m;
+    const BuildingModel& m;
     TRosuRec r{};
     Integer ofsId = 0;
     TPoint2D P0{}, P1{}, R{};

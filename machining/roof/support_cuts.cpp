@@ -90,7 +90,7 @@ void BuildRoofMemberSupportCuts(TKakoBuild& b, bool Apply, Byte Kind, const TPoi
     const TNCEnvIni* env0 = b.Set.EnvIni.get();
     const double cu = env0 ? env0->NotchClearTop : 500, cs = env0 ? env0->NotchClearSide : 500;
     const bool hip = Kind == kKindSumigi || Kind == kKindTanigi;
-    BuildingModel& model = Model();
+    const BuildingModel& model = b.Building;
     const double fl = model.LevelHeight(Floor);
     const double theta = Pt_Angle(Start.X, Start.Y, End.X, End.Y);
     const double L = Dist(Start, End);
@@ -220,7 +220,7 @@ void BuildRoofMemberSupportCuts(TKakoBuild& b, bool Apply, Byte Kind, const TPoi
                 // The mark stands on the axes of the beams through the
                 // support; its face nearest the start decides.
                 TPoint2D snap{};
-                SnapToSupportAxes(info.P1, snap, hi, lo, info.W);
+                SnapToSupportAxes(model, info.P1, snap, hi, lo, info.W);
                 auto mid = [&](int e) { return Pt_Mid(foot[size_t(e)], foot[size_t(e + 1)]); };
                 TSegment2D lines[2] = {{mid(0), mid(2)}, {mid(3), mid(1)}};
                 for (TPoint2D* p : {&lines[0].P1, &lines[0].P2}) p->X += snap.X - info.P1.X;
@@ -317,7 +317,7 @@ void BuildRoofMemberSupportCuts(TKakoBuild& b, bool Apply, Byte Kind, const TPoi
             if (Seg_Cross(other.P1, other.P2, plan[0], plan[1], c) >= 0) {
                 const TPoint2D f = Pt_ProjectOnLine(Start, End, c);
                 if (AngleEqualEps(Pt_Angle(Start.X, Start.Y, f.X, f.Y), theta, cEps) &&
-                    PointOverSupport(c, fl + markLevel))
+                    PointOverSupport(model, c, fl + markLevel))
                     seg = other;
             }
         }

@@ -61,7 +61,7 @@ protected:
         TFileWriter::failAfter = -1;
         TFileWriter::answerFile = false;
         TFileWriter::flags.clear();
-        RegisterNcWriter("OU008", [] { return std::make_unique<TFileWriter>(); });
+        RegisterNcWriter("OU008", [](const BuildingModel&) { return std::make_unique<TFileWriter>(); });
         gTmpPath = folder.Path() + "Tmp/";
         gAppPath = folder.Path();
         target = folder.Path() + "Project/NC";
@@ -101,7 +101,7 @@ TEST_F(BuildingNcOutput, WritesEveryMemberAndCountsThem) {
     Column("C2", 182000);
     Beam("B1", 2, 0);
     Beam("B3", 2, 182000);
-    const TBuildingNcResult r = WriteBuildingNcOutput(*set, env, target, progress);
+    const TBuildingNcResult r = WriteBuildingNcOutput(Model(), *set, env, target, progress);
     EXPECT_EQ(r.Written, 4);
     EXPECT_TRUE(r.Failed.empty());
     EXPECT_EQ(Files(target), (std::vector<std::string>{"B_B1.txt", "B_B3.txt", "P_C1.txt", "P_C2.txt"}));
@@ -125,11 +125,11 @@ TEST_F(BuildingNcOutput, AMemberThatCannotBeBuiltIsNamedAndTheOthersAreWritten) 
     const Integer second = OfsAddress(kBaseBeam, 2);
     const Integer third = OfsAddress(kBaseBeam, 3);
     const TKakoBuilder build = [&](TNCSet& S, Integer Index, TKakoData& K) -> uint8_t {
-        const uint8_t r = MakeKakoData(KakoMode({0}), S, Index, K);
+        const uint8_t r = MakeKakoData(Model(), KakoMode({0}), S, Index, K);
         if (Index == second) throw Exception("材料マスターがありません。");
         return Index == third ? KakoBit(BuildFailed) : r;
     };
-    const TBuildingNcResult r = WriteBuildingNcOutput(*set, env, target, progress, build);
+    const TBuildingNcResult r = WriteBuildingNcOutput(Model(), *set, env, target, progress, build);
     EXPECT_EQ(r.Written, 1);
     EXPECT_EQ(Files(target), (std::vector<std::string>{"B_B1.txt"}));
     ASSERT_EQ(r.Failed.size(), 2u);
@@ -144,7 +144,7 @@ TEST_F(BuildingNcOutput, AMemberThatCannotBeBuiltIsNamedAndTheOthersAreWritten) 
 TEST_F(BuildingNcOutput, APreviousOutputStaysWholeUntilARunCompletes) {
     Beam("B1", 2, 0);
     Beam("B2", 2, 91000);
-    WriteBuildingNcOutput(*set, env, target, progress);
+    WriteBuildingNcOutput(Model(), *set, env, target, progress);
     TStringList old;
     old.Add("old");
     old.SaveToFile(target + "/B_OLD.txt");
@@ -152,19 +152,19 @@ TEST_F(BuildingNcOutput, APreviousOutputStaysWholeUntilARunCompletes) {
 
     Beam("B3", 2, 182000);
     TFileWriter::failAfter = 2;
-    EXPECT_THROW(WriteBuildingNcOutput(*set, env, target, progress), EInOutError);
+    EXPECT_THROW(WriteBuildingNcOutput(Model(), *set, env, target, progress), EInOutError);
     EXPECT_EQ(Files(target), before);
     EXPECT_EQ(Files(folder.Path() + "Project"), std::vector<std::string>{"NC"});
 
     TFileWriter::failAfter = -1;
-    WriteBuildingNcOutput(*set, env, target, progress);
+    WriteBuildingNcOutput(Model(), *set, env, target, progress);
     EXPECT_EQ(Files(target), (std::vector<std::string>{"B_B1.txt", "B_B2.txt", "B_B3.txt"}));
 }
 
 TEST_F(BuildingNcOutput, AWriterThatAnswersItsFileStillFillsTheFolder) {
     Beam("B1", 2, 0);
     TFileWriter::answerFile = true;
-    const TBuildingNcResult r = WriteBuildingNcOutput(*set, env, target, progress);
+    const TBuildingNcResult r = WriteBuildingNcOutput(Model(), *set, env, target, progress);
     EXPECT_EQ(r.Folder, target + "/");
     EXPECT_EQ(Files(target), std::vector<std::string>{"00123.BVN"});
 }
@@ -172,14 +172,14 @@ TEST_F(BuildingNcOutput, AWriterThatAnswersItsFileStillFillsTheFolder) {
 TEST_F(BuildingNcOutput, NothingBuildableAndNoMakerLeaveNoFolder) {
     Beam("B9", 9, 0);
     try {
-        WriteBuildingNcOutput(*set, env, target, progress);
+        WriteBuildingNcOutput(Model(), *set, env, target, progress);
         ADD_FAILURE() << "no member was buildable";
     } catch (const EInOutError& E) {
         EXPECT_NE(E.Message().find("B9（"), std::string::npos);
     }
     EXPECT_FALSE(DirectoryExists(target));
     set->NcKind = 0;
-    EXPECT_THROW(WriteBuildingNcOutput(*set, env, target, progress), EServiceNotAvailable);
+    EXPECT_THROW(WriteBuildingNcOutput(Model(), *set, env, target, progress), EServiceNotAvailable);
     EXPECT_FALSE(DirectoryExists(target));
 }
 

@@ -38,7 +38,7 @@ protected:
     TPrivateFolder folder{"nuperaku-endjoints-"};
     std::unique_ptr<TNCSet> set = Settings(folder, 1);
     std::unique_ptr<TKakoData> kako = std::make_unique<TKakoData>();
-    TKakoBuild build{KakoMode({0}), *set, OfsAddress(kBaseBeam, 1), *kako};
+    TKakoBuild build{Model(), KakoMode({0}), *set, OfsAddress(kBaseBeam, 1), *kako};
     Integer a = 0, b = 0;
 };
 
@@ -102,10 +102,10 @@ TEST(SnapPointToGrid, HalfAStepRoundsUp) {
     TScopedModel model;
     TScopedGlobal<int32_t> division(gGridDiv, 2);
     TPoint2D q{};
-    SnapPointToGrid({22750, -22750}, 1, q);  // half of 455 mm both ways
+    SnapPointToGrid(Model(), {22750, -22750}, 1, q);  // half of 455 mm both ways
     EXPECT_EQ(V(q.X), 45500);
     EXPECT_EQ(V(q.Y), 0);
-    SnapPointToGrid({22749, 68300}, 1, q);
+    SnapPointToGrid(Model(), {22749, 68300}, 1, q);
     EXPECT_EQ(V(q.X), 0);
     EXPECT_EQ(V(q.Y), 91000);
 }

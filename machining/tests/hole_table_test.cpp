@@ -23,7 +23,7 @@ protected:
     TPrivateFolder folder{"nuperaku-holes-"};
     std::unique_ptr<TNCSet> set = machining_fixture::Settings(folder, 1);
     std::unique_ptr<TKakoData> kako = std::make_unique<TKakoData>();
-    TKakoBuild build{KakoMode({0}), *set, 2000001, *kako};
+    TKakoBuild build{Model(), KakoMode({0}), *set, 2000001, *kako};
 };
 
 TEST_F(HoleTable, OppositeBoltHolesMergeIntoOne) {

@@ -71,7 +71,7 @@ TEST_F(JointLength, NoExtensionUnlessThePartnerEndsAbove) {
     TKanaRec j{};
     j.Code = 2;
     double ext = 0;
-    EXPECT_FALSE(GetEndJointExtension(*set, j, 2000001, 2000002, 24000, 24000, 0, ext));
+    EXPECT_FALSE(GetEndJointExtension(Model(), *set, j, 2000001, 2000002, 24000, 24000, 0, ext));
     EXPECT_EQ(ext, 24000);
 }
 
@@ -100,7 +100,7 @@ TEST_F(JointLength, APostCarriesABeamThatEndsOnItBesideTheBearer) {
         TBeamRec joined = model->Beams[b];
         joined.JointNo2 = AddKanaRec(post, c.Code, 0, values, 0, 0, 0, 0, 0, 0, 0, 0);
         model->Beams[b] = joined;
-        EXPECT_EQ(EndJointPartnerTest(*set, post), c.Carried) << int(c.Code);
+        EXPECT_EQ(EndJointPartnerTest(Model(), *set, post), c.Carried) << int(c.Code);
         TBeamRec gone = model->Beams[b];
         gone.Line = gone.Line2 = {{500000, 500000}, {600000, 500000}};  // out of the way
         model->Beams[b] = gone;
@@ -110,11 +110,11 @@ TEST_F(JointLength, APostCarriesABeamThatEndsOnItBesideTheBearer) {
     beam.Z = 24000;
     beam.Depth = 30000;
     AddBeam(beam, 0, 0);
-    EXPECT_TRUE(EndJointPartnerTest(*set, post));
+    EXPECT_TRUE(EndJointPartnerTest(Model(), *set, post));
     TBeamRec far = model->Beams[g];
     far.Line = far.Line2 = {{0, 300000}, {364000, 300000}};
     model->Beams[g] = far;
-    EXPECT_FALSE(EndJointPartnerTest(*set, post));
+    EXPECT_FALSE(EndJointPartnerTest(Model(), *set, post));
 }
 
 }  // namespace

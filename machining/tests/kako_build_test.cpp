@@ -34,7 +34,7 @@ TEST_F(KakoBuild, SleeperEndCodeTwoExtendsItsStart) {
     s.EndFlags1 = 0x20;  // end code 2 at the start
     model->Sleepers[n] = s;
     auto set = Set(1);
-    EXPECT_EQ(MakeKakoData(KakoMode({0}), *set, OfsAddress(kBaseSleeper, n), *kako), 0);
+    EXPECT_EQ(MakeKakoData(Model(), KakoMode({0}), *set, OfsAddress(kBaseSleeper, n), *kako), 0);
     EXPECT_EQ(kako->KakoKind, 3);
     EXPECT_EQ(kako->MemberClass, 2);
     // 大引きクリア２, 124.5 mm by default, beyond the start only.
@@ -48,17 +48,17 @@ TEST_F(KakoBuild, GridOffsetOnlyAlongTheAxes) {
     auto set = Set(1);
     // 45 degrees: no offset.
     int32_t diag = AddBeam(BeamRec({0, 0}, {91000, 91000}), 0, 0);
-    MakeKakoData(KakoMode({1}), *set, OfsAddress(kBaseBeam, diag), *kako);
+    MakeKakoData(Model(), KakoMode({1}), *set, OfsAddress(kBaseBeam, diag), *kako);
     EXPECT_EQ(V(kako->SnapOffset.X), 0);
     EXPECT_EQ(V(kako->SnapOffset.Y), 0);
     // 90 degrees, 3 mm beside the grid line: ±300 by the sign of 梁Y.
     int32_t along = AddBeam(BeamRec({91300, 0}, {91300, 182000}), 0, 0);
-    MakeKakoData(KakoMode({1}), *set, OfsAddress(kBaseBeam, along), *kako);
+    MakeKakoData(Model(), KakoMode({1}), *set, OfsAddress(kBaseBeam, along), *kako);
     EXPECT_NEAR(std::fabs(V(kako->SnapOffset.X)), 300, 1e-6);
     EXPECT_EQ(V(kako->SnapOffset.Y), 0);
     const double plus = kako->SnapOffset.X;
     set->MachineIni->BeamY = static_cast<uint8_t>(-1);
-    MakeKakoData(KakoMode({1}), *set, OfsAddress(kBaseBeam, along), *kako);
+    MakeKakoData(Model(), KakoMode({1}), *set, OfsAddress(kBaseBeam, along), *kako);
     EXPECT_NEAR(V(kako->SnapOffset.X), -plus, 1e-6);
 }
 
@@ -66,7 +66,7 @@ TEST_F(KakoBuild, TwoBuildsInOneRecordLeaveNothingOfTheFirst) {
     auto set = Set(1);
     int32_t beam = AddBeam(BeamRec({0, 0}, {182000, 0}), 0, 0);
     int32_t column = AddColm(ColumnRec({0, 0}, 1), false);
-    MakeKakoData(KakoMode({0}), *set, OfsAddress(kBaseBeam, beam), *kako);
+    MakeKakoData(Model(), KakoMode({0}), *set, OfsAddress(kBaseBeam, beam), *kako);
     // What the first member's builders might have left.
     kako->HoleCount = 4;
     kako->MidJointCount = 2;
@@ -78,7 +78,7 @@ TEST_F(KakoBuild, TwoBuildsInOneRecordLeaveNothingOfTheFirst) {
     kako->StartPartnerDepth[1] = 700;
     kako->HipCutCount = 1;
 
-    EXPECT_EQ(MakeKakoData(KakoMode({0}), *set, OfsAddress(kBaseColumn, column), *kako), 0);
+    EXPECT_EQ(MakeKakoData(Model(), KakoMode({0}), *set, OfsAddress(kBaseColumn, column), *kako), 0);
     EXPECT_EQ(kako->KakoKind, 0);
     EXPECT_EQ(kako->MemberId, MemberIdFromIndex(OfsAddress(kBaseColumn, column)));
     EXPECT_EQ(kako->HoleCount, 0);
@@ -97,7 +97,7 @@ TEST_F(KakoBuild, AFailedBuildSaysWhy) {
     auto set = Set(1);
     int32_t beam = AddBeam(BeamRec({0, 0}, {182000, 0}, 9), 0, 0);  // no storey 9
     try {
-        MakeKakoData(KakoMode({0}), *set, OfsAddress(kBaseBeam, beam), *kako);
+        MakeKakoData(Model(), KakoMode({0}), *set, OfsAddress(kBaseBeam, beam), *kako);
         ADD_FAILURE() << "the build of a beam on a missing storey went through";
     } catch (const EKakoBuildError& E) {
         // The stock English text of the range check is said in Japanese.
@@ -106,7 +106,7 @@ TEST_F(KakoBuild, AFailedBuildSaysWhy) {
     // A base without machining: a cleared record with its identifier.
     int32_t wall = AddWall(TWallRec{}, 0, false, {});
     kako->KakoKind = 5;
-    EXPECT_EQ(MakeKakoData(KakoMode({0}), *set, OfsAddress(kBaseWall, wall), *kako), 0);
+    EXPECT_EQ(MakeKakoData(Model(), KakoMode({0}), *set, OfsAddress(kBaseWall, wall), *kako), 0);
     EXPECT_EQ(kako->KakoKind, 0);
     EXPECT_EQ(kako->MemberId, MemberIdFromIndex(OfsAddress(kBaseWall, wall)));
 }
@@ -121,7 +121,7 @@ TEST_F(KakoBuild, BraceMissingFromItsMasterHasNoLength) {
     h.Depth2 = 9000;
     h.Line = {{0, 0}, {60000, 60000}};
     model->Hiuchi.Append(h);
-    EXPECT_EQ(MakeKakoData(KakoMode({0}), *set, OfsAddress(kBaseHiuchi, 1), *kako), 0);
+    EXPECT_EQ(MakeKakoData(Model(), KakoMode({0}), *set, OfsAddress(kBaseHiuchi, 1), *kako), 0);
     EXPECT_EQ(kako->KakoKind, 17);
     EXPECT_EQ(kako->MasterCode, -1);
     EXPECT_EQ(kako->Length, 0);
@@ -139,7 +139,7 @@ TEST_F(KakoBuild, JoistsOfKindFiveTakeTheDefaultEndJoint) {
     j.Line = {{0, 0}, {91000, 0}};
     int32_t n = AddJoist(j);
     auto set = Set(5);
-    MakeKakoData(KakoMode({0}), *set, OfsAddress(kBaseJoist, n), *kako);
+    MakeKakoData(Model(), KakoMode({0}), *set, OfsAddress(kBaseJoist, n), *kako);
     EXPECT_EQ(kako->KakoKind, 7);
     EXPECT_EQ(V(kako->StartJoint.Code), 19);
     EXPECT_EQ(V(kako->EndJoint.Code), 19);

@@ -29,7 +29,7 @@ protected:
         beamId = MemberIdFromIndex(OfsAddress(kBaseBeam, beam));
     }
     TKakoResultSet Build(TKakoMode Mode = KakoMode({0})) {
-        return MakeKakoData(Mode, *set, OfsAddress(kBaseBeam, beam), *kako);
+        return MakeKakoData(Model(), Mode, *set, OfsAddress(kBaseBeam, beam), *kako);
     }
 
     TScopedModel model;
@@ -109,7 +109,7 @@ TEST_F(LineMemberHoles, LapNotchesInPositionOrderAndOnlyWithBothHalves) {
 
 TEST_F(LineMemberHoles, AnchorBoltsOfASill) {
     TKakoData k;
-    TKakoBuild b(KakoMode({0}), *set, OfsAddress(kBaseBeam, beam), k);
+    TKakoBuild b(Model(), KakoMode({0}), *set, OfsAddress(kBaseBeam, beam), k);
     for (Integer id : {3, -2}) {
         TAnkBoltRec a{};
         a.Owner = 17;
@@ -165,7 +165,7 @@ TEST_F(LineMemberHoles, SideJointsBecomeHousings) {
     TKakoData k;
     k.Clear();
     k.Height = 24000;
-    TKakoBuild b(KakoMode({0}), *set, OfsAddress(kBaseBeam, beam), k);
+    TKakoBuild b(Model(), KakoMode({0}), *set, OfsAddress(kBaseBeam, beam), k);
     b.FindOrAddMidJoint(10000, 0, {10000, 0});
     b.FindOrAddMidJoint(20000, 0, {20000, 0});
     TMidJointRec& mortise = k.MidJoints[1];
@@ -197,7 +197,7 @@ TEST_F(LineMemberHoles, PartnerFootprintLimitsOnlyWhenWhollyBeyondTheSide) {
     k.StartPt = {0, 0};
     k.EndPt = {400000, 0};
     k.Width = 10500;
-    TKakoBuild b(KakoMode({0}), *set, OfsAddress(kBaseBeam, beam), k);
+    TKakoBuild b(Model(), KakoMode({0}), *set, OfsAddress(kBaseBeam, beam), k);
     // Side 0 runs along y = -52.5 mm; a post wholly south of it reaches 10 mm
     // beyond, one touching the side does not limit.
     const Integer beyond = MemberIdFromIndex(OfsAddress(kBaseColumn, AddColm(ColumnRec({100000, -11500}, 1), false)));
@@ -255,7 +255,7 @@ using namespace machining_fixture;
 
 TEST_F(LineMemberHoles, OppositeBoltHolesMergeByTheirDistanceFromTheCorner) {
     TKakoData k;
-    TKakoBuild b(KakoMode({0}), *set, OfsAddress(kBaseBeam, beam), k);
+    TKakoBuild b(Model(), KakoMode({0}), *set, OfsAddress(kBaseBeam, beam), k);
     // Equal X - Z, mirrored Y, faces 0 and 2, both counterbored.
     THoleRec a{}, c{};
     a.Face = 0, a.X = 50000, a.Z = 1000, a.Y = 3000, a.Counterbore = 2100;
@@ -268,7 +268,7 @@ TEST_F(LineMemberHoles, OppositeBoltHolesMergeByTheirDistanceFromTheCorner) {
     EXPECT_EQ(V(k.Holes[1].Face), 0);
     // The same pair in mode 1 stays two holes.
     TKakoData k1;
-    TKakoBuild b1(KakoMode({0}), *set, OfsAddress(kBaseBeam, beam), k1);
+    TKakoBuild b1(Model(), KakoMode({0}), *set, OfsAddress(kBaseBeam, beam), k1);
     b1.AddHoleRec(1, a);
     b1.AddHoleRec(1, c);
     EXPECT_EQ(k1.HoleCount, 2);
@@ -306,7 +306,7 @@ TEST_F(LineMemberHoles, JoistsOfKindFiveMeetALedgerWithTheDefaultHousing) {
         model->Joists[n] = r;
     }
     auto kind5 = Settings(folder, 5);
-    ASSERT_EQ(MakeKakoData(KakoMode({0}), *kind5, OfsAddress(kBaseJoistLedger, ledger), *kako), 0);
+    ASSERT_EQ(MakeKakoData(Model(), KakoMode({0}), *kind5, OfsAddress(kBaseJoistLedger, ledger), *kako), 0);
     ASSERT_EQ(kako->MidJointCount, 2);
     const TKanaRec first = kako->MidJoints[1].FaceJoint.get(1);
     EXPECT_EQ(kako->MidJoints[1].FaceUsed.get(1), 255);

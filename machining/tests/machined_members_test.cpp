@@ -56,7 +56,7 @@ protected:
 
 TEST_F(MachinedMembers, ShinxNumbersByKind) {
     TMachinedMemberList list;
-    EXPECT_EQ(ListMachinedMembersOfKind(3, AllKinds(), list), 6);
+    EXPECT_EQ(ListMachinedMembersOfKind(Model(), 3, AllKinds(), list), 6);
     // Columns, beam, sill, sleeper, strut; the wall framing never appears.
     EXPECT_EQ(Kinds(list), (std::vector<Byte>{0, 0, 1, 2, 3, 6}));
     EXPECT_EQ(Numbers(list), (std::vector<Integer>{2001, 3001, 1501, 1, 1001, 5501}));
@@ -73,7 +73,7 @@ TEST_F(MachinedMembers, SwitchedOffKindsTakeNoNumber) {
     TProcessKindSet s = AllKinds();
     s.Bits[0] &= static_cast<uint8_t>(~1u);  // no columns
     TMachinedMemberList list;
-    EXPECT_EQ(ListMachinedMembersOfKind(1, s, list), 4);
+    EXPECT_EQ(ListMachinedMembersOfKind(Model(), 1, s, list), 4);
     EXPECT_EQ(Kinds(list), (std::vector<Byte>{1, 2, 3, 6}));
     // Other makers: the position in the list.
     EXPECT_EQ(Numbers(list), (std::vector<Integer>{1, 2, 3, 4}));
@@ -88,7 +88,7 @@ TEST_F(MachinedMembers, NamesSortWithinAKind) {
     first.Name.set("土台30");
     model->Sills[1] = first;
     TMachinedMemberList list;
-    ListMachinedMembersOfKind(3, AllKinds(), list);
+    ListMachinedMembersOfKind(Model(), 3, AllKinds(), list);
     ASSERT_EQ(list.Count, 7);
     EXPECT_EQ(V(list.Items[3].OfsIndex), OfsAddress(kBaseSill, 2));
     EXPECT_EQ(V(list.Items[3].SortKey), 12);
@@ -100,7 +100,7 @@ TEST_F(MachinedMembers, HeianGroupsBeamsByLevel) {
     TScopedGlobal<Byte> storeys(gBuildInfo.FloorCount, 2);
     AddBeam(BeamRec({0, 91000}, {91000, 91000}, 3), 0, 0);
     TMachinedMemberList list;
-    ListMachinedMembersOfKind(18, AllKinds(), list);
+    ListMachinedMembersOfKind(Model(), 18, AllKinds(), list);
     std::vector<Integer> beams;
     for (const auto& it : list.Items)
         if (it.ProcessKind == 1) beams.push_back(V(it.Number));
@@ -110,7 +110,7 @@ TEST_F(MachinedMembers, HeianGroupsBeamsByLevel) {
 
 TEST_F(MachinedMembers, CodesAndCountersPerCategoryAndLevel) {
     TMachinedMemberList list;
-    ListMachinedMembersOfKind(4, AllKinds(), list);
+    ListMachinedMembersOfKind(Model(), 4, AllKinds(), list);
     ASSERT_EQ(list.Count, 6);
     EXPECT_EQ(MachinedMemberLabel(list.Items[2]), "BE0001");  // the beam
     EXPECT_EQ(MachinedMemberLabel(list.Items[3]), "FO0001");  // the sill
@@ -128,7 +128,7 @@ TEST_F(MachinedMembers, MembersFromTheMaterialMasterSortLast) {
     named.Name.set("500");
     model->Beams[1] = named;
     TMachinedMemberList list;
-    ListMachinedMembersOfKind(3, AllKinds(), list);
+    ListMachinedMembersOfKind(Model(), 3, AllKinds(), list);
     ASSERT_EQ(list.Count, 7);
     const TMachinedMemberItem last = list.Items[3];
     EXPECT_EQ(V(last.OfsIndex), OfsAddress(kBaseBeam, n));
@@ -144,15 +144,15 @@ TEST(MachinedMembersEmpty, NoMembersNoEntries) {
     TScopedModel model;
     TMachinedMemberList list;
     list.Count = 9;
-    EXPECT_EQ(ListMachinedMembersOfKind(3, AllKinds(), list), 0);
+    EXPECT_EQ(ListMachinedMembersOfKind(Model(), 3, AllKinds(), list), 0);
     EXPECT_EQ(list.Count, 0);
     EXPECT_TRUE(list.Items.empty());
 }
 
 TEST_F(MachinedMembers, LabelsOfTheModelService) {
-    TModelMachining service;
+    TModelMachining service(Model());
     TMachinedMemberList list;
-    ListMachinedMembersOfKind(3, AllKinds(), list);
+    ListMachinedMembersOfKind(Model(), 3, AllKinds(), list);
     service.SetMachiningLabels(list);
     EXPECT_EQ(service.MachiningNameOf(MemberIdFromIndex(OfsAddress(kBaseSleeper, 1))), "1001");
     EXPECT_EQ(service.MachiningNameOf(MemberIdFromIndex(OfsAddress(kBaseHagara, 1))), "");

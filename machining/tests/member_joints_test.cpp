@@ -47,7 +47,7 @@ protected:
     }
     std::unique_ptr<TNCSet> Set(uint8_t Kind = 1) { return Settings(folder, Kind); }
     TKakoResultSet Build(TKakoMode Mode, TNCSet& S) {
-        return MakeKakoData(Mode, S, OfsAddress(kBaseBeam, girder), *kako);
+        return MakeKakoData(Model(), Mode, S, OfsAddress(kBaseBeam, girder), *kako);
     }
 
     TScopedModel model;
@@ -97,9 +97,9 @@ TEST_F(MemberJoints, HoldDownNearTheStartIsAnEndHole) {
         TKakoData k;
         k.MemberId = girderId;
         k.Length = 364000;
-        TKakoBuild b(KakoMode({0}), *set, OfsAddress(kBaseBeam, girder), k);
         TScopedModel local;
         Levels(*local);
+        TKakoBuild b(*local, KakoMode({0}), *set, OfsAddress(kBaseBeam, girder), k);
         THoldDownRec hd{};
         hd.HostID = girderId;
         hd.Position = {c.Along, 0};
@@ -187,7 +187,7 @@ TEST_F(MemberJoints, ReversalAtTheBoundaryDirections) {
     for (const Case t : {Case{o, at(135.0), 255, 0}, Case{o, at(315.0), 255, 0}, Case{o, at(134.9), 0, 0},
                          Case{o, at(315.1), 0, 0}, Case{o, at(90.0), 0, 1}, Case{o, at(270.0), 255, 1}}) {
         const int32_t n = AddBeam(BeamRec(t.A, t.B), 0, 0);
-        ASSERT_EQ(MakeKakoData(KakoMode({2}), *set, OfsAddress(kBaseBeam, n), *kako), 0);
+        ASSERT_EQ(MakeKakoData(Model(), KakoMode({2}), *set, OfsAddress(kBaseBeam, n), *kako), 0);
         EXPECT_EQ(kako->Reversed, t.Reversed) << t.B.X << "," << t.B.Y;
         EXPECT_EQ(kako->AlongY, t.AlongY) << t.B.X << "," << t.B.Y;
     }
@@ -196,7 +196,7 @@ TEST_F(MemberJoints, ReversalAtTheBoundaryDirections) {
 TEST_F(MemberJoints, MidJointTableStopsAtNinetyNine) {
     auto set = Set();
     TKakoData k;
-    TKakoBuild b(KakoMode({0}), *set, OfsAddress(kBaseBeam, girder), k);
+    TKakoBuild b(Model(), KakoMode({0}), *set, OfsAddress(kBaseBeam, girder), k);
     for (int i = 0; i < 99; ++i) EXPECT_EQ(b.FindOrAddMidJoint(i * 1000.0, 2, {i * 1000.0, 0}), i + 1);
     EXPECT_EQ(b.Result, 0);
     EXPECT_EQ(b.FindOrAddMidJoint(200000, 2, {200000, 0}), 0);
@@ -211,7 +211,7 @@ TEST_F(MemberJoints, PinCountAboveFiveUsesFivePins) {
     auto set = Set();
     TKakoData k;
     k.Height = 24000;
-    TKakoBuild b(KakoMode({0}), *set, OfsAddress(kBaseBeam, girder), k);
+    TKakoBuild b(Model(), KakoMode({0}), *set, OfsAddress(kBaseBeam, girder), k);
     TKanaRec j{};
     j.SubCount = 9;
     for (size_t p = 0; p < 5; ++p) j.Subs.set(p, TKanaSubEntry{2, -1000.0 * (p + 1)});
@@ -234,7 +234,7 @@ TEST_F(MemberJoints, HardwareCandidatesDoNotFillOverABuild) {
     TKakoData k;
     k.Height = 24000;
     k.Width = 10500;
-    TKakoBuild b(KakoMode({0}), *set, OfsAddress(kBaseBeam, girder), k);
+    TKakoBuild b(Model(), KakoMode({0}), *set, OfsAddress(kBaseBeam, girder), k);
     TKanaRec j{};
     j.Code = 1;
     j.Values.set(0, 12);
@@ -244,7 +244,7 @@ TEST_F(MemberJoints, HardwareCandidatesDoNotFillOverABuild) {
     EXPECT_EQ(k.HoleCount, 100);
     EXPECT_EQ(b.Result, KakoBit(HoleTableFull));
     // Mode 1 keeps what lies in the member for its caller.
-    TKakoBuild c(KakoMode({0}), *set, OfsAddress(kBaseBeam, girder), k);
+    TKakoBuild c(Model(), KakoMode({0}), *set, OfsAddress(kBaseBeam, girder), k);
     EXPECT_TRUE(c.AddMetalHardwareHoles(1, 0, j, 0, 24000, 0, 0, 24000));
     EXPECT_EQ(c.CandidateCount, 2);
     EXPECT_NEAR(V(c.Candidates[1].Z), 3000, 1e-6);
@@ -477,7 +477,7 @@ TEST_F(MemberJoints, AHipRunsUphillAndTakesNoJointsAlongIt) {
         model->Bolts.Append(b);
     }
     auto set = Set();
-    ASSERT_EQ(MakeKakoData(KakoMode({0}), *set, OfsAddress(kBaseRosu, n), *kako), 0);
+    ASSERT_EQ(MakeKakoData(Model(), KakoMode({0}), *set, OfsAddress(kBaseRosu, n), *kako), 0);
     EXPECT_EQ(kako->KakoKind, 9);
     EXPECT_EQ(kako->Reversed, 255);
     EXPECT_NEAR(V(kako->StartPt.X), 300000, 1e-6);
@@ -510,7 +510,7 @@ TEST_F(MemberJoints, EndHardwareDepthFromThePartnersJoint) {
     model->Beams[girder] = g;
     auto set = Set();
     TKakoData k;
-    TKakoBuild b(KakoMode({0}), *set, OfsAddress(kBaseBeam, girder), k);
+    TKakoBuild b(Model(), KakoMode({0}), *set, OfsAddress(kBaseBeam, girder), k);
     TKanaRec j{};
     j.Code = 1;
     j.Partner = girderId;

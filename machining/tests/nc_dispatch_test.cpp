@@ -46,7 +46,7 @@ protected:
     void SetUp() override {
         gCalls.clear();
         for (const char* f : kForms)
-            RegisterNcWriter(f, [f] { return std::make_unique<TRecordingWriter>(f); });
+            RegisterNcWriter(f, [f](const BuildingModel&) { return std::make_unique<TRecordingWriter>(f); });
     }
     void TearDown() override {
         for (const char* f : kForms) UnregisterNcWriter(f);
@@ -54,7 +54,7 @@ protected:
     }
     std::vector<std::string> Run(uint8_t Kind, int MakerType, bool IsPost = false) {
         gCalls.clear();
-        TNcOutputRun run(MakerType);
+        TNcOutputRun run(Model(), MakerType);
         PrepareNcOutputByKind(run, Kind, *set);
         EXPECT_TRUE(CollectNcMembersByKind(run, Kind, *set, IsPost, env, *kako, nullptr));
         std::string path = "/out/";
@@ -82,7 +82,7 @@ TEST_F(NcDispatch, EachKindReachesItsWriterInThreeSteps) {
 
 TEST_F(NcDispatch, KindsWithoutAWriterSayNotAvailable) {
     for (uint8_t kind : {11, 14, 15, 17, 18, 19, 20}) {
-        TNcOutputRun run;
+        TNcOutputRun run(Model());
         try {
             PrepareNcOutputByKind(run, kind, *set);
             ADD_FAILURE() << int(kind);
@@ -91,7 +91,7 @@ TEST_F(NcDispatch, KindsWithoutAWriterSayNotAvailable) {
         }
     }
     UnregisterNcWriter("OU002");
-    TNcOutputRun run;
+    TNcOutputRun run(Model());
     EXPECT_THROW(PrepareNcOutputByKind(run, 3, *set), EServiceNotAvailable);
     try {
         PrepareNcOutputByKind(run, 0, *set);
@@ -104,7 +104,7 @@ TEST_F(NcDispatch, KindsWithoutAWriterSayNotAvailable) {
 
 TEST_F(NcDispatch, KindsOutsideTheTableCallNothing) {
     EXPECT_TRUE(Run(21, 0).empty());
-    TNcOutputRun run;
+    TNcOutputRun run(Model());
     EXPECT_TRUE(CollectNcMembersByKind(run, 0, *set, false, env, *kako, nullptr));
     EXPECT_TRUE(gCalls.empty());
 }
@@ -116,12 +116,12 @@ TEST_F(NcDispatch, KindTwentyWritesTheKindTenFilesAfterItsOwn) {
 }
 
 TEST_F(NcDispatch, EveryRunMakesItsOwnWriters) {
-    TNcOutputRun first, second;
+    TNcOutputRun first(Model()), second(Model());
     PrepareNcOutputByKind(first, 1, *set);
     PrepareNcOutputByKind(second, 1, *set);
     EXPECT_NE(first.Writer("OU008"), nullptr);
     EXPECT_NE(first.Writer("OU008"), second.Writer("OU008"));
-    TNcOutputRun unprepared;
+    TNcOutputRun unprepared(Model());
     EXPECT_THROW(CollectNcMembersByKind(unprepared, 1, *set, false, env, *kako, nullptr), EServiceNotAvailable);
 }
 

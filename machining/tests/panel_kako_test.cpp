@@ -46,7 +46,7 @@ protected:
         AddColm(c, false);
     }
     TKakoResultSet Build(int32_t Record) {
-        return MakeKakoData(KakoMode({0}), *set, OfsAddress(kBaseFloor, Record), *kako);
+        return MakeKakoData(Model(), KakoMode({0}), *set, OfsAddress(kBaseFloor, Record), *kako);
     }
 
     TScopedModel model;

@@ -70,7 +70,7 @@ TEST_F(PostSteps, LintelAgainstItsWallIsTurnedAndExtendedAtBothEnds) {
     auto set = Set(1);
     set->EnvIni->FrameClear2 = 1000;  // 窓台マグサｸﾘｱ2 10 mm
     set->EnvIni->FrameClear1 = 0;
-    EXPECT_EQ(MakeKakoData(KakoMode({0}), *set, OfsAddress(kBaseHagara, hi), *kako), 0);
+    EXPECT_EQ(MakeKakoData(Model(), KakoMode({0}), *set, OfsAddress(kBaseHagara, hi), *kako), 0);
     EXPECT_EQ(kako->KakoKind, 25);
     EXPECT_NEAR(kako->Length, 102000, 1e-6);
     EXPECT_NEAR(kako->StartExtension, 1000, 1e-6);
@@ -97,7 +97,7 @@ TEST_F(PostSteps, FramingWithoutItsWallKeepsOnlyTheHeader) {
     h.P1 = h.P2 = {91000, 0};
     const int32_t hi = AddHagara(h, false, false, false, false);
     auto set = Set(1);
-    EXPECT_EQ(MakeKakoData(KakoMode({0}), *set, OfsAddress(kBaseHagara, hi), *kako), 0);
+    EXPECT_EQ(MakeKakoData(Model(), KakoMode({0}), *set, OfsAddress(kBaseHagara, hi), *kako), 0);
     EXPECT_EQ(kako->KakoKind, 20);
     EXPECT_EQ(kako->Length, 0);
     EXPECT_EQ(kako->WallReversed, 0);
@@ -135,7 +135,7 @@ TEST_F(PostSteps, BraceOfNoPlanLengthGetsItsHeaderWithoutACut) {
     h.P1 = h.P2 = {91000, 0};
     const int32_t hi = AddHagara(h, false, false, false, false);
     auto set = Set(1);
-    EXPECT_EQ(MakeKakoData(KakoMode({0}), *set, OfsAddress(kBaseHagara, hi), *kako), 0);
+    EXPECT_EQ(MakeKakoData(Model(), KakoMode({0}), *set, OfsAddress(kBaseHagara, hi), *kako), 0);
     EXPECT_EQ(kako->KakoKind, 15);
     for (double v : kako->EndValues.BraceCut) EXPECT_EQ(v, 0);
     EXPECT_NEAR(kako->Length, 280000, 1e-6);  // storey 1 to storey 2
@@ -147,7 +147,7 @@ TEST_F(PostSteps, LevelMarksOfATwoStoreyColumn) {
     TScopedGlobal<TBuildInfoRec> info(gBuildInfo);
     gBuildInfo.FloorCount = 2;
     auto set = Set(1);
-    TKakoBuild b(KakoMode({0}), *set, OfsAddress(kBaseColumn, 1), *kako);
+    TKakoBuild b(Model(), KakoMode({0}), *set, OfsAddress(kBaseColumn, 1), *kako);
     b.BuildColumnLevelMarks(1, 2, 0, 0);
     ASSERT_EQ(kako->LevelMarkCount, 4);
     const struct {
@@ -178,7 +178,7 @@ TEST(OrientSection, QuadrantsSwapWidthAndDepth) {
 
 TEST_F(PostSteps, EndCodesGoToTheirSideSlots) {
     auto set = Set(1);
-    TKakoBuild b(KakoMode({0}), *set, OfsAddress(kBaseColumn, 1), *kako);
+    TKakoBuild b(Model(), KakoMode({0}), *set, OfsAddress(kBaseColumn, 1), *kako);
     const std::array<Byte, 2> codes{23, 7};
     b.SplitEndCodes(1, codes);
     EXPECT_EQ(kako->EndCodeDigits[1][3], 3);  // end 1, side 2
@@ -209,7 +209,7 @@ TEST_F(PostSteps, HoldDownSpacingsCountFromThePosition) {
     h.Position = {91000, 91000 - 8000};  // outside one face
     AddHoldDown(h);
     auto set = Set(1);
-    TKakoBuild b(KakoMode({0}), *set, OfsAddress(kBaseColumn, c), *kako);
+    TKakoBuild b(Model(), KakoMode({0}), *set, OfsAddress(kBaseColumn, c), *kako);
     kako->MemberId = id;
     kako->StartPt = {91000, 91000};
     kako->Width = kako->Height = 10500;
@@ -251,7 +251,7 @@ TEST_F(PostSteps, TenonBoltHolesLieInTheBandAroundTheTenonMiddle) {
         kako->Clear();
         kako->Width = kako->Height = 10500;
         kako->Length = 280000;
-        TKakoBuild b(KakoMode({0}), *set, OfsAddress(kBaseColumn, 1), *kako);
+        TKakoBuild b(Model(), KakoMode({0}), *set, OfsAddress(kBaseColumn, 1), *kako);
         TKanaRec joint{};
         joint.Code = 20;
         joint.Partner = sillId;
@@ -290,7 +290,7 @@ TEST_F(PostSteps, RoofFaceAtTheEndOfTheTableCutsNoSide) {
     for (size_t i = 0; i < 5; ++i) f.Outline.set(i, ring[i]);
     model->RoofFaces.Append(f);
     auto set = Set(1);
-    TKakoBuild b(KakoMode({0}), *set, OfsAddress(kBaseColumn, 1), *kako);
+    TKakoBuild b(Model(), KakoMode({0}), *set, OfsAddress(kBaseColumn, 1), *kako);
     kako->StartPt = {182000, 182000};
     kako->Width = kako->Height = 10500;
     b.BuildPostTopCuts(1, 400000);
@@ -313,7 +313,7 @@ TEST_F(PostSteps, HousedBeamEndingInAColumnOpensOneLevel) {
     beam.JointNo1 = housing;
     model->Beams[bi] = beam;
     auto set = Set(1);
-    EXPECT_EQ(MakeKakoData(KakoMode({0}), *set, OfsAddress(kBaseColumn, c), *kako), 0);
+    EXPECT_EQ(MakeKakoData(Model(), KakoMode({0}), *set, OfsAddress(kBaseColumn, c), *kako), 0);
     // The beam's top is the column's top: a side joint, not one on the top.
     ASSERT_EQ(kako->MidJointCount, 1);
     const TMidJointRec& mj = kako->MidJoints[1];
@@ -349,7 +349,7 @@ TEST_F(PostSteps, BeamOnTheColumnTopIsTheBearer) {
                             0, 0, 0, 0);
     model->Beams[di] = d;
     auto set = Set(1);
-    EXPECT_EQ(MakeKakoData(KakoMode({0}), *set, OfsAddress(kBaseColumn, c), *kako), 0);
+    EXPECT_EQ(MakeKakoData(Model(), KakoMode({0}), *set, OfsAddress(kBaseColumn, c), *kako), 0);
     ASSERT_NE(kako->ColmTop.Used[3], 0);
     EXPECT_EQ(kako->ColmTop.Member[3], MemberIdFromIndex(OfsAddress(kBaseBeam, di)));
     EXPECT_NEAR(kako->ColmTop.Values[3][ctBearerWidth], 12000, 1e-6);
@@ -379,7 +379,7 @@ TEST_F(PostSteps, HousingAtTheColumnFootKeepsItsUpperAllowance) {
         beam.JointNo1 = AddKanaRec(columnId, 19, 0, values, 2000, 0, 0, 0, 0, 0, 0, 0);
         fresh->Beams[bi] = beam;
         auto set = Set(1);
-        EXPECT_EQ(MakeKakoData(KakoMode({0}), *set, OfsAddress(kBaseColumn, col), *kako), 0);
+        EXPECT_EQ(MakeKakoData(Model(), KakoMode({0}), *set, OfsAddress(kBaseColumn, col), *kako), 0);
         EXPECT_EQ(kako->MidJointCount, c.Recorded ? 1 : 0) << c.Slot;
     }
 }
@@ -402,7 +402,7 @@ TEST_F(PostSteps, ThroughRailsFillTheirTableAndTheBuildGoesOn) {
         model->Nuki.Append(rail);
     }
     auto set = Set(1);
-    EXPECT_EQ(MakeKakoData(KakoMode({0}), *set, OfsAddress(kBaseColumn, c), *kako), KakoBit(NukiTableFull));
+    EXPECT_EQ(MakeKakoData(Model(), KakoMode({0}), *set, OfsAddress(kBaseColumn, c), *kako), KakoBit(NukiTableFull));
     ASSERT_EQ(kako->ColmNukiCount, 30);
     const TNukiPassRec p = kako->ColmNuki[1];
     EXPECT_EQ(__builtin_popcount(static_cast<unsigned>(p.Faces)), 2);  // in one face and out of the opposite
@@ -441,7 +441,7 @@ TEST_F(PostSteps, RoofPlanesBoundingTheHeadCutOneSide) {
     face(1, 1, -200);
     const int32_t below = face(1, 1, 100);
     auto set = Set(1);
-    TKakoBuild b(KakoMode({0}), *set, OfsAddress(kBaseColumn, 1), *kako);
+    TKakoBuild b(Model(), KakoMode({0}), *set, OfsAddress(kBaseColumn, 1), *kako);
     kako->StartPt = {182000, 182000};
     kako->Width = kako->Height = 10500;
     b.BuildPostTopCuts(1, 100000);

@@ -95,7 +95,7 @@ protected:
         return i;
     }
     TKakoResultSet Build(int Base, int32_t Record) {
-        return MakeKakoData(KakoMode({0}), *set, OfsAddress(Base, Record), *kako);
+        return MakeKakoData(Model(), KakoMode({0}), *set, OfsAddress(Base, Record), *kako);
     }
 
     TScopedModel model;
@@ -192,14 +192,14 @@ TEST_F(RafterKako, StoredHighEndFirstGivesTheSameBlock) {
     const int32_t down = Rafter({100000, 60000}, 40000, {0, 60000}, 0);
     ASSERT_EQ(Build(kBaseTaru, up), 0);
     auto first = std::make_unique<TKakoData>();
-    ASSERT_EQ(MakeKakoData(KakoMode({0}), *set, OfsAddress(kBaseTaru, up), *first), 0);
+    ASSERT_EQ(MakeKakoData(Model(), KakoMode({0}), *set, OfsAddress(kBaseTaru, up), *first), 0);
     ASSERT_EQ(Build(kBaseTaru, down), 0);
     ExpectSameBlock(*first, *kako);
 
     const int32_t hipUp = Rosu(kKindSumigi, {0, 0}, 0, {100000, 100000}, 40000);
     const int32_t hipDown = Rosu(kKindSumigi, {100000, 100000}, 40000, {0, 0}, 0);
     Face(kKindSumigi, 7, {{0, 0}, {100000, 100000}, {100000, 0}});
-    ASSERT_EQ(MakeKakoData(KakoMode({0}), *set, OfsAddress(kBaseRosu, hipUp), *first), 0);
+    ASSERT_EQ(MakeKakoData(Model(), KakoMode({0}), *set, OfsAddress(kBaseRosu, hipUp), *first), 0);
     ASSERT_EQ(Build(kBaseRosu, hipDown), 0);
     ExpectSameBlock(*first, *kako);
 }
@@ -266,7 +266,7 @@ TEST_F(RafterKako, NoRoofFaceBuildsNoProfile) {
 }
 
 TEST_F(RafterKako, CutTableBeyondFiftyIsReportedAndKeptWhole) {
-    TKakoBuild b(KakoMode({0}), *set, 0, *kako);
+    TKakoBuild b(Model(), KakoMode({0}), *set, 0, *kako);
     for (int i = 1; i <= 50; ++i) EXPECT_TRUE(AddSlopedCutItem(b, 3, 1, 0, {double(i), 0}, {0, 0}));
     EXPECT_FALSE(AddSlopedCutItem(b, 3, 1, 0, {99, 0}, {0, 0}));
     EXPECT_EQ(kako->SlopedBlock.CutCount, 50);
@@ -458,7 +458,7 @@ TEST_F(RafterOnPurlin, MarkingAlwaysAndTheSeatNotchOnlyWhenSwitchedOn) {
     EXPECT_NEAR(s.Profile[0].Y, 0, 1e-6);
 
     auto notched = WithSeatNotch();
-    ASSERT_EQ(MakeKakoData(KakoMode({0}), *notched, OfsAddress(kBaseTaru, r), *kako), 0);
+    ASSERT_EQ(MakeKakoData(Model(), KakoMode({0}), *notched, OfsAddress(kBaseTaru, r), *kako), 0);
     EXPECT_GT(s.ProfileHigh, 4);
     EXPECT_EQ(s.PlainProfileHigh, 4);
     ASSERT_EQ(s.SeatCutCount, 1);
@@ -534,23 +534,23 @@ TEST(RoofMemberCuts, SupportsUnderAPoint) {
     TScopedModel model;
     Levels(*model);
     TPoint2D dst{};
-    SnapToSupportAxes({1000, 2000}, dst, 400000, 300000, 10500);
+    SnapToSupportAxes(Model(), {1000, 2000}, dst, 400000, 300000, 10500);
     EXPECT_DOUBLE_EQ(dst.X, 1000);
     EXPECT_DOUBLE_EQ(dst.Y, 2000);
     // A diagonal beam through the point, its top at 3300 + 0: X moves onto
     // the beam's start, Y stays.
     AddBeam(BeamRec({-4000, -4000}, {100000, 100000}), 0, 0);
-    SnapToSupportAxes({1000, 1500}, dst, 400000, 300000, 10500);
+    SnapToSupportAxes(Model(), {1000, 1500}, dst, 400000, 300000, 10500);
     EXPECT_DOUBLE_EQ(dst.X, -4000);
     EXPECT_DOUBLE_EQ(dst.Y, 1500);
     // Below the level range nothing moves.
-    SnapToSupportAxes({1000, 1500}, dst, 320000, 300000, 10500);
+    SnapToSupportAxes(Model(), {1000, 1500}, dst, 320000, 300000, 10500);
     EXPECT_DOUBLE_EQ(dst.X, 1000);
 
     AddColm(ColumnRec({50000, 0}, 1), false);
-    EXPECT_TRUE(PointOverSupport({50000, 0}, 200000));
-    EXPECT_FALSE(PointOverSupport({50000 + 5250, 0}, 200000));  // on its face
-    EXPECT_FALSE(PointOverSupport({50000, 0}, 400000));         // above its top
+    EXPECT_TRUE(PointOverSupport(Model(), {50000, 0}, 200000));
+    EXPECT_FALSE(PointOverSupport(Model(), {50000 + 5250, 0}, 200000));  // on its face
+    EXPECT_FALSE(PointOverSupport(Model(), {50000, 0}, 400000));         // above its top
 }
 
 }  // namespace
@@ -596,7 +596,7 @@ TEST_F(RafterKako, EaveAllowanceSetsTheCutInFromTheStart) {
         t.FaceNo = 2;
         t.Method = type;
         model->Taru[r] = t;
-        ASSERT_EQ(MakeKakoData(KakoMode({0}), eaveSet, OfsAddress(kBaseTaru, r), *kako), 0);
+        ASSERT_EQ(MakeKakoData(Model(), KakoMode({0}), eaveSet, OfsAddress(kBaseTaru, r), *kako), 0);
         const TSlopedBlock& s = kako->SlopedBlock;
         int found = 0;
         for (int i = 1; i <= s.CutCount; ++i) {

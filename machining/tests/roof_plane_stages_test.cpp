@@ -54,7 +54,9 @@ protected:
         r.P1 = r.Q1 = {X, -50000}, r.P2 = r.Q2 = {X, 50000};
         AddRosu(r, false);
     }
-    TKakoResultSet Build(TNCSet& Set) { return MakeKakoData(KakoMode({0}), Set, OfsAddress(kBaseBeam, beam), *kako); }
+    TKakoResultSet Build(TNCSet& Set) {
+        return MakeKakoData(Model(), KakoMode({0}), Set, OfsAddress(kBaseBeam, beam), *kako);
+    }
 
     TScopedModel model;
     TPrivateFolder folder{"nuperaku-roof-stages-"};
@@ -197,7 +199,7 @@ TEST_F(UpperRoofCuts, StartCornersNearAVergeAreCutToTheRoofPlane) {
     // The far end is nowhere near a verge.
     EXPECT_EQ(TRoofEdgeCutRec(kako->EndRoofCut).CutKind, 0);
     // A face without its eave line cuts nowhere (the other face decides).
-    EXPECT_DOUBLE_EQ(RoofCutHeightAt(TKakoBuild(KakoMode({0}), *set, 0, *kako), 2, {0, 0}), 2147483647.0);
+    EXPECT_DOUBLE_EQ(RoofCutHeightAt(TKakoBuild(Model(), KakoMode({0}), *set, 0, *kako), 2, {0, 0}), 2147483647.0);
 }
 
 TEST_F(UpperRoofCuts, NoCutOnTheFirstStoreyOrAtAJointedEnd) {

@@ -42,7 +42,7 @@ protected:
         gSteps.clear();
         TStepWriter::written.clear();
         ScriptedDialogs().Reset();
-        RegisterNcWriter("OU008", [] { return std::make_unique<TStepWriter>(); });
+        RegisterNcWriter("OU008", [](const BuildingModel&) { return std::make_unique<TStepWriter>(); });
         gTmpPath = folder.Path() + "Tmp/";
         gAppPath = folder.Path();
     }
@@ -61,8 +61,8 @@ protected:
 TEST_F(SingleMemberCheck, WritesIntoAFreshFolderAndAsksForTheChecker) {
     const Integer beam = BeamId(2);
     std::string first, second;
-    EXPECT_TRUE(RunSingleMemberNcCheck(*set, env, beam, nullptr, &first));
-    EXPECT_TRUE(RunSingleMemberNcCheck(*set, env, beam, nullptr, &second));
+    EXPECT_TRUE(RunSingleMemberNcCheck(Model(), *set, env, beam, nullptr, &first));
+    EXPECT_TRUE(RunSingleMemberNcCheck(Model(), *set, env, beam, nullptr, &second));
     EXPECT_EQ(gSteps, (std::vector<std::string>{"prepare", "collect 1", "write 1", "prepare", "collect 1", "write 1"}));
     ASSERT_EQ(TStepWriter::written.size(), 2u);
     EXPECT_NE(first, second);
@@ -76,7 +76,7 @@ TEST_F(SingleMemberCheck, AFailedBuildStopsBeforeCollecting) {
     TBeamRec b = model->Beams[1];
     b.Name.set("B12");
     model->Beams[1] = b;
-    EXPECT_FALSE(RunSingleMemberNcCheck(*set, env, beam));
+    EXPECT_FALSE(RunSingleMemberNcCheck(Model(), *set, env, beam));
     EXPECT_EQ(gSteps, (std::vector<std::string>{"prepare"}));
     EXPECT_EQ(ScriptedDialogs().LastText(),
               "B12 の加工データを作成できませんでした。\n部材の値が範囲を超えています（Range check error）。");
@@ -89,18 +89,18 @@ TEST_F(SingleMemberCheck, APostUnderARoofBuiltToItsLinesWritesItsFile) {
     c.HeadFlag = 1;  // cut to the roof
     const Integer post = MemberIdFromIndex(OfsAddress(kBaseColumn, AddColm(c, false)));
     std::string out;
-    EXPECT_TRUE(RunSingleMemberNcCheck(*set, env, post, nullptr, &out));
+    EXPECT_TRUE(RunSingleMemberNcCheck(Model(), *set, env, post, nullptr, &out));
     EXPECT_EQ(gSteps, (std::vector<std::string>{"prepare", "collect 0", "write 1"}));
     EXPECT_TRUE(DirectoryExists(out));
 }
 
 TEST_F(SingleMemberCheck, AKindWithoutWriterSaysSoAndWritesNothing) {
     set->NcKind = 17;
-    EXPECT_FALSE(RunSingleMemberNcCheck(*set, env, BeamId(2)));
+    EXPECT_FALSE(RunSingleMemberNcCheck(Model(), *set, env, BeamId(2)));
     EXPECT_TRUE(gSteps.empty());
     EXPECT_EQ(ScriptedDialogs().LastText(), cNcKindNotAvailableMessage);
     set->NcKind = 0;
-    EXPECT_FALSE(RunSingleMemberNcCheck(*set, env, BeamId(2)));
+    EXPECT_FALSE(RunSingleMemberNcCheck(Model(), *set, env, BeamId(2)));
     EXPECT_EQ(ScriptedDialogs().LastText(), cNcMakerNotSetMessage);
 }
 

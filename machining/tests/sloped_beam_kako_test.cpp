@@ -49,7 +49,7 @@ protected:
         return AddKanaRec(0, Code, 0, values, 0, 0, 0, 0, 0, 0, 0, 0);
     }
     TKakoResultSet Build(int32_t Record) {
-        return MakeKakoData(KakoMode({0}), *set, OfsAddress(kBaseRosu, Record), *kako);
+        return MakeKakoData(Model(), KakoMode({0}), *set, OfsAddress(kBaseRosu, Record), *kako);
     }
 
     TScopedModel model;

@@ -570,7 +570,8 @@ void TOU002Writer::JointPointPatterns() {
                                               : a;
                 TNearestGridAxes n;
                 NearestGridAxes(p, n);
-                if (n.XIndex > 0 && n.YIndex > 0 && std::hypot(n.XOffset, n.YOffset) < Model().ModuleLength / 4 - kTol)
+                if (n.XIndex > 0 && n.YIndex > 0 &&
+                    std::hypot(n.XOffset, n.YOffset) < fBuilding.ModuleLength / 4 - kTol)
                     print = Joined20(R.GridName);
             }
             ClearPatternParam(print, R.Pos);

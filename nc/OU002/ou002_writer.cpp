@@ -144,14 +144,14 @@ std::array<std::string, 5> Ou002PrintCodes(const TStringList& CodeTable, const s
     return r;
 }
 
-TOU002Writer::TOU002Writer() = default;
+TOU002Writer::TOU002Writer(const BuildingModel& Building) : fBuilding(Building) {}
 TOU002Writer::~TOU002Writer() = default;
 
 void TOU002Writer::PrepareNcOutput(TNCSet& Set) {
     // The model keeps its own labels: the run's names see the kanji ones.
     fLabels.reset();
     fLabels = std::make_unique<TGridLabelOverride>();
-    ApplyKanjiGridLabels(*fLabels);
+    ApplyKanjiGridLabels(fBuilding, *fLabels);
     fCodeTable.Clear();
     if (Set.MachineIni) fCodeTable.Assign(Set.MachineIni->BantukeCodeList);
     TBuilder b;
@@ -365,7 +365,7 @@ void TOU002Writer::WriteNcFiles(TNCSet& Set, std::string& Path, uint8_t) {
 }
 
 void RegisterMarkingAndPatternWriters() {
-    RegisterNcWriter("OU002", [] { return std::make_unique<TOU002Writer>(); });
+    RegisterNcWriter("OU002", [](const BuildingModel& B) { return std::make_unique<TOU002Writer>(B); });
     RegisterMarkingWriter();
     nc_ou013::RegisterOU013Writer();
 }

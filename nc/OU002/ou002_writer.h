@@ -9,6 +9,7 @@
 #include "machining/nc_dispatch.h"
 #include "platform/string_list.h"
 
+class BuildingModel;
 class TGridLabelOverride;
 class TKakoData;
 class TMachineIni;
@@ -54,7 +55,8 @@ void Ou002SidedValue(ou002::TNCParam& P, int Side, double V);
 
 class TOU002Writer : public INcWriter {
 public:
-    TOU002Writer();
+    // Building: the model whose members the run writes.
+    explicit TOU002Writer(const BuildingModel& Building);
     ~TOU002Writer() override;
 
     void PrepareNcOutput(TNCSet& Set) override;
@@ -80,6 +82,7 @@ public:
     int ClassCount(int Index) const { return fClassCounts.at(static_cast<size_t>(Index)); }
 
 private:
+    const BuildingModel& fBuilding;
     struct TPrint {
         std::string Text;
         int Pos = 0;

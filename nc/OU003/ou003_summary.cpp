@@ -84,7 +84,7 @@ double RingLength(const std::vector<TPoint2D>& P) {
     return l;
 }
 
-void ForEachShownRoofEdge(BuildingModel& M, int Floor, const TRoofEdgeFn& Fn) {
+void ForEachShownRoofEdge(const BuildingModel& M, int Floor, const TRoofEdgeFn& Fn) {
     for (int32_t i = 1; i <= M.RoofFaces.Count(); ++i) {
         const TRoofFaceRec f = M.RoofFaces[i];
         if (f.Floor != Floor || M.RoofFaces.Par(i) == 0) continue;
@@ -119,8 +119,8 @@ double RafterVolumeM3(double Length, double Width, double Height) {
     return (Length / 100 / 1000) * (Width / 100 / 1000) * (Height / 100 / 1000);
 }
 
-void BuildBuildingSummary(TNCSet&, const std::string& ProjectCode, TStringList& Lines) {
-    BuildingModel& m = Model();
+void BuildBuildingSummary(const BuildingModel& Building, TNCSet&, const std::string& ProjectCode, TStringList& Lines) {
+    const BuildingModel& m = Building;
     const int top = gBuildInfo.FloorCount + 1;
     std::unique_ptr<TNCSet> rafterSet;
     std::unique_ptr<TKakoData> kako;
@@ -219,7 +219,7 @@ void BuildBuildingSummary(TNCSet&, const std::string& ProjectCode, TStringList& 
                 if (!rafterSet) rafterSet = std::make_unique<TNCSet>(gMastDir, gIniSFile, gIniMFile);
                 if (!kako) kako = std::make_unique<TKakoData>();
                 try {
-                    MakeKakoData(KakoMode({0}), *rafterSet, OfsAddress(kBaseTaru, i), *kako);
+                    MakeKakoData(Building, KakoMode({0}), *rafterSet, OfsAddress(kBaseTaru, i), *kako);
                 } catch (const EKakoBuildError&) {
                     continue;  // a rafter that cannot be built adds no volume
                 }

@@ -236,7 +236,7 @@ void TOU003Writer::WriteNcFiles(TNCSet& Set, std::string& Path, uint8_t) {
     fYga.Clear();
     fPending.clear();
     TStringList summary;
-    BuildBuildingSummary(Set, code, summary);
+    BuildBuildingSummary(fBuilding, Set, code, summary);
     NcSaveLines(summary, folder + code + ".HGA");
     Path = folder + code + ".KZA" + '\r' + folder + code + ".YGA" + '\r' + folder + code + ".HGA";
 }
@@ -699,5 +699,6 @@ void TOU003Writer::RafterEndRecords() {
 }  // namespace nc_ou003
 
 void RegisterOU003Writer() {
-    RegisterNcWriter("OU003", [] { return std::make_unique<nc_ou003::TOU003Writer>(); });
+    RegisterNcWriter("OU003",
+                     [](const BuildingModel& B) { return std::make_unique<nc_ou003::TOU003Writer>(B); });
 }

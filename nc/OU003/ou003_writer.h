@@ -79,7 +79,8 @@ void AngleBraceParams(const TKakoData& K, TNCParam& P);
 
 // The summary lines (".HGA") of the open model, floors 1 .. storeys + 1.
 // Set: the machining settings the rafters are built with.
-void BuildBuildingSummary(TNCSet& Set, const std::string& ProjectCode, TStringList& Lines);
+void BuildBuildingSummary(const BuildingModel& Building, TNCSet& Set, const std::string& ProjectCode,
+                          TStringList& Lines);
 // An outline's distinct points (the closing repeat left out).
 std::vector<TPoint2D> PerimeterRing(const TPerimeterRec& R);
 // The length round a closed ring.
@@ -87,7 +88,7 @@ double RingLength(const std::vector<TPoint2D>& Ring);
 // Each edge of the shown roof faces of storey Floor: its roof body (index),
 // its line kind (0 eaves, 1 verge) and its length.
 using TRoofEdgeFn = std::function<void(int32_t Body, Integer Kind, double Length)>;
-void ForEachShownRoofEdge(BuildingModel& M, int Floor, const TRoofEdgeFn& Fn);
+void ForEachShownRoofEdge(const BuildingModel& M, int Floor, const TRoofEdgeFn& Fn);
 // Re-entrant corners (-90° turns) of a closed ring of distinct points,
 // counted on the ring turned counter-clockwise.
 int CountReentrantCorners(std::vector<TPoint2D> Ring);
@@ -97,6 +98,8 @@ double RafterVolumeM3(double Length, double Width, double Height);
 
 class TOU003Writer : public INcWriter {
 public:
+    // Building: the model whose members the run writes.
+    explicit TOU003Writer(const BuildingModel& Building) : fBuilding(Building) {}
     void PrepareNcOutput(TNCSet& Set) override;
     bool CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet& ErrorEnv, TKakoData& Kako,
                           void* Extra) override;
@@ -108,6 +111,7 @@ public:
     const TStringList& YgaLines() const { return fYga; }
 
 private:
+    const BuildingModel& fBuilding;
     void CollectPanel(const TKakoData& K);
     void CollectMember(const TKakoData& K, int Number);
     // Turns the current parameters into a pending record; AtEnd: measured

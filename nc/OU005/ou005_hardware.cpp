@@ -40,7 +40,7 @@ void TOU005Writer::BuildHardwareList(TNCSet&, TStringList& Lines) {
     const bool takeOff = RunTallyForNcOutput();
     if (!takeOff) Note(cStockSelectCancelledNote);
 
-    BuildingModel& m = Model();
+    const BuildingModel& m = fBuilding;
     std::vector<THardwareEntry> entries;
     const int top = gBuildInfo.FloorCount + 1;
     for (int s = 1; s <= top; ++s) {

@@ -1092,5 +1092,6 @@ void TOU005Writer::CollectHardwareItems() {
 }  // namespace nc_ou005
 
 void RegisterOU005Writer() {
-    RegisterNcWriter("OU005", [] { return std::make_unique<nc_ou005::TOU005Writer>(); });
+    RegisterNcWriter("OU005",
+                     [](const BuildingModel& B) { return std::make_unique<nc_ou005::TOU005Writer>(B); });
 }

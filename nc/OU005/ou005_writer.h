@@ -13,6 +13,7 @@
 #include "nc/OU003/ou003_writer.h"
 #include "platform/string_list.h"
 
+class BuildingModel;
 class TKakoData;
 
 class TMachineIni;
@@ -58,6 +59,8 @@ bool IsStandardBoard(const std::vector<TPoint2D>& Outline, double NominalWidth, 
 
 class TOU005Writer : public INcWriter {
 public:
+    // Building: the model whose members the run writes.
+    explicit TOU005Writer(const BuildingModel& Building) : fBuilding(Building) {}
     void PrepareNcOutput(TNCSet& Set) override;
     bool CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet& ErrorEnv, TKakoData& Kako,
                           void* Extra) override;
@@ -69,6 +72,7 @@ public:
     const std::vector<std::string>& Notes() const { return fNotes; }
 
 private:
+    const BuildingModel& fBuilding;
     void CollectPanel(const TKakoData& K);
     void CollectBoard(const TKakoData& K);
     void CollectMember(const TKakoData& K, int Number);

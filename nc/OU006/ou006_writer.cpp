@@ -60,11 +60,11 @@ std::string Joined20(const TGridNameRec& G) {
 }
 
 // The label of axis record Index of Direction as this run names it.
-std::string AxisLabel(int Direction, int32_t Index) {
+std::string AxisLabel(const BuildingModel& Building, int Direction, int32_t Index) {
     if (Index <= 0) return {};
     if (const TGridLabelOverride* o = ActiveGridLabelOverride())
         if (const std::string* l = o->Label(Direction, Index)) return *l;
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     return Direction == 0 ? m.AxisPosX[Index].Label.str() : m.AxisPosY[Index].Label.str();
 }
 
@@ -102,7 +102,7 @@ std::string MarkSizeLetter(double Size) {
     return "特";
 }
 
-TOU006Writer::TOU006Writer() = default;
+TOU006Writer::TOU006Writer(const BuildingModel& Building) : fBuilding(Building) {}
 TOU006Writer::~TOU006Writer() = default;
 
 void TOU006Writer::PrepareNcOutput(TNCSet& Set) {
@@ -132,7 +132,7 @@ void TOU006Writer::PrepareNcOutput(TNCSet& Set) {
     fLastLines.Clear();
     // Numeric axes carry kanji numerals for this run only.
     fLabels = std::make_unique<TGridLabelOverride>();
-    ApplyKanjiGridLabels(*fLabels);
+    ApplyKanjiGridLabels(fBuilding, *fLabels);
 }
 
 std::string TOU006Writer::Code(const std::string& Text) const {
@@ -218,7 +218,7 @@ bool TOU006Writer::HasJointEndNotch(int32_t JointNo) const {
     if (JointNo == 0 || !FindMemberByJointNo(JointNo, member, isEnd)) return false;
     const Integer i = FindShikuEnd(member, isEnd);
     if (i <= 0) return false;
-    const TShikuEndRec r = Model().ShikuEnds[i];
+    const TShikuEndRec r = fBuilding.ShikuEnds[i];
     return r.InUse.get(0) != 0 || r.InUse.get(1) != 0;
 }
 
@@ -409,7 +409,7 @@ void TOU006Writer::ColumnMiddleMarks() {
             if (J.JointNo == 0 || !FindMemberByJointNo(J.JointNo, member, isEnd)) continue;
             const Integer at = FindShikuEnd(member, isEnd);
             if (at <= 0) continue;
-            const TShikuEndRec r = Model().ShikuEnds[at];
+            const TShikuEndRec r = fBuilding.ShikuEnds[at];
             double w = 0, h = 0;
             GetMemberSection(member, w, h);
             for (int j = 0; j < 2; ++j) {
@@ -608,7 +608,7 @@ void TOU006Writer::BeamGridMarks() {
     TNearestGridAxes ns, ne;
     NearestGridAxes(s, ns);
     NearestGridAxes(e, ne);
-    const BuildingModel& m = Model();
+    const BuildingModel& m = fBuilding;
     auto lines = [&](int dir, int32_t a, int32_t b, const std::string& base, bool prefix, double startC,
                      double endC) {
         int added = 0;
@@ -616,7 +616,7 @@ void TOU006Writer::BeamGridMarks() {
             const TAxisPosRec r = dir == 0 ? m.AxisPosX[i] : m.AxisPosY[i];
             if (r.Status == 1 || r.NoNaming == 1) continue;
             const double off = startC < endC - kTol ? r.Coord - startC : startC - r.Coord;
-            const std::string l = AxisLabel(dir, i);
+            const std::string l = AxisLabel(m, dir, i);
             if (GridMarkAt(prefix ? l + base : base + l, off)) ++added;
         }
         return added;
@@ -626,7 +626,7 @@ void TOU006Writer::BeamGridMarks() {
         const int other = 1 - dir;
         const std::string own = other == 0 ? nc_fields::AddressPart1(K.StartGridName)
                                            : nc_fields::AddressPart2(K.StartGridName);
-        const std::string base = !own.empty() ? own : AxisLabel(other, other == 0 ? ns.XIndex : ns.YIndex);
+        const std::string base = !own.empty() ? own : AxisLabel(m, other, other == 0 ? ns.XIndex : ns.YIndex);
         const int32_t a = dir == 0 ? ns.XIndex : ns.YIndex, b = dir == 0 ? ne.XIndex : ne.YIndex;
         const double sc = dir == 0 ? s.X : s.Y, ec = dir == 0 ? e.X : e.Y;
         int added = 0;
@@ -655,5 +655,5 @@ void TOU006Writer::BeamGridMarks() {
 }
 
 void RegisterMarkingWriter() {
-    RegisterNcWriter("OU006", [] { return std::make_unique<TOU006Writer>(); });
+    RegisterNcWriter("OU006", [](const BuildingModel& B) { return std::make_unique<TOU006Writer>(B); });
 }

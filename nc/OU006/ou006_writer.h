@@ -8,6 +8,7 @@
 #include "machining/nc_dispatch.h"
 #include "platform/string_list.h"
 
+class BuildingModel;
 class TGridLabelOverride;
 class TKakoData;
 class TMarkMemberFile;
@@ -24,7 +25,8 @@ std::string MarkSizeLetter(double Size);
 
 class TOU006Writer : public INcWriter {
 public:
-    TOU006Writer();
+    // Building: the model whose members the run writes.
+    explicit TOU006Writer(const BuildingModel& Building);
     ~TOU006Writer() override;
 
     // Refuses a house code that is no single file name before any file.
@@ -45,6 +47,7 @@ public:
     double PrintPosition(int Index) const { return fPos.at(static_cast<size_t>(Index)); }
 
 private:
+    const BuildingModel& fBuilding;
     std::string Code(const std::string& Text) const;  // column 1, first four characters
     std::string Space() const { return Code(" "); }
     std::string SizeLetterCode(double Size) const { return Code(MarkSizeLetter(Size)); }

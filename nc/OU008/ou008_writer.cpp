@@ -465,8 +465,8 @@ void TOU008Writer::AddJointPoints() {
             std::string label;
             if (c == 1)
                 label = master ? master->GetNameOfCode(code) : std::string();
-            else if (c != 0 && Model().JointNames)
-                label = Model().JointNames->JointCodeName(c);
+            else if (c != 0 && fBuilding.JointNames)
+                label = fBuilding.JointNames->JointCodeName(c);
             TNCParam r;
             InitParam(r, j < 2 ? 5 : 6, "", label);
             const std::string face = FaceSymbol(j);
@@ -672,7 +672,7 @@ void TOU008Writer::WriteNcFiles(TNCSet& Set, std::string& Path, uint8_t) {
 }
 
 void RegisterNcWriters() {
-    RegisterNcWriter("OU008", [] { return std::make_unique<TOU008Writer>(); });
+    RegisterNcWriter("OU008", [](const BuildingModel& B) { return std::make_unique<TOU008Writer>(B); });
     RegisterCodeRecordWriters();
     RegisterOU011Writer();
     RegisterOU010Writer();

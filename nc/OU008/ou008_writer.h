@@ -7,6 +7,7 @@
 #include "machining/nc_dispatch.h"
 #include "platform/string_list.h"
 
+class BuildingModel;
 class TKakoData;
 class TMachineIni;
 
@@ -53,6 +54,8 @@ struct TMotaInfo {
 
 class TOU008Writer : public INcWriter {
 public:
+    // Building: the model whose members the run writes.
+    explicit TOU008Writer(const BuildingModel& Building) : fBuilding(Building) {}
     void PrepareNcOutput(TNCSet& Set) override;
     bool CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet& ErrorEnv, TKakoData& Kako,
                           void* Extra) override;
@@ -62,6 +65,7 @@ public:
     const std::vector<std::unique_ptr<TNCData>>& Records() const { return fRecords; }
 
 private:
+    const BuildingModel& fBuilding;
     // Member head and position entries.
     void BuildHead(const TMachineIni& Ini, const TKakoData& K);
     void AddPosition(int Code, double Pos, const std::string& Label, int LabelKind);

@@ -245,5 +245,5 @@ void TOU010Writer::WriteNcFiles(TNCSet& Set, std::string& Path, uint8_t) {
 }  // namespace nc_ou010
 
 void RegisterOU010Writer() {
-    RegisterNcWriter("OU010", [] { return std::make_unique<nc_ou010::TOU010Writer>(); });
+    RegisterNcWriter("OU010", [](const BuildingModel&) { return std::make_unique<nc_ou010::TOU010Writer>(); });
 }

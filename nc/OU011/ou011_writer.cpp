@@ -125,7 +125,7 @@ void TOU011Writer::PrepareNcOutput(TNCSet&) {
         owner = b.GetItem(0);
     }
     fOwnerLabel = NcCutBytes(owner, cOwnerLabelBytes);
-    const double module = Model().ModuleLength;
+    const double module = fBuilding.ModuleLength;
     fLines.Add("*" + code + "," + GetProjectName() + "," + owner + "," + L(module) + "," + L(fSawKerf));
     SaveDataFile();
     fCount = 0;
@@ -262,5 +262,6 @@ void TOU011Writer::WriteNcFiles(TNCSet& Set, std::string&, uint8_t) {
 }  // namespace nc_ou011
 
 void RegisterOU011Writer() {
-    RegisterNcWriter("OU011", [] { return std::make_unique<nc_ou011::TOU011Writer>(); });
+    RegisterNcWriter("OU011",
+                     [](const BuildingModel& B) { return std::make_unique<nc_ou011::TOU011Writer>(B); });
 }

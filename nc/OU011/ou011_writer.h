@@ -8,6 +8,7 @@
 #include "platform/types.h"
 #include "platform/string_list.h"
 
+class BuildingModel;
 class TKakoData;
 struct TKanaRec;
 
@@ -54,6 +55,8 @@ bool IsUnmachinedEnd(const TKanaRec& H);
 
 class TOU011Writer : public INcWriter {
 public:
+    // Building: the model whose members the run writes.
+    explicit TOU011Writer(const BuildingModel& Building) : fBuilding(Building) {}
     void PrepareNcOutput(TNCSet& Set) override;
     bool CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet& ErrorEnv, TKakoData& Kako,
                           void* Extra) override;
@@ -85,6 +88,7 @@ public:
     const std::vector<std::string>& Notes() const { return fNotes; }
 
 private:
+    const BuildingModel& fBuilding;
     void SaveDataFile() const;
     void AddHoleRecords(const std::vector<THoleEntry>& Entries, double Pos);
     void WriteKidFile();

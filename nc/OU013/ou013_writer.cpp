@@ -154,9 +154,9 @@ void InitPiece(TTanzai& P, const TKakoData& K, bool Vertical, int32_t Number) {
     }
 }
 
-TOU013Writer::TOU013Writer()
-    : fBuilder([](TNCSet& Set, const TTanzai& Piece, TKakoData& Kako) {
-          MakeKakoData(KakoMode({0}), Set, ResolveMemberId(Piece.OfsID), Kako);
+TOU013Writer::TOU013Writer(const BuildingModel& Building)
+    : fBuilding(Building), fBuilder([this](TNCSet& Set, const TTanzai& Piece, TKakoData& Kako) {
+          MakeKakoData(fBuilding, KakoMode({0}), Set, ResolveMemberId(Piece.OfsID), Kako);
       }) {}
 TOU013Writer::~TOU013Writer() = default;
 
@@ -485,7 +485,7 @@ void TOU013Writer::HorizontalBody(TNCSet& Set, const TKakoData& K, double Cut, d
         NearestGridAxes(b, nb);
         const double dx = b.X - a.X, dy = b.Y - a.Y;
         const bool alongX = std::fabs(dx) >= std::fabs(dy);
-        const BuildingModel& m = Model();
+        const BuildingModel& m = fBuilding;
         std::vector<TPoint2D> points;
         const int32_t i0 = alongX ? na.XIndex : na.YIndex, i1 = alongX ? nb.XIndex : nb.YIndex;
         if (i0 > 0 && i1 > 0)
@@ -677,7 +677,7 @@ void TOU013Writer::HorizontalBody(TNCSet& Set, const TKakoData& K, double Cut, d
 }
 
 void RegisterOU013Writer() {
-    RegisterNcWriter("OU013", [] { return std::make_unique<TOU013Writer>(); });
+    RegisterNcWriter("OU013", [](const BuildingModel& B) { return std::make_unique<TOU013Writer>(B); });
 }
 
 }  // namespace nc_ou013

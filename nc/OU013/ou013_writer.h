@@ -9,6 +9,7 @@
 #include "nc/OU013/tanzai.h"
 #include "platform/string_list.h"
 
+class BuildingModel;
 class TKakoData;
 class TMetalData;
 struct TKanaRec;
@@ -35,7 +36,8 @@ class TOU013Writer : public INcWriter {
 public:
     using TPieceBuilder = std::function<void(TNCSet& Set, const TTanzai& Piece, TKakoData& Kako)>;
 
-    TOU013Writer();
+    // Building: the model whose members the run writes.
+    explicit TOU013Writer(const BuildingModel& Building);
     ~TOU013Writer() override;
 
     void PrepareNcOutput(TNCSet& Set) override;
@@ -56,6 +58,7 @@ public:
     const std::string& FileName() const { return fFileName; }
 
 private:
+    const BuildingModel& fBuilding;
     void WritePiece(TNCSet& Set, TKakoData& Kako, const TTanzai& Piece);
     void WriteMemberHeader(const TKakoData& Kako, const TTanzai& Piece);
     void VerticalBody(TNCSet& Set, const TKakoData& K, double Cut, double Offset);

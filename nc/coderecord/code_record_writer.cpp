@@ -575,7 +575,10 @@ void TOU009Writer::PrepareVariant(TNCSet&) {
 }  // namespace nc_coderec
 
 void RegisterCodeRecordWriters() {
-    RegisterNcWriter("OU001", [] { return std::make_unique<nc_coderec::TOU001Writer>(); });
-    RegisterNcWriter("OU004", [] { return std::make_unique<nc_coderec::TOU004Writer>(); });
-    RegisterNcWriter("OU009", [] { return std::make_unique<nc_coderec::TOU009Writer>(); });
+    RegisterNcWriter("OU001",
+                     [](const BuildingModel& B) { return std::make_unique<nc_coderec::TOU001Writer>(B); });
+    RegisterNcWriter("OU004",
+                     [](const BuildingModel& B) { return std::make_unique<nc_coderec::TOU004Writer>(B); });
+    RegisterNcWriter("OU009",
+                     [](const BuildingModel& B) { return std::make_unique<nc_coderec::TOU009Writer>(B); });
 }

@@ -10,12 +10,14 @@
 #include "geometry/vector_math.h"
 #include "machining/nc_dispatch.h"
 
+class BuildingModel;
 class TKakoData;
 class TMachineIni;
 class TNCEnvIni;
 struct TKanaRec;
 struct TMidJointRec;
 struct THoleRec;
+
 namespace nc_fields {
 struct TColumnTop;
 }
@@ -253,6 +255,10 @@ private:
 // The frame of the three code-record writers.
 class TCodeRecordWriter : public INcWriter {
 public:
+    // Building: the model whose members the run writes.
+    explicit TCodeRecordWriter(const BuildingModel& Building) : fBuilding(Building) {}
+    const BuildingModel& Building() const { return fBuilding; }
+
     void PrepareNcOutput(TNCSet& Set) override;
     bool CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet& ErrorEnv, TKakoData& Kako,
                           void* Extra) override;
@@ -285,6 +291,7 @@ protected:
     virtual std::unique_ptr<TCodeRecordMember> NewMember(TNCSet& Set, bool Vertical, int Sequence, TKakoData& Kako);
 
 private:
+    const BuildingModel& fBuilding;
     bool fPrepared = false;
     int fSequence = 0;
     int fFaceInfo = 0;
@@ -296,10 +303,16 @@ private:
 };
 
 // NC kind 2, standard form.
-class TOU001Writer : public TCodeRecordWriter {};
+class TOU001Writer : public TCodeRecordWriter {
+public:
+    using TCodeRecordWriter::TCodeRecordWriter;
+};
 
 // NC kind 2, metal-maker form (HSﾒﾀﾙ, ｸﾚﾃｯｸ).
 class TOU004Writer : public TCodeRecordWriter {
+public:
+    using TCodeRecordWriter::TCodeRecordWriter;
+
 protected:
     std::unique_ptr<TCodeRecordMember> NewMember(TNCSet& Set, bool Vertical, int Sequence, TKakoData& Kako) override {
         return std::make_unique<TMetalMakerMember>(*this, Set, Vertical, Sequence, Kako);
@@ -316,6 +329,7 @@ public:
 // NC kind 8.
 class TOU009Writer : public TCodeRecordWriter {
 public:
+    using TCodeRecordWriter::TCodeRecordWriter;
     std::string HeaderGridName(const std::string& Name) const override { return KanjiNumeralsToDigits(Name); }
     bool EmptySubLabelKeeps() const override { return true; }
     bool ExposedFinish() const { return fExposedFinish; }

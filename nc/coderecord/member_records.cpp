@@ -38,8 +38,8 @@ int8_t Signed(uint8_t B) { return static_cast<int8_t>(B); }
 
 std::string MetalName(const TList_MetalData* List, double Code) { return List ? List->GetNameOfCode(Code) : ""; }
 
-bool IsSleeperEndJoint(Integer Number) {
-    const auto& sleepers = Model().Sleepers;
+bool IsSleeperEndJoint(const BuildingModel& Building, Integer Number) {
+    const auto& sleepers = Building.Sleepers;
     for (int32_t i = 1; i <= sleepers.Count(); ++i)
         if (sleepers[i].JointNo1 == Number || sleepers[i].JointNo2 == Number) return true;
     return false;
@@ -423,7 +423,8 @@ void TCodeRecordMember::BuildJointItemFace(const TMidJointRec& Item, int a) {
                     P(7) = above ? "000R" : LessEps(sizeB - level, 0, cEps) ? "000L" : "000M";
                     P(8) = CrossOffset(a, shift, false);
                     AdjustColumnHousing(level, sizeB, top, J);
-                } else if (code != 49 && !(HousingSleeperTest() && IsSleeperEndJoint(nc_fields::KanaNumber(J)))) {
+                } else if (code != 49 &&
+                           !(HousingSleeperTest() && IsSleeperEndJoint(fWriter.Building(), nc_fields::KanaNumber(J)))) {
                     key = "2F";
                     const int r = static_cast<int>(std::nearbyint(v(3)));
                     const auto letters = HousingSideLetters();

@@ -44,11 +44,11 @@ void SetGridAxisLabels(TGridLabelOverride& Labels, bool Reverse, int Direction, 
     Labels.Set(Direction, std::move(v));
 }
 
-void ApplyKanjiGridLabels(TGridLabelOverride& Labels) {
+void ApplyKanjiGridLabels(const BuildingModel& Building, TGridLabelOverride& Labels) {
     if (gDataDir.empty()) return;
     TDataWorkFile work;
     work.Read(gDataDir);
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     const Integer styles[2] = {work.Naming.XButtonDown, work.Naming.YButtonDown};
     const int32_t counts[2] = {m.AxisPosX.Count(), m.AxisPosY.Count()};
     for (int dir = 0; dir < 2; ++dir)

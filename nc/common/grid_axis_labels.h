@@ -2,6 +2,8 @@
 
 #include <string>
 
+class BuildingModel;
+
 class TGridLabelOverride;
 
 // Grid-axis labels of the NC writers of kinds 3 and 6: while a run lasts,
@@ -20,4 +22,4 @@ void SetGridAxisLabels(TGridLabelOverride& Labels, bool Reverse, int Direction, 
 // Relabels the directions whose label style in the open project's
 // "DataWork.ini" (Xボタン下げ / Yボタン下げ) is 2 (ascending) or 7
 // (descending) with kanji numerals, over all axis records of the model.
-void ApplyKanjiGridLabels(TGridLabelOverride& Labels);
+void ApplyKanjiGridLabels(const BuildingModel& Building, TGridLabelOverride& Labels);

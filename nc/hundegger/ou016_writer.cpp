@@ -673,6 +673,6 @@ void TOU016Writer::AddMidProcessings16(const TNCSet& Set, const TKakoData& Kako,
 }  // namespace nc_hundegger
 
 void RegisterHundeggerWriters() {
-    RegisterNcWriter("OU007", [] { return std::make_unique<nc_hundegger::TOU007Writer>(); });
-    RegisterNcWriter("OU016", [] { return std::make_unique<nc_hundegger::TOU016Writer>(); });
+    RegisterNcWriter("OU007", [](const BuildingModel&) { return std::make_unique<nc_hundegger::TOU007Writer>(); });
+    RegisterNcWriter("OU016", [](const BuildingModel&) { return std::make_unique<nc_hundegger::TOU016Writer>(); });
 }

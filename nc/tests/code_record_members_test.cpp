@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/general_masters.h"
+#include "model/tables/building_model.h"
 #include "nc/tests/code_record_fixture.h"
 #include "tests/support/master_rows.h"
 
@@ -60,7 +61,7 @@ TEST_F(CodeRecordMembers, MetalMakerSideHardwareOffset) {
         TMidJointRec item{};
         item.Pos = 100000;
         SetFace(item, 0, j, 10500, 12000, -3000);
-        TOU004Writer w;
+        TOU004Writer w{Model()};
         w.PrepareNcOutput(*set);
         TMetalMakerMember m(w, *set, false, 0, *beam);
         m.BuildJointItemFace(item, 0);
@@ -87,7 +88,7 @@ TEST_F(CodeRecordMembers, MetalMakerHardwareNotInTheListDropsThatFaceOnly) {
     item.Pos = 100000;
     SetFace(item, 0, Hardware(6, 0), 10500, 12000, 0);
     SetFace(item, 1, Hardware(5, 0), 10500, 12000, 0);
-    TOU004Writer w;
+    TOU004Writer w{Model()};
     w.PrepareNcOutput(*set);
     TMetalMakerMember m(w, *set, false, 0, *beam);
     for (int a = 0; a < 4; ++a) m.BuildJointItemFace(item, a);
@@ -103,7 +104,7 @@ TEST_F(CodeRecordMembers, MetalMakerColumnEndHardware) {
     auto column = BeamKako();
     column->KakoKind = 0;
     column->Length = 290000;
-    TOU004Writer w;
+    TOU004Writer w{Model()};
     w.PrepareNcOutput(*set);
     TMetalMakerMember m(w, *set, true, 0, *column);
     column->StartJoint = Hardware(8, 500);
@@ -139,14 +140,14 @@ TEST_F(CodeRecordMembers, SlantedHoleAngleOfKind8) {
         h.Face = 2;
         h.X = 50000;
         h.Value3 = c.Angle;
-        TOU009Writer w8;
+        TOU009Writer w8{Model()};
         w8.PrepareNcOutput(*set);
         TKind8Member m8(w8, *set, false, 0, *beam, false);
         m8.BuildHoleRecord(h);
         EXPECT_EQ(m8.Param().Fields[0], "QQ");
         EXPECT_EQ(m8.Param().Fields[6], c.Kind8) << c.Angle;
         EXPECT_EQ(m8.Param().Fields[8], "000C");
-        TOU001Writer w2;
+        TOU001Writer w2{Model()};
         w2.PrepareNcOutput(*set);
         TCodeRecordMember m2(w2, *set, false, 0, *beam);
         m2.BuildHoleRecord(h);
@@ -156,7 +157,7 @@ TEST_F(CodeRecordMembers, SlantedHoleAngleOfKind8) {
 
 TEST_F(CodeRecordMembers, EndJointRecords) {
     auto beam = BeamKako();
-    TOU001Writer w;
+    TOU001Writer w{Model()};
     w.PrepareNcOutput(*set);
     TCodeRecordMember m(w, *set, false, 0, *beam);
     // A dovetail with Extra[0] exactly 0: "1A"; the smallest offset: "1B".
@@ -193,7 +194,7 @@ TEST_F(CodeRecordMembers, EndBoltsSmallestHeightFirst) {
     e.BoltKind.set(1, 4);
     e.Height.set(1, 3000);
     beam->StartShikuEnd = e;
-    TOU001Writer w;
+    TOU001Writer w{Model()};
     w.PrepareNcOutput(*set);
     TCodeRecordMember m(w, *set, false, 0, *beam);
     m.BuildEndPartnerRecords(0);
@@ -225,7 +226,7 @@ TEST_F(CodeRecordMembers, ColumnHousingOfKind8) {
         j.Code = 19;
         j.Real145 = 1500;
         SetFace(item, 1, j, 10500, c.SizeB, c.Level);
-        TOU009Writer w;
+        TOU009Writer w{Model()};
         w.PrepareNcOutput(*set);
         TKind8Member m(w, *set, true, 0, *column, false);
         m.BuildJointItemFace(item, 1);
@@ -241,7 +242,7 @@ TEST_F(CodeRecordMembers, ColumnHousingOfKind8) {
     TKanaRec j{};
     j.Code = 19;
     SetFace(item, 1, j, 10500, 12000, 300000);
-    TOU001Writer w;
+    TOU001Writer w{Model()};
     w.PrepareNcOutput(*set);
     TCodeRecordMember m(w, *set, true, 0, *column);
     m.BuildJointItemFace(item, 1);
@@ -258,7 +259,7 @@ TEST_F(CodeRecordMembers, HolesOfKind8) {
     THoleRec h{};
     h.Face = 2;
     h.X = 50000;
-    TOU009Writer w8;
+    TOU009Writer w8{Model()};
     w8.PrepareNcOutput(*set);
     TKind8Member m8(w8, *set, false, 0, *sloped, false);
     THoleRec h8 = h;
@@ -266,7 +267,7 @@ TEST_F(CodeRecordMembers, HolesOfKind8) {
     EXPECT_DOUBLE_EQ(m8.Param().Position, 350000);
     EXPECT_DOUBLE_EQ(h8.X, 350000);
     EXPECT_EQ(m8.Param().Fields[2], "T");
-    TOU001Writer w2;
+    TOU001Writer w2{Model()};
     w2.PrepareNcOutput(*set);
     TCodeRecordMember m2(w2, *set, false, 0, *sloped);
     THoleRec h2 = h;
@@ -305,7 +306,7 @@ TEST_F(CodeRecordMembers, ColumnNotches) {
         n.Height = 100000;
         n.FaceOffset = -2500;
         column->ColmNuki[1] = n;
-        TOU001Writer w;
+        TOU001Writer w{Model()};
         w.PrepareNcOutput(*set);
         TCodeRecordMember m(w, *set, true, 0, *column);
         m.BuildMemberCodeRecords();
@@ -333,7 +334,7 @@ TEST_F(CodeRecordMembers, JointCodesOnlyKind8Knows) {
         j.Values.set(0, 3000);
         j.Values.set(1, 4500);
         SetFace(item, 0, j, 10500, 12000, 150000);
-        TOU009Writer w8;
+        TOU009Writer w8{Model()};
         w8.PrepareNcOutput(*set);
         TKind8Member m8(w8, *set, c.Vertical, 0, *member, false);
         m8.BuildJointItemFace(item, 0);
@@ -349,7 +350,7 @@ TEST_F(CodeRecordMembers, JointCodesOnlyKind8Knows) {
         EXPECT_EQ(m8.Param().Fields[6], "0045");
         EXPECT_EQ(m8.Param().Fields[7], c.P5) << c.Code;
         EXPECT_EQ(m8.Param().Fields[8], "0120");
-        TOU001Writer w2;
+        TOU001Writer w2{Model()};
         w2.PrepareNcOutput(*set);
         TCodeRecordMember m2(w2, *set, c.Vertical, 0, *member);
         m2.BuildJointItemFace(item, 0);
@@ -366,11 +367,11 @@ TEST_F(CodeRecordMembers, DovetailSideAndEndHousingOfKind8) {
     j.Code = 2;
     j.Real145 = 5000;
     SetFace(item, 1, j, 10500, 12000, -3000);
-    TOU001Writer w2;
+    TOU001Writer w2{Model()};
     w2.PrepareNcOutput(*set);
     TCodeRecordMember m2(w2, *set, false, 0, *beam);
     m2.BuildJointItemFace(item, 1);
-    TOU009Writer w8;
+    TOU009Writer w8{Model()};
     w8.PrepareNcOutput(*set);
     TKind8Member m8(w8, *set, false, 0, *beam, true);
     m8.BuildJointItemFace(item, 1);
@@ -438,7 +439,7 @@ TEST_F(CodeRecordMembers, MetalMakerTopAndBottomHardware) {
         TMidJointRec item{};
         item.Pos = 100000;
         SetFace(item, c.Face, Hardware(8, c.Extra2), 10500, 12000, 0);
-        TOU004Writer w;
+        TOU004Writer w{Model()};
         w.PrepareNcOutput(*set);
         TMetalMakerMember m(w, *set, false, 0, *beam);
         m.BuildJointItemFace(item, c.Face);
@@ -509,12 +510,12 @@ protected:
 
 TEST_F(CodeRecordForms, TheThreeWritersShareTheirRecords) {
     SetMetalMakerType(4);
-    TOU001Writer w1;
+    TOU001Writer w1{Model()};
     const auto kind2 = Files(w1);
-    TOU004Writer w4;
+    TOU004Writer w4{Model()};
     const auto metal = Files(w4);
     SetExposedFinish(false);
-    TOU009Writer w9;
+    TOU009Writer w9{Model()};
     const auto kind8 = Files(w9);
     EXPECT_EQ(kind2, metal);
     EXPECT_EQ(kind2, kind8);
@@ -528,10 +529,10 @@ TEST_F(CodeRecordForms, TheThreeWritersShareTheirRecords) {
 }
 
 TEST_F(CodeRecordForms, ExposedFinishMarksP7Only) {
-    TOU001Writer w1;
+    TOU001Writer w1{Model()};
     const auto kind2 = RecordLines(Files(w1).at(".KDH"));
     SetExposedFinish(true);
-    TOU009Writer w9;
+    TOU009Writer w9{Model()};
     const auto kind8 = RecordLines(Files(w9).at(".KDH"));
     ASSERT_EQ(kind8.size(), kind2.size());
     ASSERT_EQ(kind8.size(), 7u);
@@ -547,7 +548,7 @@ TEST_F(CodeRecordForms, MetalMakerEmptyRunFiles) {
         Ini().JDFile = static_cast<uint8_t>(jd);
         for (bool debug : {false, true}) {
             if (debug) SetDebugMarker();
-            TOU004Writer w;
+            TOU004Writer w{Model()};
             Run(w, {});
             for (const char* e : {"BUKKEN.COD", "00123.KDH", "00123.KDV", "00123.BDH", "00123.BDV", "00123.JCT",
                                   "00123.TCT", "00123.HGA", "00123.HGK"})

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/tables/building_model.h"
 #include "nc/tests/code_record_fixture.h"
 #include "nc/OU008/ou008_writer.h"
 #include "platform/exceptions.h"
@@ -16,7 +17,7 @@ const char* const cHgExt[] = {".HGA", ".HGB", ".HGC", ".HGD", ".HGE", ".HGF",
 class CodeRecordWriter : public CodeRecordFixture {};
 
 TEST_F(CodeRecordWriter, EmptyRunWritesTheProjectFileAndEmptyFiles) {
-    TOU001Writer w;
+    TOU001Writer w{Model()};
     Run(w, {});
     EXPECT_EQ(Bytes("BUKKEN.COD"), "00123\r\n2\r\nテスト邸" + std::string(32, ' ') + "\r\n" + std::string(10, ' ') + "\r\n");
     EXPECT_EQ(Bytes("00123.JCT"), "000,不明\r\n");
@@ -36,7 +37,7 @@ TEST_F(CodeRecordWriter, MarkAndDebugFilesOnlyWhenAsked) {
     Ini().JDFile = 1;
     SetDebugMarker();
     auto beam = BeamKako();
-    TOU001Writer w;
+    TOU001Writer w{Model()};
     Run(w, {{beam.get(), false}});
     EXPECT_EQ(Bytes("00123.DNO"), "0000,B3\r\n");
     EXPECT_EQ(Bytes("00123.JDH"), "0000,Y,2,0,0,ろ二,2,3640,ろ六\r\n");
@@ -50,7 +51,7 @@ TEST_F(CodeRecordWriter, ProjectCodeTakesTheLastFiveBytes) {
     } const cases[] = {{"123", "00123"}, {"", "00000"}, {"ABCDEFG", "CDEFG"}};
     for (const auto& c : cases) {
         SetHouseCode(c.Code);
-        TOU001Writer w;
+        TOU001Writer w{Model()};
         w.PrepareNcOutput(*set);
         EXPECT_EQ(w.ProjectCode(), c.Expected) << c.Code;
     }
@@ -59,7 +60,7 @@ TEST_F(CodeRecordWriter, ProjectCodeTakesTheLastFiveBytes) {
 TEST_F(CodeRecordWriter, AProjectCodeThatIsNoFileNameStopsTheRun) {
     for (const char* code : {"ab/cd", "0..", "a\\b", "12\t34"}) {
         SetHouseCode(code);
-        TOU001Writer w;
+        TOU001Writer w{Model()};
         auto beam = BeamKako();
         EXPECT_THROW(Run(w, {{beam.get(), false}}), EInOutError) << code;
         EXPECT_FALSE(Exists("BUKKEN.COD")) << code;
@@ -80,7 +81,7 @@ TEST_F(CodeRecordWriter, BeamHeaderAndPrintLines) {
     column->MasterCode = 9;
     column->StartGridName.XName = "い";
     column->StartGridName.YName = "一";
-    TOU001Writer w;
+    TOU001Writer w{Model()};
     Run(w, {{beam.get(), false}, {column.get(), true}});
     // seq 0, 3640.0 mm, 105, 240, names, Y +2.5, X -1.5, floor 2, use 03,
     // material 1, grade 1, glued 0, flag 0, 0.
@@ -96,7 +97,7 @@ TEST_F(CodeRecordWriter, BeamHeaderAndPrintLines) {
 TEST_F(CodeRecordWriter, HeaderRecordCarriesTheMemberNumberWithFaceInfo) {
     Ini().FaceInfo = 1;
     auto beam = BeamKako();
-    TOU001Writer w;
+    TOU001Writer w{Model()};
     Run(w, {{beam.get(), false}});
     const std::string kdh = Bytes("00123.KDH");
     ASSERT_EQ(kdh.size(), 2u + 61u + 2u);
@@ -107,7 +108,7 @@ TEST_F(CodeRecordWriter, LongMaterialPartsFindTheirOwnCutEntry) {
     // 21 bytes of material: cut before the character the 20th byte would
     // split, and found again by the next member.
     AddMasterRow(gMastSet->GetSheet(0), 11, "Aベイマツ乾燥材ＫＤ材?特一");
-    TOU001Writer w;
+    TOU001Writer w{Model()};
     auto a = BeamKako(), b = BeamKako();
     a->MasterCode = b->MasterCode = 11;
     Run(w, {{a.get(), false}, {b.get(), false}});
@@ -129,7 +130,7 @@ TEST_F(CodeRecordWriter, RoofMembersWriteOnlyTheirHgLines) {
     hip->EndJoint.Code = 30;
     hip->EndJoint.Real145 = 2500;
     hip->EndJoint.Real161 = 9000;
-    TOU001Writer w;
+    TOU001Writer w{Model()};
     Run(w, {{hip.get(), false}});
     EXPECT_EQ(Bytes("00123.HGK"), "*,0,2Ｆ隅木,1,1,105,180,4200,H1\r\nF,4,120.0,30.0\r\nR,4,90.0,25.0\r\n");
     EXPECT_EQ(Bytes("00123.KDH"), "");
@@ -144,7 +145,7 @@ TEST_F(CodeRecordWriter, RafterJointAngleOfZeroWritesZero) {
     rafter->SlopedBlock.PlanOutlineHigh = 4;
     for (double angle : {45.0, 0.0}) {
         set->EnvIni->TaruJointAngle = angle;
-        TOU001Writer w;
+        TOU001Writer w{Model()};
         Run(w, {{rafter.get(), false}});
         EXPECT_EQ(Bytes("00123.HGE"), angle == 45 ? "*,0,0Ｆ垂木,0,0,0,45,0,0\r\nF,4,45.0,45.0\r\nR,4,45.0,45.0\r\n"
                                                   : "*,0,0Ｆ垂木,0,0,0,45,0,0\r\nF,4,0.0,0.0\r\nR,4,0.0,0.0\r\n")
@@ -197,7 +198,7 @@ protected:
 
 TEST_F(CodeRecordWorkArea, ProcessingEntryWithoutLabel) {
     auto k = BeamKako();
-    TOU001Writer w;
+    TOU001Writer w{Model()};
     w.PrepareNcOutput(*set);
     TCodeRecordMember m(w, *set, false, 0, *k);
     m.InitNcParam(0, "", "");
@@ -220,7 +221,7 @@ TEST_F(CodeRecordWorkArea, ProcessingEntryWithoutLabel) {
 TEST_F(CodeRecordWorkArea, PositionShiftAndMirror) {
     auto k = BeamKako();
     k->StartExtension = 5000;
-    TOU001Writer w;
+    TOU001Writer w{Model()};
     Ini().ZaiLong = 1;
     EXPECT_EQ(EmitOne(w, *k, false, 100000, false).substr(2, 6), "010500");
     EXPECT_EQ(EmitOne(w, *k, false, 100000, true).substr(2, 6), "010000");
@@ -236,14 +237,14 @@ TEST_F(CodeRecordWorkArea, PositionShiftAndMirror) {
 
 TEST_F(CodeRecordWorkArea, RecordIs58Bytes) {
     auto k = BeamKako();
-    TOU001Writer w;
+    TOU001Writer w{Model()};
     EXPECT_EQ(EmitOne(w, *k, false, 364000, true), "AB036400S" + std::string(32, '0') + "ラベル      12   ");
 }
 
 TEST_F(CodeRecordWorkArea, PrintLinesOfAMarkText) {
     auto k = BeamKako();
     Ini().PrintHorzMiddle = 5000;
-    TOU001Writer w;
+    TOU001Writer w{Model()};
     w.PrepareNcOutput(*set);
     TCodeRecordMember m(w, *set, false, 0, *k);
     struct {
@@ -280,7 +281,7 @@ TEST_F(CodeRecordWriter, TheDispatchRunsTheFormOfTheMetalMaker) {
         const char* Form;
     } const cases[] = {{2, 0, "OU001"}, {2, 2, "OU004"}, {2, 4, "OU004"}, {8, 4, "OU009"}};
     for (const auto& c : cases) {
-        TNcOutputRun run(c.MetalType);
+        TNcOutputRun run(Model(), c.MetalType);
         PrepareNcOutputByKind(run, c.Kind, *set);
         auto beam = BeamKako();
         EXPECT_TRUE(CollectNcMembersByKind(run, c.Kind, *set, false, env, *beam, nullptr));

@@ -69,7 +69,7 @@ TEST(SetGridAxisLabels, NamingSeesOverrideModelUntouched) {
     };
     {
         TGridLabelOverride o;
-        ApplyKanjiGridLabels(o);
+        ApplyKanjiGridLabels(Model(), o);
         EXPECT_EQ(xName(0), "三");
         EXPECT_EQ(xName(182000), "一");
     }

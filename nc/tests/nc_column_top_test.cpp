@@ -68,7 +68,7 @@ protected:
     }
     std::unique_ptr<TKakoData> Build() {
         auto k = std::make_unique<TKakoData>();
-        EXPECT_EQ(MakeKakoData(KakoMode({0}), *set, OfsAddress(kBaseColumn, column), *k), 0);
+        EXPECT_EQ(MakeKakoData(Model(), KakoMode({0}), *set, OfsAddress(kBaseColumn, column), *k), 0);
         return k;
     }
     std::vector<std::string> ColumnRecords(TCodeRecordWriter& W, TKakoData& K) {
@@ -114,15 +114,15 @@ TEST_F(NcColumnTop, CodeRecordsOfTheDovetail) {
     AddMeetingBeam(2, {}, 0);
     auto k = Build();
     const std::string label = "柱頭" + std::string(13, ' ');
-    TOU001Writer w1;
+    TOU001Writer w1{Model()};
     auto records = ColumnRecords(w1, *k);
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0], "7E" "028000" "W" "0105" "0300" "0000" "+240" "0000" "0000" "0000" "0000" + label);
     SetMetalMakerType(4);
-    TOU004Writer w4;
+    TOU004Writer w4{Model()};
     EXPECT_EQ(ColumnRecords(w4, *k), records) << "the metal-maker form writes the same";
     SetExposedFinish(false);
-    TOU009Writer w9;
+    TOU009Writer w9{Model()};
     records = ColumnRecords(w9, *k);
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0], "7E" "028000" "W" "0105" "0300" "0000" "+240" "0000" "0000" "0000" "N000" + label);
@@ -144,11 +144,11 @@ TEST_F(NcColumnTop, HousedBeamIsA7DInKind8) {
     EXPECT_NEAR(t.Seat, 2500, 1e-6);
     EXPECT_NEAR(t.Value, 2500, 1e-6);
     SetExposedFinish(false);
-    TOU009Writer w9;
+    TOU009Writer w9{Model()};
     auto records = ColumnRecords(w9, *k);
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].substr(0, 41), "7D" "028000" "W" "0105" "0300" "0025" "+240" "0015" "0010" "U250" "N000");
-    TOU001Writer w1;
+    TOU001Writer w1{Model()};
     records = ColumnRecords(w1, *k);
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].substr(0, 41), "7E" "028000" "W" "0105" "0300" "0025" "+240" "0025" "0000" "0000" "0000");
@@ -195,7 +195,7 @@ TEST_F(NcColumnTop, PatternOfTheColumnTopHousing) {
     NumberFaceMarks(*ps->MachineIni);
     TArikamaSet& a = ps->GetArikamaSet(8);
     a.SetOtherValue(3, 500), a.SetOtherValue(4, 100), a.SetOtherValue(5, 200), a.SetOtherValue(23, 1500);
-    TOU002Writer w;
+    TOU002Writer w{Model()};
     w.PrepareNcOutput(*ps);
     w.CollectNcMembers(*ps, true, env, *k, nullptr);
     std::vector<std::string> tops;
@@ -214,7 +214,7 @@ TEST_F(NcColumnTop, MarkingOfTheColumnTop) {
     auto ms = NcTestSettings(folder.Path(), 6, "シンクス墨付け");
     TScopedGlobal<std::string> tmp{gTmpPath, folder.Path() + "tmp/"};
     ForceDirectories(folder.Path() + "tmp/");
-    TOU006Writer w;
+    TOU006Writer w{Model()};
     w.PrepareNcOutput(*ms);
     w.CollectNcMembers(*ms, true, env, *k, nullptr);
     const TStringList& l = w.LastMemberLines();

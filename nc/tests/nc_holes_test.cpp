@@ -98,7 +98,7 @@ protected:
     std::string Out() const { return folder.Path() + "out/"; }
     // The processing entries of one kind-1 run over one member.
     std::vector<std::string> Kind1(TKakoData& K) {
-        TOU008Writer w;
+        TOU008Writer w{Model()};
         w.PrepareNcOutput(*set);
         w.CollectNcMembers(*set, K.KakoKind == 0 || K.KakoKind == 6, env, K, nullptr);
         std::string path = Out();
@@ -217,7 +217,7 @@ TEST_F(NcHolesFromTheModel, AnchorBoltsOfASillAndTheWritersThatTakeThem) {
     ASSERT_TRUE(set->EnvIni);
     set->EnvIni->AnchorNcOutput = 0;  // the anchors are drilled by the precut
     auto k = std::make_unique<TKakoData>();
-    ASSERT_EQ(MakeKakoData(KakoMode({0}), *set, OfsAddress(kBaseSill, sill), *k), 0);
+    ASSERT_EQ(MakeKakoData(Model(), KakoMode({0}), *set, OfsAddress(kBaseSill, sill), *k), 0);
     const std::vector<nc_fields::TCutItem> items = nc_fields::CutItems(*k);
     ASSERT_EQ(items.size(), 2u);
     const struct {
@@ -237,7 +237,7 @@ TEST_F(NcHolesFromTheModel, AnchorBoltsOfASillAndTheWritersThatTakeThem) {
 
 TEST_F(NcHolesFromTheModel, ADoubledBeamBoltReachesTheKind1AndKind12Files) {
     auto k = std::make_unique<TKakoData>();
-    ASSERT_EQ(MakeKakoData(KakoMode({0}), *set, OfsAddress(kBaseBeam, beam), *k), 0);
+    ASSERT_EQ(MakeKakoData(Model(), KakoMode({0}), *set, OfsAddress(kBaseBeam, beam), *k), 0);
     ASSERT_EQ(k->HoleCount, 1);
     const std::vector<std::string> entries = Kind1(*k);
     ASSERT_GE(entries.size(), 2u);
@@ -252,7 +252,7 @@ TEST_F(NcHolesFromTheModel, ADoubledBeamBoltReachesTheKind1AndKind12Files) {
         gBuildInfo.FloorCount = 2;
         auto set3 = NcTestSettings(folder.Path(), 3, "シンクス");
         NumberFaceMarks(*set3->MachineIni);
-        TOU002Writer w3;
+        TOU002Writer w3{Model()};
         w3.PrepareNcOutput(*set3);
         w3.CollectNcMembers(*set3, false, env, *k, nullptr);
         const std::vector<std::string>& lines = w3.MemberLines();
@@ -265,7 +265,7 @@ TEST_F(NcHolesFromTheModel, ADoubledBeamBoltReachesTheKind1AndKind12Files) {
     TScopedGlobal<std::string> tmp{gTmpPath, folder.Path() + "tmp/"};
     ForceDirectories(gTmpPath);
     auto set12 = NcTestSettings(folder.Path(), 12);
-    TOU013Writer w;
+    TOU013Writer w{Model()};
     w.PrepareNcOutput(*set12);
     w.CollectNcMembers(*set12, false, env, *k, nullptr);
     std::string path = gTmpPath;
@@ -291,7 +291,7 @@ TEST_F(NcHolesFromTheModel, TheOneMemberCheckOfAPostUnderTheRoofWritesItsFile) {
     c.HeadFlag = 1;
     const Integer post = MemberIdFromIndex(OfsAddress(kBaseColumn, AddColm(c, false)));
     std::string out;
-    EXPECT_TRUE(RunSingleMemberNcCheck(*set, env, post, nullptr, &out));
+    EXPECT_TRUE(RunSingleMemberNcCheck(Model(), *set, env, post, nullptr, &out));
     EXPECT_TRUE(FileExists(out + "見本邸.CSV")) << out;
     // Only the note that the checking program is not set.
     EXPECT_EQ(ScriptedDialogs().LastText(), "NCCheckJ.exeが設定されていない。");

@@ -76,7 +76,7 @@ TEST_F(OU002Collect, DovetailEndPatterns) {
         int count;
     } cases[] = {{0, "P0010", 7}, {1000, "P0030", 12}};
     for (const auto& c : cases) {
-        TOU002Writer w;
+        TOU002Writer w{Model()};
         w.PrepareNcOutput(*set);
         auto K = std::make_unique<TKakoData>();
         Beam(*K, 364000);
@@ -105,7 +105,7 @@ TEST_F(OU002Collect, DovetailEndPatterns) {
 // four variables (counter 26); a hole in face 1 only P1010 on 東 with five
 // (counter 25). Position is the centre less half the hole's height.
 TEST_F(OU002Collect, NukiHolesOfAColumn) {
-    TOU002Writer w;
+    TOU002Writer w{Model()};
     w.PrepareNcOutput(*set);
     auto K = std::make_unique<TKakoData>();
     Column(*K);
@@ -133,7 +133,7 @@ TEST_F(OU002Collect, ColumnMemberLineAndPrints) {
     set->MachineIni->BantukeCodeList.Clear();
     set->MachineIni->BantukeCodeList.Add("１,8250,8251");
     set->MachineIni->BantukeCodeList.Add("Ｆ,8265,8266");
-    TOU002Writer w;
+    TOU002Writer w{Model()};
     w.PrepareNcOutput(*set);
     auto K = std::make_unique<TKakoData>();
     Column(*K);
@@ -159,7 +159,7 @@ TEST_F(OU002Collect, ColumnMemberLineAndPrints) {
 // A text that would run past the member's end is left out: 3300 per
 // character from its position.
 TEST_F(OU002Collect, PrintTextsThatDoNotFitAreDropped) {
-    TOU002Writer w;
+    TOU002Writer w{Model()};
     w.PrepareNcOutput(*set);
     auto K = std::make_unique<TKakoData>();
     Beam(*K, 9900);
@@ -172,7 +172,7 @@ TEST_F(OU002Collect, PrintTextsThatDoNotFitAreDropped) {
 
 // Ridges and purlins end on one P1370; strut seats give one line per side.
 TEST_F(OU002Collect, StrutSeatsAndPurlinTail) {
-    TOU002Writer w;
+    TOU002Writer w{Model()};
     w.PrepareNcOutput(*set);
     auto K = std::make_unique<TKakoData>();
     Beam(*K, 364000);
@@ -206,7 +206,7 @@ TEST_F(OU002Collect, RunLeavesTheAxisRecordsAlone) {
     }
     std::vector<TAxisPosRec> before;
     for (int i = 1; i <= 3; ++i) before.push_back(model->AxisPosX[i]);
-    TOU002Writer w;
+    TOU002Writer w{Model()};
     w.PrepareNcOutput(*set);
     ASSERT_NE(ActiveGridLabelOverride(), nullptr);
     EXPECT_EQ(*ActiveGridLabelOverride()->Label(0, 1), "一");
@@ -225,7 +225,7 @@ TEST_F(OU002Collect, RunLeavesTheAxisRecordsAlone) {
 // A face symbol that is no integer stops the collect step with the key's name.
 TEST_F(OU002Collect, BadFaceSymbolStopsCollect) {
     set->MachineIni->MarkStart = "1.5";
-    TOU002Writer w;
+    TOU002Writer w{Model()};
     w.PrepareNcOutput(*set);
     auto K = std::make_unique<TKakoData>();
     Beam(*K, 364000);
@@ -270,7 +270,7 @@ TEST_F(OU002Collect, JointPointPatterns) {
         {false, 27, 2, 12000, 24000, "P1040", 2, "1820", 7},
     };
     for (const auto& c : cases) {
-        TOU002Writer w;
+        TOU002Writer w{Model()};
         w.PrepareNcOutput(*set);
         auto K = std::make_unique<TKakoData>();
         if (c.vertical)
@@ -311,7 +311,7 @@ TEST_F(OU002Collect, JointPointPatterns) {
 // A tenon hole that reaches past the member's start is shortened by the
 // overhang and moves inward by half of it.
 TEST_F(OU002Collect, TenonHoleClippedAtTheStart) {
-    TOU002Writer w;
+    TOU002Writer w{Model()};
     w.PrepareNcOutput(*set);
     auto K = std::make_unique<TKakoData>();
     Beam(*K, 364000);
@@ -346,7 +346,7 @@ TEST_F(OU002Collect, GridCrossingPrintText) {
     TAxisPosRec y{};
     model->AxisPosY.Append(y);
     for (bool vertical : {false, true}) {
-        TOU002Writer w;
+        TOU002Writer w{Model()};
         w.PrepareNcOutput(*set);
         auto K = std::make_unique<TKakoData>();
         vertical ? Column(*K) : Beam(*K, 364000);
@@ -385,7 +385,7 @@ TEST_F(OU002Collect, BoltHolesOfTheHoleTable) {
         K.Holes[++K.HoleCount] = h;
     };
     {
-        TOU002Writer w;
+        TOU002Writer w{Model()};
         w.PrepareNcOutput(*set);
         auto K = std::make_unique<TKakoData>();
         Column(*K);
@@ -398,7 +398,7 @@ TEST_F(OU002Collect, BoltHolesOfTheHoleTable) {
         EXPECT_EQ(w.PatternCount(22), 1);
     }
     {
-        TOU002Writer w;
+        TOU002Writer w{Model()};
         w.PrepareNcOutput(*set);
         auto K = std::make_unique<TKakoData>();
         Beam(*K, 364000);

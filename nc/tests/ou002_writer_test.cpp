@@ -52,7 +52,7 @@ protected:
 }  // namespace
 
 TEST_F(OU002Writer, EmptyRunHeaderBytes) {
-    TOU002Writer w;
+    TOU002Writer w{Model()};
     w.PrepareNcOutput(*set);
     std::string path = Out();
     w.WriteNcFiles(*set, path, 0);
@@ -86,7 +86,7 @@ TEST_F(OU002Writer, EmptyRunHeaderBytes) {
 }
 
 TEST_F(OU002Writer, MemberAndProcessingBlocks) {
-    TOU002Writer w;
+    TOU002Writer w{Model()};
     w.PrepareNcOutput(*set);
     // A column: overall 3640 mm, 105 square, one print entry, one pattern.
     w.AddCollectedMember("1,0,3640,105,105,2730,90,90,1,1,1,1,0,0,0,0,0,0,0,1,1,１い,,33,1,1,10,8140,0,0,0,0",
@@ -118,7 +118,7 @@ TEST_F(OU002Writer, TextFieldsKeepWholeCharacters) {
     TBuilder owner;
     owner.SetItem(0, "あいうえおかきくけこ");  // 20 bytes into T(20): 18 fit
     owner.Save(folder.Path());
-    TOU002Writer w;
+    TOU002Writer w{Model()};
     w.PrepareNcOutput(*set);
     std::string path = Out();
     w.WriteNcFiles(*set, path, 0);
@@ -142,7 +142,7 @@ TEST_F(OU002Writer, BadFaceSymbolStopsWithoutFilesAndModelUntouched) {
     }
     for (const char* symbol : {"1.5", "F"}) {
         set->MachineIni->MarkEast = symbol;
-        TOU002Writer w;
+        TOU002Writer w{Model()};
         w.PrepareNcOutput(*set);
         ASSERT_NE(ActiveGridLabelOverride(), nullptr);
         EXPECT_EQ(*ActiveGridLabelOverride()->Label(0, 3), "三");
@@ -169,7 +169,7 @@ TEST_F(OU002Writer, BadPrintCodeAndWideCount) {
         {"2,40000,100,105,105,0,0,0,0,0,0,0,0,0,0,0,0,,,33,0,0", "材番号が32767を超えたためNCデータを書き出せません。"},
     };
     for (const auto& c : cases) {
-        TOU002Writer w;
+        TOU002Writer w{Model()};
         w.PrepareNcOutput(*set);
         w.AddCollectedMember(c.line, {});
         std::string path = Out();

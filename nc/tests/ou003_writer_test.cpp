@@ -50,7 +50,7 @@ protected:
     std::string Out() const { return folder.Path() + "out/"; }
     std::string Bytes(const std::string& Name) const { return LoadFileBytes(Out() + Name); }
     std::string Run(std::initializer_list<TKakoData*> Members) {
-        TOU003Writer w;
+        TOU003Writer w{Model()};
         w.PrepareNcOutput(*set);
         for (TKakoData* k : Members) w.CollectNcMembers(*set, k->KakoKind == 0 || k->KakoKind == 6, env, *k, nullptr);
         std::string path = Out();
@@ -145,7 +145,7 @@ TEST(OU003ProjectCode, FromTheHouseCode) {
 TEST_F(OU003Writer, UnsafeHouseCodeWritesNothing) {
     SetHouseCode("../x");
     auto beam = Beam();
-    TOU003Writer w;
+    TOU003Writer w{Model()};
     w.PrepareNcOutput(*set);
     w.CollectNcMembers(*set, false, env, beam.Get(), nullptr);
     std::string path = Out();
@@ -401,7 +401,7 @@ TEST_F(OU003Writer, FloorPanelsWithAndWithoutCutouts) {
 TEST_F(OU003Writer, PanelNameThatIsNoNumberStopsTheRun) {
     TKakoBuilder p;
     p.MemberKind(13).Name("A1");
-    TOU003Writer w;
+    TOU003Writer w{Model()};
     w.PrepareNcOutput(*set);
     EXPECT_THROW(w.CollectNcMembers(*set, false, env, p.Get(), nullptr), EConvertError);
 }
@@ -441,7 +441,7 @@ protected:
     }
     std::string Summary() {
         TStringList l;
-        BuildBuildingSummary(*set, "ABC12345", l);
+        BuildBuildingSummary(Model(), *set, "ABC12345", l);
         return l.Text();
     }
 };
@@ -520,7 +520,7 @@ TEST_F(OU003Summary, WallsOfTypeFourAndManyNamesOnOneFloor) {
         model->Walls.Append(w);
     }
     TStringList l;
-    BuildBuildingSummary(*set, "ABC12345", l);
+    BuildBuildingSummary(Model(), *set, "ABC12345", l);
     ASSERT_EQ(l.Count(), 121);
     EXPECT_EQ(l[0], "ABC12345,TH,1,壁1,1");
     EXPECT_EQ(l[119], "ABC12345,TH,1,壁120,1");

@@ -102,7 +102,7 @@ protected:
         return s;
     }
     TErrorEnvSet env;
-    TOU005Writer w;
+    TOU005Writer w{Model()};
 };
 
 TEST_F(OU005Writer, EmptyFilesHoldOneEmptyLineAndTheFourPathsAreJoined) {

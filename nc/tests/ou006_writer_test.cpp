@@ -95,7 +95,7 @@ TEST_F(OU006Writer, ColumnEndTenonsAndLabels) {
     K->EndJoint.Code = 20;
     K->StartGridName.XName = "1";
     K->StartGridName.YName = "い";
-    TOU006Writer w;
+    TOU006Writer w{Model()};
     const std::string path = Run(w, *K, true);
     const TStringList& l = w.LastMemberLines();
     ASSERT_EQ(l.Count(), 6 + 6);
@@ -142,7 +142,7 @@ TEST_F(OU006Writer, KanjiGridMarksAndUntouchedAxes) {
     K->StartPt = {-45500, 0};
     K->EndPt = {1046500, 0};
     K->StartGridName.YName = "い";
-    TOU006Writer w;
+    TOU006Writer w{Model()};
     Run(w, *K, false);
     const TStringList& l = w.LastMemberLines();
     // "十二い" in width 6: two blanks before, one after; column 2 codes.
@@ -158,7 +158,7 @@ TEST_F(OU006Writer, KanjiGridMarksAndUntouchedAxes) {
 TEST_F(OU006Writer, UnsafeHouseCodeWritesNothing) {
     for (const char* bad : {"../x", "a/b", ".."}) {
         SetHouseCode(bad);
-        TOU006Writer w;
+        TOU006Writer w{Model()};
         try {
             w.PrepareNcOutput(*set);
             ADD_FAILURE() << bad;
@@ -168,7 +168,7 @@ TEST_F(OU006Writer, UnsafeHouseCodeWritesNothing) {
         EXPECT_FALSE(DirectoryExists(Temp() + "NCOut"));
     }
     SetHouseCode("B705");
-    TOU006Writer w;
+    TOU006Writer w{Model()};
     auto K = std::make_unique<TKakoData>();
     Column(*K);
     EXPECT_EQ(Run(w, *K, true), Out() + "B705.DT");
@@ -181,11 +181,11 @@ TEST_F(OU006Writer, SecondRunStartsAfresh) {
     TStringList stale;
     stale.Add("x");
     stale.SaveToFile(Temp() + "NCOut/5501/9999");
-    TOU006Writer w;
+    TOU006Writer w{Model()};
     w.PrepareNcOutput(*set);
     EXPECT_FALSE(FileExists(Temp() + "NCOut/5501/9999"));
     TScopedGlobal<std::string> none{gTmpPath, std::string()};
-    TOU006Writer v;
+    TOU006Writer v{Model()};
     EXPECT_THROW(v.PrepareNcOutput(*set), EInOutError);
 }
 
@@ -210,7 +210,7 @@ TEST_F(OU006Writer, BeamEndNotches) {
         e.InUse.set(0, 1), e.BoltKind.set(0, 1), e.Height.set(0, c.d1);
         if (c.d2 > 0) e.InUse.set(1, 1), e.BoltKind.set(1, 1), e.Height.set(1, K->Height - c.d2);
         K->StartPartnerDepth[1] = K->StartPartnerDepth[2] = 10000;
-        TOU006Writer w;
+        TOU006Writer w{Model()};
         Run(w, *K, false);
         const TStringList& l = w.LastMemberLines();
         std::string bracket = c.bracket;
@@ -250,7 +250,7 @@ TEST_F(OU006Writer, BeamMiddleAndBraceMarks) {
         b->BraceAngle[1] = 330 * 3.14159265358979323846 / 180;
         b->BraceWidth[1] = 14000 / std::sqrt(2.0);
         b->BoltPos[1] = 8000;
-        TOU006Writer w;
+        TOU006Writer w{Model()};
         Run(w, *K, false);
         const TStringList& l = w.LastMemberLines();
         EXPECT_TRUE(Has(l, "D0910.0,A"));

@@ -10,6 +10,7 @@
 #include "core/owner_info.h"
 #include "core/program_paths.h"
 #include "errorcheck/error_kinds.h"
+#include "model/tables/building_model.h"
 #include "nc/common/nc_text.h"
 #include "nc/tests/kako_builder.h"
 #include "nc/tests/nc_test_helpers.h"
@@ -48,7 +49,7 @@ protected:
     }
     // One run of the writer over the given members; IsPost per member kind.
     void Run(std::initializer_list<TKakoData*> Members) {
-        TOU008Writer w;
+        TOU008Writer w{Model()};
         w.PrepareNcOutput(*set);
         for (TKakoData* k : Members) w.CollectNcMembers(*set, k->KakoKind == 0 || k->KakoKind == 6, env, *k, nullptr);
         std::string path = Out();
@@ -143,7 +144,7 @@ TEST_F(OU008Writer, BadProcessingLineEndsTheCheck) {
         set->MachineIni->KakoList.Clear();
         set->MachineIni->KakoList.Add(bad);
         auto beam = Beam();
-        TOU008Writer w;
+        TOU008Writer w{Model()};
         w.PrepareNcOutput(*set);
         EXPECT_THROW(w.CollectNcMembers(*set, false, env, beam.Get(), nullptr), EConvertError) << bad;
     }
@@ -210,7 +211,7 @@ TEST_F(OU008Writer, UnsafeOwnerNameWritesNothing) {
     for (const char* owner : {"../x", "", "  ", "a/b", ".hidden", "x\\y"}) {
         SetOwner(owner);
         auto beam = Beam();
-        TOU008Writer w;
+        TOU008Writer w{Model()};
         w.PrepareNcOutput(*set);
         w.CollectNcMembers(*set, false, env, beam.Get(), nullptr);
         std::string path = Out();

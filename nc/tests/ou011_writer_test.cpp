@@ -73,7 +73,7 @@ protected:
 TEST_F(OU011Writer, RunWithoutMembersWritesHeaderAndZeroCount) {
     // A stale work folder of an earlier run is made anew.
     ForceDirectories(Temp() + "~QMTHOUSE_NC/old");
-    TOU011Writer w;
+    TOU011Writer w{Model()};
     Run(w, {});
     EXPECT_EQ(DataFile(), "*B705,見本邸,見本,1000,15\r\n");
     EXPECT_EQ(LoadFileBytes(Project() + "/NCKID.DAT"), std::string(4, '\0'));
@@ -87,14 +87,14 @@ TEST_F(OU011Writer, KerfComesFromTheProjectSettings) {
     ini.Add("鋸アサリ巾=4.5");
     ini.SaveToFile(folder.Path() + "環境.ini");
     TScopedGlobal<std::string> env2{gIniFile, folder.Path() + "環境.ini"};
-    TOU011Writer w;
+    TOU011Writer w{Model()};
     Run(w, {});
     EXPECT_EQ(DataFile(), "*B705,見本邸,見本,1000,4.5\r\n");
 }
 
 TEST_F(OU011Writer, WithoutOpenProjectNoKidFileAndANote) {
     TScopedGlobal<std::string> none{gDataDir, std::string()};
-    TOU011Writer w;
+    TOU011Writer w{Model()};
     Run(w, {});
     EXPECT_EQ(DataFile(), "*,,,1000,15\r\n");
     ASSERT_EQ(w.Notes().size(), 1u);
@@ -104,7 +104,7 @@ TEST_F(OU011Writer, WithoutOpenProjectNoKidFileAndANote) {
 
 TEST_F(OU011Writer, EmptyTempRootIsRefused) {
     TScopedGlobal<std::string> none{gTmpPath, std::string()};
-    TOU011Writer w;
+    TOU011Writer w{Model()};
     EXPECT_THROW(w.PrepareNcOutput(*set), EInOutError);
 }
 
@@ -119,7 +119,7 @@ TEST_F(OU011Writer, OwnerLabelEndsOnACharacterBoundary) {
     };
     for (const auto& c : cases) {
         SetOwner("B705", c.Owner);
-        TOU011Writer w;
+        TOU011Writer w{Model()};
         w.PrepareNcOutput(*set);
         EXPECT_EQ(w.OwnerLabel(), c.Label) << c.Owner;
     }
@@ -136,7 +136,7 @@ TEST_F(OU011Writer, MemberLinesRoundTheLengthAndNumberMasterNamedMembers) {
     post2.Get().MasterNamed = 1;
     TKakoBuilder other;
     other.MemberKind(7).Name("9").Size(1000, 1000, 1000);
-    TOU011Writer w;
+    TOU011Writer w{Model()};
     Run(w, {&beam.Get(), &post.Get(), &post2.Get(), &other.Get()});
     EXPECT_EQ(beam.Get().Length, 200000);
     EXPECT_EQ(DataFile(),
@@ -146,7 +146,7 @@ TEST_F(OU011Writer, MemberLinesRoundTheLengthAndNumberMasterNamedMembers) {
               "#1,105,105,2900,柱,3,1,,2,7,1\r\n300,91,1,1\r\n700,91,4,見本\r\n"
               "#2,120,120,5800,柱,4,1,,2,4,1\r\n300,91,1,2\r\n700,91,4,見本\r\n");
     // The counters start again with the next run.
-    TOU011Writer w2;
+    TOU011Writer w2{Model()};
     Run(w2, {&post.Get()});
     EXPECT_EQ(DataFile(),
               "*B705,見本邸,見本,1000,15\r\n#1,105,105,2900,柱,3,1,,2,7,1\r\n300,91,1,1\r\n700,91,4,見本\r\n");
@@ -155,7 +155,7 @@ TEST_F(OU011Writer, MemberLinesRoundTheLengthAndNumberMasterNamedMembers) {
 TEST_F(OU011Writer, RecordGrammarOfEveryKind) {
     TKakoBuilder beam;
     beam.MemberKind(1).Name("1").Size(200000, 21000, 10500);
-    TOU011Writer w;
+    TOU011Writer w{Model()};
     w.PrepareNcOutput(*set);
     w.WriteMemberHeader(beam.Get(), false);
     w.AddRecord(0, {51, 1500, 0, -250});
@@ -193,7 +193,7 @@ TEST_F(OU011Writer, RecordGrammarOfEveryKind) {
 TEST_F(OU011Writer, RepeatedLinesOfOneMemberAreWrittenOnce) {
     TKakoBuilder a;
     a.MemberKind(2).Name("1").Size(100000, 10500, 10500);
-    TOU011Writer w;
+    TOU011Writer w{Model()};
     w.PrepareNcOutput(*set);
     for (int m = 0; m < 2; ++m) {
         w.WriteMemberHeader(a.Get(), false);
@@ -359,7 +359,7 @@ protected:
     }
     // The record lines of one member (the member line and the header left out).
     std::vector<std::string> Lines(TKakoData& K) {
-        TOU011Writer w;
+        TOU011Writer w{Model()};
         Run(w, {&K});
         TStringList all;
         all.SetText(DataFile());

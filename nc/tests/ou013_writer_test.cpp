@@ -96,7 +96,7 @@ TEST_F(OU013Writer, MergePass) {
     };
     SetOwner("B705", "見本");
     for (const auto& c : cases) {
-        TOU013Writer w;
+        TOU013Writer w{Model()};
         w.PrepareNcOutput(*set);
         // The records as the builders would leave them.
         for (const std::string& l : c.in) const_cast<TStringList&>(w.Records()).Add(l);
@@ -112,7 +112,7 @@ TEST_F(OU013Writer, MergePass) {
 // 10th byte starts a character keeps 9 bytes.
 TEST_F(OU013Writer, HeaderAndOwnerText) {
     {
-        TOU013Writer w;
+        TOU013Writer w{Model()};
         w.PrepareNcOutput(*set);
         EXPECT_EQ(w.FileLines()[0], "*,見本邸,3");
         EXPECT_EQ(w.FileName(), ".DAT");
@@ -121,12 +121,12 @@ TEST_F(OU013Writer, HeaderAndOwnerText) {
     EXPECT_EQ(nc_ou013::OwnerText("あいうえおかきくけこさし"), "あいうえお");
     EXPECT_EQ(nc_ou013::OwnerText("aあいうえおか"), "aあいうえ");
     SetOwner("B705", "あいうえおかきくけこさし");
-    TOU013Writer w;
+    TOU013Writer w{Model()};
     w.PrepareNcOutput(*set);
     w.AddRecord(10, {0});
     EXPECT_EQ(w.Records()[0], "0,91,4,あいうえお,");
     SetOwner("../x", "見本");
-    TOU013Writer bad;
+    TOU013Writer bad{Model()};
     EXPECT_THROW(bad.PrepareNcOutput(*set), Exception);
 }
 
@@ -136,7 +136,7 @@ TEST_F(OU013Writer, RecordForms) {
     EXPECT_EQ(nc_ou013::LengthText(12050), "120.5");
     EXPECT_EQ(nc_ou013::LengthText(-500), "-5");
     EXPECT_EQ(nc_ou013::LengthText(4), "0");
-    TOU013Writer w;
+    TOU013Writer w{Model()};
     w.PrepareNcOutput(*set);
     w.AddRecord(3, {0, 0, 10000, 2000, 0, 1});
     w.AddRecord(9, {5000, 3});
@@ -156,7 +156,7 @@ TEST_F(OU013Writer, RecordForms) {
 // first; the second piece's records follow with no header between.
 TEST_F(OU013Writer, JoinedPairHasOneHeader) {
     SetOwner("B705", "見本");
-    TOU013Writer w;
+    TOU013Writer w{Model()};
     Builder(w);
     w.PrepareNcOutput(*set);
     w.CollectNcMembers(*set, false, env, Member(1, 1, 300, "梁A"), nullptr);
@@ -198,7 +198,7 @@ TEST_F(OU013Writer, SillWithColumnHardware) {
     j.Code = 1;
     j.Values.set(0, 8);
     sill.MidJoints[1].FaceJoint.set(3, j);
-    TOU013Writer w;
+    TOU013Writer w{Model()};
     Builder(w);
     w.PrepareNcOutput(*set);
     w.CollectNcMembers(*set, false, env, sill, nullptr);
@@ -220,7 +220,7 @@ TEST_F(OU013Writer, PlainColumnRecords) {
     c.TypeByte = 0;  // 通し柱
     c.StartGridName.XName = "1";
     c.StartGridName.YName = "い";
-    TOU013Writer w;
+    TOU013Writer w{Model()};
     Builder(w);
     w.PrepareNcOutput(*set);
     w.CollectNcMembers(*set, true, env, c, nullptr);

@@ -272,7 +272,7 @@ TEST_F(OU014Writer, AMemberOfAnotherKindWritesNothingAndSaysSo) {
     joist.MemberKind(7).Name("J1").Size(182000, 4500, 4500);
     ForceDirectories(Out());
     SaveFileBytes(Out() + "keep.txt", "x");
-    TNcOutputRun run;
+    TNcOutputRun run(Model());
     RegisterOU014Writer();
     PrepareNcOutputByKind(run, 13, *set);
     try {
@@ -825,7 +825,7 @@ TEST_F(OU014Writer, PickingAJoistEndsWithTheMessageAndNoOutput) {
     RegisterOU014Writer();
     ScriptedDialogs().Reset();
     std::string out;
-    EXPECT_FALSE(RunSingleMemberNcCheck(*set, env, id, nullptr, &out));
+    EXPECT_FALSE(RunSingleMemberNcCheck(Model(), *set, env, id, nullptr, &out));
     EXPECT_EQ(ScriptedDialogs().LastText(), nc_ou014::cNotKuretecMemberMessage);
     EXPECT_TRUE(out.empty());
     EXPECT_EQ(LoadFileBytes(Work() + "00007.DAT"), "*00007,見本邸,0\r\n");

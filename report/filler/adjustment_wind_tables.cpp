@@ -35,7 +35,7 @@ void AddAdjustment(TStatement_Work& W, int Level, int Index, const char* Text, u
 void FillLoadAdjustmentRows(TStatement_Work& Work, const TReportFillContext& Context) {
     if (!Context.KeisanMain) return;
     const TKeisanMain& m = *Context.KeisanMain;
-    const auto& lists = Model().Lists;
+    const auto& lists = Context.Building->Lists;
     for (int s = StoreyCount() + 1; s >= 1; --s) {
         for (int i = 0; i < lists.AdjstFace.Count(); ++i) {
             const TAdjstFace& a = lists.AdjstFace.GetItem(i);

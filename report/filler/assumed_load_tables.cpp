@@ -61,8 +61,8 @@ double SlopeCorrected(double Sum, double Angle) {
     return c == 0 ? Sum : Sum / c;
 }
 
-uint8_t RoomCategory(int32_t RoomRecord) {
-    const auto& rooms = Model().Rooms;
+uint8_t RoomCategory(const BuildingModel& Building, int32_t RoomRecord) {
+    const auto& rooms = Building.Rooms;
     const int kind = RoomRecord >= 1 && RoomRecord <= rooms.Count() ? rooms[RoomRecord].RoomKind : -1;
     switch (kind) {
         case 0: return 4;   // 部屋
@@ -72,13 +72,13 @@ uint8_t RoomCategory(int32_t RoomRecord) {
     }
 }
 
-std::string RoomName(int32_t RoomRecord) {
-    const auto& rooms = Model().Rooms;
+std::string RoomName(const BuildingModel& Building, int32_t RoomRecord) {
+    const auto& rooms = Building.Rooms;
     return RoomRecord >= 1 && RoomRecord <= rooms.Count() ? rooms[RoomRecord].AttrText.str() : std::string();
 }
 
-bool OpeningCarriesLoad(int32_t OpeningRecord) {
-    const auto& openings = Model().Openings;
+bool OpeningCarriesLoad(const BuildingModel& Building, int32_t OpeningRecord) {
+    const auto& openings = Building.Openings;
     return OpeningRecord >= 1 && OpeningRecord <= openings.Count() && openings[OpeningRecord].LoadOn != 0;
 }
 
@@ -119,8 +119,8 @@ void FillDeadLoadRows(TStatement_Work& Work, const TReportFillContext& Context) 
     }
     for (int i = 0; i < m.Rooms.Count(); ++i) {
         const TKeisanRoom& r = *m.Rooms.GetItem(i);
-        const uint8_t c = RoomCategory(r.RoomIndex);
-        const std::string name = RoomName(r.RoomIndex);
+        const uint8_t c = RoomCategory(*Context.Building, r.RoomIndex);
+        const std::string name = RoomName(*Context.Building, r.RoomIndex);
         if (!r.CeilingLoadName.empty()) g.Item(c, name + "(天井)", "仕上", r.CeilingLoadName, r.CeilingLoad);
         g.Close();
         if (!r.FloorLoadName.empty())
@@ -139,7 +139,7 @@ void FillDeadLoadRows(TStatement_Work& Work, const TReportFillContext& Context) 
     if (Context.Env && Context.Env->OpenKazyu)
         for (int i = 0; i < m.Openings.Count(); ++i) {
             const TKeisanOpen& o = *m.Openings.GetItem(i);
-            if (OpeningCarriesLoad(o.OpeningIndex) && !o.LoadName.empty())
+            if (OpeningCarriesLoad(*Context.Building, o.OpeningIndex) && !o.LoadName.empty())
                 g.Item(cOpening, "開口", "仕上", o.LoadName, o.Load);
             g.Close();
         }

@@ -37,12 +37,12 @@ void ForwardLine(int32_t OfsIndex, TPoint2D& S, TPoint2D& E) {
     if (IsBackwardDirection(S.X, S.Y, E.X, E.Y)) std::swap(S, E);
 }
 
-std::string BeamEndJointText(const TBeamJointData& E) {
+std::string BeamEndJointText(const BuildingModel& Building, const TBeamJointData& E) {
     if (E.JointKind == -1) return "通し";
     const int32_t low = E.JointKind & 0xFF;
     if (low == 0) return {};
     if (low == 1) return E.MetalSymbol;
-    return JointCodeNameOf(low);
+    return JointCodeNameOf(Building, low);
 }
 
 std::string AuxHardwareText(const TBeamJointData& E) {
@@ -143,7 +143,7 @@ void FillBeamEndJointRows(TStatement_Work& Work, const TReportFillContext& Conte
                         break;
                     }
                     case 125: {
-                        r.Text(1 + x) = BeamEndJointText(e);
+                        r.Text(1 + x) = BeamEndJointText(*Context.Building, e);
                         r.Text(3 + x) = AuxHardwareText(e);
                         const bool hardware = (e.JointKind & 0xFF) != 0 || !r.Text(3 + x).empty();
                         r.Flag(7 + x) = B01(hardware);
@@ -157,7 +157,7 @@ void FillBeamEndJointRows(TStatement_Work& Work, const TReportFillContext& Conte
                         break;
                     }
                     default: {
-                        r.Text(1 + x) = BeamEndJointText(e);
+                        r.Text(1 + x) = BeamEndJointText(*Context.Building, e);
                         r.Flag(7 + x) = B01(e.EndConnect);
                         if (e.EndConnect) r.Value(1 + x) = e.GetTensionValue(s);
                         const bool combined = e.IndependentFlag == 0;
@@ -187,15 +187,16 @@ const char* FixKindName(uint8_t Kind) {
     return Kind < std::size(names) ? names[Kind] : "";
 }
 
-std::string SillNameText(const TStatement_Work& Work, const TKeisanMain& Main, const TBaseInfo& Sill) {
+std::string SillNameText(const BuildingModel& Building, const TStatement_Work& Work, const TKeisanMain& Main,
+                         const TBaseInfo& Sill) {
     std::string kind, grade, label, number;
-    MemberNameText(Work, Main, Sill.SillIndex, -1, -1, kind, grade, label, number);
+    MemberNameText(Building, Work, Main, Sill.SillIndex, -1, -1, kind, grade, label, number);
     return number;
 }
 
-std::vector<int> Sills(const TKeisanMain& Main, int Selector) {
+std::vector<int> Sills(const BuildingModel& Building, const TKeisanMain& Main, int Selector) {
     std::vector<int> idx(static_cast<size_t>(Main.BaseInfos.Count()));
-    idx.resize(static_cast<size_t>(SelectSills(Main.BaseInfos, Selector, idx)));
+    idx.resize(static_cast<size_t>(SelectSills(Building, Main.BaseInfos, Selector, idx)));
     return idx;
 }
 
@@ -204,14 +205,14 @@ std::vector<int> Sills(const TKeisanMain& Main, int Selector) {
 void FillSillBendingRows(TStatement_Work& Work, const TReportFillContext& Context) {
     if (!Context.KeisanMain) return;
     const TKeisanMain& main = *Context.KeisanMain;
-    const std::vector<int> sills = Sills(main, 1);
+    const std::vector<int> sills = Sills(*Context.Building, main, 1);
     const int32_t c = static_cast<int32_t>(sills.size());
     for (size_t i = 0; i < sills.size(); ++i) {
         const TBaseInfo& sill = *main.BaseInfos.GetItem(sills[i]);
         TPoint2D a, b;
         ForwardLine(sill.SillIndex, a, b);
         const bool alongY = a.X == b.X;
-        const std::string name = SillNameText(Work, main, sill);
+        const std::string name = SillNameText(*Context.Building, Work, main, sill);
         const int n = sill.Columns.Count();
         for (int j = 0; j < n; ++j) {
             const TBaseColmInfo& col = *sill.Columns.GetItem(alongY ? n - 1 - j : j);
@@ -248,8 +249,8 @@ void FillSillAnchorRows(TStatement_Work& Work, const TReportFillContext& Context
     t.Sense = Context.TableParam3 == 0 ? 0 : 1;
     if (!Context.KeisanMain) return;
     const TKeisanMain& main = *Context.KeisanMain;
-    const BuildingModel& model = Model();
-    const std::vector<int> sills = Sills(main, 2);
+    const BuildingModel& model = *Context.Building;
+    const std::vector<int> sills = Sills(model, main, 2);
     const int32_t c = static_cast<int32_t>(sills.size());
     const int s = t.Sense;
     for (size_t i = 0; i < sills.size(); ++i) {
@@ -258,7 +259,7 @@ void FillSillAnchorRows(TStatement_Work& Work, const TReportFillContext& Context
         ForwardLine(sill.SillIndex, a, b);
         std::vector<int> entries(static_cast<size_t>(sill.AnchorBolts.Count() + sill.HoldDowns.Count()));
         entries.resize(static_cast<size_t>(SelectAnchorsAlongLine(sill, a, b, entries)));
-        const std::string name = SillNameText(Work, main, sill);
+        const std::string name = SillNameText(model, Work, main, sill);
         const int32_t n = static_cast<int32_t>(entries.size());
         for (int32_t j = 0; j < n; ++j) {
             const int e = entries[static_cast<size_t>(j)];

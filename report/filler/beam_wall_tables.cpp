@@ -21,8 +21,8 @@ using V = TBeamDecSectionData;
 std::string SupportName(uint8_t Kind) { return Kind < std::size(BeamEndSupportNames) ? BeamEndSupportNames[Kind] : ""; }
 
 // The beam record of an address in index form; nullptr for anything else.
-const TBeamRec* BeamOf(int32_t Address) {
-    const BuildingModel& m = Model();
+const TBeamRec* BeamOf(const BuildingModel& Building, int32_t Address) {
+    const BuildingModel& m = Building;
     const int base = Address > 0 ? (Address - 1) / kOfsBaseStep : -1;
     const int32_t rec = Address - base * kOfsBaseStep;
     if ((base != kBaseBeam && base != kBaseBeamAlias) || rec < 1 || rec > m.Beams.Count()) return nullptr;
@@ -112,7 +112,7 @@ void FillBeamWallRows(TStatement_Work& Work, const TReportFillContext& Context) 
     const bool plusSense = Context.TableParam3 == 0;
     for (int b = 0; b < main.BeamDecs.Count(); ++b) {
         const TBeamDec& dec = *main.BeamDecs.GetItem(b);
-        const TBeamRec* beam = BeamOf(dec.PrimaryBeam.OfsIndex);
+        const TBeamRec* beam = BeamOf(*Context.Building, dec.PrimaryBeam.OfsIndex);
         if (!beam) continue;
         const uint8_t floor = beam->Floor;
         const TSegment2D line = beam->Line;
@@ -123,9 +123,9 @@ void FillBeamWallRows(TStatement_Work& Work, const TReportFillContext& Context) 
         for (int k = 0; k < dec.Sections.Count(); ++k) {
             const TBeamDecSection& s = *dec.Sections.GetItem(k);
             TSectionRows r{s, plusSense ? s.PlusData : s.MinusData, {}, {}, {}, false, false, {}};
-            FindMemberSection(Work, main, dec.PrimaryBeam.OfsIndex, r.Beam);
-            r.Has1 = FindMemberSection(Work, main, s.SecondaryBeam1.OfsIndex, r.Sub1);
-            r.Has2 = FindMemberSection(Work, main, s.SecondaryBeam2.OfsIndex, r.Sub2);
+            FindMemberSection(*Context.Building, Work, main, dec.PrimaryBeam.OfsIndex, r.Beam);
+            r.Has1 = FindMemberSection(*Context.Building, Work, main, s.SecondaryBeam1.OfsIndex, r.Sub1);
+            r.Has2 = FindMemberSection(*Context.Building, Work, main, s.SecondaryBeam2.OfsIndex, r.Sub2);
             std::array<TSegment2D, 3> spans{};
             for (size_t w = 0; w < 3; ++w) {
                 r.Wall[w] = s.Walls[w] != -1;

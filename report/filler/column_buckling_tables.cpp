@@ -104,7 +104,8 @@ void FillColumnBucklingRows(TStatement_Work& Work, const TReportFillContext& Con
             const uint8_t lower = info[static_cast<size_t>(q)].FloorS;
             const TPoint2D ref = info[static_cast<size_t>(q)].RefPoint;
             const std::string storey = ReportStoreyText(lower);
-            const std::string number = kind == 144 ? MemberTexts(Work, main, d.OfsIndex).Number : std::string();
+            const std::string number =
+                kind == 144 ? MemberTexts(*Context.Building, Work, main, d.OfsIndex).Number : std::string();
             for (int s = d.Sections.Count() - 1; s >= 0; --s) {
                 const TList_DSanteiZakutu& entries = d.Sections.GetItem(s)->Bucklings;
                 for (int e = entries.Count() - 1; e >= 0; --e) {

@@ -54,7 +54,7 @@ void FillColumnFootForces(TStatement_Work& Work, const TReportFillContext& Conte
     const int storey = Context.TableParam1;
     const bool x = Context.TableParam2 == 0, plus = Context.TableParam3 == 0;
     std::vector<int> index(static_cast<size_t>(legs.Count()));
-    SortFoundationLegs(legs, index);
+    SortFoundationLegs(*Context.Building, legs, index);
     for (const int i : index) {
         const TKisoColmLeg& leg = *legs.GetItem(i);
         for (int e = 0; e < leg.StoreyData.Count(); ++e) {
@@ -75,7 +75,7 @@ void FillColumnFootForces(TStatement_Work& Work, const TReportFillContext& Conte
             Put(v, 7, f.AxialN);
             if (withUpper) Put(v, 5, f.StoreyAxialN);
             const int n = withUpper ? d.UpperColumns.Count() : 0;
-            const TPoint2D at = ColumnPosition(leg.ColumnNo).value_or(cOrigin);
+            const TPoint2D at = ColumnPosition(*Context.Building, leg.ColumnNo).value_or(cOrigin);
             const auto add = [&](int Row, const TValues& Values) {
                 Work.Kiso.AddRow({}, at, cOrigin, cOrigin, cOrigin, 6, hasMinus ? 1 : 0, hasPlus ? 1 : 0,
                                  {n, 0, Row, 0}, {}, Values);

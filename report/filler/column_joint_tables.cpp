@@ -20,13 +20,15 @@ constexpr int cColumnOrderMode = 2;
 
 int StoreyCount() { return gBuildInfo.FloorCount; }
 
-std::vector<int> ColumnOrder(const TList_KeisanNValue& List) {
+std::vector<int> ColumnOrder(const BuildingModel& Building, const TList_KeisanNValue& List) {
     std::vector<int> index(static_cast<size_t>(List.Count()));
-    SortNValueColumns(List, cColumnOrderMode, index);
+    SortNValueColumns(Building, List, cColumnOrderMode, index);
     return index;
 }
 
-TPoint2D ColumnPoint(int32_t Record) { return ColumnPosition(Record).value_or(TPoint2D{0, 0}); }
+TPoint2D ColumnPoint(const BuildingModel& Building, int32_t Record) {
+    return ColumnPosition(Building, Record).value_or(TPoint2D{0, 0});
+}
 
 std::string BraceText(const TKeisanNValuePlusMnus& Side, int I) {
     if (I >= Side.Walls.Count()) return {};
@@ -39,16 +41,17 @@ double EffectiveRatio(const TKeisanNValuePlusMnus& Side, int I) {
     return I < Side.Walls.Count() ? Side.Walls.GetItem(I)->EffectiveWallRatio : 0;
 }
 
-void AddNValueData(TStatement_Work& Work, const TKeisanNValue& N, const TKeisanNValueData& D, bool X) {
+void AddNValueData(const BuildingModel& Building, TStatement_Work& Work, const TKeisanNValue& N,
+                   const TKeisanNValueData& D, bool X) {
     const TKeisanNValueXY& xy = X ? *D.DirX : *D.DirY;
     const TKeisanNValuePlusMnus& minus = *xy.MinusSide;
     const TKeisanNValuePlusMnus& plus = *xy.PlusSide;
     const int rows = std::max({1, minus.Walls.Count(), plus.Walls.Count(), xy.TopColumns.Count()});
-    const TPoint2D column = ColumnPoint(N.ColumnIndex);
+    const TPoint2D column = ColumnPoint(Building, N.ColumnIndex);
     for (int i = 0; i < rows; ++i) {
         const bool hasTop = i < xy.TopColumns.Count();
         const TKeisanNValueXYTopColm* top = hasTop ? xy.TopColumns.GetItem(i) : nullptr;
-        const TPoint2D upper = top ? ColumnPoint(top->ColumnIndex) : TPoint2D{0, 0};
+        const TPoint2D upper = top ? ColumnPoint(Building, top->ColumnIndex) : TPoint2D{0, 0};
         const TRowFlags<6> flags{0,
                                  0,
                                  static_cast<uint8_t>(i < minus.Walls.Count()),
@@ -75,7 +78,8 @@ uint8_t Verdict(const TKeisanNValueXY& XY, int End) {
     return XY.GetJudgeOk(End) ? 1 : 2;
 }
 
-void AddJointRow(TStatement_Work& Work, const TKeisanNValue& N, const TKeisanNValueData& D, int End) {
+void AddJointRow(const BuildingModel& Building, TStatement_Work& Work, const TKeisanNValue& N,
+                 const TKeisanNValueData& D, int End) {
     const TKeisanNValueShiku& j = *D.GetShiku(End);
     TJointTextSource src{j.JointKind, j.HardwareMark, {}, false};
     if (j.AuxHardwareNames.Count() > 0) src.FirstAuxName = j.AuxHardwareNames[0], src.HasAux = true;
@@ -85,8 +89,9 @@ void AddJointRow(TStatement_Work& Work, const TKeisanNValue& N, const TKeisanNVa
     v[12] = D.DirY->NValue;
     v[13] = D.DirX->GetJudgeValue(End);
     v[14] = D.DirY->GetJudgeValue(End);
-    Work.Chutou.AddRow(D.Storey, {"", "", ColumnEndJointText(src)}, {Verdict(*D.DirX, End), Verdict(*D.DirY, End)},
-                       ColumnPoint(N.ColumnIndex), TPoint2D{0, 0}, v, "", {}, {}, 0, 0, 0, {});
+    Work.Chutou.AddRow(D.Storey, {"", "", ColumnEndJointText(Building, src)},
+                       {Verdict(*D.DirX, End), Verdict(*D.DirY, End)}, ColumnPoint(Building, N.ColumnIndex),
+                       TPoint2D{0, 0}, v, "", {}, {}, 0, 0, 0, {});
 }
 
 std::string WithoutPercent(std::string S) {
@@ -96,7 +101,7 @@ std::string WithoutPercent(std::string S) {
 
 }  // namespace
 
-std::string ColumnEndJointText(const TJointTextSource& End) {
+std::string ColumnEndJointText(const BuildingModel& Building, const TJointTextSource& End) {
     std::string s;
     switch (End.JointKind) {
         case -1: s = "通し"; break;
@@ -105,7 +110,7 @@ std::string ColumnEndJointText(const TJointTextSource& End) {
         default: {
             // The top bit marks the joint's direction; codes past the 65
             // names are a damaged record and keep the report going.
-            const IModelJointNames* names = Model().JointNames;
+            const IModelJointNames* names = Building.JointNames;
             if (names) s = names->JointCodeName(End.JointKind & 127);
             break;
         }
@@ -120,25 +125,26 @@ void FillNValueRows(TStatement_Work& Work, const TReportFillContext& Context) {
     const uint8_t storey = kind == 21 || kind == 22 ? 2 : 1;
     const bool x = kind == 21 || kind == 23;
     const TList_KeisanNValue& list = Context.KeisanMain->NValues;
-    for (const int k : ColumnOrder(list)) {
+    for (const int k : ColumnOrder(*Context.Building, list)) {
         const TKeisanNValue& n = *list.GetItem(k);
         for (int d = 0; d < n.Storeys.Count(); ++d)
-            if (n.Storeys.GetItem(d)->Storey == storey) AddNValueData(Work, n, *n.Storeys.GetItem(d), x);
+            if (n.Storeys.GetItem(d)->Storey == storey)
+                AddNValueData(*Context.Building, Work, n, *n.Storeys.GetItem(d), x);
     }
 }
 
 void FillNValueJointRows(TStatement_Work& Work, const TReportFillContext& Context) {
     if (!Context.KeisanMain) return;
     const TList_KeisanNValue& list = Context.KeisanMain->NValues;
-    const std::vector<int> order = ColumnOrder(list);
+    const std::vector<int> order = ColumnOrder(*Context.Building, list);
     for (int s = StoreyCount(); s >= 1; --s)
         for (const int k : order) {
             const TKeisanNValue& n = *list.GetItem(k);
             for (int d = 0; d < n.Storeys.Count(); ++d) {
                 const TKeisanNValueData& data = *n.Storeys.GetItem(d);
                 if (data.Storey != s) continue;
-                AddJointRow(Work, n, data, cFoot);
-                AddJointRow(Work, n, data, cHead);
+                AddJointRow(*Context.Building, Work, n, data, cFoot);
+                AddJointRow(*Context.Building, Work, n, data, cHead);
             }
         }
 }

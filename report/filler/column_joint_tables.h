@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+class BuildingModel;
 class TStatement_Work;
 struct TReportFillContext;
 
@@ -27,4 +28,4 @@ struct TJointTextSource {
     std::string FirstAuxName;  // empty without auxiliary hardware
     bool HasAux = false;
 };
-std::string ColumnEndJointText(const TJointTextSource& End);
+std::string ColumnEndJointText(const BuildingModel& Building, const TJointTextSource& End);

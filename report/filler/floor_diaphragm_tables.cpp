@@ -29,7 +29,7 @@ std::string LineGradeName(uint8_t Grade) { return Grade < std::size(cLineGradeNa
 
 bool InKind(int32_t Id, int32_t Base) { return Id > Base && Id <= Base + cKindStep; }
 
-std::string FaceLabel(const TKeisanMain& Main, int32_t Id) {
+std::string FaceLabel(const BuildingModel& Building, const TKeisanMain& Main, int32_t Id) {
     if (InKind(Id, cRoofFaceBase)) {
         for (int i = 0; i < Main.RoofFaces.Count(); ++i)
             if (Main.RoofFaces.GetItem(i)->FaceIndex == Id - cRoofFaceBase)
@@ -39,7 +39,7 @@ std::string FaceLabel(const TKeisanMain& Main, int32_t Id) {
             if (Main.Rooms.GetItem(i)->RoomIndex == Id - cRoomBase) return Main.Rooms.GetItem(i)->DiaphragmSymbol;
     } else if (InKind(Id, cPerimeterBase)) {
         const int32_t record = Id - cPerimeterBase;
-        const auto& perimeters = Model().Perimeters;
+        const auto& perimeters = Building.Perimeters;
         if (record > perimeters.Count() || perimeters[record].RegionKind != cBraceRegionKind) return {};
         for (int i = 0; i < Main.BraceRegions.Count(); ++i)
             if (Main.BraceRegions.GetItem(i)->RegionNo == record) return Main.BraceRegions.GetItem(i)->RegionSymbol;
@@ -152,7 +152,7 @@ private:
             TRowValues<22> v{};
             if (r < faces) {
                 const TKeisanFlplPowerDiviKouMen& f = *Dv.Faces.GetItem(r);
-                label = FaceLabel(fMain, f.FaceOfsIndex);
+                label = FaceLabel(*fC.Building, fMain, f.FaceOfsIndex);
                 v[7] = f.FaceRatio;
                 v[8] = f.FaceLength;
             }

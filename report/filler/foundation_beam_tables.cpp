@@ -53,21 +53,21 @@ struct TBeam {
     double EffectiveDepth() const { return (Element.Dg - Element.Df - Element.TopCover) / 100; }
 };
 
-const TKiso* ElementOf(const TKisoInfo& F) {
+const TKiso* ElementOf(const BuildingModel& Building, const TKisoInfo& F) {
     const int32_t index = F.FoundationOfsIndex - OfsBaseValue(kBaseKiso) - 1;
-    const auto& list = Model().Lists.Kiso;
+    const auto& list = Building.Lists.Kiso;
     if (index < 0 || index >= list.Count()) return nullptr;
     return &list.GetItem(index);
 }
 
-std::vector<TBeam> Beams(const TKeisanMain& Main) {
+std::vector<TBeam> Beams(const BuildingModel& Building, const TKeisanMain& Main) {
     const TList_KisoInfo& list = Main.KisoInfos;
     std::vector<int> index(static_cast<size_t>(list.Count()));
     SortFoundations(list, index);
     std::vector<TBeam> beams;
     for (const int i : index) {
         const TKisoInfo& f = *list.GetItem(i);
-        const TKiso* k = ElementOf(f);
+        const TKiso* k = ElementOf(Building, f);
         if (!k) continue;
         TBeam b{f, *k, {k->StartX, k->StartY}, {k->EndX, k->EndY}};
         b.Reversed = EqualEps(k->StartX, k->EndX, cReportEps);
@@ -95,7 +95,7 @@ uint8_t Code(uint8_t StoredOk) { return JudgeCode(StoredOk != 0); }
 
 void FillFoundationShapes(TStatement_Work& Work, const TReportFillContext& Context) {
     if (!Context.KeisanMain) return;
-    for (const TBeam& b : Beams(*Context.KeisanMain)) {
+    for (const TBeam& b : Beams(*Context.Building, *Context.KeisanMain)) {
         const TKiso& k = b.Element;
         std::string type;
         if (b.Eccentric()) type = "偏心基礎";
@@ -117,7 +117,7 @@ void FillFoundationShapes(TStatement_Work& Work, const TReportFillContext& Conte
 
 void FillFoundationBars(TStatement_Work& Work, const TReportFillContext& Context) {
     if (!Context.KeisanMain) return;
-    for (const TBeam& b : Beams(*Context.KeisanMain)) {
+    for (const TBeam& b : Beams(*Context.Building, *Context.KeisanMain)) {
         const TKiso& k = b.Element;
         const TKisoInfo& f = b.Info;
         const TTekinData& stirrup = *f.Stirrups->Rebar;
@@ -148,7 +148,7 @@ void FillFoundationGroundPressure(TStatement_Work& Work, const TReportFillContex
     if (!Context.KeisanMain) return;
     const bool snow = HeavySnow(Context);
     const int cases[] = {0, 3, 2};
-    for (const TBeam& b : Beams(*Context.KeisanMain)) {
+    for (const TBeam& b : Beams(*Context.Building, *Context.KeisanMain)) {
         if (!b.HasFooting()) continue;
         const TKiso& k = b.Element;
         const TKisoInfo& f = b.Info;
@@ -179,7 +179,7 @@ void FillFoundationGroundPressure(TStatement_Work& Work, const TReportFillContex
 void FillEccentricFootings(TStatement_Work& Work, const TReportFillContext& Context) {
     if (!Context.KeisanMain) return;
     const int c = HeavySnow(Context) ? 2 : 0;
-    for (const TBeam& b : Beams(*Context.KeisanMain)) {
+    for (const TBeam& b : Beams(*Context.Building, *Context.KeisanMain)) {
         const TKiso& k = b.Element;
         if (k.CoreOffset == 0) continue;
         const TKisoInfo& f = b.Info;
@@ -205,7 +205,7 @@ void FillCrossingFoundationBeams(TStatement_Work& Work, const TReportFillContext
     if (!Context.KeisanMain) return;
     const TKeisanMain& main = *Context.KeisanMain;
     const int c = HeavySnow(Context) ? 2 : 0;
-    const std::vector<TBeam> beams = Beams(main);
+    const std::vector<TBeam> beams = Beams(*Context.Building, main);
     for (const TBeam& b : beams) {
         const TKisoInfo& f = b.Info;
         const int n = f.Sections.Count();
@@ -298,7 +298,7 @@ void FillFoundationSpans(TStatement_Work& Work, const TReportFillContext& Contex
     else cases = {snow ? 2 : 0, 1};
     const bool firstSense = kind == 159 || Context.TableParam3 == 0;
     const auto sense = [&](const auto& R) -> const auto& { return firstSense ? *R.PlusSide : *R.MinusSide; };
-    for (const TBeam& b : Beams(*Context.KeisanMain)) {
+    for (const TBeam& b : Beams(*Context.Building, *Context.KeisanMain)) {
         const TKisoInfo& f = b.Info;
         const int n = f.Sections.Count();
         for (int w = 0; w < n; ++w) {

@@ -39,9 +39,9 @@ void AddBars(TStatement_Work& Work, const TSyukinTopBtmData& Group) {
 
 // A footing: a footing thickness and a footing wider or narrower than the
 // stem.
-bool HasFooting(int32_t FoundationAddress) {
+bool HasFooting(const BuildingModel& Building, int32_t FoundationAddress) {
     const int32_t index = FoundationAddress - OfsBaseValue(kBaseKiso) - 1;
-    const auto& list = Model().Lists.Kiso;
+    const auto& list = Building.Lists.Kiso;
     if (FoundationAddress / kOfsBaseStep != kBaseKiso || index < 0 || index >= list.Count()) return false;
     const TKiso& k = list.GetItem(index);
     return !EqualEps(k.FootingThickness, 0, cEps) && !EqualEps(k.StemWidth, k.FootingWidth, cEps);
@@ -60,7 +60,7 @@ void FillFoundationMaterials(TStatement_Work& Work, const TReportFillContext& Co
             AddBars(Work, *f.MainBars->GetBottomBar(position));
         }
         AddBar(Work, *f.Stirrups->Rebar);
-        if (HasFooting(f.FoundationOfsIndex)) AddBar(Work, *f.Footing->Rebar);
+        if (HasFooting(*Context.Building, f.FoundationOfsIndex)) AddBar(Work, *f.Footing->Rebar);
     }
     for (int i = 0; i < main.FunbInfos.Count(); ++i) {
         const TFunbInfo& m = *main.FunbInfos.GetItem(i);

@@ -37,8 +37,8 @@ std::vector<std::string> HardwareRows(const TKeisanAuxHardware& H) {
 
 // The end of the girth member away from the column; the column point
 // itself for a member that is neither a beam nor a wall.
-TPoint2D FarPoint(int32_t MemberId, const TPoint2D& Column) {
-    const BuildingModel& m = Model();
+TPoint2D FarPoint(const BuildingModel& Building, int32_t MemberId, const TPoint2D& Column) {
+    const BuildingModel& m = Building;
     TPoint2D a = Column, b = Column;
     if (MemberId > cBeamBase && MemberId <= cBeamBase + cKindStep && MemberId - cBeamBase <= m.Beams.Count()) {
         const TBeamRec& r = m.Beams[MemberId - cBeamBase];
@@ -61,11 +61,11 @@ const TKeisanFlplPowerDivi* FindDivision(const TKeisanFlplPowerXY& Part, const T
     return inter.Divisions.GetItem(E.DivisionId);
 }
 
-void AddPerimeterEnd(TStatement_Work& Work, int Storey, const TKeisanFlplPowerXY& Part,
+void AddPerimeterEnd(const BuildingModel& Building, TStatement_Work& Work, int Storey, const TKeisanFlplPowerXY& Part,
                      const TKeisanOutBeamEdgePlusMnus& E, const TPoint2D& P) {
     const TKeisanFlplPowerDivi* d = FindDivision(Part, E);
     const double spacing = d ? d->WallLineDistance : 0, mean = d ? d->MeanExistingRatio : 0;
-    const std::string joint = HorizontalJointText(E.JointKind, E.HardwareMark);
+    const std::string joint = HorizontalJointText(Building, E.JointKind, E.HardwareMark);
     const std::vector<std::string> rows = HardwareRows(E.AuxHardware);
     for (size_t i = 0; i < rows.size(); ++i)
         Work.Gaisyuu.AddRow(static_cast<uint8_t>(Storey + 1), {E.PartName, joint, rows[i]}, "",
@@ -75,14 +75,14 @@ void AddPerimeterEnd(TStatement_Work& Work, int Storey, const TKeisanFlplPowerXY
 
 }  // namespace
 
-std::string HorizontalJointText(int32_t JointKind, const std::string& HardwareMark) {
+std::string HorizontalJointText(const BuildingModel& Building, int32_t JointKind, const std::string& HardwareMark) {
     if (JointKind == -1) return "通し";
     switch (JointKind & 0xFF) {
         case 0: return {};
         case 1: return HardwareMark;
         default: break;
     }
-    const IModelJointNames* names = Model().JointNames;
+    const IModelJointNames* names = Building.JointNames;
     return names ? names->JointCodeName(JointKind & 127) : std::string();
 }
 
@@ -90,19 +90,19 @@ void FillGirthJointRows(TStatement_Work& Work, const TReportFillContext& Context
     if (!Context.KeisanMain) return;
     const TList_KeisanColmSide& list = Context.KeisanMain->ColmSides;
     std::vector<int> order(static_cast<size_t>(list.Count()));
-    SortColumnSideJoints(list, cOrderMode, order);
+    SortColumnSideJoints(*Context.Building, list, cOrderMode, order);
     for (int s = StoreyCount(); s >= 1; --s)
         for (const int k : order) {
             const TKeisanColmSide& c = *list.GetItem(k);
-            const TPoint2D column = ColumnPosition(c.ColumnIndex).value_or(TPoint2D{0, 0});
+            const TPoint2D column = ColumnPosition(*Context.Building, c.ColumnIndex).value_or(TPoint2D{0, 0});
             for (int d = 0; d < c.Storeys.Count(); ++d) {
                 const TKeisanColmSideData& data = *c.Storeys.GetItem(d);
                 // Stored by floor level: level s + 1 is the top of storey s.
                 if (data.Storey != s + 1) continue;
                 for (int b = 0; b < data.Beams.Count(); ++b) {
                     const TKeisanColmSideBeam& g = *data.Beams.GetItem(b);
-                    const TPoint2D far = FarPoint(g.BeamOfsIndex, column);
-                    const std::string joint = HorizontalJointText(g.JointKind, g.HardwareMark);
+                    const TPoint2D far = FarPoint(*Context.Building, g.BeamOfsIndex, column);
+                    const std::string joint = HorizontalJointText(*Context.Building, g.JointKind, g.HardwareMark);
                     const std::vector<std::string> rows = HardwareRows(g.AuxHardware);
                     for (size_t i = 0; i < rows.size(); ++i)
                         Work.Dousashi.AddRow(static_cast<uint8_t>(s), {g.Condition, joint, rows[i]}, OkFlag(g.JudgeOk),
@@ -118,8 +118,8 @@ void FillPerimeterJointRows(TStatement_Work& Work, const TReportFillContext& Con
     const TKeisanMain& main = *Context.KeisanMain;
     const TList_KeisanOutBeamEdge& list = main.OutBeamEdges;
     std::vector<int> order(static_cast<size_t>(list.Count()));
-    SortPerimeterJoints(list, cOrderMode, order);
-    const BuildingModel& m = Model();
+    const BuildingModel& m = *Context.Building;
+    SortPerimeterJoints(m, list, cOrderMode, order);
     for (int s = StoreyCount(); s >= 1; --s) {
         const TKeisanFlplPowerData& power = *main.FlplPower.GetStoreyData(s);
         for (const int k : order) {
@@ -130,8 +130,8 @@ void FillPerimeterJointRows(TStatement_Work& Work, const TReportFillContext& Con
             TPoint2D p1 = beam.Line.P1, p2 = beam.Line.P2;
             if (IsBackwardDirection(p1.X, p1.Y, p2.X, p2.Y)) std::swap(p1, p2);
             const TKeisanFlplPowerXY& part = EqualEps(p1.X, p2.X, cEps) ? power.DirX : power.DirY;
-            AddPerimeterEnd(Work, s, part, *e.MinusEnd, p1);
-            AddPerimeterEnd(Work, s, part, *e.PlusEnd, p2);
+            AddPerimeterEnd(m, Work, s, part, *e.MinusEnd, p1);
+            AddPerimeterEnd(m, Work, s, part, *e.PlusEnd, p2);
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+class BuildingModel;
 class TStatement_Work;
 struct TReportFillContext;
 
@@ -16,4 +17,4 @@ void FillPerimeterJointRows(TStatement_Work& Work, const TReportFillContext& Con
 // "通し" for a through member, the hardware symbol for hardware (low
 // byte 1), nothing without a joint (low byte 0), else the joint name;
 // codes past the joint names (a damaged record) give no name.
-std::string HorizontalJointText(int32_t JointKind, const std::string& HardwareMark);
+std::string HorizontalJointText(const BuildingModel& Building, int32_t JointKind, const std::string& HardwareMark);

@@ -45,15 +45,15 @@ TMaterialRow Row(const std::string& Text1, const std::string& Text2, int ValueNo
 
 // A girth or perimeter-member joint: master hardware by its name and
 // symbol, any other joint by the name of its shape and fasteners.
-void AddJointRow(TMaterialSorter& Rows, int32_t JointKind, const std::string& Name, const std::string& Mark,
-                 const TKeisanAuxHardware& Aux, double Capacity) {
+void AddJointRow(const BuildingModel& Building, TMaterialSorter& Rows, int32_t JointKind, const std::string& Name,
+                 const std::string& Mark, const TKeisanAuxHardware& Aux, double Capacity) {
     if (JointKind == cThrough) return;
     if (IsMasterHardware(JointKind)) {
         Rows.Add(Row(Name, Mark, 1, Capacity));
         return;
     }
     const auto groups = Groups(Aux);
-    if (HasFasteners(groups)) Rows.Add(Row("", FastenerJointName(JointKind, groups), 1, Capacity));
+    if (HasFasteners(groups)) Rows.Add(Row("", FastenerJointName(Building, JointKind, groups), 1, Capacity));
 }
 
 double CapacityKey(const TMaterialRow& First, const TMaterialRow*) { return First.V(1); }
@@ -83,22 +83,23 @@ void FillHorizontalJointHardware(TStatement_Work& Work, const TReportFillContext
     if (!Context.KeisanMain) return;
     const TKeisanMain& main = *Context.KeisanMain;
     TMaterialSorter rows;
-    if (Model().Beams.Count() > 0) {
+    if (Context.Building->Beams.Count() > 0) {
         for (int i = 0; i < main.ColmSides.Count(); ++i) {
             const TKeisanColmSide& c = *main.ColmSides.GetItem(i);
             for (int d = 0; d < c.Storeys.Count(); ++d) {
                 const TKeisanColmSideData& data = *c.Storeys.GetItem(d);
                 for (int b = 0; b < data.Beams.Count(); ++b) {
                     const TKeisanColmSideBeam& g = *data.Beams.GetItem(b);
-                    AddJointRow(rows, g.JointKind, g.HardwareName, g.HardwareMark, g.AuxHardware, g.JointRatio);
+                    AddJointRow(*Context.Building, rows, g.JointKind, g.HardwareName, g.HardwareMark, g.AuxHardware,
+                                g.JointRatio);
                 }
             }
         }
         for (int i = 0; i < main.OutBeamEdges.Count(); ++i) {
             const TKeisanOutBeamEdge& e = *main.OutBeamEdges.GetItem(i);
             for (const TKeisanOutBeamEdgePlusMnus* end : {e.PlusEnd.get(), e.MinusEnd.get()})
-                AddJointRow(rows, end->JointKind, end->HardwareName, end->HardwareMark, end->AuxHardware,
-                            end->JointRatio);
+                AddJointRow(*Context.Building, rows, end->JointKind, end->HardwareName, end->HardwareMark,
+                            end->AuxHardware, end->JointRatio);
         }
     } else {
         const int storeys = std::min<int>(gBuildInfo.FloorCount, TKeisanFlplPower::cStoreys);
@@ -165,7 +166,7 @@ void FillBeamJointHardware(TStatement_Work& Work, const TReportFillContext& Cont
             }
             const auto groups = Groups(e);
             if (!HasFasteners(groups)) continue;
-            const std::string name = FastenerJointName(e.JointKind, groups);
+            const std::string name = FastenerJointName(*Context.Building, e.JointKind, groups);
             rows.AddPair(Row("", name, 9, 0), Row("", name, 9, e.Ta));
         }
     rows.Sort([](const TMaterialRow&, const TMaterialRow* Second) { return Second ? Second->V(9) : 0; }, true);

@@ -16,8 +16,8 @@
 #include "model/tables/element_records.h"
 #include "platform/exceptions.h"
 
-std::optional<TPoint2D> ColumnPosition(int32_t Record) {
-    const BuildingModel& m = Model();
+std::optional<TPoint2D> ColumnPosition(const BuildingModel& Building, int32_t Record) {
+    const BuildingModel& m = Building;
     if (Record < 1 || Record > m.Columns.Count()) return std::nullopt;
     return m.Columns[Record].Pos;
 }
@@ -37,12 +37,12 @@ void SortByPosition(const TList& List, bool Ascending, std::span<int> Index, TPo
 }
 
 template <class TList>
-void SortColumnsM8(const TList& List, int Mode, std::span<int> Index) {
+void SortColumnsM8(const BuildingModel& Building, const TList& List, int Mode, std::span<int> Index) {
     const int n = List.Count();
     if (static_cast<int>(Index.size()) < n) throw ERangeError("並べ替えの配列が短すぎます");
     ExchangeIndexSort(Index, n, [&](int A, int B) {
-        const auto a = ColumnPosition(List.GetItem(A)->ColumnIndex);
-        const auto b = ColumnPosition(List.GetItem(B)->ColumnIndex);
+        const auto a = ColumnPosition(Building, List.GetItem(A)->ColumnIndex);
+        const auto b = ColumnPosition(Building, List.GetItem(B)->ColumnIndex);
         return a && b && PointBeforeM8(Mode, a->X, a->Y, b->X, b->Y);
     });
 }
@@ -100,12 +100,13 @@ bool PointBeforeM8(int Mode, double AX, double AY, double BX, double BY) {
     return a2 < b2;
 }
 
-void SortNValueColumns(const TList_KeisanNValue& List, int Mode, std::span<int> Index) {
-    SortColumnsM8(List, Mode, Index);
+void SortNValueColumns(const BuildingModel& Building, const TList_KeisanNValue& List, int Mode, std::span<int> Index) {
+    SortColumnsM8(Building, List, Mode, Index);
 }
 
-void SortColumnSideJoints(const TList_KeisanColmSide& List, int Mode, std::span<int> Index) {
-    SortColumnsM8(List, Mode, Index);
+void SortColumnSideJoints(const BuildingModel& Building, const TList_KeisanColmSide& List, int Mode,
+                          std::span<int> Index) {
+    SortColumnsM8(Building, List, Mode, Index);
 }
 
 void SortWallLineIndex(const TList_KeisanStreetData& List, bool Ascending, std::span<int> Index) {
@@ -120,12 +121,12 @@ void SortBorderBeamAxes(const TList_BorderBeamQJiku& List, bool Ascending, std::
     SortByPosition(List, Ascending, Index, [](const auto& A) { return A.Position; });
 }
 
-void SortFoundationLegs(const TList_KisoColmLeg& List, std::span<int> Index) {
+void SortFoundationLegs(const BuildingModel& Building, const TList_KisoColmLeg& List, std::span<int> Index) {
     const int n = List.Count();
     if (static_cast<int>(Index.size()) < n) throw ERangeError("並べ替えの配列が短すぎます");
     ExchangeIndexSort(Index, n, [&](int A, int B) {
-        const auto a = ColumnPosition(List.GetItem(A)->ColumnNo);
-        const auto b = ColumnPosition(List.GetItem(B)->ColumnNo);
+        const auto a = ColumnPosition(Building, List.GetItem(A)->ColumnNo);
+        const auto b = ColumnPosition(Building, List.GetItem(B)->ColumnNo);
         if (!a || !b) return false;
         if (!EqualEps(a->X, b->X, cEps)) return a->X < b->X;
         return GreaterEps(a->Y, b->Y, cEps);

@@ -10,6 +10,7 @@
 
 #include "geometry/vector_math.h"
 
+class BuildingModel;
 class TList_KeisanStreetData;
 class TList_KeisanSectionData;
 class TList_BorderBeamQJiku;
@@ -37,14 +38,15 @@ void SortBorderBeamAxes(const TList_BorderBeamQJiku& List, bool Ascending, std::
 
 // Plan position of a column by its 1-based record number; none for a
 // number the model does not have.
-std::optional<TPoint2D> ColumnPosition(int32_t Record);
+std::optional<TPoint2D> ColumnPosition(const BuildingModel& Building, int32_t Record);
 
 // Mode table M8 on the column's plan position (exact compares): 1..4 X
 // first (ascending, ascending / descending Y; descending X ...), 5..8 Y
 // first; any other mode keeps the identity. A column that is not in the
 // model is never moved.
-void SortNValueColumns(const TList_KeisanNValue& List, int Mode, std::span<int> Index);
-void SortColumnSideJoints(const TList_KeisanColmSide& List, int Mode, std::span<int> Index);
+void SortNValueColumns(const BuildingModel& Building, const TList_KeisanNValue& List, int Mode, std::span<int> Index);
+void SortColumnSideJoints(const BuildingModel& Building, const TList_KeisanColmSide& List, int Mode,
+                          std::span<int> Index);
 // True when point A comes before point B in mode M of table M8.
 bool PointBeforeM8(int Mode, double AX, double AY, double BX, double BY);
 
@@ -58,4 +60,4 @@ void SortWallIdsByCoordinate(const TList_Longint& Ids, const TList_KeisanWall& W
 void SortLineWalls(const TList_Longint& Ids, const TList_KeisanWall& Walls, int Selector, std::span<int> Index);
 // Foundation column legs by their column's position: X ascending, then Y
 // descending (tolerance 1e-4).
-void SortFoundationLegs(const TList_KisoColmLeg& List, std::span<int> Index);
+void SortFoundationLegs(const BuildingModel& Building, const TList_KisoColmLeg& List, std::span<int> Index);

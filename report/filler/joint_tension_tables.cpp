@@ -69,19 +69,19 @@ TSideWalls SideWalls(const TColmJointData& CD, const TColmJointDataPM& PM, int S
 
 }  // namespace
 
-std::string JointCodeNameOf(int32_t Code) {
-    const IModelJointNames* names = Model().JointNames;
+std::string JointCodeNameOf(const BuildingModel& Building, int32_t Code) {
+    const IModelJointNames* names = Building.JointNames;
     return names ? names->JointCodeName(Code & 127) : std::string();
 }
 
-std::string ColumnEndCheckText(const TColmJointTopBtm& End) {
+std::string ColumnEndCheckText(const BuildingModel& Building, const TColmJointTopBtm& End) {
     std::string s;
     if (End.JointKind == -1) {
         s = "通し";
     } else {
         const int32_t low = End.JointKind & 0xFF;
         if (low == 1) s = End.MetalSymbol;
-        else if (low != 0) s = JointCodeNameOf(low);
+        else if (low != 0) s = JointCodeNameOf(Building, low);
     }
     for (int i = 0; i < End.HoldDownNames.Count(); ++i) {
         const std::string& name = End.HoldDownNames[i];
@@ -464,8 +464,8 @@ void FillColumnJointTensionRows(TStatement_Work& Work, const TReportFillContext&
         const TColmJoint& j = *main.ColmJoints.GetItem(k);
         const TColmJointDataPM& pm = SenseData(DirData(j, t.Dir), t.Sense);
         THorizontalForceRow r;
-        r.Text(1) = ColumnEndCheckText(*j.Top);
-        r.Text(2) = ColumnEndCheckText(*j.Bottom);
+        r.Text(1) = ColumnEndCheckText(*Context.Building, *j.Top);
+        r.Text(2) = ColumnEndCheckText(*Context.Building, *j.Bottom);
         r.P1 = MemberPlanPoint(j.OfsIndex);
         r.PosStyle = 17;
         r.SetFlags(7, 12, 1);
@@ -497,8 +497,8 @@ void FillColumnJointTensionShearRows(TStatement_Work& Work, const TReportFillCon
         const TColmJointData& cd = DirData(j, t.Dir);
         const TColmJointDataPM& pm = SenseData(cd, t.Sense);
         THorizontalForceRow base;
-        base.Text(1) = ColumnEndCheckText(*j.Top);
-        base.Text(2) = ColumnEndCheckText(*j.Bottom);
+        base.Text(1) = ColumnEndCheckText(*Context.Building, *j.Top);
+        base.Text(2) = ColumnEndCheckText(*Context.Building, *j.Bottom);
         base.P1 = MemberPlanPoint(j.OfsIndex);
         base.PosStyle = 17;
         base.Value(3) = pm.GetRequiredQN(1);

@@ -10,6 +10,7 @@
 
 #include <string>
 
+class BuildingModel;
 class TColmJointTopBtm;
 class TStatement_Work;
 struct TReportFillContext;
@@ -25,7 +26,7 @@ void FillColumnJointTensionShearRows(TStatement_Work& Work, const TReportFillCon
 
 // "通し", nothing, the hardware symbol or the joint name by the code's low
 // byte; then the auxiliary hardware names, each after "　".
-std::string ColumnEndCheckText(const TColmJointTopBtm& End);
+std::string ColumnEndCheckText(const BuildingModel& Building, const TColmJointTopBtm& End);
 // The joint name of a code without its direction bit; empty without the
 // names service.
-std::string JointCodeNameOf(int32_t Code);
+std::string JointCodeNameOf(const BuildingModel& Building, int32_t Code);

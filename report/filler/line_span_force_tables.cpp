@@ -38,7 +38,7 @@ void FillLineForceWallRows(TStatement_Work& Work, const TReportFillContext& Cont
             const int32_t at = main.Walls.IndexOfId(id);
             if (at < 0) continue;
             const TKeisanWall& w = *main.Walls.GetItem(at);
-            const TLineWallText d = DescribeLineWall(w, true);
+            const TLineWallText d = DescribeLineWall(*Context.Building, w, true);
             const bool oblique = !EqualEps(w.StartX, w.EndX, cEps) && !EqualEps(w.StartY, w.EndY, cEps);
             double qty = plus ? w.GetWallQtyPlus(dirIndex) : w.GetWallQtyMinus(dirIndex);
             double pa = plus ? w.GetEffAllowCapPlus(dirIndex) : w.GetEffAllowCapMinus(dirIndex);

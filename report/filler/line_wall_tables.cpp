@@ -68,8 +68,8 @@ TLineWallFacing Facing(const std::string& Symbol, uint8_t Grade, double EffHeigh
     return f;
 }
 
-TLineWallText Describe(const TKeisanWall& W, bool Article46, bool KeepFixed = false) {
-    const BuildingModel& m = Model();
+TLineWallText Describe(const BuildingModel& Building, const TKeisanWall& W, bool Article46, bool KeepFixed = false) {
+    const BuildingModel& m = Building;
     TLineWallText t;
     t.Facing1 = Facing(W.PanelSymbol1, W.StrengthKind1, W.PanelEffHeight1, W.PanelMult1, W.PanelNailFactor1,
                        W.PanelEffMult1, Article46);
@@ -148,7 +148,7 @@ private:
             if (at < 0) continue;
             const TKeisanWall& w = *fMain.Walls.GetItem(at);
             if (fTable.Family == TFamily::Article46 && EqualEps(w.WallMult46, 0, cEps)) continue;
-            const TLineWallText t = Describe(w, fTable.Family == TFamily::Article46);
+            const TLineWallText t = Describe(*fC.Building, w, fTable.Family == TFamily::Article46);
             if (t.Oblique && !slant) continue;
             const int dir = x ? 2 : 1;
             double qty = fTable.Family == TFamily::Article46 ? w.GetWallQty46(dir) : w.GetWallQtyPerf(dir);
@@ -239,7 +239,9 @@ private:
 
 }  // namespace
 
-TLineWallText DescribeLineWall(const TKeisanWall& W, bool KeepFixed) { return Describe(W, false, KeepFixed); }
+TLineWallText DescribeLineWall(const BuildingModel& Building, const TKeisanWall& W, bool KeepFixed) {
+    return Describe(Building, W, false, KeepFixed);
+}
 
 void FillLineWallRows(TStatement_Work& Work, const TReportFillContext& Context) {
     if (!Context.KeisanMain) return;

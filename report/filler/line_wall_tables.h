@@ -8,6 +8,7 @@
 
 #include <string>
 
+class BuildingModel;
 class TKeisanWall;
 class TStatement_Work;
 struct TReportFillContext;
@@ -35,4 +36,4 @@ struct TLineWallText {
 
 // The performance-method description; with KeepFixed a wall of a fixed
 // multiplier keeps its facings and brace and only sets Fixed.
-TLineWallText DescribeLineWall(const TKeisanWall& W, bool KeepFixed);
+TLineWallText DescribeLineWall(const BuildingModel& Building, const TKeisanWall& W, bool KeepFixed);

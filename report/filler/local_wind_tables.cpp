@@ -25,16 +25,17 @@ void Put(TFlags& F, int K, uint8_t X) { F[static_cast<size_t>(K - 1)] = X; }
 
 std::vector<int> Room(int Count) { return std::vector<int>(static_cast<size_t>(std::max(Count, 0))); }
 
-std::string Label(const TStatement_Work& Work, const TKeisanMain& Main, int32_t Address, uint8_t Storey) {
+std::string Label(const BuildingModel& Building, const TStatement_Work& Work, const TKeisanMain& Main, int32_t Address,
+                  uint8_t Storey) {
     std::string s;
-    LoadSourceLabel(Work, Main, Address, Storey, s);
+    LoadSourceLabel(Building, Work, Main, Address, Storey, s);
     return s;
 }
 
 // What the supports on both sides of the section hand over, shared out
 // among the members resting on each.
-std::vector<TLoadLine> SupportLines(const TStatement_Work& Work, const TKeisanMain& Main, const TDSantei& D,
-                                    const TDSanteiSection& S, uint8_t Storey) {
+std::vector<TLoadLine> SupportLines(const BuildingModel& Building, const TStatement_Work& Work, const TKeisanMain& Main,
+                                    const TDSantei& D, const TDSanteiSection& S, uint8_t Storey) {
     std::vector<TLoadLine> lines;
     const int32_t supports[2] = {S.SupportMinus, S.SupportPlus};
     for (int side = 0; side < 2; ++side) {
@@ -44,7 +45,7 @@ std::vector<TLoadLine> SupportLines(const TStatement_Work& Work, const TKeisanMa
         const double count = on.Count();
         for (int k = 0; k < on.Count(); ++k) {
             const int32_t target = D.Connects.GetItem(on[k])->TargetOfsIndex;
-            lines.push_back(MakeLoadLine(0, -1, target, Label(Work, Main, target, Storey),
+            lines.push_back(MakeLoadLine(0, -1, target, Label(Building, Work, Main, target, Storey),
                                          {S.GetDeadLoadAtSupport(side) / count, S.GetWindLoadAtSupport(side) / count}));
         }
     }
@@ -58,8 +59,8 @@ void FillLocalWindLoads(TStatement_Work& Work, const TReportFillContext& Context
     const TKeisanMain& main = *Context.KeisanMain;
     const TList_DSantei& list = main.SectionChecks;
     std::vector<int> index = Room(list.Count());
-    const int n = SelectCheckedMembersByCategory(list, Context.TableParam1, Context.TableParam4, main.Rooms,
-                                                 main.RoofFaces, index);
+    const int n = SelectCheckedMembersByCategory(*Context.Building, list, Context.TableParam1, Context.TableParam4,
+                                                 main.Rooms, main.RoofFaces, index);
     for (int p = 0; p < n; ++p) {
         const TDSantei& d = *list.GetItem(index[static_cast<size_t>(p)]);
         const TCheckedLine line = CheckedLine(d.OfsIndex, true);
@@ -71,12 +72,13 @@ void FillLocalWindLoads(TStatement_Work& Work, const TReportFillContext& Context
             std::vector<TLoadLine> a;
             for (int e = 0; e < s.Loads.Count(); ++e) {
                 const TDSanteiLoadInfo& l = *s.Loads.GetItem(e);
-                a.push_back(MakeLoadLine(w, l.Number, l.SourceId, Label(Work, main, l.SourceId, line.Storey),
+                a.push_back(MakeLoadLine(w, l.Number, l.SourceId,
+                                         Label(*Context.Building, Work, main, l.SourceId, line.Storey),
                                          {l.TribArea, l.TribAreaProjecting - l.TribAreaEaves - l.TribAreaMonoTop,
                                           l.DeadLoadG, l.LocalWindLoadW}));
             }
             MergeLoadLines(a);
-            std::vector<TLoadLine> b = SupportLines(Work, main, d, s, line.Storey);
+            std::vector<TLoadLine> b = SupportLines(*Context.Building, Work, main, d, s, line.Storey);
             SortLoadLines(a, line.Start, line.End, true);
             SortLoadLines(b, line.Start, line.End, true);
             const int rows = static_cast<int>(std::max(a.size(), b.size()));
@@ -105,13 +107,13 @@ void FillLocalWindStressChecks(TStatement_Work& Work, const TReportFillContext& 
     const TKeisanMain& main = *Context.KeisanMain;
     const TList_DSantei& list = main.SectionChecks;
     std::vector<int> index = Room(list.Count());
-    const int n = SelectCheckedMembersByCategory(list, Context.TableParam1, Context.TableParam4, main.Rooms,
-                                                 main.RoofFaces, index);
+    const int n = SelectCheckedMembersByCategory(*Context.Building, list, Context.TableParam1, Context.TableParam4,
+                                                 main.Rooms, main.RoofFaces, index);
     for (int p = 0; p < n; ++p) {
         const TDSantei& d = *list.GetItem(index[static_cast<size_t>(p)]);
         if (d.Sections.Count() == 0) continue;
         const TCheckedLine line = CheckedLine(d.OfsIndex, true);
-        const TMemberTexts t = MemberTexts(Work, main, d.OfsIndex);
+        const TMemberTexts t = MemberTexts(*Context.Building, Work, main, d.OfsIndex);
         const TGoverningSpan span = GoverningSpan(d);
         const TDSanteiStress& q = *d.Sections.GetItem(GoverningSection(d, TStressKind::Q, 6))->GetStressInfoQ(6);
         const TDSanteiStress& m = *d.Sections.GetItem(GoverningSection(d, TStressKind::M, 6))->GetStressInfoM(6);
@@ -132,11 +134,12 @@ void FillRafterJointUplift(TStatement_Work& Work, const TReportFillContext& Cont
     const TKeisanMain& main = *Context.KeisanMain;
     const TList_TaruJoint& list = main.TaruJoints;
     std::vector<int> index = Room(list.Count());
-    const int n = SelectRafterJoints(list, Context.TableParam1, Context.TableParam4, main.RoofFaces, index);
+    const int n =
+        SelectRafterJoints(*Context.Building, list, Context.TableParam1, Context.TableParam4, main.RoofFaces, index);
     for (int p = 0; p < n; ++p) {
         const TTaruJoint& j = *list.GetItem(index[static_cast<size_t>(p)]);
         const TCheckedLine line = CheckedLine(j.OfsIndex, true);
-        const std::string number = MemberTexts(Work, main, j.OfsIndex).Number;
+        const std::string number = MemberTexts(*Context.Building, Work, main, j.OfsIndex).Number;
         const int count = j.Supports.Count();
         for (int k = 0; k < count; ++k) {
             const TTaruJointData& s = *j.Supports.GetItem(k);
@@ -158,14 +161,14 @@ void FillStrutJointUplift(TStatement_Work& Work, const TReportFillContext& Conte
     const TList_TukaJoint& list = main.TukaJoints;
     std::vector<int> index = Room(list.Count());
     const int n = SelectStrutJoints(list, Context.TableParam1, index);
-    const auto endText = [](const TTukaJoint& J, int End) {
+    const auto endText = [&Context](const TTukaJoint& J, int End) {
         const int32_t code = J.GetThrough(End);
         std::string s;
         switch (code) {
             case -1: s = "通し"; break;
             case 0: break;
             case 1: J.GetMetalSymbol(End, s); break;
-            default: s = JointShapeName(code); break;
+            default: s = JointShapeName(*Context.Building, code); break;
         }
         return s;
     };
@@ -173,7 +176,7 @@ void FillStrutJointUplift(TStatement_Work& Work, const TReportFillContext& Conte
         const TTukaJoint& j = *list.GetItem(index[static_cast<size_t>(p)]);
         TBuzaiInfoRec m{};
         FillMemberInfo(j.OfsIndex, m);
-        const std::string number = MemberTexts(Work, main, j.OfsIndex).Number;
+        const std::string number = MemberTexts(*Context.Building, Work, main, j.OfsIndex).Number;
         TValues v{};
         TFlags f{};
         Put(f, 1, JudgeCode(j.GetJudgeOk(1) != 0)), Put(f, 2, JudgeCode(j.GetJudgeOk(0) != 0));

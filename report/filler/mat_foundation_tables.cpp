@@ -109,7 +109,7 @@ void FillMatFoundationRows(TStatement_Work& Work, const TReportFillContext& Cont
     const bool snow = Context.DataWork && Context.DataWork->Kouzou.HeavySnow;
     std::vector<int> index(static_cast<size_t>(list.Count()));
     SortFootings(list, index);
-    const auto& records = Model().BetaKiso;
+    const auto& records = Context.Building->BetaKiso;
     for (const int i : index) {
         const TFunbInfo& f = *list.GetItem(i);
         const int32_t rec = f.MatOfsIndex - OfsBaseValue(kBaseBetaKiso);

@@ -49,10 +49,11 @@ bool HasFasteners(std::span<const TFastenerGroup> Groups) {
     return false;
 }
 
-std::string FastenerJointName(int32_t JointCode, std::span<const TFastenerGroup> Groups) {
+std::string FastenerJointName(const BuildingModel& Building, int32_t JointCode,
+                              std::span<const TFastenerGroup> Groups) {
     std::string name;
     if (JointCode != 0)
-        if (const IModelJointNames* names = Model().JointNames) name = names->JointCodeName(JointCode & 127);
+        if (const IModelJointNames* names = Building.JointNames) name = names->JointCodeName(JointCode & 127);
     for (const TFastenerGroup& g : Groups) {
         if (g.Count <= 0) continue;
         if (!name.empty()) name += "＋";

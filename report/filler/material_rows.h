@@ -12,6 +12,7 @@
 
 #include "report/tables/row_list.h"
 
+class BuildingModel;
 class TStatement_Work;
 
 struct TMaterialRow {
@@ -59,7 +60,7 @@ struct TFastenerGroup {
 // the code's low 7 bits, so a damaged code gives no name rather than ending
 // the report), then "＋" and the first name of each group that holds
 // fasteners, "×" and the count in full-width digits when it holds several.
-std::string FastenerJointName(int32_t JointCode, std::span<const TFastenerGroup> Groups);
+std::string FastenerJointName(const BuildingModel& Building, int32_t JointCode, std::span<const TFastenerGroup> Groups);
 bool HasFasteners(std::span<const TFastenerGroup> Groups);
 // Hardware chosen from the metal master: the joint code's low byte is 1.
 bool IsMasterHardware(int32_t JointCode);

@@ -22,7 +22,7 @@ constexpr double cShearPerMultiplier = 1960;
 void FillWallBraceMaterials(TStatement_Work& Work, const TReportFillContext& Context) {
     if (!Context.KeisanMain) return;
     const TKeisanMain& main = *Context.KeisanMain;
-    const BuildingModel& m = Model();
+    const BuildingModel& m = *Context.Building;
     for (int i = 0; i < main.Walls.Count(); ++i) {
         const TKeisanWall& w = *main.Walls.GetItem(i);
         if (w.BraceMultName.empty() || w.WallIndex < 1 || w.WallIndex > m.Walls.Count()) continue;

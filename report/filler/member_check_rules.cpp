@@ -74,15 +74,15 @@ int GoverningSection(const TDSantei& Member, TStressKind Kind, int Case) {
     return at;
 }
 
-TMemberTexts MemberTexts(const TStatement_Work& Work, const TKeisanMain& Main, int32_t Address, int32_t RoomIndex,
-                         int32_t RoofFaceIndex) {
+TMemberTexts MemberTexts(const BuildingModel& Building, const TStatement_Work& Work, const TKeisanMain& Main,
+                         int32_t Address, int32_t RoomIndex, int32_t RoofFaceIndex) {
     TMemberTexts t;
-    MemberNameText(Work, Main, Address, RoomIndex, RoofFaceIndex, t.BeamKind, t.First, t.Second, t.Number);
+    MemberNameText(Building, Work, Main, Address, RoomIndex, RoofFaceIndex, t.BeamKind, t.First, t.Second, t.Number);
     return t;
 }
 
-std::string JointShapeName(int32_t Code) {
-    const IModelJointNames* names = Model().JointNames;
+std::string JointShapeName(const BuildingModel& Building, int32_t Code) {
+    const IModelJointNames* names = Building.JointNames;
     const int c = Code & 127;
     return names && c < 65 ? names->JointCodeName(c) : std::string();
 }

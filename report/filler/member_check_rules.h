@@ -12,6 +12,7 @@
 #include "geometry/vector_math.h"
 #include "model/access/member_info.h"
 
+class BuildingModel;
 class TDSantei;
 class TList_DSantei;
 class TDSanteiStress;
@@ -66,12 +67,12 @@ int GoverningSection(const TDSantei& Member, TStressKind Kind, int Case);
 struct TMemberTexts {
     std::string BeamKind, First, Second, Number;
 };
-TMemberTexts MemberTexts(const TStatement_Work& Work, const TKeisanMain& Main, int32_t Address, int32_t RoomIndex = -1,
-                         int32_t RoofFaceIndex = -1);
+TMemberTexts MemberTexts(const BuildingModel& Building, const TStatement_Work& Work, const TKeisanMain& Main,
+                         int32_t Address, int32_t RoomIndex = -1, int32_t RoofFaceIndex = -1);
 
 // The display name of a joint code through the model's joint names: the
 // top bit is the joint's direction; codes past the named ones are empty.
-std::string JointShapeName(int32_t Code);
+std::string JointShapeName(const BuildingModel& Building, int32_t Code);
 
 // One text of the working lists of the load tables: the load entry's keys,
 // its label with the label's category, and its values (each once through

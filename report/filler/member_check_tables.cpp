@@ -77,17 +77,18 @@ void FillMemberCheckSummary(TStatement_Work& Work, const TReportFillContext& Con
     const TKeisanMain& main = *Context.KeisanMain;
     const TList_DSantei& list = main.SectionChecks;
     std::vector<int> index(static_cast<size_t>(list.Count()));
-    const int n = SelectCheckedMembersByCategory(list, Context.TableParam1, Context.TableParam4, main.Rooms,
-                                                 main.RoofFaces, index);
+    const int n = SelectCheckedMembersByCategory(*Context.Building, list, Context.TableParam1, Context.TableParam4,
+                                                 main.Rooms, main.RoofFaces, index);
     bool flags[ccCount];
     CategoryFlags(Context, flags);
     const bool snow = HeavySnow(Context);
     for (int p = 0; p < n; ++p) {
         const TDSantei& d = *list.GetItem(index[static_cast<size_t>(p)]);
-        if (d.Sections.Count() == 0 || !MemberInCategories(list, d.OfsIndex, flags, main.Rooms, main.RoofFaces))
+        if (d.Sections.Count() == 0 ||
+            !MemberInCategories(*Context.Building, list, d.OfsIndex, flags, main.Rooms, main.RoofFaces))
             continue;
         const TCheckedLine line = CheckedLine(d.OfsIndex, true);
-        const TMemberTexts t = MemberTexts(Work, main, d.OfsIndex);
+        const TMemberTexts t = MemberTexts(*Context.Building, Work, main, d.OfsIndex);
         const TGoverningSpan span = GoverningSpan(d);
         TValues v{};
         TFlags f = AllShown();
@@ -125,13 +126,13 @@ void FillLocalWindCheckSummary(TStatement_Work& Work, const TReportFillContext& 
     const TKeisanMain& main = *Context.KeisanMain;
     const TList_DSantei& list = main.SectionChecks;
     std::vector<int> index(static_cast<size_t>(list.Count()));
-    const int n = SelectCheckedMembersByCategory(list, Context.TableParam1, Context.TableParam4, main.Rooms,
-                                                 main.RoofFaces, index);
+    const int n = SelectCheckedMembersByCategory(*Context.Building, list, Context.TableParam1, Context.TableParam4,
+                                                 main.Rooms, main.RoofFaces, index);
     for (int p = 0; p < n; ++p) {
         const TDSantei& d = *list.GetItem(index[static_cast<size_t>(p)]);
         if (d.Sections.Count() == 0) continue;
         const TCheckedLine line = CheckedLine(d.OfsIndex, true);
-        const TMemberTexts t = MemberTexts(Work, main, d.OfsIndex);
+        const TMemberTexts t = MemberTexts(*Context.Building, Work, main, d.OfsIndex);
         const TDSanteiStress& q = *d.Sections.GetItem(GoverningSection(d, TStressKind::Q, 6))->GetStressInfoQ(6);
         const TDSanteiStress& m = *d.Sections.GetItem(GoverningSection(d, TStressKind::M, 6))->GetStressInfoM(6);
         TValues v{};
@@ -152,7 +153,7 @@ void FillMemberProperties(TStatement_Work& Work, const TReportFillContext& Conte
     const TDSantei* d = MemberAt(main, Context.TableParam2);
     if (!d) return;
     const TCheckedLine line = CheckedLine(d->OfsIndex, false);
-    const TMemberTexts t = MemberTexts(Work, main, d->OfsIndex);
+    const TMemberTexts t = MemberTexts(*Context.Building, Work, main, d->OfsIndex);
     const std::string storey = ReportStoreyText(line.Storey, "階");
     std::string title = t.Second;
     if (!t.BeamKind.empty()) title += "(" + t.BeamKind + ")";

@@ -23,9 +23,10 @@ using TFlags = TRowFlags<14>;
 void Put(TValues& V, int K, double X) { V[static_cast<size_t>(K - 1)] = X; }
 void Put(TFlags& F, int K, uint8_t X) { F[static_cast<size_t>(K - 1)] = X; }
 
-std::string Label(const TStatement_Work& Work, const TKeisanMain& Main, int32_t Address, uint8_t Storey) {
+std::string Label(const BuildingModel& Building, const TStatement_Work& Work, const TKeisanMain& Main, int32_t Address,
+                  uint8_t Storey) {
     std::string s;
-    LoadSourceLabel(Work, Main, Address, Storey, s);
+    LoadSourceLabel(Building, Work, Main, Address, Storey, s);
     return s;
 }
 
@@ -40,8 +41,9 @@ enum class TLoadKind { Column, Vertical, Wind };
 
 // What the supports of the section hand over to the members resting on
 // them; a face support over one support shares both sides at once.
-void SupportLines(const TStatement_Work& Work, const TKeisanMain& Main, const TDSantei& D, const TDSanteiSection& S,
-                  uint8_t Storey, TLoadKind Kind, std::vector<TLoadLine>& Lines) {
+void SupportLines(const BuildingModel& Building, const TStatement_Work& Work, const TKeisanMain& Main,
+                  const TDSantei& D, const TDSanteiSection& S, uint8_t Storey, TLoadKind Kind,
+                  std::vector<TLoadLine>& Lines) {
     const auto values = [&](int Side) -> std::vector<double> {
         if (Kind == TLoadKind::Wind) return {S.GetDeadLoadAtSupport(Side), S.GetWindLoadAtSupport(Side)};
         return {S.GetDeadLoadAtSupport(Side), S.GetLiveLoadAtSupport(Side), S.GetSnowLoadAtSupport(Side)};
@@ -52,7 +54,7 @@ void SupportLines(const TStatement_Work& Work, const TKeisanMain& Main, const TD
         for (double& x : V) x /= on.Count() > 0 ? on.Count() : 1;
         for (int k = 0; k < on.Count(); ++k) {
             const int32_t target = D.Connects.GetItem(on[k])->TargetOfsIndex;
-            Lines.push_back(MakeLoadLine(0, -1, target, Label(Work, Main, target, Storey), V));
+            Lines.push_back(MakeLoadLine(0, -1, target, Label(Building, Work, Main, target, Storey), V));
         }
     };
     if (Kind == TLoadKind::Vertical && S.SupportForm == 3 && S.SupportMinus == S.SupportPlus) {
@@ -66,11 +68,11 @@ void SupportLines(const TStatement_Work& Work, const TKeisanMain& Main, const TD
     add(S.SupportPlus, values(1));
 }
 
-void LoadLines(const TStatement_Work& Work, const TKeisanMain& Main, const TDSanteiSection& S, int Walk, uint8_t Storey,
-               TLoadKind Kind, std::vector<TLoadLine>& Lines) {
+void LoadLines(const BuildingModel& Building, const TStatement_Work& Work, const TKeisanMain& Main,
+               const TDSanteiSection& S, int Walk, uint8_t Storey, TLoadKind Kind, std::vector<TLoadLine>& Lines) {
     for (int e = 0; e < S.Loads.Count(); ++e) {
         const TDSanteiLoadInfo& l = *S.Loads.GetItem(e);
-        std::string label = Label(Work, Main, l.SourceId, Storey);
+        std::string label = Label(Building, Work, Main, l.SourceId, Storey);
         std::vector<double> v;
         if (Kind == TLoadKind::Wind) {
             label = SquareBracketed(label);
@@ -107,14 +109,15 @@ void FillColumnLoads(TStatement_Work& Work, const TReportFillContext& Context) {
             std::vector<TLoadLine> a, b;
             for (int s = 0; s < d.Sections.Count(); ++s) {
                 const TDSanteiSection& sec = *d.Sections.GetItem(s);
-                LoadLines(Work, main, sec, s, storey, TLoadKind::Column, a);
-                SupportLines(Work, main, d, sec, storey, TLoadKind::Column, b);
+                LoadLines(*Context.Building, Work, main, sec, s, storey, TLoadKind::Column, a);
+                SupportLines(*Context.Building, Work, main, d, sec, storey, TLoadKind::Column, b);
             }
             MergeLoadLines(a);
             SortLoadLines(a, {}, {}, false);
             SortLoadLines(b, {}, {}, false);
             const int rows = static_cast<int>(std::max(a.size(), b.size()));
-            const std::string storeyText = ReportStoreyText(storey), self = Label(Work, main, d.OfsIndex, storey);
+            const std::string storeyText = ReportStoreyText(storey),
+                              self = Label(*Context.Building, Work, main, d.OfsIndex, storey);
             for (int r = 0; r < rows; ++r) {
                 const size_t i = static_cast<size_t>(r);
                 const bool hasA = i < a.size(), hasB = i < b.size();
@@ -141,8 +144,8 @@ void FillSectionLoads(TStatement_Work& Work, const TReportFillContext& Context) 
     const bool wind = Context.TableKind == 146;
     const TLoadKind kind = wind ? TLoadKind::Wind : TLoadKind::Vertical;
     std::vector<int> index(static_cast<size_t>(list.Count()));
-    const int n = SelectCheckedMembersByCategory(list, Context.TableParam1, Context.TableParam4, main.Rooms,
-                                                 main.RoofFaces, index);
+    const int n = SelectCheckedMembersByCategory(*Context.Building, list, Context.TableParam1, Context.TableParam4,
+                                                 main.Rooms, main.RoofFaces, index);
     for (int p = 0; p < n; ++p) {
         const TDSantei& d = *list.GetItem(index[static_cast<size_t>(p)]);
         const TCheckedLine line = CheckedLine(d.OfsIndex, true);
@@ -154,9 +157,9 @@ void FillSectionLoads(TStatement_Work& Work, const TReportFillContext& Context) 
         for (int w = 0; w < sections; ++w) {
             const TDSanteiSection& s = *d.Sections.GetItem(alongY ? sections - 1 - w : w);
             std::vector<TLoadLine> a, b;
-            LoadLines(Work, main, s, w, line.Storey, kind, a);
+            LoadLines(*Context.Building, Work, main, s, w, line.Storey, kind, a);
             MergeLoadLines(a);
-            SupportLines(Work, main, d, s, line.Storey, kind, b);
+            SupportLines(*Context.Building, Work, main, d, s, line.Storey, kind, b);
             SortLoadLines(a, line.Start, line.End, true);
             SortLoadLines(b, line.Start, line.End, true);
             const int rows = static_cast<int>(std::max(a.size(), b.size()));
@@ -213,7 +216,7 @@ void FillDiagramMemberLoads(TStatement_Work& Work, const TReportFillContext& Con
             const bool hasPosition = cls == 1 || cls == 4, hasArea = cls >= 2;
             std::string reference;
             if (hasArea) {
-                const std::string label = Label(Work, main, l.SourceId, line.Storey);
+                const std::string label = Label(*Context.Building, Work, main, l.SourceId, line.Storey);
                 const size_t open = label.find('[');
                 if (open != std::string::npos && label.size() > open + 1)
                     reference = label.substr(open + 1, label.size() - open - 2);

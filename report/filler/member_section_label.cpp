@@ -29,7 +29,7 @@ std::string BeamKindName(uint8_t BeamType) {
     }
 }
 
-bool MemberSectionLabel(int32_t MemberAddress, std::string& Label, std::string& Grade) {
+bool MemberSectionLabel(const BuildingModel& Building, int32_t MemberAddress, std::string& Label, std::string& Grade) {
     Label.clear();
     Grade.clear();
     if (MemberAddress < 1) return false;
@@ -70,7 +70,7 @@ bool MemberSectionLabel(int32_t MemberAddress, std::string& Label, std::string& 
         case kBaseColumn: Label = ToZenkaku(std::to_string(m.FloorS)) + "階柱"; break;
         case kBaseTuka: Label = "小屋束"; break;
         case kBaseTaru:
-            if (Model().Taru[local].Kind == kKindTaru) Label = "垂木";
+            if (Building.Taru[local].Kind == kKindTaru) Label = "垂木";
             break;
         case kBaseHagara:
             if (m.SubType == kFrameSujikai) Label = "筋かい";

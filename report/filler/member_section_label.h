@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+class BuildingModel;
+
 // The grade name of a code in the first master sheet: its first two
 // "?"-separated pieces joined; empty for an unknown code.
 std::string ReportGradeName(int32_t Code);
@@ -18,4 +20,4 @@ std::string BeamKindName(uint8_t BeamType);
 // Label and grade of the member at the element address (index form). The
 // grade is looked up for every range with a model table, also where the
 // label stays empty; False when the label is empty (the member has no row).
-bool MemberSectionLabel(int32_t MemberAddress, std::string& Label, std::string& Grade);
+bool MemberSectionLabel(const BuildingModel& Building, int32_t MemberAddress, std::string& Label, std::string& Grade);

@@ -177,10 +177,11 @@ bool PointOrderWithStoreysBefore(const TBuzaiInfoRec& A, const TBuzaiInfoRec& B)
                        {static_cast<double>(PointRank(A.Kind)), static_cast<double>(PointRank(B.Kind)), true}});
 }
 
-void SortPerimeterJoints(const TList_KeisanOutBeamEdge& List, int Mode, std::span<int> Index) {
+void SortPerimeterJoints(const BuildingModel& Building, const TList_KeisanOutBeamEdge& List, int Mode,
+                         std::span<int> Index) {
     CheckRoom(Index, List.Count());
     std::vector<std::pair<int, TLine>> items;
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     for (int i = 0; i < List.Count(); ++i) {
         const TSegment2D& c = m.Beams[List.GetItem(i)->BeamIndex].Line;
         items.emplace_back(i, PositiveSense({c.P1, c.P2}));
@@ -237,8 +238,8 @@ int SelectBeamJoints(const TList_BeamJoint& List, bool SkipBothEndGrain, int Sto
         PlanOrderABefore);
 }
 
-int SelectSills(const TList_BaseInfo& List, int Selector, std::span<int> Index) {
-    const int32_t count = Model().Sills.Count();
+int SelectSills(const BuildingModel& Building, const TList_BaseInfo& List, int Selector, std::span<int> Index) {
+    const int32_t count = Building.Sills.Count();
     return SelectMembers(
         List, Index,
         // A result whose sill has left the model since the run names no member.
@@ -302,25 +303,26 @@ namespace {
 
 constexpr uint32_t cOutOfCalc = 1u << 27;
 
-bool RoomInCalc(int32_t Record, const TList_KeisanRoom& Rooms) {
-    const BuildingModel& m = Model();
+bool RoomInCalc(const BuildingModel& Building, int32_t Record, const TList_KeisanRoom& Rooms) {
+    const BuildingModel& m = Building;
     return Rooms.IndexOfId(Record) >= 0 && (m.Rooms[Record].Flags & cOutOfCalc) == 0;
 }
 
 }  // namespace
 
-bool JoistOverRoom(const TBuzaiInfoRec& J, const TList_KeisanRoom& Rooms, TCalcRecordNeed Need) {
+bool JoistOverRoom(const BuildingModel& Building, const TBuzaiInfoRec& J, const TList_KeisanRoom& Rooms,
+                   TCalcRecordNeed Need) {
     const double dx = J.P2.X - J.P1.X, dy = J.P2.Y - J.P1.Y, len = std::hypot(dx, dy);
     if (len <= 0) return false;
     const double ox = -dy / len * J.W / 2, oy = dx / len * J.W / 2;
     const TPoint2D rect[5] = {{J.P1.X + ox, J.P1.Y + oy}, {J.P2.X + ox, J.P2.Y + oy}, {J.P2.X - ox, J.P2.Y - oy},
                               {J.P1.X - ox, J.P1.Y - oy}, {J.P1.X + ox, J.P1.Y + oy}};
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     for (int32_t r = 1; r <= m.Rooms.Count(); ++r) {
         const TRoomRec& room = m.Rooms[r];
         if (room.Floor != J.FloorS || room.PointCount < 3) continue;
         if (Need == TCalcRecordNeed::Any) {
-            if (!RoomInCalc(r, Rooms)) continue;
+            if (!RoomInCalc(Building, r, Rooms)) continue;
         } else {
             const int32_t k = Rooms.IndexOfId(r);
             if (room.Mark != 0 || k < 0 || Rooms.GetItem(k)->JoistCheck != 0) continue;
@@ -337,8 +339,9 @@ bool JoistOverRoom(const TBuzaiInfoRec& J, const TList_KeisanRoom& Rooms, TCalcR
     return false;
 }
 
-bool RafterOnCalculatedFace(int32_t Record, const TList_KeisanRosu& RoofFaces, TCalcRecordNeed Need) {
-    const BuildingModel& m = Model();
+bool RafterOnCalculatedFace(const BuildingModel& Building, int32_t Record, const TList_KeisanRosu& RoofFaces,
+                            TCalcRecordNeed Need) {
+    const BuildingModel& m = Building;
     if (Record < 1 || Record > m.Taru.Count()) return false;
     const TTaruRec& t = m.Taru[Record];
     if (t.Kind != kKindTaru) return false;
@@ -366,7 +369,8 @@ int32_t AddressOf(const TItem& I) {
 
 }  // namespace
 
-int MemberCategory(int32_t MemberAddress, const TList_KeisanRoom& Rooms, const TList_KeisanRosu& RoofFaces) {
+int MemberCategory(const BuildingModel& Building, int32_t MemberAddress, const TList_KeisanRoom& Rooms,
+                   const TList_KeisanRosu& RoofFaces) {
     if (MemberAddress < 1) return 0;
     const int base = BaseOf(MemberAddress);
     switch (base) {
@@ -393,48 +397,49 @@ int MemberCategory(int32_t MemberAddress, const TList_KeisanRoom& Rooms, const T
                 case kKindNoboriBari: return 8;
                 default: return 0;
             }
-        case kBaseTaru: return RafterOnCalculatedFace(MemberAddress % kOfsBaseStep, RoofFaces) ? 9 : 0;
-        default: return JoistOverRoom(m, Rooms) ? 10 : 0;
+        case kBaseTaru: return RafterOnCalculatedFace(Building, MemberAddress % kOfsBaseStep, RoofFaces) ? 9 : 0;
+        default: return JoistOverRoom(Building, m, Rooms) ? 10 : 0;
     }
 }
 
-int SelectCheckedMembersByCategory(const TList_DSantei& List, int Storey, int Category, const TList_KeisanRoom& Rooms,
+int SelectCheckedMembersByCategory(const BuildingModel& Building, const TList_DSantei& List, int Storey, int Category, const TList_KeisanRoom& Rooms,
                                    const TList_KeisanRosu& RoofFaces, std::span<int> Index) {
     return SelectMembers(
         List, Index, AddressOf<TDSantei>,
         [&](const TDSantei& D, const TBuzaiInfoRec& M) {
-            return M.FloorS == Storey && InCategory(MemberCategory(D.OfsIndex, Rooms, RoofFaces), Category);
+            return M.FloorS == Storey && InCategory(MemberCategory(Building, D.OfsIndex, Rooms, RoofFaces), Category);
         },
         PlanOrderA2Before);
 }
 
-int SelectBeamJointsByCategory(const TList_BeamJoint& List, int Storey, int Category, const TList_KeisanRoom& Rooms,
-                               const TList_KeisanRosu& RoofFaces, std::span<int> Index) {
+int SelectBeamJointsByCategory(const BuildingModel& Building, const TList_BeamJoint& List, int Storey, int Category,
+                               const TList_KeisanRoom& Rooms, const TList_KeisanRosu& RoofFaces, std::span<int> Index) {
     return SelectMembers(
         List, Index, AddressOf<TBeamJoint>,
         [&](const TBeamJoint& J, const TBuzaiInfoRec& M) {
-            return M.FloorS == Storey && InCategory(MemberCategory(J.OfsIndex, Rooms, RoofFaces), Category);
+            return M.FloorS == Storey && InCategory(MemberCategory(Building, J.OfsIndex, Rooms, RoofFaces), Category);
         },
         PlanOrderABefore);
 }
 
-int SelectRafterJoints(const TList_TaruJoint& List, int Storey, int Category, const TList_KeisanRosu& RoofFaces,
-                       std::span<int> Index) {
+int SelectRafterJoints(const BuildingModel& Building, const TList_TaruJoint& List, int Storey, int Category,
+                       const TList_KeisanRosu& RoofFaces, std::span<int> Index) {
     static const TList_KeisanRoom cNoRooms;
     return SelectMembers(
         List, Index, AddressOf<TTaruJoint>,
         [&](const TTaruJoint& J, const TBuzaiInfoRec& M) {
-            return M.FloorS == Storey && InCategory(MemberCategory(J.OfsIndex, cNoRooms, RoofFaces), Category);
+            return M.FloorS == Storey &&
+                   InCategory(MemberCategory(Building, J.OfsIndex, cNoRooms, RoofFaces), Category);
         },
         PlanOrderABefore);
 }
 
-int SelectCheckedMembersByKind(const TList_DSantei& List, const TList_KeisanRoom& Rooms,
+int SelectCheckedMembersByKind(const BuildingModel& Building, const TList_DSantei& List, const TList_KeisanRoom& Rooms,
                                const TList_KeisanRosu& RoofFaces, std::span<int> Index) {
     return SelectMembers(
         List, Index, AddressOf<TDSantei>,
         [&](const TDSantei& D, const TBuzaiInfoRec&) {
-            return D.WindSections.Count() > 0 && MemberCategory(D.OfsIndex, Rooms, RoofFaces) != 0;
+            return D.WindSections.Count() > 0 && MemberCategory(Building, D.OfsIndex, Rooms, RoofFaces) != 0;
         },
         [](const TBuzaiInfoRec& A, const TBuzaiInfoRec& B) {
             if (A.FloorS != B.FloorS) return A.FloorS > B.FloorS;
@@ -442,8 +447,9 @@ int SelectCheckedMembersByKind(const TList_DSantei& List, const TList_KeisanRoom
         });
 }
 
-int SelectCheckedMembersByStorey(const TList_DSantei& List, int Selector, int Storey, const TList_KeisanRoom& Rooms,
-                                 const TList_KeisanRosu& RoofFaces, std::span<int> Index) {
+int SelectCheckedMembersByStorey(const BuildingModel& Building, const TList_DSantei& List, int Selector, int Storey,
+                                 const TList_KeisanRoom& Rooms, const TList_KeisanRosu& RoofFaces,
+                                 std::span<int> Index) {
     CheckRoom(Index, List.Count());
     struct TKeyed {
         int Category;
@@ -453,7 +459,7 @@ int SelectCheckedMembersByStorey(const TList_DSantei& List, int Selector, int St
     for (int i = 0; i < List.Count(); ++i) {
         const TDSantei& d = *List.GetItem(i);
         if (d.Bearings.Count() == 0) continue;
-        const int c = MemberCategory(d.OfsIndex, Rooms, RoofFaces);
+        const int c = MemberCategory(Building, d.OfsIndex, Rooms, RoofFaces);
         if (c == 0 || (Selector == 2 && c != 1)) continue;
         TBuzaiInfoRec m = MemberAt(d.OfsIndex);
         if (m.FloorS != Storey) continue;
@@ -465,14 +471,15 @@ int SelectCheckedMembersByStorey(const TList_DSantei& List, int Selector, int St
     });
 }
 
-bool MemberInCategories(const TList_DSantei& List, int32_t MemberAddress, const bool (&Flags)[ccCount],
-                        const TList_KeisanRoom& Rooms, const TList_KeisanRosu& RoofFaces) {
+bool MemberInCategories(const BuildingModel& Building, const TList_DSantei& List, int32_t MemberAddress,
+                        const bool (&Flags)[ccCount], const TList_KeisanRoom& Rooms,
+                        const TList_KeisanRosu& RoofFaces) {
     // Category of each flag.
     static constexpr int cCategory[ccCount] = {3, 4, 5, 6, 7, 8, 2, 10, 9};
     for (int i = 0; i < List.Count(); ++i) {
         const TDSantei& d = *List.GetItem(i);
         if (d.OfsIndex != MemberAddress) continue;
-        const int c = MemberCategory(d.OfsIndex, Rooms, RoofFaces);
+        const int c = MemberCategory(Building, d.OfsIndex, Rooms, RoofFaces);
         for (int f = 0; f < ccCount; ++f)
             if (Flags[f] && c == cCategory[f]) return true;
     }

@@ -10,6 +10,7 @@
 
 #include "geometry/vector_math.h"
 
+class BuildingModel;
 struct TMemberView;
 using TBuzaiInfoRec = TMemberView;
 class TBaseInfo;
@@ -39,7 +40,8 @@ bool PointOrderWithStoreysBefore(const TBuzaiInfoRec& A, const TBuzaiInfoRec& B)
 
 // Perimeter joints by their beam's centre line run in the positive sense:
 // mode table M8 on the start points, then on the end points.
-void SortPerimeterJoints(const TList_KeisanOutBeamEdge& List, int Mode, std::span<int> Index);
+void SortPerimeterJoints(const BuildingModel& Building, const TList_KeisanOutBeamEdge& List, int Mode,
+                         std::span<int> Index);
 // Foundation beams in plan order B, mat foundations in box order.
 void SortFoundations(const TList_KisoInfo& List, std::span<int> Index);
 void SortFootings(const TList_FunbInfo& List, std::span<int> Index);
@@ -55,7 +57,7 @@ int SelectColumnJoints(const TList_ColmJoint& List, int Storey, std::span<int> I
 int SelectBeamJoints(const TList_BeamJoint& List, bool SkipBothEndGrain, int Storey, std::span<int> Index);
 // Sills in plan order A: selector 1 those carrying columns, 2 those with
 // anchor bolts or hold-downs, anything else all of them.
-int SelectSills(const TList_BaseInfo& List, int Selector, std::span<int> Index);
+int SelectSills(const BuildingModel& Building, const TList_BaseInfo& List, int Selector, std::span<int> Index);
 // The anchor bolts and hold-downs of one sill along its line S-E; a
 // hold-down is written as cHoldDownIndexBase plus its index.
 constexpr int cHoldDownIndexBase = 1000000;
@@ -75,10 +77,11 @@ int SelectCheckedMembers(const TList_DSantei& List, int Selector, int Flag, std:
 enum class TCalcRecordNeed { Any, RealData };
 // The joist's plan rectangle overlaps a room of its storey with such a
 // calculated record.
-bool JoistOverRoom(const TBuzaiInfoRec& J, const TList_KeisanRoom& Rooms, TCalcRecordNeed Need = TCalcRecordNeed::Any);
+bool JoistOverRoom(const BuildingModel& Building, const TBuzaiInfoRec& J, const TList_KeisanRoom& Rooms,
+                   TCalcRecordNeed Need = TCalcRecordNeed::Any);
 // The rafter (record of the rafter table) lies on a roof face with such a
 // calculated record.
-bool RafterOnCalculatedFace(int32_t Record, const TList_KeisanRosu& RoofFaces,
+bool RafterOnCalculatedFace(const BuildingModel& Building, int32_t Record, const TList_KeisanRosu& RoofFaces,
                             TCalcRecordNeed Need = TCalcRecordNeed::Any);
 
 // Member groups of the category selections: 1 sill, 2 sleeper, 3 beam, 4
@@ -86,29 +89,29 @@ bool RafterOnCalculatedFace(int32_t Record, const TList_KeisanRosu& RoofFaces,
 // rafter of a calculated roof face, 10 joist over a calculated room of its
 // storey; 0 none (also for a member flagged 8). A selection asking for 11
 // takes the rafters, 12 the joists.
-int MemberCategory(int32_t MemberAddress, const TList_KeisanRoom& Rooms, const TList_KeisanRosu& RoofFaces);
+int MemberCategory(const BuildingModel& Building, int32_t MemberAddress, const TList_KeisanRoom& Rooms, const TList_KeisanRosu& RoofFaces);
 
 // Members of the category whose start lies on the storey, in plan order A2.
-int SelectCheckedMembersByCategory(const TList_DSantei& List, int Storey, int Category, const TList_KeisanRoom& Rooms,
+int SelectCheckedMembersByCategory(const BuildingModel& Building, const TList_DSantei& List, int Storey, int Category, const TList_KeisanRoom& Rooms,
                                    const TList_KeisanRosu& RoofFaces, std::span<int> Index);
 // Beam-end and rafter joints of the category whose member starts on the
 // storey, in plan order A.
-int SelectBeamJointsByCategory(const TList_BeamJoint& List, int Storey, int Category, const TList_KeisanRoom& Rooms,
+int SelectBeamJointsByCategory(const BuildingModel& Building, const TList_BeamJoint& List, int Storey, int Category, const TList_KeisanRoom& Rooms,
                                const TList_KeisanRosu& RoofFaces, std::span<int> Index);
-int SelectRafterJoints(const TList_TaruJoint& List, int Storey, int Category, const TList_KeisanRosu& RoofFaces,
+int SelectRafterJoints(const BuildingModel& Building, const TList_TaruJoint& List, int Storey, int Category, const TList_KeisanRosu& RoofFaces,
                        std::span<int> Index);
 // Members with wind sections in groups 1 to 10: the upper storeys first,
 // then plan order A.
-int SelectCheckedMembersByKind(const TList_DSantei& List, const TList_KeisanRoom& Rooms,
+int SelectCheckedMembersByKind(const BuildingModel& Building, const TList_DSantei& List, const TList_KeisanRoom& Rooms,
                                const TList_KeisanRosu& RoofFaces, std::span<int> Index);
 // Members of the storey with bearing entries, of every group (selector 1)
 // or sills only (2): by group, then plan order A.
-int SelectCheckedMembersByStorey(const TList_DSantei& List, int Selector, int Storey, const TList_KeisanRoom& Rooms,
+int SelectCheckedMembersByStorey(const BuildingModel& Building, const TList_DSantei& List, int Selector, int Storey, const TList_KeisanRoom& Rooms,
                                  const TList_KeisanRosu& RoofFaces, std::span<int> Index);
 
 // Flags of MemberInCategories, in this order.
 enum TCheckedCategory { ccBeam, ccRidge, ccPurlin, ccHip, ccValley, ccRaking, ccSleeper, ccJoist, ccRafter, ccCount };
 // True when a section-check member at the address belongs to a category
 // whose flag is set.
-bool MemberInCategories(const TList_DSantei& List, int32_t MemberAddress, const bool (&Flags)[ccCount],
+bool MemberInCategories(const BuildingModel& Building, const TList_DSantei& List, int32_t MemberAddress, const bool (&Flags)[ccCount],
                         const TList_KeisanRoom& Rooms, const TList_KeisanRosu& RoofFaces);

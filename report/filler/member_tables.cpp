@@ -60,7 +60,7 @@ void FillMemberRows(TStatement_Work& Work, const TReportFillContext& Context) {
     std::string label, grade;
     for (int i = 0; i < m.SectionChecks.Count(); ++i) {
         const TDSantei& d = *m.SectionChecks.GetItem(i);
-        if (!MemberSectionLabel(d.OfsIndex, label, grade)) continue;
+        if (!MemberSectionLabel(*Context.Building, d.OfsIndex, label, grade)) continue;
         if (members)
             // The strong axis: B·D²/6 and B·D³/12.
             Work.Buzai.AddRow(d.OfsIndex, label, grade, {d.Width, d.Height, d.Area, d.Zy, d.Iy});
@@ -68,7 +68,7 @@ void FillMemberRows(TStatement_Work& Work, const TReportFillContext& Context) {
             AddMaterialRows(Work, d, grade);
     }
     if (!members) return;
-    const BuildingModel& model = Model();
+    const BuildingModel& model = *Context.Building;
     for (int i = 0; i < m.Rooms.Count(); ++i) {
         const TKeisanRoom& r = *m.Rooms.GetItem(i);
         if (!r.JoistCheck || r.RoomIndex < 1 || r.RoomIndex > model.Rooms.Count()) continue;

@@ -49,7 +49,7 @@ struct TEndRow {
     double Edge[5]{};  // α, Ｗ, Ｈ, Ao, Ae
 };
 
-TEndRow EndRow(const TBeamJointData& End, const TDSanteiEdge* Edge) {
+TEndRow EndRow(const BuildingModel& Building, const TBeamJointData& End, const TDSanteiEdge* Edge) {
     TEndRow r;
     switch (End.JointKind) {
         case -1:
@@ -59,7 +59,7 @@ TEndRow EndRow(const TBeamJointData& End, const TDSanteiEdge* Edge) {
             r.Joint = r.Hardware = true;
             break;
         default:
-            r.Text = JointShapeName(End.JointKind);
+            r.Text = JointShapeName(Building, End.JointKind);
             r.Joint = r.Shape = true;
             if (Edge) {
                 const double e[5] = {Edge->JointAlpha, Edge->JointWidth, Edge->JointHeight, Edge->JointAreaAo,
@@ -79,20 +79,20 @@ void FillBeamEndJointShear(TStatement_Work& Work, const TReportFillContext& Cont
     const TList_BeamJoint& list = main.BeamJoints;
     const bool snow = HeavySnow(Context);
     std::vector<int> index(static_cast<size_t>(list.Count()));
-    const int n = SelectBeamJointsByCategory(list, Context.TableParam1, Context.TableParam4, main.Rooms, main.RoofFaces,
-                                             index);
+    const int n = SelectBeamJointsByCategory(*Context.Building, list, Context.TableParam1, Context.TableParam4,
+                                             main.Rooms, main.RoofFaces, index);
     for (int p = 0; p < n; ++p) {
         const TBeamJoint& j = *list.GetItem(index[static_cast<size_t>(p)]);
         const int32_t at = main.SectionChecks.IndexOfId(j.OfsIndex);
         if (at < 0) continue;
         const TDSantei& d = *main.SectionChecks.GetItem(at);
         const TCheckedLine line = CheckedLine(j.OfsIndex, true);
-        const std::string number = MemberTexts(Work, main, j.OfsIndex).Number;
+        const std::string number = MemberTexts(*Context.Building, Work, main, j.OfsIndex).Number;
         const int firstEnd = EqualEps(line.Start.X, line.End.X, cReportEps) ? 1 : 0;
         for (int row = 0; row < 2; ++row) {
             const int end = row == 0 ? firstEnd : 1 - firstEnd;
             const TBeamJointData& e = *j.GetEndData(end);
-            const TEndRow r = EndRow(e, end == 0 ? d.EdgeMinus.get() : d.EdgePlus.get());
+            const TEndRow r = EndRow(*Context.Building, e, end == 0 ? d.EdgeMinus.get() : d.EdgePlus.get());
             TValues v{};
             TFlags f{};
             Put(f, 11, row == 0 ? 1 : 0), Put(f, 12, r.Joint ? 1 : 0), Put(f, 13, r.Shape ? 1 : 0);
@@ -129,7 +129,7 @@ void FillRafterJoistChecks(TStatement_Work& Work, const TReportFillContext& Cont
     const auto& flags = Context.ReportMode == 2 ? Context.Env->KyoSta_Ouryoku : Context.Env->HekSta_Ouryoku;
     if (!(rafters && flags[ccRafter]) && !(joists && flags[ccJoist])) return;
     const bool snow = HeavySnow(Context);
-    const BuildingModel& m = Model();
+    const BuildingModel& m = *Context.Building;
     const int count = rafters ? main.RoofFaces.Count() : main.Rooms.Count();
     for (int i = 0; i < count; ++i) {
         const TKeisanBendCheck* check = nullptr;
@@ -143,7 +143,7 @@ void FillRafterJoistChecks(TStatement_Work& Work, const TReportFillContext& Cont
             if (r.Floor != Context.TableParam1) continue;
             width = r.RafterWidth / 100, depth = r.RafterDepth / 100;
             check = &f.Rafter, pitch = f.RafterPitch, fsys = f.SystemFactor, symbol = f.DiaphragmSymbol;
-            t = MemberTexts(Work, main, -1, -1, i);
+            t = MemberTexts(m, Work, main, -1, -1, i);
         } else {
             const TKeisanRoom& room = *main.Rooms.GetItem(i);
             if (!room.JoistCheck || room.RoomIndex < 1 || room.RoomIndex > m.Rooms.Count()) continue;
@@ -151,7 +151,7 @@ void FillRafterJoistChecks(TStatement_Work& Work, const TReportFillContext& Cont
             if (r.Floor != Context.TableParam1) continue;
             width = RoomJoistWidth(r) / 100, depth = RoomJoistDepth(r) / 100;
             check = &room.Joist, pitch = room.JoistPitch, fsys = room.SystemFactor, symbol = room.DiaphragmSymbol;
-            t = MemberTexts(Work, main, -1, i, -1);
+            t = MemberTexts(m, Work, main, -1, i, -1);
         }
         const TKeisanBendCheck& b = *check;
         TValues v{};
@@ -176,7 +176,7 @@ void FillRafterJoistChecks(TStatement_Work& Work, const TReportFillContext& Cont
 void FillRafterUplift(TStatement_Work& Work, const TReportFillContext& Context) {
     if (!Context.KeisanMain) return;
     const TKeisanMain& main = *Context.KeisanMain;
-    const BuildingModel& m = Model();
+    const BuildingModel& m = *Context.Building;
     const int count = main.RoofFaces.Count();
     for (int i = 0; i < count; ++i) {
         const TKeisanRosu& f = *main.RoofFaces.GetItem(i);
@@ -193,7 +193,7 @@ void FillRafterUplift(TStatement_Work& Work, const TReportFillContext& Context) 
         const int found = FindAssumedLoad(Work, 1, "屋根", parts, items, firsts, seconds, numberText, unit);
         const std::string composition =
             found >= 0 && found < Work.Katei2.Count() ? IntToStr(Work.Katei2.GetItem(found)->Int(1)) : std::string();
-        const std::string number = MemberTexts(Work, main, -1, -1, i).Number;
+        const std::string number = MemberTexts(m, Work, main, -1, -1, i).Number;
         const bool mono = !EqualEps(f.UpperEndOverhang, 0, cReportEps);
         const double pullOut = LessEps(f.EaveJointPullOut, f.RidgeJointPullOut, cReportEps) ? f.RidgeJointPullOut
                                                                                          : f.EaveJointPullOut;

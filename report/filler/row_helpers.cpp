@@ -291,14 +291,14 @@ TSectionKey MemberKey(const TDSantei& D, std::string Label, std::string Grade) {
 
 }  // namespace
 
-bool FindMemberSection(const TStatement_Work& Work, const TKeisanMain& Main, int32_t MemberAddress,
-                       THari1Gen& Section) {
+bool FindMemberSection(const BuildingModel& Building, const TStatement_Work& Work, const TKeisanMain& Main,
+                       int32_t MemberAddress, THari1Gen& Section) {
     Section = THari1Gen{};
     if (MemberAddress == -1) return false;
     const TDSantei* d = FirstCheckedMember(Main, MemberAddress);
     if (!d) return false;
     std::string label, grade;
-    if (!MemberSectionLabel(d->OfsIndex, label, grade)) return false;
+    if (!MemberSectionLabel(Building, d->OfsIndex, label, grade)) return false;
     const int row = FindMemberRow(Work, MemberKey(*d, label, grade));
     if (row < 0) return false;
     Section.RowNo = row + 1;
@@ -310,14 +310,14 @@ bool FindMemberSection(const TStatement_Work& Work, const TKeisanMain& Main, int
     return true;
 }
 
-void MemberNameText(const TStatement_Work& Work, const TKeisanMain& Main, int32_t MemberAddress, int32_t RoomIndex,
-                    int32_t RoofFaceIndex, std::string& BeamKind, std::string& Grade, std::string& MemberLabel,
-                    std::string& NumberText) {
+void MemberNameText(const BuildingModel& Building, const TStatement_Work& Work, const TKeisanMain& Main,
+                    int32_t MemberAddress, int32_t RoomIndex, int32_t RoofFaceIndex, std::string& BeamKind,
+                    std::string& Grade, std::string& MemberLabel, std::string& NumberText) {
     BeamKind.clear();
     Grade.clear();
     MemberLabel.clear();
     NumberText.clear();
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     if (RoomIndex != -1) {
         const TKeisanRoom& room = *Main.Rooms.GetItem(RoomIndex);
         if (room.JoistCheck) {
@@ -350,7 +350,7 @@ void MemberNameText(const TStatement_Work& Work, const TKeisanMain& Main, int32_
     const TDSantei* d = FirstCheckedMember(Main, MemberAddress);
     if (!d) return;
     std::string label, grade;
-    if (!MemberSectionLabel(d->OfsIndex, label, grade)) return;
+    if (!MemberSectionLabel(Building, d->OfsIndex, label, grade)) return;
     const int row = FindMemberRow(Work, MemberKey(*d, label, grade));
     if (row < 0) return;
     NumberText = IntToStr(row + 1);
@@ -430,8 +430,8 @@ TLoadComposition FloorBeamLoadComposition(const TKeisanFlplBeam& B) {
     return {3, "床ばり", {"床ばり"}, {B.LoadName}, {0}, {B.Load}};
 }
 
-TLoadComposition RoomLoadComposition(const TKeisanRoom& R, int32_t Record, bool Floor) {
-    const BuildingModel& m = Model();
+TLoadComposition RoomLoadComposition(const BuildingModel& Building, const TKeisanRoom& R, int32_t Record, bool Floor) {
+    const BuildingModel& m = Building;
     uint8_t kind = 0;
     std::string name;
     if (Record >= 1 && Record <= m.Rooms.Count()) {
@@ -444,8 +444,8 @@ TLoadComposition RoomLoadComposition(const TKeisanRoom& R, int32_t Record, bool 
     return {ceiling, name + "(天井)", {"仕上"}, {R.CeilingLoadName}, {0}, {R.CeilingLoad}};
 }
 
-void LoadSourceLabel(const TStatement_Work& Work, const TKeisanMain& Main, int32_t Address, uint8_t Storey,
-                     std::string& Label) {
+void LoadSourceLabel(const BuildingModel& Building, const TStatement_Work& Work, const TKeisanMain& Main,
+                     int32_t Address, uint8_t Storey, std::string& Label) {
     Label.clear();
     if (Address == cNoElement) return;
     TBuzaiInfoRec m{};
@@ -490,13 +490,13 @@ void LoadSourceLabel(const TStatement_Work& Work, const TKeisanMain& Main, int32
         case kKindRoom: {
             const TKeisanRoom* room = ResultEntryOf(Main.Rooms, n);
             if (!room) return;
-            const TRoomRec& r = Model().Rooms[n];
+            const TRoomRec& r = Building.Rooms[n];
             if (r.Floor != Storey) {
-                RoomLoadComposition(*room, n, false).Find(Work, number, unit);
+                RoomLoadComposition(Building, *room, n, false).Find(Work, number, unit);
                 if (!number.empty()) Label = "天井[" + number + "]";
                 return;
             }
-            const TLoadComposition floor = RoomLoadComposition(*room, n, true);
+            const TLoadComposition floor = RoomLoadComposition(Building, *room, n, true);
             const int found = floor.Find(Work, number, unit);
             if (floor.Code == 11) {
                 if (!number.empty()) Label = "床[" + number + "]";

@@ -12,6 +12,7 @@
 
 #include "geometry/vector_math.h"
 
+class BuildingModel;
 class TKeisanFlplBeam;
 class TKeisanMain;
 class TKeisanNktn;
@@ -64,7 +65,7 @@ TLoadComposition EaveLoadComposition(const TKeisanNktn& E);
 TLoadComposition FloorBeamLoadComposition(const TKeisanFlplBeam& B);
 // The floor (codes 5, 7, 9, 11) or ceiling (4, 6, 8, 10) of the room of
 // model record Record, labelled by its name and "(床)" / "(天井)".
-TLoadComposition RoomLoadComposition(const TKeisanRoom& R, int32_t Record, bool Floor);
+TLoadComposition RoomLoadComposition(const BuildingModel& Building, const TKeisanRoom& R, int32_t Record, bool Floor);
 // The rise/run text of a roof face ("4.5/10").
 std::string RoofPitchText(const TKeisanRosu& F);
 
@@ -89,14 +90,14 @@ void SortLabelLines(TStringList& List, int Col, const TPoint2D& StartPt, const T
 // The member row of the first section-check member at the address: its
 // position and section values; False (Section all zero) when the address
 // is -1, the member has no label or no member row matches it.
-bool FindMemberSection(const TStatement_Work& Work, const TKeisanMain& Main, int32_t MemberAddress,
+bool FindMemberSection(const BuildingModel& Building, const TStatement_Work& Work, const TKeisanMain& Main, int32_t MemberAddress,
                        THari1Gen& Section);
 
 // Label, grade and member-row number of a joist (room list index), a
 // rafter (roof-face list index) and a member (element address), each -1
 // for none; a later one found overwrites an earlier one. A beam is listed
 // as "梁" with its kind name in BeamKind.
-void MemberNameText(const TStatement_Work& Work, const TKeisanMain& Main, int32_t MemberAddress, int32_t RoomIndex,
+void MemberNameText(const BuildingModel& Building, const TStatement_Work& Work, const TKeisanMain& Main, int32_t MemberAddress, int32_t RoomIndex,
                     int32_t RoofFaceIndex, std::string& BeamKind, std::string& Grade, std::string& MemberLabel,
                     std::string& NumberText);
 
@@ -106,5 +107,5 @@ void MemberNameText(const TStatement_Work& Work, const TKeisanMain& Main, int32_
 // lists, "束(N)", "大引き(N)", "追加(N)" or the kind name with the record
 // number N for the rest. Empty for the address -1,000,000 and for an
 // element the calculation has no entry of.
-void LoadSourceLabel(const TStatement_Work& Work, const TKeisanMain& Main, int32_t Address, uint8_t Storey,
-                     std::string& Label);
+void LoadSourceLabel(const BuildingModel& Building, const TStatement_Work& Work, const TKeisanMain& Main,
+                     int32_t Address, uint8_t Storey, std::string& Label);

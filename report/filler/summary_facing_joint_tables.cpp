@@ -26,8 +26,8 @@ bool Named(const std::string& Name) { return !Name.empty() && Name != "-"; }
 void Add(TStatement_Work& Work, const TRowTexts<9>& Texts) { Work.Gaiyou.AddRow(Texts, 1, cAllShown); }
 
 // Number of brace members (framing kind 7) of the model wall, at most two.
-int BraceMembers(int32_t WallIndex) {
-    const BuildingModel& m = Model();
+int BraceMembers(const BuildingModel& Building, int32_t WallIndex) {
+    const BuildingModel& m = Building;
     if (WallIndex < 1 || WallIndex > m.Walls.Count()) return 0;
     const TWallRec wall = m.Walls[WallIndex];
     const Integer id = wall.ID;
@@ -106,7 +106,7 @@ void FillSummaryBraces(TStatement_Work& Work, const TReportFillContext& Context)
     for (int i = 0; i < walls.Count(); ++i) {
         const TKeisanWall& w = *walls.GetItem(i);
         if (!Named(w.BraceMultName)) continue;
-        const int n = BraceMembers(w.WallIndex);
+        const int n = BraceMembers(*Context.Building, w.WallIndex);
         if (n == 0) continue;
         Add(Work, {w.BraceMultName, n == 2 ? "両筋かい" : "片筋かい", Plain2(w.BraceMult), Plain2(w.BraceMultComp),
                    Plain2(w.BraceMultTens)});

@@ -81,9 +81,9 @@ void DropRepeatedGroups(TList_Statement_Work_Gaiyou& Rows) {
     }
 }
 
-bool HasFooting(int32_t FoundationAddress) {
+bool HasFooting(const BuildingModel& Building, int32_t FoundationAddress) {
     const int32_t index = FoundationAddress - OfsBaseValue(kBaseKiso) - 1;
-    const auto& list = Model().Lists.Kiso;
+    const auto& list = Building.Lists.Kiso;
     if (FoundationAddress / kOfsBaseStep != kBaseKiso || index < 0 || index >= list.Count()) return false;
     const TKiso& k = list.GetItem(index);
     return !EqualEps(k.FootingThickness, 0, cEps) && !EqualEps(k.StemWidth, k.FootingWidth, cEps);
@@ -151,7 +151,7 @@ void FillSummaryBars(TStatement_Work& Work, const TReportFillContext& Context) {
             for (const TSyukinTopBtmData* g : {f.MainBars->GetTopBar(position), f.MainBars->GetBottomBar(position)})
                 for (int b = 0; b < g->Bars.Count(); ++b) BarRow(Work, *g->Bars.GetItem(b)->Rebar);
         BarRow(Work, *f.Stirrups->Rebar);
-        if (HasFooting(f.FoundationOfsIndex)) BarRow(Work, *f.Footing->Rebar);
+        if (HasFooting(*Context.Building, f.FoundationOfsIndex)) BarRow(Work, *f.Footing->Rebar);
     }
     for (int i = 0; i < m.FunbInfos.Count(); ++i) {
         const TFunbInfo& f = *m.FunbInfos.GetItem(i);

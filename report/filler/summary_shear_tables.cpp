@@ -15,7 +15,7 @@
 void FillRoofingWindRows(TStatement_Work& Work, const TReportFillContext& Context) {
     if (!Context.KeisanMain) return;
     const TKeisanMain& main = *Context.KeisanMain;
-    const auto& records = Model().RoofFaces;
+    const auto& records = Context.Building->RoofFaces;
     const TKeisanWindCa& wind = main.Wind;
     for (int level = ReportStoreyCount() + 1; level >= 2; --level)
         for (int i = 0; i < main.RoofFaces.Count(); ++i) {

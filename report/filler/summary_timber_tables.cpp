@@ -65,10 +65,10 @@ void FillSummaryTimberUses(TStatement_Work& Work, const TReportFillContext& Cont
     std::string label, grade;
     for (int i = 0; i < m.SectionChecks.Count(); ++i) {
         const TDSantei& d = *m.SectionChecks.GetItem(i);
-        if (!MemberSectionLabel(d.OfsIndex, label, grade)) continue;
+        if (!MemberSectionLabel(*Context.Building, d.OfsIndex, label, grade)) continue;
         AddUse(Work, d.Material, d.Grade, GradeCode(d.OfsIndex), label);
     }
-    const BuildingModel& model = Model();
+    const BuildingModel& model = *Context.Building;
     for (int i = 0; i < m.Rooms.Count(); ++i) {
         const TKeisanRoom& r = *m.Rooms.GetItem(i);
         if (!r.JoistCheck || r.RoomIndex < 1 || r.RoomIndex > model.Rooms.Count()) continue;
@@ -89,7 +89,7 @@ void FillSummaryTimberStrengths(TStatement_Work& Work, const TReportFillContext&
     std::string label, grade;
     for (int i = 0; i < m.SectionChecks.Count(); ++i) {
         const TDSantei& d = *m.SectionChecks.GetItem(i);
-        if (!MemberSectionLabel(d.OfsIndex, label, grade)) continue;
+        if (!MemberSectionLabel(*Context.Building, d.OfsIndex, label, grade)) continue;
         const TGradePieces p = GradePieces(GradeCode(d.OfsIndex));
         Work.Gaiyou.AddRow({d.Material, p.Second + p.First, Strength(d.BaseFc), Strength(d.BaseFby),
                             Strength(d.BaseFs), Strength(d.BaseFcv)},

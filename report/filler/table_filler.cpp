@@ -74,7 +74,7 @@ void FillReportTable(TStatement_Work& Work, const TReportFillContext& Context) {
     Work.ClearTableRows();
     if (TReportTableHandler h = FindReportTableHandler(Context.ReportMode, Context.TableKind)) h(Work, Context);
 
-    MergeAndSortWorkRows(Work, Context.ReportMode, Context.TableKind);
+    MergeAndSortWorkRows(*Context.Building, Work, Context.ReportMode, Context.TableKind);
     // Later tables of the run read these copies; they are taken before the
     // ditto marks.
     if (Context.ReportMode == 1 || Context.ReportMode == 2) {

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 
+class BuildingModel;
 class TKeisanEnv;
 class TKeisanMain;
 class TDataWorkFile;
@@ -21,6 +22,8 @@ class TStatement_Work;
 
 struct TReportFillContext {
     std::string ProjectDir;
+    // The building the results were calculated for.
+    const BuildingModel* Building = nullptr;
     const TKeisanMain* KeisanMain = nullptr;
     const TKeisanEnv* Env = nullptr;
     const TDataWorkFile* DataWork = nullptr;

@@ -27,7 +27,8 @@ double ItemOr0(const TList_Double& L, int I) { return I < L.Count() ? L.GetItem(
 // row count written back when the line or span is done.
 class TBreakdown {
 public:
-    TBreakdown(TStatement_Work& Work, const TKeisanMain& Main) : fWork(Work), fMain(Main) {}
+    TBreakdown(const BuildingModel& Building, TStatement_Work& Work, const TKeisanMain& Main)
+        : fBuilding(Building), fWork(Work), fMain(Main) {}
 
     void Begin(const THorizontalForceRow& Head) {
         fHead = Head;
@@ -80,7 +81,7 @@ public:
         for (int i = 0; i < Ids.Count(); ++i) {
             const TKeisanRoom* r = ResultEntryOf(fMain.Rooms, Ids.GetItem(i));
             if (!r) continue;
-            const TLoadComposition c = RoomLoadComposition(*r, r->RoomIndex, Floor);
+            const TLoadComposition c = RoomLoadComposition(fBuilding, *r, r->RoomIndex, Floor);
             Element(Part, &c, ItemOr0(Area, i), ItemOr0(Weight, i));
         }
     }
@@ -112,6 +113,7 @@ private:
         if (r.Add(fWork) < 0) --fRows;
     }
 
+    const BuildingModel& fBuilding;
     TStatement_Work& fWork;
     const TKeisanMain& fMain;
     THorizontalForceRow fHead;
@@ -132,7 +134,7 @@ void FillLineWeightBreakdownRows(TStatement_Work& Work, const TReportFillContext
     if (!ReadHorizontalForceTable(Context, t) || Work.Katei2.Count() == 0) return;
     const TKeisanMain& main = *Context.KeisanMain;
     const TList_KeisanStreetData& lines = StoreyLines(main, t.Storey, t.Dir);
-    TBreakdown b(Work, main);
+    TBreakdown b(*Context.Building, Work, main);
     const std::vector<int> order = LineOrder(lines, t.Dir);
     for (size_t n = 0; n < order.size(); ++n) {
         const TKeisanStreetData& l = *lines.GetItem(order[n]);
@@ -168,7 +170,7 @@ void FillSpanWeightBreakdownRows(TStatement_Work& Work, const TReportFillContext
     if (!ReadHorizontalForceTable(Context, t) || Work.Katei2.Count() == 0) return;
     const TKeisanMain& main = *Context.KeisanMain;
     const TList_KeisanSectionData& spans = StoreySpans(main, t.Storey, t.Dir);
-    TBreakdown b(Work, main);
+    TBreakdown b(*Context.Building, Work, main);
     const std::vector<int> order = SpanOrder(spans, t.Dir);
     for (size_t n = 0; n < order.size(); ++n) {
         const TKeisanSectionData& s = *spans.GetItem(order[n]);
@@ -209,7 +211,7 @@ void FillWallLoadRows(TStatement_Work& Work, const TReportFillContext& Context) 
     THorizontalForceTable t;
     if (!ReadHorizontalForceTable(Context, t) || Work.Katei2.Count() == 0) return;
     const TKeisanMain& main = *Context.KeisanMain;
-    const BuildingModel& m = Model();
+    const BuildingModel& m = *Context.Building;
     const bool x = t.Dir == 0;
     std::vector<TWallGroup> groups;
     for (int i = 0; i < main.Walls.Count(); ++i) {

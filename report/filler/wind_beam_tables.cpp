@@ -45,7 +45,7 @@ void FillWindBeamRows(TStatement_Work& Work, const TReportFillContext& Context) 
     const TKeisanMain& main = *Context.KeisanMain;
     const TList_DSantei& list = main.SectionChecks;
     std::vector<int> index(static_cast<size_t>(list.Count()));
-    const int n = SelectCheckedMembersByKind(list, main.Rooms, main.RoofFaces, index);
+    const int n = SelectCheckedMembersByKind(*Context.Building, list, main.Rooms, main.RoofFaces, index);
     std::vector<TCheckedLine> lines;
     for (int p = 0; p < n; ++p) lines.push_back(CheckedLine(list.GetItem(index[static_cast<size_t>(p)])->OfsIndex, true));
     for (int p = 0; p < n;) {
@@ -54,7 +54,8 @@ void FillWindBeamRows(TStatement_Work& Work, const TReportFillContext& Context) 
         for (int q = p; q < end; ++q) {
             const TDSantei& d = *list.GetItem(index[static_cast<size_t>(q)]);
             const TCheckedLine& line = lines[static_cast<size_t>(q)];
-            const std::string storey = ReportStoreyText(line.Storey), number = MemberTexts(Work, main, d.OfsIndex).Number;
+            const std::string storey = ReportStoreyText(line.Storey),
+                              number = MemberTexts(*Context.Building, Work, main, d.OfsIndex).Number;
             for (int w = 0; w < d.WindSections.Count(); ++w) {
                 const TDSanteiWindSection& s = *d.WindSections.GetItem(w);
                 TValues v{};
@@ -80,11 +81,12 @@ void FillBearingRows(TStatement_Work& Work, const TReportFillContext& Context) {
     const bool sills = Context.TableKind == 172;
     const bool snow = Context.DataWork && Context.DataWork->Kouzou.HeavySnow;
     std::vector<int> index(static_cast<size_t>(list.Count()));
-    const int n = SelectCheckedMembersByStorey(list, sills ? 2 : 1, Context.TableParam1, main.Rooms, main.RoofFaces,
-                                               index);
+    const int n = SelectCheckedMembersByStorey(*Context.Building, list, sills ? 2 : 1, Context.TableParam1, main.Rooms,
+                                               main.RoofFaces, index);
     std::vector<int> groups;
     for (int p = 0; p < n; ++p)
-        groups.push_back(MemberCategory(list.GetItem(index[static_cast<size_t>(p)])->OfsIndex, main.Rooms, main.RoofFaces));
+        groups.push_back(MemberCategory(*Context.Building, list.GetItem(index[static_cast<size_t>(p)])->OfsIndex,
+                                        main.Rooms, main.RoofFaces));
     for (int p = 0; p < n;) {
         const int end = RunEnd(p, n, [&](int I) { return groups[static_cast<size_t>(I)]; });
         bool firstRow = true;
@@ -92,7 +94,7 @@ void FillBearingRows(TStatement_Work& Work, const TReportFillContext& Context) {
             const TDSantei& d = *list.GetItem(index[static_cast<size_t>(q)]);
             const TCheckedLine line = CheckedLine(d.OfsIndex, true);
             const std::string label = sills ? "" : GroupLabel(groups[static_cast<size_t>(q)]);
-            const std::string number = MemberTexts(Work, main, d.OfsIndex).Number;
+            const std::string number = MemberTexts(*Context.Building, Work, main, d.OfsIndex).Number;
             const int count = d.Bearings.Count();
             for (int w = 0; w < count; ++w) {
                 const TDSanteiInto& e = *d.Bearings.GetItem(line.AlongY ? count - 1 - w : w);

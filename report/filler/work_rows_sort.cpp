@@ -162,7 +162,7 @@ void FoldHeadGroups(TList_Statement_Work_Zairyou& L) {
 
 // ---- member rows
 
-void TidyMembers(TList_Statement_Work_Buzai& L) {
+void TidyMembers(const BuildingModel& Building, TList_Statement_Work_Buzai& L) {
     for (int i = 0; i < L.Count(); ++i)
         for (int j = i + 1; j < L.Count();) {
             const auto& a = *L.GetItem(i);
@@ -173,7 +173,7 @@ void TidyMembers(TList_Statement_Work_Buzai& L) {
                 ++j;
         }
     std::vector<int32_t> category;
-    for (int i = 0; i < L.Count(); ++i) category.push_back(ElementSortCategory(L.GetItem(i)->Number));
+    for (int i = 0; i < L.Count(); ++i) category.push_back(ElementSortCategory(Building, L.GetItem(i)->Number));
     for (int i = 0; i + 1 < L.Count(); ++i)
         for (int j = i + 1; j < L.Count(); ++j) {
             const auto& a = *L.GetItem(i);
@@ -395,11 +395,11 @@ TTreatment TreatmentOf(uint8_t Mode, int32_t Kind) {
 
 }  // namespace
 
-int32_t ElementSortCategory(int32_t Address) {
+int32_t ElementSortCategory(const BuildingModel& Building, int32_t Address) {
     if (Address < 1) return cNoCategory;
     const int base = (Address - 1) / kOfsBaseStep;
     const int32_t rec = Address - base * kOfsBaseStep;
-    BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     switch (base) {
         case kBaseSill: return 0;
         case kBaseSleeper: return 100;
@@ -432,14 +432,14 @@ int32_t ElementSortCategory(int32_t Address) {
     }
 }
 
-void MergeAndSortWorkRows(TStatement_Work& Work, uint8_t ReportMode, int32_t TableKind) {
+void MergeAndSortWorkRows(const BuildingModel& Building, TStatement_Work& Work, uint8_t ReportMode, int32_t TableKind) {
     switch (TreatmentOf(ReportMode, TableKind)) {
         case TTreatment::M:
             MergeMaterials(Work.Zairyou);
             SortMaterials(Work.Zairyou);
             break;
         case TTreatment::MO: MergeMaterials(Work.Zairyou); break;
-        case TTreatment::B: TidyMembers(Work.Buzai); break;
+        case TTreatment::B: TidyMembers(Building, Work.Buzai); break;
         case TTreatment::G5: FoldMaterialGroups(Work.Zairyou, 5, true); break;
         case TTreatment::G2: FoldMaterialGroups(Work.Zairyou, 2, false); break;
         case TTreatment::GH: FoldHeadGroups(Work.Zairyou); break;

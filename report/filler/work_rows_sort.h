@@ -8,11 +8,12 @@
 
 #include <cstdint>
 
+class BuildingModel;
 class TStatement_Work;
 
-void MergeAndSortWorkRows(TStatement_Work& Work, uint8_t ReportMode, int32_t TableKind);
+void MergeAndSortWorkRows(const BuildingModel& Building, TStatement_Work& Work, uint8_t ReportMode, int32_t TableKind);
 
 // Member rows order by this first: sill, sleeper, columns by storey, beam,
 // ridge, purlin, hip, valley, rising beam, rafter, joist, wall framing of
 // kind 7, roof strut, foundation post; anything else last (INT32_MAX).
-int32_t ElementSortCategory(int32_t Address);
+int32_t ElementSortCategory(const BuildingModel& Building, int32_t Address);

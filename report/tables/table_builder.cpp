@@ -934,7 +934,8 @@ bool BuildReportTable(TStatement_Work& Work, const TReportTableRequest& Request)
         if (!FindReportTableHandler(mode, b.Kind)) return false;
         TReportFillContext c;
         c.ProjectDir = Request.ProjectDir;
-        c.KeisanMain = &KeisanMain();
+        c.Building = Request.Building;
+        c.KeisanMain = Request.Results;
         c.Env = &b.Env;
         c.DataWork = &b.Project;
         c.ReportMode = mode;

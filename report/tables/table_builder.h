@@ -12,7 +12,9 @@
 
 #include "report/check_lists.h"
 
+class BuildingModel;
 class TDataWorkFile;
+class TKeisanMain;
 class TKeisanEnv;
 class TMemIniFile;
 class TStatement_Sabun;
@@ -21,6 +23,8 @@ class TStatement_Work;
 // The arguments of a table record of a chapter template, by name.
 struct TReportTableRequest {
     std::string ProjectDir;
+    const BuildingModel* Building = nullptr;    // required by the filled kinds
+    const TKeisanMain* Results = nullptr;       // required by the filled kinds
     const TKeisanEnv* Env = nullptr;            // defaults when none
     const TDataWorkFile* DataWork = nullptr;    // defaults when none
     const TMemIniFile* TableDef = nullptr;      // required

@@ -127,7 +127,8 @@ void LinkNGHeadings(TReportWindowState& Window, bool Summary) {
     }
 }
 
-bool BuildReport(TReportWindowState& Window, uint8_t UpToDate, uint8_t TemplateFlag) {
+bool BuildReport(const BuildingModel& Building, TKeisanMain& Results, TReportWindowState& Window, uint8_t UpToDate,
+                 uint8_t TemplateFlag) {
     if (gDataDir.empty()) return false;
     int count = 0;
     const TReportOfMode* reports = ReportsOf(Window.Mode, count);
@@ -166,7 +167,7 @@ bool BuildReport(TReportWindowState& Window, uint8_t UpToDate, uint8_t TemplateF
             Window.PagePixelWidth = static_cast<int32_t>(100 * w);
             Window.PagePixelHeight = static_cast<int32_t>(100 * h);
             Window.PageView = {0, 0, w / 10, h / 10};
-            Window.Kijun.Paper.PageCount = RunReportTemplate(Window, TemplateFlag);
+            Window.Kijun.Paper.PageCount = RunReportTemplate(Building, Results, Window, TemplateFlag);
             if (Window.Kijun.Paper.PageCount > 0) FinishPages(Window);
             LinkNGHeadings(Window, Window.Mode == 1 && t == 1);
             Window.NG.SaveToFile(folder);
@@ -174,7 +175,7 @@ bool BuildReport(TReportWindowState& Window, uint8_t UpToDate, uint8_t TemplateF
         }
         if (result == 2) {
             SavePageStandard(Window.Kijun, folder);
-            KeisanMain().SetAuxFlag(1);
+            Results.SetAuxFlag(1);
             Window.Regenerated = 1;
         }
         Window.CurrentPage[static_cast<size_t>(t)] = 1;

@@ -11,6 +11,9 @@
 
 #include "report/report_window_state.h"
 
+class BuildingModel;
+class TKeisanMain;
+
 // The folder of report tab 0 or 1 of a mode under the project folder.
 std::string ReportFolderOf(uint8_t Mode, int Tab);
 // True when the page count is positive and every page file exists; creates
@@ -19,7 +22,8 @@ bool AllPageFilesExist(const TStatement_Kijun& Kijun);
 // Composes every report of the mode that is out of date or incomplete;
 // false (with the message shown) when the check list could not be kept
 // aside, in which case nothing is deleted.
-bool BuildReport(TReportWindowState& Window, uint8_t UpToDate, uint8_t TemplateFlag);
+bool BuildReport(const BuildingModel& Building, TKeisanMain& Results, TReportWindowState& Window, uint8_t UpToDate,
+                 uint8_t TemplateFlag);
 // The heading texts of the NG rows of a report from its heading guide.
 void LinkNGHeadings(TReportWindowState& Window, bool Summary);
 // The report kind (1 wall quantity, 2 allowable stress, 3 summary) and the

@@ -530,6 +530,8 @@ void RenderTableRecord(TemplateRunState& Run) {
     TMemIniFile def(file);
     TReportTableRequest q;
     q.ProjectDir = gDataDir;
+    q.Building = &Run.Building;
+    q.Results = &Run.Results;
     q.Env = &ReportEnv(Run.Window);
     q.DataWork = &ReportProject(Run.Window);
     q.TableDef = &def;

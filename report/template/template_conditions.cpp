@@ -38,22 +38,24 @@ bool Above(double A, double B) { return A - B > cEps; }
 bool AtMost(double A, double B) { return !Above(A, B); }
 bool Below(double A, double B) { return Above(B, A); }
 
-bool AnyRoomOnFloor(int Floor) {
-    const auto& rooms = Model().Rooms;
+bool AnyRoomOnFloor(const BuildingModel& Building, int Floor) {
+    const auto& rooms = Building.Rooms;
     for (int32_t i = 1; i <= rooms.Count(); ++i)
         if (rooms[i].Floor == Floor) return true;
     return false;
 }
 
 // A roof face on storey s; storeys above the building have none.
-bool AnyRoofFaceOnFloor(int Floor) {
-    const auto& faces = Model().RoofFaces;
+bool AnyRoofFaceOnFloor(const BuildingModel& Building, int Floor) {
+    const auto& faces = Building.RoofFaces;
     for (int32_t i = 1; i <= faces.Count(); ++i)
         if (faces[i].Floor == Floor) return true;
     return false;
 }
 
-bool StoreyRoof(int Floor) { return Floor <= Storeys() && AnyRoofFaceOnFloor(Floor); }
+bool StoreyRoof(const BuildingModel& Building, int Floor) {
+    return Floor <= Storeys() && AnyRoofFaceOnFloor(Building, Floor);
+}
 
 bool TallBuilding() {
     const TKeisanBuild& b = Results().Build;
@@ -139,9 +141,9 @@ const std::map<std::string, TPredicate>& Vocabulary() {
     static const std::map<std::string, TPredicate> table = [] {
     std::map<std::string, TPredicate> t = {
         {"$壁量計算＋断面算定$", [](const TemplateRunState& r) { return Kouzou(r).KeisanRoute == 3; }},
-        {"$土台大引入力$", [](const TemplateRunState&) { return Model().Sills.Count() + Model().Sleepers.Count() > 0; }},
-        {"$横架材入力$", [](const TemplateRunState&) { return Model().Beams.Count() > 0; }},
-        {"$梁登録数＝０$", [](const TemplateRunState&) { return Model().Beams.Count() == 0; }},
+        {"$土台大引入力$", [](const TemplateRunState& r) { return r.Building.Sills.Count() + r.Building.Sleepers.Count() > 0; }},
+        {"$横架材入力$", [](const TemplateRunState& r) { return r.Building.Beams.Count() > 0; }},
+        {"$梁登録数＝０$", [](const TemplateRunState& r) { return r.Building.Beams.Count() == 0; }},
         {"$耐震等級＆耐風等級＝１$",
          [](const TemplateRunState& r) { return Kouzou(r).SeismicGrade == 0 && Kouzou(r).WindGrade == 0; }},
         {"$耐震等級＝１$", [](const TemplateRunState& r) { return Kouzou(r).SeismicGrade == 0; }},
@@ -207,12 +209,12 @@ const std::map<std::string, TPredicate>& Vocabulary() {
          }},
 
         // Roof levels.
-        {"$R階床$", [](const TemplateRunState&) { return AnyRoomOnFloor(Storeys() + 1); }},
-        {"$2階屋根$", [](const TemplateRunState&) { return StoreyRoof(2); }},
-        {"$3階屋根$", [](const TemplateRunState&) { return StoreyRoof(3); }},
-        {"$4階屋根$", [](const TemplateRunState&) { return StoreyRoof(4); }},
-        {"$5階屋根$", [](const TemplateRunState&) { return StoreyRoof(5); }},
-        {"$R階屋根$", [](const TemplateRunState&) { return AnyRoofFaceOnFloor(Storeys() + 1); }},
+        {"$R階床$", [](const TemplateRunState& r) { return AnyRoomOnFloor(r.Building, Storeys() + 1); }},
+        {"$2階屋根$", [](const TemplateRunState& r) { return StoreyRoof(r.Building, 2); }},
+        {"$3階屋根$", [](const TemplateRunState& r) { return StoreyRoof(r.Building, 3); }},
+        {"$4階屋根$", [](const TemplateRunState& r) { return StoreyRoof(r.Building, 4); }},
+        {"$5階屋根$", [](const TemplateRunState& r) { return StoreyRoof(r.Building, 5); }},
+        {"$R階屋根$", [](const TemplateRunState& r) { return AnyRoofFaceOnFloor(r.Building, Storeys() + 1); }},
 
         // Quantities.
         {"$壁量＿コンクリート＿数量確認$",
@@ -264,15 +266,15 @@ constexpr uint32_t cExcluded = 8;
 // The stress-diagram class (1 to 9 in the order of the report's diagram
 // switches) of a section-check member, 0 when it has none. Joists and
 // rafters need a room or roof face carrying their real data.
-int MemberClass(const TBuzaiInfoRec& M, int32_t OfsIndex) {
+int MemberClass(const BuildingModel& Building, const TBuzaiInfoRec& M, int32_t OfsIndex) {
     if (M.Flags & cExcluded) return 0;
     switch (OfsIndex / kOfsBaseStep) {
         case kBaseBeam: return 1;
         case kBaseRosu: return M.Kind >= kKindMunagi && M.Kind <= kKindNoboriBari ? M.Kind - 15 : 0;
         case kBaseSleeper: return 7;
-        case kBaseJoist: return JoistOverRoom(M, Results().Rooms, TCalcRecordNeed::RealData) ? 8 : 0;
+        case kBaseJoist: return JoistOverRoom(Building, M, Results().Rooms, TCalcRecordNeed::RealData) ? 8 : 0;
         case kBaseTaru:
-            return M.Kind == kKindTaru && RafterOnCalculatedFace(OfsIndex % kOfsBaseStep, Results().RoofFaces,
+            return M.Kind == kKindTaru && RafterOnCalculatedFace(Building, OfsIndex % kOfsBaseStep, Results().RoofFaces,
                                                           TCalcRecordNeed::RealData)
                        ? 9
                        : 0;
@@ -364,7 +366,7 @@ int SelectStressDiagramMembers(const TList_DSantei& Checks, TemplateRunState& Ru
         const TDSantei* m = Checks.GetItem(i);
         TBuzaiInfoRec info{};
         if (!ConditionMemberAt(m->OfsIndex, info)) continue;  // a stale address has no class
-        const int cls = MemberClass(info, m->OfsIndex);
+        const int cls = MemberClass(Run.Building, info, m->OfsIndex);
         if (cls == 0 || !Switches[static_cast<size_t>(cls - 1)]) continue;
         Run.SelectedIndex[n] = i;
         Run.SelectedClass[n] = cls;

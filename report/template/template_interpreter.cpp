@@ -386,8 +386,9 @@ void SetTemplateProgressFactory(TTemplateProgressFactory Factory) {
     ProgressFactory() = std::move(Factory);
 }
 
-int32_t RunReportTemplate(TReportWindowState& Window, uint8_t BuildFlag) {
-    TemplateRunState run(Window);
+int32_t RunReportTemplate(const BuildingModel& Building, TKeisanMain& Results, TReportWindowState& Window,
+                          uint8_t BuildFlag) {
+    TemplateRunState run(Window, Building, Results);
     run.BuildFlag = BuildFlag;
     TStatement_Kijun& k = Window.Kijun;
     k.Guides.Clear();

@@ -69,7 +69,7 @@ int KindOfName(std::string_view Body) {
     return kind;
 }
 
-int MemberKind(int32_t Address, const TBuzaiInfoRec& M, bool RealData) {
+int MemberKind(const BuildingModel& Building, int32_t Address, const TBuzaiInfoRec& M, bool RealData) {
     switch (Address / kOfsBaseStep) {
         case kBaseSill: return 1;
         case kBaseSleeper: return 2;
@@ -78,20 +78,22 @@ int MemberKind(int32_t Address, const TBuzaiInfoRec& M, bool RealData) {
         case kBaseTaru:
             if (M.Kind != kKindTaru) return 0;
             if (!RealData) return 9;
-            return RafterOnCalculatedFace(Address % kOfsBaseStep, Results().RoofFaces, TCalcRecordNeed::RealData) ? 11
-                                                                                                                 : 0;
+            return RafterOnCalculatedFace(Building, Address % kOfsBaseStep, Results().RoofFaces,
+                                          TCalcRecordNeed::RealData)
+                       ? 11
+                       : 0;
         case kBaseJoist:
             if (!RealData) return 10;
-            return JoistOverRoom(M, Results().Rooms, TCalcRecordNeed::RealData) ? 12 : 0;
+            return JoistOverRoom(Building, M, Results().Rooms, TCalcRecordNeed::RealData) ? 12 : 0;
         default: return 0;
     }
 }
 
 // The member at the address has the kind and lies on the floor.
-bool MemberIs(int32_t Address, int Kind, int Asked) {
+bool MemberIs(const BuildingModel& Building, int32_t Address, int Kind, int Asked) {
     TBuzaiInfoRec m{};
     if (!ConditionMemberAt(Address, m) || !FloorMatches(Asked, m.FloorS)) return false;
-    return MemberKind(Address, m, Kind >= 11) == Kind;
+    return MemberKind(Building, Address, m, Kind >= 11) == Kind;
 }
 
 bool MemberOnFloor(int32_t Address, int Asked) {
@@ -118,7 +120,7 @@ bool AnyCheckedMember(const TemplateRunState& Run, int Kind, int Asked, bool Dia
     for (int32_t i = 0; i < l.Count(); ++i) {
         const TDSantei& d = *l.GetItem(i);
         if (Diagrams && (d.Sections.Count() == 0 || !IsSelected(Run, i))) continue;
-        if (MemberIs(d.OfsIndex, Kind, Asked)) return true;
+        if (MemberIs(Run.Building, d.OfsIndex, Kind, Asked)) return true;
     }
     return false;
 }
@@ -137,8 +139,7 @@ bool AnyBeamJoint(int Asked, bool SecondFlagCleared) {
 }
 
 // Calculated room and roof-face records carrying entered values.
-bool EnteredRafterFace(int Asked) {
-    const BuildingModel& m = Model();
+bool EnteredRafterFace(const BuildingModel& m, int Asked) {
     const TList_KeisanRosu& faces = Results().RoofFaces;
     for (int32_t f = 1; f <= m.RoofFaces.Count(); ++f) {
         if (!FloorMatches(Asked, m.RoofFaces[f].Floor)) continue;
@@ -148,8 +149,7 @@ bool EnteredRafterFace(int Asked) {
     return false;
 }
 
-bool EnteredJoistRoom(int Asked) {
-    const BuildingModel& m = Model();
+bool EnteredJoistRoom(const BuildingModel& m, int Asked) {
     const TList_KeisanRoom& rooms = Results().Rooms;
     for (int32_t r = 1; r <= m.Rooms.Count(); ++r) {
         if (m.Rooms[r].Mark != 0 || !FloorMatches(Asked, m.Rooms[r].Floor)) continue;
@@ -218,11 +218,11 @@ void AddMemberConditions(TConditionTable& T) {
             if (AnyCheckedMember(Run, kind, 0, true)) return true;
         return false;
     };
-    T["$耐風梁確認$"] = [](const TemplateRunState&) {
-        return AnyOf(Results().SectionChecks, [](const TDSantei& d) {
+    T["$耐風梁確認$"] = [](const TemplateRunState& Run) {
+        return AnyOf(Results().SectionChecks, [&](const TDSantei& d) {
             if (d.WindSections.Count() == 0) return false;
             TBuzaiInfoRec m{};
-            const int kind = ConditionMemberAt(d.OfsIndex, m) ? MemberKind(d.OfsIndex, m, false) : 0;
+            const int kind = ConditionMemberAt(d.OfsIndex, m) ? MemberKind(Run.Building, d.OfsIndex, m, false) : 0;
             return kind >= 1 && kind <= 10;
         });
     };
@@ -230,10 +230,10 @@ void AddMemberConditions(TConditionTable& T) {
     // Beam-end joints by member kind, counting joints with some end entered.
     const auto beamEndsOfKind = [](std::string_view Body) {
         const int kind = KindOfName(Body);
-        return [kind](const TemplateRunState&, int Asked) {
+        return [kind](const TemplateRunState& Run, int Asked) {
             return AnyOf(Results().BeamJoints, [&](const TBeamJoint& j) {
                 if (EmptyEnd(*j.EndMinus) && EmptyEnd(*j.EndPlus)) return false;
-                return MemberIs(j.OfsIndex, kind, Asked);
+                return MemberIs(Run.Building, j.OfsIndex, kind, Asked);
             });
         };
     };
@@ -246,8 +246,9 @@ void AddMemberConditions(TConditionTable& T) {
         AddFamily(T, cSixForms, body, beamEndsOfKind(body));
 
     // Rafter joints on faces with real data; purlin and strut joints.
-    const auto rafterJoints = [](const TemplateRunState&, int Asked) {
-        return AnyOf(Results().TaruJoints, [&](const TTaruJoint& j) { return MemberIs(j.OfsIndex, 11, Asked); });
+    const auto rafterJoints = [](const TemplateRunState& Run, int Asked) {
+        return AnyOf(Results().TaruJoints,
+                     [&](const TTaruJoint& j) { return MemberIs(Run.Building, j.OfsIndex, 11, Asked); });
     };
     const auto strutJoints = [](const TemplateRunState&, int Asked) {
         return AnyOf(Results().TukaJoints, [&](const TTukaJoint& j) { return MemberOnFloor(j.OfsIndex, Asked); });
@@ -303,8 +304,8 @@ void AddMemberConditions(TConditionTable& T) {
 
     // Additional loads: area items of the storey, line and point items whose
     // member lies on it.
-    AddFamily(T, cSixForms, "追加荷重", [](const TemplateRunState&, int Asked) {
-        const auto& lists = Model().Lists;
+    AddFamily(T, cSixForms, "追加荷重", [](const TemplateRunState& Run, int Asked) {
+        const auto& lists = Run.Building.Lists;
         for (int32_t i = 0; i < lists.AdjstFace.Count(); ++i)
             if (lists.AdjstFace.GetItem(i).Storey == Asked) return true;
         const auto onFloor = [Asked](Integer Element) { return MemberOnFloor(ResolveMemberId(Element), Asked); };
@@ -317,19 +318,21 @@ void AddMemberConditions(TConditionTable& T) {
 
     // Entered values instead of the members' own.
     AddFamily(T, cSevenForms, "垂木確認＿この情報を使用",
-              [](const TemplateRunState&, int Asked) { return EnteredRafterFace(Asked); });
+              [](const TemplateRunState& Run, int Asked) { return EnteredRafterFace(Run.Building, Asked); });
     AddFamily(T, cSixForms, "根太確認＿この情報を使用",
-              [](const TemplateRunState&, int Asked) { return EnteredJoistRoom(Asked); });
+              [](const TemplateRunState& Run, int Asked) { return EnteredJoistRoom(Run.Building, Asked); });
     AddFamily(T, cSixForms, "垂木確認＿この情報を使用＿応力図", [](const TemplateRunState& Run, int Asked) {
-        return DiagramSwitch(Run, true) && EnteredRafterFace(Asked);
+        return DiagramSwitch(Run, true) && EnteredRafterFace(Run.Building, Asked);
     });
     AddFamily(T, cSixForms, "根太確認＿この情報を使用＿応力図", [](const TemplateRunState& Run, int Asked) {
-        return DiagramSwitch(Run, false) && EnteredJoistRoom(Asked);
+        return DiagramSwitch(Run, false) && EnteredJoistRoom(Run.Building, Asked);
     });
-    T["$垂木・根太確認＿この情報を使用$"] = [](const TemplateRunState&) {
-        return EnteredRafterFace(0) || EnteredJoistRoom(0);
+    T["$垂木・根太確認＿この情報を使用$"] = [](const TemplateRunState& Run) {
+        return EnteredRafterFace(Run.Building, 0) || EnteredJoistRoom(Run.Building, 0);
     };
     T["$垂木・根太確認＿この情報を使用＿応力図$"] = [](const TemplateRunState& Run) {
-        return (DiagramSwitch(Run, true) && EnteredRafterFace(0)) || (DiagramSwitch(Run, false) && EnteredJoistRoom(0));
+        const BuildingModel& m = Run.Building;
+        return (DiagramSwitch(Run, true) && EnteredRafterFace(m, 0)) ||
+               (DiagramSwitch(Run, false) && EnteredJoistRoom(m, 0));
     };
 }

@@ -86,7 +86,7 @@ bool AnyDeadLoad(const TemplateRunState& Run) {
         }))
         return true;
     if (!ReportEnv(Run.Window).OpenKazyu) return false;
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Run.Building;
     return AnyOf(k.Openings, [&](const TKeisanOpen& o) {
         const int32_t i = o.OpeningIndex;
         return i >= 1 && i <= m.Openings.Count() && m.Openings[i].LoadOn != 0 && Set(o.LoadName);
@@ -95,10 +95,10 @@ bool AnyDeadLoad(const TemplateRunState& Run) {
 
 // The foundation item of a foundation-beam result, null when its address
 // no longer resolves.
-const TKiso* KisoOf(const TKisoInfo& K) {
+const TKiso* KisoOf(const BuildingModel& Building, const TKisoInfo& K) {
     TBuzaiInfoRec m{};
     if (K.FoundationOfsIndex / kOfsBaseStep != kBaseKiso || !ConditionMemberAt(K.FoundationOfsIndex, m)) return nullptr;
-    const auto& list = Model().Lists.Kiso;
+    const auto& list = Building.Lists.Kiso;
     return m.Index >= 0 && m.Index < list.Count() ? &list.GetItem(m.Index) : nullptr;
 }
 
@@ -108,25 +108,25 @@ bool Eccentric(const TKiso& F) { return F.CoreOffset != 0; }
 // Footed strip, footed eccentric strip and plain foundation beam.
 enum TShape { shNone, shFootedStrip, shFootedEccentric, shPlainBeam };
 
-TShape ShapeOf(const TKisoInfo& K) {
-    const TKiso* f = KisoOf(K);
+TShape ShapeOf(const BuildingModel& Building, const TKisoInfo& K) {
+    const TKiso* f = KisoOf(Building, K);
     if (!f) return shNone;
     if (!HasFooting(*f)) return shPlainBeam;
     return Eccentric(*f) ? shFootedEccentric : shFootedStrip;
 }
 
-bool AnyShape(TShape Shape) {
-    return AnyOf(Results().KisoInfos, [Shape](const TKisoInfo& k) { return ShapeOf(k) == Shape; });
+bool AnyShape(const BuildingModel& Building, TShape Shape) {
+    return AnyOf(Results().KisoInfos, [&](const TKisoInfo& k) { return ShapeOf(Building, k) == Shape; });
 }
-bool AnyShape() {
-    return AnyOf(Results().KisoInfos, [](const TKisoInfo& k) { return ShapeOf(k) != shNone; });
+bool AnyShape(const BuildingModel& Building) {
+    return AnyOf(Results().KisoInfos, [&](const TKisoInfo& k) { return ShapeOf(Building, k) != shNone; });
 }
 
 // Some foundation item passing the test has section data.
 template <typename TTest>
-bool AnyFoundationWithSections(TTest Test) {
+bool AnyFoundationWithSections(const BuildingModel& Building, TTest Test) {
     return AnyOf(Results().KisoInfos, [&](const TKisoInfo& k) {
-        const TKiso* f = KisoOf(k);
+        const TKiso* f = KisoOf(Building, k);
         return f && Test(*f) && k.Sections.Count() > 0;
     });
 }
@@ -156,8 +156,8 @@ void AddQuantityConditions(TConditionTable& T) {
         });
     });
     for (const char* item : {"固定荷重", "設計荷重"}) both(item, AnyDeadLoad);
-    both("追加荷重", [](const TemplateRunState&) {
-        const auto& l = Model().Lists;
+    both("追加荷重", [](const TemplateRunState& r) {
+        const auto& l = r.Building.Lists;
         return l.AdjstFace.Count() + l.AdjstLine.Count() + l.AdjstPos.Count() > 0;
     });
 
@@ -184,8 +184,8 @@ void AddQuantityConditions(TConditionTable& T) {
             return false;
         });
     };
-    T["$壁量＿横架材接合部＿数量確認$"] = [](const TemplateRunState&) {
-        if (Model().Beams.Count() == 0) return FloorDiaphragmJoints();
+    T["$壁量＿横架材接合部＿数量確認$"] = [](const TemplateRunState& r) {
+        if (r.Building.Beams.Count() == 0) return FloorDiaphragmJoints();
         const TKeisanMain& k = Results();
         return AnyOf(k.ColmSides,
                      [](const TKeisanColmSide& c) {
@@ -215,13 +215,13 @@ void AddQuantityConditions(TConditionTable& T) {
     };
 
     // Foundation shapes.
-    T["$基礎形状等＿確認$"] = [](const TemplateRunState&) { return Results().FunbInfos.Count() > 0 || AnyShape(); };
-    T["$基礎形状等＿数量確認$"] = [](const TemplateRunState&) { return AnyShape(); };
-    T["$基礎形状等＿布基礎＿数量確認$"] = [](const TemplateRunState&) { return AnyShape(shFootedStrip); };
-    T["$基礎形状等＿偏心基礎＿数量確認$"] = [](const TemplateRunState&) { return AnyShape(shFootedEccentric); };
-    T["$基礎形状等＿基礎ばり＿数量確認$"] = [](const TemplateRunState&) { return AnyShape(shPlainBeam); };
-    T["$布基礎＿数量確認$"] = [](const TemplateRunState&) { return AnyFoundationWithSections(HasFooting); };
-    T["$偏心布基礎＿数量確認$"] = [](const TemplateRunState&) { return AnyFoundationWithSections(Eccentric); };
+    T["$基礎形状等＿確認$"] = [](const TemplateRunState& r) { return Results().FunbInfos.Count() > 0 || AnyShape(r.Building); };
+    T["$基礎形状等＿数量確認$"] = [](const TemplateRunState& r) { return AnyShape(r.Building); };
+    T["$基礎形状等＿布基礎＿数量確認$"] = [](const TemplateRunState& r) { return AnyShape(r.Building, shFootedStrip); };
+    T["$基礎形状等＿偏心基礎＿数量確認$"] = [](const TemplateRunState& r) { return AnyShape(r.Building, shFootedEccentric); };
+    T["$基礎形状等＿基礎ばり＿数量確認$"] = [](const TemplateRunState& r) { return AnyShape(r.Building, shPlainBeam); };
+    T["$布基礎＿数量確認$"] = [](const TemplateRunState& r) { return AnyFoundationWithSections(r.Building, HasFooting); };
+    T["$偏心布基礎＿数量確認$"] = [](const TemplateRunState& r) { return AnyFoundationWithSections(r.Building, Eccentric); };
     T["$直交偏心基礎ばり＿数量確認$"] = [](const TemplateRunState&) {
         return AnyOf(Results().KisoInfos, [](const TKisoInfo& k) {
             return AnyOf(k.Sections, [](const TKisoSectionData& s) { return s.CrossEccentFoundations.Count() > 0; });

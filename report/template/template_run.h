@@ -18,6 +18,8 @@
 #include "platform/string_list.h"
 #include "report/report_window_state.h"
 
+class BuildingModel;
+class TKeisanMain;
 class TList_DSantei;
 
 // Fields of one template line: commas separate; outside double quotes any
@@ -30,11 +32,14 @@ std::vector<std::string> SplitTemplateFields(std::string_view Line);
 // empty) when the file is missing.
 bool ReadTemplateLines(std::string_view FileName, std::vector<std::string>& Lines);
 
-// The state of one run of the interpreter.
+// The state of one run of the interpreter over the results of Building.
 struct TemplateRunState {
-    explicit TemplateRunState(TReportWindowState& W) : Window(W) {}
+    TemplateRunState(TReportWindowState& W, const BuildingModel& B, TKeisanMain& R)
+        : Window(W), Building(B), Results(R) {}
 
     TReportWindowState& Window;
+    const BuildingModel& Building;
+    TKeisanMain& Results;
     int32_t PageNo = 0;
     uint8_t PageKind = 0;
     double CurY = 0;
@@ -98,8 +103,8 @@ void RenderFigureRecord(TemplateRunState& Run);
 // The expanders of the record texts by report kind: the text, its output
 // lines, the expander argument and the page kind.
 using TReportTextExpander =
-    std::function<void(const TReportWindowState&, std::string& Text, TStringList& Out, int32_t Argument,
-                       uint8_t PageKind)>;
+    std::function<void(const BuildingModel& Building, const TReportWindowState&, std::string& Text, TStringList& Out,
+                       int32_t Argument, uint8_t PageKind)>;
 // Kind 2 has the allowable-stress expander built in; kinds 1 and 3 replace
 // the common tags until theirs are installed. An empty function restores
 // the default.
@@ -171,4 +176,5 @@ void SetTemplateProgressFactory(TTemplateProgressFactory Factory);
 
 // Runs the chapter templates of the page standard; the number of pages
 // written (the last page left open in the state).
-int32_t RunReportTemplate(TReportWindowState& Window, uint8_t BuildFlag);
+int32_t RunReportTemplate(const BuildingModel& Building, TKeisanMain& Results, TReportWindowState& Window,
+                          uint8_t BuildFlag);

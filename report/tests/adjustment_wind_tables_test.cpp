@@ -16,6 +16,7 @@ namespace {
 
 TReportFillContext Context(const TKeisanMain& Main, uint8_t Mode, int32_t Kind) {
     TReportFillContext c;
+    c.Building = &Model();
     c.KeisanMain = &Main;
     c.ReportMode = Mode;
     c.TableKind = Kind;

@@ -81,7 +81,7 @@ protected:
 
 TEST_F(AllowableStressReportPdf, HorizontalForceChapterPrintsTheResults) {
     TTwoStoreyBoxHouse h;
-    ASSERT_TRUE(RunStructuralCalculation(&KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
+    ASSERT_TRUE(RunStructuralCalculation(Model(), &KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
     auto w = ShowReportWindow(1);
     const TStatement_Kijun& k = w->State().Kijun;
     ASSERT_GT(k.Paper.PageCount, 1);
@@ -117,7 +117,7 @@ TEST_F(AllowableStressReportPdf, ContentsNameThePageOfEveryChapter) {
     auto x = TDanmen::CreateWith(0, 0, "X3", 364000, 414000, 364000, -50000, 0, 0);
     PlanCoreLists().Danmen->Add(y);
     PlanCoreLists().Danmen->Add(x);
-    ASSERT_TRUE(RunStructuralCalculation(&KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
+    ASSERT_TRUE(RunStructuralCalculation(Model(), &KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
     auto w = ShowReportWindow(1);
     const TStatement_Kijun& k = w->State().Kijun;
     const std::string pdf = fFolder.Path() + "/report.pdf";
@@ -193,7 +193,7 @@ int PageHolding(const std::string& Pdf, int Pages, const char* Text) {
 // the moment 2.9e6 N･mm is 2900 N･m.
 TEST_F(AllowableStressReportPdf, MemberCheckChapterPrintsTheBeamAndItsStressDiagram) {
     TTwoStoreyBoxHouse h;
-    ASSERT_TRUE(RunStructuralCalculation(&KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
+    ASSERT_TRUE(RunStructuralCalculation(Model(), &KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
     const int32_t beam = FirstBeam(h.Members);  // the south beam of level 2
     ASSERT_NE(beam, 0);
     auto checked = MakeCheckedBeam(beam);
@@ -328,7 +328,7 @@ size_t Count(const std::string& Text, const std::string& What) {
 
 TEST_F(AllowableStressReportPdf, MemberCheckChapterPrintsTheBeamJointsColumnsAndBearings) {
     TTwoStoreyBoxHouse h;
-    ASSERT_TRUE(RunStructuralCalculation(&KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
+    ASSERT_TRUE(RunStructuralCalculation(Model(), &KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
     const int32_t beam = FirstBeam(h.Members);
     const int32_t column = FirstOfBase(h.Members, kBaseColumn);
     ASSERT_NE(beam, 0);
@@ -384,7 +384,7 @@ TEST_F(AllowableStressReportPdf, MemberCheckChapterPrintsTheBeamJointsColumnsAnd
 // of the walls beside them at their capacity and their seismic case.
 TEST_F(AllowableStressReportPdf, MemberCheckChapterAddsTheSnowAndWallCasesWhereAskedFor) {
     TTwoStoreyBoxHouse h;
-    ASSERT_TRUE(RunStructuralCalculation(&KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
+    ASSERT_TRUE(RunStructuralCalculation(Model(), &KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
     KeisanMain().SectionChecks.Add(MakeCheckedBeam(FirstBeam(h.Members)));
     TDSantei& beam = *KeisanMain().SectionChecks.GetItem(0);
     AddBeamJointsAndBearings(beam, KeisanMain().BeamJoints);

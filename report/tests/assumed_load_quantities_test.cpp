@@ -26,7 +26,7 @@ protected:
     }
     TLines Expand(std::string Text, uint8_t Report = cWallQuantityReport) {
         TStringList out;
-        ExpandChapterQuantities(fTags.State, Text, out, Report, Report == cWallQuantityReport ? 14 : 6);
+        ExpandChapterQuantities(Model(), fTags.State, Text, out, Report, Report == cWallQuantityReport ? 14 : 6);
         fText = Text;
         TLines lines;
         for (int i = 0; i < out.Count(); ++i) lines.push_back(out[i]);
@@ -107,6 +107,7 @@ TEST_F(AssumedLoadChapter, RowsOfTheLoadTablesOfARun) {
     root.RoofFaces.Add(std::move(r));
     fTags.Kouzou().HeavySnow = true;
     TReportFillContext c;
+    c.Building = &Model();
     c.KeisanMain = &root;
     c.Env = &fTags.Env();
     c.DataWork = fTags.State.ProjectSettings.get();

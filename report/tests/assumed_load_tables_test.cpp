@@ -18,6 +18,7 @@ namespace {
 TReportFillContext Context(const TKeisanMain& Main, uint8_t Mode, int32_t Kind, const TKeisanEnv* Env = nullptr,
                            const TDataWorkFile* Work = nullptr) {
     TReportFillContext c;
+    c.Building = &Model();
     c.KeisanMain = &Main;
     c.Env = Env;
     c.DataWork = Work;

@@ -57,6 +57,7 @@ protected:
     }
     const TList_Statement_Work_Hari& Fill(int32_t Kind, int32_t Storey, int32_t Sense) {
         TReportFillContext c;
+        c.Building = &Model();
         c.KeisanMain = &fMain;
         c.ReportMode = 2;
         c.TableKind = Kind;

@@ -270,7 +270,7 @@ TEST(CheckListFile, RoundTripAndTheHeader) {
     EXPECT_EQ(bytes.substr(0, 26), "QMT Kolvanta StaCver010001");
     EXPECT_EQ(bytes.substr(26, 38), std::string(38, '\0'));
     TList_HekSta_ChkList back;
-    back.LoadFromFolder(dir.File("rep"), f.results, 0);
+    back.LoadFromFolder(dir.File("rep"), Model(), f.results, 0);
     EXPECT_EQ(back.SaveToBytes(), bytes);
     EXPECT_EQ(back.GetItem(2)->Datas.GetItem(0)->Kiteis.GetItem(0)->Check, 1);
 }
@@ -322,7 +322,7 @@ TEST(CheckListFile, DamagedFilesGiveTheDefaults) {
         ASSERT_TRUE(ForceDirectories(dir.File("rep")));
         TMemoryStream(c.bytes).SaveToFile(dir.File("rep/StaChkList.dat"));
         TList_HekSta_ChkList l;
-        l.LoadFromFolder(dir.File("rep"), f.results, 0);
+        l.LoadFromFolder(dir.File("rep"), Model(), f.results, 0);
         EXPECT_EQ(l.Count(), 8);
         TMemoryStream m;
         m.LoadFromFile(dir.File("rep/StaChkList.dat"));
@@ -338,10 +338,10 @@ TEST(CheckListFile, ResetReplacesTheTicks) {
     l.GetItem(0)->Datas.GetItem(0)->Kiteis.GetItem(0)->Check = 0;
     l.SaveToFolder(dir.File("rep"));
     TList_KyoSta_ChkList kept;
-    kept.LoadFromFolder(dir.File("rep"), f.results, 0);
+    kept.LoadFromFolder(dir.File("rep"), Model(), f.results, 0);
     EXPECT_EQ(kept.GetItem(0)->Datas.GetItem(0)->Kiteis.GetItem(0)->Check, 0);
     TList_KyoSta_ChkList reset;
-    reset.LoadFromFolder(dir.File("rep"), f.results, 1);
+    reset.LoadFromFolder(dir.File("rep"), Model(), f.results, 1);
     EXPECT_EQ(reset.Count(), 32);
     EXPECT_EQ(reset.GetItem(0)->Datas.GetItem(0)->Kiteis.GetItem(0)->Check, 1);
 }
@@ -349,7 +349,7 @@ TEST(CheckListFile, ResetReplacesTheTicks) {
 TEST(CheckListFile, NoReportFolderBuildsTheDefaultsInMemoryOnly) {
     TRuleFixture f;
     TList_HekSta_ChkList l;
-    l.LoadFromFolder("", f.results, 1);
+    l.LoadFromFolder("", Model(), f.results, 1);
     EXPECT_EQ(l.Count(), 8);
     EXPECT_FALSE(FileExists("StaChkList.dat"));
 }

@@ -73,6 +73,7 @@ protected:
 
     const TList_Statement_Work_Kajyuu& Fill(int32_t Kind, int32_t Direction) {
         TReportFillContext c;
+        c.Building = &Model();
         c.KeisanMain = &fMain;
         c.Env = &fEnv;
         c.DataWork = &fProject;
@@ -223,6 +224,7 @@ TEST(RafterTables, RafterCheckUpliftAndRoofing) {
     TDataWorkFile project;
     TStatement_Work work;
     TReportFillContext c;
+    c.Building = &Model();
     c.KeisanMain = &main;
     c.Env = &env;
     c.DataWork = &project;

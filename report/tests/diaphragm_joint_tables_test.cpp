@@ -18,6 +18,7 @@ namespace {
 
 TReportFillContext Context(const TKeisanMain& Main, int32_t Kind, const TKeisanEnv* Env = nullptr) {
     TReportFillContext c;
+    c.Building = &Model();
     c.KeisanMain = &Main;
     c.Env = Env;
     c.ReportMode = 1;
@@ -291,7 +292,7 @@ TEST(HorizontalJointText, ByCode) {
         int32_t code;
         const char* want;
     } cases[] = {{-1, "通し"}, {0, ""}, {256, ""}, {1, "HD"}, {257, "HD"}, {6, "仕口6"}, {134, "仕口6"}, {100, ""}};
-    for (const auto& c : cases) EXPECT_EQ(HorizontalJointText(c.code, "HD"), c.want) << c.code;
+    for (const auto& c : cases) EXPECT_EQ(HorizontalJointText(Model(), c.code, "HD"), c.want) << c.code;
 }
 
 }  // namespace

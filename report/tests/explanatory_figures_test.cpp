@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "calc/results/keisan_main.h"
 #include "core/keisan_env.h"
 #include "core/project_settings.h"
+#include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "platform/files.h"
 #include "report/report_page.h"
@@ -37,7 +39,7 @@ struct TFigureFixture : ::testing::Test {
         p.ReportFolder = Folder.File("report");
         ForceDirectories(p.ReportFolder);
         for (int i = 0; i < 10; ++i) Window.Kijun.Fonts.Add("ＭＳ 明朝", 0, 3, 1, 0, 0, 0, 0);
-        Run = std::make_unique<TemplateRunState>(Window);
+        Run = std::make_unique<TemplateRunState>(Window, Model(), KeisanMain());
         BeginTemplatePage(*Run, 1);
         gBuildInfo.FloorCount = 2;
     }

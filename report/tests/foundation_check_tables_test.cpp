@@ -119,6 +119,7 @@ protected:
 
     const TList_Statement_Work_Kiso& Fill(int32_t Kind, int32_t P4 = -1, int32_t P3 = 0) {
         TReportFillContext c;
+        c.Building = &Model();
         c.KeisanMain = &fMain;
         c.DataWork = &fProject;
         c.ReportMode = 2;
@@ -352,6 +353,7 @@ TEST(MatFoundationTables, OneRowPerMatWithCornersAndCases) {
     TStatement_Work work;
     const auto fill = [&](int32_t Kind) -> const TStatement_Work_Kiso& {
         TReportFillContext c;
+        c.Building = &Model();
         c.KeisanMain = &main;
         c.DataWork = &project;
         c.ReportMode = 1;
@@ -417,6 +419,7 @@ TEST(OverturningTables, StoreyForcesAndChecksAsStored) {
     main.FallMoment.DirY->EccentE = 9.9;  // not checked: not shown
     TStatement_Work work;
     TReportFillContext c;
+    c.Building = &Model();
     c.KeisanMain = &main;
     c.ReportMode = 2;
     c.TableKind = 169;
@@ -480,6 +483,7 @@ TEST(ColumnFootTables, UpperColumnsAddTheirForcesAndShares) {
     main.ColmJoints.Add(std::move(joint));
     TStatement_Work work;
     TReportFillContext c;
+    c.Building = &Model();
     c.KeisanMain = &main;
     c.ReportMode = 1;
     c.TableParam1 = 1, c.TableParam2 = 0, c.TableParam3 = 1;

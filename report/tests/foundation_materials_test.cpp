@@ -89,6 +89,7 @@ TEST(FoundationMaterials, EachConcreteBarAndBoltOnceInResultOrder) {
 
     TStatement_Work w;
     TReportFillContext c;
+    c.Building = &Model();
     c.KeisanMain = &main;
     c.ReportMode = 3;
     c.TableKind = 173;

@@ -38,13 +38,14 @@ protected:
                 a.Label.set((axes == &fHouse.M->AxisPosX ? "X" : "Y") + std::to_string(i));
                 (*axes)[i] = a;
             }
-        ASSERT_TRUE(RunStructuralCalculation(&fHouse.Root, &fHouse.Warnings)) << ScriptedDialogs().LastText();
+        ASSERT_TRUE(RunStructuralCalculation(Model(), &fHouse.Root, &fHouse.Warnings)) << ScriptedDialogs().LastText();
     }
     void TearDown() override {
         RemoveStandInAllowableRoute();
     }
     const TList_Statement_Work_Suihei82& Fill(int32_t Kind, int32_t P1 = -1, int32_t P2 = -1, int32_t P3 = -1) {
         TReportFillContext c;
+        c.Building = &Model();
         c.KeisanMain = &fHouse.Root;
         c.Env = &fEnv;
         c.ReportMode = 2;

@@ -85,6 +85,7 @@ protected:
     void Fill(int32_t Kind, int32_t Storey = -1, int32_t Dir = -1, int32_t Sense = -1) {
         f.State.Work.Clear();
         TReportFillContext c;
+        c.Building = &Model();
         c.KeisanMain = &KeisanMain();
         c.Env = &f.Env();
         c.DataWork = f.State.ProjectSettings.get();

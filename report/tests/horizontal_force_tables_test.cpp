@@ -5,6 +5,7 @@
 
 #include "calc/results/keisan_main.h"
 #include "core/keisan_env.h"
+#include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "report/filler/storey_force_tables.h"
 #include "report/filler/table_filler.h"
@@ -25,6 +26,7 @@ protected:
 
     const TList_Statement_Work_Suihei82& Fill(int32_t Kind, int32_t P1 = -1, int32_t P2 = -1, int32_t P3 = -1) {
         TReportFillContext c;
+        c.Building = &Model();
         c.KeisanMain = &Root;
         c.Env = &Env;
         c.ReportMode = 2;

@@ -101,6 +101,7 @@ TEST_F(HorizontalForceTags, EccentricityTableJudgesAgainstTheHeightLimit) {
         m.Build.SetMaxHeight(c.Height);
         m.Build.SetEaveHeight(c.Eave);
         TReportFillContext fill;
+        fill.Building = &Model();
         fill.KeisanMain = &m;
         fill.Env = &f.Env();
         fill.ReportMode = 2;

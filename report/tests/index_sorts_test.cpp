@@ -60,7 +60,7 @@ TEST(IndexSorts, ModeTableM8OrdersColumnsByPosition) {
     }
     for (const TCase& c : cases) {
         std::vector<int> index(3);
-        SortNValueColumns(values, c.Mode, index);
+        SortNValueColumns(Model(), values, c.Mode, index);
         EXPECT_EQ(index, c.Order) << c.Mode;
     }
     // A column missing from the model stays where it was.
@@ -68,7 +68,7 @@ TEST(IndexSorts, ModeTableM8OrdersColumnsByPosition) {
     lost->ColumnIndex = 999999;
     values.Add(std::move(lost));
     std::vector<int> index(4);
-    SortNValueColumns(values, 4, index);
+    SortNValueColumns(Model(), values, 4, index);
     EXPECT_EQ(index, (std::vector<int>{2, 1, 0, 3}));  // the lost one is never exchanged
 
     // Foundation legs: X ascending, then the larger Y first.
@@ -79,7 +79,7 @@ TEST(IndexSorts, ModeTableM8OrdersColumnsByPosition) {
         legs.Add(std::move(l));
     }
     std::vector<int> legIndex(3);
-    SortFoundationLegs(legs, legIndex);
+    SortFoundationLegs(Model(), legs, legIndex);
     EXPECT_EQ(legIndex, (std::vector<int>{1, 0, 2}));
     m.Columns.SetCount(saved);
 }

@@ -79,6 +79,7 @@ struct TLineWalls {
     }
     TReportFillContext Context(uint8_t Mode, int32_t Kind, int32_t P1 = -1, int32_t P2 = -1) const {
         TReportFillContext c;
+        c.Building = &Model();
         c.KeisanMain = &Root;
         c.Env = &Env;
         c.ReportMode = Mode;

@@ -34,6 +34,7 @@ protected:
     }
     const TList_Statement_Work_Zairyou& Fill(uint8_t Mode, int32_t Kind) {
         TReportFillContext c;
+        c.Building = &Model();
         c.KeisanMain = &fMain;
         c.ReportMode = Mode;
         c.TableKind = Kind;
@@ -156,11 +157,11 @@ TEST(FastenerJointName, ShapeNameThenFirstFastenersWithFullWidthCounts) {
     model->JointNames = &names;
     const TFastenerGroup strapTwice[] = {{2, "羽子板ボルト"}, {0, ""}, {1, "片引きボルト"}, {0, ""}};
     const TFastenerGroup tanzaku[] = {{0, ""}, {12, "短冊金物"}, {0, ""}, {0, ""}};
-    EXPECT_EQ(FastenerJointName(19, strapTwice), "仕口19＋羽子板ボルト×２＋片引きボルト");
-    EXPECT_EQ(FastenerJointName(19 | 128, strapTwice), "仕口19＋羽子板ボルト×２＋片引きボルト");
-    EXPECT_EQ(FastenerJointName(0, tanzaku), "短冊金物×１２");
+    EXPECT_EQ(FastenerJointName(Model(), 19, strapTwice), "仕口19＋羽子板ボルト×２＋片引きボルト");
+    EXPECT_EQ(FastenerJointName(Model(), 19 | 128, strapTwice), "仕口19＋羽子板ボルト×２＋片引きボルト");
+    EXPECT_EQ(FastenerJointName(Model(), 0, tanzaku), "短冊金物×１２");
     // A damaged code past the names: no name, the fasteners still listed.
-    EXPECT_EQ(FastenerJointName(100, tanzaku), "短冊金物×１２");
+    EXPECT_EQ(FastenerJointName(Model(), 100, tanzaku), "短冊金物×１２");
     EXPECT_TRUE(HasFasteners(tanzaku));
     EXPECT_FALSE(IsMasterHardware(-1));
     EXPECT_TRUE(IsMasterHardware(257));

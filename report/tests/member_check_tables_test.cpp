@@ -68,6 +68,7 @@ protected:
 
     const TStatement_Work_Kajyuu& Fill(uint8_t Mode, int32_t Kind, int32_t P2 = -1, int32_t P3 = -1) {
         TReportFillContext c;
+        c.Building = &Model();
         c.KeisanMain = &fMain;
         c.Env = &fEnv;
         c.DataWork = &fProject;
@@ -133,6 +134,7 @@ TEST_F(MemberCheckTables, TheChapterPrintsTheSummaryRowOfTheFilledTable) {
     state.Settings->HekSta_Ouryoku[0] = true;
     state.ProjectSettings = std::make_unique<TDataWorkFile>();
     TReportFillContext c;
+    c.Building = &Model();
     c.KeisanMain = &fMain;
     c.Env = state.Settings.get();
     c.DataWork = &fProject;
@@ -145,7 +147,7 @@ TEST_F(MemberCheckTables, TheChapterPrintsTheSummaryRowOfTheFilledTable) {
         "%横架材の曲げとたわみに対する検定_W，H% %＋応力図及び断面検定比図_最大L% %(曲げとたわみの検定)_H／L% "
         "%(曲げとたわみの検定)_(せん断)応力度1% %(曲げとたわみの検定)_(せん断)検定比1%";
     TStringList out;
-    ExpandChapterQuantities(state, text, out, cWallQuantityReport, 15);
+    ExpandChapterQuantities(Model(), state, text, out, cWallQuantityReport, 15);
     SetChapterQuantityTable(cAllowableStressReport, 11, nullptr);
     SetChapterQuantityTable(cWallQuantityReport, 15, nullptr);
     ASSERT_EQ(out.Count(), 1);
@@ -231,6 +233,8 @@ TEST_F(MemberCheckTables, AnIndexPastTheListGivesNoTableAndTheReportGoesOn) {
     TMemIniFile def("");
     def.SetStrings(lines);
     TReportTableRequest q;
+    q.Building = &Model();
+    q.Results = &KeisanMain();
     q.Env = &fEnv;
     q.DataWork = &fProject;
     q.TableDef = &def;
@@ -239,6 +243,7 @@ TEST_F(MemberCheckTables, AnIndexPastTheListGivesNoTableAndTheReportGoesOn) {
     EXPECT_FALSE(BuildReportTable(fWork, q));
     for (const int kind : {136, 137}) {
         TReportFillContext c;
+        c.Building = &Model();
         c.KeisanMain = &global;
         c.ReportMode = 2;
         c.TableKind = kind;
@@ -315,6 +320,7 @@ TEST(LocalWindJointTables, OneRowPerRafterSupportAndStrutEndNames) {
     }
     TStatement_Work work;
     TReportFillContext c;
+    c.Building = &Model();
     c.KeisanMain = &main;
     c.ReportMode = 1;
     c.TableKind = 148;
@@ -568,6 +574,7 @@ TEST(StoreyShearSummary, TheSenseWithTheLargerRatioGoverns) {
     y1.SetWindCheckRatio(0, 0.5);
     TStatement_Work work;
     TReportFillContext c;
+    c.Building = &Model();
     c.KeisanMain = &main;
     c.ReportMode = 2;
     c.TableKind = 190;

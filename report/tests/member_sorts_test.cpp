@@ -145,13 +145,13 @@ TEST(MemberSelections, BeamJointsCounterweightsAndPerimeterJointsByTheirBeams) {
 
     // Positive-sense starts: 1 (0,500), 2 (0,0), 3 (300,0), 4 (0,900),
     // 5 (0,0), 6 (0,2000); 2 and 5 part at their ends.
-    SortPerimeterJoints(edges, 1, index);
+    SortPerimeterJoints(Model(), edges, 1, index);
     EXPECT_EQ(index, (std::vector<int>{1, 4, 0, 3, 5, 2}));
-    SortPerimeterJoints(edges, 7, index);
+    SortPerimeterJoints(Model(), edges, 7, index);
     EXPECT_EQ(index, (std::vector<int>{5, 3, 0, 1, 4, 2}));
 
     std::vector<int> shorter(5);
-    EXPECT_THROW(SortPerimeterJoints(edges, 1, shorter), ERangeError);
+    EXPECT_THROW(SortPerimeterJoints(Model(), edges, 1, shorter), ERangeError);
     TList_BeamJoint none;
     std::vector<int> empty;
     EXPECT_EQ(SelectBeamJoints(none, false, 1, empty), 0);
@@ -186,18 +186,18 @@ TEST(MemberSelections, SillsAnchorsAndFootings) {
     sills.GetItem(0)->Columns.Add(std::make_unique<TBaseColmInfo>());
     sills.GetItem(1)->HoldDowns.Add(std::make_unique<THdwnInfo>());
     std::vector<int> index(3, -1);
-    ASSERT_EQ(SelectSills(sills, 0, index), 3);
+    ASSERT_EQ(SelectSills(Model(), sills, 0, index), 3);
     EXPECT_EQ(index, (std::vector<int>{1, 2, 0}));
-    ASSERT_EQ(SelectSills(sills, 1, index), 1);
+    ASSERT_EQ(SelectSills(Model(), sills, 1, index), 1);
     EXPECT_EQ(index[0], 0);
-    ASSERT_EQ(SelectSills(sills, 2, index), 1);
+    ASSERT_EQ(SelectSills(Model(), sills, 2, index), 1);
     EXPECT_EQ(index[0], 1);
     // A result left from a sill deleted since the run is passed over.
     auto gone = std::make_unique<TBaseInfo>();
     gone->SillIndex = 9;
     sills.Add(std::move(gone));
     std::vector<int> four(4, -1);
-    ASSERT_EQ(SelectSills(sills, 0, four), 3);
+    ASSERT_EQ(SelectSills(Model(), sills, 0, four), 3);
     EXPECT_EQ(four, (std::vector<int>{1, 2, 0, -1}));
 
     // Along an oblique sill from its first point; along a vertical one from
@@ -331,7 +331,7 @@ TEST(MemberSelections, CategoriesAndTheSelectionsByThem) {
     };
     const TCase cases[] = {{joist(500), 10},  {joist(2500), 0}, {joist(4500), 0}, {beamAt, 3},
                            {purlinAt, 5},     {sillAt, 1},      {flaggedAt, 0},   {OfsAddress(kBaseColumn, 1), 0}};
-    for (const TCase& c : cases) EXPECT_EQ(MemberCategory(c.Address, rooms, faces), c.Category) << c.Address;
+    for (const TCase& c : cases) EXPECT_EQ(MemberCategory(Model(), c.Address, rooms, faces), c.Category) << c.Address;
 
     TList_DSantei members;
     for (int32_t a : {cases[0].Address, beamAt, upperAt, purlinAt, sillAt, cases[1].Address}) {
@@ -340,29 +340,29 @@ TEST(MemberSelections, CategoriesAndTheSelectionsByThem) {
         members.Add(std::move(d));
     }
     std::vector<int> index(6, -1);
-    ASSERT_EQ(SelectCheckedMembersByCategory(members, 1, 3, rooms, faces, index), 1);
+    ASSERT_EQ(SelectCheckedMembersByCategory(Model(), members, 1, 3, rooms, faces, index), 1);
     EXPECT_EQ(index[0], 1);
-    ASSERT_EQ(SelectCheckedMembersByCategory(members, 2, 3, rooms, faces, index), 1);
+    ASSERT_EQ(SelectCheckedMembersByCategory(Model(), members, 2, 3, rooms, faces, index), 1);
     EXPECT_EQ(index[0], 2);
-    ASSERT_EQ(SelectCheckedMembersByCategory(members, 1, 12, rooms, faces, index), 1);  // joists
+    ASSERT_EQ(SelectCheckedMembersByCategory(Model(), members, 1, 12, rooms, faces, index), 1);  // joists
     EXPECT_EQ(index[0], 0);
 
     // Bearing entries on the sill, the purlin and the joist: by group.
     for (int i : {0, 3, 4}) members.GetItem(i)->Bearings.Add(std::make_unique<TDSanteiInto>());
-    ASSERT_EQ(SelectCheckedMembersByStorey(members, 1, 1, rooms, faces, index), 3);
+    ASSERT_EQ(SelectCheckedMembersByStorey(Model(), members, 1, 1, rooms, faces, index), 3);
     EXPECT_EQ(First(index, 3), (std::vector<int>{4, 3, 0}));
-    ASSERT_EQ(SelectCheckedMembersByStorey(members, 2, 1, rooms, faces, index), 1);
+    ASSERT_EQ(SelectCheckedMembersByStorey(Model(), members, 2, 1, rooms, faces, index), 1);
     EXPECT_EQ(index[0], 4);
 
     bool flags[ccCount] = {};
-    EXPECT_FALSE(MemberInCategories(members, purlinAt, flags, rooms, faces));
+    EXPECT_FALSE(MemberInCategories(Model(), members, purlinAt, flags, rooms, faces));
     flags[ccPurlin] = true;
-    EXPECT_TRUE(MemberInCategories(members, purlinAt, flags, rooms, faces));
-    EXPECT_FALSE(MemberInCategories(members, beamAt, flags, rooms, faces));
+    EXPECT_TRUE(MemberInCategories(Model(), members, purlinAt, flags, rooms, faces));
+    EXPECT_FALSE(MemberInCategories(Model(), members, beamAt, flags, rooms, faces));
 
     // The upper storey first among the members with wind sections.
     for (int i : {1, 2}) members.GetItem(i)->WindSections.Add(std::make_unique<TDSanteiWindSection>());
-    ASSERT_EQ(SelectCheckedMembersByKind(members, rooms, faces, index), 2);
+    ASSERT_EQ(SelectCheckedMembersByKind(Model(), members, rooms, faces, index), 2);
     EXPECT_EQ(First(index, 2), (std::vector<int>{2, 1}));
 
     TList_BeamJoint beamJoints;
@@ -371,7 +371,7 @@ TEST(MemberSelections, CategoriesAndTheSelectionsByThem) {
         j->OfsIndex = a;
         beamJoints.Add(std::move(j));
     }
-    ASSERT_EQ(SelectBeamJointsByCategory(beamJoints, 1, 5, rooms, faces, index), 1);
+    ASSERT_EQ(SelectBeamJointsByCategory(Model(), beamJoints, 1, 5, rooms, faces, index), 1);
     EXPECT_EQ(index[0], 1);
 
     // A rafter counts on a roof face the calculation has.
@@ -398,9 +398,9 @@ TEST(MemberSelections, CategoriesAndTheSelectionsByThem) {
         j->OfsIndex = rafter(no, calculated);
         rafterJoints.Add(std::move(j));
     }
-    EXPECT_EQ(MemberCategory(rafterJoints.GetItem(0)->OfsIndex, rooms, faces), 0);
-    EXPECT_EQ(MemberCategory(rafterJoints.GetItem(1)->OfsIndex, rooms, faces), 9);
-    ASSERT_EQ(SelectRafterJoints(rafterJoints, 2, 11, faces, index), 1);
+    EXPECT_EQ(MemberCategory(Model(), rafterJoints.GetItem(0)->OfsIndex, rooms, faces), 0);
+    EXPECT_EQ(MemberCategory(Model(), rafterJoints.GetItem(1)->OfsIndex, rooms, faces), 9);
+    ASSERT_EQ(SelectRafterJoints(Model(), rafterJoints, 2, 11, faces, index), 1);
     EXPECT_EQ(index[0], 1);
 }
 

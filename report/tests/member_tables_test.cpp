@@ -33,6 +33,7 @@ struct TMembers {
     }
     TReportFillContext Context(int32_t Kind) const {
         TReportFillContext c;
+        c.Building = &::Model();
         c.KeisanMain = &Root;
         c.ReportMode = 1;
         c.TableKind = Kind;

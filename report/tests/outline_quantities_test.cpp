@@ -27,7 +27,7 @@ protected:
     }
     TLines Expand(TTagFixture& F, uint8_t Report, uint8_t Chapter, std::string Text) {
         TStringList out;
-        ExpandChapterQuantities(F.State, Text, out, Report, Chapter);
+        ExpandChapterQuantities(Model(), F.State, Text, out, Report, Chapter);
         fText = Text;
         TLines lines;
         for (int i = 0; i < out.Count(); ++i) lines.push_back(out[i]);
@@ -50,7 +50,7 @@ TEST_F(OutlineChapter, OneStoreyHouseWithDefaultSettings) {
     SetCalcPhase(TCalcPhaseId::SectionMembers, [](TCalcPhaseContext&) { return true; });
     SetCalcPhase(TCalcPhaseId::PerformanceRoute, [](TCalcPhaseContext&) { return true; });
     TOneStoreyHouse h;
-    const bool ran = RunStructuralCalculation(&h.Root, &h.Warnings);
+    const bool ran = RunStructuralCalculation(Model(), &h.Root, &h.Warnings);
     ClearCalcPhases();
     FreeMasterLists();
     ASSERT_TRUE(ran) << ScriptedDialogs().LastText();

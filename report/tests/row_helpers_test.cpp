@@ -215,30 +215,30 @@ TEST(MemberRows, SectionLookupAndMemberNamesFindTheirMemberRow) {
 
     THari1Gen s;
     s.RowNo = 99;
-    ASSERT_TRUE(FindMemberSection(w, main, beamAt, s));
+    ASSERT_TRUE(FindMemberSection(Model(), w, main, beamAt, s));
     EXPECT_EQ(s.RowNo, 2);
     EXPECT_EQ(s.Width, 105);
     EXPECT_EQ(s.Depth, 240);
     EXPECT_EQ(s.SectionModulus, 1008000);
     EXPECT_EQ(s.SecondMoment, 120960000);
     EXPECT_EQ(s.E, 9800);
-    EXPECT_FALSE(FindMemberSection(w, main, -1, s));
+    EXPECT_FALSE(FindMemberSection(Model(), w, main, -1, s));
     EXPECT_EQ(s.RowNo, 0);
-    EXPECT_FALSE(FindMemberSection(w, main, OfsAddress(4, 1), s));
-    EXPECT_FALSE(FindMemberSection(w, main, OfsAddress(kBaseBeam, 77), s));  // no check member
+    EXPECT_FALSE(FindMemberSection(Model(), w, main, OfsAddress(4, 1), s));
+    EXPECT_FALSE(FindMemberSection(Model(), w, main, OfsAddress(kBaseBeam, 77), s));  // no check member
 
     std::string kind, grade, label, number;
-    MemberNameText(w, main, beamAt, -1, -1, kind, grade, label, number);
+    MemberNameText(Model(), w, main, beamAt, -1, -1, kind, grade, label, number);
     EXPECT_EQ(label, "梁");
     EXPECT_EQ(kind, "軒桁");
     EXPECT_EQ(number, "2");
-    MemberNameText(w, main, columnAt, -1, -1, kind, grade, label, number);
+    MemberNameText(Model(), w, main, columnAt, -1, -1, kind, grade, label, number);
     EXPECT_EQ(label, "２階柱");
     EXPECT_EQ(kind, "");
     EXPECT_EQ(number, "1");
     // A section that differs by more than the tolerance has no row.
     main.SectionChecks.GetItem(1)->Width = 120.001;
-    MemberNameText(w, main, columnAt, -1, -1, kind, grade, label, number);
+    MemberNameText(Model(), w, main, columnAt, -1, -1, kind, grade, label, number);
     EXPECT_EQ(label, "");
     EXPECT_EQ(number, "");
 }
@@ -306,13 +306,13 @@ TEST(LoadSourceLabel, CompositionAndCombinationNumbersOfTheLoadedElement) {
     };
     for (const TCase& c : cases) {
         std::string label = "old";
-        LoadSourceLabel(w, main, c.Address, c.Storey, label);
+        LoadSourceLabel(Model(), w, main, c.Address, c.Storey, label);
         EXPECT_EQ(label, c.Label) << c.Address;
     }
     // Without the live-load list the floor gets no number.
     w.Katei3.Clear();
     std::string label;
-    LoadSourceLabel(w, main, roomAt, 1, label);
+    LoadSourceLabel(Model(), w, main, roomAt, 1, label);
     EXPECT_EQ(label, "床");
 }
 

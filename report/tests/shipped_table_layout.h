@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "calc/results/keisan_main.h"
 #include "core/keisan_env.h"
 #include "core/project_settings.h"
+#include "model/tables/building_model.h"
 #include "platform/files.h"
 #include "report/report_window_state.h"
 #include "report/template/template_run.h"
@@ -32,7 +34,7 @@ public:
     }
     // The texts of the page after the records, one page of chapter 11.
     std::vector<std::string> Texts(const std::vector<std::string>& Records) {
-        TemplateRunState run(Window);
+        TemplateRunState run(Window, Model(), KeisanMain());
         BeginTemplatePage(run, 11);
         for (const std::string& r : Records) LayoutTemplateLine(run, r);
         std::vector<std::string> out;

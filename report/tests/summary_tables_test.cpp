@@ -41,6 +41,7 @@ TRows Fill(TStatement_Work& Work, const TKeisanMain& Root, int32_t Kind, int Col
            const TDataWorkFile* Project = nullptr) {
     InstallReportTableHandlers();
     TReportFillContext c;
+    c.Building = &Model();
     c.KeisanMain = &Root;
     c.DataWork = Project;
     c.ReportMode = 3;
@@ -93,7 +94,7 @@ TEST(SummaryTables, FacingsOnePerDistinctFacingWithItsMultiplier) {
     Fill(f.State.Work, root, 178);
     std::string text = "・$概要書_名称2$倍";
     TStringList out;
-    ExpandSummaryTags(f.State, text, out, 3, -1);
+    ExpandSummaryTags(Model(), f.State, text, out, 3, -1);
     ASSERT_EQ(out.Count(), 3);
     EXPECT_EQ(out[0], "・2.50倍");
     EXPECT_EQ(out[2], "・2.94倍");
@@ -224,7 +225,7 @@ protected:
 
 TEST_F(SummaryWallQuantityHouse, OneRowPerStoreyAndDirectionAsFormattedTexts) {
     TTwoStoreyBoxHouse h;
-    ASSERT_TRUE(RunStructuralCalculation(&h.Root, &h.Warnings)) << ScriptedDialogs().LastText();
+    ASSERT_TRUE(RunStructuralCalculation(Model(), &h.Root, &h.Warnings)) << ScriptedDialogs().LastText();
     const TKeisanWallComp& wc = h.Root.WallComp;
     TStatement_Work w;
     const TRows rows = Fill(w, h.Root, 185, 9);
@@ -299,6 +300,7 @@ TEST(SummaryTables, ConcreteRowsListTheDistinctBondStressesSorted) {
     env.LoadFromIni("", "", "");
     InstallReportTableHandlers();
     TReportFillContext c;
+    c.Building = &Model();
     c.KeisanMain = &root, c.Env = &env, c.ReportMode = 3, c.TableKind = 175;
     FillReportTable(w, c);
     TRows rows;
@@ -403,7 +405,7 @@ TEST(SummaryTables, BracesCountTheBraceMembersOfTheirWall) {
 // free text and tables land on the pages.
 TEST_F(SummaryWallQuantityHouse, ShippedSummaryPrintsTheOutlineFreeTextAndStoreyTables) {
     TTwoStoreyBoxHouse h;
-    ASSERT_TRUE(RunStructuralCalculation(&KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
+    ASSERT_TRUE(RunStructuralCalculation(Model(), &KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
     TScopedGlobal<std::string> set(gGaiyouStatementDir, NUPERAKU_SOURCE_DIR "/data/program/KouzouKeisan/Gaiyou_Statement");
     InstallReportTableHandlers();
     InstallSummaryExpander();
@@ -415,7 +417,7 @@ TEST_F(SummaryWallQuantityHouse, ShippedSummaryPrintsTheOutlineFreeTextAndStorey
     w.ProjectSettings->Kouzou.StructuralFeatures = "標準.txt";
     const std::string report = fFolder.Path() + "/構造計算概要書";
     ASSERT_EQ(LoadPageStandard(w.Kijun, report, gGaiyouStatementDir, cSummaryReport, "構造計算概要書（基準）.ini"), 2);
-    const int32_t pages = RunReportTemplate(w, 0);
+    const int32_t pages = RunReportTemplate(Model(), KeisanMain(), w, 0);
     SetReportTextExpander(cSummaryReport, {});
     ASSERT_GT(pages, 0);
     std::string all;

@@ -25,7 +25,7 @@ namespace {
 
 TLines Summary(TTagFixture& F, std::string Text, std::string* Rest = nullptr) {
     TStringList out;
-    ExpandSummaryTags(F.State, Text, out, 3, -1);
+    ExpandSummaryTags(Model(), F.State, Text, out, 3, -1);
     if (Rest) *Rest = Text;
     TLines lines;
     for (int i = 0; i < out.Count(); ++i) lines.push_back(out[i]);
@@ -212,7 +212,7 @@ TEST(SummaryTags, TheSummaryReportUsesItsExpanderOnceInstalled) {
     TTagFixture f;
     InstallSummaryExpander();
     f.State.Kijun.Paper.ReportKind = 3;
-    TemplateRunState run(f.State);
+    TemplateRunState run(f.State, Model(), KeisanMain());
     run.PageKind = 1;  // the cover too: the summary has no common-tag chapters
     std::string text = "$階数$階建";
     TStringList out;

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "calc/results/keisan_main.h"
 #include "core/keisan_env.h"
 #include "core/project_settings.h"
+#include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "platform/ini_file.h"
 #include "platform/string_list.h"
@@ -150,6 +152,8 @@ struct TBuildFixture : ::testing::Test {
 
     TReportTableRequest Request(const TMemIniFile& Def, uint8_t Mode) {
         TReportTableRequest q;
+        q.Building = &Model();
+        q.Results = &KeisanMain();
         q.Env = &Env;
         q.DataWork = &Project;
         q.TableDef = &Def;

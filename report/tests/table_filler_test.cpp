@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/tables/building_model.h"
 #include "platform/exceptions.h"
 #include "report/tables/report_work.h"
 
@@ -19,6 +20,7 @@ TEST(FillReportTable, EmptiesTheTableListsAndKeepsTheRunLists) {
     w.Zairyou.AddRow({"A"}, 0, 1, {});
 
     TReportFillContext c;
+    c.Building = &Model();
     c.ReportMode = 1;
     c.TableKind = 57;
     FillReportTable(w, c);

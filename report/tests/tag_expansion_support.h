@@ -7,6 +7,7 @@
 #include "calc/results/keisan_main.h"
 #include "core/keisan_env.h"
 #include "core/project_settings.h"
+#include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "platform/string_list.h"
 #include "report/report_window_state.h"
@@ -36,7 +37,7 @@ public:
     // The lines of one expansion (allowable-stress report).
     std::vector<std::string> Expand(std::string Text, uint8_t Chapter = 3, int32_t Width = -1) {
         TStringList out;
-        ExpandAllowableStressTags(State, Text, out, Chapter, Width);
+        ExpandAllowableStressTags(Model(), State, Text, out, Chapter, Width);
         LastText = Text;
         std::vector<std::string> lines;
         for (int i = 0; i < out.Count(); ++i) lines.push_back(out[i]);

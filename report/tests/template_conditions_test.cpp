@@ -491,7 +491,7 @@ struct TConditionFixture : ::testing::Test {
     }
 
     bool Eval(const char* Name) const { return EvaluateTemplateCondition(Name, *Run); }
-    std::unique_ptr<TemplateRunState> Run = std::make_unique<TemplateRunState>(Window);
+    std::unique_ptr<TemplateRunState> Run = std::make_unique<TemplateRunState>(Window, Model(), KeisanMain());
 };
 
 struct TCase {

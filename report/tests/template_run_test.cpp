@@ -66,7 +66,7 @@ struct TRunFixture : ::testing::Test {
 
 TEST_F(TRunFixture, SeventyLinesFillTwoPagesOfFortyFourAndTwentySix) {
     Chapter(std::vector<std::string>(70, "T,左,1,行"));
-    EXPECT_EQ(RunReportTemplate(Window, 1), 2);
+    EXPECT_EQ(RunReportTemplate(Model(), KeisanMain(), Window, 1), 2);
     EXPECT_EQ(Window.Page.Texts.Count(), 26);
     EXPECT_DOUBLE_EQ(Window.Page.Texts.GetItem(0)->Pos.Y, 282);
     TStatement_Page first;
@@ -94,7 +94,7 @@ TEST_F(TRunFixture, ProgressStepsThroughChaptersAndLines) {
     Window.Kijun.Contents.Add(3, "d.txt");
     Chapter({"T,左,1,a", "T,左,1,b"});
     WriteLines(TemplateFolder + "/template/d.txt", {"T,左,1,c"});
-    RunReportTemplate(Window, 1);
+    RunReportTemplate(Model(), KeisanMain(), Window, 1);
     SetTemplateProgressFactory(nullptr);
     EXPECT_EQ(log, (std::vector<std::string>{"1:max 2", "1:一般事項..", "2:max 2", "2:1/2..", "2:2/2..", "2:end",
                                              "1:一般事項..", "2:max 1", "2:1/1..", "2:end", "1:end"}));
@@ -110,7 +110,7 @@ TEST_F(TRunFixture, NumberedHeadingMovesWhenFewerThan25mmRemain) {
         std::vector<std::string> lines(static_cast<size_t>(c.Lines), "T,左,1,行");
         lines.push_back("T,左,1,$No1+$見出し");
         Chapter(lines);
-        EXPECT_EQ(RunReportTemplate(Window, 1), c.Pages) << c.Lines;
+        EXPECT_EQ(RunReportTemplate(Model(), KeisanMain(), Window, 1), c.Pages) << c.Lines;
     }
 }
 
@@ -131,7 +131,7 @@ TEST(TemplateFields, SplitsOnCommasBlanksAndQuotes) {
 
 struct TBlockFixture : TRunFixture {
     std::vector<std::string> Resolve(std::vector<std::string> Lines) {
-        TemplateRunState run(Window);
+        TemplateRunState run(Window, Model(), KeisanMain());
         ResolveTemplateBlocks(run, Lines);
         return Lines;
     }
@@ -176,7 +176,7 @@ TEST_F(TBlockFixture, ConditionsAndLoops) {
 
 // Settings conditions: each name against the setting it reads, both ways.
 TEST_F(TBlockFixture, SettingsConditionsFollowTheirSetting) {
-    TemplateRunState run(Window);
+    TemplateRunState run(Window, Model(), KeisanMain());
     TKeisanEnv& e = *Window.Settings;
     struct TCase {
         const char* Name;
@@ -212,7 +212,7 @@ TEST_F(TBlockFixture, SettingsConditionsFollowTheirSetting) {
 }
 
 TEST_F(TBlockFixture, HeightAndRoofLevelConditions) {
-    TemplateRunState run(Window);
+    TemplateRunState run(Window, Model(), KeisanMain());
     TScopedGlobal<TBuildInfoRec> info(gBuildInfo);
     TKeisanBuild& b = KeisanMain().Build;
     const char* tall = "$許容応力度等計算$";
@@ -242,7 +242,7 @@ TEST_F(TBlockFixture, HeightAndRoofLevelConditions) {
 // descending; every beam before any ridge beam; excluded members and
 // switched-off classes never enter.
 TEST_F(TBlockFixture, StoreyFamiliesStopAtTheTopStorey) {
-    TemplateRunState run(Window);
+    TemplateRunState run(Window, Model(), KeisanMain());
     TScopedGlobal<TBuildInfoRec> info(gBuildInfo);
     KeisanMain().StreetCalc.GetLinesX(2)->Add(std::make_unique<TKeisanStreetData>());
     gBuildInfo.FloorCount = 2;
@@ -305,7 +305,7 @@ TEST_F(TBlockFixture, StressDiagramMembersAreClassifiedAndOrdered) {
         d->OfsIndex = a;
         members.Add(std::move(d));
     }
-    TemplateRunState run(Window);
+    TemplateRunState run(Window, Model(), KeisanMain());
     std::array<bool, 9> on{};
     on.fill(true);
     ASSERT_EQ(SelectStressDiagramMembers(members, run, on), 6);
@@ -324,7 +324,7 @@ TEST_F(TBlockFixture, StressDiagramMembersAreClassifiedAndOrdered) {
 }
 
 TEST_F(TBlockFixture, StressDiagramsTwoToAPage) {
-    TemplateRunState run(Window);
+    TemplateRunState run(Window, Model(), KeisanMain());
     run.SelectedIndex = {4, 7};
     run.SelectedClass = {1, 1};
     run.SelectedLoads = {3, 5};
@@ -356,7 +356,7 @@ TEST(TemplateBreaks, RedundantBreaksCollapse) {
 
 TEST_F(TRunFixture, MalformedRecordsAreSkipped) {
     Chapter({"T,左", "T,左,x,a", "E,1,2", "O,1", "T,左,1,ok"});
-    EXPECT_EQ(RunReportTemplate(Window, 1), 1);
+    EXPECT_EQ(RunReportTemplate(Model(), KeisanMain(), Window, 1), 1);
     ASSERT_EQ(Window.Page.Texts.Count(), 1);
     EXPECT_EQ(Window.Page.Texts.GetItem(0)->Text, "ok");
 }
@@ -397,7 +397,7 @@ struct TTableFixture : TRunFixture {
 
 TEST_F(TTableFixture, HeaderRepeatsGroupsStayWholeLabelsRepeat) {
     Table();
-    TemplateRunState run(Window);
+    TemplateRunState run(Window, Model(), KeisanMain());
     BeginTemplatePage(run, 3);
     run.NumberCounters = {2, 1, 0, 0, 0};
     run.CurY = 15 + 45;  // header + 3 rows + 5 mm
@@ -424,7 +424,7 @@ TEST_F(TTableFixture, WideCellFlowsIntoAContinuationRow) {
     TStatement_Work_Diagram& d = Window.Work.Diagram;
     d.TextGrid.SetCell(1, 1, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn");  // 40 mm in a 30 mm column
     d.TextMargin = 1;
-    TemplateRunState run(Window);
+    TemplateRunState run(Window, Model(), KeisanMain());
     // One millimetre a byte; two margins leave 28 mm.
     WrapTableCells(run, 'D', [](const std::string& T, int) { return static_cast<double>(T.size()); });
     ASSERT_EQ(d.TextGrid.RowCount(), 9);
@@ -453,7 +453,7 @@ TEST_F(TTableFixture, NarrowColumnsAndOutOfRangeFonts) {
     d.FormatGrid.SetCell(1, 4, "左上-2147483648");
     d.TextGrid.SetCell(1, 2, "NG");
     d.NGFont = -2147483647 - 1;
-    TemplateRunState run(Window);
+    TemplateRunState run(Window, Model(), KeisanMain());
     std::vector<int> fonts;
     WrapTableCells(run, 'D', [&](const std::string& T, int Font) {
         fonts.push_back(Font);
@@ -494,7 +494,7 @@ TEST_F(TRunFixture, InnerLineVariantsByTableKind) {
         for (int r = 0; r < 6; ++r) d.RowHeights.Add("10");
         for (int r = 1; r < 6; ++r) d.TextGrid.SetCell(0, r, "x");
         for (size_t r = 0; r < Column1.size(); ++r) d.TextGrid.SetCell(1, static_cast<int>(r) + 1, Column1[r]);
-        TemplateRunState run(Window);
+        TemplateRunState run(Window, Model(), KeisanMain());
         BeginTemplatePage(run, 3);
         EXPECT_EQ(LayoutReportTable(run, 1), 6);
         TLines out;
@@ -542,7 +542,7 @@ TEST_F(TRunFixture, SummaryMaterialTableLeavesItsTextColumnsOpen) {
     d.ColWidths.Clear(), d.RowHeights.Clear(), d.Additions.Clear();
     for (int c = 0; c < 14; ++c) d.ColWidths.Add("10");
     for (int r = 0; r < 4; ++r) d.RowHeights.Add("10");
-    TemplateRunState run(Window);
+    TemplateRunState run(Window, Model(), KeisanMain());
     BeginTemplatePage(run, 3);
     EXPECT_EQ(LayoutReportTable(run, 1), 4);
     std::vector<double> vertical;
@@ -590,7 +590,7 @@ struct TReportBuildFixture : ::testing::Test {
 
 TEST_F(TReportBuildFixture, CurrentReportWritesNothingChangedOneIsRebuiltKeepingTicks) {
     KeisanMain().SetAuxFlag(0);
-    ASSERT_TRUE(BuildReport(Window, 0, 1));
+    ASSERT_TRUE(BuildReport(Model(), KeisanMain(), Window, 0, 1));
     EXPECT_EQ(Window.Kijun.Paper.PageCount, 2);
     for (const char* f : {"StaKjn.dat", "StaNG.dat", "1.dat", "2.dat"}) EXPECT_TRUE(FileExists(Report(f))) << f;
     EXPECT_EQ(KeisanMain().ReportCurrent, 1);
@@ -598,11 +598,11 @@ TEST_F(TReportBuildFixture, CurrentReportWritesNothingChangedOneIsRebuiltKeeping
     // The user's ticks live in the main report's folder.
     WriteLines(Report("StaChkList.dat"), {"ticks"});
     for (const char* f : {"StaKjn.dat", "1.dat", "2.dat", "StaChkList.dat"}) FileSetDate(Report(f), 40000.0);
-    ASSERT_TRUE(BuildReport(Window, 1, 1));
+    ASSERT_TRUE(BuildReport(Model(), KeisanMain(), Window, 1, 1));
     for (const char* f : {"StaKjn.dat", "1.dat", "2.dat"}) EXPECT_EQ(FileAge(Report(f)), FileAge(Report("StaChkList.dat"))) << f;
 
     // A changed calculation: composed anew, the ticks survive.
-    ASSERT_TRUE(BuildReport(Window, 0, 1));
+    ASSERT_TRUE(BuildReport(Model(), KeisanMain(), Window, 0, 1));
     EXPECT_TRUE(FileExists(Report("StaKjn.dat")));
     EXPECT_TRUE(FileExists(Report("2.dat")));
     TStringList ticks;

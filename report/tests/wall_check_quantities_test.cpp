@@ -29,7 +29,7 @@ protected:
     }
     TLines Expand(uint8_t Chapter, std::string Text) {
         TStringList out;
-        ExpandWallQuantityTags(f.State, Text, out, Chapter, -1);
+        ExpandWallQuantityTags(Model(), f.State, Text, out, Chapter, -1);
         fText = Text;
         TLines lines;
         for (int i = 0; i < out.Count(); ++i) lines.push_back(out[i]);
@@ -83,6 +83,7 @@ TEST_F(WallCheckChapters, ColumnJointLinesOfTheNValueTable) {
     root.NValues.Add(std::move(n));
     InstallReportTableHandlers();
     TReportFillContext c;
+    c.Building = &Model();
     c.KeisanMain = &root;
     c.ReportMode = 1;
     c.TableKind = 23;
@@ -131,13 +132,14 @@ TEST_F(WallCheckChapters, PerformanceCheckOfTheOneStoreyHouse) {
     SetCalcPhase(TCalcPhaseId::SectionMembers, [](TCalcPhaseContext&) { return true; });
     InstallPerformanceRoute();
     TOneStoreyHouse h;
-    const bool ran = RunStructuralCalculation(&h.Root, &h.Warnings);
+    const bool ran = RunStructuralCalculation(Model(), &h.Root, &h.Warnings);
     ClearCalcPhases();
     FreeMasterLists();
     ASSERT_TRUE(ran) << ScriptedDialogs().LastText();
 
     InstallReportTableHandlers();
     TReportFillContext c;
+    c.Building = &Model();
     c.KeisanMain = &h.Root;
     c.ReportMode = 1;
     c.TableKind = 32;

@@ -49,6 +49,7 @@ protected:
     TLines Column(TTagFixture& F, const TKeisanMain& Root, int32_t Kind, uint8_t Chapter, const std::string& Name) {
         F.State.Work.Clear();
         TReportFillContext c;
+        c.Building = &Model();
         c.KeisanMain = &Root;
         c.Env = &F.Env();
         c.ReportMode = 1;
@@ -56,7 +57,7 @@ protected:
         FillReportTable(F.State.Work, c);
         std::string text = Name.front() == '$' ? Name : "%" + Name + "%";
         TStringList out;
-        ExpandWallQuantityTags(F.State, text, out, Chapter, -1);
+        ExpandWallQuantityTags(Model(), F.State, text, out, Chapter, -1);
         TLines lines;
         for (int i = 0; i < out.Count(); ++i) lines.push_back(out[i]);
         return lines;
@@ -67,7 +68,7 @@ protected:
 
 TEST_F(WallQuantityHouse, BoxHouseChecksAsWorkedByHand) {
     TTwoStoreyBoxHouse h;
-    ASSERT_TRUE(RunStructuralCalculation(&h.Root, &h.Warnings)) << ScriptedDialogs().LastText();
+    ASSERT_TRUE(RunStructuralCalculation(Model(), &h.Root, &h.Warnings)) << ScriptedDialogs().LastText();
     for (const int16_t code : {36, 37, 38, 39, 229, 230}) EXPECT_LT(h.Warnings.IndexOfCode(code), 0) << code;
 
     const TKeisanWallComp& w = h.Root.WallComp;
@@ -117,7 +118,7 @@ TEST_F(WallQuantityHouse, BoxHouseChecksAsWorkedByHand) {
 // ratio is 0 and warning 229 is raised.
 TEST_F(WallQuantityHouse, AnUnfacedEastWallFailsTheBalanceOnly) {
     TTwoStoreyBoxHouse h(1);
-    ASSERT_TRUE(RunStructuralCalculation(&h.Root, &h.Warnings)) << ScriptedDialogs().LastText();
+    ASSERT_TRUE(RunStructuralCalculation(Model(), &h.Root, &h.Warnings)) << ScriptedDialogs().LastText();
     const TKeisanWallComp& w = h.Root.WallComp;
     EXPECT_NEAR(w.GetExistWallY(1), 9.10, 1e-9);
     EXPECT_NEAR(w.GetSeismicRatioY(1), 1.0406, 5e-4);
@@ -141,7 +142,7 @@ TEST_F(WallQuantityHouse, AnUnfacedEastWallFailsTheBalanceOnly) {
 // is OK; with one quarter short the same ratio fails the row.
 TEST_F(WallQuantityHouse, TheBalanceRowMarksTheRatioAndJudgesTheBalance) {
     TTwoStoreyBoxHouse h;
-    ASSERT_TRUE(RunStructuralCalculation(&h.Root, &h.Warnings)) << ScriptedDialogs().LastText();
+    ASSERT_TRUE(RunStructuralCalculation(Model(), &h.Root, &h.Warnings)) << ScriptedDialogs().LastText();
     TKeisanBalanceXY& by = *h.Root.Balance.GetBalanceY(1);
     by.SetWallRateRatio46(0.341);
     by.SetWallRateOk46(0);
@@ -175,7 +176,7 @@ TEST_F(WallQuantityHouse, TheBalanceRowMarksTheRatioAndJudgesTheBalance) {
 // wall lines instead (Y3, Y1, X1, X5). Storey 2 first, then storey 1.
 TEST_F(WallQuantityHouse, BalanceRowsNameTheirQuarterLinesAndWallLines) {
     TTwoStoreyBoxHouse h;
-    ASSERT_TRUE(RunStructuralCalculation(&h.Root, &h.Warnings)) << ScriptedDialogs().LastText();
+    ASSERT_TRUE(RunStructuralCalculation(Model(), &h.Root, &h.Warnings)) << ScriptedDialogs().LastText();
     const TLines quarter{"Y2+910", "Y1+910", "X2", "X4", "Y2+910", "Y1+910", "X2", "X4"};
     for (int kind : {13, 15}) {
         TTagFixture f(2);

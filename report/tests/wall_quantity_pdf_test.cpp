@@ -96,7 +96,7 @@ protected:
 
 TEST_F(WallQuantityReportPdf, BoxHouseReportPrintsItsChecks) {
     TTwoStoreyBoxHouse h;
-    ASSERT_TRUE(RunStructuralCalculation(&KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
+    ASSERT_TRUE(RunStructuralCalculation(Model(), &KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
 
     auto w = std::make_unique<TFKOZ10>(nullptr, 2);
     w->resize(980, 590);
@@ -157,7 +157,7 @@ TEST_F(WallQuantityReportPdf, BoxHouseReportPrintsItsChecks) {
 // loads out of a wall-only calculation.
 TEST_F(WallQuantityReportPdf, BoxHouseReportPrintsTheChaptersAroundTheChecks) {
     TTwoStoreyBoxHouse h;
-    ASSERT_TRUE(RunStructuralCalculation(&KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
+    ASSERT_TRUE(RunStructuralCalculation(Model(), &KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
     auto w = ShowReportWindow(2);
     const TStatement_Kijun& k = w->State().Kijun;
     const std::string pdf = fFolder.Path() + "/report.pdf";
@@ -227,7 +227,7 @@ TEST_F(WallQuantityReportPdf, BoxHouseReportPrintsTheChaptersAroundTheChecks) {
 // lines at 2.5 give 20.475 m each, 40.950 m in all.
 TEST_F(WallQuantityReportPdf, OneStoreyHouseReportLeavesOutTheUpperStorey) {
     TOneStoreyHouse h;
-    ASSERT_TRUE(RunStructuralCalculation(&KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
+    ASSERT_TRUE(RunStructuralCalculation(Model(), &KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
     auto w = ShowReportWindow(2);
     const TStatement_Kijun& k = w->State().Kijun;
     const std::string pdf = fFolder.Path() + "/report.pdf";
@@ -252,7 +252,7 @@ TEST_F(WallQuantityReportPdf, OneStoreyHouseReportLeavesOutTheUpperStorey) {
 // = 1.3700.
 TEST_F(WallQuantityReportPdf, GradeTwoHouseReportPrintsThePerformanceChapters) {
     TTwoStoreyBoxHouse h;
-    ASSERT_TRUE(RunStructuralCalculation(&KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
+    ASSERT_TRUE(RunStructuralCalculation(Model(), &KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
     TDataWorkFile d;
     d.Read(fFolder.Path());
     d.Kouzou.SeismicGrade = 1;
@@ -286,7 +286,7 @@ TEST_F(WallQuantityReportPdf, GradeTwoHouseReportPrintsThePerformanceChapters) {
 // of storey 1 (9.10 / 8.745), chapter 7 marks its balance failed.
 TEST_F(WallQuantityReportPdf, UnfacedEastWallFailsTheBalanceChapter) {
     TTwoStoreyBoxHouse h(1);
-    ASSERT_TRUE(RunStructuralCalculation(&KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
+    ASSERT_TRUE(RunStructuralCalculation(Model(), &KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
     auto w = ShowReportWindow(2);
     const TStatement_Kijun& k = w->State().Kijun;
     const std::string pdf = fFolder.Path() + "/report.pdf";
@@ -337,7 +337,7 @@ TEST_F(WallQuantityReportPdf, UnfacedEastWallFailsTheBalanceChapter) {
 TEST_F(WallQuantityReportPdf, SectionRoutePrintsTheMemberCheckChapter) {
     InstallMemberCheckChapterQuantities();
     TTwoStoreyBoxHouse h;
-    ASSERT_TRUE(RunStructuralCalculation(&KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
+    ASSERT_TRUE(RunStructuralCalculation(Model(), &KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
     TDataWorkFile project;
     project.Read(fFolder.Path());
     project.Kouzou.KeisanRoute = cCalcKindWallSection;

@@ -23,6 +23,7 @@ const std::string cDitto = "〃1〃";
 
 TReportFillContext Context(const TKeisanMain& Main, uint8_t Mode, int32_t Kind) {
     TReportFillContext c;
+    c.Building = &Model();
     c.KeisanMain = &Main;
     c.ReportMode = Mode;
     c.TableKind = Kind;
@@ -56,7 +57,7 @@ protected:
 // three decimals.
 TEST_F(WallQuantityReport, OneStoreyHouseTables) {
     TOneStoreyHouse h;
-    ASSERT_TRUE(RunStructuralCalculation(&h.Root, &h.Warnings)) << ScriptedDialogs().LastText();
+    ASSERT_TRUE(RunStructuralCalculation(Model(), &h.Root, &h.Warnings)) << ScriptedDialogs().LastText();
     TStatement_Work w;
 
     FillReportTable(w, Context(h.Root, 1, 17));
@@ -495,7 +496,7 @@ TEST(NValueTables, JointTextOfAColumnEnd) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         const std::string aux = c.aux;
-        EXPECT_EQ(ColumnEndJointText({c.code, "HD", aux, !aux.empty()}), c.want);
+        EXPECT_EQ(ColumnEndJointText(Model(), {c.code, "HD", aux, !aux.empty()}), c.want);
     }
 }
 

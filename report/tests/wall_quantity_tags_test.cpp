@@ -18,7 +18,7 @@ class WallQuantityTags : public ::testing::Test {
 protected:
     TLines Expand(std::string Text, uint8_t Chapter = 4) {
         TStringList out;
-        ExpandWallQuantityTags(f.State, Text, out, Chapter, -1);
+        ExpandWallQuantityTags(Model(), f.State, Text, out, Chapter, -1);
         fText = Text;
         TLines lines;
         for (int i = 0; i < out.Count(); ++i) lines.push_back(out[i]);
@@ -206,7 +206,7 @@ TEST_F(WallQuantityTags, MaterialCountsAndBraceSpacing) {
 TEST_F(WallQuantityTags, TemplateTextsOfTheReport) {
     InstallWallQuantityExpander();
     f.State.Kijun.Paper.ReportKind = cWallQuantityReport;
-    TemplateRunState run(f.State);
+    TemplateRunState run(f.State, Model(), KeisanMain());
     TStringList out;
     auto expand = [&](uint8_t Chapter, std::string Text) {
         run.PageKind = Chapter;

@@ -73,7 +73,7 @@ TEST(MergeAndSortWorkRows, BalanceRowsByReportAndKind) {
         TStatement_Work w;
         for (const TBal& b : rows) AddBalance(w.Balance, b);
         ASSERT_EQ(w.Balance.Count(), 6);
-        MergeAndSortWorkRows(w, c.Mode, c.Kind);
+        MergeAndSortWorkRows(Model(), w, c.Mode, c.Kind);
         EXPECT_EQ(w.Balance.Count(), c.RowsOut);
         EXPECT_EQ(Dump(w.Balance), c.Expected);
     }
@@ -103,7 +103,7 @@ TEST(MergeAndSortWorkRows, MaterialRowsMergeWithinTheToleranceAndSortNaturally) 
     AddMaterial(w, "X2", 2, 1.0);
     AddMaterial(w, "X10", 3, 1.00005);  // within 1e-4: the same material
     AddMaterial(w, "X2", 4, 1.0002);    // 2e-4 apart: another row
-    MergeAndSortWorkRows(w, 1, 8);
+    MergeAndSortWorkRows(Model(), w, 1, 8);
     EXPECT_EQ(Materials(w), "X2(2) X2(4) X10(4)");
 
     // Merge only, order kept.
@@ -111,28 +111,28 @@ TEST(MergeAndSortWorkRows, MaterialRowsMergeWithinTheToleranceAndSortNaturally) 
     AddMaterial(mo, "B", 1);
     AddMaterial(mo, "A", 2);
     AddMaterial(mo, "B", 3);
-    MergeAndSortWorkRows(mo, 2, 70);
+    MergeAndSortWorkRows(Model(), mo, 2, 70);
     EXPECT_EQ(Materials(mo), "B(4) A(2)");
 
     // Kind 11 keeps everything as added.
     TStatement_Work none;
     AddMaterial(none, "B", 1);
     AddMaterial(none, "B", 1);
-    MergeAndSortWorkRows(none, 1, 11);
+    MergeAndSortWorkRows(Model(), none, 1, 11);
     EXPECT_EQ(Materials(none), "B(1) B(1)");
 }
 
 TEST(MergeAndSortWorkRows, GroupedMaterialsFoldWholeGroupsAndLeaveAPartialOne) {
     TStatement_Work w;
     for (const char* t : {"B", "b", "A", "a", "B", "b", "C"}) AddMaterial(w, t, 1);
-    MergeAndSortWorkRows(w, 1, 5);  // pairs
+    MergeAndSortWorkRows(Model(), w, 1, 5);  // pairs
     EXPECT_EQ(Materials(w), "B(2) b(2) A(1) a(1) C(1)");
 
     TStatement_Work five;
     for (int g = 0; g < 3; ++g)
         for (int k = 0; k < 5; ++k) AddMaterial(five, g == 1 ? "A" : "C", 1, k);
     AddMaterial(five, "Z", 1);
-    MergeAndSortWorkRows(five, 2, 4);
+    MergeAndSortWorkRows(Model(), five, 2, 4);
     EXPECT_EQ(Materials(five), "A(1) A(1) A(1) A(1) A(1) C(2) C(2) C(2) C(2) C(2) Z(1)");
 }
 
@@ -144,7 +144,7 @@ TEST(MergeAndSortWorkRows, HeadGroupsFoldAndTwoRowGroupsJoinAnEarlierGroup) {
         AddMaterial(w, g == 2 ? "K2" : "K1", 1, 5, 1, g == 2 ? 7 : 3, "杉");
         AddMaterial(w, "", 1, 6, 0, 0, "檜");
     }
-    MergeAndSortWorkRows(w, 2, 69);
+    MergeAndSortWorkRows(Model(), w, 2, 69);
     ASSERT_EQ(w.Zairyou.Count(), 2);
     EXPECT_EQ(Materials(w), "K1(2) K2(2)");
     EXPECT_EQ(w.Zairyou.GetItem(1)->Value(15), 7);
@@ -160,14 +160,14 @@ TEST(MergeAndSortWorkRows, MemberRowsDropRepeatsAndOrderByCategory) {
     c.FloorLo = 1;
     const int32_t col1 = m.Columns.Append(c);
 
-    EXPECT_EQ(ElementSortCategory(1), 0);
-    EXPECT_EQ(ElementSortCategory(1000001), 100);
-    EXPECT_EQ(ElementSortCategory(6000000 + col1), 201);
-    EXPECT_EQ(ElementSortCategory(6000000 + col2), 202);
-    EXPECT_EQ(ElementSortCategory(2000001), 300);
-    EXPECT_EQ(ElementSortCategory(30000001), 1000);
-    EXPECT_EQ(ElementSortCategory(0), std::numeric_limits<int32_t>::max());
-    EXPECT_EQ(ElementSortCategory(-5), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(ElementSortCategory(Model(), 1), 0);
+    EXPECT_EQ(ElementSortCategory(Model(), 1000001), 100);
+    EXPECT_EQ(ElementSortCategory(Model(), 6000000 + col1), 201);
+    EXPECT_EQ(ElementSortCategory(Model(), 6000000 + col2), 202);
+    EXPECT_EQ(ElementSortCategory(Model(), 2000001), 300);
+    EXPECT_EQ(ElementSortCategory(Model(), 30000001), 1000);
+    EXPECT_EQ(ElementSortCategory(Model(), 0), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(ElementSortCategory(Model(), -5), std::numeric_limits<int32_t>::max());
 
     TStatement_Work w;
     w.Buzai.AddRow(2000001, "梁", "X10", {120, 240});
@@ -176,7 +176,7 @@ TEST(MergeAndSortWorkRows, MemberRowsDropRepeatsAndOrderByCategory) {
     w.Buzai.AddRow(6000000 + col1, "柱", "X1", {105, 105});  // repeats row 2 apart from the address
     w.Buzai.AddRow(2000009, "梁", "X2", {105, 180});
     w.Buzai.AddRow(1, "土台", "X1", {105, 105});
-    MergeAndSortWorkRows(w, 1, 2);
+    MergeAndSortWorkRows(Model(), w, 1, 2);
     std::string s;
     for (int i = 0; i < w.Buzai.Count(); ++i) s += w.Buzai.GetItem(i)->Text1 + w.Buzai.GetItem(i)->Text2 + " ";
     EXPECT_EQ(s, "土台X1 柱X1 梁X2 梁X2 梁X10 ");
@@ -196,7 +196,7 @@ TEST(MergeAndSortWorkRows, AssumedLoadGroupsRestyleFoldAndNumber) {
     add(0, 4, 2, 3, "壁");
     add(0, 4, 3, 4, "壁");
     add(1, 1, 0, 12.5, "屋根");  // repeats the first group
-    MergeAndSortWorkRows(w, 1, 57);
+    MergeAndSortWorkRows(Model(), w, 1, 57);
     ASSERT_EQ(w.Katei.Count(), 5);
     const auto& first = *w.Katei.GetItem(0);
     EXPECT_EQ(first.Flag(3), 2);
@@ -219,7 +219,7 @@ TEST(MergeAndSortWorkRows, BeamRowsAlongYComeFirst) {
     add(7, 0, 7, 9);    // along Y
     add(2, 0, 2, 4);    // along Y, smaller X
     add(0, 8, 9, 8);    // along X, larger Y
-    MergeAndSortWorkRows(w, 2, 87);
+    MergeAndSortWorkRows(Model(), w, 2, 87);
     std::string s;
     for (int i = 0; i < w.Hari.Count(); ++i)
         s += std::to_string(static_cast<int>(w.Hari.GetItem(i)->StartPoint.X)) +
@@ -230,9 +230,9 @@ TEST(MergeAndSortWorkRows, BeamRowsAlongYComeFirst) {
 TEST(MergeAndSortWorkRows, EmptyAndOneRowListsStayAsTheyAre) {
     for (int32_t kind : {2, 4, 5, 14, 57, 69, 87, 171}) {
         TStatement_Work w;
-        MergeAndSortWorkRows(w, 2, kind);
+        MergeAndSortWorkRows(Model(), w, 2, kind);
         AddMaterial(w, "A", 3);
-        MergeAndSortWorkRows(w, 2, kind);
+        MergeAndSortWorkRows(Model(), w, 2, kind);
         EXPECT_EQ(Materials(w), "A(3)");
     }
 }

@@ -29,6 +29,7 @@
 #include "geometry/tolerance.h"
 #include "geometry/ui/paint_box_widget.h"
 #include "geometry/vcl_canvas.h"
+#include "model/tables/building_model.h"
 #include "platform/busy_cursor.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -254,10 +255,10 @@ void TFKOZ10::LoadCheckList(uint8_t Reset) {
     const std::string folder = ReportFolderOf(fState.Mode, 0);
     if (fState.Mode == 1) {
         if (!gKyoStaChkList) gKyoStaChkList = std::make_unique<TList_KyoSta_ChkList>();
-        gKyoStaChkList->LoadFromFolder(folder, KeisanMain(), Reset);
+        gKyoStaChkList->LoadFromFolder(folder, Model(), KeisanMain(), Reset);
     } else {
         if (!gHekStaChkList) gHekStaChkList = std::make_unique<TList_HekSta_ChkList>();
-        gHekStaChkList->LoadFromFolder(folder, KeisanMain(), Reset);
+        gHekStaChkList->LoadFromFolder(folder, Model(), KeisanMain(), Reset);
     }
 }
 
@@ -288,7 +289,7 @@ void TFKOZ10::Open() {
         LoadCheckList(current == 0 ? 1 : 0);
         LoadPatternNames();
         TabControl1->setCurrentIndex(0);
-        BuildReport(fState, current, 1);
+        BuildReport(Model(), KeisanMain(), fState, current, 1);
     }
     fOpened = true;
     ShowReportKind(0);
@@ -481,7 +482,7 @@ void TFKOZ10::Rebuild(bool KeepPage, const std::string& PageText, int Tab) {
         const QSignalBlocker block(TabControl1);
         TabControl1->setCurrentIndex(0);
         TStepProgress progress(this, fState, fState.Mode == 1 ? 2 : 1);
-        BuildReport(fState, 0, 0);
+        BuildReport(Model(), KeisanMain(), fState, 0, 0);
     }
     {
         const QSignalBlocker block(TabControl1);

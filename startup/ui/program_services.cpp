@@ -204,7 +204,7 @@ TProgramServices::TProgramServices() : f(std::make_unique<TState>()) {
     ReadRoplPatterns("", gRoplPatterns);
     ReadKerabaCutPatterns("", gKerabaCutPatterns);
     // The length summary and the machining labels come from the machining data.
-    f->Machining = std::make_unique<TModelMachiningScope>();
+    f->Machining = std::make_unique<TModelMachiningScope>(Model());
     // The tally's machining numbers and member information pass.
     SetTallyEditorServices(&f->TallyEditor);
     // The NC writers by their form names, for the NC dispatch.

@@ -111,7 +111,7 @@ TEST_F(JointHardwareTest, APullBoltGivesOneBoltAndTwoWashers) {
     rec.BoltKind.set(1, 102);
     rec.NameCode.set(1, bolt);
     AddShikuEnd(rec);
-    TJointHardwareTakeOff t(0);
+    TJointHardwareTakeOff t(Model(), 0);
     t.TakeOffThroughBolts(2000001, 1);
     auto lines = Lines();
     ASSERT_EQ(lines.size(), 2u);
@@ -138,7 +138,7 @@ TEST_F(JointHardwareTest, AReinforcementColumnBoltWithItsNutsAndAdhesive) {
         TBuzaiInfoRec info{};
         info.P1 = {0, 0};
         info.W = info.H = 10500;
-        TJointHardwareTakeOff t(0);
+        TJointHardwareTakeOff t(Model(), 0);
         t.TakeOffReinforcementColumnHardware(info);
         auto lines = Lines();
         ASSERT_EQ(lines.size(), c.expect.size()) << c.code;
@@ -165,7 +165,7 @@ TEST_F(JointHardwareTest, HoldDownsCountTheirSetEnds) {
     d.HardwareCode = hd;
     d.UpperColumnID = 6000003;
     model->HoldDowns.Append(d);
-    TJointHardwareTakeOff t(0);
+    TJointHardwareTakeOff t(Model(), 0);
     t.TakeOffHoldDowns(1);
     auto lines = Lines();
     ASSERT_EQ(lines.size(), 1u);
@@ -178,7 +178,7 @@ TEST_F(JointHardwareTest, BeamEndsAndPostEndsByPlacement) {
     MetalRow(*gMastBeamMetal, 5, {{0, hanger}, {1, 1}, {2, screw}, {3, 0}, {17, plate}, {18, 0}});
     MetalRow(*gMastColmMetal, 8, {{0, post}});
     TKakoData kako;
-    TJointHardwareTakeOff t(0);
+    TJointHardwareTakeOff t(Model(), 0);
     // A beam: items with a count, the third named only; placement 1 is the
     // partner's.
     t.TakeOffEndJointHardware(1, kako, {}, MetalJoint(5), MetalJoint(5, 1), 10500);
@@ -214,7 +214,7 @@ TEST_F(JointHardwareTest, PinsOfABeamEndFollowTheFaceMarks) {
                                    {{0, 90}, {1, 120}, {2, 2}, {3, stop}, {4, 1}},
                                    {{0, 90}, {1, 120}, {2, 3}, {3, warm}, {4, 1}},
                                    {{0, 90}, {1, 120}, {2, 0}, {3, stop}, {4, 2}}});
-    TJointHardwareTakeOff t(0);
+    TJointHardwareTakeOff t(Model(), 0);
     TKakoData kako;
     struct Case {
         int face0, face2;
@@ -266,7 +266,7 @@ TEST_F(JointHardwareTest, BoltHolesThroughTheHoldDownMasterAndTheReplacement) {
     h.SubKind = 3;  // a position code of 3 or more gives nothing
     kako.Holes[2] = h;
     {
-        TJointHardwareTakeOff t(0);
+        TJointHardwareTakeOff t(Model(), 0);
         t.TakeOffHoleHardware(1, kako, {});
         auto lines = Lines();
         ASSERT_EQ(lines.size(), 1u);  // no washer flag: no washers
@@ -277,7 +277,7 @@ TEST_F(JointHardwareTest, BoltHolesThroughTheHoldDownMasterAndTheReplacement) {
     ini.WriteInteger("金物配置", "ボルト変更" + IntToStr(m16), m12);
     ini.UpdateFile();
     gPreDataList->Clear();
-    TJointHardwareTakeOff t(0);
+    TJointHardwareTakeOff t(Model(), 0);
     EXPECT_EQ(t.GetBoltMasterIndex(m16), 1);
     t.TakeOffHoleHardware(1, kako, {});
     EXPECT_EQ(Lines().count("M12 ボルト"), 1u);
@@ -315,10 +315,10 @@ TEST_F(HardwareTallyTest, TheTakeOffListsMembersAndTheirHardware) {
     const Integer j2 = AddKanaRec(0, 1, 0, hw, 0, 0, 0, -1, -1, 0, 0, 0);
     Beam({0, 0}, {91000, 0}, j1);
     Beam({0, 91000}, {91000, 91000}, j2, 0x200000);  // a dummy: hardware only
-    MakeMemberTally(0, false);
+    MakeMemberTally(Model(), 0, false);
     ASSERT_EQ(gPreDataList->Count(), 1);  // no hardware without the request
     gPreDataList->Clear();
-    MakeMemberTally(0, true);
+    MakeMemberTally(Model(), 0, true);
     ASSERT_EQ(gPreDataList->Count(), 2);
     EXPECT_EQ(Rec(0).Category, 0);
     EXPECT_EQ(Rec(0).LayoutName.str(), "B1");
@@ -342,7 +342,7 @@ TEST_F(HardwareTallyTest, BoltRecordsGiveHardwareWithoutTheRequest) {
     AddBolt(1, beam, 1, 45, values, {45500, 0});
     AddBolt(2, beam, 1, 45, raised, {45500, 0});  // not at the first height
     AddBolt(3, beam, 0, 45, values, {45500, 0});  // side byte 0
-    MakeMemberTally(0, false);
+    MakeMemberTally(Model(), 0, false);
     auto lines = Lines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines["ホールダウン用ボルト"], std::make_pair(Integer{1}, 1));
@@ -376,7 +376,7 @@ TEST_F(HardwareTallyTest, PostPinsByStoreyMarksDressedFacesAndInsulation) {
     tally_kako::TFaceMarks marks{};
     marks[0][0] = 2;  // face 0 of storey 1 a STOP face
     {
-        TJointHardwareTakeOff t(0);
+        TJointHardwareTakeOff t(Model(), 0);
         t.TakeOffHoleHardware(0, kako, marks);
         auto lines = Lines();
         EXPECT_EQ(lines["化粧ピン"].first, 2);  // faces 1 and 3 by the dressed face
@@ -390,7 +390,7 @@ TEST_F(HardwareTallyTest, PostPinsByStoreyMarksDressedFacesAndInsulation) {
     ini.UpdateFile();
     kako.PostFlags = 0;
     gPreDataList->Clear();
-    TJointHardwareTakeOff t(0);
+    TJointHardwareTakeOff t(Model(), 0);
     t.TakeOffHoleHardware(0, kako, {});
     auto lines = Lines();
     EXPECT_EQ(lines["断熱ピン"].first, 2);
@@ -407,7 +407,7 @@ TEST_F(HardwareTallyTest, PanelJointPinsOnBothSides) {
     const Integer beam = 2000000 + Beam({0, 0}, {91000, 0}, -1);
     const Double hw[7] = {5, 0, 0, 0, 0, 0, 0};
     const Integer joint = AddKanaRec(beam, 1, 0, hw, 0, 0, 0, -1, -1, 0, 0, 0);
-    TJointHardwareTakeOff t(0);
+    TJointHardwareTakeOff t(Model(), 0);
     t.TakeOffPanelJointHardware(0, 0, "C1", joint, -1, 10500);
     auto lines = Lines();
     ASSERT_EQ(lines.size(), 2u);
@@ -432,10 +432,10 @@ TEST_F(HardwareTallyTest, TheDebugMarkerDumpsTheHardwareLines) {
     Beam({0, 0}, {91000, 0}, AddKanaRec(0, 1, 0, hw, 0, 0, 0, -1, -1, 0, 0, 0));
     Beam({0, 91000}, {91000, 91000}, AddKanaRec(0, 1, 0, hw, 0, 0, 0, -1, -1, 0, 0, 0), 0x200000);
     const std::string list = gDataDir + "/KanaDebugList.csv";
-    MakeMemberTally(0, true);
+    MakeMemberTally(Model(), 0, true);
     EXPECT_FALSE(FileExists(list));  // only with the marker
     TStringList().SaveToFile(gDebugDir + "Debug_SyukeiKana");
-    MakeMemberTally(0, true);
+    MakeMemberTally(Model(), 0, true);
     TStringList lines;
     lines.LoadFromFile(list);
     ASSERT_EQ(lines.Count(), 2);

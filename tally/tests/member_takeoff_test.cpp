@@ -64,7 +64,7 @@ TEST_F(MemberTakeOffTest, MembersWithAMasterBecomeLinesInNameOrder) {
     model->Beams[2].Name = "B2";
     model->Beams[2].Flags = 0x200000;  // a dummy
     TRecordingProgressWindow progress;
-    MakeMemberTally(0, false, progress);
+    MakeMemberTally(Model(), 0, false, progress);
     ASSERT_EQ(gPreDataList->Count(), 3);
     EXPECT_EQ(Rec(0).LayoutName.str(), "1");
     EXPECT_EQ(Rec(1).LayoutName.str(), "2");
@@ -111,14 +111,14 @@ TEST_F(MemberTakeOffTest, GridAddressesReadFromTheNumberingCorner) {
     model->Columns[1].Name = "1";
     model->Beams[1].Name = "B1";
     TScopedGlobal<Byte> corner(gBuildInfo.LayoutCorner, 0);
-    MakeMemberTally(0, false);
+    MakeMemberTally(Model(), 0, false);
     ASSERT_EQ(gPreDataList->Count(), 2);
     EXPECT_EQ(Rec(0).GridText.str(), "2,ろ");
     EXPECT_EQ(Rec(0).PieceGrid[0].str(), "2,ろ");
     EXPECT_EQ(Rec(1).GridText.str(), "1い～2ろ");
     gPreDataList->Clear();
     gBuildInfo.LayoutCorner = 3;  // upper right: both descending
-    MakeMemberTally(0, false);
+    MakeMemberTally(Model(), 0, false);
     ASSERT_EQ(gPreDataList->Count(), 2);
     EXPECT_EQ(Rec(1).GridText.str(), "2ろ～1い");
 }
@@ -127,10 +127,10 @@ TEST_F(MemberTakeOffTest, ADisabledTypeAndTheHardwareRequest) {
     gMasterDataList->AddMaster(0, 1, 2, 3, -1, TStringList());
     AddColm(Column({0, 0}), false);
     gMasterDataList->SetTypeEnabled(0, false);
-    MakeMemberTally(0, false);
+    MakeMemberTally(Model(), 0, false);
     EXPECT_EQ(gPreDataList->Count(), 0);
     gMasterDataList->SetTypeEnabled(0, true);
-    MakeMemberTally(0, true);
+    MakeMemberTally(Model(), 0, true);
     EXPECT_EQ(gPreDataList->Count(), 1);
 }
 
@@ -158,7 +158,7 @@ TEST_F(MemberTakeOffTest, BracesAreTimberOrHardwareByTheirMaster) {
         h.MasterCode = code;
         model->Hiuchi.Append(h);
     }
-    MakeMemberTally(0, false);
+    MakeMemberTally(Model(), 0, false);
     gMastHiuchi = std::move(saved);
     ASSERT_EQ(gPreDataList->Count(), 2);
     EXPECT_EQ(Rec(0).Category, 5);
@@ -192,7 +192,7 @@ TEST_F(MemberTakeOffTest, FloorPanelsTakeTheirSizeFromTheirShape) {
         for (size_t k = 0; k < 4; ++k) shape.Outline.set(k, pts[k]);
         model->Floors.Par(i) = shape;
     }
-    MakeMemberTally(0, false);
+    MakeMemberTally(Model(), 0, false);
     ASSERT_EQ(gPreDataList->Count(), 2);
     EXPECT_EQ(Rec(0).UnitName.str(), "枚");
     EXPECT_EQ(Rec(0).MemberType, 27);
@@ -211,10 +211,10 @@ TEST_F(MemberTakeOffTest, TheDataFileSelectorChoosesTheTables) {
     gMasterDataList->AddMaster(0, 1, 2, 3, -1, TStringList());
     AddColm(Column({0, 0}), false);
     TScopedGlobal<Byte> selector(gTallyFileSelector, 2);
-    MakeMemberTally(0, false);
+    MakeMemberTally(Model(), 0, false);
     EXPECT_EQ(gPreDataList->Count(), 0);
     gTallyFileSelector = 1;
-    MakeMemberTally(0, false);
+    MakeMemberTally(Model(), 0, false);
     EXPECT_EQ(gPreDataList->Count(), 1);
 }
 

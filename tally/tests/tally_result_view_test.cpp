@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/tables/building_model.h"
 #include "platform/files.h"
 #include "platform/streams.h"
 #include "tally/tally_result_view.h"
@@ -13,14 +14,14 @@ TEST_F(ResultViewTest, CancelledRunKeepsTheDataFile) {
     const std::string file = gDataDir + "/PreD.Dat";
     TMemoryStream(std::string("old")).SaveToFile(file);
     AddOrMergePreData(Line(AddMaster({"3000,-1,1,0,0,0,0"}), 1000));
-    RunTally([](bool&) { return false; });
+    RunTally(Model(), [](bool&) { return false; });
     EXPECT_EQ(gPreDataList->Count(), 0);
     EXPECT_EQ(gMasterDataList->Count(), 0);
     ASSERT_TRUE(FileExists(file));
     EXPECT_EQ(FileSizeOf(file), 3);
 
     // Confirmed on an empty building: an empty tally removes the file.
-    RunTally([](bool& hardware) {
+    RunTally(Model(), [](bool& hardware) {
         hardware = false;
         return true;
     });

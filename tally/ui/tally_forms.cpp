@@ -22,6 +22,7 @@
 #include "core/environment_globals.h"
 #include "core/program_paths.h"
 #include "geometry/ui/paint_box_widget.h"
+#include "model/tables/building_model.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
@@ -194,7 +195,7 @@ TSF000::TSF000(bool NcMode, bool Refresh, QWidget* Parent) : QDialog(Parent) {
     gTallyPriceUnit = 0;
     try {
         if (Refresh && HasTallyEditorServices()) TallyEditorServices().UpdateMemberInfo();
-        CollectStockMasters();
+        CollectStockMasters(Model());
         SortStockMasters();
         fTabs = BuildStockTabs();
     } catch (const Exception& e) {
@@ -361,7 +362,7 @@ TSF005::TSF005(bool ForNc, QWidget* Parent) : QDialog(Parent), fButtons(cTallyRe
     v->addWidget(retally);
     connect(retally, &QPushButton::clicked, this, [this] {
         try {
-            RunTally([this](bool& hardware) {
+            RunTally(Model(), [this](bool& hardware) {
                 TSF000 d(false, true, this);
                 bool ok = d.exec() == QDialog::Accepted;
                 hardware = d.WithHardware();

@@ -30,7 +30,7 @@ public:
     TDataWorkFile Work;
     TKeisanEnv Env;
     std::vector<Integer> Members;
-    TCalcRun Run{Root, Warnings, Work, Env, Members};
+    TCalcRun Run{*M, Root, Warnings, Work, Env, Members};
 
     static void LoadShippedMasters() {
         LoadMasterLists();
