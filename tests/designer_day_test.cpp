@@ -184,7 +184,7 @@ protected:
 
     // The masters of the maker's folder, as opening a project loads them.
     static void LoadMakerMasters() {
-        for (TList_MastGeneral* l : {gMastBaiWallMen.get(), gMastBaiSuji.get(), gMastEtcKajyu.get(),
+        for (TList_MastGeneral* l : {gMastRoom.get(), gMastBaiWallMen.get(), gMastBaiSuji.get(), gMastEtcKajyu.get(),
                                      gMastYoutoKajyu.get(), gMastBaiFlplKoumen.get(), gMastHiuchi.get(),
                                      gMastBaiHiuKoumen.get(), gMastTaruKetaSetu.get(), gMastRosuFuki.get()})
             l->LoadFromFolder(gMastDir + "/QMT");
@@ -374,6 +374,50 @@ protected:
         Storey(3);
         Beams({{At(0, 0), At(5460, 0)}, {At(5460, 0), At(5460, 5460)}, {At(5460, 5460), At(0, 5460)},
                {At(0, 5460), At(0, 0)}});
+    }
+
+    // Rooms as rectangles from corner to corner through the room page: the
+    // name from the room master, the kind 部屋, the use the master's first
+    // (住宅の居室); finishes and diaphragm left to the project's settings.
+    void Rooms(std::initializer_list<std::pair<const char*, std::pair<TPoint2D, TPoint2D>>> Named) {
+        Begin(cOpRoom_Poly, kKindRoom);
+        for (const auto& [name, corners] : Named) {
+            // The page stays open beside the plan; each room reads it on closing.
+            TPanelPage& p = fReal->Panel->Page(1);
+            Pick(p["cmbRomInp"].Combo, name);
+            p["edtRomInpDrawName"].Text = name;
+            PickCode(p["cmbRoomInp_dtype"].Combo, 0);
+            fReal->Panel->cmbRoomInp_dtypeChange();
+            if (p["cmbRoomInp_Youto"].Enabled) p["cmbRoomInp_Youto"].Combo.Select(0);
+            H.Click(corners.first);
+            H.Click(corners.second);
+        }
+    }
+
+    // The rooms of both storeys and the 2F floor's joists: 45 x 45 at 455
+    // along Y over the 2F outline, laid from its south-west corner.
+    void RoomsAndJoists() {
+        Storey(1);
+        Rooms({{"居間", {At(0, 0), At(3640, 5460)}}, {"和室", {At(3640, 0), At(7280, 5460)}}});
+        Storey(2);
+        Rooms({{"主寝室", {At(0, 0), At(2730, 5460)}}, {"子供室", {At(2730, 0), At(5460, 5460)}}});
+        Begin(cOpJist_Rect, kKindJoist);
+        H.Click(At(0, 0));
+        H.Click(At(0, 1000));
+        H.Click(At(0, 0));
+        H.Click(At(5460, 5460));
+        fView->Then([](TPF301& P) {
+            TPanelPage& p = P.Page(27);
+            for (const char* pre : {"cmbJstAutJ", "cmbJstAutS", "cmbJstAutH"}) {
+                const std::string q = pre;
+                FirstMaterial(P, 27, (q + "Zai").c_str(), (q + "Tou").c_str());
+                Pick(p[q + "W"].Combo, "45");
+                Pick(p[q + "H"].Combo, "45");
+            }
+            p.CheckRadio("rdoJstAutSpn");
+            p["edtJstAutSpn"].Text = "455";
+        });
+        H.Confirm();
     }
 
     // A roofing product entered in the program's roofing master, as the
@@ -716,6 +760,7 @@ std::string DifferingFiles(const std::string& A, const std::string& B) {
 TEST_F(DesignersDay, TheShippedSampleIsThisHouseCalculated) {
     EnterTheHouse();
     RoofLevelBeams();
+    RoomsAndJoists();
     // The section marks, so that the elevation window shows the house.
     ASSERT_NO_FATAL_FAILURE(SectionMarksFromTheMenu());
     CalculationPage();
