@@ -24,6 +24,9 @@
 #include "core/keisan_labels.h"
 #include "calc/results/keisan_nvalues.h"
 #include "calc/performance/keisan_perf_route.h"
+#include "calc/foundations/keisan_as_foundations.h"
+#include "calc/horizontal/keisan_as_joints.h"
+#include "calc/horizontal/keisan_as_route.h"
 #include "calc/entries/keisan_services.h"
 #include "calc/members/section_phases.h"
 #include "calc/results/keisan_warnings.h"
@@ -184,7 +187,7 @@ protected:
 
     // The masters of the maker's folder, as opening a project loads them.
     static void LoadMakerMasters() {
-        for (TList_MastGeneral* l : {gMastBaiWallMen.get(), gMastBaiSuji.get(), gMastEtcKajyu.get(),
+        for (TList_MastGeneral* l : {gMastRoom.get(), gMastBaiWallMen.get(), gMastBaiSuji.get(), gMastEtcKajyu.get(),
                                      gMastYoutoKajyu.get(), gMastBaiFlplKoumen.get(), gMastHiuchi.get(),
                                      gMastBaiHiuKoumen.get(), gMastTaruKetaSetu.get(), gMastRosuFuki.get()})
             l->LoadFromFolder(gMastDir + "/QMT");
@@ -303,11 +306,17 @@ protected:
         work.Write(gDataDir);
     }
 
-    // The wall-quantity calculation as the menu runs it.
-    static void Calculate() {
+    // The calculation as the menu runs it; Allowable: with the phases of the
+    // allowable-stress route the program's start-up installs.
+    static void Calculate(bool Allowable = false) {
         ClearCalcPhases();
         InstallSectionModelPhases();
         InstallPerformanceRoute();
+        if (Allowable) {
+            InstallAllowableStressRoute();
+            InstallJointPhases();
+            InstallFoundationPhases();
+        }
         TList_KeisanWarning warnings;
         KeisanMain().Clear();
         const bool ran = RunStructuralCalculation(Model(), &KeisanMain(), &warnings);
@@ -374,6 +383,50 @@ protected:
         Storey(3);
         Beams({{At(0, 0), At(5460, 0)}, {At(5460, 0), At(5460, 5460)}, {At(5460, 5460), At(0, 5460)},
                {At(0, 5460), At(0, 0)}});
+    }
+
+    // Rooms as rectangles from corner to corner through the room page: the
+    // name from the room master, the kind 部屋, the use the master's first
+    // (住宅の居室); finishes and diaphragm left to the project's settings.
+    void Rooms(std::initializer_list<std::pair<const char*, std::pair<TPoint2D, TPoint2D>>> Named) {
+        Begin(cOpRoom_Poly, kKindRoom);
+        for (const auto& [name, corners] : Named) {
+            // The page stays open beside the plan; each room reads it on closing.
+            TPanelPage& p = fReal->Panel->Page(1);
+            Pick(p["cmbRomInp"].Combo, name);
+            p["edtRomInpDrawName"].Text = name;
+            PickCode(p["cmbRoomInp_dtype"].Combo, 0);
+            fReal->Panel->cmbRoomInp_dtypeChange();
+            if (p["cmbRoomInp_Youto"].Enabled) p["cmbRoomInp_Youto"].Combo.Select(0);
+            H.Click(corners.first);
+            H.Click(corners.second);
+        }
+    }
+
+    // The rooms of both storeys and the 2F floor's joists: 45 x 45 at 455
+    // along Y over the 2F outline, laid from its south-west corner.
+    void RoomsAndJoists() {
+        Storey(1);
+        Rooms({{"居間", {At(0, 0), At(3640, 5460)}}, {"和室", {At(3640, 0), At(7280, 5460)}}});
+        Storey(2);
+        Rooms({{"主寝室", {At(0, 0), At(2730, 5460)}}, {"子供室", {At(2730, 0), At(5460, 5460)}}});
+        Begin(cOpJist_Rect, kKindJoist);
+        H.Click(At(0, 0));
+        H.Click(At(0, 1000));
+        H.Click(At(0, 0));
+        H.Click(At(5460, 5460));
+        fView->Then([](TPF301& P) {
+            TPanelPage& p = P.Page(27);
+            for (const char* pre : {"cmbJstAutJ", "cmbJstAutS", "cmbJstAutH"}) {
+                const std::string q = pre;
+                FirstMaterial(P, 27, (q + "Zai").c_str(), (q + "Tou").c_str());
+                Pick(p[q + "W"].Combo, "45");
+                Pick(p[q + "H"].Combo, "45");
+            }
+            p.CheckRadio("rdoJstAutSpn");
+            p["edtJstAutSpn"].Text = "455";
+        });
+        H.Confirm();
     }
 
     // A roofing product entered in the program's roofing master, as the
@@ -710,12 +763,13 @@ std::string DifferingFiles(const std::string& A, const std::string& B) {
 }
 
 // The shipped sample is this house as entered above with its roof-level
-// beams, calculated and saved.
+// beams, rooms and 2F joists, calculated and saved.
 // data/tools/make_sample_project.py runs this test with
 // NUPERAKU_SAMPLE_OUT set to keep the project it makes.
 TEST_F(DesignersDay, TheShippedSampleIsThisHouseCalculated) {
     EnterTheHouse();
     RoofLevelBeams();
+    RoomsAndJoists();
     // The section marks, so that the elevation window shows the house.
     ASSERT_NO_FATAL_FAILURE(SectionMarksFromTheMenu());
     CalculationPage();
@@ -734,6 +788,51 @@ TEST_F(DesignersDay, TheShippedSampleIsThisHouseCalculated) {
     EXPECT_TRUE(FolderTreesEqual(gDataDir, shipped))
         << "made, not shipped alike: " << DifferingFiles(gDataDir, shipped)
         << "\nshipped, not made alike: " << DifferingFiles(shipped, gDataDir);
+}
+
+// The rooms of the sample on 計算ルート 1: each room's loads as the page and
+// the calculation page chose them (住宅の居室 1800 / 1300 / 600 N/m2 live,
+// 板張床 150 and 竿縁天井 100 N/m2, the masters' first entries), and the
+// storey weights grow by them worked by hand. The joists add nothing: the
+// floor finish includes them.
+TEST_F(DesignersDay, TheSampleRoomsAddTheirLoadsToTheStoreyWeightsAsWorkedByHand) {
+    RoofingProduct();
+    LoadMakerMasters();
+    EnterTheHouse();
+    RoofLevelBeams();
+    ASSERT_NO_FATAL_FAILURE(CalculationPage(cCalcKindAllowable));
+    auto weight = [](int64_t Storey) { return KeisanMain().Eccent.GetDataX(Storey)->SeismicWeight; };
+    InstallCalcServices();
+    ASSERT_NO_FATAL_FAILURE(Calculate(true));
+    const double bare[] = {weight(1), weight(2)};
+    RoomsAndJoists();
+    EXPECT_EQ(H.Model->Rooms.Count(), 4);
+    // Joists at 455 along Y from x = 455 to 5005, eleven lines; the one on
+    // x = 3640 stops either side of the 1F column head at (3640, 2730);
+    // one edge joist along the west beam: 13.
+    EXPECT_EQ(H.Model->Joists.Count(), 13);
+    ASSERT_NO_FATAL_FAILURE(Calculate(true));
+    const TList_KeisanRoom& rooms = KeisanMain().Rooms;
+    ASSERT_EQ(rooms.Count(), 4);
+    // 1F 3.64 x 5.46 = 19.8744 m2 twice, 2F 2.73 x 5.46 = 14.9058 m2 twice.
+    const double areas[] = {19.8744, 19.8744, 14.9058, 14.9058};
+    for (int32_t i = 0; i < 4; ++i) {
+        const TKeisanRoom& r = *rooms.GetItem(i);
+        EXPECT_NEAR(r.Area, areas[i], 1e-6) << i;
+        EXPECT_DOUBLE_EQ(r.FloorLoad, 150) << i;
+        EXPECT_DOUBLE_EQ(r.CeilingLoad, 100) << i;
+        EXPECT_DOUBLE_EQ(r.LiveLoadFloor, 1800) << i;
+        EXPECT_DOUBLE_EQ(r.LiveLoadBeam, 1300) << i;
+        EXPECT_DOUBLE_EQ(r.LiveLoadSeismic, 600) << i;
+    }
+    // 2F: the 2F ceilings, 100 x 29.8116 = 2,981.16 N. 1F: the 2F floors
+    // (150 + 600) x 29.8116 = 22,358.70 N and the 1F ceilings 100 x 39.7488
+    // = 3,974.88 N, 26,333.58 N; the 1F floors stand on the ground.
+    EXPECT_NEAR(weight(2) - bare[1], 2981.16, 0.01);
+    EXPECT_NEAR(weight(1) - bare[0], 26333.58, 0.01);
+    RemoveCalcServices();
+    ClearCalcPhases();
+    KeisanMain().Clear();
 }
 
 // A new user's first project: the list finds the shipped sample, it loads
@@ -767,6 +866,8 @@ TEST_F(DesignersDay, TheShippedSampleOpensAndCalculates) {
     EXPECT_EQ(m.Walls.Count(), 24);
     EXPECT_EQ(m.Openings.Count(), 2);
     EXPECT_EQ(m.Beams.Count(), 8);  // the 2F floor beams and the roof-level beams
+    EXPECT_EQ(m.Rooms.Count(), 4);   // two a storey
+    EXPECT_EQ(m.Joists.Count(), 13);  // the 2F floor's, counted where they are entered
     ASSERT_NO_FATAL_FAILURE(Calculate());
     ClearCalcPhases();
     EXPECT_NEAR(KeisanMain().Build.GetFloorArea(1), 39.7488, 1e-6);
