@@ -26,7 +26,7 @@
 #include "model/access/joint_store.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
-#include "model/access/member_plan_index.h"
+#include "model/tables/member_plan_index.h"
 #include "model/tables/strip_plates.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"

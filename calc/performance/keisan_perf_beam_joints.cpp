@@ -19,7 +19,7 @@
 #include "core/project_settings.h"
 #include "geometry/tolerance.h"
 #include "model/access/member_info.h"
-#include "model/access/member_plan_index.h"
+#include "model/tables/member_plan_index.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 

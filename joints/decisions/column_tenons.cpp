@@ -16,7 +16,7 @@
 #include "model/access/element_address.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
-#include "model/access/member_plan_index.h"
+#include "model/tables/member_plan_index.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"

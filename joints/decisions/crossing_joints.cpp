@@ -15,7 +15,7 @@
 #include "model/access/joint_store.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
-#include "model/access/member_plan_index.h"
+#include "model/tables/member_plan_index.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"

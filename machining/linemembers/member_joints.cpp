@@ -25,7 +25,7 @@
 #include "model/outlines/grid_crossings.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
-#include "model/access/member_plan_index.h"
+#include "model/tables/member_plan_index.h"
 #include "model/outlines/member_outlines.h"
 #include "model/services/edit_services.h"
 #include "model/services/shiku_work_record.h"

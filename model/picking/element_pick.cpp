@@ -13,7 +13,7 @@
 #include "model/access/element_address.h"
 #include "model/access/element_lists.h"
 #include "model/access/joint_store.h"
-#include "model/access/member_plan_index.h"
+#include "model/tables/member_plan_index.h"
 #include "model/access/member_type_codes.h"
 #include "model/outlines/member_outlines.h"
 #include "model/picking/pick_candidate_lines.h"

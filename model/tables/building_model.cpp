@@ -1,7 +1,7 @@
 #include "model/tables/building_model.h"
 
 #include "geometry/tolerance.h"
-#include "model/access/member_plan_index.h"
+#include "model/tables/member_plan_index.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_table_set.h"

@@ -1,4 +1,4 @@
-#include "model/access/member_plan_index.h"
+#include "model/tables/member_plan_index.h"
 
 #include <gtest/gtest.h>
 
