@@ -27,9 +27,10 @@ void CheckIntRange(Extended x) {
     throw EConvertError("'" + std::string(s) + "' は浮動小数点数ではありません");
 }
 
-// The original's Val for integers: leading blanks, a sign, then decimal
-// digits or hexadecimal after '$', 'x' or "0x"; nothing may follow. Hex
-// values wrap into the signed range of `bits`.
+// Integers as the stored files and the entry fields write them (Pascal-style
+// Val): leading blanks, a sign, then decimal digits or hexadecimal after '$',
+// 'x' or "0x"; nothing may follow. Hex values wrap into the signed range of
+// `bits`.
 bool ParseInteger(std::string_view s, int bits, Int64& out) {
     size_t i = 0;
     while (i < s.size() && s[i] == ' ') ++i;

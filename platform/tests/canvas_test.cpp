@@ -79,7 +79,7 @@ protected:
 
 }  // namespace
 
-// The cosmetic dash patterns of the original platform's one-pixel pens, in
+// The cosmetic dash patterns of Windows GDI one-pixel pens (PS_DASH, PS_DOT ...), in
 // pixels, drawn and skipped in turn from the line's start.
 TEST_F(CanvasTest, EachPenStyleDrawsItsPattern) {
     struct Case {
@@ -270,7 +270,7 @@ TEST_F(CanvasTest, ExclusiveOrRectangleInvertsEachPixelOnce) {
     EXPECT_EQ(CountInk(), 15 + 15);
 }
 
-// The hatch styles of the original platform: lines every 8 pixels from the
+// The Windows GDI hatch brushes (HS_HORIZONTAL ...): lines every 8 pixels from the
 // device origin, in the brush colour, with the gaps left as they were.
 TEST_F(CanvasTest, HatchBrushesDrawTheirLinesOnly) {
     const int n = 64;

@@ -115,7 +115,7 @@ TEST(Process, DesktopOpenAndTickCountAreReplaceable) {
 
     uint64_t now = 0xFFFFFFFFull + 5;
     SetTickCountSource([&] { return now; });
-    EXPECT_EQ(GetTickCount(), 4u);  // wraps at 2^32 like the original
+    EXPECT_EQ(GetTickCount(), 4u);  // wraps at 2^32 like the Windows GetTickCount
     EXPECT_EQ(GetTickCount64(), now);
     SetTickCountSource({});
     uint32_t a = GetTickCount();
