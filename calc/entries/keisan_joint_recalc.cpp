@@ -80,7 +80,8 @@ void RecalcColumnJoints(const BuildingModel& Building, TKeisanMain& Root, TList_
     RemoveWarnings(Warnings, [](int16_t c) {
         using W = TCalcWarning;
         return WarningBetween(c, W::ColumnJointTension, W::ColumnJointTensionShear) ||
-               WarningBetween(c, W::BeamEndTensionPlus, W::HoldDownConeMinus) || c == WarningCode(W::ShearPanelNotComputed);
+               WarningBetween(c, W::BeamEndTensionPlus, W::HoldDownConeMinus) ||
+               c == WarningCode(W::ShearPanelNotComputed);
     });
     // The phases write into a list of their own when none was given, so
     // that the caller's list keeps what it had.

@@ -81,7 +81,8 @@ void ExtractFloorBeamLoad(int32_t K, TCalcRun& Run) {
     Run.Root.FloorBeamLoads.Add(std::move(own));
     k.SetRegionIndex(K);
     k.SetRegionArea(ItemArea(a.Points, a.PointCount));
-    if (!GreaterEps(k.RegionArea, 0, 1e-4)) Run.Warn(TCalcWarning::FloorBeamLoadAreaZero, -1, a.Storey, 0, ListPrefix(K));
+    if (!GreaterEps(k.RegionArea, 0, 1e-4))
+        Run.Warn(TCalcWarning::FloorBeamLoadAreaZero, -1, a.Storey, 0, ListPrefix(K));
     std::string name;
     k.SetLoad(GetFinishLoadEntry(a.Load, Run.Work.Kouzou.FloorBeam, name));
     k.SetLoadName(name);

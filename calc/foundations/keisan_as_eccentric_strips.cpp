@@ -153,8 +153,8 @@ void CalcFoundations4(TCalcRun& Run, int32_t Strip) {
             const bool ok = LessEqEps(sec.CrossEccentBeamRatio.Get(n), 1, kTol);
             sec.CrossEccentBeamOk.Set(n, ok);
             if (!ok && (n == 0 || heavySnow))
-                Warn(Run, n == 0 ? TCalcWarning::CrossFoundationBeamLong : TCalcWarning::CrossFoundationBeamSnowLong, id,
-                     "区間[" + std::to_string(s) + "]");
+                Warn(Run, n == 0 ? TCalcWarning::CrossFoundationBeamLong : TCalcWarning::CrossFoundationBeamSnowLong,
+                     id, "区間[" + std::to_string(s) + "]");
         }
     }
 }

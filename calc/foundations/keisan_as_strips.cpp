@@ -404,7 +404,8 @@ void CalcFoundations1(TCalcRun& Run, int32_t Strip) {
                 s.SetGroundPressure(c, sigma);
                 const bool ok = LessEqEps(s.GroundPressure.Get(c), info.EffectiveBearingFe.Get(e), kTol);
                 s.GroundPressureOk.Set(c, ok ? 1 : 0);
-                if (!ok && (c != 2 || heavySnow)) Warn(Run, LoadCaseWarning(TCalcWarning::FoundationPressureLong, c), id);
+                if (!ok && (c != 2 || heavySnow))
+                    Warn(Run, LoadCaseWarning(TCalcWarning::FoundationPressureLong, c), id);
                 s.SetFootingRootMoment(c, s.GroundPressure.Get(c) * 0.5 * c2 * c2);
                 const double ratio = CapacityRatio(s.FootingRootMoment.Get(c), info.Footing->AllowableMomentMa.Get(e));
                 s.SetFootingBarRatio(c, ratio);

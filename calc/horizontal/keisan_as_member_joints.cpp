@@ -389,7 +389,8 @@ void BeamEnd(TCalcRun& Run, const TCalcStoreyRegions& Regions, const TDSantei& M
         R.SetShearOk(k, ok ? 255 : 0);
         if (ok) continue;
         if (k == 0) WarnMember(Run, TCalcWarning::BeamEndShearLong, M, storey, detail);
-        else if (k == 2 && Run.Work.Kouzou.HeavySnow) WarnMember(Run, TCalcWarning::BeamEndShearSnowLong, M, storey, detail);
+        else if (k == 2 && Run.Work.Kouzou.HeavySnow)
+            WarnMember(Run, TCalcWarning::BeamEndShearSnowLong, M, storey, detail);
         else if (k == 3) WarnMember(Run, TCalcWarning::BeamEndShearSnowShort, M, storey, detail);
     }
     if (tension)

@@ -260,12 +260,18 @@ void TBucklingRun::Run() {
             const double dmin = std::min(fM.Width, fM.Height);
             z.SetSlenderRatio(EqualEps(dmin, 0, kEps) ? 0 : L / dmin);
             z.SetSlenderRatioOk(LessEqEps(z.SlenderRatio, limit, kEps) ? 255 : 0);
-            if (!z.SlenderRatioOk) fRun.Warnings.AddWarning(TCalcWarning::MemberSmallSideRatio, fM.OfsIndex, static_cast<uint8_t>(fStorey), {}, {}, 0, -1);
+            if (!z.SlenderRatioOk)
+                fRun.Warnings.AddWarning(TCalcWarning::MemberSmallSideRatio, fM.OfsIndex, static_cast<uint8_t>(fStorey),
+                                         {}, {}, 0, -1);
             // A zero radius (already reported with the member) gives 0, not infinity.
             z.SetLambdaX(SafeDivide(L, fM.RadiusIx));
-            if (GreaterEps(z.LambdaX, 150, kEps)) fRun.Warnings.AddWarning(TCalcWarning::MemberSlendernessXOver150, fM.OfsIndex, static_cast<uint8_t>(fStorey), {}, {}, 0, -1);
+            if (GreaterEps(z.LambdaX, 150, kEps))
+                fRun.Warnings.AddWarning(TCalcWarning::MemberSlendernessXOver150, fM.OfsIndex,
+                                         static_cast<uint8_t>(fStorey), {}, {}, 0, -1);
             z.SetLambdaY(SafeDivide(L, fM.RadiusIy));
-            if (GreaterEps(z.LambdaY, 150, kEps)) fRun.Warnings.AddWarning(TCalcWarning::MemberSlendernessYOver150, fM.OfsIndex, static_cast<uint8_t>(fStorey), {}, {}, 0, -1);
+            if (GreaterEps(z.LambdaY, 150, kEps))
+                fRun.Warnings.AddWarning(TCalcWarning::MemberSlendernessYOver150, fM.OfsIndex,
+                                         static_cast<uint8_t>(fStorey), {}, {}, 0, -1);
             z.SetBaseFkx(BucklingStrengthFk(fM.BaseFc, z.LambdaX));
             z.SetBaseFky(BucklingStrengthFk(fM.BaseFc, z.LambdaY));
             for (int c = 0; c < 4; ++c) {

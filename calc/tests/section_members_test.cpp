@@ -1288,7 +1288,8 @@ TEST_F(SectionModel, DovetailEndsOnTheShippedMachineTablesNameThem) {
         if (Warnings.GetItem(i)->Is(TCalcWarning::EmptyMaster)) named.push_back(Warnings.GetItem(i)->Detail);
     ASSERT_EQ(named.size(), 1u);
     EXPECT_EQ(named[0], "加工設定[蟻] 1テーブル・ABCテーブル");
-    EXPECT_EQ(Warnings.GetItem(Warnings.IndexOfCode(TCalcWarning::EmptyMaster))->ElementId, OfsAddress(kBaseBeam, beam));
+    EXPECT_EQ(Warnings.GetItem(Warnings.IndexOfCode(TCalcWarning::EmptyMaster))->ElementId,
+              OfsAddress(kBaseBeam, beam));
 }
 
 }  // namespace
