@@ -584,6 +584,24 @@ void HideWithContents(TPanelPage& P, std::initializer_list<const char*> Hidden) 
             if (P.Inside(c, g)) c.HiddenForGood = true;
 }
 
+// The rating and thickness row of a bearing wall and its studs; Named
+// gives the row's labels names.
+void RatedWallStuds(TBuilder& b, const std::string& Pre, bool Named, int Tag, int ModuleTag) {
+    auto label = [&](const char* Word) { return Named ? "lbl" + Pre + "_" + Word : std::string(); };
+    b.Row();
+    b.Label(label("Bai"), "壁倍率", 50);
+    b.Edit("edt" + Pre + "_Bai", "0", 60);
+    b.Label(label("BaiU"), "倍", 20);
+    b.Check("chk" + Pre + "_Bai", "有効", true);
+    b.Label(label("Atu"), "壁厚", 40);
+    b.Edit("edt" + Pre + "_Atu", "0", 60);
+    b.Label(label("AtuU"), "mm", 30);
+    b.Check("chk" + Pre + "_zure", "芯ずれ").Visible = false;
+    StudGroup(b, "grp" + Pre + "_M", "rdo" + Pre + "_M", "cmb" + Pre + "_M", Pre + "_MGridSnap", "edt" + Pre + "_MPic",
+              "edt" + Pre + "_MHon", Tag, ModuleTag);
+    b.Check("chk" + Pre + "_MPicf", "均等", true);
+}
+
 void WallPage(TPanelPage& P) {
     TBuilder b{P};
     P.Width = 560;
@@ -596,18 +614,7 @@ void WallPage(TPanelPage& P) {
     b.Radio("rdoWallInp_S1", "外壁", "S", 0, true);
     b.Radio("rdoWallInp_S2", "内壁", "S", 1);
     EndBox(b);
-    b.Row();
-    b.Label("lblWallInp_Bai", "壁倍率", 50);
-    b.Edit("edtWallInp_Bai", "0", 60);
-    b.Label("lblWallInp_BaiU", "倍", 20);
-    b.Check("chkWallInp_Bai", "有効", true);
-    b.Label("lblWallInp_Atu", "壁厚", 40);
-    b.Edit("edtWallInp_Atu", "0", 60);
-    b.Label("lblWallInp_AtuU", "mm", 30);
-    b.Check("chkWallInp_zure", "芯ずれ").Visible = false;
-    StudGroup(b, "grpWallInp_M", "rdoWallInp_M", "cmbWallInp_M", "WallInp_MGridSnap", "edtWallInp_MPic",
-              "edtWallInp_MHon", 0, 41);
-    b.Check("chkWallInp_MPicf", "均等", true);
+    RatedWallStuds(b, "WallInp", true, 0, 41);
     StudNotches(b, "chkWallInp_MC1", "cmbWallInp_MT1", 0, "chkWallInp_MC2", "cmbWallInp_MT2");
     StudEnds(b, "chkWallInp_EdgeS", "chkWallInp_EdgeE", "chkWallInp_FlplCut");
     Box(b, "grpWallInp_S", "筋違い");
@@ -720,18 +727,7 @@ void PanelWallPage(TPanelPage& P) {
     TBuilder b{P};
     P.Width = 560;
     P.Height = 240;
-    b.Row();
-    b.Label("", "壁倍率", 50);
-    b.Edit("edtWallInp2_Bai", "0", 60);
-    b.Label("", "倍", 20);
-    b.Check("chkWallInp2_Bai", "有効", true);
-    b.Label("", "壁厚", 40);
-    b.Edit("edtWallInp2_Atu", "0", 60);
-    b.Label("", "mm", 30);
-    b.Check("chkWallInp2_zure", "芯ずれ").Visible = false;
-    StudGroup(b, "grpWallInp2_M", "rdoWallInp2_M", "cmbWallInp2_M", "WallInp2_MGridSnap", "edtWallInp2_MPic",
-              "edtWallInp2_MHon", 32, 43);
-    b.Check("chkWallInp2_MPicf", "均等", true);
+    RatedWallStuds(b, "WallInp2", false, 32, 43);
     b.Row();
     b.Check("chkWallInp2_MC2", "下間柱欠き", true).Tag = 4;
     NotchKinds(b.Combo("cmbWallInp2_MT2", 110));
