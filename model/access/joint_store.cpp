@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/master_catalogue.h"
@@ -84,32 +85,58 @@ void AddKanaSubEntry(Integer index, Byte kind, Double value) {
     t[index] = r;
 }
 
-// The plan drawing looks joints up twice per member on every redraw, so the
-// position of every number is remembered; a remembered position is checked
-// against the table before use and the table walked again when it fails.
+namespace {
+
+// Where each joint number first stands. The plan drawing and the machining
+// look joints up many times per member, so the positions are kept and
+// follow the table through its change points: a new layout (count, block,
+// a whole table put back) is read again whole, and a record reached for
+// writing since the last look-up is read again; a changed number there
+// makes the positions be taken again.
+struct TKanaPositions {
+    bool Built = false;
+    uint64_t Stamp = 0;
+    std::unordered_map<Integer, Integer> First;
+    std::vector<Integer> Numbers;  // by position, as last read
+    std::vector<int32_t> Touched;
+
+    void Build(const TRecordTable<TKanaRec>& T) {
+        T.TakeTouched(Touched);
+        First.clear();
+        Numbers.clear();
+        for (int32_t i = 1; i <= T.Count(); ++i) {
+            const Integer n = T[i].JointNo;  // a copy: the record is packed
+            Numbers.push_back(n);
+            First.try_emplace(n, i);
+        }
+        Stamp = T.LayoutStamp();
+        Built = true;
+    }
+
+    void Follow(const TRecordTable<TKanaRec>& T) {
+        if (!Built || Stamp != T.LayoutStamp()) return Build(T);
+        T.TakeTouched(Touched);
+        for (int32_t i : Touched)
+            if (i >= 1 && i <= T.Count() && T[i].JointNo != Numbers[static_cast<size_t>(i - 1)]) return Build(T);
+    }
+};
+
+}  // namespace
+
+// The first record with the number, 0 when none.
 Integer FindKanaRec(Integer number) {
     if (number <= 0) return 0;  // joint numbers start at 1; 0 is "no joint"
-    auto& t = M().Kana;
-    static thread_local std::unordered_map<Integer, Integer> where;
-    auto it = where.find(number);
-    if (it != where.end() && it->second <= t.Count() && t[it->second].JointNo == number) return it->second;
-    Integer found = 0;
-    for (int32_t i = 1; i <= t.Count() && found == 0; ++i)
-        if (t[i].JointNo == number) found = i;
-    if (found > 0) {  // the table changed since the positions were taken
-        where.clear();
-        for (int32_t i = 1; i <= t.Count(); ++i) {
-            const Integer n = t[i].JointNo;  // a copy: the record is packed
-            where.try_emplace(n, i);         // keeps the first of each number
-        }
-    }
-    return found;
+    static thread_local TKanaPositions where;
+    const TRecordTable<TKanaRec>& t = M().Kana;
+    where.Follow(t);
+    const auto it = where.First.find(number);
+    return it == where.First.end() ? 0 : it->second;
 }
 
 void CopyKanaRec(Integer number, TKanaRec& rec) {
     rec = TKanaRec{};
     Integer i = FindKanaRec(number);
-    if (i > 0) rec = M().Kana[i];
+    if (i > 0) rec = std::as_const(M().Kana)[i];
 }
 
 void RehostKanaRec(Integer number, Integer first, Integer second) {
