@@ -1,6 +1,8 @@
 #include "model/access/joint_store.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -99,15 +101,25 @@ struct TKanaPositions {
     std::unordered_map<Integer, Integer> First;
     std::vector<Integer> Numbers;  // by position, as last read
     std::vector<int32_t> Touched;
+    // At least the largest tenon offset of any record (it only grows until
+    // the table is read again whole).
+    Double OffsetBound = 0;
+
+    void Widen(const TKanaRec& R) {
+        for (const Double v : {Double{R.Real145}, Double{R.Real153}})
+            OffsetBound = std::isfinite(v) ? std::max(OffsetBound, std::fabs(v)) : std::numeric_limits<Double>::infinity();
+    }
 
     void Build(const TRecordTable<TKanaRec>& T) {
         T.TakeTouched(Touched);
         First.clear();
         Numbers.clear();
+        OffsetBound = 0;
         for (int32_t i = 1; i <= T.Count(); ++i) {
             const Integer n = T[i].JointNo;  // a copy: the record is packed
             Numbers.push_back(n);
             First.try_emplace(n, i);
+            Widen(T[i]);
         }
         Stamp = T.LayoutStamp();
         Built = true;
@@ -116,22 +128,31 @@ struct TKanaPositions {
     void Follow(const TRecordTable<TKanaRec>& T) {
         if (!Built || Stamp != T.LayoutStamp()) return Build(T);
         T.TakeTouched(Touched);
-        for (int32_t i : Touched)
-            if (i >= 1 && i <= T.Count() && T[i].JointNo != Numbers[static_cast<size_t>(i - 1)]) return Build(T);
+        for (int32_t i : Touched) {
+            if (i < 1 || i > T.Count()) continue;
+            if (T[i].JointNo != Numbers[static_cast<size_t>(i - 1)]) return Build(T);
+            Widen(T[i]);
+        }
     }
 };
+
+TKanaPositions& KanaPositions() {
+    static thread_local TKanaPositions where;
+    where.Follow(M().Kana);
+    return where;
+}
 
 }  // namespace
 
 // The first record with the number, 0 when none.
 Integer FindKanaRec(Integer number) {
     if (number <= 0) return 0;  // joint numbers start at 1; 0 is "no joint"
-    static thread_local TKanaPositions where;
-    const TRecordTable<TKanaRec>& t = M().Kana;
-    where.Follow(t);
+    const TKanaPositions& where = KanaPositions();
     const auto it = where.First.find(number);
     return it == where.First.end() ? 0 : it->second;
 }
+
+Double KanaOffsetBound() { return KanaPositions().OffsetBound; }
 
 void CopyKanaRec(Integer number, TKanaRec& rec) {
     rec = TKanaRec{};

@@ -1,5 +1,6 @@
 #include "model/outlines/grid_crossings.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/numeric_helpers.h"
@@ -97,10 +98,22 @@ bool NearestGridIntersection(const TPoint2D& Point, TPoint2D& Cross, const TAxis
             }
         }
     }
+    // A crossing on both lies within 0.01 of both boxes, so a pair with a
+    // line whose box is not nearer the point than the best so far cannot
+    // take its place. The pairs are still tried in order.
+    std::vector<Double> away(segs.size());
+    for (size_t i = 0; i < segs.size(); ++i) {
+        const TSegment2D& s = segs[i];
+        const Double dx = std::max({std::min(s.P1.X, s.P2.X) - Point.X, Point.X - std::max(s.P1.X, s.P2.X), 0.0});
+        const Double dy = std::max({std::min(s.P1.Y, s.P2.Y) - Point.Y, Point.Y - std::max(s.P1.Y, s.P2.Y), 0.0});
+        away[i] = std::max(dx, dy) - 1;
+    }
     bool found = false;
     Double best = Dist;
     for (size_t i = 0; i < segs.size(); ++i)
         for (size_t j = i + 1; j < segs.size(); ++j) {
+            if (away[i] >= best) break;
+            if (away[j] >= best) continue;
             TPoint2D c;
             if (Seg_Cross(segs[i].P1, segs[i].P2, segs[j].P1, segs[j].P2, c) != 3) continue;
             const Double d = Pt_Dist(Point.X, Point.Y, c.X, c.Y);
