@@ -123,8 +123,8 @@ public:
         if (fNone) return;
         fA = SupportMinus / fCs, fB = SupportPlus / fCs;
         fLs = (SectionEnd - SectionStart) / fCs;
-        fNone = (Mode == TStressMode::Delta && EqualEps(Stiffness, 0, kEps)) || (fForm == 1 && EqualEps(fA, fB, kEps)) ||
-                (fForm != 1 && fForm != 2);
+        fNone = (Mode == TStressMode::Delta && EqualEps(Stiffness, 0, kEps)) ||
+                (fForm == 1 && EqualEps(fA, fB, kEps)) || (fForm != 1 && fForm != 2);
     }
     // Positions and load positions in section coordinates, divided as Value wants them.
     double Across(double V) const { return fNone ? 0 : V / fCs; }
