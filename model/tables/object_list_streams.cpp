@@ -154,15 +154,16 @@ private:
 template <class IO>
 constexpr bool kReading = std::remove_reference_t<IO>::Reading;
 
-// Writes an Int32 placeholder, then the item, then the item's length.
+// Writes an Int32 placeholder, then the item, then the item's length, which
+// counts itself unless told otherwise.
 template <class F>
-void WriteSized(TStream& s, F writeItem) {
+void WriteSized(TStream& s, F writeItem, bool lengthCountsItself = true) {
     Int64 p = s.Position();
     s.WriteInt32(0);
     writeItem();
     Int64 end = s.Position();
     s.SetPosition(p);
-    s.WriteInt32(static_cast<Integer>(end - p));
+    s.WriteInt32(static_cast<Integer>(end - p - (lengthCountsItself ? 0 : 4)));
     s.SetPosition(end);
 }
 
@@ -256,18 +257,12 @@ void SaveShapeR(const List& l, TStream& s, Integer version, Integer size, Fields
 
 namespace {
 
-// A category block: a length that leaves itself out, then its fields; a
-// reader continues after the length, so blocks of a later version with more
-// fields read correctly.
+// A block (a category, a figure): a length that leaves itself out, then its
+// fields; a reader continues after the length, so blocks of a later version
+// with more fields read correctly.
 template <class F>
 void WriteBlock(TStream& s, F writeFields) {
-    Int64 p = s.Position();
-    s.WriteInt32(0);
-    writeFields();
-    Int64 end = s.Position();
-    s.SetPosition(p);
-    s.WriteInt32(static_cast<Integer>(end - p - 4));
-    s.SetPosition(end);
+    WriteSized(s, writeFields, false);
 }
 
 template <class F>
