@@ -3,7 +3,9 @@
 // and the plan tables, as the main window repaints. A new window (paint box
 // and canvas) opens every 50 frames and its first frame counts with the
 // others; the process's first frame, which makes the plan's fonts, is one
-// of them. Reports the median and the worst frame.
+// of them. Reports the median and the worst frame, in wall-clock time and
+// in the thread's processor time (on a shared machine the wall clock also
+// counts the time other processes held the processor).
 //
 // With --image=FOLDER it writes the frames of the ground and the upper
 // plan, whole and zoomed in, as PNG files instead (before and after a
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -38,6 +41,20 @@ namespace {
 using namespace large_plan;
 
 constexpr int kFramesPerWindow = 50;
+
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// Median and worst of a list of frame times, in milliseconds.
+void Report(benchmark::State& State, std::vector<double> Frames, const std::string& Prefix) {
+    if (Frames.empty()) return;
+    std::sort(Frames.begin(), Frames.end());
+    State.counters[Prefix + "median_ms"] = Frames[Frames.size() / 2] * 1000;
+    State.counters[Prefix + "max_ms"] = Frames.back() * 1000;
+}
 
 TDrawPtnData Pattern() {
     TDrawPtnList list;
@@ -86,16 +103,19 @@ void BM_EditorRedraw(benchmark::State& State) {
     InstallPlanDrawing();
     SetSheet();
     std::unique_ptr<TBenchWindow> window;
-    std::vector<double> frames;
+    std::vector<double> frames, cpu;
     frames.reserve(200);
+    cpu.reserve(200);
     for (auto _ : State) {
         if (frames.size() % kFramesPerWindow == 0) {
             window.reset();
             window = std::make_unique<TBenchWindow>(*model, pattern, 1);
         }
+        const double c0 = ThreadSeconds();
         const auto t0 = std::chrono::steady_clock::now();
         window->Draw(*model);
         const auto t1 = std::chrono::steady_clock::now();
+        cpu.push_back(ThreadSeconds() - c0);
         const double s = std::chrono::duration<double>(t1 - t0).count();
         frames.push_back(s);
         State.SetIterationTime(s);
@@ -106,10 +126,10 @@ void BM_EditorRedraw(benchmark::State& State) {
         for (size_t i = 0; i < frames.size(); i += kFramesPerWindow) windowFirst = std::max(windowFirst, frames[i]);
         State.counters["first_ms"] = frames.front() * 1000;
         State.counters["window_first_max_ms"] = windowFirst * 1000;
-        std::sort(frames.begin(), frames.end());
-        State.counters["median_ms"] = frames[frames.size() / 2] * 1000;
-        State.counters["max_ms"] = frames.back() * 1000;
+        State.counters["cpu_first_ms"] = cpu.front() * 1000;
     }
+    Report(State, frames, "");
+    Report(State, cpu, "cpu_");
     State.counters["members"] = members;
     UninstallPlanDrawing();
 }
