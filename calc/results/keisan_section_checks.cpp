@@ -31,7 +31,7 @@ void TDSanteiStress::AssignPositions(const TList_Double* List) {
 
 void TDSanteiStress::AddValueAt(int32_t Index, double V) {
     // GetItem checks the index: a wrong one must not write past the list.
-    Values.SetItem(Index, Rnd(-7, Values.GetItem(Index) + V));
+    Values.SetItem(Index, RoundedSum(Values.GetItem(Index), V));
 }
 
 void TDSanteiStress::Clear() {

@@ -39,6 +39,8 @@ public:
     // Adds to the value at Index and keeps the rounded sum; ERangeError for
     // an index outside the values.
     void AddValueAt(int32_t Index, double V);
+    // Sum + V rounded as AddValueAt keeps it.
+    double RoundedSum(double Sum, double V) const { return Rnd(-7, Sum + V); }
     void SetMaxPos(double V) { MaxPos = Rnd(-3, V); }
     void SetMaxValue(double V) { MaxValue = Rnd(-7, V); }
     void SetReactionRa(double V) { ReactionRa = Rnd(-3, V); }
