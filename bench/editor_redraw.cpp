@@ -1,15 +1,28 @@
 // The plan editor's full redraw, 200 times in a row, of a plan of 5,000
 // members on a 1920 x 1080 paint box at 1/100: background, sheet, grid axes
-// and the plan tables, as the main window repaints. Reports the median
-// frame time.
+// and the plan tables, as the main window repaints. A new window (paint box
+// and canvas) opens every 50 frames and its first frame counts with the
+// others; the process's first frame, which makes the plan's fonts, is one
+// of them. Reports the median and the worst frame, in wall-clock time and
+// in the thread's processor time (on a shared machine the wall clock also
+// counts the time other processes held the processor).
+//
+// With --image=FOLDER it writes the frames of the ground and the upper
+// plan, whole and zoomed in, as PNG files instead (before and after a
+// change of the drawing they must be equal byte for byte).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,61 +34,140 @@
 #include "editor/plan_view_state.h"
 #include "geometry/paint_box.h"
 #include "geometry/vcl_canvas.h"
+#include "platform/bitmap.h"
 
 namespace {
 
 using namespace large_plan;
 
-void BM_EditorRedraw(benchmark::State& State) {
-    TScopedModel model;
-    const int members = BuildGroundPlan(*model);
+constexpr int kFramesPerWindow = 50;
+
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// Median and worst of a list of frame times, in milliseconds.
+void Report(benchmark::State& State, std::vector<double> Frames, const std::string& Prefix) {
+    if (Frames.empty()) return;
+    std::sort(Frames.begin(), Frames.end());
+    State.counters[Prefix + "median_ms"] = Frames[Frames.size() / 2] * 1000;
+    State.counters[Prefix + "max_ms"] = Frames.back() * 1000;
+}
+
+TDrawPtnData Pattern() {
     TDrawPtnList list;
     list.Load(1, NUPERAKU_SOURCE_DIR "/data/program/Master/作図環境.ini");
     TDrawPtnData pattern;
     list.GetPattern(1, pattern);
-    InstallPlanDrawing();
+    return pattern;
+}
+
+// A plan window: its paint box fitted to the plan and the canvas on it.
+struct TBenchWindow {
+    TQPaintBox Box{1920, 1080};
+    TDrawParam Params;
+    std::unique_ptr<TVCLCanvas> Canvas;
+
+    TBenchWindow(BuildingModel& M, const TDrawPtnData& Pattern, Byte Floor, double Zoom = 1) {
+        TPlanViewWindow view;
+        view.FitViewWindow(Box, M, true);
+        if (Zoom != 1) {
+            const double cx = (Box.GetWorldRect(0) + Box.GetWorldRect(2)) / 2;
+            const double cy = (Box.GetWorldRect(1) + Box.GetWorldRect(3)) / 2;
+            Box.ZoomAtScale(cx, cy, Box.Scale() / Zoom);
+        }
+        Params.Floor = Floor;
+        Params.Layer = Floor;
+        Params.PtnData = Pattern;
+        Params.Scale = gScale;
+        Params.PaintBox = &Box;
+        Params.WorldRect = {Box.GetWorldRect(0), Box.GetWorldRect(1), Box.GetWorldRect(2), Box.GetWorldRect(3)};
+        Params.PixelSize = {1920, 1080};
+        Canvas = std::make_unique<TVCLCanvas>(Box.Canvas(), &Box);
+    }
+    void Draw(BuildingModel& M) { DrawPlanView(*Canvas, Box, M, Params); }
+};
+
+void SetSheet() {
     gGridDiv = 2;
     gScale = 10000;
     gPaperNo = 3;  // A1横 holds the 31 x 23 m plan at 1/100
-    TQPaintBox box(1920, 1080);
-    TPlanViewWindow view;
-    view.FitViewWindow(box, *model, true);
-    TDrawParam p;
-    p.Floor = 1;
-    p.Layer = 1;
-    p.PtnData = pattern;
-    p.Scale = gScale;
-    p.PaintBox = &box;
-    p.WorldRect = {box.GetWorldRect(0), box.GetWorldRect(1), box.GetWorldRect(2), box.GetWorldRect(3)};
-    p.PixelSize = {1920, 1080};
-    TVCLCanvas canvas(box.Canvas(), &box);
-    std::vector<double> frames;
+}
+
+void BM_EditorRedraw(benchmark::State& State) {
+    TScopedModel model;
+    const int members = BuildGroundPlan(*model);
+    const TDrawPtnData pattern = Pattern();
+    InstallPlanDrawing();
+    SetSheet();
+    std::unique_ptr<TBenchWindow> window;
+    std::vector<double> frames, cpu;
     frames.reserve(200);
+    cpu.reserve(200);
     for (auto _ : State) {
+        if (frames.size() % kFramesPerWindow == 0) {
+            window.reset();
+            window = std::make_unique<TBenchWindow>(*model, pattern, 1);
+        }
+        const double c0 = ThreadSeconds();
         const auto t0 = std::chrono::steady_clock::now();
-        DrawPlanView(canvas, box, *model, p);
+        window->Draw(*model);
         const auto t1 = std::chrono::steady_clock::now();
+        cpu.push_back(ThreadSeconds() - c0);
         const double s = std::chrono::duration<double>(t1 - t0).count();
         frames.push_back(s);
         State.SetIterationTime(s);
     }
-    // The first frame apart: it pays for what is made once (fonts, pens).
-    if (!frames.empty()) State.counters["first_ms"] = frames.front() * 1000;
-    std::sort(frames.begin(), frames.end());
+    window.reset();
     if (!frames.empty()) {
-        State.counters["median_ms"] = frames[frames.size() / 2] * 1000;
-        State.counters["max_ms"] = frames.back() * 1000;
+        double windowFirst = 0;
+        for (size_t i = 0; i < frames.size(); i += kFramesPerWindow) windowFirst = std::max(windowFirst, frames[i]);
+        State.counters["first_ms"] = frames.front() * 1000;
+        State.counters["window_first_max_ms"] = windowFirst * 1000;
+        State.counters["cpu_first_ms"] = cpu.front() * 1000;
     }
+    Report(State, frames, "");
+    Report(State, cpu, "cpu_");
     State.counters["members"] = members;
     UninstallPlanDrawing();
 }
 BENCHMARK(BM_EditorRedraw)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+int WriteImages(const std::string& Folder) {
+    std::filesystem::create_directories(Folder);
+    const TDrawPtnData pattern = Pattern();
+    InstallPlanDrawing();
+    struct TPlan {
+        const char* Name;
+        int (*Build)(BuildingModel&);
+        Byte Floor;
+    };
+    for (const TPlan& plan : {TPlan{"ground", BuildGroundPlan, 1}, TPlan{"upper", BuildUpperPlan, 2}}) {
+        TScopedModel model;
+        plan.Build(*model);
+        SetSheet();
+        for (double zoom : {1.0, 6.0}) {
+            TBenchWindow window(*model, pattern, plan.Floor, zoom);
+            window.Draw(*model);
+            window.Box.Buffer()->SaveToFile(Folder + "/" + plan.Name + (zoom == 1 ? "" : "_zoom") + ".png");
+        }
+    }
+    UninstallPlanDrawing();
+    return 0;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--image=", 8) == 0) return WriteImages(argv[i] + 8);
+    // The program's main window measures its menus in the application font
+    // before any plan is drawn: the platform's font list is read by then.
+    benchmark::DoNotOptimize(QFontMetrics(QApplication::font()).height());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -9,15 +9,40 @@
 
 namespace {
 
-// Halves away from zero, in extended precision. A pixel outside 32 bits is
-// the run time's range error, never a wrapped coordinate.
-// Half away from zero. The range test on the unrounded value is the test
-// on the rounded one; the cast truncates as trunc would, without the call
-// (this runs twice for every point of every redraw).
+// Half away from zero, in extended precision. A pixel outside 32 bits is
+// the run time's range error, never a wrapped coordinate. The range test on
+// the unrounded value is the test on the rounded one; the cast truncates as
+// trunc would, without the call.
 inline int32_t RoundAway(Extended V) {
     const Extended t = V >= 0 ? V + 0.5L : V - 0.5L;
     if (!(t > -2147483649.0L && t < 2147483648.0L)) throw ERangeError("Range check error");
     return static_cast<int32_t>(static_cast<int64_t>(t));
+}
+
+// The pixel of (A - B) / Scale + Origin, exactly as RoundAway of the
+// extended computation gives it. Runs twice for every point of every
+// redraw, so it works in double, multiplying by the reciprocal of the
+// scale, and goes the extended way only where the two can differ: four
+// roundings of half a unit in the last place each keep the double result
+// within 2^-51 (|q| + |t|) of the exact one, so a value farther than the
+// slack (twice that) from a half pixel rounds the same way in both. Values
+// near the 32-bit limits, values that are not finite and a reciprocal that
+// is not a normal number (InvScale 0) go the extended way too, which raises
+// the range error where it must.
+inline int32_t ToPixel(double A, double B, double Scale, double InvScale, int32_t Origin) {
+    const double q = (A - B) * InvScale;
+    const double t = q + Origin;
+    if (InvScale != 0 && t > -2.0e9 && t < 2.0e9) {
+        const double slack = (std::fabs(q) + std::fabs(t)) * 0x1p-50;
+        const int64_t k = static_cast<int64_t>(t);  // toward zero
+        const double frac = t - static_cast<double>(k);  // exact: |t| < 2^31
+        const double fromHalf = t >= 0 ? frac - 0.5 : frac + 0.5;
+        if (std::fabs(fromHalf) > slack) {
+            if (t >= 0) return static_cast<int32_t>(fromHalf > 0 ? k + 1 : k);
+            return static_cast<int32_t>(fromHalf < 0 ? k - 1 : k);
+        }
+    }
+    return RoundAway((Extended(A) - B) / Scale + Origin);
 }
 
 }  // namespace
@@ -31,7 +56,7 @@ TQPaintBox::TQPaintBox(int32_t Width, int32_t Height)
     fWidth = Width > 0 ? Width : 0;
     fHeight = Height > 0 ? Height : 0;
     fBuffer->SetSize(fWidth, fHeight);
-    fScale = 1.0;
+    SetScale(1.0);
     fPixelRect[0] = 0;
     fPixelRect[1] = 0;
     fPixelRect[2] = fWidth;
@@ -50,16 +75,22 @@ TCanvas* TQPaintBox::Canvas() const { return fBuffer->Canvas(); }
 // --- Conversions ---
 
 int32_t TQPaintBox::WorldToPixelX(double X) const {
-    Extended v = ReverseX ? Extended(fWorldRect[2]) - X : Extended(X) - fWorldRect[0];
-    return RoundAway(v / fScale + fPixelRect[0]);
+    return ReverseX ? ToPixel(fWorldRect[2], X, fScale, fInvScale, fPixelRect[0])
+                    : ToPixel(X, fWorldRect[0], fScale, fInvScale, fPixelRect[0]);
 }
 
 int32_t TQPaintBox::WorldToPixelY(double Y) const {
-    Extended v = ReverseY ? Extended(fWorldRect[3]) - Y : Extended(Y) - fWorldRect[1];
-    return RoundAway(v / fScale + fPixelRect[1]);
+    return ReverseY ? ToPixel(fWorldRect[3], Y, fScale, fInvScale, fPixelRect[1])
+                    : ToPixel(Y, fWorldRect[1], fScale, fInvScale, fPixelRect[1]);
 }
 
-int32_t TQPaintBox::WorldToPixelLen(double L) const { return RoundAway(Extended(L) / fScale); }
+int32_t TQPaintBox::WorldToPixelLen(double L) const { return ToPixel(L, 0, fScale, fInvScale, 0); }
+
+void TQPaintBox::SetScale(double S) {
+    fScale = S;
+    const double inv = 1 / S;
+    fInvScale = std::isnormal(inv) ? inv : 0;
+}
 
 double TQPaintBox::PixelToWorldX(double PX) const {
     if (ReverseX) return static_cast<double>(Extended(fScale) * (fPixelRect[0] - Extended(PX)) + fWorldRect[2]);
@@ -102,7 +133,7 @@ void TQPaintBox::ZoomToWorldRect(bool Store, double X1, double Y1, double X2, do
     double ph = fPixelRect[3] - fPixelRect[1];
     double sx = (X1 != X2 && pw > 0) ? std::fabs(X2 - X1) / pw : -1;
     double sy = (Y1 != Y2 && ph > 0) ? std::fabs(Y2 - Y1) / ph : -1;
-    if (sx > 0 || sy > 0) fScale = ClampScale(sx > sy ? sx : sy);
+    if (sx > 0 || sy > 0) SetScale(ClampScale(sx > sy ? sx : sy));
     CenterOn((X1 + X2) / 2, (Y1 + Y2) / 2);
     if (Store)
         for (int i = 0; i < 4; ++i) fPrevView[i] = fWorldRect[i];

@@ -193,6 +193,8 @@ protected:
 private:
     enum class TButtonMove : uint8_t { Up, Pressed, Held, Released };
 
+    // The scale and its reciprocal, which the conversions multiply by.
+    void SetScale(double S);
     void MouseEvent(int Kind, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
     void DragMachine(int Kind, TShiftState Shift, int32_t X, int32_t Y);
     void UpdateCrossHairs(int Kind, int32_t X, int32_t Y, bool Second);
@@ -216,6 +218,7 @@ private:
     int32_t fPixelRect[4] = {0, 0, 0, 0};
     double fWorldRect[4] = {0, 0, 0, 0};
     double fScale = 1.0;
+    double fInvScale = 1.0;  // 0 when 1 / fScale is not a normal number
     double fPrevView[4] = {0, 0, 0, 0};
     double fFixedView[4] = {0, 0, 0, 0};
     bool fFixedOn = false;

@@ -102,7 +102,14 @@ void TVCLCanvas::SetCanvas(TCanvas* ACanvas) {
 }
 
 TPen* TVCLCanvas::GetPen() {
-    if (Canvas) Pen.Assign(*Canvas->Pen());
+    // The device's pen read back: when it is this pen already, taking it
+    // over would only set the device and the style lines to what they hold
+    // (the drawing asks for the pen before every figure).
+    if (Canvas) {
+        const TPen& d = *Canvas->Pen();
+        if (d.Color() != Pen.Color() || d.Width() != Pen.Width() || d.Style() != Pen.Style() || d.Mode() != Pen.Mode())
+            Pen.Assign(d);
+    }
     return &Pen;
 }
 void TVCLCanvas::SetPen(const TPen& Value) { Pen.Assign(Value); }

@@ -331,7 +331,18 @@ void TSafeFileStream::Commit() {
 
 std::string LoadFileBytes(std::string_view fileName) {
     TFileStream f(fileName, fmOpenRead | fmShareDenyWrite);
-    std::string out;
+    // Read into a string of the file's size, not through a string grown
+    // chunk by chunk (a plan file can be megabytes); a file that grows
+    // meanwhile, or one that cannot tell its size, is read on to its end.
+    Int64 size = 0;
+    try {
+        size = f.Size();
+    } catch (const EStreamError&) {
+        size = 0;  // not seekable: read in chunks below
+    }
+    std::string out(size > 0 ? static_cast<size_t>(size) : 0, '\0');
+    const Int64 got = size > 0 ? f.Read(out.data(), size) : 0;
+    out.resize(static_cast<size_t>(got));
     char buf[65536];
     for (;;) {
         Int64 n = f.Read(buf, sizeof buf);

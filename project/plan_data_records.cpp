@@ -98,14 +98,60 @@ void WriteRanges(std::string& out, const uint8_t* img, const TRanges& r) {
     for (auto& x : r) out.append(reinterpret_cast<const char*>(img + x.From), static_cast<size_t>(x.To - x.From + 1));
 }
 
-void ReadRanges(uint8_t* img, const uint8_t* src, const TRanges& r, int32_t v) {
+// A version's ranges as copies from the stored record: runs that follow on
+// in both the record and the file are one copy.
+struct TCopyRun {
+    uint16_t To, From, Len;  // record offset, offset in the stored record, bytes
+};
+struct TCopyPlan {
+    std::vector<TCopyRun> Runs;
+    int64_t Consumed = 0;  // bytes of the stored record the version has
+    bool Whole = false;    // the runs write every byte of the record
+};
+
+TCopyPlan PlanRanges(const TRanges& r, int32_t v, size_t recSize) {
+    TCopyPlan plan;
+    std::vector<bool> written(recSize, false);
     size_t off = 0;
     for (auto& x : r) {
         if (x.Since > v) continue;
-        size_t len = static_cast<size_t>(x.To - x.From + 1);
-        if (!x.SkipOnRead) std::memcpy(img + x.From, src + off, len);
+        const size_t len = static_cast<size_t>(x.To - x.From + 1);
+        if (static_cast<size_t>(x.To) >= recSize) throw EAssertionFailed("plan data: range beyond the record");
+        if (!x.SkipOnRead) {
+            TCopyRun* last = plan.Runs.empty() ? nullptr : &plan.Runs.back();
+            if (last && last->To + last->Len == x.From && last->From + last->Len == off)
+                last->Len = static_cast<uint16_t>(last->Len + len);
+            else
+                plan.Runs.push_back({static_cast<uint16_t>(x.From), static_cast<uint16_t>(off), static_cast<uint16_t>(len)});
+            std::fill(written.begin() + x.From, written.begin() + x.To + 1, true);
+        }
         off += len;
     }
+    plan.Consumed = static_cast<int64_t>(off);
+    plan.Whole = std::all_of(written.begin(), written.end(), [](bool b) { return b; });
+    return plan;
+}
+
+// Most runs are a field or two: those are copied inline, as two loads that
+// may overlap and two stores.
+inline void CopyRun(uint8_t* d, const uint8_t* s, size_t n) {
+    auto two = [&](auto word) {
+        using W = decltype(word);
+        W a, b;
+        std::memcpy(&a, s, sizeof(W));
+        std::memcpy(&b, s + n - sizeof(W), sizeof(W));
+        std::memcpy(d, &a, sizeof(W));
+        std::memcpy(d + n - sizeof(W), &b, sizeof(W));
+    };
+    if (n > 16) std::memcpy(d, s, n);
+    else if (n >= 8) two(uint64_t{});
+    else if (n >= 4) two(uint32_t{});
+    else if (n >= 2) two(uint16_t{});
+    else if (n == 1) *d = *s;
+}
+
+void ReadRuns(uint8_t* img, const uint8_t* src, const TCopyPlan& plan) {
+    for (const TCopyRun& r : plan.Runs) CopyRun(img + r.To, src + r.From, r.Len);
 }
 
 template <class V>
@@ -131,21 +177,21 @@ const uint8_t* Img(const T& r) {
     return reinterpret_cast<const uint8_t*>(&r);
 }
 
-// Reads a table: frame, capacity exactly N, each record zeroed, filled by
-// `fill` from the bytes at its start, then the next at start + S.
+// Reads a table: frame, capacity exactly N, each record filled where it
+// stays by `fill` from the bytes at its start, then the next at start + S.
+// Unless `whole` says fill writes every byte, a record is zeroed first.
 template <class T, class P, class Fill>
-void ReadTable(TRecordTable<T, P>& t, TByteReader& c, int64_t consumed, Fill fill) {
+void ReadTable(TRecordTable<T, P>& t, TByteReader& c, int64_t consumed, bool whole, Fill fill) {
     TPlanFrame f = ReadPlanFrame(c, consumed);
-    t.Clear();
-    t.SetCapacity(f.N);
-    t.SetCount(f.N);
     size_t p = c.Pos();
-    // A fresh block is zero: each record is filled where it stays.
-    T* recs = t.Data();
-    for (int32_t i = 1; i <= f.N; ++i) {
-        fill(Img(recs[i - 1]), c.At(p, static_cast<size_t>(consumed)), i);
-        p += static_cast<size_t>(f.S);
-    }
+    t.Refill(f.N, [&](T* recs) {
+        for (int32_t i = 1; i <= f.N; ++i) {
+            uint8_t* img = Img(recs[i - 1]);
+            if (!whole) std::memset(img, 0, sizeof(T));
+            fill(img, c.At(p, static_cast<size_t>(consumed)), i);
+            p += static_cast<size_t>(f.S);
+        }
+    });
     c.Seek(p);
 }
 
@@ -434,9 +480,9 @@ const TRanges* RangesOf(int section) {
 // Reads a table of plain ranges, then its per-record conversions.
 template <class T, class P, class After>
 void ReadRangeTable(TRecordTable<T, P>& t, int section, TByteReader& c, int32_t v, After after) {
-    const TRanges& r = *RangesOf(section);
-    ReadTable(t, c, RangesSize(r, v), [&](uint8_t* img, const uint8_t* src, int32_t i) {
-        ReadRanges(img, src, r, v);
+    const TCopyPlan plan = PlanRanges(*RangesOf(section), v, sizeof(T));
+    ReadTable(t, c, plan.Consumed, plan.Whole, [&](uint8_t* img, const uint8_t* src, int32_t i) {
+        ReadRuns(img, src, plan);
         after(img, i);
     });
 }
@@ -564,7 +610,7 @@ void ReadPlanTable(int section, BuildingModel& m, TByteReader& c, TPlanReadConte
         case 9: ReadRangeTable(m.Sleepers, 9, c, v); return;
         case 10: ReadRangeTable(m.NunoKiso, 10, c, v); return;
         case 11:
-            ReadTable(m.BetaKiso, c, BetaSize(v),
+            ReadTable(m.BetaKiso, c, BetaSize(v), false,
                       [&](uint8_t* img, const uint8_t* src, int32_t) { ReadBeta(img, src, v); });
             return;
         case 12: ReadRangeTable(m.KisoBlocks, 12, c, v); return;
@@ -604,7 +650,7 @@ void ReadPlanTable(int section, BuildingModel& m, TByteReader& c, TPlanReadConte
         case 25: ReadRangeTable(m.Perimeters, 25, c, v); return;
         case 26:
             if (v <= 10025)
-                ReadTable(m.Floors, c, kOldFlplSize,
+                ReadTable(m.Floors, c, kOldFlplSize, false,
                           [&](uint8_t* img, const uint8_t* src, int32_t) { ReadOldFlpl(img, src, v); });
             else
                 ReadRangeTable(m.Floors, 26, c, v, [&](uint8_t* img, int32_t) { FlplDefaults(img, v); });
@@ -615,9 +661,10 @@ void ReadPlanTable(int section, BuildingModel& m, TByteReader& c, TPlanReadConte
             if (f.N != m.Floors.Count()) PlanDataCorrupt("床パネル形状の件数が床パネルの件数と違います");
             size_t p = c.Pos();
             for (int32_t i = 1; i <= f.N; ++i) {
-                TFlplShapeRec s{};
+                // Read where it stays; older shapes hold only part of it.
+                TFlplShapeRec& s = m.Floors.Par(i);
+                if (v < 10095) s = TFlplShapeRec{};
                 ReadShape(Img(s), c.At(p, static_cast<size_t>(size)), v);
-                m.Floors.Par(i) = s;
                 p += static_cast<size_t>(f.S);
             }
             c.Seek(p);
@@ -636,7 +683,7 @@ void ReadPlanTable(int section, BuildingModel& m, TByteReader& c, TPlanReadConte
             });
             return;
         case 33:
-            ReadTable(m.HoldDowns, c, HoldDownSize(v),
+            ReadTable(m.HoldDowns, c, HoldDownSize(v), false,
                       [&](uint8_t* img, const uint8_t* src, int32_t) { ReadHoldDown(img, src, v); });
             return;
         case 35: ReadRangeTable(m.DummyMembers, 35, c, v); return;

@@ -2,6 +2,12 @@
 // of the paint box.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <vector>
+
 #include "geometry/paint_box.h"
 #include "platform/exceptions.h"
 
@@ -60,6 +66,91 @@ TEST(PaintBoxTest, PixelsOutside32BitsRaiseRangeError) {
     EXPECT_THROW(box.WorldToPixelX(1e12), ERangeError);
     EXPECT_THROW(box.WorldToPixelLen(-1e12), ERangeError);
     EXPECT_EQ(box.WorldToPixelX(2147483647.0), 2147483647);
+}
+
+namespace {
+
+// The pixel as extended precision gives it: (world - origin) / scale +
+// pixel origin, half away from zero; nothing when it is outside 32 bits.
+std::optional<int32_t> ExtendedPixel(Extended Offset, double Scale, int32_t Origin) {
+    const Extended v = Offset / Scale + Origin;
+    const Extended t = v >= 0 ? v + 0.5L : v - 0.5L;
+    if (!(t > -2147483649.0L && t < 2147483648.0L)) return std::nullopt;
+    return static_cast<int32_t>(static_cast<int64_t>(t));
+}
+
+template <class F>
+std::optional<int32_t> Pixel(F f) {
+    try {
+        return f();
+    } catch (const ERangeError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+TEST(PaintBoxTest, ConversionsGiveTheExtendedPrecisionPixelEverywhere) {
+    // Windows of awkward scales and pixel origins; world values spread over
+    // the window and far beyond, and values a few units in the last place
+    // around every kind of half pixel, where double and extended rounding
+    // could part.
+    struct TWindow {
+        double X1, Y1, X2, Y2;
+        int32_t PX, PY;
+    };
+    const TWindow windows[] = {{-50000, -50000, 3144000, 2325000, 0, 0},
+                               {0.1, 0.3, 0.7, 1.9, 7, 5},
+                               {-1e7 / 3, 2e6 / 7, 1e8 / 3, 3e7, -13, 400},
+                               {123456.789, -98765.4321, 123456.789 + 1919 * 47.6, 0, 0, 0},
+                               {1e-3, 1e-3, 1e-3 + 1920 * 1e-6 / 3, 1.0, 3, 3}};
+    std::mt19937_64 rng(153);
+    std::uniform_real_distribution<double> unit(-0.5, 1.5);
+    int compared = 0;
+    for (const TWindow& w : windows) {
+        TQPaintBox box(1920, 1080);
+        box.SetMinW(1e-9);
+        box.SetAutoLocalSize(false);
+        box.SetPixelRect(w.PX, w.PY, w.PX + 1920, w.PY + 1080);
+        box.ZoomToWorldRect(false, w.X1, w.Y1, w.X2, w.Y2);
+        const double s = box.Scale();
+        for (bool reverse : {false, true}) {
+            box.ReverseX = reverse;
+            box.ReverseY = !reverse;
+            const double x0 = box.GetWorldRect(0), x2 = box.GetWorldRect(2);
+            const double y1 = box.GetWorldRect(1), y3 = box.GetWorldRect(3);
+            std::vector<double> xs, ys;
+            for (int i = 0; i < 2000; ++i) {
+                xs.push_back(x0 + (x2 - x0) * unit(rng));
+                ys.push_back(y1 + (y3 - y1) * unit(rng));
+            }
+            for (int k = -3; k < 1925; k += 7)
+                for (double half : {k + 0.5, -k - 0.5}) {
+                    double x = reverse ? x2 - (half - w.PX) * s : x0 + (half - w.PX) * s;
+                    double y = reverse ? y1 + (half - w.PY) * s : y3 - (half - w.PY) * s;
+                    for (int step = 0; step < 4; ++step) {
+                        xs.push_back(x);
+                        ys.push_back(y);
+                        x = std::nextafter(x, step % 2 ? -HUGE_VAL : HUGE_VAL);
+                        y = std::nextafter(y, step % 2 ? HUGE_VAL : -HUGE_VAL);
+                    }
+                }
+            for (double far : {2147483647.0, 2147483647.5, 2147483648.5, -2147483648.4, -2147483648.6, 1e300})
+                xs.push_back(x0 + far * s), ys.push_back(y3 - far * s);
+            xs.push_back(std::nan("")), ys.push_back(HUGE_VAL);
+            for (double x : xs) {
+                const Extended off = reverse ? Extended(x2) - x : Extended(x) - x0;
+                ASSERT_EQ(Pixel([&] { return box.WorldToPixelX(x); }), ExtendedPixel(off, s, w.PX)) << x;
+                ASSERT_EQ(Pixel([&] { return box.WorldToPixelLen(x); }), ExtendedPixel(Extended(x), s, 0)) << x;
+                ++compared;
+            }
+            for (double y : ys) {
+                const Extended off = reverse ? Extended(y) - y1 : Extended(y3) - y;
+                ASSERT_EQ(Pixel([&] { return box.WorldToPixelY(y); }), ExtendedPixel(off, s, w.PY)) << y;
+            }
+        }
+    }
+    EXPECT_GT(compared, 40000);
 }
 
 TEST(PaintBoxTest, ZoomToWorldRectFitsTheTighterAxisWithinMinW) {

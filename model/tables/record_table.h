@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <new>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "geometry/number_lists.h"
@@ -20,6 +23,28 @@ enum class TTableGrowth {
 };
 
 struct TNoParallel {};
+
+// The tables' allocator: a record made without a value is left as the
+// memory holds it, so a block is zeroed, or written whole by a loader, in
+// one pass instead of record by record.
+template <class T>
+struct TBareAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = TBareAllocator<U>;
+    };
+    TBareAllocator() = default;
+    template <class U>
+    TBareAllocator(const TBareAllocator<U>&) noexcept {}
+    template <class U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... A>
+    void construct(U* p, A&&... a) {
+        ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+    }
+};
 
 // A number no other layout of any table has had. A copy or a move takes a
 // new one, so a table put back from a snapshot never looks unchanged.
@@ -48,7 +73,10 @@ private:
 template <class T, class P = TNoParallel>
 class TRecordTable {
     static_assert(std::is_trivially_copyable_v<T> && alignof(T) == 1, "records are packed");
+    static_assert(std::is_trivially_copyable_v<P>, "parallel entries are plain");
     static constexpr bool kHasParallel = !std::is_same_v<P, TNoParallel>;
+    template <class U>
+    using TBlock = std::vector<U, TBareAllocator<U>>;
 
 public:
     explicit TRecordTable(TTableGrowth growth = TTableGrowth::ByCount) : fGrowth(growth) {}
@@ -73,22 +101,21 @@ public:
         if (n == Capacity()) return;
         fLayout.Renew();
         if (n == 0) {
-            std::vector<T>().swap(fRecs);
-            if constexpr (kHasParallel) std::vector<P>().swap(fPar);
+            TBlock<T>().swap(fRecs);
+            if constexpr (kHasParallel) TBlock<P>().swap(fPar);
             std::vector<uint8_t>().swap(fTouchMarks);
         } else {
             // The marks first: there is always one for every record.
             if (fTouchMarks.size() < static_cast<size_t>(n)) fTouchMarks.resize(static_cast<size_t>(n), 0);
             // Grow the parallel array first: a failure leaves both as they were.
-            if constexpr (kHasParallel) fPar.resize(static_cast<size_t>(n), P{});
+            if constexpr (kHasParallel) Resize(fPar, n);
             try {
-                fRecs.resize(static_cast<size_t>(n), T{});
+                Resize(fRecs, n);
             } catch (...) {
                 if constexpr (kHasParallel) fPar.resize(fRecs.size());
                 throw;
             }
             fTouchMarks.resize(static_cast<size_t>(n));
-            // Records dropped and later regrown come back zero.
         }
         if (fCount > n) fCount = n;
     }
@@ -174,6 +201,28 @@ public:
         SetCapacity(0);
     }
 
+    // Replace every record by n records that fill(block) writes whole, each
+    // byte of each (file loaders): the block is not zeroed first, the
+    // parallel entries are. Capacity and count become n; if fill fails, the
+    // table is left empty.
+    template <class Fill>
+    void Refill(int32_t n, Fill fill) {
+        if (n < 0) throw ERangeError("Range check error");
+        Clear();
+        if (n == 0) return;
+        try {
+            fTouchMarks.assign(static_cast<size_t>(n), 0);
+            if constexpr (kHasParallel) Resize(fPar, n);
+            fRecs.resize(static_cast<size_t>(n));
+            fLayout.Renew();
+            fill(fRecs.data());
+        } catch (...) {
+            Clear();
+            throw;
+        }
+        fCount = n;
+    }
+
     // Raw block of Capacity records (snapshots write count × size bytes).
     // Writable, it may change any record: the layout counts as new.
     T* Data() {
@@ -208,6 +257,14 @@ private:
         }
         return k;
     }
+    // Resize a block to n entries; entries it gains are zero (also those
+    // dropped earlier and regrown).
+    template <class U>
+    static void Resize(TBlock<U>& Block, int32_t n) {
+        const size_t old = Block.size();
+        Block.resize(static_cast<size_t>(n));
+        if (Block.size() > old) std::memset(static_cast<void*>(Block.data() + old), 0, (Block.size() - old) * sizeof(U));
+    }
     void ZeroSlot(int32_t k) {
         fRecs[k] = T{};
         if constexpr (kHasParallel) fPar[k] = P{};
@@ -215,8 +272,8 @@ private:
 
     TTableGrowth fGrowth;
     int32_t fCount = 0;
-    std::vector<T> fRecs;  // size() is the capacity
-    std::vector<P> fPar;
+    TBlock<T> fRecs;  // size() is the capacity
+    TBlock<P> fPar;
     TLayoutStamp fLayout;
     // Records reached for writing since the last TakeTouched, each once.
     mutable std::vector<uint8_t> fTouchMarks;  // per slot of the block

@@ -81,6 +81,49 @@ TEST(RecordTable, CapacityCallsAndZeroedRecords) {
     EXPECT_EQ(+t.Capacity(), 0);
 }
 
+TEST(RecordTable, RefillWritesTheRecordsWholeAndZeroesTheParallelEntries) {
+    TRecordTable<THagaraRec, THagaraEndRec> t;
+    t.Append();
+    t.Par(1).Code2 = 9;
+    t.Refill(3, [](THagaraRec* recs) {
+        for (int k = 0; k < 3; ++k) std::memset(static_cast<void*>(&recs[k]), 0x11 * (k + 1), sizeof(THagaraRec));
+    });
+    ASSERT_EQ(t.Count(), 3);
+    EXPECT_EQ(t.Capacity(), 3);
+    for (int32_t i = 1; i <= 3; ++i) {
+        const auto* r = reinterpret_cast<const uint8_t*>(&t[i]);
+        const auto* p = reinterpret_cast<const uint8_t*>(&t.Par(i));
+        for (size_t b = 0; b < sizeof(THagaraRec); ++b) ASSERT_EQ(+r[b], 0x11 * i);
+        for (size_t b = 0; b < sizeof(THagaraEndRec); ++b) ASSERT_EQ(+p[b], 0);
+    }
+    // A fill that fails leaves nothing half read.
+    EXPECT_THROW(t.Refill(2, [](THagaraRec*) { throw EReadError("damaged"); }), EReadError);
+    EXPECT_EQ(t.Count(), 0);
+    EXPECT_EQ(t.Capacity(), 0);
+    t.Refill(0, [](THagaraRec*) { FAIL() << "nothing to fill"; });
+    EXPECT_EQ(t.Count(), 0);
+}
+
+TEST(RecordTable, RecordsDroppedAndRegrownComeBackZero) {
+    TRecordTable<THagaraRec, THagaraEndRec> t;
+    for (int k = 0; k < 5; ++k) {
+        int32_t i = t.Append();
+        std::memset(static_cast<void*>(&t[i]), 0x5A, sizeof(THagaraRec));
+        std::memset(static_cast<void*>(&t.Par(i)), 0x5A, sizeof(THagaraEndRec));
+    }
+    t.SetCapacity(2);
+    t.SetCapacity(6);
+    ASSERT_EQ(t.Count(), 2);
+    t.SetCount(6);
+    for (int32_t i = 3; i <= 6; ++i) {
+        const auto* r = reinterpret_cast<const uint8_t*>(&t[i]);
+        const auto* p = reinterpret_cast<const uint8_t*>(&t.Par(i));
+        for (size_t b = 0; b < sizeof(THagaraRec); ++b) ASSERT_EQ(+r[b], 0) << i;
+        for (size_t b = 0; b < sizeof(THagaraEndRec); ++b) ASSERT_EQ(+p[b], 0) << i;
+    }
+    EXPECT_EQ(+reinterpret_cast<const uint8_t*>(&t[2])[0], 0x5A);
+}
+
 TEST(RecordTable, ParallelArrayMovesWithItsRecord) {
     TScopedModel m;
     for (int k = 1; k <= 4; ++k) {

@@ -392,6 +392,14 @@ TEST(Streams, FileStreamsAndSafeReplace) {
     EXPECT_EQ(LoadFileBytes(name), "whole");
     EXPECT_EQ(ListFolder(tmp.path(), "*", faAnyFile).size(), 1u);
     EXPECT_THROW(SaveFileBytes(tmp.path() + "no/dir/x", "x"), EFCreateError);
+    // Whole files of every size: empty, within and across the read chunks.
+    for (size_t size : {size_t(0), size_t(1), size_t(65535), size_t(65536), size_t(200001)}) {
+        std::string bytes(size, '\0');
+        for (size_t k = 0; k < size; ++k) bytes[k] = static_cast<char>((k * 131) >> 3);
+        SaveFileBytes(name, bytes);
+        EXPECT_EQ(LoadFileBytes(name), bytes) << size;
+    }
+    SaveFileBytes(name, "whole");
 
     TMemoryStream m;
     m.LoadFromFile(name);

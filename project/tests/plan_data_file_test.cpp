@@ -940,6 +940,43 @@ TEST_F(PlanDataTest, RoomsBefore10070TakeTheirNameFromTheRoomMaster) {
     EXPECT_EQ(fModel->Rooms[1].AttrText.str(), "和室");
 }
 
+// Records read where they stay: the bytes a version does not store are zero
+// in every record, the bytes it stores are the file's, and a surplus of the
+// stored size is passed over.
+TEST_F(PlanDataTest, BytesAnOlderVersionDoesNotStoreComeBackZero) {
+    struct TCase {
+        const char* what;
+        int section, version, stored;
+        std::vector<std::pair<int, int>> unstored;  // record bytes, inclusive (beams never store 87-94)
+        std::function<const uint8_t*(const BuildingModel&, int32_t)> rec;
+        size_t size;
+    };
+    auto sill = [](const BuildingModel& m, int32_t i) { return reinterpret_cast<const uint8_t*>(&m.Sills[i]); };
+    auto beam = [](const BuildingModel& m, int32_t i) { return reinterpret_cast<const uint8_t*>(&m.Beams[i]); };
+    auto joist = [](const BuildingModel& m, int32_t i) { return reinterpret_cast<const uint8_t*>(&m.Joists[i]); };
+    const TCase cases[] = {
+        {"sills of 10060", 8, 10060, 175 - 32 - 2, {{143, 174}, {109, 110}}, sill, sizeof(TSillRec)},
+        {"beams of 10030", 6, 10030, 196 - 1 - 2 - 16 - 8, {{43, 43}, {87, 94}, {106, 131}}, beam, sizeof(TBeamRec)},
+        {"joists of 10029", 16, 10029, 130 - 8, {{82, 89}}, joist, sizeof(TJoistRec)},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int surplus = 3;
+        std::string records;
+        for (int k = 0; k < 3; ++k)
+            records += std::string(static_cast<size_t>(c.stored), static_cast<char>(0xA0 + k)) + std::string(surplus, '\x7f');
+        ASSERT_EQ(Read(BuildFile(c.version, {{c.section, {3, c.stored + surplus, records}}})), cPlanReadOk);
+        for (int32_t i = 1; i <= 3; ++i) {
+            const uint8_t* r = c.rec(*fModel, i);
+            for (size_t b = 0; b < c.size; ++b) {
+                bool unstored = false;
+                for (auto [from, to] : c.unstored) unstored |= b >= size_t(from) && b <= size_t(to);
+                ASSERT_EQ(+r[b], unstored ? 0 : 0xA0 + i - 1) << "record " << i << " byte " << b;
+            }
+        }
+    }
+}
+
 // --------------------------------------------------------- damaged files
 
 TEST_F(PlanDataTest, LargerStoredSizeSkipsTheSurplus) {
