@@ -48,7 +48,7 @@ void Finish(TKeisanMain& Root) {
 
 }  // namespace
 
-void RecalcNValueJoints(TKeisanMain& Root, TList_KeisanWarning* Warnings) {
+void RecalcNValueJoints(const BuildingModel& Building, TKeisanMain& Root, TList_KeisanWarning* Warnings) {
     if (!Root.Calculated) return;
     TDataWorkFile work;
     work.Read(gDataDir);
@@ -60,8 +60,9 @@ void RecalcNValueJoints(TKeisanMain& Root, TList_KeisanWarning* Warnings) {
     RemoveWarnings(Warnings, [](int16_t c) { return c >= 243 && c <= 246; });
     const int32_t n = CalcStoreys();
     for (int32_t s = n; s >= 1; --s)
-        for (int32_t c = 1; c <= Model().Columns.Count(); ++c)
-            CalcColumnNValue(s, c, regions.WallDiaphragm(s + 1), work, Warnings, Root, regions.FloorOutline(s + 1), env);
+        for (int32_t c = 1; c <= Building.Columns.Count(); ++c)
+            CalcColumnNValue(Building, s, c, regions.WallDiaphragm(s + 1), work, Warnings, Root,
+                             regions.FloorOutline(s + 1), env);
     Root.NValues.Sort();
     Finish(Root);
 }

@@ -77,9 +77,10 @@ void CalcWallLineStiffMoments(int32_t Storey, TKeisanMain& Root) {
     }
 }
 
-void CalcWallLineShear(int32_t Storey, TKeisanMain& Root, TList_KeisanWarning& Warnings, const TKeisanEnv& Env) {
+void CalcWallLineShear(const BuildingModel& Building, int32_t Storey, TKeisanMain& Root, TList_KeisanWarning& Warnings,
+                       const TKeisanEnv& Env) {
     const int32_t n = Storeys();
-    const double H = CalcStoreyHeightMm(Storey);
+    const double H = CalcStoreyHeightMm(Building, Storey);
     const double qi = Root.Ai.GetQi(Storey), ciDash = Root.Ai.GetCiDash(Storey);
     for (uint8_t d = 0; d < 2; ++d) {
         const TKeisanEccentData& e = Eccent(Root, d, Storey);
@@ -127,9 +128,9 @@ void CalcWallLineShear(int32_t Storey, TKeisanMain& Root, TList_KeisanWarning& W
     }
 }
 
-void DistributeWallLineMoments(int32_t Storey, TKeisanMain& Root) {
+void DistributeWallLineMoments(const BuildingModel& Building, int32_t Storey, TKeisanMain& Root) {
     const int32_t n = Storeys();
-    const double H = CalcStoreyHeightMm(Storey);
+    const double H = CalcStoreyHeightMm(Building, Storey);
     for (uint8_t d = 0; d < 2; ++d) {
         TList_KeisanStreetData& lines = Lines(Root, d, Storey);
         const TList_KeisanStreetData* below = Storey > 1 ? &Lines(Root, d, Storey - 1) : nullptr;
