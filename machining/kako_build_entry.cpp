@@ -47,7 +47,7 @@ double Factor(uint8_t V) { return static_cast<int8_t>(V); }
 // the direction of the face edge it lies along, -1 when with it or along
 // no edge; 0 without a roof face.
 Integer RoofBoardSlopeSense(const BuildingModel& Building, const TRoofBoardRec& R) {
-    const int32_t f = FindRoofFace(RoofMemberCategory(R.Kind), R.FaceNo);
+    const int32_t f = FindRoofFace(Building, RoofMemberCategory(R.Kind), R.FaceNo);
     if (f == 0) return 0;
     const TRoofFaceRec& face = Building.RoofFaces[f];
     const int32_t dir = RadToDeg10(Pt_Angle(R.P1.X, R.P1.Y, R.P2.X, R.P2.Y));
@@ -523,7 +523,7 @@ TKakoResultSet MakeKakoData(const BuildingModel& Building, TKakoMode Mode, TNCSe
     TKakoBuild build(Building, Mode, Set, Index, Kako);
     try {
         Kako.Clear();
-        Kako.MemberId = MemberIdFromIndex(Index);
+        Kako.MemberId = MemberIdFromIndex(Building, Index);
         build.CandidateCount = 0;
         build.Candidates.Zero();
         TEntry(build).Run();

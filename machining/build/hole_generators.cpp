@@ -325,7 +325,7 @@ void TKakoBuild::AddHoldDownHoles(Integer HostId, const TPoint2D& P1, const TPoi
         } else {
             Integer v = 0;
             if (!gMastHoleDown || !gMastHoleDown->GetValueOfCode(9, v, r.HardwareCode)) v = 0;
-            if (v != 0 && GetMemberKind(HostId) == kKindSill) {
+            if (v != 0 && GetMemberKind(Building, HostId) == kKindSill) {
                 h.SubKind = 3;
             } else {
                 h.SubKind = IsZeroEps(h.Counterbore) ? 0 : 1;

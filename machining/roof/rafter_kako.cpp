@@ -153,15 +153,15 @@ void MakeRafterKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
 
     // Roof face, body and eave line.
     const Byte datum = RoofMemberCategory(Kind);
-    const int32_t face = rafter ? FindRoofFace(datum, m.FaceNo) : FindFaceOfHip(building, m, datum);
+    const int32_t face = rafter ? FindRoofFace(building, datum, m.FaceNo) : FindFaceOfHip(building, m, datum);
     if (face == 0) return;
     const TRoofFaceRec& rf = building.RoofFaces[face];
     // The face rises from its eave line, which holds its pitch; the roof
     // body of that line gives the default side mode.
-    const int32_t keta = FindKeta(rf.KetaID);
+    const int32_t keta = FindKeta(building, rf.KetaID);
     if (keta == 0) return;
     const TKetaRec kr = building.Keta[keta];
-    const int32_t body = FindRoofBody(kr.RoofBodyID);
+    const int32_t body = FindRoofBody(building, kr.RoofBodyID);
     const Byte eaveShape = body > 0 ? Byte(building.RoofBodies[body].EaveEndShape) : Byte(0);
 
     // Pitch.
