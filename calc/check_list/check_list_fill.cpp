@@ -731,7 +731,7 @@ void TMainTreeFill::ColumnSides() {
                 std::string caption = cUnknown;
                 try {
                     TBuzaiInfoRec info;
-                    FillMemberInfo(beam.BeamOfsIndex, info);
+                    FillMemberInfo(Building, beam.BeamOfsIndex, info);
                     kind = info.Kind;
                     if (kind != 0)
                         caption = ElementKindName(kind) + "[" + Int(beam.BeamOfsIndex % kOfsBaseStep) + "]";

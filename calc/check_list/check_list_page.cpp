@@ -99,7 +99,7 @@ TCheckNode* TCheckListPageFill::I(TCheckNode* P, std::string_view Name, int64_t 
 std::string TCheckListPageFill::KindName(int32_t OfsIndex) const {
     return Guard([&] {
         TBuzaiInfoRec info;
-        FillMemberInfo(OfsIndex, info);
+        FillMemberInfo(Building, OfsIndex, info);
         if (info.Kind == kKindNoElement) return std::string(cUnknown);
         return ElementKindName(info.Kind);
     });

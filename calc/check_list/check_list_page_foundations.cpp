@@ -245,7 +245,7 @@ void TCheckListPageFill::Foundations() {
         try {
             // The member record's index of a list item is its list position.
             TBuzaiInfoRec info;
-            FillMemberInfo(k.FoundationOfsIndex, info);
+            FillMemberInfo(Building, k.FoundationOfsIndex, info);
             const TKiso& m = Building.Lists.Kiso.GetItem(info.Index);
             footing = !EqualEps(m.FootingThickness, 0, 1e-4) && !LessEqEps(m.FootingWidth, m.StemWidth, 1e-4);
         } catch (const Exception&) {

@@ -331,7 +331,7 @@ void TCalcDriver::InputPhases() {
     const int32_t walls = m.Walls.Count();
     {
         // The wall extraction leaves the model as it is.
-        const TCalcMemberIndex index(fRun.Members);
+        const TCalcMemberIndex index(fRun.Building, fRun.Members);
         fRun.MemberIndex = &index;
         struct TDrop {
             TCalcRun& Run;

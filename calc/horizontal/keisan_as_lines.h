@@ -37,7 +37,8 @@ void CalcWallLineShear(const BuildingModel& Building, int32_t Storey, TKeisanMai
 // and the moment arriving from above.
 void DistributeWallLineMoments(const BuildingModel& Building, int32_t Storey, TKeisanMain& Root);
 // Phase ⑤: anchor-bolt shear of the lines of storey 1 (warnings 59 to 62).
-void CheckWallLineAnchorShear(int32_t Storey, TKeisanMain& Root, TList_KeisanWarning& Warnings);
+void CheckWallLineAnchorShear(const BuildingModel& Building, int32_t Storey, TKeisanMain& Root,
+                              TList_KeisanWarning& Warnings);
 
 // Demand over capacity: 0 when both are 0, 9999 when only the capacity is.
 double CalcCheckRatio(double Demand, double Capacity);

@@ -134,7 +134,7 @@ bool AllowableStressRoute(TCalcPhaseContext& C) {
     if (!RunStage(TAllowableJointStage::AfterSpanMoments, "横架材端部接合部", C)) return false;
     for (int32_t s = 1; s <= n; ++s) {
         step(s_(s) + "階通り算定⑤取得中..");
-        CheckWallLineAnchorShear(s, root, warnings);
+        CheckWallLineAnchorShear(run.Building, s, root, warnings);
     }
     return true;
 }

@@ -374,7 +374,7 @@ TEST_F(AllowableChecks, UnequalDistancesAndAnchorCheckOfUpperStorey) {
     DistributeWallLineMoments(Model(), 2, Root);
     EXPECT_NEAR(u.GetDistribRatio1(0), 0.6, 1e-9);
     EXPECT_NEAR(u.GetDistribRatio2(0), 0.4, 1e-9);
-    CheckWallLineAnchorShear(2, Root, Warnings);
+    CheckWallLineAnchorShear(Model(), 2, Root, Warnings);
     EXPECT_EQ(Warnings.Count(), 0);
     EXPECT_EQ(u.GetAnchorShearVerdict(0), 0);  // untouched
 }
