@@ -131,8 +131,8 @@ void TKakoBuild::ComputeEndCutInfo(Byte EndNo, const TKanaRec& J, TEndCutInfo& I
     Info = TEndCutInfo{};
     if (J.Code == 0) return;
     TBuzaiInfoRec partner;
-    GetMemberInfo(J.Partner, partner);
-    const Byte kind = GetMemberKind(J.Partner);
+    GetMemberInfo(Building, J.Partner, partner);
+    const Byte kind = GetMemberKind(Building, J.Partner);
     const double top = EndNo == 1 ? Kako.EndTop : Kako.StartTop;
     const TPoint2D p = EndNo == 1 ? Kako.EndPt : Kako.StartPt;
     if (kind == kKindColumn || kind == kKindTuka) {

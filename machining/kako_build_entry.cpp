@@ -118,7 +118,7 @@ private:
     void Line(TLineKind Kind) {
         const int32_t r = Record();
         TBuzaiInfoRec info;
-        FillMemberInfo(b.Index, info);
+        FillMemberInfo(b.Building, b.Index, info);
         if (info.OfsID == 0) throw ERangeError("Range check error");
         const Byte floor = info.FloorS;
         const Byte elementKind = Kind == TLineKind::Taru ? info.RecordKind : info.Kind;
@@ -266,7 +266,7 @@ private:
 
     void Post(bool Strut) {
         TBuzaiInfoRec info;
-        FillMemberInfo(b.Index, info);
+        FillMemberInfo(b.Building, b.Index, info);
         if (info.OfsID == 0) throw ERangeError("Range check error");
         k.KakoKind = Strut ? kKakoTuka : kKakoColumn;
         k.FlagBit7 = (info.Flags & cBit7) != 0;
@@ -428,7 +428,7 @@ private:
         k.KakoKind = r.Kind == kKindNojiGohan ? kKakoNojiGohan : kKakoNotMachined;
         k.FlagBit7 = (r.Flags & cBit7) != 0;
         std::string name = r.Name.str();
-        const int32_t face = FindRoofFace(1, r.FaceNo);
+        const int32_t face = FindRoofFace(b.Building, 1, r.FaceNo);
         if (face > 0) name = Cut(Cut(m.RoofFaces[face].Name.str() + "-", 21) + name, 41);
         k.Name = name.empty() ? "0" : name;
         k.MasterCode = r.MaterialCode;
@@ -436,7 +436,7 @@ private:
         k.Width = std::trunc(r.Width);
         k.Height = std::trunc(r.Depth);
         k.Length = std::trunc(r.Thickness);
-        NormalizePanelOutline(m, MemberIdFromIndex(b.Index), k.OutlineHigh, k.OutlinePts);
+        NormalizePanelOutline(m, MemberIdFromIndex(b.Building, b.Index), k.OutlineHigh, k.OutlinePts);
     }
 
     void Finish() {

@@ -43,7 +43,7 @@ struct TFootEntry {
 void TKakoBuild::MakeWallEndJoint(Byte EndNo, const THagaraRec& Framing, std::span<const TPoint2D> Outline,
                                   TKanaRec& Joint) const {
     Joint = TKanaRec{};
-    const Integer wi = FindWallIndexByID(Framing.WallID);
+    const Integer wi = FindWallIndexByID(Building, Framing.WallID);
     if (wi <= 0) return;
     const BuildingModel& m = Building;
     const TWallRec wall = m.Walls[wi];
@@ -138,9 +138,9 @@ bool TKakoBuild::PartnerTenonReaches(Integer IdA, Integer IdB, const TKanaRec& J
     Byte atEnd = 0;
     if (!FindMemberByJointNo(JointB.JointNo, mid, atEnd) || mid <= 0) return false;
     TBuzaiInfoRec a, bb, mi;
-    GetMemberInfo(IdA, a);
-    GetMemberInfo(IdB, bb);
-    GetMemberInfo(mid, mi);
+    GetMemberInfo(Building, IdA, a);
+    GetMemberInfo(Building, IdB, bb);
+    GetMemberInfo(Building, mid, mi);
     TJointDimRec dims;
     if (Set.HozoSet) Set.HozoSet->GetTenonDims(dims, std::max<double>(Double{bb.W}, Double{bb.H}));
     const double h = (JointA.Code == 26 ? dims[3] : dims[1]) / 2;
@@ -207,7 +207,7 @@ Double TKakoBuild::LimitByPartnerOutline(Byte SideNo, Integer PartnerId, Double 
     MemberOutline(Kako.StartPt, Kako.EndPt, Kako.Width, std::span<TPoint2D>(o), 0, 0);
     const TPoint2D a = SideNo == 0 ? o[0] : o[3], b = SideNo == 0 ? o[1] : o[2];
     TBuzaiInfoRec info;
-    GetMemberInfo(PartnerId, info);
+    GetMemberInfo(Building, PartnerId, info);
     std::array<TPoint2D, 5> q{};
     PointMemberOutline(info.P1, std::span<TPoint2D>(q), info.W, info.H, info.Angle);
     double best = 2147483647.0;
