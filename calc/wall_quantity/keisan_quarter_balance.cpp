@@ -208,6 +208,7 @@ void CheckQuarterBalance(const BuildingModel& Building, int32_t Storey, TKeisanM
         r->SetVerdict(r->BothSidesOk46 || r->WallRateOk46 ? 255 : 0);
         const bool byEccentricity = Work.Kouzou.KeisanRoute == 1 && Env.WallPostWay == 1;
         if (!r->Verdict && !byEccentricity)
-            Warnings.AddWarning(direction == 0 ? 229 : 230, -1, static_cast<uint8_t>(k), {}, {}, 0, -1);
+            Warnings.AddWarning(direction == 0 ? TCalcWarning::QuarterBalanceY : TCalcWarning::QuarterBalanceX, -1,
+                                static_cast<uint8_t>(k), {}, {}, 0, -1);
     }
 }
