@@ -55,7 +55,7 @@ void BM_CheckListSectionPage(benchmark::State& State) {
     for (auto _ : State) {
         TCheckTree page;
         TCheckTreeLock lock(page);
-        FillCheckListSectionPage(page, root, work.Kouzou, -1);
+        FillCheckListSectionPage(page, *model, root, work.Kouzou, -1);
         rows = page.Nodes().size();
         benchmark::DoNotOptimize(rows);
     }

@@ -254,7 +254,8 @@ void ResetJointsCommand(bool KeepExisting, Byte Floor, const TPoint2D& DialogPos
     // told, and the placement stays for the caller's undo step.
     try {
         if (kind == 1) RecalcColumnJoints(md, Results, nullptr);
-        else if (kind == 2 || kind == 3) RecalcNValueJoints(Results, nullptr);
+        else if (kind == 2 || kind == 3)
+            RecalcNValueJoints(md, Results, nullptr);
     } catch (const EServiceNotAvailable& E) {
         ShowJointNotice("仕口再設定", E.Message());
     }

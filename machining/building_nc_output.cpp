@@ -112,7 +112,7 @@ TBuildingNcResult WriteBuildingNcOutput(const BuildingModel& Building, TNCSet& S
             result.Failed.push_back(std::move(note));
             continue;
         }
-        const Byte memberKind = GetMemberKindOfIndex(item.OfsIndex);
+        const Byte memberKind = GetMemberKindOfIndex(Building, item.OfsIndex);
         const bool isPost = memberKind == kKindColumn || memberKind == kKindTuka;
         // A writer that fails half way through a member may hold part of it:
         // the run stops rather than write that.

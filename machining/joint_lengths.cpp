@@ -283,7 +283,7 @@ std::vector<Integer> PostBearerCandidates(const BuildingModel& m) {
 
 bool EndJointPartnerTest(const BuildingModel& Building, const TNCSet& Set, Integer Post) {
     TBuzaiInfoRec e;
-    GetMemberInfo(Post, e);
+    GetMemberInfo(Building, Post, e);
     if (e.OfsID == 0) return false;
     TPoint2D foot[5];
     PointMemberOutline(e.P1, std::span<TPoint2D>(foot, 5), e.W, e.H, e.Angle);
@@ -295,7 +295,7 @@ bool EndJointPartnerTest(const BuildingModel& Building, const TNCSet& Set, Integ
     TBuzaiInfoRec b{};
     for (Integer index : candidates) {
         TBuzaiInfoRec c;
-        FillMemberInfo(index, c);
+        FillMemberInfo(Building, index, c);
         Double top = 0, bottom = 0;
         GetMemberHeightsOfIndex(index, 0, top, bottom);
         if (!Val_Differ10(bottom, endZ)) continue;
@@ -320,7 +320,7 @@ bool EndJointPartnerTest(const BuildingModel& Building, const TNCSet& Set, Integ
     bool result = false;
     for (Integer index : candidates) {
         TBuzaiInfoRec c;
-        FillMemberInfo(index, c);
+        FillMemberInfo(Building, index, c);
         Byte inside = 0;
         if (Poly_PointInside(c.P1, catchArea, 4) != 0)
             inside = 0;
@@ -385,14 +385,14 @@ bool GetEndJointExtension(const BuildingModel& Building, const TNCSet& Set, cons
             TStringList partners;
             ListMemberEndPartners(static_cast<Integer>(ends.Objects(i)), partners, true);
             for (int k = 0; k < partners.Count() && !result; ++k)
-                if (MemberIdFromIndex(static_cast<Integer>(partners.Objects(k))) == M) result = true;
+                if (MemberIdFromIndex(Building, static_cast<Integer>(partners.Objects(k))) == M) result = true;
             if (!result && EndJointPartnerTest(Building, Set, static_cast<Integer>(ends.Objects(i)))) result = true;
         }
     }
     if (!result) {
         TBuzaiInfoRec a, p;
-        GetMemberInfo(M, a);
-        GetMemberInfo(P, p);
+        GetMemberInfo(Building, M, a);
+        GetMemberInfo(Building, P, p);
         const Double before = Extension;
         if (FindBeamAlongPartner(Building, Set, Joint.Code != 3, a, p, Extension, 0)) {
             result = true;

@@ -131,8 +131,8 @@ void TKakoBuild::ComputeEndCutInfo(Byte EndNo, const TKanaRec& J, TEndCutInfo& I
     Info = TEndCutInfo{};
     if (J.Code == 0) return;
     TBuzaiInfoRec partner;
-    GetMemberInfo(J.Partner, partner);
-    const Byte kind = GetMemberKind(J.Partner);
+    GetMemberInfo(Building, J.Partner, partner);
+    const Byte kind = GetMemberKind(Building, J.Partner);
     const double top = EndNo == 1 ? Kako.EndTop : Kako.StartTop;
     const TPoint2D p = EndNo == 1 ? Kako.EndPt : Kako.StartPt;
     if (kind == kKindColumn || kind == kKindTuka) {
@@ -151,7 +151,7 @@ void TKakoBuild::ComputeEndCutInfo(Byte EndNo, const TKanaRec& J, TEndCutInfo& I
     auto visit = [&](int Base, int32_t Count) {
         for (int32_t i = 1; i <= Count; ++i) {
             TBuzaiInfoRec c;
-            FillMemberInfo(OfsAddress(Base, i), c);
+            FillMemberInfo(Building, OfsAddress(Base, i), c);
             if (!EqualEps(c.ZTopS, partner.ZTopS, 1e-4)) continue;
             double cs = 0, cb = 0, ca = 0;
             if (!Pt_LineRelPos(partner.P1.X, partner.P1.Y, partner.P2.X, partner.P2.Y, c.P1.X, c.P1.Y, cs, cb, ca))
@@ -197,7 +197,7 @@ void TKakoBuild::LoadEndJointPartners() {
             const Byte kind = r.BoltKind.get(k);
             if (r.InUse.get(k) == 0 || !(kind == 1 || kind == 2 || kind == 4 || kind == 102)) continue;
             TBuzaiInfoRec partner;
-            GetMemberInfo(r.Partner.get(k), partner);
+            GetMemberInfo(Building, r.Partner.get(k), partner);
             const TList_MastGeneral* master = kind == 1   ? gMastKataBolt.get()
                                               : kind == 4 ? gMastMeganeBolt.get()
                                                           : gMastRyouBolt.get();
@@ -212,7 +212,7 @@ void TKakoBuild::LoadEndJointPartners() {
             } else if (kind == 2 || kind == 102) {
                 depth = l / 2 - DivTol(w, 2, 1e-11) + bolt(0) / 2;
             } else {
-                const Byte pk = GetMemberKind(r.Partner.get(k));
+                const Byte pk = GetMemberKind(Building, r.Partner.get(k));
                 depth = pk == kKindColumn || pk == kKindTuka ? l - bolt(4) - DivTol(w, 2, 1e-11) + bolt(0) / 2
                                                              : l - bolt(4) - bolt(6) - DivTol(w, 2, 1e-11) + bolt(0) / 2;
             }

@@ -47,7 +47,7 @@ double Factor(uint8_t V) { return static_cast<int8_t>(V); }
 // the direction of the face edge it lies along, -1 when with it or along
 // no edge; 0 without a roof face.
 Integer RoofBoardSlopeSense(const BuildingModel& Building, const TRoofBoardRec& R) {
-    const int32_t f = FindRoofFace(RoofMemberCategory(R.Kind), R.FaceNo);
+    const int32_t f = FindRoofFace(Building, RoofMemberCategory(R.Kind), R.FaceNo);
     if (f == 0) return 0;
     const TRoofFaceRec& face = Building.RoofFaces[f];
     const int32_t dir = RadToDeg10(Pt_Angle(R.P1.X, R.P1.Y, R.P2.X, R.P2.Y));
@@ -118,7 +118,7 @@ private:
     void Line(TLineKind Kind) {
         const int32_t r = Record();
         TBuzaiInfoRec info;
-        FillMemberInfo(b.Index, info);
+        FillMemberInfo(b.Building, b.Index, info);
         if (info.OfsID == 0) throw ERangeError("Range check error");
         const Byte floor = info.FloorS;
         const Byte elementKind = Kind == TLineKind::Taru ? info.RecordKind : info.Kind;
@@ -266,7 +266,7 @@ private:
 
     void Post(bool Strut) {
         TBuzaiInfoRec info;
-        FillMemberInfo(b.Index, info);
+        FillMemberInfo(b.Building, b.Index, info);
         if (info.OfsID == 0) throw ERangeError("Range check error");
         k.KakoKind = Strut ? kKakoTuka : kKakoColumn;
         k.FlagBit7 = (info.Flags & cBit7) != 0;
@@ -428,7 +428,7 @@ private:
         k.KakoKind = r.Kind == kKindNojiGohan ? kKakoNojiGohan : kKakoNotMachined;
         k.FlagBit7 = (r.Flags & cBit7) != 0;
         std::string name = r.Name.str();
-        const int32_t face = FindRoofFace(1, r.FaceNo);
+        const int32_t face = FindRoofFace(b.Building, 1, r.FaceNo);
         if (face > 0) name = Cut(Cut(m.RoofFaces[face].Name.str() + "-", 21) + name, 41);
         k.Name = name.empty() ? "0" : name;
         k.MasterCode = r.MaterialCode;
@@ -436,7 +436,7 @@ private:
         k.Width = std::trunc(r.Width);
         k.Height = std::trunc(r.Depth);
         k.Length = std::trunc(r.Thickness);
-        NormalizePanelOutline(m, MemberIdFromIndex(b.Index), k.OutlineHigh, k.OutlinePts);
+        NormalizePanelOutline(m, MemberIdFromIndex(b.Building, b.Index), k.OutlineHigh, k.OutlinePts);
     }
 
     void Finish() {
@@ -523,7 +523,7 @@ TKakoResultSet MakeKakoData(const BuildingModel& Building, TKakoMode Mode, TNCSe
     TKakoBuild build(Building, Mode, Set, Index, Kako);
     try {
         Kako.Clear();
-        Kako.MemberId = MemberIdFromIndex(Index);
+        Kako.MemberId = MemberIdFromIndex(Building, Index);
         build.CandidateCount = 0;
         build.Candidates.Zero();
         TEntry(build).Run();

@@ -50,9 +50,9 @@ bool RunSingleMemberNcCheck(const BuildingModel& Building, TNCSet& Set, const TE
     auto kako = std::make_unique<TKakoData>();
     try {
         PrepareNcOutputByKind(run, kind, Set);
-        const Integer index = ResolveMemberId(OfsId);
+        const Integer index = ResolveMemberId(Building, OfsId);
         std::string name;
-        GetMemberName(OfsId, name);
+        GetMemberName(Building, OfsId, name);
         if (index <= 0) {
             MessageDlg("部材が見つかりません。", mtError, {mbOK});
             return false;
@@ -70,7 +70,7 @@ bool RunSingleMemberNcCheck(const BuildingModel& Building, TNCSet& Set, const TE
             MessageDlg(name + " の加工データを作成できませんでした。", mtError, {mbOK});
             return false;
         }
-        const Byte memberKind = GetMemberKind(OfsId);
+        const Byte memberKind = GetMemberKind(Building, OfsId);
         const bool isPost = memberKind == kKindColumn || memberKind == kKindTuka;
         CollectNcMembersByKind(run, kind, Set, isPost, ErrorEnv, *kako, nullptr);
         if (result != 0)

@@ -134,7 +134,7 @@ double TJointHardwareTakeOff::FindBeamDepthAtColumnEnd(bool Upper, const TPoint2
     const BuildingModel& m = fBuilding;
     for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
         TBuzaiInfoRec b{};
-        FillMemberInfo(OfsBaseValue(kBaseBeam) + i, b);
+        FillMemberInfo(m, OfsBaseValue(kBaseBeam) + i, b);
         std::array<TPoint2D, 5> o{};
         MemberOutline(b.P1, b.P2, b.W, o, 0, 0);
         if (PointInPolygon2D(o.data(), 4, At.X, At.Y) == 0) continue;
@@ -215,7 +215,7 @@ void TJointHardwareTakeOff::TakeOffEndJointHardware(int Type, const TKakoData& K
 void TJointHardwareTakeOff::TakeOffThroughBolts(Integer MemberId, int WasherType) {
     const BuildingModel& m = fBuilding;
     for (Byte end = 0; end < 2; ++end) {
-        const Integer at = FindShikuEnd(MemberId, end);
+        const Integer at = FindShikuEnd(m, MemberId, end);
         if (at <= 0) continue;
         const TShikuEndRec rec = m.ShikuEnds[at];
         for (size_t s = 0; s < 8; ++s) {

@@ -238,11 +238,11 @@ void MakeMemberTally(const BuildingModel& Building, int ReportKind, bool WithHar
         });
         for (Integer id : ids) {
             Integer ofs = OfsAddress(t.Base, id);
-            Byte kind = GetMemberKind(ofs);
+            Byte kind = GetMemberKind(Building, ofs);
             // Roof framing of kinds 22..25 is never tallied.
             if (t.Base == kBaseRosu && kind >= 22 && kind <= 25) continue;
             TBuzaiInfoRec info{};
-            GetMemberInfo(ofs, info);
+            GetMemberInfo(Building, ofs, info);
             TEntry e;
             e.Id = ofs;
             e.Kind = kind;
@@ -272,7 +272,7 @@ void MakeMemberTally(const BuildingModel& Building, int ReportKind, bool WithHar
         r.MemberType = static_cast<Byte>(map.MemberType);
         r.Category = static_cast<Byte>(map.Category);
         TBuzaiInfoRec info{};
-        GetMemberInfo(e.Id, info);
+        GetMemberInfo(Building, e.Id, info);
         const bool dummy = (info.Flags & 0x200000u) != 0;
         r.UnitName = "本";
         r.LayoutName = dummy ? std::string("ダミー") : e.Name;
@@ -287,7 +287,7 @@ void MakeMemberTally(const BuildingModel& Building, int ReportKind, bool WithHar
             // A member whose machining cannot be built is taken off with what
             // the build gave before it stopped, as the tally always has.
             try {
-                MakeKakoData(Building, KakoMode({0}), settings, ResolveMemberId(e.Id), *kako);
+                MakeKakoData(Building, KakoMode({0}), settings, ResolveMemberId(Building, e.Id), *kako);
             } catch (const EKakoBuildError&) {
             }
             return kako->Length / 100;
@@ -343,7 +343,7 @@ void MakeMemberTally(const BuildingModel& Building, int ReportKind, bool WithHar
             r.UnitName = "枚";
             FloorPanelSize(model, e.Id, r);
         } else if (e.Kind == kKindHiuchi) {
-            const THiuchiRec brace = model.Hiuchi[ResolveMemberId(e.Id) - OfsBaseValue(kBaseHiuchi)];
+            const THiuchiRec brace = model.Hiuchi[ResolveMemberId(Building, e.Id) - OfsBaseValue(kBaseHiuchi)];
             const Integer code = brace.MasterCode;
             Integer asHardware = 0, material = 0, washers = 0;
             if (gMastHiuchi) {
@@ -416,9 +416,9 @@ void MakeMemberTally(const BuildingModel& Building, int ReportKind, bool WithHar
             });
             for (Integer id : ids) {
                 const Integer ofs = OfsAddress(t.Base, id);
-                if (t.Base == kBaseRosu && GetMemberKind(ofs) != (t.Type == 9 ? 17 : 18)) continue;
+                if (t.Base == kBaseRosu && GetMemberKind(Building, ofs) != (t.Type == 9 ? 17 : 18)) continue;
                 TBuzaiInfoRec info{};
-                GetMemberInfo(ofs, info);
+                GetMemberInfo(Building, ofs, info);
                 const int sub = t.Base == kBaseColumn || t.Base == kBaseTuka ? 0 : 1;
                 hardware.TakeOffPanelJointHardware(t.Type, sub, info.Name.str(), info.JointNoS, info.JointNoE, info.H);
             }

@@ -62,10 +62,10 @@ void CollectStockMasters(const BuildingModel& Building) {
         });
         for (Integer id : ids) {
             Integer ofs = OfsAddress(base, id);
-            TTallyKindMap map = TallyKindOf(GetMemberKind(ofs));
+            TTallyKindMap map = TallyKindOf(GetMemberKind(Building, ofs));
             if (map.TallyType < 0 || HardwareType(map.TallyType)) continue;
             TBuzaiInfoRec info{};
-            GetMemberInfo(ofs, info);
+            GetMemberInfo(Building, ofs, info);
             AddStockMasterRow(map.TallyType, info.MatCode1, info.MatCode2, info.MatCode3);
         }
     }

@@ -30,8 +30,10 @@ std::string Floor(int S) { return Int(S) + "階"; }
 
 class TMainTreeFill {
 public:
-    TMainTreeFill(TCheckTree& Tree, TKeisanMain& Root, const TDataWorkKouzou& S, int StoreyCount)
-        : T(Tree),
+    TMainTreeFill(TCheckTree& Tree, const BuildingModel& Building, TKeisanMain& Root, const TDataWorkKouzou& S,
+                  int StoreyCount)
+        : Building(Building),
+          T(Tree),
           R(Root),
           Set(S),
           N(StoreyCount),
@@ -81,6 +83,7 @@ private:
     void FallMoment();
     void BorderBeams();
 
+    const BuildingModel& Building;
     TCheckTree& T;
     TKeisanMain& R;
     const TDataWorkKouzou& Set;
@@ -199,7 +202,7 @@ void TMainTreeFill::BuildingInfo() {
 }
 
 void TMainTreeFill::CalcInputs() {
-    BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     if (K != 2) {
         TCheckNode* top = Top("軒裏天井");
         for (int32_t i = 0; i < R.EaveCeilings.Count(); ++i) {
@@ -248,7 +251,7 @@ void TMainTreeFill::CalcInputs() {
         std::string key = cUnknown;
         try {
             const TOpeningRec o = m.Openings[d.OpeningIndex];
-            caption += " [H" + Inner100ToStr(o.Height) + " " + Int(FindWallIndexByID(o.WallID)) + "]";
+            caption += " [H" + Inner100ToStr(o.Height) + " " + Int(FindWallIndexByID(Building, o.WallID)) + "]";
             key = MemberJumpKey(OfsAddress(kBaseOpening, d.OpeningIndex));
         } catch (const Exception&) {
             caption += " [?]";
@@ -265,7 +268,7 @@ void TMainTreeFill::CalcInputs() {
         const std::string key = Guard([&] {
             const TAdjstLine& a = m.Lists.AdjstLine.GetItem(d.AdjIndex);
             TBuzaiInfoRec info;
-            GetMemberInfo(a.Element, info);
+            GetMemberInfo(Building, a.Element, info);
             return JumpKeyText(info.FloorS, (a.Seg.P1.X + a.Seg.P2.X) / 2, (a.Seg.P1.Y + a.Seg.P2.Y) / 2);
         });
         TCheckNode* n = Add(top, "荷重加減(線)" + Int(d.AdjIndex), key);
@@ -661,7 +664,7 @@ void TMainTreeFill::FloorRatioAreas(TCheckNode* P, const TKeisanFlplPowerXY& XY,
                 TCheckNode* fc = Add(v, "床構面", Int(d.Faces.Count()));
                 for (int32_t f = 0; f < d.Faces.Count(); ++f) {
                     const TKeisanFlplPowerDiviKouMen& face = *d.Faces.GetItem(f);
-                    TCheckNode* fn = Add(fc, ElementCaptionText(face.FaceOfsIndex));
+                    TCheckNode* fn = Add(fc, ElementCaptionText(Building, face.FaceOfsIndex));
                     F(fn, "構面倍率", [&] { return face.FaceRatio; }, "倍");
                     F(fn, "構面長さ", [&] { return face.FaceLength; }, "ｍ");
                 }
@@ -676,7 +679,7 @@ void TMainTreeFill::FloorRatioAreas(TCheckNode* P, const TKeisanFlplPowerXY& XY,
                     B(v, "耐風判定", [&] { return d.WindOk; });
                 }
                 F(v, "外周倍率", [&] { return d.PerimeterRatio; }, "倍");
-                if (Model().Beams.Count() == 0) {
+                if (Building.Beams.Count() == 0) {
                     Add(v, "部位", d.PartName);
                     F(v, "外周接合部必要倍率", [&] { return d.PerimeterJointRequired; }, "倍");
                     Add(v, "外周接合部名称", d.PerimeterJointName);
@@ -728,7 +731,7 @@ void TMainTreeFill::ColumnSides() {
                 std::string caption = cUnknown;
                 try {
                     TBuzaiInfoRec info;
-                    FillMemberInfo(beam.BeamOfsIndex, info);
+                    FillMemberInfo(Building, beam.BeamOfsIndex, info);
                     kind = info.Kind;
                     if (kind != 0)
                         caption = ElementKindName(kind) + "[" + Int(beam.BeamOfsIndex % kOfsBaseStep) + "]";
@@ -869,6 +872,7 @@ void TMainTreeFill::BorderBeams() {
 
 }  // namespace
 
-void FillCheckListMainTree(TCheckTree& Tree, TKeisanMain& Root, const TDataWorkKouzou& Settings, int StoreyCount) {
-    TMainTreeFill(Tree, Root, Settings, StoreyCount).Run();
+void FillCheckListMainTree(TCheckTree& Tree, const BuildingModel& Building, TKeisanMain& Root,
+                           const TDataWorkKouzou& Settings, int StoreyCount) {
+    TMainTreeFill(Tree, Building, Root, Settings, StoreyCount).Run();
 }

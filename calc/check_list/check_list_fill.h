@@ -5,9 +5,11 @@
 #include <cstdint>
 
 class TCheckTree;
+class BuildingModel;
 class TKeisanMain;
 struct TDataWorkKouzou;
 
 // The main-tree sections for a calculation kind, without the window: what a
 // negative key adds below the cleared tree.
-void FillCheckListMainTree(TCheckTree& Tree, TKeisanMain& Root, const TDataWorkKouzou& Settings, int StoreyCount);
+void FillCheckListMainTree(TCheckTree& Tree, const BuildingModel& Building, TKeisanMain& Root,
+                           const TDataWorkKouzou& Settings, int StoreyCount);

@@ -11,6 +11,7 @@
 #include "core/text_export.h"
 #include "model/access/member_info.h"
 #include "model/tables/element_bases.h"
+#include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/level_heights.h"
 #include "platform/cp932.h"
@@ -155,7 +156,7 @@ void RefreshCheckList(uint8_t Mode, uint8_t Show, int32_t Key) {
         if (Mode == 0) {
             // The view drops the rows of the old tree even when the fill fails.
             try {
-                FillCheckListTree(w.CheckList(), Key);
+                FillCheckListTree(Model(), w.CheckList(), Key);
             } catch (...) {
                 w.SyncFromModel();
                 throw;
@@ -177,7 +178,7 @@ void RefreshCheckListPages() {
     std::vector<int32_t> keys;
     for (size_t i = 0; i < n; ++i) keys.push_back(m.Pages[i].Key);
     try {
-        for (int32_t key : keys) FillCheckListTree(m, key);
+        for (int32_t key : keys) FillCheckListTree(Model(), m, key);
     } catch (...) {
         w.SyncFromModel();
         throw;
@@ -338,7 +339,7 @@ TCheckListSectionFill gSectionFill = nullptr;
 
 void SetCheckListSectionFill(TCheckListSectionFill Fill) { gSectionFill = Fill; }
 
-void FillCheckListTree(TCheckListModel& Window, int32_t Key) {
+void FillCheckListTree(const BuildingModel& Building, TCheckListModel& Window, int32_t Key) {
     TCheckTree& main = Window.MainTree;
     TCheckTreeLock lock(main);
     if (Key < 0) main.Clear();
@@ -347,12 +348,12 @@ void FillCheckListTree(TCheckListModel& Window, int32_t Key) {
     // The settings of the open project, read afresh for every fill.
     TDataWorkFile work;
     work.Read(gDataDir);
-    if (Key < 0) FillCheckListMainTree(main, *root, work.Kouzou, gBuildInfo.FloorCount);
+    if (Key < 0) FillCheckListMainTree(main, Building, *root, work.Kouzou, gBuildInfo.FloorCount);
     if (Key >= -1) {
-        const std::string caption = Key < 1 ? std::string(cCheckListSectionCaption) : ElementCaptionText(Key);
+        const std::string caption = Key < 1 ? std::string(cCheckListSectionCaption) : ElementCaptionText(Building, Key);
         TCheckTree* page = SelectCheckListPage(Window, Key, caption);
         TCheckTreeLock pageLock(*page);
         page->Clear();
-        if (gSectionFill) gSectionFill(*page, *root, work.Kouzou, Key);
+        if (gSectionFill) gSectionFill(*page, Building, *root, work.Kouzou, Key);
     }
 }

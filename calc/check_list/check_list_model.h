@@ -13,6 +13,7 @@
 
 #include "calc/check_list/check_list_tree.h"
 
+class BuildingModel;
 class TKeisanMain;
 class TKolvantaIni;
 struct TDataWorkKouzou;
@@ -117,11 +118,11 @@ std::string SafeFileNamePart(const std::string& Caption);
 // FillCheckListTree: the check-list window's trees from the result root.
 // The main tree holds the results of the run (negative keys); the page
 // "断面算定" or an element's own page the section checks (key -1 or more).
-void FillCheckListTree(TCheckListModel& Window, int32_t Key);
+void FillCheckListTree(const BuildingModel& Building, TCheckListModel& Window, int32_t Key);
 
 // The section-check page of a key (-1 or 0 for "断面算定", else one
 // element's page), filled into its emptied tree. Until one is installed the
 // page stays empty.
-using TCheckListSectionFill = void (*)(TCheckTree& Page, TKeisanMain& Root, const TDataWorkKouzou& Settings,
-                                       int32_t Key);
+using TCheckListSectionFill = void (*)(TCheckTree& Page, const BuildingModel& Building, TKeisanMain& Root,
+                                       const TDataWorkKouzou& Settings, int32_t Key);
 void SetCheckListSectionFill(TCheckListSectionFill Fill);

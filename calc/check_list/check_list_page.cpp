@@ -21,8 +21,9 @@
 
 using namespace CheckRows;
 
-void FillCheckListSectionPage(TCheckTree& Page, TKeisanMain& Root, const TDataWorkKouzou& Settings, int32_t Key) {
-    TCheckListPageFill(Page, Root, Settings, Key).Run();
+void FillCheckListSectionPage(TCheckTree& Page, const BuildingModel& Building, TKeisanMain& Root,
+                              const TDataWorkKouzou& Settings, int32_t Key) {
+    TCheckListPageFill(Building, Page, Root, Settings, Key).Run();
 }
 
 void InstallCheckListSectionPages() { SetCheckListSectionFill(&FillCheckListSectionPage); }
@@ -42,9 +43,10 @@ uint8_t KindOfKey(int32_t Key) {
 
 }  // namespace
 
-TCheckListPageFill::TCheckListPageFill(TCheckTree& Page, TKeisanMain& Root, const TDataWorkKouzou& Settings,
-                                       int32_t PageKey)
-    : T(Page),
+TCheckListPageFill::TCheckListPageFill(const BuildingModel& Building, TCheckTree& Page, TKeisanMain& Root,
+                                       const TDataWorkKouzou& Settings, int32_t PageKey)
+    : Building(Building),
+      T(Page),
       R(Root),
       Key(PageKey),
       K(static_cast<uint8_t>(Settings.KeisanRoute & 0xFF)),
@@ -97,7 +99,7 @@ TCheckNode* TCheckListPageFill::I(TCheckNode* P, std::string_view Name, int64_t 
 std::string TCheckListPageFill::KindName(int32_t OfsIndex) const {
     return Guard([&] {
         TBuzaiInfoRec info;
-        FillMemberInfo(OfsIndex, info);
+        FillMemberInfo(Building, OfsIndex, info);
         if (info.Kind == kKindNoElement) return std::string(cUnknown);
         return ElementKindName(info.Kind);
     });
@@ -160,7 +162,7 @@ void TCheckListPageFill::Rooms() {
         std::string caption = "部屋" + Int(d.RoomIndex) + " [?]";
         std::string key = cUnknown;
         try {
-            const TRoomRec r = Model().Rooms[d.RoomIndex];
+            const TRoomRec r = Building.Rooms[d.RoomIndex];
             const std::string name = r.AttrText.str();
             caption = "部屋" + Int(d.RoomIndex) + " [" + CodeCaption(roomKinds, r.RoomKind) + " '" +
                       name.substr(0, Cp932FitLength(name, 100)) + "']";
@@ -203,7 +205,7 @@ void TCheckListPageFill::Roofs() {
         if (OneElement() && !IsRelated(OfsAddress(kBaseRoofFace, d.FaceIndex))) continue;
         fFound = true;
         const std::string key = Guard([&] {
-            const TRoofFaceRec r = Model().RoofFaces[d.FaceIndex];
+            const TRoofFaceRec r = Building.RoofFaces[d.FaceIndex];
             TPoint2D ring[51];
             const int n = std::clamp<int>(r.PointCount, 0, 51);
             for (int p = 0; p < n; ++p) ring[p] = r.Outline[static_cast<size_t>(p)];
@@ -288,7 +290,7 @@ void TCheckListPageFill::Walls() {
         if (OneElement() && !IsRelated(ofs)) continue;
         fFound = true;
         const std::string kind = Guard([&] {
-            const TWallRec w = Model().Walls[d.WallIndex];
+            const TWallRec w = Building.Walls[d.WallIndex];
             return w.WallType < wallKinds.size() ? std::string(wallKinds.begin()[w.WallType]) : std::string();
         });
         TCheckNode* n = Add(top, "壁" + Int(d.WallIndex) + " [" + kind + " " +

@@ -13,6 +13,7 @@
 
 #include "calc/check_list/check_list_tree.h"
 
+class BuildingModel;
 class TKeisanMain;
 class TDSantei;
 class TDSanteiSection;
@@ -34,12 +35,14 @@ class TKeisanBendCheck;
 
 // Fills the emptied page tree for a key; installed as the window's section
 // fill by InstallCheckListSectionPages.
-void FillCheckListSectionPage(TCheckTree& Page, TKeisanMain& Root, const TDataWorkKouzou& Settings, int32_t Key);
+void FillCheckListSectionPage(TCheckTree& Page, const BuildingModel& Building, TKeisanMain& Root,
+                              const TDataWorkKouzou& Settings, int32_t Key);
 void InstallCheckListSectionPages();
 
 class TCheckListPageFill {
 public:
-    TCheckListPageFill(TCheckTree& Page, TKeisanMain& Root, const TDataWorkKouzou& Settings, int32_t Key);
+    TCheckListPageFill(const BuildingModel& Building, TCheckTree& Page, TKeisanMain& Root,
+                       const TDataWorkKouzou& Settings, int32_t Key);
     void Run();
 
     // What the fill decided, for the callers and the tests.
@@ -103,6 +106,7 @@ private:
     void BeamReductionSense(TCheckNode* P, const TBeamDecSectionData& D);
     void NValues();
 
+    const BuildingModel& Building;
     TCheckTree& T;
     TKeisanMain& R;
     int32_t Key;

@@ -21,18 +21,18 @@ namespace {
 const std::initializer_list<const char*> cBarKinds = {"丸鋼", "異形鉄筋"};
 
 // The jump key of an element from its storey and start point.
-std::string StartJumpKey(int32_t OfsIndex) {
+std::string StartJumpKey(const BuildingModel& Building, int32_t OfsIndex) {
     return Guard([&] {
         TBuzaiInfoRec info;
-        FillMemberInfo(OfsIndex, info);
+        FillMemberInfo(Building, OfsIndex, info);
         if (info.Kind == kKindNoElement) return std::string(cUnknown);
         return JumpKeyText(info.FloorS, info.P1.X, info.P1.Y);
     });
 }
 
-std::string ColumnJumpKey(int32_t ColumnNo) {
+std::string ColumnJumpKey(const BuildingModel& Building, int32_t ColumnNo) {
     return Guard([&] {
-        const TColmRec c = Model().Columns[ColumnNo];
+        const TColmRec c = Building.Columns[ColumnNo];
         return JumpKeyText(c.FloorLo, c.Pos.X, c.Pos.Y);
     });
 }
@@ -57,7 +57,7 @@ void TCheckListPageFill::Sills() {
         for (int32_t c = 0; c < b.Columns.Count(); ++c) {
             const TBaseColmInfo& ci = *b.Columns.GetItem(c);
             TCheckNode* cn = Add(cols, "土台・柱情報 柱[" + Int(ElementNumber(ci.ColumnIndex)) + "]",
-                                 StartJumpKey(ci.ColumnIndex));
+                                 StartJumpKey(Building, ci.ColumnIndex));
             I(cn, "柱オフセットIndex", ci.ColumnIndex);
             F(cn, "位置", ci.Pos, "㎜");
             F(cn, "欠損率(せん断)", ci.ShearLossRatio, "％");
@@ -94,7 +94,8 @@ void TCheckListPageFill::Sills() {
         TCheckNode* bolts = I(n, "アンカーボルト情報", b.AnchorBolts.Count());
         for (int32_t k = 0; k < b.AnchorBolts.Count(); ++k) {
             const TAnkBoltInfo& a = *b.AnchorBolts.GetItem(k);
-            TCheckNode* an = Add(bolts, "アンカーボルト情報[" + Int(ElementNumber(a.BoltIndex)) + "]", StartJumpKey(a.BoltIndex));
+            TCheckNode* an = Add(bolts, "アンカーボルト情報[" + Int(ElementNumber(a.BoltIndex)) + "]",
+                                 StartJumpKey(Building, a.BoltIndex));
             I(an, "アンカーボルトオフセットIndex", a.BoltIndex);
             F(an, "位置", a.Pos, "㎜");
             Add(an, "名称", a.Name);
@@ -122,8 +123,8 @@ void TCheckListPageFill::Sills() {
         TCheckNode* hds = I(n, "ホールダウン情報", b.HoldDowns.Count());
         for (int32_t k = 0; k < b.HoldDowns.Count(); ++k) {
             const THdwnInfo& h = *b.HoldDowns.GetItem(k);
-            TCheckNode* hn =
-                Add(hds, "ホールダウン情報[" + Int(ElementNumber(h.HoldDownIndex)) + "]", StartJumpKey(h.HoldDownIndex));
+            TCheckNode* hn = Add(hds, "ホールダウン情報[" + Int(ElementNumber(h.HoldDownIndex)) + "]",
+                                 StartJumpKey(Building, h.HoldDownIndex));
             I(hn, "ホールダウンオフセットIndex", h.HoldDownIndex);
             F(hn, "位置", h.Pos, "㎜");
             Add(hn, "名称", h.Name);
@@ -244,8 +245,8 @@ void TCheckListPageFill::Foundations() {
         try {
             // The member record's index of a list item is its list position.
             TBuzaiInfoRec info;
-            FillMemberInfo(k.FoundationOfsIndex, info);
-            const TKiso& m = Model().Lists.Kiso.GetItem(info.Index);
+            FillMemberInfo(Building, k.FoundationOfsIndex, info);
+            const TKiso& m = Building.Lists.Kiso.GetItem(info.Index);
             footing = !EqualEps(m.FootingThickness, 0, 1e-4) && !LessEqEps(m.FootingWidth, m.StemWidth, 1e-4);
         } catch (const Exception&) {
         }
@@ -406,7 +407,7 @@ void TCheckListPageFill::ColumnLegs() {
     for (int32_t i = 0; i < R.KisoColmLegs.Count(); ++i) {
         const TKisoColmLeg& leg = *R.KisoColmLegs.GetItem(i);
         if (OneElement() && !IsRelated(OfsAddress(kBaseColumn, leg.ColumnNo))) continue;
-        TCheckNode* n = Add(top, "柱[" + Int(leg.ColumnNo) + "]", ColumnJumpKey(leg.ColumnNo));
+        TCheckNode* n = Add(top, "柱[" + Int(leg.ColumnNo) + "]", ColumnJumpKey(Building, leg.ColumnNo));
         for (int32_t r = 0; r < leg.StoreyData.Count(); ++r) {
             const TKisoColmLegData& d = *leg.StoreyData.GetItem(r);
             TCheckNode* sn = Add(n, StoreyText(d.Storey, N));

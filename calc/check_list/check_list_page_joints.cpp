@@ -357,7 +357,7 @@ void TCheckListPageFill::BeamJoints() {
         bool known = false;
         try {
             TBuzaiInfoRec info;
-            FillMemberInfo(j.OfsIndex, info);
+            FillMemberInfo(Building, j.OfsIndex, info);
             ends[0] = info.P1, ends[1] = info.P2;
             if (IsBackwardDirection(ends[0].X, ends[0].Y, ends[1].X, ends[1].Y)) std::swap(ends[0], ends[1]);
             known = info.Kind != kKindNoElement;

@@ -31,7 +31,7 @@ void TCheckListPageFill::Members() {
         uint8_t kind = 0;
         try {
             TBuzaiInfoRec info;
-            FillMemberInfo(d.OfsIndex, info);
+            FillMemberInfo(Building, d.OfsIndex, info);
             kind = info.Kind;
         } catch (const Exception&) {
         }

@@ -142,7 +142,7 @@ void TCheckListPageFill::NValues() {
         const TKeisanNValue& v = *R.NValues.GetItem(i);
         if (OneElement() && !IsRelated(OfsAddress(kBaseColumn, v.ColumnIndex))) continue;
         const std::string key = Guard([&] {
-            const TColmRec c = Model().Columns[v.ColumnIndex];
+            const TColmRec c = Building.Columns[v.ColumnIndex];
             return JumpKeyText(c.FloorLo, c.Pos.X, c.Pos.Y);
         });
         TCheckNode* n = Add(top, "柱[" + Int(v.ColumnIndex) + "]", key);

@@ -141,12 +141,12 @@ std::string ElementKindShortName(uint8_t Kind) {
     return ElementKindName(Kind);
 }
 
-std::string ElementCaptionText(int32_t Key) {
+std::string ElementCaptionText(const BuildingModel& Building, int32_t Key) {
     if (Key >= 45000001 && Key <= 46000000) {
         const int32_t n = Key - 45000000;
         // The region's type decides its caption; a region the model no
         // longer holds shows as unknown.
-        const BuildingModel& m = Model();
+        const BuildingModel& m = Building;
         if (n > m.Perimeters.Count()) return "?";
         static const char* const names[9] = {"外周[", "断熱外周[", "吹き抜け領域[", "床面積[", "水平構面(壁量)[",
                                              "火打構面[", nullptr, nullptr, "水平構面["};
@@ -156,7 +156,7 @@ std::string ElementCaptionText(int32_t Key) {
     }
     TBuzaiInfoRec info;
     try {
-        FillMemberInfo(Key, info);
+        FillMemberInfo(Building, Key, info);
     } catch (const Exception&) {
         return "?";
     }

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+class BuildingModel;
+
 class TCheckNode {
 public:
     std::string Text;
@@ -89,7 +91,7 @@ std::string AxisRangeText(uint8_t IsX, uint8_t Reversed, double Centre, double W
 std::string MaterialGradeText(int32_t Code);
 // Kind name + "[" + record number + "]" of an element, or the region's
 // caption; "?" for an address the model does not hold.
-std::string ElementCaptionText(int32_t Key);
+std::string ElementCaptionText(const BuildingModel& Building, int32_t Key);
 // "屋根" for roof faces, "部屋" for rooms, else the kind table's name.
 std::string ElementKindShortName(uint8_t Kind);
 

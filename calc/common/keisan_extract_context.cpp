@@ -14,17 +14,21 @@ void TCalcRun::Warn(TCalcWarning W, int32_t ElementId, uint8_t Storey, uint8_t H
     Warnings.AddWarning(W, ElementId, Storey, Prefix, {}, Highlight, -1);
 }
 
-Double CalcLevelHeight(int Level) { return Model().LevelHeight(Level); }
+Double CalcLevelHeight(const BuildingModel& Building, int Level) { return Building.LevelHeight(Level); }
+
+Double CalcLevelHeight(int Level) { return CalcLevelHeight(Model(), Level); }
 
 Double CalcFloorLevel(int Level) {
     if (Level < 0 || Level > 6) throw ERangeError("Range check error");
     return gFloorLevel[static_cast<size_t>(Level)];
 }
 
-Double CalcStoreyHeight(int Level) {
+Double CalcStoreyHeight(const BuildingModel& Building, int Level) {
     if (Level < 0 || Level > 5) return 0;
-    return Model().LevelHeight(Level + 1) - Model().LevelHeight(Level);
+    return Building.LevelHeight(Level + 1) - Building.LevelHeight(Level);
 }
+
+Double CalcStoreyHeight(int Level) { return CalcStoreyHeight(Model(), Level); }
 
 Double CalcCeilingHeight(int Level) {
     if (Level < 1 || Level > 5) return 0;

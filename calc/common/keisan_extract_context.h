@@ -35,11 +35,14 @@ struct TCalcRun {
               std::string_view Prefix = {}) const;
 };
 
-// Level data of the open building (internal units).
-Double CalcLevelHeight(int Level);
+// Level data of the building (internal units).
+Double CalcLevelHeight(const BuildingModel& Building, int Level);
 Double CalcFloorLevel(int Level);
 // The height of the storey standing on a level: the next beam-top level
 // above it; 0 above level 5.
+Double CalcStoreyHeight(const BuildingModel& Building, int Level);
+// The same of the open building, for callers that have no building at hand.
+Double CalcLevelHeight(int Level);
 Double CalcStoreyHeight(int Level);
 // The building's ceiling height of a storey (levels 1..5, else 0).
 Double CalcCeilingHeight(int Level);

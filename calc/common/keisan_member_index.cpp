@@ -12,10 +12,10 @@ constexpr double cSlack = 1000;
 
 }  // namespace
 
-TCalcMemberIndex::TCalcMemberIndex(const std::vector<Integer>& Members) {
+TCalcMemberIndex::TCalcMemberIndex(const BuildingModel& Building, const std::vector<Integer>& Members) {
     for (Integer id : Members) {
         TBuzaiInfoRec m;
-        FillMemberInfo(id, m);
+        FillMemberInfo(Building, id, m);
         // The line and, round its start, the footprint of a point member.
         const double r = (std::fabs(m.W) + std::fabs(m.H)) / 2 + cSlack;
         const double x1 = m.P1.X, y1 = m.P1.Y, x2 = m.P2.X, y2 = m.P2.Y;

@@ -10,9 +10,11 @@
 #include "geometry/box_grid.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 class TCalcMemberIndex {
 public:
-    explicit TCalcMemberIndex(const std::vector<Integer>& Members);
+    TCalcMemberIndex(const BuildingModel& Building, const std::vector<Integer>& Members);
     // Positions in the member list whose line or footprint can meet the
     // box, ascending (the order of the list).
     int32_t Count() const { return fGrid.Count(); }

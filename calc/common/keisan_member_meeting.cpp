@@ -38,9 +38,9 @@ struct TMeetMember {
 
 bool IsPointKind(Byte Kind) { return Kind == kKindColumn || Kind == kKindTuka || Kind == kKindKisoTuka; }
 
-TMeetMember ReadMember(Integer Ofs, double Width = -1) {
+TMeetMember ReadMember(const BuildingModel& Building, Integer Ofs, double Width = -1) {
     TMeetMember m;
-    FillMemberInfo(Ofs, m.Info);
+    FillMemberInfo(Building, Ofs, m.Info);
     const TBuzaiInfoRec& i = m.Info;
     m.P1 = TPoint2D{i.P1.X, i.P1.Y};
     m.P2 = TPoint2D{i.P2.X, i.P2.Y};
@@ -78,11 +78,12 @@ uint8_t LineSideCode(int M) {
 
 }  // namespace
 
-void MemberJointRelation(Integer A, Integer B, uint8_t& CodeA, uint8_t& CodeB, bool FacesOnly) {
+void MemberJointRelation(const BuildingModel& Building, Integer A, Integer B, uint8_t& CodeA, uint8_t& CodeB,
+                         bool FacesOnly) {
     CodeA = CodeB = 0;
     if (A == B) return;
-    const TMeetMember a = ReadMember(A);
-    const TMeetMember b = ReadMember(B);
+    const TMeetMember a = ReadMember(Building, A);
+    const TMeetMember b = ReadMember(Building, B);
     const double halfA = a.W / 2;
     if (b.Point) {
         uint8_t ca = 0, cb = 0;
@@ -157,8 +158,8 @@ void AddSupportShare(Integer Column, double Share, TList_Longint& Ids, TList_Dou
     Shares.Add(Share);
 }
 
-void SupportSearchAtEnds(const TPoint2D& Q, Integer Beam, TBeamEndSupport (&Ends)[2]) {
-    const BuildingModel& model = Model();
+void SupportSearchAtEnds(const BuildingModel& Building, const TPoint2D& Q, Integer Beam, TBeamEndSupport (&Ends)[2]) {
+    const BuildingModel& model = Building;
     const int32_t beams = model.Beams.Count(), columns = model.Columns.Count();
     auto beamAt = [](int32_t i) { return OfsAddress(kBaseBeam, i); };
     auto columnAt = [](int32_t i) { return OfsAddress(kBaseColumn, i); };
@@ -173,7 +174,7 @@ void SupportSearchAtEnds(const TPoint2D& Q, Integer Beam, TBeamEndSupport (&Ends
                 const Integer b = beamAt(i);
                 if (std::find(chains[s].begin(), chains[s].end(), b) != chains[s].end()) continue;
                 uint8_t kc = 0, kb = 0;
-                MemberJointRelation(chains[s].back(), b, kc, kb);
+                MemberJointRelation(Building, chains[s].back(), b, kc, kb);
                 if ((kb == 5 || kb == 6) && kc == (s == 0 ? 5 : 6)) {
                     chains[s].push_back(b);
                     found = true;
@@ -181,7 +182,7 @@ void SupportSearchAtEnds(const TPoint2D& Q, Integer Beam, TBeamEndSupport (&Ends
             }
         }
     }
-    const TMeetMember k = ReadMember(Beam);
+    const TMeetMember k = ReadMember(Building, Beam);
     const bool alongX = Eq(k.P1.Y, k.P2.Y);
     auto coord = [alongX](const TPoint2D& P) { return alongX ? P.X : P.Y; };
     auto onSide = [&](int s, const TPoint2D& P) {
@@ -192,11 +193,11 @@ void SupportSearchAtEnds(const TPoint2D& Q, Integer Beam, TBeamEndSupport (&Ends
         end = TBeamEndSupport{};
         const uint8_t endCode = s == 0 ? 5 : 6;
         for (const Integer chain : chains[s]) {
-            const TMeetMember cm = ReadMember(chain);
+            const TMeetMember cm = ReadMember(Building, chain);
             const TPoint2D e = s == 0 ? cm.P1 : cm.P2;
             for (int32_t c = 1; c <= columns; ++c) {
                 uint8_t kc = 0, kb = 0;
-                MemberJointRelation(chain, columnAt(c), kc, kb);
+                MemberJointRelation(Building, chain, columnAt(c), kc, kb);
                 if (kc != 2 && kc != endCode) continue;
                 const TPoint2D p{model.Columns[c].Pos.X, model.Columns[c].Pos.Y};
                 if (!onSide(s, p)) continue;
@@ -211,8 +212,8 @@ void SupportSearchAtEnds(const TPoint2D& Q, Integer Beam, TBeamEndSupport (&Ends
                 const Integer b = beamAt(i);
                 if (b == chain) continue;
                 uint8_t kc = 0, kg = 0;
-                MemberJointRelation(chain, b, kc, kg);
-                const TMeetMember bm = ReadMember(b);
+                MemberJointRelation(Building, chain, b, kc, kg);
+                const TMeetMember bm = ReadMember(Building, b);
                 if (kc == endCode) {
                     fallBack = b;
                     if (kg != 3 && kg != 4) continue;
@@ -220,9 +221,9 @@ void SupportSearchAtEnds(const TPoint2D& Q, Integer Beam, TBeamEndSupport (&Ends
                     Seg_Cross(cm.P1, cm.P2, bm.P1, bm.P2, t);
                     for (int32_t c = 1; c <= columns; ++c) {
                         uint8_t kb = 0, kk = 0;
-                        MemberJointRelation(b, columnAt(c), kb, kk);
+                        MemberJointRelation(Building, b, columnAt(c), kb, kk);
                         if (kb != 2) continue;
-                        const TMeetMember col = ReadMember(columnAt(c));
+                        const TMeetMember col = ReadMember(Building, columnAt(c));
                         if (Poly_PointInside(t, col.Outline.data(), 4) == 0) continue;
                         end.Column = c;
                         end.Distance = Pt_Dist(col.P1.X, col.P1.Y, Q.X, Q.Y);
@@ -236,7 +237,7 @@ void SupportSearchAtEnds(const TPoint2D& Q, Integer Beam, TBeamEndSupport (&Ends
                 } else if (kc == 2) {
                     for (int32_t c = 1; c <= columns; ++c) {
                         uint8_t kb = 0, kk = 0;
-                        MemberJointRelation(b, columnAt(c), kb, kk);
+                        MemberJointRelation(Building, b, columnAt(c), kb, kk);
                         if (kb != 2) continue;
                         const TPoint2D p{model.Columns[c].Pos.X, model.Columns[c].Pos.Y};
                         if (!onSide(s, p)) continue;
@@ -273,10 +274,11 @@ struct TSupportNode {
 bool HasColumn(const TBeamEndSupport (&E)[2]) { return E[0].Column >= 0 || E[1].Column >= 0; }
 
 // Ends without a column follow a candidate beam, down to level 2.
-void BuildNode(TSupportNode& Node, Integer Beam, int Level, std::vector<Integer>& Visited) {
+void BuildNode(const BuildingModel& Building, TSupportNode& Node, Integer Beam, int Level,
+               std::vector<Integer>& Visited) {
     TBeamEndSupport ends[2];
-    SupportSearchAtEnds(Node.Point, Beam, ends);
-    const TMeetMember k = ReadMember(Beam);
+    SupportSearchAtEnds(Building, Node.Point, Beam, ends);
+    const TMeetMember k = ReadMember(Building, Beam);
     for (int s = 0; s < 2; ++s) {
         if (ends[s].Column >= 0) {
             Node.Column[s] = ends[s].Column;
@@ -288,16 +290,16 @@ void BuildNode(TSupportNode& Node, Integer Beam, int Level, std::vector<Integer>
             const Integer c = ends[s].Candidates.Items()[i];
             if (std::find(Visited.begin(), Visited.end(), c) != Visited.end()) continue;
             Visited.push_back(c);
-            const TMeetMember cm = ReadMember(c);
+            const TMeetMember cm = ReadMember(Building, c);
             TPoint2D t;
             if (Seg_Cross(k.P1, k.P2, cm.P1, cm.P2, t) == -1) t = s == 0 ? cm.P1 : cm.P2;
             TBeamEndSupport probe[2];
-            SupportSearchAtEnds(t, c, probe);
+            SupportSearchAtEnds(Building, t, c, probe);
             if (!HasColumn(probe)) continue;
             auto child = std::make_unique<TSupportNode>();
             child->Point = t;
             Node.Lever[s] = Pt_Dist(t.X, t.Y, Node.Point.X, Node.Point.Y);
-            BuildNode(*child, c, Level + 1, Visited);
+            BuildNode(Building, *child, c, Level + 1, Visited);
             Node.Child[s] = std::move(child);
             break;
         }
@@ -322,20 +324,22 @@ void EmitNode(const TSupportNode& Node, double Share, TList_Longint& Ids, TList_
 
 }  // namespace
 
-void DistributeOverBeam(const TPoint2D& P, Integer Beam, TList_Longint& Ids, TList_Double& Shares) {
+void DistributeOverBeam(const BuildingModel& Building, const TPoint2D& P, Integer Beam, TList_Longint& Ids,
+                        TList_Double& Shares) {
     std::vector<Integer> visited{Beam};
     TSupportNode root;
     root.Point = P;
-    BuildNode(root, Beam, 0, visited);
+    BuildNode(Building, root, Beam, 0, visited);
     EmitNode(root, 1.0, Ids, Shares);
 }
 
-void FindLoadSupports(const TBuzaiInfoRec& Member, bool OnlyItself, TList_Longint& Ids, TList_Double& Shares) {
+void FindLoadSupports(const BuildingModel& Building, const TBuzaiInfoRec& Member, bool OnlyItself, TList_Longint& Ids,
+                      TList_Double& Shares) {
     Ids.Clear();
     Shares.Clear();
     if (OnlyItself) {
         Integer own = 0;
-        GetMemberKind(Member.OfsID, &own);
+        GetMemberKind(Building, Member.OfsID, &own);
         AddSupportShare(own, 1.0, Ids, Shares);
         return;
     }
@@ -343,7 +347,7 @@ void FindLoadSupports(const TBuzaiInfoRec& Member, bool OnlyItself, TList_Longin
     std::array<TPoint2D, 5> foot{};
     PointMemberOutline(centre, std::span<TPoint2D>(foot), Member.W, Member.H, Member.Angle);
     foot[4] = foot[0];
-    const BuildingModel& model = Model();
+    const BuildingModel& model = Building;
     // Outlines overlap only where their boxes do: members whose records put
     // them well apart from the foot are passed over before they are read.
     const double footReach = std::fabs(Member.W) + std::fabs(Member.H) + 1000;
@@ -364,7 +368,7 @@ void FindLoadSupports(const TBuzaiInfoRec& Member, bool OnlyItself, TList_Longin
         const TColmRec cr = model.Columns[c];
         const double cx = cr.Pos.X, cy = cr.Pos.Y, cw = cr.Width, cd = cr.Depth;
         if (apart(cx, cy, cx, cy, std::fabs(cw) + std::fabs(cd))) continue;
-        const TMeetMember m = ReadMember(ofs);
+        const TMeetMember m = ReadMember(Building, ofs);
         if (!Eq(m.Top, Member.ZTopS)) continue;
         if (RectOrPolygonOverlap(m.Outline.data(), 4, foot.data(), 4)) {
             AddSupportShare(c, 1.0, Ids, Shares);
@@ -378,10 +382,10 @@ void FindLoadSupports(const TBuzaiInfoRec& Member, bool OnlyItself, TList_Longin
         const TPoint2D b1 = br.Line.P1, b2 = br.Line.P2;
         const double bw = br.Width;
         if (apart(b1.X, b1.Y, b2.X, b2.Y, std::fabs(bw))) continue;
-        const TMeetMember m = ReadMember(ofs);
+        const TMeetMember m = ReadMember(Building, ofs);
         if (!Eq(m.Top, Member.ZTopS)) continue;
         if (RectOrPolygonOverlap(m.Outline.data(), 4, foot.data(), 4)) {
-            DistributeOverBeam(centre, ofs, Ids, Shares);
+            DistributeOverBeam(Building, centre, ofs, Ids, Shares);
             return;
         }
     }

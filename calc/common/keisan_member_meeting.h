@@ -11,6 +11,7 @@
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 
+class BuildingModel;
 struct TMemberView;
 using TBuzaiInfoRec = TMemberView;
 
@@ -19,7 +20,8 @@ using TBuzaiInfoRec = TMemberView;
 // a line member; both codes stay 0 when A = B. FacesOnly leaves out the
 // top and bottom contact with a point member, for a wall that spans the
 // same storey as the column it ends at.
-void MemberJointRelation(Integer A, Integer B, uint8_t& CodeA, uint8_t& CodeB, bool FacesOnly = false);
+void MemberJointRelation(const BuildingModel& Building, Integer A, Integer B, uint8_t& CodeA, uint8_t& CodeB,
+                         bool FacesOnly = false);
 
 // x·d1/(d0+d1) for end 0 and x·d0/(d0+d1) for end 1; 0 and 0 for two zero
 // distances.
@@ -34,10 +36,12 @@ struct TBeamEndSupport {
     double Distance = 2147483647.0;
     TList_Longint Candidates;
 };
-void SupportSearchAtEnds(const TPoint2D& Q, Integer Beam, TBeamEndSupport (&Ends)[2]);
+void SupportSearchAtEnds(const BuildingModel& Building, const TPoint2D& Q, Integer Beam, TBeamEndSupport (&Ends)[2]);
 
 // Appends the columns that carry a load at P on the beam, with their shares.
-void DistributeOverBeam(const TPoint2D& P, Integer Beam, TList_Longint& Ids, TList_Double& Shares);
+void DistributeOverBeam(const BuildingModel& Building, const TPoint2D& P, Integer Beam, TList_Longint& Ids,
+                        TList_Double& Shares);
 
 // The columns that take the axial force of a point member from below.
-void FindLoadSupports(const TBuzaiInfoRec& Member, bool OnlyItself, TList_Longint& Ids, TList_Double& Shares);
+void FindLoadSupports(const BuildingModel& Building, const TBuzaiInfoRec& Member, bool OnlyItself, TList_Longint& Ids,
+                      TList_Double& Shares);

@@ -277,7 +277,7 @@ void TCalcDriver::BuildingInformation() {
     } else if (LessEps(13, b.MaxHeight, kEps)) {
         Warn(TCalcWarning::MaxHeightOver13m, 0);
     }
-    b.SetEaveHeight(CalcLevelHeight(fN + 1) * kToMetres);
+    b.SetEaveHeight(CalcLevelHeight(fRun.Building, fN + 1) * kToMetres);
     if (IsZeroEps(b.EaveHeight)) {
         Warn(TCalcWarning::EaveHeightZero, 0);
         fStop = true;
@@ -335,7 +335,7 @@ void TCalcDriver::InputPhases() {
     const int32_t walls = m.Walls.Count();
     {
         // The wall extraction leaves the model as it is.
-        const TCalcMemberIndex index(fRun.Members);
+        const TCalcMemberIndex index(fRun.Building, fRun.Members);
         fRun.MemberIndex = &index;
         struct TDrop {
             TCalcRun& Run;
@@ -351,7 +351,7 @@ void TCalcDriver::InputPhases() {
     Checkpoint();
     if (!Wall()) {
         Step("風圧力算定中..");
-        CalcWindPressure(fRoot, fRun.Warnings, fWork, fEnv);
+        CalcWindPressure(fRun.Building, fRoot, fRun.Warnings, fWork, fEnv);
         for (int32_t i = 1; i <= faces; ++i) {
             Step(CalcElementStepText("屋根情報③", i, faces));
             const TRoofFaceRec f = m.RoofFaces[i];
@@ -404,10 +404,10 @@ void TCalcDriver::Run() {
             ExtractBraceRegions(fRun, regions, static_cast<uint8_t>(l));
         }
         Step("46条壁量計算中..");
-        CheckWallQuantity46(fRoot, fRun.Warnings, fWork, fEnv);
+        CheckWallQuantity46(fRun.Building, fRoot, fRun.Warnings, fWork, fEnv);
         for (int32_t s = 1; s <= fN; ++s) {
             Step(std::to_string(s) + "階バランス計算中..");
-            CheckQuarterBalance(s, fRoot, fRun.Warnings, fWork, fEnv, fRegions);
+            CheckQuarterBalance(fRun.Building, s, fRoot, fRun.Warnings, fWork, fEnv, fRegions);
         }
         if (fKind == cCalcKindNone || fKind == cCalcKindAllowable) {
             RunPhase(TCalcPhaseId::AllowableStressRoute, "1階壁線検索中..");

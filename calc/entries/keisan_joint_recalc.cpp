@@ -48,7 +48,7 @@ void Finish(TKeisanMain& Root) {
 
 }  // namespace
 
-void RecalcNValueJoints(TKeisanMain& Root, TList_KeisanWarning* Warnings) {
+void RecalcNValueJoints(const BuildingModel& Building, TKeisanMain& Root, TList_KeisanWarning* Warnings) {
     if (!Root.Calculated) return;
     TDataWorkFile work;
     work.Read(gDataDir);
@@ -61,8 +61,9 @@ void RecalcNValueJoints(TKeisanMain& Root, TList_KeisanWarning* Warnings) {
                    [](int16_t c) { return WarningBetween(c, TCalcWarning::NValueYFoot, TCalcWarning::NValueXHead); });
     const int32_t n = CalcStoreys();
     for (int32_t s = n; s >= 1; --s)
-        for (int32_t c = 1; c <= Model().Columns.Count(); ++c)
-            CalcColumnNValue(s, c, regions.WallDiaphragm(s + 1), work, Warnings, Root, regions.FloorOutline(s + 1), env);
+        for (int32_t c = 1; c <= Building.Columns.Count(); ++c)
+            CalcColumnNValue(Building, s, c, regions.WallDiaphragm(s + 1), work, Warnings, Root,
+                             regions.FloorOutline(s + 1), env);
     Root.NValues.Sort();
     Finish(Root);
 }

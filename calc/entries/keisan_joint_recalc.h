@@ -12,7 +12,7 @@ class TList_KeisanWarning;
 
 // The N values of the column heads and feet, warnings 243..246
 // (calculation kinds 2 and 3).
-void RecalcNValueJoints(TKeisanMain& Root, TList_KeisanWarning* Warnings);
+void RecalcNValueJoints(const BuildingModel& Building, TKeisanMain& Root, TList_KeisanWarning* Warnings);
 // The column-head and -foot joints, the beam-end joints and the sills,
 // warnings 131..133 and 142..194 (calculation kind 1), through the
 // driver's phase table.

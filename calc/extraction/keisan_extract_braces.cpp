@@ -38,7 +38,7 @@ Integer FindBraceEndMember(const TPoint2D& P, Double D, Double T, const TCalcRun
     Double bestDepth = 0;
     for (Integer id : Run.Members) {
         TBuzaiInfoRec m;
-        FillMemberInfo(id, m);
+        FillMemberInfo(Run.Building, id, m);
         if (m.Kind != kKindBeam && m.Kind != kKindSill) continue;
         const Double top = m.ZTopS, bottom = m.ZTopS - m.H;
         if (!(top > T - D && T > bottom)) continue;
@@ -61,7 +61,7 @@ void ExtractHorizontalBrace(int32_t I, TCalcRun& Run) {
     Run.Root.Braces.Add(std::move(own));
     k.SetBraceIndex(I);
     const Double d = h.Depth2;
-    const Double t = CalcLevelHeight(h.Floor) - h.Drop + d / 2;
+    const Double t = CalcLevelHeight(Run.Building, h.Floor) - h.Drop + d / 2;
     const auto& w = Run.Work.Kouzou;
     const bool roofLevel = h.Floor == Run.StoreyCount() + 1;
 
@@ -108,9 +108,9 @@ void ExtractHorizontalBrace(int32_t I, TCalcRun& Run) {
     k.SetDeadLoad(k.Volume * k.SpecificGravity * 9.8067e-6);
 }
 
-double HorizontalBraceMultiplier(const TKeisanHiuc& Brace, uint8_t Route, const TKeisanEnv& Env,
-                                 double TributaryArea) {
-    const THiuchiRec h = Model().Hiuchi[Brace.BraceIndex];
+double HorizontalBraceMultiplier(const BuildingModel& Building, const TKeisanHiuc& Brace, uint8_t Route,
+                                 const TKeisanEnv& Env, double TributaryArea) {
+    const THiuchiRec h = Building.Hiuchi[Brace.BraceIndex];
     double depth = 0, width = 0;
     if (Env.HiucKMenAve) {
         depth = Brace.AvgDepth, width = Brace.AvgWidth;
@@ -160,7 +160,7 @@ void ExtractBraceRegions(TCalcRun& Run, const std::vector<TBraceRegion>& Regions
         k.SetTributaryArea(k.Area / k.BraceCount);
         double sum = 0, least = 2147483647.0;
         for (const TKeisanHiuc* kb : inside) {
-            const double mult = HorizontalBraceMultiplier(*kb, Run.Route(), Run.Env, k.TributaryArea);
+            const double mult = HorizontalBraceMultiplier(Run.Building, *kb, Run.Route(), Run.Env, k.TributaryArea);
             k.BraceIds.Add(kb->BraceIndex);
             k.BraceMultipliers.Add(mult);
             sum += mult;

@@ -9,6 +9,7 @@
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 
+class BuildingModel;
 struct TCalcRun;
 class TKeisanHiuc;
 class TKeisanEnv;
@@ -22,8 +23,8 @@ Integer FindBraceEndMember(const TPoint2D& P, Double D, Double T, const TCalcRun
 // The diaphragm multiplier of one brace carrying TributaryArea (m²): its
 // two connected members' depths averaged with "火打ち構面の倍率計算に平均接続
 // 材背を使用する", else the smaller of each pair.
-double HorizontalBraceMultiplier(const TKeisanHiuc& Brace, uint8_t Route, const TKeisanEnv& Env,
-                                 double TributaryArea);
+double HorizontalBraceMultiplier(const BuildingModel& Building, const TKeisanHiuc& Brace, uint8_t Route,
+                                 const TKeisanEnv& Env, double TributaryArea);
 
 // A brace-diaphragm region of a level: its number and closed polygon.
 struct TBraceRegion {

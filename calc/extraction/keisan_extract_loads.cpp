@@ -57,7 +57,7 @@ void ExtractLineLoadAdj(int32_t K, TCalcRun& Run) {
     k.SetAdjLength(Pt_Dist(a.Seg.P1.X, a.Seg.P1.Y, a.Seg.P2.X, a.Seg.P2.Y) / 100 * 0.001);
     if (!GreaterEps(k.AdjLength, 0, 1e-4)) {
         TBuzaiInfoRec m;
-        GetMemberInfo(a.Element, m);
+        GetMemberInfo(Run.Building, a.Element, m);
         Run.Warn(TCalcWarning::PointLoadLengthZero, -1, m.FloorS, 0, ListPrefix(K));
     }
     k.SetUnitLoad(SafeDivide(a.Value, k.AdjLength));

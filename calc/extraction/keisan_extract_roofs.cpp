@@ -40,7 +40,7 @@ constexpr int32_t cSoffitBase = 34000000;
 // is the 121-byte eave-line record; the eave outline (heights, flat soffit)
 // is the 954-byte roof-body record.
 const TKetaRec* SlopeRecordOf(const BuildingModel& Building, const TRoofFaceRec& F, TKetaRec& Buffer) {
-    const int32_t i = FindKeta(F.KetaID);
+    const int32_t i = FindKeta(Building, F.KetaID);
     if (i <= 0) return nullptr;
     Buffer = Building.Keta[i];
     return &Buffer;
@@ -113,13 +113,13 @@ double CalcRafterSpan(int32_t I, const TCalcRun& Run) {
     const TRoofFaceRec f = m.RoofFaces[I];
     TKetaRec body;
     const TKetaRec* b = SlopeRecordOf(Run.Building, f, body);
-    const int32_t fi = FindRoofFace(2, f.FaceNo);
+    const int32_t fi = FindRoofFace(Run.Building, 2, f.FaceNo);
     if (!b || fi <= 0) return 0;
     const TRoofFaceRec frame = m.RoofFaces[fi];
     TPoint2D ring[52];
     const int n = FaceRing(frame, ring, 52);
     // The eave (roof-body) thicknesses widen the reach of a support.
-    const int32_t outline = FindRoofBody(frame.RoofBodyID);
+    const int32_t outline = FindRoofBody(Run.Building, frame.RoofBodyID);
     const double eave = outline > 0 ? m.RoofBodies[outline].TopThickness + m.RoofBodies[outline].BottomThickness : 0;
     TList_Point3D face3d;
     const double base = m.LevelHeight(frame.Floor);
@@ -132,7 +132,7 @@ double CalcRafterSpan(int32_t I, const TCalcRun& Run) {
     TList_Line3D lines;
     for (Integer id : Run.Members) {
         TBuzaiInfoRec info;
-        FillMemberInfo(id, info);
+        FillMemberInfo(Run.Building, id, info);
         if (info.Kind != kKindBeam && info.Kind != kKindMunagi && info.Kind != kKindMoya) continue;
         if (info.FloorS != f.Floor) continue;
         const bool crosses = dir == 0 ? !EqualEps(info.P1.Y, info.P2.Y, 1e-4) : !EqualEps(info.P1.X, info.P2.X, 1e-4);
@@ -260,10 +260,10 @@ void ExtractEaveCeiling(int32_t I, TCalcRun& Run) {
     }
     if (LessEqEps(k.Area, 0, 1e-4)) Run.Warn(TCalcWarning::SoffitAreaZero, cSoffitBase + I, s.Storey);
     k.SetSlopeAngle(0);
-    const int32_t fi = FindRoofFace(0, static_cast<Word>(s.RoofFaceNo));
+    const int32_t fi = FindRoofFace(Run.Building, 0, static_cast<Word>(s.RoofFaceNo));
     if (fi > 0) {
         const TRoofFaceRec f = m.RoofFaces[fi];
-        const int32_t outline = FindRoofBody(f.RoofBodyID);
+        const int32_t outline = FindRoofBody(Run.Building, f.RoofBodyID);
         TKetaRec body;
         const TKetaRec* b = SlopeRecordOf(Run.Building, f, body);
         if (outline > 0 && b && m.RoofBodies[outline].SoffitShape == 0 && b->SlopeDen != 0)

@@ -60,8 +60,10 @@ TClassDefaults ClassDefaults(Byte Kind, const TDataWorkFile& W) {
     return {};
 }
 
-Double WallBottom(const TWallRec& W) { return CalcLevelHeight(W.FloorLo) + W.Z1; }
-Double WallTop(const TWallRec& W) { return CalcLevelHeight(W.FloorHi) + W.Z2; }
+Double WallBottom(const BuildingModel& Building, const TWallRec& W) {
+    return CalcLevelHeight(Building, W.FloorLo) + W.Z1;
+}
+Double WallTop(const BuildingModel& Building, const TWallRec& W) { return CalcLevelHeight(Building, W.FloorHi) + W.Z2; }
 
 // Point member footprint, closed.
 void Footprint(const TBuzaiInfoRec& M, TPoint2D (&Out)[5]) {
@@ -113,15 +115,15 @@ Double LoadSplitHeight(int Storey, const TCalcRun& Run) {
     const Double fl = CalcFloorLevel(Storey);
     switch (Run.Env.WallBunpPosi) {
         case 0: return fl + 135000;
-        case 1: return fl + CalcStoreyHeight(Storey) / 2;
+        case 1: return fl + CalcStoreyHeight(Run.Building, Storey) / 2;
         default: return fl;
     }
 }
 
-bool IsWallEndColumn(Integer Member) {
+bool IsWallEndColumn(const BuildingModel& Building, Integer Member) {
     if (Member < 0) return false;
     TBuzaiInfoRec m;
-    FillMemberInfo(Member, m);
+    FillMemberInfo(Building, Member, m);
     if (m.Kind != kKindColumn) return false;
     return KindIn(m.SubType, {0, 1, 3, 4, 5, 8});
 }
@@ -131,7 +133,7 @@ TPoint2D SnapWallEndToColumn(const TPoint2D& P, const TPoint2D& A, const TPoint2
     Member = -1;
     for (Integer id : MembersNear(Run, P, P, 0)) {
         TBuzaiInfoRec m;
-        FillMemberInfo(id, m);
+        FillMemberInfo(Run.Building, id, m);
         if (m.Kind != kKindColumn && m.Kind != kKindTuka) continue;
         // Point members stand from their foot (start) to their head (end).
         if (!(m.ZTopE > Bottom && m.ZTopS < Top)) continue;
@@ -147,15 +149,16 @@ TPoint2D SnapWallEndToColumn(const TPoint2D& P, const TPoint2D& A, const TPoint2
     return P;
 }
 
-int MemberLevel(Integer Member) {
+int MemberLevel(const BuildingModel& Building, Integer Member) {
     TBuzaiInfoRec m;
-    FillMemberInfo(Member, m);
+    FillMemberInfo(Building, Member, m);
     const int L = m.FloorS;
     const Double z = m.ZTopS;
-    if (!GreaterEps(z, CalcLevelHeight(L), cTol)) return L;
+    if (!GreaterEps(z, CalcLevelHeight(Building, L), cTol)) return L;
     if (L == gBuildInfo.FloorCount + 1) return L + 1;
     for (int i = 1; i <= 5; ++i)
-        if (GreaterEps(z, CalcLevelHeight(i - 1), cTol) && LessEps(z, CalcLevelHeight(i), cTol)) return i;
+        if (GreaterEps(z, CalcLevelHeight(Building, i - 1), cTol) && LessEps(z, CalcLevelHeight(Building, i), cTol))
+            return i;
     return L;
 }
 
@@ -175,10 +178,10 @@ TWallBounds FindWallBoundingMembers(int32_t I, const TCalcRun& Run) {
     // A member within the half thickness of the wall's line comes that near its box.
     for (Integer id : MembersNear(Run, lo, hi, std::fabs(half) + 1000)) {
         TBuzaiInfoRec m;
-        FillMemberInfo(id, m);
+        FillMemberInfo(Run.Building, id, m);
         const bool beam = m.Kind == kKindBeam && m.SubType != 2 && m.SubType != 3;
         if (!beam && m.Kind != kKindMunagi && m.Kind != kKindMoya) continue;
-        const int lv = MemberLevel(id);
+        const int lv = MemberLevel(Run.Building, id);
         if (lv != upper && lv != lower) continue;
         const bool inside = Seg_Relation(m.P1, m.P2, w.P1, w.P2, half, 0, 1);
         const bool over = inside || Seg_Relation(m.P1, m.P2, w.P1, w.P2, half, 0, 4);
@@ -253,7 +256,7 @@ void CalcPanelEffHeight(int Face, Integer HeightCode, int32_t I, Double Bottom, 
             return Poly_PointInside(P, ring, n) != 0;
         };
         if (KindIn(w.WallType, {3, 4, 8, 9})) {
-            t = CalcLevelHeight(w.FloorLo) + w.Z2;
+            t = CalcLevelHeight(m, w.FloorLo) + w.Z2;
         } else {
             t = CalcFloorLevel(w.FloorLo) + CalcCeilingHeight(w.FloorLo);
             for (int32_t k = 1; k <= m.Rooms.Count(); ++k) {
@@ -301,7 +304,7 @@ uint8_t ClassifyFaceStrength(Integer HeightCode, Integer StartMember, Integer En
                              bool Spandrel, double NailFactor, double EffHeight, double ClearHeight,
                              double StoreyRatio, double Length, double HWLimit, double MinWidth,
                              const TCalcRun& Run, uint8_t& JoinFlag) {
-    if (!IsWallEndColumn(StartMember) || !IsWallEndColumn(EndMember)) return 3;
+    if (!IsWallEndColumn(Run.Building, StartMember) || !IsWallEndColumn(Run.Building, EndMember)) return 3;
     const auto& e = Run.Env;
     const double r = SafeDivide(EffHeight, ClearHeight) * 100;
     if (!Spandrel && HeightCode == 0 && EqualEps(r, 100, cTol)) {
@@ -335,7 +338,7 @@ bool ExtractWall(int32_t I, TCalcRun& Run) {
     const auto& d = Run.Work.Kouzou;
     const TClassDefaults defs = ClassDefaults(kind, Run.Work);
 
-    Double u = WallBottom(w), top = WallTop(w);
+    Double u = WallBottom(model, w), top = WallTop(model, w);
     Integer ms = -1, me = -1;
     TPoint2D S = SnapWallEndToColumn(w.P1, w.P1, w.P2, u, top, Run, ms);
     TPoint2D E = SnapWallEndToColumn(w.P2, w.P1, w.P2, u, top, Run, me);
@@ -383,7 +386,7 @@ bool ExtractWall(int32_t I, TCalcRun& Run) {
         Run.Warn(TCalcWarning::WallLengthZero, id, w.FloorLo, 1);
         result = false;
     }
-    if (w.FloorLo <= 5) k.SetStoreyHWRatio(SafeDivide(CalcStoreyHeight(w.FloorLo), len));
+    if (w.FloorLo <= 5) k.SetStoreyHWRatio(SafeDivide(CalcStoreyHeight(model, w.FloorLo), len));
 
     // Braces: the first two of the wall's framing members of kind 7.
     std::vector<THagaraRec> braces;
@@ -393,8 +396,8 @@ bool ExtractWall(int32_t I, TCalcRun& Run) {
     }
     k.SetBraceHWRatio(SafeDivide(J - q, len));
     const bool ratioOver = GreaterEps(k.BraceHWRatio, Run.Env.SujiWHRate, cTol);
-    const bool invalid = ratioOver || LessEps(len / 100, Run.Env.SujiWLimit, cTol) || !IsWallEndColumn(ms) ||
-                         !IsWallEndColumn(me);
+    const bool invalid = ratioOver || LessEps(len / 100, Run.Env.SujiWLimit, cTol) || !IsWallEndColumn(model, ms) ||
+                         !IsWallEndColumn(model, me);
     k.SetBraceInvalid(invalid ? 255 : 0);
     k.SetBraceMult(0), k.SetBraceMultComp(0), k.SetBraceMultTens(0), k.SetBraceJointSpec("");
     if (braces.empty()) {
@@ -403,7 +406,8 @@ bool ExtractWall(int32_t I, TCalcRun& Run) {
         if (invalid) Run.Warn(TCalcWarning::BracingInvalid, id, w.FloorLo);
         double volume = 0;
         for (const THagaraRec& r : braces) {
-            const double dz = (CalcLevelHeight(r.FloorHi) + r.Z2 - CalcLevelHeight(r.FloorLo) - r.Z1) / 100;
+            const double dz =
+                (CalcLevelHeight(model, r.FloorHi) + r.Z2 - CalcLevelHeight(model, r.FloorLo) - r.Z1) / 100;
             const double plan = Pt_Dist(r.P1.X, r.P1.Y, r.P2.X, r.P2.Y) / 100;
             volume += std::sqrt(plan * plan + dz * dz) * (r.Width / 100) * (r.Depth / 100);
         }

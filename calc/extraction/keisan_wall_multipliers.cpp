@@ -18,7 +18,7 @@ namespace {
 
 constexpr double cTol = 1e-4;
 
-TWallRec ModelWall(const TKeisanWall& W) { return Model().Walls[W.WallIndex]; }
+TWallRec ModelWall(const BuildingModel& Building, const TKeisanWall& W) { return Building.Walls[W.WallIndex]; }
 
 bool RunsBackward(const TWallRec& W) { return IsBackwardDirection(W.P1.X, W.P1.Y, W.P2.X, W.P2.Y); }
 
@@ -40,12 +40,12 @@ uint8_t JoinOf(const TKeisanWall& W, int Face) { return Face == 1 ? W.JoinCandid
 // The neighbours of a wall: the other walls of its storey along its line.
 std::vector<int32_t> Neighbours(int32_t Position, const TCalcRun& Run) {
     const TKeisanWall& w = *Run.Root.Walls.GetItem(Position);
-    const Byte storey = ModelWall(w).FloorLo;
+    const Byte storey = ModelWall(Run.Building, w).FloorLo;
     std::vector<int32_t> out;
     for (int32_t k = 0; k < Run.Root.Walls.Count(); ++k) {
         if (k == Position) continue;
         const TKeisanWall& o = *Run.Root.Walls.GetItem(k);
-        if (ModelWall(o).FloorLo == storey && Parallel(w, o)) out.push_back(k);
+        if (ModelWall(Run.Building, o).FloorLo == storey && Parallel(w, o)) out.push_back(k);
     }
     return out;
 }
@@ -81,7 +81,7 @@ double CombinedMultiplier(bool Direct, uint8_t Kind1, uint8_t Kind2, double Brac
 }
 
 Integer FacePanelCode(int Face, const TKeisanWall& Wall, const TCalcRun& Run) {
-    const TWallRec w = ModelWall(Wall);
+    const TWallRec w = ModelWall(Run.Building, Wall);
     const int f = RunsBackward(w) ? 3 - Face : Face;
     const Integer own = WallPanelCode(w, f);
     if (own != -1) return own;
@@ -94,8 +94,8 @@ Integer FacePanelCode(int Face, const TKeisanWall& Wall, const TCalcRun& Run) {
     }
 }
 
-int WallBraceDirection(int32_t WallIndex) {
-    const TWallRec w = Model().Walls[WallIndex];
+int WallBraceDirection(const BuildingModel& Building, int32_t WallIndex) {
+    const TWallRec w = Building.Walls[WallIndex];
     int dir = 0;
     if (w.Flags & 2048u) dir = -1;
     else if (w.Flags & 8192u) dir = -1;
@@ -166,7 +166,7 @@ bool JoinedFaceQualifies(int Face, int32_t Position, const TCalcRun& Run) {
     const double L = Pt_Dist(ends[0].X, ends[0].Y, ends[1].X, ends[1].Y);
     const double minWidth = Face == 1 ? w.PanelMinWidth1 : w.PanelMinWidth2;
     const double limit = Face == 1 ? w.PanelMaxHWRatio1 : w.PanelMaxHWRatio2;
-    const double ratio = SafeDivide(CalcStoreyHeight(ModelWall(w).FloorLo) / 100, L);
+    const double ratio = SafeDivide(CalcStoreyHeight(Run.Building, ModelWall(Run.Building, w).FloorLo) / 100, L);
     // A limit of 0 sets none, as in the wall's own face test.
     return GreaterEqEps(L, minWidth, cTol) && (EqualEps(limit, 0, cTol) || GreaterEqEps(limit, ratio, cTol));
 }
@@ -191,11 +191,11 @@ void SetWallMultipliers(TCalcRun& Run) {
     const bool quantityOnly = Run.Route() == 2;
     for (int32_t p = 0; p < walls.Count(); ++p) {
         TKeisanWall& w = *walls.GetItem(p);
-        const TWallRec rec = ModelWall(w);
+        const TWallRec rec = ModelWall(Run.Building, w);
         TPoint2D a = rec.P1, b = rec.P2;
         if (RunsBackward(rec)) std::swap(a, b);
         const double th = Pt_Angle(a.X, a.Y, b.X, b.Y);
-        const int braceDir = WallBraceDirection(w.WallIndex);
+        const int braceDir = WallBraceDirection(Run.Building, w.WallIndex);
         w.SetPanelEffMult1(FaceEffMultiplier(w.PanelClass1, w.StrengthKind1, w.ClearHeight, w.PanelEffHeight1,
                                              w.PanelNailFactor1, w.PanelConvMult1, w.PanelMult1));
         w.SetPanelEffMult2(FaceEffMultiplier(w.PanelClass2, w.StrengthKind2, w.ClearHeight, w.PanelEffHeight2,
@@ -266,7 +266,7 @@ void SetWallEffCapacities(int32_t I, TCalcRun& Run) {
     const int32_t at = Run.Root.Walls.IndexOfId(I);
     if (at < 0 || Run.Route() == 2) return;
     TKeisanWall& w = *Run.Root.Walls.GetItem(at);
-    const TWallRec rec = Model().Walls[I];
+    const TWallRec rec = Run.Building.Walls[I];
     double plus = 1, minus = 1;
     if (WallBeamReductionOn(rec)) {
         plus = WallBeamReduction(rec, 1);

@@ -9,6 +9,7 @@
 
 #include "platform/types.h"
 
+class BuildingModel;
 struct TCalcRun;
 class TKeisanWall;
 
@@ -23,6 +24,6 @@ double CombinedMultiplier(bool Direct, uint8_t Kind1, uint8_t Kind2, double Brac
 // the wall has none.
 Integer FacePanelCode(int Face, const TKeisanWall& Wall, const TCalcRun& Run);
 // +1, -1 or 0: the sense in which the braces act on compression.
-int WallBraceDirection(int32_t WallIndex);
+int WallBraceDirection(const BuildingModel& Building, int32_t WallIndex);
 bool SpandrelFaceBounded(int Face, int32_t Position, const TCalcRun& Run);
 bool JoinedFaceQualifies(int Face, int32_t Position, const TCalcRun& Run);

@@ -60,11 +60,11 @@ double FactorErOf(double H, double Zb, double Zg, double Alpha) {
 
 }  // namespace
 
-bool TopIsFullHeight(int32_t Level, int32_t Face) {
+bool TopIsFullHeight(const BuildingModel& Building, int32_t Level, int32_t Face) {
     static const double far = 1073741823.0;
     const double theta = Face * kPi / 2;
     const TPoint2D p = Face == 0 ? TPoint2D{0, -far} : Face == 1 ? TPoint2D{far, 0} : Face == 2 ? TPoint2D{0, far} : TPoint2D{-far, 0};
-    const auto& keta = Model().Keta;
+    const auto& keta = Building.Keta;
     int32_t best = 0;
     double bestDist = 0;
     for (int32_t i = 1; i <= keta.Count(); ++i) {
@@ -86,8 +86,8 @@ bool TopIsFullHeight(int32_t Level, int32_t Face) {
     return kind == 1 || kind == 3;
 }
 
-void CalcWindPressure(TKeisanMain& Root, TList_KeisanWarning& Warnings, const TDataWorkFile& Work,
-                      const TKeisanEnv& Env) {
+void CalcWindPressure(const BuildingModel& Building, TKeisanMain& Root, TList_KeisanWarning& Warnings,
+                      const TDataWorkFile& Work, const TKeisanEnv& Env) {
     (void)Warnings;
     TKeisanWindCa& w = Root.Wind;
     const TKeisanBuild& b = Root.Build;
@@ -146,10 +146,10 @@ void CalcWindPressure(TKeisanMain& Root, TList_KeisanWarning& Warnings, const TD
             double top;
             if (k < n)
                 top = CalcFloorLevel(k + 1) + line;
-            else if (TopIsFullHeight(n + 1, j))
+            else if (TopIsFullHeight(Building, n + 1, j))
                 top = b.MaxHeight * 100000.0;
             else
-                top = CalcLevelHeight(n + 1);
+                top = CalcLevelHeight(Building, n + 1);
             face->SetHeightZ(k, (CalcFloorLevel(k) + line + top) / 2 / 100.0 * 0.001);
             double kz = 1.0;
             if (!LessEqEps(h, w.TerrainZb, kEps)) {

@@ -28,7 +28,7 @@ void CalcFoundationColumnLoads(TCalcRun& Run, int32_t Storey, int32_t Column) {
     TKeisanMain& root = Run.Root;
     TBuzaiInfoRec info{};
     const int32_t id = OfsAddress(kBaseColumn, Column);
-    FillMemberInfo(id, info);
+    FillMemberInfo(Run.Building, id, info);
     const int32_t b = info.FloorS, upper = info.FloorE;
     const int32_t e = b == upper ? b + 1 : upper;
     if (!(b <= Storey && Storey < e)) return;
@@ -44,7 +44,7 @@ void CalcFoundationColumnLoads(TCalcRun& Run, int32_t Storey, int32_t Column) {
     d.SetStorey(static_cast<uint8_t>(Storey));
     TList_Longint targets;
     TList_Double ratios;
-    DistributeColumnTension(Column, b < Storey && Storey < upper, targets, ratios);
+    DistributeColumnTension(Run.Building, Column, b < Storey && Storey < upper, targets, ratios);
     for (int32_t i = 0; i < targets.Count(); ++i) d.AddDistribution(targets[i], ratios[i]);
     for (int32_t l = 0; l < root.KisoColmLegs.Count(); ++l) {
         const TKisoColmLeg& leg = *root.KisoColmLegs.GetItem(l);
@@ -58,7 +58,7 @@ void CalcFoundationColumnLoads(TCalcRun& Run, int32_t Storey, int32_t Column) {
     }
     const int32_t ji = root.ColmJoints.IndexOfIdAndFlag(id, static_cast<uint8_t>(Storey));
     const TColmJoint* joint = ji >= 0 ? root.ColmJoints.GetItem(ji) : nullptr;
-    const double H = CalcStoreyHeight(Storey) / 100 / 1000;
+    const double H = CalcStoreyHeight(Run.Building, Storey) / 100 / 1000;
     const bool withUpper = Run.Route() == cCalcKindWallSection ||
                            (root.Build.ColmJointMethod != 2 && root.Build.ColmJointMethod != 4);
     for (int dir = 0; dir < 2; ++dir)

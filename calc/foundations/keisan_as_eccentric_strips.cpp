@@ -55,7 +55,7 @@ void CalcFoundations3(TCalcRun& Run, int32_t Strip) {
     const int32_t id = kStripBase + Strip;
     const int32_t at = root.KisoInfos.IndexOfId(id);
     if (at < 0) return;
-    const TList_Kiso& list = Model().Lists.Kiso;
+    const TList_Kiso& list = Run.Building.Lists.Kiso;
     const TKiso& k = list.GetItem(Strip);
     if (k.CoreOffset == 0) return;
     TKisoInfo& info = *root.KisoInfos.GetItem(at);
@@ -117,7 +117,7 @@ void CalcFoundations4(TCalcRun& Run, int32_t Strip) {
     const int32_t at = root.KisoInfos.IndexOfId(id);
     if (at < 0) return;
     TKisoInfo& info = *root.KisoInfos.GetItem(at);
-    const TList_Kiso& list = Model().Lists.Kiso;
+    const TList_Kiso& list = Run.Building.Lists.Kiso;
     const TLine line(list.GetItem(Strip));
     const double ma = info.MainBars->GetTopBar(1)->AllowableMomentMa.Get(0);
     const bool heavySnow = Run.Work.Kouzou.HeavySnow;

@@ -28,7 +28,7 @@ bool RunSillPhase(TCalcPhaseContext& C) {
 bool RunFoundationPhase(TCalcPhaseContext& C) {
     TCalcRun& run = C.Run;
     TKeisanMain& root = run.Root;
-    const BuildingModel& m = Model();
+    const BuildingModel& m = run.Building;
     const int32_t mats = m.BetaKiso.Count(), strips = m.Lists.Kiso.Count(), columns = m.Columns.Count();
     root.KisoInfos.Clear();
     root.FunbInfos.Clear();
@@ -61,7 +61,7 @@ bool RunFoundationPhase(TCalcPhaseContext& C) {
     }
     SetCalcProgress("べた基礎基礎情報取得中..", C.Progress);
     TList_KisoInfoFunbData pieces;
-    CalcMatFoundationInfo(root.KisoInfos, pieces);
+    CalcMatFoundationInfo(m, root.KisoInfos, pieces);
     for (int32_t p = 1; p <= mats; ++p) {
         SetCalcProgress(CalcElementStepText("べた基礎情報②", p, mats), C.Progress);
         CalcMatFoundation2(run, p, pieces);

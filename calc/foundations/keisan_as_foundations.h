@@ -12,6 +12,7 @@
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 
+class BuildingModel;
 class TDSantei;
 class TBaseInfo;
 class TKeisanMain;
@@ -45,18 +46,18 @@ double ConeBreakCapacity(double F, double Ac);
 double CapacityRatio(double Acting, double Capacity);
 
 // 1-based number of the first hold-down on that column OfsID, -1 for none.
-int32_t FindHoldDownOfColumn(Integer ColumnOfsID);
+int32_t FindHoldDownOfColumn(const BuildingModel& Building, Integer ColumnOfsID);
 // 0-based strip of the foundation list whose outline holds the point
 // (boundary included), -1 for none.
-int32_t FindStripAtPoint(const TPoint2D& P);
+int32_t FindStripAtPoint(const BuildingModel& Building, const TPoint2D& P);
 // The part [mm²] of the strip inside the rectangle along its axis centred on
 // P, of half-length Embedment (internal units) and the strip's width.
-double ConeArea(int32_t Strip, const TPoint2D& P, double Embedment);
+double ConeArea(const BuildingModel& Building, int32_t Strip, const TPoint2D& P, double Embedment);
 
 // Positions [mm] along the sill and their identifiers (-1 for the sill's
 // ends, a column's OfsIndex, 38,000,000 + bolt number), sorted.
-void BuildSillFixPoints(const TBuzaiInfoRec& Sill, const TDSantei& Member, int32_t ExcludedColumn,
-                        TList_Double& Positions, TList_Longint& Ids);
+void BuildSillFixPoints(const BuildingModel& Building, const TBuzaiInfoRec& Sill, const TDSantei& Member,
+                        int32_t ExcludedColumn, TList_Double& Positions, TList_Longint& Ids);
 void CalcSillColumns(TCalcRun& Run, const TBuzaiInfoRec& Sill, const TDSantei& Member, TBaseInfo& Base);
 void CalcSillAnchorBolts(TCalcRun& Run, const TBuzaiInfoRec& Sill, TBaseInfo& Base);
 void CalcSillHoldDowns(TCalcRun& Run, const TBuzaiInfoRec& Sill, TBaseInfo& Base);
@@ -69,7 +70,7 @@ void CalcSills(TCalcRun& Run, const TDSantei& Member);
 void LookupBarMaster(Integer Code, TTekinData& Bar);
 // The share of a column load at P that one arm of strip Strip (0-based)
 // takes: 1 / the number of line ends meeting there, 1 along a free strip.
-double ColumnShareFactor(int32_t Strip, const TPoint2D& P);
+double ColumnShareFactor(const BuildingModel& Building, int32_t Strip, const TPoint2D& P);
 // Material, bars, sections with their loads, ground pressure, columns and
 // spans of one strip (0-based).
 void CalcFoundations1(TCalcRun& Run, int32_t Strip);
@@ -93,7 +94,7 @@ void MatSlabMoments(int32_t FixedEdges, double Ls, double SigmaEx, double SigmaD
 // Slab number Slab (1-based): area, weights, concrete, bars, usage, posts.
 void CalcMatFoundation1(TCalcRun& Run, int32_t Slab);
 // The pieces of the strips' centre lines that border the slabs.
-void CalcMatFoundationInfo(const TList_KisoInfo& Infos, TList_KisoInfoFunbData& Pieces);
+void CalcMatFoundationInfo(const BuildingModel& Building, const TList_KisoInfo& Infos, TList_KisoInfoFunbData& Pieces);
 // The loads, ground pressure and plate moments of the slab.
 void CalcMatFoundation2(TCalcRun& Run, int32_t Slab, const TList_KisoInfoFunbData& Pieces);
 

@@ -39,8 +39,8 @@ void Warn(TCalcRun& Run, TCalcWarning W, int32_t Id) { Run.Warnings.AddWarning(W
 
 double Length(const TLine3D& L) { return std::hypot(L.P2.X - L.P1.X, L.P2.Y - L.P1.Y); }
 
-TList_Point3D StripOutline(int32_t K) {
-    const TKiso& k = Model().Lists.Kiso.GetItem(K);
+TList_Point3D StripOutline(const BuildingModel& Building, int32_t K) {
+    const TKiso& k = Building.Lists.Kiso.GetItem(K);
     TPoint2D strip[5], footing[5];
     FoundationStripOutline(K, {k.StartX, k.StartY}, {k.EndX, k.EndY}, k.StemWidth, std::max(k.FootingWidth, k.StemWidth),
                            std::clamp<int32_t>(k.CoreOffset, -1, 1), std::span<TPoint2D>(strip),
@@ -91,7 +91,7 @@ void MatSlabMoments(int32_t FixedEdges, double Ls, double SigmaEx, double SigmaD
 
 void CalcMatFoundation1(TCalcRun& Run, int32_t Slab) {
     TKeisanMain& root = Run.Root;
-    const TBetaKisoRec r = Model().BetaKiso[Slab];
+    const TBetaKisoRec r = Run.Building.BetaKiso[Slab];
     const int32_t id = kMatBase + Slab;
     auto item = std::make_unique<TFunbInfo>(root.RoundingMode);
     TFunbInfo& f = *item;
@@ -99,7 +99,7 @@ void CalcMatFoundation1(TCalcRun& Run, int32_t Slab) {
     f.SetMatOfsIndex(id);
     TList_Point3D rect;
     BuildRectOutline(Slab, rect);
-    const TList_Kiso& kiso = Model().Lists.Kiso;
+    const TList_Kiso& kiso = Run.Building.Lists.Kiso;
     for (int32_t k = 0; k < kiso.Count(); ++k) {
         const TKiso& s = kiso.GetItem(k);
         TList_Line3D in;
@@ -191,9 +191,9 @@ void CalcMatFoundation1(TCalcRun& Run, int32_t Slab) {
     f.SetStrutLoad(0, G + Pb), f.SetStrutLoad(2, G + Pb + 0.7 * S), f.SetStrutLoad(3, G + Pb + S);
 }
 
-void CalcMatFoundationInfo(const TList_KisoInfo& Infos, TList_KisoInfoFunbData& Pieces) {
+void CalcMatFoundationInfo(const BuildingModel& Building, const TList_KisoInfo& Infos, TList_KisoInfoFunbData& Pieces) {
     Pieces.Clear();
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     const TList_Kiso& kiso = m.Lists.Kiso;
     for (int32_t k = 0; k < kiso.Count(); ++k) {
         const TKiso& s = kiso.GetItem(k);
@@ -274,7 +274,7 @@ void CalcMatFoundation2(TCalcRun& Run, int32_t Slab, const TList_KisoInfoFunbDat
         pieces.push_back({p.FoundationIndex, p.SectionIndex});
         shares.push_back(share);
     }
-    const TBetaKisoRec r = Model().BetaKiso[Slab];
+    const TBetaKisoRec r = Run.Building.BetaKiso[Slab];
     const double A = f.Area;
 
     const double lx = std::fabs(r.P2.X - r.P1.X) / 100 / 1000, ly = std::fabs(r.P2.Y - r.P1.Y) / 100 / 1000;
@@ -284,8 +284,8 @@ void CalcMatFoundation2(TCalcRun& Run, int32_t Slab, const TList_KisoInfoFunbDat
     if (LessEps(-r.ZBottomAdd / 100 / 1000, Ls / 30, kTol)) Warn(Run, TCalcWarning::MatTooThin, id);
     // Fixed edges: covered by strips and continued by a neighbouring slab.
     std::vector<TList_Point3D> strips, others;
-    for (int32_t k = 0; k < Model().Lists.Kiso.Count(); ++k) strips.push_back(StripOutline(k));
-    for (int32_t i = 1; i <= Model().BetaKiso.Count(); ++i) {
+    for (int32_t k = 0; k < Run.Building.Lists.Kiso.Count(); ++k) strips.push_back(StripOutline(Run.Building, k));
+    for (int32_t i = 1; i <= Run.Building.BetaKiso.Count(); ++i) {
         if (i == Slab) continue;
         TList_Point3D o;
         BuildRectOutline(i, o);

@@ -50,7 +50,7 @@ TPoint2D Centroid(const TPoint2D* Points, int32_t N) {
 }
 
 void FirstStoreyWeights(const TCalcRun& Run, TWeightSum& Below, TWeightSum& Strips, TWeightSum& Mats) {
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Run.Building;
     const TKeisanMain& root = Run.Root;
     for (int32_t i = 0; i < root.Walls.Count(); ++i) {
         const TKeisanWall& w = *root.Walls.GetItem(i);
@@ -85,9 +85,9 @@ void FirstStoreyWeights(const TCalcRun& Run, TWeightSum& Below, TWeightSum& Stri
         if (r.Storey != 1) continue;
         Below.Add(k.Load * k.RegionArea, Centroid(r.Points.data(), r.PointCount));
     }
-    auto storeyOf = [](Integer Element) {
+    auto storeyOf = [&m](Integer Element) {
         TBuzaiInfoRec info{};
-        GetMemberInfo(Element, info);
+        GetMemberInfo(m, Element, info);
         return info.FloorS;
     };
     for (int32_t i = 0; i < m.Lists.AdjstPos.Count(); ++i) {
@@ -177,13 +177,13 @@ void CalcOverturningMoment(TCalcRun& Run, const TList_Point3D& BaseRegion) {
                                f.GetMomentMatFoundationW(a);
         f.SetGravityCentre(a, SafeDivide(moments, W));
     }
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Run.Building;
     double dmin = 0;
     for (int32_t k = 0; k < m.Lists.Kiso.Count(); ++k)
         dmin = k == 0 ? m.Lists.Kiso.GetItem(k).Df : std::min<double>(dmin, m.Lists.Kiso.GetItem(k).Df);
     const int32_t top = std::clamp<int32_t>(Run.StoreyCount(), 1, 5);
     for (int32_t s = 1; s <= top; ++s) {
-        const double h = s == 1 ? CalcStoreyHeight(1) + CalcStoreyHeight(0) - dmin : CalcStoreyHeight(s);
+        const double h = s == 1 ? CalcStoreyHeight(m, 1) + CalcStoreyHeight(m, 0) - dmin : CalcStoreyHeight(m, s);
         f.SetStoreyHeight(s, h / 100 / 1000);
     }
     double lo[2] = {0, 0}, hi[2] = {0, 0};

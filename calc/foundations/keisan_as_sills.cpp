@@ -102,10 +102,10 @@ void TakeBoltMaster(TKeisanBoltCommon& B, const TAnchorBoltMaster& M, const TWar
         if (values[k] <= 0) Warn(WarningAfter(First, k), Element, Detail);
 }
 
-double ConcreteStrength(int32_t Strip) {
-    if (Strip < 0 || Strip >= Model().Lists.Kiso.Count()) return 0;
+double ConcreteStrength(const BuildingModel& Building, int32_t Strip) {
+    if (Strip < 0 || Strip >= Building.Lists.Kiso.Count()) return 0;
     double f = 0;
-    if (!gMastConku || !gMastConku->GetFloatOfCode(Model().Lists.Kiso.GetItem(Strip).Concrete, 0, f)) return 0;
+    if (!gMastConku || !gMastConku->GetFloatOfCode(Building.Lists.Kiso.GetItem(Strip).Concrete, 0, f)) return 0;
     return f;
 }
 
@@ -129,8 +129,8 @@ bool BoltShearCapacity(Integer Species, Integer Bolt, double& Qa) {
     return false;
 }
 
-void StripRing(int32_t Strip, TPoint2D (&Ring)[5]) {
-    const TKiso& k = Model().Lists.Kiso.GetItem(Strip);
+void StripRing(const BuildingModel& Building, int32_t Strip, TPoint2D (&Ring)[5]) {
+    const TKiso& k = Building.Lists.Kiso.GetItem(Strip);
     TPoint2D footing[5];
     FoundationStripOutline(Strip, {k.StartX, k.StartY}, {k.EndX, k.EndY}, k.StemWidth,
                            std::max(k.FootingWidth, k.StemWidth), std::clamp<int32_t>(k.CoreOffset, -1, 1),
@@ -171,28 +171,28 @@ double CapacityRatio(double Acting, double Capacity) {
     return Acting / Capacity;
 }
 
-int32_t FindHoldDownOfColumn(Integer ColumnOfsID) {
-    const auto& h = Model().HoldDowns;
+int32_t FindHoldDownOfColumn(const BuildingModel& Building, Integer ColumnOfsID) {
+    const auto& h = Building.HoldDowns;
     for (int32_t i = 1; i <= h.Count(); ++i)
         if (h[i].UpperColumnID == ColumnOfsID) return i;
     return -1;
 }
 
-int32_t FindStripAtPoint(const TPoint2D& P) {
-    const int32_t n = Model().Lists.Kiso.Count();
+int32_t FindStripAtPoint(const BuildingModel& Building, const TPoint2D& P) {
+    const int32_t n = Building.Lists.Kiso.Count();
     for (int32_t k = 0; k < n; ++k) {
         TPoint2D ring[5];
-        StripRing(k, ring);
+        StripRing(Building, k, ring);
         if (PointInPolygon2D(ring, 4, P.X, P.Y) != 0) return k;
     }
     return -1;
 }
 
-double ConeArea(int32_t Strip, const TPoint2D& P, double Embedment) {
-    if (Strip < 0 || Strip >= Model().Lists.Kiso.Count()) return 0;
-    const TKiso& k = Model().Lists.Kiso.GetItem(Strip);
+double ConeArea(const BuildingModel& Building, int32_t Strip, const TPoint2D& P, double Embedment) {
+    if (Strip < 0 || Strip >= Building.Lists.Kiso.Count()) return 0;
+    const TKiso& k = Building.Lists.Kiso.GetItem(Strip);
     TPoint2D ring[5];
-    StripRing(Strip, ring);
+    StripRing(Building, Strip, ring);
     const double len = std::hypot(k.EndX - k.StartX, k.EndY - k.StartY);
     if (!(len > 0) || !(Embedment > 0)) return 0;
     const double ux = (k.EndX - k.StartX) / len, uy = (k.EndY - k.StartY) / len;
@@ -211,8 +211,8 @@ double ConeArea(int32_t Strip, const TPoint2D& P, double Embedment) {
     return sum / 1e4;
 }
 
-void BuildSillFixPoints(const TBuzaiInfoRec& Sill, const TDSantei& Member, int32_t ExcludedColumn,
-                        TList_Double& Positions, TList_Longint& Ids) {
+void BuildSillFixPoints(const BuildingModel& Building, const TBuzaiInfoRec& Sill, const TDSantei& Member,
+                        int32_t ExcludedColumn, TList_Double& Positions, TList_Longint& Ids) {
     const TSillLine line(Sill);
     Positions.Clear();
     Ids.Clear();
@@ -222,17 +222,17 @@ void BuildSillFixPoints(const TBuzaiInfoRec& Sill, const TDSantei& Member, int32
         const TDSanteiConnect con = *Member.Connects.GetItem(c);
         if (!IsColumnId(con.TargetOfsIndex) || con.TargetOfsIndex == ExcludedColumn) continue;
         TBuzaiInfoRec col{};
-        FillMemberInfo(con.TargetOfsIndex, col);
+        FillMemberInfo(Building, con.TargetOfsIndex, col);
         if (col.Kind != kKindColumnCode) continue;
         TPoint2D p = con.OwnFace == 5 ? line.S : con.OwnFace == 6 ? line.E : col.P1;
-        const int32_t h = FindHoldDownOfColumn(col.OfsID);
+        const int32_t h = FindHoldDownOfColumn(Building, col.OfsID);
         if (h > 0) {
-            const THoldDownRec rec = Model().HoldDowns[h];
+            const THoldDownRec rec = Building.HoldDowns[h];
             if (SeatedInSill(rec)) p = rec.Position;
         }
         AddFixPoint(Positions, Ids, line.Along(p), con.TargetOfsIndex);
     }
-    const auto& bolts = Model().AnkBolts;
+    const auto& bolts = Building.AnkBolts;
     for (int32_t r = 1; r <= bolts.Count(); ++r) {
         const TAnkBoltRec b = bolts[r];
         const TPoint2D p{b.X, b.Y};
@@ -254,7 +254,7 @@ void CalcSillColumns(TCalcRun& Run, const TBuzaiInfoRec& Sill, const TDSantei& M
         const TDSanteiConnect con = *Member.Connects.GetItem(c);
         if (!IsColumnId(con.TargetOfsIndex)) continue;
         TBuzaiInfoRec col{};
-        FillMemberInfo(con.TargetOfsIndex, col);
+        FillMemberInfo(Run.Building, con.TargetOfsIndex, col);
         if (col.Kind != kKindColumnCode) continue;
         auto info = std::make_unique<TBaseColmInfo>(mode);
         TBaseColmInfo& ci = *info;
@@ -271,7 +271,7 @@ void CalcSillColumns(TCalcRun& Run, const TBuzaiInfoRec& Sill, const TDSantei& M
         }
         TList_Double pos;
         TList_Longint ids;
-        BuildSillFixPoints(Sill, Member, con.TargetOfsIndex, pos, ids);
+        BuildSillFixPoints(Run.Building, Sill, Member, con.TargetOfsIndex, pos, ids);
         for (int side = 0; side < 2; ++side) ci.SetFixKind(side, 0), ci.SetInfo(side, -1), ci.SetDistance(side, 0);
         for (int32_t k = 0; k + 1 < pos.Count(); ++k) {
             const double p0 = pos.Items()[k], p1 = pos.Items()[k + 1];
@@ -299,8 +299,8 @@ void CalcSillColumns(TCalcRun& Run, const TBuzaiInfoRec& Sill, const TDSantei& M
         const int32_t j = Run.Root.ColmJoints.IndexOfIdAndFlag(con.TargetOfsIndex, 1);
         if (j < 0) continue;
         const TColmJoint& joint = *Run.Root.ColmJoints.GetItem(j);
-        const int32_t h = FindHoldDownOfColumn(col.OfsID);
-        const bool throughHoldDown = h > 0 && !SeatedInSill(Model().HoldDowns[h]);
+        const int32_t h = FindHoldDownOfColumn(Run.Building, col.OfsID);
+        const bool throughHoldDown = h > 0 && !SeatedInSill(Run.Building.HoldDowns[h]);
         const double T = throughHoldDown || joint.FoundationLink ? 0 : joint.Bottom->Ta;
         TBaseColmData& d = *ci.Data;
         for (int i = 0; i < 2; ++i) {
@@ -334,7 +334,7 @@ void CalcSillAnchorBolts(TCalcRun& Run, const TBuzaiInfoRec& Sill, TBaseInfo& Ba
     const TSillLine line(Sill);
     const TWarnOf warn{Run, Base.SillIndex};
     const double m = Run.Env.ConkFLongBai;
-    const auto& bolts = Model().AnkBolts;
+    const auto& bolts = Run.Building.AnkBolts;
     for (int32_t r = 1; r <= bolts.Count(); ++r) {
         const TAnkBoltRec rec = bolts[r];
         const TPoint2D p{rec.X, rec.Y};
@@ -355,14 +355,14 @@ void CalcSillAnchorBolts(TCalcRun& Run, const TBuzaiInfoRec& Sill, TBaseInfo& Ba
         b.SetWasherArea(washer * washer);
         if (b.WasherArea <= 0) warn(TCalcWarning::AnchorWasherAreaZero, id, detail);
         b.SetBearingAllowableTa(Base.AllowableBearingFm * b.WasherArea);
-        const int32_t strip = FindStripAtPoint(p);
+        const int32_t strip = FindStripAtPoint(Run.Building, p);
         b.SetFoundationIndex(strip);
-        b.SetConcreteStrengthF(ConcreteStrength(strip));
+        b.SetConcreteStrengthF(ConcreteStrength(Run.Building, strip));
         if (b.ConcreteStrengthF <= 0) warn(TCalcWarning::AnchorConcreteZero, id, detail);
         b.SetBondFa(AnchorBondStress(master.Kind, b.ConcreteStrengthF, m));
         b.SetBondCapacity(rec.Embedment / 100 * b.Perimeter * b.BondFa);
         if (EqualEps(b.BondCapacity, 0, kTol)) warn(TCalcWarning::AnchorBondCapacityZero, id, detail);
-        b.SetConeAreaAc(ConeArea(strip, p, rec.Embedment));
+        b.SetConeAreaAc(ConeArea(Run.Building, strip, p, rec.Embedment));
         b.SetConeBreakCapacity(ConeBreakCapacity(b.ConcreteStrengthF, b.ConeAreaAc));
         double qa = 0;
         if (!BoltShearCapacity(Sill.MatCode1, rec.TypeCode, qa)) {
@@ -412,7 +412,7 @@ void CalcSillHoldDowns(TCalcRun& Run, const TBuzaiInfoRec& Sill, TBaseInfo& Base
     const TSillLine line(Sill);
     const TWarnOf warn{Run, Base.SillIndex};
     const double m = Run.Env.ConkFLongBai;
-    const BuildingModel& model = Model();
+    const BuildingModel& model = Run.Building;
     for (int32_t r = 1; r <= model.HoldDowns.Count(); ++r) {
         const THoldDownRec rec = model.HoldDowns[r];
         if (rec.HostID != Sill.OfsID) continue;
@@ -439,15 +439,15 @@ void CalcSillHoldDowns(TCalcRun& Run, const TBuzaiInfoRec& Sill, TBaseInfo& Base
         h.SetWasherArea(washer * washer);
         if (h.WasherArea <= 0) warn(TCalcWarning::HoldDownWasherAreaZero, id, detail);
         h.SetBearingAllowableTa(seated ? Base.AllowableBearingFm * h.WasherArea : 0);
-        const int32_t strip = FindStripAtPoint(rec.Position);
+        const int32_t strip = FindStripAtPoint(model, rec.Position);
         h.SetFoundationIndex(strip);
         if (!seated) {
-            h.SetConcreteStrengthF(ConcreteStrength(strip));
+            h.SetConcreteStrengthF(ConcreteStrength(model, strip));
             if (h.ConcreteStrengthF <= 0) warn(TCalcWarning::HoldDownConcreteZero, id, detail);
             h.SetBondFa(AnchorBondStress(master.Kind, h.ConcreteStrengthF, m));
             h.SetAnchorEmbedLength(rec.EmbedLength / 100);
             h.SetBondCapacity(h.Perimeter * h.AnchorEmbedLength * h.BondFa);
-            h.SetConeAreaAc(ConeArea(strip, rec.Position, rec.EmbedLength));
+            h.SetConeAreaAc(ConeArea(model, strip, rec.Position, rec.EmbedLength));
             h.SetConeBreakCapacity(ConeBreakCapacity(h.ConcreteStrengthF, h.ConeAreaAc));
             double qa = 0;
             if (!BoltShearCapacity(Sill.MatCode1, boltCode, qa)) {
@@ -497,7 +497,7 @@ void CalcSillHoldDowns(TCalcRun& Run, const TBuzaiInfoRec& Sill, TBaseInfo& Base
 
 void CalcSills(TCalcRun& Run, const TDSantei& Member) {
     TBuzaiInfoRec info{};
-    FillMemberInfo(Member.OfsIndex, info);
+    FillMemberInfo(Run.Building, Member.OfsIndex, info);
     if (info.Kind != kKindSillCode) return;
     if (IsBackwardDirection(info.P1.X, info.P1.Y, info.P2.X, info.P2.Y)) std::swap(info.P1, info.P2);
     auto item = std::make_unique<TBaseInfo>(Run.Root.RoundingMode);

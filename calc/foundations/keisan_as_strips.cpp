@@ -109,7 +109,7 @@ void CollectLoads(TCalcRun& Run, int32_t Strip, const TKiso& K, const TSectionSp
         const TDSantei& d = *list.GetItem(m);
         if (IsColumnMember(d.OfsIndex)) {
             TBuzaiInfoRec c{};
-            FillMemberInfo(d.OfsIndex, c);
+            FillMemberInfo(Run.Building, d.OfsIndex, c);
             if (c.FloorS != 1) continue;
             const double at = along(c.P1);
             if (!(GreaterEqEps(at, 0, kTol) && LessEqEps(at, Sec.Ls, kTol) && LessEqEps(off(c.P1), K.StemWidth / 2, kTol)))
@@ -125,13 +125,14 @@ void CollectLoads(TCalcRun& Run, int32_t Strip, const TKiso& K, const TSectionSp
                 l->SetNumber(loads.NextNumber());
                 l->SetLoadType(1);
                 l->SetPosMinus(at), l->SetPosPlus(at);
-                FillFromSupport(*l, *d.Supports.GetItem(con.SupportIndex), ColumnShareFactor(Strip, c.P1));
+                FillFromSupport(*l, *d.Supports.GetItem(con.SupportIndex),
+                                ColumnShareFactor(Run.Building, Strip, c.P1));
                 loads.Add(std::move(l));
             }
             continue;
         }
         TBuzaiInfoRec info{};
-        FillMemberInfo(d.OfsIndex, info);
+        FillMemberInfo(Run.Building, d.OfsIndex, info);
         if (info.Kind != kKindSill) continue;
         bool onStrip = false;
         for (int32_t i = 0; i < d.Connects.Count() && !onStrip; ++i) {
@@ -242,8 +243,8 @@ void LookupBarMaster(Integer Code, TTekinData& Bar) {
     Bar.AllowableShear.Set(0, r.GetFloat(4)), Bar.AllowableShear.Set(1, r.GetFloat(6));
 }
 
-double ColumnShareFactor(int32_t Strip, const TPoint2D& P) {
-    const TList_Kiso& list = Model().Lists.Kiso;
+double ColumnShareFactor(const BuildingModel& Building, int32_t Strip, const TPoint2D& P) {
+    const TList_Kiso& list = Building.Lists.Kiso;
     if (Strip < 0 || Strip >= list.Count()) return 1;
     std::vector<std::pair<TPoint2D, TPoint2D>> lines;
     const TKiso& own = list.GetItem(Strip);
@@ -283,7 +284,7 @@ double ColumnShareFactor(int32_t Strip, const TPoint2D& P) {
 
 void CalcFoundations1(TCalcRun& Run, int32_t Strip) {
     TKeisanMain& root = Run.Root;
-    const TKiso& k = Model().Lists.Kiso.GetItem(Strip);
+    const TKiso& k = Run.Building.Lists.Kiso.GetItem(Strip);
     const int32_t id = kStripBase + Strip;
     const bool footing = k.FootingThickness != 0 && GreaterEps(k.FootingWidth, k.StemWidth, kTol);
     auto item = std::make_unique<TKisoInfo>(root.RoundingMode);
@@ -362,9 +363,9 @@ void CalcFoundations1(TCalcRun& Run, int32_t Strip) {
     const double L = line.Length / 100;
     std::vector<double> bounds{0, L};
     if (Run.Env.KisoSection == 0)
-        for (int32_t o = 0; o < Model().Lists.Kiso.Count(); ++o) {
+        for (int32_t o = 0; o < Run.Building.Lists.Kiso.Count(); ++o) {
             if (o == Strip) continue;
-            const TKiso& ok = Model().Lists.Kiso.GetItem(o);
+            const TKiso& ok = Run.Building.Lists.Kiso.GetItem(o);
             TPoint2D x{};
             if (Crossing(line.S, line.E, {ok.StartX, ok.StartY}, {ok.EndX, ok.EndY}, x)) AddUnique(bounds, line.Along(x) / 100);
         }
@@ -422,7 +423,7 @@ void CalcFoundations1(TCalcRun& Run, int32_t Strip) {
             const TDSantei& dm = *list.GetItem(m);
             if (!IsColumnMember(dm.OfsIndex)) continue;
             TBuzaiInfoRec c{};
-            FillMemberInfo(dm.OfsIndex, c);
+            FillMemberInfo(Run.Building, dm.OfsIndex, c);
             if (c.FloorS != 1) continue;
             const double at = ((c.P1.X - sp.A.X) * sux + (c.P1.Y - sp.A.Y) * suy) / 100;
             const double off = std::fabs(-(c.P1.X - sp.A.X) * suy + (c.P1.Y - sp.A.Y) * sux);
@@ -464,7 +465,7 @@ void CalcFoundations2(TCalcRun& Run, int32_t Strip) {
     const int32_t at = root.KisoInfos.IndexOfId(id);
     if (at < 0) return;
     TKisoInfo& info = *root.KisoInfos.GetItem(at);
-    const TKiso& k = Model().Lists.Kiso.GetItem(Strip);
+    const TKiso& k = Run.Building.Lists.Kiso.GetItem(Strip);
     double uv = 0, lv = 0, uw = 0, lw = 0;
     for (int32_t s = 0; s < info.Sections.Count(); ++s) {
         const TKisoSectionData& sec = *info.Sections.GetItem(s);

@@ -142,7 +142,7 @@ void SumColumnJointWalls(const TKeisanMain& Root, TColmJointData& Data) {
 
 void CollectColumnJointWalls(TCalcRun& Run, int32_t Storey, const TColmRec& C, const TBuzaiInfoRec& Info,
                              bool FootThrough, bool HeadThrough, TColmJoint& Joint) {
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Run.Building;
     TColumnRange range;
     range.Bottom = FootThrough ? CalcFloorLevel(Storey) : static_cast<double>(Info.ZTopS);
     range.Top = HeadThrough ? CalcFloorLevel(Storey + 1) : static_cast<double>(Info.ZTopE);
@@ -161,7 +161,8 @@ void CollectColumnJointWalls(TCalcRun& Run, int32_t Storey, const TColmRec& C, c
                 const TKeisanWall* cw = CalcWall(Run.Root, i);
                 if (!cw) continue;
                 const TWallRec r = m.Walls[i];
-                const double bottom = CalcLevelHeight(r.FloorLo) + r.Z1, top = CalcLevelHeight(r.FloorHi) + r.Z2;
+                const double bottom = CalcLevelHeight(Run.Building, r.FloorLo) + r.Z1,
+                             top = CalcLevelHeight(Run.Building, r.FloorHi) + r.Z2;
                 if (!Val_Range(8, top, bottom, range.Top, range.Bottom, 0)) continue;
                 const TPoint2D s{cw->StartX * 100, cw->StartY * 100}, e{cw->EndX * 100, cw->EndY * 100};
                 bool startFlag = false, endFlag = false;
@@ -201,10 +202,10 @@ void CollectColumnJointWalls(TCalcRun& Run, int32_t Storey, const TColmRec& C, c
     }
 }
 
-bool ColumnAt(int32_t OfsIndex, TColmRec& C) {
+bool ColumnAt(const BuildingModel& Building, int32_t OfsIndex, TColmRec& C) {
     const int32_t n = ColumnNumber(OfsIndex);
-    if (OfsBaseOf(OfsIndex) != kBaseColumn || n < 1 || n > Model().Columns.Count()) return false;
-    C = Model().Columns[n];
+    if (OfsBaseOf(OfsIndex) != kBaseColumn || n < 1 || n > Building.Columns.Count()) return false;
+    C = Building.Columns[n];
     return true;
 }
 
@@ -233,9 +234,9 @@ double UpperRatio(const TShare& Upper, int32_t Column) {
     return ratio;
 }
 
-double DirectionHeight(const TKeisanMain& Root, int32_t Storey, TColmJointData& Data) {
+double DirectionHeight(const BuildingModel& Building, const TKeisanMain& Root, int32_t Storey, TColmJointData& Data) {
     const int32_t count = Data.WallsMinus.Count() + Data.WallsPlus.Count();
-    if (count == 0) return CalcStoreyHeight(Storey) / 100 / 1000;
+    if (count == 0) return CalcStoreyHeight(Building, Storey) / 100 / 1000;
     double h = 0;
     for (const TList_ColmJointWall* list : {&Data.WallsMinus, &Data.WallsPlus})
         for (int32_t i = 0; i < list->Count(); ++i) {
@@ -269,14 +270,14 @@ void CalcTensionNValueBased(TCalcRun& Run, int32_t Storey, int32_t Column, bool 
     way.SetPressEffectB(Joint.OutCorner ? 0.8 : 0.5);
     TList_Longint targets;
     TList_Double ratios;
-    DistributeColumnTension(Column, FootThrough, targets, ratios);
+    DistributeColumnTension(Run.Building, Column, FootThrough, targets, ratios);
     way.ShareColumns.Clear(), way.ShareRatios.Clear();
     for (int32_t i = 0; i < targets.Count(); ++i) way.AddShare(targets.GetItem(i), ratios.GetItem(i));
     CollectUpperColumns(Run.Root, Storey, Column, &NomalOf, way);
     for (int d = 0; d < 2; ++d) {
         TColmJointData& data = DirData(Joint, d);
         TColmJointNeedTNomalWayXY& xy = d == 0 ? *way.DirX : *way.DirY;
-        xy.SetBeamTopGap(DirectionHeight(Run.Root, Storey, data));
+        xy.SetBeamTopGap(DirectionHeight(Run.Building, Run.Root, Storey, data));
         for (int j = 0; j < 2; ++j) {
             const TColmJointDataPM& pm = SensePM(data, j);
             TColmJointNeedTNomalWayPM& out = j == 0 ? *xy.Plus : *xy.Minus;
@@ -306,14 +307,14 @@ void CalcTensionNValue(TCalcRun& Run, int32_t Storey, int32_t Column, bool FootT
     way.SetPressForceL(kL[corner ? 1 : 0][cls - 1]);
     TList_Longint targets;
     TList_Double ratios;
-    DistributeColumnTension(Column, FootThrough, targets, ratios);
+    DistributeColumnTension(Run.Building, Column, FootThrough, targets, ratios);
     way.ShareColumns.Clear(), way.ShareRatios.Clear();
     for (int32_t i = 0; i < targets.Count(); ++i) way.AddShare(targets.GetItem(i), ratios.GetItem(i));
     CollectUpperColumns(Run.Root, Storey, Column, &NValOf, way);
     for (int d = 0; d < 2; ++d) {
         TColmJointData& data = DirData(Joint, d);
         TColmJointNeedTNValWayXY& xy = d == 0 ? *way.DirX : *way.DirY;
-        xy.SetBeamTopGap(DirectionHeight(Run.Root, Storey, data));
+        xy.SetBeamTopGap(DirectionHeight(Run.Building, Run.Root, Storey, data));
         for (int j = 0; j < 2; ++j) {
             const TColmJointDataPM& pm = SensePM(data, j);
             TColmJointNeedTNValWayPM& out = j == 0 ? *xy.Plus : *xy.Minus;
@@ -333,8 +334,8 @@ void CalcTensionNValue(TCalcRun& Run, int32_t Storey, int32_t Column, bool FootT
 // Faces of a column: 7 側面0, 8 側面90, 9 側面180, 10 側面270.
 uint8_t OppositeFace(uint8_t F) { return F == 7 ? 9 : F == 9 ? 7 : F == 8 ? 10 : F == 10 ? 8 : 0; }
 
-double ColumnDistance(int32_t A, int32_t B) {
-    const BuildingModel& m = Model();
+double ColumnDistance(const BuildingModel& Building, int32_t A, int32_t B) {
+    const BuildingModel& m = Building;
     const TColmRec a = m.Columns[A], b = m.Columns[B];
     return Pt_Dist(a.Pos.X, a.Pos.Y, b.Pos.X, b.Pos.Y) / 100;
 }
@@ -354,7 +355,8 @@ int32_t FaceWall(const TKeisanMain& Root, int32_t ColumnOfs, uint8_t Face) {
 // From a column over its orthogonal wall on the face: the column at the
 // wall's other end and the distance [mm], when within half the wall's
 // effective panel height.
-int32_t OrthoColumn(const TKeisanMain& Root, int32_t Column, uint8_t Face, double& Distance) {
+int32_t OrthoColumn(const BuildingModel& Building, const TKeisanMain& Root, int32_t Column, uint8_t Face,
+                    double& Distance) {
     Distance = 0;
     const int32_t wallOfs = FaceWall(Root, OfsAddress(kBaseColumn, Column), Face);
     if (wallOfs < 0) return -1;
@@ -373,7 +375,7 @@ int32_t OrthoColumn(const TKeisanMain& Root, int32_t Column, uint8_t Face, doubl
         }
         if (!found) continue;
         const int32_t other = ColumnNumber(s.OfsIndex);
-        const double d = ColumnDistance(Column, other);
+        const double d = ColumnDistance(Building, Column, other);
         if (LessEps(d, half, kEps)) {
             Distance = d;
             return other;
@@ -388,7 +390,7 @@ int32_t OrthoColumn(const TKeisanMain& Root, int32_t Column, uint8_t Face, doubl
 double Finite(double V) { return std::isfinite(V) ? V : kFloatError; }
 
 void CalcTensionCounterweight(TCalcRun& Run, int32_t Storey, int32_t Column, TColmJoint& Joint) {
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Run.Building;
     const TKeisanMain& root = Run.Root;
     TColmJointNeedTSyouWay& way = *Joint.NeedTSyou;
     const int32_t ofs = OfsAddress(kBaseColumn, Column);
@@ -401,7 +403,7 @@ void CalcTensionCounterweight(TCalcRun& Run, int32_t Storey, int32_t Column, TCo
         for (int32_t i = 0; i < root.CounterWeights.Count(); ++i) {
             const TCounterWeight& cw = *root.CounterWeights.GetItem(i);
             TBuzaiInfoRec b{};
-            FillMemberInfo(cw.OfsIndex, b);
+            FillMemberInfo(m, cw.OfsIndex, b);
             const bool along = d == 0 ? Eq(b.P1.Y, b.P2.Y) : Eq(b.P1.X, b.P2.X);
             if (along && cw.LowerColumns.IndexOf(ofs) >= 0) xy.CounterWeights.Add(i);
         }
@@ -447,10 +449,10 @@ void CalcTensionCounterweight(TCalcRun& Run, int32_t Storey, int32_t Column, TCo
         double ratio[2] = {0, 0};
         for (int k = 0; k < 2; ++k) {
             double d1 = 0;
-            found[k] = OrthoColumn(root, Column, faces[k], d1);
+            found[k] = OrthoColumn(m, root, Column, faces[k], d1);
             if (found[k] < 0) continue;
             double d2 = 0;
-            OrthoColumn(root, found[k], faces[k], d2);
+            OrthoColumn(m, root, found[k], faces[k], d2);
             ratio[k] = SafeDivide(d1, d1 + d2);
         }
         int32_t count = 0;
@@ -481,7 +483,7 @@ void CalcTensionCounterweight(TCalcRun& Run, int32_t Storey, int32_t Column, TCo
         xy.SetOrthoFootN(footN);
         xy.SetOrthoHeadN(headN);
 
-        const double h = CalcStoreyHeight(Storey) / 100 / 1000;
+        const double h = CalcStoreyHeight(m, Storey) / 100 / 1000;
         for (int j = 0; j < 2; ++j) {
             TColmJointNeedTSyouWayPM& out = j == 0 ? *xy.Plus : *xy.Minus;
             out.TdList.Clear(), out.TuList.Clear();
@@ -496,7 +498,7 @@ void CalcTensionCounterweight(TCalcRun& Run, int32_t Storey, int32_t Column, TCo
                 double u = 0;
                 if (cd.StreetIndex >= 0) {
                     TBuzaiInfoRec b{};
-                    FillMemberInfo(cw.OfsIndex, b);
+                    FillMemberInfo(m, cw.OfsIndex, b);
                     const int32_t s = b.FloorS;
                     if (s >= 1 && s <= TKeisanStreetCa::cStoreys) {
                         const TList_KeisanStreetData& lines =
@@ -531,22 +533,23 @@ void CalcTensionCounterweight(TCalcRun& Run, int32_t Storey, int32_t Column, TCo
 
 TBorderBeamQXY& FramesOf(TKeisanMain& Root, int D) { return D == 0 ? Root.BorderBeamQ.DirX : Root.BorderBeamQ.DirY; }
 
-double ColumnCoord(int32_t Column, int D) {
-    const TColmRec c = Model().Columns[Column];
+double ColumnCoord(const BuildingModel& Building, int32_t Column, int D) {
+    const TColmRec c = Building.Columns[Column];
     return D == 0 ? c.Pos.X : c.Pos.Y;
 }
 
 // The share the orthogonal walls take of the added axial force.
-double OrthoWallShare(TKeisanMain& Root, int32_t Storey, int32_t Column, int D, bool Outer, uint8_t Position) {
+double OrthoWallShare(const BuildingModel& Building, TKeisanMain& Root, int32_t Storey, int32_t Column, int D,
+                      bool Outer, uint8_t Position) {
     if (Outer || Position > 1) return 0;
     const TList_BorderBeamQJiku& other = FramesOf(Root, 1 - D).Frames;
     for (int32_t a = 0; a < other.Count(); ++a) {
         const TList_Longint& cols = other.GetItem(a)->GetStoreyData(Storey)->Columns;
         const int32_t h = cols.IndexOf(Column);
         if (h < 0) continue;
-        const bool nearPrev = h > 0 && LessEqEps(ColumnDistance(Column, cols.GetItem(h - 1)), 1000, kEps);
+        const bool nearPrev = h > 0 && LessEqEps(ColumnDistance(Building, Column, cols.GetItem(h - 1)), 1000, kEps);
         const bool nearNext =
-            h < cols.Count() - 1 && LessEqEps(ColumnDistance(Column, cols.GetItem(h + 1)), 1000, kEps);
+            h < cols.Count() - 1 && LessEqEps(ColumnDistance(Building, Column, cols.GetItem(h + 1)), 1000, kEps);
         if (!nearPrev && !nearNext) return 0;
         const uint8_t faceE = D == 0 ? 7 : 8, faceF = D == 0 ? 9 : 10;
         bool e = false, f = false;
@@ -586,13 +589,14 @@ TColmJoint* JointOf(TKeisanMain& Root, int32_t Column, int32_t Storey) {
 // The QG distribution of a column over the columns of its axis in the storey
 // below: the one exactly under it, else the nearest on each side by the
 // lever rule.
-void DistributeQG(const TList_Longint& Below, int32_t Column, int D, TColmJointNeedTRMenWayXY& XY) {
-    const double own = ColumnCoord(Column, D);
+void DistributeQG(const BuildingModel& Building, const TList_Longint& Below, int32_t Column, int D,
+                  TColmJointNeedTRMenWayXY& XY) {
+    const double own = ColumnCoord(Building, Column, D);
     int32_t sideA = -1, sideB = -1;
     double dA = 2147483647, dB = 2147483647;
     for (int32_t i = 0; i < Below.Count(); ++i) {
         const int32_t other = Below.GetItem(i);
-        const double delta = own - ColumnCoord(other, D);
+        const double delta = own - ColumnCoord(Building, other, D);
         if (Eq(delta, 0)) {
             XY.AddShare(other, 1.0);
             return;
@@ -636,7 +640,7 @@ void CalcTensionFrameModel(TCalcRun& Run, int32_t Storey, int32_t Column, TColmJ
     TColmJointNeedTRMenWay& way = *Joint.NeedTRMen;
     way.SetVerticalLoadNw(Joint.HoldDownN);
     const int32_t top = Run.StoreyCount();
-    const double storeyH = CalcStoreyHeight(Storey) / 100 / 1000;
+    const double storeyH = CalcStoreyHeight(Run.Building, Storey) / 100 / 1000;
     for (int d = 0; d < 2; ++d) {
         TColmJointNeedTRMenWayXY& xy = RMenXY(Joint, d);
         TColmJointData& data = DirData(Joint, d);
@@ -654,11 +658,12 @@ void CalcTensionFrameModel(TCalcRun& Run, int32_t Storey, int32_t Column, TColmJ
             break;
         }
         const bool outer = xy.FrameIndex == 0 || xy.FrameIndex == axes.Count() - 1;
-        xy.SetOrthoWallShare(
-            Run.Env.ColmJointCrossWall ? OrthoWallShare(root, Storey, Column, d, outer, xy.FramePosition) : 0);
+        xy.SetOrthoWallShare(Run.Env.ColmJointCrossWall
+                                 ? OrthoWallShare(Run.Building, root, Storey, Column, d, outer, xy.FramePosition)
+                                 : 0);
         if (xy.FrameIndex < 0) continue;
         const TBorderBeamQJiku& axis = *axes.GetItem(xy.FrameIndex);
-        if (Storey >= 2) DistributeQG(axis.GetStoreyData(Storey - 1)->Columns, Column, d, xy);
+        if (Storey >= 2) DistributeQG(Run.Building, axis.GetStoreyData(Storey - 1)->Columns, Column, d, xy);
         for (int32_t i = 0; i < root.ColmJoints.Count(); ++i) {
             TColmJoint& j = *root.ColmJoints.GetItem(i);
             if (j.Storey == Storey + 1 && RMenXY(j, d).ShareColumns.IndexOf(Column) >= 0)
@@ -723,7 +728,8 @@ void CalcTensionFrameModel(TCalcRun& Run, int32_t Storey, int32_t Column, TColmJ
 // A head that carries nothing: the column stops at the storey's top, its
 // head flag is set and only walls, hips, valleys or load adjustments meet
 // its top face.
-bool UnloadedHead(const TKeisanMain& Root, int32_t Storey, const TColmRec& C, int32_t Ofs) {
+bool UnloadedHead(const BuildingModel& Building, const TKeisanMain& Root, int32_t Storey, const TColmRec& C,
+                  int32_t Ofs) {
     if (C.FloorHi != Storey + 1 || C.HeadFlag == 0) return false;
     const int32_t at = Root.SectionChecks.IndexOfId(Ofs);
     if (at < 0) return true;
@@ -732,7 +738,7 @@ bool UnloadedHead(const TKeisanMain& Root, int32_t Storey, const TColmRec& C, in
         const TDSanteiConnect& c = *s.Connects.GetItem(i);
         if (c.OwnFace != 1) continue;
         if (c.IsVirtual()) return false;
-        const Byte kind = GetMemberKindOfIndex(c.TargetOfsIndex);
+        const Byte kind = GetMemberKindOfIndex(Building, c.TargetOfsIndex);
         if (!(kind == 3 || kind == 19 || kind == 20 || (kind >= 144 && kind <= 146))) return false;
     }
     return true;
@@ -759,7 +765,8 @@ double JointPowerTerm(double Base, double Exponent) {
     return std::pow(Base, Exponent);
 }
 
-void DistributeColumnTension(int32_t Column, bool Through, TList_Longint& Targets, TList_Double& Ratios) {
+void DistributeColumnTension(const BuildingModel& Building, int32_t Column, bool Through, TList_Longint& Targets,
+                             TList_Double& Ratios) {
     Targets.Clear();
     Ratios.Clear();
     if (Through) {
@@ -767,15 +774,15 @@ void DistributeColumnTension(int32_t Column, bool Through, TList_Longint& Target
         Ratios.Add(1.0);
         return;
     }
-    if (Column < 1 || Column > Model().Columns.Count()) return;
+    if (Column < 1 || Column > Building.Columns.Count()) return;
     TBuzaiInfoRec self{};
-    FillMemberInfo(OfsAddress(kBaseColumn, Column), self);
-    FindLoadSupports(self, false, Targets, Ratios);
+    FillMemberInfo(Building, OfsAddress(kBaseColumn, Column), self);
+    FindLoadSupports(Building, self, false, Targets, Ratios);
 }
 
-void FillColumnEndHardware(const TDSantei& Member, int End, bool& Foundation, TColmJointTopBtm& R, Integer ColumnId,
-                           Integer JointNo, bool Through) {
-    const BuildingModel& m = Model();
+void FillColumnEndHardware(const BuildingModel& Building, const TDSantei& Member, int End, bool& Foundation,
+                           TColmJointTopBtm& R, Integer ColumnId, Integer JointNo, bool Through) {
+    const BuildingModel& m = Building;
     Foundation = false;
     TKanaRec rec{};
     const Integer at = JointNo >= 0 ? FindKanaRec(JointNo) : 0;
@@ -843,10 +850,10 @@ void FillColumnEndHardware(const TDSantei& Member, int End, bool& Foundation, TC
 
 void CalcColumnJoints(TCalcRun& Run, int32_t Storey, const TList_Point3D& CornerOutline, const TDSantei& Member) {
     TBuzaiInfoRec info{};
-    FillMemberInfo(Member.OfsIndex, info);
+    FillMemberInfo(Run.Building, Member.OfsIndex, info);
     const Byte kind = info.Kind, b = info.FloorS, e = info.FloorE;
     TColmRec c{};
-    if (kind != 1 || !ColumnAt(Member.OfsIndex, c)) return;
+    if (kind != 1 || !ColumnAt(Run.Building, Member.OfsIndex, c)) return;
     if (!(b <= Storey && Storey < e)) return;
     const bool footThrough = b < Storey && Storey < e;
     const bool headThrough = b < Storey + 1 && Storey + 1 < e;
@@ -867,8 +874,8 @@ void CalcColumnJoints(TCalcRun& Run, int32_t Storey, const TList_Point3D& Corner
         const TDSanteiConnect& con = *Member.Connects.GetItem(i);
         if (con.IsVirtual()) continue;
         TBuzaiInfoRec p{};
-        FillMemberInfo(con.TargetOfsIndex, p);
-        const Byte pk = GetMemberKindOfIndex(con.TargetOfsIndex), pe = p.FloorE;
+        FillMemberInfo(Run.Building, con.TargetOfsIndex, p);
+        const Byte pk = GetMemberKindOfIndex(Run.Building, con.TargetOfsIndex), pe = p.FloorE;
         if (pe >= Storey + 1 || (pk >= 144 && pk <= 146)) above.push_back(con.TargetOfsIndex);
     }
     double g = 0, pl = 0;
@@ -887,8 +894,8 @@ void CalcColumnJoints(TCalcRun& Run, int32_t Storey, const TList_Point3D& Corner
 
     const Integer id = info.OfsID, jointS = info.JointNoS, jointE = info.JointNoE;
     bool foundation = false;
-    FillColumnEndHardware(Member, 1, foundation, *joint.Top, id, jointE, headThrough);
-    FillColumnEndHardware(Member, 0, foundation, *joint.Bottom, id, jointS, footThrough);
+    FillColumnEndHardware(Run.Building, Member, 1, foundation, *joint.Top, id, jointE, headThrough);
+    FillColumnEndHardware(Run.Building, Member, 0, foundation, *joint.Bottom, id, jointS, footThrough);
     joint.SetFoundationLink(Storey == 1 && foundation ? 255 : 0);
     CollectColumnJointWalls(Run, Storey, c, info, footThrough, headThrough, joint);
 }
@@ -897,7 +904,7 @@ void CalcColumnJoints2(TCalcRun& Run, int32_t Storey, const TList_Point3D& Floor
     TKeisanMain& root = Run.Root;
     const int32_t at = root.ColmJoints.IndexOfIdAndFlag(Member.OfsIndex, static_cast<uint8_t>(Storey));
     TColmRec c{};
-    if (at < 0 || !ColumnAt(Member.OfsIndex, c)) return;
+    if (at < 0 || !ColumnAt(Run.Building, Member.OfsIndex, c)) return;
     TColmJoint& joint = *root.ColmJoints.GetItem(at);
     const int32_t column = ColumnNumber(Member.OfsIndex);
     const bool footThrough = c.FloorLo < Storey && Storey < c.FloorHi;
@@ -920,10 +927,10 @@ void CalcColumnJoints2(TCalcRun& Run, int32_t Storey, const TList_Point3D& Floor
 
 void CheckColumnJointDirection(TCalcRun& Run, int32_t Storey, int Direction, TColmJoint& Joint) {
     TColmRec c{};
-    if (!ColumnAt(Joint.OfsIndex, c)) return;
+    if (!ColumnAt(Run.Building, Joint.OfsIndex, c)) return;
     const int32_t method = Run.Root.Build.ColmJointMethod;
     TColmJointData& data = DirData(Joint, Direction);
-    const bool unloaded = UnloadedHead(Run.Root, Storey, c, Joint.OfsIndex);
+    const bool unloaded = UnloadedHead(Run.Building, Run.Root, Storey, c, Joint.OfsIndex);
     for (int j = 0; j < 2; ++j) {
         TColmJointDataPM& pm = SensePM(data, j);
         bool tensionOk[2], shearOk[2], combinedOk[2];

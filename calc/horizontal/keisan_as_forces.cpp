@@ -49,7 +49,9 @@ double EccentFactorFe(double Re) {
     return 1 + (Re - 0.15) / 0.3;
 }
 
-double CalcStoreyHeightMm(int32_t Storey) { return CalcStoreyHeight(Storey) / 100.0; }
+double CalcStoreyHeightMm(const BuildingModel& Building, int32_t Storey) {
+    return CalcStoreyHeight(Building, Storey) / 100.0;
+}
 
 double SumLineSpanValues(int Kind, uint8_t Direction, int32_t Storey, int Sense, const TKeisanMain& Root) {
     const TList_KeisanStreetData& lines = Lines(Root, Direction, Storey);
@@ -117,8 +119,8 @@ double CalcCAlpha(bool Wind, int Sense, const TKeisanEccentData& R) {
     return (v - p - a2) / (a1 - a2);
 }
 
-bool CalcAiDistribution(TKeisanMain& Root, TList_KeisanWarning& Warnings, const TDataWorkFile& Work,
-                        const TKeisanEnv& Env) {
+bool CalcAiDistribution(const BuildingModel& Building, TKeisanMain& Root, TList_KeisanWarning& Warnings,
+                        const TDataWorkFile& Work, const TKeisanEnv& Env) {
     TKeisanAi& ai = Root.Ai;
     const TKeisanBuild& b = Root.Build;
     const auto& k = Work.Kouzou;
@@ -130,7 +132,7 @@ bool CalcAiDistribution(TKeisanMain& Root, TList_KeisanWarning& Warnings, const 
     ai.SetCo(k.StandardShear * b.SeismicGradeFactor);
     if (LessEps(ai.Co, 0.2, kEps)) Warn(Warnings, TCalcWarning::BaseShearUnder02, 0, {}, 0);
     if (rc) {
-        const double h1 = CalcLevelHeight(1) / 100.0 * 0.001;
+        const double h1 = CalcLevelHeight(Building, 1) / 100.0 * 0.001;
         ai.SetPeriodAlpha(SafeDivide(b.EaveHeight - h1, (b.EaveHeight + b.MaxHeight) / 2));
     } else {
         ai.SetPeriodAlpha(Env.Syuki);
@@ -262,9 +264,10 @@ bool CalcEccentricity2(int32_t K, TKeisanMain& Root, TList_KeisanWarning& Warnin
     return result;
 }
 
-void CalcEccentricity3(int32_t K, TKeisanMain& Root, TList_KeisanWarning& Warnings, const TKeisanEnv& Env) {
+void CalcEccentricity3(const BuildingModel& Building, int32_t K, TKeisanMain& Root, TList_KeisanWarning& Warnings,
+                       const TKeisanEnv& Env) {
     const int32_t n = Storeys();
-    const double h = CalcStoreyHeightMm(K) * 0.001;
+    const double h = CalcStoreyHeightMm(Building, K) * 0.001;
     for (uint8_t d = 0; d < 2; ++d) {
         TKeisanEccentData& e = Data(Root, d, K);
         const TList_KeisanStreetData& lines = Lines(Root, d, K);

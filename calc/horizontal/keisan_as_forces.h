@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+class BuildingModel;
 class TKeisanMain;
 class TList_KeisanWarning;
 class TKeisanEnv;
@@ -15,8 +16,8 @@ class TList_KeisanStreetData;
 class TList_KeisanSectionData;
 
 // Co, T, Rt and per storey αi, Ai, Ci, Qi, Pi and Ci'; false after warning 44.
-bool CalcAiDistribution(TKeisanMain& Root, TList_KeisanWarning& Warnings, const TDataWorkFile& Work,
-                        const TKeisanEnv& Env);
+bool CalcAiDistribution(const BuildingModel& Building, TKeisanMain& Root, TList_KeisanWarning& Warnings,
+                        const TDataWorkFile& Work, const TKeisanEnv& Env);
 
 // Weights, wind forces, strength and stiffness of storey K; false after a
 // zero weight, wind force or stiffness (warnings 40 to 42). Storeys top down.
@@ -26,7 +27,8 @@ bool CalcEccentricity1(int32_t Storey, TKeisanMain& Root, TList_KeisanWarning& W
 bool CalcEccentricity2(int32_t Storey, TKeisanMain& Root, TList_KeisanWarning& Warnings, const TKeisanEnv& Env);
 // Line forces of the storey, check ratios, reduction ratios of the storeys
 // above, Fe, drift and Rs. Storeys top down.
-void CalcEccentricity3(int32_t Storey, TKeisanMain& Root, TList_KeisanWarning& Warnings, const TKeisanEnv& Env);
+void CalcEccentricity3(const BuildingModel& Building, int32_t Storey, TKeisanMain& Root, TList_KeisanWarning& Warnings,
+                       const TKeisanEnv& Env);
 // Rs over the mean of every storey and Fs (warning 50). After phase ③ of
 // every storey.
 void CalcStiffnessRatio(int32_t Storey, TKeisanMain& Root, TList_KeisanWarning& Warnings, const TKeisanEnv& Env);
@@ -49,4 +51,4 @@ double CalcCAlpha(bool Wind, int Sense, const TKeisanEccentData& Record);
 // The factor Fe of an eccentricity ratio: 1.0 to 1.5 between 0.15 and 0.3.
 double EccentFactorFe(double Re);
 // Height of storey s in mm.
-double CalcStoreyHeightMm(int32_t Storey);
+double CalcStoreyHeightMm(const BuildingModel& Building, int32_t Storey);

@@ -148,7 +148,7 @@ void CollectLowerColumnsAndWalls(TCounterContext& X) {
         if (c.OwnFace == 5) ends[0] = &c;
         if (c.OwnFace == 6) ends[1] = &c;
         if (c.OwnFace != 2 && c.OwnFace != 5 && c.OwnFace != 6) continue;
-        const Byte k = GetMemberKindOfIndex(c.TargetOfsIndex);
+        const Byte k = GetMemberKindOfIndex(X.Run.Building, c.TargetOfsIndex);
         if (k == 1) AddUnique(cw.LowerColumns, c.TargetOfsIndex);
         else if (k == 3 && RunsAlong(X.Info, c.TargetOfsIndex)) AddUnique(cw.LowerWalls, c.TargetOfsIndex);
     }
@@ -156,8 +156,8 @@ void CollectLowerColumnsAndWalls(TCounterContext& X) {
     for (int32_t ofs : X.Run.Members) {
         if (OfsBaseOf(ofs) != kBaseWall) continue;
         const int32_t w = ofs - OfsAddress(kBaseWall, 0);
-        if (w < 1 || w > Model().Walls.Count()) continue;
-        const TWallRec r = Model().Walls[w];
+        if (w < 1 || w > X.Run.Building.Walls.Count()) continue;
+        const TWallRec r = X.Run.Building.Walls[w];
         if (r.WallType == 3 && r.FloorLo == below && RunsAlong(X.Info, ofs)) AddUnique(cw.LowerWalls, ofs);
     }
     for (int e = 0; e < 2; ++e) {
@@ -189,7 +189,8 @@ void CollectLowerColumnsAndWalls(TCounterContext& X) {
             if (LessEps(db, dp, kEps))
                 for (int32_t i = 0; i < p->Connects.Count(); ++i) {
                     const TDSanteiConnect& c = *p->Connects.GetItem(i);
-                    if (c.OwnFace != 2 || c.IsVirtual() || GetMemberKindOfIndex(c.TargetOfsIndex) != 3) continue;
+                    if (c.OwnFace != 2 || c.IsVirtual() || GetMemberKindOfIndex(X.Run.Building, c.TargetOfsIndex) != 3)
+                        continue;
                     const int32_t at = cw.LowerWalls.IndexOf(c.TargetOfsIndex);
                     if (at >= 0) cw.LowerWalls.Delete(at);
                 }
@@ -345,23 +346,23 @@ void FillCounterWeightData(TCounterContext& X, int Sense, TCounterWeightData& R,
 
 bool IsRestrainingKind(Byte K) { return K == 2 || K == 17 || K == 18 || K == 88 || K == 89; }
 
-bool IsColumnRestrainedBothEnds(const TKeisanMain& Root, int32_t Column) {
+bool IsColumnRestrainedBothEnds(const BuildingModel& Building, const TKeisanMain& Root, int32_t Column) {
     const TDSantei* s = Checked(Root, OfsAddress(kBaseColumn, Column));
     if (!s) return false;
-    const TColmRec c = Model().Columns[Column];
+    const TColmRec c = Building.Columns[Column];
     const int32_t lo = c.FloorLo, up = c.FloorHi == c.FloorLo ? c.FloorLo + 1 : c.FloorHi;
     if (lo >= 6) return false;
-    const double h = CalcStoreyHeight(lo);
+    const double h = CalcStoreyHeight(Building, lo);
     const double lu = CalcFloorLevel(up), ls = CalcFloorLevel(lo);
     bool head = false, foot = false;
     for (int32_t i = 0; i < s->Connects.Count() && !(head && foot); ++i) {
         const TDSanteiConnect& k = *s->Connects.GetItem(i);
-        if (k.IsVirtual() || !IsRestrainingKind(GetMemberKindOfIndex(k.TargetOfsIndex))) continue;
+        if (k.IsVirtual() || !IsRestrainingKind(GetMemberKindOfIndex(Building, k.TargetOfsIndex))) continue;
         if (k.OwnFace == 1) head = true;
         else if (k.OwnFace == 2) foot = true;
         else if (k.OwnFace >= 7 && k.OwnFace <= 10) {
             TBuzaiInfoRec p{};
-            FillMemberInfo(k.TargetOfsIndex, p);
+            FillMemberInfo(Building, k.TargetOfsIndex, p);
             const double t = p.ZTopE;
             if (LessEps(lu - 4 * h / 5, t, kEps) && LessEps(t, lu + h / 5, kEps)) head = true;
             if (LessEps(ls - h / 5, t, kEps) && LessEps(t, ls + h / 5, kEps)) foot = true;
@@ -370,8 +371,8 @@ bool IsColumnRestrainedBothEnds(const TKeisanMain& Root, int32_t Column) {
     return head && foot;
 }
 
-double CollectAxisColumns(bool PartX, int32_t Storey, TList_Longint& List, double C) {
-    const BuildingModel& m = Model();
+double CollectAxisColumns(const BuildingModel& Building, bool PartX, int32_t Storey, TList_Longint& List, double C) {
+    const BuildingModel& m = Building;
     List.Clear();
     std::vector<int32_t> v;
     for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
@@ -389,9 +390,9 @@ double CollectAxisColumns(bool PartX, int32_t Storey, TList_Longint& List, doubl
     return along(v.back()) - along(v.front());
 }
 
-void CollectAxisWalls(const TKeisanMain& Root, bool PartX, int32_t Storey, TList_BorDerBeamQJikuWall& List,
-                      double C) {
-    const BuildingModel& m = Model();
+void CollectAxisWalls(const BuildingModel& Building, const TKeisanMain& Root, bool PartX, int32_t Storey,
+                      TList_BorDerBeamQJikuWall& List, double C) {
+    const BuildingModel& m = Building;
     List.Clear();
     const int dir = PartX ? 2 : 1;
     for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
@@ -407,7 +408,7 @@ void CollectAxisWalls(const TKeisanMain& Root, bool PartX, int32_t Storey, TList
         const double up = cw.UpperH, lo = cw.LowerH;
         const bool none = Eq(up, 0) && Eq(lo, 0);
         if (none) {
-            const double h = CalcStoreyHeight(Storey) / 100 * 0.001;
+            const double h = CalcStoreyHeight(Building, Storey) / 100 * 0.001;
             w->SetHeightH(0, h), w->SetHeightH(1, h);
             w->SetInflectionRatioB(0, 0.5), w->SetInflectionRatioB(1, 0.5);
         } else {
@@ -454,7 +455,7 @@ void SumBoundaryBeamMoments(const TBorderBeamQJikuData* Above, TBorderBeamQJikuD
 
 void CalcCounterWeight(TCalcRun& Run, const TDSantei& Member) {
     TBuzaiInfoRec info{};
-    FillMemberInfo(Member.OfsIndex, info);
+    FillMemberInfo(Run.Building, Member.OfsIndex, info);
     const Byte kind = info.Kind;
     if (kind != 2) return;
     TBeamAxis axis;
@@ -497,10 +498,10 @@ void CalcCounterWeight(TCalcRun& Run, const TDSantei& Member) {
 
 void CalcBorderBeamShear(TCalcRun& Run) {
     TKeisanMain& root = Run.Root;
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Run.Building;
     std::vector<TPoint2D> points;
     for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
-        if (!IsColumnRestrainedBothEnds(root, i)) continue;
+        if (!IsColumnRestrainedBothEnds(m, root, i)) continue;
         const TColmRec c = m.Columns[i];
         const TPoint2D p{c.Pos.X, c.Pos.Y};
         const bool known = std::any_of(points.begin(), points.end(),
@@ -522,8 +523,8 @@ void CalcBorderBeamShear(TCalcRun& Run) {
             axis->SetPosition(c / 100 * 0.001);
             for (int32_t n = top; n >= 1; --n) {
                 TBorderBeamQJikuData& d = *axis->GetStoreyData(n);
-                d.SetSumL(CollectAxisColumns(partX, n, d.Columns, c) / 100 * 0.001);
-                CollectAxisWalls(root, partX, n, d.Walls, c);
+                d.SetSumL(CollectAxisColumns(m, partX, n, d.Columns, c) / 100 * 0.001);
+                CollectAxisWalls(m, root, partX, n, d.Walls, c);
                 SumBoundaryBeamMoments(n == top ? nullptr : axis->GetStoreyData(n + 1), d);
             }
             frames.Add(std::move(axis));

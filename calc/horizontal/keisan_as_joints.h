@@ -12,6 +12,7 @@
 #include "geometry/point_lists.h"
 #include "platform/types.h"
 
+class BuildingModel;
 class TDSantei;
 class TColmJoint;
 class TColmJointTopBtm;
@@ -36,13 +37,14 @@ int FillColmMetalWork(const TMetalData& Row, TColmMetalWork& Work);
 // foot, with their ratios: the column itself when it runs on, else the first
 // column under its foot, else the columns carrying the first beam under it.
 // Column numbers are record numbers.
-void DistributeColumnTension(int32_t Column, bool Through, TList_Longint& Targets, TList_Double& Ratios);
+void DistributeColumnTension(const BuildingModel& Building, int32_t Column, bool Through, TList_Longint& Targets,
+                             TList_Double& Ratios);
 
 // ---- column head and foot joints ----
 
 // End 1 the head, 0 the foot. Foundation is the hardware's "基礎接続".
-void FillColumnEndHardware(const TDSantei& Member, int End, bool& Foundation, TColmJointTopBtm& Record,
-                           Integer ColumnId, Integer JointNo, bool Through);
+void FillColumnEndHardware(const BuildingModel& Building, const TDSantei& Member, int End, bool& Foundation,
+                           TColmJointTopBtm& Record, Integer ColumnId, Integer JointNo, bool Through);
 // The first pass for one member and storey; CornerOutline is the outline of
 // the outer-corner test.
 void CalcColumnJoints(TCalcRun& Run, int32_t Storey, const TList_Point3D& CornerOutline, const TDSantei& Member);
@@ -67,7 +69,7 @@ void CalcPurlinPostJoints(TCalcRun& Run, const TDSantei& Member);
 void CalcBeamEndJoints(TCalcRun& Run, const TCalcStoreyRegions& Diaphragms, const TDSantei& Member);
 // True unless the joint at that end (face 5 start, else end) is the female
 // half of a splice.
-bool IsNotFemaleSpliceEnd(Integer Member, uint8_t Face);
+bool IsNotFemaleSpliceEnd(const BuildingModel& Building, Integer Member, uint8_t Face);
 
 // A combined-check term: a zero exponent gives 1; a negative base with a
 // non-integral exponent, which has no real power, counts 0.

@@ -36,13 +36,14 @@ double LineDistance(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P) {
     return std::fabs((B.X - A.X) * (P.Y - A.Y) - (B.Y - A.Y) * (P.X - A.X)) / len;
 }
 
-Byte MemberFloor(Integer Element) {
+Byte MemberFloor(const BuildingModel& Building, Integer Element) {
     TBuzaiInfoRec info{};
-    GetMemberInfo(Element, info);
+    GetMemberInfo(Building, Element, info);
     return info.FloorS;
 }
 
 struct TLineBuild {
+    const BuildingModel& Building;
     int32_t Storey;
     uint8_t Dir;  // 0 X, 1 Y
     const TWindMitsuFaces& Faces;
@@ -68,7 +69,7 @@ struct TLineBuild {
     }
 
     void ObliqueWalls(TKeisanStreetData& L) const {
-        const BuildingModel& m = Model();
+        const BuildingModel& m = Building;
         const TList_KeisanWall& walls = Root.Walls;
         const int d = Dir == 0 ? 2 : 1;
         for (int32_t i = 0; i < walls.Count(); ++i) {
@@ -83,19 +84,19 @@ struct TLineBuild {
     }
 
     void AdjustsOnLine(const TSearchWallLine& S, TKeisanStreetData& L) const {
-        const auto& lists = Model().Lists;
+        const auto& lists = Building.Lists;
         const double at = Dir == 0 ? S.Y1 : S.X1;
         double sum = 0;
         for (int32_t k = 0; k < lists.AdjstPos.Count(); ++k) {
             const TAdjstPos& a = lists.AdjstPos.GetItem(k);
-            if (MemberFloor(a.Element) != Storey + 1) continue;
+            if (MemberFloor(Building, a.Element) != Storey + 1) continue;
             if (!EqualEps(Dir == 0 ? a.Pos.Y : a.Pos.X, at, kEps)) continue;
             sum += a.Value;
             L.PointAdjusts.Add(k);
         }
         for (int32_t k = 0; k < lists.AdjstLine.Count(); ++k) {
             const TAdjstLine& a = lists.AdjstLine.GetItem(k);
-            if (MemberFloor(a.Element) != Storey + 1) continue;
+            if (MemberFloor(Building, a.Element) != Storey + 1) continue;
             const double c1 = Dir == 0 ? a.Seg.P1.Y : a.Seg.P1.X, c2 = Dir == 0 ? a.Seg.P2.Y : a.Seg.P2.X;
             if (!EqualEps(c1, c2, kEps) || !EqualEps(c1, at, kEps)) continue;
             sum += a.Value;
@@ -106,7 +107,7 @@ struct TLineBuild {
 
     // What lies beyond an outermost line on side Side.
     void Projections(const TSearchWallLine& S, int Side, TKeisanStreetData& L) const {
-        const BuildingModel& m = Model();
+        const BuildingModel& m = Building;
         const TPoint2D A{S.X1, S.Y1}, B{S.X2, S.Y2};
         const bool heavy = Work.Kouzou.HeavySnow;
         const auto beyond = [&](const TCutRing& Ring) { return CutRingArea(ClipToLineSide(Ring, A, B, Side)) * kToM2; };
@@ -205,7 +206,7 @@ struct TLineBuild {
         double adjust = 0;
         for (int32_t i = 0; i < lists.AdjstPos.Count(); ++i) {
             const TAdjstPos& a = lists.AdjstPos.GetItem(i);
-            if (MemberFloor(a.Element) != Storey + 1 || LineSide(A, B, a.Pos) != Side) continue;
+            if (MemberFloor(Building, a.Element) != Storey + 1 || LineSide(A, B, a.Pos) != Side) continue;
             adjust += a.Value;
             L.PointAdjustProj.Add(i);
         }
@@ -213,7 +214,7 @@ struct TLineBuild {
             const TAdjstLine& a = lists.AdjstLine.GetItem(i);
             const TPoint2D p1 = a.Seg.P1, p2 = a.Seg.P2;
             if (!EqualEps(Dir == 0 ? p1.X : p1.Y, Dir == 0 ? p2.X : p2.Y, kEps)) continue;
-            if (MemberFloor(a.Element) != Storey + 1) continue;
+            if (MemberFloor(Building, a.Element) != Storey + 1) continue;
             const int32_t at = Root.LineLoadAdjs.IndexOfId(i);
             if (at < 0) continue;
             const bool on1 = LineSide(A, B, p1) == Side, on2 = LineSide(A, B, p2) == Side;
@@ -382,13 +383,13 @@ void BuildDirection(TLineBuild& B, const TList_Point3D& Diaphragm, TList_SearchW
 
 }  // namespace
 
-void CalcAxisCheck1(int32_t Storey, const TList_Point3D& Diaphragm, TList_SearchWallLine& LinesY,
-                    TList_SearchWallLine& LinesX, const TWindMitsuFaces& Faces, const TDataWorkFile& Work,
-                    TList_KeisanWarning&, TKeisanMain& Root, const TKeisanEnv& Env) {
+void CalcAxisCheck1(const BuildingModel& Building, int32_t Storey, const TList_Point3D& Diaphragm,
+                    TList_SearchWallLine& LinesY, TList_SearchWallLine& LinesX, const TWindMitsuFaces& Faces,
+                    const TDataWorkFile& Work, TList_KeisanWarning&, TKeisanMain& Root, const TKeisanEnv& Env) {
     // The driver keeps diaphragm outlines up to level 5 and refuses five
     // storeys, so the edge lines of a fifth storey never come up.
-    TLineBuild x{Storey, 0, Faces, Work, Root, Env};
+    TLineBuild x{Building, Storey, 0, Faces, Work, Root, Env};
     BuildDirection(x, Diaphragm, LinesX);
-    TLineBuild y{Storey, 1, Faces, Work, Root, Env};
+    TLineBuild y{Building, Storey, 1, Faces, Work, Root, Env};
     BuildDirection(y, Diaphragm, LinesY);
 }

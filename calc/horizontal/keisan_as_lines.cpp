@@ -77,9 +77,10 @@ void CalcWallLineStiffMoments(int32_t Storey, TKeisanMain& Root) {
     }
 }
 
-void CalcWallLineShear(int32_t Storey, TKeisanMain& Root, TList_KeisanWarning& Warnings, const TKeisanEnv& Env) {
+void CalcWallLineShear(const BuildingModel& Building, int32_t Storey, TKeisanMain& Root, TList_KeisanWarning& Warnings,
+                       const TKeisanEnv& Env) {
     const int32_t n = Storeys();
-    const double H = CalcStoreyHeightMm(Storey);
+    const double H = CalcStoreyHeightMm(Building, Storey);
     const double qi = Root.Ai.GetQi(Storey), ciDash = Root.Ai.GetCiDash(Storey);
     for (uint8_t d = 0; d < 2; ++d) {
         const TKeisanEccentData& e = Eccent(Root, d, Storey);
@@ -127,9 +128,9 @@ void CalcWallLineShear(int32_t Storey, TKeisanMain& Root, TList_KeisanWarning& W
     }
 }
 
-void DistributeWallLineMoments(int32_t Storey, TKeisanMain& Root) {
+void DistributeWallLineMoments(const BuildingModel& Building, int32_t Storey, TKeisanMain& Root) {
     const int32_t n = Storeys();
-    const double H = CalcStoreyHeightMm(Storey);
+    const double H = CalcStoreyHeightMm(Building, Storey);
     for (uint8_t d = 0; d < 2; ++d) {
         TList_KeisanStreetData& lines = Lines(Root, d, Storey);
         const TList_KeisanStreetData* below = Storey > 1 ? &Lines(Root, d, Storey - 1) : nullptr;
@@ -190,7 +191,8 @@ void DistributeWallLineMoments(int32_t Storey, TKeisanMain& Root) {
     }
 }
 
-void CheckWallLineAnchorShear(int32_t Storey, TKeisanMain& Root, TList_KeisanWarning& Warnings) {
+void CheckWallLineAnchorShear(const BuildingModel& Building, int32_t Storey, TKeisanMain& Root,
+                              TList_KeisanWarning& Warnings) {
     if (Storey != 1) return;
     for (uint8_t d = 0; d < 2; ++d) {
         TList_KeisanStreetData& lines = Lines(Root, d, 1);
@@ -201,7 +203,7 @@ void CheckWallLineAnchorShear(int32_t Storey, TKeisanMain& Root, TList_KeisanWar
             for (int32_t j = 0; j < Root.BaseInfos.Count(); ++j) {
                 const TBaseInfo& sill = *Root.BaseInfos.GetItem(j);
                 TBuzaiInfoRec info{};
-                GetMemberInfo(sill.SillIndex, info);
+                GetMemberInfo(Building, sill.SillIndex, info);
                 const TPoint2D p1 = info.P1, p2 = info.P2;
                 const bool along = d == 0 ? EqualEps(p1.Y, p2.Y, kEps) : EqualEps(p1.X, p2.X, kEps);
                 const double at = (d == 0 ? p1.Y : p1.X) / 100.0 * 0.001;

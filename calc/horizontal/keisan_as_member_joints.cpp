@@ -42,10 +42,10 @@ constexpr int32_t kWallBase = 19000000;
 
 bool Eq(double A, double B) { return EqualEps(A, B, kEps); }
 
-TKanaRec JointRecord(Integer JointNo) {
+TKanaRec JointRecord(const BuildingModel& Building, Integer JointNo) {
     TKanaRec rec{};
     const Integer at = JointNo >= 0 ? FindKanaRec(JointNo) : 0;
-    if (at > 0) rec = Model().Kana[at];
+    if (at > 0) rec = Building.Kana[at];
     return rec;
 }
 
@@ -57,9 +57,9 @@ struct TOriented {
     bool Reversed = false;
 };
 
-TOriented Orient(Integer OfsIndex) {
+TOriented Orient(const BuildingModel& Building, Integer OfsIndex) {
     TOriented o;
-    FillMemberInfo(OfsIndex, o.Info);
+    FillMemberInfo(Building, OfsIndex, o.Info);
     o.P[0] = {o.Info.P1.X, o.Info.P1.Y};
     o.P[1] = {o.Info.P2.X, o.Info.P2.Y};
     o.Joint[0] = o.Info.JointNoS, o.Joint[1] = o.Info.JointNoE;
@@ -102,8 +102,9 @@ struct TBraceWall {
 double ColumnBottom(const TColmRec& C) { return CalcFloorLevel(C.FloorLo) + C.Z1; }
 double ColumnTop(const TColmRec& C) { return CalcFloorLevel(C.FloorHi) + C.Z2; }
 
-TBraceWall FindBeamEndBraceWall(const TKeisanMain& Root, const TDSantei& M, const TPoint2D& P) {
-    const BuildingModel& m = Model();
+TBraceWall FindBeamEndBraceWall(const BuildingModel& Building, const TKeisanMain& Root, const TDSantei& M,
+                                const TPoint2D& P) {
+    const BuildingModel& m = Building;
     TBraceWall out;
     for (int32_t i = 0; i < M.Connects.Count(); ++i) {
         const TDSanteiConnect& c = *M.Connects.GetItem(i);
@@ -113,7 +114,8 @@ TBraceWall FindBeamEndBraceWall(const TKeisanMain& Root, const TDSantei& M, cons
         const TWallRec r = m.Walls[w];
         TPoint2D a{r.P1.X, r.P1.Y}, b{r.P2.X, r.P2.Y};
         if (IsBackwardDirection(a.X, a.Y, b.X, b.Y)) std::swap(a, b);
-        const double wBottom = CalcLevelHeight(r.FloorLo) + r.Z1, wTop = CalcLevelHeight(r.FloorHi) + r.Z2;
+        const double wBottom = CalcLevelHeight(Building, r.FloorLo) + r.Z1,
+                     wTop = CalcLevelHeight(Building, r.FloorHi) + r.Z2;
         bool snapA = false, snapB = false;
         // An end moves only when it is found, and then is no longer looked
         // for: the columns the plan index finds near both ends as they are
@@ -191,7 +193,7 @@ void WarnMember(TCalcRun& Run, TCalcWarning W, const TDSantei& M, uint8_t Storey
 // The checks of one end that butts with its end grain against another member.
 void BeamEnd(TCalcRun& Run, const TCalcStoreyRegions& Regions, const TDSantei& M, const TOriented& O, int E,
              const TDSanteiConnect& C, TBeamJointData& R) {
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Run.Building;
     const Byte kind = O.Info.Kind, storey = O.Info.FloorS;
     const Integer memberId = O.Info.OfsID;
     const Byte modelEnd = static_cast<Byte>(O.Reversed ? 1 - E : E);
@@ -205,7 +207,7 @@ void BeamEnd(TCalcRun& Run, const TCalcStoreyRegions& Regions, const TDSantei& M
         const TList_Point3D& outline = section.Count() > 0 ? section : Regions.WallDiaphragm(storey);
         R.SetPerimeterBeam(OnOutlineEdge(outline, p) ? 255 : 0);
     }
-    const TKanaRec rec = JointRecord(O.Joint[E]);
+    const TKanaRec rec = JointRecord(m, O.Joint[E]);
     const int32_t code = rec.Code;
     R.SetJointKind(code);
     const TDSanteiEdge& edge = E == 0 ? *M.EdgeMinus : *M.EdgePlus;
@@ -327,7 +329,7 @@ void BeamEnd(TCalcRun& Run, const TCalcStoreyRegions& Regions, const TDSantei& M
             }
         }
         TBraceWall brace;
-        if (kind == 2) brace = FindBeamEndBraceWall(Run.Root, M, p);
+        if (kind == 2) brace = FindBeamEndBraceWall(m, Run.Root, M, p);
         R.SetBraceWall(brace.Ofs);
         const double cmu = GreaterEps(R.GetAllowableReverseShearQa(1), 0, kEps)
                                ? std::max(0.0, 1 - 0.4 * SafeDivide(brace.H, brace.L))
@@ -348,7 +350,7 @@ void BeamEnd(TCalcRun& Run, const TCalcStoreyRegions& Regions, const TDSantei& M
     int32_t support = C.SupportIndex;
     const TDSanteiSPos* spos = nullptr;
     const TDSantei* owner = &M;
-    if (IsNotFemaleSpliceEnd(M.OfsIndex, C.OwnFace) && C.SupportIndex < 0) {
+    if (IsNotFemaleSpliceEnd(m, M.OfsIndex, C.OwnFace) && C.SupportIndex < 0) {
         const int32_t at = Run.Root.SectionChecks.IndexOfId(C.TargetOfsIndex);
         if (at >= 0) {
             const TDSantei& partner = *Run.Root.SectionChecks.GetItem(at);
@@ -412,14 +414,14 @@ void BeamEnd(TCalcRun& Run, const TCalcStoreyRegions& Regions, const TDSantei& M
 
 }  // namespace
 
-bool IsNotFemaleSpliceEnd(Integer Member, uint8_t Face) {
-    const TOriented o = Orient(Member);
-    const Byte code = JointRecord(Face == 5 ? o.Joint[0] : o.Joint[1]).Code;
+bool IsNotFemaleSpliceEnd(const BuildingModel& Building, Integer Member, uint8_t Face) {
+    const TOriented o = Orient(Building, Member);
+    const Byte code = JointRecord(Building, Face == 5 ? o.Joint[0] : o.Joint[1]).Code;
     return !(code == 6 || code == 8 || code == 30 || code == 35 || code == 37 || code == 39 || code == 58);
 }
 
 void CalcBeamEndJoints(TCalcRun& Run, const TCalcStoreyRegions& Regions, const TDSantei& Member) {
-    const TOriented o = Orient(Member.OfsIndex);
+    const TOriented o = Orient(Run.Building, Member.OfsIndex);
     const Byte kind = o.Info.Kind;
     if (kind != 2 && !(kind >= 17 && kind <= 21)) return;
     auto made = std::make_unique<TBeamJoint>(Run.Root.RoundingMode);
@@ -442,7 +444,7 @@ void CalcBeamEndJoints(TCalcRun& Run, const TCalcStoreyRegions& Regions, const T
 
 void CalcRafterJoints(TCalcRun& Run, const TDSantei& Member) {
     TBuzaiInfoRec info{};
-    FillMemberInfo(Member.OfsIndex, info);
+    FillMemberInfo(Run.Building, Member.OfsIndex, info);
     const Byte kind = info.Kind, storey = info.FloorS;
     if (kind != 33) return;
     TKeisanMain& root = Run.Root;
@@ -452,9 +454,9 @@ void CalcRafterJoints(TCalcRun& Run, const TDSantei& Member) {
     joint.SetOfsIndex(Member.OfsIndex);
     const TKeisanRosu* face = nullptr;
     const int32_t taru = Member.OfsIndex - OfsAddress(kBaseTaru, 0);
-    if (OfsBaseOf(Member.OfsIndex) == kBaseTaru && taru >= 1 && taru <= Model().Taru.Count()) {
-        const TTaruRec t = Model().Taru[taru];
-        const int32_t f = FindRoofFace(1, t.FaceNo);
+    if (OfsBaseOf(Member.OfsIndex) == kBaseTaru && taru >= 1 && taru <= Run.Building.Taru.Count()) {
+        const TTaruRec t = Run.Building.Taru[taru];
+        const int32_t f = FindRoofFace(Run.Building, 1, t.FaceNo);
         const int32_t at = f > 0 ? root.RoofFaces.IndexOfId(f) : -1;
         if (at >= 0) face = root.RoofFaces.GetItem(at);
     }
@@ -470,7 +472,7 @@ void CalcRafterJoints(TCalcRun& Run, const TDSantei& Member) {
             if (ci < 0 || ci >= Member.Connects.Count()) continue;
             const TDSanteiConnect& c = *Member.Connects.GetItem(ci);
             if (c.IsVirtual()) continue;
-            const Byte pk = GetMemberKindOfIndex(c.TargetOfsIndex);
+            const Byte pk = GetMemberKindOfIndex(Run.Building, c.TargetOfsIndex);
             if (pk == 2) d.SetConnectionKind(1);
             else if (pk == 17 || pk == 18) d.SetConnectionKind(2);
         }
@@ -501,7 +503,7 @@ void CalcRafterJoints(TCalcRun& Run, const TDSantei& Member) {
 
 void CalcPurlinPostJoints(TCalcRun& Run, const TDSantei& Member) {
     TBuzaiInfoRec info{};
-    FillMemberInfo(Member.OfsIndex, info);
+    FillMemberInfo(Run.Building, Member.OfsIndex, info);
     const Byte kind = info.Kind, storey = info.FloorS;
     if (kind != 15) return;
     TKeisanMain& root = Run.Root;
@@ -529,7 +531,7 @@ void CalcPurlinPostJoints(TCalcRun& Run, const TDSantei& Member) {
     const Integer id = info.OfsID, joints[2] = {info.JointNoS, info.JointNoE};
     for (int k = 0; k < 2; ++k) {
         bool foundation = false;
-        FillColumnEndHardware(Member, k, foundation, work, id, joints[k], false);
+        FillColumnEndHardware(Run.Building, Member, k, foundation, work, id, joints[k], false);
         joint.SetJointKind(k, work.JointKind);
         joint.SetMetalName(k, work.MetalName);
         joint.SetMetalSymbol(k, work.MetalSymbol);

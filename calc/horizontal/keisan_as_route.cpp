@@ -69,12 +69,12 @@ bool AllowableStressRoute(TCalcPhaseContext& C) {
     const TWindMitsuFaces faces{&rows[0], &rows[1], &rows[2], &rows[3]};
     for (int32_t s = 1; s <= n; ++s) {
         step(s_(s) + "階通り算定①取得中..");
-        CalcAxisCheck1(s, diaphragm(s + 1), first[static_cast<size_t>(s)], second[static_cast<size_t>(s)], faces,
-                       run.Work, warnings, root, env);
+        CalcAxisCheck1(run.Building, s, diaphragm(s + 1), first[static_cast<size_t>(s)], second[static_cast<size_t>(s)],
+                       faces, run.Work, warnings, root, env);
     }
     for (int32_t s = 1; s <= n; ++s) {
         step(s_(s) + "階区間算定①取得中");
-        CalcZoneCheck1(s, first[static_cast<size_t>(s)], second[static_cast<size_t>(s)], braces(s + 1),
+        CalcZoneCheck1(run.Building, s, first[static_cast<size_t>(s)], second[static_cast<size_t>(s)], braces(s + 1),
                        diaphragm(s + 1), faces, run.Work, warnings, root, env);
     }
     bool ok = true;
@@ -84,7 +84,7 @@ bool AllowableStressRoute(TCalcPhaseContext& C) {
     }
     if (!ok) return false;
     step("Ai分布と各階地震力の算定中");
-    if (!CalcAiDistribution(root, warnings, run.Work, env)) return false;
+    if (!CalcAiDistribution(run.Building, root, warnings, run.Work, env)) return false;
     for (int32_t s = 1; s <= n; ++s) {
         step(s_(s) + "階通り算定②取得中..");
         CalcWallLineStiffMoments(s, root);
@@ -96,7 +96,7 @@ bool AllowableStressRoute(TCalcPhaseContext& C) {
     if (!ok) return false;
     for (int32_t s = n; s >= 1; --s) {
         step(s_(s) + "階通り算定③取得中..");
-        CalcWallLineShear(s, root, warnings, env);
+        CalcWallLineShear(run.Building, s, root, warnings, env);
     }
     for (int32_t s = 1; s <= n; ++s) {
         step(s_(s) + "階区間算定②取得中");
@@ -104,7 +104,7 @@ bool AllowableStressRoute(TCalcPhaseContext& C) {
     }
     for (int32_t s = n; s >= 1; --s) {
         step(s_(s) + "階偏心率等③取得中");
-        CalcEccentricity3(s, root, warnings, env);
+        CalcEccentricity3(run.Building, s, root, warnings, env);
     }
     for (int32_t s = 1; s <= n; ++s) {
         step(s_(s) + "階偏心率等(剛性率)取得中");
@@ -116,7 +116,7 @@ bool AllowableStressRoute(TCalcPhaseContext& C) {
     }
     for (int32_t s = n; s >= 1; --s) {
         step(s_(s) + "階通り算定④取得中..");
-        DistributeWallLineMoments(s, root);
+        DistributeWallLineMoments(run.Building, s, root);
     }
     if (!RunStage(TAllowableJointStage::AfterLineMoments, "柱頭柱脚接合部", C)) return false;
     for (int32_t s = 1; s <= n; ++s) {
@@ -134,7 +134,7 @@ bool AllowableStressRoute(TCalcPhaseContext& C) {
     if (!RunStage(TAllowableJointStage::AfterSpanMoments, "横架材端部接合部", C)) return false;
     for (int32_t s = 1; s <= n; ++s) {
         step(s_(s) + "階通り算定⑤取得中..");
-        CheckWallLineAnchorShear(s, root, warnings);
+        CheckWallLineAnchorShear(run.Building, s, root, warnings);
     }
     return true;
 }

@@ -33,9 +33,9 @@ bool KindIn(int Kind, std::initializer_list<int> Kinds) {
     return std::find(Kinds.begin(), Kinds.end(), Kind) != Kinds.end();
 }
 
-Byte MemberFloor(Integer Element) {
+Byte MemberFloor(const BuildingModel& Building, Integer Element) {
     TBuzaiInfoRec info{};
-    GetMemberInfo(Element, info);
+    GetMemberInfo(Building, Element, info);
     return info.FloorS;
 }
 
@@ -71,6 +71,7 @@ void RegionDepth(const TCutRing& Ring, int Axis, double& Max, double& Min) {
 }
 
 struct TSpanBuild {
+    const BuildingModel& Building;
     int32_t Storey;
     uint8_t Dir;  // 0 X spans (between X lines, measured along Y), 1 Y spans
     const TList_Face3D& Braces;
@@ -85,7 +86,7 @@ struct TSpanBuild {
     }
 
     void WallsIn(double Lo, double Hi, TKeisanSectionData& S) const {
-        const BuildingModel& m = Model();
+        const BuildingModel& m = Building;
         struct TPart {
             int32_t Id;
             bool Above;
@@ -127,7 +128,7 @@ struct TSpanBuild {
     }
 
     void LoadsIn(double Lo, double Hi, TKeisanSectionData& S) const {
-        const BuildingModel& m = Model();
+        const BuildingModel& m = Building;
         const bool heavy = Work.Kouzou.HeavySnow;
         for (int32_t i = 1; i <= m.Rooms.Count(); ++i) {
             const TRoomRec room = m.Rooms[i];
@@ -184,7 +185,7 @@ struct TSpanBuild {
         const auto coord = [&](const TPoint2D& P) { return Dir == 0 ? P.Y : P.X; };
         for (int32_t i = 0; i < lists.AdjstPos.Count(); ++i) {
             const TAdjstPos& a = lists.AdjstPos.GetItem(i);
-            if (MemberFloor(a.Element) != Storey + 1) continue;
+            if (MemberFloor(Building, a.Element) != Storey + 1) continue;
             // On a span edge the adjustment belongs to the wall line there.
             if (!GreaterEps(coord(a.Pos), Lo, kEps) || !LessEps(coord(a.Pos), Hi, kEps)) continue;
             adjust += a.Value;
@@ -193,7 +194,7 @@ struct TSpanBuild {
         for (int32_t i = 0; i < lists.AdjstLine.Count(); ++i) {
             const TAdjstLine& a = lists.AdjstLine.GetItem(i);
             const int32_t at = Root.LineLoadAdjs.IndexOfId(i);
-            if (at < 0 || MemberFloor(a.Element) != Storey + 1) continue;
+            if (at < 0 || MemberFloor(Building, a.Element) != Storey + 1) continue;
             const TPoint2D p1 = a.Seg.P1, p2 = a.Seg.P2;
             if (EqualEps(coord(p1), coord(p2), kEps) &&
                 (!GreaterEps(coord(p1), Lo, kEps) || !LessEps(coord(p1), Hi, kEps)))
@@ -253,7 +254,7 @@ struct TSpanBuild {
     // 1960 × Σ length × multiplier of the section line of coordinate At,
     // measured inside the strip piece [Lo, Hi].
     double SectionPa(double At, double Lo, double Hi, const TCutRing& Region, int Line, TKeisanSectionData& S) const {
-        const BuildingModel& m = Model();
+        const BuildingModel& m = Building;
         double sum = 0;
         const auto add = [&](int Group, int32_t Id, const TCutRing& Ring, double Multiplier) {
             const double len = LineLengthInRing(ClipToBand(Ring, Axis(), Lo, Hi), Axis(), At) * kToM;
@@ -374,12 +375,13 @@ struct TSpanBuild {
 
 }  // namespace
 
-void CalcZoneCheck1(int32_t Storey, const TList_SearchWallLine& LinesY, const TList_SearchWallLine& LinesX,
-                    const TList_Face3D& Braces, const TList_Point3D& Diaphragm, const TWindMitsuFaces& Faces,
-                    const TDataWorkFile& Work, TList_KeisanWarning&, TKeisanMain& Root, const TKeisanEnv& Env) {
+void CalcZoneCheck1(const BuildingModel& Building, int32_t Storey, const TList_SearchWallLine& LinesY,
+                    const TList_SearchWallLine& LinesX, const TList_Face3D& Braces, const TList_Point3D& Diaphragm,
+                    const TWindMitsuFaces& Faces, const TDataWorkFile& Work, TList_KeisanWarning&, TKeisanMain& Root,
+                    const TKeisanEnv& Env) {
     const TCutRing outline = CutRing(Diaphragm);
-    TSpanBuild x{Storey, 0, Braces, Faces, Work, Root, Env};
+    TSpanBuild x{Building, Storey, 0, Braces, Faces, Work, Root, Env};
     x.Build(LinesX, outline);
-    TSpanBuild y{Storey, 1, Braces, Faces, Work, Root, Env};
+    TSpanBuild y{Building, Storey, 1, Braces, Faces, Work, Root, Env};
     y.Build(LinesY, outline);
 }

@@ -16,10 +16,10 @@
 // search lists that the first wall-line phase left. Braces are the
 // horizontal-brace region outlines of level storey + 1 (tags the region
 // numbers); Diaphragm the section diaphragm outline of that level.
-void CalcZoneCheck1(int32_t Storey, const TList_SearchWallLine& LinesY, const TList_SearchWallLine& LinesX,
-                    const TList_Face3D& Braces, const TList_Point3D& Diaphragm, const TWindMitsuFaces& Faces,
-                    const TDataWorkFile& Work, TList_KeisanWarning& Warnings, TKeisanMain& Root,
-                    const TKeisanEnv& Env);
+void CalcZoneCheck1(const BuildingModel& Building, int32_t Storey, const TList_SearchWallLine& LinesY,
+                    const TList_SearchWallLine& LinesX, const TList_Face3D& Braces, const TList_Point3D& Diaphragm,
+                    const TWindMitsuFaces& Faces, const TDataWorkFile& Work, TList_KeisanWarning& Warnings,
+                    TKeisanMain& Root, const TKeisanEnv& Env);
 // Phase ②: correction bases of both ends.
 void CalcSpanCorrBases(int32_t Storey, TKeisanMain& Root);
 // Phase ③: torsion correction, force W and the shears at both ends and the

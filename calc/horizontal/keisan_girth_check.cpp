@@ -58,8 +58,9 @@ void AddAux(TKeisanAuxHardware& Aux, int Group, const TList_MastGeneral* Master,
 }
 
 // The auxiliary hardware at one end of the member, summing the capacities.
-void CollectEndHardware(Integer Member, Byte End, bool EveryStrip, TKeisanAuxHardware& Aux, double& Sum) {
-    const BuildingModel& m = Model();
+void CollectEndHardware(const BuildingModel& Building, Integer Member, Byte End, bool EveryStrip,
+                        TKeisanAuxHardware& Aux, double& Sum) {
+    const BuildingModel& m = Building;
     for (int32_t i = 1; i <= m.ShikuEnds.Count(); ++i) {
         const TShikuEndRec& r = m.ShikuEnds[i];
         if (r.Member != Member || r.End != End) continue;
@@ -91,16 +92,16 @@ void CollectEndHardware(Integer Member, Byte End, bool EveryStrip, TKeisanAuxHar
 
 }  // namespace
 
-void ReadBeamEndJoint(Integer JointNo, Integer Member, Byte End, bool EveryStrip, TKeisanAuxHardware& Aux,
-                      TBeamEndJoint& Out) {
-    const BuildingModel& m = Model();
+void ReadBeamEndJoint(const BuildingModel& Building, Integer JointNo, Integer Member, Byte End, bool EveryStrip,
+                      TKeisanAuxHardware& Aux, TBeamEndJoint& Out) {
+    const BuildingModel& m = Building;
     TKanaRec rec{};
     const Integer at = JointNo >= 0 ? FindKanaRec(JointNo) : 0;
     if (at > 0) rec = m.Kana[at];
     Out = TBeamEndJoint{};
     Out.Kind = at > 0 ? rec.Code : 0;
     double sum = 0;
-    CollectEndHardware(Member, End, EveryStrip, Aux, sum);
+    CollectEndHardware(Building, Member, End, EveryStrip, Aux, sum);
     if (Out.Kind == 1) {
         TMetalData metal;
         if (gMastBeamMetal && gMastBeamMetal->CopyOfCode(metal, rec.Values.get(0))) {
@@ -124,11 +125,11 @@ void ReadBeamEndJoint(Integer JointNo, Integer Member, Byte End, bool EveryStrip
     Out.Ratio = sum;
 }
 
-int32_t GirthCondition(const TGirthEntry& Entry, const TBuzaiInfoRec& Member,
+int32_t GirthCondition(const BuildingModel& Building, const TGirthEntry& Entry, const TBuzaiInfoRec& Member,
                        const std::vector<TGirthEntry>& Entries) {
     for (const TGirthEntry& e : Entries)
         if (Facing(e.Side, Entry.Side)) return 1;
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     const double dx = Member.P2.X - Member.P1.X, dy = Member.P2.Y - Member.P1.Y;
     const double len = std::hypot(dx, dy);
     if (!(len > 0)) return 0;
@@ -155,9 +156,9 @@ int32_t GirthCondition(const TGirthEntry& Entry, const TBuzaiInfoRec& Member,
     return 0;
 }
 
-void CalcGirthJoints(int32_t Level, int32_t Column, TKeisanMain& Root, const TDataWorkFile& Work,
-                     TList_KeisanWarning& Warnings, const TKeisanEnv& Env) {
-    const BuildingModel& m = Model();
+void CalcGirthJoints(const BuildingModel& Building, int32_t Level, int32_t Column, TKeisanMain& Root,
+                     const TDataWorkFile& Work, TList_KeisanWarning& Warnings, const TKeisanEnv& Env) {
+    const BuildingModel& m = Building;
     if (Column < 1 || Column > m.Columns.Count()) return;
     const TColmRec& c = m.Columns[Column];
     const bool topThrough = c.HeadFlag != 0;
@@ -186,7 +187,7 @@ void CalcGirthJoints(int32_t Level, int32_t Column, TKeisanMain& Root, const TDa
         if (level != Level) continue;
         const Integer address = OfsAddress(beams ? kBaseBeam : kBaseWall, i);
         uint8_t relation = 0, side = 0;
-        MemberJointRelation(address, colAddress, relation, side, !beams);
+        MemberJointRelation(Building, address, colAddress, relation, side, !beams);
         if (relation == 5 || relation == 6) entries.push_back(TGirthEntry{address, side, relation});
     }
 
@@ -194,21 +195,22 @@ void CalcGirthJoints(int32_t Level, int32_t Column, TKeisanMain& Root, const TDa
     const bool graded = (k.SeismicGrade & 0xFF) != 0 || (k.WindGrade & 0xFF) != 0;
     for (const TGirthEntry& e : entries) {
         TBuzaiInfoRec info{};
-        FillMemberInfo(e.Address, info);
+        FillMemberInfo(Building, e.Address, info);
         const bool swapped = Backward(info);
         if (swapped) Normalize(info);
         auto beam = std::make_unique<TKeisanColmSideBeam>(Root.RoundingMode);
         TKeisanColmSideBeam& b = *beam;
         data.Beams.Add(std::move(beam));
         b.SetBeamOfsIndex(e.Address);
-        const int32_t cond = GirthCondition(e, info, entries);
+        const int32_t cond = GirthCondition(Building, e, info, entries);
         const TColmDusa& row3 = Env.ColmDusa[static_cast<size_t>(cond)];
         b.SetCondition(row3.Code);
         b.SetRequiredRatio(row3.Required);
         if (beams) {
             const Byte end = e.Relation == 5 ? (swapped ? 1 : 0) : (swapped ? 0 : 1);
             TBeamEndJoint j;
-            ReadBeamEndJoint(e.Relation == 5 ? info.JointNoS : info.JointNoE, info.OfsID, end, false, b.AuxHardware, j);
+            ReadBeamEndJoint(Building, e.Relation == 5 ? info.JointNoS : info.JointNoE, info.OfsID, end, false,
+                             b.AuxHardware, j);
             b.SetJointKind(j.Kind);
             b.SetHardwareName(j.Name);
             b.SetHardwareMark(j.Mark);

@@ -10,6 +10,7 @@
 
 #include "platform/types.h"
 
+class BuildingModel;
 class TKeisanMain;
 class TList_KeisanWarning;
 class TDataWorkFile;
@@ -30,8 +31,8 @@ struct TBeamEndJoint {
 // End is the end index in the member's own direction. Auxiliary hardware
 // of a capacity above 0 is listed; with EveryStrip a strip-plate slot is
 // listed whatever its capacity (0 for a missing master row).
-void ReadBeamEndJoint(Integer JointNo, Integer Member, Byte End, bool EveryStrip, TKeisanAuxHardware& Aux,
-                      TBeamEndJoint& Out);
+void ReadBeamEndJoint(const BuildingModel& Building, Integer JointNo, Integer Member, Byte End, bool EveryStrip,
+                      TKeisanAuxHardware& Aux, TBeamEndJoint& Out);
 
 // One member jointed to the column: its element address, the face of the
 // column it meets (7..10) and its end relation (5 start, 6 end).
@@ -43,8 +44,9 @@ struct TGirthEntry {
 
 // Condition row 0 (girth on one side), 1 (girths on opposite faces) or 2
 // (a large brace ends under the girth next to the joint).
-int32_t GirthCondition(const TGirthEntry& Entry, const TBuzaiInfoRec& Member, const std::vector<TGirthEntry>& Entries);
+int32_t GirthCondition(const BuildingModel& Building, const TGirthEntry& Entry, const TBuzaiInfoRec& Member,
+                       const std::vector<TGirthEntry>& Entries);
 
 // Column c (1-based) at level L.
-void CalcGirthJoints(int32_t Level, int32_t Column, TKeisanMain& Root, const TDataWorkFile& Work,
-                     TList_KeisanWarning& Warnings, const TKeisanEnv& Env);
+void CalcGirthJoints(const BuildingModel& Building, int32_t Level, int32_t Column, TKeisanMain& Root,
+                     const TDataWorkFile& Work, TList_KeisanWarning& Warnings, const TKeisanEnv& Env);

@@ -52,9 +52,9 @@ std::array<TPoint2D, 5> ColumnOutline(const TColmRec& C) {
 }
 
 // The column's own joint: a through end, a joint record, or none.
-void ColumnEndJoint(int K, bool Through, Integer JointNo, int32_t Column, const TKeisanNValue& N,
-                    TKeisanNValueShiku& Joint) {
-    const BuildingModel& m = Model();
+void ColumnEndJoint(const BuildingModel& Building, int K, bool Through, Integer JointNo, int32_t Column,
+                    const TKeisanNValue& N, TKeisanNValueShiku& Joint) {
+    const BuildingModel& m = Building;
     TKanaRec rec{};
     const Integer at = JointNo >= 0 ? FindKanaRec(JointNo) : 0;
     if (at > 0) rec = m.Kana[at];
@@ -98,17 +98,17 @@ void ColumnEndJoint(int K, bool Through, Integer JointNo, int32_t Column, const 
 }
 
 // A column whose head runs on with nothing standing on it.
-bool ColumnHeadFree(int32_t Column) {
-    const BuildingModel& m = Model();
+bool ColumnHeadFree(const BuildingModel& Building, int32_t Column) {
+    const BuildingModel& m = Building;
     const TColmRec& c = m.Columns[Column];
     if (c.HeadFlag == 0) return false;
     TBuzaiInfoRec self{};
-    FillMemberInfo(OfsAddress(kBaseColumn, Column), self);
+    FillMemberInfo(Building, OfsAddress(kBaseColumn, Column), self);
     const auto own = ColumnOutline(c);
     for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
         if (i == Column) continue;
         TBuzaiInfoRec o{};
-        FillMemberInfo(OfsAddress(kBaseColumn, i), o);
+        FillMemberInfo(Building, OfsAddress(kBaseColumn, i), o);
         if (!Eq(o.ZTopS, self.ZTopE)) continue;
         const auto other = ColumnOutline(m.Columns[i]);
         if (RectOrPolygonOverlap(own.data(), 4, other.data(), 4)) return false;
@@ -129,9 +129,9 @@ struct TSideWall {
 };
 
 // 0 up to 15 mm thick, 1 up to 30, 2 up to 45, else 3; 4 without a brace.
-int BraceSizeClass(int32_t Wall, uint8_t Connection) {
+int BraceSizeClass(const BuildingModel& Building, int32_t Wall, uint8_t Connection) {
     if (Connection == 0) return 4;
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     const Integer id = m.Walls[Wall].ID;
     for (int32_t i = 1; i <= m.Hagara.Count(); ++i) {
         const THagaraRec& h = m.Hagara[i];
@@ -186,8 +186,8 @@ double BraceCorrection(const std::vector<TSideWall>& Plus, const std::vector<TSi
 // axis wall must cross a side's line where an end projects onto the side,
 // which for a column square to the axes is on the side itself. A turned
 // column takes every axis wall.
-std::vector<int32_t> WallsNearColumn(int32_t Storey, const TColmRec& C) {
-    const BuildingModel& m = Model();
+std::vector<int32_t> WallsNearColumn(const BuildingModel& Building, int32_t Storey, const TColmRec& C) {
+    const BuildingModel& m = Building;
     const auto o = ColumnOutline(C);
     bool square = true;
     double lx = o[0].X, hx = o[0].X, ly = o[0].Y, hy = o[0].Y;
@@ -212,10 +212,11 @@ std::vector<int32_t> WallsNearColumn(int32_t Storey, const TColmRec& C) {
     return near;
 }
 
-double SideWallMultiplier(int32_t Storey, uint8_t Dir, uint8_t Side, int32_t Column, const TColumnRange& Range,
-                          const TKeisanMain& Root, const TKeisanEnv& Env, TKeisanNValuePlusMnus& Out,
-                          std::vector<TSideWall>& Braces, const std::vector<int32_t>& NearWalls) {
-    const BuildingModel& m = Model();
+double SideWallMultiplier(const BuildingModel& Building, int32_t Storey, uint8_t Dir, uint8_t Side, int32_t Column,
+                          const TColumnRange& Range, const TKeisanMain& Root, const TKeisanEnv& Env,
+                          TKeisanNValuePlusMnus& Out, std::vector<TSideWall>& Braces,
+                          const std::vector<int32_t>& NearWalls) {
+    const BuildingModel& m = Building;
     const TColmRec& c = m.Columns[Column];
     const auto o = ColumnOutline(c);
     // Edges 1..4 as corner pairs (i, i+1): X uses the second and fourth,
@@ -231,7 +232,8 @@ double SideWallMultiplier(int32_t Storey, uint8_t Dir, uint8_t Side, int32_t Col
         const TPoint2D p1{r.P1.X, r.P1.Y}, p2{r.P2.X, r.P2.Y};
         const int32_t at = Root.Walls.IndexOfId(w);
         if (at < 0) continue;
-        const double bottom = CalcLevelHeight(r.FloorLo) + r.Z1, top = CalcLevelHeight(r.FloorHi) + r.Z2;
+        const double bottom = CalcLevelHeight(Building, r.FloorLo) + r.Z1,
+                     top = CalcLevelHeight(Building, r.FloorHi) + r.Z2;
         if (!Val_Range(8, top, bottom, Range.Top, Range.Bottom, 0)) continue;
         const bool axis = Eq(p1.X, p2.X) || Eq(p1.Y, p2.Y);
         bool touches = false, startTouches = false;
@@ -276,7 +278,7 @@ double SideWallMultiplier(int32_t Storey, uint8_t Dir, uint8_t Side, int32_t Col
         else if (braceStart) connection = startTouches ? 2 : 1;
         else if (braceEnd) connection = startTouches ? 1 : 2;
         side.Connection = connection;
-        side.Size = BraceSizeClass(w, connection);
+        side.Size = BraceSizeClass(Building, w, connection);
         Braces.push_back(side);
         const TKeisanWall& cw = *Root.Walls.GetItem(at);
         auto entry = std::make_unique<TKeisanNValuePlusMnusWall>(Root.RoundingMode);
@@ -291,18 +293,18 @@ double SideWallMultiplier(int32_t Storey, uint8_t Dir, uint8_t Side, int32_t Col
     return sum;
 }
 
-void LowerColumnShares(int32_t Storey, int32_t Column, bool ThroughBelow, const TKeisanEnv& Env,
-                       TKeisanNValueData& Data) {
-    const BuildingModel& m = Model();
+void LowerColumnShares(const BuildingModel& Building, int32_t Storey, int32_t Column, bool ThroughBelow,
+                       const TKeisanEnv& Env, TKeisanNValueData& Data) {
+    const BuildingModel& m = Building;
     if (ThroughBelow) {
         Data.AddLowerTarget(Column, 1.0);
         return;
     }
     TBuzaiInfoRec self{};
-    FillMemberInfo(OfsAddress(kBaseColumn, Column), self);
+    FillMemberInfo(Building, OfsAddress(kBaseColumn, Column), self);
     TList_Longint ids;
     TList_Double shares;
-    FindLoadSupports(self, false, ids, shares);
+    FindLoadSupports(Building, self, false, ids, shares);
     if (ids.Count() > 0) {
         for (int32_t i = 0; i < ids.Count(); ++i) Data.AddLowerTarget(ids.Items()[i], shares.Items()[i]);
         return;
@@ -325,7 +327,7 @@ void LowerColumnShares(int32_t Storey, int32_t Column, bool ThroughBelow, const 
         const double dx = r.Pos.X - p.X, dy = r.Pos.Y - p.Y;
         if (r.FloorLo <= 6 && r.FloorHi <= 6 && (std::fabs(dx) > limit + 1 || std::fabs(dy) > limit + 1)) continue;
         TBuzaiInfoRec o{};
-        FillMemberInfo(OfsAddress(kBaseColumn, i), o);
+        FillMemberInfo(Building, OfsAddress(kBaseColumn, i), o);
         if (!(LessEps(o.ZTopS, self.ZTopS, kEps) && LessEqEps(self.ZTopS, o.ZTopE, kEps))) continue;
         const TPoint2D q{m.Columns[i].Pos.X, m.Columns[i].Pos.Y};
         const double d = Pt_Dist(p.X, p.Y, q.X, q.Y);
@@ -433,17 +435,17 @@ void SharesByWeight(int32_t Mode, const TPoint2D& Centre, const std::vector<TPoi
     for (size_t i = 0; i < n; ++i) Shares[i] = SafeDivide(SafeDivide(total, w[i]), inverse);
 }
 
-void CalcColumnNValue(int32_t Storey, int32_t Column, const TList_Point3D& Diaphragm, const TDataWorkFile& Work,
-                      TList_KeisanWarning* Warnings, TKeisanMain& Root, const TList_Point3D& FloorOutline,
-                      const TKeisanEnv& Env) {
+void CalcColumnNValue(const BuildingModel& Building, int32_t Storey, int32_t Column, const TList_Point3D& Diaphragm,
+                      const TDataWorkFile& Work, TList_KeisanWarning* Warnings, TKeisanMain& Root,
+                      const TList_Point3D& FloorOutline, const TKeisanEnv& Env) {
     (void)Work;
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     if (Column < 1 || Column > m.Columns.Count()) return;
     const TColmRec& c = m.Columns[Column];
     const int32_t lower = c.FloorLo, upper = c.FloorHi;
     if (Storey < lower || Storey >= upper) return;
     TBuzaiInfoRec info{};
-    FillMemberInfo(OfsAddress(kBaseColumn, Column), info);
+    FillMemberInfo(Building, OfsAddress(kBaseColumn, Column), info);
     int32_t at = Root.NValues.IndexOfId(Column);
     if (at < 0) {
         auto made = std::make_unique<TKeisanNValue>(Root.RoundingMode);
@@ -460,10 +462,10 @@ void CalcColumnNValue(int32_t Storey, int32_t Column, const TList_Point3D& Diaph
     TKeisanNValueData& d = *row;
     nv.Storeys.Add(std::move(row));
     d.SetStorey(static_cast<uint8_t>(Storey));
-    const bool headFree = ColumnHeadFree(Column);
+    const bool headFree = ColumnHeadFree(Building, Column);
     const bool throughBelow = lower < Storey, throughAbove = Storey + 1 < upper;
-    ColumnEndJoint(0, throughBelow, c.JointNo1, Column, nv, *d.GetShiku(0));
-    ColumnEndJoint(1, throughAbove, c.JointNo2, Column, nv, *d.GetShiku(1));
+    ColumnEndJoint(Building, 0, throughBelow, c.JointNo1, Column, nv, *d.GetShiku(0));
+    ColumnEndJoint(Building, 1, throughAbove, c.JointNo2, Column, nv, *d.GetShiku(1));
     const Byte setting = Storey >= 1 && Storey <= 6 ? c.Attr152[Storey - 1] : 0;
     // Without an outline there is nothing to be a corner of.
     const bool corner = setting == 1   ? true
@@ -475,18 +477,18 @@ void CalcColumnNValue(int32_t Storey, int32_t Column, const TList_Point3D& Diaph
     const bool under = Storey < n && FloorOutline.Count() > 0 &&
                        PointInPolygonXY(FloorOutline.Items(), FloorOutline.Count() - 1, c.Pos.X, c.Pos.Y) != 0;
     d.SetHoldDownForceL(under ? (corner ? 1.0 : 1.6) : (corner ? 0.4 : 0.6));
-    LowerColumnShares(Storey, Column, throughBelow, Env, d);
+    LowerColumnShares(Building, Storey, Column, throughBelow, Env, d);
     TColumnRange range;
     range.Bottom = throughBelow ? CalcFloorLevel(Storey) : info.ZTopS;
     range.Top = throughAbove ? CalcFloorLevel(Storey + 1) : info.ZTopE;
-    const std::vector<int32_t> nearWalls = WallsNearColumn(Storey, c);
+    const std::vector<int32_t> nearWalls = WallsNearColumn(Building, Storey, c);
     for (uint8_t dir = 0; dir < 2; ++dir) {
         TKeisanNValueXY& xy = dir == 0 ? *d.DirX : *d.DirY;
         std::vector<TSideWall> plus, minus;
         xy.PlusSide->SetNWallRatio(
-            SideWallMultiplier(Storey, dir, 0, Column, range, Root, Env, *xy.PlusSide, plus, nearWalls));
+            SideWallMultiplier(Building, Storey, dir, 0, Column, range, Root, Env, *xy.PlusSide, plus, nearWalls));
         xy.MinusSide->SetNWallRatio(
-            SideWallMultiplier(Storey, dir, 1, Column, range, Root, Env, *xy.MinusSide, minus, nearWalls));
+            SideWallMultiplier(Building, Storey, dir, 1, Column, range, Root, Env, *xy.MinusSide, minus, nearWalls));
         xy.SetBraceCorrection(BraceCorrection(plus, minus, Env));
         xy.SetWallRatioDiffA(std::fabs(xy.MinusSide->NWallRatio - xy.PlusSide->NWallRatio) + xy.BraceCorrection);
         double upperSum = 0;

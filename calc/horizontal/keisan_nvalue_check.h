@@ -12,6 +12,7 @@
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 
+class BuildingModel;
 class TKeisanMain;
 class TList_KeisanWarning;
 class TDataWorkFile;
@@ -19,9 +20,9 @@ class TKeisanEnv;
 
 // Column c (1-based) on storey s; the diaphragm outline of level s+1 and
 // the floor-area outline of storey s+1. Warnings may be absent.
-void CalcColumnNValue(int32_t Storey, int32_t Column, const TList_Point3D& Diaphragm, const TDataWorkFile& Work,
-                      TList_KeisanWarning* Warnings, TKeisanMain& Root, const TList_Point3D& FloorOutline,
-                      const TKeisanEnv& Env);
+void CalcColumnNValue(const BuildingModel& Building, int32_t Storey, int32_t Column, const TList_Point3D& Diaphragm,
+                      const TDataWorkFile& Work, TList_KeisanWarning* Warnings, TKeisanMain& Root,
+                      const TList_Point3D& FloorOutline, const TKeisanEnv& Env);
 
 // The shares of the columns below: weight by distance (Mode 0) or by the
 // angular sector each candidate covers around Centre. A zero weight takes

@@ -61,8 +61,8 @@ struct TBeamEnds {
 // meeting test finds wants the outlines overlapping or an end within half a
 // width of the other's outline, and M's record puts it farther than both
 // their sizes and 10 mm from the beam's line.
-bool SurelyApart(const TBeamEnds& B, const TMember& M) {
-    const BuildingModel& m = Model();
+bool SurelyApart(const BuildingModel& Building, const TBeamEnds& B, const TMember& M) {
+    const BuildingModel& m = Building;
     TPoint2D a1, a2;
     double reach = 0;
     if (M.Column) {
@@ -84,22 +84,22 @@ bool SurelyApart(const TBeamEnds& B, const TMember& M) {
            std::max(B.P1.Y, B.P2.Y) + reach < std::min(a1.Y, a2.Y);
 }
 
-void PerimeterBeamEnd(const TBeamEnds& B, int Side, TKeisanOutBeamEdgePlusMnus& Out, const TKeisanFlplPowerXY* Results,
-                      const std::vector<TMember>& Members, const TList_Point3D& OutlineL,
-                      const TList_Point3D& OutlineAbove, const TDataWorkFile& Work, TList_KeisanWarning& Warnings,
-                      const TKeisanEnv& Env) {
+void PerimeterBeamEnd(const BuildingModel& Building, const TBeamEnds& B, int Side, TKeisanOutBeamEdgePlusMnus& Out,
+                      const TKeisanFlplPowerXY* Results, const std::vector<TMember>& Members,
+                      const TList_Point3D& OutlineL, const TList_Point3D& OutlineAbove, const TDataWorkFile& Work,
+                      TList_KeisanWarning& Warnings, const TKeisanEnv& Env) {
     const Byte endIndex = Side == 1 ? (B.Swapped ? 0 : 1) : (B.Swapped ? 1 : 0);
     TPoint2D p = Side == 1 ? B.P2 : B.P1;
     const TPoint2D q = Side == 1 ? B.P1 : B.P2;
     bool butt = false, endJoint = false;
     for (const TMember& m : Members) {
-        if (SurelyApart(B, m)) continue;
+        if (SurelyApart(Building, B, m)) continue;
         uint8_t relation = 0, own = 0;
-        MemberJointRelation(B.Address, m.Address, relation, own);
+        MemberJointRelation(Building, B.Address, m.Address, relation, own);
         if ((Side == 1 && relation == 6) || (Side == 0 && relation == 5)) {
             butt = true;
             TBuzaiInfoRec info{};
-            FillMemberInfo(m.Address, info);
+            FillMemberInfo(Building, m.Address, info);
             const TPoint2D a{info.P1.X, info.P1.Y}, b{info.P2.X, info.P2.Y};
             if (m.Column) {
                 p = a;
@@ -112,7 +112,7 @@ void PerimeterBeamEnd(const TBeamEnds& B, int Side, TKeisanOutBeamEdgePlusMnus& 
         }
         if ((relation == 3 || relation == 4) && !m.Column) {
             TBuzaiInfoRec info{};
-            FillMemberInfo(m.Address, info);
+            FillMemberInfo(Building, m.Address, info);
             const TPoint2D a{info.P1.X, info.P1.Y}, b{info.P2.X, info.P2.Y};
             TPoint2D x{};
             if (Seg_Cross(B.P1, B.P2, a, b, x) != -1 && EqualEps(Pt_Dist(x.X, x.Y, p.X, p.Y), info.W / 2, kEps)) p = x;
@@ -158,7 +158,7 @@ void PerimeterBeamEnd(const TBeamEnds& B, int Side, TKeisanOutBeamEdgePlusMnus& 
     Out.SetRequiredRatio(required);
 
     TBeamEndJoint j;
-    ReadBeamEndJoint(Side == 1 ? B.Joint2 : B.Joint1, B.Id, endIndex, true, Out.AuxHardware, j);
+    ReadBeamEndJoint(Building, Side == 1 ? B.Joint2 : B.Joint1, B.Id, endIndex, true, Out.AuxHardware, j);
     Out.SetJointKind(j.Kind);
     Out.SetHardwareName(j.Name);
     Out.SetHardwareMark(j.Mark);
@@ -205,15 +205,15 @@ int32_t FindFloorDivision(uint8_t Orientation, const TKeisanFlplPowerXY& Results
     return -1;
 }
 
-void CalcPerimeterBeamJoint(int32_t Beam, const TList_Point3D& OutlineL, const TList_Point3D& OutlineAbove,
-                            const TDataWorkFile& Work, TList_KeisanWarning& Warnings, TKeisanMain& Root,
-                            const TKeisanEnv& Env) {
-    const BuildingModel& m = Model();
+void CalcPerimeterBeamJoint(const BuildingModel& Building, int32_t Beam, const TList_Point3D& OutlineL,
+                            const TList_Point3D& OutlineAbove, const TDataWorkFile& Work, TList_KeisanWarning& Warnings,
+                            TKeisanMain& Root, const TKeisanEnv& Env) {
+    const BuildingModel& m = Building;
     if (Beam < 1 || Beam > m.Beams.Count()) return;
     TBeamEnds b;
     b.Address = OfsAddress(kBaseBeam, Beam);
     TBuzaiInfoRec info{};
-    FillMemberInfo(b.Address, info);
+    FillMemberInfo(Building, b.Address, info);
     b.Id = info.OfsID;
     b.P1 = {info.P1.X, info.P1.Y};
     b.P2 = {info.P2.X, info.P2.Y};
@@ -256,6 +256,6 @@ void CalcPerimeterBeamJoint(int32_t Beam, const TList_Point3D& OutlineL, const T
         const TKeisanFlplPowerData& d = *Root.FlplPower.GetStoreyData(storey);
         results = b.Orientation == 0 ? &d.DirX : &d.DirY;
     }
-    PerimeterBeamEnd(b, 1, *edge.PlusEnd, results, members, OutlineL, OutlineAbove, Work, Warnings, Env);
-    PerimeterBeamEnd(b, 0, *edge.MinusEnd, results, members, OutlineL, OutlineAbove, Work, Warnings, Env);
+    PerimeterBeamEnd(Building, b, 1, *edge.PlusEnd, results, members, OutlineL, OutlineAbove, Work, Warnings, Env);
+    PerimeterBeamEnd(Building, b, 0, *edge.MinusEnd, results, members, OutlineL, OutlineAbove, Work, Warnings, Env);
 }

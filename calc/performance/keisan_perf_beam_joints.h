@@ -10,6 +10,7 @@
 #include "geometry/point_lists.h"
 #include "geometry/vector_math.h"
 
+class BuildingModel;
 class TKeisanMain;
 class TList_KeisanWarning;
 class TDataWorkFile;
@@ -18,9 +19,9 @@ class TKeisanFlplPowerXY;
 
 // Beam b (1-based) with the diaphragm outlines of its level L and of L+1;
 // a beam off the outline's edges gets no record.
-void CalcPerimeterBeamJoint(int32_t Beam, const TList_Point3D& OutlineL, const TList_Point3D& OutlineAbove,
-                            const TDataWorkFile& Work, TList_KeisanWarning& Warnings, TKeisanMain& Root,
-                            const TKeisanEnv& Env);
+void CalcPerimeterBeamJoint(const BuildingModel& Building, int32_t Beam, const TList_Point3D& OutlineL,
+                            const TList_Point3D& OutlineAbove, const TDataWorkFile& Work, TList_KeisanWarning& Warnings,
+                            TKeisanMain& Root, const TKeisanEnv& Env);
 
 // The floor division (index) of the results of one direction holding the
 // joint P of a member running to Q, with its zone and interval; -1 for all

@@ -63,8 +63,8 @@ bool WallNearLine(const TWallRec& W, uint8_t D, double CoordMm, double Limit) {
 }
 
 // The line's existing quantity in m; refills Walls.
-double SumLineWallQuantity(uint8_t D, int32_t Storey, const TSearchWallLine& Line, const TList_SearchWallLine& C,
-                           const TKeisanMain& Root, double Limit, TList_Longint& Walls) {
+double SumLineWallQuantity(const BuildingModel& Building, uint8_t D, int32_t Storey, const TSearchWallLine& Line,
+                           const TList_SearchWallLine& C, const TKeisanMain& Root, double Limit, TList_Longint& Walls) {
     Walls.Clear();
     double sum = 0;
     for (int32_t k = 0; k < Line.Walls.Count(); ++k) {
@@ -74,7 +74,7 @@ double SumLineWallQuantity(uint8_t D, int32_t Storey, const TSearchWallLine& Lin
         sum += Root.Walls.GetItem(at)->GetWallQtyPerf(D + 1) * 0.001;
         Walls.Add(w);
     }
-    const auto& walls = Model().Walls;
+    const auto& walls = Building.Walls;
     for (int32_t w = 1; w <= walls.Count(); ++w) {
         const TWallRec& r = walls[w];
         if (r.FloorLo != Storey) continue;
@@ -95,8 +95,8 @@ double SumLineWallQuantity(uint8_t D, int32_t Storey, const TSearchWallLine& Lin
 
 }  // namespace
 
-void CalcPerformanceWallQuantity(TKeisanMain& Root, const TCalcLevelOutlines& Outlines, const TDataWorkFile& Work,
-                                 TList_KeisanWarning& Warnings, const TKeisanEnv& Env) {
+void CalcPerformanceWallQuantity(const BuildingModel& Building, TKeisanMain& Root, const TCalcLevelOutlines& Outlines,
+                                 const TDataWorkFile& Work, TList_KeisanWarning& Warnings, const TKeisanEnv& Env) {
     TKeisanWallCompEffic& e = Root.WallCompEffic;
     const TKeisanBuild& b = Root.Build;
     const int32_t n = std::min<int32_t>(gBuildInfo.FloorCount, 4);
@@ -155,7 +155,7 @@ void CalcPerformanceWallQuantity(TKeisanMain& Root, const TCalcLevelOutlines& Ou
             TKeisanWallCompEfficXY& x = dir == 0 ? d.DirY : d.DirX;
             if (k.WindGrade != 0)
                 x.SetWindRequired((dir == 0 ? b.GetElevAreaX(s) : b.GetElevAreaY(s)) * e.WindUnitRequired);
-            x.SetExisting(CollectWallLines(1, dir, s, x.Lines, Root, Env));
+            x.SetExisting(CollectWallLines(Building, 1, dir, s, x.Lines, Root, Env));
             x.SetStiffnessCentre(CalcStiffnessCentre(x.Lines, x.Existing));
             if (k.SeismicGrade != 0) {
                 x.SetSeismicRatio(SafeDivide(x.Existing, d.SeismicRequired));
@@ -238,9 +238,9 @@ void MergeWeakWallLines(TList_KeisanWallLineData& Lines, bool PreviousValid) {
     }
 }
 
-void BuildWallLines(int32_t Storey, const TList_Point3D& Outline, const TList_SearchWallLine& Lines0,
-                    const TList_SearchWallLine& Lines1, TKeisanMain& Root, const TKeisanEnv& Env,
-                    bool PreviousValid) {
+void BuildWallLines(const BuildingModel& Building, int32_t Storey, const TList_Point3D& Outline,
+                    const TList_SearchWallLine& Lines0, const TList_SearchWallLine& Lines1, TKeisanMain& Root,
+                    const TKeisanEnv& Env, bool PreviousValid) {
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
     for (int32_t i = 0; i < Outline.Count(); ++i) {
         const TPoint3D& p = Outline.Items()[i];
@@ -277,7 +277,7 @@ void BuildWallLines(int32_t Storey, const TList_Point3D& Outline, const TList_Se
             const double coord = d == 0 ? s.X1 : s.Y1;
             e->SetPos(coord / 100 * 0.001);
             TList_Longint walls;
-            e->SetWallQuantity(SumLineWallQuantity(d, Storey, s, c, Root, limit, walls));
+            e->SetWallQuantity(SumLineWallQuantity(Building, d, Storey, s, c, Root, limit, walls));
             e->WallIndexes = walls;
             e->SetFloorLength(FloorLengthAlongLine(d, Outline, coord) / 100 * 0.001);
             e->SetFloorLength60(0.6 * e->FloorLength);

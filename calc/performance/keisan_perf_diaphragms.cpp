@@ -108,9 +108,9 @@ struct TZone {
     TBox Box;
 };
 
-std::vector<TList_Point3D> CollectSeparateDivisions(uint8_t D, int32_t Storey) {
+std::vector<TList_Point3D> CollectSeparateDivisions(const BuildingModel& Building, uint8_t D, int32_t Storey) {
     std::vector<TList_Point3D> out;
-    const auto& regions = Model().Perimeters;
+    const auto& regions = Building.Perimeters;
     const uint8_t own = D == 1 ? 1 : 2;
     for (int32_t i = 1; i <= regions.Count(); ++i) {
         const TPerimeterRec r = regions[i];
@@ -223,8 +223,9 @@ std::string AxisName(uint8_t YAxis, double Metres) {
 bool Graded(Integer Grade) { return Grade != 0; }
 
 // The braces of level s+1 whose midpoint lies inside the division.
-void DivisionBraces(int32_t Storey, const TList_Point3D& Division, TKeisanFlplPowerDivi& Out, const TKeisanMain& Root,
-                    uint8_t Route, const TKeisanEnv& Env, double& Sum, double& Least) {
+void DivisionBraces(const BuildingModel& Building, int32_t Storey, const TList_Point3D& Division,
+                    TKeisanFlplPowerDivi& Out, const TKeisanMain& Root, uint8_t Route, const TKeisanEnv& Env,
+                    double& Sum, double& Least) {
     Sum = 0, Least = 0;
     const std::vector<TPoint2D> poly = [&] {
         std::vector<TPoint2D> p = Corners(Division);
@@ -233,7 +234,7 @@ void DivisionBraces(int32_t Storey, const TList_Point3D& Division, TKeisanFlplPo
     }();
     if (poly.size() < 4) return;
     std::vector<const TKeisanHiuc*> inside;
-    const auto& hiuchi = Model().Hiuchi;
+    const auto& hiuchi = Building.Hiuchi;
     for (int32_t b = 0; b < Root.Braces.Count(); ++b) {
         const TKeisanHiuc* kb = Root.Braces.GetItem(b);
         if (kb->BraceIndex < 1 || kb->BraceIndex > hiuchi.Count()) continue;
@@ -247,7 +248,7 @@ void DivisionBraces(int32_t Storey, const TList_Point3D& Division, TKeisanFlplPo
     Out.SetBraceTribArea(Out.Area / static_cast<double>(inside.size()));
     Least = 2147483647.0;
     for (const TKeisanHiuc* kb : inside) {
-        const double mult = HorizontalBraceMultiplier(*kb, Route, Env, Out.BraceTribArea);
+        const double mult = HorizontalBraceMultiplier(Building, *kb, Route, Env, Out.BraceTribArea);
         auto e = std::make_unique<TKeisanFlplPowerDiviHiuc>(Out.RoundingMode);
         e->SetBraceId(kb->BraceIndex);
         e->SetRatio(mult);
@@ -289,9 +290,9 @@ void AddPieces(const TList_Point3D& Outline, const TList_Point3D& Division, int3
 
 // The smallest Σ(multiplier × length in m) over the sections along the
 // lines through the division's faces; its faces go into the division.
-double DivisionFloorFaces(uint8_t D, int32_t Storey, const TList_Point3D& Division, TKeisanFlplPowerDivi& Out,
-                          const TKeisanMain& Root, const TKeisanEnv& Env) {
-    const BuildingModel& m = Model();
+double DivisionFloorFaces(const BuildingModel& Building, uint8_t D, int32_t Storey, const TList_Point3D& Division,
+                          TKeisanFlplPowerDivi& Out, const TKeisanMain& Root, const TKeisanEnv& Env) {
+    const BuildingModel& m = Building;
     const int32_t level = Storey + 1;
     std::vector<TFacePiece> pieces;
     for (int32_t i = 0; i < Root.Rooms.Count(); ++i) {
@@ -568,11 +569,11 @@ uint8_t JointLocationClass(const TList_Point3D& Outline1, const TList_Point3D* O
     return 3;
 }
 
-void CalcFloorDiaphragm(int32_t Storey, const TList_Point3D& Outline1, const TList_Point3D* Outline2,
-                        TKeisanMain& Root, TList_KeisanWarning& Warnings, const TDataWorkFile& Work,
-                        const TKeisanEnv& Env) {
+void CalcFloorDiaphragm(const BuildingModel& Building, int32_t Storey, const TList_Point3D& Outline1,
+                        const TList_Point3D* Outline2, TKeisanMain& Root, TList_KeisanWarning& Warnings,
+                        const TDataWorkFile& Work, const TKeisanEnv& Env) {
     if (Storey < 1 || Storey > TKeisanFlplPower::cStoreys) return;
-    const BuildingModel& model = Model();
+    const BuildingModel& model = Building;
     TKeisanFlplPower& power = Root.FlplPower;
     if (Storey == 1) {
         bool braces = false;
@@ -605,7 +606,7 @@ void CalcFloorDiaphragm(int32_t Storey, const TList_Point3D& Outline1, const TLi
         const TList_KeisanWallLineData& lines = d == 0 ? *Root.WallLine.GetListY(Storey) : *Root.WallLine.GetListX(Storey);
         TKeisanFlplPowerXY& xy = d == 0 ? data.DirY : data.DirX;
         xy.Clear();
-        const std::vector<TZone> zones = BuildCalcZones(Outline1, CollectSeparateDivisions(d, Storey));
+        const std::vector<TZone> zones = BuildCalcZones(Outline1, CollectSeparateDivisions(model, d, Storey));
         for (const TZone& z : zones) {
             auto madeArea = std::make_unique<TKeisanFlplPowerXYArea>();
             TKeisanFlplPowerXYArea& area = *madeArea;
@@ -650,11 +651,11 @@ void CalcFloorDiaphragm(int32_t Storey, const TList_Point3D& Outline1, const TLi
                     div.SetWallLineDirDistance(d == 1 ? maxX - minX : maxY - minY);
                     div.SetArea(div.WallLineDistance * div.WallLineDirDistance);
                     double sum = 0, least = 0;
-                    DivisionBraces(Storey, dj, div, Root, route, Env, sum, least);
+                    DivisionBraces(model, Storey, dj, div, Root, route, Env, sum, least);
                     const int32_t count = div.Braces.Count();
                     div.SetBraceRatio(count == 0 ? 0 : Env.HiucKMenMin ? least : sum / count);
                     div.SetFaceMeanRatio(
-                        SafeDivide(DivisionFloorFaces(d, Storey, dj, div, Root, Env), div.WallLineDirDistance));
+                        SafeDivide(DivisionFloorFaces(model, d, Storey, dj, div, Root, Env), div.WallLineDirDistance));
                     div.SetMeanExistingRatio(Env.HiuchiKuga != 0 ? div.FaceMeanRatio + div.BraceRatio
                                                                  : div.FaceMeanRatio);
                     const std::string detail =

@@ -12,6 +12,7 @@
 #include "geometry/point_lists.h"
 #include "geometry/vector_math.h"
 
+class BuildingModel;
 class TKeisanMain;
 class TList_KeisanWarning;
 class TDataWorkFile;
@@ -21,9 +22,9 @@ class TKeisanFlplPowerXYArea;
 // Storey s: Outline1 is the diaphragm of level s+1, Outline2 that of level
 // s+2 (null for the top storey). Reads the wall quantity and wall lines of
 // the run.
-void CalcFloorDiaphragm(int32_t Storey, const TList_Point3D& Outline1, const TList_Point3D* Outline2,
-                        TKeisanMain& Root, TList_KeisanWarning& Warnings, const TDataWorkFile& Work,
-                        const TKeisanEnv& Env);
+void CalcFloorDiaphragm(const BuildingModel& Building, int32_t Storey, const TList_Point3D& Outline1,
+                        const TList_Point3D* Outline2, TKeisanMain& Root, TList_KeisanWarning& Warnings,
+                        const TDataWorkFile& Work, const TKeisanEnv& Env);
 
 // The location of a perimeter joint at P2 of the member P1-P2 (internal
 // units): 0 the root of a lower roof, 1 a re-entrant corner more than 1.5 m

@@ -26,7 +26,7 @@ bool PerformanceRoute(TCalcPhaseContext& C) {
     const int32_t n = std::min<int32_t>(gBuildInfo.FloorCount, 4);
     TCalcLevelOutlines outlines;
     for (int32_t l = 1; l <= 5; ++l) outlines[static_cast<size_t>(l)] = C.Regions.WallDiaphragm(l);
-    CalcPerformanceWallQuantity(run.Root, outlines, run.Work, run.Warnings, run.Env);
+    CalcPerformanceWallQuantity(run.Building, run.Root, outlines, run.Work, run.Warnings, run.Env);
     for (int32_t s = 1; s <= n; ++s) {
         SetCalcProgress(std::to_string(s) + "階壁線検索中..", C.Progress);
         TWallLineList x, y;
@@ -35,21 +35,22 @@ bool PerformanceRoute(TCalcPhaseContext& C) {
         CopySearchLines(x, lines0);
         CopySearchLines(y, lines1);
         SetCalcProgress(std::to_string(s) + "階壁線取得中..", C.Progress);
-        BuildWallLines(s, C.Regions.WallDiaphragm(s + 1), lines0, lines1, run.Root, run.Env, gCalcWasCalculated != 0);
+        BuildWallLines(run.Building, s, C.Regions.WallDiaphragm(s + 1), lines0, lines1, run.Root, run.Env,
+                       gCalcWasCalculated != 0);
     }
     for (int32_t s = 1; s <= n; ++s) {
         SetCalcProgress(std::to_string(s) + "階床倍率取得中..", C.Progress);
         const TList_Point3D& above = C.Regions.WallDiaphragm(s + 2);
-        CalcFloorDiaphragm(s, C.Regions.WallDiaphragm(s + 1), s < n ? &above : nullptr, run.Root, run.Warnings,
-                           run.Work, run.Env);
+        CalcFloorDiaphragm(run.Building, s, C.Regions.WallDiaphragm(s + 1), s < n ? &above : nullptr, run.Root,
+                           run.Warnings, run.Work, run.Env);
     }
-    const int32_t columns = Model().Columns.Count();
+    const int32_t columns = run.Building.Columns.Count();
     for (int32_t s = n; s >= 1; --s)
         for (int32_t c = 1; c <= columns; ++c) {
             SetCalcProgress(std::to_string(s) + "階 Ｎ値計算" + std::to_string(c) + "/" + std::to_string(columns) +
                                 "取得中..",
                             C.Progress);
-            CalcColumnNValue(s, c, C.Regions.WallDiaphragm(s + 1), run.Work, &run.Warnings, run.Root,
+            CalcColumnNValue(run.Building, s, c, C.Regions.WallDiaphragm(s + 1), run.Work, &run.Warnings, run.Root,
                              C.Regions.FloorOutline(s + 1), run.Env);
         }
     run.Root.NValues.Sort();
@@ -58,15 +59,15 @@ bool PerformanceRoute(TCalcPhaseContext& C) {
             SetCalcProgress(std::to_string(l) + "階 胴差・通し柱接合部" + std::to_string(c) + "/" +
                                 std::to_string(columns) + "取得中..",
                             C.Progress);
-            CalcGirthJoints(l, c, run.Root, run.Work, run.Warnings, run.Env);
+            CalcGirthJoints(run.Building, l, c, run.Root, run.Work, run.Warnings, run.Env);
         }
     run.Root.ColmSides.Sort();
-    const auto& beams = Model().Beams;
+    const auto& beams = run.Building.Beams;
     for (int32_t b = 1; b <= beams.Count(); ++b) {
         SetCalcProgress(CalcElementStepText("外周横架材接合部", b, beams.Count()), C.Progress);
         const int32_t level = beams[b].Floor;
-        CalcPerimeterBeamJoint(b, C.Regions.WallDiaphragm(level), C.Regions.WallDiaphragm(level + 1), run.Work,
-                               run.Warnings, run.Root, run.Env);
+        CalcPerimeterBeamJoint(run.Building, b, C.Regions.WallDiaphragm(level), C.Regions.WallDiaphragm(level + 1),
+                               run.Work, run.Warnings, run.Root, run.Env);
     }
     return true;
 }

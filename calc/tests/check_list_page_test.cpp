@@ -147,7 +147,7 @@ protected:
     TDSantei& Member(int32_t OfsIndex) { return *Root.SectionChecks.GetItem(Root.SectionChecks.IndexOfId(OfsIndex)); }
     TCheckTree Fill(int32_t Key) {
         TCheckTree t;
-        FillCheckListSectionPage(t, Root, Work.Kouzou, Key);
+        FillCheckListSectionPage(t, Model(), Root, Work.Kouzou, Key);
         return t;
     }
 };

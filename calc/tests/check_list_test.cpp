@@ -272,7 +272,7 @@ TEST_F(CheckListModelTest, CalculationKindsChooseTheSections) {
         TDataWorkKouzou s;
         s.KeisanRoute = c.Kind;
         TCheckTree t;
-        FillCheckListMainTree(t, root, s, 2);
+        FillCheckListMainTree(t, Model(), root, s, 2);
         EXPECT_EQ(TopNames(t), c.Sections) << c.Kind;
         const auto info = RowMap(t, "建物情報");
         EXPECT_EQ(info.count("地盤種別Tc"), c.Kind == 0 || c.Kind == 1 || c.Kind == 4 ? 1u : 0u) << c.Kind;
@@ -303,7 +303,7 @@ TEST_F(CheckListModelTest, IndicesThatPointNowhereShowAQuestionMark) {
     TDataWorkKouzou s;
     s.KeisanRoute = 0;
     TCheckTree t;
-    ASSERT_NO_THROW(FillCheckListMainTree(t, root, s, 5));
+    ASSERT_NO_THROW(FillCheckListMainTree(t, Model(), root, s, 5));
     const auto sides = RowMap(t, "胴差・通し柱接合部");
     EXPECT_EQ(sides.at("柱[9999]").first, "?");
     EXPECT_EQ(sides.at("柱[9999]/2階").first, "1");
@@ -390,7 +390,7 @@ TEST_F(CheckListModelTest, MainTreeOfAResultFileReadBack) {
     ASSERT_EQ(root.Calculated, 255);
     TCheckListModel m;
     m.Root = &root;
-    FillCheckListTree(m, -2);
+    FillCheckListTree(Model(), m, -2);
     const TCheckTree& t = m.MainTree;
     EXPECT_EQ(t.Roots[0]->Text, "計算日時,2026/12/19 10:30:05,");
 
@@ -639,7 +639,7 @@ TEST_F(CheckListModelTest, SectionsKeepTheirOrdersAndConditions) {
     TDataWorkKouzou s;
     s.KeisanRoute = 0;
     TCheckTree t;
-    FillCheckListMainTree(t, root, s, 2);
+    FillCheckListMainTree(t, Model(), root, s, 2);
 
     const std::vector<TRow> joints = Rows(t, "胴差・通し柱接合部");
     std::vector<std::string> codes, postRows;

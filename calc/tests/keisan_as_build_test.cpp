@@ -78,7 +78,7 @@ TEST_F(AllowableBuild, WallLinesWithEdgeLinesLoadsAndStrength) {
     Line(x, 0, 2000, 8000, 2000, {w1}, {w3});
     Line(x, 0, 6000, 8000, 6000, {w2});
     Line(y, 4000, 0, 4000, 6000, {});
-    CalcAxisCheck1(1, Rectangle(0, 0, 8000, 6000), y, x, fNoFaces, Work, Warnings, Root, Env);
+    CalcAxisCheck1(Model(), 1, Rectangle(0, 0, 8000, 6000), y, x, fNoFaces, Work, Warnings, Root, Env);
 
     const TList_KeisanStreetData& lx = *Root.StreetCalc.GetLinesX(1);
     const TList_KeisanStreetData& ly = *Root.StreetCalc.GetLinesY(1);
@@ -121,7 +121,7 @@ TEST_F(AllowableBuild, ObliqueWallSharedByTwoLines) {
     TList_SearchWallLine x, y;
     Line(x, 0, 0, 8000, 0, {});
     Line(x, 0, 2000, 8000, 2000, {});
-    CalcAxisCheck1(1, Rectangle(0, 0, 8000, 2000), y, x, fNoFaces, Work, Warnings, Root, Env);
+    CalcAxisCheck1(Model(), 1, Rectangle(0, 0, 8000, 2000), y, x, fNoFaces, Work, Warnings, Root, Env);
     const TList_KeisanStreetData& lx = *Root.StreetCalc.GetLinesX(1);
     ASSERT_EQ(lx.Count(), 2);
     for (int i = 0; i < 2; ++i) {
@@ -146,7 +146,7 @@ TEST_F(AllowableBuild, ProjectionsBeyondAnEdgeLine) {
     TList_SearchWallLine x, y;
     Line(x, 0, 0, 8000, 0, {});
     Line(x, 0, 6000, 8000, 6000, {});
-    CalcAxisCheck1(1, Rectangle(0, 0, 8000, 6000), y, x, fNoFaces, Work, Warnings, Root, Env);
+    CalcAxisCheck1(Model(), 1, Rectangle(0, 0, 8000, 6000), y, x, fNoFaces, Work, Warnings, Root, Env);
     const TKeisanStreetData& bottom = *Root.StreetCalc.GetLinesX(1)->GetItem(0);
     const TKeisanStreetData& upper = *Root.StreetCalc.GetLinesX(1)->GetItem(1);
     ASSERT_EQ(bottom.FloorProj.Count(), 1);
@@ -170,7 +170,7 @@ TEST_F(AllowableBuild, SpansBetweenLinesWithDiaphragmStrength) {
     Line(x, 0, 1500, 3000, 1500, {});
     Line(x, 0, 4000, 3000, 4000, {});
     const TList_Point3D outline = Rectangle(0, 0, 3000, 4000);
-    CalcZoneCheck1(1, y, x, TList_Face3D(), outline, fNoFaces, Work, Warnings, Root, Env);
+    CalcZoneCheck1(Model(), 1, y, x, TList_Face3D(), outline, fNoFaces, Work, Warnings, Root, Env);
     const TList_KeisanSectionData& spans = *Root.SectionCalc.GetSpansX(1);
     ASSERT_EQ(spans.Count(), 2);
     EXPECT_EQ(Root.SectionCalc.GetSpansY(1)->Count(), 0);
@@ -207,7 +207,7 @@ TEST_F(AllowableBuild, WallsInsideASpan) {
     TList_SearchWallLine x, y;
     Line(x, 0, 0, 3000, 0, {});
     Line(x, 0, 2000, 3000, 2000, {});
-    CalcZoneCheck1(1, y, x, TList_Face3D(), Rectangle(0, 0, 3000, 2000), fNoFaces, Work, Warnings, Root, Env);
+    CalcZoneCheck1(Model(), 1, y, x, TList_Face3D(), Rectangle(0, 0, 3000, 2000), fNoFaces, Work, Warnings, Root, Env);
     const TKeisanSectionData& s = *Root.SectionCalc.GetSpansX(1)->GetItem(0);
     ASSERT_EQ(s.WallsBelow.Count(), 1);
     EXPECT_EQ(s.WallsBelow.GetItem(0), across);
@@ -236,8 +236,8 @@ TEST_F(AllowableBuild, ProjectedAreasAndWindForces) {
     Line(x, 0, 0, 8000, 0, {});
     Line(x, 0, 2000, 8000, 2000, {});
     Line(x, 0, 6000, 8000, 6000, {});
-    CalcZoneCheck1(1, y, x, TList_Face3D(), Rectangle(0, 0, 8000, 6000), faces, Work, Warnings, Root, Env);
-    CalcAxisCheck1(1, Rectangle(0, 0, 8000, 6000), y, x, faces, Work, Warnings, Root, Env);
+    CalcZoneCheck1(Model(), 1, y, x, TList_Face3D(), Rectangle(0, 0, 8000, 6000), faces, Work, Warnings, Root, Env);
+    CalcAxisCheck1(Model(), 1, Rectangle(0, 0, 8000, 6000), y, x, faces, Work, Warnings, Root, Env);
     const TKeisanStreetData& edge = *Root.StreetCalc.GetLinesX(1)->GetItem(0);
     EXPECT_NEAR(edge.GetVertElevArea(0), 3.0, 1e-9);  // 1 m beyond × 3 m
     EXPECT_NEAR(edge.GetSlopeElevArea(0), 1.0, 1e-9);
@@ -254,7 +254,7 @@ TEST_F(AllowableBuild, ProjectedAreasAndWindForces) {
     Root.Clear();
     Root.Wind.SetVelocityPressure(1000);
     Root.Wind.GetFaceData(3)->SetVerticalCf(1, 1.2);
-    CalcZoneCheck1(1, y, x, TList_Face3D(), Rectangle(0, 0, 8000, 6000), faces, Work, Warnings, Root, Env);
+    CalcZoneCheck1(Model(), 1, y, x, TList_Face3D(), Rectangle(0, 0, 8000, 6000), faces, Work, Warnings, Root, Env);
     EXPECT_NEAR(Root.SectionCalc.GetSpansX(1)->GetItem(0)->GetSpanWindForce(0), 1000 * 1.2 * 8, 1e-6);
 }
 
@@ -273,8 +273,8 @@ TEST_F(AllowableBuild, PointAdjustmentOnASpanBoundary) {
     Line(x, 0, 0, 3000, 0, {});
     Line(x, 0, 2000, 3000, 2000, {});
     Line(x, 0, 4000, 3000, 4000, {});
-    CalcZoneCheck1(1, y, x, TList_Face3D(), Rectangle(0, 0, 3000, 4000), fNoFaces, Work, Warnings, Root, Env);
-    CalcAxisCheck1(1, Rectangle(0, 0, 3000, 4000), y, x, fNoFaces, Work, Warnings, Root, Env);
+    CalcZoneCheck1(Model(), 1, y, x, TList_Face3D(), Rectangle(0, 0, 3000, 4000), fNoFaces, Work, Warnings, Root, Env);
+    CalcAxisCheck1(Model(), 1, Rectangle(0, 0, 3000, 4000), y, x, fNoFaces, Work, Warnings, Root, Env);
     const TList_KeisanSectionData& spans = *Root.SectionCalc.GetSpansX(1);
     ASSERT_EQ(spans.Count(), 2);
     ASSERT_EQ(spans.GetItem(0)->PointAdjusts.Count(), 1);

@@ -100,7 +100,7 @@ TEST_F(AllowableChecks, AiDistributionOfTwoStoreysByHand) {
     Root.Eccent.GetDataY(1)->SetCumSeismicWeight(280000);
     Root.Eccent.GetDataY(2)->SetSeismicWeight(80000);
     Root.Eccent.GetDataY(2)->SetCumSeismicWeight(80000);
-    EXPECT_TRUE(CalcAiDistribution(Root, Warnings, Work, Env));
+    EXPECT_TRUE(CalcAiDistribution(Model(), Root, Warnings, Work, Env));
     const TKeisanAi& ai = Root.Ai;
     EXPECT_NEAR(ai.PeriodT, 0.21, 1e-9);
     EXPECT_NEAR(ai.Rt, 1.0, 1e-9);
@@ -135,7 +135,7 @@ TEST_F(AllowableChecks, VibrationFactorBranches) {
         Root.Build.SetGroundTc(c.Tc);
         Env.Syuki = 1.0;
         Root.Eccent.GetDataY(1)->SetSeismicWeight(1000), Root.Eccent.GetDataY(1)->SetCumSeismicWeight(1000);
-        CalcAiDistribution(Root, Warnings, Work, Env);
+        CalcAiDistribution(Model(), Root, Warnings, Work, Env);
         EXPECT_NEAR(Root.Ai.Rt, c.Rt, 5e-4) << c.Tc;
     }
 }
@@ -149,7 +149,7 @@ TEST_F(AllowableChecks, ConcreteFirstStoreyAndLowShearCoefficient) {
     Root.Build.SetSeismicGradeFactor(0.9);
     Root.Eccent.GetDataY(1)->SetSeismicWeight(200000), Root.Eccent.GetDataY(1)->SetCumSeismicWeight(280000);
     Root.Eccent.GetDataY(2)->SetSeismicWeight(80000), Root.Eccent.GetDataY(2)->SetCumSeismicWeight(80000);
-    CalcAiDistribution(Root, Warnings, Work, Env);
+    CalcAiDistribution(Model(), Root, Warnings, Work, Env);
     const TKeisanAi& ai = Root.Ai;
     EXPECT_NEAR(ai.Co, 0.18, 1e-9);
     EXPECT_EQ(CountCode(Warnings, 43), 1);
@@ -208,7 +208,7 @@ TEST_F(AllowableChecks, LineShearUsesFeFromTheSecondEccentricityPhase) {
     EXPECT_NEAR(e.GetSeismicEccentRatio(0), 0.21, 1e-6);
     EXPECT_NEAR(e.GetSeismicFe(0), 1.2, 1e-9);
     Root.Ai.SetQi(1, 50000);
-    CalcWallLineShear(1, Root, Warnings, Env);
+    CalcWallLineShear(Model(), 1, Root, Warnings, Env);
     EXPECT_NEAR(a.GetIncreaseFactorCe(0), 1.2, 1e-9);
     EXPECT_NEAR(a.GetLineShearQ(0), 24000, 1e-6);
     EXPECT_NEAR(b.GetLineShearQ(1), 36000, 1e-6);
@@ -223,9 +223,9 @@ TEST_F(AllowableChecks, SymmetricBoxHasNoEccentricity) {
     Root.Ai.SetQi(1, 50000), Root.Ai.SetQi(2, 50000);
     for (int32_t s = 1; s <= 2; ++s) CalcWallLineStiffMoments(s, Root);
     for (int32_t s = 1; s <= 2; ++s) EXPECT_TRUE(CalcEccentricity2(s, Root, Warnings, Env));
-    for (int32_t s = 2; s >= 1; --s) CalcWallLineShear(s, Root, Warnings, Env);
+    for (int32_t s = 2; s >= 1; --s) CalcWallLineShear(Model(), s, Root, Warnings, Env);
     for (int32_t s = 1; s <= 2; ++s) CalcSpanCorrBases(s, Root);
-    for (int32_t s = 2; s >= 1; --s) CalcEccentricity3(s, Root, Warnings, Env);
+    for (int32_t s = 2; s >= 1; --s) CalcEccentricity3(Model(), s, Root, Warnings, Env);
     for (int32_t s = 1; s <= 2; ++s) CalcStiffnessRatio(s, Root, Warnings, Env);
     for (int32_t s = 1; s <= 2; ++s)
         for (TKeisanEccentData* e : {Root.Eccent.GetDataX(s), Root.Eccent.GetDataY(s)})
@@ -267,7 +267,7 @@ TEST_F(AllowableChecks, LineWithoutStrengthFailsWithItsAxis) {
     for (TKeisanEccentData* e : {Root.Eccent.GetDataX(1), Root.Eccent.GetDataY(1)})
         for (int k = 0; k < 2; ++k) e->SetStiffness(k, 500);
     Root.Ai.SetQi(1, 10000);
-    CalcWallLineShear(1, Root, Warnings, Env);
+    CalcWallLineShear(Model(), 1, Root, Warnings, Env);
     EXPECT_DOUBLE_EQ(weak.GetLineCheckRatio(0), 9999);
     EXPECT_EQ(weak.GetLineVerdict(0), 0);
     EXPECT_DOUBLE_EQ(idle.GetLineCheckRatio(0), 0);
@@ -343,8 +343,8 @@ TEST_F(AllowableChecks, LineMomentsGoToTheSupportedLinesBelow) {
     TKeisanStreetData& mid = AddLine(0, 2, 4, 1, 5000);
     TKeisanStreetData& over = AddLine(0, 2, 8, 1, 5000);
     for (int k = 0; k < 2; ++k) mid.SetLineShearQ(k, 10000), over.SetLineShearQ(k, 4000);
-    DistributeWallLineMoments(2, Root);
-    DistributeWallLineMoments(1, Root);
+    DistributeWallLineMoments(Model(), 2, Root);
+    DistributeWallLineMoments(Model(), 1, Root);
     for (int k = 0; k < 2; ++k) {
         EXPECT_EQ(mid.GetDistribCount(k), 2) << k;
         EXPECT_DOUBLE_EQ(mid.GetDistribRatio1(k), 0.5);
@@ -371,10 +371,10 @@ TEST_F(AllowableChecks, UnequalDistancesAndAnchorCheckOfUpperStorey) {
     AddLine(0, 1, 0, 1, 5000);
     AddLine(0, 1, 10, 1, 5000);
     TKeisanStreetData& u = AddLine(0, 2, 4, 1, 5000);
-    DistributeWallLineMoments(2, Root);
+    DistributeWallLineMoments(Model(), 2, Root);
     EXPECT_NEAR(u.GetDistribRatio1(0), 0.6, 1e-9);
     EXPECT_NEAR(u.GetDistribRatio2(0), 0.4, 1e-9);
-    CheckWallLineAnchorShear(2, Root, Warnings);
+    CheckWallLineAnchorShear(Model(), 2, Root, Warnings);
     EXPECT_EQ(Warnings.Count(), 0);
     EXPECT_EQ(u.GetAnchorShearVerdict(0), 0);  // untouched
 }

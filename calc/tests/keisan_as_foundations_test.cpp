@@ -494,11 +494,11 @@ TEST_F(StripFoundations, ColumnShareAtJunctions) {
     Strip(0, 0, 4000, 0);      // 0
     Strip(2000, 0, 2000, 3000);  // 1: a T on strip 0
     Strip(0, 0, 0, 3000);      // 2: an L at the origin
-    EXPECT_DOUBLE_EQ(ColumnShareFactor(0, {mm(2000), 0}), 1.0 / 3);
-    EXPECT_DOUBLE_EQ(ColumnShareFactor(1, {mm(2000), 0}), 1.0 / 3);
-    EXPECT_DOUBLE_EQ(ColumnShareFactor(2, {0, 0}), 0.5);
-    EXPECT_DOUBLE_EQ(ColumnShareFactor(0, {mm(1000), 0}), 1);
-    EXPECT_DOUBLE_EQ(ColumnShareFactor(1, {mm(2000), mm(3000)}), 1);
+    EXPECT_DOUBLE_EQ(ColumnShareFactor(Model(), 0, {mm(2000), 0}), 1.0 / 3);
+    EXPECT_DOUBLE_EQ(ColumnShareFactor(Model(), 1, {mm(2000), 0}), 1.0 / 3);
+    EXPECT_DOUBLE_EQ(ColumnShareFactor(Model(), 2, {0, 0}), 0.5);
+    EXPECT_DOUBLE_EQ(ColumnShareFactor(Model(), 0, {mm(1000), 0}), 1);
+    EXPECT_DOUBLE_EQ(ColumnShareFactor(Model(), 1, {mm(2000), mm(3000)}), 1);
 }
 
 // The T divides strip 0 into two sections at the junction.
@@ -558,7 +558,7 @@ protected:
     const TFunbInfo& Run() {
         for (int32_t p = 1; p <= H.M->BetaKiso.Count(); ++p) CalcMatFoundation1(H.Run, p);
         TList_KisoInfoFunbData pieces;
-        CalcMatFoundationInfo(H.Root.KisoInfos, pieces);
+        CalcMatFoundationInfo(Model(), H.Root.KisoInfos, pieces);
         for (int32_t p = 1; p <= H.M->BetaKiso.Count(); ++p) CalcMatFoundation2(H.Run, p, pieces);
         return *H.Root.FunbInfos.GetItem(0);
     }

@@ -732,7 +732,7 @@ TEST(WallQuantity, LinesBySpacing) {
         add(1000, 3000, 4000, 5000, 600);  // oblique, ends on x 1000 and 4000
         add(4000, 0, 4000, 2000, 2000);
         TList_KeisanWallCompTori lines;
-        const double total = CollectWallLines(0, 0, 1, lines, h.Root, h.Env);
+        const double total = CollectWallLines(Model(), 0, 0, 1, lines, h.Root, h.Env);
         if (gap == 150.0) {
             ASSERT_EQ(lines.Count(), 2);
             EXPECT_DOUBLE_EQ(lines.GetItem(0)->Position, 1.0);
@@ -790,7 +790,7 @@ TEST(WindPressure, VelocityPressureByHand) {
     h.Work.Kouzou.Roughness = 1;
     h.Root.Build.SetMaxHeight(6);
     h.Root.Build.SetEaveHeight(4);
-    CalcWindPressure(h.Root, h.Warnings, h.Work, h.Env);
+    CalcWindPressure(Model(), h.Root, h.Warnings, h.Work, h.Env);
     const TKeisanWindCa& w = h.Root.Wind;
     EXPECT_DOUBLE_EQ(w.MeanHeightH, 5.0);
     EXPECT_DOUBLE_EQ(w.GustFactorGf, 2.2);
@@ -824,7 +824,7 @@ TEST(WindPressure, GustFactorAndRoofPitch) {
         auto face = std::make_unique<TKeisanRosu>();
         face->SetSlopeAngle(20 * 3.14159265358979323846 / 180);
         h.Root.RoofFaces.Add(std::move(face));
-        CalcWindPressure(h.Root, h.Warnings, h.Work, h.Env);
+        CalcWindPressure(Model(), h.Root, h.Warnings, h.Work, h.Env);
         EXPECT_NEAR(h.Root.Wind.GustFactorGf, c.Gf, 1e-12) << c.Max;
         // 20°: between the 10° and 30° rows.
         EXPECT_NEAR(h.Root.Wind.RoofCpeWindwardPos, 0.1, 1e-9);

@@ -39,7 +39,7 @@ TEST_F(GirthJoints, LevelsWhereTheColumnIsThrough) {
         TColmRec r = h.M->Columns[col];
         r.HeadFlag = c.HeadFlag;
         h.M->Columns[col] = r;
-        for (int32_t l = 3; l >= 2; --l) CalcGirthJoints(l, col, h.Root, h.Work, h.Warnings, h.Env);
+        for (int32_t l = 3; l >= 2; --l) CalcGirthJoints(Model(), l, col, h.Root, h.Work, h.Warnings, h.Env);
         const int32_t at = h.Root.ColmSides.IndexOfId(col);
         if (!c.At2 && !c.At3) {
             EXPECT_LT(at, 0);
@@ -63,7 +63,7 @@ TEST_F(GirthJoints, OppositeGirthsWithoutHardware) {
     const int32_t col = h.Column(1820, 0, 1, 3, 0);
     h.Beam(0, 0, 1820, 0, 2, 240);
     h.Beam(1820, 0, 3640, 0, 2, 240);
-    CalcGirthJoints(2, col, h.Root, h.Work, h.Warnings, h.Env);
+    CalcGirthJoints(Model(), 2, col, h.Root, h.Work, h.Warnings, h.Env);
     ASSERT_EQ(h.Root.ColmSides.Count(), 1);
     const TKeisanColmSideData& d = *h.Root.ColmSides.GetItem(0)->Storeys.GetItem(0);
     ASSERT_EQ(d.Beams.Count(), 2);
@@ -84,7 +84,7 @@ TEST_F(GirthJoints, NoWarningWithoutGrades) {
     TExtractHouse h;
     const int32_t col = h.Column(1820, 0, 1, 3, 0);
     h.Beam(0, 0, 1820, 0, 2, 240);
-    CalcGirthJoints(2, col, h.Root, h.Work, h.Warnings, h.Env);
+    CalcGirthJoints(Model(), 2, col, h.Root, h.Work, h.Warnings, h.Env);
     const TKeisanColmSideData& d = *h.Root.ColmSides.GetItem(0)->Storeys.GetItem(0);
     ASSERT_EQ(d.Beams.Count(), 1);
     EXPECT_EQ(d.Beams.GetItem(0)->Condition, "T1");
@@ -108,7 +108,7 @@ TEST_F(GirthJoints, WallsStandInWithoutBeams) {
         h.Wall(0, 0, 1820, 0, 2);
         if (c.Opposite) h.Wall(1820, 0, 3640, 0, 2);
         h.Wall(1820, 0, 1820, 1820, 1);  // the storey below: not a girth
-        CalcGirthJoints(2, col, h.Root, h.Work, h.Warnings, h.Env);
+        CalcGirthJoints(Model(), 2, col, h.Root, h.Work, h.Warnings, h.Env);
         ASSERT_EQ(h.Root.ColmSides.Count(), 1) << c.Condition;
         const TKeisanColmSideData& d = *h.Root.ColmSides.GetItem(0)->Storeys.GetItem(0);
         ASSERT_EQ(d.Beams.Count(), c.Opposite ? 2 : 1) << c.Condition;
@@ -145,7 +145,7 @@ TEST_F(GirthJoints, HardwareAtTheJointedEnd) {
         e.BoltKind.set(0, 0);
         e.NameCode.set(0, 0);
         h.M->ShikuEnds.Append(e);
-        CalcGirthJoints(2, col, h.Root, h.Work, h.Warnings, h.Env);
+        CalcGirthJoints(Model(), 2, col, h.Root, h.Work, h.Warnings, h.Env);
         const TKeisanColmSideBeam& g = *h.Root.ColmSides.GetItem(0)->Storeys.GetItem(0)->Beams.GetItem(0);
         EXPECT_EQ(g.AuxHardware.Items[0].Count(), end == 1 ? 1 : 0) << int(end);
         EXPECT_DOUBLE_EQ(g.JointRatio, end == 1 ? 1.4 : 0) << int(end);

@@ -101,7 +101,7 @@ public:
 // 6.0 = 1.0, ratio 2.7778 (2.778), perimeter 4.0 × 1.0 × 0.185 = 0.74.
 TEST_F(FloorDiaphragm, SmallestSectionOfTheFloorFaces) {
     TDiaphragmHouse h;
-    CalcFloorDiaphragm(1, h.Outline, nullptr, h.Root, h.Warnings, h.Work, h.Env);
+    CalcFloorDiaphragm(Model(), 1, h.Outline, nullptr, h.Root, h.Warnings, h.Work, h.Env);
     const TKeisanFlplPowerData& d = *h.Root.FlplPower.GetStoreyData(1);
     EXPECT_DOUBLE_EQ(d.SeismicUnitRequired, 0.18);
     EXPECT_EQ(h.Root.FlplPower.HasBraces, 0);
@@ -151,7 +151,7 @@ TEST_F(FloorDiaphragm, PerimeterJointsWithoutBeams) {
         TDiaphragmHouse h;
         h.Work.Kouzou.WindGrade = wind;
         h.Work.Kouzou.WindSpeedVo = 34;
-        CalcFloorDiaphragm(1, h.Outline, nullptr, h.Root, h.Warnings, h.Work, h.Env);
+        CalcFloorDiaphragm(Model(), 1, h.Outline, nullptr, h.Root, h.Warnings, h.Work, h.Env);
         const TKeisanFlplPowerData& d = *h.Root.FlplPower.GetStoreyData(1);
         const TKeisanFlplPowerDivi& y = *d.DirY.Areas.GetItem(0)->Intervals.GetItem(0)->Divisions.GetItem(0);
         const TKeisanFlplPowerDivi& x = *d.DirX.Areas.GetItem(0)->Intervals.GetItem(0)->Divisions.GetItem(0);
@@ -179,7 +179,7 @@ TEST_F(FloorDiaphragm, DistanceLimitWithBraces) {
         AddLine(*h.Root.WallLine.GetListY(1), 0, 2);
         AddLine(*h.Root.WallLine.GetListY(1), 12.0, 2);
         if (braces) h.Brace(h.Wall(0, 0, 0, 4000, 1), false);
-        CalcFloorDiaphragm(1, Rect(0, 0, 12000, 4000), nullptr, h.Root, h.Warnings, h.Work, h.Env);
+        CalcFloorDiaphragm(Model(), 1, Rect(0, 0, 12000, 4000), nullptr, h.Root, h.Warnings, h.Work, h.Env);
         EXPECT_EQ(h.Root.FlplPower.HasBraces, braces ? 255 : 0);
         const TKeisanFlplPowerWallInter& in =
             *h.Root.FlplPower.GetStoreyData(1)->DirY.Areas.GetItem(0)->Intervals.GetItem(0);
@@ -209,7 +209,7 @@ TEST_F(FloorDiaphragm, SeparateDivisionMakesZones) {
     r.Floor = 2;
     const std::vector<TPoint2D> ring{{mm(3000), 0}, {mm(6000), 0}, {mm(6000), mm(4000)}, {mm(3000), mm(4000)}};
     AddPerimeter(r, ring, {});
-    CalcFloorDiaphragm(1, h.Outline, nullptr, h.Root, h.Warnings, h.Work, h.Env);
+    CalcFloorDiaphragm(Model(), 1, h.Outline, nullptr, h.Root, h.Warnings, h.Work, h.Env);
     const TKeisanFlplPowerData& d = *h.Root.FlplPower.GetStoreyData(1);
     ASSERT_EQ(d.DirY.Areas.Count(), 2);
     const double lines[2][2] = {{0, 3.0}, {3.0, 6.0}};
@@ -261,7 +261,7 @@ TEST_F(FloorDiaphragm, BracesOfADivision) {
             ExtractHorizontalBrace(h.M->Hiuchi.Append(b), h.Run);
             x += 1500;
         }
-        CalcFloorDiaphragm(1, h.Outline, nullptr, h.Root, h.Warnings, h.Work, h.Env);
+        CalcFloorDiaphragm(Model(), 1, h.Outline, nullptr, h.Root, h.Warnings, h.Work, h.Env);
         const TKeisanFlplPowerDivi& v =
             *h.Root.FlplPower.GetStoreyData(1)->DirY.Areas.GetItem(0)->Intervals.GetItem(0)->Divisions.GetItem(0);
         ASSERT_EQ(v.Braces.Count(), 3);
@@ -377,7 +377,8 @@ public:
     }
     void RunAll() {
         TList_Point3D none;
-        for (int32_t b = 1; b <= M->Beams.Count(); ++b) CalcPerimeterBeamJoint(b, Outline, none, Work, Warnings, Root, Env);
+        for (int32_t b = 1; b <= M->Beams.Count(); ++b)
+            CalcPerimeterBeamJoint(*M, b, Outline, none, Work, Warnings, Root, Env);
     }
     int32_t SouthWest = 0, SouthEast = 0, West = 0, Inner = 0;
     TList_Point3D Outline;
@@ -461,7 +462,7 @@ TEST_F(FloorDiaphragm, PerimeterBeamEndMeetingNothing) {
     h.Work.Kouzou.SeismicGrade = 1;
     const int32_t b = h.Beam(0, 0, 4095, 0, 2, 240);
     TList_Point3D none;
-    CalcPerimeterBeamJoint(b, Rect(0, 0, 8190, 5460), none, h.Work, h.Warnings, h.Root, h.Env);
+    CalcPerimeterBeamJoint(Model(), b, Rect(0, 0, 8190, 5460), none, h.Work, h.Warnings, h.Root, h.Env);
     ASSERT_EQ(h.Root.OutBeamEdges.Count(), 1);
     for (const TKeisanOutBeamEdgePlusMnus* e :
          {h.Root.OutBeamEdges.GetItem(0)->PlusEnd.get(), h.Root.OutBeamEdges.GetItem(0)->MinusEnd.get()}) {
@@ -472,7 +473,7 @@ TEST_F(FloorDiaphragm, PerimeterBeamEndMeetingNothing) {
     }
     EXPECT_EQ(h.Warnings.Count(), 0);
     // An empty outline: no record at all.
-    CalcPerimeterBeamJoint(b, none, none, h.Work, h.Warnings, h.Root, h.Env);
+    CalcPerimeterBeamJoint(Model(), b, none, none, h.Work, h.Warnings, h.Root, h.Env);
     EXPECT_EQ(h.Root.OutBeamEdges.Count(), 1);
 }
 

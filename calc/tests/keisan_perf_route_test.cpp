@@ -306,7 +306,7 @@ TEST_F(PerfRoute, ColumnBetweenAFacedAndAnOpenBay) {
             table[20] = c.Class;
             SetJointKindClasses(table);
             TList_Point3D none;
-            CalcColumnNValue(1, 2, none, h.Work, &h.Warnings, h.Root, none, h.Env);
+            CalcColumnNValue(Model(), 1, 2, none, h.Work, &h.Warnings, h.Root, none, h.Env);
             ASSERT_EQ(h.Root.NValues.Count(), 1);
             const TKeisanNValueData& d = *h.Root.NValues.GetItem(0)->Storeys.GetItem(0);
             EXPECT_EQ(d.IsCorner, 0);
@@ -342,7 +342,7 @@ TEST_F(PerfRoute, BraceCorrectionFromTheSettingsTable) {
     TBayRow h;
     h.Brace(1, false, 45, 90);
     TList_Point3D none;
-    CalcColumnNValue(1, 2, none, h.Work, nullptr, h.Root, none, h.Env);
+    CalcColumnNValue(Model(), 1, 2, none, h.Work, nullptr, h.Root, none, h.Env);
     const TKeisanNValueXY& x = *h.Root.NValues.GetItem(0)->Storeys.GetItem(0)->DirX;
     ASSERT_EQ(x.MinusSide->Walls.Count(), 1);
     EXPECT_EQ(x.MinusSide->Walls.GetItem(0)->BraceConnection, 1);
@@ -359,7 +359,7 @@ TEST_F(PerfRoute, ColumnWithoutJointRecordHasCapacityZero) {
     c.JointNo1 = -1, c.JointNo2 = 77;
     h.M->Columns[2] = c;
     TList_Point3D none;
-    EXPECT_NO_THROW(CalcColumnNValue(1, 2, none, h.Work, &h.Warnings, h.Root, none, h.Env));
+    EXPECT_NO_THROW(CalcColumnNValue(Model(), 1, 2, none, h.Work, &h.Warnings, h.Root, none, h.Env));
     const TKeisanNValueXY& x = *h.Root.NValues.GetItem(0)->Storeys.GetItem(0)->DirX;
     EXPECT_EQ(x.GetJudgeValue(0), 9999);
     EXPECT_EQ(x.GetJudgeValue(1), 9999);
@@ -376,7 +376,7 @@ TEST_F(PerfRoute, ColumnOnABeamSharesByTheLeverRule) {
     const int32_t upper = h.Column(910, 0, 2, 3);
     h.Beam(0, 0, 3640, 0, 2, 240);
     TList_Point3D none;
-    CalcColumnNValue(2, upper, none, h.Work, nullptr, h.Root, none, h.Env);
+    CalcColumnNValue(Model(), 2, upper, none, h.Work, nullptr, h.Root, none, h.Env);
     ASSERT_EQ(h.Root.NValues.Count(), 1);
     const TKeisanNValueData& d = *h.Root.NValues.GetItem(0)->Storeys.GetItem(0);
     ASSERT_EQ(d.LowerTargets.Count(), 2);
@@ -385,7 +385,7 @@ TEST_F(PerfRoute, ColumnOnABeamSharesByTheLeverRule) {
     EXPECT_NEAR(d.LowerRatios.Items()[0], 0.75, 1e-12);
     EXPECT_NEAR(d.LowerRatios.Items()[1], 0.25, 1e-12);
     // The column below takes it up with its own storey's check.
-    CalcColumnNValue(1, west, none, h.Work, nullptr, h.Root, none, h.Env);
+    CalcColumnNValue(Model(), 1, west, none, h.Work, nullptr, h.Root, none, h.Env);
     const int32_t at = h.Root.NValues.IndexOfId(west);
     ASSERT_GE(at, 0);
     const TKeisanNValueXY& x = *h.Root.NValues.GetItem(at)->Storeys.GetItem(0)->DirX;
@@ -426,7 +426,7 @@ TEST_F(PerfRoute, RecalcAfterHardwareReplacesOnlyTheNValues) {
     TJointKindClassTable table(65, -1);
     table[20] = 9;
     SetJointKindClasses(table);
-    RecalcNValueJoints(h.Root, &h.Warnings);
+    RecalcNValueJoints(Model(), h.Root, &h.Warnings);
 
     EXPECT_EQ(h.Root.ReportCurrent, 0);
     ASSERT_EQ(h.Root.NValues.Count(), 4);
@@ -449,7 +449,7 @@ TEST_F(PerfRoute, RecalcWithoutResultsDoesNothing) {
     TOneStoreyHouse h;
     h.Root.SetCalcDate(1.5);
     h.Warnings.AddWarning(245, -1, 1, {}, {}, 0, -1);
-    RecalcNValueJoints(h.Root, &h.Warnings);
+    RecalcNValueJoints(Model(), h.Root, &h.Warnings);
     EXPECT_EQ(h.Root.CalcDate, 1.5);
     EXPECT_EQ(h.Warnings.Count(), 1);
     EXPECT_EQ(h.Root.NValues.Count(), 0);

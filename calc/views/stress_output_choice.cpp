@@ -113,7 +113,7 @@ bool IsStressOutputCandidate(const TBuzaiInfoRec& Info) {
         const int32_t local = Info.Index;
         if (local < 1 || local > m.Taru.Count()) return true;
         const TTaruRec t = m.Taru[local];
-        const int32_t f = FindRoofFace(0, t.FaceNo);
+        const int32_t f = FindRoofFace(m, 0, t.FaceNo);
         return f < 1 || f > m.RoofFaces.Count() || !RoofFaceCarriedDirectly(m.RoofFaces[f]);
     }
     if (Info.Kind == kKindJoist) {

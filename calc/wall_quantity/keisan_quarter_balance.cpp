@@ -118,14 +118,14 @@ double ZoneUnitReqWall(int32_t Storey, const TList_Face3D& Zone, const TDataWork
     return FloorAreaCoefficient(Env, Work, a, Storey);
 }
 
-double CollectZoneWalls(int32_t Storey, uint8_t Side, uint8_t Direction, const TList_Face3D& Zone,
-                        const TKeisanMain& Root, double& Perf, TList_Longint& Indices) {
+double CollectZoneWalls(const BuildingModel& Building, int32_t Storey, uint8_t Side, uint8_t Direction,
+                        const TList_Face3D& Zone, const TKeisanMain& Root, double& Perf, TList_Longint& Indices) {
     double sum = 0;
     Perf = 0;
     Indices.Clear();
     TBox3D box{};
     if (!Extent(Zone, box)) return 0;
-    const auto& walls = Model().Walls;
+    const auto& walls = Building.Walls;
     const int dir = Direction == 0 ? 1 : 2;
     for (const auto& cw : Root.Walls) {
         if (cw->WallIndex < 1 || cw->WallIndex > walls.Count() || walls[cw->WallIndex].FloorLo != Storey) continue;
@@ -156,8 +156,9 @@ double CollectZoneWalls(int32_t Storey, uint8_t Side, uint8_t Direction, const T
     return sum;
 }
 
-void CheckQuarterBalance(int32_t Storey, TKeisanMain& Root, TList_KeisanWarning& Warnings, const TDataWorkFile& Work,
-                         const TKeisanEnv& Env, const TCalcStoreyRegions& Regions) {
+void CheckQuarterBalance(const BuildingModel& Building, int32_t Storey, TKeisanMain& Root,
+                         TList_KeisanWarning& Warnings, const TDataWorkFile& Work, const TKeisanEnv& Env,
+                         const TCalcStoreyRegions& Regions) {
     const int32_t k = Storey, n = gBuildInfo.FloorCount;
     const TKeisanBuild& b = Root.Build;
     const TList_Point3D& outline = Env.BalanceFlpl ? Regions.WallDiaphragm(k + 1) : Regions.FloorOutline(k);
@@ -187,7 +188,7 @@ void CheckQuarterBalance(int32_t Storey, TKeisanMain& Root, TList_KeisanWarning&
             z.SetUnitReqWall(ZoneUnitReqWall(k, zone, Work, Env, Regions) * b.FloorFactorIncrease);
             z.SetReqWall(z.FloorAreaForWalls * z.UnitReqWall);
             double perf = 0;
-            z.SetExistWall46(CollectZoneWalls(k, side, direction, zone, Root, perf, z.WallIndices));
+            z.SetExistWall46(CollectZoneWalls(Building, k, side, direction, zone, Root, perf, z.WallIndices));
             z.SetExistWallPerf(perf);
             z.SetSufficiencyRatio46(SafeDivide(z.ExistWall46, z.ReqWall));
             z.SetSufficiencyRatioPerf(SafeDivide(z.ExistWallPerf, z.ReqWall));

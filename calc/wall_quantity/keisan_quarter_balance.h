@@ -8,14 +8,16 @@
 #include "geometry/number_lists.h"
 #include "geometry/point_lists.h"
 
+class BuildingModel;
 class TKeisanMain;
 class TList_KeisanWarning;
 class TDataWorkFile;
 class TKeisanEnv;
 struct TCalcStoreyRegions;
 
-void CheckQuarterBalance(int32_t Storey, TKeisanMain& Root, TList_KeisanWarning& Warnings, const TDataWorkFile& Work,
-                         const TKeisanEnv& Env, const TCalcStoreyRegions& Regions);
+void CheckQuarterBalance(const BuildingModel& Building, int32_t Storey, TKeisanMain& Root,
+                         TList_KeisanWarning& Warnings, const TDataWorkFile& Work, const TKeisanEnv& Env,
+                         const TCalcStoreyRegions& Regions);
 
 // Direction 0 (Y: cut by lines of constant X) or 1 (X). The pieces of the
 // outline beyond the quarter lines, and the two line coordinates.
@@ -29,5 +31,5 @@ double ZoneUnitReqWall(int32_t Storey, const TList_Face3D& Zone, const TDataWork
                        const TCalcStoreyRegions& Regions);
 // The 令46条 wall quantity in the zone (m); Perf the performance
 // indication's; Indices the counted walls.
-double CollectZoneWalls(int32_t Storey, uint8_t Side, uint8_t Direction, const TList_Face3D& Zone,
-                        const TKeisanMain& Root, double& Perf, TList_Longint& Indices);
+double CollectZoneWalls(const BuildingModel& Building, int32_t Storey, uint8_t Side, uint8_t Direction,
+                        const TList_Face3D& Zone, const TKeisanMain& Root, double& Perf, TList_Longint& Indices);

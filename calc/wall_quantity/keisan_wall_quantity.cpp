@@ -24,8 +24,8 @@ int TableColumn(int32_t Storeys, int32_t Storey) {
     return -1;
 }
 
-const TWallRec* ModelWall(int32_t Index) {
-    const auto& walls = Model().Walls;
+const TWallRec* ModelWall(const BuildingModel& Building, int32_t Index) {
+    const auto& walls = Building.Walls;
     if (Index < 1 || Index > walls.Count()) return nullptr;
     return &walls[Index];
 }
@@ -63,14 +63,14 @@ double CalcStiff2ndMoment(const TList_KeisanWallCompTori& Lines, double Centre) 
     return sum;
 }
 
-double CollectWallLines(uint8_t Kind, uint8_t Direction, int32_t Storey, TList_KeisanWallCompTori& Lines,
-                        const TKeisanMain& Root, const TKeisanEnv& Env) {
+double CollectWallLines(const BuildingModel& Building, uint8_t Kind, uint8_t Direction, int32_t Storey,
+                        TList_KeisanWallCompTori& Lines, const TKeisanMain& Root, const TKeisanEnv& Env) {
     Lines.Clear();
     const double w = Env.WallLineDist * 0.001;
     const bool y = Direction == 0;
     std::vector<const TKeisanWall*> oblique;
     for (const auto& cw : Root.Walls) {
-        const TWallRec* r = ModelWall(cw->WallIndex);
+        const TWallRec* r = ModelWall(Building, cw->WallIndex);
         if (!r || r->FloorLo != Storey) continue;
         const bool alongY = EqualEps(r->P1.X, r->P2.X, kEps);
         const bool alongX = EqualEps(r->P1.Y, r->P2.Y, kEps);
@@ -119,8 +119,8 @@ double CollectWallLines(uint8_t Kind, uint8_t Direction, int32_t Storey, TList_K
     return total;
 }
 
-void CheckWallQuantity46(TKeisanMain& Root, TList_KeisanWarning& Warnings, const TDataWorkFile& Work,
-                         const TKeisanEnv& Env) {
+void CheckWallQuantity46(const BuildingModel& Building, TKeisanMain& Root, TList_KeisanWarning& Warnings,
+                         const TDataWorkFile& Work, const TKeisanEnv& Env) {
     TKeisanWallComp& c = Root.WallComp;
     const TKeisanBuild& b = Root.Build;
     c.SetWindUnitReqWall(Env.HekiRyoMi);
@@ -135,8 +135,8 @@ void CheckWallQuantity46(TKeisanMain& Root, TList_KeisanWarning& Warnings, const
         c.SetSeismicReqWall(i, c.GetSeismicUnitReqWall(i) * b.GetFloorArea(i));
         c.SetWindReqWallY(i, b.GetElevAreaX(i) * c.WindUnitReqWall);
         c.SetWindReqWallX(i, b.GetElevAreaY(i) * c.WindUnitReqWall);
-        c.SetExistWallY(i, CollectWallLines(0, 0, i, *c.GetWallLinesY(i), Root, Env));
-        c.SetExistWallX(i, CollectWallLines(0, 1, i, *c.GetWallLinesX(i), Root, Env));
+        c.SetExistWallY(i, CollectWallLines(Building, 0, 0, i, *c.GetWallLinesY(i), Root, Env));
+        c.SetExistWallX(i, CollectWallLines(Building, 0, 1, i, *c.GetWallLinesX(i), Root, Env));
         c.SetStiffCentreY(i, CalcStiffnessCentre(*c.GetWallLinesY(i), c.GetExistWallY(i)));
         c.SetStiffCentreX(i, CalcStiffnessCentre(*c.GetWallLinesX(i), c.GetExistWallX(i)));
         c.SetSeismicRatioY(i, SafeDivide(c.GetExistWallY(i), c.GetSeismicReqWall(i)));

@@ -6,20 +6,21 @@
 
 #include <cstdint>
 
+class BuildingModel;
 class TKeisanMain;
 class TList_KeisanWarning;
 class TDataWorkFile;
 class TKeisanEnv;
 class TList_KeisanWallCompTori;
 
-void CheckWallQuantity46(TKeisanMain& Root, TList_KeisanWarning& Warnings, const TDataWorkFile& Work,
-                         const TKeisanEnv& Env);
+void CheckWallQuantity46(const BuildingModel& Building, TKeisanMain& Root, TList_KeisanWarning& Warnings,
+                         const TDataWorkFile& Work, const TKeisanEnv& Env);
 
 // Kind 0 the 令46条 wall quantity, 1 the performance indication's;
 // direction 0 Y (walls along Y), 1 X. Refills Lines; the storey's existing
 // wall quantity in m.
-double CollectWallLines(uint8_t Kind, uint8_t Direction, int32_t Storey, TList_KeisanWallCompTori& Lines,
-                        const TKeisanMain& Root, const TKeisanEnv& Env);
+double CollectWallLines(const BuildingModel& Building, uint8_t Kind, uint8_t Direction, int32_t Storey,
+                        TList_KeisanWallCompTori& Lines, const TKeisanMain& Root, const TKeisanEnv& Env);
 int32_t CountLinesWithWall(const TList_KeisanWallCompTori& Lines, int32_t WallIndex);
 double CalcStiffnessCentre(const TList_KeisanWallCompTori& Lines, double Total);
 double CalcStiff2ndMoment(const TList_KeisanWallCompTori& Lines, double Centre);

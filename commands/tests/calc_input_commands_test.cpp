@@ -87,7 +87,7 @@ TEST_F(WallLineMerge, FurtherLinesWithinOneMetreAreTakenAndConfirmWritesTheBaseI
     for (double x : {50001.0, 150000.0, 250001.0, 300000.0}) l0.AddLine(-1, -1, x, 0, x, 300000);
     l1.AddLine(-1, -1, 50001, 100000, 300000, 100000);
     TKeisanEnv env;
-    BuildWallLines(1, outline, l0, l1, KeisanMain(), env, true);
+    BuildWallLines(Model(), 1, outline, l0, l1, KeisanMain(), env, true);
     ASSERT_EQ(Y(1).Count(), 4);
     EXPECT_EQ(Bases(Y(1)), (std::vector<int32_t>{1, 1, -1, -1}));
 }

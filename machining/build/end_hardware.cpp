@@ -70,7 +70,7 @@ std::vector<TEndEntry> EndEntries(Integer Member) {
 bool TKakoBuild::TestEndHardware(const TKanaRec& Joint, const TPoint2D& P) const {
     if (Joint.Code == 0) return false;
     TBuzaiInfoRec partner;
-    GetMemberInfo(Joint.Partner, partner);
+    GetMemberInfo(Building, Joint.Partner, partner);
     if (partner.OfsID == 0) return false;
     const double d = AlongPartner(partner, P);
     for (const TEndEntry& e : EndEntries(partner.OfsID))
@@ -84,7 +84,7 @@ Double TKakoBuild::GetEndHardwareDepth(Byte, const TKanaRec& Joint) const {
     if (!gMastBeamMetal || !gMastBeamMetal->GetIntOfCode(12, v, Joint.Values.get(0))) v = 0;
     if (v != 2) return 0;
     TBuzaiInfoRec partner;
-    GetMemberInfo(Joint.Partner, partner);
+    GetMemberInfo(Building, Joint.Partner, partner);
     TKanaRec k{};
     CopyKanaRec(partner.JointNoS, k);
     if (EqualEps(Kako.StartPt.X, Kako.EndPt.X, 1e-4)) return k.Real153;
@@ -190,7 +190,7 @@ bool TKakoBuild::FindEndHardwareOffset(Byte Row, const TKanaRec& Joint, const TP
     Offset = Height = 0;
     if (Joint.Code == 0) return false;
     TBuzaiInfoRec partner;
-    GetMemberInfo(Joint.Partner, partner);
+    GetMemberInfo(Building, Joint.Partner, partner);
     PartnerDepth = partner.H;
     const double d = AlongPartner(partner, P);
     const std::string row = Row == 0 ? "0" : "1";

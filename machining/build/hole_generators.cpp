@@ -150,7 +150,7 @@ void TKakoBuild::AddEndPartnerHoles() {
 
 void TKakoBuild::AddPartnerEndHoles(Integer PartnerId, Byte Mode, Byte PartnerEnd, Byte Side, Double Top,
                                     Double Pos, Double Base) {
-    const Integer at = FindShikuEnd(PartnerId, PartnerEnd);
+    const Integer at = FindShikuEnd(Building, PartnerId, PartnerEnd);
     if (at <= 0) return;
     const TShikuEndRec r = Building.ShikuEnds[at];
     auto inside = [&](const THoleRec& h) {
@@ -233,7 +233,7 @@ void TKakoBuild::AddPartnerEndHoles(Integer PartnerId, Byte Mode, Byte PartnerEn
 }
 
 void TKakoBuild::AddBoltHoleOfType(Byte Mode, Integer HostId, Byte BoltType, Double ZRef, Double X, Double Y) {
-    const Integer at = FindBoltOfMemberType(HostId, BoltType);
+    const Integer at = FindBoltOfMemberType(Building, HostId, BoltType);
     if (at <= 0) return;
     const TBoltRec bolt = Building.Bolts[at];
     THoleRec h{};
@@ -325,7 +325,7 @@ void TKakoBuild::AddHoldDownHoles(Integer HostId, const TPoint2D& P1, const TPoi
         } else {
             Integer v = 0;
             if (!gMastHoleDown || !gMastHoleDown->GetValueOfCode(9, v, r.HardwareCode)) v = 0;
-            if (v != 0 && GetMemberKind(HostId) == kKindSill) {
+            if (v != 0 && GetMemberKind(Building, HostId) == kKindSill) {
                 h.SubKind = 3;
             } else {
                 h.SubKind = IsZeroEps(h.Counterbore) ? 0 : 1;

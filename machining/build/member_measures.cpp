@@ -43,7 +43,7 @@ struct TFootEntry {
 void TKakoBuild::MakeWallEndJoint(Byte EndNo, const THagaraRec& Framing, std::span<const TPoint2D> Outline,
                                   TKanaRec& Joint) const {
     Joint = TKanaRec{};
-    const Integer wi = FindWallIndexByID(Framing.WallID);
+    const Integer wi = FindWallIndexByID(Building, Framing.WallID);
     if (wi <= 0) return;
     const BuildingModel& m = Building;
     const TWallRec wall = m.Walls[wi];
@@ -70,14 +70,17 @@ void TKakoBuild::MakeWallEndJoint(Byte EndNo, const THagaraRec& Framing, std::sp
     // The members above and below: beams, ridges, purlins, sills, sleepers,
     // then the framing members of type 1 or 2.
     std::vector<Integer> candidates;
-    for (int32_t i = 1; i <= m.Beams.Count(); ++i) candidates.push_back(MemberIdFromIndex(OfsAddress(kBaseBeam, i)));
+    for (int32_t i = 1; i <= m.Beams.Count(); ++i)
+        candidates.push_back(MemberIdFromIndex(Building, OfsAddress(kBaseBeam, i)));
     for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
         const Byte k = m.Rosu[i].Kind;
-        if (k == kKindMunagi || k == kKindMoya) candidates.push_back(MemberIdFromIndex(OfsAddress(kBaseRosu, i)));
+        if (k == kKindMunagi || k == kKindMoya)
+            candidates.push_back(MemberIdFromIndex(Building, OfsAddress(kBaseRosu, i)));
     }
-    for (int32_t i = 1; i <= m.Sills.Count(); ++i) candidates.push_back(MemberIdFromIndex(OfsAddress(kBaseSill, i)));
+    for (int32_t i = 1; i <= m.Sills.Count(); ++i)
+        candidates.push_back(MemberIdFromIndex(Building, OfsAddress(kBaseSill, i)));
     for (int32_t i = 1; i <= m.Sleepers.Count(); ++i)
-        candidates.push_back(MemberIdFromIndex(OfsAddress(kBaseSleeper, i)));
+        candidates.push_back(MemberIdFromIndex(Building, OfsAddress(kBaseSleeper, i)));
     for (int32_t i = 1; i <= m.Hagara.Count(); ++i) {
         const THagaraRec h = m.Hagara[i];
         if (h.FrameKind == 1 || h.FrameKind == 2) candidates.push_back(OfsBaseValue(kBaseHagara) + h.ID);
@@ -91,7 +94,7 @@ void TKakoBuild::MakeWallEndJoint(Byte EndNo, const THagaraRec& Framing, std::sp
     for (Integer c : candidates) {
         if (upper != 0 && lower != 0) break;
         TBuzaiInfoRec info;
-        GetMemberInfo(c, info);
+        GetMemberInfo(Building, c, info);
         double perp = 0, before = 0, rest = 0;
         if (!Pt_LineRelPos(info.P1.X, info.P1.Y, info.P2.X, info.P2.Y, Framing.P1.X, Framing.P1.Y, perp, before,
                            rest))
@@ -105,7 +108,7 @@ void TKakoBuild::MakeWallEndJoint(Byte EndNo, const THagaraRec& Framing, std::sp
     for (Integer c : {upper, lower}) {
         if (c == 0) continue;
         TBuzaiInfoRec info;
-        GetMemberInfo(c, info);
+        GetMemberInfo(Building, c, info);
         if (info.OfsID == 0) continue;
         const double a = Pt_Angle(info.P1.X, info.P1.Y, info.P2.X, info.P2.Y);
         if (a > std::numbers::pi / 2 && a <= 3 * std::numbers::pi / 2) ReverseMemberInfo(info);
@@ -135,9 +138,9 @@ bool TKakoBuild::PartnerTenonReaches(Integer IdA, Integer IdB, const TKanaRec& J
     Byte atEnd = 0;
     if (!FindMemberByJointNo(JointB.JointNo, mid, atEnd) || mid <= 0) return false;
     TBuzaiInfoRec a, bb, mi;
-    GetMemberInfo(IdA, a);
-    GetMemberInfo(IdB, bb);
-    GetMemberInfo(mid, mi);
+    GetMemberInfo(Building, IdA, a);
+    GetMemberInfo(Building, IdB, bb);
+    GetMemberInfo(Building, mid, mi);
     TJointDimRec dims;
     if (Set.HozoSet) Set.HozoSet->GetTenonDims(dims, std::max<double>(Double{bb.W}, Double{bb.H}));
     const double h = (JointA.Code == 26 ? dims[3] : dims[1]) / 2;
@@ -188,7 +191,7 @@ Double TKakoBuild::RoofClearanceAt(Integer FaceIndex, const TPoint2D& P) const {
     const BuildingModel& m = Building;
     if (FaceIndex < 1 || FaceIndex > m.RoofFaces.Count()) return 0;
     const TRoofFaceRec f = m.RoofFaces[FaceIndex];
-    const int32_t gi = FindKeta(f.KetaID);
+    const int32_t gi = FindKeta(Building, f.KetaID);
     if (gi <= 0) return 0;
     const TKetaRec g = m.Keta[gi];
     const double z = PlaneHeightAt(P.X / 100, P.Y / 100, f.PlaneA, f.PlaneB, f.PlaneC, f.PlaneD) +
@@ -204,7 +207,7 @@ Double TKakoBuild::LimitByPartnerOutline(Byte SideNo, Integer PartnerId, Double 
     MemberOutline(Kako.StartPt, Kako.EndPt, Kako.Width, std::span<TPoint2D>(o), 0, 0);
     const TPoint2D a = SideNo == 0 ? o[0] : o[3], b = SideNo == 0 ? o[1] : o[2];
     TBuzaiInfoRec info;
-    GetMemberInfo(PartnerId, info);
+    GetMemberInfo(Building, PartnerId, info);
     std::array<TPoint2D, 5> q{};
     PointMemberOutline(info.P1, std::span<TPoint2D>(q), info.W, info.H, info.Angle);
     double best = 2147483647.0;
@@ -278,10 +281,10 @@ void TKakoBuild::BuildBeamTaruCuts(const TPoint2D& P1, const TPoint2D& P2, std::
         if (foot.size() < 3 ||
             Poly_OverlapSingle(Outline.data(), 5, foot.data(), static_cast<int32_t>(foot.size())) == 0)
             continue;
-        const int32_t fi = FindRoofFace(0, r.FaceNo);
+        const int32_t fi = FindRoofFace(Building, 0, r.FaceNo);
         if (fi <= 0) continue;
         // The pitch lives on the face's girder line.
-        const int32_t bi = FindKeta(m.RoofFaces[fi].KetaID);
+        const int32_t bi = FindKeta(Building, m.RoofFaces[fi].KetaID);
         if (bi <= 0) continue;
         const TKetaRec body = m.Keta[bi];
         const double run = body.SlopeDen / 100, rise = body.SlopeNum / 100;

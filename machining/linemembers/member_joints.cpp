@@ -298,7 +298,7 @@ private:
             if (other == c || other == id) continue;
             if (mj.BelowId.get(fs) != -1 && mj.AboveId.get(fs) != -1) break;
             TBuzaiInfoRec info;
-            GetMemberInfo(other, info);
+            GetMemberInfo(b.Building, other, info);
             std::array<TPoint2D, 5> ring{};
             MemberOutline(info.P1, info.P2, info.W, std::span<TPoint2D>(ring), 0, 0);
             if (Poly_PointInside(f, ring.data(), 4) == 0) continue;
@@ -321,8 +321,8 @@ private:
         GetMemberEndJointNo(c, nearEnd, jointNo);
         TKanaRec joint{};
         CopyKanaRec(jointNo, joint);
-        if (b.Set.NcKind == 5 && GetMemberKind(c) == kKindJoist) {
-            const Integer at = ResolveMemberId(c);
+        if (b.Set.NcKind == 5 && GetMemberKind(b.Building, c) == kKindJoist) {
+            const Integer at = ResolveMemberId(b.Building, c);
             const Byte type = at > 0 ? m.Joists[at - OfsBaseValue(kBaseJoist)].JoistType : 255;
             if (type == 0 || type == 2) MakeDefaultEndJoint(b.Set, joint);
         }
@@ -331,7 +331,7 @@ private:
         GetMemberEndCode(c, nearEnd, endCode);
         mj.PartnerEnd.set(fs, static_cast<ShortInt>(endCode));
         TBuzaiInfoRec info;
-        GetMemberInfo(c, info);
+        GetMemberInfo(b.Building, c, info);
         const double angle = nearEnd == 0 ? info.CutAngleA : info.CutAngleB;
         mj.PartnerAngle.set(fs, angle);
         if (std::fabs(angle) > 0.00001) mj.PartnerWidth.set(fs, std::nearbyint(pw / CosSnap(angle)));
@@ -341,7 +341,7 @@ private:
                                                     static_cast<Byte>(mj.PartnerEnd.get(fs)), k.Height);
             k.MidJoints[n].FaceUsed.set(fs, in ? 255 : 0);
         }
-        if (GetMemberKind(c) == kKindNoboriBari) b.AddBoltHoleOfType(1, c, nearEnd, level, pos, 0);
+        if (GetMemberKind(b.Building, c) == kKindNoboriBari) b.AddBoltHoleOfType(1, c, nearEnd, level, pos, 0);
         b.AddJointPinHoles(1, joint, s, k.Height, level, pos, 0);
     }
 
@@ -790,8 +790,8 @@ private:
         TShikuWorkRec w;
         rules.ClearShikuWorkRec(w);
         TStringList candidates;
-        rules.DecideBeamEndJoints(GetMemberKind(id), id, floor, dirAngle, width, depth, End ? topEnd : topStart, p, w,
-                                  candidates, 0);
+        rules.DecideBeamEndJoints(GetMemberKind(b.Building, id), id, floor, dirAngle, width, depth,
+                                  End ? topEnd : topStart, p, w, candidates, 0);
         const Integer partner = w.MemberID > 0 ? w.MemberID : w.PartnerID;
         const double reach = b.Set.EnvIni ? b.Set.EnvIni->EndNumberingDistance : 6000;
         const double dir = dirAngle * std::numbers::pi / 1800;
@@ -805,7 +805,7 @@ private:
             return;
         }
         TPoint2D f{};
-        const Byte kind = GetMemberKind(partner);
+        const Byte kind = GetMemberKind(b.Building, partner);
         TSegment2D line{};
         GetMemberLine(partner, line);
         if (kind == kKindColumn || kind == kKindTuka) {

@@ -41,7 +41,7 @@ double PlaneZ(const TRoofFaceRec& F, const TPoint2D& P) {
 
 // The eave line a face rises from, which holds its pitch; 0 without one.
 int32_t FaceKeta(const BuildingModel& Building, int32_t Face) {
-    return Face > 0 ? FindKeta(Building.RoofFaces[Face].KetaID) : 0;
+    return Face > 0 ? FindKeta(Building, Building.RoofFaces[Face].KetaID) : 0;
 }
 
 // Rise in millimetres of a face's pitch; 0 without its eave line.
@@ -102,7 +102,7 @@ void BuildUpperRoofCuts(TKakoBuild& b, const TMemberFrame& M, int Floor) {
     for (int32_t fi = 1; fi <= faces.Count(); ++fi) {
         const TRoofFaceRec f = faces[fi];
         if (f.Layer != 1) continue;
-        const int32_t keta = FindKeta(f.KetaID);
+        const int32_t keta = FindKeta(m, f.KetaID);
         if (keta <= 0) continue;
         const TKetaRec body = m.Keta[keta];
         const int32_t w = RadToDeg10(Pt_Angle(body.P1.X, body.P1.Y, body.P2.X, body.P2.Y));
@@ -143,7 +143,7 @@ void BuildUpperRoofCuts(TKakoBuild& b, const TMemberFrame& M, int Floor) {
                 if (!(Pt_OnSegment(q, a, c) || LessEps(v, u, cEps))) continue;
                 if (Pt_Side(a.X, a.Y, c.X, c.Y, other.X, other.Y) != 1) continue;
                 if (Poly_PointInside(q, ring.data(), n) == 0) continue;
-                const int32_t under = FindRoofFace(2, f.FaceNo);
+                const int32_t under = FindRoofFace(m, 2, f.FaceNo);
                 if (under <= 0) continue;
                 const double hi = PlaneZ(f, q) + m.LevelHeight(f.Floor);
                 const TRoofFaceRec lf = faces[under];
@@ -271,7 +271,7 @@ void BuildRoofPlaneSeats(TKakoBuild& b, const TMemberFrame& M) {
         if (f.Layer != 0) continue;
         const std::vector<TPoint2D> ring = FaceRing(f);
         if (ring.size() < 4 || Poly_Overlap(ring.data(), int32_t(ring.size()), M.Outline.data(), 5) == 0) continue;
-        const int32_t keta = FindKeta(f.KetaID);
+        const int32_t keta = FindKeta(m, f.KetaID);
         if (keta <= 0) continue;
         const TKetaRec e = m.Keta[keta];
         const int32_t w = RadToDeg10(Pt_Angle(e.P1.X, e.P1.Y, e.P2.X, e.P2.Y));

@@ -102,12 +102,13 @@ void NormalizePanelOutline(const BuildingModel& Building, Integer PanelId, Integ
         for (int i = 0; i <= 100; ++i) Points[i] = {0, 0};
     };
     if (base == kBaseRopl) {
-        const Integer at = ResolveMemberId(PanelId) - OfsAddress(base, 0);
+        const Integer at = ResolveMemberId(Building, PanelId) - OfsAddress(base, 0);
         if (at < 1 || at > m.Ropl.Count()) return clear();
         const TRoplRec r = m.Ropl[at];
-        const int32_t face = r.Kind == kKindNojiGohan ? FindRoofFace(RoofMemberCategory(kKindNojiGohan), r.FaceNo) : 0;
+        const int32_t face =
+            r.Kind == kKindNojiGohan ? FindRoofFace(Building, RoofMemberCategory(kKindNojiGohan), r.FaceNo) : 0;
         // The face's eave line carries its pitch and the eave it develops from.
-        const int32_t keta = face > 0 ? FindKeta(m.RoofFaces[face].KetaID) : 0;
+        const int32_t keta = face > 0 ? FindKeta(Building, m.RoofFaces[face].KetaID) : 0;
         if (face == 0 || keta == 0) return clear();
         High = r.PointCount;
         if (High < 0 || High > 100) return clear();
@@ -170,7 +171,7 @@ void MakeFloorPanelKakoData(TKakoBuild& Build, Integer Record) {
         const int32_t count = basePost == kBaseColumn ? m.Columns.Count() : m.Tuka.Count();
         for (int32_t i = 1; i <= count; ++i) {
             TBuzaiInfoRec info;
-            FillMemberInfo(OfsAddress(basePost, i), info);
+            FillMemberInfo(m, OfsAddress(basePost, i), info);
             const double zs = info.ZTopS, ze = info.ZTopE, w = info.W + C, d = info.H + C, turn = info.Angle;
             const double low = std::min(zs, ze), high = std::max(zs, ze);
             if (!(LessEps(low, top, cEps) && LessEps(bottom, high, cEps))) continue;

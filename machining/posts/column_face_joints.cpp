@@ -285,7 +285,7 @@ void TKakoBuild::BuildColumnFaceJoints(const TPoint2D& Point) {
         const ShortInt pe = mj.PartnerEnd.get(f);
         AddPartnerEndHoles(c, 1, inside, static_cast<Byte>(face), 0, pl, po);
         if (fj.Code == 1) AddSideHardwareHoles(false, static_cast<Byte>(face), fj, hwFlag, pe, pl, pd, po, Kako.Length);
-        if (GetMemberKind(c) == kKindNoboriBari) AddBoltHoleOfType(0, c, inside, 0, pl, po);
+        if (GetMemberKind(Building, c) == kKindNoboriBari) AddBoltHoleOfType(0, c, inside, 0, pl, po);
         AddJointPinHoles(0, fj, static_cast<Byte>(face), Kako.EndTop - Kako.StartTop, 0, pl, po);
         if (low <= 0 && GreaterEps(top, 0, 1e-4) && fj.Code == 1) {
             Integer metal = 0, kind = 0;

@@ -138,7 +138,7 @@ void TKakoBuild::AddTenonBoltHoles(bool AtHead, const TPoint2D& Point, const TKa
     if (Joint.Partner <= 0) return;
     const TPoint2D p{Point.X + Joint.Real145, Point.Y + Joint.Real153};
     TBuzaiInfoRec info{};
-    GetMemberInfo(Joint.Partner, info);
+    GetMemberInfo(Building, Joint.Partner, info);
     {
         const int32_t a = RadToDeg10(Pt_Angle(info.P1.X, info.P1.Y, info.P2.X, info.P2.Y));
         if (a > 900 && a <= 2700) ReverseMemberInfo(info);
@@ -184,7 +184,7 @@ void TKakoBuild::AddTenonBoltHoles(bool AtHead, const TPoint2D& Point, const TKa
         Byte atEnd = 0;
         if (!FindMemberByJointNo(r.JointNo, owner, atEnd) || owner <= 0) continue;
         TBuzaiInfoRec m2{};
-        GetMemberInfo(owner, m2);
+        GetMemberInfo(Building, owner, m2);
         const TPoint2D endPt = atEnd != 0 ? m2.P2 : m2.P1;
         const double endZ = atEnd != 0 ? m2.ZTopE : m2.ZTopS;
         const double lift =

@@ -121,7 +121,7 @@ void TKakoBuild::SplitEndCodes(Byte EndNo, std::span<const Byte> Codes) {
 void TKakoBuild::BuildColumnEndKabutoCuts() {
     const BuildingModel& m = Building;
     TBuzaiInfoRec info{};
-    GetMemberInfo(Kako.MemberId, info);
+    GetMemberInfo(Building, Kako.MemberId, info);
     TPoint2D outline[5];
     Footprint(info.P1, info.W, info.H, info.Angle, outline);
     for (Byte e = 0; e <= 1; ++e) {
@@ -138,7 +138,7 @@ void TKakoBuild::BuildColumnEndKabutoCuts() {
         }
         if (partner <= 0) continue;
         TBuzaiInfoRec pinfo{};
-        GetMemberInfo(partner, pinfo);
+        GetMemberInfo(Building, partner, pinfo);
         double side = 0, before = 0, after = 0;
         const double station =
             Pt_LineRelPos(pinfo.P1.X, pinfo.P1.Y, pinfo.P2.X, pinfo.P2.Y, p.X, p.Y, side, before, after)

@@ -40,7 +40,7 @@ std::vector<TPoint2D> Ring(const TRecArray<TPoint2D, 51>& Pts, Integer High) {
 // Rise and run of the eave line that carries a face's pitch; false when
 // the line is missing.
 bool FacePitch(const BuildingModel& Building, const TRoofFaceRec& F, double& Rise, double& Run) {
-    const int32_t k = FindKeta(F.KetaID);
+    const int32_t k = FindKeta(Building, F.KetaID);
     if (k <= 0) return false;
     const TKetaRec keta = Building.Keta[k];
     Rise = keta.SlopeNum;
@@ -96,7 +96,8 @@ void TKakoBuild::BuildPostTopCuts(Byte TopCut, Double TopZ) {
             const TRoofFaceRec above = m.RoofFaces[i + 1], below = m.RoofFaces[i + 2];
             if (above.RoofBodyID != f.RoofBodyID || below.RoofBodyID != f.RoofBodyID) continue;
             double rise = 0, run = 0;
-            if (FindRoofBody(f.RoofBodyID) <= 0 || !FacePitch(m, f, rise, run) || rise == 0 || run == 0) continue;
+            if (FindRoofBody(Building, f.RoofBodyID) <= 0 || !FacePitch(m, f, rise, run) || rise == 0 || run == 0)
+                continue;
             for (int k = 1; k <= 4; ++k) {
                 const TPoint2D a = foot[k - 1], b = foot[k];
                 const TPoint2D mid = Pt_Mid(a, b);
@@ -121,11 +122,12 @@ void TKakoBuild::BuildPostTopCuts(Byte TopCut, Double TopZ) {
             const std::vector<TPoint2D> ring = Ring(ext.Outline, Integer{ext.PointCount} - 1);
             if (ring.size() < 3 || Poly_Overlap(ring.data(), static_cast<int32_t>(ring.size()), foot, 5) == 0)
                 continue;
-            const int32_t fi = FindRoofFace(0, r.FaceNo);
+            const int32_t fi = FindRoofFace(Building, 0, r.FaceNo);
             if (fi <= 0) continue;
             const TRoofFaceRec face = m.RoofFaces[fi];
             double rise = 0, run = 0;
-            if (FindRoofBody(face.RoofBodyID) <= 0 || !FacePitch(m, face, rise, run) || rise == 0 || run == 0) continue;
+            if (FindRoofBody(Building, face.RoofBodyID) <= 0 || !FacePitch(m, face, rise, run) || rise == 0 || run == 0)
+                continue;
             const double t = r.Depth / (run / 100) * std::sqrt((rise / 100) * (rise / 100) + (run / 100) * (run / 100));
             const double level = Level(r.Floor);
             auto under = [&](const TPoint2D& P) {

@@ -190,14 +190,14 @@ bool SquareAngle(const TPoint2D& p, const TPoint2D& q) { return RadToDeg10(Pt_An
 bool FindRoof(TRafterWork& w, Byte Kind) {
     const BuildingModel& building = w.building;
     const Byte datum = RoofMemberCategory(Kind);
-    const int32_t face = w.rafter ? FindRoofFace(datum, w.m.FaceNo) : FindFaceOfHip(building, w.m, datum);
+    const int32_t face = w.rafter ? FindRoofFace(building, datum, w.m.FaceNo) : FindFaceOfHip(building, w.m, datum);
     if (face == 0) return false;
     w.rf = &building.RoofFaces[face];
     // The face rises from its eave line, which holds its pitch; the roof
     // body of that line gives the default side mode.
-    w.keta = FindKeta(w.rf->KetaID);
+    w.keta = FindKeta(building, w.rf->KetaID);
     if (w.keta == 0) return false;
-    const int32_t body = FindRoofBody(building.Keta[w.keta].RoofBodyID);
+    const int32_t body = FindRoofBody(building, building.Keta[w.keta].RoofBodyID);
     w.eaveShape = body > 0 ? Byte(building.RoofBodies[body].EaveEndShape) : Byte(0);
     return true;
 }

@@ -89,7 +89,7 @@ void MakeRoofBoardKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
     OrderEnds(Kind, S, E, zS, zE);
     const TPoint2D recS = S, recE = E;
 
-    const int32_t face = FindRoofFace(RoofMemberCategory(Kind), r.FaceNo);
+    const int32_t face = FindRoofFace(m, RoofMemberCategory(Kind), r.FaceNo);
     std::vector<TPoint2D> q;
     if (const int32_t i = FindRoofBoard(r.ID); i > 0) {
         const TRosuExtRec& ext = m.RoofBoards.Par(i);
@@ -113,10 +113,10 @@ void MakeRoofBoardKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
     const TRoofFaceRec& rf = m.RoofFaces[face];
     // The pitch is the face's eave line's; its roof body gives the default
     // side mode.
-    const int32_t keta = FindKeta(rf.KetaID);
+    const int32_t keta = FindKeta(m, rf.KetaID);
     if (keta == 0) return;
     const TKetaRec kr = m.Keta[keta];
-    const int32_t body = FindRoofBody(kr.RoofBodyID);
+    const int32_t body = FindRoofBody(m, kr.RoofBodyID);
     const Byte eaveShape = body > 0 ? Byte(m.RoofBodies[body].EaveEndShape) : Byte(0);
     const double rise = Div100(kr.SlopeNum), run = Div100(kr.SlopeDen);
     if (!(std::fabs(run) >= 1e-11))

@@ -207,7 +207,7 @@ void BuildRoofMemberSupportCuts(TKakoBuild& b, bool Apply, Byte Kind, const TPoi
         const int32_t count = base == kBaseColumn ? model.Columns.Count() : model.Tuka.Count();
         for (int32_t i = 1; i <= count; ++i) {
             TBuzaiInfoRec info;
-            FillMemberInfo(OfsAddress(base, i), info);
+            FillMemberInfo(model, OfsAddress(base, i), info);
             const double hi = std::max(info.ZTopS, info.ZTopE), lo = std::min(info.ZTopS, info.ZTopE);
             if (!RangesOverlap(hi - (hi - lo), hi, topAbs - extent, topAbs)) continue;
             std::array<TPoint2D, 5> foot{};
@@ -249,7 +249,7 @@ void BuildRoofMemberSupportCuts(TKakoBuild& b, bool Apply, Byte Kind, const TPoi
         const int32_t count = base == kBaseBeam ? model.Beams.Count() : model.Rosu.Count();
         for (int32_t i = 1; i <= count; ++i) {
             TBuzaiInfoRec info;
-            FillMemberInfo(OfsAddress(base, i), info);
+            FillMemberInfo(model, OfsAddress(base, i), info);
             const bool beam = base == kBaseBeam;
             if (!beam && info.Kind != kKindMunagi && info.Kind != kKindMoya) continue;
             const double level = info.ZTopS;

@@ -85,9 +85,10 @@ void ModelInternalAssertion(const std::string& message) {
     }
 }
 
-Integer ResolveMemberId(Integer v) {
+Integer ResolveMemberId(Integer v) { return ResolveMemberId(Model(), v); }
+
+Integer ResolveMemberId(const BuildingModel& m, Integer v) {
     if (v < 1) return 0;
-    BuildingModel& m = Model();
     int base = OfsBaseOf(v);
     Integer baseValue = base * kOfsBaseStep;
     Integer local = v - baseValue;
@@ -112,9 +113,10 @@ Integer ResolveMemberId(Integer v) {
     return 0;
 }
 
-Integer MemberIdFromIndex(Integer v) {
+Integer MemberIdFromIndex(Integer v) { return MemberIdFromIndex(Model(), v); }
+
+Integer MemberIdFromIndex(const BuildingModel& m, Integer v) {
     if (v < 1) return 0;
-    BuildingModel& m = Model();
     int base = OfsBaseOf(v);
     Integer baseValue = base * kOfsBaseStep;
     Integer local = v - baseValue;

@@ -12,6 +12,11 @@
 // (K × 1,000,000) plus its identifier; an OfsIndex is the base plus the
 // record index (tables) or the list position + 1 (object lists).
 
+class BuildingModel;
+
+Integer MemberIdFromIndex(const BuildingModel& building, Integer ofsIndex);
+Integer ResolveMemberId(const BuildingModel& building, Integer ofsId);
+// The same in the open building.
 Integer MemberIdFromIndex(Integer ofsIndex);
 Integer ResolveMemberId(Integer ofsId);
 Integer GetMemberLocalId(Integer v);

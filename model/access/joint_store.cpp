@@ -295,8 +295,10 @@ Integer FindBoltAtPoint(Integer host, const TPoint2D& p, Byte side) {
     return 0;
 }
 
-Integer FindBoltOfMemberType(Integer host, Byte side) {
-    auto& t = M().Bolts;
+Integer FindBoltOfMemberType(Integer host, Byte side) { return FindBoltOfMemberType(M(), host, side); }
+
+Integer FindBoltOfMemberType(const BuildingModel& building, Integer host, Byte side) {
+    const auto& t = building.Bolts;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         TBoltRec r = t[i];
         if (r.Host == host && r.Side == side && r.Code == 62) return i;
@@ -375,8 +377,10 @@ void SetBoltMarksOfHost(Integer host, Byte on) {
 
 void AddShikuEnd(const TShikuEndRec& rec) { M().ShikuEnds.Append(rec); }
 
-Integer FindShikuEnd(Integer member, Byte end) {
-    auto& t = M().ShikuEnds;
+Integer FindShikuEnd(Integer member, Byte end) { return FindShikuEnd(M(), member, end); }
+
+Integer FindShikuEnd(const BuildingModel& building, Integer member, Byte end) {
+    const auto& t = building.ShikuEnds;
     for (int32_t i = 1; i <= t.Count(); ++i)
         if (t[i].Member == member && t[i].End == end) return i;
     return 0;

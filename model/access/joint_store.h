@@ -9,6 +9,8 @@
 #include "model/tables/joint_records.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // Joints, bolts, member-end bolts, anchor bolts and horizontal braces of the
 // model (tables in BuildingModel). Records are found by number or member;
 // indexes are 1-based and are not kept across a delete.
@@ -42,7 +44,8 @@ void AddBolt(Integer number, Integer host, Byte side, Byte code, std::span<const
 Integer NextFreeBoltNo();
 Integer FindBoltNear(Byte code, const TPoint2D& p, Double maxDist);
 Integer FindBoltAtPoint(Integer host, const TPoint2D& p, Byte side);
-Integer FindBoltOfMemberType(Integer host, Byte side);
+Integer FindBoltOfMemberType(const BuildingModel& building, Integer host, Byte side);
+Integer FindBoltOfMemberType(Integer host, Byte side);  // in the open building
 // The first bolt record of host within the near distance of p whose type
 // byte is typeFilter (255: any type); 0 when none.
 Integer FindBoltInBox(Integer host, const TPoint2D& p, Byte typeFilter);
@@ -55,7 +58,8 @@ void SetBoltMarksOfHost(Integer host, Byte on);
 
 // Member-end bolt records.
 void AddShikuEnd(const TShikuEndRec& rec);
-Integer FindShikuEnd(Integer member, Byte end);
+Integer FindShikuEnd(const BuildingModel& building, Integer member, Byte end);
+Integer FindShikuEnd(Integer member, Byte end);  // in the open building
 Integer FindShikuEndOfIndex(Integer memberIndex, Byte end);
 void SetShikuEndMark(Integer member, Byte end, Byte value);
 void SetShikuEndMember(Integer index, Integer member);

@@ -51,10 +51,14 @@ void Modify(Table& t, Integer i, F f) {
 }
 
 // Calls f(table) for the table of p when p's base is one of `bases`.
+template <class M, size_t N, class F>
+void InTables(M& m, const TPos& p, const int (&bases)[N], F&& f) {
+    if (std::find(std::begin(bases), std::end(bases), p.base) == std::end(bases)) return;
+    VisitElementTable(m, p.base, f);
+}
 template <size_t N, class F>
 void InTables(const TPos& p, const int (&bases)[N], F&& f) {
-    if (std::find(std::begin(bases), std::end(bases), p.base) == std::end(bases)) return;
-    VisitElementTable(Model(), p.base, f);
+    InTables(Model(), p, bases, f);
 }
 
 // The members whose section, end joints and names the readers serve.
@@ -377,20 +381,24 @@ void GetMemberFloor(Integer ofsId, Byte end, Byte& floor) {
     InTables(p, kMemberBases, [&](auto& t) { floor = RecordStorey(TRecordOf<decltype(t)>(t[p.i]), end); });
 }
 
-void GetMemberName(Integer ofsId, std::string& text) {
+void GetMemberName(Integer ofsId, std::string& text) { GetMemberName(Model(), ofsId, text); }
+
+void GetMemberName(const BuildingModel& building, Integer ofsId, std::string& text) {
     text.clear();
     // Joist ledgers keep a name too, but this reader leaves them out.
     static constexpr int kBases[] = {kBaseSill,   kBaseSleeper, kBaseBeam, kBaseRosu,
                                      kBaseJoist, kBaseColumn,  kBaseTuka, kBaseTaru};
-    TPos p = Resolve(ofsId);
-    InTables(p, kBases, [&](auto& t) {
+    TPos p = Split(ResolveMemberId(building, ofsId));
+    InTables(building, p, kBases, [&](const auto& t) {
         if constexpr (requires { t[p.i].Name; }) text = t[p.i].Name.str();
     });
 }
 
-Byte GetMemberKindOfIndex(Integer pos) {
+Byte GetMemberKindOfIndex(Integer pos) { return GetMemberKindOfIndex(Model(), pos); }
+
+Byte GetMemberKindOfIndex(const BuildingModel& building, Integer pos) {
     TBuzaiInfoRec d;
-    FillMemberInfo(pos, d);
+    FillMemberInfo(building, pos, d);
     return d.Kind;
 }
 
@@ -570,8 +578,10 @@ void SetMemberFlagBit(Integer ofsId, Byte bit) { ChangeFlagBit(ResolveMemberId(o
 void ClearMemberFlagBitOfIndex(Integer pos, Byte bit) { ChangeFlagBit(pos, bit, false); }
 void ClearMemberFlagBit(Integer ofsId, Byte bit) { ChangeFlagBit(ResolveMemberId(ofsId), bit, false); }
 
-Integer FindWallIndexByID(Integer ID) {
-    const auto& t = Model().Walls;
+Integer FindWallIndexByID(Integer ID) { return FindWallIndexByID(Model(), ID); }
+
+Integer FindWallIndexByID(const BuildingModel& building, Integer ID) {
+    const auto& t = building.Walls;
     for (int32_t i = 1; i <= t.Count(); ++i)
         if (t[i].ID == ID) return i;
     return 0;

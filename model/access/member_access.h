@@ -6,6 +6,8 @@
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // One field of a member, read or written by element address (OfsID) or
 // position (OfsIndex), whichever table holds the member. Addresses of
 // containers an operation does not serve give the neutral answer; writers
@@ -24,6 +26,8 @@ bool TestMemberEndFlagBit(Integer ofsId, Byte end, Cardinal bit);
 void GetMemberFloor(Integer ofsId, Byte end, Byte& floor);
 void GetMemberName(Integer ofsId, std::string& text);
 Byte GetMemberKindOfIndex(Integer ofsIndex);
+void GetMemberName(const BuildingModel& building, Integer ofsId, std::string& text);
+Byte GetMemberKindOfIndex(const BuildingModel& building, Integer ofsIndex);
 bool FindMemberByJointNo(Integer number, Integer& member, Byte& isEnd);
 
 void SetMemberEndJointNoOfIndex(Integer ofsIndex, Byte end, Integer number);
@@ -51,4 +55,5 @@ void ResolveShikuEndPartners(Integer member, Byte end, TShikuEndRec& rec);
 
 // Record index (1-based) of the wall or opening with the identifier; 0 when none.
 Integer FindWallIndexByID(Integer ID);
+Integer FindWallIndexByID(const BuildingModel& building, Integer ID);
 Integer FindOpeningByID(Integer ID);

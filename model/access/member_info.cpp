@@ -663,12 +663,12 @@ bool VisitAdjustList(const BuildingModel& m, int base, F&& f) {
 
 // A bolt is known by its number and stands on the storey of its host's
 // start (resolved after the bolt's own fields, as it reads another member).
-void BoltNumberAndStorey(const TBoltRec& r, Integer bv, TMemberView& d) {
+void BoltNumberAndStorey(const BuildingModel& m, const TBoltRec& r, Integer bv, TMemberView& d) {
     d.OfsID = bv + r.BoltNo;
-    Integer h = ResolveMemberId(r.Host);
+    Integer h = ResolveMemberId(m, r.Host);
     if (h > 0 && OfsBaseOf(h) != kBaseBolt) {
         TMemberView host;
-        FillMemberInfo(h, host);
+        FillMemberInfo(m, h, host);
         d.FloorS = d.FloorE = host.FloorS;
     }
 }
@@ -679,10 +679,11 @@ void BoltNumberAndStorey(const TBoltRec& r, Integer bv, TMemberView& d) {
 // item identifier; a base whose records have no view (the beam table seen
 // as base 4, dummy members, grooves, canopies, inclined ceilings) gives an
 // empty view.
-void FillMemberInfo(Integer pos, TMemberView& d) {
+void FillMemberInfo(Integer pos, TMemberView& d) { FillMemberInfo(Model(), pos, d); }
+
+void FillMemberInfo(const BuildingModel& m, Integer pos, TMemberView& d) {
     d = TMemberView{};
     if (pos < 1) return;
-    const BuildingModel& m = Model();
     const TLevels levels{m};
     const int base = OfsBaseOf(pos);
     const Integer bv = OfsBaseValue(base);
@@ -699,9 +700,9 @@ void FillMemberInfo(Integer pos, TMemberView& d) {
             d = RecordView(t[i], levels);
             d.Index = i;
             if constexpr (std::is_same_v<TRecordOf<decltype(t)>, TBoltRec>)
-                BoltNumberAndStorey(t[i], bv, d);
+                BoltNumberAndStorey(m, t[i], bv, d);
             else
-                d.OfsID = MemberIdFromIndex(pos);
+                d.OfsID = MemberIdFromIndex(m, pos);
         }
     };
     auto list = [&](const auto& l) {
@@ -724,13 +725,15 @@ void FillMemberInfo(Integer pos, TMemberView& d) {
     });
 }
 
-void GetMemberInfo(Integer ofsId, TBuzaiInfoRec& info) {
-    Integer pos = ResolveMemberId(ofsId);
+void GetMemberInfo(Integer ofsId, TBuzaiInfoRec& info) { GetMemberInfo(Model(), ofsId, info); }
+
+void GetMemberInfo(const BuildingModel& m, Integer ofsId, TBuzaiInfoRec& info) {
+    Integer pos = ResolveMemberId(m, ofsId);
     if (pos < 1) {
         info = TBuzaiInfoRec{};
         return;
     }
-    FillMemberInfo(pos, info);
+    FillMemberInfo(m, pos, info);
 }
 
 void ReverseMemberInfo(TBuzaiInfoRec& d) {
@@ -829,11 +832,12 @@ Integer GetMemberCategory(Integer ofsId) {
     }
 }
 
-Byte GetMemberKind(Integer ofsId, Integer* localIndex) {
+Byte GetMemberKind(Integer ofsId, Integer* localIndex) { return GetMemberKind(Model(), ofsId, localIndex); }
+
+Byte GetMemberKind(const BuildingModel& m, Integer ofsId, Integer* localIndex) {
     if (localIndex) *localIndex = 0;
-    Integer pos = ResolveMemberId(ofsId);
+    Integer pos = ResolveMemberId(m, ofsId);
     if (pos < 1) return 0;
-    BuildingModel& m = Model();
     int base = OfsBaseOf(pos);
     Integer i = pos - base * kOfsBaseStep;
     Byte kind = 0;

@@ -47,6 +47,12 @@ constexpr Byte kKindNoElement = 0;
 // The name most callers still use.
 using TBuzaiInfoRec = TMemberView;
 
+class BuildingModel;
+
+void FillMemberInfo(const BuildingModel& building, Integer ofsIndex, TBuzaiInfoRec& info);
+void GetMemberInfo(const BuildingModel& building, Integer ofsId, TBuzaiInfoRec& info);
+Byte GetMemberKind(const BuildingModel& building, Integer ofsId, Integer* localIndex = nullptr);
+// The same in the open building.
 void FillMemberInfo(Integer ofsIndex, TBuzaiInfoRec& info);
 void GetMemberInfo(Integer ofsId, TBuzaiInfoRec& info);
 void ReverseMemberInfo(TBuzaiInfoRec& info);

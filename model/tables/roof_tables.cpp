@@ -214,13 +214,19 @@ int32_t MarkOfPanel(Table& t, Word panelNo) {
 }
 }  // namespace
 
-int32_t FindKeta(Byte id) { return FindFirst(Model().Keta, [&](const TKetaRec& r) { return r.ID == id; }); }
-int32_t FindRoofBody(Byte id) {
-    return FindFirst(Model().RoofBodies, [&](const TRoofBodyRec& r) { return r.ID == id; });
+int32_t FindKeta(const BuildingModel& building, Byte id) {
+    return FindFirst(building.Keta, [&](const TKetaRec& r) { return r.ID == id; });
 }
-int32_t FindRoofFace(Byte layer, Word faceNo) {
-    return FindFirst(Model().RoofFaces, [&](const TRoofFaceRec& r) { return r.Layer == layer && r.FaceNo == faceNo; });
+int32_t FindRoofBody(const BuildingModel& building, Byte id) {
+    return FindFirst(building.RoofBodies, [&](const TRoofBodyRec& r) { return r.ID == id; });
 }
+int32_t FindRoofFace(const BuildingModel& building, Byte layer, Word faceNo) {
+    return FindFirst(building.RoofFaces,
+                     [&](const TRoofFaceRec& r) { return r.Layer == layer && r.FaceNo == faceNo; });
+}
+int32_t FindKeta(Byte id) { return FindKeta(Model(), id); }
+int32_t FindRoofBody(Byte id) { return FindRoofBody(Model(), id); }
+int32_t FindRoofFace(Byte layer, Word faceNo) { return FindRoofFace(Model(), layer, faceNo); }
 int32_t FindRoofFaceOfKeta(Byte layer, Byte ketaId) {
     return FindFirst(Model().RoofFaces, [&](const TRoofFaceRec& r) { return r.Layer == layer && r.KetaID == ketaId; });
 }

@@ -30,6 +30,12 @@ Word NewRoofFaceNo();
 Word LowestFreeRoofFaceNo();
 Word NewPanelFrameId();
 
+class BuildingModel;
+
+int32_t FindKeta(const BuildingModel& building, Byte id);
+int32_t FindRoofBody(const BuildingModel& building, Byte id);
+int32_t FindRoofFace(const BuildingModel& building, Byte layer, Word faceNo);
+// The same in the open building.
 int32_t FindKeta(Byte id);
 int32_t FindRoofBody(Byte id);
 int32_t FindRoofFace(Byte layer, Word faceNo);

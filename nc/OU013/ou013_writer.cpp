@@ -156,7 +156,7 @@ void InitPiece(TTanzai& P, const TKakoData& K, bool Vertical, int32_t Number) {
 
 TOU013Writer::TOU013Writer(const BuildingModel& Building)
     : fBuilding(Building), fBuilder([this](TNCSet& Set, const TTanzai& Piece, TKakoData& Kako) {
-          MakeKakoData(fBuilding, KakoMode({0}), Set, ResolveMemberId(Piece.OfsID), Kako);
+          MakeKakoData(fBuilding, KakoMode({0}), Set, ResolveMemberId(fBuilding, Piece.OfsID), Kako);
       }) {}
 TOU013Writer::~TOU013Writer() = default;
 

@@ -175,7 +175,7 @@ void FillStrutJointUplift(TStatement_Work& Work, const TReportFillContext& Conte
     for (int p = 0; p < n; ++p) {
         const TTukaJoint& j = *list.GetItem(index[static_cast<size_t>(p)]);
         TBuzaiInfoRec m{};
-        FillMemberInfo(j.OfsIndex, m);
+        FillMemberInfo(*Context.Building, j.OfsIndex, m);
         const std::string number = MemberTexts(*Context.Building, Work, main, j.OfsIndex).Number;
         TValues v{};
         TFlags f{};

@@ -50,7 +50,7 @@ bool MemberSectionLabel(const BuildingModel& Building, int32_t MemberAddress, st
         default: return false;
     }
     TBuzaiInfoRec m{};
-    FillMemberInfo(MemberAddress, m);
+    FillMemberInfo(Building, MemberAddress, m);
     Grade = ReportGradeName(m.MatCode1);
     switch (base) {
         case kBaseSill: Label = "土台"; break;

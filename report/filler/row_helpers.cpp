@@ -357,7 +357,7 @@ void MemberNameText(const BuildingModel& Building, const TStatement_Work& Work, 
     if (label.find("梁（") != std::string::npos) {
         MemberLabel = "梁";
         TBuzaiInfoRec b{};
-        FillMemberInfo(d->OfsIndex, b);
+        FillMemberInfo(Building, d->OfsIndex, b);
         BeamKind = BeamKindName(b.SubType);
     } else {
         MemberLabel = label;
@@ -449,7 +449,7 @@ void LoadSourceLabel(const BuildingModel& Building, const TStatement_Work& Work,
     Label.clear();
     if (Address == cNoElement) return;
     TBuzaiInfoRec m{};
-    FillMemberInfo(Address, m);
+    FillMemberInfo(Building, Address, m);
     const int32_t n = Address % kOfsBaseStep;  // the record number
     const std::string no = IntToStr(n);
     std::string number;

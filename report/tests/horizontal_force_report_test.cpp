@@ -44,12 +44,12 @@ protected:
                 AddSpan(d, s, 2 * w);
             }
         for (int s = 2; s >= 1; --s) ASSERT_TRUE(CalcEccentricity1(s, m, fWarnings));
-        ASSERT_TRUE(CalcAiDistribution(m, fWarnings, *f.State.ProjectSettings, f.Env()));
+        ASSERT_TRUE(CalcAiDistribution(Model(), m, fWarnings, *f.State.ProjectSettings, f.Env()));
         for (int s = 1; s <= 2; ++s) CalcWallLineStiffMoments(s, m);
         for (int s = 1; s <= 2; ++s) ASSERT_TRUE(CalcEccentricity2(s, m, fWarnings, f.Env()));
-        for (int s = 2; s >= 1; --s) CalcWallLineShear(s, m, fWarnings, f.Env());
+        for (int s = 2; s >= 1; --s) CalcWallLineShear(Model(), s, m, fWarnings, f.Env());
         for (int s = 1; s <= 2; ++s) CalcSpanCorrBases(s, m);
-        for (int s = 2; s >= 1; --s) CalcEccentricity3(s, m, fWarnings, f.Env());
+        for (int s = 2; s >= 1; --s) CalcEccentricity3(Model(), s, m, fWarnings, f.Env());
     }
     void TearDown() override {
         SetAllowableStressTable2({});
