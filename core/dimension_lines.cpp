@@ -304,10 +304,10 @@ int32_t TList_Dimensions::FindNearest(const TPoint2D& Point, double RangeFrom, d
         if ((d->Flags & cDimDrawnFlag) == 0 || !LayersContain(d->Layers, Layer)) continue;
         TPoint2D a, b;
         if (plan) {
-            if (d->Kind >= 2) continue;
+            if (d->Kind >= kDimensionKindElevation) continue;
             d->OffsetLine(Scale, a, b);
         } else {
-            if (d->Kind != 2) continue;
+            if (d->Kind != kDimensionKindElevation) continue;
             bool across = (EqualEps(S1.Y, S2.Y, 1e-4) && EqualEps(d->P1.X, d->P2.X, 1e-4)) ||
                           (EqualEps(S1.X, S2.X, 1e-4) && EqualEps(d->P1.Y, d->P2.Y, 1e-4));
             if (!across) continue;

@@ -55,9 +55,15 @@ public:
     int IndexOfCode(Byte Code) const;
 };
 
+// How the two members of a crossing lie.
+enum TCrossingRelation : Byte {
+    kCrossingAcross = 0,  // 直交
+    kCrossingAlong = 1,   // 平行
+};
+
 class TSokuWork {
 public:
-    Byte Kind = 0;
+    Byte Kind = kCrossingAcross;
     const void* Ref1 = nullptr;  // caller-owned
     const void* Ref2 = nullptr;
     Byte Flag1 = 0, Flag2 = 0;

@@ -150,7 +150,7 @@ const std::vector<std::string>& FuuHekiRyoDefaultRows() { return kFuuHekiRyoRows
 const std::vector<std::string>& TihyoMenSodoDefaultRows() { return kTihyoMenSodoRows; }
 const std::vector<std::string>& ZibanSyuDefaultRows() { return kZibanSyuRows; }
 const std::vector<std::string>& SunpKeiDefaultRows(uint8_t Kind) {
-    return Kind == 0 ? kSunpKeiMixedRows : Kind == 1 ? kSunpKeiSameRows : kNoRows;
+    return Kind == kSunpKeiMixedGrade ? kSunpKeiMixedRows : Kind == kSunpKeiSameGrade ? kSunpKeiSameRows : kNoRows;
 }
 std::string TawamiDefaultRow(int32_t Kind) {
     switch (Kind) {
@@ -513,7 +513,7 @@ void TList_SunpKei::Assign(const TList_SunpKei& Source) {
 }
 
 void TList_SunpKei::LoadFromIni(TMemIniFile& Ini, const std::string& Section, TKeisanLoadLog* Log) {
-    if (Kind != 0 && Kind != 1) {  // a list of another kind has no rows
+    if (Kind != kSunpKeiMixedGrade && Kind != kSunpKeiSameGrade) {  // a list of another kind has no rows
         Clear();
         return;
     }

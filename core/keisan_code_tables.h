@@ -102,6 +102,12 @@ public:
     void SaveRow(TMemIniFile& Ini, const std::string& Section, int32_t N) const;
 };
 
+// The two glulam factor lists.
+enum TSunpKeiKind : uint8_t {
+    kSunpKeiMixedGrade = 0,  // 異等級集成材
+    kSunpKeiSameGrade = 1,   // 同一等級集成材
+};
+
 // Size adjustment factor of glulam by member depth.
 class TSunpKei {
 public:

@@ -11,8 +11,8 @@ TKeisanEnv::TKeisanEnv()
       FuuHekiRyo(std::make_unique<TList_FuuHekiRyo>()),
       TihyoMenSodo(std::make_unique<TList_TihyoMenSodo>()),
       ZibanSyu(std::make_unique<TList_ZibanSyu>()),
-      SunpKeiIkei(std::make_unique<TList_SunpKei>(0)),
-      SunpKeiDou(std::make_unique<TList_SunpKei>(1)) {}
+      SunpKeiIkei(std::make_unique<TList_SunpKei>(kSunpKeiMixedGrade)),
+      SunpKeiDou(std::make_unique<TList_SunpKei>(kSunpKeiSameGrade)) {}
 
 TKeisanEnv::~TKeisanEnv() = default;
 

@@ -52,7 +52,7 @@ void TList_KeisanExampleZumen::NormalizeToOrigin() {
 }
 
 int32_t FigureOrder(uint8_t Kind) {
-    if (Kind == 31) return 101;  // wall framing goes between the lower columns and the beams
+    if (Kind == kFigureWallFraming) return 101;  // wall framing goes between the lower columns and the beams
     if (Kind >= 1 && Kind <= 30) return (Kind - 1) * 100;
     return std::numeric_limits<int32_t>::max();
 }
@@ -82,7 +82,7 @@ bool ComesBefore(const TKeisanExample& J, const TKeisanExample& I) {
     if (J.Kind != I.Kind) return false;
     if (J.Number != I.Number) return J.Number < I.Number;
     // Auxiliary hardware figures of one number are ordered by their text.
-    return J.Kind == 23 && I.Items.Count() == 1 && J.Items.Count() == 1 &&
+    return J.Kind == kFigureHardwareText && I.Items.Count() == 1 && J.Items.Count() == 1 &&
            AnsiCompareText(I.Items.GetItem(0)->Text, J.Items.GetItem(0)->Text) > 0;
 }
 

@@ -39,6 +39,12 @@ public:
     void NormalizeToOrigin();
 };
 
+// Report figure kinds (1..31) that sort or compare apart.
+enum TReportFigureKind : uint8_t {
+    kFigureHardwareText = 23,  // a joint's hardware names as text
+    kFigureWallFraming = 31,   // 間柱
+};
+
 // One figure.
 class TKeisanExample {
 public:

@@ -12,6 +12,15 @@
 #include "platform/string_list.h"
 #include "platform/types.h"
 
+// Member types (usage positions, entry Id + 1 of MastBuzaiKindNames) that
+// the master editors single out.
+enum TMemberTypeId : Integer {
+    kTypeStrut = 7,        // 小屋束
+    kTypeNojiGohan = 17,   // 野地合板, has a tongue flag
+    kTypeHiuchi = 20,      // 火打ち, has no member rows
+    kTypeFloorGohan = 25,  // 床合板, has a tongue flag
+};
+
 class TBuzaiType : public TCustomRec {
 public:
     TBuzaiType() = default;
@@ -43,7 +52,14 @@ public:
     std::unique_ptr<TUseData> NewItem() const override { return std::make_unique<TUseData>(); }
 };
 
-// Kind: 1 "異等級集成材", 2 "同一等級集成材", else "製材".
+// The timber kinds of the strength values.
+enum TTimberKind : Integer {
+    kTimberSawn = 0,           // 製材
+    kTimberMixedGlulam = 1,    // 異等級集成材
+    kTimberUniformGlulam = 2,  // 同一等級集成材
+};
+
+// Kind: a TTimberKind.
 struct TBuzaiKyoudo {
     double E = 0, Fc = 0, Ft = 0, Fb = 0, FbW = 0, Fs = 0, Fcv = 0, Gravity = 0, H0 = 0, K = 0;
     std::string Material;

@@ -33,6 +33,14 @@ private:
 constexpr int cMetalMakerJointCount = 43;
 extern const std::array<const char*, cMetalMakerJointCount> cMetalMakerJointKeys;
 
+// The maker types (配置) that have a name; the rules that test other types
+// test their number.
+enum TMetalMakerType : int {
+    kMakerHsMetal = 2,    // HSﾒﾀﾙ
+    kMakerCretec = 4,     // ｸﾚﾃｯｸ
+    kMakerPanelWork = 7,  // panel work
+};
+
 class TMetalMaker {
 public:
     TMetalMaker() { Clear(); }

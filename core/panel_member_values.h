@@ -52,10 +52,17 @@ struct TTempAngleValues {
     std::vector<bool> Storeys;
 };
 
-// Page 18: kind 5 is a leg length, kind 100 a stretch.
+// Page 18: what the move amount page is asked for.
+enum TMoveAmountKind : uint8_t {
+    kMovePlan = 0,       // a plan move; divisions read the plan defaults
+    kMoveRoof = 1,       // a roof move; divisions read the roof defaults
+    kMoveLegLength = 5,  // 足長さ, shown as given
+    kMoveStretch = 100,  // 伸縮量
+};
+
 struct TMoveAmountValues {
     double Amount = 0;
-    uint8_t Kind = 0;  // in
+    uint8_t Kind = kMovePlan;  // in
 };
 
 struct THeightValue {
@@ -255,13 +262,26 @@ struct TGenericValue {
     double Value = 0;
 };
 // Page 101: kind 0 male, 1 male with tongue cut, 2 female.
+// A floor panel's tongue at its edge.
+enum TTongueKind : int32_t {
+    kTongueMale = 0,     // オス
+    kTongueMaleCut = 1,  // オス with the tongue cut (サネ落とし)
+    kTongueFemale = 2,   // メス
+};
+
 struct TTongueValues {
     uint8_t WithChoice = 0;  // in, 1 = male/female offered
-    int32_t Kind = 0;
+    int32_t Kind = kTongueMale;
 };
 
 // Page 8 (梁の入力). The roof height gives the top of the member for a
 // width (both in hundredths of a millimetre); empty means 0.
+// The beam kinds of the beam pages that set their top against another level.
+enum TBeamKind : uint8_t {
+    kBeamLintel = 2,      // 構造まぐさ, its bottom at level b
+    kBeamWindowSill = 3,  // 構造窓台, its top at level b
+};
+
 struct TBeamInputValues {
     bool WithRoofHeight = false;
     bool ClearanceEnabled = false;

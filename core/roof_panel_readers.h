@@ -229,10 +229,13 @@ struct TRoplAutValues {
 };
 
 // KerabaCut: base member 5 when its buttons are disabled.
+// The cut widths of the keraba cut page.
+enum TKerabaCutKind : uint8_t { kKerabaCutWidth450 = 0, kKerabaCutWidth300 = 1 };
+
 struct TKerabaCutValues {
     bool WithBase = false;  // in
     uint8_t Roofing = 0;    // 0 化粧スレート, 1 瓦
-    uint8_t Kind = 0;       // 0 450, 1 300
+    uint8_t Kind = kKerabaCutWidth450;
     uint8_t BaseMember = 0;
 };
 

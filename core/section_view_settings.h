@@ -20,6 +20,14 @@ class TMemIniFile;
 // The deletion mark of a view's flags.
 constexpr Integer cSectionMarkDeleteBit = 2;
 
+// The direction of a view's cut line; views sort by kind, and within it by
+// X1, Y1 or Extra1.
+enum TSectionViewKind : Byte {
+    kSectionAtX = 0,  // a cut line at one X, named after the X axis
+    kSectionAtY = 1,  // a cut line at one Y
+    kSectionOther = 2,
+};
+
 class TDanmen {
 public:
     static constexpr Integer cSideVersion = 10048;  // plan data versions from here store Side

@@ -6,11 +6,13 @@
 #include "core/numeric_helpers.h"
 #include "core/text_helpers.h"
 #include "geometry/tolerance.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/fix_id.h"
 
 namespace {
 
-constexpr uint8_t kLayerKind = 158;
+// The Kind of a layer the user made; any other value marks a fixed layer.
+constexpr uint8_t kUserLayer = 0;
 constexpr double kHeightEps = 1e-4;
 
 void SetId(TGridRec& R, int32_t Id) { std::memcpy(R.Attr0, &Id, sizeof Id); }
@@ -64,7 +66,7 @@ TDisplayLayersModel::TStates TDisplayLayersModel::Select(int Row, TEdits& Edits)
         return s;
     }
     const TGridRec& r = Record(fCurrent);
-    const bool fixed = r.Kind != 0;
+    const bool fixed = r.Kind != kUserLayer;
     s.Add = !fixed;
     s.Change = true;
     s.Delete = !fixed;
@@ -90,7 +92,7 @@ void TDisplayLayersModel::Fill(TGridRec& R, const TEdits& E, bool Heights) const
 void TDisplayLayersModel::Add(const TEdits& Edits) {
     TGridRec r{};
     SetId(r, -1);
-    r.Kind = 0;
+    r.Kind = kUserLayer;
     Fill(r, Edits, true);
     fRecs.push_back(r);
     fCurrent = Count();
@@ -100,7 +102,7 @@ void TDisplayLayersModel::Add(const TEdits& Edits) {
 void TDisplayLayersModel::Change(const TEdits& Edits) {
     if (fCurrent < 1 || fCurrent > Count()) return;
     TGridRec& r = fRecs[static_cast<size_t>(fCurrent - 1)];
-    Fill(r, Edits, r.Kind == 0);
+    Fill(r, Edits, r.Kind == kUserLayer);
     Sort();
 }
 
@@ -126,7 +128,7 @@ void TDisplayLayersModel::Sort() {
 void TDisplayLayersModel::Confirm(TRecordTable<TGridRec>& Table, TFixID& Ids) const {
     std::vector<TGridRec> out = fRecs;
     for (TGridRec& r : out)
-        if (IdOf(r) == -1) SetId(r, Ids.NewID(kLayerKind));
+        if (IdOf(r) == -1) SetId(r, Ids.NewID(kKindDisplayLayer));
     Table.SetCapacity(static_cast<int32_t>(out.size()));
     Table.SetCount(static_cast<int32_t>(out.size()));
     for (size_t i = 0; i < out.size(); ++i) Table[static_cast<int32_t>(i + 1)] = out[i];

@@ -34,7 +34,7 @@ const std::vector<int> cProjectionRows = {430, 431, 432, 433, 434, 435, 436, 437
                                           445, 446, 447, 448, 449, 450, 451, 452, 453, 454, 463, 471, 493, 504};
 
 const std::vector<int>& ConstantRows(int Kind) {
-    return Kind == 1 ? cSectionRows : Kind == 2 ? cProjectionRows : cPlanRows;
+    return Kind == kPatternSection ? cSectionRows : Kind == kPatternProjection ? cProjectionRows : cPlanRows;
 }
 
 const TDrawKind& KindOfItem(int Item) {
@@ -74,7 +74,7 @@ std::vector<int> BuildItemRows(int Kind) {
     return out;
 }
 
-int PatternCountOfKind(int Kind) { return Kind == 0 ? 30 : 10; }
+int PatternCountOfKind(int Kind) { return Kind == kPatternPlan ? 30 : 10; }
 
 std::string UpgradePatternValue(int Item, const std::string& Value) {
     const bool hatch = IsOneOf(Item, {7, 8, 9, 10, 107, 155, 366, 368, 369});

@@ -13,7 +13,12 @@
 #include "dialogs/drawing_types_model.h"
 
 constexpr int cDrawLayerCount = 3;
-constexpr int cDrawPatternKindCount = 3;  // 0 伏せ図, 1 断面図, 2 投影図
+enum TDrawPatternKind : int {
+    kPatternPlan = 0,        // 伏せ図
+    kPatternSection = 1,     // 断面図
+    kPatternProjection = 2,  // 投影図
+};
+constexpr int cDrawPatternKindCount = 3;
 constexpr int cPatternGridColumns = 16;   // column 0 the item name, 1..15 values
 
 // The layers' files and tab captions are the plan's pattern sets

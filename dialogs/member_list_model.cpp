@@ -40,7 +40,7 @@ TCodeLines MemberKinds() {
     if (!gBuzaiTypeList) return kinds;
     for (int i = 0; i < gBuzaiTypeList->Count(); ++i) {
         const TBuzaiType& t = *gBuzaiTypeList->Get(i);
-        if (t.Id != 20) kinds.emplace_back(t.Id, t.Name);
+        if (t.Id != kTypeHiuchi) kinds.emplace_back(t.Id, t.Name);
     }
     return kinds;
 }
@@ -210,7 +210,7 @@ std::vector<std::string> StrengthColumns() {
 }
 
 std::string StrengthKindName(Integer Kind) {
-    return Kind == 1 ? "異等級集成材" : Kind == 2 ? "同一等級集成材" : "製材";
+    return Kind == kTimberMixedGlulam ? "異等級集成材" : Kind == kTimberUniformGlulam ? "同一等級集成材" : "製材";
 }
 
 std::pair<std::vector<std::string>, std::vector<std::string>> SheetZeroParts(const TMastSet& Set) {

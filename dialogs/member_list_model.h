@@ -29,7 +29,7 @@ TCodeLines MemberFilterLines(const TList_MastData& List, const TMastSet& Set, In
 std::vector<int> MemberRowPositions(const TList_MastData& List, Integer Kind, const TMemberFilter& Filter);
 
 // Only these kinds have a tongue-and-groove flag.
-inline bool KindHasSane(Integer Kind) { return Kind == 17 || Kind == 25; }
+inline bool KindHasSane(Integer Kind) { return Kind == kTypeNojiGohan || Kind == kTypeFloorGohan; }
 // Headings after the hidden code column.
 std::vector<std::string> MemberColumns();
 // Cells: the code, then one per heading.
@@ -70,7 +70,7 @@ std::vector<std::vector<std::string>> StrengthRows(const TMastSet& Set);
 void StoreStrengthCell(TMastSet& Set, int Row, int Column, const std::string& Text);
 // Headings of that grid.
 std::vector<std::string> StrengthColumns();
-// 1 "異等級集成材", 2 "同一等級集成材", else "製材".
+// The name of a TTimberKind; any other kind is "製材".
 std::string StrengthKindName(Integer Kind);
 
 // The species and grade combos of the member-master panel: the distinct

@@ -247,7 +247,7 @@ TLines MetalLines(const TList_MetalData& List) {
 }  // namespace
 
 std::vector<std::pair<Integer, std::string>> TSetMastersModel::HardwareLines(int Kind) const {
-    return MetalLines(Kind == 1 ? fBeam : fColumn);
+    return MetalLines(Kind == kBeamHardware ? fBeam : fColumn);
 }
 
 std::vector<TSetField> TSetMastersModel::PanelFields(int Page) const {

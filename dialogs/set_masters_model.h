@@ -56,8 +56,8 @@ public:
 
     // The edit panel of a page with its combo lines from the working lists.
     std::vector<TSetField> PanelFields(int Page) const;
-    // 金物名 of pages 4 and 5: column hardware (Kind 0) or beam-support
-    // hardware (Kind 1).
+    // 金物名 of pages 4 and 5: column hardware or beam-support hardware.
+    enum THardwareKind : int { kColumnHardware = 0, kBeamHardware = 1 };
     std::vector<std::pair<Integer, std::string>> HardwareLines(int Kind) const;
     // Values of a record in the panel (TFieldValue: Text of an edit, Index
     // the code or item index of a combo, -1 none).

@@ -21,12 +21,12 @@ constexpr double kMaxLinesPerPass = 20000;
 // Base angle of a kind in degrees; false for an unknown kind.
 bool BaseAngle(int32_t Kind, bool WideOrSquare, double& Degrees) {
     switch (Kind) {
-        case 1: Degrees = 45; return true;
-        case 2: Degrees = 45; return true;
-        case 3: Degrees = -45; return true;
-        case 4: Degrees = WideOrSquare ? 90 : 0; return true;
-        case 5: Degrees = 90; return true;
-        case 100: Degrees = 45; return true;
+        case kHatchCrossed: Degrees = 45; return true;
+        case kHatch45: Degrees = 45; return true;
+        case kHatchMinus45: Degrees = -45; return true;
+        case kHatchAcross: Degrees = WideOrSquare ? 90 : 0; return true;
+        case kHatchGrid: Degrees = 90; return true;
+        case kHatchTriples: Degrees = 45; return true;
         default: return false;
     }
 }
@@ -69,10 +69,10 @@ void DrawAreaHatch(TExCanvas& Canvas, int32_t Kind, double Pitch, double Spacing
     double base;
     if (!BaseAngle(Kind, wide, base)) return;
     const TPoint2D ref{(mn.X + mx.X) / 2, (mn.Y + mx.Y) / 2};
-    const int32_t perGroup = Kind == 100 ? 3 : 1;
+    const int32_t perGroup = Kind == kHatchTriples ? 3 : 1;
     SaneSpacings(Pt_Dist(mn.X, mn.Y, mx.X, mx.Y), perGroup, Pitch, Spacing);
     TList_Line3D lines;
-    const int passes = (Kind == 1 || Kind == 5) ? 2 : 1;
+    const int passes = (Kind == kHatchCrossed || Kind == kHatchGrid) ? 2 : 1;
     for (int pass = 0; pass < passes; ++pass) {
         const double angle = (base + 90.0 * pass) * static_cast<double>(cPi) / 180;
         HatchPolygon(N, Points.data(), perGroup, Spacing, Pitch, ref, angle, lines);
@@ -91,10 +91,10 @@ void DrawCircleHatch(TExCanvas& Canvas, int32_t Kind, int32_t Style, double Pitc
     if (!BaseAngle(Kind, false, base)) return;
     if (!(R > 0)) return;
     const TPoint2D centre{X, Y};
-    const int32_t perGroup = Kind == 100 ? 3 : 1;
+    const int32_t perGroup = Kind == kHatchTriples ? 3 : 1;
     SaneSpacings(2 * R * std::sqrt(2.0), perGroup, Pitch, Spacing);
     TList_Line3D lines;
-    const int passes = (Kind == 1 || Kind == 5) ? 2 : 1;
+    const int passes = (Kind == kHatchCrossed || Kind == kHatchGrid) ? 2 : 1;
     for (int pass = 0; pass < passes; ++pass) {
         const double angle = (base + 90.0 * pass) * static_cast<double>(cPi) / 180;
         HatchCircle(perGroup, Spacing, Pitch, centre, angle, centre, R, lines);

@@ -9,11 +9,18 @@
 class TExCanvas;
 class TList_Line3D;
 
-// Line hatches of plan areas. Kind 1 crossed 45°/135°, 2 45°, 3 -45°,
-// 4 across the shorter extent (circle: 0°), 5 grid 90°/180°, 100 triples of
-// 45° lines; any other kind draws nothing. Pitch is the world distance from
-// one group to the next (0 or less: 10,000); Spacing the distance inside a
-// group of kind 100.
+// Line hatches of plan areas; any other kind draws nothing.
+enum THatchKind : int32_t {
+    kHatchCrossed = 1,  // 45° and 135°
+    kHatch45 = 2,
+    kHatchMinus45 = 3,
+    kHatchAcross = 4,     // across the shorter extent (circle: 0°)
+    kHatchGrid = 5,       // 90° and 180°
+    kHatchTriples = 100,  // groups of three 45° lines
+};
+
+// Pitch is the world distance from one group to the next (0 or less:
+// 10,000); Spacing the distance inside a group of kHatchTriples.
 
 // Hatch of the ring of the first N points (the last repeating the first).
 // With Segments the list is replaced by the hatch lines and nothing is drawn.

@@ -75,6 +75,9 @@ bool PlateWasher(const TShikuEndRec& R, int Slot) { return R.PartnerCounterbore.
 // The two line ends of the pull-bolt slots 2..5: at the own member, far end.
 bool OwnEndWasher(const TShikuEndRec& R, int Slot) { return R.OwnCounterbore.get(static_cast<size_t>(Slot)) != 0; }
 bool FarEndWasher(const TShikuEndRec& R, int Slot) { return R.PartnerCounterbore.get(static_cast<size_t>(Slot)) != 0; }
+// Bolt kinds of a joint end's slots: 羽子板 bolts, and the pull bolts
+// (片引き・両引き) of every other kind.
+constexpr Byte cBoltKindHagoita = 0;
 // Bolt kind drawn with the round (spectacle) washer.
 constexpr Byte cBoltKindRoundWasher = 4;
 
@@ -95,7 +98,7 @@ struct TSlotSegments {
 };
 
 void AddBoltFigure(Byte Kind) {
-    if (Kind != 0) {
+    if (Kind != cBoltKindHagoita) {
         AddCalcFigure(27, 1, "片引き・両引きボルト", [](TList_KeisanExampleZumen& z) {
             alignas(8) TPoint2D q[5];
             DefaultRectOutline100(q);

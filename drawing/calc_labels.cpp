@@ -48,8 +48,10 @@ TColor LabelColour(const TDrawParam& P, uint32_t Attributes, int32_t Entry) {
 }  // namespace
 
 std::string JointResultText(const TOverlayJointResult& R) {
-    if (R.Kind == -1) return {};
-    std::string t = R.Kind == 1 ? R.Name : R.Kind == 0 ? std::string() : CodeName(R.Kind);
+    if (R.Kind == kJointResultNone) return {};
+    std::string t = R.Kind == kJointResultOwnName   ? R.Name
+                    : R.Kind == kJointResultUnnamed ? std::string()
+                                                    : CodeName(R.Kind);
     if (!R.Aux.empty()) {
         t += "(";
         for (size_t i = 0; i < R.Aux.size(); ++i) t += (i ? "," : "") + R.Aux[i];
@@ -59,7 +61,9 @@ std::string JointResultText(const TOverlayJointResult& R) {
 }
 
 std::string BeamJointResultText(const TOverlayBeamJointEnd& R) {
-    std::string t = R.Kind == 1 ? R.Name : R.Kind == 0 ? std::string() : CodeName(R.Kind);
+    std::string t = R.Kind == kJointResultOwnName   ? R.Name
+                    : R.Kind == kJointResultUnnamed ? std::string()
+                                                    : CodeName(R.Kind);
     if (R.AuxCount > 0) t += "(" + std::to_string(R.AuxCount) + ")";
     return t;
 }

@@ -136,17 +136,29 @@ struct TOverlayColmJoint {
 // A region of the floor-area quadrature: kind 0 rectangle, 1 to 4 the right
 // triangle without the second, third, first or fourth corner; corner in
 // millimetres, width and height in metres, area in square metres.
+// A floor-area region's shape: the bounding rectangle, or the triangle left
+// when one of its corners is cut off.
+enum TOverlayRegionShape : Byte {
+    kRegionRectangle = 0,
+    kRegionNoLowerRight = 1,
+    kRegionNoUpperRight = 2,
+    kRegionNoLowerLeft = 3,
+    kRegionNoUpperLeft = 4,
+};
+
 struct TOverlayFloorRegion {
-    Byte Kind = 0;
+    Byte Kind = kRegionRectangle;
     double CornerX = 0, CornerY = 0;
     double Width = 0, Height = 0;
     double Area = 0;
 };
 
-// A joint chosen by the calculation: kind -1 none, 1 its own name, other
-// values a joint code; with the auxiliary hardware it lists.
+// A joint chosen by the calculation: none, unnamed, its own name, or (any
+// other kind) a joint code; with the auxiliary hardware it lists.
+enum TOverlayJointKind : int32_t { kJointResultNone = -1, kJointResultUnnamed = 0, kJointResultOwnName = 1 };
+
 struct TOverlayJointResult {
-    int32_t Kind = -1;
+    int32_t Kind = kJointResultNone;
     std::string Name;
     std::vector<std::string> Aux;
 };

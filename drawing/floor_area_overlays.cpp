@@ -37,7 +37,7 @@ std::vector<TPoint2D> RegionRing(const TOverlayFloorRegion& R) {
     const TPoint2D p1{p0.X + CalcMetresToWorld(R.Width), p0.Y + CalcMetresToWorld(R.Height)};
     std::vector<TPoint2D> ring = {{p0.X, p0.Y}, {p1.X, p0.Y}, {p1.X, p1.Y}, {p0.X, p1.Y}};
     static constexpr int kDropped[5] = {-1, 1, 2, 0, 3};
-    if (R.Kind >= 1 && R.Kind <= 4) ring.erase(ring.begin() + kDropped[R.Kind]);
+    if (R.Kind >= kRegionNoLowerRight && R.Kind <= kRegionNoUpperLeft) ring.erase(ring.begin() + kDropped[R.Kind]);
     ring.push_back(ring.front());
     return ring;
 }
@@ -46,10 +46,10 @@ void DrawSideTexts(TExCanvas& Canvas, const TDrawParam& P, const TOverlayFloorRe
     const int32_t size = DrawItem(P, kItemRegionTexts).Values[0];
     const double x0 = Mul100(R.CornerX), y0 = Mul100(R.CornerY);
     const double x1 = x0 + CalcMetresToWorld(R.Width), y1 = y0 + CalcMetresToWorld(R.Height);
-    // Kinds 1 and 3 have no bottom side, kinds 1 and 2 no right side: the
-    // texts go to the opposite side, still inside the shape.
-    const bool top = R.Kind == 1 || R.Kind == 3;
-    const bool left = R.Kind == 1 || R.Kind == 2;
+    // A shape without its bottom or right side has the texts on the
+    // opposite side, still inside it.
+    const bool top = R.Kind == kRegionNoLowerRight || R.Kind == kRegionNoLowerLeft;
+    const bool left = R.Kind == kRegionNoLowerRight || R.Kind == kRegionNoUpperRight;
     DrawCalcText(Canvas, P, FloatToStrTrim(R.Width * 1000), Colour, size, {(x0 + x1) / 2, top ? y1 : y0}, 0, 0,
                  top ? -1 : 1);
     DrawCalcText(Canvas, P, FloatToStrTrim(R.Height * 1000), Colour, size, {left ? x0 : x1, (y0 + y1) / 2}, kPi / 2,

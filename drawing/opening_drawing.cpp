@@ -51,8 +51,8 @@ void DrawPlan_OpeningInWall(TExCanvas& Canvas, Integer Index, int32_t Wall, cons
 
 void DrawPlan_NukiInfo(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
     const TNukiInfoRec r = Model().NukiInfo[Index];
-    const int32_t item = r.Kind == 1 ? 80 : r.Kind == 2 ? 81 : 79;
-    const int32_t entry = r.Kind == 1 ? 115 : r.Kind == 2 ? 116 : 114;
+    const int32_t item = r.Kind == kWallLineBoardUke ? 80 : r.Kind == kWallLineDobuchi ? 81 : 79;
+    const int32_t entry = r.Kind == kWallLineBoardUke ? 115 : r.Kind == kWallLineDobuchi ? 116 : 114;
     TPoint2D a, b;
     NukiInfoExtendedEnds(r.ID, a, b);
     DrawMarkedLine(Canvas, P, a, b, item, ElementColour(P, entry, 0, r.Flags));

@@ -14,6 +14,13 @@ class TExCanvas;
 void DrawPlan_Opening(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);
 // The same with its wall already found (record index, 0: no wall).
 void DrawPlan_OpeningInWall(TExCanvas& Canvas, Integer Index, int32_t Wall, const TDrawParam& DrawParam);
+// The kind of a wall-line member record; any other value is a 貫.
+enum TWallLineMemberKind : Byte {
+    kWallLineNuki = 0,      // 貫
+    kWallLineBoardUke = 1,  // ボード受材
+    kWallLineDobuchi = 2,   // 胴縁
+};
+
 void DrawPlan_NukiInfo(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);
 void DrawPlan_WallGroove(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);
 void DrawPlan_OpeningFrame(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);

@@ -63,11 +63,11 @@ void DrawTextBlock(TExCanvas& Canvas, const std::string& Text, const TPoint2D& P
         if (!Draw) continue;
         const TPoint2D at = Placed(Point, x, -y, Angle);
         DrawMarkedTextInt(Canvas, lines[i], Colour, Scale, Height, at, Angle, 1, -1, "");
-        if (Kind == 2) Frame(Canvas, at, W, H, Angle);
+        if (Kind == kTextFrameLines) Frame(Canvas, at, W, H, Angle);
     }
     End1 = Placed(Point, x, -(y + H), Angle);
     End2 = Placed(Point, x + W, -(y + H), Angle);
-    if (Kind == 1 && Draw) Frame(Canvas, Placed(Point, -col * W / 2, row * T / 2, Angle), W, T, Angle);
+    if (Kind == kTextFrameBlock && Draw) Frame(Canvas, Placed(Point, -col * W / 2, row * T / 2, Angle), W, T, Angle);
 }
 
 bool LeaderGoesToFarEnd(const TPoint2D& L, const TPoint2D& BL, const TPoint2D& BR) {

@@ -147,7 +147,7 @@ void TPF301::cmbHiuchiChgAChange() {
     p["EdtHiuchiChgA_W"].Text = Mm(s.W);
     p["EdtHiuchiChgA_H"].Text = Mm(s.H);
     p["EdtHiuchiChgA_Spc"].Text = Mm(s.Distance);
-    const Extended height = s.Kind == 1 ? SteelHiuchiHeight(fHiuchiStorey, fStoreyCount) : 0;
+    const Extended height = s.Kind == kHiuchiSteel ? SteelHiuchiHeight(fHiuchiStorey, fStoreyCount) : 0;
     p["edtHiuchiChgA_Z"].Text = Mm(p["RdoHiuchiChgA_Z2"].Checked ? height : height + s.H / 2);
 }
 

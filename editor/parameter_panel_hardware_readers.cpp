@@ -81,7 +81,7 @@ void TPF301::KanaCmbBox2Change() {
     p["HEdit"].Text = Mm(s.H);
     p["SpcEdit"].Text = Mm(s.Distance);
     p["pnlHiuchiInp_cf"].Visible = false;
-    const Extended height = s.Kind == 1 ? SteelHiuchiHeight(fHiuchiStorey, fStoreyCount) : 0;
+    const Extended height = s.Kind == kHiuchiSteel ? SteelHiuchiHeight(fHiuchiStorey, fStoreyCount) : 0;
     p["edtHiuchiZ"].Text = Mm(p["rdoHiuchiZ2"].Checked ? height : height + s.H / 2);
 }
 

@@ -312,7 +312,7 @@ bool TPF301::ReadTmpGtoG(const TPanelCall& Call, TTempAngleValues& V) {
 
 void TPF301::LoadDivisionDefault(uint8_t Kind, bool KeepEdit, std::string_view Caption) {
     TMemIniFile ini(fEnvPath);
-    const char* section = Kind == 1 ? "屋根環境" : "平面環境";
+    const char* section = Kind == kMoveRoof ? "屋根環境" : "平面環境";
     std::string key = "分割寸法";
     if (Contains(Caption, "土台"))
         key += "_土台";
@@ -328,8 +328,8 @@ bool TPF301::ReadGneMov(const TPanelCall& Call, TMoveAmountValues& V) {
     TPanelPage& p = fPages[18];
     auto fill = [&] {
         if (Contains(Call.Caption, "分割")) LoadDivisionDefault(V.Kind, false, Call.Caption);
-        p["BvLabel31"].Caption = V.Kind == 100 ? "伸縮量" : "移動量";
-        if (V.Kind == 5) {
+        p["BvLabel31"].Caption = V.Kind == kMoveStretch ? "伸縮量" : "移動量";
+        if (V.Kind == kMoveLegLength) {
             p["edtGneMov"].Text = Inner100ToStr(V.Amount);
             p["BvLabel31"].Caption = "足長さ";
         }
@@ -974,13 +974,15 @@ bool TPF301::ReadPage101(const TPanelCall& Call, TTongueValues& V) {
     p.Height = 27 + (V.WithChoice == 1 ? 27 : 0) + 2;
     auto fill = [&] {
         p.CheckRadio("rdbFlplSane1_Osu");
-        p["chbFlplSane1_Cut"].Checked = V.Kind == 1;
-        if (V.Kind == 2) p.CheckRadio("rdbFlplSane1_Mesu");
+        p["chbFlplSane1_Cut"].Checked = V.Kind == kTongueMaleCut;
+        if (V.Kind == kTongueFemale) p.CheckRadio("rdbFlplSane1_Mesu");
         if (V.WithChoice != 1) p.CheckRadio("rdbFlplSane1_Osu");
         rdbFlplSane1_OsuClick(p["rdbFlplSane1_Mesu"].Checked ? 1 : 0);
     };
     if (!RunReader(Call, 101, false, fill)) return false;
-    V.Kind = p["rdbFlplSane1_Mesu"].Checked ? 2 : p["chbFlplSane1_Cut"].Checked ? 1 : 0;
+    V.Kind = p["rdbFlplSane1_Mesu"].Checked  ? kTongueFemale
+             : p["chbFlplSane1_Cut"].Checked ? kTongueMaleCut
+                                             : kTongueMale;
     return true;
 }
 
@@ -989,9 +991,9 @@ bool TPF301::ReadPage101(const TPanelCall& Call, TTongueValues& V) {
 void TPF301::cmbBemInpTypChange() {
     TPanelPage& p = fPages[8];
     const int32_t kind = QCombo_GetCode(p["cmbBemInpTyp"].Combo, nullptr);
-    p["lblBemInpZ"].Caption = kind == 2   ? ShortJoin(LevelName(fBeamLevelB), "(下端)")
-                              : kind == 3 ? ShortJoin(LevelName(fBeamLevelB), "(上端)")
-                                          : ShortJoin(LevelName(fBeamLevelA), "(上端)");
+    p["lblBemInpZ"].Caption = kind == kBeamLintel       ? ShortJoin(LevelName(fBeamLevelB), "(下端)")
+                              : kind == kBeamWindowSill ? ShortJoin(LevelName(fBeamLevelB), "(上端)")
+                                                        : ShortJoin(LevelName(fBeamLevelA), "(上端)");
 }
 
 bool TPF301::ReadBeamInput(const TPanelCall& Call, TBeamInputValues& V) {
@@ -1022,8 +1024,8 @@ bool TPF301::ReadBeamInput(const TPanelCall& Call, TBeamInputValues& V) {
         }
         const double width = static_cast<double>(StrToInner100(p["cmbBemInpW"].Combo.Text));
         double top = V.RoofHeight ? V.RoofHeight(width) : 0;
-        if (V.Kind == 2) top += levelA + offsetA - levelB - LengthOfCode(2, V.HeightCode);
-        if (V.Kind == 3) top += levelA + offsetA - levelB;
+        if (V.Kind == kBeamLintel) top += levelA + offsetA - levelB - LengthOfCode(2, V.HeightCode);
+        if (V.Kind == kBeamWindowSill) top += levelA + offsetA - levelB;
         p["edtBemInpZ"].Text = HeightText(top);
         p.CheckRadio(V.Finish == 1 ? "rdocf12" : V.Finish == 3 ? "rdocf14" : "rdocf11");
         p["chkBemInpDan"].Checked = V.SectionMinimum;
@@ -1047,9 +1049,9 @@ bool TPF301::ReadBeamInput(const TPanelCall& Call, TBeamInputValues& V) {
     V.Height = m.Height;
     // Kinds 2 and 3 were shown against level b with a's offset already in:
     // taking them back adds the offset once, as every other kind.
-    const double shift = V.Kind == 2   ? levelB - levelA + V.Height - offsetA
-                         : V.Kind == 3 ? levelB - levelA - offsetA
-                                       : 0;
+    const double shift = V.Kind == kBeamLintel       ? levelB - levelA + V.Height - offsetA
+                         : V.Kind == kBeamWindowSill ? levelB - levelA - offsetA
+                                                     : 0;
     double top = 0;
     if (p["chkBemInpRZ"].Visible && p["chkBemInpRZ"].Checked && V.RoofHeight)
         top = V.RoofHeight(V.Width);

@@ -398,8 +398,8 @@ void TPF301::cmbStormPtnChange() {
     const int line = p["cmbStormPtn"].Combo.ItemIndex;
     if (line <= 0 || line > static_cast<int>(gAmadoPatterns.Patterns.size())) return;
     const TAmadoPattern& pat = gAmadoPatterns.Patterns[static_cast<size_t>(line - 1)];
-    p.CheckRadio(pat.Kind == 0 ? "rbStorm1" : "rbStorm2");
-    rbStormClick(pat.Kind == 0 ? 1 : 2);
+    p.CheckRadio(pat.Kind == kStormShutter ? "rbStorm1" : "rbStorm2");
+    rbStormClick(pat.Kind == kStormShutter ? 1 : 2);
     const bool storm = p["rbStorm1"].Checked, back = p["rbStorm2"].Checked;
     const char* stormEdits[5] = {"edtStormT", "edtStormH", "edtStormU", "edtStormD", "edtStormD2"};
     for (size_t i = 0; i < 5; ++i) p[stormEdits[i]].Text = storm ? Inner100ToStr(pat.Clearance[i]) : "0";

@@ -70,9 +70,18 @@ inline std::string HeightText(double Value) { return FloatToStrTrim(RoundToPow10
 
 // W, H (mm, from the size sheets' names, half up), kind and distance of a
 // hiuchi master row.
+// The hiuchi master's kind (field 3) of a steel hiuchi.
+constexpr Integer kHiuchiSteel = 1;
+
 struct THiuchiSizes {
     Extended W = 0, H = 0, Distance = 0;
     Integer Kind = 0;
+};
+
+// The kinds of a storm-shutter reinforcement pattern (雨戸補強ﾊﾟﾀｰﾝ).
+enum TStormPatternKind : Byte {
+    kStormShutter = 0,   // 雨戸
+    kStormBackDoor = 1,  // 勝手口
 };
 THiuchiSizes HiuchiMasterSizes(const TMastGeneral& Row);
 

@@ -49,8 +49,9 @@ bool EndNeedsPartner(Byte Kind, const TKanaRec& Joint, const TMetalMaker& Maker)
         const double code = Joint.Values.get(0);
         const Integer type = ColumnHardwareInt(10, code);
         if (ColumnHardwareInt(3, code) == 5) needs = false;
-        if (Maker.Kind == 0 && type == 7) needs = false;
-        if ((Maker.Kind == 4 || Maker.Kind == 5) && (type == 100 || type == 101 || type == 102)) needs = false;
+        if (Maker.Kind == 0 && type == 7) needs = false;                       // bare: maker type 0 has no name
+        const bool cretecOr5 = Maker.Kind == kMakerCretec || Maker.Kind == 5;  // bare: maker type 5 has no name
+        if (cretecOr5 && (type == 100 || type == 101 || type == 102)) needs = false;
     }
     return needs;
 }

@@ -16,6 +16,9 @@
 class TMemIniFile;
 
 constexpr int cErrorKindCount = 165;
+// Kinds whose row names add an item of the error.
+constexpr Integer cErrorKindRafterNotchOver = 58;  // 垂木彫り最大値オーバー
+constexpr Integer cErrorKindApsPattern = 144;      // APS工法配置収まり不可パータン
 
 // Pages of the error settings (the kind's category).
 enum TErrorCategory : Byte {

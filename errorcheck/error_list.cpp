@@ -65,9 +65,9 @@ std::string ErrorRowAddress(const TErrorData& E) {
 std::string ErrorRowName(const TErrorData& E, const TErrorEnvSet& Env) {
     if (E.Kind < 0 || E.Kind >= cErrorKindCount) return "";
     std::string s = gErrorKindTable[E.Kind].Message;
-    if (E.Kind == 58) s += FirstItem(E);
+    if (E.Kind == cErrorKindRafterNotchOver) s += FirstItem(E);
     if (In(E.Kind, 70, 73) && E.Items.Count() > 1) s = ReplaceCp932(s, "ランク", E.Items[1] + "ランク");
-    if (E.Kind == 144 && E.Items.Count() > 0) s += "(" + E.Items[0] + ")";
+    if (E.Kind == cErrorKindApsPattern && E.Items.Count() > 0) s += "(" + E.Items[0] + ")";
     const TErrorEnv& env = Env.GetEnv(E.Kind);
     s = ReplaceCp932(s, "①", FloatToStrTrimTwin(env.Value1));
     return ReplaceCp932(s, "②", FloatToStrTrimTwin(env.Value2));

@@ -56,7 +56,7 @@ int StepCount(const TErrorSearchStep& S, const TErrorEnvSet& Env) {
     return n;
 }
 
-bool CombinationType(const TMetalMaker& M) { return M.Kind == 4 || M.Kind == 7; }
+bool CombinationType(const TMetalMaker& M) { return M.Kind == kMakerCretec || M.Kind == kMakerPanelWork; }
 
 }  // namespace
 

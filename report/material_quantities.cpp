@@ -69,7 +69,7 @@ TChapterQuantity UnlessDitto(int K, uint8_t Source) {
 TChapterQuantity OnFirstRow(int K, uint8_t Source, const char* Other) {
     return Material([K, Source, Other](const TMaterialList& L, int R, int, const TStaUnit& S) -> std::string {
         const TRow& row = *L.GetItem(R);
-        return row.Kind == 1 ? Fmt(Source, row.Value(K), S) : Other;
+        return row.Kind == kMaterialFirstRow ? Fmt(Source, row.Value(K), S) : Other;
     });
 }
 
@@ -130,7 +130,8 @@ const TChapterQuantityTable& AllowableStressMaterialQuantities() {
         q.push_back(OnFirstRow(4, 4, cDittoText));
         q.push_back(OnFirstRow(14, 1, cDittoText));
         q.push_back(Material([](const TMaterialList& L, int R, int, const TStaUnit& S) -> std::string {
-            const bool pairRow = L.GetItem(R)->Kind == 1 || (R > 0 && L.GetItem(R - 1)->Kind == 1);
+            const bool pairRow =
+                L.GetItem(R)->Kind == kMaterialFirstRow || (R > 0 && L.GetItem(R - 1)->Kind == kMaterialFirstRow);
             return pairRow ? Fmt(22, L.GetItem(R)->Value(9), S) : cDittoText;
         }));
         q.push_back(Material([](const TMaterialList& L, int R, int, const TStaUnit& S) -> std::string {

@@ -89,10 +89,10 @@ void PaintPageDrawings(TReportWindowState& Window, const TPagePaintTarget& Targe
     for (int i = 0; i < Window.Page.Zumens.Count(); ++i) {
         const TStatement_Page_Zumen& e = *Window.Page.Zumens.GetItem(i);
         int index = -1;
-        if (e.Kind == 0 || e.Kind == 1) {
-            index = PatternPosition(e.Kind == 0 ? Window.PatternNames : Window.SectionPatternNames, e.Name);
+        if (e.Kind == kDrawingPlan || e.Kind == kDrawingSection) {
+            index = PatternPosition(e.Kind == kDrawingPlan ? Window.PatternNames : Window.SectionPatternNames, e.Name);
             if (index < 0) continue;
-        } else if (e.Kind != 2) {
+        } else if (e.Kind != kDrawingStressDiagram) {
             continue;
         }
         drawer(Window, Target, e, index);

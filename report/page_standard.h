@@ -26,6 +26,13 @@ struct TReportPaperSize {
 extern const std::array<TReportPaperSize, 24> cReportPaperSizes;
 constexpr uint8_t cDefaultPaperRow = 10;  // "A4縦"
 
+// The three calculation reports.
+enum TReportKind : uint8_t {
+    kReportWallQuantity = 1,     // 壁量計算書
+    kReportAllowableStress = 2,  // 構造計算書
+    kReportSummary = 3,          // 構造計算概要書
+};
+
 class TStatement_Kijun_Paper {
 public:
     TStatement_Kijun_Paper() = default;
@@ -75,6 +82,14 @@ public:
     uint8_t Anchor = 1;
     uint8_t FontIndex = 0;
     std::string Text;
+};
+
+// Chapter codes of a page standard's templates: the cover and the contents,
+// then the report's own chapters (the summary has neither and starts at 3).
+enum TChapterCode : uint8_t {
+    kChapterCover = 1,     // 表紙
+    kChapterContents = 2,  // 目次
+    kChapterFirst = 3,     // 一般事項, the summary's 建築物の概要
 };
 
 class TStatement_Kijun_Content {

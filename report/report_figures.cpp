@@ -40,7 +40,8 @@ double RoundEven(double V) { return std::nearbyint(V); }
 
 // Draws the storey plan of a pattern through Canvas over Box, aimed at the
 // plan's extent; false when the host lacks a plan.
-bool DrawStoreyPlan(TVCLCanvas& Canvas, TQPaintBox& Box, int Kind, int32_t Pattern, const std::string& StoreyText) {
+bool DrawStoreyPlan(TVCLCanvas& Canvas, TQPaintBox& Box, TFigureViewKind Kind, int32_t Pattern,
+                    const std::string& StoreyText) {
     const TReportPlanHost& h = Host();
     if (!h.FigureDrawParams || !h.PlanExtent) return false;
     const int storey = FigureStorey(StoreyText, h.StoreyCount ? h.StoreyCount() : 0);
@@ -70,7 +71,6 @@ bool DrawStoreyPlan(TVCLCanvas& Canvas, TQPaintBox& Box, int Kind, int32_t Patte
     Box.SetMaxW(maxW);
     return true;
 }
-
 
 // The page view as it was before a figure aimed the box elsewhere.
 void RestoreView(TQPaintBox& Box, const std::array<double, 4>& View, const std::array<int32_t, 4>& Pixels,
@@ -157,7 +157,7 @@ void DrawLegendOn(TVCLCanvas& Canvas, TQPaintBox& Box, const TPageFrame& Area) {
     Box.SetPixelRect(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
     TFrameClip clip(Canvas.GetCanvas(), TRect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
     const std::array<double, 4> w =
-        FigureViewWindow(2, l.Extent, 100, 100, Box.GetPixelRect(2) - Box.GetPixelRect(0),
+        FigureViewWindow(kViewLegend, l.Extent, 100, 100, Box.GetPixelRect(2) - Box.GetPixelRect(0),
                          Box.GetPixelRect(3) - Box.GetPixelRect(1), 1, Box.FixedOn());
     Box.ZoomToWorldRect(false, w[0], w[1], w[2], w[3]);
     if (TFont* f = Canvas.GetFont()) {
@@ -204,7 +204,8 @@ void DrawLegendOn(TVCLCanvas& Canvas, TQPaintBox& Box, const TPageFrame& Area) {
 
 void DrawPlanOnPage(TReportWindowState& Window, const TPagePaintTarget& Target, const TStatement_Page_Zumen& Z,
                     int PatternIndex) {
-    if (Z.Kind != 0 || (Z.Flag1 == 0 && Z.Flag2 == 0)) return;  // elevations and stress diagrams come with their drawers
+    // Elevations and stress diagrams come with their drawers.
+    if (Z.Kind != kDrawingPlan || (Z.Flag1 == 0 && Z.Flag2 == 0)) return;
     auto* world = dynamic_cast<TVCLCanvas*>(&Target.World);
     if (!world) return;
     TQPaintBox& box = Target.Box;
@@ -223,7 +224,7 @@ void DrawPlanOnPage(TReportWindowState& Window, const TPagePaintTarget& Target, 
             // Texts and marks of the plan are not cut at the view like lines.
             TFrameClip clip(world->GetCanvas(),
                             TRect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
-            DrawStoreyPlan(*world, box, 1, PatternIndex, Z.Param);
+            DrawStoreyPlan(*world, box, kViewPagePlan, PatternIndex, Z.Param);
         }
         box.SetPixelRect(pixels[0], pixels[1], pixels[2], pixels[3]);
         RestoreView(box, view, pixels, scale);
@@ -293,9 +294,9 @@ void DrawStressDiagramOnPage(TReportWindowState& Window, const TPagePaintTarget&
         }
         if (any) {
             const TRect2D r{all.MinX - 100, all.MinY - 100, all.MaxX + 100, all.MaxY + 100};
-            const std::array<double, 4> w =
-                FigureViewWindow(4, r, r.X2 - r.X1, r.Y2 - r.Y1, box.GetPixelRect(2) - box.GetPixelRect(0),
-                                 box.GetPixelRect(3) - box.GetPixelRect(1), gEnvSettings.ViewMarginPx, false);
+            const std::array<double, 4> w = FigureViewWindow(
+                kViewStressDiagram, r, r.X2 - r.X1, r.Y2 - r.Y1, box.GetPixelRect(2) - box.GetPixelRect(0),
+                box.GetPixelRect(3) - box.GetPixelRect(1), gEnvSettings.ViewMarginPx, false);
             box.SetMinW(1e-9);
             box.SetMaxW(1e12);
             box.ZoomToWorldRect(false, w[0], w[1], w[2], w[3]);
@@ -335,7 +336,7 @@ void DrawSectionOnPage(TReportWindowState& Window, const TPagePaintTarget& Targe
     const int32_t x1 = box.WorldToPixelX(Z.Frame1.P1.X), x2 = box.WorldToPixelX(Z.Frame1.P2.X);
     const int32_t y1 = box.WorldToPixelY(Z.Frame1.P1.Y), y2 = box.WorldToPixelY(Z.Frame1.P2.Y);
     if (swap) {
-        if (mark.Kind == 0) std::swap(mark.Y1, mark.Y2);
+        if (mark.Kind == kSectionAtX) std::swap(mark.Y1, mark.Y2);
         else std::swap(mark.X1, mark.X2);
     }
     try {
@@ -368,8 +369,8 @@ void DrawSectionOnPage(TReportWindowState& Window, const TPagePaintTarget& Targe
 
 void DrawFigureOnPage(TReportWindowState& Window, const TPagePaintTarget& Target, const TStatement_Page_Zumen& Z,
                       int PatternIndex) {
-    if (Z.Kind == 2) DrawStressDiagramOnPage(Window, Target, Z);
-    else if (Z.Kind == 1) DrawSectionOnPage(Window, Target, Z, PatternIndex);
+    if (Z.Kind == kDrawingStressDiagram) DrawStressDiagramOnPage(Window, Target, Z);
+    else if (Z.Kind == kDrawingSection) DrawSectionOnPage(Window, Target, Z, PatternIndex);
     else DrawPlanOnPage(Window, Target, Z, PatternIndex);
 }
 
@@ -386,7 +387,7 @@ void RenderPictures(const TPlanBitmapRequest& R) {
         bitmap.Canvas()->FillRect(TRect{0, 0, w, h});
         TVCLCanvas canvas(bitmap.Canvas(), &box);
         if (TFont* f = canvas.GetFont()) f->SetName("ＭＳ 明朝");
-        if (!DrawStoreyPlan(canvas, box, 0, R.PatternIndex, R.Storey)) return;
+        if (!DrawStoreyPlan(canvas, box, kViewOffscreenPlan, R.PatternIndex, R.Storey)) return;
         ForceDirectories(R.PictureFolder);
         bitmap.SaveToFile(IncludeTrailingPathDelimiter(R.PictureFolder) + Name);
     };
@@ -429,7 +430,7 @@ TRect2D PlanFigureExtent(const TRect2D& Plan, bool HasAxes) {
 
 std::array<double, 4> FigureViewWindow(int Kind, const TRect2D& Extent, double W, double H, int32_t PixelWidth,
                                        int32_t PixelHeight, double Margin, bool FixedRange) {
-    const bool plan = Kind == 0 || Kind == 1;
+    const bool plan = Kind == kViewOffscreenPlan || Kind == kViewPagePlan;
     double m = plan ? Margin : 1;
     double x0 = Extent.X1, y0 = Extent.Y1, x1 = Extent.X2, y1 = Extent.Y2;
     if (plan) x0 -= 500 * 100, y0 -= 500 * 100, x1 += 500 * 100, y1 += 500 * 100;
@@ -452,7 +453,7 @@ std::array<double, 4> FigureViewWindow(int Kind, const TRect2D& Extent, double W
     }
     const double d = RoundEven((x1 - x0) / aw * m);
     std::array<double, 4> w{x0 - d, y0 - d, x1 + d, y1 + d};
-    if (Kind == 2) {
+    if (Kind == kViewLegend) {
         const double ww = w[2] - w[0], wh = w[3] - w[1];
         w = {Extent.X1, Extent.Y2 - wh, Extent.X1 + ww, Extent.Y2};
     }

@@ -42,8 +42,15 @@ int FigureStorey(std::string_view Text, uint8_t StoreyCount);
 // the grid legs when the plan has axes.
 TRect2D PlanFigureExtent(const TRect2D& Plan, bool HasAxes);
 
-// The world window a figure view aims at (kind 0 off-screen plan, 1 plan on
-// the page, 2 legend, 4 stress diagrams): the extent made at least W × H
+// What a figure view shows.
+enum TFigureViewKind : int {
+    kViewOffscreenPlan = 0,  // a plan drawn off screen
+    kViewPagePlan = 1,       // a plan on the page
+    kViewLegend = 2,
+    kViewStressDiagram = 4,
+};
+
+// The world window a figure view aims at: the extent made at least W × H
 // (plans take the minimum as a half size), given the pixel box's aspect and
 // widened by Margin pixels.
 std::array<double, 4> FigureViewWindow(int Kind, const TRect2D& Extent, double W, double H, int32_t PixelWidth,

@@ -227,7 +227,7 @@ void TList_Statement_Page_Bmp::SaveToStream(TStream& Stream) const {
 
 int TList_Statement_Page_Zumen::Add(std::string_view Name, std::string_view Param, uint8_t Kind, uint8_t Flag1,
                                     uint8_t Flag2, const TPageFrame& Frame1, const TPageFrame& Frame2) {
-    if (Kind != 2)
+    if (Kind != kDrawingStressDiagram)
         for (int i = 0; i < Count(); ++i) {
             TStatement_Page_Zumen* z = Items(i);
             if (z->Name != Name || z->Param != Param || z->Kind != Kind) continue;

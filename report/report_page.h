@@ -74,13 +74,20 @@ struct TPageFrame {
     TPoint2D P1, P2;
 };
 
+// What a drawing element of a page shows.
+enum TPageDrawingKind : uint8_t {
+    kDrawingPlan = 0,           // a pattern of the report's first drawing-pattern list
+    kDrawingSection = 1,        // a pattern of the second (section) list
+    kDrawingStressDiagram = 2,  // a stress diagram
+};
+
 class TStatement_Page_Zumen {
 public:
     TStatement_Page_Zumen() = default;
     virtual ~TStatement_Page_Zumen() = default;
     std::string Name;
     std::string Param;
-    uint8_t Kind = 0;  // 0 first pattern list, 1 second, 2 stress diagram
+    uint8_t Kind = kDrawingPlan;
     uint8_t Flag1 = 0, Flag2 = 0;
     TPageFrame Frame1, Frame2;
 };

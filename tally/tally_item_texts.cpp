@@ -11,6 +11,7 @@
 #include "geometry/tolerance.h"
 #include "platform/exceptions.h"
 #include "platform/sysutils.h"
+#include "tally/tally_layout.h"
 #include "tally/tally_settings.h"
 
 namespace {
@@ -101,57 +102,59 @@ std::string GetItemText(int Kind, std::string_view FixedText, int SubRow, int Pa
                         const TPreData& R) {
     if (Kind < 0 || Kind >= cTallyItemKinds) throw ERangeError(Format("集計項目 %d がありません。", Kind));
     if (SubRow < 1 || SubRow > cTallyPieces) throw ERangeError(Format("木取り行 %d が範囲外です。", SubRow));
-    if (SubRow > 1 && Kind != 17 && Kind != 18 && Kind != 19 && Kind != 35 && Kind != 37 && Kind != 39 &&
-        Kind != 51)
+    if (SubRow > 1 && Kind != kTallyGridAxis && Kind != kTallyPieceLength && Kind != kTallyPieceName &&
+        Kind != kTallyPieceNote && Kind != kTallyPieceMachiningNo && Kind != kTallyPieceLayoutNo &&
+        Kind != kTallyPieceInfo1)
         return "";
     const size_t k = static_cast<size_t>(SubRow - 1);
     std::string material, grade;
     switch (Kind) {
-        case 0: return "";
-        case 1: return std::string(FixedText);
-        case 2: return DateToStr(Date());
-        case 3: return GetProjectName();
-        case 4: return R.Category < cTallyCategories ? TallyCategoryName(R.Category) : std::string();
-        case 5:
-        case 49: return R.MemberType < cTallyMemberTypes ? TallyMemberTypeName(R.MemberType) : std::string();
-        case 6: return IntOrEmpty(R.Floor);
-        case 7: return R.Name.str();
-        case 8: return R.LayoutName.str();
-        case 9: GetMaterialGrade(R.MasterIndex, material, grade); return material;
-        case 10: GetMaterialGrade(R.MasterIndex, material, grade); return grade;
-        case 11: return TallyLengthText(R.Width);
-        case 12: return TallyLengthText(R.Height);
-        case 13: return TallyLengthText(R.Length);
-        case 14: return IntOrEmpty(R.Count);
-        case 15: return R.UnitName.str();
-        case 16: {
+        case kTallyTextNone: return "";
+        case kTallyFixedText: return std::string(FixedText);
+        case kTallyDate: return DateToStr(Date());
+        case kTallyProjectName: return GetProjectName();
+        case kTallyCategory: return R.Category < cTallyCategories ? TallyCategoryName(R.Category) : std::string();
+        case kTallyMemberType:
+        case kTallyMemberType2:
+            return R.MemberType < cTallyMemberTypes ? TallyMemberTypeName(R.MemberType) : std::string();
+        case kTallyFloor: return IntOrEmpty(R.Floor);
+        case kTallyName: return R.Name.str();
+        case kTallyLayoutName: return R.LayoutName.str();
+        case kTallyMaterial: GetMaterialGrade(R.MasterIndex, material, grade); return material;
+        case kTallyGrade: GetMaterialGrade(R.MasterIndex, material, grade); return grade;
+        case kTallyWidth: return TallyLengthText(R.Width);
+        case kTallyHeight: return TallyLengthText(R.Height);
+        case kTallyLength: return TallyLengthText(R.Length);
+        case kTallyCount: return IntOrEmpty(R.Count);
+        case kTallyUnit: return R.UnitName.str();
+        case kTallyUnitPrice: {
             std::string s = TallyGroupedNumber(CeilPrice(R.UnitPrice));
             return s == "0" ? std::string() : s;
         }
-        case 17: return R.PieceGrid[k].str();
-        case 18: return TallyLengthText(R.PieceLength[k]);
-        case 19:
-        case 39: return R.PieceName[k].str();
-        case 20: return TallyLengthText(R.StockLength);
-        case 21:
-        case 22:
-        case 33:
-        case 50:
-        case 51: return "";
-        case 23: return PageNo < 0 ? std::string() : IntToStr(PageNo) + "/?0";
-        case 24: return TallyLengthText(R.TotalLength);
-        case 25: return TallyLengthText(R.RemnantLength);
-        case 26: return std::string(Title);
-        case 27: return SettingLength(TSyukeiEnv().ClearLength);
-        case 28: return SettingLength(TSyukeiEnv().EndCutLength);
-        case 29: return TSyukeiEnv().OfficeName;
-        case 30: {
+        case kTallyGridAxis: return R.PieceGrid[k].str();
+        case kTallyPieceLength: return TallyLengthText(R.PieceLength[k]);
+        case kTallyPieceName:
+        case kTallyPieceLayoutNo: return R.PieceName[k].str();
+        case kTallyStockLength: return TallyLengthText(R.StockLength);
+        case kTallyRectangle:
+        case kTallyLine:
+        case kTallyVolume:
+        case kTallyInfo1:
+        case kTallyPieceInfo1: return "";
+        case kTallyPage: return PageNo < 0 ? std::string() : IntToStr(PageNo) + "/?0";
+        case kTallyTotalLength: return TallyLengthText(R.TotalLength);
+        case kTallyRemnantLength: return TallyLengthText(R.RemnantLength);
+        case kTallyTitle: return std::string(Title);
+        case kTallySawWidth: return SettingLength(TSyukeiEnv().ClearLength);
+        case kTallyEndCut: return SettingLength(TSyukeiEnv().EndCutLength);
+        case kTallyOfficeName: return TSyukeiEnv().OfficeName;
+        case kTallyFormNumber: {
             if (gTallyReportKind < 0 || gTallyReportKind >= cTallyReportKinds) return "";
             std::string n = TSyukeiEnv().FormNumbers[static_cast<size_t>(gTallyReportKind)];
             return n.empty() ? std::string() : "記録様式番号:" + n;
         }
-        case 31: return OwnerItem(9);
-        case 32: {
+        case kTallyProjectCode: return OwnerItem(9);
+        case kTallyAmount: {
             double factor = 1;
             if (R.PriceUnit == 1)
                 factor = R.StockLength / 1000;
@@ -160,23 +163,23 @@ std::string GetItemText(int Kind, std::string_view FixedText, int SubRow, int Pa
             std::string s = TallyGroupedNumber(CeilPrice(static_cast<double>(R.Count) * R.UnitPrice * factor));
             return s == "0" ? std::string() : s;
         }
-        case 34: return R.Note.str();
-        case 35: return R.PieceNote[k].str();
-        case 36: return R.MachiningNo.str();
-        case 37: return R.PieceMachiningNo[k].str();
-        case 38: return IntOrEmpty(R.RowNo);
-        case 40: return IntToStr(R.PanelKind);
-        case 41: return OwnerItem(0);
-        case 42: return OwnerItem(8);
-        case 43: return Format("%.4d", R.Seq);
-        case 44: return SettingLength(TSyukeiEnv().SawWidth);
-        case 45: return R.PackGroup.str();
-        case 46: return OwnerItem(5);
-        case 47: return FormatDateTime("yyyy/m/d hh:nn", Now());
-        case 48: return "Ver" + GetVersionText();
-        case 52: return IntToStr(R.BoxQuantity);
-        case 53: return R.BoxQuantity > 0 ? IntToStr(R.Count / R.BoxQuantity) : std::string();
-        case 54: return R.BoxQuantity > 0 ? IntToStr(R.Count % R.BoxQuantity) : std::string();
+        case kTallyNote: return R.Note.str();
+        case kTallyPieceNote: return R.PieceNote[k].str();
+        case kTallyMachiningNo: return R.MachiningNo.str();
+        case kTallyPieceMachiningNo: return R.PieceMachiningNo[k].str();
+        case kTallyRowNo: return IntOrEmpty(R.RowNo);
+        case kTallyPanelKind: return IntToStr(R.PanelKind);
+        case kTallyOwnerName: return OwnerItem(0);
+        case kTallyDeliveryTo: return OwnerItem(8);
+        case kTallySeq: return Format("%.4d", R.Seq);
+        case kTallySawSet: return SettingLength(TSyukeiEnv().SawWidth);
+        case kTallyPackGroup: return R.PackGroup.str();
+        case kTallyPersonInCharge: return OwnerItem(5);
+        case kTallyDateTime: return FormatDateTime("yyyy/m/d hh:nn", Now());
+        case kTallyVersion: return "Ver" + GetVersionText();
+        case kTallyBoxQuantity: return IntToStr(R.BoxQuantity);
+        case kTallyBoxCount: return R.BoxQuantity > 0 ? IntToStr(R.Count / R.BoxQuantity) : std::string();
+        case kTallyBoxRemainder: return R.BoxQuantity > 0 ? IntToStr(R.Count % R.BoxQuantity) : std::string();
         default: return "";
     }
 }

@@ -116,7 +116,7 @@ int PickText(const TallyLayout& L, double X, double Y) {
     double dist = 20000;
     for (size_t i = 0; i < L.Texts.size(); ++i) {
         const TallyText& t = L.Texts[i];
-        if (t.Kind != 22) continue;
+        if (t.Kind != kTallyLine) continue;
         const TPoint2D o = AreaOrigin(L, t.AreaId);
         const double d = Pt_SegDist(o.X + t.StartX, o.Y - t.StartY, o.X + t.EndX, o.Y - t.EndY, X, Y);
         if (d < dist - 1e-4) {
@@ -168,7 +168,7 @@ int ComposeLayoutSample(const TallyLayout& L) {
         MakeLineItem(Style, X1, Y1, X2, Y2);
     };
     for (const TallyArea& a : L.Areas) {
-        if (a.Kind > 11) continue;
+        if (a.Kind > kTallyAreaTotal2) continue;
         line(5, a.StartX, a.StartY, a.EndX, a.StartY);
         line(5, a.EndX, a.StartY, a.EndX, a.EndY);
         line(5, a.EndX, a.EndY, a.StartX, a.EndY);
@@ -177,15 +177,16 @@ int ComposeLayoutSample(const TallyLayout& L) {
         for (const TallyText& t : L.Texts) {
             if (t.AreaId != a.Id) continue;
             const TPoint2D s{a.StartX + t.StartX, a.EndY - t.StartY}, e{a.StartX + t.EndX, a.EndY - t.EndY};
-            if (t.Kind == 21 || t.Kind == 22) {
+            if (t.Kind == kTallyRectangle || t.Kind == kTallyLine) {
                 ++asked;
-                if (t.Kind == 21) MakeRectItem(t.LineType, s.X, s.Y, e.X, e.Y);
+                if (t.Kind == kTallyRectangle)
+                    MakeRectItem(t.LineType, s.X, s.Y, e.X, e.Y);
                 else MakeLineItem(t.LineType, s.X, s.Y, e.X, e.Y);
                 asked += 4;
                 BandOutline(s, e, t.Width);
                 continue;
             }
-            const std::string label = t.Kind == 1 ? t.Text : "$" + TallyItemName(t.Kind) + "$";
+            const std::string label = t.Kind == kTallyFixedText ? t.Text : "$" + TallyItemName(t.Kind) + "$";
             if (label.empty()) continue;
             TTextAnchor an = TextAnchor(TallyText{t.Kind, t.BasePoint, t.AreaId, HalfOf(t.Width) * 2,
                                                   HalfOf(t.Height) * 2, t.Size, "", 0, t.StartX, t.StartY, 0, 0});
@@ -275,23 +276,24 @@ void ConfirmColumnsDialog(std::vector<double>& Columns, int Count, const std::ve
 void RefreshDetailUse(TallyLayout& L) {
     for (TallyDetail& d : L.Details) {
         d.Used = false;
-        d.AreaKind = 3;
+        d.AreaKind = kTallyAreaDataRow;
     }
     for (const TallyText& t : L.Texts) {
-        if (t.Kind < 2 || t.Kind == 21 || t.Kind == 22 || t.Kind > cTallyDetails) continue;
+        if (t.Kind <= kTallyFixedText || t.Kind == kTallyRectangle || t.Kind == kTallyLine || t.Kind > cTallyDetails)
+            continue;
         auto a = std::find_if(L.Areas.begin(), L.Areas.end(), [&](const TallyArea& x) { return x.Id == t.AreaId; });
         // A text of no area uses nothing.
-        if (a == L.Areas.end() || a->Kind >= 4) continue;
+        if (a == L.Areas.end() || a->Kind >= kTallyAreaDataRows) continue;
         TallyDetail& d = L.Details[static_cast<size_t>(t.Kind - 1)];
         d.Used = true;
         d.AreaKind = std::min(d.AreaKind, a->Kind);
     }
     for (TallyDetail& d : L.Details) {
         if (!d.Used) continue;
-        if (d.AreaKind <= 1) {
+        if (d.AreaKind <= kTallyAreaFooter) {
             d.LineNo = d.SubTotal = d.Total = d.Omission = false;
             d.TitleBreak = true;
-        } else if (d.AreaKind == 2) {
+        } else if (d.AreaKind == kTallyAreaTitle) {
             d.TitleBreak = true;
             d.Omission = false;
         }

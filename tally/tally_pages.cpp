@@ -69,11 +69,11 @@ std::string TTallyComposer::PrintedValue(const TallyText& T, int SubRow, const T
 }
 
 bool TTallyComposer::EmitText(const TallyText& T, double X0, double Y0, int SubRow, const TPreData& Rec) {
-    if (T.Kind == 21) {
+    if (T.Kind == kTallyRectangle) {
         MakeRectItem(T.LineType, X0 + T.StartX, Y0 - T.StartY, X0 + T.EndX, Y0 - T.EndY);
         return true;
     }
-    if (T.Kind == 22) {
+    if (T.Kind == kTallyLine) {
         MakeLineItem(T.LineType, X0 + T.StartX, Y0 - T.StartY, X0 + T.EndX, Y0 - T.EndY);
         return true;
     }
@@ -102,9 +102,9 @@ void TTallyComposer::DrawPageFrame(const TPreData& Rec) {
     fY = p.RangeEndY;
     fL = p.RangeStartY;
     for (const TallyArea& a : fLayout.Areas) {
-        if (a.Kind == 0) fY = a.StartY;
-        if (a.Kind == 1) fL = a.EndY;
-        if (a.Kind == 0 || a.Kind == 1) EmitArea(a, a.StartX, a.EndY, 1, Rec);
+        if (a.Kind == kTallyAreaHeader) fY = a.StartY;
+        if (a.Kind == kTallyAreaFooter) fL = a.EndY;
+        if (a.Kind == kTallyAreaHeader || a.Kind == kTallyAreaFooter) EmitArea(a, a.StartX, a.EndY, 1, Rec);
     }
     for (const TallyFrame& f : fLayout.Frames) {
         MakeRectItem(f.OuterLine, f.StartX, f.StartY, f.EndX, f.EndY);
@@ -145,13 +145,13 @@ void TTallyComposer::BuildPages(const std::vector<const TPreData*>& Records) {
         for (const TallyArea& a : fLayout.Areas) {
             const double h = a.Height;
             switch (a.Kind) {
-            case 0:
+            case kTallyAreaHeader:
                 if (p > 1 && KeyChanged(a, rec, *Records[g - 1])) {
                     if (!pageFresh) endPage();
                     g = p;
                 }
                 break;
-            case 2:
+            case kTallyAreaTitle:
                 if (p != g && !KeyChanged(a, rec, *Records[g - 1])) break;
                 g = p;
                 if (fY - h < fL && !pageFresh) {
@@ -163,7 +163,7 @@ void TTallyComposer::BuildPages(const std::vector<const TPreData*>& Records) {
                     pageFresh = false;
                 }
                 break;
-            case 3:
+            case kTallyAreaDataRow:
                 if (fY - h < fL && !pageFresh) {
                     endPage();
                     break;
@@ -173,7 +173,7 @@ void TTallyComposer::BuildPages(const std::vector<const TPreData*>& Records) {
                     pageFresh = false;
                 }
                 break;
-            case 4: {
+            case kTallyAreaDataRows: {
                 const int n = rec.PieceCount;
                 if (n <= 1) break;
                 if (fY - (n - 1) * h < fL && !pageFresh) {
@@ -312,22 +312,22 @@ void TTallyView::Resize(int NewWidth, int NewHeight) {
 }
 
 int GestureKindOf(int DX, int DY, int DragDistance) {
-    if (std::hypot(DX, DY) <= DragDistance) return 1;
+    if (std::hypot(DX, DY) <= DragDistance) return kGestureCentre;
     double a = std::atan2(static_cast<double>(DY), static_cast<double>(DX));
     if (a < 0) a += 2 * std::numbers::pi;
-    if (a < std::numbers::pi / 2) return 2;
-    if (a < std::numbers::pi) return 4;
-    if (a < 3 * std::numbers::pi / 2) return 5;
-    return 3;
+    if (a < std::numbers::pi / 2) return kGestureZoomBox;
+    if (a < std::numbers::pi) return kGestureFixRange;
+    if (a < 3 * std::numbers::pi / 2) return kGesturePrevious;
+    return kGestureWholeSheet;
 }
 
 std::string GestureHint(int Kind, bool FixedOn) {
     switch (Kind) {
-    case 1: return "中心位置";
-    case 2: return "画面拡大";
-    case 3: return FixedOn ? "固定範囲表示" : "全体表示";
-    case 4: return FixedOn ? "範囲固定解除" : "範囲固定";
-    case 5: return "前画面";
+    case kGestureCentre: return "中心位置";
+    case kGestureZoomBox: return "画面拡大";
+    case kGestureWholeSheet: return FixedOn ? "固定範囲表示" : "全体表示";
+    case kGestureFixRange: return FixedOn ? "範囲固定解除" : "範囲固定";
+    case kGesturePrevious: return "前画面";
     default: return "";
     }
 }
@@ -335,14 +335,14 @@ std::string GestureHint(int Kind, bool FixedOn) {
 bool ApplyGesture(TTallyView& V, int Kind, int PressX, int PressY, int ReleaseX, int ReleaseY,
                   const TallyPageSettings& Page, int Margin) {
     switch (Kind) {
-    case 1: {
+    case kGestureCentre: {
         std::copy_n(std::array{V.X1, V.Y1, V.X2, V.Y2}.begin(), 4, V.Prev);
         const double cx = std::trunc((V.X1 + V.X2) / 2), cy = std::trunc((V.Y1 + V.Y2) / 2);
         const double dx = V.WorldX(PressX) - cx, dy = V.WorldY(PressY) - cy;
         V.X1 += dx, V.X2 += dx, V.Y1 += dy, V.Y2 += dy;
         return true;
     }
-    case 2: {
+    case kGestureZoomBox: {
         double x1 = V.WorldX(std::min(PressX, ReleaseX)), x2 = V.WorldX(std::max(PressX, ReleaseX));
         double y1 = V.WorldY(std::max(PressY, ReleaseY)), y2 = V.WorldY(std::min(PressY, ReleaseY));
         double w = x2 - x1, h = y2 - y1;
@@ -356,12 +356,12 @@ bool ApplyGesture(TTallyView& V, int Kind, int PressX, int PressY, int ReleaseX,
         V.X1 = cx - hw, V.X2 = cx + hw, V.Y1 = cy - hh, V.Y2 = cy + hh;
         return true;
     }
-    case 3: V.Fit(Page, Margin); return true;
-    case 4:
+    case kGestureWholeSheet: V.Fit(Page, Margin); return true;
+    case kGestureFixRange:
         if (!V.FixedOn) std::copy_n(std::array{V.X1, V.Y1, V.X2, V.Y2}.begin(), 4, V.Fixed);
         V.FixedOn = !V.FixedOn;
         return true;
-    case 5: {
+    case kGesturePrevious: {
         std::array<double, 4> cur{V.X1, V.Y1, V.X2, V.Y2};
         V.X1 = V.Prev[0], V.Y1 = V.Prev[1], V.X2 = V.Prev[2], V.Y2 = V.Prev[3];
         std::copy_n(cur.begin(), 4, V.Prev);

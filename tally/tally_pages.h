@@ -95,8 +95,16 @@ struct TTallyView {
     void Resize(int NewWidth, int NewHeight);
 };
 
-// Gesture kinds: 0 none, 1 centre, 2 zoom box, 3 whole sheet, 4 fix range,
-// 5 previous view.
+// The two-button gestures of the sheet views.
+enum TTallyGesture : int {
+    kGestureNone = 0,
+    kGestureCentre = 1,
+    kGestureZoomBox = 2,
+    kGestureWholeSheet = 3,
+    kGestureFixRange = 4,
+    kGesturePrevious = 5,
+};
+
 int GestureKindOf(int DX, int DY, int DragDistance);
 std::string GestureHint(int Kind, bool FixedOn);
 // Applies a finished gesture; false when a zoom box was too small (the

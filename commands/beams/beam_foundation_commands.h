@@ -51,8 +51,15 @@ uint8_t Cmd_DamperDtml(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TS
                        uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown);
 uint8_t Cmd_DamperDtoD(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
                        uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown);
-// The grid axis (Kind 0 an X position, 1 a Y position, 2 a temporary line)
-// crossing Line nearest P within Dist: 1 with the crossing, else 0.
+// The kinds of grid line a crossing is found on.
+enum TGridLineKind : Byte {
+    kGridLineAtX = 0,   // an axis at an X position
+    kGridLineAtY = 1,   // an axis at a Y position
+    kGridLineTemp = 2,  // a temporary line
+};
+
+// The grid line crossing Line nearest P within Dist: 1 with the crossing,
+// else 0.
 int FindGridLineCrossing(const TSegment2D& Line, const TPoint2D& P, Double Dist, Byte& Kind, Integer& Index,
                          TPoint2D& Crossing);
 // The damper's ends on foundation A-B for the page's values: from the

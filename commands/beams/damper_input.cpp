@@ -220,18 +220,18 @@ int FindGridLineCrossing(const TSegment2D& Line, const TPoint2D& P, Double Dist,
     };
     for (int32_t i = 1; i <= m.AxisPosX.Count(); ++i) {
         const TAxisPosRec a = m.AxisPosX[i];
-        if (a.Status != 1 && (a.Flags & kFlagDisplayed)) offer(0, i, {a.Coord, 0}, {a.Coord, 100});
+        if (a.Status != 1 && (a.Flags & kFlagDisplayed)) offer(kGridLineAtX, i, {a.Coord, 0}, {a.Coord, 100});
     }
     for (int32_t i = 1; i <= m.AxisPosY.Count(); ++i) {
         const TAxisPosRec a = m.AxisPosY[i];
-        if (a.Status != 1 && (a.Flags & kFlagDisplayed)) offer(1, i, {0, a.Coord}, {100, a.Coord});
+        if (a.Status != 1 && (a.Flags & kFlagDisplayed)) offer(kGridLineAtY, i, {0, a.Coord}, {100, a.Coord});
     }
     for (int32_t i = 1; i <= m.AxisLines.Count(); ++i) {
         const TAxisLineRec a = m.AxisLines[i];
         if (a.Status == 1 || !(a.Flags & kFlagDisplayed)) continue;
         TPoint2D x;
         // A temporary line crosses only within its own length.
-        if (CrossOnSegment({a.P1, a.P2}, Line.P1, Line.P2, x)) offer(2, i, a.P1, a.P2);
+        if (CrossOnSegment({a.P1, a.P2}, Line.P1, Line.P2, x)) offer(kGridLineTemp, i, a.P1, a.P2);
     }
     return found;
 }
@@ -241,8 +241,8 @@ namespace {
 // The grid line through the crossing as a segment from the crossing on.
 TSegment2D GridLineOf(Byte Kind, Integer Index, const TPoint2D& Crossing) {
     const BuildingModel& m = Model();
-    if (Kind == 0) return {Crossing, {Crossing.X, Crossing.Y + 100}};
-    if (Kind == 1) return {Crossing, {Crossing.X + 100, Crossing.Y}};
+    if (Kind == kGridLineAtX) return {Crossing, {Crossing.X, Crossing.Y + 100}};
+    if (Kind == kGridLineAtY) return {Crossing, {Crossing.X + 100, Crossing.Y}};
     const TAxisLineRec a = m.AxisLines[Index];
     return {a.P1, a.P2};
 }

@@ -165,6 +165,7 @@ uint8_t Confirm(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TInpVar& V,
 
 
 // The change, copy and move of lines, rectangles, circles and polylines.
+enum TAnnotationShape : Byte { kShapeLine = 0, kShapeRect = 1, kShapeCircle = 2, kShapePolyline = 3 };
 enum class TEditAction { Change, Copy, Move };
 struct TEditKind {
     Byte Kind = 0;
@@ -174,18 +175,18 @@ struct TEditKind {
 
 bool EditKindOf(TOpeType Op, TEditKind& K) {
     switch (Op) {
-        case cOpHojoLine_Chg: K = {0, TEditAction::Change, "記入線変更"}; return true;
-        case cOpHojoRect_Chg: K = {1, TEditAction::Change, "記入矩形変更"}; return true;
-        case cOpHojoCircle_Chg: K = {2, TEditAction::Change, "記入円変更"}; return true;
-        case cOpHojoPoly_Chg: K = {3, TEditAction::Change, "記入連続線変更"}; return true;
-        case cOpHojoLine_Ofs: K = {0, TEditAction::Copy, ""}; return true;
-        case cOpHojoRect_Ofs: K = {1, TEditAction::Copy, ""}; return true;
-        case cOpHojoCircle_Ofs: K = {2, TEditAction::Copy, ""}; return true;
-        case cOpHojoPoly_Ofs: K = {3, TEditAction::Copy, ""}; return true;
-        case cOpHojoLine_Mov: K = {0, TEditAction::Move, ""}; return true;
-        case cOpHojoRect_Mov: K = {1, TEditAction::Move, ""}; return true;
-        case cOpHojoCircle_Mov: K = {2, TEditAction::Move, ""}; return true;
-        case cOpHojoPoly_Mov: K = {3, TEditAction::Move, ""}; return true;
+        case cOpHojoLine_Chg: K = {kShapeLine, TEditAction::Change, "記入線変更"}; return true;
+        case cOpHojoRect_Chg: K = {kShapeRect, TEditAction::Change, "記入矩形変更"}; return true;
+        case cOpHojoCircle_Chg: K = {kShapeCircle, TEditAction::Change, "記入円変更"}; return true;
+        case cOpHojoPoly_Chg: K = {kShapePolyline, TEditAction::Change, "記入連続線変更"}; return true;
+        case cOpHojoLine_Ofs: K = {kShapeLine, TEditAction::Copy, ""}; return true;
+        case cOpHojoRect_Ofs: K = {kShapeRect, TEditAction::Copy, ""}; return true;
+        case cOpHojoCircle_Ofs: K = {kShapeCircle, TEditAction::Copy, ""}; return true;
+        case cOpHojoPoly_Ofs: K = {kShapePolyline, TEditAction::Copy, ""}; return true;
+        case cOpHojoLine_Mov: K = {kShapeLine, TEditAction::Move, ""}; return true;
+        case cOpHojoRect_Mov: K = {kShapeRect, TEditAction::Move, ""}; return true;
+        case cOpHojoCircle_Mov: K = {kShapeCircle, TEditAction::Move, ""}; return true;
+        case cOpHojoPoly_Mov: K = {kShapePolyline, TEditAction::Move, ""}; return true;
         default: return false;
     }
 }
@@ -281,7 +282,7 @@ uint8_t ChangeMarked(TEditorServices& Form, const TEditKind& K) {
     const THojoData model = Items().GetItem(first);
     TAnnotationStyleValues v;
     v.LineTypeEnabled = true;
-    v.WithHatching = K.Kind == 3;
+    v.WithHatching = K.Kind == kShapePolyline;
     v.Colour = model.Colour;
     v.LineType = model.LineType;
     v.LineWidth = model.LineWidth;
@@ -289,7 +290,7 @@ uint8_t ChangeMarked(TEditorServices& Form, const TEditKind& K) {
     v.HatchLineType = model.HatchLineType;
     v.HatchPitch = model.HatchPitch;
     if (!CommandPanel(Form).SetupHojoDataInp(PanelCallAtCursor(Form, K.Caption, false), v)) return crNothing;
-    if (K.Kind != 3) {
+    if (K.Kind != kShapePolyline) {
         // Only the polyline page shows the hatching; the others keep theirs.
         v.HatchType = model.HatchType;
         v.HatchLineType = model.HatchLineType;

@@ -980,7 +980,7 @@ uint8_t TongueChange(TEditorServices& Form, TInpVar& V, int32_t K) {
     }
     p = m.Floors[K];
     static const int withState[4] = {2, 1, 4, 3}, noState[4] = {1, 2, 3, 4};
-    const int code = (v.Kind != 0 ? withState : noState)[p.Direction & 3];
+    const int code = (v.Kind != kTongueMale ? withState : noState)[p.Direction & 3];
     TPoint2D s1 = p.Attr222, s2 = p.Attr238;
     const double w = std::fabs(s2.X - s1.X), d = std::fabs(s2.Y - s1.Y);
     switch (code) {

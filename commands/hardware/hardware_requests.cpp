@@ -222,7 +222,7 @@ bool AskSideJointParams(std::string_view Caption, int X, int Y, TList_SokuWork& 
     for (int i = 0; i < form.SideWork.Count(); ++i) {
         const TSokuWork& item = *form.SideWork.GetItem(i);
         list.Cells.push_back(std::to_string(i));
-        list.Cells.push_back(item.Kind == 1 ? "平行" : "直交");
+        list.Cells.push_back(item.Kind == kCrossingAlong ? "平行" : "直交");
         list.Cells.push_back(MemberText ? MemberText(item.Ref1) : std::string());
         list.Cells.push_back(MemberText ? MemberText(item.Ref2) : std::string());
         ++list.Rows;

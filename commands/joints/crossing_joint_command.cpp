@@ -96,18 +96,18 @@ void FindSideJointCrossings(const TPoint2D& P, const std::vector<Integer>& Membe
     for (size_t i = 0; i < info.size(); ++i) {
         for (size_t j = i + 1; j < info.size(); ++j) {
             const TBuzaiInfoRec &a = info[i], &b = info[j];
-            Byte relation = 0;
+            Byte relation = kCrossingAcross;
             TPoint2D x;
             const int32_t cross = Seg_Cross(a.P1, a.P2, b.P1, b.P2, x);
             if (cross == 3 && Pt_Dist(x.X, x.Y, P.X, P.Y) < kNear) {
-                relation = 0;
+                relation = kCrossingAcross;
             } else {
                 auto onMember = [&](const TBuzaiInfoRec& m) {
                     const TFoot f = FootOn(m, P);
                     return f.Dist < std::trunc(m.W / 2) && f.T > -kEps && f.T < 1 + kEps;
                 };
                 if (!onMember(a) || !onMember(b)) continue;
-                relation = 1;
+                relation = kCrossingAlong;
             }
             double aTop = 0, aBot = 0, bTop = 0, bBot = 0;
             LevelsAt(a, P, aTop, aBot);

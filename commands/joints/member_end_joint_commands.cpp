@@ -322,12 +322,12 @@ uint8_t ChangeHorizontalJoint(Integer Member, const TPoint2D& Click) {
     // Hardware without a size takes the master's (field 4), except the
     // mirrored pairs of placement type 9.
     if (rec.Code == 1 && work.DimW == 0 &&
-        !(BeamHwInt(12, work.HardwareNo) == 2 && maker.Kind == 9))
+        !(BeamHwInt(12, work.HardwareNo) == 2 && maker.Kind == 9))  // bare: maker type 9 has no name
         work.DimW = BeamHwInt(4, work.HardwareNo);
     PackKanaRec(work, rec);
     const double hw = rec.Values[0];
     const bool pairedHardware = rec.Code == 1 && BeamHwInt(11, hw) == 1;
-    const bool keepMirror = BeamHwInt(12, hw) == 2 && maker.Kind == 9;
+    const bool keepMirror = BeamHwInt(12, hw) == 2 && maker.Kind == 9;  // bare: maker type 9 has no name
     if (pairedHardware && !keepMirror) rec.Values.set(1, 0.0);
     MarkJointItemsBySex(rec);
     StoreEndRecord(Member, end, rec);
@@ -349,7 +349,7 @@ uint8_t ChangeHorizontalJoint(Integer Member, const TPoint2D& Click) {
         if (IsMirroredSplice(c)) m.Code = SwapMaleFemaleCode(c, sex);
         if (c == 1) {
             const Integer v = BeamHwInt(12, hw);
-            if (maker.Kind == 7) {
+            if (maker.Kind == kMakerPanelWork) {
                 if (v >= 1 && v <= 6) {
                     const Integer want = v % 2 == 1 ? v + 1 : v - 1;
                     const Integer idx = gMastBeamMetal ? gMastBeamMetal->IndexOfIntValue(12, want) : -1;
@@ -1082,7 +1082,8 @@ uint8_t ConfirmBulkHorizontalJoints(TEditorServices&, const std::string& Title) 
             CopyKanaRec(no, k);
             TakePageFields(page, w);
             k.Code = w.JointCode;
-            if (k.Code == 1 && w.DimW == 0 && !(BeamHwInt(12, w.HardwareNo) == 2 && maker.Kind == 9))
+            if (k.Code == 1 && w.DimW == 0 &&
+                !(BeamHwInt(12, w.HardwareNo) == 2 && maker.Kind == 9))  // bare: maker type 9 has no name
                 w.DimW = BeamHwInt(4, w.HardwareNo);
             PackKanaRec(w, k);
             SetMemberEndFlagBit(id, end, lock >= 1 ? 0 : 1, 0);

@@ -173,17 +173,19 @@ int FindPostAtEnd(uint8_t End, const TPoint2D& P, double Level, Integer& Index) 
         const double y = (P.X - C.X) * std::sin(a) + (P.Y - C.Y) * std::cos(a);
         return std::fabs(x) < W / 2 && std::fabs(y) < D / 2;
     };
-    int found = 0;
+    int found = kNoPost;
     for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
         const TColmRec c = m.Columns[i];
         const double lv = End == 0 ? c.Z2 + m.LevelHeight(c.FloorHi) : c.Z1 + m.LevelHeight(c.FloorLo);
-        if (inside(c.Pos, c.Width, c.Depth, c.Angle) && std::fabs(lv - Level) < kLevelNear) found = 1, Index = i;
+        if (inside(c.Pos, c.Width, c.Depth, c.Angle) && std::fabs(lv - Level) < kLevelNear)
+            found = kPostColumn, Index = i;
     }
-    if (found != 0) return found;
+    if (found != kNoPost) return found;
     for (int32_t i = 1; i <= m.Tuka.Count(); ++i) {
         const TTukaRec t = m.Tuka[i];
         const double lv = End == 0 ? t.Z2 + m.LevelHeight(t.Floor2) : t.Z1 + m.LevelHeight(t.Floor1);
-        if (inside(t.Pos, t.Width, t.Depth, t.Angle) && std::fabs(lv - Level) < kLevelNear) found = 2, Index = i;
+        if (inside(t.Pos, t.Width, t.Depth, t.Angle) && std::fabs(lv - Level) < kLevelNear)
+            found = kPostStrut, Index = i;
     }
     return found;
 }
@@ -230,18 +232,18 @@ void SetLockBits(Integer Member, uint8_t End, uint8_t Lock) {
 
 // The continuing post's OfsID, plan centre and facing end.
 struct TContinuing {
-    int Kind = 0;  // 1 column, 2 strut
+    int Kind = kNoPost;
     Integer OfsID = 0;
     TPoint2D Centre;
 };
 TContinuing ContinuingOf(int Kind, Integer Index) {
     TContinuing c;
     c.Kind = Kind;
-    if (Kind == 1) {
+    if (Kind == kPostColumn) {
         const TColmRec r = Model().Columns[Index];
         c.OfsID = r.ID + OfsBaseValue(kBaseColumn);
         c.Centre = r.Pos;
-    } else if (Kind == 2) {
+    } else if (Kind == kPostStrut) {
         const TTukaRec r = Model().Tuka[Index];
         c.OfsID = r.ID + OfsBaseValue(kBaseTuka);
         c.Centre = r.Pos;
@@ -273,7 +275,7 @@ TFacingEnd FacingEndAt(uint8_t E, const TBuzaiInfoRec& Info, double Depth) {
     f.Kind = FindPostAtEnd(E, Info.P1, level, index);
     f.Cont = ContinuingOf(f.Kind, index);
     f.Facing = E == 0 ? 1 : 0;
-    if (f.Kind != 0) {
+    if (f.Kind != kNoPost) {
         GetMemberEndJointNo(f.Cont.OfsID, f.Facing, f.OtherNo);
         CopyKanaRec(f.OtherNo, f.Other);
     }
@@ -419,18 +421,19 @@ std::vector<Integer> MarkedPosts() {
 std::vector<TBuzaiInfoRec> PartnerCandidates() {
     std::vector<TBuzaiInfoRec> out;
     BuildingModel& m = Model();
+    constexpr Byte anyKind = 0;
     auto add = [&](int Base, int32_t Count, Byte Kind) {
         for (int32_t i = 1; i <= Count; ++i) {
             TBuzaiInfoRec r{};
             FillMemberInfo(OfsAddress(Base, i), r);
-            if (Kind == 0 || r.Kind == Kind) out.push_back(r);
+            if (Kind == anyKind || r.Kind == Kind) out.push_back(r);
         }
     };
-    add(kBaseColumn, m.Columns.Count(), 0);
-    add(kBaseSill, m.Sills.Count(), 0);
-    add(kBaseSleeper, m.Sleepers.Count(), 0);
-    add(kBaseBeam, m.Beams.Count(), 0);
-    add(kBaseTuka, m.Tuka.Count(), 0);
+    add(kBaseColumn, m.Columns.Count(), anyKind);
+    add(kBaseSill, m.Sills.Count(), anyKind);
+    add(kBaseSleeper, m.Sleepers.Count(), anyKind);
+    add(kBaseBeam, m.Beams.Count(), anyKind);
+    add(kBaseTuka, m.Tuka.Count(), anyKind);
     add(kBaseRosu, m.Rosu.Count(), kKindMunagi);
     add(kBaseRosu, m.Rosu.Count(), kKindMoya);
     return out;

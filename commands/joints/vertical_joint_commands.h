@@ -28,8 +28,11 @@ void ListColumnEndJointCodes(uint8_t End, const TPoint2D& P, Integer& Partner, s
                              double& Depth, double Level);
 // The tenon length of the end from the project's joint settings.
 double ReadTenonLength(uint8_t End, Integer Member);
-// 1 when a column continues beyond the end, 2 a roof strut, 0 none; Index
-// receives its table position.
+// What continues beyond a member's end.
+enum TPostAtEnd : int { kNoPost = 0, kPostColumn = 1, kPostStrut = 2 };
+
+// The post that continues beyond the end (a roof strut only where no column
+// does); Index receives its table position.
 int FindPostAtEnd(uint8_t End, const TPoint2D& P, double Level, Integer& Index);
 
 // 縦材[仕口一括変更]: the page's foot and head joints, hardware and depths

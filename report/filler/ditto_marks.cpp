@@ -101,31 +101,34 @@ bool In(int32_t K, int32_t From, int32_t To) { return K >= From && K <= To; }
 
 TDitto DittoOf(uint8_t Mode, int32_t Kind) {
     if (Mode == 1) {
-        if (Kind == 11) return TDitto::M;
-        if (Kind == 13 || Kind == 15 || Kind == 192) return TDitto::B;
-        if (Kind == 14) return TDitto::B3;
-        if (In(Kind, 16, 20) || Kind == 43 || Kind == 44 || In(Kind, 50, 52)) return TDitto::H;
+        if (Kind == kTableBraceRegions) return TDitto::M;
+        if (Kind == kTableBalanceSides || Kind == kTableBalanceVerdicts || Kind == kTableEccentricity) return TDitto::B;
+        if (Kind == kTableBalanceWalls) return TDitto::B3;
+        if (In(Kind, 16, 20) || Kind == kTableElevationAreasX || Kind == kTableElevationAreasY || In(Kind, 50, 52))
+            return TDitto::H;
         if (In(Kind, 21, 24)) return TDitto::C1;
-        if (Kind == 25) return TDitto::C2;
+        if (Kind == kTableNValueVerdicts) return TDitto::C2;
         if (In(Kind, 26, 32)) return TDitto::S;
-        if (Kind == 33) return TDitto::TTairyoku;
+        if (Kind == kTableBearingWallLines) return TDitto::TTairyoku;
         if (In(Kind, 35, 38)) return TDitto::TYuka;
-        if (Kind == 40 || Kind == 47) return TDitto::TDousashi;
-        if (Kind == 42 || Kind == 48) return TDitto::G;
+        if (Kind == kTableGirthJoints || Kind == kTableGirthJointsAgain) return TDitto::TDousashi;
+        if (Kind == kTablePerimeterJoints || Kind == kTablePerimeterJointChecks) return TDitto::G;
         if (In(Kind, 53, 56)) return TDitto::C3;
     } else if (Mode == 2) {
-        if (Kind == 76) return TDitto::M;
-        if (Kind == 83 || Kind == 85) return TDitto::B;
-        if (Kind == 84) return TDitto::B3;
-        if (In(Kind, 16, 18) || Kind == 20 || Kind == 43 || Kind == 44 || Kind == 86) return TDitto::H;
-        if (Kind == 69) return TDitto::GH;
+        if (Kind == kTableStressBraceRegions) return TDitto::M;
+        if (Kind == kTableStressBalanceSides || Kind == kTableStressBalanceVerdicts) return TDitto::B;
+        if (Kind == kTableStressBalanceWalls) return TDitto::B3;
+        if (In(Kind, 16, 18) || Kind == kTableWallQuantityVerdicts || Kind == kTableElevationAreasX ||
+            Kind == kTableElevationAreasY || Kind == kTableWallsPerLine)
+            return TDitto::H;
+        if (Kind == kTableFoundationBars) return TDitto::GH;
         if (In(Kind, 79, 81)) return TDitto::E;
     } else {
         return TDitto::None;
     }
-    if (Kind == 57) return TDitto::K1;
-    if (Kind == 62) return TDitto::K2;
-    if (Kind == 63) return TDitto::K3;
+    if (Kind == kTableDeadLoads) return TDitto::K1;
+    if (Kind == kTableLoadAdjustments) return TDitto::K2;
+    if (Kind == kTableWindCoefficients) return TDitto::K3;
     return TDitto::None;
 }
 
@@ -168,7 +171,7 @@ void MarkDittoTexts(TStatement_Work& Work, uint8_t ReportMode, int32_t TableKind
         case TDitto::GH:
             for (int i = 0; i < Work.Zairyou.Count(); ++i) {
                 auto& r = *Work.Zairyou.GetItem(i);
-                if (r.Kind == 1) continue;
+                if (r.Kind == kMaterialFirstRow) continue;
                 if (r.Text(1).empty() && EqualEps(r.Value(15), 0, 1e-4)) r.Text(1) = cDittoText;
                 r.Text(2) = cDittoText;
                 r.Text(3) = cDittoText;

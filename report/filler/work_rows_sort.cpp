@@ -93,12 +93,12 @@ void FoldMaterialGroups(TList_Statement_Work_Zairyou& L, int Size, bool Sort) {
 // Head-delimited groups: a row of Kind 1 opens a group up to the next one.
 int GroupEnd(const TList_Statement_Work_Zairyou& L, int Head) {
     int e = Head + 1;
-    while (e < L.Count() && L.GetItem(e)->Kind != 1) ++e;
+    while (e < L.Count() && L.GetItem(e)->Kind != kMaterialFirstRow) ++e;
     return e;
 }
 
 int NextHead(const TList_Statement_Work_Zairyou& L, int From) {
-    while (From < L.Count() && L.GetItem(From)->Kind != 1) ++From;
+    while (From < L.Count() && L.GetItem(From)->Kind != kMaterialFirstRow) ++From;
     return From;
 }
 
@@ -338,52 +338,53 @@ bool In(int32_t K, int32_t From, int32_t To) { return K >= From && K <= To; }
 TTreatment TreatmentOf(uint8_t Mode, int32_t Kind) {
     if (Mode == 1) {
         switch (Kind) {
-            case 2: return TTreatment::B;
-            case 4: return TTreatment::G5;
-            case 5: return TTreatment::G2;
-            case 6:
-            case 7: return TTreatment::MO;
-            case 11:
-            case 13:
-            case 15:
-            case 192: return TTreatment::None;
-            case 14: return TTreatment::BA;
-            case 57: return TTreatment::K1;
-            case 58:
-            case 59: return TTreatment::K2;
+            case kTableMembers: return TTreatment::B;
+            case kTableMemberStrengths: return TTreatment::G5;
+            case kTableFoundationConcrete: return TTreatment::G2;
+            case kTableNValueJointHardware:
+            case kTableGirthJointHardware: return TTreatment::MO;
+            case kTableBraceRegions:
+            case kTableBalanceSides:
+            case kTableBalanceVerdicts:
+            case kTableEccentricity: return TTreatment::None;
+            case kTableBalanceWalls: return TTreatment::BA;
+            case kTableDeadLoads: return TTreatment::K1;
+            case kTableLiveLoads:
+            case kTableSnowLoads: return TTreatment::K2;
             default: break;
         }
-        if (In(Kind, 60, 63) || In(Kind, 16, 56) || In(Kind, 132, 170) || Kind == 172) return TTreatment::None;
+        if (In(Kind, 60, 63) || In(Kind, 16, 56) || In(Kind, 132, 170) || Kind == kTableSillBearing)
+            return TTreatment::None;
         return TTreatment::M;
     }
     if (Mode == 2) {
         switch (Kind) {
-            case 2: return TTreatment::B;
-            case 4: return TTreatment::G5;
-            case 5:
-            case 71: return TTreatment::G2;
-            case 70: return TTreatment::MO;
-            case 76:
-            case 83:
-            case 85: return TTreatment::None;
-            case 84: return TTreatment::BA;
-            case 57: return TTreatment::K1;
-            case 58:
-            case 59: return TTreatment::K2;
-            case 69: return TTreatment::GH;
-            case 87:
-            case 88: return TTreatment::HS;
-            case 171: return TTreatment::FD;
-            case 16:
-            case 17:
-            case 18:
-            case 20:
-            case 43:
-            case 44:
-            case 86:
-            case 172:
-            case 190:
-            case 191: return TTreatment::None;
+            case kTableMembers: return TTreatment::B;
+            case kTableMemberStrengths: return TTreatment::G5;
+            case kTableFoundationConcrete:
+            case kTableBeamJointHardware: return TTreatment::G2;
+            case kTableColumnJointHardware: return TTreatment::MO;
+            case kTableStressBraceRegions:
+            case kTableStressBalanceSides:
+            case kTableStressBalanceVerdicts: return TTreatment::None;
+            case kTableStressBalanceWalls: return TTreatment::BA;
+            case kTableDeadLoads: return TTreatment::K1;
+            case kTableLiveLoads:
+            case kTableSnowLoads: return TTreatment::K2;
+            case kTableFoundationBars: return TTreatment::GH;
+            case kTableBearingWallBeams:
+            case kTableBearingWallBeamBending: return TTreatment::HS;
+            case kTableRoofing: return TTreatment::FD;
+            case kTableFloorAreas:
+            case kTableSeismicWallQuantity:
+            case kTableWindWallQuantity:
+            case kTableWallQuantityVerdicts:
+            case kTableElevationAreasX:
+            case kTableElevationAreasY:
+            case kTableWallsPerLine:
+            case kTableSillBearing:
+            case kTableSeismicShearSummary:
+            case kTableWindShearSummary: return TTreatment::None;
             default: break;
         }
         if (In(Kind, 60, 68) || In(Kind, 79, 82) || In(Kind, 89, 170)) return TTreatment::None;
@@ -407,11 +408,11 @@ int32_t ElementSortCategory(const BuildingModel& Building, int32_t Address) {
         case kBaseRosu:
             if (rec > m.Rosu.Count()) return cNoCategory;
             switch (m.Rosu[rec].Kind) {
-                case 17: return 400;
-                case 18: return 500;
-                case 19: return 600;
-                case 20: return 700;
-                case 21: return 800;
+                case kKindMunagi: return 400;
+                case kKindMoya: return 500;
+                case kKindSumigi: return 600;
+                case kKindTanigi: return 700;
+                case kKindNoboriBari: return 800;
                 default: return cNoCategory;
             }
         case kBaseJoist: return 1000;

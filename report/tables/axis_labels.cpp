@@ -33,7 +33,7 @@ std::string NearestAxisLabel(const TRecordTable<TAxisPosRec>& Axes, double C) {
 
 std::string FormatAxisPosition(uint8_t Kind, double Pos) {
     const BuildingModel& m = Model();
-    return NearestAxisLabel(Kind == 1 ? m.AxisPosX : m.AxisPosY, Pos);
+    return NearestAxisLabel(Kind == kAxisLabelX ? m.AxisPosX : m.AxisPosY, Pos);
 }
 
 std::string FormatAxisPoint(const TPoint2D& P) {

@@ -11,8 +11,13 @@
 
 #include "geometry/vector_math.h"
 
-// Kind 1: Pos is an X coordinate (labelled by the X axes); any other kind a
-// Y coordinate. Pos in hundredths of a millimetre. Empty with no axes.
+// Which axes label a position.
+enum TAxisLabelKind : uint8_t {
+    kAxisLabelX = 1,  // Pos is an X coordinate, labelled by the X axes
+    kAxisLabelY = 2,  // any other kind: a Y coordinate
+};
+
+// Pos in hundredths of a millimetre. Empty with no axes.
 std::string FormatAxisPosition(uint8_t Kind, double Pos);
 // X label + "/" + Y label; the "/" is always written.
 std::string FormatAxisPoint(const TPoint2D& P);

@@ -7,8 +7,8 @@
 namespace {
 
 // Axis kind of the line's own position and of positions along it.
-uint8_t LineKind(const std::string& Direction) { return Direction == "X" ? 2 : 1; }
-uint8_t AlongKind(const std::string& Direction) { return Direction == "X" ? 1 : 2; }
+uint8_t LineKind(const std::string& Direction) { return Direction == "X" ? kAxisLabelY : kAxisLabelX; }
+uint8_t AlongKind(const std::string& Direction) { return Direction == "X" ? kAxisLabelX : kAxisLabelY; }
 
 std::string LineLabel(const std::string& Direction, double Metres) {
     return FormatAxisPosition(LineKind(Direction), MetresToInner(Metres));
@@ -90,7 +90,7 @@ int TList_Statement_Work_Balance::AddRow(const TKeisanMain& Root, uint8_t Floor,
         const bool alongX = Direction == "X";
         double pos = 0;
         if (FindWallLine(Root, Floor, alongX, WallId, pos)) {
-            r->LineText = FormatAxisPosition(alongX ? 2 : 1, MetresToInner(pos));
+            r->LineText = FormatAxisPosition(alongX ? kAxisLabelY : kAxisLabelX, MetresToInner(pos));
             r->LinePos = pos;
         }
     }

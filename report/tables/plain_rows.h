@@ -11,7 +11,10 @@
 #include "geometry/number_lists.h"
 #include "report/tables/row_list.h"
 
-// Material row.
+// Material row. Kind 1 is the first row of a material; the tables that
+// give a material more rows (bars, bolts, a wall's faces) mark the others 0.
+constexpr uint8_t kMaterialFirstRow = 1;
+
 struct TStatement_Work_Zairyou {
     TRowFields<std::string, 1, 4> Text;
     uint8_t Kind = 0;

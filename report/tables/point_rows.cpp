@@ -7,8 +7,8 @@ namespace {
 
 constexpr Extended cRowEps = 1e-4;
 
-std::string XOf(const TPoint2D& P) { return FormatAxisPosition(1, P.X); }
-std::string YOf(const TPoint2D& P) { return FormatAxisPosition(2, P.Y); }
+std::string XOf(const TPoint2D& P) { return FormatAxisPosition(kAxisLabelX, P.X); }
+std::string YOf(const TPoint2D& P) { return FormatAxisPosition(kAxisLabelY, P.Y); }
 std::string Pt(const TPoint2D& P) { return FormatAxisPoint(P); }
 
 // Two labels in ascending order of their coordinates (the first unless the

@@ -216,58 +216,62 @@ std::vector<TGroup> GroupsOf(const TBuild& B) {
     const auto suiheiMax = [](int Min) { return [Min](const auto& r) { return std::max(r.Int(2), Min); }; };
     const auto kajyuuMax = [](int Min) { return [Min](const auto& r) { return std::max(r.Int(3), Min); }; };
     switch (k) {
-        case 93:
-        case 95:
-        case 117:
-        case 119:
-        case 130:
-        case 131: return PerRowGroups(HeadSpans(w.Suihei82, SuiheiHead), 1);
-        case 94:
-        case 122:
-        case 123: return PerRowGroups(HeadSpans(w.Suihei82, SuiheiHead), 2);
-        case 128: return PerRowGroups(HeadSpans(w.Suihei82, SuiheiHead), 5);
+        case kTableSpanDiaphragms:
+        case kTableLineWeights:
+        case kTableBoundaryBeamShear:
+        case kTableFrameShearTransfer:
+        case kTableStoreyDrift:
+        case kTableStiffnessRatio: return PerRowGroups(HeadSpans(w.Suihei82, SuiheiHead), 1);
+        case kTableWallLoads:
+        case kTableCorrectedSpanShear:
+        case kTableCorrectedSpanShearWind: return PerRowGroups(HeadSpans(w.Suihei82, SuiheiHead), 2);
+        case kTableSillAnchors: return PerRowGroups(HeadSpans(w.Suihei82, SuiheiHead), 5);
         // Both ends of a joint form one record; its first row opens it.
-        case 139: return PerRowGroups(HeadSpans(w.Kajyuu, [](const auto& r) { return r.Flag(11) != 0; }), 3);
-        case 96:
-        case 114:
-        case 115:
-        case 116:
-        case 121:
-        case 129: return HeadGroups(w.Suihei82, SuiheiHead, suiheiMax(2));
-        case 112: return HeadGroups(w.Suihei82, SuiheiHead, suiheiMax(4));
-        case 127:
+        case kTableBeamEndJointShear:
+            return PerRowGroups(HeadSpans(w.Kajyuu, [](const auto& r) { return r.Flag(11) != 0; }), 3);
+        case kTableSpanWeights:
+        case kTableTensionAfterNValue:
+        case kTableTensionByNValue:
+        case kTableTensionByFrame:
+        case kTableJointTensionShear:
+        case kTableAnchorShear: return HeadGroups(w.Suihei82, SuiheiHead, suiheiMax(2));
+        case kTableCounterweightBeams: return HeadGroups(w.Suihei82, SuiheiHead, suiheiMax(4));
+        case kTableSillBending:
             return HeadGroups(w.Suihei82, SuiheiHead, [](const auto& r) { return r.Int(2) >= 2 ? 2 * r.Int(2) : 3; });
-        case 132: {
+        case kTableColumnLoads: {
             std::vector<TGroup> g;
             for (const auto& [first, count] : HeadSpans(w.Kajyuu, [](const auto& r) { return r.Flag(11) != 0; }))
                 g.push_back({first, std::max(count, 2)});
             return g;
         }
-        case 133:
-        case 146:
-        case 149: return HeadGroups(w.Kajyuu, KajyuuHead, kajyuuMax(2));
-        case 148: return HeadGroups(w.Kajyuu, KajyuuHead, kajyuuMax(3));
-        case 153:
-        case 172: {
+        case kTableVerticalLoads:
+        case kTableMemberWindLoads:
+        case kTableRoofMemberWindLoads: return HeadGroups(w.Kajyuu, KajyuuHead, kajyuuMax(2));
+        case kTableRafterJointUplift: return HeadGroups(w.Kajyuu, KajyuuHead, kajyuuMax(3));
+        case kTableBearing:
+        case kTableSillBearing: {
             if (B.HeavySnow())
                 return HeadGroups(w.Kajyuu, KajyuuHead, [](const auto& r) { return r.Int(3) >= 2 ? 2 * r.Int(3) : 2; });
             return HeadGroups(w.Kajyuu, KajyuuHead, kajyuuMax(2));
         }
-        case 156:
+        case kTableFoundationBeamBars:
             return HeadGroups(w.Kiso, KisoHead, [](const auto& r) { return std::max(r.Int(1), 2) + std::max(r.Int(2), 2); });
-        case 158: return HeadGroups(w.Kiso, KisoHead, [](const auto& r) { return r.Int(1) >= 2 ? 3 * r.Int(1) : 5; });
-        case 161: return HeadGroups(w.Kiso, KisoHead, [](const auto& r) { return std::max(r.Int(1), 2); });
-        case 164: return HeadGroups(w.Kiso, KisoHead, [](const auto& r) { return std::max(r.Int(1), 4); });
-        case 159:
-        case 162:
-        case 163:
-        case 165: {
+        case kTableFootingPressure:
+            return HeadGroups(w.Kiso, KisoHead, [](const auto& r) { return r.Int(1) >= 2 ? 3 * r.Int(1) : 5; });
+        case kTableColumnFeetFromAbove:
+            return HeadGroups(w.Kiso, KisoHead, [](const auto& r) { return std::max(r.Int(1), 2); });
+        case kTableFootingTorsion:
+            return HeadGroups(w.Kiso, KisoHead, [](const auto& r) { return std::max(r.Int(1), 4); });
+        case kTableSpanCheck:
+        case kTableFoundationReactions:
+        case kTableFoundationShear:
+        case kTableEccentricFootingBeams: {
             std::vector<TGroup> g;
             for (const auto& [first, count] : HeadSpans(w.Kiso, KisoGroupStart)) {
-                int n = k == 159 ? RuleA(w.Kiso, first, count)
-                      : k == 162 ? RuleB(w.Kiso, first, count, 2, 2)
-                      : k == 163 ? RuleB(w.Kiso, first, count, 3, 6)
-                                 : std::max(count, 2);
+                int n = k == kTableSpanCheck             ? RuleA(w.Kiso, first, count)
+                        : k == kTableFoundationReactions ? RuleB(w.Kiso, first, count, 2, 2)
+                        : k == kTableFoundationShear     ? RuleB(w.Kiso, first, count, 3, 6)
+                                                         : std::max(count, 2);
                 g.push_back({first, n});
             }
             return g;
@@ -303,10 +307,10 @@ int CheckListRows(const TSet* List, int GroupFrom, int GroupTo) {
 
 std::pair<int, int> StressCheckGroups(int32_t Kind) {
     switch (Kind) {
-        case 64: return {0, 7};
-        case 65: return {8, 15};
-        case 66: return {16, 16};
-        case 67: return {17, 24};
+        case kTableStressCheckList1: return {0, 7};
+        case kTableStressCheckList2: return {8, 15};
+        case kTableStressCheckList3: return {16, 16};
+        case kTableStressCheckList4: return {17, 24};
         default: return {25, 31};
     }
 }
@@ -508,23 +512,23 @@ void FloorMultiplierRows(TBuild& B) {
 void RuleLines(TBuild& B) {
     const TStatement_Work& w = B.Work;
     switch (B.Kind) {
-        case 87:
+        case kTableBearingWallBeams:
             for (int i = 0; i < w.Hari.Count(); ++i) B.InnerLine(2, B.F + 9 * i + 7, 7);
             break;
-        case 108:
-        case 109:
-        case 110:
-        case 111: {
-            const int last = B.Kind == 108 || B.Kind == 110 ? 9 : 8;
+        case kTableSpanShearByWeight:
+        case kTableSpanShearByArea:
+        case kTableSpanShearByWind:
+        case kTableSpanShearByElevation: {
+            const int last = B.Kind == kTableSpanShearByWeight || B.Kind == kTableSpanShearByWind ? 9 : 8;
             for (int i = 1; i < w.Suihei82.Count(); ++i)
                 if (w.Suihei82.GetItem(i)->Int(6) == 1) B.InnerLine(0, B.F + i, last);
             break;
         }
-        case 134:
-        case 135: {
+        case kTableVerticalLoadSummary:
+        case kTableRafterChecks: {
             const int blocks = B.HeavySnow() ? 3 : 2;
-            const int blockRows = B.Kind == 134 ? 2 : 4;
-            const int last = B.Kind == 134 ? 7 : 6;
+            const int blockRows = B.Kind == kTableVerticalLoadSummary ? 2 : 4;
+            const int last = B.Kind == kTableVerticalLoadSummary ? 7 : 6;
             for (int i = 0; i < w.Kajyuu.Count(); ++i) {
                 const int top = B.F + i * blocks * blockRows;
                 if (i > 0) B.InnerLine(0, top, last);
@@ -537,7 +541,7 @@ void RuleLines(TBuild& B) {
                 for (int c = 0; c < B.Cols; ++c) B.SetText(c, r, "");
             break;
         }
-        case 157:
+        case kTableSlabBars:
             for (int i = 0; i < w.Kiso.Count(); ++i) {
                 B.InnerLine(2, B.F + 4 * i + 2, 8);
                 if (i + 1 < w.Kiso.Count()) B.InnerLine(0, B.F + 4 * i + 4, 8);
@@ -610,35 +614,35 @@ std::vector<int> SubRecordRows(const TBuild& B, const TGroup& G) {
     const TStatement_Work& w = B.Work;
     std::vector<int> subs;
     switch (B.Kind) {
-        case 93:
-        case 117:
-        case 119:
-        case 130:
-        case 131: subs.assign(static_cast<size_t>(G.Rows), 1); break;
-        case 94: subs.assign(static_cast<size_t>(G.Rows / 2), 2); break;
-        case 128: subs.assign(static_cast<size_t>(G.Rows / 5), 5); break;
-        case 139: subs.assign(static_cast<size_t>(G.Rows / 3), 3); break;
-        case 116: subs = EqualSubRecords(w.Suihei82.GetItem(G.First)->Int(2), 1); break;
-        case 127: subs = EqualSubRecords(w.Suihei82.GetItem(G.First)->Int(2), 2); break;
-        case 132:
+        case kTableSpanDiaphragms:
+        case kTableBoundaryBeamShear:
+        case kTableFrameShearTransfer:
+        case kTableStoreyDrift:
+        case kTableStiffnessRatio: subs.assign(static_cast<size_t>(G.Rows), 1); break;
+        case kTableWallLoads: subs.assign(static_cast<size_t>(G.Rows / 2), 2); break;
+        case kTableSillAnchors: subs.assign(static_cast<size_t>(G.Rows / 5), 5); break;
+        case kTableBeamEndJointShear: subs.assign(static_cast<size_t>(G.Rows / 3), 3); break;
+        case kTableTensionByFrame: subs = EqualSubRecords(w.Suihei82.GetItem(G.First)->Int(2), 1); break;
+        case kTableSillBending: subs = EqualSubRecords(w.Suihei82.GetItem(G.First)->Int(2), 2); break;
+        case kTableColumnLoads:
             subs.assign(static_cast<size_t>(
                             GroupWorkRows(w.Kajyuu, G.First, [](const auto& r) { return r.Flag(11) != 0; })),
                         1);
             break;
-        case 153:
-        case 172: subs = EqualSubRecords(w.Kajyuu.GetItem(G.First)->Int(3), B.HeavySnow() ? 2 : 1); break;
-        case 156: {
+        case kTableBearing:
+        case kTableSillBearing: subs = EqualSubRecords(w.Kajyuu.GetItem(G.First)->Int(3), B.HeavySnow() ? 2 : 1); break;
+        case kTableFoundationBeamBars: {
             const auto& r = *w.Kiso.GetItem(G.First);
             subs = {std::max(r.Int(1), 2), std::max(r.Int(2), 2)};
             break;
         }
-        case 158: subs = EqualSubRecords(w.Kiso.GetItem(G.First)->Int(1), 3); break;
-        case 164: subs = EqualSubRecords(w.Kiso.GetItem(G.First)->Int(1), 1); break;
-        case 159:
-        case 162:
-        case 163: {
+        case kTableFootingPressure: subs = EqualSubRecords(w.Kiso.GetItem(G.First)->Int(1), 3); break;
+        case kTableFootingTorsion: subs = EqualSubRecords(w.Kiso.GetItem(G.First)->Int(1), 1); break;
+        case kTableSpanCheck:
+        case kTableFoundationReactions:
+        case kTableFoundationShear: {
             // A foundation row takes the rows its rule counts for it.
-            const int weight = B.Kind == 162 ? 2 : 3;
+            const int weight = B.Kind == kTableFoundationReactions ? 2 : 3;
             const int n = GroupWorkRows(w.Kiso, G.First, KisoGroupStart);
             for (int k = G.First; k < G.First + n; ++k) {
                 const auto& r = *w.Kiso.GetItem(k);
@@ -648,7 +652,9 @@ std::vector<int> SubRecordRows(const TBuild& B, const TGroup& G) {
             }
             break;
         }
-        case 165: subs.assign(static_cast<size_t>(GroupWorkRows(w.Kiso, G.First, KisoGroupStart)), 1); break;
+        case kTableEccentricFootingBeams:
+            subs.assign(static_cast<size_t>(GroupWorkRows(w.Kiso, G.First, KisoGroupStart)), 1);
+            break;
         default: break;
     }
     // Never past the group: a short last sub-record takes what is left.
@@ -685,12 +691,10 @@ void SubRecordLines(TBuild& B, const TSubSpans& S, int Top, const std::vector<in
 // rows a group counts beyond its work rows stay blank. Every group has a
 // second row, whose key columns take those of template row 3 (the
 // section's stretch below its line), where the template has one.
-constexpr int32_t cVerticalLoadTable = 133, cRafterWindLoadTable = 146, cRafterJointTable = 148,
-                  cPurlinWindLoadTable = 149;
 
 bool SidedKind(int32_t Kind) {
-    return Kind == cVerticalLoadTable || Kind == cRafterWindLoadTable || Kind == cRafterJointTable ||
-           Kind == cPurlinWindLoadTable;
+    return Kind == kTableVerticalLoads || Kind == kTableMemberWindLoads || Kind == kTableRafterJointUplift ||
+           Kind == kTableRoofMemberWindLoads;
 }
 
 int SideTemplateRow(const TStatement_Work_Kajyuu& R, size_t TemplateRows) {
@@ -710,10 +714,9 @@ void BlankRow(TBuild& B, const TTemplateRows& T, int Row) {
 // with the values a record shows once) and the later ones the second; the
 // rows a minimum row count adds after them get none (-1). Any other
 // template's data rows follow in turn.
-constexpr int32_t cBeamEndJointTable = 139, cBearingTable = 153, cSillBearingTable = 172;
 
 int GroupTemplateRow(const TBuild& B, const TTemplateRows& T, const std::vector<int>& Subs, int K) {
-    const bool blocks = B.Kind == cBeamEndJointTable || B.Kind == cBearingTable || B.Kind == cSillBearingTable;
+    const bool blocks = B.Kind == kTableBeamEndJointShear || B.Kind == kTableBearing || B.Kind == kTableSillBearing;
     const int size = Subs.empty() ? 0 : Subs.front();
     if (!blocks || size <= 0 || static_cast<int>(T.Text.size()) < 2 * size) return K;
     int top = 0;
@@ -734,8 +737,11 @@ void GroupRecords(TBuild& B, const TGroupSpans& S) {
     const bool sided = SidedKind(B.Kind);
     int cursor = B.F;
     // Rows listed before the first record keep the plain repetition.
-    const bool perRow = B.Kind == 93 || B.Kind == 94 || B.Kind == 117 || B.Kind == 119 || B.Kind == 122 ||
-                        B.Kind == 123 || B.Kind == 128 || B.Kind == 130 || B.Kind == 131 || B.Kind == 139;
+    const bool perRow = B.Kind == kTableSpanDiaphragms || B.Kind == kTableWallLoads ||
+                        B.Kind == kTableBoundaryBeamShear || B.Kind == kTableFrameShearTransfer ||
+                        B.Kind == kTableCorrectedSpanShear || B.Kind == kTableCorrectedSpanShearWind ||
+                        B.Kind == kTableSillAnchors || B.Kind == kTableStoreyDrift || B.Kind == kTableStiffnessRatio ||
+                        B.Kind == kTableBeamEndJointShear;
     if (perRow && !groups.empty() && B.R - B.F > SumRows(groups)) cursor += B.R - B.F - SumRows(groups);
     for (size_t g = 0; g < groups.size(); ++g) {
         if (g > 0 && S.Full >= 0) B.InnerLine(0, cursor, S.Full);
@@ -873,14 +879,14 @@ void CheckListRecords(TBuild& B, const TSet* List, int GroupFrom, int GroupTo, i
 }
 
 void ApplyLayout(TBuild& B) {
-    if (B.Kind == 36) return FloorMultiplierRows(B);
-    if (B.Kind == 95 || B.Kind == 96) return WeightRecords(B);
-    if (B.Q.ReportMode == 1 && B.Kind == 45)
+    if (B.Kind == kTableBraceFloorMultipliers) return FloorMultiplierRows(B);
+    if (B.Kind == kTableLineWeights || B.Kind == kTableSpanWeights) return WeightRecords(B);
+    if (B.Q.ReportMode == 1 && B.Kind == kTableWallCheckList)
         return CheckListRecords(B, B.Q.WallQuantityChecks ? B.Q.WallQuantityChecks : gHekStaChkList.get(), 0, 255, 3,
                                 HekStaArticle, HekStaKouLabel, HekStaRowText);
-    if (B.Q.ReportMode == 2 && In(B.Kind, 64, 68)) {
+    if (B.Q.ReportMode == 2 && In(B.Kind, kTableStressCheckList1, kTableStressCheckList5)) {
         const auto [from, to] = StressCheckGroups(B.Kind);
-        const int lastCol = B.Kind == 64 ? 3 : B.Kind == 66 ? 2 : 1;
+        const int lastCol = B.Kind == kTableStressCheckList1 ? 3 : B.Kind == kTableStressCheckList3 ? 2 : 1;
         return CheckListRecords(B, B.Q.AllowableStressChecks ? B.Q.AllowableStressChecks : gKyoStaChkList.get(), from,
                                 to, lastCol, KyoStaArticle, KyoStaKouLabel, KyoStaRowText);
     }
@@ -998,7 +1004,8 @@ bool BuildReportTable(TStatement_Work& Work, const TReportTableRequest& Request)
 
     if (laidOut) {
         ApplyLayout(b);
-        if (b.Kind == 19 || In(b.Kind, 28, 31) || In(b.Kind, 50, 52) || b.Kind == 86)
+        if (b.Kind == kTableWallsPerLineY1 || In(b.Kind, kTablePerformanceWallsX2, kTablePerformanceWallsY1) ||
+            In(b.Kind, kTableWallsPerLineX2, kTableWallsPerLineX1) || b.Kind == kTableWallsPerLine)
             for (int c = 0; c + 1 < b.Cols; ++c) d.TextGrid.SetCell(c, b.G - 1, "");
     }
 
@@ -1014,7 +1021,7 @@ bool BuildReportTable(TStatement_Work& Work, const TReportTableRequest& Request)
     // height to repeat.
     for (int i = b.T; i < b.G; ++i)
         heights.push_back(b.F < b.T ? heights[static_cast<size_t>(i - b.T + b.F)] : std::string(cDefaultSize));
-    const double scale = In(b.Kind, 136, 138) ? 1.0 : Request.PageScale;
+    const double scale = In(b.Kind, kTableMemberProperties, kTableMemberLoads) ? 1.0 : Request.PageScale;
     for (const std::string& h : heights) d.RowHeights.Add(FloatToStrTrim(StrToFloatLoose(h) * scale));
     return true;
 }

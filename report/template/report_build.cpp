@@ -30,11 +30,15 @@ const TReportOfMode* ReportsOf(uint8_t Mode, int& Count) {
 }
 
 std::string SetFolderOf(uint8_t Kind) {
-    return Kind == 1 ? gHekryoStatementDir : Kind == 2 ? gKyoyouStatementDir : gGaiyouStatementDir;
+    return Kind == kReportWallQuantity      ? gHekryoStatementDir
+           : Kind == kReportAllowableStress ? gKyoyouStatementDir
+                                            : gGaiyouStatementDir;
 }
 
 std::string IniNameOf(const TKeisanEnv& E, uint8_t Kind) {
-    return Kind == 1 ? E.HekSta_KijunFile : Kind == 2 ? E.KyoSta_KijunFile : E.GaiSta_KijunFile;
+    return Kind == kReportWallQuantity      ? E.HekSta_KijunFile
+           : Kind == kReportAllowableStress ? E.KyoSta_KijunFile
+                                            : E.GaiSta_KijunFile;
 }
 
 bool ReadAll(const std::string& File, std::string& Bytes) {

@@ -393,7 +393,7 @@ int32_t RunReportTemplate(const BuildingModel& Building, TKeisanMain& Results, T
     TStatement_Kijun& k = Window.Kijun;
     k.Guides.Clear();
     const uint8_t kind = k.Paper.ReportKind;
-    if (kind == 1 || kind == 2)
+    if (kind == kReportWallQuantity || kind == kReportAllowableStress)
         SelectStressDiagramMembers(KeisanMain().SectionChecks, run, DiagramSwitches(Window, kind));
 
     if (!gDataDir.empty()) {
@@ -415,12 +415,12 @@ int32_t RunReportTemplate(const BuildingModel& Building, TKeisanMain& Results, T
             ResolveTemplateBlocks(run, lines);
             RemoveRedundantBreaks(lines);
             if (lines.empty()) continue;
-            if (kind == 1 || kind == 2) {
+            if (kind == kReportWallQuantity || kind == kReportAllowableStress) {
                 BeginTemplatePage(run, content->Kind);
-                if (run.PageKind == 1) k.Guides.Add("表紙", -1, 0, run.PageNo);
-                if (run.PageKind == 2) k.Guides.Add("目次", 0, 0, run.PageNo);
-            } else if (content->Kind == 3) {
-                BeginTemplatePage(run, 3);
+                if (run.PageKind == kChapterCover) k.Guides.Add("表紙", -1, 0, run.PageNo);
+                if (run.PageKind == kChapterContents) k.Guides.Add("目次", 0, 0, run.PageNo);
+            } else if (content->Kind == kChapterFirst) {
+                BeginTemplatePage(run, kChapterFirst);
             }
             TRunProgress steps(2, static_cast<int>(lines.size()));
             const std::string count = "/" + std::to_string(lines.size()) + "..";
@@ -440,7 +440,7 @@ namespace {
 std::array<bool, 9> DiagramSwitches(const TReportWindowState& W, uint8_t Kind) {
     std::array<bool, 9> s{};
     if (!W.Settings) return s;
-    const auto& sw = Kind == 1 ? W.Settings->HekSta_Ouryoku : W.Settings->KyoSta_Ouryoku;
+    const auto& sw = Kind == kReportWallQuantity ? W.Settings->HekSta_Ouryoku : W.Settings->KyoSta_Ouryoku;
     for (size_t i = 0; i < s.size() && i < sw.size(); ++i) s[i] = sw[i];
     return s;
 }

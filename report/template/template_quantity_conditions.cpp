@@ -43,7 +43,7 @@ bool TimberMember(int32_t Address) {
     if (!ConditionMemberAt(Address, m)) return false;
     if (base == kBaseRosu) return m.Kind >= kKindMunagi && m.Kind <= kKindMunagi + 4;
     if (base == kBaseTaru) return m.Kind == kKindTaru;
-    return m.Kind == 7;
+    return m.Kind == 7;  // bare: the framing kind of a brace, though the view holds element kinds here
 }
 
 bool AnyEnteredValues() {

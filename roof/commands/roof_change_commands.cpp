@@ -312,7 +312,7 @@ void KerabaBand(TEditorServices& F, TQPaintBox* Box) {
 uint32_t CutWord(const TKerabaCutValues& V, Byte Kind) {
     uint32_t w = kKerabaCutPresent;
     if (V.Roofing == 1) w |= kKerabaCutTile;
-    if (V.Kind == 1) w |= kKerabaCut300;
+    if (V.Kind == kKerabaCutWidth300) w |= kKerabaCut300;
     switch (V.BaseMember) {
         case 0: w |= kKerabaCutEave; break;
         case 1: w |= kKerabaCutPurlin; break;

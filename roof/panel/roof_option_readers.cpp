@@ -5,6 +5,7 @@
 
 #include "core/master_catalogue.h"
 #include "core/material_combos.h"
+#include "core/material_masters.h"
 #include "core/numeric_helpers.h"
 #include "core/program_paths.h"
 #include "core/project_settings.h"
@@ -542,12 +543,12 @@ bool TTF301::ReadKerabaCut(const TPanelCall& Call, TKerabaCutValues& V) {
         for (const char* b : {"rbKerabaCut_Bt1", "rbKerabaCut_Bt2", "rbKerabaCut_Bt3"}) p[b].Enabled = V.WithBase;
         if (!V.WithBase) return;
         p.CheckRadio(V.Roofing == 1 ? "rbKerabaCut_Yt2" : "rbKerabaCut_Yt1");
-        p.CheckRadio(V.Kind == 1 ? "rbKerabaCut_Dt2" : "rbKerabaCut_Dt1");
+        p.CheckRadio(V.Kind == kKerabaCutWidth300 ? "rbKerabaCut_Dt2" : "rbKerabaCut_Dt1");
         p.CheckRadio(V.BaseMember == 1 ? "rbKerabaCut_Bt2" : V.BaseMember == 2 ? "rbKerabaCut_Bt3" : "rbKerabaCut_Bt1");
     };
     if (!RunPage(Call, 48, fill)) return false;
     V.Roofing = p["rbKerabaCut_Yt2"].Checked ? 1 : 0;
-    V.Kind = p["rbKerabaCut_Dt2"].Checked ? 1 : 0;
+    V.Kind = p["rbKerabaCut_Dt2"].Checked ? kKerabaCutWidth300 : kKerabaCutWidth450;
     V.BaseMember = !p["rbKerabaCut_Bt1"].Enabled ? 5 : RadioIndex(p, {"rbKerabaCut_Bt1", "rbKerabaCut_Bt2", "rbKerabaCut_Bt3"});
     return true;
 }
@@ -879,7 +880,7 @@ bool TTF301::ReadClimChg(const TPanelCall& Call, TClimInputValues& V) { return R
 // ---------------------------------------------------------------- struts
 
 void TTF301::FillStrutLevels(int Kind, int32_t Count) {
-    if (Kind != 7) return;
+    if (Kind != kTypeStrut) return;
     TComboState& c = fPages[7]["cmbTukaInpFlr"].Combo;
     c.Clear();
     const BuildingModel& m = Model();
@@ -938,7 +939,7 @@ bool TTF301::ShowRoofPanelPage(const TPanelCall& Call, TStrutInputValues& V) {
     Double difference = 0;
     const Byte storey = valid(V.InputGridRec) ? m.Grids[V.InputGridRec].Floor : 0;
     const int32_t base = NearestGridRecByHeight(storey, difference, 1, 0);
-    FillStrutLevels(7, base);
+    FillStrutLevels(kTypeStrut, base);
     if (valid(base) && valid(V.InputGridRec) && base != V.InputGridRec) {
         const double raise = static_cast<double>(GridRecZ(V.InputGridRec) - GridRecZ(base));
         for (double& h : fProbe.Height) h += raise;

@@ -23,6 +23,10 @@ namespace {
 
 constexpr Extended kEps = 1e-4L;
 
+// What carries the member over a span of its length: a point (a post, or
+// the member's own end) or a member it crosses.
+enum TSupportKind : Byte { kSupportPoint = 1, kSupportMember = 2 };
+
 struct TSupport {
     Double Start = 0, End = 0, RefStart = 0, RefEnd = 0;
     Byte Kind = 0;
@@ -102,7 +106,7 @@ Integer PlaceRidgeOrPurlin(Byte Kind, const TPoint2D& P1, const TPoint2D& P2, co
         if (LessEps(0, c.X + along, kEps) && LessEps(c.X - along, L, kEps) && LessEps(c.Y - across, w / 2, kEps) &&
             LessEps(-w / 2, c.Y + across, kEps)) {
             double ref = local(Pt_ProjectOnLine(P1, P2, p.Pos2)).X;
-            AddSupportSpan(supports, 1, c.X - along, c.X + along, ref, ref);
+            AddSupportSpan(supports, kSupportPoint, c.X - along, c.X + along, ref, ref);
         }
     };
     bool postsMarked = false;
@@ -139,7 +143,7 @@ Integer PlaceRidgeOrPurlin(Byte Kind, const TPoint2D& P1, const TPoint2D& P2, co
         bool whole = LessEqEps(mid.Y - s, -w / 2, kEps) && GreaterEqEps(mid.Y + s, w / 2, kEps);
         bool part = LessEps(mid.Y - s, w / 2, kEps) && LessEps(-w / 2, mid.Y + s, kEps);
         if (crossing && whole) {
-            AddSupportSpan(supports, 2, mid.X - e, mid.X + e, r, r);
+            AddSupportSpan(supports, kSupportMember, mid.X - e, mid.X + e, r, r);
         } else if (crossing && part) {
             if (mid.X - e < memberStart) {
                 startLo = startCount == 0 ? mid.X - e : std::min(startLo, mid.X - e);
@@ -151,7 +155,7 @@ Integer PlaceRidgeOrPurlin(Byte Kind, const TPoint2D& P1, const TPoint2D& P2, co
                 ++endCount;
             }
         } else if (!crossing && part) {
-            AddSupportSpan(supports, 2, mid.X - e, mid.X + e, r - h, r + h);
+            AddSupportSpan(supports, kSupportMember, mid.X - e, mid.X + e, r - h, r + h);
         }
     };
     for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
@@ -172,7 +176,7 @@ Integer PlaceRidgeOrPurlin(Byte Kind, const TPoint2D& P1, const TPoint2D& P2, co
         bool first = true;
         double bound = 0, found = memberStart;
         for (const TSupport& s : supports) {
-            if (s.Kind != 2) continue;
+            if (s.Kind != kSupportMember) continue;
             double limit = first ? s.End + w : bound;
             if (LessEqEps(s.Start, memberStart, kEps) && LessEqEps(memberStart, limit, kEps)) {
                 found = s.End;
@@ -190,7 +194,7 @@ Integer PlaceRidgeOrPurlin(Byte Kind, const TPoint2D& P1, const TPoint2D& P2, co
         bool first = true;
         double bound = 0, found = memberEnd;
         for (const TSupport& s : supports) {
-            if (s.Kind != 2) continue;
+            if (s.Kind != kSupportMember) continue;
             double limit = first ? s.Start - w : bound;
             if (LessEqEps(limit, memberEnd, kEps) && LessEqEps(memberEnd, s.End, kEps)) {
                 found = s.Start;
@@ -201,8 +205,8 @@ Integer PlaceRidgeOrPurlin(Byte Kind, const TPoint2D& P1, const TPoint2D& P2, co
         memberEnd = found;
     }
     double ref1 = local(RefP1).X, ref2 = local(RefP2).X;
-    AddSupportSpan(supports, 1, memberStart, memberStart, ref1, ref1);
-    AddSupportSpan(supports, 1, memberEnd, memberEnd, ref2, ref2);
+    AddSupportSpan(supports, kSupportPoint, memberStart, memberStart, ref1, ref1);
+    AddSupportSpan(supports, kSupportPoint, memberEnd, memberEnd, ref2, ref2);
 
     for (size_t i = 0; i < supports.size(); ++i)
         for (size_t j = i + 1; j < supports.size(); ++j)

@@ -83,9 +83,13 @@ TSF002::TSF002(QWidget* Parent) : QDialog(Parent) {
 
     fGestures.OnHint = [this](const std::string& h) { SetHint(h); };
     pntBrd->OnPaint = [this] { PaintPreview(); };
-    pntBrd->OnMouseDown = [this](TMouseButton, TShiftState s, int32_t x, int32_t y) { HandleMouse(1, s, x, y); };
-    pntBrd->OnMouseMove = [this](TShiftState s, int32_t x, int32_t y) { HandleMouse(2, s, x, y); };
-    pntBrd->OnMouseUp = [this](TMouseButton, TShiftState s, int32_t x, int32_t y) { HandleMouse(3, s, x, y); };
+    pntBrd->OnMouseDown = [this](TMouseButton, TShiftState s, int32_t x, int32_t y) {
+        HandleMouse(kTallyPress, s, x, y);
+    };
+    pntBrd->OnMouseMove = [this](TShiftState s, int32_t x, int32_t y) { HandleMouse(kTallyMove, s, x, y); };
+    pntBrd->OnMouseUp = [this](TMouseButton, TShiftState s, int32_t x, int32_t y) {
+        HandleMouse(kTallyRelease, s, x, y);
+    };
     connect(cmb2, &QComboBox::activated, this, [this](int i) { SelectPage(i); });
     connect(btnPrn, &QToolButton::clicked, this, [this] { PrintClicked(); });
 

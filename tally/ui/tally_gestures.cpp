@@ -26,24 +26,24 @@ void TTallyGestures::Feedback(TQPaintBoxWidget& Box) {
     c.Brush()->SetStyle(bsClear);
     const int x = fPressX, y = fPressY;
     switch (fKind) {
-    case 1:
+    case kGestureCentre:
         c.MoveTo(x - 20, y);
         c.LineTo(x + 21, y);
         c.MoveTo(x, y - 20);
         c.LineTo(x, y + 21);
         break;
-    case 2:
+    case kGestureZoomBox:
         c.MoveTo(x, y);
         c.LineTo(fCurX, y);
         c.LineTo(fCurX, fCurY);
         c.LineTo(x, fCurY);
         c.LineTo(x, y);
         break;
-    case 3:
-    case 5: {
+    case kGestureWholeSheet:
+    case kGesturePrevious: {
         // A small square above the press point: right for the whole sheet,
         // left for the previous view.
-        const int dx = fKind == 3 ? 8 : -16;
+        const int dx = fKind == kGestureWholeSheet ? 8 : -16;
         c.Rectangle(x + dx, y - 16, x + dx + 8, y - 8);
         break;
     }
@@ -56,23 +56,23 @@ void TTallyGestures::Feedback(TQPaintBoxWidget& Box) {
 
 void TTallyGestures::Repainted(TQPaintBoxWidget& Box) {
     fShown = false;
-    if (fKind != 0) Feedback(Box);
+    if (fKind != kGestureNone) Feedback(Box);
 }
 
 bool TTallyGestures::Handle(int Kind, TShiftState Shift, int X, int Y, TQPaintBoxWidget& Box, TTallyView& View,
                             const TallyPageSettings& Page) {
     const bool left = Shift & ssLeft, right = Shift & ssRight;
-    if (Kind == 1 && fKind == 0 && left && right) {
+    if (Kind == kTallyPress && fKind == kGestureNone && left && right) {
         Hint("");
         fPressX = fCurX = X;
         fPressY = fCurY = Y;
-        fKind = 1;
+        fKind = kGestureCentre;
         Feedback(Box);
         Hint(GestureHint(1, View.FixedOn));
         return true;
     }
-    if (fKind == 0) return false;
-    if (Kind == 2 && (left || right)) {
+    if (fKind == kGestureNone) return false;
+    if (Kind == kTallyMove && (left || right)) {
         const int k = GestureKindOf(X - fPressX, Y - fPressY, DragDistance());
         if (k != fKind || X != fCurX || Y != fCurY) {
             if (fShown) Feedback(Box);
@@ -84,10 +84,10 @@ bool TTallyGestures::Handle(int Kind, TShiftState Shift, int X, int Y, TQPaintBo
         }
         return true;
     }
-    if (Kind == 3 && !left && !right) {
+    if (Kind == kTallyRelease && !left && !right) {
         if (fShown) Feedback(Box);
         const int k = fKind;
-        fKind = 0;
+        fKind = kGestureNone;
         if (!ApplyGesture(View, k, fPressX, fPressY, X, Y, Page, TallyViewMargin())) QApplication::beep();
         Box.Repaint();
         Hint("");

@@ -11,9 +11,12 @@
 
 class TQPaintBoxWidget;
 
+// The mouse events the sheet views hand on.
+enum TTallyMouseEvent : int { kTallyPress = 1, kTallyMove = 2, kTallyRelease = 3 };
+
 class TTallyGestures {
 public:
-    // Kind 1 press, 2 move, 3 release. True while the event belongs to a
+    // Kind is a TTallyMouseEvent. True while the event belongs to a
     // gesture (started, running or just finished); the view is repainted
     // after a finished one.
     bool Handle(int Kind, TShiftState Shift, int X, int Y, TQPaintBoxWidget& Box, TTallyView& View,
@@ -21,7 +24,7 @@ public:
     // After the buffer was repainted: the feedback of a running gesture
     // goes back on.
     void Repainted(TQPaintBoxWidget& Box);
-    bool Active() const { return fKind != 0; }
+    bool Active() const { return fKind != kGestureNone; }
     std::function<void(const std::string&)> OnHint;
 
 private:
@@ -29,7 +32,7 @@ private:
     void Hint(const std::string& Text) {
         if (OnHint) OnHint(Text);
     }
-    int fKind = 0;
+    int fKind = kGestureNone;
     int fPressX = 0, fPressY = 0, fCurX = 0, fCurY = 0;
     bool fShown = false;
 };

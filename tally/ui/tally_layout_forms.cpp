@@ -442,9 +442,13 @@ TSF003::TSF003(QWidget* Parent) : QDialog(Parent) {
 
     fGestures.OnHint = [this](const std::string& h) { sbrMsg1->setText(ToQString(h)); };
     pntBrd->OnPaint = [this] { Paint(); };
-    pntBrd->OnMouseDown = [this](TMouseButton, TShiftState s, int32_t x, int32_t y) { HandleMouse(1, s, x, y); };
-    pntBrd->OnMouseMove = [this](TShiftState s, int32_t x, int32_t y) { HandleMouse(2, s, x, y); };
-    pntBrd->OnMouseUp = [this](TMouseButton, TShiftState s, int32_t x, int32_t y) { HandleMouse(3, s, x, y); };
+    pntBrd->OnMouseDown = [this](TMouseButton, TShiftState s, int32_t x, int32_t y) {
+        HandleMouse(kTallyPress, s, x, y);
+    };
+    pntBrd->OnMouseMove = [this](TShiftState s, int32_t x, int32_t y) { HandleMouse(kTallyMove, s, x, y); };
+    pntBrd->OnMouseUp = [this](TMouseButton, TShiftState s, int32_t x, int32_t y) {
+        HandleMouse(kTallyRelease, s, x, y);
+    };
 
     ResetTallyPageState();
     FitView();
@@ -538,7 +542,7 @@ void TSF003::SetBandRect(double X1, double Y1, double X2, double Y2) {
 
 void TSF003::SetBandText(const TallyText& T) {
     const TPoint2D o = AreaOrigin(fLayout, T.AreaId);
-    if (T.Kind == 22) {
+    if (T.Kind == kTallyLine) {
         fBand = 1;
         fBandPts[0] = o.X + T.StartX, fBandPts[1] = o.Y - T.StartY;
         fBandPts[2] = o.X + T.EndX, fBandPts[3] = o.Y - T.EndY;
@@ -643,8 +647,8 @@ void TSF003::HandleMouse(int Kind, TShiftState Shift, int X, int Y) {
         fClick = TLayoutClick{};
         return;
     }
-    if (Kind == 1) fClick.Press(Shift & ssLeft, Shift & ssRight, X, Y);
-    if (Kind != 3) return;
+    if (Kind == kTallyPress) fClick.Press(Shift & ssLeft, Shift & ssRight, X, Y);
+    if (Kind != kTallyRelease) return;
     const int r = fClick.Release(Shift & ssShift, X, Y, static_cast<int>(std::lround(gEnvSettings.DragPx)));
     if (r != 1) return;
     try {

@@ -83,7 +83,9 @@ void SortAscending(std::vector<double>& V) {
 template <typename F>
 void ForEachAxisCrossing(const TDanmen& Mark, F&& Visit) {
     const BuildingModel& m = Model();
-    const TRecordTable<TAxisPosRec>* table = Mark.Kind == 0 ? &m.AxisPosY : Mark.Kind == 1 ? &m.AxisPosX : nullptr;
+    const TRecordTable<TAxisPosRec>* table = Mark.Kind == kSectionAtX   ? &m.AxisPosY
+                                             : Mark.Kind == kSectionAtY ? &m.AxisPosX
+                                                                        : nullptr;
     if (!table) return;
     const TPoint2D A{Mark.X1, Mark.Y1}, B{Mark.X2, Mark.Y2};
     const double dx = B.X - A.X, dy = B.Y - A.Y, L = std::hypot(dx, dy);

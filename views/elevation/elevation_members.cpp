@@ -41,9 +41,10 @@ public:
         Length = std::hypot(B.X - A.X, B.Y - A.Y);
     }
 
-    TDrawPtnParam Item(Word Kind) const {
+    // Item 0 is no item: its default parameters.
+    TDrawPtnParam Item(Word Number) const {
         TDrawPtnParam p;
-        if (Param.PatternOf && Kind != 0) Param.PatternOf(Kind, p);
+        if (Param.PatternOf && Number != 0) Param.PatternOf(Number, p);
         return p;
     }
     TColor Colour(int Entry, Cardinal Flags) const {

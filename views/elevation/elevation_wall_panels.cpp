@@ -250,7 +250,7 @@ void CollectMembersOnLine(const TDanmen& Mark, TStringList& List) {
         double w1 = c.Width, w2 = c.Depth;
         const double turn = c.Angle;
         if (turn == 900 || turn == 2700) std::swap(w1, w2);
-        if (within(depth(c.Pos), Mark.Kind == 0 ? w2 : w1))
+        if (within(depth(c.Pos), Mark.Kind == kSectionAtX ? w2 : w1))
             List.AddObject("", OfsBaseValue(kBaseColumn) + c.ID);
     }
     for (Integer i = 1; i <= m.Tuka.Count(); ++i) {

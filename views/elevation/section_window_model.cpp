@@ -378,7 +378,7 @@ void TSectionWindowModel::MarkAnnotations() {
     TList_Dimensions& dims = *PlanCoreLists().Dimensions;
     for (int i = 0; i < dims.Count(); ++i) {
         TDimensions* d = dims.GetItem(i);
-        if (d->Kind == 2) show(d->Flags, holds(d->Layers));
+        if (d->Kind == kDimensionKindElevation) show(d->Flags, holds(d->Layers));
     }
     {
         auto& texts = Model().Annotations;
