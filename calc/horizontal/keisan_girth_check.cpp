@@ -101,7 +101,7 @@ void ReadBeamEndJoint(Integer JointNo, Integer Member, Byte End, bool EveryStrip
     Out.Kind = at > 0 ? rec.Code : 0;
     double sum = 0;
     CollectEndHardware(Member, End, EveryStrip, Aux, sum);
-    if (Out.Kind == 1) {
+    if (Out.Kind == kJointHardware) {
         TMetalData metal;
         if (gMastBeamMetal && gMastBeamMetal->CopyOfCode(metal, rec.Values.get(0))) {
             Out.Name = metal.Name;

@@ -305,14 +305,15 @@ bool ExtractSectionMembers(const TNCSet& NCSet, int32_t OfsIndex, TSectionRunCon
     for (int i = 0; i < 6; ++i) warnIf(LessEqEps(props[i], 0, kEps), static_cast<int16_t>(82 + i), false);
 
     // Size factors.
+    // bare: the material master's strength kinds (1 and 2 glulam), which it does not name
     const bool glulam = k.Kind == 1 || k.Kind == 2;
     const bool noH0 = EqualEps(k.H0, 0, kEps);
     double kzx = 1;
     if (!glulam && !noH0 && !LessEqEps(W, k.H0, kEps)) kzx = std::pow(k.H0 / W, k.K);
     double kzy = 1;
-    if (k.Kind == 1)
+    if (k.Kind == 1)  // bare: as above
         kzy = Run.Env.SunpKeiIkei ? Run.Env.SunpKeiIkei->FindFactor(H) : 0;
-    else if (k.Kind == 2)
+    else if (k.Kind == 2)  // bare: as above
         kzy = Run.Env.SunpKeiDou ? Run.Env.SunpKeiDou->FindFactor(H) : 0;
     else if (!noH0 && !LessEqEps(H, k.H0, kEps))
         kzy = std::pow(k.H0 / H, k.K);

@@ -415,8 +415,8 @@ void MakeRafterKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
     const TSlopedCut* eItem = nullptr;
     for (int i = 1; i <= s.CutCount; ++i) {
         const TSlopedCut& c = s.Cuts[i];
-        if (c.Kind == 3 && c.Flag2 == 1) sItem = &c;
-        if (c.Kind == 3 && c.Flag2 == 2) eItem = &c;
+        if (c.Kind == kOutlineProfile && c.Flag2 == kCutStartEnd) sItem = &c;
+        if (c.Kind == kOutlineProfile && c.Flag2 == kCutFarEnd) eItem = &c;
     }
     const TSlopedCut sCut = sItem ? *sItem : TSlopedCut{}, eCut = eItem ? *eItem : TSlopedCut{};
     // Start values; a skewed rafter start moves its middle point to the
