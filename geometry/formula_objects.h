@@ -13,12 +13,7 @@ class TKeisanSiki;
 // The parts of a formula node, in order; a node owns the nodes it holds.
 using TList_TKeisanSiki = std::vector<std::unique_ptr<TKeisanSiki>>;
 
-// One node of a typeset formula: a text run, a row of nodes or a construct
-// (kind 0 fraction, 1 scripts after, 2 scripts before, 3 limits, 4 round
-// brackets, 5 square root, 6 absolute-value bars) with up to two parts.
-// Markup: "\/{a\/\b\/}" is a over b; each kind has an opening, separator and
-// closing token made of a backslash, its character and "{", "\" or "}".
-// The kinds of a node, as the comment above numbers the constructs.
+// The kinds of a formula node (see TKeisanSiki).
 enum TFormulaKind : int32_t {
     kFormulaRun = -1,  // a text run or a row of nodes
     kFormulaFraction = 0,
@@ -30,6 +25,11 @@ enum TFormulaKind : int32_t {
     kFormulaBars = 6,
 };
 
+// One node of a typeset formula: a text run, a row of nodes or a construct
+// (kind 0 fraction, 1 scripts after, 2 scripts before, 3 limits, 4 round
+// brackets, 5 square root, 6 absolute-value bars) with up to two parts.
+// Markup: "\/{a\/\b\/}" is a over b; each kind has an opening, separator and
+// closing token made of a backslash, its character and "{", "\" or "}".
 class TKeisanSiki {
 public:
     TKeisanSiki() = default;
