@@ -10,6 +10,8 @@
 # It also counts the lines that compare a Kind with a bare number
 # ("Kind == 3", "r.Kind != 17") in the production sources: kinds are compared
 # by their names (kKind..., kWall..., kKako...), and the count may only fall.
+# A calculation warning is added by its name (TCalcWarning::...), never by a
+# bare code.
 # Tests and benchmarks are not production sources: a test may reach higher
 # harnesses.
 #
@@ -117,6 +119,10 @@ foreach(folder IN LISTS folders)
     if(bare_count GREATER 0)
       math(EXPR bare_kinds "${bare_kinds} + ${bare_count}")
       list(APPEND bare_kind_files "${src}: ${bare_count}")
+    endif()
+    file(STRINGS "${SOURCE_DIR}/${src}" bare_warnings REGEX "AddWarning\\(([ \t]*-?|[^,]*[?:][ \t]*)[0-9]")
+    if(bare_warnings)
+      list(APPEND faults "${src}: adds a calculation warning by a bare code (name it: TCalcWarning::...)")
     endif()
     file(STRINGS "${SOURCE_DIR}/${src}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
     foreach(line IN LISTS includes)

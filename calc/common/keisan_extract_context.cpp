@@ -9,9 +9,9 @@ uint8_t TCalcRun::Route() const { return static_cast<uint8_t>(Work.Kouzou.Keisan
 
 int32_t TCalcRun::StoreyCount() const { return gBuildInfo.FloorCount; }
 
-void TCalcRun::Warn(int16_t Code, int32_t ElementId, uint8_t Storey, uint8_t Highlight,
+void TCalcRun::Warn(TCalcWarning W, int32_t ElementId, uint8_t Storey, uint8_t Highlight,
                     std::string_view Prefix) const {
-    Warnings.AddWarning(Code, ElementId, Storey, Prefix, {}, Highlight, -1);
+    Warnings.AddWarning(W, ElementId, Storey, Prefix, {}, Highlight, -1);
 }
 
 Double CalcLevelHeight(int Level) { return Model().LevelHeight(Level); }

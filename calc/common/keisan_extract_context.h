@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/results/keisan_warning_codes.h"
 #include "platform/types.h"
 
 class BuildingModel;
@@ -30,7 +31,7 @@ struct TCalcRun {
 
     uint8_t Route() const;  // "計算ルート"
     int32_t StoreyCount() const;
-    void Warn(int16_t Code, int32_t ElementId, uint8_t Storey, uint8_t Highlight = 0,
+    void Warn(TCalcWarning W, int32_t ElementId, uint8_t Storey, uint8_t Highlight = 0,
               std::string_view Prefix = {}) const;
 };
 

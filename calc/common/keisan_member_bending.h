@@ -15,7 +15,7 @@
 #include "geometry/tolerance.h"
 
 struct TBendCodes {
-    int16_t ZeroZ, ZeroE, ZeroFb;  // warnings of a missing section or strength
+    TCalcWarning ZeroZ, ZeroE, ZeroFb;  // warnings of a missing section or strength
     int ElementId;
     uint8_t Storey;
 };

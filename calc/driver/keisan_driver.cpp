@@ -103,10 +103,10 @@ private:
     bool K4() const { return fKind == cCalcKindSection; }
     bool Wall() const { return fKind == cCalcKindWall; }
     void Step(const std::string& Text) { SetCalcProgress(Text, fProgress); }
-    void Warn(int16_t Code, int32_t Storey) { fRun.Warn(Code, -1, static_cast<uint8_t>(Storey)); }
+    void Warn(TCalcWarning W, int32_t Storey) { fRun.Warn(W, -1, static_cast<uint8_t>(Storey)); }
     // A warning that stops every kind but K4.
-    void WarnStopUnlessK4(int16_t Code, int32_t Storey) {
-        Warn(Code, Storey);
+    void WarnStopUnlessK4(TCalcWarning W, int32_t Storey) {
+        Warn(W, Storey);
         if (!K4()) fStop = true;
     }
     void Checkpoint() const {
@@ -132,12 +132,12 @@ void TCalcDriver::Regions() {
     for (int32_t s = 1; s <= fN; ++s) {
         Step(std::to_string(s) + "階床面積取得中..");
         if (!AcquireCalcRegion(0, static_cast<uint8_t>(s), &fRegions.FloorOutlines[static_cast<size_t>(s)]))
-            WarnStopUnlessK4(1, s);
+            WarnStopUnlessK4(TCalcWarning::NoFloorArea, s);
     }
     for (int32_t l = 2; l <= fN + 1; ++l) {
         Step(CalcLevelLabel(l, fN) + "階水平構面(壁量)取得中..");
         if (!AcquireCalcRegion(1, static_cast<uint8_t>(l), &fRegions.WallDiaphragms[static_cast<size_t>(l)])) {
-            Warn(2, l);
+            Warn(TCalcWarning::NoWallQuantityDiaphragm, l);
             fStop = true;
         }
     }
@@ -145,7 +145,7 @@ void TCalcDriver::Regions() {
         for (int32_t l = 2; l <= fN + 1; ++l) {
             Step(CalcLevelLabel(l, fN) + "階水平構面取得中..");
             if (!AcquireCalcRegion(2, static_cast<uint8_t>(l), &fRegions.SectionDiaphragms[static_cast<size_t>(l)])) {
-                Warn(3, l);
+                Warn(TCalcWarning::NoDiaphragm, l);
                 fStop = true;
             }
         }
@@ -153,13 +153,13 @@ void TCalcDriver::Regions() {
         Step(CalcLevelLabel(l, fN) + "階火打ち構面取得中..");
         if (!AcquireHiuchiRegions(static_cast<uint8_t>(l), fRegions.HiuchiFaces[static_cast<size_t>(l)]) &&
             !(Wall() && fEnv.HiuchiKuga == 1))
-            Warn(4, l);
+            Warn(TCalcWarning::NoBraceDiaphragm, l);
     }
     if (!Wall()) {
         for (int32_t l = 1; l <= fN + 1; ++l) {
             Step(CalcLevelLabel(l, fN) + "階床ばり荷重領域取得中..");
             if (!AcquireFloorBeamLoadRegions(static_cast<uint8_t>(l))) {
-                Warn(5, l);
+                Warn(TCalcWarning::NoFloorBeamLoad, l);
                 fStop = true;
             }
         }
@@ -173,10 +173,10 @@ void TCalcDriver::Elevations() {
     const double extra = fEnv.MitsuDist * 100;
     Step("X方面立面形状取得中..");
     ElevationFaces(rule, 0, 0, extra, &fElevation[0], cNoLowerLimit, cNoUpperLimit);
-    if (fElevation[0].Count() == 0) WarnStopUnlessK4(6, 0);
+    if (fElevation[0].Count() == 0) WarnStopUnlessK4(TCalcWarning::NoElevationX, 0);
     Step("Y方面立面形状取得中..");
     ElevationFaces(rule, 0, 1, extra, &fElevation[1], cNoLowerLimit, cNoUpperLimit);
-    if (fElevation[1].Count() == 0) WarnStopUnlessK4(7, 0);
+    if (fElevation[1].Count() == 0) WarnStopUnlessK4(TCalcWarning::NoElevationY, 0);
     for (int32_t s = 1; s <= fN; ++s) {
         const double lower = CalcFloorLevel(s) + 1350.0 * 100;
         const double upper = s < fN ? CalcFloorLevel(s + 1) + 1350.0 * 100 : cNoUpperLimit;
@@ -185,7 +185,8 @@ void TCalcDriver::Elevations() {
             auto& facade = fUpperFacade[d][static_cast<size_t>(s)];
             ElevationFaces(rule, 0, static_cast<Byte>(d), extra, &facade, lower, cNoUpperLimit);
             ElevationFaces(rule, 0, static_cast<Byte>(d), extra, &fBand[d][static_cast<size_t>(s)], lower, upper);
-            if (facade.Count() == 0) WarnStopUnlessK4(d == 0 ? 8 : 9, s);
+            if (facade.Count() == 0)
+                WarnStopUnlessK4(d == 0 ? TCalcWarning::NoProjectionX : TCalcWarning::NoProjectionY, s);
         }
     }
 }
@@ -222,7 +223,7 @@ void TCalcDriver::BuildingInformation() {
         b.SetDiaphragmRegionArea(l, outlineM2(fRegions.SectionDiaphragms[static_cast<size_t>(l)]));
     for (int32_t s = 1; s <= fN; ++s) {
         b.SetFloorRegionArea(s, outlineM2(fRegions.FloorOutline(s)));
-        if (LessEqEps(b.GetFloorRegionArea(s), 0, kEps)) WarnStopUnlessK4(10, s);
+        if (LessEqEps(b.GetFloorRegionArea(s), 0, kEps)) WarnStopUnlessK4(TCalcWarning::FloorRegionAreaZero, s);
         BuildFloorQuadrature(fRoot.RoundingMode, fRegions.FloorOutline(s), *b.GetFloorAreaRegions(s));
     }
     for (int32_t s = 1; s <= fN; ++s)
@@ -232,9 +233,11 @@ void TCalcDriver::BuildingInformation() {
         const double area = CalcAtticArea(static_cast<uint8_t>(l), fRegions.FloorOutline(l), clear,
                                           fRegions.AtticRegions[static_cast<size_t>(l)]);
         b.SetAtticArea(l, m2(area));
-        if (LessEps(b.GetFloorRegionArea(l - 1) / 2, b.GetAtticArea(l), kEps)) Warn(11, l);
+        if (LessEps(b.GetFloorRegionArea(l - 1) / 2, b.GetAtticArea(l), kEps))
+            Warn(TCalcWarning::AtticOverHalfFloor, l);
         b.SetAtticClearHeight(l, clear / 100.0);
-        if (LessEps(0, b.GetAtticArea(l), kEps) && LessEqEps(b.GetAtticClearHeight(l), 0, kEps)) Warn(12, l);
+        if (LessEps(0, b.GetAtticArea(l), kEps) && LessEqEps(b.GetAtticClearHeight(l), 0, kEps))
+            Warn(TCalcWarning::AtticClearHeightZero, l);
         b.SetAtticAreaAdded(l, b.GetAtticClearHeight(l) / 2100 * b.GetAtticArea(l));
     }
     auto attic = [&](int32_t level, int32_t storey) {
@@ -249,18 +252,19 @@ void TCalcDriver::BuildingInformation() {
             for (int32_t l = s + 2; l <= fN + 1; ++l) added += attic(l, s);
         const double atrium = fEnv.HoleSpace ? 0 : b.GetAtriumArea(s);
         b.SetFloorArea(s, b.GetFloorRegionArea(s) - atrium + added);
-        if (LessEqEps(b.GetFloorArea(s), 0, kEps)) WarnStopUnlessK4(13, s);
+        if (LessEqEps(b.GetFloorArea(s), 0, kEps)) WarnStopUnlessK4(TCalcWarning::FloorAreaZero, s);
         total += b.GetFloorArea(s);
         const size_t i = static_cast<size_t>(s);
         b.SetStoreyElevAreaX(s, BuildElevationQuadrature(0, fRoot.RoundingMode, fBand[0][i], *b.GetElevRegionsX(s)));
         b.SetElevAreaX(s, FaceListArea(fUpperFacade[0][i]) * kAreaToM2);
-        if (LessEqEps(b.GetElevAreaX(s), 0, kEps)) WarnStopUnlessK4(15, s);
+        if (LessEqEps(b.GetElevAreaX(s), 0, kEps)) WarnStopUnlessK4(TCalcWarning::ProjectedAreaXZero, s);
         b.SetStoreyElevAreaY(s, BuildElevationQuadrature(1, fRoot.RoundingMode, fBand[1][i], *b.GetElevRegionsY(s)));
         b.SetElevAreaY(s, FaceListArea(fUpperFacade[1][i]) * kAreaToM2);
-        if (LessEqEps(b.GetElevAreaY(s), 0, kEps)) WarnStopUnlessK4(16, s);
+        if (LessEqEps(b.GetElevAreaY(s), 0, kEps)) WarnStopUnlessK4(TCalcWarning::ProjectedAreaYZero, s);
     }
     b.SetTotalFloorArea(total);
-    if ((Wall() || fKind == cCalcKindWallSection) && LessEps(500, total, kEps)) Warn(14, 0);
+    if ((Wall() || fKind == cCalcKindWallSection) && LessEps(500, total, kEps))
+        Warn(TCalcWarning::TotalFloorAreaOver500, 0);
 
     double top = 0;
     for (const auto& e : fElevation)
@@ -268,17 +272,17 @@ void TCalcDriver::BuildingInformation() {
             for (int32_t p = 0; p < e.Face(i).Count(); ++p) top = std::max(top, e.Face(i).Items()[p].Z);
     b.SetMaxHeight(top * kToMetres);
     if (IsZeroEps(b.MaxHeight)) {
-        Warn(17, 0);
+        Warn(TCalcWarning::MaxHeightZero, 0);
         fStop = true;
     } else if (LessEps(13, b.MaxHeight, kEps)) {
-        Warn(18, 0);
+        Warn(TCalcWarning::MaxHeightOver13m, 0);
     }
     b.SetEaveHeight(CalcLevelHeight(fN + 1) * kToMetres);
     if (IsZeroEps(b.EaveHeight)) {
-        Warn(19, 0);
+        Warn(TCalcWarning::EaveHeightZero, 0);
         fStop = true;
     } else if (LessEps(9, b.EaveHeight, kEps)) {
-        Warn(20, 0);
+        Warn(TCalcWarning::EaveHeightOver9m, 0);
     }
 
     double sumArea = 0;
@@ -494,15 +498,18 @@ TKeisanEnv& CalcKeisanEnv() {
 
 void RemoveBalanceWarnings(uint8_t Kind, const TKeisanEnv& Env, TList_KeisanWarning& Warnings) {
     if (!Env.BalanceNGEccent) return;
-    const int16_t a = Env.EccentWallCompEffic ? 261 : 259, b = Env.EccentWallCompEffic ? 262 : 260;
-    if (Warnings.IndexOfCode(a) >= 0 || Warnings.IndexOfCode(b) >= 0) return;
+    const bool perf = Env.EccentWallCompEffic;
+    const TCalcWarning x = perf ? TCalcWarning::PerfEccentricityX : TCalcWarning::WallQuantityEccentricityX;
+    const TCalcWarning y = perf ? TCalcWarning::PerfEccentricityY : TCalcWarning::WallQuantityEccentricityY;
+    if (Warnings.IndexOfCode(x) >= 0 || Warnings.IndexOfCode(y) >= 0) return;
     // Only a kind that can raise those warnings may let their absence clear
-    // a failed balance check: 261 and 262 come from the performance route.
+    // a failed balance check: the performance-route pair comes from the
+    // performance route only.
     const bool canRaise = !Env.EccentWallCompEffic || Kind == cCalcKindWall || Kind == cCalcKindWallSection;
     if (!canRaise) return;
     for (int32_t i = Warnings.Count() - 1; i >= 0; --i) {
-        const int16_t code = Warnings.GetItem(i)->Code;
-        if (code == 229 || code == 230) Warnings.Delete(i);
+        const TKeisanWarning& w = *Warnings.GetItem(i);
+        if (w.Is(TCalcWarning::QuarterBalanceY) || w.Is(TCalcWarning::QuarterBalanceX)) Warnings.Delete(i);
     }
 }
 

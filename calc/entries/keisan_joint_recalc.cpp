@@ -57,7 +57,8 @@ void RecalcNValueJoints(TKeisanMain& Root, TList_KeisanWarning* Warnings) {
     TCalcStoreyRegions regions;
     AcquireOutlines(regions, false);
     Root.NValues.Clear();
-    RemoveWarnings(Warnings, [](int16_t c) { return c >= 243 && c <= 246; });
+    RemoveWarnings(Warnings,
+                   [](int16_t c) { return WarningBetween(c, TCalcWarning::NValueYFoot, TCalcWarning::NValueXHead); });
     const int32_t n = CalcStoreys();
     for (int32_t s = n; s >= 1; --s)
         for (int32_t c = 1; c <= Model().Columns.Count(); ++c)
@@ -74,8 +75,13 @@ void RecalcColumnJoints(const BuildingModel& Building, TKeisanMain& Root, TList_
     TCalcStoreyRegions regions;
     AcquireOutlines(regions, true);
     // The shear-panel notice comes from the column joints too.
+    // The column and beam-end joint warnings, with the sill, anchor-bolt and
+    // hold-down ones that follow them.
     RemoveWarnings(Warnings, [](int16_t c) {
-        return (c >= 131 && c <= 133) || (c >= 142 && c <= 194) || c == cShearPanelNotComputedWarning;
+        using W = TCalcWarning;
+        return WarningBetween(c, W::ColumnJointTension, W::ColumnJointTensionShear) ||
+               WarningBetween(c, W::BeamEndTensionPlus, W::HoldDownConeMinus) ||
+               c == WarningCode(W::ShearPanelNotComputed);
     });
     // The phases write into a list of their own when none was given, so
     // that the caller's list keeps what it had.

@@ -78,7 +78,7 @@ void ExtractHorizontalBrace(int32_t I, TCalcRun& Run) {
             if (IntersectSegment2DRecs(TSegment2D{info.P1, info.P2}, h.Line, x) != 255) used[e] = x;
             continue;
         }
-        const int16_t code = e == 0 ? 24 : 25;
+        const TCalcWarning code = e == 0 ? TCalcWarning::BraceStartNoPartner : TCalcWarning::BraceEndNoPartner;
         if (Run.Route() == 2) {
             depth[e] = roofLevel ? w.BeamDepthRF : w.BeamDepth2F;
             width[e] = roofLevel ? w.BeamWidthRF : w.BeamWidth2F;
@@ -137,7 +137,8 @@ void ExtractBraceRegions(TCalcRun& Run, const std::vector<TBraceRegion>& Regions
         k.SetStorey(Level);
         const int n = static_cast<int>(region.Polygon.size());
         k.SetArea(n >= 3 ? PlanPointsArea(region.Polygon.data(), n) * 1e-10 : 0);
-        if (LessEqEps(k.Area, 0, 1e-4)) Run.Warn(26, -1, Level, 0, "[" + std::to_string(position + 1) + "]");
+        if (LessEqEps(k.Area, 0, 1e-4))
+            Run.Warn(TCalcWarning::BraceRegionAreaZero, -1, Level, 0, "[" + std::to_string(position + 1) + "]");
 
         std::vector<const TKeisanHiuc*> inside;
         for (int32_t b = 0; b < Run.Root.Braces.Count(); ++b) {

@@ -58,7 +58,7 @@ void ExtractLineLoadAdj(int32_t K, TCalcRun& Run) {
     if (!GreaterEps(k.AdjLength, 0, 1e-4)) {
         TBuzaiInfoRec m;
         GetMemberInfo(a.Element, m);
-        Run.Warn(33, -1, m.FloorS, 0, ListPrefix(K));
+        Run.Warn(TCalcWarning::PointLoadLengthZero, -1, m.FloorS, 0, ListPrefix(K));
     }
     k.SetUnitLoad(SafeDivide(a.Value, k.AdjLength));
 }
@@ -70,7 +70,7 @@ void ExtractFaceLoadAdj(int32_t K, TCalcRun& Run) {
     Run.Root.FaceLoadAdjs.Add(std::move(own));
     k.SetAdjIndex(K);
     k.SetAdjArea(ItemArea(a.Vertices, a.VertexCount));
-    if (!GreaterEps(k.AdjArea, 0, 1e-4)) Run.Warn(34, -1, a.Storey, 0, ListPrefix(K));
+    if (!GreaterEps(k.AdjArea, 0, 1e-4)) Run.Warn(TCalcWarning::AreaLoadAreaZero, -1, a.Storey, 0, ListPrefix(K));
     k.SetUnitLoad(SafeDivide(a.Value, k.AdjArea));
 }
 
@@ -81,7 +81,8 @@ void ExtractFloorBeamLoad(int32_t K, TCalcRun& Run) {
     Run.Root.FloorBeamLoads.Add(std::move(own));
     k.SetRegionIndex(K);
     k.SetRegionArea(ItemArea(a.Points, a.PointCount));
-    if (!GreaterEps(k.RegionArea, 0, 1e-4)) Run.Warn(35, -1, a.Storey, 0, ListPrefix(K));
+    if (!GreaterEps(k.RegionArea, 0, 1e-4))
+        Run.Warn(TCalcWarning::FloorBeamLoadAreaZero, -1, a.Storey, 0, ListPrefix(K));
     std::string name;
     k.SetLoad(GetFinishLoadEntry(a.Load, Run.Work.Kouzou.FloorBeam, name));
     k.SetLoadName(name);

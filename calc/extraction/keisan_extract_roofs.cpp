@@ -65,7 +65,7 @@ void ExtractRoofFace(int32_t I, TCalcRun& Run) {
     TPoint2D ring[52];
     const int n = FaceRing(f, ring, 52);
     k.SetArea(PlanPointsArea(ring, n - 1) * 1e-10);
-    if (LessEqEps(k.Area, 0, 1e-4)) Run.Warn(22, cRoofFaceBase + I, f.Floor);
+    if (LessEqEps(k.Area, 0, 1e-4)) Run.Warn(TCalcWarning::RoofAreaZero, cRoofFaceBase + I, f.Floor);
 
     TKetaRec body;
     const TKetaRec* b = SlopeRecordOf(Run.Building, f, body);
@@ -217,7 +217,8 @@ bool CheckRafters(int32_t I, TCalcRun& Run) {
     if (!check) return true;
 
     const int32_t id = cRoofFaceBase + I;
-    const TBendCodes codes{100, 101, 102, id, f.Floor};
+    const TBendCodes codes{TCalcWarning::RafterZZero, TCalcWarning::RafterEZero, TCalcWarning::RafterFbZero, id,
+                           f.Floor};
     const bool ok = BendSectionAndStrength<TRafterOps>(k, f.RafterWidth / 100, f.RafterDepth / 100,
                                                        f.RafterMaterialCode, codes, Run.Warnings);
     const double c = static_cast<double>(CosSnap(k.SlopeAngle));
@@ -230,15 +231,15 @@ bool CheckRafters(int32_t I, TCalcRun& Run) {
     k.SetRafterBendLoadW(2, w2), k.SetRafterDeflLoadW(2, w2);
     k.SetRafterBendLoadW(3, w3), k.SetRafterDeflLoadW(3, w3);
     BendVerdicts<TRafterOps>(k, k.SystemFactor, 33, Run.Env);
-    auto warnIf = [&](bool failed, int16_t code) {
-        if (failed) Run.Warn(code, id, f.Floor);
+    auto warnIf = [&](bool failed, TCalcWarning W) {
+        if (failed) Run.Warn(W, id, f.Floor);
     };
-    warnIf(!k.GetRafterBendVerdict(0), 103);
-    warnIf(d.HeavySnow && !k.GetRafterBendVerdict(2), 104);
-    warnIf(!k.GetRafterBendVerdict(3), 105);
-    warnIf(!k.GetRafterDeflVerdict(0), 106);
-    warnIf(d.HeavySnow && !k.GetRafterDeflVerdict(2), 107);
-    warnIf(!k.GetRafterDeflVerdict(3), 108);
+    warnIf(!k.GetRafterBendVerdict(0), TCalcWarning::RafterBendLong);
+    warnIf(d.HeavySnow && !k.GetRafterBendVerdict(2), TCalcWarning::RafterBendSnowLong);
+    warnIf(!k.GetRafterBendVerdict(3), TCalcWarning::RafterBendSnowShort);
+    warnIf(!k.GetRafterDeflVerdict(0), TCalcWarning::RafterDeflectionLong);
+    warnIf(d.HeavySnow && !k.GetRafterDeflVerdict(2), TCalcWarning::RafterDeflectionSnowLong);
+    warnIf(!k.GetRafterDeflVerdict(3), TCalcWarning::RafterDeflectionSnowShort);
     return ok;
 }
 
@@ -257,7 +258,7 @@ void ExtractEaveCeiling(int32_t I, TCalcRun& Run) {
         const double area = pts.size() >= 3 ? PlanPointsArea(pts.data(), static_cast<int>(pts.size())) * 1e-10 : 0;
         k.SetArea(k.Area + area);
     }
-    if (LessEqEps(k.Area, 0, 1e-4)) Run.Warn(23, cSoffitBase + I, s.Storey);
+    if (LessEqEps(k.Area, 0, 1e-4)) Run.Warn(TCalcWarning::SoffitAreaZero, cSoffitBase + I, s.Storey);
     k.SetSlopeAngle(0);
     const int32_t fi = FindRoofFace(0, static_cast<Word>(s.RoofFaceNo));
     if (fi > 0) {
@@ -355,11 +356,11 @@ void CheckRoofWind(int32_t I, TCalcRun& Run, const std::vector<TPoint2D>& Storey
     k.SetEaveMoment(c == 0 ? 0 : std::fabs(k.Omega[TKeisanRosu::wpEaves]) * a * a / (2 * c * c));
     k.SetEaveBendStress(SafeDivide(k.EaveMoment, k.Rafter.Z));
     k.SetEaveBendVerdict(LessEqEps(k.EaveBendStress, allow, 1e-4) ? 255 : 0);
-    if (!k.EaveBendVerdict) Run.Warn(134, id, f.Floor);
+    if (!k.EaveBendVerdict) Run.Warn(TCalcWarning::EaveBend, id, f.Floor);
     k.SetUpperEndMoment(c == 0 ? 0 : std::fabs(k.Omega[TKeisanRosu::wpUpperEnd]) * bo * bo / (2 * c * c));
     k.SetUpperEndBendStress(SafeDivide(k.UpperEndMoment, k.Rafter.Z));
     k.SetUpperEndBendVerdict(LessEqEps(k.UpperEndBendStress, allow, 1e-4) ? 255 : 0);
-    if (!k.UpperEndBendVerdict) Run.Warn(135, id, f.Floor);
+    if (!k.UpperEndBendVerdict) Run.Warn(TCalcWarning::MonoPitchTopBend, id, f.Floor);
 
     const double J = f.PurlinPitch / 100;
     const double roof = k.Omega[TKeisanRosu::wpRoof];
@@ -375,11 +376,11 @@ void CheckRoofWind(int32_t I, TCalcRun& Run, const std::vector<TPoint2D>& Storey
     k.SetEaveJointVerdict(eaveOk ? 255 : 0);
     k.SetPurlinJointVerdict(purlinOk ? 255 : 0);
     if (Run.Route() != 4) {
-        if (!eaveOk) Run.Warn(136, id, f.Floor);
-        if (!purlinOk) Run.Warn(137, id, f.Floor);
+        if (!eaveOk) Run.Warn(TCalcWarning::RafterEaveBeamPullOut, id, f.Floor);
+        if (!purlinOk) Run.Warn(TCalcWarning::RafterPurlinPullOut, id, f.Floor);
     }
     const double W = wind.RoofingWindPressure, up = k.RoofingUpliftAllow;
     k.SetRoofingRatio(W == 0 ? 0 : up == 0 ? 9999 : std::fabs(W) / up);
     k.SetRoofingVerdict(LessEqEps(k.RoofingRatio, 1, 1e-4) ? 255 : 0);
-    if (!k.RoofingVerdict) Run.Warn(138, id, f.Floor);
+    if (!k.RoofingVerdict) Run.Warn(TCalcWarning::Roofing, id, f.Floor);
 }

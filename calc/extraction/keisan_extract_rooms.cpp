@@ -55,7 +55,7 @@ void ExtractRoom(int32_t I, TCalcRun& Run) {
     int n = RoomRing(r, ring);
     // The outline's orientation is the user's; the area is not.
     k.SetArea(PlanPointsArea(ring, n - 1) * 1e-4 * 1e-3 * 1e-3);
-    if (LessEqEps(k.Area, 0, 1e-4)) Run.Warn(21, cRoomBase + I, r.Floor);
+    if (LessEqEps(k.Area, 0, 1e-4)) Run.Warn(TCalcWarning::RoomAreaZero, cRoomBase + I, r.Floor);
 
     const auto& d = Run.Work.Kouzou;
     const Byte kind = r.RoomKind;
@@ -176,7 +176,8 @@ bool CheckRoomJoists(int32_t I, TCalcRun& Run) {
     k.SetJoistCheck(check ? 255 : 0);
     if (!check) return true;
 
-    const TBendCodes codes{91, 92, 93, cRoomBase + I, r.Floor};
+    const TBendCodes codes{TCalcWarning::JoistZZero, TCalcWarning::JoistEZero, TCalcWarning::JoistFbZero,
+                           cRoomBase + I, r.Floor};
     bool ok = BendSectionAndStrength<TJoistOps>(k, RoomJoistWidth(r) / 100, RoomJoistDepth(r) / 100,
                                                 RoomJoistMaterial(r), codes, Run.Warnings);
     k.SetJoistSpan(CalcJoistSpan(I, Run) / 100);
@@ -192,18 +193,18 @@ bool CheckRoomJoists(int32_t I, TCalcRun& Run) {
     BendVerdicts<TJoistOps>(k, k.SystemFactor, 96, Run.Env);
 
     const bool snowRoom = r.RoomKind == 1 || r.RoomKind == 4;
-    auto warnIf = [&](bool failed, int16_t code) {
-        if (failed) Run.Warn(code, cRoomBase + I, r.Floor);
+    auto warnIf = [&](bool failed, TCalcWarning W) {
+        if (failed) Run.Warn(W, cRoomBase + I, r.Floor);
     };
-    warnIf(!k.GetJoistBendVerdict(0), 94);
+    warnIf(!k.GetJoistBendVerdict(0), TCalcWarning::JoistBendLong);
     if (snowRoom) {
-        warnIf(d.HeavySnow && !k.GetJoistBendVerdict(2), 95);
-        warnIf(!k.GetJoistBendVerdict(3), 96);
+        warnIf(d.HeavySnow && !k.GetJoistBendVerdict(2), TCalcWarning::JoistBendSnowLong);
+        warnIf(!k.GetJoistBendVerdict(3), TCalcWarning::JoistBendSnowShort);
     }
-    warnIf(!k.GetJoistDeflVerdict(0), 97);
+    warnIf(!k.GetJoistDeflVerdict(0), TCalcWarning::JoistDeflectionLong);
     if (snowRoom) {
-        warnIf(d.HeavySnow && !k.GetJoistDeflVerdict(2), 98);
-        warnIf(!k.GetJoistDeflVerdict(3), 99);
+        warnIf(d.HeavySnow && !k.GetJoistDeflVerdict(2), TCalcWarning::JoistDeflectionSnowLong);
+        warnIf(!k.GetJoistDeflVerdict(3), TCalcWarning::JoistDeflectionSnowShort);
     }
     return ok;
 }

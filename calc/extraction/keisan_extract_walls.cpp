@@ -380,7 +380,7 @@ bool ExtractWall(int32_t I, TCalcRun& Run) {
     k.SetStartX(S.X / 100), k.SetStartY(S.Y / 100), k.SetEndX(E.X / 100), k.SetEndY(E.Y / 100);
     k.SetLength(len / 100);
     if (EqualEps(len, 0, cTol)) {
-        Run.Warn(27, id, w.FloorLo, 1);
+        Run.Warn(TCalcWarning::WallLengthZero, id, w.FloorLo, 1);
         result = false;
     }
     if (w.FloorLo <= 5) k.SetStoreyHWRatio(SafeDivide(CalcStoreyHeight(w.FloorLo), len));
@@ -400,7 +400,7 @@ bool ExtractWall(int32_t I, TCalcRun& Run) {
     if (braces.empty()) {
         k.SetBraceVolume(0), k.SetBraceDensity(0), k.SetBraceLoad(0);
     } else {
-        if (invalid) Run.Warn(29, id, w.FloorLo);
+        if (invalid) Run.Warn(TCalcWarning::BracingInvalid, id, w.FloorLo);
         double volume = 0;
         for (const THagaraRec& r : braces) {
             const double dz = (CalcLevelHeight(r.FloorHi) + r.Z2 - CalcLevelHeight(r.FloorLo) - r.Z1) / 100;
@@ -418,7 +418,7 @@ bool ExtractWall(int32_t I, TCalcRun& Run) {
             // The brace's width across the wall is its thickness.
             TBraceMultEntry e;
             const bool found = FindBraceMultEntry(braces[0].Width / 100, braces[0].Depth / 100, e);
-            if (!found) Run.Warn(30, id, w.FloorLo);
+            if (!found) Run.Warn(TCalcWarning::BracingRatioNotFound, id, w.FloorLo);
             k.SetBraceMultName(found ? e.Name : std::string());
             if (found && !invalid) {
                 if (braces.size() == 2) {
@@ -470,7 +470,7 @@ bool ExtractWall(int32_t I, TCalcRun& Run) {
     if (kind == 5 || w.FloorLo == Run.StoreyCount() + 1) clear = top - u;
     k.SetClearHeight(clear / 100);
     if (LessEqEps(clear, 0, cTol)) {
-        Run.Warn(28, id, w.FloorLo, 1);
+        Run.Warn(TCalcWarning::WallClearHeightZero, id, w.FloorLo, 1);
         result = false;
     }
     k.SetTopToTopHeight((clear + Du) / 100);
@@ -492,11 +492,11 @@ bool ExtractWall(int32_t I, TCalcRun& Run) {
             lower = (k.LowerArea - al) * G + ll;
         }
         if (upper < 0) {
-            Run.Warn(31, id, w.FloorLo);
+            Run.Warn(TCalcWarning::WallUpperLoadZero, id, w.FloorLo);
             upper = 0;
         }
         if (lower < 0) {
-            Run.Warn(32, id, w.FloorLo);
+            Run.Warn(TCalcWarning::WallLowerLoadZero, id, w.FloorLo);
             lower = 0;
         }
         k.SetUpperLoad(upper);

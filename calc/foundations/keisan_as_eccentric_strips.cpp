@@ -44,8 +44,8 @@ bool Cross(const TLine& A, const TLine& B, TPoint2D& X) {
     return true;
 }
 
-void Warn(TCalcRun& Run, int16_t Code, int32_t Id, const std::string& Detail) {
-    Run.Warnings.AddWarning(Code, Id, 1, {}, Detail, 0, -1);
+void Warn(TCalcRun& Run, TCalcWarning W, int32_t Id, const std::string& Detail) {
+    Run.Warnings.AddWarning(W, Id, 1, {}, Detail, 0, -1);
 }
 
 }  // namespace
@@ -104,7 +104,9 @@ void CalcFoundations3(TCalcRun& Run, int32_t Strip) {
             const bool ok = LessEqEps(p.EccentBeamRatio.Get(n), 1, kTol);
             p.EccentBeamOk.Set(n, ok);
             if (!ok && (n == 0 || heavySnow))
-                Warn(Run, n == 0 ? 205 : 206, id, "偏心区間[" + std::to_string(pi) + "]");
+                Warn(Run,
+                     n == 0 ? TCalcWarning::EccentricFoundationBeamLong : TCalcWarning::EccentricFoundationBeamSnowLong,
+                     id, "偏心区間[" + std::to_string(pi) + "]");
         }
     }
 }
@@ -150,7 +152,9 @@ void CalcFoundations4(TCalcRun& Run, int32_t Strip) {
             sec.SetCrossEccentBeamRatio(n, EqualEps(ma, 0, kTol) ? 0 : sec.CrossEccentBeamMe.Get(n) / ma);
             const bool ok = LessEqEps(sec.CrossEccentBeamRatio.Get(n), 1, kTol);
             sec.CrossEccentBeamOk.Set(n, ok);
-            if (!ok && (n == 0 || heavySnow)) Warn(Run, n == 0 ? 207 : 208, id, "区間[" + std::to_string(s) + "]");
+            if (!ok && (n == 0 || heavySnow))
+                Warn(Run, n == 0 ? TCalcWarning::CrossFoundationBeamLong : TCalcWarning::CrossFoundationBeamSnowLong,
+                     id, "区間[" + std::to_string(s) + "]");
         }
     }
 }

@@ -35,7 +35,7 @@ constexpr double kTol = 1e-4;
 constexpr int32_t kMatBase = kBaseBetaKiso * kOfsBaseStep;
 constexpr int32_t kPostBase = kBaseKisoTuka * kOfsBaseStep;
 
-void Warn(TCalcRun& Run, int16_t Code, int32_t Id) { Run.Warnings.AddWarning(Code, Id, 1, {}, {}, 0, -1); }
+void Warn(TCalcRun& Run, TCalcWarning W, int32_t Id) { Run.Warnings.AddWarning(W, Id, 1, {}, {}, 0, -1); }
 
 double Length(const TLine3D& L) { return std::hypot(L.P2.X - L.P1.X, L.P2.Y - L.P1.Y); }
 
@@ -104,12 +104,12 @@ void CalcMatFoundation1(TCalcRun& Run, int32_t Slab) {
         const TKiso& s = kiso.GetItem(k);
         TList_Line3D in;
         if (ClipLineToPolygon({s.StartX, s.StartY, 0}, {s.EndX, s.EndY, 0}, rect, true, false, in)) {
-            Warn(Run, 215, id);
+            Warn(Run, TCalcWarning::FoundationInsideMat, id);
             break;
         }
     }
     f.SetArea(std::fabs(OutlineArea(rect)) / 1e6);
-    if (f.Area <= 0) Warn(Run, 216, id);
+    if (f.Area <= 0) Warn(Run, TCalcWarning::MatAreaZero, id);
     const double D = r.ZTop / 100, d = -r.ZBottomAdd / 100;
     double upper = 0, lower = 0;
     if (D < 0) upper = d, lower = 0;
@@ -132,7 +132,7 @@ void CalcMatFoundation1(TCalcRun& Run, int32_t Slab) {
         f.SetUnitWeight(0), f.SetUpperWeight(0), f.SetLowerWeight(0), f.SetConcreteName({}), f.SetDesignStrengthF(0);
         for (int c = 0; c < 2; ++c) f.SetAllowableCompressionFc(c, 0), f.SetAllowableShearFs(c, 0);
     }
-    if (F <= 0) Warn(Run, 217, id);
+    if (F <= 0) Warn(Run, TCalcWarning::MatConcreteZero, id);
     const double fa = Run.Work.Kouzou.BearingFe;
     f.SetEffectiveBearingFe(0, fa - SafeDivide(f.LowerWeight, f.Area));
     f.SetEffectiveBearingFe(1, 2 * fa - SafeDivide(f.LowerWeight, f.Area));
@@ -276,12 +276,12 @@ void CalcMatFoundation2(TCalcRun& Run, int32_t Slab, const TList_KisoInfoFunbDat
     }
     const TBetaKisoRec r = Model().BetaKiso[Slab];
     const double A = f.Area;
-    const int16_t pressureCodes[4] = {220, 0, 221, 222}, judgeCodes[4] = {223, 0, 224, 225};
+
     const double lx = std::fabs(r.P2.X - r.P1.X) / 100 / 1000, ly = std::fabs(r.P2.Y - r.P1.Y) / 100 / 1000;
     const bool shortAlongX = lx < ly;
     f.SetShortSideL(shortAlongX ? lx : ly), f.SetLongSideL(shortAlongX ? ly : lx);
     const double Ls = f.ShortSideL, Ll = f.LongSideL;
-    if (LessEps(-r.ZBottomAdd / 100 / 1000, Ls / 30, kTol)) Warn(Run, 219, id);
+    if (LessEps(-r.ZBottomAdd / 100 / 1000, Ls / 30, kTol)) Warn(Run, TCalcWarning::MatTooThin, id);
     // Fixed edges: covered by strips and continued by a neighbouring slab.
     std::vector<TList_Point3D> strips, others;
     for (int32_t k = 0; k < Model().Lists.Kiso.Count(); ++k) strips.push_back(StripOutline(k));
@@ -319,7 +319,7 @@ void CalcMatFoundation2(TCalcRun& Run, int32_t Slab, const TList_KisoInfoFunbDat
         const int term = n == 3 ? 1 : 0;
         const bool ok = LessEqEps(f.GetGroundPressure(n), f.GetEffectiveBearingFe(term), kTol);
         f.SetGroundPressureOk(n, ok);
-        if (!ok && (n != 2 || heavySnow)) Warn(Run, pressureCodes[n], id);
+        if (!ok && (n != 2 || heavySnow)) Warn(Run, LoadCaseWarning(TCalcWarning::MatPressureLong, n), id);
         const double dash = sigma - SafeDivide(f.UpperWeight, A);
         f.SetGroundPressureDash(n, dash);
         const double ls4 = std::pow(Ls, 4), ll4 = std::pow(Ll, 4);
@@ -336,6 +336,6 @@ void CalcMatFoundation2(TCalcRun& Run, int32_t Slab, const TList_KisoInfoFunbDat
         f.SetShortSideEndOk(n, a1), f.SetShortSideCentreOk(n, a2), f.SetLongSideEndOk(n, a3), f.SetLongSideCentreOk(n, a4);
         const bool judge = a1 && a2 && a3 && a4;
         f.SetJudgeOk(n, judge);
-        if (!judge && (n != 2 || heavySnow)) Warn(Run, judgeCodes[n], id);
+        if (!judge && (n != 2 || heavySnow)) Warn(Run, LoadCaseWarning(TCalcWarning::MatSlabLong, n), id);
     }
 }

@@ -129,7 +129,7 @@ void CheckOverturningDirection(TKeisanFallMomentXY& D, double Moment, double W, 
     D.SetEccentE(SafeDivide(Moment, W) + L0);
     const double e = D.EccentE;
     D.SetOverturnOk(LessEps(e, lw / 2, kTol) ? 1 : 0);
-    if (!D.OverturnOk) Warnings.AddWarning(252, -1, 1, {}, {}, 0, -1);
+    if (!D.OverturnOk) Warnings.AddWarning(TCalcWarning::OverturnStability, -1, 1, {}, {}, 0, -1);
     D.SetZB(lw * lw * lh / 6);
     D.SetCoreRadius(SafeDivide(D.ZB, lw * lh));
     if (!D.OverturnOk) {
@@ -139,7 +139,7 @@ void CheckOverturningDirection(TKeisanFallMomentXY& D, double Moment, double W, 
         D.SetGroundPressure(0);
         D.SetCheckRatio(9999);
         D.SetJudgeOk(0);
-        Warnings.AddWarning(253, -1, 1, {}, {}, 0, -1);
+        Warnings.AddWarning(TCalcWarning::OverturnPressure, -1, 1, {}, {}, 0, -1);
         return;
     }
     const double alpha = LessEqEps(e, D.CoreRadius, kTol) ? 1 + 6 * SafeDivide(e, lw)
@@ -150,7 +150,7 @@ void CheckOverturningDirection(TKeisanFallMomentXY& D, double Moment, double W, 
     D.SetGroundPressure(sigma);
     D.SetCheckRatio(SafeDivide(sigma, 2 * Fa));
     D.SetJudgeOk(LessEqEps(D.CheckRatio, 1, kTol) ? 1 : 0);
-    if (!D.JudgeOk) Warnings.AddWarning(253, -1, 1, {}, {}, 0, -1);
+    if (!D.JudgeOk) Warnings.AddWarning(TCalcWarning::OverturnPressure, -1, 1, {}, {}, 0, -1);
 }
 
 void CalcOverturningMoment(TCalcRun& Run, const TList_Point3D& BaseRegion) {
@@ -201,7 +201,8 @@ void CalcOverturningMoment(TCalcRun& Run, const TList_Point3D& BaseRegion) {
         d.SetFrameWidthLw(hi[a] - lo[a]);
         d.SetFrameWidthLh(SafeDivide(f.BaseArea, d.FrameWidthLw));
         d.SetTowerRatio(SafeDivide(root.Build.MaxHeight, d.FrameWidthLw));
-        if (GreaterEps(d.TowerRatio, 4, kTol)) Run.Warnings.AddWarning(251, -1, 1, {}, {}, 0, -1);
+        if (GreaterEps(d.TowerRatio, 4, kTol))
+            Run.Warnings.AddWarning(TCalcWarning::OverturnTowerRatio, -1, 1, {}, {}, 0, -1);
         d.SetCalculated(GreaterEps(d.TowerRatio, 2.5, kTol) || LessEps(fa, 30000, kTol) ? 1 : 0);
         if (!d.Calculated) continue;
         double seismic = 0, wind = 0;

@@ -76,14 +76,14 @@ void AddFixPoint(TList_Double& Positions, TList_Longint& Ids, double Pos, int32_
 struct TWarnOf {
     TCalcRun& Run;
     int32_t Sill;
-    void operator()(int16_t Code, int32_t Element, const std::string& Detail) const {
-        Run.Warnings.AddWarning(Code, Sill, 1, {}, Detail, 0, Element);
+    void operator()(TCalcWarning W, int32_t Element, const std::string& Detail) const {
+        Run.Warnings.AddWarning(W, Sill, 1, {}, Detail, 0, Element);
     }
 };
 
 // The master values of a bolt into its result record; warnings First..First+8
 // for values not above 0.
-void TakeBoltMaster(TKeisanBoltCommon& B, const TAnchorBoltMaster& M, const TWarnOf& Warn, int16_t First,
+void TakeBoltMaster(TKeisanBoltCommon& B, const TAnchorBoltMaster& M, const TWarnOf& Warn, TCalcWarning First,
                     int32_t Element, const std::string& Detail) {
     B.SetBarKind(M.Kind);
     B.SetArea(M.Area);
@@ -99,7 +99,7 @@ void TakeBoltMaster(TKeisanBoltCommon& B, const TAnchorBoltMaster& M, const TWar
                               M.LongCompression, M.LongTension, M.LongShear, M.ShortCompression, M.ShortTension,
                               M.ShortShear};
     for (int k = 0; k < 9; ++k)
-        if (values[k] <= 0) Warn(static_cast<int16_t>(First + k), Element, Detail);
+        if (values[k] <= 0) Warn(WarningAfter(First, k), Element, Detail);
 }
 
 double ConcreteStrength(int32_t Strip) {
@@ -286,7 +286,7 @@ void CalcSillColumns(TCalcRun& Run, const TBuzaiInfoRec& Sill, const TDSantei& M
         }
         const std::string detail = "土台・柱情報[" + std::to_string(col.Index) + "]";
         const bool fixed0 = ci.GetFixKind(0) != 0, fixed1 = ci.GetFixKind(1) != 0;
-        if (!fixed0 && !fixed1) warn(149, con.TargetOfsIndex, detail);
+        if (!fixed0 && !fixed1) warn(TCalcWarning::SillNoFixing, con.TargetOfsIndex, detail);
         const double d0 = ci.GetDistance(0), d1 = ci.GetDistance(1);
         if (fixed0 && fixed1) {
             ci.SetShareRatio(0, CapacityRatio(d1, d0 + d1) == 9999 ? 0 : CapacityRatio(d1, d0 + d1));
@@ -314,7 +314,7 @@ void CalcSillColumns(TCalcRun& Run, const TBuzaiInfoRec& Sill, const TDSantei& M
             d.SetShearStress(i, ss);
             d.SetShearValue(i, CapacityRatio(ss, Base.AllowableShearFs));
             d.SetShearOk(i, LessEqEps(CapacityRatio(ss, Base.AllowableShearFs), 1, kTol));
-            if (!d.GetShearOk(i) && i == 0) warn(150, con.TargetOfsIndex, detail);
+            if (!d.GetShearOk(i) && i == 0) warn(TCalcWarning::SillShear, con.TargetOfsIndex, detail);
             const double M = fixed0 && fixed1 ? (d0 + d1 > 0 ? T * d0 * d1 / (d0 + d1) : 0)
                              : fixed0         ? T * d0
                              : fixed1         ? T * d1
@@ -325,7 +325,7 @@ void CalcSillColumns(TCalcRun& Run, const TBuzaiInfoRec& Sill, const TDSantei& M
             d.SetBendStress(i, sb);
             d.SetBendValue(i, CapacityRatio(sb, Base.AllowableBendFb));
             d.SetBendOk(i, LessEqEps(CapacityRatio(sb, Base.AllowableBendFb), 1, kTol));
-            if (!d.GetBendOk(i) && i == 0) warn(152, con.TargetOfsIndex, detail);
+            if (!d.GetBendOk(i) && i == 0) warn(TCalcWarning::SillBend, con.TargetOfsIndex, detail);
         }
     }
 }
@@ -348,25 +348,25 @@ void CalcSillAnchorBolts(TCalcRun& Run, const TBuzaiInfoRec& Sill, TBaseInfo& Ba
         b.SetPos(line.Along(p));
         const TAnchorBoltMaster master = LookupAnchorBoltMaster(rec.TypeCode);
         b.SetName(master.Name);
-        TakeBoltMaster(b, master, warn, 154, id, detail);
+        TakeBoltMaster(b, master, warn, TCalcWarning::AnchorAreaZero, id, detail);
         b.SetPerimeter(master.Perimeter);
         b.SetAllowableTensionTa(master.ShortTension * master.Area);
         const double washer = rec.Washer / 100;
         b.SetWasherArea(washer * washer);
-        if (b.WasherArea <= 0) warn(163, id, detail);
+        if (b.WasherArea <= 0) warn(TCalcWarning::AnchorWasherAreaZero, id, detail);
         b.SetBearingAllowableTa(Base.AllowableBearingFm * b.WasherArea);
         const int32_t strip = FindStripAtPoint(p);
         b.SetFoundationIndex(strip);
         b.SetConcreteStrengthF(ConcreteStrength(strip));
-        if (b.ConcreteStrengthF <= 0) warn(164, id, detail);
+        if (b.ConcreteStrengthF <= 0) warn(TCalcWarning::AnchorConcreteZero, id, detail);
         b.SetBondFa(AnchorBondStress(master.Kind, b.ConcreteStrengthF, m));
         b.SetBondCapacity(rec.Embedment / 100 * b.Perimeter * b.BondFa);
-        if (EqualEps(b.BondCapacity, 0, kTol)) warn(165, id, detail);
+        if (EqualEps(b.BondCapacity, 0, kTol)) warn(TCalcWarning::AnchorBondCapacityZero, id, detail);
         b.SetConeAreaAc(ConeArea(strip, p, rec.Embedment));
         b.SetConeBreakCapacity(ConeBreakCapacity(b.ConcreteStrengthF, b.ConeAreaAc));
         double qa = 0;
         if (!BoltShearCapacity(Sill.MatCode1, rec.TypeCode, qa)) {
-            warn(166, id, detail);
+            warn(TCalcWarning::AnchorShearCapacityNotFound, id, detail);
             NoShearRows(Run, Base.SillIndex, 1);
         }
         b.SetAllowableShearQa(qa);
@@ -393,16 +393,16 @@ void CalcSillAnchorBolts(TCalcRun& Run, const TBuzaiInfoRec& Sill, TBaseInfo& Ba
             double v = 0;
             bool ok = Check(T, b.AllowableTensionTa, v);
             d.SetTensionValue(i, v), d.SetTensionOk(i, ok);
-            if (!ok && i == 0) warn(167, id, ngDetail);
+            if (!ok && i == 0) warn(TCalcWarning::AnchorTension, id, ngDetail);
             ok = Check(T, b.BearingAllowableTa, v);
             d.SetWasherBearingValue(i, v), d.SetWasherBearingOk(i, ok);
-            if (!ok && i == 0) warn(169, id, ngDetail);
+            if (!ok && i == 0) warn(TCalcWarning::AnchorWasherBearing, id, ngDetail);
             ok = Check(T, b.BondCapacity, v);
             d.SetBondValue(i, v), d.SetBondOk(i, ok);
-            if (!ok && i == 0) warn(171, id, ngDetail);
+            if (!ok && i == 0) warn(TCalcWarning::AnchorBond, id, ngDetail);
             ok = Check(T, b.ConeBreakCapacity, v);
             d.SetConeBreakValue(i, v), d.SetConeBreakOk(i, ok);
-            if (!ok && i == 0 && rec.Hook) warn(173, id, ngDetail);
+            if (!ok && i == 0 && rec.Hook) warn(TCalcWarning::AnchorCone, id, ngDetail);
         }
     }
     Base.AnchorBolts.Sort();
@@ -432,18 +432,18 @@ void CalcSillHoldDowns(TCalcRun& Run, const TBuzaiInfoRec& Sill, TBaseInfo& Base
         }
         const TAnchorBoltMaster master = LookupAnchorBoltMaster(boltCode);
         h.SetAnchorBoltName(master.Name);
-        TakeBoltMaster(h, master, warn, 175, id, detail);
+        TakeBoltMaster(h, master, warn, TCalcWarning::HoldDownAreaZero, id, detail);
         h.SetPerimeter(master.Perimeter);
         h.SetAllowableTensionTa(master.ShortTension * master.Area);
         const double washer = rec.WasherSize / 100;
         h.SetWasherArea(washer * washer);
-        if (h.WasherArea <= 0) warn(184, id, detail);
+        if (h.WasherArea <= 0) warn(TCalcWarning::HoldDownWasherAreaZero, id, detail);
         h.SetBearingAllowableTa(seated ? Base.AllowableBearingFm * h.WasherArea : 0);
         const int32_t strip = FindStripAtPoint(rec.Position);
         h.SetFoundationIndex(strip);
         if (!seated) {
             h.SetConcreteStrengthF(ConcreteStrength(strip));
-            if (h.ConcreteStrengthF <= 0) warn(185, id, detail);
+            if (h.ConcreteStrengthF <= 0) warn(TCalcWarning::HoldDownConcreteZero, id, detail);
             h.SetBondFa(AnchorBondStress(master.Kind, h.ConcreteStrengthF, m));
             h.SetAnchorEmbedLength(rec.EmbedLength / 100);
             h.SetBondCapacity(h.Perimeter * h.AnchorEmbedLength * h.BondFa);
@@ -451,7 +451,7 @@ void CalcSillHoldDowns(TCalcRun& Run, const TBuzaiInfoRec& Sill, TBaseInfo& Base
             h.SetConeBreakCapacity(ConeBreakCapacity(h.ConcreteStrengthF, h.ConeAreaAc));
             double qa = 0;
             if (!BoltShearCapacity(Sill.MatCode1, boltCode, qa)) {
-                warn(186, id, detail);
+                warn(TCalcWarning::HoldDownShearCapacityNotFound, id, detail);
                 NoShearRows(Run, Base.SillIndex, 1);
             }
             h.SetAllowableShearQa(qa);
@@ -477,18 +477,18 @@ void CalcSillHoldDowns(TCalcRun& Run, const TBuzaiInfoRec& Sill, TBaseInfo& Base
             double v = 0;
             bool ok = Check(T, h.AllowableTensionTa, v);
             d.SetTensionValue(i, v), d.SetTensionOk(i, ok);
-            if (!ok && i == 0) warn(187, id, ngDetail);
+            if (!ok && i == 0) warn(TCalcWarning::HoldDownTension, id, ngDetail);
             if (seated) {
                 ok = Check(T, h.BearingAllowableTa, v);
                 d.SetWasherBearingValue(i, v), d.SetWasherBearingOk(i, ok);
-                if (!ok && i == 0) warn(189, id, ngDetail);
+                if (!ok && i == 0) warn(TCalcWarning::HoldDownWasherBearing, id, ngDetail);
             } else {
                 ok = Check(T, h.BondCapacity, v);
                 d.SetBondValue(i, v), d.SetBondOk(i, ok);
-                if (!ok && i == 0) warn(191, id, ngDetail);
+                if (!ok && i == 0) warn(TCalcWarning::HoldDownBond, id, ngDetail);
                 ok = Check(T, h.ConeBreakCapacity, v);
                 d.SetConeBreakValue(i, v), d.SetConeBreakOk(i, ok);
-                if (!ok && i == 0 && rec.Hook) warn(193, id, ngDetail);
+                if (!ok && i == 0 && rec.Hook) warn(TCalcWarning::HoldDownCone, id, ngDetail);
             }
         }
     }

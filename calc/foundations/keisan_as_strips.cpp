@@ -218,8 +218,8 @@ void CollectLoads(TCalcRun& Run, int32_t Strip, const TKiso& K, const TSectionSp
     loads.Sort();
 }
 
-void Warn(TCalcRun& Run, int16_t Code, int32_t Id, const std::string& Detail = {}) {
-    Run.Warnings.AddWarning(Code, Id, 1, {}, Detail, 0, -1);
+void Warn(TCalcRun& Run, TCalcWarning W, int32_t Id, const std::string& Detail = {}) {
+    Run.Warnings.AddWarning(W, Id, 1, {}, Detail, 0, -1);
 }
 
 }  // namespace
@@ -292,12 +292,12 @@ void CalcFoundations1(TCalcRun& Run, int32_t Strip) {
     const TStripLine line(k);
     info.SetFoundationOfsIndex(id);
     info.SetLength(line.Length / 100 / 1000);
-    if (info.Length <= 0) Warn(Run, 195, id);
+    if (info.Length <= 0) Warn(Run, TCalcWarning::FoundationLengthZero, id);
     const double b = k.StemWidth / 100, B = k.FootingWidth / 100, dg = k.Dg / 100, df = k.Df / 100;
     const double d = k.FootingThickness / 100;
     info.SetUpperArea(b * std::fabs(dg) / 1e6);
     info.SetLowerArea((b * std::fabs(df) + (footing ? (B - b) * d : 0)) / 1e6);
-    if (info.UpperArea + info.LowerArea <= 0) Warn(Run, 196, id);
+    if (info.UpperArea + info.LowerArea <= 0) Warn(Run, TCalcWarning::FoundationAreaZero, id);
     info.SetUpperVolume(0), info.SetLowerVolume(0), info.SetUpperWeight(0), info.SetLowerWeight(0);
     const int ci = gMastConku ? gMastConku->IndexOfCode(k.Concrete) : -1;
     double F = 0;
@@ -314,11 +314,11 @@ void CalcFoundations1(TCalcRun& Run, int32_t Strip) {
         info.SetUnitWeight(0), info.SetConcreteName({}), info.SetDesignStrengthF(0);
         for (int c = 0; c < 2; ++c) info.SetAllowableCompressionFc(c, 0), info.SetAllowableShearFs(c, 0);
     }
-    if (F <= 0) Warn(Run, 197, id);
+    if (F <= 0) Warn(Run, TCalcWarning::FoundationConcreteZero, id);
     const double fa = Run.Work.Kouzou.BearingFe, gamma = Run.Work.Kouzou.FoundationWeight;
     info.SetEffectiveBearingFe(0, fa + df * 0.001 * gamma);
     info.SetEffectiveBearingFe(1, 2 * fa + df * 0.001 * gamma);
-    if (info.EffectiveBearingFe.Get(0) <= 0) Warn(Run, 198, id);
+    if (info.EffectiveBearingFe.Get(0) <= 0) Warn(Run, TCalcWarning::FoundationBearingZero, id);
     const double jTop = 7.0 / 8 * (dg - df - k.TopCover / 100), jBottom = 7.0 / 8 * (dg - df - k.BottomCover / 100);
     info.SetBeamLeverJ(0, jTop), info.SetBeamLeverJ(1, jBottom);
     // Main bars: end top, centre top, end bottom, centre bottom.
@@ -397,7 +397,6 @@ void CalcFoundations1(TCalcRun& Run, int32_t Strip) {
             s.SetDistributedLoad(c, SafeDivide(s.Load.Get(c), s.Length));
         }
         if (footing) {
-            const int16_t pressureCodes[4] = {209, 0, 210, 211}, barCodes[4] = {212, 0, 213, 214};
             const double c2 = k.CoreOffset != 0 ? (B - b) / 1000 : (B - b) / 2 / 1000;
             for (int c : {0, 2, 3}) {
                 const int e = c == 3 ? 1 : 0;
@@ -405,13 +404,14 @@ void CalcFoundations1(TCalcRun& Run, int32_t Strip) {
                 s.SetGroundPressure(c, sigma);
                 const bool ok = LessEqEps(s.GroundPressure.Get(c), info.EffectiveBearingFe.Get(e), kTol);
                 s.GroundPressureOk.Set(c, ok ? 1 : 0);
-                if (!ok && (c != 2 || heavySnow)) Warn(Run, pressureCodes[c], id);
+                if (!ok && (c != 2 || heavySnow))
+                    Warn(Run, LoadCaseWarning(TCalcWarning::FoundationPressureLong, c), id);
                 s.SetFootingRootMoment(c, s.GroundPressure.Get(c) * 0.5 * c2 * c2);
                 const double ratio = CapacityRatio(s.FootingRootMoment.Get(c), info.Footing->AllowableMomentMa.Get(e));
                 s.SetFootingBarRatio(c, ratio);
                 const bool barOk = LessEqEps(ratio, 1, kTol);
                 s.FootingBarOk.Set(c, barOk ? 1 : 0);
-                if (!barOk && (c != 2 || heavySnow)) Warn(Run, barCodes[c], id);
+                if (!barOk && (c != 2 || heavySnow)) Warn(Run, LoadCaseWarning(TCalcWarning::FootingBarLong, c), id);
             }
         }
         // Columns standing on the section with a support.
@@ -579,15 +579,17 @@ void CalcFoundations2(TCalcRun& Run, int32_t Strip) {
         const std::string detail = "区間[" + std::to_string(si) + "]";
         for (int dsense = 0; dsense < 2; ++dsense) {
             TKisoSectionDataPlusMnus& pm = dsense == 0 ? *sec.PlusSide : *sec.MinusSide;
-            const int16_t base = dsense == 0 ? 199 : 202;
+            // 長期, 積雪時長期 and 短期 follow one another from the sense's first.
+            const TCalcWarning first =
+                dsense == 0 ? TCalcWarning::FoundationBeamPlusLong : TCalcWarning::FoundationBeamMinusLong;
             const bool j0 = lShear[0] && lCentre[0] && lEnd[0];
             const bool j2 = lShear[1] && lCentre[1] && lEnd[1];
             const int sc = heavySnow ? 2 : 0;
             const bool j1 = pm.ShortShearOk.Get(sc) && pm.ShortBendOkCentre && pm.ShortBendOkEnd.Get(sc);
             pm.JudgeOk.Set(0, j0), pm.JudgeOk.Set(1, j1), pm.JudgeOk.Set(2, j2);
-            if (!j0) Warn(Run, base, id, detail);
-            if (!j2 && heavySnow) Warn(Run, static_cast<int16_t>(base + 1), id, detail);
-            if (!j1) Warn(Run, static_cast<int16_t>(base + 2), id, detail);
+            if (!j0) Warn(Run, first, id, detail);
+            if (!j2 && heavySnow) Warn(Run, WarningAfter(first, 1), id, detail);
+            if (!j1) Warn(Run, WarningAfter(first, 2), id, detail);
         }
     }
 }

@@ -908,7 +908,8 @@ void CalcColumnJoints2(TCalcRun& Run, int32_t Storey, const TList_Point3D& Floor
         case 3:
             // Nothing of the shear-panel model is defined: its joints are
             // left unchecked rather than shown as passing.
-            if (Run.Warnings.IndexOfCode(cShearPanelNotComputedWarning) < 0) Run.Warn(cShearPanelNotComputedWarning, -1, 0);
+            if (Run.Warnings.IndexOfCode(TCalcWarning::ShearPanelNotComputed) < 0)
+                Run.Warn(TCalcWarning::ShearPanelNotComputed, -1, 0);
             return;
         case 4: CalcTensionCounterweight(Run, Storey, column, joint); break;
         default: break;
@@ -985,11 +986,12 @@ void CheckColumnJointDirection(TCalcRun& Run, int32_t Storey, int Direction, TCo
         }
         const std::string detail = std::string(Direction == 0 ? "Ｘ方向" : "Ｙ方向") + (j == 0 ? "＋方向" : "－方向");
         const uint8_t storey = static_cast<uint8_t>(Storey);
-        auto warn = [&](int16_t code) { Run.Warnings.AddWarning(code, Joint.OfsIndex, storey, {}, detail, 0, -1); };
-        if (!tensionOk[0] || !tensionOk[1]) warn(131);
+        auto warn = [&](TCalcWarning W) { Run.Warnings.AddWarning(W, Joint.OfsIndex, storey, {}, detail, 0, -1); };
+        if (!tensionOk[0] || !tensionOk[1]) warn(TCalcWarning::ColumnJointTension);
         auto separate = [](const TColmJointTopBtm& e) { return e.JointKind == 1 && e.IndependentFlag != 0; };
-        if ((!shearOk[0] && !separate(*Joint.Bottom)) || (!shearOk[1] && !separate(*Joint.Top))) warn(132);
+        if ((!shearOk[0] && !separate(*Joint.Bottom)) || (!shearOk[1] && !separate(*Joint.Top)))
+            warn(TCalcWarning::ColumnJointShear);
         if ((tensionOk[0] && shearOk[0] && !combinedOk[0]) || (tensionOk[1] && shearOk[1] && !combinedOk[1]))
-            warn(133);
+            warn(TCalcWarning::ColumnJointTensionShear);
     }
 }

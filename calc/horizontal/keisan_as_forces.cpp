@@ -37,8 +37,8 @@ std::string SenseText(uint8_t Direction, int Sense) {
     return text + "方向";
 }
 
-void Warn(TList_KeisanWarning& W, int16_t Code, int32_t Storey, const std::string& Prefix, uint8_t Highlight) {
-    W.AddWarning(Code, -1, static_cast<uint8_t>(Storey), Prefix, {}, Highlight, -1);
+void Warn(TList_KeisanWarning& List, TCalcWarning W, int32_t Storey, const std::string& Prefix, uint8_t Highlight) {
+    List.AddWarning(W, -1, static_cast<uint8_t>(Storey), Prefix, {}, Highlight, -1);
 }
 
 }  // namespace
@@ -128,7 +128,7 @@ bool CalcAiDistribution(TKeisanMain& Root, TList_KeisanWarning& Warnings, const 
     bool result = true;
 
     ai.SetCo(k.StandardShear * b.SeismicGradeFactor);
-    if (LessEps(ai.Co, 0.2, kEps)) Warn(Warnings, 43, 0, {}, 0);
+    if (LessEps(ai.Co, 0.2, kEps)) Warn(Warnings, TCalcWarning::BaseShearUnder02, 0, {}, 0);
     if (rc) {
         const double h1 = CalcLevelHeight(1) / 100.0 * 0.001;
         ai.SetPeriodAlpha(SafeDivide(b.EaveHeight - h1, (b.EaveHeight + b.MaxHeight) / 2));
@@ -152,7 +152,7 @@ bool CalcAiDistribution(TKeisanMain& Root, TList_KeisanWarning& Warnings, const 
         else ai.SetAlphaI(0, 1);
         const double a = ai.GetAlphaI(i);
         if (LessEqEps(a, 0, kEps)) {
-            Warn(Warnings, 44, i, {}, 1);
+            Warn(Warnings, TCalcWarning::AiAlphaZero, i, {}, 1);
             result = false;
         }
         const double root = a > 0 ? std::sqrt(a) : 0;
@@ -173,7 +173,7 @@ bool CalcEccentricity1(int32_t K, TKeisanMain& Root, TList_KeisanWarning& Warnin
         e.SetRoundingMode(Root.RoundingMode);
         e.SetSeismicWeight(SumLineSpanValues(0, d, K, 0, Root));
         if (EqualEps(e.SeismicWeight, 0, kEps)) {
-            Warn(Warnings, 40, K, d == 0 ? "Ｘ方向" : "Ｙ方向", 1);
+            Warn(Warnings, TCalcWarning::SeismicWeightZero, K, d == 0 ? "Ｘ方向" : "Ｙ方向", 1);
             result = false;
         }
         e.SetSeismicWeightMoment(SumLineSpanValues(1, d, K, 0, Root));
@@ -192,7 +192,7 @@ bool CalcEccentricity1(int32_t K, TKeisanMain& Root, TList_KeisanWarning& Warnin
             e.SetProjectedArea(s, SumLineSpanValues(9, d, K, s, Root));
             e.SetWindForce(s, SumLineSpanValues(2, d, K, s, Root));
             if (EqualEps(e.GetWindForce(s), 0, kEps)) {
-                Warn(Warnings, 41, K, text, 1);
+                Warn(Warnings, TCalcWarning::WindForceZero, K, text, 1);
                 result = false;
             }
             e.SetWind1stMoment(s, SumLineSpanValues(3, d, K, s, Root));
@@ -207,7 +207,7 @@ bool CalcEccentricity1(int32_t K, TKeisanMain& Root, TList_KeisanWarning& Warnin
             e.SetAllowShearCap(s, SumLineSpanValues(4, d, K, s, Root));
             e.SetStiffness(s, SumLineSpanValues(5, d, K, s, Root));
             if (EqualEps(e.GetStiffness(s), 0, kEps)) {
-                Warn(Warnings, 42, K, text, 1);
+                Warn(Warnings, TCalcWarning::StiffnessZero, K, text, 1);
                 result = false;
             }
             e.SetStiff1stMoment(s, SumLineSpanValues(6, d, K, s, Root));
@@ -237,22 +237,22 @@ bool CalcEccentricity2(int32_t K, TKeisanMain& Root, TList_KeisanWarning& Warnin
             }
             e.SetTorsionalStiffnessKt(s, kt);
             if (EqualEps(e.GetTorsionalStiffness(s), 0, kEps)) {
-                Warn(Warnings, 45, K, text, 1);
+                Warn(Warnings, TCalcWarning::TorsionalStiffnessZero, K, text, 1);
                 result = false;
             }
             e.SetElasticRadius(s, SqrtRatio(e.GetTorsionalStiffness(s), e.GetStiffness(s)));
             if (EqualEps(e.GetElasticRadius(s), 0, kEps)) {
-                Warn(Warnings, 46, K, text, 1);
+                Warn(Warnings, TCalcWarning::ElasticRadiusZero, K, text, 1);
                 result = false;
             }
             e.SetSeismicEccentDistance(s, std::fabs(e.GetStiffnessCentre(s) - e.SeismicWeightCentroid));
             e.SetSeismicEccentRatio(s, SafeDivide(e.GetSeismicEccentDistance(s), e.GetElasticRadius(s)));
             if (GreaterEps(e.GetSeismicEccentRatio(s), limit, kEps) && Env.WallPostWay != 0)
-                Warn(Warnings, 47, K, text, 0);
+                Warn(Warnings, TCalcWarning::SeismicEccentricityOver03, K, text, 0);
             e.SetWindEccentDistance(s, std::fabs(e.GetStiffnessCentre(s) - e.GetWindCentroid(s)));
             e.SetWindEccentRatio(s, SafeDivide(e.GetWindEccentDistance(s), e.GetElasticRadius(s)));
             if (GreaterEps(e.GetWindEccentRatio(s), limit, kEps) && Env.WallPostWay != 0)
-                Warn(Warnings, 48, K, text, 0);
+                Warn(Warnings, TCalcWarning::WindEccentricityOver03, K, text, 0);
             // Fe depends on Re alone, and the wall-line shear phase (which
             // runs before phase ③) needs it when Ce is taken from Fe.
             e.SetSeismicFe(s, EccentFactorFe(e.GetSeismicEccentRatio(s)));
@@ -309,7 +309,7 @@ void CalcEccentricity3(int32_t K, TKeisanMain& Root, TList_KeisanWarning& Warnin
             e.SetInverseDrift(s, SafeDivide(1, e.GetDriftAngle(s)));
             // The message names 1/120 whatever limit is set.
             if (Env.DriftRRig && Env.DriftRLim > 0 && GreaterEps(e.GetDriftAngle(s), 1.0 / Env.DriftRLim, kEps))
-                Warn(Warnings, 49, K, SenseText(d, s), 0);
+                Warn(Warnings, TCalcWarning::DriftOver1In120, K, SenseText(d, s), 0);
             e.SetDriftForStiffness(s, SafeDivide(Root.Ai.GetQi(K), e.GetStiffness(s) * h));
             e.SetRs(s, SafeDivide(1, e.GetDriftForStiffness(s)));
         }
@@ -326,7 +326,8 @@ void CalcStiffnessRatio(int32_t K, TKeisanMain& Root, TList_KeisanWarning& Warni
             e.SetMeanRs(s, SafeDivide(sum, n));
             e.SetStiffRatioRs(s, SafeDivide(e.GetRs(s), e.GetMeanRs(s)));
             const double rs = e.GetStiffRatioRs(s);
-            if (Env.DriftRRig && LessEps(rs, 0.6, kEps)) Warn(Warnings, 50, K, SenseText(d, s), 0);
+            if (Env.DriftRRig && LessEps(rs, 0.6, kEps))
+                Warn(Warnings, TCalcWarning::StiffnessRatioUnder06, K, SenseText(d, s), 0);
             e.SetFs(s, GreaterEqEps(rs, 0.6, kEps) ? 1.0 : 2 - rs / 0.6);
         }
     }

@@ -51,10 +51,6 @@ void CalcColumnJoints(TCalcRun& Run, int32_t Storey, const TList_Point3D& Corner
 void CalcColumnJoints2(TCalcRun& Run, int32_t Storey, const TList_Point3D& FloorAbove, const TDSantei& Member);
 void CheckColumnJointDirection(TCalcRun& Run, int32_t Storey, int Direction, TColmJoint& Joint);
 
-// The warning of a run whose column joints use the shear-panel method, which
-// computes no required tension.
-constexpr int16_t cShearPanelNotComputedWarning = 263;
-
 // ---- counterweights and boundary beams ----
 
 void CalcCounterWeight(TCalcRun& Run, const TDSantei& Member);

@@ -36,9 +36,9 @@ std::string LinePrefix(uint8_t Direction, double Position) {
 }
 
 // Codes by direction (0 X, 1 Y) and sense.
-int16_t SenseCode(uint8_t Direction, int Sense, int16_t YPlus) {
+TCalcWarning SenseWarning(uint8_t Direction, int Sense, TCalcWarning YPlus) {
     // Y(+), X(+), Y(-), X(-) follow one another from YPlus.
-    return static_cast<int16_t>(YPlus + (Direction == 0 ? 1 : 0) + 2 * Sense);
+    return WarningAfter(YPlus, (Direction == 0 ? 1 : 0) + 2 * Sense);
 }
 
 // Ce by the wall-layout check method.
@@ -104,8 +104,8 @@ void CalcWallLineShear(int32_t Storey, TKeisanMain& Root, TList_KeisanWarning& W
                 const bool ok = LessEqEps(l.GetLineCheckRatio(k), 1, kEps);
                 l.SetLineVerdict(k, ok ? 255 : 0);
                 if (!ok)
-                    Warnings.AddWarning(SenseCode(d, k, 51), -1, static_cast<uint8_t>(Storey), LinePrefix(d, l.Position),
-                                        {}, 0, -1);
+                    Warnings.AddWarning(SenseWarning(d, k, TCalcWarning::LineSeismicYPlus), -1,
+                                        static_cast<uint8_t>(Storey), LinePrefix(d, l.Position), {}, 0, -1);
                 l.SetLineP(k, Env.LeveQWay == 0 ? qUp : l.LineWeight * (l.GetIncreaseFactorCe(k) * ciDash) + qUp);
 
                 l.SetWindTorsionCorrAlpha(k, 1 + l.GetStiffCentreDist(k) *
@@ -119,8 +119,8 @@ void CalcWallLineShear(int32_t Storey, TKeisanMain& Root, TList_KeisanWarning& W
                 const bool windOk = LessEqEps(l.GetWindCheckRatio(k), 1, kEps);
                 l.SetWindVerdict(k, windOk ? 255 : 0);
                 if (!windOk)
-                    Warnings.AddWarning(SenseCode(d, k, 55), -1, static_cast<uint8_t>(Storey), LinePrefix(d, l.Position),
-                                        {}, 0, -1);
+                    Warnings.AddWarning(SenseWarning(d, k, TCalcWarning::LineWindYPlus), -1,
+                                        static_cast<uint8_t>(Storey), LinePrefix(d, l.Position), {}, 0, -1);
                 l.SetWindLineP(k, Env.LeveQWay == 0 ? qwUp : l.GetWindIncreaseFactorCe(k) * l.GetLineWindForce(k) + qwUp);
             }
         }
@@ -215,7 +215,9 @@ void CheckWallLineAnchorShear(int32_t Storey, TKeisanMain& Root, TList_KeisanWar
                 l.SetAnchorShearRatio(k, CalcCheckRatio(pa, q));
                 const bool ok = LessEqEps(l.GetAnchorShearRatio(k), 1, kEps);
                 l.SetAnchorShearVerdict(k, ok ? 255 : 0);
-                if (!ok) Warnings.AddWarning(SenseCode(d, k, 59), -1, 1, LinePrefix(d, l.Position), {}, 0, -1);
+                if (!ok)
+                    Warnings.AddWarning(SenseWarning(d, k, TCalcWarning::AnchorShearYPlus), -1, 1,
+                                        LinePrefix(d, l.Position), {}, 0, -1);
             }
         }
     }

@@ -184,8 +184,8 @@ TBraceWall FindBeamEndBraceWall(const TKeisanMain& Root, const TDSantei& M, cons
     return out;
 }
 
-void WarnMember(TCalcRun& Run, int16_t Code, const TDSantei& M, uint8_t Storey, const std::string& Detail) {
-    Run.Warnings.AddWarning(Code, M.OfsIndex, Storey, {}, Detail, 0, -1);
+void WarnMember(TCalcRun& Run, TCalcWarning W, const TDSantei& M, uint8_t Storey, const std::string& Detail) {
+    Run.Warnings.AddWarning(W, M.OfsIndex, Storey, {}, Detail, 0, -1);
 }
 
 // The checks of one end that butts with its end grain against another member.
@@ -375,7 +375,9 @@ void BeamEnd(TCalcRun& Run, const TCalcStoreyRegions& Regions, const TDSantei& M
             R.SetTensionValue(k, v);
             const bool ok = LessEqEps(R.GetTensionValue(k), 1, kEps);
             R.SetTensionOk(k, ok ? 255 : 0);
-            if (!ok) WarnMember(Run, k == 0 ? 142 : 143, M, storey, detail);
+            if (!ok)
+                WarnMember(Run, k == 0 ? TCalcWarning::BeamEndTensionPlus : TCalcWarning::BeamEndTensionMinus, M,
+                           storey, detail);
         }
     for (int k = 0; k < 4; ++k) {
         const double qn = R.GetRequiredQN(k);
@@ -386,9 +388,10 @@ void BeamEnd(TCalcRun& Run, const TCalcStoreyRegions& Regions, const TDSantei& M
         const bool ok = (code > 1 && Eq(R.GetShearValue(k), 9999)) || LessEqEps(R.GetShearValue(k), 1, kEps);
         R.SetShearOk(k, ok ? 255 : 0);
         if (ok) continue;
-        if (k == 0) WarnMember(Run, 144, M, storey, detail);
-        else if (k == 2 && Run.Work.Kouzou.HeavySnow) WarnMember(Run, 145, M, storey, detail);
-        else if (k == 3) WarnMember(Run, 146, M, storey, detail);
+        if (k == 0) WarnMember(Run, TCalcWarning::BeamEndShearLong, M, storey, detail);
+        else if (k == 2 && Run.Work.Kouzou.HeavySnow)
+            WarnMember(Run, TCalcWarning::BeamEndShearSnowLong, M, storey, detail);
+        else if (k == 3) WarnMember(Run, TCalcWarning::BeamEndShearSnowShort, M, storey, detail);
     }
     if (tension)
         for (int k = 0; k < 2; ++k) {
@@ -401,7 +404,9 @@ void BeamEnd(TCalcRun& Run, const TCalcStoreyRegions& Regions, const TDSantei& M
                                           JointPowerTerm(R.GetShearValue(1), R.ExponentN));
             const bool ok = LessEqEps(R.GetTensionShearValue(k), 1, kEps);
             R.SetTensionShearOk(k, ok ? 255 : 0);
-            if (R.GetTensionOk(k) && !ok) WarnMember(Run, k == 0 ? 147 : 148, M, storey, detail);
+            if (R.GetTensionOk(k) && !ok)
+                WarnMember(Run, k == 0 ? TCalcWarning::BeamEndTensionShearPlus : TCalcWarning::BeamEndTensionShearMinus,
+                           M, storey, detail);
         }
 }
 
@@ -491,7 +496,7 @@ void CalcRafterJoints(TCalcRun& Run, const TDSantei& Member) {
         all = all && ok;
     }
     joint.SetJudgeOk(all ? 255 : 0);
-    if (!all) Run.Warnings.AddWarning(139, Member.OfsIndex, storey, {}, {}, 0, -1);
+    if (!all) Run.Warnings.AddWarning(TCalcWarning::RafterJoints, Member.OfsIndex, storey, {}, {}, 0, -1);
 }
 
 void CalcPurlinPostJoints(TCalcRun& Run, const TDSantei& Member) {
@@ -531,6 +536,8 @@ void CalcPurlinPostJoints(TCalcRun& Run, const TDSantei& Member) {
         joint.SetAllowableTensionTa(k, work.Ta);
         const bool ok = LessEqEps(std::fabs(t), joint.GetAllowableTensionTa(k), kEps) || GreaterEps(t, 0, kEps);
         joint.SetJudgeOk(k, ok ? 255 : 0);
-        if (!ok) Run.Warnings.AddWarning(k == 0 ? 140 : 141, Member.OfsIndex, storey, {}, {}, 0, -1);
+        if (!ok)
+            Run.Warnings.AddWarning(k == 0 ? TCalcWarning::PurlinPostFoot : TCalcWarning::PurlinPostHead,
+                                    Member.OfsIndex, storey, {}, {}, 0, -1);
     }
 }

@@ -36,8 +36,8 @@ std::string SpanPrefix(uint8_t Direction, const TKeisanSectionData& S) {
 }
 
 // Y(+), Y(-), X(+), X(-) follow one another from YPlus.
-int16_t SpanCode(uint8_t Direction, int Sense, int16_t YPlus) {
-    return static_cast<int16_t>(YPlus + (Direction == 0 ? 2 : 0) + Sense);
+TCalcWarning SpanWarning(uint8_t Direction, int Sense, TCalcWarning YPlus) {
+    return WarningAfter(YPlus, (Direction == 0 ? 2 : 0) + Sense);
 }
 
 // The lines (-) and (+) of span i; nullptr where the list is short.
@@ -138,8 +138,9 @@ void CalcSpanShear(int32_t Storey, TKeisanMain& Root, TList_KeisanWarning& Warni
                         s.SetWindCentreVerdict(k, okC ? 255 : 0);
                     }
                     if (!okP || !okM || !okC)
-                        Warnings.AddWarning(SpanCode(d, k, wind ? 67 : 63), -1, static_cast<uint8_t>(Storey),
-                                            SpanPrefix(d, s), {}, 0, -1);
+                        Warnings.AddWarning(
+                            SpanWarning(d, k, wind ? TCalcWarning::SpanWindYPlus : TCalcWarning::SpanSeismicYPlus), -1,
+                            static_cast<uint8_t>(Storey), SpanPrefix(d, s), {}, 0, -1);
                 }
             }
     }

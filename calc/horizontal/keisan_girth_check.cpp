@@ -224,6 +224,8 @@ void CalcGirthJoints(int32_t Level, int32_t Column, TKeisanMain& Root, const TDa
         b.SetJudgeValue(judge);
         const bool ok = LessEqEps(b.JudgeValue, 1.0, kEps);
         b.SetJudgeOk(ok ? 255 : 0);
-        if (!ok && graded) Warnings.AddWarning(247, e.Address, static_cast<uint8_t>(Level), {}, {}, 0, -1);
+        if (!ok && graded)
+            Warnings.AddWarning(TCalcWarning::GirthThroughColumnJoint, e.Address, static_cast<uint8_t>(Level), {}, {},
+                                0, -1);
     }
 }

@@ -503,8 +503,10 @@ void CalcColumnNValue(int32_t Storey, int32_t Column, const TList_Point3D& Diaph
             const bool ok = LessEqEps(xy.GetJudgeValue(k), 1.0, kEps);
             xy.SetJudgeOk(k, ok ? 255 : 0);
             if (!ok && Warnings) {
-                static constexpr int16_t kCodes[2][2] = {{245, 246}, {243, 244}};
-                Warnings->AddWarning(kCodes[dir][k], OfsAddress(kBaseColumn, Column), static_cast<uint8_t>(Storey),
+                static constexpr TCalcWarning kWarnings[2][2] = {
+                    {TCalcWarning::NValueXFoot, TCalcWarning::NValueXHead},
+                    {TCalcWarning::NValueYFoot, TCalcWarning::NValueYHead}};
+                Warnings->AddWarning(kWarnings[dir][k], OfsAddress(kBaseColumn, Column), static_cast<uint8_t>(Storey),
                                      {}, {}, 0, -1);
             }
         }

@@ -391,7 +391,9 @@ void TBeamReduction::Judge(TBeamDec& Dec) {
             }
             d.SetVerdict(D::jAll, all ? 255 : 0);
             if (!all)
-                fRun.Warnings.AddWarning(sense == 0 ? 227 : 228, fM.OfsIndex, info.FloorS, {}, {}, 0, -1);
+                fRun.Warnings.AddWarning(sense == 0 ? TCalcWarning::OnBeamReductionBendPlus
+                                                    : TCalcWarning::OnBeamReductionBendMinus,
+                                         fM.OfsIndex, info.FloorS, {}, {}, 0, -1);
             // A zero width or strength leaves no depth to require: 0.
             auto depth = [](double Moment, const TBeamDecInfo& B, double Loss) {
                 return std::sqrt(std::max(0.0, SafeDivide(6000 * std::max(0.0, Moment), B.Width * B.fb * (1 - Loss / 100))));
@@ -491,7 +493,8 @@ void TBeamReduction::Run() {
         pts.push_back(S.PlusPos);
         if (pts.size() >= 5) {
             dec.Sections.Delete(s);
-            fRun.Warnings.AddWarning(226, fM.OfsIndex, fInfo.Info.FloorS, {}, {}, 1, -1);
+            fRun.Warnings.AddWarning(TCalcWarning::OnBeamReductionNotComputed, fM.OfsIndex, fInfo.Info.FloorS, {}, {},
+                                     1, -1);
             continue;
         }
         std::sort(pts.begin(), pts.end());

@@ -108,7 +108,7 @@ bool CalcBearing(TSectionRunContext& Run, TDSantei& M) {
         R.SetContactArea(a);
         const bool zero = EqualEps(R.ContactArea, 0, kEps);
         if (zero) {
-            Run.Warnings.AddWarning(127, M.OfsIndex, info.FloorS, {}, {}, 0, -1);
+            Run.Warnings.AddWarning(TCalcWarning::MemberBearingAreaZero, M.OfsIndex, info.FloorS, {}, {}, 0, -1);
             result = false;
         }
         for (int c : {0, 2, 3}) {
@@ -122,8 +122,10 @@ bool CalcBearing(TSectionRunContext& Run, TDSantei& M) {
             R.SetJudgeOk(c, LessEqEps(R.GetJudgeValue(c), 1, kEps) ? 255 : 0);
         }
         if (!report) continue;
-        if (!R.GetJudgeOk(0)) Run.Warnings.AddWarning(128, M.OfsIndex, info.FloorS, {}, {}, 0, -1);
-        if (!R.GetJudgeOk(2) && heavySnow) Run.Warnings.AddWarning(129, M.OfsIndex, info.FloorS, {}, {}, 0, -1);
+        if (!R.GetJudgeOk(0))
+            Run.Warnings.AddWarning(TCalcWarning::MemberBearingLong, M.OfsIndex, info.FloorS, {}, {}, 0, -1);
+        if (!R.GetJudgeOk(2) && heavySnow)
+            Run.Warnings.AddWarning(TCalcWarning::MemberBearingSnowLong, M.OfsIndex, info.FloorS, {}, {}, 0, -1);
     }
     return result;
 }

@@ -210,16 +210,17 @@ void TBucklingRun::CheckCase(int Dir, const TDSanteiZakutu& Z, TDSanteiZakutuDat
         const bool ok = LessEqEps(W.GetJudgeValue(c), 1, kEps);
         W.SetJudgeOk(c, ok ? 255 : 0);
         if (ok) continue;
-        int16_t code = 0;
+        std::optional<TCalcWarning> warning;
         switch (c) {
-            case 0: code = 122; break;
-            case 2: code = snow ? 123 : 0; break;
-            case 3: code = 124; break;
-            case 4: code = fRun.Env.ForceKyoZakutu ? 125 : 0; break;
-            case 5: code = 126; break;
+            case 0: warning = TCalcWarning::MemberBucklingLong; break;
+            case 2: if (snow) warning = TCalcWarning::MemberBucklingSnowLong; break;
+            case 3: warning = TCalcWarning::MemberBucklingSnowShort; break;
+            case 4: if (fRun.Env.ForceKyoZakutu) warning = TCalcWarning::MemberBucklingHorizontal; break;
+            case 5: warning = TCalcWarning::MemberBucklingWind; break;
             default: break;
         }
-        if (code) fRun.Warnings.AddWarning(code, fM.OfsIndex, static_cast<uint8_t>(fStorey), {}, detail, 0, -1);
+        if (warning)
+            fRun.Warnings.AddWarning(*warning, fM.OfsIndex, static_cast<uint8_t>(fStorey), {}, detail, 0, -1);
     }
 }
 
@@ -259,12 +260,18 @@ void TBucklingRun::Run() {
             const double dmin = std::min(fM.Width, fM.Height);
             z.SetSlenderRatio(EqualEps(dmin, 0, kEps) ? 0 : L / dmin);
             z.SetSlenderRatioOk(LessEqEps(z.SlenderRatio, limit, kEps) ? 255 : 0);
-            if (!z.SlenderRatioOk) fRun.Warnings.AddWarning(90, fM.OfsIndex, static_cast<uint8_t>(fStorey), {}, {}, 0, -1);
+            if (!z.SlenderRatioOk)
+                fRun.Warnings.AddWarning(TCalcWarning::MemberSmallSideRatio, fM.OfsIndex, static_cast<uint8_t>(fStorey),
+                                         {}, {}, 0, -1);
             // A zero radius (already reported with the member) gives 0, not infinity.
             z.SetLambdaX(SafeDivide(L, fM.RadiusIx));
-            if (GreaterEps(z.LambdaX, 150, kEps)) fRun.Warnings.AddWarning(120, fM.OfsIndex, static_cast<uint8_t>(fStorey), {}, {}, 0, -1);
+            if (GreaterEps(z.LambdaX, 150, kEps))
+                fRun.Warnings.AddWarning(TCalcWarning::MemberSlendernessXOver150, fM.OfsIndex,
+                                         static_cast<uint8_t>(fStorey), {}, {}, 0, -1);
             z.SetLambdaY(SafeDivide(L, fM.RadiusIy));
-            if (GreaterEps(z.LambdaY, 150, kEps)) fRun.Warnings.AddWarning(121, fM.OfsIndex, static_cast<uint8_t>(fStorey), {}, {}, 0, -1);
+            if (GreaterEps(z.LambdaY, 150, kEps))
+                fRun.Warnings.AddWarning(TCalcWarning::MemberSlendernessYOver150, fM.OfsIndex,
+                                         static_cast<uint8_t>(fStorey), {}, {}, 0, -1);
             z.SetBaseFkx(BucklingStrengthFk(fM.BaseFc, z.LambdaX));
             z.SetBaseFky(BucklingStrengthFk(fM.BaseFc, z.LambdaY));
             for (int c = 0; c < 4; ++c) {

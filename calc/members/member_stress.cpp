@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "calc/common/keisan_plan_geometry.h"
@@ -273,11 +274,14 @@ void StressCase(const TDSantei& M, uint8_t Storey, TStressMode Mode, TDSanteiStr
     R.SetJudgeOk(ok ? 255 : 0);
     R.SetRequiredDepth(depth);
     if (ok) return;
-    static const int16_t cCodes[3][7] = {{109, 0, 110, 111, 0, 0, 112}, {113, 0, 114, 115, 0, 0, 116},
-                                         {117, 0, 118, 119, 0, 0, 0}};
-    const int16_t code = cCodes[static_cast<int>(Mode)][Case];
-    if (code == 0 || (Case == 2 && !Set.HeavySnow)) return;
-    Warnings.AddWarning(code, M.OfsIndex, Storey, {}, {}, 0, -1);
+    using W = TCalcWarning;
+    static constexpr std::optional<W> kWarnings[3][7] = {
+        {W::MemberShearLong, {}, W::MemberShearSnowLong, W::MemberShearSnowShort, {}, {}, W::MemberShearLocalWind},
+        {W::MemberBendLong, {}, W::MemberBendSnowLong, W::MemberBendSnowShort, {}, {}, W::MemberBendLocalWind},
+        {W::MemberDeflectionLong, {}, W::MemberDeflectionSnowLong, W::MemberDeflectionSnowShort, {}, {}, {}}};
+    const std::optional<W> warning = kWarnings[static_cast<int>(Mode)][Case];
+    if (!warning || (Case == 2 && !Set.HeavySnow)) return;
+    Warnings.AddWarning(*warning, M.OfsIndex, Storey, {}, {}, 0, -1);
 }
 
 }  // namespace

@@ -466,8 +466,8 @@ void TLoadPathRun::AxialLoads(std::vector<int32_t>& Axial) {
         Axial.erase(Axial.begin() + static_cast<std::ptrdiff_t>(pos));
     }
     if (pinwheel >= 0 && KindOf(pinwheel) != 88)
-        fRun.Warnings.AddWarning(254, fList.GetItem(pinwheel)->OfsIndex, fInfo[static_cast<size_t>(pinwheel)].Info.FloorS,
-                                 {}, {}, 0, -1);
+        fRun.Warnings.AddWarning(TCalcWarning::Pinwheel, fList.GetItem(pinwheel)->OfsIndex,
+                                 fInfo[static_cast<size_t>(pinwheel)].Info.FloorS, {}, {}, 0, -1);
 }
 
 void TLoadPathRun::Execute() {

@@ -30,8 +30,8 @@ namespace {
 constexpr double kEps = 1e-4;
 constexpr double kCaseFactor[4] = {1.1 / 3, 2.0 / 3, 1.1 / 3 * 1.3, 2.0 / 3 * 0.8};
 
-void Warn(TSectionRunContext& Run, int16_t Code, int32_t OfsIndex, uint8_t Storey) {
-    Run.Warnings.AddWarning(Code, OfsIndex, Storey, {}, {}, 0, -1);
+void Warn(TSectionRunContext& Run, TCalcWarning W, int32_t OfsIndex, uint8_t Storey) {
+    Run.Warnings.AddWarning(W, OfsIndex, Storey, {}, {}, 0, -1);
 }
 
 // The polyline of a rafter, hip or valley rafter (at most 50 points).
@@ -260,9 +260,9 @@ bool ExtractSectionMembers(const TNCSet& NCSet, int32_t OfsIndex, TSectionRunCon
     TDSantei& d = *list.GetItem(list.Add(std::make_unique<TDSantei>(mode)));
     d.SetOfsIndex(OfsIndex);
     bool ok = true;
-    auto warnIf = [&](bool bad, int16_t code, bool stops) {
+    auto warnIf = [&](bool bad, TCalcWarning W, bool stops) {
         if (!bad) return;
-        Warn(Run, code, OfsIndex, storey);
+        Warn(Run, W, OfsIndex, storey);
         if (stops) ok = false;
     };
 
@@ -270,9 +270,9 @@ bool ExtractSectionMembers(const TNCSet& NCSet, int32_t OfsIndex, TSectionRunCon
     d.SetWidth(info.W / 100);
     d.SetHeight(info.H / 100);
     d.SetLength(m.LengthMm());
-    warnIf(LessEqEps(d.Width, 0, kEps), 71, true);
-    warnIf(LessEqEps(d.Height, 0, kEps), 72, true);
-    warnIf(LessEqEps(d.Length, 0, kEps), 73, true);
+    warnIf(LessEqEps(d.Width, 0, kEps), TCalcWarning::SectionWidthZero, true);
+    warnIf(LessEqEps(d.Height, 0, kEps), TCalcWarning::SectionHeightZero, true);
+    warnIf(LessEqEps(d.Length, 0, kEps), TCalcWarning::SectionLengthZero, true);
     d.SetSlopeAngle(m.Class == TMemberClass::Inclined
                         ? std::atan2(std::fabs(info.ZTopE - info.ZTopS), PlanDistance(m.S, m.E))
                         : 0.0);
@@ -281,15 +281,17 @@ bool ExtractSectionMembers(const TNCSet& NCSet, int32_t OfsIndex, TSectionRunCon
     // Strength.
     TBuzaiKyoudo k;
     if (info.MatCode1 == -1) {
-        warnIf(true, 74, true);
+        warnIf(true, TCalcWarning::SectionNoGrade, true);
     } else {
         if (gMastSet) gMastSet->GetSheet(0).GetStrengthByCode(info.MatCode1, k);
         d.SetSpecificGravity(k.Gravity);
         d.SetYoungE(k.E), d.SetBaseFc(k.Fc), d.SetBaseFt(k.Ft), d.SetBaseFb(k.Fb);
         d.SetBaseFbWidth(k.FbW), d.SetBaseFs(k.Fs), d.SetBaseFcv(k.Fcv);
         d.SetMaterial(k.Material), d.SetGrade(k.Standard);
+        // Their warnings follow one another in this order.
         const double values[7] = {k.E, k.Fc, k.Ft, k.Fb, k.FbW, k.Fs, k.Fcv};
-        for (int i = 0; i < 7; ++i) warnIf(LessEqEps(values[i], 0, kEps), static_cast<int16_t>(75 + i), true);
+        for (int i = 0; i < 7; ++i)
+            warnIf(LessEqEps(values[i], 0, kEps), WarningAfter(TCalcWarning::SectionEZero, i), true);
     }
 
     // Section properties.
@@ -302,7 +304,8 @@ bool ExtractSectionMembers(const TNCSet& NCSet, int32_t OfsIndex, TSectionRunCon
     d.SetRadiusIx(EqualEps(A, 0, kEps) ? 0 : std::sqrt(d.Ix / A));
     d.SetRadiusIy(EqualEps(A, 0, kEps) ? 0 : std::sqrt(d.Iy / A));
     const double props[6] = {d.Zx, d.Zy, d.Ix, d.Iy, d.RadiusIx, d.RadiusIy};
-    for (int i = 0; i < 6; ++i) warnIf(LessEqEps(props[i], 0, kEps), static_cast<int16_t>(82 + i), false);
+    for (int i = 0; i < 6; ++i)
+        warnIf(LessEqEps(props[i], 0, kEps), WarningAfter(TCalcWarning::SectionZxZero, i), false);
 
     // Size factors.
     // bare: the material master's strength kinds (1 and 2 glulam), which it does not name

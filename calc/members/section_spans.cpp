@@ -243,7 +243,7 @@ void BuildSectionInfo(TSectionRunContext& Run, TDSantei& Member) {
         TDSanteiSection& s = *D.Sections.GetItem(i);
         if (s.SupportMinus == -1 && s.SupportPlus == -1) {
             s.SetSupportForm(0);
-            Run.Warnings.AddWarning(88, D.OfsIndex, storey, {}, {}, 0, -1);
+            Run.Warnings.AddWarning(TCalcWarning::MemberSupportUnknown, D.OfsIndex, storey, {}, {}, 0, -1);
         } else if (vertical) {
             s.SetSupportForm(4);
         } else if (s.SupportMinus != s.SupportPlus) {
@@ -318,7 +318,8 @@ void BuildSectionInfo(TSectionRunContext& Run, TDSantei& Member) {
     }
     D.SetSpanDepthOk(spanOk ? 255 : 0);
     if (!spanOk && Run.Env.FlplBeamCheck)
-        Run.Warnings.AddWarning(89, D.OfsIndex, storey, {}, FloatToStrTrim(worst) + "≧" + FloatToStrTrim(limit), 0, -1);
+        Run.Warnings.AddWarning(TCalcWarning::MemberSpanDepthRatio, D.OfsIndex, storey, {},
+                                FloatToStrTrim(worst) + "≧" + FloatToStrTrim(limit), 0, -1);
 }
 
 void BuildWindSectionInfo(TSectionRunContext& Run, const std::vector<TPlanRing>& StoreyOutlines, TDSantei& Member) {
@@ -416,7 +417,9 @@ void BuildWindSectionInfo(TSectionRunContext& Run, const std::vector<TPlanRing>&
         const double fb = Member.GetAllowableBendingFbx(1);
         w->SetStressRatio(EqualEps(fb, 0, kEps) ? 9999 : std::fabs(w->BendStress) / fb);
         w->SetJudgeOk(LessEqEps(w->StressRatio, 1, kEps) ? 255 : 0);
-        if (!w->JudgeOk) Run.Warnings.AddWarning(250, Member.OfsIndex, static_cast<uint8_t>(storey), {}, {}, 0, -1);
+        if (!w->JudgeOk)
+            Run.Warnings.AddWarning(TCalcWarning::WindBeamSection, Member.OfsIndex, static_cast<uint8_t>(storey), {},
+                                    {}, 0, -1);
         Member.WindSections.Add(std::move(w));
     }
 }

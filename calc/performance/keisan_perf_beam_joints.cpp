@@ -168,7 +168,8 @@ void PerimeterBeamEnd(const TBeamEnds& B, int Side, TKeisanOutBeamEdgePlusMnus& 
     Out.SetJudgeOk(ok ? 255 : 0);
     const auto& k = Work.Kouzou;
     if (!ok && (k.SeismicGrade != 0 || k.WindGrade != 0))
-        Warnings.AddWarning(Side == 1 ? 249 : 248, B.Address, static_cast<uint8_t>(B.Level), {}, {}, 0, -1);
+        Warnings.AddWarning(Side == 1 ? TCalcWarning::PerimeterBeamJointPlus : TCalcWarning::PerimeterBeamJointMinus,
+                            B.Address, static_cast<uint8_t>(B.Level), {}, {}, 0, -1);
 }
 
 }  // namespace

@@ -101,8 +101,8 @@ void CalcPerformanceWallQuantity(TKeisanMain& Root, const TCalcLevelOutlines& Ou
     const TKeisanBuild& b = Root.Build;
     const int32_t n = std::min<int32_t>(gBuildInfo.FloorCount, 4);
     const auto& k = Work.Kouzou;
-    auto warn = [&](int16_t Code, int32_t Storey) {
-        Warnings.AddWarning(Code, -1, static_cast<uint8_t>(Storey), {}, {}, 0, -1);
+    auto warn = [&](TCalcWarning W, int32_t Storey) {
+        Warnings.AddWarning(W, -1, static_cast<uint8_t>(Storey), {}, {}, 0, -1);
     };
     // 1. Diaphragm and balcony areas.
     for (int32_t l = 2; l <= n + 1; ++l) {
@@ -160,12 +160,12 @@ void CalcPerformanceWallQuantity(TKeisanMain& Root, const TCalcLevelOutlines& Ou
             if (k.SeismicGrade != 0) {
                 x.SetSeismicRatio(SafeDivide(x.Existing, d.SeismicRequired));
                 x.SetSeismicOk(LessEq(1.0, x.SeismicRatio) ? 255 : 0);
-                if (!x.SeismicOk) warn(dir == 0 ? 231 : 232, s);
+                if (!x.SeismicOk) warn(dir == 0 ? TCalcWarning::PerfWallSeismicY : TCalcWarning::PerfWallSeismicX, s);
             }
             if (k.WindGrade != 0) {
                 x.SetWindRatio(SafeDivide(x.Existing, x.WindRequired));
                 x.SetWindOk(LessEq(1.0, x.WindRatio) ? 255 : 0);
-                if (!x.WindOk) warn(dir == 0 ? 233 : 234, s);
+                if (!x.WindOk) warn(dir == 0 ? TCalcWarning::PerfWallWindY : TCalcWarning::PerfWallWindX, s);
             }
             x.SetStiffnessMoment(CalcStiff2ndMoment(x.Lines, x.StiffnessCentre));
         }
@@ -179,7 +179,7 @@ void CalcPerformanceWallQuantity(TKeisanMain& Root, const TCalcLevelOutlines& Ou
             x.SetEccentricDistance(std::fabs(g - x.StiffnessCentre));
             x.SetEccentricRatio(SafeDivide(x.EccentricDistance, x.ElasticRadius));
             if (Env.BalanceNGEccent && Env.EccentWallCompEffic && LessEps(0.3, x.EccentricRatio, kEps))
-                warn(dir == 0 ? 262 : 261, s);
+                warn(dir == 0 ? TCalcWarning::PerfEccentricityY : TCalcWarning::PerfEccentricityX, s);
         }
     }
 }

@@ -597,8 +597,8 @@ void CalcFloorDiaphragm(int32_t Storey, const TList_Point3D& Outline1, const TLi
     const bool noBeams = model.Beams.Count() == 0;
     const Integer codes[4] = {k.JointLeanTo, k.JointInnerCorner, k.JointMiddle, k.JointOther};
     const uint8_t route = static_cast<uint8_t>(k.KeisanRoute);
-    auto warn = [&](int16_t Code, const std::string& Text, const std::string& Detail) {
-        Warnings.AddWarning(Code, -1, static_cast<uint8_t>(Storey), Text, Detail, 0, -1);
+    auto warn = [&](TCalcWarning W, const std::string& Text, const std::string& Detail) {
+        Warnings.AddWarning(W, -1, static_cast<uint8_t>(Storey), Text, Detail, 0, -1);
     };
 
     for (uint8_t d = 0; d < 2; ++d) {
@@ -627,7 +627,8 @@ void CalcFloorDiaphragm(int32_t Storey, const TList_Point3D& Outline1, const TLi
                 inter.SetDistance(std::fabs(lb.Pos - la.Pos));
                 const bool distanceOk = LessEq(inter.Distance, braceLimit ? 8.0 : 12.0);
                 inter.SetDistanceOk(distanceOk ? 255 : 0);
-                if (!distanceOk && (seismic || wind)) warn(d == 0 ? 235 : 236, text, {});
+                if (!distanceOk && (seismic || wind))
+                    warn(d == 0 ? TCalcWarning::DiaphragmLineSpacingY : TCalcWarning::DiaphragmLineSpacingX, text, {});
                 double along = 0;
                 const std::vector<TList_Point3D> divisions = ZoneStripBetweenLines(d, z, la.Pos, lb.Pos, along);
                 inter.SetDirDistance(along);
@@ -662,13 +663,16 @@ void CalcFloorDiaphragm(int32_t Storey, const TList_Point3D& Outline1, const TLi
                         div.SetSeismicRatio(SafeDivide(div.MeanExistingRatio, inter.SeismicRequiredRatio));
                         const bool ok = LessEq(1.0, div.SeismicRatio);
                         div.SetSeismicOk(ok ? 255 : 0);
-                        if (!ok) warn(d == 0 ? 237 : 238, text, detail);
+                        if (!ok)
+                            warn(d == 0 ? TCalcWarning::DiaphragmSeismicY : TCalcWarning::DiaphragmSeismicX, text,
+                                 detail);
                     }
                     if (wind) {
                         div.SetWindRatio(SafeDivide(div.MeanExistingRatio, inter.WindRequiredRatio));
                         const bool ok = LessEq(1.0, div.WindRatio);
                         div.SetWindOk(ok ? 255 : 0);
-                        if (!ok) warn(d == 0 ? 239 : 240, text, detail);
+                        if (!ok)
+                            warn(d == 0 ? TCalcWarning::DiaphragmWindY : TCalcWarning::DiaphragmWindX, text, detail);
                     }
                     div.SetPerimeterRatio(div.WallLineDistance * div.MeanExistingRatio * 0.185);
                     if (!noBeams) continue;
@@ -682,7 +686,9 @@ void CalcFloorDiaphragm(int32_t Storey, const TList_Point3D& Outline1, const TLi
                         div.SetPerimeterJointMark(metal.GetText(0));
                         existing = metal.GetFloat(0);
                     }
-                    if (!Judged(div, required, existing) && seismic && wind) warn(d == 0 ? 241 : 242, text, detail);
+                    if (!Judged(div, required, existing) && seismic && wind)
+                        warn(d == 0 ? TCalcWarning::DiaphragmPerimeterJointY : TCalcWarning::DiaphragmPerimeterJointX,
+                             text, detail);
                 }
             }
         }

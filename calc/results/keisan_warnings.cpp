@@ -37,9 +37,9 @@ void TList_KeisanWarning::Delete(int32_t Index) {
 void WarnEmptyMaster(TList_KeisanWarning& List, std::string_view Name, int32_t ElementId, uint8_t Storey) {
     for (int32_t i = 0; i < List.Count(); ++i) {
         const TKeisanWarning& w = *List.GetItem(i);
-        if (w.Code == cEmptyMasterWarning && w.Detail == Name) return;
+        if (w.Is(TCalcWarning::EmptyMaster) && w.Detail == Name) return;
     }
-    List.AddWarning(cEmptyMasterWarning, ElementId, Storey, {}, Name, 0, -1);
+    List.AddWarning(TCalcWarning::EmptyMaster, ElementId, Storey, {}, Name, 0, -1);
 }
 
 TList_KeisanWarning& KeisanWarnings() {

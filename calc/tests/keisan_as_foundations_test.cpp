@@ -155,8 +155,8 @@ TEST_F(SillChecks, AnchorShearComesFromTheMasterRowOrTheEmptyMasterIsNamed) {
     Bolt(200);
     ASSERT_EQ(gMastAnkBoltSen->Count(), 0);
     CalcSills(H->Run, sill);
-    ASSERT_EQ(Count(H->Warnings, cEmptyMasterWarning), 1);
-    EXPECT_EQ(H->Warnings.GetItem(H->Warnings.IndexOfCode(cEmptyMasterWarning))->Detail,
+    ASSERT_EQ(Count(H->Warnings, WarningCode(TCalcWarning::EmptyMaster)), 1);
+    EXPECT_EQ(H->Warnings.GetItem(H->Warnings.IndexOfCode(TCalcWarning::EmptyMaster))->Detail,
               "アンカーボルト(せん断)(MastAnkBoltSen.CSV)");
 
     TMastGeneral row;
@@ -174,7 +174,7 @@ TEST_F(SillChecks, AnchorShearComesFromTheMasterRowOrTheEmptyMasterIsNamed) {
     ASSERT_EQ(base.AnchorBolts.Count(), 2);
     EXPECT_DOUBLE_EQ(base.AnchorBolts.GetItem(0)->AllowableShearQa, 9600);
     EXPECT_EQ(Count(H->Warnings, 166), 0);
-    EXPECT_EQ(Count(H->Warnings, cEmptyMasterWarning), 0);
+    EXPECT_EQ(Count(H->Warnings, WarningCode(TCalcWarning::EmptyMaster)), 0);
 }
 
 TEST_F(SillChecks, BondStressAndRatioRules) {

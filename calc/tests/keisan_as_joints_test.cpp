@@ -176,9 +176,9 @@ TEST_F(AllowableJoints, ShearPanelMethodIsNotComputed) {
                     EXPECT_EQ(pm->GetTensionValue(k), 0);
                 }
     }
-    EXPECT_EQ(Count(h.Warnings, cShearPanelNotComputedWarning), 1);
+    EXPECT_EQ(Count(h.Warnings, WarningCode(TCalcWarning::ShearPanelNotComputed)), 1);
     EXPECT_EQ(Count(h.Warnings, 131), 0);
-    EXPECT_EQ(KeisanWarningEntry(cShearPanelNotComputedWarning).Kind, 1);
+    EXPECT_EQ(KeisanWarningEntry(WarningCode(TCalcWarning::ShearPanelNotComputed)).Kind, 1);
 }
 
 // The recalculation after a hardware change gives what a fresh run gives,
@@ -216,7 +216,7 @@ TEST_F(AllowableJoints, RecalcGivesTheFreshRunsLists) {
         EXPECT_TRUE(Snapshot(h.Root) == recalculated) << method;
         EXPECT_EQ(fresh.Count(), warnings) << method;
         EXPECT_EQ(Count(fresh, 131), w131) << method;
-        EXPECT_LE(Count(h.Warnings, cShearPanelNotComputedWarning), 1) << method;
+        EXPECT_LE(Count(h.Warnings, WarningCode(TCalcWarning::ShearPanelNotComputed)), 1) << method;
     }
 }
 

@@ -432,7 +432,7 @@ TEST_F(ExtractInputs, RoofingRowOrItsEmptyMasterIsNamed) {
         EXPECT_TRUE(CheckRafters(i, h.Run));
     }
     ASSERT_EQ(h.Warnings.Count(), 1);
-    EXPECT_EQ(h.Warnings.GetItem(0)->Code, cEmptyMasterWarning);
+    EXPECT_EQ(h.Warnings.GetItem(0)->Code, WarningCode(TCalcWarning::EmptyMaster));
     EXPECT_EQ(h.Warnings.GetItem(0)->Detail, "屋根ふき材(MastRosuFuki.CSV)");
 
     TMastGeneral roofing;

@@ -473,7 +473,7 @@ TEST_F(PerfRoute, ColumnJointRecalcRunsTheTablePhases) {
         order.push_back("joints");
         EXPECT_GT(C.Regions.WallDiaphragm(2).Count(), 2);
         EXPECT_GT(C.Regions.SectionDiaphragms[2].Count(), 2);
-        C.Run.Warn(150, -1, 1);
+        C.Run.Warn(TCalcWarning::SillShear, -1, 1);
         return true;
     });
     EXPECT_THROW(RecalcColumnJoints(Model(), h.Root, &h.Warnings), EServiceNotAvailable);

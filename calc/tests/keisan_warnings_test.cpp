@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
+#include <string>
 
 #include "platform/exceptions.h"
 
@@ -59,6 +61,83 @@ TEST(KeisanWarnings, MessagesAreTheProgramsOwn) {
     EXPECT_EQ(KeisanWarningMark(1), "");
 }
 
+// Each name keeps its code, message and kind, and no two names share a code.
+TEST(KeisanWarnings, NamesKeepTheirCodesAndTexts) {
+    struct TNamed {
+        TCalcWarning W;
+        int Code;
+        uint8_t Kind;
+        const char* Text;
+    };
+    static const TNamed named[] = {
+#define KEISAN_WARNING_NAMED(Name, Code, Kind, Text) {TCalcWarning::Name, Code, Kind, Text},
+        KEISAN_WARNINGS(KEISAN_WARNING_NAMED)
+#undef KEISAN_WARNING_NAMED
+    };
+    ASSERT_EQ(std::size(named), static_cast<size_t>(cKeisanWarningCount));
+    std::set<int> codes;
+    for (const TNamed& n : named) {
+        EXPECT_EQ(WarningCode(n.W), n.Code);
+        EXPECT_TRUE(codes.insert(n.Code).second) << n.Code;
+        EXPECT_EQ(std::string(KeisanWarningEntry(n.Code).Message), n.Text) << n.Code;
+        EXPECT_EQ(KeisanWarningEntry(n.Code).Kind, n.Kind) << n.Code;
+    }
+
+    // Codes as the calculation's descriptions cite them.
+    const struct {
+        TCalcWarning W;
+        int Code;
+    } cited[] = {
+        {TCalcWarning::BraceStartNoPartner, 24},
+        {TCalcWarning::SillNoFixing, 149},
+        {TCalcWarning::SillShear, 150},
+        {TCalcWarning::SillBend, 152},
+        {TCalcWarning::AnchorAreaZero, 154},
+        {TCalcWarning::AnchorWasherAreaZero, 163},
+        {TCalcWarning::MatSlabLong, 223},
+        {TCalcWarning::MatSlabSnowShort, 225},
+        {TCalcWarning::OverturnStability, 252},
+        {TCalcWarning::OverturnPressure, 253},
+        {TCalcWarning::Pinwheel, 254},
+        {TCalcWarning::NoFootHardwareMaster, 255},
+        {TCalcWarning::NoHeadHardwareMaster, 256},
+        {TCalcWarning::HoldDownShortFoot, 257},
+        {TCalcWarning::HoldDownShortHead, 258},
+    };
+    for (const auto& c : cited) EXPECT_EQ(WarningCode(c.W), c.Code);
+}
+
+// The phases step through a group from its first code: the step lands on
+// the message meant.
+TEST(KeisanWarnings, GroupStepsLandOnTheirMessages) {
+    auto text = [](TCalcWarning W) { return std::string(KeisanWarningEntry(WarningCode(W)).Message); };
+    const struct {
+        TCalcWarning W;
+        const char* Text;
+    } cases[] = {
+        {WarningAfter(TCalcWarning::LineSeismicYPlus, 1), "Ｘ(+)方向 地震時通り判定"},
+        {WarningAfter(TCalcWarning::LineSeismicYPlus, 3), "Ｘ(-)方向 地震時通り判定"},
+        {WarningAfter(TCalcWarning::AnchorShearYPlus, 2), "Ｙ(-)方向 アンカーボルトせん断判定"},
+        {WarningAfter(TCalcWarning::SpanSeismicYPlus, 1), "Ｙ(-)方向 地震時区間判定"},
+        {WarningAfter(TCalcWarning::SpanWindYPlus, 2), "Ｘ(+)方向 風圧時区間判定"},
+        {WarningAfter(TCalcWarning::SectionEZero, 6), "断面算定部材めり込み基準強度Fcvが0以下"},
+        {WarningAfter(TCalcWarning::SectionZxZero, 5), "断面２次半径iyが0以下"},
+        {WarningAfter(TCalcWarning::AnchorAreaZero, 8), "土台情報アンカーボルト情報短期許容応力度せん断が0以下"},
+        {WarningAfter(TCalcWarning::HoldDownAreaZero, 8), "土台情報ホールダウン情報短期許容応力度せん断が0以下"},
+        {WarningAfter(TCalcWarning::FoundationBeamMinusLong, 2), "(-)方向 せん断・曲げ判定[短期]"},
+        {LoadCaseWarning(TCalcWarning::FoundationPressureLong, 0), "基礎情報接地圧判定[長期]"},
+        {LoadCaseWarning(TCalcWarning::FootingBarLong, 2), "基礎情報フーチング横筋判定[積雪時長期]"},
+        {LoadCaseWarning(TCalcWarning::MatSlabLong, 3), "判定[積雪時短期]"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(text(c.W), c.Text) << WarningCode(c.W);
+
+    using W = TCalcWarning;
+    EXPECT_TRUE(WarningBetween(131, W::ColumnJointTension, W::ColumnJointTensionShear));
+    EXPECT_TRUE(WarningBetween(133, W::ColumnJointTension, W::ColumnJointTensionShear));
+    EXPECT_FALSE(WarningBetween(130, W::ColumnJointTension, W::ColumnJointTensionShear));
+    EXPECT_FALSE(WarningBetween(134, W::ColumnJointTension, W::ColumnJointTensionShear));
+}
+
 TEST(KeisanWarnings, AddAndFind) {
     TList_KeisanWarning list;
     EXPECT_EQ(list.IndexOfCode(36), -1);
@@ -81,10 +160,10 @@ TEST(KeisanWarnings, EmptyMasterIsNamedOncePerName) {
     WarnEmptyMaster(list, "屋根ふき材(MastRosuFuki.CSV)", 30000002, 2);
     WarnEmptyMaster(list, "加工設定[蟻] ABCテーブル", 19000001, 1);
     ASSERT_EQ(list.Count(), 2);
-    EXPECT_EQ(list.GetItem(0)->Code, cEmptyMasterWarning);
+    EXPECT_EQ(list.GetItem(0)->Code, WarningCode(TCalcWarning::EmptyMaster));
     EXPECT_EQ(list.GetItem(0)->ElementId, 30000001);
     EXPECT_EQ(list.GetItem(1)->Detail, "加工設定[蟻] ABCテーブル");
-    EXPECT_EQ(KeisanWarningEntry(cEmptyMasterWarning).Kind, 2);
+    EXPECT_EQ(KeisanWarningEntry(WarningCode(TCalcWarning::EmptyMaster)).Kind, 2);
 }
 
 }  // namespace

@@ -1285,10 +1285,11 @@ TEST_F(SectionModel, DovetailEndsOnTheShippedMachineTablesNameThem) {
     for (int32_t ofs : List) ExtractSectionMembers(shipped, ofs, Ctx);
     std::vector<std::string> named;
     for (int32_t i = 0; i < Warnings.Count(); ++i)
-        if (Warnings.GetItem(i)->Code == cEmptyMasterWarning) named.push_back(Warnings.GetItem(i)->Detail);
+        if (Warnings.GetItem(i)->Is(TCalcWarning::EmptyMaster)) named.push_back(Warnings.GetItem(i)->Detail);
     ASSERT_EQ(named.size(), 1u);
     EXPECT_EQ(named[0], "加工設定[蟻] 1テーブル・ABCテーブル");
-    EXPECT_EQ(Warnings.GetItem(Warnings.IndexOfCode(cEmptyMasterWarning))->ElementId, OfsAddress(kBaseBeam, beam));
+    EXPECT_EQ(Warnings.GetItem(Warnings.IndexOfCode(TCalcWarning::EmptyMaster))->ElementId,
+              OfsAddress(kBaseBeam, beam));
 }
 
 }  // namespace

@@ -207,6 +207,7 @@ void CheckQuarterBalance(int32_t Storey, TKeisanMain& Root, TList_KeisanWarning&
         r->SetVerdict(r->BothSidesOk46 || r->WallRateOk46 ? 255 : 0);
         const bool byEccentricity = Work.Kouzou.KeisanRoute == 1 && Env.WallPostWay == 1;
         if (!r->Verdict && !byEccentricity)
-            Warnings.AddWarning(direction == 0 ? 229 : 230, -1, static_cast<uint8_t>(k), {}, {}, 0, -1);
+            Warnings.AddWarning(direction == 0 ? TCalcWarning::QuarterBalanceY : TCalcWarning::QuarterBalanceX, -1,
+                                static_cast<uint8_t>(k), {}, {}, 0, -1);
     }
 }

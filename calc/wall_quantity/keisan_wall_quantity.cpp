@@ -127,8 +127,8 @@ void CheckWallQuantity46(TKeisanMain& Root, TList_KeisanWarning& Warnings, const
     const int32_t n = gBuildInfo.FloorCount;
     const int e = Work.Kouzou.FirstStoreyRC ? 1 : 0;
     auto ok = [](double ratio) -> uint8_t { return LessEqEps(1.0, ratio, kEps) ? 255 : 0; };
-    auto warn = [&](int16_t code, int32_t storey) {
-        Warnings.AddWarning(code, -1, static_cast<uint8_t>(storey), {}, {}, 0, -1);
+    auto warn = [&](TCalcWarning W, int32_t storey) {
+        Warnings.AddWarning(W, -1, static_cast<uint8_t>(storey), {}, {}, 0, -1);
     };
     for (int32_t i = 1; i <= n; ++i) {
         c.SetSeismicUnitReqWall(i, FloorAreaCoefficient(Env, Work, n + e, i + e) * b.FloorFactorIncrease);
@@ -147,10 +147,10 @@ void CheckWallQuantity46(TKeisanMain& Root, TList_KeisanWarning& Warnings, const
         c.SetWindRatioX(i, SafeDivide(c.GetExistWallX(i), c.GetWindReqWallX(i)));
         c.SetWindOkY(i, ok(c.GetWindRatioY(i)));
         c.SetWindOkX(i, ok(c.GetWindRatioX(i)));
-        if (!c.GetSeismicOkY(i)) warn(37, i);
-        if (!c.GetSeismicOkX(i)) warn(36, i);
-        if (!c.GetWindOkY(i)) warn(39, i);
-        if (!c.GetWindOkX(i)) warn(38, i);
+        if (!c.GetSeismicOkY(i)) warn(TCalcWarning::WallQuantitySeismicY, i);
+        if (!c.GetSeismicOkX(i)) warn(TCalcWarning::WallQuantitySeismicX, i);
+        if (!c.GetWindOkY(i)) warn(TCalcWarning::WallQuantityWindY, i);
+        if (!c.GetWindOkX(i)) warn(TCalcWarning::WallQuantityWindX, i);
         c.SetStiff2ndMomentY(i, CalcStiff2ndMoment(*c.GetWallLinesY(i), c.GetStiffCentreY(i)));
         c.SetStiff2ndMomentX(i, CalcStiff2ndMoment(*c.GetWallLinesX(i), c.GetStiffCentreX(i)));
         const double kt = c.GetStiff2ndMomentY(i) + c.GetStiff2ndMomentX(i);
@@ -163,8 +163,8 @@ void CheckWallQuantity46(TKeisanMain& Root, TList_KeisanWarning& Warnings, const
         c.SetEccentRatioY(i, SafeDivide(c.GetEccentDistY(i), c.GetElasticRadiusY(i)));
         c.SetEccentRatioX(i, SafeDivide(c.GetEccentDistX(i), c.GetElasticRadiusX(i)));
         if (Env.BalanceNGEccent && !Env.EccentWallCompEffic) {
-            if (LessEps(0.3, c.GetEccentRatioY(i), kEps)) warn(260, i);
-            if (LessEps(0.3, c.GetEccentRatioX(i), kEps)) warn(259, i);
+            if (LessEps(0.3, c.GetEccentRatioY(i), kEps)) warn(TCalcWarning::WallQuantityEccentricityY, i);
+            if (LessEps(0.3, c.GetEccentRatioX(i), kEps)) warn(TCalcWarning::WallQuantityEccentricityX, i);
         }
     }
 }
