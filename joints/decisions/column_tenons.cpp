@@ -208,8 +208,12 @@ bool DecideOnHorizontal(Integer MemberId, Byte End, const TPoint2D& Centre, cons
 
 bool DecideUnderHip(Integer MemberId, const TPoint2D& Centre, const TMetalMaker& Maker, double H, TShikuWorkRec& W,
                     bool PartnerOnly) {
-    BuildingModel& m = Model();
-    for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
+    const BuildingModel& m = Model();
+    // A hip or valley holds the centre only within its outline: the index
+    // finds every one that can.
+    std::vector<int32_t> near;
+    m.PlanIndex().Near(TPlanTable::Rosu, Centre, near);
+    for (int32_t i : near) {
         const TRosuRec r = m.Rosu[i];
         if (r.Kind != kKindSumigi && r.Kind != kKindTanigi) continue;
         const double zc = InterpolateAlongSegment(r.P1.X, r.P1.Y, r.Z1, r.P2.X, r.P2.Y, r.Z2, Centre.X, Centre.Y);
@@ -257,7 +261,7 @@ void ReadTenonSettings(Integer MemberId, Byte End, double& TenonLength, double& 
 
 bool FindColumnOrStrutAt(const TPoint2D& Point, Byte Mode, Byte Level, double Height, Integer& MemberId,
                          TPoint2D& Centre, int& Kind) {
-    BuildingModel& m = Model();
+    const BuildingModel& m = Model();
     MemberId = 0;
     Centre = TPoint2D{};
     Kind = -1;
@@ -270,7 +274,11 @@ bool FindColumnOrStrutAt(const TPoint2D& Point, Byte Mode, Byte Level, double He
         return (Mode == 0 && Val_Differ10(h, t)) || (Mode == 1 && Val_Differ10(h, b)) ||
                (LessEps(b, h, kEps) && LessEps(h, t, kEps));
     };
-    for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
+    // Only a post whose outline holds the point can match, and the index
+    // finds every one that can, first to last.
+    std::vector<int32_t> near;
+    m.PlanIndex().Near(TPlanTable::Columns, Point, near);
+    for (int32_t i : near) {
         const TColmRec c = m.Columns[i];
         if (!matches(c.Pos, c.Width, c.Depth, c.Angle, ColumnFootHeight(c), ColumnHeadHeight(c))) continue;
         MemberId = OfsBaseValue(kBaseColumn) + c.ID;
@@ -278,7 +286,8 @@ bool FindColumnOrStrutAt(const TPoint2D& Point, Byte Mode, Byte Level, double He
         Kind = 0;
         return true;
     }
-    for (int32_t i = 1; i <= m.Tuka.Count(); ++i) {
+    m.PlanIndex().Near(TPlanTable::Tuka, Point, near);
+    for (int32_t i : near) {
         const TTukaRec t = m.Tuka[i];
         if (!matches(t.Pos, t.Width, t.Depth, t.Angle, m.LevelHeight(t.Floor1) + t.Z1, m.LevelHeight(t.Floor2) + t.Z2))
             continue;

@@ -84,7 +84,10 @@ bool FindContinuingMember(bool UseTop, const TPoint2D& P, Integer M, Integer& N)
     TSegment2D ml;
     GetMemberLine(M, ml);
     const int ma = Direction10(ml);
-    for (Integer id : CrossingCandidates(false)) {
+    // A member running through P has P within half its width of its line:
+    // the index finds every one at P.
+    const TSegment2D at{P, P};
+    for (Integer id : CrossingCandidates(false, &at)) {
         if (id == M) continue;
         TBuzaiInfoRec c;
         GetMemberInfo(id, c);

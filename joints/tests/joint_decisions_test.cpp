@@ -10,6 +10,7 @@
 #include "joints/decisions/perimeter_sides.h"
 #include "joints/joint_work_record.h"
 #include "joints/tests/joint_fixtures.h"
+#include "platform/exceptions.h"
 #include "model/access/member_info.h"
 #include "model/access/joint_store.h"
 #include "model/tables/level_heights.h"
@@ -235,6 +236,25 @@ TEST_F(PortalTenons, SpliceOnParallelBeamsKeepsTheColumnCentre) {
     TShikuWorkRec head = Decide(lower, 1);
     EXPECT_EQ(head.MemberID, upper);
     EXPECT_EQ(head.TenonOffsetY, 1000);
+}
+
+// The post search answers the first post in table order whose outline
+// holds the point, and a post on a storey the model does not have raises
+// the range error wherever it stands, as reading every post did.
+TEST_F(PortalTenons, PostSearchKeepsTableOrderAndStoreyErrors) {
+    const Integer first = Column({100000, 100000}, 1, 2);
+    Column({100000, 100000}, 1, 2);
+    Integer id = 0;
+    TPoint2D centre;
+    int kind = -1;
+    ASSERT_TRUE(FindColumnOrStrutAt({103000, 99000}, 2, 1, 10000, id, centre, kind));
+    EXPECT_EQ(id, first);
+    EXPECT_EQ(kind, 0);
+    EXPECT_FALSE(FindColumnOrStrutAt({106000, 100000}, 2, 1, 10000, id, centre, kind));  // just off its outline
+    Column({900000, 900000}, 1, 9);
+    ASSERT_TRUE(FindColumnOrStrutAt({100000, 100000}, 2, 1, 10000, id, centre, kind));  // found before it
+    EXPECT_EQ(id, first);
+    EXPECT_THROW(FindColumnOrStrutAt({300000, 300000}, 2, 1, 10000, id, centre, kind), ERangeError);
 }
 
 class PortalCrossings : public ::testing::Test {

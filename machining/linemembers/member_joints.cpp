@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <span>
 #include <unordered_set>
@@ -162,7 +163,21 @@ private:
 
     // ------------------------------------------------------------ side partners
 
-    void CollectSidePartners() {
+    // The plan box of the outline grown by R on every side.
+    void OutlineBox(double R, TPoint2D& Lo, TPoint2D& Hi) const {
+        Lo = Hi = outline[0];
+        for (const TPoint2D& p : outline) {
+            Lo = {std::min(Lo.X, p.X), std::min(Lo.Y, p.Y)};
+            Hi = {std::max(Hi.X, p.X), std::max(Hi.Y, p.Y)};
+        }
+        Lo = {Lo.X - R, Lo.Y - R};
+        Hi = {Hi.X + R, Hi.Y + R};
+    }
+
+    // Sills, sleepers, beams and joists at the member's height, and the
+    // ridges, purlins and rising beams, each in table order; when Near is
+    // given, only those the plan index finds in its box.
+    void CollectSidePartners(const std::pair<TPoint2D, TPoint2D>* Near) {
         partners.clear();
         partnerAt.clear();
         auto strict = [&](double Top, double Bottom) {
@@ -173,34 +188,43 @@ private:
             partners.push_back(OfsBaseValue(Base) + Id);
             partnerAt.push_back({Table, I});
         };
-        for (int32_t i = 1; i <= m.Sills.Count(); ++i) {
+        std::vector<int32_t> near;
+        auto each = [&](TPlanTable Table, int32_t Count, auto&& Visit) {
+            if (!Near) {
+                for (int32_t i = 1; i <= Count; ++i) Visit(i);
+                return;
+            }
+            m.PlanIndex().NearById(Table, Near->first, Near->second, near);
+            for (int32_t i : near) Visit(i);
+        };
+        each(TPlanTable::Sills, m.Sills.Count(), [&](int32_t i) {
             const TSillRec s = m.Sills[i];
             const double top = m.LevelHeight(1) + s.Z;
             if (strict(top, top - s.Depth)) add(TPlanTable::Sills, kBaseSill, i, s.ID);
-        }
-        for (int32_t i = 1; i <= m.Sleepers.Count(); ++i) {
+        });
+        each(TPlanTable::Sleepers, m.Sleepers.Count(), [&](int32_t i) {
             const TSillRec s = m.Sleepers[i];
             const double top = m.LevelHeight(1) + s.Z;
             if (strict(top, top - s.Depth)) add(TPlanTable::Sleepers, kBaseSleeper, i, s.ID);
-        }
-        for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
+        });
+        each(TPlanTable::Beams, m.Beams.Count(), [&](int32_t i) {
             const TBeamRec s = m.Beams[i];
-            if (s.Floor > 6) continue;
+            if (s.Floor > 6) return;
             const double top = m.LevelHeight(s.Floor) + s.Z;
             if (GreaterEqEps(memberTop, top - s.Depth, 1e-4) && LessEqEps(memberBottom, top, 1e-4))
                 add(TPlanTable::Beams, kBaseBeam, i, s.ID);
-        }
-        for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
+        });
+        each(TPlanTable::Rosu, m.Rosu.Count(), [&](int32_t i) {
             const TRosuRec s = m.Rosu[i];
             if (s.Kind == kKindMunagi || s.Kind == kKindMoya || s.Kind == kKindNoboriBari)
                 add(TPlanTable::Rosu, kBaseRosu, i, s.ID);
-        }
-        for (int32_t i = 1; i <= m.Joists.Count(); ++i) {
+        });
+        each(TPlanTable::Joists, m.Joists.Count(), [&](int32_t i) {
             const TJoistRec s = m.Joists[i];
-            if (s.Floor > 6) continue;
+            if (s.Floor > 6) return;
             const double top = m.LevelHeight(s.Floor) + s.Z;
             if (strict(top, top - s.Depth)) add(TPlanTable::Joists, kBaseJoist, i, s.ID);
-        }
+        });
     }
 
     // A partner acts on a side only where its line crosses the side (within
@@ -208,49 +232,41 @@ private:
     // member through a joint-end record that names it. Those that do are the
     // ones the plan index finds near the side and the ones named so; the
     // others are passed over, in the same order.
+    //
+    // The partners also serve the search for the members passing over and
+    // under a meeting place, which lies on the member's line: only those
+    // whose outline holds it count, and their outlines keep within half
+    // their width of their lines. So unless a joint-end record names the
+    // member (then every one is taken, as such a partner may lie anywhere),
+    // the partners are those the index finds near the outline.
     void SidePartners() {
-        CollectSidePartners();
         std::unordered_set<Integer> named;
         for (int32_t i = 1; i <= m.ShikuEnds.Count(); ++i) {
             const TShikuEndRec& r = m.ShikuEnds[i];
             for (size_t slot = 2; slot <= 5; ++slot)
                 if (r.Partner.get(slot) == k.MemberId) named.insert(r.Member);
         }
+        std::pair<TPoint2D, TPoint2D> box;
+        OutlineBox(1000, box.first, box.second);
+        CollectSidePartners(named.empty() ? &box : nullptr);
         constexpr std::array<TPlanTable, 5> tables = {TPlanTable::Sills, TPlanTable::Sleepers, TPlanTable::Beams,
                                                       TPlanTable::Rosu, TPlanTable::Joists};
-        std::array<std::vector<bool>, kPlanTableCount> nearSide;
-        std::vector<int32_t> near;
-        for (Byte s = 0; s < 2; ++s) {
+        std::array<std::vector<int32_t>, kPlanTableCount> nearSide;
+        for (Byte s = 0; s < 2 && !partners.empty(); ++s) {
             const TPoint2D a = side[s].A, b2 = side[s].B;
             constexpr double reach = 1000;
             const TPoint2D lo{std::min(a.X, b2.X) - reach, std::min(a.Y, b2.Y) - reach};
             const TPoint2D hi{std::max(a.X, b2.X) + reach, std::max(a.Y, b2.Y) + reach};
-            for (TPlanTable t : tables) {
-                std::vector<bool>& marks = nearSide[static_cast<size_t>(t)];
-                marks.assign(partners.empty() ? 0 : static_cast<size_t>(TableCount(m, t)) + 1, false);
-                if (partners.empty()) continue;
-                m.PlanIndex().NearById(t, lo, hi, near);
-                for (int32_t i : near) marks[static_cast<size_t>(i)] = true;
-            }
+            for (TPlanTable t : tables) m.PlanIndex().NearById(t, lo, hi, nearSide[static_cast<size_t>(t)]);
             for (size_t n = 0; n < partners.size(); ++n) {
                 const auto [t, i] = partnerAt[n];
-                if (!nearSide[static_cast<size_t>(t)][static_cast<size_t>(i)] && !named.contains(partners[n])) continue;
+                const std::vector<int32_t>& near = nearSide[static_cast<size_t>(t)];
+                if (!std::binary_search(near.begin(), near.end(), i) && !named.contains(partners[n])) continue;
                 SidePartner(s, partners[n]);
             }
         }
         partners.clear();
         partnerAt.clear();
-    }
-
-    static int32_t TableCount(const BuildingModel& M, TPlanTable T) {
-        switch (T) {
-            case TPlanTable::Sills: return M.Sills.Count();
-            case TPlanTable::Sleepers: return M.Sleepers.Count();
-            case TPlanTable::Beams: return M.Beams.Count();
-            case TPlanTable::Rosu: return M.Rosu.Count();
-            case TPlanTable::Joists: return M.Joists.Count();
-            default: return 0;
-        }
     }
 
     void SidePartner(Byte s, Integer c) {
@@ -391,10 +407,36 @@ private:
         return AlongYAxis() ? J.Values.get(2) == 0 : J.Values.get(2) == 1;
     }
 
+    // A post acts on the member only when its point lies in the outline
+    // (the point test answers "outside" beyond 1,000 units of the outline's
+    // box), or when its tenon, the point moved by a joint's offset, lies
+    // within half the end partner's width and 1 mm of an end that partner
+    // takes with code 3 or 4. The posts the index finds that far around are
+    // all that can, and they are visited in table order.
+    double PostReach() const {
+        double reach = 1000;
+        for (const auto& [joint, end] : {std::pair{k.StartJoint, k.StartPt}, std::pair{k.EndJoint, k.EndPt}}) {
+            if (joint.Code != 3 && joint.Code != 4) continue;
+            Double pw = 0, pd = 0;
+            GetMemberSection(joint.Partner, pw, pd);
+            const TPoint2D e = end;
+            const double far = std::max(std::fabs(e.X - p1.X), std::fabs(e.Y - p1.Y));  // p1 is in the outline's box
+            const double r = far + std::fabs(pw) / 2 + 101 + KanaOffsetBound();
+            if (!std::isfinite(r)) return std::numeric_limits<double>::infinity();
+            reach = std::max(reach, r);
+        }
+        return reach;
+    }
+
     void VerticalMembers() {
         partners.clear();
-        for (int32_t i = 1; i <= m.Columns.Count(); ++i) partners.push_back(IdOf(kBaseColumn, i));
-        for (int32_t i = 1; i <= m.Tuka.Count(); ++i) partners.push_back(IdOf(kBaseTuka, i));
+        TPoint2D lo, hi;
+        OutlineBox(PostReach(), lo, hi);
+        std::vector<int32_t> near;
+        m.PlanIndex().NearById(TPlanTable::Columns, lo, hi, near);
+        for (int32_t i : near) partners.push_back(IdOf(kBaseColumn, i));
+        m.PlanIndex().NearById(TPlanTable::Tuka, lo, hi, near);
+        for (int32_t i : near) partners.push_back(IdOf(kBaseTuka, i));
         for (Integer v : partners) Post(v);
     }
 

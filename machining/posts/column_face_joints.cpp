@@ -25,6 +25,7 @@
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
 #include "model/tables/joint_records.h"
+#include "model/tables/member_plan_index.h"
 #include "model/tables/roof_records.h"
 
 namespace {
@@ -55,16 +56,30 @@ void TKakoBuild::BuildColumnFaceJoints(const TPoint2D& Point) {
     Kako.EndGridName = Kako.StartGridName;
     if (!HasMode(0)) return;
 
-    // Phase B: members meeting the faces.
-    std::vector<Integer> candidates;
-    for (int32_t i = 1; i <= m.Sills.Count(); ++i) candidates.push_back(m.Sills[i].ID);
-    for (int32_t i = 1; i <= m.Sleepers.Count(); ++i) candidates.push_back(1000000 + m.Sleepers[i].ID);
-    for (int32_t i = 1; i <= m.Beams.Count(); ++i) candidates.push_back(2000000 + m.Beams[i].ID);
-    for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
-        const TRosuRec r = m.Rosu[i];
-        if (r.Kind == kKindMunagi || r.Kind == kKindMoya || r.Kind == kKindNoboriBari)
-            candidates.push_back(3000000 + r.ID);
-    }
+    // Phase B: members meeting the faces. Sills, sleepers, beams, then
+    // ridges, purlins and rising beams, each in table order: those the plan
+    // index finds in the box, which holds every member whose outline or
+    // line can reach into it (the point tests answer "outside" beyond 1,000
+    // units of a ring's box).
+    auto candidatesIn = [&](const TPoint2D& Lo, const TPoint2D& Hi) {
+        std::vector<Integer> candidates;
+        std::vector<int32_t> near;
+        m.PlanIndex().NearById(TPlanTable::Sills, Lo, Hi, near);
+        for (int32_t i : near) candidates.push_back(m.Sills[i].ID);
+        m.PlanIndex().NearById(TPlanTable::Sleepers, Lo, Hi, near);
+        for (int32_t i : near) candidates.push_back(1000000 + m.Sleepers[i].ID);
+        m.PlanIndex().NearById(TPlanTable::Beams, Lo, Hi, near);
+        for (int32_t i : near) candidates.push_back(2000000 + m.Beams[i].ID);
+        m.PlanIndex().NearById(TPlanTable::Rosu, Lo, Hi, near);
+        for (int32_t i : near) {
+            const TRosuRec r = m.Rosu[i];
+            if (r.Kind == kKindMunagi || r.Kind == kKindMoya || r.Kind == kKindNoboriBari)
+                candidates.push_back(3000000 + r.ID);
+        }
+        return candidates;
+    };
+    // The bearer's outline holds the point.
+    std::vector<Integer> candidates = candidatesIn(Point, Point);
     Integer bearer = 0;
     Double bearerWidth = 0, bearerTop = 0;
     TSegment2D bearerLine{};
@@ -92,6 +107,13 @@ void TKakoBuild::BuildColumnFaceJoints(const TPoint2D& Point) {
                            Kako.Height + std::fabs(Kako.Height - bearerWidth), Kako.Angle);
     } else {
         std::copy(outline, outline + 5, catchOutline);
+    }
+    // The members with an end in the catching outline, which keeps within
+    // half its sizes of the point.
+    {
+        const double reach = (std::fabs(Kako.Width) + std::fabs(Kako.Height)) / 2 +
+                             std::fabs(Kako.Width - bearerWidth) + std::fabs(Kako.Height - bearerWidth) + 1000;
+        candidates = candidatesIn({Point.X - reach, Point.Y - reach}, {Point.X + reach, Point.Y + reach});
     }
     double savedFootHeight = 0;
     bool hwFlag = false;  // the flag of the latest side hardware test

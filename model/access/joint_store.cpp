@@ -1,7 +1,10 @@
 #include "model/access/joint_store.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/master_catalogue.h"
@@ -44,6 +47,83 @@ Integer NextFree(const Table& t, Get get) {
     return n;
 }
 
+// Where each joint number first stands. The plan drawing and the machining
+// look joints up many times per member, so the positions are kept and
+// follow the table through its change points: a new layout (count, block,
+// a whole table put back) is read again whole, and a record reached for
+// writing since the last look-up is read again; a changed number there
+// makes the positions be taken again.
+struct TKanaPositions {
+    bool Built = false;
+    uint64_t Stamp = 0;
+    std::unordered_map<Integer, Integer> First;
+    std::vector<Integer> Numbers;  // by position, as last read
+    std::vector<int32_t> Touched;
+    // At least the largest tenon offset of any record (it only grows until
+    // the table is read again whole).
+    Double OffsetBound = 0;
+
+    void Widen(const TKanaRec& R) {
+        for (const Double v : {Double{R.Real145}, Double{R.Real153}})
+            OffsetBound = std::isfinite(v) ? std::max(OffsetBound, std::fabs(v)) : std::numeric_limits<Double>::infinity();
+    }
+
+    void Build(const TRecordTable<TKanaRec>& T) {
+        T.TakeTouched(Touched);
+        First.clear();
+        Numbers.clear();
+        OffsetBound = 0;
+        FreeFrom = 1;
+        for (int32_t i = 1; i <= T.Count(); ++i) {
+            const Integer n = T[i].JointNo;  // a copy: the record is packed
+            Numbers.push_back(n);
+            First.try_emplace(n, i);
+            Widen(T[i]);
+        }
+        Stamp = T.LayoutStamp();
+        Built = true;
+    }
+
+    void Follow(const TRecordTable<TKanaRec>& T) {
+        if (!Built || Stamp != T.LayoutStamp()) return Build(T);
+        T.TakeTouched(Touched);
+        for (int32_t i : Touched) {
+            if (i < 1 || i > T.Count()) continue;
+            if (T[i].JointNo != Numbers[static_cast<size_t>(i - 1)]) return Build(T);
+            Widen(T[i]);
+        }
+    }
+
+    // One record appended to a table followed just before.
+    void Appended(const TRecordTable<TKanaRec>& T) {
+        const int32_t i = T.Count();
+        if (!Built || static_cast<size_t>(i) != Numbers.size() + 1) return Build(T);
+        const Integer n = T[i].JointNo;
+        Numbers.push_back(n);
+        First.try_emplace(n, i);
+        Widen(T[i]);
+        Stamp = T.LayoutStamp();
+    }
+
+    // The smallest positive number no record carries.
+    Integer NextFree() {
+        while (First.contains(FreeFrom)) ++FreeFrom;
+        return FreeFrom;
+    }
+    Integer FreeFrom = 1;  // every number below it is carried
+};
+
+TKanaPositions& KanaPositionsAsTheyWere() {
+    static thread_local TKanaPositions where;
+    return where;
+}
+
+TKanaPositions& KanaPositions() {
+    TKanaPositions& where = KanaPositionsAsTheyWere();
+    where.Follow(M().Kana);
+    return where;
+}
+
 }  // namespace
 
 void SetKanaCapacity(Integer n) { M().Kana.SetCapacity(n); }
@@ -72,6 +152,7 @@ Integer AddKanaRec(Integer partner, Byte code, Byte byte1, std::span<const Doubl
     r.Real80 = real80;
     r.Real88 = real88;
     t.Append(r);
+    KanaPositionsAsTheyWere().Appended(t);  // followed by NextFreeKanaNo just now
     return r.JointNo;
 }
 
@@ -84,32 +165,20 @@ void AddKanaSubEntry(Integer index, Byte kind, Double value) {
     t[index] = r;
 }
 
-// The plan drawing looks joints up twice per member on every redraw, so the
-// position of every number is remembered; a remembered position is checked
-// against the table before use and the table walked again when it fails.
+// The first record with the number, 0 when none.
 Integer FindKanaRec(Integer number) {
     if (number <= 0) return 0;  // joint numbers start at 1; 0 is "no joint"
-    auto& t = M().Kana;
-    static thread_local std::unordered_map<Integer, Integer> where;
-    auto it = where.find(number);
-    if (it != where.end() && it->second <= t.Count() && t[it->second].JointNo == number) return it->second;
-    Integer found = 0;
-    for (int32_t i = 1; i <= t.Count() && found == 0; ++i)
-        if (t[i].JointNo == number) found = i;
-    if (found > 0) {  // the table changed since the positions were taken
-        where.clear();
-        for (int32_t i = 1; i <= t.Count(); ++i) {
-            const Integer n = t[i].JointNo;  // a copy: the record is packed
-            where.try_emplace(n, i);         // keeps the first of each number
-        }
-    }
-    return found;
+    const TKanaPositions& where = KanaPositions();
+    const auto it = where.First.find(number);
+    return it == where.First.end() ? 0 : it->second;
 }
+
+Double KanaOffsetBound() { return KanaPositions().OffsetBound; }
 
 void CopyKanaRec(Integer number, TKanaRec& rec) {
     rec = TKanaRec{};
     Integer i = FindKanaRec(number);
-    if (i > 0) rec = M().Kana[i];
+    if (i > 0) rec = std::as_const(M().Kana)[i];
 }
 
 void RehostKanaRec(Integer number, Integer first, Integer second) {
@@ -159,9 +228,7 @@ void SetKanaMark(Integer number, Byte value) {
     if (i > 0) M().Kana[i].Mark = value;
 }
 
-Integer NextFreeKanaNo() {
-    return NextFree(M().Kana, [](const TKanaRec& r) { return r.JointNo; });
-}
+Integer NextFreeKanaNo() { return KanaPositions().NextFree(); }
 
 void GetKanaLabel(Integer number, ShortInt& stepX, ShortInt& stepY, std::string& text, Double angle) {
     text.clear();

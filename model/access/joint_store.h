@@ -25,6 +25,9 @@ Integer AddKanaRec(Integer partner, Byte code, Byte byte1, std::span<const Doubl
                    Double real88);
 void AddKanaSubEntry(Integer index, Byte kind, Double value);
 Integer FindKanaRec(Integer number);
+// No joint record moves its tenon off the member's point by more than this
+// along either axis (Real145, Real153); infinite when one is not finite.
+Double KanaOffsetBound();
 void CopyKanaRec(Integer number, TKanaRec& rec);
 void RehostKanaRec(Integer number, Integer first, Integer second);
 bool DeleteKanaRec(Integer number);

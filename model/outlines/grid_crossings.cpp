@@ -1,6 +1,8 @@
 #include "model/outlines/grid_crossings.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/numeric_helpers.h"
 #include "core/point_helpers.h"
@@ -26,6 +28,128 @@ std::string Trimmed(const std::string& s) {
     if (a == std::string::npos) return {};
     const size_t b = s.find_last_not_of(' ');
     return s.substr(a, b - a + 1);
+}
+
+
+// How far the point is from the box of each line, less the 0.01 a crossing
+// on both may lie outside them (and a little more): never more than the
+// distance to any crossing on that line.
+std::vector<Double> BoxDistances(const std::vector<TSegment2D>& Segs, const TPoint2D& P) {
+    std::vector<Double> away(Segs.size());
+    for (size_t i = 0; i < Segs.size(); ++i) {
+        const TSegment2D& s = Segs[i];
+        const Double dx = std::max({std::min(s.P1.X, s.P2.X) - P.X, P.X - std::max(s.P1.X, s.P2.X), 0.0});
+        const Double dy = std::max({std::min(s.P1.Y, s.P2.Y) - P.Y, P.Y - std::max(s.P1.Y, s.P2.Y), 0.0});
+        away[i] = std::max(dx, dy) - 1;
+    }
+    return away;
+}
+
+// What the crossing test needs to find on both lines of a pair: lines it
+// takes as parallel (upright within 1e-4, or slopes within 0.001) never
+// cross, and a crossing on both lies within 0.01 of both boxes.
+struct TLineFacts {
+    std::vector<bool> Upright;
+    std::vector<Double> Slope;
+    std::vector<TPoint2D> Lo, Hi;
+    size_t Slanted = 0;
+
+    explicit TLineFacts(const std::vector<TSegment2D>& Segs)
+        : Upright(Segs.size()), Slope(Segs.size()), Lo(Segs.size()), Hi(Segs.size()) {
+        for (size_t i = 0; i < Segs.size(); ++i) {
+            const TSegment2D& s = Segs[i];
+            Upright[i] = EqualEps(s.P2.X, s.P1.X, 1e-4L);
+            if (!Upright[i]) {
+                Slope[i] = (s.P2.Y - s.P1.Y) / (s.P2.X - s.P1.X);
+                ++Slanted;
+            }
+            Lo[i] = {std::min(s.P1.X, s.P2.X), std::min(s.P1.Y, s.P2.Y)};
+            Hi[i] = {std::max(s.P1.X, s.P2.X), std::max(s.P1.Y, s.P2.Y)};
+        }
+    }
+    // Sure only: anything not a number leaves it false.
+    bool CannotCross(size_t I, size_t J) const {
+        constexpr Double cMargin = 1;
+        if (Lo[I].X > Hi[J].X + cMargin || Lo[J].X > Hi[I].X + cMargin || Lo[I].Y > Hi[J].Y + cMargin ||
+            Lo[J].Y > Hi[I].Y + cMargin)
+            return true;
+        if (Upright[I] || Upright[J]) return Upright[I] && Upright[J];
+        return std::fabs(Slope[I] - Slope[J]) < 0.001;
+    }
+};
+
+// Every pair in order, each crossing on both taking the place of the best
+// so far when nearer by more than the tolerance. A pair with a line whose
+// box is not nearer than the best so far cannot, so it is passed over.
+TPoint2D CrossingsInOrder(const std::vector<TSegment2D>& Segs, const std::vector<Double>& Away, const TPoint2D& P,
+                          Double Dist, bool& Found, TPoint2D Cross) {
+    Found = false;
+    const TLineFacts facts(Segs);
+    Double best = Dist;
+    for (size_t i = 0; i < Segs.size(); ++i)
+        for (size_t j = i + 1; j < Segs.size(); ++j) {
+            if (Away[i] >= best) break;
+            if (Away[j] >= best || facts.CannotCross(i, j)) continue;
+            TPoint2D c;
+            if (Seg_Cross(Segs[i].P1, Segs[i].P2, Segs[j].P1, Segs[j].P2, c) != 3) continue;
+            const Double d = Pt_Dist(P.X, P.Y, c.X, c.Y);
+            if (GreaterEps(best, d, kEps)) {
+                best = d;
+                Cross = c;
+                Found = true;
+            }
+        }
+    return Cross;
+}
+
+// The same answer from the crossings near the point alone. When the nearest
+// crossings lie at one distance (within 1e-6) and every other one at least
+// a unit farther, and the limit is a unit beyond them too, the pass in
+// order ends on the first of the nearest: the first near one replaces
+// whatever came before, and nothing after it is nearer by the tolerance.
+// Anything closer to a tie of the tolerance takes the pass in order.
+TPoint2D NearestCrossing(const std::vector<TSegment2D>& Segs, const TPoint2D& P, Double Dist, bool& Found,
+                         TPoint2D Cross) {
+    constexpr Double cTied = 1e-6, cApart = 1;
+    const std::vector<Double> away = BoxDistances(Segs, P);
+    const bool finite = std::isfinite(P.X) && std::isfinite(P.Y) && std::isfinite(Dist) &&
+                        std::all_of(away.begin(), away.end(), [](Double a) { return std::isfinite(a); });
+    if (!finite) return CrossingsInOrder(Segs, away, P, Dist, Found, Cross);
+    const TLineFacts facts(Segs);
+    Found = false;
+    if (facts.Slanted == 0) return Cross;  // every line upright: none crosses another
+    std::vector<size_t> byAway(Segs.size());
+    for (size_t i = 0; i < byAway.size(); ++i) byAway[i] = i;
+    std::stable_sort(byAway.begin(), byAway.end(), [&](size_t a, size_t b) { return away[a] < away[b]; });
+    struct TNear {
+        size_t I, J;
+        Double D;
+        TPoint2D C;
+    };
+    // Every crossing within cApart of the nearest: a pair's crossing is no
+    // nearer than either line's box.
+    std::vector<TNear> near;
+    Double least = std::numeric_limits<Double>::infinity();
+    for (size_t t = 0; t < byAway.size() && away[byAway[t]] <= least + cApart; ++t)
+        for (size_t u = 0; u < t; ++u) {
+            const size_t i = std::min(byAway[t], byAway[u]), j = std::max(byAway[t], byAway[u]);
+            if (facts.CannotCross(i, j)) continue;
+            TPoint2D c;
+            if (Seg_Cross(Segs[i].P1, Segs[i].P2, Segs[j].P1, Segs[j].P2, c) != 3) continue;
+            const Double d = Pt_Dist(P.X, P.Y, c.X, c.Y);
+            if (!std::isfinite(d)) return CrossingsInOrder(Segs, away, P, Dist, Found, Cross);
+            near.push_back({i, j, d, c});
+            least = std::min(least, d);
+        }
+    if (near.empty()) return Cross;
+    if (!(Dist >= least + cApart)) return CrossingsInOrder(Segs, away, P, Dist, Found, Cross);
+    const TNear* first = nullptr;
+    for (const TNear& n : near) {
+        if (n.D > least + cTied && n.D <= least + cApart) return CrossingsInOrder(Segs, away, P, Dist, Found, Cross);
+        if (n.D <= least + cTied && (!first || n.I < first->I || (n.I == first->I && n.J < first->J))) first = &n;
+    }
+    Found = true;
+    return first->C;
 }
 
 }  // namespace
@@ -98,18 +222,7 @@ bool NearestGridIntersection(const TPoint2D& Point, TPoint2D& Cross, const TAxis
         }
     }
     bool found = false;
-    Double best = Dist;
-    for (size_t i = 0; i < segs.size(); ++i)
-        for (size_t j = i + 1; j < segs.size(); ++j) {
-            TPoint2D c;
-            if (Seg_Cross(segs[i].P1, segs[i].P2, segs[j].P1, segs[j].P2, c) != 3) continue;
-            const Double d = Pt_Dist(Point.X, Point.Y, c.X, c.Y);
-            if (GreaterEps(best, d, kEps)) {
-                best = d;
-                Cross = c;
-                found = true;
-            }
-        }
+    Cross = NearestCrossing(segs, Point, Dist, found, Cross);
     return found;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <unordered_map>
 
 #include "model/tables/element_bases.h"
@@ -21,16 +22,26 @@ TBox Grown(const TPoint2D& A, const TPoint2D& B, double Width, double Depth) {
     return {{std::min(A.X, B.X) - r, std::min(A.Y, B.Y) - r}, {std::max(A.X, B.X) + r, std::max(A.Y, B.Y) + r}};
 }
 
+// A record on a storey the model does not have stands everywhere: a
+// lookup that reads its storey's level raises the range error there, so it
+// must still reach that record wherever it lies.
+bool Storey(Byte S) { return S <= 6; }
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr TBox kEverywhere{{kNaN, kNaN}, {kNaN, kNaN}};
+
 // The packed records' points are copied out before use: they are not aligned.
 TBox Extent(const TColmRec& R) {
+    if (!Storey(R.FloorLo) || !Storey(R.FloorHi)) return kEverywhere;
     const TPoint2D p = R.Pos;
     return Grown(p, p, R.Width, R.Depth);
 }
 TBox Extent(const TTukaRec& R) {
+    if (!Storey(R.Floor1) || !Storey(R.Floor2)) return kEverywhere;
     const TPoint2D p = R.Pos;
     return Grown(p, p, R.Width, R.Depth);
 }
 TBox Extent(const TBeamRec& R) {
+    if (!Storey(R.Floor)) return kEverywhere;
     const TSegment2D l = R.Line;
     return Grown(l.P1, l.P2, R.Width, R.Depth);
 }
@@ -39,14 +50,17 @@ TBox Extent(const TSillRec& R) {
     return Grown(l.P1, l.P2, R.Width, R.Depth);
 }
 TBox Extent(const TJoistRec& R) {
+    if (!Storey(R.Floor)) return kEverywhere;
     const TSegment2D l = R.Line;
     return Grown(l.P1, l.P2, R.Width, R.Depth);
 }
 TBox Extent(const TWallRec& R) {
+    if (!Storey(R.FloorLo) || !Storey(R.FloorHi)) return kEverywhere;
     const TPoint2D a = R.P1, b = R.P2;
     return Grown(a, b, R.Thickness, 0);
 }
 TBox Extent(const TRosuRec& R) {
+    if (!Storey(R.Floor)) return kEverywhere;
     const TPoint2D a = R.P1, b = R.P2;
     return Grown(a, b, R.Width, R.Depth);
 }

@@ -29,8 +29,8 @@ public:
     explicit TMemberPlanIndex(const BuildingModel& M) : fModel(M) {}
 
     // Positions (1-based, ascending) of the records whose grown extent meets
-    // the box, edges included. A record or a box that is not finite is
-    // always met.
+    // the box, edges included. A record or a box that is not finite, and a
+    // record on a storey the model does not have, is always met.
     void Near(TPlanTable Table, const TPoint2D& Lo, const TPoint2D& Hi, std::vector<int32_t>& Out);
     void Near(TPlanTable Table, const TPoint2D& P, std::vector<int32_t>& Out) { Near(Table, P, P, Out); }
     // As Near, and every record whose identifier does not lead back to it

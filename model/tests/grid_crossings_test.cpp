@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <random>
+
 #include "core/numeric_helpers.h"
+#include "core/point_helpers.h"
+#include "core/polygon_boolean.h"
+#include "geometry/tolerance.h"
 #include "model/outlines/grid_crossings.h"
 #include "model/tables/level_heights.h"
 #include "model/tests/two_bay_fixture.h"
@@ -68,6 +75,69 @@ TEST_F(GridCrossings, NearestCrossing) {
     cross = {-1, -1};
     EXPECT_FALSE(NearestGridIntersection({1000, 500}, cross, {}, 5000, 0, true));  // only parallel axes
     EXPECT_DOUBLE_EQ(cross.X, -1);
+}
+
+// Every pair of lines in order, a crossing taking the best's place when
+// nearer by more than the tolerance: what the nearest crossing must answer.
+bool EveryPairInOrder(const TPoint2D& P, Double Dist, TPoint2D& Cross) {
+    bool found = false;
+    Double best = Dist;
+    for (size_t i = 0; i < gAxisSegments.size(); ++i)
+        for (size_t j = i + 1; j < gAxisSegments.size(); ++j) {
+            const TSegment2D a = gAxisSegments[i].Seg, b = gAxisSegments[j].Seg;
+            TPoint2D c;
+            if (Seg_Cross(a.P1, a.P2, b.P1, b.P2, c) != 3) continue;
+            const Double d = Pt_Dist(P.X, P.Y, c.X, c.Y);
+            if (GreaterEps(best, d, 1e-4)) {
+                best = d;
+                Cross = c;
+                found = true;
+            }
+        }
+    return found;
+}
+
+// Lines on a coarse lattice (ties of distance are common there), some moved
+// by less than, about and more than the tolerance, some slanted, some of no
+// length;
+// points on and between the crossings, limits near the nearest distance.
+TEST_F(GridCrossings, NearestCrossingIsTheFirstOfEveryPairInOrder) {
+    f.M->AxisPosX.SetCount(0);
+    f.M->AxisPosY.SetCount(0);
+    std::mt19937 rng(11);
+    auto pick = [&](std::initializer_list<double> v) {
+        return *(v.begin() + std::uniform_int_distribution<size_t>(0, v.size() - 1)(rng));
+    };
+    std::uniform_int_distribution<int> lattice(0, 8);
+    int withCrossings = 0, found = 0;
+    for (int trial = 0; trial < 3000; ++trial) {
+        gAxisSegments.clear();
+        const int n = std::uniform_int_distribution<int>(0, 12)(rng);
+        for (int k = 0; k < n; ++k) {
+            const double at = lattice(rng) * 1000 + pick({0, 0, 0, 5e-7, 5e-5, 1e-4, 2e-4, 0.5, 3});
+            const double from = pick({-1000, 0, 2000}), to = pick({4000, 9000});
+            const double slant = pick({0, 0, 0, 5e-5, 1000, -3000});
+            TSegment2D s = k % 2 == 0 ? TSegment2D{{at, from}, {at + slant, to}} : TSegment2D{{from, at}, {to, at + slant}};
+            if (pick({0, 0, 0, 0, 1}) == 1) s.P2 = s.P1;  // a line of no length, as axes before their extent is known
+            gAxisSegments.push_back({k, kFlagDisplayed, 0, 0, s});
+        }
+        const TPoint2D p{lattice(rng) * 500 + pick({0, 0, 1e-5, 250}), lattice(rng) * 500 + pick({0, 0, 3e-5, 700})};
+        TPoint2D want{-7, -7};
+        const bool any = EveryPairInOrder(p, 1e9, want);
+        const Double nearest = any ? Pt_Dist(p.X, p.Y, want.X, want.Y) : 0;
+        for (const Double dist : {1e9, nearest + pick({0, 5e-5, 2e-4, 0.5, 2})}) {
+            TPoint2D expected{-7, -7}, got{-7, -7};
+            const bool e = EveryPairInOrder(p, dist, expected);
+            const bool g = NearestGridIntersection(p, got, {}, dist, -1, false);
+            ASSERT_EQ(g, e) << "trial " << trial;
+            // The same pair's crossing, bit for bit (or untouched).
+            ASSERT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << "trial " << trial;
+            found += g;
+        }
+        withCrossings += any;
+    }
+    EXPECT_GT(found, 1000);  // the trials do find crossings
+    EXPECT_GT(withCrossings, 1000);
 }
 
 TEST_F(GridCrossings, HeightLinesAndLevels) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "core/general_masters.h"
@@ -38,6 +39,62 @@ TEST(JointStore, NextFreeNumbersAndExactCapacity) {
     EXPECT_EQ(+NextFreeKanaNo(), 1);
     EXPECT_EQ(+m->Kana.Capacity(), 2);
     EXPECT_FALSE(DeleteKanaRec(1));
+}
+
+// Numbers given out one after another stay free of every number a record
+// carries, through appends, numbers changed in place and deletions; a
+// lookup answers the first record with a number, also when an earlier one
+// is renumbered to it; a whole table put back is read again.
+TEST(JointStore, NumbersFollowAppendsRenumberingsAndSnapshots) {
+    TScopedModel m;
+    for (int k = 0; k < 6; ++k) AddKana(2);  // 1..6
+    m->Kana[2].JointNo = 9;                   // 1, 9, 3, 4, 5, 6
+    EXPECT_EQ(+NextFreeKanaNo(), 2);
+    AddKana(2);  // takes 2, at 7
+    EXPECT_EQ(+FindKanaRec(2), 7);
+    EXPECT_EQ(+NextFreeKanaNo(), 7);
+    m->Kana[5].JointNo = 3;  // an earlier record now has 3 too: 1, 9, 3, 4, 3, 6, 2
+    EXPECT_EQ(+FindKanaRec(3), 3);
+    EXPECT_EQ(+FindKanaRec(5), 0);
+    EXPECT_EQ(+NextFreeKanaNo(), 5);
+    m->Kana[3].JointNo = 8;  // 1, 9, 8, 4, 3, 6, 2
+    EXPECT_EQ(+FindKanaRec(3), 5);
+    EXPECT_EQ(+NextFreeKanaNo(), 5);
+    const TRecordTable<TKanaRec> snapshot = m->Kana;
+    EXPECT_TRUE(DeleteKanaRec(1));
+    EXPECT_EQ(+NextFreeKanaNo(), 1);
+    EXPECT_EQ(+FindKanaRec(2), 6);
+    m->Kana = snapshot;
+    EXPECT_EQ(+FindKanaRec(2), 7);
+    EXPECT_EQ(+NextFreeKanaNo(), 5);
+    AddKana(2);  // 5, at 8
+    AddKana(2);  // 7, at 9
+    EXPECT_EQ(+FindKanaRec(3), 5);
+    EXPECT_EQ(+FindKanaRec(5), 8);
+    EXPECT_EQ(+FindKanaRec(7), 9);
+    EXPECT_EQ(+NextFreeKanaNo(), 10);
+}
+
+// Tenon offsets of the joints bound how far a post's tenon can stand from
+// its point: the bound covers every record after appends and edits in
+// place, and a value that is not finite makes it infinite.
+TEST(JointStore, OffsetBoundCoversEveryJoint) {
+    TScopedModel m;
+    EXPECT_EQ(KanaOffsetBound(), 0);
+    AddKanaRec(0, 2, 0, {}, 1500, -2500, 0, -1, -1, 0, 0, 0);
+    EXPECT_GE(KanaOffsetBound(), 2500);
+    TKanaRec r = m->Kana[1];
+    r.Real145 = -40000;
+    m->Kana[1] = r;
+    EXPECT_GE(KanaOffsetBound(), 40000);
+    m->Kana[1].Real153 = 90000;
+    AddKana(2);
+    EXPECT_GE(KanaOffsetBound(), 90000);
+    m->Kana[2].Real145 = NAN;
+    EXPECT_TRUE(std::isinf(KanaOffsetBound()));
+    EXPECT_TRUE(DeleteKanaRec(2));
+    EXPECT_GE(KanaOffsetBound(), 90000);
+    EXPECT_FALSE(std::isinf(KanaOffsetBound()));
 }
 
 // The lowest number no record carries, whatever order the records stand in

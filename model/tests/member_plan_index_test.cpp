@@ -38,7 +38,7 @@ std::vector<int32_t> ScanBeams(const BuildingModel& M, const TPoint2D& P) {
     for (int32_t i = 1; i <= M.Beams.Count(); ++i) {
         const TBeamRec& r = M.Beams[i];
         const TSegment2D l = r.Line;
-        if (Meets(Grown(l.P1, l.P2, r.Width, r.Depth), P)) out.push_back(i);
+        if (r.Floor > 6 || Meets(Grown(l.P1, l.P2, r.Width, r.Depth), P)) out.push_back(i);
     }
     return out;
 }
@@ -48,7 +48,7 @@ std::vector<int32_t> ScanColumns(const BuildingModel& M, const TPoint2D& P) {
     for (int32_t i = 1; i <= M.Columns.Count(); ++i) {
         const TColmRec& r = M.Columns[i];
         const TPoint2D p = r.Pos;
-        if (Meets(Grown(p, p, r.Width, r.Depth), P)) out.push_back(i);
+        if (r.FloorLo > 6 || r.FloorHi > 6 || Meets(Grown(p, p, r.Width, r.Depth), P)) out.push_back(i);
     }
     return out;
 }
@@ -63,7 +63,7 @@ std::vector<int32_t> ScanBeamsById(const BuildingModel& M, const TPoint2D& P) {
         for (int32_t j = 1; j < i && !astray; ++j) astray = M.Beams[j].ID == id;
         const TBeamRec& r = M.Beams[i];
         const TSegment2D l = r.Line;
-        if (astray || Meets(Grown(l.P1, l.P2, r.Width, r.Depth), P)) out.push_back(i);
+        if (astray || r.Floor > 6 || Meets(Grown(l.P1, l.P2, r.Width, r.Depth), P)) out.push_back(i);
     }
     return out;
 }
@@ -92,8 +92,9 @@ TColmRec RandomColumn(std::mt19937& Rng, Integer Id) {
 // must answer exactly what a scan of the records finds now: a copy written
 // back, a write in place, appends, deletions, a count set by a loader, a
 // raw block write, a whole table put back from a snapshot, identifiers
-// changed into duplicates and out of range, and coordinates that are not
-// finite.
+// changed into duplicates and out of range, coordinates that are not
+// finite, and storeys the model does not have (those records are in every
+// answer: a lookup that reads their storey's level raises its error there).
 TEST(MemberPlanIndex, FollowsEveryKindOfEditAndAnswersAsAScan) {
     TScopedModel m;
     std::mt19937 rng(21);
@@ -127,7 +128,11 @@ TEST(MemberPlanIndex, FollowsEveryKindOfEditAndAnswersAsAScan) {
             case 2: m->Beams[k].Width = 300000; break;
             case 3: m->Beams.Append(RandomBeam(rng, 5000 + step)); break;
             case 4: m->Beams.DeleteAt(k); break;
-            case 5: m->Beams[k].ID = m->Beams[1].ID; break;
+            case 5:
+                m->Beams[k].ID = m->Beams[1].ID;
+                m->Beams[1 + k % m->Beams.Count()].Floor = 9;
+                m->Columns[1 + k % m->Columns.Count()].FloorHi = static_cast<Byte>(step % 3 == 0 ? 7 : 2);
+                break;
             case 6: m->Beams[k].ID = step % 4 == 0 ? 0 : kOfsBaseStep + 1; break;
             case 7: {
                 TBeamRec b = RandomBeam(rng, 7000 + step);
