@@ -4,6 +4,7 @@
 #include "editor/command_availability.h"
 
 #include <initializer_list>
+#include <optional>
 
 #include "core/dimension_lines.h"
 #include "core/section_view_settings.h"
@@ -46,50 +47,43 @@ int32_t NonReinforcementColumns(const BuildingModel& M) {
     return n;
 }
 
-bool Condition(int Row, const BuildingModel& M, const TAvailabilityContext& C) {
-    const auto& n = gLevelCounts;
-    const uint8_t cur = C.CurLevel;
-    auto outline = [&](std::initializer_list<int> Kinds, bool OnFloor) {
-        return Any(M.Perimeters, [&](const TPerimeterRec& r) {
-            bool kind = false;
-            for (int k : Kinds) kind = kind || r.RegionKind == k;
-            return kind && (!OnFloor || (r.Floor == cur && r.Generated == 0));
-        });
-    };
-    auto frame = [&](std::initializer_list<int> Kinds) {
-        return Any(M.Hagara, [&](const THagaraRec& r) {
-            for (int k : Kinds)
-                if (r.FrameKind == k) return true;
-            return false;
-        });
-    };
-    auto wallType = [&](std::initializer_list<int> Types) {
-        return Any(M.Walls, [&](const TWallRec& r) {
-            for (int t : Types)
-                if (r.WallType == t) return true;
-            return false;
-        });
-    };
-    auto boltKind = [&](int K) { return Any(M.Bolts, [&](const TBoltRec& r) { return r.Code == K; }); };
-    auto rosuKind = [&](int K) { return Any(M.Rosu, [&](const TRosuRec& r) { return r.Kind == K; }); };
-    auto hojo = [&](Byte Fig) { return AnyItem(M.Lists.HojoData, [&](const THojoData& d) { return d.FigType == Fig; }); };
-    auto piece = [&](const auto& L, int Lo, int Hi) {
-        return AnyItem(L, [&](const auto& d) { return d.PieceKind >= Lo && d.PieceKind <= Hi; });
-    };
-    const TList_TDanmen& danmen = *PlanCoreLists().Danmen;
-    auto section = [&](auto Test) {
-        for (int i = 0; i < danmen.Count(); ++i)
-            if (Test(danmen.GetItem(i)->Kind)) return true;
-        return false;
-    };
-    const int32_t axes = M.AxisPosX.Count() + M.AxisPosY.Count() + M.AxisLines.Count();
-    const int32_t plain = NonReinforcementColumns(M);
-    const int32_t lines = M.Beams.Count() + M.Sills.Count() + M.Sleepers.Count();
+// The program's and the calculation's state.
+std::optional<bool> StateRule(int Row, const BuildingModel& M, const TAvailabilityContext& C) {
     switch (Row) {
         // always (a project is open)
         case 0: return true;
         // the metal-maker settings file "\MetalMaker.ini" exists in the metal-maker folder `gMetalPath`
         case 1: return C.MetalMakerIniExists;
+        // one of the environment settings `自動展開検索_縦材`, `自動展開検索_横材`, `自動展開検索_壁` (section [共通]) is on
+        case 118: return C.AutoUnfoldSearch;
+        // a calculation kind is set (kind not 0)
+        case 122: return C.CalcKind != 0;
+        // calculation results exist
+        case 123: return C.Calculated;
+        // calculation kind is not 2
+        case 124: return C.CalcKind != 2;
+        // calculation results exist and calculation kind is not 2
+        case 125: return C.Calculated && C.CalcKind != 2;
+        // load flows exist (`TList_LoadFlow` > 0) and calculation kind is not 2
+        case 126: return M.Lists.LoadFlow.Count() > 0 && C.CalcKind != 2;
+        // calculation results exist and calculation kind is 2 or 3
+        case 127: return C.Calculated && (C.CalcKind == 2 || C.CalcKind == 3);
+        // calculation results exist and are current and calculation kind is 1, 2 or 3
+        case 128: return C.Calculated && C.ResultsCurrent && C.CalcKind >= 1 && C.CalcKind <= 3;
+        // a plan DXF (drawing frame) is loaded
+        case 140: return C.PlanDXFLoaded;
+        // the project settings name a section DXF file
+        case 141: return C.SectionDXFNamed;
+        default: return std::nullopt;
+    }
+}
+
+// Counts of grid, framing and foundation records.
+std::optional<bool> FramingCountRule(int Row, const BuildingModel& M) {
+    const int32_t axes = M.AxisPosX.Count() + M.AxisPosY.Count() + M.AxisLines.Count();
+    const int32_t plain = NonReinforcementColumns(M);
+    const int32_t lines = M.Beams.Count() + M.Sills.Count() + M.Sleepers.Count();
+    switch (Row) {
         // grid axes exist (X and Y axis positions and axis lines together > 0)
         case 2: return axes > 0;
         // `TAxisLineRec` > 0
@@ -136,11 +130,6 @@ bool Condition(int Row, const BuildingModel& M, const TAvailabilityContext& C) {
         case 23: return M.Lists.Kiso.Count() > 0;
         // `TOpeningFrameRec` > 0
         case 24: return M.OpeningFrames.Count() > 0;
-        // a `TKerabaAreaRec` region whose level equals the current floor level, whose first kind code is 96 (根太) and whose second kind code is 102 (部屋形状) exists
-        case 25:
-            return Any(M.KerabaAreas, [&](const TKerabaAreaRec& r) {
-                return r.Floor == cur && r.OwnKind == kKindJoist && r.Attr13 == 102;
-            });
         // `TJoistRec` > 0
         case 26: return M.Joists.Count() > 0;
         // beams + sills + sleepers > 0
@@ -149,6 +138,13 @@ bool Condition(int Row, const BuildingModel& M, const TAvailabilityContext& C) {
         case 28: return M.JoistLedgers.Count() > 0;
         // `TJoistLedgerRec` > 1
         case 29: return M.JoistLedgers.Count() > 1;
+        default: return std::nullopt;
+    }
+}
+
+// Counts of floor, drawing, list and hardware records.
+std::optional<bool> RecordCountRule(int Row, const BuildingModel& M) {
+    switch (Row) {
         // `TFlplRec` > 0
         case 30: return M.Floors.Count() > 0;
         // `TFloorOpeningRec` > 0
@@ -157,24 +153,62 @@ bool Condition(int Row, const BuildingModel& M, const TAvailabilityContext& C) {
         case 32: return PlanCoreLists().Dimensions->Count() > 0;
         // `TAnnotationRec` > 0
         case 33: return M.Annotations.Count() > 0;
-        // auxiliary data lines > 0
-        case 34: return hojo(cHojoLine);
-        // auxiliary data rectangles > 0
-        case 35: return hojo(cHojoRect);
-        // auxiliary data circles > 0
-        case 36: return hojo(cHojoCircle);
-        // auxiliary data polygons > 0
-        case 37: return hojo(cHojoPolyline);
         // `TDummyMemberRec` > 0
         case 38: return M.DummyMembers.Count() > 0;
+        // `TRoofFaceRec` > 0
+        case 42: return M.RoofFaces.Count() > 0;
+        // `TWallRec` > 0
+        case 50: return M.Walls.Count() > 0;
+        // `TWallRec` > 1
+        case 51: return M.Walls.Count() > 1;
+        // `TOpeningRec` > 0
+        case 52: return M.Openings.Count() > 0;
+        // `TList_DXFData` > 0
+        case 105: return M.Lists.DXFData.Count() > 0;
+        // `TAnkBoltRec` > 0
+        case 107: return M.AnkBolts.Count() > 0;
+        // `THiuchiRec` > 0
+        case 108: return M.Hiuchi.Count() > 0;
+        // `THoldDownRec` > 0
+        case 109: return M.HoldDowns.Count() > 0;
+        // `TList_Tanzaku` > 0
+        case 110: return gTanzakuList.Count() > 0;
+        // `TPerimeterRec` > 0
+        case 112: return M.Perimeters.Count() > 0;
+        // `TList_AdjstPos` > 0
+        case 129: return M.Lists.AdjstPos.Count() > 0;
+        // `TList_AdjstLine` > 0
+        case 130: return M.Lists.AdjstLine.Count() > 0;
+        // `TList_AdjstFace` > 0
+        case 131: return M.Lists.AdjstFace.Count() > 0;
+        // sills + sleepers > 0
+        case 132: return M.Sills.Count() + M.Sleepers.Count() > 0;
+        // columns + struts (`TTukaRec`) > 0
+        case 133: return M.Columns.Count() + M.Tuka.Count() > 0;
+        // `TColmRec` > 0
+        case 134: return M.Columns.Count() > 0;
+        // `TList_Nktn` > 0
+        case 135: return M.Lists.Nktn.Count() > 0;
+        // `TList_InclineCeilling` > 0
+        case 137: return M.Lists.InclineCeilling.Count() > 0;
+        // `TList_FlplBeamLoad` > 0
+        case 138: return M.Lists.FlplBeamLoad.Count() > 0;
+        // `TTukaRec` > 0
+        case 147: return M.Tuka.Count() > 0;
+        default: return std::nullopt;
+    }
+}
+
+// Floor counts of wall members and finishes.
+std::optional<bool> FinishFloorCountRule(int Row) {
+    const auto& n = gLevelCounts;
+    switch (Row) {
         // floor count of 貫 > 0
         case 39: return n[111] > 0;
         // floor count of ボード受材 > 0
         case 40: return n[120] > 0;
         // floor count of 胴縁 > 0
         case 41: return n[121] > 0;
-        // `TRoofFaceRec` > 0
-        case 42: return M.RoofFaces.Count() > 0;
         // floor count of ｹﾗﾊﾞ加工領域 > 0
         case 43: return n[112] > 0;
         // floor count of 根太領域 > 0
@@ -185,36 +219,6 @@ bool Condition(int Row, const BuildingModel& M, const TAvailabilityContext& C) {
         case 46: return n[118] > 0;
         // floor count of 笠木 > 0
         case 47: return n[155] > 0;
-        // a beam or roof framing member carries the barge-cut mark (value 1) at either end
-        case 48: return Any(M.Rosu, [](const TRosuRec& r) { return r.KerabaCut1 == 1 || r.KerabaCut2 == 1; });
-        // a bolt record of kind 31 exists
-        case 49: return boltKind(31);
-        // `TWallRec` > 0
-        case 50: return M.Walls.Count() > 0;
-        // `TWallRec` > 1
-        case 51: return M.Walls.Count() > 1;
-        // `TOpeningRec` > 0
-        case 52: return M.Openings.Count() > 0;
-        // a wall-framing member of kind 0 or 5 (studs) exists
-        case 53: return frame({0, 5});
-        // an outline (`TPerimeterRec`) of outline kind 0 exists
-        case 54: return outline({0}, false);
-        // an outline of kind 1 exists
-        case 55: return outline({1}, false);
-        // an outline of kind 2 exists
-        case 56: return outline({2}, false);
-        // an outline of kind 3 on the current floor level exists
-        case 57: return outline({3}, true);
-        // an outline of kind 4 on the current floor level exists
-        case 58: return outline({4}, true);
-        // an outline of kind 8 on the current floor level exists
-        case 59: return outline({8}, true);
-        // an outline of kind 5 exists
-        case 60: return outline({5}, false);
-        // an outline of kind 6 exists
-        case 61: return outline({6}, false);
-        // an outline of kind 7 on the current floor level exists
-        case 62: return outline({7}, true);
         // floor count of 壁シャクリ > 0
         case 63: return n[123] > 0;
         // floor count of ラスシャクリ > 0
@@ -225,14 +229,15 @@ bool Condition(int Row, const BuildingModel& M, const TAvailabilityContext& C) {
         case 66: return n[152] > 0;
         // floor count of 入り隅調整材 > 0
         case 67: return n[126] > 0;
-        // an outline of kind 9 or 10 exists
-        case 68: return outline({9, 10}, false);
-        // an outline of kind 9 or 11 exists
-        case 69: return outline({9, 11}, false);
-        // a wall-framing member of kind 15 to 18 exists
-        case 70: return frame({15, 16, 17, 18});
-        // an outline of kind 9 exists
-        case 71: return outline({9}, false);
+        default: return std::nullopt;
+    }
+}
+
+// Floor counts of roof and horizontal members.
+std::optional<bool> RoofFloorCountRule(int Row, const BuildingModel& M) {
+    const auto& n = gLevelCounts;
+    const int32_t lines = M.Beams.Count() + M.Sills.Count() + M.Sleepers.Count();
+    switch (Row) {
         // floor count of 梁 > 2
         case 72: return n[2] > 2;
         // floor count of 桁 > 0
@@ -299,92 +304,69 @@ bool Condition(int Row, const BuildingModel& M, const TAvailabilityContext& C) {
         case 103: return n[48] > 1;
         // floor count of 野地合板 > 0
         case 104: return n[48] > 0;
-        // `TList_DXFData` > 0
-        case 105: return M.Lists.DXFData.Count() > 0;
         // beams + sills + sleepers + floor count of 棟木 + floor count of 母屋 > 0
         case 106: return lines + n[17] + n[18] > 0;
-        // `TAnkBoltRec` > 0
-        case 107: return M.AnkBolts.Count() > 0;
-        // `THiuchiRec` > 0
-        case 108: return M.Hiuchi.Count() > 0;
-        // `THoldDownRec` > 0
-        case 109: return M.HoldDowns.Count() > 0;
-        // `TList_Tanzaku` > 0
-        case 110: return gTanzakuList.Count() > 0;
         // beams + sills + sleepers + floor count of 棟木 + floor count of 母屋 > 1
         case 111: return lines + n[17] + n[18] > 1;
-        // `TPerimeterRec` > 0
-        case 112: return M.Perimeters.Count() > 0;
-        // an insulation item (`TList_DanNet`) whose kind byte is 0, 1 or 2 (floor insulation) exists
-        case 113: return piece(M.Lists.DanNet, 0, 2);
-        // an insulation item whose kind byte is 3, 4, 5 or 6 (wall insulation) exists
-        case 114: return piece(M.Lists.DanNet, 3, 6);
-        // a board item (`TList_Gohan`) whose kind byte is 0, 1 or 2 (floor boards) exists
-        case 115: return piece(M.Lists.Gohan, 0, 2);
-        // a board item whose kind byte is 3, 4, 5 or 6 (wall boards) exists
-        case 116: return piece(M.Lists.Gohan, 3, 6);
-        // a floor opening with flag value 8192 exists
-        case 117: return Any(M.FloorOpenings, [](const TFloorOpeningRec& r) { return r.Flags == 8192; });
-        // one of the environment settings `自動展開検索_縦材`, `自動展開検索_横材`, `自動展開検索_壁` (section [共通]) is on
-        case 118: return C.AutoUnfoldSearch;
-        // an item of the section list `TList_TDanmen` of a kind other than 1 and 2 exists
-        case 119: return section([](Byte k) { return k != 1 && k != 2; });
-        // an item of `TList_TDanmen` of kind 1 exists
-        case 120: return section([](Byte k) { return k == 1; });
-        // an item of `TList_TDanmen` of kind 2 exists
-        case 121: return section([](Byte k) { return k == 2; });
-        // a calculation kind is set (kind not 0)
-        case 122: return C.CalcKind != 0;
-        // calculation results exist
-        case 123: return C.Calculated;
-        // calculation kind is not 2
-        case 124: return C.CalcKind != 2;
-        // calculation results exist and calculation kind is not 2
-        case 125: return C.Calculated && C.CalcKind != 2;
-        // load flows exist (`TList_LoadFlow` > 0) and calculation kind is not 2
-        case 126: return M.Lists.LoadFlow.Count() > 0 && C.CalcKind != 2;
-        // calculation results exist and calculation kind is 2 or 3
-        case 127: return C.Calculated && (C.CalcKind == 2 || C.CalcKind == 3);
-        // calculation results exist and are current and calculation kind is 1, 2 or 3
-        case 128: return C.Calculated && C.ResultsCurrent && C.CalcKind >= 1 && C.CalcKind <= 3;
-        // `TList_AdjstPos` > 0
-        case 129: return M.Lists.AdjstPos.Count() > 0;
-        // `TList_AdjstLine` > 0
-        case 130: return M.Lists.AdjstLine.Count() > 0;
-        // `TList_AdjstFace` > 0
-        case 131: return M.Lists.AdjstFace.Count() > 0;
-        // sills + sleepers > 0
-        case 132: return M.Sills.Count() + M.Sleepers.Count() > 0;
-        // columns + struts (`TTukaRec`) > 0
-        case 133: return M.Columns.Count() + M.Tuka.Count() > 0;
-        // `TColmRec` > 0
-        case 134: return M.Columns.Count() > 0;
-        // `TList_Nktn` > 0
-        case 135: return M.Lists.Nktn.Count() > 0;
         // sills + sleepers + floor counts of 梁, 棟木, 母屋, 隅木, 谷木 and 登り梁 > 0
         case 136: return M.Sills.Count() + M.Sleepers.Count() + n[2] + n[17] + n[18] + n[19] + n[20] + n[21] > 0;
-        // `TList_InclineCeilling` > 0
-        case 137: return M.Lists.InclineCeilling.Count() > 0;
-        // `TList_FlplBeamLoad` > 0
-        case 138: return M.Lists.FlplBeamLoad.Count() > 0;
-        // a bolt record of kind 62 exists
-        case 139: return boltKind(62);
-        // a plan DXF (drawing frame) is loaded
-        case 140: return C.PlanDXFLoaded;
-        // the project settings name a section DXF file
-        case 141: return C.SectionDXFNamed;
-        // a roof framing member of kind code 18 (母屋) exists
-        case 142: return rosuKind(18);
-        // a roof framing member of kind code 17 (棟木) exists
-        case 143: return rosuKind(17);
-        // a roof framing member of kind code 19 (隅木) exists
-        case 144: return rosuKind(19);
-        // a roof framing member of kind code 20 (谷木) exists
-        case 145: return rosuKind(20);
-        // a roof framing member of kind code 21 (登り梁) exists
-        case 146: return rosuKind(21);
-        // `TTukaRec` > 0
-        case 147: return M.Tuka.Count() > 0;
+        default: return std::nullopt;
+    }
+}
+
+// Outlines, walls and wall framing of some kind.
+std::optional<bool> OutlineRule(int Row, const BuildingModel& M, const TAvailabilityContext& C) {
+    const uint8_t cur = C.CurLevel;
+    auto outline = [&](std::initializer_list<int> Kinds, bool OnFloor) {
+        return Any(M.Perimeters, [&](const TPerimeterRec& r) {
+            bool kind = false;
+            for (int k : Kinds) kind = kind || r.RegionKind == k;
+            return kind && (!OnFloor || (r.Floor == cur && r.Generated == 0));
+        });
+    };
+    auto frame = [&](std::initializer_list<int> Kinds) {
+        return Any(M.Hagara, [&](const THagaraRec& r) {
+            for (int k : Kinds)
+                if (r.FrameKind == k) return true;
+            return false;
+        });
+    };
+    auto wallType = [&](std::initializer_list<int> Types) {
+        return Any(M.Walls, [&](const TWallRec& r) {
+            for (int t : Types)
+                if (r.WallType == t) return true;
+            return false;
+        });
+    };
+    switch (Row) {
+        // a wall-framing member of kind 0 or 5 (studs) exists
+        case 53: return frame({0, 5});
+        // an outline (`TPerimeterRec`) of outline kind 0 exists
+        case 54: return outline({0}, false);
+        // an outline of kind 1 exists
+        case 55: return outline({1}, false);
+        // an outline of kind 2 exists
+        case 56: return outline({2}, false);
+        // an outline of kind 3 on the current floor level exists
+        case 57: return outline({3}, true);
+        // an outline of kind 4 on the current floor level exists
+        case 58: return outline({4}, true);
+        // an outline of kind 8 on the current floor level exists
+        case 59: return outline({8}, true);
+        // an outline of kind 5 exists
+        case 60: return outline({5}, false);
+        // an outline of kind 6 exists
+        case 61: return outline({6}, false);
+        // an outline of kind 7 on the current floor level exists
+        case 62: return outline({7}, true);
+        // an outline of kind 9 or 10 exists
+        case 68: return outline({9, 10}, false);
+        // an outline of kind 9 or 11 exists
+        case 69: return outline({9, 11}, false);
+        // a wall-framing member of kind 15 to 18 exists
+        case 70: return frame({15, 16, 17, 18});
+        // an outline of kind 9 exists
+        case 71: return outline({9}, false);
         // a wall of wall type 0 or 1 exists
         case 148: return wallType({0, 1});
         // a wall of wall type 2 to 4 or 6 to 9 exists
@@ -397,8 +379,84 @@ bool Condition(int Row, const BuildingModel& M, const TAvailabilityContext& C) {
         case 152: return frame({4, 8});
         // a wall-framing member of kind 6 exists
         case 153: return frame({6});
-        default: return false;
+        default: return std::nullopt;
     }
+}
+
+// Other records, list items and sections of some kind.
+std::optional<bool> RecordSearchRule(int Row, const BuildingModel& M, const TAvailabilityContext& C) {
+    const uint8_t cur = C.CurLevel;
+    auto boltKind = [&](int K) { return Any(M.Bolts, [&](const TBoltRec& r) { return r.Code == K; }); };
+    auto rosuKind = [&](int K) { return Any(M.Rosu, [&](const TRosuRec& r) { return r.Kind == K; }); };
+    auto hojo = [&](Byte Fig) { return AnyItem(M.Lists.HojoData, [&](const THojoData& d) { return d.FigType == Fig; }); };
+    auto piece = [&](const auto& L, int Lo, int Hi) {
+        return AnyItem(L, [&](const auto& d) { return d.PieceKind >= Lo && d.PieceKind <= Hi; });
+    };
+    const TList_TDanmen& danmen = *PlanCoreLists().Danmen;
+    auto section = [&](auto Test) {
+        for (int i = 0; i < danmen.Count(); ++i)
+            if (Test(danmen.GetItem(i)->Kind)) return true;
+        return false;
+    };
+    switch (Row) {
+        // a `TKerabaAreaRec` region whose level equals the current floor level, whose first kind code is 96 (根太) and whose second kind code is 102 (部屋形状) exists
+        case 25:
+            return Any(M.KerabaAreas, [&](const TKerabaAreaRec& r) {
+                return r.Floor == cur && r.OwnKind == kKindJoist && r.Attr13 == 102;
+            });
+        // auxiliary data lines > 0
+        case 34: return hojo(cHojoLine);
+        // auxiliary data rectangles > 0
+        case 35: return hojo(cHojoRect);
+        // auxiliary data circles > 0
+        case 36: return hojo(cHojoCircle);
+        // auxiliary data polygons > 0
+        case 37: return hojo(cHojoPolyline);
+        // a beam or roof framing member carries the barge-cut mark (value 1) at either end
+        case 48: return Any(M.Rosu, [](const TRosuRec& r) { return r.KerabaCut1 == 1 || r.KerabaCut2 == 1; });
+        // a bolt record of kind 31 exists
+        case 49: return boltKind(31);
+        // an insulation item (`TList_DanNet`) whose kind byte is 0, 1 or 2 (floor insulation) exists
+        case 113: return piece(M.Lists.DanNet, 0, 2);
+        // an insulation item whose kind byte is 3, 4, 5 or 6 (wall insulation) exists
+        case 114: return piece(M.Lists.DanNet, 3, 6);
+        // a board item (`TList_Gohan`) whose kind byte is 0, 1 or 2 (floor boards) exists
+        case 115: return piece(M.Lists.Gohan, 0, 2);
+        // a board item whose kind byte is 3, 4, 5 or 6 (wall boards) exists
+        case 116: return piece(M.Lists.Gohan, 3, 6);
+        // a floor opening with flag value 8192 exists
+        case 117: return Any(M.FloorOpenings, [](const TFloorOpeningRec& r) { return r.Flags == 8192; });
+        // an item of the section list `TList_TDanmen` of a kind other than 1 and 2 exists
+        case 119: return section([](Byte k) { return k != 1 && k != 2; });
+        // an item of `TList_TDanmen` of kind 1 exists
+        case 120: return section([](Byte k) { return k == 1; });
+        // an item of `TList_TDanmen` of kind 2 exists
+        case 121: return section([](Byte k) { return k == 2; });
+        // a bolt record of kind 62 exists
+        case 139: return boltKind(62);
+        // a roof framing member of kind code 18 (母屋) exists
+        case 142: return rosuKind(18);
+        // a roof framing member of kind code 17 (棟木) exists
+        case 143: return rosuKind(17);
+        // a roof framing member of kind code 19 (隅木) exists
+        case 144: return rosuKind(19);
+        // a roof framing member of kind code 20 (谷木) exists
+        case 145: return rosuKind(20);
+        // a roof framing member of kind code 21 (登り梁) exists
+        case 146: return rosuKind(21);
+        default: return std::nullopt;
+    }
+}
+// The rule of one row, found by the kind of term it reads.
+bool Condition(int Row, const BuildingModel& M, const TAvailabilityContext& C) {
+    if (const auto r = StateRule(Row, M, C)) return *r;
+    if (const auto r = FramingCountRule(Row, M)) return *r;
+    if (const auto r = RecordCountRule(Row, M)) return *r;
+    if (const auto r = FinishFloorCountRule(Row)) return *r;
+    if (const auto r = RoofFloorCountRule(Row, M)) return *r;
+    if (const auto r = OutlineRule(Row, M, C)) return *r;
+    if (const auto r = RecordSearchRule(Row, M, C)) return *r;
+    return false;
 }
 
 // The floor counts the table reads.

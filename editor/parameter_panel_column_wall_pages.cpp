@@ -75,240 +75,228 @@ void AngleCombo(TBuilder& b, const std::string& Name) {
     a.Enabled = false;
 }
 
-void Columns(std::array<TPanelPage, TPF301::cPageCount>& Pages) {
-    {
-        TPanelPage& P = Pages[5];
-        TBuilder b{P};
-        P.Width = 470;
-        P.Height = 390;
+// The base and head levels of a column: from its storey up to the base,
+// from a chosen storey to the head.
+void ColumnLevels(TBuilder& b, const std::string& Word, const std::string& BaseFloor) {
+    b.Row();
+    b.Label("", "基準", 40);
+    b.Label(BaseFloor, "", 80);
+    b.Label("", "基準～柱脚", 70);
+    b.Edit("edt" + Word + "Btm", "0", 60);
+    b.Row();
+    b.Label("", "柱頭基準", 60);
+    b.Combo("cmb" + Word + "Flr", 100);
+    b.Label("", "柱頭", 40);
+    b.Edit("edt" + Word + "Top", "0", 60);
+}
+
+// The X and Y moves on one row; Named gives their labels names.
+void XYMoves(TBuilder& b, const std::string& Word, bool Named) {
+    b.Row();
+    b.Label(Named ? "lbl" + Word + "X" : "", "Ｘ移動", 50);
+    b.Edit("edt" + Word + "X", "0", 60);
+    b.Label(Named ? "lbl" + Word + "Y" : "", "Ｙ移動", 50);
+    b.Edit("edt" + Word + "Y", "0", 60);
+}
+
+// The common part of the column input and change pages.
+void ColumnPage(TBuilder& b, const std::string& Word, const std::string& BaseFloor) {
+    b.P.Width = 470;
+    b.P.Height = 390;
+    b.Row();
+    b.Label("", "種類", 40);
+    b.Combo("cmb" + Word + "Typ", 110);
+    b.Member("材", "cmb" + Word + "Zai", "cmb" + Word + "Tou", "cmb" + Word + "W", "cmb" + Word + "H",
+             "btn" + Word + "Mast", 0);
+    ColumnLevels(b, Word, BaseFloor);
+    AngleCombo(b, "cmb" + Word + "Ang");
+    b.Row();
+    b.Check("chk" + Word + "S", "柱脚勝ち");
+    b.Check("chk" + Word + "E", "柱頭勝ち");
+    b.Check("chk" + Word + "ERof", "屋根まで伸ばす");
+    XYMoves(b, Word, true);
+}
+
+void ColumnInputPage(TPanelPage& P) {
+    TBuilder b{P};
+    ColumnPage(b, "ClmInp", "lblClmInpSFlr");
+    b.P.Add(K::SpeedButton, "btnClmInpArw", "↔").Width = 28;
+    ColumnAttributes(b, "ClmInp");
+    HideForGood(P, {"btnClmInpArw"});
+}
+
+void ColumnOffsetPage(TPanelPage& P) {
+    TBuilder b{P};
+    P.Width = 300;
+    P.Height = 95;
+    b.Field("距離", "edtClmOfsD", "910");
+    Box(b, "rgpClmOfsT", "基準位置");
+    b.Radio("rdoClmOfsT0", "柱芯", "T", 0, true);
+    b.Radio("rdoClmOfsT1", "グリッド・通り芯", "T", 1);
+    EndBox(b);
+}
+
+void ColumnChangePage(TPanelPage& P) {
+    TBuilder b{P};
+    ColumnPage(b, "ClmChg", "lblClmChgFlrS");
+    ColumnAttributes(b, "ClmChg");
+}
+
+void PostInputPage(TPanelPage& P) {
+    TBuilder b{P};
+    P.Width = 420;
+    P.Height = 120;
+    b.Row();
+    b.Label("", "種類", 40);
+    TPanelControl& k = b.Combo("cmbPstInp", 110);
+    k.Combo.Items.Add("まる300");
+    k.Combo.Items.Add("しかく450");
+    k.Combo.Select(0);
+    b.Member("材", "cmbPstInpZai", "cmbPstInpTou", "cmbPstInpW", "cmbPstInpH", "btnPstInpMast", 6);
+    XYMoves(b, "PstInp", false);
+}
+
+void PostChangePage(TPanelPage& P) {
+    TBuilder b{P};
+    P.Height = 40;
+    XYMoves(b, "PstChg", false);
+}
+
+void ColumnMovePage(TPanelPage& P) {
+    TBuilder b{P};
+    P.Height = 60;
+    b.Row();
+    b.Label("lblClmMov", "移動量", 60);
+    b.Edit("edtClmMov", "0", 70);
+    b.Row();
+    b.Check("chkClmMov", "偏芯表示する");
+}
+
+void DummyMemberPage(TPanelPage& P) {
+    TBuilder b{P};
+    P.Width = 420;
+    P.Height = 270;
+    b.Row();
+    b.Label("", "名称", 50);
+    b.Combo("cmbDamyInp_Name", 160);
+    b.Row();
+    b.Label("", "基準高さ", 60);
+    b.Combo("cmbDamyInp_Layer", 110);
+    b.Edit("edtDamyInp_Z", "0", 60);
+    b.Radio("rdoDamyInp_Z1", "上", "Z", 0, true);
+    b.Radio("rdoDamyInp_Z2", "中", "Z", 1);
+    b.Radio("rdoDamyInp_Z3", "下", "Z", 2);
+    LabelledEdit(b, "", "Ｗ", "edtDamyInp_W", "0");
+    LabelledEdit(b, "", "Ｈ", "edtDamyInp_H", "0");
+    LabelledEdit(b, "", "上ｼｬｸﾘ", "edtDamyInp_Up", "0");
+    LabelledEdit(b, "", "下ｼｬｸﾘ", "edtDamyInp_Dwn", "0");
+    LabelledEdit(b, "", "左右ｼｬｸﾘ", "edtDamyInp_LR", "0");
+    LabelledEdit(b, "", "伸び", "edtDamyInp_Nobi", "0");
+    LabelledEdit(b, "", "移動量", "edtDamyInp_Mov", "0");
+}
+
+void GroovePage(TPanelPage& P) {
+    TBuilder b{P};
+    P.Width = 380;
+    P.Height = 220;
+    b.Row();
+    b.Label("", "基準高さ", 60);
+    b.Combo("cmbSyakuInp_Layer", 110);
+    LabelledEdit(b, "", "厚み", "edtSyakuInp_Atsu", "0");
+    LabelledEdit(b, "", "下端高さ", "edtSyakuInp_Btm", "0");
+    LabelledEdit(b, "", "上端高さ", "edtSyakuInp_Top", "0");
+    LabelledEdit(b, "", "始点伸び返り量", "edtSyakuInp_SNobi", "0");
+    LabelledEdit(b, "", "終点伸び返り量", "edtSyakuInp_ENobi", "0");
+    LabelledEdit(b, "lblSyakuInp_zure", "ずらし量", "edtSyakuInp_zure", "0");
+}
+
+void CornerAdjusterPage(TPanelPage& P) {
+    TBuilder b{P};
+    P.Height = 40;
+    b.Member("材", "cmbInTyoInpZai", "cmbInTyoInpTou", "cmbInTyoInpW", "cmbInTyoInpH", "btnInTyoInpMast", 0);
+}
+
+void DowelPage(TPanelPage& P) {
+    TBuilder b{P};
+    P.Height = 90;
+    LabelledEdit(b, "", "移動量", "edtDaboInp_Dst", "0");
+    b.Row();
+    b.Check("chkDaboInp_Up", "上面", true);
+    b.Edit("edtDaboInp_Up", "0", 60);
+    b.Row();
+    b.Check("chkDaboInp_Dwn", "下面", true);
+    b.Edit("edtDaboInp_Dwn", "0", 60);
+}
+
+void OuterCornerPage(TPanelPage& P) {
+    TBuilder b{P};
+    P.Height = 80;
+    b.Row();
+    b.Radio("RdoColmDeFlg_Auto", "自動判断に変更", "F", 0, true);
+    b.Row();
+    b.Radio("RdoColmDeFlg_Yes", "出隅に変更", "F", 1);
+    b.Row();
+    b.Radio("RdoColmDeFlg_No", "非出隅に変更", "F", 2);
+}
+
+void ColumnGroovePage(TPanelPage& P) {
+    TBuilder b{P};
+    P.Width = 260;
+    P.Height = 170;
+    // Positions anticlockwise from the bottom-left, two per side.
+    const int rows[4][4] = {{6, 5, 0, 0}, {7, 0, 0, 4}, {8, 0, 0, 3}, {1, 2, 0, 0}};
+    for (const auto& r : rows) {
         b.Row();
-        b.Label("", "種類", 40);
-        b.Combo("cmbClmInpTyp", 110);
-        b.Member("材", "cmbClmInpZai", "cmbClmInpTou", "cmbClmInpW", "cmbClmInpH", "btnClmInpMast", 0);
-        b.Row();
-        b.Label("", "基準", 40);
-        b.Label("lblClmInpSFlr", "", 80);
-        b.Label("", "基準～柱脚", 70);
-        b.Edit("edtClmInpBtm", "0", 60);
-        b.Row();
-        b.Label("", "柱頭基準", 60);
-        b.Combo("cmbClmInpFlr", 100);
-        b.Label("", "柱頭", 40);
-        b.Edit("edtClmInpTop", "0", 60);
-        AngleCombo(b, "cmbClmInpAng");
-        b.Row();
-        b.Check("chkClmInpS", "柱脚勝ち");
-        b.Check("chkClmInpE", "柱頭勝ち");
-        b.Check("chkClmInpERof", "屋根まで伸ばす");
-        b.Row();
-        b.Label("lblClmInpX", "Ｘ移動", 50);
-        b.Edit("edtClmInpX", "0", 60);
-        b.Label("lblClmInpY", "Ｙ移動", 50);
-        b.Edit("edtClmInpY", "0", 60);
-        b.P.Add(K::SpeedButton, "btnClmInpArw", "↔").Width = 28;
-        ColumnAttributes(b, "ClmInp");
-        HideForGood(P, {"btnClmInpArw"});
-    }
-    {
-        TPanelPage& P = Pages[6];
-        TBuilder b{P};
-        P.Width = 300;
-        P.Height = 95;
-        b.Field("距離", "edtClmOfsD", "910");
-        Box(b, "rgpClmOfsT", "基準位置");
-        b.Radio("rdoClmOfsT0", "柱芯", "T", 0, true);
-        b.Radio("rdoClmOfsT1", "グリッド・通り芯", "T", 1);
-        EndBox(b);
-    }
-    {
-        TPanelPage& P = Pages[7];
-        TBuilder b{P};
-        P.Width = 470;
-        P.Height = 390;
-        b.Row();
-        b.Label("", "種類", 40);
-        b.Combo("cmbClmChgTyp", 110);
-        b.Member("材", "cmbClmChgZai", "cmbClmChgTou", "cmbClmChgW", "cmbClmChgH", "btnClmChgMast", 0);
-        b.Row();
-        b.Label("", "基準", 40);
-        b.Label("lblClmChgFlrS", "", 80);
-        b.Label("", "基準～柱脚", 70);
-        b.Edit("edtClmChgBtm", "0", 60);
-        b.Row();
-        b.Label("", "柱頭基準", 60);
-        b.Combo("cmbClmChgFlr", 100);
-        b.Label("", "柱頭", 40);
-        b.Edit("edtClmChgTop", "0", 60);
-        AngleCombo(b, "cmbClmChgAng");
-        b.Row();
-        b.Check("chkClmChgS", "柱脚勝ち");
-        b.Check("chkClmChgE", "柱頭勝ち");
-        b.Check("chkClmChgERof", "屋根まで伸ばす");
-        b.Row();
-        b.Label("lblClmChgX", "Ｘ移動", 50);
-        b.Edit("edtClmChgX", "0", 60);
-        b.Label("lblClmChgY", "Ｙ移動", 50);
-        b.Edit("edtClmChgY", "0", 60);
-        ColumnAttributes(b, "ClmChg");
-    }
-    {
-        TPanelPage& P = Pages[25];
-        TBuilder b{P};
-        P.Width = 420;
-        P.Height = 120;
-        b.Row();
-        b.Label("", "種類", 40);
-        TPanelControl& k = b.Combo("cmbPstInp", 110);
-        k.Combo.Items.Add("まる300");
-        k.Combo.Items.Add("しかく450");
-        k.Combo.Select(0);
-        b.Member("材", "cmbPstInpZai", "cmbPstInpTou", "cmbPstInpW", "cmbPstInpH", "btnPstInpMast", 6);
-        b.Row();
-        b.Label("", "Ｘ移動", 50);
-        b.Edit("edtPstInpX", "0", 60);
-        b.Label("", "Ｙ移動", 50);
-        b.Edit("edtPstInpY", "0", 60);
-    }
-    {
-        TPanelPage& P = Pages[26];
-        TBuilder b{P};
-        P.Height = 40;
-        b.Row();
-        b.Label("", "Ｘ移動", 50);
-        b.Edit("edtPstChgX", "0", 60);
-        b.Label("", "Ｙ移動", 50);
-        b.Edit("edtPstChgY", "0", 60);
-    }
-    {
-        TPanelPage& P = Pages[53];
-        TBuilder b{P};
-        P.Height = 60;
-        b.Row();
-        b.Label("lblClmMov", "移動量", 60);
-        b.Edit("edtClmMov", "0", 70);
-        b.Row();
-        b.Check("chkClmMov", "偏芯表示する");
-    }
-    {
-        TPanelPage& P = Pages[59];
-        TBuilder b{P};
-        P.Width = 420;
-        P.Height = 270;
-        b.Row();
-        b.Label("", "名称", 50);
-        b.Combo("cmbDamyInp_Name", 160);
-        b.Row();
-        b.Label("", "基準高さ", 60);
-        b.Combo("cmbDamyInp_Layer", 110);
-        b.Edit("edtDamyInp_Z", "0", 60);
-        b.Radio("rdoDamyInp_Z1", "上", "Z", 0, true);
-        b.Radio("rdoDamyInp_Z2", "中", "Z", 1);
-        b.Radio("rdoDamyInp_Z3", "下", "Z", 2);
-        LabelledEdit(b, "", "Ｗ", "edtDamyInp_W", "0");
-        LabelledEdit(b, "", "Ｈ", "edtDamyInp_H", "0");
-        LabelledEdit(b, "", "上ｼｬｸﾘ", "edtDamyInp_Up", "0");
-        LabelledEdit(b, "", "下ｼｬｸﾘ", "edtDamyInp_Dwn", "0");
-        LabelledEdit(b, "", "左右ｼｬｸﾘ", "edtDamyInp_LR", "0");
-        LabelledEdit(b, "", "伸び", "edtDamyInp_Nobi", "0");
-        LabelledEdit(b, "", "移動量", "edtDamyInp_Mov", "0");
-    }
-    {
-        TPanelPage& P = Pages[60];
-        TBuilder b{P};
-        P.Width = 380;
-        P.Height = 220;
-        b.Row();
-        b.Label("", "基準高さ", 60);
-        b.Combo("cmbSyakuInp_Layer", 110);
-        LabelledEdit(b, "", "厚み", "edtSyakuInp_Atsu", "0");
-        LabelledEdit(b, "", "下端高さ", "edtSyakuInp_Btm", "0");
-        LabelledEdit(b, "", "上端高さ", "edtSyakuInp_Top", "0");
-        LabelledEdit(b, "", "始点伸び返り量", "edtSyakuInp_SNobi", "0");
-        LabelledEdit(b, "", "終点伸び返り量", "edtSyakuInp_ENobi", "0");
-        LabelledEdit(b, "lblSyakuInp_zure", "ずらし量", "edtSyakuInp_zure", "0");
-    }
-    {
-        TPanelPage& P = Pages[62];
-        TBuilder b{P};
-        P.Height = 40;
-        b.Member("材", "cmbInTyoInpZai", "cmbInTyoInpTou", "cmbInTyoInpW", "cmbInTyoInpH", "btnInTyoInpMast", 0);
-    }
-    {
-        TPanelPage& P = Pages[63];
-        TBuilder b{P};
-        P.Height = 90;
-        LabelledEdit(b, "", "移動量", "edtDaboInp_Dst", "0");
-        b.Row();
-        b.Check("chkDaboInp_Up", "上面", true);
-        b.Edit("edtDaboInp_Up", "0", 60);
-        b.Row();
-        b.Check("chkDaboInp_Dwn", "下面", true);
-        b.Edit("edtDaboInp_Dwn", "0", 60);
-    }
-    {
-        TPanelPage& P = Pages[81];
-        TBuilder b{P};
-        P.Height = 80;
-        b.Row();
-        b.Radio("RdoColmDeFlg_Auto", "自動判断に変更", "F", 0, true);
-        b.Row();
-        b.Radio("RdoColmDeFlg_Yes", "出隅に変更", "F", 1);
-        b.Row();
-        b.Radio("RdoColmDeFlg_No", "非出隅に変更", "F", 2);
-    }
-    {
-        TPanelPage& P = Pages[91];
-        TBuilder b{P};
-        P.Width = 260;
-        P.Height = 170;
-        // Positions anticlockwise from the bottom-left, two per side.
-        const int rows[4][4] = {{6, 5, 0, 0}, {7, 0, 0, 4}, {8, 0, 0, 3}, {1, 2, 0, 0}};
-        for (const auto& r : rows) {
-            b.Row();
-            for (int n : r) {
-                if (n == 0) continue;
-                // A click on the position flips its bar.
-                TPanelControl& pos = b.P.Add(K::Toggle, "lblClmSyak" + std::to_string(n), std::to_string(n));
-                pos.Tag = n;
-                pos.Width = 28;
-                TPanelControl& bar = b.Label("shpClmSyak" + std::to_string(n), "■", 20);
-                bar.Tag = 0;
-                bar.Visible = false;
-            }
+        for (int n : r) {
+            if (n == 0) continue;
+            // A click on the position flips its bar.
+            TPanelControl& pos = b.P.Add(K::Toggle, "lblClmSyak" + std::to_string(n), std::to_string(n));
+            pos.Tag = n;
+            pos.Width = 28;
+            TPanelControl& bar = b.Label("shpClmSyak" + std::to_string(n), "■", 20);
+            bar.Tag = 0;
+            bar.Visible = false;
         }
     }
-    {
-        TPanelPage& P = Pages[97];
-        TBuilder b{P};
-        P.Width = 470;
-        P.Height = 250;
-        b.Member("材", "cmbHokyoColm_Zai", "cmbHokyoColm_Tou", "cmbHokyoColm_W", "cmbHokyoColm_H",
-                 "btnHokyoColmMast", 0);
-        b.Row();
-        b.Label("", "基準", 40);
-        b.Label("lblHokyoColmSFlr", "", 80);
-        b.Label("", "基準～柱脚", 70);
-        b.Edit("edtHokyoColmBtm", "0", 60);
-        b.Row();
-        b.Label("", "柱頭基準", 60);
-        b.Combo("cmbHokyoColmFlr", 100);
-        b.Label("", "柱頭", 40);
-        b.Edit("edtHokyoColmTop", "0", 60);
-        b.Row();
-        b.Check("chkHokyoColmS", "柱脚勝ち");
-        b.Check("chkHokyoColmE", "柱頭勝ち");
-        Box(b, "grpHokyoColm_B", "ボルト取付");
-        b.Label("", "種類", 40);
-        b.Combo("cmbHokyoColm_BS", 140);
-        b.Row();
-        b.Label("", "スタート位置", 80);
-        b.Edit("edtHokyoColm_BSt", "455", 60);
-        b.Label("", "ピッチ", 50);
-        b.Edit("edtHokyoColm_BPi", "455", 60);
-        b.Label("", "本数", 40);
-        b.Edit("edtHokyoColm_BHon", "5", 40);
-        EndBox(b);
-    }
+}
+
+void ReinforcementColumnPage(TPanelPage& P) {
+    TBuilder b{P};
+    P.Width = 470;
+    P.Height = 250;
+    b.Member("材", "cmbHokyoColm_Zai", "cmbHokyoColm_Tou", "cmbHokyoColm_W", "cmbHokyoColm_H",
+             "btnHokyoColmMast", 0);
+    ColumnLevels(b, "HokyoColm", "lblHokyoColmSFlr");
+    b.Row();
+    b.Check("chkHokyoColmS", "柱脚勝ち");
+    b.Check("chkHokyoColmE", "柱頭勝ち");
+    Box(b, "grpHokyoColm_B", "ボルト取付");
+    b.Label("", "種類", 40);
+    b.Combo("cmbHokyoColm_BS", 140);
+    b.Row();
+    b.Label("", "スタート位置", 80);
+    b.Edit("edtHokyoColm_BSt", "455", 60);
+    b.Label("", "ピッチ", 50);
+    b.Edit("edtHokyoColm_BPi", "455", 60);
+    b.Label("", "本数", 40);
+    b.Edit("edtHokyoColm_BHon", "5", 40);
+    EndBox(b);
+}
+
+void Columns(std::array<TPanelPage, TPF301::cPageCount>& Pages) {
+    ColumnInputPage(Pages[5]);
+    ColumnOffsetPage(Pages[6]);
+    ColumnChangePage(Pages[7]);
+    PostInputPage(Pages[25]);
+    PostChangePage(Pages[26]);
+    ColumnMovePage(Pages[53]);
+    DummyMemberPage(Pages[59]);
+    GroovePage(Pages[60]);
+    CornerAdjusterPage(Pages[62]);
+    DowelPage(Pages[63]);
+    OuterCornerPage(Pages[81]);
+    ColumnGroovePage(Pages[91]);
+    ReinforcementColumnPage(Pages[97]);
 }
 
 void MemberRow(TBuilder& b, const char* Label, const std::string& Pre, int Tag) {
@@ -531,336 +519,317 @@ void StudGroup(TBuilder& b, const std::string& Group, const std::string& Radio, 
     b.Label("lbl" + Hon + "Hon", "本", 20);
 }
 
+// The upper and lower stud notches and their kinds.
+void StudNotches(TBuilder& b, const std::string& Upper, const char* UpperKind, int UpperTag, const std::string& Lower,
+                 const char* LowerKind) {
+    b.Row();
+    b.Check(Upper, "上間柱欠き", true).Tag = UpperTag;
+    NotchKinds(b.Combo(UpperKind, 110));
+    b.Check(Lower, "下間柱欠き", true).Tag = UpperTag + 1;
+    NotchKinds(b.Combo(LowerKind, 110));
+}
+
+void StudEnds(TBuilder& b, const std::string& Start, const std::string& End, const std::string& FloorCut) {
+    b.Row();
+    b.Check(Start, "始点端部配置");
+    b.Check(End, "終点端部配置");
+    b.Check(FloorCut, "床合板に欠き有り");
+}
+
+// The wall panel's face, cladding and insulation radios, numbered.
+void NumberedPanelRadios(TBuilder& b, const std::string& Pre) {
+    for (const char* g : {"Dir", "Gai", "Dan"}) {
+        b.Row();
+        const std::string gs(g);
+        b.Radio("rdo" + Pre + "_" + gs + "1", "１", gs, 0, true);
+        b.Radio("rdo" + Pre + "_" + gs + "2", "２", gs, 1);
+    }
+}
+
+// The structural calculation box of a wall page: facings, loads and the
+// stiffness reduction on a beam.
+void WallCalcBox(TBuilder& b, const std::string& Pre, int BeamTag) {
+    Box(b, ("grp" + Pre + "_Keisan").c_str(), "構造計算");
+    for (const char* side : {"Bk", "Fr"}) {
+        const std::string s(side);
+        if (s == "Fr") b.Row();
+        b.Label("", s == "Bk" ? "壁面材(裏)" : "壁面材(表)", 80);
+        b.Combo("cmb" + Pre + "_" + s + "Men", 140);
+        b.Label("", "壁面材貼高", 70);
+        b.Combo("cmb" + Pre + "_" + s + "Z", 90);
+    }
+    for (const auto& [word, caption] : {std::pair{"BkSiage", "壁仕上(荷重)(裏)"}, std::pair{"FrSiage", "壁仕上(荷重)(表)"},
+                                        std::pair{"ZikuGumi", "壁軸組(荷重)"}}) {
+        b.Row();
+        b.Label("lbl" + Pre + "_" + word, caption, 100);
+        b.Combo("cmb" + Pre + "_" + word, 140);
+    }
+    const std::string tei = "grp" + Pre + "_BeamTei";
+    b.P.Add(K::Group, tei, "").Parent = "grp" + Pre + "_Keisan";
+    b.P.CurrentParent = tei;
+    b.Row();
+    b.Check("chk" + Pre + "_BeamTei", "梁上剛性低減係数").Tag = BeamTag;
+    b.Label("lbl" + Pre + "_BeamSTei", "－側から加力時", 90).Enabled = false;
+    b.Edit("edt" + Pre + "_BeamSTei", "1", 50).Enabled = false;
+    b.Label("lbl" + Pre + "_BeamETei", "＋側から加力時", 90).Enabled = false;
+    b.Edit("edt" + Pre + "_BeamETei", "1", 50).Enabled = false;
+    EndBox(b);
+}
+
+// Kept without a widget: the named controls and whatever lies in them.
+void HideWithContents(TPanelPage& P, std::initializer_list<const char*> Hidden) {
+    HideForGood(P, Hidden);
+    for (TPanelControl& c : P.Controls())
+        for (const char* g : Hidden)
+            if (P.Inside(c, g)) c.HiddenForGood = true;
+}
+
+// The rating and thickness row of a bearing wall and its studs; Named
+// gives the row's labels names.
+void RatedWallStuds(TBuilder& b, const std::string& Pre, bool Named, int Tag, int ModuleTag) {
+    auto label = [&](const char* Word) { return Named ? "lbl" + Pre + "_" + Word : std::string(); };
+    b.Row();
+    b.Label(label("Bai"), "壁倍率", 50);
+    b.Edit("edt" + Pre + "_Bai", "0", 60);
+    b.Label(label("BaiU"), "倍", 20);
+    b.Check("chk" + Pre + "_Bai", "有効", true);
+    b.Label(label("Atu"), "壁厚", 40);
+    b.Edit("edt" + Pre + "_Atu", "0", 60);
+    b.Label(label("AtuU"), "mm", 30);
+    b.Check("chk" + Pre + "_zure", "芯ずれ").Visible = false;
+    StudGroup(b, "grp" + Pre + "_M", "rdo" + Pre + "_M", "cmb" + Pre + "_M", Pre + "_MGridSnap", "edt" + Pre + "_MPic",
+              "edt" + Pre + "_MHon", Tag, ModuleTag);
+    b.Check("chk" + Pre + "_MPicf", "均等", true);
+}
+
+void WallPage(TPanelPage& P) {
+    TBuilder b{P};
+    P.Width = 560;
+    P.Height = 420;
+    b.Row();
+    b.Label("bvlWallInp_Code", "壁ﾏｽﾀ(ｺｰﾄﾞ)", 100);
+    b.Combo("cmbWallInp_Code", 220);
+    b.Check("chkWallInp_Shihou", "四方枠").Visible = false;
+    Box(b, "grpWallInp_SG", "壁分類");
+    b.Radio("rdoWallInp_S1", "外壁", "S", 0, true);
+    b.Radio("rdoWallInp_S2", "内壁", "S", 1);
+    EndBox(b);
+    RatedWallStuds(b, "WallInp", true, 0, 41);
+    StudNotches(b, "chkWallInp_MC1", "cmbWallInp_MT1", 0, "chkWallInp_MC2", "cmbWallInp_MT2");
+    StudEnds(b, "chkWallInp_EdgeS", "chkWallInp_EdgeE", "chkWallInp_FlplCut");
+    Box(b, "grpWallInp_S", "筋違い");
+    b.Label("", "始点", 30);
+    b.P.Add(K::Group, "pnlWallInp_F", "").Parent = "grpWallInp_S";
+    b.P.CurrentParent = "pnlWallInp_F";
+    b.Radio("rdoWallInp_FN", "無し", "F", 0, true);
+    b.Radio("rdoWallInp_FS", "／", "F", 1);
+    b.Radio("rdoWallInp_FE", "＼", "F", 2);
+    b.P.CurrentParent = "grpWallInp_S";
+    b.P.Add(K::Group, "pnlWallInp_R", "").Parent = "grpWallInp_S";
+    b.P.CurrentParent = "pnlWallInp_R";
+    b.Radio("rdoWallInp_RN", "無し", "R", 0, true);
+    b.Radio("rdoWallInp_RS", "／", "R", 1);
+    b.Radio("rdoWallInp_RE", "＼", "R", 2);
+    b.P.CurrentParent = "grpWallInp_S";
+    b.Label("", "終点", 30);
+    for (const char* n : {"pnlWallInp_F", "pnlWallInp_R", "rdoWallInp_FN", "rdoWallInp_FS", "rdoWallInp_FE",
+                          "rdoWallInp_RN", "rdoWallInp_RS", "rdoWallInp_RE"})
+        P[n].Enabled = false;
+    b.Member("筋違い", "cmbWallInp_SZai", "cmbWallInp_STou", "cmbWallInp_SW", "cmbWallInp_SH", "btnWallInp_SMast", 20);
+    Box(b, "grpWallInp_YukaCut", " 筋違い⇔床 ");
+    b.Radio("rdoWallInp_Yuka0", "床に乗る", "Yuka", 0, true);
+    b.Radio("rdoWallInp_Yuka1", "横架材に乗る（床欠き有り）", "Yuka", 1);
+    b.Radio("rdoWallInp_Yuka2", "横架材に乗る（床欠き無し）", "Yuka", 2);
+    P["grpWallInp_YukaCut"].Visible = false;
+    Box(b, "grpWallInp_P", "壁パネル");
+    for (const char* g : {"Dir", "Gai", "Dan"}) {
+        b.Row();
+        const std::string gs(g);
+        b.Label("", gs == "Dir" ? "表面方向" : gs == "Gai" ? "外装材" : "断熱材", 60);
+        b.Radio("rdoWallInp_" + gs + "1", gs == "Dir" ? "始点→終点左" : "無し", gs, 0, true);
+        b.Radio("rdoWallInp_" + gs + "2", gs == "Dir" ? "始点→終点右" : "有り", gs, 1);
+    }
+    WallCalcBox(b, "WallInp", 0);
+    HideForGood(P, {"grpWallInp_M", "grpWallInp_P", "btnWallInp_SMast", "lblWallInp_BkSiage",
+                    "cmbWallInp_BkSiage", "lblWallInp_FrSiage", "cmbWallInp_FrSiage", "lblWallInp_ZikuGumi",
+                    "cmbWallInp_ZikuGumi", "grpWallInp_BeamTei", "chkWallInp_MPicf", "chkWallInp_MC1",
+                    "cmbWallInp_MT1", "chkWallInp_MC2", "cmbWallInp_MT2", "chkWallInp_EdgeS",
+                    "chkWallInp_EdgeE", "chkWallInp_FlplCut"});
+    for (TPanelControl& c : P.Controls())
+        if (P.Inside(c, "grpWallInp_M") || P.Inside(c, "grpWallInp_P") || P.Inside(c, "grpWallInp_BeamTei"))
+            c.HiddenForGood = true;
+}
+
+// A window head or sill member of a partial wall, in its own box.
+void WallOpeningMember(TBuilder& b, const char* Box_, const char* Check, const char* Inner, const char* Caption,
+                       const char* Combo, int Tag, const std::string& Cut, const std::string& Colm) {
+    Box(b, Box_);
+    b.Check(Check, Caption);
+    b.P.Add(K::Group, Inner, "").Parent = Box_;
+    b.P.CurrentParent = Inner;
+    MemberRow(b, Caption, Combo, Tag);
+    b.Check(Cut, "間柱欠き");
+    b.Check(Colm, "柱への欠き", true);
+}
+
+// Hanging, waist, balcony, parapet and partition walls.
+void PartialWallPage(TPanelPage& P) {
+    TBuilder b{P};
+    P.Width = 560;
+    P.Height = 400;
+    Box(b, "grpWallInp1_Syu", "壁分類");
+    b.Radio("RdoWallInp1_Tare", "垂れ壁", "Syu", 2, true);
+    b.Radio("RdoWallInp1_Kosi", "腰壁", "Syu", 3);
+    b.Radio("RdoWallInp1_Vera", "ﾍﾞﾗﾝﾀﾞ壁", "Syu", 4);
+    b.Radio("RdoWallInp1_Para", "ﾊﾟﾗﾍﾟｯﾄ壁", "Syu", 8);
+    b.Radio("RdoWallInp1_Mazi", "間仕切壁", "Syu", 9);
+    EndBox(b);
+    b.Row();
+    b.Label("", "壁厚", 40);
+    b.Edit("edtWallInp1_Atu", "0", 60);
+    b.Label("", "mm", 30);
+    b.Check("chkWallInp1_zure", "芯ずれ").Visible = false;
+    b.Row();
+    b.Label("", "高さ基準", 60);
+    b.Label("lblWallInp1_Kijun", "表示層", 90);
+    b.Row();
+    b.Label("lblWallInp1_Z1", "上端", 40);
+    b.Edit("edtWallInp1_Z1", "0", 60);
+    b.Label("lblWallInp1_Z1mm", "mm", 30);
+    b.Label("lblWallInp1_Z2", "下端", 40);
+    b.Edit("edtWallInp1_Z2", "0", 60);
+    b.Label("lblWallInp1_Z2mm", "mm", 30);
+    WallOpeningMember(b, "grpWallInp1_MaguG", "chkWallInp1_Magu", "grpWallInp1_Magu", "窓まぐさ", "cmbWallInp1_Magu", 0,
+                      "chkWallInp1_MaguCut", "chkWallInp1_MaguColm");
+    WallOpeningMember(b, "grpWallInp1_MDaiG", "chkWallInp1_MDai", "grpWallInp1_Dai", "窓台", "cmbWallInp1_MDai", 22,
+                      "chkWallInp1_MDaiCut", "chkWallInp1_MDaiColm");
+    Box(b, "pnlWallInp1_Rafu");
+    b.Check("chkWallInp1_Rafu", "ラフ壁");
+    Box(b, "pnlWallInp1_Tenjyo");
+    b.Check("chkWallInp1_Tenjyo", "天井懐有り").Enabled = false;
+    StudGroup(b, "grpWallInp1_Maba", "rdoWallInp1_Maba", "cmbWallInp1_Maba", "WallInp1_MGridSnap",
+              "edtWallInp1_MabaPic", "edtWallInp1_MabaHon", 23, 42);
+    b.Check("chkWallInp1_MabaPicf", "均等", true);
+    StudNotches(b, "chkWallInp1_MabaC1", "cmbWallInp1_MT1", 2, "chkWallInp1_MabaC2", "cmbWallInp1_MT2");
+    StudEnds(b, "chkWallInp1_MabaEdgeS", "chkWallInp1_MabaEdgeE", "chkWallInp1_FlplCut");
+    Box(b, "grpWallInp1_P", "壁パネル");
+    NumberedPanelRadios(b, "WallInp1");
+    WallCalcBox(b, "WallInp1", 1);
+    HideWithContents(P, {"grpWallInp1_Maba", "grpWallInp1_P", "grpWallInp1_MaguG", "grpWallInp1_MDaiG",
+                         "RdoWallInp1_Para", "RdoWallInp1_Mazi", "pnlWallInp1_Rafu", "pnlWallInp1_Tenjyo",
+                         "lblWallInp1_BkSiage", "cmbWallInp1_BkSiage", "lblWallInp1_FrSiage", "cmbWallInp1_FrSiage",
+                         "lblWallInp1_ZikuGumi", "cmbWallInp1_ZikuGumi", "grpWallInp1_BeamTei",
+                         "chkWallInp1_MabaPicf", "chkWallInp1_MabaC1", "cmbWallInp1_MT1", "chkWallInp1_MabaC2",
+                         "cmbWallInp1_MT2", "chkWallInp1_MabaEdgeS", "chkWallInp1_MabaEdgeE", "chkWallInp1_FlplCut"});
+}
+
+void PanelWallPage(TPanelPage& P) {
+    TBuilder b{P};
+    P.Width = 560;
+    P.Height = 240;
+    RatedWallStuds(b, "WallInp2", false, 32, 43);
+    b.Row();
+    b.Check("chkWallInp2_MC2", "下間柱欠き", true).Tag = 4;
+    NotchKinds(b.Combo("cmbWallInp2_MT2", 110));
+    b.Check("chkWallInp2_FlplCut", "床合板に欠き有り");
+    Box(b, "grpWallInp2_A", "頭つなぎ");
+    b.Check("chkWallInp2_Atm", "頭つなぎ", true);
+    MemberRow(b, "頭つなぎ", "cmbWallInp2_A", 30);
+    Box(b, "grpWallInp2_P", "壁パネル");
+    NumberedPanelRadios(b, "WallInp2");
+    b.Row();
+    b.Radio("rdoWallInp2_PP1", "無し", "PP", 0, true);
+    b.Radio("rdoWallInp2_PP2", "有り", "PP", 1).Tag = 1;
+    const char* vents[4] = {"左端部～１つ目", "　　　　～２つ目", "右端部～１つ目", "　　　　～２つ目"};
+    for (int i = 1; i <= 4; ++i) {
+        b.Row();
+        b.Check("chkWallInp2_PP" + std::to_string(i), vents[i - 1]).Enabled = false;
+        b.Edit("edtWallInp2_PP" + std::to_string(i), "0", 50).Enabled = false;
+    }
+    Box(b, "grpWallInp2_Keisan", "構造計算");
+    b.Combo("cmbWallInp2_FrSiage", 140);
+    b.Combo("cmbWallInp2_BkSiage", 140);
+    b.Combo("cmbWallInp2_ZikuGumi", 140);
+    EndBox(b);
+    HideWithContents(P, {"grpWallInp2_M", "grpWallInp2_A", "grpWallInp2_P", "grpWallInp2_Keisan", "chkWallInp2_MPicf",
+                         "chkWallInp2_MC2", "cmbWallInp2_MT2", "chkWallInp2_FlplCut"});
+}
+
+void WallMovePage(TPanelPage& P) {
+    TBuilder b{P};
+    P.Height = 120;
+    b.Row();
+    b.Label("lblWallInp3_Zure", "移動量", 60);
+    b.Edit("edtWallInp3_Zure", "0", 60);
+    b.Label("lblWallInp3_ZureU", "mm", 30);
+    LabelledEdit(b, "", "パネル幅", "edtWallInp3_Atsu", "30");
+    b.Row();
+    b.Label("", "壁倍率", 60);
+    b.Edit("edtWallInp3_Bai", "0", 60);
+    b.Check("chkWallInp3_Bai", "有効", true).Enabled = false;
+    b.Row();
+    b.Check("chbWallInp3_Dsyaku", "下シャクリ加工無し");
+}
+
+// The wall rating and thickness of a bulk change.
+void WallRating(TBuilder& b, const std::string& Pre) {
+    b.Label("", "壁倍率", 50);
+    b.Edit("edt" + Pre + "_Bai", "", 60);
+    b.Check("chk" + Pre + "_Bai", "有効");
+    b.Label("", "壁厚", 40);
+    b.Edit("edt" + Pre + "_Atu", "", 60);
+}
+
+void WallChangePage(TPanelPage& P) {
+    TBuilder b{P};
+    P.Width = 470;
+    P.Height = 120;
+    Box(b, "pnlWallChgA1");
+    b.Label("", "壁ﾏｽﾀ(ｺｰﾄﾞ)", 90);
+    b.Combo("cmbWallChgA1_Code", 200);
+    b.Check("chkWallChgA1_Shihou", "四方枠").Visible = false;
+    b.Row();
+    WallRating(b, "WallChgA1");
+    b.Row();
+    b.Label("", "壁分類", 50);
+    b.Radio("rdoWallChgA1_S1", "外壁", "S1", 0);
+    b.Radio("rdoWallChgA1_S2", "内壁", "S1", 1);
+    Box(b, "pnlWallChgA2");
+    b.Radio("RdoWallChgA2_Tare", "垂れ壁", "Syu", 2);
+    b.Radio("RdoWallChgA2_Kosi", "腰壁", "Syu", 3);
+    b.Radio("RdoWallChgA2_Vera", "ﾍﾞﾗﾝﾀﾞ壁", "Syu", 4);
+    b.Radio("RdoWallChgA2_Para", "ﾊﾟﾗﾍﾟｯﾄ壁", "Syu", 8);
+    b.Radio("RdoWallChgA2_Mazi", "間仕切壁", "Syu", 9);
+    b.Row();
+    b.Label("", "壁厚", 40);
+    b.Edit("edtWallChgA2_Atu", "", 60);
+    b.Label("", "高さ基準", 60);
+    b.Label("lblWallChgA2_Kijun", "表示層", 90);
+    b.Row();
+    b.Label("lblWallChgA2_Z1", "上端", 40);
+    b.Edit("edtWallChgA2_Z1", "", 60);
+    b.Label("lblWallChgA2_Z2", "下端", 40);
+    b.Edit("edtWallChgA2_Z2", "", 60);
+    b.P.Add(K::Group, "pnlWallChgA2_Rafu", "").Parent = "pnlWallChgA2";
+    b.P.CurrentParent = "pnlWallChgA2_Rafu";
+    b.Check("chkWallChgA2_Rafu", "ラフ壁");
+    b.P.CurrentParent = "pnlWallChgA2";
+    b.P.Add(K::Group, "pnlWallChgA2_Tenjyo", "").Parent = "pnlWallChgA2";
+    b.P.CurrentParent = "pnlWallChgA2_Tenjyo";
+    b.Check("chkWallChgA2_Tenjyo", "天井懐有り");
+    Box(b, "pnlWallChgA3");
+    WallRating(b, "WallChgA3");
+    EndBox(b);
+    HideForGood(P, {"RdoWallChgA2_Para", "RdoWallChgA2_Mazi", "pnlWallChgA2_Rafu", "pnlWallChgA2_Tenjyo",
+                    "chkWallChgA2_Rafu", "chkWallChgA2_Tenjyo"});
+}
+
 void Walls(std::array<TPanelPage, TPF301::cPageCount>& Pages) {
-    {
-        TPanelPage& P = Pages[37];
-        TBuilder b{P};
-        P.Width = 560;
-        P.Height = 420;
-        b.Row();
-        b.Label("bvlWallInp_Code", "壁ﾏｽﾀ(ｺｰﾄﾞ)", 100);
-        b.Combo("cmbWallInp_Code", 220);
-        b.Check("chkWallInp_Shihou", "四方枠").Visible = false;
-        Box(b, "grpWallInp_SG", "壁分類");
-        b.Radio("rdoWallInp_S1", "外壁", "S", 0, true);
-        b.Radio("rdoWallInp_S2", "内壁", "S", 1);
-        EndBox(b);
-        b.Row();
-        b.Label("lblWallInp_Bai", "壁倍率", 50);
-        b.Edit("edtWallInp_Bai", "0", 60);
-        b.Label("lblWallInp_BaiU", "倍", 20);
-        b.Check("chkWallInp_Bai", "有効", true);
-        b.Label("lblWallInp_Atu", "壁厚", 40);
-        b.Edit("edtWallInp_Atu", "0", 60);
-        b.Label("lblWallInp_AtuU", "mm", 30);
-        b.Check("chkWallInp_zure", "芯ずれ").Visible = false;
-        StudGroup(b, "grpWallInp_M", "rdoWallInp_M", "cmbWallInp_M", "WallInp_MGridSnap", "edtWallInp_MPic",
-                  "edtWallInp_MHon", 0, 41);
-        b.Check("chkWallInp_MPicf", "均等", true);
-        b.Row();
-        b.Check("chkWallInp_MC1", "上間柱欠き", true).Tag = 0;
-        NotchKinds(b.Combo("cmbWallInp_MT1", 110));
-        b.Check("chkWallInp_MC2", "下間柱欠き", true).Tag = 1;
-        NotchKinds(b.Combo("cmbWallInp_MT2", 110));
-        b.Row();
-        b.Check("chkWallInp_EdgeS", "始点端部配置");
-        b.Check("chkWallInp_EdgeE", "終点端部配置");
-        b.Check("chkWallInp_FlplCut", "床合板に欠き有り");
-        Box(b, "grpWallInp_S", "筋違い");
-        b.Label("", "始点", 30);
-        b.P.Add(K::Group, "pnlWallInp_F", "").Parent = "grpWallInp_S";
-        b.P.CurrentParent = "pnlWallInp_F";
-        b.Radio("rdoWallInp_FN", "無し", "F", 0, true);
-        b.Radio("rdoWallInp_FS", "／", "F", 1);
-        b.Radio("rdoWallInp_FE", "＼", "F", 2);
-        b.P.CurrentParent = "grpWallInp_S";
-        b.P.Add(K::Group, "pnlWallInp_R", "").Parent = "grpWallInp_S";
-        b.P.CurrentParent = "pnlWallInp_R";
-        b.Radio("rdoWallInp_RN", "無し", "R", 0, true);
-        b.Radio("rdoWallInp_RS", "／", "R", 1);
-        b.Radio("rdoWallInp_RE", "＼", "R", 2);
-        b.P.CurrentParent = "grpWallInp_S";
-        b.Label("", "終点", 30);
-        for (const char* n : {"pnlWallInp_F", "pnlWallInp_R", "rdoWallInp_FN", "rdoWallInp_FS", "rdoWallInp_FE",
-                              "rdoWallInp_RN", "rdoWallInp_RS", "rdoWallInp_RE"})
-            P[n].Enabled = false;
-        b.Member("筋違い", "cmbWallInp_SZai", "cmbWallInp_STou", "cmbWallInp_SW", "cmbWallInp_SH", "btnWallInp_SMast", 20);
-        Box(b, "grpWallInp_YukaCut", " 筋違い⇔床 ");
-        b.Radio("rdoWallInp_Yuka0", "床に乗る", "Yuka", 0, true);
-        b.Radio("rdoWallInp_Yuka1", "横架材に乗る（床欠き有り）", "Yuka", 1);
-        b.Radio("rdoWallInp_Yuka2", "横架材に乗る（床欠き無し）", "Yuka", 2);
-        P["grpWallInp_YukaCut"].Visible = false;
-        Box(b, "grpWallInp_P", "壁パネル");
-        for (const char* g : {"Dir", "Gai", "Dan"}) {
-            b.Row();
-            const std::string gs(g);
-            b.Label("", gs == "Dir" ? "表面方向" : gs == "Gai" ? "外装材" : "断熱材", 60);
-            b.Radio("rdoWallInp_" + gs + "1", gs == "Dir" ? "始点→終点左" : "無し", gs, 0, true);
-            b.Radio("rdoWallInp_" + gs + "2", gs == "Dir" ? "始点→終点右" : "有り", gs, 1);
-        }
-        Box(b, "grpWallInp_Keisan", "構造計算");
-        b.Label("", "壁面材(裏)", 80);
-        b.Combo("cmbWallInp_BkMen", 140);
-        b.Label("", "壁面材貼高", 70);
-        b.Combo("cmbWallInp_BkZ", 90);
-        b.Row();
-        b.Label("", "壁面材(表)", 80);
-        b.Combo("cmbWallInp_FrMen", 140);
-        b.Label("", "壁面材貼高", 70);
-        b.Combo("cmbWallInp_FrZ", 90);
-        b.Row();
-        b.Label("lblWallInp_BkSiage", "壁仕上(荷重)(裏)", 100);
-        b.Combo("cmbWallInp_BkSiage", 140);
-        b.Row();
-        b.Label("lblWallInp_FrSiage", "壁仕上(荷重)(表)", 100);
-        b.Combo("cmbWallInp_FrSiage", 140);
-        b.Row();
-        b.Label("lblWallInp_ZikuGumi", "壁軸組(荷重)", 100);
-        b.Combo("cmbWallInp_ZikuGumi", 140);
-        b.P.Add(K::Group, "grpWallInp_BeamTei", "").Parent = "grpWallInp_Keisan";
-        b.P.CurrentParent = "grpWallInp_BeamTei";
-        b.Row();
-        b.Check("chkWallInp_BeamTei", "梁上剛性低減係数");
-        b.Label("lblWallInp_BeamSTei", "－側から加力時", 90).Enabled = false;
-        b.Edit("edtWallInp_BeamSTei", "1", 50).Enabled = false;
-        b.Label("lblWallInp_BeamETei", "＋側から加力時", 90).Enabled = false;
-        b.Edit("edtWallInp_BeamETei", "1", 50).Enabled = false;
-        EndBox(b);
-        HideForGood(P, {"grpWallInp_M", "grpWallInp_P", "btnWallInp_SMast", "lblWallInp_BkSiage",
-                        "cmbWallInp_BkSiage", "lblWallInp_FrSiage", "cmbWallInp_FrSiage", "lblWallInp_ZikuGumi",
-                        "cmbWallInp_ZikuGumi", "grpWallInp_BeamTei", "chkWallInp_MPicf", "chkWallInp_MC1",
-                        "cmbWallInp_MT1", "chkWallInp_MC2", "cmbWallInp_MT2", "chkWallInp_EdgeS",
-                        "chkWallInp_EdgeE", "chkWallInp_FlplCut"});
-        for (TPanelControl& c : P.Controls())
-            if (P.Inside(c, "grpWallInp_M") || P.Inside(c, "grpWallInp_P") || P.Inside(c, "grpWallInp_BeamTei"))
-                c.HiddenForGood = true;
-    }
-    {
-        TPanelPage& P = Pages[38];
-        TBuilder b{P};
-        P.Width = 560;
-        P.Height = 400;
-        Box(b, "grpWallInp1_Syu", "壁分類");
-        b.Radio("RdoWallInp1_Tare", "垂れ壁", "Syu", 2, true);
-        b.Radio("RdoWallInp1_Kosi", "腰壁", "Syu", 3);
-        b.Radio("RdoWallInp1_Vera", "ﾍﾞﾗﾝﾀﾞ壁", "Syu", 4);
-        b.Radio("RdoWallInp1_Para", "ﾊﾟﾗﾍﾟｯﾄ壁", "Syu", 8);
-        b.Radio("RdoWallInp1_Mazi", "間仕切壁", "Syu", 9);
-        EndBox(b);
-        b.Row();
-        b.Label("", "壁厚", 40);
-        b.Edit("edtWallInp1_Atu", "0", 60);
-        b.Label("", "mm", 30);
-        b.Check("chkWallInp1_zure", "芯ずれ").Visible = false;
-        b.Row();
-        b.Label("", "高さ基準", 60);
-        b.Label("lblWallInp1_Kijun", "表示層", 90);
-        b.Row();
-        b.Label("lblWallInp1_Z1", "上端", 40);
-        b.Edit("edtWallInp1_Z1", "0", 60);
-        b.Label("lblWallInp1_Z1mm", "mm", 30);
-        b.Label("lblWallInp1_Z2", "下端", 40);
-        b.Edit("edtWallInp1_Z2", "0", 60);
-        b.Label("lblWallInp1_Z2mm", "mm", 30);
-        Box(b, "grpWallInp1_MaguG");
-        b.Check("chkWallInp1_Magu", "窓まぐさ");
-        b.P.Add(K::Group, "grpWallInp1_Magu", "").Parent = "grpWallInp1_MaguG";
-        b.P.CurrentParent = "grpWallInp1_Magu";
-        MemberRow(b, "窓まぐさ", "cmbWallInp1_Magu", 0);
-        b.Check("chkWallInp1_MaguCut", "間柱欠き");
-        b.Check("chkWallInp1_MaguColm", "柱への欠き", true);
-        Box(b, "grpWallInp1_MDaiG");
-        b.Check("chkWallInp1_MDai", "窓台");
-        b.P.Add(K::Group, "grpWallInp1_Dai", "").Parent = "grpWallInp1_MDaiG";
-        b.P.CurrentParent = "grpWallInp1_Dai";
-        MemberRow(b, "窓台", "cmbWallInp1_MDai", 22);
-        b.Check("chkWallInp1_MDaiCut", "間柱欠き");
-        b.Check("chkWallInp1_MDaiColm", "柱への欠き", true);
-        Box(b, "pnlWallInp1_Rafu");
-        b.Check("chkWallInp1_Rafu", "ラフ壁");
-        Box(b, "pnlWallInp1_Tenjyo");
-        b.Check("chkWallInp1_Tenjyo", "天井懐有り").Enabled = false;
-        StudGroup(b, "grpWallInp1_Maba", "rdoWallInp1_Maba", "cmbWallInp1_Maba", "WallInp1_MGridSnap",
-                  "edtWallInp1_MabaPic", "edtWallInp1_MabaHon", 23, 42);
-        b.Check("chkWallInp1_MabaPicf", "均等", true);
-        b.Row();
-        b.Check("chkWallInp1_MabaC1", "上間柱欠き", true).Tag = 2;
-        NotchKinds(b.Combo("cmbWallInp1_MT1", 110));
-        b.Check("chkWallInp1_MabaC2", "下間柱欠き", true).Tag = 3;
-        NotchKinds(b.Combo("cmbWallInp1_MT2", 110));
-        b.Row();
-        b.Check("chkWallInp1_MabaEdgeS", "始点端部配置");
-        b.Check("chkWallInp1_MabaEdgeE", "終点端部配置");
-        b.Check("chkWallInp1_FlplCut", "床合板に欠き有り");
-        Box(b, "grpWallInp1_P", "壁パネル");
-        for (const char* g : {"Dir", "Gai", "Dan"}) {
-            b.Row();
-            const std::string gs(g);
-            b.Radio("rdoWallInp1_" + gs + "1", "１", gs, 0, true);
-            b.Radio("rdoWallInp1_" + gs + "2", "２", gs, 1);
-        }
-        Box(b, "grpWallInp1_Keisan", "構造計算");
-        b.Label("", "壁面材(裏)", 80);
-        b.Combo("cmbWallInp1_BkMen", 140);
-        b.Label("", "壁面材貼高", 70);
-        b.Combo("cmbWallInp1_BkZ", 90);
-        b.Row();
-        b.Label("", "壁面材(表)", 80);
-        b.Combo("cmbWallInp1_FrMen", 140);
-        b.Label("", "壁面材貼高", 70);
-        b.Combo("cmbWallInp1_FrZ", 90);
-        b.Row();
-        b.Label("lblWallInp1_BkSiage", "壁仕上(荷重)(裏)", 100);
-        b.Combo("cmbWallInp1_BkSiage", 140);
-        b.Row();
-        b.Label("lblWallInp1_FrSiage", "壁仕上(荷重)(表)", 100);
-        b.Combo("cmbWallInp1_FrSiage", 140);
-        b.Row();
-        b.Label("lblWallInp1_ZikuGumi", "壁軸組(荷重)", 100);
-        b.Combo("cmbWallInp1_ZikuGumi", 140);
-        b.P.Add(K::Group, "grpWallInp1_BeamTei", "").Parent = "grpWallInp1_Keisan";
-        b.P.CurrentParent = "grpWallInp1_BeamTei";
-        b.Row();
-        b.Check("chkWallInp1_BeamTei", "梁上剛性低減係数").Tag = 1;
-        b.Label("lblWallInp1_BeamSTei", "－側から加力時", 90).Enabled = false;
-        b.Edit("edtWallInp1_BeamSTei", "1", 50).Enabled = false;
-        b.Label("lblWallInp1_BeamETei", "＋側から加力時", 90).Enabled = false;
-        b.Edit("edtWallInp1_BeamETei", "1", 50).Enabled = false;
-        EndBox(b);
-        const std::initializer_list<const char*> hidden = {
-            "grpWallInp1_Maba", "grpWallInp1_P", "grpWallInp1_MaguG", "grpWallInp1_MDaiG", "RdoWallInp1_Para",
-            "RdoWallInp1_Mazi", "pnlWallInp1_Rafu", "pnlWallInp1_Tenjyo", "lblWallInp1_BkSiage",
-            "cmbWallInp1_BkSiage", "lblWallInp1_FrSiage", "cmbWallInp1_FrSiage", "lblWallInp1_ZikuGumi",
-            "cmbWallInp1_ZikuGumi", "grpWallInp1_BeamTei", "chkWallInp1_MabaPicf", "chkWallInp1_MabaC1",
-            "cmbWallInp1_MT1", "chkWallInp1_MabaC2", "cmbWallInp1_MT2", "chkWallInp1_MabaEdgeS",
-            "chkWallInp1_MabaEdgeE", "chkWallInp1_FlplCut"};
-        HideForGood(P, hidden);
-        for (TPanelControl& c : P.Controls())
-            for (const char* g : hidden)
-                if (P.Inside(c, g)) c.HiddenForGood = true;
-    }
-    {
-        TPanelPage& P = Pages[51];
-        TBuilder b{P};
-        P.Width = 560;
-        P.Height = 240;
-        b.Row();
-        b.Label("", "壁倍率", 50);
-        b.Edit("edtWallInp2_Bai", "0", 60);
-        b.Label("", "倍", 20);
-        b.Check("chkWallInp2_Bai", "有効", true);
-        b.Label("", "壁厚", 40);
-        b.Edit("edtWallInp2_Atu", "0", 60);
-        b.Label("", "mm", 30);
-        b.Check("chkWallInp2_zure", "芯ずれ").Visible = false;
-        StudGroup(b, "grpWallInp2_M", "rdoWallInp2_M", "cmbWallInp2_M", "WallInp2_MGridSnap", "edtWallInp2_MPic",
-                  "edtWallInp2_MHon", 32, 43);
-        b.Check("chkWallInp2_MPicf", "均等", true);
-        b.Row();
-        b.Check("chkWallInp2_MC2", "下間柱欠き", true).Tag = 4;
-        NotchKinds(b.Combo("cmbWallInp2_MT2", 110));
-        b.Check("chkWallInp2_FlplCut", "床合板に欠き有り");
-        Box(b, "grpWallInp2_A", "頭つなぎ");
-        b.Check("chkWallInp2_Atm", "頭つなぎ", true);
-        MemberRow(b, "頭つなぎ", "cmbWallInp2_A", 30);
-        Box(b, "grpWallInp2_P", "壁パネル");
-        for (const char* g : {"Dir", "Gai", "Dan"}) {
-            b.Row();
-            const std::string gs(g);
-            b.Radio("rdoWallInp2_" + gs + "1", "１", gs, 0, true);
-            b.Radio("rdoWallInp2_" + gs + "2", "２", gs, 1);
-        }
-        b.Row();
-        b.Radio("rdoWallInp2_PP1", "無し", "PP", 0, true);
-        b.Radio("rdoWallInp2_PP2", "有り", "PP", 1).Tag = 1;
-        const char* vents[4] = {"左端部～１つ目", "　　　　～２つ目", "右端部～１つ目", "　　　　～２つ目"};
-        for (int i = 1; i <= 4; ++i) {
-            b.Row();
-            b.Check("chkWallInp2_PP" + std::to_string(i), vents[i - 1]).Enabled = false;
-            b.Edit("edtWallInp2_PP" + std::to_string(i), "0", 50).Enabled = false;
-        }
-        Box(b, "grpWallInp2_Keisan", "構造計算");
-        b.Combo("cmbWallInp2_FrSiage", 140);
-        b.Combo("cmbWallInp2_BkSiage", 140);
-        b.Combo("cmbWallInp2_ZikuGumi", 140);
-        EndBox(b);
-        const std::initializer_list<const char*> hidden = {"grpWallInp2_M", "grpWallInp2_A", "grpWallInp2_P",
-                                                           "grpWallInp2_Keisan", "chkWallInp2_MPicf",
-                                                           "chkWallInp2_MC2", "cmbWallInp2_MT2",
-                                                           "chkWallInp2_FlplCut"};
-        HideForGood(P, hidden);
-        for (TPanelControl& c : P.Controls())
-            for (const char* g : hidden)
-                if (P.Inside(c, g)) c.HiddenForGood = true;
-    }
-    {
-        TPanelPage& P = Pages[39];
-        TBuilder b{P};
-        P.Height = 120;
-        b.Row();
-        b.Label("lblWallInp3_Zure", "移動量", 60);
-        b.Edit("edtWallInp3_Zure", "0", 60);
-        b.Label("lblWallInp3_ZureU", "mm", 30);
-        LabelledEdit(b, "", "パネル幅", "edtWallInp3_Atsu", "30");
-        b.Row();
-        b.Label("", "壁倍率", 60);
-        b.Edit("edtWallInp3_Bai", "0", 60);
-        b.Check("chkWallInp3_Bai", "有効", true).Enabled = false;
-        b.Row();
-        b.Check("chbWallInp3_Dsyaku", "下シャクリ加工無し");
-    }
-    {
-        TPanelPage& P = Pages[107];
-        TBuilder b{P};
-        P.Width = 470;
-        P.Height = 120;
-        Box(b, "pnlWallChgA1");
-        b.Label("", "壁ﾏｽﾀ(ｺｰﾄﾞ)", 90);
-        b.Combo("cmbWallChgA1_Code", 200);
-        b.Check("chkWallChgA1_Shihou", "四方枠").Visible = false;
-        b.Row();
-        b.Label("", "壁倍率", 50);
-        b.Edit("edtWallChgA1_Bai", "", 60);
-        b.Check("chkWallChgA1_Bai", "有効");
-        b.Label("", "壁厚", 40);
-        b.Edit("edtWallChgA1_Atu", "", 60);
-        b.Row();
-        b.Label("", "壁分類", 50);
-        b.Radio("rdoWallChgA1_S1", "外壁", "S1", 0);
-        b.Radio("rdoWallChgA1_S2", "内壁", "S1", 1);
-        Box(b, "pnlWallChgA2");
-        b.Radio("RdoWallChgA2_Tare", "垂れ壁", "Syu", 2);
-        b.Radio("RdoWallChgA2_Kosi", "腰壁", "Syu", 3);
-        b.Radio("RdoWallChgA2_Vera", "ﾍﾞﾗﾝﾀﾞ壁", "Syu", 4);
-        b.Radio("RdoWallChgA2_Para", "ﾊﾟﾗﾍﾟｯﾄ壁", "Syu", 8);
-        b.Radio("RdoWallChgA2_Mazi", "間仕切壁", "Syu", 9);
-        b.Row();
-        b.Label("", "壁厚", 40);
-        b.Edit("edtWallChgA2_Atu", "", 60);
-        b.Label("", "高さ基準", 60);
-        b.Label("lblWallChgA2_Kijun", "表示層", 90);
-        b.Row();
-        b.Label("lblWallChgA2_Z1", "上端", 40);
-        b.Edit("edtWallChgA2_Z1", "", 60);
-        b.Label("lblWallChgA2_Z2", "下端", 40);
-        b.Edit("edtWallChgA2_Z2", "", 60);
-        b.P.Add(K::Group, "pnlWallChgA2_Rafu", "").Parent = "pnlWallChgA2";
-        b.P.CurrentParent = "pnlWallChgA2_Rafu";
-        b.Check("chkWallChgA2_Rafu", "ラフ壁");
-        b.P.CurrentParent = "pnlWallChgA2";
-        b.P.Add(K::Group, "pnlWallChgA2_Tenjyo", "").Parent = "pnlWallChgA2";
-        b.P.CurrentParent = "pnlWallChgA2_Tenjyo";
-        b.Check("chkWallChgA2_Tenjyo", "天井懐有り");
-        Box(b, "pnlWallChgA3");
-        b.Label("", "壁倍率", 50);
-        b.Edit("edtWallChgA3_Bai", "", 60);
-        b.Check("chkWallChgA3_Bai", "有効");
-        b.Label("", "壁厚", 40);
-        b.Edit("edtWallChgA3_Atu", "", 60);
-        EndBox(b);
-        HideForGood(P, {"RdoWallChgA2_Para", "RdoWallChgA2_Mazi", "pnlWallChgA2_Rafu", "pnlWallChgA2_Tenjyo",
-                        "chkWallChgA2_Rafu", "chkWallChgA2_Tenjyo"});
-    }
+    WallPage(Pages[37]);
+    PartialWallPage(Pages[38]);
+    PanelWallPage(Pages[51]);
+    WallMovePage(Pages[39]);
+    WallChangePage(Pages[107]);
 }
 
 // The storm shutter and back door reinforcement page (no reader).

@@ -26,20 +26,23 @@ namespace {
 
 constexpr double kEps = 1e-4;
 
-// The region of X among ascending boundaries: the number of boundaries
-// passed, a boundary met exactly counting as passed on the right side.
+// Whether X has passed the boundary T, one met exactly counting as passed
+// on the right side.
+bool Passed(double X, double T, bool RightSide) {
+    return GreaterEps(X, T, kEps) || (EqualEps(X, T, kEps) && RightSide);
+}
+
+// The region of X among ascending boundaries: the number of boundaries passed.
 int RegionOf(double X, std::initializer_list<double> Bounds, bool RightSide) {
     int r = 0;
-    for (double t : Bounds)
-        if (GreaterEps(X, t, kEps) || (EqualEps(X, t, kEps) && RightSide)) ++r;
+    for (double t : Bounds) r += Passed(X, t, RightSide);
     return r;
 }
 
-double SimpleSpanValue(bool Right, TStressMode Mode, double x, double a, double b, double c, double P, double K,
-                       bool Split) {
+// The simple span's value in region r of x among a, c and b.
+double SimpleSpanAt(int r, TStressMode Mode, double x, double a, double b, double c, double P, double K, bool Split) {
     const double L = b - a;
     const double Ra = P * (b - c) / L;
-    const int r = RegionOf(x, {a, c, b}, Right);
     switch (Mode) {
         case TStressMode::Q: return r == 1 ? Ra : r == 2 ? Ra - P : 0;
         case TStressMode::M: return r == 1 ? Ra * (x - a) : r == 2 ? Ra * (x - a) - P * (x - c) : 0;
@@ -108,26 +111,58 @@ double CantileverValue(bool Right, TStressMode Mode, double x, double Ls, double
 
 bool gSplitOverhang = false;  // the setting of the check in progress
 
+// The part of a point load's value that depends on the section alone, so a
+// check over many positions and loads divides by the cosine once per
+// section, load and position, as the value itself does.
+class TPointLoadSection {
+public:
+    TPointLoadSection(TStressMode Mode, uint8_t SupportForm, double SectionEnd, double SectionStart,
+                      double SupportPlus, double SupportMinus, double Inclination, double Stiffness)
+        : fMode(Mode), fForm(SupportForm), fK(Stiffness), fCs(static_cast<double>(CosSnap(Inclination))) {
+        fNone = EqualEps(fCs, 0, kEps);
+        if (fNone) return;
+        fA = SupportMinus / fCs, fB = SupportPlus / fCs;
+        fLs = (SectionEnd - SectionStart) / fCs;
+        fNone = (Mode == TStressMode::Delta && EqualEps(Stiffness, 0, kEps)) ||
+                (fForm == 1 && EqualEps(fA, fB, kEps)) || (fForm != 1 && fForm != 2);
+    }
+    // Positions and load positions in section coordinates, divided as Value wants them.
+    double Across(double V) const { return fNone ? 0 : V / fCs; }
+    double LoadAcross(double Load) const { return Load * fCs; }
+    bool Carries(double C) const { return !fNone && !EqualEps(C, fA, kEps) && !EqualEps(C, fB, kEps); }
+    // X and C from Across, P from LoadAcross, C one that Carries.
+    double Value(bool RightSide, double X, double C, double P) const {
+        return ValueAt(RightSide, X, SupportsPassed(RightSide, X), C, P);
+    }
+    // How many of the two supports X has passed, for ValueAt.
+    int SupportsPassed(bool RightSide, double X) const {
+        return int{Passed(X, fA, RightSide)} + int{Passed(X, fB, RightSide)};
+    }
+    double ValueAt(bool RightSide, double X, int Supports, double C, double P) const {
+        if (fForm == 2) return CantileverValue(RightSide, fMode, X, fLs, fA, C, P, fK);
+        if (C > fA && C < fB)
+            return SimpleSpanAt(Supports + int{Passed(X, C, RightSide)}, fMode, X, fA, fB, C, P, fK, gSplitOverhang);
+        return OverhangValue(RightSide, fMode, X, fLs, fA, fB, C, P, fK, gSplitOverhang);
+    }
+
+private:
+    TStressMode fMode;
+    uint8_t fForm;
+    double fK, fCs;
+    bool fNone = true;
+    double fA = 0, fB = 0, fLs = 0;
+};
+
 }  // namespace
 
 double BeamPointLoadValue(bool RightSide, TStressMode Mode, uint8_t SupportForm, double X, double SectionEnd,
                           double SectionStart, double LoadPos, double SupportPlus, double SupportMinus, double Load,
                           double Inclination, double Stiffness) {
-    const double cs = static_cast<double>(CosSnap(Inclination));
-    if (EqualEps(cs, 0, kEps)) return 0;
-    const double a = SupportMinus / cs, b = SupportPlus / cs, c = LoadPos / cs, x = X / cs;
-    const double Ls = (SectionEnd - SectionStart) / cs;
-    const double P = Load * cs;
-    if (EqualEps(c, a, kEps) || EqualEps(c, b, kEps)) return 0;
-    if (Mode == TStressMode::Delta && EqualEps(Stiffness, 0, kEps)) return 0;
-    switch (SupportForm) {
-        case 1:
-            if (EqualEps(a, b, kEps)) return 0;
-            if (c > a && c < b) return SimpleSpanValue(RightSide, Mode, x, a, b, c, P, Stiffness, gSplitOverhang);
-            return OverhangValue(RightSide, Mode, x, Ls, a, b, c, P, Stiffness, gSplitOverhang);
-        case 2: return CantileverValue(RightSide, Mode, x, Ls, a, c, P, Stiffness);
-        default: return 0;
-    }
+    const TPointLoadSection s(Mode, SupportForm, SectionEnd, SectionStart, SupportPlus, SupportMinus, Inclination,
+                              Stiffness);
+    const double c = s.Across(LoadPos);
+    if (!s.Carries(c)) return 0;
+    return s.Value(RightSide, s.Across(X), c, s.LoadAcross(Load));
 }
 
 namespace {
@@ -210,19 +245,54 @@ void StressCase(const TDSantei& M, uint8_t Storey, TStressMode Mode, TDSanteiStr
     }
     const double theta = M.SlopeAngle;
     const double cs = static_cast<double>(CosSnap(theta));
-    R.Values.Clear();
-    for (int32_t i = 0; i < R.Positions.Count(); ++i) R.Values.Add(0);
-    double maxV = 0, first = 0, last = 0;
-    for (int32_t i = 0; i < R.Positions.Count(); ++i) {
+    const TPointLoadSection section(Mode, S.SupportForm, S.SectionLength, 0, S.SupportPosPlus, S.SupportPosMinus,
+                                    theta, K);
+    struct TAcross {
+        double C, P;
+        bool Carried;
+    };
+    std::vector<TAcross> across;
+    across.reserve(groups.size());
+    for (const TGroupLoad& g : groups) {
+        const double c = section.Across(g.Minus);
+        across.push_back({c, section.LoadAcross(g.Load), section.Carries(c)});
+    }
+    // Every position sums the loads in their order, rounding each step; the
+    // positions are apart, so their roundings can overlap.
+    const int32_t n = R.Positions.Count();
+    std::vector<double> x(static_cast<size_t>(n)), v(static_cast<size_t>(n), 0.0);
+    std::vector<char> right(static_cast<size_t>(n));
+    std::vector<int> passed(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) {
+        const size_t k = static_cast<size_t>(i);
         const double xi = R.Positions.GetItem(i);
-        const bool right = i == 0 || EqualEps(xi, R.Positions.GetItem(i - 1), kEps);
+        right[k] = i == 0 || EqualEps(xi, R.Positions.GetItem(i - 1), kEps);
         // Positions are lengths along the member; the formulas take section coordinates.
-        for (const TGroupLoad& g : groups)
-            R.AddValueAt(i, BeamPointLoadValue(right, Mode, S.SupportForm, xi * cs, S.SectionLength, 0, g.Minus,
-                                               S.SupportPosPlus, S.SupportPosMinus, g.Load, theta, K));
-        const double v = R.Values.GetItem(i);
-        if (GreaterEps(std::fabs(v), std::fabs(maxV), kEps)) maxV = v, first = last = xi;
-        else if (Mode == TStressMode::Q && EqualEps(v, maxV, kEps)) last = xi;
+        x[k] = section.Across(xi * cs);
+        passed[k] = section.SupportsPassed(right[k] != 0, x[k]);
+    }
+    auto valueAt = [&](const TAcross& G, size_t I) {
+        return G.Carried ? section.ValueAt(right[I] != 0, x[I], passed[I], G.C, G.P) : 0;
+    };
+    // Four positions at a time in hand, so their sums stay apart whatever
+    // order the compiler gives the loops.
+    constexpr size_t cLanes = 4;
+    size_t i = 0;
+    for (; i + cLanes <= v.size(); i += cLanes) {
+        double sum[cLanes] = {0, 0, 0, 0};
+        for (const TAcross& g : across)
+            for (size_t l = 0; l < cLanes; ++l) sum[l] = R.RoundedSum(sum[l], valueAt(g, i + l));
+        std::copy(sum, sum + cLanes, v.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    for (; i < v.size(); ++i)
+        for (const TAcross& g : across) v[i] = R.RoundedSum(v[i], valueAt(g, i));
+    R.Values.Clear();
+    double maxV = 0, first = 0, last = 0;
+    for (int32_t i = 0; i < n; ++i) {
+        const double xi = R.Positions.GetItem(i), vi = v[static_cast<size_t>(i)];
+        R.Values.Add(vi);
+        if (GreaterEps(std::fabs(vi), std::fabs(maxV), kEps)) maxV = vi, first = last = xi;
+        else if (Mode == TStressMode::Q && EqualEps(vi, maxV, kEps)) last = xi;
     }
     R.SetMaxPos((first + last) / 2);
     R.SetMaxValue(maxV);

@@ -413,6 +413,42 @@ double EndPartnerBottomHeight(TSectionRunContext& Run, const TOrientedMember& Be
 
 // Nothing of the ring remains once the pieces are taken off (pieces are
 // taken as not overlapping one another).
+// True when one edge of the convex ring has every point well outside it, so
+// ClipRingByConvex of the points by the ring leaves nothing: every point it
+// makes lies between two points, outside that edge as well. The margin is
+// far above the rounding of the crossings and of the test.
+class TConvexApart {
+public:
+    explicit TConvexApart(const TPlanRing& Convex) : fRing(Convex), fOrient(RingSignedArea(Convex) < 0 ? -1.0 : 1.0) {
+        for (const TPoint2D& p : Convex) fSize = std::max({fSize, std::fabs(p.X), std::fabs(p.Y)});
+    }
+    template <class Points>
+    bool Apart(const Points& P, int Count) const {
+        if (fRing.size() < 3 || Count <= 0) return false;
+        double size = fSize;
+        for (int i = 0; i < Count; ++i) {
+            const TPoint2D q = P[static_cast<size_t>(i)];
+            size = std::max({size, std::fabs(q.X), std::fabs(q.Y)});
+        }
+        if (!std::isfinite(size)) return false;
+        const double margin = 1e-9 * (size + 1) * (size + 1);
+        for (size_t e = 0; e < fRing.size(); ++e) {
+            const TPoint2D &a = fRing[e], &b = fRing[(e + 1) % fRing.size()];
+            bool outside = true;
+            for (int i = 0; i < Count && outside; ++i) {
+                const TPoint2D q = P[static_cast<size_t>(i)];
+                outside = fOrient * ((b.X - a.X) * (q.Y - a.Y) - (b.Y - a.Y) * (q.X - a.X)) < -margin;
+            }
+            if (outside) return true;
+        }
+        return false;
+    }
+
+private:
+    const TPlanRing& fRing;
+    double fOrient, fSize = 0;
+};
+
 bool WhollyCovered(const TPlanRing& Ring, const std::vector<TPlanRing>& Pieces) {
     double covered = 0;
     for (const TPlanRing& p : Pieces) covered += RingArea(ClipRingByConvex(p, Ring));
@@ -531,8 +567,10 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
 
     HorizontalRoofConnections(D, Own, O);
     const BuildingModel& m = Model();
+    const TConvexApart apart(O);
     // Pieces of a plan polygon on the top face, as incoming ranges.
     auto onTopFace = [&](const TPoint2D* points, int count, int32_t id, uint8_t partnerFace, uint8_t ownFace) {
+        if (apart.Apart(points, count)) return;
         const TPlanRing piece = ClipRingByConvex(OpenRing(points, count), O);
         if (piece.empty()) return;
         double lo, hi;
@@ -568,6 +606,7 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
         if (!floor && !ceiling) continue;
         // A damaged count never reads past the ring.
         const int n = std::clamp<int>(r.PointCount, 0, 39);
+        if (apart.Apart(r.Outline, std::min(n, static_cast<int>(r.Outline.size())))) continue;
         const std::vector<TPoint2D> pts = RecordPoints(r.Outline, n);
         if (floor) onTopFace(pts.data(), static_cast<int>(pts.size()), OfsAddress(kBaseRoom, i), fBottom, fTop);
         else onTopFace(pts.data(), static_cast<int>(pts.size()), OfsAddress(kBaseRoom, i), fTop, fBottom);
@@ -630,7 +669,7 @@ void FoundationConnections(TDSantei& D, const TOrientedMember& Own, const TPlanR
         if (std::fabs(SideOfLine(Own.S, Own.E, a)) >= halfW) continue;
         const TPoint2D mOwn{(Own.S.X + Own.E.X) / 2, (Own.S.Y + Own.E.Y) / 2}, mK{(a.X + b.X) / 2, (a.Y + b.Y) / 2};
         if (PlanDistance(mOwn, mK) >= (len + PlanDistance(a, b)) / 2) continue;
-        double lo, hi;
+        double lo = 0, hi = 0;  // set by range when it holds
         if (!range(k, lo, hi)) continue;
         Add(D, OfsAddress(kBaseKiso, i + 1), fTop, fBottom, dOut, 1, lo, hi);
         along[static_cast<size_t>(i)] = true;
@@ -644,7 +683,7 @@ void FoundationConnections(TDSantei& D, const TOrientedMember& Own, const TPlanR
         const double t = AlongLine(Own.S, Own.E, x), u = AlongLine(a, b, x);
         if (t < -kEps || t > len + kEps || u < -kEps || u > PlanDistance(a, b) + kEps) continue;
         if (IsJointOfTwoAlong(list, along, x)) continue;
-        double lo, hi;
+        double lo = 0, hi = 0;  // set by range when it holds
         if (!range(k, lo, hi)) continue;
         bool widened = false;
         for (int32_t c = 0; c < D.Connects.Count() && !widened; ++c) {

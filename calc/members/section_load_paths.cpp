@@ -69,6 +69,7 @@ private:
     std::vector<TPlanRing> fOutlines;  // widened beyond the gable girder lines
     double fInterval;
     TList_LoadFaceInfo fFaces;
+    std::unordered_map<int32_t, std::vector<int32_t>> fFacesOf;  // element -> its faces, ascending
     std::vector<TOrientedMember> fInfo;
     std::unordered_map<int32_t, int32_t> fIndex;  // OfsIndex -> list index
     bool fAnyJoist = false, fAnyRafter = false;
@@ -95,9 +96,10 @@ private:
 };
 
 bool TLoadPathRun::FindLoadLine(int32_t Element, int32_t Member, int32_t& Face, int32_t& Line) const {
-    for (int32_t f = 0; f < fFaces.Count(); ++f) {
+    const auto faces = fFacesOf.find(Element);
+    if (faces == fFacesOf.end()) return false;
+    for (const int32_t f : faces->second) {
         const TLoadFaceInfo& face = *fFaces.GetItem(f);
-        if (face.SourceId != Element) continue;
         for (int32_t l = 0; l < face.Lines.Count(); ++l)
             if (face.Lines.GetItem(l)->MemberOfsIndex == Member) {
                 Face = f, Line = l;
@@ -498,6 +500,7 @@ void TLoadPathRun::Execute() {
         SetCalcProgress("負担面積" + std::to_string(e + 1) + "/" + std::to_string(elements.size()) + "算出中..", fRun.Progress);
         BuildLoadFaces(fOutlines, elements[e], fFaces, fList, fRun.Root.Rooms, fInterval, &bearing);
     }
+    for (int32_t f = 0; f < fFaces.Count(); ++f) fFacesOf[fFaces.GetItem(f)->SourceId].push_back(f);
     for (int32_t i = 0; i < n; ++i) NonAxialLoads(i);
 
     // Highest storey first, then the members carrying most.

@@ -51,6 +51,63 @@ double DistanceToBoundary(const TPlanRing& P, const TPoint2D& C) {
     return d;
 }
 
+// Pt_SegDist in doubles. The exact one takes the foot at 80 bits; the two
+// differ by far less than SegDistSlack of the points involved.
+double SegDistEstimate(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P) {
+    const double dx = B.X - A.X, dy = B.Y - A.Y;
+    const double l2 = dx * dx + dy * dy;
+    double fx = B.X, fy = B.Y;
+    if (l2 != 0) {
+        const double t = std::clamp((dx * (P.X - A.X) + dy * (P.Y - A.Y)) / l2, 0.0, 1.0);
+        fx = A.X + t * dx, fy = A.Y + t * dy;
+    }
+    return std::sqrt((P.X - fx) * (P.X - fx) + (P.Y - fy) * (P.Y - fy));
+}
+
+// The bound of that difference for coordinates whose sizes sum to at most
+// Size: both err by a few units in the last place of the sizes.
+double SegDistSlack(double Size) { return 1e-6 + 1e-12 * Size; }
+
+double SizeOf(const TPoint2D& P) { return std::fabs(P.X) + std::fabs(P.Y); }
+
+// DistanceToBoundary(P, C) <= Limit, with the exact distances only where
+// the estimates lie too near the limit to tell.
+bool BoundaryWithin(const TPlanRing& P, const TPoint2D& C, double Limit) {
+    double d = 1e300, size = SizeOf(C);
+    for (size_t i = 0; i < P.size(); ++i) {
+        const TPoint2D &a = P[i], &b = P[(i + 1) % P.size()];
+        d = std::min(d, SegDistEstimate(a, b, C));
+        size = std::max(size, SizeOf(C) + SizeOf(a) + SizeOf(b));
+    }
+    const double slack = SegDistSlack(size);
+    if (std::isfinite(d) && d > Limit + slack) return false;
+    if (std::isfinite(d) && d < Limit - slack) return true;
+    return DistanceToBoundary(P, C) <= Limit;
+}
+
+// The nearest bearing segments of R as the loop over exact distances keeps
+// them (in order, a line within the tolerance of the least so far joins, a
+// line below it starts again), chosen from the estimates; false when a
+// choice lies too near the tolerance for the estimates to tell.
+bool NearestByEstimate(const std::vector<TBearingLine>& Bearing, const TPoint2D& R, std::vector<size_t>& Kept) {
+    double size = SizeOf(R);
+    for (const TBearingLine& b : Bearing) size = std::max(size, SizeOf(R) + SizeOf(b.SegS) + SizeOf(b.SegE));
+    const double slack = SegDistSlack(size);
+    double least = 2147483647;
+    for (size_t k = 0; k < Bearing.size(); ++k) {
+        const double d = SegDistEstimate(Bearing[k].SegS, Bearing[k].SegE, R);
+        const double gap = std::fabs(d - least);
+        if (!std::isfinite(d) || std::fabs(gap - kEps) <= 2 * slack) return false;
+        if (gap < kEps) {
+            Kept.push_back(k);
+        } else if (d < least) {
+            least = d;
+            Kept.assign(1, k);
+        }
+    }
+    return true;
+}
+
 TPoint2D LabelPoint(const TPlanRing& Ring) {
     TList_Point3D list;
     for (const TPoint2D& p : Ring) list.AddPoint(p.X, p.Y, 0, 0);
@@ -111,6 +168,39 @@ int ClassifyProjectingCell(const TPlanRing& Outline, const TPlanRing& Polygon, c
     return within ? result : -1;
 }
 
+// The nearest bearing segments of the cell: by the distance along the span
+// direction from the centre C to the lines R lies within (Direction 0 or
+// 1), else by the distance of R from each segment.
+void NearestExactly(const std::vector<TBearingLine>& Bearing, int Direction, const TPoint2D& C, const TPoint2D& R,
+                    std::vector<size_t>& Kept) {
+    double least = 2147483647;
+    for (size_t k = 0; k < Bearing.size(); ++k) {
+        const TBearingLine& b = Bearing[k];
+        double dist;
+        if (Direction == 0 || Direction == 1) {
+            const double t = SegmentParam(b.SegS, b.SegE, R);
+            if (t < 0 || t > 1) continue;
+            TPoint2D q;
+            if (!AxisCrossing(b, Direction, C, q)) continue;
+            dist = std::fabs(PlanDistance(C, q));
+        } else {
+            // The distance is at least the offset from the line's box; a line
+            // surely farther than the least so far plus the tolerance changes
+            // nothing. The slack covers the rounding of the exact distance.
+            const double off = std::max({std::min(b.SegS.X, b.SegE.X) - R.X, R.X - std::max(b.SegS.X, b.SegE.X),
+                                         std::min(b.SegS.Y, b.SegE.Y) - R.Y, R.Y - std::max(b.SegS.Y, b.SegE.Y)});
+            if (off > least + kEps + 1 + 1e-9 * (std::fabs(R.X) + std::fabs(R.Y))) continue;
+            dist = std::fabs(Pt_SegDist(b.SegS.X, b.SegS.Y, b.SegE.X, b.SegE.Y, R.X, R.Y));
+        }
+        if (LessEps(dist, least, kEps)) {
+            least = dist;
+            Kept.assign(1, k);
+        } else if (EqualEps(dist, least, kEps)) {
+            Kept.push_back(k);
+        }
+    }
+}
+
 }  // namespace
 
 void ForEachGridPiece(const TPlanRing& Polygon, double CellSize,
@@ -124,29 +214,19 @@ void ForEachGridPiece(const TPlanRing& Polygon, double CellSize,
     if (nx <= 0 || ny <= 0) return;
     const double w = (x1 - x0) / nx, h = (y1 - y0) / ny;
     const double diag = std::hypot(w, h);
+    TPlanRing cell(4), piece;
     for (int i = 0; i < nx; ++i)
         for (int j = 0; j < ny; ++j) {
             const double cx0 = x0 + i * w, cy0 = y0 + j * h;
-            const TPlanRing cell{{cx0, cy0}, {cx0 + w, cy0}, {cx0 + w, cy0 + h}, {cx0, cy0 + h}};
+            cell[0] = {cx0, cy0}, cell[1] = {cx0 + w, cy0}, cell[2] = {cx0 + w, cy0 + h}, cell[3] = {cx0, cy0 + h};
             const TPoint2D c{cx0 + w / 2, cy0 + h / 2};
-            TPlanRing piece;
-            TPoint2D r = c;
-            if (rect) {
-                piece = cell;
-            } else {
-                const bool inside = PointInRing(Polygon, c);
-                const bool near = DistanceToBoundary(Polygon, c) <= diag;
-                if (!near && !inside) continue;
-                if (!near) {
-                    piece = cell;
-                } else {
-                    // Only cells near the outline are clipped.
-                    piece = ClipRingByConvex(Polygon, cell);
-                    if (piece.empty()) continue;
-                    r = LabelPoint(piece);
-                }
+            if (!rect && BoundaryWithin(Polygon, c, diag)) {
+                // Only cells near the outline are clipped.
+                piece = ClipRingByConvex(Polygon, cell);
+                if (!piece.empty()) Visit(piece, c, LabelPoint(piece));
+                continue;
             }
-            Visit(piece, c, r);
+            if (rect || PointInRing(Polygon, c)) Visit(cell, c, c);
         }
 }
 
@@ -154,6 +234,7 @@ void DistributeTributaryArea(int Direction, const TPlanRing* StoreyOutline, cons
                              TList_LoadLineInfo& Lines, const std::vector<TBearingLine>& Bearing,
                              double ReferenceAngle, double CellSize) {
     if (Bearing.empty()) return;
+    std::vector<size_t> kept;
     ForEachGridPiece(Polygon, CellSize, [&](const TPlanRing& piece, const TPoint2D& c, const TPoint2D& r) {
         const double a = RingArea(piece) * kToSquareMetres;
         if (a <= 0) return;
@@ -167,32 +248,10 @@ void DistributeTributaryArea(int Direction, const TPlanRing* StoreyOutline, cons
             }
             byAxis = within >= 2;
         }
-        std::vector<size_t> kept;
-        double least = 2147483647;
-        for (size_t k = 0; k < Bearing.size(); ++k) {
-            const TBearingLine& b = Bearing[k];
-            double dist;
-            if (byAxis) {
-                const double t = SegmentParam(b.SegS, b.SegE, r);
-                if (t < 0 || t > 1) continue;
-                TPoint2D q;
-                if (!AxisCrossing(b, Direction, c, q)) continue;
-                dist = std::fabs(PlanDistance(c, q));
-            } else {
-                // The distance is at least the offset from the line's box; a line
-                // surely farther than the least so far plus the tolerance changes
-                // nothing. The slack covers the rounding of the exact distance.
-                const double off = std::max({std::min(b.SegS.X, b.SegE.X) - r.X, r.X - std::max(b.SegS.X, b.SegE.X),
-                                             std::min(b.SegS.Y, b.SegE.Y) - r.Y, r.Y - std::max(b.SegS.Y, b.SegE.Y)});
-                if (off > least + kEps + 1 + 1e-9 * (std::fabs(r.X) + std::fabs(r.Y))) continue;
-                dist = std::fabs(Pt_SegDist(b.SegS.X, b.SegS.Y, b.SegE.X, b.SegE.Y, r.X, r.Y));
-            }
-            if (LessEps(dist, least, kEps)) {
-                least = dist;
-                kept.assign(1, k);
-            } else if (EqualEps(dist, least, kEps)) {
-                kept.push_back(k);
-            }
+        kept.clear();
+        if (byAxis || !NearestByEstimate(Bearing, r, kept)) {
+            kept.clear();
+            NearestExactly(Bearing, byAxis ? Direction : -1, c, r, kept);
         }
         if (kept.empty()) return;
         const double share = a / static_cast<double>(kept.size());

@@ -5,14 +5,9 @@ void TKeisanAi::Clear() {
     for (TStoreys* a : {&fAlphaI, &fAi, &fCi, &fQi, &fPi, &fCiDash}) a->Clear();
 }
 
-void TKeisanAi::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    for (double* v : {&Co, &PeriodAlpha, &PeriodT, &Rt, &RcCumWeight}) *v = Stream.ReadDouble();
-    for (TStoreys* a : {&fAlphaI, &fAi, &fCi, &fQi, &fPi, &fCiDash}) a->LoadFromStream(Stream);
+template <class Self, class Io>
+void TKeisanAi::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.Co, s.PeriodAlpha, s.PeriodT, s.Rt, s.RcCumWeight, s.fAlphaI, s.fAi, s.fCi, s.fQi, s.fPi,
+       s.fCiDash);
 }
-
-void TKeisanAi::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    for (double v : {Co, PeriodAlpha, PeriodT, Rt, RcCumWeight}) Stream.WriteDouble(v);
-    for (const TStoreys* a : {&fAlphaI, &fAi, &fCi, &fQi, &fPi, &fCiDash}) a->SaveToStream(Stream);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanAi)

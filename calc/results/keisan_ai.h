@@ -8,6 +8,7 @@
 
 #include "calc/results/keisan_rounding.h"
 #include "calc/results/keisan_stream.h"
+#include "calc/results/keisan_transfer.h"
 
 class TKeisanAi : public TKeisanRounded {
 public:
@@ -39,8 +40,7 @@ public:
 
     // Every value to 0; the rounding mode stays.
     void Clear();
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 
 private:
     TStoreys fAlphaI, fAi, fCi, fQi, fPi, fCiDash;

@@ -8,28 +8,13 @@ void TKeisanBalancePlusMnus::Clear() {
     SufficiencyOk46 = SufficiencyOkPerf = 0;
 }
 
-void TKeisanBalancePlusMnus::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    for (double* v : {&Position, &Area, &BalconyArea}) *v = Stream.ReadDouble();
-    fAtticArea.LoadFromStream(Stream);
-    for (double* v : {&AtticAreaAdded, &FloorAreaForWalls, &UnitReqWall, &ReqWall}) *v = Stream.ReadDouble();
-    WallIndices.LoadFromStream(Stream);
-    for (double* v : {&ExistWall46, &ExistWallPerf, &SufficiencyRatio46, &SufficiencyRatioPerf})
-        *v = Stream.ReadDouble();
-    SufficiencyOk46 = Stream.ReadUInt8();
-    SufficiencyOkPerf = Stream.ReadUInt8();
+template <class Self, class Io>
+void TKeisanBalancePlusMnus::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.Position, s.Area, s.BalconyArea, s.fAtticArea, s.AtticAreaAdded, s.FloorAreaForWalls,
+       s.UnitReqWall, s.ReqWall, s.WallIndices, s.ExistWall46, s.ExistWallPerf, s.SufficiencyRatio46,
+       s.SufficiencyRatioPerf, s.SufficiencyOk46, s.SufficiencyOkPerf);
 }
-
-void TKeisanBalancePlusMnus::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    for (double v : {Position, Area, BalconyArea}) Stream.WriteDouble(v);
-    fAtticArea.SaveToStream(Stream);
-    for (double v : {AtticAreaAdded, FloorAreaForWalls, UnitReqWall, ReqWall}) Stream.WriteDouble(v);
-    WallIndices.SaveToStream(Stream);
-    for (double v : {ExistWall46, ExistWallPerf, SufficiencyRatio46, SufficiencyRatioPerf}) Stream.WriteDouble(v);
-    Stream.WriteUInt8(SufficiencyOk46);
-    Stream.WriteUInt8(SufficiencyOkPerf);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanBalancePlusMnus)
 
 TKeisanBalanceXY::TKeisanBalanceXY(int32_t Mode)
     : TKeisanRounded(Mode),
@@ -49,31 +34,12 @@ void TKeisanBalanceXY::Clear() {
     MinusSide->Clear();
 }
 
-void TKeisanBalanceXY::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    BothSidesOk46 = Stream.ReadUInt8();
-    BothSidesOkPerf = Stream.ReadUInt8();
-    WallRateRatio46 = Stream.ReadDouble();
-    WallRateRatioPerf = Stream.ReadDouble();
-    WallRateOk46 = Stream.ReadUInt8();
-    WallRateOkPerf = Stream.ReadUInt8();
-    PlusSide->LoadFromStream(Version, Stream);
-    MinusSide->LoadFromStream(Version, Stream);
-    Verdict = Stream.ReadUInt8();
+template <class Self, class Io>
+void TKeisanBalanceXY::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.BothSidesOk46, s.BothSidesOkPerf, s.WallRateRatio46, s.WallRateRatioPerf, s.WallRateOk46,
+       s.WallRateOkPerf, s.PlusSide, s.MinusSide, s.Verdict);
 }
-
-void TKeisanBalanceXY::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteUInt8(BothSidesOk46);
-    Stream.WriteUInt8(BothSidesOkPerf);
-    Stream.WriteDouble(WallRateRatio46);
-    Stream.WriteDouble(WallRateRatioPerf);
-    Stream.WriteUInt8(WallRateOk46);
-    Stream.WriteUInt8(WallRateOkPerf);
-    PlusSide->SaveToStream(Stream);
-    MinusSide->SaveToStream(Stream);
-    Stream.WriteUInt8(Verdict);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanBalanceXY)
 
 TKeisanBalance::TKeisanBalance(int32_t Mode) : TKeisanRounded(Mode) {
     for (TStoreys* s : {&fY, &fX})
@@ -91,14 +57,8 @@ void TKeisanBalance::Clear() {
         for (auto& d : *s) d->Clear();
 }
 
-void TKeisanBalance::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    for (TStoreys* s : {&fY, &fX})
-        for (auto& d : *s) d->LoadFromStream(Version, Stream);
+template <class Self, class Io>
+void TKeisanBalance::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.fY, s.fX);
 }
-
-void TKeisanBalance::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    for (const TStoreys* s : {&fY, &fX})
-        for (const auto& d : *s) d->SaveToStream(Stream);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanBalance)

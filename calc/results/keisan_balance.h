@@ -10,6 +10,7 @@
 
 #include "calc/results/keisan_rounding.h"
 #include "calc/results/keisan_stream.h"
+#include "calc/results/keisan_transfer.h"
 #include "geometry/number_lists.h"
 
 // One side zone (the outer quarter of the floor).
@@ -41,8 +42,7 @@ public:
     void SetSufficiencyOkPerf(uint8_t V) { SufficiencyOkPerf = V; }
 
     void Clear();
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 
 private:
     TKeisanRangeArray<1, 6> fAtticArea;
@@ -71,8 +71,7 @@ public:
     void SetVerdict(uint8_t V) { Verdict = V; }
 
     void Clear();
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TKeisanBalance : public TKeisanRounded {
@@ -90,8 +89,7 @@ public:
 
     // Every value to 0 and every index list emptied; the modes stay.
     void Clear();
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 
 private:
     using TStoreys = std::array<std::unique_ptr<TKeisanBalanceXY>, cStoreys>;

@@ -1,19 +1,11 @@
 #include "calc/results/keisan_beam_reduction.h"
 
-void TBeamDecInfo::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    OfsIndex = Stream.ReadInt32();
-    SupportKind = Stream.ReadUInt8();
-    for (double* v : {&A, &B, &Width, &Fb, &fb, &E, &Z, &I, &LossRatioBend, &LossRatioDefl, &RequiredDepth})
-        *v = Stream.ReadDouble();
+template <class Self, class Io>
+void TBeamDecInfo::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.OfsIndex, s.SupportKind, s.A, s.B, s.Width, s.Fb, s.fb, s.E, s.Z, s.I, s.LossRatioBend,
+       s.LossRatioDefl, s.RequiredDepth);
 }
-
-void TBeamDecInfo::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteInt32(OfsIndex);
-    Stream.WriteUInt8(SupportKind);
-    for (double v : {A, B, Width, Fb, fb, E, Z, I, LossRatioBend, LossRatioDefl, RequiredDepth}) Stream.WriteDouble(v);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TBeamDecInfo)
 
 void TBeamDecSectionData::SetValue(int Which, double V) {
     CheckIndexRange(Which, 0, vValueCount - 1);
@@ -27,60 +19,21 @@ void TBeamDecSectionData::SetValue(int Which, double V) {
     Values[static_cast<size_t>(Which)] = digit == 0 ? V : Rnd(digit, V);
 }
 
-void TBeamDecSectionData::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    ReadDoubles(Stream, Values);
-    ReadBytesArray(Stream, Verdicts);
-    ReadDoubles(Stream, RequiredDepths);
+template <class Self, class Io>
+void TBeamDecSectionData::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.Values, s.Verdicts, s.RequiredDepths);
 }
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TBeamDecSectionData)
 
-void TBeamDecSectionData::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    WriteDoubles(Stream, Values);
-    WriteBytesArray(Stream, Verdicts);
-    WriteDoubles(Stream, RequiredDepths);
+template <class Self, class Io>
+void TBeamDecSection::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.LossRatioBend, s.LossRatioDefl, s.MinusPos, s.PlusPos, s.SupportKind, s.SpanType, s.Walls,
+       s.WallLengths, s.L, s.SecondaryBeam1, s.SecondaryBeam2, s.PlusData, s.MinusData);
 }
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TBeamDecSection)
 
-void TBeamDecSection::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    for (double* v : {&LossRatioBend, &LossRatioDefl, &MinusPos, &PlusPos}) *v = Stream.ReadDouble();
-    SupportKind = Stream.ReadUInt8();
-    SpanType = Stream.ReadUInt8();
-    for (int32_t& w : Walls) w = Stream.ReadInt32();
-    ReadDoubles(Stream, WallLengths);
-    L = Stream.ReadDouble();
-    SecondaryBeam1.LoadFromStream(Version, Stream);
-    SecondaryBeam2.LoadFromStream(Version, Stream);
-    PlusData.LoadFromStream(Version, Stream);
-    MinusData.LoadFromStream(Version, Stream);
+template <class Self, class Io>
+void TBeamDec::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.PrimaryBeam, s.RequiredDepth1, s.RequiredDepth2, s.Sections);
 }
-
-void TBeamDecSection::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    for (double v : {LossRatioBend, LossRatioDefl, MinusPos, PlusPos}) Stream.WriteDouble(v);
-    Stream.WriteUInt8(SupportKind);
-    Stream.WriteUInt8(SpanType);
-    for (int32_t w : Walls) Stream.WriteInt32(w);
-    WriteDoubles(Stream, WallLengths);
-    Stream.WriteDouble(L);
-    SecondaryBeam1.SaveToStream(Stream);
-    SecondaryBeam2.SaveToStream(Stream);
-    PlusData.SaveToStream(Stream);
-    MinusData.SaveToStream(Stream);
-}
-
-void TBeamDec::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    PrimaryBeam.LoadFromStream(Version, Stream);
-    RequiredDepth1 = Stream.ReadDouble();
-    RequiredDepth2 = Stream.ReadDouble();
-    Sections.LoadFromStream(Version, Stream);
-}
-
-void TBeamDec::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    PrimaryBeam.SaveToStream(Stream);
-    Stream.WriteDouble(RequiredDepth1);
-    Stream.WriteDouble(RequiredDepth2);
-    Sections.SaveToStream(Stream);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TBeamDec)

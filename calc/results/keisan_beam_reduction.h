@@ -9,6 +9,7 @@
 
 #include "calc/results/keisan_rounding.h"
 #include "calc/results/keisan_stream.h"
+#include "calc/results/keisan_transfer.h"
 
 class TBeamDecInfo : public TKeisanRounded {
 public:
@@ -33,8 +34,7 @@ public:
     void SetLossRatioDefl(double V) { LossRatioDefl = Rnd(-3, V); }
     void SetRequiredDepth(double V) { RequiredDepth = Rnd(-2, V); }
 
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 // One force direction of a span; a, b, c the walls, 1 and 2 the secondary
@@ -95,8 +95,7 @@ public:
         CheckIndexRange(Which, 0, dDepthCount - 1), RequiredDepths[Which] = Rnd(-2, V);
     }
 
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TBeamDecSection : public TKeisanRounded {
@@ -123,8 +122,7 @@ public:
     void SetWallLength(int Which, double V) { CheckIndexRange(Which, 0, 2), WallLengths[Which] = Rnd(-3, V); }
     void SetL(double V) { L = Rnd(-3, V); }
 
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TList_BeamDecSection : public TKeisanList<TBeamDecSection> {};
@@ -140,8 +138,7 @@ public:
     void SetRequiredDepth1(double V) { RequiredDepth1 = Rnd(-2, V); }
     void SetRequiredDepth2(double V) { RequiredDepth2 = Rnd(-2, V); }
 
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TList_BeamDec : public TKeisanList<TBeamDec> {};

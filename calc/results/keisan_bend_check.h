@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "calc/results/keisan_stream.h"
+#include "calc/results/keisan_transfer.h"
 #include "core/keisan_labels.h"
 
 constexpr int cLoadCaseCount = 7;
@@ -33,8 +34,7 @@ public:
     static void SetAt(TCases& A, uint8_t Case, double V) { CheckCase(Case), A[Case] = V; }
     static void SetAt(TCaseFlags& A, uint8_t Case, uint8_t V) { CheckCase(Case), A[Case] = V; }
 
-    void LoadFromStream(TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED_UNVERSIONED;
     bool operator==(const TKeisanBendCheck&) const = default;
 };
 

@@ -2,105 +2,59 @@
 
 #include "calc/results/keisan_result_arrays.h"
 
-void TBorderBeamQJikuWallPM::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    fAllowableShearDQa.LoadFromStream(Stream);
+template <class Self, class Io>
+void TBorderBeamQJikuWallPM::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.fAllowableShearDQa);
 }
-
-void TBorderBeamQJikuWallPM::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    fAllowableShearDQa.SaveToStream(Stream);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TBorderBeamQJikuWallPM)
 
 TBorderBeamQJikuWall::TBorderBeamQJikuWall(int32_t Mode)
     : TKeisanRounded(Mode),
       Plus(std::make_unique<TBorderBeamQJikuWallPM>(Mode)),
       Minus(std::make_unique<TBorderBeamQJikuWallPM>(Mode)) {}
 
-void TBorderBeamQJikuWall::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    WallIndex = Stream.ReadInt32();
-    WallLength = Stream.ReadDouble();
-    fHeightH.LoadFromStream(Stream);
-    fInflectionRatioB.LoadFromStream(Stream);
-    Plus->LoadFromStream(Version, Stream);
-    Minus->LoadFromStream(Version, Stream);
+template <class Self, class Io>
+void TBorderBeamQJikuWall::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.WallIndex, s.WallLength, s.fHeightH, s.fInflectionRatioB, s.Plus, s.Minus);
 }
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TBorderBeamQJikuWall)
 
-void TBorderBeamQJikuWall::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteInt32(WallIndex);
-    Stream.WriteDouble(WallLength);
-    fHeightH.SaveToStream(Stream);
-    fInflectionRatioB.SaveToStream(Stream);
-    Plus->SaveToStream(Stream);
-    Minus->SaveToStream(Stream);
+template <class Self, class Io>
+void TBorderBeamQJikuDataPM::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.fSumMG, s.QG);
 }
-
-void TBorderBeamQJikuDataPM::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    fSumMG.LoadFromStream(Stream);
-    QG = Stream.ReadDouble();
-}
-
-void TBorderBeamQJikuDataPM::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    fSumMG.SaveToStream(Stream);
-    Stream.WriteDouble(QG);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TBorderBeamQJikuDataPM)
 
 TBorderBeamQJikuData::TBorderBeamQJikuData(int32_t Mode)
     : TKeisanRounded(Mode),
       Plus(std::make_unique<TBorderBeamQJikuDataPM>(Mode)),
       Minus(std::make_unique<TBorderBeamQJikuDataPM>(Mode)) {}
 
-void TBorderBeamQJikuData::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    Columns.LoadFromStream(Stream);
-    SumL = Stream.ReadDouble();
-    Walls.LoadFromStream(Version, Stream);
-    Plus->LoadFromStream(Version, Stream);
-    Minus->LoadFromStream(Version, Stream);
+template <class Self, class Io>
+void TBorderBeamQJikuData::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.Columns, s.SumL, s.Walls, s.Plus, s.Minus);
 }
-
-void TBorderBeamQJikuData::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Columns.SaveToStream(Stream);
-    Stream.WriteDouble(SumL);
-    Walls.SaveToStream(Stream);
-    Plus->SaveToStream(Stream);
-    Minus->SaveToStream(Stream);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TBorderBeamQJikuData)
 
 TBorderBeamQJiku::TBorderBeamQJiku(int32_t Mode) : TKeisanRounded(Mode) {
     for (auto& s : fStoreys) s = std::make_unique<TBorderBeamQJikuData>(Mode);
 }
 
-void TBorderBeamQJiku::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    Position = Stream.ReadDouble();
-    for (auto& s : fStoreys) s->LoadFromStream(Version, Stream);
+template <class Self, class Io>
+void TBorderBeamQJiku::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.Position, s.fStoreys);
 }
-
-void TBorderBeamQJiku::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteDouble(Position);
-    for (const auto& s : fStoreys) s->SaveToStream(Stream);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TBorderBeamQJiku)
 
 void TList_BorderBeamQJiku::Sort() {
     StableSortByKey(fItems, [](const TBorderBeamQJiku& Frame) { return Frame.Position; });
 }
 
-void TBorderBeamQXY::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    Frames.LoadFromStream(Version, Stream);
+template <class Self, class Io>
+void TBorderBeamQXY::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.Frames);
 }
-
-void TBorderBeamQXY::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Frames.SaveToStream(Stream);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TBorderBeamQXY)
 
 void TBorderBeamQ::SetRoundingMode(int32_t Mode) {
     RoundingMode = Mode;
@@ -113,14 +67,8 @@ void TBorderBeamQ::Clear() {
     DirX.Frames.Clear();
 }
 
-void TBorderBeamQ::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    DirY.LoadFromStream(Version, Stream);
-    DirX.LoadFromStream(Version, Stream);
+template <class Self, class Io>
+void TBorderBeamQ::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.DirY, s.DirX);
 }
-
-void TBorderBeamQ::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    DirY.SaveToStream(Stream);
-    DirX.SaveToStream(Stream);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TBorderBeamQ)

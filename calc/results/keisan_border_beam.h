@@ -10,6 +10,7 @@
 
 #include "calc/results/keisan_rounding.h"
 #include "calc/results/keisan_stream.h"
+#include "calc/results/keisan_transfer.h"
 #include "geometry/number_lists.h"
 
 class TBorderBeamQJikuWallPM : public TKeisanRounded {
@@ -17,8 +18,7 @@ public:
     explicit TBorderBeamQJikuWallPM(int32_t Mode = 0) : TKeisanRounded(Mode) {}
     double GetAllowableShearDQa(int64_t I) const { return fAllowableShearDQa.Get(I); }
     void SetAllowableShearDQa(int64_t I, double V) { fAllowableShearDQa.Set(I, Rnd(-3, V)); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 
 private:
     TKeisanRangeArray<0, 1> fAllowableShearDQa;
@@ -40,8 +40,7 @@ public:
     void SetHeightH(int64_t I, double V) { fHeightH.Set(I, Rnd(-6, V)); }
     double GetInflectionRatioB(int64_t I) const { return fInflectionRatioB.Get(I); }
     void SetInflectionRatioB(int64_t I, double V) { fInflectionRatioB.Set(I, Rnd(-2, V)); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 
 private:
     TKeisanRangeArray<0, 1> fHeightH, fInflectionRatioB;
@@ -56,8 +55,7 @@ public:
     double GetSumMG(int64_t I) const { return fSumMG.Get(I); }
     void SetSumMG(int64_t I, double V) { fSumMG.Set(I, Rnd(-3, V)); }
     void SetQG(double V) { QG = Rnd(-3, V); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 
 private:
     TKeisanRangeArray<0, 1> fSumMG;
@@ -75,8 +73,7 @@ public:
     std::unique_ptr<TBorderBeamQJikuDataPM> Plus, Minus;
 
     void SetSumL(double V) { SumL = Rnd(-6, V); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TBorderBeamQJiku : public TKeisanRounded {
@@ -93,8 +90,7 @@ public:
         CheckIndexRange(Storey, 1, cStoreys);
         return fStoreys[static_cast<size_t>(Storey - 1)].get();
     }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 
 private:
     std::array<std::unique_ptr<TBorderBeamQJikuData>, cStoreys> fStoreys;
@@ -112,8 +108,7 @@ public:
     TList_BorderBeamQJiku Frames;
     // The direction only: the frames keep theirs.
     void SetRoundingMode(int32_t Mode) { RoundingMode = Mode; }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TBorderBeamQ {
@@ -124,6 +119,5 @@ public:
     void SetRoundingMode(int32_t Mode);
     // Both frame lists emptied; the modes stay.
     void Clear();
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };

@@ -7,6 +7,7 @@
 
 #include "calc/results/keisan_rounding.h"
 #include "calc/results/keisan_stream.h"
+#include "calc/results/keisan_transfer.h"
 #include "geometry/number_lists.h"
 
 class TKeisanHiuc : public TKeisanRounded {
@@ -30,8 +31,7 @@ public:
     void SetSpecificGravity(double V) { SpecificGravity = V; }
     void SetDeadLoad(double V) { DeadLoad = Rnd(-3, V); }
 
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TKeisanHiucKouM : public TKeisanRounded {
@@ -56,8 +56,7 @@ public:
     void SetTributaryArea(double V) { TributaryArea = Rnd(-7, V); }
     void SetRegionMultiplier(double V) { RegionMultiplier = V; }
 
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TList_KeisanHiuc : public TKeisanList<TKeisanHiuc> {};

@@ -10,6 +10,7 @@
 #include "calc/results/keisan_floor_regions.h"
 #include "calc/results/keisan_rounding.h"
 #include "calc/results/keisan_stream.h"
+#include "calc/results/keisan_transfer.h"
 
 class TKeisanBuild : public TKeisanRounded {
 public:
@@ -78,8 +79,7 @@ public:
 
     // Every value and list emptied; the rounding mode stays.
     void Clear();
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 
 private:
     using TRegions = std::array<TList_FlplWHData, 5>;

@@ -2,27 +2,17 @@
 
 #include "calc/results/keisan_result_arrays.h"
 
-void TKisoColmLegPlusMnus::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    for (double* v : {&StoreyAxialN, &UpperAxialN, &AxialN}) *v = Stream.ReadDouble();
+template <class Self, class Io>
+void TKisoColmLegPlusMnus::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.StoreyAxialN, s.UpperAxialN, s.AxialN);
 }
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKisoColmLegPlusMnus)
 
-void TKisoColmLegPlusMnus::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    for (double v : {StoreyAxialN, UpperAxialN, AxialN}) Stream.WriteDouble(v);
+template <class Self, class Io>
+void TKisoColmLegXY::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.PlusSide, s.MinusSide);
 }
-
-void TKisoColmLegXY::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    PlusSide->LoadFromStream(Version, Stream);
-    MinusSide->LoadFromStream(Version, Stream);
-}
-
-void TKisoColmLegXY::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    PlusSide->SaveToStream(Stream);
-    MinusSide->SaveToStream(Stream);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKisoColmLegXY)
 
 int32_t TKisoColmLegData::AddDistribution(int32_t Column, double Ratio) {
     DistribColumns.Add(Column);
@@ -30,25 +20,11 @@ int32_t TKisoColmLegData::AddDistribution(int32_t Column, double Ratio) {
     return DistribColumns.Count() - 1;
 }
 
-void TKisoColmLegData::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    Storey = Stream.ReadUInt8();
-    DistribColumns.LoadFromStream(Stream);
-    DistribRatios.LoadFromStream(Stream);
-    UpperColumns.LoadFromStream(Stream);
-    DirY->LoadFromStream(Version, Stream);
-    DirX->LoadFromStream(Version, Stream);
+template <class Self, class Io>
+void TKisoColmLegData::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.Storey, s.DistribColumns, s.DistribRatios, s.UpperColumns, s.DirY, s.DirX);
 }
-
-void TKisoColmLegData::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteUInt8(Storey);
-    DistribColumns.SaveToStream(Stream);
-    DistribRatios.SaveToStream(Stream);
-    UpperColumns.SaveToStream(Stream);
-    DirY->SaveToStream(Stream);
-    DirX->SaveToStream(Stream);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKisoColmLegData)
 
 int32_t TList_KisoColmLegData::IndexOfKind(uint8_t Storey) const {
     for (int32_t i = 0; i < Count(); ++i)
@@ -56,17 +32,11 @@ int32_t TList_KisoColmLegData::IndexOfKind(uint8_t Storey) const {
     return -1;
 }
 
-void TKisoColmLeg::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    ColumnNo = Stream.ReadInt32();
-    StoreyData.LoadFromStream(Version, Stream);
+template <class Self, class Io>
+void TKisoColmLeg::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.ColumnNo, s.StoreyData);
 }
-
-void TKisoColmLeg::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteInt32(ColumnNo);
-    StoreyData.SaveToStream(Stream);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKisoColmLeg)
 
 int32_t TList_KisoColmLeg::IndexOfId(int32_t ColumnNo) const {
     for (int32_t i = 0; i < Count(); ++i)

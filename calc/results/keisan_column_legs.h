@@ -9,6 +9,7 @@
 
 #include "calc/results/keisan_rounding.h"
 #include "calc/results/keisan_stream.h"
+#include "calc/results/keisan_transfer.h"
 #include "geometry/number_lists.h"
 
 class TKisoColmLegPlusMnus : public TKeisanRounded {
@@ -18,8 +19,7 @@ public:
     void SetStoreyAxialN(double V) { StoreyAxialN = Rnd(-3, V); }
     void SetUpperAxialN(double V) { UpperAxialN = Rnd(-3, V); }
     void SetAxialN(double V) { AxialN = Rnd(-3, V); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TKisoColmLegXY : public TKeisanRounded {
@@ -29,8 +29,7 @@ public:
           PlusSide(std::make_unique<TKisoColmLegPlusMnus>(Mode)),
           MinusSide(std::make_unique<TKisoColmLegPlusMnus>(Mode)) {}
     std::unique_ptr<TKisoColmLegPlusMnus> PlusSide, MinusSide;
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TKisoColmLegData : public TKeisanRounded {
@@ -48,8 +47,7 @@ public:
     void SetStorey(uint8_t V) { Storey = V; }
     // Appends a receiving column with its share; the new position.
     int32_t AddDistribution(int32_t Column, double Ratio);
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TList_KisoColmLegData : public TKeisanList<TKisoColmLegData> {
@@ -63,8 +61,7 @@ public:
     int32_t ColumnNo = 0;
     TList_KisoColmLegData StoreyData;
     void SetColumnNo(int32_t V) { ColumnNo = V; }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TList_KisoColmLeg : public TKeisanList<TKisoColmLeg> {

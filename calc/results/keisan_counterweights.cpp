@@ -1,44 +1,17 @@
 #include "calc/results/keisan_counterweights.h"
 
-void TCounterWeightData::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    SumQa = Stream.ReadDouble();
-    LiL.LoadFromStream(Stream);
-    LiR.LoadFromStream(Stream);
-    for (double* v : {&LwL, &LwR, &Alpha, &Beta, &Gamma}) *v = Stream.ReadDouble();
-    StreetIndex = Stream.ReadInt32();
+template <class Self, class Io>
+void TCounterWeightData::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.SumQa, s.LiL, s.LiR, s.LwL, s.LwR, s.Alpha, s.Beta, s.Gamma, s.StreetIndex);
 }
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TCounterWeightData)
 
-void TCounterWeightData::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteDouble(SumQa);
-    LiL.SaveToStream(Stream);
-    LiR.SaveToStream(Stream);
-    for (double v : {LwL, LwR, Alpha, Beta, Gamma}) Stream.WriteDouble(v);
-    Stream.WriteInt32(StreetIndex);
+template <class Self, class Io>
+void TCounterWeight::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.OfsIndex, s.LowerColumns, s.LowerWalls, s.BeamZones, s.CounterWeightW, s.ZoneWeightMoment,
+       s.CounterWeightCentre, s.Plus, s.Minus);
 }
-
-void TCounterWeight::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    OfsIndex = Stream.ReadInt32();
-    LowerColumns.LoadFromStream(Stream);
-    LowerWalls.LoadFromStream(Stream);
-    BeamZones.LoadFromStream(Version, Stream);
-    for (double* v : {&CounterWeightW, &ZoneWeightMoment, &CounterWeightCentre}) *v = Stream.ReadDouble();
-    Plus->LoadFromStream(Version, Stream);
-    Minus->LoadFromStream(Version, Stream);
-}
-
-void TCounterWeight::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteInt32(OfsIndex);
-    LowerColumns.SaveToStream(Stream);
-    LowerWalls.SaveToStream(Stream);
-    BeamZones.SaveToStream(Stream);
-    for (double v : {CounterWeightW, ZoneWeightMoment, CounterWeightCentre}) Stream.WriteDouble(v);
-    Plus->SaveToStream(Stream);
-    Minus->SaveToStream(Stream);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TCounterWeight)
 
 int32_t TList_CounterWeight::IndexOfId(int32_t OfsIndex) const {
     for (int32_t i = 0; i < Count(); ++i)

@@ -11,6 +11,7 @@
 #include "calc/results/keisan_load_infos.h"
 #include "calc/results/keisan_rounding.h"
 #include "calc/results/keisan_stream.h"
+#include "calc/results/keisan_transfer.h"
 #include "geometry/number_lists.h"
 
 class TCounterWeightData : public TKeisanRounded {
@@ -30,8 +31,7 @@ public:
     void SetBeta(double V) { Beta = Rnd(-6, V); }
     void SetGamma(double V) { Gamma = Rnd(-9, V); }
     void SetStreetIndex(int32_t V) { StreetIndex = V; }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TCounterWeight : public TKeisanRounded {
@@ -50,8 +50,7 @@ public:
     void SetCounterWeightW(double V) { CounterWeightW = Rnd(-3, V); }
     void SetZoneWeightMoment(double V) { ZoneWeightMoment = Rnd(-3, V); }
     void SetCounterWeightCentre(double V) { CounterWeightCentre = Rnd(-6, V); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TList_CounterWeight : public TKeisanList<TCounterWeight> {

@@ -7,6 +7,7 @@
 
 #include "calc/results/keisan_rounding.h"
 #include "calc/results/keisan_stream.h"
+#include "calc/results/keisan_transfer.h"
 
 class TKeisanNktn : public TKeisanRounded {
 public:
@@ -23,8 +24,7 @@ public:
     void SetFinishLoadName(const std::string& V) { FinishLoadName = V; }
     void SetFinishLoad(double V) { FinishLoad = V; }
 
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TList_KeisanNktn : public TKeisanList<TKeisanNktn> {

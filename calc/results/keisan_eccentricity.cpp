@@ -1,14 +1,10 @@
 #include "calc/results/keisan_eccentricity.h"
 
-void TKeisanEccentBearQDec::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    fValues.LoadFromStream(Stream);
+template <class Self, class Io>
+void TKeisanEccentBearQDec::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.fValues);
 }
-
-void TKeisanEccentBearQDec::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    fValues.SaveToStream(Stream);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanEccentBearQDec)
 
 TKeisanEccentData::TKeisanEccentData(int32_t Mode) : TKeisanRounded(Mode) {
     for (TDecPair* p : {&fSeismicBearQDec, &fWindBearQDec, &fFinalBearQDec})
@@ -36,39 +32,19 @@ void TKeisanEccentData::ResetRoundingModes(int32_t Mode) {
         for (auto& d : *p) d->RoundingMode = Mode;
 }
 
-void TKeisanEccentData::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    for (double* v : {&SeismicWeight, &CumSeismicWeight, &SeismicWeightMoment, &CumSeismicWeightMoment,
-                      &SeismicWeightCentroid})
-        *v = Stream.ReadDouble();
-#define KEISAN_ECCENT_LOAD(Field, Setter, Digit) f##Field.LoadFromStream(Stream);
-    KEISAN_ECCENT_SENSE_A(KEISAN_ECCENT_LOAD)
-    for (auto& d : fSeismicBearQDec) d->LoadFromStream(Version, Stream);
-    fSeismicJudgeOk.LoadFromStream(Stream);
-    KEISAN_ECCENT_SENSE_B(KEISAN_ECCENT_LOAD)
-    for (auto& d : fWindBearQDec) d->LoadFromStream(Version, Stream);
-    fWindJudgeOk.LoadFromStream(Stream);
-    for (auto& d : fFinalBearQDec) d->LoadFromStream(Version, Stream);
-    KEISAN_ECCENT_SENSE_C(KEISAN_ECCENT_LOAD)
-#undef KEISAN_ECCENT_LOAD
+template <class Self, class Io>
+void TKeisanEccentData::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.SeismicWeight, s.CumSeismicWeight, s.SeismicWeightMoment, s.CumSeismicWeightMoment,
+       s.SeismicWeightCentroid);
+    #define KEISAN_ECCENT_TRANSFER(Field, Setter, Digit) io(s.f##Field);
+    KEISAN_ECCENT_SENSE_A(KEISAN_ECCENT_TRANSFER)
+    io(s.fSeismicBearQDec, s.fSeismicJudgeOk);
+    KEISAN_ECCENT_SENSE_B(KEISAN_ECCENT_TRANSFER)
+    io(s.fWindBearQDec, s.fWindJudgeOk, s.fFinalBearQDec);
+    KEISAN_ECCENT_SENSE_C(KEISAN_ECCENT_TRANSFER)
+    #undef KEISAN_ECCENT_TRANSFER
 }
-
-void TKeisanEccentData::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    for (double v : {SeismicWeight, CumSeismicWeight, SeismicWeightMoment, CumSeismicWeightMoment,
-                     SeismicWeightCentroid})
-        Stream.WriteDouble(v);
-#define KEISAN_ECCENT_SAVE(Field, Setter, Digit) f##Field.SaveToStream(Stream);
-    KEISAN_ECCENT_SENSE_A(KEISAN_ECCENT_SAVE)
-    for (const auto& d : fSeismicBearQDec) d->SaveToStream(Stream);
-    fSeismicJudgeOk.SaveToStream(Stream);
-    KEISAN_ECCENT_SENSE_B(KEISAN_ECCENT_SAVE)
-    for (const auto& d : fWindBearQDec) d->SaveToStream(Stream);
-    fWindJudgeOk.SaveToStream(Stream);
-    for (const auto& d : fFinalBearQDec) d->SaveToStream(Stream);
-    KEISAN_ECCENT_SENSE_C(KEISAN_ECCENT_SAVE)
-#undef KEISAN_ECCENT_SAVE
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanEccentData)
 
 TKeisanEccentEtc::TKeisanEccentEtc() {
     for (TStoreys* s : {&fDataY, &fDataX})
@@ -85,12 +61,8 @@ void TKeisanEccentEtc::ResetRoundingModes() {
         for (auto& d : *s) d->ResetRoundingModes(0);
 }
 
-void TKeisanEccentEtc::LoadFromStream(int32_t Version, TStream& Stream) {
-    for (TStoreys* s : {&fDataY, &fDataX})
-        for (auto& d : *s) d->LoadFromStream(Version, Stream);
+template <class Self, class Io>
+void TKeisanEccentEtc::Transfer(Self& s, Io& io) {
+    io(s.fDataY, s.fDataX);
 }
-
-void TKeisanEccentEtc::SaveToStream(TStream& Stream) const {
-    for (const TStoreys* s : {&fDataY, &fDataX})
-        for (const auto& d : *s) d->SaveToStream(Stream);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanEccentEtc)

@@ -10,6 +10,7 @@
 #include "calc/results/keisan_result_arrays.h"
 #include "calc/results/keisan_rounding.h"
 #include "calc/results/keisan_stream.h"
+#include "calc/results/keisan_transfer.h"
 
 // Reduction ratio of the shear a storey bears from each storey 1..5 above.
 class TKeisanEccentBearQDec : public TKeisanRounded {
@@ -19,8 +20,7 @@ public:
     double GetValue(int64_t Storey) const { return fValues.Get(Storey); }
     void SetValue(int64_t Storey, double V) { fValues.Set(Storey, Rnd(-4, V)); }
     void Clear() { fValues.Clear(); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 
 private:
     TKeisanRangeArray<1, 5> fValues;
@@ -88,8 +88,7 @@ public:
     void Clear();
     // Itself and its reduction-ratio records.
     void ResetRoundingModes(int32_t Mode);
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 
 private:
     using TDecPair = std::array<std::unique_ptr<TKeisanEccentBearQDec>, 2>;
@@ -122,8 +121,7 @@ public:
     void Clear();
     // Every data and reduction-ratio record back to mode 0, as created.
     void ResetRoundingModes();
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 
 private:
     using TStoreys = std::array<std::unique_ptr<TKeisanEccentData>, cStoreys>;

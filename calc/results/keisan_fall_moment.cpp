@@ -6,28 +6,13 @@ void TKeisanFallMomentXY::Clear() {
     Calculated = OverturnOk = JudgeOk = 0;
 }
 
-void TKeisanFallMomentXY::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    FrameWidthLw = Stream.ReadDouble();
-    TowerRatio = Stream.ReadDouble();
-    Calculated = Stream.ReadUInt8();
-    for (double* v : {&SeismicMoment, &WindMoment, &MomentM, &FrameWidthLh, &EccentL0, &EccentE})
-        *v = Stream.ReadDouble();
-    OverturnOk = Stream.ReadUInt8();
-    for (double* v : {&ZB, &CoreRadius, &AlphaE, &GroundPressure, &CheckRatio}) *v = Stream.ReadDouble();
-    JudgeOk = Stream.ReadUInt8();
+template <class Self, class Io>
+void TKeisanFallMomentXY::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.FrameWidthLw, s.TowerRatio, s.Calculated, s.SeismicMoment, s.WindMoment, s.MomentM,
+       s.FrameWidthLh, s.EccentL0, s.EccentE, s.OverturnOk, s.ZB, s.CoreRadius, s.AlphaE, s.GroundPressure,
+       s.CheckRatio, s.JudgeOk);
 }
-
-void TKeisanFallMomentXY::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteDouble(FrameWidthLw);
-    Stream.WriteDouble(TowerRatio);
-    Stream.WriteUInt8(Calculated);
-    for (double v : {SeismicMoment, WindMoment, MomentM, FrameWidthLh, EccentL0, EccentE}) Stream.WriteDouble(v);
-    Stream.WriteUInt8(OverturnOk);
-    for (double v : {ZB, CoreRadius, AlphaE, GroundPressure, CheckRatio}) Stream.WriteDouble(v);
-    Stream.WriteUInt8(JudgeOk);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanFallMomentXY)
 
 TKeisanFallMoment::TKeisanFallMoment()
     : DirY(std::make_unique<TKeisanFallMomentXY>(0)), DirX(std::make_unique<TKeisanFallMomentXY>(0)) {}
@@ -48,30 +33,10 @@ void TKeisanFallMoment::Clear() {
     DirX->Clear();
 }
 
-void TKeisanFallMoment::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    for (double* v : {&SumW1, &Floor1W, &FoundationW, &MatFoundationW}) *v = Stream.ReadDouble();
-    for (TAxes* a : {&fMomentSumW1, &fMomentFloor1W, &fMomentFoundationW, &fMomentMatFoundationW})
-        a->LoadFromStream(Stream);
-    TotalWeightW = Stream.ReadDouble();
-    BaseArea = Stream.ReadDouble();
-    fCentroid.LoadFromStream(Stream);
-    fGravityCentre.LoadFromStream(Stream);
-    fStoreyHeight.LoadFromStream(Stream);
-    DirY->LoadFromStream(Version, Stream);
-    DirX->LoadFromStream(Version, Stream);
+template <class Self, class Io>
+void TKeisanFallMoment::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.SumW1, s.Floor1W, s.FoundationW, s.MatFoundationW, s.fMomentSumW1, s.fMomentFloor1W,
+       s.fMomentFoundationW, s.fMomentMatFoundationW, s.TotalWeightW, s.BaseArea, s.fCentroid, s.fGravityCentre,
+       s.fStoreyHeight, s.DirY, s.DirX);
 }
-
-void TKeisanFallMoment::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    for (double v : {SumW1, Floor1W, FoundationW, MatFoundationW}) Stream.WriteDouble(v);
-    for (const TAxes* a : {&fMomentSumW1, &fMomentFloor1W, &fMomentFoundationW, &fMomentMatFoundationW})
-        a->SaveToStream(Stream);
-    Stream.WriteDouble(TotalWeightW);
-    Stream.WriteDouble(BaseArea);
-    fCentroid.SaveToStream(Stream);
-    fGravityCentre.SaveToStream(Stream);
-    fStoreyHeight.SaveToStream(Stream);
-    DirY->SaveToStream(Stream);
-    DirX->SaveToStream(Stream);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanFallMoment)

@@ -10,6 +10,7 @@
 
 #include "calc/results/keisan_rounding.h"
 #include "calc/results/keisan_stream.h"
+#include "calc/results/keisan_transfer.h"
 
 class TKeisanFallMomentXY : public TKeisanRounded {
 public:
@@ -40,8 +41,7 @@ public:
     void SetJudgeOk(uint8_t V) { JudgeOk = V; }
 
     void Clear();
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TKeisanFallMoment : public TKeisanRounded {
@@ -81,8 +81,7 @@ public:
     void SetRoundingMode(int32_t Mode);
     // Every value to 0; the modes stay.
     void Clear();
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 
 private:
     TAxes fMomentSumW1, fMomentFloor1W, fMomentFoundationW, fMomentMatFoundationW, fCentroid, fGravityCentre;

@@ -1,18 +1,10 @@
 #include "calc/results/keisan_floor_diaphragms.h"
 
-#include "geometry/text_stream_helpers.h"
-
-void TKeisanFlplPowerDiviHiuc::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    BraceId = Stream.ReadInt32();
-    Ratio = Stream.ReadDouble();
+template <class Self, class Io>
+void TKeisanFlplPowerDiviHiuc::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.BraceId, s.Ratio);
 }
-
-void TKeisanFlplPowerDiviHiuc::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteInt32(BraceId);
-    Stream.WriteDouble(Ratio);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanFlplPowerDiviHiuc)
 
 void TKeisanFlplPowerDiviKouMen::Assign(const TKeisanFlplPowerDiviKouMen& Other) {
     FaceOfsIndex = Other.FaceOfsIndex;
@@ -20,19 +12,11 @@ void TKeisanFlplPowerDiviKouMen::Assign(const TKeisanFlplPowerDiviKouMen& Other)
     FaceLength = Other.FaceLength;
 }
 
-void TKeisanFlplPowerDiviKouMen::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    FaceOfsIndex = Stream.ReadInt32();
-    FaceRatio = Stream.ReadDouble();
-    FaceLength = Stream.ReadDouble();
+template <class Self, class Io>
+void TKeisanFlplPowerDiviKouMen::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.FaceOfsIndex, s.FaceRatio, s.FaceLength);
 }
-
-void TKeisanFlplPowerDiviKouMen::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteInt32(FaceOfsIndex);
-    Stream.WriteDouble(FaceRatio);
-    Stream.WriteDouble(FaceLength);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanFlplPowerDiviKouMen)
 
 int32_t TList_KeisanFlplPowerDiviKouMen::IndexOfId(int32_t FaceOfsIndex) const {
     for (int32_t i = 0; i < Count(); ++i)
@@ -40,97 +24,39 @@ int32_t TList_KeisanFlplPowerDiviKouMen::IndexOfId(int32_t FaceOfsIndex) const {
     return -1;
 }
 
-void TKeisanFlplPowerDivi::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    for (double* v : {&PosMinus, &PosPlus, &WallLineDistance, &WallLineDirDistance, &Area}) *v = Stream.ReadDouble();
-    Braces.LoadFromStream(Version, Stream);
-    BraceTribArea = Stream.ReadDouble();
-    BraceRatio = Stream.ReadDouble();
-    Faces.LoadFromStream(Version, Stream);
-    for (double* v : {&FaceMeanRatio, &MeanExistingRatio, &SeismicRatio}) *v = Stream.ReadDouble();
-    SeismicOk = Stream.ReadUInt8();
-    WindRatio = Stream.ReadDouble();
-    WindOk = Stream.ReadUInt8();
-    PerimeterRatio = Stream.ReadDouble();
-    PartName = ReadStreamString(Stream);
-    PerimeterJointRequired = Stream.ReadDouble();
-    PerimeterJointName = ReadStreamString(Stream);
-    PerimeterJointMark = ReadStreamString(Stream);
-    PerimeterJointExisting = Stream.ReadDouble();
-    JudgeValue = Stream.ReadDouble();
-    JudgeOk = Stream.ReadUInt8();
+template <class Self, class Io>
+void TKeisanFlplPowerDivi::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.PosMinus, s.PosPlus, s.WallLineDistance, s.WallLineDirDistance, s.Area, s.Braces,
+       s.BraceTribArea, s.BraceRatio, s.Faces, s.FaceMeanRatio, s.MeanExistingRatio, s.SeismicRatio, s.SeismicOk,
+       s.WindRatio, s.WindOk, s.PerimeterRatio, s.PartName, s.PerimeterJointRequired, s.PerimeterJointName,
+       s.PerimeterJointMark, s.PerimeterJointExisting, s.JudgeValue, s.JudgeOk);
 }
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanFlplPowerDivi)
 
-void TKeisanFlplPowerDivi::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    for (double v : {PosMinus, PosPlus, WallLineDistance, WallLineDirDistance, Area}) Stream.WriteDouble(v);
-    Braces.SaveToStream(Stream);
-    Stream.WriteDouble(BraceTribArea);
-    Stream.WriteDouble(BraceRatio);
-    Faces.SaveToStream(Stream);
-    for (double v : {FaceMeanRatio, MeanExistingRatio, SeismicRatio}) Stream.WriteDouble(v);
-    Stream.WriteUInt8(SeismicOk);
-    Stream.WriteDouble(WindRatio);
-    Stream.WriteUInt8(WindOk);
-    Stream.WriteDouble(PerimeterRatio);
-    WriteStreamString(Stream, PartName);
-    Stream.WriteDouble(PerimeterJointRequired);
-    WriteStreamString(Stream, PerimeterJointName);
-    WriteStreamString(Stream, PerimeterJointMark);
-    Stream.WriteDouble(PerimeterJointExisting);
-    Stream.WriteDouble(JudgeValue);
-    Stream.WriteUInt8(JudgeOk);
+template <class Self, class Io>
+void TKeisanFlplPowerWallInter::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.Distance, s.DistanceOk, s.DirDistance, s.Alpha, s.SeismicRequiredRatio, s.WindRequiredRatio,
+       s.Divisions);
 }
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanFlplPowerWallInter)
 
-void TKeisanFlplPowerWallInter::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    Distance = Stream.ReadDouble();
-    DistanceOk = Stream.ReadUInt8();
-    for (double* v : {&DirDistance, &Alpha, &SeismicRequiredRatio, &WindRequiredRatio}) *v = Stream.ReadDouble();
-    Divisions.LoadFromStream(Version, Stream);
+template <class Self, class Io>
+void TKeisanFlplPowerWallLine::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.Pos, s.LineClass);
 }
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanFlplPowerWallLine)
 
-void TKeisanFlplPowerWallInter::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteDouble(Distance);
-    Stream.WriteUInt8(DistanceOk);
-    for (double v : {DirDistance, Alpha, SeismicRequiredRatio, WindRequiredRatio}) Stream.WriteDouble(v);
-    Divisions.SaveToStream(Stream);
+template <class Self, class Io>
+void TKeisanFlplPowerXYArea::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.WallLines, s.Intervals);
 }
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanFlplPowerXYArea)
 
-void TKeisanFlplPowerWallLine::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    Pos = Stream.ReadDouble();
-    LineClass = Stream.ReadUInt8();
+template <class Self, class Io>
+void TKeisanFlplPowerXY::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.Areas);
 }
-
-void TKeisanFlplPowerWallLine::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteDouble(Pos);
-    Stream.WriteUInt8(LineClass);
-}
-
-void TKeisanFlplPowerXYArea::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    WallLines.LoadFromStream(Version, Stream);
-    Intervals.LoadFromStream(Version, Stream);
-}
-
-void TKeisanFlplPowerXYArea::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    WallLines.SaveToStream(Stream);
-    Intervals.SaveToStream(Stream);
-}
-
-void TKeisanFlplPowerXY::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    Areas.LoadFromStream(Version, Stream);
-}
-
-void TKeisanFlplPowerXY::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Areas.SaveToStream(Stream);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanFlplPowerXY)
 
 void TKeisanFlplPowerData::Clear() {
     SeismicUnitRequired = WindFactor = 0;
@@ -138,21 +64,11 @@ void TKeisanFlplPowerData::Clear() {
     DirX.Clear();
 }
 
-void TKeisanFlplPowerData::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    SeismicUnitRequired = Stream.ReadDouble();
-    WindFactor = Stream.ReadDouble();
-    DirY.LoadFromStream(Version, Stream);
-    DirX.LoadFromStream(Version, Stream);
+template <class Self, class Io>
+void TKeisanFlplPowerData::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.SeismicUnitRequired, s.WindFactor, s.DirY, s.DirX);
 }
-
-void TKeisanFlplPowerData::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteDouble(SeismicUnitRequired);
-    Stream.WriteDouble(WindFactor);
-    DirY.SaveToStream(Stream);
-    DirX.SaveToStream(Stream);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanFlplPowerData)
 
 TKeisanFlplPower::TKeisanFlplPower() {
     for (auto& s : fStoreys) s = std::make_unique<TKeisanFlplPowerData>();
@@ -168,14 +84,8 @@ void TKeisanFlplPower::ResetRoundingModes() {
     for (auto& s : fStoreys) s->RoundingMode = s->DirY.RoundingMode = s->DirX.RoundingMode = 0;
 }
 
-void TKeisanFlplPower::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    HasBraces = Stream.ReadUInt8();
-    for (auto& s : fStoreys) s->LoadFromStream(Version, Stream);
+template <class Self, class Io>
+void TKeisanFlplPower::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.HasBraces, s.fStoreys);
 }
-
-void TKeisanFlplPower::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteUInt8(HasBraces);
-    for (const auto& s : fStoreys) s->SaveToStream(Stream);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanFlplPower)

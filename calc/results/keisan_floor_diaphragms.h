@@ -13,6 +13,7 @@
 
 #include "calc/results/keisan_rounding.h"
 #include "calc/results/keisan_stream.h"
+#include "calc/results/keisan_transfer.h"
 
 class TKeisanFlplPowerDiviHiuc : public TKeisanRounded {
 public:
@@ -21,8 +22,7 @@ public:
     double Ratio = 0;
     void SetBraceId(int32_t V) { BraceId = V; }
     void SetRatio(double V) { Ratio = Rnd(-4, V); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TKeisanFlplPowerDiviKouMen : public TKeisanRounded {
@@ -34,8 +34,7 @@ public:
     void SetFaceRatio(double V) { FaceRatio = Rnd(-4, V); }
     void SetFaceLength(double V) { FaceLength = Rnd(-6, V); }
     void Assign(const TKeisanFlplPowerDiviKouMen& Other);
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TList_KeisanFlplPowerDiviHiuc : public TKeisanList<TKeisanFlplPowerDiviHiuc> {};
@@ -87,8 +86,7 @@ public:
     void SetJudgeValue(double V) { JudgeValue = Rnd(-5, V); }
     void SetJudgeOk(uint8_t V) { JudgeOk = V; }
 
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TList_KeisanFlplPowerDivi : public TKeisanList<TKeisanFlplPowerDivi> {};
@@ -110,8 +108,7 @@ public:
     void SetAlpha(double V) { Alpha = Rnd(-2, V); }
     void SetSeismicRequiredRatio(double V) { SeismicRequiredRatio = Rnd(-4, V); }
     void SetWindRequiredRatio(double V) { WindRequiredRatio = Rnd(-4, V); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TKeisanFlplPowerWallLine : public TKeisanRounded {
@@ -121,8 +118,7 @@ public:
     uint8_t LineClass = 0;
     void SetPos(double V) { Pos = V; }
     void SetLineClass(uint8_t V) { LineClass = V; }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TList_KeisanFlplPowerWallLine : public TKeisanList<TKeisanFlplPowerWallLine> {};
@@ -134,8 +130,7 @@ public:
     TList_KeisanFlplPowerWallLine WallLines;
     TList_KeisanFlplPowerWallInter Intervals;
     explicit TKeisanFlplPowerXYArea(int32_t = 0) {}
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TList_KeisanFlplPowerXYArea : public TKeisanList<TKeisanFlplPowerXYArea> {};
@@ -145,8 +140,7 @@ public:
     int32_t RoundingMode = 0;
     TList_KeisanFlplPowerXYArea Areas;
     void Clear() { Areas.Clear(); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TKeisanFlplPowerData {
@@ -157,8 +151,7 @@ public:
     void SetSeismicUnitRequired(double V) { SeismicUnitRequired = V; }
     void SetWindFactor(double V) { WindFactor = V; }
     void Clear();
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TKeisanFlplPower {
@@ -179,8 +172,7 @@ public:
     void Clear();
     // The record and its storey and direction records back to mode 0.
     void ResetRoundingModes();
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 
 private:
     std::array<std::unique_ptr<TKeisanFlplPowerData>, cStoreys> fStoreys;

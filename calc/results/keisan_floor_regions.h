@@ -7,6 +7,7 @@
 
 #include "calc/results/keisan_rounding.h"
 #include "calc/results/keisan_stream.h"
+#include "calc/results/keisan_transfer.h"
 
 class TFlplWHData : public TKeisanRounded {
 public:
@@ -25,8 +26,7 @@ public:
     void SetHeightH(double V) { HeightH = Rnd(-6, V); }
     void SetArea(double V) { Area = Rnd(-7, V); }
 
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TList_FlplWHData : public TKeisanList<TFlplWHData> {};

@@ -1,257 +1,96 @@
 #include "calc/results/keisan_foundations.h"
 
-#include "geometry/text_stream_helpers.h"
-
-void TKisoColmData::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    ColumnIndex = Stream.ReadInt32();
-    Pos = Stream.ReadDouble();
+template <class Self, class Io>
+void TKisoColmData::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.ColumnIndex, s.Pos);
 }
-
-void TKisoColmData::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteInt32(ColumnIndex);
-    Stream.WriteDouble(Pos);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKisoColmData)
 
 void TList_KisoColmData::Sort() {
     StableSortByKey(fItems, [](const TKisoColmData& C) { return C.Pos; });
 }
 
-void TKisoSectionSpanDataPlusMnus::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    ShortShearQ = Stream.ReadDouble();
-    ShortMoment = Stream.ReadDouble();
-    for (TKeisanLoadCases* a : {&IncreaseAlpha, &AllowableShearQa, &ShortShearRatio}) a->LoadFromStream(Stream);
-    ShortBendRatioCentre = Stream.ReadDouble();
-    ShortBendRatioEnd.LoadFromStream(Stream);
+template <class Self, class Io>
+void TKisoSectionSpanDataPlusMnus::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.ShortShearQ, s.ShortMoment, s.IncreaseAlpha, s.AllowableShearQa, s.ShortShearRatio,
+       s.ShortBendRatioCentre, s.ShortBendRatioEnd);
 }
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKisoSectionSpanDataPlusMnus)
 
-void TKisoSectionSpanDataPlusMnus::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteDouble(ShortShearQ);
-    Stream.WriteDouble(ShortMoment);
-    for (const TKeisanLoadCases* a : {&IncreaseAlpha, &AllowableShearQa, &ShortShearRatio}) a->SaveToStream(Stream);
-    Stream.WriteDouble(ShortBendRatioCentre);
-    ShortBendRatioEnd.SaveToStream(Stream);
+template <class Self, class Io>
+void TKisoSpanData::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.Length, s.StartPos, s.EndPos, s.SpanForm, s.LongShearQ, s.LongEndMoment, s.LongCentreMoment,
+       s.LongShearRatio, s.LongBendRatioCentre, s.LongBendRatioEnd, s.PlusSide, s.MinusSide);
 }
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKisoSpanData)
 
-void TKisoSpanData::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    for (double* v : {&Length, &StartPos, &EndPos}) *v = Stream.ReadDouble();
-    SpanForm = Stream.ReadUInt8();
-    for (TKeisanLoadCases* a : {&LongShearQ, &LongEndMoment, &LongCentreMoment, &LongShearRatio,
-                                &LongBendRatioCentre, &LongBendRatioEnd})
-        a->LoadFromStream(Stream);
-    PlusSide->LoadFromStream(Version, Stream);
-    MinusSide->LoadFromStream(Version, Stream);
+template <class Self, class Io>
+void TKisoSectionDataPlusMnus::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.FootAxialSum, s.AxialReaction, s.FootAxialForces, s.FootMomentSum, s.fSupportReactionNo,
+       s.ShortShearOk, s.ShortBendOkCentre, s.ShortBendOkEnd, s.JudgeOk);
 }
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKisoSectionDataPlusMnus)
 
-void TKisoSpanData::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    for (double v : {Length, StartPos, EndPos}) Stream.WriteDouble(v);
-    Stream.WriteUInt8(SpanForm);
-    for (const TKeisanLoadCases* a : {&LongShearQ, &LongEndMoment, &LongCentreMoment, &LongShearRatio,
-                                      &LongBendRatioCentre, &LongBendRatioEnd})
-        a->SaveToStream(Stream);
-    PlusSide->SaveToStream(Stream);
-    MinusSide->SaveToStream(Stream);
+template <class Self, class Io>
+void TKisoSectionData::Transfer(Self& s, Io& io) {
+    io(s.MinusPos, s.PlusPos, s.Length, s.UpperVolume, s.LowerVolume, s.UpperWeight, s.LowerWeight, s.LoadInfos,
+       s.DeadLoadG, s.LiveLoadFloorP, s.LiveLoadBeamP, s.LiveLoadSeismicP, s.SnowLoadS, s.Load, s.DistributedLoad,
+       s.GroundPressure, s.GroundPressureOk, s.FootingRootMoment, s.FootingBarRatio, s.FootingBarOk, s.Columns, s.Spans,
+       s.LongShearOk, s.LongBendOkCentre, s.LongBendOkEnd, s.PlusSide, s.MinusSide, s.CrossEccentFoundations,
+       s.CrossEccentSections, s.CrossEccentBeamMe, s.CrossEccentBeamRatio, s.CrossEccentBeamOk);
 }
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKisoSectionData)
 
-void TKisoSectionDataPlusMnus::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    FootAxialSum = Stream.ReadDouble();
-    AxialReaction = Stream.ReadDouble();
-    FootAxialForces.LoadFromStream(Stream);
-    FootMomentSum = Stream.ReadDouble();
-    fSupportReactionNo.LoadFromStream(Stream);
-    ShortShearOk.LoadFromStream(Stream);
-    ShortBendOkCentre = Stream.ReadUInt8();
-    ShortBendOkEnd.LoadFromStream(Stream);
-    JudgeOk.LoadFromStream(Stream);
+template <class Self, class Io>
+void TKisoEccentSectionData::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.MinusPos, s.PlusPos, s.Length, s.SectionIndex, s.TorsionMe, s.MaxLongShearRatio,
+       s.TorsionRatio, s.EccentBeamRatio, s.EccentBeamOk);
 }
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKisoEccentSectionData)
 
-void TKisoSectionDataPlusMnus::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteDouble(FootAxialSum);
-    Stream.WriteDouble(AxialReaction);
-    FootAxialForces.SaveToStream(Stream);
-    Stream.WriteDouble(FootMomentSum);
-    fSupportReactionNo.SaveToStream(Stream);
-    ShortShearOk.SaveToStream(Stream);
-    Stream.WriteUInt8(ShortBendOkCentre);
-    ShortBendOkEnd.SaveToStream(Stream);
-    JudgeOk.SaveToStream(Stream);
+template <class Self, class Io>
+void TSyukinEdgeCent::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.Rebar, s.BondFa);
 }
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TSyukinEdgeCent)
 
-void TKisoSectionData::LoadFromStream(int32_t Version, TStream& Stream) {
-    for (double* v : {&MinusPos, &PlusPos, &Length, &UpperVolume, &LowerVolume, &UpperWeight, &LowerWeight})
-        *v = Stream.ReadDouble();
-    LoadInfos.LoadFromStream(Version, Stream);
-    for (double* v : {&DeadLoadG, &LiveLoadFloorP, &LiveLoadBeamP, &LiveLoadSeismicP, &SnowLoadS})
-        *v = Stream.ReadDouble();
-    for (TKeisanLoadCases* a : {&Load, &DistributedLoad, &GroundPressure}) a->LoadFromStream(Stream);
-    GroundPressureOk.LoadFromStream(Stream);
-    FootingRootMoment.LoadFromStream(Stream);
-    FootingBarRatio.LoadFromStream(Stream);
-    FootingBarOk.LoadFromStream(Stream);
-    Columns.LoadFromStream(Version, Stream);
-    Spans.LoadFromStream(Version, Stream);
-    for (TKeisanCaseBytes* f : {&LongShearOk, &LongBendOkCentre, &LongBendOkEnd}) f->LoadFromStream(Stream);
-    PlusSide->LoadFromStream(Version, Stream);
-    MinusSide->LoadFromStream(Version, Stream);
-    CrossEccentFoundations.LoadFromStream(Stream);
-    CrossEccentSections.LoadFromStream(Stream);
-    CrossEccentBeamMe.LoadFromStream(Stream);
-    CrossEccentBeamRatio.LoadFromStream(Stream);
-    CrossEccentBeamOk.LoadFromStream(Stream);
+template <class Self, class Io>
+void TSyukinTopBtmData::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.Bars, s.AllowableMomentMa);
 }
-
-void TKisoSectionData::SaveToStream(TStream& Stream) const {
-    for (double v : {MinusPos, PlusPos, Length, UpperVolume, LowerVolume, UpperWeight, LowerWeight})
-        Stream.WriteDouble(v);
-    LoadInfos.SaveToStream(Stream);
-    for (double v : {DeadLoadG, LiveLoadFloorP, LiveLoadBeamP, LiveLoadSeismicP, SnowLoadS}) Stream.WriteDouble(v);
-    for (const TKeisanLoadCases* a : {&Load, &DistributedLoad, &GroundPressure}) a->SaveToStream(Stream);
-    GroundPressureOk.SaveToStream(Stream);
-    FootingRootMoment.SaveToStream(Stream);
-    FootingBarRatio.SaveToStream(Stream);
-    FootingBarOk.SaveToStream(Stream);
-    Columns.SaveToStream(Stream);
-    Spans.SaveToStream(Stream);
-    for (const TKeisanCaseBytes* f : {&LongShearOk, &LongBendOkCentre, &LongBendOkEnd}) f->SaveToStream(Stream);
-    PlusSide->SaveToStream(Stream);
-    MinusSide->SaveToStream(Stream);
-    CrossEccentFoundations.SaveToStream(Stream);
-    CrossEccentSections.SaveToStream(Stream);
-    CrossEccentBeamMe.SaveToStream(Stream);
-    CrossEccentBeamRatio.SaveToStream(Stream);
-    CrossEccentBeamOk.SaveToStream(Stream);
-}
-
-void TKisoEccentSectionData::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    for (double* v : {&MinusPos, &PlusPos, &Length}) *v = Stream.ReadDouble();
-    SectionIndex = Stream.ReadInt32();
-    for (TKeisanLoadCases* a : {&TorsionMe, &MaxLongShearRatio, &TorsionRatio, &EccentBeamRatio})
-        a->LoadFromStream(Stream);
-    EccentBeamOk.LoadFromStream(Stream);
-}
-
-void TKisoEccentSectionData::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    for (double v : {MinusPos, PlusPos, Length}) Stream.WriteDouble(v);
-    Stream.WriteInt32(SectionIndex);
-    for (const TKeisanLoadCases* a : {&TorsionMe, &MaxLongShearRatio, &TorsionRatio, &EccentBeamRatio})
-        a->SaveToStream(Stream);
-    EccentBeamOk.SaveToStream(Stream);
-}
-
-void TSyukinEdgeCent::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    Rebar->LoadFromStream(Version, Stream);
-    BondFa.LoadFromStream(Stream);
-}
-
-void TSyukinEdgeCent::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Rebar->SaveToStream(Stream);
-    BondFa.SaveToStream(Stream);
-}
-
-void TSyukinTopBtmData::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    Bars.LoadFromStream(Version, Stream);
-    AllowableMomentMa.LoadFromStream(Stream);
-}
-
-void TSyukinTopBtmData::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Bars.SaveToStream(Stream);
-    AllowableMomentMa.SaveToStream(Stream);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TSyukinTopBtmData)
 
 TSyukinData::TSyukinData(int32_t Mode) : TKeisanRounded(Mode) {
     for (TGroups* g : {&fTop, &fBottom})
         for (auto& b : *g) b = std::make_unique<TSyukinTopBtmData>(Mode);
 }
 
-void TSyukinData::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    for (TGroups* g : {&fTop, &fBottom})
-        for (auto& b : *g) b->LoadFromStream(Version, Stream);
+template <class Self, class Io>
+void TSyukinData::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.fTop, s.fBottom);
 }
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TSyukinData)
 
-void TSyukinData::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    for (const TGroups* g : {&fTop, &fBottom})
-        for (const auto& b : *g) b->SaveToStream(Stream);
+template <class Self, class Io>
+void TAbrkinData::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.Rebar, s.StirrupRatioPw);
 }
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TAbrkinData)
 
-void TAbrkinData::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    Rebar->LoadFromStream(Version, Stream);
-    StirrupRatioPw = Stream.ReadDouble();
+template <class Self, class Io>
+void TFuchiData::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.LeverJ, s.Rebar, s.BarBondFa, s.BarBondCapacity, s.AllowableMomentMa);
 }
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TFuchiData)
 
-void TAbrkinData::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Rebar->SaveToStream(Stream);
-    Stream.WriteDouble(StirrupRatioPw);
+template <class Self, class Io>
+void TKisoInfo::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.FoundationOfsIndex, s.Length, s.UpperArea, s.LowerArea, s.UpperVolume, s.LowerVolume,
+       s.UnitWeight, s.UpperWeight, s.LowerWeight, s.ConcreteName, s.DesignStrengthF, s.AllowableCompressionFc,
+       s.AllowableShearFs, s.EffectiveBearingFe, s.fBeamLeverJ, s.MainBars, s.Stirrups, s.Footing, s.Sections,
+       s.EccentE, s.AllowableTorsion, s.EccentSections);
 }
-
-void TFuchiData::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    LeverJ = Stream.ReadDouble();
-    Rebar->LoadFromStream(Version, Stream);
-    for (TKeisanLoadCases* a : {&BarBondFa, &BarBondCapacity, &AllowableMomentMa}) a->LoadFromStream(Stream);
-}
-
-void TFuchiData::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteDouble(LeverJ);
-    Rebar->SaveToStream(Stream);
-    for (const TKeisanLoadCases* a : {&BarBondFa, &BarBondCapacity, &AllowableMomentMa}) a->SaveToStream(Stream);
-}
-
-void TKisoInfo::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    FoundationOfsIndex = Stream.ReadInt32();
-    for (double* v : {&Length, &UpperArea, &LowerArea, &UpperVolume, &LowerVolume, &UnitWeight, &UpperWeight,
-                      &LowerWeight})
-        *v = Stream.ReadDouble();
-    ConcreteName = ReadStreamString(Stream);
-    DesignStrengthF = Stream.ReadDouble();
-    for (TKeisanLoadCases* a : {&AllowableCompressionFc, &AllowableShearFs, &EffectiveBearingFe})
-        a->LoadFromStream(Stream);
-    fBeamLeverJ.LoadFromStream(Stream);
-    MainBars->LoadFromStream(Version, Stream);
-    Stirrups->LoadFromStream(Version, Stream);
-    Footing->LoadFromStream(Version, Stream);
-    Sections.LoadFromStream(Version, Stream);
-    EccentE = Stream.ReadDouble();
-    AllowableTorsion = Stream.ReadDouble();
-    EccentSections.LoadFromStream(Version, Stream);
-}
-
-void TKisoInfo::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteInt32(FoundationOfsIndex);
-    for (double v : {Length, UpperArea, LowerArea, UpperVolume, LowerVolume, UnitWeight, UpperWeight, LowerWeight})
-        Stream.WriteDouble(v);
-    WriteStreamString(Stream, ConcreteName);
-    Stream.WriteDouble(DesignStrengthF);
-    for (const TKeisanLoadCases* a : {&AllowableCompressionFc, &AllowableShearFs, &EffectiveBearingFe})
-        a->SaveToStream(Stream);
-    fBeamLeverJ.SaveToStream(Stream);
-    MainBars->SaveToStream(Stream);
-    Stirrups->SaveToStream(Stream);
-    Footing->SaveToStream(Stream);
-    Sections.SaveToStream(Stream);
-    Stream.WriteDouble(EccentE);
-    Stream.WriteDouble(AllowableTorsion);
-    EccentSections.SaveToStream(Stream);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKisoInfo)
 
 int32_t TList_KisoInfo::IndexOfId(int32_t FoundationOfsIndex) const {
     for (int32_t i = 0; i < Count(); ++i)

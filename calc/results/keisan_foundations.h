@@ -15,6 +15,7 @@
 #include "calc/results/keisan_result_arrays.h"
 #include "calc/results/keisan_rounding.h"
 #include "calc/results/keisan_stream.h"
+#include "calc/results/keisan_transfer.h"
 #include "geometry/number_lists.h"
 
 using TKeisanCaseBytes = TKeisanRangeFlags<0, 6>;
@@ -26,8 +27,7 @@ public:
     double Pos = 0;
     void SetColumnIndex(int32_t V) { ColumnIndex = V; }
     void SetPos(double V) { Pos = Rnd(-6, V); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TList_KisoColmData : public TKeisanList<TKisoColmData> {
@@ -48,8 +48,7 @@ public:
     void SetAllowableShearQa(int64_t Case, double V) { AllowableShearQa.Set(Case, Rnd(-3, V)); }
     void SetShortShearRatio(int64_t Case, double V) { ShortShearRatio.Set(Case, Rnd(-4, V)); }
     void SetShortBendRatioEnd(int64_t Case, double V) { ShortBendRatioEnd.Set(Case, Rnd(-4, V)); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TKisoSpanData : public TKeisanRounded {
@@ -74,8 +73,7 @@ public:
     void SetLongShearRatio(int64_t Case, double V) { LongShearRatio.Set(Case, Rnd(-4, V)); }
     void SetLongBendRatioCentre(int64_t Case, double V) { LongBendRatioCentre.Set(Case, Rnd(-4, V)); }
     void SetLongBendRatioEnd(int64_t Case, double V) { LongBendRatioEnd.Set(Case, Rnd(-4, V)); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TList_KisoSpanData : public TKeisanList<TKisoSpanData> {};
@@ -94,8 +92,7 @@ public:
     void SetShortBendOkCentre(uint8_t V) { ShortBendOkCentre = V; }
     double GetSupportReactionNo(int64_t Side) const { return fSupportReactionNo.Get(Side); }
     void SetSupportReactionNo(int64_t Side, double V) { fSupportReactionNo.Set(Side, Rnd(-3, V)); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 
 private:
     TKeisanRangeArray<0, 1> fSupportReactionNo;
@@ -149,8 +146,7 @@ public:
         CrossEccentFoundations.Add(Foundation);
         CrossEccentSections.Add(EccentSection);
     }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TList_KisoSectionData : public TKeisanList<TKisoSectionData> {};
@@ -168,8 +164,7 @@ public:
     void SetSectionIndex(int32_t V) { SectionIndex = V; }
     void SetTorsionMe(int64_t Case, double V) { TorsionMe.Set(Case, Rnd(-3, V)); }
     void SetEccentBeamRatio(int64_t Case, double V) { EccentBeamRatio.Set(Case, Rnd(-4, V)); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TList_KisoEccentSectionData : public TKeisanList<TKisoEccentSectionData> {};
@@ -180,8 +175,7 @@ public:
     std::unique_ptr<TTekinData> Rebar;
     TKeisanLoadCases BondFa;
     void SetBondFa(int64_t Case, double V) { BondFa.Set(Case, Rnd(-3, V)); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TList_SyukinEdgeCent : public TKeisanList<TSyukinEdgeCent> {};
@@ -192,8 +186,7 @@ public:
     TList_SyukinEdgeCent Bars;
     TKeisanLoadCases AllowableMomentMa;
     void SetAllowableMomentMa(int64_t Case, double V) { AllowableMomentMa.Set(Case, Rnd(-3, V)); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TSyukinData : public TKeisanRounded {
@@ -202,8 +195,7 @@ public:
     // Position 0 the end, 1 the centre.
     TSyukinTopBtmData* GetTopBar(int64_t Position) const { return Group(fTop, Position); }
     TSyukinTopBtmData* GetBottomBar(int64_t Position) const { return Group(fBottom, Position); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 
 private:
     using TGroups = std::array<std::unique_ptr<TSyukinTopBtmData>, 2>;
@@ -220,8 +212,7 @@ public:
     std::unique_ptr<TTekinData> Rebar;
     double StirrupRatioPw = 0;
     void SetStirrupRatioPw(double V) { StirrupRatioPw = Rnd(-7, V); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TFuchiData : public TKeisanRounded {
@@ -234,8 +225,7 @@ public:
     void SetBarBondFa(int64_t Case, double V) { BarBondFa.Set(Case, Rnd(-3, V)); }
     void SetBarBondCapacity(int64_t Case, double V) { BarBondCapacity.Set(Case, Rnd(-3, V)); }
     void SetAllowableMomentMa(int64_t Case, double V) { AllowableMomentMa.Set(Case, Rnd(-4, V)); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TKisoInfo : public TKeisanRounded {
@@ -277,8 +267,7 @@ public:
     void SetBeamLeverJ(int64_t Side, double V) { fBeamLeverJ.Set(Side, Rnd(-3, V)); }
     void SetEccentE(double V) { EccentE = Rnd(-6, V); }
     void SetAllowableTorsion(double V) { AllowableTorsion = Rnd(-3, V); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 
 private:
     TKeisanRangeArray<0, 1> fBeamLeverJ;

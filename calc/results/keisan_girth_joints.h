@@ -12,6 +12,7 @@
 
 #include "calc/results/keisan_rounding.h"
 #include "calc/results/keisan_stream.h"
+#include "calc/results/keisan_transfer.h"
 #include "geometry/number_lists.h"
 #include "platform/string_list.h"
 
@@ -29,8 +30,7 @@ struct TKeisanAuxHardware {
         CheckIndexRange(Group, 0, cAuxHardwareGroups - 1);
         return Names[static_cast<size_t>(Group)];
     }
-    void LoadFromStream(TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED_UNVERSIONED;
 };
 
 class TKeisanColmSideBeam : public TKeisanRounded {
@@ -54,8 +54,7 @@ public:
     void SetJointRatio(double V) { JointRatio = V; }
     void SetJudgeValue(double V) { JudgeValue = Rnd(-5, V); }
     void SetJudgeOk(uint8_t V) { JudgeOk = V; }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TList_KeisanColmSideBeam : public TKeisanList<TKeisanColmSideBeam> {};
@@ -66,8 +65,7 @@ public:
     uint8_t Storey = 0;
     TList_KeisanColmSideBeam Beams;
     void SetStorey(uint8_t V) { Storey = V; }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TList_KeisanColmSideData : public TKeisanList<TKeisanColmSideData> {};
@@ -78,8 +76,7 @@ public:
     int32_t ColumnIndex = 0;
     TList_KeisanColmSideData Storeys;
     void SetColumnIndex(int32_t V) { ColumnIndex = V; }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TList_KeisanColmSide : public TKeisanList<TKeisanColmSide> {
@@ -115,8 +112,7 @@ public:
     void SetJointRatio(double V) { JointRatio = V; }
     void SetJudgeValue(double V) { JudgeValue = Rnd(-5, V); }
     void SetJudgeOk(uint8_t V) { JudgeOk = V; }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TKeisanOutBeamEdge : public TKeisanRounded {
@@ -128,8 +124,7 @@ public:
     int32_t BeamIndex = 0;
     std::unique_ptr<TKeisanOutBeamEdgePlusMnus> PlusEnd, MinusEnd;
     void SetBeamIndex(int32_t V) { BeamIndex = V; }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TList_KeisanOutBeamEdge : public TKeisanList<TKeisanOutBeamEdge> {};

@@ -1,50 +1,22 @@
 #include "calc/results/keisan_load_adjustments.h"
 
-#include "geometry/text_stream_helpers.h"
-
-void TKeisanAjsL::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    AdjIndex = Stream.ReadInt32();
-    AdjLength = Stream.ReadDouble();
-    UnitLoad = Stream.ReadDouble();
+template <class Self, class Io>
+void TKeisanAjsL::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.AdjIndex, s.AdjLength, s.UnitLoad);
 }
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanAjsL)
 
-void TKeisanAjsL::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteInt32(AdjIndex);
-    Stream.WriteDouble(AdjLength);
-    Stream.WriteDouble(UnitLoad);
+template <class Self, class Io>
+void TKeisanAjsF::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.AdjIndex, s.AdjArea, s.UnitLoad);
 }
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanAjsF)
 
-void TKeisanAjsF::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    AdjIndex = Stream.ReadInt32();
-    AdjArea = Stream.ReadDouble();
-    UnitLoad = Stream.ReadDouble();
+template <class Self, class Io>
+void TKeisanFlplBeam::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.RegionIndex, s.RegionArea, s.LoadName, s.Load);
 }
-
-void TKeisanAjsF::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteInt32(AdjIndex);
-    Stream.WriteDouble(AdjArea);
-    Stream.WriteDouble(UnitLoad);
-}
-
-void TKeisanFlplBeam::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    RegionIndex = Stream.ReadInt32();
-    RegionArea = Stream.ReadDouble();
-    LoadName = ReadStreamString(Stream);
-    Load = Stream.ReadDouble();
-}
-
-void TKeisanFlplBeam::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteInt32(RegionIndex);
-    Stream.WriteDouble(RegionArea);
-    WriteStreamString(Stream, LoadName);
-    Stream.WriteDouble(Load);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanFlplBeam)
 
 int32_t TList_KeisanAjsL::IndexOfId(int32_t AdjIndex) const {
     for (int32_t i = 0; i < Count(); ++i)

@@ -8,6 +8,7 @@
 
 #include "calc/results/keisan_rounding.h"
 #include "calc/results/keisan_stream.h"
+#include "calc/results/keisan_transfer.h"
 
 class TKeisanAjsL : public TKeisanRounded {
 public:
@@ -21,8 +22,7 @@ public:
     void SetAdjLength(double V) { AdjLength = Rnd(-4, V); }
     void SetUnitLoad(double V) { UnitLoad = Rnd(-3, V); }
 
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TKeisanAjsF : public TKeisanRounded {
@@ -37,8 +37,7 @@ public:
     void SetAdjArea(double V) { AdjArea = Rnd(-4, V); }
     void SetUnitLoad(double V) { UnitLoad = Rnd(-3, V); }
 
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TKeisanFlplBeam : public TKeisanRounded {
@@ -55,8 +54,7 @@ public:
     void SetLoadName(const std::string& V) { LoadName = V; }
     void SetLoad(double V) { Load = Rnd(-7, V); }
 
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TList_KeisanAjsL : public TKeisanList<TKeisanAjsL> {

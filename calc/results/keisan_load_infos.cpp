@@ -26,29 +26,13 @@ void TDSanteiLoadInfo::Clear() {
     SourceId = Number = -1;
 }
 
-void TDSanteiLoadInfo::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    SourceId = Stream.ReadInt32();
-    Number = Stream.ReadInt32();
-    LoadType = Stream.ReadUInt8();
-    for (double* v : {&TribArea, &TribAreaProjecting, &TribAreaEaves, &TribAreaMonoTop, &PosMinus, &PosPlus,
-                      &DeadLoadG, &FloorLiveLoadP, &BeamLiveLoadP, &SeismicLiveLoadP, &SnowLoadS, &LocalWindLoadW})
-        *v = Stream.ReadDouble();
-    fCaseLoad.LoadFromStream(Stream);
-    fCaseLoadDeflection.LoadFromStream(Stream);
+template <class Self, class Io>
+void TDSanteiLoadInfo::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.SourceId, s.Number, s.LoadType, s.TribArea, s.TribAreaProjecting, s.TribAreaEaves,
+       s.TribAreaMonoTop, s.PosMinus, s.PosPlus, s.DeadLoadG, s.FloorLiveLoadP, s.BeamLiveLoadP, s.SeismicLiveLoadP,
+       s.SnowLoadS, s.LocalWindLoadW, s.fCaseLoad, s.fCaseLoadDeflection);
 }
-
-void TDSanteiLoadInfo::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteInt32(SourceId);
-    Stream.WriteInt32(Number);
-    Stream.WriteUInt8(LoadType);
-    for (double v : {TribArea, TribAreaProjecting, TribAreaEaves, TribAreaMonoTop, PosMinus, PosPlus, DeadLoadG,
-                     FloorLiveLoadP, BeamLiveLoadP, SeismicLiveLoadP, SnowLoadS, LocalWindLoadW})
-        Stream.WriteDouble(v);
-    fCaseLoad.SaveToStream(Stream);
-    fCaseLoadDeflection.SaveToStream(Stream);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TDSanteiLoadInfo)
 
 int32_t TList_DSanteiLoadInfo::NextNumber() const {
     int32_t highest = -1;
@@ -66,42 +50,18 @@ void TList_DSanteiLoadInfo::Sort() {
     });
 }
 
-void TDSanteiInto::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    TargetIndex = Stream.ReadInt32();
-    TargetOfsIndex = Stream.ReadInt32();
-    for (double* v : {&DeadLoadG, &FloorLiveLoadP, &BeamLiveLoadP, &SeismicLiveLoadP, &SnowLoadS})
-        *v = Stream.ReadDouble();
-    fCaseLoad.LoadFromStream(Stream);
-    ContactArea = Stream.ReadDouble();
-    fBearingStress.LoadFromStream(Stream);
-    fJudgeValue.LoadFromStream(Stream);
-    fJudgeOk.LoadFromStream(Stream);
+template <class Self, class Io>
+void TDSanteiInto::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.TargetIndex, s.TargetOfsIndex, s.DeadLoadG, s.FloorLiveLoadP, s.BeamLiveLoadP,
+       s.SeismicLiveLoadP, s.SnowLoadS, s.fCaseLoad, s.ContactArea, s.fBearingStress, s.fJudgeValue, s.fJudgeOk);
 }
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TDSanteiInto)
 
-void TDSanteiInto::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteInt32(TargetIndex);
-    Stream.WriteInt32(TargetOfsIndex);
-    for (double v : {DeadLoadG, FloorLiveLoadP, BeamLiveLoadP, SeismicLiveLoadP, SnowLoadS}) Stream.WriteDouble(v);
-    fCaseLoad.SaveToStream(Stream);
-    Stream.WriteDouble(ContactArea);
-    fBearingStress.SaveToStream(Stream);
-    fJudgeValue.SaveToStream(Stream);
-    fJudgeOk.SaveToStream(Stream);
+template <class Self, class Io>
+void TBeamZone::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.ColumnOfsIndex, s.Distribution, s.Weight, s.WeightMoment);
 }
-
-void TBeamZone::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    ColumnOfsIndex = Stream.ReadInt32();
-    for (double* v : {&Distribution, &Weight, &WeightMoment}) *v = Stream.ReadDouble();
-}
-
-void TBeamZone::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteInt32(ColumnOfsIndex);
-    for (double v : {Distribution, Weight, WeightMoment}) Stream.WriteDouble(v);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TBeamZone)
 
 int32_t TList_BeamZone::IndexOfId(int32_t ColumnOfsIndex) const {
     for (int32_t i = 0; i < Count(); ++i)

@@ -13,6 +13,7 @@
 #include "calc/results/keisan_result_arrays.h"
 #include "calc/results/keisan_rounding.h"
 #include "calc/results/keisan_stream.h"
+#include "calc/results/keisan_transfer.h"
 
 class TDSanteiLoadInfo : public TKeisanRounded {
 public:
@@ -47,8 +48,7 @@ public:
     void Assign(const TDSanteiLoadInfo& Other);
     // Source and number to -1, everything else to 0.
     void Clear();
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 
 private:
     TKeisanLoadCases fCaseLoad, fCaseLoadDeflection;
@@ -85,8 +85,7 @@ public:
     void SetBearingStress(int64_t Case, double V) { fBearingStress.Set(Case, Rnd(-3, V)); }
     void SetJudgeValue(int64_t Case, double V) { fJudgeValue.Set(Case, Rnd(-4, V)); }
     void SetJudgeOk(int64_t Case, uint8_t V) { fJudgeOk.Set(Case, V); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 
 private:
     TKeisanLoadCases fCaseLoad, fBearingStress, fJudgeValue;
@@ -104,8 +103,7 @@ public:
     void SetDistribution(double V) { Distribution = V; }
     void SetWeight(double V) { Weight = Rnd(-3, V); }
     void SetWeightMoment(double V) { WeightMoment = Rnd(-1, V); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TList_BeamZone : public TKeisanList<TBeamZone> {

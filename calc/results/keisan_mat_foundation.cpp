@@ -1,98 +1,32 @@
 #include "calc/results/keisan_mat_foundation.h"
 
-#include "geometry/text_stream_helpers.h"
-
-void TFunbSyukin::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    Rebar->LoadFromStream(Version, Stream);
-    fBondFa.LoadFromStream(Stream);
-    fAllowableMomentMa.LoadFromStream(Stream);
+template <class Self, class Io>
+void TFunbSyukin::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.Rebar, s.fBondFa, s.fAllowableMomentMa);
 }
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TFunbSyukin)
 
-void TFunbSyukin::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Rebar->SaveToStream(Stream);
-    fBondFa.SaveToStream(Stream);
-    fAllowableMomentMa.SaveToStream(Stream);
+template <class Self, class Io>
+void TFunbSyukinXY::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.EndBars, s.CentreBars);
 }
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TFunbSyukinXY)
 
-void TFunbSyukinXY::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    EndBars->LoadFromStream(Version, Stream);
-    CentreBars->LoadFromStream(Version, Stream);
+template <class Self, class Io>
+void TFunbInfo::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.MatOfsIndex, s.Area, s.UpperVolume, s.LowerVolume, s.UnitWeight, s.UpperWeight, s.LowerWeight,
+       s.ConcreteName, s.DesignStrengthF, s.fAllowableCompressionFc, s.fAllowableShearFs, s.fEffectiveBearingFe,
+       s.fLeverJ, s.MainBarsX, s.MainBarsY, s.UsageName, s.LiveLoadFloorP, s.LiveLoadBeamP, s.LiveLoadSeismicP,
+       s.Foundations, s.FoundationSections, s.LoadShareRatios, s.Struts, s.StrutDeadLoadG, s.StrutLiveLoadFloorP,
+       s.StrutLiveLoadBeamP, s.StrutLiveLoadSeismicP, s.StrutSnowLoadS);
+    #define KEISAN_FUNB_FIELD(Name, ...) io(s.f##Name);
+    KEISAN_FUNB_CASES_A(KEISAN_FUNB_FIELD)
+    io(s.fGroundPressureOk, s.fGroundPressureDash, s.ShortSideL, s.LongSideL, s.fGroundPressureEx, s.FixedEdgeCount);
+    KEISAN_FUNB_CASES_B(KEISAN_FUNB_FIELD)
+    KEISAN_FUNB_FLAGS_B(KEISAN_FUNB_FIELD)
+    #undef KEISAN_FUNB_FIELD
 }
-
-void TFunbSyukinXY::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    EndBars->SaveToStream(Stream);
-    CentreBars->SaveToStream(Stream);
-}
-
-void TFunbInfo::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    MatOfsIndex = Stream.ReadInt32();
-    for (double* v : {&Area, &UpperVolume, &LowerVolume, &UnitWeight, &UpperWeight, &LowerWeight})
-        *v = Stream.ReadDouble();
-    ConcreteName = ReadStreamString(Stream);
-    DesignStrengthF = Stream.ReadDouble();
-    for (TKeisanLoadCases* a : {&fAllowableCompressionFc, &fAllowableShearFs, &fEffectiveBearingFe})
-        a->LoadFromStream(Stream);
-    fLeverJ.LoadFromStream(Stream);
-    MainBarsX->LoadFromStream(Version, Stream);
-    MainBarsY->LoadFromStream(Version, Stream);
-    UsageName = ReadStreamString(Stream);
-    for (double* v : {&LiveLoadFloorP, &LiveLoadBeamP, &LiveLoadSeismicP}) *v = Stream.ReadDouble();
-    Foundations.LoadFromStream(Stream);
-    FoundationSections.LoadFromStream(Stream);
-    LoadShareRatios.LoadFromStream(Stream);
-    Struts.LoadFromStream(Stream);
-    for (double* v : {&StrutDeadLoadG, &StrutLiveLoadFloorP, &StrutLiveLoadBeamP, &StrutLiveLoadSeismicP,
-                      &StrutSnowLoadS})
-        *v = Stream.ReadDouble();
-#define KEISAN_FUNB_LOAD(Name, ...) f##Name.LoadFromStream(Stream);
-    KEISAN_FUNB_CASES_A(KEISAN_FUNB_LOAD)
-    fGroundPressureOk.LoadFromStream(Stream);
-    fGroundPressureDash.LoadFromStream(Stream);
-    ShortSideL = Stream.ReadDouble();
-    LongSideL = Stream.ReadDouble();
-    fGroundPressureEx.LoadFromStream(Stream);
-    FixedEdgeCount = Stream.ReadInt32();
-    KEISAN_FUNB_CASES_B(KEISAN_FUNB_LOAD)
-    KEISAN_FUNB_FLAGS_B(KEISAN_FUNB_LOAD)
-#undef KEISAN_FUNB_LOAD
-}
-
-void TFunbInfo::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteInt32(MatOfsIndex);
-    for (double v : {Area, UpperVolume, LowerVolume, UnitWeight, UpperWeight, LowerWeight}) Stream.WriteDouble(v);
-    WriteStreamString(Stream, ConcreteName);
-    Stream.WriteDouble(DesignStrengthF);
-    for (const TKeisanLoadCases* a : {&fAllowableCompressionFc, &fAllowableShearFs, &fEffectiveBearingFe})
-        a->SaveToStream(Stream);
-    fLeverJ.SaveToStream(Stream);
-    MainBarsX->SaveToStream(Stream);
-    MainBarsY->SaveToStream(Stream);
-    WriteStreamString(Stream, UsageName);
-    for (double v : {LiveLoadFloorP, LiveLoadBeamP, LiveLoadSeismicP}) Stream.WriteDouble(v);
-    Foundations.SaveToStream(Stream);
-    FoundationSections.SaveToStream(Stream);
-    LoadShareRatios.SaveToStream(Stream);
-    Struts.SaveToStream(Stream);
-    for (double v : {StrutDeadLoadG, StrutLiveLoadFloorP, StrutLiveLoadBeamP, StrutLiveLoadSeismicP, StrutSnowLoadS})
-        Stream.WriteDouble(v);
-#define KEISAN_FUNB_SAVE(Name, ...) f##Name.SaveToStream(Stream);
-    KEISAN_FUNB_CASES_A(KEISAN_FUNB_SAVE)
-    fGroundPressureOk.SaveToStream(Stream);
-    fGroundPressureDash.SaveToStream(Stream);
-    Stream.WriteDouble(ShortSideL);
-    Stream.WriteDouble(LongSideL);
-    fGroundPressureEx.SaveToStream(Stream);
-    Stream.WriteInt32(FixedEdgeCount);
-    KEISAN_FUNB_CASES_B(KEISAN_FUNB_SAVE)
-    KEISAN_FUNB_FLAGS_B(KEISAN_FUNB_SAVE)
-#undef KEISAN_FUNB_SAVE
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TFunbInfo)
 
 int32_t TList_FunbInfo::IndexOfId(int32_t MatOfsIndex) const {
     for (int32_t i = 0; i < Count(); ++i)

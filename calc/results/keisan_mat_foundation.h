@@ -14,6 +14,7 @@
 #include "calc/results/keisan_result_arrays.h"
 #include "calc/results/keisan_rounding.h"
 #include "calc/results/keisan_stream.h"
+#include "calc/results/keisan_transfer.h"
 #include "geometry/number_lists.h"
 
 using TKeisanCaseFlags = TKeisanRangeFlags<0, 6>;
@@ -26,8 +27,7 @@ public:
     double GetAllowableMomentMa(int64_t Case) const { return fAllowableMomentMa.Get(Case); }
     void SetBondFa(int64_t Case, double V) { fBondFa.Set(Case, Rnd(-3, V)); }
     void SetAllowableMomentMa(int64_t Case, double V) { fAllowableMomentMa.Set(Case, Rnd(-3, V)); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 
 private:
     TKeisanLoadCases fBondFa, fAllowableMomentMa;
@@ -40,8 +40,7 @@ public:
           EndBars(std::make_unique<TFunbSyukin>(Mode)),
           CentreBars(std::make_unique<TFunbSyukin>(Mode)) {}
     std::unique_ptr<TFunbSyukin> EndBars, CentreBars;
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 // Load-case doubles with their digits, in stream order around the flags.
@@ -115,8 +114,7 @@ public:
     double GetLeverJ(int64_t Side) const { return fLeverJ.Get(Side); }
     void SetLeverJ(int64_t Side, double V) { fLeverJ.Set(Side, Rnd(-3, V)); }
 
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 
 private:
 #define KEISAN_FUNB_CASE_FIELD(Name, Digit) TKeisanLoadCases f##Name;

@@ -2,59 +2,25 @@
 
 #include "geometry/text_stream_helpers.h"
 
-void TTaruJointData::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    ConnectionKind = Stream.ReadUInt8();
-    MetalSymbol = ReadStreamString(Stream);
-    MetalName = ReadStreamString(Stream);
-    for (double* v : {&ShortTermCapacity, &DeadLoadG, &WindLoadW, &PullOut}) *v = Stream.ReadDouble();
-    JudgeOk = Stream.ReadUInt8();
+template <class Self, class Io>
+void TTaruJointData::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.ConnectionKind, s.MetalSymbol, s.MetalName, s.ShortTermCapacity, s.DeadLoadG, s.WindLoadW,
+       s.PullOut, s.JudgeOk);
 }
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TTaruJointData)
 
-void TTaruJointData::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteUInt8(ConnectionKind);
-    WriteStreamString(Stream, MetalSymbol);
-    WriteStreamString(Stream, MetalName);
-    for (double v : {ShortTermCapacity, DeadLoadG, WindLoadW, PullOut}) Stream.WriteDouble(v);
-    Stream.WriteUInt8(JudgeOk);
+template <class Self, class Io>
+void TTaruJoint::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.OfsIndex, s.Supports, s.JudgeOk);
 }
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TTaruJoint)
 
-void TTaruJoint::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    OfsIndex = Stream.ReadInt32();
-    Supports.LoadFromStream(Version, Stream);
-    JudgeOk = Stream.ReadUInt8();
+template <class Self, class Io>
+void TTukaJoint::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.OfsIndex, s.fJointKind, s.fMetalName, s.fMetalSymbol, s.fTa, s.DeadLoadG, s.WindLoadW,
+       s.TensionForce, s.fJudgeOk);
 }
-
-void TTaruJoint::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteInt32(OfsIndex);
-    Supports.SaveToStream(Stream);
-    Stream.WriteUInt8(JudgeOk);
-}
-
-void TTukaJoint::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    OfsIndex = Stream.ReadInt32();
-    for (int32_t& k : fJointKind) k = Stream.ReadInt32();
-    for (std::string& s : fMetalName) s = ReadStreamString(Stream);
-    for (std::string& s : fMetalSymbol) s = ReadStreamString(Stream);
-    fTa.LoadFromStream(Stream);
-    for (double* v : {&DeadLoadG, &WindLoadW, &TensionForce}) *v = Stream.ReadDouble();
-    fJudgeOk.LoadFromStream(Stream);
-}
-
-void TTukaJoint::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteInt32(OfsIndex);
-    for (int32_t k : fJointKind) Stream.WriteInt32(k);
-    for (const std::string& s : fMetalName) WriteStreamString(Stream, s);
-    for (const std::string& s : fMetalSymbol) WriteStreamString(Stream, s);
-    fTa.SaveToStream(Stream);
-    for (double v : {DeadLoadG, WindLoadW, TensionForce}) Stream.WriteDouble(v);
-    fJudgeOk.SaveToStream(Stream);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TTukaJoint)
 
 void TBeamJointData::Clear() {
     EndConnect = PerimeterBeam = 0;
@@ -79,93 +45,24 @@ void TBeamJointData::Clear() {
     ExponentN = 1.0;
 }
 
-void TBeamJointData::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    EndConnect = Stream.ReadUInt8();
-    PerimeterBeam = Stream.ReadUInt8();
-    SectionIndex = Stream.ReadInt32();
-    EndPos = Stream.ReadDouble();
-    fSeismicMomentAtPos.LoadFromStream(Stream);
-    fWindMomentAtPos.LoadFromStream(Stream);
-    RequiredTN1 = Stream.ReadDouble();
-    fSeismicRequiredTN2.LoadFromStream(Stream);
-    fWindRequiredTN2.LoadFromStream(Stream);
-    BraceWall = Stream.ReadInt32();
-    fBraceWallPa.LoadFromStream(Stream);
-    ReductionCmu = Stream.ReadDouble();
-    fRequiredTN3.LoadFromStream(Stream);
-    fRequiredTN.LoadFromStream(Stream);
-    fRequiredQN.LoadFromStream(Stream);
-    JointKind = Stream.ReadInt32();
-    MetalName = ReadStreamString(Stream);
-    MetalSymbol = ReadStreamString(Stream);
-    fJointShearCapacity.LoadFromStream(Stream);
-    for (TList_Longint* l : {&StrapBolts, &TanzakuMetals, &SingleBolts, &DoubleBolts}) l->LoadFromStream(Stream);
-    for (TStringList* n : {&StrapBoltNames, &TanzakuMetalNames, &SingleBoltNames, &DoubleBoltNames})
-        ReadStringsWithObjects(*n, Stream);
-    Ta = Stream.ReadDouble();
-    fAllowableShearQa.LoadFromStream(Stream);
-    fAllowableReverseShearQa.LoadFromStream(Stream);
-    IndependentFlag = Stream.ReadUInt8();
-    ExponentN = Stream.ReadDouble();
-    fTensionValue.LoadFromStream(Stream);
-    fTensionOk.LoadFromStream(Stream);
-    fShearValue.LoadFromStream(Stream);
-    fShearOk.LoadFromStream(Stream);
-    fTensionShearValue.LoadFromStream(Stream);
-    fTensionShearOk.LoadFromStream(Stream);
+template <class Self, class Io>
+void TBeamJointData::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.EndConnect, s.PerimeterBeam, s.SectionIndex, s.EndPos, s.fSeismicMomentAtPos,
+       s.fWindMomentAtPos, s.RequiredTN1, s.fSeismicRequiredTN2, s.fWindRequiredTN2, s.BraceWall, s.fBraceWallPa,
+       s.ReductionCmu, s.fRequiredTN3, s.fRequiredTN, s.fRequiredQN, s.JointKind, s.MetalName, s.MetalSymbol,
+       s.fJointShearCapacity, s.StrapBolts, s.TanzakuMetals, s.SingleBolts, s.DoubleBolts,
+       StringsWithObjects(s.StrapBoltNames), StringsWithObjects(s.TanzakuMetalNames),
+       StringsWithObjects(s.SingleBoltNames), StringsWithObjects(s.DoubleBoltNames), s.Ta, s.fAllowableShearQa,
+       s.fAllowableReverseShearQa, s.IndependentFlag, s.ExponentN, s.fTensionValue, s.fTensionOk, s.fShearValue,
+       s.fShearOk, s.fTensionShearValue, s.fTensionShearOk);
 }
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TBeamJointData)
 
-void TBeamJointData::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteUInt8(EndConnect);
-    Stream.WriteUInt8(PerimeterBeam);
-    Stream.WriteInt32(SectionIndex);
-    Stream.WriteDouble(EndPos);
-    fSeismicMomentAtPos.SaveToStream(Stream);
-    fWindMomentAtPos.SaveToStream(Stream);
-    Stream.WriteDouble(RequiredTN1);
-    fSeismicRequiredTN2.SaveToStream(Stream);
-    fWindRequiredTN2.SaveToStream(Stream);
-    Stream.WriteInt32(BraceWall);
-    fBraceWallPa.SaveToStream(Stream);
-    Stream.WriteDouble(ReductionCmu);
-    fRequiredTN3.SaveToStream(Stream);
-    fRequiredTN.SaveToStream(Stream);
-    fRequiredQN.SaveToStream(Stream);
-    Stream.WriteInt32(JointKind);
-    WriteStreamString(Stream, MetalName);
-    WriteStreamString(Stream, MetalSymbol);
-    fJointShearCapacity.SaveToStream(Stream);
-    for (const TList_Longint* l : {&StrapBolts, &TanzakuMetals, &SingleBolts, &DoubleBolts}) l->SaveToStream(Stream);
-    for (const TStringList* n : {&StrapBoltNames, &TanzakuMetalNames, &SingleBoltNames, &DoubleBoltNames})
-        WriteStringsWithObjects(*n, Stream);
-    Stream.WriteDouble(Ta);
-    fAllowableShearQa.SaveToStream(Stream);
-    fAllowableReverseShearQa.SaveToStream(Stream);
-    Stream.WriteUInt8(IndependentFlag);
-    Stream.WriteDouble(ExponentN);
-    fTensionValue.SaveToStream(Stream);
-    fTensionOk.SaveToStream(Stream);
-    fShearValue.SaveToStream(Stream);
-    fShearOk.SaveToStream(Stream);
-    fTensionShearValue.SaveToStream(Stream);
-    fTensionShearOk.SaveToStream(Stream);
+template <class Self, class Io>
+void TBeamJoint::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.OfsIndex, s.EndMinus, s.EndPlus);
 }
-
-void TBeamJoint::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    OfsIndex = Stream.ReadInt32();
-    EndMinus->LoadFromStream(Version, Stream);
-    EndPlus->LoadFromStream(Version, Stream);
-}
-
-void TBeamJoint::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteInt32(OfsIndex);
-    EndMinus->SaveToStream(Stream);
-    EndPlus->SaveToStream(Stream);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TBeamJoint)
 
 int32_t TList_BeamJoint::IndexOfId(int32_t OfsIndex) const {
     for (int32_t i = 0; i < Count(); ++i)

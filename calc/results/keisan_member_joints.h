@@ -14,6 +14,7 @@
 #include "calc/results/keisan_result_arrays.h"
 #include "calc/results/keisan_rounding.h"
 #include "calc/results/keisan_stream.h"
+#include "calc/results/keisan_transfer.h"
 #include "geometry/number_lists.h"
 #include "geometry/point_lists.h"
 #include "platform/string_list.h"
@@ -33,8 +34,7 @@ public:
     void SetWindLoadW(double V) { WindLoadW = Rnd(-3, V); }
     void SetPullOut(double V) { PullOut = Rnd(-3, V); }
     void SetJudgeOk(uint8_t V) { JudgeOk = V; }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TList_TaruJointData : public TKeisanList<TTaruJointData> {};
@@ -47,8 +47,7 @@ public:
     uint8_t JudgeOk = 0;
     void SetOfsIndex(int32_t V) { OfsIndex = V; }
     void SetJudgeOk(uint8_t V) { JudgeOk = V; }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TList_TaruJoint : public TKeisanList<TTaruJoint> {};
@@ -73,8 +72,7 @@ public:
     void SetMetalSymbol(int64_t End, const std::string& V) { fMetalSymbol[Checked(End)] = V; }
     void SetAllowableTensionTa(int64_t End, double V) { fTa.Set(End, Rnd(-3, V)); }
     void SetJudgeOk(int64_t End, uint8_t V) { fJudgeOk.Set(End, V); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 
 private:
     static size_t Checked(int64_t End) {
@@ -146,8 +144,7 @@ public:
     // Values to 0, the indexes to -1, the verdicts and the independence flag
     // to 255, the exponent to 1 and the hardware lists emptied; the mode stays.
     void Clear();
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 
 private:
 #define KEISAN_BEAM_JOINT_SENSE_FIELD(Name, Digit) TKeisanRangeArray<0, 1> f##Name;
@@ -174,8 +171,7 @@ public:
         CheckIndexRange(End, 0, 1);
         return End == 0 ? EndMinus.get() : EndPlus.get();
     }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TList_BeamJoint : public TKeisanList<TBeamJoint> {

@@ -3,92 +3,42 @@
 #include "calc/results/keisan_result_arrays.h"
 #include "geometry/text_stream_helpers.h"
 
-void TKeisanNValueShiku::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    JointKind = Stream.ReadInt32();
-    HardwareName = ReadStreamString(Stream);
-    HardwareMark = ReadStreamString(Stream);
-    AuxHardware.LoadFromStream(Stream);
-    ReadStringsWithObjects(AuxHardwareNames, Stream);
-    JointRatio = Stream.ReadDouble();
+template <class Self, class Io>
+void TKeisanNValueShiku::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.JointKind, s.HardwareName, s.HardwareMark, s.AuxHardware,
+       StringsWithObjects(s.AuxHardwareNames), s.JointRatio);
 }
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanNValueShiku)
 
-void TKeisanNValueShiku::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteInt32(JointKind);
-    WriteStreamString(Stream, HardwareName);
-    WriteStreamString(Stream, HardwareMark);
-    AuxHardware.SaveToStream(Stream);
-    WriteStringsWithObjects(AuxHardwareNames, Stream);
-    Stream.WriteDouble(JointRatio);
+template <class Self, class Io>
+void TKeisanNValuePlusMnusWall::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.WallIndex, s.BraceConnection, s.WallRatio, s.ShareRatio, s.EffectiveWallRatio);
 }
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanNValuePlusMnusWall)
 
-void TKeisanNValuePlusMnusWall::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    WallIndex = Stream.ReadInt32();
-    BraceConnection = Stream.ReadUInt8();
-    for (double* v : {&WallRatio, &ShareRatio, &EffectiveWallRatio}) *v = Stream.ReadDouble();
+template <class Self, class Io>
+void TKeisanNValuePlusMnus::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.Walls, s.NWallRatio);
 }
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanNValuePlusMnus)
 
-void TKeisanNValuePlusMnusWall::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteInt32(WallIndex);
-    Stream.WriteUInt8(BraceConnection);
-    for (double v : {WallRatio, ShareRatio, EffectiveWallRatio}) Stream.WriteDouble(v);
+template <class Self, class Io>
+void TKeisanNValueXYTopColm::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.ColumnIndex, s.WallRatioDiffA2, s.HoldEffectB2, s.ShareRatio);
 }
-
-void TKeisanNValuePlusMnus::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    Walls.LoadFromStream(Version, Stream);
-    NWallRatio = Stream.ReadDouble();
-}
-
-void TKeisanNValuePlusMnus::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Walls.SaveToStream(Stream);
-    Stream.WriteDouble(NWallRatio);
-}
-
-void TKeisanNValueXYTopColm::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    ColumnIndex = Stream.ReadInt32();
-    for (double* v : {&WallRatioDiffA2, &HoldEffectB2, &ShareRatio}) *v = Stream.ReadDouble();
-}
-
-void TKeisanNValueXYTopColm::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteInt32(ColumnIndex);
-    for (double v : {WallRatioDiffA2, HoldEffectB2, ShareRatio}) Stream.WriteDouble(v);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanNValueXYTopColm)
 
 TKeisanNValueXY::TKeisanNValueXY(int32_t Mode)
     : TKeisanRounded(Mode),
       PlusSide(std::make_unique<TKeisanNValuePlusMnus>(Mode)),
       MinusSide(std::make_unique<TKeisanNValuePlusMnus>(Mode)) {}
 
-void TKeisanNValueXY::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    PlusSide->LoadFromStream(Version, Stream);
-    MinusSide->LoadFromStream(Version, Stream);
-    BraceCorrection = Stream.ReadDouble();
-    WallRatioDiffA = Stream.ReadDouble();
-    TopColumns.LoadFromStream(Version, Stream);
-    NValue = Stream.ReadDouble();
-    fJudgeValue.LoadFromStream(Stream);
-    ReadBytesArray(Stream, fJudgeOk);
+template <class Self, class Io>
+void TKeisanNValueXY::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.PlusSide, s.MinusSide, s.BraceCorrection, s.WallRatioDiffA, s.TopColumns, s.NValue,
+       s.fJudgeValue, s.fJudgeOk);
 }
-
-void TKeisanNValueXY::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    PlusSide->SaveToStream(Stream);
-    MinusSide->SaveToStream(Stream);
-    Stream.WriteDouble(BraceCorrection);
-    Stream.WriteDouble(WallRatioDiffA);
-    TopColumns.SaveToStream(Stream);
-    Stream.WriteDouble(NValue);
-    fJudgeValue.SaveToStream(Stream);
-    WriteBytesArray(Stream, fJudgeOk);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanNValueXY)
 
 TKeisanNValueData::TKeisanNValueData(int32_t Mode)
     : TKeisanRounded(Mode),
@@ -108,31 +58,12 @@ void TKeisanNValueData::ClearLowerTargets() {
     LowerRatios.Clear();
 }
 
-void TKeisanNValueData::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    Storey = Stream.ReadUInt8();
-    for (auto& j : fJoints) j->LoadFromStream(Version, Stream);
-    IsCorner = Stream.ReadUInt8();
-    HoldEffectB = Stream.ReadDouble();
-    HoldDownForceL = Stream.ReadDouble();
-    LowerTargets.LoadFromStream(Stream);
-    LowerRatios.LoadFromStream(Stream);
-    DirY->LoadFromStream(Version, Stream);
-    DirX->LoadFromStream(Version, Stream);
+template <class Self, class Io>
+void TKeisanNValueData::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.Storey, s.fJoints, s.IsCorner, s.HoldEffectB, s.HoldDownForceL, s.LowerTargets, s.LowerRatios,
+       s.DirY, s.DirX);
 }
-
-void TKeisanNValueData::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteUInt8(Storey);
-    for (const auto& j : fJoints) j->SaveToStream(Stream);
-    Stream.WriteUInt8(IsCorner);
-    Stream.WriteDouble(HoldEffectB);
-    Stream.WriteDouble(HoldDownForceL);
-    LowerTargets.SaveToStream(Stream);
-    LowerRatios.SaveToStream(Stream);
-    DirY->SaveToStream(Stream);
-    DirX->SaveToStream(Stream);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanNValueData)
 
 int32_t TList_KeisanNValueData::IndexOfKind(uint8_t Storey) const {
     for (int32_t i = 0; i < Count(); ++i)
@@ -140,19 +71,11 @@ int32_t TList_KeisanNValueData::IndexOfKind(uint8_t Storey) const {
     return -1;
 }
 
-void TKeisanNValue::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    ColumnIndex = Stream.ReadInt32();
-    for (double* v : {&Area, &BaseFt, &AllowFt}) *v = Stream.ReadDouble();
-    Storeys.LoadFromStream(Version, Stream);
+template <class Self, class Io>
+void TKeisanNValue::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.ColumnIndex, s.Area, s.BaseFt, s.AllowFt, s.Storeys);
 }
-
-void TKeisanNValue::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteInt32(ColumnIndex);
-    for (double v : {Area, BaseFt, AllowFt}) Stream.WriteDouble(v);
-    Storeys.SaveToStream(Stream);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanNValue)
 
 int32_t TList_KeisanNValue::IndexOfId(int32_t ColumnIndex) const {
     for (int32_t i = 0; i < Count(); ++i)

@@ -11,6 +11,7 @@
 
 #include "calc/results/keisan_rounding.h"
 #include "calc/results/keisan_stream.h"
+#include "calc/results/keisan_transfer.h"
 #include "geometry/number_lists.h"
 #include "platform/string_list.h"
 
@@ -26,8 +27,7 @@ public:
     void SetHardwareName(const std::string& V) { HardwareName = V; }
     void SetHardwareMark(const std::string& V) { HardwareMark = V; }
     void SetJointRatio(double V) { JointRatio = Rnd(-4, V); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TKeisanNValuePlusMnusWall : public TKeisanRounded {
@@ -41,8 +41,7 @@ public:
     void SetWallRatio(double V) { WallRatio = Rnd(-4, V); }
     void SetShareRatio(double V) { ShareRatio = Rnd(-6, V); }
     void SetEffectiveWallRatio(double V) { EffectiveWallRatio = Rnd(-4, V); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TList_KeisanNValuePlusMnusWall : public TKeisanList<TKeisanNValuePlusMnusWall> {};
@@ -53,8 +52,7 @@ public:
     TList_KeisanNValuePlusMnusWall Walls;
     double NWallRatio = 0;
     void SetNWallRatio(double V) { NWallRatio = Rnd(-4, V); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TKeisanNValueXYTopColm : public TKeisanRounded {
@@ -66,8 +64,7 @@ public:
     void SetWallRatioDiffA2(double V) { WallRatioDiffA2 = Rnd(-4, V); }
     void SetHoldEffectB2(double V) { HoldEffectB2 = Rnd(-2, V); }
     void SetShareRatio(double V) { ShareRatio = Rnd(-6, V); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TList_KeisanNValueXYTopColm : public TKeisanList<TKeisanNValueXYTopColm> {};
@@ -96,8 +93,7 @@ public:
         CheckIndexRange(End, 0, 1);
         fJudgeOk[static_cast<size_t>(End)] = V;
     }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 
 private:
     TKeisanRangeArray<0, 1> fJudgeValue;
@@ -130,8 +126,7 @@ public:
     int32_t IndexOfWallId(int32_t Column) const { return LowerTargets.IndexOf(Column); }
     void ClearLowerTargets();
 
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 
 private:
     std::array<std::unique_ptr<TKeisanNValueShiku>, 2> fJoints;
@@ -152,8 +147,7 @@ public:
     void SetArea(double V) { Area = Rnd(-1, V); }
     void SetBaseFt(double V) { BaseFt = V; }
     void SetAllowFt(double V) { AllowFt = Rnd(-4, V); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TList_KeisanNValue : public TKeisanList<TKeisanNValue> {

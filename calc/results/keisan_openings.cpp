@@ -1,24 +1,10 @@
 #include "calc/results/keisan_openings.h"
 
-#include "geometry/text_stream_helpers.h"
-
-void TKeisanOpen::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    OpeningIndex = Stream.ReadInt32();
-    UpperArea = Stream.ReadDouble();
-    LowerArea = Stream.ReadDouble();
-    LoadName = ReadStreamString(Stream);
-    Load = Stream.ReadDouble();
+template <class Self, class Io>
+void TKeisanOpen::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.OpeningIndex, s.UpperArea, s.LowerArea, s.LoadName, s.Load);
 }
-
-void TKeisanOpen::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteInt32(OpeningIndex);
-    Stream.WriteDouble(UpperArea);
-    Stream.WriteDouble(LowerArea);
-    WriteStreamString(Stream, LoadName);
-    Stream.WriteDouble(Load);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanOpen)
 
 int32_t TList_KeisanOpen::IndexOfId(int32_t OpeningIndex) const {
     for (int32_t i = 0; i < Count(); ++i)

@@ -8,6 +8,7 @@
 
 #include "calc/results/keisan_rounding.h"
 #include "calc/results/keisan_stream.h"
+#include "calc/results/keisan_transfer.h"
 
 class TKeisanOpen : public TKeisanRounded {
 public:
@@ -24,8 +25,7 @@ public:
     void SetLoadName(const std::string& V) { LoadName = V; }
     void SetLoad(double V) { Load = V; }
 
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TList_KeisanOpen : public TKeisanList<TKeisanOpen> {

@@ -1,7 +1,5 @@
 #include "calc/results/keisan_perf_walls.h"
 
-#include "geometry/text_stream_helpers.h"
-
 void TKeisanWallCompEfficXY::SetRoundingMode(int32_t Mode) {
     RoundingMode = Mode;
     Lines.SetRoundingMode(Mode);
@@ -14,29 +12,12 @@ void TKeisanWallCompEfficXY::Clear() {
     SeismicOk = WindOk = 0;
 }
 
-void TKeisanWallCompEfficXY::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    WindRequired = Stream.ReadDouble();
-    Lines.LoadFromStream(Version, Stream);
-    for (double* v : {&Existing, &StiffnessCentre, &SeismicRatio}) *v = Stream.ReadDouble();
-    SeismicOk = Stream.ReadUInt8();
-    WindRatio = Stream.ReadDouble();
-    WindOk = Stream.ReadUInt8();
-    for (double* v : {&StiffnessMoment, &TorsionKt, &ElasticRadius, &EccentricDistance, &EccentricRatio})
-        *v = Stream.ReadDouble();
+template <class Self, class Io>
+void TKeisanWallCompEfficXY::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.WindRequired, s.Lines, s.Existing, s.StiffnessCentre, s.SeismicRatio, s.SeismicOk, s.WindRatio,
+       s.WindOk, s.StiffnessMoment, s.TorsionKt, s.ElasticRadius, s.EccentricDistance, s.EccentricRatio);
 }
-
-void TKeisanWallCompEfficXY::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteDouble(WindRequired);
-    Lines.SaveToStream(Stream);
-    for (double v : {Existing, StiffnessCentre, SeismicRatio}) Stream.WriteDouble(v);
-    Stream.WriteUInt8(SeismicOk);
-    Stream.WriteDouble(WindRatio);
-    Stream.WriteUInt8(WindOk);
-    for (double v : {StiffnessMoment, TorsionKt, ElasticRadius, EccentricDistance, EccentricRatio})
-        Stream.WriteDouble(v);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanWallCompEfficXY)
 
 void TKeisanWallCompEfficData::SetRoundingMode(int32_t Mode) {
     RoundingMode = Mode;
@@ -51,23 +32,11 @@ void TKeisanWallCompEfficData::Clear() {
     DirX.Clear();
 }
 
-void TKeisanWallCompEfficData::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    Formula = ReadStreamString(Stream);
-    SeismicUnitRequired = Stream.ReadDouble();
-    SeismicRequired = Stream.ReadDouble();
-    DirY.LoadFromStream(Version, Stream);
-    DirX.LoadFromStream(Version, Stream);
+template <class Self, class Io>
+void TKeisanWallCompEfficData::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.Formula, s.SeismicUnitRequired, s.SeismicRequired, s.DirY, s.DirX);
 }
-
-void TKeisanWallCompEfficData::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    WriteStreamString(Stream, Formula);
-    Stream.WriteDouble(SeismicUnitRequired);
-    Stream.WriteDouble(SeismicRequired);
-    DirY.SaveToStream(Stream);
-    DirX.SaveToStream(Stream);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanWallCompEfficData)
 
 TKeisanWallCompEffic::TKeisanWallCompEffic() {
     for (auto& s : fStoreys) s = std::make_unique<TKeisanWallCompEfficData>();
@@ -86,23 +55,12 @@ void TKeisanWallCompEffic::Clear() {
     for (auto& s : fStoreys) s->Clear();
 }
 
-void TKeisanWallCompEffic::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    fDiaphragmArea.LoadFromStream(Stream);
-    fBalconyArea.LoadFromStream(Stream);
-    fFloorAreaForWalls.LoadFromStream(Stream);
-    for (double* v : {&Rf, &K1, &K2, &WindUnitRequired}) *v = Stream.ReadDouble();
-    for (auto& s : fStoreys) s->LoadFromStream(Version, Stream);
+template <class Self, class Io>
+void TKeisanWallCompEffic::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.fDiaphragmArea, s.fBalconyArea, s.fFloorAreaForWalls, s.Rf, s.K1, s.K2, s.WindUnitRequired,
+       s.fStoreys);
 }
-
-void TKeisanWallCompEffic::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    fDiaphragmArea.SaveToStream(Stream);
-    fBalconyArea.SaveToStream(Stream);
-    fFloorAreaForWalls.SaveToStream(Stream);
-    for (double v : {Rf, K1, K2, WindUnitRequired}) Stream.WriteDouble(v);
-    for (const auto& s : fStoreys) s->SaveToStream(Stream);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanWallCompEffic)
 
 void TKeisanWallLineData::Assign(const TKeisanWallLineData& Other) {
     if (this == &Other) return;
@@ -118,29 +76,12 @@ void TKeisanWallLineData::Assign(const TKeisanWallLineData& Other) {
     SourceId = Other.SourceId;
 }
 
-void TKeisanWallLineData::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    Pos = Stream.ReadDouble();
-    WallIndexes.LoadFromStream(Stream);
-    for (double* v : {&WallQuantity, &FloorLength, &FloorLength60}) *v = Stream.ReadDouble();
-    LineClass = Stream.ReadUInt8();
-    CorrectedWallQuantity = Stream.ReadDouble();
-    MergedInto = Stream.ReadInt32();
-    CorrectedClass = Stream.ReadUInt8();
-    SourceId = Stream.ReadInt32();
+template <class Self, class Io>
+void TKeisanWallLineData::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.Pos, s.WallIndexes, s.WallQuantity, s.FloorLength, s.FloorLength60, s.LineClass,
+       s.CorrectedWallQuantity, s.MergedInto, s.CorrectedClass, s.SourceId);
 }
-
-void TKeisanWallLineData::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteDouble(Pos);
-    WallIndexes.SaveToStream(Stream);
-    for (double v : {WallQuantity, FloorLength, FloorLength60}) Stream.WriteDouble(v);
-    Stream.WriteUInt8(LineClass);
-    Stream.WriteDouble(CorrectedWallQuantity);
-    Stream.WriteInt32(MergedInto);
-    Stream.WriteUInt8(CorrectedClass);
-    Stream.WriteInt32(SourceId);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanWallLineData)
 
 TKeisanWallLine::TKeisanWallLine() {
     for (TLists* l : {&fListY, &fListX})
@@ -152,14 +93,8 @@ void TKeisanWallLine::Clear() {
         for (auto& list : *l) list->Clear();
 }
 
-void TKeisanWallLine::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    for (TLists* l : {&fListY, &fListX})
-        for (auto& list : *l) list->LoadFromStream(Version, Stream);
+template <class Self, class Io>
+void TKeisanWallLine::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.fListY, s.fListX);
 }
-
-void TKeisanWallLine::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    for (const TLists* l : {&fListY, &fListX})
-        for (const auto& list : *l) list->SaveToStream(Stream);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanWallLine)

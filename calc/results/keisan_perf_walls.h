@@ -12,6 +12,7 @@
 
 #include "calc/results/keisan_rounding.h"
 #include "calc/results/keisan_stream.h"
+#include "calc/results/keisan_transfer.h"
 #include "calc/results/keisan_wall_results.h"
 #include "geometry/number_lists.h"
 
@@ -45,8 +46,7 @@ public:
     void SetRoundingMode(int32_t Mode);
 
     void Clear();
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TKeisanWallCompEfficData : public TKeisanRounded {
@@ -66,8 +66,7 @@ public:
     void SetRoundingMode(int32_t Mode);
 
     void Clear();
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TKeisanWallCompEffic : public TKeisanRounded {
@@ -98,8 +97,7 @@ public:
     void SetRoundingMode(int32_t Mode);
 
     void Clear();
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 
 private:
     TKeisanRangeArray<2, 6> fDiaphragmArea, fBalconyArea;
@@ -132,8 +130,7 @@ public:
     // Every field but the rounding mode.
     void Assign(const TKeisanWallLineData& Other);
 
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TList_KeisanWallLineData : public TKeisanList<TKeisanWallLineData> {};
@@ -151,8 +148,7 @@ public:
     void SetRoundingMode(int32_t Mode) { RoundingMode = Mode; }
 
     void Clear();
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 
 private:
     using TLists = std::array<std::unique_ptr<TList_KeisanWallLineData>, cStoreys>;

@@ -8,6 +8,7 @@
 
 #include "calc/results/keisan_rounding.h"
 #include "calc/results/keisan_stream.h"
+#include "calc/results/keisan_transfer.h"
 
 using TKeisanLoadCases = TKeisanRangeArray<0, 6>;
 
@@ -27,6 +28,5 @@ public:
     void SetArea(double V) { Area = V; }
     void SetPerimeter(double V) { Perimeter = V; }
     void SetBaseStrength(double V) { BaseStrength = V; }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };

@@ -2,104 +2,22 @@
 
 #include <vector>
 
-#include "geometry/text_stream_helpers.h"
 #include "geometry/tolerance.h"
 
-void TKeisanRosu::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    FaceIndex = Stream.ReadInt32();
-    for (double* v : {&Area, &SlopeAngle, &SlopeRise, &SlopeRun, &ShapeFactorMu}) *v = Stream.ReadDouble();
-    FinishLoadName = ReadStreamString(Stream);
-    FinishLoad = Stream.ReadDouble();
-    PurlinLoadName = ReadStreamString(Stream);
-    PurlinLoad = Stream.ReadDouble();
-    SnowLoad = Stream.ReadDouble();
-    DiaphragmSymbol = ReadStreamString(Stream);
-    DiaphragmName = ReadStreamString(Stream);
-    RafterEndKind = Stream.ReadInt32();
-    for (double* v : {&RafterPitch, &DiaphragmMultiplier, &SystemFactor, &ShearAngle}) *v = Stream.ReadDouble();
-    RafterCheck = Stream.ReadUInt8();
-    Rafter.LoadFromStream(Stream);
-    EaveJointSymbol = ReadStreamString(Stream);
-    EaveJointName = ReadStreamString(Stream);
-    EaveJointTa = Stream.ReadDouble();
-    PurlinJointSymbol = ReadStreamString(Stream);
-    PurlinJointName = ReadStreamString(Stream);
-    PurlinJointTa = Stream.ReadDouble();
-    RoofingSymbol = ReadStreamString(Stream);
-    RoofingName = ReadStreamString(Stream);
-    RoofingUpliftAllow = Stream.ReadDouble();
-    ReadDoubles(Stream, ForceCoefficient);
-    ReadDoubles(Stream, UnitWindPressure);
-    EaveOverhang = Stream.ReadDouble();
-    UpperEndOverhang = Stream.ReadDouble();
-    OmegaD = Stream.ReadDouble();
-    for (size_t i = 0; i < OmegaW.size(); ++i) {
-        OmegaW[i] = Stream.ReadDouble();
-        Omega[i] = Stream.ReadDouble();
-    }
-    EaveMoment = Stream.ReadDouble();
-    EaveBendStress = Stream.ReadDouble();
-    EaveBendVerdict = Stream.ReadUInt8();
-    UpperEndMoment = Stream.ReadDouble();
-    UpperEndBendStress = Stream.ReadDouble();
-    UpperEndBendVerdict = Stream.ReadUInt8();
-    EaveJointPullOut = Stream.ReadDouble();
-    RidgeJointPullOut = Stream.ReadDouble();
-    EaveJointVerdict = Stream.ReadUInt8();
-    PurlinJointPullOut = Stream.ReadDouble();
-    PurlinJointVerdict = Stream.ReadUInt8();
-    RoofingRatio = Stream.ReadDouble();
-    RoofingVerdict = Stream.ReadUInt8();
+template <class Self, class Io>
+void TKeisanRosu::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.FaceIndex, s.Area, s.SlopeAngle, s.SlopeRise, s.SlopeRun, s.ShapeFactorMu, s.FinishLoadName,
+       s.FinishLoad, s.PurlinLoadName, s.PurlinLoad, s.SnowLoad, s.DiaphragmSymbol, s.DiaphragmName, s.RafterEndKind,
+       s.RafterPitch, s.DiaphragmMultiplier, s.SystemFactor, s.ShearAngle, s.RafterCheck, s.Rafter, s.EaveJointSymbol,
+       s.EaveJointName, s.EaveJointTa, s.PurlinJointSymbol, s.PurlinJointName, s.PurlinJointTa, s.RoofingSymbol,
+       s.RoofingName, s.RoofingUpliftAllow, s.ForceCoefficient, s.UnitWindPressure, s.EaveOverhang, s.UpperEndOverhang,
+       s.OmegaD);
+    for (size_t i = 0; i < s.OmegaW.size(); ++i) io(s.OmegaW[i], s.Omega[i]);
+    io(s.EaveMoment, s.EaveBendStress, s.EaveBendVerdict, s.UpperEndMoment, s.UpperEndBendStress, s.UpperEndBendVerdict,
+       s.EaveJointPullOut, s.RidgeJointPullOut, s.EaveJointVerdict, s.PurlinJointPullOut, s.PurlinJointVerdict,
+       s.RoofingRatio, s.RoofingVerdict);
 }
-
-void TKeisanRosu::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteInt32(FaceIndex);
-    for (double v : {Area, SlopeAngle, SlopeRise, SlopeRun, ShapeFactorMu}) Stream.WriteDouble(v);
-    WriteStreamString(Stream, FinishLoadName);
-    Stream.WriteDouble(FinishLoad);
-    WriteStreamString(Stream, PurlinLoadName);
-    Stream.WriteDouble(PurlinLoad);
-    Stream.WriteDouble(SnowLoad);
-    WriteStreamString(Stream, DiaphragmSymbol);
-    WriteStreamString(Stream, DiaphragmName);
-    Stream.WriteInt32(RafterEndKind);
-    for (double v : {RafterPitch, DiaphragmMultiplier, SystemFactor, ShearAngle}) Stream.WriteDouble(v);
-    Stream.WriteUInt8(RafterCheck);
-    Rafter.SaveToStream(Stream);
-    WriteStreamString(Stream, EaveJointSymbol);
-    WriteStreamString(Stream, EaveJointName);
-    Stream.WriteDouble(EaveJointTa);
-    WriteStreamString(Stream, PurlinJointSymbol);
-    WriteStreamString(Stream, PurlinJointName);
-    Stream.WriteDouble(PurlinJointTa);
-    WriteStreamString(Stream, RoofingSymbol);
-    WriteStreamString(Stream, RoofingName);
-    Stream.WriteDouble(RoofingUpliftAllow);
-    WriteDoubles(Stream, ForceCoefficient);
-    WriteDoubles(Stream, UnitWindPressure);
-    Stream.WriteDouble(EaveOverhang);
-    Stream.WriteDouble(UpperEndOverhang);
-    Stream.WriteDouble(OmegaD);
-    for (size_t i = 0; i < OmegaW.size(); ++i) {
-        Stream.WriteDouble(OmegaW[i]);
-        Stream.WriteDouble(Omega[i]);
-    }
-    Stream.WriteDouble(EaveMoment);
-    Stream.WriteDouble(EaveBendStress);
-    Stream.WriteUInt8(EaveBendVerdict);
-    Stream.WriteDouble(UpperEndMoment);
-    Stream.WriteDouble(UpperEndBendStress);
-    Stream.WriteUInt8(UpperEndBendVerdict);
-    Stream.WriteDouble(EaveJointPullOut);
-    Stream.WriteDouble(RidgeJointPullOut);
-    Stream.WriteUInt8(EaveJointVerdict);
-    Stream.WriteDouble(PurlinJointPullOut);
-    Stream.WriteUInt8(PurlinJointVerdict);
-    Stream.WriteDouble(RoofingRatio);
-    Stream.WriteUInt8(RoofingVerdict);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanRosu)
 
 int32_t TList_KeisanRosu::IndexOfId(int32_t FaceIndex) const {
     for (int32_t i = 0; i < Count(); ++i)

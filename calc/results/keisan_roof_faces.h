@@ -9,6 +9,7 @@
 #include "calc/results/keisan_bend_check.h"
 #include "calc/results/keisan_rounding.h"
 #include "calc/results/keisan_stream.h"
+#include "calc/results/keisan_transfer.h"
 
 class TKeisanRosu : public TKeisanRounded {
 public:
@@ -106,8 +107,7 @@ public:
     void SetRoofingRatio(double V) { RoofingRatio = Rnd(-4, V); }
     void SetRoofingVerdict(uint8_t V) { RoofingVerdict = V; }
 
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TList_KeisanRosu : public TKeisanList<TKeisanRosu> {

@@ -3,43 +3,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "geometry/text_stream_helpers.h"
-
-void TKeisanRoom::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    RoomIndex = Stream.ReadInt32();
-    Area = Stream.ReadDouble();
-    CeilingLoadName = ReadStreamString(Stream);
-    CeilingLoad = Stream.ReadDouble();
-    FloorLoadName = ReadStreamString(Stream);
-    FloorLoad = Stream.ReadDouble();
-    UseName = ReadStreamString(Stream);
-    for (double* v : {&LiveLoadFloor, &LiveLoadBeam, &LiveLoadSeismic, &SnowLoad}) *v = Stream.ReadDouble();
-    DiaphragmSymbol = ReadStreamString(Stream);
-    DiaphragmName = ReadStreamString(Stream);
-    JoistEndKind = Stream.ReadInt32();
-    for (double* v : {&JoistPitch, &DiaphragmMultiplier, &SystemFactor, &ShearAngle}) *v = Stream.ReadDouble();
-    JoistCheck = Stream.ReadUInt8();
-    Joist.LoadFromStream(Stream);
+template <class Self, class Io>
+void TKeisanRoom::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.RoomIndex, s.Area, s.CeilingLoadName, s.CeilingLoad, s.FloorLoadName, s.FloorLoad, s.UseName,
+       s.LiveLoadFloor, s.LiveLoadBeam, s.LiveLoadSeismic, s.SnowLoad, s.DiaphragmSymbol, s.DiaphragmName,
+       s.JoistEndKind, s.JoistPitch, s.DiaphragmMultiplier, s.SystemFactor, s.ShearAngle, s.JoistCheck, s.Joist);
 }
-
-void TKeisanRoom::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteInt32(RoomIndex);
-    Stream.WriteDouble(Area);
-    WriteStreamString(Stream, CeilingLoadName);
-    Stream.WriteDouble(CeilingLoad);
-    WriteStreamString(Stream, FloorLoadName);
-    Stream.WriteDouble(FloorLoad);
-    WriteStreamString(Stream, UseName);
-    for (double v : {LiveLoadFloor, LiveLoadBeam, LiveLoadSeismic, SnowLoad}) Stream.WriteDouble(v);
-    WriteStreamString(Stream, DiaphragmSymbol);
-    WriteStreamString(Stream, DiaphragmName);
-    Stream.WriteInt32(JoistEndKind);
-    for (double v : {JoistPitch, DiaphragmMultiplier, SystemFactor, ShearAngle}) Stream.WriteDouble(v);
-    Stream.WriteUInt8(JoistCheck);
-    Joist.SaveToStream(Stream);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanRoom)
 
 int32_t TList_KeisanRoom::IndexOfId(int32_t RoomIndex) const {
     for (int32_t i = 0; i < Count(); ++i)

@@ -9,6 +9,7 @@
 #include "calc/results/keisan_bend_check.h"
 #include "calc/results/keisan_rounding.h"
 #include "calc/results/keisan_stream.h"
+#include "calc/results/keisan_transfer.h"
 
 class TKeisanRoom : public TKeisanRounded {
 public:
@@ -50,8 +51,7 @@ public:
     void SetJoistCheck(uint8_t V) { JoistCheck = V; }
     KEISAN_BEND_CHECK_ACCESSORS(Joist, Joist)
 
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TList_KeisanRoom : public TKeisanList<TKeisanRoom> {

@@ -37,12 +37,7 @@ void CheckDigit(int32_t digit) {
 
 }  // namespace
 
-Extended RoundHalfUpAtDigit(int32_t n, Extended x) {
-    const Extended p = ScaleFor(n);
-    const Extended s = x < 0 ? -1.0L : 1.0L;
-    // The 1e-7 lets decimal halves that sit a hair below in binary go up.
-    return std::trunc(std::fabs(x) * p + 0.5L + 1e-7L) / p * s;
-}
+Extended RoundHalfUpAtDigit(int32_t n, Extended x) { return RoundHalfUpScaled(ScaleFor(n), x); }
 
 Extended RoundUpAtDigit(int32_t n, Extended x) {
     const Extended p = ScaleFor(n);
@@ -71,10 +66,7 @@ Extended RoundByMode(int16_t digit, uint8_t mode, Extended x) {
     }
 }
 
-uint8_t RoundingModeByte(int32_t mode) {
-    if (mode < 0 || mode > 255) throw ERangeError("Range check error");
-    return static_cast<uint8_t>(mode);
-}
+void ThrowRoundingModeRange() { throw ERangeError("Range check error"); }
 
 double MmToMetresRounded(int32_t digit, double x) {
     CheckDigit(digit);

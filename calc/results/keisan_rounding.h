@@ -4,6 +4,7 @@
 // after the point (n - 1 decimals stay), +n to a multiple of 10^n, 0 keeps
 // the value. Modes: 0 half up, 1 up, 2 down; any other mode keeps the value.
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,14 +12,34 @@
 #include "core/point_helpers.h"
 #include "platform/types.h"
 
+// Half up at the scale P (10^k for k decimals).
+inline Extended RoundHalfUpScaled(Extended P, Extended x) {
+    const Extended s = x < 0 ? -1.0L : 1.0L;
+    // The 1e-7 lets decimal halves that sit a hair below in binary go up.
+    return std::trunc(std::fabs(x) * P + 0.5L + 1e-7L) / P * s;
+}
 Extended RoundHalfUpAtDigit(int32_t n, Extended x);
 Extended RoundUpAtDigit(int32_t n, Extended x);
 Extended RoundDownAtDigit(int32_t n, Extended x);
 Extended RoundByMode(int16_t digit, uint8_t mode, Extended x);
+// The scales of half up at one to seven places (digits -1 to -7): the
+// powers of ten RoundByMode takes, exact in a double.
+inline constexpr double cStoredScales[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+// RoundByMode of a double as the double it stores, the common rule inline:
+// a member's stresses round at every step of every sum.
+inline double RoundStored(int16_t digit, uint8_t mode, double x) {
+    if (mode == 0 && digit <= -1 && digit >= -7)
+        return static_cast<double>(RoundHalfUpScaled(cStoredScales[-digit - 1], x));
+    return static_cast<double>(RoundByMode(digit, mode, x));
+}
 
 // A record's 32-bit rounding mode as the byte RoundByMode takes; ERangeError
 // when it does not fit 0..255.
-uint8_t RoundingModeByte(int32_t mode);
+[[noreturn]] void ThrowRoundingModeRange();
+inline uint8_t RoundingModeByte(int32_t mode) {
+    if (mode < 0 || mode > 255) ThrowRoundingModeRange();
+    return static_cast<uint8_t>(mode);
+}
 
 // mm to m, always half up; ERangeError for a digit outside int16.
 double MmToMetresRounded(int32_t digit, double x);
@@ -35,6 +56,6 @@ public:
 protected:
     // The value rounded at the digit with the record's mode, as stored.
     double Rnd(int16_t Digit, double Value) const {
-        return static_cast<double>(RoundByMode(Digit, RoundingModeByte(RoundingMode), Value));
+        return RoundStored(Digit, RoundingModeByte(RoundingMode), Value);
     }
 };

@@ -1,23 +1,8 @@
 #include "calc/results/keisan_section_checks.h"
 
-#include <initializer_list>
-
 #include "calc/results/keisan_progress.h"
-#include "geometry/text_stream_helpers.h"
 #include "geometry/tolerance.h"
 #include "platform/sysutils.h"
-
-namespace {
-
-void ReadAll(TStream& Stream, std::initializer_list<double*> Fields) {
-    for (double* f : Fields) *f = Stream.ReadDouble();
-}
-
-void WriteAll(TStream& Stream, std::initializer_list<double> Fields) {
-    for (double f : Fields) Stream.WriteDouble(f);
-}
-
-}  // namespace
 
 double RoundRequiredDepth(double Value) { return static_cast<double>(RoundByMode(-2, 1, Value)); }
 
@@ -31,7 +16,7 @@ void TDSanteiStress::AssignPositions(const TList_Double* List) {
 
 void TDSanteiStress::AddValueAt(int32_t Index, double V) {
     // GetItem checks the index: a wrong one must not write past the list.
-    Values.SetItem(Index, Rnd(-7, Values.GetItem(Index) + V));
+    Values.SetItem(Index, RoundedSum(Values.GetItem(Index), V));
 }
 
 void TDSanteiStress::Clear() {
@@ -41,60 +26,30 @@ void TDSanteiStress::Clear() {
     JudgeOk = 255;
 }
 
-void TDSanteiStress::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    Positions.LoadFromStream(Stream);
-    Values.LoadFromStream(Stream);
-    ReadAll(Stream, {&MaxPos, &MaxValue, &ReactionRa, &ReactionRb, &Stress, &StressRatio});
-    JudgeOk = Stream.ReadUInt8();
-    RequiredDepth = Stream.ReadDouble();
+template <class Self, class Io>
+void TDSanteiStress::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.Positions, s.Values, s.MaxPos, s.MaxValue, s.ReactionRa, s.ReactionRb, s.Stress, s.StressRatio,
+       s.JudgeOk, s.RequiredDepth);
 }
-
-void TDSanteiStress::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Positions.SaveToStream(Stream);
-    Values.SaveToStream(Stream);
-    WriteAll(Stream, {MaxPos, MaxValue, ReactionRa, ReactionRb, Stress, StressRatio});
-    Stream.WriteUInt8(JudgeOk);
-    Stream.WriteDouble(RequiredDepth);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TDSanteiStress)
 
 // ---- TDSanteiEdge
 
-void TDSanteiEdge::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    JointShape = Stream.ReadUInt8();
-    ReadAll(Stream, {&JointAlpha, &JointWidth, &JointHeight, &JointAreaAo, &JointAreaAe});
-    fJointQa.LoadFromStream(Stream);
+template <class Self, class Io>
+void TDSanteiEdge::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.JointShape, s.JointAlpha, s.JointWidth, s.JointHeight, s.JointAreaAo, s.JointAreaAe,
+       s.fJointQa);
 }
-
-void TDSanteiEdge::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteUInt8(JointShape);
-    WriteAll(Stream, {JointAlpha, JointWidth, JointHeight, JointAreaAo, JointAreaAe});
-    fJointQa.SaveToStream(Stream);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TDSanteiEdge)
 
 // ---- TDSanteiConnect
 
-void TDSanteiConnect::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    TargetOfsIndex = Stream.ReadInt32();
-    TargetFace = Stream.ReadUInt8();
-    OwnFace = Stream.ReadUInt8();
-    LoadDirection = Stream.ReadUInt8();
-    ConnectKind = Stream.ReadUInt8();
-    ReadAll(Stream, {&PosMinus, &PosPlus});
-    SupportIndex = Stream.ReadInt32();
+template <class Self, class Io>
+void TDSanteiConnect::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.TargetOfsIndex, s.TargetFace, s.OwnFace, s.LoadDirection, s.ConnectKind, s.PosMinus, s.PosPlus,
+       s.SupportIndex);
 }
-
-void TDSanteiConnect::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteInt32(TargetOfsIndex);
-    for (uint8_t b : {TargetFace, OwnFace, LoadDirection, ConnectKind}) Stream.WriteUInt8(b);
-    WriteAll(Stream, {PosMinus, PosPlus});
-    Stream.WriteInt32(SupportIndex);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TDSanteiConnect)
 
 int32_t TList_DSanteiConnect::IndexOfId(int32_t OfsIndex) const {
     for (int32_t i = 0; i < Count(); ++i)
@@ -108,116 +63,47 @@ void TList_DSanteiConnect::Sort() {
 
 // ---- TDSanteiSPos
 
-void TDSanteiSPos::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    SectionMinus = Stream.ReadInt32();
-    SectionPlus = Stream.ReadInt32();
-    SectionOn = Stream.ReadInt32();
-    ReadAll(Stream, {&DeadLoadG, &FloorLiveLoadP, &BeamLiveLoadP, &SeismicLiveLoadP, &SnowLoadS, &LocalWindLoadW});
-    ConnectIndexes.LoadFromStream(Stream);
+template <class Self, class Io>
+void TDSanteiSPos::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.SectionMinus, s.SectionPlus, s.SectionOn, s.DeadLoadG, s.FloorLiveLoadP, s.BeamLiveLoadP,
+       s.SeismicLiveLoadP, s.SnowLoadS, s.LocalWindLoadW, s.ConnectIndexes);
 }
-
-void TDSanteiSPos::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteInt32(SectionMinus);
-    Stream.WriteInt32(SectionPlus);
-    Stream.WriteInt32(SectionOn);
-    WriteAll(Stream, {DeadLoadG, FloorLiveLoadP, BeamLiveLoadP, SeismicLiveLoadP, SnowLoadS, LocalWindLoadW});
-    ConnectIndexes.SaveToStream(Stream);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TDSanteiSPos)
 
 // ---- buckling
 
-void TDSanteiZakutuWindData::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    BendStress = Stream.ReadDouble();
-    fBucklingRatio.LoadFromStream(Stream);
-    fBendingRatio.LoadFromStream(Stream);
-    fJudgeValue.LoadFromStream(Stream);
-    fJudgeOk.LoadFromStream(Stream);
+template <class Self, class Io>
+void TDSanteiZakutuWindData::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.BendStress, s.fBucklingRatio, s.fBendingRatio, s.fJudgeValue, s.fJudgeOk);
 }
-
-void TDSanteiZakutuWindData::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteDouble(BendStress);
-    fBucklingRatio.SaveToStream(Stream);
-    fBendingRatio.SaveToStream(Stream);
-    fJudgeValue.SaveToStream(Stream);
-    fJudgeOk.SaveToStream(Stream);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TDSanteiZakutuWindData)
 
 TDSanteiZakutuData::TDSanteiZakutuData(int32_t Mode)
     : TKeisanRounded(Mode),
       WindY(std::make_unique<TDSanteiZakutuWindData>(Mode)),
       WindX(std::make_unique<TDSanteiZakutuWindData>(Mode)) {}
 
-void TDSanteiZakutuData::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    WallMinus = Stream.ReadInt32();
-    WallPlus = Stream.ReadInt32();
-    ReadAll(Stream, {&WallMinusQaPlus, &WallPlusQaPlus, &WallMinusQaMinus, &WallPlusQaMinus, &StoreyN6Plus,
-                     &StoreyN6Minus});
-    fStoreyN6.LoadFromStream(Stream);
-    fUpperN6.LoadFromStream(Stream);
-    fN6.LoadFromStream(Stream);
-    fAxialForce.LoadFromStream(Stream);
-    fBucklingStress.LoadFromStream(Stream);
-    HasWindPressure = Stream.ReadUInt8();
-    ReadAll(Stream, {&HeightZ, &Kz, &TribWidth, &WindLoadWindward, &WindLoadLeeward, &WindMomentWindward,
-                     &WindMomentLeeward});
-    WindY->LoadFromStream(Version, Stream);
-    WindX->LoadFromStream(Version, Stream);
+template <class Self, class Io>
+void TDSanteiZakutuData::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.WallMinus, s.WallPlus, s.WallMinusQaPlus, s.WallPlusQaPlus, s.WallMinusQaMinus,
+       s.WallPlusQaMinus, s.StoreyN6Plus, s.StoreyN6Minus, s.fStoreyN6, s.fUpperN6, s.fN6, s.fAxialForce,
+       s.fBucklingStress, s.HasWindPressure, s.HeightZ, s.Kz, s.TribWidth, s.WindLoadWindward, s.WindLoadLeeward,
+       s.WindMomentWindward, s.WindMomentLeeward, s.WindY, s.WindX);
 }
-
-void TDSanteiZakutuData::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteInt32(WallMinus);
-    Stream.WriteInt32(WallPlus);
-    WriteAll(Stream, {WallMinusQaPlus, WallPlusQaPlus, WallMinusQaMinus, WallPlusQaMinus, StoreyN6Plus, StoreyN6Minus});
-    fStoreyN6.SaveToStream(Stream);
-    fUpperN6.SaveToStream(Stream);
-    fN6.SaveToStream(Stream);
-    fAxialForce.SaveToStream(Stream);
-    fBucklingStress.SaveToStream(Stream);
-    Stream.WriteUInt8(HasWindPressure);
-    WriteAll(Stream, {HeightZ, Kz, TribWidth, WindLoadWindward, WindLoadLeeward, WindMomentWindward, WindMomentLeeward});
-    WindY->SaveToStream(Stream);
-    WindX->SaveToStream(Stream);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TDSanteiZakutuData)
 
 TDSanteiZakutu::TDSanteiZakutu(int32_t Mode)
     : TKeisanRounded(Mode),
       DataY(std::make_unique<TDSanteiZakutuData>(Mode)),
       DataX(std::make_unique<TDSanteiZakutuData>(Mode)) {}
 
-void TDSanteiZakutu::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    ReadAll(Stream, {&BucklingLength, &LambdaX, &LambdaY, &BaseFkx, &BaseFky});
-    fAllowFkx.LoadFromStream(Stream);
-    fAllowFky.LoadFromStream(Stream);
-    ReadAll(Stream, {&DeadLoadG, &FloorLiveLoadP, &BeamLiveLoadP, &SeismicLiveLoadP, &SnowLoadS});
-    DataY->LoadFromStream(Version, Stream);
-    DataX->LoadFromStream(Version, Stream);
-    if (Version >= 10003) {
-        SlenderRatio = Stream.ReadDouble();
-        SlenderRatioOk = Stream.ReadUInt8();
-    } else {
-        SlenderRatio = 0;
-        SlenderRatioOk = 0;
-    }
+template <class Self, class Io>
+void TDSanteiZakutu::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.BucklingLength, s.LambdaX, s.LambdaY, s.BaseFkx, s.BaseFky, s.fAllowFkx, s.fAllowFky,
+       s.DeadLoadG, s.FloorLiveLoadP, s.BeamLiveLoadP, s.SeismicLiveLoadP, s.SnowLoadS, s.DataY, s.DataX);
+    io.Since(10003, s.SlenderRatio, s.SlenderRatioOk);
 }
-
-void TDSanteiZakutu::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    WriteAll(Stream, {BucklingLength, LambdaX, LambdaY, BaseFkx, BaseFky});
-    fAllowFkx.SaveToStream(Stream);
-    fAllowFky.SaveToStream(Stream);
-    WriteAll(Stream, {DeadLoadG, FloorLiveLoadP, BeamLiveLoadP, SeismicLiveLoadP, SnowLoadS});
-    DataY->SaveToStream(Stream);
-    DataX->SaveToStream(Stream);
-    Stream.WriteDouble(SlenderRatio);
-    Stream.WriteUInt8(SlenderRatioOk);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TDSanteiZakutu)
 
 // ---- spans
 
@@ -229,71 +115,18 @@ TDSanteiSection::TDSanteiSection(int32_t Mode) : TKeisanRounded(Mode) {
     }
 }
 
-void TDSanteiSection::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    SupportMinus = Stream.ReadInt32();
-    SupportPlus = Stream.ReadInt32();
-    ReadAll(Stream, {&PosMinus, &PosPlus, &SupportPosMinus, &SupportPosPlus});
-    SupportForm = Stream.ReadUInt8();
-    SectionLength = Stream.ReadDouble();
-    SpanDepthMinus = Stream.ReadDouble();
-    SpanDepthMinusOk = Stream.ReadUInt8();
-    SpanDepthBetween = Stream.ReadDouble();
-    SpanDepthBetweenOk = Stream.ReadUInt8();
-    SpanDepthPlus = Stream.ReadDouble();
-    SpanDepthPlusOk = Stream.ReadUInt8();
-    ReadAll(Stream, {&Volume, &SelfWeightG});
-    fDeflectionLimit.LoadFromStream(Stream);
-    fCreepFactor.LoadFromStream(Stream);
-    fReservedDouble = Stream.ReadDouble();
-    fReservedByte = Stream.ReadUInt8();
-    ReadAll(Stream, {&LossRatioShear, &LossRatioBending, &LossRatioDeflection, &SystemFactorFsys});
-    Loads.LoadFromStream(Version, Stream);
-    ReadAll(Stream, {&TribArea, &TribAreaProjecting, &TribAreaEaves, &TribAreaMonoTop});
-    for (TKeisanSensePair* p : {&fSupportG, &fSupportFloorP, &fSupportBeamP, &fSupportSeismicP, &fSupportSnow,
-                                &fSupportWind})
-        p->LoadFromStream(Stream);
-    for (size_t c = 0; c < 7; ++c) {
-        fStressQ[c]->LoadFromStream(Version, Stream);
-        fStressM[c]->LoadFromStream(Version, Stream);
-        fDeflection[c]->LoadFromStream(Version, Stream);
-    }
-    RequiredDepth = Stream.ReadDouble();
-    Bucklings.LoadFromStream(Version, Stream);
+template <class Self, class Io>
+void TDSanteiSection::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.SupportMinus, s.SupportPlus, s.PosMinus, s.PosPlus, s.SupportPosMinus, s.SupportPosPlus,
+       s.SupportForm, s.SectionLength, s.SpanDepthMinus, s.SpanDepthMinusOk, s.SpanDepthBetween, s.SpanDepthBetweenOk,
+       s.SpanDepthPlus, s.SpanDepthPlusOk, s.Volume, s.SelfWeightG, s.fDeflectionLimit, s.fCreepFactor,
+       s.fReservedDouble, s.fReservedByte, s.LossRatioShear, s.LossRatioBending, s.LossRatioDeflection,
+       s.SystemFactorFsys, s.Loads, s.TribArea, s.TribAreaProjecting, s.TribAreaEaves, s.TribAreaMonoTop, s.fSupportG,
+       s.fSupportFloorP, s.fSupportBeamP, s.fSupportSeismicP, s.fSupportSnow, s.fSupportWind);
+    for (size_t c = 0; c < 7; ++c) io(s.fStressQ[c], s.fStressM[c], s.fDeflection[c]);
+    io(s.RequiredDepth, s.Bucklings);
 }
-
-void TDSanteiSection::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteInt32(SupportMinus);
-    Stream.WriteInt32(SupportPlus);
-    WriteAll(Stream, {PosMinus, PosPlus, SupportPosMinus, SupportPosPlus});
-    Stream.WriteUInt8(SupportForm);
-    Stream.WriteDouble(SectionLength);
-    Stream.WriteDouble(SpanDepthMinus);
-    Stream.WriteUInt8(SpanDepthMinusOk);
-    Stream.WriteDouble(SpanDepthBetween);
-    Stream.WriteUInt8(SpanDepthBetweenOk);
-    Stream.WriteDouble(SpanDepthPlus);
-    Stream.WriteUInt8(SpanDepthPlusOk);
-    WriteAll(Stream, {Volume, SelfWeightG});
-    fDeflectionLimit.SaveToStream(Stream);
-    fCreepFactor.SaveToStream(Stream);
-    Stream.WriteDouble(fReservedDouble);
-    Stream.WriteUInt8(fReservedByte);
-    WriteAll(Stream, {LossRatioShear, LossRatioBending, LossRatioDeflection, SystemFactorFsys});
-    Loads.SaveToStream(Stream);
-    WriteAll(Stream, {TribArea, TribAreaProjecting, TribAreaEaves, TribAreaMonoTop});
-    for (const TKeisanSensePair* p : {&fSupportG, &fSupportFloorP, &fSupportBeamP, &fSupportSeismicP, &fSupportSnow,
-                                      &fSupportWind})
-        p->SaveToStream(Stream);
-    for (size_t c = 0; c < 7; ++c) {
-        fStressQ[c]->SaveToStream(Stream);
-        fStressM[c]->SaveToStream(Stream);
-        fDeflection[c]->SaveToStream(Stream);
-    }
-    Stream.WriteDouble(RequiredDepth);
-    Bucklings.SaveToStream(Stream);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TDSanteiSection)
 
 bool TList_DSanteiSection::HasCheckedSpan() const {
     for (int32_t i = 0; i < Count(); ++i) {
@@ -304,19 +137,12 @@ bool TList_DSanteiSection::HasCheckedSpan() const {
     return false;
 }
 
-void TDSanteiWindSection::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    ReadAll(Stream, {&PosMinus, &PosPlus, &LossRatio, &SpanL, &MeanStoreyHeight, &WindForceCoefCf, &MomentM,
-                     &BendStress, &StressRatio});
-    JudgeOk = Stream.ReadUInt8();
+template <class Self, class Io>
+void TDSanteiWindSection::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.PosMinus, s.PosPlus, s.LossRatio, s.SpanL, s.MeanStoreyHeight, s.WindForceCoefCf, s.MomentM,
+       s.BendStress, s.StressRatio, s.JudgeOk);
 }
-
-void TDSanteiWindSection::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    WriteAll(Stream,
-             {PosMinus, PosPlus, LossRatio, SpanL, MeanStoreyHeight, WindForceCoefCf, MomentM, BendStress, StressRatio});
-    Stream.WriteUInt8(JudgeOk);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TDSanteiWindSection)
 
 // ---- the checked member
 
@@ -325,53 +151,16 @@ TDSantei::TDSantei(int32_t Mode)
       EdgeMinus(std::make_unique<TDSanteiEdge>(Mode)),
       EdgePlus(std::make_unique<TDSanteiEdge>(Mode)) {}
 
-void TDSantei::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    OfsIndex = Stream.ReadInt32();
-    ReadAll(Stream, {&Width, &Height, &Length, &SlopeAngle, &Area, &SpecificGravity, &YoungE, &BaseFc, &BaseFt, &BaseFb,
-                     &BaseFs, &BaseFcv});
-    Material = ReadStreamString(Stream);
-    Grade = ReadStreamString(Stream);
-    ReadAll(Stream, {&ShapeFactorAlpha, &Zx, &Zy, &Ix, &Iy, &RadiusIx, &RadiusIy, &SizeFactorKzx, &SizeFactorKzy,
-                     &BaseFbx, &BaseFby});
-    for (TKeisanLoadCases* a : {&fAllowFc, &fAllowFt, &fAllowFbx, &fAllowFby, &fAllowFs, &fBearingIncrease, &fAllowFm})
-        a->LoadFromStream(Stream);
-    StressPartType = Stream.ReadUInt8();
-    SpanDepthOk = Stream.ReadUInt8();
-    RequiredDepth = Stream.ReadDouble();
-    EdgeMinus->LoadFromStream(Version, Stream);
-    EdgePlus->LoadFromStream(Version, Stream);
-    Connects.LoadFromStream(Version, Stream);
-    Supports.LoadFromStream(Version, Stream);
-    Sections.LoadFromStream(Version, Stream);
-    Bearings.LoadFromStream(Version, Stream);
-    WindSections.LoadFromStream(Version, Stream);
-    BaseFbWidth = Version >= 10008 ? Stream.ReadDouble() : 0;
+template <class Self, class Io>
+void TDSantei::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.OfsIndex, s.Width, s.Height, s.Length, s.SlopeAngle, s.Area, s.SpecificGravity, s.YoungE,
+       s.BaseFc, s.BaseFt, s.BaseFb, s.BaseFs, s.BaseFcv, s.Material, s.Grade, s.ShapeFactorAlpha, s.Zx, s.Zy, s.Ix,
+       s.Iy, s.RadiusIx, s.RadiusIy, s.SizeFactorKzx, s.SizeFactorKzy, s.BaseFbx, s.BaseFby, s.fAllowFc, s.fAllowFt,
+       s.fAllowFbx, s.fAllowFby, s.fAllowFs, s.fBearingIncrease, s.fAllowFm, s.StressPartType, s.SpanDepthOk,
+       s.RequiredDepth, s.EdgeMinus, s.EdgePlus, s.Connects, s.Supports, s.Sections, s.Bearings, s.WindSections);
+    io.Since(10008, s.BaseFbWidth);
 }
-
-void TDSantei::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteInt32(OfsIndex);
-    WriteAll(Stream,
-             {Width, Height, Length, SlopeAngle, Area, SpecificGravity, YoungE, BaseFc, BaseFt, BaseFb, BaseFs, BaseFcv});
-    WriteStreamString(Stream, Material);
-    WriteStreamString(Stream, Grade);
-    WriteAll(Stream, {ShapeFactorAlpha, Zx, Zy, Ix, Iy, RadiusIx, RadiusIy, SizeFactorKzx, SizeFactorKzy, BaseFbx, BaseFby});
-    for (const TKeisanLoadCases* a :
-         {&fAllowFc, &fAllowFt, &fAllowFbx, &fAllowFby, &fAllowFs, &fBearingIncrease, &fAllowFm})
-        a->SaveToStream(Stream);
-    Stream.WriteUInt8(StressPartType);
-    Stream.WriteUInt8(SpanDepthOk);
-    Stream.WriteDouble(RequiredDepth);
-    EdgeMinus->SaveToStream(Stream);
-    EdgePlus->SaveToStream(Stream);
-    Connects.SaveToStream(Stream);
-    Supports.SaveToStream(Stream);
-    Sections.SaveToStream(Stream);
-    Bearings.SaveToStream(Stream);
-    WindSections.SaveToStream(Stream);
-    Stream.WriteDouble(BaseFbWidth);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TDSantei)
 
 int32_t TList_DSantei::IndexOfId(int32_t OfsIndex) const {
     for (int32_t i = 0; i < Count(); ++i)

@@ -16,6 +16,7 @@
 #include "calc/results/keisan_result_arrays.h"
 #include "calc/results/keisan_rounding.h"
 #include "calc/results/keisan_stream.h"
+#include "calc/results/keisan_transfer.h"
 #include "geometry/number_lists.h"
 
 // Element address of a connection that has no member behind it (仮想接続).
@@ -39,6 +40,8 @@ public:
     // Adds to the value at Index and keeps the rounded sum; ERangeError for
     // an index outside the values.
     void AddValueAt(int32_t Index, double V);
+    // Sum + V rounded as AddValueAt keeps it.
+    double RoundedSum(double Sum, double V) const { return Rnd(-7, Sum + V); }
     void SetMaxPos(double V) { MaxPos = Rnd(-3, V); }
     void SetMaxValue(double V) { MaxValue = Rnd(-7, V); }
     void SetReactionRa(double V) { ReactionRa = Rnd(-3, V); }
@@ -49,8 +52,7 @@ public:
     void SetRequiredDepth(double V) { RequiredDepth = RoundRequiredDepth(V); }
     // Both lists emptied, every value 0 and the judgement 255.
     void Clear();
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TDSanteiEdge : public TKeisanRounded {
@@ -67,8 +69,7 @@ public:
     void SetJointAreaAe(double V) { JointAreaAe = Rnd(-1, V); }
     double GetJointAllowableShearQa(int64_t Case) const { return fJointQa.Get(Case); }
     void SetJointAllowableShearQa(int64_t Case, double V) { fJointQa.Set(Case, Rnd(-3, V)); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 
 private:
     TKeisanLoadCases fJointQa;
@@ -94,8 +95,7 @@ public:
     void SetConnectPosPlus(double V) { PosPlus = Rnd(-3, V); }
     void SetSupportIndex(int32_t V) { SupportIndex = V; }
     bool IsVirtual() const { return TargetOfsIndex == cVirtualConnection; }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TList_DSanteiConnect : public TKeisanList<TDSanteiConnect> {
@@ -123,8 +123,7 @@ public:
     void SetSeismicLiveLoad(double V) { SeismicLiveLoadP = Rnd(-3, V); }
     void SetSnowLoad(double V) { SnowLoadS = Rnd(-3, V); }
     void SetLocalWindLoad(double V) { LocalWindLoadW = Rnd(-3, V); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TList_DSanteiSPos : public TKeisanList<TDSanteiSPos> {};
@@ -144,8 +143,7 @@ public:
     void SetBendingStressRatio(int64_t Case, double V) { fBendingRatio.Set(Case, Rnd(-4, V)); }
     void SetJudgeValue(int64_t Case, double V) { fJudgeValue.Set(Case, Rnd(-4, V)); }
     void SetJudgeOk(int64_t Case, uint8_t V) { fJudgeOk.Set(Case, V); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 
 private:
     TKeisanLoadCases fBucklingRatio, fBendingRatio, fJudgeValue;
@@ -190,8 +188,7 @@ public:
     void SetWindLoadLeeward(double V) { WindLoadLeeward = Rnd(-3, V); }
     void SetWindMomentWindward(double V) { WindMomentWindward = Rnd(-1, V); }
     void SetWindMomentLeeward(double V) { WindMomentLeeward = Rnd(-1, V); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 
 private:
     TKeisanSensePair fStoreyN6, fUpperN6, fN6;
@@ -223,8 +220,7 @@ public:
     void SetBeamLiveLoad(double V) { BeamLiveLoadP = Rnd(-3, V); }
     void SetSeismicLiveLoad(double V) { SeismicLiveLoadP = Rnd(-3, V); }
     void SetSnowLoad(double V) { SnowLoadS = Rnd(-3, V); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 
 private:
     TKeisanLoadCases fAllowFkx, fAllowFky;
@@ -299,8 +295,7 @@ public:
     TDSanteiStress* GetStressInfoM(int64_t Case) const { return fStressM[CaseSlot(Case)].get(); }
     TDSanteiStress* GetDeflectionInfo(int64_t Case) const { return fDeflection[CaseSlot(Case)].get(); }
     void SetRequiredDepth(double V) { RequiredDepth = RoundRequiredDepth(V); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 
 private:
     static size_t CaseSlot(int64_t Case) {
@@ -338,8 +333,7 @@ public:
     void SetBendStress(double V) { BendStress = Rnd(-4, V); }
     void SetStressRatio(double V) { StressRatio = Rnd(-4, V); }
     void SetJudgeOk(uint8_t V) { JudgeOk = V; }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TList_DSanteiWindSection : public TKeisanList<TDSanteiWindSection> {};
@@ -408,8 +402,7 @@ public:
     void SetStressPartType(uint8_t V) { StressPartType = V; }
     void SetSpanDepthOk(uint8_t V) { SpanDepthOk = V; }
     void SetRequiredDepth(double V) { RequiredDepth = Rnd(-2, V); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 
 private:
     TKeisanLoadCases fAllowFc, fAllowFt, fAllowFbx, fAllowFby, fAllowFs, fBearingIncrease, fAllowFm;

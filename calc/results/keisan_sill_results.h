@@ -13,6 +13,7 @@
 #include "calc/results/keisan_result_arrays.h"
 #include "calc/results/keisan_rounding.h"
 #include "calc/results/keisan_stream.h"
+#include "calc/results/keisan_transfer.h"
 
 class TBaseColmData : public TKeisanRounded {
 public:
@@ -32,8 +33,7 @@ public:
     KEISAN_BASE_COLM_PAIR(BendStress, -4)
     KEISAN_BASE_COLM_PAIR(BendValue, -5)
     KEISAN_BASE_COLM_FLAG(BendOk)
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 
 private:
     TKeisanRangeArray<0, 1> fTension, fShearForce, fShearStress, fShearValue, fMoment, fBendStress, fBendValue;
@@ -52,8 +52,7 @@ public:
     KEISAN_BASE_COLM_FLAG(BondOk)
     KEISAN_BASE_COLM_PAIR(ConeBreakValue, -5)
     KEISAN_BASE_COLM_FLAG(ConeBreakOk)
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 
 private:
     TKeisanRangeArray<0, 1> fRequiredT, fTensionValue, fWasherBearingValue, fBondValue, fConeBreakValue;
@@ -82,8 +81,7 @@ public:
         CheckIndexRange(Side, 0, 1);
         fInfo[static_cast<size_t>(Side)] = V;
     }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 
 private:
     TKeisanRangeFlags<0, 1> fFixKind;
@@ -134,8 +132,9 @@ public:
     void SetAllowableShearQa(double V) { AllowableShearQa = V; }
 
 protected:
-    void LoadStrengths(TStream& Stream);
-    void SaveStrengths(TStream& Stream) const;
+    // The fields both bolt kinds keep after their names.
+    template <class Self, class Io>
+    static void StrengthFields(Self& s, Io& io);
     TCases fAllowableCompression, fAllowableTension, fAllowableShear;
 };
 
@@ -151,8 +150,7 @@ public:
     void SetColumnLink2(int32_t V) { ColumnLink2 = V; }
     void SetShareRatio1(double V) { ShareRatio1 = Rnd(-6, V); }
     void SetShareRatio2(double V) { ShareRatio2 = Rnd(-6, V); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class THdwnInfo : public TKeisanBoltCommon {
@@ -165,8 +163,7 @@ public:
     void SetAnchorBoltName(const std::string& V) { AnchorBoltName = V; }
     void SetPerimeter(double V) { Perimeter = V; }
     void SetAnchorEmbedLength(double V) { AnchorEmbedLength = Rnd(-3, V); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TList_BaseColmInfo : public TKeisanList<TBaseColmInfo> {};
@@ -203,8 +200,7 @@ public:
     void SetAnchorBoltShearQa(double V) { AnchorBoltShearQa = Rnd(-3, V); }
     void SetHoldDownShearQa(double V) { HoldDownShearQa = Rnd(-3, V); }
     void SetShearQa(double V) { ShearQa = Rnd(-3, V); }
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TList_BaseInfo : public TKeisanList<TBaseInfo> {

@@ -20,50 +20,23 @@ std::string TKeisanSectionData::GetIdListText(int64_t Sense, const std::string& 
     return text;
 }
 
-void TKeisanSectionData::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-#define KEISAN_SPAN_LOAD_SCALAR(Name, Digit) Name = Stream.ReadDouble();
-#define KEISAN_SPAN_LOAD_LIST(Name, ...) Name.LoadFromStream(Stream);
-#define KEISAN_SPAN_LOAD_PAIR(Name, ...) f##Name.LoadFromStream(Stream);
-    KEISAN_SPAN_SCALARS1(KEISAN_SPAN_LOAD_SCALAR)
-    KEISAN_SPAN_IDS(KEISAN_SPAN_LOAD_LIST)
-    KEISAN_SPAN_DEPTHS(KEISAN_SPAN_LOAD_LIST)
-    KEISAN_SPAN_VALUES(KEISAN_SPAN_LOAD_LIST)
-    KEISAN_SPAN_SCALARS2(KEISAN_SPAN_LOAD_SCALAR)
-    fVertElevArea.LoadFromStream(Stream);
-    fSlopeElevArea.LoadFromStream(Stream);
-    for (TList_Longint& l : fVertElevAreaNo) l.LoadFromStream(Stream);
-    for (TList_Longint& l : fSlopeElevAreaNo) l.LoadFromStream(Stream);
-    KEISAN_SPAN_SENSE_A(KEISAN_SPAN_LOAD_PAIR)
-    KEISAN_SPAN_FLAGS_A(KEISAN_SPAN_LOAD_PAIR)
-    KEISAN_SPAN_SENSE_B(KEISAN_SPAN_LOAD_PAIR)
-    KEISAN_SPAN_FLAGS_B(KEISAN_SPAN_LOAD_PAIR)
-    KEISAN_SPAN_SENSE_C(KEISAN_SPAN_LOAD_PAIR)
-#undef KEISAN_SPAN_LOAD_SCALAR
-#undef KEISAN_SPAN_LOAD_LIST
-#undef KEISAN_SPAN_LOAD_PAIR
+template <class Self, class Io>
+void TKeisanSectionData::Transfer(Self& s, Io& io) {
+    #define KEISAN_SPAN_FIELD(Name, ...) io(s.Name);
+    #define KEISAN_SPAN_PAIR(Name, ...) io(s.f##Name);
+    io(s.RoundingMode);
+    KEISAN_SPAN_SCALARS1(KEISAN_SPAN_FIELD)
+    KEISAN_SPAN_IDS(KEISAN_SPAN_FIELD)
+    KEISAN_SPAN_DEPTHS(KEISAN_SPAN_FIELD)
+    KEISAN_SPAN_VALUES(KEISAN_SPAN_FIELD)
+    KEISAN_SPAN_SCALARS2(KEISAN_SPAN_FIELD)
+    io(s.fVertElevArea, s.fSlopeElevArea, s.fVertElevAreaNo, s.fSlopeElevAreaNo);
+    KEISAN_SPAN_SENSE_A(KEISAN_SPAN_PAIR)
+    KEISAN_SPAN_FLAGS_A(KEISAN_SPAN_PAIR)
+    KEISAN_SPAN_SENSE_B(KEISAN_SPAN_PAIR)
+    KEISAN_SPAN_FLAGS_B(KEISAN_SPAN_PAIR)
+    KEISAN_SPAN_SENSE_C(KEISAN_SPAN_PAIR)
+    #undef KEISAN_SPAN_FIELD
+    #undef KEISAN_SPAN_PAIR
 }
-
-void TKeisanSectionData::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-#define KEISAN_SPAN_SAVE_SCALAR(Name, Digit) Stream.WriteDouble(Name);
-#define KEISAN_SPAN_SAVE_LIST(Name, ...) Name.SaveToStream(Stream);
-#define KEISAN_SPAN_SAVE_PAIR(Name, ...) f##Name.SaveToStream(Stream);
-    KEISAN_SPAN_SCALARS1(KEISAN_SPAN_SAVE_SCALAR)
-    KEISAN_SPAN_IDS(KEISAN_SPAN_SAVE_LIST)
-    KEISAN_SPAN_DEPTHS(KEISAN_SPAN_SAVE_LIST)
-    KEISAN_SPAN_VALUES(KEISAN_SPAN_SAVE_LIST)
-    KEISAN_SPAN_SCALARS2(KEISAN_SPAN_SAVE_SCALAR)
-    fVertElevArea.SaveToStream(Stream);
-    fSlopeElevArea.SaveToStream(Stream);
-    for (const TList_Longint& l : fVertElevAreaNo) l.SaveToStream(Stream);
-    for (const TList_Longint& l : fSlopeElevAreaNo) l.SaveToStream(Stream);
-    KEISAN_SPAN_SENSE_A(KEISAN_SPAN_SAVE_PAIR)
-    KEISAN_SPAN_FLAGS_A(KEISAN_SPAN_SAVE_PAIR)
-    KEISAN_SPAN_SENSE_B(KEISAN_SPAN_SAVE_PAIR)
-    KEISAN_SPAN_FLAGS_B(KEISAN_SPAN_SAVE_PAIR)
-    KEISAN_SPAN_SENSE_C(KEISAN_SPAN_SAVE_PAIR)
-#undef KEISAN_SPAN_SAVE_SCALAR
-#undef KEISAN_SPAN_SAVE_LIST
-#undef KEISAN_SPAN_SAVE_PAIR
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanSectionData)

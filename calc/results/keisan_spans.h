@@ -13,6 +13,7 @@
 #include "calc/results/keisan_result_arrays.h"
 #include "calc/results/keisan_rounding.h"
 #include "calc/results/keisan_stream.h"
+#include "calc/results/keisan_transfer.h"
 #include "geometry/number_lists.h"
 
 #define KEISAN_SPAN_SCALARS1(X)                                                                           \
@@ -103,8 +104,7 @@ public:
     // As the wall lines': both projected-area lists of the sense, ascending.
     std::string GetIdListText(int64_t Sense, const std::string& Separator) const;
 
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 
 private:
 #define KEISAN_SPAN_SENSE_FIELD(Name, Digit) TKeisanSensePair f##Name;

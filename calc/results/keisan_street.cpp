@@ -24,68 +24,29 @@ std::string TKeisanStreetData::GetIdListText(int64_t Sense, const std::string& S
     return text;
 }
 
-void TKeisanStreetData::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    Position = Stream.ReadDouble();
-#define KEISAN_STREET_LOAD_LIST(Name, ...) Name.LoadFromStream(Stream);
-    KEISAN_STREET_IDS(KEISAN_STREET_LOAD_LIST)
-    for (double* v : {&WeightAbove, &WeightBelow, &WeightAdjust}) *v = Stream.ReadDouble();
-    KEISAN_STREET_VALUES(KEISAN_STREET_LOAD_LIST)
-#undef KEISAN_STREET_LOAD_LIST
-    for (double* v : {&AdjustWeight, &ProjectionWeight, &LineWeight, &LineWeightMoment}) *v = Stream.ReadDouble();
-    SillInfos.LoadFromStream(Stream);
-    AnchorShearQa = Stream.ReadDouble();
-    fVertElevArea.LoadFromStream(Stream);
-    fSlopeElevArea.LoadFromStream(Stream);
-    for (TList_Longint& l : fVertElevAreaNo) l.LoadFromStream(Stream);
-    for (TList_Longint& l : fSlopeElevAreaNo) l.LoadFromStream(Stream);
-#define KEISAN_STREET_LOAD(Name, Digit) f##Name.LoadFromStream(Stream);
-    KEISAN_STREET_SENSE9(KEISAN_STREET_LOAD)
-    fLineVerdict.LoadFromStream(Stream);
-    KEISAN_STREET_SENSE10(KEISAN_STREET_LOAD)
-    fWindVerdict.LoadFromStream(Stream);
-    KEISAN_STREET_SENSE11(KEISAN_STREET_LOAD)
-    fDistribCount.LoadFromStream(Stream);
-    fDistribTarget1.LoadFromStream(Stream);
-    fDistribTarget2.LoadFromStream(Stream);
-    KEISAN_STREET_SENSE12(KEISAN_STREET_LOAD)
-#undef KEISAN_STREET_LOAD
-    fAnchorShearVerdict.LoadFromStream(Stream);
-    if (Version >= cObliqueWallsVersion)
-        ObliqueWalls.LoadFromStream(Stream);
-    else
-        ObliqueWalls.Clear();
+template <class Self, class Io>
+void TKeisanStreetData::Transfer(Self& s, Io& io) {
+    #define KEISAN_STREET_FIELD(Name, ...) io(s.Name);
+    #define KEISAN_STREET_PAIR(Name, ...) io(s.f##Name);
+    io(s.RoundingMode, s.Position);
+    KEISAN_STREET_IDS(KEISAN_STREET_FIELD)
+    io(s.WeightAbove, s.WeightBelow, s.WeightAdjust);
+    KEISAN_STREET_VALUES(KEISAN_STREET_FIELD)
+    io(s.AdjustWeight, s.ProjectionWeight, s.LineWeight, s.LineWeightMoment, s.SillInfos, s.AnchorShearQa,
+       s.fVertElevArea, s.fSlopeElevArea, s.fVertElevAreaNo, s.fSlopeElevAreaNo);
+    KEISAN_STREET_SENSE9(KEISAN_STREET_PAIR)
+    io(s.fLineVerdict);
+    KEISAN_STREET_SENSE10(KEISAN_STREET_PAIR)
+    io(s.fWindVerdict);
+    KEISAN_STREET_SENSE11(KEISAN_STREET_PAIR)
+    io(s.fDistribCount, s.fDistribTarget1, s.fDistribTarget2);
+    KEISAN_STREET_SENSE12(KEISAN_STREET_PAIR)
+    io(s.fAnchorShearVerdict);
+    io.Since(cObliqueWallsVersion, s.ObliqueWalls);
+    #undef KEISAN_STREET_FIELD
+    #undef KEISAN_STREET_PAIR
 }
-
-void TKeisanStreetData::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteDouble(Position);
-#define KEISAN_STREET_SAVE_LIST(Name, ...) Name.SaveToStream(Stream);
-    KEISAN_STREET_IDS(KEISAN_STREET_SAVE_LIST)
-    for (double v : {WeightAbove, WeightBelow, WeightAdjust}) Stream.WriteDouble(v);
-    KEISAN_STREET_VALUES(KEISAN_STREET_SAVE_LIST)
-#undef KEISAN_STREET_SAVE_LIST
-    for (double v : {AdjustWeight, ProjectionWeight, LineWeight, LineWeightMoment}) Stream.WriteDouble(v);
-    SillInfos.SaveToStream(Stream);
-    Stream.WriteDouble(AnchorShearQa);
-    fVertElevArea.SaveToStream(Stream);
-    fSlopeElevArea.SaveToStream(Stream);
-    for (const TList_Longint& l : fVertElevAreaNo) l.SaveToStream(Stream);
-    for (const TList_Longint& l : fSlopeElevAreaNo) l.SaveToStream(Stream);
-#define KEISAN_STREET_SAVE(Name, Digit) f##Name.SaveToStream(Stream);
-    KEISAN_STREET_SENSE9(KEISAN_STREET_SAVE)
-    fLineVerdict.SaveToStream(Stream);
-    KEISAN_STREET_SENSE10(KEISAN_STREET_SAVE)
-    fWindVerdict.SaveToStream(Stream);
-    KEISAN_STREET_SENSE11(KEISAN_STREET_SAVE)
-    fDistribCount.SaveToStream(Stream);
-    fDistribTarget1.SaveToStream(Stream);
-    fDistribTarget2.SaveToStream(Stream);
-    KEISAN_STREET_SENSE12(KEISAN_STREET_SAVE)
-#undef KEISAN_STREET_SAVE
-    fAnchorShearVerdict.SaveToStream(Stream);
-    ObliqueWalls.SaveToStream(Stream);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanStreetData)
 
 int32_t TList_KeisanStreetData::CountContaining(int32_t WallId) const {
     int32_t n = 0;

@@ -13,6 +13,7 @@
 #include "calc/results/keisan_result_arrays.h"
 #include "calc/results/keisan_rounding.h"
 #include "calc/results/keisan_stream.h"
+#include "calc/results/keisan_transfer.h"
 #include "geometry/number_lists.h"
 
 // The ID lists of step 2 of the stream form, in order.
@@ -107,8 +108,7 @@ public:
     // joined by Separator.
     std::string GetIdListText(int64_t Sense, const std::string& Separator) const;
 
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 
 private:
     // An int32 per sense.

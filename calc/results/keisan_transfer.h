@@ -4,8 +4,12 @@
 // the two can never drift apart. A record declares
 //     template <class Self, class Io> static void Transfer(Self& s, Io& io);
 // and lists its fields once, in stream order: io(s.A, s.B, ...). The field's
-// own type picks how it is read and written.
+// own type picks how it is read and written; a fixed array is its elements
+// in order. Fields a later file version added are listed through
+// io.Since(Version, ...): an older file leaves them empty.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -34,8 +38,23 @@ template <class T>
 inline constexpr bool kIsStringsWithObjects = false;
 template <class L>
 inline constexpr bool kIsStringsWithObjects<TKeisanStringsWithObjects<L>> = true;
+template <class T>
+inline constexpr bool kIsArray = false;
+template <class T, size_t N>
+inline constexpr bool kIsArray<std::array<T, N>> = true;
 template <class>
 inline constexpr bool kUnsupported = false;
+
+template <class T>
+void Empty(T& v) {
+    static_assert(!kIsUniquePtr<T>, "an owned record is emptied by its own Clear");
+    if constexpr (kIsArray<T>)
+        for (auto& e : v) Empty(e);
+    else if constexpr (requires { v.Clear(); })
+        v.Clear();
+    else
+        v = T{};
+}
 }  // namespace keisan_transfer_detail
 
 class TKeisanLoadIo {
@@ -45,13 +64,22 @@ public:
     void operator()(T&&... Fields) {
         (One(Fields), ...);
     }
+    template <class... T>
+    void Since(int32_t Version, T&&... Fields) {
+        if (fVersion >= Version)
+            (One(Fields), ...);
+        else
+            (keisan_transfer_detail::Empty(Fields), ...);
+    }
 
 private:
     template <class F>
     void One(F& v) {
         using T = std::remove_cvref_t<F>;
         namespace d = keisan_transfer_detail;
-        if constexpr (std::is_same_v<T, int32_t>) v = fStream.ReadInt32();
+        if constexpr (d::kIsArray<T>)
+            for (auto& e : v) One(e);
+        else if constexpr (std::is_same_v<T, int32_t>) v = fStream.ReadInt32();
         else if constexpr (std::is_same_v<T, uint8_t>) v = fStream.ReadUInt8();
         else if constexpr (std::is_same_v<T, double>) v = fStream.ReadDouble();
         else if constexpr (std::is_same_v<T, std::string>) v = ReadStreamString(fStream);
@@ -72,13 +100,19 @@ public:
     void operator()(T&&... Fields) {
         (One(Fields), ...);
     }
+    template <class... T>
+    void Since(int32_t, T&&... Fields) {
+        (One(Fields), ...);
+    }
 
 private:
     template <class F>
     void One(const F& v) {
         using T = std::remove_cvref_t<F>;
         namespace d = keisan_transfer_detail;
-        if constexpr (std::is_same_v<T, int32_t>) fStream.WriteInt32(v);
+        if constexpr (d::kIsArray<T>)
+            for (const auto& e : v) One(e);
+        else if constexpr (std::is_same_v<T, int32_t>) fStream.WriteInt32(v);
         else if constexpr (std::is_same_v<T, uint8_t>) fStream.WriteUInt8(v);
         else if constexpr (std::is_same_v<T, double>) fStream.WriteDouble(v);
         else if constexpr (std::is_same_v<T, std::string>) WriteStreamString(fStream, v);
@@ -105,4 +139,21 @@ private:
     void T::SaveToStream(TStream& Stream) const {               \
         TKeisanSaveIo io(Stream);                               \
         Transfer(*this, io);                                    \
+    }
+
+// The same for a record whose stream form no file version changed.
+#define NUPERAKU_KEISAN_STREAMED_UNVERSIONED  \
+    void LoadFromStream(TStream& Stream);     \
+    void SaveToStream(TStream& Stream) const; \
+    template <class Self, class Io>           \
+    static void Transfer(Self& s, Io& io)
+
+#define NUPERAKU_KEISAN_STREAMED_UNVERSIONED_BY_TRANSFER(T) \
+    void T::LoadFromStream(TStream& Stream) {               \
+        TKeisanLoadIo io(0, Stream);                         \
+        Transfer(*this, io);                                 \
+    }                                                        \
+    void T::SaveToStream(TStream& Stream) const {            \
+        TKeisanSaveIo io(Stream);                            \
+        Transfer(*this, io);                                 \
     }

@@ -1,18 +1,10 @@
 #include "calc/results/keisan_wall_results.h"
 
-void TKeisanWallCompTori::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    Position = Stream.ReadDouble();
-    WallIndices.LoadFromStream(Stream);
-    ExistWall = Stream.ReadDouble();
+template <class Self, class Io>
+void TKeisanWallCompTori::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.Position, s.WallIndices, s.ExistWall);
 }
-
-void TKeisanWallCompTori::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteDouble(Position);
-    WallIndices.SaveToStream(Stream);
-    Stream.WriteDouble(ExistWall);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanWallCompTori)
 
 int32_t TList_KeisanWallCompTori::CountContaining(int32_t WallIndex) const {
     int32_t n = 0;
@@ -47,49 +39,12 @@ void TKeisanWallComp::Clear() {
         for (auto& list : *l) list->Clear();
 }
 
-void TKeisanWallComp::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    fSeismicUnitReqWall.LoadFromStream(Stream);
-    fSeismicReqWall.LoadFromStream(Stream);
-    WindUnitReqWall = Stream.ReadDouble();
-    fWindReqWallY.LoadFromStream(Stream);
-    fWindReqWallX.LoadFromStream(Stream);
-    for (TLines* l : {&fWallLinesY, &fWallLinesX})
-        for (auto& list : *l) list->LoadFromStream(Version, Stream);
-    for (TStoreys* a : {&fExistWallY, &fExistWallX, &fStiffCentreY, &fStiffCentreX, &fSeismicRatioY,
-                        &fSeismicRatioX})
-        a->LoadFromStream(Stream);
-    fSeismicOkY.LoadFromStream(Stream);
-    fSeismicOkX.LoadFromStream(Stream);
-    fWindRatioY.LoadFromStream(Stream);
-    fWindRatioX.LoadFromStream(Stream);
-    fWindOkY.LoadFromStream(Stream);
-    fWindOkX.LoadFromStream(Stream);
-    for (TStoreys* a : {&fStiff2ndMomentY, &fStiff2ndMomentX, &fTorsionStiffY, &fTorsionStiffX, &fElasticRadiusY,
-                        &fElasticRadiusX, &fEccentDistY, &fEccentDistX, &fEccentRatioY, &fEccentRatioX})
-        a->LoadFromStream(Stream);
+template <class Self, class Io>
+void TKeisanWallComp::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.fSeismicUnitReqWall, s.fSeismicReqWall, s.WindUnitReqWall, s.fWindReqWallY, s.fWindReqWallX,
+       s.fWallLinesY, s.fWallLinesX, s.fExistWallY, s.fExistWallX, s.fStiffCentreY, s.fStiffCentreX, s.fSeismicRatioY,
+       s.fSeismicRatioX, s.fSeismicOkY, s.fSeismicOkX, s.fWindRatioY, s.fWindRatioX, s.fWindOkY, s.fWindOkX,
+       s.fStiff2ndMomentY, s.fStiff2ndMomentX, s.fTorsionStiffY, s.fTorsionStiffX, s.fElasticRadiusY, s.fElasticRadiusX,
+       s.fEccentDistY, s.fEccentDistX, s.fEccentRatioY, s.fEccentRatioX);
 }
-
-void TKeisanWallComp::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    fSeismicUnitReqWall.SaveToStream(Stream);
-    fSeismicReqWall.SaveToStream(Stream);
-    Stream.WriteDouble(WindUnitReqWall);
-    fWindReqWallY.SaveToStream(Stream);
-    fWindReqWallX.SaveToStream(Stream);
-    for (const TLines* l : {&fWallLinesY, &fWallLinesX})
-        for (const auto& list : *l) list->SaveToStream(Stream);
-    for (const TStoreys* a : {&fExistWallY, &fExistWallX, &fStiffCentreY, &fStiffCentreX, &fSeismicRatioY,
-                              &fSeismicRatioX})
-        a->SaveToStream(Stream);
-    fSeismicOkY.SaveToStream(Stream);
-    fSeismicOkX.SaveToStream(Stream);
-    fWindRatioY.SaveToStream(Stream);
-    fWindRatioX.SaveToStream(Stream);
-    fWindOkY.SaveToStream(Stream);
-    fWindOkX.SaveToStream(Stream);
-    for (const TStoreys* a : {&fStiff2ndMomentY, &fStiff2ndMomentX, &fTorsionStiffY, &fTorsionStiffX,
-                              &fElasticRadiusY, &fElasticRadiusX, &fEccentDistY, &fEccentDistX, &fEccentRatioY,
-                              &fEccentRatioX})
-        a->SaveToStream(Stream);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanWallComp)

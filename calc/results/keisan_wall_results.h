@@ -12,6 +12,7 @@
 #include "calc/results/keisan_result_arrays.h"
 #include "calc/results/keisan_rounding.h"
 #include "calc/results/keisan_stream.h"
+#include "calc/results/keisan_transfer.h"
 #include "geometry/number_lists.h"
 
 // One wall line of a storey and direction.
@@ -27,8 +28,7 @@ public:
     void SetPosition(double V) { Position = Rnd(-6, V); }
     void SetExistWall(double V) { ExistWall = Rnd(-4, V); }
 
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 };
 
 class TList_KeisanWallCompTori : public TKeisanList<TKeisanWallCompTori> {
@@ -94,8 +94,7 @@ public:
 
     // Every value to 0 and every line list emptied; the mode stays.
     void Clear();
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 
 private:
     using TLines = std::array<std::unique_ptr<TList_KeisanWallCompTori>, cStoreys>;

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "geometry/text_stream_helpers.h"
-
 std::array<TKeisanWall::TDirs*, 13> TKeisanWall::MainArrays() {
     return {&fBraceEqMultPlus,    &fBraceEqMultMinus, &fApportionRatio, &fWallMultPlus, &fWallMultMinus,
             &fWallQty46,          &fWallQtyPerf,      &fWallQtyPlus,    &fWallQtyMinus, &fAllowShearDQaPlus,
@@ -35,80 +33,32 @@ void TKeisanWall::SwapSides() {
     std::swap(JoinCandidate1, JoinCandidate2);
 }
 
-void TKeisanWall::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    WallIndex = Stream.ReadInt32();
-    FrameName = ReadStreamString(Stream);
-    FrameLoad = Stream.ReadDouble();
-    FinishName1 = ReadStreamString(Stream);
-    FinishLoad1 = Stream.ReadDouble();
-    FinishName2 = ReadStreamString(Stream);
-    FinishLoad2 = Stream.ReadDouble();
-    PanelSymbol1 = ReadStreamString(Stream);
-    PanelName1 = ReadStreamString(Stream);
-    for (double* v : {&PanelMult1, &PanelConvMult1, &PanelMinWidth1, &PanelMaxHWRatio1, &PanelShearAngle1})
-        *v = Stream.ReadDouble();
-    PanelSymbol2 = ReadStreamString(Stream);
-    PanelName2 = ReadStreamString(Stream);
-    for (double* v : {&PanelMult2, &PanelConvMult2, &PanelMinWidth2, &PanelMaxHWRatio2, &PanelShearAngle2,
-                      &PanelNailFactor1, &PanelNailFactor2})
-        *v = Stream.ReadDouble();
-    for (int32_t* v : {&PanelWallType1, &PanelWallType2, &PanelClass1, &PanelClass2}) *v = Stream.ReadInt32();
-    for (double* v : {&BraceVolume, &BraceDensity, &BraceLoad, &BraceHWRatio}) *v = Stream.ReadDouble();
-    BraceInvalid = Stream.ReadUInt8();
-    BraceMultName = ReadStreamString(Stream);
-    for (double* v : {&BraceMult, &BraceMultComp, &BraceMultTens}) *v = Stream.ReadDouble();
-    BraceJointSpec = ReadStreamString(Stream);
-    for (double* v : {&StartX, &StartY, &EndX, &EndY, &Length, &StoreyHWRatio, &UpperH, &LowerH, &UpperArea, &LowerArea,
-                      &ClearHeight, &TopToTopHeight, &CentreHeight, &UpperLoad, &LowerLoad, &PanelHeight1,
-                      &PanelHeight2, &PanelEffHeight1, &PanelEffHeight2})
-        *v = Stream.ReadDouble();
-    StrengthKind1 = Stream.ReadUInt8();
-    StrengthKind2 = Stream.ReadUInt8();
-    for (double* v : {&PanelEffMult1, &PanelEffMult2, &WallMult46, &WallMultN, &WallMultPerf}) *v = Stream.ReadDouble();
-    for (TDirs* a : MainArrays()) ReadDoubles(Stream, *a);
-    for (double* v : {&ShearAnglePlus, &ShearAngleMinus, &BeamStiffRedPlus, &BeamStiffRedMinus})
-        *v = Stream.ReadDouble();
-    for (TDirs* a : {&fEffAllowCapPlus, &fEffAllowCapMinus, &fEffShearStiffPlus, &fEffShearStiffMinus})
-        ReadDoubles(Stream, *a);
-    JoinCandidate1 = JoinCandidate2 = 0;
+template <class Self, class Io>
+void TKeisanWall::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.WallIndex, s.FrameName, s.FrameLoad, s.FinishName1, s.FinishLoad1, s.FinishName2,
+       s.FinishLoad2, s.PanelSymbol1, s.PanelName1, s.PanelMult1, s.PanelConvMult1, s.PanelMinWidth1,
+       s.PanelMaxHWRatio1, s.PanelShearAngle1, s.PanelSymbol2, s.PanelName2, s.PanelMult2, s.PanelConvMult2,
+       s.PanelMinWidth2, s.PanelMaxHWRatio2, s.PanelShearAngle2, s.PanelNailFactor1, s.PanelNailFactor2,
+       s.PanelWallType1, s.PanelWallType2, s.PanelClass1, s.PanelClass2, s.BraceVolume, s.BraceDensity, s.BraceLoad,
+       s.BraceHWRatio, s.BraceInvalid, s.BraceMultName, s.BraceMult, s.BraceMultComp, s.BraceMultTens, s.BraceJointSpec,
+       s.StartX, s.StartY, s.EndX, s.EndY, s.Length, s.StoreyHWRatio, s.UpperH, s.LowerH, s.UpperArea, s.LowerArea,
+       s.ClearHeight, s.TopToTopHeight, s.CentreHeight, s.UpperLoad, s.LowerLoad, s.PanelHeight1, s.PanelHeight2,
+       s.PanelEffHeight1, s.PanelEffHeight2, s.StrengthKind1, s.StrengthKind2, s.PanelEffMult1, s.PanelEffMult2,
+       s.WallMult46, s.WallMultN, s.WallMultPerf);
+    for (auto* a : s.MainArrays()) io(*a);
+    io(s.ShearAnglePlus, s.ShearAngleMinus, s.BeamStiffRedPlus, s.BeamStiffRedMinus, s.fEffAllowCapPlus,
+       s.fEffAllowCapMinus, s.fEffShearStiffPlus, s.fEffShearStiffMinus);
+}
+
+void TKeisanWall::LoadFromStream(int32_t Version, TStream& Stream) {
+    TKeisanLoadIo io(Version, Stream);
+    Transfer(*this, io);
+    JoinCandidate1 = JoinCandidate2 = 0;  // not stored
 }
 
 void TKeisanWall::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    Stream.WriteInt32(WallIndex);
-    WriteStreamString(Stream, FrameName);
-    Stream.WriteDouble(FrameLoad);
-    WriteStreamString(Stream, FinishName1);
-    Stream.WriteDouble(FinishLoad1);
-    WriteStreamString(Stream, FinishName2);
-    Stream.WriteDouble(FinishLoad2);
-    WriteStreamString(Stream, PanelSymbol1);
-    WriteStreamString(Stream, PanelName1);
-    for (double v : {PanelMult1, PanelConvMult1, PanelMinWidth1, PanelMaxHWRatio1, PanelShearAngle1})
-        Stream.WriteDouble(v);
-    WriteStreamString(Stream, PanelSymbol2);
-    WriteStreamString(Stream, PanelName2);
-    for (double v : {PanelMult2, PanelConvMult2, PanelMinWidth2, PanelMaxHWRatio2, PanelShearAngle2, PanelNailFactor1,
-                     PanelNailFactor2})
-        Stream.WriteDouble(v);
-    for (int32_t v : {PanelWallType1, PanelWallType2, PanelClass1, PanelClass2}) Stream.WriteInt32(v);
-    for (double v : {BraceVolume, BraceDensity, BraceLoad, BraceHWRatio}) Stream.WriteDouble(v);
-    Stream.WriteUInt8(BraceInvalid);
-    WriteStreamString(Stream, BraceMultName);
-    for (double v : {BraceMult, BraceMultComp, BraceMultTens}) Stream.WriteDouble(v);
-    WriteStreamString(Stream, BraceJointSpec);
-    for (double v : {StartX, StartY, EndX, EndY, Length, StoreyHWRatio, UpperH, LowerH, UpperArea, LowerArea,
-                     ClearHeight, TopToTopHeight, CentreHeight, UpperLoad, LowerLoad, PanelHeight1, PanelHeight2,
-                     PanelEffHeight1, PanelEffHeight2})
-        Stream.WriteDouble(v);
-    Stream.WriteUInt8(StrengthKind1);
-    Stream.WriteUInt8(StrengthKind2);
-    for (double v : {PanelEffMult1, PanelEffMult2, WallMult46, WallMultN, WallMultPerf}) Stream.WriteDouble(v);
-    for (const TDirs* a : MainArrays()) WriteDoubles(Stream, *a);
-    for (double v : {ShearAnglePlus, ShearAngleMinus, BeamStiffRedPlus, BeamStiffRedMinus}) Stream.WriteDouble(v);
-    for (const TDirs* a : {&fEffAllowCapPlus, &fEffAllowCapMinus, &fEffShearStiffPlus, &fEffShearStiffMinus})
-        WriteDoubles(Stream, *a);
+    TKeisanSaveIo io(Stream);
+    Transfer(*this, io);
 }
 
 int32_t TList_KeisanWall::IndexOfId(int32_t WallIndex) const {

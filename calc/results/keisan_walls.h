@@ -11,6 +11,7 @@
 
 #include "calc/results/keisan_rounding.h"
 #include "calc/results/keisan_stream.h"
+#include "calc/results/keisan_transfer.h"
 
 class TKeisanWall : public TKeisanRounded {
 public:
@@ -146,8 +147,7 @@ public:
     // per-direction values stay.
     void SwapSides();
 
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 
 private:
     static double& At(TDirs& A, int I) { return CheckIndexRange(I, 0, 2), A[static_cast<size_t>(I)]; }

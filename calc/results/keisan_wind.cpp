@@ -4,15 +4,11 @@ void TKeisanWindMenData::Clear() {
     for (TStoreys* a : {&fHeightZ, &fKz, &fVerticalCf, &fWindBeamCf}) a->Clear();
 }
 
-void TKeisanWindMenData::LoadFromStream(int32_t, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    for (TStoreys* a : {&fHeightZ, &fKz, &fVerticalCf, &fWindBeamCf}) a->LoadFromStream(Stream);
+template <class Self, class Io>
+void TKeisanWindMenData::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode, s.fHeightZ, s.fKz, s.fVerticalCf, s.fWindBeamCf);
 }
-
-void TKeisanWindMenData::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    for (const TStoreys* a : {&fHeightZ, &fKz, &fVerticalCf, &fWindBeamCf}) a->SaveToStream(Stream);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanWindMenData)
 
 TKeisanWindCa::TKeisanWindCa(int32_t Mode) : TKeisanRounded(Mode) {
     for (auto& f : fFaces) f = std::make_unique<TKeisanWindMenData>(Mode);
@@ -33,14 +29,10 @@ void TKeisanWindCa::Clear() {
     for (auto& f : fFaces) f->Clear();
 }
 
-void TKeisanWindCa::LoadFromStream(int32_t Version, TStream& Stream) {
-    RoundingMode = Stream.ReadInt32();
-    for (double* v : Scalars(*this)) *v = Stream.ReadDouble();
-    for (auto& f : fFaces) f->LoadFromStream(Version, Stream);
+template <class Self, class Io>
+void TKeisanWindCa::Transfer(Self& s, Io& io) {
+    io(s.RoundingMode);
+    for (auto* v : Scalars(s)) io(*v);
+    io(s.fFaces);
 }
-
-void TKeisanWindCa::SaveToStream(TStream& Stream) const {
-    Stream.WriteInt32(RoundingMode);
-    for (const double* v : Scalars(*this)) Stream.WriteDouble(*v);
-    for (const auto& f : fFaces) f->SaveToStream(Stream);
-}
+NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanWindCa)

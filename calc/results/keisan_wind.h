@@ -9,6 +9,7 @@
 
 #include "calc/results/keisan_rounding.h"
 #include "calc/results/keisan_stream.h"
+#include "calc/results/keisan_transfer.h"
 
 class TKeisanWindMenData : public TKeisanRounded {
 public:
@@ -26,8 +27,7 @@ public:
     void SetWindBeamCf(int64_t Storey, double V) { fWindBeamCf.Set(Storey, Rnd(-6, V)); }
 
     void Clear();
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 
 private:
     TStoreys fHeightZ, fKz, fVerticalCf, fWindBeamCf;
@@ -79,8 +79,7 @@ public:
 
     // Every value to 0, of the faces too; the rounding modes stay.
     void Clear();
-    void LoadFromStream(int32_t Version, TStream& Stream);
-    void SaveToStream(TStream& Stream) const;
+    NUPERAKU_KEISAN_STREAMED;
 
 private:
     // The 24 scalars in stream order, of a const or a non-const record.

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <numbers>
+#include <random>
+#include <vector>
 
 #include "calc/results/keisan_floor_regions.h"
 #include "platform/exceptions.h"
@@ -98,6 +102,54 @@ TEST(KeisanRounding, ZeroSignsAndValuesBeyondIntegers) {
     }
     // Inside 2^62 units: 4.6e16 at one place (p = 1) is whole and stays.
     EXPECT_EQ(RoundByMode(-1, 0, 4.6e16), 4.6e16L);
+}
+
+// The stored value of a double is the 80-bit rule's, bit for bit, for every
+// digit and mode: random values over every magnitude, decimal halves, the
+// nudge's edge and whole units with their neighbouring doubles, both signs,
+// zeros and values that are not finite.
+TEST(KeisanRounding, StoredDoublesMatchTheExtendedRule) {
+    const std::vector<double> special = {0.0, -0.0, 1e-320, -1e-320, 5e-324, 1e20, -1e20, INFINITY, -INFINITY,
+                                         NAN, std::numeric_limits<double>::max(), 0x1p62, 0x1p30, 0.5, 2.675};
+    std::mt19937_64 rng(153);
+    std::uniform_real_distribution<double> unit(0, 1);
+    std::vector<double> anyDigit = special;
+    for (int i = 0; i < 20000; ++i)
+        anyDigit.push_back(std::pow(10.0, unit(rng) * 22 - 10) * (unit(rng) < 0.5 ? -1 : 1));
+    // For one digit: halves, the nudge's edge, whole units, 0.9 and 0.1
+    // units (the up and down rules), each with its neighbouring doubles.
+    auto edges = [&](int16_t Digit) {
+        std::vector<double> xs;
+        const double p = std::pow(10.0, Digit < 0 ? -Digit - 1 : -Digit);
+        for (int i = 0; i < 2000; ++i) {
+            const double m = std::floor(std::pow(10.0, unit(rng) * 12));
+            for (double base : {(m + 0.5) / p, (m + 0.5 - 1e-7) / p, m / p, (m + 0.9) / p, (m + 0.1) / p}) {
+                double v = base;
+                for (int s = 0; s < 3; ++s) v = std::nextafter(v, 0.0);
+                for (int s = 0; s < 7; ++s, v = std::nextafter(v, INFINITY)) xs.push_back(v), xs.push_back(-v);
+            }
+        }
+        return xs;
+    };
+    int differ = 0;
+    auto compare = [&](int16_t Digit, uint8_t Mode, const std::vector<double>& Xs) {
+        for (double x : Xs) {
+            const double want = static_cast<double>(RoundByMode(Digit, Mode, x));
+            const double got = RoundStored(Digit, Mode, x);
+            if (std::isnan(want) ? std::isnan(got) : std::memcmp(&want, &got, sizeof got) == 0) continue;
+            if (++differ <= 10)
+                ADD_FAILURE() << "digit " << Digit << " mode " << int(Mode) << " x " << std::hexfloat << x << ": "
+                              << got << " instead of " << want;
+        }
+    };
+    for (int16_t digit = -9; digit <= 3; ++digit) {
+        const std::vector<double> own = edges(digit);
+        for (uint8_t mode : {uint8_t(0), uint8_t(1), uint8_t(2), uint8_t(3)}) {
+            compare(digit, mode, anyDigit);
+            if (mode < 3) compare(digit, mode, own);
+        }
+    }
+    EXPECT_EQ(differ, 0);
 }
 
 TEST(KeisanRounding, WorksAtExtendedPrecision) {

@@ -653,6 +653,33 @@ TEST(SectionTributary, RoomOnFourBeamsSplitsAtFortyFiveDegrees) {
     EXPECT_NEAR(totalCoarse, 9.9372, 1e-4);
 }
 
+// A cell goes to every bearing line within the tolerance (1e-4 units) of
+// the nearest, whichever comes first; the far line's offset sits on both
+// sides of the tolerance, just off it and well off it.
+TEST(SectionTributary, LinesWithinTheToleranceOfTheNearestShareTheCell) {
+    const TPlanRing room{{0, 0}, {100, 0}, {100, 100}, {0, 100}};  // one cell, centre (50, 50)
+    const TBearingLine nearLine{{0, 0}, {100, 0}, {0, 0}, {100, 0}};
+    struct {
+        double Offset;  // of the far line beyond the near one's distance
+        bool Shared;
+    } rows[] = {{0, true}, {0.5e-4, true}, {1e-4 - 1e-9, true}, {1e-4 + 1e-9, false}, {2e-4, false}, {3, false}};
+    for (const auto& row : rows)
+        for (bool nearFirst : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "offset " << row.Offset << (nearFirst ? " near first" : " far first"));
+            const double y = 100 + row.Offset;
+            const TBearingLine farLine{{0, y}, {100, y}, {0, y}, {100, y}};
+            std::vector<TBearingLine> bearing{nearFirst ? nearLine : farLine, nearFirst ? farLine : nearLine};
+            TList_LoadLineInfo lines;
+            lines.Add(std::make_unique<TLoadLineInfo>()), lines.Add(std::make_unique<TLoadLineInfo>());
+            DistributeTributaryArea(-1, nullptr, room, lines, bearing, 0, 1000);
+            const TLoadLineInfo& near = *lines.GetItem(nearFirst ? 0 : 1);
+            const TLoadLineInfo& far = *lines.GetItem(nearFirst ? 1 : 0);
+            ASSERT_EQ(near.Spaces.Count(), 1);
+            EXPECT_DOUBLE_EQ(near.Spaces.GetItem(0)->WidthAll, row.Shared ? 0.5e-6 : 1e-6);
+            EXPECT_EQ(far.Spaces.Count(), row.Shared ? 1 : 0);
+        }
+}
+
 TEST(SectionTributary, ConcavePolygonKeepsItsAreaAndAZeroWidthOneGivesNothing) {
     // An L of 2 m × 2 m less a 1 m × 1 m corner: 3 m².
     const double m = 100000;

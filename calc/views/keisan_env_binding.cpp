@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <vector>
@@ -341,6 +342,18 @@ struct TWalk {
         if (Mode == 1) G.Cell(C, R) = Twin(V);
         else if (Mode == 2) V = StrictInt(Caption, G.Cell(C, R));
     }
+    // Header cells of one row from column 0.
+    void HeadRow(TKF006Grid& G, int32_t R, std::initializer_list<const char*> T) {
+        int32_t c = 0;
+        for (const char* t : T) Head(G, c++, R, t);
+    }
+    // A block of values below row 0 and right of column 0, V[row][column].
+    template <class TBlock>
+    void CellBlock(TKF006Grid& G, TBlock& V, size_t Rows, size_t Cols) {
+        for (size_t i = 0; i < Rows; ++i)
+            for (size_t j = 0; j < Cols; ++j)
+                CellReal(G, 1 + static_cast<int32_t>(j), 1 + static_cast<int32_t>(i), V[i][j]);
+    }
     // A code-table grid: its rows after HeadRows header rows.
     template <class TList, class TMake, class TRowBind>
     void CodeTable(TKF006Grid& G, TList& List, int32_t HeadRows, TMake Make, TRowBind RowBind) {
@@ -354,13 +367,9 @@ struct TWalk {
     }
 };
 
-}  // namespace
 
-void TKF006Model::BindCalcPages(TBindMode Mode) {
-    TWalk w{*this, Mode == bmDeclare ? 0 : Mode == bmLoad ? 1 : 2, std::string(), -1};
-    TKeisanEnv& E = WorkEnv;
-
-    // ---- sub-page Ⅰ: deflection limits
+// ---- sub-page Ⅰ: deflection limits
+void DeflectionPage(TWalk& w, TKeisanEnv& E) {
     w.SetPage("tabKeisan1");
     w.BeginGroup("pnlTawami", "たわみ制限(Lはスパン)");
     if (w.Mode == 0) {
@@ -394,16 +403,18 @@ void TKF006Model::BindCalcPages(TBindMode Mode) {
             TTawamiRow row{};
             E.Tawami->GetRow(t.Kind, row);
             if (w.Mode == 1) {
-                LoadTawamiRow(t.Word, row);
+                w.M.LoadTawamiRow(t.Word, row);
             } else {
-                StoreTawamiRow(t.Word, row);  // copied back only when all fifteen were read
+                w.M.StoreTawamiRow(t.Word, row);  // copied back only when all fifteen were read
                 E.Tawami->SetRow(t.Kind, row);
             }
         }
     }
     w.EndGroup();
+}
 
-    // ---- sub-page Ⅱ
+// ---- sub-page Ⅱ: wall quantities
+void WallQuantityPage(TWalk& w, TKeisanEnv& E) {
     w.SetPage("tabKeisan2");
     w.BeginGroup("grpHekiRyo46", "令46条");
     w.Label("lblHekiRyo46_Yuka", "耐震必要壁量　床面積に乗ずる係数[m/㎡]");
@@ -428,16 +439,13 @@ void TKF006Model::BindCalcPages(TBindMode Mode) {
     w.EndGroup();
     {
         auto& g = w.Grid("AdvTouBai", 6, "等級倍率", 4, 4);
-        const char* h[4] = {"等級", "耐震倍率", "耐風倍率", "耐積雪倍率"};
-        for (int c = 0; c < 4; ++c) w.Head(g, c, 0, h[c]);
+        w.HeadRow(g, 0, {"等級", "耐震倍率", "耐風倍率", "耐積雪倍率"});
         for (int i = 0; i < 3; ++i) w.Head(g, 0, 1 + i, GradeNames[i]);
-        for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j) w.CellReal(g, 1 + j, 1 + i, E.TouBai[i][j]);
+        w.CellBlock(g, E.TouBai, 3, 3);
     }
     {
         auto& g = w.Grid("AdvHekiRyo", 1, "壁量計算用　耐震必要壁量(性能表示)", -1, 6);
-        const char* h[6] = {"等級", "積雪量[㎝]", "建物階数", "階", "屋根仕様", "係数[㎝/㎡]算出式"};
-        for (int c = 0; c < 6; ++c) w.Head(g, c, 0, h[c]);
+        w.HeadRow(g, 0, {"等級", "積雪量[㎝]", "建物階数", "階", "屋根仕様", "係数[㎝/㎡]算出式"});
         const std::string cap = "壁量計算用　耐震必要壁量(性能表示)";
         w.CodeTable(g, *E.SinHekiRyo, 1, [] { return std::make_unique<TSinHekiRyo>(); },
                     [&](TSinHekiRyo& x, int32_t r) {
@@ -451,8 +459,10 @@ void TKF006Model::BindCalcPages(TBindMode Mode) {
                         w.CellText(g, 5, r, x.Formula);
                     });
     }
+}
 
-    // ---- sub-page Ⅲ
+// ---- sub-page Ⅲ: earthquake, ground and wind
+void SeismicAndWindPage(TWalk& w, TKeisanEnv& E) {
     w.SetPage("tabKeisan3");
     {
         auto& g = w.Grid("AdvZishinZ", 2, "地震地域係数Z", -1, 1);
@@ -463,8 +473,7 @@ void TKF006Model::BindCalcPages(TBindMode Mode) {
     }
     {
         auto& g = w.Grid("AdvZiban", 5, "地盤種別", -1, 3);
-        const char* h[3] = {"名称", "Tc[s]", "床面積に乗ずる数値の割増[倍]"};
-        for (int c = 0; c < 3; ++c) w.Head(g, c, 0, h[c]);
+        w.HeadRow(g, 0, {"名称", "Tc[s]", "床面積に乗ずる数値の割増[倍]"});
         w.CodeTable(g, *E.ZibanSyu, 1, [] { return std::make_unique<TZibanSyu>(); },
                     [&](TZibanSyu& x, int32_t r) {
                         w.CellText(g, 0, r, x.Name);
@@ -480,8 +489,7 @@ void TKF006Model::BindCalcPages(TBindMode Mode) {
     w.EndGroup();
     {
         auto& g = w.Grid("AdvWallCpe", 7, "壁面のCpe", 2, 2);
-        w.Head(g, 0, 0, "風上壁面(×kz)");
-        w.Head(g, 1, 0, "風下壁面");
+        w.HeadRow(g, 0, {"風上壁面(×kz)", "風下壁面"});
         w.CellReal(g, 0, 1, E.WallCpe[0]);
         w.CellReal(g, 1, 1, E.WallCpe[2]);
     }
@@ -491,14 +499,11 @@ void TKF006Model::BindCalcPages(TBindMode Mode) {
         w.Head(g, 2, 0, "風上面(負)");
         w.Head(g, 3, 0, "風下面");
         for (int i = 0; i < 5; ++i) w.Head(g, 0, 1 + i, RoofAngleNames[i]);
-        for (int i = 0; i < 5; ++i)
-            for (int j = 0; j < 3; ++j) w.CellReal(g, 1 + j, 1 + i, E.RoofCpe[i][j]);
+        w.CellBlock(g, E.RoofCpe, 5, 3);
     }
     {
         auto& g = w.Grid("AdvTaiFu", 3, "基準風速", -1, 4);
-        w.Head(g, 0, 0, "基準風速Vo[m/s]");
-        w.Head(g, 1, 0, "見付面積に乗ずる係数[m/㎡]");
-        w.Head(g, 2, 0, "風圧力の係数");
+        w.HeadRow(g, 0, {"基準風速Vo[m/s]", "見付面積に乗ずる係数[m/㎡]", "風圧力の係数"});
         w.Head(g, 2, 1, "平屋または２階");
         w.Head(g, 3, 1, "２階建ての１階");
         w.CodeTable(g, *E.FuuHekiRyo, 2, [] { return std::make_unique<TFuuHekiRyo>(); },
@@ -512,8 +517,7 @@ void TKF006Model::BindCalcPages(TBindMode Mode) {
     }
     {
         auto& g = w.Grid("AdvSodoKubun", 4, "地表面粗度区分", -1, 6);
-        const char* h[6] = {"地表面粗度区分", "Zb[m]", "Zg[m]", "α", "Gf(H≦10m)", "Gf(H＞40m)"};
-        for (int c = 0; c < 6; ++c) w.Head(g, c, 0, h[c]);
+        w.HeadRow(g, 0, {"地表面粗度区分", "Zb[m]", "Zg[m]", "α", "Gf(H≦10m)", "Gf(H＞40m)"});
         w.CodeTable(g, *E.TihyoMenSodo, 1, [] { return std::make_unique<TTihyoMenSodo>(); },
                     [&](TTihyoMenSodo& x, int32_t r) {
                         w.CellText(g, 0, r, x.Name);
@@ -529,12 +533,12 @@ void TKF006Model::BindCalcPages(TBindMode Mode) {
         w.Head(g, 1, 0, "外圧係数");
         w.Head(g, 2, 0, "内圧係数");
         for (int i = 0; i < 3; ++i) w.Head(g, 0, 1 + i, RoofSlopeNames[i]);
-        for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 2; ++j) w.CellReal(g, 1 + j, 1 + i, E.RoofPeak[i][j]);
+        w.CellBlock(g, E.RoofPeak, 3, 2);
     }
+}
 
-    // ---- sub-page Ⅳ
-    w.SetPage("tabKeisan4");
+// ---- sub-page Ⅳ: the calculation's methods; first its tables
+void MethodTables(TWalk& w, TKeisanEnv& E) {
     {
         auto& g = w.Grid("AdvNValueSuji", 9, "N値計算の筋かい倍率補正値", 13, 12);
         for (int r = 0; r < 13; ++r)
@@ -553,10 +557,29 @@ void TKF006Model::BindCalcPages(TBindMode Mode) {
         w.Head(g, 2, 0, "その他の階");
         w.Head(g, 0, 1, RoofWeightNames[0]);
         w.Head(g, 0, 2, RoofWeightNames[1]);
-        for (int i = 0; i < 2; ++i)
-            for (int j = 0; j < 2; ++j) w.CellReal(g, 1 + j, 1 + i, E.ColmSWari[i][j]);
+        w.CellBlock(g, E.ColmSWari, 2, 2);
         w.EndGroup();
     }
+}
+
+// The storey drift warning: a whole number of at least 1.
+void DriftLimit(TWalk& w, TKeisanEnv& E) {
+    if (w.Mode == 0) {
+        w.Label("lblDriftRLim", "層間変形角の警告値  1/");
+        auto& c = w.Declare("edtDriftRLim", ckEdit, "層間変形角の警告値  1/");
+        c.Numeric = true;
+        c.IntDigits = 3;
+        c.Decimals = 0;
+    } else if (w.Mode == 1) {
+        w.M.Control("edtDriftRLim").Text = Twin(E.DriftRLim);
+    } else {
+        E.DriftRLim = std::max<int32_t>(1, StrToIntLoose(w.M.Control("edtDriftRLim").Text, 0));
+    }
+}
+
+void MethodPage(TWalk& w, TKeisanEnv& E) {
+    w.SetPage("tabKeisan4");
+    MethodTables(w, E);
     w.Flag("chkHoleSpace", "床面積に吹抜け面積を加算", E.HoleSpace);
     w.Flag("chkKoyaUraFlr", "小屋裏面積を最下階まで加算", E.KoyaUraFlr);
     w.Radio("grpColmSetuWay", "柱頭柱脚接合部の必要引張耐力の算定方法",
@@ -602,17 +625,7 @@ void TKF006Model::BindCalcPages(TBindMode Mode) {
     w.Flag("chkBeamIntoCheck", "土台以外の横架材のめり込み検定を行う", E.BeamIntoCheck);
     w.Flag("chkHaneBeamDivi", "はね出し単純梁の応力計算は支持位置で分割して、片持ち梁と単純梁で計算する", E.HaneBeamDivi);
     w.Flag("chkDriftRRig", "層間変形角、剛性率の確認する", E.DriftRRig);
-    if (w.Mode == 0) {
-        w.Label("lblDriftRLim", "層間変形角の警告値  1/");
-        auto& c = w.Declare("edtDriftRLim", ckEdit, "層間変形角の警告値  1/");
-        c.Numeric = true;
-        c.IntDigits = 3;
-        c.Decimals = 0;
-    } else if (w.Mode == 1) {
-        Control("edtDriftRLim").Text = Twin(E.DriftRLim);
-    } else {
-        E.DriftRLim = std::max<int32_t>(1, StrToIntLoose(Control("edtDriftRLim").Text, 0));
-    }
+    DriftLimit(w, E);
     w.Flag("chkLevePowerDec", "上階／当該階水平力検定比、による低減を行う", E.LevePowerDec);
     w.Flag("chkWindUseCf", "勾配面の風圧力算定に鉛直構面の風圧力係数Cfを使用", E.WindUseCf);
     w.Flag("chkWindUseCe", "風圧力の算定で割増係数Ceを使用する", E.WindUseCe);
@@ -622,10 +635,12 @@ void TKF006Model::BindCalcPages(TBindMode Mode) {
     w.BeginGroup("grpMitsu", "見付幅");
     w.Real("edtMitsuDist", "見付幅の割増寸法[㎜]", E.MitsuDist);
     w.EndGroup();
-    if (w.Mode == 1) rdoMitsu_0Click();
+    if (w.Mode == 1) w.M.rdoMitsu_0Click();
     w.Flag("chkForceKyoZakutu", "耐力壁の許容耐力時の軸力による座屈検定を行う", E.ForceKyoZakutu);
+}
 
-    // ---- sub-page Ⅴ
+// ---- sub-page Ⅴ: limits of walls, joints and foundations
+void LimitPage(TWalk& w, TKeisanEnv& E) {
     w.SetPage("tabKeisan5");
     w.Real("edtTWallHeight", "耐力壁の高さ制限(最小値)[㎜]", E.TWallHeight);
     w.Real("edtZyuTWallLongMin", "準耐力壁・腰壁等の長さ制限(最小値)[㎜]", E.ZyuTWallLongMin);
@@ -638,8 +653,7 @@ void TKF006Model::BindCalcPages(TBindMode Mode) {
     {
         auto& g = w.Grid("AdvColmDusa", 11, "通し柱と胴差の条件", 5, 5);
         w.Head(g, 3, 0, "梁入力が無い場合の計算処理");
-        const char* h[5] = {"条件", "記号", "必要倍率", "仕口", "倍率"};
-        for (int c = 0; c < 5; ++c) w.Head(g, c, 1, h[c]);
+        w.HeadRow(g, 1, {"条件", "記号", "必要倍率", "仕口", "倍率"});
         for (int i = 0; i < 3; ++i) {
             w.Head(g, 0, 2 + i, DousaJointCaseNames[i]);
             TColmDusa& d = E.ColmDusa[static_cast<size_t>(i)];
@@ -651,8 +665,7 @@ void TKF006Model::BindCalcPages(TBindMode Mode) {
     }
     {
         auto& g = w.Grid("AdvOutBeamEdge", 12, "外周横架材の接合部", 5, 2);
-        w.Head(g, 0, 0, "部位");
-        w.Head(g, 1, 0, "記号");
+        w.HeadRow(g, 0, {"部位", "記号"});
         for (int i = 0; i < 4; ++i) {
             w.Head(g, 0, 1 + i, OuterBeamJointCaseNames[i]);
             w.CellText(g, 1, 1 + i, E.OutBeamEdge[static_cast<size_t>(i)].Symbol);
@@ -671,33 +684,39 @@ void TKF006Model::BindCalcPages(TBindMode Mode) {
     w.Radio("grpWallPreWay", "壁倍率の加算方法",
             {{"RdoWallPreWay0", "単純加算"}, {"RdoWallPreWay1", "(46条＋告示第1100号)を5倍制限としてから準耐力壁等を加算"}}, 0,
             E.WallPreWay);
+}
 
-    // ---- sub-page Ⅵ
+// One size-factor table of glued laminated timber with its row buttons.
+void SizeFactorGrid(TWalk& w, const std::string& Word, int32_t Tag, const std::string& Caption, TList_SunpKei& List) {
+    auto& g = w.Grid("Adv" + Word, Tag, Caption, -1, 2);
+    w.HeadRow(g, 0, {"寸法(以下)", "係数"});
+    uint8_t kind = List.Kind;
+    w.CodeTable(g, List, 1, [kind] { return std::make_unique<TSunpKei>(kind); },
+                [&](TSunpKei& x, int32_t r) {
+                    w.CellReal(g, 0, r, x.Size);
+                    w.CellReal(g, 1, r, x.Factor);
+                });
+    w.RowButtons(Word);
+}
+
+// ---- sub-page Ⅵ: glued laminated timber
+void LaminatedTimberPage(TWalk& w, TKeisanEnv& E) {
     w.SetPage("tabKeisan6");
-    {
-        auto& g = w.Grid("AdvIkei", 40, "異等級集成材の寸法調整係数", -1, 2);
-        w.Head(g, 0, 0, "寸法(以下)");
-        w.Head(g, 1, 0, "係数");
-        uint8_t kind = E.SunpKeiIkei->Kind;
-        w.CodeTable(g, *E.SunpKeiIkei, 1, [kind] { return std::make_unique<TSunpKei>(kind); },
-                    [&](TSunpKei& x, int32_t r) {
-                        w.CellReal(g, 0, r, x.Size);
-                        w.CellReal(g, 1, r, x.Factor);
-                    });
-        w.RowButtons("Ikei");
-    }
-    {
-        auto& g = w.Grid("AdvDou", 41, "同一等級集成材の寸法調整係数", -1, 2);
-        w.Head(g, 0, 0, "寸法(以下)");
-        w.Head(g, 1, 0, "係数");
-        uint8_t kind = E.SunpKeiDou->Kind;
-        w.CodeTable(g, *E.SunpKeiDou, 1, [kind] { return std::make_unique<TSunpKei>(kind); },
-                    [&](TSunpKei& x, int32_t r) {
-                        w.CellReal(g, 0, r, x.Size);
-                        w.CellReal(g, 1, r, x.Factor);
-                    });
-        w.RowButtons("Dou");
-    }
+    SizeFactorGrid(w, "Ikei", 40, "異等級集成材の寸法調整係数", *E.SunpKeiIkei);
+    SizeFactorGrid(w, "Dou", 41, "同一等級集成材の寸法調整係数", *E.SunpKeiDou);
+}
+
+}  // namespace
+
+void TKF006Model::BindCalcPages(TBindMode Mode) {
+    TWalk w{*this, Mode == bmDeclare ? 0 : Mode == bmLoad ? 1 : 2, std::string(), -1};
+    TKeisanEnv& E = WorkEnv;
+    DeflectionPage(w, E);
+    WallQuantityPage(w, E);
+    SeismicAndWindPage(w, E);
+    MethodPage(w, E);
+    LimitPage(w, E);
+    LaminatedTimberPage(w, E);
 }
 
 void TKF006Model::BindReportPages(TBindMode Mode) {

@@ -138,44 +138,84 @@ int32_t FindFaceOfHip(const BuildingModel& Building, const TMember& M, Byte Datu
     return 0;
 }
 
-}  // namespace
-
-void MakeRafterKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
-    TKakoData& k = b.Kako;
-    TSlopedBlock& s = k.SlopedBlock;
-    const BuildingModel& building = b.Building;
-    const TNCEnvIni* env = b.Set.EnvIni.get();
-    const bool mode5 = SteppedForm();
+// The values one member's build shares between its steps, in the order the
+// steps find them.
+struct TRafterWork {
+    explicit TRafterWork(TKakoBuild& Build)
+        : b(Build), k(Build.Kako), s(Build.Kako.SlopedBlock), building(Build.Building), env(Build.Set.EnvIni.get()) {}
+    TKakoBuild& b;
+    TKakoData& k;
+    TSlopedBlock& s;
+    const BuildingModel& building;
+    const TNCEnvIni* env;
+    bool mode5 = false;
     TMember m;
-    ReadMember(building, Kind, Record, mode5, m);
-    const bool hip = m.Hip();
-    const bool rafter = Kind == kKindTaru;
+    bool hip = false, rafter = false;
+    // Roof face, eave line and its roof body's eave end shape.
+    const TRoofFaceRec* rf = nullptr;
+    int32_t keta = 0;
+    Byte eaveShape = 0;
+    // Pitch and the depths it gives.
+    double P = 0, Q = 0, L0 = 0, W = 0, H = 0, kk = 0, tilt = 0, J = 0;
+    double D = 0, A = 0, B = 0, hipDrop = 0, valleyDrop = 0;
+    bool jointLow = false, jointHigh = false;
+    // Plan: the direction, the outline's reach and the final ends.
+    double theta = 0;
+    TPoint2D extS{}, extE{}, finS{}, finE{};
+    bool eaveFlag = false, noEaveCut = false;
+    // End cut types and the skew-end values.
+    std::array<double, 2> edgeA{}, edgeB{}, signA{}, signB{};
+    int typeS = 0, typeE = 0;
+    bool eaveCut = false;
+    double eaveRun = 0, eaveCutLength = 0;
+    // Side profile.
+    double zs = 0, ze = 0, alpha = 0;
+    TPoint2D origin{};
+    double stepU = 0, stepF = 0;
+};
 
-    // Roof face, body and eave line.
+double AlongLine(const TRafterWork& w, const TPoint2D& p) {
+    return (p.X - w.m.S.X) * std::cos(w.theta) + (p.Y - w.m.S.Y) * std::sin(w.theta);
+}
+
+// A point where no other roof line goes on.
+bool OpenJunction(const TRafterWork& w, const TPoint2D& p) {
+    const Integer c = RoofLineJunctionClass(w.m.Floor, p, 0);
+    return c == 0 || c == 6 || c == 7;
+}
+
+bool SquareAngle(const TPoint2D& p, const TPoint2D& q) { return RadToDeg10(Pt_Angle(p.X, p.Y, q.X, q.Y)) % 900 == 0; }
+
+// Roof face, body and eave line; false when the member stands on none.
+bool FindRoof(TRafterWork& w, Byte Kind) {
+    const BuildingModel& building = w.building;
     const Byte datum = RoofMemberCategory(Kind);
-    const int32_t face = rafter ? FindRoofFace(datum, m.FaceNo) : FindFaceOfHip(building, m, datum);
-    if (face == 0) return;
-    const TRoofFaceRec& rf = building.RoofFaces[face];
+    const int32_t face = w.rafter ? FindRoofFace(datum, w.m.FaceNo) : FindFaceOfHip(building, w.m, datum);
+    if (face == 0) return false;
+    w.rf = &building.RoofFaces[face];
     // The face rises from its eave line, which holds its pitch; the roof
     // body of that line gives the default side mode.
-    const int32_t keta = FindKeta(rf.KetaID);
-    if (keta == 0) return;
-    const TKetaRec kr = building.Keta[keta];
-    const int32_t body = FindRoofBody(kr.RoofBodyID);
-    const Byte eaveShape = body > 0 ? Byte(building.RoofBodies[body].EaveEndShape) : Byte(0);
+    w.keta = FindKeta(w.rf->KetaID);
+    if (w.keta == 0) return false;
+    const int32_t body = FindRoofBody(building.Keta[w.keta].RoofBodyID);
+    w.eaveShape = body > 0 ? Byte(building.RoofBodies[body].EaveEndShape) : Byte(0);
+    return true;
+}
 
-    // Pitch.
+void Pitch(TRafterWork& w, Byte Kind) {
+    const TKetaRec kr = w.building.Keta[w.keta];
+    TMember& m = w.m;
     const double P = Div100(kr.SlopeNum), Q = Div100(kr.SlopeDen);
     if (!(std::fabs(Q) >= 1e-11))
         throw EZeroDivide(MemberLabel(m) + ": 屋根の勾配の水平長さが0のため加工データを作れません。");
     const double L0 = Dist(m.S, m.E);
     if (L0 < 1e-11) throw EZeroDivide(MemberLabel(m) + ": 部材の平面長さが0のため加工データを作れません。");
-    k.PitchRatio = Mul100(10 * P / Q);
+    w.k.PitchRatio = Mul100(10 * P / Q);
     const double W = m.W, H = m.H;
     const double kk = (P * Q / std::sqrt(2.0)) / std::sqrt(Q * Q + P * P / 2);
     double D = 0, A = 0, B = 0, hipDrop = 0, valleyDrop = 0;
     const double tilt = std::atan(std::sqrt(2.0) * P / Q) - std::atan(P / (std::sqrt(2.0) * Q));
-    if (rafter) {
+    if (w.rafter) {
         D = H / Q * std::sqrt(Q * Q + P * P);
         A = H * P / Q;
     } else {
@@ -189,42 +229,55 @@ void MakeRafterKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
             m.Zs += rise, m.Ze += rise;
         }
     }
-    s.SectionHeight = H;
-    const double J = (env ? env->TaruJointAngle : 45) * cPi / 180;
+    w.s.SectionHeight = H;
+    w.P = P, w.Q = Q, w.L0 = L0, w.W = W, w.H = H, w.kk = kk, w.tilt = tilt;
+    w.D = D, w.A = A, w.B = B, w.hipDrop = hipDrop, w.valleyDrop = valleyDrop;
+    w.J = (w.env ? w.env->TaruJointAngle : 45) * cPi / 180;
+}
 
-    // Rafters meeting this one end to end on its face.
-    bool jointLow = false, jointHigh = false;
-    if (rafter) {
-        const auto& taru = building.Taru;
-        for (int32_t i = 1; i <= taru.Count() && !(jointLow && jointHigh); ++i) {
-            if (i == Record) continue;
-            const TTaruRec o = taru[i];
-            if (o.FaceNo != m.FaceNo || o.Kind != kKindTaru) continue;
-            TPoint2D os = o.P1, oe = o.P2;
-            double zs = o.Z1, ze = o.Z2;
-            if (zs > ze) std::swap(os, oe), std::swap(zs, ze);
-            if (Pt_Near(oe, m.S) && std::fabs(ze - m.Zs) < 10) jointLow = true;
-            if (Pt_Near(m.E, os) && std::fabs(m.Ze - zs) < 10) jointHigh = true;
-        }
+// Rafters meeting this one end to end on its face.
+void FindSplices(TRafterWork& w, Integer Record) {
+    if (!w.rafter) return;
+    const TMember& m = w.m;
+    bool& jointLow = w.jointLow;
+    bool& jointHigh = w.jointHigh;
+    const auto& taru = w.building.Taru;
+    for (int32_t i = 1; i <= taru.Count() && !(jointLow && jointHigh); ++i) {
+        if (i == Record) continue;
+        const TTaruRec o = taru[i];
+        if (o.FaceNo != m.FaceNo || o.Kind != kKindTaru) continue;
+        TPoint2D os = o.P1, oe = o.P2;
+        double zs = o.Z1, ze = o.Z2;
+        if (zs > ze) std::swap(os, oe), std::swap(zs, ze);
+        if (Pt_Near(oe, m.S) && std::fabs(ze - m.Zs) < 10) jointLow = true;
+        if (Pt_Near(m.E, os) && std::fabs(m.Ze - zs) < 10) jointHigh = true;
     }
+}
 
-    // Plan geometry: the ends reach the outline's farthest points; the final
-    // ends are where the outline's edges cross the centre line.
-    const double theta = Pt_Angle(m.S.X, m.S.Y, m.E.X, m.E.Y);
-    auto along = [&](const TPoint2D& p) {
-        return (p.X - m.S.X) * std::cos(theta) + (p.Y - m.S.Y) * std::sin(theta);
-    };
-    auto at = [&](double t) { return Along(m.S, theta, t); };
-    double tMin = 0, tMax = L0;
-    for (const TPoint2D& p : m.Outline) tMin = std::min(tMin, along(p)), tMax = std::max(tMax, along(p));
-    const TPoint2D extS = at(tMin), extE = at(tMax);
-    TPoint2D finS = extS, finE = extE;
+// Plan geometry: the ends reach the outline's farthest points; the final
+// ends are where the outline's edges cross the centre line.
+void PlanEnds(TRafterWork& w) {
+    const TMember& m = w.m;
+    w.theta = Pt_Angle(m.S.X, m.S.Y, m.E.X, m.E.Y);
+    double tMin = 0, tMax = w.L0;
+    for (const TPoint2D& p : m.Outline) tMin = std::min(tMin, AlongLine(w, p)), tMax = std::max(tMax, AlongLine(w, p));
+    w.extS = Along(m.S, w.theta, tMin), w.extE = Along(m.S, w.theta, tMax);
+    const TPoint2D extS = w.extS, extE = w.extE;
+    TPoint2D& finS = w.finS;
+    TPoint2D& finE = w.finE;
+    finS = extS, finE = extE;
     for (size_t i = 0; i + 1 < m.Outline.size(); ++i) {
         TPoint2D c{};
         if (Seg_Cross(m.Outline[i], m.Outline[i + 1], extS, extE, c) != 3) continue;
         (Dist(c, finS) <= Dist(c, finE) ? finS : finE) = c;
     }
-    const Byte sideMode = GetKetaSideMode(eaveShape, keta);
+}
+
+// Whether the start takes the eave's sloped cut.
+void EaveMode(TRafterWork& w) {
+    const TRoofFaceRec& rf = *w.rf;
+    const TPoint2D finS = w.finS;
+    const Byte sideMode = GetKetaSideMode(w.eaveShape, w.keta);
     bool eaveFlag = sideMode == 0;
     if (eaveFlag) {
         // Only a start on an eave edge of the face takes the eave cut.
@@ -232,59 +285,59 @@ void MakeRafterKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
         for (int32_t i = 0; i < rf.PointCount && !onEave; ++i) {
             const TPoint2D a = rf.Outline.get(size_t(i)), c = rf.Outline.get(size_t((i + 1) % rf.PointCount));
             if (Pt_SegDist(a.X, a.Y, c.X, c.Y, finS.X, finS.Y) < 100)
-                onEave = RoofLineKindAt(a, c, keta, -1, 100) == 0;
+                onEave = RoofLineKindAt(a, c, w.keta, -1, 100) == 0;
         }
         eaveFlag = onEave;
     }
-    const bool noEaveCut = rafter && m.Type == 5;
-    if (noEaveCut) eaveFlag = false;
+    w.noEaveCut = w.rafter && w.m.Type == 5;
+    if (w.noEaveCut) eaveFlag = false;
+    w.eaveFlag = eaveFlag;
+}
 
-    // End cut types and the skew-end values.
-    std::array<double, 2> edgeA{}, edgeB{}, signA{}, signB{};
-    auto endType = [&](int End) {
-        if (m.Outline.size() < (mode5 ? 10u : 6u)) return 0;
-        const TEndPoints ep = EndPoints(End, mode5);
-        const int tip = ep.Tip, ca = ep.CornerA, cb = ep.CornerB;
-        const TPoint2D self = End == 0 ? finS : finE, other = End == 0 ? finE : finS;
-        const TPoint2D ra = Pt_ProjectOnLine(m.S, m.E, m.Outline[size_t(ca)]);
-        const TPoint2D rb2 = Pt_ProjectOnLine(m.S, m.E, m.Outline[size_t(cb)]);
-        if (Pt_Near(self, ra) && Pt_Near(self, rb2)) return 0;
-        const bool inside = LessEps(Dist(other, ra), Dist(finS, finE), cEps);
-        int type = Pt_Near(ra, rb2) ? (inside ? 1 : 2) : (inside ? 3 : 4);
-        if (mode5 && type <= 2) {
-            const TPoint2D t = m.Outline[size_t(tip)];
-            if (!(Pt_Near(t, m.Outline[size_t(ep.NextA)]) && Pt_Near(t, m.Outline[size_t(ep.NextB)]))) type = 5;
+// The cut type of one end (0 square, 1..4 plumb or skewed, 5 stepped
+// point) and its skew-end values.
+int EndCutType(TRafterWork& w, int End) {
+    const TMember& m = w.m;
+    const bool mode5 = w.mode5;
+    const TPoint2D finS = w.finS, finE = w.finE;
+    if (m.Outline.size() < (mode5 ? 10u : 6u)) return 0;
+    const TEndPoints ep = EndPoints(End, mode5);
+    const int tip = ep.Tip, ca = ep.CornerA, cb = ep.CornerB;
+    const TPoint2D self = End == 0 ? finS : finE, other = End == 0 ? finE : finS;
+    const TPoint2D ra = Pt_ProjectOnLine(m.S, m.E, m.Outline[size_t(ca)]);
+    const TPoint2D rb2 = Pt_ProjectOnLine(m.S, m.E, m.Outline[size_t(cb)]);
+    if (Pt_Near(self, ra) && Pt_Near(self, rb2)) return 0;
+    const bool inside = LessEps(Dist(other, ra), Dist(finS, finE), cEps);
+    int type = Pt_Near(ra, rb2) ? (inside ? 1 : 2) : (inside ? 3 : 4);
+    if (mode5 && type <= 2) {
+        const TPoint2D t = m.Outline[size_t(tip)];
+        if (!(Pt_Near(t, m.Outline[size_t(ep.NextA)]) && Pt_Near(t, m.Outline[size_t(ep.NextB)]))) type = 5;
+    }
+    if (type >= 3) {
+        const TPoint2D t = m.Outline[size_t(tip)], a = m.Outline[size_t(ca)], c = m.Outline[size_t(cb)];
+        const auto onLine = [&](const TPoint2D& p) { return Pt_OnSegment(Pt_ProjectOnLine(m.S, m.E, p), m.S, m.E); };
+        const size_t e = size_t(End);
+        if (SquareAngle(t, a)) w.edgeA[e] = Dist(t, a), w.signA[e] = onLine(c) ? 1 : -1;
+        if (SquareAngle(t, c)) w.edgeB[e] = Dist(t, c), w.signB[e] = onLine(a) ? 1 : -1;
+        if (!SquareAngle(t, a) && !SquareAngle(t, c) && !Seg_IsParallel(t, a, t, c, 0) &&
+            !EqualEps(std::fabs(t.Y - c.Y), std::fabs(t.Y - a.Y), cEps)) {
+            const bool alongX = RadToDeg10(w.theta) % 1800 == 0;
+            w.signA[e] = 1;
+            w.edgeA[e] = alongX ? std::fabs(t.Y - a.Y) : std::fabs(t.X - a.X);
+            w.edgeB[e] = alongX ? std::fabs(t.Y - c.Y) : std::fabs(t.X - c.X);
         }
-        if (type >= 3) {
-            const TPoint2D t = m.Outline[size_t(tip)], a = m.Outline[size_t(ca)], c = m.Outline[size_t(cb)];
-            const auto square = [](const TPoint2D& p, const TPoint2D& q) {
-                return RadToDeg10(Pt_Angle(p.X, p.Y, q.X, q.Y)) % 900 == 0;
-            };
-            const auto onLine = [&](const TPoint2D& p) {
-                return Pt_OnSegment(Pt_ProjectOnLine(m.S, m.E, p), m.S, m.E);
-            };
-            const size_t e = size_t(End);
-            if (square(t, a)) edgeA[e] = Dist(t, a), signA[e] = onLine(c) ? 1 : -1;
-            if (square(t, c)) edgeB[e] = Dist(t, c), signB[e] = onLine(a) ? 1 : -1;
-            if (!square(t, a) && !square(t, c) && !Seg_IsParallel(t, a, t, c, 0) &&
-                !EqualEps(std::fabs(t.Y - c.Y), std::fabs(t.Y - a.Y), cEps)) {
-                const bool alongX = RadToDeg10(theta) % 1800 == 0;
-                signA[e] = 1;
-                edgeA[e] = alongX ? std::fabs(t.Y - a.Y) : std::fabs(t.X - a.X);
-                edgeB[e] = alongX ? std::fabs(t.Y - c.Y) : std::fabs(t.X - c.X);
-            }
-        }
-        return type;
-    };
-    const int typeS = endType(0), typeE = endType(1);
-    s.EndCodes = {typeS, typeE};
+    }
+    return type;
+}
 
-    // A rafter cut at the eave runs on beyond its plumb line by the eave
-    // allowance, measured along its slope.
-    bool eaveCut = false;
-    double eaveRun = 0;
-    const double eaveCutLength = env ? env->TaruEaveCut : 0;
-    if (rafter && !noEaveCut && eaveCutLength != 0 && typeS == 0 && !jointLow) {
+// A rafter cut at the eave runs on beyond its plumb line by the eave
+// allowance, measured along its slope.
+void EaveAllowance(TRafterWork& w) {
+    const TRoofFaceRec& rf = *w.rf;
+    const double P = w.P, Q = w.Q;
+    TPoint2D& finS = w.finS;
+    w.eaveCutLength = w.env ? w.env->TaruEaveCut : 0;
+    if (w.rafter && !w.noEaveCut && w.eaveCutLength != 0 && w.typeS == 0 && !w.jointLow) {
         double best = -1;
         TPoint2D ea{}, eb{};
         for (int32_t i = 0; i < rf.PointCount; ++i) {
@@ -292,81 +345,102 @@ void MakeRafterKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
             const double d = Pt_SegDist(a.X, a.Y, c.X, c.Y, finS.X, finS.Y);
             if (best < 0 || d < best) best = d, ea = a, eb = c;
         }
-        if (best >= 0 && RoofLineKindAt(ea, eb, keta, -1, 99999) == 0) {
-            eaveRun = eaveCutLength * Q / std::sqrt(P * P + Q * Q);
-            finS = Along(finS, theta + cPi, eaveRun);
-            eaveCut = true;
+        if (best >= 0 && RoofLineKindAt(ea, eb, w.keta, -1, 99999) == 0) {
+            w.eaveRun = w.eaveCutLength * Q / std::sqrt(P * P + Q * Q);
+            finS = Along(finS, w.theta + cPi, w.eaveRun);
+            w.eaveCut = true;
         }
     }
+}
 
-    // Side profile in (plan distance from the final start, level).
-    const double L = Dist(finS, finE);
-    const double zs = m.Zs + (m.Ze - m.Zs) * along(finS) / L0;
-    const double ze = m.Zs + (m.Ze - m.Zs) * along(finE) / L0;
+// Side profile in (plan distance from the final start, level), with the
+// eave's plumb cut and the ends moved onto their seats.
+void SideProfile(TRafterWork& w) {
+    const TMember& m = w.m;
+    TSlopedBlock& s = w.s;
+    const double P = w.P, Q = w.Q, D = w.D, A = w.A, B = w.B;
+    const bool hip = w.hip, rafter = w.rafter;
+    const int typeS = w.typeS, typeE = w.typeE;
+    const double L = Dist(w.finS, w.finE);
+    const double zs = m.Zs + (m.Ze - m.Zs) * AlongLine(w, w.finS) / w.L0;
+    const double ze = m.Zs + (m.Ze - m.Zs) * AlongLine(w, w.finE) / w.L0;
     const TPoint2D st{0, zs}, en{L, ze};
     const double alpha = Pt_Angle(st.X, st.Y, en.X, en.Y);
     auto& pr = s.Profile;
     pr[0] = {0, zs - D}, pr[1] = {L, ze - D}, pr[2] = en, pr[3] = st, pr[4] = pr[0];
     s.ProfileHigh = 4;
-    const TPoint2D origin = pr[0];
-    if (eaveCut) {
+    w.origin = pr[0];
+    w.zs = zs, w.ze = ze, w.alpha = alpha;
+    if (w.eaveCut) {
         // The plumb line stands where the start was: eaveRun in from the
         // new start, at the old start's level.
-        const double v = eaveCutLength * P / std::sqrt(P * P + Q * Q);
-        const TPoint2D upper{eaveRun, zs + v};
-        TPoint2D lower{eaveRun, zs + v - D};
-        if (eaveFlag && A != 0) lower = Along(lower, std::atan(P / Q), A);
-        AddSlopedCutItem(b, 3, 1, 99, lower, upper);
-        eaveFlag = true;
+        const double v = w.eaveCutLength * P / std::sqrt(P * P + Q * Q);
+        const TPoint2D upper{w.eaveRun, zs + v};
+        TPoint2D lower{w.eaveRun, zs + v - D};
+        if (w.eaveFlag && A != 0) lower = Along(lower, std::atan(P / Q), A);
+        AddSlopedCutItem(w.b, 3, 1, 99, lower, upper);
+        w.eaveFlag = true;
     }
-    auto junction = [&](const TPoint2D& p) {
-        const Integer c = RoofLineJunctionClass(m.Floor, p, 0);
-        return c == 0 || c == 6 || c == 7;
-    };
     bool moved = false;
-    if (eaveFlag && A != 0) {
+    if (w.eaveFlag && A != 0) {
         if ((hip && typeS != 0) || (rafter && typeS == 0)) pr[0] = Along(pr[0], alpha, A), moved = true;
-    } else if (rafter && jointLow) {
+    } else if (rafter && w.jointLow) {
         pr[0] = Along(pr[0], alpha, A), moved = true;
     }
-    if (!moved && hip && typeS == 0 && junction(finS)) pr[0] = Along(pr[0], alpha, B);
-    if (hip && typeE == 0 && junction(finE)) pr[1] = Along(pr[1], alpha, B);
+    if (!moved && hip && typeS == 0 && OpenJunction(w, w.finS)) pr[0] = Along(pr[0], alpha, B);
+    if (hip && typeE == 0 && OpenJunction(w, w.finE)) pr[1] = Along(pr[1], alpha, B);
     pr[4] = pr[0];
+}
 
+// The plumb or skewed cuts of both ends; a stepped far point is cut back
+// to the face of the strut under it.
+void EndCuts(TRafterWork& w) {
+    TKakoBuild& b = w.b;
+    const auto& pr = w.s.Profile;
+    const double P = w.P, Q = w.Q, W = w.W, H = w.H, alpha = w.alpha;
+    const int typeS = w.typeS, typeE = w.typeE;
     double Es = 0, Ee = 0;
-    if (rafter || !hip) {
+    if (w.rafter || !w.hip) {
         Es = Ee = (W / 2) * std::sqrt(P * P + Q * Q) / Q;
     } else {
         Ee = (W / 2) * std::sqrt(P * P + 2 * Q * Q) / (std::sqrt(2.0) * Q);
-        Es = eaveFlag ? (W / 2) * (Q / std::sqrt(2 * P * P + Q * Q)) / std::cos(tilt) : Ee;
+        Es = w.eaveFlag ? (W / 2) * (Q / std::sqrt(2 * P * P + Q * Q)) / std::cos(w.tilt) : Ee;
     }
     if (typeS == 3 || typeS == 4) Es *= 2;
     if (typeE == 3 || typeE == 4) Ee *= 2;
     if (typeS >= 1 && typeS <= 5)
         AddSlopedCutItem(b, 3, typeS == 2 || typeS == 4 ? 2 : 1, 1, Along(pr[0], alpha, Es), Along(pr[3], alpha, Es));
-    // A stepped far point is cut back to the face of the strut under it.
-    double stepU = 0, stepF = 0;
-    if (mode5 && typeE == 5) {
+    if (w.mode5 && typeE == 5) {
         double c = H;
-        if (const Integer t = FindTukaNear(finE, m.Floor, 1, Mul100(9999)); t > 0) c = building.Tuka[t].Width;
+        if (const Integer t = FindTukaNear(w.finE, w.m.Floor, 1, Mul100(9999)); t > 0) c = w.building.Tuka[t].Width;
         const double r2 = 2 * std::sqrt(2.0);
-        stepU = W / 2 - c / r2;
-        const double G = kk * (c / r2) / Q;
-        stepF = P * G / (std::sqrt(2.0) * Q);
-        const double t = P * hipDrop / (std::sqrt(2.0) * Q) + std::sqrt(Q * Q + P * P / 2) * stepU / Q;
+        w.stepU = W / 2 - c / r2;
+        const double G = w.kk * (c / r2) / Q;
+        w.stepF = P * G / (std::sqrt(2.0) * Q);
+        const double t = P * w.hipDrop / (std::sqrt(2.0) * Q) + std::sqrt(Q * Q + P * P / 2) * w.stepU / Q;
         AddSlopedCutItem(b, 3, 1, 2, Along(pr[1], alpha + cPi, t), Along(pr[2], alpha + cPi, t));
     } else if (typeE >= 1 && typeE <= 5) {
         AddSlopedCutItem(b, 3, typeE == 2 || typeE == 4 ? 2 : 1, 2, Along(pr[1], alpha + cPi, Ee),
                          Along(pr[2], alpha + cPi, Ee));
     }
+}
 
-    auto addTri = [&](const TPoint2D& p1, const TPoint2D& p2, const TPoint2D& p3) {
-        if (s.TriCutCount >= 50) {
-            b.AddResult(BuildFailed);
-            return;
-        }
-        s.TriCuts[++s.TriCutCount] = {3, p1, p2, p3};
-    };
+void AddTriCut(TRafterWork& w, const TPoint2D& p1, const TPoint2D& p2, const TPoint2D& p3) {
+    TSlopedBlock& s = w.s;
+    if (s.TriCutCount >= 50) {
+        w.b.AddResult(BuildFailed);
+        return;
+    }
+    s.TriCuts[++s.TriCutCount] = {3, p1, p2, p3};
+}
+
+// Scarfs of the joints at square ends and the splices where rafters meet.
+void Splices(TRafterWork& w) {
+    TKakoData& k = w.k;
+    TSlopedBlock& s = w.s;
+    auto& pr = s.Profile;
+    const double alpha = w.alpha, H = w.H, J = w.J;
+    const int typeS = w.typeS, typeE = w.typeE;
     const Byte codeS = k.StartJoint.Code, codeE = k.EndJoint.Code;
     if (typeS == 0 && (codeS == 29 || codeS == 30)) {
         const double sx = k.StartJoint.Real145, t = k.StartJoint.Real161;
@@ -376,14 +450,14 @@ void MakeRafterKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
         pr[5] = Along(pr[4], dir, sx);
         s.ProfileHigh = 6;
         pr[6] = pr[0];
-    } else if (typeS == 0 && codeS == 0 && jointLow) {
+    } else if (typeS == 0 && codeS == 0 && w.jointLow) {
         TPoint2D c{};
         if (Seg_Cross(pr[3], Along(pr[3], alpha - J, 10000), pr[0], pr[1], c) >= 0) pr[0] = c;
         pr[s.ProfileHigh] = pr[0];
         s.StartSpliceCode = J >= cPi / 2 - 1e-9 ? 1 : 2;
     }
     if (typeE == 0 && codeE != 0) {
-        if (hip && !junction(finE)) pr[1] = Along(pr[1], alpha, B);
+        if (w.hip && !OpenJunction(w, w.finE)) pr[1] = Along(pr[1], alpha, w.B);
         if (codeE == 29 || codeE == 30) {
             const double sx = k.EndJoint.Real145, t = k.EndJoint.Real161;
             for (int i = s.ProfileHigh; i >= 1; --i) pr[i + 2] = pr[i];
@@ -394,95 +468,138 @@ void MakeRafterKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
             s.ProfileHigh += 2;
             pr[s.ProfileHigh] = pr[0];
         }
-    } else if (typeE == 0 && codeE == 0 && jointHigh) {
+    } else if (typeE == 0 && codeE == 0 && w.jointHigh) {
         TPoint2D c{};
         if (Seg_Cross(pr[2], Along(pr[2], alpha - J, 10000), pr[0], pr[1], c) >= 0) pr[1] = c;
         s.EndSpliceCode = J >= cPi / 2 - 1e-9 ? 2 : 1;
-        addTri(pr[3], pr[2], pr[1]);
+        AddTriCut(w, pr[3], pr[2], pr[1]);
     }
-    addTri(pr[1], pr[0], pr[s.ProfileHigh - 1]);
+    AddTriCut(w, pr[1], pr[0], pr[s.ProfileHigh - 1]);
+}
 
-    // Supports, the marking line and the turn into member coordinates.
-    const bool apply = env ? (hip ? env->HipValleyUnderNotch : env->TaruUnderNotch) != 0 : hip;
-    BuildRoofMemberSupportCuts(b, apply, Kind, extS, extE, m.RefS, m.RefE, origin, pr[0], pr[1], D, H, W, zs, ze,
-                               m.Floor);
+// Outline indices of the corners and middle points of both ends.
+struct TFaceIndex {
+    int SW, S0, E0, EMid, EW, High;
+};
+TFaceIndex FaceIndex(bool Mode5) { return Mode5 ? TFaceIndex{8, 2, 3, 5, 7, 10} : TFaceIndex{5, 1, 2, 3, 4, 6}; }
 
-    // Face and section outlines.
-    const double half = DivTol(W, 2, 1e-11);
-    double xmin = pr[0].X, xmax = pr[0].X;
-    for (int i = 1; i <= s.ProfileHigh; ++i) xmin = std::min(xmin, pr[i].X), xmax = std::max(xmax, pr[i].X);
+// The face outlines' ends as the profile's end cuts give them.
+struct TFaceEnds {
+    double half = 0, xmin = 0, xmax = 0;
     const TSlopedCut* sItem = nullptr;
     const TSlopedCut* eItem = nullptr;
-    for (int i = 1; i <= s.CutCount; ++i) {
-        const TSlopedCut& c = s.Cuts[i];
-        if (c.Kind == kOutlineProfile && c.Flag2 == kCutStartEnd) sItem = &c;
-        if (c.Kind == kOutlineProfile && c.Flag2 == kCutFarEnd) eItem = &c;
-    }
-    const TSlopedCut sCut = sItem ? *sItem : TSlopedCut{}, eCut = eItem ? *eItem : TSlopedCut{};
-    // Start values; a skewed rafter start moves its middle point to the
-    // edge step of its outline.
-    double sx1 = 0, sx2 = 0, corner = 0, mid = 0, midY = half;
-    if (sItem) {
-        const double x = hip && eaveFlag ? sCut.P2.X : sCut.P1.X;
-        if (typeS == 1) sx1 = x;
-        if (typeS == 2) sx2 = x;
+    TSlopedCut sCut{}, eCut{};
+    bool skewS = false, skewE = false;
+    double sx1 = 0, sx2 = 0, corner = 0, mid = 0, midY = 0;
+    double ex1 = 0, ex2 = 0, emid = 0, emidY = 0;
+};
+
+void SkewValues(const TRafterWork& w, size_t End, double& Sign, double& Y) {
+    if (w.edgeA[End] == 0) Sign = w.signB[End], Y = w.W - w.edgeB[End];
+    else Sign = w.signA[End], Y = w.edgeA[End];
+}
+
+void MoveBy(TPoint2D& P1, TPoint2D& P2, double Dx, double ToY, double FromY) {
+    const double dy = (LessEps(FromY, ToY, cEps) ? 1 : -1) * std::fabs(ToY - FromY);
+    P1.X += Dx, P2.X += Dx, P1.Y += dy, P2.Y += dy;
+}
+
+// Start values; a skewed rafter start moves its middle point to the edge
+// step of its outline.
+void StartEnds(const TRafterWork& w, TFaceEnds& f) {
+    const double W = w.W, half = f.half, xmin = f.xmin;
+    const int typeS = w.typeS;
+    double& mid = f.mid;
+    double& corner = f.corner;
+    f.midY = half;
+    if (f.sItem) {
+        const double x = w.hip && w.eaveFlag ? f.sCut.P2.X : f.sCut.P1.X;
+        if (typeS == 1) f.sx1 = x;
+        if (typeS == 2) f.sx2 = x;
         mid = CrossAtY({xmin, W}, {x, 0}, half);
         corner = x;
     }
-    auto skewValues = [&](size_t End, double& Sign, double& Y) {
-        if (edgeA[End] == 0) Sign = signB[End], Y = W - edgeB[End];
-        else Sign = signA[End], Y = edgeA[End];
-    };
-    auto moveBy = [&](TPoint2D& P1, TPoint2D& P2, double Dx, double ToY, double FromY) {
-        const double dy = (LessEps(FromY, ToY, cEps) ? 1 : -1) * std::fabs(ToY - FromY);
-        P1.X += Dx, P2.X += Dx, P1.Y += dy, P2.Y += dy;
-    };
-    const bool skewS = rafter && (typeS == 3 || typeS == 4) && (edgeA[0] != 0 || edgeB[0] != 0);
-    const bool skewE = rafter && (typeE == 3 || typeE == 4) && (edgeA[1] != 0 || edgeB[1] != 0);
-    if (skewS) {
+    f.skewS = w.rafter && (typeS == 3 || typeS == 4) && (w.edgeA[0] != 0 || w.edgeB[0] != 0);
+    if (f.skewS) {
         double sign = 0;
-        skewValues(0, sign, midY);
+        SkewValues(w, 0, sign, f.midY);
         TPoint2D d1 = typeS == 3 ? TPoint2D{xmin, W} : TPoint2D{corner, W};
         TPoint2D d2 = typeS == 3 ? TPoint2D{corner, 0} : TPoint2D{xmin, 0};
         if (sign != 1) {
-            mid = corner = CrossAtY(d1, d2, midY);
+            mid = corner = CrossAtY(d1, d2, f.midY);
         } else {
-            moveBy(d1, d2, -std::fabs(mid - xmin), midY, half);
+            MoveBy(d1, d2, -std::fabs(mid - xmin), f.midY, half);
             mid = xmin;
             corner = CrossAtY(d1, d2, typeS == 3 ? 0 : W);
         }
     }
-    double ex1 = xmax, ex2 = xmax, emid = xmax, emidY = half, itemXE = 0;
-    if (eItem) {
-        const double x = eCut.P2.X;
+}
+
+void FarEnds(const TRafterWork& w, TFaceEnds& f) {
+    const double W = w.W, half = f.half, xmax = f.xmax;
+    const int typeE = w.typeE;
+    double& ex1 = f.ex1;
+    double& ex2 = f.ex2;
+    double& emid = f.emid;
+    ex1 = xmax, ex2 = xmax, emid = xmax, f.emidY = half;
+    double itemXE = 0;
+    if (f.eItem) {
+        const double x = f.eCut.P2.X;
         itemXE = x;
-        if (rafter || typeE != 2) ex1 = x;
+        if (w.rafter || typeE != 2) ex1 = x;
         else ex2 = x;
         emid = CrossAtY({xmax, W}, {x, 0}, half);
     }
-    if (skewE) {
+    f.skewE = w.rafter && (typeE == 3 || typeE == 4) && (w.edgeA[1] != 0 || w.edgeB[1] != 0);
+    if (f.skewE) {
         double sign = 0;
-        skewValues(1, sign, emidY);
+        SkewValues(w, 1, sign, f.emidY);
         TPoint2D d1 = typeE == 3 ? TPoint2D{ex1, 0} : TPoint2D{ex2, 0};
         TPoint2D d2 = typeE == 3 ? TPoint2D{ex2, W} : TPoint2D{ex1, W};
         if (sign != 1) {
-            emid = ex1 = CrossAtY(d1, d2, emidY);
+            emid = ex1 = CrossAtY(d1, d2, f.emidY);
         } else {
-            moveBy(d1, d2, std::fabs(emid - ex2), emidY, half);
+            MoveBy(d1, d2, std::fabs(emid - ex2), f.emidY, half);
             emid = xmax;
             ex1 = CrossAtY(d1, d2, typeE == 3 ? 0 : W);
         }
-        if (edgeA[1] != 0 && edgeB[1] != 0) {
+        if (w.edgeA[1] != 0 && w.edgeB[1] != 0) {
             const double mx = CrossAtY({xmax, W}, {itemXE, 0}, half);
             TPoint2D g1 = typeE == 3 ? TPoint2D{ex2, W} : TPoint2D{itemXE, W};
             TPoint2D g2 = typeE == 3 ? TPoint2D{itemXE, 0} : TPoint2D{ex2, 0};
-            moveBy(g1, g2, std::fabs(mx - ex2), edgeB[1], half);
+            MoveBy(g1, g2, std::fabs(mx - ex2), w.edgeB[1], half);
             ex2 = CrossAtY(g1, g2, typeE == 3 ? 0 : W);
         }
     }
+}
 
-    // Face outlines: each end as its W-side corner, middle and 0-side
-    // corner; the bottom face shows skewed ends mirrored across the middle.
+TFaceEnds FaceEnds(const TRafterWork& w) {
+    const TSlopedBlock& s = w.s;
+    const auto& pr = s.Profile;
+    TFaceEnds f;
+    f.half = DivTol(w.W, 2, 1e-11);
+    f.xmin = pr[0].X, f.xmax = pr[0].X;
+    for (int i = 1; i <= s.ProfileHigh; ++i) f.xmin = std::min(f.xmin, pr[i].X), f.xmax = std::max(f.xmax, pr[i].X);
+    for (int i = 1; i <= s.CutCount; ++i) {
+        const TSlopedCut& c = s.Cuts[i];
+        if (c.Kind == kOutlineProfile && c.Flag2 == kCutStartEnd) f.sItem = &c;
+        if (c.Kind == kOutlineProfile && c.Flag2 == kCutFarEnd) f.eItem = &c;
+    }
+    f.sCut = f.sItem ? *f.sItem : TSlopedCut{}, f.eCut = f.eItem ? *f.eItem : TSlopedCut{};
+    StartEnds(w, f);
+    FarEnds(w, f);
+    return f;
+}
+
+// Face outlines: each end as its W-side corner, middle and 0-side corner;
+// the bottom face shows skewed ends mirrored across the middle.
+void FaceOutlines(TRafterWork& w, const TFaceEnds& f) {
+    TSlopedBlock& s = w.s;
+    const double W = w.W, half = f.half, xmin = f.xmin;
+    const double mid = f.mid, midY = f.midY, corner = f.corner, sx1 = f.sx1, sx2 = f.sx2;
+    const double ex1 = f.ex1, ex2 = f.ex2, emid = f.emid, emidY = f.emidY;
+    const int typeS = w.typeS, typeE = w.typeE;
+    const bool mode5 = w.mode5;
     struct TEnds {
         TPoint2D SW, SMid, S0, E0, EMid, EW;
     } top{}, bottom{};
@@ -504,29 +621,36 @@ void MakeRafterKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
     } else {
         top.E0 = bottom.E0 = {ex1, 0}, top.EMid = bottom.EMid = {ex2, half}, top.EW = bottom.EW = {ex1, W};
     }
-    auto& so = s.SideOutline;
-    auto& so2 = s.SideOutline2;
-    // Outline indices of the corners and middle points of both ends.
-    const int iSW = mode5 ? 8 : 5, iS0 = mode5 ? 2 : 1, iE0 = mode5 ? 3 : 2, iEMid = mode5 ? 5 : 3,
-              iEW = mode5 ? 7 : 4, high = mode5 ? 10 : 6;
+    const TFaceIndex ix = FaceIndex(mode5);
     auto fill = [&](auto& Out, const TEnds& Ends) {
-        Out[iSW] = Ends.SW, Out[0] = Ends.SMid, Out[iS0] = Ends.S0;
-        Out[iE0] = Ends.E0, Out[iEMid] = Ends.EMid, Out[iEW] = Ends.EW;
+        Out[ix.SW] = Ends.SW, Out[0] = Ends.SMid, Out[ix.S0] = Ends.S0;
+        Out[ix.E0] = Ends.E0, Out[ix.EMid] = Ends.EMid, Out[ix.EW] = Ends.EW;
         if (mode5) {
             Out[9] = Out[1] = Ends.SMid, Out[4] = Out[6] = Ends.EMid;
             if (typeE == 5) {
-                Out[3] = {ex1, 0}, Out[4] = {ex2 - stepF, stepU}, Out[5] = {ex2, half};
-                Out[6] = {ex2 - stepF, W - stepU}, Out[7] = {ex1, W};
+                Out[3] = {ex1, 0}, Out[4] = {ex2 - w.stepF, w.stepU}, Out[5] = {ex2, half};
+                Out[6] = {ex2 - w.stepF, W - w.stepU}, Out[7] = {ex1, W};
             }
         }
-        Out[high] = Out[0];
+        Out[ix.High] = Out[0];
     };
-    fill(so, top);
-    fill(so2, bottom);
-    s.SideOutlineHigh = s.SideOutline2High = high;
-    if (hip) AddSlopedCutItem(b, 1, 1, 0, so[0], so[iEMid]);
+    fill(s.SideOutline, top);
+    fill(s.SideOutline2, bottom);
+    s.SideOutlineHigh = s.SideOutline2High = ix.High;
+    if (w.hip) AddSlopedCutItem(w.b, 1, 1, 0, s.SideOutline[0], s.SideOutline[ix.EMid]);
+}
 
-    // Extremes of the top and bottom edges.
+// The lines across the top face at the start and the bottom face at the
+// far end, from the extremes of the profile's top and bottom edges.
+void FaceLines(TRafterWork& w, const TFaceEnds& f) {
+    TKakoBuild& b = w.b;
+    const TSlopedBlock& s = w.s;
+    const auto& pr = s.Profile;
+    const auto& so = s.SideOutline;
+    const auto& so2 = s.SideOutline2;
+    const double W = w.W, H = w.H, half = f.half;
+    const int typeS = w.typeS, typeE = w.typeE;
+    const TFaceIndex ix = FaceIndex(w.mode5);
     double topMin = 0, topMax = 0, botMin = 0, botMax = 0;
     bool anyTop = false, anyBot = false;
     for (int i = 1; i <= s.ProfileHigh; ++i) {
@@ -554,48 +678,54 @@ void MakeRafterKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
             AddSlopedCutItem(b, K, 1, 0, {x1, half}, {x2, W});
         }
     };
-    if (!sItem) {
+    // A skewed end follows its face outline, moved on to the cut.
+    auto stepLines = [&](Byte K, double Dx, const TPoint2D& P1, const TPoint2D& P2, const TPoint2D& P3) {
+        const TPoint2D a = Along(P1, 0, Dx), c = Along(P2, 0, Dx), d = Along(P3, 0, Dx);
+        AddSlopedCutItem(b, K, 1, 0, a, c);
+        AddSlopedCutItem(b, K, 1, 0, c, d);
+    };
+    if (!f.sItem) {
         AddSlopedCutItem(b, 1, 1, 0, {topMin, W}, {topMin, 0});
     } else {
-        const Byte K = hip && eaveFlag ? 4 : 1;
-        double x1 = K == 4 ? botMin : topMin, x2 = K == 4 ? sCut.P1.X : sCut.P2.X;
+        const Byte K = w.hip && w.eaveFlag ? 4 : 1;
+        double x1 = K == 4 ? botMin : topMin, x2 = K == 4 ? f.sCut.P1.X : f.sCut.P2.X;
         if (typeS == 2) std::swap(x1, x2);
-        if (skewS) {
-            // The skewed start follows the top outline, moved on to the cut.
-            const double dx = std::fabs(x1 - x2);
-            const TPoint2D a = Along(so[iSW], 0, dx), c = Along(so[0], 0, dx), d = Along(so[iS0], 0, dx);
-            AddSlopedCutItem(b, 1, 1, 0, a, c);
-            AddSlopedCutItem(b, 1, 1, 0, c, d);
-        } else {
-            endLine(K, x1, x2, typeS);
-        }
+        if (f.skewS) stepLines(1, std::fabs(x1 - x2), so[ix.SW], so[0], so[ix.S0]);
+        else endLine(K, x1, x2, typeS);
     }
-    if (!eItem) {
+    if (!f.eItem) {
         AddSlopedCutItem(b, 4, 1, 0, {botMax, W}, {botMax, 0});
     } else {
-        double x1 = botMax, x2 = eCut.P1.X;
+        double x1 = botMax, x2 = f.eCut.P1.X;
         if (typeE == 2) std::swap(x1, x2);
-        if (skewE) {
-            const double dx = -std::fabs(x1 - x2);
-            const TPoint2D a = Along(so2[iE0], 0, dx), c = Along(so2[iEMid], 0, dx), d = Along(so2[iEW], 0, dx);
-            AddSlopedCutItem(b, 4, 1, 0, a, c);
-            AddSlopedCutItem(b, 4, 1, 0, c, d);
-        } else {
-            endLine(4, x1, x2, typeE);
-        }
+        if (f.skewE) stepLines(4, -std::fabs(x1 - x2), so2[ix.E0], so2[ix.EMid], so2[ix.EW]);
+        else endLine(4, x1, x2, typeE);
     }
+}
+
+// The section outline; a hip or valley drops its sides below its ridge.
+void SectionOutline(TRafterWork& w, double Half) {
+    TSlopedBlock& s = w.s;
+    const double W = w.W, H = w.H;
     s.PlanOutlineHigh = s.PlanOutline2High = 5;
     const std::array<TPoint2D, 6> section{
-        TPoint2D{0, 0}, TPoint2D{W, 0}, TPoint2D{W, H - hipDrop}, TPoint2D{half, H - valleyDrop},
-        TPoint2D{0, H - hipDrop}, TPoint2D{0, 0}};
+        TPoint2D{0, 0}, TPoint2D{W, 0}, TPoint2D{W, H - w.hipDrop}, TPoint2D{Half, H - w.valleyDrop},
+        TPoint2D{0, H - w.hipDrop}, TPoint2D{0, 0}};
     for (int i = 0; i <= 5; ++i) s.PlanOutline[i] = s.PlanOutline2[i] = section[size_t(i)];
-    if (hip) {
-        AddSlopedCutItem(b, 2, 1, 0, section[3], {half, 0});
-        AddSlopedCutItem(b, 5, 1, 0, section[3], {half, 0});
+    if (w.hip) {
+        AddSlopedCutItem(w.b, 2, 1, 0, section[3], {Half, 0});
+        AddSlopedCutItem(w.b, 5, 1, 0, section[3], {Half, 0});
     }
+}
 
-    // Lengths and the end allowances.
-    k.Length = xmax - xmin;
+// The length and the stock length with the allowances of both ends.
+void Lengths(TRafterWork& w, const TFaceEnds& f) {
+    TKakoData& k = w.k;
+    TSlopedBlock& s = w.s;
+    const auto& pr = s.Profile;
+    const auto& so = s.SideOutline;
+    const int typeS = w.typeS, typeE = w.typeE;
+    k.Length = f.xmax - f.xmin;
     k.StockLength = k.Length;
     TPoint2D e0{};
     const bool lifted = !IsZeroEps(pr[0].Y);
@@ -608,34 +738,31 @@ void MakeRafterKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
             return;
         }
         const size_t e = start ? 0 : 1;
-        if (signA[e] == -1 || signB[e] == -1) return;
+        if (w.signA[e] == -1 || w.signB[e] == -1) return;
         TPoint2D kq = kp;
         double extra = 0;
         if (start && lifted) extra = std::fabs(e0.X), kq.X = e0.X;
-        auto square = [](const TPoint2D& p, const TPoint2D& q) {
-            return RadToDeg10(Pt_Angle(p.X, p.Y, q.X, q.Y)) % 900 == 0;
-        };
         auto crossH = [](const TPoint2D& a, const TPoint2D& bb, const TPoint2D& through) {
             TPoint2D x{};
             Seg_Cross(a, bb, through, {through.X + 1, through.Y}, x);
             return x;
         };
-        if (square(prev, kp)) c = crossH(kq, next, prev);
-        else if (square(next, kp)) c = crossH(kq, prev, next);
+        if (SquareAngle(prev, kp)) c = crossH(kq, next, prev);
+        else if (SquareAngle(next, kp)) c = crossH(kq, prev, next);
         else {
             const TPoint2D c1 = crossH(kq, next, prev), c2 = crossH(kp, prev, next);
             c = LessEps(std::fabs(kq.X - c1.X), std::fabs(kq.X - c2.X), cEps) ? c2 : c1;
         }
         if (start) {
             if (typeS == 2) return;
-            const double add = b.Set.NcKind == 17 ? extra : std::fabs(kq.X - c.X) + extra;
+            const double add = w.b.Set.NcKind == 17 ? extra : std::fabs(kq.X - c.X) + extra;
             k.StockLength += add;
             s.StartAllowance = add;
-        } else if (typeE != 2 && b.Set.NcKind != 17) {
+        } else if (typeE != 2 && w.b.Set.NcKind != 17) {
             k.StockLength += std::fabs(ref.X - c.X);
         }
     };
-    if (!mode5) {
+    if (!w.mode5) {
         allowance(true, so[5], so[0], so[1], so[0]);
         allowance(false, so[4], so[3], so[2], so[3]);
     } else {
@@ -644,4 +771,38 @@ void MakeRafterKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
         if (typeE == 5) allowance(false, so[6], so[7], so[3], so[5]);
         else allowance(false, so[7], so[5], so[3], so[5]);
     }
+}
+
+}  // namespace
+
+void MakeRafterKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
+    TRafterWork w(b);
+    w.mode5 = SteppedForm();
+    ReadMember(w.building, Kind, Record, w.mode5, w.m);
+    w.hip = w.m.Hip();
+    w.rafter = Kind == kKindTaru;
+    if (!FindRoof(w, Kind)) return;
+    Pitch(w, Kind);
+    FindSplices(w, Record);
+    PlanEnds(w);
+    EaveMode(w);
+    w.typeS = EndCutType(w, 0), w.typeE = EndCutType(w, 1);
+    w.s.EndCodes = {w.typeS, w.typeE};
+    EaveAllowance(w);
+    SideProfile(w);
+    EndCuts(w);
+    Splices(w);
+
+    // Supports, the marking line and the turn into member coordinates.
+    const TNCEnvIni* env = w.env;
+    const bool apply = env ? (w.hip ? env->HipValleyUnderNotch : env->TaruUnderNotch) != 0 : w.hip;
+    const auto& pr = w.s.Profile;
+    BuildRoofMemberSupportCuts(b, apply, Kind, w.extS, w.extE, w.m.RefS, w.m.RefE, w.origin, pr[0], pr[1], w.D, w.H,
+                               w.W, w.zs, w.ze, w.m.Floor);
+
+    const TFaceEnds ends = FaceEnds(w);
+    FaceOutlines(w, ends);
+    FaceLines(w, ends);
+    SectionOutline(w, ends.half);
+    Lengths(w, ends);
 }

@@ -1,5 +1,7 @@
 #include <cmath>
 #include <cstring>
+#include <type_traits>
+#include <vector>
 
 #include "model/tables/element_bases.h"
 #include "model/tables/object_lists.h"
@@ -106,6 +108,8 @@ public:
     void ShortText(TText<20>& v) { v = ReadShortText(s); }
     void Points(std::vector<TPoint3D>& v) { v = ReadPoints(s); }
     void Ints(std::vector<Integer>& v) { v = ReadInts(s); }
+    template <class T>
+    void Nested(T& v) { v.LoadFromStream(s); }
     // A count of items of at least MinBytesEach each, and the list sized to it.
     template <class V>
     void Items(V& v, Int64 MinBytesEach) { v.resize(static_cast<size_t>(ReadCount(s, MinBytesEach))); }
@@ -133,6 +137,8 @@ public:
     void ShortText(const TText<20>& v) { WriteRaw(s, v); }
     void Points(const std::vector<TPoint3D>& v) { WritePoints(s, v); }
     void Ints(const std::vector<Integer>& v) { WriteInts(s, v); }
+    template <class T>
+    void Nested(const T& v) { v.SaveToStream(s); }
     template <class V>
     void Items(const V& v, Int64) { s.WriteInt32(static_cast<Integer>(v.size())); }
     // What an older form fills in on reading; never reached on writing.
@@ -143,15 +149,21 @@ private:
     TStream& s;
 };
 
-// Writes an Int32 placeholder, then the item, then the item's length.
+// Whether a field list runs for reading: fields kept through an accessor
+// are set only then.
+template <class IO>
+constexpr bool kReading = std::remove_reference_t<IO>::Reading;
+
+// Writes an Int32 placeholder, then the item, then the item's length, which
+// counts itself unless told otherwise.
 template <class F>
-void WriteSized(TStream& s, F writeItem) {
+void WriteSized(TStream& s, F writeItem, bool lengthCountsItself = true) {
     Int64 p = s.Position();
     s.WriteInt32(0);
     writeItem();
     Int64 end = s.Position();
     s.SetPosition(p);
-    s.WriteInt32(static_cast<Integer>(end - p));
+    s.WriteInt32(static_cast<Integer>(end - p - (lengthCountsItself ? 0 : 4)));
     s.SetPosition(end);
 }
 
@@ -243,27 +255,51 @@ void SaveShapeR(const List& l, TStream& s, Integer version, Integer size, Fields
 
 // --- TWariNameCnt (shape W) ---
 
+namespace {
+
+// A block (a category, a figure): a length that leaves itself out, then its
+// fields; a reader continues after the length, so blocks of a later version
+// with more fields read correctly.
+template <class F>
+void WriteBlock(TStream& s, F writeFields) {
+    WriteSized(s, writeFields, false);
+}
+
+template <class F>
+void ReadBlock(TStream& s, F readFields) {
+    Integer len = s.ReadInt32();
+    Int64 p = s.Position();
+    if (len < 0) Fail();
+    readFields();
+    SkipTo(s, p, len);
+}
+
+constexpr auto WariCategoryFields = [](auto& io, auto& c) {
+    for (int slot = 1; slot <= 6; ++slot) {
+        Integer v = c.GetValue(slot);
+        io.I32(v);
+        if constexpr (kReading<decltype(io)>) c.SetValue(slot, v);
+    }
+};
+
+}  // namespace
+
 void TWariNameCnt::LoadFromStream(int32_t, bool present, TStream& s) {
     ClearAll();
     if (!present) return;
+    // The last category index: a later version may keep more categories.
     int k = s.ReadUInt8();
-    for (int c = 0; c <= k; ++c) {
-        Integer len = s.ReadInt32();
-        Int64 p = s.Position();
-        if (len < 0) Fail();
-        if (c < kCategories) {
-            for (int slot = 1; slot <= 6; ++slot) fCats[static_cast<size_t>(c)].SetValue(slot, s.ReadInt32());
-        }
-        SkipTo(s, p, len);
-    }
+    TFieldReader r(s, 0);
+    for (int c = 0; c <= k; ++c)
+        ReadBlock(s, [&] {
+            if (c < kCategories) WariCategoryFields(r, fCats[static_cast<size_t>(c)]);
+        });
 }
 
 void TWariNameCnt::SaveToStream(TStream& s) const {
     s.WriteUInt8(kCategories - 1);
-    for (auto& c : fCats) {
-        s.WriteInt32(24);
-        for (int slot = 1; slot <= 6; ++slot) s.WriteInt32(c.GetValue(slot));
-    }
+    TFieldWriter w(s);
+    for (auto& c : fCats) WriteBlock(s, [&] { WariCategoryFields(w, c); });
 }
 
 // --- TList_DrawPosi (shape P) ---
@@ -508,36 +544,41 @@ void TList_OutTyo::SaveToStream(TStream& s) const { SaveShapeR(*this, s, 1, 60, 
 
 namespace {
 
-void ReadHojo(TStream& s, THojoData& d, Integer ver) {
-    d.ID = s.ReadInt32();
-    d.Mark = s.ReadUInt8();
-    d.Flags = s.ReadInt32();
-    d.PatternSet = s.ReadInt32();
-    d.FigType = s.ReadUInt8();
-    d.Window = s.ReadUInt8();
-    d.Storey = s.ReadUInt8();
-    d.SectionDir = s.ReadUInt8();
-    d.Section = s.ReadInt32();
-    d.Colour = s.ReadInt32();
-    d.LineType = s.ReadInt32();
-    d.LineWidth = s.ReadInt32();
-    if (ver >= 2) {
-        Integer n = ReadCount(s, 28);
-        d.Points.resize(static_cast<size_t>(n));
-        for (auto& p : d.Points) ReadRaw(s, p);
-        d.PointAttrs.resize(static_cast<size_t>(n));
-        for (auto& a : d.PointAttrs) a = s.ReadInt32();
-        d.HatchType = s.ReadUInt8();
-        d.HatchLineType = s.ReadInt32();
-        d.HatchPitch = s.ReadDouble();
-        d.GroupPath = ReadInts(s);
+constexpr auto HojoFields = [](auto& io, auto& d) {
+    io.I32(d.ID);
+    io.U8(d.Mark);
+    io.I32(d.Flags);
+    io.I32(d.PatternSet);
+    io.U8(d.FigType);
+    io.U8(d.Window);
+    io.U8(d.Storey);
+    io.U8(d.SectionDir);
+    io.I32(d.Section);
+    io.I32(d.Colour);
+    io.I32(d.LineType);
+    io.I32(d.LineWidth);
+    if (io.Since(2)) {
+        io.Items(d.Points, 28);
+        for (auto& p : d.Points) io.Raw(p);
+        // One attribute per point; a point without one is written as 0.
+        io.Default(d.PointAttrs, std::vector<Integer>(d.Points.size()));
+        for (size_t k = 0; k < d.Points.size(); ++k) {
+            Integer attr = k < d.PointAttrs.size() ? d.PointAttrs[k] : 0;
+            io.I32(attr);
+            if constexpr (kReading<decltype(io)>) d.PointAttrs[k] = attr;
+        }
+        io.U8(d.HatchType);
+        io.I32(d.HatchLineType);
+        io.F64(d.HatchPitch);
+        io.Ints(d.GroupPath);
     } else {
-        double x1 = s.ReadDouble(), y1 = s.ReadDouble(), x2 = s.ReadDouble(), y2 = s.ReadDouble();
-        double z1 = s.ReadDouble(), z2 = s.ReadDouble();
-        d.Points = {TPoint3D{x1, y1, z1}, TPoint3D{x2, y2, z2}};
-        d.PointAttrs = {0, 0};
+        // The first items: a line from (X1, Y1, Z1) to (X2, Y2, Z2).
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0, z1 = 0, z2 = 0;
+        for (double* v : {&x1, &y1, &x2, &y2, &z1, &z2}) io.F64(*v);
+        io.Default(d.Points, std::vector<TPoint3D>{TPoint3D{x1, y1, z1}, TPoint3D{x2, y2, z2}});
+        io.Default(d.PointAttrs, std::vector<Integer>{0, 0});
     }
-}
+};
 
 }  // namespace
 
@@ -548,9 +589,10 @@ void TList_HojoData::LoadFromStream(bool legacyForm, bool present, TStream& s) {
     if (!legacyForm) ver = s.ReadInt32();
     Integer n = ReadCount(s, 4);
     if (!legacyForm) LastId = s.ReadInt32();
+    TFieldReader r(s, ver);
     for (Integer i = 0; i < n; ++i) {
         auto d = std::make_unique<THojoData>();
-        ReadSized(s, [&] { ReadHojo(s, *d, ver); });
+        ReadSized(s, [&] { HojoFields(r, *d); });
         Add(std::move(d));
     }
 }
@@ -559,29 +601,8 @@ void TList_HojoData::SaveToStream(TStream& s) const {
     s.WriteInt32(2);
     s.WriteInt32(Count());
     s.WriteInt32(LastId);
-    for (Integer i = 0; i < Count(); ++i)
-        WriteSized(s, [&] {
-            const THojoData& d = GetItem(i);
-            s.WriteInt32(d.ID);
-            s.WriteUInt8(d.Mark);
-            s.WriteInt32(d.Flags);
-            s.WriteInt32(d.PatternSet);
-            s.WriteUInt8(d.FigType);
-            s.WriteUInt8(d.Window);
-            s.WriteUInt8(d.Storey);
-            s.WriteUInt8(d.SectionDir);
-            s.WriteInt32(d.Section);
-            s.WriteInt32(d.Colour);
-            s.WriteInt32(d.LineType);
-            s.WriteInt32(d.LineWidth);
-            s.WriteInt32(static_cast<Integer>(d.Points.size()));
-            for (auto& p : d.Points) WriteRaw(s, p);
-            for (size_t k = 0; k < d.Points.size(); ++k) s.WriteInt32(k < d.PointAttrs.size() ? d.PointAttrs[k] : 0);
-            s.WriteUInt8(d.HatchType);
-            s.WriteInt32(d.HatchLineType);
-            s.WriteDouble(d.HatchPitch);
-            WriteInts(s, d.GroupPath);
-        });
+    TFieldWriter w(s);
+    for (Integer i = 0; i < Count(); ++i) WriteSized(s, [&] { HojoFields(w, GetItem(i)); });
 }
 
 void TList_HojoData::LoadExtFromStream(int32_t, bool present, TStream& s) { LoadExt(*this, present, s); }
@@ -690,33 +711,38 @@ void TList_TsuukiSo::SaveToStream(TStream& s) const { SaveShapeC(*this, s, Tsuuk
 
 namespace {
 
-void ReadDXF(TStream& s, TDXFData& d, Integer ver) {
-    Integer size = s.ReadInt32();
-    Int64 p = s.Position();
-    if (size < 0 || p + size > s.Size()) Fail();
-    Byte follow = s.ReadUInt8();
-    s.ReadDouble();  // the reference's position, written for older readers
-    s.ReadDouble();
-    d.Scale = s.ReadDouble();
-    double absX = s.ReadDouble(), absY = s.ReadDouble();
-    s.ReadInt32();  // stored identifier: the list gives a new one
-    d.Flags = s.ReadInt32();
-    d.PatternSet = s.ReadInt32();
-    d.ShownStoreys = s.ReadInt32();
-    d.ScaleNum = s.ReadDouble();
-    d.ScaleDen = s.ReadDouble();
-    d.Entities->LoadFromStream(s);
-    if (ver >= 2) {
-        d.RelX = s.ReadDouble();
-        d.RelY = s.ReadDouble();
-        d.FileName = ReadText(s);
+constexpr auto DXFFields = [](auto& io, auto& d) {
+    Byte follow = d.FollowScale ? 255 : 0;
+    io.U8(follow);
+    io.Default(d.FollowPosition, follow != 0);
+    io.Default(d.FollowScale, follow != 0);
+    // The reference's position, written for older readers: no reference is
+    // bound in the model.
+    double refX = 0, refY = 0;
+    io.F64(refX);
+    io.F64(refY);
+    io.F64(d.Scale);
+    // The position of the first items, written for older readers.
+    double absX = d.RelX, absY = d.RelY;
+    io.F64(absX);
+    io.F64(absY);
+    Integer id = d.ID;
+    io.I32(id);  // stored identifier: on reading the list gives a new one
+    io.I32(d.Flags);
+    io.I32(d.PatternSet);
+    io.I32(d.ShownStoreys);
+    io.F64(d.ScaleNum);
+    io.F64(d.ScaleDen);
+    io.Nested(*d.Entities);
+    if (io.Since(2)) {
+        io.F64(d.RelX);
+        io.F64(d.RelY);
+        io.Text(d.FileName);
     } else {
-        d.RelX = absX;
-        d.RelY = absY;
+        io.Default(d.RelX, absX);
+        io.Default(d.RelY, absY);
     }
-    SkipTo(s, p, size);
-    d.FollowPosition = d.FollowScale = follow != 0;
-}
+};
 
 }  // namespace
 
@@ -733,9 +759,14 @@ void TList_DXFData::LoadFromStream(bool legacyForm, bool oldItemVersion, bool pr
         n = ReadCount(s, 4);
         LastId = s.ReadInt32();
     }
+    TFieldReader r(s, ver);
     for (Integer i = 0; i < n; ++i) {
         auto d = std::make_unique<TDXFData>();
-        ReadDXF(s, *d, ver);
+        Integer size = s.ReadInt32();
+        Int64 p = s.Position();
+        if (size < 0 || p + size > s.Size()) Fail();
+        DXFFields(r, *d);
+        SkipTo(s, p, size);
         Add(std::move(d));
     }
 }
@@ -744,31 +775,8 @@ void TList_DXFData::SaveToStream(TStream& s) const {
     s.WriteInt32(3);
     s.WriteInt32(Count());
     s.WriteInt32(LastId);
-    for (Integer i = 0; i < Count(); ++i) {
-        const TDXFData& d = GetItem(i);
-        Int64 p = s.Position();
-        s.WriteInt32(0);
-        s.WriteUInt8(d.FollowScale ? 255 : 0);
-        s.WriteDouble(0);  // no reference bound in the model
-        s.WriteDouble(0);
-        s.WriteDouble(d.Scale);
-        s.WriteDouble(d.RelX);
-        s.WriteDouble(d.RelY);
-        s.WriteInt32(d.ID);
-        s.WriteInt32(d.Flags);
-        s.WriteInt32(d.PatternSet);
-        s.WriteInt32(d.ShownStoreys);
-        s.WriteDouble(d.ScaleNum);
-        s.WriteDouble(d.ScaleDen);
-        d.Entities->SaveToStream(s);
-        s.WriteDouble(d.RelX);
-        s.WriteDouble(d.RelY);
-        WriteText(s, d.FileName);
-        Int64 end = s.Position();
-        s.SetPosition(p);
-        s.WriteInt32(static_cast<Integer>(end - p - 4));
-        s.SetPosition(end);
-    }
+    TFieldWriter w(s);
+    for (Integer i = 0; i < Count(); ++i) WriteBlock(s, [&] { DXFFields(w, GetItem(i)); });
 }
 
 void TList_DXFData::LoadExtFromStream(int32_t, bool present, TStream& s) { LoadExt(*this, present, s); }

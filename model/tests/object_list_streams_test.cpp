@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "model/access/element_address.h"
 #include "model/tables/object_lists.h"
@@ -493,4 +494,104 @@ TEST(ShapeD, LegacyItemVersions) {
         l.LoadExtFromStream(c.fileVersion, false, s);
         EXPECT_EQ(l.LastId, 1);
     }
+}
+
+TEST(ShapeH, SavedItemsReadBackToTheSameBytes) {
+    TList_HojoData h;
+    THojoData d;
+    d.ID = 3;
+    d.Mark = 1;
+    d.FigType = 4;
+    d.Storey = 2;
+    d.Colour = 0x00FF00;
+    d.Points = {TPoint3D{1, 2, 0}, TPoint3D{5, 6, 0}};
+    d.PointAttrs = {9};  // one short: the second point is written with 0
+    d.HatchType = 2;
+    d.HatchPitch = 1.5;
+    d.GroupPath = {4};
+    h.Add(d);
+    h.LastId = 3;
+    const std::string bytes = Saved(h);
+
+    TMemoryStream s = StreamOf(TByteBuilder().raw(bytes));
+    TList_HojoData r;
+    r.LoadFromStream(false, true, s);
+    EXPECT_EQ(s.Position(), s.Size());
+    ASSERT_EQ(r.Count(), 1);
+    EXPECT_EQ(r.GetItem(0).PointAttrs, (std::vector<Integer>{9, 0}));
+    EXPECT_EQ(r.GetItem(0).Colour, 0x00FF00);
+    EXPECT_EQ(Saved(r), bytes);
+}
+
+TEST(ShapeW, SavedCountersReadBackToTheSameBytes) {
+    TWariNameCnt w;
+    for (int c = 0; c < TWariNameCnt::kCategories; ++c)
+        for (int slot = 1; slot <= 6; ++slot) w.GetCounter(c).SetValue(slot, c * 100 + slot);
+    TMemoryStream s;
+    w.SaveToStream(s);
+    TByteBuilder want;
+    want.u8(18);
+    for (int c = 0; c < TWariNameCnt::kCategories; ++c) {
+        want.i32(24);
+        for (int slot = 1; slot <= 6; ++slot) want.i32(c * 100 + slot);
+    }
+    EXPECT_EQ(s.Bytes(), want.b);
+
+    s.SetPosition(0);
+    TWariNameCnt r;
+    r.LoadFromStream(10105, true, s);
+    EXPECT_EQ(r.GetCounter(7).GetValue(3), 703);
+    TMemoryStream again;
+    r.SaveToStream(again);
+    EXPECT_EQ(again.Bytes(), want.b);
+}
+
+TEST(ShapeD, CurrentItemBytesAndTheirReading) {
+    TMemoryStream entities;
+    TList_CadRec().SaveToStream(entities);
+    const std::string_view noEntities(entities.Memory(), static_cast<size_t>(entities.Size()));
+    // Version 3 list: count, last identifier; per item a length that leaves
+    // itself out, the follow flag, the reference position (0, 0), the scale,
+    // the position for older readers, identifier, flags, pattern set, shown
+    // storeys, scale fraction, the drawing, then position and file name.
+    auto listBytes = [&](int32_t lastId, int32_t id) {
+        TByteBuilder item;
+        item.u8(255).f64(0).f64(0).f64(0.5).f64(10).f64(20).i32(id).i32(3).i32(2).i32(5).f64(1).f64(100);
+        item.raw(noEntities).f64(10).f64(20).str("敷地.dxf");
+        TByteBuilder b;
+        b.i32(3).i32(1).i32(lastId).i32(static_cast<int32_t>(item.b.size())).raw(item.b);
+        return b.b;
+    };
+    TList_DXFData l;
+    auto d = std::make_unique<TDXFData>();
+    d->Scale = 0.5;
+    d->RelX = 10;
+    d->RelY = 20;
+    d->Flags = 3;
+    d->PatternSet = 2;
+    d->ShownStoreys = 5;
+    d->ScaleDen = 100;
+    d->FollowScale = true;
+    d->FileName = "敷地.dxf";
+    l.Add(std::move(d));
+    ASSERT_EQ(l.GetItem(0).ID, 1);
+    EXPECT_EQ(Saved(l), listBytes(1, 1));
+
+    TMemoryStream s = StreamOf(TByteBuilder().raw(listBytes(1, 1)));
+    TList_DXFData r;
+    r.LoadFromStream(false, false, true, s);
+    EXPECT_EQ(s.Position(), s.Size());
+    ASSERT_EQ(r.Count(), 1);
+    const TDXFData& back = r.GetItem(0);
+    EXPECT_TRUE(back.FollowPosition);
+    EXPECT_TRUE(back.FollowScale);
+    EXPECT_DOUBLE_EQ(back.Scale, 0.5);
+    EXPECT_DOUBLE_EQ(back.RelY, 20);
+    EXPECT_EQ(back.Flags, 3);
+    EXPECT_EQ(back.PatternSet, 2);
+    EXPECT_EQ(back.ShownStoreys, 5);
+    EXPECT_DOUBLE_EQ(back.ScaleDen, 100);
+    EXPECT_EQ(back.FileName, "敷地.dxf");
+    // Read back, the figure takes the next identifier and is written alike.
+    EXPECT_EQ(Saved(r), listBytes(2, 2));
 }

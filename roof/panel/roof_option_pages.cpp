@@ -192,496 +192,501 @@ const std::vector<TRoofSectionDef>& RoofPageSections(int Page) {
     return it == defs.end() ? none : it->second;
 }
 
+namespace {
+
+const char* const cCaptions[TTF301::cPageCount] = {
+    "None",     "TmplOfs",  "KetaInp",   "KetaInp1", "RosuInp1", "RosuInp2",  "RoliChg",  "TukaInp",
+    "KetaChg",  "KetaMov",  "MneAut",    "MuneInp",  "MoyaInp",  "SumiAut",   "SumiInp",  "TaniAut",
+    "TaniInp",  "ClimAut",  "ClimInp",   "KoroAut",  "KoroInp",  "KeepAut",   "KeepInp",  "KeepOfs",
+    "TaruAut",  "TaruInp",  "TaruOfs",   "CabiEdg",  "Height",   "RoplAut1",  "RoplAut2", "RoplMov",
+    "RpnlSiz",  "RoofNum",  "ketaInp2",  "NoseInp",  "GablInp",  "BuzaiAuto", "KoubaiChg", "MoveLine",
+    "RikuRosu", "RoplAAut", "RpnlMov1",  "TaruEdge", "TaruDivJ", "SumiDivJ",  "GablDivJ", "NoseDivJ",
+    "KerabaCut", "RoplAut3"};
+const char* const cPanels[TTF301::cPageCount] = {
+    "",             "pnlTmpOfs",   "pnlKetaInp",    "pnlKetaInp1", "pnlRosuInp1",  "pnlRosuInp2",  "pnlRoliChg",
+    "pnlTukaInp",   "pnlKetaChg",  "pnlKetaMov",    "pnlMuneAut",  "pnlMuneInp",   "pnlMoyaInp",   "pnlSumiAut",
+    "pnlSumiInp",   "pnlTaniAut",  "pnlTaniInp",    "pnlClimAut",  "pnlClimInp",   "pnlKoroAut",   "pnlKoroInp",
+    "pnlKeepAut",   "pnlKeepInp",  "pnlKeepOfs",    "pnlTaruAut",  "pnlTaruInp",   "pnlTaruOfs",   "pnlCabiEdg",
+    "pnlHeight",    "pnlRoplAut1", "pnlRoplAut2",   "pnlRoplMov",  "pnlRpnlSiz",   "pnlRoofNum",   "pnlKetaInp1_2",
+    "pnlNoseInp",   "pnlGablInp",  "pnlBuzaiAuto",  "pnlKoubaiChg", "pnlMoveLine", "pnlRikuRosu",  "pnlRoplAAut",
+    "pnlRpnlMov1",  "pnlTaruEdge", "pnlTaruDivJ",   "pnlSumiDivJ", "pnlGablDivJ",  "pnlNoseDivJ",  "pnlKerabaCut",
+    "pnlRoplAut3"};
+
+// ---------------------------------------------------------------- shared rows
+
+// The eave line's name row.
+void EaveLineName(TBuilder& B, const std::string& Combo) {
+    B.Row();
+    B.Label("", "名称", 110);
+    Names(B.Combo(Combo, 140), cEaveLineNames, 7);
+}
+
+void EaveLinePitch(TBuilder& B, const std::string& Word) {
+    EaveLineName(B, "cmb" + Word + "Nam");
+    B.Field("勾配 分子", "edt" + Word + "Bunsi", "4", 60);
+    B.Field("勾配 分母", "edt" + Word + "Bunbo", "10", 60);
+}
+
+// Where the generated line stands against the member, and by how much.
+void Placement(TBuilder& B, const std::string& Speed, const std::string& Group, const std::string& Move,
+               const std::string& Unit) {
+    B.Row();
+    B.Label("", "位置", 110);
+    SpeedGroup(B, Speed,
+               {"芯に合わせて生成する", "外面に合わせて寸法値分高さを上げて生成する", "芯から寸法値分上げた位置に生成する",
+                "芯から寸法値分ずらした位置に生成する"},
+               Group);
+    B.Row();
+    B.Label("lbl" + Move, "寸法値", 110);
+    B.Edit("edt" + Move, "0", 60);
+    B.Label("lbl" + Unit, "mm", 30);
+}
+
+// The soffit and eave-tip shapes, each a pair of pictured radios.
+void EaveShapes(TBuilder& B, const std::string& Word, const std::string& Group) {
+    B.Row();
+    B.Label("", "軒裏形状", 110);
+    B.Radio("rdo" + Word + "Ustyle1", "勾配", Group + "U", 0, true);
+    B.P.Add(K::Image, "Img" + Word + "Ustyle1");
+    B.Radio("rdo" + Word + "Ustyle2", "水平", Group + "U", 1);
+    B.P.Add(K::Image, "Img" + Word + "Ustyle2");
+    B.Row();
+    B.Label("", "軒先形状", 110);
+    B.Radio("rdo" + Word + "Sstyle1", "勾配", Group + "S", 0, true);
+    B.P.Add(K::Image, "Img" + Word + "Sstyle1");
+    B.Radio("rdo" + Word + "Sstyle2", "垂直", Group + "S", 1);
+    B.P.Add(K::Image, "Img" + Word + "Sstyle2");
+}
+
+void EndMoves(TBuilder& B, const std::string& Word) {
+    B.Row();
+    B.Label("lbl" + Word + "X_E", "終点X移動", 50);
+    B.Edit("edt" + Word + "X_E", "0", 60);
+    B.Label("lbl" + Word + "Y_E", "終点Y移動", 50);
+    B.Edit("edt" + Word + "Y_E", "0", 60);
+}
+
+// The gusset box of the roll stops, kept without a widget.
+void Gusset(TBuilder& B, const std::string& Word, int Tag) {
+    const std::string panel = "pnl" + Word + "_Ga";
+    B.Row();
+    B.P.Add(K::Group, panel, "");
+    B.P.CurrentParent = panel;
+    B.Check("chk" + Word + "_Ga", "ガセット有り").Tag = Tag;
+    B.Label("lbl" + Word + "_Ga", "サイズ", 50);
+    B.Edit("edt" + Word + "_Ga", "0", 60);
+    B.P.CurrentParent.clear();
+    HideForGood(B.P, {panel.c_str()});
+}
+
+void SpeedPair(TBuilder& B, std::initializer_list<std::pair<const char*, const char*>> Buttons, const char* Group) {
+    for (auto [n, c] : Buttons) {
+        TPanelControl& s = B.P.Add(K::SpeedButton, n, c);
+        s.RadioGroup = Group;
+        s.Tag = 100001;
+        s.Width = 48;
+    }
+}
+
+// ---------------------------------------------------------------- pages
+
+void OffsetPage(TBuilder& B, int) { B.Field("オフセット距離", "edtTmpOfsD", "910"); }
+
+void EaveLinePage(TBuilder& B, int) { EaveLinePitch(B, "KetaInp"); }
+
+void PlacedEaveLinePage(TBuilder& B, int) {
+    EaveLinePitch(B, "KetaInp1");
+    Placement(B, "spdKetaInp1Ptyp", "KetaInp1Ptyp", "KetaInp1Pmov", "KetaInp1Pmm");
+    B.Field("高さ", "edtKetaInp1Z", "0", 70);
+    B.Field("出幅", "edtKetaInp1Haba", "0", 70);
+}
+
+void RoofPage(TBuilder& B, int) {
+    TPanelPage& p = B.P;
+    B.Row();
+    B.P.Add(K::Image, "ImgRosuInp1").Width = 0;
+    B.Row();
+    B.Label("lblRosuInp1Bunsi", "勾配 分子", 110);
+    B.Edit("edtRosuInp1Bunsi", "4", 60);
+    B.Label("lblRosuInp1Bunbo", "分母", 40);
+    B.Edit("edtRosuInp1Bunbo", "10", 60);
+    B.Row();
+    B.Label("lblRosuInp1Sumi", "隅木H", 110);
+    B.Edit("edtRosuInp1Sumi", "105", 60);
+    B.Label("lblRosuInp1Taru", "垂木H", 40);
+    B.Edit("edtRosuInp1Taru", "90", 60);
+    B.Field("屋根厚 上端", "edtRosuInp1Ut", "89", 70);
+    B.Field("屋根厚 下端", "edtRosuInp1Dt", "131", 70);
+    B.Field("入母屋ケラバの出", "edtRosuInp1Hker", "750", 70);
+    B.Row();
+    B.Label("", "入母屋妻壁までの距離", 150);
+    B.Edit("edtRosuInp1Hwal", "1500", 70);
+    B.Field("半切妻の棟の出", "edtRosuInp1Gabl", "1500", 70);
+    EaveShapes(B, "RosuInp1", "RosuInp1");
+    CalcGroup(B, "RosuInp1_");
+    // The calculation choices but the diaphragm are kept without a widget.
+    HideForGood(p, {"lblRosuInp1_RosuSiage", "cmbRosuInp1_RosuSiage", "lblRosuInp1_Moya", "cmbRosuInp1_Moya",
+                    "lblRosuInp1_RosuFuki", "cmbRosuInp1_RosuFuki", "grpRosuInp1_Taru", "lblRosuInp1_NokiSetu",
+                    "cmbRosuInp1_NokiSetu", "lblRosuInp1_MoyaSetu", "cmbRosuInp1_MoyaSetu"});
+    for (TPanelControl& c : p.Controls())
+        if (p.Inside(c, "grpRosuInp1_Taru")) c.HiddenForGood = true;
+    p.Width = 420;
+}
+
+void RoofBaseHeightPage(TBuilder& B, int) {
+    B.Row();
+    B.P.Add(K::Image, "ImgRosuInp2");
+    B.Row();
+    B.Label("", "桁線上を基準とした屋根基準面の高さ", 240);
+    B.Field("高さ", "edtRosuInp2Z", "0", 80);
+}
+
+void RoofLineChangePage(TBuilder& B, int) {
+    B.Field("長さ", "edtRoliChg_Long", "0", 90).Enabled = false;
+    B.Row();
+    B.Label("", "種類", 110);
+    static const char* const kinds[14] = {"軒",   "ケラバ",     "棟",           "稜",           "片流れ棟",
+                                          "平行谷", "登り谷",    "勾配境界線",   "壁際線(勾配)", "壁際線(水平)",
+                                          "軒裏水平", "軒裏勾配", "軒裏棟線", "軒裏棟線(入母屋)"};
+    Names(B.Combo("cmbRoliChg_Typ", 150), kinds, 14);
+}
+
+void StrutPage(TBuilder& B, int Page) {
+    Sections(B, Page);
+    B.Row();
+    B.Label("lblTukaInpFlrS", "", 110);
+    B.Combo("cmbTukaInpFlr", 100);
+    B.Field("上端", "edtTukaInpTop", "0", 80);
+    B.Field("下端", "edtTukaInpBtm", "0", 80);
+    B.Row();
+    B.Check("chkTukaInpS", "柱脚束勝");
+    B.Check("chkTukaInpE", "柱頭束勝");
+    B.Check("chkTukaInpERof", "屋根まで伸ばす");
+    Moves(B, "TukaInp");
+    B.P.Width = 420;
+}
+
+void EaveLineChangePage(TBuilder& B, int) { EaveLinePitch(B, "KetaChg"); }
+
+void EaveLineMovePage(TBuilder& B, int) {
+    B.Row();
+    B.Label("lblKetaMov", "桁の移動", 110);
+    B.Row();
+    B.Radio("rdoKetaMovDi1", "内側", "KetaMovDi", 0, true);
+    B.Radio("rdoKetaMovDi2", "外側", "KetaMovDi", 1);
+    B.Field("移動量", "edtKetaMovDs", "60", 70);
+    HideForGood(B.P, {"lblKetaMov"});
+}
+
+// Sections only, at the width of the member pages.
+void SectionPage(TBuilder& B, int Page) {
+    Sections(B, Page);
+    B.P.Width = 420;
+}
+
+void RidgeOrPurlinPage(TBuilder& B, int Page) {
+    const std::string n = Page == 11 ? "MuneInp" : "MoyaInp";
+    Sections(B, Page);
+    B.Row();
+    B.Label("lbl" + n + "Z", "(上端)", 110);
+    B.Check("chk" + n + "RZ", "屋根高");
+    B.Edit("edt" + n + "Z", "0", 128);
+    if (Page == 12) B.Field("上端高さからの＋値", "edtMoyaInpPlus", "0", 70);
+    Moves(B, n);
+    EndMoves(B, n);
+    Finish(B, "rdo" + n + "Kesyo");
+    B.P.Width = 420;
+}
+
+void HipOrValleyPage(TBuilder& B, int Page) {
+    const std::string n = Page == 13 ? "SumiAut" : Page == 14 ? "SumiInp" : Page == 15 ? "TaniAut" : "TaniInp";
+    Sections(B, Page);
+    if (Page == 13 || Page == 15) {
+        B.Row();
+        B.Radio("rdo" + n + "T1", Page == 13 ? "頂点で止める" : "軒先で止める", n + "T", 0, true);
+        B.Radio("rdo" + n + "T2", Page == 13 ? "桁まで伸ばす" : "桁で止める", n + "T", 1);
+    } else
+        Moves(B, n);
+    Finish(B, "rdo" + n + "Kesyo");
+    B.P.Width = 420;
+}
+
+void ClimbingBeamAutoPage(TBuilder& B, int Page) {
+    Sections(B, Page);
+    B.Field("配置間隔", "edtClimAutSpn", "455", 70);
+    Finish(B, "rdoClimAutKesyo");
+    B.P.Width = 420;
+}
+
+void ClimbingBeamPage(TBuilder& B, int Page) {
+    Sections(B, Page);
+    B.Row();
+    B.Label("lblClimInp_Sz", "始点(上端)", 110);
+    B.Edit("edtClimInp_SZ", "0", 80);
+    B.Row();
+    B.Label("lblClimInp_Ez", "終点(上端)", 110);
+    B.Edit("edtClimInp_EZ", "0", 80);
+    Moves(B, "ClimInp");
+    EndMoves(B, "ClimInp");
+    Finish(B, "rdoClimInpKesyo");
+    B.P.Width = 420;
+}
+
+void RollStopAutoPage(TBuilder& B, int Page) {
+    Sections(B, Page);
+    for (const char* d : {"T", "Y"}) {
+        const std::string s = d;
+        B.Row();
+        B.Check("chkKoroAut" + s, s == "T" ? "縦方向配置" : "横方向配置", true);
+        B.Group("grpKoroAut" + s, "");
+        if (s == "T")
+            SpeedGroup(B, "spdKoroAutT", {"垂木間に配置", "上側を垂木に寄せる", "下側を垂木に寄せる"}, "KoroAutT");
+        else
+            SpeedGroup(B, "spdKoroAutY", {"垂木間に配置", "右側を垂木に寄せる", "左側を垂木に寄せる"}, "KoroAutY");
+        B.Label("lblKoroAut" + s + "L", "長さ", 40);
+        B.Edit("edtKoroAut" + s + "L", "500", 60);
+        B.P.CurrentParent.clear();
+    }
+    Gusset(B, "KoroAut", 0);
+    B.P.Width = 420;
+}
+
+void RollStopPage(TBuilder& B, int Page) {
+    Sections(B, Page);
+    Moves(B, "KoroInp");
+    Gusset(B, "KoroInp", 1);
+    B.P.Width = 420;
+}
+
+void RafterTieAutoPage(TBuilder& B, int Page) {
+    Sections(B, Page);
+    B.Field("配置間隔", "edtKeepAutSpn", "455", 70);
+    B.Field("基準線移動 X", "edtKeepAutX", "0", 70);
+    B.Field("基準線移動 Y", "edtKeepAutY", "0", 70);
+    B.P.Width = 420;
+}
+
+void RafterTiePage(TBuilder& B, int Page) {
+    Sections(B, Page);
+    Moves(B, "KeepInp");
+    B.P.Width = 420;
+}
+
+void RafterTieOffsetPage(TBuilder& B, int Page) {
+    Sections(B, Page);
+    B.Field("距離", "edtKeepOfsD", "455", 70);
+    B.P.Width = 420;
+}
+
+void RafterAutoPage(TBuilder& B, int Page) {
+    B.Field("垂木の配置間隔", "edtTaruAutSpn", "455", 70);
+    Sections(B, Page);
+    B.Row();
+    B.Check("chkTaruAutK", "ｹﾗﾊﾞ線位置に垂木を配置する");
+    B.Check("chkTaruAutN", "鼻隠し");
+    B.Check("chkTaruAutG", "破風下地板");
+    HideForGood(B.P, {"chkTaruAutK"});
+    B.P.Width = 440;
+}
+
+void RafterOffsetPage(TBuilder& B, int Page) {
+    TPanelPage& p = B.P;
+    Sections(B, Page);
+    B.Group("pnlTaruOfs_0", "");
+    B.Label("", "軒先カット", 110);
+    B.Edit("edtTaruOfsCut", "0", 70);
+    B.Group("pnlTaruOfs_1", "");
+    B.Label("lblTaruOfsD", "距離", 110);
+    B.Edit("edtTaruOfsD", "455", 70);
+    B.Group("pnlTaruOfs_2", "");
+    B.Radio("RdoTaruOfsHon", "本数", "TaruOfsH", 0, true);
+    B.Label("lblTaruOfsH", "本数", 40);
+    B.Edit("edtTaruOfsH", "1", 50);
+    B.Radio("RdoTaruOfsPich", "ピッチ", "TaruOfsH", 1);
+    B.Label("lblTaruOfsPich", "ピッチ", 40);
+    B.Edit("edtTaruOfsPich", "455", 60);
+    B.Check("chkTaruOfsPichf", "均等");
+    p.CurrentParent.clear();
+    HideForGood(p, {"RdoTaruOfsHon", "RdoTaruOfsPich", "lblTaruOfsPich", "edtTaruOfsPich", "chkTaruOfsPichf"});
+    p["pnlTaruOfs_2"].Visible = false;
+    p.Width = 420;
+}
+
+// A page that only names itself.
+void CaptionPage(TBuilder& B, int Page) {
+    B.Row();
+    B.Label("", cCaptions[Page], 120);
+}
+
+void SheathingPage(TBuilder& B, int Page) {
+    const std::string n = Page == 29 ? "RoplAut1" : Page == 30 ? "RoplAut2" : "RoplAut3";
+    Sections(B, Page);
+    if (Page == 29) {
+        B.Row();
+        B.Label("", "割付基準", 70);
+        B.Radio("rdoRoplAut1Kjn1", "中心割り", "Kjn", 0, true);
+        B.Radio("rdoRoplAut1Kjn2", "時計周割り", "Kjn", 1);
+        B.Radio("rdoRoplAut1Kjn3", "反時計周割り", "Kjn", 2);
+    }
+    if (Page != 49) {
+        B.Row();
+        B.Label("", "割付種類", 70);
+        B.Radio("rdo" + n + "Vie1", "縦割付", "Vie", 0, true);
+        B.Radio("rdo" + n + "Vie2", "横割付", "Vie", 1);
+        B.Row();
+        B.Label("", "割付タイプ", 70);
+        B.Radio("rdo" + n + "Typ1", "通常", "Typ", 0, true);
+        B.Radio("rdo" + n + "Typ2", "千鳥", "Typ", 1);
+        B.Row();
+        B.Label("", "割付方向", 70);
+        B.Radio("rdo" + n + "Dir1", "軒側～", "Dir", 0, true);
+        B.Radio("rdo" + n + "Dir2", "棟側～", "Dir", 1);
+    } else {
+        B.Row();
+        B.Label("", "W方向最小幅", 90);
+        B.Check("chkRoplAut3Wdis", "有効").Tag = 1;
+        B.Edit("EdtRoplAut3Wdis", "455", 60).Enabled = false;
+    }
+    B.P.Width = 460;
+}
+
+void SheathingMovePage(TBuilder& B, int) { B.Field("移動距離", "edtRoplMovD", "455", 70); }
+
+void SecondEaveLinePage(TBuilder& B, int) {
+    EaveLineName(B, "cmbKetaInp1Nam_2");
+    B.Field("勾配 分子", "edtKetaInp1Bunsi_2", "4", 60).Tag = 1;
+    B.Field("軒先オフセット", "edtKetaInp1Yofs_2", "0", 60);
+}
+
+void AutoMembersPage(TBuilder& B, int Page) {
+    Sections(B, Page);
+    B.P.Width = 440;
+}
+
+void PitchChangePage(TBuilder& B, int) {
+    B.Field("勾配 分子", "edtKoubaiChg_bns", "4", 60);
+    B.Field("勾配 分母", "edtKoubaiChg_bnb", "10", 60);
+}
+
+void RidgeLineMovePage(TBuilder& B, int) {
+    B.Row();
+    B.Label("lblMoveLine", "棟線の移動", 110);
+    B.Row();
+    B.Radio("rdoMoveLine_LB", "下方向", "MoveLine", 1);
+    B.Radio("rdoMoveLine_RT", "上方向", "MoveLine", 0, true);
+    B.Field("移動距離", "edtMoveLine", "455", 70);
+    HideForGood(B.P, {"lblMoveLine"});
+}
+
+void FlatRoofPage(TBuilder& B, int) {
+    B.Row();
+    B.Label("", "分割の方向", 110);
+    B.Radio("rdoRikuInpTyp1", "縦方向", "RikuTyp", 0, true);
+    B.Radio("rdoRikuInpTyp2", "横方向", "RikuTyp", 1);
+    B.Row();
+    B.Label("", "ダクトの方向", 110);
+    B.Radio("rdoRikuInpFlg1", "左", "RikuFlg", 0, true);
+    B.Radio("rdoRikuInpFlg2", "右", "RikuFlg", 1);
+    B.Field("ダクト幅", "edtRikuInpW", "0", 70);
+    B.Field("ダクト高さ", "edtRikuInpH", "0", 70);
+    B.Field("勾配 分子", "edtRikuInpBunsi", "0", 60);
+    B.Field("勾配 分母", "edtRikuInpBunbo", "10", 60);
+    B.Field("屋根厚 上端", "edtRikuInpUt", "89", 70);
+    B.Field("屋根厚 下端", "edtRikuInpDt", "131", 70);
+    B.Field("軒の出", "edtRikuInpNoki", "0", 70);
+    B.Field("ケラバの出", "edtRikuInpKera", "0", 70);
+    B.Field("片流れ棟の出", "edtRikuInpKata", "0", 70);
+    EaveShapes(B, "RikuInp", "Riku");
+    Placement(B, "spdRikuRosuInpPtyp", "RikuPtyp", "RikuRosuInpPMov", "RikuRosuInpPmm");
+    B.Row();
+    B.Check("chkRikuRosuInpP", "パラペット壁");
+    B.Field("壁厚", "edtRikuRosuInpPAtsu", "0", 60);
+    B.Field("上端", "edtRikuRosuInpPTop", "0", 60);
+    B.Field("下端", "edtRikuRosuInpPBtm", "0", 60);
+    CalcGroup(B, "RikuInp_");
+    B.P.Width = 440;
+}
+
+void SheathingEdgesPage(TBuilder& B, int) {
+    B.Field("野地合板外周領域厚み", "edtRoplAAutT", "0", 70);
+    B.Row();
+    B.Label("", "逃げパターン", 110);
+    B.Combo("cmbRoplAAutClrNam", 160);
+    for (int i = 1; i <= 8; ++i) {
+        const std::string n = std::to_string(i);
+        B.Row();
+        B.Label("", "辺" + n, 40);
+        B.Radio("RdoRoplAAutClr" + n + "_1", "無", "Clr" + n, 0, true);
+        B.Radio("RdoRoplAAutClr" + n + "_2", "有", "Clr" + n, 1);
+        B.Edit("EdtRoplAAutClr" + n, "0", 60);
+    }
+}
+
+void RoofPanelMovePage(TBuilder& B, int) {
+    B.Row();
+    B.Radio("rdoRpnlMov1K1", "Ａ", "RpnlMov1", 0, true);
+    B.Radio("rdoRpnlMov1K2", "Ｂ", "RpnlMov1", 1);
+    B.Field("距離", "edtRpnlMov1D", "0", 70);
+}
+
+void RafterEndPage(TBuilder& B, int) {
+    B.Row();
+    B.Label("", "端部形状", 110);
+    SpeedPair(B, {{"spdTaruEdgeT1", "垂直"}, {"spdTaruEdgeT2", "勾配"}}, "TaruEdgeT");
+    B.Row();
+    B.Label("", "移動方向", 110);
+    SpeedPair(B, {{"spdTaruEdgeD1", "←"}, {"spdTaruEdgeD2", "→"}}, "TaruEdgeD");
+    B.Field("距離", "edtTaruEdgeDst", "0", 70);
+    B.P["spdTaruEdgeT1"].Checked = true;
+    B.P["spdTaruEdgeD1"].Checked = true;
+}
+
+void BargeCutPage(TBuilder& B, int) {
+    B.Row();
+    B.Label("", "屋根材", 80);
+    B.Radio("rbKerabaCut_Yt1", "化粧スレート", "Yt", 0, true);
+    B.Radio("rbKerabaCut_Yt2", "瓦", "Yt", 1);
+    B.Row();
+    B.Label("", "種類", 80);
+    B.Radio("rbKerabaCut_Dt1", "450", "Dt", 0, true);
+    B.Radio("rbKerabaCut_Dt2", "300", "Dt", 1);
+    B.Row();
+    B.Label("", "基準部材", 80);
+    B.Radio("rbKerabaCut_Bt1", "桁", "Bt", 0, true);
+    B.Radio("rbKerabaCut_Bt2", "母屋", "Bt", 1);
+    B.Radio("rbKerabaCut_Bt3", "棟木", "Bt", 2);
+}
+
+struct TPageDecl {
+    int Page;
+    void (*Declare)(TBuilder&, int);
+};
+
+// Page 0 has no panel.
+const TPageDecl cPageDecls[] = {
+    {1, OffsetPage},          {2, EaveLinePage},         {3, PlacedEaveLinePage},   {4, RoofPage},
+    {5, RoofBaseHeightPage},  {6, RoofLineChangePage},   {7, StrutPage},            {8, EaveLineChangePage},
+    {9, EaveLineMovePage},    {10, SectionPage},         {11, RidgeOrPurlinPage},   {12, RidgeOrPurlinPage},
+    {13, HipOrValleyPage},    {14, HipOrValleyPage},     {15, HipOrValleyPage},     {16, HipOrValleyPage},
+    {17, ClimbingBeamAutoPage}, {18, ClimbingBeamPage},  {19, RollStopAutoPage},    {20, RollStopPage},
+    {21, RafterTieAutoPage},  {22, RafterTiePage},       {23, RafterTieOffsetPage}, {24, RafterAutoPage},
+    {25, SectionPage},        {26, RafterOffsetPage},    {27, CaptionPage},         {28, CaptionPage},
+    {32, CaptionPage},        {33, CaptionPage},         {44, CaptionPage},         {45, CaptionPage},
+    {46, CaptionPage},        {47, CaptionPage},         {29, SheathingPage},       {30, SheathingPage},
+    {49, SheathingPage},      {31, SheathingMovePage},   {34, SecondEaveLinePage},  {35, SectionPage},
+    {36, SectionPage},        {37, AutoMembersPage},     {38, PitchChangePage},     {39, RidgeLineMovePage},
+    {40, FlatRoofPage},       {41, SheathingEdgesPage},  {42, RoofPanelMovePage},   {43, RafterEndPage},
+    {48, BargeCutPage},
+};
+
+}  // namespace
+
 void DeclareRoofPanelPages(std::array<TPanelPage, TTF301::cPageCount>& Pages) {
-    static const char* const captions[TTF301::cPageCount] = {
-        "None",     "TmplOfs",  "KetaInp",   "KetaInp1", "RosuInp1", "RosuInp2",  "RoliChg",  "TukaInp",
-        "KetaChg",  "KetaMov",  "MneAut",    "MuneInp",  "MoyaInp",  "SumiAut",   "SumiInp",  "TaniAut",
-        "TaniInp",  "ClimAut",  "ClimInp",   "KoroAut",  "KoroInp",  "KeepAut",   "KeepInp",  "KeepOfs",
-        "TaruAut",  "TaruInp",  "TaruOfs",   "CabiEdg",  "Height",   "RoplAut1",  "RoplAut2", "RoplMov",
-        "RpnlSiz",  "RoofNum",  "ketaInp2",  "NoseInp",  "GablInp",  "BuzaiAuto", "KoubaiChg", "MoveLine",
-        "RikuRosu", "RoplAAut", "RpnlMov1",  "TaruEdge", "TaruDivJ", "SumiDivJ",  "GablDivJ", "NoseDivJ",
-        "KerabaCut", "RoplAut3"};
-    static const char* const panels[TTF301::cPageCount] = {
-        "",             "pnlTmpOfs",   "pnlKetaInp",    "pnlKetaInp1", "pnlRosuInp1",  "pnlRosuInp2",  "pnlRoliChg",
-        "pnlTukaInp",   "pnlKetaChg",  "pnlKetaMov",    "pnlMuneAut",  "pnlMuneInp",   "pnlMoyaInp",   "pnlSumiAut",
-        "pnlSumiInp",   "pnlTaniAut",  "pnlTaniInp",    "pnlClimAut",  "pnlClimInp",   "pnlKoroAut",   "pnlKoroInp",
-        "pnlKeepAut",   "pnlKeepInp",  "pnlKeepOfs",    "pnlTaruAut",  "pnlTaruInp",   "pnlTaruOfs",   "pnlCabiEdg",
-        "pnlHeight",    "pnlRoplAut1", "pnlRoplAut2",   "pnlRoplMov",  "pnlRpnlSiz",   "pnlRoofNum",   "pnlKetaInp1_2",
-        "pnlNoseInp",   "pnlGablInp",  "pnlBuzaiAuto",  "pnlKoubaiChg", "pnlMoveLine", "pnlRikuRosu",  "pnlRoplAAut",
-        "pnlRpnlMov1",  "pnlTaruEdge", "pnlTaruDivJ",   "pnlSumiDivJ", "pnlGablDivJ",  "pnlNoseDivJ",  "pnlKerabaCut",
-        "pnlRoplAut3"};
-    for (int i = 0; i < TTF301::cPageCount; ++i) Pages[static_cast<size_t>(i)] = TPanelPage(i, captions[i], panels[i]);
-
-    auto page = [&](int i) -> TBuilder { return TBuilder{Pages[static_cast<size_t>(i)]}; };
-
-    {
-        TBuilder b = page(1);
-        b.Field("オフセット距離", "edtTmpOfsD", "910");
-    }
-    {
-        TBuilder b = page(2);
-        b.Row();
-        b.Label("", "名称", 110);
-        Names(b.Combo("cmbKetaInpNam", 140), cEaveLineNames, 7);
-        b.Field("勾配 分子", "edtKetaInpBunsi", "4", 60);
-        b.Field("勾配 分母", "edtKetaInpBunbo", "10", 60);
-    }
-    {
-        TBuilder b = page(3);
-        b.Row();
-        b.Label("", "名称", 110);
-        Names(b.Combo("cmbKetaInp1Nam", 140), cEaveLineNames, 7);
-        b.Field("勾配 分子", "edtKetaInp1Bunsi", "4", 60);
-        b.Field("勾配 分母", "edtKetaInp1Bunbo", "10", 60);
-        b.Row();
-        b.Label("", "位置", 110);
-        SpeedGroup(b, "spdKetaInp1Ptyp",
-                   {"芯に合わせて生成する", "外面に合わせて寸法値分高さを上げて生成する", "芯から寸法値分上げた位置に生成する",
-                    "芯から寸法値分ずらした位置に生成する"},
-                   "KetaInp1Ptyp");
-        b.Row();
-        b.Label("lblKetaInp1Pmov", "寸法値", 110);
-        b.Edit("edtKetaInp1Pmov", "0", 60);
-        b.Label("lblKetaInp1Pmm", "mm", 30);
-        b.Field("高さ", "edtKetaInp1Z", "0", 70);
-        b.Field("出幅", "edtKetaInp1Haba", "0", 70);
-    }
-    {
-        TBuilder b = page(4);
-        TPanelPage& p = b.P;
-        b.Row();
-        b.P.Add(K::Image, "ImgRosuInp1").Width = 0;
-        b.Row();
-        b.Label("lblRosuInp1Bunsi", "勾配 分子", 110);
-        b.Edit("edtRosuInp1Bunsi", "4", 60);
-        b.Label("lblRosuInp1Bunbo", "分母", 40);
-        b.Edit("edtRosuInp1Bunbo", "10", 60);
-        b.Row();
-        b.Label("lblRosuInp1Sumi", "隅木H", 110);
-        b.Edit("edtRosuInp1Sumi", "105", 60);
-        b.Label("lblRosuInp1Taru", "垂木H", 40);
-        b.Edit("edtRosuInp1Taru", "90", 60);
-        b.Field("屋根厚 上端", "edtRosuInp1Ut", "89", 70);
-        b.Field("屋根厚 下端", "edtRosuInp1Dt", "131", 70);
-        b.Field("入母屋ケラバの出", "edtRosuInp1Hker", "750", 70);
-        b.Row();
-        b.Label("", "入母屋妻壁までの距離", 150);
-        b.Edit("edtRosuInp1Hwal", "1500", 70);
-        b.Field("半切妻の棟の出", "edtRosuInp1Gabl", "1500", 70);
-        b.Row();
-        b.Label("", "軒裏形状", 110);
-        b.Radio("rdoRosuInp1Ustyle1", "勾配", "RosuInp1U", 0, true);
-        b.P.Add(K::Image, "ImgRosuInp1Ustyle1");
-        b.Radio("rdoRosuInp1Ustyle2", "水平", "RosuInp1U", 1);
-        b.P.Add(K::Image, "ImgRosuInp1Ustyle2");
-        b.Row();
-        b.Label("", "軒先形状", 110);
-        b.Radio("rdoRosuInp1Sstyle1", "勾配", "RosuInp1S", 0, true);
-        b.P.Add(K::Image, "ImgRosuInp1Sstyle1");
-        b.Radio("rdoRosuInp1Sstyle2", "垂直", "RosuInp1S", 1);
-        b.P.Add(K::Image, "ImgRosuInp1Sstyle2");
-        CalcGroup(b, "RosuInp1_");
-        // The calculation choices but the diaphragm are kept without a widget.
-        HideForGood(p, {"lblRosuInp1_RosuSiage", "cmbRosuInp1_RosuSiage", "lblRosuInp1_Moya", "cmbRosuInp1_Moya",
-                        "lblRosuInp1_RosuFuki", "cmbRosuInp1_RosuFuki", "grpRosuInp1_Taru", "lblRosuInp1_NokiSetu",
-                        "cmbRosuInp1_NokiSetu", "lblRosuInp1_MoyaSetu", "cmbRosuInp1_MoyaSetu"});
-        for (TPanelControl& c : p.Controls())
-            if (p.Inside(c, "grpRosuInp1_Taru")) c.HiddenForGood = true;
-        p.Width = 420;
-    }
-    {
-        TBuilder b = page(5);
-        b.Row();
-        b.P.Add(K::Image, "ImgRosuInp2");
-        b.Row();
-        b.Label("", "桁線上を基準とした屋根基準面の高さ", 240);
-        b.Field("高さ", "edtRosuInp2Z", "0", 80);
-    }
-    {
-        TBuilder b = page(6);
-        b.Field("長さ", "edtRoliChg_Long", "0", 90).Enabled = false;
-        b.Row();
-        b.Label("", "種類", 110);
-        static const char* const kinds[14] = {"軒",   "ケラバ",     "棟",           "稜",           "片流れ棟",
-                                              "平行谷", "登り谷",    "勾配境界線",   "壁際線(勾配)", "壁際線(水平)",
-                                              "軒裏水平", "軒裏勾配", "軒裏棟線", "軒裏棟線(入母屋)"};
-        Names(b.Combo("cmbRoliChg_Typ", 150), kinds, 14);
-    }
-    {
-        TBuilder b = page(7);
-        Sections(b, 7);
-        b.Row();
-        b.Label("lblTukaInpFlrS", "", 110);
-        b.Combo("cmbTukaInpFlr", 100);
-        b.Field("上端", "edtTukaInpTop", "0", 80);
-        b.Field("下端", "edtTukaInpBtm", "0", 80);
-        b.Row();
-        b.Check("chkTukaInpS", "柱脚束勝");
-        b.Check("chkTukaInpE", "柱頭束勝");
-        b.Check("chkTukaInpERof", "屋根まで伸ばす");
-        Moves(b, "TukaInp");
-        b.P.Width = 420;
-    }
-    {
-        TBuilder b = page(8);
-        b.Row();
-        b.Label("", "名称", 110);
-        Names(b.Combo("cmbKetaChgNam", 140), cEaveLineNames, 7);
-        b.Field("勾配 分子", "edtKetaChgBunsi", "4", 60);
-        b.Field("勾配 分母", "edtKetaChgBunbo", "10", 60);
-    }
-    {
-        TBuilder b = page(9);
-        b.Row();
-        b.Label("lblKetaMov", "桁の移動", 110);
-        b.Row();
-        b.Radio("rdoKetaMovDi1", "内側", "KetaMovDi", 0, true);
-        b.Radio("rdoKetaMovDi2", "外側", "KetaMovDi", 1);
-        b.Field("移動量", "edtKetaMovDs", "60", 70);
-        HideForGood(b.P, {"lblKetaMov"});
-    }
-    {
-        TBuilder b = page(10);
-        Sections(b, 10);
-        b.P.Width = 420;
-    }
-    for (int i : {11, 12}) {
-        TBuilder b = page(i);
-        const std::string n = i == 11 ? "MuneInp" : "MoyaInp";
-        Sections(b, i);
-        b.Row();
-        b.Label("lbl" + n + "Z", "(上端)", 110);
-        b.Check("chk" + n + "RZ", "屋根高");
-        b.Edit("edt" + n + "Z", "0", 128);
-        if (i == 12) b.Field("上端高さからの＋値", "edtMoyaInpPlus", "0", 70);
-        Moves(b, n);
-        b.Row();
-        b.Label("lbl" + n + "X_E", "終点X移動", 50);
-        b.Edit("edt" + n + "X_E", "0", 60);
-        b.Label("lbl" + n + "Y_E", "終点Y移動", 50);
-        b.Edit("edt" + n + "Y_E", "0", 60);
-        Finish(b, "rdo" + n + "Kesyo");
-        b.P.Width = 420;
-    }
-    for (int i : {13, 14, 15, 16}) {
-        TBuilder b = page(i);
-        const std::string n = i == 13 ? "SumiAut" : i == 14 ? "SumiInp" : i == 15 ? "TaniAut" : "TaniInp";
-        Sections(b, i);
-        if (i == 13 || i == 15) {
-            b.Row();
-            b.Radio("rdo" + n + "T1", i == 13 ? "頂点で止める" : "軒先で止める", n + "T", 0, true);
-            b.Radio("rdo" + n + "T2", i == 13 ? "桁まで伸ばす" : "桁で止める", n + "T", 1);
-        } else
-            Moves(b, n);
-        Finish(b, "rdo" + n + "Kesyo");
-        b.P.Width = 420;
-    }
-    {
-        TBuilder b = page(17);
-        Sections(b, 17);
-        b.Field("配置間隔", "edtClimAutSpn", "455", 70);
-        Finish(b, "rdoClimAutKesyo");
-        b.P.Width = 420;
-    }
-    {
-        TBuilder b = page(18);
-        Sections(b, 18);
-        b.Row();
-        b.Label("lblClimInp_Sz", "始点(上端)", 110);
-        b.Edit("edtClimInp_SZ", "0", 80);
-        b.Row();
-        b.Label("lblClimInp_Ez", "終点(上端)", 110);
-        b.Edit("edtClimInp_EZ", "0", 80);
-        Moves(b, "ClimInp");
-        b.Row();
-        b.Label("lblClimInpX_E", "終点X移動", 50);
-        b.Edit("edtClimInpX_E", "0", 60);
-        b.Label("lblClimInpY_E", "終点Y移動", 50);
-        b.Edit("edtClimInpY_E", "0", 60);
-        Finish(b, "rdoClimInpKesyo");
-        b.P.Width = 420;
-    }
-    {
-        TBuilder b = page(19);
-        Sections(b, 19);
-        for (const char* d : {"T", "Y"}) {
-            const std::string s = d;
-            b.Row();
-            b.Check("chkKoroAut" + s, s == "T" ? "縦方向配置" : "横方向配置", true);
-            b.Group("grpKoroAut" + s, "");
-            if (s == "T")
-                SpeedGroup(b, "spdKoroAutT", {"垂木間に配置", "上側を垂木に寄せる", "下側を垂木に寄せる"}, "KoroAutT");
-            else
-                SpeedGroup(b, "spdKoroAutY", {"垂木間に配置", "右側を垂木に寄せる", "左側を垂木に寄せる"}, "KoroAutY");
-            b.Label("lblKoroAut" + s + "L", "長さ", 40);
-            b.Edit("edtKoroAut" + s + "L", "500", 60);
-            b.P.CurrentParent.clear();
-        }
-        b.Row();
-        b.P.Add(K::Group, "pnlKoroAut_Ga", "");
-        b.P.CurrentParent = "pnlKoroAut_Ga";
-        b.Check("chkKoroAut_Ga", "ガセット有り").Tag = 0;
-        b.Label("lblKoroAut_Ga", "サイズ", 50);
-        b.Edit("edtKoroAut_Ga", "0", 60);
-        b.P.CurrentParent.clear();
-        HideForGood(b.P, {"pnlKoroAut_Ga"});
-        b.P.Width = 420;
-    }
-    {
-        TBuilder b = page(20);
-        Sections(b, 20);
-        Moves(b, "KoroInp");
-        b.Row();
-        b.P.Add(K::Group, "pnlKoroInp_Ga", "");
-        b.P.CurrentParent = "pnlKoroInp_Ga";
-        b.Check("chkKoroInp_Ga", "ガセット有り").Tag = 1;
-        b.Label("lblKoroInp_Ga", "サイズ", 50);
-        b.Edit("edtKoroInp_Ga", "0", 60);
-        b.P.CurrentParent.clear();
-        HideForGood(b.P, {"pnlKoroInp_Ga"});
-        b.P.Width = 420;
-    }
-    {
-        TBuilder b = page(21);
-        Sections(b, 21);
-        b.Field("配置間隔", "edtKeepAutSpn", "455", 70);
-        b.Field("基準線移動 X", "edtKeepAutX", "0", 70);
-        b.Field("基準線移動 Y", "edtKeepAutY", "0", 70);
-        b.P.Width = 420;
-    }
-    {
-        TBuilder b = page(22);
-        Sections(b, 22);
-        Moves(b, "KeepInp");
-        b.P.Width = 420;
-    }
-    {
-        TBuilder b = page(23);
-        Sections(b, 23);
-        b.Field("距離", "edtKeepOfsD", "455", 70);
-        b.P.Width = 420;
-    }
-    {
-        TBuilder b = page(24);
-        b.Field("垂木の配置間隔", "edtTaruAutSpn", "455", 70);
-        Sections(b, 24);
-        b.Row();
-        b.Check("chkTaruAutK", "ｹﾗﾊﾞ線位置に垂木を配置する");
-        b.Check("chkTaruAutN", "鼻隠し");
-        b.Check("chkTaruAutG", "破風下地板");
-        HideForGood(b.P, {"chkTaruAutK"});
-        b.P.Width = 440;
-    }
-    {
-        TBuilder b = page(25);
-        Sections(b, 25);
-        b.P.Width = 420;
-    }
-    {
-        TBuilder b = page(26);
-        TPanelPage& p = b.P;
-        Sections(b, 26);
-        b.Group("pnlTaruOfs_0", "");
-        b.Label("", "軒先カット", 110);
-        b.Edit("edtTaruOfsCut", "0", 70);
-        b.Group("pnlTaruOfs_1", "");
-        b.Label("lblTaruOfsD", "距離", 110);
-        b.Edit("edtTaruOfsD", "455", 70);
-        b.Group("pnlTaruOfs_2", "");
-        b.Radio("RdoTaruOfsHon", "本数", "TaruOfsH", 0, true);
-        b.Label("lblTaruOfsH", "本数", 40);
-        b.Edit("edtTaruOfsH", "1", 50);
-        b.Radio("RdoTaruOfsPich", "ピッチ", "TaruOfsH", 1);
-        b.Label("lblTaruOfsPich", "ピッチ", 40);
-        b.Edit("edtTaruOfsPich", "455", 60);
-        b.Check("chkTaruOfsPichf", "均等");
-        p.CurrentParent.clear();
-        HideForGood(p, {"RdoTaruOfsHon", "RdoTaruOfsPich", "lblTaruOfsPich", "edtTaruOfsPich", "chkTaruOfsPichf"});
-        p["pnlTaruOfs_2"].Visible = false;
-        p.Width = 420;
-    }
-    for (int i : {27, 28, 32, 33, 44, 45, 46, 47}) {
-        TBuilder b = page(i);
-        b.Row();
-        b.Label("", captions[i], 120);
-    }
-    for (int i : {29, 30, 49}) {
-        TBuilder b = page(i);
-        const std::string n = i == 29 ? "RoplAut1" : i == 30 ? "RoplAut2" : "RoplAut3";
-        Sections(b, i);
-        if (i == 29) {
-            b.Row();
-            b.Label("", "割付基準", 70);
-            b.Radio("rdoRoplAut1Kjn1", "中心割り", "Kjn", 0, true);
-            b.Radio("rdoRoplAut1Kjn2", "時計周割り", "Kjn", 1);
-            b.Radio("rdoRoplAut1Kjn3", "反時計周割り", "Kjn", 2);
-        }
-        if (i != 49) {
-            b.Row();
-            b.Label("", "割付種類", 70);
-            b.Radio("rdo" + n + "Vie1", "縦割付", "Vie", 0, true);
-            b.Radio("rdo" + n + "Vie2", "横割付", "Vie", 1);
-            b.Row();
-            b.Label("", "割付タイプ", 70);
-            b.Radio("rdo" + n + "Typ1", "通常", "Typ", 0, true);
-            b.Radio("rdo" + n + "Typ2", "千鳥", "Typ", 1);
-            b.Row();
-            b.Label("", "割付方向", 70);
-            b.Radio("rdo" + n + "Dir1", "軒側～", "Dir", 0, true);
-            b.Radio("rdo" + n + "Dir2", "棟側～", "Dir", 1);
-        } else {
-            b.Row();
-            b.Label("", "W方向最小幅", 90);
-            b.Check("chkRoplAut3Wdis", "有効").Tag = 1;
-            b.Edit("EdtRoplAut3Wdis", "455", 60).Enabled = false;
-        }
-        b.P.Width = 460;
-    }
-    {
-        TBuilder b = page(31);
-        b.Field("移動距離", "edtRoplMovD", "455", 70);
-    }
-    {
-        TBuilder b = page(34);
-        b.Row();
-        b.Label("", "名称", 110);
-        Names(b.Combo("cmbKetaInp1Nam_2", 140), cEaveLineNames, 7);
-        b.Field("勾配 分子", "edtKetaInp1Bunsi_2", "4", 60).Tag = 1;
-        b.Field("軒先オフセット", "edtKetaInp1Yofs_2", "0", 60);
-    }
-    for (int i : {35, 36}) {
-        TBuilder b = page(i);
-        Sections(b, i);
-        b.P.Width = 420;
-    }
-    {
-        TBuilder b = page(37);
-        Sections(b, 37);
-        b.P.Width = 440;
-    }
-    {
-        TBuilder b = page(38);
-        b.Field("勾配 分子", "edtKoubaiChg_bns", "4", 60);
-        b.Field("勾配 分母", "edtKoubaiChg_bnb", "10", 60);
-    }
-    {
-        TBuilder b = page(39);
-        b.Row();
-        b.Label("lblMoveLine", "棟線の移動", 110);
-        b.Row();
-        b.Radio("rdoMoveLine_LB", "下方向", "MoveLine", 1);
-        b.Radio("rdoMoveLine_RT", "上方向", "MoveLine", 0, true);
-        b.Field("移動距離", "edtMoveLine", "455", 70);
-        HideForGood(b.P, {"lblMoveLine"});
-    }
-    {
-        TBuilder b = page(40);
-        b.Row();
-        b.Label("", "分割の方向", 110);
-        b.Radio("rdoRikuInpTyp1", "縦方向", "RikuTyp", 0, true);
-        b.Radio("rdoRikuInpTyp2", "横方向", "RikuTyp", 1);
-        b.Row();
-        b.Label("", "ダクトの方向", 110);
-        b.Radio("rdoRikuInpFlg1", "左", "RikuFlg", 0, true);
-        b.Radio("rdoRikuInpFlg2", "右", "RikuFlg", 1);
-        b.Field("ダクト幅", "edtRikuInpW", "0", 70);
-        b.Field("ダクト高さ", "edtRikuInpH", "0", 70);
-        b.Field("勾配 分子", "edtRikuInpBunsi", "0", 60);
-        b.Field("勾配 分母", "edtRikuInpBunbo", "10", 60);
-        b.Field("屋根厚 上端", "edtRikuInpUt", "89", 70);
-        b.Field("屋根厚 下端", "edtRikuInpDt", "131", 70);
-        b.Field("軒の出", "edtRikuInpNoki", "0", 70);
-        b.Field("ケラバの出", "edtRikuInpKera", "0", 70);
-        b.Field("片流れ棟の出", "edtRikuInpKata", "0", 70);
-        b.Row();
-        b.Label("", "軒裏形状", 110);
-        b.Radio("rdoRikuInpUstyle1", "勾配", "RikuU", 0, true);
-        b.P.Add(K::Image, "ImgRikuInpUstyle1");
-        b.Radio("rdoRikuInpUstyle2", "水平", "RikuU", 1);
-        b.P.Add(K::Image, "ImgRikuInpUstyle2");
-        b.Row();
-        b.Label("", "軒先形状", 110);
-        b.Radio("rdoRikuInpSstyle1", "勾配", "RikuS", 0, true);
-        b.P.Add(K::Image, "ImgRikuInpSstyle1");
-        b.Radio("rdoRikuInpSstyle2", "垂直", "RikuS", 1);
-        b.P.Add(K::Image, "ImgRikuInpSstyle2");
-        b.Row();
-        b.Label("", "位置", 110);
-        SpeedGroup(b, "spdRikuRosuInpPtyp",
-                   {"芯に合わせて生成する", "外面に合わせて寸法値分高さを上げて生成する", "芯から寸法値分上げた位置に生成する",
-                    "芯から寸法値分ずらした位置に生成する"},
-                   "RikuPtyp");
-        b.Row();
-        b.Label("lblRikuRosuInpPMov", "寸法値", 110);
-        b.Edit("edtRikuRosuInpPMov", "0", 60);
-        b.Label("lblRikuRosuInpPmm", "mm", 30);
-        b.Row();
-        b.Check("chkRikuRosuInpP", "パラペット壁");
-        b.Field("壁厚", "edtRikuRosuInpPAtsu", "0", 60);
-        b.Field("上端", "edtRikuRosuInpPTop", "0", 60);
-        b.Field("下端", "edtRikuRosuInpPBtm", "0", 60);
-        CalcGroup(b, "RikuInp_");
-        b.P.Width = 440;
-    }
-    {
-        TBuilder b = page(41);
-        b.Field("野地合板外周領域厚み", "edtRoplAAutT", "0", 70);
-        b.Row();
-        b.Label("", "逃げパターン", 110);
-        b.Combo("cmbRoplAAutClrNam", 160);
-        for (int i = 1; i <= 8; ++i) {
-            const std::string n = std::to_string(i);
-            b.Row();
-            b.Label("", "辺" + n, 40);
-            b.Radio("RdoRoplAAutClr" + n + "_1", "無", "Clr" + n, 0, true);
-            b.Radio("RdoRoplAAutClr" + n + "_2", "有", "Clr" + n, 1);
-            b.Edit("EdtRoplAAutClr" + n, "0", 60);
-        }
-    }
-    {
-        TBuilder b = page(42);
-        b.Row();
-        b.Radio("rdoRpnlMov1K1", "Ａ", "RpnlMov1", 0, true);
-        b.Radio("rdoRpnlMov1K2", "Ｂ", "RpnlMov1", 1);
-        b.Field("距離", "edtRpnlMov1D", "0", 70);
-    }
-    {
-        TBuilder b = page(43);
-        b.Row();
-        b.Label("", "端部形状", 110);
-        for (auto [n, c] : {std::pair{"spdTaruEdgeT1", "垂直"}, std::pair{"spdTaruEdgeT2", "勾配"}}) {
-            TPanelControl& s = b.P.Add(K::SpeedButton, n, c);
-            s.RadioGroup = "TaruEdgeT";
-            s.Tag = 100001;
-            s.Width = 48;
-        }
-        b.Row();
-        b.Label("", "移動方向", 110);
-        for (auto [n, c] : {std::pair{"spdTaruEdgeD1", "←"}, std::pair{"spdTaruEdgeD2", "→"}}) {
-            TPanelControl& s = b.P.Add(K::SpeedButton, n, c);
-            s.RadioGroup = "TaruEdgeD";
-            s.Tag = 100001;
-            s.Width = 48;
-        }
-        b.Field("距離", "edtTaruEdgeDst", "0", 70);
-        b.P["spdTaruEdgeT1"].Checked = true;
-        b.P["spdTaruEdgeD1"].Checked = true;
-    }
-    {
-        TBuilder b = page(48);
-        b.Row();
-        b.Label("", "屋根材", 80);
-        b.Radio("rbKerabaCut_Yt1", "化粧スレート", "Yt", 0, true);
-        b.Radio("rbKerabaCut_Yt2", "瓦", "Yt", 1);
-        b.Row();
-        b.Label("", "種類", 80);
-        b.Radio("rbKerabaCut_Dt1", "450", "Dt", 0, true);
-        b.Radio("rbKerabaCut_Dt2", "300", "Dt", 1);
-        b.Row();
-        b.Label("", "基準部材", 80);
-        b.Radio("rbKerabaCut_Bt1", "桁", "Bt", 0, true);
-        b.Radio("rbKerabaCut_Bt2", "母屋", "Bt", 1);
-        b.Radio("rbKerabaCut_Bt3", "棟木", "Bt", 2);
+    for (int i = 0; i < TTF301::cPageCount; ++i)
+        Pages[static_cast<size_t>(i)] = TPanelPage(i, cCaptions[i], cPanels[i]);
+    for (const TPageDecl& d : cPageDecls) {
+        TBuilder b{Pages[static_cast<size_t>(d.Page)]};
+        d.Declare(b, d.Page);
     }
     for (int i = 1; i < TTF301::cPageCount; ++i) Size(Pages[static_cast<size_t>(i)]);
 }
