@@ -27,7 +27,7 @@ const TTokens& Tokens(int Kind) {
     return table[Kind];
 }
 
-double SizeFactor(int Kind) { return (Kind >= 1 && Kind <= 3) ? 0.5 : 1.0; }
+double SizeFactor(int Kind) { return (Kind >= kFormulaScriptsAfter && Kind <= kFormulaLimits) ? 0.5 : 1.0; }
 
 bool At(const std::string& S, size_t I, const std::string& Token) { return S.compare(I, Token.size(), Token) == 0; }
 
@@ -74,7 +74,7 @@ void TKeisanSiki::SetCanvas(TCanvas* ACanvas) {
 }
 
 void TKeisanSiki::ResetFormula() {
-    Kind = -1;
+    Kind = kFormulaRun;
     Text.clear();
     FontHeight = 10;
     CharWidth = 10;
@@ -94,7 +94,7 @@ TKeisanSiki* TKeisanSiki::AddChild(TList_TKeisanSiki& List, int32_t AKind) {
     child->CharSpacing = CharSpacing;
     child->YDir = YDir;
     child->Kind = AKind;
-    child->Scale = Scale * (AKind == -1 ? 1.0 : SizeFactor(AKind));
+    child->Scale = Scale * (AKind == kFormulaRun ? 1.0 : SizeFactor(AKind));
     child->Siblings = &List;
     List.push_back(std::move(child));
     return List.back().get();
@@ -121,8 +121,8 @@ void TKeisanSiki::Parse(const std::string& Source) {
     std::string s = Source;
     for (;;) {
         size_t best = std::string::npos;
-        int kind = -1;
-        for (int k = 0; k < 7; ++k) {
+        int kind = kFormulaRun;
+        for (int k = kFormulaFraction; k <= kFormulaBars; ++k) {
             size_t at = FindToken(s, Tokens(k).Open, 0);
             if (at < best) {
                 best = at;
@@ -136,11 +136,11 @@ void TKeisanSiki::Parse(const std::string& Source) {
         size_t close = FindMatching(after, kind, t.Close);
         if (close == std::string::npos) {
             // Unmatched: drawn as text from the opening token on.
-            if (!before.empty()) AddPart1Child(-1)->Text = before;
+            if (!before.empty()) AddPart1Child(kFormulaRun)->Text = before;
             s = s.substr(best);
             break;
         }
-        if (!before.empty()) AddPart1Child(-1)->Text = before;
+        if (!before.empty()) AddPart1Child(kFormulaRun)->Text = before;
         TKeisanSiki* node = AddPart1Child(kind);
         std::string content = Trim(after.substr(0, close));
         std::string part1 = content, part2;
@@ -149,11 +149,11 @@ void TKeisanSiki::Parse(const std::string& Source) {
             part1 = Trim(content.substr(0, sep));
             part2 = Trim(content.substr(sep + t.Sep.size()));
         }
-        node->AddPart1Child(-1)->Parse(part1);
-        node->AddPart2Child(-1)->Parse(part2);
+        node->AddPart1Child(kFormulaRun)->Parse(part1);
+        node->AddPart2Child(kFormulaRun)->Parse(part2);
         s = Trim(after.substr(close + t.Close.size()));
     }
-    if (!s.empty()) AddPart1Child(-1)->Text = s;
+    if (!s.empty()) AddPart1Child(kFormulaRun)->Text = s;
 }
 
 std::string TKeisanSiki::LastChar() const {
@@ -165,7 +165,7 @@ std::string TKeisanSiki::LastChar() const {
 
 std::string TKeisanSiki::RunText() const {
     TKeisanSiki* next = NextSibling();
-    if (next && next->Kind == 3) return Text.substr(0, Text.size() - LastChar().size());
+    if (next && next->Kind == kFormulaLimits) return Text.substr(0, Text.size() - LastChar().size());
     return Text;
 }
 
@@ -202,7 +202,7 @@ TKeisanSiki::TMetrics TKeisanSiki::ListMetrics(const TList_TKeisanSiki& List) {
 
 TKeisanSiki::TMetrics TKeisanSiki::Metrics() const {
     TMetrics m;
-    if (Kind == -1) {
+    if (Kind == kFormulaRun) {
         if (!Part1.empty()) return ListMetrics(Part1);
         if (Text.empty()) return m;
         // A character left to a following limits construct keeps its height.
@@ -220,26 +220,26 @@ TKeisanSiki::TMetrics TKeisanSiki::Metrics() const {
     // absent, so the recursion ends.
     TMetrics mp, mn;
     fMeasuring = true;
-    if ((Kind == 1 || Kind == 3) && prev && !prev->fMeasuring) mp = prev->Metrics();
-    if (Kind == 2 && next && !next->fMeasuring) mn = next->Metrics();
+    if ((Kind == kFormulaScriptsAfter || Kind == kFormulaLimits) && prev && !prev->fMeasuring) mp = prev->Metrics();
+    if (Kind == kFormulaScriptsBefore && next && !next->fMeasuring) mn = next->Metrics();
     fMeasuring = false;
     switch (Kind) {
-        case 0:
+        case kFormulaFraction:
             m.W = std::max(p1.W, p2.W) + 0.4 * fs;
             m.H = p1.H + p2.H + 0.2 * fs;
             m.A = p1.H + 0.1 * fs;
             break;
-        case 1:
+        case kFormulaScriptsAfter:
             m.W = std::max(p1.W, p2.W);
             m.H = mp.H + p1.A + (p2.H - p2.A);
             m.A = mp.A + p1.A;
             break;
-        case 2:
+        case kFormulaScriptsBefore:
             m.W = std::max(p1.W, p2.W);
             m.H = mn.H + p1.A + (p2.H - p2.A);
             m.A = mn.A + p1.A;
             break;
-        case 3: {
+        case kFormulaLimits: {
             double wc = (prev && prev->IsTextRun()) ? prev->TextWidth(prev->LastChar()) : 0;
             m.W = std::max({p1.W, p2.W, wc});
             m.H = mp.H + p1.H + p2.H;
@@ -307,7 +307,7 @@ void TKeisanSiki::DrawList(const TList_TKeisanSiki& List, double Y, double X) {
 
 void TKeisanSiki::Draw(double Y, double X) const {
     if (!Canvas) return;
-    if (Kind == -1) {
+    if (Kind == kFormulaRun) {
         if (!Part1.empty())
             DrawList(Part1, Y, X);
         else
@@ -319,25 +319,25 @@ void TKeisanSiki::Draw(double Y, double X) const {
     TKeisanSiki* prev = PrevSibling();
     TKeisanSiki* next = NextSibling();
     switch (Kind) {
-        case 0: {
+        case kFormulaFraction: {
             double M = std::max(p1.W, p2.W);
             DrawList(Part1, Y - (p1.H - p1.A + 0.1 * fs), X + 0.2 * fs + (M - p1.W) / 2);
             StrokeLine(1, X + 0.2 * fs, Y, X + 0.2 * fs + M, Y);
             DrawList(Part2, Y + 0.1 * fs + p2.A, X + 0.2 * fs + (M - p2.W) / 2);
             break;
         }
-        case 1:
-        case 2: {
-            TKeisanSiki* ref = Kind == 1 ? prev : next;
+        case kFormulaScriptsAfter:
+        case kFormulaScriptsBefore: {
+            TKeisanSiki* ref = Kind == kFormulaScriptsAfter ? prev : next;
             TMetrics mr = ref ? ref->Metrics() : TMetrics{};
             double M = std::max(p1.W, p2.W);
-            double x1 = Kind == 1 ? X : X + M - p1.W;
-            double x2 = Kind == 1 ? X : X + M - p2.W;
+            double x1 = Kind == kFormulaScriptsAfter ? X : X + M - p1.W;
+            double x2 = Kind == kFormulaScriptsAfter ? X : X + M - p2.W;
             DrawList(Part1, Y - mr.A, x1);
             DrawList(Part2, Y + mr.H - mr.A, x2);
             break;
         }
-        case 3: {
+        case kFormulaLimits: {
             TMetrics mp = prev ? prev->Metrics() : TMetrics{};
             bool run = prev && prev->IsTextRun();
             double wc = run ? prev->TextWidth(prev->LastChar()) : 0;
@@ -347,16 +347,16 @@ void TKeisanSiki::Draw(double Y, double X) const {
             DrawList(Part2, Y + mp.H - mp.A + p2.A, X + M / 2 - p2.W / 2);
             break;
         }
-        case 4:
-        case 6: {
+        case kFormulaBrackets:
+        case kFormulaBars: {
             double c = Y + p1.H / 2 - p1.A;
             double t = c - p1.H / 2, b = c + p1.H / 2;
-            DrawBracketOrBar(true, Kind == 6, X, t, b);
+            DrawBracketOrBar(true, Kind == kFormulaBars, X, t, b);
             DrawList(Part1, Y, X + 0.5 * fs);
-            DrawBracketOrBar(false, Kind == 6, X + 0.5 * fs + p1.W, t, b);
+            DrawBracketOrBar(false, Kind == kFormulaBars, X + 0.5 * fs + p1.W, t, b);
             break;
         }
-        case 5: {
+        case kFormulaRoot: {
             double h = p1.H;
             StrokeLine(1, X, Y + h / 6, X + fs / 6, Y + h / 8);
             StrokeLine(2, X + fs / 6, Y + h / 8, X + fs / 2, Y + h / 2);

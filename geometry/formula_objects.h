@@ -13,6 +13,18 @@ class TKeisanSiki;
 // The parts of a formula node, in order; a node owns the nodes it holds.
 using TList_TKeisanSiki = std::vector<std::unique_ptr<TKeisanSiki>>;
 
+// The kinds of a formula node (see TKeisanSiki).
+enum TFormulaKind : int32_t {
+    kFormulaRun = -1,  // a text run or a row of nodes
+    kFormulaFraction = 0,
+    kFormulaScriptsAfter = 1,
+    kFormulaScriptsBefore = 2,
+    kFormulaLimits = 3,
+    kFormulaBrackets = 4,
+    kFormulaRoot = 5,
+    kFormulaBars = 6,
+};
+
 // One node of a typeset formula: a text run, a row of nodes or a construct
 // (kind 0 fraction, 1 scripts after, 2 scripts before, 3 limits, 4 round
 // brackets, 5 square root, 6 absolute-value bars) with up to two parts.
@@ -49,7 +61,7 @@ public:
     double FontHeight = 10;
     double CharWidth = 10;
     double CharSpacing = 0;
-    int32_t Kind = -1;
+    int32_t Kind = kFormulaRun;
     std::string Text;
     double Scale = 1;
     double YDir = 1;
@@ -65,7 +77,7 @@ private:
     static TMetrics ListMetrics(const TList_TKeisanSiki& List);
     static void DrawList(const TList_TKeisanSiki& List, double Y, double X);
     TKeisanSiki* AddChild(TList_TKeisanSiki& List, int32_t AKind);
-    bool IsTextRun() const { return Kind == -1 && Part1.empty() && Part2.empty(); }
+    bool IsTextRun() const { return Kind == kFormulaRun && Part1.empty() && Part2.empty(); }
     // The run's text as drawn: without its last character when a limits
     // construct follows (that construct draws it).
     std::string RunText() const;

@@ -281,7 +281,7 @@ void TQPaintBox::Paint() {
     if (OnPaint) OnPaint();
     SetXorMode(cXmUpdate);
     if (CLineCursor) DrawCLine();
-    if (fDragMode != cQzNone) DragMachine(2, 0, 0, 0);
+    if (fDragMode != cQzNone) DragMachine(kCrossRedraw, 0, 0, 0);
 }
 
 void TQPaintBox::Repaint() {

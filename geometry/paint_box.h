@@ -192,6 +192,11 @@ protected:
 
 private:
     enum class TButtonMove : uint8_t { Up, Pressed, Held, Released };
+    // What a mouse event is; a gesture that takes the event makes it none.
+    enum TMouseEventKind { kMouseNone = 0, kMouseDown = 1, kMouseMove = 2, kMouseUp = 3 };
+    // A step of the drag zoom's cross hairs: erase them, follow the mouse
+    // (erase, store the corner, draw), or draw them again after painting.
+    enum TCrossHairStep { kCrossErase = 0, kCrossMouse = 1, kCrossRedraw = 2 };
 
     // The scale and its reciprocal, which the conversions multiply by.
     void SetScale(double S);

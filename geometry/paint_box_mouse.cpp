@@ -36,13 +36,13 @@ const char* BannerText(TJWfunc State, bool FixedOn) {
 
 void TQPaintBox::MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) {
     FocusInner();
-    MouseEvent(1, Button, Shift, X, Y);
+    MouseEvent(kMouseDown, Button, Shift, X, Y);
 }
 
-void TQPaintBox::MouseMove(TShiftState Shift, int32_t X, int32_t Y) { MouseEvent(2, mbLeft, Shift, X, Y); }
+void TQPaintBox::MouseMove(TShiftState Shift, int32_t X, int32_t Y) { MouseEvent(kMouseMove, mbLeft, Shift, X, Y); }
 
 void TQPaintBox::MouseUp(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) {
-    MouseEvent(3, Button, Shift, X, Y);
+    MouseEvent(kMouseUp, Button, Shift, X, Y);
 }
 
 void TQPaintBox::MouseLeave() { fClickState = 0; }
@@ -55,7 +55,7 @@ void TQPaintBox::DragOverAt(int32_t X, int32_t Y) {
 void TQPaintBox::MouseEvent(int Kind, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) {
     bool fire = false;
     if (fDragMode != cQzNone) {
-        DragMachine(1, Shift, X, Y);
+        DragMachine(kCrossMouse, Shift, X, Y);
     } else {
         int k = Kind;
         if (JWZoomOn || JWZoom2On || JWZoom3On) GestureMachine(k, Shift, X, Y);
@@ -67,10 +67,10 @@ void TQPaintBox::MouseEvent(int Kind, TMouseButton Button, TShiftState Shift, in
     fMouseWorldY = PixelToWorldY(Y);
     if (!fire) return;
     switch (Kind) {
-        case 1:
+        case kMouseDown:
             if (OnMouseDown) OnMouseDown(Button, Shift, X, Y);
             break;
-        case 2:
+        case kMouseMove:
             if (OnMouseMove) OnMouseMove(Shift, X, Y);
             break;
         default:
@@ -82,7 +82,7 @@ void TQPaintBox::MouseEvent(int Kind, TMouseButton Button, TShiftState Shift, in
 // --- Drag modes ---
 
 void TQPaintBox::SetDragMode(TQPZoomCmd Cmd) {
-    if (fDragMode != cQzNone) DragMachine(0, 0, 0, 0);
+    if (fDragMode != cQzNone) DragMachine(kCrossErase, 0, 0, 0);
     switch (Cmd) {
         case cQzNone:
             SetCursor(crDefault);
@@ -135,14 +135,13 @@ void TQPaintBox::DrawCrossHairs() {
     if (two) DrawOneCrossHair(fDragX2, fDragY2);
 }
 
-// Kind 0 erase, 1 mouse (stores the mouse into the first or second corner),
-// 2 redraw after painting.
+// Kind: a TCrossHairStep; the mouse goes into the first or second corner.
 void TQPaintBox::UpdateCrossHairs(int Kind, int32_t X, int32_t Y, bool Second) {
-    if ((Kind == 0 || Kind == 1) && fDragShown) {
+    if ((Kind == kCrossErase || Kind == kCrossMouse) && fDragShown) {
         DrawCrossHairs();
         fDragShown = false;
     }
-    if (Kind == 1) {
+    if (Kind == kCrossMouse) {
         if (Second) {
             fDragX2 = X;
             fDragY2 = Y;
@@ -151,7 +150,7 @@ void TQPaintBox::UpdateCrossHairs(int Kind, int32_t X, int32_t Y, bool Second) {
             fDragY1 = Y;
         }
     }
-    if (Kind == 0) return;
+    if (Kind == kCrossErase) return;
     DrawCrossHairs();
     fDragShown = true;
 }
@@ -177,19 +176,19 @@ void TQPaintBox::DragZoom() {
 
 void TQPaintBox::DragMachine(int Kind, TShiftState Shift, int32_t X, int32_t Y) {
     auto transition = [&](bool now, bool before) {
-        if (Kind != 1) return before ? TButtonMove::Held : TButtonMove::Up;
+        if (Kind != kCrossMouse) return before ? TButtonMove::Held : TButtonMove::Up;
         if (now) return before ? TButtonMove::Held : TButtonMove::Pressed;
         return before ? TButtonMove::Released : TButtonMove::Up;
     };
     TButtonMove left = transition(Has(Shift, ssLeft), fDragLeftDown);
     TButtonMove right = transition(Has(Shift, ssRight), fDragRightDown);
-    if (Kind == 1) {
+    if (Kind == kCrossMouse) {
         fDragLeftDown = Has(Shift, ssLeft);
         fDragRightDown = Has(Shift, ssRight);
     }
 
     if (fDragMode == cQzMove) {
-        if (Kind != 1) return;
+        if (Kind != kCrossMouse) return;
         if (left == TButtonMove::Pressed) {
             fDragX1 = X;
             fDragY1 = Y;
@@ -205,44 +204,44 @@ void TQPaintBox::DragMachine(int Kind, TShiftState Shift, int32_t X, int32_t Y) 
 
     switch (fDragLevel) {
         case 0:
-            if (Kind == 1 && (left != TButtonMove::Up || (X == fDragX1 && Y == fDragY1))) {
+            if (Kind == kCrossMouse && (left != TButtonMove::Up || (X == fDragX1 && Y == fDragY1))) {
                 if (left == TButtonMove::Held && std::abs(fDragY1 - Y) > 10) {
-                    UpdateCrossHairs(0, X, Y, false);
+                    UpdateCrossHairs(kCrossErase, X, Y, false);
                     fDragX2 = X;
                     fDragY2 = Y;
                     fDragLevel = 100;
                     fDragScale = fScale;
                 } else if (left == TButtonMove::Released) {
-                    UpdateCrossHairs(0, X, Y, false);
+                    UpdateCrossHairs(kCrossErase, X, Y, false);
                     fDragX2 = X;
                     fDragY2 = Y;
                     fDragLevel = 1;
-                    UpdateCrossHairs(2, X, Y, false);
+                    UpdateCrossHairs(kCrossRedraw, X, Y, false);
                 }
             } else {
                 UpdateCrossHairs(Kind, X, Y, false);
             }
             break;
         case 1:
-            if (Kind == 1 && (left != TButtonMove::Up || (X == fDragX2 && Y == fDragY2) ||
-                              std::abs(fDragX1 - X) <= 20 || std::abs(fDragY1 - Y) <= 20)) {
+            if (Kind == kCrossMouse && (left != TButtonMove::Up || (X == fDragX2 && Y == fDragY2) ||
+                                        std::abs(fDragX1 - X) <= 20 || std::abs(fDragY1 - Y) <= 20)) {
                 if (left == TButtonMove::Released && std::abs(fDragX1 - X) > 20 && std::abs(fDragY1 - Y) > 20) {
-                    UpdateCrossHairs(0, X, Y, true);
+                    UpdateCrossHairs(kCrossErase, X, Y, true);
                     fDragLevel = 2;
                     fDragLevel = 0;
                     DragZoom();
                     Repaint();
                 } else if (right == TButtonMove::Released) {
-                    UpdateCrossHairs(0, X, Y, true);
+                    UpdateCrossHairs(kCrossErase, X, Y, true);
                     fDragLevel = 0;
-                    UpdateCrossHairs(2, X, Y, false);
+                    UpdateCrossHairs(kCrossRedraw, X, Y, false);
                 }
             } else {
                 UpdateCrossHairs(Kind, X, Y, true);
             }
             break;
         case 100:
-            if (Kind != 1) break;
+            if (Kind != kCrossMouse) break;
             if (left == TButtonMove::Held) {
                 fDragX2 = X;
                 fDragY2 = Y;
@@ -324,7 +323,7 @@ void TQPaintBox::GestureMachine(int& Kind, TShiftState& Shift, int32_t X, int32_
         fQPButton = 0;
         Canvas()->Font()->SetColor(fJWColor);
         Canvas()->Font()->SetSize(14);
-        Kind = 0;
+        Kind = kMouseNone;
         DragStartX = PixelToWorldX(X);
         DragStartY = PixelToWorldY(Y);
         DragEndX = DragStartX;
@@ -342,7 +341,7 @@ void TQPaintBox::GestureMachine(int& Kind, TShiftState& Shift, int32_t X, int32_
 
     if (left && right && JWZoomOn && fJWState != cJWmove2) {
         Shift = 0;
-        Kind = 0;
+        Kind = kMouseNone;
         fJWActive = true;
         int32_t sx = WorldToPixelX(DragStartX), sy = WorldToPixelY(DragStartY);
         double d = std::hypot(double(X - sx), double(Y - sy));
@@ -410,7 +409,7 @@ void TQPaintBox::GestureMachine(int& Kind, TShiftState& Shift, int32_t X, int32_
     if (!fJWActive) return;
     SetCursor(fSavedCursor);
     Shift = 0;
-    Kind = 0;
+    Kind = kMouseNone;
     if (fMarkDrawn) {
         DrawGestureMark();
         fMarkDrawn = false;
@@ -471,7 +470,7 @@ void TQPaintBox::DrawQuickDragRect() {
 
 uint8_t TQPaintBox::QuickDrag(int Kind, TShiftState Shift, int32_t X, int32_t Y) {
     switch (Kind) {
-        case 1: {
+        case kMouseDown: {
             if (fQPButton != 0) return 0;
             if (Has(Shift, ssLeft))
                 fQPButton = 1;
@@ -487,7 +486,7 @@ uint8_t TQPaintBox::QuickDrag(int Kind, TShiftState Shift, int32_t X, int32_t Y)
             Canvas()->Brush()->SetStyle(bsClear);
             return 0;
         }
-        case 2: {
+        case kMouseMove: {
             if (fQPButton == 0) return 0;
             if (QPDragDraw && fQPDrawn) DrawQuickDragRect();
             if (Has(Shift, ssLeft) || Has(Shift, ssRight)) {
@@ -513,7 +512,7 @@ uint8_t TQPaintBox::QuickDrag(int Kind, TShiftState Shift, int32_t X, int32_t Y)
             BufferChanged();
             return 0;
         }
-        case 3: {
+        case kMouseUp: {
             if (fQPButton == 0) return 0;
             if (fQPDrawn) {
                 DrawQuickDragRect();

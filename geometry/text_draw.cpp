@@ -226,9 +226,9 @@ void DrawMarkupText(TCanvas& Canvas, const std::string& Face, int32_t Height, in
     const int32_t halfHeight = (Height / 2 != 0) ? Height / 2 : (Height < 0 ? -1 : 1);
     const int32_t halfWidth = Width / 2;
 
-    // The runs: 0 normal, 1 superscript, 2 subscript.
+    enum TRunKind { kRunNormal, kRunSuperscript, kRunSubscript };
     struct TRun {
-        int Kind;
+        TRunKind Kind;
         std::string Text;
     };
     std::vector<TRun> runs;
@@ -237,16 +237,16 @@ void DrawMarkupText(TCanvas& Canvas, const std::string& Face, int32_t Height, in
         size_t sup = rest.find("$^"), sub = rest.find("$_");
         size_t at = sup < sub ? sup : sub;
         if (at == std::string::npos) {
-            if (!rest.empty()) runs.push_back({0, rest});
+            if (!rest.empty()) runs.push_back({kRunNormal, rest});
             break;
         }
-        int kind = at == sup ? 1 : 2;
-        if (at > 0) runs.push_back({0, rest.substr(0, at)});
+        const TRunKind kind = at == sup ? kRunSuperscript : kRunSubscript;
+        if (at > 0) runs.push_back({kRunNormal, rest.substr(0, at)});
         rest.erase(0, at + 2);
         size_t end = rest.find('$');
         if (end == std::string::npos) {
             // No end marker: the marker is dropped, the rest is normal text.
-            if (!rest.empty()) runs.push_back({0, rest});
+            if (!rest.empty()) runs.push_back({kRunNormal, rest});
             break;
         }
         runs.push_back({kind, rest.substr(0, end)});
@@ -255,7 +255,7 @@ void DrawMarkupText(TCanvas& Canvas, const std::string& Face, int32_t Height, in
 
     // Measure: the box is the normal text with the scripts' width added.
     std::string normal, scripts;
-    for (const TRun& run : runs) (run.Kind == 0 ? normal : scripts) += run.Text;
+    for (const TRun& run : runs) (run.Kind == kRunNormal ? normal : scripts) += run.Text;
     SelectRotatedFont(Canvas, Face, Height, Width, Angle, Color, Flags);
     Canvas.SetTextCharacterExtra(CharSpacing);
     TSize full = Canvas.TextExtent(normal);
@@ -281,13 +281,13 @@ void DrawMarkupText(TCanvas& Canvas, const std::string& Face, int32_t Height, in
     const double c = std::cos(-Angle), s = std::sin(-Angle);
     const int32_t drop = fullCell.cy - halfCell.cy;
     for (const TRun& run : runs) {
-        if (run.Kind == 0)
+        if (run.Kind == kRunNormal)
             SelectRotatedFont(Canvas, Face, Height, Width, Angle, Color, Flags);
         else
             SelectRotatedFont(Canvas, Face, halfHeight, halfWidth, Angle, Color, Flags);
         Canvas.SetTextCharacterExtra(CharSpacing);
         double ddx = 0, ddy = 0;
-        if (run.Kind == 2) {
+        if (run.Kind == kRunSubscript) {
             ddx = -drop * s;
             ddy = drop * c;
         }

@@ -36,8 +36,9 @@ bool NValueHardwareInsufficient(Integer Code, double Force);
 bool TensionHardwareInsufficient(Integer Code, double Force);
 
 // The class value (integer 10) of the column item whose capacity lies
-// nearest above the force; 0 when none fits. Classes 12..14 only at a foot
-// on floor 1.
+// nearest above the force; cNoColumnHardwareClass when none fits. Classes
+// 12..14 only at a foot on floor 1.
+constexpr int32_t cNoColumnHardwareClass = 0;
 int32_t ChooseColumnHardwareForNValue(const TColumnEndQuery& Query, double Force);
 int32_t ChooseColumnHardwareForTension(const TColumnEndQuery& Query, double Force);
 

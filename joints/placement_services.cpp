@@ -45,7 +45,7 @@ void PlacementErrorThresholds(Byte Kind, double& First, double& Second) {
         return;
     }
     First = 12.0;
-    Second = Kind == 23 ? 35.0 : Kind == 24 ? 45.0 : 0.0;
+    Second = Kind == 23 ? 35.0 : Kind == 24 ? 45.0 : 0.0;  // bare: error kinds of the error check's settings
 }
 
 void RunPlacementErrorSearch(TStringList& List, TProgressWindow& Progress) {

@@ -217,6 +217,7 @@ void CheckHousingConflicts(const TNCSet& NC, TStringList* ErrorLines) {
 void PostPlacementChecks(TStringList* ErrorLines) {
     TMetalMaker maker;
     if (!gMetalPath.empty()) maker.Load(IncludeTrailingPathDelimiter(gMetalPath) + "MetalMaker.ini");
+    // bare: a hardware maker type; the maker settings number their makers without names
     if (maker.Kind != 6) return;
     const TNCSet nc(gMastDir, gIniSFile, gIniMFile);
     CheckHousingConflicts(nc, ErrorLines);

@@ -16,6 +16,7 @@
 #include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"
 #include "geometry/vector_math.h"
+#include "machining/kako_record.h"
 #include "model/access/element_address.h"
 #include "model/tables/element_bases.h"
 #include "model/access/member_access.h"
@@ -185,7 +186,8 @@ void GetKanaJointLength(const TNCSet& Set, Byte KakoKind, Double Width, Double H
         }
         default: break;
     }
-    if (MetalMakerType() == 10 && (Joint.SubCount > 0 || (code == 2 && (KakoKind == 2 || KakoKind == 3)))) {
+    if (MetalMakerType() == 10 &&
+        (Joint.SubCount > 0 || (code == 2 && (KakoKind == kKakoSill || KakoKind == kKakoSleeper)))) {
         if (code == 2 || code == 7 || code == 33 || code == 34 || code == 41 || code == 42 || code == 51 ||
             code == 52)
             JointLength = Set.MachineIni ? Set.MachineIni->ApsAriNeckDepth : 1800;

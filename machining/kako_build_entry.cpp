@@ -443,8 +443,10 @@ private:
         const TMachineIni* mi = b.Set.MachineIni.get();
         if (b.Set.NcKind == 3) ApplyCounterboreRule(k, mi ? mi->ZahoriDiameter : 5000);
         const Byte kind = k.KakoKind;
-        const bool excluded = kind == 9 || kind == 10 || kind == 11 || kind == 12 || kind == 13 || kind == 15 ||
-                              kind == 17 || (kind >= 20 && kind <= 26) || kind == 29 || kind == 44;
+        const bool excluded = kind == kKakoSumigi || kind == kKakoTanigi || kind == kKakoNoboriBari ||
+                              kind == kKakoTaru || kind == kKakoFloorPanel || kind == kKakoSujikai ||
+                              kind == kKakoHiuchi || (kind >= kKakoMabashira && kind <= kKakoHodate) ||
+                              kind == kKakoIrisumiChosei || kind == kKakoKasagi;
         if ((b.HasMode(0) || b.HasMode(1)) && !excluded) {
             b.GetEndJointLengths(k.StartExtension, k.EndExtension, k.StartJointAllowance, k.EndJointAllowance);
             k.Length = k.Length + k.StartJointAllowance + k.EndJointAllowance + k.StartCutInfo.ExtraLength +
@@ -484,7 +486,7 @@ std::string BuildFailureReason(const std::exception& E) {
 // A counterbored hardware hole under a joint's hardware seat gets the
 // hardware's extra counterbore once, from the first joint that fits.
 void ApplyCounterboreRule(TKakoData& k, double Dcb) {
-    const bool post = k.KakoKind == 0 || k.KakoKind == 6;
+    const bool post = k.KakoKind == kKakoColumn || k.KakoKind == kKakoTuka;
     for (int i = 1; i <= k.HoleCount; ++i) {
         THoleRec& h = k.Holes[i];
         if (h.HoleClass != 1 || h.Counterbore == 0) continue;

@@ -38,6 +38,7 @@ enum TKakoKind : Byte {
     kKakoFloorPanel = 13,
     kKakoNojiGohan = 14,
     kKakoSujikai = 15,
+    kKakoSujikaiCheck = 16,  // 筋違い(確認)
     kKakoHiuchi = 17,
     kKakoHafuShita = 18,
     kKakoHanakakushi = 19,
@@ -51,6 +52,7 @@ enum TKakoKind : Byte {
     kKakoCeilingJoist = 27,
     kKakoNotMachined = 28,
     kKakoIrisumiChosei = 29,
+    kKakoFirstPanel = 30,  // 30 and above: the panel and wall-panel kinds
     kKakoDanNet = 32,
     kKakoGohan = 33,
     kKakoKasagi = 44,
@@ -73,6 +75,31 @@ struct TEndCutInfo {
     Double LevelDiff;
 };
 static_assert(sizeof(TEndCutInfo) == 32);
+
+// What a hole serves (THoleRec::HoleClass); the NC writers pick the hole's
+// name and tool from it.
+enum THoleClass : Byte {
+    kHoleBolt = 0,             // bolt of a joint, bolt record, strip plate or anchor bolt
+    kHoleHardware = 1,         // hole of a hardware item
+    kHoleDoubledBeamBolt = 2,  // bolt of a doubled beam
+    kHoleHoldDown = 3,
+    kHoleMegane = 4,           // the two holes of a メガネボルト
+    kHolePin = 5,
+};
+
+// How a hole merges with the holes already drilled (THoleRec::HoleKind);
+// the kinds not named here merge by position as a plain hole does.
+enum THoleKind : Byte {
+    kHolePlain = 0,
+    kHoleSecondHeight = 1,    // takes a second height
+    kHoleHardwareBolt = 2,    // bolt position of a hardware item
+    kHoleUnique = 3,          // a second one at the same place is dropped
+    kHoleMeganeFirst = 4,     // never merged
+    kHoleThroughBolt = 5,     // never merged
+    kHoleMarked = 6,          // marked item
+    kHoleWide = 7,            // 22 mm hole of a hardware item
+    kHoleHardwareFixing = 8,  // fixing of a hardware item (position type 4)
+};
 
 // One drilled hole.
 struct THoleRec {
@@ -142,7 +169,26 @@ struct THipCutRec {
     Double HipSlope;        // rise per 10 of plan run
 };
 
-// Cut line of a sloped member; Kind is the outline it lies on (1..5).
+// The outline of the sloped-member block a cut line or triangle lies on
+// (TSlopedCut::Kind, TTriCut::Kind).
+enum TSlopedOutline : Byte {
+    kOutlineSide = 1,
+    kOutlinePlan = 2,
+    kOutlineProfile = 3,
+    kOutlineSide2 = 4,
+    kOutlinePlan2 = 5,
+};
+
+// What a cut line of the profile is (TSlopedCut::Flag2).
+enum TSlopedCutRole : Byte {
+    kCutFaceLine = 0,
+    kCutStartEnd = 1,    // the end line at the start
+    kCutFarEnd = 2,      // the end line at the far end
+    kCutEavePlumb = 99,  // the plumb cut of a rafter's eave
+    kCutMarking = 100,   // the marking line
+};
+
+// Cut line of a sloped member.
 struct TSlopedCut {
     Byte Kind, Flag1, Flag2;
     TPoint2D P1, P2;

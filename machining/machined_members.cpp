@@ -10,6 +10,7 @@
 #include "core/numeric_helpers.h"
 #include "core/paper_layout.h"
 #include "core/timber_stock.h"
+#include "machining/kako_record.h"
 #include "model/access/member_info.h"
 #include "model/access/timber_master_match.h"
 #include "model/tables/building_model.h"
@@ -80,11 +81,11 @@ struct TScan {
 
 int RosuProcessKind(Byte Kind) {
     switch (Kind) {
-        case kKindMunagi: return 4;
-        case kKindMoya: return 5;
-        case kKindSumigi: return 9;
-        case kKindTanigi: return 10;
-        case kKindNoboriBari: return 11;
+        case kKindMunagi: return kKakoMunagi;
+        case kKindMoya: return kKakoMoya;
+        case kKindSumigi: return kKakoSumigi;
+        case kKindTanigi: return kKakoTanigi;
+        case kKindNoboriBari: return kKakoNoboriBari;
         default: return cProcessNotMachined;
     }
 }
@@ -93,7 +94,7 @@ void ScanModel(const BuildingModel& m, TScan& S) {
     for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
         TColmRec r = m.Columns[i];
         if (r.Flags & cNotMachinedBit) continue;
-        TMachinedMemberItem& it = S.Add(kBaseColumn, i, 0, r.Name.str(), r.FloorLo);
+        TMachinedMemberItem& it = S.Add(kBaseColumn, i, kKakoColumn, r.Name.str(), r.FloorLo);
         it.SubKind = r.ColmType;
         it.FaceCode = (r.Exposure & 0x1FFEu) ? static_cast<Byte>(r.PostByte131 + 1) : 0;
         S.FromMaster(it, r.Flags);
@@ -101,18 +102,18 @@ void ScanModel(const BuildingModel& m, TScan& S) {
     for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
         TBeamRec r = m.Beams[i];
         if (r.Flags & cNotMachinedBit) continue;
-        TMachinedMemberItem& it = S.Add(kBaseBeam, i, 1, r.Name.str(), r.Floor);
+        TMachinedMemberItem& it = S.Add(kBaseBeam, i, kKakoBeam, r.Name.str(), r.Floor);
         it.SubKind = r.BeamType;
         S.FromMaster(it, r.Flags);
     }
     for (int32_t i = 1; i <= m.Sills.Count(); ++i) {
         TSillRec r = m.Sills[i];
-        if (!(r.Flags & cNotMachinedBit)) S.Add(kBaseSill, i, 2, r.Name.str(), 1);
+        if (!(r.Flags & cNotMachinedBit)) S.Add(kBaseSill, i, kKakoSill, r.Name.str(), 1);
     }
     for (int32_t i = 1; i <= m.Sleepers.Count(); ++i) {
         TSillRec r = m.Sleepers[i];
         if (r.Flags & cNotMachinedBit) continue;
-        S.FromMaster(S.Add(kBaseSleeper, i, 3, r.Name.str(), 1), r.Flags);
+        S.FromMaster(S.Add(kBaseSleeper, i, kKakoSleeper, r.Name.str(), 1), r.Flags);
     }
     for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
         TRosuRec r = m.Rosu[i];
@@ -120,59 +121,62 @@ void ScanModel(const BuildingModel& m, TScan& S) {
     }
     for (int32_t i = 1; i <= m.Tuka.Count(); ++i) {
         TTukaRec r = m.Tuka[i];
-        if (!(r.Flags & cNotMachinedBit)) S.Add(kBaseTuka, i, 6, r.Name.str(), r.Floor1);
+        if (!(r.Flags & cNotMachinedBit)) S.Add(kBaseTuka, i, kKakoTuka, r.Name.str(), r.Floor1);
     }
     for (int32_t i = 1; i <= m.Taru.Count(); ++i) {
         TTaruRec r = m.Taru[i];
         if (r.Flags & cNotMachinedBit) continue;
         std::string name = r.Name.str();
         TMachinedMemberItem& it =
-            S.Add(kBaseTaru, i, r.Kind == kKindTaru ? 12 : cProcessNotMachined, name, r.Floor);
+            S.Add(kBaseTaru, i, r.Kind == kKindTaru ? kKakoTaru : kKakoNotMachined, name, r.Floor);
         size_t dash = name.find('-');
         int64_t key = 1000LL * NameNumber(name.substr(0, dash)) + NameNumber(name);
         it.SortKey = static_cast<Integer>(std::clamp<int64_t>(key, INT32_MIN, INT32_MAX));
     }
     for (int32_t i = 1; i <= m.Floors.Count(); ++i) {
         TFlplRec r = m.Floors[i];
-        if (!(r.Flags & cNotMachinedBit)) S.Add(kBaseFloor, i, 13, r.Name.str(), r.Floor);
+        if (!(r.Flags & cNotMachinedBit)) S.Add(kBaseFloor, i, kKakoFloorPanel, r.Name.str(), r.Floor);
     }
     for (int32_t i = 1; i <= m.Hiuchi.Count(); ++i) {
         THiuchiRec r = m.Hiuchi[i];
         if (r.Flags & cNotMachinedBit) continue;
         Integer v = -1;
         if (!gMastHiuchi || !gMastHiuchi->GetValueOfCode(3, v, r.MasterCode) || v != 0) continue;
-        S.Add(kBaseHiuchi, i, 17, "", r.Floor).SortKey = 0;
+        S.Add(kBaseHiuchi, i, kKakoHiuchi, "", r.Floor).SortKey = 0;
     }
     for (int32_t i = 1; i <= m.JoistLedgers.Count(); ++i) {
         TJoistLedgerRec r = m.JoistLedgers[i];
-        if (!(r.Flags & cNotMachinedBit)) S.Add(kBaseJoistLedger, i, 8, r.Name.str(), r.Floor);
+        if (!(r.Flags & cNotMachinedBit)) S.Add(kBaseJoistLedger, i, kKakoJoistLedger, r.Name.str(), r.Floor);
     }
     for (int32_t i = 1; i <= m.Joists.Count(); ++i) {
         TJoistRec r = m.Joists[i];
-        if (!(r.Flags & cNotMachinedBit)) S.Add(kBaseJoist, i, r.JoistType == 3 ? 27 : 7, r.Name.str(), r.Floor);
+        if (!(r.Flags & cNotMachinedBit))
+            S.Add(kBaseJoist, i, r.JoistType == 3 ? kKakoCeilingJoist : kKakoJoist, r.Name.str(), r.Floor);
     }
     // Wall framing is never listed, whatever the set holds.
     for (int32_t i = 1; i <= m.RoofBoards.Count(); ++i) {
         TRoofBoardRec r = m.RoofBoards[i];
         if (r.Flags & cNotMachinedBit) continue;
-        int kind = r.Kind == kKindHanakakushi ? 19 : r.Kind == kKindHafuShita ? 18 : cProcessNotMachined;
+        int kind = r.Kind == kKindHanakakushi ? kKakoHanakakushi
+                   : r.Kind == kKindHafuShita ? kKakoHafuShita
+                                              : kKakoNotMachined;
         S.Add(kBaseRoofBoard, i, kind, r.Name.str(), r.Floor);
     }
     for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
         TRoplRec r = m.Ropl[i];
         if (r.Flags & cNotMachinedBit || r.Kind != kKindNojiGohan) continue;
-        S.Add(kBaseRopl, i, 14, r.Name.str(), r.Floor);
+        S.Add(kBaseRopl, i, kKakoNojiGohan, r.Name.str(), r.Floor);
     }
 }
 
 // Heian groups of NC kind 18.
 int HeianGroup(const TMachinedMemberItem& It, Byte Floor) {
     switch (It.ProcessKind) {
-        case 2:
-        case 3: return 0;
-        case 1: return Floor <= 2 ? 1 : Floor == 3 && Floor <= gBuildInfo.FloorCount ? 2 : 3;
-        case 0: return Floor <= 1 ? 5 : Floor == 2 ? 6 : 7;
-        case 6: return 8;
+        case kKakoSill:
+        case kKakoSleeper: return 0;
+        case kKakoBeam: return Floor <= 2 ? 1 : Floor == 3 && Floor <= gBuildInfo.FloorCount ? 2 : 3;
+        case kKakoColumn: return Floor <= 1 ? 5 : Floor == 2 ? 6 : 7;
+        case kKakoTuka: return 8;
         default: return 4;
     }
 }
@@ -182,10 +186,10 @@ void Number(uint8_t NcKind, std::vector<TMachinedMemberItem>& Items, const std::
         Integer through = 0, other = 0, sill = 0, sleeper = 0, strut = 0, rest = 0;
         for (auto& it : Items) {
             switch (it.ProcessKind) {
-                case 0: it.Number = it.SubKind == 0 ? 2000 + ++through : 3000 + ++other; break;
-                case 2: it.Number = ++sill; break;
-                case 3: it.Number = 1000 + ++sleeper; break;
-                case 6: it.Number = 5500 + ++strut; break;
+                case kKakoColumn: it.Number = it.SubKind == 0 ? 2000 + ++through : 3000 + ++other; break;
+                case kKakoSill: it.Number = ++sill; break;
+                case kKakoSleeper: it.Number = 1000 + ++sleeper; break;
+                case kKakoTuka: it.Number = 5500 + ++strut; break;
                 default: it.Number = 1500 + ++rest; break;
             }
         }
@@ -201,14 +205,15 @@ void Number(uint8_t NcKind, std::vector<TMachinedMemberItem>& Items, const std::
         Integer n = 0;
         for (auto& it : Items) {
             Byte k = it.ProcessKind;
-            if (k == 7 || k == 12 || k == 15 || k == 18 || k == 19) it.Number = ++n;
+            if (k == kKakoJoist || k == kKakoTaru || k == kKakoSujikai || k == kKakoHafuShita || k == kKakoHanakakushi)
+                it.Number = ++n;
         }
     } else if (NcKind == 18) {
         std::array<Integer, 9> counters{};
         for (size_t i = 0; i < Items.size(); ++i) {
             auto& it = Items[i];
             Byte k = it.ProcessKind;
-            if (k == 13 || k == 14 || k == 30 || k == 31) continue;
+            if (k == kKakoFloorPanel || k == kKakoNojiGohan || k == 30 || k == 31) continue;  // and two panel kinds
             int g = HeianGroup(it, Floors[i]);
             it.Number = 1000 * g + ++counters[static_cast<size_t>(g)];
         }
@@ -222,7 +227,7 @@ void Number(uint8_t NcKind, std::vector<TMachinedMemberItem>& Items, const std::
 
 int MemberCategoryOfProcess(Byte ProcessKind, Byte SubKind, Byte FaceCode) {
     switch (ProcessKind) {
-        case 0:
+        case kKakoColumn:
             switch (SubKind) {
                 case 1: return FaceCode == 2 ? 4 : 3;
                 case 2: return 7;
@@ -231,22 +236,22 @@ int MemberCategoryOfProcess(Byte ProcessKind, Byte SubKind, Byte FaceCode) {
                 case 10: return 9;
                 default: return 5;
             }
-        case 1: return SubKind == 2 ? 11 : SubKind == 3 ? 12 : 10;
-        case 2: return 1;
-        case 3: return 2;
-        case 4: return 15;
-        case 5: return 16;
-        case 6: return 14;
-        case 7: return 21;
-        case 9: return 17;
-        case 10: return 18;
-        case 11: return 13;
-        case 12: return 19;
-        case 14: return 33;
-        case 17: return 20;
-        case 18: return 22;
-        case 19: return 23;
-        case 27: return 32;
+        case kKakoBeam: return SubKind == 2 ? 11 : SubKind == 3 ? 12 : 10;
+        case kKakoSill: return 1;
+        case kKakoSleeper: return 2;
+        case kKakoMunagi: return 15;
+        case kKakoMoya: return 16;
+        case kKakoTuka: return 14;
+        case kKakoJoist: return 21;
+        case kKakoSumigi: return 17;
+        case kKakoTanigi: return 18;
+        case kKakoNoboriBari: return 13;
+        case kKakoTaru: return 19;
+        case kKakoNojiGohan: return 33;
+        case kKakoHiuchi: return 20;
+        case kKakoHafuShita: return 22;
+        case kKakoHanakakushi: return 23;
+        case kKakoCeilingJoist: return 32;
         default: return 0;
     }
 }

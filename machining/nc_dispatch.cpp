@@ -19,6 +19,7 @@ std::map<std::string, TNcWriterFactory>& Registry() {
 // Kinds whose writers are not designed yet: they answer "not
 // available" even when something registered under their form.
 bool KindWithoutWriter(uint8_t Kind) {
+    // bare: NC kinds are the row numbers of the maker table (core), which names makers, not kinds
     return Kind == 11 || Kind == 14 || Kind == 15 || (Kind >= 17 && Kind <= 20);
 }
 
@@ -64,7 +65,7 @@ INcWriter* TNcOutputRun::Writer(const std::string& FormName) {
 }
 
 void PrepareNcOutputByKind(TNcOutputRun& Run, uint8_t Kind, TNCSet& Set) {
-    if (Kind == 0) throw EServiceNotAvailable(cNcMakerNotSetMessage);
+    if (Kind == 0) throw EServiceNotAvailable(cNcMakerNotSetMessage);  // bare: no maker row
     if (Kind > 20) return;
     if (KindWithoutWriter(Kind)) throw EServiceNotAvailable(cNcKindNotAvailableMessage);
     std::vector<std::string> forms = NcWriterFormsOfKind(Kind, Run.fMetalMakerType);
@@ -96,7 +97,7 @@ bool CollectNcMembersByKind(TNcOutputRun& Run, uint8_t Kind, TNCSet& Set, bool I
     std::vector<std::string> forms = NcWriterFormsOfKind(Kind, Run.MetalMakerType());
     // Kind 20 collects with its own writer only; the kind-10 writer writes empty.
     bool r = RunWriter(Run, forms.front()).CollectNcMembers(Set, IsPost, ErrorEnv, Kako, Extra);
-    return Kind == 20 ? r : true;
+    return Kind == 20 ? r : true;  // bare: the maker table's row 20
 }
 
 void WriteNcFilesByKind(TNcOutputRun& Run, uint8_t Kind, TNCSet& Set, std::string& Path, uint8_t Flag) {

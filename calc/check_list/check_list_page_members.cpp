@@ -170,7 +170,7 @@ void TCheckListPageFill::MemberDetails(TCheckNode* P, TCheckNode* Info, const TD
                 B(cn, "判定　", b.GetJudgeOk(c));
             }
         }
-        if (Kind == 2) {
+        if (Kind == kKindBeam) {
             TCheckNode* wind = I(P, "耐風梁セクション情報", D.WindSections.Count());
             for (int32_t j = 0; j < D.WindSections.Count(); ++j) {
                 const TDSanteiWindSection& w = *D.WindSections.GetItem(j);

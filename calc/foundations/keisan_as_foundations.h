@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "calc/results/keisan_rebar.h"
 #include "geometry/number_lists.h"
 #include "geometry/point_lists.h"
 #include "geometry/vector_math.h"
@@ -31,7 +32,7 @@ struct TCalcPhaseContext;
 struct TAnchorBoltMaster {
     std::string Name;
     int32_t Area = 0, Perimeter = 0;
-    uint8_t Kind = 0;  // 0 "丸鋼", 1 "異形鉄筋"
+    uint8_t Kind = kBarRound;  // TBarKind
     double LongTension = 0, ShortTension = 0, BaseStrength = 0, LongCompression = 0, LongShear = 0,
            ShortCompression = 0, ShortShear = 0;
 };

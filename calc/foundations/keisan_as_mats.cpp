@@ -71,7 +71,7 @@ double OutsideAll(const TPoint3D& A, const TPoint3D& B, const std::vector<TList_
 }
 
 double SlabBondStress(uint8_t Kind, double F, bool Top) {
-    if (Kind == 0) return 0.7;
+    if (Kind == kBarRound) return 0.7;
     if (Top) return LessEqEps(F, 22.5, kTol) ? F / 15 : 0.9 + 2 * F / 75;
     return LessEqEps(F, 22.5, kTol) ? F / 10 : F / 25 + 1.35;
 }

@@ -160,7 +160,7 @@ TAnchorBoltMaster LookupAnchorBoltMaster(Integer Code) {
 }
 
 double AnchorBondStress(uint8_t Kind, double F, double M) {
-    if (Kind == 0) return 0.7 * M;
+    if (Kind == kBarRound) return 0.7 * M;
     return LessEqEps(F, 22.5, kTol) ? F / 10 * M : (F / 25 + 1.35) * M;
 }
 

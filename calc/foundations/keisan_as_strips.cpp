@@ -71,7 +71,7 @@ void AddUnique(std::vector<double>& V, double X) {
 }
 
 double BondStress(uint8_t Kind, double F, bool Top) {
-    if (Kind == 0) return 0.7;
+    if (Kind == kBarRound) return 0.7;
     if (Top) return LessEqEps(F, 22.5, kTol) ? F / 15 : 0.9 + 2 * F / 75;
     return LessEqEps(F, 22.5, kTol) ? F / 10 : 1.35 + F / 25;
 }
@@ -352,7 +352,7 @@ void CalcFoundations1(TCalcRun& Run, int32_t Strip) {
         const double j = 7.0 / 8 * (d - k.BottomCover / 100);
         ft.SetLeverJ(j);
         LookupBarMaster(k.CrossBar, *ft.Rebar);
-        const double f = ft.Rebar->BarKind == 0 ? 0.7 : BondStress(1, F, false);
+        const double f = ft.Rebar->BarKind == kBarRound ? 0.7 : BondStress(kBarDeformed, F, false);
         ft.SetBarBondFa(0, f), ft.SetBarBondFa(1, f * Run.Env.ConkFLongBai);
         for (int c = 0; c < 2; ++c) {
             ft.SetBarBondCapacity(c, ft.BarBondFa.Get(c) * ft.Rebar->Perimeter * j);

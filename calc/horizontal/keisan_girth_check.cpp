@@ -102,7 +102,7 @@ void ReadBeamEndJoint(const BuildingModel& Building, Integer JointNo, Integer Me
     Out.Kind = at > 0 ? rec.Code : 0;
     double sum = 0;
     CollectEndHardware(Building, Member, End, EveryStrip, Aux, sum);
-    if (Out.Kind == 1) {
+    if (Out.Kind == kJointHardware) {
         TMetalData metal;
         if (gMastBeamMetal && gMastBeamMetal->CopyOfCode(metal, rec.Values.get(0))) {
             Out.Name = metal.Name;

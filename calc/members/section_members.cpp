@@ -308,14 +308,14 @@ bool ExtractSectionMembers(const TNCSet& NCSet, int32_t OfsIndex, TSectionRunCon
         warnIf(LessEqEps(props[i], 0, kEps), WarningAfter(TCalcWarning::SectionZxZero, i), false);
 
     // Size factors.
-    const bool glulam = k.Kind == 1 || k.Kind == 2;
+    const bool glulam = k.Kind == kTimberMixedGlulam || k.Kind == kTimberUniformGlulam;
     const bool noH0 = EqualEps(k.H0, 0, kEps);
     double kzx = 1;
     if (!glulam && !noH0 && !LessEqEps(W, k.H0, kEps)) kzx = std::pow(k.H0 / W, k.K);
     double kzy = 1;
-    if (k.Kind == 1)
+    if (k.Kind == kTimberMixedGlulam)
         kzy = Run.Env.SunpKeiIkei ? Run.Env.SunpKeiIkei->FindFactor(H) : 0;
-    else if (k.Kind == 2)
+    else if (k.Kind == kTimberUniformGlulam)
         kzy = Run.Env.SunpKeiDou ? Run.Env.SunpKeiDou->FindFactor(H) : 0;
     else if (!noH0 && !LessEqEps(H, k.H0, kEps))
         kzy = std::pow(k.H0 / H, k.K);

@@ -155,7 +155,7 @@ void CalcPerformanceWallQuantity(const BuildingModel& Building, TKeisanMain& Roo
             TKeisanWallCompEfficXY& x = dir == 0 ? d.DirY : d.DirX;
             if (k.WindGrade != 0)
                 x.SetWindRequired((dir == 0 ? b.GetElevAreaX(s) : b.GetElevAreaY(s)) * e.WindUnitRequired);
-            x.SetExisting(CollectWallLines(Building, 1, dir, s, x.Lines, Root, Env));
+            x.SetExisting(CollectWallLines(Building, kWallQuantityPerf, dir, s, x.Lines, Root, Env));
             x.SetStiffnessCentre(CalcStiffnessCentre(x.Lines, x.Existing));
             if (k.SeismicGrade != 0) {
                 x.SetSeismicRatio(SafeDivide(x.Existing, d.SeismicRequired));

@@ -12,11 +12,14 @@
 
 using TKeisanLoadCases = TKeisanRangeArray<0, 6>;
 
+// Bar kinds of the rebar and anchor bolt masters.
+enum TBarKind : uint8_t { kBarRound = 0, kBarDeformed = 1 };  // 丸鋼, 異形鉄筋
+
 class TTekinData : public TKeisanRounded {
 public:
     explicit TTekinData(int32_t Mode = 0) : TKeisanRounded(Mode) {}
     std::string Name;
-    uint8_t BarKind = 0;  // 0 "丸鋼", 1 "異形鉄筋"
+    uint8_t BarKind = kBarRound;  // TBarKind
     double Area = 0, Perimeter = 0, BaseStrength = 0;
     TKeisanLoadCases AllowableCompression, AllowableTension, AllowableShear;
 

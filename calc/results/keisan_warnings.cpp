@@ -2,7 +2,7 @@
 
 #include "calc/results/keisan_stream.h"
 
-std::string KeisanWarningMark(uint8_t Kind) { return Kind == 0 ? "【ＮＧ】" : ""; }
+std::string KeisanWarningMark(uint8_t Kind) { return Kind == kWarningFailed ? "【ＮＧ】" : ""; }
 
 TKeisanWarning* TList_KeisanWarning::GetItem(int32_t Index) const {
     CheckIndexRange(Index, 0, Count() - 1);

@@ -11,14 +11,16 @@
 
 #include "calc/results/keisan_warning_codes.h"
 
+enum TKeisanWarningKind : uint8_t { kWarningFailed = 0, kWarningNotice = 1, kWarningMissingInput = 2 };
+
 struct TKeisanWarningEntry {
-    uint8_t Kind;         // 0 failed check, 1 notice, 2 missing input
+    uint8_t Kind;         // TKeisanWarningKind
     const char* Message;  // CP932
 };
 
 // The table row of a code 0..cKeisanWarningCount - 1; ERangeError otherwise.
 const TKeisanWarningEntry& KeisanWarningEntry(int32_t Code);
-// The mark the warning list shows for a kind ("【ＮＧ】" for kind 0).
+// The mark the warning list shows for a kind ("【ＮＧ】" for a failed check).
 std::string KeisanWarningMark(uint8_t Kind);
 
 class TKeisanWarning {

@@ -109,7 +109,7 @@ double CollectWallLines(const BuildingModel& Building, uint8_t Kind, uint8_t Dir
             const int32_t at = Root.Walls.IndexOfId(index);
             if (at < 0) continue;
             const TKeisanWall* cw = Root.Walls.GetItem(at);
-            const double q = Kind == 0 ? cw->GetWallQty46(dir) : cw->GetWallQtyPerf(dir);
+            const double q = Kind == kWallQuantity46 ? cw->GetWallQty46(dir) : cw->GetWallQtyPerf(dir);
             sum += q / CountLinesWithWall(Lines, index) * 0.001;
         }
         l->SetExistWall(sum);
@@ -135,8 +135,8 @@ void CheckWallQuantity46(const BuildingModel& Building, TKeisanMain& Root, TList
         c.SetSeismicReqWall(i, c.GetSeismicUnitReqWall(i) * b.GetFloorArea(i));
         c.SetWindReqWallY(i, b.GetElevAreaX(i) * c.WindUnitReqWall);
         c.SetWindReqWallX(i, b.GetElevAreaY(i) * c.WindUnitReqWall);
-        c.SetExistWallY(i, CollectWallLines(Building, 0, 0, i, *c.GetWallLinesY(i), Root, Env));
-        c.SetExistWallX(i, CollectWallLines(Building, 0, 1, i, *c.GetWallLinesX(i), Root, Env));
+        c.SetExistWallY(i, CollectWallLines(Building, kWallQuantity46, 0, i, *c.GetWallLinesY(i), Root, Env));
+        c.SetExistWallX(i, CollectWallLines(Building, kWallQuantity46, 1, i, *c.GetWallLinesX(i), Root, Env));
         c.SetStiffCentreY(i, CalcStiffnessCentre(*c.GetWallLinesY(i), c.GetExistWallY(i)));
         c.SetStiffCentreX(i, CalcStiffnessCentre(*c.GetWallLinesX(i), c.GetExistWallX(i)));
         c.SetSeismicRatioY(i, SafeDivide(c.GetExistWallY(i), c.GetSeismicReqWall(i)));

@@ -16,8 +16,9 @@ class TList_KeisanWallCompTori;
 void CheckWallQuantity46(const BuildingModel& Building, TKeisanMain& Root, TList_KeisanWarning& Warnings,
                          const TDataWorkFile& Work, const TKeisanEnv& Env);
 
-// Kind 0 the 令46条 wall quantity, 1 the performance indication's;
-// direction 0 Y (walls along Y), 1 X. Refills Lines; the storey's existing
+// The wall quantities a wall line sums: 令46条, the performance indication's.
+enum TWallQuantityKind : uint8_t { kWallQuantity46 = 0, kWallQuantityPerf = 1 };
+// Kind a TWallQuantityKind; direction 0 Y (walls along Y), 1 X. Refills Lines; the storey's existing
 // wall quantity in m.
 double CollectWallLines(const BuildingModel& Building, uint8_t Kind, uint8_t Direction, int32_t Storey,
                         TList_KeisanWallCompTori& Lines, const TKeisanMain& Root, const TKeisanEnv& Env);

@@ -257,6 +257,7 @@ private:
         m.PlanIndex().NearById(TPlanTable::Rosu, ep, near);
         for (int32_t i : near) {
             const Byte k = m.Rosu[i].Kind;
+            // bare: a hardware maker type; the maker settings number their makers without names
             if (k == kKindMunagi || k == kKindMoya || (k == kKindNoboriBari && maker->Kind == 6))
                 add(OfsBaseValue(kBaseRosu) + m.Rosu[i].ID);
         }
@@ -364,6 +365,7 @@ private:
         w.DimJ = dims[5];
         w.DimM = dims[19];
         w.DimC = GetHousingDepth(cw);
+        // bare: a hardware maker type; the maker settings number their makers without names
         const bool type10 = maker->Kind == 10;
         w.DimO = 0;
         w.DimN = 0;
@@ -780,6 +782,7 @@ private:
         if (HardwareList.Count() > 0) AddCandidate(w, 1);
         TBuzaiInfoRec r;
         GetMemberInfo(w.MemberID, r);
+        // bare: a hardware maker type; the maker settings number their makers without names
         if (maker->Kind == 6 && w.HasCandidate(19)) w.DimG = depth - (r.H / 2 + w.DimT);
         w.DimX = r.W / 2;
         int category = -1;

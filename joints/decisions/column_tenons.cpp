@@ -370,6 +370,7 @@ void DecideColumnTenons(Integer MemberId, Byte End, Byte Level, double Height, c
     if (LessEps(Height, 0, kEps) && Level == 1 && !PartnerOnly) {
         const Integer a = End == 0 ? GetMemberCategory(MemberId) : -1;
         Work.JointCode = ReadJointRule(*maker, a, -1, 16);
+        // bare: a hardware maker type; the maker settings number their makers without names
         if (maker->Kind == 0 && Settings.MpbOption == 0 && Work.JointCode == 1) Work.JointCode = 0;
     }
 }

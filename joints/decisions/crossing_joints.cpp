@@ -183,6 +183,7 @@ void DecideCrossingJoints(Integer MemberId, bool& HardwarePlaced) {
         const bool inclined = (memberCat == 12 && IsBeamLikeCategory(otherCat)) ||
                               (otherCat == 12 && IsBeamLikeCategory(memberCat));
         if (inclined) {
+            // bare: a hardware maker type; the maker settings number their makers without names
             if (maker->Kind == 1) {
                 const bool memberRises = memberCat == 12;
                 s = memberRises ? 0 : 1;

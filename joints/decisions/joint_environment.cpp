@@ -161,6 +161,7 @@ Byte ReadJointRule(const TMetalMaker& Maker, int A, int B, int S) {
     Integer v = CachedIniFile(gIniSFile)->ReadInteger(cSection, key, -1);
     // A column or strut spliced to a strut takes hardware by default for
     // the makers of type 6.
+    // bare: a hardware maker type; the maker settings number their makers without names
     if (Maker.Kind == 6 && (A == 0 || A == 7) && B == 7 && S == 2 && v == -1) v = 1;
     if (v < 0) return 0;
     return static_cast<Byte>(v & 0xFF);

@@ -169,7 +169,7 @@ void ForceCheck9(const TKeisanMain& Results, Integer Column, bool Head, int32_t&
         return;
     }
     Kind = tension ? ChooseColumnHardwareForTension(q, force) : ChooseColumnHardwareForNValue(q, force);
-    if (Kind == 0) Report(tension ? 135 : 82);
+    if (Kind == cNoColumnHardwareClass) Report(tension ? 135 : 82);
 }
 
 void PlaceHostMetals9(Integer Host, double Angle, const TJunctionList& List, Byte NValueOption,

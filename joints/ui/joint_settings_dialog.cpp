@@ -52,6 +52,7 @@ TKF002::TKF002(QWidget* Owner, TJointSettingsContext Context, std::string Projec
     Pages = new QTabWidget(this);
     Pages->setObjectName(QStringLiteral("PageControl1"));
     const TJointSettingsContext& c = fValues.Context();
+    // bare: a hardware maker type; the maker settings number their makers without names
     const bool rules = c.Maker.Kind != 9;
     for (int p = 0; p < cPageCount; ++p) {
         QWidget* page = nullptr;

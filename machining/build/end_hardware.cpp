@@ -111,9 +111,9 @@ void TKakoBuild::ComputeEndHardwareMark(const TKanaRec& Joint, const TPoint2D& P
         int kind = 0;
         TKanaSubEntry pin{};
         double sign = 1;
-        if (last.Kind == 5) {
+        if (last.Kind == 5) {  // bare: a pin kind the pin sets of the placement do not name
             kind = 2, pin = last, sign = -1;
-        } else if (first.Kind == 2 || first.Kind == 3) {
+        } else if (first.Kind == kPinThroughNarrow || first.Kind == kPinThroughWide) {
             if (Joint.Code == 3) kind = 2, pin = last, sign = -1;
             else kind = 1, pin = first, sign = 1;
         }
@@ -137,7 +137,7 @@ void TKakoBuild::ComputeEndHardwareMark(const TKanaRec& Joint, const TPoint2D& P
         }
         return;
     }
-    if (Kako.KakoKind == 1 && EqualEps(Kako.Width, Mm(90), 1e-4) && EqualEps(Kako.Height, Mm(90), 1e-4)) {
+    if (Kako.KakoKind == kKakoBeam && EqualEps(Kako.Width, Mm(90), 1e-4) && EqualEps(Kako.Height, Mm(90), 1e-4)) {
         TSegment2D l{};
         GetMemberLine(Joint.Partner, l);
         const bool post = EqualEps(l.P1.X, l.P2.X, 1e-4) && EqualEps(l.P1.Y, l.P2.Y, 1e-4);
@@ -174,7 +174,7 @@ void TKakoBuild::ComputeEndHardwareMark(const TKanaRec& Joint, const TPoint2D& P
         }
         return;
     }
-    if (Kako.KakoKind == 1 || Kako.KakoKind == 2 || Kako.KakoKind == 3) {
+    if (Kako.KakoKind == kKakoBeam || Kako.KakoKind == kKakoSill || Kako.KakoKind == kKakoSleeper) {
         double offset = 0, height = 0, depth = 0;
         if (FindEndHardwareOffset(0, Joint, P, offset, height, depth)) {
             Mark.MarkKind = 1;

@@ -263,10 +263,10 @@ void TKakoBuild::AddJointPinHoles(Byte Mode, const TKanaRec& Joint, Byte Face, D
         h.HoleClass = 5;
         h.Face = Face;
         h.OwnerCode = pin.Kind;
-        if (pin.Kind == 0 || pin.Kind == 1) {
+        if (pin.Kind == kPinBlindNarrow || pin.Kind == kPinBlindWide) {
             h.Counterbore = Mm(15);
             h.Dir = 1;
-        } else if (pin.Kind == 2 || pin.Kind == 3) {
+        } else if (pin.Kind == kPinThroughNarrow || pin.Kind == kPinThroughWide) {
             h.Dir = -1;
         }
         h.Y = Y;

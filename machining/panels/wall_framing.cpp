@@ -218,7 +218,7 @@ void TKakoBuild::MakeWallFramingKakoData(Integer Record) {
             }
             for (int32_t i = 1; i <= m.NukiInfo.Count(); ++i) {
                 const TNukiInfoRec line = m.NukiInfo[i];
-                if (line.Kind != 1) continue;
+                if (line.Kind != kNukiBoardReceiver) continue;
                 if (!Seg_Relation(refA, refB, line.P1, line.P2, wall.Thickness, 0, 4)) continue;
                 double d = 0, side = 0;
                 if (!Along(line.P1, line.P2, Kako.StartPt, d, side) || LessEps(d, 0, 1e-4) ||

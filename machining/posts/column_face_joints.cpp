@@ -323,7 +323,7 @@ void TKakoBuild::BuildColumnFaceJoints(const TPoint2D& Point) {
     // Phases D and E: through-rails and furring strips.
     for (int32_t i = 1; i <= m.NukiInfo.Count(); ++i) {
         TNukiInfoRec line = m.NukiInfo[i];
-        if (line.Kind != 0 && line.Kind != 2) continue;
+        if (line.Kind != kNukiThroughBrace && line.Kind != kNukiFurringStrip) continue;
         if (RadToDeg10(Pt_Angle(line.P1.X, line.P1.Y, line.P2.X, line.P2.Y)) >= 1800) std::swap(line.P1, line.P2);
         Integer faces = 0;
         Byte direction = 0;
@@ -340,7 +340,7 @@ void TKakoBuild::BuildColumnFaceJoints(const TPoint2D& Point) {
             }
             const TPoint2D mid = Pt_Mid(outline[f], outline[f + 1]);
             const double o = Pt_SignedLineDist(Point.X, Point.Y, mid.X, mid.Y, x.X, x.Y);
-            if (line.Kind == 2 && first) {
+            if (line.Kind == kNukiFurringStrip && first) {
                 const bool neg = LessEps(o, 0, 1e-4);
                 direction = f == 0 ? (neg ? 1 : 2) : f == 1 ? (neg ? 6 : 7) : f == 2 ? (neg ? 3 : 4) : (neg ? 8 : 5);
             }
@@ -352,7 +352,7 @@ void TKakoBuild::BuildColumnFaceJoints(const TPoint2D& Point) {
             if (rail.InfoID != line.ID) continue;
             const double h = Level(rail.Level) + rail.Z;
             if (!Range_Relation(8, h, rail.Depth, Kako.EndTop, Kako.EndTop - Kako.StartTop, 0)) continue;
-            if (line.Kind == 0) {
+            if (line.Kind == kNukiThroughBrace) {
                 if (Kako.ColmNukiCount >= 30) {
                     AddResult(NukiTableFull);
                     continue;

@@ -582,8 +582,8 @@ TFaceEnds FaceEnds(const TRafterWork& w) {
     for (int i = 1; i <= s.ProfileHigh; ++i) f.xmin = std::min(f.xmin, pr[i].X), f.xmax = std::max(f.xmax, pr[i].X);
     for (int i = 1; i <= s.CutCount; ++i) {
         const TSlopedCut& c = s.Cuts[i];
-        if (c.Kind == 3 && c.Flag2 == 1) f.sItem = &c;
-        if (c.Kind == 3 && c.Flag2 == 2) f.eItem = &c;
+        if (c.Kind == kOutlineProfile && c.Flag2 == kCutStartEnd) f.sItem = &c;
+        if (c.Kind == kOutlineProfile && c.Flag2 == kCutFarEnd) f.eItem = &c;
     }
     f.sCut = f.sItem ? *f.sItem : TSlopedCut{}, f.eCut = f.eItem ? *f.eItem : TSlopedCut{};
     StartEnds(w, f);

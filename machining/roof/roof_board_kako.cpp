@@ -289,8 +289,8 @@ void MakeRoofBoardKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
     const TSlopedCut* sItem = nullptr;
     const TSlopedCut* eItem = nullptr;
     for (int i = 1; i <= s.CutCount; ++i) {
-        if (s.Cuts[i].Kind == 3 && s.Cuts[i].Flag2 == 1) sItem = &s.Cuts[i];
-        if (s.Cuts[i].Kind == 3 && s.Cuts[i].Flag2 == 2) eItem = &s.Cuts[i];
+        if (s.Cuts[i].Kind == kOutlineProfile && s.Cuts[i].Flag2 == kCutStartEnd) sItem = &s.Cuts[i];
+        if (s.Cuts[i].Kind == kOutlineProfile && s.Cuts[i].Flag2 == kCutFarEnd) eItem = &s.Cuts[i];
     }
     const TSlopedCut sCut = sItem ? *sItem : TSlopedCut{}, eCut = eItem ? *eItem : TSlopedCut{};
     // Packed fields: compare copies.

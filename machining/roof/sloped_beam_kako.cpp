@@ -49,8 +49,10 @@ std::array<TPoint2D, 5> SquareOutline(const TPoint2D& A, const TPoint2D& B, doub
 
 class TSlopedBeamBuild {
 public:
-    TSlopedBeamBuild(TKakoBuild& B, Integer Record) : b(B), k(B.Kako), s(B.Kako.SlopedBlock), m(B.Building) {
-        r = m.Rosu[Record];
+    TSlopedBeamBuild(TKakoBuild& B, Integer Record)
+        : b(B), k(B.Kako), s(B.Kako.SlopedBlock), m(B.Building), record(Record) {
+        FillMemberInfo(b.Index, self);
+        ofsId = self.OfsID;
     }
 
     void Run();
@@ -60,7 +62,8 @@ private:
     TKakoData& k;
     TSlopedBlock& s;
     const BuildingModel& m;
-    TRosuRec r{};
+    Integer record;
+    TMemberView self{};  // the member's view: its line, tops, section and offsets
     Integer ofsId = 0;
     TPoint2D P0{}, P1{}, R{};
     double H0 = 0, H1 = 0, theta = 0, L = 0, g = 0, plumb = 0, alpha = 0, beta = 0;
@@ -69,7 +72,7 @@ private:
 
     TPoint2D Side(const TPoint2D& P) const { return Pt_RotateAbout(P, P0, -theta); }
     TPoint2D BottomOf(const TPoint2D& Top, bool Square) const {
-        return Square ? Pt_Polar(Top, beta - cPi / 2, r.Depth) : TPoint2D{Top.X, Top.Y - plumb};
+        return Square ? Pt_Polar(Top, beta - cPi / 2, self.H) : TPoint2D{Top.X, Top.Y - plumb};
     }
     double TopAt(const TPoint2D& P) const { return InterpolateAlongSegment(P0.X, P0.Y, H0, P1.X, P1.Y, H1, P.X, P.Y); }
 
@@ -267,7 +270,7 @@ void TSlopedBeamBuild::AddEndBoltMark(int End, const TPoint2D& F, double Angle) 
     const Integer bi = FindBoltOfMemberType(ofsId, Byte(End));
     if (bi == 0) return;
     const TBoltRec bolt = m.Bolts[bi];
-    const double own = End == 0 ? r.Z1 : r.Z2, other = End == 0 ? r.Z2 : r.Z1;
+    const double own = End == 0 ? self.ZOffS : self.ZOffE, other = End == 0 ? self.ZOffE : self.ZOffS;
     const bool lower = LessEps(own, other, cEps);
     const auto& so = s.SideOutline;
     const int K = lower ? 0 : 3;
@@ -328,23 +331,18 @@ void TSlopedBeamBuild::AddRafterFootMark() {
 }
 
 void TSlopedBeamBuild::Run() {
-    const double fl = m.LevelHeight(r.Floor);
-    {
-        TBuzaiInfoRec self;
-        FillMemberInfo(b.Index, self);
-        ofsId = self.OfsID;
-    }
-    P0 = r.P1, P1 = r.P2;
-    H0 = r.Z1 + fl, H1 = r.Z2 + fl;
+    P0 = self.P1, P1 = self.P2;
+    H0 = self.ZTopS, H1 = self.ZTopE;
     // The lower end comes first; the joints stay with their record ends.
     if (GreaterEps(H0, H1, cEps)) std::swap(P0, P1), std::swap(H0, H1);
     L = Dist(P0, P1);
     if (L < 1e-11)
-        throw EZeroDivide("登り梁 ID " + std::to_string(r.ID) + ": 部材の平面長さが0のため加工データを作れません。");
-    plan = SquareOutline(P0, P1, r.Width);
+        throw EZeroDivide("登り梁 ID " + std::to_string(m.Rosu[record].ID) +
+                          ": 部材の平面長さが0のため加工データを作れません。");
+    plan = SquareOutline(P0, P1, self.W);
     theta = Pt_Angle(P0.X, P0.Y, P1.X, P1.Y);
     g = (H1 - H0) / (L / 10);
-    plumb = RoundHalfUpInt(r.Depth / 10 * std::sqrt(g * g + 100));
+    plumb = RoundHalfUpInt(self.H / 10 * std::sqrt(g * g + 100));
     alpha = PitchAngle(0, Mul100(g), Mul100(10));
     beta = Pt_Angle(0, H0, L, H1);
     k.PitchRatio = Mul100(g);

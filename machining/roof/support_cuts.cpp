@@ -341,9 +341,9 @@ void BuildRoofMemberSupportCuts(TKakoBuild& b, bool Apply, Byte Kind, const TPoi
     for (int i = 0; i <= s.ProfileHigh; ++i) turn(pr[i]);
     for (int i = 0; i <= s.PlainProfileHigh; ++i) turn(s.PlainProfile[i]);
     for (int i = 1; i <= s.CutCount; ++i)
-        if (s.Cuts[i].Kind == 3) turn(s.Cuts[i].P1), turn(s.Cuts[i].P2);
+        if (s.Cuts[i].Kind == kOutlineProfile) turn(s.Cuts[i].P1), turn(s.Cuts[i].P2);
     for (int i = 1; i <= s.TriCutCount; ++i)
-        if (s.TriCuts[i].Kind == 3) turn(s.TriCuts[i].P1), turn(s.TriCuts[i].P2), turn(s.TriCuts[i].P3);
+        if (s.TriCuts[i].Kind == kOutlineProfile) turn(s.TriCuts[i].P1), turn(s.TriCuts[i].P2), turn(s.TriCuts[i].P3);
     auto seats = [&](auto&& f) {
         for (int n = 1; n <= s.SeatCutCount; ++n) {
             TSeatCut& sc = s.SeatCuts[n];
@@ -373,16 +373,17 @@ void BuildRoofMemberSupportCuts(TKakoBuild& b, bool Apply, Byte Kind, const TPoi
     for (int i = 0; i <= s.ProfileHigh; ++i) shift(pr[i]);
     for (int i = 0; i <= s.PlainProfileHigh; ++i) s.PlainProfile[i].X += pdx, s.PlainProfile[i].Y += dy;
     for (int i = 1; i <= s.CutCount; ++i)
-        if (s.Cuts[i].Kind == 3) shift(s.Cuts[i].P1), shift(s.Cuts[i].P2);
+        if (s.Cuts[i].Kind == kOutlineProfile) shift(s.Cuts[i].P1), shift(s.Cuts[i].P2);
     for (int i = 1; i <= s.TriCutCount; ++i)
-        if (s.TriCuts[i].Kind == 3) shift(s.TriCuts[i].P1), shift(s.TriCuts[i].P2), shift(s.TriCuts[i].P3);
+        if (s.TriCuts[i].Kind == kOutlineProfile)
+            shift(s.TriCuts[i].P1), shift(s.TriCuts[i].P2), shift(s.TriCuts[i].P3);
     seats(shift);
     // The rafter's eave allowance lengthens its marking line's place.
     const TNCEnvIni* env = b.Set.EnvIni.get();
     if (Kind == kKindTaru && env && env->TaruEaveCut != 0)
         for (int i = 1; i <= s.CutCount; ++i)
-            if (s.Cuts[i].Kind == 3 && s.Cuts[i].Flag2 == 100) s.Cuts[i].P1.X += env->TaruEaveCut,
-                                                                 s.Cuts[i].P2.X += env->TaruEaveCut;
+            if (s.Cuts[i].Kind == kOutlineProfile && s.Cuts[i].Flag2 == kCutMarking)
+                s.Cuts[i].P1.X += env->TaruEaveCut, s.Cuts[i].P2.X += env->TaruEaveCut;
     auto dropShort = [](auto& ring, Integer& high) {
         for (bool again = true; again;) {
             again = false;

@@ -15,7 +15,12 @@ constexpr uint8_t kFrameAtamaTsunagi = 6;       // 頭つなぎ
 constexpr uint8_t kFrameSujikai = 7;            // 筋違い
 constexpr uint8_t kFrameMabashiraUke2 = 8;      // 間柱受材, second form
 constexpr uint8_t kFrameIrisumiChosei = 9;      // 入り隅調整材
+constexpr uint8_t kFrameNobuchi = 15;           // 野縁
+constexpr uint8_t kFrameNobuchiUke = 16;        // 野縁受材
+constexpr uint8_t kFrameTsurigi = 17;           // 吊木
+constexpr uint8_t kFrameTsurigiUke = 18;        // 吊木受材
 constexpr uint8_t kFrameKasagi = 19;            // 笠木
+constexpr uint8_t kFrameTsurigiUkeShiji = 20;   // 吊木受支持梁
 constexpr uint8_t kFrameUnset = 255;
 
 // Element kind of a framing member in its member description.

@@ -140,6 +140,7 @@ void StretchPlan(Byte Axis, ShortInt Direction, Double Line, Double Amount) {
     TList_Dimensions& dims = *PlanCoreLists().Dimensions;
     for (int i = 0; i < dims.Count(); ++i) {
         TDimensions* d = dims.GetItem(i);
+        // bare: the plan kind; the dimension record names only the elevation kind
         if (d->Kind == 0) d->SetSegment(s.Segment(d->GetSegment()));
     }
     EachRec(m.Annotations, [&](TAnnotationRec& r) { s.Segment(r.P1, r.P2); });

@@ -25,10 +25,11 @@ namespace {
 
 constexpr Extended kEps = 1e-4L;
 
+enum TGapKind : Byte { kGapColumn = 1, kGapMember = 2 };  // a column or boundary; an existing horizontal member
 struct TGap {
     Double Start, End;
     Double RefBefore, RefAfter;
-    Byte Kind;  // 1 column or boundary, 2 existing horizontal member
+    Byte Kind;  // TGapKind
 };
 
 void AddGap(std::vector<TGap>& gaps, const TGap& g) {
@@ -168,7 +169,7 @@ Integer PlaceBeam(Byte KindCode, const TElementKindSet& Kinds, const TPoint2D& S
             if (LessEps(0, p.X + a, kEps) && LessEps(p.X - a, L, kEps) && LessEps(p.Y - b, W / 2, kEps) &&
                 LessEps(-W / 2, p.Y + b, kEps)) {
                 const Double rx = local(c.RefPoint).X;
-                AddGap(gaps, {p.X - a, p.X + a, rx, rx, 1});
+                AddGap(gaps, {p.X - a, p.X + a, rx, rx, kGapColumn});
             }
         }
     } else {
@@ -200,13 +201,13 @@ Integer PlaceBeam(Byte KindCode, const TElementKindSet& Kinds, const TPoint2D& S
         if (!par) {
             if (LessEqEps(M.Y - b, -W / 2, kEps) && LessEqEps(W / 2, M.Y + b, kEps)) {
                 if (LessEps(M.X - a, 0, kEps) || LessEps(L, M.X + a, kEps) || EqualEps(top, T, kEps))
-                    AddGap(gaps, {M.X - a, M.X + a, M2.X, M2.X, 2});
+                    AddGap(gaps, {M.X - a, M.X + a, M2.X, M2.X, kGapMember});
             } else if (partly) {
                 if (LessEps(M.X - a, 0, kEps)) startRange.Take(M.X - a, M.X + a);
                 else if (LessEps(L, M.X + a, kEps)) endRange.Take(M.X - a, M.X + a);
             }
         } else if (partly) {
-            AddGap(gaps, {M.X - a, M.X + a, M2.X - h2, M2.X + h2, 2});
+            AddGap(gaps, {M.X - a, M.X + a, M2.X - h2, M2.X + h2, kGapMember});
         }
     }
 
@@ -214,7 +215,7 @@ Integer PlaceBeam(Byte KindCode, const TElementKindSet& Kinds, const TPoint2D& S
     if (startRange.Count == 0) {
         bool taken = false;
         for (const TGap& g : gaps) {
-            if (g.Kind != 2 || !LessEqEps(g.Start, 0, kEps) || !GreaterEqEps(g.End, -W, kEps)) continue;
+            if (g.Kind != kGapMember || !LessEqEps(g.Start, 0, kEps) || !GreaterEqEps(g.End, -W, kEps)) continue;
             if (!taken || GreaterEqEps(g.End, x0, kEps)) x0 = g.End, taken = true;
         }
     } else {
@@ -223,15 +224,15 @@ Integer PlaceBeam(Byte KindCode, const TElementKindSet& Kinds, const TPoint2D& S
     if (endRange.Count == 0) {
         bool taken = false;
         for (const TGap& g : gaps) {
-            if (g.Kind != 2 || !GreaterEqEps(g.End, L, kEps) || !LessEqEps(g.Start, L + W, kEps)) continue;
+            if (g.Kind != kGapMember || !GreaterEqEps(g.End, L, kEps) || !LessEqEps(g.Start, L + W, kEps)) continue;
             if (!taken || LessEqEps(g.Start, x1, kEps)) x1 = g.Start, taken = true;
         }
     } else {
         x1 = endRange.Count == 1 ? endRange.Max : endRange.Min;
     }
     const Double rs = local(RefStart).X, re = local(RefEnd).X;
-    AddGap(gaps, {x0, x0, rs, rs, 1});
-    AddGap(gaps, {x1, x1, re, re, 1});
+    AddGap(gaps, {x0, x0, rs, rs, kGapColumn});
+    AddGap(gaps, {x1, x1, re, re, kGapColumn});
     for (size_t i = 0; i + 1 < gaps.size(); ++i)
         for (size_t j = i + 1; j < gaps.size(); ++j)
             if (gaps[j].Start <= gaps[i].Start) std::swap(gaps[i], gaps[j]);

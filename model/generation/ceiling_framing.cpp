@@ -8,6 +8,7 @@
 #include "geometry/point_lists.h"
 #include "geometry/polygon_cutting.h"
 #include "geometry/tolerance.h"
+#include "model/access/member_type_codes.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
 #include "model/tables/model_appends.h"
@@ -184,7 +185,7 @@ void HagaraFromLines(const TFramingMember& M, const TPoint2D& P1, const TPoint2D
             double x = 0, y = 0;
             const bool crosses =
                 IntersectLines2D(x, y, a.X, a.Y, e.X, e.Y, P1.X, P1.Y, P2.X, P2.Y) != 0;
-            if (M.Kind != 20 && crosses) {
+            if (M.Kind != kFrameTsurigiUkeShiji && crosses) {
                 // The member passes under the beam.
                 top = bb;
                 bottom = bb - M.Section.Depth;
@@ -250,7 +251,9 @@ void SplitFramingByLength(int32_t From, Double Length) {
     const int32_t last = m.Hagara.Count();
     for (int32_t i = std::max<int32_t>(From, 1); i <= last; ++i) {
         THagaraRec r = m.Hagara[i];
-        if (r.FrameKind != 15 && r.FrameKind != 16 && r.FrameKind != 18 && r.FrameKind != 20) continue;
+        if (r.FrameKind != kFrameNobuchi && r.FrameKind != kFrameNobuchiUke && r.FrameKind != kFrameTsurigiUke &&
+            r.FrameKind != kFrameTsurigiUkeShiji)
+            continue;
         std::vector<TSegment2D> pieces;
         SplitLineByLength(r.P1, r.P2, pieces, Length);
         if (pieces.size() < 2) continue;

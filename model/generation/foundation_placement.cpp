@@ -27,6 +27,9 @@ TRing LineRing(const TPoint2D& a, const TPoint2D& b, Double w) {
 
 enum class TFamily { Strip, Block, GroundBeam };
 
+// What covers a span of the line: a strip foundation or ground beam, or a block.
+enum TSpanKind : Byte { kSpanFoundation = 1, kSpanBlock = 2 };
+
 struct TSide {
     Double Min = 2147483647.0, Max = -2147483647.0;
     int Count = 0;
@@ -153,16 +156,18 @@ Integer PlaceAlongLine(TFamily family, const TPoint2D& StartPt, const TPoint2D& 
             if (!MemberInFrame(f, r.Line, r.Width, uv, hA, hB, parallel)) continue;
             if (LessEps(s0, uv.X + hA, kEps) && LessEps(uv.X - hA, s1, kEps) && LessEps(uv.Y - hB, W / 2, kEps) &&
                 LessEps(-W / 2, uv.Y + hB, kEps))
-                AddCoveredSpan(spans, 1, uv.X - hA, uv.X + hA);
+                AddCoveredSpan(spans, kSpanFoundation, uv.X - hA, uv.X + hA);
         }
-        CollectFamily(f, m.KisoBlocks, 2, spans, startSide, endSide);
+        CollectFamily(f, m.KisoBlocks, kSpanBlock, spans, startSide, endSide);
     } else if (family == TFamily::Strip) {
-        CollectFamily(f, m.NunoKiso, 1, spans, startSide, endSide);
+        CollectFamily(f, m.NunoKiso, kSpanFoundation, spans, startSide, endSide);
     } else {
-        CollectFamily(f, m.GroundBeams, 1, spans, startSide, endSide);
+        CollectFamily(f, m.GroundBeams, kSpanFoundation, spans, startSide, endSide);
     }
 
-    auto counts = [&](const TCoveredSpan& s) { return s.Kind == 1 || (family == TFamily::Block && s.Kind == 2); };
+    auto counts = [&](const TCoveredSpan& s) {
+        return s.Kind == kSpanFoundation || (family == TFamily::Block && s.Kind == kSpanBlock);
+    };
     if (startSide.Count == 0) {
         Double d = W;
         bool hit = false;

@@ -49,7 +49,7 @@ bool HardwareInt(double Code, int Field, Integer& Value) {
 bool PullsBack(const TEndJoint& J) {
     if (IsSpliceKind(J.Kind)) return false;
     Integer v = 0;
-    if (J.Kind == 1 && HardwareInt(J.Hardware, 11, v) && v != 0) return false;
+    if (J.Kind == kJointHardware && HardwareInt(J.Hardware, 11, v) && v != 0) return false;
     return true;
 }
 
@@ -209,14 +209,14 @@ void TEndBuilder::Housing() {
     const double q = Div(fF, 4), e = Div(fF, 8), a = Mm(15), b = Mm(45);
     Out(0, 0), Out(0, q), Out(a, q), Out(a, q + e), Out(b, q + e), Out(b, 2 * q + e), Out(a, 2 * q + e);
     Out(a, 2 * q + 2 * e), Out(0, 2 * q + 2 * e), Out(0, fF);
-    if (fJ.Kind == 54) FigOfOutline(1, 8, true);
+    if (fJ.Kind == 54) FigOfOutline(1, 8, true);  // bare: a housing code the joint name table names
 }
 
 void TEndBuilder::Shoulder() {
     Back(Skew(Mm(30)));
     const double t = Div(fF, 3), a = Mm(30);
     Out(0, 0), Out(0, t), Out(a, t), Out(a, 2 * t), Out(0, 2 * t), Out(0, fF);
-    if (fJ.Kind == 60) FigOfOutline(1, 4, true);
+    if (fJ.Kind == 60) FigOfOutline(1, 4, true);  // bare: a shoulder code the joint name table names
 }
 
 void TEndBuilder::Mortise() {
@@ -230,7 +230,7 @@ void TEndBuilder::Mortise() {
 }
 
 void TEndBuilder::HalfLap() {
-    if (fJ.Kind == 29) fP0 = World({Mm(60), 0});
+    if (fJ.Kind == kJointAikakiMale) fP0 = World({Mm(60), 0});
     const double t = Div(fF, 3), b = -Mm(60);
     Out(0, 0), Out(0, t), Out(b, t), Out(b, t + t);
 }
@@ -374,7 +374,7 @@ void TEndBuilder::Build() {
 
 }  // namespace
 
-bool IsSpliceKind(Byte Kind) { return Kind == 0 || IsSpliceCode(Kind); }
+bool IsSpliceKind(Byte Kind) { return Kind == kJointNone || IsSpliceCode(Kind); }
 
 int HandMachiningMark(const TPoint2D& Centre, double Direction, double Size, std::span<TPoint2D> Out) {
     if (Out.size() < 6) return 0;

@@ -420,12 +420,15 @@ NPK_AT(TCanopyRec, ID, 4); NPK_AT(TCanopyRec, Attr8, 8); NPK_AT(TCanopyRec, Attr
 NPK_AT(TCanopyRec, Attr13, 13); NPK_AT(TCanopyRec, Attr14, 14); NPK_AT(TCanopyRec, Attr22, 22);
 NPK_AT(TCanopyRec, P1, 30); NPK_AT(TCanopyRec, P2, 46);
 
+// Through-rail line kinds (TNukiInfoRec::Kind).
+enum TNukiLineKind : Byte { kNukiThroughBrace = 0, kNukiBoardReceiver = 1, kNukiFurringStrip = 2 };
+
 // Through-brace lines (kind 141): a line in plan carrying horizontal members.
 struct TNukiInfoRec {
     Cardinal Flags;
     Integer ID;
     Byte Level;       // heights count from LevelHeight[Level]
-    Byte Kind;        // 0 through-brace, 1 board-receiver, 2 furring-strip line
+    Byte Kind;        // TNukiLineKind
     Double BaseZ;     // reference bottom height
     Double StartExt;  // extension beyond the start
     Double EndExt;    // extension beyond the end

@@ -13,11 +13,23 @@
 
 #pragma pack(push, 1)
 
+// Apple pin kinds (TKanaSubEntry::Kind): blind or through, by the width
+// class of the member (1 narrow, 2 wide).
+enum TPinKind : Byte { kPinBlindNarrow = 0, kPinBlindWide = 1, kPinThroughNarrow = 2, kPinThroughWide = 3 };
+
 struct TKanaSubEntry {
-    Byte Kind;
+    Byte Kind;  // TPinKind
     Double Value;
 };
 static_assert(sizeof(TKanaSubEntry) == 9);
+
+// Joint codes (TKanaRec::Code) that are tested by name; all 65 codes have
+// their display names in the joint name table.
+enum TJointCode : Byte {
+    kJointNone = 0,         // 加工なし
+    kJointHardware = 1,     // 金物
+    kJointAikakiMale = 29,  // 相欠き継オス
+};
 
 // One joint at a member end.
 struct TKanaRec {

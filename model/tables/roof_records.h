@@ -114,6 +114,24 @@ NPK_AT(TRoofFaceRec, RafterWidth, 101); NPK_AT(TRoofFaceRec, RafterDepth, 109);
 NPK_AT(TRoofFaceRec, EaveJointCode, 117); NPK_AT(TRoofFaceRec, PurlinJointCode, 121);
 NPK_AT(TRoofFaceRec, PurlinPitch, 125); NPK_AT(TRoofFaceRec, PointCount, 133); NPK_AT(TRoofFaceRec, Outline, 137);
 
+// Roof line kinds (TRoofLineRec::LineKind), in the order of their names.
+enum TRoofLineKind : Byte {
+    kRoofLineEave = 0,             // 軒
+    kRoofLineVerge = 1,            // ケラバ
+    kRoofLineRidge = 2,            // 棟
+    kRoofLineHip = 3,              // 稜
+    kRoofLineMonoRidge = 4,        // 片流れ棟
+    kRoofLineParallelValley = 5,   // 平行谷
+    kRoofLineSlopedValley = 6,     // 登り谷
+    kRoofLinePitchBoundary = 7,    // 勾配境界線
+    kRoofLineWallSloped = 8,       // 壁際線(勾配)
+    kRoofLineWallLevel = 9,        // 壁際線(水平)
+    kRoofLineSoffitLevel = 10,     // 軒裏水平
+    kRoofLineSoffitSloped = 11,    // 軒裏勾配
+    kRoofLineSoffitRidge = 12,     // 軒裏棟線
+    kRoofLineSoffitHipRidge = 13,  // 軒裏棟線(入母屋)
+};
+
 // Roof line (屋根線).
 struct TRoofLineRec {
     Integer ID;

@@ -65,15 +65,15 @@ int TenonDir(int C) { return C == 0 ? 0 : C == 22 ? 3 : (C == 23 || C == 24) ? 2
 
 int ClassIndex(const TKakoData& K) {
     const int kind = nc_fields::MemberKind(K), t = nc_fields::ColumnType(K);
-    if (kind == 0) {
+    if (kind == kKakoColumn) {
         if (t == 0) return 0;
         if (t == 7) return 4;
         if (t == 5 || t == 8 || t == 11) return 6;
         if (t == 9 || t == 10) return 7;
         return 2;
     }
-    if (kind == 6) return 7;
-    if (kind == 2) return 9;
+    if (kind == kKakoTuka) return 7;
+    if (kind == kKakoSill) return 9;
     return 10;
 }
 
@@ -191,7 +191,7 @@ bool TOU002Writer::CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet
 
 std::string TOU002Writer::MemberLine() const {
     const TKakoData& K = *fKako;
-    const bool column = nc_fields::MemberKind(K) == 0 || nc_fields::MemberKind(K) == 6;
+    const bool column = nc_fields::MemberKind(K) == kKakoColumn || nc_fields::MemberKind(K) == kKakoTuka;
     const TKanaRec& s = nc_fields::EndHardware(K, 0);
     const TKanaRec& e = nc_fields::EndHardware(K, 1);
     const double sl = TenonLength(s) ? s.Real161 : 0, el = TenonLength(e) ? e.Real161 : 0;
@@ -881,7 +881,8 @@ void TOU002Writer::ListPatterns() {
     // Bolt holes: a post's from the face opposite its own, a beam's from
     // the other side face; a hole without radius is no drilled hole.
     for (const nc_fields::TCutItem& c : nc_fields::CutItems(K)) {
-        const bool taken = (c.SubKind == 0 && c.Kind >= 0 && c.Kind <= 3) || c.Kind == 3;
+        const bool taken =
+            (c.SubKind == kHolePlain && c.Kind >= kHoleBolt && c.Kind <= kHoleHoldDown) || c.Kind == kHoleHoldDown;
         if (!taken || Zero(c.CutParam)) continue;
         const double tool = Zero(c.Depth) ? 100 : 200;
         if (fVertical) {
@@ -894,7 +895,7 @@ void TOU002Writer::ListPatterns() {
             Ou002SidedValue(fP, c.Flags, c.Offset);
             fP.Add(tool);
         } else {
-            if (c.Kind == 3 || c.Flags == 2 || c.Flags == 3 || c.Flags > 3) continue;
+            if (c.Kind == kHoleHoldDown || c.Flags == 2 || c.Flags == 3 || c.Flags > 3) continue;
             Count(15);
             ClearPatternParam("", 0);
             fP.Face = SlotFace(c.Flags == 0 ? 1 : 0);
@@ -1019,7 +1020,7 @@ void TOU002Writer::ListPatterns() {
             EmitPatternParam(false);
         }
     }
-    if (nc_fields::MemberKind(K) == 4 || nc_fields::MemberKind(K) == 5) {
+    if (nc_fields::MemberKind(K) == kKakoMunagi || nc_fields::MemberKind(K) == kKakoMoya) {
         ClearPatternParam("", 0);
         fP.Name = "P1370";
         for (int i = 0; i < 5; ++i) fP.Add(0);

@@ -75,7 +75,7 @@ inline int OutlineCount(const TKakoData& K) { return K.OutlineHigh; }
 inline TPoint2D OutlinePoint(const TKakoData& K, int I) { return K.OutlinePts[I]; }
 inline int BoardSizeCode(const TKakoData&, int /*Sheet*/) { return 0; }
 struct TRoofCut {
-    int Kind = 0;
+    int Kind = 0;  // the cut line's role (TSlopedCutRole)
     TPoint2D P{}, Q{};
 };
 inline std::vector<TRoofCut> RoofCuts(const TKakoData& K) {

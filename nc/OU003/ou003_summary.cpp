@@ -188,8 +188,8 @@ void BuildBuildingSummary(const BuildingModel& Building, TNCSet&, const std::str
         {
             double eaves = 0, verges = 0;
             ForEachShownRoofEdge(m, s, [&](int32_t, Integer Kind, double Length) {
-                if (Kind == 0) eaves += Length;
-                if (Kind == 1) verges += Length;
+                if (Kind == kRoofLineEave) eaves += Length;
+                if (Kind == kRoofLineVerge) verges += Length;
             });
             if (eaves != 0) t.Add(1, "NS", floor, "", eaves / 100);
             if (verges != 0) t.Add(1, "KN", floor, "", verges / 100);

@@ -209,7 +209,7 @@ bool TOU003Writer::CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet
     fSet = &Set;
     fVertical = IsPost;
     fFilter = KakoFilterCodes(*fIni);
-    if (nc_fields::MemberKind(Kako) == 13)
+    if (nc_fields::MemberKind(Kako) == kKakoFloorPanel)
         CollectPanel(Kako);
     else
         CollectMember(Kako, 0);
@@ -292,9 +292,9 @@ void TOU003Writer::CollectMember(const TKakoData& K, int Number) {
     const int kind = nc_fields::MemberKind(K);
     std::string species, grade;
     SpeciesAndGrade(nc_fields::MaterialCode(K), species, grade);
-    const bool roof = kind == 9 || kind == 10 || kind == 11 || kind == 12;
+    const bool roof = kind == kKakoSumigi || kind == kKakoTanigi || kind == kKakoNoboriBari || kind == kKakoTaru;
     const std::string a0 = ToZenkaku(Address(K.StartGridName)), a1 = ToZenkaku(Address(K.EndGridName));
-    const bool post = kind == 0 || kind == 6;
+    const bool post = kind == kKakoColumn || kind == kKakoTuka;
     const TPoint2D off = K.SnapOffset;
     std::string f14, f15 = "0.0", f16, f17 = "0.0";
     if (post) {
@@ -306,7 +306,7 @@ void TOU003Writer::CollectMember(const TKakoData& K, int Number) {
     const int variant = nc_fields::VariantNumber(K);
     const int sideDir = nc_fields::SideDirection(K);
     std::string f20, f21;
-    if (kind == 12) {
+    if (kind == kKakoTaru) {
         const size_t dash = K.Name.find('-');
         if (dash == std::string::npos)
             f21 = K.Name;
@@ -316,7 +316,8 @@ void TOU003Writer::CollectMember(const TKakoData& K, int Number) {
         f21 = K.Name;
     }
     std::string dir;
-    if (kind == 1 || kind == 2 || kind == 3 || kind == 4 || kind == 5 || kind == 11) {
+    if (kind == kKakoBeam || kind == kKakoSill || kind == kKakoSleeper || kind == kKakoMunagi || kind == kKakoMoya ||
+        kind == kKakoNoboriBari) {
         const int d = RadToDeg10(Pt_Angle(K.StartPt.X, K.StartPt.Y, K.EndPt.X, K.EndPt.Y));
         dir = (d == 0 || d == 1800) ? "2" : (d == 900 || d == 2700) ? "1" : "3";
     }
@@ -349,11 +350,11 @@ void TOU003Writer::CollectMember(const TKakoData& K, int Number) {
     fPending.clear();
     fLetter = std::string(1, MemberLetter(kind));
     switch (kind) {
-        case 17: AngleBraceRecord(); break;
-        case 11: SlopingBeamRecords(); break;
-        case 12: RafterEndRecords(); break;
-        case 9:
-        case 10: HipValleySeatEnds(); break;
+        case kKakoHiuchi: AngleBraceRecord(); break;
+        case kKakoNoboriBari: SlopingBeamRecords(); break;
+        case kKakoTaru: RafterEndRecords(); break;
+        case kKakoSumigi:
+        case kKakoTanigi: HipValleySeatEnds(); break;
         default: GeneralRoute(); break;
     }
     ExchangeSortByKey(fPending);
@@ -435,7 +436,7 @@ void TOU003Writer::EndHardware(int End) {
         const int t = BeamType(nc_fields::HardwareCode(j));
         P.Code = CodeOf(cTableB, t);
         double a = 0;
-        if ((t >= 1 && t <= 11) || t == 16) a = nc_fields::MemberKind(K) == 3 ? 200 : 100;
+        if ((t >= 1 && t <= 11) || t == 16) a = nc_fields::MemberKind(K) == kKakoSleeper ? 200 : 100;
         P.Params[0] = Mm2(depth + a);
     } else if (kind == 29 || kind == 30) {
         P.Code = kind == 29 ? "A11" : "A10";
@@ -663,7 +664,7 @@ void TOU003Writer::SlopingBeamRecords() {
 void TOU003Writer::HipValleySeatEnds() {
     const TKakoData& K = *fKako;
     TNCParam& P = fParam;
-    const bool hip = nc_fields::MemberKind(K) == 9;
+    const bool hip = nc_fields::MemberKind(K) == kKakoSumigi;
     for (int end = 0; end < 2; ++end) {
         const TKanaRec j = end == 0 ? K.StartJoint : K.EndJoint;
         const int code = nc_fields::HardwareKind(j);

@@ -86,7 +86,7 @@ std::vector<TPoint2D> PerimeterRing(const TPerimeterRec& R);
 // The length round a closed ring.
 double RingLength(const std::vector<TPoint2D>& Ring);
 // Each edge of the shown roof faces of storey Floor: its roof body (index),
-// its line kind (0 eaves, 1 verge) and its length.
+// its line kind (TRoofLineKind) and its length.
 using TRoofEdgeFn = std::function<void(int32_t Body, Integer Kind, double Length)>;
 void ForEachShownRoofEdge(const BuildingModel& M, int Floor, const TRoofEdgeFn& Fn);
 // Re-entrant corners (-90° turns) of a closed ring of distinct points,

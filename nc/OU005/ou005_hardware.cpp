@@ -57,8 +57,8 @@ void TOU005Writer::BuildHardwareList(TNCSet&, TStringList& Lines) {
         double eaves = 0, verges = 0;
         nc_ou003::ForEachShownRoofEdge(m, s, [&](int32_t Body, Integer Kind, double Length) {
             const TRoofBodyRec b = m.RoofBodies[Body];
-            if (Kind == 0) eaves += Length;
-            if (Kind == 1 && b.SlopeDen != 0)
+            if (Kind == kRoofLineEave) eaves += Length;
+            if (Kind == kRoofLineVerge && b.SlopeDen != 0)
                 verges += Length * std::sqrt(b.SlopeNum * b.SlopeNum + b.SlopeDen * b.SlopeDen) / b.SlopeDen;
         });
         if (eaves != 0) AddHardwareEntry(entries, Entry("NS", floor, "", eaves / 100, true));
@@ -84,7 +84,8 @@ void TOU005Writer::BuildHardwareList(TNCSet&, TStringList& Lines) {
 
         for (const auto& item : fItems)
             if (item.Floor == s)
-                AddHardwareEntry(entries, Entry(item.Kind == 0 ? "TS" : "DP", floor, item.Name, item.Count));
+                AddHardwareEntry(entries,
+                                 Entry(item.Kind == kKanaHardwarePart ? "TS" : "DP", floor, item.Name, item.Count));
 
         if (takeOff && gPreDataList) {
             for (int i = 0; i < gPreDataList->Count(); ++i) {

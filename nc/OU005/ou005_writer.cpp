@@ -71,25 +71,28 @@ std::string Zen(const std::string& S) { return ToZenkaku(S); }
 // The member letter of a processing record; 0 for kinds that get none.
 char MemberLetter(int Kind) {
     switch (Kind) {
-        case 0: return 'P';
-        case 1: return 'B';
-        case 2: return 'F';
-        case 3: return 'O';
-        case 4: return 'R';
-        case 5: return 'M';
-        case 6: return 'H';
-        case 9: return 'C';
-        case 10: return 'V';
-        case 11: return 'A';
-        case 12: return 'D';
-        case 7:
-        case 15:
-        case 29: return 'Q';
-        default: return (Kind >= 17 && Kind <= 27) ? 'Q' : 0;
+        case kKakoColumn: return 'P';
+        case kKakoBeam: return 'B';
+        case kKakoSill: return 'F';
+        case kKakoSleeper: return 'O';
+        case kKakoMunagi: return 'R';
+        case kKakoMoya: return 'M';
+        case kKakoTuka: return 'H';
+        case kKakoSumigi: return 'C';
+        case kKakoTanigi: return 'V';
+        case kKakoNoboriBari: return 'A';
+        case kKakoTaru: return 'D';
+        case kKakoJoist:
+        case kKakoSujikai:
+        case kKakoIrisumiChosei: return 'Q';
+        default: return (Kind >= kKakoHiuchi && Kind <= kKakoCeilingJoist) ? 'Q' : 0;
     }
 }
 
-bool IsStructural(int Kind) { return Kind <= 6 || Kind == 8 || Kind == 16 || Kind == 28 || Kind >= 30; }
+bool IsStructural(int Kind) {
+    return Kind <= kKakoTuka || Kind == kKakoJoistLedger || Kind == kKakoSujikaiCheck || Kind == kKakoNotMachined ||
+           Kind >= kKakoFirstPanel;
+}
 
 int ColumnType(double Code) {
     Integer v = 0;
@@ -210,9 +213,9 @@ bool TOU005Writer::CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet
     fVertical = IsPost;
     fFilter = KakoFilterCodes(*fIni);
     const int kind = nc_fields::MemberKind(Kako);
-    if (kind == 13)
+    if (kind == kKakoFloorPanel)
         CollectPanel(Kako);
-    else if (kind == 14)
+    else if (kind == kKakoNojiGohan)
         CollectBoard(Kako);
     else
         CollectMember(Kako, 0);
@@ -366,17 +369,18 @@ void TOU005Writer::CollectMember(const TKakoData& K, int Number) {
     }
     std::string species, grade;
     SpeciesAndGrade(nc_fields::MaterialCode(K), species, grade);
-    const bool roof = kind == 9 || kind == 10 || kind == 11 || kind == 12;
+    const bool roof = kind == kKakoSumigi || kind == kKakoTanigi || kind == kKakoNoboriBari || kind == kKakoTaru;
     const std::string a0 = Zen(Address(K.StartGridName)), a1 = Zen(Address(K.EndGridName));
     const int variant = nc_fields::VariantNumber(K), sideDir = nc_fields::SideDirection(K);
     std::string f16, f17;
     const std::vector<std::string> parts = SplitDash(K.Name);
-    if (kind == 7 || kind == 21 || kind == 22 || kind == 27) {
+    if (kind == kKakoJoist || kind == kKakoKirizumaMabashira || kind == kKakoAtamaTsunagi ||
+        kind == kKakoCeilingJoist) {
         if (parts.size() >= 3)
             f16 = parts[1], f17 = parts[2];
         else
             f17 = K.Name;
-    } else if (kind == 12 || kind == 18 || kind == 19) {
+    } else if (kind == kKakoTaru || kind == kKakoHafuShita || kind == kKakoHanakakushi) {
         if (parts.size() >= 2)
             f16 = parts[0], f17 = parts[1];
         else
@@ -391,24 +395,27 @@ void TOU005Writer::CollectMember(const TKakoData& K, int Number) {
         dir = (d == 0 || d == 1800) ? "2" : (d == 900 || d == 2700) ? "1" : "3";
     }
     std::string w1, w2, w3;
-    if (kind == 15) {
+    if (kind == kKakoSujikai) {
         if (XName(K.StartGridName) == XName(K.EndGridName))
             w1 = XName(K.StartGridName), w2 = YName(K.EndGridName), w3 = YName(K.StartGridName);
         else
             w1 = YName(K.StartGridName), w2 = XName(K.EndGridName), w3 = XName(K.StartGridName);
-    } else if ((kind >= 20 && kind <= 26) || kind == 29) {
+    } else if ((kind >= kKakoMabashira && kind <= kKakoHodate) || kind == kKakoIrisumiChosei) {
         const TGridNameRec A = K.WallStartGridName, B = K.WallEndGridName;
         if (XName(A) == XName(B))
             w1 = XName(A), w2 = YName(A), w3 = YName(B);
         else if (YName(A) == YName(B))
             w1 = YName(A), w2 = XName(A), w3 = XName(B);
     }
-    const bool opening = kind == 20 || kind == 24 || kind == 25 || kind == 26;
+    const bool opening =
+        kind == kKakoMabashira || kind == kKakoMadodai || kind == kKakoMadoMagusa || kind == kKakoHodate;
     std::string f24;
-    if (kind == 20) f24 = nc_fields::KindCode(K) == 1 ? "1" : nc_fields::KindCode(K) == 2 ? "2" : "";
+    if (kind == kKakoMabashira) f24 = nc_fields::KindCode(K) == 1 ? "1" : nc_fields::KindCode(K) == 2 ? "2" : "";
     std::string f25;
-    if (kind == 7 || kind == 15 || (kind >= 18 && kind <= 27) || kind == 29) f25 = "U";
-    if (kind == 9 || kind == 10 || kind == 12) f25 = "L";
+    if (kind == kKakoJoist || kind == kKakoSujikai || (kind >= kKakoHafuShita && kind <= kKakoCeilingJoist) ||
+        kind == kKakoIrisumiChosei)
+        f25 = "U";
+    if (kind == kKakoSumigi || kind == kKakoTanigi || kind == kKakoTaru) f25 = "L";
     std::vector<std::string> f = {fProjectCode,
                                   MemberTypeCode(kind, nc_fields::KindCode(K), variant),
                                   FloorField(nc_fields::Level(K)),
@@ -447,31 +454,32 @@ void TOU005Writer::CollectMember(const TKakoData& K, int Number) {
         EndRoutine(1);
         JointList();
         CollectHardwareItems();
-    } else if (kind == 7 || kind == 20 || kind == 21 || kind == 22 || kind == 26 || kind == 27) {
+    } else if (kind == kKakoJoist || kind == kKakoMabashira || kind == kKakoKirizumaMabashira ||
+               kind == kKakoAtamaTsunagi || kind == kKakoHodate || kind == kKakoCeilingJoist) {
         SecondaryNotch();
         SecondaryEnds();
-    } else if (kind == 11) {
+    } else if (kind == kKakoNoboriBari) {
         SlopingBeamEnds(0);
         SlopingBeamEnds(1);
         SlopingBeamHardware();
         CollectHardwareItems();
-    } else if (kind == 9 || kind == 10 || kind == 12) {
+    } else if (kind == kKakoSumigi || kind == kKakoTanigi || kind == kKakoTaru) {
         RoofEnds(0);
         RoofEnds(1);
         RoofCutRecord();
-    } else if (kind == 15 || kind == 17) {
+    } else if (kind == kKakoSujikai || kind == kKakoHiuchi) {
         BraceRecords();
-    } else if (kind == 18 || kind == 19) {
+    } else if (kind == kKakoHafuShita || kind == kKakoHanakakushi) {
         SecondaryNotch();
         BargeAndFasciaEnd(0);
         BargeAndFasciaEnd(1);
-    } else if (kind == 29) {
+    } else if (kind == kKakoIrisumiChosei) {
         SecondaryNotch();
-    } else if (kind == 23 || kind == 24 || kind == 25) {
+    } else if (kind == kKakoMabashiraUke || kind == kKakoMadodai || kind == kKakoMadoMagusa) {
         SecondaryNotch();
         JointList();
     }
-    if (fPending.empty() && kind == 12) DefaultRafterRecord();
+    if (fPending.empty() && kind == kKakoTaru) DefaultRafterRecord();
     ExchangeSortByKey(fPending);
     for (const auto& p : fPending) fKzd.Add(p.Line);
     fPending.clear();
@@ -483,7 +491,7 @@ void TOU005Writer::AddTallyRecord(const TKakoData& K) {
     if (it == cTallyClasses.end() || !gPreDataList) return;
     TPreData r;
     r.Clear();
-    const std::string name = kind == 15 ? "筋違い" : kind == 17 ? cKindNames[1] : cKindNames[kind];
+    const std::string name = kind == kKakoSujikai ? "筋違い" : kind == kKakoHiuchi ? cKindNames[1] : cKindNames[kind];
     // The tally keeps the kind on a stock line and the member as its piece.
     r.Name.set(NcCutBytes(name, 20));
     r.LayoutName.set(NcCutBytes(K.Name, 20));
@@ -634,11 +642,11 @@ void TOU005Writer::RoofEnds(int End) {
     P.Params[7] = Mm2(nc_fields::Slope(K));
     const TKanaRec j = End == 0 ? K.StartJoint : K.EndJoint;
     const int code = nc_fields::HardwareKind(j);
-    if (kind != 12 && (code == 29 || code == 30)) {
-        P.Code = kind == 9 ? (code == 29 ? "H91" : "H90") : (code == 29 ? "H71" : "H70");
+    if (kind != kKakoTaru && (code == 29 || code == 30)) {
+        P.Code = kind == kKakoSumigi ? (code == 29 ? "H91" : "H90") : (code == 29 ? "H71" : "H70");
         P.Params[0] = Mm2(nc_fields::OffsetA(j));
         P.Params[1] = Mm2(nc_fields::HeightOffset(j));
-    } else if (kind == 12) {
+    } else if (kind == kKakoTaru) {
         const int eave = nc_fields::EaveKind(K, End);
         if (eave == 1 || eave == 2) {
             P.Code = eave == 1 ? "H81" : "H80";
@@ -653,7 +661,7 @@ void TOU005Writer::RoofEnds(int End) {
 void TOU005Writer::RoofCutRecord() {
     const TKakoData& K = *fKako;
     for (const nc_fields::TRoofCut& c : nc_fields::RoofCuts(K)) {
-        if (c.Kind != 100) continue;
+        if (c.Kind != kCutMarking) continue;
         TNCParam& P = fParam;
         P.Clear();
         P.Code = "G61";
@@ -670,7 +678,7 @@ void TOU005Writer::RoofCutRecord() {
 void TOU005Writer::BargeAndFasciaEnd(int End) {
     const TKakoData& K = *fKako;
     TNCParam& P = fParam;
-    const bool fascia = nc_fields::MemberKind(K) == 19;
+    const bool fascia = nc_fields::MemberKind(K) == kKakoHanakakushi;
     const std::vector<TPoint2D> o = nc_fields::Outline(K);
     const int n = static_cast<int>(o.size());
     P.Clear();
@@ -826,7 +834,7 @@ void TOU005Writer::HardwareFaceRecords(int Point, int f) {
             P.Params[3] = (f == 0 || f == 2) ? FormatSignedN(2, off * s / 100) : "0.00";
         }
     } else if (code == 27 || code == 28) {
-        P.Code = memberKind == 24 ? "K32" : memberKind == 25 ? "K42" : "D21";
+        P.Code = memberKind == kKakoMadodai ? "K32" : memberKind == kKakoMadoMagusa ? "K42" : "D21";
         P.Params[0] = Mm2(nc_fields::NotchWidth(m, f));
         P.Params[1] = Mm2(nc_fields::HeightOffset(h));
     } else if (code == 19 || (code >= 48 && code <= 50)) {
@@ -988,7 +996,7 @@ void TOU005Writer::SlopingBeamHardware() {
 void TOU005Writer::BraceRecords() {
     const TKakoData& K = *fKako;
     TNCParam& P = fParam;
-    if (nc_fields::MemberKind(K) == 15) {
+    if (nc_fields::MemberKind(K) == kKakoSujikai) {
         for (int i = 0; i < 2; ++i) {
             P.Clear();
             P.Name = i == 0 ? "F" : "B";
@@ -1020,17 +1028,17 @@ void TOU005Writer::SecondaryEnds() {
     const TKakoData& K = *fKako;
     TNCParam& P = fParam;
     const int kind = nc_fields::MemberKind(K);
-    if (kind == 20 || kind == 21) {
+    if (kind == kKakoMabashira || kind == kKakoKirizumaMabashira) {
         const double a = nc_fields::EndAngle(K, 1);
         if (RadToDeg10(a) != 900) {
             P.Clear();
-            P.Code = kind == 20 ? "I12" : "I11";
+            P.Code = kind == kKakoMabashira ? "I12" : "I11";
             P.Name = "B";
             P.Pos = K.Length;
             P.Params[0] = F2(DegOf(a));
             Emit(true);
         }
-    } else if (kind == 22) {
+    } else if (kind == kKakoAtamaTsunagi) {
         for (int e = 0; e < 2; ++e) {
             P.Clear();
             P.Code = "I41";
@@ -1057,14 +1065,14 @@ void TOU005Writer::CollectHardwareItems() {
             Integer part = 0;
             if (gMastColmMetal && gMastColmMetal->GetIntOfCode(0, part, h) && gMastMetal &&
                 gMastMetal->IndexOfCode(part) >= 0)
-                fItems.push_back({0, floor, gMastMetal->GetNameOfCode(part), 1});
+                fItems.push_back({kKanaHardwarePart, floor, gMastMetal->GetNameOfCode(part), 1});
         } else if (p == 0 && gMastBeamMetal && gMastMetal) {
             for (int k = 0; k < 2; ++k) {
                 Integer part = 0, count = 0;
                 if (!gMastBeamMetal->GetIntOfCode(2 * k, part, h) || !gMastBeamMetal->GetIntOfCode(2 * k + 1, count, h))
                     continue;
                 if (part > 0 && count > 0 && gMastMetal->IndexOfCode(part) >= 0)
-                    fItems.push_back({0, floor, gMastMetal->GetNameOfCode(part), count});
+                    fItems.push_back({kKanaHardwarePart, floor, gMastMetal->GetNameOfCode(part), count});
             }
         }
         if (!fVertical && gMastBeamMetal && gMastMetal) {
@@ -1082,7 +1090,7 @@ void TOU005Writer::CollectHardwareItems() {
                     continue;
                 if (row.GetInt(2) != c) continue;
                 if (gMastMetal->IndexOfCode(row.GetInt(3)) >= 0)
-                    fItems.push_back({1, floor, gMastMetal->GetNameOfCode(row.GetInt(3)), pins});
+                    fItems.push_back({kKanaPin, floor, gMastMetal->GetNameOfCode(row.GetInt(3)), pins});
                 break;
             }
         }

@@ -32,9 +32,10 @@ using nc_ou003::TPendingLine;
 constexpr const char* cStockSelectCancelledNote = "定尺選択が取り消されたため、木拾いは出力していません。";
 constexpr const char* cHolePatternCutNote = "穴パターンに使える金物は6件までのため、残りは出力していません。";
 
+enum TKanaDataKind { kKanaHardwarePart = 0, kKanaPin = 1, kKanaBolt = 2 };
 // One hardware item of the run.
 struct TKanaData {
-    int Kind = 0;  // 0 hardware part, 1 pin, 2 bolt
+    int Kind = kKanaHardwarePart;  // TKanaDataKind
     int Floor = 0;
     std::string Name;
     int Count = 0;

@@ -65,11 +65,11 @@ void TMarkMemberFile::Begin(int Number, const TKakoData& Kako, const std::string
 }
 
 void TMarkMemberFile::AddMarkRecord(int Kind, const std::string& Codes, bool Unshifted, double Position) {
-    if (Kind < 0 || Kind > 3) return;
+    if (Kind < kMarkA || Kind > kMarkD) return;
     if (!Unshifted && fZaiLong) Position += fAllowance;
     if (LessEps(Position, kMinPosition, kEps)) Position = kMinPosition;
     std::string t = MarkPositionText(Position) + "," + std::string(1, static_cast<char>('A' + Kind));
-    if (Kind == 1 || Kind == 2) t += "," + kStx + "WWD001:01200:" + Codes + kEtx;
+    if (Kind == kMarkB || Kind == kMarkC) t += "," + kStx + "WWD001:01200:" + Codes + kEtx;
     fMarks.push_back({static_cast<long long>(std::nearbyint(Position)), t});
 }
 

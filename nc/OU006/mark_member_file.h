@@ -19,6 +19,9 @@ std::string MarkFourDigits(int Number);
 // to the last six.
 std::string MarkPositionText(double Position);
 
+// The mark records by their letter after the position ("A" .. "D").
+enum TMarkRecordKind { kMarkA, kMarkB, kMarkC, kMarkD };
+
 class TMarkMemberFile {
 public:
     // ZaiLong: positions count from the stock's start, so requests get the
@@ -29,7 +32,7 @@ public:
     // Lines 1 to 6; KindText and the two material words make line 2.
     void Begin(int Number, const TKakoData& Kako, const std::string& KindText, const std::string& Material1,
                const std::string& Material2);
-    // Kind 0 "A", 1 "B", 2 "C", 3 "D"; others add nothing. Never before 45 mm.
+    // Kind kMarkA .. kMarkD; others add nothing. Never before 45 mm.
     void AddMarkRecord(int Kind, const std::string& Codes, bool Unshifted, double Position);
     // Codes of the text in column 1 or 2 (0: 1 for vertical or Y members).
     std::string TextToMarkCodes(int Column, const std::string& Text) const;

@@ -38,7 +38,6 @@ constexpr double kTol = 1e-4;
 bool Eq(double A, double B) { return std::fabs(A - B) < kTol; }
 bool Zero(double A) { return std::fabs(A) < kTol; }
 double Round(double V) { return std::nearbyint(V); }
-enum { kA, kB, kC, kD };
 
 const struct {
     const char* key;
@@ -146,7 +145,7 @@ bool TOU006Writer::AbcDiffer(int SetNo, int LetterIndex) const {
 }
 
 void TOU006Writer::Centered(bool Unshifted, int Column, int Width, double Position, const std::string& Text) {
-    fFile->AddCenteredMark(Unshifted, kB, Column, Width, static_cast<int>(Round(Position)), Text);
+    fFile->AddCenteredMark(Unshifted, kMarkB, Column, Width, static_cast<int>(Round(Position)), Text);
 }
 
 bool TOU006Writer::CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet&, TKakoData& Kako, void*) {
@@ -160,12 +159,12 @@ bool TOU006Writer::CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet
                                               nc_fields::ZaiLongStartAllowance(K), fVertical, K.AlongY != 0);
     // Line 2: kind and material.
     const int kind = nc_fields::MemberKind(K);
-    const std::string word = kind == 0   ? (nc_fields::ColumnType(K) == 0 ? "通柱" : "管柱")
-                             : kind == 5 ? "母屋"
-                             : kind == 6 ? "束"
-                                         : "桁梁";
+    const std::string word = kind == kKakoColumn ? (nc_fields::ColumnType(K) == 0 ? "通柱" : "管柱")
+                             : kind == kKakoMoya ? "母屋"
+                             : kind == kKakoTuka ? "束"
+                                                 : "桁梁";
     const int storey = nc_fields::Level(K);
-    std::string kindText = kind == 2                              ? std::string("土台")
+    std::string kindText = kind == kKakoSill                     ? std::string("土台")
                            : storey == gBuildInfo.FloorCount + 1 ? "小屋" + word
                                                                  : ToZenkaku(std::to_string(storey)) + "階" + word;
     std::string name;
@@ -192,7 +191,7 @@ bool TOU006Writer::CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet
         Centered(true, 0, 6, fPos[pBeamNumber], Format("%.4d", number));
         Centered(false, 0, 6, Round(fFile->FindFreeMarkPosition(fPos[pBeamStorey])), std::to_string(storey) + " F");
     }
-    fFile->AddMarkRecord(kD, "", true, nc_fields::MachiningLength(K));
+    fFile->AddMarkRecord(kMarkD, "", true, nc_fields::MachiningLength(K));
 
     fLastLines = fFile->FinishLines();
     const std::string folder = fWork + MarkRangeFolder(number);
@@ -272,8 +271,8 @@ void TOU006Writer::EndJointMarks(int End) {
     }
     if (J.Code == 38 || J.Code == 39) {
         const double allowance = e0 ? K.StartExtension : K.EndExtension;
-        fFile->AddMarkRecord(kA, "", false, e0 ? 0 : shoulder);
-        fFile->AddMarkRecord(kA, "", false, e0 ? allowance : shoulder - allowance);
+        fFile->AddMarkRecord(kMarkA, "", false, e0 ? 0 : shoulder);
+        fFile->AddMarkRecord(kMarkA, "", false, e0 ? allowance : shoulder - allowance);
     }
     if (sh.InUse.get(0) || sh.InUse.get(1)) {
         const double d1 = NotchKind(sh.BoltKind.get(0)) ? sh.Height.get(0) : 0;
@@ -293,10 +292,10 @@ void TOU006Writer::EndJointMarks(int End) {
             return s;
         };
         if (!Zero(d1) && !Zero(d2) && Eq(n1, n2)) {
-            fFile->AddMarkRecord(kC, "98DB" + spaces(4) + "98DA", false, at(n1));
+            fFile->AddMarkRecord(kMarkC, "98DB" + spaces(4) + "98DA", false, at(n1));
         } else {
-            if (!Zero(d1)) fFile->AddMarkRecord(kC, spaces(5) + "98DA", false, at(n1));
-            if (!Zero(d2)) fFile->AddMarkRecord(kC, "98DB" + spaces(5), false, at(n2));
+            if (!Zero(d1)) fFile->AddMarkRecord(kMarkC, spaces(5) + "98DA", false, at(n1));
+            if (!Zero(d2)) fFile->AddMarkRecord(kMarkC, "98DB" + spaces(5), false, at(n2));
         }
     }
     if (symbol.empty()) return;
@@ -304,7 +303,7 @@ void TOU006Writer::EndJointMarks(int End) {
     const std::string codes = fVertical ? sp + slot(letter) + slot(tenon) + symbol + sp
                                         : slot(notchDigit) + slot(notchSymbol) + sp + sp + slot(letter) + symbol;
     const double d = fPos[fVertical ? pColmEnd : pBeamEnd];
-    fFile->AddMarkRecord(kB, codes, true, e0 ? d : length - d);
+    fFile->AddMarkRecord(kMarkB, codes, true, e0 ? d : length - d);
 }
 
 void TOU006Writer::MiddleMarks() {
@@ -357,14 +356,14 @@ void TOU006Writer::ColumnMiddleMarks() {
                     }
                 std::string codes;
                 for (const auto& c : field) codes += c;
-                fFile->AddMarkRecord(kC, codes, false, m.Pos);
+                fFile->AddMarkRecord(kMarkC, codes, false, m.Pos);
             }
             symLine += m.Symbol;
             letLine += m.Letter;
         }
         if (symLine != sp + sp + sp + sp) {
-            fFile->AddMarkRecord(kB, symLine + sp, false, x - step);
-            fFile->AddMarkRecord(kB, letLine + sp, false, x - 2 * step);
+            fFile->AddMarkRecord(kMarkB, symLine + sp, false, x - step);
+            fFile->AddMarkRecord(kMarkB, letLine + sp, false, x - 2 * step);
         }
         for (int j = 0; j < 2; ++j)
             for (int a : {0, 1}) {
@@ -386,8 +385,8 @@ void TOU006Writer::ColumnMiddleMarks() {
             }
         }
         if (any) {
-            fFile->AddMarkRecord(kB, nSym + sp, false, x - 3 * step);
-            fFile->AddMarkRecord(kB, nDigit + sp, false, x - 4 * step);
+            fFile->AddMarkRecord(kMarkB, nSym + sp, false, x - 3 * step);
+            fFile->AddMarkRecord(kMarkB, nDigit + sp, false, x - 4 * step);
         }
     };
     bool topPending = true;
@@ -471,9 +470,9 @@ void TOU006Writer::BeamMiddleMarks() {
             text = (has[3] ? pair[3][0] + pair[3][1] : sp + sp) + sp + sp + (has[2] ? pair[2][1] + pair[2][0] : sp + sp);
         }
         if (!text.empty())
-            fFile->AddMarkRecord(kC, text, false, R.Pos);
+            fFile->AddMarkRecord(kMarkC, text, false, R.Pos);
         else
-            fFile->AddMarkRecord(kA, "", false, R.Pos);
+            fFile->AddMarkRecord(kMarkA, "", false, R.Pos);
         // Faces 1 and 0: the sides.
         if (!(R.FaceUsed.get(0) || R.FaceUsed.get(1))) continue;
         std::string side, notch;
@@ -520,8 +519,8 @@ void TOU006Writer::BeamMiddleMarks() {
             }
         }
         const std::string six = sp + sp + sp + sp + sp + sp;
-        if (side != six) fFile->AddMarkRecord(kB, side, false, R.Pos - step);
-        if (notch != six) fFile->AddMarkRecord(kB, notch, false, R.Pos + step);
+        if (side != six) fFile->AddMarkRecord(kMarkB, side, false, R.Pos - step);
+        if (notch != six) fFile->AddMarkRecord(kMarkB, notch, false, R.Pos + step);
     }
 }
 
@@ -566,10 +565,10 @@ void TOU006Writer::BraceAndStrutMarks() {
         }
         const double shift = fPos[pBeamBrace];
         if (Zero(shift)) {
-            fFile->AddMarkRecord(kC, join(field), false, b.Pos);
+            fFile->AddMarkRecord(kMarkC, join(field), false, b.Pos);
         } else {
-            fFile->AddMarkRecord(kA, "", false, b.Pos);
-            fFile->AddMarkRecord(kB, join(field), false, b.Pos + shift);
+            fFile->AddMarkRecord(kMarkA, "", false, b.Pos);
+            fFile->AddMarkRecord(kMarkB, join(field), false, b.Pos + shift);
         }
     }
     for (int i = 0; i < K.SokuList.Count(); ++i) {
@@ -578,7 +577,7 @@ void TOU006Writer::BraceAndStrutMarks() {
         std::array<std::string, 6> field;
         field.fill(sp);
         field[5] = "8148";  // the record keeps no side byte: the far slot
-        fFile->AddMarkRecord(kC, join(field), false, s.Pos);
+        fFile->AddMarkRecord(kMarkC, join(field), false, s.Pos);
     }
 }
 

@@ -117,7 +117,7 @@ bool TOU008Writer::CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet
 
 void TOU008Writer::AddPosition(int Code, double Pos, const std::string& Label, int LabelKind) {
     const int kind = nc_fields::MemberKind(*fKako);
-    const bool h = !(kind == 0 || kind == 6);
+    const bool h = !(kind == kKakoColumn || kind == kKakoTuka);
     std::string flag;
     if (h)
         flag = fKako->AlongY == 0 ? "1" : "0";
@@ -132,13 +132,15 @@ void TOU008Writer::BuildHead(const TMachineIni& Ini, const TKakoData& K) {
     std::string type;
     int group = 5;
     switch (kind) {
-        case 0: type = nc_fields::KindCode(K) == 0 ? "通柱" : "管柱", group = nc_fields::KindCode(K) == 0 ? 0 : 1; break;
-        case 1: type = "梁", group = 2; break;
-        case 2: type = "土台", group = 2; break;
-        case 3: type = "大引", group = 2; break;
-        case 4: type = "棟木", group = 2; break;
-        case 5: type = "母屋", group = 2; break;
-        case 6: type = "小屋束", group = 0; break;
+        case kKakoColumn:
+            type = nc_fields::KindCode(K) == 0 ? "通柱" : "管柱", group = nc_fields::KindCode(K) == 0 ? 0 : 1;
+            break;
+        case kKakoBeam: type = "梁", group = 2; break;
+        case kKakoSill: type = "土台", group = 2; break;
+        case kKakoSleeper: type = "大引", group = 2; break;
+        case kKakoMunagi: type = "棟木", group = 2; break;
+        case kKakoMoya: type = "母屋", group = 2; break;
+        case kKakoTuka: type = "小屋束", group = 0; break;
         default: break;
     }
     fWork->Used = !type.empty();
@@ -156,7 +158,7 @@ void TOU008Writer::BuildHead(const TMachineIni& Ini, const TKakoData& K) {
                   Format("SIZ=(%.1f %.1f %.1f)", L / 100.0, K.Height / 100.0, K.Width / 100.0) + ",KND=" + species +
                   ",GRD=" + grade;
 
-    const bool vertical = kind == 0 || kind == 6;
+    const bool vertical = kind == kKakoColumn || kind == kKakoTuka;
     const bool mirror = (vertical ? Ini.ColmFR : Ini.BeamFR) == 1;
     auto M = [&](double x) { return mirror ? L - x : x; };
     const double T = vertical ? Ini.PrintVertEnd : Ini.PrintHorzEnd;
@@ -241,7 +243,7 @@ void TOU008Writer::EmitProcessing(bool IsEnd, TNCParam& P) {
     const TKakoData& K = *fKako;
     const double L = K.Length;
     const int kind = nc_fields::MemberKind(K);
-    const bool verticalKind = kind == 0 || kind == 6;
+    const bool verticalKind = kind == kKakoColumn || kind == kKakoTuka;
     const double mid = verticalKind ? fIni->PrintVertMiddle : fIni->PrintHorzMiddle;
     if (!IsEnd && fIni->ZaiLong == 1) P.Pos += nc_fields::StartAllowance(K);
     if ((fVertical && fIni->ColmFR == 1) || (!fVertical && fIni->BeamFR == 1)) P.Pos = L - P.Pos;
@@ -330,7 +332,7 @@ void TOU008Writer::AddEndHardware(int End) {
     const TKakoData& K = *fKako;
     const TMachineIni& I = *fIni;
     const int kind = nc_fields::MemberKind(K);
-    const bool vertical = kind == 0 || kind == 6;
+    const bool vertical = kind == kKakoColumn || kind == kKakoTuka;
     const TKanaRec& hw = nc_fields::EndHardware(K, End);
     TNCParam r;
     InitParam(r, 0, "", "");
@@ -565,7 +567,7 @@ void TOU008Writer::AddCutItems() {
     for (const nc_fields::TCutItem& c : items) {
         const bool blind = c.Depth > cTol;
         if (fVertical) {
-            if (c.Kind != 0 || c.SubKind != 0) continue;
+            if (c.Kind != kHoleBolt || c.SubKind != kHolePlain) continue;
             int o = 0;
             if (std::fabs(c.Depth) <= cTol)
                 o = c.Flags == 1 || c.Flags == 3 ? 1 : 0;
@@ -575,7 +577,8 @@ void TOU008Writer::AddCutItems() {
             drill("TP8", (blind ? "Z" : "") + FaceSymbol(o), c.Pos, 3, sign * c.Offset);
             continue;
         }
-        if ((c.Flags == 0 || c.Flags == 1) && (c.Kind == 0 || c.Kind == 2) && c.SubKind == 0) {
+        if ((c.Flags == 0 || c.Flags == 1) && (c.Kind == kHoleBolt || c.Kind == kHoleDoubledBeamBolt) &&
+            c.SubKind == kHolePlain) {
             const std::string face = (blind ? "Z" : "") + FaceSymbol(c.Flags);
             const std::string opposite = FaceSymbol(c.Flags == 0 ? 1 : 0);
             // A through hole is drilled from both sides; a second height
@@ -591,7 +594,8 @@ void TOU008Writer::AddCutItems() {
     // Holes from the top or the bottom follow those from the sides.
     if (fVertical) return;
     for (const nc_fields::TCutItem& c : items)
-        if ((c.Kind == 2 || c.Kind == 3) && (c.Flags == 2 || c.Flags == 3) && c.SubKind != 3)
+        if ((c.Kind == kHoleDoubledBeamBolt || c.Kind == kHoleHoldDown) && (c.Flags == 2 || c.Flags == 3) &&
+            c.SubKind != kHoleUnique)
             drill("TP8", (c.Depth > cTol ? "Z" : "") + FaceSymbol(c.Flags), c.Pos, 3, c.Offset);
 }
 

@@ -124,7 +124,7 @@ void FasciaWork(int End, int EaveKind, const TKakoData& K, TNCDataWork& D, TNCWo
     if (o.size() < 3) return;
     const TPoint2D a = End == 0 ? o.front() : o[o.size() - 3];
     const TPoint2D b = End == 0 ? o.back() : o[o.size() - 2];
-    const bool fascia = nc_fields::MemberKind(K) == 19;
+    const bool fascia = nc_fields::MemberKind(K) == kKakoHanakakushi;
     const int near = fascia ? 1 : 2, far = fascia ? 2 : 1;
     if (EaveKind == near || EaveKind == far) {
         W.Code = EaveKind == near ? "083" : "084";
@@ -185,18 +185,18 @@ bool TOU010Writer::CollectNcMembers(TNCSet& Set, bool, const TErrorEnvSet&, TKak
     d.Length = K.Length;
     d.Name = FormatInt(4, '0', ++fSequence) + std::string(11, ' ');
     switch (kind) {
-        case 7: d.Start.Code = d.End.Code = "020"; break;
-        case 12:
+        case kKakoJoist: d.Start.Code = d.End.Code = "020"; break;
+        case kKakoTaru:
             RafterWork(0, nc_fields::EndKind(K, 0), nc_fields::EaveKind(K, 0), K, d, d.Start);
             RafterWork(1, nc_fields::EndKind(K, 1), nc_fields::EaveKind(K, 1), K, d, d.End);
             break;
-        case 15:
+        case kKakoSujikai:
             d.Start.Code = d.End.Code = "000";
             SetParams(d.Start, nc_fields::BraceCut(K, 0), nc_fields::BraceCut(K, 1), 0);
             SetParams(d.End, nc_fields::BraceCut(K, 2), nc_fields::BraceCut(K, 3), 0);
             break;
-        case 18:
-        case 19:
+        case kKakoHafuShita:
+        case kKakoHanakakushi:
             FasciaWork(0, nc_fields::EaveKind(K, 0), K, d, d.Start);
             FasciaWork(1, nc_fields::EaveKind(K, 1), K, d, d.End);
             break;

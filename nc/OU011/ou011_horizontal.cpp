@@ -30,7 +30,8 @@ const TMetalData* ItemOfCode(const TList_MetalData* List, double Code) {
 std::vector<THoleEntry> CollectHoles(const TKakoData& K, double Pos, bool BoltsOnly) {
     std::vector<THoleEntry> out;
     for (const auto& c : nc_fields::CutItems(K)) {
-        if (c.Kind != 1 || !(c.SubKind == 2 || (!BoltsOnly && c.SubKind == 0))) continue;
+        if (c.Kind != kHoleHardware || !(c.SubKind == kHoleHardwareBolt || (!BoltsOnly && c.SubKind == kHolePlain)))
+            continue;
         if (!EqualEps(c.Pos, Pos, cTol) || c.Flags >= 2) continue;
         THoleEntry e;
         e.Count1 = 1;
@@ -81,11 +82,11 @@ void TOU011Writer::AddHorizontalEndRecords(const TNCSet& Set, const TKakoData& K
         if (side70 && m->GetInt(10) > 0) offsetMm = m->PosB[0].X;
         if (!side70 && m->GetInt(9) > 0) offsetMm = m->PosA[0].X;
         const double offset = offsetMm * 100.0 + thp;
-        if (kind == 3) {
+        if (kind == kKakoSleeper) {
             AddRecord(3, {X, depth, 0, 0});
             const double q = IsZeroEps(X) ? offset : X - offset;
             AddRecord(4, {1, q, nc_fields::Variant(H) == 1.0 ? 0.0 : 1.0, 0}, {"00003"});
-        } else if (kind == 4 || kind == 5) {
+        } else if (kind == kKakoMunagi || kind == kKakoMoya) {
             const double gap = GreaterEqEps(K.Height, 15000, cTol) ? 3000 : 5000;
             AddRecord(5, {X, depth, gap, offset, nc_fields::Variant(H) + 1});
         }
@@ -105,15 +106,15 @@ void TOU011Writer::CollectHorizontalMember(const TNCSet& Set, const TKakoData& K
     const int kind = nc_fields::MemberKind(K);
     const double len = K.Length;
     if (K.MasterNamed != 0) {
-        if (kind != 1 && kind != 3) return;
+        if (kind != kKakoBeam && kind != kKakoSleeper) return;
         AddRecord(6, {30000}, {std::to_string(fCounterOfMember)});
         AddRecord(9, {len});
         AddHorizontalEndRecords(Set, K, K.StartJoint, 0);
         AddHorizontalEndRecords(Set, K, K.EndJoint, len);
         return;
     }
-    const int mode = (kind == 4 || kind == 5) ? 2 : 1;
-    if (kind <= 3)
+    const int mode = (kind == kKakoMunagi || kind == kKakoMoya) ? 2 : 1;
+    if (kind <= kKakoSleeper)
         AddRecord(6, {30000}, {std::to_string(static_cast<long long>(std::trunc(static_cast<double>(StrToFloatLoose(K.Name)))))});
     AddRecord(7, {0, K.StartPt.X, K.StartPt.Y});
     AddRecord(7, {len, K.EndPt.X, K.EndPt.Y});

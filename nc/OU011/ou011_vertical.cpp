@@ -48,11 +48,11 @@ void TOU011Writer::AddVerticalEndRecords(const TNCSet& Set, const TKakoData& K, 
         d += nc_fields::HeightOffset(H);
     }
     AddRecord(3, {X, d, -b, -a});
-    if (nc_fields::MemberKind(K) == 0) AddRecord(8, {X, 0, 0, 4}, {HardwareLabel(Set, m->Name)});
+    if (nc_fields::MemberKind(K) == kKakoColumn) AddRecord(8, {X, 0, 0, 4}, {HardwareLabel(Set, m->Name)});
 
     std::vector<TBoltEntry> bolts;
     for (const auto& c : nc_fields::CutItems(K)) {
-        if (c.Kind != 1 || c.SubKind != 2 || c.EndIndex != (Foot ? 1 : 0)) continue;
+        if (c.Kind != kHoleHardware || c.SubKind != kHoleHardwareBolt || c.EndIndex != (Foot ? 1 : 0)) continue;
         bolts.push_back({UseOffsets ? c.Offset : 0, c.Pos, c.Flags & 1});
     }
     for (size_t i = 0; i < bolts.size(); ++i)
@@ -67,7 +67,7 @@ void TOU011Writer::AddVerticalEndRecords(const TNCSet& Set, const TKakoData& K, 
 }
 
 void TOU011Writer::CollectVerticalMember(const TNCSet& Set, const TKakoData& K) {
-    const bool strut = nc_fields::MemberKind(K) == 6;
+    const bool strut = nc_fields::MemberKind(K) == kKakoTuka;
     const double len = K.Length;
     if (K.MasterNamed != 0) {
         if (strut) return;
@@ -90,7 +90,7 @@ void TOU011Writer::CollectVerticalMember(const TNCSet& Set, const TKakoData& K) 
     for (int s = 0; s <= 1; ++s) {
         std::vector<THoleEntry> holes;
         for (const auto& c : items) {
-            if (c.Kind != 1 || c.SubKind != 0 || (c.Flags & 1) != s) continue;
+            if (c.Kind != kHoleHardware || c.SubKind != kHolePlain || (c.Flags & 1) != s) continue;
             THoleEntry h;
             h.Count1 = 1;
             h.Across = c.Pos - c.Across;
@@ -127,7 +127,7 @@ void TOU011Writer::CollectVerticalMember(const TNCSet& Set, const TKakoData& K) 
         }
     }
     for (const auto& c : items)
-        if (c.Kind == 0 && c.SubKind == 6)
+        if (c.Kind == kHoleBolt && c.SubKind == kHoleMarked)
             AddRecord(4, {1, c.Pos, 1.0 - (c.Flags & 1), 0}, {(c.Flags == 2 || c.Flags == 3) ? "00001" : "00002"});
 }
 

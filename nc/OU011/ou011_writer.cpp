@@ -33,17 +33,17 @@ constexpr double cTol = 1e-4;
 
 const char* const cKindNames[7] = {"柱", "梁", "土台", "大引", "棟木", "母屋", "小屋束"};
 
-bool IsVertical(int Kind) { return Kind == 0 || Kind == 6; }
+bool IsVertical(int Kind) { return Kind == kKakoColumn || Kind == kKakoTuka; }
 
 int ClassCode(const TKakoData& K) {
     switch (nc_fields::MemberKind(K)) {
-        case 0: return nc_fields::KindCode(K) == 0 ? 4 : 3;
-        case 1: return 2;
-        case 2:
-        case 3: return 1;
-        case 4:
-        case 5: return 6;
-        case 6: return 5;
+        case kKakoColumn: return nc_fields::KindCode(K) == 0 ? 4 : 3;
+        case kKakoBeam: return 2;
+        case kKakoSill:
+        case kKakoSleeper: return 1;
+        case kKakoMunagi:
+        case kKakoMoya: return 6;
+        case kKakoTuka: return 5;
         default: return 0;
     }
 }
@@ -152,7 +152,7 @@ void TOU011Writer::WriteKidFile() {
 bool TOU011Writer::CollectNcMembers(TNCSet& Set, bool, const TErrorEnvSet&, TKakoData& Kako, void*) {
     if (!fPrepared) PrepareNcOutput(Set);
     const int kind = nc_fields::MemberKind(Kako);
-    if (kind < 0 || kind > 6) return true;
+    if (kind < kKakoColumn || kind > kKakoTuka) return true;
     Kako.Length = RoundHalfUpInt(Kako.Length);
     WriteMemberHeader(Kako, false);
     if (IsVertical(kind))
@@ -165,7 +165,7 @@ bool TOU011Writer::CollectNcMembers(TNCSet& Set, bool, const TErrorEnvSet&, TKak
 
 void TOU011Writer::WriteMemberHeader(const TKakoData& K, bool HeaderFlag) {
     const int kind = nc_fields::MemberKind(K);
-    if (kind < 0 || kind > 6) return;
+    if (kind < kKakoColumn || kind > kKakoTuka) return;
     const bool master = K.MasterNamed != 0;
     int32_t number = 0;
     if (master) {
@@ -183,7 +183,7 @@ void TOU011Writer::WriteMemberHeader(const TKakoData& K, bool HeaderFlag) {
     const int cls = HeaderFlag ? 5 : ClassCode(K);
     const bool vertical = IsVertical(kind);
     const int last = vertical && nc_fields::KindCode(K) == 12 ? 7 : cls;
-    const int level = master ? (kind == 1 ? 2 : 1) : nc_fields::Level(K);
+    const int level = master ? (kind == kKakoBeam ? 2 : 1) : nc_fields::Level(K);
     const char* dir = vertical ? "2" : (K.AlongY ? "2" : "1");
     fLines.Add("#" + std::to_string(number) + "," + L(K.Width) + "," + L(K.Height) + "," + L(K.Length) + "," +
                cKindNames[kind] + "," + std::to_string(cls) + "," + std::to_string(level) + "," + material + "," +

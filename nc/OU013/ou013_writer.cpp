@@ -57,13 +57,13 @@ const TMetalData* RowOf(const TList_MetalData* List, double Code) {
 
 int Kubun(const TKakoData& K) {
     switch (nc_fields::MemberKind(K)) {
-        case 0: return nc_fields::ColumnType(K) == 0 ? 4 : 3;
-        case 6: return 3;
-        case 2:
-        case 3: return 1;
-        case 1:
-        case 4:
-        case 5: return 2;
+        case kKakoColumn: return nc_fields::ColumnType(K) == 0 ? 4 : 3;
+        case kKakoTuka: return 3;
+        case kKakoSill:
+        case kKakoSleeper: return 1;
+        case kKakoBeam:
+        case kKakoMunagi:
+        case kKakoMoya: return 2;
         default: return 0;
     }
 }
@@ -210,9 +210,9 @@ void TOU013Writer::WritePiece(TNCSet& Set, TKakoData& K, const TTanzai& Piece) {
     K.Length = std::floor(K.Length + 0.5);
     WriteMemberHeader(K, Piece);
     const int kind = nc_fields::MemberKind(K);
-    if (kind == 0 || kind == 6)
+    if (kind == kKakoColumn || kind == kKakoTuka)
         VerticalBody(Set, K, Piece.CutPos, Piece.PieceOffset);
-    else if (kind >= 1 && kind <= 5)
+    else if (kind >= kKakoBeam && kind <= kKakoMoya)
         HorizontalBody(Set, K, Piece.CutPos, Piece.PieceOffset);
     FlushRecords();
 }
@@ -220,12 +220,12 @@ void TOU013Writer::WritePiece(TNCSet& Set, TKakoData& K, const TTanzai& Piece) {
 void TOU013Writer::WriteMemberHeader(const TKakoData& K, const TTanzai& Piece) {
     fRecords.Clear();
     const int kind = nc_fields::MemberKind(K);
-    if (kind < 0 || kind > 6) return;
+    if (kind < kKakoColumn || kind > kKakoTuka) return;
     if (Piece.GSEQ != 0 && !TanzaiDebugOn()) return;
     std::string material;
     if (gMastSet) material = gMastSet->GetSheet(0).GetNameOfCode(static_cast<double>(nc_fields::MaterialCode(K)));
     material = material.substr(0, material.find('?'));
-    const bool vertical = kind == 0 || kind == 6;
+    const bool vertical = kind == kKakoColumn || kind == kKakoTuka;
     const std::string direction = vertical || K.AlongY ? "2" : "1";
     auto mark = [](int8_t M) { return M < 0 ? "3" : M == 0 ? "2" : "1"; };
     std::string line = "#" + K.Name.substr(0, 200) + "," + LengthText(K.Width) + "," + LengthText(K.Height) + "," +
@@ -568,8 +568,8 @@ void TOU013Writer::HorizontalBody(TNCSet& Set, const TKakoData& K, double Cut, d
     std::vector<THole> holes;
     const std::vector<nc_fields::TCutItem> cuts = nc_fields::CutItems(K);
     for (const auto& c : cuts) {
-        if (c.Kind == 1 || !(c.Flags == 0 || c.Flags == 1) || holes.size() >= 30) continue;
-        const int side = c.SubKind == 2 ? 0 : c.Depth > kTol ? ((c.Flags & 1) ? 1 : 2) : 0;
+        if (c.Kind == kHoleHardware || !(c.Flags == 0 || c.Flags == 1) || holes.size() >= 30) continue;
+        const int side = c.SubKind == kHoleHardwareBolt ? 0 : c.Depth > kTol ? ((c.Flags & 1) ? 1 : 2) : 0;
         holes.push_back({false, side, c.Pos, c.Across, 0});
     }
     for (size_t i = 0; i < holes.size(); ++i)
@@ -623,7 +623,7 @@ void TOU013Writer::HorizontalBody(TNCSet& Set, const TKakoData& K, double Cut, d
                 if (K.Height <= 12000 + kTol) side = 3;
             }
             const int kind = nc_fields::MemberKind(K);
-            if (c2 == 44 && (kind == 2 || kind == 3)) side = 3, depth = 6700;
+            if (c2 == 44 && (kind == kKakoSill || kind == kKakoSleeper)) side = 3, depth = 6700;
             const double across = c2 == 44 ? -nc_fields::FaceOffset(R, f) : 0;
             AddRecord(2, {at(R.Pos), static_cast<double>(c1), height, second, 0, 0, static_cast<double>(c2),
                           static_cast<double>(side), depth, width, across});
@@ -631,7 +631,8 @@ void TOU013Writer::HorizontalBody(TNCSet& Set, const TKakoData& K, double Cut, d
         if (prints && flags != 0) AddRecord(9, {at(R.Pos), static_cast<double>(flags)});
     }
     for (const auto& c : cuts)
-        if (c.Kind == 3 && (c.Flags == 2 || c.Flags == 3)) AddRecord(4, {at(c.Pos), 0, 0, 0, 0, 43, -c.Offset});
+        if (c.Kind == kHoleHoldDown && (c.Flags == 2 || c.Flags == 3))
+            AddRecord(4, {at(c.Pos), 0, 0, 0, 0, 43, -c.Offset});
     // Stud housings on the top and bottom faces.
     for (int i = 1; i <= nc_fields::JointPointCount(K); ++i) {
         const TMidJointRec& R = nc_fields::JointPoint(K, i);

@@ -106,7 +106,8 @@ void TOU014Writer::AddVerticalEndRecords(const TNCSet& Set, int End, const TKana
     };
     std::vector<TBolt> bolts;
     for (const auto& c : Items)
-        if (c.Kind == 1 && c.SubKind == 2 && c.EndIndex == End) bolts.push_back({c.Offset, c.Pos, c.Flags & 1});
+        if (c.Kind == kHoleHardware && c.SubKind == kHoleHardwareBolt && c.EndIndex == End)
+            bolts.push_back({c.Offset, c.Pos, c.Flags & 1});
     for (size_t i = 0; i + 1 < bolts.size(); ++i)
         for (size_t j = i + 1; j < bolts.size(); ++j)
             if (LessEps(bolts[i].Pos, bolts[j].Pos, cTol)) std::swap(bolts[i], bolts[j]);
@@ -125,8 +126,9 @@ void TOU014Writer::CollectVerticalMember(const TNCSet& Set, const TKakoData& K, 
     auto holes = [&](int S, bool Seats) {
         std::vector<THoleEntry> e;
         for (const auto& c : Items) {
-            const bool take = Seats ? (c.Kind == 1 && (c.SubKind == 0 || c.SubKind == 8))
-                                    : (c.Kind == 0 && c.SubKind == 0);
+            const bool take =
+                Seats ? (c.Kind == kHoleHardware && (c.SubKind == kHolePlain || c.SubKind == kHoleHardwareFixing))
+                      : (c.Kind == kHoleBolt && c.SubKind == kHolePlain);
             if (!take || (c.Flags & 1) != S) continue;
             const int code = Above0(c.Depth) ? (c.Flags < 2 ? 1 : 2) : 0;
             const double at = c.Pos - c.Across;
@@ -200,9 +202,11 @@ void TOU014Writer::CollectHorizontalMember(const TNCSet& Set, const TKakoData& K
         if (!Used(P, 0) && !Used(P, 1)) continue;
         std::vector<THoleEntry> e;
         for (const auto& c : Items) {
-            if (c.Kind != 1 || (c.SubKind != 0 && c.SubKind != 2 && c.SubKind != 8)) continue;
+            if (c.Kind != kHoleHardware ||
+                (c.SubKind != kHolePlain && c.SubKind != kHoleHardwareBolt && c.SubKind != kHoleHardwareFixing))
+                continue;
             if (!EqualEps(c.Pos, P.Pos, cTol) || c.Flags >= 2) continue;
-            e.push_back(Entry(c.Pos, c.Across, cPitch, 0, c.SubKind == 2 ? 3 : SideCode(c)));
+            e.push_back(Entry(c.Pos, c.Across, cPitch, 0, c.SubKind == kHoleHardwareBolt ? 3 : SideCode(c)));
         }
         GroupHoles(1, e);
         AddGroupRecords(e, &P.Pos, seat);
@@ -263,7 +267,8 @@ void TOU014Writer::CollectHorizontalMember(const TNCSet& Set, const TKakoData& K
         if (nc_fields::HardwareKind(Face(P, 0)) == 1 || nc_fields::HardwareKind(Face(P, 1)) == 1) continue;
         std::vector<THoleEntry> e;
         for (const auto& c : Items)
-            if (c.Kind == 1 && c.SubKind == 2 && EqualEps(c.Pos, P.Pos, cTol) && c.Flags < 2)
+            if (c.Kind == kHoleHardware && c.SubKind == kHoleHardwareBolt && EqualEps(c.Pos, P.Pos, cTol) &&
+                c.Flags < 2)
                 e.push_back(Entry(c.Pos, c.Across, cPitch, 0, 3));
         for (size_t a = 0; a + 1 < e.size(); ++a)
             for (size_t b = a + 1; b < e.size(); ++b)
@@ -303,7 +308,7 @@ void TOU014Writer::CollectHorizontalMember(const TNCSet& Set, const TKakoData& K
     if (fSettings.TarukiOn) AddRafterRecords(K);
     // Hole points.
     for (const auto& c : Items) {
-        if (c.Kind != 2 || c.Flags >= 2) continue;
+        if (c.Kind != kHoleDoubledBeamBolt || c.Flags >= 2) continue;
         std::vector<THoleEntry> e;
         for (double a : {c.Across, c.Across2, c.Across3, c.Across4})
             if (Above0(a)) e.push_back(Entry(c.Pos, a, cPitch, 0, SideCode(c)));
@@ -392,8 +397,8 @@ void TOU014Writer::AddBraceRecords(const TKakoData& K, const std::vector<TKurete
         }
         std::vector<THoleEntry> e;
         for (const auto& c : Items) {
-            if (c.Kind == 1 || c.Flags >= 2 || !LessEps(std::fabs(B.Pos - c.Pos), cNear, cTol)) continue;
-            e.push_back(Entry(c.Pos, c.Across, 0, 0, c.SubKind == 2 ? 3 : SideCode(c)));
+            if (c.Kind == kHoleHardware || c.Flags >= 2 || !LessEps(std::fabs(B.Pos - c.Pos), cNear, cTol)) continue;
+            e.push_back(Entry(c.Pos, c.Across, 0, 0, c.SubKind == kHoleHardwareBolt ? 3 : SideCode(c)));
         }
         GroupHoles(1, e);
         for (const auto& h : e) {

@@ -29,18 +29,18 @@ namespace {
 
 int ClassCode(const TKakoData& K) {
     switch (nc_fields::MemberKind(K)) {
-        case 0: return nc_fields::KindCode(K) == 0 ? 4 : 3;
-        case 1: return 2;
-        case 2:
-        case 3: return 1;
-        case 4:
-        case 5: return 6;
-        case 6: return 5;
+        case kKakoColumn: return nc_fields::KindCode(K) == 0 ? 4 : 3;
+        case kKakoBeam: return 2;
+        case kKakoSill:
+        case kKakoSleeper: return 1;
+        case kKakoMunagi:
+        case kKakoMoya: return 6;
+        case kKakoTuka: return 5;
         default: return 0;
     }
 }
 
-bool IsKuretecKind(int Kind) { return (Kind >= 0 && Kind <= 6) || Kind == 11; }
+bool IsKuretecKind(int Kind) { return (Kind >= kKakoColumn && Kind <= kKakoTuka) || Kind == kKakoNoboriBari; }
 
 std::string Printf(const char* Format, double V) {
     char buf[64];
@@ -212,9 +212,9 @@ void TOU014Writer::CollectMember(const TNCSet& Set, TKakoData& Kako, const std::
     if (!IsKuretecKind(kind)) throw Exception(cNotKuretecMemberMessage);
     Kako.Length = RoundHalfUpInt(Kako.Length);
     WriteMemberHeader(Kako);
-    if (kind == 0 || kind == 6)
+    if (kind == kKakoColumn || kind == kKakoTuka)
         CollectVerticalMember(Set, Kako, Items);
-    else if (kind == 11)
+    else if (kind == kKakoNoboriBari)
         CollectRisingBeam(Set, Kako, Items);
     else
         CollectHorizontalMember(Set, Kako, Items);
@@ -230,9 +230,9 @@ void TOU014Writer::WriteMemberHeader(const TKakoData& K) {
         if (parts.Count() > 0) material = parts[0];
     }
     std::string dir;
-    if (kind == 0 || kind == 6)
+    if (kind == kKakoColumn || kind == kKakoTuka)
         dir = "2";
-    else if (kind >= 1 && kind <= 5)
+    else if (kind >= kKakoBeam && kind <= kKakoMoya)
         dir = K.AlongY ? "2" : "1";
     fLines.Add("#" + K.Name + "," + Tenths(K.Width) + "," + Tenths(K.Height) + "," + Tenths(K.Length) + "," +
                material + "," + dir + "," + std::to_string(ClassCode(K)));

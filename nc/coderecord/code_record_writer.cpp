@@ -176,7 +176,7 @@ void TCodeRecordMember::Collect() {
     InitNcParam(0, "", "");
     AddMemberHeader();
     const int kind = nc_fields::MemberKind(fKako);
-    if (kind == 9 || kind == 10 || kind == 12) {
+    if (kind == kKakoSumigi || kind == kKakoTanigi || kind == kKakoTaru) {
         const TRoofEndGeometry g = RoofGeometryOf(fKako);
         AddRoofMemberEndRecord(0, g);
         AddRoofMemberEndRecord(1, g);
@@ -209,49 +209,49 @@ void TCodeRecordMember::AddMemberHeader() {
     int floor = 1, use = 1;
     const int upper = s == 2 ? 3 : s == 3 ? 5 : 7;
     switch (kind) {
-        case 0: {
+        case kKakoColumn: {
             floor = s == 1 ? 1 : s == 2 ? 2 : 4;
             const int t = nc_fields::ColumnType(fKako);
             use = t == 1 ? 55 : t == 2 ? 59 : t == 3 ? 57 : 51;
             break;
         }
-        case 1: floor = s <= 2 ? 2 : 4, use = 3; break;
-        case 3: floor = 1, use = 2; break;
-        case 4: floor = upper, use = 5; break;
-        case 5: floor = upper, use = 4; break;
-        case 6: floor = s == 2 ? 3 : s == 3 ? 4 : 6, use = 61; break;
-        case 11: floor = upper, use = 7; break;
+        case kKakoBeam: floor = s <= 2 ? 2 : 4, use = 3; break;
+        case kKakoSleeper: floor = 1, use = 2; break;
+        case kKakoMunagi: floor = upper, use = 5; break;
+        case kKakoMoya: floor = upper, use = 4; break;
+        case kKakoTuka: floor = s == 2 ? 3 : s == 3 ? 4 : 6, use = 61; break;
+        case kKakoNoboriBari: floor = upper, use = 7; break;
         default: break;
     }
 
     const std::string number = nc_fields::MemberNumber(fKako);
     const double length = nc_fields::MachiningLength(fKako);
-    if (kind == 9 || kind == 10 || kind == 12) {
-        const char* what = kind == 9 ? "Ｆ隅木" : kind == 10 ? "Ｆ谷木" : "Ｆ垂木";
-        fWriter.AddNcLine(10,
-                          {kind == 12 ? 4 : 10, fSequence, material, grade, RoundEven(fKako.Width),
+    if (kind == kKakoSumigi || kind == kKakoTanigi || kind == kKakoTaru) {
+        const char* what = kind == kKakoSumigi ? "Ｆ隅木" : kind == kKakoTanigi ? "Ｆ谷木" : "Ｆ垂木";
+        fWriter.AddNcLine(kLineRoofHeader,
+                          {kind == kKakoTaru ? 4 : 10, fSequence, material, grade, RoundEven(fKako.Width),
                            RoundEven(fKako.Height), RoundEven(nc_fields::ShoulderLength(fKako))},
                           {std::to_string(s) + what, number});
         return;
     }
-    const int m = (kind == 0 || kind == 6) ? 0 : 1;
+    const int m = (kind == kKakoColumn || kind == kKakoTuka) ? 0 : 1;
     const auto gridName = [](const TGridNameRec& G) {
         return ToZenkaku(nc_fields::AddressPart1(G) + nc_fields::AddressPart2(G));
     };
     const std::string startName = gridName(fKako.StartGridName), endName = gridName(fKako.EndGridName);
-    fWriter.AddNcLine(3,
+    fWriter.AddNcLine(kLineHeader,
                       {m, fSequence, RoundEven(length), RoundEven(fKako.Width), RoundEven(fKako.Height),
                        RoundEven(nc_fields::EccentricityY(fKako)), RoundEven(nc_fields::EccentricityX(fKako)), floor,
                        use, material, grade, nc_fields::MemberFlag(fKako) > 0 ? 1 : 0, 0, glued},
                       {fWriter.HeaderGridName(startName), fWriter.HeaderGridName(endName), number});
     const int alongY = fKako.AlongY;
-    fWriter.AddNcLine(5, {m, fSequence, alongY, floor}, {});
-    fWriter.AddNcLine(6, {m, -1, RoundEven(m == 1 ? ini.PrintHorzStart : ini.PrintVertStart)}, {startName});
-    if (m == 1) fWriter.AddNcLine(6, {1, -1, RoundEven(length - ini.PrintHorzEnd)}, {endName});
-    fWriter.AddNcLine(7, {m, fSequence, alongY, floor}, {});
-    fWriter.AddNcLine(8, {m, 0, RoundEven(m == 1 ? ini.PrintHorzEnd : ini.PrintVertEnd)}, {startName});
-    if (m == 1) fWriter.AddNcLine(8, {1, 2, RoundEven(length - ini.PrintHorzEnd)}, {endName});
-    fWriter.AddNcLine(9, {fSequence}, {number});
+    fWriter.AddNcLine(kLinePrintPrefix, {m, fSequence, alongY, floor}, {});
+    fWriter.AddNcLine(kLinePrint, {m, -1, RoundEven(m == 1 ? ini.PrintHorzStart : ini.PrintVertStart)}, {startName});
+    if (m == 1) fWriter.AddNcLine(kLinePrint, {1, -1, RoundEven(length - ini.PrintHorzEnd)}, {endName});
+    fWriter.AddNcLine(kLineMarkPrefix, {m, fSequence, alongY, floor}, {});
+    fWriter.AddNcLine(kLineMark, {m, 0, RoundEven(m == 1 ? ini.PrintHorzEnd : ini.PrintVertEnd)}, {startName});
+    if (m == 1) fWriter.AddNcLine(kLineMark, {1, 2, RoundEven(length - ini.PrintHorzEnd)}, {endName});
+    fWriter.AddNcLine(kLineMemberNumber, {fSequence}, {number});
 }
 
 void TCodeRecordMember::InitNcParam(int MarkKind, const std::string& MarkText, const std::string& MarkText2) {
@@ -302,7 +302,7 @@ void TCodeRecordMember::EmitNcParam(bool KeepPosition) {
     if ((fVertical && ini.ColmFR == 1) || (!fVertical && ini.BeamFR == 1)) fParam.Position = length - fParam.Position;
     fParam.Fields[1] = FormatNumberField(6, 1, '0', fParam.Position);
     const int m = RecordClass();
-    fWriter.AddNcLine(4, {m, RoundEven(fParam.Position)},
+    fWriter.AddNcLine(kLineProcess, {m, RoundEven(fParam.Position)},
                       std::vector<std::string>(fParam.Fields.begin(), fParam.Fields.end()));
     const double offset = fVertical ? ini.PrintVertMiddle : ini.PrintHorzMiddle;
     if (!fParam.MarkText.empty()) {
@@ -312,19 +312,20 @@ void TCodeRecordMember::EmitNcParam(bool KeepPosition) {
         const std::string t = Trim(fParam.MarkText);
         if (t != full(fKako.StartGridName) && t != full(fKako.EndGridName)) {
             const double sign = fWriter.PrintPastEnd(length, fParam.Position + offset) ? -1 : 1;
-            fWriter.AddNcLine(6, {m, -1, RoundEven(fParam.Position + offset * sign)}, {fParam.MarkText});
+            fWriter.AddNcLine(kLinePrint, {m, -1, RoundEven(fParam.Position + offset * sign)}, {fParam.MarkText});
         }
-        fWriter.AddNcLine(8, {m, 1, RoundEven(fParam.Position + offset)}, {fParam.MarkText});
+        fWriter.AddNcLine(kLineMark, {m, 1, RoundEven(fParam.Position + offset)}, {fParam.MarkText});
     }
     if (!fParam.MarkText2.empty())
-        fWriter.AddNcLine(8, {m, RoundEven(fParam.MarkKind), RoundEven(fParam.Position + offset)}, {fParam.MarkText2});
+        fWriter.AddNcLine(kLineMark, {m, RoundEven(fParam.MarkKind), RoundEven(fParam.Position + offset)},
+                          {fParam.MarkText2});
 }
 
 void TCodeRecordMember::AddRoofMemberEndRecord(int End, const TRoofEndGeometry& G) {
     const TMachineIni& ini = Ini();
     const int kind = nc_fields::MemberKind(fKako);
     const std::string mark = End == 1 ? ini.MarkEnd : ini.MarkStart;
-    const int h = kind == 12 ? 4 : 10;
+    const int h = kind == kKakoTaru ? 4 : 10;
     double e1 = 0, e2 = 0, e3 = 0, e4 = 0;
     int code = 0, n = 0;
     const TKanaRec startJoint = fKako.StartJoint;
@@ -339,7 +340,7 @@ void TCodeRecordMember::AddRoofMemberEndRecord(int End, const TRoofEndGeometry& 
     bool horizontalGuide = false;
     TPoint2D A{}, B{}, C{}, D{}, E{};
     const int N = G.OutlineCount;
-    if (kind == 9 || kind == 10) {
+    if (kind == kKakoSumigi || kind == kKakoTanigi) {
         if (jointCode == 29 || jointCode == 30) {
             code = 4, n = 2;
             const double third = joint.Real161;
@@ -391,7 +392,7 @@ void TCodeRecordMember::AddRoofMemberEndRecord(int End, const TRoofEndGeometry& 
             }
         }
     }
-    fWriter.AddNcLine(11, {h, code, n, RoundEven(e1), RoundEven(e2), RoundEven(e3), RoundEven(e4)}, {mark});
+    fWriter.AddNcLine(kLineRoofEnd, {h, code, n, RoundEven(e1), RoundEven(e2), RoundEven(e3), RoundEven(e4)}, {mark});
 }
 
 // --- the writer frame -----------------------------------------------------
@@ -409,13 +410,13 @@ void TCodeRecordWriter::PrepareNcOutput(TNCSet& Set) {
     fPrepared = true;
     fFaceInfo = Set.MachineIni ? Set.MachineIni->FaceInfo : 0;
     PrepareVariant(Set);
-    AddNcLine(1, {0}, {"不明"});
-    AddNcLine(2, {0}, {"不明"});
+    AddNcLine(kLineMaterialCode, {0}, {"不明"});
+    AddNcLine(kLineGradeCode, {0}, {"不明"});
     TBuilder b;
     std::string code;
     ConcatPadded(0, 5, "0", "00000" + b.ReadItem(gDataDir, 9), code);
     fProjectCode = code;
-    AddNcLine(0, {gBuildInfo.FloorCount}, {fProjectCode, GetProjectName(), ""});
+    AddNcLine(kLineProject, {gBuildInfo.FloorCount}, {fProjectCode, GetProjectName(), ""});
 }
 
 bool TCodeRecordWriter::CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet&, TKakoData& Kako, void*) {
@@ -431,7 +432,7 @@ int TCodeRecordWriter::CodeOfTableEntry(int List, const std::string& Text) {
     for (const auto& e : table)
         if (SameText(e.second, cut)) return e.first;
     const int code = static_cast<int>(table.size());
-    AddNcLine(List == cListJct ? 1 : 2, {code}, {Text});
+    AddNcLine(List == cListJct ? kLineMaterialCode : kLineGradeCode, {code}, {Text});
     return code;
 }
 
@@ -455,7 +456,7 @@ void TCodeRecordWriter::FlushMemberLines() {
     }
 }
 
-void TCodeRecordWriter::AddNcLine(int Kind, const std::vector<int>& I, const std::vector<std::string>& T) {
+void TCodeRecordWriter::AddNcLine(TNcLineKind Kind, const std::vector<int>& I, const std::vector<std::string>& T) {
     const auto addUnique = [this](int List, int SubKey, int Position, std::string Text) {
         auto& b = Buffer(List);
         if (b.IndexOfLine(SubKey, Position, Text) < 0) b.Add(SubKey, Position, std::move(Text));
@@ -464,13 +465,15 @@ void TCodeRecordWriter::AddNcLine(int Kind, const std::vector<int>& I, const std
         return Pad(4, At(I, 1)) + "," + (At(I, 2) == 1 ? "T" : "Y") + "," + std::to_string(At(I, 3));
     };
     switch (Kind) {
-        case 0:
+        case kLineProject:
             fLists[cListCod].push_back(At(T, 0) + "\r\n" + Pad(1, At(I, 0)) + "\r\n" + Left(40, At(T, 1)) + "\r\n" +
                                        Left(10, At(T, 2)));
             break;
-        case 1:
-        case 2: fTables[Kind == 1 ? 0 : 1].emplace_back(At(I, 0), NcCutBytes(At(T, 0), 20)); break;
-        case 3: {
+        case kLineMaterialCode:
+        case kLineGradeCode:
+            fTables[Kind == kLineMaterialCode ? 0 : 1].emplace_back(At(I, 0), NcCutBytes(At(T, 0), 20));
+            break;
+        case kLineHeader: {
             std::string r = "\r\n" + Pad(4, At(I, 1)) + Pad(6, Tenths(At(I, 2))) + Pad(3, Whole(At(I, 3))) +
                             Pad(3, Whole(At(I, 4))) + Left(10, At(T, 0)) + Left(10, At(T, 1));
             for (int k : {5, 6}) {
@@ -483,31 +486,31 @@ void TCodeRecordWriter::AddNcLine(int Kind, const std::vector<int>& I, const std
             fLists[At(I, 0) == 1 ? cListKdh : cListKdv].push_back(r);
             break;
         }
-        case 4: {
+        case kLineProcess: {
             std::string text;
             for (size_t k = 0; k <= 12; ++k) text += At(T, k);
             addUnique(At(I, 0) == 1 ? cListKdh : cListKdv, -1, At(I, 1), text);
             break;
         }
-        case 5: Buffer(At(I, 0) == 1 ? cListBdh : cListBdv).SetPrefix(prefix()); break;
-        case 6:
+        case kLinePrintPrefix: Buffer(At(I, 0) == 1 ? cListBdh : cListBdv).SetPrefix(prefix()); break;
+        case kLinePrint:
             addUnique(At(I, 0) == 1 ? cListBdh : cListBdv, At(I, 1), At(I, 2), Inner100ToStr2(At(I, 2)) + "," + At(T, 0));
             break;
-        case 7:
+        case kLineMarkPrefix:
             if (HasMarkFiles()) Buffer(At(I, 0) == 1 ? cListJdh : cListJdv).SetPrefix(prefix());
             break;
-        case 8:
+        case kLineMark:
             if (HasMarkFiles())
                 addUnique(At(I, 0) == 1 ? cListJdh : cListJdv, At(I, 1), At(I, 2),
                           std::to_string(At(I, 1)) + "," + Inner100ToStr2(At(I, 2)) + "," + At(T, 0));
             break;
-        case 9: fLists[cListDno].push_back(Pad(4, At(I, 0)) + "," + At(T, 0)); break;
-        case 10:
-        case 11: {
+        case kLineMemberNumber: fLists[cListDno].push_back(Pad(4, At(I, 0)) + "," + At(T, 0)); break;
+        case kLineRoofHeader:
+        case kLineRoofEnd: {
             const int h = At(I, 0);
             if (h < 0 || h > 10) break;
             std::string text;
-            if (Kind == 10) {
+            if (Kind == kLineRoofHeader) {
                 text = "*," + std::to_string(At(I, 1)) + "," + At(T, 0) + "," + std::to_string(At(I, 2)) + "," +
                        std::to_string(At(I, 3)) + "," + Inner100ToStr2(At(I, 4)) + "," + Inner100ToStr2(At(I, 5)) +
                        "," + Inner100ToStr2(At(I, 6)) + "," + At(T, 1);

@@ -91,6 +91,22 @@ enum : int {
 };
 extern const char* const cCodeRecordExtensions[cListCount];
 
+// What AddNcLine forms, and where it files it.
+enum TNcLineKind : int {
+    kLineProject = 0,       // "BUKKEN.COD"
+    kLineMaterialCode = 1,  // material code table
+    kLineGradeCode = 2,     // grade code table
+    kLineHeader = 3,        // member header record
+    kLineProcess = 4,       // processing record
+    kLinePrintPrefix = 5,   // print line head
+    kLinePrint = 6,         // print position and text
+    kLineMarkPrefix = 7,    // mark line head
+    kLineMark = 8,          // mark kind, position and text
+    kLineMemberNumber = 9,  // sequence and member number
+    kLineRoofHeader = 10,   // "*," line of a roof member
+    kLineRoofEnd = 11,      // end-cut record of a roof member
+};
+
 class TCodeRecordWriter;
 
 // Roof-member end geometry (hips, valleys, rafters); points in mm x 100.
@@ -265,7 +281,7 @@ public:
     void WriteNcFiles(TNCSet& Set, std::string& Path, uint8_t Flag) override;
 
     // Forms one line of the given kind and files it.
-    void AddNcLine(int Kind, const std::vector<int>& I, const std::vector<std::string>& T);
+    void AddNcLine(TNcLineKind Kind, const std::vector<int>& I, const std::vector<std::string>& T);
 
     // Variant points.
     virtual bool HasMarkFiles() const { return true; }

@@ -841,11 +841,11 @@ double TKind8Member::HousingTableAllowance(double SizeA, double SizeB) const {
 
 void TKind8Member::PrepareHole(THoleRec& H) {
     // A sloped beam measures its holes from the far end.
-    if (nc_fields::MemberKind(fKako) == 11) H.X = nc_fields::ShoulderLength(fKako) - H.X;
+    if (nc_fields::MemberKind(fKako) == kKakoNoboriBari) H.X = nc_fields::ShoulderLength(fKako) - H.X;
 }
 
 int TKind8Member::PlainHoleFace(int Face) const {
-    if (nc_fields::MemberKind(fKako) == 11 && (Face == 2 || Face == 3)) return Face;
+    if (nc_fields::MemberKind(fKako) == kKakoNoboriBari && (Face == 2 || Face == 3)) return Face;
     return TCodeRecordMember::PlainHoleFace(Face);
 }
 

@@ -216,7 +216,7 @@ void TOU007Writer::AddPartHeader(const TKakoData& Kako, int Rotation, int Direct
     if (sloped)
         Put(0, {3, 0, 10, 4}, {});
     else
-        Put(0, {3, kind == 0 || kind == 6 ? 10 : 0, 10, 40}, {});
+        Put(0, {3, kind == kKakoColumn || kind == kKakoTuka ? 10 : 0, 10, 40}, {});
 }
 
 void TOU007Writer::AddColumnPrintMarks(const TKakoData& Kako, int Direction, int Rotation) {
