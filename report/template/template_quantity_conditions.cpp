@@ -4,6 +4,7 @@
 #include "calc/results/keisan_main.h"
 #include "core/keisan_env.h"
 #include "model/access/member_info.h"
+#include "model/access/member_type_codes.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
@@ -43,7 +44,7 @@ bool TimberMember(int32_t Address) {
     if (!ConditionMemberAt(Address, m)) return false;
     if (base == kBaseRosu) return m.Kind >= kKindMunagi && m.Kind <= kKindMunagi + 4;
     if (base == kBaseTaru) return m.Kind == kKindTaru;
-    return m.Kind == 7;  // bare: the framing kind of a brace, though the view holds element kinds here
+    return m.SubType == kFrameSujikai;
 }
 
 bool AnyEnteredValues() {

@@ -12,6 +12,7 @@
 #include "calc/results/keisan_main.h"
 #include "core/keisan_env.h"
 #include "core/project_settings.h"
+#include "model/access/member_type_codes.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/element_records.h"
@@ -430,6 +431,7 @@ struct TConditionFixture : ::testing::Test {
         K.Clear();
         M.Beams.SetCapacity(0), M.Rosu.SetCapacity(0), M.Sills.SetCapacity(0), M.Joists.SetCapacity(0);
         M.Taru.SetCapacity(0), M.RoofFaces.SetCapacity(0), M.Rooms.SetCapacity(0), M.Openings.SetCapacity(0);
+        M.Hagara.SetCapacity(0);
         M.Lists.Kiso.Clear(), M.Lists.AdjstFace.Clear(), M.Lists.AdjstLine.Clear(), M.Lists.AdjstPos.Clear();
     }
 
@@ -791,6 +793,22 @@ TEST_F(TConditionFixture, QuantityAndLoadConditions) {
 
     // Entered values alone make timber to list.
     Room().JoistCheck = 255;
+    EXPECT_TRUE(Eval("$壁量＿木材＿数量確認$"));
+}
+
+// Of the wall framing only braces are checked timber; the view's kind is the
+// element kind, so the framing kind must be read from its sub-type.
+TEST_F(TConditionFixture, WallFramingIsTimberOnlyAsABrace) {
+    const auto framing = [&](uint8_t FrameKind) {
+        THagaraRec h{};
+        h.FrameKind = FrameKind, h.FloorLo = 1, h.FloorHi = 2;
+        h.P1 = {0, 0}, h.P2 = {91000, 0};
+        return OfsAddress(kBaseHagara, M.Hagara.Append(h));
+    };
+    Check(framing(kFrameMabashira));
+    EXPECT_FALSE(Eval("$構造＿木材＿数量確認$"));
+    Check(framing(kFrameSujikai));
+    EXPECT_TRUE(Eval("$構造＿木材＿数量確認$"));
     EXPECT_TRUE(Eval("$壁量＿木材＿数量確認$"));
 }
 
