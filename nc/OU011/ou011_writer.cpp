@@ -35,19 +35,6 @@ const char* const cKindNames[7] = {"柱", "梁", "土台", "大引", "棟木", "
 
 bool IsVertical(int Kind) { return Kind == kKakoColumn || Kind == kKakoTuka; }
 
-int ClassCode(const TKakoData& K) {
-    switch (nc_fields::MemberKind(K)) {
-        case kKakoColumn: return nc_fields::KindCode(K) == 0 ? 4 : 3;
-        case kKakoBeam: return 2;
-        case kKakoSill:
-        case kKakoSleeper: return 1;
-        case kKakoMunagi:
-        case kKakoMoya: return 6;
-        case kKakoTuka: return 5;
-        default: return 0;
-    }
-}
-
 std::string L(double V) { return Inner100ToStr(V); }
 std::string N(double V) { return std::to_string(RoundHalfUpInt(V)); }
 
@@ -180,7 +167,7 @@ void TOU011Writer::WriteMemberHeader(const TKakoData& K, bool HeaderFlag) {
         SplitText(gMastSet->GetSheet(0).GetNameOfCode(nc_fields::MaterialCode(K)), "?", parts);
         if (parts.Count() > 0) material = parts[0];
     }
-    const int cls = HeaderFlag ? 5 : ClassCode(K);
+    const int cls = HeaderFlag ? 5 : nc_fields::MemberClassCode(K);
     const bool vertical = IsVertical(kind);
     const int last = vertical && nc_fields::KindCode(K) == 12 ? 7 : cls;
     const int level = master ? (kind == kKakoBeam ? 2 : 1) : nc_fields::Level(K);

@@ -27,19 +27,6 @@ namespace nc_ou014 {
 
 namespace {
 
-int ClassCode(const TKakoData& K) {
-    switch (nc_fields::MemberKind(K)) {
-        case kKakoColumn: return nc_fields::KindCode(K) == 0 ? 4 : 3;
-        case kKakoBeam: return 2;
-        case kKakoSill:
-        case kKakoSleeper: return 1;
-        case kKakoMunagi:
-        case kKakoMoya: return 6;
-        case kKakoTuka: return 5;
-        default: return 0;
-    }
-}
-
 bool IsKuretecKind(int Kind) { return (Kind >= kKakoColumn && Kind <= kKakoTuka) || Kind == kKakoNoboriBari; }
 
 std::string Printf(const char* Format, double V) {
@@ -235,7 +222,7 @@ void TOU014Writer::WriteMemberHeader(const TKakoData& K) {
     else if (kind >= kKakoBeam && kind <= kKakoMoya)
         dir = K.AlongY ? "2" : "1";
     fLines.Add("#" + K.Name + "," + Tenths(K.Width) + "," + Tenths(K.Height) + "," + Tenths(K.Length) + "," +
-               material + "," + dir + "," + std::to_string(ClassCode(K)));
+               material + "," + dir + "," + std::to_string(nc_fields::MemberClassCode(K)));
     fRecords.Clear();
 }
 

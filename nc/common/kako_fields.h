@@ -346,4 +346,20 @@ inline double FaceSizeB(const TMidJointRec& R, int F) { return R.PartnerDepth.ge
 inline double FaceLevel(const TMidJointRec& R, int F) { return R.PartnerLevel.get(static_cast<size_t>(F)); }
 inline bool FlatFace(const TMidJointRec&, int) { return false; }
 
+// The member class both the OU011 and OU014 formats write: 4/3 column
+// (with or without a kind code), 2 beam, 1 sill or sleeper, 6 ridge or
+// purlin, 5 strut, 0 anything else.
+inline int MemberClassCode(const TKakoData& K) {
+    switch (MemberKind(K)) {
+        case kKakoColumn: return KindCode(K) == 0 ? 4 : 3;
+        case kKakoBeam: return 2;
+        case kKakoSill:
+        case kKakoSleeper: return 1;
+        case kKakoMunagi:
+        case kKakoMoya: return 6;
+        case kKakoTuka: return 5;
+        default: return 0;
+    }
+}
+
 }  // namespace nc_fields
