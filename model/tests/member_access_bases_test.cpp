@@ -9,6 +9,7 @@
 #include "model/access/element_lists.h"
 #include "model/access/element_table_visitor.h"
 #include "model/access/member_access.h"
+#include "model/picking/element_marks.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 
@@ -173,4 +174,35 @@ TEST(MemberAccessBases, MarkAndFlagsReadersByBase) {
     }
     EXPECT_EQ(+IsElementMarkedOfIndex(0), 0);
     EXPECT_EQ(GetElementFlagsOfIndex(-5), 0);
+}
+
+// The mark writers: the mark byte of the tables that take one, else the
+// marked flag bit of walls, wall framing and openings; the end marks only on
+// the line and post members. Nothing else changes.
+TEST(MemberAccessBases, MarkWritersByBase) {
+    const std::initializer_list<int> byteMark = {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 13, 28, 47};
+    const std::initializer_list<int> bitMark = {12, 19, 27};
+    const std::initializer_list<int> endMark = {0, 1, 2, 3, 5, 6, 7, 8, 11, 12, 13};
+    for (int base = 0; base < kOfsBaseCount; ++base) {
+        if (!IsIdTableBase(base)) continue;
+        TScopedModel m;
+        AddProbeRecord(*m, base);
+        const Integer pos = OfsAddress(base, 1);
+        MarkElementOfIndexNoRedraw(pos, 1);
+        SetMemberEndMarkNoRedraw(1, OfsAddress(base, kId), 0);
+        VisitElementTable(*m, base, [&](auto& t) {
+            auto r = t[1];
+            if constexpr (requires { r.Mark; }) {
+                EXPECT_EQ(+r.Mark, In(base, byteMark) ? 1 : 0) << base;
+            }
+            if constexpr (requires { r.Flags; }) {
+                EXPECT_EQ((r.Flags & kFlagMarked) != 0, In(base, bitMark)) << base;
+                EXPECT_EQ((r.Flags & 4u) != 0, In(base, endMark)) << base;
+            }
+        });
+    }
+    TScopedModel m;
+    m->Rooms.Append();
+    MarkElementOfIndexNoRedraw(OfsAddress(kBaseRoom, 1), 1);
+    EXPECT_EQ(+m->Rooms[1].Mark, 1);
 }
