@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
@@ -43,6 +47,13 @@ bool VisitElementTable(M& m, int base, F&& f) {
         case kBaseBolt: f(m.Bolts); return true;
         default: return false;
     }
+}
+
+// VisitElementTable for the bases a caller serves; false for any other.
+template <class M, size_t N, class F>
+bool VisitElementTableIn(M& m, int base, const int (&bases)[N], F&& f) {
+    if (std::find(std::begin(bases), std::end(bases), base) == std::end(bases)) return false;
+    return VisitElementTable(m, base, f);
 }
 
 // Same for the object lists addressed by item identifier (bases 23, 24, 34,

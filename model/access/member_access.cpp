@@ -53,8 +53,7 @@ void Modify(Table& t, Integer i, F f) {
 // Calls f(table) for the table of p when p's base is one of `bases`.
 template <class M, size_t N, class F>
 void InTables(M& m, const TPos& p, const int (&bases)[N], F&& f) {
-    if (std::find(std::begin(bases), std::end(bases), p.base) == std::end(bases)) return;
-    VisitElementTable(m, p.base, f);
+    VisitElementTableIn(m, p.base, bases, f);
 }
 template <size_t N, class F>
 void InTables(const TPos& p, const int (&bases)[N], F&& f) {
