@@ -72,3 +72,14 @@ bool VisitElementList(M& m, int base, F&& f) {
         default: return false;
     }
 }
+
+// Same for the load adjustment lists, addressed by position.
+template <class M, class F>
+bool VisitAdjustList(M& m, int base, F&& f) {
+    switch (base) {
+        case kBaseAdjstPos: f(m.Lists.AdjstPos); return true;
+        case kBaseAdjstLine: f(m.Lists.AdjstLine); return true;
+        case kBaseAdjstFace: f(m.Lists.AdjstFace); return true;
+        default: return false;
+    }
+}
