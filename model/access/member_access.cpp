@@ -64,51 +64,25 @@ void InTables(const TPos& p, const int (&bases)[N], F&& f) {
 constexpr int kMemberBases[] = {kBaseSill, kBaseSleeper, kBaseBeam, kBaseRosu,       kBaseJoist,
                                 kBaseColumn, kBaseTuka,  kBaseTaru, kBaseJoistLedger};
 
+// Kinds whose flags word the writers leave alone.
+constexpr int kFlagsKeptBases[] = {kBaseDummyMember, kBaseWallGroove, kBaseKisoTuka,
+                                   kBaseRoofLine,    kBaseCanopy,     kBaseInclineCeilling};
+
 // Flags word of a position; false when the container has none here.
 template <class F>
 bool ModifyFlags(Integer pos, F f) {
     BuildingModel& m = Model();
     TPos p = Split(pos);
+    if (std::find(std::begin(kFlagsKeptBases), std::end(kFlagsKeptBases), p.base) != std::end(kFlagsKeptBases))
+        return false;
     auto rec = [&](auto& t) { Modify(t, p.i, [&](auto& r) { r.Flags = f(r.Flags); }); };
     auto item = [&](auto& l) {
         auto& it = l.GetItem(p.i - 1);
-        it.Flags = static_cast<Integer>(f(static_cast<Cardinal>(it.Flags)));
+        if constexpr (requires { it.Flags; })
+            it.Flags = static_cast<Integer>(f(static_cast<Cardinal>(it.Flags)));
     };
-    switch (p.base) {
-        case kBaseSill: rec(m.Sills); return true;
-        case kBaseSleeper: rec(m.Sleepers); return true;
-        case kBaseBeam: case kBaseBeamAlias: rec(m.Beams); return true;
-        case kBaseRosu: rec(m.Rosu); return true;
-        case kBaseJoist: rec(m.Joists); return true;
-        case kBaseColumn: rec(m.Columns); return true;
-        case kBaseTuka: rec(m.Tuka); return true;
-        case kBaseTaru: rec(m.Taru); return true;
-        case kBaseFloor: rec(m.Floors); return true;
-        case kBaseHiuchi: rec(m.Hiuchi); return true;
-        case kBaseJoistLedger: rec(m.JoistLedgers); return true;
-        case kBaseHagara: rec(m.Hagara); return true;
-        case kBaseRoofBoard: rec(m.RoofBoards); return true;
-        case kBaseRopl: rec(m.Ropl); return true;
-        case kBaseKerabaArea: rec(m.KerabaAreas); return true;
-        case kBaseRoofFace: rec(m.RoofFaces); return true;
-        case kBaseWall: rec(m.Walls); return true;
-        case kBaseHoldDown: rec(m.HoldDowns); return true;
-        case kBaseOpening: rec(m.Openings); return true;
-        case kBaseBetaKiso: rec(m.BetaKiso); return true;
-        case kBaseAnkBolt: rec(m.AnkBolts); return true;
-        case kBaseFloorSpacer: rec(m.FloorSpacers); return true;
-        case kBaseBolt: rec(m.Bolts); return true;
-        case kBaseDanNet: item(m.Lists.DanNet); return true;
-        case kBaseGohan: item(m.Lists.Gohan); return true;
-        case kBaseNktn: item(m.Lists.Nktn); return true;
-        case kBaseKiso: item(m.Lists.Kiso); return true;
-        case kBaseAdjstPos: item(m.Lists.AdjstPos); return true;
-        case kBaseAdjstLine: item(m.Lists.AdjstLine); return true;
-        case kBaseAdjstFace: item(m.Lists.AdjstFace); return true;
-        case kBaseDXFData: item(m.Lists.DXFData); return true;
-        case kBaseFlplBeamLoad: item(m.Lists.FlplBeamLoad); return true;
-        default: return false;
-    }
+    return VisitElementTable(m, p.base, rec) || VisitElementList(m, p.base, item) ||
+           VisitAdjustList(m, p.base, item);
 }
 
 }  // namespace
@@ -546,16 +520,8 @@ void SetMemberHeightOffsets(Integer ofsId, Double first, Double second) {
 
 namespace {
 
-bool FlagBitServed(int base) {
-    switch (base) {
-        case kBaseDummyMember: case kBaseWallGroove: case kBaseKisoTuka: case kBaseRoofLine: case kBaseRoom:
-        case kBaseInclineCeilling: case kBaseCanopy: return false;
-        default: return base >= 0;
-    }
-}
-
 void ChangeFlagBit(Integer pos, Byte bit, bool on) {
-    if (bit > 31 || !FlagBitServed(OfsBaseOf(pos))) return;
+    if (bit > 31) return;
     Cardinal mask = 1u << bit;
     auto f = [&](Cardinal v) { return on ? v | mask : v & ~mask; };
     TPos p = Split(pos);
