@@ -150,6 +150,7 @@ struct TStyleRow {
 TStyleRow StyleRowOf(int base, Integer idx, bool& known) {
     const BuildingModel& m = Model();
     known = true;
+    // Each kind has entries of its own in the colour and style tables.
     switch (base) {
         case kBaseSill: return {63, 36, 214, 318, 407};
         case kBaseSleeper: return {64, 37, 215, 319, 408};
