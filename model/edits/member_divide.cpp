@@ -19,6 +19,7 @@
 #include "model/services/edit_services.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
@@ -87,9 +88,9 @@ void DivideFull(Integer pos, int base, Integer i, const TPoint2D& P1, const TPoi
     // The copy takes an identifier of its table's kind; the roof append keeps
     // counters of its own.
     switch (base) {
-        case kBaseSill: k = AppendCopy(m.Sills, i, 88); break;
-        case kBaseSleeper: k = AppendCopy(m.Sleepers, i, 89); break;
-        case kBaseBeam: k = AppendCopy(m.Beams, i, 2); break;
+        case kBaseSill: k = AppendCopy(m.Sills, i, kKindSill); break;
+        case kBaseSleeper: k = AppendCopy(m.Sleepers, i, kKindSleeper); break;
+        case kBaseBeam: k = AppendCopy(m.Beams, i, kKindBeam); break;
         case kBaseRosu: {
             // The roof append keeps the per-kind counters; the record then takes A's values.
             k = AddRosu(m.Rosu[i], true);
@@ -169,7 +170,7 @@ void DivideJoist(Integer i, const TPoint2D& P1, const TPoint2D& P3) {
     auto& t = Model().Joists;
     TJoistRec a = t[i];
     TPoint2D q = Pt_ProjectOnLine(a.Line.P1, a.Line.P2, P3);
-    int32_t k = AppendCopy(t, i, 96);
+    int32_t k = AppendCopy(t, i, kKindJoist);
     TJoistRec b = t[k];
     b.Line = TSegment2D{q, a.Line.P2};
     b.JointNo1 = -1;
@@ -224,7 +225,7 @@ void DivideMemberAt(Integer Member, const TPoint2D& P1, const TPoint2D& P2, cons
         case kBaseJoistLedger: {
             auto& t = m.JoistLedgers;
             TJoistLedgerRec a = t[i];
-            int32_t k = AppendCopy(t, i, 97);
+            int32_t k = AppendCopy(t, i, kKindJoistLedger);
             TJoistLedgerRec na, nb = t[k];
             DivideSimple(a, na, nb, P3);
             t[i] = na;
@@ -235,7 +236,7 @@ void DivideMemberAt(Integer Member, const TPoint2D& P1, const TPoint2D& P2, cons
             auto& t = m.Hagara;
             if (t[i].FrameKind != kFrameKasagi) return;
             THagaraRec a = t[i];
-            int32_t k = AppendCopyPar(t, i, 109);
+            int32_t k = AppendCopyPar(t, i, kKindHagara);
             THagaraRec na, nb = t[k];
             DivideSimple(a, na, nb, P3);
             nb.EndFlags1 = nb.EndFlags2 = 0;
