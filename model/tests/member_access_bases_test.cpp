@@ -322,3 +322,26 @@ TEST(MemberAccessBases, LineMemberEndsByBase) {
         EXPECT_EQ(+r.Floor, +e.Floor) << base;
     }
 }
+
+// Heights of the level members (one offset, top minus depth below) and of
+// posts and walls (head at the upper storey, foot at the lower one).
+TEST(MemberAccessBases, HeightsOfLevelMembersAndPosts) {
+    const struct {
+        int base;
+        Double first, second;  // mode 0
+    } cases[] = {{kBaseSill, 50050, 50028},          {kBaseSleeper, 50050, 50028},  {kBaseBeam, 330050, 330028},
+                 {kBaseJoist, 330050, 330028},       {kBaseJoistLedger, 330050, 330028},
+                 {kBaseColumn, 610052, 330051},      {kBaseTuka, 610052, 330051},   {kBaseWall, 610052, 330051}};
+    for (const auto& c : cases) {
+        TScopedModel m;
+        m->LevelHeights = {0, 50000, 330000, 610000, 610000, 610000, 610000};
+        AddProbeRecord(*m, c.base);
+        const bool post = In(c.base, {kBaseColumn, kBaseTuka, kBaseWall});
+        for (Byte mode : {0, 1, 2}) {
+            Double first = -1, second = -1;
+            GetMemberHeightsOfIndex(OfsAddress(c.base, 1), mode, first, second);
+            EXPECT_EQ(first, c.first) << c.base << " mode " << +mode;
+            EXPECT_EQ(second, mode == 2 && !post ? c.first : c.second) << c.base << " mode " << +mode;
+        }
+    }
+}
