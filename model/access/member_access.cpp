@@ -157,14 +157,15 @@ void GetMemberHeightsOfIndex(Integer pos, Byte mode, Double& first, Double& seco
         second = mode == 2 ? top : top - depth;
     };
     switch (p.base) {
-        case kBaseSill: case kBaseSleeper: {
-            TSillRec r = p.base == kBaseSill ? m.Sills[p.i] : m.Sleepers[p.i];
-            flat(L(1) + r.Z, r.Depth);
+        case kBaseSill: case kBaseSleeper: case kBaseBeam: case kBaseJoist: case kBaseJoistLedger:
+            VisitElementTable(m, p.base, [&](auto& t) {
+                using R = TRecordOf<decltype(t)>;
+                if constexpr (TOneOffsetRecord<R> && TSectionRecord<R>) {
+                    const R r = t[p.i];
+                    flat(L(RecordStorey(r, 0)) + r.Z, r.Depth);
+                }
+            });
             break;
-        }
-        case kBaseBeam: { TBeamRec r = m.Beams[p.i]; flat(L(r.Floor) + r.Z, r.Depth); break; }
-        case kBaseJoist: { TJoistRec r = m.Joists[p.i]; flat(L(r.Floor) + r.Z, r.Depth); break; }
-        case kBaseJoistLedger: { TJoistLedgerRec r = m.JoistLedgers[p.i]; flat(L(r.Floor) + r.Z, r.Depth); break; }
         case kBaseRosu: {
             TRosuRec r = m.Rosu[p.i];
             Double ts = L(r.Floor) + r.Z1, te = L(r.Floor) + r.Z2;
@@ -196,10 +197,16 @@ void GetMemberHeightsOfIndex(Integer pos, Byte mode, Double& first, Double& seco
             }
             break;
         }
-        case kBaseColumn:
-            { TColmRec r = m.Columns[p.i]; first = L(r.FloorHi) + r.Z2; second = L(r.FloorLo) + r.Z1; break; }
-        case kBaseTuka: { TTukaRec r = m.Tuka[p.i]; first = L(r.Floor2) + r.Z2; second = L(r.Floor1) + r.Z1; break; }
-        case kBaseWall: { TWallRec r = m.Walls[p.i]; first = L(r.FloorHi) + r.Z2; second = L(r.FloorLo) + r.Z1; break; }
+        case kBaseColumn: case kBaseTuka: case kBaseWall:
+            VisitElementTable(m, p.base, [&](auto& t) {
+                using R = TRecordOf<decltype(t)>;
+                if constexpr (TTwoOffsetRecord<R>) {
+                    const R r = t[p.i];
+                    first = L(RecordStorey(r, 1)) + r.Z2;  // head
+                    second = L(RecordStorey(r, 0)) + r.Z1;
+                }
+            });
+            break;
         case kBaseHagara: {
             THagaraRec r = m.Hagara[p.i];
             Double zs = L(r.FloorLo) + r.Z1, ze = L(r.FloorHi) + r.Z2;
