@@ -8,6 +8,7 @@
 
 #include "machining/fixed_table.h"
 #include "machining/kako_record.h"
+#include "model/access/member_info.h"
 #include "platform/exceptions.h"
 #include "platform/types.h"
 
@@ -63,6 +64,9 @@ public:
     Integer Index;
     TKakoMode Mode;
     TKakoResultSet Result = 0;
+    // The view of the member being built, read once at the start; the
+    // builders take the member's own facts from it.
+    TMemberView Member{};
     // Hardware holes waiting to be finished by the column steps.
     Byte CandidateCount = 0;
     TFixedTable<THoleRec, 1, 100> Candidates;

@@ -46,15 +46,15 @@ double Factor(uint8_t V) { return static_cast<int8_t>(V); }
 // The side a fascia or barge board is seen from: 1 when it runs against
 // the direction of the face edge it lies along, -1 when with it or along
 // no edge; 0 without a roof face.
-Integer RoofBoardSlopeSense(const BuildingModel& Building, const TRoofBoardRec& R) {
-    const int32_t f = FindRoofFace(Building, RoofMemberCategory(R.Kind), R.FaceNo);
+Integer RoofBoardSlopeSense(const BuildingModel& Building, const TMemberView& R) {
+    const int32_t f = FindRoofFace(Building, RoofMemberCategory(R.RecordKind), R.FaceNo);
     if (f == 0) return 0;
     const TRoofFaceRec& face = Building.RoofFaces[f];
     const int32_t dir = RadToDeg10(Pt_Angle(R.P1.X, R.P1.Y, R.P2.X, R.P2.Y));
     const int32_t n = face.PointCount;
     for (int32_t i = 0; i < n; ++i) {
         const TPoint2D a = face.Outline.get(size_t(i)), c = face.Outline.get(size_t((i + 1) % n));
-        if (!Seg_RelationNoGap(a, c, R.P1, R.P2, R.Depth / 2, 0)) continue;
+        if (!Seg_RelationNoGap(a, c, R.P1, R.P2, R.H / 2, 0)) continue;
         return EqualEps(RadToDeg10(Pt_Angle(a.X, a.Y, c.X, c.Y)), dir, 1e-4) ? -1 : 1;
     }
     return -1;
@@ -86,6 +86,8 @@ public:
 
     void Run() {
         const int base = OfsBaseOf(b.Index);
+        // Pieces of insulation and boards take nothing from their view.
+        if (base != kBaseDanNet && base != kBaseGohan) FillMemberInfo(b.Building, b.Index, b.Member);
         switch (base) {
             case kBaseSill: Line(TLineKind::Sill); break;
             case kBaseSleeper: Line(TLineKind::Sleeper); break;
@@ -117,8 +119,7 @@ private:
 
     void Line(TLineKind Kind) {
         const int32_t r = Record();
-        TBuzaiInfoRec info;
-        FillMemberInfo(b.Building, b.Index, info);
+        const TMemberView& info = b.Member;
         if (info.OfsID == 0) throw ERangeError("Range check error");
         const Byte floor = info.FloorS;
         const Byte elementKind = Kind == TLineKind::Taru ? info.RecordKind : info.Kind;
@@ -244,11 +245,11 @@ private:
         if (Kind == TLineKind::Rosu && (elementKind == kKindSumigi || elementKind == kKindTanigi))
             MakeRafterKakoData(b, elementKind, r);
         if (Kind == TLineKind::Rosu && elementKind == kKindNoboriBari) {
-            MakeSlopedBeamKakoData(b, r);
+            MakeSlopedBeamKakoData(b);
             k.Length = k.StockLength = k.Length2;
         }
         if (Kind == TLineKind::RoofBoard && (elementKind == kKindHanakakushi || elementKind == kKindHafuShita)) {
-            k.SlopeSense = RoofBoardSlopeSense(m, m.RoofBoards[r]);
+            k.SlopeSense = RoofBoardSlopeSense(m, info);
             if (k.SlopeSense == 1) {
                 k.SwapEnds();
                 std::swap(k.StartGridName, k.EndGridName);
@@ -265,8 +266,7 @@ private:
     }
 
     void Post(bool Strut) {
-        TBuzaiInfoRec info;
-        FillMemberInfo(b.Building, b.Index, info);
+        const TMemberView& info = b.Member;
         if (info.OfsID == 0) throw ERangeError("Range check error");
         k.KakoKind = Strut ? kKakoTuka : kKakoColumn;
         k.FlagBit7 = (info.Flags & cBit7) != 0;
@@ -340,45 +340,45 @@ private:
     }
 
     void FloorPanel() {
-        TFlplRec r = m.Floors[Record()];
+        const TMemberView& r = b.Member;
         k.KakoKind = kKakoFloorPanel;
         k.FlagBit7 = (r.Flags & cBit7) != 0;
         k.Name = Cut(r.Name.str(), 200);
         if (k.Name.empty()) k.Name = "0";
         // The panel's material (+18), as for every other member; +14 is its
         // thickness code.
-        k.MasterCode = r.PanelCode;
-        k.Floor = r.Floor;
-        k.Width = r.Width;
-        k.Height = r.Depth;
-        k.Length = r.Thickness;
+        k.MasterCode = r.MatCode1;
+        k.Floor = r.FloorS;
+        k.Width = r.W;
+        k.Height = r.H;
+        k.Length = r.T;
         k.StartPt = k.StartPt2 = r.Layout1;
         k.EndPt = k.EndPt2 = r.Layout2;
-        k.PanelRefPt = r.Attr222;
-        k.PanelRefPt2 = r.Attr238;
+        k.PanelRefPt = r.PanelRef1;
+        k.PanelRefPt2 = r.PanelRef2;
         k.PanelMark = r.Mark;
-        k.StartTop = b.Level(r.Floor) + r.Z;
-        k.EndTop = k.StartTop + r.Thickness;
+        k.StartTop = b.Level(r.FloorS) + r.ZOffS;
+        k.EndTop = k.StartTop + r.T;
         MakeFloorPanelKakoData(b, Record());
         TPoint2D ring[5];
         RectOutline(r.Layout1, r.Layout2, std::span<TPoint2D>(ring, 5), false);
         for (int c = 0; c < 4; ++c) MakeGridName(ring[c], k.PanelGridName[c]);
-        k.PanelCode = r.PanelCode;
+        k.PanelCode = r.MatCode1;
     }
 
     void Brace() {
-        THiuchiRec r = m.Hiuchi[Record()];
+        const TMemberView& r = b.Member;
         k.KakoKind = kKakoHiuchi;
         k.FlagBit7 = (r.Flags & cBit7) != 0;
         Integer v = 0;
         const bool known = gMastHiuchi && gMastHiuchi->GetValueOfCode(0, v, r.MasterCode);
         k.MasterCode = known ? v : -1;
         k.Attr14 = r.Finish;
-        k.Floor = r.Floor;
-        k.Width = r.Width;
-        k.Height = r.Depth2;
-        k.StartPt = k.StartPt2 = r.Line.P1;
-        k.EndPt = k.EndPt2 = r.Line.P2;
+        k.Floor = r.FloorS;
+        k.Width = r.W;
+        k.Height = r.H;
+        k.StartPt = k.StartPt2 = r.P1;
+        k.EndPt = k.EndPt2 = r.P2;
         const double notch = b.Set.EnvIni ? b.Set.EnvIni->HiuchiNotchDepth : 1500;
         const Integer n = RoundHalfUpInt(notch / std::sqrt(2.0L));
         k.EndValues.Hiuchi.BraceSeatWidth = k.Width - n;
@@ -393,7 +393,7 @@ private:
             k.Length = Mul100(length);
             k.StockLength = k.Length;
         } else {
-            k.Length = Pt_Dist(r.Line.P1.X, r.Line.P1.Y, r.Line.P2.X, r.Line.P2.Y) + k.Width + 2.0 * n;
+            k.Length = Pt_Dist(r.P1.X, r.P1.Y, r.P2.X, r.P2.Y) + k.Width + 2.0 * n;
             k.StockLength = k.Length + 2.0 * n;
         }
         k.Length2 = k.Length;
@@ -402,40 +402,40 @@ private:
     }
 
     void WallFraming() {
-        THagaraRec r = m.Hagara[Record()];
-        k.KakoKind = HagaraKakoKind(r.FrameKind);
+        const TMemberView& r = b.Member;
+        k.KakoKind = HagaraKakoKind(r.SubType);
         k.TypeByte = r.SubKind;
         k.FlagBit7 = (r.Flags & cBit7) != 0;
         k.Name = Cut(r.Name.str(), 200);
         k.MemberClass = 3;
         k.LevelOffset = 0;
         k.MasterCode = r.MatCode1;
-        k.Floor = std::min(r.FloorLo, r.FloorHi);
-        k.StartTop = b.Level(r.FloorLo) + r.Z1;
-        k.EndTop = b.Level(r.FloorHi) + r.Z2;
-        k.Width = r.Width;
-        k.Height = r.Depth;
+        k.Floor = std::min(r.FloorS, r.FloorE);
+        k.StartTop = b.Level(r.FloorS) + r.ZOffS;
+        k.EndTop = b.Level(r.FloorE) + r.ZOffE;
+        k.Width = r.W;
+        k.Height = r.H;
         k.StartPt = k.StartPt2 = r.P1;
         k.EndPt = k.EndPt2 = r.P2;
-        k.Angle = r.Angle;
+        k.Angle = r.RecordAngle;
         b.MakeWallFramingKakoData(Record());
         MakeGridName(k.StartPt, k.StartGridName);
         MakeGridName(k.EndPt, k.EndGridName);
     }
 
     void RoofPanel() {
-        TRoplRec r = m.Ropl[Record()];
-        k.KakoKind = r.Kind == kKindNojiGohan ? kKakoNojiGohan : kKakoNotMachined;
+        const TMemberView& r = b.Member;
+        k.KakoKind = r.RecordKind == kKindNojiGohan ? kKakoNojiGohan : kKakoNotMachined;
         k.FlagBit7 = (r.Flags & cBit7) != 0;
         std::string name = r.Name.str();
         const int32_t face = FindRoofFace(b.Building, 1, r.FaceNo);
         if (face > 0) name = Cut(Cut(m.RoofFaces[face].Name.str() + "-", 21) + name, 41);
         k.Name = name.empty() ? "0" : name;
-        k.MasterCode = r.MaterialCode;
-        k.Floor = r.Floor;
-        k.Width = std::trunc(r.Width);
-        k.Height = std::trunc(r.Depth);
-        k.Length = std::trunc(r.Thickness);
+        k.MasterCode = r.MatCode1;
+        k.Floor = r.FloorS;
+        k.Width = std::trunc(r.W);
+        k.Height = std::trunc(r.H);
+        k.Length = std::trunc(r.T);
         NormalizePanelOutline(m, MemberIdFromIndex(b.Building, b.Index), k.OutlineHigh, k.OutlinePts);
     }
 
