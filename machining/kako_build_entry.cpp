@@ -86,8 +86,10 @@ public:
 
     void Run() {
         const int base = OfsBaseOf(b.Index);
-        // Pieces of insulation and boards take nothing from their view.
-        if (base != kBaseDanNet && base != kBaseGohan) FillMemberInfo(b.Building, b.Index, b.Member);
+        // Braces and wall framing read their records first (below); pieces
+        // of insulation and boards take nothing.
+        if (base != kBaseHiuchi && base != kBaseHagara && base != kBaseDanNet && base != kBaseGohan)
+            FillMemberInfo(b.Building, b.Index, b.Member);
         switch (base) {
             case kBaseSill: Line(TLineKind::Sill); break;
             case kBaseSleeper: Line(TLineKind::Sleeper); break;
@@ -367,18 +369,18 @@ private:
     }
 
     void Brace() {
-        const TMemberView& r = b.Member;
+        THiuchiRec r = m.Hiuchi[Record()];
         k.KakoKind = kKakoHiuchi;
         k.FlagBit7 = (r.Flags & cBit7) != 0;
         Integer v = 0;
         const bool known = gMastHiuchi && gMastHiuchi->GetValueOfCode(0, v, r.MasterCode);
         k.MasterCode = known ? v : -1;
         k.Attr14 = r.Finish;
-        k.Floor = r.FloorS;
-        k.Width = r.W;
-        k.Height = r.H;
-        k.StartPt = k.StartPt2 = r.P1;
-        k.EndPt = k.EndPt2 = r.P2;
+        k.Floor = r.Floor;
+        k.Width = r.Width;
+        k.Height = r.Depth2;
+        k.StartPt = k.StartPt2 = r.Line.P1;
+        k.EndPt = k.EndPt2 = r.Line.P2;
         const double notch = b.Set.EnvIni ? b.Set.EnvIni->HiuchiNotchDepth : 1500;
         const Integer n = RoundHalfUpInt(notch / std::sqrt(2.0L));
         k.EndValues.Hiuchi.BraceSeatWidth = k.Width - n;
@@ -393,7 +395,7 @@ private:
             k.Length = Mul100(length);
             k.StockLength = k.Length;
         } else {
-            k.Length = Pt_Dist(r.P1.X, r.P1.Y, r.P2.X, r.P2.Y) + k.Width + 2.0 * n;
+            k.Length = Pt_Dist(r.Line.P1.X, r.Line.P1.Y, r.Line.P2.X, r.Line.P2.Y) + k.Width + 2.0 * n;
             k.StockLength = k.Length + 2.0 * n;
         }
         k.Length2 = k.Length;
@@ -402,22 +404,26 @@ private:
     }
 
     void WallFraming() {
-        const TMemberView& r = b.Member;
-        k.KakoKind = HagaraKakoKind(r.SubType);
+        THagaraRec r = m.Hagara[Record()];
+        k.KakoKind = HagaraKakoKind(r.FrameKind);
         k.TypeByte = r.SubKind;
         k.FlagBit7 = (r.Flags & cBit7) != 0;
         k.Name = Cut(r.Name.str(), 200);
         k.MemberClass = 3;
         k.LevelOffset = 0;
         k.MasterCode = r.MatCode1;
-        k.Floor = std::min(r.FloorS, r.FloorE);
-        k.StartTop = b.Level(r.FloorS) + r.ZOffS;
-        k.EndTop = b.Level(r.FloorE) + r.ZOffE;
-        k.Width = r.W;
-        k.Height = r.H;
+        k.Floor = std::min(r.FloorLo, r.FloorHi);
+        k.StartTop = b.Level(r.FloorLo) + r.Z1;
+        k.EndTop = b.Level(r.FloorHi) + r.Z2;
+        k.Width = r.Width;
+        k.Height = r.Depth;
         k.StartPt = k.StartPt2 = r.P1;
         k.EndPt = k.EndPt2 = r.P2;
-        k.Angle = r.RecordAngle;
+        k.Angle = r.Angle;
+        // The framing builder reads the view, filled once the storeys are
+        // known to exist: on a damaged storey the build stops above with the
+        // head fields set, as the summary of a failed build shows them.
+        FillMemberInfo(b.Building, b.Index, b.Member);
         b.MakeWallFramingKakoData(Record());
         MakeGridName(k.StartPt, k.StartGridName);
         MakeGridName(k.EndPt, k.EndGridName);

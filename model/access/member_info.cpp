@@ -648,10 +648,8 @@ TMemberView RecordView(const R& r, TLevels L) {
     if constexpr (requires { r.Kind; }) d.RecordKind = r.Kind;
     if constexpr (requires { r.ID; }) d.RecordID = r.ID;
     if constexpr (requires { r.FaceNo; }) d.FaceNo = r.FaceNo;
-    if constexpr (requires { r.MasterCode; }) d.MasterCode = r.MasterCode;
     if constexpr (requires { r.Method; }) d.Method = r.Method;
     if constexpr (requires { r.SubKind; }) d.SubKind = r.SubKind;
-    if constexpr (requires { r.Angle; }) d.RecordAngle = r.Angle;
     if constexpr (requires { r.WallID; }) d.WallID = r.WallID;
     if constexpr (TOneOffsetRecord<R>) {
         d.ZOffS = d.ZOffE = r.Z;

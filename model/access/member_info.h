@@ -40,13 +40,11 @@ struct TMemberView {
     Double ZOffS, ZOffE;  // the record's own height offsets above its storey level
     // What a record keeps beside the fields above, for the readers that
     // need the record's own value (machining): its identifier, roof face
-    // number, master code, method byte, sub kind, own angle and host wall.
+    // number, method byte, sub kind and host wall.
     Integer RecordID;
     Integer FaceNo;
-    Integer MasterCode;
     Byte Method;
     Byte SubKind;
-    Double RecordAngle;
     Integer WallID;
     // Floor panels: the layout rectangle's corners and the two panel
     // reference points.
