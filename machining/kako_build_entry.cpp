@@ -86,10 +86,6 @@ public:
 
     void Run() {
         const int base = OfsBaseOf(b.Index);
-        // Braces and wall framing read their records first (below); pieces
-        // of insulation and boards take nothing.
-        if (base != kBaseHiuchi && base != kBaseHagara && base != kBaseDanNet && base != kBaseGohan)
-            FillMemberInfo(b.Building, b.Index, b.Member);
         switch (base) {
             case kBaseSill: Line(TLineKind::Sill); break;
             case kBaseSleeper: Line(TLineKind::Sleeper); break;
@@ -119,9 +115,15 @@ private:
 
     int32_t Record() const { return b.Index - OfsBaseValue(OfsBaseOf(b.Index)); }
 
+    // The member's view, which the builders read from here on.
+    const TMemberView& ReadView() {
+        FillMemberInfo(b.Building, b.Index, b.Member);
+        return b.Member;
+    }
+
     void Line(TLineKind Kind) {
         const int32_t r = Record();
-        const TMemberView& info = b.Member;
+        const TMemberView& info = ReadView();
         if (info.OfsID == 0) throw ERangeError("Range check error");
         const Byte floor = info.FloorS;
         const Byte elementKind = Kind == TLineKind::Taru ? info.RecordKind : info.Kind;
@@ -268,7 +270,7 @@ private:
     }
 
     void Post(bool Strut) {
-        const TMemberView& info = b.Member;
+        const TMemberView& info = ReadView();
         if (info.OfsID == 0) throw ERangeError("Range check error");
         k.KakoKind = Strut ? kKakoTuka : kKakoColumn;
         k.FlagBit7 = (info.Flags & cBit7) != 0;
@@ -342,7 +344,7 @@ private:
     }
 
     void FloorPanel() {
-        const TMemberView& r = b.Member;
+        const TMemberView& r = ReadView();
         k.KakoKind = kKakoFloorPanel;
         k.FlagBit7 = (r.Flags & cBit7) != 0;
         k.Name = Cut(r.Name.str(), 200);
@@ -420,17 +422,17 @@ private:
         k.StartPt = k.StartPt2 = r.P1;
         k.EndPt = k.EndPt2 = r.P2;
         k.Angle = r.Angle;
-        // The framing builder reads the view, filled once the storeys are
+        // The framing builder reads the view, read once the storeys are
         // known to exist: on a damaged storey the build stops above with the
         // head fields set, as the summary of a failed build shows them.
-        FillMemberInfo(b.Building, b.Index, b.Member);
+        ReadView();
         b.MakeWallFramingKakoData(Record());
         MakeGridName(k.StartPt, k.StartGridName);
         MakeGridName(k.EndPt, k.EndGridName);
     }
 
     void RoofPanel() {
-        const TMemberView& r = b.Member;
+        const TMemberView& r = ReadView();
         k.KakoKind = r.RecordKind == kKindNojiGohan ? kKakoNojiGohan : kKakoNotMachined;
         k.FlagBit7 = (r.Flags & cBit7) != 0;
         std::string name = r.Name.str();

@@ -311,27 +311,24 @@ private:
             else if (EqualEps(vBot, memberTop, 1e-4)) mj.AboveId.set(fs, other);
         }
         mj.FaceUsed.set(fs, 255);
-        Double pw = 0, pd = 0;
-        GetMemberSection(c, pw, pd);
+        // The partner's section, end joint, end code, cut angle and kind.
+        TMemberView info;
+        GetMemberInfo(b.Building, c, info);
+        const Double pw = info.W, pd = info.H;
         mj.PartnerWidth.set(fs, pw);
         mj.PartnerDepth.set(fs, pd);
         const double level = top - memberTop;
         mj.PartnerLevel.set(fs, level);
-        Integer jointNo = -1;
-        GetMemberEndJointNo(c, nearEnd, jointNo);
         TKanaRec joint{};
-        CopyKanaRec(jointNo, joint);
-        if (b.Set.NcKind == 5 && GetMemberKind(b.Building, c) == kKindJoist) {
+        CopyKanaRec(nearEnd == 0 ? info.JointNoS : info.JointNoE, joint);
+        if (b.Set.NcKind == 5 && info.Kind == kKindJoist) {
+            // The joist type is the record's own: the view keeps only the kind it gives.
             const Integer at = ResolveMemberId(b.Building, c);
             const Byte type = at > 0 ? m.Joists[at - OfsBaseValue(kBaseJoist)].JoistType : 255;
             if (type == 0 || type == 2) MakeDefaultEndJoint(b.Set, joint);
         }
         mj.FaceJoint.set(fs, joint);
-        Integer endCode = -1;
-        GetMemberEndCode(c, nearEnd, endCode);
-        mj.PartnerEnd.set(fs, static_cast<ShortInt>(endCode));
-        TBuzaiInfoRec info;
-        GetMemberInfo(b.Building, c, info);
+        mj.PartnerEnd.set(fs, static_cast<ShortInt>(nearEnd == 0 ? info.EndCodeS : info.EndCodeE));
         const double angle = nearEnd == 0 ? info.CutAngleA : info.CutAngleB;
         mj.PartnerAngle.set(fs, angle);
         if (std::fabs(angle) > 0.00001) mj.PartnerWidth.set(fs, std::nearbyint(pw / CosSnap(angle)));
@@ -341,7 +338,7 @@ private:
                                                     static_cast<Byte>(mj.PartnerEnd.get(fs)), k.Height);
             k.MidJoints[n].FaceUsed.set(fs, in ? 255 : 0);
         }
-        if (GetMemberKind(b.Building, c) == kKindNoboriBari) b.AddBoltHoleOfType(1, c, nearEnd, level, pos, 0);
+        if (info.Kind == kKindNoboriBari) b.AddBoltHoleOfType(1, c, nearEnd, level, pos, 0);
         b.AddJointPinHoles(1, joint, s, k.Height, level, pos, 0);
     }
 
