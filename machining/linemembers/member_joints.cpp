@@ -459,20 +459,22 @@ private:
         const TPoint2D ct{c.X + jt.Real145, c.Y + jt.Real153};
         const int cls = PlacementClass(v, c, cb, ct, jb, jt);
         if (cls == 0) return;
-        Double top = 0, bottom = 0;
-        GetMemberHeights(v, 0, top, bottom);
+        // The post's head and foot levels and its section.
+        TMemberView post;
+        GetMemberInfo(b.Building, v, post);
+        const double top = post.ZTopE, bottom = post.ZTopS;
         if (cls == 1 || cls == 2 || cls == 4) {
             const double want = memberTop - (cls == 2 ? k.StartJoint.Real161 : cls == 4 ? k.EndJoint.Real161 : 0);
-            if (Val_Differ10(bottom, want)) PostFace(v, 2, cls, cb, jb);
+            if (Val_Differ10(bottom, want)) PostFace(v, post, 2, cls, cb, jb);
         }
         if (cls == 1 || cls == 3 || cls == 5) {
             const double want =
                 memberBottom + (cls == 3 ? k.StartJoint.Real161 : cls == 5 ? k.EndJoint.Real161 : 0);
-            if (Val_Differ10(top, want)) PostFace(v, 3, cls, ct, jt);
+            if (Val_Differ10(top, want)) PostFace(v, post, 3, cls, ct, jt);
         }
     }
 
-    void PostFace(Integer v, Byte f, int cls, const TPoint2D& At, const TKanaRec& Joint) {
+    void PostFace(Integer v, const TMemberView& PostView, Byte f, int cls, const TPoint2D& At, const TKanaRec& Joint) {
         const size_t fs = f;
         const TPoint2D foot = Pt_ProjectOnLine(p1, p2, At);
         double perp = 0, pos = 0, rest = 0;
@@ -481,8 +483,7 @@ private:
         if (n == 0) return;
         TMidJointRec& mj = k.MidJoints[n];
         mj.FaceUsed.set(fs, 255);
-        Double pw = 0, pd = 0;
-        GetMemberSection(v, pw, pd);
+        const Double pw = PostView.W, pd = PostView.H;
         mj.PartnerWidth.set(fs, pw);
         mj.PartnerDepth.set(fs, pd);
         mj.PartnerLevel.set(fs, 0);
