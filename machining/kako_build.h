@@ -29,7 +29,7 @@ struct TTaruSeatMark {
 #pragma pack(pop)
 
 // The machining build of one member. MakeKakoData clears the record, reads
-// the member's table record, fills what every kind shares, prepares the
+// the member's view (TKakoBuild::Member), fills what every kind shares, prepares the
 // two ends and hands over to the builders of the member's kind; a finishing
 // pass settles counterbores and lengths. A full table adds its element and
 // the build goes on; anything else that stops the build leaves as
