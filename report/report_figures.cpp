@@ -252,6 +252,7 @@ void DrawStressDiagramOnPage(TReportWindowState& Window, const TPagePaintTarget&
     int32_t index = -1;
     if (!TryStrToInt(Z.Param, index) || index < 0 || index >= members.Count()) return;
     const TDSantei& member = *members.GetItem(index);
+    const BuildingModel& building = Model();
     TQPaintBox& box = Target.Box;
     std::array<int32_t, 4> pixels{};
     std::array<double, 4> view{};
@@ -275,7 +276,8 @@ void DrawStressDiagramOnPage(TReportWindowState& Window, const TPagePaintTarget&
         for (int k = 0; k < 4; ++k) {
             at -= k == 0 ? 0 : steps[k] + 500;
             y[k] = at;
-            DrawMemberDiagrams(Target.World, member, kinds[k], 0, y[k], loadCase, s, false, false, e[k], true, colour);
+            DrawMemberDiagrams(building, Target.World, member, kinds[k], 0, y[k], loadCase, s, false, false, e[k], true,
+                               colour);
         }
         // Each diagram 200 below the one above it; an empty one takes no room.
         double bottom = 0;
@@ -303,8 +305,8 @@ void DrawStressDiagramOnPage(TReportWindowState& Window, const TPagePaintTarget&
             TDiagramExtent unused;
             for (int k = 0; k < 4; ++k)
                 if (!DiagramExtentEmpty(e[k]))
-                    DrawMemberDiagrams(Target.World, member, kinds[k], 0, y[k], loadCase, s, false, true, unused, true,
-                                       colour);
+                    DrawMemberDiagrams(building, Target.World, member, kinds[k], 0, y[k], loadCase, s, false, true,
+                                       unused, true, colour);
         }
     } catch (const Exception&) {
         // A figure that cannot be drawn leaves the rest of the page.

@@ -204,7 +204,7 @@ void FillDiagramMemberLoads(TStatement_Work& Work, const TReportFillContext& Con
         const TDSanteiSection& sec = *d.Sections.GetItem(s);
         for (int e = 0; e < sec.Loads.Count(); ++e) {
             const TDSanteiLoadInfo& l = *sec.Loads.GetItem(e);
-            if (!IsJointDrawable(d.Connects, l.SourceId)) continue;
+            if (!IsJointDrawable(*Context.Building, d.Connects, l.SourceId)) continue;
             int cls = 0;
             switch (l.LoadType) {
                 case 1: cls = l.Number == -1 ? 1 : 2; break;
