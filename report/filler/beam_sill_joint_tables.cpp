@@ -174,7 +174,7 @@ void FillBeamEndJointRows(TStatement_Work& Work, const TReportFillContext& Conte
                     }
                 }
             }
-            r.Add(Work);
+            r.Add(*Context.Building, Work);
         }
         first = end;
     }
@@ -239,7 +239,7 @@ void FillSillBendingRows(TStatement_Work& Work, const TReportFillContext& Contex
             r.Ints = {c, n, 1, 1, static_cast<int32_t>(i) + 1, j + 1, 1, 1};
             r.Flag(7) = r.Flag(8) = B01(j == 0);
             r.SetFlags(11, 12, 1);
-            r.Add(Work);
+            r.Add(*Context.Building, Work);
         }
     }
 }
@@ -314,7 +314,7 @@ void FillSillAnchorRows(TStatement_Work& Work, const TReportFillContext& Context
                         sill.AllowableBearingFm,
                         bolt.BearingAllowableTa,
                         d.GetWasherBearingValue(s)};
-            r.Add(Work);
+            r.Add(*Context.Building, Work);
         }
     }
 }
@@ -371,7 +371,7 @@ void FillAnchorShearRows(TStatement_Work& Work, const TReportFillContext& Contex
                 r.Flag(1) = StoredVerdictCode(l.GetAnchorShearVerdict(0));
                 r.Flag(2) = StoredVerdictCode(l.GetAnchorShearVerdict(1));
             }
-            r.Add(Work);
+            r.Add(*Context.Building, Work);
         }
     }
 }

@@ -133,7 +133,8 @@ void FillColumnBucklingRows(TStatement_Work& Work, const TReportFillContext& Con
                     }
                     Put(f, 11, firstRow ? 1 : 0);
                     firstRow = false;
-                    Work.Kajyuu.AddRow({storey, number, "", "", ""}, ref, {0, 0}, 5, {n, 1, 1, q + 1, 1, 1}, f, v);
+                    Work.Kajyuu.AddRow(*Context.Building, {storey, number, "", "", ""}, ref, {0, 0}, 5,
+                                       {n, 1, 1, q + 1, 1, 1}, f, v);
                 }
             }
         }

@@ -15,10 +15,10 @@ bool ReadHorizontalForceTable(const TReportFillContext& Context, THorizontalForc
     return Context.KeisanMain && ResultStoreyInRange(Table.Storey);
 }
 
-int THorizontalForceRow::Add(TStatement_Work& Work) const {
+int THorizontalForceRow::Add(const BuildingModel& Building, TStatement_Work& Work) const {
     TRowFlags<12> f{};
     for (size_t k = 0; k < 12; ++k) f[k] = Flags[k];
-    return Work.Suihei82.AddRow(Texts, P1, P2, P3, P4, PosStyle, Flags[12], Flags[13], Ints, f, Values);
+    return Work.Suihei82.AddRow(Building, Texts, P1, P2, P3, P4, PosStyle, Flags[12], Flags[13], Ints, f, Values);
 }
 
 int ResultStoreyCount() {

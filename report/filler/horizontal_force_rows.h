@@ -11,6 +11,7 @@
 #include "geometry/vector_math.h"
 #include "report/tables/row_list.h"
 
+class BuildingModel;
 class TKeisanMain;
 class TKeisanEccentData;
 class TKeisanSectionData;
@@ -53,7 +54,7 @@ struct THorizontalForceRow {
         for (int k = From; k <= To; ++k) Flag(k) = V;
     }
     // Index of the new row, -1 when the row class merged it.
-    int Add(TStatement_Work& Work) const;
+    int Add(const BuildingModel& Building, TStatement_Work& Work) const;
 };
 
 // A Boolean verdict as a table shows it: 1 satisfied, 2 not; a stored

@@ -147,7 +147,7 @@ void FillCounterWeightRows(TStatement_Work& Work, const TReportFillContext& Cont
                 case 3: r.Value(7) = d.LwR; break;
                 default: break;
             }
-            r.Add(Work);
+            r.Add(*Context.Building, Work);
         }
     }
 }
@@ -180,7 +180,7 @@ void FillCounterWeightColumnRows(TStatement_Work& Work, const TReportFillContext
         r.Value(6) = pm.GetRequiredT(0);
         r.Value(7) = old.OrthoHeadN;
         r.Value(8) = old.OrthoFootN;
-        r.Add(Work);
+        r.Add(*Context.Building, Work);
     }
 }
 
@@ -220,7 +220,7 @@ void FillBorderBeamShearRows(TStatement_Work& Work, const TReportFillContext& Co
                 THorizontalForceRow r = row();
                 r.Flag(7) = top;
                 r.Flag(9) = 1;
-                r.Add(Work);
+                r.Add(*Context.Building, Work);
                 ++q;
             }
             for (int j = 0; j < u; ++j) {
@@ -234,7 +234,7 @@ void FillBorderBeamShearRows(TStatement_Work& Work, const TReportFillContext& Co
                 r.Value(3) = w.GetHeightH(1);
                 r.Value(4) = w.GetInflectionRatioB(1);
                 if (j == 0) r.Value(5) = pmOf(*up).GetSumMG(1);
-                r.Add(Work);
+                r.Add(*Context.Building, Work);
                 ++q;
             }
             for (int j = 0; j < std::max(l, 1); ++j) {
@@ -253,7 +253,7 @@ void FillBorderBeamShearRows(TStatement_Work& Work, const TReportFillContext& Co
                     r.Value(4) = w.GetInflectionRatioB(0);
                     if (j == 0) r.Value(5) = pmOf(lo).GetSumMG(0);
                 }
-                r.Add(Work);
+                r.Add(*Context.Building, Work);
                 ++q;
             }
         }
@@ -321,7 +321,7 @@ void FillColumnTensionNValueRows(TStatement_Work& Work, const TReportFillContext
                             dir.BeamTopGap, mw.PressEffectB, p.StoreyT, upperT, ratio,
                             j.HoldDownN,  pm.GetRequiredT(1), pm.GetRequiredT(0)};
             }
-            r.Add(Work);
+            r.Add(*Context.Building, Work);
         }
     }
 }
@@ -385,7 +385,7 @@ void FillColumnTensionFrameRows(TStatement_Work& Work, const TReportFillContext&
                 r.Flag(10) = B01(k < b.Count());
                 r.Flag(11) = orthogonal;
                 r.Flag(12) = 1;
-                r.Add(Work);
+                r.Add(*Context.Building, Work);
             }
     }
 }
@@ -449,7 +449,7 @@ void FillColumnShearTransferRows(TStatement_Work& Work, const TReportFillContext
                 r.Int(6) = q + 1;
                 r.Flag(7) = B01(q == 0);
                 r.SetFlags(11, 12, 1);
-                r.Add(Work);
+                r.Add(*Context.Building, Work);
                 ++q;
             }
         }
@@ -479,7 +479,7 @@ void FillColumnJointTensionRows(TStatement_Work& Work, const TReportFillContext&
             r.Flag(3 + a) = B01(tension);
             r.Flag(1 + a) = LessEps(pm.GetTensionValue(e), 0, cEps) ? 0 : StoredVerdictCode(pm.GetTensionOk(e));
         }
-        r.Add(Work);
+        r.Add(*Context.Building, Work);
     }
 }
 
@@ -535,7 +535,7 @@ void FillColumnJointTensionShearRows(TStatement_Work& Work, const TReportFillCon
             r.Int(2) = m;
             r.Int(6) = w + 1;
             r.Flag(7) = B01(w == 0);
-            r.Add(Work);
+            r.Add(*Context.Building, Work);
         }
     }
 }
