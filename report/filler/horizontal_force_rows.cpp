@@ -26,9 +26,9 @@ int ResultStoreyCount() {
     return n < 1 ? 0 : n > 5 ? 5 : n;
 }
 
-TPoint2D MemberPlanPoint(int32_t OfsIndex) {
+TPoint2D MemberPlanPoint(const BuildingModel& Building, int32_t OfsIndex) {
     TBuzaiInfoRec m{};
-    FillMemberInfo(OfsIndex, m);
+    FillMemberInfo(Building, OfsIndex, m);
     const TPoint2D p = m.P1;
     return p;
 }

@@ -64,7 +64,7 @@ inline uint8_t StoredVerdictCode(uint8_t Stored) { return VerdictCode(Stored != 
 // The building's storey count as far as the results hold storeys (0..5).
 int ResultStoreyCount();
 // The plan point of a member (a column's position) by its address.
-TPoint2D MemberPlanPoint(int32_t OfsIndex);
+TPoint2D MemberPlanPoint(const BuildingModel& Building, int32_t OfsIndex);
 inline uint8_t B01(bool V) { return V ? 1 : 0; }
 
 // The point of a wall line at P metres: (0, y) for X lines with style 12,

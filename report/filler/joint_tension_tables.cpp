@@ -106,7 +106,7 @@ void FillCounterWeightRows(TStatement_Work& Work, const TReportFillContext& Cont
         for (int z = 0; z < w.BeamZones.Count(); ++z) ids.Add(w.BeamZones.GetItem(z)->ColumnOfsIndex);
         Work.HariZone.AddRow(Context.TableParam1, Context.TableParam2, Context.TableParam3, i + 1, ids);
         TBuzaiInfoRec beam{};
-        FillMemberInfo(w.OfsIndex, beam);
+        FillMemberInfo(*Context.Building, w.OfsIndex, beam);
         TPoint2D a = beam.P1, b = beam.P2;
         if (LessEps(a.X, b.X, cEps)) std::swap(a.X, b.X);
         if (LessEps(a.Y, b.Y, cEps)) std::swap(a.Y, b.Y);
@@ -115,8 +115,9 @@ void FillCounterWeightRows(TStatement_Work& Work, const TReportFillContext& Cont
             THorizontalForceRow r;
             r.Text(1) = std::to_string(i + 1);
             r.P1 = a, r.P2 = b;
-            if (j < w.LowerColumns.Count()) r.P3 = MemberPlanPoint(w.LowerColumns.GetItem(j));
-            if (j < w.BeamZones.Count()) r.P4 = MemberPlanPoint(w.BeamZones.GetItem(j)->ColumnOfsIndex);
+            if (j < w.LowerColumns.Count()) r.P3 = MemberPlanPoint(*Context.Building, w.LowerColumns.GetItem(j));
+            if (j < w.BeamZones.Count())
+                r.P4 = MemberPlanPoint(*Context.Building, w.BeamZones.GetItem(j)->ColumnOfsIndex);
             r.PosStyle = 16;
             r.Ints = {c, m, 1, 1, i + 1, j + 1, 1, 1};
             r.Flag(7) = B01(j == 0);
@@ -167,7 +168,7 @@ void FillCounterWeightColumnRows(TStatement_Work& Work, const TReportFillContext
         const TColmJointNeedTSyouWayXY& old = t.Dir == 0 ? *j.NeedTSyou->DirX : *j.NeedTSyou->DirY;
         THorizontalForceRow r;
         r.Text(1) = text;
-        r.P1 = MemberPlanPoint(j.OfsIndex);
+        r.P1 = MemberPlanPoint(*Context.Building, j.OfsIndex);
         r.PosStyle = 17;
         r.Flag(7) = B01(w.HasMinus);
         r.Flag(8) = B01(w.HasPlus);
@@ -290,7 +291,7 @@ void FillColumnTensionNValueRows(TStatement_Work& Work, const TReportFillContext
                     }
                 }
             THorizontalForceRow r;
-            r.P1 = MemberPlanPoint(j.OfsIndex);
+            r.P1 = MemberPlanPoint(*Context.Building, j.OfsIndex);
             r.PosStyle = 17;
             r.Int(2) = upper.Count();
             r.Int(6) = sub + 1;
@@ -373,7 +374,7 @@ void FillColumnTensionFrameRows(TStatement_Work& Work, const TReportFillContext&
                     r.Value(9) = pm.AddedAxialNM;
                     r.Value(10) = dir.OrthoWallShare;
                 }
-                r.P1 = MemberPlanPoint(j.OfsIndex);
+                r.P1 = MemberPlanPoint(*Context.Building, j.OfsIndex);
                 r.PosStyle = 17;
                 r.Int(1) = c;
                 r.Int(2) = 2 * m;
@@ -420,7 +421,7 @@ void FillColumnShearTransferRows(TStatement_Work& Work, const TReportFillContext
                     r.Flag(10) = 1;
                     if (u) {
                         const TColmJointNeedTRMenWayXY& ud = FrameDir(*u, t.Dir);
-                        r.P2 = MemberPlanPoint(u->OfsIndex);
+                        r.P2 = MemberPlanPoint(*Context.Building, u->OfsIndex);
                         r.Flag(8) = 1;
                         r.Value(2) = FramePm(*u, t.Dir, t.Sense).StoreyQG;
                         r.Value(5) = ShareOf(ud.ShareColumns, ud.ShareRatios, j.OfsIndex - cColumnBase);
@@ -430,7 +431,7 @@ void FillColumnShearTransferRows(TStatement_Work& Work, const TReportFillContext
                     const TColmJointNeedTRMenWayXY& ud = FrameDir(*u, t.Dir);
                     if (const TColmJoint* w = JointOf(main, ud.UpperColumns.GetItem(k), t.Storey + 2)) {
                         const TColmJointNeedTRMenWayXY& wd = FrameDir(*w, t.Dir);
-                        r.P3 = MemberPlanPoint(w->OfsIndex);
+                        r.P3 = MemberPlanPoint(*Context.Building, w->OfsIndex);
                         r.Flag(9) = 1;
                         r.Value(3) = FramePm(*w, t.Dir, t.Sense).StoreyQG;
                         r.Value(6) = ShareOf(wd.ShareColumns, wd.ShareRatios, u->OfsIndex - cColumnBase);
@@ -441,7 +442,7 @@ void FillColumnShearTransferRows(TStatement_Work& Work, const TReportFillContext
                     r.Value(4) = pm.UpperQG;
                     r.Value(7) = pm.AddedAxialNM;
                 }
-                r.P1 = MemberPlanPoint(j.OfsIndex);
+                r.P1 = MemberPlanPoint(*Context.Building, j.OfsIndex);
                 r.PosStyle = 18;
                 r.Int(1) = c;
                 r.Int(2) = rows;
@@ -466,7 +467,7 @@ void FillColumnJointTensionRows(TStatement_Work& Work, const TReportFillContext&
         THorizontalForceRow r;
         r.Text(1) = ColumnEndCheckText(*Context.Building, *j.Top);
         r.Text(2) = ColumnEndCheckText(*Context.Building, *j.Bottom);
-        r.P1 = MemberPlanPoint(j.OfsIndex);
+        r.P1 = MemberPlanPoint(*Context.Building, j.OfsIndex);
         r.PosStyle = 17;
         r.SetFlags(7, 12, 1);
         for (const int e : {1, 0}) {
@@ -499,7 +500,7 @@ void FillColumnJointTensionShearRows(TStatement_Work& Work, const TReportFillCon
         THorizontalForceRow base;
         base.Text(1) = ColumnEndCheckText(*Context.Building, *j.Top);
         base.Text(2) = ColumnEndCheckText(*Context.Building, *j.Bottom);
-        base.P1 = MemberPlanPoint(j.OfsIndex);
+        base.P1 = MemberPlanPoint(*Context.Building, j.OfsIndex);
         base.PosStyle = 17;
         base.Value(3) = pm.GetRequiredQN(1);
         base.Value(12) = pm.GetRequiredQN(0);

@@ -99,7 +99,7 @@ void FillColumnLoads(TStatement_Work& Work, const TReportFillContext& Context) {
     const TList_DSantei& list = main.SectionChecks;
     std::vector<int> index(static_cast<size_t>(list.Count()));
     const int n = SelectCheckedMembers(list, 1, Context.TableParam2, index);
-    const std::vector<TBuzaiInfoRec> info = SelectedMemberInfos(list, index, n);
+    const std::vector<TBuzaiInfoRec> info = SelectedMemberInfos(*Context.Building, list, index, n);
     for (int p = 0; p < n;) {
         const int end = SamePointRunEnd(info, p);
         bool firstOfPosition = true;
