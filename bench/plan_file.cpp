@@ -1,9 +1,11 @@
 // Plan data file: save and load of a model with 20,000 elements, and the
-// yardstick of the load: reading the file's bytes alone (target: the load
-// within twice that).
+// yardstick of the load: reading the file's bytes alone into one buffer, as
+// the program did before it read the plan a piece at a time (target: the
+// load within twice that). Both count the page faults of an iteration.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <string>
@@ -45,6 +47,19 @@ void FillModel(BuildingModel& m) {
     }
 }
 
+// Minor page faults of the process so far: blocks the system hands out
+// afresh are faulted in page by page.
+long PageFaults() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt;
+}
+
+void CountFaults(benchmark::State& state, long before) {
+    state.counters["faults"] = benchmark::Counter(static_cast<double>(PageFaults() - before),
+                                                  benchmark::Counter::kAvgIterations);
+}
+
 struct TBenchFolder {
     std::string dir;
     std::string oldDataDir = gDataDir;
@@ -78,11 +93,13 @@ void BM_LoadPlanData20k(benchmark::State& state) {
     TScopedModel m;
     TStringList remap;
     Integer version = 0;
+    const long faults = PageFaults();
     for (auto _ : state) {
         Byte r = ReadPlanData(TElementKindSet::All(), remap, version);
         if (r != cPlanReadOk) state.SkipWithError("load failed");
         benchmark::DoNotOptimize(m->Columns.Count());
     }
+    CountFaults(state, faults);
     state.SetItemsProcessed(state.iterations() * 20000);
 }
 BENCHMARK(BM_LoadPlanData20k)->Unit(benchmark::kMillisecond);
@@ -95,11 +112,13 @@ void BM_ReadPlanFileBytes20k(benchmark::State& state) {
         WritePlanData();
     }
     size_t size = 0;
+    const long faults = PageFaults();
     for (auto _ : state) {
         const auto bytes = LoadFileBytes(IncludeTrailingPathDelimiter(gDataDir) + cPlanDataFileName);
         size = bytes.size();
         benchmark::DoNotOptimize(bytes.data());
     }
+    CountFaults(state, faults);
     state.SetItemsProcessed(state.iterations() * 20000);
     state.counters["bytes"] = static_cast<double>(size);
 }

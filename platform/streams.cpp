@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -328,6 +329,124 @@ void TSafeFileStream::Commit() {
         ::close(dfd);
     }
 }
+
+// --------------------------------------------------------- TReadAheadStream
+
+TReadAheadStream::TReadAheadStream(std::string bytes) : fBytes(std::move(bytes)) {
+    fBuf = reinterpret_cast<const uint8_t*>(fBytes.data());
+    fBufLen = fSize = fBytes.size();
+}
+
+TReadAheadStream::TReadAheadStream(std::string_view fileName, size_t bufferSize) : fFileName(fileName) {
+    fHandle = ::open(PathToUtf8(fileName).c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fHandle >= 0 && (::fstat(fHandle, &st) != 0 || S_ISDIR(st.st_mode))) {
+        ::close(fHandle);
+        fHandle = -1;
+    }
+    if (fHandle < 0) OpenError(fileName);
+    if (!S_ISREG(st.st_mode)) {
+        // No size to go by (a pipe, a device): read it whole.
+        char buf[65536];
+        for (Int64 n; (n = PosixRead(fHandle, buf, sizeof buf)) > 0;) fBytes.append(buf, static_cast<size_t>(n));
+        ::close(fHandle);
+        fHandle = -1;
+        fBuf = reinterpret_cast<const uint8_t*>(fBytes.data());
+        fBufLen = fSize = fBytes.size();
+        return;
+    }
+    fSize = static_cast<size_t>(st.st_size);
+    fCapacity = std::max<size_t>(bufferSize, 4096);
+    fOwn = std::make_unique_for_overwrite<uint8_t[]>(fCapacity);
+    fBuf = fOwn.get();
+}
+
+TReadAheadStream::~TReadAheadStream() {
+    if (fHandle >= 0) ::close(fHandle);
+}
+
+Int64 TReadAheadStream::FileRead(Int64 at, void* buffer, Int64 count) {
+    Int64 done = 0;
+    char* p = static_cast<char*>(buffer);
+    while (done < count) {
+        ssize_t r = ::pread(fHandle, p + done, static_cast<size_t>(count - done), static_cast<off_t>(at + done));
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) break;
+        done += r;
+    }
+    return done;
+}
+
+// Buffers the count bytes at the position (count <= Left()), keeping those
+// already there and reading ahead as far as the buffer holds.
+bool TReadAheadStream::Fill(size_t count) {
+    if (fHandle < 0) return false;  // in memory everything is there
+    const bool inside = fPos >= fBufStart && fPos <= fBufStart + fBufLen;
+    const size_t keep = inside ? fBufStart + fBufLen - fPos : 0;
+    const uint8_t* kept = fBuf + (fPos - (inside ? fBufStart : fPos));
+    if (count > fCapacity) {
+        const size_t cap = std::max(count, 2 * fCapacity);
+        auto grown = std::make_unique_for_overwrite<uint8_t[]>(cap);
+        if (keep) std::memcpy(grown.get(), kept, keep);
+        fOwn = std::move(grown);
+        fCapacity = cap;
+    } else if (keep) {
+        std::memmove(fOwn.get(), kept, keep);
+    }
+    fBuf = fOwn.get();
+    fBufStart = fPos;
+    fBufLen = keep;
+    const size_t want = std::min(fCapacity, Left());
+    if (want > keep)
+        fBufLen += static_cast<size_t>(FileRead(static_cast<Int64>(fPos + keep), fOwn.get() + keep,
+                                                static_cast<Int64>(want - keep)));
+    return fBufLen >= count;
+}
+
+const uint8_t* TReadAheadStream::Peek(size_t count) {
+    if (count > Left()) return nullptr;
+    if (fPos >= fBufStart && fPos - fBufStart + count <= fBufLen) return fBuf + (fPos - fBufStart);
+    return Fill(count) ? fBuf : nullptr;
+}
+
+void TReadAheadStream::Skip(size_t count) { fPos += std::min(count, Left()); }
+
+Int64 TReadAheadStream::Read(void* buffer, Int64 count) {
+    if (count <= 0) return 0;
+    const size_t n = std::min(static_cast<size_t>(count), Left());
+    auto* out = static_cast<uint8_t*>(buffer);
+    size_t done = 0;
+    if (fPos >= fBufStart && fPos < fBufStart + fBufLen) {
+        done = std::min(n, fBufStart + fBufLen - fPos);
+        std::memcpy(out, fBuf + (fPos - fBufStart), done);
+        fPos += done;
+    }
+    const size_t rest = n - done;
+    if (rest == 0 || fHandle < 0) return static_cast<Int64>(done);
+    if (rest >= fCapacity / 2) {
+        // A long run goes straight to where it belongs.
+        const Int64 got = FileRead(static_cast<Int64>(fPos), out + done, static_cast<Int64>(rest));
+        fPos += static_cast<size_t>(got);
+        return static_cast<Int64>(done) + got;
+    }
+    Fill(rest);
+    const size_t take = std::min(rest, fBufLen);
+    std::memcpy(out + done, fBuf, take);
+    fPos += take;
+    return static_cast<Int64>(done + take);
+}
+
+Int64 TReadAheadStream::Write(const void*, Int64) { return 0; }
+
+Int64 TReadAheadStream::Seek(Int64 offset, TSeekOrigin origin) {
+    const Int64 base = origin == soBeginning ? 0 : origin == soCurrent ? static_cast<Int64>(fPos) : static_cast<Int64>(fSize);
+    const Int64 p = base + offset;
+    if (p < 0) throw EStreamError("ストリームの位置が正しくありません");
+    fPos = static_cast<size_t>(p);
+    return p;
+}
+
+void TReadAheadStream::SetSize(Int64) { WriteError(); }
 
 std::string LoadFileBytes(std::string_view fileName) {
     TFileStream f(fileName, fmOpenRead | fmShareDenyWrite);

@@ -5,6 +5,7 @@
 // bytes move. The Read*/Write* primitives are little-endian, as the files are.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -143,6 +144,51 @@ private:
     std::string fTempName;  // UTF-8
     int fHandle = -1;
     bool fFailed = false;
+};
+
+// A stream read front to back, over a file or over bytes held in memory,
+// that also hands out the next bytes where they lie (Peek) and reads long
+// runs straight to where they go. A file is read through a buffer and its
+// size is taken when it is opened: a file that shrinks meanwhile reads
+// short, one that grows is read to that size. Read-only.
+class TReadAheadStream : public TStream {
+public:
+    explicit TReadAheadStream(std::string bytes);
+    // Raises EFOpenError "ファイル %s を開けません".
+    TReadAheadStream(std::string_view fileName, size_t bufferSize);
+    ~TReadAheadStream() override;
+    TReadAheadStream(const TReadAheadStream&) = delete;
+    TReadAheadStream& operator=(const TReadAheadStream&) = delete;
+
+    Int64 Read(void* buffer, Int64 count) override;
+    Int64 Write(const void* buffer, Int64 count) override;
+    Int64 Seek(Int64 offset, TSeekOrigin origin) override;
+    void SetSize(Int64 size) override;  // raises EWriteError
+
+    size_t Pos() const { return fPos; }
+    size_t Length() const { return fSize; }
+    size_t Left() const { return fPos < fSize ? fSize - fPos : 0; }
+    // The next count bytes in place, without moving; valid until the next
+    // read, peek or seek. nullptr when fewer are left or the file reads short.
+    const uint8_t* Peek(size_t count);
+    // Moves on by count bytes, at most Left().
+    void Skip(size_t count);
+
+private:
+    bool Fill(size_t count);
+    Int64 FileRead(Int64 at, void* buffer, Int64 count);
+
+    std::string fBytes;  // the bytes of a memory stream
+    std::string fFileName;
+    int fHandle = -1;
+    Int64 fHandleAt = 0;  // the file position of the handle
+    std::unique_ptr<uint8_t[]> fOwn;
+    size_t fCapacity = 0;
+    const uint8_t* fBuf = nullptr;
+    size_t fBufStart = 0;  // stream position of fBuf[0]
+    size_t fBufLen = 0;
+    size_t fPos = 0;
+    size_t fSize = 0;
 };
 
 // The whole file as bytes; raises EFOpenError / EReadError.

@@ -1,7 +1,10 @@
 #include "project/plan_data_file.h"
 
-#include <memory>
+#include <algorithm>
+#include <cstring>
 #include <exception>
+#include <memory>
+#include <span>
 #include <new>
 #include <utility>
 
@@ -11,6 +14,7 @@
 #include "model/tables/plan_core_lists.h"
 #include "model/tables/serialised_lists.h"
 #include "model/tables/strip_plates.h"
+#include "platform/byte_reader.h"
 #include "platform/files.h"
 #include "platform/streams.h"
 #include "platform/string_list.h"
@@ -114,8 +118,7 @@ void TakeOverPlanParts(BuildingModel& to, TPlanCoreLists& toCore, BuildingModel&
 
 // The section sequence of a read. Throws on a damaged file.
 struct TPlanBodyReader {
-    TMemoryStream& Stream;
-    TByteReader C;
+    TReadAheadStream& In;
     BuildingModel& M;
     TPlanCoreLists& Lists;
     const TElementKindSet& Kinds;
@@ -123,23 +126,24 @@ struct TPlanBodyReader {
     TPlanReadContext Ctx;
     bool Converted;
 
-    // Runs a list's stream load at the cursor and moves past it.
+    // Runs a list's stream load at the position; it must end within the file.
     template <class F>
     void List(F load) {
-        Stream.SetPosition(static_cast<Int64>(C.Pos()));
-        load(static_cast<TStream&>(Stream));
-        C.Seek(static_cast<size_t>(Stream.Position()));
+        load(static_cast<TStream&>(In));
+        if (In.Pos() > In.Length()) throw EByteRangeError("ファイルの終わりを越えています");
     }
 
-    void Table(int section) { ReadPlanTable(section, M, C, Ctx); }
+    void Table(int section) { ReadPlanTable(section, M, In, Ctx); }
     void GatedTable(int section, int32_t since) {
         if (Ctx.Version >= since) Table(section);
     }
 
     void GridSetting() {
-        int32_t len = C.I32();
-        if (len < 0 || static_cast<size_t>(len) > C.Left()) PlanDataCorrupt("グリッド設定の長さが正しくありません");
-        size_t start = C.Pos();
+        int32_t len;
+        std::memcpy(&len, PlanBytes(In, 4), 4);
+        In.Skip(4);
+        if (len < 0 || static_cast<size_t>(len) > In.Left()) PlanDataCorrupt("グリッド設定の長さが正しくありません");
+        TByteReader C(std::span<const uint8_t>(PlanBytes(In, static_cast<size_t>(len)), static_cast<size_t>(len)));
         if (Kinds.Contains(83)) {
             const int32_t v = Ctx.Version;
             M.PlanGrid = TPlanGrid{};
@@ -156,7 +160,7 @@ struct TPlanBodyReader {
             M.PlanGrid.PitchX = vals[2];
             M.PlanGrid.PitchY = vals[3];
         }
-        C.Seek(start + static_cast<size_t>(len));
+        In.Skip(static_cast<size_t>(len));
     }
 
     // The record-table sections the file keeps in front of a list pass;
@@ -168,16 +172,18 @@ struct TPlanBodyReader {
             case TListPass::SectionMarks:
                 for (int section = 2; section <= 18; ++section) {
                     if (!Kinds.Contains(SectionKind(section))) {
-                        SkipPlanTable(C);
+                        SkipPlanTable(In);
                     } else if (section == 7) {
-                        ReadLegacyCombinedBeams(M, C, v, Remap);
+                        ReadPlanSection(In, [&](TByteReader& c) { ReadLegacyCombinedBeams(M, c, v, Remap); });
                     } else {
                         Table(section);
                     }
                 }
-                SkipPlanTable(C);  // 19: reserved
-                if (Kinds.Contains(80)) ReadLegacyDimensions(*Lists.Dimensions, C, v);
-                else SkipPlanTable(C);
+                SkipPlanTable(In);  // 19: reserved
+                if (Kinds.Contains(80))
+                    ReadPlanSection(In, [&](TByteReader& c) { ReadLegacyDimensions(*Lists.Dimensions, c, v); });
+                else
+                    SkipPlanTable(In);
                 for (int section = 21; section <= 28; ++section) Table(section);
                 GatedTable(29, 10002);
                 GatedTable(30, 10005);
@@ -200,7 +206,8 @@ struct TPlanBodyReader {
 
     void Run() {
         const int32_t v = Ctx.Version;
-        C.Seek(cDataFileHeaderSize);
+        if (In.Length() < cDataFileHeaderSize) throw EByteRangeError("ファイルの終わりを越えています");
+        In.Seek(cDataFileHeaderSize, soBeginning);
         GridSetting();
         TList_Tanzaku unusedPlates;  // the joint data file's
         const TSerialisedLists lists{M.Lists, Lists, unusedPlates};
@@ -225,13 +232,16 @@ void SetState(TPlanLoadState* state, Byte result, Integer version, std::string d
 
 bool PlanDataExists(std::string_view Folder) { return !Folder.empty() && FileExists(PlanDataPath(Folder)); }
 
-Byte ReadPlanDataBytes(std::string Bytes, const TElementKindSet& Kinds, TStringList& RemapLines, Integer& Version,
-                       TPlanLoadState* State) {
-    Version = 0;
-    RemapLines.Clear();
+namespace {
+
+// Reads the plan from its bytes into a fresh model and, only when all of it
+// has been read, puts that in place of the current plan.
+Byte ReadPlanFrom(TReadAheadStream& In, const TElementKindSet& Kinds, TStringList& RemapLines, Integer& Version,
+                  TPlanLoadState* State) {
     TDataFileHeaderInfo info;
-    auto data = reinterpret_cast<const uint8_t*>(Bytes.data());
-    THeaderCheck check = ReadDataFileHeader(TDataFileKind::Plan, data, Bytes.size(), info);
+    const size_t headBytes = std::min(In.Length(), cDataFileHeaderSize);
+    const uint8_t* head = In.Peek(headBytes);
+    THeaderCheck check = ReadDataFileHeader(TDataFileKind::Plan, head, head ? headBytes : 0, info);
     if (check == THeaderCheck::Foreign) {
         SetState(State, cPlanReadForeign, 0, "平面データではありません");
         return cPlanReadForeign;
@@ -255,17 +265,8 @@ Byte ReadPlanDataBytes(std::string Bytes, const TElementKindSet& Kinds, TStringL
     TPlanReadContext ctx;
     ctx.Version = info.version;
     try {
-        // The stream takes the bytes over: a plan file can be large.
-        TMemoryStream stream(std::move(Bytes));
         TModelSwitch use(fresh.get());
-        TPlanBodyReader reader{stream,
-                               TByteReader(std::string_view(stream.Memory(), stream.Bytes().size())),
-                               *fresh,
-                               lists,
-                               Kinds,
-                               remap,
-                               ctx,
-                               info.converted};
+        TPlanBodyReader reader{In, *fresh, lists, Kinds, remap, ctx, info.converted};
         try {
             reader.Run();
         } catch (const EByteRangeError&) {
@@ -291,14 +292,29 @@ Byte ReadPlanDataBytes(std::string Bytes, const TElementKindSet& Kinds, TStringL
     return result;
 }
 
+// The file is read a piece at a time, each piece straight after the last
+// was taken in (most records are spread from it while it is in the cache).
+constexpr size_t kPlanReadAhead = 512 * 1024;
+
+}  // namespace
+
+Byte ReadPlanDataBytes(std::string Bytes, const TElementKindSet& Kinds, TStringList& RemapLines, Integer& Version,
+                       TPlanLoadState* State) {
+    Version = 0;
+    RemapLines.Clear();
+    // The stream takes the bytes over: a plan file can be large.
+    TReadAheadStream in(std::move(Bytes));
+    return ReadPlanFrom(in, Kinds, RemapLines, Version, State);
+}
+
 Byte ReadPlanData(const TElementKindSet& Kinds, TStringList& RemapLines, Integer& Version, TPlanLoadState* State) {
     Version = 0;
     RemapLines.Clear();
     SetState(State, cPlanReadNoFile, 0, "");
     if (!PlanDataExists(gDataDir)) return cPlanReadNoFile;
-    std::string bytes;
+    std::unique_ptr<TReadAheadStream> in;
     try {
-        bytes = LoadFileBytes(PlanDataPath(gDataDir));
+        in = std::make_unique<TReadAheadStream>(PlanDataPath(gDataDir), kPlanReadAhead);
     } catch (const Exception& e) {
         SetState(State, cPlanReadCannotOpen, 0, e.Message());
         return cPlanReadCannotOpen;
@@ -306,7 +322,7 @@ Byte ReadPlanData(const TElementKindSet& Kinds, TStringList& RemapLines, Integer
         SetState(State, cPlanReadCannotOpen, 0, "メモリが足りません");
         return cPlanReadCannotOpen;
     }
-    return ReadPlanDataBytes(std::move(bytes), Kinds, RemapLines, Version, State);
+    return ReadPlanFrom(*in, Kinds, RemapLines, Version, State);
 }
 
 std::string PlanDataImage(BuildingModel& m, const TPlanCoreLists& lists) {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <span>
+#include <type_traits>
+#include <utility>
 
 #include "core/master_catalogue.h"
 #include "model/access/element_address.h"
@@ -13,23 +16,67 @@
 
 void PlanDataCorrupt(const char* why) { throw EReadError(std::string("平面データファイルが壊れています（") + why + "）"); }
 
-TPlanFrame ReadPlanFrame(TByteReader& c, int64_t consumed) {
-    TPlanFrame f;
-    f.N = c.I32();
-    f.S = c.I32();
+namespace {
+
+TPlanFrame CheckPlanFrame(int32_t n, int32_t s, int64_t consumed, size_t left) {
+    TPlanFrame f{n, s};
     if (f.N < 0 || f.S < 0) PlanDataCorrupt("件数またはレコード長が負です");
     if (f.N == 0) return f;
     if (f.S < consumed) PlanDataCorrupt("レコード長が記録の形式より短いです");
-    if (static_cast<int64_t>(f.N) * f.S > static_cast<int64_t>(c.Left()))
-        PlanDataCorrupt("件数がファイルの残りに収まりません");
+    if (static_cast<int64_t>(f.N) * f.S > static_cast<int64_t>(left)) PlanDataCorrupt("件数がファイルの残りに収まりません");
     return f;
 }
 
-void SkipPlanTable(TByteReader& c) {
-    int32_t n = c.I32();
-    int32_t s = c.I32();
+// N and S of a frame at the position, moving past them.
+std::pair<int32_t, int32_t> TakeFrame(TReadAheadStream& in) {
+    const uint8_t* p = PlanBytes(in, 8);
+    int32_t ns[2];
+    std::memcpy(ns, p, 8);
+    in.Skip(8);
+    return {ns[0], ns[1]};
+}
+
+}  // namespace
+
+TPlanFrame ReadPlanFrame(TByteReader& c, int64_t consumed) {
+    const int32_t n = c.I32();
+    const int32_t s = c.I32();
+    return CheckPlanFrame(n, s, consumed, c.Left());
+}
+
+TPlanFrame ReadPlanFrame(TReadAheadStream& in, int64_t consumed) {
+    const auto [n, s] = TakeFrame(in);
+    return CheckPlanFrame(n, s, consumed, in.Left());
+}
+
+void SkipPlanTable(TReadAheadStream& in) {
+    const auto [n, s] = TakeFrame(in);
     if (n < 0 || s < 0) PlanDataCorrupt("件数またはレコード長が負です");
-    c.Skip(static_cast<int64_t>(n) * s);
+    const int64_t bytes = static_cast<int64_t>(n) * s;
+    if (static_cast<uint64_t>(bytes) > in.Left()) throw EByteRangeError("ファイルが途中で終わっています");
+    in.Skip(static_cast<size_t>(bytes));
+}
+
+const uint8_t* PlanBytes(TReadAheadStream& in, size_t count) {
+    // nullptr also when the file reads short of the size it had when opened
+    const uint8_t* p = in.Peek(count);
+    if (!p) throw EByteRangeError("ファイルが途中で終わっています");
+    return p;
+}
+
+void SkipPlanBytes(TReadAheadStream& in, size_t count) {
+    if (count > in.Left()) throw EByteRangeError("ファイルの終わりを越えています");
+    in.Skip(count);
+}
+
+TByteReader PlanSectionBytes(TReadAheadStream& in) {
+    int32_t ns[2];
+    std::memcpy(ns, PlanBytes(in, 8), 8);
+    const size_t left = in.Left() - 8;
+    const size_t body = ns[0] > 0 && ns[1] > 0
+                            ? static_cast<size_t>(std::min<uint64_t>(static_cast<uint64_t>(ns[0]) * static_cast<uint64_t>(ns[1]), left))
+                            : 0;
+    return TByteReader(std::span<const uint8_t>(PlanBytes(in, 8 + body), 8 + body));
 }
 
 double RoundTo6(double x) { return std::trunc(x / 1e-6 + 0.5) * 1e-6; }
@@ -177,22 +224,44 @@ const uint8_t* Img(const T& r) {
     return reinterpret_cast<const uint8_t*>(&r);
 }
 
+// Hands fn(src, i) the bytes of each record of a checked frame in turn,
+// a batch of records at a time, so that they are still in the cache when
+// they are spread into the record.
+template <class Fn>
+void ForEachStored(TReadAheadStream& in, const TPlanFrame& f, Fn fn) {
+    constexpr size_t kBatchBytes = 64 * 1024;
+    const size_t s = static_cast<size_t>(f.S);
+    const size_t perBatch = std::max<size_t>(1, kBatchBytes / std::max<size_t>(s, 1));
+    for (int32_t i = 1; i <= f.N;) {
+        const size_t k = std::min(perBatch, static_cast<size_t>(f.N - i + 1));
+        const uint8_t* src = PlanBytes(in, k * s);
+        for (size_t j = 0; j < k; ++j, ++i) fn(src + j * s, i);
+        in.Skip(k * s);
+    }
+}
+
 // Reads a table: frame, capacity exactly N, each record filled where it
 // stays by `fill` from the bytes at its start, then the next at start + S.
 // Unless `whole` says fill writes every byte, a record is zeroed first.
+// With `parallelToCome` the parallel entries are left for the next section.
 template <class T, class P, class Fill>
-void ReadTable(TRecordTable<T, P>& t, TByteReader& c, int64_t consumed, bool whole, Fill fill) {
-    TPlanFrame f = ReadPlanFrame(c, consumed);
-    size_t p = c.Pos();
-    t.Refill(f.N, [&](T* recs) {
-        for (int32_t i = 1; i <= f.N; ++i) {
+void ReadTable(TRecordTable<T, P>& t, TReadAheadStream& in, int64_t consumed, bool whole, Fill fill,
+               bool parallelToCome = false) {
+    const TPlanFrame f = ReadPlanFrame(in, consumed);
+    auto records = [&](T* recs) {
+        ForEachStored(in, f, [&](const uint8_t* src, int32_t i) {
             uint8_t* img = Img(recs[i - 1]);
             if (!whole) std::memset(img, 0, sizeof(T));
-            fill(img, c.At(p, static_cast<size_t>(consumed)), i);
-            p += static_cast<size_t>(f.S);
+            fill(img, src, i);
+        });
+    };
+    if constexpr (!std::is_same_v<P, TNoParallel>) {
+        if (parallelToCome) {
+            t.RefillParallelToCome(f.N, records);
+            return;
         }
-    });
-    c.Seek(p);
+    }
+    t.Refill(f.N, records);
 }
 
 template <class T, class P>
@@ -479,16 +548,20 @@ const TRanges* RangesOf(int section) {
 
 // Reads a table of plain ranges, then its per-record conversions.
 template <class T, class P, class After>
-void ReadRangeTable(TRecordTable<T, P>& t, int section, TByteReader& c, int32_t v, After after) {
+void ReadRangeTable(TRecordTable<T, P>& t, int section, TReadAheadStream& c, int32_t v, After after,
+                    bool parallelToCome = false) {
     const TCopyPlan plan = PlanRanges(*RangesOf(section), v, sizeof(T));
-    ReadTable(t, c, plan.Consumed, plan.Whole, [&](uint8_t* img, const uint8_t* src, int32_t i) {
-        ReadRuns(img, src, plan);
-        after(img, i);
-    });
+    ReadTable(
+        t, c, plan.Consumed, plan.Whole,
+        [&](uint8_t* img, const uint8_t* src, int32_t i) {
+            ReadRuns(img, src, plan);
+            after(img, i);
+        },
+        parallelToCome);
 }
 
 template <class T, class P>
-void ReadRangeTable(TRecordTable<T, P>& t, int section, TByteReader& c, int32_t v) {
+void ReadRangeTable(TRecordTable<T, P>& t, int section, TReadAheadStream& c, int32_t v) {
     ReadRangeTable(t, section, c, v, [](uint8_t*, int32_t) {});
 }
 
@@ -594,10 +667,10 @@ void WritePlanTable(int section, BuildingModel& m, TMemoryStream& out) {
     }
 }
 
-void ReadPlanTable(int section, BuildingModel& m, TByteReader& c, TPlanReadContext& ctx) {
+void ReadPlanTable(int section, BuildingModel& m, TReadAheadStream& c, TPlanReadContext& ctx) {
     const int32_t v = ctx.Version;
     if (v <= 10020 && section != 35 && section != 36) {
-        ReadIntegerLayoutTable(section, m, c, ctx);
+        ReadPlanSection(c, [&](TByteReader& r) { ReadIntegerLayoutTable(section, m, r, ctx); });
         return;
     }
     switch (section) {
@@ -653,21 +726,26 @@ void ReadPlanTable(int section, BuildingModel& m, TByteReader& c, TPlanReadConte
                 ReadTable(m.Floors, c, kOldFlplSize, false,
                           [&](uint8_t* img, const uint8_t* src, int32_t) { ReadOldFlpl(img, src, v); });
             else
-                ReadRangeTable(m.Floors, 26, c, v, [&](uint8_t* img, int32_t) { FlplDefaults(img, v); });
+                // Shapes of 10095 on are the panels' next section, stored whole.
+                ReadRangeTable(m.Floors, 26, c, v, [&](uint8_t* img, int32_t) { FlplDefaults(img, v); }, v >= 10095);
             return;
         case 27: {
             int64_t size = v < 10095 ? kOldShapeSize : 966;
             TPlanFrame f = ReadPlanFrame(c, size);
             if (f.N != m.Floors.Count()) PlanDataCorrupt("床パネル形状の件数が床パネルの件数と違います");
-            size_t p = c.Pos();
-            for (int32_t i = 1; i <= f.N; ++i) {
+            static_assert(sizeof(TFlplShapeRec) == 966);
+            if (v >= 10095 && f.S == 966 && f.N > 0) {
+                // Stored as held: read straight into place.
+                const Int64 bytes = static_cast<Int64>(f.N) * f.S;
+                if (c.Read(m.Floors.ParData(), bytes) != bytes) throw EByteRangeError("ファイルが途中で終わっています");
+                return;
+            }
+            ForEachStored(c, f, [&](const uint8_t* src, int32_t i) {
                 // Read where it stays; older shapes hold only part of it.
                 TFlplShapeRec& s = m.Floors.Par(i);
                 if (v < 10095) s = TFlplShapeRec{};
-                ReadShape(Img(s), c.At(p, static_cast<size_t>(size)), v);
-                p += static_cast<size_t>(f.S);
-            }
-            c.Seek(p);
+                ReadShape(Img(s), src, v);
+            });
             return;
         }
         case 28: ReadRangeTable(m.FloorOpenings, 28, c, v); return;

@@ -15,6 +15,7 @@
 #include "platform/exceptions.h"
 
 class TMemoryStream;
+class TReadAheadStream;
 
 // A damaged plan data file (a count, size or range that the bytes left
 // cannot hold). Never reaches the user as a crash: the reader reports it,
@@ -36,7 +37,18 @@ struct TPlanFrame {
     int32_t S = 0;
 };
 TPlanFrame ReadPlanFrame(TByteReader& c, int64_t consumed);
-void SkipPlanTable(TByteReader& c);
+TPlanFrame ReadPlanFrame(TReadAheadStream& in, int64_t consumed);
+void SkipPlanTable(TReadAheadStream& in);
+
+// The next count bytes of the file where they lie, valid until the next
+// read; past the end is damage (EByteRangeError).
+const uint8_t* PlanBytes(TReadAheadStream& in, size_t count);
+// Runs read(TByteReader&) on the next table section alone (frame and as many
+// records as the file holds, so its checks see what they would in the whole
+// file) and moves past what it read.
+TByteReader PlanSectionBytes(TReadAheadStream& in);
+template <class Read>
+void ReadPlanSection(TReadAheadStream& in, Read read);
 
 // Table codecs of the current layouts (files of 10021 and later). The
 // context carries what the conversions need: the file version, the tables
@@ -51,7 +63,7 @@ struct TPlanReadContext {
 // in the model first.
 void WritePlanTable(int section, BuildingModel& m, TMemoryStream& out);
 // Reads table section `section` (N and S included) into the model.
-void ReadPlanTable(int section, BuildingModel& m, TByteReader& c, TPlanReadContext& ctx);
+void ReadPlanTable(int section, BuildingModel& m, TReadAheadStream& in, TPlanReadContext& ctx);
 
 // Bytes one stored record of a section takes at a version (current layouts).
 int64_t PlanRecordSize(int section, int32_t version);
@@ -60,3 +72,12 @@ int64_t PlanRecordSize(int section, int32_t version);
 double RoundTo6(double x);
 // Kind codes of processing regions of files older than 10094 (byte 12).
 void KerabaKinds(uint8_t* img, int32_t version);
+
+void SkipPlanBytes(TReadAheadStream& in, size_t count);
+
+template <class Read>
+void ReadPlanSection(TReadAheadStream& in, Read read) {
+    TByteReader c = PlanSectionBytes(in);
+    read(c);
+    SkipPlanBytes(in, c.Pos());
+}

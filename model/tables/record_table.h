@@ -38,7 +38,10 @@ struct TBareAllocator : std::allocator<T> {
     TBareAllocator(const TBareAllocator<U>&) noexcept {}
     template <class U>
     void construct(U* p) noexcept {
-        ::new (static_cast<void*>(p)) U;
+        // Records are plain bytes, some with members that start zeroed; the
+        // storage holds such a record as it is, without running the zeroing.
+        if constexpr (!(std::is_trivially_copyable_v<U> && std::is_trivially_destructible_v<U>))
+            ::new (static_cast<void*>(p)) U;
     }
     template <class U, class... A>
     void construct(U* p, A&&... a) {
@@ -207,20 +210,15 @@ public:
     // table is left empty.
     template <class Fill>
     void Refill(int32_t n, Fill fill) {
-        if (n < 0) throw ERangeError("Range check error");
-        Clear();
-        if (n == 0) return;
-        try {
-            fTouchMarks.assign(static_cast<size_t>(n), 0);
-            if constexpr (kHasParallel) Resize(fPar, n);
-            fRecs.resize(static_cast<size_t>(n));
-            fLayout.Renew();
-            fill(fRecs.data());
-        } catch (...) {
-            Clear();
-            throw;
-        }
-        fCount = n;
+        RefillBlocks(n, fill, true);
+    }
+
+    // Refill for a loader that goes on to write every parallel entry whole
+    // (the next section of the same file) and drops the whole read when any
+    // of it fails: the parallel entries are not zeroed first.
+    template <class Fill>
+    void RefillParallelToCome(int32_t n, Fill fill) requires kHasParallel {
+        RefillBlocks(n, fill, false);
     }
 
     // Raw block of Capacity records (snapshots write count × size bytes).
@@ -246,6 +244,26 @@ public:
     }
 
 private:
+    template <class Fill>
+    void RefillBlocks(int32_t n, Fill& fill, bool zeroParallel) {
+        if (n < 0) throw ERangeError("Range check error");
+        Clear();
+        if (n == 0) return;
+        try {
+            fTouchMarks.assign(static_cast<size_t>(n), 0);
+            if constexpr (kHasParallel) {
+                if (zeroParallel) Resize(fPar, n);
+                else fPar.resize(static_cast<size_t>(n));
+            }
+            fRecs.resize(static_cast<size_t>(n));
+            fLayout.Renew();
+            fill(fRecs.data());
+        } catch (...) {
+            Clear();
+            throw;
+        }
+        fCount = n;
+    }
     size_t Check(int32_t i) const {
         if (i < 1 || i > fCount) throw ERangeError("Range check error");
         return static_cast<size_t>(i - 1);

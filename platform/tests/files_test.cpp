@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -406,6 +408,94 @@ TEST(Streams, FileStreamsAndSafeReplace) {
     TMemoryStream copy;
     copy.CopyFrom(m, 0);
     EXPECT_EQ(copy.Bytes(), "whole");
+}
+
+// The read-ahead stream gives a file's bytes as they are wherever it is
+// read, peeked or moved to, through its buffer, past it and around it;
+// bytes in memory read the same.
+TEST(Files, ReadAheadStreamGivesTheBytesWhereverItIsRead) {
+    TempFolder tmp;
+    const std::string name = tmp.path() + "先読み.bin";
+    std::string bytes(100000, '\0');
+    for (size_t k = 0; k < bytes.size(); ++k) bytes[k] = static_cast<char>(((k * 131) >> 3) ^ k);
+    SaveFileBytes(name, bytes);
+    auto same = [&](const void* p, size_t at, size_t n) {
+        return p && std::memcmp(p, bytes.data() + at, n) == 0;
+    };
+    for (int mode = 0; mode < 2; ++mode) {
+        SCOPED_TRACE(mode == 0 ? "file" : "memory");
+        auto s = mode == 0 ? std::make_unique<TReadAheadStream>(name, 4096) : std::make_unique<TReadAheadStream>(bytes);
+        EXPECT_EQ(s->Length(), bytes.size());
+        EXPECT_EQ(s->Size(), static_cast<Int64>(bytes.size()));
+        EXPECT_TRUE(same(s->Peek(10), 0, 10));
+        // A random walk of peeks, reads and moves, short and long.
+        uint32_t r = 7;
+        auto next = [&](uint32_t below) {
+            r = r * 1103515245u + 12345u;
+            return (r >> 8) % below;
+        };
+        std::vector<char> buf(30000);
+        for (int step = 0; step < 3000; ++step) {
+            const size_t at = s->Pos();
+            const size_t n = next(4) == 0 ? next(30000) : next(300);
+            switch (next(4)) {
+                case 0:
+                    if (n <= s->Left()) {
+                        ASSERT_TRUE(same(s->Peek(n), at, n)) << step;
+                    } else {
+                        ASSERT_EQ(s->Peek(n), nullptr) << step;
+                    }
+                    break;
+                case 1: {
+                    const size_t got = static_cast<size_t>(s->Read(buf.data(), static_cast<Int64>(n)));
+                    ASSERT_EQ(got, std::min(n, bytes.size() - at)) << step;
+                    ASSERT_TRUE(same(buf.data(), at, got)) << step;
+                    ASSERT_EQ(s->Pos(), at + got);
+                    break;
+                }
+                case 2:
+                    s->Skip(n);
+                    ASSERT_EQ(s->Pos(), std::min(at + n, bytes.size()));
+                    break;
+                default: s->Seek(static_cast<Int64>(next(100001)), soBeginning); break;
+            }
+        }
+        s->SetPosition(99996);
+        int32_t last;
+        std::memcpy(&last, bytes.data() + 99996, 4);
+        EXPECT_EQ(s->ReadInt32(), last);
+        EXPECT_THROW(s->ReadInt32(), EReadError);
+        EXPECT_EQ(s->Peek(1), nullptr);
+        EXPECT_NE(s->Peek(0), nullptr);
+        EXPECT_EQ(s->Seek(50, soEnd), 100050);  // past the end nothing is left
+        EXPECT_EQ(s->Left(), 0u);
+        EXPECT_EQ(s->Read(buf.data(), 1), 0);
+        EXPECT_THROW(s->Seek(-1, soBeginning), EStreamError);
+        // Read-only.
+        EXPECT_EQ(s->Write("x", 1), 0);
+        EXPECT_THROW(s->WriteBuffer("x", 1), EWriteError);
+        EXPECT_THROW(s->SetSize(0), EWriteError);
+    }
+    EXPECT_EQ(LoadFileBytes(name), bytes);
+    EXPECT_THROW(TReadAheadStream(tmp.path() + "無い.bin", 4096), EFOpenError);
+    EXPECT_THROW(TReadAheadStream(tmp.path(), 4096), EFOpenError);  // a folder
+}
+
+// The size is the one the file had when it was opened: a file cut shorter
+// meanwhile reads short and is never taken for whole.
+TEST(Files, ReadAheadStreamOfAFileCutMeanwhileReadsShort) {
+    TempFolder tmp;
+    const std::string name = tmp.path() + "cut.bin";
+    SaveFileBytes(name, std::string(20000, 'a'));
+    TReadAheadStream s(name, 4096);
+    ASSERT_EQ(::truncate(PathToUtf8(name).c_str(), 1000), 0);
+    EXPECT_EQ(s.Length(), 20000u);
+    EXPECT_NE(s.Peek(1000), nullptr);
+    EXPECT_EQ(s.Peek(1001), nullptr);
+    std::vector<char> buf(20000);
+    EXPECT_EQ(s.Read(buf.data(), 20000), 1000);
+    s.SetPosition(0);
+    EXPECT_THROW(s.ReadBuffer(buf.data(), 15000), EReadError);
 }
 
 }  // namespace

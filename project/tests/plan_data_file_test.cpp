@@ -789,6 +789,25 @@ std::vector<TOldCase> OldCases() {
     return cases;
 }
 
+// A project folder of its own as the data folder, for the life of the object.
+struct TDataFolder {
+    std::string fOldDataDir = gDataDir;
+    std::string fDir;
+    TDataFolder() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "plan_data_test_XXXXXX").string();
+        EXPECT_NE(mkdtemp(tmpl.data()), nullptr);
+        fDir = tmpl;
+        gDataDir = PathFromUtf8(fDir);
+    }
+    ~TDataFolder() {
+        gDataDir = fOldDataDir;
+        std::filesystem::remove_all(fDir);
+    }
+    TDataFolder(const TDataFolder&) = delete;
+    TDataFolder& operator=(const TDataFolder&) = delete;
+    std::string PlanFile() const { return gDataDir + "/PlanData.prs"; }
+};
+
 class PlanDataOldFile : public PlanDataTest, public ::testing::WithParamInterface<TOldCase> {};
 
 TEST_P(PlanDataOldFile, ReadsIntoTheExpectedRecords) {
@@ -796,6 +815,17 @@ TEST_P(PlanDataOldFile, ReadsIntoTheExpectedRecords) {
     std::string file = BuildFile(c.version, c.tables(), c.converted, c.reinforcing);
     TPlanLoadState state;
     ASSERT_EQ(Read(file, &state), c.result) << state.Detail;
+    EXPECT_EQ(fVersion, c.converted ? 10076 : c.version);
+    c.check(*fModel);
+}
+
+// The program reads the file itself a piece at a time, to the same records.
+TEST_P(PlanDataOldFile, ReadsTheSameFromTheFile) {
+    const TOldCase& c = GetParam();
+    TDataFolder folder;
+    SaveFileBytes(folder.PlanFile(), BuildFile(c.version, c.tables(), c.converted, c.reinforcing));
+    TPlanLoadState state;
+    ASSERT_EQ(ReadPlanData(TElementKindSet::All(), fRemap, fVersion, &state), c.result) << state.Detail;
     EXPECT_EQ(fVersion, c.converted ? 10076 : c.version);
     c.check(*fModel);
 }
@@ -993,72 +1023,80 @@ TEST_F(PlanDataTest, LargerStoredSizeSkipsTheSurplus) {
     EXPECT_EQ(fModel->Columns.Capacity(), 2);
 }
 
-TEST_F(PlanDataTest, DamagedFilesChangeNothingAndBlockSaving) {
-    FillModel(*fModel, PlanCoreLists(), 2);
-    const std::string good = PlanDataImage(*fModel, PlanCoreLists());
-    const std::vector<uint8_t> before = Image(fModel->Columns[1]);
+// The column table's frame in a file of two records each: after the
+// header, the grid block and the two axis tables and the axis-line table.
+constexpr size_t kTwoRecordColumnFrame = 64 + 36 + (8 + 50) + (8 + 50) + (8 + 140);
 
-    // The column table's frame: after the header, the grid block and the
-    // two axis tables and the axis-line table of two records each.
-    const size_t colFrame = 64 + 36 + (8 + 50) + (8 + 50) + (8 + 140);
+struct TDamage {
+    const char* what;
+    std::function<std::string()> bytes;
+    Byte result;
+};
 
-    struct TDamage {
-        const char* what;
-        std::function<std::string()> bytes;
-        Byte result;
-    } cases[] = {
-        {"cut in the body", [&] { return good.substr(0, good.size() / 2); }, cPlanReadDamaged},
-        {"cut in the last record", [&] { return good.substr(0, good.size() - 1); }, cPlanReadDamaged},
-        {"header only", [&] { return good.substr(0, 64); }, cPlanReadDamaged},
-        {"cut in the magic", [&] { return good.substr(0, 10); }, cPlanReadForeign},
+// Damaged forms of a good file of two records each.
+std::vector<TDamage> DamageCases(const std::string& good) {
+    return {
+        {"cut in the body", [&good] { return good.substr(0, good.size() / 2); }, cPlanReadDamaged},
+        {"cut in the last record", [&good] { return good.substr(0, good.size() - 1); }, cPlanReadDamaged},
+        {"header only", [&good] { return good.substr(0, 64); }, cPlanReadDamaged},
+        {"cut in the magic", [&good] { return good.substr(0, 10); }, cPlanReadForeign},
         {"empty", [] { return std::string(); }, cPlanReadForeign},
         {"roof data",
-         [&] {
+         [&good] {
              std::string r = good;
              std::memcpy(&r[13], "屋根", 4);
              return r;
          },
          cPlanReadForeign},
         {"count larger than the file",
-         [&] {
+         [&good] {
              std::string r = good;
              int32_t n = 0x7FFFFFFF;
-             std::memcpy(&r[colFrame], &n, 4);
+             std::memcpy(&r[kTwoRecordColumnFrame], &n, 4);
              return r;
          },
          cPlanReadDamaged},
         {"negative count",
-         [&] {
+         [&good] {
              std::string r = good;
              int32_t n = -1;
-             std::memcpy(&r[colFrame], &n, 4);
+             std::memcpy(&r[kTwoRecordColumnFrame], &n, 4);
              return r;
          },
          cPlanReadDamaged},
         {"record size larger than the file",
-         [&] {
+         [&good] {
              std::string r = good;
              int32_t s = 1 << 30;
-             std::memcpy(&r[colFrame + 4], &s, 4);
+             std::memcpy(&r[kTwoRecordColumnFrame + 4], &s, 4);
              return r;
          },
          cPlanReadDamaged},
         {"record size below the layout",
-         [&] {
+         [&good] {
              std::string r = good;
              int32_t s = 100;
-             std::memcpy(&r[colFrame + 4], &s, 4);
+             std::memcpy(&r[kTwoRecordColumnFrame + 4], &s, 4);
              return r;
          },
          cPlanReadDamaged},
         {"version digits not a number",
-         [&] {
+         [&good] {
              std::string r = good;
              r[22] = 'x';
              return r;
          },
          cPlanReadDamaged},
     };
+}
+
+TEST_F(PlanDataTest, DamagedFilesChangeNothingAndBlockSaving) {
+    FillModel(*fModel, PlanCoreLists(), 2);
+    const std::string good = PlanDataImage(*fModel, PlanCoreLists());
+    const std::vector<uint8_t> before = Image(fModel->Columns[1]);
+
+    const size_t colFrame = kTwoRecordColumnFrame;
+    const std::vector<TDamage> cases = DamageCases(good);
     // The frame offset really is the column table's.
     int32_t n, s;
     std::memcpy(&n, &good[colFrame], 4);
@@ -1084,19 +1122,22 @@ TEST_F(PlanDataTest, DamagedFilesChangeNothingAndBlockSaving) {
     EXPECT_TRUE(PlanDataImage(*fModel, PlanCoreLists()) == good);
 }
 
+// Where a file that ends inside a value stops.
+constexpr size_t kEndsInsideAValue[] = {64, 64 + 2, kTwoRecordColumnFrame + 6};
+constexpr const char* kEndsInsideAValueDetail = "平面データファイルが壊れています（ファイルが途中で終わっています）";
+
 // A file that ends inside a value says so in the plan file's own words,
 // wherever the read stops.
 TEST_F(PlanDataTest, AFileThatEndsInsideAValueSaysSo) {
     FillModel(*fModel, PlanCoreLists(), 2);
     const std::string good = PlanDataImage(*fModel, PlanCoreLists());
-    const size_t colFrame = 64 + 36 + (8 + 50) + (8 + 50) + (8 + 140);
-    for (size_t end : {size_t(64), size_t(64 + 2), colFrame + 6}) {
+    for (size_t end : kEndsInsideAValue) {
         SCOPED_TRACE(end);
         TPlanLoadState state;
         Integer version = 5;
         EXPECT_EQ(ReadPlanDataBytes(good.substr(0, end), TElementKindSet::All(), fRemap, version, &state),
                   cPlanReadDamaged);
-        EXPECT_EQ(state.Detail, "平面データファイルが壊れています（ファイルが途中で終わっています）");
+        EXPECT_EQ(state.Detail, kEndsInsideAValueDetail);
         EXPECT_EQ(fModel->Columns.Count(), 2);
     }
 }
@@ -1105,21 +1146,7 @@ TEST_F(PlanDataTest, AFileThatEndsInsideAValueSaysSo) {
 
 class PlanDataFolder : public PlanDataTest {
 protected:
-    void SetUp() override {
-        PlanDataTest::SetUp();
-        std::string tmpl = (std::filesystem::temp_directory_path() / "plan_data_test_XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        fDir = tmpl;
-        fOldDataDir = gDataDir;
-        gDataDir = PathFromUtf8(fDir);
-    }
-    void TearDown() override {
-        gDataDir = fOldDataDir;
-        std::filesystem::remove_all(fDir);
-        PlanDataTest::TearDown();
-    }
-    std::string fDir;
-    std::string fOldDataDir;
+    TDataFolder fFolder;
 };
 
 TEST_F(PlanDataFolder, WritesAndReadsThroughTheProjectFolder) {
@@ -1142,6 +1169,73 @@ TEST_F(PlanDataFolder, WritesAndReadsThroughTheProjectFolder) {
     EXPECT_EQ(other->Columns.Count(), 2);
     // Nothing but the file itself is left in the folder.
     EXPECT_EQ(ListFolder(gDataDir, "*", faAnyFile).size(), 1u);
+}
+
+// A plan of many pieces of the read-ahead comes back from the file as from
+// its bytes, and cut anywhere it is refused with nothing changed.
+TEST_F(PlanDataFolder, ALargePlanComesBackWholeFromTheFile) {
+    FillModel(*fModel, PlanCoreLists(), 700);
+    const std::string first = PlanDataImage(*fModel, PlanCoreLists());
+    ASSERT_GT(first.size(), size_t(4) << 20);
+    SaveFileBytes(fFolder.PlanFile(), first);
+    TScopedModel other;
+    PlanCoreLists().Clear();
+    TPlanLoadState state;
+    Integer version = -1;
+    ASSERT_EQ(ReadPlanData(TElementKindSet::All(), fRemap, version, &state), cPlanReadOk) << state.Detail;
+    ASSERT_EQ(other->Floors.Count(), 700);
+    for (int i = 1; i <= 700; ++i) {
+        ASSERT_EQ(Image(other->Columns[i]), Image(fModel->Columns[i])) << i;
+        ASSERT_EQ(Image(other->Rooms[i]), Image(fModel->Rooms[i])) << i;
+        ASSERT_EQ(Image(other->Walls[i]), Image(fModel->Walls[i])) << i;
+        ASSERT_EQ(Image(other->Floors[i]), Image(fModel->Floors[i])) << i;
+        ASSERT_EQ(Image(other->Floors.Par(i)), Image(fModel->Floors.Par(i))) << i;
+    }
+    const std::string fromFile = PlanDataImage(*other, PlanCoreLists());
+    ASSERT_EQ(ReadPlanDataBytes(first, TElementKindSet::All(), fRemap, version, &state), cPlanReadOk);
+    EXPECT_TRUE(PlanDataImage(*other, PlanCoreLists()) == fromFile);
+
+    // Cut inside a table far longer than a piece, and short of the last record.
+    for (size_t end : {first.size() / 2, first.size() - 1}) {
+        SCOPED_TRACE(end);
+        SaveFileBytes(fFolder.PlanFile(), first.substr(0, end));
+        EXPECT_EQ(ReadPlanData(TElementKindSet::All(), fRemap, version, &state), cPlanReadDamaged);
+        EXPECT_TRUE(state.SaveBlocked);
+        EXPECT_EQ(other->Floors.Count(), 700);
+        EXPECT_TRUE(PlanDataImage(*other, PlanCoreLists()) == fromFile);
+    }
+}
+
+// Read from the file, every damaged form is refused as it is from its bytes.
+TEST_F(PlanDataFolder, DamagedFilesAreRefusedAsTheirBytesAre) {
+    FillModel(*fModel, PlanCoreLists(), 2);
+    const std::string good = PlanDataImage(*fModel, PlanCoreLists());
+    const std::vector<uint8_t> before = Image(fModel->Columns[1]);
+    for (auto& c : DamageCases(good)) {
+        const std::string bytes = c.bytes();
+        TPlanLoadState fromBytes;
+        Integer version = 5;
+        ASSERT_EQ(ReadPlanDataBytes(bytes, TElementKindSet::All(), fRemap, version, &fromBytes), c.result) << c.what;
+        SaveFileBytes(fFolder.PlanFile(), bytes);
+        TPlanLoadState state;
+        fRemap.Add("stale");
+        version = 5;
+        EXPECT_EQ(ReadPlanData(TElementKindSet::All(), fRemap, version, &state), c.result) << c.what;
+        EXPECT_EQ(state.Detail, fromBytes.Detail) << c.what;
+        EXPECT_TRUE(state.SaveBlocked) << c.what;
+        EXPECT_EQ(version, 0) << c.what;
+        EXPECT_EQ(fRemap.Count(), 0) << c.what;
+        EXPECT_EQ(Image(fModel->Columns[1]), before) << c.what;
+    }
+    for (size_t end : kEndsInsideAValue) {
+        SCOPED_TRACE(end);
+        SaveFileBytes(fFolder.PlanFile(), good.substr(0, end));
+        TPlanLoadState state;
+        Integer version = 5;
+        EXPECT_EQ(ReadPlanData(TElementKindSet::All(), fRemap, version, &state), cPlanReadDamaged);
+        EXPECT_EQ(state.Detail, kEndsInsideAValueDetail);
+    }
+    EXPECT_TRUE(PlanDataImage(*fModel, PlanCoreLists()) == good);
 }
 
 TEST_F(PlanDataFolder, NoProjectFolderRefusesToWrite) {
