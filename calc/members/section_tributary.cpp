@@ -2,6 +2,8 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <unordered_map>
+#include <vector>
 
 #include "calc/common/section_loads.h"
 #include "calc/common/section_roofs.h"
@@ -73,13 +75,22 @@ double SizeOf(const TPoint2D& P) { return std::fabs(P.X) + std::fabs(P.Y); }
 // DistanceToBoundary(P, C) <= Limit, with the exact distances only where
 // the estimates lie too near the limit to tell.
 bool BoundaryWithin(const TPlanRing& P, const TPoint2D& C, double Limit) {
-    double d = 1e300, size = SizeOf(C);
+    double size = SizeOf(C);
+    for (size_t i = 0; i < P.size(); ++i) size = std::max(size, SizeOf(C) + SizeOf(P[i]) + SizeOf(P[(i + 1) % P.size()]));
+    const double slack = SegDistSlack(size);
+    // An edge whose box lies beyond the limit by more than the estimate's
+    // error cannot bring the least distance down to it; one clearly within
+    // settles the answer.
+    const double far = Limit + 1 + 1e-9 * size;
+    double d = 1e300;
     for (size_t i = 0; i < P.size(); ++i) {
         const TPoint2D &a = P[i], &b = P[(i + 1) % P.size()];
+        const double off = std::max({std::min(a.X, b.X) - C.X, C.X - std::max(a.X, b.X), std::min(a.Y, b.Y) - C.Y,
+                                     C.Y - std::max(a.Y, b.Y)});
+        if (off > far) continue;
         d = std::min(d, SegDistEstimate(a, b, C));
-        size = std::max(size, SizeOf(C) + SizeOf(a) + SizeOf(b));
+        if (std::isfinite(d) && d < Limit - slack) return true;
     }
-    const double slack = SegDistSlack(size);
     if (std::isfinite(d) && d > Limit + slack) return false;
     if (std::isfinite(d) && d < Limit - slack) return true;
     return DistanceToBoundary(P, C) <= Limit;
@@ -259,6 +270,22 @@ void DistributeTributaryArea(int Direction, const TPlanRing* StoreyOutline, cons
     std::vector<double> segLens, lineLens;
     for (const TBearingLine& b : Bearing)
         segLens.push_back(PlanDistance(b.SegS, b.SegE)), lineLens.push_back(PlanDistance(b.LineS, b.LineE));
+    // IndexOfPos of a line's spaces by a table: the first space of each
+    // position, exact, the zeros as one; the lists only grow here.
+    std::vector<std::unordered_map<double, int32_t>> spaces(Bearing.size());
+    std::vector<char> tabled(Bearing.size(), 0);
+    auto spaceAt = [&](const TLoadLineInfo& Line, size_t K, double Pos) -> int32_t {
+        if (std::isnan(Pos)) return -1;
+        if (!tabled[K]) {
+            for (int32_t i = 0; i < Line.Spaces.Count(); ++i) {
+                const double p = Line.Spaces.GetItem(i)->Pos;
+                if (!std::isnan(p)) spaces[K].emplace(p == 0 ? 0.0 : p, i);
+            }
+            tabled[K] = 1;
+        }
+        const auto it = spaces[K].find(Pos == 0 ? 0.0 : Pos);
+        return it == spaces[K].end() ? -1 : it->second;
+    };
     const bool finite = std::all_of(Bearing.begin(), Bearing.end(), [](const TBearingLine& b) {
         return std::isfinite(SizeOf(b.SegS)) && std::isfinite(SizeOf(b.SegE));
     });
@@ -297,11 +324,12 @@ void DistributeTributaryArea(int Direction, const TPlanRing* StoreyOutline, cons
             const double along = AlongKnown(b.LineS, b.LineE, lineLen, onSeg);
             const double pos = along < 0 ? 0 : along > lineLen ? segLen / 100 : along / 100;
             TLoadLineInfo& line = *Lines.GetItem(static_cast<int32_t>(k));
-            int32_t at = line.Spaces.IndexOfPos(pos);
+            int32_t at = spaceAt(line, k, pos);
             if (at < 0) {
                 auto sp = std::make_unique<TLoadLineSpaceInfo>();
                 sp->SetPos(pos);
                 at = line.Spaces.Add(std::move(sp));
+                if (!std::isnan(pos)) spaces[k].emplace(pos == 0 ? 0.0 : pos, at);
             }
             TLoadLineSpaceInfo& sp = *line.Spaces.GetItem(at);
             sp.SetWidthAll(sp.WidthAll + share);
