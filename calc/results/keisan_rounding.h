@@ -12,11 +12,24 @@
 #include "core/point_helpers.h"
 #include "platform/types.h"
 
+// std::trunc of a y that is not negative, without switching the x87 rounding
+// mode: where the compiler keeps one saved mode for many sums, every switch
+// waits on the one before and the sums run one after the other.
+// Adding and taking away 2^63 rounds y to a whole number, as the 80-bit
+// format holds 64 bits; one step back when that went up. Should the unit
+// run at a shorter precision, the result is not within 1 and trunc decides.
+inline Extended TruncNonNegative(Extended y) {
+    constexpr Extended c = 9223372036854775808.0L;
+    if (!(y < c) || y == 0) return y;  // whole already (either zero too), or not finite
+    const Extended r = (y + c) - c;
+    const Extended f = r - static_cast<Extended>(r > y);
+    return y - f < 1 ? f : std::trunc(y);
+}
 // Half up at the scale P (10^k for k decimals).
 inline Extended RoundHalfUpScaled(Extended P, Extended x) {
     const Extended s = x < 0 ? -1.0L : 1.0L;
     // The 1e-7 lets decimal halves that sit a hair below in binary go up.
-    return std::trunc(std::fabs(x) * P + 0.5L + 1e-7L) / P * s;
+    return TruncNonNegative(std::fabs(x) * P + 0.5L + 1e-7L) / P * s;
 }
 Extended RoundHalfUpAtDigit(int32_t n, Extended x);
 Extended RoundUpAtDigit(int32_t n, Extended x);

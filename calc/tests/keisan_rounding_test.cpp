@@ -185,6 +185,35 @@ TEST(KeisanRounding, SumsOfKeptValuesMatchTheRule) {
     EXPECT_EQ(differ, 0);
 }
 
+// The truncation the half-up rule takes matches std::trunc on every 80-bit
+// value that is not negative: random values of every magnitude, whole
+// numbers, halves and nudged ones with their neighbours, the edge at 2^63,
+// zeros and values that are not finite.
+TEST(KeisanRounding, TruncationMatchesTheLibrary) {
+    std::mt19937_64 rng(631);
+    std::uniform_real_distribution<double> unit(0, 1);
+    std::vector<Extended> ys = {0.0L, -0.0L, 0.5L, 1.0L, 0x1p63L, 0x1p64L, 1e30L, INFINITY, NAN,
+                                std::numeric_limits<Extended>::denorm_min(), std::numeric_limits<Extended>::max()};
+    for (int i = 0; i < 20000; ++i) ys.push_back(std::pow(10.0L, static_cast<Extended>(unit(rng)) * 22 - 3));
+    for (int i = 0; i < 2000; ++i) {
+        const Extended m = std::floor(std::pow(10.0L, static_cast<Extended>(unit(rng)) * 19));
+        for (Extended base : {m, m + 0.5L, m + 0.5L + 1e-7L}) {
+            Extended y = base;
+            for (int s = 0; s < 3; ++s) y = std::nextafter(y, 0.0L);
+            for (int s = 0; s < 7; ++s, y = std::nextafter(y, static_cast<Extended>(INFINITY))) ys.push_back(y);
+        }
+    }
+    Extended edge = 0x1p63L;
+    for (int s = 0; s < 2000; ++s) edge = std::nextafter(edge, 0.0L), ys.push_back(edge);
+    int differ = 0;
+    for (Extended y : ys) {
+        const Extended want = std::trunc(y), got = TruncNonNegative(y);
+        if (std::isnan(want) ? std::isnan(got) : std::memcmp(&want, &got, 10) == 0) continue;
+        if (++differ <= 10) ADD_FAILURE() << std::hexfloat << y << ": " << got << " instead of " << want;
+    }
+    EXPECT_EQ(differ, 0);
+}
+
 TEST(KeisanRounding, WorksAtExtendedPrecision) {
     // 1/3 at 80 bits keeps more than a double; digit 0 hands it back as is.
     const Extended third = 1.0L / 3.0L;
