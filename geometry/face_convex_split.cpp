@@ -148,6 +148,11 @@ bool BridgeOneHole(TList_Face3D& faces, int32_t w, int32_t holeEnd) {
     return false;
 }
 
+bool IsStrictlyReflexAt(const TPoint3D* P, int32_t high, int32_t g) {
+    const int32_t f = NextIndexCyclic(g, 0, high), e = NextIndexCyclic(f, 0, high);
+    return StrictlyReflex(CornerAngle(P, f, e, g));
+}
+
 // One cut at a reflex corner; `met` tells whether any reflex corner exists.
 bool CutOneReflexCorner(TList_Face3D& faces, bool& met) {
     met = false;
@@ -158,8 +163,8 @@ bool CutOneReflexCorner(TList_Face3D& faces, bool& met) {
         const int32_t high = n - 2;
         const TPoint3D* P = face.Items();
         for (int32_t g = 0; g <= high; ++g) {
-            int32_t f = NextIndexCyclic(g, 0, high), e = NextIndexCyclic(f, 0, high);
-            if (!StrictlyReflex(CornerAngle(P, f, e, g))) continue;
+            if (!IsStrictlyReflexAt(P, high, g)) continue;
+            const int32_t f = NextIndexCyclic(g, 0, high), e = NextIndexCyclic(f, 0, high);
             met = true;
             std::vector<TEdgeRef> edges;
             for (int32_t k = 0; k + 1 < n; ++k)
@@ -187,6 +192,14 @@ bool CutOneReflexCorner(TList_Face3D& faces, bool& met) {
 }
 
 }  // namespace
+
+bool HasStrictlyReflexCorner(const TList_Point3D& Face) {
+    const int32_t n = Face.Count();
+    if (n <= 2) return false;
+    for (int32_t g = 0; g <= n - 2; ++g)
+        if (IsStrictlyReflexAt(Face.Items(), n - 2, g)) return true;
+    return false;
+}
 
 void TList_Face3D::SplitConvex() {
     TList_Face3D copy;

@@ -65,3 +65,7 @@ private:
     std::vector<int32_t> fTags;
     int32_t fCapacity = 0;
 };
+
+// Whether a closed face without duplicate points has a corner SplitConvex
+// would cut at; one without stays whole.
+bool HasStrictlyReflexCorner(const TList_Point3D& Face);

@@ -283,19 +283,38 @@ bool PolygonToFaceList(int WantSign, const TList_Point3D& Poly, TList_Face3D& Fa
     return Faces.Count() > 0;
 }
 
+namespace {
+
+// Keeps the piece of the wider box, then the taller one.
+void KeepWiderBox(const TList_Point3D& F, TBox3D& Best) {
+    TBox3D b;
+    Box3DInit(b);
+    Box3DExtend(b, F.Items(), F.Count() - 1);
+    double bw = std::fabs(Best.Max.X - Best.Min.X), pw = std::fabs(b.Max.X - b.Min.X);
+    double bh = std::fabs(Best.Max.Y - Best.Min.Y), ph = std::fabs(b.Max.Y - b.Min.Y);
+    if (bw < pw || (bw == pw && bh < ph)) Best = b;
+}
+
+}  // namespace
+
 void PolygonLabelPoint(const TList_Point3D& Poly, TPoint2D& C) {
-    TList_Face3D pieces;
-    pieces.AddPoints(Poly, 0);
-    pieces.SplitConvex();
     TBox3D best{};
-    for (int32_t i = 0; i < pieces.Count(); ++i) {
-        const TList_Point3D& f = pieces.Face(i);
-        TBox3D b;
-        Box3DInit(b);
-        Box3DExtend(b, f.Items(), f.Count() - 1);
-        double bw = std::fabs(best.Max.X - best.Min.X), pw = std::fabs(b.Max.X - b.Min.X);
-        double bh = std::fabs(best.Max.Y - best.Min.Y), ph = std::fabs(b.Max.Y - b.Min.Y);
-        if (bw < pw || (bw == pw && bh < ph)) best = b;
+    // A face SplitConvex would leave whole is its one piece: the face as the
+    // list adds it (closed, duplicates removed), without the list's copies.
+    TList_Point3D face;
+    if (Poly.Count() >= 3) {
+        face.Assign(Poly);
+        const TPoint3D first = face.Items()[0];
+        if (!Point3DEqualEps(face.Items()[face.Count() - 1], first, GeomEps)) face.AddPoint(first.X, first.Y, first.Z, 0);
+        face.RemoveDuplicates();
+    }
+    if (Poly.Count() >= 3 && !HasStrictlyReflexCorner(face)) {
+        KeepWiderBox(face, best);
+    } else {
+        TList_Face3D pieces;
+        pieces.AddPoints(Poly, 0);
+        pieces.SplitConvex();
+        for (int32_t i = 0; i < pieces.Count(); ++i) KeepWiderBox(pieces.Face(i), best);
     }
     C = {(best.Min.X + best.Max.X) / 2, (best.Min.Y + best.Max.Y) / 2};
 }

@@ -227,21 +227,39 @@ struct TCaseAllow {
     double Depth = 0;  // the allowable of the case itself, for the required depth
 };
 
+// The loads of a section grouped by position (the first load of a group
+// gives its position), the same for every case and mode.
+struct TLoadGroups {
+    std::vector<double> Minus;
+    std::vector<size_t> Of;  // the group of each load
+};
+
+TLoadGroups GroupLoads(const TDSanteiSection& S) {
+    TLoadGroups out;
+    std::vector<double> plus;
+    for (int32_t i = 0; i < S.Loads.Count(); ++i) {
+        const TDSanteiLoadInfo& e = *S.Loads.GetItem(i);
+        size_t g = 0;
+        while (g < out.Minus.size() && !(EqualEps(out.Minus[g], e.PosMinus, kEps) && EqualEps(plus[g], e.PosPlus, kEps)))
+            ++g;
+        if (g == out.Minus.size()) out.Minus.push_back(e.PosMinus), plus.push_back(e.PosPlus);
+        out.Of.push_back(g);
+    }
+    return out;
+}
+
 void StressCase(const TDSantei& M, uint8_t Storey, TStressMode Mode, TDSanteiStress& R, const TDSanteiSection& S,
-                double Loss, double K, int Case, TCaseAllow Allow, const TStressSettings& Set,
-                TList_KeisanWarning& Warnings) {
-    struct TGroupLoad {
-        double Minus, Plus, Load;
-    };
-    std::vector<TGroupLoad> groups;
+                const TLoadGroups& Groups, double Loss, double K, int Case, TCaseAllow Allow,
+                const TStressSettings& Set, TList_KeisanWarning& Warnings) {
+    // Each group's load sums its loads in their order.
+    std::vector<double> loads(Groups.Minus.size());
+    std::vector<char> started(Groups.Minus.size(), 0);
     for (int32_t i = 0; i < S.Loads.Count(); ++i) {
         const TDSanteiLoadInfo& e = *S.Loads.GetItem(i);
         const double w = Mode == TStressMode::Delta ? e.GetCaseLoad2(Case) : e.GetCaseLoad(Case);
-        auto g = std::find_if(groups.begin(), groups.end(), [&](const TGroupLoad& G) {
-            return EqualEps(G.Minus, e.PosMinus, kEps) && EqualEps(G.Plus, e.PosPlus, kEps);
-        });
-        if (g == groups.end()) groups.push_back({e.PosMinus, e.PosPlus, w});
-        else g->Load += w;
+        const size_t g = Groups.Of[static_cast<size_t>(i)];
+        if (started[g]) loads[g] += w;
+        else loads[g] = w, started[g] = 1;
     }
     const double theta = M.SlopeAngle;
     const double cs = static_cast<double>(CosSnap(theta));
@@ -252,10 +270,10 @@ void StressCase(const TDSantei& M, uint8_t Storey, TStressMode Mode, TDSanteiStr
         bool Carried;
     };
     std::vector<TAcross> across;
-    across.reserve(groups.size());
-    for (const TGroupLoad& g : groups) {
-        const double c = section.Across(g.Minus);
-        across.push_back({c, section.LoadAcross(g.Load), section.Carries(c)});
+    across.reserve(loads.size());
+    for (size_t g = 0; g < loads.size(); ++g) {
+        const double c = section.Across(Groups.Minus[g]);
+        across.push_back({c, section.LoadAcross(loads[g]), section.Carries(c)});
     }
     // Every position sums the loads in their order, rounding each step; the
     // positions are apart, so their roundings can overlap.
@@ -366,6 +384,7 @@ void CheckMemberStresses(TDSantei& M, uint8_t Storey, const TStressSettings& Set
         TList_Double qPos, mPos;
         EvaluationPositions(true, S, qPos, M.SlopeAngle, Set);
         EvaluationPositions(false, S, mPos, M.SlopeAngle, Set);
+        const TLoadGroups groups = GroupLoads(S);
         double need = 0;
         for (int c : cCases) {
             const int a = c == 6 ? 1 : c;
@@ -377,11 +396,11 @@ void CheckMemberStresses(TDSantei& M, uint8_t Storey, const TStressSettings& Set
             d.AssignPositions(&mPos);
             const double depthFs = c == 6 ? 0 : M.GetAllowableShearFs(c);
             const double depthFb = c == 6 ? 0 : M.GetAllowableBendingFby(c);
-            StressCase(M, Storey, TStressMode::Q, q, S, S.LossRatioShear, K, c, {M.GetAllowableShearFs(a), depthFs},
-                       Set, Warnings);
-            StressCase(M, Storey, TStressMode::M, m, S, S.LossRatioBending, K, c,
+            StressCase(M, Storey, TStressMode::Q, q, S, groups, S.LossRatioShear, K, c,
+                       {M.GetAllowableShearFs(a), depthFs}, Set, Warnings);
+            StressCase(M, Storey, TStressMode::M, m, S, groups, S.LossRatioBending, K, c,
                        {M.GetAllowableBendingFby(a), depthFb}, Set, Warnings);
-            StressCase(M, Storey, TStressMode::Delta, d, S, S.LossRatioDeflection,
+            StressCase(M, Storey, TStressMode::Delta, d, S, groups, S.LossRatioDeflection,
                        K * (1 - S.LossRatioDeflection / 100), c, {0, 0}, Set, Warnings);
             if (c == 2 && !Set.HeavySnow) continue;
             need = std::max({need, q.RequiredDepth, m.RequiredDepth, d.RequiredDepth});

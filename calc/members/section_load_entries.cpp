@@ -24,15 +24,6 @@ double SnappedCos(double Angle) {
     return std::fabs(c) < 1e-10 ? 0 : c;
 }
 
-void AddComponentsToSupport(TDSanteiSPos& S, const double R[6]) {
-    S.SetDeadLoad(S.DeadLoadG + R[0]);
-    S.SetFloorLiveLoad(S.FloorLiveLoadP + R[1]);
-    S.SetBeamLiveLoad(S.BeamLiveLoadP + R[2]);
-    S.SetSeismicLiveLoad(S.SeismicLiveLoadP + R[3]);
-    S.SetSnowLoad(S.SnowLoadS + R[4]);
-    S.SetLocalWindLoad(S.LocalWindLoadW + R[5]);
-}
-
 }  // namespace
 
 void SplitToSupports(uint8_t Form, int32_t SupMinus, int32_t SupPlus, double F, double A, double B, double X,
@@ -95,10 +86,7 @@ void AddSectionLoad(uint8_t PartType, TList_DSanteiSPos& Supports, int32_t Secti
     e.SetCaseLoad2(0, G + Ps), e.SetCaseLoad2(3, Ps + G + S), e.SetCaseLoad2(2, Ps + G + 0.7 * S);
     e.SetCaseLoad2(6, wind);
 
-    Section.SetTributaryArea(Section.TribArea + Areas.Trib);
-    Section.SetTributaryAreaProjection(Section.TribAreaProjecting + Areas.Projecting);
-    Section.SetTributaryAreaEaves(Section.TribAreaEaves + Areas.Eaves);
-    Section.SetTributaryAreaMonoPitchTop(Section.TribAreaMonoTop + Areas.MonoTop);
+    Section.AddTributaryAreas(Areas.Trib, Areas.Projecting, Areas.Eaves, Areas.MonoTop);
 
     const double x = LoadType == 2 ? (e.PosMinus + e.PosPlus) / 2 : e.PosMinus;
     const double comps[6] = {e.DeadLoadG, e.FloorLiveLoadP, e.BeamLiveLoadP, e.SeismicLiveLoadP, e.SnowLoadS,
@@ -107,20 +95,13 @@ void AddSectionLoad(uint8_t PartType, TList_DSanteiSPos& Supports, int32_t Secti
     for (int i = 0; i < 6; ++i)
         SplitToSupports(Section.SupportForm, Section.SupportMinus, Section.SupportPlus, comps[i],
                         Section.SupportPosMinus, Section.SupportPosPlus, x, rm[i], rp[i]);
-    for (int side = 0; side < 2; ++side) {
-        const double* r = side == 0 ? rm : rp;
-        Section.SetDeadLoadAtSupport(side, Section.GetDeadLoadAtSupport(side) + r[0]);
-        Section.SetFloorLiveLoadAtSupport(side, Section.GetFloorLiveLoadAtSupport(side) + r[1]);
-        Section.SetLiveLoadAtSupport(side, Section.GetLiveLoadAtSupport(side) + r[2]);
-        Section.SetSeismicLiveLoadAtSupport(side, Section.GetSeismicLiveLoadAtSupport(side) + r[3]);
-        Section.SetSnowLoadAtSupport(side, Section.GetSnowLoadAtSupport(side) + r[4]);
-        Section.SetWindLoadAtSupport(side, Section.GetWindLoadAtSupport(side) + r[5]);
-    }
+    Section.AddLoadsAtSupport(0, rm);
+    Section.AddLoadsAtSupport(1, rp);
     for (int32_t j = 0; j < Supports.Count(); ++j) {
         TDSanteiSPos& s = *Supports.GetItem(j);
         const bool on = s.SectionOn == SectionIndex;
-        if (s.SectionPlus == SectionIndex || on) AddComponentsToSupport(s, rm);
-        if (s.SectionMinus == SectionIndex || on) AddComponentsToSupport(s, rp);
+        if (s.SectionPlus == SectionIndex || on) s.AddLoads(rm);
+        if (s.SectionMinus == SectionIndex || on) s.AddLoads(rp);
     }
 }
 

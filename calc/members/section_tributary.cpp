@@ -2,6 +2,8 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <unordered_map>
+#include <vector>
 
 #include "calc/common/section_loads.h"
 #include "calc/common/section_roofs.h"
@@ -73,13 +75,22 @@ double SizeOf(const TPoint2D& P) { return std::fabs(P.X) + std::fabs(P.Y); }
 // DistanceToBoundary(P, C) <= Limit, with the exact distances only where
 // the estimates lie too near the limit to tell.
 bool BoundaryWithin(const TPlanRing& P, const TPoint2D& C, double Limit) {
-    double d = 1e300, size = SizeOf(C);
+    double size = SizeOf(C);
+    for (size_t i = 0; i < P.size(); ++i) size = std::max(size, SizeOf(C) + SizeOf(P[i]) + SizeOf(P[(i + 1) % P.size()]));
+    const double slack = SegDistSlack(size);
+    // An edge whose box lies beyond the limit by more than the estimate's
+    // error cannot bring the least distance down to it; one clearly within
+    // settles the answer.
+    const double far = Limit + 1 + 1e-9 * size;
+    double d = 1e300;
     for (size_t i = 0; i < P.size(); ++i) {
         const TPoint2D &a = P[i], &b = P[(i + 1) % P.size()];
+        const double off = std::max({std::min(a.X, b.X) - C.X, C.X - std::max(a.X, b.X), std::min(a.Y, b.Y) - C.Y,
+                                     C.Y - std::max(a.Y, b.Y)});
+        if (off > far) continue;
         d = std::min(d, SegDistEstimate(a, b, C));
-        size = std::max(size, SizeOf(C) + SizeOf(a) + SizeOf(b));
+        if (std::isfinite(d) && d < Limit - slack) return true;
     }
-    const double slack = SegDistSlack(size);
     if (std::isfinite(d) && d > Limit + slack) return false;
     if (std::isfinite(d) && d < Limit - slack) return true;
     return DistanceToBoundary(P, C) <= Limit;
@@ -89,13 +100,25 @@ bool BoundaryWithin(const TPlanRing& P, const TPoint2D& C, double Limit) {
 // them (in order, a line within the tolerance of the least so far joins, a
 // line below it starts again), chosen from the estimates; false when a
 // choice lies too near the tolerance for the estimates to tell.
-bool NearestByEstimate(const std::vector<TBearingLine>& Bearing, const TPoint2D& R, std::vector<size_t>& Kept) {
+bool NearestByEstimate(const std::vector<TBearingLine>& Bearing, bool Finite, const TPoint2D& R,
+                       std::vector<size_t>& Kept) {
     double size = SizeOf(R);
     for (const TBearingLine& b : Bearing) size = std::max(size, SizeOf(R) + SizeOf(b.SegS) + SizeOf(b.SegE));
     const double slack = SegDistSlack(size);
+    // A line whose box lies farther than the least so far plus the tolerance
+    // and the slack neither joins, starts again nor lies near the tolerance;
+    // the margin covers the estimate's error and the box offset's rounding.
+    const double margin = kEps + 1 + 1e-9 * size;
+    const bool prune = Finite && std::isfinite(SizeOf(R));
     double least = 2147483647;
     for (size_t k = 0; k < Bearing.size(); ++k) {
-        const double d = SegDistEstimate(Bearing[k].SegS, Bearing[k].SegE, R);
+        const TBearingLine& b = Bearing[k];
+        if (prune) {
+            const double off = std::max({std::min(b.SegS.X, b.SegE.X) - R.X, R.X - std::max(b.SegS.X, b.SegE.X),
+                                         std::min(b.SegS.Y, b.SegE.Y) - R.Y, R.Y - std::max(b.SegS.Y, b.SegE.Y)});
+            if (off > least + margin) continue;
+        }
+        const double d = SegDistEstimate(b.SegS, b.SegE, R);
         const double gap = std::fabs(d - least);
         if (!std::isfinite(d) || std::fabs(gap - kEps) <= 2 * slack) return false;
         if (gap < kEps) {
@@ -121,6 +144,15 @@ TPoint2D LabelPoint(const TPlanRing& Ring) {
 double SegmentParam(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P) {
     const double len = PlanDistance(A, B);
     return len > 0 ? AlongLine(A, B, P) / len : 0;
+}
+
+// AlongLine and SegmentParam for a segment whose PlanDistance is Len.
+double AlongKnown(const TPoint2D& A, const TPoint2D& B, double Len, const TPoint2D& P) {
+    if (Len <= 0) return 0;
+    return ((P.X - A.X) * (B.X - A.X) + (P.Y - A.Y) * (B.Y - A.Y)) / Len;
+}
+double ParamKnown(const TPoint2D& A, const TPoint2D& B, double Len, const TPoint2D& P) {
+    return Len > 0 ? AlongKnown(A, B, Len, P) / Len : 0;
 }
 
 // The crossing of the segment's line with the line through C parallel to X
@@ -235,6 +267,28 @@ void DistributeTributaryArea(int Direction, const TPlanRing* StoreyOutline, cons
                              double ReferenceAngle, double CellSize) {
     if (Bearing.empty()) return;
     std::vector<size_t> kept;
+    std::vector<double> segLens, lineLens;
+    for (const TBearingLine& b : Bearing)
+        segLens.push_back(PlanDistance(b.SegS, b.SegE)), lineLens.push_back(PlanDistance(b.LineS, b.LineE));
+    // IndexOfPos of a line's spaces by a table: the first space of each
+    // position, exact, the zeros as one; the lists only grow here.
+    std::vector<std::unordered_map<double, int32_t>> spaces(Bearing.size());
+    std::vector<char> tabled(Bearing.size(), 0);
+    auto spaceAt = [&](const TLoadLineInfo& Line, size_t K, double Pos) -> int32_t {
+        if (std::isnan(Pos)) return -1;
+        if (!tabled[K]) {
+            for (int32_t i = 0; i < Line.Spaces.Count(); ++i) {
+                const double p = Line.Spaces.GetItem(i)->Pos;
+                if (!std::isnan(p)) spaces[K].emplace(p == 0 ? 0.0 : p, i);
+            }
+            tabled[K] = 1;
+        }
+        const auto it = spaces[K].find(Pos == 0 ? 0.0 : Pos);
+        return it == spaces[K].end() ? -1 : it->second;
+    };
+    const bool finite = std::all_of(Bearing.begin(), Bearing.end(), [](const TBearingLine& b) {
+        return std::isfinite(SizeOf(b.SegS)) && std::isfinite(SizeOf(b.SegE));
+    });
     ForEachGridPiece(Polygon, CellSize, [&](const TPlanRing& piece, const TPoint2D& c, const TPoint2D& r) {
         const double a = RingArea(piece) * kToSquareMetres;
         if (a <= 0) return;
@@ -242,14 +296,14 @@ void DistributeTributaryArea(int Direction, const TPlanRing* StoreyOutline, cons
         bool byAxis = false;
         if (Direction == 0 || Direction == 1) {
             int within = 0;
-            for (const TBearingLine& b : Bearing) {
-                const double t = SegmentParam(b.SegS, b.SegE, r);
+            for (size_t k = 0; k < Bearing.size(); ++k) {
+                const double t = ParamKnown(Bearing[k].SegS, Bearing[k].SegE, segLens[k], r);
                 within += t >= 0 && t <= 1;
             }
             byAxis = within >= 2;
         }
         kept.clear();
-        if (byAxis || !NearestByEstimate(Bearing, r, kept)) {
+        if (byAxis || !NearestByEstimate(Bearing, finite, r, kept)) {
             kept.clear();
             NearestExactly(Bearing, byAxis ? Direction : -1, c, r, kept);
         }
@@ -261,20 +315,21 @@ void DistributeTributaryArea(int Direction, const TPlanRing* StoreyOutline, cons
             const TBearingLine& b = Bearing[k];
             TPoint2D q = c;
             if (Direction == 0 || Direction == 1) AxisCrossing(b, Direction, c, q);
-            const double segLen = PlanDistance(b.SegS, b.SegE);
-            const double t = std::clamp(AlongLine(b.SegS, b.SegE, q), 0.0, segLen);
+            const double segLen = segLens[k];
+            const double t = std::clamp(AlongKnown(b.SegS, b.SegE, segLen, q), 0.0, segLen);
             const TPoint2D onSeg = segLen > 0 ? TPoint2D{b.SegS.X + (b.SegE.X - b.SegS.X) * t / segLen,
                                                          b.SegS.Y + (b.SegE.Y - b.SegS.Y) * t / segLen}
                                               : b.SegS;
-            const double along = AlongLine(b.LineS, b.LineE, onSeg);
-            const double lineLen = PlanDistance(b.LineS, b.LineE);
+            const double lineLen = lineLens[k];
+            const double along = AlongKnown(b.LineS, b.LineE, lineLen, onSeg);
             const double pos = along < 0 ? 0 : along > lineLen ? segLen / 100 : along / 100;
             TLoadLineInfo& line = *Lines.GetItem(static_cast<int32_t>(k));
-            int32_t at = line.Spaces.IndexOfPos(pos);
+            int32_t at = spaceAt(line, k, pos);
             if (at < 0) {
                 auto sp = std::make_unique<TLoadLineSpaceInfo>();
                 sp->SetPos(pos);
                 at = line.Spaces.Add(std::move(sp));
+                if (!std::isnan(pos)) spaces[k].emplace(pos == 0 ? 0.0 : pos, at);
             }
             TLoadLineSpaceInfo& sp = *line.Spaces.GetItem(at);
             sp.SetWidthAll(sp.WidthAll + share);

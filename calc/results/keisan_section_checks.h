@@ -42,6 +42,8 @@ public:
     void AddValueAt(int32_t Index, double V);
     // Sum + V rounded as AddValueAt keeps it.
     double RoundedSum(double Sum, double V) const { return Rnd(-7, Sum + V); }
+    // RoundedSum of a Sum that RoundedSum gave.
+    double KeptSum(double Sum, double V) const { return RndSum(-7, Sum, V); }
     void SetMaxPos(double V) { MaxPos = Rnd(-3, V); }
     void SetMaxValue(double V) { MaxValue = Rnd(-7, V); }
     void SetReactionRa(double V) { ReactionRa = Rnd(-3, V); }
@@ -123,6 +125,16 @@ public:
     void SetSeismicLiveLoad(double V) { SeismicLiveLoadP = Rnd(-3, V); }
     void SetSnowLoad(double V) { SnowLoadS = Rnd(-3, V); }
     void SetLocalWindLoad(double V) { LocalWindLoadW = Rnd(-3, V); }
+    // Adds dead, floor live, beam live, seismic live, snow and wind loads;
+    // the totals only ever come from the setters, so RndSum holds.
+    void AddLoads(const double R[6]) {
+        DeadLoadG = RndSum(-3, DeadLoadG, R[0]);
+        FloorLiveLoadP = RndSum(-3, FloorLiveLoadP, R[1]);
+        BeamLiveLoadP = RndSum(-3, BeamLiveLoadP, R[2]);
+        SeismicLiveLoadP = RndSum(-3, SeismicLiveLoadP, R[3]);
+        SnowLoadS = RndSum(-3, SnowLoadS, R[4]);
+        LocalWindLoadW = RndSum(-3, LocalWindLoadW, R[5]);
+    }
     NUPERAKU_KEISAN_STREAMED;
 };
 
@@ -278,6 +290,13 @@ public:
     void SetTributaryAreaProjection(double V) { TribAreaProjecting = Rnd(-7, V); }
     void SetTributaryAreaEaves(double V) { TribAreaEaves = Rnd(-7, V); }
     void SetTributaryAreaMonoPitchTop(double V) { TribAreaMonoTop = Rnd(-7, V); }
+    // Adds to the four areas above, which only ever come from their setters.
+    void AddTributaryAreas(double Trib, double Projecting, double Eaves, double MonoTop) {
+        TribArea = RndSum(-7, TribArea, Trib);
+        TribAreaProjecting = RndSum(-7, TribAreaProjecting, Projecting);
+        TribAreaEaves = RndSum(-7, TribAreaEaves, Eaves);
+        TribAreaMonoTop = RndSum(-7, TribAreaMonoTop, MonoTop);
+    }
     double GetDeadLoadAtSupport(int64_t Side) const { return fSupportG.Get(Side); }
     double GetFloorLiveLoadAtSupport(int64_t Side) const { return fSupportFloorP.Get(Side); }
     double GetLiveLoadAtSupport(int64_t Side) const { return fSupportBeamP.Get(Side); }
@@ -290,6 +309,12 @@ public:
     void SetSeismicLiveLoadAtSupport(int64_t Side, double V) { fSupportSeismicP.Set(Side, Rnd(-3, V)); }
     void SetSnowLoadAtSupport(int64_t Side, double V) { fSupportSnow.Set(Side, Rnd(-3, V)); }
     void SetWindLoadAtSupport(int64_t Side, double V) { fSupportWind.Set(Side, Rnd(-3, V)); }
+    // Adds the loads at a support in the order of TDSanteiSPos::AddLoads.
+    void AddLoadsAtSupport(int64_t Side, const double R[6]) {
+        TKeisanSensePair* const totals[6] = {&fSupportG,       &fSupportFloorP, &fSupportBeamP,
+                                             &fSupportSeismicP, &fSupportSnow,   &fSupportWind};
+        for (int i = 0; i < 6; ++i) totals[i]->Set(Side, RndSum(-3, totals[i]->Get(Side), R[i]));
+    }
     // The owned stress records of a load case; ERangeError outside 0..6.
     TDSanteiStress* GetStressInfoQ(int64_t Case) const { return fStressQ[CaseSlot(Case)].get(); }
     TDSanteiStress* GetStressInfoM(int64_t Case) const { return fStressM[CaseSlot(Case)].get(); }

@@ -152,6 +152,68 @@ TEST(KeisanRounding, StoredDoublesMatchTheExtendedRule) {
     EXPECT_EQ(differ, 0);
 }
 
+// Adding to a kept value gives what rounding the plain sum gives, bit for
+// bit: kept values of every magnitude up to and past where the scaled value
+// nears 2^52, both zeros, values that are not finite, zeros of both signs
+// and small amounts added, every digit and mode.
+TEST(KeisanRounding, SumsOfKeptValuesMatchTheRule) {
+    std::mt19937_64 rng(1531);
+    std::uniform_real_distribution<double> unit(0, 1);
+    std::vector<double> xs = {0.0, -0.0, 5e-324, 1e-9, -1e-9, 0.5, -0.5, INFINITY, -INFINITY, NAN, 1e300};
+    for (int i = 0; i < 20000; ++i) xs.push_back(std::pow(10.0, unit(rng) * 26 - 10) * (unit(rng) < 0.5 ? -1 : 1));
+    const std::vector<double> adds = {0.0, -0.0, 1e-12, -1e-12, 0.004, -0.004, 1.0};
+    int differ = 0;
+    for (int16_t digit = -10; digit <= 1; ++digit) {
+        std::vector<double> own = xs;
+        const double p = std::pow(10.0, -digit - 1.0);
+        // Around the largest kept value that is handed back as it is.
+        for (double k : {0.9, 0.999, 1.0, 1.001, 1.1, 4.0, 5.0})
+            for (double v = 1e15 / p * k, s = 0; s < 5; ++s, v = std::nextafter(v, INFINITY)) own.push_back(v), own.push_back(-v);
+        for (uint8_t mode : {uint8_t(0), uint8_t(1), uint8_t(2), uint8_t(3)})
+            for (double x : own) {
+                const double kept = RoundStored(digit, mode, x);
+                for (double v : adds) {
+                    const double want = RoundStored(digit, mode, kept + v);
+                    const double got = RoundStoredSum(digit, mode, kept, v);
+                    if (std::isnan(want) ? std::isnan(got) : std::memcmp(&want, &got, sizeof got) == 0) continue;
+                    if (++differ <= 10)
+                        ADD_FAILURE() << "digit " << digit << " mode " << int(mode) << " kept " << std::hexfloat << kept
+                                      << " + " << v << ": " << got << " instead of " << want;
+                }
+            }
+    }
+    EXPECT_EQ(differ, 0);
+}
+
+// The truncation the half-up rule takes matches std::trunc on every 80-bit
+// value that is not negative: random values of every magnitude, whole
+// numbers, halves and nudged ones with their neighbours, the edge at 2^63,
+// zeros and values that are not finite.
+TEST(KeisanRounding, TruncationMatchesTheLibrary) {
+    std::mt19937_64 rng(631);
+    std::uniform_real_distribution<double> unit(0, 1);
+    std::vector<Extended> ys = {0.0L, -0.0L, 0.5L, 1.0L, 0x1p63L, 0x1p64L, 1e30L, INFINITY, NAN,
+                                std::numeric_limits<Extended>::denorm_min(), std::numeric_limits<Extended>::max()};
+    for (int i = 0; i < 20000; ++i) ys.push_back(std::pow(10.0L, static_cast<Extended>(unit(rng)) * 22 - 3));
+    for (int i = 0; i < 2000; ++i) {
+        const Extended m = std::floor(std::pow(10.0L, static_cast<Extended>(unit(rng)) * 19));
+        for (Extended base : {m, m + 0.5L, m + 0.5L + 1e-7L}) {
+            Extended y = base;
+            for (int s = 0; s < 3; ++s) y = std::nextafter(y, 0.0L);
+            for (int s = 0; s < 7; ++s, y = std::nextafter(y, static_cast<Extended>(INFINITY))) ys.push_back(y);
+        }
+    }
+    Extended edge = 0x1p63L;
+    for (int s = 0; s < 2000; ++s) edge = std::nextafter(edge, 0.0L), ys.push_back(edge);
+    int differ = 0;
+    for (Extended y : ys) {
+        const Extended want = std::trunc(y), got = TruncNonNegative(y);
+        if (std::isnan(want) ? std::isnan(got) : std::memcmp(&want, &got, 10) == 0) continue;
+        if (++differ <= 10) ADD_FAILURE() << std::hexfloat << y << ": " << got << " instead of " << want;
+    }
+    EXPECT_EQ(differ, 0);
+}
+
 TEST(KeisanRounding, WorksAtExtendedPrecision) {
     // 1/3 at 80 bits keeps more than a double; digit 0 hands it back as is.
     const Extended third = 1.0L / 3.0L;

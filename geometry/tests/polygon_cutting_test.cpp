@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <iterator>
 
 #include "geometry/geometry_routines.h"
 #include "geometry/tests/geometry_test_support.h"
@@ -93,6 +95,54 @@ TEST_F(PolygonCuttingTest, PolygonToFaceListOfAFigureEight) {
     EXPECT_FALSE(EvenOddInside(RingOf(f.Face(0)), 8, 5));
     TList_Point3D two{{0, 0, 0}, {1, 0, 0}};
     EXPECT_FALSE(PolygonToFaceList(1, two, f));
+}
+
+// The label point of a face without a reflex corner is the one the convex
+// split gives, bit for bit: clockwise and anticlockwise, open and closed,
+// with duplicate and nearly collinear points, thin, turned and degenerate
+// faces, and faces with a reflex corner for comparison.
+TEST_F(PolygonCuttingTest, LabelPointOfConvexFacesIsTheSplitOne) {
+    auto bySplit = [](const TList_Point3D& Poly) {
+        TList_Face3D pieces;
+        pieces.AddPoints(Poly, 0);
+        pieces.SplitConvex();
+        TBox3D best{};
+        for (int32_t i = 0; i < pieces.Count(); ++i) {
+            const TList_Point3D& f = pieces.Face(i);
+            TBox3D b;
+            Box3DInit(b);
+            Box3DExtend(b, f.Items(), f.Count() - 1);
+            const double bw = std::fabs(best.Max.X - best.Min.X), pw = std::fabs(b.Max.X - b.Min.X);
+            const double bh = std::fabs(best.Max.Y - best.Min.Y), ph = std::fabs(b.Max.Y - b.Min.Y);
+            if (bw < pw || (bw == pw && bh < ph)) best = b;
+        }
+        return TPoint2D{(best.Min.X + best.Max.X) / 2, (best.Min.Y + best.Max.Y) / 2};
+    };
+    const double e = 1e-7;
+    const TestRing rings[] = {
+        Rect(0.1, 0.3, 1820.7, 910.9),
+        {{0, 0}, {0, 10}, {10, 10}, {10, 0}},  // clockwise
+        {{0, 0}, {10, 0}, {10, 0}, {10, 10}, {0, 10}},
+        {{0, 0}, {10, e}, {20, 0}, {20, 10}, {0, 10}},   // a hair outward
+        {{0, 0}, {10, -e}, {20, 0}, {20, 10}, {0, 10}},  // a hair inward
+        {{0, 0}, {5, 3}, {1, 8}},
+        {{0, 0}, {1e5, 1}, {1e5 + 1, 2}, {1, 1}},
+        {{3, 3}, {3, 3}, {3, 3}},
+        {{0, 0}, {10, 0}, {20, 0}},
+        {{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 20}, {0, 20}},
+        {{0, 0}, {10, 5}, {20, 0}, {20, 10}, {0, 10}},
+    };
+    for (size_t i = 0; i < std::size(rings); ++i) {
+        SCOPED_TRACE(i);
+        for (bool closed : {false, true}) {
+            TList_Point3D poly = FaceOf(rings[i]);
+            if (closed) poly.AddPoint(rings[i][0].x, rings[i][0].y, 0, 0);
+            TPoint2D c;
+            PolygonLabelPoint(poly, c);
+            const TPoint2D want = bySplit(poly);
+            EXPECT_EQ(std::memcmp(&c, &want, sizeof c), 0) << c.X << " " << c.Y << " / " << want.X << " " << want.Y;
+        }
+    }
 }
 
 TEST_F(PolygonCuttingTest, LabelPointAndHelpers) {
