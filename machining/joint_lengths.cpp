@@ -349,11 +349,9 @@ bool EndJointPartnerTest(const BuildingModel& Building, const TNCSet& Set, Integ
         Double top = 0, bottom = 0;
         GetMemberHeightsOfIndex(index, inside, top, bottom);
         if (!(LessEps(bottom, endZ, 1e-4) && GreaterEps(top, startZ, 1e-4))) continue;
-        if (!GreaterEps(top, endZ, 1e-4) || GetMemberCategory(c.OfsID) == 12 || bearer == 0) continue;
-        Integer no = -1;
-        GetMemberEndJointNo(c.OfsID, inside, no);
+        if (!GreaterEps(top, endZ, 1e-4) || c.Kind == kKindNoboriBari || bearer == 0) continue;
         TKanaRec j{};
-        CopyKanaRec(no, j);
+        CopyKanaRec(inside == 0 ? c.JointNoS : c.JointNoE, j);
         const TPoint2D onBearer = Pt_ProjectOnLine(b.P1, b.P2, cross);
         double seat = Pt_Dist(cross.X, cross.Y, onBearer.X, onBearer.Y) -
                       Dim(Dims(Set, 8, j.SubCount, b.W), 12);

@@ -8,6 +8,7 @@
 
 #include "machining/fixed_table.h"
 #include "machining/kako_record.h"
+#include "model/access/member_info.h"
 #include "platform/exceptions.h"
 #include "platform/types.h"
 
@@ -28,7 +29,7 @@ struct TTaruSeatMark {
 #pragma pack(pop)
 
 // The machining build of one member. MakeKakoData clears the record, reads
-// the member's table record, fills what every kind shares, prepares the
+// the member's view (TKakoBuild::Member), fills what every kind shares, prepares the
 // two ends and hands over to the builders of the member's kind; a finishing
 // pass settles counterbores and lengths. A full table adds its element and
 // the build goes on; anything else that stops the build leaves as
@@ -63,6 +64,9 @@ public:
     Integer Index;
     TKakoMode Mode;
     TKakoResultSet Result = 0;
+    // The view of the member being built, read once at the start; the
+    // builders take the member's own facts from it.
+    TMemberView Member{};
     // Hardware holes waiting to be finished by the column steps.
     Byte CandidateCount = 0;
     TFixedTable<THoleRec, 1, 100> Candidates;

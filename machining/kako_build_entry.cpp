@@ -46,15 +46,15 @@ double Factor(uint8_t V) { return static_cast<int8_t>(V); }
 // The side a fascia or barge board is seen from: 1 when it runs against
 // the direction of the face edge it lies along, -1 when with it or along
 // no edge; 0 without a roof face.
-Integer RoofBoardSlopeSense(const BuildingModel& Building, const TRoofBoardRec& R) {
-    const int32_t f = FindRoofFace(Building, RoofMemberCategory(R.Kind), R.FaceNo);
+Integer RoofBoardSlopeSense(const BuildingModel& Building, const TMemberView& R) {
+    const int32_t f = FindRoofFace(Building, RoofMemberCategory(R.RecordKind), R.FaceNo);
     if (f == 0) return 0;
     const TRoofFaceRec& face = Building.RoofFaces[f];
     const int32_t dir = RadToDeg10(Pt_Angle(R.P1.X, R.P1.Y, R.P2.X, R.P2.Y));
     const int32_t n = face.PointCount;
     for (int32_t i = 0; i < n; ++i) {
         const TPoint2D a = face.Outline.get(size_t(i)), c = face.Outline.get(size_t((i + 1) % n));
-        if (!Seg_RelationNoGap(a, c, R.P1, R.P2, R.Depth / 2, 0)) continue;
+        if (!Seg_RelationNoGap(a, c, R.P1, R.P2, R.H / 2, 0)) continue;
         return EqualEps(RadToDeg10(Pt_Angle(a.X, a.Y, c.X, c.Y)), dir, 1e-4) ? -1 : 1;
     }
     return -1;
@@ -115,10 +115,15 @@ private:
 
     int32_t Record() const { return b.Index - OfsBaseValue(OfsBaseOf(b.Index)); }
 
+    // The member's view, which the builders read from here on.
+    const TMemberView& ReadView() {
+        FillMemberInfo(b.Building, b.Index, b.Member);
+        return b.Member;
+    }
+
     void Line(TLineKind Kind) {
         const int32_t r = Record();
-        TBuzaiInfoRec info;
-        FillMemberInfo(b.Building, b.Index, info);
+        const TMemberView& info = ReadView();
         if (info.OfsID == 0) throw ERangeError("Range check error");
         const Byte floor = info.FloorS;
         const Byte elementKind = Kind == TLineKind::Taru ? info.RecordKind : info.Kind;
@@ -244,11 +249,11 @@ private:
         if (Kind == TLineKind::Rosu && (elementKind == kKindSumigi || elementKind == kKindTanigi))
             MakeRafterKakoData(b, elementKind, r);
         if (Kind == TLineKind::Rosu && elementKind == kKindNoboriBari) {
-            MakeSlopedBeamKakoData(b, r);
+            MakeSlopedBeamKakoData(b);
             k.Length = k.StockLength = k.Length2;
         }
         if (Kind == TLineKind::RoofBoard && (elementKind == kKindHanakakushi || elementKind == kKindHafuShita)) {
-            k.SlopeSense = RoofBoardSlopeSense(m, m.RoofBoards[r]);
+            k.SlopeSense = RoofBoardSlopeSense(m, info);
             if (k.SlopeSense == 1) {
                 k.SwapEnds();
                 std::swap(k.StartGridName, k.EndGridName);
@@ -265,8 +270,7 @@ private:
     }
 
     void Post(bool Strut) {
-        TBuzaiInfoRec info;
-        FillMemberInfo(b.Building, b.Index, info);
+        const TMemberView& info = ReadView();
         if (info.OfsID == 0) throw ERangeError("Range check error");
         k.KakoKind = Strut ? kKakoTuka : kKakoColumn;
         k.FlagBit7 = (info.Flags & cBit7) != 0;
@@ -340,30 +344,30 @@ private:
     }
 
     void FloorPanel() {
-        TFlplRec r = m.Floors[Record()];
+        const TMemberView& r = ReadView();
         k.KakoKind = kKakoFloorPanel;
         k.FlagBit7 = (r.Flags & cBit7) != 0;
         k.Name = Cut(r.Name.str(), 200);
         if (k.Name.empty()) k.Name = "0";
         // The panel's material (+18), as for every other member; +14 is its
         // thickness code.
-        k.MasterCode = r.PanelCode;
-        k.Floor = r.Floor;
-        k.Width = r.Width;
-        k.Height = r.Depth;
-        k.Length = r.Thickness;
+        k.MasterCode = r.MatCode1;
+        k.Floor = r.FloorS;
+        k.Width = r.W;
+        k.Height = r.H;
+        k.Length = r.T;
         k.StartPt = k.StartPt2 = r.Layout1;
         k.EndPt = k.EndPt2 = r.Layout2;
-        k.PanelRefPt = r.Attr222;
-        k.PanelRefPt2 = r.Attr238;
+        k.PanelRefPt = r.PanelRef1;
+        k.PanelRefPt2 = r.PanelRef2;
         k.PanelMark = r.Mark;
-        k.StartTop = b.Level(r.Floor) + r.Z;
-        k.EndTop = k.StartTop + r.Thickness;
+        k.StartTop = b.Level(r.FloorS) + r.ZOffS;
+        k.EndTop = k.StartTop + r.T;
         MakeFloorPanelKakoData(b, Record());
         TPoint2D ring[5];
         RectOutline(r.Layout1, r.Layout2, std::span<TPoint2D>(ring, 5), false);
         for (int c = 0; c < 4; ++c) MakeGridName(ring[c], k.PanelGridName[c]);
-        k.PanelCode = r.PanelCode;
+        k.PanelCode = r.MatCode1;
     }
 
     void Brace() {
@@ -418,24 +422,28 @@ private:
         k.StartPt = k.StartPt2 = r.P1;
         k.EndPt = k.EndPt2 = r.P2;
         k.Angle = r.Angle;
+        // The framing builder reads the view, read once the storeys are
+        // known to exist: on a damaged storey the build stops above with the
+        // head fields set, as the summary of a failed build shows them.
+        ReadView();
         b.MakeWallFramingKakoData(Record());
         MakeGridName(k.StartPt, k.StartGridName);
         MakeGridName(k.EndPt, k.EndGridName);
     }
 
     void RoofPanel() {
-        TRoplRec r = m.Ropl[Record()];
-        k.KakoKind = r.Kind == kKindNojiGohan ? kKakoNojiGohan : kKakoNotMachined;
+        const TMemberView& r = ReadView();
+        k.KakoKind = r.RecordKind == kKindNojiGohan ? kKakoNojiGohan : kKakoNotMachined;
         k.FlagBit7 = (r.Flags & cBit7) != 0;
         std::string name = r.Name.str();
         const int32_t face = FindRoofFace(b.Building, 1, r.FaceNo);
         if (face > 0) name = Cut(Cut(m.RoofFaces[face].Name.str() + "-", 21) + name, 41);
         k.Name = name.empty() ? "0" : name;
-        k.MasterCode = r.MaterialCode;
-        k.Floor = r.Floor;
-        k.Width = std::trunc(r.Width);
-        k.Height = std::trunc(r.Depth);
-        k.Length = std::trunc(r.Thickness);
+        k.MasterCode = r.MatCode1;
+        k.Floor = r.FloorS;
+        k.Width = std::trunc(r.W);
+        k.Height = std::trunc(r.H);
+        k.Length = std::trunc(r.T);
         NormalizePanelOutline(m, MemberIdFromIndex(b.Building, b.Index), k.OutlineHigh, k.OutlinePts);
     }
 

@@ -35,12 +35,11 @@ bool AddSlopedCutItem(TKakoBuild& Build, int Kind, Byte Flag1, Byte Flag2, const
 // member of no plan length ends the build.
 void MakeRafterKakoData(TKakoBuild& Build, Byte Kind, Integer Record);
 
-// The block of a sloped beam (kind 21) from record Record (1-based) of the
-// roof framing table: its side view notched by the members under and across
-// it, turned flat along its axis, with its end cuts, holes, crossings, side
-// joints and marks; PitchRatio and Length2. A member of no plan length ends
-// the build.
-void MakeSlopedBeamKakoData(TKakoBuild& Build, Integer Record);
+// The block of the sloped beam (kind 21) the build is for: its side view
+// notched by the members under and across it, turned flat along its axis,
+// with its end cuts, holes, crossings, side joints and marks; PitchRatio
+// and Length2. A member of no plan length ends the build.
+void MakeSlopedBeamKakoData(TKakoBuild& Build);
 
 // Finishes the block of a hip, valley, rafter or roof board after its side
 // profile is laid out in (plan distance from Start, level): the marking

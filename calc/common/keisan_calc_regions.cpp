@@ -208,9 +208,9 @@ void RemoveGeneratedRegions(bool WithSlab) {
         if (loads.GetItem(i).Generated == 1) loads.Delete(i);
 }
 
-double CalcAtriumArea(uint8_t Storey, const TList_Point3D& FloorOutline) {
+double CalcAtriumArea(const BuildingModel& Building, uint8_t Storey, const TList_Point3D& FloorOutline) {
     double sum = 0;
-    const auto& rooms = Model().Rooms;
+    const auto& rooms = Building.Rooms;
     for (int32_t i = 1; i <= rooms.Count(); ++i) {
         const TRoomRec r = rooms[i];
         if (r.Floor != Storey || r.RoomKind != 2) continue;
@@ -225,11 +225,12 @@ double CalcAtriumArea(uint8_t Storey, const TList_Point3D& FloorOutline) {
     return sum;
 }
 
-double CalcAtticArea(uint8_t Level, const TList_Point3D& FloorOutline, double& ClearHeight, TList_Face3D& Attic) {
+double CalcAtticArea(const BuildingModel& Building, uint8_t Level, const TList_Point3D& FloorOutline,
+                     double& ClearHeight, TList_Face3D& Attic) {
     ClearHeight = 0;
     Attic.Clear();
     double sum = 0;
-    const auto& rooms = Model().Rooms;
+    const auto& rooms = Building.Rooms;
     for (int32_t i = 1; i <= rooms.Count(); ++i) {
         const TRoomRec r = rooms[i];
         if (r.Floor != Level || r.RoomKind != 0) continue;
@@ -260,9 +261,10 @@ double FaceListArea(const TList_Face3D& Faces) {
     return sum;
 }
 
-void CollectVerandaFaces(uint8_t Level, const TList_Point3D& Region, TList_Face3D& Faces) {
+void CollectVerandaFaces(const BuildingModel& Building, uint8_t Level, const TList_Point3D& Region,
+                         TList_Face3D& Faces) {
     Faces.Clear();
-    const auto& rooms = Model().Rooms;
+    const auto& rooms = Building.Rooms;
     for (int32_t i = 1; i <= rooms.Count(); ++i) {
         const TRoomRec r = rooms[i];
         if (r.Floor != Level || r.RoomKind != 1) continue;

@@ -10,6 +10,7 @@
 #include "geometry/face_list.h"
 #include "geometry/point_lists.h"
 
+class BuildingModel;
 struct TPerimeterRec;
 struct TRoomRec;
 
@@ -17,6 +18,8 @@ struct TRoomRec;
 void ReadRegion(const TPerimeterRec& R, TList_Point3D& Out);
 void RoomRing(const TRoomRec& R, TList_Point3D& Out);
 
+// The acquiring routines store what they derive through the open document's
+// append and delete routines, so they read and write that document.
 // Mode 0 floor area, 1 wall-quantity diaphragm, 2 section diaphragm of
 // level Level; true when the outline has more than two points.
 bool AcquireCalcRegion(uint8_t Mode, uint8_t Level, TList_Point3D* Outline);
@@ -30,9 +33,11 @@ bool AcquireSlabRegion(const TList_Point3D& FloorOutline, TList_Point3D* Slab);
 void RemoveGeneratedRegions(bool WithSlab);
 
 // Areas in internal units squared.
-double CalcAtriumArea(uint8_t Storey, const TList_Point3D& FloorOutline);
-double CalcAtticArea(uint8_t Level, const TList_Point3D& FloorOutline, double& ClearHeight, TList_Face3D& Attic);
+double CalcAtriumArea(const BuildingModel& Building, uint8_t Storey, const TList_Point3D& FloorOutline);
+double CalcAtticArea(const BuildingModel& Building, uint8_t Level, const TList_Point3D& FloorOutline,
+                     double& ClearHeight, TList_Face3D& Attic);
 double FaceListArea(const TList_Face3D& Faces);
 // The parts of the veranda rooms (room kind 1) of the level that lie
 // outside the region outline.
-void CollectVerandaFaces(uint8_t Level, const TList_Point3D& Region, TList_Face3D& Faces);
+void CollectVerandaFaces(const BuildingModel& Building, uint8_t Level, const TList_Point3D& Region,
+                         TList_Face3D& Faces);

@@ -16,8 +16,6 @@ void TCalcRun::Warn(TCalcWarning W, int32_t ElementId, uint8_t Storey, uint8_t H
 
 Double CalcLevelHeight(const BuildingModel& Building, int Level) { return Building.LevelHeight(Level); }
 
-Double CalcLevelHeight(int Level) { return CalcLevelHeight(Model(), Level); }
-
 Double CalcFloorLevel(int Level) {
     if (Level < 0 || Level > 6) throw ERangeError("Range check error");
     return gFloorLevel[static_cast<size_t>(Level)];
@@ -27,8 +25,6 @@ Double CalcStoreyHeight(const BuildingModel& Building, int Level) {
     if (Level < 0 || Level > 5) return 0;
     return Building.LevelHeight(Level + 1) - Building.LevelHeight(Level);
 }
-
-Double CalcStoreyHeight(int Level) { return CalcStoreyHeight(Model(), Level); }
 
 Double CalcCeilingHeight(int Level) {
     if (Level < 1 || Level > 5) return 0;

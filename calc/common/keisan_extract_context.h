@@ -41,8 +41,5 @@ Double CalcFloorLevel(int Level);
 // The height of the storey standing on a level: the next beam-top level
 // above it; 0 above level 5.
 Double CalcStoreyHeight(const BuildingModel& Building, int Level);
-// The same of the open building, for callers that have no building at hand.
-Double CalcLevelHeight(int Level);
-Double CalcStoreyHeight(int Level);
 // The building's ceiling height of a storey (levels 1..5, else 0).
 Double CalcCeilingHeight(int Level);

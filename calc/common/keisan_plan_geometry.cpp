@@ -51,9 +51,9 @@ void GridRangeName(uint8_t YAxis, uint8_t Reversed, std::string& Text, double Ce
     Text = Reversed ? b + "～" + a : a + "～" + b;
 }
 
-bool GridFrameSide(int Side, TSegment2D& Segment) {
+bool GridFrameSide(const BuildingModel& Building, int Side, TSegment2D& Segment) {
     if (Side < 0 || Side > 3) return false;
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     const double xmin = m.AxisPosX.Count() ? m.AxisPosX[1].Coord : -2147483647.0;
     const double xmax = m.AxisPosX.Count() ? m.AxisPosX[m.AxisPosX.Count()].Coord : 2147483647.0;
     const double ymin = m.AxisPosY.Count() ? m.AxisPosY[1].Coord : -2147483647.0;
@@ -67,9 +67,9 @@ bool GridFrameSide(int Side, TSegment2D& Segment) {
     return true;
 }
 
-bool DirectionReferenceLine(int Direction, TSegment2D& Line, double& Angle) {
+bool DirectionReferenceLine(const BuildingModel& Building, int Direction, TSegment2D& Line, double& Angle) {
     if (Direction < 0 || Direction > 3) return false;
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     const double xmin = m.AxisPosX.Count() ? m.AxisPosX[1].Coord : -2147483647.0;
     const double xmax = m.AxisPosX.Count() ? m.AxisPosX[m.AxisPosX.Count()].Coord : 2147483647.0;
     const double ymin = m.AxisPosY.Count() ? m.AxisPosY[1].Coord : -2147483647.0;
@@ -86,8 +86,8 @@ bool DirectionReferenceLine(int Direction, TSegment2D& Line, double& Angle) {
     return true;
 }
 
-void BuildRectOutline(int32_t Index, TList_Point3D& Outline) {
-    const TBetaKisoRec r = Model().BetaKiso[Index];
+void BuildRectOutline(const BuildingModel& Building, int32_t Index, TList_Point3D& Outline) {
+    const TBetaKisoRec r = Building.BetaKiso[Index];
     Outline.Clear();
     const TPoint2D a = r.P1, b = r.P2;
     for (const TPoint2D& p : {a, TPoint2D{b.X, a.Y}, b, TPoint2D{a.X, b.Y}, a}) Outline.AddPoint(p.X, p.Y, 0, 0);
@@ -183,8 +183,9 @@ bool RectOrPolygonOverlap(const TPoint2D* A, int HighA, const TPoint2D* B, int H
     return PolygonOverlapArea(A, HighA, B, HighB);
 }
 
-void WallElevationOutline(int32_t I, const TPoint2D& S, const TPoint2D& E, TList_Point3D& Outline) {
-    const BuildingModel& m = Model();
+void WallElevationOutline(const BuildingModel& Building, int32_t I, const TPoint2D& S, const TPoint2D& E,
+                          TList_Point3D& Outline) {
+    const BuildingModel& m = Building;
     const TWallRec w = m.Walls[I];
     Outline.Clear();
     if (EqualEps(S.X, E.X, 1e-4) && EqualEps(S.Y, E.Y, 1e-4)) return;
@@ -194,7 +195,7 @@ void WallElevationOutline(int32_t I, const TPoint2D& S, const TPoint2D& E, TList
         return -before;
     };
     const double a = along(w.P1), b = along(w.P2);
-    const double bottom = CalcLevelHeight(w.FloorLo) + w.Z1, top = CalcLevelHeight(w.FloorHi) + w.Z2;
+    const double bottom = CalcLevelHeight(m, w.FloorLo) + w.Z1, top = CalcLevelHeight(m, w.FloorHi) + w.Z2;
     if (w.WallType != 5) {
         for (const TPoint2D& p : {TPoint2D{a, bottom}, {b, bottom}, {b, top}, {a, top}, {a, bottom}})
             Outline.AddPoint(p.X, p.Y, 0, 0);
@@ -204,7 +205,7 @@ void WallElevationOutline(int32_t I, const TPoint2D& S, const TPoint2D& E, TList
     for (int32_t h = 1; h <= m.Hagara.Count(); ++h) {
         const THagaraRec r = m.Hagara[h];
         if ((r.FrameKind != 6 && r.FrameKind != 255) || r.WallID != w.ID) continue;
-        const double z1 = CalcLevelHeight(r.FloorLo) + r.Z1, z2 = CalcLevelHeight(r.FloorHi) + r.Z2;
+        const double z1 = CalcLevelHeight(m, r.FloorLo) + r.Z1, z2 = CalcLevelHeight(m, r.FloorHi) + r.Z2;
         topA = InterpolateAlongSegment(r.P1.X, r.P1.Y, z1, r.P2.X, r.P2.Y, z2, w.P1.X, w.P1.Y);
         topB = InterpolateAlongSegment(r.P1.X, r.P1.Y, z1, r.P2.X, r.P2.Y, z2, w.P2.X, w.P2.Y);
         break;
@@ -267,7 +268,8 @@ void FeetBeyondLineEnds(const TPoint2D& S, const TPoint2D& E, const std::vector<
     }
 }
 
-bool IsCornerColumn(const TBuzaiInfoRec& Column, const TList_Point3D& Outline, const TKeisanEnv& Env) {
+bool IsCornerColumn(const BuildingModel& Building, const TBuzaiInfoRec& Column, const TList_Point3D& Outline,
+                    const TKeisanEnv& Env) {
     TPoint2D fp[5];
     PointMemberOutline(Column.P1, fp, Column.W, Column.H, Column.Angle);
     fp[4] = fp[0];
@@ -284,11 +286,11 @@ bool IsCornerColumn(const TBuzaiInfoRec& Column, const TList_Point3D& Outline, c
     }
     if (!found) result = PointInPolygonXY(Outline.Items(), Outline.Count() - 1, Column.P1.X, Column.P1.Y) == 0;
     if (result || !Env.WallSlant) return result;
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     for (int32_t w = 1; w <= m.Walls.Count(); ++w) {
         const TWallRec r = m.Walls[w];
         if (EqualEps(r.P1.X, r.P2.X, 1e-4) || EqualEps(r.P1.Y, r.P2.Y, 1e-4)) continue;
-        const double bottom = CalcLevelHeight(r.FloorLo) + r.Z1, top = CalcLevelHeight(r.FloorHi) + r.Z2;
+        const double bottom = CalcLevelHeight(m, r.FloorLo) + r.Z1, top = CalcLevelHeight(m, r.FloorHi) + r.Z2;
         if (!LessEps(bottom, Column.ZTopE, 1e-4) || !GreaterEps(top, Column.ZTopS, 1e-4)) continue;
         if (Poly_PointInside(r.P1, fp, 4) != 0 || Poly_PointInside(r.P2, fp, 4) != 0) return true;
     }

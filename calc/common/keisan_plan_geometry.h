@@ -13,6 +13,7 @@
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 
+class BuildingModel;
 class TKeisanEnv;
 struct TMemberView;
 using TBuzaiInfoRec = TMemberView;
@@ -27,14 +28,14 @@ void GridAxisName(uint8_t YAxis, std::string& Text, double Coordinate);
 void GridRangeName(uint8_t YAxis, uint8_t Reversed, std::string& Text, double Centre, double Width);
 // Side 0..3 of the frame of the first and last grid axes; false for
 // another side.
-bool GridFrameSide(int Side, TSegment2D& Segment);
+bool GridFrameSide(const BuildingModel& Building, int Side, TSegment2D& Segment);
 // The reference line of side 0..3 (Ｙ(+), Ｘ(-), Ｙ(-), Ｘ(+)) on the frame of
 // the first and last grid axes, counter-clockwise round the building as the
 // elevations run, and its angle; unbounded along an axis table that is
 // empty. False for another side.
-bool DirectionReferenceLine(int Direction, TSegment2D& Line, double& Angle);
+bool DirectionReferenceLine(const BuildingModel& Building, int Direction, TSegment2D& Line, double& Angle);
 // The closed, counter-clockwise rectangle of a mat foundation (1-based).
-void BuildRectOutline(int32_t Index, TList_Point3D& Outline);
+void BuildRectOutline(const BuildingModel& Building, int32_t Index, TList_Point3D& Outline);
 
 // Overlap of two closed outlines given with their high index: axis-parallel
 // rectangles by their boxes (touching is no overlap), anything else by the
@@ -49,7 +50,8 @@ bool PlaneStripOverlap(const TList_Point3D& A, const TList_Point3D& B, TList_Fac
 
 // Wall i in the vertical plane of the line S→E: points (along, height, 0)
 // in internal units; empty when S and E coincide.
-void WallElevationOutline(int32_t I, const TPoint2D& S, const TPoint2D& E, TList_Point3D& Outline);
+void WallElevationOutline(const BuildingModel& Building, int32_t I, const TPoint2D& S, const TPoint2D& E,
+                          TList_Point3D& Outline);
 
 // The centroid of a closed outline (internal units); Point stays as it was
 // when the outline has no area.
@@ -62,4 +64,5 @@ bool PlanPolygonsOverlap(const TList_Point3D& A, const TList_Point3D& B);
 void FeetBeyondLineEnds(const TPoint2D& S, const TPoint2D& E, const std::vector<TPoint2D>& Points,
                         TPoint2D& Before, TPoint2D& Past);
 // An outside corner (出隅) column of a counter-clockwise outline.
-bool IsCornerColumn(const TBuzaiInfoRec& Column, const TList_Point3D& Outline, const TKeisanEnv& Env);
+bool IsCornerColumn(const BuildingModel& Building, const TBuzaiInfoRec& Column, const TList_Point3D& Outline,
+                    const TKeisanEnv& Env);

@@ -101,10 +101,10 @@ struct TUnfold {
     }
 };
 
-TUnfold Reference(uint8_t Direction) {
+TUnfold Reference(const BuildingModel& Building, uint8_t Direction) {
     TSegment2D line{};
     double angle = 0;
-    DirectionReferenceLine(Direction, line, angle);
+    DirectionReferenceLine(Building, Direction, line, angle);
     return {line.P1, angle};
 }
 
@@ -159,10 +159,10 @@ void BuildFloorQuadrature(int32_t RoundingMode, const TList_Point3D& Outline, TL
     }
 }
 
-double BuildElevationQuadrature(uint8_t Direction, int32_t RoundingMode, const TList_Face3D& Band,
-                                TList_FlplWHData& Cells) {
+double BuildElevationQuadrature(const BuildingModel& Building, uint8_t Direction, int32_t RoundingMode,
+                                const TList_Face3D& Band, TList_FlplWHData& Cells) {
     Cells.Clear();
-    const TUnfold side = Reference(Direction == 0 ? 0 : 1);
+    const TUnfold side = Reference(Building, Direction == 0 ? 0 : 1);
     double sum = 0;
     for (int32_t f = 0; f < Band.Count(); ++f) {
         const TList_Point3D& face = Band.Face(f);
@@ -194,12 +194,12 @@ double BuildElevationQuadrature(uint8_t Direction, int32_t RoundingMode, const T
     return sum;
 }
 
-void BuildDirectionWindRows(uint8_t Direction, const TList_Face3D& Elevation, const TCalcWallLineSets& First,
-                            const TCalcWallLineSets& Second, TList_WindMitsu& Rows) {
+void BuildDirectionWindRows(const BuildingModel& Building, uint8_t Direction, const TList_Face3D& Elevation,
+                            const TCalcWallLineSets& First, const TCalcWallLineSets& Second, TList_WindMitsu& Rows) {
     Rows.Clear();
     TSegment2D line{};
     double angle = 0;
-    if (!DirectionReferenceLine(Direction, line, angle)) return;
+    if (!DirectionReferenceLine(Building, Direction, line, angle)) return;
     const TCalcWallLineSets& sets = Direction % 2 == 0 ? First : Second;
     std::vector<TWallLineList> lines(sets.size());
     for (size_t s = 0; s < sets.size(); ++s)

@@ -10,6 +10,7 @@
 #include "geometry/face_list.h"
 #include "geometry/point_lists.h"
 
+class BuildingModel;
 class TList_FlplWHData;
 class TList_SearchWallLine;
 class TList_WindMitsu;
@@ -31,10 +32,10 @@ uint8_t CellShapeCode(const TList_Point3D& Cell, double& X, double& Y);
 void BuildFloorQuadrature(int32_t RoundingMode, const TList_Point3D& Outline, TList_FlplWHData& Cells);
 // The cells of an elevation band of direction 0 (X) or 1 (Y), unfolded
 // onto the side's reference line; the sum of the cell areas (m²).
-double BuildElevationQuadrature(uint8_t Direction, int32_t RoundingMode, const TList_Face3D& Band,
-                                TList_FlplWHData& Cells);
+double BuildElevationQuadrature(const BuildingModel& Building, uint8_t Direction, int32_t RoundingMode,
+                                const TList_Face3D& Band, TList_FlplWHData& Cells);
 // The wind density rows of direction 0..3 (Ｙ(+), Ｘ(-), Ｙ(-), Ｘ(+)) from
 // the side's elevation, cut at the wall lines: lines of constant X (First)
 // for 0 and 2, of constant Y (Second) for 1 and 3.
-void BuildDirectionWindRows(uint8_t Direction, const TList_Face3D& Elevation, const TCalcWallLineSets& First,
-                            const TCalcWallLineSets& Second, TList_WindMitsu& Rows);
+void BuildDirectionWindRows(const BuildingModel& Building, uint8_t Direction, const TList_Face3D& Elevation,
+                            const TCalcWallLineSets& First, const TCalcWallLineSets& Second, TList_WindMitsu& Rows);

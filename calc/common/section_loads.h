@@ -13,6 +13,7 @@
 
 #include "calc/common/section_geometry.h"
 
+class BuildingModel;
 class TDSantei;
 class TDSanteiSection;
 class TKeisanMain;
@@ -79,9 +80,9 @@ TBearingMembersByFace IndexBearingMembers(const TList_DSantei& Members);
 // ceiling pass) with a load line per carrying member. Bearing, when given,
 // is IndexBearingMembers of Members, spared for a caller that asks for
 // every element.
-void BuildLoadFaces(const std::vector<TPlanRing>& StoreyOutlines, int32_t Element, TList_LoadFaceInfo& Faces,
-                    const TList_DSantei& Members, const TList_KeisanRoom& Rooms, double Interval,
-                    const TBearingMembersByFace* Bearing = nullptr);
+void BuildLoadFaces(const BuildingModel& Building, const std::vector<TPlanRing>& StoreyOutlines, int32_t Element,
+                    TList_LoadFaceInfo& Faces, const TList_DSantei& Members, const TList_KeisanRoom& Rooms,
+                    double Interval, const TBearingMembersByFace* Bearing = nullptr);
 // The grid quadrature behind it: every cell of the polygon to the nearest
 // bearing segments. Direction -1 any, 0 spans along X, 1 along Y.
 struct TBearingLine {

@@ -45,10 +45,10 @@ TPlanRing RoofFaceRing(const TRoofFaceRec& Face) {
     return OpenRing(pts.data(), static_cast<int>(pts.size()));
 }
 
-TSurface RoofFaceSurface(const TRoofFaceRec& Face, const TPlanRing& Ring) {
+TSurface RoofFaceSurface(const BuildingModel& Building, const TRoofFaceRec& Face, const TPlanRing& Ring) {
     TSurface s;
     s.Ring = Ring;
-    const double level = Model().LevelHeight(Face.Floor);
+    const double level = Building.LevelHeight(Face.Floor);
     const double a = Face.PlaneA, b = Face.PlaneB, c = Face.PlaneC, d = Face.PlaneD;
     for (const TPoint2D& p : Ring) s.Heights.push_back(PlaneHeightAt(p.X / 100, p.Y / 100, a, b, c, d) + level);
     return s;
@@ -62,17 +62,17 @@ TPlanRing SoffitBoardRing(const TNktn& Soffit, int32_t Board) {
     return OpenRing(pts.data(), static_cast<int>(pts.size()));
 }
 
-int32_t SoffitRoofFace(const TNktn& Soffit) {
+int32_t SoffitRoofFace(const BuildingModel& Building, const TNktn& Soffit) {
     if (Soffit.RoofFaceNo < 0 || Soffit.RoofFaceNo > 65535) return 0;
-    return FindRoofFace(2, static_cast<Word>(Soffit.RoofFaceNo));
+    return FindRoofFace(Building, 2, static_cast<Word>(Soffit.RoofFaceNo));
 }
 
 bool RoofFaceCarriedDirectly(const TRoofFaceRec& Face) { return Face.UseRafterInfo != 0; }
 
-int RoofFaceSpanDirection(const TRoofFaceRec& Face) {
-    const BuildingModel& m = Model();
+int RoofFaceSpanDirection(const BuildingModel& Building, const TRoofFaceRec& Face) {
+    const BuildingModel& m = Building;
     if (RoofFaceCarriedDirectly(Face)) {
-        const int32_t k = FindKeta(Face.KetaID);
+        const int32_t k = FindKeta(m, Face.KetaID);
         if (k <= 0) return -1;
         const TKetaRec g = m.Keta[k];
         return EqualEps(g.P1.Y, g.P2.Y, kEps) ? 1 : 0;
@@ -85,10 +85,10 @@ int RoofFaceSpanDirection(const TRoofFaceRec& Face) {
     return -1;
 }
 
-std::vector<TPlanRing> ExtendStoreyOutlines(const std::vector<TPlanRing>& Outlines) {
+std::vector<TPlanRing> ExtendStoreyOutlines(const BuildingModel& Building, const std::vector<TPlanRing>& Outlines) {
     std::vector<TPlanRing> out(Outlines);
     out.resize(5);
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     for (int s = 0; s < 5; ++s) {
         std::vector<TPlanRing> faces;
         for (int32_t k = 1; k <= m.Keta.Count(); ++k) {

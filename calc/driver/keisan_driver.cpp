@@ -227,10 +227,10 @@ void TCalcDriver::BuildingInformation() {
         BuildFloorQuadrature(fRoot.RoundingMode, fRegions.FloorOutline(s), *b.GetFloorAreaRegions(s));
     }
     for (int32_t s = 1; s <= fN; ++s)
-        b.SetAtriumArea(s, m2(CalcAtriumArea(static_cast<uint8_t>(s), fRegions.FloorOutline(s))));
+        b.SetAtriumArea(s, m2(CalcAtriumArea(fRun.Building, static_cast<uint8_t>(s), fRegions.FloorOutline(s))));
     for (int32_t l = 2; l <= fN + 1; ++l) {
         double clear = 0;
-        const double area = CalcAtticArea(static_cast<uint8_t>(l), fRegions.FloorOutline(l), clear,
+        const double area = CalcAtticArea(fRun.Building, static_cast<uint8_t>(l), fRegions.FloorOutline(l), clear,
                                           fRegions.AtticRegions[static_cast<size_t>(l)]);
         b.SetAtticArea(l, m2(area));
         if (LessEps(b.GetFloorRegionArea(l - 1) / 2, b.GetAtticArea(l), kEps))
@@ -255,10 +255,12 @@ void TCalcDriver::BuildingInformation() {
         if (LessEqEps(b.GetFloorArea(s), 0, kEps)) WarnStopUnlessK4(TCalcWarning::FloorAreaZero, s);
         total += b.GetFloorArea(s);
         const size_t i = static_cast<size_t>(s);
-        b.SetStoreyElevAreaX(s, BuildElevationQuadrature(0, fRoot.RoundingMode, fBand[0][i], *b.GetElevRegionsX(s)));
+        b.SetStoreyElevAreaX(
+            s, BuildElevationQuadrature(fRun.Building, 0, fRoot.RoundingMode, fBand[0][i], *b.GetElevRegionsX(s)));
         b.SetElevAreaX(s, FaceListArea(fUpperFacade[0][i]) * kAreaToM2);
         if (LessEqEps(b.GetElevAreaX(s), 0, kEps)) WarnStopUnlessK4(TCalcWarning::ProjectedAreaXZero, s);
-        b.SetStoreyElevAreaY(s, BuildElevationQuadrature(1, fRoot.RoundingMode, fBand[1][i], *b.GetElevRegionsY(s)));
+        b.SetStoreyElevAreaY(
+            s, BuildElevationQuadrature(fRun.Building, 1, fRoot.RoundingMode, fBand[1][i], *b.GetElevRegionsY(s)));
         b.SetElevAreaY(s, FaceListArea(fUpperFacade[1][i]) * kAreaToM2);
         if (LessEqEps(b.GetElevAreaY(s), 0, kEps)) WarnStopUnlessK4(TCalcWarning::ProjectedAreaYZero, s);
     }

@@ -465,7 +465,7 @@ bool ExtractWall(int32_t I, TCalcRun& Run) {
         } else if (kind == 5) {
             k.SetUpperArea(0);
             TList_Point3D outline;
-            WallElevationOutline(I, S, E, outline);
+            WallElevationOutline(Run.Building, I, S, E, outline);
             k.SetLowerArea(std::fabs(OutlineArea(outline)) * 1e-6);
         }
     }

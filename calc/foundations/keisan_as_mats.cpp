@@ -98,7 +98,7 @@ void CalcMatFoundation1(TCalcRun& Run, int32_t Slab) {
     root.FunbInfos.Add(std::move(item));
     f.SetMatOfsIndex(id);
     TList_Point3D rect;
-    BuildRectOutline(Slab, rect);
+    BuildRectOutline(Run.Building, Slab, rect);
     const TList_Kiso& kiso = Run.Building.Lists.Kiso;
     for (int32_t k = 0; k < kiso.Count(); ++k) {
         const TKiso& s = kiso.GetItem(k);
@@ -210,7 +210,7 @@ void CalcMatFoundationInfo(const BuildingModel& Building, const TList_KisoInfo& 
         std::vector<TPart> parts;
         for (int32_t i = 1; i <= m.BetaKiso.Count(); ++i) {
             TList_Point3D rect;
-            BuildRectOutline(i, rect);
+            BuildRectOutline(Building, i, rect);
             TList_Line3D in;
             if (!ClipLineToPolygon({a.X, a.Y, 0}, {b.X, b.Y, 0}, rect, true, true, in)) continue;
             for (int32_t p = 0; p < in.Count(); ++p) {
@@ -288,11 +288,11 @@ void CalcMatFoundation2(TCalcRun& Run, int32_t Slab, const TList_KisoInfoFunbDat
     for (int32_t i = 1; i <= Run.Building.BetaKiso.Count(); ++i) {
         if (i == Slab) continue;
         TList_Point3D o;
-        BuildRectOutline(i, o);
+        BuildRectOutline(Run.Building, i, o);
         others.push_back(o);
     }
     TList_Point3D rect;
-    BuildRectOutline(Slab, rect);
+    BuildRectOutline(Run.Building, Slab, rect);
     int32_t fixed = 0;
     for (int32_t e = 0; e + 1 < rect.Count() && e < 4; ++e) {
         const TPoint3D a = rect.Items()[e], b = rect.Items()[e + 1];

@@ -936,7 +936,8 @@ void CalcColumnJoints(TCalcRun& Run, int32_t Storey, const TList_Point3D& Corner
     const Byte setting = Storey >= 1 && Storey <= 6 ? c.Attr152[Storey - 1] : 0;
     const bool corner = setting == 1   ? true
                         : setting == 2 ? false
-                                       : CornerOutline.Count() > 2 && IsCornerColumn(info, CornerOutline, Run.Env);
+                                       : CornerOutline.Count() > 2 &&
+                                             IsCornerColumn(Run.Building, info, CornerOutline, Run.Env);
     joint.SetOutCorner(corner ? 255 : 0);
 
     std::vector<int32_t> above;

@@ -64,7 +64,7 @@ bool AllowableStressRoute(TCalcPhaseContext& C) {
         step(std::string(kSides[d]) + "面見付け形状取得中..");
         TList_Face3D elevation;
         ElevationFaces(env.Mitsu, 0, d, env.MitsuDist * 100, &elevation, cNoLowerLimit, cNoUpperLimit);
-        BuildDirectionWindRows(d, elevation, first, second, rows[d]);
+        BuildDirectionWindRows(run.Building, d, elevation, first, second, rows[d]);
     }
     const TWindMitsuFaces faces{&rows[0], &rows[1], &rows[2], &rows[3]};
     for (int32_t s = 1; s <= n; ++s) {

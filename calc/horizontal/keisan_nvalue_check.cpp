@@ -470,7 +470,7 @@ void CalcColumnNValue(const BuildingModel& Building, int32_t Storey, int32_t Col
     // Without an outline there is nothing to be a corner of.
     const bool corner = setting == 1   ? true
                         : setting == 2 ? false
-                                       : Diaphragm.Count() > 2 && IsCornerColumn(info, Diaphragm, Env);
+                                       : Diaphragm.Count() > 2 && IsCornerColumn(Building, info, Diaphragm, Env);
     d.SetIsCorner(corner ? 255 : 0);
     d.SetHoldEffectB(corner ? 0.8 : 0.5);
     const int32_t n = gBuildInfo.FloorCount;

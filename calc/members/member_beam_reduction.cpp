@@ -45,7 +45,7 @@ private:
     uint8_t KindOf(int32_t Ofs) const {
         if (Ofs < 0 || Ofs == cVirtualConnection) return 0;
         TBuzaiInfoRec i{};
-        FillMemberInfo(Ofs, i);
+        FillMemberInfo(fRun.Building, Ofs, i);
         return i.Kind;
     }
     const TDSantei* Checked(int32_t Ofs) const {
@@ -63,7 +63,7 @@ private:
         return w && w->WallMultPerf > 0;
     }
     bool WallHasStuds(int32_t Ofs) const {
-        const BuildingModel& m = Model();
+        const BuildingModel& m = fRun.Building;
         const int32_t local = Ofs - OfsBaseValue(kBaseWall);
         if (local < 1 || local > m.Walls.Count()) return false;
         const Integer id = m.Walls[local].ID;
@@ -79,7 +79,7 @@ private:
     }
     // The distance from the member's start to the crossing of the centre lines, in mm.
     bool CrossingDistance(int32_t Other, double& Pos) const {
-        const TOrientedMember o = OrientMember(Other);
+        const TOrientedMember o = OrientMember(fRun.Building, Other);
         TPoint2D x;
         if (!LinesCross(fInfo.S, fInfo.E, o.S, o.E, x)) return false;
         Pos = AlongLine(fInfo.S, fInfo.E, x) / 100;
@@ -109,7 +109,7 @@ bool TBeamReduction::IsColumnBackedCrossing(int32_t S, int32_t& O, int32_t& Mark
         if (c.TargetOfsIndex == fM.OfsIndex && !found) found = true, x = c.PosMinus;
         if (c.OwnFace == cFaceBottom && !c.IsVirtual() && KindOf(c.TargetOfsIndex) == 1) {
             TBuzaiInfoRec ci{};
-            FillMemberInfo(c.TargetOfsIndex, ci);
+            FillMemberInfo(fRun.Building, c.TargetOfsIndex, ci);
             if (ci.SubType < 2) columns.push_back({c.TargetOfsIndex, c.PosMinus});
         }
     }
@@ -168,7 +168,7 @@ int32_t TBeamReduction::BeamUnderColumn(int32_t Column) const {
     int32_t current = Column, lastBeam = -1;
     for (int guard = 0; guard < 64; ++guard) {
         TBuzaiInfoRec i{};
-        FillMemberInfo(current, i);
+        FillMemberInfo(fRun.Building, current, i);
         if (i.FloorS <= 1) return -1;
         int32_t beam = -1;
         const int32_t next = NextBearerBelow(current, beam);
@@ -177,7 +177,7 @@ int32_t TBeamReduction::BeamUnderColumn(int32_t Column) const {
         current = next;
     }
     TBuzaiInfoRec last{};
-    FillMemberInfo(current, last);
+    FillMemberInfo(fRun.Building, current, last);
     return last.FloorS <= 1 ? -1 : lastBeam;
 }
 
@@ -328,7 +328,8 @@ void TBeamReduction::Judge(TBeamDec& Dec) {
                 TOnBeamWall& o = walls[static_cast<size_t>(w)];
                 const TKeisanWall* k = WallRec(S.Walls[static_cast<size_t>(w)]);
                 const int st = info.FloorS;
-                o.H = (Model().LevelHeight(std::min(st + 1, 6)) - Model().LevelHeight(std::min(st, 6))) / 100;
+                const BuildingModel& m = fRun.Building;
+                o.H = (m.LevelHeight(std::min(st + 1, 6)) - m.LevelHeight(std::min(st, 6))) / 100;
                 if (!k) continue;
                 o.P = sense == 0 ? k->GetAllowCapPlus(0) : k->GetAllowCapMinus(0);
                 o.Gamma = sense == 0 ? k->ShearAnglePlus : k->ShearAngleMinus;
@@ -414,7 +415,7 @@ void TBeamReduction::Judge(TBeamDec& Dec) {
 }
 
 void TBeamReduction::Run() {
-    fInfo = OrientMember(fM.OfsIndex);
+    fInfo = OrientMember(fRun.Building, fM.OfsIndex);
     if (fInfo.Info.Kind != kKindBeam || fInfo.Info.FloorS > gBuildInfo.FloorCount) return;
     const int32_t mode = fRun.Root.RoundingMode;
     auto owned = std::make_unique<TBeamDec>(mode);

@@ -19,8 +19,8 @@ namespace {
 constexpr double kEps = 1e-4;
 
 // Footprints for posts, the square-ended strip of the centre line else.
-TPlanRing BearingOutline(int32_t OfsIndex) {
-    const TOrientedMember m = OrientMember(OfsIndex);
+TPlanRing BearingOutline(const BuildingModel& Building, int32_t OfsIndex) {
+    const TOrientedMember m = OrientMember(Building, OfsIndex);
     const TBuzaiInfoRec& d = m.Info;
     if (d.Kind == kKindColumn || d.Kind == kKindTuka || d.Kind == kKindKisoTuka)
         return PostRing(d.P1, d.W, d.H, d.Angle);
@@ -44,7 +44,7 @@ bool NoBearingRecords(uint8_t Kind) {
 }  // namespace
 
 double BearingContactArea(const TSectionRunContext& Run, int32_t Member, int32_t Partner, uint8_t OwnFace) {
-    const TPlanRing a = BearingOutline(Member), b = BearingOutline(Partner);
+    const TPlanRing a = BearingOutline(Run.Building, Member), b = BearingOutline(Run.Building, Partner);
     // Both outlines are convex rectangles.
     const TPlanRing common = ClipRingByConvex(a, b);
     double area = (common.size() < 3 ? 0 : RingArea(common)) * 1e-4;
@@ -55,7 +55,7 @@ double BearingContactArea(const TSectionRunContext& Run, int32_t Member, int32_t
 
 bool CalcBearing(TSectionRunContext& Run, TDSantei& M) {
     TBuzaiInfoRec info{};
-    FillMemberInfo(M.OfsIndex, info);
+    FillMemberInfo(Run.Building, M.OfsIndex, info);
     if (NoBearingRecords(info.Kind)) return true;
     const TList_DSantei& list = Run.Root.SectionChecks;
     const bool heavySnow = Run.Work.Kouzou.HeavySnow;
@@ -65,7 +65,7 @@ bool CalcBearing(TSectionRunContext& Run, TDSantei& M) {
         const TDSanteiConnect& C = *M.Connects.GetItem(ci);
         if ((C.OwnFace != 1 && C.OwnFace != 2) || C.ConnectKind != 0 || C.IsVirtual()) continue;
         TBuzaiInfoRec p{};
-        FillMemberInfo(C.TargetOfsIndex, p);
+        FillMemberInfo(Run.Building, C.TargetOfsIndex, p);
         if (!BearsOn(p.Kind)) continue;
         const int32_t qi = list.IndexOfId(C.TargetOfsIndex);
         if (qi < 0) continue;

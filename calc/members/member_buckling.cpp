@@ -31,13 +31,13 @@ namespace {
 
 constexpr double kEps = 1e-4;
 
-double LevelMm(int Level) {
+double LevelMm(const BuildingModel& Building, int Level) {
     if (Level < 0 || Level > 6) return 0;
-    return Model().LevelHeight(Level) / 100;
+    return Building.LevelHeight(Level) / 100;
 }
 
-bool IsInsideOuterPerimeter(int32_t Storey, const TPoint2D& P) {
-    const BuildingModel& m = Model();
+bool IsInsideOuterPerimeter(const BuildingModel& Building, int32_t Storey, const TPoint2D& P) {
+    const BuildingModel& m = Building;
     for (int32_t i = 1; i <= m.Perimeters.Count(); ++i) {
         const TPerimeterRec r = m.Perimeters[i];
         if (r.RegionKind != 3 || r.Floor != Storey) continue;
@@ -101,7 +101,7 @@ private:
 double TBucklingRun::UpperN6(int Dir, int Sense) const {
     for (int32_t ofs : fRun.Members) {
         TBuzaiInfoRec o{};
-        FillMemberInfo(ofs, o);
+        FillMemberInfo(fRun.Building, ofs, o);
         if ((o.Kind != kKindColumn && o.Kind != kKindTuka) || o.FloorS != fInfo.FloorE) continue;
         if (!EqualEps(o.P1.X, fInfo.P1.X, kEps) || !EqualEps(o.P1.Y, fInfo.P1.Y, kEps)) continue;
         const int32_t k = fRun.Root.SectionChecks.IndexOfId(ofs);
@@ -136,7 +136,7 @@ void TBucklingRun::FillDirection(int Dir, TDSanteiZakutuData& D, const TSegLoads
         if (OfsBaseOf(ofs) != kBaseWall) continue;
         const TKeisanWall* w = WallRecord(fRun.Root, ofs);
         if (!w) continue;
-        const TOrientedMember wm = OrientMember(ofs);
+        const TOrientedMember wm = OrientMember(fRun.Building, ofs);
         const double lo = std::min(wm.Info.ZTopS, wm.Info.ZTopE), hi = std::max(wm.Info.ZTopS, wm.Info.ZTopE);
         if (!(std::min(hi, head) - std::max(lo, foot) > 0)) continue;
         const double paP = w->GetAllowCapPlus(0), paM = w->GetAllowCapMinus(0);
@@ -149,7 +149,7 @@ void TBucklingRun::FillDirection(int Dir, TDSanteiZakutuData& D, const TSegLoads
             if (OnEdge(ap, bp, wm.E)) D.SetWallPlus(ofs), D.SetWallPlusQaPlus(paM), D.SetWallPlusQaMinus(paP);
         }
     }
-    const double H = LevelMm(fInfo.FloorE) - LevelMm(fInfo.FloorE - 1);
+    const double H = LevelMm(fRun.Building, fInfo.FloorE) - LevelMm(fRun.Building, fInfo.FloorE - 1);
     const TKeisanWall* wmn = WallRecord(fRun.Root, D.WallMinus);
     const TKeisanWall* wpl = WallRecord(fRun.Root, D.WallPlus);
     const double Lm = wmn ? wmn->Length : 0, Lp = wpl ? wpl->Length : 0;
@@ -225,7 +225,7 @@ void TBucklingRun::CheckCase(int Dir, const TDSanteiZakutu& Z, TDSanteiZakutuDat
 }
 
 void TBucklingRun::Run() {
-    fInside = IsInsideOuterPerimeter(fStorey, fInfo.P1);
+    fInside = IsInsideOuterPerimeter(fRun.Building, fStorey, fInfo.P1);
     const int32_t storeys = gBuildInfo.FloorCount;
     const double limit = fInfo.FloorS == storeys ? fRun.Root.Build.ColmRatioTop : fRun.Root.Build.ColmRatioOther;
     for (int32_t s = 0; s < fM.Sections.Count(); ++s) {
@@ -239,12 +239,12 @@ void TBucklingRun::Run() {
             const int32_t k = fRun.Root.SectionChecks.IndexOfId(c.TargetOfsIndex);
             if (k < 0 || fRun.Root.SectionChecks.GetItem(k)->Connects.Count() <= 1) continue;
             TBuzaiInfoRec p{};
-            FillMemberInfo(c.TargetOfsIndex, p);
+            FillMemberInfo(fRun.Building, c.TargetOfsIndex, p);
             const int n = p.FloorS;
             if (n == fInfo.FloorS) bottom = c.PosMinus;
             else if (n == fInfo.FloorE) top = c.PosMinus;
             else if (n >= 1 && n <= 5) {
-                const double d = std::fabs(LevelMm(n) - p.ZTopS / 100);
+                const double d = std::fabs(LevelMm(fRun.Building, n) - p.ZTopS / 100);
                 if (!slot[static_cast<size_t>(n)] || LessEps(d, slotDist[static_cast<size_t>(n)], kEps))
                     slot[static_cast<size_t>(n)] = c.PosMinus, slotDist[static_cast<size_t>(n)] = d;
             }
@@ -314,7 +314,7 @@ double AllowableBucklingStress(int Case, double Fk) {
 
 void CalcBuckling(TSectionRunContext& Run, int32_t Storey, TDSantei& Member) {
     TBuzaiInfoRec info{};
-    FillMemberInfo(Member.OfsIndex, info);
+    FillMemberInfo(Run.Building, Member.OfsIndex, info);
     if ((info.Kind != kKindColumn && info.Kind != kKindTuka) || info.FloorS != Storey) return;
     TBucklingRun(Run, Storey, Member, info).Run();
 }

@@ -394,12 +394,12 @@ void CheckMemberStresses(TDSantei& M, uint8_t Storey, const TStressSettings& Set
 namespace {
 
 // A rafter is checked when the roof face it carries is not borne directly.
-bool RafterCarriesFace(const TDSantei& M) {
+bool RafterCarriesFace(const BuildingModel& Building, const TDSantei& M) {
     for (int32_t i = 0; i < M.Connects.Count(); ++i) {
         const TDSanteiConnect& c = *M.Connects.GetItem(i);
         if (c.IsVirtual() || OfsBaseOf(c.TargetOfsIndex) != kBaseRoofFace) continue;
         const int32_t local = c.TargetOfsIndex - OfsBaseValue(kBaseRoofFace);
-        const BuildingModel& m = Model();
+        const BuildingModel& m = Building;
         if (local < 1 || local > m.RoofFaces.Count()) continue;
         return !RoofFaceCarriedDirectly(m.RoofFaces[local]);
     }
@@ -419,11 +419,11 @@ TStressSettings StressSettingsOf(const TSectionRunContext& Run) {
 
 void CalcStressDeflection(TSectionRunContext& Run, TDSantei& M) {
     TBuzaiInfoRec info{};
-    FillMemberInfo(M.OfsIndex, info);
+    FillMemberInfo(Run.Building, M.OfsIndex, info);
     if (IsVerticalKind(info.Kind)) return;
     M.RequiredDepth = 0;
     const bool selected = IsMemberKindInCalc(info.Flags, info.Kind, Run.Env) || info.Kind == kKindMunagi ||
-                          info.Kind == kKindMoya || (info.Kind == kKindTaru && RafterCarriesFace(M));
+                          info.Kind == kKindMoya || (info.Kind == kKindTaru && RafterCarriesFace(Run.Building, M));
     if (!selected) return;
     CheckMemberStresses(M, info.FloorS, StressSettingsOf(Run), Run.Warnings);
 }

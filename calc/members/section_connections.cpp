@@ -53,10 +53,10 @@ struct TPartner {
     TPlanRing Outline;                       // footprint or line outline
 };
 
-TPartner MakePartner(int32_t OfsIndex) {
+TPartner MakePartner(const BuildingModel& Building, int32_t OfsIndex) {
     TPartner p;
     p.OfsIndex = OfsIndex;
-    p.M = OrientMember(OfsIndex);
+    p.M = OrientMember(Building, OfsIndex);
     const TBuzaiInfoRec& d = p.M.Info;
     p.Wall = d.Kind == kKindWall;
     if (p.M.Class == TMemberClass::Vertical) {
@@ -100,7 +100,7 @@ const TSectionPartnerCache& PartnersOf(TSectionRunContext& Run) {
     if (!Run.Partners) {
         auto c = std::make_shared<TSectionPartnerCache>();
         for (int32_t ofs : Run.Members) {
-            c->Items.push_back(MakePartner(ofs));
+            c->Items.push_back(MakePartner(Run.Building, ofs));
             c->Boxes.push_back(BoxOf(c->Items.back().Outline));
         }
         Run.Partners = std::move(c);
@@ -190,7 +190,7 @@ void VerticalConnections(TSectionRunContext& Run, TDSantei& D, const TOrientedMe
     const double foot = Own.Foot(), head = Own.Head(), L = D.Length;
     // A foundation post stands on the mat foundations its footprint overlaps.
     if (o.Kind == kKindKisoTuka) {
-        const BuildingModel& m = Model();
+        const BuildingModel& m = Run.Building;
         for (int32_t i = 1; i <= m.BetaKiso.Count(); ++i) {
             const TBetaKisoRec& b = m.BetaKiso[i];
             const TPoint2D p = b.P1, q = b.P2;  // copies: the record is packed
@@ -204,7 +204,7 @@ void VerticalConnections(TSectionRunContext& Run, TDSantei& D, const TOrientedMe
     // foundation's top (Dg, above ground level 0) at its foot, or its foot
     // within the foundation's height (Df up to Dg).
     if (o.Kind == kKindColumn) {
-        const TList_Kiso& strips = Model().Lists.Kiso;
+        const TList_Kiso& strips = Run.Building.Lists.Kiso;
         for (int32_t i = 0; i < strips.Count(); ++i) {
             const TKiso& k = strips.GetItem(i);
             if (!OutlinesOverlap(F, LineMemberRing({k.StartX, k.StartY}, {k.EndX, k.EndY}, k.StemWidth))) continue;
@@ -288,8 +288,9 @@ bool SurfacesMeet(const TSurface& A, const TSurface& B, double Reach, TPlanRing&
 
 // Roof faces resting on a rafter, hip, valley or rafter beam of their
 // storey, and the soffit boards hanging from it.
-void InclinedRoofConnections(TDSantei& D, const TOrientedMember& Own, const TSurface& S) {
-    const BuildingModel& m = Model();
+void InclinedRoofConnections(const BuildingModel& Building, TDSantei& D, const TOrientedMember& Own,
+                             const TSurface& S) {
+    const BuildingModel& m = Building;
     double lo, hi;
     for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
         const TRoofFaceRec f = m.RoofFaces[i];
@@ -303,14 +304,14 @@ void InclinedRoofConnections(TDSantei& D, const TOrientedMember& Own, const TSur
     for (int32_t i = 0; i < soffits.Count(); ++i) {
         const TNktn& s = soffits.GetItem(i);
         if (s.Storey != Own.Info.FloorS) continue;
-        const int32_t fi = SoffitRoofFace(s);
+        const int32_t fi = SoffitRoofFace(m, s);
         if (fi <= 0) continue;
         const TRoofFaceRec f = m.RoofFaces[fi];
         for (int32_t b = 0; b < s.Faces.Count(); ++b) {
             const TPlanRing ring = SoffitBoardRing(s, b);
             if (ring.size() < 3) continue;
             TPlanRing region;
-            if (!SurfacesMeet(RoofFaceSurface(f, ring), S, Own.Info.H, region)) continue;
+            if (!SurfacesMeet(RoofFaceSurface(m, f, ring), S, Own.Info.H, region)) continue;
             FaceRangeAlongMember(region, Own, lo, hi);
             Add(D, OfsAddress(kBaseNktn, i + 1), fTop, fBottom, dIn, 1, lo, hi);
         }
@@ -319,36 +320,37 @@ void InclinedRoofConnections(TDSantei& D, const TOrientedMember& Own, const TSur
 
 // Roof faces whose underside meets the top of a line member within its
 // depth and the roof body's thicknesses, and soffit boards lying on it.
-void HorizontalRoofConnections(TDSantei& D, const TOrientedMember& Own, const TPlanRing& O) {
-    const BuildingModel& m = Model();
+void HorizontalRoofConnections(const BuildingModel& Building, TDSantei& D, const TOrientedMember& Own,
+                               const TPlanRing& O) {
+    const BuildingModel& m = Building;
     const double T = Own.Info.ZTopS, H = Own.Info.H;
     double lo, hi;
     TPlanRing region;
     for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
         const TRoofFaceRec f = m.RoofFaces[i];
         if (f.Layer != 1) continue;
-        const int32_t u = FindRoofFace(2, f.FaceNo);
+        const int32_t u = FindRoofFace(m, 2, f.FaceNo);
         if (u <= 0) continue;
         const TRoofFaceRec under = m.RoofFaces[u];
         double reach = H;
-        const int32_t body = FindRoofBody(under.RoofBodyID);
+        const int32_t body = FindRoofBody(m, under.RoofBodyID);
         if (body > 0) {
             const TRoofBodyRec& r = m.RoofBodies[body];
             reach += r.TopThickness + r.BottomThickness;
         }
-        if (!FaceContactRegion(RoofFaceSurface(under, RoofFaceRing(under)), O, T, reach, region)) continue;
+        if (!FaceContactRegion(RoofFaceSurface(m, under, RoofFaceRing(under)), O, T, reach, region)) continue;
         FaceRangeAlongMember(region, Own, lo, hi);
         Add(D, OfsAddress(kBaseRoofFace, i), fBottom, fTop, dIn, 1, lo, hi);
     }
     const TList_Nktn& soffits = m.Lists.Nktn;
     for (int32_t i = 0; i < soffits.Count(); ++i) {
         const TNktn& s = soffits.GetItem(i);
-        const int32_t fi = SoffitRoofFace(s);
+        const int32_t fi = SoffitRoofFace(m, s);
         if (fi <= 0) continue;
         const TRoofFaceRec f = m.RoofFaces[fi];
         for (int32_t b = 0; b < s.Faces.Count(); ++b) {
             const TPlanRing ring = SoffitBoardRing(s, b);
-            if (ring.size() < 3 || !FaceContactRegion(RoofFaceSurface(f, ring), O, T, H, region)) continue;
+            if (ring.size() < 3 || !FaceContactRegion(RoofFaceSurface(m, f, ring), O, T, H, region)) continue;
             FaceRangeAlongMember(region, Own, lo, hi);
             Add(D, OfsAddress(kBaseNktn, i + 1), fBottom, fTop, dIn, 1, lo, hi);
         }
@@ -388,7 +390,7 @@ void InclinedConnections(TSectionRunContext& Run, TDSantei& D, const TOrientedMe
             LinesCross(Own.S, Own.E, p.M.S, p.M.E, x))
             AddPoint(D, ofs, fTop, fBottom, dOut, std::clamp(AlongLine(Own.S, Own.E, x) / 100, 0.0, L));
     });
-    InclinedRoofConnections(D, Own, S);
+    InclinedRoofConnections(Run.Building, D, Own, S);
 }
 
 // The foot of P on the line A->B lies strictly between A and B.
@@ -565,8 +567,8 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
             }
     });
 
-    HorizontalRoofConnections(D, Own, O);
-    const BuildingModel& m = Model();
+    HorizontalRoofConnections(Run.Building, D, Own, O);
+    const BuildingModel& m = Run.Building;
     const TConvexApart apart(O);
     // Pieces of a plan polygon on the top face, as incoming ranges.
     auto onTopFace = [&](const TPoint2D* points, int count, int32_t id, uint8_t partnerFace, uint8_t ownFace) {
@@ -615,8 +617,8 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
 
 
 // Point and line load adjustments placed on the member.
-void AdjustmentConnections(TDSantei& D, const TOrientedMember& Own) {
-    const BuildingModel& m = Model();
+void AdjustmentConnections(const BuildingModel& Building, TDSantei& D, const TOrientedMember& Own) {
+    const BuildingModel& m = Building;
     const double L = D.Length;
     const bool vertical = Own.Class == TMemberClass::Vertical;
     const TList_AdjstPos& points = m.Lists.AdjstPos;
@@ -650,8 +652,9 @@ bool IsJointOfTwoAlong(const TList_Kiso& List, const std::vector<bool>& Along, c
 
 // Strip foundations under a sill or sleeper: those along it, then those
 // crossing it, widening a range already found.
-void FoundationConnections(TDSantei& D, const TOrientedMember& Own, const TPlanRing& Top) {
-    const TList_Kiso& list = Model().Lists.Kiso;
+void FoundationConnections(const BuildingModel& Building, TDSantei& D, const TOrientedMember& Own,
+                           const TPlanRing& Top) {
+    const TList_Kiso& list = Building.Lists.Kiso;
     const double halfW = Own.Info.W / 2, len = PlanDistance(Own.S, Own.E);
     std::vector<bool> along(static_cast<size_t>(list.Count()), false);
     auto range = [&](const TKiso& k, double& lo, double& hi) {
@@ -700,21 +703,21 @@ void FoundationConnections(TDSantei& D, const TOrientedMember& Own, const TPlanR
 }  // namespace
 
 void BuildMemberConnections(TSectionRunContext& Run, TDSantei& Member) {
-    const TOrientedMember own = OrientMember(Member.OfsIndex);
+    const TOrientedMember own = OrientMember(Run.Building, Member.OfsIndex);
     switch (own.Class) {
         case TMemberClass::Vertical: VerticalConnections(Run, Member, own); break;
         case TMemberClass::Inclined: InclinedConnections(Run, Member, own); break;
         case TMemberClass::Horizontal: HorizontalConnections(Run, Member, own); break;
     }
-    AdjustmentConnections(Member, own);
+    AdjustmentConnections(Run.Building, Member, own);
     if (own.Info.Kind == kKindSill || own.Info.Kind == kKindSleeper)
-        FoundationConnections(Member, own, LineMemberRing(own.S, own.E, own.Info.W));
+        FoundationConnections(Run.Building, Member, own, LineMemberRing(own.S, own.E, own.Info.W));
     // Members resting on nothing stand on a virtual support.
     bool below = false;
     for (int32_t i = 0; i < Member.Connects.Count(); ++i)
         if (Member.Connects.GetItem(i)->OwnFace == fBottom) below = true;
     const uint8_t kind = own.Info.Kind;
-    if (!below && (kind == 1 || kind == 94) && LessEqEps(own.Foot(), Model().LevelHeight(1), kEps))
+    if (!below && (kind == 1 || kind == 94) && LessEqEps(own.Foot(), Run.Building.LevelHeight(1), kEps))
         AddPoint(Member, cVirtualConnection, fTop, fBottom, dOut, 0);
     else if (!below && kind == 88)
         Add(Member, cVirtualConnection, fTop, fBottom, dOut, 1, 0, Member.Length);

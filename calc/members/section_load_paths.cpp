@@ -59,7 +59,7 @@ struct TUnitLoads {
 class TLoadPathRun {
 public:
     TLoadPathRun(TSectionRunContext& Run, const std::vector<TPlanRing>& Outlines)
-        : fRun(Run), fList(Run.Root.SectionChecks), fOutlines(ExtendStoreyOutlines(Outlines)),
+        : fRun(Run), fList(Run.Root.SectionChecks), fOutlines(ExtendStoreyOutlines(Run.Building, Outlines)),
           fInterval(Run.Env.KazyuToutoSyu > 0 ? Run.Env.KazyuToutoSyu : 50) {}
 
     void Execute();
@@ -139,12 +139,12 @@ void TLoadPathRun::AddFaceLoads(TDSantei& M, int32_t Element, int32_t Face, int3
 // The roof undersides (layer 2) lifted to their planes.
 const std::vector<TSurface>& TLoadPathRun::Undersides() {
     if (!fUndersidesRead) {
-        const BuildingModel& m = Model();
+        const BuildingModel& m = fRun.Building;
         for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
             const TRoofFaceRec f = m.RoofFaces[i];
             if (f.Layer != 2) continue;
             const TPlanRing ring = RoofFaceRing(f);
-            if (ring.size() >= 3) fUndersides.push_back(RoofFaceSurface(f, ring));
+            if (ring.size() >= 3) fUndersides.push_back(RoofFaceSurface(m, f, ring));
         }
         fUndersidesRead = true;
     }
@@ -222,12 +222,12 @@ void TLoadPathRun::AddGableWallLoad(TDSantei& M, const TSectionPiece& P, const s
 void TLoadPathRun::AddWallLoad(TDSantei& M, const TDSanteiConnect& C) {
     const int32_t wallIndex = C.TargetOfsIndex - OfsBaseValue(kBaseWall);
     const int32_t k = fRun.Root.Walls.IndexOfId(wallIndex);
-    if (k < 0 || wallIndex < 1 || wallIndex > Model().Walls.Count()) return;
+    if (k < 0 || wallIndex < 1 || wallIndex > fRun.Building.Walls.Count()) return;
     const TKeisanWall& w = *fRun.Root.Walls.GetItem(k);
     const TOrientedMember& own = fInfo[static_cast<size_t>(IndexOf(M.OfsIndex))];
     // A gable wall stands on the member up to the roof: its load follows its
     // elevation outline.
-    if (Model().Walls[wallIndex].WallType == 5) {
+    if (fRun.Building.Walls[wallIndex].WallType == 5) {
         if (C.OwnFace != 1) return;
         const TPlanRing outline = GableWallOutline(own, C);
         if (outline.empty()) return;
@@ -281,9 +281,9 @@ void TLoadPathRun::AddWallLoad(TDSantei& M, const TDSanteiConnect& C) {
 // area; false when it gives none.
 bool TLoadPathRun::RoofFaceLoads(int32_t Local, uint8_t Kind, TUnitLoads& U) const {
     const int32_t k = fRun.Root.RoofFaces.IndexOfId(Local);
-    if (k < 0 || Local < 1 || Local > Model().RoofFaces.Count()) return false;
+    if (k < 0 || Local < 1 || Local > fRun.Building.RoofFaces.Count()) return false;
     const TKeisanRosu& r = *fRun.Root.RoofFaces.GetItem(k);
-    const bool direct = RoofFaceCarriedDirectly(Model().RoofFaces[Local]);
+    const bool direct = RoofFaceCarriedDirectly(fRun.Building.RoofFaces[Local]);
     const double c = static_cast<double>(CosSnap(r.SlopeAngle));
     auto perPlan = [c](double V) { return SafeDivide(V, c); };
     U = TUnitLoads{};
@@ -355,8 +355,8 @@ void TLoadPathRun::NonAxialLoads(int32_t I) {
             u.G = fRun.Root.FaceLoadAdjs.GetItem(k)->UnitLoad;
             if (FindLoadLine(C.TargetOfsIndex, M.OfsIndex, f, l)) AddFaceLoads(M, C.TargetOfsIndex, f, l, u);
         } else if (base == kBaseAdjstPos) {
-            if (local < 1 || local > Model().Lists.AdjstPos.Count()) continue;
-            const double load = Model().Lists.AdjstPos.GetItem(local - 1).Value;
+            if (local < 1 || local > fRun.Building.Lists.AdjstPos.Count()) continue;
+            const double load = fRun.Building.Lists.AdjstPos.GetItem(local - 1).Value;
             for (const TSectionPiece& p : SectionPiecesInRange(M, C.PosMinus, C.PosMinus))
                 AddPointLoad(M, p.Section, TLoadComponents{load * p.Ratio}, p.From, C.TargetOfsIndex);
         } else if (base == kBaseAdjstLine) {
@@ -476,7 +476,7 @@ void TLoadPathRun::AxialLoads(std::vector<int32_t>& Axial) {
 void TLoadPathRun::Execute() {
     const int32_t n = fList.Count();
     for (int32_t i = 0; i < n; ++i) {
-        fInfo.push_back(OrientMember(fList.GetItem(i)->OfsIndex));
+        fInfo.push_back(OrientMember(fRun.Building, fList.GetItem(i)->OfsIndex));
         fIndex.emplace(fList.GetItem(i)->OfsIndex, i);
     }
     for (const TOrientedMember& o : fInfo) {
@@ -499,7 +499,7 @@ void TLoadPathRun::Execute() {
     const TBearingMembersByFace bearing = IndexBearingMembers(fList);
     for (size_t e = 0; e < elements.size(); ++e) {
         SetCalcProgress("負担面積" + std::to_string(e + 1) + "/" + std::to_string(elements.size()) + "算出中..", fRun.Progress);
-        BuildLoadFaces(fOutlines, elements[e], fFaces, fList, fRun.Root.Rooms, fInterval, &bearing);
+        BuildLoadFaces(fRun.Building, fOutlines, elements[e], fFaces, fList, fRun.Root.Rooms, fInterval, &bearing);
     }
     for (int32_t f = 0; f < fFaces.Count(); ++f) fFacesOf[fFaces.GetItem(f)->SourceId].push_back(f);
     for (int32_t i = 0; i < n; ++i) NonAxialLoads(i);

@@ -35,18 +35,18 @@ void Warn(TSectionRunContext& Run, TCalcWarning W, int32_t OfsIndex, uint8_t Sto
 }
 
 // The polyline of a rafter, hip or valley rafter (at most 50 points).
-bool RoofPolyline(const TBuzaiInfoRec& Info, std::vector<TPoint2D>& Points) {
-    BuildingModel& m = Model();
+bool RoofPolyline(const BuildingModel& Building, const TBuzaiInfoRec& Info, std::vector<TPoint2D>& Points) {
+    const BuildingModel& m = Building;
     const Integer id = GetMemberLocalId(Info.OfsID);
     if (Info.Kind == kKindSumigi || Info.Kind == kKindTanigi) {
-        const int32_t i = FindRosu(id);
+        const int32_t i = FindRosu(m, id);
         if (i < 1 || i > m.Rosu.Count()) return false;
         const TRosuExtRec& e = m.Rosu.Par(i);
         Points = RecordPoints(e.Outline, std::clamp<int>(e.PointCount, 0, 50));
         return true;
     }
     if (Info.Kind == kKindTaru) {
-        const int32_t i = FindTaru(id);
+        const int32_t i = FindTaru(m, id);
         if (i < 1 || i > m.Taru.Count()) return false;
         const TRosuExtRec& e = m.Taru.Par(i);
         Points = RecordPoints(e.Outline, std::clamp<int>(e.PointCount, 0, 50));
@@ -113,7 +113,7 @@ std::string EmptySetTables(const TArikamaSet& Set, int Table, bool Abc) {
     return std::string("加工設定[") + (n >= 0 && n < TArikamaSet::cSetCount ? kSetNames[n] : "?") + "] " + names;
 }
 
-TEndSection EndJointSection(const TNCSet& NC, const TKanaRec& K, double W, double H) {
+TEndSection EndJointSection(const BuildingModel& Building, const TNCSet& NC, const TKanaRec& K, double W, double H) {
     TEndSection r;
     const int code = K.Code;
     auto fromSet = [&](int set, int table) {
@@ -134,7 +134,7 @@ TEndSection EndJointSection(const TNCSet& NC, const TKanaRec& K, double W, doubl
             double partnerH = 0;
             if (K.Partner != 0) {
                 TBuzaiInfoRec p;
-                FillMemberInfo(ResolveMemberId(K.Partner), p);
+                FillMemberInfo(Building, ResolveMemberId(Building, K.Partner), p);
                 partnerH = p.H;
             }
             const bool listed = !NC.GetArikamaSet(0).GetTableCode(H * 100, partnerH).empty();
@@ -224,9 +224,9 @@ double TOrientedMember::LengthMm() const {
     return PlanDistance(S, E) / 100;
 }
 
-TOrientedMember OrientMember(int32_t OfsIndex) {
+TOrientedMember OrientMember(const BuildingModel& Building, int32_t OfsIndex) {
     TOrientedMember m;
-    FillMemberInfo(OfsIndex, m.Info);
+    FillMemberInfo(Building, OfsIndex, m.Info);
     m.Info.Index = OfsIndex;
     TBuzaiInfoRec& d = m.Info;
     m.Class = SectionMemberClass(d.Kind);
@@ -246,13 +246,13 @@ TOrientedMember OrientMember(int32_t OfsIndex) {
     m.S = d.P1;
     m.E = d.P2;
     std::vector<TPoint2D> poly;
-    if ((d.Kind == kKindSumigi || d.Kind == kKindTanigi || d.Kind == kKindTaru) && RoofPolyline(d, poly))
+    if ((d.Kind == kKindSumigi || d.Kind == kKindTanigi || d.Kind == kKindTaru) && RoofPolyline(Building, d, poly))
         ExtendToPolyline(poly.data(), static_cast<int>(poly.size()), m.S, m.E);
     return m;
 }
 
 bool ExtractSectionMembers(const TNCSet& NCSet, int32_t OfsIndex, TSectionRunContext& Run) {
-    const TOrientedMember m = OrientMember(OfsIndex);
+    const TOrientedMember m = OrientMember(Run.Building, OfsIndex);
     const TBuzaiInfoRec& info = m.Info;
     const uint8_t storey = info.FloorS;
     TList_DSantei& list = Run.Root.SectionChecks;
@@ -353,7 +353,7 @@ bool ExtractSectionMembers(const TNCSet& NCSet, int32_t OfsIndex, TSectionRunCon
         for (int e = 0; e < 2; ++e) {
             TKanaRec kana{};
             CopyKanaRec(numbers[e], kana);
-            const TEndSection joint = EndJointSection(NCSet, kana, W, H);
+            const TEndSection joint = EndJointSection(Run.Building, NCSet, kana, W, H);
             if (!joint.Empty.empty()) WarnEmptyMaster(Run.Warnings, joint.Empty, OfsIndex, storey);
             StoreEdge(*edges[e], joint, d);
         }

@@ -14,6 +14,7 @@
 #include "model/access/member_info.h"
 #include "model/tables/element_kinds.h"
 
+class BuildingModel;
 class TDataWorkFile;
 class TDSantei;
 class TKeisanEnv;
@@ -42,13 +43,14 @@ struct TOrientedMember {
     // Length in mm: head − foot for posts, the plan distance of S and E else.
     double LengthMm() const;
 };
-TOrientedMember OrientMember(int32_t OfsIndex);
+TOrientedMember OrientMember(const BuildingModel& Building, int32_t OfsIndex);
 
 // The partners of the connection search, read once per phase.
 struct TSectionPartnerCache;
 
-// The settings and globals every entry point reads.
+// The building, settings and globals every entry point reads.
 struct TSectionRunContext {
+    const BuildingModel& Building;
     TKeisanMain& Root;
     TList_KeisanWarning& Warnings;
     const TDataWorkFile& Work;

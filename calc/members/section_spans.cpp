@@ -70,7 +70,7 @@ TFaceFlags SectionFaceFlags(const TSectionRunContext& Run, const TDSantei& D, do
         if (k.LoadDirection == 1) f.Set(k.OwnFace);
     }
     if (kept.empty() || ((f.Top && f.Bottom) && (f.SideA || f.SideB))) return f;
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Run.Building;
     const TDataWorkKouzou& work = Run.Work.Kouzou;
     auto letIn = [](Integer End) { return End == 1 || End == 2; };
     std::optional<TOrientedMember> own;
@@ -87,7 +87,7 @@ TFaceFlags SectionFaceFlags(const TSectionRunContext& Run, const TDSantei& D, do
         const TRoomRec& r = m.Rooms[local];
         const int32_t rk = Run.Root.Rooms.IndexOfId(local);
         if (rk < 0 || !letIn(Run.Root.Rooms.GetItem(rk)->JoistEndKind)) continue;
-        if (!own) own = OrientMember(D.OfsIndex);
+        if (!own) own = OrientMember(Run.Building, D.OfsIndex);
         const int n = std::clamp<int>(r.PointCount, 0, 39);
         const std::vector<TPoint2D> pts = RecordPoints(r.Outline, n);
         const TPlanRing ring = OpenRing(pts.data(), static_cast<int>(pts.size()));
@@ -228,7 +228,7 @@ void BuildSectionInfo(TSectionRunContext& Run, TDSantei& Member) {
     TDSantei& D = Member;
     D.Sections.Clear();
     CutSections(D);
-    const TOrientedMember om = OrientMember(D.OfsIndex);
+    const TOrientedMember om = OrientMember(Run.Building, D.OfsIndex);
     const TBuzaiInfoRec& info = om.Info;
     const uint8_t storey = info.FloorS;
     const bool vertical = IsVerticalKind(info.Kind);
@@ -291,12 +291,12 @@ void BuildSectionInfo(TSectionRunContext& Run, TDSantei& Member) {
                 if (!(LessEps(cn.PosMinus, s.PosPlus, kEps) && LessEps(s.PosMinus, cn.PosPlus, kEps))) continue;
                 const int base = OfsBaseOf(cn.TargetOfsIndex);
                 const int32_t local = cn.TargetOfsIndex - OfsBaseValue(base);
-                if (base == kBaseRoom && local >= 1 && local <= Model().Rooms.Count() &&
-                    Model().Rooms[local].Floor == storey) {
+                if (base == kBaseRoom && local >= 1 && local <= Run.Building.Rooms.Count() &&
+                    Run.Building.Rooms[local].Floor == storey) {
                     const int32_t r = Run.Root.Rooms.IndexOfId(local);
                     if (r >= 0) fsys = Run.Root.Rooms.GetItem(r)->SystemFactor;
-                } else if (base == kBaseRoofFace && local >= 1 && local <= Model().RoofFaces.Count() &&
-                           Model().RoofFaces[local].Floor == storey) {
+                } else if (base == kBaseRoofFace && local >= 1 && local <= Run.Building.RoofFaces.Count() &&
+                           Run.Building.RoofFaces[local].Floor == storey) {
                     const int32_t r = Run.Root.RoofFaces.IndexOfId(local);
                     if (r >= 0) fsys = Run.Root.RoofFaces.GetItem(r)->SystemFactor;
                 }
@@ -323,7 +323,7 @@ void BuildSectionInfo(TSectionRunContext& Run, TDSantei& Member) {
 }
 
 void BuildWindSectionInfo(TSectionRunContext& Run, const std::vector<TPlanRing>& StoreyOutlines, TDSantei& Member) {
-    const TOrientedMember om = OrientMember(Member.OfsIndex);
+    const TOrientedMember om = OrientMember(Run.Building, Member.OfsIndex);
     const TBuzaiInfoRec& info = om.Info;
     const int storey = info.FloorS;
     if (info.Kind != kKindBeam || storey < 2 || static_cast<size_t>(storey - 2) >= StoreyOutlines.size()) return;
@@ -349,7 +349,7 @@ void BuildWindSectionInfo(TSectionRunContext& Run, const std::vector<TPlanRing>&
     // The void rooms below the beam, as ranges along it.
     std::vector<std::pair<double, double>> ranges;
     std::vector<TPlanRing> voids;
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Run.Building;
     for (int32_t r = 1; r <= m.Rooms.Count(); ++r) {
         const TRoomRec& room = m.Rooms[r];
         if (room.Floor != storey || room.RoomKind != 2) continue;
@@ -375,7 +375,7 @@ void BuildWindSectionInfo(TSectionRunContext& Run, const std::vector<TPlanRing>&
         if (k.OwnFace != 3 && k.OwnFace != 4) continue;
         const int32_t p = Run.Root.SectionChecks.IndexOfId(k.TargetOfsIndex);
         if (p < 0) continue;
-        const TOrientedMember pm = OrientMember(k.TargetOfsIndex);
+        const TOrientedMember pm = OrientMember(Run.Building, k.TargetOfsIndex);
         const uint8_t pk = pm.Info.Kind;
         if (pk != 2 && pk != 17 && pk != 18) continue;
         const TPlanRing po = LineMemberRing(pm.S, pm.E, pm.Info.W);

@@ -81,7 +81,7 @@ void UpdateSectionLoadDirections(TSectionRunContext& Run) {
     TDirectionRun r{Run.Root.SectionChecks, {}, {}};
     const int32_t n = r.List.Count();
     for (int32_t i = 0; i < n; ++i) {
-        r.Info.push_back(OrientMember(r.M(i).OfsIndex));
+        r.Info.push_back(OrientMember(Run.Building, r.M(i).OfsIndex));
         r.Index.emplace(r.M(i).OfsIndex, i);
     }
     std::vector<int32_t> pending, settled;
@@ -200,13 +200,14 @@ void UpdateSectionLoadDirections(TSectionRunContext& Run) {
     }
 
     // Load flows fixed in the model.
-    const TList_LoadFlow& flows = Model().Lists.LoadFlow;
+    const TList_LoadFlow& flows = Run.Building.Lists.LoadFlow;
     for (int32_t f = 0; f < flows.Count(); ++f) {
         const TLoadFlow& e = flows.GetItem(f);
         if ((static_cast<uint32_t>(e.Flags) & cFixedFlowFlag) == 0) continue;
-        const int32_t i = r.IndexOf(ResolveMemberId(e.Member));
+        const int32_t i = r.IndexOf(ResolveMemberId(Run.Building, e.Member));
         if (i < 0) continue;
-        const int32_t partner = e.Receiver == cVirtualConnection ? cVirtualConnection : ResolveMemberId(e.Receiver);
+        const int32_t partner =
+            e.Receiver == cVirtualConnection ? cVirtualConnection : ResolveMemberId(Run.Building, e.Receiver);
         const int32_t c = r.M(i).Connects.IndexOfId(partner);
         if (c < 0) continue;
         TDSanteiConnect& k = *r.M(i).Connects.GetItem(c);

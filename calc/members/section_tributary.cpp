@@ -316,13 +316,14 @@ std::vector<TGableStrip> GableWallStrips(const TPlanRing& Outline, double CellSi
 namespace {
 
 // Direction of a room's span from its joists (-1 any).
-int RoomSpanDirection(int32_t RoomIndex, const TPlanRing& Ring, const TList_KeisanRoom& Rooms) {
+int RoomSpanDirection(const BuildingModel& Building, int32_t RoomIndex, const TPlanRing& Ring,
+                      const TList_KeisanRoom& Rooms) {
     const int32_t k = Rooms.IndexOfId(RoomIndex);
     if (k < 0) return -1;
     const TKeisanRoom& r = *Rooms.GetItem(k);
     if (r.JoistEndKind == 0) return -1;
-    if (r.JoistCheck) return Model().Rooms[RoomIndex].JoistDir;
-    const BuildingModel& m = Model();
+    if (r.JoistCheck) return Building.Rooms[RoomIndex].JoistDir;
+    const BuildingModel& m = Building;
     for (int32_t j = 1; j <= m.Joists.Count(); ++j) {
         const TJoistRec& joist = m.Joists[j];
         const TPoint2D mid{(joist.Line.P1.X + joist.Line.P2.X) / 2, (joist.Line.P1.Y + joist.Line.P2.Y) / 2};
@@ -353,13 +354,13 @@ bool FindBearingMembers(const TList_DSantei& Members, int32_t Element, uint8_t O
     return !Ids.empty();
 }
 
-void BuildLoadFaceLines(int32_t Element, int Direction, TList_LoadFaceInfo& Faces, const std::vector<int32_t>& Ids,
-                        const TPlanRing& Polygon, const TPlanRing* Outline, double Angle, const TList_DSantei& Members,
-                        uint8_t OwnFace, double Interval) {
+void BuildLoadFaceLines(const BuildingModel& Building, int32_t Element, int Direction, TList_LoadFaceInfo& Faces,
+                        const std::vector<int32_t>& Ids, const TPlanRing& Polygon, const TPlanRing* Outline,
+                        double Angle, const TList_DSantei& Members, uint8_t OwnFace, double Interval) {
     TLoadFaceInfo* face = nullptr;
     std::vector<TBearingLine> bearing;
     for (int32_t id : Ids) {
-        const TOrientedMember m = OrientMember(id);
+        const TOrientedMember m = OrientMember(Building, id);
         const TBuzaiInfoRec& d = m.Info;
         const bool accept = Direction == -1 || (Direction == 0 && !EqualEps(d.P1.Y, d.P2.Y, kEps)) ||
                             (Direction == 1 && !EqualEps(d.P1.X, d.P2.X, kEps));
@@ -412,10 +413,10 @@ TBearingMembersByFace IndexBearingMembers(const TList_DSantei& Members) {
     return index;
 }
 
-void BuildLoadFaces(const std::vector<TPlanRing>& StoreyOutlines, int32_t Element, TList_LoadFaceInfo& Faces,
-                    const TList_DSantei& Members, const TList_KeisanRoom& Rooms, double Interval,
-                    const TBearingMembersByFace* Bearing) {
-    const BuildingModel& m = Model();
+void BuildLoadFaces(const BuildingModel& Building, const std::vector<TPlanRing>& StoreyOutlines, int32_t Element,
+                    TList_LoadFaceInfo& Faces, const TList_DSantei& Members, const TList_KeisanRoom& Rooms,
+                    double Interval, const TBearingMembersByFace* Bearing) {
+    const BuildingModel& m = Building;
     const int base = OfsBaseOf(Element);
     const int32_t local = Element - OfsBaseValue(base);
     std::vector<int32_t> ids;
@@ -424,18 +425,18 @@ void BuildLoadFaces(const std::vector<TPlanRing>& StoreyOutlines, int32_t Elemen
         const TRoomRec& r = m.Rooms[local];
         const std::vector<TPoint2D> pts = RecordPoints(r.Outline, std::clamp<int>(r.PointCount, 0, 39));
         const TPlanRing ring = OpenRing(pts.data(), static_cast<int>(pts.size()));
-        const int dir = RoomSpanDirection(local, ring, Rooms);
+        const int dir = RoomSpanDirection(m, local, ring, Rooms);
         if (FindBearingMembers(Members, Element, 1, ids, Bearing))
-            BuildLoadFaceLines(Element, dir, Faces, ids, ring, nullptr, 0, Members, 1, Interval);
+            BuildLoadFaceLines(m, Element, dir, Faces, ids, ring, nullptr, 0, Members, 1, Interval);
         if (FindBearingMembers(Members, Element, 2, ids, Bearing))
-            BuildLoadFaceLines(Element, -1, Faces, ids, ring, nullptr, 0, Members, 2, Interval);
+            BuildLoadFaceLines(m, Element, -1, Faces, ids, ring, nullptr, 0, Members, 2, Interval);
     } else if (base == kBaseRoofFace) {
         if (local < 1 || local > m.RoofFaces.Count()) return;
         const TRoofFaceRec f = m.RoofFaces[local];
         if (!FindBearingMembers(Members, Element, 1, ids, Bearing)) return;
         // The reference line is the girder line the face rises from.
         double angle = 0;
-        const int32_t k = FindKeta(f.KetaID);
+        const int32_t k = FindKeta(m, f.KetaID);
         if (k > 0) {
             const TKetaRec g = m.Keta[k];
             angle = std::atan2(g.P2.Y - g.P1.Y, g.P2.X - g.P1.X);
@@ -444,26 +445,26 @@ void BuildLoadFaces(const std::vector<TPlanRing>& StoreyOutlines, int32_t Elemen
         const TPlanRing* outline = nullptr;
         if (f.Floor >= 1 && f.Floor <= StoreyOutlines.size() && StoreyOutlines[f.Floor - 1u].size() >= 3)
             outline = &StoreyOutlines[f.Floor - 1u];
-        BuildLoadFaceLines(Element, RoofFaceSpanDirection(f), Faces, ids, RoofFaceRing(f), outline, angle, Members, 1,
-                           Interval);
+        BuildLoadFaceLines(m, Element, RoofFaceSpanDirection(m, f), Faces, ids, RoofFaceRing(f), outline, angle, Members,
+                           1, Interval);
     } else if (base == kBaseNktn) {
         if (local < 1 || local > m.Lists.Nktn.Count()) return;
         const TNktn& s = m.Lists.Nktn.GetItem(local - 1);
-        const int32_t fi = SoffitRoofFace(s);
-        const int dir = fi > 0 ? RoofFaceSpanDirection(m.RoofFaces[fi]) : -1;
+        const int32_t fi = SoffitRoofFace(m, s);
+        const int dir = fi > 0 ? RoofFaceSpanDirection(m, m.RoofFaces[fi]) : -1;
         if (FindBearingMembers(Members, Element, 1, ids, Bearing))
-            BuildLoadFaceLines(Element, dir, Faces, ids, SoffitBoardRing(s, 0), nullptr, 0, Members, 1, Interval);
+            BuildLoadFaceLines(m, Element, dir, Faces, ids, SoffitBoardRing(s, 0), nullptr, 0, Members, 1, Interval);
     } else if (base == kBaseAdjstFace) {
         if (local < 1 || local > m.Lists.AdjstFace.Count()) return;
         const TAdjstFace& a = m.Lists.AdjstFace.GetItem(local - 1);
         const TPlanRing ring = OpenRing(a.Vertices.data(), std::clamp<int>(a.VertexCount, 0, 40));
         if (FindBearingMembers(Members, Element, 1, ids, Bearing))
-            BuildLoadFaceLines(Element, -1, Faces, ids, ring, nullptr, 0, Members, 1, Interval);
+            BuildLoadFaceLines(m, Element, -1, Faces, ids, ring, nullptr, 0, Members, 1, Interval);
     } else if (base == kBaseFlplBeamLoad) {
         if (local < 1 || local > m.Lists.FlplBeamLoad.Count()) return;
         const TFlplBeamLoad& f = m.Lists.FlplBeamLoad.GetItem(local - 1);
         const TPlanRing ring = OpenRing(f.Points.data(), std::clamp<int>(f.PointCount - 1, 0, 40));
         if (FindBearingMembers(Members, Element, 1, ids, Bearing))
-            BuildLoadFaceLines(Element, -1, Faces, ids, ring, nullptr, 0, Members, 1, Interval);
+            BuildLoadFaceLines(m, Element, -1, Faces, ids, ring, nullptr, 0, Members, 1, Interval);
     }
 }

@@ -109,7 +109,7 @@ void CalcPerformanceWallQuantity(const BuildingModel& Building, TKeisanMain& Roo
         const TList_Point3D& outline = Outlines[static_cast<size_t>(l)];
         e.SetDiaphragmArea(l, OutlineM2(outline));
         TList_Face3D balconies;
-        CollectVerandaFaces(static_cast<uint8_t>(l), outline, balconies);
+        CollectVerandaFaces(Building, static_cast<uint8_t>(l), outline, balconies);
         e.SetBalconyArea(l, FaceListArea(balconies) * kAreaToM2);
     }
     // 2. Floor areas of the wall quantity.

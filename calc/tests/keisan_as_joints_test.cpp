@@ -411,7 +411,7 @@ TEST_F(AllowableJoints, BoundaryBeamShearOfTheOutline) {
     EXPECT_EQ(d.Columns.Count(), 2);
     EXPECT_DOUBLE_EQ(d.SumL, 8.19);
     ASSERT_EQ(d.Walls.Count(), 1);
-    const double h1 = CalcStoreyHeight(1) / 100 * 0.001;
+    const double h1 = CalcStoreyHeight(Model(), 1) / 100 * 0.001;
     EXPECT_DOUBLE_EQ(d.Walls.GetItem(0)->GetHeightH(0), h1);
     const double mg = 8.19 * 1000 * h1 * 0.5;
     EXPECT_NEAR(d.Plus->GetSumMG(0), mg, 1e-3);

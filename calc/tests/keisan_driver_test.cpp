@@ -309,7 +309,7 @@ TEST_F(CalcDriver, WindRowsOfASideAreCutAtItsWallLines) {
         ElevationFaces(CalcKeisanEnv().Mitsu, 0, d, CalcKeisanEnv().MitsuDist * 100, &elevation, cNoLowerLimit,
                        cNoUpperLimit);
         TList_WindMitsu rows;
-        BuildDirectionWindRows(d, elevation, first, second, rows);
+        BuildDirectionWindRows(Model(), d, elevation, first, second, rows);
         ASSERT_GE(rows.Count(), 2) << int(d);
         TList_Face3D pieces;
         for (int32_t i = 0; i < rows.Count(); ++i) {
@@ -320,7 +320,7 @@ TEST_F(CalcDriver, WindRowsOfASideAreCutAtItsWallLines) {
         EXPECT_NEAR(FaceListArea(pieces) * 1e-10, expected, 1e-6) << int(d);
         // Without wall lines the side stays whole.
         TList_WindMitsu whole;
-        BuildDirectionWindRows(d, elevation, {}, {}, whole);
+        BuildDirectionWindRows(Model(), d, elevation, {}, {}, whole);
         EXPECT_LT(whole.Count(), rows.Count()) << int(d);
     }
 }

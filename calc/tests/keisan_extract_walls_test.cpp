@@ -221,7 +221,7 @@ TEST_F(ExtractWalls, CornerColumnsOfAnOutline) {
     auto corner = [&](double x, double y) {
         TBuzaiInfoRec c;
         FillMemberInfo(OfsAddress(kBaseColumn, h.Column(x, y, 1, 2)), c);
-        return IsCornerColumn(c, outline, h.Env);
+        return IsCornerColumn(Model(), c, outline, h.Env);
     };
     EXPECT_TRUE(corner(0, 0));
     EXPECT_FALSE(corner(1820, 910));

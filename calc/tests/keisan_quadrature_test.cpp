@@ -136,7 +136,7 @@ TEST(Quadrature, ElevationBandIsUnfoldedOntoItsSide) {
         TExtractHouse h;
         if (axes) AddAxes(h, {0, 7280}, {0, 7280});
         TList_FlplWHData cells;
-        EXPECT_NEAR(BuildElevationQuadrature(0, 0, band, cells), 17.29, 1e-9) << axes;
+        EXPECT_NEAR(BuildElevationQuadrature(Model(), 0, 0, band, cells), 17.29, 1e-9) << axes;
         ASSERT_EQ(cells.Count(), 4) << axes;
         for (const TExpected& e : expected) {
             bool found = false;
@@ -165,7 +165,7 @@ TEST(DirectionReferenceLine, SidesRunCounterClockwise) {
                           TCase{2, 8190, 5460, 0, 5460, pi}, TCase{3, 0, 5460, 0, 0, 3 * pi / 2}}) {
         TSegment2D l{};
         double a = -1;
-        ASSERT_TRUE(DirectionReferenceLine(c.Direction, l, a));
+        ASSERT_TRUE(DirectionReferenceLine(Model(), c.Direction, l, a));
         EXPECT_DOUBLE_EQ(l.P1.X, mm(c.X1)) << c.Direction;
         EXPECT_DOUBLE_EQ(l.P1.Y, mm(c.Y1)) << c.Direction;
         EXPECT_DOUBLE_EQ(l.P2.X, mm(c.X2)) << c.Direction;
@@ -175,7 +175,7 @@ TEST(DirectionReferenceLine, SidesRunCounterClockwise) {
     }
     TSegment2D l{};
     double a = 0;
-    EXPECT_FALSE(DirectionReferenceLine(4, l, a));
+    EXPECT_FALSE(DirectionReferenceLine(Model(), 4, l, a));
 }
 
 // A balcony of 8,190 × 910 in front of the south side: 7.4529 m² beyond
@@ -195,12 +195,12 @@ TEST(VerandaFaces, PartsOutsideTheRegion) {
     AddRoom(r, outside, "");
     const TList_Point3D region = Ring({{0, 0}, {8190, 0}, {8190, 5460}, {0, 5460}});
     TList_Face3D faces;
-    CollectVerandaFaces(2, region, faces);
+    CollectVerandaFaces(Model(), 2, region, faces);
     double area = 0;
     for (int32_t i = 0; i < faces.Count(); ++i) area += PolygonArea(faces.Face(i).Count(), faces.Face(i).Items());
     EXPECT_NEAR(area * 1e-10, 7.4529, 1e-9);
     EXPECT_NEAR(SideFaceArea(0, 0, faces, mm(2047.5)) * 1e-10, 1.863225, 1e-9);
-    CollectVerandaFaces(1, region, faces);
+    CollectVerandaFaces(Model(), 1, region, faces);
     EXPECT_EQ(faces.Count(), 0);
 }
 

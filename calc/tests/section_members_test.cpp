@@ -52,7 +52,7 @@ protected:
     TScopedGlobal<std::unique_ptr<TMastSet>> fMasters{gMastSet, std::make_unique<TMastSet>()};
     TNCSet NC{"", "", ""};
     std::vector<int32_t> List;
-    TSectionRunContext Ctx{Root, Warnings, Work, Env, List, 1, nullptr, nullptr};
+    TSectionRunContext Ctx{*M, Root, Warnings, Work, Env, List, 1, nullptr, nullptr};
 
     SectionModel() { AddTimber(*gMastSet); }
 
@@ -152,7 +152,7 @@ protected:
         for (auto [x, y] : {std::pair{0.0, 0.0}, {3640.0, 0.0}, {3640.0, 2730.0}, {0.0, 2730.0}}) AddColumn(x, y);
         AddBeam(0, 0, 3640, 0), AddBeam(0, 2730, 3640, 2730);
     }
-    double BeamTopMm() { return (OrientMember(List[4]).Info.ZTopS - M->LevelHeight(2)) / 100; }
+    double BeamTopMm() { return (OrientMember(*M, List[4]).Info.ZTopS - M->LevelHeight(2)) / 100; }
     // The totals of the member's load entries from one source.
     TLoadComponents LoadsFrom(int32_t I, int32_t Source) {
         TLoadComponents t;
@@ -250,7 +250,7 @@ TEST_F(SectionModel, WidthZeroWarnsAndStopsOnlyAfterEveryMember) {
 
 TEST_F(SectionModel, HorizontalMemberDrawnBackwardsRunsInTheAxisSense) {
     AddBeam(3640, 0, 0, 0);
-    const TOrientedMember m = OrientMember(List[0]);
+    const TOrientedMember m = OrientMember(*M, List[0]);
     EXPECT_DOUBLE_EQ(m.S.X, 0);
     EXPECT_DOUBLE_EQ(m.E.X, mm(3640));
 }
@@ -450,7 +450,7 @@ TEST_F(SectionModel, DamagedPointCountsNeverReadPastTheRing) {
     a.Storey = 2, a.VertexCount = 200;
     M->Lists.AdjstFace.Add(a);
     // Roof faces over the beams, their top and underside claiming 5,000 corners.
-    RoofOverTheBay(true, (OrientMember(List[8]).Info.ZTopS - M->LevelHeight(2)) / 100);
+    RoofOverTheBay(true, (OrientMember(*M, List[8]).Info.ZTopS - M->LevelHeight(2)) / 100);
     for (int32_t i = 1; i <= M->RoofFaces.Count(); ++i) {
         TRoofFaceRec face = M->RoofFaces[i];
         face.PointCount = 5000;
@@ -522,7 +522,7 @@ TEST_F(SectionModel, SlopingBeamRisesFromItsStartAndRestsOnThePost) {
     r.P1 = {mm(3640), 0}, r.P2 = {0, 0};
     List.push_back(OfsAddress(kBaseRosu, M->Rosu.Append(r)));
     ASSERT_TRUE(ExtractAll());
-    const TOrientedMember m = OrientMember(List[1]);
+    const TOrientedMember m = OrientMember(*M, List[1]);
     EXPECT_DOUBLE_EQ(m.S.X, 0);  // reversed: it rises from start to end
     const TDSantei& d = Member(1);
     EXPECT_NEAR(d.SlopeAngle, std::atan2(760.0, 3640.0), 1e-12);
@@ -792,7 +792,7 @@ TEST_F(SectionModel, BeamEndOverAWallRestsOnItAtTheGirderBottom) {
     M->Walls[1] = w;
     List.push_back(OfsAddress(kBaseWall, 1));
     ASSERT_TRUE(ExtractAll());
-    ASSERT_DOUBLE_EQ(OrientMember(List[2]).Info.ZTopE, mm(2990));
+    ASSERT_DOUBLE_EQ(OrientMember(*M, List[2]).Info.ZTopE, mm(2990));
     const TDSantei& girder = Member(0);
     const TDSantei& beam = Member(1);
     // The girder sits on the wall top along its length.
@@ -1002,7 +1002,7 @@ TEST_F(SectionModel, GableGirderLineWidensTheStoreyOutline) {
     g.ID = 2, g.KetaKind = 0, g.P1 = {0, 0}, g.P2 = {mm(3640), 0};
     AddKeta(g, "");
     const TPlanRing square{{0, 0}, {mm(3640), 0}, {mm(3640), mm(2730)}, {0, mm(2730)}};
-    const std::vector<TPlanRing> out = ExtendStoreyOutlines({square, square});
+    const std::vector<TPlanRing> out = ExtendStoreyOutlines(Model(), {square, square});
     ASSERT_EQ(out.size(), 5u);
     EXPECT_NEAR(RingArea(out[0]), mm(3640) * mm(2730), 1);
     EXPECT_NEAR(RingArea(out[1]), mm(3640) * mm(2730) + mm(2730) * 1e6, 100);
@@ -1035,7 +1035,7 @@ TEST_F(SectionModel, JoistsLetIntoTheBeamsCutTheirTop) {
 TEST_F(SectionModel, GableWallLoadFollowsItsElevationOutline) {
     AddColumn(0, 0), AddColumn(3640, 0);
     AddBeam(0, 0, 3640, 0);
-    const double top = (OrientMember(List[2]).Info.ZTopS - M->LevelHeight(2)) / 100;
+    const double top = (OrientMember(*M, List[2]).Info.ZTopS - M->LevelHeight(2)) / 100;
     const int32_t wall = Wall(0, 0, 3640, 0, 2, 5);
     List.push_back(OfsAddress(kBaseWall, wall));
     auto k = std::make_unique<TKeisanWall>();

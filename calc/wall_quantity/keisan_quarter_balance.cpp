@@ -163,7 +163,7 @@ void CheckQuarterBalance(const BuildingModel& Building, int32_t Storey, TKeisanM
     const TKeisanBuild& b = Root.Build;
     const TList_Point3D& outline = Env.BalanceFlpl ? Regions.WallDiaphragm(k + 1) : Regions.FloorOutline(k);
     TList_Face3D verandas;
-    CollectVerandaFaces(static_cast<uint8_t>(k + 1), Regions.WallDiaphragm(k + 1), verandas);
+    CollectVerandaFaces(Building, static_cast<uint8_t>(k + 1), Regions.WallDiaphragm(k + 1), verandas);
     for (uint8_t direction = 0; direction < 2; ++direction) {
         TKeisanBalanceXY* r = direction == 0 ? Root.Balance.GetBalanceY(k) : Root.Balance.GetBalanceX(k);
         TList_Face3D zones[2];

@@ -311,27 +311,24 @@ private:
             else if (EqualEps(vBot, memberTop, 1e-4)) mj.AboveId.set(fs, other);
         }
         mj.FaceUsed.set(fs, 255);
-        Double pw = 0, pd = 0;
-        GetMemberSection(c, pw, pd);
+        // The partner's section, end joint, end code, cut angle and kind.
+        TMemberView info;
+        GetMemberInfo(b.Building, c, info);
+        const Double pw = info.W, pd = info.H;
         mj.PartnerWidth.set(fs, pw);
         mj.PartnerDepth.set(fs, pd);
         const double level = top - memberTop;
         mj.PartnerLevel.set(fs, level);
-        Integer jointNo = -1;
-        GetMemberEndJointNo(c, nearEnd, jointNo);
         TKanaRec joint{};
-        CopyKanaRec(jointNo, joint);
-        if (b.Set.NcKind == 5 && GetMemberKind(b.Building, c) == kKindJoist) {
+        CopyKanaRec(nearEnd == 0 ? info.JointNoS : info.JointNoE, joint);
+        if (b.Set.NcKind == 5 && info.Kind == kKindJoist) {
+            // The joist type is the record's own: the view keeps only the kind it gives.
             const Integer at = ResolveMemberId(b.Building, c);
             const Byte type = at > 0 ? m.Joists[at - OfsBaseValue(kBaseJoist)].JoistType : 255;
             if (type == 0 || type == 2) MakeDefaultEndJoint(b.Set, joint);
         }
         mj.FaceJoint.set(fs, joint);
-        Integer endCode = -1;
-        GetMemberEndCode(c, nearEnd, endCode);
-        mj.PartnerEnd.set(fs, static_cast<ShortInt>(endCode));
-        TBuzaiInfoRec info;
-        GetMemberInfo(b.Building, c, info);
+        mj.PartnerEnd.set(fs, static_cast<ShortInt>(nearEnd == 0 ? info.EndCodeS : info.EndCodeE));
         const double angle = nearEnd == 0 ? info.CutAngleA : info.CutAngleB;
         mj.PartnerAngle.set(fs, angle);
         if (std::fabs(angle) > 0.00001) mj.PartnerWidth.set(fs, std::nearbyint(pw / CosSnap(angle)));
@@ -341,7 +338,7 @@ private:
                                                     static_cast<Byte>(mj.PartnerEnd.get(fs)), k.Height);
             k.MidJoints[n].FaceUsed.set(fs, in ? 255 : 0);
         }
-        if (GetMemberKind(b.Building, c) == kKindNoboriBari) b.AddBoltHoleOfType(1, c, nearEnd, level, pos, 0);
+        if (info.Kind == kKindNoboriBari) b.AddBoltHoleOfType(1, c, nearEnd, level, pos, 0);
         b.AddJointPinHoles(1, joint, s, k.Height, level, pos, 0);
     }
 
@@ -462,20 +459,22 @@ private:
         const TPoint2D ct{c.X + jt.Real145, c.Y + jt.Real153};
         const int cls = PlacementClass(v, c, cb, ct, jb, jt);
         if (cls == 0) return;
-        Double top = 0, bottom = 0;
-        GetMemberHeights(v, 0, top, bottom);
+        // The post's head and foot levels and its section.
+        TMemberView post;
+        GetMemberInfo(b.Building, v, post);
+        const double top = post.ZTopE, bottom = post.ZTopS;
         if (cls == 1 || cls == 2 || cls == 4) {
             const double want = memberTop - (cls == 2 ? k.StartJoint.Real161 : cls == 4 ? k.EndJoint.Real161 : 0);
-            if (Val_Differ10(bottom, want)) PostFace(v, 2, cls, cb, jb);
+            if (Val_Differ10(bottom, want)) PostFace(v, post, 2, cls, cb, jb);
         }
         if (cls == 1 || cls == 3 || cls == 5) {
             const double want =
                 memberBottom + (cls == 3 ? k.StartJoint.Real161 : cls == 5 ? k.EndJoint.Real161 : 0);
-            if (Val_Differ10(top, want)) PostFace(v, 3, cls, ct, jt);
+            if (Val_Differ10(top, want)) PostFace(v, post, 3, cls, ct, jt);
         }
     }
 
-    void PostFace(Integer v, Byte f, int cls, const TPoint2D& At, const TKanaRec& Joint) {
+    void PostFace(Integer v, const TMemberView& PostView, Byte f, int cls, const TPoint2D& At, const TKanaRec& Joint) {
         const size_t fs = f;
         const TPoint2D foot = Pt_ProjectOnLine(p1, p2, At);
         double perp = 0, pos = 0, rest = 0;
@@ -484,8 +483,7 @@ private:
         if (n == 0) return;
         TMidJointRec& mj = k.MidJoints[n];
         mj.FaceUsed.set(fs, 255);
-        Double pw = 0, pd = 0;
-        GetMemberSection(v, pw, pd);
+        const Double pw = PostView.W, pd = PostView.H;
         mj.PartnerWidth.set(fs, pw);
         mj.PartnerDepth.set(fs, pd);
         mj.PartnerLevel.set(fs, 0);

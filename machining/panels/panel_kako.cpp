@@ -149,7 +149,8 @@ void NormalizePanelOutline(const BuildingModel& Building, Integer PanelId, Integ
 void MakeFloorPanelKakoData(TKakoBuild& Build, Integer Record) {
     TKakoData& k = Build.Kako;
     const BuildingModel& m = Build.Building;
-    const TFlplRec r = m.Floors[Record];
+    const TMemberView& r = Build.Member;
+    // The outline is the record's own side table.
     const TFlplShapeRec shape = m.Floors.Par(Record);
     TSlopedBlock& s = k.SlopedBlock;
     const int n = std::min<int>(shape.PointCount, 51);
@@ -164,7 +165,7 @@ void MakeFloorPanelKakoData(TKakoBuild& Build, Integer Record) {
     for (int i = 0; i < n; ++i) outline.push_back(shape.Outline.get(size_t(i)));
     if (!outline.empty() && !Pt_Near(outline.front(), outline.back())) outline.push_back(outline.front());
     const double C = 2 * (Build.Set.EnvIni ? Build.Set.EnvIni->FloorColmNotchClear : 500);
-    const double bottom = m.LevelHeight(r.Floor) + r.Z, top = bottom + r.Thickness;
+    const double bottom = m.LevelHeight(r.FloorS) + r.ZOffS, top = bottom + r.T;
 
     // Posts through the panel's thickness.
     for (int basePost : {kBaseColumn, kBaseTuka}) {
@@ -245,7 +246,7 @@ void MakeFloorPanelKakoData(TKakoBuild& Build, Integer Record) {
                     k.OutlinePts[i] = {double(RoundHalfUpInt(f.Item(i).X)), double(RoundHalfUpInt(f.Item(i).Y))};
                 if (!closed) k.OutlinePts[high] = k.OutlinePts[0];
                 k.OutlineHigh = high;
-                NormalizePanelOutline(m, OfsAddress(kBaseFloor, r.ID), k.OutlineHigh, k.OutlinePts);
+                NormalizePanelOutline(m, OfsAddress(kBaseFloor, r.RecordID), k.OutlineHigh, k.OutlinePts);
             }
         }
     }

@@ -80,11 +80,12 @@ double BraceEndCutFigures(double A, double B, double D, double CY, double CX, st
 
 void TKakoBuild::MakeWallFramingKakoData(Integer Record) {
     const BuildingModel& m = Building;
-    const THagaraRec r = m.Hagara[Record];
+    const TMemberView& r = Member;
+    // The end links are the record's own side table.
     const THagaraEndRec links = m.Hagara.Par(Record);
     const TNCEnvIni* env = Set.EnvIni.get();
     auto envv = [&](double TNCEnvIni::* F) { return env ? env->*F : 0.0; };
-    const Byte type = r.FrameKind;
+    const Byte type = r.SubType;
     const bool ownLine = type >= 15 && type <= 20;
 
     // 1. Reference line.

@@ -84,12 +84,13 @@ void TKakoBuild::BuildColumnFaceJoints(const TPoint2D& Point) {
     Double bearerWidth = 0, bearerTop = 0;
     TSegment2D bearerLine{};
     for (Integer c : candidates) {
-        Double top = 0, bottom = 0, w = 0, d = 0;
+        Double top = 0, bottom = 0;
         GetMemberHeights(c, 0, top, bottom);
         if (Val_Differ10(bottom, Kako.EndTop)) {
-            TSegment2D l{};
-            GetMemberLine(c, l);
-            GetMemberSection(c, w, d);
+            TMemberView info;
+            GetMemberInfo(Building, c, info);
+            const TSegment2D l{info.P1, info.P2};
+            const Double w = info.W;
             TPoint2D ring[5];
             MemberOutline(l.P1, l.P2, w, std::span<TPoint2D>(ring, 5), 0, 0);
             if (Poly_PointInside(Point, ring, 4) != 0) {
@@ -149,14 +150,14 @@ void TKakoBuild::BuildColumnFaceJoints(const TPoint2D& Point) {
         Double mTop = 0, mBottom = 0;
         GetMemberHeights(c, inside, mTop, mBottom);
         if (!(GreaterEps(Kako.EndTop, mBottom, 1e-4) && LessEps(Kako.StartTop, mTop, 1e-4))) continue;
-        Integer jointNo = 0;
-        GetMemberEndJointNo(c, inside, jointNo);
+        // The member's end joint, section, end code and kind.
+        TMemberView info;
+        GetMemberInfo(Building, c, info);
         TKanaRec joint{};
-        CopyKanaRec(jointNo, joint);
+        CopyKanaRec(inside == 0 ? info.JointNoS : info.JointNoE, joint);
         const Byte code = joint.Code;
-        Double mw = 0, md = 0;
-        GetMemberSection(c, mw, md);
-        const bool sloped = GetMemberCategory(c) == 12;
+        const Double mw = info.W, md = info.H;
+        const bool sloped = info.Kind == kKindNoboriBari;
         if (GreaterEps(mTop, Kako.EndTop, 1e-4) && !sloped) {
             if (bearer == 0) {
                 record = TopJoinCode(code) || code == 19;
@@ -265,8 +266,7 @@ void TKakoBuild::BuildColumnFaceJoints(const TPoint2D& Point) {
             if (LessEps(low, mj.Value0, 1e-4)) mj.Value0 = low;
         }
         TMidJointRec& mj = Kako.MidJoints[level];
-        Integer endCode = 0;
-        GetMemberEndCode(c, inside, endCode);
+        const Integer endCode = inside == 0 ? info.EndCodeS : info.EndCodeE;
         mj.FaceUsed.set(f, 255);
         mj.PartnerWidth.set(f, mw);
         mj.PartnerDepth.set(f, md);
@@ -285,7 +285,7 @@ void TKakoBuild::BuildColumnFaceJoints(const TPoint2D& Point) {
         const ShortInt pe = mj.PartnerEnd.get(f);
         AddPartnerEndHoles(c, 1, inside, static_cast<Byte>(face), 0, pl, po);
         if (fj.Code == 1) AddSideHardwareHoles(false, static_cast<Byte>(face), fj, hwFlag, pe, pl, pd, po, Kako.Length);
-        if (GetMemberKind(Building, c) == kKindNoboriBari) AddBoltHoleOfType(0, c, inside, 0, pl, po);
+        if (info.Kind == kKindNoboriBari) AddBoltHoleOfType(0, c, inside, 0, pl, po);
         AddJointPinHoles(0, fj, static_cast<Byte>(face), Kako.EndTop - Kako.StartTop, 0, pl, po);
         if (low <= 0 && GreaterEps(top, 0, 1e-4) && fj.Code == 1) {
             Integer metal = 0, kind = 0;

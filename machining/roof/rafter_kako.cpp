@@ -74,22 +74,19 @@ std::string MemberLabel(const TMember& M) {
            std::to_string(M.Id);
 }
 
-bool ReadMember(const BuildingModel& Building, Byte Kind, Integer Record, bool Mode5, TMember& M) {
+bool ReadMember(const BuildingModel& Building, const TMemberView& V, Byte Kind, bool Mode5, TMember& M) {
     const BuildingModel& m = Building;
     M.Kind = Kind;
+    M.Id = V.RecordID, M.Floor = V.FloorS;
+    M.S = V.P1, M.E = V.P2, M.RefS = V.Line2.P1, M.RefE = V.Line2.P2;
+    M.Zs = V.ZOffS, M.Ze = V.ZOffE, M.W = V.W, M.H = V.H;
+    // The outline is the record's own side table.
     const TRosuExtRec* ext = nullptr;
     if (Kind == kKindTaru) {
-        const TTaruRec r = m.Taru[Record];
-        M.Id = r.ID, M.Floor = r.Floor, M.FaceNo = r.FaceNo, M.Type = r.Method;
-        M.S = r.P1, M.E = r.P2, M.RefS = r.P1, M.RefE = r.P2;
-        M.Zs = r.Z1, M.Ze = r.Z2, M.W = r.Width, M.H = r.Depth;
-        if (const int32_t i = FindTaru(r.ID); i > 0) ext = &m.Taru.Par(i);
+        M.FaceNo = static_cast<Word>(V.FaceNo), M.Type = V.Method;
+        if (const int32_t i = FindTaru(V.RecordID); i > 0) ext = &m.Taru.Par(i);
     } else {
-        const TRosuRec r = m.Rosu[Record];
-        M.Id = r.ID, M.Floor = r.Floor;
-        M.S = r.P1, M.E = r.P2, M.RefS = r.Q1, M.RefE = r.Q2;
-        M.Zs = r.Z1, M.Ze = r.Z2, M.W = r.Width, M.H = r.Depth;
-        if (const int32_t i = FindRosu(r.ID); i > 0) ext = &m.Rosu.Par(i);
+        if (const int32_t i = FindRosu(V.RecordID); i > 0) ext = &m.Rosu.Par(i);
     }
     if (ext) {
         const int32_t n = ext->PointCount;
@@ -778,7 +775,7 @@ void Lengths(TRafterWork& w, const TFaceEnds& f) {
 void MakeRafterKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
     TRafterWork w(b);
     w.mode5 = SteppedForm();
-    ReadMember(w.building, Kind, Record, w.mode5, w.m);
+    ReadMember(w.building, b.Member, Kind, w.mode5, w.m);
     w.hip = w.m.Hip();
     w.rafter = Kind == kKindTaru;
     if (!FindRoof(w, Kind)) return;

@@ -81,17 +81,18 @@ void MakeRoofBoardKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
     TSlopedBlock& s = k.SlopedBlock;
     const TNCEnvIni* env = b.Set.EnvIni.get();
     const BuildingModel& m = b.Building;
-    const TRoofBoardRec r = m.RoofBoards[Record];
+    const TMemberView& r = b.Member;
     const bool barge = Kind == kKindHafuShita;
-    const double W = r.Width, D = r.Thickness, search = r.Depth;
+    const double W = r.BoardWidth, D = r.W, search = r.H;
     TPoint2D S = r.P1, E = r.P2;
-    double zS = r.Z1, zE = r.Z2;
+    double zS = r.ZOffS, zE = r.ZOffE;
     OrderEnds(Kind, S, E, zS, zE);
     const TPoint2D recS = S, recE = E;
 
     const int32_t face = FindRoofFace(m, RoofMemberCategory(Kind), r.FaceNo);
     std::vector<TPoint2D> q;
-    if (const int32_t i = FindRoofBoard(r.ID); i > 0) {
+    // The outline is the record's own side table.
+    if (const int32_t i = FindRoofBoard(r.RecordID); i > 0) {
         const TRosuExtRec& ext = m.RoofBoards.Par(i);
         const int32_t stored = ext.PointCount, n = std::min<int32_t>(stored, 11);
         for (int32_t j = 0; j < n; ++j) q.push_back(ext.Outline.get(size_t(j)));
@@ -102,7 +103,7 @@ void MakeRoofBoardKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
     for (int32_t i = 1; i <= m.RoofBoards.Count() && !(startJoins && endJoins); ++i) {
         if (i == Record) continue;
         const TRoofBoardRec o = m.RoofBoards[i];
-        if (o.FaceNo != r.FaceNo || o.Kind != r.Kind) continue;
+        if (o.FaceNo != r.FaceNo || o.Kind != r.RecordKind) continue;
         TPoint2D os = o.P1, oe = o.P2;
         double zs = o.Z1, ze = o.Z2;
         OrderEnds(Kind, os, oe, zs, ze);
@@ -120,9 +121,9 @@ void MakeRoofBoardKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
     const Byte eaveShape = body > 0 ? Byte(m.RoofBodies[body].EaveEndShape) : Byte(0);
     const double rise = Div100(kr.SlopeNum), run = Div100(kr.SlopeDen);
     if (!(std::fabs(run) >= 1e-11))
-        throw EZeroDivide("屋根板 ID " + std::to_string(r.ID) + ": 屋根の勾配の水平長さが0のため加工データを作れません。");
+        throw EZeroDivide("屋根板 ID " + std::to_string(r.RecordID) + ": 屋根の勾配の水平長さが0のため加工データを作れません。");
     if (Dist(S, E) < 1e-11)
-        throw EZeroDivide("屋根板 ID " + std::to_string(r.ID) + ": 部材の平面長さが0のため加工データを作れません。");
+        throw EZeroDivide("屋根板 ID " + std::to_string(r.RecordID) + ": 部材の平面長さが0のため加工データを作れません。");
     const double VT = barge ? D / run * std::sqrt(run * run + rise * rise) : D;
     const double DR = static_cast<double>(SafeDiv(D * rise, run));
     k.PitchRatio = Mul100(rise / run * 10);
@@ -141,14 +142,14 @@ void MakeRoofBoardKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
         for (int32_t i = 0; i < rf.PointCount && eaveMode; ++i) {
             const TPoint2D a = rf.Outline.get(size_t(i)), c = rf.Outline.get(size_t((i + 1) % rf.PointCount));
             if (!Seg_Relation(a, c, S, E, search / 2, 0, 1)) continue;
-            if (RoofLineJunctionClass(r.Floor, Pt_ProjectOnLine(a, c, S), 0) == 7) eaveMode = false;
+            if (RoofLineJunctionClass(r.FloorS, Pt_ProjectOnLine(a, c, S), 0) == 7) eaveMode = false;
             break;
         }
-        if (FindRoofLineNear(S, r.Floor, RoofLineKind(4), search) > 0) eaveMode = false;
+        if (FindRoofLineNear(S, r.FloorS, RoofLineKind(4), search) > 0) eaveMode = false;
     }
-    if (barge && !eaveMode) startAtRidge = FindRoofLineNear(S, r.Floor, RoofLineKind(2), Mul100(10)) > 0;
+    if (barge && !eaveMode) startAtRidge = FindRoofLineNear(S, r.FloorS, RoofLineKind(2), Mul100(10)) > 0;
     if (barge && GetKetaSideMode(eaveShape, keta) == 0) {
-        const Integer l = FindRoofLineNear(E, r.Floor, RoofLineKind(0), W + eaveDist);
+        const Integer l = FindRoofLineNear(E, r.FloorS, RoofLineKind(0), W + eaveDist);
         if (l > 0) {
             const TRoofLineRec& rl = m.RoofLines[l];
             TPoint2D c{};
@@ -196,7 +197,7 @@ void MakeRoofBoardKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
         if (!barge && eaveMode && (c == 3 || c == 4)) {
             const size_t a1 = c == 3 ? p1 : p2, b1 = c == 3 ? o1 : o2;
             double v = FasciaEndSetback(flip ? 1 - e : e, q[p1], q[p2], q[a1], q[b1], rf, rise, run, D);
-            if (FindRoofLineNear(A, r.Floor, RoofLineKind(6), W + eaveDist) > 0) v = -v;
+            if (FindRoofLineNear(A, r.FloorS, RoofLineKind(6), W + eaveDist) > 0) v = -v;
             setback[size_t(e)] = v;
         }
     }
@@ -281,7 +282,7 @@ void MakeRoofBoardKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
     addTri(pr[1], pr[0], pr[hi - 1]);
     addTri(pr[hi - 2], pr[hi - 3], pr[hi - 4]);
 
-    BuildRoofMemberSupportCuts(b, false, Kind, S, E, recS, recE, origin, pr[0], pr[1], VT, D, W, hS, hE, r.Floor);
+    BuildRoofMemberSupportCuts(b, false, Kind, S, E, recS, recE, origin, pr[0], pr[1], VT, D, W, hS, hE, r.FloorS);
 
     // Face outlines.
     double xmin = pr[0].X, xmax = pr[0].X;

@@ -49,9 +49,8 @@ std::array<TPoint2D, 5> SquareOutline(const TPoint2D& A, const TPoint2D& B, doub
 
 class TSlopedBeamBuild {
 public:
-    TSlopedBeamBuild(TKakoBuild& B, Integer Record)
-        : b(B), k(B.Kako), s(B.Kako.SlopedBlock), m(B.Building), record(Record) {
-        FillMemberInfo(b.Index, self);
+    explicit TSlopedBeamBuild(TKakoBuild& B)
+        : b(B), k(B.Kako), s(B.Kako.SlopedBlock), m(B.Building), self(B.Member) {
         ofsId = self.OfsID;
     }
 
@@ -62,8 +61,7 @@ private:
     TKakoData& k;
     TSlopedBlock& s;
     const BuildingModel& m;
-    Integer record;
-    TMemberView self{};  // the member's view: its line, tops, section and offsets
+    const TMemberView& self;  // the member's view: its line, tops, section and offsets
     Integer ofsId = 0;
     TPoint2D P0{}, P1{}, R{};
     double H0 = 0, H1 = 0, theta = 0, L = 0, g = 0, plumb = 0, alpha = 0, beta = 0;
@@ -337,7 +335,7 @@ void TSlopedBeamBuild::Run() {
     if (GreaterEps(H0, H1, cEps)) std::swap(P0, P1), std::swap(H0, H1);
     L = Dist(P0, P1);
     if (L < 1e-11)
-        throw EZeroDivide("登り梁 ID " + std::to_string(m.Rosu[record].ID) +
+        throw EZeroDivide("登り梁 ID " + std::to_string(self.RecordID) +
                           ": 部材の平面長さが0のため加工データを作れません。");
     plan = SquareOutline(P0, P1, self.W);
     theta = Pt_Angle(P0.X, P0.Y, P1.X, P1.Y);
@@ -445,4 +443,4 @@ void TSlopedBeamBuild::Run() {
 
 }  // namespace
 
-void MakeSlopedBeamKakoData(TKakoBuild& Build, Integer Record) { TSlopedBeamBuild(Build, Record).Run(); }
+void MakeSlopedBeamKakoData(TKakoBuild& Build) { TSlopedBeamBuild(Build).Run(); }

@@ -362,6 +362,10 @@ TMemberView FillFrom(const TFlplRec& r, TLevels) {
     d.MatCode4 = r.MatCode4;
     Section(d, r);
     d.T = r.Thickness;
+    d.Layout1 = r.Layout1;
+    d.Layout2 = r.Layout2;
+    d.PanelRef1 = r.Attr222;
+    d.PanelRef2 = r.Attr238;
     NoJoints(d);
     return d;
 }
@@ -436,6 +440,7 @@ TMemberView FillFrom(const TRoofBoardRec& r, TLevels L) {
     TMemberView d = OneStoreyView(r.Kind, r, r.Floor);
     d.W = r.Thickness;
     d.H = d.HV = r.Depth;
+    d.BoardWidth = r.Width;
     Double lv = L(r.Floor);
     Tops(d, lv + r.Z1, lv + r.Z2, d.H);
     SetLine(d, TSegment2D{r.P1, r.P2}, TSegment2D{r.P1, r.P2});
@@ -450,6 +455,7 @@ TMemberView FillFrom(const TRoplRec& r, TLevels) {
     TMemberView d = OneStoreyView(r.Kind, r, r.Floor);
     Materials(d, r);
     Section(d, r);
+    d.T = r.Thickness;
     NoJoints(d);
     return d;
 }
@@ -640,6 +646,11 @@ template <class R>
 TMemberView RecordView(const R& r, TLevels L) {
     TMemberView d = FillFrom(r, L);
     if constexpr (requires { r.Kind; }) d.RecordKind = r.Kind;
+    if constexpr (requires { r.ID; }) d.RecordID = r.ID;
+    if constexpr (requires { r.FaceNo; }) d.FaceNo = r.FaceNo;
+    if constexpr (requires { r.Method; }) d.Method = r.Method;
+    if constexpr (requires { r.SubKind; }) d.SubKind = r.SubKind;
+    if constexpr (requires { r.WallID; }) d.WallID = r.WallID;
     if constexpr (TOneOffsetRecord<R>) {
         d.ZOffS = d.ZOffE = r.Z;
     } else if constexpr (TTwoOffsetRecord<R>) {

@@ -38,6 +38,20 @@ struct TMemberView {
     TSegment2D Line2;
     Byte RecordKind;      // the kind byte the record keeps (rafters keep theirs apart from Kind)
     Double ZOffS, ZOffE;  // the record's own height offsets above its storey level
+    // What a record keeps beside the fields above, for the readers that
+    // need the record's own value (machining): its identifier, roof face
+    // number, method byte, sub kind and host wall.
+    Integer RecordID;
+    Integer FaceNo;
+    Byte Method;
+    Byte SubKind;
+    Integer WallID;
+    // Floor panels: the layout rectangle's corners and the two panel
+    // reference points.
+    TPoint2D Layout1, Layout2;
+    TPoint2D PanelRef1, PanelRef2;
+    // Roof boards: the width up the face (W holds their thickness).
+    Double BoardWidth;
 };
 #pragma pack(pop)
 

@@ -230,8 +230,10 @@ int32_t FindRoofFace(Byte layer, Word faceNo) { return FindRoofFace(Model(), lay
 int32_t FindRoofFaceOfKeta(Byte layer, Byte ketaId) {
     return FindFirst(Model().RoofFaces, [&](const TRoofFaceRec& r) { return r.Layer == layer && r.KetaID == ketaId; });
 }
-int32_t FindRosu(Integer id) { return FindByOwner(Model().Rosu, id); }
-int32_t FindTaru(Integer id) { return FindByOwner(Model().Taru, id); }
+int32_t FindRosu(const BuildingModel& building, Integer id) { return FindByOwner(building.Rosu, id); }
+int32_t FindTaru(const BuildingModel& building, Integer id) { return FindByOwner(building.Taru, id); }
+int32_t FindRosu(Integer id) { return FindRosu(Model(), id); }
+int32_t FindTaru(Integer id) { return FindTaru(Model(), id); }
 int32_t FindRoofBoard(Integer id) { return FindByOwner(Model().RoofBoards, id); }
 int32_t FindRoplByRef(Word panelNo) {
     return FindFirst(Model().Ropl, [&](const TRoplRec& r) {
