@@ -14,7 +14,9 @@
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
 #include "model/tables/element_bases.h"
+#include "model/access/element_table_visitor.h"
 #include "model/access/member_access.h"
+#include "model/access/member_record_traits.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/object_lists.h"
@@ -214,6 +216,8 @@ TTextPlace PlaceOf(Integer OfsID, int32_t AnchorChoice, TTextPoint& T) {
         T.Storey = storey;
         return TTextPlace::Placed;
     };
+    // The kinds placed from their own record need one; the others answer
+    // below without it.
     switch (base) {
         case kBaseSill:
         case kBaseSleeper:
@@ -232,24 +236,24 @@ TTextPlace PlaceOf(Integer OfsID, int32_t AnchorChoice, TTextPoint& T) {
             break;
         default: break;
     }
+    // Where the text stands differs by kind: on the axis of a line member, at
+    // a post, a bolt or a hold-down, in the middle of an outline.
     switch (base) {
-        case kBaseSill: return axis(m.Sills[i].Line, 1);
-        case kBaseSleeper: return axis(m.Sleepers[i].Line, 1);
-        case kBaseBeam: {
-            const TBeamRec& b = m.Beams[i];
-            return axis(b.Line, b.Floor);
-        }
-        case kBaseJoist: {
-            const TJoistRec& j = m.Joists[i];
-            return axis(j.Line, j.Floor);
-        }
-        case kBaseJoistLedger: {
-            const TJoistLedgerRec& j = m.JoistLedgers[i];
-            return axis(j.Line, j.Floor);
-        }
+        case kBaseSill:
+        case kBaseSleeper:
+        case kBaseBeam:
+        case kBaseJoist:
+        case kBaseJoistLedger:
         case kBaseWall: {
-            const TWallRec& w = m.Walls[i];
-            return axis(TSegment2D{w.P1, w.P2}, w.FloorLo);
+            TTextPlace placed = TTextPlace::None;
+            VisitElementTable(m, base, [&](const auto& t) {
+                using R = TRecordOf<decltype(t)>;
+                if constexpr (TLineFieldRecord<R> || TEndPointRecord<R>) {
+                    const R r = t[i];
+                    placed = axis(RecordLine(r), RecordStorey(r, 0));
+                }
+            });
+            return placed;
         }
         case kBaseOpening: {
             const TOpeningRec& o = m.Openings[i];

@@ -44,6 +44,7 @@ void TPlanDrawingService::DrawPlanRecord(int base, Integer n, TExCanvas& c, cons
         if (InTable(T, n)) Draw(c, n, p);
     };
     switch (base) {
+        // Each kind has a plan figure of its own.
         case kBaseSill: go(m.Sills, DrawPlan_Sill); break;
         case kBaseSleeper: go(m.Sleepers, DrawPlan_Sleeper); break;
         case kBaseBeam: case kBaseBeamAlias: go(m.Beams, DrawPlan_Beam); break;

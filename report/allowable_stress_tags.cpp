@@ -438,12 +438,13 @@ const TReportTagRule cTable1[] = {
     {"$基礎の検定_転倒ﾓｰﾒﾝﾄ図心$",
      [](TTagCall& c) {
          const TKeisanFallMoment& f = Results().FallMoment;
-         c.Value = FormatAxisPoint({MetresToInner(f.GetCentroid(0)), MetresToInner(f.GetCentroid(1))});
+         c.Value = FormatAxisPoint(c.Building, {MetresToInner(f.GetCentroid(0)), MetresToInner(f.GetCentroid(1))});
      }},
     {"$基礎の検定_転倒ﾓｰﾒﾝﾄ重心$",
      [](TTagCall& c) {
          const TKeisanFallMoment& f = Results().FallMoment;
-         c.Value = FormatAxisPoint({MetresToInner(f.GetGravityCentre(0)), MetresToInner(f.GetGravityCentre(1))});
+         c.Value = FormatAxisPoint(c.Building,
+                                   {MetresToInner(f.GetGravityCentre(0)), MetresToInner(f.GetGravityCentre(1))});
      }},
     {"$の検定_ΣW，ΣW1，W0，WB1$", [](TTagCall& c) { c.Value = Fmt(c, 18, Results().FallMoment.TotalWeightW, cKiso, "の検定_ΣW，ΣW1，W0，WB"); }},
     {"$の検定_ΣW，ΣW1，W0，WB2$", [](TTagCall& c) { c.Value = Fmt(c, 18, Results().FallMoment.SumW1, cKiso, "の検定_ΣW，ΣW1，W0，WB"); }},

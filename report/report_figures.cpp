@@ -40,15 +40,15 @@ double RoundEven(double V) { return std::nearbyint(V); }
 
 // Draws the storey plan of a pattern through Canvas over Box, aimed at the
 // plan's extent; false when the host lacks a plan.
-bool DrawStoreyPlan(TVCLCanvas& Canvas, TQPaintBox& Box, TFigureViewKind Kind, int32_t Pattern,
-                    const std::string& StoreyText) {
+bool DrawStoreyPlan(const BuildingModel& Building, TVCLCanvas& Canvas, TQPaintBox& Box, TFigureViewKind Kind,
+                    int32_t Pattern, const std::string& StoreyText) {
     const TReportPlanHost& h = Host();
     if (!h.FigureDrawParams || !h.PlanExtent) return false;
     const int storey = FigureStorey(StoreyText, h.StoreyCount ? h.StoreyCount() : 0);
     const uint8_t s = static_cast<uint8_t>(storey < 0 ? 0 : storey);
     TRect2D extent{};
     if (!h.PlanExtent(s, extent)) return false;
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     extent = PlanFigureExtent(extent, m.AxisPosX.Count() > 0 || m.AxisPosY.Count() > 0 || m.AxisLines.Count() > 0);
     const std::array<double, 4> w =
         FigureViewWindow(Kind, extent, 4000 * 100, 4000 * 100, Box.GetPixelRect(2) - Box.GetPixelRect(0),
@@ -202,8 +202,8 @@ void DrawLegendOn(TVCLCanvas& Canvas, TQPaintBox& Box, const TPageFrame& Area) {
     Canvas.TextOut("凡例", 6, (left + right) / 2, top + 2, 0, l.NameSize * 1.5, 0);
 }
 
-void DrawPlanOnPage(TReportWindowState& Window, const TPagePaintTarget& Target, const TStatement_Page_Zumen& Z,
-                    int PatternIndex) {
+void DrawPlanOnPage(const BuildingModel& Building, TReportWindowState& Window, const TPagePaintTarget& Target,
+                    const TStatement_Page_Zumen& Z, int PatternIndex) {
     // Elevations and stress diagrams come with their drawers.
     if (Z.Kind != kDrawingPlan || (Z.Flag1 == 0 && Z.Flag2 == 0)) return;
     auto* world = dynamic_cast<TVCLCanvas*>(&Target.World);
@@ -224,7 +224,7 @@ void DrawPlanOnPage(TReportWindowState& Window, const TPagePaintTarget& Target, 
             // Texts and marks of the plan are not cut at the view like lines.
             TFrameClip clip(world->GetCanvas(),
                             TRect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
-            DrawStoreyPlan(*world, box, kViewPagePlan, PatternIndex, Z.Param);
+            DrawStoreyPlan(Building, *world, box, kViewPagePlan, PatternIndex, Z.Param);
         }
         box.SetPixelRect(pixels[0], pixels[1], pixels[2], pixels[3]);
         RestoreView(box, view, pixels, scale);
@@ -246,7 +246,7 @@ uint8_t StressFigureLoadCase(const std::string& Text) {
 
 // The shear, moment and deflection diagrams of one section-check member,
 // measured, stacked 200 apart and fitted into the figure area, then drawn.
-void DrawStressDiagramOnPage(TReportWindowState& Window, const TPagePaintTarget& Target,
+void DrawStressDiagramOnPage(const BuildingModel& Building, TReportWindowState& Window, const TPagePaintTarget& Target,
                              const TStatement_Page_Zumen& Z) {
     const TList_DSantei& members = KeisanMain().SectionChecks;
     int32_t index = -1;
@@ -275,7 +275,8 @@ void DrawStressDiagramOnPage(TReportWindowState& Window, const TPagePaintTarget&
         for (int k = 0; k < 4; ++k) {
             at -= k == 0 ? 0 : steps[k] + 500;
             y[k] = at;
-            DrawMemberDiagrams(Target.World, member, kinds[k], 0, y[k], loadCase, s, false, false, e[k], true, colour);
+            DrawMemberDiagrams(Building, Target.World, member, kinds[k], 0, y[k], loadCase, s, false, false, e[k], true,
+                               colour);
         }
         // Each diagram 200 below the one above it; an empty one takes no room.
         double bottom = 0;
@@ -303,8 +304,8 @@ void DrawStressDiagramOnPage(TReportWindowState& Window, const TPagePaintTarget&
             TDiagramExtent unused;
             for (int k = 0; k < 4; ++k)
                 if (!DiagramExtentEmpty(e[k]))
-                    DrawMemberDiagrams(Target.World, member, kinds[k], 0, y[k], loadCase, s, false, true, unused, true,
-                                       colour);
+                    DrawMemberDiagrams(Building, Target.World, member, kinds[k], 0, y[k], loadCase, s, false, true,
+                                       unused, true, colour);
         }
     } catch (const Exception&) {
         // A figure that cannot be drawn leaves the rest of the page.
@@ -369,13 +370,15 @@ void DrawSectionOnPage(TReportWindowState& Window, const TPagePaintTarget& Targe
 
 void DrawFigureOnPage(TReportWindowState& Window, const TPagePaintTarget& Target, const TStatement_Page_Zumen& Z,
                       int PatternIndex) {
-    if (Z.Kind == kDrawingStressDiagram) DrawStressDiagramOnPage(Window, Target, Z);
+    const BuildingModel& building = Model();
+    if (Z.Kind == kDrawingStressDiagram) DrawStressDiagramOnPage(building, Window, Target, Z);
     else if (Z.Kind == kDrawingSection) DrawSectionOnPage(Window, Target, Z, PatternIndex);
-    else DrawPlanOnPage(Window, Target, Z, PatternIndex);
+    else DrawPlanOnPage(building, Window, Target, Z, PatternIndex);
 }
 
 void RenderPictures(const TPlanBitmapRequest& R) {
-    auto render = [&R](const std::string& Name, double Width, double Height) {
+    const BuildingModel& building = Model();
+    auto render = [&R, &building](const std::string& Name, double Width, double Height) {
         if (Name.empty() || Width <= 0 || Height <= 0) return;
         const auto w = static_cast<int32_t>(std::floor(Width * 72 / 25.4 + 0.5));
         const auto h = static_cast<int32_t>(std::floor(Height * 72 / 25.4 + 0.5));
@@ -387,7 +390,7 @@ void RenderPictures(const TPlanBitmapRequest& R) {
         bitmap.Canvas()->FillRect(TRect{0, 0, w, h});
         TVCLCanvas canvas(bitmap.Canvas(), &box);
         if (TFont* f = canvas.GetFont()) f->SetName("ＭＳ 明朝");
-        if (!DrawStoreyPlan(canvas, box, kViewOffscreenPlan, R.PatternIndex, R.Storey)) return;
+        if (!DrawStoreyPlan(building, canvas, box, kViewOffscreenPlan, R.PatternIndex, R.Storey)) return;
         ForceDirectories(R.PictureFolder);
         bitmap.SaveToFile(IncludeTrailingPathDelimiter(R.PictureFolder) + Name);
     };

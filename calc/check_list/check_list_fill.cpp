@@ -252,7 +252,7 @@ void TMainTreeFill::CalcInputs() {
         try {
             const TOpeningRec o = m.Openings[d.OpeningIndex];
             caption += " [H" + Inner100ToStr(o.Height) + " " + Int(FindWallIndexByID(Building, o.WallID)) + "]";
-            key = MemberJumpKey(OfsAddress(kBaseOpening, d.OpeningIndex));
+            key = MemberJumpKey(Building, OfsAddress(kBaseOpening, d.OpeningIndex));
         } catch (const Exception&) {
             caption += " [?]";
         }
@@ -720,7 +720,7 @@ void TMainTreeFill::ColumnSides() {
     TCheckNode* top = Top("胴差・通し柱接合部");
     for (int32_t i = 0; i < R.ColmSides.Count(); ++i) {
         TKeisanColmSide& c = *R.ColmSides.GetItem(i);
-        const std::string key = MemberJumpKey(OfsAddress(kBaseColumn, c.ColumnIndex));
+        const std::string key = MemberJumpKey(Building, OfsAddress(kBaseColumn, c.ColumnIndex));
         TCheckNode* cn = Add(top, "柱[" + Int(c.ColumnIndex) + "]", key);
         for (int32_t j = 0; j < c.Storeys.Count(); ++j) {
             TKeisanColmSideData& d = *c.Storeys.GetItem(j);
@@ -758,7 +758,7 @@ void TMainTreeFill::OuterBeamEdges() {
     TCheckNode* top = Top("外周横架材接合部");
     for (int32_t i = 0; i < R.OutBeamEdges.Count(); ++i) {
         TKeisanOutBeamEdge& e = *R.OutBeamEdges.GetItem(i);
-        const std::string key = MemberJumpKey(OfsAddress(kBaseBeam, e.BeamIndex));
+        const std::string key = MemberJumpKey(Building, OfsAddress(kBaseBeam, e.BeamIndex));
         TCheckNode* bn = Add(top, "梁[" + Int(e.BeamIndex) + "]", key);
         for (int side = 0; side < 2; ++side) {
             TKeisanOutBeamEdgePlusMnus& d = side == 0 ? *e.PlusEnd : *e.MinusEnd;

@@ -30,11 +30,11 @@ void InstallCheckListSectionPages() { SetCheckListSectionFill(&FillCheckListSect
 
 namespace {
 
-uint8_t KindOfKey(int32_t Key) {
+uint8_t KindOfKey(const BuildingModel& Building, int32_t Key) {
     if (Key < 1) return 0;
     try {
         TBuzaiInfoRec info;
-        FillMemberInfo(Key, info);
+        FillMemberInfo(Building, Key, info);
         return info.Kind;
     } catch (const Exception&) {
         return 0;
@@ -50,7 +50,7 @@ TCheckListPageFill::TCheckListPageFill(const BuildingModel& Building, TCheckTree
       R(Root),
       Key(PageKey),
       K(static_cast<uint8_t>(Settings.KeisanRoute & 0xFF)),
-      KeyKind(KindOfKey(PageKey)),
+      KeyKind(KindOfKey(Building, PageKey)),
       N(gBuildInfo.FloorCount) {
     if (Key < 1) return;
     // The element itself, what its member connects to and the members of a
@@ -106,7 +106,7 @@ std::string TCheckListPageFill::KindName(int32_t OfsIndex) const {
 }
 
 TCheckNode* TCheckListPageFill::MemberNode(TCheckNode* P, int32_t OfsIndex) {
-    return Add(P, KindName(OfsIndex) + " [" + Int(ElementNumber(OfsIndex)) + "]", MemberJumpKey(OfsIndex));
+    return Add(P, KindName(OfsIndex) + " [" + Int(ElementNumber(OfsIndex)) + "]", MemberJumpKey(Building, OfsIndex));
 }
 
 bool TCheckListPageFill::IsRelated(int32_t OfsIndex) const {
@@ -295,7 +295,7 @@ void TCheckListPageFill::Walls() {
         });
         TCheckNode* n = Add(top, "壁" + Int(d.WallIndex) + " [" + kind + " " +
                                      DirectionArrowText(d.StartX, d.StartY, d.EndX, d.EndY) + "]",
-                            MemberJumpKey(ofs));
+                            MemberJumpKey(Building, ofs));
         if (K != 2) {
             Add(n, "軸組名称", d.FrameName);
             F(n, "軸組単位固定荷重Ｇ", d.FrameLoad, "N/㎡");
@@ -399,7 +399,7 @@ void TCheckListPageFill::Braces() {
         const int32_t ofs = OfsAddress(kBaseHiuchi, d.BraceIndex);
         if (OneElement() && !IsRelated(ofs)) continue;
         fFound = true;
-        TCheckNode* n = Add(top, "火打ち" + Int(d.BraceIndex), MemberJumpKey(ofs));
+        TCheckNode* n = Add(top, "火打ち" + Int(d.BraceIndex), MemberJumpKey(Building, ofs));
         F(n, "始点接続材背", d.StartDepth, "㎜");
         F(n, "終点接続材背", d.EndDepth, "㎜");
         F(n, "平均接続材背", d.AvgDepth, "㎜");

@@ -305,7 +305,7 @@ void TCheckListPageFill::FoundationSection(TCheckNode* P, const TKisoSectionData
     F(P, "区間下部体積Ｖ", S.LowerVolume, "ｍ3");
     F(P, "区間上部自重Ｇ", S.UpperWeight, "Ｎ");
     F(P, "区間下部自重Ｇ", S.LowerWeight, "Ｎ");
-    AddLoadInfoNodes(&T, I(P, "荷重情報", S.LoadInfos.Count()), S.LoadInfos);
+    AddLoadInfoNodes(Building, &T, I(P, "荷重情報", S.LoadInfos.Count()), S.LoadInfos);
     F(P, "固定荷重Ｇ", S.DeadLoadG, "Ｎ");
     F(P, "積載荷重(床用)Ｐ", S.LiveLoadFloorP, "Ｎ");
     F(P, "積載荷重(梁用)Ｐ", S.LiveLoadBeamP, "Ｎ");

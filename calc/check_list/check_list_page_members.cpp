@@ -226,7 +226,7 @@ void TCheckListPageFill::Sections(TCheckNode* P, const TDSantei& D, bool Post) {
         F(loss, "たわみ用", s.LossRatioDeflection, "％");
         F(n, "システム係数Fsys", s.SystemFactorFsys);
         // The count is the load list's, not the number of groups below it.
-        AddLoadInfoNodes(&T, I(n, "荷重情報", s.Loads.Count()), s.Loads);
+        AddLoadInfoNodes(Building, &T, I(n, "荷重情報", s.Loads.Count()), s.Loads);
         F(n, "負担面積", s.TribArea, "㎡");
         F(n, "負担面積(突出部)", s.TribAreaProjecting, "㎡");
         F(n, "負担面積(軒先部)", s.TribAreaEaves, "㎡");

@@ -32,10 +32,10 @@ std::string JointCodeText(int32_t Code) {
     return JointCodeNames[code].empty() ? JointCodeDefaultNames[code] : JointCodeNames[code];
 }
 
-std::string MemberJumpKey(int32_t OfsIndex) {
+std::string MemberJumpKey(const BuildingModel& Building, int32_t OfsIndex) {
     return Guard([&] {
         TBuzaiInfoRec info;
-        FillMemberInfo(OfsIndex, info);
+        FillMemberInfo(Building, OfsIndex, info);
         if (info.Kind == kKindNoElement) return std::string(cUnknown);
         return JumpKeyText(info.FloorS, (info.P1.X + info.P2.X) / 2, (info.P1.Y + info.P2.Y) / 2);
     });

@@ -11,6 +11,8 @@
 
 #include "geometry/vector_math.h"
 
+class BuildingModel;
+
 namespace CheckRows {
 
 // A value that cannot be read shows as "?": the results come from a file and
@@ -26,7 +28,7 @@ std::string Int(int64_t V);
 std::string JointCodeText(int32_t Code);
 
 // The jump key of an element: its storey and the middle of its line.
-std::string MemberJumpKey(int32_t OfsIndex);
+std::string MemberJumpKey(const BuildingModel& Building, int32_t OfsIndex);
 // The jump key of a ring: its storey and a point inside it.
 std::string RingJumpKey(uint8_t Storey, const TPoint2D* Ring, int Count);
 

@@ -198,7 +198,8 @@ struct TLoadGroup {
 
 }  // namespace
 
-void AddLoadInfoNodes(TCheckTree* Tree, TCheckNode* Parent, const TList_DSanteiLoadInfo& List) {
+void AddLoadInfoNodes(const BuildingModel& Building, TCheckTree* Tree, TCheckNode* Parent,
+                      const TList_DSanteiLoadInfo& List) {
     std::vector<TLoadGroup> groups;
     groups.reserve(static_cast<size_t>(List.Count()));
     for (int32_t i = 0; i < List.Count(); ++i) {
@@ -245,7 +246,7 @@ void AddLoadInfoNodes(TCheckTree* Tree, TCheckNode* Parent, const TList_DSanteiL
         std::string source = "?";
         try {
             TBuzaiInfoRec info;
-            FillMemberInfo(g.Source, info);
+            FillMemberInfo(Building, g.Source, info);
             if (info.Kind != kKindNoElement) source = ElementKindName(info.Kind) + IntToStr(g.Source % kOfsBaseStep);
         } catch (const Exception&) {
         }

@@ -98,7 +98,8 @@ std::string ElementKindShortName(uint8_t Kind);
 // The load-information groups of a section-check load list under Parent:
 // entries of one source and one group key (not -1) are summed into one group.
 class TList_DSanteiLoadInfo;
-void AddLoadInfoNodes(TCheckTree* Tree, TCheckNode* Parent, const TList_DSanteiLoadInfo& List);
+void AddLoadInfoNodes(const BuildingModel& Building, TCheckTree* Tree, TCheckNode* Parent,
+                      const TList_DSanteiLoadInfo& List);
 
 // The jump key of a node value: storey, X and Y; false when the text is
 // not one.

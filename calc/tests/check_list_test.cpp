@@ -573,7 +573,7 @@ TEST_F(CheckListModelTest, LoadEntriesOfOneSourceAndKeyAreSummedIntoOneGroup) {
     add(-1, 0, 10, 2, 2);
     TCheckTree t;
     TCheckNode* top = AddCheckNode(&t, 1, nullptr, "荷重情報");
-    AddLoadInfoNodes(&t, top, list);
+    AddLoadInfoNodes(Model(), &t, top, list);
     ASSERT_EQ(top->Children.size(), 3u);
     EXPECT_EQ(top->Children[0]->Name(), "0[梁3]");
     EXPECT_EQ(top->Children[2]->Name(), "2[梁3]");

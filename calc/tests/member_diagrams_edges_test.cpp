@@ -26,7 +26,7 @@ protected:
     void SetUp() override { ClearBuildingModel(); }
     void TearDown() override { ClearBuildingModel(); }
     void Draw(const TDSantei& M, uint8_t Kinds, bool Colour = true) {
-        DrawMemberDiagrams(Canvas, M, Kinds, 0, 0, 0, Scale, true, true, Extent, true, Colour);
+        DrawMemberDiagrams(Model(), Canvas, M, Kinds, 0, 0, 0, Scale, true, true, Extent, true, Colour);
     }
     std::vector<const TRecordedCall*> TextsNamed(const std::string& S) const {
         std::vector<const TRecordedCall*> out;

@@ -14,6 +14,7 @@
 #include "core/keisan_env_globals.h"
 #include "core/numeric_helpers.h"
 #include "geometry/paint_box.h"
+#include "model/tables/building_model.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/support/scoped_global.h"
 
@@ -30,7 +31,7 @@ protected:
     TDiagramExtent Extent;
 
     void Draw(const TDSantei& M, uint8_t Kinds, bool Header = false, uint8_t Case = 0) {
-        DrawMemberDiagrams(Canvas, M, Kinds, X0, Y0, Case, Scale, true, true, Extent, Header, true);
+        DrawMemberDiagrams(Model(), Canvas, M, Kinds, X0, Y0, Case, Scale, true, true, Extent, Header, true);
     }
     std::vector<std::string> Texts() const {
         std::vector<std::string> t;
@@ -121,10 +122,10 @@ TEST_F(TDiagrams, MeasureThenDrawEnclosesEverythingDrawn) {
         for (bool header : {false, true}) {
             TDiagramExtent e;
             Canvas.Clear();
-            DrawMemberDiagrams(Canvas, b.M, kind, X0, Y0, 0, Scale, true, false, e, header, true);
+            DrawMemberDiagrams(Model(), Canvas, b.M, kind, X0, Y0, 0, Scale, true, false, e, header, true);
             EXPECT_EQ(Canvas.Count("Line") + Canvas.Count("TextOut"), 0) << "measuring draws nothing";
             ASSERT_FALSE(DiagramExtentEmpty(e));
-            DrawMemberDiagrams(Canvas, b.M, kind, X0, Y0, 0, Scale, true, true, Extent, header, true);
+            DrawMemberDiagrams(Model(), Canvas, b.M, kind, X0, Y0, 0, Scale, true, true, Extent, header, true);
             ASSERT_GT(Canvas.Count("Line"), 0);
             for (const TRecordedCall& c : Canvas.Calls) {
                 if (c.Op != "Line" && c.Op != "TextOut") continue;
@@ -151,7 +152,7 @@ TEST_F(TDiagrams, FourStackedDiagramsFitThePaintBox) {
     int i = 0;
     for (uint8_t kind : {cDiagramLoad, cDiagramShear, cDiagramMoment, cDiagramDeflection}) {
         TDiagramExtent e;
-        DrawMemberDiagrams(Canvas, b.M, kind, 100, y, 0, Scale, true, false, e, false, true);
+        DrawMemberDiagrams(Model(), Canvas, b.M, kind, 100, y, 0, Scale, true, false, e, false, true);
         EXPECT_GE(e.MinX, box.GetWorldRect(0)) << int(kind);
         EXPECT_LE(e.MaxX, box.GetWorldRect(2)) << int(kind);
         EXPECT_GE(e.MinY, box.GetWorldRect(1)) << int(kind);
@@ -163,7 +164,7 @@ TEST_F(TDiagrams, FourStackedDiagramsFitThePaintBox) {
 
 TEST_F(TDiagrams, TheWindowStacksItsFourDiagramsFromTheLoadHeightDown) {
     TDiagramBeam b;
-    DrawStackedDiagrams(Canvas, b.M, 0, Scale);
+    DrawStackedDiagrams(Model(), Canvas, b.M, 0, Scale);
     for (double y : {500.0, -600.0, -1700.0, -2600.0}) {
         const TRecordedCall* axis = Canvas.FindLine({100 + 3640, y}, {100, y});
         ASSERT_NE(axis, nullptr) << y;
@@ -174,14 +175,14 @@ TEST_F(TDiagrams, TheWindowStacksItsFourDiagramsFromTheLoadHeightDown) {
     w.S->Loads.GetItem(0)->SetLoadType(2);
     w.S->Loads.GetItem(0)->SetPosMinus(910), w.S->Loads.GetItem(0)->SetPosPlus(2730);
     Canvas.Clear();
-    DrawMemberDiagrams(Canvas, w.M, cDiagramLoad, X0, Y0, 0, Scale, false, true, Extent, false, true);
+    DrawMemberDiagrams(Model(), Canvas, w.M, cDiagramLoad, X0, Y0, 0, Scale, false, true, Extent, false, true);
     ASSERT_EQ(TextCount("W1"), 1);
     for (const TRecordedCall& c : Canvas.CallsOf("TextOut"))
         if (c.Text == "W1") {
             EXPECT_NEAR(c.Args[0], X0 + 1820, 1e-9);
         }
     Canvas.Clear();
-    DrawMemberDiagrams(Canvas, w.M, cDiagramLoad, X0, Y0, 0, Scale, true, true, Extent, false, true);
+    DrawMemberDiagrams(Model(), Canvas, w.M, cDiagramLoad, X0, Y0, 0, Scale, true, true, Extent, false, true);
     EXPECT_EQ(TextCount("W1"), 2);  // in the shape and on the axis
 }
 
@@ -244,7 +245,7 @@ TEST_F(TDiagrams, StressGridMaximaAndAnEmptyLoadGrid) {
 
     b.S->Loads.Clear();
     TStressGridModel loads;
-    FillLoadInfoGrid(b.M, false, 0, loads);
+    FillLoadInfoGrid(Model(), b.M, false, 0, loads);
     ASSERT_EQ(loads.Cells.RowCount(), 2);
     EXPECT_EQ(loads.Cells.Cells(0, 0), "記号");
     EXPECT_EQ(loads.Cells.Cells(4, 0), "Ｐ(梁用)(Ｎ)");
@@ -266,7 +267,7 @@ TEST_F(TDiagrams, LoadRowsTakeTheSnowOfTheCaseAndPointLoadsFirst) {
     add(1, 30, 0, 5);      // a group: W2
     add(3, 40, 0, 5);
     TStressGridModel g;
-    FillLoadInfoGrid(b.M, false, 2, g);
+    FillLoadInfoGrid(Model(), b.M, false, 2, g);
     ASSERT_EQ(g.Cells.RowCount(), 5);
     EXPECT_EQ(g.Cells.Cells(0, 1), "P1");
     EXPECT_EQ(g.Cells.Cells(5, 1), "700");   // 70 % of the snow for 長期積雪
@@ -275,7 +276,7 @@ TEST_F(TDiagrams, LoadRowsTakeTheSnowOfTheCaseAndPointLoadsFirst) {
     EXPECT_EQ(g.Cells.Cells(0, 3), "W2");
     EXPECT_EQ(g.Cells.Cells(3, 3), "70");    // the group's summed G
     EXPECT_EQ(g.Cells.Cells(7, 4), "800");   // 10 + 720 + 70
-    FillLoadInfoGrid(b.M, false, 0, g);
+    FillLoadInfoGrid(Model(), b.M, false, 0, g);
     EXPECT_EQ(g.Cells.Cells(5, 1), "0");
 }
 

@@ -61,7 +61,7 @@ protected:
 };
 
 TEST_F(TStressChoiceTest, PagesMarksAndMaxima) {
-    TStressOutputChoice c(KeisanMain().SectionChecks);
+    TStressOutputChoice c(Model(), KeisanMain().SectionChecks);
     c.Build(Env, 1, false);
     EXPECT_FALSE(c.LongSnowEnabled);
     ASSERT_EQ(c.Pages[3].Rows.size(), 1u);  // 梁(床)
@@ -94,7 +94,7 @@ TEST_F(TStressChoiceTest, PagesMarksAndMaxima) {
 }
 
 TEST_F(TStressChoiceTest, ConfirmWritesTheExclusionFlagsAndInvertCoversAllPages) {
-    TStressOutputChoice c(KeisanMain().SectionChecks);
+    TStressOutputChoice c(Model(), KeisanMain().SectionChecks);
     c.Build(Env, 1, false);
     c.AllPages = true;
     c.CheckListItems(2);  // 反転 on every visible page
@@ -115,7 +115,7 @@ TEST_F(TStressChoiceTest, ConfirmWritesTheExclusionFlagsAndInvertCoversAllPages)
 
 TEST_F(TStressChoiceTest, SortingFlipsOnASecondClickAndMaximaCompareByMagnitude) {
     TScopedGlobal<int32_t> sort(StressOutputSortColumn, 0);
-    TStressOutputChoice c(KeisanMain().SectionChecks);
+    TStressOutputChoice c(Model(), KeisanMain().SectionChecks);
     c.ActivePage = 0;
     auto row = [](const char* Id, const char* M) {
         TStressChoiceRow r;

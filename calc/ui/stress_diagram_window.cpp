@@ -13,6 +13,7 @@
 #include "core/ui/window_placement.h"
 #include "geometry/ui/paint_box_widget.h"
 #include "geometry/vcl_canvas.h"
+#include "model/tables/building_model.h"
 #include "platform/exceptions.h"
 #include "platform/sysutils.h"
 #include "platform/ui/qt_text.h"
@@ -60,7 +61,7 @@ QTableWidget* MakeGrid(const char* Name) {
 
 }  // namespace
 
-TFKOZ06::TFKOZ06(QWidget* Owner) : QWidget(Owner, Qt::Window), State(KeisanMain().SectionChecks) {
+TFKOZ06::TFKOZ06(QWidget* Owner) : QWidget(Owner, Qt::Window), State(Model(), KeisanMain().SectionChecks) {
     setObjectName(QStringLiteral("FKOZ06"));
     setWindowTitle(QStringLiteral("応力図"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -20,11 +20,12 @@
 #include "core/project_settings.h"
 #include "geometry/ui/paint_box_widget.h"
 #include "geometry/vcl_canvas.h"
+#include "model/tables/building_model.h"
 #include "platform/canvas.h"
 #include "platform/exceptions.h"
 #include "platform/ui/qt_text.h"
 
-TKOF07::TKOF07(QWidget* Owner) : QDialog(Owner), State(KeisanMain().SectionChecks) {
+TKOF07::TKOF07(QWidget* Owner) : QDialog(Owner), State(Model(), KeisanMain().SectionChecks) {
     setObjectName(QStringLiteral("KOF07"));
     setWindowTitle(QStringLiteral("応力図出力部材選択"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
@@ -183,7 +184,8 @@ void TKOF07::ReadMarks() {
 }
 
 void TKOF07::Paint() {
-    TStressDiagramModel view(KeisanMain().SectionChecks);
+    const BuildingModel& building = State.Building();
+    TStressDiagramModel view(building, KeisanMain().SectionChecks);
     view.MemberIndex = State.SelectedMemberIndex();
     const uint8_t c = State.LoadCase();
     view.LoadTab = c == 2 ? 2 : (c == 3 ? 1 : 0);
@@ -195,7 +197,7 @@ void TKOF07::Paint() {
     if (view.MemberValid()) {
         TDiagramScale scale;
         InitDiagramScale(scale);
-        DrawStackedDiagrams(*fCanvas, *KeisanMain().SectionChecks.GetItem(view.MemberIndex), c, scale);
+        DrawStackedDiagrams(building, *fCanvas, *KeisanMain().SectionChecks.GetItem(view.MemberIndex), c, scale);
     }
     pntBrd->BufferChanged();
 }

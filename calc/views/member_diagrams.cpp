@@ -60,10 +60,10 @@ size_t CharCount(const std::string& Text) {
 
 // A model record that is gone (results older than the plan) reads as an
 // empty description: the diagram is drawn as for a horizontal member.
-TBuzaiInfoRec MemberInfoSafe(Integer OfsIndex) {
+TBuzaiInfoRec MemberInfoSafe(const BuildingModel& Building, Integer OfsIndex) {
     TBuzaiInfoRec info{};
     try {
-        FillMemberInfo(OfsIndex, info);
+        FillMemberInfo(Building, OfsIndex, info);
     } catch (const Exception&) {
         info = TBuzaiInfoRec{};
     }
@@ -154,11 +154,11 @@ void RemoveRepeatedAndCollinear(std::vector<TPoint2D>& Points) {
 // The drawing context of one call.
 class TDiagramDrawer {
 public:
-    TDiagramDrawer(TExCanvas& Canvas, const TDSantei& Member, uint8_t Kinds, double X, double Y, uint8_t LoadCase,
-                   const TDiagramScale& Scale, bool Detail, bool Draw, TDiagramExtent& Extent, bool Header,
-                   bool Colour)
-        : fCanvas(Canvas), fMember(Member), fKinds(Kinds), fX(X), fY(Y), fCase(LoadCase), fScale(Scale),
-          fDetail(Detail), fDraw(Draw), fExtent(Extent), fHeader(Header), fColour(Colour) {}
+    TDiagramDrawer(const BuildingModel& Building, TExCanvas& Canvas, const TDSantei& Member, uint8_t Kinds, double X,
+                   double Y, uint8_t LoadCase, const TDiagramScale& Scale, bool Detail, bool Draw,
+                   TDiagramExtent& Extent, bool Header, bool Colour)
+        : fBuilding(Building), fCanvas(Canvas), fMember(Member), fKinds(Kinds), fX(X), fY(Y), fCase(LoadCase),
+          fScale(Scale), fDetail(Detail), fDraw(Draw), fExtent(Extent), fHeader(Header), fColour(Colour) {}
 
     void Run();
 
@@ -219,6 +219,7 @@ private:
     void Hatch(const std::vector<TPoint2D>& Shape, double Spacing, const TPoint2D& Ref);
     TPoint2D Drawn(const TPoint2D& Local) const { return {fX + Local.X * fC, fY + 500 + Local.Y}; }
 
+    const BuildingModel& fBuilding;
     TExCanvas& fCanvas;
     const TDSantei& fMember;
     uint8_t fKinds;
@@ -244,7 +245,7 @@ void TDiagramDrawer::Run() {
     fU = gDrawTextSize * 10;
     fSlope.Cos = static_cast<double>(CosSnap(fMember.SlopeAngle));
     fL = fSlope(fMember.Length);
-    fInfo = MemberInfoSafe(fMember.OfsIndex);
+    fInfo = MemberInfoSafe(fBuilding, fMember.OfsIndex);
     fVertical = IsVerticalDiagramKind(fInfo.Kind);
 
     if (fVertical) {
@@ -372,7 +373,7 @@ void TDiagramDrawer::LoadDiagram() {
         const double sx0 = fX + fSlope(s.PosMinus * fC), sx1 = fX + fSlope(s.PosPlus * fC);
         for (int32_t li = 0; li < s.Loads.Count(); ++li) {
             const TDSanteiLoadInfo& e = *s.Loads.GetItem(li);
-            if (!IsJointDrawable(fMember.Connects, e.SourceId)) continue;
+            if (!IsJointDrawable(fBuilding, fMember.Connects, e.SourceId)) continue;
             const uint8_t t = e.LoadType;
             const int32_t key = e.Number;
             if (((t == 1 || t == 3) && key == -1) || t == 4) {
@@ -664,7 +665,7 @@ void TDiagramDrawer::GridAxisLabels(double LabelY) {
     const Integer i0 = xTable ? s.XIndex : s.YIndex, i1 = xTable ? e.XIndex : e.YIndex;
     if (i0 == 0 || i1 == 0) return;
     const double sc = xTable ? fStart.X : fStart.Y, ec = xTable ? fEnd.X : fEnd.Y;
-    const BuildingModel& m = Model();
+    const BuildingModel& m = fBuilding;
     const auto& table = xTable ? m.AxisPosX : m.AxisPosY;
     for (Integer i = std::min(i0, i1); i <= std::max(i0, i1); ++i) {
         const TAxisPosRec r = table[i];
@@ -697,12 +698,12 @@ double LoadEntryTotal(const TDSanteiLoadInfo& Entry, uint8_t PartType, uint8_t L
     return Entry.DeadLoadG + p + SnowForCase(Entry.SnowLoadS, LoadCase) + w;
 }
 
-bool IsJointDrawable(const TList_DSanteiConnect& Connects, int32_t SourceId) {
+bool IsJointDrawable(const BuildingModel& Building, const TList_DSanteiConnect& Connects, int32_t SourceId) {
     const int32_t ci = Connects.IndexOfId(SourceId);
     if (ci < 0) return true;
     uint8_t kind = 0;
     try {
-        kind = GetMemberKindOfIndex(SourceId);
+        kind = GetMemberKindOfIndex(Building, SourceId);
     } catch (const Exception&) {
         return true;
     }
@@ -716,7 +717,7 @@ bool IsJointDrawable(const TList_DSanteiConnect& Connects, int32_t SourceId) {
         if (LessEqEps(c.PosMinus, pos, kEps) && LessEqEps(pos, c.PosPlus, kEps)) last = c.TargetOfsIndex;
     }
     if (last == 0) return true;
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     const int32_t local = last - OfsBaseValue(base);
     if (base == kBaseRoofFace) {
         if (local < 1 || local > m.RoofFaces.Count()) return true;
@@ -774,9 +775,10 @@ void BuildGroupLoadShape(uint8_t PartType, uint8_t LoadCase, const TList_DSantei
     RemoveRepeatedAndCollinear(Points);
 }
 
-void DrawMemberDiagrams(TExCanvas& Canvas, const TDSantei& Member, uint8_t Kinds, double OriginX, double OriginY,
-                        uint8_t LoadCase, const TDiagramScale& Scale, bool Detail, bool Draw, TDiagramExtent& Extent,
-                        bool Header, bool Colour) {
-    TDiagramDrawer d(Canvas, Member, Kinds, OriginX, OriginY, LoadCase, Scale, Detail, Draw, Extent, Header, Colour);
+void DrawMemberDiagrams(const BuildingModel& Building, TExCanvas& Canvas, const TDSantei& Member, uint8_t Kinds,
+                        double OriginX, double OriginY, uint8_t LoadCase, const TDiagramScale& Scale, bool Detail,
+                        bool Draw, TDiagramExtent& Extent, bool Header, bool Colour) {
+    TDiagramDrawer d(Building, Canvas, Member, Kinds, OriginX, OriginY, LoadCase, Scale, Detail, Draw, Extent, Header,
+                     Colour);
     d.Run();
 }

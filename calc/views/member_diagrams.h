@@ -11,6 +11,7 @@
 
 #include "geometry/vector_math.h"
 
+class BuildingModel;
 class TExCanvas;
 class TDSantei;
 class TDSanteiSection;
@@ -59,9 +60,9 @@ bool IsVerticalDiagramKind(uint8_t Kind);
 // member with the left (lower) end of its axis at Origin. Detail hatches the
 // distributed loads with their labels; Header draws the caption boxes;
 // Colour uses the diagram colours, else everything is black.
-void DrawMemberDiagrams(TExCanvas& Canvas, const TDSantei& Member, uint8_t Kinds, double OriginX, double OriginY,
-                        uint8_t LoadCase, const TDiagramScale& Scale, bool Detail, bool Draw, TDiagramExtent& Extent,
-                        bool Header, bool Colour);
+void DrawMemberDiagrams(const BuildingModel& Building, TExCanvas& Canvas, const TDSantei& Member, uint8_t Kinds,
+                        double OriginX, double OriginY, uint8_t LoadCase, const TDiagramScale& Scale, bool Detail,
+                        bool Draw, TDiagramExtent& Extent, bool Header, bool Colour);
 
 // A / B, or 0 when B is 0 within 1e-4.
 double SafeRatio(double A, double B);
@@ -69,7 +70,7 @@ double SafeRatio(double A, double B);
 // False for the load of a rafter (joist) on the member where the roof face
 // (room) under the rafter's connection routes its loads to the members
 // directly.
-bool IsJointDrawable(const TList_DSanteiConnect& Connects, int32_t SourceId);
+bool IsJointDrawable(const BuildingModel& Building, const TList_DSanteiConnect& Connects, int32_t SourceId);
 
 // The outline of the grouped load Key of a section (member-local x along the
 // slope, y = ten times each entry's total) and, in Sum, the summed loads of

@@ -34,9 +34,10 @@ struct TLoadMoji {
     double G = 0, PFloor = 0, PBeam = 0, PSeismic = 0, S = 0, W = 0, Total = 0, Area = 0;
 };
 
-TLoadMoji RowOf(const TDSanteiLoadInfo& E, bool Vertical, uint8_t PartType, uint8_t LoadCase) {
+TLoadMoji RowOf(const BuildingModel& Building, const TDSanteiLoadInfo& E, bool Vertical, uint8_t PartType,
+                uint8_t LoadCase) {
     TLoadMoji r;
-    r.Source = LoadSourceName(E.SourceId);
+    r.Source = LoadSourceName(Building, E.SourceId);
     r.LoadType = E.LoadType;
     r.G = E.DeadLoadG, r.PFloor = E.FloorLiveLoadP, r.PBeam = E.BeamLiveLoadP, r.PSeismic = E.SeismicLiveLoadP;
     r.S = SnowForCase(E.SnowLoadS, LoadCase);
@@ -47,7 +48,7 @@ TLoadMoji RowOf(const TDSanteiLoadInfo& E, bool Vertical, uint8_t PartType, uint
     return r;
 }
 
-std::vector<TLoadMoji> LoadRows(const TDSantei& M, bool Vertical, uint8_t LoadCase) {
+std::vector<TLoadMoji> LoadRows(const BuildingModel& Building, const TDSantei& M, bool Vertical, uint8_t LoadCase) {
     std::vector<TLoadMoji> rows;
     const uint8_t part = M.StressPartType;
     int32_t p = 0, w = 0;
@@ -59,26 +60,26 @@ std::vector<TLoadMoji> LoadRows(const TDSantei& M, bool Vertical, uint8_t LoadCa
             const uint8_t t = e.LoadType;
             if (Vertical) {
                 if (t != 1 && t != 3 && t != 4) continue;
-                TLoadMoji r = RowOf(e, true, part, LoadCase);
+                TLoadMoji r = RowOf(Building, e, true, part, LoadCase);
                 r.Symbol = "P", r.Number = ++p;
                 rows.push_back(r);
                 continue;
             }
-            if (!IsJointDrawable(M.Connects, e.SourceId)) continue;
+            if (!IsJointDrawable(Building, M.Connects, e.SourceId)) continue;
             const int32_t key = e.Number;
             if ((t == 1 || t == 3) && key == -1) {
-                TLoadMoji r = RowOf(e, false, part, LoadCase);
+                TLoadMoji r = RowOf(Building, e, false, part, LoadCase);
                 r.Symbol = "P", r.Number = ++p;
                 rows.push_back(r);
             } else if (t == 4 || t == 2) {
-                TLoadMoji r = RowOf(e, false, part, LoadCase);
+                TLoadMoji r = RowOf(Building, e, false, part, LoadCase);
                 r.Symbol = "W", r.Number = ++w;
                 rows.push_back(r);
             } else if ((t == 1 || t == 3) && std::find(shown.begin(), shown.end(), key) == shown.end()) {
                 TDSanteiLoadInfo sum(KeisanMain().RoundingMode);
                 std::vector<TPoint2D> points;
                 BuildGroupLoadShape(part, LoadCase, M.Connects, M.SlopeAngle, s, key, s.Loads, points, sum);
-                TLoadMoji r = RowOf(sum, false, part, LoadCase);
+                TLoadMoji r = RowOf(Building, sum, false, part, LoadCase);
                 r.Symbol = "W", r.Number = ++w, r.LoadType = 2;
                 rows.push_back(r);
                 shown.push_back(key);
@@ -125,13 +126,13 @@ std::string GradeNameOfCode(int32_t Code) {
     return pieces[0] + " " + pieces[1];
 }
 
-std::string LoadSourceName(int32_t OfsIndex) {
+std::string LoadSourceName(const BuildingModel& Building, int32_t OfsIndex) {
     if (OfsIndex < 1) return "[" + std::to_string(OfsIndex) + "]";
     const int base = OfsBaseOf(OfsIndex);
     const int32_t local = OfsIndex - OfsBaseValue(base);
     std::string name;
     if (base == kBaseRoom) {
-        const BuildingModel& m = Model();
+        const BuildingModel& m = Building;
         if (local >= 1 && local <= m.Rooms.Count()) {
             const TRoomRec r = m.Rooms[local];
             const Byte floor = r.Floor;
@@ -141,7 +142,7 @@ std::string LoadSourceName(int32_t OfsIndex) {
     } else {
         uint8_t kind = 0;
         try {
-            kind = GetMemberKindOfIndex(OfsIndex);
+            kind = GetMemberKindOfIndex(Building, OfsIndex);
         } catch (const Exception&) {
             kind = 0;  // a record the results outlived: no kind name
         }
@@ -150,12 +151,13 @@ std::string LoadSourceName(int32_t OfsIndex) {
     return name + "[" + std::to_string(local) + "]";
 }
 
-void FillMemberInfoGrid(const TDSantei& M, bool Vertical, uint8_t LoadCase, TStressGridModel& Grid) {
+void FillMemberInfoGrid(const BuildingModel& Building, const TDSantei& M, bool Vertical, uint8_t LoadCase,
+                        TStressGridModel& Grid) {
     std::vector<std::pair<std::string, std::string>> rows;
     TBuzaiInfoRec info{};
     if (!Vertical) {
         try {
-            FillMemberInfo(M.OfsIndex, info);
+            FillMemberInfo(Building, M.OfsIndex, info);
         } catch (const Exception&) {
             info = TBuzaiInfoRec{};
         }
@@ -178,8 +180,9 @@ void FillMemberInfoGrid(const TDSantei& M, bool Vertical, uint8_t LoadCase, TStr
     }
 }
 
-void FillLoadInfoGrid(const TDSantei& M, bool Vertical, uint8_t LoadCase, TStressGridModel& Grid) {
-    const std::vector<TLoadMoji> rows = LoadRows(M, Vertical, LoadCase);
+void FillLoadInfoGrid(const BuildingModel& Building, const TDSantei& M, bool Vertical, uint8_t LoadCase,
+                      TStressGridModel& Grid) {
+    const std::vector<TLoadMoji> rows = LoadRows(Building, M, Vertical, LoadCase);
     const int n = static_cast<int>(rows.size());
     const int sumRow = n + 1;
     TLoadMoji sum;

@@ -14,6 +14,7 @@
 #include "platform/graphics.h"
 #include "platform/string_grid.h"
 
+class BuildingModel;
 class TDSantei;
 
 struct TStressGridModel {
@@ -33,10 +34,12 @@ constexpr TColor cGridWhite = 0xFFFFFF;
 std::string GradeNameOfCode(int32_t Code);
 // Room: storey "F" room name; any other element: its kind name; then
 // "[record number]".
-std::string LoadSourceName(int32_t OfsIndex);
+std::string LoadSourceName(const BuildingModel& Building, int32_t OfsIndex);
 
-void FillMemberInfoGrid(const TDSantei& Member, bool Vertical, uint8_t LoadCase, TStressGridModel& Grid);
-void FillLoadInfoGrid(const TDSantei& Member, bool Vertical, uint8_t LoadCase, TStressGridModel& Grid);
+void FillMemberInfoGrid(const BuildingModel& Building, const TDSantei& Member, bool Vertical, uint8_t LoadCase,
+                        TStressGridModel& Grid);
+void FillLoadInfoGrid(const BuildingModel& Building, const TDSantei& Member, bool Vertical, uint8_t LoadCase,
+                      TStressGridModel& Grid);
 // Kind 1 shear, 2 moment, 3 deflection; any other leaves the result rows empty.
 void FillStressInfoGrid(const TDSantei& Member, bool Vertical, uint8_t Kind, uint8_t LoadCase,
                         TStressGridModel& Grid);

@@ -12,9 +12,9 @@
 
 namespace {
 
-bool IsVerticalMember(int32_t OfsIndex) {
+bool IsVerticalMember(const BuildingModel& Building, int32_t OfsIndex) {
     try {
-        return IsVerticalDiagramKind(GetMemberKindOfIndex(OfsIndex));
+        return IsVerticalDiagramKind(GetMemberKindOfIndex(Building, OfsIndex));
     } catch (const Exception&) {
         return false;  // the record is gone: shown as a horizontal member
     }
@@ -69,17 +69,18 @@ bool WheelZoomPaintBox(TQPaintBox& Box, int32_t Delta, int32_t X, int32_t Y) {
     return true;
 }
 
-void DrawStackedDiagrams(TExCanvas& Canvas, const TDSantei& Member, uint8_t LoadCase, const TDiagramScale& Scale,
-                         bool Header) {
+void DrawStackedDiagrams(const BuildingModel& Building, TExCanvas& Canvas, const TDSantei& Member, uint8_t LoadCase,
+                         const TDiagramScale& Scale, bool Header) {
     TDiagramExtent e;
     double y = Scale.LoadHeight;
-    DrawMemberDiagrams(Canvas, Member, cDiagramLoad, 100, y, LoadCase, Scale, true, true, e, Header, true);
+    DrawMemberDiagrams(Building, Canvas, Member, cDiagramLoad, 100, y, LoadCase, Scale, true, true, e, Header, true);
     y -= Scale.QHeight + 600;
-    DrawMemberDiagrams(Canvas, Member, cDiagramShear, 100, y, LoadCase, Scale, true, true, e, Header, true);
+    DrawMemberDiagrams(Building, Canvas, Member, cDiagramShear, 100, y, LoadCase, Scale, true, true, e, Header, true);
     y -= Scale.MHeight + 600;
-    DrawMemberDiagrams(Canvas, Member, cDiagramMoment, 100, y, LoadCase, Scale, true, true, e, Header, true);
+    DrawMemberDiagrams(Building, Canvas, Member, cDiagramMoment, 100, y, LoadCase, Scale, true, true, e, Header, true);
     y -= Scale.DeltaHeight + 600;
-    DrawMemberDiagrams(Canvas, Member, cDiagramDeflection, 100, y, LoadCase, Scale, true, true, e, Header, true);
+    DrawMemberDiagrams(Building, Canvas, Member, cDiagramDeflection, 100, y, LoadCase, Scale, true, true, e, Header,
+                       true);
 }
 
 bool TStressDiagramModel::ShowMember(int32_t OfsIndex) {
@@ -88,7 +89,7 @@ bool TStressDiagramModel::ShowMember(int32_t OfsIndex) {
         MemberIndex = -1;
         return false;
     }
-    const uint8_t layout = IsVerticalMember(OfsIndex) ? 1 : 2;
+    const uint8_t layout = IsVerticalMember(fBuilding, OfsIndex) ? 1 : 2;
     if (layout != Layout) {
         if (layout == 1) DiagramTabs = {"セクション"};
         else DiagramTabs = {"Ｑ図", "Ｍ図", "δ図"};
@@ -109,7 +110,7 @@ void TStressDiagramModel::Paint(TExCanvas& Canvas, TQPaintBox& Box, TColor Backg
     if (!MemberValid()) return;
     TDiagramScale scale;
     InitDiagramScale(scale);
-    DrawStackedDiagrams(Canvas, *fMembers.GetItem(MemberIndex), LoadCase(), scale);
+    DrawStackedDiagrams(fBuilding, Canvas, *fMembers.GetItem(MemberIndex), LoadCase(), scale);
     FillGrids();
 }
 
@@ -128,8 +129,8 @@ void TStressDiagramModel::FillGrids() {
     if (!MemberValid()) return;
     const TDSantei& m = *fMembers.GetItem(MemberIndex);
     const bool vertical = Layout == 1;
-    FillMemberInfoGrid(m, vertical, LoadCase(), BuzaiInfo);
-    FillLoadInfoGrid(m, vertical, LoadCase(), LoadInfo);
+    FillMemberInfoGrid(fBuilding, m, vertical, LoadCase(), BuzaiInfo);
+    FillLoadInfoGrid(fBuilding, m, vertical, LoadCase(), LoadInfo);
     FillStressGrid();
 }
 

@@ -13,6 +13,7 @@
 #include "calc/views/member_diagrams.h"
 #include "calc/views/stress_diagram_grids.h"
 
+class BuildingModel;
 class TExCanvas;
 class TQPaintBox;
 class TDSantei;
@@ -33,12 +34,13 @@ bool WheelZoomPaintBox(TQPaintBox& Box, int32_t Delta, int32_t X, int32_t Y);
 
 // The four diagrams of the member, stacked from y = LoadHeight on x = 100
 // (each next one lower by its height + 600), with detail and colours.
-void DrawStackedDiagrams(TExCanvas& Canvas, const TDSantei& Member, uint8_t LoadCase, const TDiagramScale& Scale,
-                         bool Header = false);
+void DrawStackedDiagrams(const BuildingModel& Building, TExCanvas& Canvas, const TDSantei& Member, uint8_t LoadCase,
+                         const TDiagramScale& Scale, bool Header = false);
 
 class TStressDiagramModel {
 public:
-    explicit TStressDiagramModel(const TList_DSantei& Members) : fMembers(Members) {}
+    TStressDiagramModel(const BuildingModel& Building, const TList_DSantei& Members)
+        : fBuilding(Building), fMembers(Members) {}
 
     int32_t MemberIndex = -1;
     uint8_t Layout = 0;                // 0 none yet, 1 vertical member, 2 horizontal
@@ -60,5 +62,6 @@ public:
     void FillStressGrid();
 
 private:
+    const BuildingModel& fBuilding;
     const TList_DSantei& fMembers;
 };

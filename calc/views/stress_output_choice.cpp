@@ -93,8 +93,8 @@ std::string StoreyLabel(uint8_t Storey) {
     return std::to_string(Storey);
 }
 
-int32_t FindRoomAtPoint(uint8_t Storey, double X, double Y) {
-    const BuildingModel& m = Model();
+int32_t FindRoomAtPoint(const BuildingModel& Building, uint8_t Storey, double X, double Y) {
+    const BuildingModel& m = Building;
     for (int32_t i = 1; i <= m.Rooms.Count(); ++i) {
         const TRoomRec r = m.Rooms[i];
         if (r.Floor != Storey || r.PointCount < 3) continue;
@@ -107,8 +107,8 @@ int32_t FindRoomAtPoint(uint8_t Storey, double X, double Y) {
     return 0;
 }
 
-bool IsStressOutputCandidate(const TBuzaiInfoRec& Info) {
-    const BuildingModel& m = Model();
+bool IsStressOutputCandidate(const BuildingModel& Building, const TBuzaiInfoRec& Info) {
+    const BuildingModel& m = Building;
     if (Info.Kind == kKindTaru) {
         const int32_t local = Info.Index;
         if (local < 1 || local > m.Taru.Count()) return true;
@@ -118,7 +118,7 @@ bool IsStressOutputCandidate(const TBuzaiInfoRec& Info) {
     }
     if (Info.Kind == kKindJoist) {
         const TPoint2D a = Info.P1, b = Info.P2;
-        const int32_t room = FindRoomAtPoint(Info.FloorS, (a.X + b.X) / 2, (a.Y + b.Y) / 2);
+        const int32_t room = FindRoomAtPoint(m, Info.FloorS, (a.X + b.X) / 2, (a.Y + b.Y) / 2);
         return room == 0 || !RoomJoistCheckOn(m.Rooms[room]);
     }
     return true;
@@ -163,11 +163,11 @@ void TStressOutputChoice::Build(const TKeisanEnv& Env, uint8_t CalcKind, bool He
         const int32_t ofs = static_cast<int32_t>(list.Objects(i));
         TBuzaiInfoRec info{};
         try {
-            FillMemberInfo(ofs, info);
+            FillMemberInfo(fBuilding, ofs, info);
         } catch (const Exception&) {
             continue;
         }
-        if (!IsStressOutputCandidate(info)) continue;
+        if (!IsStressOutputCandidate(fBuilding, info)) continue;
         const double a = info.Angle;
         if (LessEps(900, a, kEps) && LessEqEps(a, 2700, kEps)) ReverseMemberInfo(info);
         TStressChoiceRow row;

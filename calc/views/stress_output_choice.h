@@ -13,6 +13,7 @@
 
 struct TMemberView;
 using TBuzaiInfoRec = TMemberView;
+class BuildingModel;
 class TKeisanEnv;
 class TList_DSantei;
 
@@ -30,10 +31,10 @@ int PageOfMember(const TBuzaiInfoRec& Info);
 std::string StoreyLabel(uint8_t Storey);
 // Rafters under a roof face and joists in a room that route their loads
 // directly are not listed.
-bool IsStressOutputCandidate(const TBuzaiInfoRec& Info);
+bool IsStressOutputCandidate(const BuildingModel& Building, const TBuzaiInfoRec& Info);
 // The index of the first room on the storey whose outline holds the point
 // strictly inside; 0 when none.
-int32_t FindRoomAtPoint(uint8_t Storey, double X, double Y);
+int32_t FindRoomAtPoint(const BuildingModel& Building, uint8_t Storey, double X, double Y);
 // The largest shear, moment (N·mm) and deflection of the member for the case.
 void StressMaxValues(const TList_DSantei& Members, int32_t OfsIndex, uint8_t LoadCase, double& Q, double& M, double& D);
 
@@ -50,7 +51,8 @@ struct TStressChoicePage {
 
 class TStressOutputChoice {
 public:
-    explicit TStressOutputChoice(const TList_DSantei& Members) : fMembers(Members) {}
+    TStressOutputChoice(const BuildingModel& Building, const TList_DSantei& Members)
+        : fBuilding(Building), fMembers(Members) {}
 
     std::array<TStressChoicePage, cStressPageCount> Pages;
     int ActivePage = 0;
@@ -74,8 +76,10 @@ public:
     int32_t SelectedMemberIndex() const;
     uint8_t LoadCase() const;
     int FirstVisiblePage() const;
+    const BuildingModel& Building() const { return fBuilding; }
 
 private:
     void WriteMaxima(TStressChoiceRow& Row, uint8_t LoadCase) const;
+    const BuildingModel& fBuilding;
     const TList_DSantei& fMembers;
 };

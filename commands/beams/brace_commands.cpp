@@ -11,6 +11,7 @@
 #include "core/step_fields.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
+#include "model/access/element_table_visitor.h"
 #include "model/access/joint_store.h"
 #include "model/generation/braces_anchor_bolts.h"
 #include "model/picking/element_pick.h"
@@ -123,16 +124,10 @@ void MarkCounterboreByClick(TEditorServices& Form, const TPoint2D& P) {
                                      side, nullptr, nullptr, false);
     if (id != 0) {
         const Integer at = ResolveMemberId(id);
-        const Integer base = (at - 1) / kOfsBaseStep;
+        const int base = static_cast<int>((at - 1) / kOfsBaseStep);
         const Integer local = at - base * kOfsBaseStep;
-        switch (base) {
-            case kBaseSill: ToggleEndMark(m.Sills, local, side); break;
-            case kBaseSleeper: ToggleEndMark(m.Sleepers, local, side); break;
-            case kBaseBeam: ToggleEndMark(m.Beams, local, side); break;
-            case kBaseRosu: ToggleEndMark(m.Rosu, local, side); break;
-            case kBaseJoist: ToggleEndMark(m.Joists, local, side); break;
-            default: break;
-        }
+        static constexpr int kCounterboreBases[] = {kBaseSill, kBaseSleeper, kBaseBeam, kBaseRosu, kBaseJoist};
+        VisitElementTableIn(m, base, kCounterboreBases, [&](auto& t) { ToggleEndMark(t, local, side); });
         return;
     }
     const Integer b = FindHiuchiNear(P, Form.PickDistance());

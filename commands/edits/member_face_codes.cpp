@@ -15,6 +15,7 @@
 #include "model/outlines/member_outlines.h"
 #include "model/picking/element_pick.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/roof_records.h"
 #include "platform/string_list.h"
 
@@ -110,24 +111,19 @@ bool ToggleMemberFaceCode(Integer OfsId, int Side, int Kind, int Storey) {
         Bytes[at] = Toggled(Bytes[at], code);
         return true;
     };
+    // Line members keep one code byte, posts one per storey and face pair.
     switch (base) {
-        case 0: return line(m.Sills);
-        case 1: return line(m.Sleepers);
-        case 2: return line(m.Beams);
-        case 3: {
-            if (Side > 2) return false;
-            TRosuRec r = m.Rosu[n];
-            r.Reserved104 = Toggled(r.Reserved104, code);
-            m.Rosu[n] = r;
-            return true;
-        }
-        case 6: {
+        case kBaseSill: return line(m.Sills);
+        case kBaseSleeper: return line(m.Sleepers);
+        case kBaseBeam: return line(m.Beams);
+        case kBaseRosu: return line(m.Rosu);
+        case kBaseColumn: {
             TColmRec r = m.Columns[n];
             if (!slot(r.SideData)) return false;
             m.Columns[n] = r;
             return true;
         }
-        case 7: {
+        case kBaseTuka: {
             TTukaRec r = m.Tuka[n];
             if (!slot(r.Reserved129)) return false;
             m.Tuka[n] = r;

@@ -80,6 +80,7 @@ void WithPlanCanvas(TEditorServices& Form, TQPaintBox* Box, F Draw) {
 
 int KindIndexOfIndex(Integer OfsIndex) {
     const int base = OfsBaseOf(OfsIndex);
+    // The row of the kind in the selection list; roof members and walls by their kind or type.
     switch (base) {
         case kBaseSill: return 0;
         case kBaseSleeper: return 1;

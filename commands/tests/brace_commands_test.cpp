@@ -169,6 +169,16 @@ TEST_F(BraceCommandTest, MarkedCounterboresAreRemovedOnConfirmAndTheMembersStay)
     EXPECT_EQ(H.Model->Beams[beam].EndCode2, 0);
 }
 
+TEST_F(BraceCommandTest, AClickMarksTheNearerEndOfASill) {
+    const int32_t sill = AddShownSill({0, 100000}, {364000, 100000}, 0, 0);
+    H.Start(cOpZhori_Del);
+    Click({350000, 100000});
+    EXPECT_EQ(H.Model->Sills[sill].Flags & (cCounterboreMarkStart | cCounterboreMarkEnd), cCounterboreMarkEnd);
+    Click({10000, 100000});
+    EXPECT_EQ(H.Model->Sills[sill].Flags & (cCounterboreMarkStart | cCounterboreMarkEnd),
+              cCounterboreMarkStart | cCounterboreMarkEnd);
+}
+
 TEST_F(BraceCommandTest, ABraceEndIsMarkedOnlyWhenItHasACounterbore) {
     const int32_t b = AddBrace({0, 0}, {100000, 0});
     THiuchiRec r = H.Model->Hiuchi[b];

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "model/access/element_address.h"
+#include "model/access/element_table_visitor.h"
+#include "model/access/member_info.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/model_appends.h"
@@ -69,6 +71,29 @@ TEST_F(MemberFaceCodes, ABeamToggledOnFaceLine2) {
     EXPECT_TRUE(ToggleMemberFaceCode(BeamId(), 2, 2, 2));
     EXPECT_EQ(H.Model->Beams[Beam].AttrA, 22);
     EXPECT_FALSE(ToggleMemberFaceCode(BeamId(), 3, 1, 2));  // a beam has two face lines
+}
+
+// Sills, sleepers and roof members keep the code in one byte as beams do;
+// the member view reads it back.
+TEST_F(MemberFaceCodes, EveryLineMemberTableTakesItsCode) {
+    for (int base : {kBaseSill, kBaseSleeper, kBaseRosu}) {
+        constexpr Integer kId = 900;
+        VisitElementTable(*H.Model, base, [&](auto& t) {
+            const int32_t i = t.Append();
+            auto r = t[i];
+            if constexpr (requires { r.ID; }) r.ID = kId;
+            t[i] = r;
+        });
+        const Integer id = OfsAddress(base, kId);
+        EXPECT_TRUE(ToggleMemberFaceCode(id, 1, 2, 1)) << base;
+        TBuzaiInfoRec info;
+        GetMemberInfo(id, info);
+        EXPECT_EQ(info.AttrA, 12) << base;
+        EXPECT_TRUE(ToggleMemberFaceCode(id, 1, 2, 1)) << base;
+        GetMemberInfo(id, info);
+        EXPECT_EQ(info.AttrA, 0) << base;
+        EXPECT_FALSE(ToggleMemberFaceCode(id, 3, 1, 1)) << base;
+    }
 }
 
 TEST_F(MemberFaceCodes, OnAColumnOnlyTheStoreysPairByteChanges) {

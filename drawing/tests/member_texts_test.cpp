@@ -7,7 +7,9 @@
 
 #include "drawing/draw_params.h"
 #include "geometry/tolerance.h"
+#include "model/access/element_table_visitor.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
 #include "model/tables/object_lists.h"
 #include "tests/support/recording_canvas.h"
 
@@ -254,6 +256,41 @@ TEST_F(TByOfsIDFixture, MovedTextsAndUnservedKinds) {
     EXPECT_FALSE(DrawMemberTextByOfsID(canvas, nullptr, clRed, 1, 5, 31, 3000001, base, e1, e2, leader, true));
     EXPECT_TRUE(DrawMemberTextByOfsID(canvas, nullptr, clRed, 1, 5, 31, 45000001, base, e1, e2, leader, true));
     EXPECT_EQ(canvas.Count("TextOut"), 1);
+}
+
+// The storey a text stands on, by the kind of its member: the storey field of
+// the record (the low one of a wall or post, the level of an opening), the
+// first storey for sills and sleepers, none for a foundation post.
+TEST(MemberTexts, StoreyOfEachServedKind) {
+    const struct {
+        int base;
+        int storey;
+    } cases[] = {{kBaseSill, 1},         {kBaseSleeper, 1}, {kBaseBeam, 2},    {kBaseJoist, 2},
+                 {kBaseJoistLedger, 2},  {kBaseWall, 3},    {kBaseOpening, 4}, {kBaseColumn, 3},
+                 {kBaseKisoTuka, 0},     {kBaseFloor, 2}};
+    for (const auto& c : cases) {
+        TScopedModel m;
+        VisitElementTable(*m, c.base, [&](auto& t) {
+            int32_t i = t.Append();
+            auto r = t[i];
+            if constexpr (requires { r.ID; }) r.ID = 7;
+            if constexpr (requires { r.Floor; }) r.Floor = 2;
+            if constexpr (requires { r.FloorLo; }) {
+                r.FloorLo = 3;
+                r.FloorHi = 5;
+            }
+            if constexpr (requires { r.Level; }) r.Level = 4;
+            if constexpr (requires { r.Line; }) r.Line = TSegment2D{{0, 0}, {1000, 0}};
+            if constexpr (requires { r.P1; }) {
+                r.P1 = TPoint2D{0, 0};
+                r.P2 = TPoint2D{1000, 0};
+            }
+            t[i] = r;
+        });
+        Byte storey = 99;
+        ASSERT_TRUE(MemberTextStorey(OfsAddress(c.base, 7), storey)) << c.base;
+        EXPECT_EQ(+storey, c.storey) << c.base;
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
 #include "model/access/element_lists.h"
+#include "model/access/element_table_visitor.h"
 #include "model/access/member_info.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
@@ -200,13 +201,14 @@ void SetLineCode(Integer Id, const TBuzaiInfoRec& Info, Byte Base) {
     const Integer pos = ResolveMemberId(Id);
     const int base = OfsBaseOf(pos);
     const Integer i = pos - OfsBaseValue(base);
-    switch (base) {
-        case kBaseSill: { TSillRec r = m.Sills[i]; r.AttrA = code; m.Sills[i] = r; break; }
-        case kBaseSleeper: { TSillRec r = m.Sleepers[i]; r.AttrA = code; m.Sleepers[i] = r; break; }
-        case kBaseBeam: { TBeamRec r = m.Beams[i]; r.AttrA = code; m.Beams[i] = r; break; }
-        case kBaseRosu: { TRosuRec r = m.Rosu[i]; r.Reserved104 = code; m.Rosu[i] = r; break; }
-        default: break;
-    }
+    static constexpr int kSideCodeBases[] = {kBaseSill, kBaseSleeper, kBaseBeam, kBaseRosu};
+    VisitElementTableIn(m, base, kSideCodeBases, [&](auto& t) {
+        auto r = t[i];
+        if constexpr (requires { r.AttrA; }) {
+            r.AttrA = code;
+            t[i] = r;
+        }
+    });
 }
 
 }  // namespace

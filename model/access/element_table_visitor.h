@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
@@ -45,6 +49,13 @@ bool VisitElementTable(M& m, int base, F&& f) {
     }
 }
 
+// VisitElementTable for the bases a caller serves; false for any other.
+template <class M, size_t N, class F>
+bool VisitElementTableIn(M& m, int base, const int (&bases)[N], F&& f) {
+    if (std::find(std::begin(bases), std::end(bases), base) == std::end(bases)) return false;
+    return VisitElementTable(m, base, f);
+}
+
 // Same for the object lists addressed by item identifier (bases 23, 24, 34,
 // 36, 42, 43, 44); the load adjustment lists are addressed by position and
 // are not among them.
@@ -58,6 +69,17 @@ bool VisitElementList(M& m, int base, F&& f) {
         case kBaseInclineCeilling: f(m.Lists.InclineCeilling); return true;
         case kBaseDXFData: f(m.Lists.DXFData); return true;
         case kBaseFlplBeamLoad: f(m.Lists.FlplBeamLoad); return true;
+        default: return false;
+    }
+}
+
+// Same for the load adjustment lists, addressed by position.
+template <class M, class F>
+bool VisitAdjustList(M& m, int base, F&& f) {
+    switch (base) {
+        case kBaseAdjstPos: f(m.Lists.AdjstPos); return true;
+        case kBaseAdjstLine: f(m.Lists.AdjstLine); return true;
+        case kBaseAdjstFace: f(m.Lists.AdjstFace); return true;
         default: return false;
     }
 }

@@ -53,8 +53,7 @@ void Modify(Table& t, Integer i, F f) {
 // Calls f(table) for the table of p when p's base is one of `bases`.
 template <class M, size_t N, class F>
 void InTables(M& m, const TPos& p, const int (&bases)[N], F&& f) {
-    if (std::find(std::begin(bases), std::end(bases), p.base) == std::end(bases)) return;
-    VisitElementTable(m, p.base, f);
+    VisitElementTableIn(m, p.base, bases, f);
 }
 template <size_t N, class F>
 void InTables(const TPos& p, const int (&bases)[N], F&& f) {
@@ -65,51 +64,25 @@ void InTables(const TPos& p, const int (&bases)[N], F&& f) {
 constexpr int kMemberBases[] = {kBaseSill, kBaseSleeper, kBaseBeam, kBaseRosu,       kBaseJoist,
                                 kBaseColumn, kBaseTuka,  kBaseTaru, kBaseJoistLedger};
 
+// Kinds whose flags word the writers leave alone.
+constexpr int kFlagsKeptBases[] = {kBaseDummyMember, kBaseWallGroove, kBaseKisoTuka,
+                                   kBaseRoofLine,    kBaseCanopy,     kBaseInclineCeilling};
+
 // Flags word of a position; false when the container has none here.
 template <class F>
 bool ModifyFlags(Integer pos, F f) {
     BuildingModel& m = Model();
     TPos p = Split(pos);
+    if (std::find(std::begin(kFlagsKeptBases), std::end(kFlagsKeptBases), p.base) != std::end(kFlagsKeptBases))
+        return false;
     auto rec = [&](auto& t) { Modify(t, p.i, [&](auto& r) { r.Flags = f(r.Flags); }); };
     auto item = [&](auto& l) {
         auto& it = l.GetItem(p.i - 1);
-        it.Flags = static_cast<Integer>(f(static_cast<Cardinal>(it.Flags)));
+        if constexpr (requires { it.Flags; })
+            it.Flags = static_cast<Integer>(f(static_cast<Cardinal>(it.Flags)));
     };
-    switch (p.base) {
-        case kBaseSill: rec(m.Sills); return true;
-        case kBaseSleeper: rec(m.Sleepers); return true;
-        case kBaseBeam: case kBaseBeamAlias: rec(m.Beams); return true;
-        case kBaseRosu: rec(m.Rosu); return true;
-        case kBaseJoist: rec(m.Joists); return true;
-        case kBaseColumn: rec(m.Columns); return true;
-        case kBaseTuka: rec(m.Tuka); return true;
-        case kBaseTaru: rec(m.Taru); return true;
-        case kBaseFloor: rec(m.Floors); return true;
-        case kBaseHiuchi: rec(m.Hiuchi); return true;
-        case kBaseJoistLedger: rec(m.JoistLedgers); return true;
-        case kBaseHagara: rec(m.Hagara); return true;
-        case kBaseRoofBoard: rec(m.RoofBoards); return true;
-        case kBaseRopl: rec(m.Ropl); return true;
-        case kBaseKerabaArea: rec(m.KerabaAreas); return true;
-        case kBaseRoofFace: rec(m.RoofFaces); return true;
-        case kBaseWall: rec(m.Walls); return true;
-        case kBaseHoldDown: rec(m.HoldDowns); return true;
-        case kBaseOpening: rec(m.Openings); return true;
-        case kBaseBetaKiso: rec(m.BetaKiso); return true;
-        case kBaseAnkBolt: rec(m.AnkBolts); return true;
-        case kBaseFloorSpacer: rec(m.FloorSpacers); return true;
-        case kBaseBolt: rec(m.Bolts); return true;
-        case kBaseDanNet: item(m.Lists.DanNet); return true;
-        case kBaseGohan: item(m.Lists.Gohan); return true;
-        case kBaseNktn: item(m.Lists.Nktn); return true;
-        case kBaseKiso: item(m.Lists.Kiso); return true;
-        case kBaseAdjstPos: item(m.Lists.AdjstPos); return true;
-        case kBaseAdjstLine: item(m.Lists.AdjstLine); return true;
-        case kBaseAdjstFace: item(m.Lists.AdjstFace); return true;
-        case kBaseDXFData: item(m.Lists.DXFData); return true;
-        case kBaseFlplBeamLoad: item(m.Lists.FlplBeamLoad); return true;
-        default: return false;
-    }
+    return VisitElementTable(m, p.base, rec) || VisitElementList(m, p.base, item) ||
+           VisitAdjustList(m, p.base, item);
 }
 
 }  // namespace
@@ -184,14 +157,15 @@ void GetMemberHeightsOfIndex(Integer pos, Byte mode, Double& first, Double& seco
         second = mode == 2 ? top : top - depth;
     };
     switch (p.base) {
-        case kBaseSill: case kBaseSleeper: {
-            TSillRec r = p.base == kBaseSill ? m.Sills[p.i] : m.Sleepers[p.i];
-            flat(L(1) + r.Z, r.Depth);
+        case kBaseSill: case kBaseSleeper: case kBaseBeam: case kBaseJoist: case kBaseJoistLedger:
+            VisitElementTable(m, p.base, [&](auto& t) {
+                using R = TRecordOf<decltype(t)>;
+                if constexpr (TOneOffsetRecord<R> && TSectionRecord<R>) {
+                    const R r = t[p.i];
+                    flat(L(RecordStorey(r, 0)) + r.Z, r.Depth);
+                }
+            });
             break;
-        }
-        case kBaseBeam: { TBeamRec r = m.Beams[p.i]; flat(L(r.Floor) + r.Z, r.Depth); break; }
-        case kBaseJoist: { TJoistRec r = m.Joists[p.i]; flat(L(r.Floor) + r.Z, r.Depth); break; }
-        case kBaseJoistLedger: { TJoistLedgerRec r = m.JoistLedgers[p.i]; flat(L(r.Floor) + r.Z, r.Depth); break; }
         case kBaseRosu: {
             TRosuRec r = m.Rosu[p.i];
             Double ts = L(r.Floor) + r.Z1, te = L(r.Floor) + r.Z2;
@@ -223,10 +197,16 @@ void GetMemberHeightsOfIndex(Integer pos, Byte mode, Double& first, Double& seco
             }
             break;
         }
-        case kBaseColumn:
-            { TColmRec r = m.Columns[p.i]; first = L(r.FloorHi) + r.Z2; second = L(r.FloorLo) + r.Z1; break; }
-        case kBaseTuka: { TTukaRec r = m.Tuka[p.i]; first = L(r.Floor2) + r.Z2; second = L(r.Floor1) + r.Z1; break; }
-        case kBaseWall: { TWallRec r = m.Walls[p.i]; first = L(r.FloorHi) + r.Z2; second = L(r.FloorLo) + r.Z1; break; }
+        case kBaseColumn: case kBaseTuka: case kBaseWall:
+            VisitElementTable(m, p.base, [&](auto& t) {
+                using R = TRecordOf<decltype(t)>;
+                if constexpr (TTwoOffsetRecord<R>) {
+                    const R r = t[p.i];
+                    first = L(RecordStorey(r, 1)) + r.Z2;  // head
+                    second = L(RecordStorey(r, 0)) + r.Z1;
+                }
+            });
+            break;
         case kBaseHagara: {
             THagaraRec r = m.Hagara[p.i];
             Double zs = L(r.FloorLo) + r.Z1, ze = L(r.FloorHi) + r.Z2;
@@ -547,16 +527,8 @@ void SetMemberHeightOffsets(Integer ofsId, Double first, Double second) {
 
 namespace {
 
-bool FlagBitServed(int base) {
-    switch (base) {
-        case kBaseDummyMember: case kBaseWallGroove: case kBaseKisoTuka: case kBaseRoofLine: case kBaseRoom:
-        case kBaseInclineCeilling: case kBaseCanopy: return false;
-        default: return base >= 0;
-    }
-}
-
 void ChangeFlagBit(Integer pos, Byte bit, bool on) {
-    if (bit > 31 || !FlagBitServed(OfsBaseOf(pos))) return;
+    if (bit > 31) return;
     Cardinal mask = 1u << bit;
     auto f = [&](Cardinal v) { return on ? v | mask : v & ~mask; };
     TPos p = Split(pos);

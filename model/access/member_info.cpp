@@ -288,7 +288,7 @@ TMemberView FillFrom(const TRosuRec& r, TLevels L) {
     d.Length = r.Length;
     d.ZS2 = r.Reserved105;
     d.ZE2 = r.Reserved113;
-    d.AttrA = r.Reserved104;
+    d.AttrA = r.AttrA;
     d.Finish = r.Method;
     return d;
 }
@@ -660,18 +660,6 @@ TMemberView RecordView(const R& r, TLevels L) {
     return d;
 }
 
-// The load adjustment lists are addressed by position and have no
-// identifier (their views carry -1).
-template <class F>
-bool VisitAdjustList(const BuildingModel& m, int base, F&& f) {
-    switch (base) {
-        case kBaseAdjstPos: f(m.Lists.AdjstPos); return true;
-        case kBaseAdjstLine: f(m.Lists.AdjstLine); return true;
-        case kBaseAdjstFace: f(m.Lists.AdjstFace); return true;
-        default: return false;
-    }
-}
-
 // A bolt is known by its number and stands on the storey of its host's
 // start (resolved after the bolt's own fields, as it reads another member).
 void BoltNumberAndStorey(const BuildingModel& m, const TBoltRec& r, Integer bv, TMemberView& d) {
@@ -729,6 +717,7 @@ void FillMemberInfo(const BuildingModel& m, Integer pos, TMemberView& d) {
         return;
     }
     if (VisitElementList(m, base, list)) return;
+    // The adjustment lists have no identifier: their views carry -1.
     VisitAdjustList(m, base, [&](const auto& l) {
         d = FillFrom(l.GetItem(li));
         d.Index = li;
@@ -780,6 +769,7 @@ Integer GetMemberCategory(Integer ofsId) {
     int base = OfsBaseOf(pos);
     Integer i = pos - base * kOfsBaseStep;
     switch (base) {
+        // The category numbering groups kinds its own way, some by the record's kind or type.
         case kBaseSill: return 2;
         case kBaseSleeper: return 3;
         case kBaseBeam:
@@ -853,6 +843,7 @@ Byte GetMemberKind(const BuildingModel& m, Integer ofsId, Integer* localIndex) {
     Integer i = pos - base * kOfsBaseStep;
     Byte kind = 0;
     bool list = false;
+    // Tables of one kind answer it; tables of several answer the record's kind.
     switch (base) {
         case kBaseSill: kind = kKindSill; break;
         case kBaseSleeper: kind = kKindSleeper; break;

@@ -147,6 +147,7 @@ void MemberLabelText(Integer OfsID, TMemberLabelTexts& t) {
     int base = P > 0 ? OfsBaseOf(P) : -1;
     Integer i = base >= 0 ? P - base * kOfsBaseStep : 0;
     Integer p = i - 1;  // list position of object-list items
+    // Each kind labels itself from fields of its own (drop, finish, storey).
     switch (base) {
         case kBaseSill:
         case kBaseSleeper: {

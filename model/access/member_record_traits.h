@@ -117,6 +117,14 @@ Byte RecordMark(const R& r) {
         return (r.Flags & kFlagMarked) != 0 ? 1 : 0;
 }
 
+template <class R>
+void SetRecordMark(R& r, Byte mark) {
+    if constexpr (TMarkByteRecord<R>)
+        r.Mark = mark;
+    else
+        r.Flags = mark == 1 ? (r.Flags | kFlagMarked) : (r.Flags & ~kFlagMarked);
+}
+
 // Storey at an end (0 start or foot, else end or head); a record without a
 // storey field stands on the first storey (sills and sleepers).
 template <class R>

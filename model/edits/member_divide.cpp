@@ -3,10 +3,12 @@
 #include "core/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
+#include "model/access/element_table_visitor.h"
 #include "model/access/joint_store.h"
 #include "model/access/line_member_ends.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
+#include "model/access/member_record_traits.h"
 #include "model/access/member_type_codes.h"
 #include "model/edits/edit_follow_up.h"
 #include "model/edits/joint_bolt_updates.h"
@@ -17,6 +19,7 @@
 #include "model/services/edit_services.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
@@ -52,6 +55,7 @@ int32_t AppendCopyPar(TRecordTable<T, P>& t, int32_t i, Byte kind) {
 
 double PlanLength(const TLineMemberEnds& e) { return Pt_Dist(e.P[0].X, e.P[0].Y, e.P[1].X, e.P[1].Y); }
 
+// Each table has its own delete, which clears what refers to the member.
 void DeleteWithRefs(int base, Integer index) {
     BuildingModel& m = Model();
     switch (base) {
@@ -64,14 +68,9 @@ void DeleteWithRefs(int base, Integer index) {
 }
 
 int32_t TableCount(int base) {
-    BuildingModel& m = Model();
-    switch (base) {
-        case kBaseSill: return m.Sills.Count();
-        case kBaseSleeper: return m.Sleepers.Count();
-        case kBaseBeam: return m.Beams.Count();
-        case kBaseRosu: return m.Rosu.Count();
-        default: return 0;
-    }
+    int32_t n = 0;
+    VisitElementTable(Model(), base, [&](const auto& t) { n = t.Count(); });
+    return n;
 }
 
 void DivideFull(Integer pos, int base, Integer i, const TPoint2D& P1, const TPoint2D& P2, const TPoint2D& P3,
@@ -86,10 +85,12 @@ void DivideFull(Integer pos, int base, Integer i, const TPoint2D& P1, const TPoi
         h2 = InterpolateAlongSegment(a.P[0].X, a.P[0].Y, a.Z2[0], a.P[1].X, a.P[1].Y, a.Z2[1], P1.X, P1.Y);
     }
     int32_t k = 0;
+    // The copy takes an identifier of its table's kind; the roof append keeps
+    // counters of its own.
     switch (base) {
-        case kBaseSill: k = AppendCopy(m.Sills, i, 88); break;
-        case kBaseSleeper: k = AppendCopy(m.Sleepers, i, 89); break;
-        case kBaseBeam: k = AppendCopy(m.Beams, i, 2); break;
+        case kBaseSill: k = AppendCopy(m.Sills, i, kKindSill); break;
+        case kBaseSleeper: k = AppendCopy(m.Sleepers, i, kKindSleeper); break;
+        case kBaseBeam: k = AppendCopy(m.Beams, i, kKindBeam); break;
         case kBaseRosu: {
             // The roof append keeps the per-kind counters; the record then takes A's values.
             k = AddRosu(m.Rosu[i], true);
@@ -169,7 +170,7 @@ void DivideJoist(Integer i, const TPoint2D& P1, const TPoint2D& P3) {
     auto& t = Model().Joists;
     TJoistRec a = t[i];
     TPoint2D q = Pt_ProjectOnLine(a.Line.P1, a.Line.P2, P3);
-    int32_t k = AppendCopy(t, i, 96);
+    int32_t k = AppendCopy(t, i, kKindJoist);
     TJoistRec b = t[k];
     b.Line = TSegment2D{q, a.Line.P2};
     b.JointNo1 = -1;
@@ -190,17 +191,16 @@ void DivideJoist(Integer i, const TPoint2D& P1, const TPoint2D& P3) {
 
 // Joist ledgers and copings: the first piece keeps its end values, the
 // second starts without any.
-template <class T, class Line>
-void DivideSimple(T a, T& outA, T& outB, const TPoint2D& P3, Line line) {
-    TPoint2D s, e;
-    line(a, s, e, false);
+template <class T>
+void DivideSimple(T a, T& outA, T& outB, const TPoint2D& P3) {
+    const TSegment2D l = RecordLine(a);
+    const TPoint2D s = l.P1, e = l.P2;
     TPoint2D q = Pt_ProjectOnLine(s, e, P3);
     outA = a;
-    line(outA, s, q, true);
+    SetRecordLine(outA, TSegment2D{s, q});
     outA.Length = Pt_Dist(s.X, s.Y, q.X, q.Y) / 100;
     outB.Length = Pt_Dist(q.X, q.Y, e.X, e.Y) / 100;
-    TPoint2D s2 = q, e2 = e;
-    line(outB, s2, e2, true);
+    SetRecordLine(outB, TSegment2D{q, e});
     outB.JointNo1 = -1;
     outB.JointNo2 = -1;
 }
@@ -213,6 +213,8 @@ void DivideMemberAt(Integer Member, const TPoint2D& P1, const TPoint2D& P2, cons
     BuildingModel& m = Model();
     int base = OfsBaseOf(Member);
     Integer i = Member - base * kOfsBaseStep;
+    // Each kind divides its own way: the line members with their end values
+    // and second line, joists, ledgers and copings with fewer.
     switch (base) {
         case kBaseSill: case kBaseSleeper: case kBaseBeam: case kBaseRosu:
             DivideFull(Member, base, i, P1, P2, P3, MinLength, RedecideJoints);
@@ -223,12 +225,9 @@ void DivideMemberAt(Integer Member, const TPoint2D& P1, const TPoint2D& P2, cons
         case kBaseJoistLedger: {
             auto& t = m.JoistLedgers;
             TJoistLedgerRec a = t[i];
-            int32_t k = AppendCopy(t, i, 97);
+            int32_t k = AppendCopy(t, i, kKindJoistLedger);
             TJoistLedgerRec na, nb = t[k];
-            DivideSimple(a, na, nb, P3, [](TJoistLedgerRec& r, TPoint2D& s, TPoint2D& e, bool write) {
-                if (write) r.Line = TSegment2D{s, e};
-                else s = r.Line.P1, e = r.Line.P2;
-            });
+            DivideSimple(a, na, nb, P3);
             t[i] = na;
             t[k] = nb;
             break;
@@ -237,12 +236,9 @@ void DivideMemberAt(Integer Member, const TPoint2D& P1, const TPoint2D& P2, cons
             auto& t = m.Hagara;
             if (t[i].FrameKind != kFrameKasagi) return;
             THagaraRec a = t[i];
-            int32_t k = AppendCopyPar(t, i, 109);
+            int32_t k = AppendCopyPar(t, i, kKindHagara);
             THagaraRec na, nb = t[k];
-            DivideSimple(a, na, nb, P3, [](THagaraRec& r, TPoint2D& s, TPoint2D& e, bool write) {
-                if (write) r.P1 = s, r.P2 = e;
-                else s = r.P1, e = r.P2;
-            });
+            DivideSimple(a, na, nb, P3);
             nb.EndFlags1 = nb.EndFlags2 = 0;
             t[i] = na;
             t[k] = nb;

@@ -76,6 +76,7 @@ void DeleteJoinedMember(Integer b) {
                 }
     };
     switch (base) {
+        // The roof tables delete through their purges, which keep their counters.
         case kBaseSill: m.Sills.DeleteAt(i); break;
         case kBaseSleeper: m.Sleepers.DeleteAt(i); break;
         case kBaseBeam: m.Beams.DeleteAt(i); break;

@@ -1,7 +1,12 @@
 #include "model/picking/element_marks.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "model/access/element_address.h"
 #include "model/access/element_lists.h"
+#include "model/access/element_table_visitor.h"
+#include "model/access/member_record_traits.h"
 #include "model/access/member_type_codes.h"
 #include "model/services/editor_services.h"
 #include "model/tables/building_model.h"
@@ -25,73 +30,28 @@ bool InRange(const Table& t, Integer i) {
     return i >= 1 && i <= t.Count();
 }
 
-// The mark byte of record i (tables that carry one); false for others.
-template <class F>
-bool WithMarkByte(int base, Integer i, F&& f) {
-    BuildingModel& m = Model();
-    auto go = [&](auto& t) {
-        if (!InRange(t, i)) return false;
-        auto& r = t[i];
-        Byte v = r.Mark;
-        f(v);
-        r.Mark = v;
-        return true;
-    };
-    switch (base) {
-        case kBaseSill: return go(m.Sills);
-        case kBaseSleeper: return go(m.Sleepers);
-        case kBaseBeam: return go(m.Beams);
-        case kBaseRosu: return go(m.Rosu);
-        case kBaseJoist: return go(m.Joists);
-        case kBaseColumn: return go(m.Columns);
-        case kBaseTuka: return go(m.Tuka);
-        case kBaseTaru: return go(m.Taru);
-        case kBaseFloor: return go(m.Floors);
-        case kBaseHiuchi: return go(m.Hiuchi);
-        case kBaseJoistLedger: return go(m.JoistLedgers);
-        case kBaseRoofBoard: return go(m.RoofBoards);
-        case kBaseKisoTuka: return go(m.KisoTuka);
-        case kBaseRoom: return go(m.Rooms);
-        case kBaseFloorSpacer: return go(m.FloorSpacers);
-        default: return false;
-    }
-}
+// The plan elements that take a selection mark (a mark byte or the marked
+// flag bit) and are redrawn with it; rooms, addressed by position, too.
+constexpr int kMarkBases[] = {kBaseSill,     kBaseSleeper, kBaseBeam,        kBaseRosu,      kBaseJoist,
+                              kBaseColumn,   kBaseTuka,    kBaseTaru,        kBaseFloor,     kBaseHiuchi,
+                              kBaseJoistLedger, kBaseHagara, kBaseRoofBoard,  kBaseWall,      kBaseOpening,
+                              kBaseKisoTuka, kBaseFloorSpacer};
 
-// The flags word of record i of the tables that take end marks.
-template <class F>
-void WithEndFlags(int base, Integer i, F&& f) {
+// The tables whose members take end marks in their flags word.
+constexpr int kEndMarkBases[] = {kBaseSill, kBaseSleeper, kBaseBeam,        kBaseRosu,   kBaseJoist,    kBaseColumn,
+                                 kBaseTuka, kBaseTaru,    kBaseJoistLedger, kBaseHagara, kBaseRoofBoard};
+
+void SetMarkOf(int base, Integer i, Byte mark) {
     BuildingModel& m = Model();
-    auto go = [&](auto& t) {
-        if (!InRange(t, i)) return;
-        auto& r = t[i];
-        Cardinal v = r.Flags;
-        f(v);
-        r.Flags = v;
+    auto set = [&](auto& t) {
+        if (InRange(t, i)) SetRecordMark(t[i], mark);
     };
-    switch (base) {
-        case kBaseSill: go(m.Sills); break;
-        case kBaseSleeper: go(m.Sleepers); break;
-        case kBaseBeam: go(m.Beams); break;
-        case kBaseRosu: go(m.Rosu); break;
-        case kBaseJoist: go(m.Joists); break;
-        case kBaseColumn: go(m.Columns); break;
-        case kBaseTuka: go(m.Tuka); break;
-        case kBaseTaru: go(m.Taru); break;
-        case kBaseJoistLedger: go(m.JoistLedgers); break;
-        case kBaseHagara: go(m.Hagara); break;
-        case kBaseRoofBoard: go(m.RoofBoards); break;
-        default: break;
-    }
+    if (base == kBaseRoom) set(m.Rooms);
+    else VisitElementTableIn(m, base, kMarkBases, set);
 }
 
 bool DrawnBase(int base) {
-    switch (base) {
-        case kBaseSill: case kBaseSleeper: case kBaseBeam: case kBaseRosu: case kBaseJoist: case kBaseColumn:
-        case kBaseTuka: case kBaseTaru: case kBaseFloor: case kBaseHiuchi: case kBaseJoistLedger: case kBaseHagara:
-        case kBaseRoofBoard: case kBaseWall: case kBaseOpening: case kBaseKisoTuka: case kBaseRoom:
-        case kBaseFloorSpacer: return true;
-        default: return false;
-    }
+    return base == kBaseRoom || std::find(std::begin(kMarkBases), std::end(kMarkBases), base) != std::end(kMarkBases);
 }
 
 }  // namespace
@@ -123,19 +83,7 @@ void MarkElementOfIndex(bool Redraw, Integer OfsIndex, Byte Mark, const TDrawPar
     int base;
     Integer idx;
     if (!Split(OfsIndex, base, idx)) return;
-    if (!WithMarkByte(base, idx, [&](Byte& v) { v = Mark; })) {
-        BuildingModel& m = Model();
-        auto flagMark = [&](auto& t) {
-            if (!InRange(t, idx)) return;
-            auto& r = t[idx];
-            Cardinal f = r.Flags;
-            f = Mark == 1 ? (f | kFlagMarked) : (f & ~kFlagMarked);
-            r.Flags = f;
-        };
-        if (base == kBaseWall) flagMark(m.Walls);
-        else if (base == kBaseHagara) flagMark(m.Hagara);
-        else if (base == kBaseOpening) flagMark(m.Openings);
-    }
+    SetMarkOf(base, idx, Mark);
     if (Redraw) DrawDisplayedElement(OfsIndex, Canvas, Params);
 }
 
@@ -157,7 +105,11 @@ void SetMemberEndMark(bool Redraw, int32_t Value, Integer OfsID, const TDrawPara
     Integer idx;
     if (p <= 0 || !Split(p, base, idx)) return;
     const Cardinal bit = Side == 1 ? 8u : 4u;
-    WithEndFlags(base, idx, [&](Cardinal& f) { f = Value == -1 ? (f & ~bit) : (f | bit); });
+    VisitElementTableIn(Model(), base, kEndMarkBases, [&](auto& t) {
+        if (!InRange(t, idx)) return;
+        auto& r = t[idx];
+        r.Flags = Value == -1 ? (r.Flags & ~bit) : (r.Flags | bit);
+    });
     if (Redraw) DrawDisplayedElement(p, Canvas, Params);
 }
 
@@ -198,6 +150,7 @@ struct TStyleRow {
 TStyleRow StyleRowOf(int base, Integer idx, bool& known) {
     const BuildingModel& m = Model();
     known = true;
+    // Each kind has entries of its own in the colour and style tables.
     switch (base) {
         case kBaseSill: return {63, 36, 214, 318, 407};
         case kBaseSleeper: return {64, 37, 215, 319, 408};

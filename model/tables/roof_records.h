@@ -221,7 +221,7 @@ struct TRosuRec {
     Byte Reserved94;
     Byte Method;
     Cardinal HardwareBits1, HardwareBits2;
-    Byte Reserved104;
+    Byte AttrA;  // side code byte, as in sills and beams
     Double Reserved105, Reserved113;
     Byte Reserved121, Reserved122, Reserved123;
     Double Reserved124;
@@ -238,7 +238,7 @@ NPK_AT(TRosuRec, DepthCode, 40); NPK_AT(TRosuRec, Length, 44); NPK_AT(TRosuRec, 
 NPK_AT(TRosuRec, Depth, 60); NPK_AT(TRosuRec, JointNo1, 68); NPK_AT(TRosuRec, JointNo2, 72);
 NPK_AT(TRosuRec, EndByte1, 76); NPK_AT(TRosuRec, EndByte2, 77); NPK_AT(TRosuRec, Z1, 78); NPK_AT(TRosuRec, Z2, 86);
 NPK_AT(TRosuRec, Reserved94, 94); NPK_AT(TRosuRec, Method, 95); NPK_AT(TRosuRec, HardwareBits1, 96);
-NPK_AT(TRosuRec, HardwareBits2, 100); NPK_AT(TRosuRec, Reserved104, 104); NPK_AT(TRosuRec, Reserved105, 105);
+NPK_AT(TRosuRec, HardwareBits2, 100); NPK_AT(TRosuRec, AttrA, 104); NPK_AT(TRosuRec, Reserved105, 105);
 NPK_AT(TRosuRec, Reserved113, 113); NPK_AT(TRosuRec, Reserved121, 121); NPK_AT(TRosuRec, Reserved122, 122);
 NPK_AT(TRosuRec, Reserved123, 123); NPK_AT(TRosuRec, Reserved124, 124); NPK_AT(TRosuRec, EndData1, 132);
 NPK_AT(TRosuRec, EndData2, 148); NPK_AT(TRosuRec, KerabaCut1, 164); NPK_AT(TRosuRec, KerabaCut2, 168);

@@ -80,7 +80,7 @@ int32_t AddRosu(const TRosuRec& v, bool endDataGiven) {
     r.Mark = 0;
     r.Flags = 0;
     r.HardwareBits1 = r.HardwareBits2 = 0;
-    r.Reserved104 = 0;
+    r.AttrA = 0;
     r.KerabaCut1 = r.KerabaCut2 = 0;
     r.Name.set("");
     r.JointNo1 = r.JointNo2 = -1;

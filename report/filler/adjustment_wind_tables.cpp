@@ -18,9 +18,9 @@ namespace {
 
 int StoreyCount() { return gBuildInfo.FloorCount; }
 
-uint8_t EndFloor(int32_t Member) {
+uint8_t EndFloor(const BuildingModel& Building, int32_t Member) {
     TBuzaiInfoRec info{};
-    GetMemberInfo(Member, info);
+    GetMemberInfo(Building, Member, info);
     return info.FloorE;
 }
 
@@ -50,7 +50,7 @@ void FillLoadAdjustmentRows(TStatement_Work& Work, const TReportFillContext& Con
         }
         for (int i = 0; i < lists.AdjstLine.Count(); ++i) {
             const TAdjstLine& a = lists.AdjstLine.GetItem(i);
-            if (EndFloor(a.Element) != s) continue;
+            if (EndFloor(*Context.Building, a.Element) != s) continue;
             double length = 0;
             for (int k = 0; k < m.LineLoadAdjs.Count(); ++k)
                 if (m.LineLoadAdjs.GetItem(k)->AdjIndex == i) {
@@ -61,7 +61,7 @@ void FillLoadAdjustmentRows(TStatement_Work& Work, const TReportFillContext& Con
         }
         for (int i = 0; i < lists.AdjstPos.Count(); ++i) {
             const TAdjstPos& a = lists.AdjstPos.GetItem(i);
-            if (EndFloor(a.Element) == s) AddAdjustment(Work, s, i, "点荷重", 3, 2, a.Value, 0);
+            if (EndFloor(*Context.Building, a.Element) == s) AddAdjustment(Work, s, i, "点荷重", 3, 2, a.Value, 0);
         }
     }
 }

@@ -30,9 +30,9 @@ namespace {
 constexpr double cEps = 1e-4;
 
 // The member's line run in the positive sense.
-void ForwardLine(int32_t OfsIndex, TPoint2D& S, TPoint2D& E) {
+void ForwardLine(const BuildingModel& Building, int32_t OfsIndex, TPoint2D& S, TPoint2D& E) {
     TBuzaiInfoRec m{};
-    FillMemberInfo(OfsIndex, m);
+    FillMemberInfo(Building, OfsIndex, m);
     S = m.P1, E = m.P2;
     if (IsBackwardDirection(S.X, S.Y, E.X, E.Y)) std::swap(S, E);
 }
@@ -84,7 +84,7 @@ void FillBeamEndJointRows(TStatement_Work& Work, const TReportFillContext& Conte
     std::vector<TItem> items;
     for (const int i : idx) {
         TItem it{list.GetItem(i), {}, {}, 3};
-        ForwardLine(it.Joint->OfsIndex, it.S, it.E);
+        ForwardLine(*Context.Building, it.Joint->OfsIndex, it.S, it.E);
         if (EqualEps(it.S.X, it.E.X, cEps)) {
             it.Orientation = 1;
             std::swap(it.S.Y, it.E.Y);
@@ -174,7 +174,7 @@ void FillBeamEndJointRows(TStatement_Work& Work, const TReportFillContext& Conte
                     }
                 }
             }
-            r.Add(Work);
+            r.Add(*Context.Building, Work);
         }
         first = end;
     }
@@ -210,7 +210,7 @@ void FillSillBendingRows(TStatement_Work& Work, const TReportFillContext& Contex
     for (size_t i = 0; i < sills.size(); ++i) {
         const TBaseInfo& sill = *main.BaseInfos.GetItem(sills[i]);
         TPoint2D a, b;
-        ForwardLine(sill.SillIndex, a, b);
+        ForwardLine(*Context.Building, sill.SillIndex, a, b);
         const bool alongY = a.X == b.X;
         const std::string name = SillNameText(*Context.Building, Work, main, sill);
         const int n = sill.Columns.Count();
@@ -234,12 +234,12 @@ void FillSillBendingRows(TStatement_Work& Work, const TReportFillContext& Contex
                 r.Value(5) = sill.Columns.GetItem(0)->BendLossRatio;
                 r.Value(6) = sill.AllowableBendFb;
             }
-            r.P1 = a, r.P2 = b, r.P3 = MemberPlanPoint(col.ColumnIndex);
+            r.P1 = a, r.P2 = b, r.P3 = MemberPlanPoint(*Context.Building, col.ColumnIndex);
             r.PosStyle = 22;
             r.Ints = {c, n, 1, 1, static_cast<int32_t>(i) + 1, j + 1, 1, 1};
             r.Flag(7) = r.Flag(8) = B01(j == 0);
             r.SetFlags(11, 12, 1);
-            r.Add(Work);
+            r.Add(*Context.Building, Work);
         }
     }
 }
@@ -256,7 +256,7 @@ void FillSillAnchorRows(TStatement_Work& Work, const TReportFillContext& Context
     for (size_t i = 0; i < sills.size(); ++i) {
         const TBaseInfo& sill = *main.BaseInfos.GetItem(sills[i]);
         TPoint2D a, b;
-        ForwardLine(sill.SillIndex, a, b);
+        ForwardLine(*Context.Building, sill.SillIndex, a, b);
         std::vector<int> entries(static_cast<size_t>(sill.AnchorBolts.Count() + sill.HoldDowns.Count()));
         entries.resize(static_cast<size_t>(SelectAnchorsAlongLine(sill, a, b, entries)));
         const std::string name = SillNameText(model, Work, main, sill);
@@ -282,7 +282,7 @@ void FillSillAnchorRows(TStatement_Work& Work, const TReportFillContext& Context
                 const TAnkBoltRec k = model.AnkBolts[record];
                 cone = k.Hook, embedment = k.Embedment;
             }
-            const TPoint2D p = MemberPlanPoint(address);
+            const TPoint2D p = MemberPlanPoint(*Context.Building, address);
             const TBoltHdwnData& d = *bolt.Check;
             THorizontalForceRow r;
             r.Text(1) = name;
@@ -314,7 +314,7 @@ void FillSillAnchorRows(TStatement_Work& Work, const TReportFillContext& Context
                         sill.AllowableBearingFm,
                         bolt.BearingAllowableTa,
                         d.GetWasherBearingValue(s)};
-            r.Add(Work);
+            r.Add(*Context.Building, Work);
         }
     }
 }
@@ -371,7 +371,7 @@ void FillAnchorShearRows(TStatement_Work& Work, const TReportFillContext& Contex
                 r.Flag(1) = StoredVerdictCode(l.GetAnchorShearVerdict(0));
                 r.Flag(2) = StoredVerdictCode(l.GetAnchorShearVerdict(1));
             }
-            r.Add(Work);
+            r.Add(*Context.Building, Work);
         }
     }
 }

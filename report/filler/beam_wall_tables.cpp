@@ -138,11 +138,10 @@ void FillBeamWallRows(TStatement_Work& Work, const TReportFillContext& Context) 
             const TPoint2D to = Pt_Polar(start, angle, Mul100(s.PlusPos));
             const TRowFlags<2> found{static_cast<uint8_t>(r.Has1), static_cast<uint8_t>(r.Has2)};
             if (!bending) {
-                Work.Hari.AddRow(texts, ints, {0, 0, 0, 0}, 1, found,
-                                 {static_cast<uint8_t>(r.Wall[0]), static_cast<uint8_t>(r.Wall[1]),
-                                  static_cast<uint8_t>(r.Wall[2])},
-                                 {1, 1, 1, 1}, from, to, spans[0], spans[1], spans[2],
-                                 StiffnessValues(r));
+                Work.Hari.AddRow(
+                    *Context.Building, texts, ints, {0, 0, 0, 0}, 1, found,
+                    {static_cast<uint8_t>(r.Wall[0]), static_cast<uint8_t>(r.Wall[1]), static_cast<uint8_t>(r.Wall[2])},
+                    {1, 1, 1, 1}, from, to, spans[0], spans[1], spans[2], StiffnessValues(r));
                 continue;
             }
             const uint8_t t = s.SpanType, support = s.SupportKind;
@@ -153,8 +152,8 @@ void FillBeamWallRows(TStatement_Work& Work, const TReportFillContext& Context) 
             const TRowFlags<4> shown{static_cast<uint8_t>(t != 1), static_cast<uint8_t>(t != 1 && t != 2),
                                      static_cast<uint8_t>(support == 1 && t == 1 ? 0 : 1),
                                      static_cast<uint8_t>(t == 3)};
-            Work.Hari.AddRow(texts, ints, verdicts, 0, found, {0, 0, 0}, shown, from, to, spans[0], spans[1],
-                             spans[2], BendingValues(r, dec.PrimaryBeam));
+            Work.Hari.AddRow(*Context.Building, texts, ints, verdicts, 0, found, {0, 0, 0}, shown, from, to, spans[0],
+                             spans[1], spans[2], BendingValues(r, dec.PrimaryBeam));
         }
     }
 }

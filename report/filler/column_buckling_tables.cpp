@@ -95,7 +95,7 @@ void FillColumnBucklingRows(TStatement_Work& Work, const TReportFillContext& Con
     const bool seismic = Context.Env && Context.Env->ForceKyoZakutu;
     std::vector<int> index(static_cast<size_t>(list.Count()));
     const int n = SelectCheckedMembers(list, kind == 143 ? 3 : 2, Context.TableParam2, index);
-    const std::vector<TBuzaiInfoRec> info = SelectedMemberInfos(list, index, n);
+    const std::vector<TBuzaiInfoRec> info = SelectedMemberInfos(*Context.Building, list, index, n);
     for (int p = 0; p < n;) {
         const int end = SamePointRunEnd(info, p);
         bool firstRow = true;
@@ -133,7 +133,8 @@ void FillColumnBucklingRows(TStatement_Work& Work, const TReportFillContext& Con
                     }
                     Put(f, 11, firstRow ? 1 : 0);
                     firstRow = false;
-                    Work.Kajyuu.AddRow({storey, number, "", "", ""}, ref, {0, 0}, 5, {n, 1, 1, q + 1, 1, 1}, f, v);
+                    Work.Kajyuu.AddRow(*Context.Building, {storey, number, "", "", ""}, ref, {0, 0}, 5,
+                                       {n, 1, 1, q + 1, 1, 1}, f, v);
                 }
             }
         }

@@ -77,8 +77,8 @@ void FillColumnFootForces(TStatement_Work& Work, const TReportFillContext& Conte
             const int n = withUpper ? d.UpperColumns.Count() : 0;
             const TPoint2D at = ColumnPosition(*Context.Building, leg.ColumnNo).value_or(cOrigin);
             const auto add = [&](int Row, const TValues& Values) {
-                Work.Kiso.AddRow({}, at, cOrigin, cOrigin, cOrigin, 6, hasMinus ? 1 : 0, hasPlus ? 1 : 0,
-                                 {n, 0, Row, 0}, {}, Values);
+                Work.Kiso.AddRow(*Context.Building, {}, at, cOrigin, cOrigin, cOrigin, 6, hasMinus ? 1 : 0,
+                                 hasPlus ? 1 : 0, {n, 0, Row, 0}, {}, Values);
             };
             if (n == 0) {
                 add(1, v);
@@ -117,8 +117,8 @@ void FillOverturningStoreyForces(TStatement_Work& Work, const TReportFillContext
             if (GreaterEps(w, wind, cReportEps)) wind = w;
         TValues v{};
         Put(v, 1, main.Ai.GetQi(k)), Put(v, 2, wind), Put(v, 3, main.FallMoment.GetStoreyHeight(k));
-        Work.Kiso.AddRow({IntToStr(k), "", "", "", "", "", ""}, cOrigin, cOrigin, cOrigin, cOrigin, 0, 1, 1,
-                         {1, 1, 1, 1}, {}, v);
+        Work.Kiso.AddRow(*Context.Building, {IntToStr(k), "", "", "", "", "", ""}, cOrigin, cOrigin, cOrigin, cOrigin,
+                         0, 1, 1, {1, 1, 1, 1}, {}, v);
     }
 }
 
@@ -139,7 +139,7 @@ void FillOverturningChecks(TStatement_Work& Work, const TReportFillContext& Cont
             Put(v, 10, d->EccentE), Put(v, 11, d->CoreRadius), Put(v, 12, d->AlphaE), Put(v, 13, d->GroundPressure);
             Put(v, 14, d->CheckRatio);
         }
-        Work.Kiso.AddRow({name, "", "", "", "", "", ""}, cOrigin, cOrigin, cOrigin, cOrigin, 0, checked ? 1 : 0, 1,
-                         {1, 1, 1, 1}, fl, v);
+        Work.Kiso.AddRow(*Context.Building, {name, "", "", "", "", "", ""}, cOrigin, cOrigin, cOrigin, cOrigin, 0,
+                         checked ? 1 : 0, 1, {1, 1, 1, 1}, fl, v);
     }
 }

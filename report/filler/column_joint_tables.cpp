@@ -68,8 +68,8 @@ void AddNValueData(const BuildingModel& Building, TStatement_Work& Work, const T
                                top ? top->ShareRatio : 0,
                                D.HoldDownForceL,
                                xy.NValue};
-        Work.Chutou.AddRow(D.Storey, {BraceText(minus, i), BraceText(plus, i), ""}, flags, column, upper, v, "", {},
-                           {}, 0, 0, 0, {});
+        Work.Chutou.AddRow(Building, D.Storey, {BraceText(minus, i), BraceText(plus, i), ""}, flags, column, upper, v,
+                           "", {}, {}, 0, 0, 0, {});
     }
 }
 
@@ -89,7 +89,7 @@ void AddJointRow(const BuildingModel& Building, TStatement_Work& Work, const TKe
     v[12] = D.DirY->NValue;
     v[13] = D.DirX->GetJudgeValue(End);
     v[14] = D.DirY->GetJudgeValue(End);
-    Work.Chutou.AddRow(D.Storey, {"", "", ColumnEndJointText(Building, src)},
+    Work.Chutou.AddRow(Building, D.Storey, {"", "", ColumnEndJointText(Building, src)},
                        {Verdict(*D.DirX, End), Verdict(*D.DirY, End)}, ColumnPoint(Building, N.ColumnIndex),
                        TPoint2D{0, 0}, v, "", {}, {}, 0, 0, 0, {});
 }
@@ -168,7 +168,7 @@ void FillPerformanceWallRows(TStatement_Work& Work, const TReportFillContext& Co
                 v[3] = k;
                 v[4] = d.SeismicUnitRequired;
                 v[5] = d.SeismicRequired;
-                Work.Seinou.AddRow(floor, text, "", {}, {}, 0, 0, 0, v);
+                Work.Seinou.AddRow(*Context.Building, floor, text, "", {}, {}, 0, 0, 0, v);
             }
         } else {
             for (const bool x : {true, false}) {
@@ -176,7 +176,7 @@ void FillPerformanceWallRows(TStatement_Work& Work, const TReportFillContext& Co
                 v[0] = x ? main.Build.GetElevAreaY(s) : main.Build.GetElevAreaX(s);
                 v[4] = e.WindUnitRequired;
                 v[5] = x ? d.DirX.WindRequired : d.DirY.WindRequired;
-                Work.Seinou.AddRow(floor, "", x ? "X" : "Y", {}, {}, 0, 0, 0, v);
+                Work.Seinou.AddRow(*Context.Building, floor, "", x ? "X" : "Y", {}, {}, 0, 0, 0, v);
             }
         }
     }

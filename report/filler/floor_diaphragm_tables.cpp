@@ -102,9 +102,9 @@ private:
                 v[4] = inter.SeismicRequiredRatio;
                 v[5] = D.WindFactor;
                 v[6] = inter.WindRequiredRatio;
-                fWork.Yuka.AddRow(floor, dir, "", LineGradeName(l->LineClass), 0,
-                                  {OkFlag(inter.DistanceOk), 0, 0, static_cast<uint8_t>(l == &first), 0}, 1, 0,
-                                  l->Pos, v);
+                fWork.Yuka.AddRow(*fC.Building, floor, dir, "", LineGradeName(l->LineClass), 0,
+                                  {OkFlag(inter.DistanceOk), 0, 0, static_cast<uint8_t>(l == &first), 0}, 1, 0, l->Pos,
+                                  v);
             }
             return;
         }
@@ -121,17 +121,17 @@ private:
                         v[19] = dv.SeismicRatio;
                         v[20] = inter.WindRequiredRatio;
                         v[21] = dv.WindRatio;
-                        fWork.Yuka.AddRow(upper, dir, "", "", 0,
-                                          {0, OkFlag(dv.SeismicOk), OkFlag(dv.WindOk),
-                                           static_cast<uint8_t>(l == &first), 0},
-                                          1, 0, l->Pos, v);
+                        fWork.Yuka.AddRow(
+                            *fC.Building, upper, dir, "", "", 0,
+                            {0, OkFlag(dv.SeismicOk), OkFlag(dv.WindOk), static_cast<uint8_t>(l == &first), 0}, 1, 0,
+                            l->Pos, v);
                     }
                     break;
                 case 48:
                     // The check mark (PerimeterJointMark) is the symbol the
                     // table prints.
-                    fWork.Gaisyuu.AddRow(upper, {dv.PartName, dv.PerimeterJointMark, ""}, dir, {OkFlag(dv.JudgeOk), 1, 1},
-                                         TPoint2D{0, 0}, first.Pos, second.Pos,
+                    fWork.Gaisyuu.AddRow(*fC.Building, upper, {dv.PartName, dv.PerimeterJointMark, ""}, dir,
+                                         {OkFlag(dv.JudgeOk), 1, 1}, TPoint2D{0, 0}, first.Pos, second.Pos,
                                          {dv.WallLineDistance, dv.MeanExistingRatio, dv.PerimeterJointRequired,
                                           dv.PerimeterJointExisting, dv.JudgeValue});
                     break;
@@ -166,7 +166,7 @@ private:
             v[14] = Dv.BraceRatio;
             v[15] = Dv.MeanExistingRatio;
             v[16] = Dv.WallLineDirDistance;
-            fWork.Yuka.AddRow(Floor, Dir, label, "", braces,
+            fWork.Yuka.AddRow(*fC.Building, Floor, Dir, label, "", braces,
                               {0, 0, 0, static_cast<uint8_t>(r == 0), static_cast<uint8_t>(r < faces)}, hasAxis,
                               brace.Flag, linePos, v);
         }

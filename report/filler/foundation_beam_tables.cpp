@@ -81,12 +81,12 @@ std::vector<TBeam> Beams(const BuildingModel& Building, const TKeisanMain& Main)
 // The list entry at walk position W of Count.
 int Walked(const TBeam& B, int W, int Count) { return B.Reversed ? Count - 1 - W : W; }
 
-void AddRow(TStatement_Work& Work, const TBeam& B, const TPoint2D& P1, const TPoint2D& P2, const TPoint2D& P3,
-            const TPoint2D& P4, uint8_t Style, uint8_t Flag7, uint8_t Flag8, const TRowInts<4>& Ints,
-            const TFlags& Flags, const TValues& Values, const std::string& Text2 = {}, const std::string& Text3 = {},
-            const std::string& Text4 = {}) {
-    Work.Kiso.AddRow({B.Element.Symbol, Text2, Text3, Text4, "", "", ""}, P1, P2, P3, P4, Style, Flag7, Flag8, Ints,
-                     Flags, Values);
+void AddRow(const BuildingModel& Building, TStatement_Work& Work, const TBeam& B, const TPoint2D& P1,
+            const TPoint2D& P2, const TPoint2D& P3, const TPoint2D& P4, uint8_t Style, uint8_t Flag7, uint8_t Flag8,
+            const TRowInts<4>& Ints, const TFlags& Flags, const TValues& Values, const std::string& Text2 = {},
+            const std::string& Text3 = {}, const std::string& Text4 = {}) {
+    Work.Kiso.AddRow(Building, {B.Element.Symbol, Text2, Text3, Text4, "", "", ""}, P1, P2, P3, P4, Style, Flag7, Flag8,
+                     Ints, Flags, Values);
 }
 
 uint8_t Code(uint8_t StoredOk) { return JudgeCode(StoredOk != 0); }
@@ -110,8 +110,8 @@ void FillFoundationShapes(TStatement_Work& Work, const TReportFillContext& Conte
         Put(v, 6, Div100(k.StemWidth)), Put(v, 7, Div100(k.FootingWidth));
         Put(v, 8, Div100(k.TopCover)), Put(v, 9, Div100(k.BottomCover));
         Put(v, 10, f.UpperArea), Put(v, 11, f.LowerArea), Put(v, 12, f.UpperWeight), Put(v, 13, f.LowerWeight);
-        AddRow(Work, b, {k.StartX, k.StartY}, {k.EndX, k.EndY}, cOrigin, cOrigin, 5, 1, 1, {0, 0, 1, 0}, {}, v,
-               type, f.ConcreteName);
+        AddRow(*Context.Building, Work, b, {k.StartX, k.StartY}, {k.EndX, k.EndY}, cOrigin, cOrigin, 5, 1, 1,
+               {0, 0, 1, 0}, {}, v, type, f.ConcreteName);
     }
 }
 
@@ -135,9 +135,9 @@ void FillFoundationBars(TStatement_Work& Work, const TReportFillContext& Context
             Put(v, 14, Div100(k.CrossBarPitch)), Put(v, 15, Div100(k.StirrupPitch));
             Put(v, 18, f.Footing->AllowableMomentMa.Get(0)), Put(v, 19, f.Footing->AllowableMomentMa.Get(1));
             Put(v, 26, f.Stirrups->StirrupRatioPw), Put(v, 27, f.AllowableTorsion);
-            AddRow(Work, b, {k.StartX, k.StartY}, {k.EndX, k.EndY}, cOrigin, cOrigin, 5, b.HasFooting() ? 1 : 0,
-                   b.Eccentric() ? 1 : 0, {nTop, nBottom, Top ? R + 1 : 0, Top ? 0 : R + 1}, {}, v, bar.Name,
-                   footing.Name, stirrupText);
+            AddRow(*Context.Building, Work, b, {k.StartX, k.StartY}, {k.EndX, k.EndY}, cOrigin, cOrigin, 5,
+                   b.HasFooting() ? 1 : 0, b.Eccentric() ? 1 : 0, {nTop, nBottom, Top ? R + 1 : 0, Top ? 0 : R + 1}, {},
+                   v, bar.Name, footing.Name, stirrupText);
         };
         for (int r = 0; r < nTop; ++r) row(top, r, true);
         for (int r = 0; r < nBottom; ++r) row(bottom, r, false);
@@ -170,8 +170,8 @@ void FillFoundationGroundPressure(TStatement_Work& Work, const TReportFillContex
             Put(v, 18, f.Footing->AllowableMomentMa.Get(0)), Put(v, 19, f.Footing->AllowableMomentMa.Get(1));
             if (snow) Put(v, 20, f.Footing->AllowableMomentMa.Get(0));
             Put(v, 21, f.EffectiveBearingFe.Get(1));
-            AddRow(Work, b, b.At(s.MinusPos), b.At(s.PlusPos), cOrigin, cOrigin, 3, snow ? 1 : 0, 1, {n, 0, w + 1, 0},
-                   fl, v);
+            AddRow(*Context.Building, Work, b, b.At(s.MinusPos), b.At(s.PlusPos), cOrigin, cOrigin, 3, snow ? 1 : 0, 1,
+                   {n, 0, w + 1, 0}, fl, v);
         }
     }
 }
@@ -196,7 +196,8 @@ void FillEccentricFootings(TStatement_Work& Work, const TReportFillContext& Cont
             Put(v, 6, Div100(k.FootingWidth)), Put(v, 7, f.EccentE), Put(v, 8, e.Length);
             Put(v, 9, e.TorsionMe.Get(c)), Put(v, 10, e.MaxLongShearRatio.Get(c)), Put(v, 11, e.TorsionRatio.Get(c));
             Put(v, 12, e.EccentBeamRatio.Get(c));
-            AddRow(Work, b, b.At(e.MinusPos), b.At(e.PlusPos), cOrigin, cOrigin, 7, 1, 1, {n, 1, w + 1, 1}, fl, v);
+            AddRow(*Context.Building, Work, b, b.At(e.MinusPos), b.At(e.PlusPos), cOrigin, cOrigin, 7, 1, 1,
+                   {n, 1, w + 1, 1}, fl, v);
         }
     }
 }
@@ -231,8 +232,8 @@ void FillCrossingFoundationBeams(TStatement_Work& Work, const TReportFillContext
                 Put(fl, 1, Code(s.CrossEccentBeamOk.Get(c)));
                 Put(v, 1, TopBars(f).AllowableMomentMa.Get(0)), Put(v, 2, me);
                 Put(v, 3, s.CrossEccentBeamMe.Get(c)), Put(v, 4, s.CrossEccentBeamRatio.Get(c));
-                AddRow(Work, b, b.At(s.MinusPos), b.At(s.PlusPos), p3, p4, 8, 1, 1, {n, crossings, w + 1, k + 1}, fl,
-                       v);
+                AddRow(*Context.Building, Work, b, b.At(s.MinusPos), b.At(s.PlusPos), p3, p4, 8, 1, 1,
+                       {n, crossings, w + 1, k + 1}, fl, v);
             }
         }
     }
@@ -313,7 +314,7 @@ void FillFoundationSpans(TStatement_Work& Work, const TReportFillContext& Contex
                 } else if (kind == 163) {
                     PutBeamValues(v, b, cases.Term, false);
                 }
-                AddRow(Work, b, p1, p2, cOrigin, cOrigin, 4, 0, 0, {1, n, 1, w + 1}, {}, v);
+                AddRow(*Context.Building, Work, b, p1, p2, cOrigin, cOrigin, 4, 0, 0, {1, n, 1, w + 1}, {}, v);
                 continue;
             }
             const TKisoSectionDataPlusMnus& rec = sense(s);
@@ -381,8 +382,8 @@ void FillFoundationSpans(TStatement_Work& Work, const TReportFillContext& Contex
                         Put(v, 18, r.ShortBendRatioEnd.Get(cases.Load));
                     }
                 }
-                AddRow(Work, b, p1, p2, p3, cOrigin, 4, t.HasColumn ? 1 : 0, t.HasSpan ? 1 : 0, {nS, n, t.K + 1, w + 1},
-                       fl, v);
+                AddRow(*Context.Building, Work, b, p1, p2, p3, cOrigin, 4, t.HasColumn ? 1 : 0, t.HasSpan ? 1 : 0,
+                       {nS, n, t.K + 1, w + 1}, fl, v);
             }
         }
     }

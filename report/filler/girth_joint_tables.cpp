@@ -68,7 +68,7 @@ void AddPerimeterEnd(const BuildingModel& Building, TStatement_Work& Work, int S
     const std::string joint = HorizontalJointText(Building, E.JointKind, E.HardwareMark);
     const std::vector<std::string> rows = HardwareRows(E.AuxHardware);
     for (size_t i = 0; i < rows.size(); ++i)
-        Work.Gaisyuu.AddRow(static_cast<uint8_t>(Storey + 1), {E.PartName, joint, rows[i]}, "",
+        Work.Gaisyuu.AddRow(Building, static_cast<uint8_t>(Storey + 1), {E.PartName, joint, rows[i]}, "",
                             {OkFlag(E.JudgeOk), OkFlag(E.EndGrainJoint), static_cast<uint8_t>(i == 0)}, P, 0, 0,
                             {spacing, mean, E.RequiredRatio, E.JointRatio, E.JudgeValue});
 }
@@ -105,8 +105,8 @@ void FillGirthJointRows(TStatement_Work& Work, const TReportFillContext& Context
                     const std::string joint = HorizontalJointText(*Context.Building, g.JointKind, g.HardwareMark);
                     const std::vector<std::string> rows = HardwareRows(g.AuxHardware);
                     for (size_t i = 0; i < rows.size(); ++i)
-                        Work.Dousashi.AddRow(static_cast<uint8_t>(s), {g.Condition, joint, rows[i]}, OkFlag(g.JudgeOk),
-                                             static_cast<uint8_t>(i == 0), column, far,
+                        Work.Dousashi.AddRow(*Context.Building, static_cast<uint8_t>(s), {g.Condition, joint, rows[i]},
+                                             OkFlag(g.JudgeOk), static_cast<uint8_t>(i == 0), column, far,
                                              {g.RequiredRatio, g.JointRatio, g.JudgeValue});
                 }
             }

@@ -15,10 +15,10 @@ bool ReadHorizontalForceTable(const TReportFillContext& Context, THorizontalForc
     return Context.KeisanMain && ResultStoreyInRange(Table.Storey);
 }
 
-int THorizontalForceRow::Add(TStatement_Work& Work) const {
+int THorizontalForceRow::Add(const BuildingModel& Building, TStatement_Work& Work) const {
     TRowFlags<12> f{};
     for (size_t k = 0; k < 12; ++k) f[k] = Flags[k];
-    return Work.Suihei82.AddRow(Texts, P1, P2, P3, P4, PosStyle, Flags[12], Flags[13], Ints, f, Values);
+    return Work.Suihei82.AddRow(Building, Texts, P1, P2, P3, P4, PosStyle, Flags[12], Flags[13], Ints, f, Values);
 }
 
 int ResultStoreyCount() {
@@ -26,9 +26,9 @@ int ResultStoreyCount() {
     return n < 1 ? 0 : n > 5 ? 5 : n;
 }
 
-TPoint2D MemberPlanPoint(int32_t OfsIndex) {
+TPoint2D MemberPlanPoint(const BuildingModel& Building, int32_t OfsIndex) {
     TBuzaiInfoRec m{};
-    FillMemberInfo(OfsIndex, m);
+    FillMemberInfo(Building, OfsIndex, m);
     const TPoint2D p = m.P1;
     return p;
 }

@@ -11,6 +11,7 @@
 #include "geometry/vector_math.h"
 #include "report/tables/row_list.h"
 
+class BuildingModel;
 class TKeisanMain;
 class TKeisanEccentData;
 class TKeisanSectionData;
@@ -53,7 +54,7 @@ struct THorizontalForceRow {
         for (int k = From; k <= To; ++k) Flag(k) = V;
     }
     // Index of the new row, -1 when the row class merged it.
-    int Add(TStatement_Work& Work) const;
+    int Add(const BuildingModel& Building, TStatement_Work& Work) const;
 };
 
 // A Boolean verdict as a table shows it: 1 satisfied, 2 not; a stored
@@ -63,7 +64,7 @@ inline uint8_t StoredVerdictCode(uint8_t Stored) { return VerdictCode(Stored != 
 // The building's storey count as far as the results hold storeys (0..5).
 int ResultStoreyCount();
 // The plan point of a member (a column's position) by its address.
-TPoint2D MemberPlanPoint(int32_t OfsIndex);
+TPoint2D MemberPlanPoint(const BuildingModel& Building, int32_t OfsIndex);
 inline uint8_t B01(bool V) { return V ? 1 : 0; }
 
 // The point of a wall line at P metres: (0, y) for X lines with style 12,

@@ -106,7 +106,7 @@ void FillCounterWeightRows(TStatement_Work& Work, const TReportFillContext& Cont
         for (int z = 0; z < w.BeamZones.Count(); ++z) ids.Add(w.BeamZones.GetItem(z)->ColumnOfsIndex);
         Work.HariZone.AddRow(Context.TableParam1, Context.TableParam2, Context.TableParam3, i + 1, ids);
         TBuzaiInfoRec beam{};
-        FillMemberInfo(w.OfsIndex, beam);
+        FillMemberInfo(*Context.Building, w.OfsIndex, beam);
         TPoint2D a = beam.P1, b = beam.P2;
         if (LessEps(a.X, b.X, cEps)) std::swap(a.X, b.X);
         if (LessEps(a.Y, b.Y, cEps)) std::swap(a.Y, b.Y);
@@ -115,8 +115,9 @@ void FillCounterWeightRows(TStatement_Work& Work, const TReportFillContext& Cont
             THorizontalForceRow r;
             r.Text(1) = std::to_string(i + 1);
             r.P1 = a, r.P2 = b;
-            if (j < w.LowerColumns.Count()) r.P3 = MemberPlanPoint(w.LowerColumns.GetItem(j));
-            if (j < w.BeamZones.Count()) r.P4 = MemberPlanPoint(w.BeamZones.GetItem(j)->ColumnOfsIndex);
+            if (j < w.LowerColumns.Count()) r.P3 = MemberPlanPoint(*Context.Building, w.LowerColumns.GetItem(j));
+            if (j < w.BeamZones.Count())
+                r.P4 = MemberPlanPoint(*Context.Building, w.BeamZones.GetItem(j)->ColumnOfsIndex);
             r.PosStyle = 16;
             r.Ints = {c, m, 1, 1, i + 1, j + 1, 1, 1};
             r.Flag(7) = B01(j == 0);
@@ -147,7 +148,7 @@ void FillCounterWeightRows(TStatement_Work& Work, const TReportFillContext& Cont
                 case 3: r.Value(7) = d.LwR; break;
                 default: break;
             }
-            r.Add(Work);
+            r.Add(*Context.Building, Work);
         }
     }
 }
@@ -167,7 +168,7 @@ void FillCounterWeightColumnRows(TStatement_Work& Work, const TReportFillContext
         const TColmJointNeedTSyouWayXY& old = t.Dir == 0 ? *j.NeedTSyou->DirX : *j.NeedTSyou->DirY;
         THorizontalForceRow r;
         r.Text(1) = text;
-        r.P1 = MemberPlanPoint(j.OfsIndex);
+        r.P1 = MemberPlanPoint(*Context.Building, j.OfsIndex);
         r.PosStyle = 17;
         r.Flag(7) = B01(w.HasMinus);
         r.Flag(8) = B01(w.HasPlus);
@@ -180,7 +181,7 @@ void FillCounterWeightColumnRows(TStatement_Work& Work, const TReportFillContext
         r.Value(6) = pm.GetRequiredT(0);
         r.Value(7) = old.OrthoHeadN;
         r.Value(8) = old.OrthoFootN;
-        r.Add(Work);
+        r.Add(*Context.Building, Work);
     }
 }
 
@@ -220,7 +221,7 @@ void FillBorderBeamShearRows(TStatement_Work& Work, const TReportFillContext& Co
                 THorizontalForceRow r = row();
                 r.Flag(7) = top;
                 r.Flag(9) = 1;
-                r.Add(Work);
+                r.Add(*Context.Building, Work);
                 ++q;
             }
             for (int j = 0; j < u; ++j) {
@@ -234,7 +235,7 @@ void FillBorderBeamShearRows(TStatement_Work& Work, const TReportFillContext& Co
                 r.Value(3) = w.GetHeightH(1);
                 r.Value(4) = w.GetInflectionRatioB(1);
                 if (j == 0) r.Value(5) = pmOf(*up).GetSumMG(1);
-                r.Add(Work);
+                r.Add(*Context.Building, Work);
                 ++q;
             }
             for (int j = 0; j < std::max(l, 1); ++j) {
@@ -253,7 +254,7 @@ void FillBorderBeamShearRows(TStatement_Work& Work, const TReportFillContext& Co
                     r.Value(4) = w.GetInflectionRatioB(0);
                     if (j == 0) r.Value(5) = pmOf(lo).GetSumMG(0);
                 }
-                r.Add(Work);
+                r.Add(*Context.Building, Work);
                 ++q;
             }
         }
@@ -290,7 +291,7 @@ void FillColumnTensionNValueRows(TStatement_Work& Work, const TReportFillContext
                     }
                 }
             THorizontalForceRow r;
-            r.P1 = MemberPlanPoint(j.OfsIndex);
+            r.P1 = MemberPlanPoint(*Context.Building, j.OfsIndex);
             r.PosStyle = 17;
             r.Int(2) = upper.Count();
             r.Int(6) = sub + 1;
@@ -321,7 +322,7 @@ void FillColumnTensionNValueRows(TStatement_Work& Work, const TReportFillContext
                             dir.BeamTopGap, mw.PressEffectB, p.StoreyT, upperT, ratio,
                             j.HoldDownN,  pm.GetRequiredT(1), pm.GetRequiredT(0)};
             }
-            r.Add(Work);
+            r.Add(*Context.Building, Work);
         }
     }
 }
@@ -373,7 +374,7 @@ void FillColumnTensionFrameRows(TStatement_Work& Work, const TReportFillContext&
                     r.Value(9) = pm.AddedAxialNM;
                     r.Value(10) = dir.OrthoWallShare;
                 }
-                r.P1 = MemberPlanPoint(j.OfsIndex);
+                r.P1 = MemberPlanPoint(*Context.Building, j.OfsIndex);
                 r.PosStyle = 17;
                 r.Int(1) = c;
                 r.Int(2) = 2 * m;
@@ -385,7 +386,7 @@ void FillColumnTensionFrameRows(TStatement_Work& Work, const TReportFillContext&
                 r.Flag(10) = B01(k < b.Count());
                 r.Flag(11) = orthogonal;
                 r.Flag(12) = 1;
-                r.Add(Work);
+                r.Add(*Context.Building, Work);
             }
     }
 }
@@ -420,7 +421,7 @@ void FillColumnShearTransferRows(TStatement_Work& Work, const TReportFillContext
                     r.Flag(10) = 1;
                     if (u) {
                         const TColmJointNeedTRMenWayXY& ud = FrameDir(*u, t.Dir);
-                        r.P2 = MemberPlanPoint(u->OfsIndex);
+                        r.P2 = MemberPlanPoint(*Context.Building, u->OfsIndex);
                         r.Flag(8) = 1;
                         r.Value(2) = FramePm(*u, t.Dir, t.Sense).StoreyQG;
                         r.Value(5) = ShareOf(ud.ShareColumns, ud.ShareRatios, j.OfsIndex - cColumnBase);
@@ -430,7 +431,7 @@ void FillColumnShearTransferRows(TStatement_Work& Work, const TReportFillContext
                     const TColmJointNeedTRMenWayXY& ud = FrameDir(*u, t.Dir);
                     if (const TColmJoint* w = JointOf(main, ud.UpperColumns.GetItem(k), t.Storey + 2)) {
                         const TColmJointNeedTRMenWayXY& wd = FrameDir(*w, t.Dir);
-                        r.P3 = MemberPlanPoint(w->OfsIndex);
+                        r.P3 = MemberPlanPoint(*Context.Building, w->OfsIndex);
                         r.Flag(9) = 1;
                         r.Value(3) = FramePm(*w, t.Dir, t.Sense).StoreyQG;
                         r.Value(6) = ShareOf(wd.ShareColumns, wd.ShareRatios, u->OfsIndex - cColumnBase);
@@ -441,7 +442,7 @@ void FillColumnShearTransferRows(TStatement_Work& Work, const TReportFillContext
                     r.Value(4) = pm.UpperQG;
                     r.Value(7) = pm.AddedAxialNM;
                 }
-                r.P1 = MemberPlanPoint(j.OfsIndex);
+                r.P1 = MemberPlanPoint(*Context.Building, j.OfsIndex);
                 r.PosStyle = 18;
                 r.Int(1) = c;
                 r.Int(2) = rows;
@@ -449,7 +450,7 @@ void FillColumnShearTransferRows(TStatement_Work& Work, const TReportFillContext
                 r.Int(6) = q + 1;
                 r.Flag(7) = B01(q == 0);
                 r.SetFlags(11, 12, 1);
-                r.Add(Work);
+                r.Add(*Context.Building, Work);
                 ++q;
             }
         }
@@ -466,7 +467,7 @@ void FillColumnJointTensionRows(TStatement_Work& Work, const TReportFillContext&
         THorizontalForceRow r;
         r.Text(1) = ColumnEndCheckText(*Context.Building, *j.Top);
         r.Text(2) = ColumnEndCheckText(*Context.Building, *j.Bottom);
-        r.P1 = MemberPlanPoint(j.OfsIndex);
+        r.P1 = MemberPlanPoint(*Context.Building, j.OfsIndex);
         r.PosStyle = 17;
         r.SetFlags(7, 12, 1);
         for (const int e : {1, 0}) {
@@ -479,7 +480,7 @@ void FillColumnJointTensionRows(TStatement_Work& Work, const TReportFillContext&
             r.Flag(3 + a) = B01(tension);
             r.Flag(1 + a) = LessEps(pm.GetTensionValue(e), 0, cEps) ? 0 : StoredVerdictCode(pm.GetTensionOk(e));
         }
-        r.Add(Work);
+        r.Add(*Context.Building, Work);
     }
 }
 
@@ -499,7 +500,7 @@ void FillColumnJointTensionShearRows(TStatement_Work& Work, const TReportFillCon
         THorizontalForceRow base;
         base.Text(1) = ColumnEndCheckText(*Context.Building, *j.Top);
         base.Text(2) = ColumnEndCheckText(*Context.Building, *j.Bottom);
-        base.P1 = MemberPlanPoint(j.OfsIndex);
+        base.P1 = MemberPlanPoint(*Context.Building, j.OfsIndex);
         base.PosStyle = 17;
         base.Value(3) = pm.GetRequiredQN(1);
         base.Value(12) = pm.GetRequiredQN(0);
@@ -535,7 +536,7 @@ void FillColumnJointTensionShearRows(TStatement_Work& Work, const TReportFillCon
             r.Int(2) = m;
             r.Int(6) = w + 1;
             r.Flag(7) = B01(w == 0);
-            r.Add(Work);
+            r.Add(*Context.Building, Work);
         }
     }
 }

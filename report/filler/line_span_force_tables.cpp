@@ -82,7 +82,7 @@ void FillLineForceWallRows(TStatement_Work& Work, const TReportFillContext& Cont
                         l.GetLineAllowShearPa(s),
                         k,
                         l.GetLineStiffDi(s)};
-            r.Add(Work);
+            r.Add(*Context.Building, Work);
         }
     }
 }
@@ -109,7 +109,7 @@ void FillLineForceRows(TStatement_Work& Work, const TReportFillContext& Context)
         r.Value(4) = l.GetStiff1stMoment(s);
         r.Value(5) = l.GetStiffCentreDist(s);
         r.Value(6) = l.GetStiff2ndMoment(s);
-        r.Add(Work);
+        r.Add(*Context.Building, Work);
     }
     if (n == 0) return;
     const TKeisanEccentData& e = StoreyData(main, t.Storey, t.Dir);
@@ -120,7 +120,7 @@ void FillLineForceRows(TStatement_Work& Work, const TReportFillContext& Context)
     total.Value(3) = e.GetStiffness(s);
     total.Value(4) = e.GetStiff1stMoment(s);
     total.Value(6) = e.GetStiff2ndMoment(s);
-    total.Add(Work);
+    total.Add(*Context.Building, Work);
 }
 
 void FillRigidityCentreRows(TStatement_Work& Work, const TReportFillContext& Context) {
@@ -132,7 +132,7 @@ void FillRigidityCentreRows(TStatement_Work& Work, const TReportFillContext& Con
     r.Value(1) = e.GetStiffnessCentre(t.Sense);
     r.Value(2) = e.GetTorsionalStiffness(t.Sense);
     r.Value(3) = e.GetElasticRadius(t.Sense);
-    r.Add(Work);
+    r.Add(*Context.Building, Work);
 }
 
 namespace {
@@ -209,7 +209,7 @@ void FillSpanDiaphragmRows(TStatement_Work& Work, const TReportFillContext& Cont
                 r.Value(2) = item.Ratio;
                 r.Value(3) = DepthAt(item.Depths[side], item.Index);
                 r.Value(4) = pa;
-                r.Add(Work);
+                r.Add(*Context.Building, Work);
                 ++c;
             }
         }

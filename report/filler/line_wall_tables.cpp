@@ -180,22 +180,22 @@ private:
                 v[20] = W.WallMultPerf;
                 v[21] = Qty;
                 v[22] = L.ExistWall;
-                fWork.Seinou.AddRow(floor, "", dir, {T.Facing1.Label, T.Facing2.Label, T.BraceLabel},
+                fWork.Seinou.AddRow(*fC.Building, floor, "", dir, {T.Facing1.Label, T.Facing2.Label, T.BraceLabel},
                                     {0, 0, B(T.HasOpening), B(T.Facing1.Present), B(T.Facing2.Present),
                                      B(T.BracePresent), B(T.Oblique), B(T.Fixed)},
                                     L.Position, Start, End, v);
                 break;
             }
             case TFamily::NValue:
-                fWork.Chutou.AddRow(floor, {}, {}, TPoint2D{0, 0}, TPoint2D{0, 0}, {}, dir,
-                                    {T.Facing1.Label, T.Facing2.Label, T.BraceLabel},
-                                    {B(T.HasOpening), B(T.Facing1.Present), B(T.Facing2.Present), B(T.BracePresent),
-                                     B(T.Oblique), B(T.Fixed)},
-                                    L.Position, Start, End,
-                                    {W.ClearHeight, W.Length, T.OpeningSum, T.Facing1.EffHeight, T.Facing2.EffHeight,
-                                     T.BraceAspect, T.Facing1.Ratio, T.Facing2.Ratio, T.Facing1.NailFactor,
-                                     T.Facing2.NailFactor, T.Facing1.EffRatio, T.Facing2.EffRatio, T.BraceRatio,
-                                     W.WallMultN});
+                fWork.Chutou.AddRow(
+                    *fC.Building, floor, {}, {}, TPoint2D{0, 0}, TPoint2D{0, 0}, {}, dir,
+                    {T.Facing1.Label, T.Facing2.Label, T.BraceLabel},
+                    {B(T.HasOpening), B(T.Facing1.Present), B(T.Facing2.Present), B(T.BracePresent), B(T.Oblique),
+                     B(T.Fixed)},
+                    L.Position, Start, End,
+                    {W.ClearHeight, W.Length, T.OpeningSum, T.Facing1.EffHeight, T.Facing2.EffHeight, T.BraceAspect,
+                     T.Facing1.Ratio, T.Facing2.Ratio, T.Facing1.NailFactor, T.Facing2.NailFactor, T.Facing1.EffRatio,
+                     T.Facing2.EffRatio, T.BraceRatio, W.WallMultN});
                 break;
             case TFamily::Article46: {
                 TRowValues<30> v{};
@@ -206,11 +206,10 @@ private:
                 v[22] = W.WallMult46;
                 v[23] = Qty;
                 v[24] = L.ExistWall;
-                fWork.Hekiryou.AddRow(floor, {"", T.Facing1.Label, T.Facing2.Label, T.BraceLabel}, dir, "", L.Position,
-                                      Start, End, {0, 0}, 1,
-                                      {B(T.Facing1.Present), B(T.Facing2.Present), B(T.BracePresent), B(T.Oblique),
-                                       B(T.Fixed)},
-                                      v);
+                fWork.Hekiryou.AddRow(
+                    *fC.Building, floor, {"", T.Facing1.Label, T.Facing2.Label, T.BraceLabel}, dir, "", L.Position,
+                    Start, End, {0, 0}, 1,
+                    {B(T.Facing1.Present), B(T.Facing2.Present), B(T.BracePresent), B(T.Oblique), B(T.Fixed)}, v);
                 break;
             }
         }
@@ -223,11 +222,11 @@ private:
             const TKeisanWallCompEfficData& d = *fMain.WallCompEffic.GetStoreyData(s);
             TRowValues<28> v{};
             v[22] = (fTable.X ? d.DirX : d.DirY).Existing;
-            fWork.Seinou.AddRow(floor, "", "", {}, {}, 0, 0, 0, v);
+            fWork.Seinou.AddRow(*fC.Building, floor, "", "", {}, {}, 0, 0, 0, v);
         } else if (fTable.Family == TFamily::Article46) {
             TRowValues<30> v{};
             v[24] = fTable.X ? fMain.WallComp.GetExistWallX(s) : fMain.WallComp.GetExistWallY(s);
-            fWork.Hekiryou.AddRow(floor, {}, "", "", 0, 0, 0, {}, 0, {}, v);
+            fWork.Hekiryou.AddRow(*fC.Building, floor, {}, "", "", 0, 0, 0, {}, 0, {}, v);
         }
     }
 

@@ -92,7 +92,8 @@ void FillLocalWindLoads(TStatement_Work& Work, const TReportFillContext& Context
                     for (int k = 0; k < 4; ++k) Put(v, 1 + k, a[static_cast<size_t>(r)].Values[static_cast<size_t>(k)]);
                 if (hasB)
                     for (int k = 0; k < 2; ++k) Put(v, 5 + k, b[static_cast<size_t>(r)].Values[static_cast<size_t>(k)]);
-                Work.Kajyuu.AddRow({"", "", hasA ? a[static_cast<size_t>(r)].Label : "",
+                Work.Kajyuu.AddRow(*Context.Building,
+                                   {"", "", hasA ? a[static_cast<size_t>(r)].Label : "",
                                     hasB ? b[static_cast<size_t>(r)].Label : "", number},
                                    PointAlong(line, s.PosMinus), PointAlong(line, s.PosPlus), 2,
                                    {n, sections, rows, p + 1, w + 1, r + 1}, f, v);
@@ -125,7 +126,8 @@ void FillLocalWindStressChecks(TStatement_Work& Work, const TReportFillContext& 
         Put(v, 5, q.MaxValue), Put(v, 6, m.MaxValue), Put(v, 7, q.Stress), Put(v, 8, m.Stress);
         Put(v, 9, d.GetAllowableShearFs(1)), Put(v, 10, d.GetAllowableBendingFby(1));
         Put(v, 11, q.StressRatio), Put(v, 12, m.StressRatio);
-        Work.Kajyuu.AddRow({t.Number, t.First, "", "", ""}, line.Start, line.End, 2, {n, 1, 1, p + 1, 1, 1}, f, v);
+        Work.Kajyuu.AddRow(*Context.Building, {t.Number, t.First, "", "", ""}, line.Start, line.End, 2,
+                           {n, 1, 1, p + 1, 1, 1}, f, v);
     }
 }
 
@@ -149,7 +151,7 @@ void FillRafterJointUplift(TStatement_Work& Work, const TReportFillContext& Cont
             Put(f, 1, JudgeCode(s.JudgeOk != 0)), Put(f, 11, k == 0 ? 1 : 0);
             for (int q = 12; q <= 14; ++q) Put(f, q, 1);
             Put(v, 1, s.ShortTermCapacity), Put(v, 2, s.PullOut), Put(v, 3, s.DeadLoadG), Put(v, 4, s.WindLoadW);
-            Work.Kajyuu.AddRow({number, support, s.MetalSymbol, "", ""}, line.Start, line.End, 2,
+            Work.Kajyuu.AddRow(*Context.Building, {number, support, s.MetalSymbol, "", ""}, line.Start, line.End, 2,
                                {n, 1, count, p + 1, 1, k + 1}, f, v);
         }
     }
@@ -184,7 +186,7 @@ void FillStrutJointUplift(TStatement_Work& Work, const TReportFillContext& Conte
         Put(v, 1, j.GetAllowableTensionTa(1)), Put(v, 2, j.GetAllowableTensionTa(0));
         Put(v, 3, j.TensionForce), Put(v, 4, j.DeadLoadG), Put(v, 5, j.WindLoadW);
         const TPoint2D ref = m.RefPoint;
-        Work.Kajyuu.AddRow({number, endText(j, 1), endText(j, 0), "", ""}, ref, {0, 0}, 1, {n, 1, 1, p + 1, 1, 1}, f,
-                           v);
+        Work.Kajyuu.AddRow(*Context.Building, {number, endText(j, 1), endText(j, 0), "", ""}, ref, {0, 0}, 1,
+                           {n, 1, 1, p + 1, 1, 1}, f, v);
     }
 }

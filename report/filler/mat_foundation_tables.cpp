@@ -31,7 +31,8 @@ uint8_t Code(uint8_t StoredOk) { return JudgeCode(StoredOk != 0); }
 // Bar codes of the mat record, each with its pitch.
 enum { cXCentreTop, cYCentreTop, cXEndBottom, cYEndBottom };
 
-void MatRow(TStatement_Work& Work, int32_t Kind, const TFunbInfo& F, const TBetaKisoRec& R, bool Snow) {
+void MatRow(const BuildingModel& Building, TStatement_Work& Work, int32_t Kind, const TFunbInfo& F,
+            const TBetaKisoRec& R, bool Snow) {
     const TPoint2D a = R.P1, b = R.P2;
     // The corner with the larger X and Y first.
     const TPoint2D p1{std::max(a.X, b.X), std::max(a.Y, b.Y)}, p2{std::min(a.X, b.X), std::min(a.Y, b.Y)};
@@ -98,7 +99,7 @@ void MatRow(TStatement_Work& Work, int32_t Kind, const TFunbInfo& F, const TBeta
             break;
         }
     }
-    Work.Kiso.AddRow(texts, p1, p2, {0, 0}, {0, 0}, 2, 1, flag8, ints, fl, v);
+    Work.Kiso.AddRow(Building, texts, p1, p2, {0, 0}, {0, 0}, 2, 1, flag8, ints, fl, v);
 }
 
 }  // namespace
@@ -114,6 +115,6 @@ void FillMatFoundationRows(TStatement_Work& Work, const TReportFillContext& Cont
         const TFunbInfo& f = *list.GetItem(i);
         const int32_t rec = f.MatOfsIndex - OfsBaseValue(kBaseBetaKiso);
         if (rec < 1 || rec > records.Count()) continue;
-        MatRow(Work, Context.TableKind, f, records[rec], snow);
+        MatRow(*Context.Building, Work, Context.TableKind, f, records[rec], snow);
     }
 }

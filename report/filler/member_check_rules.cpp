@@ -133,9 +133,10 @@ void SortLoadLines(std::vector<TLoadLine>& Lines, const TPoint2D& Start, const T
     Lines = std::move(sorted);
 }
 
-std::vector<TBuzaiInfoRec> SelectedMemberInfos(const TList_DSantei& List, std::span<const int> Index, int N) {
+std::vector<TBuzaiInfoRec> SelectedMemberInfos(const BuildingModel& Building, const TList_DSantei& List,
+                                               std::span<const int> Index, int N) {
     std::vector<TBuzaiInfoRec> info(static_cast<size_t>(N));
-    for (size_t p = 0; p < info.size(); ++p) FillMemberInfo(List.GetItem(Index[p])->OfsIndex, info[p]);
+    for (size_t p = 0; p < info.size(); ++p) FillMemberInfo(Building, List.GetItem(Index[p])->OfsIndex, info[p]);
     return info;
 }
 

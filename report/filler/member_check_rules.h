@@ -23,7 +23,8 @@ class TStatement_Work;
 constexpr double cReportEps = 1e-4;
 
 // The member information of the first N records a selection put in Index.
-std::vector<TBuzaiInfoRec> SelectedMemberInfos(const TList_DSantei& List, std::span<const int> Index, int N);
+std::vector<TBuzaiInfoRec> SelectedMemberInfos(const BuildingModel& Building, const TList_DSantei& List,
+                                               std::span<const int> Index, int N);
 // The end of the run of members on one reference point that starts at From.
 int SamePointRunEnd(const std::vector<TBuzaiInfoRec>& Info, int From);
 

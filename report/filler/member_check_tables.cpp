@@ -116,8 +116,8 @@ void FillMemberCheckSummary(TStatement_Work& Work, const TReportFillContext& Con
                 }
             }
         }
-        Work.Kajyuu.AddRow({t.Number, t.BeamKind, t.First, "", ""}, line.Start, line.End, 2, {n, 1, 1, p + 1, 1, 1}, f,
-                           v);
+        Work.Kajyuu.AddRow(*Context.Building, {t.Number, t.BeamKind, t.First, "", ""}, line.Start, line.End, 2,
+                           {n, 1, 1, p + 1, 1, 1}, f, v);
     }
 }
 
@@ -142,7 +142,8 @@ void FillLocalWindCheckSummary(TStatement_Work& Work, const TReportFillContext& 
         Put(v, 5, q.MaxValue), Put(v, 6, m.MaxValue), Put(v, 7, q.Stress), Put(v, 8, m.Stress);
         Put(v, 9, d.GetAllowableShearFs(1)), Put(v, 10, d.GetAllowableBendingFby(1));
         Put(v, 11, q.StressRatio), Put(v, 12, m.StressRatio);
-        Work.Kajyuu.AddRow({t.Number, "", "", "", ""}, line.Start, line.End, 2, {n, 1, 1, p + 1, 1, 1}, f, v);
+        Work.Kajyuu.AddRow(*Context.Building, {t.Number, "", "", "", ""}, line.Start, line.End, 2,
+                           {n, 1, 1, p + 1, 1, 1}, f, v);
     }
 }
 
@@ -165,7 +166,8 @@ void FillMemberProperties(TStatement_Work& Work, const TReportFillContext& Conte
     Put(v, 1, d->SlopeAngle * 180 / std::numbers::pi), Put(v, 2, d->YoungE), Put(v, 3, d->Width);
     Put(v, 4, d->Height), Put(v, 5, d->Length), Put(v, 6, d->Area), Put(v, 7, d->Zy), Put(v, 8, d->Iy);
     Put(v, 9, span.Length), Put(v, 10, span.Ratio);
-    Work.Kajyuu.AddRow({title, t.Number, t.First, "", storey}, line.Start, line.End, 6, cOneRow, f, v);
+    Work.Kajyuu.AddRow(*Context.Building, {title, t.Number, t.First, "", storey}, line.Start, line.End, 6, cOneRow, f,
+                       v);
 }
 
 void FillMemberCaseResults(TStatement_Work& Work, const TReportFillContext& Context) {
@@ -208,5 +210,5 @@ void FillMemberCaseResults(TStatement_Work& Work, const TReportFillContext& Cont
         Put(v, 8, EqualEps(creep, 0, cReportEps) ? 0 : ds.GetDeflectionLimit(c) / creep);
         Put(v, 6, d->GetAllowableShearFs(c)), Put(v, 7, d->GetAllowableBendingFby(c));
     }
-    Work.Kajyuu.AddRow(texts, line.Start, line.End, 6, cOneRow, f, v);
+    Work.Kajyuu.AddRow(*Context.Building, texts, line.Start, line.End, 6, cOneRow, f, v);
 }

@@ -99,7 +99,7 @@ void FillColumnLoads(TStatement_Work& Work, const TReportFillContext& Context) {
     const TList_DSantei& list = main.SectionChecks;
     std::vector<int> index(static_cast<size_t>(list.Count()));
     const int n = SelectCheckedMembers(list, 1, Context.TableParam2, index);
-    const std::vector<TBuzaiInfoRec> info = SelectedMemberInfos(list, index, n);
+    const std::vector<TBuzaiInfoRec> info = SelectedMemberInfos(*Context.Building, list, index, n);
     for (int p = 0; p < n;) {
         const int end = SamePointRunEnd(info, p);
         bool firstOfPosition = true;
@@ -127,7 +127,8 @@ void FillColumnLoads(TStatement_Work& Work, const TReportFillContext& Context) {
                 Put(f, 13, hasA ? 1 : 0), Put(f, 14, hasB ? 1 : 0);
                 for (size_t k = 0; k < 3; ++k)
                     Put(v, 1 + static_cast<int>(k), ValueAt(a, i, k)), Put(v, 4 + static_cast<int>(k), ValueAt(b, i, k));
-                Work.Kajyuu.AddRow({storeyText, self, hasA ? a[i].Label : "", hasB ? b[i].Label : "", ""},
+                Work.Kajyuu.AddRow(*Context.Building,
+                                   {storeyText, self, hasA ? a[i].Label : "", hasB ? b[i].Label : "", ""},
                                    info[static_cast<size_t>(q)].RefPoint, {0, 0}, 1,
                                    {n, end - p, rows, q + 1, q - p + 1, r + 1}, f, v);
                 firstOfPosition = false;
@@ -181,7 +182,7 @@ void FillSectionLoads(TStatement_Work& Work, const TReportFillContext& Context) 
                         Put(v, 1 + static_cast<int>(k), ValueAt(a, i, k)), Put(v, 4 + static_cast<int>(k), ValueAt(b, i, k));
                     Put(v, 7, ValueAt(a, i, 3));
                 }
-                Work.Kajyuu.AddRow({"", "", hasA ? a[i].Label : "", hasB ? b[i].Label : "", text5},
+                Work.Kajyuu.AddRow(*Context.Building, {"", "", hasA ? a[i].Label : "", hasB ? b[i].Label : "", text5},
                                    PointAlong(line, s.PosMinus), PointAlong(line, s.PosPlus), 2,
                                    {n, sections, rows, p + 1, w + 1, r + 1}, f, v);
                 firstOfMember = false;
@@ -204,7 +205,7 @@ void FillDiagramMemberLoads(TStatement_Work& Work, const TReportFillContext& Con
         const TDSanteiSection& sec = *d.Sections.GetItem(s);
         for (int e = 0; e < sec.Loads.Count(); ++e) {
             const TDSanteiLoadInfo& l = *sec.Loads.GetItem(e);
-            if (!IsJointDrawable(d.Connects, l.SourceId)) continue;
+            if (!IsJointDrawable(*Context.Building, d.Connects, l.SourceId)) continue;
             int cls = 0;
             switch (l.LoadType) {
                 case 1: cls = l.Number == -1 ? 1 : 2; break;
@@ -240,7 +241,8 @@ void FillDiagramMemberLoads(TStatement_Work& Work, const TReportFillContext& Con
             TFlags f{};
             Put(f, 11, hasPosition ? 1 : 0), Put(f, 12, hasArea ? 1 : 0), Put(f, 13, 1), Put(f, 14, 1);
             for (size_t k = 0; k < 4; ++k) Put(v, 1 + static_cast<int>(k), t.Values[k]);
-            Work.Kajyuu.AddRow({(point ? "P" : "W") + std::to_string(++number), t.Label, "", "", storey}, line.Start,
+            Work.Kajyuu.AddRow(*Context.Building,
+                               {(point ? "P" : "W") + std::to_string(++number), t.Label, "", "", storey}, line.Start,
                                line.End, 6, {1, 1, 1, 1, 1, 1}, f, v);
         }
     }

@@ -36,6 +36,7 @@ bool MemberSectionLabel(const BuildingModel& Building, int32_t MemberAddress, st
     const int base = MemberAddress / kOfsBaseStep;
     const int32_t local = MemberAddress - base * kOfsBaseStep;
     if (local < 1) return false;
+    // Only the checked member kinds have a section label.
     switch (base) {
         case kBaseSill:
         case kBaseSleeper:
@@ -52,6 +53,7 @@ bool MemberSectionLabel(const BuildingModel& Building, int32_t MemberAddress, st
     TBuzaiInfoRec m{};
     FillMemberInfo(Building, MemberAddress, m);
     Grade = ReportGradeName(m.MatCode1);
+    // The label names the kind, some by the record's type or storey.
     switch (base) {
         case kBaseSill: Label = "土台"; break;
         case kBaseSleeper: Label = "大引き"; break;

@@ -373,6 +373,7 @@ int MemberCategory(const BuildingModel& Building, int32_t MemberAddress, const T
                    const TList_KeisanRosu& RoofFaces) {
     if (MemberAddress < 1) return 0;
     const int base = BaseOf(MemberAddress);
+    // Only these kinds fall in a category.
     switch (base) {
         case kBaseSill:
         case kBaseSleeper:
@@ -384,6 +385,7 @@ int MemberCategory(const BuildingModel& Building, int32_t MemberAddress, const T
     }
     const TBuzaiInfoRec m = MemberAt(MemberAddress);
     if (m.Flags & 8) return 0;
+    // The categories listed in the header, by kind.
     switch (base) {
         case kBaseSill: return 1;
         case kBaseSleeper: return 2;

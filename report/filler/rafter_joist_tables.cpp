@@ -116,7 +116,7 @@ void FillBeamEndJointShear(TStatement_Work& Work, const TReportFillContext& Cont
                     Put(v, 7 + i, qa), Put(v, 10 + i, qn), Put(v, 13 + i, e.GetShearValue(c));
                 }
             }
-            Work.Kajyuu.AddRow({number, r.Text, "", "", ""}, line.Start, line.End, row == 0 ? 3 : 4,
+            Work.Kajyuu.AddRow(*Context.Building, {number, r.Text, "", "", ""}, line.Start, line.End, row == 0 ? 3 : 4,
                                {n, 2, 1, p + 1, 1, 1}, f, v);
         }
     }
@@ -169,7 +169,8 @@ void FillRafterJoistChecks(TStatement_Work& Work, const TReportFillContext& Cont
             Put(v, at, b.BendLoadW[c]), Put(v, at + 1, b.DeflLoadW[c]), Put(v, at + 2, b.Moment[c] / 1000);
             Put(v, at + 3, std::fabs(b.BendStress[c])), Put(v, at + 4, b.Deflection[c]), Put(v, at + 5, b.DeflLimit[c]);
         }
-        Work.Kajyuu.AddRow({t.Number, symbol, t.First, "", ""}, {0, 0}, {0, 0}, 0, {count, 1, 1, i + 1, 1, 1}, f, v);
+        Work.Kajyuu.AddRow(*Context.Building, {t.Number, symbol, t.First, "", ""}, {0, 0}, {0, 0}, 0,
+                           {count, 1, 1, i + 1, 1, 1}, f, v);
     }
 }
 
@@ -217,7 +218,8 @@ void FillRafterUplift(TStatement_Work& Work, const TReportFillContext& Context) 
             Put(v, 22, f.UpperEndMoment / 1000), Put(v, 24, f.UpperEndBendStress), Put(v, 26, f.Rafter.AllowBendStress[1]);
         }
         Put(v, 27, pullOut), Put(v, 28, f.PurlinJointPullOut), Put(v, 29, f.EaveJointTa), Put(v, 30, f.PurlinJointTa);
-        Work.Kajyuu.AddRow({f.DiaphragmSymbol, f.EaveJointSymbol, f.PurlinJointSymbol, composition, number}, {0, 0},
+        Work.Kajyuu.AddRow(*Context.Building,
+                           {f.DiaphragmSymbol, f.EaveJointSymbol, f.PurlinJointSymbol, composition, number}, {0, 0},
                            {0, 0}, 0, {count, 1, 1, i + 1, 1, 1}, fl, v);
     }
 }

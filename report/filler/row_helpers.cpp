@@ -202,23 +202,23 @@ std::optional<TPoint2D> FootPoint(int32_t Address, const TPoint2D& S, const TPoi
 
 }  // namespace
 
-void ConnectionLabel(const TPoint2D& StartPt, const TPoint2D& EndPt, int32_t Address, uint8_t Storey, uint8_t Face,
-                     std::string& Label) {
+void ConnectionLabel(const BuildingModel& Building, const TPoint2D& StartPt, const TPoint2D& EndPt, int32_t Address,
+                     uint8_t Storey, uint8_t Face, std::string& Label) {
     Label.clear();
     if (Address == cNoElement) return;
     TBuzaiInfoRec m{};
-    FillMemberInfo(Address, m);
+    FillMemberInfo(Building, Address, m);
     Label = ConnectionPart(m, Storey);
     if (Face == 2) Label += "下";
     const std::optional<TPoint2D> p = MeetingPoint(m, StartPt, EndPt);
     if (!p) return;
     std::string prefix;
     if (EqualEps(StartPt.X, EndPt.X, cEps))
-        prefix = FormatAxisPosition(2, p->Y);
+        prefix = FormatAxisPosition(Building, 2, p->Y);
     else if (EqualEps(StartPt.Y, EndPt.Y, cEps))
-        prefix = FormatAxisPosition(1, p->X);
+        prefix = FormatAxisPosition(Building, 1, p->X);
     else
-        prefix = FormatAxisPoint(*p);
+        prefix = FormatAxisPoint(Building, *p);
     Label = prefix + Label;
 }
 

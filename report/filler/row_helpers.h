@@ -78,8 +78,8 @@ void LabelCategory(std::string_view Label, int32_t Default, int32_t& Category, i
 // position where it meets the member's line Start-End: one axis label on an
 // axis-parallel member, both on an oblique one, none where the element runs
 // parallel to it. Empty for the address -1,000,000.
-void ConnectionLabel(const TPoint2D& StartPt, const TPoint2D& EndPt, int32_t Address, uint8_t Storey, uint8_t Face,
-                     std::string& Label);
+void ConnectionLabel(const BuildingModel& Building, const TPoint2D& StartPt, const TPoint2D& EndPt, int32_t Address,
+                     uint8_t Storey, uint8_t Face, std::string& Label);
 
 // Orders comma-text lines by the category in field Col and the integer in
 // field Col + 1: category ascending, category 1 by its number, category 2

@@ -36,7 +36,7 @@ void FillLineTable(TStatement_Work& Work, const TReportFillContext& Context, boo
     auto add = [&](THorizontalForceRow& R) {
         R.Int(1) = rows;
         R.Int(5) = ++no;
-        R.Add(Work);
+        R.Add(*Context.Building, Work);
     };
     for (const int m : LineOrder(lines, t.Dir)) {
         const TKeisanStreetData& l = *lines.GetItem(m);
@@ -132,7 +132,7 @@ void FillAiDistributionRows(TStatement_Work& Work, const TReportFillContext& Con
         r.Value(1) = e.SeismicWeight;
         r.Value(2) = e.CumSeismicWeight;
         ai(r, s);
-        r.Add(Work);
+        r.Add(*Context.Building, Work);
     }
     if (rc) {
         const double weight = Context.DataWork->Kouzou.RCWeight;
@@ -141,7 +141,7 @@ void FillAiDistributionRows(TStatement_Work& Work, const TReportFillContext& Con
         r.Value(1) = weight;
         r.Value(2) = main.Eccent.GetDataY(1)->CumSeismicWeight + weight;
         ai(r, 0);
-        r.Add(Work);
+        r.Add(*Context.Building, Work);
     }
 }
 
@@ -161,7 +161,7 @@ void FillSeismicEccentricityRows(TStatement_Work& Work, const TReportFillContext
         r.Value(6 + i) = e.GetElasticRadius(i);
         r.Value(8 + i) = e.GetSeismicEccentRatio(i);
     }
-    r.Add(Work);
+    r.Add(*Context.Building, Work);
 }
 
 void FillWindEccentricityRows(TStatement_Work& Work, const TReportFillContext& Context) {
@@ -178,5 +178,5 @@ void FillWindEccentricityRows(TStatement_Work& Work, const TReportFillContext& C
     r.Value(3) = e.GetWindEccentDistance(i);
     r.Value(4) = e.GetElasticRadius(i);
     r.Value(5) = e.GetWindEccentRatio(i);
-    r.Add(Work);
+    r.Add(*Context.Building, Work);
 }

@@ -26,8 +26,9 @@ uint8_t MergeMark(const TKeisanWallLineData& L, int Index, bool X) {
     return L.LineClass != L.CorrectedClass ? 1 : 0;
 }
 
-void AddLine(TStatement_Work& Work, int Storey, const TKeisanWallLineData& L, int Index, bool X) {
-    Work.Tairyoku.AddRow(static_cast<uint8_t>(Storey), X ? "X" : "Y", GradeName(L.LineClass),
+void AddLine(const BuildingModel& Building, TStatement_Work& Work, int Storey, const TKeisanWallLineData& L, int Index,
+             bool X) {
+    Work.Tairyoku.AddRow(Building, static_cast<uint8_t>(Storey), X ? "X" : "Y", GradeName(L.LineClass),
                          GradeName(L.CorrectedClass), MergeMark(L, Index, X), L.Pos,
                          {L.FloorLength, L.FloorLength60, L.WallQuantity, L.CorrectedWallQuantity});
 }
@@ -47,7 +48,8 @@ void FillStoreyWallSummary(TStatement_Work& Work, const TReportFillContext& Cont
             v[26] = p.WindRequired;
             v[27] = p.WindRatio;
             const uint8_t seismic = p.SeismicOk ? 1 : 2, wind = p.WindOk ? 1 : 2;
-            Work.Seinou.AddRow(static_cast<uint8_t>(s), "", x ? "X" : "Y", {}, {seismic, wind}, 0, 0, 0, v);
+            Work.Seinou.AddRow(*Context.Building, static_cast<uint8_t>(s), "", x ? "X" : "Y", {}, {seismic, wind}, 0, 0,
+                               0, v);
         }
     }
 }
@@ -57,8 +59,8 @@ void FillBearingWallLines(TStatement_Work& Work, const TReportFillContext& Conte
     const TKeisanWallLine& lines = Context.KeisanMain->WallLine;
     for (int s = StoreyCount(); s >= 1; --s) {
         const TList_KeisanWallLineData& x = *lines.GetListX(s);
-        for (int j = x.Count() - 1; j >= 0; --j) AddLine(Work, s, *x.GetItem(j), j, true);
+        for (int j = x.Count() - 1; j >= 0; --j) AddLine(*Context.Building, Work, s, *x.GetItem(j), j, true);
         const TList_KeisanWallLineData& y = *lines.GetListY(s);
-        for (int j = 0; j < y.Count(); ++j) AddLine(Work, s, *y.GetItem(j), j, false);
+        for (int j = 0; j < y.Count(); ++j) AddLine(*Context.Building, Work, s, *y.GetItem(j), j, false);
     }
 }

@@ -48,7 +48,7 @@ void FillStoreyShearSummary(TStatement_Work& Work, const TReportFillContext& Con
             v[1] = d.GetAllowShearCap(s);
             v[2] = ratio(s);
             v[3] = seismic ? d.GetSeismicSufficiency(s) : d.GetWindSufficiency(s);
-            Work.Suihei82.AddRow({x ? "X" : "Y", IntToStr(k), "", ""}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, 0, 1, 1,
-                                 {1, 1, 1, 1, 1, 1, 1, 1}, flags, v);
+            Work.Suihei82.AddRow(*Context.Building, {x ? "X" : "Y", IntToStr(k), "", ""}, {0, 0}, {0, 0}, {0, 0},
+                                 {0, 0}, 0, 1, 1, {1, 1, 1, 1, 1, 1, 1, 1}, flags, v);
         }
 }

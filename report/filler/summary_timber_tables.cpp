@@ -36,9 +36,9 @@ TGradePieces GradePieces(int32_t Code) {
     return p;
 }
 
-int32_t GradeCode(int32_t MemberAddress) {
+int32_t GradeCode(const BuildingModel& Building, int32_t MemberAddress) {
     TBuzaiInfoRec m{};
-    FillMemberInfo(MemberAddress, m);
+    FillMemberInfo(Building, MemberAddress, m);
     return m.MatCode1;
 }
 
@@ -66,7 +66,7 @@ void FillSummaryTimberUses(TStatement_Work& Work, const TReportFillContext& Cont
     for (int i = 0; i < m.SectionChecks.Count(); ++i) {
         const TDSantei& d = *m.SectionChecks.GetItem(i);
         if (!MemberSectionLabel(*Context.Building, d.OfsIndex, label, grade)) continue;
-        AddUse(Work, d.Material, d.Grade, GradeCode(d.OfsIndex), label);
+        AddUse(Work, d.Material, d.Grade, GradeCode(*Context.Building, d.OfsIndex), label);
     }
     const BuildingModel& model = *Context.Building;
     for (int i = 0; i < m.Rooms.Count(); ++i) {
@@ -90,7 +90,7 @@ void FillSummaryTimberStrengths(TStatement_Work& Work, const TReportFillContext&
     for (int i = 0; i < m.SectionChecks.Count(); ++i) {
         const TDSantei& d = *m.SectionChecks.GetItem(i);
         if (!MemberSectionLabel(*Context.Building, d.OfsIndex, label, grade)) continue;
-        const TGradePieces p = GradePieces(GradeCode(d.OfsIndex));
+        const TGradePieces p = GradePieces(GradeCode(*Context.Building, d.OfsIndex));
         Work.Gaiyou.AddRow({d.Material, p.Second + p.First, Strength(d.BaseFc), Strength(d.BaseFby),
                             Strength(d.BaseFs), Strength(d.BaseFcv)},
                            1, cAllShown);

@@ -42,7 +42,7 @@ void FillLineTorsionRows(TStatement_Work& Work, const TReportFillContext& Contex
         r.Value(1) = l.Position;
         r.Value(2) = l.GetStiffCentreDist(t.Sense);
         r.Value(3) = wind ? l.GetWindTorsionCorrAlpha(t.Sense) : l.GetTorsionCorrAlpha(t.Sense);
-        r.Add(Work);
+        r.Add(*Context.Building, Work);
     }
 }
 
@@ -63,7 +63,7 @@ void FillLineShearRows(TStatement_Work& Work, const TReportFillContext& Context)
         r.Value(3) = wind ? l.GetWindShearQ(s) : l.GetLineShearQ(s);
         r.Value(4) = l.GetLineAllowShearPa(s);
         r.Value(5) = wind ? l.GetWindCheckRatio(s) : l.GetLineCheckRatio(s);
-        r.Add(Work);
+        r.Add(*Context.Building, Work);
     }
     const TKeisanEccentData& e = StoreyData(main, t.Storey, t.Dir);
     THorizontalForceRow total;
@@ -73,7 +73,7 @@ void FillLineShearRows(TStatement_Work& Work, const TReportFillContext& Context)
     total.Value(3) = wind ? e.GetWindLineV(s) : e.GetLineV(s);
     total.Value(4) = e.GetAllowShearCap(s);
     total.Value(5) = wind ? e.GetWindCheckRatio(s) : e.GetSeismicCheckRatio(s);
-    total.Add(Work);
+    total.Add(*Context.Building, Work);
 }
 
 void FillStoreyShearDistributionRows(TStatement_Work& Work, const TReportFillContext& Context) {
@@ -90,7 +90,7 @@ void FillStoreyShearDistributionRows(TStatement_Work& Work, const TReportFillCon
         Row.Int(1) = rows;
         Row.Int(5) = r + 1;
         Row.SetFlags(11, 12, 1);
-        Row.Add(Work);
+        Row.Add(*Context.Building, Work);
         if (Count) ++r;
     };
     for (const int m : LineOrder(lines, t.Dir)) {
@@ -142,7 +142,7 @@ void FillSpanShearRows(TStatement_Work& Work, const TReportFillContext& Context)
     auto add = [&](THorizontalForceRow& Row) {
         Row.Int(1) = rows;
         Row.Int(5) = r + 1;
-        Row.Add(Work);
+        Row.Add(*Context.Building, Work);
         ++r;
     };
     for (const int m : LineOrder(lines, t.Dir)) {
@@ -233,7 +233,7 @@ void FillCorrectedSpanShearRows(TStatement_Work& Work, const TReportFillContext&
         r.Value(7) = wind ? sp.GetWindCorrShearDistrib(s) : sp.GetCorrShearDistrib(s);
         r.Value(8) = wind ? sp.GetWindCorrPlusEndMoment(s) : sp.GetCorrPlusEndMoment(s);
         r.Value(9) = wind ? sp.GetWindCorrMinusEndMoment(s) : sp.GetCorrMinusEndMoment(s);
-        r.Add(Work);
+        r.Add(*Context.Building, Work);
     }
     const TKeisanEccentData& e = StoreyData(main, t.Storey, t.Dir);
     THorizontalForceRow total;
@@ -242,7 +242,7 @@ void FillCorrectedSpanShearRows(TStatement_Work& Work, const TReportFillContext&
     total.Value(1) = e.GetSpan(s);
     total.Value(10) = wind ? e.GetWindTorsionMe(s) : e.GetSeismicTorsionMe(s);
     total.Value(11) = wind ? e.GetWindCorrectionDQ(s) : e.GetSeismicCorrectionDQ(s);
-    total.Add(Work);
+    total.Add(*Context.Building, Work);
 }
 
 namespace {
@@ -280,7 +280,7 @@ void FillStoreyDriftRows(TStatement_Work& Work, const TReportFillContext& Contex
                 r.Value(3) = StoreyHeight(k);
                 r.Value(4) = e.GetDriftAngle(block.Sense);
                 r.Value(5) = e.GetInverseDrift(block.Sense);
-                r.Add(Work);
+                r.Add(*Context.Building, Work);
             }
         }
     }
@@ -306,7 +306,7 @@ void FillStiffnessRatioRows(TStatement_Work& Work, const TReportFillContext& Con
             r.Value(5) = e.GetRs(block.Sense);
             r.Value(6) = e.GetMeanRs(block.Sense);
             r.Value(7) = e.GetStiffRatioRs(block.Sense);
-            r.Add(Work);
+            r.Add(*Context.Building, Work);
         }
     }
 }

@@ -20,15 +20,15 @@ int StoreyCount() { return gBuildInfo.FloorCount; }
 
 uint8_t OkFlag(uint8_t Ok) { return Ok ? 1 : 2; }
 
-void AddAtticRow(TStatement_Work& Work, const TKeisanBuild& B, int Storey) {
+void AddAtticRow(const BuildingModel& Building, TStatement_Work& Work, const TKeisanBuild& B, int Storey) {
     TRowValues<30> v{};
     v[2] = B.GetAtticArea(Storey);
     v[3] = B.GetAtticClearHeight(Storey);
     v[4] = B.GetAtticAreaAdded(Storey);
-    Work.Hekiryou.AddRow(static_cast<uint8_t>(Storey), {"-"}, "", "", 0, 0, 0, {}, 0, {}, v);
+    Work.Hekiryou.AddRow(Building, static_cast<uint8_t>(Storey), {"-"}, "", "", 0, 0, 0, {}, 0, {}, v);
 }
 
-void AddFloorAreaRows(TStatement_Work& Work, const TKeisanBuild& B, int Storey) {
+void AddFloorAreaRows(const BuildingModel& Building, TStatement_Work& Work, const TKeisanBuild& B, int Storey) {
     const TList_FlplWHData& regions = *B.GetFloorAreaRegions(Storey);
     for (int i = 0; i < regions.Count(); ++i) {
         TRowValues<30> v{};
@@ -41,11 +41,13 @@ void AddFloorAreaRows(TStatement_Work& Work, const TKeisanBuild& B, int Storey) 
             v[4] = B.GetAtticAreaAdded(Storey);
         }
         v[5] = B.GetFloorArea(Storey);
-        Work.Hekiryou.AddRow(static_cast<uint8_t>(Storey), {std::to_string(i + 1)}, "", "", 0, 0, 0, {}, 0, {}, v);
+        Work.Hekiryou.AddRow(Building, static_cast<uint8_t>(Storey), {std::to_string(i + 1)}, "", "", 0, 0, 0, {}, 0,
+                             {}, v);
     }
 }
 
-void AddElevationRows(TStatement_Work& Work, const TKeisanBuild& B, int Storey, bool XRegions) {
+void AddElevationRows(const BuildingModel& Building, TStatement_Work& Work, const TKeisanBuild& B, int Storey,
+                      bool XRegions) {
     const TList_FlplWHData& regions = XRegions ? *B.GetElevRegionsX(Storey) : *B.GetElevRegionsY(Storey);
     for (int i = 0; i < regions.Count(); ++i) {
         const TFlplWHData& r = *regions.GetItem(i);
@@ -57,12 +59,13 @@ void AddElevationRows(TStatement_Work& Work, const TKeisanBuild& B, int Storey, 
         // resist, and the other way round.
         v[9] = XRegions ? B.GetStoreyElevAreaY(Storey) : B.GetStoreyElevAreaX(Storey);
         v[10] = XRegions ? B.GetElevAreaY(Storey) : B.GetElevAreaX(Storey);
-        Work.Hekiryou.AddRow(static_cast<uint8_t>(Storey), {std::to_string(i)}, "", r.Shape < std::size(FaceShapeMarks) ? FaceShapeMarks[r.Shape] : "", 0,
-                             0, 0, {}, 0, {}, v);
+        Work.Hekiryou.AddRow(Building, static_cast<uint8_t>(Storey), {std::to_string(i)}, "",
+                             r.Shape < std::size(FaceShapeMarks) ? FaceShapeMarks[r.Shape] : "", 0, 0, 0, {}, 0, {}, v);
     }
 }
 
-void AddWallQuantityStorey(TStatement_Work& Work, const TKeisanMain& Main, int Kind, int Storey) {
+void AddWallQuantityStorey(const BuildingModel& Building, TStatement_Work& Work, const TKeisanMain& Main, int Kind,
+                           int Storey) {
     const TKeisanBuild& b = Main.Build;
     const TKeisanWallComp& w = Main.WallComp;
     const auto floor = static_cast<uint8_t>(Storey);
@@ -72,7 +75,7 @@ void AddWallQuantityStorey(TStatement_Work& Work, const TKeisanMain& Main, int K
             v[11] = b.GetFloorArea(Storey);
             v[12] = w.GetSeismicUnitReqWall(Storey);
             v[13] = w.GetSeismicReqWall(Storey);
-            Work.Hekiryou.AddRow(floor, {}, "", "", 0, 0, 0, {}, 0, {}, v);
+            Work.Hekiryou.AddRow(Building, floor, {}, "", "", 0, 0, 0, {}, 0, {}, v);
             break;
         }
         case 18:
@@ -81,7 +84,7 @@ void AddWallQuantityStorey(TStatement_Work& Work, const TKeisanMain& Main, int K
                 v[14] = x ? b.GetElevAreaY(Storey) : b.GetElevAreaX(Storey);
                 v[15] = w.WindUnitReqWall;
                 v[16] = x ? w.GetWindReqWallX(Storey) : w.GetWindReqWallY(Storey);
-                Work.Hekiryou.AddRow(floor, {}, x ? "X" : "Y", "", 0, 0, 0, {}, 0, {}, v);
+                Work.Hekiryou.AddRow(Building, floor, {}, x ? "X" : "Y", "", 0, 0, 0, {}, 0, {}, v);
             }
             break;
         case 20:
@@ -94,11 +97,11 @@ void AddWallQuantityStorey(TStatement_Work& Work, const TKeisanMain& Main, int K
                 v[29] = x ? w.GetWindRatioX(Storey) : w.GetWindRatioY(Storey);
                 const uint8_t seismic = OkFlag(x ? w.GetSeismicOkX(Storey) : w.GetSeismicOkY(Storey));
                 const uint8_t wind = OkFlag(x ? w.GetWindOkX(Storey) : w.GetWindOkY(Storey));
-                Work.Hekiryou.AddRow(floor, {}, x ? "X" : "Y", "", 0, 0, 0, {seismic, wind}, 0, {}, v);
+                Work.Hekiryou.AddRow(Building, floor, {}, x ? "X" : "Y", "", 0, 0, 0, {seismic, wind}, 0, {}, v);
             }
             break;
-        case 43: AddElevationRows(Work, b, Storey, true); break;
-        case 44: AddElevationRows(Work, b, Storey, false); break;
+        case 43: AddElevationRows(Building, Work, b, Storey, true); break;
+        case 44: AddElevationRows(Building, Work, b, Storey, false); break;
         default: break;
     }
 }
@@ -153,7 +156,7 @@ void AddBalanceStorey(TStatement_Work& Work, const TReportFillContext& C, int St
                 v[18] = x ? w.GetEccentRatioX(Storey) : w.GetEccentRatioY(Storey);
             }
             const bool ok = v[18] < 0.3 + cEps;
-            Work.Balance.AddRow(main, floor, x ? "X" : "Y", -1, true, true, ok, false, 0, v);
+            Work.Balance.AddRow(*C.Building, main, floor, x ? "X" : "Y", -1, true, true, ok, false, 0, v);
         }
         return;
     }
@@ -169,7 +172,7 @@ void AddBalanceStorey(TStatement_Work& Work, const TReportFillContext& C, int St
                 v[3] = z.FloorAreaForWalls;
                 v[4] = z.UnitReqWall;
                 v[5] = z.ReqWall;
-                Work.Balance.AddRow(main, floor, s.Direction, -1, true, true, false, perf, z.Position, v);
+                Work.Balance.AddRow(*C.Building, main, floor, s.Direction, -1, true, true, false, perf, z.Position, v);
                 break;
             case 14:
             case 84:
@@ -178,8 +181,8 @@ void AddBalanceStorey(TStatement_Work& Work, const TReportFillContext& C, int St
                 // A wall the calculation no longer has gives no row
                 // (the add operation refuses a wall without quantity).
                 for (int i = 0; i < z.WallIndices.Count(); ++i)
-                    Work.Balance.AddRow(main, floor, s.Direction, z.WallIndices.GetItem(i), true, true, false, perf,
-                                        z.Position, v);
+                    Work.Balance.AddRow(*C.Building, main, floor, s.Direction, z.WallIndices.GetItem(i), true, true,
+                                        false, perf, z.Position, v);
                 break;
             case 15:
             case 85:
@@ -195,7 +198,7 @@ void AddBalanceStorey(TStatement_Work& Work, const TReportFillContext& C, int St
                 // The row's wall-ratio mark is the ratio's own check and its verdict the
                 // balance's (both sides sufficient or the ratio at least 0.5), so a
                 // passing building never prints NG under a sufficient pair.
-                Work.Balance.AddRow(main, floor, s.Direction, -1, z.SufficiencyOk46 != 0,
+                Work.Balance.AddRow(*C.Building, main, floor, s.Direction, -1, z.SufficiencyOk46 != 0,
                                     s.Record->WallRateOk46 != 0, s.Record->Verdict != 0, perf, z.Position, v);
                 break;
             default: return;
@@ -212,11 +215,11 @@ void FillWallQuantityRows(TStatement_Work& Work, const TReportFillContext& Conte
     if (count < 1) return;
     if (Context.TableKind == 16) {
         // The attic over the top storey is counted as a storey of its own.
-        AddAtticRow(Work, main.Build, count + 1);
-        for (int s = count; s >= 1; --s) AddFloorAreaRows(Work, main.Build, s);
+        AddAtticRow(*Context.Building, Work, main.Build, count + 1);
+        for (int s = count; s >= 1; --s) AddFloorAreaRows(*Context.Building, Work, main.Build, s);
         return;
     }
-    for (int s = count; s >= 1; --s) AddWallQuantityStorey(Work, main, Context.TableKind, s);
+    for (int s = count; s >= 1; --s) AddWallQuantityStorey(*Context.Building, Work, main, Context.TableKind, s);
 }
 
 void FillBalanceRows(TStatement_Work& Work, const TReportFillContext& Context) {

@@ -110,7 +110,7 @@ private:
         r.Value(1) = Unit;
         r.Value(2) = Area;
         r.Value(3) = Weight;
-        if (r.Add(fWork) < 0) --fRows;
+        if (r.Add(fBuilding, fWork) < 0) --fRows;
     }
 
     const BuildingModel& fBuilding;
@@ -282,7 +282,7 @@ void FillWallLoadRows(TStatement_Work& Work, const TReportFillContext& Context) 
                 r.Flag(9) = 1;
                 r.Flag(12) = B01(lastWall);
                 if (lastWall) r.Value(9) = upper, r.Value(10) = lower;
-                r.Add(Work);
+                r.Add(*Context.Building, Work);
                 continue;
             }
             for (size_t k = 0; k < openings.size(); ++k) {
@@ -303,7 +303,7 @@ void FillWallLoadRows(TStatement_Work& Work, const TReportFillContext& Context) 
                 row.Value(4) = openingUnit;
                 if (o) row.Value(5) = o->UpperArea, row.Value(6) = o->LowerArea;
                 if (last) row.Value(9) = upper, row.Value(10) = lower;
-                row.Add(Work);
+                row.Add(*Context.Building, Work);
             }
         }
     }

@@ -65,8 +65,8 @@ void FillWindBeamRows(TStatement_Work& Work, const TReportFillContext& Context) 
                 Put(v, 1, d.Width), Put(v, 2, d.Height), Put(v, 3, d.Zx), Put(v, 4, s.LossRatio);
                 Put(v, 5, d.GetAllowableBendingFbx(1)), Put(v, 6, s.WindForceCoefCf), Put(v, 7, s.MeanStoreyHeight);
                 Put(v, 8, s.SpanL), Put(v, 9, s.MomentM), Put(v, 10, s.BendStress), Put(v, 11, s.StressRatio);
-                Work.Kajyuu.AddRow({storey, number, "", "", ""}, PointAlong(line, s.PosMinus), PointAlong(line, s.PosPlus),
-                                   2, {n, end - p, 1, q + 1, q - p + 1, 1}, f, v);
+                Work.Kajyuu.AddRow(*Context.Building, {storey, number, "", "", ""}, PointAlong(line, s.PosMinus),
+                                   PointAlong(line, s.PosPlus), 2, {n, end - p, 1, q + 1, q - p + 1, 1}, f, v);
                 firstRow = false;
             }
         }
@@ -101,7 +101,8 @@ void FillBearingRows(TStatement_Work& Work, const TReportFillContext& Context) {
                 std::string where;
                 if (e.TargetIndex >= 0 && e.TargetIndex < d.Connects.Count()) {
                     const TDSanteiConnect& c = *d.Connects.GetItem(e.TargetIndex);
-                    ConnectionLabel(line.Start, line.End, c.TargetOfsIndex, line.Storey, c.OwnFace, where);
+                    ConnectionLabel(*Context.Building, line.Start, line.End, c.TargetOfsIndex, line.Storey, c.OwnFace,
+                                    where);
                 }
                 TValues v{};
                 TFlags f{};
@@ -114,7 +115,7 @@ void FillBearingRows(TStatement_Work& Work, const TReportFillContext& Context) {
                     Put(v, 2, d.GetAllowableBearingFm(2)), Put(v, 4, e.GetLoad(2)), Put(v, 7, e.GetBearingStress(2));
                     Put(v, 9, e.GetJudgeValue(2));
                 }
-                Work.Kajyuu.AddRow({label, number, where, "", ""}, line.Start, line.End, 2,
+                Work.Kajyuu.AddRow(*Context.Building, {label, number, where, "", ""}, line.Start, line.End, 2,
                                    {n, end - p, count, q + 1, q - p + 1, w + 1}, f, v);
                 firstRow = false;
             }

@@ -401,6 +401,7 @@ int32_t ElementSortCategory(const BuildingModel& Building, int32_t Address) {
     const int base = (Address - 1) / kOfsBaseStep;
     const int32_t rec = Address - base * kOfsBaseStep;
     const BuildingModel& m = Building;
+    // The row order listed in the header groups kinds its own way.
     switch (base) {
         case kBaseSill: return 0;
         case kBaseSleeper: return 100;

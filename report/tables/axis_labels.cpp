@@ -31,12 +31,12 @@ std::string NearestAxisLabel(const TRecordTable<TAxisPosRec>& Axes, double C) {
 
 }  // namespace
 
-std::string FormatAxisPosition(uint8_t Kind, double Pos) {
-    const BuildingModel& m = Model();
+std::string FormatAxisPosition(const BuildingModel& Building, uint8_t Kind, double Pos) {
+    const BuildingModel& m = Building;
     return NearestAxisLabel(Kind == kAxisLabelX ? m.AxisPosX : m.AxisPosY, Pos);
 }
 
-std::string FormatAxisPoint(const TPoint2D& P) {
-    const BuildingModel& m = Model();
+std::string FormatAxisPoint(const BuildingModel& Building, const TPoint2D& P) {
+    const BuildingModel& m = Building;
     return NearestAxisLabel(m.AxisPosX, P.X) + "/" + NearestAxisLabel(m.AxisPosY, P.Y);
 }

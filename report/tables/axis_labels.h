@@ -3,13 +3,15 @@
 // Positions of report rows written by the grid axes (通り芯): the nearest
 // axis label alone when the position lies on it, else the label with the
 // signed offset in millimetres rounded half up to 0.1 mm ("X1+455",
-// "Y2-10"). Read from the axis tables of the current model, in table order;
+// "Y2-10"). Read from the axis tables of the building, in table order;
 // on equal distances the earlier axis wins.
 
 #include <cstdint>
 #include <string>
 
 #include "geometry/vector_math.h"
+
+class BuildingModel;
 
 // Which axes label a position.
 enum TAxisLabelKind : uint8_t {
@@ -18,9 +20,9 @@ enum TAxisLabelKind : uint8_t {
 };
 
 // Pos in hundredths of a millimetre. Empty with no axes.
-std::string FormatAxisPosition(uint8_t Kind, double Pos);
+std::string FormatAxisPosition(const BuildingModel& Building, uint8_t Kind, double Pos);
 // X label + "/" + Y label; the "/" is always written.
-std::string FormatAxisPoint(const TPoint2D& P);
+std::string FormatAxisPoint(const BuildingModel& Building, const TPoint2D& P);
 
 // A position in metres or millimetres as the internal unit the labels take.
 inline double MetresToInner(double Metres) { return Metres * 1000 * 100; }

@@ -10,11 +10,11 @@ namespace {
 uint8_t LineKind(const std::string& Direction) { return Direction == "X" ? kAxisLabelY : kAxisLabelX; }
 uint8_t AlongKind(const std::string& Direction) { return Direction == "X" ? kAxisLabelX : kAxisLabelY; }
 
-std::string LineLabel(const std::string& Direction, double Metres) {
-    return FormatAxisPosition(LineKind(Direction), MetresToInner(Metres));
+std::string LineLabel(const BuildingModel& Building, const std::string& Direction, double Metres) {
+    return FormatAxisPosition(Building, LineKind(Direction), MetresToInner(Metres));
 }
-std::string AlongLabel(const std::string& Direction, double Millimetres) {
-    return FormatAxisPosition(AlongKind(Direction), MillimetresToInner(Millimetres));
+std::string AlongLabel(const BuildingModel& Building, const std::string& Direction, double Millimetres) {
+    return FormatAxisPosition(Building, AlongKind(Direction), MillimetresToInner(Millimetres));
 }
 
 uint8_t TrueFlag(bool B) { return B ? 1 : 2; }
@@ -44,20 +44,20 @@ bool FindWallLine(const TKeisanMain& Root, uint8_t Floor, bool AlongX, int32_t W
 
 }  // namespace
 
-int TList_Statement_Work_Hekiryou::AddRow(uint8_t Floor, const TRowTexts<4>& Text1To4, const std::string& Direction,
-                                          const std::string& Text5, double LinePos, double StartPos, double EndPos,
-                                          const TRowFlags<2>& Flag1To2, uint8_t HasSpan, const TRowFlags<5>& Flag3To7,
-                                          const TRowValues<30>& Values) {
+int TList_Statement_Work_Hekiryou::AddRow(const BuildingModel& Building, uint8_t Floor, const TRowTexts<4>& Text1To4,
+                                          const std::string& Direction, const std::string& Text5, double LinePos,
+                                          double StartPos, double EndPos, const TRowFlags<2>& Flag1To2, uint8_t HasSpan,
+                                          const TRowFlags<5>& Flag3To7, const TRowValues<30>& Values) {
     auto r = std::make_unique<TStatement_Work_Hekiryou>();
     r->Floor = Floor;
     r->Text.Put(1, Text1To4);
     r->Text(5) = Text5;
     r->Direction = Direction;
     if (!Direction.empty()) {
-        r->AxisText = LineLabel(Direction, LinePos);
+        r->AxisText = LineLabel(Building, Direction, LinePos);
         if (HasSpan == 1) {
-            r->FromText = AlongLabel(Direction, StartPos);
-            r->ToText = AlongLabel(Direction, EndPos);
+            r->FromText = AlongLabel(Building, Direction, StartPos);
+            r->ToText = AlongLabel(Building, Direction, EndPos);
         }
     }
     r->Flag.Put(1, Flag1To2);
@@ -66,9 +66,9 @@ int TList_Statement_Work_Hekiryou::AddRow(uint8_t Floor, const TRowTexts<4>& Tex
     return Append(std::move(r));
 }
 
-int TList_Statement_Work_Balance::AddRow(const TKeisanMain& Root, uint8_t Floor, const std::string& Direction,
-                                         int32_t WallId, bool Flag1, bool Flag2, bool Flag3, bool UsePerf,
-                                         double LinePos, const TRowValues<19>& Values) {
+int TList_Statement_Work_Balance::AddRow(const BuildingModel& Building, const TKeisanMain& Root, uint8_t Floor,
+                                         const std::string& Direction, int32_t WallId, bool Flag1, bool Flag2,
+                                         bool Flag3, bool UsePerf, double LinePos, const TRowValues<19>& Values) {
     double qty = 0, qtyPerf = 0;
     if (WallId != -1) {
         const int32_t k = Root.Walls.IndexOfId(WallId);
@@ -82,7 +82,7 @@ int TList_Statement_Work_Balance::AddRow(const TKeisanMain& Root, uint8_t Floor,
     auto r = std::make_unique<TStatement_Work_Balance>();
     r->Floor = Floor;
     r->Direction = Direction;
-    r->AxisText = LineLabel(Direction, LinePos);
+    r->AxisText = LineLabel(Building, Direction, LinePos);
     r->Value.Put(1, Values);
     r->WallQty = qty;
     r->WallQtyPerf = qtyPerf;
@@ -90,7 +90,7 @@ int TList_Statement_Work_Balance::AddRow(const TKeisanMain& Root, uint8_t Floor,
         const bool alongX = Direction == "X";
         double pos = 0;
         if (FindWallLine(Root, Floor, alongX, WallId, pos)) {
-            r->LineText = FormatAxisPosition(alongX ? kAxisLabelY : kAxisLabelX, MetresToInner(pos));
+            r->LineText = FormatAxisPosition(Building, alongX ? kAxisLabelY : kAxisLabelX, MetresToInner(pos));
             r->LinePos = pos;
         }
     }
@@ -100,31 +100,32 @@ int TList_Statement_Work_Balance::AddRow(const TKeisanMain& Root, uint8_t Floor,
     return Append(std::move(r));
 }
 
-int TList_Statement_Work_Seinou::AddRow(uint8_t Floor, const std::string& Text1, const std::string& Direction,
-                                        const TRowTexts<3>& Text2To4, const TRowFlags<8>& Flags, double LinePos,
-                                        double StartPos, double EndPos, const TRowValues<28>& Values) {
+int TList_Statement_Work_Seinou::AddRow(const BuildingModel& Building, uint8_t Floor, const std::string& Text1,
+                                        const std::string& Direction, const TRowTexts<3>& Text2To4,
+                                        const TRowFlags<8>& Flags, double LinePos, double StartPos, double EndPos,
+                                        const TRowValues<28>& Values) {
     auto r = std::make_unique<TStatement_Work_Seinou>();
     r->Floor = Floor;
     r->Text(1) = Text1;
     r->Text.Put(2, Text2To4);
     r->Direction = Direction;
     if (!Direction.empty()) {
-        r->AxisText = LineLabel(Direction, LinePos);
-        r->FromText = AlongLabel(Direction, StartPos);
-        r->ToText = AlongLabel(Direction, EndPos);
+        r->AxisText = LineLabel(Building, Direction, LinePos);
+        r->FromText = AlongLabel(Building, Direction, StartPos);
+        r->ToText = AlongLabel(Building, Direction, EndPos);
     }
     r->Flag.Put(1, Flags);
     r->Value.Put(1, Values);
     return Append(std::move(r));
 }
 
-int TList_Statement_Work_Tairyoku::AddRow(uint8_t Floor, const std::string& Direction, const std::string& Text1,
-                                          const std::string& Text2, uint8_t Flag1, double LinePos,
-                                          const TRowValues<4>& Values) {
+int TList_Statement_Work_Tairyoku::AddRow(const BuildingModel& Building, uint8_t Floor, const std::string& Direction,
+                                          const std::string& Text1, const std::string& Text2, uint8_t Flag1,
+                                          double LinePos, const TRowValues<4>& Values) {
     auto r = std::make_unique<TStatement_Work_Tairyoku>();
     r->Floor = Floor;
     r->Direction = Direction;
-    r->AxisText = LineLabel(Direction, LinePos);
+    r->AxisText = LineLabel(Building, Direction, LinePos);
     r->Text1 = Text1;
     r->Text2 = Text2;
     r->Flag1 = Flag1;
@@ -132,13 +133,14 @@ int TList_Statement_Work_Tairyoku::AddRow(uint8_t Floor, const std::string& Dire
     return Append(std::move(r));
 }
 
-int TList_Statement_Work_Yuka::AddRow(uint8_t Floor, const std::string& Direction, const std::string& Text1,
-                                      const std::string& Text2, int32_t Int1, const TRowFlags<5>& Flag1To5,
-                                      uint8_t HasAxis, uint8_t Flag6, double LinePos, const TRowValues<22>& Values) {
+int TList_Statement_Work_Yuka::AddRow(const BuildingModel& Building, uint8_t Floor, const std::string& Direction,
+                                      const std::string& Text1, const std::string& Text2, int32_t Int1,
+                                      const TRowFlags<5>& Flag1To5, uint8_t HasAxis, uint8_t Flag6, double LinePos,
+                                      const TRowValues<22>& Values) {
     auto r = std::make_unique<TStatement_Work_Yuka>();
     r->Floor = Floor;
     r->Direction = Direction;
-    if (HasAxis == 1) r->AxisText = LineLabel(Direction, LinePos);
+    if (HasAxis == 1) r->AxisText = LineLabel(Building, Direction, LinePos);
     r->Text1 = Text1;
     r->Text2 = Text2;
     r->Int1 = Int1;
@@ -148,21 +150,21 @@ int TList_Statement_Work_Yuka::AddRow(uint8_t Floor, const std::string& Directio
     return Append(std::move(r));
 }
 
-int TList_Statement_Work_Chutou::AddRow(uint8_t Floor, const TRowTexts<3>& Text1To3, const TRowFlags<6>& Flag1To6,
-                                        const TPoint2D& P1, const TPoint2D& P2, const TRowValues<15>& Value1To15,
-                                        const std::string& Direction, const TRowTexts<3>& Text4To6,
-                                        const TRowFlags<6>& Flag7To12, double LinePos, double StartPos, double EndPos,
-                                        const TRowValues<14>& Value16To29) {
+int TList_Statement_Work_Chutou::AddRow(const BuildingModel& Building, uint8_t Floor, const TRowTexts<3>& Text1To3,
+                                        const TRowFlags<6>& Flag1To6, const TPoint2D& P1, const TPoint2D& P2,
+                                        const TRowValues<15>& Value1To15, const std::string& Direction,
+                                        const TRowTexts<3>& Text4To6, const TRowFlags<6>& Flag7To12, double LinePos,
+                                        double StartPos, double EndPos, const TRowValues<14>& Value16To29) {
     auto r = std::make_unique<TStatement_Work_Chutou>();
     r->Floor = Floor;
     r->Direction = Direction;
     if (!Direction.empty()) {
-        r->AxisText = LineLabel(Direction, LinePos);
-        r->FromText = AlongLabel(Direction, StartPos);
-        r->ToText = AlongLabel(Direction, EndPos);
+        r->AxisText = LineLabel(Building, Direction, LinePos);
+        r->FromText = AlongLabel(Building, Direction, StartPos);
+        r->ToText = AlongLabel(Building, Direction, EndPos);
     } else {
-        r->FromText = FormatAxisPoint(P1);
-        r->ToText = FormatAxisPoint(P2);
+        r->FromText = FormatAxisPoint(Building, P1);
+        r->ToText = FormatAxisPoint(Building, P2);
     }
     r->Text.Put(1, Text1To3);
     r->Text.Put(4, Text4To6);
@@ -173,12 +175,13 @@ int TList_Statement_Work_Chutou::AddRow(uint8_t Floor, const TRowTexts<3>& Text1
     return Append(std::move(r));
 }
 
-int TList_Statement_Work_Dousashi::AddRow(uint8_t Floor, const TRowTexts<3>& Texts, uint8_t Flag1, uint8_t Flag2,
-                                          const TPoint2D& P1, const TPoint2D& P2, const TRowValues<3>& Values) {
+int TList_Statement_Work_Dousashi::AddRow(const BuildingModel& Building, uint8_t Floor, const TRowTexts<3>& Texts,
+                                          uint8_t Flag1, uint8_t Flag2, const TPoint2D& P1, const TPoint2D& P2,
+                                          const TRowValues<3>& Values) {
     auto r = std::make_unique<TStatement_Work_Dousashi>();
     r->Floor = Floor;
-    r->FromText = FormatAxisPoint(P1);
-    r->ToText = "～" + FormatAxisPoint(P2);
+    r->FromText = FormatAxisPoint(Building, P1);
+    r->ToText = "～" + FormatAxisPoint(Building, P2);
     r->Text.Put(1, Texts);
     r->Flag1 = Flag1;
     r->Flag2 = Flag2;
@@ -186,17 +189,17 @@ int TList_Statement_Work_Dousashi::AddRow(uint8_t Floor, const TRowTexts<3>& Tex
     return Append(std::move(r));
 }
 
-int TList_Statement_Work_Gaisyuu::AddRow(uint8_t Floor, const TRowTexts<3>& Texts, const std::string& Direction,
-                                         const TRowFlags<3>& Flags, const TPoint2D& P, double LinePos1,
-                                         double LinePos2, const TRowValues<5>& Values) {
+int TList_Statement_Work_Gaisyuu::AddRow(const BuildingModel& Building, uint8_t Floor, const TRowTexts<3>& Texts,
+                                         const std::string& Direction, const TRowFlags<3>& Flags, const TPoint2D& P,
+                                         double LinePos1, double LinePos2, const TRowValues<5>& Values) {
     auto r = std::make_unique<TStatement_Work_Gaisyuu>();
     r->Floor = Floor;
-    r->PointText = FormatAxisPoint(P);
+    r->PointText = FormatAxisPoint(Building, P);
     r->Text.Put(1, Texts);
     r->Direction = Direction;
     if (!Direction.empty()) {
-        r->AxisText1 = LineLabel(Direction, LinePos1);
-        r->AxisText2 = LineLabel(Direction, LinePos2);
+        r->AxisText1 = LineLabel(Building, Direction, LinePos1);
+        r->AxisText2 = LineLabel(Building, Direction, LinePos2);
     }
     r->Flag.Put(1, Flags);
     r->Value.Put(1, Values);

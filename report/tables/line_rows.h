@@ -13,6 +13,7 @@
 #include "geometry/vector_math.h"
 #include "report/tables/row_list.h"
 
+class BuildingModel;
 class TKeisanMain;
 
 // Wall-quantity row.
@@ -29,9 +30,9 @@ class TList_Statement_Work_Hekiryou : public TReportRowList<TStatement_Work_Heki
 public:
     // An empty Direction leaves the three labels empty; FromText and ToText
     // only with HasSpan 1.
-    int AddRow(uint8_t Floor, const TRowTexts<4>& Text1To4, const std::string& Direction, const std::string& Text5,
-               double LinePos, double StartPos, double EndPos, const TRowFlags<2>& Flag1To2, uint8_t HasSpan,
-               const TRowFlags<5>& Flag3To7, const TRowValues<30>& Values);
+    int AddRow(const BuildingModel& Building, uint8_t Floor, const TRowTexts<4>& Text1To4, const std::string& Direction,
+               const std::string& Text5, double LinePos, double StartPos, double EndPos, const TRowFlags<2>& Flag1To2,
+               uint8_t HasSpan, const TRowFlags<5>& Flag3To7, const TRowValues<30>& Values);
 };
 
 // Quarter-division balance row.
@@ -52,8 +53,9 @@ public:
     // With a WallId (not -1) the wall's quantities come from Root's walls
     // and its line from Root's wall lines, then its axis-check lines; a wall
     // without quantity is refused (-1). LinePos in metres.
-    int AddRow(const TKeisanMain& Root, uint8_t Floor, const std::string& Direction, int32_t WallId, bool Flag1,
-               bool Flag2, bool Flag3, bool UsePerf, double LinePos, const TRowValues<19>& Values);
+    int AddRow(const BuildingModel& Building, const TKeisanMain& Root, uint8_t Floor, const std::string& Direction,
+               int32_t WallId, bool Flag1, bool Flag2, bool Flag3, bool UsePerf, double LinePos,
+               const TRowValues<19>& Values);
 };
 
 // Performance-method wall row.
@@ -68,8 +70,8 @@ struct TStatement_Work_Seinou {
 
 class TList_Statement_Work_Seinou : public TReportRowList<TStatement_Work_Seinou> {
 public:
-    int AddRow(uint8_t Floor, const std::string& Text1, const std::string& Direction, const TRowTexts<3>& Text2To4,
-               const TRowFlags<8>& Flags, double LinePos, double StartPos, double EndPos,
+    int AddRow(const BuildingModel& Building, uint8_t Floor, const std::string& Text1, const std::string& Direction,
+               const TRowTexts<3>& Text2To4, const TRowFlags<8>& Flags, double LinePos, double StartPos, double EndPos,
                const TRowValues<28>& Values);
 };
 
@@ -85,8 +87,8 @@ struct TStatement_Work_Tairyoku {
 
 class TList_Statement_Work_Tairyoku : public TReportRowList<TStatement_Work_Tairyoku> {
 public:
-    int AddRow(uint8_t Floor, const std::string& Direction, const std::string& Text1, const std::string& Text2,
-               uint8_t Flag1, double LinePos, const TRowValues<4>& Values);
+    int AddRow(const BuildingModel& Building, uint8_t Floor, const std::string& Direction, const std::string& Text1,
+               const std::string& Text2, uint8_t Flag1, double LinePos, const TRowValues<4>& Values);
 };
 
 // Floor-multiplier row.
@@ -103,9 +105,9 @@ struct TStatement_Work_Yuka {
 class TList_Statement_Work_Yuka : public TReportRowList<TStatement_Work_Yuka> {
 public:
     // AxisText only with HasAxis 1.
-    int AddRow(uint8_t Floor, const std::string& Direction, const std::string& Text1, const std::string& Text2,
-               int32_t Int1, const TRowFlags<5>& Flag1To5, uint8_t HasAxis, uint8_t Flag6, double LinePos,
-               const TRowValues<22>& Values);
+    int AddRow(const BuildingModel& Building, uint8_t Floor, const std::string& Direction, const std::string& Text1,
+               const std::string& Text2, int32_t Int1, const TRowFlags<5>& Flag1To5, uint8_t HasAxis, uint8_t Flag6,
+               double LinePos, const TRowValues<22>& Values);
 };
 
 // Column-head and column-foot joint row.
@@ -123,8 +125,8 @@ class TList_Statement_Work_Chutou : public TReportRowList<TStatement_Work_Chutou
 public:
     // With a Direction: the line and the stretch along it; without: the two
     // points.
-    int AddRow(uint8_t Floor, const TRowTexts<3>& Text1To3, const TRowFlags<6>& Flag1To6, const TPoint2D& P1,
-               const TPoint2D& P2, const TRowValues<15>& Value1To15, const std::string& Direction,
+    int AddRow(const BuildingModel& Building, uint8_t Floor, const TRowTexts<3>& Text1To3, const TRowFlags<6>& Flag1To6,
+               const TPoint2D& P1, const TPoint2D& P2, const TRowValues<15>& Value1To15, const std::string& Direction,
                const TRowTexts<3>& Text4To6, const TRowFlags<6>& Flag7To12, double LinePos, double StartPos,
                double EndPos, const TRowValues<14>& Value16To29);
 };
@@ -140,8 +142,8 @@ struct TStatement_Work_Dousashi {
 
 class TList_Statement_Work_Dousashi : public TReportRowList<TStatement_Work_Dousashi> {
 public:
-    int AddRow(uint8_t Floor, const TRowTexts<3>& Texts, uint8_t Flag1, uint8_t Flag2, const TPoint2D& P1,
-               const TPoint2D& P2, const TRowValues<3>& Values);
+    int AddRow(const BuildingModel& Building, uint8_t Floor, const TRowTexts<3>& Texts, uint8_t Flag1, uint8_t Flag2,
+               const TPoint2D& P1, const TPoint2D& P2, const TRowValues<3>& Values);
 };
 
 // Perimeter horizontal-member joint row.
@@ -157,6 +159,7 @@ struct TStatement_Work_Gaisyuu {
 
 class TList_Statement_Work_Gaisyuu : public TReportRowList<TStatement_Work_Gaisyuu> {
 public:
-    int AddRow(uint8_t Floor, const TRowTexts<3>& Texts, const std::string& Direction, const TRowFlags<3>& Flags,
-               const TPoint2D& P, double LinePos1, double LinePos2, const TRowValues<5>& Values);
+    int AddRow(const BuildingModel& Building, uint8_t Floor, const TRowTexts<3>& Texts, const std::string& Direction,
+               const TRowFlags<3>& Flags, const TPoint2D& P, double LinePos1, double LinePos2,
+               const TRowValues<5>& Values);
 };

@@ -14,6 +14,8 @@
 #include "geometry/vector_math.h"
 #include "report/tables/row_list.h"
 
+class BuildingModel;
+
 // Beam check row.
 struct TStatement_Work_Hari {
     std::string PosText1, PosText2, PosText3;
@@ -30,10 +32,10 @@ class TList_Statement_Work_Hari : public TReportRowList<TStatement_Work_Hari> {
 public:
     // A sub-span's text is written only when ShowSpans and its own flag are
     // both set.
-    int AddRow(const TRowTexts<3>& Texts, const TRowInts<3>& Ints, const TRowFlags<4>& Flag1To4, uint8_t ShowSpans,
-               const TRowFlags<2>& Flag5To6, const TRowFlags<3>& SpanFlags, const TRowFlags<4>& Flag7To10,
-               const TPoint2D& Start, const TPoint2D& End, const TSegment2D& Span1, const TSegment2D& Span2,
-               const TSegment2D& Span3, const TRowValues<59>& Values);
+    int AddRow(const BuildingModel& Building, const TRowTexts<3>& Texts, const TRowInts<3>& Ints,
+               const TRowFlags<4>& Flag1To4, uint8_t ShowSpans, const TRowFlags<2>& Flag5To6,
+               const TRowFlags<3>& SpanFlags, const TRowFlags<4>& Flag7To10, const TPoint2D& Start, const TPoint2D& End,
+               const TSegment2D& Span1, const TSegment2D& Span2, const TSegment2D& Span3, const TRowValues<59>& Values);
 };
 
 // Horizontal-force row.
@@ -50,9 +52,9 @@ public:
     // PosStyle 0..22; another style leaves the position texts empty. Styles
     // 8 to 11 add Value(2), Value(3) into an earlier row of the same Int(5),
     // PosText1, PosText2, Text(1), Text(2) and return -1.
-    int AddRow(const TRowTexts<4>& Texts, const TPoint2D& P1, const TPoint2D& P2, const TPoint2D& P3,
-               const TPoint2D& P4, uint8_t PosStyle, uint8_t Flag13, uint8_t Flag14, const TRowInts<8>& Ints,
-               const TRowFlags<12>& Flag1To12, const TRowValues<22>& Values);
+    int AddRow(const BuildingModel& Building, const TRowTexts<4>& Texts, const TPoint2D& P1, const TPoint2D& P2,
+               const TPoint2D& P3, const TPoint2D& P4, uint8_t PosStyle, uint8_t Flag13, uint8_t Flag14,
+               const TRowInts<8>& Ints, const TRowFlags<12>& Flag1To12, const TRowValues<22>& Values);
 };
 
 // Load row.
@@ -67,8 +69,8 @@ struct TStatement_Work_Kajyuu {
 class TList_Statement_Work_Kajyuu : public TReportRowList<TStatement_Work_Kajyuu> {
 public:
     // PosStyle 0..6. Style 5 drops a row equal to an earlier one (-1).
-    int AddRow(const TRowTexts<5>& Texts, const TPoint2D& P1, const TPoint2D& P2, uint8_t PosStyle,
-               const TRowInts<6>& Ints, const TRowFlags<14>& Flags, const TRowValues<35>& Values);
+    int AddRow(const BuildingModel& Building, const TRowTexts<5>& Texts, const TPoint2D& P1, const TPoint2D& P2,
+               uint8_t PosStyle, const TRowInts<6>& Ints, const TRowFlags<14>& Flags, const TRowValues<35>& Values);
 };
 
 // Foundation row.
@@ -83,7 +85,7 @@ struct TStatement_Work_Kiso {
 class TList_Statement_Work_Kiso : public TReportRowList<TStatement_Work_Kiso> {
 public:
     // PosStyle 0..8.
-    int AddRow(const TRowTexts<7>& Texts, const TPoint2D& P1, const TPoint2D& P2, const TPoint2D& P3,
-               const TPoint2D& P4, uint8_t PosStyle, uint8_t Flag7, uint8_t Flag8, const TRowInts<4>& Ints,
-               const TRowFlags<6>& Flag1To6, const TRowValues<30>& Values);
+    int AddRow(const BuildingModel& Building, const TRowTexts<7>& Texts, const TPoint2D& P1, const TPoint2D& P2,
+               const TPoint2D& P3, const TPoint2D& P4, uint8_t PosStyle, uint8_t Flag7, uint8_t Flag8,
+               const TRowInts<4>& Ints, const TRowFlags<6>& Flag1To6, const TRowValues<30>& Values);
 };

@@ -34,6 +34,7 @@ bool Set(const std::string& Spec) { return !Spec.empty(); }
 // rafters, wall framing of kind 7 and foundation posts.
 bool TimberMember(int32_t Address) {
     const int base = Address / kOfsBaseStep;
+    // Whole tables count, or members of a kind within a table.
     switch (base) {
         case kBaseSill: case kBaseSleeper: case kBaseBeam: case kBaseJoist: case kBaseColumn: case kBaseTuka:
         case kBaseKisoTuka: return true;

@@ -55,7 +55,7 @@ protected:
     void Beam(uint8_t F5, uint8_t F6, uint8_t Wall1, uint8_t F13, uint8_t F10 = 0) {
         TRowValues<59> v{};
         for (int k = 0; k < 59; ++k) v[static_cast<size_t>(k)] = k + 1.25;
-        f.State.Work.Hari.AddRow({"X1", "Y1", "Y2"}, {1, 1, 1}, {0, 0, 0, 0}, 1, {F5, F6}, {Wall1, 0, 0},
+        f.State.Work.Hari.AddRow(Model(), {"X1", "Y1", "Y2"}, {1, 1, 1}, {0, 0, 0, 0}, 1, {F5, F6}, {Wall1, 0, 0},
                                  {F10, 0, 0, F13}, {0, 0}, {0, 0}, {}, {}, {}, v);
     }
 };

@@ -29,27 +29,27 @@ TEST(AxisLabels, PositionsAreTheNearestAxisAndTheRoundedOffset) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pos);
-        EXPECT_EQ(FormatAxisPosition(c.kind, c.pos), c.want);
+        EXPECT_EQ(FormatAxisPosition(Model(), c.kind, c.pos), c.want);
     }
-    EXPECT_EQ(FormatAxisPoint(TPoint2D{273000, 60000}), "X2/Y1-310");
-    EXPECT_EQ(FormatAxisPoint(TPoint2D{0, 0}), "X0/Y0");
+    EXPECT_EQ(FormatAxisPoint(Model(), TPoint2D{273000, 60000}), "X2/Y1-310");
+    EXPECT_EQ(FormatAxisPoint(Model(), TPoint2D{0, 0}), "X0/Y0");
 }
 
 TEST(AxisLabels, EqualDistancesKeepTheEarlierAxis) {
     TReportAxes axes({{"X1", 0}, {"X2", 91000}}, {});
-    EXPECT_EQ(FormatAxisPosition(1, 45500), "X1+455");
-    EXPECT_EQ(FormatAxisPosition(1, 90000), "X2-10");
+    EXPECT_EQ(FormatAxisPosition(Model(), 1, 45500), "X1+455");
+    EXPECT_EQ(FormatAxisPosition(Model(), 1, 90000), "X2-10");
     // Table order, not coordinate order, decides.
     TReportAxes reversed({{"X2", 91000}, {"X1", 0}}, {});
-    EXPECT_EQ(FormatAxisPosition(1, 45500), "X2-455");
+    EXPECT_EQ(FormatAxisPosition(Model(), 1, 45500), "X2-455");
 }
 
 TEST(AxisLabels, NoAxesGiveEmptyLabels) {
     TReportAxes axes({}, {{"Y0", 0}});
-    EXPECT_EQ(FormatAxisPosition(1, 1000), "");
-    EXPECT_EQ(FormatAxisPoint(TPoint2D{1000, 0}), "/Y0");
+    EXPECT_EQ(FormatAxisPosition(Model(), 1, 1000), "");
+    EXPECT_EQ(FormatAxisPoint(Model(), TPoint2D{1000, 0}), "/Y0");
     TReportAxes none({}, {});
-    EXPECT_EQ(FormatAxisPoint(TPoint2D{1000, 0}), "/");
+    EXPECT_EQ(FormatAxisPoint(Model(), TPoint2D{1000, 0}), "/");
 }
 
 // The plan lies far from the line Y = 0: the X offsets stay plain
@@ -57,7 +57,7 @@ TEST(AxisLabels, NoAxesGiveEmptyLabels) {
 TEST(AxisLabels, PlanAwayFromTheOriginLineGivesTheSameOffsets) {
     TReportAxes axes({{"X0", 0}, {"X1", 136500}, {"X2", 273000}}, {{"Y0", 300000}, {"Y1", 391000}});
     TScopedGlobal<TGridExtent> extent(gGridExtent, TGridExtent{0, 300000, 273000, 391000});
-    EXPECT_EQ(FormatAxisPosition(1, 150000), "X1+135");
-    EXPECT_EQ(FormatAxisPosition(1, 272996), "X2");
-    EXPECT_EQ(FormatAxisPoint(TPoint2D{273000, 360000}), "X2/Y1-310");
+    EXPECT_EQ(FormatAxisPosition(Model(), 1, 150000), "X1+135");
+    EXPECT_EQ(FormatAxisPosition(Model(), 1, 272996), "X2");
+    EXPECT_EQ(FormatAxisPoint(Model(), TPoint2D{273000, 360000}), "X2/Y1-310");
 }

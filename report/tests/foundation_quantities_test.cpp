@@ -37,7 +37,7 @@ protected:
     void Add(int Row, TRowInts<4> Ints, uint8_t Flag7, uint8_t Flag8, TRowFlags<6> Flags = {}) {
         TRowValues<30> v{};
         for (size_t k = 0; k < v.size(); ++k) v[k] = Row * 100 + static_cast<double>(k + 1);
-        fTags.State.Work.Kiso.AddRow({}, {}, {}, {}, {}, 0, Flag7, Flag8, Ints, Flags, v);
+        fTags.State.Work.Kiso.AddRow(Model(), {}, {}, {}, {}, {}, 0, Flag7, Flag8, Ints, Flags, v);
     }
 
     TTagFixture fTags;

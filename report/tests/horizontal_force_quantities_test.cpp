@@ -21,7 +21,7 @@ protected:
               double Scale = 1) {
         TRowValues<22> v{};
         for (size_t k = 0; k < 22; ++k) v[k] = static_cast<double>(k + 1) * Scale;
-        const int i = f.State.Work.Suihei82.AddRow({"名称", "", "", ""}, {}, {}, {}, {}, 255, 0, 0, {}, {}, v);
+        const int i = f.State.Work.Suihei82.AddRow(Model(), {"名称", "", "", ""}, {}, {}, {}, {}, 255, 0, 0, {}, {}, v);
         TRow& r = *f.State.Work.Suihei82.GetItem(i);
         for (auto [k, x] : Flags) r.Flag(k) = x;
         for (auto [k, x] : Ints) r.Int(k) = x;

@@ -22,7 +22,8 @@ protected:
     // A row with its position and name texts; flags and ints by number.
     TRow& Add(std::string Pos, std::string Name, std::vector<std::pair<int, uint8_t>> Flags = {},
               std::vector<std::pair<int, int32_t>> Ints = {}) {
-        const int i = f.State.Work.Suihei82.AddRow({Name, Name + "2", "", ""}, {}, {}, {}, {}, 255, 0, 0, {}, {}, {});
+        const int i =
+            f.State.Work.Suihei82.AddRow(Model(), {Name, Name + "2", "", ""}, {}, {}, {}, {}, 255, 0, 0, {}, {}, {});
         TRow& r = *f.State.Work.Suihei82.GetItem(i);
         r.PosText1 = Pos;
         r.PosText2 = Pos + "b";

@@ -23,8 +23,8 @@ TEST(LineRows, WallQuantityLabels) {
     TList_Statement_Work_Hekiryou l;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dir);
-        const int i = l.AddRow(2, {"A", "B", "C", "D"}, c.dir, "矩形", c.line, c.start, c.end, {1, 2}, c.hasSpan,
-                               {3, 4, 5, 6, 7}, {1.5, 2.5});
+        const int i = l.AddRow(Model(), 2, {"A", "B", "C", "D"}, c.dir, "矩形", c.line, c.start, c.end, {1, 2},
+                               c.hasSpan, {3, 4, 5, 6, 7}, {1.5, 2.5});
         const TStatement_Work_Hekiryou& r = *l.GetItem(i);
         EXPECT_EQ(r.AxisText, c.axis);
         EXPECT_EQ(r.FromText, c.from);
@@ -46,8 +46,8 @@ TEST(LineRows, WallQuantityLabels) {
 TEST(LineRows, PerformanceBearingAndFloorRowLabels) {
     TReportAxes axes;
     TList_Statement_Work_Seinou s;
-    s.AddRow(1, "式", "Y", {"S1", "S2", "S3"}, {1, 0, 0, 0, 0, 0, 0, 8}, 2.73, 0, 910, {4});
-    s.AddRow(1, "式", "", {}, {}, 2.73, 0, 910, {});
+    s.AddRow(Model(), 1, "式", "Y", {"S1", "S2", "S3"}, {1, 0, 0, 0, 0, 0, 0, 8}, 2.73, 0, 910, {4});
+    s.AddRow(Model(), 1, "式", "", {}, {}, 2.73, 0, 910, {});
     EXPECT_EQ(s.GetItem(0)->AxisText, "X2");
     EXPECT_EQ(s.GetItem(0)->FromText, "Y0");
     EXPECT_EQ(s.GetItem(0)->ToText, "Y1");
@@ -57,14 +57,14 @@ TEST(LineRows, PerformanceBearingAndFloorRowLabels) {
     EXPECT_EQ(s.GetItem(1)->AxisText + s.GetItem(1)->FromText + s.GetItem(1)->ToText, "");
 
     TList_Statement_Work_Tairyoku t;
-    t.AddRow(1, "X", "a", "b", 2, 0.0004, {1, 2, 3, 4});
+    t.AddRow(Model(), 1, "X", "a", "b", 2, 0.0004, {1, 2, 3, 4});
     EXPECT_EQ(t.GetItem(0)->AxisText, "Y0+0.4");
     EXPECT_EQ(t.GetItem(0)->Flag1, 2);
     EXPECT_EQ(t.GetItem(0)->Value(4), 4);
 
     TList_Statement_Work_Yuka y;
-    y.AddRow(1, "Y", "a", "b", 3, {1, 2, 3, 4, 5}, 1, 6, 1.365, {});
-    y.AddRow(1, "Y", "a", "b", 3, {}, 0, 6, 1.365, {});
+    y.AddRow(Model(), 1, "Y", "a", "b", 3, {1, 2, 3, 4, 5}, 1, 6, 1.365, {});
+    y.AddRow(Model(), 1, "Y", "a", "b", 3, {}, 0, 6, 1.365, {});
     EXPECT_EQ(y.GetItem(0)->AxisText, "X1");
     EXPECT_EQ(y.GetItem(1)->AxisText, "");
     EXPECT_EQ(y.GetItem(0)->Int1, 3);
@@ -76,9 +76,9 @@ TEST(LineRows, JointRowLabels) {
     TReportAxes axes;
     TList_Statement_Work_Chutou c;
     const TPoint2D a{136500, 0}, b{273000, 91000};
-    c.AddRow(1, {"t1", "t2", "t3"}, {1, 2, 3, 4, 5, 6}, a, b, {1, 2}, "", {"t4", "t5", "t6"}, {7, 8, 9, 10, 11, 12},
-             0.91, 0, 1365, {16, 17});
-    c.AddRow(1, {}, {}, a, b, {}, "Y", {}, {}, 2.73, 0, 910, {});
+    c.AddRow(Model(), 1, {"t1", "t2", "t3"}, {1, 2, 3, 4, 5, 6}, a, b, {1, 2}, "", {"t4", "t5", "t6"},
+             {7, 8, 9, 10, 11, 12}, 0.91, 0, 1365, {16, 17});
+    c.AddRow(Model(), 1, {}, {}, a, b, {}, "Y", {}, {}, 2.73, 0, 910, {});
     const TStatement_Work_Chutou& byPoints = *c.GetItem(0);
     EXPECT_EQ(byPoints.AxisText, "");
     EXPECT_EQ(byPoints.FromText, "X1/Y0");
@@ -95,13 +95,13 @@ TEST(LineRows, JointRowLabels) {
     EXPECT_EQ(byLine.ToText, "Y1");
 
     TList_Statement_Work_Dousashi d;
-    d.AddRow(2, {"柱", "胴差", "A"}, 1, 1, a, TPoint2D{150000, 100000}, {0.5});
+    d.AddRow(Model(), 2, {"柱", "胴差", "A"}, 1, 1, a, TPoint2D{150000, 100000}, {0.5});
     EXPECT_EQ(d.GetItem(0)->FromText, "X1/Y0");
     EXPECT_EQ(d.GetItem(0)->ToText, "～X1+135/Y1+90");
 
     TList_Statement_Work_Gaisyuu g;
-    g.AddRow(2, {"桁"}, "X", {1, 1, 0}, b, 0, 0.91, {3.64});
-    g.AddRow(2, {"桁"}, "", {}, b, 0, 0.91, {});
+    g.AddRow(Model(), 2, {"桁"}, "X", {1, 1, 0}, b, 0, 0.91, {3.64});
+    g.AddRow(Model(), 2, {"桁"}, "", {}, b, 0, 0.91, {});
     EXPECT_EQ(g.GetItem(0)->PointText, "X2/Y1");
     EXPECT_EQ(g.GetItem(0)->AxisText1, "Y0");
     EXPECT_EQ(g.GetItem(0)->AxisText2, "Y1");
@@ -169,7 +169,7 @@ TEST(LineRows, BalanceRowsTakeTheWallsQuantityAndLine) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.wall);
         TList_Statement_Work_Balance l;
-        const int i = l.AddRow(calc.Root, 1, "X", c.wall, true, false, true, c.usePerf, 0.5, {1, 2, 3});
+        const int i = l.AddRow(Model(), calc.Root, 1, "X", c.wall, true, false, true, c.usePerf, 0.5, {1, 2, 3});
         ASSERT_EQ(i, c.want == -1 ? -1 : 0);
         if (i < 0) {
             EXPECT_EQ(l.Count(), 0);
@@ -194,9 +194,9 @@ TEST(LineRows, BalanceRowsOfOneLineShareItsLabel) {
     TReportAxes axes;
     TBalanceRoot calc;
     TList_Statement_Work_Balance l;
-    l.AddRow(calc.Root, 1, "X", 7, true, true, true, true, 0.91, {});
-    l.AddRow(calc.Root, 1, "X", 8, true, true, true, true, 0.91, {});
-    l.AddRow(calc.Root, 1, "Y", 10, true, true, true, false, 1.365, {});
+    l.AddRow(Model(), calc.Root, 1, "X", 7, true, true, true, true, 0.91, {});
+    l.AddRow(Model(), calc.Root, 1, "X", 8, true, true, true, true, 0.91, {});
+    l.AddRow(Model(), calc.Root, 1, "Y", 10, true, true, true, false, 1.365, {});
     ASSERT_EQ(l.Count(), 3);
     EXPECT_EQ(l.GetItem(0)->LineText, l.GetItem(1)->LineText);
     EXPECT_EQ(l.GetItem(0)->LinePos, l.GetItem(1)->LinePos);

@@ -33,7 +33,7 @@ protected:
         return lines;
     }
     void Add(TRowFlags<14> Flags, TRowValues<35> Values, TRowTexts<5> Texts = {}) {
-        fTags.State.Work.Kajyuu.AddRow(Texts, {0, 0}, {0, 0}, 0, {}, Flags, Values);
+        fTags.State.Work.Kajyuu.AddRow(Model(), Texts, {0, 0}, {0, 0}, 0, {}, Flags, Values);
     }
     // A horizontal member: W, H, L, span ratio, and the bending of its three cases.
     void Member(double W, double L, double Bending2) {

@@ -34,8 +34,8 @@ TEST(PointRows, BeamRowsLabelTheirSpan) {
     };
     TList_Statement_Work_Hari l;
     for (const auto& c : cases) {
-        const int i = l.AddRow({"a", "b", "c"}, {1, 2, 3}, {1, 2, 1, 2}, 0, {5, 6}, {1, 1, 1}, {7, 8, 9, 10}, c.s,
-                               c.e, {}, {}, {}, {1, 2});
+        const int i = l.AddRow(Model(), {"a", "b", "c"}, {1, 2, 3}, {1, 2, 1, 2}, 0, {5, 6}, {1, 1, 1}, {7, 8, 9, 10},
+                               c.s, c.e, {}, {}, {}, {1, 2});
         const TStatement_Work_Hari& r = *l.GetItem(i);
         EXPECT_EQ(r.PosText1, c.t1);
         EXPECT_EQ(r.PosText2, c.t2);
@@ -60,15 +60,15 @@ TEST(PointRows, BeamSubSpansNeedBothSwitches) {
     TReportAxes axes;
     TList_Statement_Work_Hari l;
     const TSegment2D s1{{0, 0}, {0, 45500}}, s2{{0, 45500}, {0, 91000}}, s3{{0, 0}, {0, 91000}};
-    l.AddRow({}, {}, {}, 1, {}, {1, 0, 1}, {}, {0, 0}, {0, 91000}, s1, s2, s3, {});
+    l.AddRow(Model(), {}, {}, {}, 1, {}, {1, 0, 1}, {}, {0, 0}, {0, 91000}, s1, s2, s3, {});
     EXPECT_EQ(l.GetItem(0)->Span1Text, "Y0～Y0+455");  // in the given order, not sorted
     EXPECT_EQ(l.GetItem(0)->Span2Text, "");
     EXPECT_EQ(l.GetItem(0)->Span3Text, "Y0～Y1");
     const TSegment2D h{{136500, 0}, {0, 0}};
-    l.AddRow({}, {}, {}, 1, {}, {1, 0, 0}, {}, {273000, 0}, {0, 0}, h, {}, {}, {});
+    l.AddRow(Model(), {}, {}, {}, 1, {}, {1, 0, 0}, {}, {273000, 0}, {0, 0}, h, {}, {}, {});
     EXPECT_EQ(l.GetItem(1)->Span1Text, "X1～X0");
     const TSegment2D o{{0, 0}, {136500, 91000}};
-    l.AddRow({}, {}, {}, 1, {}, {1, 0, 0}, {}, {0, 0}, {273000, 91000}, o, {}, {}, {});
+    l.AddRow(Model(), {}, {}, {}, 1, {}, {1, 0, 0}, {}, {0, 0}, {273000, 91000}, o, {}, {}, {});
     EXPECT_EQ(l.GetItem(2)->Span1Text, "X0/Y0～X1/Y1");
 }
 
@@ -107,21 +107,21 @@ TEST(PointRows, HorizontalForceStyles) {
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.style));
         TList_Statement_Work_Suihei82 l;
-        l.AddRow({"t1", "t2", "t3", "t4"}, P1, P2, P3, P4, c.style, 13, 14, {1, 2, 3, 4, 5, 1, 7, 8},
+        l.AddRow(Model(), {"t1", "t2", "t3", "t4"}, P1, P2, P3, P4, c.style, 13, 14, {1, 2, 3, 4, 5, 1, 7, 8},
                  {1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 12}, {1, 2, 3});
         ASSERT_EQ(l.Count(), 1);
         EXPECT_EQ(SuiheiTexts(*l.GetItem(0)), c.want);
         EXPECT_EQ(l.GetItem(0)->Text(2), c.style == 16 ? "X2/Y1-310" : "t2");
     }
     TList_Statement_Work_Suihei82 l;
-    l.AddRow({}, P1, P2, P3, P4, 6, 0, 0, {0, 0, 0, 0, 0, 2}, {}, {});
+    l.AddRow(Model(), {}, P1, P2, P3, P4, 6, 0, 0, {0, 0, 0, 0, 0, 2}, {}, {});
     EXPECT_EQ(l.GetItem(0)->PosText3, "中央");
     // The points of style 22 in the other order: the "～" still follows the first end.
-    l.AddRow({}, P2, P1, P3, P4, 22, 0, 0, {}, {}, {});
+    l.AddRow(Model(), {}, P2, P1, P3, P4, 22, 0, 0, {}, {}, {});
     EXPECT_EQ(SuiheiTexts(*l.GetItem(1)), (TTexts4{"X1通り", "Y1～", "Y0", "Y1+90"}));
     const TStatement_Work_Suihei82& r = *l.GetItem(0);
     EXPECT_EQ(r.Int(6), 2);
-    l.AddRow({}, P1, P2, P3, P4, 1, 13, 14, {}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12}, {});
+    l.AddRow(Model(), {}, P1, P2, P3, P4, 1, 13, 14, {}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12}, {});
     EXPECT_EQ(l.GetItem(2)->Flag(12), 12);
     EXPECT_EQ(l.GetItem(2)->Flag(13), 13);
     EXPECT_EQ(l.GetItem(2)->Flag(14), 14);
@@ -141,7 +141,7 @@ TEST(PointRows, HorizontalForceObliqueSpans) {
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.style));
         TList_Statement_Work_Suihei82 l;
-        l.AddRow({}, O1, O2, P3, P4, c.style, 0, 0, {}, {}, {});
+        l.AddRow(Model(), {}, O1, O2, P3, P4, c.style, 0, 0, {}, {}, {});
         EXPECT_EQ(SuiheiTexts(*l.GetItem(0)), c.want);
     }
 }
@@ -149,18 +149,19 @@ TEST(PointRows, HorizontalForceObliqueSpans) {
 TEST(PointRows, HorizontalForceRowsOfStyles8To11Merge) {
     TReportAxes axes;
     TList_Statement_Work_Suihei82 l;
-    EXPECT_EQ(l.AddRow({"a", "b"}, P1, P2, P3, P4, 9, 0, 0, {0, 0, 0, 0, 5}, {}, {1, 10, 100}), 0);
-    EXPECT_EQ(l.AddRow({"a", "b"}, P1, P2, P3, P4, 9, 0, 0, {0, 0, 0, 0, 5}, {}, {1, 20, 200}), -1);
-    EXPECT_EQ(l.AddRow({"a", "b"}, P1, P2, P3, P4, 9, 0, 0, {0, 0, 0, 0, 6}, {}, {1, 1, 1}), 1);  // other Int5
-    EXPECT_EQ(l.AddRow({"a", "c"}, P1, P2, P3, P4, 9, 0, 0, {0, 0, 0, 0, 5}, {}, {1, 1, 1}), 2);  // other Text2
+    EXPECT_EQ(l.AddRow(Model(), {"a", "b"}, P1, P2, P3, P4, 9, 0, 0, {0, 0, 0, 0, 5}, {}, {1, 10, 100}), 0);
+    EXPECT_EQ(l.AddRow(Model(), {"a", "b"}, P1, P2, P3, P4, 9, 0, 0, {0, 0, 0, 0, 5}, {}, {1, 20, 200}), -1);
+    EXPECT_EQ(l.AddRow(Model(), {"a", "b"}, P1, P2, P3, P4, 9, 0, 0, {0, 0, 0, 0, 6}, {}, {1, 1, 1}), 1);  // other Int5
+    // other Text2
+    EXPECT_EQ(l.AddRow(Model(), {"a", "c"}, P1, P2, P3, P4, 9, 0, 0, {0, 0, 0, 0, 5}, {}, {1, 1, 1}), 2);
     ASSERT_EQ(l.Count(), 3);
     EXPECT_EQ(l.GetItem(0)->Value(1), 1);
     EXPECT_EQ(l.GetItem(0)->Value(2), 30);
     EXPECT_EQ(l.GetItem(0)->Value(3), 300);
 
     TList_Statement_Work_Suihei82 ones;
-    ones.AddRow({"a", "b"}, P1, P2, P3, P4, 1, 0, 0, {0, 0, 0, 0, 5}, {}, {1, 10, 100});
-    EXPECT_EQ(ones.AddRow({"a", "b"}, P1, P2, P3, P4, 1, 0, 0, {0, 0, 0, 0, 5}, {}, {1, 10, 100}), 1);
+    ones.AddRow(Model(), {"a", "b"}, P1, P2, P3, P4, 1, 0, 0, {0, 0, 0, 0, 5}, {}, {1, 10, 100});
+    EXPECT_EQ(ones.AddRow(Model(), {"a", "b"}, P1, P2, P3, P4, 1, 0, 0, {0, 0, 0, 0, 5}, {}, {1, 10, 100}), 1);
 }
 
 TEST(PointRows, LoadRowStyles) {
@@ -186,7 +187,7 @@ TEST(PointRows, LoadRowStyles) {
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.style));
         TList_Statement_Work_Kajyuu l;
-        l.AddRow({"t1", "", "", "", "(上)"}, c.a, c.b, c.style, {1, 2, 3, 4, 5, 6}, {1}, {1, 2});
+        l.AddRow(Model(), {"t1", "", "", "", "(上)"}, c.a, c.b, c.style, {1, 2, 3, 4, 5, 6}, {1}, {1, 2});
         const TStatement_Work_Kajyuu& r = *l.GetItem(0);
         EXPECT_EQ(r.PosText1, c.t1);
         EXPECT_EQ(r.PosText2, c.t2);
@@ -203,18 +204,18 @@ TEST(PointRows, RepeatedLoadRowsOfStyle5AreDropped) {
     TRowFlags<14> f{};
     f[10] = 1;  // Flag11
     TList_Statement_Work_Kajyuu l;
-    EXPECT_EQ(l.AddRow({"柱"}, P1, P2, 5, {}, f, v), 0);
-    EXPECT_EQ(l.AddRow({"柱"}, P1, P2, 5, {9}, f, v), -1);  // Int fields are not compared
+    EXPECT_EQ(l.AddRow(Model(), {"柱"}, P1, P2, 5, {}, f, v), 0);
+    EXPECT_EQ(l.AddRow(Model(), {"柱"}, P1, P2, 5, {9}, f, v), -1);  // Int fields are not compared
     TRowValues<35> w = v;
     w[34] += 0.00005;  // within 1e-4
-    EXPECT_EQ(l.AddRow({"柱"}, P1, P2, 5, {}, f, w), -1);
+    EXPECT_EQ(l.AddRow(Model(), {"柱"}, P1, P2, 5, {}, f, w), -1);
     w[34] += 0.001;
-    EXPECT_EQ(l.AddRow({"柱"}, P1, P2, 5, {}, f, w), 1);
+    EXPECT_EQ(l.AddRow(Model(), {"柱"}, P1, P2, 5, {}, f, w), 1);
     TRowFlags<14> g = f;
     g[12] = 1;  // Flag13 differs
-    EXPECT_EQ(l.AddRow({"柱"}, P1, P2, 5, {}, g, v), 2);
-    EXPECT_EQ(l.AddRow({"柱"}, P1, P2, 1, {}, f, v), 3);
-    EXPECT_EQ(l.AddRow({"柱"}, P1, P2, 1, {}, f, v), 4);  // style 1 keeps both
+    EXPECT_EQ(l.AddRow(Model(), {"柱"}, P1, P2, 5, {}, g, v), 2);
+    EXPECT_EQ(l.AddRow(Model(), {"柱"}, P1, P2, 1, {}, f, v), 3);
+    EXPECT_EQ(l.AddRow(Model(), {"柱"}, P1, P2, 1, {}, f, v), 4);  // style 1 keeps both
 }
 
 TEST(PointRows, FoundationRowStyles) {
@@ -247,8 +248,8 @@ TEST(PointRows, FoundationRowStyles) {
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.style));
         TList_Statement_Work_Kiso l;
-        l.AddRow({"t1", "t2", "t3", "t4", "t5", "t6", "t7"}, c.a, c.b, P3, P4, c.style, c.flag7, 8, {1, 2, 3, 4},
-                 {1, 2, 3, 4, 5, 6}, {1.5});
+        l.AddRow(Model(), {"t1", "t2", "t3", "t4", "t5", "t6", "t7"}, c.a, c.b, P3, P4, c.style, c.flag7, 8,
+                 {1, 2, 3, 4}, {1, 2, 3, 4, 5, 6}, {1.5});
         const TStatement_Work_Kiso& r = *l.GetItem(0);
         EXPECT_EQ(KisoTexts(r), c.want);
         EXPECT_EQ(r.Text(7), "t7");

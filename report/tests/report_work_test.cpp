@@ -16,19 +16,19 @@ namespace {
 void FillEveryList(TStatement_Work& W) {
     W.Zairyou.AddRow({"a"}, 0, 1, {});
     W.Buzai.AddRow(1, "柱", "", {});
-    W.Hekiryou.AddRow(1, {}, "", "", 0, 0, 0, {}, 0, {}, {});
-    W.Chutou.AddRow(1, {}, {}, {}, {}, {}, "", {}, {}, 0, 0, 0, {});
-    W.Seinou.AddRow(1, "", "", {}, {}, 0, 0, 0, {});
-    W.Tairyoku.AddRow(1, "X", "", "", 0, 0, {});
-    W.Yuka.AddRow(1, "X", "", "", 0, {}, 0, 0, 0, {});
-    W.Dousashi.AddRow(1, {}, 0, 0, {}, {}, {});
-    W.Gaisyuu.AddRow(1, {}, "", {}, {}, 0, 0, {});
+    W.Hekiryou.AddRow(Model(), 1, {}, "", "", 0, 0, 0, {}, 0, {}, {});
+    W.Chutou.AddRow(Model(), 1, {}, {}, {}, {}, {}, "", {}, {}, 0, 0, 0, {});
+    W.Seinou.AddRow(Model(), 1, "", "", {}, {}, 0, 0, 0, {});
+    W.Tairyoku.AddRow(Model(), 1, "X", "", "", 0, 0, {});
+    W.Yuka.AddRow(Model(), 1, "X", "", "", 0, {}, 0, 0, 0, {});
+    W.Dousashi.AddRow(Model(), 1, {}, 0, 0, {}, {}, {});
+    W.Gaisyuu.AddRow(Model(), 1, {}, "", {}, {}, 0, 0, {});
     for (auto* k : {&W.Katei, &W.Katei2, &W.Katei3, &W.Katei4, &W.Katei5}) k->AddRow(1, {}, {}, {}, 0, {});
     W.Keisan.AddRow("", 0, 0, 0, {});
-    W.Hari.AddRow({}, {}, {}, 0, {}, {}, {}, {}, {}, {}, {}, {}, {});
-    W.Suihei82.AddRow({}, {}, {}, {}, {}, 0, 0, 0, {}, {}, {});
-    W.Kajyuu.AddRow({}, {}, {}, 0, {}, {}, {});
-    W.Kiso.AddRow({}, {}, {}, {}, {}, 0, 0, 0, {}, {}, {});
+    W.Hari.AddRow(Model(), {}, {}, {}, 0, {}, {}, {}, {}, {}, {}, {}, {}, {});
+    W.Suihei82.AddRow(Model(), {}, {}, {}, {}, {}, 0, 0, 0, {}, {}, {});
+    W.Kajyuu.AddRow(Model(), {}, {}, {}, 0, {}, {}, {});
+    W.Kiso.AddRow(Model(), {}, {}, {}, {}, {}, 0, 0, 0, {}, {}, {});
     W.Fuki.AddRow(1, "", 0, {});
     W.HariZone.AddRow(1, 1, 1, 1, TList_Longint{5});
     W.Gaiyou.AddRow({}, 0, {});
@@ -41,7 +41,7 @@ TEST(ReportWork, TableFillKeepsTheRunListsAndClearEmptiesAll) {
     TKeisanMain root;
     TStatement_Work w;
     FillEveryList(w);
-    w.Balance.AddRow(root, 1, "X", -1, true, true, true, false, 0, {});
+    w.Balance.AddRow(Model(), root, 1, "X", -1, true, true, true, false, 0, {});
 
     w.ClearTableRows();
     EXPECT_EQ(w.Buzai.Count(), 1);

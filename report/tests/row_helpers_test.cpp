@@ -149,7 +149,7 @@ TEST(ConnectionLabel, GridPositionWhereTheElementMeetsTheMember) {
     };
     for (const TCase& c : cases) {
         std::string label = "old";
-        ConnectionLabel(c.S, c.E, c.Address, 1, c.Face, label);
+        ConnectionLabel(Model(), c.S, c.E, c.Address, 1, c.Face, label);
         EXPECT_EQ(label, c.Label) << c.Address;
     }
 }

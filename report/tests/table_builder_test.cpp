@@ -31,7 +31,7 @@ void AddMaterials(TStatement_Work& W, const TReportFillContext&) {
 
 // The one row of a diagram member's table.
 void AddDiagramMember(TStatement_Work& W, const TReportFillContext&) {
-    W.Kajyuu.AddRow({}, {}, {}, 6, {1, 1, 1, 1, 1, 1}, {}, {});
+    W.Kajyuu.AddRow(Model(), {}, {}, {}, 6, {1, 1, 1, 1, 1, 1}, {}, {});
 }
 
 void AddSuihei(TStatement_Work& W, const TReportFillContext&) {

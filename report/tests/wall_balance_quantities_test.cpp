@@ -43,12 +43,12 @@ protected:
     void AddFloorAreaRows() {
         TRowValues<30> attic{};
         attic[2] = 1.5, attic[3] = 1400, attic[4] = 1.0;
-        Work().Hekiryou.AddRow(3, {"-"}, "", "", 0, 0, 0, {}, 0, {}, attic);
+        Work().Hekiryou.AddRow(Model(), 3, {"-"}, "", "", 0, 0, 0, {}, 0, {}, attic);
         for (uint8_t s : {2, 1}) {
             TRowValues<30> v{};
             v[0] = cFloorArea, v[5] = cFloorArea;
             v[2] = 2.0, v[3] = 1050, v[4] = 1.0;
-            Work().Hekiryou.AddRow(s, {"1"}, "", "", 0, 0, 0, {}, 0, {}, v);
+            Work().Hekiryou.AddRow(Model(), s, {"1"}, "", "", 0, 0, 0, {}, 0, {}, v);
         }
     }
     // The check rows, 2F X, 2F Y, 1F X, 1F Y.
@@ -59,7 +59,7 @@ protected:
                 const double existing = x ? 36.40 : 18.20;
                 TRowValues<30> v{};
                 v[25] = existing, v[26] = required, v[27] = existing / required;
-                Work().Hekiryou.AddRow(s, {}, x ? "X" : "Y", "", 0, 0, 0, {1, 1}, 0, {}, v);
+                Work().Hekiryou.AddRow(Model(), s, {}, x ? "X" : "Y", "", 0, 0, 0, {1, 1}, 0, {}, v);
             }
     }
     // Quarter rows as the check table fills them: X first and second side,
@@ -75,7 +75,7 @@ protected:
                 v[0] = cQuarterArea, v[3] = cQuarterArea, v[4] = unit, v[5] = cQuarterArea * unit;
                 v[6] = existing, v[7] = existing / v[5];
                 v[8] = EastY1 == 0 && s == 1 && !x ? 0 : 1;
-                Work().Balance.AddRow(root, s, x ? "X" : "Y", -1, true, true, v[8] != 0, false, 0, v);
+                Work().Balance.AddRow(Model(), root, s, x ? "X" : "Y", -1, true, true, v[8] != 0, false, 0, v);
             }
         }
     }
@@ -96,7 +96,7 @@ TEST_F(WallBalanceChapters, FloorAreaItemsMarkTheLevelsWithoutThemAndRepeats) {
     // A second region of storey 1 continues the storey's cells.
     TRowValues<30> v{};
     v[0] = 1.0, v[5] = cFloorArea;
-    Work().Hekiryou.AddRow(1, {"2"}, "", "", 0, 0, 0, {}, 0, {}, v);
+    Work().Hekiryou.AddRow(Model(), 1, {"2"}, "", "", 0, 0, 0, {}, 0, {}, v);
     const TColumn columns[] = {
         {"床面積求積図_面積", {"-", "26.4992", "26.4992", "1.0000"}},
         {"床面積求積図_吹抜面積", {"-", "0.0000", "0.0000", cDitto}},
@@ -124,9 +124,9 @@ TEST_F(WallBalanceChapters, CheckLinesOfTheBoxHouse) {
 TEST_F(WallBalanceChapters, ExistingWallItems) {
     TRowValues<30> v{};
     v[17] = 1820, v[18] = 0.5, v[19] = 2.5, v[20] = 1.5, v[21] = 0.5, v[22] = 4.0, v[23] = 7280, v[24] = 7.28;
-    Work().Hekiryou.AddRow(1, {}, "X", "", 0, 0, 0, {}, 0, {1, 0, 1, 1, 1}, v);
+    Work().Hekiryou.AddRow(Model(), 1, {}, "X", "", 0, 0, 0, {}, 0, {1, 0, 1, 1, 1}, v);
     v[18] = 1.0;
-    Work().Hekiryou.AddRow(1, {}, "X", "", 0, 0, 0, {}, 0, {}, v);
+    Work().Hekiryou.AddRow(Model(), 1, {}, "X", "", 0, 0, 0, {}, 0, {}, v);
     Work().Hekiryou.GetItem(1)->AxisText = cDitto;
     const TColumn columns[] = {
         {"存在壁量の算定_壁長", {"(斜)1.820", "1.820"}},

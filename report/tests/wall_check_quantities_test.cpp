@@ -46,8 +46,8 @@ protected:
 TEST_F(WallCheckChapters, ColumnJointLinesCarryEveryQuantity) {
     TRowValues<15> v{};
     v[3] = 2.5, v[4] = 0.5, v[8] = 0.6, v[9] = 0.65;
-    Work().Chutou.AddRow(1, {"ろ", "-", ""}, {0, 0, 1, 0, 0, 1}, {}, {}, v, "", {}, {}, 0, 0, 0, {});
-    Work().Chutou.AddRow(1, {"-", "-", ""}, {0, 0, 1, 0, 0, 0}, {}, {}, v, "", {}, {}, 0, 0, 0, {});
+    Work().Chutou.AddRow(Model(), 1, {"ろ", "-", ""}, {0, 0, 1, 0, 0, 1}, {}, {}, v, "", {}, {}, 0, 0, 0, {});
+    Work().Chutou.AddRow(Model(), 1, {"-", "-", ""}, {0, 0, 1, 0, 0, 0}, {}, {}, v, "", {}, {}, 0, 0, 0, {});
     const std::string line =
         "%柱頭柱脚接合部の必要引張力の算定_A1%|%柱頭柱脚接合部の必要引張力の算定_B1%|"
         "%柱頭柱脚接合部の必要引張力の算定_L%|%柱頭柱脚接合部の必要引張力の算定_N値%|"
@@ -101,7 +101,7 @@ TEST_F(WallCheckChapters, WallItemsAndTheirNumberedForms) {
     // inner height, length, opening, sheath 1, 2, aspect, ratio 1, 2,
     // reduction 1, 2, effective 1, 2, brace, wall.
     w = {2700, 910, 600, 2400, 2000, 2.9, 2.5, 1.0, 1.0, 0.9, 2.5, 0.9, 2.0, 5.4};
-    Work().Chutou.AddRow(1, {}, {}, {}, {}, {}, "X", {"S1", "S2", "B"}, {1, 1, 1, 1, 1, 1}, 0, 0, 0, w);
+    Work().Chutou.AddRow(Model(), 1, {}, {}, {}, {}, {}, "X", {"S1", "S2", "B"}, {1, 1, 1, 1, 1, 1}, 0, 0, 0, w);
     const std::string head = "存在壁倍率の算定_";
     EXPECT_EQ(Expand(8, "%" + head + "壁長%|%" + head + "倍率1%")[0], "(斜)0.910|2.50");
     for (const char* plain : {"倍率", "倍率2", "倍率5"}) EXPECT_EQ(Expand(8, "%" + head + plain + "%")[0], "1.00") << plain;
@@ -157,9 +157,9 @@ TEST_F(WallCheckChapters, PerformanceCheckOfTheOneStoreyHouse) {
 TEST_F(WallCheckChapters, PerformanceWallItems) {
     TRowValues<28> v{};
     v[8] = 0.99995;  // apportioning ratio
-    Work().Seinou.AddRow(1, "", "X", {}, {}, 0, 0, 0, v);
+    Work().Seinou.AddRow(Model(), 1, "", "X", {}, {}, 0, 0, 0, v);
     v[8] = 0.5;
-    Work().Seinou.AddRow(1, "", "X", {}, {}, 0, 0, 0, v);
+    Work().Seinou.AddRow(Model(), 1, "", "X", {}, {}, 0, 0, 0, v);
     EXPECT_EQ(Expand(9, "[%性能表示の存在壁量_按分率%]"), (TLines{"[]", "[(0.500)]"}));
     EXPECT_EQ(Expand(9, "[%性能表示の必要壁量_地域地震係数Z%]%性能表示の必要壁量_地域地震係数Z_単位%"),
               (TLines{"[]", "[]"}));
@@ -171,7 +171,7 @@ TEST_F(WallCheckChapters, PerformanceWallItems) {
 
 TEST_F(WallCheckChapters, BearingWallLines) {
     for (const uint8_t kind : {0, 1, 2, 3})
-        Work().Tairyoku.AddRow(1, "X", "○", "○", kind, 0, {9.1, 5.46, 4.55, 6.37});
+        Work().Tairyoku.AddRow(Model(), 1, "X", "○", "○", kind, 0, {9.1, 5.46, 4.55, 6.37});
     EXPECT_EQ(Expand(10, "[%耐力壁線のチェック_補正壁量%]"), (TLines{"[]", "[6.370]", "[↑]", "[↓]"}));
     EXPECT_EQ(Expand(10, "%耐力壁線のチェック_床長さ60%%|%耐力壁線のチェック_床長さ60%_単位%")[0], "5.460|m");
 }
@@ -179,9 +179,9 @@ TEST_F(WallCheckChapters, BearingWallLines) {
 TEST_F(WallCheckChapters, FloorRatios) {
     TRowValues<22> v{};
     for (int k = 0; k < 22; ++k) v[static_cast<size_t>(k)] = k + 1;
-    Work().Yuka.AddRow(2, "X", "", "", 0, {0, 0, 0, 1, 1}, 0, 1, 0, v);
-    Work().Yuka.AddRow(2, "X", "", "", 0, {0, 0, 0, 0, 0}, 0, 0, 0, v);
-    Work().Yuka.AddRow(2, "X", "", "", 0, {0, 0, 0, 1, 0}, 0, 0, 0, v);
+    Work().Yuka.AddRow(Model(), 2, "X", "", "", 0, {0, 0, 0, 1, 1}, 0, 1, 0, v);
+    Work().Yuka.AddRow(Model(), 2, "X", "", "", 0, {0, 0, 0, 0, 0}, 0, 0, 0, v);
+    Work().Yuka.AddRow(Model(), 2, "X", "", "", 0, {0, 0, 0, 1, 0}, 0, 0, 0, v);
     // A continuing row gives no line for the brace areas.
     EXPECT_EQ(Expand(11, "%存在床倍率の算定_(火打構面)面積%"), (TLines{"11.0000", "11.0000"}));
     EXPECT_EQ(Expand(11, "[%存在床倍率の算定_(火打構面)梁せい%]"), (TLines{"[13]", "[" + cDitto + "]", "[]"}));
@@ -196,12 +196,12 @@ TEST_F(WallCheckChapters, FloorRatios) {
 }
 
 TEST_F(WallCheckChapters, GirthAndPerimeterJointQuantities) {
-    Work().Dousashi.AddRow(2, {}, 1, 1, {}, {}, {1.9, 2.2, 0.864});
-    Work().Dousashi.AddRow(2, {}, 1, 0, {}, {}, {1.9, 2.2, 0.864});
+    Work().Dousashi.AddRow(Model(), 2, {}, 1, 1, {}, {}, {1.9, 2.2, 0.864});
+    Work().Dousashi.AddRow(Model(), 2, {}, 1, 0, {}, {}, {1.9, 2.2, 0.864});
     EXPECT_EQ(Expand(12, "%接合部のチェック_検定値%"), (TLines{"0.864", cDitto}));
-    Work().Gaisyuu.AddRow(2, {}, "", {1, 1, 1}, {}, 0, 0, {3.64, 1.2, 0.81, 1.4, 0.58});
-    Work().Gaisyuu.AddRow(2, {}, "", {1, 0, 1}, {}, 0, 0, {3.64, 1.2, 0.81, 1.4, 0.58});
-    Work().Gaisyuu.AddRow(2, {}, "", {1, 0, 0}, {}, 0, 0, {3.64, 1.2, 0.81, 1.4, 0.58});
+    Work().Gaisyuu.AddRow(Model(), 2, {}, "", {1, 1, 1}, {}, 0, 0, {3.64, 1.2, 0.81, 1.4, 0.58});
+    Work().Gaisyuu.AddRow(Model(), 2, {}, "", {1, 0, 1}, {}, 0, 0, {3.64, 1.2, 0.81, 1.4, 0.58});
+    Work().Gaisyuu.AddRow(Model(), 2, {}, "", {1, 0, 0}, {}, 0, 0, {3.64, 1.2, 0.81, 1.4, 0.58});
     EXPECT_EQ(Expand(13, "%床･屋根の外周の横架材の_耐力壁線間距離%"), (TLines{"3.640", "-", cDitto}));
     EXPECT_EQ(Expand(13, "%接合部倍率のチェック_検定値%"), (TLines{"0.580", "0.580", cDitto}));
 }

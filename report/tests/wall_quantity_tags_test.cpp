@@ -123,7 +123,9 @@ TEST_F(WallQuantityTags, SiteValuesOfThePerformanceMethod) {
 }
 
 TEST_F(WallQuantityTags, ColumnJointRows) {
-    for (const uint8_t storey : {1, 1, 2, 2, 3}) Work().Chutou.AddRow(storey, {"-", "BP", "ろ"}, {1, 2, 0, 0, 0, 0}, {}, {}, {}, "", {"a", "b", "c"}, {}, 0, 0, 0, {});
+    for (const uint8_t storey : {1, 1, 2, 2, 3})
+        Work().Chutou.AddRow(Model(), storey, {"-", "BP", "ろ"}, {1, 2, 0, 0, 0, 0}, {}, {}, {}, "", {"a", "b", "c"},
+                             {}, 0, 0, 0, {});
     TStatement_Work_Chutou& second = *Work().Chutou.GetItem(1);
     second.FromText = "X1Y1";
     second.ToText = "X2Y1";
@@ -140,15 +142,15 @@ TEST_F(WallQuantityTags, ColumnJointRows) {
     EXPECT_EQ(Expand("[$柱頭柱脚接合部_記号3$]")[4], "[c]");
     // A first row of storey 0 repeats the storey before it.
     Work().Chutou.Clear();
-    Work().Chutou.AddRow(0, {}, {}, {}, {}, {}, "", {}, {}, 0, 0, 0, {});
+    Work().Chutou.AddRow(Model(), 0, {}, {}, {}, {}, {}, "", {}, {}, 0, 0, 0, {});
     EXPECT_EQ(Expand("$柱頭柱脚接合部_階$"), TLines{cDitto});
     Work().Chutou.Clear();
     EXPECT_EQ(Expand("<$柱頭柱脚接合部_仕様$>"), TLines{"<>"});
 }
 
 TEST_F(WallQuantityTags, PerformanceJudgementsFollowTheGrades) {
-    Work().Seinou.AddRow(1, "", "X", {}, {1, 2}, 0, 0, 0, {});
-    Work().Seinou.AddRow(1, "", "Y", {}, {2, 1}, 0, 0, 0, {});
+    Work().Seinou.AddRow(Model(), 1, "", "X", {}, {1, 2}, 0, 0, 0, {});
+    Work().Seinou.AddRow(Model(), 1, "", "Y", {}, {2, 1}, 0, 0, 0, {});
     EXPECT_EQ(Expand("$性能表示の壁量_(地震)判定$"), (TLines{"-", "-"}));
     f.Kouzou().SeismicGrade = 1;
     EXPECT_EQ(Expand("$性能表示の壁量_(地震)判定$"), (TLines{"OK", "NG"}));
@@ -158,7 +160,7 @@ TEST_F(WallQuantityTags, PerformanceJudgementsFollowTheGrades) {
 
 TEST_F(WallQuantityTags, FloorRatioRows) {
     for (const uint8_t first : {1, 0, 1})
-        Work().Yuka.AddRow(2, "X", "F1", "○", 3, {1, 2, 1, first, 0}, 0, 0, 0, {});
+        Work().Yuka.AddRow(Model(), 2, "X", "F1", "○", 3, {1, 2, 1, first, 0}, 0, 0, 0, {});
     EXPECT_EQ(Expand("$床倍率_本数$"), (TLines{"3", "3"}));
     EXPECT_EQ(Expand("$床倍率_判定1$"), (TLines{"OK", cDitto, "OK"}));
     EXPECT_EQ(Expand("$床倍率_判定2$"), (TLines{"-", cDitto, "-"}));
@@ -178,15 +180,15 @@ TEST_F(WallQuantityTags, GirthAndPerimeterJoints) {
               (TLines{"耐力壁線間距離×存在床倍率×0.185", "（0.7以下の時は0.7とする）", cDitto, "0.7"}));
     EXPECT_EQ(Expand("$外周横架材_部位$")[3], "その他");
 
-    Work().Dousashi.AddRow(2, {"T1", "羽子板", "-"}, 1, 1, {}, {}, {});
-    Work().Dousashi.AddRow(2, {"T1", "羽子板", "-"}, 2, 0, {}, {}, {});
+    Work().Dousashi.AddRow(Model(), 2, {"T1", "羽子板", "-"}, 1, 1, {}, {}, {});
+    Work().Dousashi.AddRow(Model(), 2, {"T1", "羽子板", "-"}, 2, 0, {}, {}, {});
     EXPECT_EQ(Expand("$胴差と通し柱_条件記号$"), (TLines{"T1", cDitto}));
     EXPECT_EQ(Expand("$胴差と通し柱_補助金物$"), (TLines{"-", "-"}));
     EXPECT_EQ(Expand("$胴差と通し柱_判定$"), (TLines{"OK", cDitto}));
 
-    Work().Gaisyuu.AddRow(2, {"A", "短冊", ""}, "X", {1, 0, 1}, {}, 0, 0, {});
-    Work().Gaisyuu.AddRow(2, {"A", "短冊", ""}, "X", {1, 1, 0}, {}, 0, 0, {});
-    Work().Gaisyuu.AddRow(2, {"B", "かね折", ""}, "X", {2, 1, 1}, {}, 0, 0, {});
+    Work().Gaisyuu.AddRow(Model(), 2, {"A", "短冊", ""}, "X", {1, 0, 1}, {}, 0, 0, {});
+    Work().Gaisyuu.AddRow(Model(), 2, {"A", "短冊", ""}, "X", {1, 1, 0}, {}, 0, 0, {});
+    Work().Gaisyuu.AddRow(Model(), 2, {"B", "かね折", ""}, "X", {2, 1, 1}, {}, 0, 0, {});
     EXPECT_EQ(Expand("$外周横架材_部位記号$"), (TLines{"-", cDitto, "B"}));
     EXPECT_EQ(Expand("$外周横架材_接合部$"), (TLines{"-", cDitto, "かね折"}));
     EXPECT_EQ(Expand("$外周横架材_判定$"), (TLines{"OK", cDitto, "NG"}));
