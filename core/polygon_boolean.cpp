@@ -15,22 +15,18 @@ const double PolyEps = 0.00001;
 int32_t gPolyWorkCount = 0;
 TPolyWorkRing* gPolyWork = nullptr;
 
-namespace {
-
-void LineForm(const TPoint2D& a, const TPoint2D& b, double& F, double& M, double& L) {
-    if (EqualEps(b.X, a.X, 1e-4L)) {
-        F = 0, M = 1, L = -a.X;
+void Seg_LineForm(const TPoint2D& A, const TPoint2D& B, double& F, double& M, double& L) {
+    if (EqualEps(B.X, A.X, 1e-4L)) {
+        F = 0, M = 1, L = -A.X;
     } else {
-        F = 1, M = (b.Y - a.Y) / (b.X - a.X), L = a.Y - a.X * M;
+        F = 1, M = (B.Y - A.Y) / (B.X - A.X), L = A.Y - A.X * M;
     }
 }
 
-}  // namespace
-
 int32_t Seg_Cross(const TPoint2D& P1, const TPoint2D& P2, const TPoint2D& P3, const TPoint2D& P4, TPoint2D& Cross) {
     double F1, M1, L1, F2, M2, L2;
-    LineForm(P1, P2, F1, M1, L1);
-    LineForm(P3, P4, F2, M2, L2);
+    Seg_LineForm(P1, P2, F1, M1, L1);
+    Seg_LineForm(P3, P4, F2, M2, L2);
     double det = F2 * M1 - F1 * M2;
     if (std::fabs(det) < 0.001) {
         Cross = {0, 0};

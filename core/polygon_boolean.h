@@ -10,6 +10,10 @@
 
 extern const double PolyEps;  // 0.00001
 
+// The line through A and B as F·y = M·x + L with F 1, or x = -L with F 0 and
+// M 1 when A and B share x. The crossing point of Seg_Cross depends on its
+// segments through these alone.
+void Seg_LineForm(const TPoint2D& A, const TPoint2D& B, double& F, double& M, double& L);
 // -1 parallel (or too far away); else bit 1 on segment 1, bit 2 on segment 2.
 int32_t Seg_Cross(const TPoint2D& P1, const TPoint2D& P2, const TPoint2D& P3, const TPoint2D& P4, TPoint2D& Cross);
 bool Seg_CrossProper(const TPoint2D& A, const TPoint2D& B, const TPoint2D& C, const TPoint2D& D);

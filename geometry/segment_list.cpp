@@ -1,11 +1,15 @@
 #include "geometry/segment_list.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 #include "geometry/face_list.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/point_lists.h"
+#include "geometry/tolerance.h"
 
 namespace {
 
@@ -19,6 +23,145 @@ bool HasPlanDirection(const TLine3D& s) {
     double ux, uy, uz;
     return Vec3Normalize(s.P2.X - s.P1.X, s.P2.Y - s.P1.Y, 0, ux, uy, uz) != 0;
 }
+
+// The segments another may meet as IntersectSegments3D answers 3, in
+// ascending order: a superset. That answer comes from one plane of two
+// coordinates in which both segments have a length of at least the length
+// tolerance, with a crossing on both: within a tolerance of an end, or
+// inside the circle over the segment, so inside the square around its
+// middle of half its length. A plane in which every end has the same first
+// coordinate makes every pair parallel and never answers; so does one in
+// which every end has the same second and no segment runs along it. The
+// squares are kept in cells of the other planes.
+class TSegmentMeetings {
+public:
+    TSegmentMeetings(const TLine3D* Items, int32_t Count) : fCount(Count), fSeen(static_cast<size_t>(Count), -1) {
+        if (Count < cDirectUpTo) return;
+        fReach.resize(static_cast<size_t>(Count));
+        fMiddle.resize(static_cast<size_t>(Count));
+        for (int32_t i = 0; i < Count; ++i) {
+            const TLine3D& s = Items[i];
+            const double a[3] = {s.P1.X, s.P1.Y, s.P1.Z}, b[3] = {s.P2.X, s.P2.Y, s.P2.Z};
+            const double length = std::sqrt((b[0] - a[0]) * (b[0] - a[0]) + (b[1] - a[1]) * (b[1] - a[1]) +
+                                            (b[2] - a[2]) * (b[2] - a[2]));
+            double size = 0;
+            for (int k = 0; k < 3; ++k) {
+                fMiddle[static_cast<size_t>(i)][static_cast<size_t>(k)] = (a[k] + b[k]) / 2;
+                size = std::max({size, std::fabs(a[k]), std::fabs(b[k])});
+            }
+            // Tolerance of the ends, and rounding far beyond that of the test.
+            fReach[static_cast<size_t>(i)] = length / 2 + 1e-3 + 1e-9 * (size + length);
+            bool finite = std::isfinite(fReach[static_cast<size_t>(i)]);
+            for (int k = 0; k < 3; ++k) finite = finite && std::isfinite(fMiddle[static_cast<size_t>(i)][static_cast<size_t>(k)]);
+            if (!finite) fWild.push_back(i);
+        }
+        if (!fWild.empty()) return;
+        for (int plane = 0; plane < 3; ++plane) {
+            const int h = plane, w = (plane + 1) % 3;
+            bool sameH = true, sameW = true;
+            const double h0 = Coord(Items[0].P1, h), w0 = Coord(Items[0].P1, w);
+            for (int32_t i = 0; i < Count; ++i)
+                for (const TPoint3D* p : {&Items[i].P1, &Items[i].P2})
+                    sameH = sameH && Coord(*p, h) == h0, sameW = sameW && Coord(*p, w) == w0;
+            if (sameH) continue;
+            std::vector<bool> isLong(static_cast<size_t>(Count));
+            bool longUpright = false;  // along the second coordinate, as the crossing takes it
+            for (int32_t i = 0; i < Count; ++i) {
+                const TLine3D& s = Items[i];
+                const double h1 = Coord(s.P1, h), h2 = Coord(s.P2, h);
+                isLong[static_cast<size_t>(i)] = !EqualEps(Distance2D(h1, Coord(s.P1, w), h2, Coord(s.P2, w)), 0, GeomEps);
+                longUpright = longUpright || (isLong[static_cast<size_t>(i)] && EqualEps(h1, h2, GeomEps));
+            }
+            // All on one line of the second coordinate: slopes of zero throughout.
+            if (sameW && !longUpright) continue;
+            TPlane& pl = fPlanes.emplace_back();
+            pl.H = h, pl.W = w;
+            pl.Long = std::move(isLong);
+            double reachSum = 0;
+            for (int32_t i = 0; i < Count; ++i) reachSum += fReach[static_cast<size_t>(i)];
+            pl.Cell = std::max(4 * reachSum / Count, 1e-3);
+            for (int32_t i = 0; i < Count; ++i) {
+                if (!pl.Long[static_cast<size_t>(i)]) continue;
+                double c[4];
+                if (!CellRange(pl, i, c)) {
+                    pl.Wide.push_back(i);
+                    continue;
+                }
+                for (double x = c[0]; x <= c[1]; ++x)
+                    for (double y = c[2]; y <= c[3]; ++y) pl.Cells[Key(x, y)].push_back(i);
+            }
+        }
+    }
+
+    void Candidates(int32_t I, std::vector<int32_t>& Out) const {
+        Out.clear();
+        if (fCount < cDirectUpTo || !fWild.empty()) {
+            for (int32_t e = 0; e < fCount; ++e)
+                if (e != I) Out.push_back(e);
+            return;
+        }
+        const auto take = [&](const TPlane& Pl, int32_t E) {
+            if (E == I || fSeen[static_cast<size_t>(E)] == I || !Pl.Long[static_cast<size_t>(E)]) return;
+            if (!Near(I, E, Pl.H) || !Near(I, E, Pl.W)) return;
+            fSeen[static_cast<size_t>(E)] = I;
+            Out.push_back(E);
+        };
+        for (const TPlane& pl : fPlanes) {
+            if (!pl.Long[static_cast<size_t>(I)]) continue;
+            for (const int32_t e : pl.Wide) take(pl, e);
+            double c[4];
+            if (!CellRange(pl, I, c)) {
+                for (int32_t e = 0; e < fCount; ++e) take(pl, e);
+                continue;
+            }
+            for (double x = c[0]; x <= c[1]; ++x)
+                for (double y = c[2]; y <= c[3]; ++y) {
+                    const auto it = pl.Cells.find(Key(x, y));
+                    if (it != pl.Cells.end())
+                        for (const int32_t e : it->second) take(pl, e);
+                }
+        }
+        std::sort(Out.begin(), Out.end());
+    }
+
+private:
+    // Shorter lists are read whole.
+    static constexpr int32_t cDirectUpTo = 24;
+    static constexpr double cCellLimit = 1 << 20;
+
+    struct TPlane {
+        int H = 0, W = 1;
+        double Cell = 1;
+        std::vector<bool> Long;  // of at least the length tolerance in this plane
+        std::unordered_map<int64_t, std::vector<int32_t>> Cells;
+        std::vector<int32_t> Wide;  // squares over many cells
+    };
+
+    static double Coord(const TPoint3D& P, int K) { return K == 0 ? P.X : K == 1 ? P.Y : P.Z; }
+    static int64_t Key(double X, double Y) {
+        return static_cast<int64_t>(X) * (4 * static_cast<int64_t>(cCellLimit)) + static_cast<int64_t>(Y);
+    }
+    bool Near(int32_t A, int32_t B, int K) const {
+        const size_t a = static_cast<size_t>(A), b = static_cast<size_t>(B), k = static_cast<size_t>(K);
+        return std::fabs(fMiddle[a][k] - fMiddle[b][k]) <= fReach[a] + fReach[b];
+    }
+    // The cells of segment I's square in the plane; false when it spans many.
+    bool CellRange(const TPlane& Pl, int32_t I, double* C) const {
+        const size_t i = static_cast<size_t>(I);
+        const double r = fReach[i], mh = fMiddle[i][static_cast<size_t>(Pl.H)], mw = fMiddle[i][static_cast<size_t>(Pl.W)];
+        C[0] = std::floor((mh - r) / Pl.Cell), C[1] = std::floor((mh + r) / Pl.Cell);
+        C[2] = std::floor((mw - r) / Pl.Cell), C[3] = std::floor((mw + r) / Pl.Cell);
+        return C[1] - C[0] < 8 && C[3] - C[2] < 8 && std::fabs(C[0]) < cCellLimit && std::fabs(C[1]) < cCellLimit &&
+               std::fabs(C[2]) < cCellLimit && std::fabs(C[3]) < cCellLimit;
+    }
+
+    int32_t fCount;
+    std::vector<double> fReach;
+    std::vector<std::array<double, 3>> fMiddle;
+    std::vector<int32_t> fWild;  // ends that are not finite
+    std::vector<TPlane> fPlanes;
+    mutable std::vector<int32_t> fSeen;
+};
 
 }  // namespace
 
@@ -125,13 +268,15 @@ void TList_Line3D::SplitAtCrossings3D(int32_t) {
     RemoveZeroLength();
     TList_Line3D out;
     TList_Point3D pts;
+    const TSegmentMeetings meetings(fItems.data(), fCount);
+    std::vector<int32_t> others;
     for (int32_t i = 0; i < fCount; ++i) {
         const TLine3D s = fItems[i];
         pts.Clear();
         pts.AddPoint(s.P1.X, s.P1.Y, s.P1.Z, 0);
         pts.AddPoint(s.P2.X, s.P2.Y, s.P2.Z, 0);
-        for (int32_t e = 0; e < fCount; ++e) {
-            if (e == i) continue;
+        meetings.Candidates(i, others);
+        for (const int32_t e : others) {
             TPoint3D x;
             if (IntersectSegments3D(s.P1, s.P2, fItems[e].P1, fItems[e].P2, GeomEps, AngleEps, x) == 3)
                 pts.AddPoint(x.X, x.Y, x.Z, 0);

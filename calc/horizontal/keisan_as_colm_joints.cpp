@@ -141,13 +141,21 @@ void SumColumnJointWalls(const TKeisanMain& Root, TColmJointData& Data) {
 }
 
 void CollectColumnJointWalls(TCalcRun& Run, int32_t Storey, const TColmRec& C, const TBuzaiInfoRec& Info,
-                             bool FootThrough, bool HeadThrough, TColmJoint& Joint) {
+                             bool FootThrough, bool HeadThrough, TColmJoint& Joint, const TColumnWallIndex* Index) {
     const BuildingModel& m = Run.Building;
     TColumnRange range;
     range.Bottom = FootThrough ? CalcFloorLevel(Storey) : static_cast<double>(Info.ZTopS);
     range.Top = HeadThrough ? CalcFloorLevel(Storey + 1) : static_cast<double>(Info.ZTopE);
     const auto o = Footprint(C);
     const TPoint2D centre{C.Pos.X, C.Pos.Y};
+    std::vector<int32_t> walls;
+    if (Index) {
+        double x0 = o[0].X, x1 = x0, y0 = o[0].Y, y1 = y0;
+        for (const TPoint2D& p : o) x0 = std::min(x0, p.X), x1 = std::max(x1, p.X), y0 = std::min(y0, p.Y), y1 = std::max(y1, p.Y);
+        Index->WallsNear(x0, y0, x1, y1, walls);
+    } else {
+        for (int32_t i = 1; i <= m.Walls.Count(); ++i) walls.push_back(i);
+    }
     // Face edges: X＋ 1, X－ 3, Y＋ 2, Y－ 0.
     static constexpr int kEdge[2][2] = {{1, 3}, {2, 0}};
     for (int d = 0; d < 2; ++d) {
@@ -157,7 +165,7 @@ void CollectColumnJointWalls(TCalcRun& Run, int32_t Storey, const TColmRec& C, c
             const int u = kEdge[d][f];
             const TPoint2D& a = o[static_cast<size_t>(u)];
             const TPoint2D& b = o[static_cast<size_t>(u + 1)];
-            for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
+            for (const int32_t i : walls) {
                 const TKeisanWall* cw = CalcWall(Run.Root, i);
                 if (!cw) continue;
                 const TWallRec r = m.Walls[i];
@@ -201,6 +209,67 @@ void CollectColumnJointWalls(TCalcRun& Run, int32_t Storey, const TColmRec& C, c
         SumColumnJointWalls(Run.Root, data);
     }
 }
+
+}  // namespace
+
+// A wall gets a flag at a column only when its start projects strictly onto
+// a face edge with its ends on both sides of that edge's line (so the start
+// lies within the wall's length of the edge), or when one of its ends lies
+// in the footprint by the angle sum, which answers 0 beyond 1,000 units of
+// the footprint's box. Starts are kept in cells of the longest wall's length.
+TColumnWallIndex::TColumnWallIndex(const TCalcRun& Run) {
+    struct TStart {
+        int32_t Wall;
+        double X, Y;
+    };
+    std::vector<TStart> starts;
+    double longest = 0;
+    for (int32_t i = 1; i <= Run.Building.Walls.Count(); ++i) {
+        const TKeisanWall* cw = CalcWall(Run.Root, i);
+        if (!cw) continue;
+        const double sx = cw->StartX * 100, sy = cw->StartY * 100, ex = cw->EndX * 100, ey = cw->EndY * 100;
+        const double length = std::hypot(ex - sx, ey - sy);
+        if (!std::isfinite(length)) {
+            fAnywhere.push_back(i);
+            continue;
+        }
+        longest = std::max(longest, length);
+        starts.push_back({i, sx, sy});
+    }
+    fReach = longest + 1001;
+    fCell = fReach;
+    for (const TStart& s : starts) {
+        const double cx = std::floor(s.X / fCell), cy = std::floor(s.Y / fCell);
+        if (std::fabs(cx) <= cCellLimit && std::fabs(cy) <= cCellLimit) fCells[CellKey(cx, cy)].push_back(s.Wall);
+        else fAnywhere.push_back(s.Wall);
+    }
+}
+
+int64_t TColumnWallIndex::CellKey(double CX, double CY) {
+    return static_cast<int64_t>(CX) * (4 * static_cast<int64_t>(cCellLimit)) + static_cast<int64_t>(CY);
+}
+
+void TColumnWallIndex::WallsNear(double X0, double Y0, double X1, double Y1, std::vector<int32_t>& Walls) const {
+    Walls = fAnywhere;
+    // Rounding of the coordinates, far inside the reach's own 1,001 units.
+    const double slack = 1e-9 * (std::fabs(X0) + std::fabs(X1) + std::fabs(Y0) + std::fabs(Y1));
+    const double cx0 = std::floor((X0 - fReach - slack) / fCell), cx1 = std::floor((X1 + fReach + slack) / fCell);
+    const double cy0 = std::floor((Y0 - fReach - slack) / fCell), cy1 = std::floor((Y1 + fReach + slack) / fCell);
+    if (!(cx1 - cx0 < 64 && cy1 - cy0 < 64)) {
+        // A footprint far larger than the longest wall: every cell.
+        for (const auto& [key, walls] : fCells) Walls.insert(Walls.end(), walls.begin(), walls.end());
+    } else {
+        // Cells beyond the limit hold nothing; their walls are in fAnywhere.
+        for (double cx = std::max(cx0, -cCellLimit); cx <= std::min(cx1, cCellLimit); ++cx)
+            for (double cy = std::max(cy0, -cCellLimit); cy <= std::min(cy1, cCellLimit); ++cy) {
+                const auto it = fCells.find(CellKey(cx, cy));
+                if (it != fCells.end()) Walls.insert(Walls.end(), it->second.begin(), it->second.end());
+            }
+    }
+    std::sort(Walls.begin(), Walls.end());
+}
+
+namespace {
 
 bool ColumnAt(const BuildingModel& Building, int32_t OfsIndex, TColmRec& C) {
     const int32_t n = ColumnNumber(OfsIndex);
@@ -848,7 +917,8 @@ void FillColumnEndHardware(const BuildingModel& Building, const TDSantei& Member
     }
 }
 
-void CalcColumnJoints(TCalcRun& Run, int32_t Storey, const TList_Point3D& CornerOutline, const TDSantei& Member) {
+void CalcColumnJoints(TCalcRun& Run, int32_t Storey, const TList_Point3D& CornerOutline, const TDSantei& Member,
+                      const TColumnWallIndex* Walls) {
     TBuzaiInfoRec info{};
     FillMemberInfo(Run.Building, Member.OfsIndex, info);
     const Byte kind = info.Kind, b = info.FloorS, e = info.FloorE;
@@ -898,7 +968,7 @@ void CalcColumnJoints(TCalcRun& Run, int32_t Storey, const TList_Point3D& Corner
     FillColumnEndHardware(Run.Building, Member, 1, foundation, *joint.Top, id, jointE, headThrough);
     FillColumnEndHardware(Run.Building, Member, 0, foundation, *joint.Bottom, id, jointS, footThrough);
     joint.SetFoundationLink(Storey == 1 && foundation ? 255 : 0);
-    CollectColumnJointWalls(Run, Storey, c, info, footThrough, headThrough, joint);
+    CollectColumnJointWalls(Run, Storey, c, info, footThrough, headThrough, joint, Walls);
 }
 
 void CalcColumnJoints2(TCalcRun& Run, int32_t Storey, const TList_Point3D& FloorAbove, const TDSantei& Member) {

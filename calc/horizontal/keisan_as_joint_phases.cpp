@@ -24,11 +24,12 @@ void ColumnJointPasses(TCalcPhaseContext& C) {
     TCalcRun& run = C.Run;
     TList_DSantei& list = run.Root.SectionChecks;
     const int32_t n = list.Count();
+    const TColumnWallIndex walls(run);
     for (int32_t s = run.StoreyCount(); s >= 1; --s) {
         const std::string head = std::to_string(s) + "階 柱頭柱脚接合部";
         for (int32_t i = 0; i < n; ++i) {
             SetCalcProgress(Counted(head, i + 1, n), C.Progress);
-            CalcColumnJoints(run, s, CornerOutline(C.Regions, s), *list.GetItem(i));
+            CalcColumnJoints(run, s, CornerOutline(C.Regions, s), *list.GetItem(i), &walls);
         }
         for (int32_t i = 0; i < n; ++i) {
             SetCalcProgress(Counted(head + "②", i + 1, n), C.Progress);

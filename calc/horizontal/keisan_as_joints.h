@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "geometry/number_lists.h"
 #include "geometry/point_lists.h"
@@ -45,9 +47,29 @@ void DistributeColumnTension(const BuildingModel& Building, int32_t Column, bool
 // End 1 the head, 0 the foot. Foundation is the hardware's "基礎接続".
 void FillColumnEndHardware(const BuildingModel& Building, const TDSantei& Member, int End, bool& Foundation,
                            TColmJointTopBtm& Record, Integer ColumnId, Integer JointNo, bool Through);
+// The calculation walls of a run by their start points, so that a column
+// reads only the walls that can reach its faces.
+class TColumnWallIndex {
+public:
+    explicit TColumnWallIndex(const TCalcRun& Run);
+    // Ascending: every model wall with a calculation wall that can meet the
+    // rectangle X0..X1, Y0..Y1 (1/100 mm), and some that cannot.
+    void WallsNear(double X0, double Y0, double X1, double Y1, std::vector<int32_t>& Walls) const;
+
+private:
+    // Cell numbers within this keep their keys apart.
+    static constexpr double cCellLimit = 1 << 20;
+    static int64_t CellKey(double CX, double CY);
+
+    double fCell = 1, fReach = 0;
+    std::unordered_map<int64_t, std::vector<int32_t>> fCells;
+    std::vector<int32_t> fAnywhere;  // ends that are not finite
+};
+
 // The first pass for one member and storey; CornerOutline is the outline of
-// the outer-corner test.
-void CalcColumnJoints(TCalcRun& Run, int32_t Storey, const TList_Point3D& CornerOutline, const TDSantei& Member);
+// the outer-corner test. Walls (optional) spares reading every wall.
+void CalcColumnJoints(TCalcRun& Run, int32_t Storey, const TList_Point3D& CornerOutline, const TDSantei& Member,
+                      const TColumnWallIndex* Walls = nullptr);
 // The second pass: the required tension of the run's method and the checks.
 // FloorAbove is the floor-area outline of the storey above.
 void CalcColumnJoints2(TCalcRun& Run, int32_t Storey, const TList_Point3D& FloorAbove, const TDSantei& Member);

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include "calc/common/keisan_calc_regions.h"
 #include "calc/common/keisan_run_helpers.h"
@@ -127,9 +128,17 @@ struct TSpanBuild {
         }
     }
 
-    void LoadsIn(double Lo, double Hi, TKeisanSectionData& S) const {
+    // The rooms of the floor above and the ceiling below with their
+    // calculation entries and outlines, taken once for all sections.
+    struct TRoomRing {
+        int32_t Room = 0, At = -1;
+        bool Floor = false;
+        TCutRing Ring;
+        double Min = 0, Max = 0;  // along Axis(); NaN when a point is not finite
+    };
+    std::vector<TRoomRing> RoomRings() const {
         const BuildingModel& m = Building;
-        const bool heavy = Work.Kouzou.HeavySnow;
+        std::vector<TRoomRing> rings;
         for (int32_t i = 1; i <= m.Rooms.Count(); ++i) {
             const TRoomRec room = m.Rooms[i];
             const bool floor = room.Floor == Storey + 1, ceiling = room.Floor == Storey;
@@ -137,9 +146,33 @@ struct TSpanBuild {
             if ((!floor && !ceiling) || at < 0) continue;
             TList_Point3D outline;
             RoomRing(room, outline);
-            const double a = Inside(CutRing(outline), Lo, Hi);
+            TRoomRing& r = rings.emplace_back();
+            r.Room = i, r.At = at, r.Floor = floor, r.Ring = CutRing(outline);
+            r.Min = kInf, r.Max = -kInf;
+            for (const TPoint2D& p : r.Ring) {
+                const double c = Axis() == 0 ? p.X : p.Y;
+                if (!std::isfinite(c)) r.Min = r.Max = std::numeric_limits<double>::quiet_NaN();
+                r.Min = std::min(r.Min, c), r.Max = std::max(r.Max, c);
+            }
+        }
+        return rings;
+    }
+    // ClipToBand(R.Ring, Axis(), Lo, Hi) is empty: every point fails the
+    // lower half plane, or every point passes it and fails the upper.
+    static bool OutsideBand(const TRoomRing& R, double Lo, double Hi) {
+        return !R.Ring.empty() && (R.Max < Lo || (R.Min >= Lo && R.Min > Hi));
+    }
+
+    void LoadsIn(double Lo, double Hi, const std::vector<TRoomRing>& Rooms, TKeisanSectionData& S) const {
+        const BuildingModel& m = Building;
+        const bool heavy = Work.Kouzou.HeavySnow;
+        for (const TRoomRing& r : Rooms) {
+            if (OutsideBand(r, Lo, Hi)) continue;
+            const int32_t i = r.Room;
+            const bool floor = r.Floor;
+            const double a = Inside(r.Ring, Lo, Hi);
             if (!(a > 0)) continue;
-            const TKeisanRoom& k = *Root.Rooms.GetItem(at);
+            const TKeisanRoom& k = *Root.Rooms.GetItem(r.At);
             if (floor) {
                 S.RoomsAbove.Add(i), S.AddFloorArea(a);
                 S.AddFloorWeight(a * (k.LiveLoadSeismic + k.FloorLoad + (heavy ? 0.35 * k.SnowLoad : 0)));
@@ -253,7 +286,8 @@ struct TSpanBuild {
 
     // 1960 × Σ length × multiplier of the section line of coordinate At,
     // measured inside the strip piece [Lo, Hi].
-    double SectionPa(double At, double Lo, double Hi, const TCutRing& Region, int Line, TKeisanSectionData& S) const {
+    double SectionPa(double At, double Lo, double Hi, const TCutRing& Region, int Line,
+                     const std::vector<TRoomRing>& Rooms, TKeisanSectionData& S) const {
         const BuildingModel& m = Building;
         double sum = 0;
         const auto add = [&](int Group, int32_t Id, const TCutRing& Ring, double Multiplier) {
@@ -263,14 +297,9 @@ struct TSpanBuild {
             AddDepth(S, Group, Line, item, len);
             sum += len * Multiplier;
         };
-        for (int32_t i = 1; i <= m.Rooms.Count(); ++i) {
-            const TRoomRec room = m.Rooms[i];
-            const int32_t at = room.Floor == Storey + 1 ? Root.Rooms.IndexOfId(i) : -1;
-            if (at < 0) continue;
-            TList_Point3D outline;
-            RoomRing(room, outline);
-            add(0, i, CutRing(outline), Root.Rooms.GetItem(at)->DiaphragmMultiplier);
-        }
+        // An empty clip has no length.
+        for (const TRoomRing& r : Rooms)
+            if (r.Floor && !OutsideBand(r, Lo, Hi)) add(0, r.Room, r.Ring, Root.Rooms.GetItem(r.At)->DiaphragmMultiplier);
         for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
             const TRoofFaceRec f = m.RoofFaces[i];
             const int32_t at = f.Layer == 1 && f.Floor == Storey + 1 ? Root.RoofFaces.IndexOfId(i) : -1;
@@ -326,6 +355,7 @@ struct TSpanBuild {
     void Build(const TList_SearchWallLine& Lines, const TCutRing& Diaphragm) const {
         TList_KeisanSectionData& out =
             Dir == 0 ? *Root.SectionCalc.GetSpansX(Storey) : *Root.SectionCalc.GetSpansY(Storey);
+        const std::vector<TRoomRing> rooms = RoomRings();
         for (int32_t j = 0; j + 1 < Lines.Count(); ++j) {
             const double c0 = Dir == 0 ? Lines.GetItem(j)->Y1 : Lines.GetItem(j)->X1;
             const double c1 = Dir == 0 ? Lines.GetItem(j + 1)->Y1 : Lines.GetItem(j + 1)->X1;
@@ -344,7 +374,7 @@ struct TSpanBuild {
             s.SetMinDepth(minDepth * kToM);
             s.SetArea(CutRingArea(region) * kToM2);
             WallsIn(lo, hi, s);
-            LoadsIn(lo, hi, s);
+            LoadsIn(lo, hi, rooms, s);
             double weight = s.AdjustWeight;
             for (const TList_Double* v : {&s.WallWeightAbove, &s.WallWeightBelow, &s.FloorWeight, &s.FloorBeamWeight,
                                           &s.CeilingWeight, &s.EaveWeight, &s.RoofWeight})
@@ -358,11 +388,11 @@ struct TSpanBuild {
             s.BraceRegions.Clear();
             const double plus = c1, minus = c0, centre = (c0 + c1) / 2;
             // Each end line measured on the span's side of it.
-            s.SetPlusAllowPa(SectionPa(plus > minus ? plus - kInside : plus + kInside, lo, hi, region, 0, s));
-            s.SetMinusAllowPa(SectionPa(plus > minus ? minus + kInside : minus - kInside, lo, hi, region, 1, s));
+            s.SetPlusAllowPa(SectionPa(plus > minus ? plus - kInside : plus + kInside, lo, hi, region, 0, rooms, s));
+            s.SetMinusAllowPa(SectionPa(plus > minus ? minus + kInside : minus - kInside, lo, hi, region, 1, rooms, s));
             // The centre line as the mean over the two halves it cuts the strip into.
-            const double centreSum = SectionPa(centre - kInside, lo, centre, region, 2, s) +
-                                     SectionPa(centre + kInside, centre, hi, region, 2, s);
+            const double centreSum = SectionPa(centre - kInside, lo, centre, region, 2, rooms, s) +
+                                     SectionPa(centre + kInside, centre, hi, region, 2, rooms, s);
             s.SetCentreAllowPa(centreSum / 2);
             for (int g = 0; g < 3; ++g) {
                 const TList_Double& d = DepthList(s, g, 2);

@@ -6,6 +6,7 @@
 #include "calc/common/keisan_run_helpers.h"
 #include "calc/common/section_loads.h"
 #include "calc/common/section_roofs.h"
+#include "calc/members/exchange_sort.h"
 #include "calc/members/section_members.h"
 #include "calc/results/keisan_eave_ceilings.h"
 #include "calc/results/keisan_load_adjustments.h"
@@ -510,11 +511,12 @@ void TLoadPathRun::Execute() {
         CountLoaders(i, a, b);
         key[static_cast<size_t>(i)] = {fInfo[static_cast<size_t>(i)].Info.FloorS, a, b};
     }
-    for (size_t pos = 0; pos + 1 < axial.size(); ++pos) {
-        SetCalcProgress(std::to_string(pos + 1) + "/" + std::to_string(axial.size() - 1) + "部材ソート中...", fRun.Progress);
-        for (size_t h = pos + 1; h < axial.size(); ++h)
-            if (key[static_cast<size_t>(axial[pos])] < key[static_cast<size_t>(axial[h])]) std::swap(axial[pos], axial[h]);
-    }
+    ExchangeSortDescending(
+        axial, key, [](const std::array<int, 3>& A, const std::array<int, 3>& B) { return A < B; },
+        [&](size_t Pos) {
+            SetCalcProgress(std::to_string(Pos + 1) + "/" + std::to_string(axial.size() - 1) + "部材ソート中...",
+                            fRun.Progress);
+        });
     AxialLoads(axial);
 
     if (fRun.Env.TouToOneSyu)

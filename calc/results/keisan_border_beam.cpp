@@ -47,7 +47,7 @@ void TBorderBeamQJiku::Transfer(Self& s, Io& io) {
 NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TBorderBeamQJiku)
 
 void TList_BorderBeamQJiku::Sort() {
-    StableSortByKey(fItems, [](const TBorderBeamQJiku& Frame) { return Frame.Position; });
+    StableSortByKey(ItemsToReorder(), [](const TBorderBeamQJiku& Frame) { return Frame.Position; });
 }
 
 template <class Self, class Io>

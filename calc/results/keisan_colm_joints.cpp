@@ -216,9 +216,7 @@ void TColmJoint::Transfer(Self& s, Io& io) {
 NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TColmJoint)
 
 int32_t TList_ColmJoint::IndexOfIdAndFlag(int32_t OfsIndex, uint8_t Storey) const {
-    for (int32_t i = 0; i < Count(); ++i) {
-        const TColmJoint* j = GetItem(i);
-        if (j->OfsIndex == OfsIndex && j->Storey == Storey) return i;
-    }
-    return -1;
+    // One key of both: the storey takes the low byte.
+    const auto key = [](int32_t Ofs, uint8_t S) { return static_cast<int64_t>(Ofs) * 256 + S; };
+    return PositionOfKey(key(OfsIndex, Storey), [&key](const TColmJoint& E) { return key(E.OfsIndex, E.Storey); });
 }

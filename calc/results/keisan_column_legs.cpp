@@ -39,11 +39,9 @@ void TKisoColmLeg::Transfer(Self& s, Io& io) {
 NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKisoColmLeg)
 
 int32_t TList_KisoColmLeg::IndexOfId(int32_t ColumnNo) const {
-    for (int32_t i = 0; i < Count(); ++i)
-        if (GetItem(i)->ColumnNo == ColumnNo) return i;
-    return -1;
+    return PositionOfKey(ColumnNo, [](const auto& E) { return E.ColumnNo; });
 }
 
 void TList_KisoColmLeg::Sort() {
-    StableSortByIntKey(fItems, [](const TKisoColmLeg& L) { return L.ColumnNo; });
+    StableSortByIntKey(ItemsToReorder(), [](const TKisoColmLeg& L) { return L.ColumnNo; });
 }

@@ -14,7 +14,5 @@ void TCounterWeight::Transfer(Self& s, Io& io) {
 NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TCounterWeight)
 
 int32_t TList_CounterWeight::IndexOfId(int32_t OfsIndex) const {
-    for (int32_t i = 0; i < Count(); ++i)
-        if (GetItem(i)->OfsIndex == OfsIndex) return i;
-    return -1;
+    return PositionOfKey(OfsIndex, [](const auto& E) { return E.OfsIndex; });
 }

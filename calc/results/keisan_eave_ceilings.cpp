@@ -7,7 +7,5 @@ void TKeisanNktn::Transfer(Self& s, Io& io) {
 NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanNktn)
 
 int32_t TList_KeisanNktn::IndexOfId(int32_t EaveCeilingIndex) const {
-    for (int32_t i = 0; i < Count(); ++i)
-        if (GetItem(i)->EaveCeilingIndex == EaveCeilingIndex) return i;
-    return -1;
+    return PositionOfKey(EaveCeilingIndex, [](const auto& E) { return E.EaveCeilingIndex; });
 }

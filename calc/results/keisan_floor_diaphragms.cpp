@@ -19,9 +19,7 @@ void TKeisanFlplPowerDiviKouMen::Transfer(Self& s, Io& io) {
 NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanFlplPowerDiviKouMen)
 
 int32_t TList_KeisanFlplPowerDiviKouMen::IndexOfId(int32_t FaceOfsIndex) const {
-    for (int32_t i = 0; i < Count(); ++i)
-        if (GetItem(i)->FaceOfsIndex == FaceOfsIndex) return i;
-    return -1;
+    return PositionOfKey(FaceOfsIndex, [](const auto& E) { return E.FaceOfsIndex; });
 }
 
 template <class Self, class Io>

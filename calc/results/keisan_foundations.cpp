@@ -7,7 +7,7 @@ void TKisoColmData::Transfer(Self& s, Io& io) {
 NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKisoColmData)
 
 void TList_KisoColmData::Sort() {
-    StableSortByKey(fItems, [](const TKisoColmData& C) { return C.Pos; });
+    StableSortByKey(ItemsToReorder(), [](const TKisoColmData& C) { return C.Pos; });
 }
 
 template <class Self, class Io>
@@ -93,7 +93,5 @@ void TKisoInfo::Transfer(Self& s, Io& io) {
 NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKisoInfo)
 
 int32_t TList_KisoInfo::IndexOfId(int32_t FoundationOfsIndex) const {
-    for (int32_t i = 0; i < Count(); ++i)
-        if (GetItem(i)->FoundationOfsIndex == FoundationOfsIndex) return i;
-    return -1;
+    return PositionOfKey(FoundationOfsIndex, [](const auto& E) { return E.FoundationOfsIndex; });
 }

@@ -30,13 +30,11 @@ void TKeisanColmSide::Transfer(Self& s, Io& io) {
 NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanColmSide)
 
 int32_t TList_KeisanColmSide::IndexOfId(int32_t ColumnIndex) const {
-    for (int32_t i = 0; i < Count(); ++i)
-        if (GetItem(i)->ColumnIndex == ColumnIndex) return i;
-    return -1;
+    return PositionOfKey(ColumnIndex, [](const auto& E) { return E.ColumnIndex; });
 }
 
 void TList_KeisanColmSide::Sort() {
-    StableSortByIntKey(fItems, [](const TKeisanColmSide& C) { return C.ColumnIndex; });
+    StableSortByIntKey(ItemsToReorder(), [](const TKeisanColmSide& C) { return C.ColumnIndex; });
 }
 
 template <class Self, class Io>

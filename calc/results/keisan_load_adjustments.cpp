@@ -19,19 +19,13 @@ void TKeisanFlplBeam::Transfer(Self& s, Io& io) {
 NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanFlplBeam)
 
 int32_t TList_KeisanAjsL::IndexOfId(int32_t AdjIndex) const {
-    for (int32_t i = 0; i < Count(); ++i)
-        if (GetItem(i)->AdjIndex == AdjIndex) return i;
-    return -1;
+    return PositionOfKey(AdjIndex, [](const auto& E) { return E.AdjIndex; });
 }
 
 int32_t TList_KeisanAjsF::IndexOfId(int32_t AdjIndex) const {
-    for (int32_t i = 0; i < Count(); ++i)
-        if (GetItem(i)->AdjIndex == AdjIndex) return i;
-    return -1;
+    return PositionOfKey(AdjIndex, [](const auto& E) { return E.AdjIndex; });
 }
 
 int32_t TList_KeisanFlplBeam::IndexOfId(int32_t RegionIndex) const {
-    for (int32_t i = 0; i < Count(); ++i)
-        if (GetItem(i)->RegionIndex == RegionIndex) return i;
-    return -1;
+    return PositionOfKey(RegionIndex, [](const auto& E) { return E.RegionIndex; });
 }

@@ -36,14 +36,15 @@ NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TDSanteiLoadInfo)
 
 int32_t TList_DSanteiLoadInfo::NextNumber() const {
     int32_t highest = -1;
-    for (const auto& item : fItems) highest = std::max(highest, item->Number);
+    for (const auto& item : Items()) highest = std::max(highest, item->Number);
     return highest == INT32_MAX ? INT32_MAX : highest + 1;
 }
 
 void TList_DSanteiLoadInfo::Sort() {
     // Lexicographic and exact: a tolerance compare is no strict weak
     // order and leaves the result undefined.
-    std::stable_sort(fItems.begin(), fItems.end(), [](const auto& A, const auto& B) {
+    auto& items = ItemsToReorder();
+    std::stable_sort(items.begin(), items.end(), [](const auto& A, const auto& B) {
         if (KeyLess(A->PosMinus, B->PosMinus)) return true;
         if (KeyLess(B->PosMinus, A->PosMinus)) return false;
         return KeyLess(A->PosPlus, B->PosPlus);
@@ -64,9 +65,7 @@ void TBeamZone::Transfer(Self& s, Io& io) {
 NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TBeamZone)
 
 int32_t TList_BeamZone::IndexOfId(int32_t ColumnOfsIndex) const {
-    for (int32_t i = 0; i < Count(); ++i)
-        if (GetItem(i)->ColumnOfsIndex == ColumnOfsIndex) return i;
-    return -1;
+    return PositionOfKey(ColumnOfsIndex, [](const auto& E) { return E.ColumnOfsIndex; });
 }
 
 int32_t TList_LoadLineSpaceInfo::IndexOfPos(double Pos) const {

@@ -29,7 +29,5 @@ void TFunbInfo::Transfer(Self& s, Io& io) {
 NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TFunbInfo)
 
 int32_t TList_FunbInfo::IndexOfId(int32_t MatOfsIndex) const {
-    for (int32_t i = 0; i < Count(); ++i)
-        if (GetItem(i)->MatOfsIndex == MatOfsIndex) return i;
-    return -1;
+    return PositionOfKey(MatOfsIndex, [](const auto& E) { return E.MatOfsIndex; });
 }

@@ -65,7 +65,5 @@ void TBeamJoint::Transfer(Self& s, Io& io) {
 NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TBeamJoint)
 
 int32_t TList_BeamJoint::IndexOfId(int32_t OfsIndex) const {
-    for (int32_t i = 0; i < Count(); ++i)
-        if (GetItem(i)->OfsIndex == OfsIndex) return i;
-    return -1;
+    return PositionOfKey(OfsIndex, [](const auto& E) { return E.OfsIndex; });
 }

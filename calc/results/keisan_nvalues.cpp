@@ -78,11 +78,9 @@ void TKeisanNValue::Transfer(Self& s, Io& io) {
 NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanNValue)
 
 int32_t TList_KeisanNValue::IndexOfId(int32_t ColumnIndex) const {
-    for (int32_t i = 0; i < Count(); ++i)
-        if (GetItem(i)->ColumnIndex == ColumnIndex) return i;
-    return -1;
+    return PositionOfKey(ColumnIndex, [](const auto& E) { return E.ColumnIndex; });
 }
 
 void TList_KeisanNValue::Sort() {
-    StableSortByIntKey(fItems, [](const TKeisanNValue& N) { return N.ColumnIndex; });
+    StableSortByIntKey(ItemsToReorder(), [](const TKeisanNValue& N) { return N.ColumnIndex; });
 }

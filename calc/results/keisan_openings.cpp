@@ -7,7 +7,5 @@ void TKeisanOpen::Transfer(Self& s, Io& io) {
 NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanOpen)
 
 int32_t TList_KeisanOpen::IndexOfId(int32_t OpeningIndex) const {
-    for (int32_t i = 0; i < Count(); ++i)
-        if (GetItem(i)->OpeningIndex == OpeningIndex) return i;
-    return -1;
+    return PositionOfKey(OpeningIndex, [](const auto& E) { return E.OpeningIndex; });
 }

@@ -20,9 +20,7 @@ void TKeisanRosu::Transfer(Self& s, Io& io) {
 NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanRosu)
 
 int32_t TList_KeisanRosu::IndexOfId(int32_t FaceIndex) const {
-    for (int32_t i = 0; i < Count(); ++i)
-        if (GetItem(i)->FaceIndex == FaceIndex) return i;
-    return -1;
+    return PositionOfKey(FaceIndex, [](const auto& E) { return E.FaceIndex; });
 }
 
 int32_t TList_KeisanRosu::CollectDistinctPairs(double* Rise, int32_t RiseHigh, double* Run, int32_t RunHigh,

@@ -12,9 +12,7 @@ void TKeisanRoom::Transfer(Self& s, Io& io) {
 NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanRoom)
 
 int32_t TList_KeisanRoom::IndexOfId(int32_t RoomIndex) const {
-    for (int32_t i = 0; i < Count(); ++i)
-        if (GetItem(i)->RoomIndex == RoomIndex) return i;
-    return -1;
+    return PositionOfKey(RoomIndex, [](const auto& E) { return E.RoomIndex; });
 }
 
 std::string TList_KeisanRoom::GetUsesText(const std::string& MainUse) const {

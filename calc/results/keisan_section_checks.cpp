@@ -52,13 +52,11 @@ void TDSanteiConnect::Transfer(Self& s, Io& io) {
 NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TDSanteiConnect)
 
 int32_t TList_DSanteiConnect::IndexOfId(int32_t OfsIndex) const {
-    for (int32_t i = 0; i < Count(); ++i)
-        if (GetItem(i)->TargetOfsIndex == OfsIndex) return i;
-    return -1;
+    return PositionOfKey(OfsIndex, [](const auto& E) { return E.TargetOfsIndex; });
 }
 
 void TList_DSanteiConnect::Sort() {
-    StableSortByKey(fItems, [](const TDSanteiConnect& C) { return C.PosMinus; });
+    StableSortByKey(ItemsToReorder(), [](const TDSanteiConnect& C) { return C.PosMinus; });
 }
 
 // ---- TDSanteiSPos
@@ -163,9 +161,7 @@ void TDSantei::Transfer(Self& s, Io& io) {
 NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TDSantei)
 
 int32_t TList_DSantei::IndexOfId(int32_t OfsIndex) const {
-    for (int32_t i = 0; i < Count(); ++i)
-        if (GetItem(i)->OfsIndex == OfsIndex) return i;
-    return -1;
+    return PositionOfKey(OfsIndex, [](const auto& E) { return E.OfsIndex; });
 }
 
 void TList_DSantei::SaveToStream(TStream& Stream) const {

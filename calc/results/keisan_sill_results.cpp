@@ -45,11 +45,11 @@ void THdwnInfo::Transfer(Self& s, Io& io) {
 NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(THdwnInfo)
 
 void TList_AnkBoltInfo::Sort() {
-    StableSortByKey(fItems, [](const TAnkBoltInfo& B) { return B.Pos; });
+    StableSortByKey(ItemsToReorder(), [](const TAnkBoltInfo& B) { return B.Pos; });
 }
 
 void TList_HdwnInfo::Sort() {
-    StableSortByKey(fItems, [](const THdwnInfo& H) { return H.Pos; });
+    StableSortByKey(ItemsToReorder(), [](const THdwnInfo& H) { return H.Pos; });
 }
 
 template <class Self, class Io>
@@ -61,7 +61,5 @@ void TBaseInfo::Transfer(Self& s, Io& io) {
 NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TBaseInfo)
 
 int32_t TList_BaseInfo::IndexOfId(int32_t SillIndex) const {
-    for (int32_t i = 0; i < Count(); ++i)
-        if (GetItem(i)->SillIndex == SillIndex) return i;
-    return -1;
+    return PositionOfKey(SillIndex, [](const auto& E) { return E.SillIndex; });
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,10 @@ inline void CheckIndexRange(int64_t Index, int64_t Low, int64_t High) {
     if (Index < Low || Index > High) RaiseIndexRangeError();
 }
 
+// A kept key position that differs from a read from the front: a key was
+// changed after its entry had been looked up. Prints both and aborts.
+[[noreturn]] void AbortKeptPositionMismatch(int64_t Key, int32_t Kept, int32_t Read);
+
 // An owning list of result records in the result list stream form. Items are
 // made by the factory with rounding mode 0 and read their own form, which
 // gives them their stored mode.
@@ -69,13 +74,18 @@ public:
     void Delete(int32_t Index) {
         CheckIndexRange(Index, 0, Count() - 1);
         fItems.erase(fItems.begin() + Index);
+        PositionsMoved();
     }
     void Exchange(int32_t I, int32_t J) {
         CheckIndexRange(I, 0, Count() - 1);
         CheckIndexRange(J, 0, Count() - 1);
         std::swap(fItems[static_cast<size_t>(I)], fItems[static_cast<size_t>(J)]);
+        PositionsMoved();
     }
-    virtual void Clear() { fItems.clear(); }
+    virtual void Clear() {
+        fItems.clear();
+        PositionsMoved();
+    }
 
     void LoadFromStream(int32_t Version, TStream& Stream) {
         Clear();
@@ -95,6 +105,7 @@ public:
             Stream.SetPosition(start + length);
         }
         fItems = std::move(items);
+        PositionsMoved();
     }
 
     // BeforeItem (optional) is told the 0-based index of each item.
@@ -118,7 +129,74 @@ public:
 protected:
     virtual std::unique_ptr<T> NewItem() const { return std::make_unique<T>(0); }
 
+    const std::vector<std::unique_ptr<T>>& Items() const { return fItems; }
+    // The entries, for a list that orders them itself.
+    std::vector<std::unique_ptr<T>>& ItemsToReorder() {
+        PositionsMoved();
+        return fItems;
+    }
+
+    // The position of the first entry whose key (KeyOfItem of the entry) is
+    // Key, -1 when none. Long lists keep the first position of every key;
+    // added entries are taken in at the next look-up, any other change of the
+    // list has them all taken again. An entry's key must not change once the
+    // list may have looked it up: builds with assertions read the list from
+    // the front on every look-up and abort when the answers differ.
+    template <class KeyOf>
+    int32_t PositionOfKey(int64_t Key, KeyOf KeyOfItem) const {
+        const auto keyAt = [&](size_t I) { return static_cast<int64_t>(KeyOfItem(*fItems[I])); };
+        if (fItems.size() < cKeptPositionsFrom) {
+            for (size_t i = 0; i < fItems.size(); ++i)
+                if (keyAt(i) == Key) return static_cast<int32_t>(i);
+            return -1;
+        }
+        int32_t kept = KeptPosition(Key, keyAt);
+#ifdef NDEBUG
+        // A found entry that lost its key shows the kept positions are stale.
+        if (kept >= 0 && keyAt(static_cast<size_t>(kept)) != Key) {
+            PositionsMoved();
+            kept = KeptPosition(Key, keyAt);
+        }
+#else
+        int32_t read = -1;
+        for (size_t i = 0; i < fItems.size() && read < 0; ++i)
+            if (keyAt(i) == Key) read = static_cast<int32_t>(i);
+        if (kept != read) AbortKeptPositionMismatch(Key, kept, read);
+#endif
+        return kept;
+    }
+
+private:
+    // Shorter lists are read through; below this it is no slower.
+    static constexpr size_t cKeptPositionsFrom = 16;
+
+    struct TKeptPositions {
+        std::unordered_map<int64_t, int32_t> First;
+        size_t Taken = 0;
+        bool Stale = false;
+    };
+    void PositionsMoved() const {
+        if (fKept) fKept->Stale = true;
+    }
+    template <class KeyAt>
+    int32_t KeptPosition(int64_t Key, const KeyAt& KeyAtPosition) const {
+        if (!fKept) fKept = std::make_unique<TKeptPositions>();
+        TKeptPositions& k = *fKept;
+        if (k.Stale) {
+            k.First.clear();
+            k.Taken = 0;
+            k.Stale = false;
+        }
+        // emplace keeps the first position of a key seen again.
+        for (; k.Taken < fItems.size(); ++k.Taken)
+            k.First.emplace(KeyAtPosition(k.Taken), static_cast<int32_t>(k.Taken));
+        const auto it = k.First.find(Key);
+        return it == k.First.end() ? -1 : it->second;
+    }
+
     std::vector<std::unique_ptr<T>> fItems;
+    // Made by the first look-up of a long list; most lists stay short.
+    mutable std::unique_ptr<TKeptPositions> fKept;
 };
 
 // A double per index Low..High, checked, written from the lowest index.

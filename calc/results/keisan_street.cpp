@@ -50,7 +50,7 @@ NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanStreetData)
 
 int32_t TList_KeisanStreetData::CountContaining(int32_t WallId) const {
     int32_t n = 0;
-    for (const auto& line : fItems)
+    for (const auto& line : Items())
         if (line->ObliqueWalls.IndexOf(WallId) >= 0) ++n;
     return n;
 }

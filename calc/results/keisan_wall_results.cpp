@@ -8,17 +8,17 @@ NUPERAKU_KEISAN_STREAMED_BY_TRANSFER(TKeisanWallCompTori)
 
 int32_t TList_KeisanWallCompTori::CountContaining(int32_t WallIndex) const {
     int32_t n = 0;
-    for (const auto& line : fItems)
+    for (const auto& line : Items())
         if (line->WallIndices.IndexOf(WallIndex) >= 0) ++n;
     return n;
 }
 
 void TList_KeisanWallCompTori::Sort() {
-    StableSortByKey(fItems, [](const TKeisanWallCompTori& Line) { return Line.Position; });
+    StableSortByKey(ItemsToReorder(), [](const TKeisanWallCompTori& Line) { return Line.Position; });
 }
 
 void TList_KeisanWallCompTori::SetRoundingMode(int32_t Mode) {
-    for (const auto& line : fItems) line->SetRoundingMode(Mode);
+    for (const auto& line : Items()) line->SetRoundingMode(Mode);
 }
 
 TKeisanWallComp::TKeisanWallComp(int32_t Mode) : TKeisanRounded(Mode) {

@@ -62,22 +62,5 @@ void TKeisanWall::SaveToStream(TStream& Stream) const {
 }
 
 int32_t TList_KeisanWall::IndexOfId(int32_t WallIndex) const {
-    // A model wall has one entry, so a remembered position that still holds
-    // it is the answer. Otherwise the list is read through as before: a wall
-    // added since is remembered, a position that went stale (entries removed
-    // or swapped) has all positions taken again.
-    const auto it = fPositions.find(WallIndex);
-    const bool known = it != fPositions.end();
-    if (known && it->second < Count() && GetItem(it->second)->WallIndex == WallIndex) return it->second;
-    int32_t found = -1;
-    for (int32_t i = 0; i < Count() && found < 0; ++i)
-        if (GetItem(i)->WallIndex == WallIndex) found = i;
-    if (found < 0) return -1;
-    if (known) {
-        fPositions.clear();
-        for (int32_t i = Count() - 1; i >= 0; --i) fPositions[GetItem(i)->WallIndex] = i;
-    } else {
-        fPositions[WallIndex] = found;
-    }
-    return found;
+    return PositionOfKey(WallIndex, [](const TKeisanWall& E) { return E.WallIndex; });
 }

@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 
 #include "calc/results/keisan_rounding.h"
 #include "calc/results/keisan_stream.h"
@@ -166,8 +165,4 @@ class TList_KeisanWall : public TKeisanList<TKeisanWall> {
 public:
     // The position of the model wall's entry, -1 when none.
     int32_t IndexOfId(int32_t WallIndex) const;
-
-private:
-    // Positions by model wall, refilled when one no longer holds its wall.
-    mutable std::unordered_map<int32_t, int32_t> fPositions;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -531,6 +532,39 @@ TEST_F(AllowableJoints, FirstPassFillsEndsAndWalls) {
     EXPECT_DOUBLE_EQ(j4.Top->Ta, 10 * 105 * 105);
     EXPECT_DOUBLE_EQ(j4.Top->Qa, 105 * 105);
     EXPECT_FALSE(j4.Top->IndependentFlag);
+}
+
+// The walls index only spares walls that cannot reach a column face: the
+// first pass gives the same records with it as reading every wall. Walls
+// that cross a face line far out, start in a column, end in one on the
+// slant, run past or stay far away.
+TEST_F(AllowableJoints, ColumnWallIndexGivesTheRecordsOfReadingEveryWall) {
+    TOneStoreyHouse h;
+    h.Root.Build.SetColmJointMethod(1);
+    for (auto [x1, y1, x2, y2] : {std::array<double, 4>{-3000, 20, 3000, 20}, {20, -4000, 20, 2000},
+                                  {4000, 2000, 8200, 5450}, {8150, 5400, 6000, 3000}, {30000, 30000, 31000, 30000},
+                                  {-26000, 5460, 0, 5460}, {8190, 5480, 8190, 9000}, {100, 100, 300, 300}})
+        h.Wall(x1, y1, x2, y2, 1);
+    SectionModel(h);
+    for (const bool slant : {false, true}) {
+        h.Env.WallSlant = slant;
+        std::string bytes[2];
+        int32_t walls = 0;
+        for (int useIndex = 0; useIndex < 2; ++useIndex) {
+            h.Root.ColmJoints.Clear();
+            const TColumnWallIndex index(h.Run);
+            for (int32_t i = 0; i < h.Root.SectionChecks.Count(); ++i)
+                CalcColumnJoints(h.Run, 1, TList_Point3D{}, *h.Root.SectionChecks.GetItem(i),
+                                 useIndex ? &index : nullptr);
+            bytes[useIndex] = Snapshot(h.Root);
+            walls = 0;
+            for (const auto& j : h.Root.ColmJoints)
+                for (const TColmJointData* d : {j->DataX.get(), j->DataY.get()})
+                    walls += d->WallsPlus.Count() + d->WallsMinus.Count();
+        }
+        EXPECT_TRUE(bytes[0] == bytes[1]) << "slant " << slant;
+        EXPECT_GT(walls, 8) << "slant " << slant;
+    }
 }
 
 // The shear of a 茶臼 end (joint code 3) holds only against a force the

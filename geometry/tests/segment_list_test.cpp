@@ -4,9 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <random>
 #include <vector>
 
 #include "geometry/face_list.h"
+#include "geometry/geometry_routines.h"
+#include "geometry/point_lists.h"
+#include "geometry/tolerance.h"
 #include "geometry/tests/geometry_test_support.h"
 
 namespace {
@@ -92,6 +97,70 @@ TEST_F(SegmentListTest, SplitAtCrossings3DOnlyCutsWhereSegmentsMeetInSpace) {
     EXPECT_TRUE(Has(s, {0, 0, 0, 2, 0, 0, 1}));
     EXPECT_TRUE(Has(s, {2, 0, 0, 10, 0, 0, 1}));
     EXPECT_TRUE(Has(s, {5, -5, 1, 5, 5, 1, 2}));
+}
+
+// The cut of every segment at every other, as the list made it before it
+// looked only at segments near enough to meet.
+TList_Line3D SplitAgainstEveryOther(TList_Line3D L) {
+    L.RemoveZeroLength();
+    TList_Line3D out;
+    TList_Point3D pts;
+    const TLine3D* items = L.Items();
+    for (int32_t i = 0; i < L.Count(); ++i) {
+        const TLine3D s = items[i];
+        pts.Clear();
+        pts.AddPoint(s.P1.X, s.P1.Y, s.P1.Z, 0);
+        pts.AddPoint(s.P2.X, s.P2.Y, s.P2.Z, 0);
+        for (int32_t e = 0; e < L.Count(); ++e) {
+            TPoint3D x;
+            if (e != i && IntersectSegments3D(s.P1, s.P2, items[e].P1, items[e].P2, GeomEps, AngleEps, x) == 3)
+                pts.AddPoint(x.X, x.Y, x.Z, 0);
+        }
+        pts.SortAlongDirection(true, s.P2.X - s.P1.X, s.P2.Y - s.P1.Y, s.P2.Z - s.P1.Z);
+        for (int32_t k = 0; k + 1 < pts.Count(); ++k) out.AddSegment(pts.Items()[k], pts.Items()[k + 1], L.Tags()[i]);
+    }
+    return out;
+}
+
+// Grids in plan, in an upright plane and in space, with segments that
+// touch at ends, run along others, reach far or are shorter than the
+// tolerance: the same segments, bit for bit, in the same order.
+TEST_F(SegmentListTest, SplitAtCrossings3DGivesTheCutsOfTestingEveryPair) {
+    std::mt19937 random(153);
+    std::uniform_int_distribution<int> grid(0, 12);
+    std::uniform_real_distribution<double> any(-50, 50);
+    for (int round = 0; round < 60; ++round) {
+        const int kind = round % 4;
+        TList_Line3D l;
+        const int n = 20 + round;
+        for (int i = 0; i < n; ++i) {
+            double a[3], b[3];
+            if (kind == 3) {
+                for (double* p : {a, b})
+                    for (int k = 0; k < 3; ++k) p[k] = any(random);
+            } else {
+                // On grid lines: along the first or the second coordinate.
+                const double c = grid(random) * 10.0, f = grid(random) * 10.0, t = grid(random) * 10.0 + (i % 7 == 0 ? 300 : 0);
+                const bool first = random() % 2 == 0;
+                const double u[2] = {first ? f : c, first ? c : f}, v[2] = {first ? t : c, first ? c : t};
+                const double third = kind == 2 ? grid(random) * 5.0 : 0;
+                // kind 0 in plan, 1 in the upright plane y = 0, 2 in space.
+                const int k1 = kind == 1 ? 2 : 1, k2 = kind == 1 ? 1 : 2;
+                a[0] = u[0], a[k1] = u[1], a[k2] = kind == 1 ? 0 : third;
+                b[0] = v[0], b[k1] = v[1], b[k2] = kind == 1 ? 0 : third;
+            }
+            if (i % 11 == 5) b[0] = a[0] + 1e-8, b[1] = a[1], b[2] = a[2];
+            l.AddSegment(a[0], a[1], a[2], b[0], b[1], b[2], i);
+        }
+        const TList_Line3D expected = SplitAgainstEveryOther(l);
+        l.SplitAtCrossings3D(0);
+        ASSERT_EQ(l.Count(), expected.Count()) << "round " << round;
+        for (int32_t i = 0; i < l.Count(); ++i) {
+            const TLine3D p = l.Items()[i], q = expected.Items()[i];
+            ASSERT_TRUE(std::memcmp(&p, &q, sizeof p) == 0 && l.Tags()[i] == expected.Tags()[i])
+                << "round " << round << ", segment " << i;
+        }
+    }
 }
 
 TEST_F(SegmentListTest, ClipByFaces) {

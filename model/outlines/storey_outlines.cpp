@@ -1,9 +1,13 @@
 #include "model/outlines/storey_outlines.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/point_helpers.h"
@@ -189,6 +193,53 @@ void ColumnSquare(const TColmRec& c, std::array<TPoint2D, 5>& sq) {
     PointMemberOutline(c.Pos, sq, c.Width, c.Depth, c.Angle);
 }
 
+// Every pair of beams i < j in turn adds the crossing of their lines. That
+// point depends on the two line forms alone, and a point once added or
+// matched adds nothing again; so of the pairs of the same two forms only
+// the first is taken, in the same order as all pairs would be.
+void AddBeamLineCrossings(const BuildingModel& m, std::vector<TNode>& nodes) {
+    TNodeSet once(nodes);
+    const int32_t n = m.Beams.Count();
+    const auto addCrossing = [&](int32_t i, int32_t j) {
+        const TBeamRec& a = m.Beams[i];
+        const TBeamRec& b = m.Beams[j];
+        TPoint2D x;
+        if (Seg_Cross(a.Line.P1, a.Line.P2, b.Line.P1, b.Line.P2, x) < 0) return;
+        once.AddOnce(x, a.Width);
+    };
+    std::map<std::array<uint64_t, 3>, size_t> formIndex;
+    std::vector<std::vector<int32_t>> beamsOfForm;  // ascending
+    // Forms this small keep the crossing finite and not a NaN, which would
+    // be added again every time.
+    bool moderate = true;
+    for (int32_t i = 1; i <= n; ++i) {
+        const TBeamRec& a = m.Beams[i];
+        double f = 0, mm = 0, l = 0;
+        Seg_LineForm(a.Line.P1, a.Line.P2, f, mm, l);
+        moderate = moderate && std::fabs(mm) < 1e150 && std::fabs(l) < 1e150;
+        const std::array<uint64_t, 3> key{std::bit_cast<uint64_t>(f), std::bit_cast<uint64_t>(mm),
+                                          std::bit_cast<uint64_t>(l)};
+        const auto [it, made] = formIndex.emplace(key, beamsOfForm.size());
+        if (made) beamsOfForm.emplace_back();
+        beamsOfForm[it->second].push_back(i);
+    }
+    const size_t forms = beamsOfForm.size();
+    if (!moderate || forms * forms >= static_cast<size_t>(n) * static_cast<size_t>(n - 1) / 2) {
+        for (int32_t i = 1; i <= n; ++i)
+            for (int32_t j = i + 1; j <= n; ++j) addCrossing(i, j);
+        return;
+    }
+    // The first pair of forms A, B: A's first beam and the first B after it.
+    std::vector<std::pair<int32_t, int32_t>> firsts;
+    for (const std::vector<int32_t>& a : beamsOfForm)
+        for (const std::vector<int32_t>& b : beamsOfForm) {
+            const auto j = std::upper_bound(b.begin(), b.end(), a.front());
+            if (j != b.end()) firsts.emplace_back(a.front(), *j);
+        }
+    std::sort(firsts.begin(), firsts.end());
+    for (const auto& [i, j] : firsts) addCrossing(i, j);
+}
+
 void StoreyOutlineWork(Byte mode, Byte storey, TList_Point3D& out) {
     out.Clear();
     int s = -1;
@@ -209,15 +260,7 @@ void StoreyOutlineWork(Byte mode, Byte storey, TList_Point3D& out) {
             nodes.push_back(n);
         }
     } else {
-        TNodeSet once(nodes);
-        for (int32_t i = 1; i <= m.Beams.Count(); ++i)
-            for (int32_t j = i + 1; j <= m.Beams.Count(); ++j) {
-                const TBeamRec& a = m.Beams[i];
-                const TBeamRec& b = m.Beams[j];
-                TPoint2D x;
-                if (Seg_Cross(a.Line.P1, a.Line.P2, b.Line.P1, b.Line.P2, x) < 0) continue;
-                once.AddOnce(x, a.Width);
-            }
+        AddBeamLineCrossings(m, nodes);
     }
     for (const TNode& n : nodes) AddRingFace(faces, n.Square.data(), 0);
 
