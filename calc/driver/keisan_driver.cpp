@@ -78,15 +78,17 @@ bool FoundationsRun(uint8_t Kind, const TDataWorkFile& Work);
 // The whole-run state the phases share.
 class TCalcDriver {
 public:
-    TCalcDriver(const BuildingModel& Building, TKeisanMain& Root, TList_KeisanWarning& Warnings, TDataWorkFile& Work,
+    TCalcDriver(BuildingModel& Building, TKeisanMain& Root, TList_KeisanWarning& Warnings, TDataWorkFile& Work,
                 TKeisanEnv& Env, TProgressWindow* Progress, const TNCSet& NCSet)
-        : fRun{Building, Root, Warnings, Work, Env, gCalcMemberList}, fRoot(Root), fWork(Work), fEnv(Env),
-          fProgress(Progress), fNCSet(NCSet), fKind(static_cast<uint8_t>(Work.Kouzou.KeisanRoute)),
+        : fBuilding(Building), fRun{Building, Root, Warnings, Work, Env, gCalcMemberList}, fRoot(Root), fWork(Work),
+          fEnv(Env), fProgress(Progress), fNCSet(NCSet), fKind(static_cast<uint8_t>(Work.Kouzou.KeisanRoute)),
           fN(gBuildInfo.FloorCount) {}
 
     void Run();
 
 private:
+    // Written by the region steps only; the phases read it through fRun.
+    BuildingModel& fBuilding;
     TCalcRun fRun;
     TKeisanMain& fRoot;
     TDataWorkFile& fWork;
@@ -131,12 +133,13 @@ void TCalcDriver::Regions() {
     const std::string R = "R";
     for (int32_t s = 1; s <= fN; ++s) {
         Step(std::to_string(s) + "階床面積取得中..");
-        if (!AcquireCalcRegion(0, static_cast<uint8_t>(s), &fRegions.FloorOutlines[static_cast<size_t>(s)]))
+        if (!AcquireCalcRegion(fBuilding, 0, static_cast<uint8_t>(s), &fRegions.FloorOutlines[static_cast<size_t>(s)]))
             WarnStopUnlessK4(TCalcWarning::NoFloorArea, s);
     }
     for (int32_t l = 2; l <= fN + 1; ++l) {
         Step(CalcLevelLabel(l, fN) + "階水平構面(壁量)取得中..");
-        if (!AcquireCalcRegion(1, static_cast<uint8_t>(l), &fRegions.WallDiaphragms[static_cast<size_t>(l)])) {
+        TList_Point3D& diaphragm = fRegions.WallDiaphragms[static_cast<size_t>(l)];
+        if (!AcquireCalcRegion(fBuilding, 1, static_cast<uint8_t>(l), &diaphragm)) {
             Warn(TCalcWarning::NoWallQuantityDiaphragm, l);
             fStop = true;
         }
@@ -144,27 +147,28 @@ void TCalcDriver::Regions() {
     if (fKind == cCalcKindAllowable)
         for (int32_t l = 2; l <= fN + 1; ++l) {
             Step(CalcLevelLabel(l, fN) + "階水平構面取得中..");
-            if (!AcquireCalcRegion(2, static_cast<uint8_t>(l), &fRegions.SectionDiaphragms[static_cast<size_t>(l)])) {
+            TList_Point3D& diaphragm = fRegions.SectionDiaphragms[static_cast<size_t>(l)];
+            if (!AcquireCalcRegion(fBuilding, 2, static_cast<uint8_t>(l), &diaphragm)) {
                 Warn(TCalcWarning::NoDiaphragm, l);
                 fStop = true;
             }
         }
     for (int32_t l = 2; l <= fN + 1; ++l) {
         Step(CalcLevelLabel(l, fN) + "階火打ち構面取得中..");
-        if (!AcquireHiuchiRegions(static_cast<uint8_t>(l), fRegions.HiuchiFaces[static_cast<size_t>(l)]) &&
+        if (!AcquireHiuchiRegions(fBuilding, static_cast<uint8_t>(l), fRegions.HiuchiFaces[static_cast<size_t>(l)]) &&
             !(Wall() && fEnv.HiuchiKuga == 1))
             Warn(TCalcWarning::NoBraceDiaphragm, l);
     }
     if (!Wall()) {
         for (int32_t l = 1; l <= fN + 1; ++l) {
             Step(CalcLevelLabel(l, fN) + "階床ばり荷重領域取得中..");
-            if (!AcquireFloorBeamLoadRegions(static_cast<uint8_t>(l))) {
+            if (!AcquireFloorBeamLoadRegions(fBuilding, static_cast<uint8_t>(l))) {
                 Warn(TCalcWarning::NoFloorBeamLoad, l);
                 fStop = true;
             }
         }
         Step("基礎底盤領域取得中..");
-        AcquireSlabRegion(fRegions.FloorOutline(1), &fRegions.SlabOutline);
+        AcquireSlabRegion(fBuilding, fRegions.FloorOutline(1), &fRegions.SlabOutline);
     }
 }
 
@@ -381,7 +385,7 @@ void TCalcDriver::InputPhases() {
 void TCalcDriver::Ending() { RemoveBalanceWarnings(fKind, fEnv, fRun.Warnings); }
 
 void TCalcDriver::Run() {
-    RemoveGeneratedRegions(!Wall());
+    RemoveGeneratedRegions(fBuilding, !Wall());
     Regions();
     Elevations();
     Checkpoint();
@@ -592,7 +596,7 @@ std::string CalcSettingsProblem(uint8_t Kind, int32_t Storeys, const TDataWorkFi
     return {};
 }
 
-bool RunStructuralCalculation(const BuildingModel& Building, TKeisanMain* Root, TList_KeisanWarning* Warnings) {
+bool RunStructuralCalculation(BuildingModel& Building, TKeisanMain* Root, TList_KeisanWarning* Warnings) {
     if (!Root || !Warnings) return false;
     gCalcStepText.clear();
     gCalcStepDetail.clear();

@@ -758,19 +758,19 @@ TEST(CalcRegions, DrawnRegionsAreUsedAndKept) {
     drawn.RegionKind = 3;
     drawn.Floor = 1;
     const std::vector<TPoint2D> pts = {{0, 0}, {mm(4000), 0}, {mm(4000), mm(3000)}, {0, mm(3000)}};
-    AddPerimeter(drawn, pts, {});
+    AddPerimeter(Model(), drawn, pts, {});
     TList_Point3D floor, diaphragm;
-    ASSERT_TRUE(AcquireCalcRegion(0, 1, &floor));
+    ASSERT_TRUE(AcquireCalcRegion(Model(), 0, 1, &floor));
     EXPECT_EQ(floor.Count(), 5);  // the closed ring
     EXPECT_NEAR(std::fabs(OutlineArea(floor)), 4000.0 * 3000.0, 1e-6);
-    ASSERT_TRUE(AcquireCalcRegion(1, 2, &diaphragm));
+    ASSERT_TRUE(AcquireCalcRegion(Model(), 1, 2, &diaphragm));
     ASSERT_EQ(h.M->Perimeters.Count(), 2);
     EXPECT_EQ(h.M->Perimeters[1].Generated, 0);
     EXPECT_EQ(h.M->Perimeters[2].Generated, 1);
     EXPECT_EQ(h.M->Perimeters[2].RegionKind, 4);
-    EXPECT_FALSE(AcquireCalcRegion(3, 1, &floor));
-    EXPECT_FALSE(AcquireCalcRegion(0, 1, nullptr));
-    RemoveGeneratedRegions(true);
+    EXPECT_FALSE(AcquireCalcRegion(Model(), 3, 1, &floor));
+    EXPECT_FALSE(AcquireCalcRegion(Model(), 0, 1, nullptr));
+    RemoveGeneratedRegions(Model(), true);
     ASSERT_EQ(h.M->Perimeters.Count(), 1);
     EXPECT_EQ(h.M->Perimeters[1].RegionKind, 3);
 }

@@ -66,8 +66,8 @@ TEST(WindAreaFaces, LShapedTwoStoreyHouseByHand) {
     // Floor areas of the same house: 7.28^2 - 3.64^2 = 39.7488 m2 and
     // 3.64 x 7.28 = 26.4992 m2.
     TList_Point3D o1, o2;
-    StoreyOutline(0, 1, &o1);
-    StoreyOutline(0, 2, &o2);
+    StoreyOutline(Model(), 0, 1, &o1);
+    StoreyOutline(Model(), 0, 2, &o2);
     EXPECT_NEAR(PolygonArea(o1.Count(), o1.Items()) / 1e10, 39.7488, 1e-9);
     EXPECT_NEAR(PolygonArea(o2.Count(), o2.Items()) / 1e10, 26.4992, 1e-9);
     struct Side {
