@@ -176,10 +176,10 @@ void TCalcDriver::Elevations() {
     const int32_t rule = fEnv.Mitsu;
     const double extra = fEnv.MitsuDist * 100;
     Step("X方面立面形状取得中..");
-    ElevationFaces(rule, 0, 0, extra, &fElevation[0], cNoLowerLimit, cNoUpperLimit);
+    ElevationFaces(fRun.Building, rule, 0, 0, extra, &fElevation[0], cNoLowerLimit, cNoUpperLimit);
     if (fElevation[0].Count() == 0) WarnStopUnlessK4(TCalcWarning::NoElevationX, 0);
     Step("Y方面立面形状取得中..");
-    ElevationFaces(rule, 0, 1, extra, &fElevation[1], cNoLowerLimit, cNoUpperLimit);
+    ElevationFaces(fRun.Building, rule, 0, 1, extra, &fElevation[1], cNoLowerLimit, cNoUpperLimit);
     if (fElevation[1].Count() == 0) WarnStopUnlessK4(TCalcWarning::NoElevationY, 0);
     for (int32_t s = 1; s <= fN; ++s) {
         const double lower = CalcFloorLevel(s) + 1350.0 * 100;
@@ -187,8 +187,9 @@ void TCalcDriver::Elevations() {
         for (int d = 0; d < 2; ++d) {
             Step(std::to_string(s) + (d == 0 ? "階X方面見付形状取得中.." : "階Y方面見付形状取得中.."));
             auto& facade = fUpperFacade[d][static_cast<size_t>(s)];
-            ElevationFaces(rule, 0, static_cast<Byte>(d), extra, &facade, lower, cNoUpperLimit);
-            ElevationFaces(rule, 0, static_cast<Byte>(d), extra, &fBand[d][static_cast<size_t>(s)], lower, upper);
+            const Byte side = static_cast<Byte>(d);
+            ElevationFaces(fRun.Building, rule, 0, side, extra, &facade, lower, cNoUpperLimit);
+            ElevationFaces(fRun.Building, rule, 0, side, extra, &fBand[d][static_cast<size_t>(s)], lower, upper);
             if (facade.Count() == 0)
                 WarnStopUnlessK4(d == 0 ? TCalcWarning::NoProjectionX : TCalcWarning::NoProjectionY, s);
         }

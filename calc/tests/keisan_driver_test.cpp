@@ -306,8 +306,8 @@ TEST_F(CalcDriver, WindRowsOfASideAreCutAtItsWallLines) {
     second[1].AddLine(-1, -1, 0, mm(2730), mm(8190), mm(2730));
     for (uint8_t d : {uint8_t(0), uint8_t(1)}) {
         TList_Face3D elevation;
-        ElevationFaces(CalcKeisanEnv().Mitsu, 0, d, CalcKeisanEnv().MitsuDist * 100, &elevation, cNoLowerLimit,
-                       cNoUpperLimit);
+        ElevationFaces(Model(), CalcKeisanEnv().Mitsu, 0, d, CalcKeisanEnv().MitsuDist * 100, &elevation,
+                       cNoLowerLimit, cNoUpperLimit);
         TList_WindMitsu rows;
         BuildDirectionWindRows(Model(), d, elevation, first, second, rows);
         ASSERT_GE(rows.Count(), 2) << int(d);
