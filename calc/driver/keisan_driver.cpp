@@ -448,10 +448,10 @@ bool FoundationsRun(uint8_t Kind, const TDataWorkFile& Work) {
            ((Kind == cCalcKindNone || Kind == cCalcKindAllowable) && !Work.Kouzou.FirstStoreyRC);
 }
 
-void FillMemberList() {
+void FillMemberList(const BuildingModel& Building) {
     gCalcMemberList.clear();
     TStringList list;
-    ListElementsOfKindsByMark(TElementKindSet{1, 2, 3, 15, 17, 18, 19, 20, 21, 33, 88, 89, 94, 96}, &list, 0);
+    ListElementsOfKindsByMark(Building, TElementKindSet{1, 2, 3, 15, 17, 18, 19, 20, 21, 33, 88, 89, 94, 96}, &list, 0);
     for (int i = 0; i < list.Count(); ++i) gCalcMemberList.push_back(static_cast<Integer>(list.Objects(i)));
 }
 
@@ -475,7 +475,7 @@ bool MachineSettingsHold(const BuildingModel& Building) {
 
 }  // namespace
 
-void FillCalcMemberList() { FillMemberList(); }
+void FillCalcMemberList(const BuildingModel& Building) { FillMemberList(Building); }
 
 bool RunCalcPhase(TCalcPhaseId Id, TCalcPhaseContext& Context) {
     const TCalcPhase& phase = gPhases.at(static_cast<size_t>(Id));
@@ -642,7 +642,7 @@ bool RunStructuralCalculation(BuildingModel& Building, TKeisanMain* Root, TList_
         // Not over the dialogs before: from here the run keeps the screen.
         const TBusyCursor busy;
         const TNCSet ncSet(gMastDir, gIniSFile, gIniMFile);
-        FillMemberList();
+        FillMemberList(Building);
         gCalcStepCount = 0;
         if (progress) progress->BeginPhase("構造計算", CalcStepCount(Building, kind, gBuildInfo.FloorCount, env, work));
         TCalcDriver driver(Building, *Root, *Warnings, work, env, progress.get(), ncSet);

@@ -70,7 +70,7 @@ TKeisanEnv& CalcKeisanEnv();
 extern std::vector<Integer> gCalcMemberList;
 extern uint8_t gCalcWasCalculated;
 // Refills gCalcMemberList with the member kinds of the checks.
-void FillCalcMemberList();
+void FillCalcMemberList(const BuildingModel& Building);
 
 // Never raises: false when an argument is missing, the settings are
 // refused, the run was stopped or an exception was caught (reported).

@@ -54,7 +54,7 @@ void RecalcNValueJoints(BuildingModel& Building, TKeisanMain& Root, TList_Keisan
     if (!Root.Calculated) return;
     TDataWorkFile work;
     work.Read(gDataDir);
-    FillCalcMemberList();
+    FillCalcMemberList(Building);
     const TKeisanEnv& env = CalcKeisanEnv();
     TCalcStoreyRegions regions;
     AcquireOutlines(Building, regions, false);
@@ -74,7 +74,7 @@ void RecalcColumnJoints(BuildingModel& Building, TKeisanMain& Root, TList_Keisan
     if (!Root.Calculated) return;
     TDataWorkFile work;
     work.Read(gDataDir);
-    FillCalcMemberList();
+    FillCalcMemberList(Building);
     TCalcStoreyRegions regions;
     AcquireOutlines(Building, regions, true);
     // The shear-panel notice comes from the column joints too.
