@@ -112,7 +112,7 @@ bool AllowableStressRoute(TCalcPhaseContext& C) {
     }
     for (int32_t s = 1; s <= n; ++s) {
         step(s_(s) + "階区間算定③取得中");
-        CalcSpanShear(s, root, warnings, env);
+        CalcSpanShear(run.Building, s, root, warnings, env);
     }
     for (int32_t s = n; s >= 1; --s) {
         step(s_(s) + "階通り算定④取得中..");
