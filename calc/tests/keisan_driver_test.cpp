@@ -28,6 +28,7 @@
 #include "calc/results/keisan_member_joints.h"
 #include "calc/common/search_wall_lines.h"
 #include "model/tables/model_appends.h"
+#include "model/tables/object_lists.h"
 #include "project/project_load_save.h"
 #include "tests/support/recording_canvas.h"
 #include "platform/busy_cursor.h"
@@ -157,6 +158,31 @@ TEST_F(CalcDriver, OneStoreyHouseWallQuantityAndBalance) {
         EXPECT_GE(generated, 2);
         EXPECT_EQ(again, generated);
     }
+}
+
+// The run calculates the building it is handed even when another document
+// is open: the same hand figures as above, the derived regions stored into
+// that building and nothing into the open one.
+TEST_F(CalcDriver, CalculatesTheBuildingHandedInNotTheOpenOne) {
+    TOneStoreyHouse h;
+    WriteSettings(cCalcKindWall, 1);
+    TScopedModel open;
+    ASSERT_NE(&Model(), &*h.M);
+    ASSERT_TRUE(RunStructuralCalculation(*h.M, &h.Root, &h.Warnings)) << ScriptedDialogs().LastText();
+    EXPECT_NEAR(h.Root.Build.GetFloorArea(1), 44.7174, 1e-7);
+    EXPECT_NEAR(h.Root.WallComp.GetExistWallX(1), 40.95, 1e-9);
+    EXPECT_NEAR(h.Root.WallComp.GetExistWallY(1), 27.30, 1e-9);
+    EXPECT_NEAR(h.Root.WallComp.GetSeismicRatioY(1), 4.0700, 1e-9);
+    bool floor = false, diaphragm = false;
+    for (int32_t i = 1; i <= h.M->Perimeters.Count(); ++i) {
+        const TPerimeterRec r = h.M->Perimeters[i];
+        floor = floor || (r.Generated == 1 && r.RegionKind == 3 && r.Floor == 1);
+        diaphragm = diaphragm || (r.Generated == 1 && r.RegionKind == 4 && r.Floor == 2);
+    }
+    EXPECT_TRUE(floor);
+    EXPECT_TRUE(diaphragm);
+    EXPECT_EQ(open->Perimeters.Count(), 0);
+    EXPECT_EQ(open->Lists.FlplBeamLoad.Count(), 0);
 }
 
 // Heavy snow, 170 cm, on the one-storey house faced with 木ずり（両面）
