@@ -3,9 +3,9 @@
 // and the plan tables, as the main window repaints. A new window (paint box
 // and canvas) opens every 50 frames and its first frame counts with the
 // others; the process's first frame, which makes the plan's fonts at their
-// sizes, is one of them. Reports the median and the worst frame, in wall-clock time and
-// in the thread's processor time (on a shared machine the wall clock also
-// counts the time other processes held the processor).
+// sizes, is one of them. Reports the median and the worst frame, in
+// wall-clock time and in the thread's processor time (on a shared machine
+// the wall clock also counts the time other processes held the processor).
 //
 // With --image=FOLDER it writes the frames of the ground and the upper
 // plan, whole and zoomed in, as PNG files instead (before and after a
