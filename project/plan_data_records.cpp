@@ -208,6 +208,23 @@ void ReadRuns(uint8_t* img, const uint8_t* src, const TCopyPlan& plan) {
     for (const TCopyRun& r : plan.Runs) CopyRun(img + r.To, src + r.From, r.Len);
 }
 
+// A copy of a size known when built. A long one is unrolled into 32-byte
+// moves (the last may overlap the one before): the string move the
+// compiler would put in place is slow into the records, which lie at any
+// byte offset.
+template <size_t N>
+inline void CopyFixed(uint8_t* d, const uint8_t* s) {
+    if constexpr (N <= 64) {
+        std::memcpy(d, s, N);
+    } else {
+        constexpr size_t kStep = 32;
+        [&]<size_t... I>(std::index_sequence<I...>) {
+            (std::memcpy(d + I * kStep, s + I * kStep, kStep), ...);
+        }(std::make_index_sequence<N / kStep>{});
+        if constexpr (N % kStep != 0) std::memcpy(d + N - kStep, s + N - kStep, kStep);
+    }
+}
+
 // The newest layout of a table (every range stored) as copies of sizes fixed
 // when the program is built: the files the program writes are spread by
 // straight-line moves, without a loop over runs of varying length.
@@ -235,7 +252,7 @@ struct TNewestLayout {
             (std::memset(img + kZeros[I].To, 0, kZeros[I].Len), ...);
         }(std::make_index_sequence<kZeros.size()>{});
         [&]<size_t... I>(std::index_sequence<I...>) {
-            (std::memcpy(img + kRuns[I].To, src + kRuns[I].From, kRuns[I].Len), ...);
+            (CopyFixed<kRuns[I].Len>(img + kRuns[I].To, src + kRuns[I].From), ...);
         }(std::make_index_sequence<kRuns.size()>{});
     }
 };
