@@ -455,30 +455,33 @@ TEST_F(PlanDataTest, EveryTableReadsItsRangesIntoPlace) {
         {"floor spacers", 61, {{0, 234}, {243, 282}, {235, 242}}, of(&BuildingModel::FloorSpacers)},
         {"opening frames", 65, {{0, 214}}, of(&BuildingModel::OpeningFrames)},
     };
-    constexpr int kRecords = 3, kSurplus = 3;
+    constexpr int kRecords = 3;
     auto stored = [](int section, int i, int k) { return static_cast<uint8_t>(k * 7 + i * 31 + section + 1); };
-    std::map<int, TTable> tables;
-    for (const TCase& c : cases) {
-        int size = 0;
-        for (const TRange& r : c.ranges) size += r.to - r.from + 1;
-        TTable& t = tables[c.section];
-        t.N = kRecords;
-        t.S = size + kSurplus;
-        for (int i = 1; i <= kRecords; ++i)
-            for (int k = 0; k < t.S; ++k) t.Records.push_back(static_cast<char>(stored(c.section, i, k)));
-    }
-    tables[27] = {kRecords, 966, std::string(kRecords * 966, '\x5a')};  // the panels' shapes
-    ASSERT_EQ(Read(BuildFile(10105, tables)), cPlanReadOk);
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        for (int32_t i = 1; i <= kRecords; ++i) {
-            const std::vector<uint8_t> got = c.rec(*fModel, i);
-            std::vector<uint8_t> want(got.size(), 0);
-            int k = 0;
-            for (const TRange& r : c.ranges)
-                for (int b = r.from; b <= r.to; ++b, ++k)
-                    if (!r.skip) want[static_cast<size_t>(b)] = stored(c.section, i, k);
-            ASSERT_EQ(got, want) << "record " << i;
+    for (int surplus : {0, 3}) {
+        SCOPED_TRACE(surplus);
+        std::map<int, TTable> tables;
+        for (const TCase& c : cases) {
+            int size = 0;
+            for (const TRange& r : c.ranges) size += r.to - r.from + 1;
+            TTable& t = tables[c.section];
+            t.N = kRecords;
+            t.S = size + surplus;
+            for (int i = 1; i <= kRecords; ++i)
+                for (int k = 0; k < t.S; ++k) t.Records.push_back(static_cast<char>(stored(c.section, i, k)));
+        }
+        tables[27] = {kRecords, 966, std::string(kRecords * 966, '\x5a')};  // the panels' shapes
+        ASSERT_EQ(Read(BuildFile(10105, tables)), cPlanReadOk);
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(c.what);
+            for (int32_t i = 1; i <= kRecords; ++i) {
+                const std::vector<uint8_t> got = c.rec(*fModel, i);
+                std::vector<uint8_t> want(got.size(), 0);
+                int k = 0;
+                for (const TRange& r : c.ranges)
+                    for (int b = r.from; b <= r.to; ++b, ++k)
+                        if (!r.skip) want[static_cast<size_t>(b)] = stored(c.section, i, k);
+                ASSERT_EQ(got, want) << "record " << i;
+            }
         }
     }
 }
