@@ -2,10 +2,10 @@
 // members on a 1920 x 1080 paint box at 1/100: background, sheet, grid axes
 // and the plan tables, as the main window repaints. A new window (paint box
 // and canvas) opens every 50 frames and its first frame counts with the
-// others; the process's first frame, which makes the plan's fonts, is one
-// of them. Reports the median and the worst frame, in wall-clock time and
-// in the thread's processor time (on a shared machine the wall clock also
-// counts the time other processes held the processor).
+// others; the process's first frame, which makes the plan's fonts at their
+// sizes, is one of them. Reports the median and the worst frame, in
+// wall-clock time and in the thread's processor time (on a shared machine
+// the wall clock also counts the time other processes held the processor).
 //
 // With --image=FOLDER it writes the frames of the ground and the upper
 // plan, whole and zoomed in, as PNG files instead (before and after a
@@ -163,6 +163,8 @@ int WriteImages(const std::string& Folder) {
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
+    // As the program's start-up: the plan's faces open before any frame.
+    OpenPlanFontFaces();
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--image=", 8) == 0) return WriteImages(argv[i] + 8);
     // The program's main window measures its menus in the application font

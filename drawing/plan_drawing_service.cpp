@@ -1,6 +1,7 @@
 #include "drawing/plan_drawing_service.h"
 
 #include "core/environment_globals.h"
+#include "core/program_paths.h"
 #include "drawing/annotation_figure_drawing.h"
 #include "drawing/calc_overlay_results.h"
 #include "drawing/column_drawing.h"
@@ -22,7 +23,9 @@
 #include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/roof_records.h"
+#include "platform/canvas.h"
 #include "platform/exceptions.h"
+#include "platform/graphics.h"
 
 namespace {
 
@@ -135,4 +138,9 @@ void UninstallPlanDrawing() {
     for (int i = 0; i < cPlanSubPassCount; ++i) SetPlanSubPass(static_cast<TPlanSubPass>(i), nullptr);
     if (ModelPlanDrawing() == &Service()) SetModelPlanDrawing(nullptr);
     UninstallDimensionServices();
+}
+
+void OpenPlanFontFaces() {
+    OpenFontFace(TFont().Name());
+    OpenFontFace(gFontMincho);
 }

@@ -26,3 +26,8 @@ public:
 void InstallPlanDrawing();
 // Takes both out again (tests).
 void UninstallPlanDrawing();
+
+// Opens the faces the plan's texts are drawn in (the canvas's own and the
+// drawing font's), so the first frame with a text opens no font file. The
+// program's start calls it.
+void OpenPlanFontFaces();

@@ -252,6 +252,14 @@ QPainterPath ArcPath(ArcKind kind, const QRectF& r, int32_t x3, int32_t y3, int3
 
 }  // namespace
 
+void OpenFontFace(std::string_view Cp932Name) {
+    // Qt's font cache keeps the measuring engine and with it the face, which
+    // the engines of the other sizes share.
+    const QString family = QString::fromStdString(FontFamilyFor(Cp932Name));
+    CellRatio(family);
+    AverageCharRatio(family);
+}
+
 // --- Qt edge ---
 
 QColor ToQColor(TColor Color) {

@@ -146,3 +146,8 @@ private:
 // A canvas on the image behind an opaque handle (TBitmap::ImageHandle, or a
 // QImage* handed down from ui/ code); see MakeImageCanvas.
 std::unique_ptr<TCanvas> MakeCanvasOnImage(void* ImageHandle);
+
+// Opens the face that stands in for a font name and takes its measures, once
+// per process. Otherwise the first text in that face opens the font file, and
+// a drawing waits for the disk when the file has left the system's cache.
+void OpenFontFace(std::string_view Cp932Name);

@@ -6,12 +6,14 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -30,9 +32,11 @@
 #include "editor/ui/plan_editor_window.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/building_model.h"
+#include "platform/canvas.h"
 #include "platform/files.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/service_seams.h"
+#include "platform/ui/qt_canvas.h"
 #include "platform/ui/qt_text.h"
 #include "project/building_info_file.h"
 #include "project/owner_dialog_model.h"
@@ -363,6 +367,41 @@ TEST_F(ProgramStartup, ProjectListButtonsEditAndMakeProjects) {
     EXPECT_EQ(gDataDir, gDataPath + "新築邸");
     EXPECT_TRUE(window.Project().ProjectOpen());
     EXPECT_TRUE(FileExists(gDataPath + "新築邸/BUILD.DAT"));
+}
+
+// The font files the process maps: opening a face maps its file.
+std::set<std::string> MappedFontFiles() {
+    std::set<std::string> files;
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        const size_t at = line.find('/');
+        if (at == std::string::npos) continue;
+        std::string ext = fs::path(line.substr(at)).extension().string();
+        for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (ext == ".ttf" || ext == ".otf" || ext == ".ttc") files.insert(line.substr(at));
+    }
+    return files;
+}
+
+// A suite of its own runs in a process that has drawn no text before.
+class ProgramStartupFonts : public ProgramStartup {};
+
+// The start-up opens the faces of the plan's texts: the first texts in the
+// canvas's own face and in the drawing font, at cell and em heights, open no
+// further font file.
+TEST_F(ProgramStartupFonts, StartOpensTheFacesOfThePlanTexts) {
+    TProgramServices services;
+    const std::set<std::string> opened = MappedFontFiles();
+    ASSERT_FALSE(opened.empty());
+    QImage image(400, 200, QImage::Format_RGB32);
+    std::unique_ptr<TCanvas> canvas = MakeImageCanvas(&image);
+    for (const std::string& face : {TFont().Name(), std::string(gFontMincho)})
+        for (int32_t height : {-12, 40, -90}) {
+            canvas->Font()->SetName(face);
+            canvas->Font()->SetHeight(height);
+            canvas->TextOut(0, 0, "X12 通り芯");
+            EXPECT_EQ(MappedFontFiles(), opened) << face << " " << height;
+        }
 }
 
 }  // namespace

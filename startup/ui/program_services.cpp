@@ -42,6 +42,7 @@
 #include "dialogs/ui/side_master_dialogs.h"
 #include "drawing/draw_params.h"
 #include "drawing/grid_drawing.h"
+#include "drawing/plan_drawing_service.h"
 #include "drawing/plan_sub_passes.h"
 #include "drawing/region_drawing.h"
 #include "editor/building_info_services.h"
@@ -230,6 +231,10 @@ TProgramServices::TProgramServices() : f(std::make_unique<TState>()) {
                           std::span<const TBuzaiInfoRec>, Integer&, Integer&) {});
 
     // ---- plan drawing: what the plan shows from the masters and the project
+    // The font files of the plan's texts are opened now, not in the first
+    // frame that shows a text, where a file no longer cached by the system
+    // would hold the frame for the disk.
+    OpenPlanFontFaces();
     // Rooms carry their name from the room master.
     SetRoomNameLookup([](Integer Code) { return gMastRoom ? gMastRoom->GetNameOfCode(Code) : std::string(); });
     // The axis labels stand on the sides the project's settings choose.
