@@ -294,7 +294,7 @@ Byte ReadPlanFrom(TReadAheadStream& In, const TElementKindSet& Kinds, TStringLis
 
 // The file is read a piece at a time, each piece straight after the last
 // was taken in (most records are spread from it while it is in the cache).
-constexpr size_t kPlanReadAhead = 512 * 1024;
+constexpr size_t kPlanReadAhead = 256 * 1024;
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "project/plan_data_records.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <span>
@@ -83,82 +84,82 @@ double RoundTo6(double x) { return std::trunc(x / 1e-6 + 0.5) * 1e-6; }
 
 namespace {
 
-using TRanges = std::vector<TPlanRange>;
+using TRanges = std::span<const TPlanRange>;
 
 // File orders of the current layouts.
-const TRanges kAxisPos = {{0, 0}, {5, 24}, {1, 4}};
-const TRanges kAxisLine = {{0, 1}, {6, 6}, {11, 69}, {2, 5}, {7, 10}};
-const TRanges kColm = {{0, 5},     {10, 43},   {52, 83},   {100, 130}, {158, 189},
-                       {6, 9},     {131, 131}, {134, 137}, {132, 133}, {44, 51},
-                       {138, 151}, {84, 99},   {152, 157, 10068}};
-const TRanges kBeam = {{0, 4},     {9, 42},    {44, 44},          {53, 86},          {79, 86, 0, true},
-                       {95, 104},  {132, 195}, {5, 8},            {45, 52},          {105, 105},
-                       {43, 43, 10031}, {106, 107, 10061}, {108, 123, 10076}, {124, 131, 10100}};
-const TRanges kSill = {{0, 4},  {9, 41},   {50, 91},   {111, 142},        {5, 8},
-                       {42, 49}, {92, 108}, {143, 174, 10061}, {109, 110, 10061}};
-const TRanges kJoist = {{0, 3},  {8, 9},  {14, 47},         {56, 81},        {90, 129},
-                        {10, 13}, {48, 55}, {4, 7, 10026}, {82, 89, 10030}};
-const TRanges kJoistLedger = {{0, 5}, {10, 43}, {52, 115}, {6, 9}, {44, 51}};
-const TRanges kNunoKiso = {{0, 4}, {9, 64}, {5, 8}};
-const TRanges kKisoBlock = {{0, 4}, {9, 81}, {5, 8}};
-const TRanges kDamper = {{0, 4}, {9, 73}, {5, 8}};
-const TRanges kKisoTuka = {{0, 4}, {9, 9}, {38, 69}, {5, 8}, {10, 37, 10068}, {70, 85, 10069}};
-const TRanges kFlpl = {{0, 3},     {8, 29},         {30, 130},        {131, 184},
-                       {190, 253}, {4, 7, 10026}, {185, 188, 10047}, {189, 189, 10089}};
-const TRanges kFloorOpening = {{0, 11}, {13, 77}, {258, 273}, {12, 12}, {78, 257}};
-const TRanges kFloorSpacer = {{0, 234}, {243, 282}, {235, 242, 10097}};
-const TRanges kRoom = {{4, 4},           {9, 678},          {5, 8},           {683, 690, 10053}, {691, 737, 10068},
-                       {738, 838, 10070}, {679, 682, 10071}, {839, 847, 10085}, {0, 3, 10090}};
-const TRanges kGrid = {{4, 4}, {56, 56}, {5, 55}, {57, 80}, {0, 3, 10104}};
-const TRanges kWall = {{0, 10},          {12, 43},          {69, 80},          {332, 363},        {65, 68},
-                       {44, 64},         {81, 82, 10034},   {84, 87, 10053},   {88, 89, 10058},   {90, 90, 10059},
-                       {91, 135, 10068}, {11, 11, 10071},   {136, 137, 10079}, {138, 138, 10088}, {139, 218, 10093},
-                       {219, 243, 10096}, {244, 331, 10098}, {83, 83, 10101}};
-const TRanges kOpening = {{0, 19},         {36, 67},        {105, 136},      {68, 72, 10068},
-                          {20, 35, 10074}, {73, 85, 10079}, {86, 104, 10091}};
-const TRanges kHagara = {{0, 7},   {16, 20},   {22, 31},  {53, 64}, {73, 88},       {105, 152},
-                         {65, 72}, {21, 21},   {32, 52},  {89, 104}, {8, 15, 10025}};
-const TRanges kPerimeter = {{0, 8}, {10, 10}, {30, 747}, {9, 9, 10071}, {11, 29, 10086}};
-const TRanges kAnnotation = {{0, 0},           {10, 10},          {12, 23},          {11, 11},
-                             {24, 281},        {687, 718},        {5, 8},            {1, 4},
-                             {9, 9, 10025},    {282, 297, 10025}, {719, 734, 10054}, {298, 305, 10054},
-                             {306, 306, 10056}, {307, 310, 10057}, {311, 566, 10087}, {567, 686, 10104}};
-const TRanges kNukiInfo = {{0, 8}, {10, 106}, {9, 9}};
-const TRanges kNuki = {{0, 12}, {14, 49}, {13, 13}};
-const TRanges kKeraba = {{0, 13}, {35, 1298}, {14, 34}, {1299, 1478, 10090}};
+constexpr TPlanRange kAxisPos[] = {{0, 0}, {5, 24}, {1, 4}};
+constexpr TPlanRange kAxisLine[] = {{0, 1}, {6, 6}, {11, 69}, {2, 5}, {7, 10}};
+constexpr TPlanRange kColm[] = {{0, 5},     {10, 43},   {52, 83},   {100, 130}, {158, 189},
+                                {6, 9},     {131, 131}, {134, 137}, {132, 133}, {44, 51},
+                                {138, 151}, {84, 99},   {152, 157, 10068}};
+constexpr TPlanRange kBeam[] = {{0, 4},     {9, 42},    {44, 44},          {53, 86},          {79, 86, 0, true},
+                                {95, 104},  {132, 195}, {5, 8},            {45, 52},          {105, 105},
+                                {43, 43, 10031}, {106, 107, 10061}, {108, 123, 10076}, {124, 131, 10100}};
+constexpr TPlanRange kSill[] = {{0, 4},  {9, 41},   {50, 91},   {111, 142},        {5, 8},
+                                {42, 49}, {92, 108}, {143, 174, 10061}, {109, 110, 10061}};
+constexpr TPlanRange kJoist[] = {{0, 3},  {8, 9},  {14, 47},         {56, 81},        {90, 129},
+                                 {10, 13}, {48, 55}, {4, 7, 10026}, {82, 89, 10030}};
+constexpr TPlanRange kJoistLedger[] = {{0, 5}, {10, 43}, {52, 115}, {6, 9}, {44, 51}};
+constexpr TPlanRange kNunoKiso[] = {{0, 4}, {9, 64}, {5, 8}};
+constexpr TPlanRange kKisoBlock[] = {{0, 4}, {9, 81}, {5, 8}};
+constexpr TPlanRange kDamper[] = {{0, 4}, {9, 73}, {5, 8}};
+constexpr TPlanRange kKisoTuka[] = {{0, 4}, {9, 9}, {38, 69}, {5, 8}, {10, 37, 10068}, {70, 85, 10069}};
+constexpr TPlanRange kFlpl[] = {{0, 3},     {8, 29},         {30, 130},        {131, 184},
+                                {190, 253}, {4, 7, 10026}, {185, 188, 10047}, {189, 189, 10089}};
+constexpr TPlanRange kFloorOpening[] = {{0, 11}, {13, 77}, {258, 273}, {12, 12}, {78, 257}};
+constexpr TPlanRange kFloorSpacer[] = {{0, 234}, {243, 282}, {235, 242, 10097}};
+constexpr TPlanRange kRoom[] = {{4, 4},           {9, 678},          {5, 8},           {683, 690, 10053}, {691, 737, 10068},
+                                {738, 838, 10070}, {679, 682, 10071}, {839, 847, 10085}, {0, 3, 10090}};
+constexpr TPlanRange kGrid[] = {{4, 4}, {56, 56}, {5, 55}, {57, 80}, {0, 3, 10104}};
+constexpr TPlanRange kWall[] = {{0, 10},          {12, 43},          {69, 80},          {332, 363},        {65, 68},
+                                {44, 64},         {81, 82, 10034},   {84, 87, 10053},   {88, 89, 10058},   {90, 90, 10059},
+                                {91, 135, 10068}, {11, 11, 10071},   {136, 137, 10079}, {138, 138, 10088}, {139, 218, 10093},
+                                {219, 243, 10096}, {244, 331, 10098}, {83, 83, 10101}};
+constexpr TPlanRange kOpening[] = {{0, 19},         {36, 67},        {105, 136},      {68, 72, 10068},
+                                   {20, 35, 10074}, {73, 85, 10079}, {86, 104, 10091}};
+constexpr TPlanRange kHagara[] = {{0, 7},   {16, 20},   {22, 31},  {53, 64}, {73, 88},       {105, 152},
+                                  {65, 72}, {21, 21},   {32, 52},  {89, 104}, {8, 15, 10025}};
+constexpr TPlanRange kPerimeter[] = {{0, 8}, {10, 10}, {30, 747}, {9, 9, 10071}, {11, 29, 10086}};
+constexpr TPlanRange kAnnotation[] = {{0, 0},           {10, 10},          {12, 23},          {11, 11},
+                                      {24, 281},        {687, 718},        {5, 8},            {1, 4},
+                                      {9, 9, 10025},    {282, 297, 10025}, {719, 734, 10054}, {298, 305, 10054},
+                                      {306, 306, 10056}, {307, 310, 10057}, {311, 566, 10087}, {567, 686, 10104}};
+constexpr TPlanRange kNukiInfo[] = {{0, 8}, {10, 106}, {9, 9}};
+constexpr TPlanRange kNuki[] = {{0, 12}, {14, 49}, {13, 13}};
+constexpr TPlanRange kKeraba[] = {{0, 13}, {35, 1298}, {14, 34}, {1299, 1478, 10090}};
 
-TRanges Whole(int16_t size) { return {{0, static_cast<int16_t>(size - 1)}}; }
-const TRanges kDummy = Whole(109);
-const TRanges kGroove = Whole(82);
-const TRanges kTempGrid = Whole(30);
-const TRanges kCanopy = Whole(62);
-const TRanges kFrame = Whole(215);
+constexpr TPlanRange kDummy[] = {{0, 108}};
+constexpr TPlanRange kGroove[] = {{0, 81}};
+constexpr TPlanRange kTempGrid[] = {{0, 29}};
+constexpr TPlanRange kCanopy[] = {{0, 61}};
+constexpr TPlanRange kFrame[] = {{0, 214}};
 
-int64_t RangesSize(const TRanges& r, int32_t v) {
+constexpr int64_t RangesSize(TRanges r, int32_t v) {
     int64_t n = 0;
     for (auto& x : r)
         if (x.Since <= v) n += x.To - x.From + 1;
     return n;
 }
 
-void WriteRanges(std::string& out, const uint8_t* img, const TRanges& r) {
+void WriteRanges(std::string& out, const uint8_t* img, TRanges r) {
     for (auto& x : r) out.append(reinterpret_cast<const char*>(img + x.From), static_cast<size_t>(x.To - x.From + 1));
 }
 
 // A version's ranges as copies from the stored record: runs that follow on
-// in both the record and the file are one copy.
+// in both the record and the file are one copy. Record bytes no range of
+// the version writes are zeroed as runs of their own.
 struct TCopyRun {
     uint16_t To, From, Len;  // record offset, offset in the stored record, bytes
 };
 struct TCopyPlan {
     std::vector<TCopyRun> Runs;
-    int64_t Consumed = 0;  // bytes of the stored record the version has
-    bool Whole = false;    // the runs write every byte of the record
+    std::vector<TCopyRun> Zeros;  // From unused
+    int64_t Consumed = 0;         // bytes of the stored record the version has
 };
 
-TCopyPlan PlanRanges(const TRanges& r, int32_t v, size_t recSize) {
+constexpr TCopyPlan PlanRanges(TRanges r, int32_t v, size_t recSize) {
     TCopyPlan plan;
-    std::vector<bool> written(recSize, false);
+    std::vector<uint8_t> written(recSize, 0);
     size_t off = 0;
     for (auto& x : r) {
         if (x.Since > v) continue;
@@ -170,12 +171,17 @@ TCopyPlan PlanRanges(const TRanges& r, int32_t v, size_t recSize) {
                 last->Len = static_cast<uint16_t>(last->Len + len);
             else
                 plan.Runs.push_back({static_cast<uint16_t>(x.From), static_cast<uint16_t>(off), static_cast<uint16_t>(len)});
-            std::fill(written.begin() + x.From, written.begin() + x.To + 1, true);
+            for (size_t k = static_cast<size_t>(x.From); k <= static_cast<size_t>(x.To); ++k) written[k] = 1;
         }
         off += len;
     }
+    for (size_t k = 0; k < recSize; ++k) {
+        if (written[k]) continue;
+        TCopyRun* last = plan.Zeros.empty() ? nullptr : &plan.Zeros.back();
+        if (last && last->To + last->Len == k) ++last->Len;
+        else plan.Zeros.push_back({static_cast<uint16_t>(k), 0, 1});
+    }
     plan.Consumed = static_cast<int64_t>(off);
-    plan.Whole = std::all_of(written.begin(), written.end(), [](bool b) { return b; });
     return plan;
 }
 
@@ -198,8 +204,58 @@ inline void CopyRun(uint8_t* d, const uint8_t* s, size_t n) {
 }
 
 void ReadRuns(uint8_t* img, const uint8_t* src, const TCopyPlan& plan) {
+    for (const TCopyRun& r : plan.Zeros) std::memset(img + r.To, 0, r.Len);
     for (const TCopyRun& r : plan.Runs) CopyRun(img + r.To, src + r.From, r.Len);
 }
+
+// A copy of a size known when built. A long one is unrolled into 32-byte
+// moves (the last may overlap the one before): the string move the
+// compiler would put in place is slow into the records, which lie at any
+// byte offset.
+template <size_t N>
+inline void CopyFixed(uint8_t* d, const uint8_t* s) {
+    if constexpr (N <= 64) {
+        std::memcpy(d, s, N);
+    } else {
+        constexpr size_t kStep = 32;
+        [&]<size_t... I>(std::index_sequence<I...>) {
+            (std::memcpy(d + I * kStep, s + I * kStep, kStep), ...);
+        }(std::make_index_sequence<N / kStep>{});
+        if constexpr (N % kStep != 0) std::memcpy(d + N - kStep, s + N - kStep, kStep);
+    }
+}
+
+// The newest layout of a table (every range stored) as copies of sizes fixed
+// when the program is built: the files the program writes are spread by
+// straight-line moves, without a loop over runs of varying length.
+template <class T, const auto& R>
+struct TNewestLayout {
+    static constexpr TCopyPlan Plan() { return PlanRanges(R, INT32_MAX, sizeof(T)); }
+    template <auto Runs>
+    static constexpr auto Fixed() {
+        std::array<TCopyRun, (Plan().*Runs).size()> a{};
+        const TCopyPlan p = Plan();
+        std::copy((p.*Runs).begin(), (p.*Runs).end(), a.begin());
+        return a;
+    }
+    static constexpr int32_t Since() {
+        int32_t v = 0;
+        for (auto& x : R) v = std::max(v, x.Since);
+        return v;
+    }
+    static constexpr auto kRuns = Fixed<&TCopyPlan::Runs>();
+    static constexpr auto kZeros = Fixed<&TCopyPlan::Zeros>();
+    static constexpr int64_t kConsumed = Plan().Consumed;
+
+    static void Spread(uint8_t* img, const uint8_t* src) {
+        [&]<size_t... I>(std::index_sequence<I...>) {
+            (std::memset(img + kZeros[I].To, 0, kZeros[I].Len), ...);
+        }(std::make_index_sequence<kZeros.size()>{});
+        [&]<size_t... I>(std::index_sequence<I...>) {
+            (CopyFixed<kRuns[I].Len>(img + kRuns[I].To, src + kRuns[I].From), ...);
+        }(std::make_index_sequence<kRuns.size()>{});
+    }
+};
 
 template <class V>
 void Put(uint8_t* img, size_t at, V v) {
@@ -511,48 +567,59 @@ void ReadShape(uint8_t* img, const uint8_t* src, int32_t v) {
 
 // ------------------------------------------------------------- dispatch
 
-const TRanges* RangesOf(int section) {
+TRanges RangesOf(int section) {
     switch (section) {
-        case 2: case 3: return &kAxisPos;
-        case 4: return &kAxisLine;
-        case 5: return &kColm;
-        case 6: return &kBeam;
-        case 8: case 9: return &kSill;
-        case 10: case 15: return &kNunoKiso;
-        case 12: return &kKisoBlock;
-        case 13: return &kDamper;
-        case 14: return &kKisoTuka;
-        case 16: return &kJoist;
-        case 17: return &kJoistLedger;
-        case 18: return &kRoom;
-        case 21: return &kGrid;
-        case 22: return &kWall;
-        case 23: return &kOpening;
-        case 24: return &kHagara;
-        case 25: return &kPerimeter;
-        case 26: return &kFlpl;
-        case 28: return &kFloorOpening;
-        case 29: return &kAnnotation;
-        case 30: return &kNukiInfo;
-        case 31: return &kNuki;
-        case 32: return &kKeraba;
-        case 35: return &kDummy;
-        case 36: return &kGroove;
-        case 37: return &kTempGrid;
-        case 60: return &kCanopy;
-        case 61: return &kFloorSpacer;
-        case 65: return &kFrame;
-        default: return nullptr;
+        case 2: case 3: return kAxisPos;
+        case 4: return kAxisLine;
+        case 5: return kColm;
+        case 6: return kBeam;
+        case 8: case 9: return kSill;
+        case 10: case 15: return kNunoKiso;
+        case 12: return kKisoBlock;
+        case 13: return kDamper;
+        case 14: return kKisoTuka;
+        case 16: return kJoist;
+        case 17: return kJoistLedger;
+        case 18: return kRoom;
+        case 21: return kGrid;
+        case 22: return kWall;
+        case 23: return kOpening;
+        case 24: return kHagara;
+        case 25: return kPerimeter;
+        case 26: return kFlpl;
+        case 28: return kFloorOpening;
+        case 29: return kAnnotation;
+        case 30: return kNukiInfo;
+        case 31: return kNuki;
+        case 32: return kKeraba;
+        case 35: return kDummy;
+        case 36: return kGroove;
+        case 37: return kTempGrid;
+        case 60: return kCanopy;
+        case 61: return kFloorSpacer;
+        case 65: return kFrame;
+        default: return {};
     }
 }
 
-// Reads a table of plain ranges, then its per-record conversions.
-template <class T, class P, class After>
-void ReadRangeTable(TRecordTable<T, P>& t, int section, TReadAheadStream& c, int32_t v, After after,
-                    bool parallelToCome = false) {
-    const TCopyPlan plan = PlanRanges(*RangesOf(section), v, sizeof(T));
+// Reads a table of plain ranges, then its per-record conversions. A file
+// of the newest layout takes the fixed copies.
+template <const auto& R, class T, class P, class After>
+void ReadRangeTable(TRecordTable<T, P>& t, TReadAheadStream& c, int32_t v, After after, bool parallelToCome = false) {
+    using TNewest = TNewestLayout<T, R>;
+    if (v >= TNewest::Since()) {
+        ReadTable(
+            t, c, TNewest::kConsumed, true,
+            [&](uint8_t* img, const uint8_t* src, int32_t i) {
+                TNewest::Spread(img, src);
+                after(img, i);
+            },
+            parallelToCome);
+        return;
+    }
+    const TCopyPlan plan = PlanRanges(R, v, sizeof(T));
     ReadTable(
-        t, c, plan.Consumed, plan.Whole,
+        t, c, plan.Consumed, true,
         [&](uint8_t* img, const uint8_t* src, int32_t i) {
             ReadRuns(img, src, plan);
             after(img, i);
@@ -560,9 +627,9 @@ void ReadRangeTable(TRecordTable<T, P>& t, int section, TReadAheadStream& c, int
         parallelToCome);
 }
 
-template <class T, class P>
-void ReadRangeTable(TRecordTable<T, P>& t, int section, TReadAheadStream& c, int32_t v) {
-    ReadRangeTable(t, section, c, v, [](uint8_t*, int32_t) {});
+template <const auto& R, class T, class P>
+void ReadRangeTable(TRecordTable<T, P>& t, TReadAheadStream& c, int32_t v) {
+    ReadRangeTable<R>(t, c, v, [](uint8_t*, int32_t) {});
 }
 
 void GrooveKinds(uint8_t* img, TPlanReadContext& ctx) {
@@ -589,8 +656,7 @@ int64_t PlanRecordSize(int section, int32_t v) {
     if (section == 33) return HoldDownSize(v);
     if (section == 26 && v <= 10025) return kOldFlplSize;
     if (section == 27) return v < 10095 ? kOldShapeSize : 966;
-    const TRanges* r = RangesOf(section);
-    return r ? RangesSize(*r, v) : 0;
+    return RangesSize(RangesOf(section), v);
 }
 
 void WritePlanTable(int section, BuildingModel& m, TMemoryStream& out) {
@@ -674,60 +740,60 @@ void ReadPlanTable(int section, BuildingModel& m, TReadAheadStream& c, TPlanRead
         return;
     }
     switch (section) {
-        case 2: ReadRangeTable(m.AxisPosX, 2, c, v); return;
-        case 3: ReadRangeTable(m.AxisPosY, 3, c, v); return;
-        case 4: ReadRangeTable(m.AxisLines, 4, c, v); return;
-        case 5: ReadRangeTable(m.Columns, 5, c, v); return;
-        case 6: ReadRangeTable(m.Beams, 6, c, v); return;
-        case 8: ReadRangeTable(m.Sills, 8, c, v); return;
-        case 9: ReadRangeTable(m.Sleepers, 9, c, v); return;
-        case 10: ReadRangeTable(m.NunoKiso, 10, c, v); return;
+        case 2: ReadRangeTable<kAxisPos>(m.AxisPosX, c, v); return;
+        case 3: ReadRangeTable<kAxisPos>(m.AxisPosY, c, v); return;
+        case 4: ReadRangeTable<kAxisLine>(m.AxisLines, c, v); return;
+        case 5: ReadRangeTable<kColm>(m.Columns, c, v); return;
+        case 6: ReadRangeTable<kBeam>(m.Beams, c, v); return;
+        case 8: ReadRangeTable<kSill>(m.Sills, c, v); return;
+        case 9: ReadRangeTable<kSill>(m.Sleepers, c, v); return;
+        case 10: ReadRangeTable<kNunoKiso>(m.NunoKiso, c, v); return;
         case 11:
             ReadTable(m.BetaKiso, c, BetaSize(v), false,
                       [&](uint8_t* img, const uint8_t* src, int32_t) { ReadBeta(img, src, v); });
             return;
-        case 12: ReadRangeTable(m.KisoBlocks, 12, c, v); return;
-        case 13: ReadRangeTable(m.Dampers, 13, c, v); return;
+        case 12: ReadRangeTable<kKisoBlock>(m.KisoBlocks, c, v); return;
+        case 13: ReadRangeTable<kDamper>(m.Dampers, c, v); return;
         case 14:
-            ReadRangeTable(m.KisoTuka, 14, c, v, [&](uint8_t* img, int32_t) {
+            ReadRangeTable<kKisoTuka>(m.KisoTuka, c, v, [&](uint8_t* img, int32_t) {
                 if (v < 10068) PutInts(img, 10, 3, -1);
                 if (v < 10069) std::memcpy(img + 70, img + 54, 16);
             });
             return;
-        case 15: ReadRangeTable(m.GroundBeams, 15, c, v); return;
+        case 15: ReadRangeTable<kNunoKiso>(m.GroundBeams, c, v); return;
         case 16:
-            ReadRangeTable(m.Joists, 16, c, v, [&](uint8_t* img, int32_t) {
+            ReadRangeTable<kJoist>(m.Joists, c, v, [&](uint8_t* img, int32_t) {
                 if (v < 10026) Put<int32_t>(img, 4, -1);
             });
             return;
-        case 17: ReadRangeTable(m.JoistLedgers, 17, c, v); return;
-        case 18: ReadRangeTable(m.Rooms, 18, c, v, [&](uint8_t* img, int32_t i) { RoomDefaults(img, v, i); }); return;
+        case 17: ReadRangeTable<kJoistLedger>(m.JoistLedgers, c, v); return;
+        case 18: ReadRangeTable<kRoom>(m.Rooms, c, v, [&](uint8_t* img, int32_t i) { RoomDefaults(img, v, i); }); return;
         case 21:
-            ReadRangeTable(m.Grids, 21, c, v, [&](uint8_t* img, int32_t i) {
+            ReadRangeTable<kGrid>(m.Grids, c, v, [&](uint8_t* img, int32_t i) {
                 if (v < 10104) Put<int32_t>(img, 0, i);
             });
             if (v < 10104) RebuildFixIdCounters(TElementKindSet{kKindDisplayLayer});
             return;
-        case 22: ReadRangeTable(m.Walls, 22, c, v, [&](uint8_t* img, int32_t) { WallDefaults(img, v); }); return;
+        case 22: ReadRangeTable<kWall>(m.Walls, c, v, [&](uint8_t* img, int32_t) { WallDefaults(img, v); }); return;
         case 23:
-            ReadRangeTable(m.Openings, 23, c, v, [&](uint8_t* img, int32_t) {
+            ReadRangeTable<kOpening>(m.Openings, c, v, [&](uint8_t* img, int32_t) {
                 if (v < 10068) Put<int32_t>(img, 69, -1);
                 if (v < 10074) OpeningReferencePoint(img, m);
             });
             return;
         case 24:
-            ReadRangeTable(m.Hagara, 24, c, v, [&](uint8_t* img, int32_t) {
+            ReadRangeTable<kHagara>(m.Hagara, c, v, [&](uint8_t* img, int32_t) {
                 if (v < 10025) PutInts(img, 8, 2, -1);
             });
             return;
-        case 25: ReadRangeTable(m.Perimeters, 25, c, v); return;
+        case 25: ReadRangeTable<kPerimeter>(m.Perimeters, c, v); return;
         case 26:
             if (v <= 10025)
                 ReadTable(m.Floors, c, kOldFlplSize, false,
                           [&](uint8_t* img, const uint8_t* src, int32_t) { ReadOldFlpl(img, src, v); });
             else
                 // Shapes of 10095 on are the panels' next section, stored whole.
-                ReadRangeTable(m.Floors, 26, c, v, [&](uint8_t* img, int32_t) { FlplDefaults(img, v); }, v >= 10095);
+                ReadRangeTable<kFlpl>(m.Floors, c, v, [&](uint8_t* img, int32_t) { FlplDefaults(img, v); }, v >= 10095);
             return;
         case 27: {
             int64_t size = v < 10095 ? kOldShapeSize : 966;
@@ -748,14 +814,14 @@ void ReadPlanTable(int section, BuildingModel& m, TReadAheadStream& c, TPlanRead
             });
             return;
         }
-        case 28: ReadRangeTable(m.FloorOpenings, 28, c, v); return;
+        case 28: ReadRangeTable<kFloorOpening>(m.FloorOpenings, c, v); return;
         case 29:
-            ReadRangeTable(m.Annotations, 29, c, v, [&](uint8_t* img, int32_t) { AnnotationDefaults(img, v, m); });
+            ReadRangeTable<kAnnotation>(m.Annotations, c, v, [&](uint8_t* img, int32_t) { AnnotationDefaults(img, v, m); });
             return;
-        case 30: ReadRangeTable(m.NukiInfo, 30, c, v); return;
-        case 31: ReadRangeTable(m.Nuki, 31, c, v); return;
+        case 30: ReadRangeTable<kNukiInfo>(m.NukiInfo, c, v); return;
+        case 31: ReadRangeTable<kNuki>(m.Nuki, c, v); return;
         case 32:
-            ReadRangeTable(m.KerabaAreas, 32, c, v, [&](uint8_t* img, int32_t) {
+            ReadRangeTable<kKeraba>(m.KerabaAreas, c, v, [&](uint8_t* img, int32_t) {
                 if (v < 10090) PutInts(img, 1299, 15, -1);
                 KerabaKinds(img, v);
             });
@@ -764,12 +830,12 @@ void ReadPlanTable(int section, BuildingModel& m, TReadAheadStream& c, TPlanRead
             ReadTable(m.HoldDowns, c, HoldDownSize(v), false,
                       [&](uint8_t* img, const uint8_t* src, int32_t) { ReadHoldDown(img, src, v); });
             return;
-        case 35: ReadRangeTable(m.DummyMembers, 35, c, v); return;
-        case 36: ReadRangeTable(m.WallGrooves, 36, c, v, [&](uint8_t* img, int32_t) { GrooveKinds(img, ctx); }); return;
-        case 37: ReadRangeTable(m.TempGrids, 37, c, v); return;
-        case 60: ReadRangeTable(m.Canopies, 60, c, v); return;
-        case 61: ReadRangeTable(m.FloorSpacers, 61, c, v); return;
-        case 65: ReadRangeTable(m.OpeningFrames, 65, c, v); return;
+        case 35: ReadRangeTable<kDummy>(m.DummyMembers, c, v); return;
+        case 36: ReadRangeTable<kGroove>(m.WallGrooves, c, v, [&](uint8_t* img, int32_t) { GrooveKinds(img, ctx); }); return;
+        case 37: ReadRangeTable<kTempGrid>(m.TempGrids, c, v); return;
+        case 60: ReadRangeTable<kCanopy>(m.Canopies, c, v); return;
+        case 61: ReadRangeTable<kFloorSpacer>(m.FloorSpacers, c, v); return;
+        case 65: ReadRangeTable<kFrame>(m.OpeningFrames, c, v); return;
         default: throw EAssertionFailed("plan data: no table section " + std::to_string(section));
     }
 }

@@ -384,6 +384,108 @@ TEST_F(PlanDataTest, EveryTableStoresItsRangesInFileOrder) {
     for (auto& c : checks) c();
 }
 
+// A file of the newest version reads every stored range into its place and
+// leaves the record bytes no range stores zero (new blocks are not zeroed
+// before they are read into), skipping each record's surplus bytes.
+TEST_F(PlanDataTest, EveryTableReadsItsRangesIntoPlace) {
+    struct TRange {
+        int from, to;
+        bool skip = false;  // a second copy, read over
+    };
+    struct TCase {
+        const char* what;
+        int section;
+        std::vector<TRange> ranges;  // in file order
+        std::function<std::vector<uint8_t>(const BuildingModel&, int32_t)> rec;
+    };
+    auto of = [](auto table) {
+        return [table](const BuildingModel& m, int32_t i) { return Image((m.*table)[i]); };
+    };
+    const std::vector<TCase> cases = {
+        {"x axis positions", 2, {{0, 0}, {5, 24}, {1, 4}}, of(&BuildingModel::AxisPosX)},
+        {"y axis positions", 3, {{0, 0}, {5, 24}, {1, 4}}, of(&BuildingModel::AxisPosY)},
+        {"axis lines", 4, {{0, 1}, {6, 6}, {11, 69}, {2, 5}, {7, 10}}, of(&BuildingModel::AxisLines)},
+        {"columns", 5,
+         {{0, 5}, {10, 43}, {52, 83}, {100, 130}, {158, 189}, {6, 9}, {131, 131}, {134, 137}, {132, 133}, {44, 51},
+          {138, 151}, {84, 99}, {152, 157}},
+         of(&BuildingModel::Columns)},
+        {"beams", 6,
+         {{0, 4}, {9, 42}, {44, 44}, {53, 86}, {79, 86, true}, {95, 104}, {132, 195}, {5, 8}, {45, 52}, {105, 105},
+          {43, 43}, {106, 107}, {108, 123}, {124, 131}},
+         of(&BuildingModel::Beams)},
+        {"sills", 8, {{0, 4}, {9, 41}, {50, 91}, {111, 142}, {5, 8}, {42, 49}, {92, 108}, {143, 174}, {109, 110}},
+         of(&BuildingModel::Sills)},
+        {"sleepers", 9, {{0, 4}, {9, 41}, {50, 91}, {111, 142}, {5, 8}, {42, 49}, {92, 108}, {143, 174}, {109, 110}},
+         of(&BuildingModel::Sleepers)},
+        {"strip foundations", 10, {{0, 4}, {9, 64}, {5, 8}}, of(&BuildingModel::NunoKiso)},
+        {"foundation blocks", 12, {{0, 4}, {9, 81}, {5, 8}}, of(&BuildingModel::KisoBlocks)},
+        {"dampers", 13, {{0, 4}, {9, 73}, {5, 8}}, of(&BuildingModel::Dampers)},
+        {"foundation posts", 14, {{0, 4}, {9, 9}, {38, 69}, {5, 8}, {10, 37}, {70, 85}}, of(&BuildingModel::KisoTuka)},
+        {"ground beams", 15, {{0, 4}, {9, 64}, {5, 8}}, of(&BuildingModel::GroundBeams)},
+        {"joists", 16, {{0, 3}, {8, 9}, {14, 47}, {56, 81}, {90, 129}, {10, 13}, {48, 55}, {4, 7}, {82, 89}},
+         of(&BuildingModel::Joists)},
+        {"joist ledgers", 17, {{0, 5}, {10, 43}, {52, 115}, {6, 9}, {44, 51}}, of(&BuildingModel::JoistLedgers)},
+        {"rooms", 18, {{4, 4}, {9, 678}, {5, 8}, {683, 690}, {691, 737}, {738, 838}, {679, 682}, {839, 847}, {0, 3}},
+         of(&BuildingModel::Rooms)},
+        {"level records", 21, {{4, 4}, {56, 56}, {5, 55}, {57, 80}, {0, 3}}, of(&BuildingModel::Grids)},
+        {"walls", 22,
+         {{0, 10}, {12, 43}, {69, 80}, {332, 363}, {65, 68}, {44, 64}, {81, 82}, {84, 87}, {88, 89}, {90, 90},
+          {91, 135}, {11, 11}, {136, 137}, {138, 138}, {139, 218}, {219, 243}, {244, 331}, {83, 83}},
+         of(&BuildingModel::Walls)},
+        {"openings", 23, {{0, 19}, {36, 67}, {105, 136}, {68, 72}, {20, 35}, {73, 85}, {86, 104}},
+         of(&BuildingModel::Openings)},
+        {"wall framing", 24,
+         {{0, 7}, {16, 20}, {22, 31}, {53, 64}, {73, 88}, {105, 152}, {65, 72}, {21, 21}, {32, 52}, {89, 104}, {8, 15}},
+         of(&BuildingModel::Hagara)},
+        {"perimeters", 25, {{0, 8}, {10, 10}, {30, 747}, {9, 9}, {11, 29}}, of(&BuildingModel::Perimeters)},
+        {"floor panels", 26, {{0, 3}, {8, 29}, {30, 130}, {131, 184}, {190, 253}, {4, 7}, {185, 188}, {189, 189}},
+         of(&BuildingModel::Floors)},
+        {"floor openings", 28, {{0, 11}, {13, 77}, {258, 273}, {12, 12}, {78, 257}}, of(&BuildingModel::FloorOpenings)},
+        {"annotations", 29,
+         {{0, 0}, {10, 10}, {12, 23}, {11, 11}, {24, 281}, {687, 718}, {5, 8}, {1, 4}, {9, 9}, {282, 297}, {719, 734},
+          {298, 305}, {306, 306}, {307, 310}, {311, 566}, {567, 686}},
+         of(&BuildingModel::Annotations)},
+        {"through-brace information", 30, {{0, 8}, {10, 106}, {9, 9}}, of(&BuildingModel::NukiInfo)},
+        {"through-braces", 31, {{0, 12}, {14, 49}, {13, 13}}, of(&BuildingModel::Nuki)},
+        {"processing regions", 32, {{0, 13}, {35, 1298}, {14, 34}, {1299, 1478}}, of(&BuildingModel::KerabaAreas)},
+        {"dummy members", 35, {{0, 108}}, of(&BuildingModel::DummyMembers)},
+        {"wall grooves", 36, {{0, 81}}, of(&BuildingModel::WallGrooves)},
+        {"temporary grid", 37, {{0, 29}}, of(&BuildingModel::TempGrids)},
+        {"canopies", 60, {{0, 61}}, of(&BuildingModel::Canopies)},
+        {"floor spacers", 61, {{0, 234}, {243, 282}, {235, 242}}, of(&BuildingModel::FloorSpacers)},
+        {"opening frames", 65, {{0, 214}}, of(&BuildingModel::OpeningFrames)},
+    };
+    constexpr int kRecords = 3;
+    auto stored = [](int section, int i, int k) { return static_cast<uint8_t>(k * 7 + i * 31 + section + 1); };
+    for (int surplus : {0, 3}) {
+        SCOPED_TRACE(surplus);
+        std::map<int, TTable> tables;
+        for (const TCase& c : cases) {
+            int size = 0;
+            for (const TRange& r : c.ranges) size += r.to - r.from + 1;
+            TTable& t = tables[c.section];
+            t.N = kRecords;
+            t.S = size + surplus;
+            for (int i = 1; i <= kRecords; ++i)
+                for (int k = 0; k < t.S; ++k) t.Records.push_back(static_cast<char>(stored(c.section, i, k)));
+        }
+        tables[27] = {kRecords, 966, std::string(kRecords * 966, '\x5a')};  // the panels' shapes
+        ASSERT_EQ(Read(BuildFile(10105, tables)), cPlanReadOk);
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(c.what);
+            for (int32_t i = 1; i <= kRecords; ++i) {
+                const std::vector<uint8_t> got = c.rec(*fModel, i);
+                std::vector<uint8_t> want(got.size(), 0);
+                int k = 0;
+                for (const TRange& r : c.ranges)
+                    for (int b = r.from; b <= r.to; ++b, ++k)
+                        if (!r.skip) want[static_cast<size_t>(b)] = stored(c.section, i, k);
+                ASSERT_EQ(got, want) << "record " << i;
+            }
+        }
+    }
+}
+
 // ------------------------------------------------------------ old files
 
 struct TOldCase {
