@@ -77,7 +77,7 @@ bool AutoPlaceOutline(uint8_t Storey) {
         TPerimeterRec r{};
         r.RegionKind = 0;
         r.Floor = Storey;
-        AddPerimeter(r, pts, {});
+        AddPerimeter(Model(), r, pts, {});
         added = true;
     }
     return added;

@@ -50,7 +50,8 @@ std::string RefreshDerivedMembers(uint8_t ElementKind, uint8_t RoofMode, uint8_t
 }
 
 bool DeleteCalcRegions() {
-    auto& planes = Model().Perimeters;
+    BuildingModel& m = Model();
+    auto& planes = m.Perimeters;
     bool any = false;
     for (int32_t i = 1; i <= planes.Count(); ++i) {
         TPerimeterRec r = planes[i];
@@ -59,7 +60,7 @@ bool DeleteCalcRegions() {
         planes[i] = r;
         any = true;
     }
-    return any && DeleteMarked_Planes();
+    return any && DeleteMarked_Planes(m);
 }
 
 void TDerivedMemberHooks::Run(TEditorTask Task, TOpeType Op, uint8_t ElementKind) {

@@ -689,7 +689,8 @@ constexpr TRegionRow kRegionRows[] = {
 
 // Marks the regions of the floor, region kind and sub-kind and deletes them.
 bool MarkPlanesByKind(uint8_t Floor, uint8_t RegionKind, uint8_t SubKind) {
-    auto& planes = Model().Perimeters;
+    BuildingModel& m = Model();
+    auto& planes = m.Perimeters;
     bool any = false;
     for (int32_t i = 1; i <= planes.Count(); ++i) {
         TPerimeterRec r = planes[i];
@@ -698,7 +699,7 @@ bool MarkPlanesByKind(uint8_t Floor, uint8_t RegionKind, uint8_t SubKind) {
         planes[i] = r;
         any = true;
     }
-    return any && DeleteMarked_Planes();
+    return any && DeleteMarked_Planes(m);
 }
 
 // The message of a command whose subsystem is not built yet.

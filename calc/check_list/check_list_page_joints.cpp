@@ -370,7 +370,7 @@ void TCheckListPageFill::BeamJoints() {
             if (known) {
                 Byte xi = 0, yi = 0;
                 std::string x, y;
-                GridAddressName(ends[e], xi, yi, x, 255, y, 255);
+                GridAddressName(Building, ends[e], xi, yi, x, 255, y, 255);
                 address = x + y;
             }
             BeamJointEnd(Add(n, std::string(e == 0 ? "－側" : "＋側") + "端部情報[" + address + "]"), *j.GetEndData(e));

@@ -34,14 +34,14 @@ std::vector<TPoint2D> Corners(const TList_Point3D& Ring) {
     return pts;
 }
 
-int32_t StoreRegion(uint8_t Level, uint8_t Kind, const TList_Point3D& Ring) {
+int32_t StoreRegion(BuildingModel& Building, uint8_t Level, uint8_t Kind, const TList_Point3D& Ring) {
     TPerimeterRec r{};
-    r.ID = static_cast<Integer>(Model().Perimeters.Count() + 1);
+    r.ID = static_cast<Integer>(Building.Perimeters.Count() + 1);
     r.RegionKind = Kind;
     r.Floor = Level;
     r.Generated = 1;
     const std::vector<TPoint2D> pts = Corners(Ring);
-    return AddPerimeter(r, pts, {});
+    return AddPerimeter(Building, r, pts, {});
 }
 
 bool PointInFaces(const TList_Face3D& Faces, const TPoint2D& P) {
@@ -87,11 +87,11 @@ void RoomRing(const TRoomRec& R, TList_Point3D& Out) {
     }
 }
 
-bool AcquireCalcRegion(uint8_t Mode, uint8_t Level, TList_Point3D* Outline) {
+bool AcquireCalcRegion(BuildingModel& Building, uint8_t Mode, uint8_t Level, TList_Point3D* Outline) {
     if (Mode > 2 || !Outline) return false;
     const uint8_t kind = kKinds[Mode];
     Outline->Clear();
-    const auto& regions = Model().Perimeters;
+    const auto& regions = Building.Perimeters;
     for (int32_t i = 1; i <= regions.Count(); ++i) {
         const TPerimeterRec r = regions[i];
         if (r.RegionKind == kind && r.Floor == Level) {
@@ -99,14 +99,14 @@ bool AcquireCalcRegion(uint8_t Mode, uint8_t Level, TList_Point3D* Outline) {
             return Outline->Count() > 2;
         }
     }
-    StoreyOutline(Mode, Level, Outline);
-    if (Outline->Count() > 2) StoreRegion(Level, kind, *Outline);
+    StoreyOutline(Building, Mode, Level, Outline);
+    if (Outline->Count() > 2) StoreRegion(Building, Level, kind, *Outline);
     return Outline->Count() > 2;
 }
 
-bool AcquireHiuchiRegions(uint8_t Level, TList_Face3D& Faces) {
+bool AcquireHiuchiRegions(BuildingModel& Building, uint8_t Level, TList_Face3D& Faces) {
     Faces.Clear();
-    const auto& regions = Model().Perimeters;
+    const auto& regions = Building.Perimeters;
     for (int32_t i = 1; i <= regions.Count(); ++i) {
         const TPerimeterRec r = regions[i];
         if (r.RegionKind != kHiuchiKind || r.Floor != Level) continue;
@@ -116,7 +116,7 @@ bool AcquireHiuchiRegions(uint8_t Level, TList_Face3D& Faces) {
     }
     const int32_t drawn = Faces.Count();
     TList_Face3D found;
-    HiuchiPlaneFaces(Level, &found, nullptr);
+    HiuchiPlaneFaces(Building, Level, &found, nullptr);
     for (int32_t c = found.Count() - 1; c >= 0; --c)
         for (int32_t d = 0; d < drawn; ++d)
             if (PolygonsOverlap(found.Face(c), Faces.Face(d), false)) {
@@ -124,10 +124,10 @@ bool AcquireHiuchiRegions(uint8_t Level, TList_Face3D& Faces) {
                 break;
             }
     for (int32_t c = 0; c < found.Count(); ++c) {
-        const int32_t at = StoreRegion(Level, kHiuchiKind, found.Face(c));
+        const int32_t at = StoreRegion(Building, Level, kHiuchiKind, found.Face(c));
         Faces.AddPoints(found.Face(c), at);
     }
-    const auto& braces = Model().Hiuchi;
+    const auto& braces = Building.Hiuchi;
     for (int32_t i = 1; i <= braces.Count(); ++i) {
         const THiuchiRec h = braces[i];
         if (h.Floor != Level) continue;
@@ -137,8 +137,8 @@ bool AcquireHiuchiRegions(uint8_t Level, TList_Face3D& Faces) {
     return true;
 }
 
-bool AcquireFloorBeamLoadRegions(uint8_t Level) {
-    auto& loads = Model().Lists.FlplBeamLoad;
+bool AcquireFloorBeamLoadRegions(BuildingModel& Building, uint8_t Level) {
+    auto& loads = Building.Lists.FlplBeamLoad;
     TList_Face3D existing;
     for (int32_t i = 0; i < loads.Count(); ++i) {
         const TFlplBeamLoad& l = loads.GetItem(i);
@@ -149,7 +149,7 @@ bool AcquireFloorBeamLoadRegions(uint8_t Level) {
         existing.AddPoints(ring, 0);
     }
     TList_Face3D automatic, fresh;
-    FloorLoadRegions(Level, &automatic);
+    FloorLoadRegions(Building, Level, &automatic);
     if (existing.Count() == 0) {
         fresh.Assign(automatic);
     } else {
@@ -176,10 +176,10 @@ bool AcquireFloorBeamLoadRegions(uint8_t Level) {
     return false;
 }
 
-bool AcquireSlabRegion(const TList_Point3D& FloorOutline, TList_Point3D* Slab) {
+bool AcquireSlabRegion(BuildingModel& Building, const TList_Point3D& FloorOutline, TList_Point3D* Slab) {
     if (!Slab) return false;
     Slab->Clear();
-    const auto& regions = Model().Perimeters;
+    const auto& regions = Building.Perimeters;
     for (int32_t i = 1; i <= regions.Count(); ++i) {
         const TPerimeterRec r = regions[i];
         if (r.RegionKind == kSlabKind) {
@@ -187,13 +187,13 @@ bool AcquireSlabRegion(const TList_Point3D& FloorOutline, TList_Point3D* Slab) {
             return Slab->Count() > 2;
         }
     }
-    FoundationSlabRegion(FloorOutline, Slab);
-    if (Slab->Count() > 2) StoreRegion(1, kSlabKind, *Slab);
+    FoundationSlabRegion(Building, FloorOutline, Slab);
+    if (Slab->Count() > 2) StoreRegion(Building, 1, kSlabKind, *Slab);
     return Slab->Count() > 2;
 }
 
-void RemoveGeneratedRegions(bool WithSlab) {
-    auto& regions = Model().Perimeters;
+void RemoveGeneratedRegions(BuildingModel& Building, bool WithSlab) {
+    auto& regions = Building.Perimeters;
     for (int32_t i = 1; i <= regions.Count(); ++i) {
         TPerimeterRec r = regions[i];
         const uint8_t k = r.RegionKind;
@@ -202,8 +202,8 @@ void RemoveGeneratedRegions(bool WithSlab) {
             regions[i] = r;
         }
     }
-    DeleteMarked_Planes();
-    auto& loads = Model().Lists.FlplBeamLoad;
+    DeleteMarked_Planes(Building);
+    auto& loads = Building.Lists.FlplBeamLoad;
     for (int32_t i = loads.Count() - 1; i >= 0; --i)
         if (loads.GetItem(i).Generated == 1) loads.Delete(i);
 }

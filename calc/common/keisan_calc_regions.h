@@ -18,19 +18,19 @@ struct TRoomRec;
 void ReadRegion(const TPerimeterRec& R, TList_Point3D& Out);
 void RoomRing(const TRoomRec& R, TList_Point3D& Out);
 
-// The acquiring routines store what they derive through the open document's
-// append and delete routines, so they read and write that document.
+// The acquiring routines read Building and store what they derive into it,
+// the building the calculation runs on.
 // Mode 0 floor area, 1 wall-quantity diaphragm, 2 section diaphragm of
 // level Level; true when the outline has more than two points.
-bool AcquireCalcRegion(uint8_t Mode, uint8_t Level, TList_Point3D* Outline);
+bool AcquireCalcRegion(BuildingModel& Building, uint8_t Mode, uint8_t Level, TList_Point3D* Outline);
 // False when a horizontal brace of the level lies in none of the faces.
-bool AcquireHiuchiRegions(uint8_t Level, TList_Face3D& Faces);
+bool AcquireHiuchiRegions(BuildingModel& Building, uint8_t Level, TList_Face3D& Faces);
 // True when a floor-beam load item lies on the level afterwards.
-bool AcquireFloorBeamLoadRegions(uint8_t Level);
-bool AcquireSlabRegion(const TList_Point3D& FloorOutline, TList_Point3D* Slab);
+bool AcquireFloorBeamLoadRegions(BuildingModel& Building, uint8_t Level);
+bool AcquireSlabRegion(BuildingModel& Building, const TList_Point3D& FloorOutline, TList_Point3D* Slab);
 // Deletes the regions and floor-beam loads an earlier run generated (the
 // slab only when WithSlab).
-void RemoveGeneratedRegions(bool WithSlab);
+void RemoveGeneratedRegions(BuildingModel& Building, bool WithSlab);
 
 // Areas in internal units squared.
 double CalcAtriumArea(const BuildingModel& Building, uint8_t Storey, const TList_Point3D& FloorOutline);

@@ -36,18 +36,19 @@ bool IsMemberKindInCalc(uint32_t Flags, uint8_t Kind, const TKeisanEnv& Env) {
     }
 }
 
-void GridAxisName(uint8_t YAxis, std::string& Text, double Coordinate) {
+void GridAxisName(const BuildingModel& Building, uint8_t YAxis, std::string& Text, double Coordinate) {
     const TPoint2D p = YAxis ? TPoint2D{0, Coordinate * 100} : TPoint2D{Coordinate * 100, 0};
     Byte xi = 0, yi = 0;
     std::string x, y;
-    GridAddressName(p, xi, yi, x, 255, y, 255);
+    GridAddressName(Building, p, xi, yi, x, 255, y, 255);
     Text = YAxis ? y : x;
 }
 
-void GridRangeName(uint8_t YAxis, uint8_t Reversed, std::string& Text, double Centre, double Width) {
+void GridRangeName(const BuildingModel& Building, uint8_t YAxis, uint8_t Reversed, std::string& Text, double Centre,
+                   double Width) {
     std::string a, b;
-    GridAxisName(YAxis, a, Centre - Width / 2);
-    GridAxisName(YAxis, b, Centre + Width / 2);
+    GridAxisName(Building, YAxis, a, Centre - Width / 2);
+    GridAxisName(Building, YAxis, b, Centre + Width / 2);
     Text = Reversed ? b + "～" + a : a + "～" + b;
 }
 

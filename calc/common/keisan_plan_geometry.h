@@ -23,9 +23,10 @@ using TBuzaiInfoRec = TMemberView;
 bool IsMemberKindInCalc(uint32_t Flags, uint8_t Kind, const TKeisanEnv& Env);
 
 // The 番付 name of a coordinate (mm) along X, or along Y with the flag.
-void GridAxisName(uint8_t YAxis, std::string& Text, double Coordinate);
+void GridAxisName(const BuildingModel& Building, uint8_t YAxis, std::string& Text, double Coordinate);
 // "a～b" of the two edges of a band, b first when reversed.
-void GridRangeName(uint8_t YAxis, uint8_t Reversed, std::string& Text, double Centre, double Width);
+void GridRangeName(const BuildingModel& Building, uint8_t YAxis, uint8_t Reversed, std::string& Text, double Centre,
+                   double Width);
 // Side 0..3 of the frame of the first and last grid axes; false for
 // another side.
 bool GridFrameSide(const BuildingModel& Building, int Side, TSegment2D& Segment);

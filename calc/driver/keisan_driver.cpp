@@ -78,15 +78,17 @@ bool FoundationsRun(uint8_t Kind, const TDataWorkFile& Work);
 // The whole-run state the phases share.
 class TCalcDriver {
 public:
-    TCalcDriver(const BuildingModel& Building, TKeisanMain& Root, TList_KeisanWarning& Warnings, TDataWorkFile& Work,
+    TCalcDriver(BuildingModel& Building, TKeisanMain& Root, TList_KeisanWarning& Warnings, TDataWorkFile& Work,
                 TKeisanEnv& Env, TProgressWindow* Progress, const TNCSet& NCSet)
-        : fRun{Building, Root, Warnings, Work, Env, gCalcMemberList}, fRoot(Root), fWork(Work), fEnv(Env),
-          fProgress(Progress), fNCSet(NCSet), fKind(static_cast<uint8_t>(Work.Kouzou.KeisanRoute)),
+        : fBuilding(Building), fRun{Building, Root, Warnings, Work, Env, gCalcMemberList}, fRoot(Root), fWork(Work),
+          fEnv(Env), fProgress(Progress), fNCSet(NCSet), fKind(static_cast<uint8_t>(Work.Kouzou.KeisanRoute)),
           fN(gBuildInfo.FloorCount) {}
 
     void Run();
 
 private:
+    // Written by the region steps only; the phases read it through fRun.
+    BuildingModel& fBuilding;
     TCalcRun fRun;
     TKeisanMain& fRoot;
     TDataWorkFile& fWork;
@@ -131,12 +133,13 @@ void TCalcDriver::Regions() {
     const std::string R = "R";
     for (int32_t s = 1; s <= fN; ++s) {
         Step(std::to_string(s) + "階床面積取得中..");
-        if (!AcquireCalcRegion(0, static_cast<uint8_t>(s), &fRegions.FloorOutlines[static_cast<size_t>(s)]))
+        if (!AcquireCalcRegion(fBuilding, 0, static_cast<uint8_t>(s), &fRegions.FloorOutlines[static_cast<size_t>(s)]))
             WarnStopUnlessK4(TCalcWarning::NoFloorArea, s);
     }
     for (int32_t l = 2; l <= fN + 1; ++l) {
         Step(CalcLevelLabel(l, fN) + "階水平構面(壁量)取得中..");
-        if (!AcquireCalcRegion(1, static_cast<uint8_t>(l), &fRegions.WallDiaphragms[static_cast<size_t>(l)])) {
+        TList_Point3D& diaphragm = fRegions.WallDiaphragms[static_cast<size_t>(l)];
+        if (!AcquireCalcRegion(fBuilding, 1, static_cast<uint8_t>(l), &diaphragm)) {
             Warn(TCalcWarning::NoWallQuantityDiaphragm, l);
             fStop = true;
         }
@@ -144,27 +147,28 @@ void TCalcDriver::Regions() {
     if (fKind == cCalcKindAllowable)
         for (int32_t l = 2; l <= fN + 1; ++l) {
             Step(CalcLevelLabel(l, fN) + "階水平構面取得中..");
-            if (!AcquireCalcRegion(2, static_cast<uint8_t>(l), &fRegions.SectionDiaphragms[static_cast<size_t>(l)])) {
+            TList_Point3D& diaphragm = fRegions.SectionDiaphragms[static_cast<size_t>(l)];
+            if (!AcquireCalcRegion(fBuilding, 2, static_cast<uint8_t>(l), &diaphragm)) {
                 Warn(TCalcWarning::NoDiaphragm, l);
                 fStop = true;
             }
         }
     for (int32_t l = 2; l <= fN + 1; ++l) {
         Step(CalcLevelLabel(l, fN) + "階火打ち構面取得中..");
-        if (!AcquireHiuchiRegions(static_cast<uint8_t>(l), fRegions.HiuchiFaces[static_cast<size_t>(l)]) &&
+        if (!AcquireHiuchiRegions(fBuilding, static_cast<uint8_t>(l), fRegions.HiuchiFaces[static_cast<size_t>(l)]) &&
             !(Wall() && fEnv.HiuchiKuga == 1))
             Warn(TCalcWarning::NoBraceDiaphragm, l);
     }
     if (!Wall()) {
         for (int32_t l = 1; l <= fN + 1; ++l) {
             Step(CalcLevelLabel(l, fN) + "階床ばり荷重領域取得中..");
-            if (!AcquireFloorBeamLoadRegions(static_cast<uint8_t>(l))) {
+            if (!AcquireFloorBeamLoadRegions(fBuilding, static_cast<uint8_t>(l))) {
                 Warn(TCalcWarning::NoFloorBeamLoad, l);
                 fStop = true;
             }
         }
         Step("基礎底盤領域取得中..");
-        AcquireSlabRegion(fRegions.FloorOutline(1), &fRegions.SlabOutline);
+        AcquireSlabRegion(fBuilding, fRegions.FloorOutline(1), &fRegions.SlabOutline);
     }
 }
 
@@ -172,10 +176,10 @@ void TCalcDriver::Elevations() {
     const int32_t rule = fEnv.Mitsu;
     const double extra = fEnv.MitsuDist * 100;
     Step("X方面立面形状取得中..");
-    ElevationFaces(rule, 0, 0, extra, &fElevation[0], cNoLowerLimit, cNoUpperLimit);
+    ElevationFaces(fRun.Building, rule, 0, 0, extra, &fElevation[0], cNoLowerLimit, cNoUpperLimit);
     if (fElevation[0].Count() == 0) WarnStopUnlessK4(TCalcWarning::NoElevationX, 0);
     Step("Y方面立面形状取得中..");
-    ElevationFaces(rule, 0, 1, extra, &fElevation[1], cNoLowerLimit, cNoUpperLimit);
+    ElevationFaces(fRun.Building, rule, 0, 1, extra, &fElevation[1], cNoLowerLimit, cNoUpperLimit);
     if (fElevation[1].Count() == 0) WarnStopUnlessK4(TCalcWarning::NoElevationY, 0);
     for (int32_t s = 1; s <= fN; ++s) {
         const double lower = CalcFloorLevel(s) + 1350.0 * 100;
@@ -183,8 +187,9 @@ void TCalcDriver::Elevations() {
         for (int d = 0; d < 2; ++d) {
             Step(std::to_string(s) + (d == 0 ? "階X方面見付形状取得中.." : "階Y方面見付形状取得中.."));
             auto& facade = fUpperFacade[d][static_cast<size_t>(s)];
-            ElevationFaces(rule, 0, static_cast<Byte>(d), extra, &facade, lower, cNoUpperLimit);
-            ElevationFaces(rule, 0, static_cast<Byte>(d), extra, &fBand[d][static_cast<size_t>(s)], lower, upper);
+            const Byte side = static_cast<Byte>(d);
+            ElevationFaces(fRun.Building, rule, 0, side, extra, &facade, lower, cNoUpperLimit);
+            ElevationFaces(fRun.Building, rule, 0, side, extra, &fBand[d][static_cast<size_t>(s)], lower, upper);
             if (facade.Count() == 0)
                 WarnStopUnlessK4(d == 0 ? TCalcWarning::NoProjectionX : TCalcWarning::NoProjectionY, s);
         }
@@ -381,7 +386,7 @@ void TCalcDriver::InputPhases() {
 void TCalcDriver::Ending() { RemoveBalanceWarnings(fKind, fEnv, fRun.Warnings); }
 
 void TCalcDriver::Run() {
-    RemoveGeneratedRegions(!Wall());
+    RemoveGeneratedRegions(fBuilding, !Wall());
     Regions();
     Elevations();
     Checkpoint();
@@ -443,10 +448,10 @@ bool FoundationsRun(uint8_t Kind, const TDataWorkFile& Work) {
            ((Kind == cCalcKindNone || Kind == cCalcKindAllowable) && !Work.Kouzou.FirstStoreyRC);
 }
 
-void FillMemberList() {
+void FillMemberList(const BuildingModel& Building) {
     gCalcMemberList.clear();
     TStringList list;
-    ListElementsOfKindsByMark(TElementKindSet{1, 2, 3, 15, 17, 18, 19, 20, 21, 33, 88, 89, 94, 96}, &list, 0);
+    ListElementsOfKindsByMark(Building, TElementKindSet{1, 2, 3, 15, 17, 18, 19, 20, 21, 33, 88, 89, 94, 96}, &list, 0);
     for (int i = 0; i < list.Count(); ++i) gCalcMemberList.push_back(static_cast<Integer>(list.Objects(i)));
 }
 
@@ -470,7 +475,7 @@ bool MachineSettingsHold(const BuildingModel& Building) {
 
 }  // namespace
 
-void FillCalcMemberList() { FillMemberList(); }
+void FillCalcMemberList(const BuildingModel& Building) { FillMemberList(Building); }
 
 bool RunCalcPhase(TCalcPhaseId Id, TCalcPhaseContext& Context) {
     const TCalcPhase& phase = gPhases.at(static_cast<size_t>(Id));
@@ -592,7 +597,7 @@ std::string CalcSettingsProblem(uint8_t Kind, int32_t Storeys, const TDataWorkFi
     return {};
 }
 
-bool RunStructuralCalculation(const BuildingModel& Building, TKeisanMain* Root, TList_KeisanWarning* Warnings) {
+bool RunStructuralCalculation(BuildingModel& Building, TKeisanMain* Root, TList_KeisanWarning* Warnings) {
     if (!Root || !Warnings) return false;
     gCalcStepText.clear();
     gCalcStepDetail.clear();
@@ -637,7 +642,7 @@ bool RunStructuralCalculation(const BuildingModel& Building, TKeisanMain* Root, 
         // Not over the dialogs before: from here the run keeps the screen.
         const TBusyCursor busy;
         const TNCSet ncSet(gMastDir, gIniSFile, gIniMFile);
-        FillMemberList();
+        FillMemberList(Building);
         gCalcStepCount = 0;
         if (progress) progress->BeginPhase("構造計算", CalcStepCount(Building, kind, gBuildInfo.FloorCount, env, work));
         TCalcDriver driver(Building, *Root, *Warnings, work, env, progress.get(), ncSet);

@@ -70,12 +70,13 @@ TKeisanEnv& CalcKeisanEnv();
 extern std::vector<Integer> gCalcMemberList;
 extern uint8_t gCalcWasCalculated;
 // Refills gCalcMemberList with the member kinds of the checks.
-void FillCalcMemberList();
+void FillCalcMemberList(const BuildingModel& Building);
 
 // Never raises: false when an argument is missing, the settings are
 // refused, the run was stopped or an exception was caught (reported).
-// Building: the model calculated.
-bool RunStructuralCalculation(const BuildingModel& Building, TKeisanMain* Root, TList_KeisanWarning* Warnings);
+// Building: the model calculated; the run stores the regions it derives
+// into it and reads the rest only.
+bool RunStructuralCalculation(BuildingModel& Building, TKeisanMain* Root, TList_KeisanWarning* Warnings);
 
 // The message that refuses a run with these settings before anything is
 // cleared; empty when they can be calculated.

@@ -26,12 +26,14 @@ int32_t CalcStoreys() { return std::min<int32_t>(gBuildInfo.FloorCount, 4); }
 
 // Floor-area outlines of storeys 1..N and the diaphragm outlines of levels
 // 2..N+1; missing regions are derived and stored as in a run.
-void AcquireOutlines(TCalcStoreyRegions& R, bool Section) {
+void AcquireOutlines(BuildingModel& Building, TCalcStoreyRegions& R, bool Section) {
     const int32_t n = CalcStoreys();
-    for (int32_t s = 1; s <= n; ++s) AcquireCalcRegion(0, static_cast<uint8_t>(s), &R.FloorOutlines[static_cast<size_t>(s)]);
+    for (int32_t s = 1; s <= n; ++s)
+        AcquireCalcRegion(Building, 0, static_cast<uint8_t>(s), &R.FloorOutlines[static_cast<size_t>(s)]);
     for (int32_t l = 2; l <= n + 1; ++l) {
-        AcquireCalcRegion(1, static_cast<uint8_t>(l), &R.WallDiaphragms[static_cast<size_t>(l)]);
-        if (Section) AcquireCalcRegion(2, static_cast<uint8_t>(l), &R.SectionDiaphragms[static_cast<size_t>(l)]);
+        AcquireCalcRegion(Building, 1, static_cast<uint8_t>(l), &R.WallDiaphragms[static_cast<size_t>(l)]);
+        if (Section)
+            AcquireCalcRegion(Building, 2, static_cast<uint8_t>(l), &R.SectionDiaphragms[static_cast<size_t>(l)]);
     }
 }
 
@@ -48,14 +50,14 @@ void Finish(TKeisanMain& Root) {
 
 }  // namespace
 
-void RecalcNValueJoints(const BuildingModel& Building, TKeisanMain& Root, TList_KeisanWarning* Warnings) {
+void RecalcNValueJoints(BuildingModel& Building, TKeisanMain& Root, TList_KeisanWarning* Warnings) {
     if (!Root.Calculated) return;
     TDataWorkFile work;
     work.Read(gDataDir);
-    FillCalcMemberList();
+    FillCalcMemberList(Building);
     const TKeisanEnv& env = CalcKeisanEnv();
     TCalcStoreyRegions regions;
-    AcquireOutlines(regions, false);
+    AcquireOutlines(Building, regions, false);
     Root.NValues.Clear();
     RemoveWarnings(Warnings,
                    [](int16_t c) { return WarningBetween(c, TCalcWarning::NValueYFoot, TCalcWarning::NValueXHead); });
@@ -68,13 +70,13 @@ void RecalcNValueJoints(const BuildingModel& Building, TKeisanMain& Root, TList_
     Finish(Root);
 }
 
-void RecalcColumnJoints(const BuildingModel& Building, TKeisanMain& Root, TList_KeisanWarning* Warnings) {
+void RecalcColumnJoints(BuildingModel& Building, TKeisanMain& Root, TList_KeisanWarning* Warnings) {
     if (!Root.Calculated) return;
     TDataWorkFile work;
     work.Read(gDataDir);
-    FillCalcMemberList();
+    FillCalcMemberList(Building);
     TCalcStoreyRegions regions;
-    AcquireOutlines(regions, true);
+    AcquireOutlines(Building, regions, true);
     // The shear-panel notice comes from the column joints too.
     // The column and beam-end joint warnings, with the sill, anchor-bolt and
     // hold-down ones that follow them.

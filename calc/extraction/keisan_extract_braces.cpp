@@ -132,7 +132,7 @@ void ExtractBraceRegions(TCalcRun& Run, const std::vector<TBraceRegion>& Regions
         const int32_t position = Run.Root.BraceRegions.Add(std::move(own));
         k.SetRegionNo(region.No);
         std::string label;
-        PerimeterRegionLabel(Run.Env.HKouMHeader, region.No, label);
+        PerimeterRegionLabel(Run.Building, Run.Env.HKouMHeader, region.No, label);
         k.SetRegionSymbol(label);
         k.SetStorey(Level);
         const int n = static_cast<int>(region.Polygon.size());

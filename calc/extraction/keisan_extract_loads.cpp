@@ -11,9 +11,9 @@
 #include "core/point_helpers.h"
 #include "core/project_settings.h"
 #include "geometry/tolerance.h"
-#include "model/access/board_labels.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
+#include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"
 
 namespace {
@@ -39,7 +39,7 @@ void ExtractOpening(int32_t I, TCalcRun& Run) {
     k.SetOpeningIndex(I);
     const Double h = LoadSplitHeight(o.Level, Run);
     Double bottom = 0, top = 0;
-    OpeningHeightRange(I, bottom, top);
+    OpeningHeightRange(o, bottom, top);
     // Squared internal units to ㎡: (1/100 mm)² × 1e-10.
     k.SetUpperArea(GreaterEps(top, h, 1e-4) ? (top - std::max(h, bottom)) * o.Width * 1e-10 : 0);
     k.SetLowerArea(GreaterEps(h, bottom, 1e-4) ? (std::min(h, top) - bottom) * o.Width * 1e-10 : 0);

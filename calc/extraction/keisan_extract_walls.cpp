@@ -17,7 +17,6 @@
 #include "core/polygon_boolean.h"
 #include "core/project_settings.h"
 #include "geometry/tolerance.h"
-#include "model/access/board_labels.h"
 #include "model/access/member_info.h"
 #include "model/access/member_type_codes.h"
 #include "model/outlines/member_outlines.h"
@@ -213,7 +212,7 @@ bool WallOpeningHeightRange(const BuildingModel& Building, Integer WallId, Doubl
     for (int32_t k = 1; k <= m.Openings.Count(); ++k) {
         if (m.Openings[k].WallID != WallId) continue;
         Double bottom = 0, top = 0;
-        OpeningHeightRange(k, bottom, top);
+        OpeningHeightRange(m.Openings[k], bottom, top);
         if (!found || top > HighestTop) HighestTop = top;
         if (!found || bottom < LowestBottom) LowestBottom = bottom;
         found = true;
@@ -282,7 +281,7 @@ void CalcPanelEffHeight(int Face, Integer HeightCode, int32_t I, Double Bottom, 
     for (int32_t k = 1; k <= m.Openings.Count(); ++k) {
         if (m.Openings[k].WallID != w.ID) continue;
         Double ob = 0, ot = 0;
-        OpeningHeightRange(k, ob, ot);
+        OpeningHeightRange(m.Openings[k], ob, ot);
         std::vector<std::pair<Double, Double>> next;
         for (auto [lo, hi] : pieces) {
             if (!(ot > lo && ob < hi)) {

@@ -42,9 +42,9 @@ double Length(const TLine3D& L) { return std::hypot(L.P2.X - L.P1.X, L.P2.Y - L.
 TList_Point3D StripOutline(const BuildingModel& Building, int32_t K) {
     const TKiso& k = Building.Lists.Kiso.GetItem(K);
     TPoint2D strip[5], footing[5];
-    FoundationStripOutline(K, {k.StartX, k.StartY}, {k.EndX, k.EndY}, k.StemWidth, std::max(k.FootingWidth, k.StemWidth),
-                           std::clamp<int32_t>(k.CoreOffset, -1, 1), std::span<TPoint2D>(strip),
-                           std::span<TPoint2D>(footing));
+    FoundationStripOutline(Building, K, {k.StartX, k.StartY}, {k.EndX, k.EndY}, k.StemWidth,
+                           std::max(k.FootingWidth, k.StemWidth), std::clamp<int32_t>(k.CoreOffset, -1, 1),
+                           std::span<TPoint2D>(strip), std::span<TPoint2D>(footing));
     TList_Point3D o;
     // The footing holds the stem; with no footing both are one outline.
     o.AddPoints2D(footing, 5, 0);

@@ -132,7 +132,7 @@ bool BoltShearCapacity(Integer Species, Integer Bolt, double& Qa) {
 void StripRing(const BuildingModel& Building, int32_t Strip, TPoint2D (&Ring)[5]) {
     const TKiso& k = Building.Lists.Kiso.GetItem(Strip);
     TPoint2D footing[5];
-    FoundationStripOutline(Strip, {k.StartX, k.StartY}, {k.EndX, k.EndY}, k.StemWidth,
+    FoundationStripOutline(Building, Strip, {k.StartX, k.StartY}, {k.EndX, k.EndY}, k.StemWidth,
                            std::max(k.FootingWidth, k.StemWidth), std::clamp<int32_t>(k.CoreOffset, -1, 1),
                            std::span<TPoint2D>(Ring), std::span<TPoint2D>(footing));
 }

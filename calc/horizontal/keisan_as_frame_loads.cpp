@@ -29,17 +29,18 @@ const TDSantei* Checked(const TKeisanMain& Root, int32_t Ofs) {
     return at < 0 ? nullptr : Root.SectionChecks.GetItem(at);
 }
 
-bool IsColumnOfs(int32_t Ofs) { return GetMemberKindOfIndex(Ofs) == 1; }
-bool IsBeamOfs(int32_t Ofs) { return GetMemberKindOfIndex(Ofs) == 2; }
+bool IsColumnOfs(const BuildingModel& B, int32_t Ofs) { return GetMemberKindOfIndex(B, Ofs) == 1; }
+bool IsBeamOfs(const BuildingModel& B, int32_t Ofs) { return GetMemberKindOfIndex(B, Ofs) == 2; }
 
 // ---- counterweights ----
 
 struct TBeamAxis {
+    const BuildingModel& Building;
     bool AlongX = true;
     // The coordinate along the beam's axis [1/100 mm].
     double Along(int32_t Ofs) const {
         TBuzaiInfoRec i{};
-        FillMemberInfo(Ofs, i);
+        FillMemberInfo(Building, Ofs, i);
         // Copies: the record is packed.
         const double x1 = i.P1.X, x2 = i.P2.X, y1 = i.P1.Y, y2 = i.P2.Y;
         if (OfsBaseOf(Ofs) == kBaseWall) return AlongX ? std::min(x1, x2) : std::min(y1, y2);
@@ -48,26 +49,27 @@ struct TBeamAxis {
 };
 
 // Distance and column of the nearest column under the member from one end.
-int32_t NearestLowerColumn(const TDSantei& M, bool FromEnd, double& Distance) {
+int32_t NearestLowerColumn(const BuildingModel& B, const TDSantei& M, bool FromEnd, double& Distance) {
     Distance = M.Length;
     int32_t column = -1;
     const double a = FromEnd ? M.Length : 0;
     for (int32_t i = 0; i < M.Connects.Count(); ++i) {
         const TDSanteiConnect& c = *M.Connects.GetItem(i);
-        if (c.OwnFace != 2 || c.IsVirtual() || !IsColumnOfs(c.TargetOfsIndex)) continue;
+        if (c.OwnFace != 2 || c.IsVirtual() || !IsColumnOfs(B, c.TargetOfsIndex)) continue;
         const double d = std::fabs(c.PosMinus - a);
         if (LessEps(d, Distance, kEps)) Distance = d, column = c.TargetOfsIndex;
     }
     return column;
 }
 
-void MemberSupportExtent(const TKeisanMain& Root, const TDSantei& M, double& Lo, double& Hi) {
+void MemberSupportExtent(const BuildingModel& B, const TKeisanMain& Root, const TDSantei& M, double& Lo,
+                         double& Hi) {
     const double inf = std::numeric_limits<double>::infinity();
     Lo = inf, Hi = -inf;
     for (int32_t i = 0; i < M.Connects.Count(); ++i) {
         const TDSanteiConnect& c = *M.Connects.GetItem(i);
         if (c.OwnFace < 2 || c.OwnFace > 4 || c.IsVirtual()) continue;
-        if (!IsColumnOfs(c.TargetOfsIndex) && !IsBeamOfs(c.TargetOfsIndex)) continue;
+        if (!IsColumnOfs(B, c.TargetOfsIndex) && !IsBeamOfs(B, c.TargetOfsIndex)) continue;
         Lo = std::min(Lo, c.PosMinus);
         Hi = std::max(Hi, c.PosPlus);
     }
@@ -81,8 +83,8 @@ void MemberSupportExtent(const TKeisanMain& Root, const TDSantei& M, double& Lo,
             else Hi = w / 2 + M.Length;
         } else if (p && ((c.OwnFace == 5 && c.TargetFace == 6) || (c.OwnFace == 6 && c.TargetFace == 5))) {
             double dp = 0, dm = 0;
-            NearestLowerColumn(*p, c.TargetFace == 6, dp);
-            NearestLowerColumn(M, c.OwnFace == 6, dm);
+            NearestLowerColumn(B, *p, c.TargetFace == 6, dp);
+            NearestLowerColumn(B, M, c.OwnFace == 6, dm);
             if (LessEps(dp, dm, kEps)) {
                 if (c.OwnFace == 5) Lo = (std::isfinite(Lo) ? Lo : 0) - dp;
                 else Hi = (std::isfinite(Hi) ? Hi : M.Length) + dp;
@@ -93,10 +95,10 @@ void MemberSupportExtent(const TKeisanMain& Root, const TDSantei& M, double& Lo,
     if (!std::isfinite(Hi)) Hi = M.Length;
 }
 
-bool HasBeamOnFaceAt(const TDSantei& M, uint8_t Face, double Pos) {
+bool HasBeamOnFaceAt(const BuildingModel& B, const TDSantei& M, uint8_t Face, double Pos) {
     for (int32_t i = 0; i < M.Connects.Count(); ++i) {
         const TDSanteiConnect& c = *M.Connects.GetItem(i);
-        if (c.OwnFace == Face && Eq(c.PosMinus, Pos) && !c.IsVirtual() && IsBeamOfs(c.TargetOfsIndex)) return true;
+        if (c.OwnFace == Face && Eq(c.PosMinus, Pos) && !c.IsVirtual() && IsBeamOfs(B, c.TargetOfsIndex)) return true;
     }
     return false;
 }
@@ -121,9 +123,9 @@ void SortAlong(TList_Longint& L, const TBeamAxis& Axis) {
     for (int32_t x : v) L.Add(x);
 }
 
-bool RunsAlong(const TBuzaiInfoRec& B, int32_t Wall) {
+bool RunsAlong(const BuildingModel& Building, const TBuzaiInfoRec& B, int32_t Wall) {
     TBuzaiInfoRec w{};
-    FillMemberInfo(Wall, w);
+    FillMemberInfo(Building, Wall, w);
     const TPoint2D a{B.P1.X, B.P1.Y}, b{B.P2.X, B.P2.Y}, c{w.P1.X, w.P1.Y}, d{w.P2.X, w.P2.Y};
     return Seg_Relation(a, b, c, d, B.W / 2, 0, 4);
 }
@@ -150,7 +152,8 @@ void CollectLowerColumnsAndWalls(TCounterContext& X) {
         if (c.OwnFace != 2 && c.OwnFace != 5 && c.OwnFace != 6) continue;
         const Byte k = GetMemberKindOfIndex(X.Run.Building, c.TargetOfsIndex);
         if (k == 1) AddUnique(cw.LowerColumns, c.TargetOfsIndex);
-        else if (k == 3 && RunsAlong(X.Info, c.TargetOfsIndex)) AddUnique(cw.LowerWalls, c.TargetOfsIndex);
+        else if (k == 3 && RunsAlong(X.Run.Building, X.Info, c.TargetOfsIndex))
+            AddUnique(cw.LowerWalls, c.TargetOfsIndex);
     }
     const int32_t below = X.Info.FloorS - 1;
     for (int32_t ofs : X.Run.Members) {
@@ -158,10 +161,11 @@ void CollectLowerColumnsAndWalls(TCounterContext& X) {
         const int32_t w = ofs - OfsAddress(kBaseWall, 0);
         if (w < 1 || w > X.Run.Building.Walls.Count()) continue;
         const TWallRec r = X.Run.Building.Walls[w];
-        if (r.WallType == 3 && r.FloorLo == below && RunsAlong(X.Info, ofs)) AddUnique(cw.LowerWalls, ofs);
+        if (r.WallType == 3 && r.FloorLo == below && RunsAlong(X.Run.Building, X.Info, ofs))
+            AddUnique(cw.LowerWalls, ofs);
     }
     for (int e = 0; e < 2; ++e) {
-        if (!ends[e] || !IsBeamOfs(ends[e]->TargetOfsIndex)) continue;
+        if (!ends[e] || !IsBeamOfs(X.Run.Building, ends[e]->TargetOfsIndex)) continue;
         const TDSantei* p = Checked(X.Run.Root, ends[e]->TargetOfsIndex);
         if (!p) continue;
         const uint8_t pf = ends[e]->TargetFace;
@@ -169,7 +173,8 @@ void CollectLowerColumnsAndWalls(TCounterContext& X) {
             const double x = PartnerPosOf(*p, b.OfsIndex);
             for (int32_t i = 0; i < p->Connects.Count(); ++i) {
                 const TDSanteiConnect& c = *p->Connects.GetItem(i);
-                if (c.OwnFace != 2 || c.PosMinus != x || c.IsVirtual() || !IsColumnOfs(c.TargetOfsIndex)) continue;
+                if (c.OwnFace != 2 || c.PosMinus != x || c.IsVirtual()) continue;
+                if (!IsColumnOfs(X.Run.Building, c.TargetOfsIndex)) continue;
                 AddUnique(cw.LowerColumns, c.TargetOfsIndex);
                 X.EndColumn[e] = c.TargetOfsIndex;
                 X.EndBeam[e] = b.OfsIndex;
@@ -177,8 +182,8 @@ void CollectLowerColumnsAndWalls(TCounterContext& X) {
             }
         } else if (pf == 5 || pf == 6) {
             double db = 0, dp = 0;
-            const int32_t own = NearestLowerColumn(b, e == 1, db);
-            const int32_t other = NearestLowerColumn(*p, pf == 6, dp);
+            const int32_t own = NearestLowerColumn(X.Run.Building, b, e == 1, db);
+            const int32_t other = NearestLowerColumn(X.Run.Building, *p, pf == 6, dp);
             if (LessEps(dp, db, kEps) && other >= 0) {
                 AddUnique(cw.LowerColumns, other);
                 X.EndColumn[e] = other;
@@ -230,7 +235,7 @@ bool IsEndColumn(const TCounterContext& X, int32_t C) { return C == X.EndColumn[
 void ZoneColumnsUnder(TCounterContext& X, const TDSantei& P, double Lo, double Hi, int Factor, bool SkipEnds) {
     for (int32_t i = 0; i < P.Connects.Count(); ++i) {
         const TDSanteiConnect& c = *P.Connects.GetItem(i);
-        if (c.OwnFace != 2 || c.IsVirtual() || !IsColumnOfs(c.TargetOfsIndex)) continue;
+        if (c.OwnFace != 2 || c.IsVirtual() || !IsColumnOfs(X.Run.Building, c.TargetOfsIndex)) continue;
         if (SkipEnds && IsEndColumn(X, c.TargetOfsIndex)) continue;
         const double x = c.PosMinus;
         if (!(LessEqEps(Lo, x, kEps) && LessEqEps(x, Hi, kEps))) continue;
@@ -256,14 +261,14 @@ void BuildBeamZones(TCounterContext& X) {
         if (!p) continue;
         double lo = 0, hi = 0;
         if (c.OwnFace == 3 || c.OwnFace == 4) {
-            MemberSupportExtent(root, *p, lo, hi);
+            MemberSupportExtent(X.Run.Building, root, *p, lo, hi);
             const double mid = (lo + hi) / 2;
             if (c.TargetFace == 5) ZoneColumnsUnder(X, *p, lo, mid, 1, false);
             else ZoneColumnsUnder(X, *p, mid, hi, 1, false);
         } else if ((c.OwnFace == 5 || c.OwnFace == 6) && (c.TargetFace == 3 || c.TargetFace == 4)) {
             const double x = PartnerPosOf(*p, b.OfsIndex);
-            const bool across = HasBeamOnFaceAt(*p, OppositeSide(c.TargetFace), x);
-            MemberSupportExtent(root, *p, lo, hi);
+            const bool across = HasBeamOnFaceAt(X.Run.Building, *p, OppositeSide(c.TargetFace), x);
+            MemberSupportExtent(X.Run.Building, root, *p, lo, hi);
             ZoneColumnsUnder(X, *p, (x + lo) / 2, (x + hi) / 2, across ? 2 : 1, true);
         }
     }
@@ -281,7 +286,7 @@ void BuildBeamZones(TCounterContext& X) {
                 continue;
             }
             const TDSantei* p = Checked(root, c.TargetOfsIndex);
-            if (p && HasBeamOnFaceAt(*p, OppositeSide(c.TargetFace), PartnerPosOf(*p, b.OfsIndex))) {
+            if (p && HasBeamOnFaceAt(X.Run.Building, *p, OppositeSide(c.TargetFace), PartnerPosOf(*p, b.OfsIndex))) {
                 n = 2;
                 break;
             }
@@ -296,7 +301,7 @@ void BuildBeamZones(TCounterContext& X) {
             const TDSantei* s = Checked(root, c.TargetOfsIndex);
             if (!s) continue;
             double lo = 0, hi = 0;
-            MemberSupportExtent(root, *s, lo, hi);
+            MemberSupportExtent(X.Run.Building, root, *s, lo, hi);
             const double mid = (lo + hi) / 2;
             if (c.TargetFace == 5) ZoneColumnsUnder(X, *s, lo, mid, 2, false);
             else ZoneColumnsUnder(X, *s, mid, hi, 2, false);
@@ -458,7 +463,7 @@ void CalcCounterWeight(TCalcRun& Run, const TDSantei& Member) {
     FillMemberInfo(Run.Building, Member.OfsIndex, info);
     const Byte kind = info.Kind;
     if (kind != 2) return;
-    TBeamAxis axis;
+    TBeamAxis axis{Run.Building};
     if (Eq(info.P1.Y, info.P2.Y)) axis.AlongX = true;
     else if (Eq(info.P1.X, info.P2.X)) axis.AlongX = false;
     else return;

@@ -29,9 +29,9 @@ TKeisanEccentData& Eccent(const TKeisanMain& Root, uint8_t Direction, int32_t St
 }
 
 // "通り算定[X1] " of a line: the grid axis across it at its position.
-std::string LinePrefix(uint8_t Direction, double Position) {
+std::string LinePrefix(const BuildingModel& Building, uint8_t Direction, double Position) {
     std::string axis;
-    GridAxisName(Direction == 0 ? 1 : 0, axis, Position * 1000);
+    GridAxisName(Building, Direction == 0 ? 1 : 0, axis, Position * 1000);
     return "通り算定[" + axis + "] ";
 }
 
@@ -106,7 +106,7 @@ void CalcWallLineShear(const BuildingModel& Building, int32_t Storey, TKeisanMai
                 l.SetLineVerdict(k, ok ? 255 : 0);
                 if (!ok)
                     Warnings.AddWarning(SenseWarning(d, k, TCalcWarning::LineSeismicYPlus), -1,
-                                        static_cast<uint8_t>(Storey), LinePrefix(d, l.Position), {}, 0, -1);
+                                        static_cast<uint8_t>(Storey), LinePrefix(Building, d, l.Position), {}, 0, -1);
                 l.SetLineP(k, Env.LeveQWay == 0 ? qUp : l.LineWeight * (l.GetIncreaseFactorCe(k) * ciDash) + qUp);
 
                 l.SetWindTorsionCorrAlpha(k, 1 + l.GetStiffCentreDist(k) *
@@ -121,7 +121,7 @@ void CalcWallLineShear(const BuildingModel& Building, int32_t Storey, TKeisanMai
                 l.SetWindVerdict(k, windOk ? 255 : 0);
                 if (!windOk)
                     Warnings.AddWarning(SenseWarning(d, k, TCalcWarning::LineWindYPlus), -1,
-                                        static_cast<uint8_t>(Storey), LinePrefix(d, l.Position), {}, 0, -1);
+                                        static_cast<uint8_t>(Storey), LinePrefix(Building, d, l.Position), {}, 0, -1);
                 l.SetWindLineP(k, Env.LeveQWay == 0 ? qwUp : l.GetWindIncreaseFactorCe(k) * l.GetLineWindForce(k) + qwUp);
             }
         }
@@ -219,7 +219,7 @@ void CheckWallLineAnchorShear(const BuildingModel& Building, int32_t Storey, TKe
                 l.SetAnchorShearVerdict(k, ok ? 255 : 0);
                 if (!ok)
                     Warnings.AddWarning(SenseWarning(d, k, TCalcWarning::AnchorShearYPlus), -1, 1,
-                                        LinePrefix(d, l.Position), {}, 0, -1);
+                                        LinePrefix(Building, d, l.Position), {}, 0, -1);
             }
         }
     }

@@ -54,7 +54,7 @@ bool AllowableStressRoute(TCalcPhaseContext& C) {
         // The driver has announced the first storey's search already.
         if (s > 1) step(s_(s) + "階壁線検索中..");
         TWallLineList x, y;
-        SearchWallLines(0, static_cast<Byte>(s), &x, &y, env.WallLineDist * 100);
+        SearchWallLines(run.Building, 0, static_cast<Byte>(s), &x, &y, env.WallLineDist * 100);
         CopySearchLines(x, first[static_cast<size_t>(s)]);
         CopySearchLines(y, second[static_cast<size_t>(s)]);
     }
@@ -63,7 +63,7 @@ bool AllowableStressRoute(TCalcPhaseContext& C) {
     for (uint8_t d = 0; d < 4; ++d) {
         step(std::string(kSides[d]) + "面見付け形状取得中..");
         TList_Face3D elevation;
-        ElevationFaces(env.Mitsu, 0, d, env.MitsuDist * 100, &elevation, cNoLowerLimit, cNoUpperLimit);
+        ElevationFaces(run.Building, env.Mitsu, 0, d, env.MitsuDist * 100, &elevation, cNoLowerLimit, cNoUpperLimit);
         BuildDirectionWindRows(run.Building, d, elevation, first, second, rows[d]);
     }
     const TWindMitsuFaces faces{&rows[0], &rows[1], &rows[2], &rows[3]};
@@ -112,7 +112,7 @@ bool AllowableStressRoute(TCalcPhaseContext& C) {
     }
     for (int32_t s = 1; s <= n; ++s) {
         step(s_(s) + "階区間算定③取得中");
-        CalcSpanShear(s, root, warnings, env);
+        CalcSpanShear(run.Building, s, root, warnings, env);
     }
     for (int32_t s = n; s >= 1; --s) {
         step(s_(s) + "階通り算定④取得中..");

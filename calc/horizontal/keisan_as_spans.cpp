@@ -29,9 +29,10 @@ TKeisanEccentData& Eccent(const TKeisanMain& Root, uint8_t Direction, int32_t St
 }
 
 // "区間算定[X1～X2] ": Y spans from the lower end, X spans from the higher.
-std::string SpanPrefix(uint8_t Direction, const TKeisanSectionData& S) {
+std::string SpanPrefix(const BuildingModel& Building, uint8_t Direction, const TKeisanSectionData& S) {
     std::string text;
-    GridRangeName(Direction == 0 ? 1 : 0, Direction == 0 ? 1 : 0, text, S.CentrePosition * 1000, S.Span * 1000);
+    const uint8_t y = Direction == 0 ? 1 : 0;
+    GridRangeName(Building, y, y, text, S.CentrePosition * 1000, S.Span * 1000);
     return "区間算定[" + text + "] ";
 }
 
@@ -70,7 +71,8 @@ void CalcSpanCorrBases(int32_t Storey, TKeisanMain& Root) {
     }
 }
 
-void CalcSpanShear(int32_t Storey, TKeisanMain& Root, TList_KeisanWarning& Warnings, const TKeisanEnv& Env) {
+void CalcSpanShear(const BuildingModel& Building, int32_t Storey, TKeisanMain& Root, TList_KeisanWarning& Warnings,
+                   const TKeisanEnv& Env) {
     const int32_t n = Storeys();
     const double ciDash = Root.Ai.GetCiDash(Storey);
     // Level storey + 1 is held for levels 2 to 5 only; the driver refuses
@@ -140,7 +142,7 @@ void CalcSpanShear(int32_t Storey, TKeisanMain& Root, TList_KeisanWarning& Warni
                     if (!okP || !okM || !okC)
                         Warnings.AddWarning(
                             SpanWarning(d, k, wind ? TCalcWarning::SpanWindYPlus : TCalcWarning::SpanSeismicYPlus), -1,
-                            static_cast<uint8_t>(Storey), SpanPrefix(d, s), {}, 0, -1);
+                            static_cast<uint8_t>(Storey), SpanPrefix(Building, d, s), {}, 0, -1);
                 }
             }
     }

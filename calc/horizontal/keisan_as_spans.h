@@ -24,7 +24,8 @@ void CalcZoneCheck1(const BuildingModel& Building, int32_t Storey, const TList_S
 void CalcSpanCorrBases(int32_t Storey, TKeisanMain& Root);
 // Phase ③: torsion correction, force W and the shears at both ends and the
 // centre with their checks (warnings 63 to 70, one per span and load).
-void CalcSpanShear(int32_t Storey, TKeisanMain& Root, TList_KeisanWarning& Warnings, const TKeisanEnv& Env);
+void CalcSpanShear(const BuildingModel& Building, int32_t Storey, TKeisanMain& Root, TList_KeisanWarning& Warnings,
+                   const TKeisanEnv& Env);
 // Phase ④: the shear integrated over each span.
 void CalcSpanShearDistrib(int32_t Storey, TKeisanMain& Root);
 // Phase ⑤: shears less the storey's ΔQ and the diaphragm moments at both ends.

@@ -214,9 +214,9 @@ std::vector<TList_Point3D> ZoneStripBetweenLines(uint8_t D, const TZone& Z, doub
     return pieces;
 }
 
-std::string AxisName(uint8_t YAxis, double Metres) {
+std::string AxisName(const BuildingModel& Building, uint8_t YAxis, double Metres) {
     std::string s;
-    GridAxisName(YAxis, s, Metres * 1000);
+    GridAxisName(Building, YAxis, s, Metres * 1000);
     return s;
 }
 
@@ -624,7 +624,9 @@ void CalcFloorDiaphragm(const BuildingModel& Building, int32_t Storey, const TLi
                 auto madeInter = std::make_unique<TKeisanFlplPowerWallInter>(Root.RoundingMode);
                 TKeisanFlplPowerWallInter& inter = *madeInter;
                 area.Intervals.Add(std::move(madeInter));
-                const std::string text = "[" + AxisName(d == 0 ? 0 : 1, la.Pos) + "～" + AxisName(d == 0 ? 0 : 1, lb.Pos) + "]";
+                const uint8_t zoneAxis = d == 0 ? 0 : 1;
+                const std::string text =
+                    "[" + AxisName(model, zoneAxis, la.Pos) + "～" + AxisName(model, zoneAxis, lb.Pos) + "]";
                 inter.SetDistance(std::fabs(lb.Pos - la.Pos));
                 const bool distanceOk = LessEq(inter.Distance, braceLimit ? 8.0 : 12.0);
                 inter.SetDistanceOk(distanceOk ? 255 : 0);
@@ -658,8 +660,9 @@ void CalcFloorDiaphragm(const BuildingModel& Building, int32_t Storey, const TLi
                         SafeDivide(DivisionFloorFaces(model, d, Storey, dj, div, Root, Env), div.WallLineDirDistance));
                     div.SetMeanExistingRatio(Env.HiuchiKuga != 0 ? div.FaceMeanRatio + div.BraceRatio
                                                                  : div.FaceMeanRatio);
-                    const std::string detail =
-                        AxisName(d == 0 ? 1 : 0, div.PosPlus) + "～" + AxisName(d == 0 ? 1 : 0, div.PosMinus);
+                    const uint8_t divisionAxis = d == 0 ? 1 : 0;
+                    const std::string detail = AxisName(model, divisionAxis, div.PosPlus) + "～" +
+                                               AxisName(model, divisionAxis, div.PosMinus);
                     if (seismic) {
                         div.SetSeismicRatio(SafeDivide(div.MeanExistingRatio, inter.SeismicRequiredRatio));
                         const bool ok = LessEq(1.0, div.SeismicRatio);

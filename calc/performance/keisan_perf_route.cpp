@@ -30,7 +30,8 @@ bool PerformanceRoute(TCalcPhaseContext& C) {
     for (int32_t s = 1; s <= n; ++s) {
         SetCalcProgress(std::to_string(s) + "階壁線検索中..", C.Progress);
         TWallLineList x, y;
-        SearchWallLines(static_cast<Byte>(-1), static_cast<Byte>(s), &x, &y, run.Env.WallLineDist * 100);
+        SearchWallLines(run.Building, static_cast<Byte>(-1), static_cast<Byte>(s), &x, &y,
+                        run.Env.WallLineDist * 100);
         TList_SearchWallLine lines0, lines1;
         CopySearchLines(x, lines0);
         CopySearchLines(y, lines1);

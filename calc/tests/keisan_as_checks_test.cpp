@@ -273,7 +273,7 @@ TEST_F(AllowableChecks, LineWithoutStrengthFailsWithItsAxis) {
     EXPECT_DOUBLE_EQ(idle.GetLineCheckRatio(0), 0);
     EXPECT_EQ(idle.GetLineVerdict(0), 255);
     std::string axis;
-    GridAxisName(1, axis, 2730);
+    GridAxisName(Model(), 1, axis, 2730);
     ASSERT_EQ(CountCode(Warnings, 52), 1);
     ASSERT_EQ(CountCode(Warnings, 54), 1);
     ASSERT_EQ(CountCode(Warnings, 51), 1);  // the Y line
@@ -304,7 +304,7 @@ TEST_F(AllowableChecks, SpanShearsChecksAndCorrectedMoments) {
     a.SetPlusAllowPa(1e6), a.SetMinusAllowPa(1e6), a.SetCentreAllowPa(1e6);
     b.SetPlusAllowPa(0), b.SetMinusAllowPa(0), b.SetCentreAllowPa(1e6);
     CalcSpanCorrBases(1, Root);
-    CalcSpanShear(1, Root, Warnings, Env);
+    CalcSpanShear(Model(), 1, Root, Warnings, Env);
     // W from the span's weight (method 1): Ce 1 × Ci' 0.2 × weight.
     EXPECT_NEAR(a.GetSpanForceW(0), 4000, 1e-9);
     EXPECT_NEAR(b.GetSpanForceW(0), 6000, 1e-9);
@@ -319,7 +319,7 @@ TEST_F(AllowableChecks, SpanShearsChecksAndCorrectedMoments) {
     EXPECT_EQ(CountCode(Warnings, 66), 1);
     EXPECT_EQ(Warnings.Count(), 2);
     std::string range;
-    GridRangeName(1, 1, range, 7000, 6000);
+    GridRangeName(Model(), 1, 1, range, 7000, 6000);
     EXPECT_EQ(Warnings.GetItem(0)->Prefix, "区間算定[" + range + "] ");
     CalcSpanShearDistrib(1, Root);
     CalcEccentricity4(1, Root);

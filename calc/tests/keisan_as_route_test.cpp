@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "calc/horizontal/keisan_as_joints.h"
 #include "calc/horizontal/keisan_as_route.h"
 #include "calc/driver/keisan_driver.h"
+#include "calc/results/keisan_main.h"
 #include "tests/support/houses/one_storey_house.h"
 #include "core/master_catalogue.h"
 #include "model/tables/element_bases.h"
@@ -113,6 +115,25 @@ TEST_F(AllowableRoute, OneStoreyHouseRunsTheRoute) {
     EXPECT_LT(Index("1階通り算定④取得中.."), Index("1階区間算定④取得中"));
     EXPECT_LT(Index("1階区間算定⑤取得中"), Index("1階通り算定⑤取得中.."));
     EXPECT_GE(Index("Ｙ(+)面見付け形状取得中.."), 0);
+}
+
+// The route calculates the building it is handed: with another document
+// open it writes the very result file it writes with the house open.
+TEST_F(AllowableRoute, HandedInBuildingGivesTheResultsOfTheOpenOne) {
+    std::string bytes[2];
+    for (int i = 0; i < 2; ++i) {
+        TOneStoreyHouse h;
+        std::optional<TScopedModel> open;
+        if (i == 1) open.emplace();
+        ASSERT_TRUE(RunStructuralCalculation(*h.M, &h.Root, &h.Warnings)) << ScriptedDialogs().LastText();
+        if (open) {
+            EXPECT_EQ((*open)->Perimeters.Count(), 0);
+        }
+        h.Root.SetCalcDate(0);
+        bytes[i] = h.Root.SaveToBytes();
+    }
+    EXPECT_FALSE(bytes[0].empty());
+    EXPECT_TRUE(bytes[0] == bytes[1]);
 }
 
 // Without the joint checks the run stops as not available, naming them.

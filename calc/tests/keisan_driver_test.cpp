@@ -28,6 +28,7 @@
 #include "calc/results/keisan_member_joints.h"
 #include "calc/common/search_wall_lines.h"
 #include "model/tables/model_appends.h"
+#include "model/tables/object_lists.h"
 #include "project/project_load_save.h"
 #include "tests/support/recording_canvas.h"
 #include "platform/busy_cursor.h"
@@ -157,6 +158,31 @@ TEST_F(CalcDriver, OneStoreyHouseWallQuantityAndBalance) {
         EXPECT_GE(generated, 2);
         EXPECT_EQ(again, generated);
     }
+}
+
+// The run calculates the building it is handed even when another document
+// is open: the same hand figures as above, the derived regions stored into
+// that building and nothing into the open one.
+TEST_F(CalcDriver, CalculatesTheBuildingHandedInNotTheOpenOne) {
+    TOneStoreyHouse h;
+    WriteSettings(cCalcKindWall, 1);
+    TScopedModel open;
+    ASSERT_NE(&Model(), &*h.M);
+    ASSERT_TRUE(RunStructuralCalculation(*h.M, &h.Root, &h.Warnings)) << ScriptedDialogs().LastText();
+    EXPECT_NEAR(h.Root.Build.GetFloorArea(1), 44.7174, 1e-7);
+    EXPECT_NEAR(h.Root.WallComp.GetExistWallX(1), 40.95, 1e-9);
+    EXPECT_NEAR(h.Root.WallComp.GetExistWallY(1), 27.30, 1e-9);
+    EXPECT_NEAR(h.Root.WallComp.GetSeismicRatioY(1), 4.0700, 1e-9);
+    bool floor = false, diaphragm = false;
+    for (int32_t i = 1; i <= h.M->Perimeters.Count(); ++i) {
+        const TPerimeterRec r = h.M->Perimeters[i];
+        floor = floor || (r.Generated == 1 && r.RegionKind == 3 && r.Floor == 1);
+        diaphragm = diaphragm || (r.Generated == 1 && r.RegionKind == 4 && r.Floor == 2);
+    }
+    EXPECT_TRUE(floor);
+    EXPECT_TRUE(diaphragm);
+    EXPECT_EQ(open->Perimeters.Count(), 0);
+    EXPECT_EQ(open->Lists.FlplBeamLoad.Count(), 0);
 }
 
 // Heavy snow, 170 cm, on the one-storey house faced with 木ずり（両面）
@@ -306,8 +332,8 @@ TEST_F(CalcDriver, WindRowsOfASideAreCutAtItsWallLines) {
     second[1].AddLine(-1, -1, 0, mm(2730), mm(8190), mm(2730));
     for (uint8_t d : {uint8_t(0), uint8_t(1)}) {
         TList_Face3D elevation;
-        ElevationFaces(CalcKeisanEnv().Mitsu, 0, d, CalcKeisanEnv().MitsuDist * 100, &elevation, cNoLowerLimit,
-                       cNoUpperLimit);
+        ElevationFaces(Model(), CalcKeisanEnv().Mitsu, 0, d, CalcKeisanEnv().MitsuDist * 100, &elevation,
+                       cNoLowerLimit, cNoUpperLimit);
         TList_WindMitsu rows;
         BuildDirectionWindRows(Model(), d, elevation, first, second, rows);
         ASSERT_GE(rows.Count(), 2) << int(d);
@@ -758,19 +784,19 @@ TEST(CalcRegions, DrawnRegionsAreUsedAndKept) {
     drawn.RegionKind = 3;
     drawn.Floor = 1;
     const std::vector<TPoint2D> pts = {{0, 0}, {mm(4000), 0}, {mm(4000), mm(3000)}, {0, mm(3000)}};
-    AddPerimeter(drawn, pts, {});
+    AddPerimeter(Model(), drawn, pts, {});
     TList_Point3D floor, diaphragm;
-    ASSERT_TRUE(AcquireCalcRegion(0, 1, &floor));
+    ASSERT_TRUE(AcquireCalcRegion(Model(), 0, 1, &floor));
     EXPECT_EQ(floor.Count(), 5);  // the closed ring
     EXPECT_NEAR(std::fabs(OutlineArea(floor)), 4000.0 * 3000.0, 1e-6);
-    ASSERT_TRUE(AcquireCalcRegion(1, 2, &diaphragm));
+    ASSERT_TRUE(AcquireCalcRegion(Model(), 1, 2, &diaphragm));
     ASSERT_EQ(h.M->Perimeters.Count(), 2);
     EXPECT_EQ(h.M->Perimeters[1].Generated, 0);
     EXPECT_EQ(h.M->Perimeters[2].Generated, 1);
     EXPECT_EQ(h.M->Perimeters[2].RegionKind, 4);
-    EXPECT_FALSE(AcquireCalcRegion(3, 1, &floor));
-    EXPECT_FALSE(AcquireCalcRegion(0, 1, nullptr));
-    RemoveGeneratedRegions(true);
+    EXPECT_FALSE(AcquireCalcRegion(Model(), 3, 1, &floor));
+    EXPECT_FALSE(AcquireCalcRegion(Model(), 0, 1, nullptr));
+    RemoveGeneratedRegions(Model(), true);
     ASSERT_EQ(h.M->Perimeters.Count(), 1);
     EXPECT_EQ(h.M->Perimeters[1].RegionKind, 3);
 }

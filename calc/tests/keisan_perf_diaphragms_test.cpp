@@ -208,7 +208,7 @@ TEST_F(FloorDiaphragm, SeparateDivisionMakesZones) {
     r.Attr9 = 2;
     r.Floor = 2;
     const std::vector<TPoint2D> ring{{mm(3000), 0}, {mm(6000), 0}, {mm(6000), mm(4000)}, {mm(3000), mm(4000)}};
-    AddPerimeter(r, ring, {});
+    AddPerimeter(Model(), r, ring, {});
     CalcFloorDiaphragm(Model(), 1, h.Outline, nullptr, h.Root, h.Warnings, h.Work, h.Env);
     const TKeisanFlplPowerData& d = *h.Root.FlplPower.GetStoreyData(1);
     ASSERT_EQ(d.DirY.Areas.Count(), 2);

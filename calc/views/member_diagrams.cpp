@@ -654,8 +654,8 @@ void TDiagramDrawer::DimensionChain(TColor Colour, std::vector<double> Positions
 void TDiagramDrawer::GridAxisLabels(double LabelY) {
     if (fColour) SetPen(cBlack);
     TNearestGridAxes s, e;
-    NearestGridAxes(fStart, s);
-    NearestGridAxes(fEnd, e);
+    NearestGridAxes(fBuilding, fStart, s);
+    NearestGridAxes(fBuilding, fEnd, e);
     const double a = Pt_Angle(fStart.X, fStart.Y, fEnd.X, fEnd.Y);
     const auto at = [a](double Deg) { return AngleEqualEps(a, Deg * kDeg, ZeroEps); };
     bool xTable;

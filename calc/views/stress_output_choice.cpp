@@ -158,7 +158,7 @@ void TStressOutputChoice::Build(const TKeisanEnv& Env, uint8_t CalcKind, bool He
     for (int i = 0; i < 9; ++i)
         if (on[static_cast<size_t>(i)]) set.Include(kinds[i]);
     TStringList list;
-    ListElementsOfKindsByMark(set, &list, 0);
+    ListElementsOfKindsByMark(fBuilding, set, &list, 0);
     for (int i = 0; i < list.Count(); ++i) {
         const int32_t ofs = static_cast<int32_t>(list.Objects(i));
         TBuzaiInfoRec info{};
@@ -183,8 +183,8 @@ void TStressOutputChoice::Build(const TKeisanEnv& Env, uint8_t CalcKind, bool He
         row.Cells[5] = Inner100ToStr(info.H);
         std::string a1, b1, c1, d1;
         Byte xi = 0, yi = 0;
-        GridAddressName(info.P1, xi, yi, a1, 255, b1, 255);
-        GridAddressName(info.P2, xi, yi, c1, 255, d1, 255);
+        GridAddressName(fBuilding, info.P1, xi, yi, a1, 255, b1, 255);
+        GridAddressName(fBuilding, info.P2, xi, yi, c1, 255, d1, 255);
         row.Cells[6] = a1 + b1 + " ～ " + c1 + d1;
         if (Calculated) WriteMaxima(row, 0);
         Pages[static_cast<size_t>(PageOfMember(info))].Rows.push_back(row);

@@ -356,7 +356,7 @@ uint8_t Cmd_OutlineInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
     v.Floor = Floor;
     v.RegionKind = static_cast<Byte>(kind);
     const int32_t at =
-        AddPerimeter(v, std::span<const TPoint2D>(ring.data(), ring.size() - 1), std::span<const Byte>{});
+        AddPerimeter(m, v, std::span<const TPoint2D>(ring.data(), ring.size() - 1), std::span<const Byte>{});
     if (kind == 5) {
         // The new brace plane cuts the older ones of the storey, never itself.
         m.Perimeters[at].Flags = m.Perimeters[at].Flags | kFlagJustAdded;
@@ -364,6 +364,6 @@ uint8_t Cmd_OutlineInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
         for (int32_t i = 1; i <= m.Perimeters.Count(); ++i)
             m.Perimeters[i].Flags = m.Perimeters[i].Flags & ~kFlagJustAdded;
     }
-    if (replaces) DeleteMarked_Planes();
+    if (replaces) DeleteMarked_Planes(m);
     return crModelChanged;
 }

@@ -459,7 +459,7 @@ uint8_t Cmd_FloorDivisionSet(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
                 r.RegionKind = 6;
                 r.Floor = Floor;
                 r.Attr9 = DivisionDirection(V);
-                AddPerimeter(r, std::span<const TPoint2D>(ring.data(), 4), {});
+                AddPerimeter(Model(), r, std::span<const TPoint2D>(ring.data(), 4), {});
                 return crModelChanged;
             }
         case 3:

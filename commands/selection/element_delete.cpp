@@ -1206,7 +1206,7 @@ uint8_t Remove2(TCall& C) {
         return crNothing;
     }
     if (PlaneFamilyOf(C.Op, plane)) {
-        const bool removed = DeleteMarked_Planes();
+        const bool removed = DeleteMarked_Planes(m);
         if (removed && plane.Underlay.any()) DeleteMarked_WallFraming();
         return removed ? crModelChanged : crNothing;
     }

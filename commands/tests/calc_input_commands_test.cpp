@@ -176,7 +176,7 @@ TEST_F(FloorDivision, RefusedRectangles) {
     r.RegionKind = 6;
     r.Floor = 3;
     const std::vector<TPoint2D> ring = {{0, 0}, {200000, 0}, {200000, 300000}, {0, 300000}};
-    AddPerimeter(r, ring, {});
+    AddPerimeter(Model(), r, ring, {});
     H.Click({200000, 300000});  // the first corner (0, 0) is still given
     EXPECT_EQ(H.Messages(), std::vector<std::string>{cFloorDivisionInside});
     EXPECT_EQ(Divisions().size(), 1u);

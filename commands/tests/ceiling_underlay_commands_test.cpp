@@ -176,7 +176,7 @@ protected:
         r.RegionKind = 9;
         r.Floor = 1;
         const std::vector<TPoint2D> ring = {{0, 0}, {300000, 0}, {300000, 300000}, {0, 300000}};
-        Area = AddPerimeter(r, ring, {});
+        Area = AddPerimeter(Model(), r, ring, {});
         TPerimeterRec shown = H.Model->Perimeters[Area];
         shown.Flags |= kFlagDisplayed;
         H.Model->Perimeters[Area] = shown;

@@ -312,7 +312,7 @@ protected:
         r.RegionKind = 10;
         r.Floor = 1;
         const std::vector<TPoint2D> ring{{0, 0}, {200000, 0}, {200000, 200000}, {0, 200000}};
-        Area = AddPerimeter(r, ring, {});
+        Area = AddPerimeter(Model(), r, ring, {});
         Show(m.Perimeters[Area]);
         const Integer owner = 45000000 + m.Perimeters[Area].ID;
         for (Byte kind : {15, 16, 17}) {
@@ -376,7 +376,7 @@ TEST(WallInsulationAutoTest, TheConfirmSaysItIsNotAvailableAndKeepsTheMarks) {
     r.RegionKind = 1;
     r.Floor = 1;
     const std::vector<TPoint2D> ring{{0, 0}, {100000, 0}, {100000, 100000}, {0, 100000}};
-    Show(h.Model->Perimeters[AddPerimeter(r, ring, {})]);
+    Show(h.Model->Perimeters[AddPerimeter(Model(), r, ring, {})]);
     h.Start(cOpWallGoDan_Auto);
     h.Drag({-5000, -5000}, {5000, 5000});
     ASSERT_TRUE((h.Model->Perimeters[1].Flags & kFlagMarked) != 0);

@@ -292,7 +292,7 @@ TEST_F(RealPanelCommands, ColumnsThenWallsGiveTheStoreysFloorOutline) {
     EXPECT_NEAR(first.P1.X, 6000, 1e-6);     // the 120 corner column's face
     EXPECT_NEAR(first.P2.X, 176750, 1e-6);   // the 105 column's face
     TList_Point3D r;
-    StoreyOutline(0, 1, &r);
+    StoreyOutline(Model(), 0, 1, &r);
     ASSERT_EQ(r.Count(), 5);
     // Hand: 7.28 m x 5.46 m = 39.7488 m2 on the column centres.
     EXPECT_NEAR(PolygonArea(r.Count(), r.Items()) / 1e10, 39.7488, 1e-9);

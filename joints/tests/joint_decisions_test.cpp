@@ -33,7 +33,7 @@ void AddRegion(Byte Kind, Byte Floor, std::vector<TPoint2D> Points) {
     TPerimeterRec r{};
     r.RegionKind = Kind;
     r.Floor = Floor;
-    AddPerimeter(r, Points, {});
+    AddPerimeter(Model(), r, Points, {});
 }
 
 const std::vector<TPoint2D> kRing = {{0, 0}, {1000000, 0}, {1000000, 600000}, {0, 600000}};

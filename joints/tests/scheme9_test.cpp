@@ -209,7 +209,7 @@ TEST_F(TScheme9, OutlineTests) {
     r.Floor = 1;
     const std::vector<TPoint2D> pts = {{0, 0}, {364000, 0}, {364000, 364000}, {0, 364000}, {0, 0}};
     const std::vector<Byte> attrs(pts.size(), 0);
-    AddPerimeter(r, pts, attrs);
+    AddPerimeter(Model(), r, pts, attrs);
     auto column = [&](TPoint2D At, Byte Lo, Byte Hi) {
         TColmRec c{};
         c.Pos = At;

@@ -139,7 +139,7 @@ TEST(Scheme3Run, PatternCounterboreAndLockedEndOnThePortal) {
         outline.Floor = 1;
         const std::vector<TPoint2D> pts = {{0, 0}, {364000, 0}, {364000, 300000}, {0, 300000}, {0, 0}};
         const std::vector<Byte> attrs(pts.size(), 0);
-        if (withOutline) AddPerimeter(outline, pts, attrs);
+        if (withOutline) AddPerimeter(Model(), outline, pts, attrs);
         const Integer locked = p.AddBeamAt({100000, 5250}, {100000, 150000}, 21000);
         auto joint = [](Integer Member, Byte End) {
             const std::array<Double, 3> v{-1, 0, 0};

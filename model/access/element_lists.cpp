@@ -35,8 +35,7 @@ using TSink = std::function<void(const TEntry&)>;
 Integer HeightKey(Double z) { return static_cast<Integer>(std::ceil(z)); }
 
 // Walk one row of the kind table; rows are numbered as the table numbers them.
-void WalkRow(int row, const TElementKindSet& kinds, bool byMark, const TSink& sink) {
-    BuildingModel& m = Model();
+void WalkRow(const BuildingModel& m, int row, const TElementKindSet& kinds, bool byMark, const TSink& sink) {
     auto base = [](int b) { return b * kOfsBaseStep; };
     auto table = [&](auto& t, int b, auto take) {
         for (int32_t i = 1; i <= t.Count(); ++i) {
@@ -44,7 +43,7 @@ void WalkRow(int row, const TElementKindSet& kinds, bool byMark, const TSink& si
             TEntry e;
             if (!take(r, e)) continue;
             e.index = base(b) + i;
-            if (e.id == 0) e.id = MemberIdFromIndex(e.index);
+            if (e.id == 0) e.id = MemberIdFromIndex(m, e.index);
             sink(e);
         }
     };
@@ -320,7 +319,7 @@ void ListElementsOfKinds(const TElementKindSet& kinds, TStringList* list, Byte m
     for (int row = 1; row <= 34; ++row) {
         if (!RowApplies(row, kinds, false)) continue;
         bool sortRow = sorting && Sortable(row);
-        WalkRow(row, kinds, false, [&](const TEntry& e) {
+        WalkRow(Model(), row, kinds, false, [&](const TEntry& e) {
             if (row == 34 && list->IndexOfObject(e.id) >= 0) return;
             if (sortRow)
                 temp.push_back(e);
@@ -333,6 +332,11 @@ void ListElementsOfKinds(const TElementKindSet& kinds, TStringList* list, Byte m
 }
 
 void ListElementsOfKindsByMark(const TElementKindSet& kinds, TStringList* list, Byte mode) {
+    ListElementsOfKindsByMark(Model(), kinds, list, mode);
+}
+
+void ListElementsOfKindsByMark(const BuildingModel& building, const TElementKindSet& kinds, TStringList* list,
+                               Byte mode) {
     if (!list) return;
     list->Clear();
     list->BeginUpdate();
@@ -340,7 +344,7 @@ void ListElementsOfKindsByMark(const TElementKindSet& kinds, TStringList* list, 
         static const int order[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 21, 15, 16, 28, 17, 18, 30, 27, 19};
         for (int row : order) {
             if (!RowApplies(row, kinds, true)) continue;
-            WalkRow(row, kinds, true, [&](const TEntry& e) {
+            WalkRow(building, row, kinds, true, [&](const TEntry& e) {
                 if (mode == 0 || e.marked) list->AddObject(e.name, e.index);
             });
         }

@@ -26,9 +26,9 @@ struct TNamingSettings {
     std::string Outside[2];
 };
 
-TNamingSettings ReadSettings() {
+TNamingSettings ReadSettings(const BuildingModel& m) {
     TNamingSettings s;
-    const Double module = Model().ModuleLength;
+    const Double module = m.ModuleLength;
     {
         TMemIniFile ini(IncludeTrailingPathDelimiter(gMastDir) + "BanzukeFile.ini");
         const char* sec = "番付";
@@ -137,8 +137,13 @@ const TGridLabelOverride* ActiveGridLabelOverride() { return gOverride; }
 
 bool GridAddressName(const TPoint2D& Point, Byte& XIndex, Byte& YIndex, std::string& XName, size_t XCapacity,
                      std::string& YName, size_t YCapacity) {
-    const TNamingSettings s = ReadSettings();
-    const BuildingModel& m = Model();
+    return GridAddressName(Model(), Point, XIndex, YIndex, XName, XCapacity, YName, YCapacity);
+}
+
+bool GridAddressName(const BuildingModel& Building, const TPoint2D& Point, Byte& XIndex, Byte& YIndex,
+                     std::string& XName, size_t XCapacity, std::string& YName, size_t YCapacity) {
+    const BuildingModel& m = Building;
+    const TNamingSettings s = ReadSettings(m);
     NameInDirection(m.AxisPosX, Point.X, s, 0, XIndex, XName);
     NameInDirection(m.AxisPosY, Point.Y, s, 1, YIndex, YName);
     XName = Cp932Cut(XName, XCapacity);

@@ -8,12 +8,17 @@
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // Grid-address names (番付): the X and Y names of a position from the grid
 // axes it lies on or between. The settings files ("BanzukeFile.ini" of the
 // master folder, "DataWork.ini" of the open project) are read at every call.
 
 // True when both names are non-empty. Names are cut to their capacities
 // (bytes, on a character boundary).
+bool GridAddressName(const BuildingModel& Building, const TPoint2D& Point, Byte& XIndex, Byte& YIndex,
+                     std::string& XName, size_t XCapacity, std::string& YName, size_t YCapacity);
+// The same in the open building.
 bool GridAddressName(const TPoint2D& Point, Byte& XIndex, Byte& YIndex, std::string& XName, size_t XCapacity,
                      std::string& YName, size_t YCapacity);
 

@@ -39,7 +39,7 @@ bool DeleteMarked_FoundationBlocks() { return PackByMarkByte(Model().KisoBlocks)
 bool DeleteMarked_FoundationPosts() { return PackByMarkByte(Model().KisoTuka); }
 bool DeleteMarked_GroundBeams() { return PackByMarkByte(Model().GroundBeams); }
 bool DeleteMarked_FloorSpacers() { return PackByFlagMark(Model().FloorSpacers); }
-bool DeleteMarked_Planes() { return PackByFlagMark(Model().Perimeters); }
+bool DeleteMarked_Planes(BuildingModel& Building) { return PackByFlagMark(Building.Perimeters); }
 bool DeleteMarked_Annotations() { return PackByMarkByte(Model().Annotations); }
 bool DeleteMarked_KerabaRegions() { return PackByFlagMark(Model().KerabaAreas); }
 bool DeleteMarked_DummyMembers() { return PackByFlagMark(Model().DummyMembers); }

@@ -2,6 +2,8 @@
 
 #include "platform/types.h"
 
+class BuildingModel;
+
 // Deleting the marked records of the tables that marked_deletes.h does not
 // cover. Each keeps the order of the kept records, shrinks the table to the
 // kept count when something went and answers true when the table changed.
@@ -15,7 +17,7 @@ bool DeleteMarked_FoundationBlocks();
 bool DeleteMarked_FoundationPosts();
 bool DeleteMarked_GroundBeams();
 bool DeleteMarked_FloorSpacers();
-bool DeleteMarked_Planes();
+bool DeleteMarked_Planes(BuildingModel& Building);
 bool DeleteMarked_Annotations();  // by the delete byte, not the selection bit
 bool DeleteMarked_KerabaRegions();
 bool DeleteMarked_DummyMembers();

@@ -126,10 +126,11 @@ void CopySelectionState(const TSelectionState& State, Integer& IntValue, Double&
 
 bool DeletePlanesByKind(Byte Storey, Byte Kind, Byte SubKind) {
     ClearSelect_Planes();
-    auto& t = Model().Perimeters;
+    BuildingModel& m = Model();
+    auto& t = m.Perimeters;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         TPerimeterRec& r = t[i];
         if (r.Floor == Storey && r.RegionKind == Kind && r.Attr9 == SubKind) r.Flags = r.Flags | kFlagMarked;
     }
-    return DeleteMarked_Planes();
+    return DeleteMarked_Planes(m);
 }

@@ -161,13 +161,13 @@ void CutRegionsByPolygon(Byte Kind, Byte Level, std::span<const TPoint2D> Polygo
             for (int q = 0; q < region.PointCount; ++q) pts.push_back(region.Outline[static_cast<size_t>(q)]);
             std::vector<Byte> attrs;
             for (size_t q = 0; q < region.PointAttrs.size(); ++q) attrs.push_back(region.PointAttrs[q]);
-            const int32_t at = AddPerimeter(v, pts, attrs);
+            const int32_t at = AddPerimeter(m, v, pts, attrs);
             TPerimeterRec part = m.Perimeters[at];
             WriteRegionRing(part, rings[k]);
             m.Perimeters[at] = part;
         }
     }
-    DeleteMarked_Planes();
+    DeleteMarked_Planes(m);
 }
 
 bool DeleteMarked_KerabaRegionsWithRooms() {

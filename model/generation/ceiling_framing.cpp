@@ -408,7 +408,7 @@ bool GeneratePlaneFraming(const TPlaneFramingInput& In) {
     region.Attr21 = In.D2;
     region.Attr9 = In.Byte1;
     region.Attr12 = In.Byte2;
-    const int32_t at = AddPerimeter(region, In.Polygon, {});
+    const int32_t at = AddPerimeter(m, region, In.Polygon, {});
     const Integer host = 45000000 + m.Perimeters[at].ID;
 
     const Double v = In.Height;

@@ -18,7 +18,7 @@ double Coord(const TWallLine& l, bool alongX) { return alongX ? l.Y1 : l.X1; }
 
 size_t WallCount(const TWallLine& l) { return l.UpperWalls.size() + l.OwnWalls.size(); }
 
-void Gather(bool alongX, Byte storey, TWallLineList& lines, double distance) {
+void Gather(const BuildingModel& m, bool alongX, Byte storey, TWallLineList& lines, double distance) {
     // Lines on one coordinate, however far apart along it.
     for (int32_t f = static_cast<int32_t>(lines.size()) - 1; f >= 1; --f)
         for (int32_t i = f - 1; i >= 0; --i)
@@ -37,8 +37,8 @@ void Gather(bool alongX, Byte storey, TWallLineList& lines, double distance) {
             ++f;
             continue;
         }
-        if (SnapWallLineToAxis(storey, alongX, lines[f], distance)) MergeWallLines(alongX, f + 1, f, lines);
-        else if (SnapWallLineToAxis(storey, alongX, lines[f + 1], distance)) MergeWallLines(alongX, f, f + 1, lines);
+        if (SnapWallLineToAxis(m, storey, alongX, lines[f], distance)) MergeWallLines(alongX, f + 1, f, lines);
+        else if (SnapWallLineToAxis(m, storey, alongX, lines[f + 1], distance)) MergeWallLines(alongX, f, f + 1, lines);
         else if (WallCount(lines[f + 1]) < WallCount(lines[f])) MergeWallLines(alongX, f + 1, f, lines);
         else MergeWallLines(alongX, f, f + 1, lines);
     }
@@ -47,7 +47,6 @@ void Gather(bool alongX, Byte storey, TWallLineList& lines, double distance) {
         if (alongX && LessEps(l.X2, l.X1, kEps)) std::swap(l.X1, l.X2);
     }
     // Gable walls of the storey above run along a line of their coordinate.
-    const BuildingModel& m = Model();
     for (int32_t w = 1; w <= m.Walls.Count(); ++w) {
         const TWallRec r = m.Walls[w];
         if (r.WallType != kWallGable || r.FloorLo != storey + 1) continue;
@@ -81,8 +80,8 @@ void MergeWallLines(bool AlongX, int32_t From, int32_t Into, TWallLineList& Line
     Lines.erase(Lines.begin() + From);
 }
 
-bool SnapWallLineToAxis(Byte Storey, bool AlongX, TWallLine& Line, double Distance) {
-    const BuildingModel& m = Model();
+bool SnapWallLineToAxis(const BuildingModel& Building, Byte Storey, bool AlongX, TWallLine& Line, double Distance) {
+    const BuildingModel& m = Building;
     const double c = AlongX ? Line.Y1 : Line.X1;
     auto setCoord = [&](double v) {
         if (AlongX) Line.Y1 = Line.Y2 = v;
@@ -111,10 +110,11 @@ bool SnapWallLineToAxis(Byte Storey, bool AlongX, TWallLine& Line, double Distan
     return false;
 }
 
-void SearchWallLines(Byte Mode, Byte Storey, TWallLineList* LinesX, TWallLineList* LinesY, double Distance) {
+void SearchWallLines(const BuildingModel& Building, Byte Mode, Byte Storey, TWallLineList* LinesX,
+                     TWallLineList* LinesY, double Distance) {
     if (!LinesX || !LinesY) return;
     TWallLineList a, b;
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     for (int32_t w = 1; w <= m.Walls.Count(); ++w) {
         const TWallRec r = m.Walls[w];
         const Byte k = r.WallType;
@@ -136,8 +136,8 @@ void SearchWallLines(Byte Mode, Byte Storey, TWallLineList* LinesX, TWallLineLis
         if (EqualEps(l.X1, l.X2, kEps)) a.push_back(std::move(l));
         else if (EqualEps(l.Y1, l.Y2, kEps)) b.push_back(std::move(l));
     }
-    Gather(false, Storey, a, Distance);
-    Gather(true, Storey, b, Distance);
+    Gather(m, false, Storey, a, Distance);
+    Gather(m, true, Storey, b, Distance);
     *LinesX = std::move(a);
     *LinesY = std::move(b);
 }

@@ -5,6 +5,8 @@
 
 #include "platform/types.h"
 
+class BuildingModel;
+
 // Bearing wall lines (耐力壁線) of a storey: straight lines in plan, each
 // gathering the walls that stand on it within a snap distance. A line of
 // constant X has X1 = X2, one of constant Y has Y1 = Y2. The calculation
@@ -20,7 +22,8 @@ using TWallLineList = std::vector<TWallLine>;
 // Storey. Mode != 0 is the wall-line mode, 0 the projected-area mode.
 // Distance is the snap distance in internal units. Nothing happens unless
 // both lists are given.
-void SearchWallLines(Byte Mode, Byte Storey, TWallLineList* LinesX, TWallLineList* LinesY, double Distance);
+void SearchWallLines(const BuildingModel& Building, Byte Mode, Byte Storey, TWallLineList* LinesX,
+                     TWallLineList* LinesY, double Distance);
 
 // Merges line From into line Into and deletes line From. AlongX: the lines
 // run in X (constant Y).
@@ -28,4 +31,4 @@ void MergeWallLines(bool AlongX, int32_t From, int32_t Into, TWallLineList& Line
 
 // Moves the line onto the first grid axis (or temporary axis line of the
 // storey) within Distance; true when it did.
-bool SnapWallLineToAxis(Byte Storey, bool AlongX, TWallLine& Line, double Distance);
+bool SnapWallLineToAxis(const BuildingModel& Building, Byte Storey, bool AlongX, TWallLine& Line, double Distance);

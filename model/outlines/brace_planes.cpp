@@ -54,9 +54,9 @@ void MakeCCW(TList_Point3D& f) {
 
 }  // namespace
 
-TPoint2D BeamEndAtColumn(int32_t Beam, const TPoint2D& EndPoint, const TPoint2D& DefaultEnd,
-                         const std::vector<TPoint2D>& Nodes) {
-    const BuildingModel& m = Model();
+TPoint2D BeamEndAtColumn(const BuildingModel& Building, int32_t Beam, const TPoint2D& EndPoint,
+                         const TPoint2D& DefaultEnd, const std::vector<TPoint2D>& Nodes) {
+    const BuildingModel& m = Building;
     const TBeamRec b = m.Beams[Beam];
     TPoint2D result = DefaultEnd;
     bool joint = false;
@@ -147,10 +147,10 @@ bool QuadBoxesOverlap(const TList_Point3D& A, const TList_Point3D& B) {
            LessEps(b.Y1, a.Y2, kEps);
 }
 
-void HiuchiPlaneFaces(Byte Storey, TList_Face3D* Planes, TList_Line3D* BeamLines) {
+void HiuchiPlaneFaces(const BuildingModel& Building, Byte Storey, TList_Face3D* Planes, TList_Line3D* BeamLines) {
     if (!Planes) return;
     Planes->Clear();
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     // Without braces on the storey the beam lines are wanted only by a caller that asks for them.
     bool braced = false;
     for (int32_t h = 1; h <= m.Hiuchi.Count() && !braced; ++h) braced = m.Hiuchi[h].Floor == Storey;
@@ -164,8 +164,8 @@ void HiuchiPlaneFaces(Byte Storey, TList_Face3D* Planes, TList_Line3D* BeamLines
     for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
         const TBeamRec b = m.Beams[i];
         if (b.Floor != Storey) continue;
-        const TPoint2D s = BeamEndAtColumn(i, b.Line.P1, b.Line2.P1, nodes);
-        const TPoint2D e = BeamEndAtColumn(i, b.Line.P2, b.Line2.P2, nodes);
+        const TPoint2D s = BeamEndAtColumn(m, i, b.Line.P1, b.Line2.P1, nodes);
+        const TPoint2D e = BeamEndAtColumn(m, i, b.Line.P2, b.Line2.P2, nodes);
         pristine.AddSegment(s.X, s.Y, 0, e.X, e.Y, 0, 0);
     }
     if (BeamLines) BeamLines->Assign(pristine);
@@ -238,10 +238,11 @@ void HiuchiPlaneFaces(Byte Storey, TList_Face3D* Planes, TList_Line3D* BeamLines
     }
 }
 
-void PerimeterRegionLabel(const std::string& Prefix, int32_t Region, std::string& Label) {
+void PerimeterRegionLabel(const BuildingModel& Building, const std::string& Prefix, int32_t Region,
+                          std::string& Label) {
     Label.clear();
     if (Region <= 0) return;
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     const TPerimeterRec own = m.Perimeters[Region];
     int32_t n = 1;
     for (int32_t i = 1; i <= m.Perimeters.Count(); ++i) {

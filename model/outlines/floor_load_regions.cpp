@@ -41,8 +41,8 @@ void AddUncovered(const TList_Point3D& ring, const TList_Face3D& covers, TList_F
 
 }  // namespace
 
-int32_t FindPerimeterRegion(Byte Storey, Byte Kind) {
-    const BuildingModel& m = Model();
+int32_t FindPerimeterRegion(const BuildingModel& Building, Byte Storey, Byte Kind) {
+    const BuildingModel& m = Building;
     for (int32_t i = 1; i <= m.Perimeters.Count(); ++i) {
         const TPerimeterRec r = m.Perimeters[i];
         if (r.Floor == Storey && r.RegionKind == Kind) return i;
@@ -50,10 +50,10 @@ int32_t FindPerimeterRegion(Byte Storey, Byte Kind) {
     return -1;
 }
 
-void FloorLoadRegions(Byte Storey, TList_Face3D* Faces) {
+void FloorLoadRegions(const BuildingModel& Building, Byte Storey, TList_Face3D* Faces) {
     if (!Faces) return;
     Faces->Clear();
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     TList_Point3D ring;
     // A room's count byte n gives its points 1 .. n + 1 (stored from 0).
     for (int32_t i = 1; i <= m.Rooms.Count(); ++i) {
@@ -73,7 +73,7 @@ void FloorLoadRegions(Byte Storey, TList_Face3D* Faces) {
             AddUncovered(ring, holes, *Faces);
         }
     }
-    const int32_t k = FindPerimeterRegion(Storey, Storey == 1 ? 3 : 8);
+    const int32_t k = FindPerimeterRegion(m, Storey, Storey == 1 ? 3 : 8);
     if (k > 0) {
         const TPerimeterRec r = m.Perimeters[k];
         RingOf(r.Outline, r.PointCount, ring);

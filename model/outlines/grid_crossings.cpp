@@ -293,8 +293,10 @@ Integer LevelOfHeight(Double Height) {
     return n + 1;
 }
 
-void NearestGridAxes(const TPoint2D& Point, TNearestGridAxes& Result) {
-    const BuildingModel& m = Model();
+void NearestGridAxes(const TPoint2D& Point, TNearestGridAxes& Result) { NearestGridAxes(Model(), Point, Result); }
+
+void NearestGridAxes(const BuildingModel& Building, const TPoint2D& Point, TNearestGridAxes& Result) {
+    const BuildingModel& m = Building;
     Result = TNearestGridAxes{0, 0, Point.X, Point.Y, Point};
     Double best = kNoLimit;
     for (int32_t i = 1; i <= m.AxisPosX.Count(); ++i) {
@@ -328,7 +330,7 @@ void GridAxisTexts(const TPoint2D& Point, bool SignedOffsets, std::string& XLabe
                    std::string& YLabel, std::string& XOffset) {
     const BuildingModel& m = Model();
     TNearestGridAxes g;
-    NearestGridAxes(Point, g);
+    NearestGridAxes(m, Point, g);
     if (g.XIndex != 0) {
         XLabel = Trimmed(m.AxisPosX[g.XIndex].Label.str());
         XOffset = SignedOffsets ? FormatAxisOffset(g.XOffset) : Inner100ToStr(g.XOffset);

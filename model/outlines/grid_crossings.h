@@ -7,6 +7,8 @@
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // Grid axes, their crossings and the height lines (TGridRec) of the model.
 
 // One segment of the free axis lines of the current storey and drawing
@@ -47,6 +49,8 @@ struct TNearestGridAxes {
     Double XOffset = 0, YOffset = 0;
     TPoint2D Point;
 };
+void NearestGridAxes(const BuildingModel& Building, const TPoint2D& Point, TNearestGridAxes& Result);
+// The same in the open building.
 void NearestGridAxes(const TPoint2D& Point, TNearestGridAxes& Result);
 std::string FormatAxisOffset(Double Offset);
 void GridAxisTexts(const TPoint2D& Point, bool SignedOffsets, std::string& XLabel, std::string& YOffset,

@@ -116,6 +116,11 @@ void MemberOutline3D(const TPoint3D& P1, const TPoint3D& P2, TList_Point3D& List
 
 void FoundationStripOutline(int32_t OwnIndex, const TPoint2D& P1, const TPoint2D& P2, Double W1, Double W2,
                             int32_t S, std::span<TPoint2D> Strip, std::span<TPoint2D> Footing) {
+    FoundationStripOutline(Model(), OwnIndex, P1, P2, W1, W2, S, Strip, Footing);
+}
+
+void FoundationStripOutline(const BuildingModel& Building, int32_t OwnIndex, const TPoint2D& P1, const TPoint2D& P2,
+                            Double W1, Double W2, int32_t S, std::span<TPoint2D> Strip, std::span<TPoint2D> Footing) {
     RequireRing(Strip);
     RequireRing(Footing);
     MemberOutline(P1, P2, W1, Strip, 0, 0);
@@ -127,7 +132,7 @@ void FoundationStripOutline(int32_t OwnIndex, const TPoint2D& P1, const TPoint2D
         q1 = Pt_Polar(P1, side, W2 / 2 - W1 / 2);
         q2 = Pt_Polar(P2, side, W2 / 2 - W1 / 2);
     }
-    const TList_Kiso& list = Model().Lists.Kiso;
+    const TList_Kiso& list = Building.Lists.Kiso;
     bool found1 = false, found2 = false;
     for (int32_t i = 0; i < list.Count() && !(found1 && found2); ++i) {
         if (i == OwnIndex) continue;

@@ -7,6 +7,8 @@
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // Plan outlines of members: closed five-point rings (element 4 repeats
 // element 0, counter-clockwise), the guide segments of grid axes and a few
 // outline variants. Builders that take a ring refuse one of fewer than five
@@ -57,6 +59,9 @@ void MemberOutline3D(const TPoint3D& P1, const TPoint3D& P2, TList_Point3D& List
 // footing is moved sideways by side code S (1 left, -1 right of P1->P2) and
 // lengthened by half the width difference at every end that meets no other
 // foundation item.
+void FoundationStripOutline(const BuildingModel& Building, int32_t OwnIndex, const TPoint2D& P1, const TPoint2D& P2,
+                            Double W1, Double W2, int32_t S, std::span<TPoint2D> Strip, std::span<TPoint2D> Footing);
+// The same in the open building.
 void FoundationStripOutline(int32_t OwnIndex, const TPoint2D& P1, const TPoint2D& P2, Double W1, Double W2,
                             int32_t S, std::span<TPoint2D> Strip, std::span<TPoint2D> Footing);
 

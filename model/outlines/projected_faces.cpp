@@ -105,15 +105,15 @@ void Rect(TList_Point3D& f, double a1, double a2, double h1, double h2, double d
 
 class TElevationBuilder {
 public:
-    TElevationBuilder(const TBase& base, int32_t widthRule, double finishExtra)
-        : fBase(base), fRule(widthRule), fExtra(finishExtra) {}
+    TElevationBuilder(const BuildingModel& building, const TBase& base, int32_t widthRule, double finishExtra)
+        : fBuilding(building), fBase(base), fRule(widthRule), fExtra(finishExtra) {}
 
     void AddMembers() {
-        const BuildingModel& m = Model();
+        const BuildingModel& m = fBuilding;
         auto each = [&](int base, int32_t count) {
             for (int32_t i = 1; i <= count; ++i) {
                 TBuzaiInfoRec d;
-                FillMemberInfo(base * kOfsBaseStep + i, d);
+                FillMemberInfo(m, base * kOfsBaseStep + i, d);
                 AddMember(d);
             }
         };
@@ -127,13 +127,13 @@ public:
     }
 
     void AddRoofs() {
-        const BuildingModel& m = Model();
+        const BuildingModel& m = fBuilding;
         for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
             const TRoofFaceRec r = m.RoofFaces[i];
             if (r.Layer != 1) continue;
-            const int32_t keta = FindKeta(r.KetaID);
+            const int32_t keta = FindKeta(m, r.KetaID);
             if (keta <= 0) continue;
-            const int32_t partner = FindRoofFace(2, r.FaceNo);
+            const int32_t partner = FindRoofFace(m, 2, r.FaceNo);
             if (partner <= 0) continue;
             AddRoof(i, partner, m.Keta[keta]);
         }
@@ -215,7 +215,7 @@ private:
 
     // A gable wall takes its top from its gable framing member.
     void AddGableWall(const TBuzaiInfoRec& d, double w, double a1, double z1, double a2, double z2) {
-        const BuildingModel& m = Model();
+        const BuildingModel& m = fBuilding;
         const Integer wallId = d.OfsID - OfsBaseValue(kBaseWall);
         int32_t frame = 0;
         for (int32_t i = 1; i <= m.Hagara.Count() && frame == 0; ++i) {
@@ -246,8 +246,8 @@ private:
 
     void AddRoof(int32_t faceIndex, int32_t partnerIndex, const TKetaRec& keta) {
         TList_Point3D face, partner;
-        ProjectRoofFace(faceIndex, fBase.A, fBase.B, face);
-        ProjectRoofFace(partnerIndex, fBase.A, fBase.B, partner);
+        ProjectRoofFace(fBuilding, faceIndex, fBase.A, fBase.B, face);
+        ProjectRoofFace(fBuilding, partnerIndex, fBase.A, fBase.B, partner);
         if (face.Count() == 3) {
             if (partner.Count() < 2) return;
             auto ascending = [](TList_Point3D& l) {
@@ -327,6 +327,7 @@ private:
         fRoof0.AddPoints(face, cElevationTagRoof);
     }
 
+    const BuildingModel& fBuilding;
     TBase fBase;
     int32_t fRule;
     double fExtra;
@@ -477,9 +478,10 @@ void ReclassifyHiddenParts(TList_Face3D& Faces) {
     }
 }
 
-void ProjectRoofFace(int32_t Face, const TPoint2D& A, const TPoint2D& B, TList_Point3D& Out) {
+void ProjectRoofFace(const BuildingModel& Building, int32_t Face, const TPoint2D& A, const TPoint2D& B,
+                     TList_Point3D& Out) {
     Out.Clear();
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     const TRoofFaceRec r = m.RoofFaces[Face];
     const TBase base = MakeBase(A, B);
     const double level = m.LevelHeight(r.Floor);
@@ -529,9 +531,9 @@ void ProjectRoofFace(int32_t Face, const TPoint2D& A, const TPoint2D& B, TList_P
     }
 }
 
-bool ElevationBaseLine(Byte Direction, TSegment2D& Line) {
+bool ElevationBaseLine(const BuildingModel& Building, Byte Direction, TSegment2D& Line) {
     if (Direction > 3) return false;
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     auto range = [&](const TRecordTable<TAxisPosRec>& t, double& lo, double& hi) {
         lo = kBig, hi = -kBig;
         bool any = false;
@@ -561,18 +563,18 @@ bool ElevationBaseLine(Byte Direction, TSegment2D& Line) {
     return true;
 }
 
-void ElevationFaces(int32_t WidthRule, Byte Mode, Byte Direction, double FinishExtra, TList_Face3D* Faces,
-                    double Lowest, double Highest) {
+void ElevationFaces(const BuildingModel& Building, int32_t WidthRule, Byte Mode, Byte Direction, double FinishExtra,
+                    TList_Face3D* Faces, double Lowest, double Highest) {
     if (!Faces) return;
     TSegment2D line;
-    if (!ElevationBaseLine(Direction, line)) return;
+    if (!ElevationBaseLine(Building, Direction, line)) return;
     const TBase base = MakeBase(line.P1, line.P2);
     Faces->Clear();
     TList_Face3D boxes;
     if (Lowest != cNoLowerLimit) AddClipBox(boxes, Lowest, true);
     if (Highest != cNoUpperLimit) AddClipBox(boxes, Highest, false);
 
-    TElevationBuilder b(base, WidthRule, FinishExtra);
+    TElevationBuilder b(Building, base, WidthRule, FinishExtra);
     b.AddMembers();
     b.AddRoofs();
     TList_Face3D all;

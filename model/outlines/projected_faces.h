@@ -9,6 +9,8 @@
 #include "model/outlines/bearing_wall_lines.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // The elevation of the building seen from one side (立面形状) and the
 // projected-area pieces (見付面積) of each storey above 1350 mm over its
 // level, for the wind pressure check.
@@ -40,7 +42,7 @@ using TWindAreaPieceList = std::vector<TWindAreaPiece>;
 // The base line of direction 0..3, one planning module outside the grid
 // axes, running counter-clockwise round the building (±2147483647 stand in
 // for a direction without axes). False for any other direction.
-bool ElevationBaseLine(Byte Direction, TSegment2D& Line);
+bool ElevationBaseLine(const BuildingModel& Building, Byte Direction, TSegment2D& Line);
 
 // Fills Faces (cleared first) with the elevation of Direction between Lowest
 // and Highest (absolute heights, internal units), in world coordinates.
@@ -48,8 +50,8 @@ bool ElevationBaseLine(Byte Direction, TSegment2D& Line);
 // only. WidthRule and FinishExtra (internal units) give the face width of a
 // member: 1 = 2 x FinishExtra, 2 = member width + 2 x FinishExtra, else the
 // member width. A direction outside 0..3 leaves Faces untouched.
-void ElevationFaces(int32_t WidthRule, Byte Mode, Byte Direction, double FinishExtra, TList_Face3D* Faces,
-                    double Lowest, double Highest);
+void ElevationFaces(const BuildingModel& Building, int32_t WidthRule, Byte Mode, Byte Direction, double FinishExtra,
+                    TList_Face3D* Faces, double Lowest, double Highest);
 
 // Cuts the elevation Faces of one side (base line X1, Y1, X2, Y2) storey by
 // storey into the pieces above each storey's level + 1350 mm (up to the next
@@ -80,4 +82,5 @@ void ReclassifyHiddenParts(TList_Face3D& Faces);
 // Projects roof face record Face (1-based) against the base line A-B into
 // elevation coordinates; a face seen edge-on becomes the three points
 // lowest, highest, lowest. Every point gets the smallest depth.
-void ProjectRoofFace(int32_t Face, const TPoint2D& A, const TPoint2D& B, TList_Point3D& Out);
+void ProjectRoofFace(const BuildingModel& Building, int32_t Face, const TPoint2D& A, const TPoint2D& B,
+                     TList_Point3D& Out);

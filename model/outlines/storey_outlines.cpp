@@ -240,13 +240,12 @@ void AddBeamLineCrossings(const BuildingModel& m, std::vector<TNode>& nodes) {
     for (const auto& [i, j] : firsts) addCrossing(i, j);
 }
 
-void StoreyOutlineWork(Byte mode, Byte storey, TList_Point3D& out) {
+void StoreyOutlineWork(const BuildingModel& m, Byte mode, Byte storey, TList_Point3D& out) {
     out.Clear();
     int s = -1;
     if (mode == 0 || mode == 2) s = storey;
     else if (mode == 1) s = storey - 1;
     if (s <= 0) return;
-    BuildingModel& m = Model();
 
     std::vector<TNode> nodes;
     TList_Face3D faces;
@@ -274,7 +273,7 @@ void StoreyOutlineWork(Byte mode, Byte storey, TList_Point3D& out) {
     auto addWalls = [&](int floor) {
         for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
             TBuzaiInfoRec d;
-            FillMemberInfo(OfsBaseValue(kBaseWall) + i, d);
+            FillMemberInfo(m, OfsBaseValue(kBaseWall) + i, d);
             if (d.FloorS != floor || (d.SubType != 0 && d.SubType != 6)) continue;
             addMember(d.P1, d.P2, d.W, d.OfsID);
         }
@@ -282,10 +281,10 @@ void StoreyOutlineWork(Byte mode, Byte storey, TList_Point3D& out) {
     auto addBeams = [&](int floor) {
         for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
             TBuzaiInfoRec d;
-            FillMemberInfo(OfsBaseValue(kBaseBeam) + i, d);
+            FillMemberInfo(m, OfsBaseValue(kBaseBeam) + i, d);
             if (d.FloorS != floor) continue;
             TPoint2D a, b;
-            TrimBeamEndsToColumns(mode, i, a, b);
+            TrimBeamEndsToColumns(m, mode, i, a, b);
             addMember(a, b, d.W, d.OfsID);
         }
     };
@@ -298,10 +297,10 @@ void StoreyOutlineWork(Byte mode, Byte storey, TList_Point3D& out) {
     OutlineFromFaces(faces, nodes, w, out);
 
     if (mode == 1) {
-        if (out.Count() <= 2) StoreyOutlineWork(0, static_cast<Byte>(storey - 1), out);
+        if (out.Count() <= 2) StoreyOutlineWork(m, 0, static_cast<Byte>(storey - 1), out);
         if (gBuildInfo.FloorCount >= storey) {
             TList_Point3D own;
-            StoreyOutlineWork(0, storey, own);
+            StoreyOutlineWork(m, 0, storey, own);
             TList_Face3D both;
             if (out.Count() > 2) both.AddPoints(out, 0);
             if (own.Count() > 2) both.AddPoints(own, 0);
@@ -314,13 +313,13 @@ void StoreyOutlineWork(Byte mode, Byte storey, TList_Point3D& out) {
 
 }  // namespace
 
-void StoreyOutline(Byte Mode, Byte Storey, TList_Point3D* Outline) {
+void StoreyOutline(const BuildingModel& Building, Byte Mode, Byte Storey, TList_Point3D* Outline) {
     if (!Outline) return;
-    StoreyOutlineWork(Mode, Storey, *Outline);
+    StoreyOutlineWork(Building, Mode, Storey, *Outline);
 }
 
-void TrimBeamEndsToColumns(Byte Mode, int32_t Beam, TPoint2D& Start, TPoint2D& End) {
-    BuildingModel& m = Model();
+void TrimBeamEndsToColumns(const BuildingModel& Building, Byte Mode, int32_t Beam, TPoint2D& Start, TPoint2D& End) {
+    const BuildingModel& m = Building;
     const TBeamRec b = m.Beams[Beam];
     Start = b.Line.P1;
     End = b.Line.P2;
@@ -377,10 +376,10 @@ void TrimBeamEndsToColumns(Byte Mode, int32_t Beam, TPoint2D& Start, TPoint2D& E
     if (!endOk) farthestCrossing(s0, End);
 }
 
-void FoundationOutline(TList_Point3D* Outline) {
+void FoundationOutline(const BuildingModel& Building, TList_Point3D* Outline) {
     if (!Outline) return;
     Outline->Clear();
-    const TList_Kiso& kiso = Model().Lists.Kiso;
+    const TList_Kiso& kiso = Building.Lists.Kiso;
     std::vector<TNode> nodes;
     TList_Face3D faces;
     Double w = 120 * kMm;
@@ -404,15 +403,15 @@ void FoundationOutline(TList_Point3D* Outline) {
     OutlineFromFaces(faces, nodes, w, *Outline);
 }
 
-void FoundationSlabRegion(const TList_Point3D& FloorOutline, TList_Point3D* Region) {
+void FoundationSlabRegion(const BuildingModel& Building, const TList_Point3D& FloorOutline, TList_Point3D* Region) {
     if (!Region) return;
     Region->Clear();
     TList_Face3D faces;
     TList_Point3D strip;
-    FoundationOutline(&strip);
+    FoundationOutline(Building, &strip);
     if (strip.Count() > 2) faces.AddPoints(strip, 0);
     if (FloorOutline.Count() > 2) faces.AddPoints(FloorOutline, 0);
-    BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     for (int32_t i = 1; i <= m.BetaKiso.Count(); ++i) {
         const TBetaKisoRec b = m.BetaKiso[i];
         std::array<TPoint2D, 5> r;

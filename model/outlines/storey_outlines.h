@@ -7,6 +7,8 @@
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // Plan outlines of a storey and of the foundation, measured on the centre
 // lines of the bearing members, for the structural calculation. The result
 // is a closed ring (last point = first), z = 0, each point's tag the node it
@@ -15,18 +17,18 @@
 // Mode 0 floor area (床面積) of Storey; 1 diaphragm of floor Storey for the
 // wall quantity (水平構面(壁量)); 2 diaphragm of floor Storey (水平構面).
 // Any other mode, or a working storey below 1, leaves Outline empty.
-void StoreyOutline(Byte Mode, Byte Storey, TList_Point3D* Outline);
+void StoreyOutline(const BuildingModel& Building, Byte Mode, Byte Storey, TList_Point3D* Outline);
 
 // The effective centre line of beam record Beam (1-based) for the outlines:
 // an end that meets no other beam end and overhangs past two or more
 // columns on its line is drawn back to the outer face of those columns
 // (not in mode 2).
-void TrimBeamEndsToColumns(Byte Mode, int32_t Beam, TPoint2D& Start, TPoint2D& End);
+void TrimBeamEndsToColumns(const BuildingModel& Building, Byte Mode, int32_t Beam, TPoint2D& Start, TPoint2D& End);
 
 // The outline through the strip foundations.
-void FoundationOutline(TList_Point3D* Outline);
+void FoundationOutline(const BuildingModel& Building, TList_Point3D* Outline);
 
 // The foundation slab region (基礎底盤領域): the largest face of the union of
 // the strip foundation outline, FloorOutline (the storey-1 floor outline)
 // and the mat foundations. Region is cleared first.
-void FoundationSlabRegion(const TList_Point3D& FloorOutline, TList_Point3D* Region);
+void FoundationSlabRegion(const BuildingModel& Building, const TList_Point3D& FloorOutline, TList_Point3D* Region);

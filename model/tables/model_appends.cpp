@@ -11,18 +11,24 @@ namespace {
 
 Double Dist(const TPoint2D& a, const TPoint2D& b) { return std::hypot(a.X - b.X, a.Y - b.Y); }
 
-// Grow first, then draw the identifier, then count the record: a failure at
-// any step leaves the table consistent.
-template <class Table, class Rec, class SetId>
-int32_t AppendNew(Table& t, int kind, Rec rec, SetId setId) {
+template <class Rec>
+void SetRecordId(Rec& r, Integer id) {
+    r.ID = id;
+}
+
+// Grow first, then draw the identifier from the building that holds the
+// table, then count the record: a failure at any step leaves the table
+// consistent.
+template <class Table, class Rec, class SetId = void (*)(Rec&, Integer)>
+int32_t AppendNew(BuildingModel& m, Table& t, int kind, Rec rec, SetId setId = &SetRecordId<Rec>) {
     t.ReserveNext();
-    if (kind >= 0) setId(rec, Model().FixID.NewID(static_cast<Byte>(kind)));
+    if (kind >= 0) setId(rec, m.FixID.NewID(static_cast<Byte>(kind)));
     return t.Append(rec);
 }
 
-template <class Table, class Rec>
-int32_t AppendNew(Table& t, int kind, Rec rec) {
-    return AppendNew(t, kind, rec, [](Rec& r, Integer id) { r.ID = id; });
+template <class Table, class Rec, class SetId = void (*)(Rec&, Integer)>
+int32_t AppendNew(Table& t, int kind, Rec rec, SetId setId = &SetRecordId<Rec>) {
+    return AppendNew(Model(), t, kind, rec, setId);
 }
 
 Cardinal EndModeFlags(Byte mode) {
@@ -346,7 +352,8 @@ int32_t AddCanopy(const TCanopyRec& v) {
     return AppendNew(Model().Canopies, 152, r);
 }
 
-int32_t AddPerimeter(const TPerimeterRec& v, std::span<const TPoint2D> outline, std::span<const Byte> pointAttrs) {
+int32_t AddPerimeter(BuildingModel& building, const TPerimeterRec& v, std::span<const TPoint2D> outline,
+                     std::span<const Byte> pointAttrs) {
     CheckPointCount(outline.size(), 41);
     TPerimeterRec r = v;
     r.Flags = 0;
@@ -357,7 +364,7 @@ int32_t AddPerimeter(const TPerimeterRec& v, std::span<const TPoint2D> outline, 
     for (size_t i = 0; i < outline.size(); ++i) r.Outline.set(i, outline[i]);
     if (!outline.empty()) r.Outline.set(outline.size(), outline[0]);
     for (size_t i = 0; i < pointAttrs.size() && i < 42; ++i) r.PointAttrs.set(i, pointAttrs[i]);
-    return AppendNew(Model().Perimeters, 110, r);
+    return AppendNew(building, building.Perimeters, 110, r);
 }
 
 int32_t AddAnnotation(const TAnnotationRec& v, const std::string& text, const std::string& text2) {

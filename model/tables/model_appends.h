@@ -50,7 +50,9 @@ int32_t AddDummyMember(const TDummyMemberRec& v);
 int32_t AddWallGroove(const TWallGrooveRec& v);
 int32_t AddCanopy(const TCanopyRec& v);
 int32_t AddTempGrid(const TTempGridRec& v);
-int32_t AddPerimeter(const TPerimeterRec& v, std::span<const TPoint2D> outline, std::span<const Byte> pointAttrs);
+// Into the building given: the calculation stores its regions into the one it runs on.
+int32_t AddPerimeter(BuildingModel& building, const TPerimeterRec& v, std::span<const TPoint2D> outline,
+                     std::span<const Byte> pointAttrs);
 int32_t AddAnnotation(const TAnnotationRec& v, const std::string& text, const std::string& text2);
 
 // Clear the selection mark of every element family.

@@ -60,7 +60,7 @@ protected:
 
 TEST_F(WallLineHouse, ProjectedAreaModeTable) {
     TWallLineList x, y;
-    SearchWallLines(0, 1, &x, &y, mm(1000));
+    SearchWallLines(Model(), 0, 1, &x, &y, mm(1000));
     // Wall 7 joins the axis line 3640 (the line on the axis survives); the
     // waist wall 9 of the storey itself does not count, the one above does.
     const std::vector<Row> wantX = {
@@ -78,7 +78,7 @@ TEST_F(WallLineHouse, ProjectedAreaModeTable) {
 
 TEST_F(WallLineHouse, WallLineModeCountsOnlyTheStorey) {
     TWallLineList x, y;
-    SearchWallLines(1, 1, &x, &y, mm(1000));
+    SearchWallLines(Model(), 1, 1, &x, &y, mm(1000));
     const std::vector<Row> wantY = {
         {0, 0, 7280, {1, 2}, {}},
         {2730, 0, 3640, {9}, {}},
@@ -89,7 +89,7 @@ TEST_F(WallLineHouse, WallLineModeCountsOnlyTheStorey) {
     EXPECT_TRUE(x[0].UpperWalls.empty());
     // The gable wall above is still recorded on its line.
     EXPECT_EQ(x[2].UpperWalls, std::vector<int32_t>{11});
-    SearchWallLines(1, 1, &x, nullptr, mm(1000));  // one list missing: no effect
+    SearchWallLines(Model(), 1, 1, &x, nullptr, mm(1000));  // one list missing: no effect
     EXPECT_EQ(x.size(), 3u);
 }
 
@@ -111,7 +111,7 @@ TEST(SearchWallLines, NeighboursWithoutAxesMergeByWallCount) {
         for (auto [x, n] : c.lines)
             for (int i = 0; i < n; ++i) h.Wall(x, 3000.0 * i, x, 3000.0 * i + 2000, 1);
         TWallLineList lx, ly;
-        SearchWallLines(1, 1, &lx, &ly, mm(600));
+        SearchWallLines(Model(), 1, 1, &lx, &ly, mm(600));
         ASSERT_EQ(lx.size(), 1u) << c.name;
         EXPECT_DOUBLE_EQ(lx[0].X1, mm(c.survivor)) << c.name;
         EXPECT_DOUBLE_EQ(lx[0].X2, mm(c.survivor)) << c.name;
@@ -142,18 +142,18 @@ TEST(SnapWallLineToAxis, AxisPositionThenAxisLineOfTheStorey) {
     a.P2 = {mm(2000), mm(5000)};
     h.M->AxisLines.Append(a);
     TWallLine l{mm(2050), mm(1000), mm(2050), mm(3000), {}, {1}};
-    EXPECT_FALSE(SnapWallLineToAxis(2, false, l, mm(100)));  // another storey's line
-    EXPECT_TRUE(SnapWallLineToAxis(1, false, l, mm(100)));
+    EXPECT_FALSE(SnapWallLineToAxis(Model(), 2, false, l, mm(100)));  // another storey's line
+    EXPECT_TRUE(SnapWallLineToAxis(Model(), 1, false, l, mm(100)));
     EXPECT_DOUBLE_EQ(l.X1, mm(2000));
     EXPECT_DOUBLE_EQ(l.X2, mm(2000));
     TAxisPosRec p{};
     p.Coord = mm(2030);
     h.M->AxisPosX.Append(p);
     l.X1 = l.X2 = mm(2050);
-    EXPECT_TRUE(SnapWallLineToAxis(1, false, l, mm(100)));  // positions come first
+    EXPECT_TRUE(SnapWallLineToAxis(Model(), 1, false, l, mm(100)));  // positions come first
     EXPECT_DOUBLE_EQ(l.X1, mm(2030));
     l.X1 = l.X2 = mm(2150);
-    EXPECT_FALSE(SnapWallLineToAxis(1, false, l, mm(100)));  // 120 mm: beyond the distance
+    EXPECT_FALSE(SnapWallLineToAxis(Model(), 1, false, l, mm(100)));  // 120 mm: beyond the distance
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST_F(BraceFrame, OnePlanePerBracedBay) {
     Brace(0, 910, 910, 0, 3);         // another floor
     TList_Face3D planes;
     TList_Line3D lines;
-    HiuchiPlaneFaces(2, &planes, &lines);
+    HiuchiPlaneFaces(Model(), 2, &planes, &lines);
     EXPECT_EQ(lines.Count(), 7);
     ASSERT_EQ(planes.Count(), 2);
     for (int32_t i = 0; i < planes.Count(); ++i) {
@@ -55,14 +55,14 @@ TEST_F(BraceFrame, OnePlanePerBracedBay) {
     planes.Face(1).Extent(b1);
     EXPECT_DOUBLE_EQ(b0.Min.X, 0);        // bay 1 (the later duplicate survives)
     EXPECT_DOUBLE_EQ(b1.Min.X, mm(3640));  // bay 2
-    HiuchiPlaneFaces(1, &planes, nullptr);  // no braces on floor 1
+    HiuchiPlaneFaces(Model(), 1, &planes, nullptr);  // no braces on floor 1
     EXPECT_EQ(planes.Count(), 0);
 }
 
 TEST_F(BraceFrame, BraceBetweenParallelBeamsGivesNothing) {
     Brace(0, 1820, 3640, 1820);  // ends on beams 5 and 6, which never meet
     TList_Face3D planes;
-    HiuchiPlaneFaces(2, &planes, nullptr);
+    HiuchiPlaneFaces(Model(), 2, &planes, nullptr);
     EXPECT_EQ(planes.Count(), 0);
 }
 
@@ -70,13 +70,13 @@ TEST_F(BraceFrame, TJointPullsTheEndOntoTheCrossingBeam) {
     // A beam stopping 40 mm short of beam 3's centre line (half width 52.5).
     const int32_t t = h.Beam(1820, 0, 1820, 3600, 2);
     const TBeamRec r = h.M->Beams[t];
-    const TPoint2D e = BeamEndAtColumn(t, r.Line.P2, r.Line2.P2, {});
+    const TPoint2D e = BeamEndAtColumn(Model(), t, r.Line.P2, r.Line2.P2, {});
     EXPECT_DOUBLE_EQ(e.X, mm(1820));
     EXPECT_DOUBLE_EQ(e.Y, mm(3640));
     // 60 mm short is beyond half the width: the default end stays.
     const int32_t u = h.Beam(2730, 0, 2730, 3580, 2);
     const TBeamRec ru = h.M->Beams[u];
-    EXPECT_DOUBLE_EQ(BeamEndAtColumn(u, ru.Line.P2, ru.Line2.P2, {}).Y, mm(3580));
+    EXPECT_DOUBLE_EQ(BeamEndAtColumn(Model(), u, ru.Line.P2, ru.Line2.P2, {}).Y, mm(3580));
 }
 
 TEST_F(BraceFrame, JointOfTwoEndsIsDrawnToTheNearColumn) {
@@ -86,10 +86,10 @@ TEST_F(BraceFrame, JointOfTwoEndsIsDrawnToTheNearColumn) {
     r.Line2.P2 = {mm(3440), 0};
     h.M->Beams[1] = r;
     const std::vector<TPoint2D> nodes = {{mm(3640), 0}, {mm(1820), mm(500)}};
-    const TPoint2D e = BeamEndAtColumn(1, r.Line.P2, r.Line2.P2, nodes);
+    const TPoint2D e = BeamEndAtColumn(Model(), 1, r.Line.P2, r.Line2.P2, nodes);
     EXPECT_DOUBLE_EQ(e.X, mm(3640));
     // Without a column within a third of the length the framing end stays.
-    const TPoint2D f = BeamEndAtColumn(1, r.Line.P2, r.Line2.P2, {{mm(1820), 0}});
+    const TPoint2D f = BeamEndAtColumn(Model(), 1, r.Line.P2, r.Line2.P2, {{mm(1820), 0}});
     EXPECT_DOUBLE_EQ(f.X, mm(3440));
 }
 
@@ -112,18 +112,18 @@ TEST(PerimeterRegionLabel, NumberedStoreyByStorey) {
         r.Floor = storey;
         r.RegionKind = kind;
         const std::vector<TPoint2D> pts = {{0, 0}, {100, 0}, {100, 100}};
-        return AddPerimeter(r, pts, {});
+        return AddPerimeter(Model(), r, pts, {});
     };
     const int32_t a = region(2, 5), b = region(1, 5), c = region(2, 5);
     region(1, 3);
     std::string s;
-    PerimeterRegionLabel("HP", b, s);
+    PerimeterRegionLabel(Model(), "HP", b, s);
     EXPECT_EQ(s, "HP1");  // the lowest storey's first
-    PerimeterRegionLabel("HP", a, s);
+    PerimeterRegionLabel(Model(), "HP", a, s);
     EXPECT_EQ(s, "HP2");
-    PerimeterRegionLabel("HP", c, s);
+    PerimeterRegionLabel(Model(), "HP", c, s);
     EXPECT_EQ(s, "HP3");
-    PerimeterRegionLabel("HP", 0, s);
+    PerimeterRegionLabel(Model(), "HP", 0, s);
     EXPECT_EQ(s, "");
 }
 

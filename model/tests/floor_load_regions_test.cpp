@@ -26,7 +26,7 @@ void Region(Byte storey, Byte kind, const std::vector<TPoint2D>& pts) {
     TPerimeterRec r{};
     r.Floor = storey;
     r.RegionKind = kind;
-    AddPerimeter(r, pts, {});
+    AddPerimeter(Model(), r, pts, {});
 }
 
 std::vector<double> AreasM2(const TList_Face3D& f) {
@@ -58,7 +58,7 @@ protected:
 
 TEST_F(LoadRegionHouse, StoreyOneRoomsThenTheRestOfTheFloorArea) {
     TList_Face3D f;
-    FloorLoadRegions(1, &f);
+    FloorLoadRegions(Model(), 1, &f);
     // A, B and E (kinds below 3) 13.2496 m2 each; the floor area less them
     // leaves C's quarter, 13.2496 m2 again.
     EXPECT_EQ(AreasM2(f), (std::vector<double>{13.2496, 13.2496, 13.2496, 13.2496}));
@@ -66,7 +66,7 @@ TEST_F(LoadRegionHouse, StoreyOneRoomsThenTheRestOfTheFloorArea) {
 
 TEST_F(LoadRegionHouse, UpperStoreyTakesUncoveredRoomsBelowAndItsDiaphragm) {
     TList_Face3D f;
-    FloorLoadRegions(2, &f);
+    FloorLoadRegions(Model(), 2, &f);
     // D (own); A lies under D (nothing), E (kind 2) lies under no own room
     // and carries load on storey 2; the diaphragm 3640 x 7280 less D and E
     // leaves its north half 3640 x 3640.
@@ -82,7 +82,7 @@ TEST_F(LoadRegionHouse, UpperStoreyTakesUncoveredRoomsBelowAndItsDiaphragm) {
 TEST_F(LoadRegionHouse, OwnRoomsCoveringTheOutlineLeaveNoRest) {
     Room(1, 0, Box(0, 3640, 3640, 7280));  // a floor room over C
     TList_Face3D f;
-    FloorLoadRegions(1, &f);
+    FloorLoadRegions(Model(), 1, &f);
     EXPECT_EQ(f.Count(), 4);  // A, B, E and the new room; nothing left over
 }
 
@@ -92,7 +92,7 @@ TEST(FloorLoadRegions, RoomBelowAroundAnOwnRoomLeavesARingWithAHole) {
     Room(2, 1, Box(1820, 1820, 5460, 5460));
     Region(2, 8, Box(0, 0, 7280, 7280));
     TList_Face3D f;
-    FloorLoadRegions(2, &f);
+    FloorLoadRegions(Model(), 2, &f);
     // The own room, then the room below less it (outline and hole); the
     // diaphragm adds nothing. Net: the whole 7.28 x 7.28 = 52.9984 m2 once.
     double net = 0;
@@ -108,14 +108,14 @@ TEST(FloorLoadRegions, EmptyStoreyAndLookups) {
     TCalcHouse h;
     TList_Face3D f;
     f.AddPoints(TList_Point3D{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 0, 0}}, 0);
-    FloorLoadRegions(1, &f);
+    FloorLoadRegions(Model(), 1, &f);
     EXPECT_EQ(f.Count(), 0);
-    EXPECT_EQ(FindPerimeterRegion(1, 3), -1);
+    EXPECT_EQ(FindPerimeterRegion(Model(), 1, 3), -1);
     Region(1, 5, Box(0, 0, 910, 910));
     Region(1, 3, Box(0, 0, 910, 910));
     Region(1, 3, Box(0, 0, 1820, 1820));
-    EXPECT_EQ(FindPerimeterRegion(1, 3), 2);
-    EXPECT_EQ(FindPerimeterRegion(2, 3), -1);
+    EXPECT_EQ(FindPerimeterRegion(Model(), 1, 3), 2);
+    EXPECT_EQ(FindPerimeterRegion(Model(), 2, 3), -1);
 }
 
 TEST(FloorLoadRegions, ClockwiseRoomCountsLikeACounterClockwiseOne) {
@@ -125,7 +125,7 @@ TEST(FloorLoadRegions, ClockwiseRoomCountsLikeACounterClockwiseOne) {
     Room(1, 0, Box(0, 0, 3640, 3640));
     Room(2, 1, cw);  // drawn clockwise: must still cover the room below
     TList_Face3D f;
-    FloorLoadRegions(2, &f);
+    FloorLoadRegions(Model(), 2, &f);
     EXPECT_EQ(AreasM2(f), std::vector<double>{13.2496});
 }
 

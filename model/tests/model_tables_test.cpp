@@ -197,9 +197,9 @@ TEST(Appends, ClosedOutlinesAndTheirLimits) {
     EXPECT_THROW(AddRoom(TRoomRec{}, std::span(pts.data(), 40), ""), ERangeError);
     EXPECT_EQ(+m->Rooms.Count(), 2) << "a refused append leaves the table as it was";
 
-    i = AddPerimeter(TPerimeterRec{}, std::span(pts.data(), 41), {});
+    i = AddPerimeter(Model(), TPerimeterRec{}, std::span(pts.data(), 41), {});
     EXPECT_EQ(+m->Perimeters[i].Outline.get(41).Y, 0);
-    EXPECT_THROW(AddPerimeter(TPerimeterRec{}, std::span(pts.data(), 42), {}), ERangeError);
+    EXPECT_THROW(AddPerimeter(Model(), TPerimeterRec{}, std::span(pts.data(), 42), {}), ERangeError);
 }
 
 TEST(Appends, FailedIdentifierLeavesTableConsistent) {

@@ -118,7 +118,7 @@ public:
         TPerimeterRec r{};
         r.Floor = floor;
         r.RegionKind = 0;
-        return AddPerimeter(r, pts, {});
+        return AddPerimeter(Model(), r, pts, {});
     }
     int32_t FloorPanel(Byte floor, const std::vector<TPoint2D>& pts) {
         auto& t = Model().Floors;

@@ -66,8 +66,8 @@ TEST(WindAreaFaces, LShapedTwoStoreyHouseByHand) {
     // Floor areas of the same house: 7.28^2 - 3.64^2 = 39.7488 m2 and
     // 3.64 x 7.28 = 26.4992 m2.
     TList_Point3D o1, o2;
-    StoreyOutline(0, 1, &o1);
-    StoreyOutline(0, 2, &o2);
+    StoreyOutline(Model(), 0, 1, &o1);
+    StoreyOutline(Model(), 0, 2, &o2);
     EXPECT_NEAR(PolygonArea(o1.Count(), o1.Items()) / 1e10, 39.7488, 1e-9);
     EXPECT_NEAR(PolygonArea(o2.Count(), o2.Items()) / 1e10, 26.4992, 1e-9);
     struct Side {
@@ -88,16 +88,17 @@ TEST(WindAreaFaces, LShapedTwoStoreyHouseByHand) {
     };
     for (const Side& s : sides) {
         TSegment2D base;
-        ASSERT_TRUE(ElevationBaseLine(s.dir, base));
+        ASSERT_TRUE(ElevationBaseLine(Model(), s.dir, base));
         TList_Face3D faces;
-        ElevationFaces(0, 1, s.dir, 0, &faces, cNoLowerLimit, cNoUpperLimit);
+        ElevationFaces(Model(), 0, 1, s.dir, 0, &faces, cNoLowerLimit, cNoUpperLimit);
         // The whole elevation: storey 1 450 .. 3150, storey 2 3150 .. 5950.
         const double whole = s.dir == 0 ? 7385 * 2700 + 3745 * 2800 : 7385.0 * 5500;
         EXPECT_NEAR(TotalM2(faces, base), whole / 1e6, 1e-6) << int(s.dir);
         std::vector<TWallLineList> lines(3);
         TWallLineList other;
         for (Byte st = 1; st <= 2; ++st)
-            SearchWallLines(0, st, s.dir == 0 ? &lines[st] : &other, s.dir == 0 ? &other : &lines[st], mm(500));
+            SearchWallLines(Model(), 0, st, s.dir == 0 ? &lines[st] : &other, s.dir == 0 ? &other : &lines[st],
+                            mm(500));
         TWindAreaPieceList pieces;
         const std::array<double, 4> b4 = Base4(base);
         WindAreaFaces(b4.data(), faces, lines, &pieces);
@@ -185,13 +186,13 @@ TEST_F(GableHouse, ProjectedAreaAboveOneThreeFiveByHand) {
     };
     for (const Side& s : sides) {
         TSegment2D base;
-        ASSERT_TRUE(ElevationBaseLine(s.dir, base));
+        ASSERT_TRUE(ElevationBaseLine(Model(), s.dir, base));
         TList_Face3D faces;
-        ElevationFaces(0, 1, s.dir, 0, &faces, mm(450 + 1350), cNoUpperLimit);
+        ElevationFaces(Model(), 0, 1, s.dir, 0, &faces, mm(450 + 1350), cNoUpperLimit);
         EXPECT_NEAR(TotalM2(faces, base), s.m2, 1e-6) << int(s.dir);
         // The projected-area pieces of the only storey add up to the same.
         TList_Face3D whole;
-        ElevationFaces(0, 1, s.dir, 0, &whole, cNoLowerLimit, cNoUpperLimit);
+        ElevationFaces(Model(), 0, 1, s.dir, 0, &whole, cNoLowerLimit, cNoUpperLimit);
         TWindAreaPieceList pieces;
         const std::array<double, 4> b4 = Base4(base);
         WindAreaFaces(b4.data(), whole, {}, &pieces);
@@ -216,10 +217,10 @@ TEST_F(GableHouse, RoofThicknessStaysInsideTheWallsAndGables) {
     const double want[] = {18.03417, 10.49391};
     for (Byte dir = 0; dir < 4; ++dir) {
         TSegment2D base;
-        ElevationBaseLine(dir, base);
+        ElevationBaseLine(Model(), dir, base);
         for (Byte mode : {0, 1}) {
             TList_Face3D faces;
-            ElevationFaces(0, mode, dir, 0, &faces, mm(1800), cNoUpperLimit);
+            ElevationFaces(Model(), 0, mode, dir, 0, &faces, mm(1800), cNoUpperLimit);
             EXPECT_NEAR(TotalM2(faces, base), want[dir % 2], 1e-6) << int(dir) << " " << int(mode);
         }
     }
@@ -227,15 +228,15 @@ TEST_F(GableHouse, RoofThicknessStaysInsideTheWallsAndGables) {
 
 TEST_F(GableHouse, RoofSeenEdgeOnIsAThreePointSliver) {
     TSegment2D base;
-    ElevationBaseLine(1, base);
+    ElevationBaseLine(Model(), 1, base);
     TList_Point3D f;
-    ProjectRoofFace(1, base.P1, base.P2, f);  // the south face, from the east
+    ProjectRoofFace(Model(), 1, base.P1, base.P2, f);  // the south face, from the east
     ASSERT_EQ(f.Count(), 3);
     EXPECT_NEAR(f.Item(0).Y, mm(3150), 1e-6);  // eave
     EXPECT_NEAR(f.Item(1).Y, mm(4242), 1e-6);  // ridge
     EXPECT_NEAR(f.Item(2).Y, mm(3150), 1e-6);
-    ElevationBaseLine(0, base);
-    ProjectRoofFace(1, base.P1, base.P2, f);  // from the south: the whole slope
+    ElevationBaseLine(Model(), 0, base);
+    ProjectRoofFace(Model(), 1, base.P1, base.P2, f);  // from the south: the whole slope
     EXPECT_EQ(f.Count(), 5);
     for (int32_t i = 0; i < f.Count(); ++i) EXPECT_DOUBLE_EQ(f.Item(i).Z, mm(910));  // nearest depth
 }
@@ -247,10 +248,10 @@ TEST_F(GableHouse, VisibleFacesCoverWhatTheUnionCovers) {
     const double want[] = {7385.0 * 3792 / 1e6, (5565.0 * 2700 + 5460.0 * 1092 / 2) / 1e6};
     for (Byte dir = 0; dir < 4; ++dir) {
         TSegment2D base;
-        ElevationBaseLine(dir, base);
+        ElevationBaseLine(Model(), dir, base);
         TList_Face3D all, visible;
-        ElevationFaces(0, 1, dir, 0, &all, cNoLowerLimit, cNoUpperLimit);
-        ElevationFaces(0, 0, dir, 0, &visible, cNoLowerLimit, cNoUpperLimit);
+        ElevationFaces(Model(), 0, 1, dir, 0, &all, cNoLowerLimit, cNoUpperLimit);
+        ElevationFaces(Model(), 0, 0, dir, 0, &visible, cNoLowerLimit, cNoUpperLimit);
         EXPECT_NEAR(TotalM2(all, base), want[dir % 2], 1e-6) << int(dir);
         // Hidden parts are removed, not counted twice.
         EXPECT_NEAR(TotalM2(visible, base), want[dir % 2], 1e-6) << int(dir);
@@ -261,21 +262,21 @@ TEST(ElevationFaces, BaseLinesAndDirectionsOutsideTheFour) {
     TCalcHouse h;
     TSegment2D b;
     // No axes: the base line runs between the stand-ins.
-    ASSERT_TRUE(ElevationBaseLine(1, b));
+    ASSERT_TRUE(ElevationBaseLine(Model(), 1, b));
     EXPECT_EQ(b.P1.X, 2147483647.0);
     EXPECT_EQ(b.P1.Y, -2147483647.0);
     EXPECT_EQ(b.P2.Y, 2147483647.0);
     AddAxes(h, {0, 3640}, {0, 2730});
-    ASSERT_TRUE(ElevationBaseLine(2, b));  // one module outside, counter-clockwise
+    ASSERT_TRUE(ElevationBaseLine(Model(), 2, b));  // one module outside, counter-clockwise
     EXPECT_DOUBLE_EQ(b.P1.X, mm(3640 + 910));
     EXPECT_DOUBLE_EQ(b.P1.Y, mm(2730 + 910));
     EXPECT_DOUBLE_EQ(b.P2.X, mm(-910));
-    EXPECT_FALSE(ElevationBaseLine(4, b));
+    EXPECT_FALSE(ElevationBaseLine(Model(), 4, b));
     TList_Face3D faces;
     faces.AddPoints(TList_Point3D{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 0, 0}}, 7);
-    ElevationFaces(0, 1, 4, 0, &faces, cNoLowerLimit, cNoUpperLimit);
+    ElevationFaces(Model(), 0, 1, 4, 0, &faces, cNoLowerLimit, cNoUpperLimit);
     EXPECT_EQ(faces.Count(), 1);  // untouched
-    ElevationFaces(0, 1, 0, 0, nullptr, cNoLowerLimit, cNoUpperLimit);
+    ElevationFaces(Model(), 0, 1, 0, 0, nullptr, cNoLowerLimit, cNoUpperLimit);
 }
 
 // A box of walls 3640 x 2730 on storey 1 (walls and columns 450 .. 3150),
@@ -290,10 +291,10 @@ TEST(ElevationFaces, AModelWithoutAxesKeepsItsWallsAndBeams) {
         h.Ring({{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}}, 1, 1, 2);
         for (Byte dir : {Byte(0), Byte(1)}) {
             TSegment2D base;
-            ASSERT_TRUE(ElevationBaseLine(dir, base));
+            ASSERT_TRUE(ElevationBaseLine(Model(), dir, base));
             for (Byte mode : {Byte(1), Byte(0)}) {
                 TList_Face3D faces;
-                ElevationFaces(0, mode, dir, 0, &faces, cNoLowerLimit, cNoUpperLimit);
+                ElevationFaces(Model(), 0, mode, dir, 0, &faces, cNoLowerLimit, cNoUpperLimit);
                 EXPECT_NEAR(TotalM2(faces, base), dir == 0 ? 10.1115 : 7.6545, 1e-6)
                     << axes << int(dir) << int(mode);
                 // The south side runs from -52.5 to 3692.5 along X.
@@ -317,9 +318,9 @@ TEST(WindAreaFaces, TheLineIsTakenFromTheFloorLevel) {
     h.Ring({{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}}, 1, 1, 2);
     gFloorLevel[1] = mm(500);
     TSegment2D base;
-    ASSERT_TRUE(ElevationBaseLine(0, base));
+    ASSERT_TRUE(ElevationBaseLine(Model(), 0, base));
     TList_Face3D faces;
-    ElevationFaces(0, 1, 0, 0, &faces, cNoLowerLimit, cNoUpperLimit);
+    ElevationFaces(Model(), 0, 1, 0, 0, &faces, cNoLowerLimit, cNoUpperLimit);
     TWindAreaPieceList pieces;
     const std::array<double, 4> b4 = Base4(base);
     WindAreaFaces(b4.data(), faces, {}, &pieces);

@@ -33,7 +33,7 @@ TEST(StoreyOutline, RectangleHouseFloorAreaOnCentreLines) {
     h.Column(4550, 0, 1, 2);
     h.Column(4550, 5460, 1, 2);
     TList_Point3D r;
-    StoreyOutline(0, 1, &r);
+    StoreyOutline(Model(), 0, 1, &r);
     // Closed ring of the four corner columns, counter-clockwise from (0, 0).
     const std::vector<std::pair<double, double>> want = {{0, 0}, {9100, 0}, {9100, 5460}, {0, 5460}, {0, 0}};
     EXPECT_EQ(CornersMm(r), want);
@@ -46,7 +46,7 @@ TEST(StoreyOutline, LShapedHouseKeepsTheInnerCorner) {
     TCalcHouse h;
     LShape(h, 1, 1, 2);
     TList_Point3D r;
-    StoreyOutline(0, 1, &r);
+    StoreyOutline(Model(), 0, 1, &r);
     const std::vector<std::pair<double, double>> want = {{0, 0},       {7280, 0},    {7280, 3640}, {3640, 3640},
                                                          {3640, 7280}, {0, 7280},    {0, 0}};
     EXPECT_EQ(CornersMm(r), want);
@@ -61,8 +61,8 @@ TEST(StoreyOutline, TwoStoreysWithSmallerUpperStorey) {
     // Upper storey over the left half only: 3640 x 7280.
     h.Ring({{0, 0}, {3640, 0}, {3640, 7280}, {0, 7280}}, 2, 2, 3);
     TList_Point3D r1, r2, d2;
-    StoreyOutline(0, 1, &r1);
-    StoreyOutline(0, 2, &r2);
+    StoreyOutline(Model(), 0, 1, &r1);
+    StoreyOutline(Model(), 0, 2, &r2);
     EXPECT_NEAR(AreaM2(r1), 39.7488, 1e-9);
     // Hand: 3.64 x 7.28 = 26.4992 m2; the lower columns standing clear of
     // the upper walls (7280, 0) and (7280, 3640) must not add anything.
@@ -70,7 +70,7 @@ TEST(StoreyOutline, TwoStoreysWithSmallerUpperStorey) {
     EXPECT_EQ(r2.Count(), 5);
     // Wall-quantity diaphragm of floor 2 without beams: the walls of storey
     // 1 merged with the storey-2 floor, i.e. the whole L.
-    StoreyOutline(1, 2, &d2);
+    StoreyOutline(Model(), 1, 2, &d2);
     EXPECT_NEAR(AreaM2(d2), 39.7488, 1e-6);
 }
 
@@ -83,10 +83,10 @@ TEST(StoreyOutline, ModesThatGiveNothing) {
     for (const Case& c : cases) {
         TList_Point3D r;
         r.AddPoint(1, 2, 3, 4);  // cleared first
-        StoreyOutline(c.mode, c.storey, &r);
+        StoreyOutline(Model(), c.mode, c.storey, &r);
         EXPECT_LE(r.Count(), 2) << int(c.mode) << " " << int(c.storey);
     }
-    StoreyOutline(0, 1, nullptr);  // no list: nothing happens
+    StoreyOutline(Model(), 0, 1, nullptr);  // no list: nothing happens
 }
 
 TEST(StoreyOutline, WallsOnTheOutlineAndInsideDoNotChangeIt) {
@@ -98,7 +98,7 @@ TEST(StoreyOutline, WallsOnTheOutlineAndInsideDoNotChangeIt) {
     h.Column(4550, 0, 1, 2);
     h.Column(4550, 5460, 1, 2);
     TList_Point3D r;
-    StoreyOutline(0, 1, &r);
+    StoreyOutline(Model(), 0, 1, &r);
     EXPECT_NEAR(AreaM2(r), 49.686, 1e-9);
     EXPECT_EQ(r.Count(), 5);
 }
@@ -114,7 +114,7 @@ TEST(StoreyOutline, DegenerateStoreysGiveNoOutline) {
     h.Column(3640, 3640, 2, 3);
     for (Byte storey : {1, 2, 3}) {
         TList_Point3D r;
-        StoreyOutline(0, storey, &r);
+        StoreyOutline(Model(), 0, storey, &r);
         EXPECT_LE(r.Count(), 2) << int(storey);
     }
 }
@@ -128,7 +128,7 @@ TEST(StoreyOutline, CornerWithoutColumnLosesTheOutline) {
     h.Column(9100, 0, 1, 2);
     h.Column(0, 5460, 1, 2);
     TList_Point3D r;
-    StoreyOutline(0, 1, &r);
+    StoreyOutline(Model(), 0, 1, &r);
     // The chain finds no successor at (9100, 0) and unwinds: no outline.
     EXPECT_LE(r.Count(), 2);
 }
@@ -141,7 +141,7 @@ TEST(StoreyOutline, DiaphragmFromBeamCrossings) {
     h.Beam(0, 0, 0, 2730, 2);
     h.Beam(3640, 0, 3640, 2730, 2);
     TList_Point3D r;
-    StoreyOutline(2, 2, &r);
+    StoreyOutline(Model(), 2, 2, &r);
     // Nodes are the four crossings; the overhangs have no node square at
     // their ends, so the ring runs through the crossings only.
     EXPECT_NEAR(AreaM2(r), 3.64 * 2.73, 1e-9);
@@ -154,16 +154,16 @@ TEST(TrimBeamEndsToColumns, OverhangIsDrawnBackOnlyPastTwoColumns) {
     const int32_t b = h.Beam(-910, 0, 4550, 0, 2);
     h.Column(0, 0, 1, 2);
     TPoint2D s, e;
-    TrimBeamEndsToColumns(0, b, s, e);
+    TrimBeamEndsToColumns(Model(), 0, b, s, e);
     EXPECT_DOUBLE_EQ(s.X, mm(-910));  // one intermediate column: untouched
     EXPECT_DOUBLE_EQ(e.X, mm(4550));
     h.Column(1820, 0, 1, 2);
     h.Column(3640, 0, 1, 2);
-    TrimBeamEndsToColumns(0, b, s, e);
+    TrimBeamEndsToColumns(Model(), 0, b, s, e);
     // Start: the column face farthest from the end, 0 - 52.5; end likewise.
     EXPECT_DOUBLE_EQ(s.X, mm(-52.5));
     EXPECT_DOUBLE_EQ(e.X, mm(3692.5));
-    TrimBeamEndsToColumns(2, b, s, e);  // mode 2 never trims
+    TrimBeamEndsToColumns(Model(), 2, b, s, e);  // mode 2 never trims
     EXPECT_DOUBLE_EQ(s.X, mm(-910));
 }
 
@@ -180,7 +180,7 @@ TEST(FoundationOutline, StripsMeetingAtOneEndGiveOneNode) {
     strip(7280, 5460, 0, 5460);
     strip(0, 5460, 0, 0);
     TList_Point3D f;
-    FoundationOutline(&f);
+    FoundationOutline(Model(), &f);
     EXPECT_EQ(f.Count(), 5);
     EXPECT_NEAR(AreaM2(f), 7.28 * 5.46, 1e-9);
     // The slab region: a mat foundation reaching out beyond the strips wins.
@@ -189,12 +189,12 @@ TEST(FoundationOutline, StripsMeetingAtOneEndGiveOneNode) {
     mat.P2 = {mm(9100), mm(5460)};
     h.M->BetaKiso.Append(mat);
     TList_Point3D floor, region;
-    FoundationSlabRegion(floor, &region);
+    FoundationSlabRegion(Model(), floor, &region);
     EXPECT_NEAR(AreaM2(region), 9.1 * 5.46, 1e-9);
     // Nothing at all: empty region, not a stale one.
     TCalcHouse empty;
     region.AddPoint(0, 0, 0, 0);
-    FoundationSlabRegion(floor, &region);
+    FoundationSlabRegion(Model(), floor, &region);
     EXPECT_EQ(region.Count(), 0);
 }
 
@@ -219,7 +219,7 @@ TEST(StoreyOutline, WallsCutBackToColumnFacesGiveTheCentreLineOutline) {
         for (int i = 0; i + 1 < 3; ++i)
             h.Wall(x, ys[i] + width(x, ys[i]) / 2, x, ys[i + 1] - width(x, ys[i + 1]) / 2, 1);
     TList_Point3D r;
-    StoreyOutline(0, 1, &r);
+    StoreyOutline(Model(), 0, 1, &r);
     const std::vector<std::pair<double, double>> want = {{0, 0}, {7280, 0}, {7280, 5460}, {0, 5460}, {0, 0}};
     EXPECT_EQ(CornersMm(r), want);
     // Hand: 7.28 m x 5.46 m = 39.7488 m2.

@@ -12,6 +12,7 @@
 #include "geometry/tolerance.h"
 #include "model/outlines/member_utilities.h"
 #include "model/outlines/projected_faces.h"
+#include "model/tables/building_model.h"
 #include "views/elevation/elevation_members.h"
 
 namespace {
@@ -39,8 +40,8 @@ void DrawElevOutline(TExCanvas& Canvas, const TElevDrawParam& Param, TList_Line3
     if (!line.Visible && !pitch.Visible) return;
     const bool ctrl = IsKeyDown(VK_CONTROL);
     TList_Face3D faces;
-    ElevationFaces(gMitsu, ctrl ? 0 : 1, ElevViewDirection(Param.Mark), gMitsuDist * 100, &faces, cNoLowerLimit,
-                   cNoUpperLimit);
+    ElevationFaces(Model(), gMitsu, ctrl ? 0 : 1, ElevViewDirection(Param.Mark), gMitsuDist * 100, &faces,
+                   cNoLowerLimit, cNoUpperLimit);
     for (int32_t f = 0; f < faces.Count(); ++f) {
         const TList_Point3D& face = faces.Face(f);
         TColor colour = clBlack;

@@ -156,14 +156,15 @@ void TReportFigures::WindAreas() {
     if (!area.Visible || !KeisanMain().Calculated) return;
     const Byte dir = ElevViewDirection(Param.Mark);
     TSegment2D line;
-    if (!ElevationBaseLine(dir, line)) return;
+    const BuildingModel& building = Model();
+    if (!ElevationBaseLine(building, dir, line)) return;
     TList_Face3D faces;
-    ElevationFaces(gMitsu, 0, dir, gMitsuDist * 100, &faces, cNoLowerLimit, cNoUpperLimit);
+    ElevationFaces(building, gMitsu, 0, dir, gMitsuDist * 100, &faces, cNoLowerLimit, cNoUpperLimit);
     const int storeys = std::min<int>(gBuildInfo.FloorCount, cMaxFloorCount);
     std::vector<TWallLineList> lines(6);
     for (int s = 1; s <= storeys; ++s) {
         TWallLineList x, y;
-        SearchWallLines(0, static_cast<Byte>(s), &x, &y, gWallLineDist * 100);
+        SearchWallLines(building, 0, static_cast<Byte>(s), &x, &y, gWallLineDist * 100);
         lines[static_cast<size_t>(s)] = dir % 2 == 0 ? x : y;
     }
     const double base[4] = {line.P1.X, line.P1.Y, line.P2.X, line.P2.Y};
