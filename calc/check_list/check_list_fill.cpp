@@ -100,7 +100,7 @@ void TMainTreeFill::Run() {
     Balance();
     if (K != 2) Wind();
     if (K == 0 || K == 1) {
-        FillStreetAndSpanSections(T, R, N);
+        FillStreetAndSpanSections(T, Building, R, N);
         Eccentricity();
         AiDistribution();
     }
@@ -157,7 +157,7 @@ void TMainTreeFill::BuildingInfo() {
         TList_FlplWHData* regions = b.GetFloorAreaRegions(n);
         for (int32_t i = 0; i < regions->Count(); ++i) {
             const TFlplWHData& d = *regions->GetItem(i);
-            RegionRows(Add(s, AxisPositionText(1, d.X) + AxisPositionText(0, d.Y)), d);
+            RegionRows(Add(s, AxisPositionText(Building, 1, d.X) + AxisPositionText(Building, 0, d.Y)), d);
         }
     }
     g = Add(top, "吹抜け面積");
@@ -316,7 +316,7 @@ void TMainTreeFill::WallQuantity() {
             TCheckNode* g = Add(s, dir == 0 ? "Ｘ方向通り" : "Ｙ方向通り", Int(lines.Count()));
             for (int32_t j = 0; j < lines.Count(); ++j) {
                 const TKeisanWallCompTori& l = *lines.GetItem(dir == 0 ? lines.Count() - 1 - j : j);
-                TCheckNode* ln = Add(g, AxisPositionText(dir == 0 ? 0 : 1, l.Position * 1000));
+                TCheckNode* ln = Add(g, AxisPositionText(Building, dir == 0 ? 0 : 1, l.Position * 1000));
                 F(ln, "位置", [&] { return l.Position; }, "ｍ");
                 WallIndexRows(ln, l.WallIndices);
                 F(ln, "存在壁量", [&] { return l.ExistWall; }, "ｍ");
@@ -560,7 +560,7 @@ void TMainTreeFill::PerformanceWalls() {
             TCheckNode* lines = Add(dn, "通り情報", Int(xy.Lines.Count()));
             for (int32_t j = 0; j < xy.Lines.Count(); ++j) {
                 const TKeisanWallCompTori& l = *xy.Lines.GetItem(x ? xy.Lines.Count() - 1 - j : j);
-                TCheckNode* ln = Add(lines, AxisPositionText(x ? 0 : 1, l.Position * 1000));
+                TCheckNode* ln = Add(lines, AxisPositionText(Building, x ? 0 : 1, l.Position * 1000));
                 F(ln, "位置", [&] { return l.Position; }, "ｍ");
                 WallIndexRows(ln, l.WallIndices);
                 F(ln, "存在壁量", [&] { return l.ExistWall; }, "ｍ");
@@ -595,7 +595,7 @@ void TMainTreeFill::WallLines() {
             for (int32_t j = 0; j < list.Count(); ++j) {
                 const int32_t i = x ? list.Count() - 1 - j : j;
                 const TKeisanWallLineData& l = *list.GetItem(i);
-                TCheckNode* ln = Add(dn, "[" + Int(i) + "]" + AxisPositionText(x ? 0 : 1, l.Pos * 1000));
+                TCheckNode* ln = Add(dn, "[" + Int(i) + "]" + AxisPositionText(Building, x ? 0 : 1, l.Pos * 1000));
                 F(ln, "位置", [&] { return l.Pos; }, "ｍ");
                 WallIndexRows(ln, l.WallIndexes);
                 F(ln, "存在壁量", [&] { return l.WallQuantity; }, "ｍ");
@@ -619,12 +619,12 @@ void TMainTreeFill::FloorRatioAreas(TCheckNode* P, const TKeisanFlplPowerXY& XY,
         TCheckNode* ln = Add(an, "耐力壁線", Int(nl));
         for (int32_t j = 0; j < nl; ++j) {
             const TKeisanFlplPowerWallLine& l = *a.WallLines.GetItem(X ? nl - 1 - j : j);
-            TCheckNode* n = Add(ln, AxisPositionText(flag, l.Pos * 1000));
+            TCheckNode* n = Add(ln, AxisPositionText(Building, flag, l.Pos * 1000));
             F(n, "位置", [&] { return l.Pos; }, "ｍ");
             Add(n, "区分", Mark(l.LineClass));
         }
         const auto lineName = [&](int32_t j) {
-            return Guard([&] { return AxisPositionText(flag, a.WallLines.GetItem(j)->Pos * 1000); });
+            return Guard([&] { return AxisPositionText(Building, flag, a.WallLines.GetItem(j)->Pos * 1000); });
         };
         const int32_t ni = a.Intervals.Count();
         TCheckNode* in = Add(an, "耐力壁間", Int(ni));
@@ -644,10 +644,10 @@ void TMainTreeFill::FloorRatioAreas(TCheckNode* P, const TKeisanFlplPowerXY& XY,
             TCheckNode* dn = Add(n, "床区画", Int(nd));
             for (int32_t q = 0; q < nd; ++q) {
                 const TKeisanFlplPowerDivi& d = *iv.Divisions.GetItem(X ? q : nd - 1 - q);
-                const std::string dc = X ? AxisPositionText(1, d.PosMinus * 1000) + "～" +
-                                               AxisPositionText(1, d.PosPlus * 1000)
-                                         : AxisPositionText(0, d.PosPlus * 1000) + "～" +
-                                               AxisPositionText(0, d.PosMinus * 1000);
+                const std::string dc = X ? AxisPositionText(Building, 1, d.PosMinus * 1000) + "～" +
+                                               AxisPositionText(Building, 1, d.PosPlus * 1000)
+                                         : AxisPositionText(Building, 0, d.PosPlus * 1000) + "～" +
+                                               AxisPositionText(Building, 0, d.PosMinus * 1000);
                 TCheckNode* v = Add(dn, dc);
                 F(v, "－側位置", [&] { return d.PosMinus; }, "ｍ");
                 F(v, "＋側位置", [&] { return d.PosPlus; }, "ｍ");
@@ -831,7 +831,7 @@ void TMainTreeFill::BorderBeams() {
         TCheckNode* list = Add(dn, "軸組", Int(frames.Count()));
         for (int32_t i = 0; i < frames.Count(); ++i) {
             const TBorderBeamQJiku& a = *frames.GetItem(i);
-            TCheckNode* an = Add(list, "軸組" + Int(i) + " [" + AxisPositionText(dir == 0 ? 0 : 1, a.Position * 1000) + "]");
+            TCheckNode* an = Add(list, "軸組" + Int(i) + " [" + AxisPositionText(Building, dir == 0 ? 0 : 1, a.Position * 1000) + "]");
             F(an, "位置", [&] { return a.Position; }, "ｍ");
             for (int s = N; s >= 1; --s) {
                 TCheckNode* sn = Add(an, StoreyText(s, N));

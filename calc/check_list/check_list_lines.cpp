@@ -18,7 +18,8 @@ std::string Guard(const std::function<std::string()>& Text) {
 
 class TLineFill {
 public:
-    TLineFill(TCheckTree& Tree, TKeisanMain& Root, int StoreyCount) : T(Tree), R(Root), N(StoreyCount) {}
+    TLineFill(TCheckTree& Tree, const BuildingModel& Building, TKeisanMain& Root, int StoreyCount)
+        : T(Tree), Building(Building), R(Root), N(StoreyCount) {}
 
     void Streets();
     void Spans();
@@ -50,6 +51,7 @@ private:
     void Span(TCheckNode* P, TKeisanSectionData& D, bool X);
 
     TCheckTree& T;
+    const BuildingModel& Building;
     TKeisanMain& R;
     int N;
 };
@@ -175,7 +177,7 @@ void TLineFill::Streets() {
             Add(sn, "鉛直構面通り数", IntToStr(lines.Count()));
             for (int32_t j = 0; j < lines.Count(); ++j) {
                 TKeisanStreetData& d = *lines.GetItem(x ? lines.Count() - 1 - j : j);
-                const std::string axis = AxisPositionText(x ? 0 : 1, d.Position * 1000);
+                const std::string axis = AxisPositionText(Building, x ? 0 : 1, d.Position * 1000);
                 StreetLine(Add(sn, std::string(x ? "通り算定Ｘ方向[" : "通り算定Ｙ方向[") + axis + "]"), d, x);
             }
         }
@@ -322,7 +324,7 @@ void TLineFill::Spans() {
             for (int32_t j = 0; j < spans.Count(); ++j) {
                 TKeisanSectionData& d = *spans.GetItem(x ? spans.Count() - 1 - j : j);
                 const std::string range =
-                    AxisRangeText(x ? 0 : 1, x ? 1 : 0, d.CentrePosition * 1000, d.Span * 1000);
+                    AxisRangeText(Building, x ? 0 : 1, x ? 1 : 0, d.CentrePosition * 1000, d.Span * 1000);
                 Span(Add(sn, std::string(x ? "区間算定Ｘ方向[" : "区間算定Ｙ方向[") + range + "]"), d, x);
             }
         }
@@ -331,8 +333,8 @@ void TLineFill::Spans() {
 
 }  // namespace
 
-void FillStreetAndSpanSections(TCheckTree& Tree, TKeisanMain& Root, int StoreyCount) {
-    TLineFill fill(Tree, Root, StoreyCount);
+void FillStreetAndSpanSections(TCheckTree& Tree, const BuildingModel& Building, TKeisanMain& Root, int StoreyCount) {
+    TLineFill fill(Tree, Building, Root, StoreyCount);
     fill.Streets();
     fill.Spans();
 }

@@ -163,7 +163,7 @@ void RefreshCheckList(uint8_t Mode, uint8_t Show, int32_t Key) {
             }
             w.SyncFromModel();
         } else if (Mode == 1) {
-            ShowMemberInCheckList(w.CheckList(), Key);
+            ShowMemberInCheckList(Model(), w.CheckList(), Key);
         }
     }
     if (Show != 0) ShowCheckListForm();
@@ -194,10 +194,10 @@ void UpdateCheckListMessage() {
     gWindow->SyncFromModel();
 }
 
-const TCheckNode* FindMemberNode(const TCheckTree& Tree, int32_t OfsIndex) {
+const TCheckNode* FindMemberNode(const BuildingModel& Building, const TCheckTree& Tree, int32_t OfsIndex) {
     TBuzaiInfoRec info;
     try {
-        FillMemberInfo(OfsIndex, info);
+        FillMemberInfo(Building, OfsIndex, info);
     } catch (const Exception&) {
         return nullptr;
     }
@@ -212,8 +212,8 @@ const TCheckNode* FindMemberNode(const TCheckTree& Tree, int32_t OfsIndex) {
     return nullptr;
 }
 
-void ShowMemberInCheckList(TCheckListModel& Window, int32_t OfsIndex) {
-    const TCheckNode* node = FindMemberNode(Window.MainTree, OfsIndex);
+void ShowMemberInCheckList(const BuildingModel& Building, TCheckListModel& Window, int32_t OfsIndex) {
+    const TCheckNode* node = FindMemberNode(Building, Window.MainTree, OfsIndex);
     if (!node) return;
     Window.ActivePage = 0;
     if (gWindow && &gWindow->CheckList() == &Window) gWindow->RevealNode(node);

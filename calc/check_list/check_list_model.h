@@ -89,8 +89,8 @@ void UpdateCheckListMessage();
 // The first main-tree node whose first item names the element: its short
 // kind name and record number, as "柱12" or "柱[12]" (the whole item, so
 // "柱1" never finds "柱12"). Null when none.
-const TCheckNode* FindMemberNode(const TCheckTree& Tree, int32_t OfsIndex);
-void ShowMemberInCheckList(TCheckListModel& Window, int32_t OfsIndex);
+const TCheckNode* FindMemberNode(const BuildingModel& Building, const TCheckTree& Tree, int32_t OfsIndex);
+void ShowMemberInCheckList(const BuildingModel& Building, TCheckListModel& Window, int32_t OfsIndex);
 
 // The jump key of the nearest ancestor below the top level of a leaf.
 bool ParseCheckListTarget(const TCheckNode* Node, uint8_t& Storey, double& X, double& Y);

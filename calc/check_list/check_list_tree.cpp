@@ -110,17 +110,18 @@ std::string DirectionArrowText(double X1, double Y1, double X2, double Y2) {
     return {};
 }
 
-std::string AxisPositionText(uint8_t IsX, double Position) {
+std::string AxisPositionText(const BuildingModel& Building, uint8_t IsX, double Position) {
     Byte xi = 0, yi = 0;
     std::string x, y;
     const TPoint2D p = IsX != 0 ? TPoint2D{Position * 100, 0} : TPoint2D{0, Position * 100};
-    GridAddressName(p, xi, yi, x, 255, y, 255);
+    GridAddressName(Building, p, xi, yi, x, 255, y, 255);
     return IsX != 0 ? x : y;
 }
 
-std::string AxisRangeText(uint8_t IsX, uint8_t Reversed, double Centre, double Width) {
-    const std::string low = AxisPositionText(IsX, Centre - Width / 2);
-    const std::string high = AxisPositionText(IsX, Centre + Width / 2);
+std::string AxisRangeText(const BuildingModel& Building, uint8_t IsX, uint8_t Reversed, double Centre,
+                          double Width) {
+    const std::string low = AxisPositionText(Building, IsX, Centre - Width / 2);
+    const std::string high = AxisPositionText(Building, IsX, Centre + Width / 2);
     return Reversed != 0 ? high + "～" + low : low + "～" + high;
 }
 

@@ -86,8 +86,8 @@ std::string FloatText(double Value);
 // "→", "↑", "←", "↓" for the four axis directions, else empty.
 std::string DirectionArrowText(double X1, double Y1, double X2, double Y2);
 // The grid-address name of a position in mm along X (IsX) or Y.
-std::string AxisPositionText(uint8_t IsX, double Position);
-std::string AxisRangeText(uint8_t IsX, uint8_t Reversed, double Centre, double Width);
+std::string AxisPositionText(const BuildingModel& Building, uint8_t IsX, double Position);
+std::string AxisRangeText(const BuildingModel& Building, uint8_t IsX, uint8_t Reversed, double Centre, double Width);
 std::string MaterialGradeText(int32_t Code);
 // Kind name + "[" + record number + "]" of an element, or the region's
 // caption; "?" for an address the model does not hold.

@@ -263,7 +263,7 @@ TEST_F(CheckListPage, RoomPageShowsOnlyItsRoom) {
     // Shown open and at the top; the window finds it by its short name.
     EXPECT_EQ(t.TopItem, rooms);
     for (const TCheckNode* n : t.Nodes()) EXPECT_TRUE(n->Expanded) << PathOf(n);
-    EXPECT_EQ(FindMemberNode(t, Room), rooms->Children[0].get());
+    EXPECT_EQ(FindMemberNode(Model(), t, Room), rooms->Children[0].get());
     // Calculation kind 2 leaves out the loads of the room.
     Work.Kouzou.KeisanRoute = 2;
     const TCheckTree k2 = Fill(Room);

@@ -208,9 +208,9 @@ TEST_F(CheckListModelTest, MemberSearchMatchesTheWholeNameField) {
     AddCheckNode(&t, 1, top, "柱12", "a");
     TCheckNode* one = AddCheckNode(&t, 1, top, "柱[1]", "b");
     TCheckNode* twelve = AddCheckNode(&t, 1, top, "柱[12]", "c");
-    EXPECT_EQ(FindMemberNode(t, OfsAddress(kBaseColumn, 1)), one);
-    EXPECT_EQ(FindMemberNode(t, OfsAddress(kBaseColumn, 12))->Name(), "柱12");
-    EXPECT_EQ(FindMemberNode(t, OfsAddress(kBaseColumn, 13)), nullptr);
+    EXPECT_EQ(FindMemberNode(Model(), t, OfsAddress(kBaseColumn, 1)), one);
+    EXPECT_EQ(FindMemberNode(Model(), t, OfsAddress(kBaseColumn, 12))->Name(), "柱12");
+    EXPECT_EQ(FindMemberNode(Model(), t, OfsAddress(kBaseColumn, 13)), nullptr);
     (void)twelve;
 }
 

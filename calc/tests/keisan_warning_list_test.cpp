@@ -64,7 +64,7 @@ protected:
 };
 
 TEST_F(WarningListTest, RowsCarryStoreyMarkLabelAndColour) {
-    const std::vector<TWarningRow> rows = WarningListRows(fList);
+    const std::vector<TWarningRow> rows = WarningListRows(Model(), fList);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].Columns, (std::array<std::string, 6>{"0", "2", "【ＮＧ】", "梁[3]  断面算定応力曲げ判定[長期]", "", "0"}));
     EXPECT_EQ(rows[1].Columns, (std::array<std::string, 6>{"1", "1", "", " 断面係数Zxが0以下", "", "1"}));
@@ -76,7 +76,7 @@ TEST_F(WarningListTest, RowsCarryStoreyMarkLabelAndColour) {
     // Storey 0 leaves the column empty; an element the model no longer holds
     // keeps its number.
     fList.AddWarning(113, OfsAddress(kBaseBeam, 9999), 0, "t", "d", 0, -1);
-    const TWarningRow r = WarningListRow(fList, 2);
+    const TWarningRow r = WarningListRow(Model(), fList, 2);
     EXPECT_EQ(r.Columns[1], "");
     EXPECT_EQ(r.Columns[3], "?[9999] t 断面算定応力曲げ判定[長期]");
     EXPECT_EQ(r.Columns[4], "d");
@@ -84,7 +84,7 @@ TEST_F(WarningListTest, RowsCarryStoreyMarkLabelAndColour) {
 
 TEST_F(WarningListTest, ExportWritesFourTabbedFieldsPerRowInCp932) {
     TTempFolder root;
-    const std::vector<TWarningRow> rows = WarningListRows(fList);
+    const std::vector<TWarningRow> rows = WarningListRows(Model(), fList);
     const std::string want = "2\t【ＮＧ】\t梁[3]  断面算定応力曲げ判定[長期]\t\t\r\n1\t\t 断面係数Zxが0以下\t\t\r\n";
     EXPECT_EQ(WarningExportText(rows), want);
 

@@ -7,6 +7,7 @@
 #include "core/text_export.h"
 #include "geometry/text_stream_helpers.h"
 #include "model/access/member_info.h"
+#include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "platform/dialogs.h"
@@ -28,19 +29,19 @@ constexpr std::array<int, 6> cColumnOrder = {0, 1, 3, 4, 5, 2};
 
 }  // namespace
 
-std::string WarningElementLabel(const TKeisanWarning& W) {
+std::string WarningElementLabel(const BuildingModel& Building, const TKeisanWarning& W) {
     if (W.ElementId == -1) return {};
     const std::string no = IntToStr(W.ElementId % kOfsBaseStep);
     try {
         TBuzaiInfoRec info;
-        FillMemberInfo(W.ElementId, info);
+        FillMemberInfo(Building, W.ElementId, info);
         if (info.Kind != kKindNoElement) return ElementKindName(info.Kind) + "[" + no + "] ";
     } catch (const Exception&) {
     }
     return "?[" + no + "] ";
 }
 
-TWarningRow WarningListRow(const TList_KeisanWarning& List, int32_t Position) {
+TWarningRow WarningListRow(const BuildingModel& Building, const TList_KeisanWarning& List, int32_t Position) {
     const TKeisanWarning& w = *List.GetItem(Position);
     TWarningRow r;
     r.Columns[0] = IntToStr(Position);
@@ -52,16 +53,16 @@ TWarningRow WarningListRow(const TList_KeisanWarning& List, int32_t Position) {
         message = e.Message;
     } catch (const Exception&) {
     }
-    r.Columns[3] = WarningElementLabel(w) + w.Prefix + " " + message;
+    r.Columns[3] = WarningElementLabel(Building, w) + w.Prefix + " " + message;
     r.Columns[4] = w.Detail;
     r.Columns[5] = w.Highlight != 0 ? "1" : "0";
     return r;
 }
 
-std::vector<TWarningRow> WarningListRows(const TList_KeisanWarning& List) {
+std::vector<TWarningRow> WarningListRows(const BuildingModel& Building, const TList_KeisanWarning& List) {
     std::vector<TWarningRow> rows;
     rows.reserve(static_cast<size_t>(List.Count()));
-    for (int32_t i = 0; i < List.Count(); ++i) rows.push_back(WarningListRow(List, i));
+    for (int32_t i = 0; i < List.Count(); ++i) rows.push_back(WarningListRow(Building, List, i));
     return rows;
 }
 
@@ -154,7 +155,7 @@ bool IsWarningListShowing() { return gWindow && gWindow->IsShowing(); }
 void RefreshWarningList(bool Show, bool KeepSelection) {
     if (!gWindow) throw EAssertionFailed("KOF04がnilです (KOZ04)");
     if (gList && gList->Count() > 0) {
-        gWindow->Fill(WarningListRows(*gList), KeepSelection);
+        gWindow->Fill(WarningListRows(Model(), *gList), KeepSelection);
         if (Show) gWindow->ShowForm();
     } else if (gWindow->IsShowing()) {
         gWindow->HideForm();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class BuildingModel;
 class TKeisanWarning;
 class TList_KeisanWarning;
 class TKolvantaIni;
@@ -21,11 +22,11 @@ struct TWarningRow {
     bool Red() const { return Columns[5] == "1"; }
 };
 
-// "柱[3] " for an element, "" for none; "?[n] " for an element the model
+// "柱[3] " for an element, "" for none; "?[n] " for an element the building
 // no longer holds.
-std::string WarningElementLabel(const TKeisanWarning& Warning);
-TWarningRow WarningListRow(const TList_KeisanWarning& List, int32_t Position);
-std::vector<TWarningRow> WarningListRows(const TList_KeisanWarning& List);
+std::string WarningElementLabel(const BuildingModel& Building, const TKeisanWarning& Warning);
+TWarningRow WarningListRow(const BuildingModel& Building, const TList_KeisanWarning& List, int32_t Position);
+std::vector<TWarningRow> WarningListRows(const BuildingModel& Building, const TList_KeisanWarning& List);
 // The row count in full-width digits and "件": "１２件".
 std::string WarningCountText(int Count);
 // Columns 1 to 4, each followed by a tab, CR LF after every row.
