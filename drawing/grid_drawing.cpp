@@ -45,13 +45,18 @@ void GridStep(const std::vector<double>& Axes, bool AxisMode, double Pos, double
     Step = Pitch;
     Repeat = 1;
     if (!AxisMode || !(GreaterEqEps(Pos, Axes.front(), 1e-4) && LessEqEps(Pos, Axes.back(), 1e-4))) return;
-    for (size_t u = 0; u + 1 < Axes.size(); ++u) {
-        if (LessEqEps(Axes[u], Pos, 1e-4) && LessEps(Pos, Axes[u + 1], 1e-4)) {
-            At = Axes[u];
-            Step = std::fabs(Axes[u + 1] - Axes[u]) / Divisions;
-            Repeat = Divisions + (u + 2 == Axes.size() ? 1 : 0);
-        }
-    }
+    // The last interval holding Pos, found by halving (every row of dots asks
+    // once per interval): over the sorted axes the starts at or below Pos
+    // form a prefix and the ends clear above it a suffix, so the intervals
+    // holding it run up to the last start of the prefix, if any hold it.
+    const auto past = std::partition_point(Axes.begin(), Axes.end() - 1,
+                                           [&](double A) { return LessEqEps(A, Pos, 1e-4); });
+    if (past == Axes.begin()) return;
+    const size_t u = static_cast<size_t>(past - Axes.begin()) - 1;
+    if (!LessEps(Pos, Axes[u + 1], 1e-4)) return;
+    At = Axes[u];
+    Step = std::fabs(Axes[u + 1] - Axes[u]) / Divisions;
+    Repeat = Divisions + (u + 2 == Axes.size() ? 1 : 0);
 }
 
 TRect2D View(const TDrawParam& P) {
@@ -128,6 +133,7 @@ void DrawGridAxes(TExCanvas& Canvas, Integer, const TDrawParam& P) {
     const double ox = xs.size() >= 2 ? xs.front() : 0, oy = ys.size() >= 2 ? ys.front() : 0;
     const TColor colour = TableColour(P, cColGrid);
     long dots = 0;
+    std::vector<double> row;
     double y = oy + std::trunc((v.Y1 - oy) / pitch) * pitch;
     while (y <= v.Y2 && dots < kMaxDots) {
         double at, step;
@@ -137,6 +143,7 @@ void DrawGridAxes(TExCanvas& Canvas, Integer, const TDrawParam& P) {
         if (!(step > 1e-6)) step = pitch, repeat = 1, at = y;
         y = at;
         for (long r = 0; r < repeat && dots < kMaxDots; ++r) {
+            row.clear();
             double x = ox + std::trunc((v.X1 - ox) / pitch) * pitch;
             while (x <= v.X2 && dots < kMaxDots) {
                 double ax, sx;
@@ -146,11 +153,12 @@ void DrawGridAxes(TExCanvas& Canvas, Integer, const TDrawParam& P) {
                 x = ax;
                 for (long k = 0; k < rx && dots < kMaxDots; ++k) {
                     ++dots;  // every step counts, drawn or not, so no row can stall the paint
-                    if (y >= v.Y1 && x >= v.X1 && x <= v.X2) DrawDot(Canvas, colour, nullptr, x, y);
+                    if (y >= v.Y1 && x >= v.X1 && x <= v.X2) row.push_back(x);
                     x += sx;
                 }
                 if (rx == 0) x += pitch;
             }
+            DrawDotRow(Canvas, colour, row, y);
             y += step;
             ++dots;
         }

@@ -202,3 +202,9 @@ void DrawDot(TExCanvas& Canvas, TColor Colour, const TDrawPtnParam*, double X, d
     if (TPen* pen = Canvas.GetPen()) pen->SetColor(Colour);
     Canvas.SetPixel(X, Y);
 }
+
+void DrawDotRow(TExCanvas& Canvas, TColor Colour, std::span<const double> Xs, double Y) {
+    if (Xs.empty()) return;
+    if (TPen* pen = Canvas.GetPen()) pen->SetColor(Colour);
+    Canvas.SetPixelRow(Xs, Y);
+}

@@ -71,3 +71,5 @@ void DrawFramedLabel(TExCanvas& Canvas, const TPoint2D& P, int32_t Style, double
 // Fills the closed ring (last point repeats the first) in the pen colour.
 void FillPolygonSolid(TExCanvas& Canvas, std::span<const TPoint2D> Points, const TDrawPtnParam* Pattern);
 void DrawDot(TExCanvas& Canvas, TColor Colour, const TDrawPtnParam* Pattern, double X, double Y);
+// Dots of one row, as DrawDot of each in turn.
+void DrawDotRow(TExCanvas& Canvas, TColor Colour, std::span<const double> Xs, double Y);

@@ -62,6 +62,11 @@ public:
     }
     virtual void SetPixel(double X, double Y) = 0;
     virtual TColor GetPixel(double X, double Y) = 0;
+    // The points of one row, as SetPixel of each in turn (a grid of dots);
+    // a surface may map the row's height once.
+    virtual void SetPixelRow(std::span<const double> Xs, double Y) {
+        for (double x : Xs) SetPixel(x, Y);
+    }
 };
 
 // The rectangle round a segment, drawn through any canvas: Left and Right

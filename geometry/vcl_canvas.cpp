@@ -263,6 +263,14 @@ void TVCLCanvas::SetPixel(double X, double Y) {
     Canvas->SetPixel(b.WorldToPixelX(X), b.WorldToPixelY(Y), b.Canvas()->Pen()->Color());
 }
 
+void TVCLCanvas::SetPixelRow(std::span<const double> Xs, double Y) {
+    if (Xs.empty()) return;
+    const TQPaintBox& b = *PaintBox;
+    const int32_t y = b.WorldToPixelY(Y);
+    const TColor colour = b.Canvas()->Pen()->Color();
+    for (double x : Xs) Canvas->SetPixel(b.WorldToPixelX(x), y, colour);
+}
+
 TColor TVCLCanvas::GetPixel(double X, double Y) {
     const TQPaintBox& b = *PaintBox;
     return Canvas->GetPixel(b.WorldToPixelX(X), b.WorldToPixelY(Y));

@@ -58,6 +58,7 @@ public:
                     TExTextSize& Size) override;
     void SetPixel(double X, double Y) override;
     TColor GetPixel(double X, double Y) override;
+    void SetPixelRow(std::span<const double> Xs, double Y) override;
 
     double CurX = 0, CurY = 0;
     TPen Pen;

@@ -419,6 +419,50 @@ TEST_F(TElementFixture, ModuleGridDividesEveryAxisIntervalAndRefusesBadModules) 
     gGridDiv = 1;
 }
 
+// Axes given out of order, twice at one place, or closer than the tolerance:
+// a dot row takes the last interval that holds each step (worked by hand).
+TEST_F(TElementFixture, ModuleGridTakesTheLastIntervalHoldingAStep) {
+    struct TCase {
+        std::vector<double> Axes, Dots;
+        bool LastAtEdge = false;  // the last dot lands a hair either side of the view's edge
+    };
+    const TCase cases[] = {
+        {{3000, 0, 1000}, {0, 500, 1000, 2000, 3000}},
+        {{0, 1000, 1000, 3000}, {0, 500, 1000, 2000, 3000}},  // the empty interval holds nothing
+        {{0, 1000, 1000}, {0, 500, 1000, 2000, 3000}},        // none holds 1000: module steps on
+        {{0, 1000, 1000.00005, 3000}, {0, 500, 1000.00005, 2000.000025}, true},
+    };
+    P.WorldRect = {0, -1000, 3000, 1000};
+    P.PixelSize = {300, 20};
+    M->ModuleLength = 2000;
+    gGridDiv = 2;
+    for (const TCase& c : cases) {
+        M->AxisPosX.Clear();
+        M->AxisPosY.Clear();
+        for (double v : c.Axes) {
+            TAxisPosRec a{};
+            a.Coord = v;
+            M->AxisPosX.Append(a);
+        }
+        for (double v : {0.0, 1000.0}) {
+            TAxisPosRec a{};
+            a.Coord = v;
+            M->AxisPosY.Append(a);
+        }
+        C.Clear();
+        DrawGridAxes(C, 0, P);
+        std::vector<double> xs;
+        for (const auto& d : C.CallsOf("SetPixel"))
+            if (d.Args[1] == 0) xs.push_back(d.Args[0]);
+        ASSERT_GE(xs.size(), c.Dots.size()) << c.Axes.size();
+        for (size_t i = 0; i < c.Dots.size(); ++i) EXPECT_NEAR(xs[i], c.Dots[i], 1e-6) << c.Axes.size() << " " << i;
+        if (!c.LastAtEdge) {
+            EXPECT_EQ(xs.size(), c.Dots.size());
+        }
+    }
+    gGridDiv = 1;
+}
+
 TEST_F(TElementFixture, GridAxisLinesRunBetweenTheGuidesInTheirColours) {
     gGridExtent = {0, 0, 182000, 91000};
     gGridLegs = {};
