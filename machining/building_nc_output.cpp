@@ -63,11 +63,11 @@ private:
     std::string fFolder;
 };
 
-std::string MemberName(Integer OfsIndex, const TKakoData& Kako) {
+std::string MemberName(const BuildingModel& Building, Integer OfsIndex, const TKakoData& Kako) {
     if (!Kako.Name.empty()) return Kako.Name;
     std::string name;
-    const Integer id = MemberIdFromIndex(OfsIndex);
-    if (id > 0) GetMemberName(id, name);
+    const Integer id = MemberIdFromIndex(Building, OfsIndex);
+    if (id > 0) GetMemberName(Building, id, name);
     return name;
 }
 
@@ -107,7 +107,7 @@ TBuildingNcResult WriteBuildingNcOutput(const BuildingModel& Building, TNCSet& S
         } catch (const std::exception&) {
             reason = cBuildFailedReason;
         }
-        TNcMemberNote note{MemberName(item.OfsIndex, *kako), MachinedMemberLabel(item), reason};
+        TNcMemberNote note{MemberName(Building, item.OfsIndex, *kako), MachinedMemberLabel(item), reason};
         if (!reason.empty()) {
             result.Failed.push_back(std::move(note));
             continue;

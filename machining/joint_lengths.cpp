@@ -244,7 +244,7 @@ bool FindBeamAlongPartner(const BuildingModel& m, const TNCSet& Set, bool Under,
     const Double rest = Set.DropHousingMinRest;
     for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
         TBuzaiInfoRec x;
-        FillMemberInfo(OfsAddress(kBaseBeam, i), x);
+        FillMemberInfo(m, OfsAddress(kBaseBeam, i), x);
         if (x.OfsID == A.OfsID || x.OfsID == B.OfsID) continue;
         if (!Seg_Relation(B.P1, B.P2, x.P1, x.P2, 100, 0, 4)) continue;
         if (Under ? !EqualEps(x.ZTopS, B.ZBotS, 1e-4) : !EqualEps(x.ZBotS, B.ZTopS, 1e-4)) continue;

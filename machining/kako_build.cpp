@@ -33,10 +33,10 @@ bool Within1mm(double A, double B) { return LessEps(std::fabs(A - B), 100, 1e-4)
 
 }  // namespace
 
-void MakeGridName(const TPoint2D& P, TGridNameRec& G) {
+void MakeGridName(const BuildingModel& Building, const TPoint2D& P, TGridNameRec& G) {
     Byte xi = 0, yi = 0;
     std::string xn, yn;
-    GridAddressName(P, xi, yi, xn, 10, yn, 10);
+    GridAddressName(Building, P, xi, yi, xn, 10, yn, 10);
     G = TGridNameRec{};
     G.XIndex = xi;
     G.XName.set(xn);

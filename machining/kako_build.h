@@ -204,7 +204,7 @@ bool AngleIn135To315(double Angle);
 double BraceEndCutFigures(double A, double B, double D, double CY, double CX, std::array<double, 5>& Figures);
 
 // The grid address block of a plan point.
-void MakeGridName(const TPoint2D& P, TGridNameRec& G);
+void MakeGridName(const BuildingModel& Building, const TPoint2D& P, TGridNameRec& G);
 // Six section values of a bolt master row for a bolt kind (1 片引き, 2 and
 // 102 両引き, 4 メガネ, others the general bolt master); zeros when missing.
 void GetMastSectionData(Byte Kind, Integer Code, std::array<Double, 6>& S);

@@ -261,8 +261,8 @@ private:
             MakeRoofBoardKakoData(b, elementKind, r);
         }
         if (Kind == TLineKind::Joist || Kind == TLineKind::JoistLedger) {
-            MakeGridName(info.P1, k.StartGridName);
-            MakeGridName(info.P2, k.EndGridName);
+            MakeGridName(m, info.P1, k.StartGridName);
+            MakeGridName(m, info.P2, k.EndGridName);
         }
         if (Kind == TLineKind::Taru && elementKind == kKindTaru) k.Length2 = k.Length;
         if (Kind == TLineKind::Rosu && (elementKind == kKindSumigi || elementKind == kKindTanigi))
@@ -366,7 +366,7 @@ private:
         MakeFloorPanelKakoData(b, Record());
         TPoint2D ring[5];
         RectOutline(r.Layout1, r.Layout2, std::span<TPoint2D>(ring, 5), false);
-        for (int c = 0; c < 4; ++c) MakeGridName(ring[c], k.PanelGridName[c]);
+        for (int c = 0; c < 4; ++c) MakeGridName(m, ring[c], k.PanelGridName[c]);
         k.PanelCode = r.MatCode1;
     }
 
@@ -401,8 +401,8 @@ private:
             k.StockLength = k.Length + 2.0 * n;
         }
         k.Length2 = k.Length;
-        MakeGridName(k.StartPt, k.StartGridName);
-        MakeGridName(k.EndPt, k.EndGridName);
+        MakeGridName(m, k.StartPt, k.StartGridName);
+        MakeGridName(m, k.EndPt, k.EndGridName);
     }
 
     void WallFraming() {
@@ -427,8 +427,8 @@ private:
         // head fields set, as the summary of a failed build shows them.
         ReadView();
         b.MakeWallFramingKakoData(Record());
-        MakeGridName(k.StartPt, k.StartGridName);
-        MakeGridName(k.EndPt, k.EndGridName);
+        MakeGridName(m, k.StartPt, k.StartGridName);
+        MakeGridName(m, k.EndPt, k.EndGridName);
     }
 
     void RoofPanel() {

@@ -32,10 +32,10 @@ Integer NameNumber(const std::string& Name) {
 }
 
 // Index of the member's timber master row, -1 when none fits.
-Integer MasterIndexOfMember(Integer OfsIndex) {
+Integer MasterIndexOfMember(const BuildingModel& Building, Integer OfsIndex) {
     if (!gMastData) return -1;
     TBuzaiInfoRec info;
-    FillMemberInfo(OfsIndex, info);
+    FillMemberInfo(Building, OfsIndex, info);
     // The master rows are matched on the length in millimetres.
     if (info.Length == 0) {
         const bool post = info.Kind == kKindColumn || info.Kind == kKindTuka;
@@ -50,6 +50,7 @@ Integer MasterIndexOfMember(Integer OfsIndex) {
 }
 
 struct TScan {
+    const BuildingModel& Building;
     const TProcessKindSet& Kinds;
     std::vector<TMachinedMemberItem>& Items;
     std::vector<Byte>& Floors;
@@ -74,7 +75,7 @@ struct TScan {
         if (It.FromMaster && It.ProcessKind != cProcessNotMachined) {
             It.SortKey = 99999;
             It.HasMaster = 1;
-            It.MasterIndex = MasterIndexOfMember(It.OfsIndex);
+            It.MasterIndex = MasterIndexOfMember(Building, It.OfsIndex);
         }
     }
 };
@@ -271,7 +272,7 @@ Integer ListMachinedMembersOfKind(const BuildingModel& Building, uint8_t NcKind,
         items.reserve(capacity);
         floors.reserve(capacity);
     }
-    TScan scan{Kinds, items, floors};
+    TScan scan{Building, Kinds, items, floors};
     ScanModel(Building, scan);
 
     // Compaction, keeping the order.

@@ -49,7 +49,7 @@ void TModelMachining::MachiningLengths(const std::vector<Integer>& ofsIndexes, s
 }
 
 std::string TModelMachining::MachiningNameOf(Integer ofsId) {
-    const Integer index = ResolveMemberId(ofsId);
+    const Integer index = ResolveMemberId(fBuilding, ofsId);
     if (index <= 0) return "";
     for (int i = 0; i < fLabels.Count(); ++i)
         if (fLabels.Objects(i) == index) return fLabels[i];

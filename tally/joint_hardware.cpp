@@ -404,7 +404,7 @@ void TJointHardwareTakeOff::TakeOffPanelJointHardware(int Type, int SubKind, con
         double partnerSize = 0;
         if (j.Partner > 0) {
             TBuzaiInfoRec p{};
-            GetMemberInfo(j.Partner, p);
+            GetMemberInfo(fBuilding, j.Partner, p);
             partnerSize = p.H;
         }
         struct TSide {

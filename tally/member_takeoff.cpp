@@ -97,10 +97,10 @@ bool LineMember(int k) {
            k == 97 || k == 113 || k == 132;
 }
 
-std::string PointGrid(const TPoint2D& p) {
+std::string PointGrid(const BuildingModel& model, const TPoint2D& p) {
     Byte xi = 0, yi = 0;
     std::string x, y;
-    GridAddressName(p, xi, yi, x, 255, y, 255);
+    GridAddressName(model, p, xi, yi, x, 255, y, 255);
     return x + "," + y;
 }
 
@@ -108,7 +108,7 @@ std::string PointGrid(const TPoint2D& p) {
 // width, y when the panel runs the other way). The panel record holds no
 // length: the extent along its run (the depth) stands for it.
 void FloorPanelSize(const BuildingModel& model, Integer ofsId, TPreData& r) {
-    const int32_t i = ResolveMemberId(ofsId) - OfsBaseValue(kBaseFloor);
+    const int32_t i = ResolveMemberId(model, ofsId) - OfsBaseValue(kBaseFloor);
     const TFlplRec panel = model.Floors[i];
     const TFlplShapeRec shape = model.Floors.Par(i);
     const int n = std::clamp<int>(shape.PointCount, 0, 60);
@@ -298,7 +298,7 @@ void MakeMemberTally(const BuildingModel& Building, int ReportKind, bool WithHar
         std::function<void()> takeOff;
 
         if (e.Kind == kKindColumn || e.Kind == kKindTuka) {
-            r.GridText = PointGrid(info.RefPoint);
+            r.GridText = PointGrid(model, info.RefPoint);
             r.Length = machinedLength();
             r.Volume = r.Width * r.Height * r.Length;
             takeOff = [&] {
@@ -381,7 +381,7 @@ void MakeMemberTally(const BuildingModel& Building, int ReportKind, bool WithHar
             r.Floor = std::min(info.FloorS, info.FloorE);
             if (e.Kind == kKindMabashira || e.Kind == kKindIrisumiChosei || e.Kind == kKindKirizumaMabashira ||
                 e.Kind == kKindHodate) {
-                r.GridText = PointGrid(info.P1);
+                r.GridText = PointGrid(model, info.P1);
             } else {
                 std::string grid;
                 GridAddressOfSegment(info.P1, info.P2, "～", grid, 255);

@@ -272,7 +272,7 @@ void TKakoBuild::BuildBeamTaruCuts(const TPoint2D& P1, const TPoint2D& P2, std::
         const TTaruRec r = m.Taru[i];
         TPoint2D x{};
         if (Seg_Cross(P1, P2, r.P1, r.P2, x) == -1) continue;
-        const int32_t xi = FindTaru(r.ID);
+        const int32_t xi = FindTaru(m, r.ID);
         if (xi <= 0) continue;
         const TRosuExtRec ext = m.Taru.Par(xi);
         const int32_t count = std::clamp<int32_t>(Integer{ext.PointCount}, 0, 51);

@@ -52,7 +52,7 @@ bool Along(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P, double& Perp
     return true;
 }
 
-Integer IdOf(int Base, int32_t Index) { return MemberIdFromIndex(OfsAddress(Base, Index)); }
+Integer IdOf(const BuildingModel& m, int Base, int32_t Index) { return MemberIdFromIndex(m, OfsAddress(Base, Index)); }
 
 class TMemberJointBuild {
 public:
@@ -431,9 +431,9 @@ private:
         OutlineBox(PostReach(), lo, hi);
         std::vector<int32_t> near;
         m.PlanIndex().NearById(TPlanTable::Columns, lo, hi, near);
-        for (int32_t i : near) partners.push_back(IdOf(kBaseColumn, i));
+        for (int32_t i : near) partners.push_back(IdOf(m, kBaseColumn, i));
         m.PlanIndex().NearById(TPlanTable::Tuka, lo, hi, near);
-        for (int32_t i : near) partners.push_back(IdOf(kBaseTuka, i));
+        for (int32_t i : near) partners.push_back(IdOf(m, kBaseTuka, i));
         for (Integer v : partners) Post(v);
     }
 
@@ -757,7 +757,7 @@ private:
 
     void SnapFemaleEnd(TPoint2D& G, bool Forward) {
         TNearestGridAxes near;
-        NearestGridAxes(G, near);
+        NearestGridAxes(m, G, near);
         const Integer nx = m.AxisPosX.Count(), ny = m.AxisPosY.Count();
         if (k.AlongY == 1) {
             const Integer iy = near.YIndex;
@@ -822,8 +822,8 @@ private:
         else DecidedEnd(false, gs);
         if (b.Set.NcKind == 6 && FemaleSplice(k.EndJoint.Code)) SnapFemaleEnd(ge, true);
         else DecidedEnd(true, ge);
-        MakeGridName(gs, k.StartGridName);
-        MakeGridName(ge, k.EndGridName);
+        MakeGridName(m, gs, k.StartGridName);
+        MakeGridName(m, ge, k.EndGridName);
     }
 };
 
@@ -845,7 +845,7 @@ int TKakoBuild::FindOrAddMidJoint(Double Pos, Byte Face, const TPoint2D& Point) 
     if (n > Kako.MidJointCount) {
         ++Kako.MidJointCount;
         TMidJointRec& r = Kako.MidJoints[n];
-        MakeGridName(Point, r.GridName);
+        MakeGridName(Building, Point, r.GridName);
         r.Pos = Pos;
     }
     return n;

@@ -105,8 +105,8 @@ void TKakoBuild::MakeWallFramingKakoData(Integer Record) {
 
     // 2. Direction flag and the wall's grid names.
     Kako.WallReversed = AngleOutside45To225(Dir(refA, refB)) ? 1 : 0;
-    MakeGridName(refA, Kako.WallStartGridName);
-    MakeGridName(refB, Kako.WallEndGridName);
+    MakeGridName(m, refA, Kako.WallStartGridName);
+    MakeGridName(m, refB, Kako.WallEndGridName);
     if (Kako.WallReversed == 1) std::swap(Kako.WallStartGridName, Kako.WallEndGridName);
 
     // 3. End normalisation.
@@ -261,7 +261,7 @@ void TKakoBuild::MakeWallFramingKakoData(Integer Record) {
                 break;
             }
             TMidJointRec& mj = Kako.MidJoints[++Kako.MidJointCount];
-            MakeGridName(o.P1, mj.GridName);
+            MakeGridName(m, o.P1, mj.GridName);
             mj.Pos = RoundHalfUpInt(d);
             const size_t f = lower ? 2 : 3;
             TKanaRec joint{};

@@ -52,7 +52,7 @@ void TKakoBuild::BuildColumnFaceJoints(const TPoint2D& Point) {
     const TArikamaSet& dims = Set.GetArikamaSet(8);
     TPoint2D outline[5];
     PointMemberOutline(Point, std::span<TPoint2D>(outline, 5), Kako.Width, Kako.Height, Kako.Angle);
-    MakeGridName(Point, Kako.StartGridName);
+    MakeGridName(m, Point, Kako.StartGridName);
     Kako.EndGridName = Kako.StartGridName;
     if (!HasMode(0)) return;
 

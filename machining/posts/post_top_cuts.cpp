@@ -116,7 +116,7 @@ void TKakoBuild::BuildPostTopCuts(Byte TopCut, Double TopZ) {
         for (const TPoint2D& p : foot) top.AddPoint(p.X, p.Y, TopZ, 0);
         for (int32_t i = 1; i <= m.Taru.Count(); ++i) {
             const TTaruRec r = m.Taru[i];
-            const int32_t xi = FindTaru(r.ID);
+            const int32_t xi = FindTaru(m, r.ID);
             if (xi <= 0) continue;
             const TRosuExtRec ext = m.Taru.Par(xi);
             const std::vector<TPoint2D> ring = Ring(ext.Outline, Integer{ext.PointCount} - 1);
@@ -187,7 +187,7 @@ void TKakoBuild::BuildPostTopCuts(Byte TopCut, Double TopZ) {
         for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
             const TRosuRec r = m.Rosu[i];
             if (r.Kind != kKindSumigi && r.Kind != kKindTanigi) continue;
-            const int32_t xi = FindRosu(r.ID);
+            const int32_t xi = FindRosu(m, r.ID);
             if (xi <= 0) continue;
             const TRosuExtRec ext = m.Rosu.Par(xi);
             const std::vector<TPoint2D> ring = Ring(ext.Outline, Integer{ext.PointCount} - 1);

@@ -84,9 +84,9 @@ bool ReadMember(const BuildingModel& Building, const TMemberView& V, Byte Kind, 
     const TRosuExtRec* ext = nullptr;
     if (Kind == kKindTaru) {
         M.FaceNo = static_cast<Word>(V.FaceNo), M.Type = V.Method;
-        if (const int32_t i = FindTaru(V.RecordID); i > 0) ext = &m.Taru.Par(i);
+        if (const int32_t i = FindTaru(m, V.RecordID); i > 0) ext = &m.Taru.Par(i);
     } else {
-        if (const int32_t i = FindRosu(V.RecordID); i > 0) ext = &m.Rosu.Par(i);
+        if (const int32_t i = FindRosu(m, V.RecordID); i > 0) ext = &m.Rosu.Par(i);
     }
     if (ext) {
         const int32_t n = ext->PointCount;

@@ -123,7 +123,7 @@ void ForMembers(const BuildingModel& m, std::initializer_list<int> Bases, bool P
                                                   : m.Rosu.Count();
         for (int32_t i = 1; i <= count; ++i) {
             TBuzaiInfoRec info;
-            FillMemberInfo(OfsAddress(base, i), info);
+            FillMemberInfo(m, OfsAddress(base, i), info);
             if (base == kBaseRosu && info.Kind != kKindMunagi && info.Kind != kKindMoya) continue;
             if (Each(base, info)) return;
         }

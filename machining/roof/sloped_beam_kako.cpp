@@ -134,7 +134,7 @@ void TSlopedBeamBuild::Posts() {
         const int32_t count = base == kBaseColumn ? m.Columns.Count() : m.Tuka.Count();
         for (int32_t i = 1; i <= count; ++i) {
             TBuzaiInfoRec info;
-            FillMemberInfo(OfsAddress(base, i), info);
+            FillMemberInfo(m, OfsAddress(base, i), info);
             const TPoint2D centre = info.P1;
             std::array<TPoint2D, 5> foot{};
             PointMemberOutline(centre, foot, info.W, info.H, info.Angle);
@@ -155,7 +155,7 @@ void TSlopedBeamBuild::LineMembers() {
         const int32_t count = base == kBaseBeam ? m.Beams.Count() : m.Rosu.Count();
         for (int32_t i = 1; i <= count; ++i) {
             TBuzaiInfoRec info;
-            FillMemberInfo(OfsAddress(base, i), info);
+            FillMemberInfo(m, OfsAddress(base, i), info);
             const bool beam = base == kBaseBeam;
             if (!beam && info.Kind != kKindMunagi && info.Kind != kKindMoya) continue;
             const TPoint2D a = info.P1, c = info.P2;

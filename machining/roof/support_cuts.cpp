@@ -323,7 +323,7 @@ void BuildRoofMemberSupportCuts(TKakoBuild& b, bool Apply, Byte Kind, const TPoi
         }
         TPoint2D m{};
         if (!Pt_Near(seg.P1, seg.P2) && Seg_Cross(seg.P1, seg.P2, plan[0], plan[1], m) >= 0) {
-            MakeGridName(mark, s.MarkGridName);
+            MakeGridName(model, mark, s.MarkGridName);
             const double x = alongX(Pt_ProjectOnLine(Start, End, m));
             TPoint2D p1{}, p2{};
             const TPoint2D v0{x, markLevel}, v1{x, markLevel - 100000};

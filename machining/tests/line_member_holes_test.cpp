@@ -229,10 +229,10 @@ TEST_F(LineMemberHoles, EndNamesMoveToAMidJointNearTheEnd) {
     AddBeam(BeamRec({91000, 100000}, {91000, 5250}), 0, 0);
     AddBeam(BeamRec({300000, 100000}, {300000, 5250}), 0, 0);
     TGridNameRec atStart{}, atFirst{}, atEnd{}, atSecond{};
-    MakeGridName({0, 0}, atStart);
-    MakeGridName({91000, 0}, atFirst);
-    MakeGridName({400000, 0}, atEnd);
-    MakeGridName({300000, 0}, atSecond);
+    MakeGridName(Model(), {0, 0}, atStart);
+    MakeGridName(Model(), {91000, 0}, atFirst);
+    MakeGridName(Model(), {400000, 0}, atEnd);
+    MakeGridName(Model(), {300000, 0}, atSecond);
     ASSERT_NE(atStart.XName.str(), atFirst.XName.str());
     struct Case {
         double Reach;

@@ -80,8 +80,8 @@ TEST_F(PostSteps, LintelAgainstItsWallIsTurnedAndExtendedAtBothEnds) {
     EXPECT_NEAR(V(kako->EndPt.X), 200000, 1e-6);
     EXPECT_EQ(kako->WallReversed, 1);  // the wall's 0 is below 450
     TGridNameRec a{}, b{};
-    MakeGridName(w.P1, a);
-    MakeGridName(w.P2, b);
+    MakeGridName(Model(), w.P1, a);
+    MakeGridName(Model(), w.P2, b);
     EXPECT_EQ(std::memcmp(&kako->WallStartGridName, &b, sizeof b), 0);
     EXPECT_EQ(std::memcmp(&kako->WallEndGridName, &a, sizeof a), 0);
 }

@@ -569,7 +569,7 @@ void TOU002Writer::JointPointPatterns() {
                 const TPoint2D p = len > kTol ? TPoint2D{a.X + (b.X - a.X) * R.Pos / len, a.Y + (b.Y - a.Y) * R.Pos / len}
                                               : a;
                 TNearestGridAxes n;
-                NearestGridAxes(p, n);
+                NearestGridAxes(fBuilding, p, n);
                 if (n.XIndex > 0 && n.YIndex > 0 &&
                     std::hypot(n.XOffset, n.YOffset) < fBuilding.ModuleLength / 4 - kTol)
                     print = Joined20(R.GridName);

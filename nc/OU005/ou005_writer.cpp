@@ -362,9 +362,9 @@ int TOU005Writer::SideFlag(int Level, int Flag) const {
 void TOU005Writer::CollectMember(const TKakoData& K, int Number) {
     const int kind = nc_fields::MemberKind(K);
     fMarks = {};
-    if (K.MemberId > 0 && ResolveMemberId(K.MemberId) > 0) {
+    if (K.MemberId > 0 && ResolveMemberId(fBuilding, K.MemberId) > 0) {
         TBuzaiInfoRec info{};
-        GetMemberInfo(K.MemberId, info);
+        GetMemberInfo(fBuilding, K.MemberId, info);
         fMarks = tally_kako::FaceMarksOf(info, fVertical);
     }
     std::string species, grade;

@@ -605,8 +605,8 @@ void TOU006Writer::BeamGridMarks() {
     const TPoint2D s = nc_fields::StartPoint(K), e = nc_fields::EndPoint(K);
     const Extended angle = MemberLineAngle(s, e);
     TNearestGridAxes ns, ne;
-    NearestGridAxes(s, ns);
-    NearestGridAxes(e, ne);
+    NearestGridAxes(fBuilding, s, ns);
+    NearestGridAxes(fBuilding, e, ne);
     const BuildingModel& m = fBuilding;
     auto lines = [&](int dir, int32_t a, int32_t b, const std::string& base, bool prefix, double startC,
                      double endC) {
@@ -639,7 +639,7 @@ void TOU006Writer::BeamGridMarks() {
             const TPoint2D p = dir == 0 ? TPoint2D{midC, e.Y} : TPoint2D{e.X, midC};
             Byte xi = 0, yi = 0;
             std::string xn, yn;
-            GridAddressName(p, xi, yi, xn, 10, yn, 10);
+            GridAddressName(fBuilding, p, xi, yi, xn, 10, yn, 10);
             GridMarkAt(xn + yn, sc < ec - kTol ? midC - sc : sc - midC);
         }
     };

@@ -204,7 +204,7 @@ void TOU011Writer::AddRecord(int Kind, const std::vector<double>& V, const std::
             line = L(v(0)) + ",91,2";
             Byte xi = 0, yi = 0;
             std::string xn, yn;
-            if (GridAddressName(TPoint2D{v(1), v(2)}, xi, yi, xn, 40, yn, 40)) line += "," + xn + "," + yn;
+            if (GridAddressName(fBuilding, TPoint2D{v(1), v(2)}, xi, yi, xn, 40, yn, 40)) line += "," + xn + "," + yn;
             break;
         }
         case 8: {

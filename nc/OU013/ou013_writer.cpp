@@ -481,7 +481,7 @@ void TOU013Writer::HorizontalBody(TNCSet& Set, const TKakoData& K, double Cut, d
         // Grid lines crossed between the ends.
         const TPoint2D a = nc_fields::StartPoint(K), b = nc_fields::EndPoint(K);
         TNearestGridAxes na, nb;
-        NearestGridAxes(a, na);
+        NearestGridAxes(fBuilding, a, na);
         NearestGridAxes(b, nb);
         const double dx = b.X - a.X, dy = b.Y - a.Y;
         const bool alongX = std::fabs(dx) >= std::fabs(dy);
@@ -505,7 +505,7 @@ void TOU013Writer::HorizontalBody(TNCSet& Set, const TKakoData& K, double Cut, d
         for (const TPoint2D& p : points) {
             Byte xi = 0, yi = 0;
             std::string xn, yn;
-            GridAddressName(p, xi, yi, xn, 10, yn, 10);
+            GridAddressName(fBuilding, p, xi, yi, xn, 10, yn, 10);
             if ((xn + yn).empty() || xn + yn == startName || xn + yn == endName) continue;
             AddRecord(8, {Offset + dist(p)}, {xn, yn});
         }
