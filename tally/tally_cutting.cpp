@@ -100,7 +100,7 @@ int TallyTypeToPriceKind(int t) {
     return t >= 0 && t < cTallyTypes ? map[t] : -1;
 }
 
-void AssignStockLengths() {
+void AssignStockLengths(const BuildingModel& Building) {
     if (!gPreDataList) return;
     const int step = TallyRoundingStep();
     TList_PreData& list = *gPreDataList;
@@ -110,9 +110,9 @@ void AssignStockLengths() {
         int type = MemberTypeToTallyType(r.MemberType);
         if (type < 0) continue;
         // A member the model no longer holds has no section to match.
-        if (ResolveMemberId(r.MasterIndex) < 1) continue;
+        if (ResolveMemberId(Building, r.MasterIndex) < 1) continue;
         TBuzaiInfoRec info{};
-        GetMemberInfo(r.MasterIndex, info);
+        GetMemberInfo(Building, r.MasterIndex, info);
         int m = FindMasterData(type, info.MatCode1, info.MatCode2, info.MatCode3, -1);
         if (m < 0) continue;
         r.MasterIndex = m;

@@ -9,6 +9,8 @@
 #include "platform/progress.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 constexpr int cMaxStockCandidates = 30;
 constexpr int cMaxPiecesPerStock = 10;
 
@@ -23,7 +25,7 @@ int TallyTypeToPriceKind(int TallyType);
 
 // Records handed in by the NC writer carry their member identifier in
 // MasterIndex: each is matched to its stock master, or deleted.
-void AssignStockLengths();
+void AssignStockLengths(const BuildingModel& Building);
 // Category, member type, storey ascending, rounded length descending.
 void SortPreData();
 

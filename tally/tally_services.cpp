@@ -2,6 +2,7 @@
 
 #include "core/program_paths.h"
 #include "model/services/edit_services.h"
+#include "model/tables/building_model.h"
 #include "platform/files.h"
 #include "platform/text_field.h"
 #include "tally/tally_cutting.h"
@@ -42,7 +43,7 @@ std::string TallyMachiningNumber(Integer OfsId) {
 bool RunTallyForNcOutput() {
     ITallyForms& forms = TallyForms();
     if (!forms.ShowStockDialogForNc()) return false;
-    AssignStockLengths();
+    AssignStockLengths(Model());
     SortPreData();
     MakeKidori(1, gTallyPriceUser, 0);
     MakeKibiroi(ReportKinds({1, 18}), 2, 0);

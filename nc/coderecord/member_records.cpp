@@ -101,7 +101,7 @@ std::string TCodeRecordMember::CrossOffset(int Face, double X, bool Exact) const
 
 double TCodeRecordMember::SectionDepthOf(int OfsId) const {
     TBuzaiInfoRec info{};
-    GetMemberInfo(OfsId, info);
+    GetMemberInfo(fWriter.Building(), OfsId, info);
     return info.H;
 }
 
@@ -135,7 +135,7 @@ void TCodeRecordMember::BuildEndJointRecord(int End) {
     const TMachineIni& ini = Ini();
     const TKanaRec J = End == 0 ? fKako.StartJoint : fKako.EndJoint;
     TBuzaiInfoRec partner{};
-    GetMemberInfo(nc_fields::KanaMember(J), partner);
+    GetMemberInfo(fWriter.Building(), nc_fields::KanaMember(J), partner);
     const double W = partner.W, D = partner.H;
     InitNcParam(0, "", "");
     std::string face = fVertical ? (End == 0 ? ini.MarkColmFoot : ini.MarkColmHead) : (End == 0 ? ini.MarkStart : ini.MarkEnd);

@@ -28,19 +28,19 @@ constexpr double cPi = 3.14159265358979323846;
 
 bool IsSloped(const TKakoData& K) { return hf::Kind(K) == 11; }
 
-std::string GridText(const TPoint2D& P) {
+std::string GridText(const BuildingModel& Building, const TPoint2D& P) {
     Byte xi = 0, yi = 0;
     std::string x, y;
-    GridAddressName(P, xi, yi, x, 255, y, 255);
+    GridAddressName(Building, P, xi, yi, x, 255, y, 255);
     return x + y;
 }
 
 double Sign(double X) { return X > 0 ? 1 : X < 0 ? -1 : 0; }
 
 // The second section value the model keeps for a member (its depth).
-double PartnerDepth(Integer OfsId) {
+double PartnerDepth(const BuildingModel& Building, Integer OfsId) {
     TBuzaiInfoRec info{};
-    GetMemberInfo(OfsId, info);
+    GetMemberInfo(Building, OfsId, info);
     return info.H;
 }
 
@@ -59,7 +59,8 @@ int HouseCodeNumber(const std::string& Code) {
     return n;
 }
 
-TOU007Writer::TOU007Writer(THundeggerClock Clock) : fClock(std::move(Clock)) {}
+TOU007Writer::TOU007Writer(const BuildingModel& Building, THundeggerClock Clock)
+    : fBuilding(Building), fClock(std::move(Clock)) {}
 
 void TOU007Writer::Put(int Selector, std::vector<int> Ints, std::vector<double> Reals, std::vector<std::string> Strs) {
     fFile->WriteProcessing(Selector, std::move(Ints), std::move(Reals), std::move(Strs));
@@ -225,8 +226,8 @@ void TOU007Writer::AddColumnPrintMarks(const TKakoData& Kako, int Direction, int
         Put(4, {2, a, b, Direction, Rotation, 3}, {x, 0, 0, 0, L}, {text});
     };
     if (fEnv.ColumnNoCheck()) mark(0, 10, L - fEnv.ColumnNoPos(), hf::MemberNumber(Kako));
-    if (fEnv.HeadGridCheck()) mark(10, 0, fEnv.HeadGridPos(), GridText(hf::StartPoint(Kako)));
-    if (fEnv.FootGridCheck()) mark(10, 10, L - fEnv.FootGridPos(), GridText(hf::StartPoint(Kako)));
+    if (fEnv.HeadGridCheck()) mark(10, 0, fEnv.HeadGridPos(), GridText(fBuilding, hf::StartPoint(Kako)));
+    if (fEnv.FootGridCheck()) mark(10, 10, L - fEnv.FootGridPos(), GridText(fBuilding, hf::StartPoint(Kako)));
 }
 
 void TOU007Writer::AddBeamPrintMarks(const TKakoData& Kako, int Direction, int Rotation) {
@@ -236,8 +237,8 @@ void TOU007Writer::AddBeamPrintMarks(const TKakoData& Kako, int Direction, int R
         Put(4, {4, a, b, Direction, Rotation, face}, {x, 0, 0, 0, L}, {text});
     };
     if (fEnv.BeamNoCheck()) mark(0, 10, L - fEnv.BeamNoPos(), hf::MemberNumber(Kako));
-    if (fEnv.StartGridCheck()) mark(10, 0, fEnv.StartGridPos(), GridText(hf::StartPoint(Kako)));
-    if (fEnv.EndGridCheck()) mark(10, 10, L - fEnv.EndGridPos(), GridText(hf::EndPoint(Kako)));
+    if (fEnv.StartGridCheck()) mark(10, 0, fEnv.StartGridPos(), GridText(fBuilding, hf::StartPoint(Kako)));
+    if (fEnv.EndGridCheck()) mark(10, 10, L - fEnv.EndGridPos(), GridText(fBuilding, hf::EndPoint(Kako)));
 }
 
 // ------------------------------------------------------ end hardware
@@ -258,7 +259,7 @@ void TOU007Writer::AddEndHardware(const TKakoData& Kako, int End, const TKanaRec
         if (End == 1) {
             if (hf::KanaValue(J, 1) == 1.0) {
                 d = m.GetInt(2) / 10.0;
-                if (EqualEps(m.GetInt(3), 4, cTol)) d -= PartnerDepth(hf::KanaMember(J)) / 100;
+                if (EqualEps(m.GetInt(3), 4, cTol)) d -= PartnerDepth(fBuilding, hf::KanaMember(J)) / 100;
             }
             d -= hf::KanaExtra(J, 2) / 100;
         } else {

@@ -42,7 +42,7 @@ int Deg10(double Radians);
 
 class TOU007Writer : public INcWriter {
 public:
-    explicit TOU007Writer(THundeggerClock Clock = {});
+    explicit TOU007Writer(const BuildingModel& Building, THundeggerClock Clock = {});
     void PrepareNcOutput(TNCSet& Set) override;
     bool CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet& ErrorEnv, TKakoData& Kako,
                           void* Extra) override;
@@ -88,6 +88,7 @@ protected:
 
     void Put(int Selector, std::vector<int> Ints, std::vector<double> Reals, std::vector<std::string> Strs = {});
 
+    const BuildingModel& fBuilding;
     THundeggerClock fClock;
     std::unique_ptr<THundegger> fFile;
     TEnvData fEnv;

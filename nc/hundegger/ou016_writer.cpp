@@ -128,7 +128,8 @@ void TOU016Writer::AddHole(const std::vector<int>& I, const std::vector<double>&
 
 // ------------------------------------------------------- model answers
 
-bool TOU016Writer::IsMemberAtPartnerEnd(Integer Id, Integer Partner, double PartnerHeight, double OwnHeight) {
+bool TOU016Writer::IsMemberAtPartnerEnd(Integer Id, Integer Partner, double PartnerHeight,
+                                        double OwnHeight) const {
     if (!LessEps(PartnerHeight, OwnHeight, cTol)) return false;
     TStringList ends;
     ListMemberEnds(Partner, ends);
@@ -138,7 +139,7 @@ bool TOU016Writer::IsMemberAtPartnerEnd(Integer Id, Integer Partner, double Part
         ListMemberEndPartners(static_cast<Integer>(ends.Objects(i)), partners, true);
         for (int k = 0; k < partners.Count(); ++k) {
             TBuzaiInfoRec info{};
-            FillMemberInfo(static_cast<Integer>(partners.Objects(k)), info);
+            FillMemberInfo(fBuilding, static_cast<Integer>(partners.Objects(k)), info);
             if (info.OfsID == Id) return true;
         }
     }
@@ -195,7 +196,7 @@ void TOU016Writer::AddEndProcessings(const TNCSet& Set, const TKakoData& Kako, i
     }
     const double L = hf::MachiningLength(Kako), W = hf::MemberWidth(Kako), H = hf::MemberDepth(Kako);
     TBuzaiInfoRec partner{};
-    GetMemberInfo(hf::KanaMember(J), partner);
+    GetMemberInfo(fBuilding, hf::KanaMember(J), partner);
     const double PW = partner.W, PH = partner.H;
     int s = fVertical ? (E == 1 ? 1 : -1) : (E == 1 ? -2 : 2);
     double p = fVertical ? (E == 1 ? 0 : L) : (E == 1 ? L : 0);
@@ -352,7 +353,7 @@ void TOU016Writer::AddSlopedEndProcessings(const TNCSet& Set, const TKakoData& K
     }
     const double L = hf::MachiningLength(Kako), W = hf::MemberWidth(Kako), H = hf::MemberDepth(Kako);
     TBuzaiInfoRec partner{};
-    GetMemberInfo(hf::KanaMember(J), partner);
+    GetMemberInfo(fBuilding, hf::KanaMember(J), partner);
     const double PW = partner.W, PH = partner.H;
     const int s = E == 1 ? -2 : 2;
     double p = E == 1 ? L : 0;
@@ -496,7 +497,7 @@ void TOU016Writer::AddMidProcessings16(const TNCSet& Set, const TKakoData& Kako,
                 }
                 case 19: {
                     TBuzaiInfoRec M{};
-                    GetMemberInfo(FaceJointMember(J), M);
+                    GetMemberInfo(fBuilding, FaceJointMember(J), M);
                     const bool slopedPartner = GetMemberKind(M.OfsID) == kKindNoboriBari;
                     if (fVertical && slopedPartner) break;
                     dims(3);
@@ -673,6 +674,6 @@ void TOU016Writer::AddMidProcessings16(const TNCSet& Set, const TKakoData& Kako,
 }  // namespace nc_hundegger
 
 void RegisterHundeggerWriters() {
-    RegisterNcWriter("OU007", [](const BuildingModel&) { return std::make_unique<nc_hundegger::TOU007Writer>(); });
-    RegisterNcWriter("OU016", [](const BuildingModel&) { return std::make_unique<nc_hundegger::TOU016Writer>(); });
+    RegisterNcWriter("OU007", [](const BuildingModel& B) { return std::make_unique<nc_hundegger::TOU007Writer>(B); });
+    RegisterNcWriter("OU016", [](const BuildingModel& B) { return std::make_unique<nc_hundegger::TOU016Writer>(B); });
 }

@@ -24,7 +24,7 @@ public:
 
     // True when the member Id meets, at one of its ends, a column that
     // carries Partner, and Partner is clearly shallower than the member.
-    static bool IsMemberAtPartnerEnd(Integer Id, Integer Partner, double PartnerHeight, double OwnHeight);
+    bool IsMemberAtPartnerEnd(Integer Id, Integer Partner, double PartnerHeight, double OwnHeight) const;
     static int EndOffsetSide(bool IsFarEnd, const TKanaRec& Rec);
     // Rise per 10 of run; false (nothing to write) for a member without plan length.
     static bool SlopeOfMember(const TBuzaiInfoRec& Info, double& Rise, double& Run);

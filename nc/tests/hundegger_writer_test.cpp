@@ -99,7 +99,7 @@ TEST_F(HundeggerWriter, SquareCutsAndClosingRecordByMemberKind) {
     for (const auto& c : cases) {
         TKakoBuilder b;
         Beam(b).KakoKind = static_cast<Byte>(c.Kind);
-        TOU007Writer w(clock);
+        TOU007Writer w(Model(), clock);
         const auto lines = Run(w, b.Get(), c.Vertical);
         ASSERT_GE(lines.size(), 3u);
         EXPECT_EQ(Code(lines[0]), "0100");
@@ -120,7 +120,7 @@ TEST_F(HundeggerWriter, HouseCodeMustNameTheFile) {
     EXPECT_EQ(HouseCodeNumber("99999"), 99999);
     for (const char* bad : {"", "123456", "12a", "-1", "１２"}) EXPECT_EQ(HouseCodeNumber(bad), -1) << bad;
     SetOwner("A-12", "担当");
-    TOU007Writer w(clock);
+    TOU007Writer w(Model(), clock);
     EXPECT_THROW(w.PrepareNcOutput(*set), EConvertError);
     EXPECT_EQ(w.File(), nullptr);
     std::string path = folder.Path();
@@ -131,7 +131,7 @@ TEST_F(HundeggerWriter, HouseCodeMustNameTheFile) {
 
 TEST_F(HundeggerWriter, RunSavesOneBvnFileNamedByTheHouseCode) {
     TKakoBuilder b;
-    TOU007Writer w(clock);
+    TOU007Writer w(Model(), clock);
     Run(w, Beam(b));
     std::string path = folder.Path();
     w.WriteNcFiles(*set, path, 1);
@@ -149,7 +149,7 @@ TEST_F(HundeggerWriter, ShortMembersTakeTheUnderLengthPrintSettings) {
     } cases[] = {{300000, 4000}, {300000 - 0.5e-2, 4000}, {299900, 3000}};
     for (const auto& c : cases) {
         TKakoBuilder b;
-        TOU007Writer w(clock);
+        TOU007Writer w(Model(), clock);
         const auto marks = WithCode(Run(w, Beam(b, c.Length)), "0601");
         ASSERT_EQ(marks.size(), 1u) << c.Length;
         // Mirrored from the far end: L - (L - distance).
@@ -169,7 +169,7 @@ TEST_F(HundeggerWriter, TenonShiftAndFaceValueByCode) {
         TKakoBuilder b;
         TKakoData& k = Beam(b);
         k.StartJoint.Code = static_cast<Byte>(c.Code);
-        TOU016Writer w(clock);
+        TOU016Writer w(Model(), clock);
         const auto lines = Run(w, k);
         const auto tenon = WithCode(lines, c.Proc);
         ASSERT_EQ(tenon.size(), 1u) << c.Code;
@@ -191,7 +191,7 @@ TEST_F(HundeggerWriter, RafterFootCutLengthFollowsThePitch) {
         k.KakoKind = 11;
         k.PitchRatio = c.Slope;
         k.StartJoint.Code = 61;
-        TOU016Writer w(clock);
+        TOU016Writer w(Model(), clock);
         const auto cuts = WithCode(Run(w, k), "0500");
         ASSERT_EQ(cuts.size(), 1u) << c.Slope;
         EXPECT_EQ(Param(cuts[0], 6), c.T);
@@ -203,7 +203,7 @@ TEST_F(HundeggerWriter, RafterFootCutLengthFollowsThePitch) {
     TKakoData& k = Beam(b);
     k.KakoKind = 11;
     k.StartJoint.Code = 61;
-    TOU016Writer w(clock);
+    TOU016Writer w(Model(), clock);
     const auto lines = Run(w, k);
     EXPECT_TRUE(WithCode(lines, "0500").empty());
     EXPECT_EQ(WithCode(lines, "3344").size(), 1u);
@@ -224,7 +224,7 @@ TEST_F(HundeggerWriter, SlopedBeamEndAngleTakesItsSupplement) {
         k.SlopedBlock.SideOutline[1] = {100000, 0};
         k.SlopedBlock.SideOutline[2] = {100000, 10000};
         k.SlopedBlock.SideOutline[3] = {tops[i] * 100, 10000};
-        TOU016Writer w(clock);
+        TOU016Writer w(Model(), clock);
         const auto housing = WithCode(Run(w, k), "0500");
         ASSERT_EQ(housing.size(), 1u);
         EXPECT_EQ(Param(housing[0], 4), expected[i]);
@@ -273,7 +273,7 @@ TEST_F(HundeggerWriter, ZaiLongShiftsPositionsButNotStrutSeats) {
         seat->PartnerWidth = 9000;
         seat->NotchDepth = 2000;
         set->MachineIni->ZaiLong = static_cast<uint8_t>(ZaiLong);
-        TOU016Writer w(clock);
+        TOU016Writer w(Model(), clock);
         return Run(w, k);
     };
     const auto plain = lines(0), shifted = lines(1);
@@ -312,7 +312,7 @@ TEST_F(HundeggerWriter, WhichHolesAreDrilledAlongABeam) {
     through.Z = 3000;
     through.Z2 = 7000;
     k.Holes[2] = through;
-    TOU016Writer w(clock);
+    TOU016Writer w(Model(), clock);
     const auto holes = WithCode(Run(w, k), "0400");
     ASSERT_EQ(holes.size(), 2u);
     EXPECT_EQ(Param(holes[0], 1), 18000);
@@ -342,7 +342,7 @@ TEST_F(HundeggerWriter, SlopedBeamHardwareAtTheStartTakesTheFullTurnLessItsAngle
         k.StartJoint.Code = 1;
         k.StartJoint.Values.set(0, 7);
         std::unique_ptr<TOU007Writer> w =
-            kind == 7 ? std::make_unique<TOU007Writer>(clock) : std::make_unique<TOU016Writer>(clock);
+            kind == 7 ? std::make_unique<TOU007Writer>(Model(), clock) : std::make_unique<TOU016Writer>(Model(), clock);
         const auto lines = Run(*w, k);
         const auto slit = WithCode(lines, "0320");
         ASSERT_EQ(slit.size(), 1u) << kind;
@@ -368,7 +368,7 @@ TEST_F(HundeggerWriter, BeamHardwareAtBothEndsHoldsBackOneStartRecord) {
         j->Code = 1;
         j->Values.set(0, 8);
     }
-    TOU007Writer w(clock);
+    TOU007Writer w(Model(), clock);
     const auto lines = Run(w, k);
     gMastBeamMetal.swap(saved);
     const auto holes = WithCode(lines, "0400");
@@ -407,7 +407,7 @@ TEST_F(HundeggerWriter, BoltSlotsAcrossABeamEndByPartnerCode) {
         // Entries 2 to 5 are never used.
         k.EndShikuEnd.InUse.set(3, 1);
         k.EndShikuEnd.BoltKind.set(3, 2);
-        TOU016Writer w(clock);
+        TOU016Writer w(Model(), clock);
         const auto lines = Run(w, k);
         const auto slots = WithCode(lines, "0305"), holes = WithCode(lines, "0401");
         ASSERT_EQ(slots.size(), c.Records) << c.Bolt;
@@ -463,7 +463,7 @@ TEST_F(HundeggerWriter, ColumnBoltsOfFacesZeroAndTwoComeFirst) {
         h.X = 10000.0 * (i + 1);
         k.Holes[i + 1] = h;
     }
-    TOU007Writer w(clock);
+    TOU007Writer w(Model(), clock);
     const auto holes = WithCode(Run(w, k, true), "0400");
     ASSERT_EQ(holes.size(), 5u);
     // Measured from the head: L - X, in tenths.
@@ -488,7 +488,7 @@ TEST_F(HundeggerWriter, JointsAlongTheMemberByCode) {
         j.FaceJoint.set(static_cast<size_t>(Face), r);
         j.PartnerWidth.set(static_cast<size_t>(Face), 10500);
         j.PartnerDepth.set(static_cast<size_t>(Face), 12000);  // deeper than this beam
-        TOU016Writer w(clock);
+        TOU016Writer w(Model(), clock);
         return Run(w, k, Vertical);
     };
     // Mortises: 21 moves 12.5 mm toward the start, 22 toward the far end
@@ -514,7 +514,7 @@ TEST_F(HundeggerWriter, GooseneckJointsAtABeamEnd) {
         TKakoBuilder b;
         TKakoData& k = Beam(b);
         k.EndJoint.Code = static_cast<Byte>(code);
-        TOU016Writer w(clock);
+        TOU016Writer w(Model(), clock);
         const auto lines = Run(w, k);
         const auto joint = WithCode(lines, code == 5 ? "1710" : "1714");
         ASSERT_EQ(joint.size(), 1u) << code;

@@ -163,7 +163,7 @@ TEST_F(NcColumnTop, HundeggerColumnTopCut) {
     auto hs = NcTestSettings(folder.Path(), 16);
     hs->GetArikamaSet(8).SetOtherValue(23, 1500);
     const auto cut = [&] {
-        nc_hundegger::TOU016Writer w([] { return nc_hundegger::TCivilDate{2000, 1, 1}; });
+        nc_hundegger::TOU016Writer w(Model(), [] { return nc_hundegger::TCivilDate{2000, 1, 1}; });
         w.PrepareNcOutput(*hs);
         w.CollectNcMembers(*hs, true, env, *k, nullptr);
         std::vector<std::string> cuts;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/numeric_helpers.h"
+#include "model/tables/building_model.h"
 #include "tally/tally_cutting.h"
 #include "tally/tally_settings.h"
 #include "tally/tests/tally_fixture.h"
@@ -173,7 +174,7 @@ TEST_F(CuttingTest, AssignmentDropsLinesWithoutTallyTypeOrMember) {
     gPreDataList->AddCopy(r);
     r.MemberType = 0;  // a column the model does not hold
     gPreDataList->AddCopy(r);
-    AssignStockLengths();
+    AssignStockLengths(Model());
     EXPECT_EQ(gPreDataList->Count(), 0);
 }
 
