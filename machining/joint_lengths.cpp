@@ -53,14 +53,6 @@ Byte RotateTenonCode(Byte Code) {
     }
 }
 
-Integer FindMemberOfKanaRec(const TKanaRec& Rec) {
-    TKanaRec copy = Rec;
-    Integer member = 0;
-    Byte atEnd = 0;
-    FindMemberByJointNo(copy.JointNo, member, atEnd);
-    return member;
-}
-
 namespace {
 
 // Dimension values are numbered from 1 in the rules.
@@ -77,7 +69,7 @@ int MetalMakerType() { return gMetalMaker ? gMetalMaker->Kind : 0; }
 
 }  // namespace
 
-void GetKanaJointLength(const TNCSet& Set, Byte KakoKind, Double Width, Double Height, const TKanaRec& Joint,
+void GetKanaJointLength(const BuildingModel& Building, const TNCSet& Set, Byte KakoKind, Double Width, Double Height, const TKanaRec& Joint,
                         Double CutAngle, Double& JointLength, Double& JointOffset) {
     JointLength = 0;
     JointOffset = 0;
@@ -164,7 +156,7 @@ void GetKanaJointLength(const TNCSet& Set, Byte KakoKind, Double Width, Double H
             bool found = gMastBeamMetal && gMastBeamMetal->GetIntOfCode(12, v, Joint.Values[0]);
             const int type = MetalMakerType();
             if (type == 1) {
-                if (member > 0 && GetMemberKind(member) == kKindSill && found && (v == 13 || v == 15)) {
+                if (member > 0 && GetMemberKind(Building, member) == kKindSill && found && (v == 13 || v == 15)) {
                     Double pw = 0, pd = 0;
                     GetMemberSection(Joint.Partner, pw, pd);
                     JointLength = DivTol(pw, 2, 1e-11) - 950;

@@ -16,9 +16,6 @@ class TNCSet;
 int AngleToQuadrant(double Angle);
 // The tenon code of a member turned by 90 degrees.
 Byte RotateTenonCode(Byte Code);
-// OfsID of the member whose start or end joint is the record; 0 or less
-// when none.
-Integer FindMemberOfKanaRec(const TKanaRec& Rec);
 
 // True when a member face A and a sloping face B meet over a band of the
 // given width on A's side: the common part of A, B and the band has a plan
@@ -27,7 +24,7 @@ bool FacesMeetInBand(const TList_Point3D& A, const TList_Point3D& B, Double Band
 
 // How long the joint makes the member end, and its offset. CutAngle is the
 // end's cut angle in radians.
-void GetKanaJointLength(const TNCSet& Set, Byte KakoKind, Double Width, Double Height, const TKanaRec& Joint,
+void GetKanaJointLength(const BuildingModel& Building, const TNCSet& Set, Byte KakoKind, Double Width, Double Height, const TKanaRec& Joint,
                         Double CutAngle, Double& JointLength, Double& JointOffset);
 
 // Height of an APS joint of a kind (0..6) and member size; 85 mm when the

@@ -50,8 +50,7 @@ bool SameHost(const TTenonHostItem& A, const TTenonHostItem& B) {
 // Sills, sleepers, beams, then ridges and purlins, each in table order:
 // those the plan index finds near the box, which are all whose line or
 // outline can reach into it.
-std::vector<TTenonHostItem> BuildHostList(Byte End, const TPoint2D& Lo, const TPoint2D& Hi) {
-    const BuildingModel& m = Model();
+std::vector<TTenonHostItem> BuildHostList(const BuildingModel& m, Byte End, const TPoint2D& Lo, const TPoint2D& Hi) {
     std::vector<TTenonHostItem> list;
     auto add = [&](TPlanTable table, int32_t pos, Integer id, Byte level, double offset, double width, double depth,
                    double top, const TPoint2D& a, const TPoint2D& b) {
@@ -102,8 +101,8 @@ std::vector<TTenonHostItem> BuildHostList(Byte End, const TPoint2D& Lo, const TP
 // The hosts whose outline can hold P: the outline keeps within half the
 // width of the line, and the point tests answer "outside" for a point more
 // than 1,000 units beyond the outline's box.
-std::vector<TTenonHostItem> HostsAround(Byte End, const TPoint2D& P, double Reach) {
-    return BuildHostList(End, {P.X - Reach, P.Y - Reach}, {P.X + Reach, P.Y + Reach});
+std::vector<TTenonHostItem> HostsAround(const BuildingModel& m, Byte End, const TPoint2D& P, double Reach) {
+    return BuildHostList(m, End, {P.X - Reach, P.Y - Reach}, {P.X + Reach, P.Y + Reach});
 }
 
 std::array<TPoint2D, 5> HostOutline(const TTenonHostItem& E) {
@@ -155,23 +154,24 @@ double LargerSide(Integer Id) {
     return std::max<double>(w, d);
 }
 
-bool DecideOnHorizontal(Integer MemberId, Byte End, const TPoint2D& Centre, const TMetalPlaceSettings& Settings,
-                        const TMetalMaker& Maker, double Shift, double H, TShikuWorkRec& W, bool PartnerOnly) {
+bool DecideOnHorizontal(const BuildingModel& m, Integer MemberId, Byte End, const TPoint2D& Centre,
+                        const TMetalPlaceSettings& Settings, const TMetalMaker& Maker, double Shift, double H,
+                        TShikuWorkRec& W, bool PartnerOnly) {
     // The index reaches past every host's outline, so the point alone finds them.
-    for (const TTenonHostItem& e : HostsAround(End, Centre, 0)) {
+    for (const TTenonHostItem& e : HostsAround(m, End, Centre, 0)) {
         if (!Val_Differ10(e.ContactHeight, H)) continue;
         const auto outline = HostOutline(e);
         if (!StrictlyInside(Centre, outline)) continue;
         W.MemberID = e.HostId;
         if (PartnerOnly) return true;
         TBuzaiInfoRec info;
-        GetMemberInfo(MemberId, info);
+        GetMemberInfo(m, MemberId, info);
         const Integer cat = GetMemberCategory(MemberId);
         const int s = ColumnSituation(cat, info.SubType, End);
         W.JointCode = ReadJointRule(Maker, GetMemberCategory(e.HostId), cat, s);
         if (W.JointCode >= 20 && W.JointCode <= 25 && FlatTenonVariants(Maker))
             W.JointCode = ShiftedFlatTenon(e, Centre, Shift);
-        if (GetMemberKind(W.MemberID) == kKindSill && LessEqEps(ReadJointLength("土台貫通ホゾ", "0"), W.DimC, kEps))
+        if (GetMemberKind(m, W.MemberID) == kKindSill && LessEqEps(ReadJointLength("土台貫通ホゾ", "0"), W.DimC, kEps))
             W.SubType = 1;
         const TPoint2D f = Pt_ProjectOnLine(e.LineStart, e.LineEnd, Centre);
         if (Settings.TenonCentrePos != 0) return true;
@@ -187,7 +187,7 @@ bool DecideOnHorizontal(Integer MemberId, Byte End, const TPoint2D& Centre, cons
         const double reach = std::fabs(e.HostWidth) / 2 + 1000;
         const TPoint2D lo{std::min(e.LineStart.X, e.LineEnd.X) - reach, std::min(e.LineStart.Y, e.LineEnd.Y) - reach};
         const TPoint2D hi{std::max(e.LineStart.X, e.LineEnd.X) + reach, std::max(e.LineStart.Y, e.LineEnd.Y) + reach};
-        for (const TTenonHostItem& j : BuildHostList(End, lo, hi)) {
+        for (const TTenonHostItem& j : BuildHostList(m, End, lo, hi)) {
             if (SameHost(j, e)) continue;
             if (!InsideOrOn(j.LineStart, outline) && !InsideOrOn(j.LineEnd, outline)) continue;
             if (!Range_Relation(8, j.TopHeight, j.HostDepth, e.TopHeight, e.HostDepth, 0)) continue;
@@ -206,9 +206,8 @@ bool DecideOnHorizontal(Integer MemberId, Byte End, const TPoint2D& Centre, cons
     return false;
 }
 
-bool DecideUnderHip(Integer MemberId, const TPoint2D& Centre, const TMetalMaker& Maker, double H, TShikuWorkRec& W,
-                    bool PartnerOnly) {
-    const BuildingModel& m = Model();
+bool DecideUnderHip(const BuildingModel& m, Integer MemberId, const TPoint2D& Centre, const TMetalMaker& Maker,
+                    double H, TShikuWorkRec& W, bool PartnerOnly) {
     // A hip or valley holds the centre only within its outline: the index
     // finds every one that can.
     std::vector<int32_t> near;
@@ -237,20 +236,25 @@ bool DecideUnderHip(Integer MemberId, const TPoint2D& Centre, const TMetalMaker&
     return false;
 }
 
-double ColumnFootHeight(const TColmRec& C) { return Model().LevelHeight(C.FloorLo) + C.Z1; }
-double ColumnHeadHeight(const TColmRec& C) { return Model().LevelHeight(C.FloorHi) + C.Z2; }
+double ColumnFootHeight(const BuildingModel& m, const TColmRec& C) { return m.LevelHeight(C.FloorLo) + C.Z1; }
+double ColumnHeadHeight(const BuildingModel& m, const TColmRec& C) { return m.LevelHeight(C.FloorHi) + C.Z2; }
 
 }  // namespace
 
 void ReadTenonSettings(Integer MemberId, Byte End, double& TenonLength, double& ShiftDistance) {
+    ReadTenonSettings(Model(), MemberId, End, TenonLength, ShiftDistance);
+}
+
+void ReadTenonSettings(const BuildingModel& building, Integer MemberId, Byte End, double& TenonLength,
+                       double& ShiftDistance) {
     const std::string suffix = End == 1 ? "柱頭" : "柱脚";
     const char* def = End == 1 ? "60" : "45";
-    const Integer pos = ResolveMemberId(MemberId);
+    const Integer pos = ResolveMemberId(building, MemberId);
     const int base = pos >= 1 ? OfsBaseOf(pos) : -1;
     std::string kind;
     if (base == kBaseColumn) {
         TBuzaiInfoRec info;
-        GetMemberInfo(MemberId, info);
+        GetMemberInfo(building, MemberId, info);
         kind = info.SubType == 0 ? "通し柱ホゾ" : "管柱ホゾ";
     } else if (base == kBaseTuka) {
         kind = "小屋束ホゾ";
@@ -261,7 +265,11 @@ void ReadTenonSettings(Integer MemberId, Byte End, double& TenonLength, double& 
 
 bool FindColumnOrStrutAt(const TPoint2D& Point, Byte Mode, Byte Level, double Height, Integer& MemberId,
                          TPoint2D& Centre, int& Kind) {
-    const BuildingModel& m = Model();
+    return FindColumnOrStrutAt(Model(), Point, Mode, Level, Height, MemberId, Centre, Kind);
+}
+
+bool FindColumnOrStrutAt(const BuildingModel& m, const TPoint2D& Point, Byte Mode, Byte Level, double Height,
+                         Integer& MemberId, TPoint2D& Centre, int& Kind) {
     MemberId = 0;
     Centre = TPoint2D{};
     Kind = -1;
@@ -280,7 +288,7 @@ bool FindColumnOrStrutAt(const TPoint2D& Point, Byte Mode, Byte Level, double He
     m.PlanIndex().Near(TPlanTable::Columns, Point, near);
     for (int32_t i : near) {
         const TColmRec c = m.Columns[i];
-        if (!matches(c.Pos, c.Width, c.Depth, c.Angle, ColumnFootHeight(c), ColumnHeadHeight(c))) continue;
+        if (!matches(c.Pos, c.Width, c.Depth, c.Angle, ColumnFootHeight(m, c), ColumnHeadHeight(m, c))) continue;
         MemberId = OfsBaseValue(kBaseColumn) + c.ID;
         Centre = c.Pos;
         Kind = 0;
@@ -300,8 +308,12 @@ bool FindColumnOrStrutAt(const TPoint2D& Point, Byte Mode, Byte Level, double He
 }
 
 bool FindSplicePoint(Integer LowerColumnId, const TPoint2D& RefPoint, TPoint2D& Point) {
+    return FindSplicePoint(Model(), LowerColumnId, RefPoint, Point);
+}
+
+bool FindSplicePoint(const BuildingModel& building, Integer LowerColumnId, const TPoint2D& RefPoint, TPoint2D& Point) {
     TBuzaiInfoRec lower;
-    GetMemberInfo(LowerColumnId, lower);
+    GetMemberInfo(building, LowerColumnId, lower);
     std::array<TPoint2D, 5> o{};
     PointMemberOutline(lower.P1, o, lower.W, lower.H, lower.Angle);
     const double tl = lower.ZTopE;
@@ -309,7 +321,7 @@ bool FindSplicePoint(Integer LowerColumnId, const TPoint2D& RefPoint, TPoint2D& 
     // Hosts with an end on the column's outline, which keeps within half its
     // sizes of the centre.
     const std::vector<TTenonHostItem> list =
-        HostsAround(0, lower.P1, (std::fabs(lower.W) + std::fabs(lower.H)) / 2 + 1000);
+        HostsAround(building, 0, lower.P1, (std::fabs(lower.W) + std::fabs(lower.H)) / 2 + 1000);
     auto onEdge = [&](const TPoint2D& p, int k) {
         const TPoint2D a = o[static_cast<size_t>(k)], b = o[static_cast<size_t>(k + 1)];
         double d, before, after;
@@ -342,18 +354,24 @@ bool FindSplicePoint(Integer LowerColumnId, const TPoint2D& RefPoint, TPoint2D& 
 
 void DecideColumnTenons(Integer MemberId, Byte End, Byte Level, double Height, const TPoint2D& Centre,
                         const TMetalPlaceSettings& Settings, TShikuWorkRec& Work, bool PartnerOnly) {
+    DecideColumnTenons(Model(), MemberId, End, Level, Height, Centre, Settings, Work, PartnerOnly);
+}
+
+void DecideColumnTenons(const BuildingModel& building, Integer MemberId, Byte End, Byte Level, double Height,
+                        const TPoint2D& Centre, const TMetalPlaceSettings& Settings, TShikuWorkRec& Work,
+                        bool PartnerOnly) {
     const auto maker = CachedMetalMaker();
     double shift = 0, length = 0;
-    ReadTenonSettings(MemberId, End, length, shift);
+    ReadTenonSettings(building, MemberId, End, length, shift);
     if (!PartnerOnly) Work.DimC = length;
-    const double h = Height + Model().LevelHeight(Level);
-    if (DecideOnHorizontal(MemberId, End, Centre, Settings, *maker, shift, h, Work, PartnerOnly)) return;
-    if (End == 1 && DecideUnderHip(MemberId, Centre, *maker, h, Work, PartnerOnly)) return;
+    const double h = Height + building.LevelHeight(Level);
+    if (DecideOnHorizontal(building, MemberId, End, Centre, Settings, *maker, shift, h, Work, PartnerOnly)) return;
+    if (End == 1 && DecideUnderHip(building, MemberId, Centre, *maker, h, Work, PartnerOnly)) return;
 
     Integer found = 0;
     TPoint2D foundCentre;
     int kind = -1;
-    if (FindColumnOrStrutAt(Centre, End == 1 ? 1 : 0, Level, Height, found, foundCentre, kind)) {
+    if (FindColumnOrStrutAt(building, Centre, End == 1 ? 1 : 0, Level, Height, found, foundCentre, kind)) {
         Work.MemberID = found;
         if (PartnerOnly) return;
         const Integer own = GetMemberCategory(MemberId);
@@ -362,7 +380,7 @@ void DecideColumnTenons(Integer MemberId, Byte End, Byte Level, double Height, c
         Work.JointCode = ReadJointRule(*maker, lowerCat, upperCat, 2);
         const TPoint2D r = LargerSide(MemberId) > LargerSide(found) ? foundCentre : Centre;
         TPoint2D p;
-        if (!FindSplicePoint(lower, r, p)) p = r;
+        if (!FindSplicePoint(building, lower, r, p)) p = r;
         Work.TenonOffsetX = p.X - Centre.X;
         Work.TenonOffsetY = p.Y - Centre.Y;
         return;

@@ -129,10 +129,10 @@ void TKakoBuild::AddEndPartnerHoles() {
                 h.Face = s == 2 || s == 3 ? 0 : 1;
                 const bool counterbored = r.PartnerCounterbore.get(s) != 0;
                 if (end == 0) {
-                    h.X = std::nearbyint(MemberLengthAt(line.P1, mid, r.Partner.get(s))) + a - w;
+                    h.X = std::nearbyint(MemberLengthAt(Building, line.P1, mid, r.Partner.get(s))) + a - w;
                     if (counterbored) h.X += hagoita;
                 } else {
-                    h.X = Kako.Length - (std::nearbyint(MemberLengthAt(line.P2, mid, r.Partner.get(s))) + a - w);
+                    h.X = Kako.Length - (std::nearbyint(MemberLengthAt(Building, line.P2, mid, r.Partner.get(s))) + a - w);
                     if (counterbored) h.X -= hagoita;
                 }
                 h.Y = 0;

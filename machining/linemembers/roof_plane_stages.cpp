@@ -112,7 +112,7 @@ void BuildUpperRoofCuts(TKakoBuild& b, const TMemberFrame& M, int Floor) {
         if (n < 3) continue;
         for (int32_t g = 0; g < n; ++g) {
             const TPoint2D a = ring[size_t(g)], c = ring[size_t(g + 1)];
-            if (RoofLineKindAt(a, c, keta, -1, 99999) != 1) continue;
+            if (RoofLineKindAt(m, a, c, keta, -1, 99999) != 1) continue;
             const int32_t e = RadToDeg10(Pt_Angle(a.X, a.Y, c.X, c.Y));
             // How near a verge a corner counts: the least reference value of
             // the other eave lines of the roof across it, else the next line's.

@@ -133,7 +133,7 @@ void TKakoBuild::BuildColumnEndKabutoCuts() {
             const double height = e == 0 ? Kako.StartTop - Level(Kako.Floor) : Kako.EndTop - Level(Kako.UpperFloor);
             TShikuWorkRec work{};
             const TMetalPlaceSettings settings{};
-            DecideColumnTenons(Kako.MemberId, e, level, height, Kako.StartPt, settings, work, true);
+            DecideColumnTenons(Building, Kako.MemberId, e, level, height, Kako.StartPt, settings, work, true);
             partner = work.MemberID;
         }
         if (partner <= 0) continue;

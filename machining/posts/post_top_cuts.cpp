@@ -58,8 +58,8 @@ void SetCut(TPostTopCutGroup& G, int Entry, Byte Kind, double Run, double Rise, 
 
 // With the roof built to its lines, a post under a ridge end of two or
 // more hips, or under a hip beside a parallel valley, takes no rafter cuts.
-bool RafterCutsSkippedAtJunction(Byte Storey, const TPoint2D& P) {
-    const Integer c = RoofLineJunctionClass(Storey, P, 0);
+bool RafterCutsSkippedAtJunction(const BuildingModel& Building, Byte Storey, const TPoint2D& P) {
+    const Integer c = RoofLineJunctionClass(Building, Storey, P, 0);
     return c == 1 || c == 5;
 }
 
@@ -111,7 +111,7 @@ void TKakoBuild::BuildPostTopCuts(Byte TopCut, Double TopZ) {
                 break;
             }
         }
-    } else if (spec != 1 || !RafterCutsSkippedAtJunction(Kako.UpperFloor, Kako.StartPt)) {
+    } else if (spec != 1 || !RafterCutsSkippedAtJunction(Building, Kako.UpperFloor, Kako.StartPt)) {
         TList_Point3D top;
         for (const TPoint2D& p : foot) top.AddPoint(p.X, p.Y, TopZ, 0);
         for (int32_t i = 1; i <= m.Taru.Count(); ++i) {

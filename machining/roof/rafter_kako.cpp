@@ -177,7 +177,7 @@ double AlongLine(const TRafterWork& w, const TPoint2D& p) {
 
 // A point where no other roof line goes on.
 bool OpenJunction(const TRafterWork& w, const TPoint2D& p) {
-    const Integer c = RoofLineJunctionClass(w.m.Floor, p, 0);
+    const Integer c = RoofLineJunctionClass(w.building, w.m.Floor, p, 0);
     return c == 0 || c == 6 || c == 7;
 }
 
@@ -274,7 +274,7 @@ void PlanEnds(TRafterWork& w) {
 void EaveMode(TRafterWork& w) {
     const TRoofFaceRec& rf = *w.rf;
     const TPoint2D finS = w.finS;
-    const Byte sideMode = GetKetaSideMode(w.eaveShape, w.keta);
+    const Byte sideMode = GetKetaSideMode(w.building, w.eaveShape, w.keta);
     bool eaveFlag = sideMode == 0;
     if (eaveFlag) {
         // Only a start on an eave edge of the face takes the eave cut.
@@ -282,7 +282,7 @@ void EaveMode(TRafterWork& w) {
         for (int32_t i = 0; i < rf.PointCount && !onEave; ++i) {
             const TPoint2D a = rf.Outline.get(size_t(i)), c = rf.Outline.get(size_t((i + 1) % rf.PointCount));
             if (Pt_SegDist(a.X, a.Y, c.X, c.Y, finS.X, finS.Y) < 100)
-                onEave = RoofLineKindAt(a, c, w.keta, -1, 100) == 0;
+                onEave = RoofLineKindAt(w.building, a, c, w.keta, -1, 100) == 0;
         }
         eaveFlag = onEave;
     }
@@ -342,7 +342,7 @@ void EaveAllowance(TRafterWork& w) {
             const double d = Pt_SegDist(a.X, a.Y, c.X, c.Y, finS.X, finS.Y);
             if (best < 0 || d < best) best = d, ea = a, eb = c;
         }
-        if (best >= 0 && RoofLineKindAt(ea, eb, w.keta, -1, 99999) == 0) {
+        if (best >= 0 && RoofLineKindAt(w.building, ea, eb, w.keta, -1, 99999) == 0) {
             w.eaveRun = w.eaveCutLength * Q / std::sqrt(P * P + Q * Q);
             finS = Along(finS, w.theta + cPi, w.eaveRun);
             w.eaveCut = true;
@@ -409,7 +409,7 @@ void EndCuts(TRafterWork& w) {
         AddSlopedCutItem(b, 3, typeS == 2 || typeS == 4 ? 2 : 1, 1, Along(pr[0], alpha, Es), Along(pr[3], alpha, Es));
     if (w.mode5 && typeE == 5) {
         double c = H;
-        if (const Integer t = FindTukaNear(w.finE, w.m.Floor, 1, Mul100(9999)); t > 0) c = w.building.Tuka[t].Width;
+        if (const Integer t = FindTukaNear(w.building, w.finE, w.m.Floor, 1, Mul100(9999)); t > 0) c = w.building.Tuka[t].Width;
         const double r2 = 2 * std::sqrt(2.0);
         w.stepU = W / 2 - c / r2;
         const double G = w.kk * (c / r2) / Q;

@@ -92,7 +92,7 @@ void MakeRoofBoardKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
     const int32_t face = FindRoofFace(m, RoofMemberCategory(Kind), r.FaceNo);
     std::vector<TPoint2D> q;
     // The outline is the record's own side table.
-    if (const int32_t i = FindRoofBoard(r.RecordID); i > 0) {
+    if (const int32_t i = FindRoofBoard(m, r.RecordID); i > 0) {
         const TRosuExtRec& ext = m.RoofBoards.Par(i);
         const int32_t stored = ext.PointCount, n = std::min<int32_t>(stored, 11);
         for (int32_t j = 0; j < n; ++j) q.push_back(ext.Outline.get(size_t(j)));
@@ -128,7 +128,7 @@ void MakeRoofBoardKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
     const double DR = static_cast<double>(SafeDiv(D * rise, run));
     k.PitchRatio = Mul100(rise / run * 10);
 
-    bool eaveMode = GetKetaSideMode(eaveShape, keta) == 0;
+    bool eaveMode = GetKetaSideMode(m, eaveShape, keta) == 0;
     bool startAtRidge = false, endAtEave = false;
     const double eaveDist = keta ? m.Keta[keta].PosOffset[0] + m.Keta[keta].PosOffset[1] : 0;
     if (barge && eaveMode) {
@@ -142,14 +142,14 @@ void MakeRoofBoardKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
         for (int32_t i = 0; i < rf.PointCount && eaveMode; ++i) {
             const TPoint2D a = rf.Outline.get(size_t(i)), c = rf.Outline.get(size_t((i + 1) % rf.PointCount));
             if (!Seg_Relation(a, c, S, E, search / 2, 0, 1)) continue;
-            if (RoofLineJunctionClass(r.FloorS, Pt_ProjectOnLine(a, c, S), 0) == 7) eaveMode = false;
+            if (RoofLineJunctionClass(m, r.FloorS, Pt_ProjectOnLine(a, c, S), 0) == 7) eaveMode = false;
             break;
         }
-        if (FindRoofLineNear(S, r.FloorS, RoofLineKind(4), search) > 0) eaveMode = false;
+        if (FindRoofLineNear(m, S, r.FloorS, RoofLineKind(4), search) > 0) eaveMode = false;
     }
-    if (barge && !eaveMode) startAtRidge = FindRoofLineNear(S, r.FloorS, RoofLineKind(2), Mul100(10)) > 0;
-    if (barge && GetKetaSideMode(eaveShape, keta) == 0) {
-        const Integer l = FindRoofLineNear(E, r.FloorS, RoofLineKind(0), W + eaveDist);
+    if (barge && !eaveMode) startAtRidge = FindRoofLineNear(m, S, r.FloorS, RoofLineKind(2), Mul100(10)) > 0;
+    if (barge && GetKetaSideMode(m, eaveShape, keta) == 0) {
+        const Integer l = FindRoofLineNear(m, E, r.FloorS, RoofLineKind(0), W + eaveDist);
         if (l > 0) {
             const TRoofLineRec& rl = m.RoofLines[l];
             TPoint2D c{};
@@ -197,7 +197,7 @@ void MakeRoofBoardKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
         if (!barge && eaveMode && (c == 3 || c == 4)) {
             const size_t a1 = c == 3 ? p1 : p2, b1 = c == 3 ? o1 : o2;
             double v = FasciaEndSetback(flip ? 1 - e : e, q[p1], q[p2], q[a1], q[b1], rf, rise, run, D);
-            if (FindRoofLineNear(A, r.FloorS, RoofLineKind(6), W + eaveDist) > 0) v = -v;
+            if (FindRoofLineNear(m, A, r.FloorS, RoofLineKind(6), W + eaveDist) > 0) v = -v;
             setback[size_t(e)] = v;
         }
     }

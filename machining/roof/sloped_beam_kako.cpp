@@ -265,7 +265,7 @@ void TSlopedBeamBuild::AppendHoleRec(Byte Face, const TPoint2D& Q, Integer Owner
 // The bolt through the apex of a pair of sloped beams: its hole along the
 // member and the rectangle of its path.
 void TSlopedBeamBuild::AddEndBoltMark(int End, const TPoint2D& F, double Angle) {
-    const Integer bi = FindBoltOfMemberType(ofsId, Byte(End));
+    const Integer bi = FindBoltOfMemberType(m, ofsId, Byte(End));
     if (bi == 0) return;
     const TBoltRec bolt = m.Bolts[bi];
     const double own = End == 0 ? self.ZOffS : self.ZOffE, other = End == 0 ? self.ZOffE : self.ZOffS;

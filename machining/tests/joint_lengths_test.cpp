@@ -41,20 +41,20 @@ TEST_F(JointLength, HousingDepthSquareAndSkewed) {
     j.Byte79 = 1;
     j.Real88 = 250;
     double length = -1, offset = -1;
-    GetKanaJointLength(*set, 1, 10500, 24000, j, 0, length, offset);
+    GetKanaJointLength(Model(), *set, 1, 10500, 24000, j, 0, length, offset);
     EXPECT_EQ(length, 1500);
     EXPECT_EQ(offset, 250);
     // 45 degrees: 1500 / cos 45° = 2121.3 → 2121, then half the width
     // 5250 / tan 45° added: 7371.
-    GetKanaJointLength(*set, 1, 10500, 24000, j, std::numbers::pi / 4, length, offset);
+    GetKanaJointLength(Model(), *set, 1, 10500, 24000, j, std::numbers::pi / 4, length, offset);
     EXPECT_EQ(length, 7371);
     // A code without length, and the splice lengths of the joint settings.
     j.Code = 42;
-    GetKanaJointLength(*set, 1, 10500, 24000, j, 0, length, offset);
+    GetKanaJointLength(Model(), *set, 1, 10500, 24000, j, 0, length, offset);
     EXPECT_EQ(length, 0);
     EXPECT_EQ(offset, 0);
     j.Code = 38;
-    GetKanaJointLength(*set, 1, 10500, 24000, j, 0, length, offset);
+    GetKanaJointLength(Model(), *set, 1, 10500, 24000, j, 0, length, offset);
     EXPECT_EQ(length, 19750);
 }
 

@@ -145,9 +145,11 @@ void RecountOne(const Table& t, Byte kind, Integer& out) {
 
 }  // namespace
 
-Byte GetKetaSideMode(Byte Default, Integer KetaIndex) {
+Byte GetKetaSideMode(Byte Default, Integer KetaIndex) { return GetKetaSideMode(Model(), Default, KetaIndex); }
+
+Byte GetKetaSideMode(const BuildingModel& building, Byte Default, Integer KetaIndex) {
     if (KetaIndex == 0) return Default;
-    const Cardinal flags = Model().Keta[KetaIndex].Flags;
+    const Cardinal flags = building.Keta[KetaIndex].Flags;
     if ((flags & kFlagForceSlopedEnd) != 0) return 0;
     if ((flags & kFlagForceVerticalEnd) != 0) return 1;
     return Default;

@@ -2,6 +2,8 @@
 
 #include "platform/types.h"
 
+class BuildingModel;
+
 // Upkeep of the roof tables: the eave-end shape and face layer queries, the
 // clearing of work marks, the purges of marked records with what hangs on
 // them (hardware, joint ends, bolts, load entries, memos, outline arrays,
@@ -10,7 +12,8 @@
 
 // Eave-end shape of an eave line (1-based, 0 none): its flag bit 4096 forces
 // 0, bit 8192 forces 1, else the roof body's default.
-Byte GetKetaSideMode(Byte Default, Integer KetaIndex);
+Byte GetKetaSideMode(const BuildingModel& building, Byte Default, Integer KetaIndex);
+Byte GetKetaSideMode(Byte Default, Integer KetaIndex);  // in the open building
 
 // Face layer (0, 1 or 2) on which members of an element kind lie: the 押え
 // value of the project's roof clearance setting for the kind's category;

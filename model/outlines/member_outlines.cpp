@@ -238,8 +238,12 @@ Double LineAngleDiff(const TPoint2D& A1, const TPoint2D& A2, const TPoint2D& B1,
 }
 
 Double MemberLengthAt(const TPoint2D& P, const TPoint2D& Q, Integer OfsID) {
+    return MemberLengthAt(Model(), P, Q, OfsID);
+}
+
+Double MemberLengthAt(const BuildingModel& building, const TPoint2D& P, const TPoint2D& Q, Integer OfsID) {
     TBuzaiInfoRec d;
-    GetMemberInfo(OfsID, d);
+    GetMemberInfo(building, OfsID, d);
     if (!(d.W > 0) || !std::isfinite(d.W)) return 0;
     TPoint2D ring[5];
     if (Pt_Dist(d.P1.X, d.P1.Y, d.P2.X, d.P2.Y) > 1e-4) MemberOutline(d.P1, d.P2, d.W, ring, 0, 0);

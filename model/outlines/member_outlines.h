@@ -82,7 +82,8 @@ Double LineAngleDiff(const TPoint2D& A1, const TPoint2D& A2, const TPoint2D& B1,
 
 // Distance from P to the near side face of member OfsID, measured along the
 // line from P towards Q; 0 when the line meets no face (or no such member).
-Double MemberLengthAt(const TPoint2D& P, const TPoint2D& Q, Integer OfsID);
+Double MemberLengthAt(const BuildingModel& building, const TPoint2D& P, const TPoint2D& Q, Integer OfsID);
+Double MemberLengthAt(const TPoint2D& P, const TPoint2D& Q, Integer OfsID);  // in the open building
 
 // Default groove on a column face within storey Storey (0..5): side codes 1..8
 // pick a corner of the unrotated footprint and one of its faces (ERangeError

@@ -234,7 +234,8 @@ int32_t FindRosu(const BuildingModel& building, Integer id) { return FindByOwner
 int32_t FindTaru(const BuildingModel& building, Integer id) { return FindByOwner(building.Taru, id); }
 int32_t FindRosu(Integer id) { return FindRosu(Model(), id); }
 int32_t FindTaru(Integer id) { return FindTaru(Model(), id); }
-int32_t FindRoofBoard(Integer id) { return FindByOwner(Model().RoofBoards, id); }
+int32_t FindRoofBoard(const BuildingModel& building, Integer id) { return FindByOwner(building.RoofBoards, id); }
+int32_t FindRoofBoard(Integer id) { return FindRoofBoard(Model(), id); }
 int32_t FindRoplByRef(Word panelNo) {
     return FindFirst(Model().Ropl, [&](const TRoplRec& r) {
         Byte k = r.Kind;

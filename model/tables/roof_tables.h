@@ -37,6 +37,7 @@ int32_t FindRoofBody(const BuildingModel& building, Byte id);
 int32_t FindRoofFace(const BuildingModel& building, Byte layer, Word faceNo);
 int32_t FindRosu(const BuildingModel& building, Integer id);
 int32_t FindTaru(const BuildingModel& building, Integer id);
+int32_t FindRoofBoard(const BuildingModel& building, Integer id);
 // The same in the open building.
 int32_t FindKeta(Byte id);
 int32_t FindRoofBody(Byte id);

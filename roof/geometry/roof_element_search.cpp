@@ -299,7 +299,12 @@ Integer FindRoofFaceEdgeNear(const TPoint2D& P, Byte Storey, Byte Layer, int32_t
 }
 
 Integer FindRoofLineNear(const TPoint2D& P, Byte Storey, TRoofLineKinds Kinds, double Limit) {
-    const auto& t = Model().RoofLines;
+    return FindRoofLineNear(Model(), P, Storey, Kinds, Limit);
+}
+
+Integer FindRoofLineNear(const BuildingModel& building, const TPoint2D& P, Byte Storey, TRoofLineKinds Kinds,
+                         double Limit) {
+    const auto& t = building.RoofLines;
     TBest best{Limit};
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const TRoofLineRec l = t[i];
@@ -310,7 +315,12 @@ Integer FindRoofLineNear(const TPoint2D& P, Byte Storey, TRoofLineKinds Kinds, d
 }
 
 Integer FindNearestRoofLine(const TPoint2D& A, const TPoint2D& B, Byte Storey, TRoofLineKinds Kinds, double Limit) {
-    const auto& t = Model().RoofLines;
+    return FindNearestRoofLine(Model(), A, B, Storey, Kinds, Limit);
+}
+
+Integer FindNearestRoofLine(const BuildingModel& building, const TPoint2D& A, const TPoint2D& B, Byte Storey,
+                            TRoofLineKinds Kinds, double Limit) {
+    const auto& t = building.RoofLines;
     const int32_t dir = RadToDeg10(Pt_Angle(A.X, A.Y, B.X, B.Y));
     const TPoint2D mid = Pt_Mid(A, B);
     TBest best{Limit};
@@ -325,8 +335,12 @@ Integer FindNearestRoofLine(const TPoint2D& A, const TPoint2D& B, Byte Storey, T
 }
 
 Integer FindTukaNear(const TPoint2D& P, Byte Storey, int Mode, double Limit) {
+    return FindTukaNear(Model(), P, Storey, Mode, Limit);
+}
+
+Integer FindTukaNear(const BuildingModel& building, const TPoint2D& P, Byte Storey, int Mode, double Limit) {
     if (Mode != 0 && Mode != 1) return 0;
-    const auto& t = Model().Tuka;
+    const auto& t = building.Tuka;
     TBest best{Limit};
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const TTukaRec s = t[i];

@@ -5,6 +5,8 @@
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // Finders over the roof tables: each walks its table in index order and
 // returns the best record (1-based index, 0 when none) or a point. The best
 // distance starts at the caller's limit and a later candidate wins only when
@@ -40,13 +42,19 @@ Integer FindRoofFaceUnderPoints(Byte Storey, Byte Layer, bool HeightFree, const 
                                 const TPoint2D& P2, double Z2);
 // The face with the edge nearest to P; EdgeNo is j for the edge j -> j + 1.
 Integer FindRoofFaceEdgeNear(const TPoint2D& P, Byte Storey, Byte Layer, int32_t& EdgeNo, double Limit);
-Integer FindRoofLineNear(const TPoint2D& P, Byte Storey, TRoofLineKinds Kinds, double Limit);
+Integer FindRoofLineNear(const BuildingModel& building, const TPoint2D& P, Byte Storey, TRoofLineKinds Kinds,
+                         double Limit);
+Integer FindRoofLineNear(const TPoint2D& P, Byte Storey, TRoofLineKinds Kinds, double Limit);  // in the open building
 // Roof lines parallel to A-B (either way, whole tenths of a degree) nearest
 // to the midpoint of A-B.
+Integer FindNearestRoofLine(const BuildingModel& building, const TPoint2D& A, const TPoint2D& B, Byte Storey,
+                            TRoofLineKinds Kinds, double Limit);
+// In the open building.
 Integer FindNearestRoofLine(const TPoint2D& A, const TPoint2D& B, Byte Storey, TRoofLineKinds Kinds, double Limit);
 // Mode 0: drawn struts; mode 1: struts with either storey byte equal to
 // Storey; any other mode finds nothing.
-Integer FindTukaNear(const TPoint2D& P, Byte Storey, int Mode, double Limit);
+Integer FindTukaNear(const BuildingModel& building, const TPoint2D& P, Byte Storey, int Mode, double Limit);
+Integer FindTukaNear(const TPoint2D& P, Byte Storey, int Mode, double Limit);  // in the open building
 Integer FindRosuNear(Byte Kind, const TPoint2D& P, double Limit);
 Integer FindTaruNear(Byte Kind, const TPoint2D& P, double Limit);
 // Kind 34 searches every board kind.

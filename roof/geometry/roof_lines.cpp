@@ -350,15 +350,25 @@ Integer ClassifyRoofVertex(Byte Storey, const TPoint2D& P, Byte Mode) {
 }
 
 Byte RoofLineKindOnStorey(const TPoint2D& Start, const TPoint2D& End, Byte Storey, Integer Default, Double SearchMm) {
-    const Integer i = FindNearestRoofLine(Start, End, Storey, 0, SearchMm * 100);
-    if (i > 0) return Model().RoofLines[i].LineKind;
+    return RoofLineKindOnStorey(Model(), Start, End, Storey, Default, SearchMm);
+}
+
+Byte RoofLineKindOnStorey(const BuildingModel& building, const TPoint2D& Start, const TPoint2D& End, Byte Storey,
+                          Integer Default, Double SearchMm) {
+    const Integer i = FindNearestRoofLine(building, Start, End, Storey, 0, SearchMm * 100);
+    if (i > 0) return building.RoofLines[i].LineKind;
     return Default == -1 ? Byte(0) : static_cast<Byte>(Default);
 }
 
 Byte RoofLineKindAt(const TPoint2D& Start, const TPoint2D& End, Integer KetaIndex, Integer Default, Double SearchMm) {
-    const auto& k = Model().Keta;
+    return RoofLineKindAt(Model(), Start, End, KetaIndex, Default, SearchMm);
+}
+
+Byte RoofLineKindAt(const BuildingModel& building, const TPoint2D& Start, const TPoint2D& End, Integer KetaIndex,
+                    Integer Default, Double SearchMm) {
+    const auto& k = building.Keta;
     const Byte storey = KetaIndex >= 1 && KetaIndex <= k.Count() ? k[KetaIndex].Floor : Byte(0);
-    return RoofLineKindOnStorey(Start, End, storey, Default, SearchMm);
+    return RoofLineKindOnStorey(building, Start, End, storey, Default, SearchMm);
 }
 
 Double ProbeRoofHeightAt(Byte Storey, const TPoint2D& P, Integer& KetaIndex, Double SlopeNum, Double& Height) {

@@ -6,6 +6,8 @@
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // Roof lines: the kind of a face edge (eave, verge, ridge, hip, valley,
 // wall-side line...) judged against the eave line of its face, the roof-line
 // append with its merges, and the lookups by vertex, segment and height.
@@ -39,8 +41,14 @@ Integer AddRoofLine(const TPoint2D& A, const TPoint2D& B, Byte Storey, Integer F
 Integer ClassifyRoofVertex(Byte Storey, const TPoint2D& P, Byte Mode);
 // The kind of the roof line of the eave line's storey nearest the segment
 // within SearchMm millimetres; Default when none (-1 gives 0).
+Byte RoofLineKindAt(const BuildingModel& building, const TPoint2D& Start, const TPoint2D& End, Integer KetaIndex,
+                    Integer Default, Double SearchMm);
+// In the open building.
 Byte RoofLineKindAt(const TPoint2D& Start, const TPoint2D& End, Integer KetaIndex, Integer Default, Double SearchMm);
 // The same on a given storey.
+Byte RoofLineKindOnStorey(const BuildingModel& building, const TPoint2D& Start, const TPoint2D& End, Byte Storey,
+                          Integer Default, Double SearchMm);
+// In the open building.
 Byte RoofLineKindOnStorey(const TPoint2D& Start, const TPoint2D& End, Byte Storey, Integer Default, Double SearchMm);
 // The extra height (hundredths) of a roof strut at P by the roof vertex
 // there. KetaIndex is set to 0 at a hip vertex; Height may rise to the face.
