@@ -313,7 +313,7 @@ void MakeMemberTally(const BuildingModel& Building, int ReportKind, bool WithHar
             if ((b.X < a.X) != xDown) std::swap(a.X, b.X);
             if ((b.Y < a.Y) != yDown) std::swap(a.Y, b.Y);
             std::string grid;
-            GridAddressOfSegment(a, b, "～", grid, 255);
+            GridAddressOfSegment(model, a, b, "～", grid, 255);
             r.GridText = grid;
             r.Length = machinedLength();
             r.Volume = r.Width * r.Height * r.Length;
@@ -384,7 +384,7 @@ void MakeMemberTally(const BuildingModel& Building, int ReportKind, bool WithHar
                 r.GridText = PointGrid(model, info.P1);
             } else {
                 std::string grid;
-                GridAddressOfSegment(info.P1, info.P2, "～", grid, 255);
+                GridAddressOfSegment(model, info.P1, info.P2, "～", grid, 255);
                 r.GridText = grid;
             }
             r.Length = info.Length / 100;
