@@ -86,7 +86,7 @@ void GetKanaJointLength(const BuildingModel& Building, const TNCSet& Set, Byte K
         case 52: {
             int setNo = code == 33 ? 14 : code == 51 ? 13 : code == 52 ? 7 : 0;
             Double pw = 0, pd = 0;
-            GetMemberSection(Joint.Partner, pw, pd);
+            GetMemberSection(Building, Joint.Partner, pw, pd);
             TJointDimRec d;
             Set.GetArikamaSet(setNo).GetJointDimsChecked(d, pw, pd, Width, Height);
             JointLength = Dim(d, 5) + Dim(d, 6);
@@ -151,20 +151,20 @@ void GetKanaJointLength(const BuildingModel& Building, const TNCSet& Set, Byte K
         case 1: {
             Integer member = 0;
             Byte atEnd = 0;
-            FindMemberByJointNo(Joint.JointNo, member, atEnd);
+            FindMemberByJointNo(Building, Joint.JointNo, member, atEnd);
             Integer v = 0;
             bool found = gMastBeamMetal && gMastBeamMetal->GetIntOfCode(12, v, Joint.Values[0]);
             const int type = MetalMakerType();
             if (type == 1) {
                 if (member > 0 && GetMemberKind(Building, member) == kKindSill && found && (v == 13 || v == 15)) {
                     Double pw = 0, pd = 0;
-                    GetMemberSection(Joint.Partner, pw, pd);
+                    GetMemberSection(Building, Joint.Partner, pw, pd);
                     JointLength = DivTol(pw, 2, 1e-11) - 950;
                 }
             } else if (type == 4 || type == 5) {
                 if (found && v >= 107 && v <= 118 && CutAngle != 0) {
                     Double w = 0, pd = 0;
-                    GetMemberSection(Joint.Partner, w, pd);
+                    GetMemberSection(Building, Joint.Partner, w, pd);
                     const Extended a = std::fabs(CutAngle);
                     const Extended t = std::nearbyint(w / CosSnap(a));
                     JointLength = static_cast<Double>(std::nearbyint(-(SinSnap(a) * (t - w) / 2)));
@@ -291,7 +291,7 @@ bool EndJointPartnerTest(const BuildingModel& Building, const TNCSet& Set, Integ
         TBuzaiInfoRec c;
         FillMemberInfo(Building, index, c);
         Double top = 0, bottom = 0;
-        GetMemberHeightsOfIndex(index, 0, top, bottom);
+        GetMemberHeightsOfIndex(Building, index, 0, top, bottom);
         if (!Val_Differ10(bottom, endZ)) continue;
         TPoint2D outline[5];
         MemberOutline(c.P1, c.P2, c.W, std::span<TPoint2D>(outline, 5), 0, 0);
@@ -339,11 +339,11 @@ bool EndJointPartnerTest(const BuildingModel& Building, const TNCSet& Set, Integ
         }
         if (!crosses) continue;
         Double top = 0, bottom = 0;
-        GetMemberHeightsOfIndex(index, inside, top, bottom);
+        GetMemberHeightsOfIndex(Building, index, inside, top, bottom);
         if (!(LessEps(bottom, endZ, 1e-4) && GreaterEps(top, startZ, 1e-4))) continue;
         if (!GreaterEps(top, endZ, 1e-4) || c.Kind == kKindNoboriBari || bearer == 0) continue;
         TKanaRec j{};
-        CopyKanaRec(inside == 0 ? c.JointNoS : c.JointNoE, j);
+        CopyKanaRec(Building, inside == 0 ? c.JointNoS : c.JointNoE, j);
         const TPoint2D onBearer = Pt_ProjectOnLine(b.P1, b.P2, cross);
         double seat = Pt_Dist(cross.X, cross.Y, onBearer.X, onBearer.Y) -
                       Dim(Dims(Set, 8, j.SubCount, b.W), 12);
@@ -371,11 +371,11 @@ bool GetEndJointExtension(const BuildingModel& Building, const TNCSet& Set, cons
     if (Joint.Code != 3) {
         // Posts that carry the partner (rows "1") and stand on this member's end.
         TStringList ends;
-        ListMemberEnds(P, ends);
+        ListMemberEnds(Building, P, ends);
         for (int i = 0; i < ends.Count() && !result; ++i) {
             if (CommaField(ends[i], 1) != "1") continue;
             TStringList partners;
-            ListMemberEndPartners(static_cast<Integer>(ends.Objects(i)), partners, true);
+            ListMemberEndPartners(Building, static_cast<Integer>(ends.Objects(i)), partners, true);
             for (int k = 0; k < partners.Count() && !result; ++k)
                 if (MemberIdFromIndex(Building, static_cast<Integer>(partners.Objects(k))) == M) result = true;
             if (!result && EndJointPartnerTest(Building, Set, static_cast<Integer>(ends.Objects(i)))) result = true;

@@ -114,7 +114,7 @@ void SnapPointToGrid(const BuildingModel& Building, const TPoint2D& P, Byte Leve
     Q.X = static_cast<double>(SnapToStep(P.X, 0, step));
     Q.Y = static_cast<double>(SnapToStep(P.Y, 0, step));
     TPoint2D g{};
-    if (NearestGridIntersection(P, g, TAxisKindSet{}, 2147483647.0, Level, false) &&
+    if (NearestGridIntersection(Building, P, g, TAxisKindSet{}, 2147483647.0, Level, false) &&
         LessEps(Pt_Dist(P.X, P.Y, g.X, g.Y), Pt_Dist(P.X, P.Y, Q.X, Q.Y), 1e-4))
         Q = g;
 }

@@ -212,8 +212,8 @@ private:
             k.Length = Pt3_DistRound(info.P1.X, info.P1.Y, z1, info.P2.X, info.P2.Y, z2);
         else
             k.Length = Pt_Dist(k.StartPt.X, k.StartPt.Y, k.EndPt.X, k.EndPt.Y);
-        CopyKanaRec(info.JointNoS, k.StartJoint);
-        CopyKanaRec(info.JointNoE, k.EndJoint);
+        CopyKanaRec(m, info.JointNoS, k.StartJoint);
+        CopyKanaRec(m, info.JointNoE, k.EndJoint);
         if (k.KakoKind == kKakoJoist && Kind == TLineKind::Joist && b.Set.NcKind == 5) {
             MakeDefaultEndJoint(b.Set, k.StartJoint);
             MakeDefaultEndJoint(b.Set, k.EndJoint);
@@ -292,8 +292,8 @@ private:
         k.EndTop = info.ZTopE;
         k.Width = info.W;
         k.Height = info.H;
-        CopyKanaRec(info.JointNoS, k.StartJoint);
-        CopyKanaRec(info.JointNoE, k.EndJoint);
+        CopyKanaRec(m, info.JointNoS, k.StartJoint);
+        CopyKanaRec(m, info.JointNoE, k.EndJoint);
         k.StartPt = k.EndPt = info.P1;
         k.StartPt2 = k.EndPt2 = info.RefPoint;
         b.BuildColumnEndKabutoCuts();

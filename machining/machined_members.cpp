@@ -43,9 +43,9 @@ Integer MasterIndexOfMember(const BuildingModel& Building, Integer OfsIndex) {
                                   : std::hypot(info.P2.X - info.P1.X, info.P2.Y - info.P1.Y));
     }
     std::vector<TMastData*> rows;
-    gMastData->ListByPosition(GetMemberCategory(info.OfsID), &rows);
+    gMastData->ListByPosition(GetMemberCategory(Building, info.OfsID), &rows);
     std::vector<const TMastData*> candidates(rows.begin(), rows.end());
-    Integer code = FindMastDataForMember(info, candidates);
+    Integer code = FindMastDataForMember(Building, info, candidates);
     return code < 0 ? -1 : gMastData->IndexOfCode(code);
 }
 

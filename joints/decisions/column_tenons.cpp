@@ -148,9 +148,9 @@ int ColumnSituation(Integer Category, Byte ColmType, Byte End) {
     return -1;
 }
 
-double LargerSide(Integer Id) {
+double LargerSide(const BuildingModel& m, Integer Id) {
     Double w = 0, d = 0;
-    GetMemberSection(Id, w, d);
+    GetMemberSection(m, Id, w, d);
     return std::max<double>(w, d);
 }
 
@@ -166,9 +166,9 @@ bool DecideOnHorizontal(const BuildingModel& m, Integer MemberId, Byte End, cons
         if (PartnerOnly) return true;
         TBuzaiInfoRec info;
         GetMemberInfo(m, MemberId, info);
-        const Integer cat = GetMemberCategory(MemberId);
+        const Integer cat = GetMemberCategory(m, MemberId);
         const int s = ColumnSituation(cat, info.SubType, End);
-        W.JointCode = ReadJointRule(Maker, GetMemberCategory(e.HostId), cat, s);
+        W.JointCode = ReadJointRule(Maker, GetMemberCategory(m, e.HostId), cat, s);
         if (W.JointCode >= 20 && W.JointCode <= 25 && FlatTenonVariants(Maker))
             W.JointCode = ShiftedFlatTenon(e, Centre, Shift);
         if (GetMemberKind(m, W.MemberID) == kKindSill && LessEqEps(ReadJointLength("土台貫通ホゾ", "0"), W.DimC, kEps))
@@ -224,7 +224,7 @@ bool DecideUnderHip(const BuildingModel& m, Integer MemberId, const TPoint2D& Ce
         if (!StrictlyInside(Centre, o)) continue;
         W.MemberID = OfsBaseValue(kBaseRosu) + r.ID;
         if (PartnerOnly) return true;
-        const Integer cat = GetMemberCategory(MemberId);
+        const Integer cat = GetMemberCategory(m, MemberId);
         const int s = cat == 0 || cat == 7 ? 15 : -1;
         W.JointCode = ReadJointRule(Maker, cat, r.Kind == kKindSumigi ? 10 : 11, s);
         if (W.JointCode >= 20 && W.JointCode <= 25 && FlatTenonVariants(Maker)) {
@@ -374,11 +374,11 @@ void DecideColumnTenons(const BuildingModel& building, Integer MemberId, Byte En
     if (FindColumnOrStrutAt(building, Centre, End == 1 ? 1 : 0, Level, Height, found, foundCentre, kind)) {
         Work.MemberID = found;
         if (PartnerOnly) return;
-        const Integer own = GetMemberCategory(MemberId);
+        const Integer own = GetMemberCategory(building, MemberId);
         const Integer lowerCat = End == 0 ? kind : own, upperCat = End == 0 ? own : kind;
         const Integer lower = End == 0 ? found : MemberId;
         Work.JointCode = ReadJointRule(*maker, lowerCat, upperCat, 2);
-        const TPoint2D r = LargerSide(MemberId) > LargerSide(found) ? foundCentre : Centre;
+        const TPoint2D r = LargerSide(building, MemberId) > LargerSide(building, found) ? foundCentre : Centre;
         TPoint2D p;
         if (!FindSplicePoint(building, lower, r, p)) p = r;
         Work.TenonOffsetX = p.X - Centre.X;
@@ -386,7 +386,7 @@ void DecideColumnTenons(const BuildingModel& building, Integer MemberId, Byte En
         return;
     }
     if (LessEps(Height, 0, kEps) && Level == 1 && !PartnerOnly) {
-        const Integer a = End == 0 ? GetMemberCategory(MemberId) : -1;
+        const Integer a = End == 0 ? GetMemberCategory(building, MemberId) : -1;
         Work.JointCode = ReadJointRule(*maker, a, -1, 16);
         // bare: a hardware maker type; the maker settings number their makers without names
         if (maker->Kind == 0 && Settings.MpbOption == 0 && Work.JointCode == 1) Work.JointCode = 0;

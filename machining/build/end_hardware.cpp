@@ -49,9 +49,9 @@ struct TEndEntry {
     Integer Member = 0;
 };
 
-std::vector<TEndEntry> EndEntries(Integer Member) {
+std::vector<TEndEntry> EndEntries(const BuildingModel& Building, Integer Member) {
     TStringList list;
-    ListMemberEnds(Member, list);
+    ListMemberEnds(Building, Member, list);
     std::vector<TEndEntry> out;
     for (int i = 0; i < list.Count(); ++i) {
         const auto f = Fields(list.Strings(i));
@@ -73,7 +73,7 @@ bool TKakoBuild::TestEndHardware(const TKanaRec& Joint, const TPoint2D& P) const
     GetMemberInfo(Building, Joint.Partner, partner);
     if (partner.OfsID == 0) return false;
     const double d = AlongPartner(partner, P);
-    for (const TEndEntry& e : EndEntries(partner.OfsID))
+    for (const TEndEntry& e : EndEntries(Building, partner.OfsID))
         if (e.Row == "1" && LessEps(std::fabs(e.Pos - d), Mm(50), 1e-4)) return true;
     return false;
 }
@@ -86,7 +86,7 @@ Double TKakoBuild::GetEndHardwareDepth(Byte, const TKanaRec& Joint) const {
     TBuzaiInfoRec partner;
     GetMemberInfo(Building, Joint.Partner, partner);
     TKanaRec k{};
-    CopyKanaRec(partner.JointNoS, k);
+    CopyKanaRec(Building, partner.JointNoS, k);
     if (EqualEps(Kako.StartPt.X, Kako.EndPt.X, 1e-4)) return k.Real153;
     if (EqualEps(Kako.StartPt.Y, Kako.EndPt.Y, 1e-4)) return k.Real145;
     return 0;
@@ -149,7 +149,7 @@ void TKakoBuild::ComputeEndHardwareMark(const TKanaRec& Joint, const TPoint2D& P
             if (r.JointNo == Joint.JointNo || r.Partner != Joint.Partner) continue;
             Integer owner = 0;
             Byte atEnd = 0;
-            if (!FindMemberByJointNo(r.JointNo, owner, atEnd) || owner <= 0) continue;
+            if (!FindMemberByJointNo(Building, r.JointNo, owner, atEnd) || owner <= 0) continue;
             TSegment2D ml{};
             GetMemberLine(owner, ml);
             TPoint2D x{};
@@ -163,7 +163,7 @@ void TKakoBuild::ComputeEndHardwareMark(const TKanaRec& Joint, const TPoint2D& P
             }
             if (!EqualEps(x.X, c.X, 1e-4) || !EqualEps(x.Y, c.Y, 1e-4)) continue;
             Double top = 0, bottom = 0;
-            GetMemberHeights(owner, 2, top, bottom);
+            GetMemberHeights(Building, owner, 2, top, bottom);
             if (!Range_Relation(8, top, top - bottom, Kako.EndTop, Kako.Height, 1e-4)) continue;
             if (r.SubCount <= 0) continue;
             Mark.MarkKind = 3;
@@ -194,12 +194,12 @@ bool TKakoBuild::FindEndHardwareOffset(Byte Row, const TKanaRec& Joint, const TP
     PartnerDepth = partner.H;
     const double d = AlongPartner(partner, P);
     const std::string row = Row == 0 ? "0" : "1";
-    for (const TEndEntry& e : EndEntries(partner.OfsID)) {
+    for (const TEndEntry& e : EndEntries(Building, partner.OfsID)) {
         if (e.Row != row) continue;
         const double g = e.Pos - d;
         if (!LessEps(std::fabs(g), Mm(50), 1e-4)) continue;
         TKanaRec r{};
-        CopyKanaRec(e.JointNo, r);
+        CopyKanaRec(Building, e.JointNo, r);
         TMetalData item;
         if (r.Code != 1 || !gMastColmMetal || !gMastColmMetal->CopyOfCode(item, r.Values.get(0)) ||
             item.GetInt(5) <= 0)

@@ -75,8 +75,8 @@ void TKakoBuild::AddStripPlateHoles() {
         double shift = 0;
         if (second) {
             Double t2 = 0, b2 = 0, t1 = 0, b1 = 0;
-            GetMemberHeights(plate.Member2, plate.End2, t2, b2);
-            GetMemberHeights(plate.Member1, plate.End1, t1, b1);
+            GetMemberHeights(Building, plate.Member2, plate.End2, t2, b2);
+            GetMemberHeights(Building, plate.Member1, plate.End1, t1, b1);
             shift = t2 - t1;
         }
         const int count = std::min<int>(Byte{plate.PlateCount}, 3);
@@ -119,7 +119,7 @@ void TKakoBuild::AddEndPartnerHoles() {
             const Byte kind = r.BoltKind.get(s);
             if (r.InUse.get(s) == 0 || !(kind == 0 || kind == 3 || kind == 103)) continue;
             Double w = 0, d = 0;
-            GetMemberSection(r.Partner.get(s), w, d);
+            GetMemberSection(Building, r.Partner.get(s), w, d);
             std::array<Double, 6> sd{};
             GetMastSectionData(kind, r.BoltCode.get(s), sd);
             for (int b = 0; b < 2; ++b) {
@@ -221,7 +221,7 @@ void TKakoBuild::AddPartnerEndHoles(Integer PartnerId, Byte Mode, Byte PartnerEn
                 if (a == 900 || a == 2700) q = -1;
             }
             Double w = 0, d = 0;
-            GetMemberSection(PartnerId, w, d);
+            GetMemberSection(Building, PartnerId, w, d);
             h.Face = f;
             h.Y = (Half(w) + sd[2] + Half(sd[5])) * (s == 2 || s == 3 ? -1 : 1) * q;
             h.Counterbore = counterbored ? Env(Set, &TNCEnvIni::ZahoriHagoita) : 0;

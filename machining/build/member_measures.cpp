@@ -136,7 +136,7 @@ bool TKakoBuild::PartnerTenonReaches(Integer IdA, Integer IdB, const TKanaRec& J
                                      const TKanaRec& JointB) const {
     Integer mid = 0;
     Byte atEnd = 0;
-    if (!FindMemberByJointNo(JointB.JointNo, mid, atEnd) || mid <= 0) return false;
+    if (!FindMemberByJointNo(Building, JointB.JointNo, mid, atEnd) || mid <= 0) return false;
     TBuzaiInfoRec a, bb, mi;
     GetMemberInfo(Building, IdA, a);
     GetMemberInfo(Building, IdB, bb);

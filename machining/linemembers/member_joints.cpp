@@ -280,7 +280,7 @@ private:
         const double tA = Pt_Dist(a.X, a.Y, x.X, x.Y), tB = Pt_Dist(bb.X, bb.Y, x.X, x.Y);
         const Byte nearEnd = LessEps(tA, tB, 1e-4) ? 0 : 1;
         Double top = 0, bottom = 0;
-        GetMemberHeights(c, nearEnd, top, bottom);
+        GetMemberHeights(m, c, nearEnd, top, bottom);
         const TPoint2D q = nearEnd == 0 ? a : bb;
         const bool meets = LessEps(Pt_Dist(q.X, q.Y, x.X, x.Y), 100, 1e-4) && GreaterEps(memberTop, bottom, 1e-4) &&
                            LessEps(memberBottom, top, 1e-4);
@@ -320,7 +320,7 @@ private:
         const double level = top - memberTop;
         mj.PartnerLevel.set(fs, level);
         TKanaRec joint{};
-        CopyKanaRec(nearEnd == 0 ? info.JointNoS : info.JointNoE, joint);
+        CopyKanaRec(m, nearEnd == 0 ? info.JointNoS : info.JointNoE, joint);
         if (b.Set.NcKind == 5 && info.Kind == kKindJoist) {
             // The joist type is the record's own: the view keeps only the kind it gives.
             const Integer at = ResolveMemberId(b.Building, c);
@@ -366,7 +366,7 @@ private:
                                      ? 0
                                      : 1;
             Double top = 0, bottom = 0;
-            GetMemberHeights(c, nearEnd, top, bottom);
+            GetMemberHeights(m, c, nearEnd, top, bottom);
             b.AddPartnerEndHoles(c, 0, nearEnd, s, top - memberTop, pos, 0);
         }
     }
@@ -388,7 +388,7 @@ private:
             const TPoint2D& point = code == 4 ? Cb : Ct;
             const TKanaRec& joint = code == 4 ? Jb : Jt;
             Double pw = 0, pd = 0;
-            GetMemberSection(EndJoint.Partner, pw, pd);
+            GetMemberSection(m, EndJoint.Partner, pw, pd);
             double cp = 0, cd = 0, cr = 0;
             if (!Along(line.P1, line.P2, point, cp, cd, cr)) return 0;
             if (!LessEps(std::fabs(cp), pw / 2, 1e-4) || !(cd > 0 && cr < 0) || !EqualEps(cd, dist, 1e-4)) return 0;
@@ -415,7 +415,7 @@ private:
         for (const auto& [joint, end] : {std::pair{k.StartJoint, k.StartPt}, std::pair{k.EndJoint, k.EndPt}}) {
             if (joint.Code != 3 && joint.Code != 4) continue;
             Double pw = 0, pd = 0;
-            GetMemberSection(joint.Partner, pw, pd);
+            GetMemberSection(m, joint.Partner, pw, pd);
             const TPoint2D e = end;
             const double far = std::max(std::fabs(e.X - p1.X), std::fabs(e.Y - p1.Y));  // p1 is in the outline's box
             const double r = far + std::fabs(pw) / 2 + 101 + KanaOffsetBound();
@@ -442,11 +442,11 @@ private:
         GetMemberLine(v, line);
         const TPoint2D c = line.P1;
         Integer nb = -1, nt = -1;
-        GetMemberEndJointNo(v, 0, nb);
-        GetMemberEndJointNo(v, 1, nt);
+        GetMemberEndJointNo(m, v, 0, nb);
+        GetMemberEndJointNo(m, v, 1, nt);
         TKanaRec jb{}, jt{};
-        CopyKanaRec(nb, jb);
-        CopyKanaRec(nt, jt);
+        CopyKanaRec(m, nb, jb);
+        CopyKanaRec(m, nt, jt);
         if (b.Set.NcKind == 4) {
             auto count = [](const TKanaRec& j) { return (j.Real145 != 0) + (j.Real153 != 0); };
             if (count(jb) < count(jt)) {
@@ -679,7 +679,7 @@ private:
             item->LevelDiff[d] = diff;
             const bool atStart = LessEps(Pt_Dist(x.X, x.Y, bs.X, bs.Y), Pt_Dist(x.X, x.Y, be.X, be.Y), 1e-4);
             TKanaRec bj{};
-            CopyKanaRec(atStart ? r.JointNo1 : r.JointNo2, bj);
+            CopyKanaRec(m, atStart ? r.JointNo1 : r.JointNo2, bj);
             item->BraceJoint[d] = bj;
             const double g = Pt_Angle(mid.X, mid.Y, x.X, x.Y) - dirAngle * std::numbers::pi / 1800;
             const double fromY = std::atan2(std::cos(g), std::sin(g));
@@ -741,7 +741,7 @@ private:
             item->NotchType = r.Side;
             item->Pos = Pt_Dist(p1.X, p1.Y, r.X, r.Y);
             Double w = 0, dd = 0;
-            GetMemberSection(m.Bolts[other].Host, w, dd);
+            GetMemberSection(m, m.Bolts[other].Host, w, dd);
             item->PartnerWidth = w;
             item->NotchDepth = r.Params.get(0);
         }

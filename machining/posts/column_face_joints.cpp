@@ -85,7 +85,7 @@ void TKakoBuild::BuildColumnFaceJoints(const TPoint2D& Point) {
     TSegment2D bearerLine{};
     for (Integer c : candidates) {
         Double top = 0, bottom = 0;
-        GetMemberHeights(c, 0, top, bottom);
+        GetMemberHeights(Building, c, 0, top, bottom);
         if (Val_Differ10(bottom, Kako.EndTop)) {
             TMemberView info;
             GetMemberInfo(Building, c, info);
@@ -148,13 +148,13 @@ void TKakoBuild::BuildColumnFaceJoints(const TPoint2D& Point) {
         }
         bool record = false, hardware = false;
         Double mTop = 0, mBottom = 0;
-        GetMemberHeights(c, inside, mTop, mBottom);
+        GetMemberHeights(Building, c, inside, mTop, mBottom);
         if (!(GreaterEps(Kako.EndTop, mBottom, 1e-4) && LessEps(Kako.StartTop, mTop, 1e-4))) continue;
         // The member's end joint, section, end code and kind.
         TMemberView info;
         GetMemberInfo(Building, c, info);
         TKanaRec joint{};
-        CopyKanaRec(inside == 0 ? info.JointNoS : info.JointNoE, joint);
+        CopyKanaRec(Building, inside == 0 ? info.JointNoS : info.JointNoE, joint);
         const Byte code = joint.Code;
         const Double mw = info.W, md = info.H;
         const bool sloped = info.Kind == kKindNoboriBari;

@@ -83,7 +83,7 @@ bool TKakoBuild::AddSideHardwareHoles(bool Test, Byte Face, const TKanaRec& Join
 
 void TKakoBuild::AddColumnEndHardwareHoles(bool AtFoot, Byte Face, const TKanaRec& Joint, Double Base) {
     Double width2 = 0, depth2 = 0;
-    if (Joint.Partner > 0) GetMemberSection(Joint.Partner, width2, depth2);
+    if (Joint.Partner > 0) GetMemberSection(Building, Joint.Partner, width2, depth2);
     TMetalData item;
     if (!gMastColmMetal || !gMastColmMetal->CopyOfCode(item, Joint.Values.get(0))) return;
     const Integer type = item.GetInt(3);
@@ -92,7 +92,7 @@ void TKakoBuild::AddColumnEndHardwareHoles(bool AtFoot, Byte Face, const TKanaRe
     std::array<double, TMetalData::cPos> xs{};
     std::array<TPoint3D, TMetalData::cPos> ps{};
     if (headVariant) {
-        const Integer cat = Joint.Partner > 0 ? GetMemberCategory(Joint.Partner) : 0;
+        const Integer cat = Joint.Partner > 0 ? GetMemberCategory(Building, Joint.Partner) : 0;
         const double shift = cat == 0 || cat == 7 ? 0 : depth2;
         item.AccumulateB(5, Div100(-Joint.Real161));
         count = std::clamp<int>(item.GetInt(5), 0, TMetalData::cPos);
@@ -182,7 +182,7 @@ void TKakoBuild::AddTenonBoltHoles(bool AtHead, const TPoint2D& Point, const TKa
         if (r.Code != 1 || r.Partner != Joint.Partner || r.JointNo == Joint.JointNo) continue;
         Integer owner = 0;
         Byte atEnd = 0;
-        if (!FindMemberByJointNo(r.JointNo, owner, atEnd) || owner <= 0) continue;
+        if (!FindMemberByJointNo(Building, r.JointNo, owner, atEnd) || owner <= 0) continue;
         TBuzaiInfoRec m2{};
         GetMemberInfo(Building, owner, m2);
         const TPoint2D endPt = atEnd != 0 ? m2.P2 : m2.P1;
@@ -193,7 +193,7 @@ void TKakoBuild::AddTenonBoltHoles(bool AtHead, const TPoint2D& Point, const TKa
         double s2 = 0, b2 = 0, a2 = 0;
         if (!Pt_LineRelPos(info.P1.X, info.P1.Y, info.P2.X, info.P2.Y, endPt.X, endPt.Y, s2, b2, a2)) continue;
         Integer code = 0;
-        GetMemberEndCode(owner, atEnd, code);
+        GetMemberEndCode(Building, owner, atEnd, code);
         AddMetalHardwareHoles(1, 0, r, -b2, m2.H, lift, static_cast<Byte>(code), info.H);
     }
     for (Integer i = 1; i <= m.Bolts.Count(); ++i) {

@@ -150,7 +150,7 @@ void TKakoBuild::BuildColumnEndKabutoCuts() {
             if (r.Partner != partner || r.Code != wanted) continue;
             Integer owner = 0;
             Byte atEnd = 0;
-            if (!FindMemberByJointNo(r.JointNo, owner, atEnd) || owner <= 0) continue;
+            if (!FindMemberByJointNo(Building, r.JointNo, owner, atEnd) || owner <= 0) continue;
             TSegment2D line{};
             GetMemberLine(owner, line);
             const TPoint2D from = atEnd != 0 ? line.P2 : line.P1;

@@ -187,7 +187,7 @@ void TSlopedBeamBuild::LineMembers() {
             // over half the crossed member's width less its own offset.
             double adjust = 0;
             int sub = -1;
-            if (const Integer bi = FindBoltInBox(info.OfsID, x, 255); bi > 0) {
+            if (const Integer bi = FindBoltInBox(m, info.OfsID, x, 255); bi > 0) {
                 const TBoltRec bolt = m.Bolts[bi];
                 if (bolt.Code == 32) adjust = w / 2 * g / 10 - bolt.Params.get(0), sub = bolt.Side;
             }
@@ -233,7 +233,7 @@ void TSlopedBeamBuild::SideJoint(const TBuzaiInfoRec& Info) {
         mj.PartnerWidth.set(f, w);
         mj.PartnerDepth.set(f, depth);
         TKanaRec j{};
-        CopyKanaRec(joints[e], j);
+        CopyKanaRec(m, joints[e], j);
         mj.FaceJoint.set(f, j);
         mj.PartnerEnd.set(f, ShortInt(static_cast<int8_t>(codes[e] & 0xFF)));
     }

@@ -238,7 +238,7 @@ void BuildRoofMemberSupportCuts(TKakoBuild& b, bool Apply, Byte Kind, const TPoi
             if (notch.size() >= 2) {
                 Integer code = -1;
                 TKanaRec j;
-                CopyKanaRec(info.JointNoE, j);
+                CopyKanaRec(model, info.JointNoE, j);
                 if (j.Byte1 == 1) code = Integer(std::nearbyint(j.Values.get(0)));
                 addSeat(info.P1, level, code);
             }

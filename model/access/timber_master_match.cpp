@@ -8,6 +8,7 @@
 #include "core/numeric_helpers.h"
 #include "core/timber_stock.h"
 #include "model/access/joint_store.h"
+#include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 
 namespace {
@@ -32,11 +33,13 @@ Extended SheetNumber(int sheet, Integer code) {
 
 }  // namespace
 
-bool MatchEndHardware(Byte MemberKind, Integer H, Integer J) {
+bool MatchEndHardware(Byte MemberKind, Integer H, Integer J) { return MatchEndHardware(Model(), MemberKind, H, J); }
+
+bool MatchEndHardware(const BuildingModel& building, Byte MemberKind, Integer H, Integer J) {
     if (H == cAnyEndHardware) return true;
-    if (J < 0 || FindKanaRec(J) < 1) return H == cNoJointHardware;
+    if (J < 0 || FindKanaRec(building, J) < 1) return H == cNoJointHardware;
     TKanaRec k{};
-    CopyKanaRec(J, k);
+    CopyKanaRec(building, J, k);
     const double hardware = k.Values.get(0);
     if (MemberKind == kKindColumn || MemberKind == kKindTuka) {
         if (!gMastColmMetal || !gMastMetal) return false;
@@ -54,6 +57,11 @@ bool MatchEndHardware(Byte MemberKind, Integer H, Integer J) {
 }
 
 Integer FindMastDataForMember(const TBuzaiInfoRec& Member, const std::vector<const TMastData*>& Candidates) {
+    return FindMastDataForMember(Model(), Member, Candidates);
+}
+
+Integer FindMastDataForMember(const BuildingModel& building, const TBuzaiInfoRec& Member,
+                              const std::vector<const TMastData*>& Candidates) {
     const TBuzaiInfoRec m = Member;
     for (const TMastData* c : Candidates) {
         if (c == nullptr) continue;
@@ -63,10 +71,10 @@ Integer FindMastDataForMember(const TBuzaiInfoRec& Member, const std::vector<con
         if (c->Material != m.MatCode1) continue;
         if (static_cast<Extended>(m.W) != w || static_cast<Extended>(m.H) != d) continue;
         if (static_cast<Extended>(Mul100(m.Length)) != l) continue;
-        const bool straight = MatchEndHardware(m.Kind, c->LimitA, m.JointNoS) &&
-                              MatchEndHardware(m.Kind, c->LimitB, m.JointNoE);
-        const bool swapped = MatchEndHardware(m.Kind, c->LimitB, m.JointNoS) &&
-                             MatchEndHardware(m.Kind, c->LimitA, m.JointNoE);
+        const bool straight = MatchEndHardware(building, m.Kind, c->LimitA, m.JointNoS) &&
+                              MatchEndHardware(building, m.Kind, c->LimitB, m.JointNoE);
+        const bool swapped = MatchEndHardware(building, m.Kind, c->LimitB, m.JointNoS) &&
+                             MatchEndHardware(building, m.Kind, c->LimitA, m.JointNoE);
         if (straight || swapped) return c->Code;
     }
     return -1;
