@@ -117,7 +117,7 @@ void NormalizePanelOutline(const BuildingModel& Building, Integer PanelId, Integ
         const double turn = -Pt_Angle(e.P1.X, e.P1.Y, e.P2.X, e.P2.Y);
         for (int i = 0; i <= High; ++i) {
             TPoint2D q{};
-            RoofFaceEaveOffset(face, keta, r.Outline.get(size_t(i)), 0, q);
+            RoofFaceEaveOffset(Building, face, keta, r.Outline.get(size_t(i)), 0, q);
             Points[i] = Pt_RotateAbout(q, {0, 0}, turn);
         }
     } else if (base != kBaseFloor) {

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/nc_settings.h"
@@ -403,6 +405,86 @@ TEST_F(RoofBoardKako, SquareFasciaAndAnUnmachinedBoardKind) {
     EXPECT_EQ(kako->SlopedBlock.ProfileHigh, 0);
     EXPECT_EQ(kako->SlopedBlock.CutCount, 0);
     EXPECT_EQ(kako->PitchRatio, 0);
+}
+
+// The bytes of what the build decides from the joints, the partners and the
+// roof: each piece is a packed record or plain numbers.
+template <class T>
+void Put(std::string& Out, const T& Value) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    Out.append(reinterpret_cast<const char*>(&Value), sizeof Value);
+}
+template <class Table>
+void PutAll(std::string& Out, const Table& Items) {
+    for (const auto& item : Items) Put(Out, item);
+}
+std::string Decided(const TKakoData& K) {
+    std::string s;
+    for (const auto v : {double(K.KakoKind), K.Length, K.StockLength, K.StartTop, K.EndTop, K.PitchRatio,
+                         K.StartJointAllowance, K.EndJointAllowance, K.StartExtension, K.EndExtension})
+        Put(s, v);
+    for (const TPoint2D& p : {K.StartPt, K.EndPt}) Put(s, p);
+    for (const TKanaRec& j : {K.StartJoint, K.EndJoint}) Put(s, j);
+    Put(s, K.StartShikuEnd), Put(s, K.EndShikuEnd), Put(s, K.StartCutInfo), Put(s, K.EndCutInfo);
+    Put(s, K.HoleCount), PutAll(s, K.Holes), Put(s, K.MidJointCount), PutAll(s, K.MidJoints);
+    Put(s, K.ColmTop.Used), Put(s, K.ColmTop.Member), Put(s, K.ColmTop.Values), Put(s, K.ColmTop.Joint);
+    const TSlopedBlock& b = K.SlopedBlock;
+    for (const Integer v : {b.StartSpliceCode, b.EndSpliceCode, b.ProfileHigh, b.SideOutlineHigh, b.PlanOutlineHigh,
+                            b.CutCount, b.TriCutCount, b.SeatCutCount, b.EndCodes[0], b.EndCodes[1]})
+        Put(s, v);
+    PutAll(s, b.Profile), PutAll(s, b.SideOutline), PutAll(s, b.PlanOutline);
+    PutAll(s, b.Cuts), PutAll(s, b.TriCuts), PutAll(s, b.SeatCuts);
+    Put(s, b.StartAllowance), Put(s, b.SectionHeight);
+    return s;
+}
+
+// The members are built from the building handed in even while another
+// (empty) document is open: the same machining as with the building open.
+// The beam ends housed in a post.
+TEST_F(RoofBoardKako, TheBuildingHandedInIsBuiltWhileAnotherIsOpen) {
+    TRoofLineRec eave{};
+    eave.Floor = 2;
+    eave.LineKind = 0;
+    eave.P1 = {-50000, -50000}, eave.P2 = {250000, -50000};
+    model->RoofLines.Append(eave);
+    const int32_t first = Board(kKindHanakakushi, {0, 0}, {100000, 0});
+    const int32_t second = Board(kKindHanakakushi, {100000, 0}, {200000, 0}, 5);
+    const Integer lap = AddKanaRec(0, 29, 0, std::array<Double, 7>{}, 6000, 0, 2000, 0, 0, 0, 0, 0);
+    const int32_t rafter = Rafter({0, 0}, 0, {100000, 0}, 40000, lap);
+    const int32_t column = AddColm(ColumnRec({91000, 91000}, 1), false);
+    const Integer housing = AddKanaRec(MemberIdFromIndex(OfsAddress(kBaseColumn, column)), 19, 0,
+                                       std::array<Double, 7>{}, 0, 0, 1500, 0, 0, 0, 0, 0);
+    const int32_t beam = AddBeam(BeamRec({91000, 91000}, {273000, 91000}), 0, 0);
+    TBeamRec b = model->Beams[beam];
+    b.JointNo1 = housing;
+    model->Beams[beam] = b;
+    struct Case {
+        const char* Name;
+        int Base;
+        int32_t Record;
+    } const cases[] = {{"first fascia", kBaseRoofBoard, first},
+                       {"second fascia", kBaseRoofBoard, second},
+                       {"rafter", kBaseTaru, rafter},
+                       {"beam", kBaseBeam, beam}};
+    const BuildingModel& building = *model;
+    auto built = [&](const Case& c) {
+        auto k = std::make_unique<TKakoData>();
+        EXPECT_EQ(MakeKakoData(building, KakoMode({0}), *set, OfsAddress(c.Base, c.Record), *k), 0) << c.Name;
+        return k;
+    };
+    std::vector<std::string> withItOpen;
+    for (const Case& c : cases) withItOpen.push_back(Decided(*built(c)));
+    TScopedModel other;
+    ASSERT_NE(&Model(), &building);
+    // Compared whole: a difference names the member, not kilobytes of record.
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_TRUE(Decided(*built(cases[i])) == withItOpen[i]) << cases[i].Name;
+    // What the joint and board records of the building make.
+    EXPECT_EQ(built(cases[0])->SlopedBlock.EndSpliceCode, 1);
+    EXPECT_EQ(built(cases[1])->SlopedBlock.StartSpliceCode, 2);
+    EXPECT_EQ(built(cases[2])->SlopedBlock.ProfileHigh, 6);
+    const auto onPost = built(cases[3]);
+    EXPECT_EQ(onPost->StartJoint.Code + onPost->EndJoint.Code, 19);
 }
 
 }  // namespace

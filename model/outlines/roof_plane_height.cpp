@@ -24,10 +24,9 @@ struct TEaveFrame {
 
 // Forward: the layer shift applies when asked and e is not 0;
 // back: whenever e is not zero within the global compare tolerance.
-bool EaveFrame(Integer Face, Integer Keta, bool ApplyShift, bool Tolerant, TEaveFrame& F) {
-    BuildingModel& m = Model();
+bool EaveFrame(const BuildingModel& m, Integer Face, Integer Keta, bool ApplyShift, bool Tolerant, TEaveFrame& F) {
     int32_t body = 0;
-    if (Keta >= 1) body = FindRoofBody(m.Keta[Keta].RoofBodyID);
+    if (Keta >= 1) body = FindRoofBody(m, m.Keta[Keta].RoofBodyID);
     if (Face < 1 || body == 0) return false;
     const TKetaRec k = m.Keta[Keta];
     const TRoofBodyRec b = m.RoofBodies[body];
@@ -85,9 +84,14 @@ double PlaneHeightAtRaw(double X, double Y, double A, double B, double C, double
 }
 
 void RoofFaceEaveOffset(Integer Face, Integer Keta, const TPoint2D& P, Byte Flag, TPoint2D& Out) {
+    RoofFaceEaveOffset(Model(), Face, Keta, P, Flag, Out);
+}
+
+void RoofFaceEaveOffset(const BuildingModel& Building, Integer Face, Integer Keta, const TPoint2D& P, Byte Flag,
+                        TPoint2D& Out) {
     Out = P;
     TEaveFrame f;
-    if (!EaveFrame(Face, Keta, Flag != 1, false, f)) return;
+    if (!EaveFrame(Building, Face, Keta, Flag != 1, false, f)) return;
     const TPoint2D q = Foot(P, f.S1, f.S2);
     const TPoint2D g = Foot(P, f.K1, f.K2);
     if (Pt_Near(q, P)) {
@@ -103,7 +107,7 @@ void RoofFaceEaveOffset(Integer Face, Integer Keta, const TPoint2D& P, Byte Flag
 void RoofFaceEaveOffsetBack(Integer Face, Integer Keta, const TPoint2D& P, TPoint2D& Out) {
     Out = P;
     TEaveFrame f;
-    if (!EaveFrame(Face, Keta, true, true, f)) return;
+    if (!EaveFrame(Model(), Face, Keta, true, true, f)) return;
     const TPoint2D g = Foot(P, f.K1, f.K2);
     double d = Pt_Dist(P.X, P.Y, g.X, g.Y);
     const double w = Pt_Angle(g.X, g.Y, P.X, P.Y);

@@ -7,6 +7,8 @@
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // Small roof helpers the whole program uses: plane heights, the mapping of
 // plan points between a roof face layer and its girder line, the clean-up
 // of a roof outline and the anchor of the roof dialogs.
@@ -24,6 +26,9 @@ double PlaneHeightAtRaw(double X, double Y, double A, double B, double C, double
 // kept, its distance from the (layer-shifted) line replaced by the length
 // on the slope. Flag 1 ignores the layer thickness. Without a face or a
 // roof body the point comes back unchanged.
+void RoofFaceEaveOffset(const BuildingModel& Building, Integer Face, Integer Keta, const TPoint2D& P, Byte Flag,
+                        TPoint2D& Out);
+// In the open building.
 void RoofFaceEaveOffset(Integer Face, Integer Keta, const TPoint2D& P, Byte Flag, TPoint2D& Out);
 // The inverse: a developed point back to the plan point on the face layer.
 void RoofFaceEaveOffsetBack(Integer Face, Integer Keta, const TPoint2D& P, TPoint2D& Out);
