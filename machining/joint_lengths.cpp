@@ -69,8 +69,8 @@ int MetalMakerType() { return gMetalMaker ? gMetalMaker->Kind : 0; }
 
 }  // namespace
 
-void GetKanaJointLength(const BuildingModel& Building, const TNCSet& Set, Byte KakoKind, Double Width, Double Height, const TKanaRec& Joint,
-                        Double CutAngle, Double& JointLength, Double& JointOffset) {
+void GetKanaJointLength(const BuildingModel& Building, const TNCSet& Set, Byte KakoKind, Double Width, Double Height,
+                        const TKanaRec& Joint, Double CutAngle, Double& JointLength, Double& JointOffset) {
     JointLength = 0;
     JointOffset = 0;
     const Byte code = Joint.Code;

@@ -24,8 +24,8 @@ bool FacesMeetInBand(const TList_Point3D& A, const TList_Point3D& B, Double Band
 
 // How long the joint makes the member end, and its offset. CutAngle is the
 // end's cut angle in radians.
-void GetKanaJointLength(const BuildingModel& Building, const TNCSet& Set, Byte KakoKind, Double Width, Double Height, const TKanaRec& Joint,
-                        Double CutAngle, Double& JointLength, Double& JointOffset);
+void GetKanaJointLength(const BuildingModel& Building, const TNCSet& Set, Byte KakoKind, Double Width, Double Height,
+                        const TKanaRec& Joint, Double CutAngle, Double& JointLength, Double& JointOffset);
 
 // Height of an APS joint of a kind (0..6) and member size; 85 mm when the
 // maker's lists have no row for it.

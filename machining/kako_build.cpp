@@ -224,6 +224,7 @@ void TKakoBuild::LoadEndJointPartners() {
 void TKakoBuild::GetEndJointLengths(Double& StartLength, Double& EndLength, Double& StartOffset,
                                     Double& EndOffset) const {
     const TKanaRec s = Kako.StartJoint, e = Kako.EndJoint;
-    GetKanaJointLength(Building, Set, Kako.KakoKind, Kako.Width, Kako.Height, s, Kako.StartValue, StartLength, StartOffset);
+    GetKanaJointLength(Building, Set, Kako.KakoKind, Kako.Width, Kako.Height, s, Kako.StartValue, StartLength,
+                       StartOffset);
     GetKanaJointLength(Building, Set, Kako.KakoKind, Kako.Width, Kako.Height, e, Kako.EndValue, EndLength, EndOffset);
 }

@@ -132,7 +132,8 @@ void TKakoBuild::AddEndPartnerHoles() {
                     h.X = std::nearbyint(MemberLengthAt(Building, line.P1, mid, r.Partner.get(s))) + a - w;
                     if (counterbored) h.X += hagoita;
                 } else {
-                    h.X = Kako.Length - (std::nearbyint(MemberLengthAt(Building, line.P2, mid, r.Partner.get(s))) + a - w);
+                    h.X = Kako.Length -
+                          (std::nearbyint(MemberLengthAt(Building, line.P2, mid, r.Partner.get(s))) + a - w);
                     if (counterbored) h.X -= hagoita;
                 }
                 h.Y = 0;

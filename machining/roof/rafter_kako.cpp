@@ -409,7 +409,8 @@ void EndCuts(TRafterWork& w) {
         AddSlopedCutItem(b, 3, typeS == 2 || typeS == 4 ? 2 : 1, 1, Along(pr[0], alpha, Es), Along(pr[3], alpha, Es));
     if (w.mode5 && typeE == 5) {
         double c = H;
-        if (const Integer t = FindTukaNear(w.building, w.finE, w.m.Floor, 1, Mul100(9999)); t > 0) c = w.building.Tuka[t].Width;
+        if (const Integer t = FindTukaNear(w.building, w.finE, w.m.Floor, 1, Mul100(9999)); t > 0)
+            c = w.building.Tuka[t].Width;
         const double r2 = 2 * std::sqrt(2.0);
         w.stepU = W / 2 - c / r2;
         const double G = w.kk * (c / r2) / Q;
