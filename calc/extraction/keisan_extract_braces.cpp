@@ -71,7 +71,7 @@ void ExtractHorizontalBrace(int32_t I, TCalcRun& Run) {
         const Integer m = FindBraceEndMember(used[e], d, t, Run);
         if (m >= 0) {
             TBuzaiInfoRec info;
-            FillMemberInfo(m, info);
+            FillMemberInfo(Run.Building, m, info);
             depth[e] = info.H / 100;
             width[e] = info.W / 100;
             TPoint2D x = used[e];
