@@ -243,7 +243,7 @@ void TJointHardwareTakeOff::TakeOffHoleHardware(int Type, const TKakoData& Kako,
     for (int i = 1; i <= n; ++i) {
         const THoleRec h = Kako.Holes[i];
         const int kind = HoleKind(h), fixing = FixingByte(h), face = h.Face;
-        const int storey = vertical ? LevelOfHeight(HoleHeight(h) - LevelOffset(h) + Kako.StartTop) : 1;
+        const int storey = vertical ? LevelOfHeight(fBuilding, HoleHeight(h) - LevelOffset(h) + Kako.StartTop) : 1;
         int bolts = 0;
         if ((kind == 1 || kind == 5) && (fixing == 0 || fixing == 2)) {
             bool accepted = true;
@@ -396,9 +396,9 @@ void TJointHardwareTakeOff::TakeOffReinforcementColumnHardware(const TBuzaiInfoR
 void TJointHardwareTakeOff::TakeOffPanelJointHardware(int Type, int SubKind, const std::string& MemberName,
                                                       Integer JointNo1, Integer JointNo2, double MemberSize) {
     for (Integer no : {JointNo1, JointNo2}) {
-        if (no <= 0 || FindKanaRec(no) <= 0) continue;
+        if (no <= 0 || FindKanaRec(fBuilding, no) <= 0) continue;
         TKanaRec j{};
-        CopyKanaRec(no, j);
+        CopyKanaRec(fBuilding, no, j);
         if (j.Code != 1) continue;
         const int hw = HardwareCode(j);
         double partnerSize = 0;

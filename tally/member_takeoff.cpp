@@ -147,7 +147,7 @@ void TakeOffBoltRecords(const BuildingModel& m, int ReportKind, TProgressWindow&
         Progress.SetPosition(++Position);
         const TBoltRec b = m.Bolts[i];
         if (b.Side != 1 || b.Params.get(0) != 0) continue;
-        const int type = BoltHostType(GetMemberKind(b.Host));
+        const int type = BoltHostType(GetMemberKind(m, b.Host));
         TPreData r;
         r.ReportKind = ReportKind;
         r.Category = 5;
@@ -313,7 +313,7 @@ void MakeMemberTally(const BuildingModel& Building, int ReportKind, bool WithHar
             if ((b.X < a.X) != xDown) std::swap(a.X, b.X);
             if ((b.Y < a.Y) != yDown) std::swap(a.Y, b.Y);
             std::string grid;
-            GridAddressOfSegment(a, b, "～", grid, 255);
+            GridAddressOfSegment(model, a, b, "～", grid, 255);
             r.GridText = grid;
             r.Length = machinedLength();
             r.Volume = r.Width * r.Height * r.Length;
@@ -330,8 +330,8 @@ void MakeMemberTally(const BuildingModel& Building, int ReportKind, bool WithHar
             } else if (e.Kind == kKindJoist || e.Kind == kKindJoistLedger || e.Kind == kKindCeilingJoist ||
                        e.Kind == kKindJoistGohanUke) {
                 takeOff = [&] {
-                    CopyKanaRec(info.JointNoS, kako->StartJoint);
-                    CopyKanaRec(info.JointNoE, kako->EndJoint);
+                    CopyKanaRec(model, info.JointNoS, kako->StartJoint);
+                    CopyKanaRec(model, info.JointNoE, kako->EndJoint);
                     hardware.TakeOffEndJointHardware(type, *kako, tally_kako::FaceMarksOf(info, vertical),
                                                      kako->StartJoint, kako->EndJoint, 0);
                 };
@@ -384,7 +384,7 @@ void MakeMemberTally(const BuildingModel& Building, int ReportKind, bool WithHar
                 r.GridText = PointGrid(model, info.P1);
             } else {
                 std::string grid;
-                GridAddressOfSegment(info.P1, info.P2, "～", grid, 255);
+                GridAddressOfSegment(model, info.P1, info.P2, "～", grid, 255);
                 r.GridText = grid;
             }
             r.Length = info.Length / 100;

@@ -40,10 +40,10 @@ std::string TallyMachiningNumber(Integer OfsId) {
     return s.substr(0, Cp932FitLength(s, 20));
 }
 
-bool RunTallyForNcOutput() {
+bool RunTallyForNcOutput(const BuildingModel& Building) {
     ITallyForms& forms = TallyForms();
     if (!forms.ShowStockDialogForNc()) return false;
-    AssignStockLengths(Model());
+    AssignStockLengths(Building);
     SortPreData();
     MakeKidori(1, gTallyPriceUser, 0);
     MakeKibiroi(ReportKinds({1, 18}), 2, 0);

@@ -8,6 +8,8 @@
 
 #include "platform/types.h"
 
+class BuildingModel;
+
 class ITallyEditorServices {
 public:
     virtual ~ITallyEditorServices() = default;
@@ -42,4 +44,4 @@ std::string TallyMachiningNumber(Integer OfsId);
 // sorting, cutting and the stock take-off of the records it added; with
 // the marker Debug_SyukeiNC the launcher. False when the dialog was
 // cancelled.
-bool RunTallyForNcOutput();
+bool RunTallyForNcOutput(const BuildingModel& Building);

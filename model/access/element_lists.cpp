@@ -306,6 +306,10 @@ std::string RoofLineKindName(int kind) {
 }
 
 void ListElementsOfKinds(const TElementKindSet& kinds, TStringList* list, Byte mode) {
+    ListElementsOfKinds(Model(), kinds, list, mode);
+}
+
+void ListElementsOfKinds(const BuildingModel& building, const TElementKindSet& kinds, TStringList* list, Byte mode) {
     if (!list) return;
     list->Clear();
     std::vector<TEntry> temp;
@@ -319,7 +323,7 @@ void ListElementsOfKinds(const TElementKindSet& kinds, TStringList* list, Byte m
     for (int row = 1; row <= 34; ++row) {
         if (!RowApplies(row, kinds, false)) continue;
         bool sortRow = sorting && Sortable(row);
-        WalkRow(Model(), row, kinds, false, [&](const TEntry& e) {
+        WalkRow(building, row, kinds, false, [&](const TEntry& e) {
             if (row == 34 && list->IndexOfObject(e.id) >= 0) return;
             if (sortRow)
                 temp.push_back(e);

@@ -11,11 +11,12 @@ class BuildingModel;
 
 // (name, OfsID) of every element of the kinds; mode 1/3 ascending and 2/4
 // descending height for the sortable kinds (1, 2 per row; 3, 4 merged at the end).
-void ListElementsOfKinds(const TElementKindSet& kinds, TStringList* list, Byte mode);
+void ListElementsOfKinds(const BuildingModel& building, const TElementKindSet& kinds, TStringList* list, Byte mode);
 // (name, OfsIndex) of the elements of the kinds; mode 0 all, 1 only marked.
 void ListElementsOfKindsByMark(const BuildingModel& building, const TElementKindSet& kinds, TStringList* list,
                                Byte mode);
 // The same in the open building.
+void ListElementsOfKinds(const TElementKindSet& kinds, TStringList* list, Byte mode);
 void ListElementsOfKindsByMark(const TElementKindSet& kinds, TStringList* list, Byte mode);
 
 Byte IsElementMarked(Integer ofsId);

@@ -151,12 +151,12 @@ bool GridAddressName(const BuildingModel& Building, const TPoint2D& Point, Byte&
     return !XName.empty() && !YName.empty();
 }
 
-void GridAddressOfSegment(const TPoint2D& First, const TPoint2D& Second, std::string_view Sep, std::string& Name,
-                          size_t Capacity) {
+void GridAddressOfSegment(const BuildingModel& Building, const TPoint2D& First, const TPoint2D& Second,
+                          std::string_view Sep, std::string& Name, size_t Capacity) {
     Byte xi = 0, yi = 0;
     std::string x1, y1, x2, y2;
-    GridAddressName(First, xi, yi, x1, 255, y1, 255);
-    GridAddressName(Second, xi, yi, x2, 255, y2, 255);
+    GridAddressName(Building, First, xi, yi, x1, 255, y1, 255);
+    GridAddressName(Building, Second, xi, yi, x2, 255, y2, 255);
     std::string s = x1 + y1 + std::string(Sep) + x2 + y2;
     Name = Cp932Cut(Cp932Cut(s, 255), Capacity);
 }

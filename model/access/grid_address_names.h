@@ -23,8 +23,8 @@ bool GridAddressName(const TPoint2D& Point, Byte& XIndex, Byte& YIndex, std::str
                      std::string& YName, size_t YCapacity);
 
 // X and Y name of the first point, Sep, X and Y name of the second point.
-void GridAddressOfSegment(const TPoint2D& First, const TPoint2D& Second, std::string_view Sep, std::string& Name,
-                          size_t Capacity);
+void GridAddressOfSegment(const BuildingModel& Building, const TPoint2D& First, const TPoint2D& Second,
+                          std::string_view Sep, std::string& Name, size_t Capacity);
 
 // Labels that stand in for the axis records' own labels while an output run
 // names positions (the NC writers' kanji numerals), so the model, its

@@ -118,11 +118,14 @@ TKanaPositions& KanaPositionsAsTheyWere() {
     return where;
 }
 
-TKanaPositions& KanaPositions() {
+// Layout stamps are unique across tables, so the one cache follows whichever
+// building's table it is asked about.
+TKanaPositions& KanaPositions(const TRecordTable<TKanaRec>& Table) {
     TKanaPositions& where = KanaPositionsAsTheyWere();
-    where.Follow(M().Kana);
+    where.Follow(Table);
     return where;
 }
+TKanaPositions& KanaPositions() { return KanaPositions(M().Kana); }
 
 }  // namespace
 
@@ -166,19 +169,23 @@ void AddKanaSubEntry(Integer index, Byte kind, Double value) {
 }
 
 // The first record with the number, 0 when none.
-Integer FindKanaRec(Integer number) {
+Integer FindKanaRec(Integer number) { return FindKanaRec(M(), number); }
+
+Integer FindKanaRec(const BuildingModel& building, Integer number) {
     if (number <= 0) return 0;  // joint numbers start at 1; 0 is "no joint"
-    const TKanaPositions& where = KanaPositions();
+    const TKanaPositions& where = KanaPositions(building.Kana);
     const auto it = where.First.find(number);
     return it == where.First.end() ? 0 : it->second;
 }
 
 Double KanaOffsetBound() { return KanaPositions().OffsetBound; }
 
-void CopyKanaRec(Integer number, TKanaRec& rec) {
+void CopyKanaRec(Integer number, TKanaRec& rec) { CopyKanaRec(M(), number, rec); }
+
+void CopyKanaRec(const BuildingModel& building, Integer number, TKanaRec& rec) {
     rec = TKanaRec{};
-    Integer i = FindKanaRec(number);
-    if (i > 0) rec = std::as_const(M().Kana)[i];
+    const Integer i = FindKanaRec(building, number);
+    if (i > 0) rec = building.Kana[i];
 }
 
 void RehostKanaRec(Integer number, Integer first, Integer second) {
@@ -307,7 +314,11 @@ Integer FindBoltOfMemberType(const BuildingModel& building, Integer host, Byte s
 }
 
 Integer FindBoltInBox(Integer host, const TPoint2D& p, Byte typeFilter) {
-    auto& t = M().Bolts;
+    return FindBoltInBox(M(), host, p, typeFilter);
+}
+
+Integer FindBoltInBox(const BuildingModel& building, Integer host, const TPoint2D& p, Byte typeFilter) {
+    const auto& t = building.Bolts;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const TBoltRec r = t[i];
         if (r.Host != host || (typeFilter != 255 && r.Side != typeFilter)) continue;

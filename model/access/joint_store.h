@@ -26,11 +26,13 @@ Integer AddKanaRec(Integer partner, Byte code, Byte byte1, std::span<const Doubl
                    Double real153, Double real161, Integer sizeIndex, Integer index2, Byte byte79, Double real80,
                    Double real88);
 void AddKanaSubEntry(Integer index, Byte kind, Double value);
-Integer FindKanaRec(Integer number);
+Integer FindKanaRec(const BuildingModel& building, Integer number);
+Integer FindKanaRec(Integer number);  // in the open building
 // No joint record moves its tenon off the member's point by more than this
 // along either axis (Real145, Real153); infinite when one is not finite.
 Double KanaOffsetBound();
-void CopyKanaRec(Integer number, TKanaRec& rec);
+void CopyKanaRec(const BuildingModel& building, Integer number, TKanaRec& rec);
+void CopyKanaRec(Integer number, TKanaRec& rec);  // in the open building
 void RehostKanaRec(Integer number, Integer first, Integer second);
 bool DeleteKanaRec(Integer number);
 bool PurgeMarkedKanaRecs();
@@ -48,7 +50,8 @@ Integer FindBoltOfMemberType(const BuildingModel& building, Integer host, Byte s
 Integer FindBoltOfMemberType(Integer host, Byte side);  // in the open building
 // The first bolt record of host within the near distance of p whose type
 // byte is typeFilter (255: any type); 0 when none.
-Integer FindBoltInBox(Integer host, const TPoint2D& p, Byte typeFilter);
+Integer FindBoltInBox(const BuildingModel& building, Integer host, const TPoint2D& p, Byte typeFilter);
+Integer FindBoltInBox(Integer host, const TPoint2D& p, Byte typeFilter);  // in the open building
 Integer FindBoltOther(Byte code, Integer number, Integer host);
 void MoveBoltsAtPoint(Integer host, Integer newHost, const TPoint2D& p);
 bool DeleteBoltsOfMember(Integer host);

@@ -19,7 +19,8 @@
 
 namespace {
 
-Double L(int level) { return Model().LevelHeight(level); }
+Double L(const BuildingModel& m, int level) { return m.LevelHeight(level); }
+Double L(int level) { return L(Model(), level); }
 
 struct TPos {
     int base = -1;
@@ -34,7 +35,8 @@ TPos Split(Integer pos) {
     return p;
 }
 
-TPos Resolve(Integer ofsId) { return Split(ResolveMemberId(ofsId)); }
+TPos Resolve(const BuildingModel& m, Integer ofsId) { return Split(ResolveMemberId(m, ofsId)); }
+TPos Resolve(Integer ofsId) { return Resolve(Model(), ofsId); }
 
 Double LineAngle(const TPoint2D& a, const TPoint2D& b) { return RadToDeg10Rounded(MemberLineAngle(a, b)); }
 
@@ -87,10 +89,12 @@ bool ModifyFlags(Integer pos, F f) {
 
 }  // namespace
 
-void GetMemberSection(Integer ofsId, Double& w, Double& d) {
+void GetMemberSection(Integer ofsId, Double& w, Double& d) { GetMemberSection(Model(), ofsId, w, d); }
+
+void GetMemberSection(const BuildingModel& m, Integer ofsId, Double& w, Double& d) {
     w = d = 0;
-    TPos p = Resolve(ofsId);
-    InTables(p, kMemberBases, [&](auto& t) {
+    TPos p = Resolve(m, ofsId);
+    InTables(m, p, kMemberBases, [&](auto& t) {
         if constexpr (TSectionRecord<TRecordOf<decltype(t)>>) {
             auto r = t[p.i];
             w = r.Width;
@@ -149,8 +153,11 @@ void GetMemberAngle(Integer ofsId, Double& angle) {
 }
 
 void GetMemberHeightsOfIndex(Integer pos, Byte mode, Double& first, Double& second) {
+    GetMemberHeightsOfIndex(Model(), pos, mode, first, second);
+}
+
+void GetMemberHeightsOfIndex(const BuildingModel& m, Integer pos, Byte mode, Double& first, Double& second) {
     first = second = 0;
-    BuildingModel& m = Model();
     TPos p = Split(pos);
     auto flat = [&](Double top, Double depth) {
         first = top;
@@ -162,13 +169,13 @@ void GetMemberHeightsOfIndex(Integer pos, Byte mode, Double& first, Double& seco
                 using R = TRecordOf<decltype(t)>;
                 if constexpr (TOneOffsetRecord<R> && TSectionRecord<R>) {
                     const R r = t[p.i];
-                    flat(L(RecordStorey(r, 0)) + r.Z, r.Depth);
+                    flat(L(m, RecordStorey(r, 0)) + r.Z, r.Depth);
                 }
             });
             break;
         case kBaseRosu: {
             TRosuRec r = m.Rosu[p.i];
-            Double ts = L(r.Floor) + r.Z1, te = L(r.Floor) + r.Z2;
+            Double ts = L(m, r.Floor) + r.Z1, te = L(m, r.Floor) + r.Z2;
             if (mode == 2) {
                 first = ts;
                 second = te;
@@ -187,7 +194,7 @@ void GetMemberHeightsOfIndex(Integer pos, Byte mode, Double& first, Double& seco
         }
         case kBaseTaru: {
             TTaruRec r = m.Taru[p.i];
-            Double ts = L(r.Floor) + r.Z1, te = L(r.Floor) + r.Z2;
+            Double ts = L(m, r.Floor) + r.Z1, te = L(m, r.Floor) + r.Z2;
             if (mode == 2) {
                 first = ts;
                 second = te;
@@ -202,14 +209,14 @@ void GetMemberHeightsOfIndex(Integer pos, Byte mode, Double& first, Double& seco
                 using R = TRecordOf<decltype(t)>;
                 if constexpr (TTwoOffsetRecord<R>) {
                     const R r = t[p.i];
-                    first = L(RecordStorey(r, 1)) + r.Z2;  // head
-                    second = L(RecordStorey(r, 0)) + r.Z1;
+                    first = L(m, RecordStorey(r, 1)) + r.Z2;  // head
+                    second = L(m, RecordStorey(r, 0)) + r.Z1;
                 }
             });
             break;
         case kBaseHagara: {
             THagaraRec r = m.Hagara[p.i];
-            Double zs = L(r.FloorLo) + r.Z1, ze = L(r.FloorHi) + r.Z2;
+            Double zs = L(m, r.FloorLo) + r.Z1, ze = L(m, r.FloorHi) + r.Z2;
             switch (r.FrameKind) {
                 case 0: case 3: case 5: case 9:
                     first = ze;
@@ -254,7 +261,11 @@ void GetMemberHeightsOfIndex(Integer pos, Byte mode, Double& first, Double& seco
 }
 
 void GetMemberHeights(Integer ofsId, Byte mode, Double& first, Double& second) {
-    GetMemberHeightsOfIndex(ResolveMemberId(ofsId), mode, first, second);
+    GetMemberHeights(Model(), ofsId, mode, first, second);
+}
+
+void GetMemberHeights(const BuildingModel& m, Integer ofsId, Byte mode, Double& first, Double& second) {
+    GetMemberHeightsOfIndex(m, ResolveMemberId(m, ofsId), mode, first, second);
 }
 
 void GetMemberHeightsAtPoint(Integer ofsId, const TPoint2D& pt, Double& top, Double& bottom) {
@@ -274,18 +285,23 @@ void GetMemberHeightsAtPoint(Integer ofsId, const TPoint2D& pt, Double& top, Dou
 void GetMemberLine(Integer ofsId, TSegment2D& line) { LineOf(Resolve(ofsId), line); }
 
 void GetMemberEndJointNo(Integer ofsId, Byte end, Integer& number) {
+    GetMemberEndJointNo(Model(), ofsId, end, number);
+}
+
+void GetMemberEndJointNo(const BuildingModel& m, Integer ofsId, Byte end, Integer& number) {
     number = -1;
-    TPos p = Resolve(ofsId);
-    InTables(p, kMemberBases, [&](auto& t) {
+    TPos p = Resolve(m, ofsId);
+    InTables(m, p, kMemberBases, [&](auto& t) {
         using R = TRecordOf<decltype(t)>;
         if constexpr (TEndJointRecord<R>) number = RecordEndJointNo(R(t[p.i]), end);
     });
 }
 
-void GetMemberEndCode(Integer ofsId, Byte end, Integer& code) {
+void GetMemberEndCode(Integer ofsId, Byte end, Integer& code) { GetMemberEndCode(Model(), ofsId, end, code); }
+
+void GetMemberEndCode(const BuildingModel& m, Integer ofsId, Byte end, Integer& code) {
     code = -1;
-    BuildingModel& m = Model();
-    TPos p = Resolve(ofsId);
+    TPos p = Resolve(m, ofsId);
     auto take = [&](auto c1, auto c2) { code = end == 0 ? c1 : c2; };
     switch (p.base) {
         case kBaseSill: { TSillRec r = m.Sills[p.i]; take(r.EndCode1, r.EndCode2); break; }
@@ -383,9 +399,12 @@ Byte GetMemberKindOfIndex(const BuildingModel& building, Integer pos) {
 }
 
 bool FindMemberByJointNo(Integer number, Integer& member, Byte& isEnd) {
+    return FindMemberByJointNo(Model(), number, member, isEnd);
+}
+
+bool FindMemberByJointNo(const BuildingModel& m, Integer number, Integer& member, Byte& isEnd) {
     member = 0;
     isEnd = 0;
-    BuildingModel& m = Model();
     bool found = false;
     auto scan = [&](auto& t, int base) {
         if (found) return;

@@ -11,16 +11,22 @@ class BuildingModel;
 // One field of a member, read or written by element address (OfsID) or
 // position (OfsIndex), whichever table holds the member. Addresses of
 // containers an operation does not serve give the neutral answer; writers
-// then change nothing.
+// then change nothing. The forms without a building read the open one.
 
+void GetMemberSection(const BuildingModel& building, Integer ofsId, Double& width, Double& depth);
 void GetMemberSection(Integer ofsId, Double& width, Double& depth);
 void GetMemberSectionAngle(Integer ofsId, Double& width, Double& depth, Double& angle);
 void GetMemberAngle(Integer ofsId, Double& angle);
+void GetMemberHeightsOfIndex(const BuildingModel& building, Integer ofsIndex, Byte mode, Double& first,
+                             Double& second);
 void GetMemberHeightsOfIndex(Integer ofsIndex, Byte mode, Double& first, Double& second);
+void GetMemberHeights(const BuildingModel& building, Integer ofsId, Byte mode, Double& first, Double& second);
 void GetMemberHeights(Integer ofsId, Byte mode, Double& first, Double& second);
 void GetMemberHeightsAtPoint(Integer ofsId, const TPoint2D& p, Double& top, Double& bottom);
 void GetMemberLine(Integer ofsId, TSegment2D& line);
+void GetMemberEndJointNo(const BuildingModel& building, Integer ofsId, Byte end, Integer& number);
 void GetMemberEndJointNo(Integer ofsId, Byte end, Integer& number);
+void GetMemberEndCode(const BuildingModel& building, Integer ofsId, Byte end, Integer& code);
 void GetMemberEndCode(Integer ofsId, Byte end, Integer& code);
 bool TestMemberEndFlagBit(Integer ofsId, Byte end, Cardinal bit);
 void GetMemberFloor(Integer ofsId, Byte end, Byte& floor);
@@ -28,6 +34,7 @@ void GetMemberName(Integer ofsId, std::string& text);
 Byte GetMemberKindOfIndex(Integer ofsIndex);
 void GetMemberName(const BuildingModel& building, Integer ofsId, std::string& text);
 Byte GetMemberKindOfIndex(const BuildingModel& building, Integer ofsIndex);
+bool FindMemberByJointNo(const BuildingModel& building, Integer number, Integer& member, Byte& isEnd);
 bool FindMemberByJointNo(Integer number, Integer& member, Byte& isEnd);
 
 void SetMemberEndJointNoOfIndex(Integer ofsIndex, Byte end, Integer number);

@@ -762,10 +762,11 @@ void ReverseMemberInfo(TBuzaiInfoRec& d) {
     d.P2 = p;
 }
 
-Integer GetMemberCategory(Integer ofsId) {
-    Integer pos = ResolveMemberId(ofsId);
+Integer GetMemberCategory(Integer ofsId) { return GetMemberCategory(Model(), ofsId); }
+
+Integer GetMemberCategory(const BuildingModel& m, Integer ofsId) {
+    Integer pos = ResolveMemberId(m, ofsId);
     if (pos < 1) return -1;
-    BuildingModel& m = Model();
     int base = OfsBaseOf(pos);
     Integer i = pos - base * kOfsBaseStep;
     switch (base) {

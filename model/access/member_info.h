@@ -70,6 +70,7 @@ Byte GetMemberKind(const BuildingModel& building, Integer ofsId, Integer* localI
 void FillMemberInfo(Integer ofsIndex, TBuzaiInfoRec& info);
 void GetMemberInfo(Integer ofsId, TBuzaiInfoRec& info);
 void ReverseMemberInfo(TBuzaiInfoRec& info);
+Integer GetMemberCategory(const BuildingModel& building, Integer ofsId);
 Integer GetMemberCategory(Integer ofsId);
 Byte GetMemberKind(Integer ofsId, Integer* localIndex = nullptr);
 

@@ -46,16 +46,18 @@ std::string CommaField(const std::string& text, int i) {
     return text.substr(start, c == std::string::npos ? std::string::npos : c - start);
 }
 
-void ListMemberEnds(Integer Member, TStringList& List) {
+void ListMemberEnds(Integer Member, TStringList& List) { ListMemberEnds(Model(), Member, List); }
+
+void ListMemberEnds(const BuildingModel& Building, Integer Member, TStringList& List) {
     List.Clear();
     TBuzaiInfoRec m;
-    GetMemberInfo(Member, m);
+    GetMemberInfo(Building, Member, m);
     TStringList cands;
-    ListElementsOfKinds(TElementKindSet{kKindColumn, kKindTuka}, &cands, 0);
+    ListElementsOfKinds(Building, TElementKindSet{kKindColumn, kKindTuka}, &cands, 0);
     for (int i = 0; i < cands.Count(); ++i) {
         Integer n = static_cast<Integer>(cands.Objects(i));
         TBuzaiInfoRec ni;
-        GetMemberInfo(n, ni);
+        GetMemberInfo(Building, n, ni);
         int e;
         Integer j;
         if (EqualEps(m.ZTopS, ni.ZTopS, 1e-4)) {
@@ -68,7 +70,7 @@ void ListMemberEnds(Integer Member, TStringList& List) {
             continue;
         }
         TKanaRec k;
-        CopyKanaRec(j, k);
+        CopyKanaRec(Building, j, k);
         TPoint2D p{ni.P1.X + k.Real145, ni.P1.Y + k.Real153};
         TEditRelPos r;
         if (!EditRelPos(p, m.P1, m.P2, r)) continue;
@@ -129,8 +131,12 @@ void ListMemberEndJoints(Integer Member, TStringList& List, bool WithSplices) {
 }
 
 void ListMemberEndPartners(Integer Column, TStringList& List, bool WithSlopedBeams) {
+    ListMemberEndPartners(Model(), Column, List, WithSlopedBeams);
+}
+
+void ListMemberEndPartners(const BuildingModel& Building, Integer Column, TStringList& List, bool WithSlopedBeams) {
     TBuzaiInfoRec m;
-    GetMemberInfo(Column, m);
+    GetMemberInfo(Building, Column, m);
     std::array<TPoint2D, 5> f;
     PointMemberOutline(m.P1, f, m.W, m.H, m.Angle);
     double colDepth = std::fabs(m.ZTopE - m.ZTopS);
@@ -141,11 +147,12 @@ void ListMemberEndPartners(Integer Column, TStringList& List, bool WithSlopedBea
         return LessEqEps(0, r.D, 1e-4) && LessEqEps(r.D, z, 1e-4) && EditStrictlyWithin(r);
     };
     TStringList cands;
-    ListElementsOfKindsByMark(TElementKindSet{kKindBeam, kKindMunagi, kKindMoya, kKindSill, kKindSleeper}, &cands, 0);
+    ListElementsOfKindsByMark(Building, TElementKindSet{kKindBeam, kKindMunagi, kKindMoya, kKindSill, kKindSleeper},
+                              &cands, 0);
     for (int i = 0; i < cands.Count(); ++i) {
         Integer idx = static_cast<Integer>(cands.Objects(i));
         TBuzaiInfoRec ni;
-        FillMemberInfo(idx, ni);
+        FillMemberInfo(Building, idx, ni);
         if (!RangesOverlap(m.ZTopE, colDepth, ni.ZTopS, ni.H)) continue;
         for (int n = 0; n < 4; ++n) {
             if (zoneHit(ni.P1, n)) {
@@ -160,11 +167,11 @@ void ListMemberEndPartners(Integer Column, TStringList& List, bool WithSlopedBea
     }
     if (!WithSlopedBeams) return;
     cands.Clear();
-    ListElementsOfKindsByMark(TElementKindSet{kKindNoboriBari}, &cands, 0);
+    ListElementsOfKindsByMark(Building, TElementKindSet{kKindNoboriBari}, &cands, 0);
     for (int i = 0; i < cands.Count(); ++i) {
         Integer idx = static_cast<Integer>(cands.Objects(i));
         TBuzaiInfoRec ni;
-        FillMemberInfo(idx, ni);
+        FillMemberInfo(Building, idx, ni);
         double l = Pt_Dist(ni.P1.X, ni.P1.Y, ni.P2.X, ni.P2.Y);
         // A sloped beam of no plan length has no plumb depth to test.
         if (IsZeroEps(l)) continue;

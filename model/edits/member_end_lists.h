@@ -3,11 +3,15 @@
 #include "platform/string_list.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // Lists of what meets a member, taken before an edit and worked off after
 // it. Line texts are comma fields; objects are OfsIDs except where noted.
+// The forms without a building read the open one.
 
 // Clears List; one line "distance,end,joint,depth" per column or roof strut
 // that stands on the member (end "0") or carries it (end "1").
+void ListMemberEnds(const BuildingModel& Building, Integer Member, TStringList& List);
 void ListMemberEnds(Integer Member, TStringList& List);
 // Appends one line per horizontal member whose end lies on a side face of
 // Member ("始,-1" right face, "始,1" left face, "終,..."), with WithSplices
@@ -15,6 +19,7 @@ void ListMemberEnds(Integer Member, TStringList& List);
 void ListMemberEndJoints(Integer Member, TStringList& List, bool WithSplices);
 // Appends one line ("始,n" / "終,n", face n 0..3) per horizontal member whose
 // end lies in a face zone of the column's footprint; objects are OfsIndex.
+void ListMemberEndPartners(const BuildingModel& Building, Integer Column, TStringList& List, bool WithSlopedBeams);
 void ListMemberEndPartners(Integer Column, TStringList& List, bool WithSlopedBeams);
 // Clears Lines and fills the member's length summary from its machining
 // record (needs the machining data; raises EServiceNotAvailable without).

@@ -195,7 +195,11 @@ bool FindNearest_GridAxis(const TPoint2D& Point, Integer& Index, Byte& Kind, Dou
 
 bool NearestGridIntersection(const TPoint2D& Point, TPoint2D& Cross, const TAxisKindSet& Kinds, Double Dist,
                              Integer Storey, bool OnlyShown) {
-    const BuildingModel& m = Model();
+    return NearestGridIntersection(Model(), Point, Cross, Kinds, Dist, Storey, OnlyShown);
+}
+
+bool NearestGridIntersection(const BuildingModel& m, const TPoint2D& Point, TPoint2D& Cross, const TAxisKindSet& Kinds,
+                             Double Dist, Integer Storey, bool OnlyShown) {
     std::vector<TSegment2D> segs;
     for (int32_t i = 1; i <= m.AxisPosX.Count(); ++i) {
         if (OnlyShown && !Shown(m.AxisPosX[i].Flags)) continue;
@@ -286,10 +290,12 @@ Integer NearestFloorLineOfGridRec(Integer Line, Double& Difference) {
     return NearestGridRecByHeight(storey, Difference, 1, offset);
 }
 
-Integer LevelOfHeight(Double Height) {
+Integer LevelOfHeight(Double Height) { return LevelOfHeight(Model(), Height); }
+
+Integer LevelOfHeight(const BuildingModel& Building, Double Height) {
     const Integer n = gBuildInfo.FloorCount;
     for (Integer i = 1; i <= n; ++i)
-        if (LessEps(Height, Model().LevelHeight(i + 1), kEps)) return i;
+        if (LessEps(Height, Building.LevelHeight(i + 1), kEps)) return i;
     return n + 1;
 }
 

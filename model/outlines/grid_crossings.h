@@ -31,8 +31,11 @@ using TAxisKindSet = std::bitset<6>;
 bool FindNearest_GridAxis(const TPoint2D& Point, Integer& Index, Byte& Kind, Double Dist, const TAxisKindSet& Kinds,
                           bool OnlyShown);
 // Nearest crossing of two axes lying on both; Storey -1 takes the axis lines
-// from gAxisSegments, otherwise those of that storey. Cross is untouched when
-// nothing is found.
+// from gAxisSegments (the open building's shown storey), otherwise those of
+// that storey. Cross is untouched when nothing is found.
+bool NearestGridIntersection(const BuildingModel& Building, const TPoint2D& Point, TPoint2D& Cross,
+                             const TAxisKindSet& Kinds, Double Dist, Integer Storey, bool OnlyShown);
+// The same in the open building.
 bool NearestGridIntersection(const TPoint2D& Point, TPoint2D& Cross, const TAxisKindSet& Kinds, Double Dist,
                              Integer Storey, bool OnlyShown);
 
@@ -42,7 +45,9 @@ Integer FindGridRecOfLevel(Byte Storey);
 Integer NearestFloorLineOfGridRec(Integer Line, Double& Difference);
 Double GridRecZ(Integer Line);
 Double HeightAboveGridRec(Integer Line, Byte Storey, Double Offset);
-Integer LevelOfHeight(Double Height);
+// The storey whose range holds the height (the storey count is the project's).
+Integer LevelOfHeight(const BuildingModel& Building, Double Height);
+Integer LevelOfHeight(Double Height);  // in the open building
 
 struct TNearestGridAxes {
     Integer XIndex = 0, YIndex = 0;

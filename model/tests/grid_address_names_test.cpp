@@ -116,11 +116,11 @@ TEST_F(GridNames, FlaggedAxisSegmentAndCapacity) {
     EXPECT_EQ(XName(91000, index), "又1") << "a flagged axis is never named";
     M->AxisPosX[2].NoNaming = 0;
     std::string name;
-    GridAddressOfSegment({0, 0}, {91000, 0}, "-", name, 255);
+    GridAddressOfSegment(*M, {0, 0}, {91000, 0}, "-", name, 255);
     EXPECT_EQ(name, "1い-2い");
-    GridAddressOfSegment({0, 0}, {91000, 0}, "-", name, 4);
+    GridAddressOfSegment(*M, {0, 0}, {91000, 0}, "-", name, 4);
     EXPECT_EQ(name, "1い-") << "cut on a character boundary";
-    GridAddressOfSegment({0, 0}, {91000, 0}, "-", name, 2);
+    GridAddressOfSegment(*M, {0, 0}, {91000, 0}, "-", name, 2);
     EXPECT_EQ(name, "1") << "never half a character";
 
     gDataDir.clear();  // no project: the defaults, no file read from "/"

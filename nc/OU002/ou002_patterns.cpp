@@ -274,8 +274,8 @@ void TOU002Writer::EndPatterns(int End) {
     ClearPatternParam("", 0);
     const int code = J.Code;
     double pw = 0, pd = 0;
-    GetMemberSection(J.Partner, pw, pd);
-    const Integer cat = GetMemberCategory(J.Partner);
+    GetMemberSection(fBuilding, J.Partner, pw, pd);
+    const Integer cat = GetMemberCategory(fBuilding, J.Partner);
     const bool onColumn = cat == 0 || cat == 7;
     double j[7];
     for (int i = 0; i < 7; ++i) j[i] = J.Values.get(static_cast<size_t>(i));
@@ -586,14 +586,14 @@ void TOU002Writer::JointPointPatterns() {
                     const Integer p1 = R.AboveId.get(fs), p2 = R.BelowId.get(fs);
                     double pw = 0, pd = 0;
                     if (p1 >= 0)
-                        GetMemberSection(p1, pw, pd);
+                        GetMemberSection(fBuilding, p1, pw, pd);
                     else if (p2 >= 0)
-                        GetMemberSection(p2, pw, pd);
+                        GetMemberSection(fBuilding, p2, pw, pd);
                     auto partner = [&](double V) {
                         if (!fVertical && B < 0) V -= B;
                         if (p1 >= 0) {
                             double w = 0, d = 0;
-                            GetMemberSection(p1, w, d);
+                            GetMemberSection(fBuilding, p1, w, d);
                             V -= d;
                         }
                         return V;
@@ -677,7 +677,7 @@ void TOU002Writer::JointPointPatterns() {
                         if (!fVertical && B < 0) V -= B;
                         if (p1 >= 0) {
                             double w = 0, d = 0;
-                            GetMemberSection(p1, w, d);
+                            GetMemberSection(fBuilding, p1, w, d);
                             V -= d;
                         }
                         return V;
@@ -940,7 +940,7 @@ void TOU002Writer::ListPatterns() {
         // Housings at the column top for the members meeting it, sized
         // against the member the column carries.
         double pw = 0, pd = 0;
-        GetMemberSection(nc_fields::EndHardware(K, 1).Partner, pw, pd);
+        GetMemberSection(fBuilding, nc_fields::EndHardware(K, 1).Partner, pw, pd);
         for (int s = 0; s < 4; ++s) {
             const nc_fields::TColumnTop t = nc_fields::ColumnTop(K, s);
             if (!t.On) continue;

@@ -88,7 +88,7 @@ void ForEachShownRoofEdge(const BuildingModel& M, int Floor, const TRoofEdgeFn& 
     for (int32_t i = 1; i <= M.RoofFaces.Count(); ++i) {
         const TRoofFaceRec f = M.RoofFaces[i];
         if (f.Floor != Floor || M.RoofFaces.Par(i) == 0) continue;
-        const int32_t body = FindRoofBody(f.RoofBodyID);
+        const int32_t body = FindRoofBody(M, f.RoofBodyID);
         if (body < 1) continue;
         const int n = std::clamp<int>(int(f.PointCount), 0, 50);
         for (int k = 0; k < n; ++k) {

@@ -37,7 +37,7 @@ THardwareEntry Entry(const std::string& Code, const std::string& Floor, const st
 }  // namespace
 
 void TOU005Writer::BuildHardwareList(TNCSet&, TStringList& Lines) {
-    const bool takeOff = RunTallyForNcOutput();
+    const bool takeOff = RunTallyForNcOutput(fBuilding);
     if (!takeOff) Note(cStockSelectCancelledNote);
 
     const BuildingModel& m = fBuilding;

@@ -214,8 +214,8 @@ void TOU006Writer::WriteNcFiles(TNCSet&, std::string& Path, uint8_t) {
 bool TOU006Writer::HasJointEndNotch(int32_t JointNo) const {
     Integer member = 0;
     Byte isEnd = 0;
-    if (JointNo == 0 || !FindMemberByJointNo(JointNo, member, isEnd)) return false;
-    const Integer i = FindShikuEnd(member, isEnd);
+    if (JointNo == 0 || !FindMemberByJointNo(fBuilding, JointNo, member, isEnd)) return false;
+    const Integer i = FindShikuEnd(fBuilding, member, isEnd);
     if (i <= 0) return false;
     const TShikuEndRec r = fBuilding.ShikuEnds[i];
     return r.InUse.get(0) != 0 || r.InUse.get(1) != 0;
@@ -405,12 +405,12 @@ void TOU006Writer::ColumnMiddleMarks() {
             }
             Integer member = 0;
             Byte isEnd = 0;
-            if (J.JointNo == 0 || !FindMemberByJointNo(J.JointNo, member, isEnd)) continue;
-            const Integer at = FindShikuEnd(member, isEnd);
+            if (J.JointNo == 0 || !FindMemberByJointNo(fBuilding, J.JointNo, member, isEnd)) continue;
+            const Integer at = FindShikuEnd(fBuilding, member, isEnd);
             if (at <= 0) continue;
             const TShikuEndRec r = fBuilding.ShikuEnds[at];
             double w = 0, h = 0;
-            GetMemberSection(member, w, h);
+            GetMemberSection(fBuilding, member, w, h);
             for (int j = 0; j < 2; ++j) {
                 const auto js = static_cast<size_t>(j);
                 if (!r.InUse.get(js) || !NotchKind(r.BoltKind.get(js))) continue;
@@ -487,9 +487,9 @@ void TOU006Writer::BeamMiddleMarks() {
                     const Integer p1 = R.AboveId.get(fs), p2 = R.BelowId.get(fs);
                     double pw = 0, ph = 0;
                     if (p1 >= 0)
-                        GetMemberSection(p1, pw, ph);
+                        GetMemberSection(fBuilding, p1, pw, ph);
                     else if (p2 >= 0)
-                        GetMemberSection(p2, pw, ph);
+                        GetMemberSection(fBuilding, p2, pw, ph);
                     const double T = nc_fields::NotchTop(R, f), B = nc_fields::NotchBottom(R, f);
                     if (fSet->MachineIni->MatchColumnBearing((K.Height + ph) / 100, (T - B) / 100) && nearTenon(i)) {
                         sym = f == 1 ? "99DF" : "99DE", comp = Code("H");

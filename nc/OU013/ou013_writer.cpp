@@ -458,7 +458,7 @@ void TOU013Writer::BeamEndHardware(TNCSet& Set, const TKakoData& K, int Side, co
     if ((c >= 151 && c <= 153) || (c >= 161 && c <= 163)) {
         double y = 100 * q0.X;
         double pw = 0, ph = 0;
-        GetMemberSection(R.Partner, pw, ph);
+        GetMemberSection(fBuilding, R.Partner, pw, ph);
         if (!Eq(ph, K.Height) && Set.EnvIni) y += Set.EnvIni->KoshikakeMetalExtension;
         AddRecord(1, {X, static_cast<double>(c), y, z});
         if (Prints) AddRecord(8, {Side == 0 ? X + y : X - y}, {"継", ""});
@@ -482,7 +482,7 @@ void TOU013Writer::HorizontalBody(TNCSet& Set, const TKakoData& K, double Cut, d
         const TPoint2D a = nc_fields::StartPoint(K), b = nc_fields::EndPoint(K);
         TNearestGridAxes na, nb;
         NearestGridAxes(fBuilding, a, na);
-        NearestGridAxes(b, nb);
+        NearestGridAxes(fBuilding, b, nb);
         const double dx = b.X - a.X, dy = b.Y - a.Y;
         const bool alongX = std::fabs(dx) >= std::fabs(dy);
         const BuildingModel& m = fBuilding;

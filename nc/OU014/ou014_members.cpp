@@ -88,7 +88,7 @@ void TOU014Writer::AddVerticalEndRecords(const TNCSet& Set, int End, const TKana
             // A fitting reaching into the member above leaves out its height.
             if (m->GetInt(3) == 2) {
                 Double w = 0, h = 0;
-                GetMemberSection(nc_fields::KanaMember(H), w, h);
+                GetMemberSection(fBuilding, nc_fields::KanaMember(H), w, h);
                 d -= h;
             }
         }

@@ -323,5 +323,5 @@ void TOU014Writer::WriteNcFiles(TNCSet&, std::string& Path, uint8_t) {
 }  // namespace nc_ou014
 
 void RegisterOU014Writer() {
-    RegisterNcWriter("OU014", [](const BuildingModel&) { return std::make_unique<nc_ou014::TOU014Writer>(); });
+    RegisterNcWriter("OU014", [](const BuildingModel& B) { return std::make_unique<nc_ou014::TOU014Writer>(B); });
 }

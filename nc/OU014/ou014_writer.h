@@ -67,6 +67,8 @@ struct TKuretecCut : nc_fields::TCutItem {};
 
 class TOU014Writer : public INcWriter {
 public:
+    explicit TOU014Writer(const BuildingModel& Building) : fBuilding(Building) {}
+
     void PrepareNcOutput(TNCSet& Set) override;
     bool CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet& ErrorEnv, TKakoData& Kako,
                           void* Extra) override;
@@ -107,6 +109,7 @@ private:
     void SaveJobFile() const;
     void AddGroupRecords(const std::vector<THoleEntry>& Entries, const double* Pos, double SeatDepth);
 
+    const BuildingModel& fBuilding;
     bool fPrepared = false;
     TKakoSet fSettings;
     int fPlacement = -1;

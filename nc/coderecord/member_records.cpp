@@ -658,8 +658,8 @@ std::string TMetalMakerMember::EndHardwareRecord(int End, const TKanaRec& J, con
     const TMachineIni& ini = Ini();
     const std::string letter = MetalMakerMark(0);
     const double code = nc_fields::KanaValue(J, 0);
-    const bool joinedFrame = [&J] {
-        const Integer c = GetMemberCategory(nc_fields::KanaMember(J));
+    const bool joinedFrame = [this, &J] {
+        const Integer c = GetMemberCategory(fWriter.Building(), nc_fields::KanaMember(J));
         return c == 0 || c == 7;
     }();
     std::string key, abbreviation;
@@ -822,9 +822,9 @@ void TKind8Member::AdjustColumnHousing(double Level, double SizeB, double Top, c
 
 std::string TKind8Member::ColumnTopRecord(int Face, const nc_fields::TColumnTop& Top) {
     Integer number = 0;
-    GetMemberEndJointNo(Top.MemberId, static_cast<Byte>(Top.MemberEnd), number);
+    GetMemberEndJointNo(fWriter.Building(), Top.MemberId, static_cast<Byte>(Top.MemberEnd), number);
     TKanaRec k{};
-    if (number > 0) CopyKanaRec(number, k);
+    if (number > 0) CopyKanaRec(fWriter.Building(), number, k);
     fParam.Fields[10] = CrossOffset(Face, Top.Offset, false);
     if (nc_fields::KanaCode(k) != 19) return "7E";
     fParam.Fields[7] = N4(nc_fields::KanaValue(k, 0));

@@ -132,11 +132,11 @@ bool TOU016Writer::IsMemberAtPartnerEnd(Integer Id, Integer Partner, double Part
                                         double OwnHeight) const {
     if (!LessEps(PartnerHeight, OwnHeight, cTol)) return false;
     TStringList ends;
-    ListMemberEnds(Partner, ends);
+    ListMemberEnds(fBuilding, Partner, ends);
     for (int i = 0; i < ends.Count(); ++i) {
         if (CommaField(ends[i], 1) != "1") continue;
         TStringList partners;
-        ListMemberEndPartners(static_cast<Integer>(ends.Objects(i)), partners, true);
+        ListMemberEndPartners(fBuilding, static_cast<Integer>(ends.Objects(i)), partners, true);
         for (int k = 0; k < partners.Count(); ++k) {
             TBuzaiInfoRec info{};
             FillMemberInfo(fBuilding, static_cast<Integer>(partners.Objects(k)), info);
@@ -162,10 +162,10 @@ bool TOU016Writer::SlopeOfMember(const TBuzaiInfoRec& Info, double& Rise, double
     return true;
 }
 
-Integer TOU016Writer::FaceJointMember(const TKanaRec& Rec) {
+Integer TOU016Writer::FaceJointMember(const TKanaRec& Rec) const {
     Integer member = -1;
     Byte isEnd = 0;
-    if (!FindMemberByJointNo(hf::KanaNumber(Rec), member, isEnd)) return -1;
+    if (!FindMemberByJointNo(fBuilding, hf::KanaNumber(Rec), member, isEnd)) return -1;
     return member;
 }
 
@@ -262,7 +262,7 @@ void TOU016Writer::AddEndProcessings(const TNCSet& Set, const TKakoData& Kako, i
             const int faceValue = low ? Rotation + 1 : Rotation;
             const double e1 = low ? -X1 : -X0, e2 = low ? -X0 : -X1;
             double ang = cPi / 2;
-            if (E == 1 && GetMemberKind(hf::KanaMember(J)) == kKindNoboriBari) {
+            if (E == 1 && GetMemberKind(fBuilding, hf::KanaMember(J)) == kKindNoboriBari) {
                 const bool up = LessEps(partner.ZTopS, partner.ZTopE, cTol);
                 const double A = up ? Pt_Angle(partner.P1.X, partner.P1.Y, partner.P2.X, partner.P2.Y)
                                     : Pt_Angle(partner.P2.X, partner.P2.Y, partner.P1.X, partner.P1.Y);
@@ -498,7 +498,7 @@ void TOU016Writer::AddMidProcessings16(const TNCSet& Set, const TKakoData& Kako,
                 case 19: {
                     TBuzaiInfoRec M{};
                     GetMemberInfo(fBuilding, FaceJointMember(J), M);
-                    const bool slopedPartner = GetMemberKind(M.OfsID) == kKindNoboriBari;
+                    const bool slopedPartner = GetMemberKind(fBuilding, M.OfsID) == kKindNoboriBari;
                     if (fVertical && slopedPartner) break;
                     dims(3);
                     const double e = X0 + T[21], w = T[2] + T[22];

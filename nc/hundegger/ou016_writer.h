@@ -28,7 +28,7 @@ public:
     static int EndOffsetSide(bool IsFarEnd, const TKanaRec& Rec);
     // Rise per 10 of run; false (nothing to write) for a member without plan length.
     static bool SlopeOfMember(const TBuzaiInfoRec& Info, double& Rise, double& Run);
-    static Integer FaceJointMember(const TKanaRec& Rec);
+    Integer FaceJointMember(const TKanaRec& Rec) const;
 
 protected:
     bool ReadsCounterboreDepth() const override { return false; }

@@ -118,7 +118,7 @@ protected:
     // the cut items from the machining record.
     std::vector<std::string> Lines(TKakoData& K, const std::vector<TKuretecCut>& Items = {},
                                    std::function<void(TOU014Writer&)> Before = {}, bool FromRecord = false) {
-        TOU014Writer w;
+        TOU014Writer w(Model());
         w.PrepareNcOutput(*set);
         if (Before) Before(w);
         if (FromRecord)
@@ -155,7 +155,7 @@ TEST_F(OU014Writer, JobSevenNamesTheFileAndItsHeaderAndCarriesTheMemberLine) {
     ForceDirectories(Work() + "old");  // a stale work folder goes
     TKakoBuilder b;
     b.MemberKind(1).Name("B1").Size(363999.6, 24000, 10500).MaterialCode(7);
-    TOU014Writer w;
+    TOU014Writer w(Model());
     w.PrepareNcOutput(*set);
     EXPECT_EQ(dialog.Shown, 1);
     EXPECT_FALSE(DirectoryExists(Work() + "old"));
@@ -189,7 +189,7 @@ TEST_F(OU014Writer, MemberLinesByKind) {
         TKakoBuilder b;
         b.MemberKind(c.Kind).KindCode(c.KindCode).AlongY(c.AlongY).Name("M").Size(280000, 10500, 10500).MaterialCode(
             c.Material);
-        TOU014Writer w;
+        TOU014Writer w(Model());
         w.PrepareNcOutput(*set);
         w.CollectMember(*set, b.Get(), {});
         EXPECT_EQ(LoadFileBytes(w.JobFileName()).substr(std::string("*00007,見本邸,0\r\n").size()).substr(0, c.Line.size()),
@@ -210,7 +210,7 @@ TEST_F(OU014Writer, JobNumbersNameTheFileOrAreRefused) {
         SetHouseCode(c.HouseCode);
         DeletePermanently(Temp(), folder.Path());
         ForceDirectories(Temp());
-        TOU014Writer w;
+        TOU014Writer w(Model());
         if (c.File.empty()) {
             try {
                 w.PrepareNcOutput(*set);
@@ -228,7 +228,7 @@ TEST_F(OU014Writer, JobNumbersNameTheFileOrAreRefused) {
 }
 
 TEST_F(OU014Writer, RunWithoutMemberCopiesNothing) {
-    TOU014Writer w;
+    TOU014Writer w(Model());
     w.PrepareNcOutput(*set);
     EXPECT_FALSE(w.HasRecords());
     std::string path = Out();
@@ -241,7 +241,7 @@ TEST_F(OU014Writer, AFailedCopyIsReported) {
     SaveFileBytes(Temp() + "out", "a file where the folder should be");
     TKakoBuilder b;
     b.MemberKind(2).Name("1").Size(100000, 10500, 10500);
-    TOU014Writer w;
+    TOU014Writer w(Model());
     w.PrepareNcOutput(*set);
     w.CollectMember(*set, b.Get(), {});
     std::string path = Temp() + "out/";
@@ -253,7 +253,7 @@ TEST_F(OU014Writer, AFailedCopyIsReported) {
 TEST_F(OU014Writer, RepeatedLinesOfOneMemberAreWrittenOnce) {
     TKakoBuilder a;
     a.MemberKind(2).Name("1").Size(100000, 10500, 10500);
-    TOU014Writer w;
+    TOU014Writer w(Model());
     w.PrepareNcOutput(*set);
     for (int m = 0; m < 2; ++m) {
         w.WriteMemberHeader(a.Get());
@@ -290,7 +290,7 @@ TEST_F(OU014Writer, AMemberOfAnotherKindWritesNothingAndSaysSo) {
 
 TEST_F(OU014Writer, WithoutTheDialogThePrepareStepStops) {
     nc_ou014::SetKakoSetDialog(nullptr);
-    TOU014Writer w;
+    TOU014Writer w(Model());
     EXPECT_THROW(w.PrepareNcOutput(*set), Exception);
     EXPECT_FALSE(DirectoryExists(Work()));
 }
@@ -319,7 +319,7 @@ TEST(OU014Numbers, FormatsOfTheRecordFields) {
 TEST_F(OU014Writer, RecordLayouts) {
     TKakoBuilder a;
     a.MemberKind(2).Name("1").Size(100000, 10500, 10500);
-    TOU014Writer w;
+    TOU014Writer w(Model());
     w.PrepareNcOutput(*set);
     w.WriteMemberHeader(a.Get());
     w.Settings().HozoClr = 100;

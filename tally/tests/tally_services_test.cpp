@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/services/edit_services.h"
+#include "model/tables/building_model.h"
 #include "tally/tally_services.h"
 #include "tally/tests/tally_fixture.h"
 
@@ -30,11 +31,11 @@ protected:
 };
 
 TEST_F(TallyServicesTest, TheNcWritersTallyRunsAfterOkAndShowsTheLauncherOnlyWithTheMarker) {
-    EXPECT_THROW(RunTallyForNcOutput(), EServiceNotAvailable);
+    EXPECT_THROW(RunTallyForNcOutput(Model()), EServiceNotAvailable);
     TFakeForms forms;
     TScopedInstall<ITallyForms> install(SetTallyForms, &forms);
     forms.answer = false;
-    EXPECT_FALSE(RunTallyForNcOutput());
+    EXPECT_FALSE(RunTallyForNcOutput(Model()));
     EXPECT_EQ(forms.dialogs, 1);
 
     // A record the NC writer handed in for a member the model lacks is
@@ -43,11 +44,11 @@ TEST_F(TallyServicesTest, TheNcWritersTallyRunsAfterOkAndShowsTheLauncherOnlyWit
     r.MasterIndex = 6000001;
     AddOrMergePreData(r);
     forms.answer = true;
-    EXPECT_TRUE(RunTallyForNcOutput());
+    EXPECT_TRUE(RunTallyForNcOutput(Model()));
     EXPECT_EQ(gPreDataList->Count(), 0);
     EXPECT_EQ(forms.launchers, 0);
     SaveFileBytes(gDebugDir + "Debug_SyukeiNC", "");
-    EXPECT_TRUE(RunTallyForNcOutput());
+    EXPECT_TRUE(RunTallyForNcOutput(Model()));
     EXPECT_EQ(forms.launchers, 1);
 }
 
