@@ -18,41 +18,29 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "bench/grid_house.h"
 #include "calc/driver/keisan_driver.h"
-#include "calc/foundations/keisan_as_foundations.h"
-#include "calc/horizontal/keisan_as_joints.h"
-#include "calc/horizontal/keisan_as_route.h"
-#include "calc/members/section_phases.h"
-#include "calc/performance/keisan_perf_route.h"
 #include "core/nc_settings.h"
-#include "core/owner_info.h"
 #include "core/program_paths.h"
 #include "errorcheck/error_kinds.h"
 #include "joints/decisions/joint_environment.h"
-#include "joints/model_joint_rules.h"
 #include "joints/reset_joints.h"
 #include "machining/kako_build.h"
 #include "machining/kako_record.h"
 #include "machining/machined_members.h"
-#include "machining/model_machining.h"
 #include "machining/nc_dispatch.h"
 #include "model/access/member_access.h"
 #include "model/picking/element_pick.h"
 #include "model/tables/element_kinds.h"
 #include "nc/OU008/ou008_writer.h"
-#include "platform/ini_file.h"
 #include "platform/string_list.h"
 #include "tally/member_takeoff.h"
-#include "tally/tally_csv.h"
 #include "tally/tally_records.h"
-#include "tests/support/houses/one_storey_house.h"
+#include "tests/support/houses/grid_house_runs.h"
 
 namespace {
 
@@ -60,51 +48,6 @@ struct TBays {
     int X, Y;
 };
 constexpr TBays cSizes[] = {{7, 5}, {14, 10}, {28, 20}};
-
-// The program-wide settings every run reads: shipped masters, a metal
-// maker placing column hardware from the calculation (scheme 8), empty
-// joint and machine settings, and the calculation phases as the program
-// installs them.
-class TBenchProgram {
-public:
-    TBenchProgram() {
-        char tmpl[] = "/tmp/nuperaku-house-scale-XXXXXX";
-        fRoot = mkdtemp(tmpl) ? tmpl : "/tmp";
-        gMetalPath = fRoot;
-        gIniSFile = fRoot + "/仕口設定.ini";
-        gIniMFile = fRoot + "/machine.ini";
-        {
-            TMemIniFile ini(gMetalPath + "/MetalMaker.ini");
-            ini.WriteInteger("会社", "配置", 8);
-            ini.WriteBool("会社", "在来", true);
-            ini.WriteBool("在来", "ホゾ", true);
-            ini.UpdateFile();
-        }
-        TStringList empty;
-        empty.Add(";");
-        empty.SaveToFile(gIniSFile);
-        empty.SaveToFile(gIniMFile);
-        TExtractHouse::LoadShippedMasters();
-        ClearCalcPhases();
-        InstallPerformanceRoute();
-        InstallAllowableStressRoute();
-        InstallSectionModelPhases();
-        InstallJointPhases();
-        InstallFoundationPhases();
-        RegisterNcWriters();
-    }
-    ~TBenchProgram() {
-        ClearCalcPhases();
-        FreeMasterLists();
-        std::error_code ec;
-        std::filesystem::remove_all(fRoot, ec);
-    }
-
-private:
-    std::string fRoot;
-    TModelJointRulesScope fJointRules;
-    TModelMachiningScope fMachining{Model()};
-};
 
 // The route's settings in the project folder.
 void WriteRouteSettings(const std::string& Folder, uint8_t Kind) {
@@ -121,14 +64,8 @@ void WriteRouteSettings(const std::string& Folder, uint8_t Kind) {
 }
 
 // One house of a size with its project folder.
-struct TScaleHouse {
-    explicit TScaleHouse(TBays B) : House(B.X, B.Y) {
-        TBuilder b;
-        b.SetItem(9, "123");
-        b.Save(Folder.Path());
-    }
-    TProjectFolder Folder;
-    TGridHouse House;
+struct TScaleHouse : TGridHouseProject {
+    explicit TScaleHouse(TBays B) : TGridHouseProject(B.X, B.Y) {}
 };
 
 TBays SizeOf(const benchmark::State& State) { return cSizes[State.range(0)]; }
@@ -152,26 +89,18 @@ BENCHMARK(BM_WallQuantityCalculation)->DenseRange(0, 2)->Unit(benchmark::kMillis
 void BM_AllowableStressCalculation(benchmark::State& State) { CalcBenchmark(State, cCalcKindAllowable); }
 BENCHMARK(BM_AllowableStressCalculation)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
-void ResetJoints(TScaleHouse& H) { ResetJointsCommand(false, 0, {0, 0}, false, nullptr, H.House.Root); }
-
 void BM_JointReset(benchmark::State& State) {
     TScaleHouse h(SizeOf(State));
-    for (auto _ : State) ResetJoints(h);
+    for (auto _ : State) ResetGridHouseJoints(h);
     State.counters["members"] = h.House.StructuralMembers();
     State.counters["joints"] = h.House.M->Kana.Count();
 }
 BENCHMARK(BM_JointReset)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
-TProcessKindSet EveryProcessKind() {
-    TProcessKindSet kinds;
-    for (int k = 0; k < 45; ++k) kinds.Include(k);
-    return kinds;
-}
-
 // The machining data of every machined member, as the NC output builds it.
 void BM_MachiningEveryMember(benchmark::State& State) {
     TScaleHouse h(SizeOf(State));
-    ResetJoints(h);
+    ResetGridHouseJoints(h);
     TNCSet set(gMastDir, gIniSFile, gIniMFile);
     auto kako = std::make_unique<TKakoData>();
     TMachinedMemberList list;
@@ -187,28 +116,10 @@ void BM_MachiningEveryMember(benchmark::State& State) {
 }
 BENCHMARK(BM_MachiningEveryMember)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
-// Stock masters for columns and beams, and the members' codes pointing at
-// them, so every column and beam becomes a tally line.
-void PrepareTally(TGridHouse& H) {
-    InitTallyLists();
-    gMasterDataList->AddMaster(0, 1, 2, 3, -1, TStringList());
-    gMasterDataList->AddMaster(1, 1, 2, 4, -1, TStringList());
-    for (int32_t i = 1; i <= H.M->Columns.Count(); ++i) {
-        TColmRec c = H.M->Columns[i];
-        c.MatCode1 = 1, c.MatCode2 = 2, c.MatCode3 = 3;
-        H.M->Columns[i] = c;
-    }
-    for (int32_t i = 1; i <= H.M->Beams.Count(); ++i) {
-        TBeamRec b = H.M->Beams[i];
-        b.MatCode1 = 1, b.MatCode2 = 2, b.MatCode3 = 4;
-        H.M->Beams[i] = b;
-    }
-}
-
 void BM_TallyTakeOff(benchmark::State& State) {
     TScaleHouse h(SizeOf(State));
-    ResetJoints(h);
-    PrepareTally(h.House);
+    ResetGridHouseJoints(h);
+    PrepareGridHouseTally(h.House);
     int lines = 0;
     for (auto _ : State) {
         gPreDataList->Clear();
@@ -323,15 +234,11 @@ BENCHMARK(BM_PickGridYardstick)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)
 
 // --- The result files of the 14 x 10 house. ---
 
-void WriteFile(const std::string& Path, const std::string& Bytes) {
-    std::ofstream(Path, std::ios::binary) << Bytes;
-}
-
 bool WriteKeisan(const std::string& Out, TBays Size, uint8_t Kind, const char* Name) {
     TScaleHouse h(Size);
     if (!Calculate(h, Kind)) return false;
     h.House.Root.SetCalcDate(0);
-    WriteFile(Out + "/" + Name, h.House.Root.SaveToBytes());
+    WriteResultFile(Out + "/" + Name, h.House.Root.SaveToBytes());
     return true;
 }
 
@@ -339,41 +246,19 @@ bool WriteKeisan(const std::string& Out, TBays Size, uint8_t Kind, const char* N
 // CSV and the picks.
 void WriteMemberResults(const std::string& Out, TBays Size) {
     TScaleHouse h(Size);
-    ResetJoints(h);
+    ResetGridHouseJoints(h);
     {
         std::string bytes;
         for (int32_t i = 1; i <= h.House.M->Kana.Count(); ++i) {
             const TKanaRec k = h.House.M->Kana[i];
             bytes.append(reinterpret_cast<const char*>(&k), sizeof k);
         }
-        WriteFile(Out + "/joints.bin", bytes);
+        WriteResultFile(Out + "/joints.bin", bytes);
     }
     gDataDir = h.Folder.Path();
-    TNCSet set(gMastDir, gIniSFile, gIniMFile);
-    set.NcKind = 2;
-    TErrorEnvSet env;
-    TNcOutputRun run(Model());
-    PrepareNcOutputByKind(run, set.NcKind, set);
-    TMachinedMemberList list;
-    ListMachinedMembers(Model(), set, EveryProcessKind(), list);
-    auto kako = std::make_unique<TKakoData>();
-    const TSettingsFilesHeld held;
-    for (const TMachinedMemberItem& it : list.Items) {
-        MakeKakoData(Model(), KakoMode({0}), set, it.OfsIndex, *kako);
-        const Byte kind = GetMemberKindOfIndex(it.OfsIndex);
-        CollectNcMembersByKind(run, set.NcKind, set, kind == kKindColumn || kind == kKindTuka, env, *kako, nullptr);
-    }
-    std::string nc = Out + "/nc/";
-    std::filesystem::create_directories(nc);
-    WriteNcFilesByKind(run, set.NcKind, set, nc, 0);
-
-    PrepareTally(h.House);
-    MakeMemberTally(Model(), 0, true);
-    TStringList csv;
-    BuildTallyCsvLines("集計", *gPreDataList, csv);
-    std::string text;
-    for (int i = 0; i < csv.Count(); ++i) text += csv[i] + "\r\n";
-    WriteFile(Out + "/tally.csv", text);
+    WriteNcResults(Model(), Out);
+    PrepareGridHouseTally(h.House);
+    WriteTallyResult(Model(), Out);
     FreeTallyLists();
 
     ShowPickedKinds(h.House);
@@ -383,13 +268,13 @@ void WriteMemberResults(const std::string& Out, TBays Size) {
         picks += std::to_string(PickElementAt(true, true, p, cPickDist, cPickKinds, side, nullptr, nullptr, false)) +
                  " " + std::to_string(side) + "\n";
     }
-    WriteFile(Out + "/picks.txt", picks);
+    WriteResultFile(Out + "/picks.txt", picks);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    TBenchProgram program;
+    TGridHouseProgram program;
     std::string out;
     TBays size = cSizes[1];
     for (int i = 1; i < argc; ++i) {

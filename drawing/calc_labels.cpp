@@ -124,7 +124,7 @@ void DrawColumnLoadLabels(TExCanvas& Canvas, Integer Column, const TPoint2D& Poi
     BuildingModel& m = Model();
     if (!res || Column < 1 || Column > m.Columns.Count()) return;
     TOverlayColumnLoads loads;
-    if (!res->ColumnLoads(cOfsColumn + m.Columns[Column].ID, P.Floor, loads)) return;
+    if (!res->ColumnLoads(m, cOfsColumn + m.Columns[Column].ID, P.Floor, loads)) return;
     const TColor colour = LabelColour(P, Attributes, 14);
     const double step = Height * Scale;
     const std::string texts[] = {"S:" + KiloNewtonText(loads.Snow, 4), "P:" + KiloNewtonText(loads.Live, 4),

@@ -7,6 +7,8 @@
 #include "core/point_helpers.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // What the calculation overlays of the plan read of the calculation
 // results. The result model lives above plan drawing, so it installs an
 // implementation of this interface at start-up; with none installed the
@@ -233,9 +235,11 @@ public:
         (void)OfsID, (void)EndIndex, (void)End;
         return false;
     }
-    // The loads reaching a column on a storey.
-    virtual bool ColumnLoads(int32_t OfsID, int32_t Storey, TOverlayColumnLoads& Loads) const {
-        (void)OfsID, (void)Storey, (void)Loads;
+    // The loads reaching a column on a storey; the storeys of the members
+    // meeting it are those of the building drawn.
+    virtual bool ColumnLoads(const BuildingModel& Building, int32_t OfsID, int32_t Storey,
+                             TOverlayColumnLoads& Loads) const {
+        (void)Building, (void)OfsID, (void)Storey, (void)Loads;
         return false;
     }
 

@@ -307,7 +307,8 @@ public:
     }
     // The loads at the first support of the column's sections where a
     // member of the storey meets it (the foundation counts as storey 1).
-    bool ColumnLoads(int32_t OfsID, int32_t Storey, TOverlayColumnLoads& Loads) const override {
+    bool ColumnLoads(const BuildingModel& Building, int32_t OfsID, int32_t Storey,
+                     TOverlayColumnLoads& Loads) const override {
         const TList_DSantei& list = KeisanMain().SectionChecks;
         const int32_t at = list.IndexOfId(OfsID);
         if (at < 0) return false;
@@ -324,7 +325,7 @@ public:
                 int32_t storey = 1;
                 if (!con.IsVirtual()) {
                     TBuzaiInfoRec info{};
-                    FillMemberInfo(con.TargetOfsIndex, info);
+                    FillMemberInfo(Building, con.TargetOfsIndex, info);
                     storey = info.FloorS;
                 }
                 if (storey != Storey) continue;

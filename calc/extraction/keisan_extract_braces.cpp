@@ -71,7 +71,7 @@ void ExtractHorizontalBrace(int32_t I, TCalcRun& Run) {
         const Integer m = FindBraceEndMember(used[e], d, t, Run);
         if (m >= 0) {
             TBuzaiInfoRec info;
-            FillMemberInfo(m, info);
+            FillMemberInfo(Run.Building, m, info);
             depth[e] = info.H / 100;
             width[e] = info.W / 100;
             TPoint2D x = used[e];
@@ -100,7 +100,7 @@ void ExtractHorizontalBrace(int32_t I, TCalcRun& Run) {
     }
     TPoint2D shape[10], line[2];
     Integer count = 0;
-    BuildHiuchiShapeSimple(I, 1, 0, count, shape, line);
+    BuildHiuchiShapeSimple(Run.Building, I, 1, 0, count, shape, line);
     k.SetVolume(PlanPointsArea(shape, count) * 1e-4 * d / 100);
     TBuzaiKyoudo s;
     if (gMastSet) gMastSet->GetSheet(0).GetStrengthByCode(row->GetInt(0), s);

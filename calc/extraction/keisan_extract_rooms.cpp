@@ -124,7 +124,7 @@ double CalcJoistSpan(int32_t I, const TCalcRun& Run) {
     TList_Line3D lines;
     for (Integer m : Run.Members) {
         TBuzaiInfoRec info;
-        FillMemberInfo(m, info);
+        FillMemberInfo(Run.Building, m, info);
         if (info.Kind != kKindBeam && info.Kind != kKindSill && info.Kind != kKindSleeper) continue;
         if (info.FloorS != r.Floor || !crosses(info.P1, info.P2)) continue;
         TPoint2D box[5];

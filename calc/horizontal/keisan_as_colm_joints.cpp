@@ -854,7 +854,7 @@ void FillColumnEndHardware(const BuildingModel& Building, const TDSantei& Member
     const BuildingModel& m = Building;
     Foundation = false;
     TKanaRec rec{};
-    const Integer at = JointNo >= 0 ? FindKanaRec(JointNo) : 0;
+    const Integer at = JointNo >= 0 ? FindKanaRec(Building, JointNo) : 0;
     if (at > 0) rec = m.Kana[at];
     const Byte code = rec.Code;
     R.SetJointKind(Through ? -1 : code);

@@ -44,7 +44,7 @@ bool Eq(double A, double B) { return EqualEps(A, B, kEps); }
 
 TKanaRec JointRecord(const BuildingModel& Building, Integer JointNo) {
     TKanaRec rec{};
-    const Integer at = JointNo >= 0 ? FindKanaRec(JointNo) : 0;
+    const Integer at = JointNo >= 0 ? FindKanaRec(Building, JointNo) : 0;
     if (at > 0) rec = Building.Kana[at];
     return rec;
 }

@@ -96,7 +96,7 @@ void ReadBeamEndJoint(const BuildingModel& Building, Integer JointNo, Integer Me
                       TKeisanAuxHardware& Aux, TBeamEndJoint& Out) {
     const BuildingModel& m = Building;
     TKanaRec rec{};
-    const Integer at = JointNo >= 0 ? FindKanaRec(JointNo) : 0;
+    const Integer at = JointNo >= 0 ? FindKanaRec(Building, JointNo) : 0;
     if (at > 0) rec = m.Kana[at];
     Out = TBeamEndJoint{};
     Out.Kind = at > 0 ? rec.Code : 0;

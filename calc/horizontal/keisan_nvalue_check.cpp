@@ -56,7 +56,7 @@ void ColumnEndJoint(const BuildingModel& Building, int K, bool Through, Integer 
                     const TKeisanNValue& N, TKeisanNValueShiku& Joint) {
     const BuildingModel& m = Building;
     TKanaRec rec{};
-    const Integer at = JointNo >= 0 ? FindKanaRec(JointNo) : 0;
+    const Integer at = JointNo >= 0 ? FindKanaRec(Building, JointNo) : 0;
     if (at > 0) rec = m.Kana[at];
     Joint.SetJointKind(Through ? -1 : (at > 0 ? rec.Code : 0));
     if (!Through) {

@@ -176,9 +176,9 @@ int SideHit(const TPoint2D& A, const TPoint2D& B, const TPoint2D& Centre, const 
     return (ss < 0) == (sc < 0) ? 0 : 1;
 }
 
-uint8_t JointCodeOf(Integer JointNo) {
+uint8_t JointCodeOf(const BuildingModel& Building, Integer JointNo) {
     TKanaRec k{};
-    CopyKanaRec(JointNo, k);
+    CopyKanaRec(Building, JointNo, k);
     return k.Code;
 }
 
@@ -543,7 +543,7 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
             const Integer joints[2] = {q.JointNoS, q.JointNoE};
             for (int e = 0; e < 2; ++e) {
                 if (!OnEdge(a, b, *ends[e], q.W / 2)) continue;
-                const uint8_t code = JointCodeOf(joints[e]);
+                const uint8_t code = JointCodeOf(Run.Building, joints[e]);
                 const uint8_t dir = bothSills ? dNone : (code == 3 || code == 33) ? dOut : dIn;
                 AddPoint(D, ofs, e == 0 ? fStart : fEnd, faces[k], dir, PosOn(Own, *ends[e], L));
                 found = true;
@@ -559,7 +559,7 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
                 const int edge = k == 0 ? 0 : 2;
                 const TPoint2D &a = p.Outline[static_cast<size_t>(edge)], &b = p.Outline[static_cast<size_t>(edge + 1)];
                 if (!OnEdge(a, b, *ends[e], o.W / 2)) continue;
-                const uint8_t code = JointCodeOf(joints[e]);
+                const uint8_t code = JointCodeOf(Run.Building, joints[e]);
                 const uint8_t dir = bothSills ? dNone : (code == 3 || code == 33) ? dIn : dOut;
                 AddPoint(D, ofs, k == 0 ? fRight : fLeft, e == 0 ? fStart : fEnd, dir, e == 0 ? 0 : L);
                 found = true;

@@ -352,7 +352,7 @@ bool ExtractSectionMembers(const TNCSet& NCSet, int32_t OfsIndex, TSectionRunCon
         TDSanteiEdge* edges[2] = {d.EdgeMinus.get(), d.EdgePlus.get()};
         for (int e = 0; e < 2; ++e) {
             TKanaRec kana{};
-            CopyKanaRec(numbers[e], kana);
+            CopyKanaRec(Run.Building, numbers[e], kana);
             const TEndSection joint = EndJointSection(Run.Building, NCSet, kana, W, H);
             if (!joint.Empty.empty()) WarnEmptyMaster(Run.Warnings, joint.Empty, OfsIndex, storey);
             StoreEdge(*edges[e], joint, d);

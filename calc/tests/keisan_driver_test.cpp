@@ -690,11 +690,11 @@ TEST(CalcOverlays, EveryMethodReadsItsRecords) {
     member->Sections.Add(std::move(ds));
     k.SectionChecks.Add(std::move(member));
     TOverlayColumnLoads loads;
-    ASSERT_TRUE(r.ColumnLoads(6000001, 1, loads));
+    ASSERT_TRUE(r.ColumnLoads(Model(), 6000001, 1, loads));
     EXPECT_DOUBLE_EQ(loads.Dead, 1500);
     EXPECT_DOUBLE_EQ(loads.Live, 800);
     EXPECT_DOUBLE_EQ(loads.Snow, 300);
-    EXPECT_FALSE(r.ColumnLoads(6000001, 2, loads));
+    EXPECT_FALSE(r.ColumnLoads(Model(), 6000001, 2, loads));
 
     TScopedGlobal<uint8_t> effic(gEccentWallCompEffic);
     gEccentWallCompEffic = 1;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "calc/extraction/keisan_extract_braces.h"
 #include "calc/extraction/keisan_extract_loads.h"
 #include "calc/extraction/keisan_extract_roofs.h"
@@ -305,6 +307,40 @@ TEST_F(ExtractInputs, BraceTakesTheAverageBeamOnTheWallQuantityRoute) {
     EXPECT_DOUBLE_EQ(k.EndWidth, 105);
     EXPECT_DOUBLE_EQ(k.CornerLength, 600);
     EXPECT_EQ(h.Warnings.Count(), 0);
+}
+
+// A timber brace between two beams of the second storey takes their sizes
+// and its volume from the building the run was handed, also while another
+// document (without these members) is open: the same figures either way.
+TEST_F(ExtractInputs, BraceReadsTheBuildingHandedInWhileAnotherIsOpen) {
+    struct TFigures {
+        double StartDepth, EndDepth, StartWidth, Volume;
+    } got[2]{};
+    for (int i = 0; i < 2; ++i) {
+        TExtractHouse h;
+        h.Beam(0, 0, 1820, 0, 2, 240);
+        h.Beam(0, 0, 0, 1820, 2, 180);
+        THiuchiRec b{};
+        b.Floor = 2;
+        b.MasterCode = 0;  // HW90, timber
+        b.Width = mm(90), b.Depth2 = mm(90);
+        b.Line = {{mm(600), 0}, {0, mm(600)}};
+        const int32_t at = h.M->Hiuchi.Append(b);
+        std::optional<TScopedModel> open;
+        if (i == 1) open.emplace();
+        ExtractHorizontalBrace(at, h.Run);
+        const TKeisanHiuc& k = *h.Root.Braces.GetItem(0);
+        got[i] = {k.StartDepth, k.EndDepth, k.StartWidth, k.Volume};
+        EXPECT_EQ(h.Warnings.Count(), 0);
+    }
+    EXPECT_DOUBLE_EQ(got[0].StartDepth, 240);
+    EXPECT_DOUBLE_EQ(got[0].EndDepth, 180);
+    EXPECT_DOUBLE_EQ(got[0].StartWidth, 105);
+    EXPECT_GT(got[0].Volume, 0);
+    EXPECT_DOUBLE_EQ(got[1].StartDepth, got[0].StartDepth);
+    EXPECT_DOUBLE_EQ(got[1].EndDepth, got[0].EndDepth);
+    EXPECT_DOUBLE_EQ(got[1].StartWidth, got[0].StartWidth);
+    EXPECT_DOUBLE_EQ(got[1].Volume, got[0].Volume);
 }
 
 TEST_F(ExtractInputs, LoadAdjustmentUnitLoads) {

@@ -66,7 +66,7 @@ struct TLabelResults : TCalcOverlayResults {
         d = it->second;
         return true;
     }
-    bool ColumnLoads(int32_t id, int32_t s, TOverlayColumnLoads& l) const override {
+    bool ColumnLoads(const BuildingModel&, int32_t id, int32_t s, TOverlayColumnLoads& l) const override {
         auto it = Loads.find({id, s});
         if (it == Loads.end()) return false;
         l = it->second;

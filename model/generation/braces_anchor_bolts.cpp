@@ -58,9 +58,10 @@ void Put(std::array<TPoint2D, 10>& out, Byte& count, std::initializer_list<TPoin
 
 }  // namespace
 
-void BuildHiuchiShape(Integer Index, Double F, Double G, Integer& Count, std::span<TPoint2D> Points,
-                      std::span<TPoint2D> Line, THiuchiEndData& EndData, Integer* MemberA, Integer* MemberB) {
-    BuildingModel& m = Model();
+void BuildHiuchiShape(const BuildingModel& Building, Integer Index, Double F, Double G, Integer& Count,
+                      std::span<TPoint2D> Points, std::span<TPoint2D> Line, THiuchiEndData& EndData, Integer* MemberA,
+                      Integer* MemberB) {
+    const BuildingModel& m = Building;
     EndData = THiuchiEndData{};
     if (MemberA) *MemberA = -1;
     if (MemberB) *MemberB = -1;
@@ -72,10 +73,10 @@ void BuildHiuchiShape(Integer Index, Double F, Double G, Integer& Count, std::sp
     bool matched0 = false, matched1 = false;
 
     TStringList candidates;
-    ListElementsOfKinds(TElementKindSet{kKindSill, kKindBeam}, &candidates, 0);
+    ListElementsOfKinds(m, TElementKindSet{kKindSill, kKindBeam}, &candidates, 0);
     for (int i = 0; i < candidates.Count() && !(matched0 && matched1); ++i) {
         TBuzaiInfoRec d{};
-        GetMemberInfo(static_cast<Integer>(candidates.Objects(i)), d);
+        GetMemberInfo(m, static_cast<Integer>(candidates.Objects(i)), d);
         if (!(LessEqEps(d.ZBotS, z, kEps) && LessEqEps(z, d.ZTopS, kEps))) continue;
         std::array<TPoint2D, 5> ring{};
         MemberOutline(d.P1, d.P2, d.W, ring, 0, 0);
@@ -105,7 +106,7 @@ void BuildHiuchiShape(Integer Index, Double F, Double G, Integer& Count, std::sp
         Put(EndData.EndOutlines[1], EndData.EndCounts[1], {ring[1], ring[2]});
         for (int e = 0; e < 2; ++e) {
             TKanaRec k{};
-            CopyKanaRec(e == 0 ? r.JointNo1 : r.JointNo2, k);
+            CopyKanaRec(m, e == 0 ? r.JointNo1 : r.JointNo2, k);
             if (!IsHousingCode(k.Code)) continue;
             const Double phi = e == 0 ? r.Angle1 : r.Angle2;
             const Double n = IsZeroEps(phi) ? 1500 : std::nearbyint(1500 / CosSnap(std::fabs(phi)));
@@ -149,10 +150,20 @@ void BuildHiuchiShape(Integer Index, Double F, Double G, Integer& Count, std::sp
     Line[1] = e1;
 }
 
+void BuildHiuchiShape(Integer Index, Double F, Double G, Integer& Count, std::span<TPoint2D> Points,
+                      std::span<TPoint2D> Line, THiuchiEndData& EndData, Integer* MemberA, Integer* MemberB) {
+    BuildHiuchiShape(Model(), Index, F, G, Count, Points, Line, EndData, MemberA, MemberB);
+}
+
+void BuildHiuchiShapeSimple(const BuildingModel& Building, Integer Index, Double F, Double G, Integer& Count,
+                            std::span<TPoint2D> Points, std::span<TPoint2D> Line) {
+    THiuchiEndData discard;
+    BuildHiuchiShape(Building, Index, F, G, Count, Points, Line, discard);
+}
+
 void BuildHiuchiShapeSimple(Integer Index, Double F, Double G, Integer& Count, std::span<TPoint2D> Points,
                             std::span<TPoint2D> Line) {
-    THiuchiEndData discard;
-    BuildHiuchiShape(Index, F, G, Count, Points, Line, discard);
+    BuildHiuchiShapeSimple(Model(), Index, F, G, Count, Points, Line);
 }
 
 void AddAnkBolt(Integer Owner, const TPoint2D& Position, Integer TypeCode, Double Washer, Double Embedment,

@@ -9,6 +9,8 @@
 #include "model/tables/joint_records.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // Horizontal braces (火打ち): plan outline from the members they join;
 // anchor bolts.
 
@@ -27,6 +29,12 @@ struct THiuchiEndData {
 // index of Points (4 timber, 8 steel); Points[Count] repeats Points[0].
 // Line gets the adjusted centre line (two points). Arrays too short, an
 // index outside the table or a level above 6 raise ERangeError.
+void BuildHiuchiShape(const BuildingModel& Building, Integer Index, Double F, Double G, Integer& Count,
+                      std::span<TPoint2D> Points, std::span<TPoint2D> Line, THiuchiEndData& EndData,
+                      Integer* MemberA = nullptr, Integer* MemberB = nullptr);
+void BuildHiuchiShapeSimple(const BuildingModel& Building, Integer Index, Double F, Double G, Integer& Count,
+                            std::span<TPoint2D> Points, std::span<TPoint2D> Line);
+// The same in the open building.
 void BuildHiuchiShape(Integer Index, Double F, Double G, Integer& Count, std::span<TPoint2D> Points,
                       std::span<TPoint2D> Line, THiuchiEndData& EndData, Integer* MemberA = nullptr,
                       Integer* MemberB = nullptr);

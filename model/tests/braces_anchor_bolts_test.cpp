@@ -84,6 +84,30 @@ TEST_F(Braces, TimberBraceEndsOnTheFacesWithAHousing) {
     EXPECT_TRUE(Near(ends.HousingOutlines[0][1], ends.HousingOutlines[0][0].X, ends.HousingOutlines[0][0].Y));
 }
 
+// The outline is built from the building handed in: its members, its joint
+// record, not those of another document opened meanwhile.
+TEST_F(Braces, BuildingHandedInGivesItsMembersAndHousingWhileAnotherIsOpen) {
+    Integer joint = AddKanaRec(0, 50, 0, {}, 0, 0, 0, -1, -1, 0, 0, 0);
+    int32_t b = AddBrace(*m, 1500, joint);
+    const BuildingModel& building = *m;
+    TScopedModel open;
+    AddBeam(*open, 1, {0, 0}, {200000, 0});
+    Integer count = 0, ma = 0, mb = 0;
+    std::array<TPoint2D, 10> pts{};
+    std::array<TPoint2D, 2> line{};
+    THiuchiEndData ends;
+    BuildHiuchiShape(building, b, 1, 0, count, pts, line, ends, &ma, &mb);
+    EXPECT_EQ(+count, 4);
+    EXPECT_EQ(+ma, 2000001);
+    EXPECT_EQ(+mb, 2000002);
+    EXPECT_EQ(+ends.HousingCounts[0], 5);
+    std::array<TPoint2D, 10> simple{};
+    std::array<TPoint2D, 2> simpleLine{};
+    BuildHiuchiShapeSimple(building, b, 1, 0, count, simple, simpleLine);
+    EXPECT_TRUE(Near(simple[2], pts[2].X, pts[2].Y));
+    EXPECT_TRUE(Near(simpleLine[0], 35000, 5000));
+}
+
 TEST_F(Braces, MembersOutsideTheBraceHeightOrBesideTheEndsDoNotMatch) {
     Integer count = 0, ma = 0, mb = 0;
     std::array<TPoint2D, 10> pts{};

@@ -75,7 +75,7 @@ void FillBeamEndJointRows(TStatement_Work& Work, const TReportFillContext& Conte
     const int kind = Context.TableKind, s = t.Sense;
     const TList_BeamJoint& list = main.BeamJoints;
     std::vector<int> idx(static_cast<size_t>(list.Count()));
-    idx.resize(static_cast<size_t>(SelectBeamJoints(list, kind == 126, t.Storey, idx)));
+    idx.resize(static_cast<size_t>(SelectBeamJoints(*Context.Building, list, kind == 126, t.Storey, idx)));
     struct TItem {
         const TBeamJoint* Joint;
         TPoint2D S, E;
@@ -258,7 +258,7 @@ void FillSillAnchorRows(TStatement_Work& Work, const TReportFillContext& Context
         TPoint2D a, b;
         ForwardLine(*Context.Building, sill.SillIndex, a, b);
         std::vector<int> entries(static_cast<size_t>(sill.AnchorBolts.Count() + sill.HoldDowns.Count()));
-        entries.resize(static_cast<size_t>(SelectAnchorsAlongLine(sill, a, b, entries)));
+        entries.resize(static_cast<size_t>(SelectAnchorsAlongLine(model, sill, a, b, entries)));
         const std::string name = SillNameText(model, Work, main, sill);
         const int32_t n = static_cast<int32_t>(entries.size());
         for (int32_t j = 0; j < n; ++j) {

@@ -94,7 +94,7 @@ void FillColumnBucklingRows(TStatement_Work& Work, const TReportFillContext& Con
     const bool snow = Context.DataWork && Context.DataWork->Kouzou.HeavySnow;
     const bool seismic = Context.Env && Context.Env->ForceKyoZakutu;
     std::vector<int> index(static_cast<size_t>(list.Count()));
-    const int n = SelectCheckedMembers(list, kind == 143 ? 3 : 2, Context.TableParam2, index);
+    const int n = SelectCheckedMembers(*Context.Building, list, kind == 143 ? 3 : 2, Context.TableParam2, index);
     const std::vector<TBuzaiInfoRec> info = SelectedMemberInfos(*Context.Building, list, index, n);
     for (int p = 0; p < n;) {
         const int end = SamePointRunEnd(info, p);

@@ -63,7 +63,7 @@ const TKiso* ElementOf(const BuildingModel& Building, const TKisoInfo& F) {
 std::vector<TBeam> Beams(const BuildingModel& Building, const TKeisanMain& Main) {
     const TList_KisoInfo& list = Main.KisoInfos;
     std::vector<int> index(static_cast<size_t>(list.Count()));
-    SortFoundations(list, index);
+    SortFoundations(Building, list, index);
     std::vector<TBeam> beams;
     for (const int i : index) {
         const TKisoInfo& f = *list.GetItem(i);

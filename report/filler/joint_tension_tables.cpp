@@ -24,9 +24,9 @@ constexpr int32_t cColumnBase = 6000000;
 const TColmJointData& DirData(const TColmJoint& J, int Dir) { return Dir == 0 ? *J.DataX : *J.DataY; }
 const TColmJointDataPM& SenseData(const TColmJointData& D, int Sense) { return Sense == 0 ? *D.Plus : *D.Minus; }
 
-std::vector<int> Joints(const TKeisanMain& Main, int Storey) {
+std::vector<int> Joints(const BuildingModel& Building, const TKeisanMain& Main, int Storey) {
     std::vector<int> idx(static_cast<size_t>(Main.ColmJoints.Count()));
-    idx.resize(static_cast<size_t>(SelectColumnJoints(Main.ColmJoints, Storey, idx)));
+    idx.resize(static_cast<size_t>(SelectColumnJoints(Building, Main.ColmJoints, Storey, idx)));
     return idx;
 }
 
@@ -97,7 +97,7 @@ void FillCounterWeightRows(TStatement_Work& Work, const TReportFillContext& Cont
     const TKeisanMain& main = *Context.KeisanMain;
     const TList_CounterWeight& list = main.CounterWeights;
     std::vector<int> idx(static_cast<size_t>(list.Count()));
-    const int c = SelectCounterWeights(list, Context.TableParam2, t.Storey + 1, idx);
+    const int c = SelectCounterWeights(*Context.Building, list, Context.TableParam2, t.Storey + 1, idx);
     const TList_KeisanStreetData& below = StoreyLines(main, t.Storey, t.Dir);
     for (int i = 0; i < c; ++i) {
         const TCounterWeight& w = *list.GetItem(idx[static_cast<size_t>(i)]);
@@ -157,7 +157,7 @@ void FillCounterWeightColumnRows(TStatement_Work& Work, const TReportFillContext
     THorizontalForceTable t;
     if (!ReadHorizontalForceTable(Context, t)) return;
     const TKeisanMain& main = *Context.KeisanMain;
-    for (const int k : Joints(main, t.Storey)) {
+    for (const int k : Joints(*Context.Building, main, t.Storey)) {
         const TColmJoint& j = *main.ColmJoints.GetItem(k);
         const std::string text =
             Work.HariZone.JoinNumbers(Context.TableParam1, Context.TableParam2, Context.TableParam3, j.OfsIndex);
@@ -267,7 +267,7 @@ void FillColumnTensionNValueRows(TStatement_Work& Work, const TReportFillContext
     const TKeisanMain& main = *Context.KeisanMain;
     const bool nvalue = Context.TableKind == 115;
     const int s = t.Sense;
-    for (const int k : Joints(main, t.Storey)) {
+    for (const int k : Joints(*Context.Building, main, t.Storey)) {
         const TColmJoint& j = *main.ColmJoints.GetItem(k);
         const TColmJointData& cd = DirData(j, t.Dir);
         const TColmJointDataPM& pm = SenseData(cd, s);
@@ -343,7 +343,7 @@ void FillColumnTensionFrameRows(TStatement_Work& Work, const TReportFillContext&
     THorizontalForceTable t;
     if (!ReadHorizontalForceTable(Context, t)) return;
     const TKeisanMain& main = *Context.KeisanMain;
-    const std::vector<int> joints = Joints(main, t.Storey);
+    const std::vector<int> joints = Joints(*Context.Building, main, t.Storey);
     const int32_t c = static_cast<int32_t>(joints.size());
     const uint8_t orthogonal = B01(Context.Env && Context.Env->ColmJointCrossWall);
     for (size_t i = 0; i < joints.size(); ++i) {
@@ -395,7 +395,7 @@ void FillColumnShearTransferRows(TStatement_Work& Work, const TReportFillContext
     THorizontalForceTable t;
     if (!ReadHorizontalForceTable(Context, t)) return;
     const TKeisanMain& main = *Context.KeisanMain;
-    const std::vector<int> joints = Joints(main, t.Storey);
+    const std::vector<int> joints = Joints(*Context.Building, main, t.Storey);
     const int32_t c = static_cast<int32_t>(joints.size());
     for (size_t i = 0; i < joints.size(); ++i) {
         const TColmJoint& j = *main.ColmJoints.GetItem(joints[i]);
@@ -461,7 +461,7 @@ void FillColumnJointTensionRows(TStatement_Work& Work, const TReportFillContext&
     THorizontalForceTable t;
     if (!ReadHorizontalForceTable(Context, t)) return;
     const TKeisanMain& main = *Context.KeisanMain;
-    for (const int k : Joints(main, t.Storey)) {
+    for (const int k : Joints(*Context.Building, main, t.Storey)) {
         const TColmJoint& j = *main.ColmJoints.GetItem(k);
         const TColmJointDataPM& pm = SenseData(DirData(j, t.Dir), t.Sense);
         THorizontalForceRow r;
@@ -491,7 +491,7 @@ void FillColumnJointTensionShearRows(TStatement_Work& Work, const TReportFillCon
     auto takesPart = [](const TColmJointTopBtm& E) {
         return E.JointKind != -1 && (E.JointKind & 0xFF) == 1 && E.IndependentFlag == 0;
     };
-    for (const int k : Joints(main, t.Storey)) {
+    for (const int k : Joints(*Context.Building, main, t.Storey)) {
         const TColmJoint& j = *main.ColmJoints.GetItem(k);
         const bool headOn = takesPart(*j.Top), footOn = takesPart(*j.Bottom);
         if (!headOn && !footOn) continue;

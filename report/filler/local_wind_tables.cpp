@@ -63,7 +63,7 @@ void FillLocalWindLoads(TStatement_Work& Work, const TReportFillContext& Context
                                                  main.Rooms, main.RoofFaces, index);
     for (int p = 0; p < n; ++p) {
         const TDSantei& d = *list.GetItem(index[static_cast<size_t>(p)]);
-        const TCheckedLine line = CheckedLine(d.OfsIndex, true);
+        const TCheckedLine line = CheckedLine(*Context.Building, d.OfsIndex, true);
         const std::string number = "(" + std::to_string(line.Number) + ")";
         const int sections = d.Sections.Count();
         bool firstOfMember = true;
@@ -79,8 +79,8 @@ void FillLocalWindLoads(TStatement_Work& Work, const TReportFillContext& Context
             }
             MergeLoadLines(a);
             std::vector<TLoadLine> b = SupportLines(*Context.Building, Work, main, d, s, line.Storey);
-            SortLoadLines(a, line.Start, line.End, true);
-            SortLoadLines(b, line.Start, line.End, true);
+            SortLoadLines(*Context.Building, a, line.Start, line.End, true);
+            SortLoadLines(*Context.Building, b, line.Start, line.End, true);
             const int rows = static_cast<int>(std::max(a.size(), b.size()));
             for (int r = 0; r < rows; ++r) {
                 const bool hasA = r < static_cast<int>(a.size()), hasB = r < static_cast<int>(b.size());
@@ -113,7 +113,7 @@ void FillLocalWindStressChecks(TStatement_Work& Work, const TReportFillContext& 
     for (int p = 0; p < n; ++p) {
         const TDSantei& d = *list.GetItem(index[static_cast<size_t>(p)]);
         if (d.Sections.Count() == 0) continue;
-        const TCheckedLine line = CheckedLine(d.OfsIndex, true);
+        const TCheckedLine line = CheckedLine(*Context.Building, d.OfsIndex, true);
         const TMemberTexts t = MemberTexts(*Context.Building, Work, main, d.OfsIndex);
         const TGoverningSpan span = GoverningSpan(d);
         const TDSanteiStress& q = *d.Sections.GetItem(GoverningSection(d, TStressKind::Q, 6))->GetStressInfoQ(6);
@@ -140,7 +140,7 @@ void FillRafterJointUplift(TStatement_Work& Work, const TReportFillContext& Cont
         SelectRafterJoints(*Context.Building, list, Context.TableParam1, Context.TableParam4, main.RoofFaces, index);
     for (int p = 0; p < n; ++p) {
         const TTaruJoint& j = *list.GetItem(index[static_cast<size_t>(p)]);
-        const TCheckedLine line = CheckedLine(j.OfsIndex, true);
+        const TCheckedLine line = CheckedLine(*Context.Building, j.OfsIndex, true);
         const std::string number = MemberTexts(*Context.Building, Work, main, j.OfsIndex).Number;
         const int count = j.Supports.Count();
         for (int k = 0; k < count; ++k) {
@@ -162,7 +162,7 @@ void FillStrutJointUplift(TStatement_Work& Work, const TReportFillContext& Conte
     const TKeisanMain& main = *Context.KeisanMain;
     const TList_TukaJoint& list = main.TukaJoints;
     std::vector<int> index = Room(list.Count());
-    const int n = SelectStrutJoints(list, Context.TableParam1, index);
+    const int n = SelectStrutJoints(*Context.Building, list, Context.TableParam1, index);
     const auto endText = [&Context](const TTukaJoint& J, int End) {
         const int32_t code = J.GetThrough(End);
         std::string s;

@@ -109,7 +109,7 @@ void FillMatFoundationRows(TStatement_Work& Work, const TReportFillContext& Cont
     const TList_FunbInfo& list = Context.KeisanMain->FunbInfos;
     const bool snow = Context.DataWork && Context.DataWork->Kouzou.HeavySnow;
     std::vector<int> index(static_cast<size_t>(list.Count()));
-    SortFootings(list, index);
+    SortFootings(*Context.Building, list, index);
     const auto& records = Context.Building->BetaKiso;
     for (const int i : index) {
         const TFunbInfo& f = *list.GetItem(i);

@@ -23,9 +23,9 @@ std::string ReportStoreyText(int Storey, const char* Suffix) {
     return (Storey == ReportStoreyCount() + 1 ? std::string("R") : IntToStr(Storey)) + Suffix;
 }
 
-TCheckedLine CheckedLine(int32_t Address, bool Oriented) {
+TCheckedLine CheckedLine(const BuildingModel& Building, int32_t Address, bool Oriented) {
     TBuzaiInfoRec m{};
-    FillMemberInfo(Address, m);
+    FillMemberInfo(Building, Address, m);
     TCheckedLine l;
     l.Start = m.P1;
     l.End = m.P2;
@@ -116,13 +116,14 @@ void MergeLoadLines(std::vector<TLoadLine>& Lines) {
     }
 }
 
-void SortLoadLines(std::vector<TLoadLine>& Lines, const TPoint2D& Start, const TPoint2D& End, bool Geometric) {
+void SortLoadLines(const BuildingModel& Building, std::vector<TLoadLine>& Lines, const TPoint2D& Start,
+                   const TPoint2D& End, bool Geometric) {
     // The shared sort reads the two keys from comma texts; the position
     // after them finds the line again.
     TStringList keys;
     for (size_t i = 0; i < Lines.size(); ++i)
         keys.Add(IntToStr(Lines[i].Category) + "," + IntToStr(Lines[i].Number) + "," + IntToStr(static_cast<int>(i)));
-    SortLabelLines(keys, 0, Start, End, Geometric);
+    SortLabelLines(Building, keys, 0, Start, End, Geometric);
     std::vector<TLoadLine> sorted;
     sorted.reserve(Lines.size());
     for (int i = 0; i < keys.Count(); ++i) {

@@ -45,7 +45,7 @@ struct TCheckedLine {
     bool AlongY = false, AlongX = false;
     double Angle = 0;  // from Start to End
 };
-TCheckedLine CheckedLine(int32_t Address, bool Oriented);
+TCheckedLine CheckedLine(const BuildingModel& Building, int32_t Address, bool Oriented);
 // The point Pos mm along the line from its start.
 TPoint2D PointAlong(const TCheckedLine& Line, double PosMm);
 
@@ -91,4 +91,5 @@ TLoadLine MakeLoadLine(int32_t Section, int32_t Link, int32_t Source, std::strin
 void MergeLoadLines(std::vector<TLoadLine>& Lines);
 // Category first, then the bracketed number, with Geometric the elements
 // by their nearness to the reference end of Start-End.
-void SortLoadLines(std::vector<TLoadLine>& Lines, const TPoint2D& Start, const TPoint2D& End, bool Geometric);
+void SortLoadLines(const BuildingModel& Building, std::vector<TLoadLine>& Lines, const TPoint2D& Start,
+                   const TPoint2D& End, bool Geometric);

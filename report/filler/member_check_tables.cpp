@@ -87,7 +87,7 @@ void FillMemberCheckSummary(TStatement_Work& Work, const TReportFillContext& Con
         if (d.Sections.Count() == 0 ||
             !MemberInCategories(*Context.Building, list, d.OfsIndex, flags, main.Rooms, main.RoofFaces))
             continue;
-        const TCheckedLine line = CheckedLine(d.OfsIndex, true);
+        const TCheckedLine line = CheckedLine(*Context.Building, d.OfsIndex, true);
         const TMemberTexts t = MemberTexts(*Context.Building, Work, main, d.OfsIndex);
         const TGoverningSpan span = GoverningSpan(d);
         TValues v{};
@@ -131,7 +131,7 @@ void FillLocalWindCheckSummary(TStatement_Work& Work, const TReportFillContext& 
     for (int p = 0; p < n; ++p) {
         const TDSantei& d = *list.GetItem(index[static_cast<size_t>(p)]);
         if (d.Sections.Count() == 0) continue;
-        const TCheckedLine line = CheckedLine(d.OfsIndex, true);
+        const TCheckedLine line = CheckedLine(*Context.Building, d.OfsIndex, true);
         const TMemberTexts t = MemberTexts(*Context.Building, Work, main, d.OfsIndex);
         const TDSanteiStress& q = *d.Sections.GetItem(GoverningSection(d, TStressKind::Q, 6))->GetStressInfoQ(6);
         const TDSanteiStress& m = *d.Sections.GetItem(GoverningSection(d, TStressKind::M, 6))->GetStressInfoM(6);
@@ -153,7 +153,7 @@ void FillMemberProperties(TStatement_Work& Work, const TReportFillContext& Conte
     // A template index past the list gives no table; the report goes on.
     const TDSantei* d = MemberAt(main, Context.TableParam2);
     if (!d) return;
-    const TCheckedLine line = CheckedLine(d->OfsIndex, false);
+    const TCheckedLine line = CheckedLine(*Context.Building, d->OfsIndex, false);
     const TMemberTexts t = MemberTexts(*Context.Building, Work, main, d->OfsIndex);
     const std::string storey = ReportStoreyText(line.Storey, "階");
     std::string title = t.Second;
@@ -176,7 +176,7 @@ void FillMemberCaseResults(TStatement_Work& Work, const TReportFillContext& Cont
     const TDSantei* d = MemberAt(main, Context.TableParam2);
     if (!d) return;
     const int c = CaseOfParam(Context.TableParam3);
-    const TCheckedLine line = CheckedLine(d->OfsIndex, false);
+    const TCheckedLine line = CheckedLine(*Context.Building, d->OfsIndex, false);
     TRowTexts<5> texts{"", "", "", "", ReportStoreyText(line.Storey, "階")};
     TValues v{};
     TFlags f = AllShown();

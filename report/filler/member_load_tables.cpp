@@ -98,7 +98,7 @@ void FillColumnLoads(TStatement_Work& Work, const TReportFillContext& Context) {
     const TKeisanMain& main = *Context.KeisanMain;
     const TList_DSantei& list = main.SectionChecks;
     std::vector<int> index(static_cast<size_t>(list.Count()));
-    const int n = SelectCheckedMembers(list, 1, Context.TableParam2, index);
+    const int n = SelectCheckedMembers(*Context.Building, list, 1, Context.TableParam2, index);
     const std::vector<TBuzaiInfoRec> info = SelectedMemberInfos(*Context.Building, list, index, n);
     for (int p = 0; p < n;) {
         const int end = SamePointRunEnd(info, p);
@@ -113,8 +113,8 @@ void FillColumnLoads(TStatement_Work& Work, const TReportFillContext& Context) {
                 SupportLines(*Context.Building, Work, main, d, sec, storey, TLoadKind::Column, b);
             }
             MergeLoadLines(a);
-            SortLoadLines(a, {}, {}, false);
-            SortLoadLines(b, {}, {}, false);
+            SortLoadLines(*Context.Building, a, {}, {}, false);
+            SortLoadLines(*Context.Building, b, {}, {}, false);
             const int rows = static_cast<int>(std::max(a.size(), b.size()));
             const std::string storeyText = ReportStoreyText(storey),
                               self = Label(*Context.Building, Work, main, d.OfsIndex, storey);
@@ -149,7 +149,7 @@ void FillSectionLoads(TStatement_Work& Work, const TReportFillContext& Context) 
                                                  main.Rooms, main.RoofFaces, index);
     for (int p = 0; p < n; ++p) {
         const TDSantei& d = *list.GetItem(index[static_cast<size_t>(p)]);
-        const TCheckedLine line = CheckedLine(d.OfsIndex, true);
+        const TCheckedLine line = CheckedLine(*Context.Building, d.OfsIndex, true);
         const bool alongY = EqualEps(line.Start.X, line.End.X, cReportEps);
         const std::string number = std::to_string(line.Number);
         const std::string text5 = wind ? "[" + number + "]" : "(" + number + ")";
@@ -161,8 +161,8 @@ void FillSectionLoads(TStatement_Work& Work, const TReportFillContext& Context) 
             LoadLines(*Context.Building, Work, main, s, w, line.Storey, kind, a);
             MergeLoadLines(a);
             SupportLines(*Context.Building, Work, main, d, s, line.Storey, kind, b);
-            SortLoadLines(a, line.Start, line.End, true);
-            SortLoadLines(b, line.Start, line.End, true);
+            SortLoadLines(*Context.Building, a, line.Start, line.End, true);
+            SortLoadLines(*Context.Building, b, line.Start, line.End, true);
             const int rows = static_cast<int>(std::max(a.size(), b.size()));
             for (int r = 0; r < rows; ++r) {
                 const size_t i = static_cast<size_t>(r);
@@ -198,7 +198,7 @@ void FillDiagramMemberLoads(TStatement_Work& Work, const TReportFillContext& Con
     if (Context.TableParam2 < 0 || Context.TableParam2 >= main.SectionChecks.Count()) return;
     const TDSantei& d = *main.SectionChecks.GetItem(Context.TableParam2);
     const int c = Context.TableParam3 == 1 ? 3 : Context.TableParam3 == 2 ? 2 : 0;
-    const TCheckedLine line = CheckedLine(d.OfsIndex, false);
+    const TCheckedLine line = CheckedLine(*Context.Building, d.OfsIndex, false);
     const std::string storey = ReportStoreyText(line.Storey, "階");
     std::vector<TLoadLine> lines;
     for (int s = 0; s < d.Sections.Count(); ++s) {

@@ -104,9 +104,9 @@ int PointRank(uint8_t Kind) {
     return 1;
 }
 
-TBuzaiInfoRec MemberAt(int32_t Address) {
+TBuzaiInfoRec MemberAt(const BuildingModel& Building, int32_t Address) {
     TBuzaiInfoRec m{};
-    FillMemberInfo(Address, m);
+    FillMemberInfo(Building, Address, m);
     return m;
 }
 
@@ -129,20 +129,22 @@ int SortKeys(std::vector<std::pair<int, TKeyRec>>& Items, std::span<int> Index, 
 }
 
 template <class TList, class TAddress, class TChoose, class TBefore>
-int SelectMembers(const TList& List, std::span<int> Index, TAddress Address, TChoose Choose, TBefore Before) {
+int SelectMembers(const BuildingModel& Building, const TList& List, std::span<int> Index, TAddress Address,
+                  TChoose Choose, TBefore Before) {
     CheckRoom(Index, List.Count());
     std::vector<std::pair<int, TBuzaiInfoRec>> items;
     for (int i = 0; i < List.Count(); ++i) {
         const auto& item = *List.GetItem(i);
-        TBuzaiInfoRec m = MemberAt(Address(item));
+        TBuzaiInfoRec m = MemberAt(Building, Address(item));
         if (Choose(item, m)) items.emplace_back(i, m);
     }
     return SortKeys(items, Index, Before);
 }
 
 template <class TList, class TAddress, class TBefore>
-void SortMembers(const TList& List, std::span<int> Index, TAddress Address, TBefore Before) {
-    SelectMembers(List, Index, Address, [](const auto&, const TBuzaiInfoRec&) { return true; }, Before);
+void SortMembers(const BuildingModel& Building, const TList& List, std::span<int> Index, TAddress Address,
+                 TBefore Before) {
+    SelectMembers(Building, List, Index, Address, [](const auto&, const TBuzaiInfoRec&) { return true; }, Before);
 }
 
 int BaseOf(int32_t Address) { return Address / kOfsBaseStep; }
@@ -193,19 +195,20 @@ void SortPerimeterJoints(const BuildingModel& Building, const TList_KeisanOutBea
     });
 }
 
-void SortFoundations(const TList_KisoInfo& List, std::span<int> Index) {
-    SortMembers(List, Index, [](const TKisoInfo& K) { return K.FoundationOfsIndex; }, PlanOrderBBefore);
+void SortFoundations(const BuildingModel& Building, const TList_KisoInfo& List, std::span<int> Index) {
+    SortMembers(Building, List, Index, [](const TKisoInfo& K) { return K.FoundationOfsIndex; }, PlanOrderBBefore);
 }
 
-void SortFootings(const TList_FunbInfo& List, std::span<int> Index) {
-    SortMembers(List, Index, [](const TFunbInfo& F) { return F.MatOfsIndex; }, BoxOrderBefore);
+void SortFootings(const BuildingModel& Building, const TList_FunbInfo& List, std::span<int> Index) {
+    SortMembers(Building, List, Index, [](const TFunbInfo& F) { return F.MatOfsIndex; }, BoxOrderBefore);
 }
 
-int SelectCounterWeights(const TList_CounterWeight& List, int Class, int Storey, std::span<int> Index) {
+int SelectCounterWeights(const BuildingModel& Building, const TList_CounterWeight& List, int Class, int Storey,
+                         std::span<int> Index) {
     CheckRoom(Index, List.Count());
     std::vector<std::pair<int, TLine>> items;
     for (int i = 0; i < List.Count(); ++i) {
-        const TBuzaiInfoRec b = MemberAt(List.GetItem(i)->OfsIndex);
+        const TBuzaiInfoRec b = MemberAt(Building, List.GetItem(i)->OfsIndex);
         const TLine l = LineOf(b);
         if (b.FloorS != Storey || OrientationClass(l) != Class + 1) continue;
         // Larger X and larger Y at the start.
@@ -222,15 +225,16 @@ int SelectCounterWeights(const TList_CounterWeight& List, int Class, int Storey,
     });
 }
 
-int SelectColumnJoints(const TList_ColmJoint& List, int Storey, std::span<int> Index) {
+int SelectColumnJoints(const BuildingModel& Building, const TList_ColmJoint& List, int Storey, std::span<int> Index) {
     return SelectMembers(
-        List, Index, [](const TColmJoint& J) { return J.OfsIndex; },
+        Building, List, Index, [](const TColmJoint& J) { return J.OfsIndex; },
         [Storey](const TColmJoint& J, const TBuzaiInfoRec&) { return J.Storey == Storey; }, PointOrderBefore);
 }
 
-int SelectBeamJoints(const TList_BeamJoint& List, bool SkipBothEndGrain, int Storey, std::span<int> Index) {
+int SelectBeamJoints(const BuildingModel& Building, const TList_BeamJoint& List, bool SkipBothEndGrain, int Storey,
+                     std::span<int> Index) {
     return SelectMembers(
-        List, Index, [](const TBeamJoint& J) { return J.OfsIndex; },
+        Building, List, Index, [](const TBeamJoint& J) { return J.OfsIndex; },
         [=](const TBeamJoint& J, const TBuzaiInfoRec& M) {
             if (M.FloorS != Storey) return false;
             return !(SkipBothEndGrain && J.EndMinus->EndConnect != 0 && J.EndPlus->EndConnect != 0);
@@ -241,7 +245,7 @@ int SelectBeamJoints(const TList_BeamJoint& List, bool SkipBothEndGrain, int Sto
 int SelectSills(const BuildingModel& Building, const TList_BaseInfo& List, int Selector, std::span<int> Index) {
     const int32_t count = Building.Sills.Count();
     return SelectMembers(
-        List, Index,
+        Building, List, Index,
         // A result whose sill has left the model since the run names no member.
         [count](const TBaseInfo& S) { return S.SillIndex >= 1 && S.SillIndex <= count ? S.SillIndex : 0; },
         [Selector](const TBaseInfo& S, const TBuzaiInfoRec& M) {
@@ -253,11 +257,13 @@ int SelectSills(const BuildingModel& Building, const TList_BaseInfo& List, int S
         PlanOrderABefore);
 }
 
-int SelectAnchorsAlongLine(const TBaseInfo& Sill, const TPoint2D& S, const TPoint2D& E, std::span<int> Index) {
+int SelectAnchorsAlongLine(const BuildingModel& Building, const TBaseInfo& Sill, const TPoint2D& S, const TPoint2D& E,
+                           std::span<int> Index) {
     std::vector<std::pair<int, TPoint2D>> items;
-    for (int i = 0; i < Sill.AnchorBolts.Count(); ++i) items.emplace_back(i, MemberAt(Sill.AnchorBolts.GetItem(i)->BoltIndex).P1);
+    for (int i = 0; i < Sill.AnchorBolts.Count(); ++i)
+        items.emplace_back(i, MemberAt(Building, Sill.AnchorBolts.GetItem(i)->BoltIndex).P1);
     for (int i = 0; i < Sill.HoldDowns.Count(); ++i)
-        items.emplace_back(cHoldDownIndexBase + i, MemberAt(Sill.HoldDowns.GetItem(i)->HoldDownIndex).P1);
+        items.emplace_back(cHoldDownIndexBase + i, MemberAt(Building, Sill.HoldDowns.GetItem(i)->HoldDownIndex).P1);
     const int c = OrientationClass({S, E});
     return SortKeys(items, Index, [&](const TPoint2D& A, const TPoint2D& B) {
         if (c == 1) return KeysBefore({{A.X, B.X, true}, {A.Y, B.Y, false}});
@@ -266,14 +272,15 @@ int SelectAnchorsAlongLine(const TBaseInfo& Sill, const TPoint2D& S, const TPoin
     });
 }
 
-int SelectStrutJoints(const TList_TukaJoint& List, int Storey, std::span<int> Index) {
+int SelectStrutJoints(const BuildingModel& Building, const TList_TukaJoint& List, int Storey, std::span<int> Index) {
     return SelectMembers(
-        List, Index, [](const TTukaJoint& J) { return J.OfsIndex; },
+        Building, List, Index, [](const TTukaJoint& J) { return J.OfsIndex; },
         [Storey](const TTukaJoint&, const TBuzaiInfoRec& M) { return M.FloorS == Storey; },
         PointOrderWithStoreysBefore);
 }
 
-int SelectCheckedMembers(const TList_DSantei& List, int Selector, int Flag, std::span<int> Index) {
+int SelectCheckedMembers(const BuildingModel& Building, const TList_DSantei& List, int Selector, int Flag,
+                         std::span<int> Index) {
     const auto windBuckling = [Flag](const TDSantei& D) {
         for (int s = 0; s < D.Sections.Count(); ++s) {
             const TList_DSanteiZakutu& b = D.Sections.GetItem(s)->Bucklings;
@@ -286,7 +293,7 @@ int SelectCheckedMembers(const TList_DSantei& List, int Selector, int Flag, std:
         return false;
     };
     return SelectMembers(
-        List, Index, [](const TDSantei& D) { return D.OfsIndex; },
+        Building, List, Index, [](const TDSantei& D) { return D.OfsIndex; },
         [&](const TDSantei& D, const TBuzaiInfoRec&) {
             const int base = BaseOf(D.OfsIndex);
             switch (Selector) {
@@ -383,7 +390,7 @@ int MemberCategory(const BuildingModel& Building, int32_t MemberAddress, const T
         case kBaseTaru: break;
         default: return 0;
     }
-    const TBuzaiInfoRec m = MemberAt(MemberAddress);
+    const TBuzaiInfoRec m = MemberAt(Building, MemberAddress);
     if (m.Flags & 8) return 0;
     // The categories listed in the header, by kind.
     switch (base) {
@@ -407,7 +414,7 @@ int MemberCategory(const BuildingModel& Building, int32_t MemberAddress, const T
 int SelectCheckedMembersByCategory(const BuildingModel& Building, const TList_DSantei& List, int Storey, int Category, const TList_KeisanRoom& Rooms,
                                    const TList_KeisanRosu& RoofFaces, std::span<int> Index) {
     return SelectMembers(
-        List, Index, AddressOf<TDSantei>,
+        Building, List, Index, AddressOf<TDSantei>,
         [&](const TDSantei& D, const TBuzaiInfoRec& M) {
             return M.FloorS == Storey && InCategory(MemberCategory(Building, D.OfsIndex, Rooms, RoofFaces), Category);
         },
@@ -417,7 +424,7 @@ int SelectCheckedMembersByCategory(const BuildingModel& Building, const TList_DS
 int SelectBeamJointsByCategory(const BuildingModel& Building, const TList_BeamJoint& List, int Storey, int Category,
                                const TList_KeisanRoom& Rooms, const TList_KeisanRosu& RoofFaces, std::span<int> Index) {
     return SelectMembers(
-        List, Index, AddressOf<TBeamJoint>,
+        Building, List, Index, AddressOf<TBeamJoint>,
         [&](const TBeamJoint& J, const TBuzaiInfoRec& M) {
             return M.FloorS == Storey && InCategory(MemberCategory(Building, J.OfsIndex, Rooms, RoofFaces), Category);
         },
@@ -428,7 +435,7 @@ int SelectRafterJoints(const BuildingModel& Building, const TList_TaruJoint& Lis
                        const TList_KeisanRosu& RoofFaces, std::span<int> Index) {
     static const TList_KeisanRoom cNoRooms;
     return SelectMembers(
-        List, Index, AddressOf<TTaruJoint>,
+        Building, List, Index, AddressOf<TTaruJoint>,
         [&](const TTaruJoint& J, const TBuzaiInfoRec& M) {
             return M.FloorS == Storey &&
                    InCategory(MemberCategory(Building, J.OfsIndex, cNoRooms, RoofFaces), Category);
@@ -439,7 +446,7 @@ int SelectRafterJoints(const BuildingModel& Building, const TList_TaruJoint& Lis
 int SelectCheckedMembersByKind(const BuildingModel& Building, const TList_DSantei& List, const TList_KeisanRoom& Rooms,
                                const TList_KeisanRosu& RoofFaces, std::span<int> Index) {
     return SelectMembers(
-        List, Index, AddressOf<TDSantei>,
+        Building, List, Index, AddressOf<TDSantei>,
         [&](const TDSantei& D, const TBuzaiInfoRec&) {
             return D.WindSections.Count() > 0 && MemberCategory(Building, D.OfsIndex, Rooms, RoofFaces) != 0;
         },
@@ -463,7 +470,7 @@ int SelectCheckedMembersByStorey(const BuildingModel& Building, const TList_DSan
         if (d.Bearings.Count() == 0) continue;
         const int c = MemberCategory(Building, d.OfsIndex, Rooms, RoofFaces);
         if (c == 0 || (Selector == 2 && c != 1)) continue;
-        TBuzaiInfoRec m = MemberAt(d.OfsIndex);
+        TBuzaiInfoRec m = MemberAt(Building, d.OfsIndex);
         if (m.FloorS != Storey) continue;
         items.emplace_back(i, TKeyed{c, m});
     }

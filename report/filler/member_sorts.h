@@ -43,33 +43,37 @@ bool PointOrderWithStoreysBefore(const TBuzaiInfoRec& A, const TBuzaiInfoRec& B)
 void SortPerimeterJoints(const BuildingModel& Building, const TList_KeisanOutBeamEdge& List, int Mode,
                          std::span<int> Index);
 // Foundation beams in plan order B, mat foundations in box order.
-void SortFoundations(const TList_KisoInfo& List, std::span<int> Index);
-void SortFootings(const TList_FunbInfo& List, std::span<int> Index);
+void SortFoundations(const BuildingModel& Building, const TList_KisoInfo& List, std::span<int> Index);
+void SortFootings(const BuildingModel& Building, const TList_FunbInfo& List, std::span<int> Index);
 
 // Counterweights of one orientation class (0 vertical, 1 horizontal, 2
 // oblique) whose beam starts on the storey. Returns the count.
-int SelectCounterWeights(const TList_CounterWeight& List, int Class, int Storey, std::span<int> Index);
+int SelectCounterWeights(const BuildingModel& Building, const TList_CounterWeight& List, int Class, int Storey,
+                         std::span<int> Index);
 // Column joints of the storey, in point order.
-int SelectColumnJoints(const TList_ColmJoint& List, int Storey, std::span<int> Index);
+int SelectColumnJoints(const BuildingModel& Building, const TList_ColmJoint& List, int Storey, std::span<int> Index);
 // Beam-end joints whose member starts on the storey, in plan order A; with
 // SkipBothEndGrain the joints with both ends connected end-grain are left
 // out.
-int SelectBeamJoints(const TList_BeamJoint& List, bool SkipBothEndGrain, int Storey, std::span<int> Index);
+int SelectBeamJoints(const BuildingModel& Building, const TList_BeamJoint& List, bool SkipBothEndGrain, int Storey,
+                     std::span<int> Index);
 // Sills in plan order A: selector 1 those carrying columns, 2 those with
 // anchor bolts or hold-downs, anything else all of them.
 int SelectSills(const BuildingModel& Building, const TList_BaseInfo& List, int Selector, std::span<int> Index);
 // The anchor bolts and hold-downs of one sill along its line S-E; a
 // hold-down is written as cHoldDownIndexBase plus its index.
 constexpr int cHoldDownIndexBase = 1000000;
-int SelectAnchorsAlongLine(const TBaseInfo& Sill, const TPoint2D& S, const TPoint2D& E, std::span<int> Index);
+int SelectAnchorsAlongLine(const BuildingModel& Building, const TBaseInfo& Sill, const TPoint2D& S, const TPoint2D& E,
+                           std::span<int> Index);
 // Roof-strut joints whose strut starts on the storey, in point order with
 // storeys.
-int SelectStrutJoints(const TList_TukaJoint& List, int Storey, std::span<int> Index);
+int SelectStrutJoints(const BuildingModel& Building, const TList_TukaJoint& List, int Storey, std::span<int> Index);
 // Section-check members that stand: selector 1 columns, roof struts and
 // floor posts; 2 columns; 3 columns with a buckling entry whose direction
 // record (Flag 0 X, otherwise Y) has wind pressure. Point order with
 // storeys.
-int SelectCheckedMembers(const TList_DSantei& List, int Selector, int Flag, std::span<int> Index);
+int SelectCheckedMembers(const BuildingModel& Building, const TList_DSantei& List, int Selector, int Flag,
+                         std::span<int> Index);
 
 // The calculated room or roof-face record a joist or rafter needs: any
 // that takes part in the calculation, or one of an unmarked room or a face

@@ -86,7 +86,7 @@ void FillBeamEndJointShear(TStatement_Work& Work, const TReportFillContext& Cont
         const int32_t at = main.SectionChecks.IndexOfId(j.OfsIndex);
         if (at < 0) continue;
         const TDSantei& d = *main.SectionChecks.GetItem(at);
-        const TCheckedLine line = CheckedLine(j.OfsIndex, true);
+        const TCheckedLine line = CheckedLine(*Context.Building, j.OfsIndex, true);
         const std::string number = MemberTexts(*Context.Building, Work, main, j.OfsIndex).Number;
         const int firstEnd = EqualEps(line.Start.X, line.End.X, cReportEps) ? 1 : 0;
         for (int row = 0; row < 2; ++row) {

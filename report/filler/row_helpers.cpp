@@ -191,9 +191,10 @@ std::optional<TPoint2D> MeetingPoint(const TBuzaiInfoRec& M, const TPoint2D& S, 
 
 // The foot of an element on the line S-E: a point element projected on it,
 // a line element where it crosses it.
-std::optional<TPoint2D> FootPoint(int32_t Address, const TPoint2D& S, const TPoint2D& E) {
+std::optional<TPoint2D> FootPoint(const BuildingModel& Building, int32_t Address, const TPoint2D& S,
+                                  const TPoint2D& E) {
     TBuzaiInfoRec m{};
-    FillMemberInfo(Address, m);
+    FillMemberInfo(Building, Address, m);
     if (SameEps(m.P1, m.P2)) return Pt_ProjectOnLine(S, E, m.P1);
     TPoint2D p{};
     if (Seg_Cross(S, E, m.P1, m.P2, p) == -1) return std::nullopt;
@@ -222,7 +223,8 @@ void ConnectionLabel(const BuildingModel& Building, const TPoint2D& StartPt, con
     Label = prefix + Label;
 }
 
-void SortLabelLines(TStringList& List, int Col, const TPoint2D& StartPt, const TPoint2D& EndPt, bool Geometric) {
+void SortLabelLines(const BuildingModel& Building, TStringList& List, int Col, const TPoint2D& StartPt,
+                    const TPoint2D& EndPt, bool Geometric) {
     TPoint2D ref = EndPt;
     if (EqualEps(StartPt.X, EndPt.X, cEps)) {
         if (GreaterEps(StartPt.Y, EndPt.Y, cEps)) ref = StartPt;
@@ -239,7 +241,7 @@ void SortLabelLines(TStringList& List, int Col, const TPoint2D& StartPt, const T
         return TKeys{field(Col), field(Col + 1)};
     };
     const auto distance = [&](int32_t Address) -> std::optional<double> {
-        const std::optional<TPoint2D> f = FootPoint(Address, StartPt, EndPt);
+        const std::optional<TPoint2D> f = FootPoint(Building, Address, StartPt, EndPt);
         if (!f) return std::nullopt;
         return std::hypot(f->X - ref.X, f->Y - ref.Y);
     };

@@ -85,7 +85,8 @@ void ConnectionLabel(const BuildingModel& Building, const TPoint2D& StartPt, con
 // field Col + 1: category ascending, category 1 by its number, category 2
 // (with Geometric) by the nearness of the element whose address is its
 // number to the reference end of the line Start-End.
-void SortLabelLines(TStringList& List, int Col, const TPoint2D& StartPt, const TPoint2D& EndPt, bool Geometric);
+void SortLabelLines(const BuildingModel& Building, TStringList& List, int Col, const TPoint2D& StartPt,
+                    const TPoint2D& EndPt, bool Geometric);
 
 // The member row of the first section-check member at the address: its
 // position and section values; False (Section all zero) when the address

@@ -47,7 +47,8 @@ void FillWindBeamRows(TStatement_Work& Work, const TReportFillContext& Context) 
     std::vector<int> index(static_cast<size_t>(list.Count()));
     const int n = SelectCheckedMembersByKind(*Context.Building, list, main.Rooms, main.RoofFaces, index);
     std::vector<TCheckedLine> lines;
-    for (int p = 0; p < n; ++p) lines.push_back(CheckedLine(list.GetItem(index[static_cast<size_t>(p)])->OfsIndex, true));
+    for (int p = 0; p < n; ++p)
+        lines.push_back(CheckedLine(*Context.Building, list.GetItem(index[static_cast<size_t>(p)])->OfsIndex, true));
     for (int p = 0; p < n;) {
         const int end = RunEnd(p, n, [&](int I) { return lines[static_cast<size_t>(I)].Storey; });
         bool firstRow = true;
@@ -92,7 +93,7 @@ void FillBearingRows(TStatement_Work& Work, const TReportFillContext& Context) {
         bool firstRow = true;
         for (int q = p; q < end; ++q) {
             const TDSantei& d = *list.GetItem(index[static_cast<size_t>(q)]);
-            const TCheckedLine line = CheckedLine(d.OfsIndex, true);
+            const TCheckedLine line = CheckedLine(*Context.Building, d.OfsIndex, true);
             const std::string label = sills ? "" : GroupLabel(groups[static_cast<size_t>(q)]);
             const std::string number = MemberTexts(*Context.Building, Work, main, d.OfsIndex).Number;
             const int count = d.Bearings.Count();

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+class BuildingModel;
 struct TemplateRunState;
 struct TMemberView;
 using TBuzaiInfoRec = TMemberView;
@@ -25,4 +26,4 @@ void AddQuantityConditions(TConditionTable& Table);
 
 // The normalized member record of an element address; false when the
 // address no longer resolves.
-bool ConditionMemberAt(int32_t Address, TBuzaiInfoRec& Info);
+bool ConditionMemberAt(const BuildingModel& Building, int32_t Address, TBuzaiInfoRec& Info);

@@ -365,7 +365,7 @@ int SelectStressDiagramMembers(const TList_DSantei& Checks, TemplateRunState& Ru
     for (int32_t i = 0; i < Checks.Count(); ++i) {
         const TDSantei* m = Checks.GetItem(i);
         TBuzaiInfoRec info{};
-        if (!ConditionMemberAt(m->OfsIndex, info)) continue;  // a stale address has no class
+        if (!ConditionMemberAt(Run.Building, m->OfsIndex, info)) continue;  // a stale address has no class
         const int cls = MemberClass(Run.Building, info, m->OfsIndex);
         if (cls == 0 || !Switches[static_cast<size_t>(cls - 1)]) continue;
         Run.SelectedIndex[n] = i;

@@ -92,13 +92,13 @@ int MemberKind(const BuildingModel& Building, int32_t Address, const TBuzaiInfoR
 // The member at the address has the kind and lies on the floor.
 bool MemberIs(const BuildingModel& Building, int32_t Address, int Kind, int Asked) {
     TBuzaiInfoRec m{};
-    if (!ConditionMemberAt(Address, m) || !FloorMatches(Asked, m.FloorS)) return false;
+    if (!ConditionMemberAt(Building, Address, m) || !FloorMatches(Asked, m.FloorS)) return false;
     return MemberKind(Building, Address, m, Kind >= 11) == Kind;
 }
 
-bool MemberOnFloor(int32_t Address, int Asked) {
+bool MemberOnFloor(const BuildingModel& Building, int32_t Address, int Asked) {
     TBuzaiInfoRec m{};
-    return ConditionMemberAt(Address, m) && FloorMatches(Asked, m.FloorS);
+    return ConditionMemberAt(Building, Address, m) && FloorMatches(Asked, m.FloorS);
 }
 
 template <typename TList, typename TTest>
@@ -131,10 +131,10 @@ bool EmptyEnd(const TBeamJointData& E) {
            E.SingleBolts.Count() == 0 && E.DoubleBolts.Count() == 0;
 }
 
-bool AnyBeamJoint(int Asked, bool SecondFlagCleared) {
+bool AnyBeamJoint(const BuildingModel& Building, int Asked, bool SecondFlagCleared) {
     return AnyOf(Results().BeamJoints, [&](const TBeamJoint& j) {
         if (SecondFlagCleared && j.EndMinus->PerimeterBeam != 0 && j.EndPlus->PerimeterBeam != 0) return false;
-        return MemberOnFloor(j.OfsIndex, Asked);
+        return MemberOnFloor(Building, j.OfsIndex, Asked);
     });
 }
 
@@ -190,10 +190,10 @@ void AddCheckedMemberFamily(TConditionTable& Table, std::initializer_list<int> P
 
 }  // namespace
 
-bool ConditionMemberAt(int32_t Address, TBuzaiInfoRec& Info) {
+bool ConditionMemberAt(const BuildingModel& Building, int32_t Address, TBuzaiInfoRec& Info) {
     if (Address < 1) return false;
     try {
-        FillMemberInfo(Address, Info);
+        FillMemberInfo(Building, Address, Info);
         return true;
     } catch (const std::exception&) {
         return false;  // a stale address concerns no member
@@ -222,7 +222,8 @@ void AddMemberConditions(TConditionTable& T) {
         return AnyOf(Results().SectionChecks, [&](const TDSantei& d) {
             if (d.WindSections.Count() == 0) return false;
             TBuzaiInfoRec m{};
-            const int kind = ConditionMemberAt(d.OfsIndex, m) ? MemberKind(Run.Building, d.OfsIndex, m, false) : 0;
+            const int kind =
+                ConditionMemberAt(Run.Building, d.OfsIndex, m) ? MemberKind(Run.Building, d.OfsIndex, m, false) : 0;
             return kind >= 1 && kind <= 10;
         });
     };
@@ -250,8 +251,9 @@ void AddMemberConditions(TConditionTable& T) {
         return AnyOf(Results().TaruJoints,
                      [&](const TTaruJoint& j) { return MemberIs(Run.Building, j.OfsIndex, 11, Asked); });
     };
-    const auto strutJoints = [](const TemplateRunState&, int Asked) {
-        return AnyOf(Results().TukaJoints, [&](const TTukaJoint& j) { return MemberOnFloor(j.OfsIndex, Asked); });
+    const auto strutJoints = [](const TemplateRunState& Run, int Asked) {
+        return AnyOf(Results().TukaJoints,
+                     [&](const TTukaJoint& j) { return MemberOnFloor(Run.Building, j.OfsIndex, Asked); });
     };
     AddFamily(T, cSevenForms, "軒桁接合部＿垂木確認＿実データを使用", rafterJoints);
     AddFamily(T, cSevenForms, "母屋・束接合部＿確認", strutJoints);
@@ -259,9 +261,9 @@ void AddMemberConditions(TConditionTable& T) {
     // Beam-end joints by storey; the "＿2" forms need an end with its
     // second flag cleared.
     AddFamily(T, cSixForms, "横架材端部接合部",
-              [](const TemplateRunState&, int Asked) { return AnyBeamJoint(Asked, false); });
+              [](const TemplateRunState& Run, int Asked) { return AnyBeamJoint(Run.Building, Asked, false); });
     AddFamily(T, cSevenForms, "横架材端部接合部＿2",
-              [](const TemplateRunState&, int Asked) { return AnyBeamJoint(Asked, true); });
+              [](const TemplateRunState& Run, int Asked) { return AnyBeamJoint(Run.Building, Asked, true); });
 
     // Column joints of the storey with an end of entry 1 and no capacity.
     AddFamily(T, cFiveForms, "柱頭柱脚接合部＿2", [](const TemplateRunState&, int Asked) {
@@ -277,10 +279,10 @@ void AddMemberConditions(TConditionTable& T) {
     // (equal X, X names) or along X (equal Y, Y names).
     for (const bool x : {true, false})
         AddFamily(T, cFiveForms, x ? "カウンターウェイトX" : "カウンターウェイトY",
-                  [x](const TemplateRunState&, int Asked) {
+                  [x](const TemplateRunState& Run, int Asked) {
                       return AnyOf(Results().CounterWeights, [&](const TCounterWeight& c) {
                           TBuzaiInfoRec m{};
-                          if (!ConditionMemberAt(c.OfsIndex, m) || m.FloorS != Asked + 1) return false;
+                          if (!ConditionMemberAt(Run.Building, c.OfsIndex, m) || m.FloorS != Asked + 1) return false;
                           return x ? std::fabs(m.P1.X - m.P2.X) <= cEps : std::fabs(m.P1.Y - m.P2.Y) <= cEps;
                       });
                   });
@@ -290,7 +292,7 @@ void AddMemberConditions(TConditionTable& T) {
         const auto test = [diagrams](const TemplateRunState& Run, int Asked) {
             return AnyOf(Results().BeamDecs, [&](const TBeamDec& b) {
                 const int32_t beam = b.PrimaryBeam.OfsIndex;
-                if (beam < 1 || !MemberOnFloor(beam, Asked)) return false;
+                if (beam < 1 || !MemberOnFloor(Run.Building, beam, Asked)) return false;
                 if (!diagrams) return true;
                 const TList_DSantei& l = Results().SectionChecks;
                 for (int32_t i = 0; i < l.Count(); ++i)
@@ -308,7 +310,9 @@ void AddMemberConditions(TConditionTable& T) {
         const auto& lists = Run.Building.Lists;
         for (int32_t i = 0; i < lists.AdjstFace.Count(); ++i)
             if (lists.AdjstFace.GetItem(i).Storey == Asked) return true;
-        const auto onFloor = [Asked](Integer Element) { return MemberOnFloor(ResolveMemberId(Element), Asked); };
+        const auto onFloor = [&Run, Asked](Integer Element) {
+            return MemberOnFloor(Run.Building, ResolveMemberId(Run.Building, Element), Asked);
+        };
         for (int32_t i = 0; i < lists.AdjstLine.Count(); ++i)
             if (onFloor(lists.AdjstLine.GetItem(i).Element)) return true;
         for (int32_t i = 0; i < lists.AdjstPos.Count(); ++i)

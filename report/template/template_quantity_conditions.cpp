@@ -32,7 +32,7 @@ bool Set(const std::string& Spec) { return !Spec.empty(); }
 
 // Timber of the section-check members: the framing ranges, roof framing,
 // rafters, wall framing of kind 7 and foundation posts.
-bool TimberMember(int32_t Address) {
+bool TimberMember(const BuildingModel& Building, int32_t Address) {
     const int base = Address / kOfsBaseStep;
     // Whole tables count, or members of a kind within a table.
     switch (base) {
@@ -42,7 +42,7 @@ bool TimberMember(int32_t Address) {
         default: return false;
     }
     TBuzaiInfoRec m{};
-    if (!ConditionMemberAt(Address, m)) return false;
+    if (!ConditionMemberAt(Building, Address, m)) return false;
     if (base == kBaseRosu) return m.Kind >= kKindMunagi && m.Kind <= kKindMunagi + 4;
     if (base == kBaseTaru) return m.Kind == kKindTaru;
     return m.SubType == kFrameSujikai;
@@ -99,7 +99,8 @@ bool AnyDeadLoad(const TemplateRunState& Run) {
 // no longer resolves.
 const TKiso* KisoOf(const BuildingModel& Building, const TKisoInfo& K) {
     TBuzaiInfoRec m{};
-    if (K.FoundationOfsIndex / kOfsBaseStep != kBaseKiso || !ConditionMemberAt(K.FoundationOfsIndex, m)) return nullptr;
+    if (K.FoundationOfsIndex / kOfsBaseStep != kBaseKiso || !ConditionMemberAt(Building, K.FoundationOfsIndex, m))
+        return nullptr;
     const auto& list = Building.Lists.Kiso;
     return m.Index >= 0 && m.Index < list.Count() ? &list.GetItem(m.Index) : nullptr;
 }
@@ -140,8 +141,9 @@ void AddQuantityConditions(TConditionTable& T) {
         T[std::string("$壁量＿") + Item + "＿数量確認$"] = Test;
         T[std::string("$構造＿") + Item + "＿数量確認$"] = Test;
     };
-    both("木材", [](const TemplateRunState&) {
-        return AnyOf(Results().SectionChecks, [](const TDSantei& d) { return TimberMember(d.OfsIndex); }) ||
+    both("木材", [](const TemplateRunState& Run) {
+        return AnyOf(Results().SectionChecks,
+                     [&](const TDSantei& d) { return TimberMember(Run.Building, d.OfsIndex); }) ||
                AnyEnteredValues();
     });
     both("壁面材", [](const TemplateRunState&) {

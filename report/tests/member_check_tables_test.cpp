@@ -66,9 +66,10 @@ protected:
         fEnv.KyoSta_Kajyuu[34] = {22, 42, 1};
     }
 
-    const TStatement_Work_Kajyuu& Fill(uint8_t Mode, int32_t Kind, int32_t P2 = -1, int32_t P3 = -1) {
+    const TStatement_Work_Kajyuu& Fill(uint8_t Mode, int32_t Kind, int32_t P2 = -1, int32_t P3 = -1,
+                                       const BuildingModel* Building = nullptr) {
         TReportFillContext c;
-        c.Building = &Model();
+        c.Building = Building ? Building : &Model();
         c.KeisanMain = &fMain;
         c.Env = &fEnv;
         c.DataWork = &fProject;
@@ -120,6 +121,20 @@ TEST_F(MemberCheckTables, SummaryRowCarriesTheGoverningSpanAndStressesOfEachCase
     for (int k = 15; k <= 19; ++k) EXPECT_EQ(r.Value(k), 0) << k;
     for (int k = 8; k <= 10; ++k) EXPECT_EQ(r.Flag(k), 0) << k;
     // The member runs in the positive sense.
+    EXPECT_EQ(r.PosText1, "Y1通り");
+    EXPECT_EQ(r.PosText2, "X0～X2");
+}
+
+// The table is filled from the building handed in, not from another
+// document opened meanwhile (which has no such beam).
+TEST_F(MemberCheckTables, FillsFromTheBuildingHandedInWhileAnotherIsOpen) {
+    const BuildingModel& building = *fAxes.Model;
+    TScopedModel open;
+    ASSERT_NE(&Model(), &building);
+    const TStatement_Work_Kajyuu& r = Fill(1, 134, -1, -1, &building);
+    ASSERT_EQ(fWork.Kajyuu.Count(), 1);
+    EXPECT_EQ(r.Text(1), "1");
+    EXPECT_DOUBLE_EQ(r.Value(3), 1820);
     EXPECT_EQ(r.PosText1, "Y1通り");
     EXPECT_EQ(r.PosText2, "X0～X2");
 }

@@ -122,25 +122,25 @@ TEST(MemberSelections, BeamJointsCounterweightsAndPerimeterJointsByTheirBeams) {
         edges.Add(std::move(e));
     }
     std::vector<int> index(6, -1);
-    ASSERT_EQ(SelectBeamJoints(joints, false, 1, index), 5);
+    ASSERT_EQ(SelectBeamJoints(Model(), joints, false, 1, index), 5);
     EXPECT_EQ(First(index, 5), (std::vector<int>{1, 2, 3, 0, 4}));
     // Both ends end-grain: left out with the flag; one end is not enough.
     joints.GetItem(3)->EndMinus->EndConnect = 1;
     joints.GetItem(3)->EndPlus->EndConnect = 1;
     joints.GetItem(0)->EndMinus->EndConnect = 1;
-    ASSERT_EQ(SelectBeamJoints(joints, true, 1, index), 4);
+    ASSERT_EQ(SelectBeamJoints(Model(), joints, true, 1, index), 4);
     EXPECT_EQ(First(index, 4), (std::vector<int>{1, 2, 0, 4}));
-    ASSERT_EQ(SelectBeamJoints(joints, true, 2, index), 1);
+    ASSERT_EQ(SelectBeamJoints(Model(), joints, true, 2, index), 1);
     EXPECT_EQ(index[0], 5);
-    ASSERT_EQ(SelectBeamJoints(joints, false, 3, index), 0);
+    ASSERT_EQ(SelectBeamJoints(Model(), joints, false, 3, index), 0);
 
-    ASSERT_EQ(SelectCounterWeights(weights, 1, 1, index), 2);
+    ASSERT_EQ(SelectCounterWeights(Model(), weights, 1, 1, index), 2);
     EXPECT_EQ(First(index, 2), (std::vector<int>{3, 0}));
-    ASSERT_EQ(SelectCounterWeights(weights, 0, 1, index), 2);
+    ASSERT_EQ(SelectCounterWeights(Model(), weights, 0, 1, index), 2);
     EXPECT_EQ(First(index, 2), (std::vector<int>{1, 2}));
-    ASSERT_EQ(SelectCounterWeights(weights, 2, 1, index), 1);
+    ASSERT_EQ(SelectCounterWeights(Model(), weights, 2, 1, index), 1);
     EXPECT_EQ(index[0], 4);
-    ASSERT_EQ(SelectCounterWeights(weights, 1, 2, index), 1);
+    ASSERT_EQ(SelectCounterWeights(Model(), weights, 1, 2, index), 1);
     EXPECT_EQ(index[0], 5);
 
     // Positive-sense starts: 1 (0,500), 2 (0,0), 3 (300,0), 4 (0,900),
@@ -154,7 +154,7 @@ TEST(MemberSelections, BeamJointsCounterweightsAndPerimeterJointsByTheirBeams) {
     EXPECT_THROW(SortPerimeterJoints(Model(), edges, 1, shorter), ERangeError);
     TList_BeamJoint none;
     std::vector<int> empty;
-    EXPECT_EQ(SelectBeamJoints(none, false, 1, empty), 0);
+    EXPECT_EQ(SelectBeamJoints(Model(), none, false, 1, empty), 0);
 }
 
 TEST(MemberSelections, SillsAnchorsAndFootings) {
@@ -217,10 +217,10 @@ TEST(MemberSelections, SillsAnchorsAndFootings) {
         return s;
     };
     const auto oblique = bolts({anchor(800, 800), anchor(100, 100)}, {holdDown(500, 500)});
-    ASSERT_EQ(SelectAnchorsAlongLine(*oblique, {0, 0}, {1000, 1000}, index), 3);
+    ASSERT_EQ(SelectAnchorsAlongLine(Model(), *oblique, {0, 0}, {1000, 1000}, index), 3);
     EXPECT_EQ(index, (std::vector<int>{1, cHoldDownIndexBase, 0}));
     const auto vertical = bolts({anchor(0, 900), anchor(0, 200)}, {holdDown(0, 500)});
-    ASSERT_EQ(SelectAnchorsAlongLine(*vertical, {0, 0}, {0, 1000}, index), 3);
+    ASSERT_EQ(SelectAnchorsAlongLine(Model(), *vertical, {0, 0}, {0, 1000}, index), 3);
     EXPECT_EQ(index, (std::vector<int>{0, cHoldDownIndexBase, 1}));
 
     TList_FunbInfo mats;
@@ -233,7 +233,7 @@ TEST(MemberSelections, SillsAnchorsAndFootings) {
         f->MatOfsIndex = OfsAddress(kBaseBetaKiso, model->BetaKiso.Append(r));
         mats.Add(std::move(f));
     }
-    SortFootings(mats, index);
+    SortFootings(Model(), mats, index);
     EXPECT_EQ(index, (std::vector<int>{1, 0, 2}));
 }
 
@@ -268,13 +268,13 @@ TEST(MemberSelections, CheckedMembersThatStand) {
     members.GetItem(3)->Sections.Add(std::move(section));
 
     std::vector<int> index(5, -1);
-    ASSERT_EQ(SelectCheckedMembers(members, 1, 0, index), 4);
+    ASSERT_EQ(SelectCheckedMembers(Model(), members, 1, 0, index), 4);
     EXPECT_EQ(First(index, 4), (std::vector<int>{4, 3, 1, 2}));
-    ASSERT_EQ(SelectCheckedMembers(members, 2, 0, index), 2);
+    ASSERT_EQ(SelectCheckedMembers(Model(), members, 2, 0, index), 2);
     EXPECT_EQ(First(index, 2), (std::vector<int>{3, 1}));
-    ASSERT_EQ(SelectCheckedMembers(members, 3, 0, index), 1);  // wind in its X record
+    ASSERT_EQ(SelectCheckedMembers(Model(), members, 3, 0, index), 1);  // wind in its X record
     EXPECT_EQ(index[0], 3);
-    EXPECT_EQ(SelectCheckedMembers(members, 3, 1, index), 0);  // none in Y
+    EXPECT_EQ(SelectCheckedMembers(Model(), members, 3, 1, index), 0);  // none in Y
 }
 
 // Member groups: a joist counts over a calculated room of its storey
@@ -418,7 +418,7 @@ TEST(MemberSelections, ColumnJointsOfAStoreyAndFoundationsInPlanOrderB) {
     }
     std::vector<int> index(4, -1);
     // Same X: the larger Y first; the storey-2 joint is not selected.
-    ASSERT_EQ(SelectColumnJoints(joints, 1, index), 3);
+    ASSERT_EQ(SelectColumnJoints(Model(), joints, 1, index), 3);
     EXPECT_EQ(First(index, 3), (std::vector<int>{3, 1, 0}));
 
     // Foundation beams: verticals by X then lower end from the top, then
@@ -433,7 +433,7 @@ TEST(MemberSelections, ColumnJointsOfAStoreyAndFoundationsInPlanOrderB) {
         f->FoundationOfsIndex = OfsBaseValue(kBaseKiso) + 1 + model->Lists.Kiso.Add(k);
         foundations.Add(std::move(f));
     }
-    SortFoundations(foundations, index);
+    SortFoundations(Model(), foundations, index);
     EXPECT_EQ(index, (std::vector<int>{2, 1, 3, 0}));
 }
 

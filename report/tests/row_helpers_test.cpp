@@ -157,7 +157,7 @@ TEST(ConnectionLabel, GridPositionWhereTheElementMeetsTheMember) {
 TEST(SortLabelLines, CategoriesThenNumbersThenNearnessAlongTheMember) {
     TStringList lines;
     lines.SetText("a,99,0\nb,1,5\nc,1,2\nd,2,0\n");
-    SortLabelLines(lines, 1, {0, 0}, {1000, 0}, false);
+    SortLabelLines(Model(), lines, 1, {0, 0}, {1000, 0}, false);
     ASSERT_EQ(lines.Count(), 4);
     EXPECT_EQ(lines[0], "c,1,2");
     EXPECT_EQ(lines[1], "b,1,5");
@@ -174,12 +174,12 @@ TEST(SortLabelLines, CategoriesThenNumbersThenNearnessAlongTheMember) {
     geometric.Add("r,2," + std::to_string(parallel));
     geometric.Add("p,2," + std::to_string(at2000));
     geometric.Add("q,2," + std::to_string(at500));
-    SortLabelLines(geometric, 1, {273000, 0}, {0, 0}, true);
+    SortLabelLines(Model(), geometric, 1, {273000, 0}, {0, 0}, true);
     EXPECT_EQ(geometric[0].substr(0, 1), "q");
     EXPECT_EQ(geometric[1].substr(0, 1), "p");
     EXPECT_EQ(geometric[2].substr(0, 1), "r");
     // Without Geometric the category-2 lines keep their places.
-    SortLabelLines(geometric, 1, {273000, 0}, {0, 0}, false);
+    SortLabelLines(Model(), geometric, 1, {273000, 0}, {0, 0}, false);
     EXPECT_EQ(geometric[0].substr(0, 1), "q");
 }
 
