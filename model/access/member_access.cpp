@@ -109,10 +109,10 @@ namespace {
 constexpr int kLineBases[] = {kBaseSill,  kBaseSleeper, kBaseBeam,        kBaseRosu,   kBaseJoist, kBaseColumn,
                               kBaseTuka, kBaseTaru,    kBaseJoistLedger, kBaseHagara, kBaseWall};
 
-bool LineOf(const TPos& p, TSegment2D& line) {
+bool LineOf(const BuildingModel& m, const TPos& p, TSegment2D& line) {
     line = TSegment2D{};
     bool found = false;
-    InTables(p, kLineBases, [&](auto& t) {
+    InTables(m, p, kLineBases, [&](auto& t) {
         using R = TRecordOf<decltype(t)>;
         if constexpr (TLineFieldRecord<R> || TEndPointRecord<R> || TPositionRecord<R>) {
             line = RecordLine(R(t[p.i]));
@@ -125,15 +125,18 @@ bool LineOf(const TPos& p, TSegment2D& line) {
 }  // namespace
 
 void GetMemberSectionAngle(Integer ofsId, Double& w, Double& d, Double& angle) {
+    GetMemberSectionAngle(Model(), ofsId, w, d, angle);
+}
+
+void GetMemberSectionAngle(const BuildingModel& m, Integer ofsId, Double& w, Double& d, Double& angle) {
     w = d = angle = 0;
-    BuildingModel& m = Model();
-    TPos p = Resolve(ofsId);
+    TPos p = Resolve(m, ofsId);
     switch (p.base) {
         case kBaseSill: case kBaseSleeper: case kBaseBeam: case kBaseRosu: case kBaseJoist: case kBaseTaru:
         case kBaseJoistLedger: {
-            GetMemberSection(ofsId, w, d);
+            GetMemberSection(m, ofsId, w, d);
             TSegment2D l;
-            LineOf(p, l);
+            LineOf(m, p, l);
             angle = LineAngle(l.P1, l.P2);
             break;
         }
@@ -282,7 +285,9 @@ void GetMemberHeightsAtPoint(Integer ofsId, const TPoint2D& pt, Double& top, Dou
     bottom = top - std::floor(d / l2 * l3 + 0.5);
 }
 
-void GetMemberLine(Integer ofsId, TSegment2D& line) { LineOf(Resolve(ofsId), line); }
+void GetMemberLine(Integer ofsId, TSegment2D& line) { GetMemberLine(Model(), ofsId, line); }
+
+void GetMemberLine(const BuildingModel& m, Integer ofsId, TSegment2D& line) { LineOf(m, Resolve(m, ofsId), line); }
 
 void GetMemberEndJointNo(Integer ofsId, Byte end, Integer& number) {
     GetMemberEndJointNo(Model(), ofsId, end, number);

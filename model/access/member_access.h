@@ -15,6 +15,8 @@ class BuildingModel;
 
 void GetMemberSection(const BuildingModel& building, Integer ofsId, Double& width, Double& depth);
 void GetMemberSection(Integer ofsId, Double& width, Double& depth);
+void GetMemberSectionAngle(const BuildingModel& building, Integer ofsId, Double& width, Double& depth,
+                           Double& angle);
 void GetMemberSectionAngle(Integer ofsId, Double& width, Double& depth, Double& angle);
 void GetMemberAngle(Integer ofsId, Double& angle);
 void GetMemberHeightsOfIndex(const BuildingModel& building, Integer ofsIndex, Byte mode, Double& first,
@@ -23,6 +25,7 @@ void GetMemberHeightsOfIndex(Integer ofsIndex, Byte mode, Double& first, Double&
 void GetMemberHeights(const BuildingModel& building, Integer ofsId, Byte mode, Double& first, Double& second);
 void GetMemberHeights(Integer ofsId, Byte mode, Double& first, Double& second);
 void GetMemberHeightsAtPoint(Integer ofsId, const TPoint2D& p, Double& top, Double& bottom);
+void GetMemberLine(const BuildingModel& building, Integer ofsId, TSegment2D& line);
 void GetMemberLine(Integer ofsId, TSegment2D& line);
 void GetMemberEndJointNo(const BuildingModel& building, Integer ofsId, Byte end, Integer& number);
 void GetMemberEndJointNo(Integer ofsId, Byte end, Integer& number);
