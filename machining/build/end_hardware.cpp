@@ -139,7 +139,7 @@ void TKakoBuild::ComputeEndHardwareMark(const TKanaRec& Joint, const TPoint2D& P
     }
     if (Kako.KakoKind == kKakoBeam && EqualEps(Kako.Width, Mm(90), 1e-4) && EqualEps(Kako.Height, Mm(90), 1e-4)) {
         TSegment2D l{};
-        GetMemberLine(Joint.Partner, l);
+        GetMemberLine(Building, Joint.Partner, l);
         const bool post = EqualEps(l.P1.X, l.P2.X, 1e-4) && EqualEps(l.P1.Y, l.P2.Y, 1e-4);
         TPoint2D c = l.P1;
         if (!post && Seg_Cross(l.P1, l.P2, Kako.StartPt, Kako.EndPt, c) < 0) return;
@@ -151,7 +151,7 @@ void TKakoBuild::ComputeEndHardwareMark(const TKanaRec& Joint, const TPoint2D& P
             Byte atEnd = 0;
             if (!FindMemberByJointNo(Building, r.JointNo, owner, atEnd) || owner <= 0) continue;
             TSegment2D ml{};
-            GetMemberLine(owner, ml);
+            GetMemberLine(Building, owner, ml);
             TPoint2D x{};
             if (post) {
                 const double a1 = Pt_Angle(ml.P1.X, ml.P1.Y, ml.P2.X, ml.P2.Y);
@@ -206,7 +206,7 @@ bool TKakoBuild::FindEndHardwareOffset(Byte Row, const TKanaRec& Joint, const TP
             return false;
         Height = Mm(item.GetPosB(0).Y) - (partner.ZTopE - Kako.EndTop);
         TSegment2D el{};
-        GetMemberLine(e.Member, el);
+        GetMemberLine(Building, e.Member, el);
         Offset = g * Pt_Side(Kako.StartPt.X, Kako.StartPt.Y, Kako.EndPt.X, Kako.EndPt.Y, el.P1.X, el.P1.Y);
         return true;
     }

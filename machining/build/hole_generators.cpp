@@ -109,7 +109,7 @@ void TKakoBuild::AddStripPlateHoles() {
 
 void TKakoBuild::AddEndPartnerHoles() {
     TSegment2D line{};
-    GetMemberLine(Kako.MemberId, line);
+    GetMemberLine(Building, Kako.MemberId, line);
     if (Kako.Reversed != 0) std::swap(line.P1, line.P2);
     const TPoint2D mid = Pt_Mid(line.P1, line.P2);
     const double hagoita = Env(Set, &TNCEnvIni::ZahoriHagoita);
@@ -217,7 +217,7 @@ void TKakoBuild::AddPartnerEndHoles(Integer PartnerId, Byte Mode, Byte PartnerEn
             double q = 1;
             if (Mode == 0) {
                 TSegment2D line{};
-                GetMemberLine(PartnerId, line);
+                GetMemberLine(Building, PartnerId, line);
                 const int32_t a = RadToDeg10(Pt_Angle(line.P1.X, line.P1.Y, line.P2.X, line.P2.Y));
                 if (a == 900 || a == 2700) q = -1;
             }

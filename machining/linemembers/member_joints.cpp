@@ -272,7 +272,7 @@ private:
     void SidePartner(Byte s, Integer c) {
         const size_t fs = s;
         TSegment2D line{};
-        GetMemberLine(c, line);
+        GetMemberLine(m, c, line);
         const TPoint2D a = line.P1, bb = line.P2;
         TPoint2D x{};
         const int32_t r = Seg_Cross(side[s].A, side[s].B, a, bb, x);
@@ -346,7 +346,7 @@ private:
     // meet the face.
     void NoJointAtFace(Byte s, Integer c) {
         TSegment2D line{};
-        GetMemberLine(c, line);
+        GetMemberLine(m, c, line);
         for (int32_t i = 1; i <= m.ShikuEnds.Count(); ++i) {
             const TShikuEndRec r = m.ShikuEnds[i];
             if (r.Member != c) continue;
@@ -382,7 +382,7 @@ private:
             const Byte code = EndJoint.Code;
             if (code != 3 && code != 4) return 0;
             TSegment2D line{};
-            GetMemberLine(EndJoint.Partner, line);
+            GetMemberLine(m, EndJoint.Partner, line);
             double perp = 0, dist = 0, rest = 0;
             if (!Along(line.P1, line.P2, EndPt, perp, dist, rest) || !LessEps(std::fabs(perp), 100, 1e-4)) return 0;
             const TPoint2D& point = code == 4 ? Cb : Ct;
@@ -418,7 +418,7 @@ private:
             GetMemberSection(m, joint.Partner, pw, pd);
             const TPoint2D e = end;
             const double far = std::max(std::fabs(e.X - p1.X), std::fabs(e.Y - p1.Y));  // p1 is in the outline's box
-            const double r = far + std::fabs(pw) / 2 + 101 + KanaOffsetBound();
+            const double r = far + std::fabs(pw) / 2 + 101 + KanaOffsetBound(m);
             if (!std::isfinite(r)) return std::numeric_limits<double>::infinity();
             reach = std::max(reach, r);
         }
@@ -439,7 +439,7 @@ private:
 
     void Post(Integer v) {
         TSegment2D line{};
-        GetMemberLine(v, line);
+        GetMemberLine(m, v, line);
         const TPoint2D c = line.P1;
         Integer nb = -1, nt = -1;
         GetMemberEndJointNo(m, v, 0, nb);
@@ -805,7 +805,7 @@ private:
         TPoint2D f{};
         const Byte kind = GetMemberKind(b.Building, partner);
         TSegment2D line{};
-        GetMemberLine(partner, line);
+        GetMemberLine(m, partner, line);
         if (kind == kKindColumn || kind == kKindTuka) {
             f = Pt_ProjectOnLine(p1, p2, line.P1);
         } else if (Seg_Cross(line.P1, line.P2, p1, p2, f) < 0) {

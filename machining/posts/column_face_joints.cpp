@@ -120,7 +120,7 @@ void TKakoBuild::BuildColumnFaceJoints(const TPoint2D& Point) {
     bool hwFlag = false;  // the flag of the latest side hardware test
     for (Integer c : candidates) {
         TSegment2D l{};
-        GetMemberLine(c, l);
+        GetMemberLine(Building, c, l);
         Byte inside = 0;
         if (Poly_PointInside(l.P1, catchOutline, 4) != 0) {
             inside = 0;

@@ -152,7 +152,7 @@ void TKakoBuild::BuildColumnEndKabutoCuts() {
             Byte atEnd = 0;
             if (!FindMemberByJointNo(Building, r.JointNo, owner, atEnd) || owner <= 0) continue;
             TSegment2D line{};
-            GetMemberLine(owner, line);
+            GetMemberLine(Building, owner, line);
             const TPoint2D from = atEnd != 0 ? line.P2 : line.P1;
             const TPoint2D to = atEnd != 0 ? line.P1 : line.P2;
             const TPoint2D q = Pt_Polar(from, Pt_Angle(from.X, from.Y, to.X, to.Y), r.Values.get(0));

@@ -440,7 +440,7 @@ std::string Decided(const TKakoData& K) {
 
 // The members are built from the building handed in even while another
 // (empty) document is open: the same machining as with the building open.
-// The beam ends housed in a post.
+// The beam ends housed in the post.
 TEST_F(RoofBoardKako, TheBuildingHandedInIsBuiltWhileAnotherIsOpen) {
     TRoofLineRec eave{};
     eave.Floor = 2;
@@ -465,6 +465,7 @@ TEST_F(RoofBoardKako, TheBuildingHandedInIsBuiltWhileAnotherIsOpen) {
     } const cases[] = {{"first fascia", kBaseRoofBoard, first},
                        {"second fascia", kBaseRoofBoard, second},
                        {"rafter", kBaseTaru, rafter},
+                       {"post", kBaseColumn, column},
                        {"beam", kBaseBeam, beam}};
     const BuildingModel& building = *model;
     auto built = [&](const Case& c) {
@@ -483,7 +484,8 @@ TEST_F(RoofBoardKako, TheBuildingHandedInIsBuiltWhileAnotherIsOpen) {
     EXPECT_EQ(built(cases[0])->SlopedBlock.EndSpliceCode, 1);
     EXPECT_EQ(built(cases[1])->SlopedBlock.StartSpliceCode, 2);
     EXPECT_EQ(built(cases[2])->SlopedBlock.ProfileHigh, 6);
-    const auto onPost = built(cases[3]);
+    EXPECT_EQ(built(cases[3])->MidJointCount, 1);  // the housed beam
+    const auto onPost = built(cases[4]);
     EXPECT_EQ(onPost->StartJoint.Code + onPost->EndJoint.Code, 19);
 }
 
