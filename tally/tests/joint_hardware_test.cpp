@@ -333,6 +333,31 @@ TEST_F(HardwareTallyTest, TheTakeOffListsMembersAndTheirHardware) {
     EXPECT_EQ(Rec(2).Count, 2);
 }
 
+// The take-off reads the building it is handed, its joints and its grid
+// names, even while another document is open.
+TEST_F(HardwareTallyTest, TheTakeOffReadsTheBuildingHandedInWhileAnotherIsOpen) {
+    const Integer hanger = Metal("梁受金物", 1500, 0);
+    MetalRow(*gMastBeamMetal, 5, {{0, hanger}, {1, 1}});
+    gMasterDataList->AddMaster(1, 1, 2, 4, -1, TStringList());
+    const Double hw[7] = {5, 0, 0, 0, 0, 0, 0};
+    Beam({0, 0}, {91000, 0}, AddKanaRec(0, 1, 0, hw, 0, 0, 0, -1, -1, 0, 0, 0));
+    for (const auto& [table, label, at] :
+         {std::tuple{&model->AxisPosX, "1", 0.0}, {&model->AxisPosX, "2", 91000.0}, {&model->AxisPosY, "い", 0.0}}) {
+        TAxisPosRec a{};
+        a.Label = label;
+        a.Coord = at;
+        table->Append(a);
+    }
+    TScopedGlobal<Byte> corner(gBuildInfo.LayoutCorner, 0);
+    TScopedModel open;
+    ASSERT_NE(&Model(), &*model);
+    MakeMemberTally(*model, 0, true);
+    ASSERT_EQ(gPreDataList->Count(), 2);
+    EXPECT_EQ(Rec(0).GridText.str(), "1い～2い");
+    EXPECT_EQ(Rec(1).Name.str(), "梁受金物");
+    EXPECT_EQ(Rec(1).Count, 1);
+}
+
 TEST_F(HardwareTallyTest, BoltRecordsGiveHardwareWithoutTheRequest) {
     const Integer anchor = Metal("ホールダウン用ボルト", 300, 1);
     MetalRow(*gMastColmMetal, 9, {{0, anchor}});

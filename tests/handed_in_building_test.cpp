@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/files.h"
+#include "platform/streams.h"
+#include "tests/support/houses/grid_house_runs.h"
+
+namespace {
+
+// Every file under Folder by its path below it, with its bytes; the
+// project folder's name, which differs between two houses (the project's
+// name), is masked.
+std::map<std::string, std::string> FilesUnder(const std::string& Folder, const std::string& Project) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(Folder)) {
+        if (!e.is_regular_file()) continue;
+        std::string bytes = LoadFileBytes(e.path().string());
+        // Writers cut the name to their field; its random tail starts after the last '-'.
+        for (size_t n = Project.size(); n > Project.rfind('-') + 1; --n) {
+            const std::string cut = Project.substr(0, n);
+            for (size_t at = bytes.find(cut); at != std::string::npos; at = bytes.find(cut, at))
+                bytes.replace(at, n, std::string(n, '#'));
+        }
+        files[std::filesystem::relative(e.path(), Folder).string()] = bytes;
+    }
+    return files;
+}
+
+// The NC kinds that write without a dialog or a maker's settings: the
+// joint-mark, hole, marking, Hundegger and the other machine writers.
+constexpr uint8_t cNcKinds[] = {2, 4, 6, 7, 8, 9, 10, 12, 16};
+
+struct TRunResults {
+    std::map<std::string, std::string> Files;
+    int32_t OpenJoints = 0;  // joint records of the document open during the run
+};
+
+// Joints re-set on the open house, then the NC output of every kind above
+// over every machined member and the tally take-off of the house, with the
+// house open or handed in while another, empty document is the open one.
+TRunResults MachinedResults(bool HandedIn) {
+    TGridHouseProject h(3, 2);
+    ResetGridHouseJoints(h);
+    // The re-set with empty joint settings leaves the column ends without a
+    // joint; flat tenons give the writers joints to machine.
+    for (int32_t i = 1; i <= h.House.M->Kana.Count(); ++i) {
+        TKanaRec k = h.House.M->Kana[i];
+        k.Code = 20;
+        h.House.M->Kana[i] = k;
+    }
+    const BuildingModel& house = *h.House.M;
+    std::optional<TScopedModel> other;
+    if (HandedIn) other.emplace();
+    const std::string out = h.Folder.Path() + "/out";
+    TScopedGlobal<std::string> temp(gTmpPath, h.Folder.Path() + "/tmp/");
+    ForceDirectories(gTmpPath);
+    for (const uint8_t kind : cNcKinds) WriteNcResults(house, out, kind);
+    PrepareGridHouseTally(h.House);
+    WriteTallyResult(house, out);
+    FreeTallyLists();
+    TRunResults r;
+    r.Files = FilesUnder(out, std::filesystem::path(h.Folder.Path()).filename().string());
+    r.OpenJoints = Model().Kana.Count();
+    return r;
+}
+
+}  // namespace
+
+// Machining, the NC writers and the tally read the building they are
+// handed: handed in while another document is open, the house gives the
+// same files, byte for byte, as it does open, and the open document is
+// left as it was.
+TEST(HandedInBuilding, MachiningNcAndTallyGiveTheFilesOfTheHouseOpen) {
+    const TGridHouseProgram program;
+    const TRunResults open = MachinedResults(false);
+    const TRunResults handed = MachinedResults(true);
+    ASSERT_GT(open.OpenJoints, 0);
+    EXPECT_EQ(handed.OpenJoints, 0);
+    ASSERT_TRUE(open.Files.contains("tally.csv"));
+    ASSERT_GT(open.Files.size(), 2u) << "the NC output wrote its files";
+    ASSERT_EQ(handed.Files.size(), open.Files.size());
+    for (const auto& [name, bytes] : open.Files) {
+        const auto it = handed.Files.find(name);
+        ASSERT_NE(it, handed.Files.end()) << name;
+        EXPECT_EQ(it->second, bytes) << name;
+    }
+}
