@@ -39,7 +39,7 @@ void ExtractOpening(int32_t I, TCalcRun& Run) {
     k.SetOpeningIndex(I);
     const Double h = LoadSplitHeight(o.Level, Run);
     Double bottom = 0, top = 0;
-    OpeningHeightRange(o, bottom, top);
+    OpeningHeightRange(Run.Building, o, bottom, top);
     // Squared internal units to ㎡: (1/100 mm)² × 1e-10.
     k.SetUpperArea(GreaterEps(top, h, 1e-4) ? (top - std::max(h, bottom)) * o.Width * 1e-10 : 0);
     k.SetLowerArea(GreaterEps(h, bottom, 1e-4) ? (std::min(h, top) - bottom) * o.Width * 1e-10 : 0);

@@ -212,7 +212,7 @@ bool WallOpeningHeightRange(const BuildingModel& Building, Integer WallId, Doubl
     for (int32_t k = 1; k <= m.Openings.Count(); ++k) {
         if (m.Openings[k].WallID != WallId) continue;
         Double bottom = 0, top = 0;
-        OpeningHeightRange(m.Openings[k], bottom, top);
+        OpeningHeightRange(m, m.Openings[k], bottom, top);
         if (!found || top > HighestTop) HighestTop = top;
         if (!found || bottom < LowestBottom) LowestBottom = bottom;
         found = true;
@@ -281,7 +281,7 @@ void CalcPanelEffHeight(int Face, Integer HeightCode, int32_t I, Double Bottom, 
     for (int32_t k = 1; k <= m.Openings.Count(); ++k) {
         if (m.Openings[k].WallID != w.ID) continue;
         Double ob = 0, ot = 0;
-        OpeningHeightRange(m.Openings[k], ob, ot);
+        OpeningHeightRange(m, m.Openings[k], ob, ot);
         std::vector<std::pair<Double, Double>> next;
         for (auto [lo, hi] : pieces) {
             if (!(ot > lo && ob < hi)) {

@@ -101,7 +101,7 @@ TEST_F(TStressChoiceTest, ConfirmWritesTheExclusionFlagsAndInvertCoversAllPages)
     EXPECT_TRUE(c.Pages[3].Rows[0].Checked);
     EXPECT_FALSE(c.Pages[4].Rows[0].Checked);
     KeisanMain().SetAuxFlag(1);
-    c.Confirm();
+    c.Confirm(Model());
     EXPECT_EQ(FlagsOf(1) & (1u << 27), 0u);
     EXPECT_NE(FlagsOf(2) & (1u << 27), 0u);
     EXPECT_EQ(KeisanMain().ReportCurrent, 0);

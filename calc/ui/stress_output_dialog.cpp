@@ -223,7 +223,7 @@ int TKOF07::Execute() {
     ZoomAll();
     const int r = exec();
     if (r != 1) return 2;
-    State.Confirm();
+    State.Confirm(Model());
     return 1;
 }
 

@@ -200,14 +200,14 @@ int TStressOutputChoice::FirstVisiblePage() const {
     return 0;
 }
 
-void TStressOutputChoice::Confirm() const {
+void TStressOutputChoice::Confirm(BuildingModel& Building) const {
     KeisanMain().SetAuxFlag(0);
     for (const TStressChoicePage& p : Pages) {
         if (!p.Visible()) continue;
         for (const TStressChoiceRow& r : p.Rows) {
             if (r.Cells[0].empty()) continue;
-            if (r.Checked) ClearMemberFlagBitOfIndex(r.OfsIndex, 27);
-            else SetMemberFlagBitOfIndex(r.OfsIndex, 27);
+            if (r.Checked) ClearMemberFlagBitOfIndex(Building, r.OfsIndex, 27);
+            else SetMemberFlagBitOfIndex(Building, r.OfsIndex, 27);
         }
     }
 }

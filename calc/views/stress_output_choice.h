@@ -65,8 +65,9 @@ public:
     // Lists the members of the kinds the settings check (the first switch
     // group for the allowable-stress kind, the second otherwise).
     void Build(const TKeisanEnv& Env, uint8_t CalcKind, bool HeavySnow);
-    // Writes the marks as flag bit 27 (set = left out) of every listed member.
-    void Confirm() const;
+    // Writes the marks as flag bit 27 (set = left out) of every listed member
+    // into Building, the one the choice was built on.
+    void Confirm(BuildingModel& Building) const;
     void SwitchMaxCase(int Tag);
     // 0 all on, 1 all off, 2 inverted, on the active page or every visible one.
     void CheckListItems(int Tag);

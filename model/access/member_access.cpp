@@ -72,8 +72,7 @@ constexpr int kFlagsKeptBases[] = {kBaseDummyMember, kBaseWallGroove, kBaseKisoT
 
 // Flags word of a position; false when the container has none here.
 template <class F>
-bool ModifyFlags(Integer pos, F f) {
-    BuildingModel& m = Model();
+bool ModifyFlags(BuildingModel& m, Integer pos, F f) {
     TPos p = Split(pos);
     if (std::find(std::begin(kFlagsKeptBases), std::end(kFlagsKeptBases), p.base) != std::end(kFlagsKeptBases))
         return false;
@@ -85,6 +84,10 @@ bool ModifyFlags(Integer pos, F f) {
     };
     return VisitElementTable(m, p.base, rec) || VisitElementList(m, p.base, item) ||
            VisitAdjustList(m, p.base, item);
+}
+template <class F>
+bool ModifyFlags(Integer pos, F f) {
+    return ModifyFlags(Model(), pos, f);
 }
 
 }  // namespace
@@ -551,28 +554,29 @@ void SetMemberHeightOffsets(Integer ofsId, Double first, Double second) {
 
 namespace {
 
-void ChangeFlagBit(Integer pos, Byte bit, bool on) {
+void ChangeFlagBit(BuildingModel& m, Integer pos, Byte bit, bool on) {
     if (bit > 31) return;
     Cardinal mask = 1u << bit;
     auto f = [&](Cardinal v) { return on ? v | mask : v & ~mask; };
     TPos p = Split(pos);
     if (p.base == kBaseBolt) {
         // Every record of the bolt changes with the addressed one.
-        BuildingModel& m = Model();
         Integer no = m.Bolts[p.i].BoltNo;
         for (int32_t i = 1; i <= m.Bolts.Count(); ++i)
             if (m.Bolts[i].BoltNo == no) Modify(m.Bolts, i, [&](TBoltRec& r) { r.Flags = f(r.Flags); });
         return;
     }
-    ModifyFlags(pos, f);
+    ModifyFlags(m, pos, f);
 }
 
 }  // namespace
 
-void SetMemberFlagBitOfIndex(Integer pos, Byte bit) { ChangeFlagBit(pos, bit, true); }
-void SetMemberFlagBit(Integer ofsId, Byte bit) { ChangeFlagBit(ResolveMemberId(ofsId), bit, true); }
-void ClearMemberFlagBitOfIndex(Integer pos, Byte bit) { ChangeFlagBit(pos, bit, false); }
-void ClearMemberFlagBit(Integer ofsId, Byte bit) { ChangeFlagBit(ResolveMemberId(ofsId), bit, false); }
+void SetMemberFlagBitOfIndex(BuildingModel& m, Integer pos, Byte bit) { ChangeFlagBit(m, pos, bit, true); }
+void ClearMemberFlagBitOfIndex(BuildingModel& m, Integer pos, Byte bit) { ChangeFlagBit(m, pos, bit, false); }
+void SetMemberFlagBitOfIndex(Integer pos, Byte bit) { ChangeFlagBit(Model(), pos, bit, true); }
+void SetMemberFlagBit(Integer ofsId, Byte bit) { ChangeFlagBit(Model(), ResolveMemberId(ofsId), bit, true); }
+void ClearMemberFlagBitOfIndex(Integer pos, Byte bit) { ChangeFlagBit(Model(), pos, bit, false); }
+void ClearMemberFlagBit(Integer ofsId, Byte bit) { ChangeFlagBit(Model(), ResolveMemberId(ofsId), bit, false); }
 
 Integer FindWallIndexByID(Integer ID) { return FindWallIndexByID(Model(), ID); }
 

@@ -51,8 +51,10 @@ void SetMemberLength(Integer ofsId, Double length);
 void SetMemberFlagsOfIndex(Integer ofsIndex, Cardinal flags);
 void SetMemberHeightOffsetsOfIndex(Integer ofsIndex, Double first, Double second);
 void SetMemberHeightOffsets(Integer ofsId, Double first, Double second);
+void SetMemberFlagBitOfIndex(BuildingModel& building, Integer ofsIndex, Byte bit);
 void SetMemberFlagBitOfIndex(Integer ofsIndex, Byte bit);
 void SetMemberFlagBit(Integer ofsId, Byte bit);
+void ClearMemberFlagBitOfIndex(BuildingModel& building, Integer ofsIndex, Byte bit);
 void ClearMemberFlagBitOfIndex(Integer ofsIndex, Byte bit);
 void ClearMemberFlagBit(Integer ofsId, Byte bit);
 

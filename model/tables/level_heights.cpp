@@ -8,14 +8,15 @@ std::array<Double, 7> gFloorLevel{};
 
 namespace {
 
-Double Base(Byte level, bool floorLevel) {
+Double Base(const BuildingModel& m, Byte level, bool floorLevel) {
     if (floorLevel && level >= 1 && level <= 5 && gBuildInfo.FL[level] != 0) {
         Double sum = 0;
         for (int i = 1; i <= level; ++i) sum += gBuildInfo.FL[static_cast<size_t>(i)];
         return sum;
     }
-    return Model().LevelHeight(level);
+    return m.LevelHeight(level);
 }
+Double Base(Byte level, bool floorLevel) { return Base(Model(), level, floorLevel); }
 
 }  // namespace
 
@@ -35,13 +36,22 @@ Double RangeBottomAboveBase(Byte HeightMode, Double H, Double X1, Double X2) {
 
 void LevelHeightRange(Byte Level, bool FloorLevel, Byte HeightMode, Double H, Double X1, Double X2,
                       Double& Bottom, Double& Top) {
-    Double base = Base(Level, FloorLevel);
+    LevelHeightRange(Model(), Level, FloorLevel, HeightMode, H, X1, X2, Bottom, Top);
+}
+
+void LevelHeightRange(const BuildingModel& Building, Byte Level, bool FloorLevel, Byte HeightMode, Double H,
+                      Double X1, Double X2, Double& Bottom, Double& Top) {
+    Double base = Base(Building, Level, FloorLevel);
     Bottom = base + RangeBottomAboveBase(HeightMode, H, X1, X2);
     Top = Bottom + (X1 > X2 ? X1 : X2);
 }
 
 void OpeningHeightRange(const TOpeningRec& o, Double& Bottom, Double& Top) {
-    LevelHeightRange(o.Level, o.HeightBase != 0, o.HeightRef, o.Z, o.Height, o.Height1, Bottom, Top);
+    OpeningHeightRange(Model(), o, Bottom, Top);
+}
+
+void OpeningHeightRange(const BuildingModel& Building, const TOpeningRec& o, Double& Bottom, Double& Top) {
+    LevelHeightRange(Building, o.Level, o.HeightBase != 0, o.HeightRef, o.Z, o.Height, o.Height1, Bottom, Top);
 }
 
 void LevelRelativeHeight(Byte Level, bool FloorLevel, Byte HeightMode, Double Z, Double X1, Double X2,

@@ -6,6 +6,8 @@
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // The building information (BUILD.DAT) and the levels derived from it.
 // Heights of records are a level (0..6) and an offset above it; the absolute
 // beam-top level of level i is Model().LevelHeight(i) (gBeamTopLevel).
@@ -38,7 +40,9 @@ void DeriveBuildingLevels();
 // floor-level flag, levels 1..5 whose FL is not 0 count from the floor level;
 // height mode 1 means H is the bottom of the range (開口下部), any other mode
 // its top (開口上部); the range is as tall as the larger of X1 and X2.
-// ERangeError above level 6.
+// ERangeError above level 6. The forms without a building read the open one.
+void LevelHeightRange(const BuildingModel& Building, Byte Level, bool FloorLevel, Byte HeightMode, Double H,
+                      Double X1, Double X2, Double& Bottom, Double& Top);
 void LevelHeightRange(Byte Level, bool FloorLevel, Byte HeightMode, Double H, Double X1, Double X2,
                       Double& Bottom, Double& Top);
 // The stored height of an absolute top Z (the inverse of LevelHeightRange).
@@ -51,4 +55,5 @@ Double RangeBottomAboveBase(Byte HeightMode, Double H, Double X1, Double X2);
 struct TOpeningRec;
 // An opening's absolute bottom and top: its Z is the bottom when HeightRef is
 // 1 and the top otherwise; every reader of the stored heights goes here.
+void OpeningHeightRange(const BuildingModel& Building, const TOpeningRec& Opening, Double& Bottom, Double& Top);
 void OpeningHeightRange(const TOpeningRec& Opening, Double& Bottom, Double& Top);
