@@ -146,11 +146,11 @@ TChapterQuantity FukiField(int K, uint8_t Source) {
 
 std::vector<TChapterQuantity> RoofingRules() {
     auto wind = [](double TKeisanWindCa::*F) {
-        return [F](const TQuantityCall&) { return KeisanMain().Wind.*F; };
+        return [F](const TQuantityCall& C) { return C.Results.Wind.*F; };
     };
     std::vector<TChapterQuantity> q;
     q.push_back(Single(24, wind(&TKeisanWindCa::MeanVelocityPressure)));
-    q.push_back(Single(40, [](const TQuantityCall&) { return KeisanMain().Build.WindGradeFactor; }));
+    q.push_back(Single(40, [](const TQuantityCall& C) { return C.Results.Build.WindGradeFactor; }));
     q.push_back(Single(0, wind(&TKeisanWindCa::MeanEr)));
     q.push_back(Single(17, [](const TQuantityCall& C) {
         return static_cast<double>(ReportProject(C.State).Kouzou.WindSpeedVo);

@@ -38,7 +38,6 @@ using namespace report_tags;
 const TKeisanEnv& Env(const TTagCall& c) { return ReportEnv(c.State); }
 const TDataWorkKouzou& Kouzou(const TTagCall& c) { return ReportProject(c.State).Kouzou; }
 const TStatement_Work& Work(const TTagCall& c) { return c.State.Work; }
-const TKeisanMain& Results() { return KeisanMain(); }
 bool MixedFirstStorey(const TTagCall& c) { return Kouzou(c).FirstStoreyRC; }
 
 // The wall-quantity report keeps its own copy of the shared blocks.
@@ -159,7 +158,7 @@ const TReportTagRule cTable1[] = {
     {"$階数$", [](TTagCall& c) { c.Value = IntToStr(StoreyCount()); }},
     {"$階数（大）$", [](TTagCall& c) { c.Value = ToZenkaku(IntToStr(StoreyCount())); }},
     {"$屋根$", [](TTagCall& c) { c.Value = Pick(RoofWeightNames, Kouzou(c).RoofSpec); }},
-    {"$建物用途$", [](TTagCall& c) { c.Value = Results().Rooms.GetUsesText(Results().Build.UseName); }},
+    {"$建物用途$", [](TTagCall& c) { c.Value = c.Results.Rooms.GetUsesText(c.Results.Build.UseName); }},
     {"$建設地$", [](TTagCall& c) { c.Value = c.State.Values.Site; c.Wrap(); }},
     {"$積雪地域$", [](TTagCall& c) { c.Value = Kouzou(c).HeavySnow ? "多雪地域" : "一般地域"; }},
     {"$雪止め$", [](TTagCall& c) { c.Value = Kouzou(c).SnowStop ? "雪止めあり" : "雪止めなし"; }},
@@ -178,7 +177,7 @@ const TReportTagRule cTable1[] = {
      }},
     {"$床面積割増$",
      [](TTagCall& c) {
-         c.Value = FloatToStrTrim(Results().Build.FloorFactorIncrease);
+         c.Value = FloatToStrTrim(c.Results.Build.FloorFactorIncrease);
          PadDecimals(c.Value, 1);
      }},
     {"$1階RC混構造$", [](TTagCall& c) { c.Value = MixedFirstStorey(c) ? "木造" : ""; }},
@@ -252,24 +251,24 @@ const TReportTagRule cTable1[] = {
      [](TTagCall& c) { StoreyRows(c, Work(c).Katei, TStoreyStyle::RoofWord, [](const auto& r) { return r.Kind; }); }},
 
     // Wind.
-    {"$風圧力_速度圧q$", [](TTagCall& c) { c.Value = Fmt(c, 24, Results().Wind.VelocityPressure, cKatei, "風圧力_速度圧q"); }},
-    {"$風圧力_耐風倍率$", [](TTagCall& c) { c.Value = Fmt(c, 40, Results().Build.WindGradeFactor, cKatei, "風圧力_耐風倍率"); }},
-    {"$風圧力_Er$", [](TTagCall& c) { c.Value = Fmt(c, 0, Results().Wind.FactorEr, cKatei, "風圧力_Er"); }},
-    {"$風圧力_Gf$", [](TTagCall& c) { c.Value = Fmt(c, 0, Results().Wind.GustFactorGf, cKatei, "風圧力_Gf"); }},
+    {"$風圧力_速度圧q$", [](TTagCall& c) { c.Value = Fmt(c, 24, c.Results.Wind.VelocityPressure, cKatei, "風圧力_速度圧q"); }},
+    {"$風圧力_耐風倍率$", [](TTagCall& c) { c.Value = Fmt(c, 40, c.Results.Build.WindGradeFactor, cKatei, "風圧力_耐風倍率"); }},
+    {"$風圧力_Er$", [](TTagCall& c) { c.Value = Fmt(c, 0, c.Results.Wind.FactorEr, cKatei, "風圧力_Er"); }},
+    {"$風圧力_Gf$", [](TTagCall& c) { c.Value = Fmt(c, 0, c.Results.Wind.GustFactorGf, cKatei, "風圧力_Gf"); }},
     {"$風圧力_Vo$", [](TTagCall& c) { c.Value = Fmt(c, 17, Kouzou(c).WindSpeedVo, cKatei, "風圧力_Vo"); }},
-    {"$風圧力_H$", [](TTagCall& c) { c.Value = Fmt(c, 3, Results().Wind.MeanHeightH, cKatei, "風圧力_H"); }},
-    {"$風圧力_Zb$", [](TTagCall& c) { c.Value = Fmt(c, 3, Results().Wind.TerrainZb, cKatei, "風圧力_Zb"); }},
-    {"$風圧力_ZG$", [](TTagCall& c) { c.Value = Fmt(c, 3, Results().Wind.TerrainZg, cKatei, "風圧力_ZG"); }},
-    {"$風圧力_α$", [](TTagCall& c) { c.Value = Fmt(c, 0, Results().Wind.TerrainAlpha, cKatei, "風圧力_α"); }},
+    {"$風圧力_H$", [](TTagCall& c) { c.Value = Fmt(c, 3, c.Results.Wind.MeanHeightH, cKatei, "風圧力_H"); }},
+    {"$風圧力_Zb$", [](TTagCall& c) { c.Value = Fmt(c, 3, c.Results.Wind.TerrainZb, cKatei, "風圧力_Zb"); }},
+    {"$風圧力_ZG$", [](TTagCall& c) { c.Value = Fmt(c, 3, c.Results.Wind.TerrainZg, cKatei, "風圧力_ZG"); }},
+    {"$風圧力_α$", [](TTagCall& c) { c.Value = Fmt(c, 0, c.Results.Wind.TerrainAlpha, cKatei, "風圧力_α"); }},
     {"$風圧力_屋根面のCpe風上面$",
-     [](TTagCall& c) { c.Value = Fmt(c, 0, Results().Wind.RoofCpeWindwardPos, cKatei, "風圧力_Cpe(風上)"); }},
+     [](TTagCall& c) { c.Value = Fmt(c, 0, c.Results.Wind.RoofCpeWindwardPos, cKatei, "風圧力_Cpe(風上)"); }},
     {"$風圧力_屋根面のCpe風下面$",
-     [](TTagCall& c) { c.Value = Fmt(c, 0, Results().Wind.RoofCpeLeeward, cKatei, "風圧力_Cpe(風下)"); }},
+     [](TTagCall& c) { c.Value = Fmt(c, 0, c.Results.Wind.RoofCpeLeeward, cKatei, "風圧力_Cpe(風下)"); }},
     {"$風圧力_壁面のCpe風上壁面$",
-     [](TTagCall& c) { c.Value = Fmt(c, 0, Results().Wind.WallCpeWindward, cKatei, "風圧力_Cpe(風上)"); }},
+     [](TTagCall& c) { c.Value = Fmt(c, 0, c.Results.Wind.WallCpeWindward, cKatei, "風圧力_Cpe(風上)"); }},
     {"$風圧力_壁面のCpe風下壁面$",
-     [](TTagCall& c) { c.Value = Fmt(c, 0, Results().Wind.WallCpeLeeward, cKatei, "風圧力_Cpe(風下)"); }},
-    {"$風圧力_Cpi$", [](TTagCall& c) { c.Value = Fmt(c, 0, Results().Wind.Cpi, cKatei, "風圧力_Cpi"); }},
+     [](TTagCall& c) { c.Value = Fmt(c, 0, c.Results.Wind.WallCpeLeeward, cKatei, "風圧力_Cpe(風下)"); }},
+    {"$風圧力_Cpi$", [](TTagCall& c) { c.Value = Fmt(c, 0, c.Results.Wind.Cpi, cKatei, "風圧力_Cpi"); }},
 
     // Calculation settings.
     {"$計算設定_名称1$", [](TTagCall& c) { EachRow(c, Work(c).Keisan, [](const auto& r, int) -> TOpt { return r.Text1; }); }},
@@ -361,20 +360,20 @@ const TReportTagRule cTable1[] = {
          const TDataWorkKouzou& k = Kouzou(c);
          c.Value = k.SeismicGrade != 0 || k.WindGrade != 0 || k.SnowGrade != 0 ? "■" : "□";
      }},
-    {"$構造計算チェックリスト_最高高さ$", [](TTagCall& c) { c.Value = Fixed(3, Results().Build.MaxHeight, 3, 3); }},
-    {"$構造計算チェックリスト_軒高さ$", [](TTagCall& c) { c.Value = Fixed(3, Results().Build.EaveHeight, 3, 3); }},
+    {"$構造計算チェックリスト_最高高さ$", [](TTagCall& c) { c.Value = Fixed(3, c.Results.Build.MaxHeight, 3, 3); }},
+    {"$構造計算チェックリスト_軒高さ$", [](TTagCall& c) { c.Value = Fixed(3, c.Results.Build.EaveHeight, 3, 3); }},
     {"$構造計算チェックリスト_3階$", [](TTagCall& c) { if (StoreyCount() >= 3) c.Value = Fixed(1, StoreyHeightMm(3), 3, 3); }},
     {"$構造計算チェックリスト_2階$", [](TTagCall& c) { if (StoreyCount() >= 2) c.Value = Fixed(1, StoreyHeightMm(2), 3, 3); }},
     {"$構造計算チェックリスト_1階$", [](TTagCall& c) { if (StoreyCount() >= 1) c.Value = Fixed(1, StoreyHeightMm(1), 3, 3); }},
     {"$構造計算チェックリスト_建築面積$",
-     [](TTagCall& c) { c.Value = Fixed(6, Results().Build.GetFloorRegionArea(1), 6, 3); }},
-    {"$構造計算チェックリスト_延床面積$", [](TTagCall& c) { c.Value = Fixed(6, Results().Build.TotalFloorArea, 6, 3); }},
+     [](TTagCall& c) { c.Value = Fixed(6, c.Results.Build.GetFloorRegionArea(1), 6, 3); }},
+    {"$構造計算チェックリスト_延床面積$", [](TTagCall& c) { c.Value = Fixed(6, c.Results.Build.TotalFloorArea, 6, 3); }},
     {"$構造計算チェックリスト_3階面積$",
-     [](TTagCall& c) { if (StoreyCount() >= 3) c.Value = Fixed(6, Results().Build.GetFloorArea(3), 6, 3); }},
+     [](TTagCall& c) { if (StoreyCount() >= 3) c.Value = Fixed(6, c.Results.Build.GetFloorArea(3), 6, 3); }},
     {"$構造計算チェックリスト_2階面積$",
-     [](TTagCall& c) { if (StoreyCount() >= 2) c.Value = Fixed(6, Results().Build.GetFloorArea(2), 6, 3); }},
+     [](TTagCall& c) { if (StoreyCount() >= 2) c.Value = Fixed(6, c.Results.Build.GetFloorArea(2), 6, 3); }},
     {"$構造計算チェックリスト_1階面積$",
-     [](TTagCall& c) { if (StoreyCount() >= 1) c.Value = Fixed(6, Results().Build.GetFloorArea(1), 6, 3); }},
+     [](TTagCall& c) { if (StoreyCount() >= 1) c.Value = Fixed(6, c.Results.Build.GetFloorArea(1), 6, 3); }},
     {"$構造計算チェックリスト_地震地域係数$", [](TTagCall& c) { c.Value = Fixed(0, Kouzou(c).ZoneFactorZ, 0, 1); }},
     {"$構造計算チェックリスト_基準風速$", [](TTagCall& c) { c.Value = Fixed(17, Kouzou(c).WindSpeedVo, 17, 0); }},
     {"$構造計算チェックリスト_許容地耐力$", [](TTagCall& c) { c.Value = Fixed(24, Kouzou(c).BearingFe, 24, 0); }},
@@ -437,21 +436,21 @@ const TReportTagRule cTable1[] = {
      [](TTagCall& c) { c.Value = Fmt(c, 24, Kouzou(c).BearingFe, cKiso, "転倒モーメントによる短期接地圧_qa"); }},
     {"$基礎の検定_転倒ﾓｰﾒﾝﾄ図心$",
      [](TTagCall& c) {
-         const TKeisanFallMoment& f = Results().FallMoment;
+         const TKeisanFallMoment& f = c.Results.FallMoment;
          c.Value = FormatAxisPoint(c.Building, {MetresToInner(f.GetCentroid(0)), MetresToInner(f.GetCentroid(1))});
      }},
     {"$基礎の検定_転倒ﾓｰﾒﾝﾄ重心$",
      [](TTagCall& c) {
-         const TKeisanFallMoment& f = Results().FallMoment;
+         const TKeisanFallMoment& f = c.Results.FallMoment;
          c.Value = FormatAxisPoint(c.Building,
                                    {MetresToInner(f.GetGravityCentre(0)), MetresToInner(f.GetGravityCentre(1))});
      }},
-    {"$の検定_ΣW，ΣW1，W0，WB1$", [](TTagCall& c) { c.Value = Fmt(c, 18, Results().FallMoment.TotalWeightW, cKiso, "の検定_ΣW，ΣW1，W0，WB"); }},
-    {"$の検定_ΣW，ΣW1，W0，WB2$", [](TTagCall& c) { c.Value = Fmt(c, 18, Results().FallMoment.SumW1, cKiso, "の検定_ΣW，ΣW1，W0，WB"); }},
-    {"$の検定_ΣW，ΣW1，W0，WB3$", [](TTagCall& c) { c.Value = Fmt(c, 18, Results().FallMoment.Floor1W, cKiso, "の検定_ΣW，ΣW1，W0，WB"); }},
+    {"$の検定_ΣW，ΣW1，W0，WB1$", [](TTagCall& c) { c.Value = Fmt(c, 18, c.Results.FallMoment.TotalWeightW, cKiso, "の検定_ΣW，ΣW1，W0，WB"); }},
+    {"$の検定_ΣW，ΣW1，W0，WB2$", [](TTagCall& c) { c.Value = Fmt(c, 18, c.Results.FallMoment.SumW1, cKiso, "の検定_ΣW，ΣW1，W0，WB"); }},
+    {"$の検定_ΣW，ΣW1，W0，WB3$", [](TTagCall& c) { c.Value = Fmt(c, 18, c.Results.FallMoment.Floor1W, cKiso, "の検定_ΣW，ΣW1，W0，WB"); }},
     {"$の検定_ΣW，ΣW1，W0，WB4$",
      [](TTagCall& c) {
-         const TKeisanFallMoment& f = Results().FallMoment;
+         const TKeisanFallMoment& f = c.Results.FallMoment;
          c.Value = Fmt(c, 18, f.FoundationW + f.MatFoundationW, cKiso, "の検定_ΣW，ΣW1，W0，WB");
      }},
 
@@ -480,18 +479,18 @@ const TReportTagRule cTable1[] = {
     {"$鉛直荷重と局部荷重_判定3$", [](TTagCall& c) { EachRow(c, Work(c).Kajyuu, [](const auto& r, int) -> TOpt { return r.Flag(4) == 1 ? "-" : OkNg(r.Flag(3)); }); }},
     {"$鉛直荷重と局部荷重_判定4$", [](TTagCall& c) { EachRow(c, Work(c).Kajyuu, [](const auto& r, int) -> TOpt { return OkNg(r.Flag(4)); }); }},
     {"$鉛直荷重と局部荷重_判定5$", [](TTagCall& c) { EachRow(c, Work(c).Kajyuu, [](const auto& r, int) -> TOpt { return OkNg(r.Flag(5)); }); }},
-    {"$鉛直荷重と局部荷重_壁面のCpe風上壁面$", [](TTagCall& c) { c.Value = FloatToStrTrim(Results().Wind.WallCpeWindward); }},
-    {"$鉛直荷重と局部荷重_壁面のCpe風下壁面$", [](TTagCall& c) { c.Value = FloatToStrTrim(Results().Wind.WallCpeLeeward); }},
-    {"$鉛直荷重と局部荷重_Cpi$", [](TTagCall& c) { c.Value = FloatToStrTrim(Results().Wind.Cpi); }},
+    {"$鉛直荷重と局部荷重_壁面のCpe風上壁面$", [](TTagCall& c) { c.Value = FloatToStrTrim(c.Results.Wind.WallCpeWindward); }},
+    {"$鉛直荷重と局部荷重_壁面のCpe風下壁面$", [](TTagCall& c) { c.Value = FloatToStrTrim(c.Results.Wind.WallCpeLeeward); }},
+    {"$鉛直荷重と局部荷重_Cpi$", [](TTagCall& c) { c.Value = FloatToStrTrim(c.Results.Wind.Cpi); }},
     {"$軒、けらばの局部荷重に対する検定(垂木)_速度圧q$",
      [](TTagCall& c) {
-         c.Value = Fmt(c, 24, Results().Wind.VelocityPressure, cKajyuu, "軒、けらばの局部荷重に対する検定(垂木)_速度圧q");
+         c.Value = Fmt(c, 24, c.Results.Wind.VelocityPressure, cKajyuu, "軒、けらばの局部荷重に対する検定(垂木)_速度圧q");
      }},
     {"$(母屋の局部荷重伝達)_速度圧q$",
-     [](TTagCall& c) { c.Value = Fmt(c, 24, Results().Wind.VelocityPressure, cKajyuu, "(母屋の局部荷重伝達)_速度圧q"); }},
+     [](TTagCall& c) { c.Value = Fmt(c, 24, c.Results.Wind.VelocityPressure, cKajyuu, "(母屋の局部荷重伝達)_速度圧q"); }},
     {"$耐風梁の面外風圧力に対する検定_速度圧q$",
      [](TTagCall& c) {
-         c.Value = Fmt(c, 24, Results().Wind.VelocityPressure, cKajyuu, "耐風梁の面外風圧力に対する検定_速度圧q");
+         c.Value = Fmt(c, 24, c.Results.Wind.VelocityPressure, cKajyuu, "耐風梁の面外風圧力に対する検定_速度圧q");
      }},
     {"$鉛直荷重と局部荷重_判定6$", [](TTagCall& c) { EachRow(c, Work(c).Kajyuu, [](const auto& r, int) -> TOpt { return OkNg(r.Flag(2), "-"); }); }},
     {"$屋根葺き材の検討_名称1$", [](TTagCall& c) { EachRow(c, Work(c).Fuki, [](const auto& r, int) -> TOpt { return r.Text1; }); }},

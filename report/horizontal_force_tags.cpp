@@ -106,8 +106,8 @@ void EccentMark(TTagCall& c, int Flag, bool Verdict) {
 
 // Storey and sense families --------------------------------------------------
 
-const TKeisanEccentData& Eccent(int Storey, int Sense) {
-    return Sense < 2 ? *KeisanMain().Eccent.GetDataX(Storey) : *KeisanMain().Eccent.GetDataY(Storey);
+const TKeisanEccentData& Eccent(const TKeisanMain& Results, int Storey, int Sense) {
+    return Sense < 2 ? *Results.Eccent.GetDataX(Storey) : *Results.Eccent.GetDataY(Storey);
 }
 int SenseIndex(int Sense) { return Sense % 2; }
 
@@ -129,7 +129,7 @@ std::pair<int, int> StoreySense(int Index, int First, int Count) {
 bool FamilyValue(TTagCall& c, int Index) {
     auto in = [&](int First, int Count) { return Index >= First && Index < First + Count; };
     auto ss = [&](int First, int Count) { return StoreySense(Index, First, Count); };
-    const TKeisanMain& m = KeisanMain();
+    const TKeisanMain& m = c.Results;
     if (in(30, 20)) {
         const auto [s, d] = ss(30, 20);
         const double cf = m.Wind.GetFaceData(cWindFace[d])->GetVerticalCf(s);
@@ -158,7 +158,7 @@ bool FamilyValue(TTagCall& c, int Index) {
     for (const TEccentFamily& f : families)
         if (in(f.First, 20)) {
             const auto [s, d] = ss(f.First, 20);
-            c.Value = Fmt(c, f.Source, (Eccent(s, d).*f.Get)(SenseIndex(d)), f.Key);
+            c.Value = Fmt(c, f.Source, (Eccent(c.Results, s, d).*f.Get)(SenseIndex(d)), f.Key);
             return true;
         }
     // The storey above's share; none above storey 5.
@@ -169,14 +169,14 @@ bool FamilyValue(TTagCall& c, int Index) {
     for (const TEccentFamily& f : upper)
         if (in(f.First, 20)) {
             const auto [s, d] = ss(f.First, 20);
-            if (s < 5) c.Value = Fmt(c, f.Source, (Eccent(s + 1, d).*f.Get)(SenseIndex(d)), f.Key);
+            if (s < 5) c.Value = Fmt(c, f.Source, (Eccent(c.Results, s + 1, d).*f.Get)(SenseIndex(d)), f.Key);
             return true;
         }
     for (const auto& [first, shift] : {std::pair{344, 1}, std::pair{364, 2}})
         if (in(first, 20)) {
             const auto [s, d] = ss(first, 20);
             if (s + shift <= 5) {
-                const TKeisanEccentBearQDec* dec = Eccent(s, d).GetFinalBearQDec(SenseIndex(d));
+                const TKeisanEccentBearQDec* dec = Eccent(c.Results, s, d).GetFinalBearQDec(SenseIndex(d));
                 if (dec) c.Value = Fmt(c, cNone, dec->GetValue(s + shift), "(ラーメン置換：付加軸力)_QG低減");
             }
             return true;
@@ -213,7 +213,7 @@ void Rule(TTagCall& c, int Index) {
     if (Index >= 12 && Index <= 15) return EccentMark(c, Index % 2 == 0 ? 1 : 2, Index >= 14);
     if (Index == 51 || Index == 52) return EccentMark(c, 1, Index == 52);
     if (FamilyValue(c, Index)) return;
-    const TKeisanMain& m = KeisanMain();
+    const TKeisanMain& m = c.Results;
     const TDataWorkKouzou& k = ReportProject(c.State).Kouzou;
     switch (Index) {
         case 22: c.Value = Fmt(c, cNone, k.ZoneFactorZ, "Ai分布と各階地震力の算定_Z"); break;

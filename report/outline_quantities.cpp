@@ -25,7 +25,7 @@ namespace {
 constexpr uint8_t cOutlineChapter = 3;
 constexpr int cAllowableSection = 0, cWallSection = 10;
 
-const TKeisanBuild& Build() { return KeisanMain().Build; }
+const TKeisanBuild& Build(const TQuantityCall& C) { return C.Results.Build; }
 const TDataWorkKouzou& Kouzou(const TQuantityCall& C) { return ReportProject(C.State).Kouzou; }
 int StoreyCount() { return gBuildInfo.FloorCount; }
 
@@ -57,8 +57,8 @@ TChapterQuantity RoofPitches() {
     struct TPitch {
         double Rise, Run, Angle;
     };
-    auto pitches = [] {
-        const TList_KeisanRosu& faces = KeisanMain().RoofFaces;
+    auto pitches = [](const TQuantityCall& C) {
+        const TList_KeisanRosu& faces = C.Results.RoofFaces;
         const int32_t high = faces.Count();
         std::vector<double> rise(static_cast<size_t>(high) + 1), run(rise.size()), angle(rise.size());
         const int32_t n = faces.CollectDistinctPairs(rise.data(), high, run.data(), high, angle.data(), high);
@@ -67,9 +67,9 @@ TChapterQuantity RoofPitches() {
                                                        angle[static_cast<size_t>(j)]});
         return out;
     };
-    q.RowCount = [pitches](const TQuantityCall&) { return static_cast<int>(pitches().size()); };
+    q.RowCount = [pitches](const TQuantityCall& C) { return static_cast<int>(pitches(C).size()); };
     q.Row = [pitches](const TQuantityCall& C, int R, std::string& Value) {
-        const TPitch p = pitches()[static_cast<size_t>(R)];
+        const TPitch p = pitches(C)[static_cast<size_t>(R)];
         Value = FloatToStrTrim(p.Rise) + "/" + FloatToStrTrim(p.Run) + "（" +
                 FormatValue(41, p.Angle * 180 / std::numbers::pi, C.Setting, true) + "）";
         return true;
@@ -102,16 +102,16 @@ std::vector<TChapterQuantity> Rules(bool WithTc) {
     q.push_back(Single(17, [](const TQuantityCall& C) { return Kouzou(C).WindSpeedVo; }));
     if (WithTc) q.push_back(GroundTc());
     q.push_back(Single(24, [](const TQuantityCall& C) { return Kouzou(C).BearingFe; }));
-    q.push_back(Single(40, [](const TQuantityCall&) { return Build().SeismicGradeFactor; }));
-    q.push_back(Single(40, [](const TQuantityCall&) { return Build().WindGradeFactor; }));
-    q.push_back(Single(40, [](const TQuantityCall&) { return Build().SnowGradeFactor; }));
-    q.push_back(Single(6, [](const TQuantityCall&) { return Build().TotalFloorArea; }));
+    q.push_back(Single(40, [](const TQuantityCall& C) { return Build(C).SeismicGradeFactor; }));
+    q.push_back(Single(40, [](const TQuantityCall& C) { return Build(C).WindGradeFactor; }));
+    q.push_back(Single(40, [](const TQuantityCall& C) { return Build(C).SnowGradeFactor; }));
+    q.push_back(Single(6, [](const TQuantityCall& C) { return Build(C).TotalFloorArea; }));
     q.push_back(RoofPitches());
-    q.push_back(Single(3, [](const TQuantityCall&) { return Build().MaxHeight; }));
-    q.push_back(Single(3, [](const TQuantityCall&) { return Build().EaveHeight; }));
+    q.push_back(Single(3, [](const TQuantityCall& C) { return Build(C).MaxHeight; }));
+    q.push_back(Single(3, [](const TQuantityCall& C) { return Build(C).EaveHeight; }));
     q.push_back(Single(1, [](const TQuantityCall&) { return Div100(gBuildInfo.BL[1]); }));
-    q.push_back(StoreyRows([](const TQuantityCall&, int K, int N, const TStaUnit& S) -> std::string {
-        const double area = Build().GetFloorArea(K);
+    q.push_back(StoreyRows([](const TQuantityCall& C, int K, int N, const TStaUnit& S) -> std::string {
+        const double area = Build(C).GetFloorArea(K);
         if (K == N + 1 && IsZeroEps(area)) return "-";
         return FormatValue(6, area, S, false);
     }));
@@ -125,8 +125,8 @@ std::vector<TChapterQuantity> Rules(bool WithTc) {
         if (K == N + 1) return "-";
         return Mm(gFloorLevel[static_cast<size_t>(K)] - C.Building.LevelHeight(K), S);
     }));
-    q.push_back(StoreyRows([](const TQuantityCall&, int K, int, const TStaUnit& S) -> std::string {
-        return K == 1 ? "-" : FormatValue(1, Build().GetAtticClearHeight(K), S, false);
+    q.push_back(StoreyRows([](const TQuantityCall& C, int K, int, const TStaUnit& S) -> std::string {
+        return K == 1 ? "-" : FormatValue(1, Build(C).GetAtticClearHeight(K), S, false);
     }));
     return q;
 }

@@ -246,9 +246,9 @@ uint8_t StressFigureLoadCase(const std::string& Text) {
 
 // The shear, moment and deflection diagrams of one section-check member,
 // measured, stacked 200 apart and fitted into the figure area, then drawn.
-void DrawStressDiagramOnPage(const BuildingModel& Building, TReportWindowState& Window, const TPagePaintTarget& Target,
-                             const TStatement_Page_Zumen& Z) {
-    const TList_DSantei& members = KeisanMain().SectionChecks;
+void DrawStressDiagramOnPage(const BuildingModel& Building, const TKeisanMain& Results, TReportWindowState& Window,
+                             const TPagePaintTarget& Target, const TStatement_Page_Zumen& Z) {
+    const TList_DSantei& members = Results.SectionChecks;
     int32_t index = -1;
     if (!TryStrToInt(Z.Param, index) || index < 0 || index >= members.Count()) return;
     const TDSantei& member = *members.GetItem(index);
@@ -371,7 +371,7 @@ void DrawSectionOnPage(TReportWindowState& Window, const TPagePaintTarget& Targe
 void DrawFigureOnPage(TReportWindowState& Window, const TPagePaintTarget& Target, const TStatement_Page_Zumen& Z,
                       int PatternIndex) {
     const BuildingModel& building = Model();
-    if (Z.Kind == kDrawingStressDiagram) DrawStressDiagramOnPage(building, Window, Target, Z);
+    if (Z.Kind == kDrawingStressDiagram) DrawStressDiagramOnPage(building, KeisanMain(), Window, Target, Z);
     else if (Z.Kind == kDrawingSection) DrawSectionOnPage(Window, Target, Z, PatternIndex);
     else DrawPlanOnPage(building, Window, Target, Z, PatternIndex);
 }

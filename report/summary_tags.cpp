@@ -28,13 +28,12 @@ namespace {
 
 using namespace report_tags;
 
-const TKeisanMain& Results() { return KeisanMain(); }
 const TKeisanEnv& Env(const TTagCall& c) { return ReportEnv(c.State); }
 const TDataWorkKouzou& Kouzou(const TTagCall& c) { return ReportProject(c.State).Kouzou; }
 
 // Rounded to 3 decimals by the results' rounding mode and padded.
-std::string Decimals3(double V) {
-    std::string s = FloatToStrTrim(RoundByMode(-4, RoundingModeByte(Results().RoundingMode), V));
+std::string Decimals3(const TTagCall& c, double V) {
+    std::string s = FloatToStrTrim(RoundByMode(-4, RoundingModeByte(c.Results.RoundingMode), V));
     PadDecimals(s, 3);
     return s;
 }
@@ -112,23 +111,23 @@ const TReportTagRule cTable[] = {
     {"$工事名$", [](TTagCall& c) { Shared(c, "$工事名$"); }},
     {"$建設地$", [](TTagCall& c) { Shared(c, "$建設地$"); }},
     {"$建物用途$", [](TTagCall& c) { Shared(c, "$建物用途$"); }},
-    {"$延べ床面積$", [](TTagCall& c) { c.Value = Decimals3(Results().Build.TotalFloorArea); }},
-    {"$建築面積$", [](TTagCall& c) { c.Value = Decimals3(Results().Build.GetFloorRegionArea(1)); }},
+    {"$延べ床面積$", [](TTagCall& c) { c.Value = Decimals3(c, c.Results.Build.TotalFloorArea); }},
+    {"$建築面積$", [](TTagCall& c) { c.Value = Decimals3(c, c.Results.Build.GetFloorRegionArea(1)); }},
     {"$階数$", [](TTagCall& c) { c.Value = ToZenkaku(IntToStr(StoreyCount())); }},
-    {"$高さ$", [](TTagCall& c) { c.Value = Decimals3(Results().Build.MaxHeight); }},
-    {"$軒の高さ$", [](TTagCall& c) { c.Value = Decimals3(Results().Build.EaveHeight); }},
-    {"$基礎の底部の深さ$", [](TTagCall& c) { c.Value = Decimals3(DeepestFoundation(c.Building)); }},
+    {"$高さ$", [](TTagCall& c) { c.Value = Decimals3(c, c.Results.Build.MaxHeight); }},
+    {"$軒の高さ$", [](TTagCall& c) { c.Value = Decimals3(c, c.Results.Build.EaveHeight); }},
+    {"$基礎の底部の深さ$", [](TTagCall& c) { c.Value = Decimals3(c, DeepestFoundation(c.Building)); }},
     {"$プログラムの名称$", [](TTagCall& c) { c.Value = ProgramName(); }},
     {"$垂直積雪量$", [](TTagCall& c) { c.Value = FloatToStrTrim(Kouzou(c).SnowDepth); }},
     {"$単位荷重$", [](TTagCall& c) { c.Value = FloatToStrTrim(Kouzou(c).SnowWeight); }},
     {"$基準風速$", [](TTagCall& c) { c.Value = FloatToStrTrim(Kouzou(c).WindSpeedVo); }},
-    {"$Ｅの数値$", [](TTagCall& c) { c.Value = FloatToStrTrim(Results().Wind.FactorE); }},
-    {"$速度圧$", [](TTagCall& c) { c.Value = FloatToStrTrim(Results().Wind.VelocityPressure); }},
+    {"$Ｅの数値$", [](TTagCall& c) { c.Value = FloatToStrTrim(c.Results.Wind.FactorE); }},
+    {"$速度圧$", [](TTagCall& c) { c.Value = FloatToStrTrim(c.Results.Wind.VelocityPressure); }},
     {"$地震地域係数$", [](TTagCall& c) { c.Value = FloatToStrTrim(Kouzou(c).ZoneFactorZ); }},
     {"$地盤種別$", [](TTagCall& c) { Shared(c, "$地盤種別$"); }},
-    {"$設計用一次固有周期$", [](TTagCall& c) { c.Value = FloatToStrTrim(Results().Ai.PeriodT); }},
-    {"$振動特性係数$", [](TTagCall& c) { c.Value = FloatToStrTrim(Results().Ai.Rt); }},
-    {"$標準せん断力係数$", [](TTagCall& c) { c.Value = FloatToStrTrim(Results().Ai.Co); }},
+    {"$設計用一次固有周期$", [](TTagCall& c) { c.Value = FloatToStrTrim(c.Results.Ai.PeriodT); }},
+    {"$振動特性係数$", [](TTagCall& c) { c.Value = FloatToStrTrim(c.Results.Ai.Rt); }},
+    {"$標準せん断力係数$", [](TTagCall& c) { c.Value = FloatToStrTrim(c.Results.Ai.Co); }},
     {"$資格級$", [](TTagCall& c) { c.Value = Env(c).GaiSta_SikKyu; }},
     {"$資格省$", [](TTagCall& c) { c.Value = Env(c).GaiSta_SikSyou; }},
     {"$資格省号$", [](TTagCall& c) { c.Value = Env(c).GaiSta_SikSyouGo; }},
@@ -184,19 +183,20 @@ std::string SummaryTextFile(int Index, std::string_view Name) {
     return file;
 }
 
-void ExpandSummaryTags(const BuildingModel& Building, const TReportWindowState& Window, std::string& Text,
-                       TStringList& Out, uint8_t Chapter, int32_t Width) {
+void ExpandSummaryTags(const BuildingModel& Building, const TKeisanMain& Results, const TReportWindowState& Window,
+                       std::string& Text, TStringList& Out, uint8_t Chapter, int32_t Width) {
     (void)Chapter;
     Out.Clear();
     ReplaceSummaryReferences(Window.Values, Text);
-    TTagCall call(Building, Window, Out, Width);
+    TTagCall call(Building, Results, Window, Out, Width);
     RunTagTable(call, Text, cTable);
     if (Out.Count() == 0) Out.Add(Text);
 }
 
 void InstallSummaryExpander() {
-    SetReportTextExpander(cSummaryReport, [](const BuildingModel& Building, const TReportWindowState& Window,
-                                             std::string& Text, TStringList& Out, int32_t Argument, uint8_t PageKind) {
-        ExpandSummaryTags(Building, Window, Text, Out, PageKind, Argument);
+    SetReportTextExpander(cSummaryReport, [](const BuildingModel& Building, const TKeisanMain& Results,
+                                             const TReportWindowState& Window, std::string& Text, TStringList& Out,
+                                             int32_t Argument, uint8_t PageKind) {
+        ExpandSummaryTags(Building, Results, Window, Text, Out, PageKind, Argument);
     });
 }

@@ -14,6 +14,7 @@
 #include "report/tag_expansion.h"
 
 class BuildingModel;
+class TKeisanMain;
 class TReportWindowState;
 struct TReportValues;
 
@@ -28,7 +29,7 @@ void ReplaceSummaryReferences(const TReportValues& Values, std::string& Text);
 // is empty or is not one plain file of that folder.
 std::string SummaryTextFile(int Index, std::string_view Name);
 
-void ExpandSummaryTags(const BuildingModel& Building, const TReportWindowState& Window, std::string& Text,
-                       TStringList& Out, uint8_t Chapter, int32_t Width);
+void ExpandSummaryTags(const BuildingModel& Building, const TKeisanMain& Results, const TReportWindowState& Window,
+                       std::string& Text, TStringList& Out, uint8_t Chapter, int32_t Width);
 // Makes it the text expander of the summary report's templates.
 void InstallSummaryExpander();

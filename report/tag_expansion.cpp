@@ -186,8 +186,9 @@ const TChapterQuantityTable* GetChapterQuantityTable(uint8_t ReportKind, uint8_t
     return it != InstalledTables().end() ? it->second : BuiltInTable(section);
 }
 
-void ExpandChapterQuantities(const BuildingModel& Building, const TReportWindowState& State, std::string& Text,
-                             TStringList& Out, uint8_t ReportKind, uint8_t Chapter) {
+void ExpandChapterQuantities(const BuildingModel& Building, const TKeisanMain& Results,
+                             const TReportWindowState& State, std::string& Text, TStringList& Out, uint8_t ReportKind,
+                             uint8_t Chapter) {
     const TChapterQuantityTable* table = GetChapterQuantityTable(ReportKind, Chapter);
     if (!table || !HasPercent(Text)) return;
     const bool pendingChapter = IsPendingLineChapter(ReportKind, Chapter);
@@ -231,7 +232,7 @@ void ExpandChapterQuantities(const BuildingModel& Building, const TReportWindowS
         // A quantity whose rule is not there yet stays as written.
         if (!rows && !q.Single) continue;
 
-        const TQuantityCall call{Building, State, setting, number};
+        const TQuantityCall call{Building, Results, State, setting, number};
         size_t p = Text.find(P);
         std::string head = Text.substr(0, p), tail = Text.substr(p + P.size());
         if (!rows) {
@@ -337,12 +338,13 @@ std::span<const TReportTagRule>& Table2() {
 
 void SetAllowableStressTable2(std::span<const TReportTagRule> Rules) { Table2() = Rules; }
 
-void ExpandAllowableStressTags(const BuildingModel& Building, const TReportWindowState& Window, std::string& Text,
-                               TStringList& Out, uint8_t Chapter, int32_t Width) {
+void ExpandAllowableStressTags(const BuildingModel& Building, const TKeisanMain& Results,
+                               const TReportWindowState& Window, std::string& Text, TStringList& Out, uint8_t Chapter,
+                               int32_t Width) {
     Out.Clear();
-    TTagCall call(Building, Window, Out, Width);
+    TTagCall call(Building, Results, Window, Out, Width);
     RunTagTable(call, Text, AllowableStressTable1());
     if (Chapter == 10) RunTagTable(call, Text, Table2());
-    ExpandChapterQuantities(Building, Window, Text, Out, cAllowableStressReport, Chapter);
+    ExpandChapterQuantities(Building, Results, Window, Text, Out, cAllowableStressReport, Chapter);
     if (Out.Count() == 0) Out.Add(Text);
 }

@@ -17,6 +17,7 @@
 #include "platform/string_list.h"
 
 class BuildingModel;
+class TKeisanMain;
 class TReportWindowState;
 class TKeisanEnv;
 class TDataWorkFile;
@@ -25,8 +26,9 @@ class TDataWorkFile;
 // lines of the call. A rule sets Value, or adds its own lines (AddLine) and
 // leaves Value empty.
 struct TTagCall {
-    // The building the report is printed for.
+    // The building the report is printed for and its results.
     const BuildingModel& Building;
+    const TKeisanMain& Results;
     const TReportWindowState& State;
     TStringList& Out;
     int32_t Width = -1;
@@ -34,8 +36,8 @@ struct TTagCall {
     // Unit settings from the wall-quantity report's own blocks.
     bool WallQuantityUnits = false;
 
-    TTagCall(const BuildingModel& B, const TReportWindowState& S, TStringList& O, int32_t W)
-        : Building(B), State(S), Out(O), Width(W) {}
+    TTagCall(const BuildingModel& B, const TKeisanMain& R, const TReportWindowState& S, TStringList& O, int32_t W)
+        : Building(B), Results(R), State(S), Out(O), Width(W) {}
     void AddLine(std::string_view Item) { Out.Add(Head + std::string(Item) + Tail); }
     // The line of an entry with nothing in the tag's place.
     void AddBlank() { Out.Add(Head + Tail); }
@@ -69,6 +71,7 @@ const TDataWorkFile& ReportProject(const TReportWindowState& State);
 // What the rule of a chapter quantity is given.
 struct TQuantityCall {
     const BuildingModel& Building;
+    const TKeisanMain& Results;
     const TReportWindowState& State;
     const TStaUnit& Setting;
     int Number = 0;  // the numbered form found, 0 for the plain form
@@ -121,8 +124,9 @@ void SetChapterQuantityTable(uint8_t ReportKind, uint8_t Chapter, const TChapter
 const TChapterQuantityTable* GetChapterQuantityTable(uint8_t ReportKind, uint8_t Chapter);
 
 // The "%" phase of the wall-quantity and allowable-stress expanders.
-void ExpandChapterQuantities(const BuildingModel& Building, const TReportWindowState& State, std::string& Text,
-                             TStringList& Out, uint8_t ReportKind, uint8_t Chapter);
+void ExpandChapterQuantities(const BuildingModel& Building, const TKeisanMain& Results,
+                             const TReportWindowState& State, std::string& Text, TStringList& Out, uint8_t ReportKind,
+                             uint8_t Chapter);
 
 // The template check of one text: a row quantity whose form gives lines
 // for other rows than the first row quantity of the text would put its
@@ -141,5 +145,6 @@ int CalcSettingLineCount(const TKeisanEnv& Env);
 // The second table, searched in chapter 10 only; empty until installed.
 void SetAllowableStressTable2(std::span<const TReportTagRule> Rules);
 
-void ExpandAllowableStressTags(const BuildingModel& Building, const TReportWindowState& Window, std::string& Text,
-                               TStringList& Out, uint8_t Chapter, int32_t Width);
+void ExpandAllowableStressTags(const BuildingModel& Building, const TKeisanMain& Results,
+                               const TReportWindowState& Window, std::string& Text, TStringList& Out, uint8_t Chapter,
+                               int32_t Width);

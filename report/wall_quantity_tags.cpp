@@ -144,7 +144,7 @@ const std::map<std::string_view, void (*)(TTagCall&)>& OwnRules() {
         {"$耐力壁線のチェック_通り$", [](TTagCall& c) { EachRow(c, Work(c).Tairyoku, [](const auto& r, int) -> TOpt { return r.AxisText; }); }},
         {"$耐力壁線のチェック_区分1$", [](TTagCall& c) { EachRow(c, Work(c).Tairyoku, [](const auto& r, int) -> TOpt { return r.Text1; }); }},
         {"$耐力壁線のチェック_区分2$", [](TTagCall& c) { EachRow(c, Work(c).Tairyoku, [](const auto& r, int) -> TOpt { return r.Text2; }); }},
-        {"$筋かいの有無$", [](TTagCall& c) { c.Value = KeisanMain().FlplPower.HasBraces != 0 ? "8" : "12"; }},
+        {"$筋かいの有無$", [](TTagCall& c) { c.Value = c.Results.FlplPower.HasBraces != 0 ? "8" : "12"; }},
 
         // Floor ratios.
         {"$床倍率_階$", [](TTagCall& c) { PlainStoreys(c, Work(c).Yuka, [](const auto& r) { return r.Floor; }); }},
@@ -288,20 +288,20 @@ int WallQuantitySettingLineCount(const TKeisanEnv& Env, const TDataWorkFile& Pro
     return static_cast<int>(SettingLines(Env, Project.Kouzou).size());
 }
 
-void ExpandWallQuantityTags(const BuildingModel& Building, const TReportWindowState& Window, std::string& Text,
-                            TStringList& Out, uint8_t Chapter, int32_t Width) {
+void ExpandWallQuantityTags(const BuildingModel& Building, const TKeisanMain& Results, const TReportWindowState& Window,
+                            std::string& Text, TStringList& Out, uint8_t Chapter, int32_t Width) {
     Out.Clear();
-    TTagCall call(Building, Window, Out, Width);
+    TTagCall call(Building, Results, Window, Out, Width);
     call.WallQuantityUnits = true;
     RunTagTable(call, Text, Table());
-    ExpandChapterQuantities(Building, Window, Text, Out, cWallQuantityReport, Chapter);
+    ExpandChapterQuantities(Building, Results, Window, Text, Out, cWallQuantityReport, Chapter);
     if (Out.Count() == 0) Out.Add(Text);
 }
 
 void InstallWallQuantityExpander() {
-    SetReportTextExpander(cWallQuantityReport, [](const BuildingModel& Building, const TReportWindowState& Window,
-                                                  std::string& Text, TStringList& Out, int32_t Argument,
-                                                  uint8_t PageKind) {
-        ExpandWallQuantityTags(Building, Window, Text, Out, PageKind, Argument);
+    SetReportTextExpander(cWallQuantityReport, [](const BuildingModel& Building, const TKeisanMain& Results,
+                                                  const TReportWindowState& Window, std::string& Text,
+                                                  TStringList& Out, int32_t Argument, uint8_t PageKind) {
+        ExpandWallQuantityTags(Building, Results, Window, Text, Out, PageKind, Argument);
     });
 }

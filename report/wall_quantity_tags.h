@@ -13,6 +13,7 @@
 #include "report/tag_expansion.h"
 
 class BuildingModel;
+class TKeisanMain;
 class TKeisanEnv;
 class TDataWorkFile;
 class TReportWindowState;
@@ -22,7 +23,7 @@ const TReportTagRule* FindWallQuantityTag(std::string_view Name);
 // Lines of the wall-quantity calculation-settings listing.
 int WallQuantitySettingLineCount(const TKeisanEnv& Env, const TDataWorkFile& Project);
 
-void ExpandWallQuantityTags(const BuildingModel& Building, const TReportWindowState& Window, std::string& Text,
-                            TStringList& Out, uint8_t Chapter, int32_t Width);
+void ExpandWallQuantityTags(const BuildingModel& Building, const TKeisanMain& Results, const TReportWindowState& Window,
+                            std::string& Text, TStringList& Out, uint8_t Chapter, int32_t Width);
 // Makes it the text expander of the wall-quantity report's templates.
 void InstallWallQuantityExpander();

@@ -30,7 +30,6 @@ using TPredicate = TConditionPredicate;
 const TDataWorkKouzou& Kouzou(const TemplateRunState& R) { return ReportProject(R.Window).Kouzou; }
 const TKeisanEnv& Env(const TemplateRunState& R) { return ReportEnv(R.Window); }
 int Storeys() { return gBuildInfo.FloorCount; }
-const TKeisanMain& Results() { return KeisanMain(); }
 
 // Tolerance compares of the result figures.
 constexpr double cEps = 1e-4;
@@ -57,16 +56,16 @@ bool StoreyRoof(const BuildingModel& Building, int Floor) {
     return Floor <= Storeys() && AnyRoofFaceOnFloor(Building, Floor);
 }
 
-bool TallBuilding() {
-    const TKeisanBuild& b = Results().Build;
+bool TallBuilding(const TKeisanMain& Results) {
+    const TKeisanBuild& b = Results.Build;
     return Above(b.MaxHeight, 13) || Above(b.EaveHeight, 9);
 }
 
 // Quarter-division balance: some storey of the building fails overall.
-bool SomeBalanceFails() {
+bool SomeBalanceFails(const TKeisanMain& Results) {
     const int storeys = std::clamp(Storeys(), 0, TKeisanBalance::cStoreys);
     for (int s = 1; s <= storeys; ++s)
-        for (const TKeisanBalanceXY* d : {Results().Balance.GetBalanceX(s), Results().Balance.GetBalanceY(s)})
+        for (const TKeisanBalanceXY* d : {Results.Balance.GetBalanceX(s), Results.Balance.GetBalanceY(s)})
             if (d && d->Verdict == 0) return true;
     return false;
 }
@@ -79,19 +78,19 @@ bool AnyOf(const TList& List, TTest Test) {
     return false;
 }
 
-bool AnyRoofFace(std::string TKeisanRosu::* Spec) {
-    return AnyOf(Results().RoofFaces, [Spec](const TKeisanRosu& f) { return !(f.*Spec).empty(); });
+bool AnyRoofFace(const TKeisanMain& Results, std::string TKeisanRosu::* Spec) {
+    return AnyOf(Results.RoofFaces, [Spec](const TKeisanRosu& f) { return !(f.*Spec).empty(); });
 }
-bool AnyRoom(std::string TKeisanRoom::* Spec) {
-    return AnyOf(Results().Rooms, [Spec](const TKeisanRoom& r) { return !(r.*Spec).empty(); });
+bool AnyRoom(const TKeisanMain& Results, std::string TKeisanRoom::* Spec) {
+    return AnyOf(Results.Rooms, [Spec](const TKeisanRoom& r) { return !(r.*Spec).empty(); });
 }
 
 // Every storey's eccentricity results of both directions, both senses.
 template <typename TTest>
-bool EveryStoreyEccent(TTest Test) {
+bool EveryStoreyEccent(const TKeisanMain& Results, TTest Test) {
     const int storeys = std::clamp(Storeys(), 0, TKeisanEccentEtc::cStoreys);
     for (int s = 1; s <= storeys; ++s)
-        for (const TKeisanEccentData* d : {Results().Eccent.GetDataX(s), Results().Eccent.GetDataY(s)})
+        for (const TKeisanEccentData* d : {Results.Eccent.GetDataX(s), Results.Eccent.GetDataY(s)})
             if (d)
                 for (int sense = 0; sense <= 1; ++sense)
                     if (!Test(*d, sense)) return false;
@@ -99,10 +98,10 @@ bool EveryStoreyEccent(TTest Test) {
 }
 
 template <typename TTest>
-bool EveryStoreyBalance(TTest Test) {
+bool EveryStoreyBalance(const TKeisanMain& Results, TTest Test) {
     const int storeys = std::clamp(Storeys(), 0, TKeisanBalance::cStoreys);
     for (int s = 1; s <= storeys; ++s)
-        for (const TKeisanBalanceXY* d : {Results().Balance.GetBalanceX(s), Results().Balance.GetBalanceY(s)})
+        for (const TKeisanBalanceXY* d : {Results.Balance.GetBalanceX(s), Results.Balance.GetBalanceY(s)})
             if (d && !Test(*d)) return false;
     return true;
 }
@@ -113,20 +112,20 @@ bool EveryStoreyBalance(TTest Test) {
 void AddStoreyFamilies(std::map<std::string, TPredicate>& Table) {
     for (int s = 1; s <= 5; ++s) {
         const std::string prefix = "$" + std::to_string(s) + "階＿";
-        Table[prefix + "柱頭柱脚接合部$"] = [s](const TemplateRunState&) {
-            return s <= Storeys() && AnyOf(Results().ColmJoints, [s](const TColmJoint& j) { return j.Storey == s; });
+        Table[prefix + "柱頭柱脚接合部$"] = [s](const TemplateRunState& Run) {
+            return s <= Storeys() && AnyOf(Run.Results.ColmJoints, [s](const TColmJoint& j) { return j.Storey == s; });
         };
         for (const bool x : {true, false}) {
             const std::string dir = x ? "X$" : "Y$";
-            Table[prefix + "通り算定" + dir] = [s, x](const TemplateRunState&) {
+            Table[prefix + "通り算定" + dir] = [s, x](const TemplateRunState& Run) {
                 if (s > Storeys()) return false;
-                const TKeisanStreetCa& c = Results().StreetCalc;
+                const TKeisanStreetCa& c = Run.Results.StreetCalc;
                 const TList_KeisanStreetData* l = x ? c.GetLinesX(s) : c.GetLinesY(s);
                 return l && l->Count() > 0;
             };
-            Table[prefix + "区間算定" + dir] = [s, x](const TemplateRunState&) {
+            Table[prefix + "区間算定" + dir] = [s, x](const TemplateRunState& Run) {
                 if (s > Storeys()) return false;
-                const TKeisanSectionCa& c = Results().SectionCalc;
+                const TKeisanSectionCa& c = Run.Results.SectionCalc;
                 const TList_KeisanSectionData* l = x ? c.GetSpansX(s) : c.GetSpansY(s);
                 return l && l->Count() > 0;
             };
@@ -134,7 +133,7 @@ void AddStoreyFamilies(std::map<std::string, TPredicate>& Table) {
     }
     // The roof level has no wall lines of its own: it follows the walls.
     for (const char* name : {"$R階＿通り算定X$", "$R階＿通り算定Y$"})
-        Table[name] = [](const TemplateRunState&) { return Results().Walls.Count() > 0; };
+        Table[name] = [](const TemplateRunState& Run) { return Run.Results.Walls.Count() > 0; };
 }
 
 const std::map<std::string, TPredicate>& Vocabulary() {
@@ -156,7 +155,7 @@ const std::map<std::string, TPredicate>& Vocabulary() {
         {"$1/4バランスで性能表示の壁量計算用床面積を使用する$",
          [](const TemplateRunState& r) { return Env(r).BalanceFlpl; }},
         {"$1/4バランスがNGの場合に偏心率による検定を行う$",
-         [](const TemplateRunState& r) { return Env(r).BalanceNGEccent && SomeBalanceFails(); }},
+         [](const TemplateRunState& r) { return Env(r).BalanceNGEccent && SomeBalanceFails(r.Results); }},
         {"$土台以外の横架材のめり込み検定を行う$", [](const TemplateRunState& r) { return Env(r).BeamIntoCheck; }},
         {"$壁配置の検定方法＝四分割法$", [](const TemplateRunState& r) { return Env(r).WallPostWay == 0; }},
         {"$壁配置の検定方法＝偏心率$", [](const TemplateRunState& r) { return Env(r).WallPostWay == 1; }},
@@ -184,28 +183,29 @@ const std::map<std::string, TPredicate>& Vocabulary() {
         {"$基礎の検定$", [](const TemplateRunState&) { return true; }},
 
         // Building results.
-        {"$許容応力度等計算$", [](const TemplateRunState&) { return TallBuilding(); }},
+        {"$許容応力度等計算$", [](const TemplateRunState& Run) { return TallBuilding(Run.Results); }},
         {"$令第82条各号及び令第82条の4に定めるところによる構造計算$",
-         [](const TemplateRunState&) {
-             const TKeisanBuild& b = Results().Build;
+         [](const TemplateRunState& Run) {
+             const TKeisanBuild& b = Run.Results.Build;
              return AtMost(b.MaxHeight, 13) && AtMost(b.EaveHeight, 9);
          }},
         {"$各階の剛性率$",
-         [](const TemplateRunState&) {
-             return EveryStoreyEccent([](const TKeisanEccentData& d, int s) { return !Below(d.GetRs(s), 0.6); });
+         [](const TemplateRunState& Run) {
+             return EveryStoreyEccent(Run.Results,
+                                      [](const TKeisanEccentData& d, int s) { return !Below(d.GetRs(s), 0.6); });
          }},
         {"$各階の偏心率$",
-         [](const TemplateRunState&) {
+         [](const TemplateRunState& Run) {
              return EveryStoreyEccent(
-                 [](const TKeisanEccentData& d, int s) { return !Above(d.GetSeismicEccentRatio(s), 0.15); });
+                 Run.Results, [](const TKeisanEccentData& d, int s) { return !Above(d.GetSeismicEccentRatio(s), 0.15); });
          }},
         {"$各側端部分の壁量充足率$",
-         [](const TemplateRunState&) {
-             return EveryStoreyBalance([](const TKeisanBalanceXY& d) { return d.BothSidesOk46 != 0; });
+         [](const TemplateRunState& Run) {
+             return EveryStoreyBalance(Run.Results, [](const TKeisanBalanceXY& d) { return d.BothSidesOk46 != 0; });
          }},
         {"$各階・各方向の壁率比$",
-         [](const TemplateRunState&) {
-             return EveryStoreyBalance([](const TKeisanBalanceXY& d) { return d.WallRateOk46 != 0; });
+         [](const TemplateRunState& Run) {
+             return EveryStoreyBalance(Run.Results, [](const TKeisanBalanceXY& d) { return d.WallRateOk46 != 0; });
          }},
 
         // Roof levels.
@@ -218,27 +218,27 @@ const std::map<std::string, TPredicate>& Vocabulary() {
 
         // Quantities.
         {"$壁量＿コンクリート＿数量確認$",
-         [](const TemplateRunState&) { return Results().KisoInfos.Count() + Results().FunbInfos.Count() > 0; }},
+         [](const TemplateRunState& Run) { return Run.Results.KisoInfos.Count() + Run.Results.FunbInfos.Count() > 0; }},
         {"$構造＿コンクリート＿数量確認$",
-         [](const TemplateRunState&) { return Results().KisoInfos.Count() + Results().FunbInfos.Count() > 0; }},
-        {"$壁量＿積雪荷重＿数量確認$", [](const TemplateRunState&) { return Results().RoofFaces.Count() > 0; }},
-        {"$構造＿積雪荷重＿数量確認$", [](const TemplateRunState&) { return Results().RoofFaces.Count() > 0; }},
-        {"$屋根情報＿数量確認$", [](const TemplateRunState&) { return Results().RoofFaces.Count() > 0; }},
-        {"$壁量＿水平構面＿数量確認$", [](const TemplateRunState&) { return AnyRoom(&TKeisanRoom::DiaphragmSymbol); }},
-        {"$構造＿水平構面＿数量確認$", [](const TemplateRunState&) { return AnyRoom(&TKeisanRoom::DiaphragmSymbol); }},
-        {"$壁量＿積載荷重＿数量確認$", [](const TemplateRunState&) { return AnyRoom(&TKeisanRoom::UseName); }},
-        {"$構造＿積載荷重＿数量確認$", [](const TemplateRunState&) { return AnyRoom(&TKeisanRoom::UseName); }},
+         [](const TemplateRunState& Run) { return Run.Results.KisoInfos.Count() + Run.Results.FunbInfos.Count() > 0; }},
+        {"$壁量＿積雪荷重＿数量確認$", [](const TemplateRunState& Run) { return Run.Results.RoofFaces.Count() > 0; }},
+        {"$構造＿積雪荷重＿数量確認$", [](const TemplateRunState& Run) { return Run.Results.RoofFaces.Count() > 0; }},
+        {"$屋根情報＿数量確認$", [](const TemplateRunState& Run) { return Run.Results.RoofFaces.Count() > 0; }},
+        {"$壁量＿水平構面＿数量確認$", [](const TemplateRunState& Run) { return AnyRoom(Run.Results, &TKeisanRoom::DiaphragmSymbol); }},
+        {"$構造＿水平構面＿数量確認$", [](const TemplateRunState& Run) { return AnyRoom(Run.Results, &TKeisanRoom::DiaphragmSymbol); }},
+        {"$壁量＿積載荷重＿数量確認$", [](const TemplateRunState& Run) { return AnyRoom(Run.Results, &TKeisanRoom::UseName); }},
+        {"$構造＿積載荷重＿数量確認$", [](const TemplateRunState& Run) { return AnyRoom(Run.Results, &TKeisanRoom::UseName); }},
         {"$壁量＿屋根構面＿数量確認$",
-         [](const TemplateRunState&) { return AnyRoofFace(&TKeisanRosu::DiaphragmSymbol); }},
+         [](const TemplateRunState& Run) { return AnyRoofFace(Run.Results, &TKeisanRosu::DiaphragmSymbol); }},
         {"$構造＿屋根構面＿数量確認$",
-         [](const TemplateRunState&) { return AnyRoofFace(&TKeisanRosu::DiaphragmSymbol); }},
+         [](const TemplateRunState& Run) { return AnyRoofFace(Run.Results, &TKeisanRosu::DiaphragmSymbol); }},
         {"$構造＿垂木-軒桁等接合部＿数量確認$",
-         [](const TemplateRunState&) { return AnyRoofFace(&TKeisanRosu::EaveJointSymbol); }},
-        {"$構造＿屋根ふき材＿数量確認$", [](const TemplateRunState&) { return AnyRoofFace(&TKeisanRosu::RoofingSymbol); }},
-        {"$基礎＿数量確認$", [](const TemplateRunState&) { return Results().KisoInfos.Count() > 0; }},
-        {"$べた基礎＿数量確認$", [](const TemplateRunState&) { return Results().FunbInfos.Count() > 0; }},
+         [](const TemplateRunState& Run) { return AnyRoofFace(Run.Results, &TKeisanRosu::EaveJointSymbol); }},
+        {"$構造＿屋根ふき材＿数量確認$", [](const TemplateRunState& Run) { return AnyRoofFace(Run.Results, &TKeisanRosu::RoofingSymbol); }},
+        {"$基礎＿数量確認$", [](const TemplateRunState& Run) { return Run.Results.KisoInfos.Count() > 0; }},
+        {"$べた基礎＿数量確認$", [](const TemplateRunState& Run) { return Run.Results.FunbInfos.Count() > 0; }},
         {"$基礎の許容耐力の算定＿確認$",
-         [](const TemplateRunState&) { return Results().KisoInfos.Count() + Results().FunbInfos.Count() > 0; }},
+         [](const TemplateRunState& Run) { return Run.Results.KisoInfos.Count() + Run.Results.FunbInfos.Count() > 0; }},
         {"$RC混構造$", [](const TemplateRunState& r) { return Kouzou(r).FirstStoreyRC; }},
         {"$地表面粗度区分＝1$", [](const TemplateRunState& r) { return Kouzou(r).Roughness == 0; }},
         {"$地表面粗度区分＝2$", [](const TemplateRunState& r) { return Kouzou(r).Roughness == 1; }},
@@ -266,15 +266,16 @@ constexpr uint32_t cExcluded = 8;
 // The stress-diagram class (1 to 9 in the order of the report's diagram
 // switches) of a section-check member, 0 when it has none. Joists and
 // rafters need a room or roof face carrying their real data.
-int MemberClass(const BuildingModel& Building, const TBuzaiInfoRec& M, int32_t OfsIndex) {
+int MemberClass(const TKeisanMain& Results, const BuildingModel& Building, const TBuzaiInfoRec& M,
+                int32_t OfsIndex) {
     if (M.Flags & cExcluded) return 0;
     switch (OfsIndex / kOfsBaseStep) {
         case kBaseBeam: return 1;
         case kBaseRosu: return M.Kind >= kKindMunagi && M.Kind <= kKindNoboriBari ? M.Kind - 15 : 0;
         case kBaseSleeper: return 7;
-        case kBaseJoist: return JoistOverRoom(Building, M, Results().Rooms, TCalcRecordNeed::RealData) ? 8 : 0;
+        case kBaseJoist: return JoistOverRoom(Building, M, Results.Rooms, TCalcRecordNeed::RealData) ? 8 : 0;
         case kBaseTaru:
-            return M.Kind == kKindTaru && RafterOnCalculatedFace(Building, OfsIndex % kOfsBaseStep, Results().RoofFaces,
+            return M.Kind == kKindTaru && RafterOnCalculatedFace(Building, OfsIndex % kOfsBaseStep, Results.RoofFaces,
                                                           TCalcRecordNeed::RealData)
                        ? 9
                        : 0;
@@ -366,7 +367,7 @@ int SelectStressDiagramMembers(const TList_DSantei& Checks, TemplateRunState& Ru
         const TDSantei* m = Checks.GetItem(i);
         TBuzaiInfoRec info{};
         if (!ConditionMemberAt(Run.Building, m->OfsIndex, info)) continue;  // a stale address has no class
-        const int cls = MemberClass(Run.Building, info, m->OfsIndex);
+        const int cls = MemberClass(Run.Results, Run.Building, info, m->OfsIndex);
         if (cls == 0 || !Switches[static_cast<size_t>(cls - 1)]) continue;
         Run.SelectedIndex[n] = i;
         Run.SelectedClass[n] = cls;

@@ -166,13 +166,13 @@ void ExpandElevationLoop(TemplateRunState& Run, std::vector<std::string>& Lines,
     }
 }
 
-double WallStiffness(const TDanmen& Mark, Byte Direction) {
-    const TKeisanMain& r = KeisanMain();
+double WallStiffness(const TKeisanMain& Results, const TDanmen& Mark, Byte Direction) {
     double total = 0;
     const int storeys = std::clamp<int>(gBuildInfo.FloorCount, 0, TKeisanStreetCa::cStoreys);
     const double coord = Direction == 0 ? Mark.X1 : Mark.Y1;
     for (int s = 1; s <= storeys; ++s) {
-        const TList_KeisanStreetData* lines = Direction == 0 ? r.StreetCalc.GetLinesY(s) : r.StreetCalc.GetLinesX(s);
+        const TList_KeisanStreetData* lines =
+            Direction == 0 ? Results.StreetCalc.GetLinesY(s) : Results.StreetCalc.GetLinesX(s);
         if (!lines) continue;
         for (int i = 0; i < lines->Count(); ++i) {
             const TKeisanStreetData* d = lines->GetItem(i);
@@ -194,7 +194,7 @@ void ExpandWidestElevationLoop(TemplateRunState& Run, std::vector<std::string>& 
     const TDanmen* best = nullptr;
     double bestTotal = 0;
     for (const TDanmen* m : marks) {
-        const double t = WallStiffness(*m, Direction);
+        const double t = WallStiffness(Run.Results, *m, Direction);
         if (!best || t - bestTotal >= 1e-4) best = m, bestTotal = t;
     }
     size_t at = K;
@@ -207,7 +207,7 @@ void ExpandWidestElevationLoop(TemplateRunState& Run, std::vector<std::string>& 
 const char* const cLoadCaseNames[3] = {"長期", "積雪時短期", "積雪時長期"};
 const char* const cClassCodes[10] = {"", "3", "4", "5", "6", "7", "8", "2", "12", "11"};
 
-std::string LiveLoadName(int32_t MemberIndex);
+std::string LiveLoadName(const TKeisanMain& Results, int32_t MemberIndex);
 
 void ExpandStressDiagramLoop(TemplateRunState& Run, std::vector<std::string>& Lines, size_t K,
                              const std::vector<std::string>& F) {
@@ -226,7 +226,7 @@ void ExpandStressDiagramLoop(TemplateRunState& Run, std::vector<std::string>& Li
                 if (line.find("荷重に対する曲げとたわみ（積載荷重＝") != std::string::npos) {
                     line.insert(line.find("荷重に対する曲げとたわみ（積載荷重＝"), cLoadCaseNames[c]);
                     if (!line.empty()) line.pop_back();
-                    line += LiveLoadName(Run.SelectedIndex[m]) + "）\"";
+                    line += LiveLoadName(Run.Results, Run.SelectedIndex[m]) + "）\"";
                 } else if (line.find("応力図及び断面検定比図（部材）.ini") != std::string::npos ||
                            line.find("応力図及び断面検定比図（応力）.ini") != std::string::npos ||
                            line.find("応力図及び断面検定比図（荷重）.ini") != std::string::npos) {
@@ -255,9 +255,9 @@ void ExpandStressDiagramLoop(TemplateRunState& Run, std::vector<std::string>& Li
     }
 }
 
-std::string LiveLoadName(int32_t MemberIndex) {
+std::string LiveLoadName(const TKeisanMain& Results, int32_t MemberIndex) {
     static const char* const names[3] = {"なし", "床用", "梁用"};
-    const TList_DSantei& list = KeisanMain().SectionChecks;
+    const TList_DSantei& list = Results.SectionChecks;
     if (MemberIndex < 0 || MemberIndex >= list.Count()) return names[0];
     const uint8_t t = list.GetItem(MemberIndex)->StressPartType;
     return t < 3 ? names[t] : names[0];
@@ -394,7 +394,7 @@ int32_t RunReportTemplate(const BuildingModel& Building, TKeisanMain& Results, T
     k.Guides.Clear();
     const uint8_t kind = k.Paper.ReportKind;
     if (kind == kReportWallQuantity || kind == kReportAllowableStress)
-        SelectStressDiagramMembers(KeisanMain().SectionChecks, run, DiagramSwitches(Window, kind));
+        SelectStressDiagramMembers(Results.SectionChecks, run, DiagramSwitches(Window, kind));
 
     if (!gDataDir.empty()) {
         TMemIniFile env(IncludeTrailingPathDelimiter(gDataDir) + "環境.ini");

@@ -26,7 +26,6 @@ namespace {
 constexpr double cEps = 1e-4;
 
 int Storeys() { return gBuildInfo.FloorCount; }
-const TKeisanMain& Results() { return KeisanMain(); }
 
 // Storey prefixes of the names: none (every floor), "n階＿" or "R階＿".
 constexpr int cNoPrefix = 0, cRoofPrefix = 6;
@@ -69,7 +68,8 @@ int KindOfName(std::string_view Body) {
     return kind;
 }
 
-int MemberKind(const BuildingModel& Building, int32_t Address, const TBuzaiInfoRec& M, bool RealData) {
+int MemberKind(const TKeisanMain& Results, const BuildingModel& Building, int32_t Address, const TBuzaiInfoRec& M,
+               bool RealData) {
     switch (Address / kOfsBaseStep) {
         case kBaseSill: return 1;
         case kBaseSleeper: return 2;
@@ -78,22 +78,22 @@ int MemberKind(const BuildingModel& Building, int32_t Address, const TBuzaiInfoR
         case kBaseTaru:
             if (M.Kind != kKindTaru) return 0;
             if (!RealData) return 9;
-            return RafterOnCalculatedFace(Building, Address % kOfsBaseStep, Results().RoofFaces,
+            return RafterOnCalculatedFace(Building, Address % kOfsBaseStep, Results.RoofFaces,
                                           TCalcRecordNeed::RealData)
                        ? 11
                        : 0;
         case kBaseJoist:
             if (!RealData) return 10;
-            return JoistOverRoom(Building, M, Results().Rooms, TCalcRecordNeed::RealData) ? 12 : 0;
+            return JoistOverRoom(Building, M, Results.Rooms, TCalcRecordNeed::RealData) ? 12 : 0;
         default: return 0;
     }
 }
 
 // The member at the address has the kind and lies on the floor.
-bool MemberIs(const BuildingModel& Building, int32_t Address, int Kind, int Asked) {
+bool MemberIs(const TKeisanMain& Results, const BuildingModel& Building, int32_t Address, int Kind, int Asked) {
     TBuzaiInfoRec m{};
     if (!ConditionMemberAt(Building, Address, m) || !FloorMatches(Asked, m.FloorS)) return false;
-    return MemberKind(Building, Address, m, Kind >= 11) == Kind;
+    return MemberKind(Results, Building, Address, m, Kind >= 11) == Kind;
 }
 
 bool MemberOnFloor(const BuildingModel& Building, int32_t Address, int Asked) {
@@ -116,11 +116,11 @@ bool IsSelected(const TemplateRunState& Run, int32_t CheckIndex) {
 // Some section-check member of the kind on the floor; with Diagrams only
 // the members with sections that are selected for the stress diagrams.
 bool AnyCheckedMember(const TemplateRunState& Run, int Kind, int Asked, bool Diagrams) {
-    const TList_DSantei& l = Results().SectionChecks;
+    const TList_DSantei& l = Run.Results.SectionChecks;
     for (int32_t i = 0; i < l.Count(); ++i) {
         const TDSantei& d = *l.GetItem(i);
         if (Diagrams && (d.Sections.Count() == 0 || !IsSelected(Run, i))) continue;
-        if (MemberIs(Run.Building, d.OfsIndex, Kind, Asked)) return true;
+        if (MemberIs(Run.Results, Run.Building, d.OfsIndex, Kind, Asked)) return true;
     }
     return false;
 }
@@ -131,16 +131,16 @@ bool EmptyEnd(const TBeamJointData& E) {
            E.SingleBolts.Count() == 0 && E.DoubleBolts.Count() == 0;
 }
 
-bool AnyBeamJoint(const BuildingModel& Building, int Asked, bool SecondFlagCleared) {
-    return AnyOf(Results().BeamJoints, [&](const TBeamJoint& j) {
+bool AnyBeamJoint(const TKeisanMain& Results, const BuildingModel& Building, int Asked, bool SecondFlagCleared) {
+    return AnyOf(Results.BeamJoints, [&](const TBeamJoint& j) {
         if (SecondFlagCleared && j.EndMinus->PerimeterBeam != 0 && j.EndPlus->PerimeterBeam != 0) return false;
         return MemberOnFloor(Building, j.OfsIndex, Asked);
     });
 }
 
 // Calculated room and roof-face records carrying entered values.
-bool EnteredRafterFace(const BuildingModel& m, int Asked) {
-    const TList_KeisanRosu& faces = Results().RoofFaces;
+bool EnteredRafterFace(const TKeisanMain& Results, const BuildingModel& m, int Asked) {
+    const TList_KeisanRosu& faces = Results.RoofFaces;
     for (int32_t f = 1; f <= m.RoofFaces.Count(); ++f) {
         if (!FloorMatches(Asked, m.RoofFaces[f].Floor)) continue;
         const int32_t k = faces.IndexOfId(f);
@@ -149,8 +149,8 @@ bool EnteredRafterFace(const BuildingModel& m, int Asked) {
     return false;
 }
 
-bool EnteredJoistRoom(const BuildingModel& m, int Asked) {
-    const TList_KeisanRoom& rooms = Results().Rooms;
+bool EnteredJoistRoom(const TKeisanMain& Results, const BuildingModel& m, int Asked) {
+    const TList_KeisanRoom& rooms = Results.Rooms;
     for (int32_t r = 1; r <= m.Rooms.Count(); ++r) {
         if (m.Rooms[r].Mark != 0 || !FloorMatches(Asked, m.Rooms[r].Floor)) continue;
         const int32_t k = rooms.IndexOfId(r);
@@ -219,11 +219,12 @@ void AddMemberConditions(TConditionTable& T) {
         return false;
     };
     T["$耐風梁確認$"] = [](const TemplateRunState& Run) {
-        return AnyOf(Results().SectionChecks, [&](const TDSantei& d) {
+        return AnyOf(Run.Results.SectionChecks, [&](const TDSantei& d) {
             if (d.WindSections.Count() == 0) return false;
             TBuzaiInfoRec m{};
-            const int kind =
-                ConditionMemberAt(Run.Building, d.OfsIndex, m) ? MemberKind(Run.Building, d.OfsIndex, m, false) : 0;
+            const int kind = ConditionMemberAt(Run.Building, d.OfsIndex, m)
+                                 ? MemberKind(Run.Results, Run.Building, d.OfsIndex, m, false)
+                                 : 0;
             return kind >= 1 && kind <= 10;
         });
     };
@@ -232,9 +233,9 @@ void AddMemberConditions(TConditionTable& T) {
     const auto beamEndsOfKind = [](std::string_view Body) {
         const int kind = KindOfName(Body);
         return [kind](const TemplateRunState& Run, int Asked) {
-            return AnyOf(Results().BeamJoints, [&](const TBeamJoint& j) {
+            return AnyOf(Run.Results.BeamJoints, [&](const TBeamJoint& j) {
                 if (EmptyEnd(*j.EndMinus) && EmptyEnd(*j.EndPlus)) return false;
-                return MemberIs(Run.Building, j.OfsIndex, kind, Asked);
+                return MemberIs(Run.Results, Run.Building, j.OfsIndex, kind, Asked);
             });
         };
     };
@@ -248,11 +249,11 @@ void AddMemberConditions(TConditionTable& T) {
 
     // Rafter joints on faces with real data; purlin and strut joints.
     const auto rafterJoints = [](const TemplateRunState& Run, int Asked) {
-        return AnyOf(Results().TaruJoints,
-                     [&](const TTaruJoint& j) { return MemberIs(Run.Building, j.OfsIndex, 11, Asked); });
+        return AnyOf(Run.Results.TaruJoints,
+                     [&](const TTaruJoint& j) { return MemberIs(Run.Results, Run.Building, j.OfsIndex, 11, Asked); });
     };
     const auto strutJoints = [](const TemplateRunState& Run, int Asked) {
-        return AnyOf(Results().TukaJoints,
+        return AnyOf(Run.Results.TukaJoints,
                      [&](const TTukaJoint& j) { return MemberOnFloor(Run.Building, j.OfsIndex, Asked); });
     };
     AddFamily(T, cSevenForms, "軒桁接合部＿垂木確認＿実データを使用", rafterJoints);
@@ -261,13 +262,13 @@ void AddMemberConditions(TConditionTable& T) {
     // Beam-end joints by storey; the "＿2" forms need an end with its
     // second flag cleared.
     AddFamily(T, cSixForms, "横架材端部接合部",
-              [](const TemplateRunState& Run, int Asked) { return AnyBeamJoint(Run.Building, Asked, false); });
+              [](const TemplateRunState& Run, int Asked) { return AnyBeamJoint(Run.Results, Run.Building, Asked, false); });
     AddFamily(T, cSevenForms, "横架材端部接合部＿2",
-              [](const TemplateRunState& Run, int Asked) { return AnyBeamJoint(Run.Building, Asked, true); });
+              [](const TemplateRunState& Run, int Asked) { return AnyBeamJoint(Run.Results, Run.Building, Asked, true); });
 
     // Column joints of the storey with an end of entry 1 and no capacity.
-    AddFamily(T, cFiveForms, "柱頭柱脚接合部＿2", [](const TemplateRunState&, int Asked) {
-        return AnyOf(Results().ColmJoints, [&](const TColmJoint& j) {
+    AddFamily(T, cFiveForms, "柱頭柱脚接合部＿2", [](const TemplateRunState& Run, int Asked) {
+        return AnyOf(Run.Results.ColmJoints, [&](const TColmJoint& j) {
             if (j.Storey != Asked) return false;
             for (const TColmJointTopBtm* e : {j.Top.get(), j.Bottom.get()})
                 if (e && e->JointKind == 1 && std::fabs(e->Ta) < cEps) return true;
@@ -280,7 +281,7 @@ void AddMemberConditions(TConditionTable& T) {
     for (const bool x : {true, false})
         AddFamily(T, cFiveForms, x ? "カウンターウェイトX" : "カウンターウェイトY",
                   [x](const TemplateRunState& Run, int Asked) {
-                      return AnyOf(Results().CounterWeights, [&](const TCounterWeight& c) {
+                      return AnyOf(Run.Results.CounterWeights, [&](const TCounterWeight& c) {
                           TBuzaiInfoRec m{};
                           if (!ConditionMemberAt(Run.Building, c.OfsIndex, m) || m.FloorS != Asked + 1) return false;
                           return x ? std::fabs(m.P1.X - m.P2.X) <= cEps : std::fabs(m.P1.Y - m.P2.Y) <= cEps;
@@ -290,11 +291,11 @@ void AddMemberConditions(TConditionTable& T) {
     // Walls on beams; with diagrams only beams selected for them.
     for (const bool diagrams : {false, true}) {
         const auto test = [diagrams](const TemplateRunState& Run, int Asked) {
-            return AnyOf(Results().BeamDecs, [&](const TBeamDec& b) {
+            return AnyOf(Run.Results.BeamDecs, [&](const TBeamDec& b) {
                 const int32_t beam = b.PrimaryBeam.OfsIndex;
                 if (beam < 1 || !MemberOnFloor(Run.Building, beam, Asked)) return false;
                 if (!diagrams) return true;
-                const TList_DSantei& l = Results().SectionChecks;
+                const TList_DSantei& l = Run.Results.SectionChecks;
                 for (int32_t i = 0; i < l.Count(); ++i)
                     if (l.GetItem(i)->OfsIndex == beam && IsSelected(Run, i)) return true;
                 return false;
@@ -322,21 +323,21 @@ void AddMemberConditions(TConditionTable& T) {
 
     // Entered values instead of the members' own.
     AddFamily(T, cSevenForms, "垂木確認＿この情報を使用",
-              [](const TemplateRunState& Run, int Asked) { return EnteredRafterFace(Run.Building, Asked); });
+              [](const TemplateRunState& Run, int Asked) { return EnteredRafterFace(Run.Results, Run.Building, Asked); });
     AddFamily(T, cSixForms, "根太確認＿この情報を使用",
-              [](const TemplateRunState& Run, int Asked) { return EnteredJoistRoom(Run.Building, Asked); });
+              [](const TemplateRunState& Run, int Asked) { return EnteredJoistRoom(Run.Results, Run.Building, Asked); });
     AddFamily(T, cSixForms, "垂木確認＿この情報を使用＿応力図", [](const TemplateRunState& Run, int Asked) {
-        return DiagramSwitch(Run, true) && EnteredRafterFace(Run.Building, Asked);
+        return DiagramSwitch(Run, true) && EnteredRafterFace(Run.Results, Run.Building, Asked);
     });
     AddFamily(T, cSixForms, "根太確認＿この情報を使用＿応力図", [](const TemplateRunState& Run, int Asked) {
-        return DiagramSwitch(Run, false) && EnteredJoistRoom(Run.Building, Asked);
+        return DiagramSwitch(Run, false) && EnteredJoistRoom(Run.Results, Run.Building, Asked);
     });
     T["$垂木・根太確認＿この情報を使用$"] = [](const TemplateRunState& Run) {
-        return EnteredRafterFace(Run.Building, 0) || EnteredJoistRoom(Run.Building, 0);
+        return EnteredRafterFace(Run.Results, Run.Building, 0) || EnteredJoistRoom(Run.Results, Run.Building, 0);
     };
     T["$垂木・根太確認＿この情報を使用＿応力図$"] = [](const TemplateRunState& Run) {
         const BuildingModel& m = Run.Building;
-        return (DiagramSwitch(Run, true) && EnteredRafterFace(m, 0)) ||
-               (DiagramSwitch(Run, false) && EnteredJoistRoom(m, 0));
+        return (DiagramSwitch(Run, true) && EnteredRafterFace(Run.Results, m, 0)) ||
+               (DiagramSwitch(Run, false) && EnteredJoistRoom(Run.Results, m, 0));
     };
 }

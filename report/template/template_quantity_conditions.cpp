@@ -19,7 +19,6 @@ namespace {
 
 constexpr double cEps = 1e-4;
 
-const TKeisanMain& Results() { return KeisanMain(); }
 
 template <typename TList, typename TTest>
 bool AnyOf(const TList& List, TTest Test) {
@@ -48,12 +47,12 @@ bool TimberMember(const BuildingModel& Building, int32_t Address) {
     return m.SubType == kFrameSujikai;
 }
 
-bool AnyEnteredValues() {
-    return AnyOf(Results().Rooms, [](const TKeisanRoom& r) { return r.JoistCheck != 0; }) ||
-           AnyOf(Results().RoofFaces, [](const TKeisanRosu& f) { return f.RafterCheck != 0; });
+bool AnyEnteredValues(const TKeisanMain& Results) {
+    return AnyOf(Results.Rooms, [](const TKeisanRoom& r) { return r.JoistCheck != 0; }) ||
+           AnyOf(Results.RoofFaces, [](const TKeisanRosu& f) { return f.RafterCheck != 0; });
 }
 
-bool AnyConcrete() { return Results().KisoInfos.Count() + Results().FunbInfos.Count() > 0; }
+bool AnyConcrete(const TKeisanMain& Results) { return Results.KisoInfos.Count() + Results.FunbInfos.Count() > 0; }
 
 // An entry that is set (not -1) and either 1 or backed by hardware.
 bool EntryWithHardware(int32_t Entry, const TKeisanAuxHardware& Aux) {
@@ -64,8 +63,8 @@ bool EntryWithHardware(int32_t Entry, const TKeisanAuxHardware& Aux) {
     return false;
 }
 
-bool FloorDiaphragmJoints() {
-    const TKeisanFlplPower& p = Results().FlplPower;
+bool FloorDiaphragmJoints(const TKeisanMain& Results) {
+    const TKeisanFlplPower& p = Results.FlplPower;
     for (int s = 1; s <= TKeisanFlplPower::cStoreys; ++s) {
         const TKeisanFlplPowerData* d = p.GetStoreyData(s);
         for (const TKeisanFlplPowerXY* xy : {&d->DirY, &d->DirX})
@@ -78,7 +77,7 @@ bool FloorDiaphragmJoints() {
 }
 
 bool AnyDeadLoad(const TemplateRunState& Run) {
-    const TKeisanMain& k = Results();
+    const TKeisanMain& k = Run.Results;
     if (AnyOf(k.RoofFaces, [](const TKeisanRosu& f) { return Set(f.FinishLoadName) || Set(f.PurlinLoadName); }) ||
         AnyOf(k.EaveCeilings, [](const TKeisanNktn& n) { return Set(n.FinishLoadName); }) ||
         AnyOf(k.FloorBeamLoads, [](const TKeisanFlplBeam& b) { return Set(b.LoadName); }) ||
@@ -118,17 +117,17 @@ TShape ShapeOf(const BuildingModel& Building, const TKisoInfo& K) {
     return Eccentric(*f) ? shFootedEccentric : shFootedStrip;
 }
 
-bool AnyShape(const BuildingModel& Building, TShape Shape) {
-    return AnyOf(Results().KisoInfos, [&](const TKisoInfo& k) { return ShapeOf(Building, k) == Shape; });
+bool AnyShape(const TKeisanMain& Results, const BuildingModel& Building, TShape Shape) {
+    return AnyOf(Results.KisoInfos, [&](const TKisoInfo& k) { return ShapeOf(Building, k) == Shape; });
 }
-bool AnyShape(const BuildingModel& Building) {
-    return AnyOf(Results().KisoInfos, [&](const TKisoInfo& k) { return ShapeOf(Building, k) != shNone; });
+bool AnyShape(const TKeisanMain& Results, const BuildingModel& Building) {
+    return AnyOf(Results.KisoInfos, [&](const TKisoInfo& k) { return ShapeOf(Building, k) != shNone; });
 }
 
 // Some foundation item passing the test has section data.
 template <typename TTest>
-bool AnyFoundationWithSections(const BuildingModel& Building, TTest Test) {
-    return AnyOf(Results().KisoInfos, [&](const TKisoInfo& k) {
+bool AnyFoundationWithSections(const TKeisanMain& Results, const BuildingModel& Building, TTest Test) {
+    return AnyOf(Results.KisoInfos, [&](const TKisoInfo& k) {
         const TKiso* f = KisoOf(Building, k);
         return f && Test(*f) && k.Sections.Count() > 0;
     });
@@ -142,19 +141,19 @@ void AddQuantityConditions(TConditionTable& T) {
         T[std::string("$構造＿") + Item + "＿数量確認$"] = Test;
     };
     both("木材", [](const TemplateRunState& Run) {
-        return AnyOf(Results().SectionChecks,
+        return AnyOf(Run.Results.SectionChecks,
                      [&](const TDSantei& d) { return TimberMember(Run.Building, d.OfsIndex); }) ||
-               AnyEnteredValues();
+               AnyEnteredValues(Run.Results);
     });
-    both("壁面材", [](const TemplateRunState&) {
-        return AnyOf(Results().Walls, [](const TKeisanWall& w) { return Set(w.PanelSymbol1) || Set(w.PanelSymbol2); });
+    both("壁面材", [](const TemplateRunState& Run) {
+        return AnyOf(Run.Results.Walls, [](const TKeisanWall& w) { return Set(w.PanelSymbol1) || Set(w.PanelSymbol2); });
     });
-    both("筋かい", [](const TemplateRunState&) {
-        return AnyOf(Results().Walls, [](const TKeisanWall& w) { return Set(w.BraceMultName) || w.BraceMult > cEps; });
+    both("筋かい", [](const TemplateRunState& Run) {
+        return AnyOf(Run.Results.Walls, [](const TKeisanWall& w) { return Set(w.BraceMultName) || w.BraceMult > cEps; });
     });
-    both("火打ち構面", [](const TemplateRunState&) {
-        const TList_KeisanHiuc& braces = Results().Braces;
-        return AnyOf(Results().BraceRegions, [&](const TKeisanHiucKouM& r) {
+    both("火打ち構面", [](const TemplateRunState& Run) {
+        const TList_KeisanHiuc& braces = Run.Results.Braces;
+        return AnyOf(Run.Results.BraceRegions, [&](const TKeisanHiucKouM& r) {
             if (r.RegionSymbol.empty()) return false;
             return AnyOf(braces, [&](const TKeisanHiuc& b) { return r.BraceIds.IndexOf(b.BraceIndex) >= 0; });
         });
@@ -165,13 +164,13 @@ void AddQuantityConditions(TConditionTable& T) {
         return l.AdjstFace.Count() + l.AdjstLine.Count() + l.AdjstPos.Count() > 0;
     });
 
-    T["$構造＿鉄筋及びアンカーボルト＿数量確認$"] = [](const TemplateRunState&) {
-        return AnyConcrete() || AnyOf(Results().BaseInfos, [](const TBaseInfo& b) {
+    T["$構造＿鉄筋及びアンカーボルト＿数量確認$"] = [](const TemplateRunState& Run) {
+        return AnyConcrete(Run.Results) || AnyOf(Run.Results.BaseInfos, [](const TBaseInfo& b) {
                    return b.AnchorBolts.Count() > 0 || b.HoldDowns.Count() > 0;
                });
     };
-    T["$壁量＿柱頭柱脚接合部＿数量確認$"] = [](const TemplateRunState&) {
-        return AnyOf(Results().NValues, [](const TKeisanNValue& v) {
+    T["$壁量＿柱頭柱脚接合部＿数量確認$"] = [](const TemplateRunState& Run) {
+        return AnyOf(Run.Results.NValues, [](const TKeisanNValue& v) {
             return AnyOf(v.Storeys, [](const TKeisanNValueData& d) {
                 for (int end = 0; end <= 1; ++end) {
                     const TKeisanNValueShiku* j = d.GetShiku(end);
@@ -181,16 +180,16 @@ void AddQuantityConditions(TConditionTable& T) {
             });
         });
     };
-    T["$構造＿柱頭柱脚接合部＿数量確認$"] = [](const TemplateRunState&) {
-        return AnyOf(Results().ColmJoints, [](const TColmJoint& j) {
+    T["$構造＿柱頭柱脚接合部＿数量確認$"] = [](const TemplateRunState& Run) {
+        return AnyOf(Run.Results.ColmJoints, [](const TColmJoint& j) {
             for (const TColmJointTopBtm* e : {j.Top.get(), j.Bottom.get()})
                 if (e && (e->JointKind == 1 || e->HoldDownIds.Count() > 0)) return true;
             return false;
         });
     };
     T["$壁量＿横架材接合部＿数量確認$"] = [](const TemplateRunState& r) {
-        if (r.Building.Beams.Count() == 0) return FloorDiaphragmJoints();
-        const TKeisanMain& k = Results();
+        if (r.Building.Beams.Count() == 0) return FloorDiaphragmJoints(r.Results);
+        const TKeisanMain& k = r.Results;
         return AnyOf(k.ColmSides,
                      [](const TKeisanColmSide& c) {
                          return AnyOf(c.Storeys, [](const TKeisanColmSideData& d) {
@@ -204,8 +203,8 @@ void AddQuantityConditions(TConditionTable& T) {
                           EntryWithHardware(e.MinusEnd->JointKind, e.MinusEnd->AuxHardware);
                });
     };
-    T["$構造＿横架材端部接合部＿数量確認$"] = [](const TemplateRunState&) {
-        return AnyOf(Results().BeamJoints, [](const TBeamJoint& j) {
+    T["$構造＿横架材端部接合部＿数量確認$"] = [](const TemplateRunState& Run) {
+        return AnyOf(Run.Results.BeamJoints, [](const TBeamJoint& j) {
             for (const TBeamJointData* e : {j.EndMinus.get(), j.EndPlus.get()}) {
                 if (e->JointKind == -1) continue;
                 if (e->JointKind == 1 ? std::fabs(e->Ta) > cEps
@@ -219,15 +218,15 @@ void AddQuantityConditions(TConditionTable& T) {
     };
 
     // Foundation shapes.
-    T["$基礎形状等＿確認$"] = [](const TemplateRunState& r) { return Results().FunbInfos.Count() > 0 || AnyShape(r.Building); };
-    T["$基礎形状等＿数量確認$"] = [](const TemplateRunState& r) { return AnyShape(r.Building); };
-    T["$基礎形状等＿布基礎＿数量確認$"] = [](const TemplateRunState& r) { return AnyShape(r.Building, shFootedStrip); };
-    T["$基礎形状等＿偏心基礎＿数量確認$"] = [](const TemplateRunState& r) { return AnyShape(r.Building, shFootedEccentric); };
-    T["$基礎形状等＿基礎ばり＿数量確認$"] = [](const TemplateRunState& r) { return AnyShape(r.Building, shPlainBeam); };
-    T["$布基礎＿数量確認$"] = [](const TemplateRunState& r) { return AnyFoundationWithSections(r.Building, HasFooting); };
-    T["$偏心布基礎＿数量確認$"] = [](const TemplateRunState& r) { return AnyFoundationWithSections(r.Building, Eccentric); };
-    T["$直交偏心基礎ばり＿数量確認$"] = [](const TemplateRunState&) {
-        return AnyOf(Results().KisoInfos, [](const TKisoInfo& k) {
+    T["$基礎形状等＿確認$"] = [](const TemplateRunState& r) { return r.Results.FunbInfos.Count() > 0 || AnyShape(r.Results, r.Building); };
+    T["$基礎形状等＿数量確認$"] = [](const TemplateRunState& r) { return AnyShape(r.Results, r.Building); };
+    T["$基礎形状等＿布基礎＿数量確認$"] = [](const TemplateRunState& r) { return AnyShape(r.Results, r.Building, shFootedStrip); };
+    T["$基礎形状等＿偏心基礎＿数量確認$"] = [](const TemplateRunState& r) { return AnyShape(r.Results, r.Building, shFootedEccentric); };
+    T["$基礎形状等＿基礎ばり＿数量確認$"] = [](const TemplateRunState& r) { return AnyShape(r.Results, r.Building, shPlainBeam); };
+    T["$布基礎＿数量確認$"] = [](const TemplateRunState& r) { return AnyFoundationWithSections(r.Results, r.Building, HasFooting); };
+    T["$偏心布基礎＿数量確認$"] = [](const TemplateRunState& r) { return AnyFoundationWithSections(r.Results, r.Building, Eccentric); };
+    T["$直交偏心基礎ばり＿数量確認$"] = [](const TemplateRunState& Run) {
+        return AnyOf(Run.Results.KisoInfos, [](const TKisoInfo& k) {
             return AnyOf(k.Sections, [](const TKisoSectionData& s) { return s.CrossEccentFoundations.Count() > 0; });
         });
     };
@@ -237,7 +236,7 @@ void AddQuantityConditions(TConditionTable& T) {
     // fastening flag of their own, so none of them can confirm it.
     T["$筋かい端部の金物が横架材に緊結$"] = [](const TemplateRunState& Run) {
         if (ReportEnv(Run.Window).SujiMetalBeam) return true;
-        return !AnyOf(Results().ColmJoints, [](const TColmJoint& j) {
+        return !AnyOf(Run.Results.ColmJoints, [](const TColmJoint& j) {
             if (j.Storey < 1 || j.Storey > gBuildInfo.FloorCount) return false;
             for (const TColmJointTopBtm* e : {j.Top.get(), j.Bottom.get()})
                 if (e && e->JointKind == 1) return true;

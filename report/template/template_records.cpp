@@ -161,9 +161,9 @@ void ExpandRecordText(TemplateRunState& Run, std::string& Text, TStringList& Out
     if ((kind == 1 || kind == 2) && (Run.PageKind == 1 || Run.PageKind == 2)) {
         ReplaceCommonTagsWrapped(Run.Window, Text, Out);
     } else if (const TReportTextExpander& e = Expander(kind)) {
-        e(Run.Building, Run.Window, Text, Out, Argument, Run.PageKind);
+        e(Run.Building, Run.Results, Run.Window, Text, Out, Argument, Run.PageKind);
     } else if (kind == 2) {
-        ExpandAllowableStressTags(Run.Building, Run.Window, Text, Out, Run.PageKind, Argument);
+        ExpandAllowableStressTags(Run.Building, Run.Results, Run.Window, Text, Out, Run.PageKind, Argument);
     } else {
         ReplaceCommonTagsWrapped(Run.Window, Text, Out);
     }

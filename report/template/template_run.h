@@ -103,8 +103,8 @@ void RenderFigureRecord(TemplateRunState& Run);
 // The expanders of the record texts by report kind: the text, its output
 // lines, the expander argument and the page kind.
 using TReportTextExpander =
-    std::function<void(const BuildingModel& Building, const TReportWindowState&, std::string& Text, TStringList& Out,
-                       int32_t Argument, uint8_t PageKind)>;
+    std::function<void(const BuildingModel& Building, const TKeisanMain& Results, const TReportWindowState&,
+                       std::string& Text, TStringList& Out, int32_t Argument, uint8_t PageKind)>;
 // Kind 2 has the allowable-stress expander built in; kinds 1 and 3 replace
 // the common tags until theirs are installed. An empty function restores
 // the default.

@@ -26,7 +26,7 @@ protected:
     }
     TLines Expand(std::string Text, uint8_t Report = cWallQuantityReport) {
         TStringList out;
-        ExpandChapterQuantities(Model(), fTags.State, Text, out, Report, Report == cWallQuantityReport ? 14 : 6);
+        ExpandChapterQuantities(Model(), KeisanMain(), fTags.State, Text, out, Report, Report == cWallQuantityReport ? 14 : 6);
         fText = Text;
         TLines lines;
         for (int i = 0; i < out.Count(); ++i) lines.push_back(out[i]);

@@ -26,9 +26,9 @@ protected:
         // Through each report's own expander, tag tables first.
         TStringList out;
         if (Report == cWallQuantityReport)
-            ExpandWallQuantityTags(Model(), fTags.State, Text, out, 16, -1);
+            ExpandWallQuantityTags(Model(), KeisanMain(), fTags.State, Text, out, 16, -1);
         else
-            ExpandAllowableStressTags(Model(), fTags.State, Text, out, 12, -1);
+            ExpandAllowableStressTags(Model(), KeisanMain(), fTags.State, Text, out, 12, -1);
         TLines lines;
         for (int i = 0; i < out.Count(); ++i) lines.push_back(out[i]);
         return lines;

@@ -18,7 +18,7 @@ protected:
     }
     TLines Expand(uint8_t Report, std::string Text) {
         TStringList out;
-        ExpandChapterQuantities(Model(), fTags.State, Text, out, Report, 5);
+        ExpandChapterQuantities(Model(), KeisanMain(), fTags.State, Text, out, Report, 5);
         fText = Text;
         TLines lines;
         for (int i = 0; i < out.Count(); ++i) lines.push_back(out[i]);

@@ -24,9 +24,9 @@ protected:
     TLines Expand(std::string Text, uint8_t Report = cAllowableStressReport) {
         TStringList out;
         if (Report == cAllowableStressReport)
-            ExpandAllowableStressTags(Model(), fTags.State, Text, out, 11, -1);
+            ExpandAllowableStressTags(Model(), KeisanMain(), fTags.State, Text, out, 11, -1);
         else
-            ExpandWallQuantityTags(Model(), fTags.State, Text, out, 15, -1);
+            ExpandWallQuantityTags(Model(), KeisanMain(), fTags.State, Text, out, 15, -1);
         fText = Text;
         TLines lines;
         for (int i = 0; i < out.Count(); ++i) lines.push_back(out[i]);
@@ -180,7 +180,7 @@ TEST_F(MemberCheckChapter, ARowPastTheListPrintsEmpty) {
     for (const TChapterQuantity& q : table.Quantities) {
         SCOPED_TRACE(q.Name);
         std::string value = "x";
-        const TQuantityCall call{Model(), fTags.State, setting, q.LastNumber + 1};
+        const TQuantityCall call{Model(), KeisanMain(), fTags.State, setting, q.LastNumber + 1};
         EXPECT_NO_THROW(q.Row(call, 5, value));
         EXPECT_EQ(value, "");
         EXPECT_NO_THROW(q.Row(call, 0, value));

@@ -162,7 +162,7 @@ TEST_F(MemberCheckTables, TheChapterPrintsTheSummaryRowOfTheFilledTable) {
         "%横架材の曲げとたわみに対する検定_W，H% %＋応力図及び断面検定比図_最大L% %(曲げとたわみの検定)_H／L% "
         "%(曲げとたわみの検定)_(せん断)応力度1% %(曲げとたわみの検定)_(せん断)検定比1%";
     TStringList out;
-    ExpandChapterQuantities(Model(), state, text, out, cWallQuantityReport, 15);
+    ExpandChapterQuantities(Model(), KeisanMain(), state, text, out, cWallQuantityReport, 15);
     SetChapterQuantityTable(cAllowableStressReport, 11, nullptr);
     SetChapterQuantityTable(cWallQuantityReport, 15, nullptr);
     ASSERT_EQ(out.Count(), 1);

@@ -27,7 +27,7 @@ protected:
     }
     TLines Expand(TTagFixture& F, uint8_t Report, uint8_t Chapter, std::string Text) {
         TStringList out;
-        ExpandChapterQuantities(Model(), F.State, Text, out, Report, Chapter);
+        ExpandChapterQuantities(Model(), KeisanMain(), F.State, Text, out, Report, Chapter);
         fText = Text;
         TLines lines;
         for (int i = 0; i < out.Count(); ++i) lines.push_back(out[i]);

@@ -94,7 +94,7 @@ TEST(SummaryTables, FacingsOnePerDistinctFacingWithItsMultiplier) {
     Fill(f.State.Work, root, 178);
     std::string text = "・$概要書_名称2$倍";
     TStringList out;
-    ExpandSummaryTags(Model(), f.State, text, out, 3, -1);
+    ExpandSummaryTags(Model(), KeisanMain(), f.State, text, out, 3, -1);
     ASSERT_EQ(out.Count(), 3);
     EXPECT_EQ(out[0], "・2.50倍");
     EXPECT_EQ(out[2], "・2.94倍");

@@ -25,7 +25,7 @@ namespace {
 
 TLines Summary(TTagFixture& F, std::string Text, std::string* Rest = nullptr) {
     TStringList out;
-    ExpandSummaryTags(Model(), F.State, Text, out, 3, -1);
+    ExpandSummaryTags(Model(), KeisanMain(), F.State, Text, out, 3, -1);
     if (Rest) *Rest = Text;
     TLines lines;
     for (int i = 0; i < out.Count(); ++i) lines.push_back(out[i]);

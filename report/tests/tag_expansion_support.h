@@ -37,7 +37,7 @@ public:
     // The lines of one expansion (allowable-stress report).
     std::vector<std::string> Expand(std::string Text, uint8_t Chapter = 3, int32_t Width = -1) {
         TStringList out;
-        ExpandAllowableStressTags(Model(), State, Text, out, Chapter, Width);
+        ExpandAllowableStressTags(Model(), KeisanMain(), State, Text, out, Chapter, Width);
         LastText = Text;
         std::vector<std::string> lines;
         for (int i = 0; i < out.Count(); ++i) lines.push_back(out[i]);

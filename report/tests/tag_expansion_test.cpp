@@ -215,7 +215,7 @@ TEST(ReportTagFrame, StateWithoutSettingsUsesDefaults) {
     bare.ProjectSettings.reset();
     TStringList out;
     std::string text = "$積雪荷重_積雪単位重量$ $地盤種別$ %建物概要_モジュール_単位%";
-    ExpandAllowableStressTags(Model(), bare, text, out, 3, -1);
+    ExpandAllowableStressTags(Model(), KeisanMain(), bare, text, out, 3, -1);
     ASSERT_EQ(out.Count(), 1);
     EXPECT_EQ(out[0], "20N/㎝/m$^2$ 第１種地盤 ㎜");
 }

@@ -29,7 +29,7 @@ protected:
     }
     TLines Expand(uint8_t Chapter, std::string Text) {
         TStringList out;
-        ExpandWallQuantityTags(Model(), f.State, Text, out, Chapter, -1);
+        ExpandWallQuantityTags(Model(), KeisanMain(), f.State, Text, out, Chapter, -1);
         fText = Text;
         TLines lines;
         for (int i = 0; i < out.Count(); ++i) lines.push_back(out[i]);

@@ -57,7 +57,7 @@ protected:
         FillReportTable(F.State.Work, c);
         std::string text = Name.front() == '$' ? Name : "%" + Name + "%";
         TStringList out;
-        ExpandWallQuantityTags(Model(), F.State, text, out, Chapter, -1);
+        ExpandWallQuantityTags(Model(), KeisanMain(), F.State, text, out, Chapter, -1);
         TLines lines;
         for (int i = 0; i < out.Count(); ++i) lines.push_back(out[i]);
         return lines;

@@ -18,7 +18,7 @@ class WallQuantityTags : public ::testing::Test {
 protected:
     TLines Expand(std::string Text, uint8_t Chapter = 4) {
         TStringList out;
-        ExpandWallQuantityTags(Model(), f.State, Text, out, Chapter, -1);
+        ExpandWallQuantityTags(Model(), KeisanMain(), f.State, Text, out, Chapter, -1);
         fText = Text;
         TLines lines;
         for (int i = 0; i < out.Count(); ++i) lines.push_back(out[i]);
