@@ -19,6 +19,8 @@
 #include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
+#include "platform/string_list.h"
+#include "report/tag_expansion.h"
 #include "tests/support/scoped_global.h"
 
 namespace {
@@ -855,6 +857,36 @@ TEST_F(TConditionFixture, FoundationShapes) {
     K.FunbInfos.Add(std::make_unique<TFunbInfo>());
     EXPECT_TRUE(Eval("$基礎形状等＿確認$"));
     EXPECT_FALSE(Eval("$基礎形状等＿数量確認$"));
+}
+
+// A run over a results root other than the program's one reads that root:
+// the program's stays empty, so every condition and tag below differs.
+TEST_F(TConditionFixture, ConditionsAndTagsReadTheResultsTheyAreHanded) {
+    TKeisanMain own;
+    auto wall = std::make_unique<TKeisanWall>();
+    wall->PanelSymbol2 = "P1";
+    own.Walls.Add(std::move(wall));
+    own.RoofFaces.Add(std::make_unique<TKeisanRosu>());
+    auto check = std::make_unique<TDSantei>();
+    check->OfsIndex = Beam(2, {0, 0}, {0, 182000});
+    check->Sections.Add(std::make_unique<TDSanteiSection>());
+    own.SectionChecks.Add(std::move(check));
+    own.Build.FloorFactorIncrease = 1.5;
+
+    const TemplateRunState run(Window, Model(), own);
+    for (const char* name : {"$R階＿通り算定X$", "$壁量＿積雪荷重＿数量確認$", "$壁量＿壁面材＿数量確認$", "$2階＿梁確認$"}) {
+        EXPECT_TRUE(EvaluateTemplateCondition(name, run)) << name;
+        EXPECT_FALSE(Eval(name)) << name;
+    }
+
+    const auto expand = [this](const TKeisanMain& Results) {
+        std::string text = "$床面積割増$";
+        TStringList out;
+        ExpandAllowableStressTags(Model(), Results, Window, text, out, 3, -1);
+        return out.Count() == 1 ? out[0] : std::string("?");
+    };
+    EXPECT_EQ(expand(own), "1.5");
+    EXPECT_EQ(expand(KeisanMain()), "0.0");
 }
 
 }  // namespace
