@@ -241,10 +241,6 @@ double ColumnHeadHeight(const BuildingModel& m, const TColmRec& C) { return m.Le
 
 }  // namespace
 
-void ReadTenonSettings(Integer MemberId, Byte End, double& TenonLength, double& ShiftDistance) {
-    ReadTenonSettings(Model(), MemberId, End, TenonLength, ShiftDistance);
-}
-
 void ReadTenonSettings(const BuildingModel& building, Integer MemberId, Byte End, double& TenonLength,
                        double& ShiftDistance) {
     const std::string suffix = End == 1 ? "柱頭" : "柱脚";
@@ -261,11 +257,6 @@ void ReadTenonSettings(const BuildingModel& building, Integer MemberId, Byte End
     }
     TenonLength = kind.empty() ? 4500.0 : ReadJointLength(kind + suffix, def);
     ShiftDistance = ReadJointLength("ホゾ寄せ距離", "120");
-}
-
-bool FindColumnOrStrutAt(const TPoint2D& Point, Byte Mode, Byte Level, double Height, Integer& MemberId,
-                         TPoint2D& Centre, int& Kind) {
-    return FindColumnOrStrutAt(Model(), Point, Mode, Level, Height, MemberId, Centre, Kind);
 }
 
 bool FindColumnOrStrutAt(const BuildingModel& m, const TPoint2D& Point, Byte Mode, Byte Level, double Height,
@@ -305,10 +296,6 @@ bool FindColumnOrStrutAt(const BuildingModel& m, const TPoint2D& Point, Byte Mod
         return true;
     }
     return false;
-}
-
-bool FindSplicePoint(Integer LowerColumnId, const TPoint2D& RefPoint, TPoint2D& Point) {
-    return FindSplicePoint(Model(), LowerColumnId, RefPoint, Point);
 }
 
 bool FindSplicePoint(const BuildingModel& building, Integer LowerColumnId, const TPoint2D& RefPoint, TPoint2D& Point) {

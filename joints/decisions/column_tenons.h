@@ -22,16 +22,11 @@ void DecideColumnTenons(Integer MemberId, Byte End, Byte Level, double Height, c
 // receiving member's end within which a flat tenon is shifted.
 void ReadTenonSettings(const BuildingModel& building, Integer MemberId, Byte End, double& TenonLength,
                        double& ShiftDistance);
-void ReadTenonSettings(Integer MemberId, Byte End, double& TenonLength, double& ShiftDistance);  // in the open building
 // A column (Kind 0) or else a strut (Kind 7) whose top (Mode 0) or bottom
 // (Mode 1) is at the height at Point, or that runs past it; Kind -1 for none.
 bool FindColumnOrStrutAt(const BuildingModel& building, const TPoint2D& Point, Byte Mode, Byte Level, double Height,
                          Integer& MemberId, TPoint2D& Centre, int& Kind);
-// In the open building.
-bool FindColumnOrStrutAt(const TPoint2D& Point, Byte Mode, Byte Level, double Height, Integer& MemberId,
-                         TPoint2D& Centre, int& Kind);
 // Where a splice tenon sits on the beams that end on the lower column's
 // faces at its top: their crossing, or the foot of RefPoint on the one beam.
 // Two parallel beams have no crossing: not found.
 bool FindSplicePoint(const BuildingModel& building, Integer LowerColumnId, const TPoint2D& RefPoint, TPoint2D& Point);
-bool FindSplicePoint(Integer LowerColumnId, const TPoint2D& RefPoint, TPoint2D& Point);  // in the open building

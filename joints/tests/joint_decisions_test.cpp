@@ -220,7 +220,7 @@ TEST_F(PortalTenons, SpliceOnParallelBeamsKeepsTheColumnCentre) {
     F.AddBeamAt({107250, 89500}, {102000, 94750}, 24000);
     F.AddBeamAt({110500, 92750}, {105250, 98000}, 24000);
     TPoint2D p;
-    EXPECT_FALSE(FindSplicePoint(lower, {100000, 100000}, p));
+    EXPECT_FALSE(FindSplicePoint(Model(), lower, {100000, 100000}, p));
     TShikuWorkRec w = Decide(upper, 0);
     EXPECT_EQ(w.MemberID, lower);
     EXPECT_EQ(w.JointCode, 27);
@@ -230,7 +230,7 @@ TEST_F(PortalTenons, SpliceOnParallelBeamsKeepsTheColumnCentre) {
     F.AddBeamAt({200000, 101000}, {105250, 101000}, 24000);
     F.M->Beams.DeleteAt(F.M->Beams.Count() - 1);
     F.M->Beams.DeleteAt(F.M->Beams.Count() - 1);
-    ASSERT_TRUE(FindSplicePoint(lower, {100000, 100000}, p));
+    ASSERT_TRUE(FindSplicePoint(Model(), lower, {100000, 100000}, p));
     EXPECT_EQ(p.X, 100000);
     EXPECT_EQ(p.Y, 101000);
     TShikuWorkRec head = Decide(lower, 1);
@@ -247,14 +247,14 @@ TEST_F(PortalTenons, PostSearchKeepsTableOrderAndStoreyErrors) {
     Integer id = 0;
     TPoint2D centre;
     int kind = -1;
-    ASSERT_TRUE(FindColumnOrStrutAt({103000, 99000}, 2, 1, 10000, id, centre, kind));
+    ASSERT_TRUE(FindColumnOrStrutAt(Model(), {103000, 99000}, 2, 1, 10000, id, centre, kind));
     EXPECT_EQ(id, first);
     EXPECT_EQ(kind, 0);
-    EXPECT_FALSE(FindColumnOrStrutAt({106000, 100000}, 2, 1, 10000, id, centre, kind));  // just off its outline
+    EXPECT_FALSE(FindColumnOrStrutAt(Model(), {106000, 100000}, 2, 1, 10000, id, centre, kind));  // just off its outline
     Column({900000, 900000}, 1, 9);
-    ASSERT_TRUE(FindColumnOrStrutAt({100000, 100000}, 2, 1, 10000, id, centre, kind));  // found before it
+    ASSERT_TRUE(FindColumnOrStrutAt(Model(), {100000, 100000}, 2, 1, 10000, id, centre, kind));  // found before it
     EXPECT_EQ(id, first);
-    EXPECT_THROW(FindColumnOrStrutAt({300000, 300000}, 2, 1, 10000, id, centre, kind), ERangeError);
+    EXPECT_THROW(FindColumnOrStrutAt(Model(), {300000, 300000}, 2, 1, 10000, id, centre, kind), ERangeError);
 }
 
 class PortalCrossings : public ::testing::Test {

@@ -322,20 +322,20 @@ TEST(RoofLineJunctions, ClassesByTheLinesMeetingThere) {
         model->RoofLines.Append(l);
     };
     const TPoint2D p{0, 0};
-    EXPECT_EQ(RoofLineJunctionClass(2, p, 0), 0);
+    EXPECT_EQ(RoofLineJunctionClass(Model(), 2, p, 0), 0);
     line(3, p, {1000, 1000});
-    EXPECT_EQ(RoofLineJunctionClass(2, p, 0), 6);
+    EXPECT_EQ(RoofLineJunctionClass(Model(), 2, p, 0), 6);
     line(3, p, {-1000, 1000});
-    EXPECT_EQ(RoofLineJunctionClass(2, p, 0), 1);
+    EXPECT_EQ(RoofLineJunctionClass(Model(), 2, p, 0), 1);
     line(0, {-5000, 0}, {5000, 0});  // an eave passing through
-    EXPECT_EQ(RoofLineJunctionClass(2, p, 0), -1);
-    EXPECT_EQ(RoofLineJunctionClass(1, p, 0), 0);
+    EXPECT_EQ(RoofLineJunctionClass(Model(), 2, p, 0), -1);
+    EXPECT_EQ(RoofLineJunctionClass(Model(), 1, p, 0), 0);
     const TPoint2D q{90000, 0};
     line(6, q, {91000, 1000});
     line(0, {85000, 0}, {95000, 0});
-    EXPECT_EQ(RoofLineJunctionClass(2, q, 0), 8);
+    EXPECT_EQ(RoofLineJunctionClass(Model(), 2, q, 0), 8);
     line(1, q, {90000, 5000});
-    EXPECT_EQ(RoofLineJunctionClass(2, q, 0), 7);
+    EXPECT_EQ(RoofLineJunctionClass(Model(), 2, q, 0), 7);
 }
 
 }  // namespace

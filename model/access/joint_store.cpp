@@ -178,8 +178,6 @@ Integer FindKanaRec(const BuildingModel& building, Integer number) {
     return it == where.First.end() ? 0 : it->second;
 }
 
-Double KanaOffsetBound() { return KanaOffsetBound(M()); }
-
 Double KanaOffsetBound(const BuildingModel& building) { return KanaPositions(building.Kana).OffsetBound; }
 
 void CopyKanaRec(Integer number, TKanaRec& rec) { CopyKanaRec(M(), number, rec); }

@@ -31,7 +31,6 @@ Integer FindKanaRec(Integer number);  // in the open building
 // No joint record moves its tenon off the member's point by more than this
 // along either axis (Real145, Real153); infinite when one is not finite.
 Double KanaOffsetBound(const BuildingModel& building);
-Double KanaOffsetBound();  // in the open building
 void CopyKanaRec(const BuildingModel& building, Integer number, TKanaRec& rec);
 void CopyKanaRec(Integer number, TKanaRec& rec);  // in the open building
 void RehostKanaRec(Integer number, Integer first, Integer second);

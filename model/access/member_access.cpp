@@ -85,10 +85,6 @@ bool ModifyFlags(BuildingModel& m, Integer pos, F f) {
     return VisitElementTable(m, p.base, rec) || VisitElementList(m, p.base, item) ||
            VisitAdjustList(m, p.base, item);
 }
-template <class F>
-bool ModifyFlags(Integer pos, F f) {
-    return ModifyFlags(Model(), pos, f);
-}
 
 }  // namespace
 
@@ -534,7 +530,7 @@ void SetMemberFlagsOfIndex(Integer pos, Cardinal flags) {
         case kBaseRoofFace: case kBaseHoldDown: return;  // not served by this writer
         default: break;
     }
-    ModifyFlags(pos, [&](Cardinal) { return flags; });
+    ModifyFlags(Model(), pos, [&](Cardinal) { return flags; });
 }
 
 void SetMemberHeightOffsetsOfIndex(Integer pos, Double first, Double second) {

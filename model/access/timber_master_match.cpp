@@ -8,7 +8,6 @@
 #include "core/numeric_helpers.h"
 #include "core/timber_stock.h"
 #include "model/access/joint_store.h"
-#include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 
 namespace {
@@ -33,8 +32,6 @@ Extended SheetNumber(int sheet, Integer code) {
 
 }  // namespace
 
-bool MatchEndHardware(Byte MemberKind, Integer H, Integer J) { return MatchEndHardware(Model(), MemberKind, H, J); }
-
 bool MatchEndHardware(const BuildingModel& building, Byte MemberKind, Integer H, Integer J) {
     if (H == cAnyEndHardware) return true;
     if (J < 0 || FindKanaRec(building, J) < 1) return H == cNoJointHardware;
@@ -54,10 +51,6 @@ bool MatchEndHardware(const BuildingModel& building, Byte MemberKind, Integer H,
     const int bi = gMastBeamMetal->IndexOfCode(std::nearbyint(hardware));
     if (bi < 0) return false;
     return BeamClassAccepts(H, gMastBeamMetal->Get(bi)->GetInt(12));
-}
-
-Integer FindMastDataForMember(const TBuzaiInfoRec& Member, const std::vector<const TMastData*>& Candidates) {
-    return FindMastDataForMember(Model(), Member, Candidates);
 }
 
 Integer FindMastDataForMember(const BuildingModel& building, const TBuzaiInfoRec& Member,

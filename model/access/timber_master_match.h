@@ -20,10 +20,7 @@ constexpr Integer cNoJointHardware = 999998;
 
 // Does master hardware code H fit joint number J of a member of that kind?
 bool MatchEndHardware(const BuildingModel& building, Byte MemberKind, Integer H, Integer J);
-bool MatchEndHardware(Byte MemberKind, Integer H, Integer J);  // in the open building
 
 // Code of the first candidate that matches, -1 when none.
 Integer FindMastDataForMember(const BuildingModel& building, const TBuzaiInfoRec& Member,
                               const std::vector<const TMastData*>& Candidates);
-// In the open building.
-Integer FindMastDataForMember(const TBuzaiInfoRec& Member, const std::vector<const TMastData*>& Candidates);

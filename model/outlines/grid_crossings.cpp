@@ -290,8 +290,6 @@ Integer NearestFloorLineOfGridRec(Integer Line, Double& Difference) {
     return NearestGridRecByHeight(storey, Difference, 1, offset);
 }
 
-Integer LevelOfHeight(Double Height) { return LevelOfHeight(Model(), Height); }
-
 Integer LevelOfHeight(const BuildingModel& Building, Double Height) {
     const Integer n = gBuildInfo.FloorCount;
     for (Integer i = 1; i <= n; ++i)

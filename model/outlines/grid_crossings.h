@@ -47,7 +47,6 @@ Double GridRecZ(Integer Line);
 Double HeightAboveGridRec(Integer Line, Byte Storey, Double Offset);
 // The storey whose range holds the height (the storey count is the project's).
 Integer LevelOfHeight(const BuildingModel& Building, Double Height);
-Integer LevelOfHeight(Double Height);  // in the open building
 
 struct TNearestGridAxes {
     Integer XIndex = 0, YIndex = 0;

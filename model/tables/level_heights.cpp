@@ -34,11 +34,6 @@ Double RangeBottomAboveBase(Byte HeightMode, Double H, Double X1, Double X2) {
     return H - (HeightMode == 1 ? 0 : (X1 > X2 ? X1 : X2));
 }
 
-void LevelHeightRange(Byte Level, bool FloorLevel, Byte HeightMode, Double H, Double X1, Double X2,
-                      Double& Bottom, Double& Top) {
-    LevelHeightRange(Model(), Level, FloorLevel, HeightMode, H, X1, X2, Bottom, Top);
-}
-
 void LevelHeightRange(const BuildingModel& Building, Byte Level, bool FloorLevel, Byte HeightMode, Double H,
                       Double X1, Double X2, Double& Bottom, Double& Top) {
     Double base = Base(Building, Level, FloorLevel);

@@ -40,11 +40,9 @@ void DeriveBuildingLevels();
 // floor-level flag, levels 1..5 whose FL is not 0 count from the floor level;
 // height mode 1 means H is the bottom of the range (開口下部), any other mode
 // its top (開口上部); the range is as tall as the larger of X1 and X2.
-// ERangeError above level 6. The forms without a building read the open one.
+// ERangeError above level 6.
 void LevelHeightRange(const BuildingModel& Building, Byte Level, bool FloorLevel, Byte HeightMode, Double H,
                       Double X1, Double X2, Double& Bottom, Double& Top);
-void LevelHeightRange(Byte Level, bool FloorLevel, Byte HeightMode, Double H, Double X1, Double X2,
-                      Double& Bottom, Double& Top);
 // The stored height of an absolute top Z (the inverse of LevelHeightRange).
 void LevelRelativeHeight(Byte Level, bool FloorLevel, Byte HeightMode, Double Z, Double X1, Double X2,
                          Double& Stored);

@@ -167,11 +167,11 @@ TEST_F(GridCrossings, HeightLinesAndLevels) {
     EXPECT_DOUBLE_EQ(diff, 60000);
 
     gBuildInfo.FloorCount = 2;
-    EXPECT_EQ(LevelOfHeight(300000), 2);
-    EXPECT_EQ(LevelOfHeight(300000 - 0.00005), 2);
-    EXPECT_EQ(LevelOfHeight(299999), 1);
-    EXPECT_EQ(LevelOfHeight(-100), 1);
-    EXPECT_EQ(LevelOfHeight(900000), 3);
+    EXPECT_EQ(LevelOfHeight(Model(), 300000), 2);
+    EXPECT_EQ(LevelOfHeight(Model(), 300000 - 0.00005), 2);
+    EXPECT_EQ(LevelOfHeight(Model(), 299999), 1);
+    EXPECT_EQ(LevelOfHeight(Model(), -100), 1);
+    EXPECT_EQ(LevelOfHeight(Model(), 900000), 3);
 }
 
 TEST_F(GridCrossings, AxisTexts) {

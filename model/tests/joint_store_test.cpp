@@ -80,21 +80,21 @@ TEST(JointStore, NumbersFollowAppendsRenumberingsAndSnapshots) {
 // place, and a value that is not finite makes it infinite.
 TEST(JointStore, OffsetBoundCoversEveryJoint) {
     TScopedModel m;
-    EXPECT_EQ(KanaOffsetBound(), 0);
+    EXPECT_EQ(KanaOffsetBound(Model()), 0);
     AddKanaRec(0, 2, 0, {}, 1500, -2500, 0, -1, -1, 0, 0, 0);
-    EXPECT_GE(KanaOffsetBound(), 2500);
+    EXPECT_GE(KanaOffsetBound(Model()), 2500);
     TKanaRec r = m->Kana[1];
     r.Real145 = -40000;
     m->Kana[1] = r;
-    EXPECT_GE(KanaOffsetBound(), 40000);
+    EXPECT_GE(KanaOffsetBound(Model()), 40000);
     m->Kana[1].Real153 = 90000;
     AddKana(2);
-    EXPECT_GE(KanaOffsetBound(), 90000);
+    EXPECT_GE(KanaOffsetBound(Model()), 90000);
     m->Kana[2].Real145 = NAN;
-    EXPECT_TRUE(std::isinf(KanaOffsetBound()));
+    EXPECT_TRUE(std::isinf(KanaOffsetBound(Model())));
     EXPECT_TRUE(DeleteKanaRec(2));
-    EXPECT_GE(KanaOffsetBound(), 90000);
-    EXPECT_FALSE(std::isinf(KanaOffsetBound()));
+    EXPECT_GE(KanaOffsetBound(Model()), 90000);
+    EXPECT_FALSE(std::isinf(KanaOffsetBound(Model())));
 }
 
 // The lowest number no record carries, whatever order the records stand in

@@ -64,7 +64,7 @@ TEST_F(LevelHeights, RangesCountFromBeamTopOrFloorLevel) {
     };
     for (const auto& c : cases) {
         Double bottom = 0, top = 0;
-        LevelHeightRange(c.level, c.floorFlag, c.mode, 200000, 180000, 90000, bottom, top);
+        LevelHeightRange(Model(), c.level, c.floorFlag, c.mode, 200000, 180000, 90000, bottom, top);
         EXPECT_DOUBLE_EQ(bottom, c.bottom) << c.why;
         EXPECT_DOUBLE_EQ(top, c.top) << c.why;
         Double stored = 0;
@@ -74,9 +74,9 @@ TEST_F(LevelHeights, RangesCountFromBeamTopOrFloorLevel) {
     }
     gBuildInfo.FL[2] = 0;
     Double bottom = 0, top = 0;
-    LevelHeightRange(2, true, 0, 0, 0, 0, bottom, top);
+    LevelHeightRange(Model(), 2, true, 0, 0, 0, 0, bottom, top);
     EXPECT_DOUBLE_EQ(bottom, 330000) << "FL2 of 0 takes the beam top";
-    EXPECT_THROW(LevelHeightRange(7, false, 0, 0, 0, 0, bottom, top), ERangeError);
+    EXPECT_THROW(LevelHeightRange(Model(), 7, false, 0, 0, 0, 0, bottom, top), ERangeError);
 }
 
 namespace {

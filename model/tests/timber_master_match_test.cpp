@@ -110,7 +110,7 @@ TEST_F(TimberMasterMatch, HardwareFitsJointByMemberKind) {
         {1, 0, 1, false},        // beam hardware is unknown to the column list
     };
     for (const Case& c : cases)
-        EXPECT_EQ(MatchEndHardware(c.kind, c.h, c.joint), c.fits) << int(c.kind) << " " << c.h << " " << c.joint;
+        EXPECT_EQ(MatchEndHardware(Model(), c.kind, c.h, c.joint), c.fits) << int(c.kind) << " " << c.h << " " << c.joint;
 }
 
 TEST_F(TimberMasterMatch, FirstMatchingCandidateInOrder) {
@@ -122,16 +122,16 @@ TEST_F(TimberMasterMatch, FirstMatchingCandidateInOrder) {
     const TMastData any = Row(15, 999999, 999999);
     std::vector<const TMastData*> list{&other, &shortRow, &narrow, &plain, &swapped, &any};
 
-    EXPECT_EQ(FindMastDataForMember(Beam(-1, -1), list), 13);  // no joint records
-    EXPECT_EQ(FindMastDataForMember(Beam(1, 2), list), 14);    // class 2 at the end, class 5 at the start: swapped
-    EXPECT_EQ(FindMastDataForMember(Beam(2, 1), list), 14);    // straight order
-    EXPECT_EQ(FindMastDataForMember(Beam(1, 1), list), 15);
+    EXPECT_EQ(FindMastDataForMember(Model(), Beam(-1, -1), list), 13);  // no joint records
+    EXPECT_EQ(FindMastDataForMember(Model(), Beam(1, 2), list), 14);    // class 2 at the end, class 5 at the start: swapped
+    EXPECT_EQ(FindMastDataForMember(Model(), Beam(2, 1), list), 14);    // straight order
+    EXPECT_EQ(FindMastDataForMember(Model(), Beam(1, 1), list), 15);
     std::vector<const TMastData*> none{&other, &shortRow, &narrow};
-    EXPECT_EQ(FindMastDataForMember(Beam(1, 1), none), -1);
+    EXPECT_EQ(FindMastDataForMember(Model(), Beam(1, 1), none), -1);
 
     TBuzaiInfoRec longer = Beam(1, 1);
     longer.Length = 4000.5;  // lengths compare exactly
-    EXPECT_EQ(FindMastDataForMember(longer, list), -1);
+    EXPECT_EQ(FindMastDataForMember(Model(), longer, list), -1);
 }
 
 }  // namespace

@@ -5,10 +5,6 @@
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
 
-Integer RoofLineJunctionClass(Byte Storey, const TPoint2D& P, Integer Flag) {
-    return RoofLineJunctionClass(Model(), Storey, P, Flag);
-}
-
 Integer RoofLineJunctionClass(const BuildingModel& building, Byte Storey, const TPoint2D& P, Integer /*Flag*/) {
     const auto& lines = building.RoofLines;
     int a = 0, b = 0, c = 0;

@@ -14,4 +14,3 @@ class BuildingModel;
 // hips and valleys; 4 valleys only, no hip and no edge; -1 otherwise.
 // Flag is kept for callers; only 0 is defined.
 Integer RoofLineJunctionClass(const BuildingModel& building, Byte Storey, const TPoint2D& P, Integer Flag);
-Integer RoofLineJunctionClass(Byte Storey, const TPoint2D& P, Integer Flag);  // in the open building
