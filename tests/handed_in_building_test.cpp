@@ -6,27 +6,22 @@
 #include <string>
 
 #include "platform/files.h"
-#include "platform/streams.h"
+#include "tests/support/folder_tree.h"
 #include "tests/support/houses/grid_house_runs.h"
 
 namespace {
 
-// Every file under Folder by its path below it, with its bytes; the
-// project folder's name, which differs between two houses (the project's
-// name), is masked.
+// The folder tree with the project folder's name masked: it differs between
+// two houses, and writers cut it to their field, so every cut of it down to
+// its random tail (after the last '-') is masked.
 std::map<std::string, std::string> FilesUnder(const std::string& Folder, const std::string& Project) {
-    std::map<std::string, std::string> files;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(Folder)) {
-        if (!e.is_regular_file()) continue;
-        std::string bytes = LoadFileBytes(e.path().string());
-        // Writers cut the name to their field; its random tail starts after the last '-'.
+    std::map<std::string, std::string> files = FolderTree(Folder);
+    for (auto& [name, bytes] : files)
         for (size_t n = Project.size(); n > Project.rfind('-') + 1; --n) {
             const std::string cut = Project.substr(0, n);
             for (size_t at = bytes.find(cut); at != std::string::npos; at = bytes.find(cut, at))
                 bytes.replace(at, n, std::string(n, '#'));
         }
-        files[std::filesystem::relative(e.path(), Folder).string()] = bytes;
-    }
     return files;
 }
 
@@ -80,7 +75,7 @@ TEST(HandedInBuilding, MachiningNcAndTallyGiveTheFilesOfTheHouseOpen) {
     const TRunResults handed = MachinedResults(true);
     ASSERT_GT(open.OpenJoints, 0);
     EXPECT_EQ(handed.OpenJoints, 0);
-    ASSERT_TRUE(open.Files.contains("tally.csv"));
+    ASSERT_TRUE(open.Files.contains("/tally.csv"));
     ASSERT_GT(open.Files.size(), 2u) << "the NC output wrote its files";
     ASSERT_EQ(handed.Files.size(), open.Files.size());
     for (const auto& [name, bytes] : open.Files) {
