@@ -1,5 +1,5 @@
-// Whole-house commands on the grid house at 7 x 5, 14 x 10 and 28 x 20 bays:
-// the wall-quantity and allowable-stress calculations, the automatic joint
+// Whole-house commands on the grid house at 7 x 5, 14 x 10, 28 x 20 and
+// 56 x 40 bays (376, 1,381, 5,281 and 20,641 members): the wall-quantity and allowable-stress calculations, the automatic joint
 // re-set, the machining data of every machined member, the material tally
 // take-off and member picks beside a uniform-grid yardstick. Targets at the
 // largest size: wall quantity under 0.5 s, allowable stress under 5 s, the
@@ -9,9 +9,10 @@
 // With --results=FOLDER it writes the result files of the 14 x 10 house
 // instead (Keisan.dat of both routes, the NC files, the tally CSV, the joint
 // records and the picks), so two builds can be compared byte for byte;
-// --results-size=0, 1 or 2 picks another of the three houses.
+// --results-size=0, 1 or 2 picks another of the three smaller houses.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -38,6 +39,7 @@
 #include "model/tables/element_kinds.h"
 #include "nc/OU008/ou008_writer.h"
 #include "platform/string_list.h"
+#include "platform/ui/qt_progress_window.h"
 #include "tally/member_takeoff.h"
 #include "tally/tally_records.h"
 #include "tests/support/houses/grid_house_runs.h"
@@ -47,7 +49,7 @@ namespace {
 struct TBays {
     int X, Y;
 };
-constexpr TBays cSizes[] = {{7, 5}, {14, 10}, {28, 20}};
+constexpr TBays cSizes[] = {{7, 5}, {14, 10}, {28, 20}, {56, 40}};
 
 // The route's settings in the project folder.
 void WriteRouteSettings(const std::string& Folder, uint8_t Kind) {
@@ -63,9 +65,23 @@ void WriteRouteSettings(const std::string& Folder, uint8_t Kind) {
     w.Write(Folder);
 }
 
-// One house of a size with its project folder.
+// One house of a size with its project folder, which holds the settings
+// files the shipped sample project holds, the joint settings among them, so
+// the runs read what they read on a real project.
 struct TScaleHouse : TGridHouseProject {
-    explicit TScaleHouse(TBays B) : TGridHouseProject(B.X, B.Y) {}
+    explicit TScaleHouse(TBays B) : TGridHouseProject(B.X, B.Y), fSFile(gIniSFile) {
+        const std::filesystem::path sample = NUPERAKU_SOURCE_DIR "/data/program/Data/サンプル住宅";
+        for (const char* name : {"DataWork.ini", "FixID.ini", "仕口設定.ini", "構造計算用設定.ini", "環境.ini"})
+            std::filesystem::copy_file(sample / name, std::filesystem::path(Folder.Path()) / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+        gIniSFile = Folder.Path() + "/仕口設定.ini";
+    }
+    ~TScaleHouse() { gIniSFile = fSFile; }
+    TScaleHouse(const TScaleHouse&) = delete;
+    TScaleHouse& operator=(const TScaleHouse&) = delete;
+
+private:
+    std::string fSFile;
 };
 
 TBays SizeOf(const benchmark::State& State) { return cSizes[State.range(0)]; }
@@ -84,10 +100,19 @@ void CalcBenchmark(benchmark::State& State, uint8_t Kind) {
 }
 
 void BM_WallQuantityCalculation(benchmark::State& State) { CalcBenchmark(State, cCalcKindWall); }
-BENCHMARK(BM_WallQuantityCalculation)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(BM_WallQuantityCalculation)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 void BM_AllowableStressCalculation(benchmark::State& State) { CalcBenchmark(State, cCalcKindAllowable); }
-BENCHMARK(BM_AllowableStressCalculation)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(BM_AllowableStressCalculation)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+
+// The allowable-stress run reporting to the progress window on screen, as
+// the program runs it; beside the run above it shows what the window costs.
+void BM_AllowableStressWithProgressWindow(benchmark::State& State) {
+    SetCalcProgressFactory([] { return std::make_unique<TQtProgressWindow>(); });
+    CalcBenchmark(State, cCalcKindAllowable);
+    SetCalcProgressFactory(nullptr);
+}
+BENCHMARK(BM_AllowableStressWithProgressWindow)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 void BM_JointReset(benchmark::State& State) {
     TScaleHouse h(SizeOf(State));
@@ -95,7 +120,7 @@ void BM_JointReset(benchmark::State& State) {
     State.counters["members"] = h.House.StructuralMembers();
     State.counters["joints"] = h.House.M->Kana.Count();
 }
-BENCHMARK(BM_JointReset)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(BM_JointReset)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 // The machining data of every machined member, as the NC output builds it.
 void BM_MachiningEveryMember(benchmark::State& State) {
@@ -114,7 +139,7 @@ void BM_MachiningEveryMember(benchmark::State& State) {
     State.counters["members"] = h.House.StructuralMembers();
     State.counters["machined"] = static_cast<double>(list.Items.size());
 }
-BENCHMARK(BM_MachiningEveryMember)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(BM_MachiningEveryMember)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 void BM_TallyTakeOff(benchmark::State& State) {
     TScaleHouse h(SizeOf(State));
@@ -130,7 +155,7 @@ void BM_TallyTakeOff(benchmark::State& State) {
     State.counters["members"] = h.House.StructuralMembers();
     State.counters["lines"] = lines;
 }
-BENCHMARK(BM_TallyTakeOff)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(BM_TallyTakeOff)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 // Picks: columns, beams and joists displayed, 10,000 points over the house.
 constexpr int cPicks = 10000;
@@ -167,7 +192,7 @@ void BM_PickNearest(benchmark::State& State) {
     State.SetItemsProcessed(State.iterations() * cPicks);
     State.counters["hits"] = hits;
 }
-BENCHMARK(BM_PickNearest)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickNearest)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 // The yardstick: a uniform grid of bay-sized cells over the members' plan
 // lines (a column is a line of no length), the nearest line within the
@@ -230,7 +255,7 @@ void BM_PickGridYardstick(benchmark::State& State) {
     State.SetItemsProcessed(State.iterations() * cPicks);
     State.counters["hits"] = hits;
 }
-BENCHMARK(BM_PickGridYardstick)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickGridYardstick)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 // --- The result files of the 14 x 10 house. ---
 
@@ -274,6 +299,10 @@ void WriteMemberResults(const std::string& Out, TBays Size) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The progress window needs an application; without a display it draws offscreen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     TGridHouseProgram program;
     std::string out;
     TBays size = cSizes[1];
