@@ -70,10 +70,17 @@ void WriteRouteSettings(const std::string& Folder, uint8_t Kind) {
 // the runs read what they read on a real project.
 struct TScaleHouse : TGridHouseProject {
     explicit TScaleHouse(TBays B) : TGridHouseProject(B.X, B.Y), fSFile(gIniSFile) {
-        const std::filesystem::path sample = NUPERAKU_SOURCE_DIR "/data/program/Data/サンプル住宅";
-        for (const char* name : {"DataWork.ini", "FixID.ini", "仕口設定.ini", "構造計算用設定.ini", "環境.ini"})
-            std::filesystem::copy_file(sample / name, std::filesystem::path(Folder.Path()) / name,
-                                       std::filesystem::copy_options::overwrite_existing);
+        // The sample is the one project under Data/; its settings are its
+        // .ini files (DataWork, FixID, the joint, calculation and
+        // environment settings). File names come from the file system.
+        namespace fs = std::filesystem;
+        for (const auto& project : fs::directory_iterator(NUPERAKU_SOURCE_DIR "/data/program/Data")) {
+            if (!project.is_directory()) continue;
+            for (const auto& f : fs::directory_iterator(project.path()))
+                if (f.path().extension() == ".ini")
+                    fs::copy_file(f.path(), fs::path(Folder.Path()) / f.path().filename(),
+                                  fs::copy_options::overwrite_existing);
+        }
         gIniSFile = Folder.Path() + "/仕口設定.ini";
     }
     ~TScaleHouse() { gIniSFile = fSFile; }
