@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/files.h"
+#include "platform/ini_cache.h"
 #include "platform/ini_file.h"
 #include "platform/sysutils.h"
 
@@ -78,8 +79,11 @@ std::string TDataWorkFile::FileNameIn(std::string_view ProjectFolder) {
 void TDataWorkFile::Read(std::string_view ProjectFolder) {
     // With no project there is no file to read; every key takes its default.
     const std::string path = ProjectFolder.empty() ? std::string() : FileNameIn(ProjectFolder);
-    TMemIniFile ini(path);
-    if (path.empty()) ini.Clear();
+    // Whole-house work reads the settings at every member: the file as last
+    // parsed, read once inside a settings hold.
+    const std::shared_ptr<const TMemIniFile> held =
+        path.empty() ? std::make_shared<const TMemIniFile>(std::string()) : CachedIniFile(path);
+    const TMemIniFile& ini = *held;
 
     Kolvanta = ini.ReadString(cVersion, "Kolvanta", "");
     Product = ini.ReadString(cVersion, "Product", "");

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "platform/files.h"
+#include "platform/ini_cache.h"
 #include "platform/mbcs.h"
 #include "platform/sysutils.h"
 
@@ -223,4 +224,5 @@ void TMemIniFile::UpdateFile() const {
     TStringList lines;
     GetStrings(lines);
     lines.SaveToFile(fFileName);
+    ForgetCachedIniFile(fFileName);
 }

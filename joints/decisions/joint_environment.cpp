@@ -11,6 +11,7 @@
 #include "geometry/tolerance.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
+#include "platform/ini_cache.h"
 #include "platform/ini_file.h"
 #include "platform/streams.h"
 #include "platform/string_list.h"
@@ -32,48 +33,25 @@ const std::array<const char*, 22> JointSituationNames = {
 
 namespace {
 
-// A file is known by its bytes: a rewrite within the same second and of
-// the same size must still be seen, so time and size alone do not do.
-struct TStamp {
-    bool Exists = false;
-    std::string Bytes;
-    bool operator==(const TStamp&) const = default;
-};
-
-TStamp StampOf(const std::string& Path) {
-    TStamp s;
-    if (!FileExists(Path)) return s;
-    try {
-        s.Bytes = LoadFileBytes(Path);
-        s.Exists = true;
-    } catch (const Exception&) {
-        return {};
-    }
-    return s;
-}
-
 template <class T>
 struct TCacheEntry {
-    TStamp Stamp;
+    TSettingsFileBytes Stamp;
     std::shared_ptr<const T> Value;
     uint64_t HeldIn = 0;  // the hold it was last read in; 0 none
 };
 
 std::mutex gCacheLock;
-int gHoldDepth = 0;
-uint64_t gHold = 0;
 
 // The entry as read in the current hold, if there is one and it was.
 template <class K, class T>
 std::shared_ptr<const T> HeldValue(std::map<K, TCacheEntry<T>>& Cache, const K& Key) {
+    const uint64_t hold = CurrentSettingsHold();
+    if (hold == 0) return nullptr;
     std::lock_guard<std::mutex> lock(gCacheLock);
-    if (gHoldDepth == 0) return nullptr;
     const auto it = Cache.find(Key);
-    return it != Cache.end() && it->second.HeldIn == gHold ? it->second.Value : nullptr;
+    return it != Cache.end() && it->second.HeldIn == hold ? it->second.Value : nullptr;
 }
 
-uint64_t CurrentHold() { return gHoldDepth > 0 ? gHold : 0; }
-std::map<std::string, TCacheEntry<TMemIniFile>> gIniCache;
 std::map<std::string, TCacheEntry<TMetalMaker>> gMakerCache;
 std::map<std::pair<std::string, int>, TCacheEntry<TArikamaSet>> gArikamaCache;
 
@@ -91,38 +69,10 @@ Integer ReadJointInteger(std::string_view Key, Integer Default) {
     return CachedIniFile(gIniSFile)->ReadInteger(cSection, Key, Default);
 }
 
-TSettingsFilesHeld::TSettingsFilesHeld() {
-    std::lock_guard<std::mutex> lock(gCacheLock);
-    if (gHoldDepth++ == 0) ++gHold;
-}
-
-TSettingsFilesHeld::~TSettingsFilesHeld() {
-    std::lock_guard<std::mutex> lock(gCacheLock);
-    --gHoldDepth;
-}
-
-std::shared_ptr<const TMemIniFile> CachedIniFile(const std::string& Path) {
-    if (auto held = HeldValue(gIniCache, Path)) return held;
-    const TStamp stamp = StampOf(Path);
-    std::lock_guard<std::mutex> lock(gCacheLock);
-    auto& e = gIniCache[Path];
-    if (!e.Value || !(e.Stamp == stamp)) {
-        auto ini = std::make_shared<TMemIniFile>(std::string());
-        if (stamp.Exists) {
-            TStringList lines;
-            lines.SetText(stamp.Bytes);
-            ini->SetStrings(lines);
-        }
-        e = {stamp, ini};
-    }
-    e.HeldIn = CurrentHold();
-    return e.Value;
-}
-
 std::shared_ptr<const TMetalMaker> CachedMetalMaker() {
     const std::string path = gMetalPath + "/MetalMaker.ini";
     if (auto held = HeldValue(gMakerCache, path)) return held;
-    const TStamp stamp = StampOf(path);
+    const TSettingsFileBytes stamp = ReadSettingsFileBytes(path);
     std::lock_guard<std::mutex> lock(gCacheLock);
     auto& e = gMakerCache[path];
     if (!e.Value || !(e.Stamp == stamp)) {
@@ -130,14 +80,14 @@ std::shared_ptr<const TMetalMaker> CachedMetalMaker() {
         m->Load(path);
         e = {stamp, m};
     }
-    e.HeldIn = CurrentHold();
+    e.HeldIn = CurrentSettingsHold();
     return e.Value;
 }
 
 std::shared_ptr<const TArikamaSet> CachedArikamaSet(int N) {
     const std::string path = gIniMFile;
     if (auto held = HeldValue(gArikamaCache, std::make_pair(path, N))) return held;
-    const TStamp stamp = StampOf(path);
+    const TSettingsFileBytes stamp = ReadSettingsFileBytes(path);
     std::lock_guard<std::mutex> lock(gCacheLock);
     auto& e = gArikamaCache[{path, N}];
     if (!e.Value || !(e.Stamp == stamp)) {
@@ -146,7 +96,7 @@ std::shared_ptr<const TArikamaSet> CachedArikamaSet(int N) {
         if (stamp.Exists) s->LoadFromFile(path, 0);
         e = {stamp, s};
     }
-    e.HeldIn = CurrentHold();
+    e.HeldIn = CurrentSettingsHold();
     return e.Value;
 }
 

@@ -8,34 +8,18 @@
 #include "core/nc_dimension_sets.h"
 #include "core/owner_info.h"
 #include "geometry/vector_math.h"
+#include "platform/ini_cache.h"
 #include "platform/types.h"
-
-class TMemIniFile;
 
 // The joint rules and single values of section [仕口環境] of the project's
 // joint settings, and the other settings files the joint decisions read.
 // Files are read anew at every call and parsed again only when their bytes
 // changed, so a change made by the settings dialogs is seen at the next call;
-// inside a TSettingsFilesHeld, once.
+// inside a TSettingsFilesHeld (platform/ini_cache.h), once.
 
 extern const std::array<const char*, 61> MemberCategoryNames;
 extern const std::array<const char*, 22> JointSituationNames;
 
-// While one lives, each settings file is read once: a whole-house command
-// asks for the same files at every member end, and re-reading them each
-// time costs more than the work. Open one only around work that neither
-// writes these files nor lets the user do so (no dialog inside); a rewrite
-// is seen again at the first call after the last one ends. They nest.
-class TSettingsFilesHeld {
-public:
-    TSettingsFilesHeld();
-    ~TSettingsFilesHeld();
-    TSettingsFilesHeld(const TSettingsFilesHeld&) = delete;
-    TSettingsFilesHeld& operator=(const TSettingsFilesHeld&) = delete;
-};
-
-// The settings file as last read; an empty file for a missing one.
-std::shared_ptr<const TMemIniFile> CachedIniFile(const std::string& Path);
 // MetalMaker.ini of the selected hardware maker.
 std::shared_ptr<const TMetalMaker> CachedMetalMaker();
 // Joint-dimension set N of the machine environment file.

@@ -6,6 +6,7 @@
 #include "core/program_paths.h"
 #include "geometry/tolerance.h"
 #include "model/tables/building_model.h"
+#include "platform/ini_cache.h"
 #include "platform/ini_file.h"
 #include "platform/mbcs.h"
 #include "platform/sysutils.h"
@@ -30,7 +31,8 @@ TNamingSettings ReadSettings(const BuildingModel& m) {
     TNamingSettings s;
     const Double module = m.ModuleLength;
     {
-        TMemIniFile ini(IncludeTrailingPathDelimiter(gMastDir) + "BanzukeFile.ini");
+        const auto held = CachedIniFile(IncludeTrailingPathDelimiter(gMastDir) + "BanzukeFile.ini");
+        const TMemIniFile& ini = *held;
         const char* sec = "番付";
         if (ini.ReadInteger(sec, "判断ﾙｰﾙ", 0) == 1)
             s.Judge = DivTol(module, 8, 1e-11);
@@ -42,7 +44,8 @@ TNamingSettings ReadSettings(const BuildingModel& m) {
     }
     // No project open: the defaults (never a path from an empty folder).
     if (!gDataDir.empty()) {
-        TMemIniFile ini(IncludeTrailingPathDelimiter(gDataDir) + "DataWork.ini");
+        const auto held = CachedIniFile(IncludeTrailingPathDelimiter(gDataDir) + "DataWork.ini");
+        const TMemIniFile& ini = *held;
         const char* sec = "名称";
         s.Backward[0] = static_cast<Byte>(ini.ReadInteger(sec, "X方向割付", 0)) == 1;
         s.Backward[1] = static_cast<Byte>(ini.ReadInteger(sec, "Y方向割付", 0)) == 1;

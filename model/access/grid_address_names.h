@@ -12,7 +12,8 @@ class BuildingModel;
 
 // Grid-address names (番付): the X and Y names of a position from the grid
 // axes it lies on or between. The settings files ("BanzukeFile.ini" of the
-// master folder, "DataWork.ini" of the open project) are read at every call.
+// master folder, "DataWork.ini" of the open project) are read at every call,
+// parsed again only when changed, and read once inside a TSettingsFilesHeld.
 
 // True when both names are non-empty. Names are cut to their capacities
 // (bytes, on a character boundary).

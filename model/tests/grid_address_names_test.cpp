@@ -7,7 +7,9 @@
 #include "core/program_paths.h"
 #include "model/access/grid_address_names.h"
 #include "model/tables/building_model.h"
+#include "platform/ini_cache.h"
 #include "platform/ini_file.h"
+#include "platform/streams.h"
 #include "platform/ui/qt_text.h"
 
 namespace {
@@ -125,4 +127,24 @@ TEST_F(GridNames, FlaggedAxisSegmentAndCapacity) {
 
     gDataDir.clear();  // no project: the defaults, no file read from "/"
     EXPECT_EQ(XName(-20000, index), "");
+}
+
+// A whole-house command holds the settings files: inside the hold the names
+// come from the files as first read, except that a rewrite by the program's
+// own settings writer is seen at once; after the hold any rewrite is seen.
+TEST_F(GridNames, SettingsReadOnceInsideAHold) {
+    DataWork("X方向名称", "外");
+    Byte index = 0;
+    const std::string path = gDataDir + "/DataWork.ini";
+    {
+        const TSettingsFilesHeld held;
+        EXPECT_EQ(XName(-20000, index), "外");
+        SaveFileBytes(path, "[名称]\r\nX方向名称=遠\r\n");
+        EXPECT_EQ(XName(-20000, index), "外") << "a file rewritten by other means is not read again";
+        DataWork("X方向名称", "端");
+        EXPECT_EQ(XName(-20000, index), "端") << "the settings writer's change is seen at once";
+        SaveFileBytes(path, "[名称]\r\nX方向名称=遠\r\n");
+        EXPECT_EQ(XName(-20000, index), "端");
+    }
+    EXPECT_EQ(XName(-20000, index), "遠");
 }
