@@ -141,6 +141,9 @@ TEST(Progress, RecordsPhasesAndCancels) {
 
 #include <QProgressDialog>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/ui/qt_progress_window.h"
 
 namespace {
@@ -160,6 +163,35 @@ TEST(Progress, QtWindowTakesTheCancelClick) {
     EXPECT_TRUE(w.CancelRequested());
     EXPECT_THROW(w.CheckCancel(), EAbort);
     w.Finish();
+}
+
+// A run reports far more steps than anyone can read: the window takes them
+// at most about thirty times a second, the latest at the next turn after a
+// pause, and the last one at the end.
+TEST(Progress, QtWindowShowsStepsAtAReadableRateAndTheLastOne) {
+    TQtProgressWindow w;
+    w.BeginPhase("計算中", 5000);
+    QProgressDialog* dialog = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QProgressDialog*>(top)) dialog = d;
+    ASSERT_NE(dialog, nullptr);
+    const auto t0 = std::chrono::steady_clock::now();
+    int shown = 0, last = dialog->value();
+    for (int i = 1; i <= 2000; ++i) {
+        w.SetPosition(i);
+        w.SetCaption("計算中 " + std::to_string(i));
+        if (dialog->value() != last) ++shown, last = dialog->value();
+    }
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    // One turn at the phase's first step, then one per 33 ms at most.
+    EXPECT_LE(shown, 2 + static_cast<int>(ms / 33));
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    EXPECT_FALSE(w.CancelRequested());
+    EXPECT_EQ(dialog->value(), 2000) << "the latest step shows at the next turn";
+    EXPECT_EQ(dialog->labelText(), QStringLiteral(u"計算中 2000"));
+    w.SetPosition(2001);
+    w.Finish();
+    EXPECT_EQ(dialog->value(), 2001) << "the last step shows at the end";
 }
 
 }  // namespace

@@ -5,6 +5,14 @@
 
 #include "platform/ui/qt_text.h"
 
+namespace {
+
+// What a person can see: a run of a small house makes more than a thousand
+// steps a second, and each repaint and event pass costs more than its step.
+constexpr auto cShowInterval = std::chrono::milliseconds(33);
+
+}  // namespace
+
 TQtProgressWindow::TQtProgressWindow(QWidget* parent)
     : fDialog(std::make_unique<QProgressDialog>(QString(), QStringLiteral(u"キャンセル"), 0, 0, parent)) {
     fDialog->setWindowModality(Qt::WindowModal);
@@ -16,25 +24,43 @@ TQtProgressWindow::TQtProgressWindow(QWidget* parent)
 TQtProgressWindow::~TQtProgressWindow() = default;
 
 void TQtProgressWindow::BeginPhase(std::string_view caption, int max) {
+    fPendingCaption.reset();
+    fPendingPosition.reset();
     fDialog->setLabelText(ToQString(caption));
     fDialog->setRange(0, max > 0 ? max : 0);
     fDialog->setValue(0);
     QCoreApplication::processEvents();
+    // The phase's first step shows at once.
+    fLastShown = {};
+}
+
+bool TQtProgressWindow::ShowDue() { return std::chrono::steady_clock::now() - fLastShown >= cShowInterval; }
+
+void TQtProgressWindow::ShowPending() {
+    if (fPendingCaption) fDialog->setLabelText(ToQString(*fPendingCaption));
+    if (fPendingPosition) fDialog->setValue(*fPendingPosition);
+    fPendingCaption.reset();
+    fPendingPosition.reset();
+    QCoreApplication::processEvents();
+    fLastShown = std::chrono::steady_clock::now();
 }
 
 void TQtProgressWindow::SetPosition(int position) {
-    fDialog->setValue(position);
-    QCoreApplication::processEvents();
+    fPendingPosition = position;
+    if (ShowDue()) ShowPending();
 }
 
 void TQtProgressWindow::SetCaption(std::string_view caption) {
-    fDialog->setLabelText(ToQString(caption));
-    QCoreApplication::processEvents();
+    fPendingCaption = std::string(caption);
+    if (ShowDue()) ShowPending();
 }
 
 bool TQtProgressWindow::CancelRequested() {
-    QCoreApplication::processEvents();
+    if (ShowDue()) ShowPending();
     return fDialog->wasCanceled();
 }
 
-void TQtProgressWindow::Finish() { fDialog->hide(); }
+void TQtProgressWindow::Finish() {
+    if (fPendingCaption || fPendingPosition) ShowPending();
+    fDialog->hide();
+}

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/progress.h"
 
@@ -8,7 +11,9 @@ class QProgressDialog;
 class QWidget;
 
 // The progress window on screen: a modal progress dialog with a cancel
-// button; every report lets the window repaint and take the cancel click.
+// button. Reports let the window repaint and take the cancel click at most
+// about thirty times a second; the latest caption and position in between
+// are kept and shown at the next turn, a new phase or the end.
 class TQtProgressWindow : public TProgressWindow {
 public:
     explicit TQtProgressWindow(QWidget* parent = nullptr);
@@ -21,5 +26,11 @@ public:
     void Finish() override;
 
 private:
+    bool ShowDue();
+    void ShowPending();
+
     std::unique_ptr<QProgressDialog> fDialog;
+    std::chrono::steady_clock::time_point fLastShown{};
+    std::optional<std::string> fPendingCaption;
+    std::optional<int> fPendingPosition;
 };
