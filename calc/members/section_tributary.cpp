@@ -200,13 +200,14 @@ int ClassifyProjectingCell(const TPlanRing& Outline, const TPlanRing& Polygon, c
     return within ? result : -1;
 }
 
-// The nearest bearing segments of the cell: by the distance along the span
-// direction from the centre C to the lines R lies within (Direction 0 or
-// 1), else by the distance of R from each segment.
-void NearestExactly(const std::vector<TBearingLine>& Bearing, int Direction, const TPoint2D& C, const TPoint2D& R,
-                    std::vector<size_t>& Kept) {
+// The nearest bearing segments of the cell among lines Ids (in order): by
+// the distance along the span direction from the centre C to the lines R
+// lies within (Direction 0 or 1), else by the distance of R from each
+// segment.
+void NearestExactlyAmong(const std::vector<TBearingLine>& Bearing, const std::vector<size_t>& Ids, int Direction,
+                         const TPoint2D& C, const TPoint2D& R, std::vector<size_t>& Kept) {
     double least = 2147483647;
-    for (size_t k = 0; k < Bearing.size(); ++k) {
+    for (size_t k : Ids) {
         const TBearingLine& b = Bearing[k];
         double dist;
         if (Direction == 0 || Direction == 1) {
@@ -233,6 +234,133 @@ void NearestExactly(const std::vector<TBearingLine>& Bearing, int Direction, con
     }
 }
 
+
+// The bearing lines of one load area, indexed so that a cell asks only the
+// lines near it: a grid of square buckets over the lines' boxes for the
+// nearest lines, and buckets along the other axis for the lines along an
+// axis, whose foot range is a strip across it.
+class TBearingIndex {
+public:
+    explicit TBearingIndex(const std::vector<TBearingLine>& Bearing) : fBearing(Bearing) {
+        double size = 0;
+        for (const TBearingLine& b : Bearing) {
+            fX0 = std::min({fX0, b.SegS.X, b.SegE.X}), fX1 = std::max({fX1, b.SegS.X, b.SegE.X});
+            fY0 = std::min({fY0, b.SegS.Y, b.SegE.Y}), fY1 = std::max({fY1, b.SegS.Y, b.SegE.Y});
+            size = std::max({size, SizeOf(b.SegS), SizeOf(b.SegE)});
+        }
+        fFinite = std::isfinite(size) && std::isfinite(fX1 - fX0) && std::isfinite(fY1 - fY0);
+        if (!fFinite || Bearing.empty()) return;
+        fMargin = 1 + 1e-9 * size;
+        const int side = std::clamp(static_cast<int>(std::ceil(std::sqrt(static_cast<double>(Bearing.size())))), 1, 512);
+        fStep = std::max({(fX1 - fX0) / side, (fY1 - fY0) / side, 1.0});
+        fNx = static_cast<int>((fX1 - fX0) / fStep) + 1, fNy = static_cast<int>((fY1 - fY0) / fStep) + 1;
+        fBoxes.resize(static_cast<size_t>(fNx) * static_cast<size_t>(fNy));
+        fAlongY.resize(static_cast<size_t>(fNy)), fAlongX.resize(static_cast<size_t>(fNx));
+        for (size_t k = 0; k < Bearing.size(); ++k) {
+            const TBearingLine& b = Bearing[k];
+            const double bx0 = std::min(b.SegS.X, b.SegE.X), bx1 = std::max(b.SegS.X, b.SegE.X);
+            const double by0 = std::min(b.SegS.Y, b.SegE.Y), by1 = std::max(b.SegS.Y, b.SegE.Y);
+            for (int j = Row(by0); j <= Row(by1); ++j)
+                for (int i = Col(bx0); i <= Col(bx1); ++i) fBoxes[Bucket(i, j)].push_back(k);
+            // The feet of a line along Y fall within it for points in the
+            // strip of its Y range; likewise along X. A line of no length
+            // takes every point, a slanting one is always asked.
+            const bool point = b.SegS.X == b.SegE.X && b.SegS.Y == b.SegE.Y;
+            if (!point && b.SegS.X == b.SegE.X)
+                for (int j = Row(by0 - fMargin); j <= Row(by1 + fMargin); ++j) fAlongY[static_cast<size_t>(j)].push_back(k);
+            else if (!point && b.SegS.Y == b.SegE.Y)
+                for (int i = Col(bx0 - fMargin); i <= Col(bx1 + fMargin); ++i) fAlongX[static_cast<size_t>(i)].push_back(k);
+            else
+                fSlanting.push_back(k);
+        }
+    }
+
+    bool Usable(const TPoint2D& R) const { return fFinite && !fBearing.empty() && std::isfinite(SizeOf(R)); }
+
+    // In order, every line whose foot of R may lie within it, and others:
+    // the callers test each as they would over all lines.
+    void Across(const TPoint2D& R, std::vector<size_t>& Out) const {
+        Out = fSlanting;
+        if (R.Y >= fY0 - fMargin && R.Y <= fY1 + fMargin) {
+            const auto& v = fAlongY[static_cast<size_t>(Row(R.Y))];
+            Out.insert(Out.end(), v.begin(), v.end());
+        }
+        if (R.X >= fX0 - fMargin && R.X <= fX1 + fMargin) {
+            const auto& v = fAlongX[static_cast<size_t>(Col(R.X))];
+            Out.insert(Out.end(), v.begin(), v.end());
+        }
+        std::sort(Out.begin(), Out.end());
+    }
+
+    // The nearest lines of R as NearestExactly keeps them over all lines.
+    // The lines are asked by rings of buckets until the distances found
+    // split at a gap of twice the tolerance below the reach of the search:
+    // the lines past the gap (and those not reached) are farther than any
+    // line before it by more than the tolerance, so the first line before
+    // it starts the kept set again over anything they left, and after that
+    // they neither join nor start it again.
+    void Nearest(const TPoint2D& C, const TPoint2D& R, std::vector<size_t>& Kept) {
+        const double slack = 2 * kEps + fMargin + 1e-9 * SizeOf(R);
+        const int ci = Col(R.X), cj = Row(R.Y);
+        for (int ring = 0;; ring = ring == 0 ? 1 : 2 * ring) {
+            const bool all = ci - ring <= 0 && cj - ring <= 0 && ci + ring >= fNx - 1 && cj + ring >= fNy - 1;
+            // Every line not found has a box farther from R than this.
+            const double reach = all ? 1e300 : OutsideDistance(R, ci, cj, ring);
+            fFound.clear();
+            for (int j = std::max(cj - ring, 0); j <= std::min(cj + ring, fNy - 1); ++j)
+                for (int i = std::max(ci - ring, 0); i <= std::min(ci + ring, fNx - 1); ++i)
+                    fFound.insert(fFound.end(), fBoxes[Bucket(i, j)].begin(), fBoxes[Bucket(i, j)].end());
+            std::sort(fFound.begin(), fFound.end());
+            fFound.erase(std::unique(fFound.begin(), fFound.end()), fFound.end());
+            fDist.clear();
+            for (size_t k : fFound) {
+                const TBearingLine& b = fBearing[k];
+                fDist.push_back(std::fabs(Pt_SegDist(b.SegS.X, b.SegS.Y, b.SegE.X, b.SegE.Y, R.X, R.Y)));
+            }
+            fSorted = fDist;
+            std::sort(fSorted.begin(), fSorted.end());
+            double below = -1;
+            for (size_t n = 0; n < fSorted.size(); ++n) {
+                const double next = n + 1 < fSorted.size() ? fSorted[n + 1] : reach;
+                if (fSorted[n] + slack > reach && !all) break;
+                if (next - fSorted[n] >= 2 * kEps) {
+                    below = fSorted[n];
+                    break;
+                }
+            }
+            if (below < 0 && !all) continue;
+            fNear.clear();
+            for (size_t n = 0; n < fFound.size(); ++n)
+                if (all || fDist[n] <= below) fNear.push_back(fFound[n]);
+            NearestExactlyAmong(fBearing, fNear, -1, C, R, Kept);
+            return;
+        }
+    }
+
+private:
+    int Col(double X) const { return std::clamp(static_cast<int>(std::floor((X - fX0) / fStep)), 0, fNx - 1); }
+    int Row(double Y) const { return std::clamp(static_cast<int>(std::floor((Y - fY0) / fStep)), 0, fNy - 1); }
+    size_t Bucket(int I, int J) const { return static_cast<size_t>(J) * static_cast<size_t>(fNx) + static_cast<size_t>(I); }
+    // The least distance from R to a point outside the buckets within Ring
+    // of R's bucket (the grid's edge bounds nothing: the boxes lie inside).
+    double OutsideDistance(const TPoint2D& R, int I, int J, int Ring) const {
+        double d = 1e300;
+        if (I - Ring > 0) d = std::min(d, R.X - (fX0 + (I - Ring) * fStep));
+        if (J - Ring > 0) d = std::min(d, R.Y - (fY0 + (J - Ring) * fStep));
+        if (I + Ring < fNx - 1) d = std::min(d, fX0 + (I + Ring + 1) * fStep - R.X);
+        if (J + Ring < fNy - 1) d = std::min(d, fY0 + (J + Ring + 1) * fStep - R.Y);
+        return d - fMargin;
+    }
+
+    const std::vector<TBearingLine>& fBearing;
+    bool fFinite = false;
+    double fX0 = 1e300, fY0 = 1e300, fX1 = -1e300, fY1 = -1e300, fStep = 1, fMargin = 1;
+    int fNx = 1, fNy = 1;
+    std::vector<std::vector<size_t>> fBoxes, fAlongY, fAlongX;
+    std::vector<size_t> fSlanting;
+    std::vector<size_t> fFound, fNear;
+    std::vector<double> fDist, fSorted;
+};
 }  // namespace
 
 void ForEachGridPiece(const TPlanRing& Polygon, double CellSize,
@@ -289,23 +417,35 @@ void DistributeTributaryArea(int Direction, const TPlanRing* StoreyOutline, cons
     const bool finite = std::all_of(Bearing.begin(), Bearing.end(), [](const TBearingLine& b) {
         return std::isfinite(SizeOf(b.SegS)) && std::isfinite(SizeOf(b.SegE));
     });
+    std::vector<size_t> every(Bearing.size()), across;
+    for (size_t k = 0; k < every.size(); ++k) every[k] = k;
+    TBearingIndex index(Bearing);
     ForEachGridPiece(Polygon, CellSize, [&](const TPlanRing& piece, const TPoint2D& c, const TPoint2D& r) {
         const double a = RingArea(piece) * kToSquareMetres;
         if (a <= 0) return;
 
+        // Lines the index leaves out change nothing below; with a position
+        // it cannot place, every line is asked.
+        const bool indexed = index.Usable(r);
+        const std::vector<size_t>& asked = indexed ? across : every;
         bool byAxis = false;
         if (Direction == 0 || Direction == 1) {
+            if (indexed) index.Across(r, across);
             int within = 0;
-            for (size_t k = 0; k < Bearing.size(); ++k) {
+            for (size_t k : asked) {
                 const double t = ParamKnown(Bearing[k].SegS, Bearing[k].SegE, segLens[k], r);
                 within += t >= 0 && t <= 1;
             }
             byAxis = within >= 2;
         }
         kept.clear();
-        if (byAxis || !NearestByEstimate(Bearing, finite, r, kept)) {
+        if (byAxis) {
+            NearestExactlyAmong(Bearing, asked, Direction, c, r, kept);
+        } else if (indexed) {
+            index.Nearest(c, r, kept);
+        } else if (!NearestByEstimate(Bearing, finite, r, kept)) {
             kept.clear();
-            NearestExactly(Bearing, byAxis ? Direction : -1, c, r, kept);
+            NearestExactlyAmong(Bearing, every, -1, c, r, kept);
         }
         if (kept.empty()) return;
         const double share = a / static_cast<double>(kept.size());

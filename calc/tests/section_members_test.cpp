@@ -680,6 +680,37 @@ TEST(SectionTributary, LinesWithinTheToleranceOfTheNearestShareTheCell) {
         }
 }
 
+// A floor of many joists, each cell to the nearest joist along the span or
+// by distance: the lines are looked up near each cell, so a wide floor must
+// still give every joist its own bay. 40 joists at 910 mm over 35.49 m by
+// 2.73 m, cells of 45.5 mm (20 a bay, no centre on a midpoint): an inner
+// joist carries 0.91 × 2.73 = 2.4843 m², an end one half of it; a cell
+// outside the joists' reach (the strip beyond the last one) still finds it.
+TEST(SectionTributary, ManyJoistsEachCarryTheirOwnBay) {
+    const double s = 91000, H = 273000;
+    const int n = 40;
+    for (int direction : {0, -1}) {
+        SCOPED_TRACE(direction);
+        const TPlanRing floor{{0, 0}, {(n - 1) * s + s / 2, 0}, {(n - 1) * s + s / 2, H}, {0, H}};
+        std::vector<TBearingLine> bearing;
+        TList_LoadLineInfo lines;
+        for (int i = 0; i < n; ++i) {
+            const TPoint2D a{i * s, 0}, b{i * s, H};
+            bearing.push_back({a, b, a, b});
+            lines.Add(std::make_unique<TLoadLineInfo>());
+        }
+        DistributeTributaryArea(direction, nullptr, floor, lines, bearing, 0, 4550);
+        for (int i = 0; i < n; ++i) {
+            double sum = 0;
+            const TLoadLineInfo& l = *lines.GetItem(i);
+            for (int32_t k = 0; k < l.Spaces.Count(); ++k) sum += l.Spaces.GetItem(k)->WidthAll;
+            // The last joist takes its half bay and the half bay beyond it.
+            const double want = i == 0 ? 1.24215 : 2.4843;
+            EXPECT_NEAR(sum, want, 1e-9) << i;
+        }
+    }
+}
+
 TEST(SectionTributary, ConcavePolygonKeepsItsAreaAndAZeroWidthOneGivesNothing) {
     // An L of 2 m × 2 m less a 1 m × 1 m corner: 3 m².
     const double m = 100000;
