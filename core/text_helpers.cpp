@@ -9,6 +9,7 @@
 #include "platform/bitmap.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
+#include "platform/ini_cache.h"
 #include "platform/ini_file.h"
 #include "platform/mbcs.h"
 #include "platform/string_list.h"
@@ -160,7 +161,9 @@ void KeepFormInWorkArea(TFormBounds& Form, int32_t WorkWidth, int32_t WorkHeight
 }
 
 TKabutoChausuConditions ReadKabutoChausuConditions() {
-    TMemIniFile ini(gIniSFile);
+    // Asked at every beam end of a joint re-set: the file as last parsed.
+    const auto held = CachedIniFile(gIniSFile);
+    const TMemIniFile& ini = *held;
     auto read = [&](const char* key, const char* def) {
         return static_cast<double>(StrToInner100(ini.ReadString("仕口環境", key, def)));
     };

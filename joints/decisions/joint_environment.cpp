@@ -101,9 +101,9 @@ std::shared_ptr<const TArikamaSet> CachedArikamaSet(int N) {
 }
 
 int ReadJointReference() {
-    TDataWorkFile f;
-    f.Read(gDataDir);
-    return f.JointReference;
+    // The one key, not the whole project settings: asked at every splice.
+    if (gDataDir.empty()) return 0;
+    return static_cast<Byte>(CachedIniFile(TDataWorkFile::FileNameIn(gDataDir))->ReadInteger("建物仕様", "継手基準", 0));
 }
 
 Byte ReadJointRule(const TMetalMaker& Maker, int A, int B, int S) {
