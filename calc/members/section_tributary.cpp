@@ -2,6 +2,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -27,6 +28,8 @@ namespace {
 
 constexpr double kEps = 1e-4;
 constexpr double kToSquareMetres = 1e-10;  // (1/100 mm)² to m²
+// From this many bearing lines in a load area on, cells ask the index.
+constexpr size_t cIndexedBearingLines = 64;
 
 // A rectangle along the axes: its bounding-box cells are whole cells of it
 // (a turned rectangle is cut like any other polygon).
@@ -251,8 +254,13 @@ public:
         fFinite = std::isfinite(size) && std::isfinite(fX1 - fX0) && std::isfinite(fY1 - fY0);
         if (!fFinite || Bearing.empty()) return;
         fMargin = 1 + 1e-9 * size;
-        const int side = std::clamp(static_cast<int>(std::ceil(std::sqrt(static_cast<double>(Bearing.size())))), 1, 512);
-        fStep = std::max({(fX1 - fX0) / side, (fY1 - fY0) / side, 1.0});
+        // Buckets about the lines' spacing (the box area over their length),
+        // so that a cell's nearest lines lie in the buckets next to it.
+        double length = 0;
+        for (const TBearingLine& b : Bearing) length += PlanDistance(b.SegS, b.SegE);
+        const double extent = std::max(fX1 - fX0, fY1 - fY0);
+        const double spacing = length > 0 ? std::max(fX1 - fX0, 1.0) * std::max(fY1 - fY0, 1.0) / length : extent;
+        fStep = std::max({2 * spacing, extent / 512, 1.0});
         fNx = static_cast<int>((fX1 - fX0) / fStep) + 1, fNy = static_cast<int>((fY1 - fY0) / fStep) + 1;
         fBoxes.resize(static_cast<size_t>(fNx) * static_cast<size_t>(fNy));
         fAlongY.resize(static_cast<size_t>(fNy)), fAlongX.resize(static_cast<size_t>(fNx));
@@ -419,18 +427,20 @@ void DistributeTributaryArea(int Direction, const TPlanRing* StoreyOutline, cons
     });
     std::vector<size_t> every(Bearing.size()), across;
     for (size_t k = 0; k < every.size(); ++k) every[k] = k;
-    TBearingIndex index(Bearing);
+    // A few lines are asked faster one by one than through the index.
+    std::optional<TBearingIndex> index;
+    if (Bearing.size() >= cIndexedBearingLines) index.emplace(Bearing);
     ForEachGridPiece(Polygon, CellSize, [&](const TPlanRing& piece, const TPoint2D& c, const TPoint2D& r) {
         const double a = RingArea(piece) * kToSquareMetres;
         if (a <= 0) return;
 
         // Lines the index leaves out change nothing below; with a position
         // it cannot place, every line is asked.
-        const bool indexed = index.Usable(r);
+        const bool indexed = index && index->Usable(r);
         const std::vector<size_t>& asked = indexed ? across : every;
         bool byAxis = false;
         if (Direction == 0 || Direction == 1) {
-            if (indexed) index.Across(r, across);
+            if (indexed) index->Across(r, across);
             int within = 0;
             for (size_t k : asked) {
                 const double t = ParamKnown(Bearing[k].SegS, Bearing[k].SegE, segLens[k], r);
@@ -442,7 +452,7 @@ void DistributeTributaryArea(int Direction, const TPlanRing* StoreyOutline, cons
         if (byAxis) {
             NearestExactlyAmong(Bearing, asked, Direction, c, r, kept);
         } else if (indexed) {
-            index.Nearest(c, r, kept);
+            index->Nearest(c, r, kept);
         } else if (!NearestByEstimate(Bearing, finite, r, kept)) {
             kept.clear();
             NearestExactlyAmong(Bearing, every, -1, c, r, kept);

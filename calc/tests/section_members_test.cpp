@@ -682,13 +682,13 @@ TEST(SectionTributary, LinesWithinTheToleranceOfTheNearestShareTheCell) {
 
 // A floor of many joists, each cell to the nearest joist along the span or
 // by distance: the lines are looked up near each cell, so a wide floor must
-// still give every joist its own bay. 40 joists at 910 mm over 35.49 m by
+// still give every joist its own bay. 80 joists at 910 mm over 72.345 m by
 // 2.73 m, cells of 45.5 mm (20 a bay, no centre on a midpoint): an inner
 // joist carries 0.91 × 2.73 = 2.4843 m², an end one half of it; a cell
 // outside the joists' reach (the strip beyond the last one) still finds it.
 TEST(SectionTributary, ManyJoistsEachCarryTheirOwnBay) {
     const double s = 91000, H = 273000;
-    const int n = 40;
+    const int n = 80;
     for (int direction : {0, -1}) {
         SCOPED_TRACE(direction);
         const TPlanRing floor{{0, 0}, {(n - 1) * s + s / 2, 0}, {(n - 1) * s + s / 2, H}, {0, H}};
