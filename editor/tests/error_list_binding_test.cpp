@@ -7,6 +7,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -27,6 +30,7 @@
 #include "model/tables/object_lists.h"
 #include "platform/files.h"
 #include "platform/ui/qt_text.h"
+#include "tests/support/menu_action.h"
 #include "tests/support/scoped_global.h"
 
 namespace {
@@ -153,6 +157,35 @@ TEST_F(ErrorListBinding, MenuEntryOpensTheListAndASearchLocatesTheEnd) {
     w.SubMenu().Click(cOpErrorCheck);
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->lstJiku->topLevelItemCount(), 1);
+    form->hide();
+    for (const auto* steps : {&FullSearchSteps(), &CombinationSearchSteps()})
+        for (const auto& s : *steps) SetErrorCheck(s.Check, nullptr);
+}
+
+// エラーチェック from the menu bar: the error list has a Japanese caption
+// and opens over the plan, below the menus, inside the screen.
+TEST_F(ErrorListBinding, TheListOpensOverThePlanWithAJapaneseCaption) {
+    SearchSettings();
+    TCommandHandlerTable handlers;
+    TPF900 w(handlers);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    w.setGeometry(screen.adjusted(0, 20, 0, 0));
+    w.show();
+    QApplication::processEvents();
+    w.ErrorCheck().Lists().GetList(cJikuErrorPage).Add(Entry(3, 1, 0, {}));
+    ASSERT_TRUE(TriggerMenuAction(w, {"図面・計算", "エラーチェック"}));
+    QApplication::processEvents();
+    w.Core().DrainPosted();
+    QApplication::processEvents();
+    TEF000* form = ErrorListForm();
+    ASSERT_TRUE(form && form->isVisible());
+    EXPECT_EQ(FromQString(form->windowTitle()), "加工エラー一覧");
+    const QRect plan(w.pntBrd->mapToGlobal(QPoint(0, 0)), w.pntBrd->size());
+    const int menuBottom = w.menuBar()->mapToGlobal(QPoint(0, w.menuBar()->height())).y();
+    const QRect f = form->frameGeometry();
+    EXPECT_TRUE(screen.contains(f)) << f.x() << "," << f.y();
+    EXPECT_GE(f.top(), std::max(menuBottom, plan.top()));
+    EXPECT_LE(f.right(), plan.right());
     form->hide();
     for (const auto* steps : {&FullSearchSteps(), &CombinationSearchSteps()})
         for (const auto& s : *steps) SetErrorCheck(s.Check, nullptr);

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
 #include <QPainter>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -32,6 +34,7 @@
 #include "platform/sysutils.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/ui/qt_text.h"
+#include "tests/support/menu_action.h"
 #include "tests/support/scoped_global.h"
 #include "tests/support/screenshots.h"
 
@@ -140,6 +143,47 @@ TEST_F(KeisanResultWindowsTest, CheckCommandShowsBothWindowsOverTheMainWindow) {
     EXPECT_FALSE(checks->isVisible());
     EXPECT_EQ(KeisanWarnings().Count(), 0);
     EXPECT_EQ(checks->PageControl1->count(), 1);
+    w.Core().SetModified(false);
+    w.close();
+}
+
+// 構造計算[確認] from the menu bar: the warning list and the check list come
+// up with Japanese captions, over the plan and below the menus, inside the
+// screen.
+TEST_F(KeisanResultWindowsTest, TheResultListsOpenOverThePlanWithJapaneseCaptions) {
+    TCommandHandlerTable handlers;
+    TPF900 w(handlers);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    w.setGeometry(screen.adjusted(0, 20, 0, 0));
+    w.show();
+    QApplication::processEvents();
+    FillResults();
+    w.Core().RunTask(TEditorTask::RefreshCommandStates);
+    QApplication::processEvents();
+    ScriptedDialogs().Reset();
+    ASSERT_TRUE(TriggerMenuAction(w, {"図面・計算", "構造計算[確認]"}));
+    QApplication::processEvents();
+    w.Core().DrainPosted();
+    QApplication::processEvents();
+    TKOF04* warnings = WarningListForm();
+    TKOF05* checks = CheckListForm();
+    ASSERT_TRUE(warnings && warnings->isVisible());
+    ASSERT_TRUE(checks && checks->isVisible());
+    EXPECT_EQ(FromQString(warnings->windowTitle()), "警告一覧");
+    EXPECT_EQ(FromQString(checks->windowTitle()), "チェックリスト");
+
+    const QRect plan(w.pntBrd->mapToGlobal(QPoint(0, 0)), w.pntBrd->size());
+    const int menuBottom = w.menuBar()->mapToGlobal(QPoint(0, w.menuBar()->height())).y();
+    for (QWidget* list : {static_cast<QWidget*>(warnings), static_cast<QWidget*>(checks)}) {
+        SCOPED_TRACE(FromQString(list->windowTitle()));
+        const QRect f = list->frameGeometry();
+        EXPECT_TRUE(screen.contains(f)) << f.x() << "," << f.y();
+        EXPECT_GE(f.top(), std::max(menuBottom, plan.top()));
+        EXPECT_LE(f.right(), plan.right());
+        EXPECT_LE(f.bottom(), plan.bottom());
+    }
+    // The check list at the top, the warnings at the bottom of the plan.
+    EXPECT_LT(checks->frameGeometry().top(), warnings->frameGeometry().top());
     w.Core().SetModified(false);
     w.close();
 }
