@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QVariant>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 #include <QWindow>
 
@@ -141,7 +142,11 @@ bool FormPlaced(const QWidget* Form) { return Form->property(kPlacedProperty).to
 void ClampFormToWorkArea(QWidget* Form) {
     const TRect w = WindowWorkArea(Form);
     const QRect area(w.Left, w.Top, w.Width(), w.Height());
-    const QRect f = Form->frameGeometry();
+    QRect f = Form->frameGeometry();
+    // Before a window manager has framed it, a captioned window counts its
+    // title bar, which the frame will add above the client area.
+    if (!Form->isVisible() && f == Form->geometry() && !(Form->windowFlags() & Qt::FramelessWindowHint))
+        f.setTop(f.top() - Form->style()->pixelMetric(QStyle::PM_TitleBarHeight));
     const QRect inside = InsideArea(f, area);
     if (inside.topLeft() != f.topLeft()) Form->move(Form->pos() + (inside.topLeft() - f.topLeft()));
 }
