@@ -22,8 +22,8 @@ std::string JointName(int Code) {
 
 std::string HardwareName(const TKanaRec& Rec) {
     const TList_MetalData* master = gMastBeamMetal.get();
-    const int at = master ? master->IndexOfCode(static_cast<Integer>(Rec.Values.get(0))) : -1;
-    return at >= 0 ? master->Get(at)->Name : std::string("金物");
+    const std::string name = master ? master->GetNameOfCode(Rec.Values.get(0)) : std::string();
+    return name.empty() ? std::string("金物") : name;
 }
 
 std::vector<std::pair<std::string, int>> InOrder(const std::map<std::string, int>& Counts) {
