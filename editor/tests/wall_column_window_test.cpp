@@ -24,7 +24,6 @@
 #include "commands/install/wall_column_commands.h"
 #include "core/program_paths.h"
 #include "core/project_settings.h"
-#include "drawing/tests/plan_fixture.h"
 #include "core/ui/panel_window.h"
 #include "editor/parameter_panel.h"
 #include "editor/plan_view_state.h"
@@ -227,18 +226,21 @@ TEST_F(WallColumnWindowTest, TheWallPageStaysOnScreenFollowsTheClassAndKeepsTheB
     EnsureStoreyLevelRecords(2);
     const int32_t keptLevel = gCurLevelIndex;
     gCurLevelIndex = 3;
-    for (const TPoint2D at : {TPoint2D{0, 0}, TPoint2D{364000, 0}, TPoint2D{364000, 273000}}) {
-        TColmRec c = plan_fixture::Column(at, 1, 1, 2);
-        c.ID = m.Columns.Count() + 1;
-        c.Flags = kFlagDisplayed;
-        m.Columns.Append(c);
+    for (double x : {0.0, 364000.0}) {
+        const int32_t k = m.AxisPosX.Append();
+        m.AxisPosX[k].Coord = x;
+        m.AxisPosX[k].Flags = kFlagDisplayed;
+    }
+    for (double y : {0.0, 273000.0}) {
+        const int32_t k = m.AxisPosY.Append();
+        m.AxisPosY[k].Coord = y;
+        m.AxisPosY[k].Flags = kFlagDisplayed;
     }
     w.Core().SetContinuousChecked(false);
     TQPaintBox& box = *w.pntBrd;
     // The first wall runs along the plan's bottom edge.
     box.ZoomToWorldRect(false, -20000, -5000, 384000, 293000);
     w.Core().PlanRepainted();
-    w.Core().RunTask(TEditorTask::RefreshCommandStates);
     QApplication::processEvents();
     auto click = [&](double X, double Y) {
         const int32_t px = box.WorldToPixelX(X), py = box.WorldToPixelY(Y);
@@ -247,6 +249,20 @@ TEST_F(WallColumnWindowTest, TheWallPageStaysOnScreenFollowsTheClassAndKeepsTheB
         box.MouseUp(mbLeft, ssLeft, px, py);
         QApplication::processEvents();
     };
+    // Three columns of the corners the walls run between.
+    w.Core().StartCommand(cOpColm_Inp, 1);
+    w.Core().SetContinuousChecked(false);
+    for (const auto& c : {std::pair{0.0, 0.0}, std::pair{364000.0, 0.0}, std::pair{364000.0, 273000.0}})
+        WithPanel([&] { click(c.first, c.second); },
+                  [&](QWidget* P) {
+                      Choose(P, "cmbClmInpW", "105");
+                      Choose(P, "cmbClmInpH", "105");
+                  });
+    ASSERT_EQ(m.Columns.Count(), 3);
+    for (Integer i = 1; i <= m.Columns.Count(); ++i) m.Columns[i].Flags = m.Columns[i].Flags | kFlagDisplayed;
+    w.Core().StartCommand(cOpNone, 0);
+    w.Core().RunTask(TEditorTask::RefreshCommandStates);
+    QApplication::processEvents();
     auto placeholder = [](QWidget* P, const char* Name) {
         auto* c = P->findChild<QComboBox*>(QString::fromLatin1(Name));
         return c ? FromQString(c->placeholderText()) : std::string("(no combo)");
