@@ -7,9 +7,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QGuiApplication>
-#include <QMenuBar>
-#include <QScreen>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -168,10 +165,7 @@ TEST_F(ErrorListBinding, TheListOpensOverThePlanWithAJapaneseCaption) {
     SearchSettings();
     TCommandHandlerTable handlers;
     TPF900 w(handlers);
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    w.setGeometry(screen.adjusted(0, 20, 0, 0));
-    w.show();
-    QApplication::processEvents();
+    ShowOnWholeScreen(w);
     w.ErrorCheck().Lists().GetList(cJikuErrorPage).Add(Entry(3, 1, 0, {}));
     ASSERT_TRUE(TriggerMenuAction(w, {"図面・計算", "エラーチェック"}));
     QApplication::processEvents();
@@ -180,12 +174,7 @@ TEST_F(ErrorListBinding, TheListOpensOverThePlanWithAJapaneseCaption) {
     TEF000* form = ErrorListForm();
     ASSERT_TRUE(form && form->isVisible());
     EXPECT_EQ(FromQString(form->windowTitle()), "加工エラー一覧");
-    const QRect plan(w.pntBrd->mapToGlobal(QPoint(0, 0)), w.pntBrd->size());
-    const int menuBottom = w.menuBar()->mapToGlobal(QPoint(0, w.menuBar()->height())).y();
-    const QRect f = form->frameGeometry();
-    EXPECT_TRUE(screen.contains(f)) << f.x() << "," << f.y();
-    EXPECT_GE(f.top(), std::max(menuBottom, plan.top()));
-    EXPECT_LE(f.right(), plan.right());
+    ExpectOverThePlan(w, *w.pntBrd, *form);
     form->hide();
     for (const auto* steps : {&FullSearchSteps(), &CombinationSearchSteps()})
         for (const auto& s : *steps) SetErrorCheck(s.Check, nullptr);

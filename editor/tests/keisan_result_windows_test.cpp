@@ -8,8 +8,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
-#include <QMenuBar>
-#include <QScreen>
 #include <QPainter>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -153,10 +151,7 @@ TEST_F(KeisanResultWindowsTest, CheckCommandShowsBothWindowsOverTheMainWindow) {
 TEST_F(KeisanResultWindowsTest, TheResultListsOpenOverThePlanWithJapaneseCaptions) {
     TCommandHandlerTable handlers;
     TPF900 w(handlers);
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    w.setGeometry(screen.adjusted(0, 20, 0, 0));
-    w.show();
-    QApplication::processEvents();
+    ShowOnWholeScreen(w);
     FillResults();
     w.Core().RunTask(TEditorTask::RefreshCommandStates);
     QApplication::processEvents();
@@ -172,15 +167,9 @@ TEST_F(KeisanResultWindowsTest, TheResultListsOpenOverThePlanWithJapaneseCaption
     EXPECT_EQ(FromQString(warnings->windowTitle()), "警告一覧");
     EXPECT_EQ(FromQString(checks->windowTitle()), "チェックリスト");
 
-    const QRect plan(w.pntBrd->mapToGlobal(QPoint(0, 0)), w.pntBrd->size());
-    const int menuBottom = w.menuBar()->mapToGlobal(QPoint(0, w.menuBar()->height())).y();
     for (QWidget* list : {static_cast<QWidget*>(warnings), static_cast<QWidget*>(checks)}) {
         SCOPED_TRACE(FromQString(list->windowTitle()));
-        const QRect f = list->frameGeometry();
-        EXPECT_TRUE(screen.contains(f)) << f.x() << "," << f.y();
-        EXPECT_GE(f.top(), std::max(menuBottom, plan.top()));
-        EXPECT_LE(f.right(), plan.right());
-        EXPECT_LE(f.bottom(), plan.bottom());
+        ExpectOverThePlan(w, *w.pntBrd, *list);
     }
     // The check list at the top, the warnings at the bottom of the plan.
     EXPECT_LT(checks->frameGeometry().top(), warnings->frameGeometry().top());

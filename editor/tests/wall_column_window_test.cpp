@@ -87,6 +87,27 @@ protected:
         Action();
         QApplication::processEvents();
     }
+    // The axis box of the project, 3640 x 2730 mm.
+    static void AxisBox(BuildingModel& M) {
+        for (double x : {0.0, 364000.0}) {
+            const int32_t k = M.AxisPosX.Append();
+            M.AxisPosX[k].Coord = x;
+            M.AxisPosX[k].Flags = kFlagDisplayed;
+        }
+        for (double y : {0.0, 273000.0}) {
+            const int32_t k = M.AxisPosY.Append();
+            M.AxisPosY[k].Coord = y;
+            M.AxisPosY[k].Flags = kFlagDisplayed;
+        }
+    }
+    // A left click on the plan at a world point.
+    static void Click(TQPaintBox& Box, double X, double Y) {
+        const int32_t px = Box.WorldToPixelX(X), py = Box.WorldToPixelY(Y);
+        Box.MouseMove(0, px, py);
+        Box.MouseDown(mbLeft, ssLeft, px, py);
+        Box.MouseUp(mbLeft, ssLeft, px, py);
+        QApplication::processEvents();
+    }
     static void Type(QWidget* W, const char* Name, const char* Text) {
         if (auto* e = W->findChild<QLineEdit*>(QString::fromLatin1(Name))) {
             e->setText(ToQString(Text));
@@ -116,19 +137,9 @@ TEST_F(WallColumnWindowTest, BoxWallsAndAWindowThroughTheWindowAndPanel) {
     QApplication::processEvents();
     ASSERT_NE(w.Panel(), nullptr);
 
-    // The axis box of the project, 3640 x 2730 mm.
     BuildingModel& m = Model();
     m.LevelHeights = {0, 0, 273000, 546000, 0, 0, 0};
-    for (double x : {0.0, 364000.0}) {
-        const int32_t k = m.AxisPosX.Append();
-        m.AxisPosX[k].Coord = x;
-        m.AxisPosX[k].Flags = kFlagDisplayed;
-    }
-    for (double y : {0.0, 273000.0}) {
-        const int32_t k = m.AxisPosY.Append();
-        m.AxisPosY[k].Coord = y;
-        m.AxisPosY[k].Flags = kFlagDisplayed;
-    }
+    AxisBox(m);
     // The level records of a new project, the floor list on its last line (１階).
     EnsureStoreyLevelRecords(2);
     const int32_t keptLevel = gCurLevelIndex;
@@ -138,13 +149,7 @@ TEST_F(WallColumnWindowTest, BoxWallsAndAWindowThroughTheWindowAndPanel) {
     box.ZoomToWorldRect(false, -50000, -50000, 414000, 323000);
     w.Core().PlanRepainted();
     QApplication::processEvents();
-    auto click = [&](double X, double Y) {
-        const int32_t px = box.WorldToPixelX(X), py = box.WorldToPixelY(Y);
-        box.MouseMove(0, px, py);
-        box.MouseDown(mbLeft, ssLeft, px, py);
-        box.MouseUp(mbLeft, ssLeft, px, py);
-        QApplication::processEvents();
-    };
+    auto click = [&](double X, double Y) { Click(box, X, Y); };
     auto start = [&](TOpeType Op, uint8_t Kind) {
         w.Core().StartCommand(Op, Kind);
         w.Core().SetContinuousChecked(false);
@@ -216,39 +221,22 @@ TEST_F(WallColumnWindowTest, TheWallPageStaysOnScreenFollowsTheClassAndKeepsTheB
     InstallPlanInputCommands(handlers);
     InstallWallColumnCommands(handlers);
     TPF900 w(handlers);
+    ShowOnWholeScreen(w);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    w.setGeometry(screen.adjusted(0, 20, 0, 0));
-    w.show();
-    QApplication::processEvents();
 
     BuildingModel& m = Model();
     m.LevelHeights = {0, 0, 273000, 546000, 0, 0, 0};
     EnsureStoreyLevelRecords(2);
     const int32_t keptLevel = gCurLevelIndex;
     gCurLevelIndex = 3;
-    for (double x : {0.0, 364000.0}) {
-        const int32_t k = m.AxisPosX.Append();
-        m.AxisPosX[k].Coord = x;
-        m.AxisPosX[k].Flags = kFlagDisplayed;
-    }
-    for (double y : {0.0, 273000.0}) {
-        const int32_t k = m.AxisPosY.Append();
-        m.AxisPosY[k].Coord = y;
-        m.AxisPosY[k].Flags = kFlagDisplayed;
-    }
+    AxisBox(m);
     w.Core().SetContinuousChecked(false);
     TQPaintBox& box = *w.pntBrd;
     // The first wall runs along the plan's bottom edge.
     box.ZoomToWorldRect(false, -20000, -5000, 384000, 293000);
     w.Core().PlanRepainted();
     QApplication::processEvents();
-    auto click = [&](double X, double Y) {
-        const int32_t px = box.WorldToPixelX(X), py = box.WorldToPixelY(Y);
-        box.MouseMove(0, px, py);
-        box.MouseDown(mbLeft, ssLeft, px, py);
-        box.MouseUp(mbLeft, ssLeft, px, py);
-        QApplication::processEvents();
-    };
+    auto click = [&](double X, double Y) { Click(box, X, Y); };
     // Three columns of the corners the walls run between.
     w.Core().StartCommand(cOpColm_Inp, 1);
     w.Core().SetContinuousChecked(false);
