@@ -275,7 +275,7 @@ std::vector<THelpPath> HelpMenuPaths(const QString& Words, const TMenuNode& Menu
 
 // The shipped help describes the program a user has: every menu path it
 // names, in whatever punctuation, leads through the shipped menu to an entry
-// that is not switched off for good; and it speaks of no widget names or
+// that the window does not hide or grey for good; and it speaks of no widget names or
 // build commands.
 TEST(HelpPagesText, MenuPathsNamedInTheHelpAreOnTheMenu) {
     const std::string source = std::string(NUPERAKU_SOURCE_DIR) + "/data/program/";
@@ -283,7 +283,7 @@ TEST(HelpPagesText, MenuPathsNamedInTheHelpAreOnTheMenu) {
     ASSERT_GT(menu.Children.size(), 10u);
     std::set<std::string> off;
     for (const TCommandState& s : StartupCommandStates(TProcessEnv()))
-        if (s.Mode == 1 && !s.Value) off.insert(GetOpeTypeName(s.Op));
+        if (!s.Value) off.insert(GetOpeTypeName(s.Op));  // hidden or greyed
 
     // The reader on wordings a page may use, and on what the menu lacks.
     const struct {
@@ -313,7 +313,7 @@ TEST(HelpPagesText, MenuPathsNamedInTheHelpAreOnTheMenu) {
         for (const THelpPath& p : HelpMenuPaths(PageWords(html), menu)) {
             ++paths;
             EXPECT_TRUE(p.Found) << "not on the menu: " << p.Words.toStdString();
-            EXPECT_FALSE(off.count(p.Op)) << "switched off for good: " << p.Words.toStdString();
+            EXPECT_FALSE(off.count(p.Op)) << "hidden or greyed for good: " << p.Words.toStdString();
         }
     }
     EXPECT_GT(paths, 15);
