@@ -245,8 +245,9 @@ std::vector<THelpPath> HelpMenuPaths(const QString& Words, const TMenuNode& Menu
             continue;  // not a menu path
         }
         bool open = node != nullptr;
-        qsizetype j = k + 1;
-        for (; open && j < segs.size(); ++j) {
+        qsizetype last = k;  // the words after a chain may start the next
+        for (qsizetype j = k + 1; open && j < segs.size(); ++j) {
+            last = j;
             const QString seg = segs[j].trimmed();
             QString cap, rest;
             const TMenuNode* next = nullptr;
@@ -266,7 +267,7 @@ std::vector<THelpPath> HelpMenuPaths(const QString& Words, const TMenuNode& Menu
         path.Found = node != nullptr;
         if (node) path.Op = node->Op;
         paths.push_back(path);
-        k = std::max(k, j - 1);
+        k = std::max(k, last - 1);
     }
     return paths;
 }

@@ -24,6 +24,7 @@
 #include "core/project_settings.h"
 #include "editor/ui/keisan_result_binding.h"
 #include "editor/ui/plan_editor_window.h"
+#include "geometry/ui/paint_box_widget.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
