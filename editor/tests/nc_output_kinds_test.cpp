@@ -33,6 +33,7 @@
 #include "platform/string_list.h"
 #include "tally/stock_selection.h"
 #include "tally/tally_records.h"
+#include "tally/tally_services.h"
 #include "tests/support/folder_tree.h"
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/houses/two_storey_box_house.h"
@@ -116,6 +117,21 @@ public:
     }
 };
 
+// The kind-5 writer's stock dialog, confirmed with every stock length.
+class TAcceptStocks : public ITallyForms {
+public:
+    bool ShowStockDialogForNc() override {
+        CollectStockMasters(Model());
+        SortStockMasters();
+        std::vector<TStockTab> tabs = BuildStockTabs();
+        for (TStockTab& t : tabs)
+            for (TStockRow& r : t.Rows) r.Usable = true;
+        ConfirmStockTabs(tabs);
+        return true;
+    }
+    void ShowLauncherForNc() override {}
+};
+
 struct TKindCase {
     const char* Maker;
     uint8_t Kind;
@@ -137,12 +153,14 @@ protected:
         b.Save(gDataDir);
         RegisterNcWriters();
         nc_ou014::SetKakoSetDialog(&KakoSet);
+        SetTallyForms(&Stocks);
         Choose(cOpKako_AutoAll);
         Choose(cOpWariNameAll);
     }
     ~SilledHouse() override {
         SetOutputCommandWindows({});
         nc_ou014::SetKakoSetDialog(nullptr);
+        SetTallyForms(nullptr);
         RegisterNcWriters();
         FreeMasterLists();
     }
@@ -159,6 +177,7 @@ protected:
     }
 
     TAcceptKakoSet KakoSet;
+    TAcceptStocks Stocks;
     TCommandHarness H;
     TNoView View;
     TSubMenuClick Menu{H.Core, View};
@@ -210,6 +229,15 @@ TEST_P(NcOutputKinds, TheFilesReachTheNcFolderAndAFailedRunKeepsThem) {
     ASSERT_EQ(House.M->AnkBolts.Count(), 8);
     ASSERT_EQ(House.M->HoldDowns.Count(), 4);
     Maker(c.Maker);
+    if (c.Kind == 3) {
+        // The pattern machine reads its side and end symbols as numbers,
+        // which the factory sets: the shipped letters do not do.
+        TMemIniFile ini(gMastDir + "/NCMaker.ini");
+        int n = 0;
+        for (const char* key : {"柱脚", "柱頭", "南", "北", "東", "西", "始点", "終点", "手前", "奥", "上", "下"})
+            ini.WriteString("シンクス_記号", key, std::to_string(++n));
+        ini.UpdateFile();
+    }
     Choose(cOpNCOut);
     ASSERT_FALSE(H.Messages().empty());
     const std::string done = H.Messages().back();

@@ -287,9 +287,10 @@ TEST_F(OU005Writer, StudNotchesOfABraceThePlywoodAndARail) {
     const auto l = Lines(Bytes("ABC12345.KZD"));
     ASSERT_EQ(l.size(), 5u);
     EXPECT_EQ(l[1], "ABC12345,MO,1,0000,1,0001,QK21,,0.00,,,,,,,,,");
-    EXPECT_EQ(l[2], "ABC12345,MO,1,0000,1,0002,QE71,L,2400.00,,60.00,92.00,1158.75,1181.25,,,,");
-    EXPECT_EQ(l[3], "ABC12345,MO,1,0000,1,0003,QE81,L,0.00,,12.00,3.00,,,,,,");
-    EXPECT_EQ(l[4], "ABC12345,MO,1,0000,1,0004,QE91,R,900.00,,16.00,5.00,,,,,,");
+    // The member's records in position order, each keeping its serial.
+    EXPECT_EQ(l[2], "ABC12345,MO,1,0000,1,0003,QE81,L,0.00,,12.00,3.00,,,,,,");
+    EXPECT_EQ(l[3], "ABC12345,MO,1,0000,1,0004,QE91,R,900.00,,16.00,5.00,,,,,,");
+    EXPECT_EQ(l[4], "ABC12345,MO,1,0000,1,0002,QE71,L,2400.00,,60.00,92.00,1158.75,1181.25,,,,");
 }
 
 TEST_F(OU005Writer, BeamFaceHardwareWithItsHolePattern) {
