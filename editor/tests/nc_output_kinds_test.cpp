@@ -117,16 +117,22 @@ public:
     }
 };
 
-// The kind-5 writer's stock dialog, confirmed with every stock length.
+// The stock dialog confirmed with every stock length it offers, as a user
+// who accepts it.
+void AcceptEveryStock() {
+    CollectStockMasters(Model());
+    SortStockMasters();
+    std::vector<TStockTab> tabs = BuildStockTabs();
+    for (TStockTab& t : tabs)
+        for (TStockRow& r : t.Rows) r.Usable = true;
+    ConfirmStockTabs(tabs);
+}
+
+// The kind-5 writer's stock dialog.
 class TAcceptStocks : public ITallyForms {
 public:
     bool ShowStockDialogForNc() override {
-        CollectStockMasters(Model());
-        SortStockMasters();
-        std::vector<TStockTab> tabs = BuildStockTabs();
-        for (TStockTab& t : tabs)
-            for (TStockRow& r : t.Rows) r.Usable = true;
-        ConfirmStockTabs(tabs);
+        AcceptEveryStock();
         return true;
     }
     void ShowLauncherForNc() override {}
@@ -197,12 +203,7 @@ TEST_F(SilledHouse, TheTallyTakesOffTheSills) {
     int columns = 0;
     TOutputCommandWindows w;
     w.TallyStockDialog = [](bool& WithHardware) {
-        CollectStockMasters(Model());
-        SortStockMasters();
-        std::vector<TStockTab> tabs = BuildStockTabs();
-        for (TStockTab& t : tabs)
-            for (TStockRow& r : t.Rows) r.Usable = true;
-        ConfirmStockTabs(tabs);
+        AcceptEveryStock();
         WithHardware = true;
         return true;
     };
