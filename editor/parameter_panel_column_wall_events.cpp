@@ -59,6 +59,9 @@ void TPF301::ColumnWallControlChanged(uint8_t Index, std::string_view Name) {
             if (Name == "cmbWallInp_Code") cmbWallInp_Codelick();
             if (Name == "chkWallInp_MC1" || Name == "chkWallInp_MC2") chkWallInp_MC1Click(c.Tag);
             if (Name == "chkWallInp_BeamTei") chkWallInp_BeamTeiClick(0);
+            // The faces left to the project defaults show the defaults of
+            // the class now chosen.
+            if (Name == "rdoWallInp_S1" || Name == "rdoWallInp_S2") ShowProjectDefaultHints(37);
             break;
         case 38:
             if (starts("rdoWallInp1_Maba")) StudMethodClick(38, c.Tag);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "core/environment_settings.h"
 #include "core/master_catalogue.h"
@@ -256,7 +257,12 @@ void TPF301::LoadWallFramingDefaults(int32_t, int32_t) {
     w["chkWallInp_EdgeS"].Checked = startEnd;
     w["chkWallInp_EdgeE"].Checked = endEnd;
     w["chkWallInp_FlplCut"].Checked = floorCut;
-    row(w, "cmbWallInp_SZai", "cmbWallInp_STou", "cmbWallInp_SW", "cmbWallInp_SH", 21, brace);
+    // A brace size the project leaves open keeps the designer's last choice
+    // from wall to wall; line 0 only when nothing was chosen yet.
+    SelectMaterialPair(21, brace.Material, w["cmbWallInp_SZai"].Combo, true, w["cmbWallInp_STou"].Combo);
+    for (const auto& [name, sheet, code] : {std::tuple{"cmbWallInp_SW", 1, brace.Width},
+                                            std::tuple{"cmbWallInp_SH", 2, brace.Height}})
+        if (code >= 0 || w[name].Combo.ItemIndex < 0) PanelSelectCode(w[name].Combo, true, sheet, code);
 
     TPanelPage& pw = fPages[38];
     if (baseKnown) pw.CheckRadio("rdoWallInp1_Maba" + IntToStr(base));

@@ -37,6 +37,7 @@
 #include "editor/joint_code_name_service.h"
 #include "editor/save_numbering.h"
 #include "geometry/key_guard.h"
+#include "joints/placement_report.h"
 #include "model/edits/marked_deletion.h"
 #include "model/edits/object_list_deletion.h"
 #include "model/edits/wall_contents.h"
@@ -1087,11 +1088,16 @@ void TSubMenuClick::OfferColumnHardware() {
     if (MessageDlg(question, mtConfirmation, {mbYes, mbNo}) != mrYes) return;
     try {
         const TPoint at = fCore.MouseScreenPoint();
-        rules->ResetJointsCommand(false, 0, TPoint2D{double(at.X), double(at.Y)}, nullptr, 1);
+        if (!rules->ResetJointsCommand(false, 0, TPoint2D{double(at.X), double(at.Y)}, nullptr, 1)) return;
         ModelChangedTail();
     } catch (const EServiceNotAvailable& E) {
         MessageDlg(E.Message(), mtInformation, {mbOK});
+        return;
     }
+    // The column checks were run again with the new hardware.
+    if (WarningListWindow()) RefreshWarningList(IsWarningListShowing(), KeisanMain().Calculated != 0);
+    const std::vector<std::string> failing = FailingColumnJointLines(Model(), KeisanWarnings(), gKeisanKind);
+    MessageDlg(PlacementReportText(TallyPlacedJoints(Model()), &failing), mtInformation, {mbOK});
 }
 
 bool TSubMenuClick::RunImmediate(TOpeType Op) {
@@ -1112,13 +1118,20 @@ bool TSubMenuClick::RunImmediate(TOpeType Op) {
         case cOpKako_AutoAll: {
             fCore.SetOperation(cOpKako_AutoAll, 107);
             fCore.OperationStart(true);
+            bool placed = false;
             try {
                 const TPoint at = fCore.MouseScreenPoint();
-                ModelJointRules().ResetJointsCommand(Op == cOpKako_AutoN, 0, TPoint2D{double(at.X), double(at.Y)},
-                                                     nullptr, 0);
-                ModelChangedTail();
+                placed = ModelJointRules().ResetJointsCommand(Op == cOpKako_AutoN, 0,
+                                                              TPoint2D{double(at.X), double(at.Y)}, nullptr, 0);
+                if (placed) ModelChangedTail();
             } catch (const EServiceNotAvailable& E) {
                 MessageDlg(E.Message(), mtInformation, {mbOK});
+            }
+            if (placed) {
+                // Calculated joint results were run again; an open list shows them.
+                if (WarningListWindow() && IsWarningListShowing())
+                    RefreshWarningList(true, KeisanMain().Calculated != 0);
+                MessageDlg(PlacementReportText(TallyPlacedJoints(Model()), nullptr), mtInformation, {mbOK});
             }
             fCore.OperationEnd();
             ToNone();

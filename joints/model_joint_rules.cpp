@@ -32,9 +32,9 @@ bool TModelJointRules::PerimeterSideTest(const TPoint2D& point, Byte side, Doubl
     return ::PerimeterSideTest(point, side, height, distance);
 }
 
-void TModelJointRules::ResetJointsCommand(bool KeepExisting, Integer Floor, const TPoint2D& Cursor,
+bool TModelJointRules::ResetJointsCommand(bool KeepExisting, Integer Floor, const TPoint2D& Cursor,
                                           TStringList* Errors, Integer ColumnsOnly) {
-    ::ResetJointsCommand(KeepExisting, static_cast<Byte>(Floor), Cursor, ColumnsOnly != 0, Errors, KeisanMain());
+    return ::ResetJointsCommand(KeepExisting, static_cast<Byte>(Floor), Cursor, ColumnsOnly != 0, Errors, KeisanMain());
 }
 
 TModelJointRulesScope::TModelJointRulesScope(IModelJointRules& Rules) {

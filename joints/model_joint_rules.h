@@ -18,7 +18,7 @@ public:
     void SetColumnSideCodes(Byte base) override;
     bool PerimeterSideTest(const TPoint2D& point, Byte side, Double height, Double distance) override;
     // The automatic joint re-set on the program's calculation results.
-    void ResetJointsCommand(bool KeepExisting, Integer Floor, const TPoint2D& Cursor, TStringList* Errors,
+    bool ResetJointsCommand(bool KeepExisting, Integer Floor, const TPoint2D& Cursor, TStringList* Errors,
                             Integer ColumnsOnly) override;
 };
 

@@ -2,6 +2,7 @@
 
 #include "calc/entries/keisan_joint_recalc.h"
 #include "calc/results/keisan_main.h"
+#include "calc/results/keisan_warnings.h"
 #include "core/keisan_labels.h"
 #include "core/owner_info.h"
 #include "core/program_paths.h"
@@ -155,7 +156,7 @@ void RestoreKeptEnds(const TStringList& Kept) {
     }
 }
 
-void ResetJointsCommand(bool KeepExisting, Byte Floor, const TPoint2D& DialogPos, bool ColumnsOnly,
+bool ResetJointsCommand(bool KeepExisting, Byte Floor, const TPoint2D& DialogPos, bool ColumnsOnly,
                         TStringList* ErrorLines, TKeisanMain& Results) {
     TStringList kept;
     bool hasJoints = ScanExistingJoints(Floor);
@@ -249,14 +250,17 @@ void ResetJointsCommand(bool KeepExisting, Byte Floor, const TPoint2D& DialogPos
     }
     // Stale or missing results are left alone: recomputing them would
     // present old figures as current.
-    if (Results.Calculated == 0 || Results.NeedsRecalc != 0) return;
+    if (Results.Calculated == 0 || Results.NeedsRecalc != 0) return !cancelled;
     // The joints are placed by now: a recomputation that cannot run is
     // told, and the placement stays for the caller's undo step.
+    // The warnings of the column checks follow, so the list shows what is
+    // still NG.
     try {
-        if (kind == 1) RecalcColumnJoints(md, Results, nullptr);
+        if (kind == 1) RecalcColumnJoints(md, Results, &KeisanWarnings());
         else if (kind == 2 || kind == 3)
-            RecalcNValueJoints(md, Results, nullptr);
+            RecalcNValueJoints(md, Results, &KeisanWarnings());
     } catch (const EServiceNotAvailable& E) {
         ShowJointNotice("仕口再設定", E.Message());
     }
+    return !cancelled;
 }

@@ -12,8 +12,9 @@ class TKeisanMain;
 // joints would be replaced or an option applies, clears what is placed
 // again, runs the placement and its checks, gives temporarily kept ends
 // back their state and has the joint results recomputed when there are
-// results. Floor 0: all floors. ErrorLines may be null.
-void ResetJointsCommand(bool KeepExisting, Byte Floor, const TPoint2D& DialogPos, bool ColumnsOnly,
+// results, with their warnings. Floor 0: all floors. ErrorLines may be
+// null. False when the user cancelled.
+bool ResetJointsCommand(bool KeepExisting, Byte Floor, const TPoint2D& DialogPos, bool ColumnsOnly,
                         TStringList* ErrorLines, TKeisanMain& Results);
 
 // An end with a joint that the user did not lock, locked for this run only:

@@ -63,6 +63,18 @@ private:
     std::string fFolder;
 };
 
+// Kinds 1, 2 and 8 name machine codes only through the processing list.
+bool UsesProcessingList(uint8_t Kind) { return Kind == 1 || Kind == 2 || Kind == 8; }
+
+// True when the folder or one below it holds a file.
+bool HoldsAFile(const std::string& Folder) {
+    for (const TSearchRec& r : ListFolder(Folder, "*", faAnyFile)) {
+        const std::string path = IncludeTrailingPathDelimiter(Folder) + r.Name;
+        if (FileExists(path) || (DirectoryExists(path) && HoldsAFile(path))) return true;
+    }
+    return false;
+}
+
 std::string MemberName(const BuildingModel& Building, Integer OfsIndex, const TKakoData& Kako) {
     if (!Kako.Name.empty()) return Kako.Name;
     std::string name;
@@ -136,16 +148,27 @@ TBuildingNcResult WriteBuildingNcOutput(const BuildingModel& Building, TNCSet& S
     std::string path = stagingFolder;
     WriteNcFilesByKind(run, kind, Set, path, 0);
     Progress.SetCaption("NCデータ保存中");
-    // Some writers answer the file they wrote, some a folder of their own.
-    std::string source = ExcludeTrailingPathDelimiter(stagingFolder);
+    // Some writers answer the file they wrote, some a folder of their own:
+    // either joins the staging folder, so the swap below carries every file.
     if (path.rfind(stagingFolder, 0) != 0) {
-        if (DirectoryExists(path)) source = ExcludeTrailingPathDelimiter(path);
-        else if (FileExists(path) && !CopyFile(path, stagingFolder + ExtractFileName(path), false))
+        if (DirectoryExists(path)) {
+            if (!CopyFolderTree(path, stagingFolder))
+                throw EInOutError("NCデータ「" + path + "」を出力先にコピーできません。");
+        } else if (FileExists(path) && !CopyFile(path, stagingFolder + ExtractFileName(path), false)) {
             throw EInOutError("NCデータ「" + path + "」を出力先にコピーできません。");
+        }
     }
+    if (!HoldsAFile(stagingFolder))
+        throw EInOutError(cNoFileWrittenMessage);
+    const std::string source = ExcludeTrailingPathDelimiter(stagingFolder);
     if (!ReplaceTreeByVerifiedCopy(source, target, TOldCopy::Delete))
         throw EInOutError("NCデータをフォルダ「" + target + "」に保存できませんでした。前回のNCデータはそのままです。");
     result.Folder = IncludeTrailingPathDelimiter(target);
+    // The code-record makers translate every machining step through the
+    // maker's processing list: without it the files hold member lines only.
+    if (UsesProcessingList(kind) && !Set.MakerName.empty() &&
+        (!Set.MachineIni || Set.MachineIni->KakoList.Count() == 0))
+        result.MissingLists.push_back(Set.MakerName + "_加工");
     return result;
 }
 
@@ -158,5 +181,7 @@ std::string BuildingNcResultText(const TBuildingNcResult& Result) {
     if (!Result.LeftOut.empty()) {
         text += "\n\n次の部材は加工データに入りきらなかった項目があります。" + NoteLines(Result.LeftOut);
     }
+    for (const std::string& list : Result.MissingLists)
+        text += "\n\n" + list + " が設定されていないため、加工データは出力されていません。";
     return text;
 }

@@ -20,6 +20,9 @@ class TKakoData;
 // with its reason and the others go on; any other failure ends the run with
 // the target as it was.
 
+// A run whose writer left no file fails with this.
+constexpr const char* cNoFileWrittenMessage = "NCデータのファイルが1つも作成されませんでした。";
+
 // The project's folder for the NC files.
 constexpr const char* cNcOutputFolderName = "NC";
 
@@ -34,6 +37,9 @@ struct TBuildingNcResult {
     std::vector<TNcMemberNote> Failed;    // no machining record
     std::vector<TNcMemberNote> LeftOut;   // written, but a full table left items out
     std::string Folder;                   // where the files are now
+    // Settings lists the maker's writer needs and the master lacks, so the
+    // files hold no machining ("<maker>_加工").
+    std::vector<std::string> MissingLists;
 };
 
 // Building: the model whose members are output. Target: the output folder (created or replaced). Raises EAbort when the
@@ -46,6 +52,6 @@ TBuildingNcResult WriteBuildingNcOutput(const BuildingModel& Building, TNCSet& S
                                         const std::string& Target, TProgressWindow& Progress,
                                         const TKakoBuilder& Build = nullptr);
 
-// The end message of a run: the count, the folder, and every member left
-// out or cut short, one line each.
+// The end message of a run: the count, the folder, every member left out
+// or cut short, and every missing settings list, one line each.
 std::string BuildingNcResultText(const TBuildingNcResult& Result);

@@ -116,10 +116,11 @@ void FloorPanelSize(const BuildingModel& model, Integer ofsId, TPreData& r) {
     TPoint2D lo = shape.Outline.get(0), hi = lo;
     for (int k = 1; k < n; ++k) {
         TPoint2D p = shape.Outline.get(static_cast<size_t>(k));
-        lo.X = std::min(lo.X, p.X);
-        lo.Y = std::min(lo.Y, p.Y);
-        hi.X = std::max(hi.X, p.X);
-        hi.Y = std::max(hi.Y, p.Y);
+        // Braced lists copy the packed fields rather than bind them.
+        lo.X = std::min({lo.X, p.X});
+        lo.Y = std::min({lo.Y, p.Y});
+        hi.X = std::max({hi.X, p.X});
+        hi.Y = std::max({hi.Y, p.Y});
     }
     r.Width = (hi.X - lo.X) / 100;
     r.Height = (hi.Y - lo.Y) / 100;
@@ -310,8 +311,15 @@ void MakeMemberTally(const BuildingModel& Building, int ReportKind, bool WithHar
             // The grid address reads from the project's numbering corner:
             // x descending from a right corner, y from an upper one.
             TPoint2D a = info.P1, b = info.P2;
-            if ((b.X < a.X) != xDown) std::swap(a.X, b.X);
-            if ((b.Y < a.Y) != yDown) std::swap(a.Y, b.Y);
+            // Packed fields: swapped by value.
+            if ((b.X < a.X) != xDown) {
+                const double x = a.X;
+                a.X = b.X, b.X = x;
+            }
+            if ((b.Y < a.Y) != yDown) {
+                const double y = a.Y;
+                a.Y = b.Y, b.Y = y;
+            }
             std::string grid;
             GridAddressOfSegment(model, a, b, "～", grid, 255);
             r.GridText = grid;

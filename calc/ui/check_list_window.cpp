@@ -43,7 +43,7 @@ QTreeWidgetItem* MakeItem(const TCheckNode& Node) {
 
 TKOF05::TKOF05(QWidget* Owner) : QWidget(Owner, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("KOF05"));
-    setWindowTitle(QStringLiteral("KOF05"));
+    setWindowTitle(QStringLiteral("チェックリスト"));
     resize(508, 385);
     QFont f = font();
     f.setFamily(QStringLiteral("IPAPGothic"));
@@ -128,6 +128,7 @@ TKOF05::TKOF05(QWidget* Owner) : QWidget(Owner, Qt::Tool | Qt::FramelessWindowHi
         w->installEventFilter(this);
 
     LoadLayout();
+    PlaceBesidePlanOnFirstShow(this, TPlanCorner::TopRight);
     InstallCheckListWindow(this);
 }
 
@@ -326,7 +327,7 @@ void TKOF05::LoadLayout() {
 }
 
 void TKOF05::SaveLayout() {
-    if (gAppPath.empty()) return;
+    if (gAppPath.empty() || !FormPlaced(this)) return;
     fModel.Bounds = {y(), x(), width(), height()};
     for (int c = 0; c < 3; ++c) fModel.ColumnWidths[static_cast<size_t>(c)] = TreeKeisan->columnWidth(c);
     TKolvantaIni ini;

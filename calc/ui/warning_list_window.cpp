@@ -28,7 +28,7 @@ constexpr int cFrame = 4;
 
 TKOF04::TKOF04(QWidget* Owner) : QWidget(Owner, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("KOF04"));
-    setWindowTitle(QStringLiteral("KOF04"));
+    setWindowTitle(QStringLiteral("警告一覧"));
     resize(501 + 2 * cFrame, 301 + 2 * cFrame);
     // The columns are sized for the 12-pixel proportional gothic.
     QFont f = font();
@@ -101,6 +101,7 @@ TKOF04::TKOF04(QWidget* Owner) : QWidget(Owner, Qt::Tool | Qt::FramelessWindowHi
         w->installEventFilter(this);
     lblWarningZan->setText(ToQString(WarningCountText(0)));
     LoadLayout();
+    PlaceBesidePlanOnFirstShow(this, TPlanCorner::BottomRight);
     InstallWarningListWindow(this);
 }
 
@@ -160,7 +161,7 @@ void TKOF04::LoadLayout() {
 }
 
 void TKOF04::SaveLayout() {
-    if (gAppPath.empty()) return;
+    if (gAppPath.empty() || !FormPlaced(this)) return;
     TWarningListLayout l;
     l.Bounds = {y(), x(), width(), height()};
     for (int c = 0; c < 6; ++c) l.Columns[static_cast<size_t>(c)] = lstKeisanWar->columnWidth(c);

@@ -21,6 +21,7 @@
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -241,6 +242,8 @@ void TPanelWindow::moveEvent(QMoveEvent* Event) {
 
 void TPanelWindow::showEvent(QShowEvent* Event) {
     QDialog::showEvent(Event);
+    // Once framed, the whole window goes back inside the work area.
+    QTimer::singleShot(0, this, [this] { ClampFormToWorkArea(this); });
     fPanel.FormShow();
     SyncFromModel();
     FocusOnShow();

@@ -6,7 +6,9 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMouseEvent>
+#include <QVariant>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 #include <QWindow>
 
@@ -39,13 +41,7 @@ void FitPanelWindow(QWidget* Window, int32_t Width, int32_t Height) {
     Window->setFixedSize(std::max({Width, hint.width(), 120}), std::max({Height, hint.height(), 40}));
     // A page placed under the click before it grew to its final size would
     // hang its bottom buttons off the screen: moved back inside the work area.
-    if (Window->isWindow()) {
-        const TRect work = WindowWorkArea(Window);
-        const QRect f = Window->frameGeometry();
-        const int dx = std::max(work.Left - f.left(), std::min(0, work.Right - (f.left() + f.width())));
-        const int dy = std::max(work.Top - f.top(), std::min(0, work.Bottom - (f.top() + f.height())));
-        if (dx != 0 || dy != 0) Window->move(Window->pos() + QPoint(dx, dy));
-    }
+    if (Window->isWindow()) ClampFormToWorkArea(Window);
 }
 
 bool RunPanelModal(QDialog* Window) {
@@ -77,18 +73,80 @@ bool DragFramelessWindow(QWidget* Window, QObject* Watched, QEvent* Event, int F
     return true;
 }
 
+namespace {
+
+constexpr const char* kPlacedProperty = "nuperakuPlaced";
+
+QRect InsideArea(QRect G, const QRect& Area) {
+    if (G.right() > Area.right()) G.moveRight(Area.right());
+    if (G.bottom() > Area.bottom()) G.moveBottom(Area.bottom());
+    if (G.left() < Area.left()) G.moveLeft(Area.left());
+    if (G.top() < Area.top()) G.moveTop(Area.top());
+    return G;
+}
+
+// The owner's plan in global coordinates, or its client area.
+QRect OwnerPlanRect(const QWidget* Form) {
+    const QWidget* owner = Form->parentWidget() ? Form->parentWidget()->window() : nullptr;
+    if (!owner) return {};
+    const QWidget* plan = owner->findChild<const QWidget*>(QStringLiteral("pntBrd"));
+    if (!plan || !plan->isVisible()) plan = owner;
+    return {plan->mapToGlobal(QPoint(0, 0)), plan->size()};
+}
+
+class TFirstShowPlacer : public QObject {
+public:
+    TFirstShowPlacer(QWidget* Form, TPlanCorner Corner) : QObject(Form), fCorner(Corner) {}
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        auto* form = static_cast<QWidget*>(Watched);
+        if (Event->type() != QEvent::Show || FormPlaced(form)) return false;
+        const QRect plan = OwnerPlanRect(form);
+        if (!plan.isEmpty()) {
+            constexpr int cGap = 8;
+            const QRect f = form->frameGeometry();
+            const int top = fCorner == TPlanCorner::TopRight ? plan.top() + cGap : plan.bottom() - f.height() - cGap;
+            form->move(plan.right() - f.width() - cGap + (form->x() - f.x()), top + (form->y() - f.y()));
+        }
+        ClampFormToWorkArea(form);
+        MarkFormPlaced(form);
+        return false;
+    }
+
+private:
+    TPlanCorner fCorner;
+};
+
+}  // namespace
+
 void RestoreFormBounds(QWidget* Form, const std::array<int, 4>& B) {
     QRect g = Form->geometry();
     if (B[0] >= 0) g.moveTop(B[0]);
     if (B[1] >= 0) g.moveLeft(B[1]);
     if (B[2] > 0) g.setWidth(B[2]);
     if (B[3] > 0) g.setHeight(B[3]);
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        if (g.right() > area.right()) g.moveRight(area.right());
-        if (g.bottom() > area.bottom()) g.moveBottom(area.bottom());
-        if (g.left() < area.left()) g.moveLeft(area.left());
-        if (g.top() < area.top()) g.moveTop(area.top());
-    }
+    if (QScreen* screen = QGuiApplication::primaryScreen()) g = InsideArea(g, screen->availableGeometry());
     Form->setGeometry(g);
+    if (B[0] >= 0 && B[1] >= 0) MarkFormPlaced(Form);
+}
+
+void PlaceBesidePlanOnFirstShow(QWidget* Form, TPlanCorner Corner) {
+    Form->installEventFilter(new TFirstShowPlacer(Form, Corner));
+}
+
+void MarkFormPlaced(QWidget* Form) { Form->setProperty(kPlacedProperty, true); }
+
+bool FormPlaced(const QWidget* Form) { return Form->property(kPlacedProperty).toBool(); }
+
+void ClampFormToWorkArea(QWidget* Form) {
+    const TRect w = WindowWorkArea(Form);
+    const QRect area(w.Left, w.Top, w.Width(), w.Height());
+    QRect f = Form->frameGeometry();
+    // Before a window manager has framed it, a captioned window counts its
+    // title bar, which the frame will add above the client area.
+    if (!Form->isVisible() && f == Form->geometry() && !(Form->windowFlags() & Qt::FramelessWindowHint))
+        f.setTop(f.top() - Form->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    const QRect inside = InsideArea(f, area);
+    if (inside.topLeft() != f.topLeft()) Form->move(Form->pos() + (inside.topLeft() - f.topLeft()));
 }

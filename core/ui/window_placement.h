@@ -35,3 +35,17 @@ bool DragFramelessWindow(QWidget* Window, QObject* Watched, QEvent* Event, int F
 // left, a width or height of 0 or less keeps the current one), moved back
 // inside the desktop's work area.
 void RestoreFormBounds(QWidget* Form, const std::array<int, 4>& TopLeftWidthHeight);
+
+// A result list of the main window (warnings, check list, machining errors)
+// that has no stored place opens in the top or bottom right corner of its
+// owner's plan ("pntBrd"; the owner's client area without one), inside the
+// work area, on its first showing. A stored place applied by RestoreFormBounds (or marked
+// with MarkFormPlaced) is kept.
+enum class TPlanCorner { TopRight, BottomRight };
+void PlaceBesidePlanOnFirstShow(QWidget* Form, TPlanCorner Corner);
+void MarkFormPlaced(QWidget* Form);
+// True once the form has a place of its own: stored, or given on showing.
+// A form never placed has no place worth storing.
+bool FormPlaced(const QWidget* Form);
+// Moves Form's frame inside the work area of its screen.
+void ClampFormToWorkArea(QWidget* Form);

@@ -27,6 +27,7 @@
 #include "model/tables/object_lists.h"
 #include "platform/files.h"
 #include "platform/ui/qt_text.h"
+#include "tests/support/menu_action.h"
 #include "tests/support/scoped_global.h"
 
 namespace {
@@ -153,6 +154,27 @@ TEST_F(ErrorListBinding, MenuEntryOpensTheListAndASearchLocatesTheEnd) {
     w.SubMenu().Click(cOpErrorCheck);
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->lstJiku->topLevelItemCount(), 1);
+    form->hide();
+    for (const auto* steps : {&FullSearchSteps(), &CombinationSearchSteps()})
+        for (const auto& s : *steps) SetErrorCheck(s.Check, nullptr);
+}
+
+// エラーチェック from the menu bar: the error list has a Japanese caption
+// and opens over the plan, below the menus, inside the screen.
+TEST_F(ErrorListBinding, TheListOpensOverThePlanWithAJapaneseCaption) {
+    SearchSettings();
+    TCommandHandlerTable handlers;
+    TPF900 w(handlers);
+    ShowOnWholeScreen(w);
+    w.ErrorCheck().Lists().GetList(cJikuErrorPage).Add(Entry(3, 1, 0, {}));
+    ASSERT_TRUE(TriggerMenuAction(w, {"図面・計算", "エラーチェック"}));
+    QApplication::processEvents();
+    w.Core().DrainPosted();
+    QApplication::processEvents();
+    TEF000* form = ErrorListForm();
+    ASSERT_TRUE(form && form->isVisible());
+    EXPECT_EQ(FromQString(form->windowTitle()), "加工エラー一覧");
+    ExpectOverThePlan(w, *w.pntBrd, *form);
     form->hide();
     for (const auto* steps : {&FullSearchSteps(), &CombinationSearchSteps()})
         for (const auto& s : *steps) SetErrorCheck(s.Check, nullptr);

@@ -20,6 +20,14 @@
 #include "platform/scripted_dialogs.h"
 #include "platform/streams.h"
 
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+#include "core/operation_codes.h"
+#include "core/paper_layout.h"
+#include "editor/command_states.h"
+
 namespace {
 
 struct TOpened {
@@ -140,28 +148,126 @@ TEST_F(HelpPages, FeedbackIsAskedAtMostOnce) {
 
 namespace {
 
-// The menu paths of a menu file, each caption joined to its parents by "/"
-// (the file nests by leading tabs).
-std::set<std::string> MenuPaths(const std::string& File) {
-    std::set<std::string> paths;
-    std::vector<std::string> stack;
-    const std::string text = Cp932ToUtf8(LoadFileBytes(File));
-    size_t at = 0;
-    while (at < text.size()) {
-        size_t end = text.find('\n', at);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(at, end - at);
-        at = end + 1;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        size_t depth = 0;
-        while (depth < line.size() && line[depth] == '\t') ++depth;
-        const size_t q1 = line.find('"', depth), q2 = q1 == std::string::npos ? q1 : line.find('"', q1 + 1);
-        if (q2 == std::string::npos) continue;
-        stack.resize(depth);
-        stack.push_back(line.substr(q1 + 1, q2 - q1 - 1));
-        std::string path;
-        for (const std::string& s : stack) path += (path.empty() ? "" : "/") + s;
-        paths.insert(path);
+// Help text and menu captions compared as a reader sees them: full-width
+// and half-width forms folded together (ＮＣ and NC, ﾎﾞﾙﾄ and ボルト).
+QString Folded(const QString& Text) { return Text.normalized(QString::NormalizationForm_KC); }
+
+// The shipped menu as a tree of folded captions, each command with the
+// operation code its entry names.
+struct TMenuNode {
+    QString Caption;
+    std::string Op;
+    std::vector<TMenuNode> Children;
+    const TMenuNode* Child(const QString& C) const {
+        for (const TMenuNode& n : Children)
+            if (n.Caption == C) return &n;
+        return nullptr;
+    }
+};
+
+TMenuNode MenuTree(const std::string& File) {
+    TMenuNode root;
+    std::vector<TMenuNode*> stack{&root};
+    const QString text = QString::fromUtf8(Cp932ToUtf8(LoadFileBytes(File)));
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+        qsizetype depth = 0;
+        while (depth < line.size() && line[depth] == QLatin1Char('\t')) ++depth;
+        const qsizetype q1 = line.indexOf(QLatin1Char('"'), depth), q2 = q1 < 0 ? -1 : line.indexOf(QLatin1Char('"'), q1 + 1);
+        if (q2 < 0 || depth + 1 > static_cast<qsizetype>(stack.size())) continue;
+        stack.resize(static_cast<size_t>(depth) + 1);
+        const QStringList fields = line.mid(q2 + 2).split(QLatin1Char(','));
+        stack.back()->Children.push_back({Folded(line.mid(q1 + 1, q2 - q1 - 1)), fields.value(0).toStdString(), {}});
+        stack.push_back(&stack.back()->Children.back());
+    }
+    return root;
+}
+
+// The page's words: no head and no style block, tags dropped, entities read.
+QString PageWords(const std::string& Html) {
+    QString t = QString::fromUtf8(Html);
+    t.remove(QRegularExpression(QStringLiteral("<head>.*</head>"), QRegularExpression::DotMatchesEverythingOption));
+    t.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    t.replace(QStringLiteral("&gt;"), QStringLiteral(">")).replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    t.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return Folded(t);
+}
+
+struct THelpPath {
+    QString Words;    // as the help wrote it
+    bool Found = false;
+    std::string Op;   // of the entry reached
+};
+
+// Every chain of menu captions joined by arrows (→, ⇒, ＞, >), with or
+// without 「」 around each caption. A chain starts at a quoted caption or at
+// a menu bar caption; a step it names that the menu has not ends it unfound.
+std::vector<THelpPath> HelpMenuPaths(const QString& Words, const TMenuNode& Menu) {
+    static const QRegularExpression arrow(QStringLiteral("\\s*(→|⇒|>)\\s*"));
+    QStringList segs;
+    qsizetype from = 0;
+    for (auto it = arrow.globalMatch(Words); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        segs << Words.mid(from, m.capturedStart() - from);
+        from = m.capturedEnd();
+    }
+    segs << Words.mid(from);
+    // The quoted caption at a segment's start or end, or the longest
+    // caption of a level the segment starts or ends with.
+    auto quotedHead = [](const QString& S, QString& Cap, QString& Rest) {
+        if (!S.startsWith(QStringLiteral("「"))) return false;
+        const qsizetype e = S.indexOf(QStringLiteral("」"));
+        if (e < 0) return false;
+        Cap = S.mid(1, e - 1);
+        Rest = S.mid(e + 1);
+        return true;
+    };
+    auto longest = [](const TMenuNode& Level, const QString& S, bool AtStart) -> const TMenuNode* {
+        const TMenuNode* best = nullptr;
+        for (const TMenuNode& n : Level.Children)
+            if ((AtStart ? S.startsWith(n.Caption) : S.endsWith(n.Caption)) &&
+                (!best || n.Caption.size() > best->Caption.size()))
+                best = &n;
+        return best;
+    };
+    std::vector<THelpPath> paths;
+    for (qsizetype k = 0; k + 1 < segs.size(); ++k) {
+        const QString left = segs[k].trimmed();
+        const TMenuNode* node = nullptr;
+        THelpPath path;
+        if (left.endsWith(QStringLiteral("」")) && left.contains(QStringLiteral("「"))) {
+            const QString cap = left.mid(left.lastIndexOf(QStringLiteral("「")) + 1).chopped(1);
+            node = Menu.Child(cap);
+            path.Words = cap;
+        } else if ((node = longest(Menu, left, false))) {
+            path.Words = node->Caption;
+        } else {
+            continue;  // not a menu path
+        }
+        bool open = node != nullptr;
+        qsizetype last = k;  // the words after a chain may start the next
+        for (qsizetype j = k + 1; open && j < segs.size(); ++j) {
+            last = j;
+            const QString seg = segs[j].trimmed();
+            QString cap, rest;
+            const TMenuNode* next = nullptr;
+            if (quotedHead(seg, cap, rest)) {
+                next = node->Child(cap);
+            } else if ((next = longest(*node, seg, true))) {
+                cap = next->Caption;
+                rest = seg.mid(cap.size());
+            } else {
+                cap = seg.left(12);
+            }
+            path.Words += QStringLiteral(" → ") + cap;
+            node = next;
+            open = node && rest.trimmed().isEmpty();
+            if (!node) break;
+        }
+        path.Found = node != nullptr;
+        if (node) path.Op = node->Op;
+        paths.push_back(path);
+        k = std::max(k, last - 1);
     }
     return paths;
 }
@@ -169,39 +275,46 @@ std::set<std::string> MenuPaths(const std::string& File) {
 }  // namespace
 
 // The shipped help describes the program a user has: every menu path it
-// names (「A」→「B」→…) is in the shipped menu, and it speaks of no widget
-// names or build commands.
+// names, in whatever punctuation, leads through the shipped menu to an entry
+// that the window does not hide or grey for good; and it speaks of no widget names or
+// build commands.
 TEST(HelpPagesText, MenuPathsNamedInTheHelpAreOnTheMenu) {
     const std::string source = std::string(NUPERAKU_SOURCE_DIR) + "/data/program/";
-    const std::set<std::string> menu = MenuPaths(source + "Master/MainMenu.dat");
-    ASSERT_GT(menu.size(), 100u);
-    // Literals are CP932 here, the pages UTF-8.
-    const std::string open = Cp932ToUtf8("「"), close = Cp932ToUtf8("」"), arrow = Cp932ToUtf8("→");
+    const TMenuNode menu = MenuTree(source + "Master/MainMenu.dat");
+    ASSERT_GT(menu.Children.size(), 10u);
+    std::set<std::string> off;
+    for (const TCommandState& s : StartupCommandStates(TProcessEnv()))
+        if (!s.Value) off.insert(GetOpeTypeName(s.Op));  // hidden or greyed
+
+    // The reader on wordings a page may use, and on what the menu lacks.
+    const struct {
+        const char* Words;
+        bool Found;
+    } forms[] = {{"「ファイル」→「開く」で", true},         {"ファイル＞開く", true},
+                 {"出力 > NC出力で書き出します", true},     {"「自動配置」⇒「羽子板ボルト[自動]」", true},
+                 {"「ファイル」→「ＤＸＦ書出」", false},    {"設定 → NCメーカー", false},
+                 {"工事名に * ? \" &lt; &gt; | は", true}};
+    for (const auto& f : forms) {
+        SCOPED_TRACE(Cp932ToUtf8(f.Words));
+        const std::vector<THelpPath> found = HelpMenuPaths(PageWords(Cp932ToUtf8(f.Words)), menu);
+        if (std::string(f.Words).find("&gt;") != std::string::npos) {
+            EXPECT_TRUE(found.empty());
+            continue;
+        }
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found[0].Found, f.Found) << found[0].Words.toStdString();
+    }
+
     int paths = 0;
     for (const char* page : {"KV_Help.html", "NUP_HelpH.html", "NUP_HelpK.html"}) {
         SCOPED_TRACE(page);
         const std::string html = LoadFileBytes(source + "Help/" + page);
         for (const char* word : {"cmb", "btn", "edt", "pnl", "./run", "./test", "cmake", "ninja", "まだ用意されて"})
             EXPECT_EQ(html.find(Cp932ToUtf8(word)), std::string::npos) << Cp932ToUtf8(word);
-        // Chains of quoted captions joined by arrows.
-        size_t at = 0;
-        while ((at = html.find(open, at)) != std::string::npos) {
-            std::string path;
-            size_t p = at;
-            int steps = 0;
-            for (;;) {
-                const size_t e = html.find(close, p);
-                if (e == std::string::npos) break;
-                path += (path.empty() ? "" : "/") + html.substr(p + open.size(), e - p - open.size());
-                ++steps;
-                p = e + close.size();
-                if (html.compare(p, arrow.size() + open.size(), arrow + open) != 0) break;
-                p += arrow.size();
-            }
-            at = p;
-            if (steps < 2) continue;
+        for (const THelpPath& p : HelpMenuPaths(PageWords(html), menu)) {
             ++paths;
-            EXPECT_TRUE(menu.count(path)) << path;  // both UTF-8
+            EXPECT_TRUE(p.Found) << "not on the menu: " << p.Words.toStdString();
+            EXPECT_FALSE(off.count(p.Op)) << "hidden or greyed for good: " << p.Words.toStdString();
         }
     }
     EXPECT_GT(paths, 15);

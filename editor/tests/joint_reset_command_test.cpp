@@ -6,15 +6,21 @@
 #include <filesystem>
 #include <string>
 
+#include "calc/results/keisan_warning_codes.h"
+#include "calc/results/keisan_warnings.h"
 #include "core/master_catalogue.h"
 #include "editor/sub_menu_click.h"
 #include "editor/undo_snapshots.h"
 #include "joints/hardware/placement_driver.h"
 #include "joints/schemes/scheme9.h"
 #include "joints/model_joint_rules.h"
+#include "joints/placement_report.h"
 #include "joints/tests/joint_fixtures.h"
 #include "model/access/member_info.h"
 #include "model/access/joint_store.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
+#include "model/tables/element_records.h"
 #include "model/tables/model_appends.h"
 #include "platform/menus.h"
 #include "platform/scripted_dialogs.h"
@@ -69,6 +75,10 @@ TEST_F(JointResetCommand, AutoAllAndAutoNPlaceJointsAsOneUndoStep) {
     EXPECT_EQ(int(EndCode(F.Girder, 0)), 53);
     EXPECT_EQ(int(EndCode(F.Beam, 0)), 2);
     for (const std::string& m : H.Messages()) EXPECT_EQ(m.find("自動配置が組み込まれていません"), std::string::npos);
+    // The run ends by saying what it placed, by kind: the beam's dovetail.
+    ASSERT_FALSE(H.Messages().empty());
+    EXPECT_EQ(H.Messages().back().find("仕口・金物を配置しました"), 0u) << H.Messages().back();
+    EXPECT_NE(H.Messages().back().find("\n　蟻　"), std::string::npos) << H.Messages().back();
     const int32_t records = F.M->Kana.Count();
     Choose(cOpKako_AutoN);  // nothing without a joint is left: the same records
     EXPECT_EQ(F.M->Kana.Count(), records);
@@ -123,3 +133,35 @@ TEST_F(JointResetCommand, Scheme9RunIsUndoneInOneStep) {
     EXPECT_EQ(bytes(F.M->HoldDowns), holdDowns);
     EXPECT_EQ(bytes(F.M->Kana), joints);
 }
+
+namespace {
+
+// The closing message of a hardware run: what was placed, by kind, and the
+// columns still NG after it, each with its storey and its warning as the
+// list shows it (柱[3], a blank, the text, a blank, the message); other
+// warnings are not columns. A run that placed nothing says so.
+TEST(PlacementReport, NamesWhatWasPlacedAndTheColumnsStillFailing) {
+    ClearBuildingModel();
+    for (Integer i = 1; i <= 3; ++i) {
+        TColmRec c{};
+        c.ID = i;
+        Model().Columns.Append(c);
+    }
+    TList_KeisanWarning warnings;
+    warnings.AddWarning(TCalcWarning::NValueYFoot, OfsAddress(kBaseColumn, 3), 1, "", "", 0, -1);
+    warnings.AddWarning(113, OfsAddress(kBaseColumn, 2), 2, "", "", 0, -1);
+    const std::vector<std::string> failing = FailingColumnJointLines(Model(), warnings, 2);
+    EXPECT_EQ(failing, (std::vector<std::string>{"1階 柱[3]  Ｎ値計算判定Ｙ方向柱脚"}));
+    EXPECT_TRUE(FailingColumnJointLines(Model(), warnings, 1).empty());
+
+    TPlacementTally tally;
+    tally.Joints = {{"蟻", 6}};
+    tally.Hardware = {{"ホールダウン金物", 2}};
+    EXPECT_EQ(PlacementReportText(tally, &failing),
+              "仕口・金物を配置しました（部材端の数）。\n仕口:\n　蟻　6\n金物:\n　ホールダウン金物　2\n\n"
+              "次の柱は、金物マスターに必要な耐力の金物がないためＮＧのままです（1件）:\n　1階 柱[3]  Ｎ値計算判定Ｙ方向柱脚");
+    EXPECT_EQ(PlacementReportText(TPlacementTally{}, nullptr), "配置された仕口・金物はありません。");
+    ClearBuildingModel();
+}
+
+}  // namespace

@@ -24,6 +24,7 @@
 #include "core/project_settings.h"
 #include "editor/ui/keisan_result_binding.h"
 #include "editor/ui/plan_editor_window.h"
+#include "geometry/ui/paint_box_widget.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
@@ -32,6 +33,7 @@
 #include "platform/sysutils.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/ui/qt_text.h"
+#include "tests/support/menu_action.h"
 #include "tests/support/scoped_global.h"
 #include "tests/support/screenshots.h"
 
@@ -140,6 +142,38 @@ TEST_F(KeisanResultWindowsTest, CheckCommandShowsBothWindowsOverTheMainWindow) {
     EXPECT_FALSE(checks->isVisible());
     EXPECT_EQ(KeisanWarnings().Count(), 0);
     EXPECT_EQ(checks->PageControl1->count(), 1);
+    w.Core().SetModified(false);
+    w.close();
+}
+
+// 構造計算[確認] from the menu bar: the warning list and the check list come
+// up with Japanese captions, over the plan and below the menus, inside the
+// screen.
+TEST_F(KeisanResultWindowsTest, TheResultListsOpenOverThePlanWithJapaneseCaptions) {
+    TCommandHandlerTable handlers;
+    TPF900 w(handlers);
+    ShowOnWholeScreen(w);
+    FillResults();
+    w.Core().RunTask(TEditorTask::RefreshCommandStates);
+    QApplication::processEvents();
+    ScriptedDialogs().Reset();
+    ASSERT_TRUE(TriggerMenuAction(w, {"図面・計算", "構造計算[確認]"}));
+    QApplication::processEvents();
+    w.Core().DrainPosted();
+    QApplication::processEvents();
+    TKOF04* warnings = WarningListForm();
+    TKOF05* checks = CheckListForm();
+    ASSERT_TRUE(warnings && warnings->isVisible());
+    ASSERT_TRUE(checks && checks->isVisible());
+    EXPECT_EQ(FromQString(warnings->windowTitle()), "警告一覧");
+    EXPECT_EQ(FromQString(checks->windowTitle()), "チェックリスト");
+
+    for (QWidget* list : {static_cast<QWidget*>(warnings), static_cast<QWidget*>(checks)}) {
+        SCOPED_TRACE(FromQString(list->windowTitle()));
+        ExpectOverThePlan(w, *w.pntBrd, *list);
+    }
+    // The check list at the top, the warnings at the bottom of the plan.
+    EXPECT_LT(checks->frameGeometry().top(), warnings->frameGeometry().top());
     w.Core().SetModified(false);
     w.close();
 }

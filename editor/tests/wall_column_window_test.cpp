@@ -7,6 +7,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QRadioButton>
+#include <QScreen>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +23,7 @@
 #include "commands/install/plan_input_commands.h"
 #include "commands/install/wall_column_commands.h"
 #include "core/program_paths.h"
+#include "core/project_settings.h"
 #include "core/ui/panel_window.h"
 #include "editor/parameter_panel.h"
 #include "editor/plan_view_state.h"
@@ -31,6 +35,7 @@
 #include "platform/files.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/ui/qt_text.h"
+#include "tests/support/menu_action.h"
 #include "tests/support/screenshots.h"
 
 namespace {
@@ -82,6 +87,27 @@ protected:
         Action();
         QApplication::processEvents();
     }
+    // The axis box of the project, 3640 x 2730 mm.
+    static void AxisBox(BuildingModel& M) {
+        for (double x : {0.0, 364000.0}) {
+            const int32_t k = M.AxisPosX.Append();
+            M.AxisPosX[k].Coord = x;
+            M.AxisPosX[k].Flags = kFlagDisplayed;
+        }
+        for (double y : {0.0, 273000.0}) {
+            const int32_t k = M.AxisPosY.Append();
+            M.AxisPosY[k].Coord = y;
+            M.AxisPosY[k].Flags = kFlagDisplayed;
+        }
+    }
+    // A left click on the plan at a world point.
+    static void Click(TQPaintBox& Box, double X, double Y) {
+        const int32_t px = Box.WorldToPixelX(X), py = Box.WorldToPixelY(Y);
+        Box.MouseMove(0, px, py);
+        Box.MouseDown(mbLeft, ssLeft, px, py);
+        Box.MouseUp(mbLeft, ssLeft, px, py);
+        QApplication::processEvents();
+    }
     static void Type(QWidget* W, const char* Name, const char* Text) {
         if (auto* e = W->findChild<QLineEdit*>(QString::fromLatin1(Name))) {
             e->setText(ToQString(Text));
@@ -111,19 +137,9 @@ TEST_F(WallColumnWindowTest, BoxWallsAndAWindowThroughTheWindowAndPanel) {
     QApplication::processEvents();
     ASSERT_NE(w.Panel(), nullptr);
 
-    // The axis box of the project, 3640 x 2730 mm.
     BuildingModel& m = Model();
     m.LevelHeights = {0, 0, 273000, 546000, 0, 0, 0};
-    for (double x : {0.0, 364000.0}) {
-        const int32_t k = m.AxisPosX.Append();
-        m.AxisPosX[k].Coord = x;
-        m.AxisPosX[k].Flags = kFlagDisplayed;
-    }
-    for (double y : {0.0, 273000.0}) {
-        const int32_t k = m.AxisPosY.Append();
-        m.AxisPosY[k].Coord = y;
-        m.AxisPosY[k].Flags = kFlagDisplayed;
-    }
+    AxisBox(m);
     // The level records of a new project, the floor list on its last line (１階).
     EnsureStoreyLevelRecords(2);
     const int32_t keptLevel = gCurLevelIndex;
@@ -133,13 +149,7 @@ TEST_F(WallColumnWindowTest, BoxWallsAndAWindowThroughTheWindowAndPanel) {
     box.ZoomToWorldRect(false, -50000, -50000, 414000, 323000);
     w.Core().PlanRepainted();
     QApplication::processEvents();
-    auto click = [&](double X, double Y) {
-        const int32_t px = box.WorldToPixelX(X), py = box.WorldToPixelY(Y);
-        box.MouseMove(0, px, py);
-        box.MouseDown(mbLeft, ssLeft, px, py);
-        box.MouseUp(mbLeft, ssLeft, px, py);
-        QApplication::processEvents();
-    };
+    auto click = [&](double X, double Y) { Click(box, X, Y); };
     auto start = [&](TOpeType Op, uint8_t Kind) {
         w.Core().StartCommand(Op, Kind);
         w.Core().SetContinuousChecked(false);
@@ -189,6 +199,108 @@ TEST_F(WallColumnWindowTest, BoxWallsAndAWindowThroughTheWindowAndPanel) {
     QApplication::processEvents();
     SaveShot(w, QStringLiteral("wall_column_box.png"));
 
+    gCurLevelIndex = keptLevel;
+    ScriptedDialogs().QueueAnswer(mrYes);  // discard the changes
+    ScriptedDialogs().QueueAnswer(mrNo);   // the feedback question
+    w.close();
+}
+
+
+// Two walls from the menu's 壁 入力 on a window as large as the screen,
+// each page opened by a click near the bottom of the plan: the page lies
+// wholly on the screen; the facing boards left to the project show the
+// outer or inner wall default as the class is switched; the brace size
+// chosen for the first wall is there again for the second.
+TEST_F(WallColumnWindowTest, TheWallPageStaysOnScreenFollowsTheClassAndKeepsTheBrace) {
+    TDataWorkFile work;
+    work.Read(gDataDir);
+    work.Kouzou.OuterSheathing1 = 3;  // 構造用合板（大壁 7.5mm以上 N50@150）
+    work.Kouzou.InnerSheathing1 = 10;  // せっこうボード（大壁 12mm以上 GNF40@150）
+    work.Write(gDataDir);
+    TCommandHandlerTable handlers;
+    InstallPlanInputCommands(handlers);
+    InstallWallColumnCommands(handlers);
+    TPF900 w(handlers);
+    ShowOnWholeScreen(w);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+
+    BuildingModel& m = Model();
+    m.LevelHeights = {0, 0, 273000, 546000, 0, 0, 0};
+    EnsureStoreyLevelRecords(2);
+    const int32_t keptLevel = gCurLevelIndex;
+    gCurLevelIndex = 3;
+    AxisBox(m);
+    w.Core().SetContinuousChecked(false);
+    TQPaintBox& box = *w.pntBrd;
+    // The first wall runs along the plan's bottom edge.
+    box.ZoomToWorldRect(false, -20000, -5000, 384000, 293000);
+    w.Core().PlanRepainted();
+    QApplication::processEvents();
+    auto click = [&](double X, double Y) { Click(box, X, Y); };
+    // Three columns of the corners the walls run between.
+    w.Core().StartCommand(cOpColm_Inp, 1);
+    w.Core().SetContinuousChecked(false);
+    for (const auto& c : {std::pair{0.0, 0.0}, std::pair{364000.0, 0.0}, std::pair{364000.0, 273000.0}})
+        WithPanel([&] { click(c.first, c.second); },
+                  [&](QWidget* P) {
+                      Choose(P, "cmbClmInpW", "105");
+                      Choose(P, "cmbClmInpH", "105");
+                  });
+    ASSERT_EQ(m.Columns.Count(), 3);
+    for (Integer i = 1; i <= m.Columns.Count(); ++i) m.Columns[i].Flags = m.Columns[i].Flags | kFlagDisplayed;
+    w.Core().StartCommand(cOpNone, 0);
+    w.Core().RunTask(TEditorTask::RefreshCommandStates);
+    QApplication::processEvents();
+    auto placeholder = [](QWidget* P, const char* Name) {
+        auto* c = P->findChild<QComboBox*>(QString::fromLatin1(Name));
+        return c ? FromQString(c->placeholderText()) : std::string("(no combo)");
+    };
+    auto enabled = [](QWidget* P, const char* Name) {
+        auto* c = P->findChild<QWidget*>(QString::fromLatin1(Name));
+        return c && c->isEnabled();
+    };
+    ASSERT_TRUE(TriggerMenuAction(w, {"壁・開口", "壁", "入力"}));
+    QApplication::processEvents();
+    w.Core().DrainPosted();
+    w.Core().SetContinuousChecked(false);
+
+    QString brace;
+    int pages = 0;
+    click(0, 0);
+    click(364000, 0);
+    WithPanel([&] { click(182000, 0); },
+              [&](QWidget* P) {
+                  ++pages;
+                  EXPECT_TRUE(screen.contains(P->frameGeometry())) << P->frameGeometry().y();
+                  Type(P, "edtWallInp_Atu", "105");
+                  if (auto* outer = P->findChild<QRadioButton*>(QStringLiteral("rdoWallInp_S1"))) outer->click();
+                  EXPECT_EQ(placeholder(P, "cmbWallInp_FrMen"), "構造用合板（大壁 7.5mm以上 N50@150）");
+                  if (auto* inner = P->findChild<QRadioButton*>(QStringLiteral("rdoWallInp_S2"))) inner->click();
+                  EXPECT_EQ(placeholder(P, "cmbWallInp_FrMen"), "せっこうボード（大壁 12mm以上 GNF40@150）");
+                  for (const char* face : {"cmbWallInp_FrMen", "cmbWallInp_BkMen", "cmbWallInp_FrZ", "cmbWallInp_BkZ"})
+                      EXPECT_TRUE(enabled(P, face)) << face;
+                  if (auto* slash = P->findChild<QRadioButton*>(QStringLiteral("rdoWallInp_FS"))) slash->click();
+                  auto* width = P->findChild<QComboBox*>(QStringLiteral("cmbWallInp_SW"));
+                  ASSERT_TRUE(width && width->isEnabled());
+                  ASSERT_GT(width->count(), 1);
+                  width->setCurrentIndex(width->count() - 1);
+                  brace = width->currentText();
+              });
+    ASSERT_EQ(m.Walls.Count(), 1) << ScriptedDialogs().LastText();
+    click(364000, 0);
+    click(364000, 273000);
+    WithPanel([&] { click(364000, 20000); },
+              [&](QWidget* P) {
+                  ++pages;
+                  EXPECT_TRUE(screen.contains(P->frameGeometry())) << P->frameGeometry().y();
+                  auto* width = P->findChild<QComboBox*>(QStringLiteral("cmbWallInp_SW"));
+                  ASSERT_NE(width, nullptr);
+                  EXPECT_EQ(width->currentText(), brace);
+              });
+    EXPECT_EQ(pages, 2);
+    EXPECT_EQ(m.Walls.Count(), 2) << ScriptedDialogs().LastText();
+
+    w.Core().StartCommand(cOpNone, 0);
     gCurLevelIndex = keptLevel;
     ScriptedDialogs().QueueAnswer(mrYes);  // discard the changes
     ScriptedDialogs().QueueAnswer(mrNo);   // the feedback question

@@ -17,6 +17,7 @@
 
 #include "core/program_ini.h"
 #include "core/program_paths.h"
+#include "core/ui/window_placement.h"
 #include "errorcheck/error_data.h"
 #include "errorcheck/error_kinds.h"
 #include "errorcheck/error_list.h"
@@ -93,7 +94,7 @@ QPushButton* MakeButton(const char* Name, const QString& Caption) {
 
 TEF000::TEF000(QWidget* Owner) : QWidget(Owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("EF000"));
-    setWindowTitle(QStringLiteral("EF000"));
+    setWindowTitle(QStringLiteral("加工エラー一覧"));
     resize(640, 360);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(3, 3, 3, 3);  // the sizing frame
@@ -175,6 +176,7 @@ TEF000::TEF000(QWidget* Owner) : QWidget(Owner, Qt::Tool | Qt::FramelessWindowHi
     // reloaded.
     TMemIniFile ini(gIniFile);
     ErrorListEnv().LoadFromIni(&ini);
+    PlaceBesidePlanOnFirstShow(this, TPlanCorner::TopRight);
 }
 
 TEF000::~TEF000() {
@@ -277,6 +279,7 @@ void TEF000::LoadLayout() {
     if (l.Bounds[2] > 0) g.setWidth(l.Bounds[2]);
     if (l.Bounds[3] > 0) g.setHeight(l.Bounds[3]);
     setGeometry(g);
+    if (l.Bounds[0] >= 0 && l.Bounds[1] >= 0) MarkFormPlaced(this);
     QTreeWidget* view = CurrentListView();
     for (size_t c = 0; c < l.Columns.size() && c < 4; ++c)
         if (l.Columns[c] >= 0) view->setColumnWidth(static_cast<int>(c), l.Columns[c]);
@@ -284,7 +287,7 @@ void TEF000::LoadLayout() {
 
 void TEF000::SaveLayout() {
     // Never shown, or no program folder (tests): nothing to keep.
-    if (fPage >= cErrorListCount || !fLayoutLoaded || gAppPath.empty()) return;
+    if (fPage >= cErrorListCount || !fLayoutLoaded || gAppPath.empty() || !FormPlaced(this)) return;
     TKolvantaIni ini;
     ini.Read(gAppPath);
     TErrorListLayout l;

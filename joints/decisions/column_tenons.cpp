@@ -69,6 +69,7 @@ std::vector<TTenonHostItem> BuildHostList(const BuildingModel& m, Byte End, cons
         e.Position = pos;
         list.push_back(e);
     };
+    auto hasLevel = [&](Byte Floor) { return static_cast<size_t>(Floor) < m.LevelHeights.size(); };
     std::vector<int32_t> near;
     m.PlanIndex().Near(TPlanTable::Sills, Lo, Hi, near);
     for (int32_t i : near) {
@@ -85,6 +86,8 @@ std::vector<TTenonHostItem> BuildHostList(const BuildingModel& m, Byte End, cons
     m.PlanIndex().Near(TPlanTable::Beams, Lo, Hi, near);
     for (int32_t i : near) {
         const TBeamRec& r = m.Beams[i];
+        // A member on a storey without a level holds up nothing.
+        if (!hasLevel(r.Floor)) continue;
         add(TPlanTable::Beams, i, OfsBaseValue(kBaseBeam) + r.ID, r.Floor, r.Z, r.Width, r.Depth,
             m.LevelHeight(r.Floor) + r.Z, r.Line.P1, r.Line.P2);
     }
@@ -92,6 +95,7 @@ std::vector<TTenonHostItem> BuildHostList(const BuildingModel& m, Byte End, cons
     for (int32_t i : near) {
         const TRosuRec& r = m.Rosu[i];
         if (r.Kind != kKindMunagi && r.Kind != kKindMoya) continue;
+        if (!hasLevel(r.Floor)) continue;
         add(TPlanTable::Rosu, i, OfsBaseValue(kBaseRosu) + r.ID, r.Floor, r.Z1, r.Width, r.Depth,
             m.LevelHeight(r.Floor) + r.Z1, r.P1, r.P2);
     }

@@ -113,7 +113,7 @@ std::vector<Integer> BuildCarryingBeamList() {
         TBuzaiInfoRec b;
         GetMemberInfo(OfsAddress(kBaseBeam, md.Beams[i].ID), b);
         b.OfsID = OfsAddress(kBaseBeam, md.Beams[i].ID);
-        if (IsCarrying(b)) out.push_back(b.OfsID);
+        if (IsCarrying(b)) out.push_back(Integer{b.OfsID});  // copied: the field is packed
     }
     return out;
 }

@@ -286,7 +286,10 @@ void TKakoBuild::AddAnchorBoltHoles(Integer HostId, const TPoint2D& P) {
         h.X = Pt_Dist(P.X, P.Y, a.X, a.Y);
         h.Radius = Mm(16);
         h.Dir = -1;
-        h.OwnerCode = a.ID >= 0 ? 38000000 + a.ID : -1;
+        // The anchor-bolt code, not the record: the NC writers look the
+        // anchor's type up by it.
+        const Integer type = a.TypeCode;
+        h.OwnerCode = type >= 0 ? 38000000 + type : -1;
         AddHoleRec(1, h);
     }
 }

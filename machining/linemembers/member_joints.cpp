@@ -167,8 +167,9 @@ private:
     void OutlineBox(double R, TPoint2D& Lo, TPoint2D& Hi) const {
         Lo = Hi = outline[0];
         for (const TPoint2D& p : outline) {
-            Lo = {std::min(Lo.X, p.X), std::min(Lo.Y, p.Y)};
-            Hi = {std::max(Hi.X, p.X), std::max(Hi.Y, p.Y)};
+            // Braced lists copy the packed fields rather than bind them.
+            Lo = {std::min({Lo.X, p.X}), std::min({Lo.Y, p.Y})};
+            Hi = {std::max({Hi.X, p.X}), std::max({Hi.Y, p.Y})};
         }
         Lo = {Lo.X - R, Lo.Y - R};
         Hi = {Hi.X + R, Hi.Y + R};
@@ -244,7 +245,7 @@ private:
         for (int32_t i = 1; i <= m.ShikuEnds.Count(); ++i) {
             const TShikuEndRec& r = m.ShikuEnds[i];
             for (size_t slot = 2; slot <= 5; ++slot)
-                if (r.Partner.get(slot) == k.MemberId) named.insert(r.Member);
+                if (r.Partner.get(slot) == k.MemberId) named.insert(Integer{r.Member});
         }
         std::pair<TPoint2D, TPoint2D> box;
         OutlineBox(1000, box.first, box.second);
@@ -255,8 +256,8 @@ private:
         for (Byte s = 0; s < 2 && !partners.empty(); ++s) {
             const TPoint2D a = side[s].A, b2 = side[s].B;
             constexpr double reach = 1000;
-            const TPoint2D lo{std::min(a.X, b2.X) - reach, std::min(a.Y, b2.Y) - reach};
-            const TPoint2D hi{std::max(a.X, b2.X) + reach, std::max(a.Y, b2.Y) + reach};
+            const TPoint2D lo{std::min({a.X, b2.X}) - reach, std::min({a.Y, b2.Y}) - reach};
+            const TPoint2D hi{std::max({a.X, b2.X}) + reach, std::max({a.Y, b2.Y}) + reach};
             for (TPlanTable t : tables) m.PlanIndex().NearById(t, lo, hi, nearSide[static_cast<size_t>(t)]);
             for (size_t n = 0; n < partners.size(); ++n) {
                 const auto [t, i] = partnerAt[n];

@@ -221,8 +221,8 @@ void MakeFloorPanelKakoData(TKakoBuild& Build, Integer Record) {
 
     // Cut-outs end at the panel's edges.
     const TPoint2D l1 = r.Layout1, l2 = r.Layout2;
-    const double x1 = std::min(l1.X, l2.X), x2 = std::max(l1.X, l2.X);
-    const double y1 = std::min(l1.Y, l2.Y), y2 = std::max(l1.Y, l2.Y);
+    const double x1 = std::min({l1.X, l2.X}), x2 = std::max({l1.X, l2.X});
+    const double y1 = std::min({l1.Y, l2.Y}), y2 = std::max({l1.Y, l2.Y});
     for (int i = 1; i <= k.PanelCutoutCount; ++i) {
         TBox b = BoxOf(k.PanelCutouts[i]);
         if (LessEps(b.X1, x1, cEps)) b.X1 = x1;

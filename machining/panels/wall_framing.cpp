@@ -150,8 +150,9 @@ void TKakoBuild::MakeWallFramingKakoData(Integer Record) {
                     std::vector<TPoint2D> ring;
                     for (int32_t j = 0; j < n; ++j) ring.push_back(shape.Outline.get(static_cast<size_t>(j)));
                     if (n > 0) ring.push_back(ring.front());
-                    TPoint2D lo{std::min(f.Layout1.X, f.Layout2.X), std::min(f.Layout1.Y, f.Layout2.Y)};
-                    TPoint2D hi{std::max(f.Layout1.X, f.Layout2.X), std::max(f.Layout1.Y, f.Layout2.Y)};
+                    // Braced lists copy the packed fields rather than bind them.
+                    TPoint2D lo{std::min({f.Layout1.X, f.Layout2.X}), std::min({f.Layout1.Y, f.Layout2.Y})};
+                    TPoint2D hi{std::max({f.Layout1.X, f.Layout2.X}), std::max({f.Layout1.Y, f.Layout2.Y})};
                     auto inside = [&](const TPoint2D& q) {
                         return q.X > lo.X && q.X < hi.X && q.Y > lo.Y && q.Y < hi.Y && n >= 3 &&
                                Poly_PointInside(q, ring.data(), n) == 3;
@@ -270,7 +271,7 @@ void TKakoBuild::MakeWallFramingKakoData(Integer Record) {
             mj.FaceUsed.set(f, 255);
             mj.FaceJoint.set(f, joint);
             mj.PartnerWidth.set(f, o.Width + 2 * envv(&TNCEnvIni::StudClear3));
-            mj.PartnerDepth.set(f, o.Depth);
+            mj.PartnerDepth.set(f, Double{o.Depth});
             mj.PartnerLevel.set(f, 0);
             mj.PartnerOffset.set(f, 0);
         }

@@ -65,14 +65,20 @@ void TKakoBuild::BuildColumnFaceJoints(const TPoint2D& Point) {
         std::vector<Integer> candidates;
         std::vector<int32_t> near;
         m.PlanIndex().NearById(TPlanTable::Sills, Lo, Hi, near);
-        for (int32_t i : near) candidates.push_back(m.Sills[i].ID);
+        // Record fields are packed: copied out, never bound to push_back's reference.
+        for (int32_t i : near) candidates.push_back(Integer{m.Sills[i].ID});
         m.PlanIndex().NearById(TPlanTable::Sleepers, Lo, Hi, near);
         for (int32_t i : near) candidates.push_back(1000000 + m.Sleepers[i].ID);
         m.PlanIndex().NearById(TPlanTable::Beams, Lo, Hi, near);
-        for (int32_t i : near) candidates.push_back(2000000 + m.Beams[i].ID);
+        for (int32_t i : near) {
+            // A beam on a storey without a level meets no column face.
+            if (static_cast<size_t>(m.Beams[i].Floor) >= m.LevelHeights.size()) continue;
+            candidates.push_back(2000000 + m.Beams[i].ID);
+        }
         m.PlanIndex().NearById(TPlanTable::Rosu, Lo, Hi, near);
         for (int32_t i : near) {
             const TRosuRec r = m.Rosu[i];
+            if (static_cast<size_t>(r.Floor) >= m.LevelHeights.size()) continue;
             if (r.Kind == kKindMunagi || r.Kind == kKindMoya || r.Kind == kKindNoboriBari)
                 candidates.push_back(3000000 + r.ID);
         }

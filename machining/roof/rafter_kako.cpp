@@ -577,7 +577,7 @@ TFaceEnds FaceEnds(const TRafterWork& w) {
     TFaceEnds f;
     f.half = DivTol(w.W, 2, 1e-11);
     f.xmin = pr[0].X, f.xmax = pr[0].X;
-    for (int i = 1; i <= s.ProfileHigh; ++i) f.xmin = std::min(f.xmin, pr[i].X), f.xmax = std::max(f.xmax, pr[i].X);
+    for (int i = 1; i <= s.ProfileHigh; ++i) f.xmin = std::min({f.xmin, pr[i].X}), f.xmax = std::max({f.xmax, pr[i].X});
     for (int i = 1; i <= s.CutCount; ++i) {
         const TSlopedCut& c = s.Cuts[i];
         if (c.Kind == kOutlineProfile && c.Flag2 == kCutStartEnd) f.sItem = &c;

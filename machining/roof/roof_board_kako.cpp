@@ -286,7 +286,8 @@ void MakeRoofBoardKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
 
     // Face outlines.
     double xmin = pr[0].X, xmax = pr[0].X;
-    for (int i = 1; i <= s.ProfileHigh; ++i) xmin = std::min(xmin, pr[i].X), xmax = std::max(xmax, pr[i].X);
+    // Braced lists copy the packed fields rather than bind them.
+    for (int i = 1; i <= s.ProfileHigh; ++i) xmin = std::min({xmin, pr[i].X}), xmax = std::max({xmax, pr[i].X});
     const TSlopedCut* sItem = nullptr;
     const TSlopedCut* eItem = nullptr;
     for (int i = 1; i <= s.CutCount; ++i) {
@@ -314,8 +315,8 @@ void MakeRoofBoardKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
     bool anyTop = false, anyBot = false;
     for (int i = 1; i <= s.ProfileHigh; ++i) {
         const TPoint2D p = pr[i];
-        if (LessEps(std::fabs(p.Y - D), 100, cEps)) topMin = anyTop ? std::min(topMin, p.X) : p.X, anyTop = true;
-        if (LessEps(std::fabs(p.Y), 100, cEps)) botMax = anyBot ? std::max(botMax, p.X) : p.X, anyBot = true;
+        if (LessEps(std::fabs(p.Y - D), 100, cEps)) topMin = anyTop ? std::min({topMin, p.X}) : p.X, anyTop = true;
+        if (LessEps(std::fabs(p.Y), 100, cEps)) botMax = anyBot ? std::max({botMax, p.X}) : p.X, anyBot = true;
     }
     const double half = DivTol(W, 2, 1e-11);
     if (sItem) {

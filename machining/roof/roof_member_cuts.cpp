@@ -137,8 +137,9 @@ bool PointOverSupport(const BuildingModel& Building, const TPoint2D& P, double L
     bool found = false;
     ForMembers(Building, {kBaseColumn, kBaseBeam, kBaseTuka, kBaseRosu}, true, [&](int base, const TBuzaiInfoRec& info) {
         const bool post = base == kBaseColumn || base == kBaseTuka;
-        const double top = std::max(info.ZTopS, info.ZTopE);
-        const double bottom = post ? std::min(info.ZTopS, info.ZTopE) : info.ZBotS;
+        // Braced lists copy the packed fields rather than bind them.
+        const double top = std::max({info.ZTopS, info.ZTopE});
+        const double bottom = post ? std::min({info.ZTopS, info.ZTopE}) : info.ZBotS;
         if (!(LessEqEps(bottom, Level, 1e-4) && LessEqEps(Level, top, 1e-4))) return false;
         std::array<TPoint2D, 5> o{};
         if (post) PointMemberOutline(info.P1, o, info.W, info.H, info.Angle);
@@ -167,7 +168,10 @@ void SnapToSupportAxes(const BuildingModel& Building, const TPoint2D& Src, TPoin
         double& level = alongX ? levelY : levelX;
         if (d < best || (EqualEps(d, best, 1e-4) && e < level)) {
             best = d, level = e;
-            (alongX ? Dst.Y : Dst.X) = alongX ? info.P1.Y : info.P1.X;
+            if (alongX)
+                Dst.Y = info.P1.Y;
+            else
+                Dst.X = info.P1.X;
         }
         return false;
     });

@@ -126,7 +126,12 @@ void BuildRoofMemberSupportCuts(TKakoBuild& b, bool Apply, Byte Kind, const TPoi
             w = (hip ? SupDepth * std::sqrt(2.0) : SupDepth) + 2 * cs + 10000;
         } else {
             a = {xp, Level - SupDepth}, c = {xq, Level - SupDepth};
-            if (a.X > c.X) std::swap(a.X, c.X);
+            // Packed fields: swapped by value.
+            if (a.X > c.X) {
+                const double x = a.X;
+                a.X = c.X;
+                c.X = x;
+            }
             a.X -= cs, c.X += cs + 5000;
             w = 2 * SupDepth + 2 * cu;
         }
@@ -208,7 +213,7 @@ void BuildRoofMemberSupportCuts(TKakoBuild& b, bool Apply, Byte Kind, const TPoi
         for (int32_t i = 1; i <= count; ++i) {
             TBuzaiInfoRec info;
             FillMemberInfo(model, OfsAddress(base, i), info);
-            const double hi = std::max(info.ZTopS, info.ZTopE), lo = std::min(info.ZTopS, info.ZTopE);
+            const double hi = std::max({info.ZTopS, info.ZTopE}), lo = std::min({info.ZTopS, info.ZTopE});
             if (!RangesOverlap(hi - (hi - lo), hi, topAbs - extent, topAbs)) continue;
             std::array<TPoint2D, 5> foot{};
             PointMemberOutline(info.P1, foot, info.W, info.H, info.Angle);
@@ -365,7 +370,7 @@ void BuildRoofMemberSupportCuts(TKakoBuild& b, bool Apply, Byte Kind, const TPoi
     seats(turn);
     auto minX = [](auto& ring, int high) {
         double x = ring[0].X;
-        for (int i = 1; i <= high; ++i) x = std::min(x, ring[i].X);
+        for (int i = 1; i <= high; ++i) x = std::min({x, ring[i].X});
         return x;
     };
     const double dy = -Origin.Y, dx = -minX(pr, s.ProfileHigh), pdx = -minX(s.PlainProfile, s.PlainProfileHigh);

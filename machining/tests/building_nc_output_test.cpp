@@ -31,6 +31,16 @@ public:
     }
     void WriteNcFiles(TNCSet&, std::string& Path, uint8_t Flag) override {
         flags.push_back(Flag);
+        if (writeNothing) return;
+        if (answerFolder) {
+            const std::string own = gTmpPath + "own/";
+            ForceDirectories(own);
+            TStringList l;
+            for (const std::string& name : names) l.Add(name);
+            l.SaveToFile(own + "NCDAT.DAM");
+            Path = own;
+            return;
+        }
         if (answerFile) {
             // As the Hundegger writers: one file, its path the answer.
             TStringList l;
@@ -51,6 +61,8 @@ public:
     std::vector<std::string> names;
     static inline int failAfter = -1;
     static inline bool answerFile = false;
+    static inline bool answerFolder = false;
+    static inline bool writeNothing = false;
     static inline std::vector<int> flags;
 };
 
@@ -60,6 +72,8 @@ protected:
         Levels(*model);
         TFileWriter::failAfter = -1;
         TFileWriter::answerFile = false;
+        TFileWriter::answerFolder = false;
+        TFileWriter::writeNothing = false;
         TFileWriter::flags.clear();
         RegisterNcWriter("OU008", [](const BuildingModel&) { return std::make_unique<TFileWriter>(); });
         gTmpPath = folder.Path() + "Tmp/";
@@ -137,6 +151,48 @@ TEST_F(BuildingNcOutput, AMemberThatCannotBeBuiltIsNamedAndTheOthersAreWritten) 
                                            "/\n\n次の2部材は加工データを作成できなかったため出力していません。"
                                            "\nB2（0002）：材料マスターがありません。"
                                            "\nB3（0003）：加工データを作成できませんでした。");
+}
+
+// A beam on storey 9, which has no level height, beside a column: the build
+// of that one member fails and the end message names it; the column's
+// build, which looks at the beams around it, still succeeds.
+TEST_F(BuildingNcOutput, AMemberOnAStoreyWithoutALevelIsNamedAndTheOthersAreWritten) {
+    Beam("B1", 2, 0);
+    Beam("B9", 9, 91000);
+    Column("C1", 0);
+    const TBuildingNcResult r = WriteBuildingNcOutput(Model(), *set, env, target, progress);
+    EXPECT_EQ(r.Written, 2);
+    EXPECT_EQ(Files(target), (std::vector<std::string>{"B_B1.txt", "P_C1.txt"}));
+    ASSERT_EQ(r.Failed.size(), 1u) << BuildingNcResultText(r);
+    EXPECT_EQ(r.Failed[0].Name, "B9");
+    EXPECT_EQ(BuildingNcResultText(r), "2部材のNCデータを出力しました。\n" + target +
+                                           "/\n\n次の1部材は加工データを作成できなかったため出力していません。"
+                                           "\nB9（0003）：部材の値が範囲を超えています（Range check error）。");
+}
+
+// A writer that leaves its file in a folder of its own (the kind-10 writer
+// keeps its data file in its work folder): the file reaches the target.
+TEST_F(BuildingNcOutput, AWriterThatAnswersAFolderOfItsOwnStillFillsTheTarget) {
+    Beam("B1", 2, 0);
+    TFileWriter::answerFolder = true;
+    const TBuildingNcResult r = WriteBuildingNcOutput(Model(), *set, env, target, progress);
+    EXPECT_EQ(r.Written, 1);
+    EXPECT_EQ(Files(target), std::vector<std::string>{"NCDAT.DAM"});
+}
+
+// A run whose writer wrote no file fails and keeps the previous output.
+TEST_F(BuildingNcOutput, ARunThatWritesNoFileFailsAndKeepsThePreviousOutput) {
+    Beam("B1", 2, 0);
+    WriteBuildingNcOutput(Model(), *set, env, target, progress);
+    const std::vector<std::string> before = Files(target);
+    TFileWriter::writeNothing = true;
+    try {
+        WriteBuildingNcOutput(Model(), *set, env, target, progress);
+        ADD_FAILURE() << "no file was written";
+    } catch (const EInOutError& E) {
+        EXPECT_EQ(E.Message(), cNoFileWrittenMessage);
+    }
+    EXPECT_EQ(Files(target), before);
 }
 
 // A run that fails half way leaves the previous output whole; the next

@@ -110,11 +110,14 @@ TEST_F(LineMemberHoles, LapNotchesInPositionOrderAndOnlyWithBothHalves) {
 TEST_F(LineMemberHoles, AnchorBoltsOfASill) {
     TKakoData k;
     TKakoBuild b(Model(), KakoMode({0}), *set, OfsAddress(kBaseBeam, beam), k);
-    for (Integer id : {3, -2}) {
+    // The hole is owned by the anchor's type (its master code), not by the
+    // record: records 9 and 10 of types 3 and none.
+    for (const auto& [id, type] : {std::pair{9, 3}, std::pair{10, -2}}) {
         TAnkBoltRec a{};
         a.Owner = 17;
         a.ID = id;
-        a.X = id > 0 ? 30000 : 250000;
+        a.TypeCode = type;
+        a.X = type > 0 ? 30000 : 250000;
         a.Y = 0;
         model->AnkBolts.Append(a);
     }

@@ -159,8 +159,8 @@ void ReplaceOpeningFrameBolts(int32_t FrameIndex) {
     const TFrameSlot beams[2] = {f.HeadSlot, f.FootSlot};
     auto members = [](const TFrameSlot& s) {
         std::vector<Integer> v;
-        if (s.Count >= 1 && s.First != 0) v.push_back(s.First);
-        if (s.Count >= 2 && s.Second != 0) v.push_back(s.Second);
+        if (s.Count >= 1 && s.First != 0) v.push_back(Integer{s.First});  // copied: packed fields
+        if (s.Count >= 2 && s.Second != 0) v.push_back(Integer{s.Second});
         return v;
     };
     bool any = false;

@@ -58,7 +58,7 @@ bool IModelJointRules::PerimeterSideTest(const TPoint2D&, Byte, Double, Double) 
 
 // Joint placement comes with the automatic placement; until then a call
 // says so before anything changed.
-void IModelJointRules::ResetJointsCommand(bool, Integer, const TPoint2D&, TStringList*, Integer) {
+bool IModelJointRules::ResetJointsCommand(bool, Integer, const TPoint2D&, TStringList*, Integer) {
     throw EServiceNotAvailable("仕口・金物の自動配置が使えません（自動配置が組み込まれていません）。");
 }
 

@@ -47,8 +47,8 @@ public:
     // centred on, the list that collects the errors (may be null) and
     // ColumnsOnly (nonzero: the column hardware after a calculation). Raises
     // EServiceNotAvailable, before changing anything, until the joint
-    // placement is installed.
-    virtual void ResetJointsCommand(bool KeepExisting, Integer Floor, const TPoint2D& Cursor, TStringList* Errors,
+    // placement is installed. False when the user cancelled it.
+    virtual bool ResetJointsCommand(bool KeepExisting, Integer Floor, const TPoint2D& Cursor, TStringList* Errors,
                                     Integer ColumnsOnly);
 };
 

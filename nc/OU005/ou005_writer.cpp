@@ -276,8 +276,9 @@ void TOU005Writer::CollectPanel(const TKakoData& K) {
     std::string species, grade;
     SpeciesAndGrade(nc_fields::MaterialCode(K), species, grade);
     const TPoint2D sp = K.StartPt, ep = K.EndPt;
-    const double x1 = std::min(sp.X, ep.X), x2 = std::max(sp.X, ep.X);
-    const double y1 = std::min(sp.Y, ep.Y), y2 = std::max(sp.Y, ep.Y);
+    // Braced lists copy the packed fields rather than bind them.
+    const double x1 = std::min({sp.X, ep.X}), x2 = std::max({sp.X, ep.X});
+    const double y1 = std::min({sp.Y, ep.Y}), y2 = std::max({sp.Y, ep.Y});
     const TPoint2D lo = nc_fields::UncutMin(K), hi = nc_fields::UncutMax(K);
     const int count = std::clamp<int>(int(K.PanelCutoutCount), 0, 20);
     const std::vector<TPoint2D> outline = OutlineOf(K);
@@ -1024,11 +1025,49 @@ void TOU005Writer::SecondaryNotch() {
     Emit(true);
 }
 
+void TOU005Writer::StudRecords() {
+    const TKakoData& K = *fKako;
+    TNCParam& P = fParam;
+    for (const nc_fields::TStudCut& c : nc_fields::StudCuts(K)) {
+        P.Clear();
+        P.Code = "E71";
+        P.Name = c.Side == 0 ? "L" : "R";
+        P.Pos = K.Length;
+        P.Params[0] = Mm2(c.Width);
+        P.Params[1] = Mm2(c.Depth);
+        // The notch's lower edge on the two faces of the sloping brace.
+        const double s = static_cast<double>(TanSnap(c.Angle)) * K.Width / 2;
+        P.Params[2] = Mm2(c.Pos - c.Width / 2 - s);
+        P.Params[3] = Mm2(c.Pos - c.Width / 2 + s);
+        Emit(true);
+    }
+    const int endCut = nc_fields::StudEndCutKind(K);
+    if (endCut == 1 || endCut == 2) {
+        P.Clear();
+        P.Code = "E81";
+        P.Name = endCut == 1 ? "L" : "R";
+        P.Pos = 0;
+        P.Params[0] = Mm2(nc_fields::StudEndCutValue(K));
+        P.Params[1] = Mm2(fSet && fSet->EnvIni ? fSet->EnvIni->StudClear4 : 0);
+        Emit(true);
+    }
+    for (const nc_fields::TStudPiece& c : nc_fields::StudPieces(K)) {
+        P.Clear();
+        P.Code = "E91";
+        P.Name = c.Side == 0 ? "L" : "R";
+        P.Pos = RoundHalfUpInt(c.Pos);
+        P.Params[0] = Mm2(c.Value1);
+        P.Params[1] = Mm2(c.Value2);
+        Emit(true);
+    }
+}
+
 void TOU005Writer::SecondaryEnds() {
     const TKakoData& K = *fKako;
     TNCParam& P = fParam;
     const int kind = nc_fields::MemberKind(K);
     if (kind == kKakoMabashira || kind == kKakoKirizumaMabashira) {
+        StudRecords();
         const double a = nc_fields::EndAngle(K, 1);
         if (RadToDeg10(a) != 900) {
             P.Clear();

@@ -93,6 +93,8 @@ private:
     void SlopingBeamHardware();
     void SecondaryNotch();
     void SecondaryEnds();
+    // Kinds 20 and 21: the brace, plywood and rail notches of a stud.
+    void StudRecords();
     void BraceRecords();
     void DefaultRafterRecord();
     void RoofEnds(int End);

@@ -237,13 +237,15 @@ void TOU011Writer::FlushRecords() {
     SaveDataFile();
 }
 
-void TOU011Writer::WriteNcFiles(TNCSet& Set, std::string&, uint8_t) {
+void TOU011Writer::WriteNcFiles(TNCSet& Set, std::string& Path, uint8_t) {
     if (!fPrepared) PrepareNcOutput(Set);
     SaveDataFile();
     fCount = 0;
     WriteKidFile();
     fRecords.Clear();
     fPrepared = false;
+    // The data file lies in the work folder: the caller takes it from there.
+    Path = IncludeTrailingPathDelimiter(fWorkFolder);
 }
 
 }  // namespace nc_ou011

@@ -492,8 +492,9 @@ void TOU013Writer::HorizontalBody(TNCSet& Set, const TKakoData& K, double Cut, d
             for (int32_t i = std::min(i0, i1); i <= std::max(i0, i1); ++i) {
                 const TAxisPosRec r = alongX ? m.AxisPosX[i] : m.AxisPosY[i];
                 if (r.Status == 1 || r.NoNaming == 1) continue;
-                const double lo = alongX ? std::min(a.X, b.X) : std::min(a.Y, b.Y);
-                const double hi = alongX ? std::max(a.X, b.X) : std::max(a.Y, b.Y);
+                // Braced lists copy the packed fields rather than bind them.
+                const double lo = alongX ? std::min({a.X, b.X}) : std::min({a.Y, b.Y});
+                const double hi = alongX ? std::max({a.X, b.X}) : std::max({a.Y, b.Y});
                 if (r.Coord < lo - kTol || r.Coord > hi + kTol) continue;
                 points.push_back(alongX ? TPoint2D{r.Coord, Zero(dx) ? a.Y : a.Y + (r.Coord - a.X) * dy / dx}
                                         : TPoint2D{Zero(dy) ? a.X : a.X + (r.Coord - a.Y) * dx / dy, r.Coord});

@@ -209,7 +209,8 @@ void TOU014Writer::CollectHorizontalMember(const TNCSet& Set, const TKakoData& K
             e.push_back(Entry(c.Pos, c.Across, cPitch, 0, c.SubKind == kHoleHardwareBolt ? 3 : SideCode(c)));
         }
         GroupHoles(1, e);
-        AddGroupRecords(e, &P.Pos, seat);
+        const double pos = P.Pos;  // the packed field is copied, not pointed at
+        AddGroupRecords(e, &pos, seat);
         const std::string l0 = label(Face(P, 0)), l1 = label(Face(P, 1));
         if (!Trim(l0).empty() && Trim(l0) == Trim(l1)) {
             AddRecord(8, {P.Pos, 1, 1, 3}, {l0});
@@ -274,7 +275,8 @@ void TOU014Writer::CollectHorizontalMember(const TNCSet& Set, const TKakoData& K
             for (size_t b = a + 1; b < e.size(); ++b)
                 if (GreaterEps(e[a].Across, e[b].Across, cTol)) std::swap(e[a], e[b]);
         GroupHoles(1, e);
-        AddGroupRecords(e, &P.Pos, 0);
+        const double pos = P.Pos;
+        AddGroupRecords(e, &pos, 0);
     }
     // Fittings standing on the member, given as cut items.
     {
@@ -297,8 +299,8 @@ void TOU014Writer::CollectHorizontalMember(const TNCSet& Set, const TKakoData& K
     }
     // Anchor bolts.
     for (const auto& c : Items) {
-        if (c.HardwareRef < 38000000 || c.HardwareRef > 39000000) continue;
-        const std::string t = AnchorBoltField(Set, c.HardwareRef - 38000000, 3);
+        if (c.HardwareRef < nc_fields::cAnchorHardwareBase || c.HardwareRef > nc_fields::cAnchorHardwareBase + 1000000) continue;
+        const std::string t = AnchorBoltField(Set, c.HardwareRef - nc_fields::cAnchorHardwareBase, 3);
         if (t.empty()) continue;
         const int code = RecordCode(t);
         if (code > 0) AddRecord(1, {c.Pos, 3, half, half, 0}, {std::to_string(code)});

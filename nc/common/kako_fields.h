@@ -53,6 +53,12 @@
 //     TopCutJoint, TopLetter          = Joint.Code, Joint.SizeIndex
 //   StudNotches                       = ColmWin (count ColmWinCount): .Pos, the further value,
 //                                       .Width, .Depth, .Face = AtHeight, Slope, Span, Depth, Side
+//   StudCuts (at most 2)              = BraceNotches (count BraceNotchCount): .Pos, .Angle, .Width,
+//                                       .Depth, .Side = AtHeight, Slope, Span, Depth, Side
+//   StudEndCut                        = kind StudFootState (1 or 2: plywood on one face),
+//                                       value PlywoodNotchHeight
+//   StudPieces (at most 20)           = RailNotches (count RailNotchCount): .Pos, .Value1,
+//                                       .Value2, .Side = AtHeight, Span, Depth, Side
 //   CutItems                          = Holes (count HoleCount), one item per hole in table order:
 //     .Kind = HoleClass (0 bolt, anchor or strip plate, 1 hardware, 2 doubled-beam bolt,
 //     3 hold-down, 4 メガネ bolt, 5 pin), .SubKind = HoleKind (0 plain bolt hole, 3 unique
@@ -60,7 +66,7 @@
 //     2, 3 top and bottom; bit 0 the side within a pair), .Pos = X, .Offset = Y,
 //     .Depth = Counterbore (0: through), .CutParam = Radius, .Across = Z, .Across2 = Z2,
 //     .Across3 = Aux1, .Across4 = Aux2, .HardwareRef = OwnerCode (38,000,000 + the anchor
-//     bolt's record for anchors). A hole whose class or face lies outside those ranges is
+//     bolt code for anchors). A hole whose class or face lies outside those ranges is
 //     not a hole any writer knows and gives no item.
 //
 // The code-record writers' names:
@@ -230,6 +236,35 @@ inline std::vector<TStudNotch> StudNotches(const TKakoData& K) {
         const TNotchItem w = K.ColmWin[i];
         if (w.Side > 3) continue;
         out.push_back({w.AtHeight, w.Slope, w.Span, w.Depth, w.Side});
+    }
+    return out;
+}
+
+// Stud notches of wall framing: brace crossings, the plywood step at the
+// foot and rail crossings.
+struct TStudCut {
+    double Pos = 0, Angle = 0, Width = 0, Depth = 0;
+    int Side = 0;
+};
+inline std::vector<TStudCut> StudCuts(const TKakoData& K) {
+    std::vector<TStudCut> out;
+    for (int i = 1; i <= std::clamp<int>(K.BraceNotchCount, 0, 2); ++i) {
+        const TNotchItem n = K.BraceNotches[i];
+        out.push_back({n.AtHeight, n.Slope, n.Span, n.Depth, n.Side});
+    }
+    return out;
+}
+inline int StudEndCutKind(const TKakoData& K) { return K.StudFootState; }
+inline double StudEndCutValue(const TKakoData& K) { return K.PlywoodNotchHeight; }
+struct TStudPiece {
+    double Pos = 0, Value1 = 0, Value2 = 0;
+    int Side = 0;
+};
+inline std::vector<TStudPiece> StudPieces(const TKakoData& K) {
+    std::vector<TStudPiece> out;
+    for (int i = 1; i <= std::clamp<int>(K.RailNotchCount, 0, 20); ++i) {
+        const TNotchItem n = K.RailNotches[i];
+        out.push_back({n.AtHeight, n.Span, n.Depth, n.Side});
     }
     return out;
 }

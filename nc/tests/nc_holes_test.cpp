@@ -197,7 +197,7 @@ protected:
 };
 
 // A sill 3640 mm long with two anchor bolts 300 and 3000 mm from its start:
-// the hole table holds both, drilled from the top, owned by the anchors.
+// the hole table holds both, drilled from the top, owned by the anchors' types.
 // The kind-1, kind-3 and kind-12 machines drill nothing from a sill's top.
 TEST_F(NcHolesFromTheModel, AnchorBoltsOfASillAndTheWritersThatTakeThem) {
     TSillRec r{};
@@ -210,6 +210,7 @@ TEST_F(NcHolesFromTheModel, AnchorBoltsOfASillAndTheWritersThatTakeThem) {
         TAnkBoltRec a{};
         a.Owner = MemberIdFromIndex(OfsAddress(kBaseSill, sill));
         a.ID = id;
+        a.TypeCode = id - 2;  // the anchor-bolt master codes 1 and 2
         a.X = x;
         a.Y = 200000;
         Model().AnkBolts.Append(a);
@@ -223,7 +224,7 @@ TEST_F(NcHolesFromTheModel, AnchorBoltsOfASillAndTheWritersThatTakeThem) {
     const struct {
         double Pos;
         Integer Ref;
-    } worked[] = {{30000, 38000003}, {300000, 38000004}};
+    } worked[] = {{30000, 38000001}, {300000, 38000002}};
     for (size_t i = 0; i < 2; ++i) {
         EXPECT_NEAR(items[i].Pos, worked[i].Pos, 1e-6);
         EXPECT_EQ(items[i].Flags, 2);  // from the top

@@ -254,6 +254,45 @@ TEST_F(OU005Writer, DefaultRafterRecordAndSecondaryMembers) {
     EXPECT_EQ(l[6], "ABC12345,MO,1,0000,1,0001,QK21,,0.00,,,,,,,,,");
 }
 
+// A stud 2400 mm long, 30 mm wide, on plywood on its left face, crossed by
+// a brace and a rail. Worked by hand:
+//   E71 (the brace, left): width 60, depth 92 mm; the brace rises 3 in 4, so
+//     on the two faces the notch's lower edge moves s = 0.75 x 30 / 2 =
+//     11.25 mm: 1200 - 60 / 2 -+ 11.25 = 1158.75 and 1181.25 mm.
+//   E81 (plywood, left): its height 12 mm and 間柱ｸﾘｱ4 3 mm.
+//   E91 (the rail, right): at 900.004 mm, rounded to 900 mm; 16 and 5 mm.
+TEST_F(OU005Writer, StudNotchesOfABraceThePlywoodAndARail) {
+    Pass("QK21,QE71,QE81,QE91");
+    set->EnvIni->StudClear4 = 300;
+    TKakoBuilder stud;
+    stud.MemberKind(20).KindCode(2).Name("M1").Size(240000, 4500, 3000).Level(1);
+    TKakoData& k = stud.Get();
+    k.SlopedBlock.EndCutAngle = std::acos(-1.0) / 2;  // square head: no I12
+    TNotchItem brace{};
+    brace.AtHeight = 120000;
+    brace.Slope = std::atan(0.75);
+    brace.Span = 6000;
+    brace.Depth = 9200;
+    brace.Side = 0;
+    k.BraceNotches[++k.BraceNotchCount] = brace;
+    k.StudFootState = 1;
+    k.PlywoodNotchHeight = 1200;
+    TNotchItem rail{};
+    rail.AtHeight = 90000.4;
+    rail.Span = 1600;
+    rail.Depth = 500;
+    rail.Side = 1;
+    k.RailNotches[++k.RailNotchCount] = rail;
+    Run({&k});
+    const auto l = Lines(Bytes("ABC12345.KZD"));
+    ASSERT_EQ(l.size(), 5u);
+    EXPECT_EQ(l[1], "ABC12345,MO,1,0000,1,0001,QK21,,0.00,,,,,,,,,");
+    // The member's records in position order, each keeping its serial.
+    EXPECT_EQ(l[2], "ABC12345,MO,1,0000,1,0003,QE81,L,0.00,,12.00,3.00,,,,,,");
+    EXPECT_EQ(l[3], "ABC12345,MO,1,0000,1,0004,QE91,R,900.00,,16.00,5.00,,,,,,");
+    EXPECT_EQ(l[4], "ABC12345,MO,1,0000,1,0002,QE71,L,2400.00,,60.00,92.00,1158.75,1181.25,,,,");
+}
+
 TEST_F(OU005Writer, BeamFaceHardwareWithItsHolePattern) {
     Pass("B221,B211");
     for (Integer type : {22, 21}) {

@@ -58,7 +58,8 @@ protected:
         for (TKakoData* k : Members) W.CollectNcMembers(*set, false, env, *k, nullptr);
         std::string path = "/out/";
         W.WriteNcFiles(*set, path, 1);
-        EXPECT_EQ(path, "/out/");
+        // The answer is the work folder that holds the data file.
+        EXPECT_EQ(path, Temp() + "~QMTHOUSE_NC/");
     }
 
     TPrivateFolder folder{"nuperaku-ou011-"};

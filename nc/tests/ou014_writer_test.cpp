@@ -804,6 +804,7 @@ TEST(OU014KakoSet, NewFileListsTheKeysInOrder) {
 // ------------------------------------------------- the one-member check
 
 #include "joints/model_joint_rules.h"
+#include "machining/kako_build.h"
 #include "machining/single_member_check.h"
 #include "model/access/element_address.h"
 #include "model/tables/element_bases.h"
@@ -833,6 +834,53 @@ TEST_F(OU014Writer, PickingAJoistEndsWithTheMessageAndNoOutput) {
     const auto entries = ListFolder(Temp(), "*", faDirectory);
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].Name, "~QMTHOUSE_NC");
+}
+
+
+// Four anchor bolts of two types along a sill 3640 mm long (105 x 105 mm),
+// 300, 1200, 2400 and 3000 mm from its start: each takes the record code of
+// its own type (field 3 of the type's hardware entry), whatever its record
+// number, and the half height 52.5 mm across and down.
+TEST_F(OU014Writer, AnchorBoltsTakeTheRecordCodeOfTheirType) {
+    TModelJointRulesScope rules;
+    model->LevelHeights = {0, 50000, 330000, 610000, 610000, 610000, 610000};
+    set->MachineIni->KanaList.Add("M16アンカー,,,40,");
+    set->MachineIni->KanaList.Add("ABR490,,,41,");
+    TScopedGlobal<std::unique_ptr<TList_MastGeneral>> types{gMastAnkBoltHiki, std::make_unique<TList_MastGeneral>()};
+    for (const auto& [code, name] : {std::pair{1, "M16アンカー"}, std::pair{2, "ABR490"}}) {
+        auto a = std::make_unique<TMastGeneral>();
+        a->Code = code;
+        a->Name = name;
+        gMastAnkBoltHiki->Add(std::move(a));
+    }
+    TSillRec r{};
+    r.Width = r.Depth = 10500;
+    r.JointNo1 = r.JointNo2 = -1;
+    r.Line = {{0, 200000}, {364000, 200000}};
+    r.Line2 = r.Line;
+    const int32_t sill = AddSill(r);
+    const struct {
+        Integer Id, Type;
+        double X;
+    } anchors[] = {{1, 2, 30000}, {2, 1, 120000}, {3, 2, 240000}, {4, 1, 300000}};
+    for (const auto& a : anchors) {
+        TAnkBoltRec rec{};
+        rec.Owner = MemberIdFromIndex(OfsAddress(kBaseSill, sill));
+        rec.ID = a.Id;
+        rec.TypeCode = a.Type;
+        rec.X = a.X;
+        rec.Y = 200000;
+        model->AnkBolts.Append(rec);
+    }
+    ASSERT_TRUE(set->EnvIni);
+    set->EnvIni->AnchorNcOutput = 0;  // the anchors are drilled by the precut
+    auto k = std::make_unique<TKakoData>();
+    ASSERT_EQ(MakeKakoData(Model(), KakoMode({0}), *set, OfsAddress(kBaseSill, sill), *k), 0);
+    std::vector<std::string> drilled;
+    for (const std::string& l : Lines(*k, {}, {}, true))
+        if (l.find(",40,3,") != std::string::npos || l.find(",41,3,") != std::string::npos) drilled.push_back(l);
+    EXPECT_EQ(drilled, (std::vector<std::string>{"300.0,41,3,52.5,52.5,0", "1200.0,40,3,52.5,52.5,0",
+                                                 "2400.0,41,3,52.5,52.5,0", "3000.0,40,3,52.5,52.5,0"}));
 }
 
 }  // namespace

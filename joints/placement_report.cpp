@@ -1,0 +1,88 @@
+#include "joints/placement_report.h"
+
+#include <map>
+
+#include "calc/results/keisan_warning_codes.h"
+#include "calc/results/keisan_warnings.h"
+#include "calc/views/keisan_warning_list.h"
+#include "core/general_masters.h"
+#include "core/joint_code_names.h"
+#include "core/master_catalogue.h"
+#include "model/tables/building_model.h"
+#include "model/tables/joint_records.h"
+#include "platform/sysutils.h"
+
+namespace {
+
+std::string JointName(int Code) {
+    if (Code < 0 || Code >= cJointCodeCount) return "仕口" + IntToStr(Code);
+    const std::string& shown = JointCodeNames[static_cast<size_t>(Code)];
+    return shown.empty() ? std::string(JointCodeDefaultNames[static_cast<size_t>(Code)]) : shown;
+}
+
+std::string HardwareName(const TKanaRec& Rec) {
+    const TList_MetalData* master = gMastBeamMetal.get();
+    const std::string name = master ? master->GetNameOfCode(Rec.Values.get(0)) : std::string();
+    return name.empty() ? std::string("金物") : name;
+}
+
+std::vector<std::pair<std::string, int>> InOrder(const std::map<std::string, int>& Counts) {
+    return {Counts.begin(), Counts.end()};
+}
+
+}  // namespace
+
+TPlacementTally TallyPlacedJoints(const BuildingModel& Building) {
+    std::map<std::string, int> joints, hardware;
+    for (int32_t i = 1; i <= Building.Kana.Count(); ++i) {
+        const TKanaRec k = Building.Kana[i];
+        if (k.Code == kJointNone) continue;
+        if (k.Code == kJointHardware) ++hardware[HardwareName(k)];
+        else ++joints[JointName(k.Code)];
+    }
+    TPlacementTally t;
+    t.Joints = InOrder(joints);
+    t.Hardware = InOrder(hardware);
+    t.HoldDowns = Building.HoldDowns.Count();
+    return t;
+}
+
+std::vector<std::string> FailingColumnJointLines(const BuildingModel& Building, const TList_KeisanWarning& Warnings,
+                                                 int CalcKind) {
+    using W = TCalcWarning;
+    std::vector<std::string> lines;
+    for (int32_t i = 0; i < Warnings.Count(); ++i) {
+        const int16_t c = Warnings.GetItem(i)->Code;
+        const bool column = CalcKind == 1 ? WarningBetween(c, W::ColumnJointTension, W::ColumnJointTensionShear)
+                                          : WarningBetween(c, W::NValueYFoot, W::NValueXHead);
+        if (!column) continue;
+        const TWarningRow row = WarningListRow(Building, Warnings, i);
+        lines.push_back((row.Columns[1].empty() ? std::string() : row.Columns[1] + "階 ") + row.Columns[3]);
+    }
+    return lines;
+}
+
+std::string PlacementReportText(const TPlacementTally& Tally, const std::vector<std::string>* FailingColumns) {
+    std::string text;
+    if (Tally.Empty()) {
+        text = "配置された仕口・金物はありません。";
+    } else {
+        text = "仕口・金物を配置しました（部材端の数）。";
+        auto list = [&](const char* Heading, const std::vector<std::pair<std::string, int>>& Rows) {
+            if (Rows.empty()) return;
+            text += std::string("\n") + Heading;
+            for (const auto& [name, count] : Rows) text += "\n　" + name + "　" + IntToStr(count);
+        };
+        list("仕口:", Tally.Joints);
+        list("金物:", Tally.Hardware);
+        if (Tally.HoldDowns > 0) text += "\nﾎｰﾙﾀﾞｳﾝ:　" + IntToStr(Tally.HoldDowns);
+    }
+    if (FailingColumns && !FailingColumns->empty()) {
+        text += "\n\n次の柱は、金物マスターに必要な耐力の金物がないためＮＧのままです（" +
+                IntToStr(static_cast<int>(FailingColumns->size())) + "件）:";
+        constexpr size_t cShown = 20;
+        for (size_t i = 0; i < FailingColumns->size() && i < cShown; ++i) text += "\n　" + (*FailingColumns)[i];
+        if (FailingColumns->size() > cShown) text += "\n　ほか " + IntToStr(static_cast<int>(FailingColumns->size() - cShown)) + "件（警告一覧）";
+    }
+    return text;
+}
