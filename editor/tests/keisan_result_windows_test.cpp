@@ -144,6 +144,35 @@ TEST_F(KeisanResultWindowsTest, CheckCommandShowsBothWindowsOverTheMainWindow) {
     w.close();
 }
 
+// The single check shows both windows when it is chosen, then waits for
+// the member to be picked on the plan.
+TEST_F(KeisanResultWindowsTest, SingleCheckShowsBothWindowsAndWaitsForTheMember) {
+    TCommandHandlerTable handlers;
+    handlers.Install("Cmd_SingleMemberSelect", [](TEditorServices&, TQPaintBox*, uint8_t, TShiftState, TOpeType,
+                                                  uint8_t, TInpVar&, uint8_t&) -> uint8_t { return crNothing; });
+    TPF900 w(handlers);
+    w.resize(1400, 900);
+    w.show();
+    QApplication::processEvents();
+    TKOF04* warnings = WarningListForm();
+    TKOF05* checks = CheckListForm();
+    ASSERT_NE(warnings, nullptr);
+    ASSERT_NE(checks, nullptr);
+    FillResults();
+    TMenuItem one;
+    one.Tag = cOpKeisanCheckOne;
+    ScriptedDialogs().Reset();
+    w.Core().PostMenuCommand(&one);
+    QApplication::processEvents();
+    EXPECT_EQ(ScriptedDialogs().Count(), 0) << ScriptedDialogs().LastText();
+    EXPECT_TRUE(warnings->isVisible());
+    EXPECT_TRUE(checks->isVisible());
+    EXPECT_EQ(w.Core().CurrentOperation(), cOpKeisanCheckOne);
+    EXPECT_EQ(w.Core().CurrentElementKind(), 0);
+    w.Core().SetModified(false);
+    w.close();
+}
+
 // The calculation command on a two-storey house without walls: it stops at
 // the floor outlines, and the list shows each warning with its storey.
 TEST_F(KeisanResultWindowsTest, AStoppedCalculationListsItsWarningsWithTheirStoreys) {

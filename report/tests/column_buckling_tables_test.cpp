@@ -337,3 +337,53 @@ TEST(RafterTables, ShippedSetLaysOutTheRafterChecksOfARoofFace) {
     main.Clear();
     RemoveAllChapterQuantities();
 }
+
+// Each verdict the rafter and uplift checks keep prints in its own 判定
+// cell: the bending and the deflection of every case, the two joints and
+// the bending at the eaves; a passing deflection of the snow case hides
+// none of them.
+TEST(RafterTables, ShippedSetPrintsEveryVerdictOfTheRafterChecks) {
+    TScopedGlobal<TBuildInfoRec> info{gBuildInfo};
+    gBuildInfo.FloorCount = 2;
+    InstallReportTableHandlers();
+    InstallAllChapterQuantities();
+    TReportAxes axes;
+    TKeisanMain& main = KeisanMain();
+    main.Clear();
+    TRoofFaceRec rec{};
+    rec.Floor = 3;
+    rec.RafterWidth = 4500, rec.RafterDepth = 6000, rec.PurlinPitch = 91000;
+    auto f = std::make_unique<TKeisanRosu>();
+    f->FaceIndex = axes.Model->RoofFaces.Append(rec);
+    f->RafterCheck = 1;
+    f->DiaphragmSymbol = "R3", f->EaveJointSymbol = "SF", f->PurlinJointSymbol = "PK";
+    TKeisanBendCheck& b = f->Rafter;
+    b.BendVerdict[0] = 0, b.DeflVerdict[0] = 255;  // long term: bending fails
+    b.BendVerdict[3] = 255, b.DeflVerdict[3] = 255;
+    f->EaveBendVerdict = 255, f->EaveJointVerdict = 0, f->PurlinJointVerdict = 255;
+    f->EaveJointTa = 1100, f->EaveJointPullOut = 1300, f->PurlinJointTa = 800, f->PurlinJointPullOut = 300;
+    main.RoofFaces.Add(std::move(f));
+
+    TShippedTableLayout layout;
+    layout.Window.Settings->KyoSta_Ouryoku[8] = true;  // 垂木
+    std::vector<std::string> texts = layout.Texts(
+        {"D,垂木根太_曲げたわみ.ini,0,0,-1,-1,13", "D,垂木_局部荷重部材.ini,0,0", "D,垂木_局部荷重.ini,0,0"});
+    std::erase(texts, std::string());
+    // The Count texts after the last After.
+    const auto after = [&](const std::string& After, size_t Count) {
+        const auto last = std::find(texts.rbegin(), texts.rend(), After);
+        if (last == texts.rend()) return std::vector<std::string>{};
+        const auto at = last.base();  // just past it
+        if (texts.end() - at < static_cast<std::ptrdiff_t>(Count)) return std::vector<std::string>{};
+        return std::vector<std::string>(at, at + static_cast<std::ptrdiff_t>(Count));
+    };
+    const std::string all = TShippedTableLayout::Joined(texts);
+    EXPECT_EQ(after("長期", 2), (std::vector<std::string>{"NG", "OK"})) << all;
+    EXPECT_EQ(after("積雪時短期", 2), (std::vector<std::string>{"OK", "OK"})) << all;
+    // The eave beam's joint: Ta 1100 N against R 1300 N fails; the purlin's holds.
+    EXPECT_EQ(after("SF", 3), (std::vector<std::string>{"1100.00", "1300.00", "NG"})) << all;
+    EXPECT_EQ(after("PK", 3), (std::vector<std::string>{"800.00", "300.00", "OK"})) << all;
+    EXPECT_EQ(after("判定", 1), (std::vector<std::string>{"OK"})) << all;
+    main.Clear();
+    RemoveAllChapterQuantities();
+}
