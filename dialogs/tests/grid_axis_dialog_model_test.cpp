@@ -298,7 +298,10 @@ TEST(GridAxisDialogModel, YesTakesTheSectionMarksWithTheirDimensionLines) {
     dims.Clear();
     TSectionMarkViews views;
     EXPECT_TRUE(views.Empty());
-    for (double x : {0.0, 91000.0}) marks.Add(TDanmen::CreateWith(0, 0, "X", x, 0, x, 100000, 0, 0));
+    for (double x : {0.0, 91000.0}) {
+        auto mark = TDanmen::CreateWith(0, 0, "X", x, 0, x, 100000, 0, 0);
+        marks.Add(mark);
+    }
     ASSERT_EQ(marks.Count(), 2);
     EXPECT_FALSE(views.Empty());
     for (int i = 0; i < 2; ++i) {

@@ -81,6 +81,14 @@ protected:
         KeisanWarnings().AddWarning(113, OfsAddress(kBaseBeam, 3), 2, "", "", 0, -1);
         KeisanWarnings().AddWarning(82, -1, 1, "", "", 1, -1);
     }
+    // The command posted as the menu posts it, with no message left over.
+    static void Post(TPF900& W, TOpeType Op) {
+        TMenuItem item;
+        item.Tag = Op;
+        ScriptedDialogs().Reset();
+        W.Core().PostMenuCommand(&item);
+        QApplication::processEvents();
+    }
     QTemporaryDir fDir;
     std::string fSavedApp, fSavedMast;
     TScopedGlobal<std::string> fDataDir{gDataDir};
@@ -103,11 +111,7 @@ TEST_F(KeisanResultWindowsTest, CheckCommandShowsBothWindowsOverTheMainWindow) {
     EXPECT_FALSE(checks->isVisible());
 
     FillResults();
-    TMenuItem check;
-    check.Tag = cOpKeisanCheck;
-    ScriptedDialogs().Reset();
-    w.Core().PostMenuCommand(&check);
-    QApplication::processEvents();
+    Post(w, cOpKeisanCheck);
     EXPECT_EQ(ScriptedDialogs().Count(), 0) << ScriptedDialogs().LastText();
     ASSERT_TRUE(warnings->isVisible());
     ASSERT_TRUE(checks->isVisible());
@@ -159,11 +163,7 @@ TEST_F(KeisanResultWindowsTest, SingleCheckShowsBothWindowsAndWaitsForTheMember)
     ASSERT_NE(warnings, nullptr);
     ASSERT_NE(checks, nullptr);
     FillResults();
-    TMenuItem one;
-    one.Tag = cOpKeisanCheckOne;
-    ScriptedDialogs().Reset();
-    w.Core().PostMenuCommand(&one);
-    QApplication::processEvents();
+    Post(w, cOpKeisanCheckOne);
     EXPECT_EQ(ScriptedDialogs().Count(), 0) << ScriptedDialogs().LastText();
     EXPECT_TRUE(warnings->isVisible());
     EXPECT_TRUE(checks->isVisible());

@@ -252,9 +252,11 @@ TEST_F(MemberCheckChapter, LocalWindMomentsConvertFromNewtonMillimetres) {
     v[4] = 1200, v[5] = 51000;
     Add({}, v);
     const char* purlin = "%(母屋断面の検討)_(曲げ)応力%";
-    const char* rafter = "%(局部荷重に対する垂木断面の検討)_応力1% %(局部荷重に対する垂木断面の検討)_応力2%";
+    const char* shear = "%(局部荷重に対する垂木断面の検討)_応力1%";
+    const char* moment = "%(局部荷重に対する垂木断面の検討)_応力2%";
     EXPECT_EQ(Expand(purlin), (TLines{"51"}));
-    EXPECT_EQ(Expand(rafter), (TLines{"1200 51"}));
+    EXPECT_EQ(Expand(shear), (TLines{"1200"}));
+    EXPECT_EQ(Expand(moment), (TLines{"51"}));
     const TStaUnitSection& s = StaUnitSections[7];
     auto setting = [&](std::string_view Key) -> TStaUnit& {
         for (size_t k = 0; k < s.Count; ++k)
@@ -264,7 +266,8 @@ TEST_F(MemberCheckChapter, LocalWindMomentsConvertFromNewtonMillimetres) {
     setting("(母屋断面の検討)_(曲げ)応力") = {13, 30, 3};                // kN･m
     setting("(局部荷重に対する垂木断面の検討)_応力") = {12, 29, 3};  // kN
     EXPECT_EQ(Expand(purlin), (TLines{"0.051"}));
-    EXPECT_EQ(Expand(rafter), (TLines{"1.200 0.051"}));
+    EXPECT_EQ(Expand(shear), (TLines{"1.200"}));
+    EXPECT_EQ(Expand(moment), (TLines{"0.051"}));
 }
 
 TEST_F(MemberCheckChapter, PurlinCheckRatioJudgedByItsOwnFlag) {
