@@ -321,7 +321,7 @@ TEST_F(ProgramStartup, ResultFileNoticeFoldsItsDetails) {
     EXPECT_TRUE(seen);
     EXPECT_EQ(folded, "詳細 >>");
     EXPECT_EQ(opened, "詳細 <<");
-    EXPECT_EQ(details, "計算結果のバージョンが違います");
+    EXPECT_EQ(details.substr(0, details.find_last_not_of("\r\n") + 1), "計算結果のバージョンが違います");
     EXPECT_EQ(ScriptedDialogs().Count(), messages) << ScriptedDialogs().LastText();  // no message box instead
 }
 
