@@ -4,8 +4,11 @@
 
 #include "core/numeric_helpers.h"
 #include "core/project_settings.h"
+#include "core/section_view_settings.h"
 #include "model/tables/building_model.h"
 #include "model/tables/model_appends.h"
+#include "model/tables/plan_core_lists.h"
+#include "model/edits/object_list_deletion.h"
 #include "platform/dialogs.h"
 #include "platform/ini_file.h"
 #include "platform/sysutils.h"
@@ -367,6 +370,18 @@ void TGridAxisDialogModel::StoreNaming(TDataWorkNaming& n) const {
     n.YButtonDown = ButtonDownNumber(dirY);
     n.XSpanDown = X.SpanCopy ? 1 : 0;
     n.YSpanDown = Y.SpanCopy ? 1 : 0;
+}
+
+bool TSectionMarkViews::Empty() const {
+    const TList_TDanmen* marks = PlanCoreLists().Danmen.get();
+    return !marks || marks->Count() == 0;
+}
+
+void TSectionMarkViews::DeleteAll() {
+    TList_TDanmen* marks = PlanCoreLists().Danmen.get();
+    if (!marks) return;
+    for (int i = 0; i < marks->Count(); ++i) marks->GetItem(i)->Flags |= cSectionMarkDeleteBit;
+    DeleteMarked_TDanmen();
 }
 
 bool TGridAxisDialogModel::Apply(TGridAxisElevationViews* Views, std::string_view ProjectFolder) {

@@ -27,6 +27,13 @@ public:
     virtual void DeleteAll() = 0;
 };
 
+// The section marks of the plan, the views the elevations are drawn from.
+class TSectionMarkViews : public TGridAxisElevationViews {
+public:
+    bool Empty() const override;
+    void DeleteAll() override;
+};
+
 struct TGridAxisDirection {
     int Count = 2;  // the up-down position, 2..300
     std::string CountText = "2";

@@ -91,7 +91,7 @@ bool MemberShape(const TRosuExtRec& Ext, int32_t MaxPoints, const TPoint2D& A, c
 }  // namespace
 
 void SetRoofDrawSources(TRoofDrawSources S) {
-    NoteSeam("RoofDrawSources", S.DefaultRafterCode && S.RafterValue && S.RafterName && S.FaceCalc);
+    NoteSeam("RoofDrawSources", S.RafterName && S.FaceCalc);
     Sources() = std::move(S);
 }
 const TRoofDrawSources& RoofDrawSources() { return Sources(); }
@@ -179,13 +179,10 @@ void DrawPlan_RoofFace(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
         }
     }
 
-    // Rafter direction across the eave line of the face's roof body.
-    if (!DrawItemShown(P, 273)) return;
+    // Rafter direction across the eave line of the face's roof body, for a
+    // face whose own rafter information is set.
+    if (!DrawItemShown(P, 273) || r.UseRafterInfo == 0) return;
     const TRoofDrawSources& s = Sources();
-    Integer code = r.LoadCode;
-    if (code == -1) code = s.DefaultRafterCode ? s.DefaultRafterCode() : -1;
-    Integer value = 0;
-    if (!s.RafterValue || !s.RafterValue(code, value) || value == 0 || r.UseRafterInfo == 0) return;
     const int32_t body = FindKeta(r.KetaID);
     if (body == 0) return;
     const TKetaRec k = m.Keta[body];

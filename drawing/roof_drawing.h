@@ -26,10 +26,6 @@ struct TRoofFaceCalc {
     double RafterPitch = 0;
 };
 struct TRoofDrawSources {
-    // The project's default rafter master code; missing: -1.
-    std::function<Integer()> DefaultRafterCode;
-    // Value column 0 of the rafter master for a code; missing: not found.
-    std::function<bool(Integer Code, Integer& Value)> RafterValue;
     // Master name of a rafter name code; missing: empty.
     std::function<std::string(Integer Code)> RafterName;
     // The calculation record of a roof face (its 1-based index), only while

@@ -39,8 +39,9 @@ constexpr double kNear = 100;  // 1 mm
 
 bool IsHorizontalKind(Byte K) { return K == 2 || K == 17 || K == 18 || K == 21 || K == 88 || K == 89; }
 bool IsVerticalKind(Byte K) { return K == 1 || K == 15; }
+// The splices that take the member in line as partner (やとい継手 64 is not one).
 bool IsSpliceCode(Byte C) {
-    return (C >= 5 && C <= 8) || (C >= 34 && C <= 39) || C == 57 || C == 58;
+    return (C >= 5 && C <= 8) || C == 29 || C == 30 || (C >= 34 && C <= 39) || C == 57 || C == 58;
 }
 
 using TQuad = std::array<TPoint2D, 4>;

@@ -679,7 +679,7 @@ constexpr TOperationDescriptor kOperations[] = {
     {cOpDXFOut_One, nullptr, {}, 0, -1, cOpNone},
     {cOpPDFOut_Page, nullptr, {}, 0, -1, cOpNone},
     {cOpPDFOut_One, nullptr, {}, 0, -1, cOpNone},
-    {cOpKeisanGo, nullptr, {false, "構造計算[計算]"}, ofKeepsResults, 122, cOpNone},
+    {cOpKeisanGo, nullptr, {false, "構造計算[計算]"}, ofKeepsResults | ofNeedsProject, 122, cOpNone},
     {cOpAdjstPos_Dtl, "Cmd_DetailChange", {false, "荷重加減(点)[詳細変更]"}, 0, 129, cOpNone},
     // 610
     {cOpAdjstLine_Dtl, "Cmd_DetailChange", {false, "荷重加減(線)[詳細変更]"}, 0, 130, cOpNone},

@@ -860,6 +860,8 @@ void TSubMenuClick::Click(int32_t Tag) {
             if ((op == cOpFlpl_Num || op == cOpFlplDanNet_Num || op == cOpFlplGohan_Num || op == cOpRopl_Num) &&
                 (RenumberChordHeld ? RenumberChordHeld() : DefaultChordHeld()))
                 HiddenRenumbering();
+            // The single check shows the result windows before the member is picked.
+            if (op == cOpKeisanCheckOne) ShowResultWindows(-2);
             fCore.SetOperation(op, ElementKindOfOperation(op));
             // The section computation starts here, once: the ending leaves it alone.
             if (op == cOpSectionCompute) fCore.OperationStart(true);
@@ -1206,7 +1208,7 @@ bool TSubMenuClick::RunImmediate(TOpeType Op) {
             return true;
         case cOpKeisanGo: {
             const bool done = RunStructuralCalculation(Model(), &KeisanMain(), &KeisanWarnings());
-            if (!done) MessageDlg("計算を中止しました。", mtInformation, {mbOK});
+            if (!done) MessageDlg("計算を中止しました。", mtError, {mbOK});
             else if (IsCheckListShowing()) {
                 RefreshCheckList(0, 1, -2);
                 RefreshCheckListPages();
@@ -1214,6 +1216,7 @@ bool TSubMenuClick::RunImmediate(TOpeType Op) {
             }
             // The run stores the regions it derived in the model.
             fCore.SetModified(true);
+            fCore.RunTask(TEditorTask::MarkModifiedAndPushUndo);
             fCore.RunTask(TEditorTask::RefreshCommandStates);
             // After a complete run no row is selected; otherwise the last.
             if (WarningListWindow()) RefreshWarningList(true, KeisanMain().Calculated != 0);
@@ -1222,12 +1225,6 @@ bool TSubMenuClick::RunImmediate(TOpeType Op) {
         }
         case cOpKeisanCheck:
             ShowResultWindows(-1);
-            return true;
-        case cOpKeisanCheckOne:
-            ShowResultWindows(-2);
-            // Picking the member on the plan is not there yet.
-            NotAvailable("部材を指示する単独確認はまだ使用できません。");
-            ToNone();
             return true;
         case cOpStressChartSet:
             if (!Dialogs.StressChartSet) {
@@ -1562,7 +1559,10 @@ bool TSubMenuClick::RunSettings(TOpeType Op) {
                 const bool calc = Op == cOpKeisanMast;
                 if (Dialogs.MasterEditor(calc ? 1 : 0)) {
                     if (Dialogs.ReloadPanelMasters) Dialogs.ReloadPanelMasters();
-                    if (calc) MarkStale();
+                    // A save writes every master, those the calculation reads
+                    // (timber strengths, hold-downs, bolts) in either mode.
+                    MarkStale();
+                    fCore.RunTask(TEditorTask::RefreshCommandStates);
                 }
                 ToNone();
                 return true;

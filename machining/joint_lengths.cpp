@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/common/keisan_plan_geometry.h"
 #include "core/master_catalogue.h"
 #include "core/nc_settings.h"
 #include "core/numeric_helpers.h"
@@ -395,32 +396,8 @@ bool GetEndJointExtension(const BuildingModel& Building, const TNCSet& Set, cons
 }
 
 bool FacesMeetInBand(const TList_Point3D& A, const TList_Point3D& B, Double BandWidth) {
-    TPlane3D pa, pb;
-    PolygonPlaneNormal(A.Items(), A.Count(), pa);
-    PolygonPlaneNormal(B.Items(), B.Count(), pb);
-    TPoint3D p1{}, d1{};
-    if (!PlanesIntersection(pa, pb, p1, d1)) return false;
-    TPlane3D shifted = pa;
-    shifted.D += BandWidth;
-    TPoint3D p2{}, d2{};
-    if (!PlanesIntersection(shifted, pb, p2, d2)) return false;
-    const double far = 10000000.0;
-    const TPoint2D q1{p1.X + far * d1.X, p1.Y + far * d1.Y}, q2{p1.X - far * d1.X, p1.Y - far * d1.Y};
-    const double d = Pt_LineDistRound(q1.X, q1.Y, q2.X, q2.Y, p2.X, p2.Y);
-    double x2 = 0, y2 = 0, x1 = 0, y1 = 0;
-    OffsetSegment2D(q2.X, q2.Y, q1.X, q1.Y, -d, x2, y2, x1, y1);
-    TList_Point3D band;
-    band.AddPoint(q1.X, q1.Y, 0, 0);
-    band.AddPoint(q2.X, q2.Y, 0, 0);
-    band.AddPoint(x2, y2, 0, 0);
-    band.AddPoint(x1, y1, 0, 0);
-    band.AddPoint(q1.X, q1.Y, 0, 0);
+    // The band where B lies up to the band width above A; the offset plane
+    // alone would turn with the ring of A and the band with the line's sense.
     TList_Face3D faces;
-    faces.AddPoints(A, 0);
-    faces.AddPoints(B, 0);
-    faces.AddPoints(band, 0);
-    faces.Combine(true);
-    if (faces.Count() == 0) return false;
-    const TList_Point3D& f = faces.Face(0);
-    return PolygonArea(f.Count(), f.Items()) >= 0.25;
+    return PlaneStripOverlap(A, B, faces, BandWidth);
 }

@@ -40,6 +40,12 @@ std::string V(const TQuantityCall& C, const TRow& R, int K, uint8_t Source, bool
     if (!InRange<decltype(R.Value)>(K)) return "";
     return FormatValue(Source, R.Value(K), C.Setting, WithLabel);
 }
+// A moment the section check holds in N･㎜, handed on in N･m so that a
+// unit setting converts it from what it is.
+std::string Moment(const TQuantityCall& C, const TRow& R, int K) {
+    if (!InRange<decltype(R.Value)>(K)) return "";
+    return FormatValue(19, R.Value(K) / 1000, C.Setting, false);
+}
 std::string Times(const TQuantityCall& C, const TRow& R, int A, int B, uint8_t Source) {
     return V(C, R, A, Source) + "×" + V(C, R, B, Source);
 }
@@ -244,8 +250,8 @@ std::vector<TChapterQuantity> Rules() {
         [](const TQuantityCall& C, const TRow& R) -> TOpt {
             if (!Flag(R, 12)) return "";
             if (C.Number == 1 || C.Number == 2) return V(C, R, 9 + C.Number, 18);
-            // The third case is the snow load, which a heavy-snow area checks apart.
-            return ReportProject(C.State).Kouzou.HeavySnow ? "" : V(C, R, 12, 18);
+            // The third case is the long-term snow load, filled only in a heavy-snow area.
+            return ReportProject(C.State).Kouzou.HeavySnow ? V(C, R, 12, 18) : "";
         },
         4));
     q.push_back(Rows(
@@ -343,7 +349,10 @@ std::vector<TChapterQuantity> Rules() {
     q.push_back(ByNumber({1}, 2, 1, 3));
     q.push_back(Field(3, 4));
     q.push_back(Field(4, 7));
-    q.push_back(ByNumber({5}, 6, 18, 3));
+    // The shear force, then the moment.
+    q.push_back(Rows(
+        [](const TQuantityCall& C, const TRow& R) -> TOpt { return C.Number == 1 ? V(C, R, 5, 18) : Moment(C, R, 6); },
+        3));
     q.push_back(ByNumber({7}, 8, 22, 3));
     q.push_back(ByNumber({9}, 10, 22, 3));
     q.push_back(Rows(
@@ -369,7 +378,7 @@ std::vector<TChapterQuantity> Rules() {
     q.push_back(Field(3, 1));
     q.push_back(Rows([](const TQuantityCall& C, const TRow& R) -> TOpt { return Ratio(C, R, 4, 1); }));
     q.push_back(Field(5, 18));
-    q.push_back(Field(6, 19));
+    q.push_back(Rows([](const TQuantityCall& C, const TRow& R) -> TOpt { return Moment(C, R, 6); }));
     q.push_back(ByNumber({7}, 8, 22, 3));
     q.push_back(ByNumber({9}, 10, 22, 3));
     q.push_back(Rows(

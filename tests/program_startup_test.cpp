@@ -8,10 +8,12 @@
 #include <QDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 
 #include <cctype>
 #include <filesystem>
@@ -22,6 +24,7 @@
 #include <sstream>
 #include <string>
 
+#include "calc/results/keisan_message_info.h"
 #include "core/master_catalogue.h"
 #include "core/owner_info.h"
 #include "core/program_paths.h"
@@ -30,12 +33,14 @@
 #include "editor/editor_project.h"
 #include "editor/sub_menu_click.h"
 #include "editor/ui/plan_editor_window.h"
+#include "geometry/ui/small_controls.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/building_model.h"
 #include "platform/canvas.h"
 #include "platform/files.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/service_seams.h"
+#include "platform/string_list.h"
 #include "platform/ui/qt_canvas.h"
 #include "platform/ui/qt_text.h"
 #include "project/building_info_file.h"
@@ -289,6 +294,37 @@ TEST_F(ProgramStartup, BuildingInformationFromTheMenuMovesTheUpperStorey) {
 // The project list from the menu's 開く, as a designer works it: the owner
 // information and the building information of an existing project edited
 // through its buttons, then a new project made with 新規作成 and opened.
+// The result file's version notice: its own window with the detail lines
+// folded behind "詳細 >>", opened by the button.
+TEST_F(ProgramStartup, ResultFileNoticeFoldsItsDetails) {
+    TProgramWindow program;
+    const int messages = ScriptedDialogs().Count();
+    bool seen = false;
+    std::string folded, opened, details;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dlg = dynamic_cast<TFMessageInfo*>(QApplication::activeModalWidget());
+        if (!dlg || seen) return;
+        seen = true;
+        folded = FromQString(dlg->btnInfo->text());
+        dlg->btnInfo->click();
+        opened = FromQString(dlg->btnInfo->text());
+        details = FromQString(dlg->MemInfo->toPlainText());
+        QTimer::singleShot(0, dlg, &QDialog::accept);
+    });
+    poll.start();
+    TStringList lines;
+    lines.Add("計算結果のバージョンが違います");
+    EXPECT_EQ(ShowMessageInfo("確認", "再度計算を行う必要があります", lines), mrOk);
+    poll.stop();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(folded, "詳細 >>");
+    EXPECT_EQ(opened, "詳細 <<");
+    EXPECT_EQ(details.substr(0, details.find_last_not_of("\r\n") + 1), "計算結果のバージョンが違います");
+    EXPECT_EQ(ScriptedDialogs().Count(), messages) << ScriptedDialogs().LastText();  // no message box instead
+}
+
 TEST_F(ProgramStartup, ProjectListButtonsEditAndMakeProjects) {
     TProgramWindow program;
     TPF900& window = program.Window;

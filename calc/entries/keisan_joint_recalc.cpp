@@ -59,8 +59,11 @@ void RecalcNValueJoints(BuildingModel& Building, TKeisanMain& Root, TList_Keisan
     TCalcStoreyRegions regions;
     AcquireOutlines(Building, regions, false);
     Root.NValues.Clear();
-    RemoveWarnings(Warnings,
-                   [](int16_t c) { return WarningBetween(c, TCalcWarning::NValueYFoot, TCalcWarning::NValueXHead); });
+    // The missing-hardware notices come from the N-value joints too.
+    RemoveWarnings(Warnings, [](int16_t c) {
+        return WarningBetween(c, TCalcWarning::NValueYFoot, TCalcWarning::NValueXHead) ||
+               WarningBetween(c, TCalcWarning::NoFootHardwareMaster, TCalcWarning::NoHeadHardwareMaster);
+    });
     const int32_t n = CalcStoreys();
     for (int32_t s = n; s >= 1; --s)
         for (int32_t c = 1; c <= Building.Columns.Count(); ++c)

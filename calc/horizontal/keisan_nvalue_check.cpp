@@ -51,9 +51,12 @@ std::array<TPoint2D, 5> ColumnOutline(const TColmRec& C) {
     return o;
 }
 
-// The column's own joint: a through end, a joint record, or none.
+// The column's own joint: a through end, a joint record, or none. A
+// hardware joint is judged by its own hardware even with hold-downs beside
+// it; only the other joints take the hold-downs' capacity.
 void ColumnEndJoint(const BuildingModel& Building, int K, bool Through, Integer JointNo, int32_t Column,
-                    const TKeisanNValue& N, TKeisanNValueShiku& Joint) {
+                    int32_t Storey, const TKeisanNValue& N, TList_KeisanWarning* Warnings,
+                    TKeisanNValueShiku& Joint) {
     const BuildingModel& m = Building;
     TKanaRec rec{};
     const Integer at = JointNo >= 0 ? FindKanaRec(Building, JointNo) : 0;
@@ -71,20 +74,18 @@ void ColumnEndJoint(const BuildingModel& Building, int K, bool Through, Integer 
     double capacity = 0;
     if (Through) {
         capacity = SafeDivide(N.AllowFt * N.Area, kNValueUnit);
-    } else if (Joint.AuxHardware.Count() > 0) {
-        for (int32_t i = 0; i < Joint.AuxHardware.Count(); ++i) {
-            const int32_t h = Joint.AuxHardware.Items()[i] - OfsAddress(kBaseHoldDown, 0);
-            double v = 0;
-            if (gMastHoleDown && gMastHoleDown->GetFloatOfCode(m.HoldDowns[h].HardwareCode, 0, v)) capacity += v;
-        }
     } else if (Joint.JointKind == 1) {
         TMetalData metal;
         if (gMastColmMetal && gMastColmMetal->CopyOfCode(metal, rec.Values.get(0))) {
             Joint.SetHardwareName(metal.Name);
             Joint.SetHardwareMark(metal.GetText(0));
             capacity = metal.GetFloat(0);
+        } else if (Warnings) {
+            // Says why the NG that follows has no capacity.
+            Warnings->AddWarning(K == 0 ? TCalcWarning::NoFootHardwareMaster : TCalcWarning::NoHeadHardwareMaster,
+                                 OfsAddress(kBaseColumn, Column), static_cast<uint8_t>(Storey), {}, {}, 0, -1);
         }
-    } else {
+    } else if (Joint.AuxHardware.Count() == 0) {
         const int32_t cls = JointKindClass(Joint.JointKind);
         if (cls >= 0 && gMastShikuSetu)
             for (int i = 0; i < gMastShikuSetu->Count(); ++i) {
@@ -93,6 +94,12 @@ void ColumnEndJoint(const BuildingModel& Building, int K, bool Through, Integer 
                 capacity = row.GetFloat(0);
                 break;
             }
+    } else {
+        for (int32_t i = 0; i < Joint.AuxHardware.Count(); ++i) {
+            const int32_t h = Joint.AuxHardware.Items()[i] - OfsAddress(kBaseHoldDown, 0);
+            double v = 0;
+            if (gMastHoleDown && gMastHoleDown->GetFloatOfCode(m.HoldDowns[h].HardwareCode, 0, v)) capacity += v;
+        }
     }
     Joint.SetJointRatio(capacity);
 }
@@ -464,8 +471,8 @@ void CalcColumnNValue(const BuildingModel& Building, int32_t Storey, int32_t Col
     d.SetStorey(static_cast<uint8_t>(Storey));
     const bool headFree = ColumnHeadFree(Building, Column);
     const bool throughBelow = lower < Storey, throughAbove = Storey + 1 < upper;
-    ColumnEndJoint(Building, 0, throughBelow, c.JointNo1, Column, nv, *d.GetShiku(0));
-    ColumnEndJoint(Building, 1, throughAbove, c.JointNo2, Column, nv, *d.GetShiku(1));
+    ColumnEndJoint(Building, 0, throughBelow, c.JointNo1, Column, Storey, nv, Warnings, *d.GetShiku(0));
+    ColumnEndJoint(Building, 1, throughAbove, c.JointNo2, Column, Storey, nv, Warnings, *d.GetShiku(1));
     const Byte setting = Storey >= 1 && Storey <= 6 ? c.Attr152[Storey - 1] : 0;
     // Without an outline there is nothing to be a corner of.
     const bool corner = setting == 1   ? true

@@ -438,22 +438,34 @@ TEST_F(ExtractInputs, RafterSpanSupportsAreMembersTheFaceReaches) {
 
 // The common part of a horizontal square and a face rising 0.5 y where the
 // face lies between the square's height and 100 above it (y 0 .. 200):
-// the square over y 150 .. 250 keeps 100 x 50, whichever way its ring runs;
-// over y 250 .. 350 nothing.
+// the square over y 150 .. 250 keeps 100 x 50, whichever way either ring
+// runs; over y 250 .. 350 nothing. A face falling 0.5 y the same over
+// y 800 .. 1000: the square over 750 .. 850 keeps 100 x 50, over 650 .. 750
+// nothing.
 TEST(PlaneStripOverlap, TheBandWhereTheFaceLiesWithinTheOffset) {
-    TList_Point3D face{{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 500}, {0, 1000, 500}, {0, 0, 0}};
+    auto face = [](bool Rising, bool Ccw) {
+        auto z = [Rising](double y) { return Rising ? 0.5 * y : 0.5 * (1000 - y); };
+        TList_Point3D f{{0, 0, z(0)}, {1000, 0, z(0)}, {1000, 1000, z(1000)}, {0, 1000, z(1000)}, {0, 0, z(0)}};
+        if (!Ccw) f.Reverse();
+        return f;
+    };
     auto square = [](double y, bool ccw) {
         TList_Point3D s{{0, y, 0}, {100, y, 0}, {100, y + 100, 0}, {0, y + 100, 0}, {0, y, 0}};
         if (!ccw) s.Reverse();
         return s;
     };
-    for (bool ccw : {true, false}) {
-        TList_Face3D common;
-        ASSERT_TRUE(PlaneStripOverlap(square(150, ccw), face, common, 100)) << ccw;
-        ASSERT_EQ(common.Count(), 1);
-        EXPECT_NEAR(PolygonArea(common.Face(0).Count(), common.Face(0).Items()), 5000, 1e-6);
-        EXPECT_FALSE(PlaneStripOverlap(square(250, ccw), face, common, 100)) << ccw;
-    }
+    for (bool rising : {true, false})
+        for (bool ccw : {true, false})
+            for (bool ccwFace : {true, false}) {
+                const double meets = rising ? 150 : 750, misses = rising ? 250 : 650;
+                TList_Face3D common;
+                ASSERT_TRUE(PlaneStripOverlap(square(meets, ccw), face(rising, ccwFace), common, 100))
+                    << rising << ccw << ccwFace;
+                ASSERT_EQ(common.Count(), 1);
+                EXPECT_NEAR(PolygonArea(common.Face(0).Count(), common.Face(0).Items()), 5000, 1e-6);
+                EXPECT_FALSE(PlaneStripOverlap(square(misses, ccw), face(rising, ccwFace), common, 100))
+                    << rising << ccw << ccwFace;
+            }
 }
 
 // The shipped roofing master is empty: two faces name it once, instead of

@@ -366,6 +366,86 @@ TEST_F(PerfRoute, ColumnWithoutJointRecordHasCapacityZero) {
     EXPECT_EQ(Count(h.Warnings, 245), 1);
 }
 
+// The capacity of each kind of column end, by the public joint table:
+// (は) かど金物 1.0, (ろ) 0.65, hold-downs 10 kN 1.8 and 15 kN 2.8. A
+// hardware joint keeps its own capacity with a hold-down beside it; other
+// joints take the hold-downs' sum. A through head: スギ無等級 Ft 13.5,
+// 2/3 × 13.5 × 105 × 105 / 5300 = 18.7217, kept with three decimals.
+TEST_F(PerfRoute, ColumnEndCapacityByJointKind) {
+    gMastColmMetal->LoadFromFolder(std::string(NUPERAKU_SOURCE_DIR) + "/data/program/MetalParts/汎用金物");
+    struct TCase {
+        const char* Name;
+        Byte Code;            // foot joint kind
+        Integer Hardware;     // its column hardware, kind 1 only
+        std::vector<Integer> HoldDowns;  // hold-down codes under the foot
+        double Foot;
+        const char* Mark;
+        int MissingFoot;
+        Byte TopLevel = 2;    // 3: the head runs through storey 1
+        double Head = 0.65;
+    };
+    const TCase cases[] = {
+        {"hardware with a hold-down", 1, 2, {1}, 1.0, "は", 0},
+        {"hardware alone", 1, 2, {}, 1.0, "は", 0},
+        {"hold-down only", 20, -1, {1}, 2.8, "", 0},
+        {"two hold-downs", 20, -1, {0, 1}, 4.6, "", 0},
+        {"joint class only", 20, -1, {}, 0.65, "", 0},
+        {"missing hardware row", 1, 99, {1}, 0, "", 1},
+        {"through head", 20, -1, {}, 0.65, "", 0, 3, 18.722},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TBayRow h;
+        TJointKindClassTable table(65, -1);
+        table[20] = 1;
+        SetJointKindClasses(table);
+        TKanaRec foot = h.M->Kana[1];
+        foot.Code = c.Code;
+        foot.Values.set(0, c.Hardware);
+        h.M->Kana[1] = foot;
+        TColmRec col = h.M->Columns[2];
+        col.FloorHi = c.TopLevel;
+        h.M->Columns[2] = col;
+        for (Integer code : c.HoldDowns) {
+            THoldDownRec r{};
+            r.ID = h.M->HoldDowns.Count() + 1;
+            r.HardwareCode = code;
+            r.UpperColumnID = OfsAddress(kBaseColumn, 2);
+            h.M->HoldDowns.Append(r);
+        }
+        TList_Point3D none;
+        CalcColumnNValue(Model(), 1, 2, none, h.Work, &h.Warnings, h.Root, none, h.Env);
+        const TKeisanNValueData& d = *h.Root.NValues.GetItem(0)->Storeys.GetItem(0);
+        const TKeisanNValueShiku& f = *d.GetShiku(0);
+        EXPECT_EQ(f.JointKind, c.Code);
+        EXPECT_NEAR(f.JointRatio, c.Foot, 1e-9);
+        EXPECT_EQ(f.HardwareMark, c.Mark);
+        EXPECT_EQ(f.AuxHardware.Count(), static_cast<int32_t>(c.HoldDowns.size()));
+        EXPECT_EQ(d.GetShiku(1)->JointKind, c.TopLevel == 3 ? -1 : 20);
+        EXPECT_NEAR(d.GetShiku(1)->JointRatio, c.Head, 1e-9);
+        // N 0.65 in X: judged against the foot's capacity.
+        EXPECT_NEAR(d.DirX->GetJudgeValue(0), c.Foot > 0 ? 0.65 / c.Foot : 9999, 1e-4);
+        EXPECT_EQ(Count(h.Warnings, 255), c.MissingFoot);
+        EXPECT_EQ(Count(h.Warnings, 256), 0);
+        if (c.MissingFoot) {
+            const TKeisanWarning& w = *h.Warnings.GetItem(h.Warnings.IndexOfCode(255));
+            EXPECT_EQ(w.ElementId, OfsAddress(kBaseColumn, 2));
+            EXPECT_EQ(w.Storey, 1);
+        }
+    }
+    // A head of hardware without a row names the head's master.
+    TBayRow h;
+    TKanaRec head = h.M->Kana[2];
+    head.Code = 1;
+    head.Values.set(0, 99);
+    h.M->Kana[2] = head;
+    TList_Point3D none;
+    CalcColumnNValue(Model(), 1, 2, none, h.Work, &h.Warnings, h.Root, none, h.Env);
+    EXPECT_EQ(Count(h.Warnings, 255), 0);
+    EXPECT_EQ(Count(h.Warnings, 256), 1);
+    gMastColmMetal->Clear();
+}
+
 // A column of storey 2 standing on a level-2 beam 910 mm from the column
 // under the beam's west end and 2,730 mm from the one under its east end
 // hands its share to them as 0.75 and 0.25.

@@ -1332,15 +1332,17 @@ def purlin_wind_loads():
 def rafter_bending(snow):
     # Kind 135: a rafter or joist over twelve rows: its section, strength,
     # span, pitch and Fsys down the left; per load case a block of four
-    # rows: the case with its deflection verdict, the loads w, then M and
-    # δ, σb and the limit. Outside heavy snow a record is two blocks.
+    # rows: the case with its bending and deflection verdicts, the loads w,
+    # then M and δ, σb and the limit. Outside heavy snow a record is two
+    # blocks.
     g = "(垂木の曲げとたわみの検定)_"
     left = [("W×H(㎜)", "W，H"), ("Fb(N/㎜2)", "Fb"), ("E(N/㎜2)", "E"), ("最大L(㎜)", "最大L"),
             ("ピッチ(㎜)", "ﾋﾟｯﾁ"), ("Fsys", "Fsys")]
-    cases = [("長期", 1, "判定6"), ("積雪時短期", 2, "判定4")] + ([("積雪時長期", 3, "判定9")] if snow else [])
+    cases = [("長期", 1, "判定1", "判定6"), ("積雪時短期", 2, "判定3", "判定4")] + \
+        ([("積雪時長期", 3, "判定5", "判定9")] if snow else [])
     rows = []
-    for name, n, judge in cases:
-        rows += [["", "", "", name, "", t(V + judge)],
+    for name, n, bending, judge in cases:
+        rows += [["", "", "", name, t(V + bending), t(V + judge)],
                  ["", "", "", "w(N)", q(g + "荷重%d" % (2 * n - 1)), q(g + "荷重%d" % (2 * n))],
                  ["", "", "", "M(N･m)／δ(㎜)", q(g + "曲げﾓｰﾒﾝﾄ%d" % n), q(g + "たわみ%d" % n)],
                  ["", "", "", "σb(N/㎜2)／制限値(㎜)", q(g + "応力度%d" % n), q(g + "制限値%d" % n)]]
@@ -1353,18 +1355,20 @@ def rafter_bending(snow):
 
 
 def rafter_uplift():
-    # Kind 145 twice, a roof face over five rows each. First the rafter:
+    # Kind 145 twice, a roof face over five rows, then six. First the rafter:
     # its load, section, pitch, slope and Fsys beside the joints to the eave
-    # beam and to the purlin with Ta and the pull-out force R; then the wind:
-    # Cf, ωw, ω, M and σb／fb at the eaves, over the roof and at a
-    # mono-pitch top, with the eaves a, span L, top b and ωD.
+    # beam and to the purlin with Ta, the pull-out force R and the verdict;
+    # then the wind: Cf, ωw, ω, M and σb／fb with the bending verdict at the
+    # eaves, over the roof and at a mono-pitch top, with the eaves a, span L,
+    # top b and ωD.
     g = "(垂木)_"
     rafter = [
-        [t(V + "名称1"), "G", q(g + "単位固定荷重"), "軒桁", t(V + "名称2"), q(g + "Ta，R，Rb3"), q(g + "Ta，R，Rb1")],
-        ["", "W×H", q(g + "W，H"), "母屋", t(V + "名称3"), q(g + "Ta，R，Rb4"), q(g + "Ta，R，Rb2")],
-        ["", "ピッチ(m)", q(g + "垂木ﾋﾟｯﾁ"), "", "", "", ""],
-        ["", "勾配", q(g + "勾配"), "", "", "", ""],
-        ["", "Fsys", q(g + "Fsys"), "", "", "", ""],
+        [t(V + "名称1"), "G", q(g + "単位固定荷重"), "軒桁", t(V + "名称2"), q(g + "Ta，R，Rb3"), q(g + "Ta，R，Rb1"),
+         t(V + "判定3")],
+        ["", "W×H", q(g + "W，H"), "母屋", t(V + "名称3"), q(g + "Ta，R，Rb4"), q(g + "Ta，R，Rb2"), t(V + "判定4")],
+        ["", "ピッチ(m)", q(g + "垂木ﾋﾟｯﾁ"), "", "", "", "", ""],
+        ["", "勾配", q(g + "勾配"), "", "", "", "", ""],
+        ["", "Fsys", q(g + "Fsys"), "", "", "", "", ""],
     ]
     wind = [
         [t(V + "名称1"), "Cf", q(g + "Cf1"), q(g + "Cf2"), q(g + "Cf3"), "a(m)", q(g + "a，L，b1")],
@@ -1372,10 +1376,11 @@ def rafter_uplift():
         ["", "ω(N/m)", q(g + "ω5"), q(g + "ω6"), q(g + "ω7"), "b(m)", q(g + "a，L，b3")],
         ["", "M(N･m)", q(g + "M1"), "", q(g + "M2"), "ωD(N/m)", q(g + "ω1")],
         ["", "σb／fb(N/㎜2)", q(g + "σb1") + "／" + q(g + "fb1"), "", q(g + "σb2") + "／" + q(g + "fb2"), "", ""],
+        ["", "判定", t(V + "判定1"), "", t(V + "判定2"), "", ""],
     ]
     # Widths in mm: σb／fb and the unit loads are the widest values.
-    return ((145, [[""] * 7, ["構面", "項目", "値", "接合部", "記号", "Ta(N)", "R(N)"]], rafter,
-             [12, 22, 34, 16, 40, 28, 28]),
+    return ((145, [[""] * 8, ["構面", "項目", "値", "接合部", "記号", "Ta(N)", "R(N)", "判定"]], rafter,
+             [12, 22, 34, 16, 36, 24, 24, 12]),
             (145, [[""] * 7, ["構面", "項目", "軒先", "屋根面", "片流れ上端", "項目", "値"]], wind,
              [12, 26, 32, 22, 32, 28, 28]))
 
@@ -1388,7 +1393,7 @@ def rafter_wind_section():
              ["区間", "", "", "Z(㎜3)", "", "", "(N/㎜2)", "(N/㎜2)", ""]]
     rows = [[t(V + "位置1"), t(V + "名称1"), q(g + "W，H1"), q(g + "A"), "Q(N)", q(g + "応力1"), q(g + "応力度1"),
              q(g + "fs，fb1"), q(g + "検定比1")],
-            [t(V + "位置2"), "", q(g + "W，H2"), q(g + "Z"), "M(N･㎜)", q(g + "応力2"), q(g + "応力度2"),
+            [t(V + "位置2"), "", q(g + "W，H2"), q(g + "Z"), "M(N･m)", q(g + "応力2"), q(g + "応力度2"),
              q(g + "fs，fb2"), q(g + "検定比2")]]
     return (147, heads, rows, [2.2, 1.6, 1, 1.2, 1.1, 1.1, 1, 1.1, 1.2])
 
@@ -1412,7 +1417,7 @@ def purlin_wind_section():
              ["", "最大L(㎜)、H／L", "", "", "(N/㎜2)", "(N/㎜2)", ""]]
     rows = [[t(V + "位置1"), q(g + "W，H"), "Q(N)", q(g + "(せん断)応力"), q(g + "σs，σb1"), q(g + "fs，fb1"),
              q(g + "検定比1")],
-            [t(V + "位置2"), q(g + "最大L"), "M(N･㎜)", q(g + "(曲げ)応力"), q(g + "σs，σb2"), q(g + "fs，fb2"),
+            [t(V + "位置2"), q(g + "最大L"), "M(N･m)", q(g + "(曲げ)応力"), q(g + "σs，σb2"), q(g + "fs，fb2"),
              q(g + "検定比2")],
             [t(V + "名称1"), q(g + "H／L"), "", "", "", "", ""],
             [t(V + "名称2"), "", "", "", "", "", ""]]

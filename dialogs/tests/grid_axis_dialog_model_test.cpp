@@ -4,9 +4,12 @@
 
 #include <filesystem>
 
+#include "core/dimension_lines.h"
 #include "core/project_settings.h"
+#include "core/section_view_settings.h"
 #include "dialogs/grid_axis_dialog_model.h"
 #include "model/tables/building_model.h"
+#include "model/tables/plan_core_lists.h"
 #include "platform/ini_file.h"
 #include "platform/scripted_dialogs.h"
 
@@ -277,6 +280,59 @@ TEST(GridAxisDialogModel, OkKeepsOtherAxesAndChecksTheElevationViews) {
     ASSERT_TRUE(dlg.Apply(&views, ""));
     EXPECT_EQ(views.deleted, 1);
     EXPECT_EQ(model->AxisPosX.Count(), 3);
+}
+
+// The plan's section marks are the views: Yes takes every mark with the
+// elevation dimension lines drawn on it; a plan dimension line stays.
+TEST(GridAxisDialogModel, YesTakesTheSectionMarksWithTheirDimensionLines) {
+    TScopedModel model;
+    for (TRecordTable<TAxisPosRec>* t : {&model->AxisPosX, &model->AxisPosY})
+        for (double c : {0.0, 91000.0}) {
+            TAxisPosRec r{};
+            r.Coord = c;
+            t->Append(r);
+        }
+    TList_TDanmen& marks = *PlanCoreLists().Danmen;
+    TList_Dimensions& dims = *PlanCoreLists().Dimensions;
+    marks.Clear();
+    dims.Clear();
+    TSectionMarkViews views;
+    EXPECT_TRUE(views.Empty());
+    for (double x : {0.0, 91000.0}) {
+        auto mark = TDanmen::CreateWith(0, 0, "X", x, 0, x, 100000, 0, 0);
+        marks.Add(mark);
+    }
+    ASSERT_EQ(marks.Count(), 2);
+    EXPECT_FALSE(views.Empty());
+    for (int i = 0; i < 2; ++i) {
+        TDimensionInit d;
+        d.Kind = kDimensionKindElevation;
+        d.CmdInt = marks.GetItem(i)->ID;
+        d.Text = "立面";
+        dims.Add(d);
+    }
+    TDimensionInit plan;
+    plan.Text = "平面";
+    dims.Add(plan);
+
+    M dlg;
+    dlg.SetMode(M::gmInput, *EnvIni({}), TDataWorkNaming{});
+    dlg.SetMode(M::gmEdit, *EnvIni({}), TDataWorkNaming{});
+    dlg.X.Spans[1] = "1820";  // the views no longer fit
+    ScriptedDialogs().Reset();
+    ScriptedDialogs().QueueAnswer(mrNo);
+    ASSERT_TRUE(dlg.Apply(&views, ""));
+    EXPECT_EQ(marks.Count(), 2);
+    EXPECT_EQ(dims.Count(), 3);
+    dlg.X.Spans[1] = "910";
+    ScriptedDialogs().QueueAnswer(mrYes);
+    ASSERT_TRUE(dlg.Apply(&views, ""));
+    EXPECT_EQ(ScriptedDialogs().LastText(), "既存の立面図データと整合しません。\r立面図データを消去しますか？");
+    EXPECT_EQ(marks.Count(), 0);
+    ASSERT_EQ(dims.Count(), 1);
+    EXPECT_EQ(dims.GetItem(0)->Text, "平面");
+    EXPECT_TRUE(views.Empty());
+    dims.Clear();
 }
 
 TEST(GridAxisDialogModel, OkStoresTheNamingSettings) {

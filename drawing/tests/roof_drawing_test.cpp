@@ -189,21 +189,18 @@ TEST_F(TRoofFixture, FaceOutlineColourFollowsItsShownFlagAndDiaphragmRegionIsHat
     EXPECT_EQ(C.Count("Line"), 4);
 }
 
-TEST_F(TRoofFixture, RafterArrowNeedsMasterSwitchAndAnAxisAlignedEaveLine) {
+// The arrow follows the face's own rafter switch, whatever its load code
+// and with no master to look it up in.
+TEST_F(TRoofFixture, RafterArrowNeedsTheSwitchAndAnAxisAlignedEaveLine) {
     Keta(*M, 1, 0, {0, 0}, {200000, 0});  // horizontal eave: the arrow runs along Y
     const int32_t f = Face(*M, 1, 1, {{0, 0}, {200000, 0}, {200000, 100000}, {0, 100000}});
     TRoofDrawSources s;
-    s.DefaultRafterCode = [] { return 7; };
-    s.RafterValue = [](Integer Code, Integer& V) {
-        V = Code == 7 ? 1 : 0;
-        return Code == 7 || Code == 8;
-    };
     SetRoofDrawSources(s);
     struct {
         Integer Code;
         Byte Switch;
         int Extra;
-    } const cases[] = {{-1, 255, 10}, {7, 255, 10}, {8, 255, 0}, {9, 255, 0}, {-1, 0, 0}};
+    } const cases[] = {{-1, 255, 10}, {7, 255, 10}, {8, 1, 10}, {-1, 0, 0}, {7, 0, 0}};
     for (const auto& c : cases) {
         M->RoofFaces[f].LoadCode = c.Code;
         M->RoofFaces[f].UseRafterInfo = c.Switch;

@@ -123,9 +123,10 @@ TEST(CommandAvailability, NoProjectDisablesOnlyTheProjectCommands) {
     TScopedModel model;
     model->Beams.Append(BeamOn(1));
     TAvailabilityContext ctx;  // no project open
-    TStates s = Availability(*model, ctx, {{cOpBeam_Del, true}});
+    TStates s = Availability(*model, ctx, {{cOpBeam_Del, true}, {cOpKeisanGo, true}});
     EXPECT_FALSE(s[cOpDataEnabled]);
     EXPECT_FALSE(s[cOpNCOut]);
+    EXPECT_FALSE(s[cOpKeisanGo]);  // the calculation of the last project
     EXPECT_TRUE(s[cOpBeam_Del]);  // left as it was
     EXPECT_EQ(s.count(cOpBeam_Comb), 0u);
 }

@@ -83,6 +83,14 @@ protected:
         KeisanWarnings().AddWarning(113, OfsAddress(kBaseBeam, 3), 2, "", "", 0, -1);
         KeisanWarnings().AddWarning(82, -1, 1, "", "", 1, -1);
     }
+    // The command posted as the menu posts it, with no message left over.
+    static void Post(TPF900& W, TOpeType Op) {
+        TMenuItem item;
+        item.Tag = Op;
+        ScriptedDialogs().Reset();
+        W.Core().PostMenuCommand(&item);
+        QApplication::processEvents();
+    }
     QTemporaryDir fDir;
     std::string fSavedApp, fSavedMast;
     TScopedGlobal<std::string> fDataDir{gDataDir};
@@ -105,11 +113,7 @@ TEST_F(KeisanResultWindowsTest, CheckCommandShowsBothWindowsOverTheMainWindow) {
     EXPECT_FALSE(checks->isVisible());
 
     FillResults();
-    TMenuItem check;
-    check.Tag = cOpKeisanCheck;
-    ScriptedDialogs().Reset();
-    w.Core().PostMenuCommand(&check);
-    QApplication::processEvents();
+    Post(w, cOpKeisanCheck);
     EXPECT_EQ(ScriptedDialogs().Count(), 0) << ScriptedDialogs().LastText();
     ASSERT_TRUE(warnings->isVisible());
     ASSERT_TRUE(checks->isVisible());
@@ -174,6 +178,31 @@ TEST_F(KeisanResultWindowsTest, TheResultListsOpenOverThePlanWithJapaneseCaption
     }
     // The check list at the top, the warnings at the bottom of the plan.
     EXPECT_LT(checks->frameGeometry().top(), warnings->frameGeometry().top());
+    w.Core().SetModified(false);
+    w.close();
+}
+
+// The single check shows both windows when it is chosen, then waits for
+// the member to be picked on the plan.
+TEST_F(KeisanResultWindowsTest, SingleCheckShowsBothWindowsAndWaitsForTheMember) {
+    TCommandHandlerTable handlers;
+    handlers.Install("Cmd_SingleMemberSelect", [](TEditorServices&, TQPaintBox*, uint8_t, TShiftState, TOpeType,
+                                                  uint8_t, TInpVar&, uint8_t&) -> uint8_t { return crNothing; });
+    TPF900 w(handlers);
+    w.resize(1400, 900);
+    w.show();
+    QApplication::processEvents();
+    TKOF04* warnings = WarningListForm();
+    TKOF05* checks = CheckListForm();
+    ASSERT_NE(warnings, nullptr);
+    ASSERT_NE(checks, nullptr);
+    FillResults();
+    Post(w, cOpKeisanCheckOne);
+    EXPECT_EQ(ScriptedDialogs().Count(), 0) << ScriptedDialogs().LastText();
+    EXPECT_TRUE(warnings->isVisible());
+    EXPECT_TRUE(checks->isVisible());
+    EXPECT_EQ(w.Core().CurrentOperation(), cOpKeisanCheckOne);
+    EXPECT_EQ(w.Core().CurrentElementKind(), 0);
     w.Core().SetModified(false);
     w.close();
 }

@@ -136,6 +136,29 @@ TEST_F(MemberInfoPass, JointPartnersFollowTheJointCode) {
     EXPECT_EQ(+H.Model->Kana[4].Partner, -5);
 }
 
+// Every splice code joins the member in line, the rest the receiver.
+TEST_F(MemberInfoPass, EverySpliceCodeTakesTheMemberInLine) {
+    TFakeRules rules;
+    SetModelJointRules(&rules);
+    for (int code = 2; code <= 64; ++code) {
+        if (code == 3) continue;  // 茶臼: the second receiver
+        const bool splice = (code >= 5 && code <= 8) || code == 29 || code == 30 || (code >= 34 && code <= 39) ||
+                            code == 57 || code == 58;
+        H.Model->Kana.Clear();
+        H.Model->Beams.Clear();
+        TKanaRec k{};
+        k.JointNo = 1;
+        k.Code = static_cast<Byte>(code);
+        k.Partner = -5;
+        H.Model->Kana.Append(k);
+        TBeamRec a = Beam({0, 0}, {182000, 0}, 2, 0);
+        a.JointNo1 = 1;
+        H.Model->Beams.Append(a);
+        RefreshMemberInfo(nullptr);
+        EXPECT_EQ(+H.Model->Kana[1].Partner, splice ? 901 : 903) << code;
+    }
+}
+
 TEST_F(MemberInfoPass, UpdateButtonWithoutMachiningNamesTheLengthsStep) {
     TBeamRec a = Beam({0, 0}, {182000, 0}, 2, 0);
     a.Length = 77;

@@ -86,7 +86,7 @@ const TFlagSet kFlagSets[] = {
       cOpZumen_All,     cOpZumen_Jiku,   cOpZumen_Hagara, cOpZumen_Gohan,  cOpSyukei,      cOpSyukei_Jiku,
       cOpSyukei_Hagara, cOpSyukei_Gohan, cOpSyukeiPanel,  cOpSyukeiHagara, cOpPrint,       cOpNCOut,
       cOpZumen_AllErr,  cOpPanel,        cOpSuperExport,  cOpBuilder_Open, cOpBuild_Open,  cOpOpenMaster_Change,
-      cOpTuckSealPrint}},
+      cOpKeisanGo,      cOpTuckSealPrint}},
 };
 
 TEST(OperationTable, EveryFlagMarksExactlyItsList) {
@@ -208,7 +208,7 @@ const TRowCase kRows[] = {
     {cOpDxf_Load, "Cmd_DxfLoad", false, "図形処理[読込]",
      ofHandCursor | ofChangeReturnsToNone | ofFinishReturnsToNone, -1, cOpNone},
     {cOpGrid_Add, "Cmd_ColumnMove", true, "[追加]", 0, -1, cOpNone},
-    {cOpKeisanGo, nullptr, false, "構造計算[計算]", ofKeepsResults, 122, cOpNone},
+    {cOpKeisanGo, nullptr, false, "構造計算[計算]", ofKeepsResults | ofNeedsProject, 122, cOpNone},
     {cOpRopl_Line, "RoofCmdChangeRopl", false, "野地合板[線移動]", ofRoofSheathing, 104, cOpRopl},
     {cOpBeam_ChgA, "Cmd_BulkAttributeChange", false, nullptr, 0, 9, cOpNone},
     {cOpBeam_EdgA, "Cmd_MemberEdge", false, "横材[端部伸縮]", ofMemberLines, 106, cOpNone},

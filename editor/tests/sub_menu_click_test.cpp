@@ -471,16 +471,20 @@ TEST_F(SubMenuClickTest, StressChartChoiceMarksTheResultsStaleOnConfirm) {
 
 // The calculation command runs the driver; settings it refuses (the
 // defaults leave 地震地域係数Z unset) end with the stop message and leave
-// the model as it was.
+// the model as it was. Stopped or not, the run is one undo step.
 TEST_F(SubMenuClickTest, CalculationCommandRunsTheDriver) {
     AddColumn({0, 0}, 1, 1, 2, 1);
     ScriptedDialogs().Reset();
+    H.Tasks.clear();
     Choose(cOpKeisanGo);
     const std::vector<std::string> texts = ScriptedDialogs().Texts();
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_NE(texts[0].find("地震地域係数Z"), std::string::npos) << texts[0];
     EXPECT_EQ(texts[1], "計算を中止しました。");
+    EXPECT_EQ(ScriptedDialogs().Records().back().request.type, mtError);
     EXPECT_EQ(Model().Columns.Count(), 1);
+    EXPECT_TRUE(H.Core.Modified());
+    EXPECT_EQ(std::count(H.Tasks.begin(), H.Tasks.end(), TEditorTask::MarkModifiedAndPushUndo), 1);
 }
 
 TEST_F(SubMenuClickTest, OpeningsAreNumberedFloorByFloorBeforeTheUndoSnapshot) {
@@ -854,18 +858,28 @@ TEST_F(SubMenuClickTest, MasterCommandsOpenTheMasterEditorInTheirMode) {
     TKeisanMain& k = KeisanMain();
     const uint8_t saved = k.NeedsRecalc;
     k.SetNeedsRecalc(0);
+    const auto refreshes = [&] {
+        return std::count(H.Tasks.begin(), H.Tasks.end(), TEditorTask::RefreshCommandStates);
+    };
+    H.Tasks.clear();
     Choose(cOpBuzaiMast);
     Choose(cOpKeisanMast);
     EXPECT_EQ(modes, (std::vector<int>{0, 1}));
     EXPECT_EQ(reloads, 0);  // 戻る changes nothing
     EXPECT_EQ(k.NeedsRecalc, 0);
+    EXPECT_EQ(refreshes(), 0);
     ok = true;
+    // The member masters' save rewrites the hold-downs and strengths the
+    // calculation reads: the results are stale and the report is off.
     Choose(cOpBuzaiMast);
     EXPECT_EQ(reloads, 1);
-    EXPECT_EQ(k.NeedsRecalc, 0);
+    EXPECT_EQ(k.NeedsRecalc, 255);
+    EXPECT_EQ(refreshes(), 1);
+    k.SetNeedsRecalc(0);
     Choose(cOpKeisanMast);
     EXPECT_EQ(reloads, 2);
     EXPECT_EQ(k.NeedsRecalc, 255);  // calculation masters saved: results stale
+    EXPECT_EQ(refreshes(), 2);
     EXPECT_EQ(H.Core.CurrentOperation(), cOpNone);
     k.SetNeedsRecalc(saved);
 }

@@ -135,4 +135,37 @@ TEST(FacesMeetInBand, OnlyFacesThatCrossMeet) {
     EXPECT_TRUE(FacesMeetInBand(Square(0, 1), Square(50, 0), 10));
 }
 
+// A level post top of 100 x 100 at height 0 and a face rising (or
+// falling) 0.5 per unit of y: the face lies 0 .. 100 above the top over
+// y 0 .. 200 (rising) or 800 .. 1000 (falling). A top over y 150 .. 250
+// (rising; 750 .. 850 falling) meets it there; one over y 250 .. 350
+// (650 .. 750) lies under the face more than the band: neither turns of
+// the two rings changes that.
+TEST(FacesMeetInBand, EveryRingTurnAndSlopeSense) {
+    auto face = [](bool Rising, bool Ccw) {
+        auto z = [Rising](double y) { return Rising ? 0.5 * y : 0.5 * (1000 - y); };
+        TList_Point3D f;
+        for (auto [x, y] : {std::pair{0.0, 0.0}, {1000.0, 0.0}, {1000.0, 1000.0}, {0.0, 1000.0}, {0.0, 0.0}})
+            f.AddPoint(x, y, z(y), 0);
+        if (!Ccw) f.Reverse();
+        return f;
+    };
+    auto top = [](double Y, bool Ccw) {
+        TList_Point3D s;
+        for (auto [x, y] : {std::pair{0.0, Y}, {100.0, Y}, {100.0, Y + 100}, {0.0, Y + 100}, {0.0, Y}})
+            s.AddPoint(x, y, 0, 0);
+        if (!Ccw) s.Reverse();
+        return s;
+    };
+    for (bool rising : {true, false})
+        for (bool ccwTop : {true, false})
+            for (bool ccwFace : {true, false}) {
+                const double meets = rising ? 150 : 750, misses = rising ? 250 : 650;
+                EXPECT_TRUE(FacesMeetInBand(top(meets, ccwTop), face(rising, ccwFace), 100))
+                    << rising << ccwTop << ccwFace;
+                EXPECT_FALSE(FacesMeetInBand(top(misses, ccwTop), face(rising, ccwFace), 100))
+                    << rising << ccwTop << ccwFace;
+            }
+}
+
 }  // namespace

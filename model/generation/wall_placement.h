@@ -17,7 +17,7 @@ TWallRec NewWallAttributes();
 // What one wall entry sets (the wall page of the parameter panel).
 struct TWallPlacementSpec {
     // Wall.
-    Byte Kind = 0;  // 0 外壁 .. 8 間仕切り壁
+    Byte Kind = 0;  // 0 外壁 .. 8 パラペット壁, 9 間仕切り壁
     Double Thickness = 10500;
     Double BottomOffset = 0, TopOffset = 0;  // default offsets above the levels
     // The bottom and top are the levels plus the offsets whatever runs along

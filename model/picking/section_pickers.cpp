@@ -18,13 +18,10 @@
 #include "model/tables/object_lists.h"
 #include "model/tables/record_types.h"
 #include "platform/mbcs.h"
-#include "platform/service_seams.h"
 
 namespace {
 
 constexpr Double kEps = 1e-4;
-
-IFoundationBeamLabels* gFoundationBeamLabels = nullptr;
 
 bool Shown(Integer flags) { return (static_cast<Cardinal>(flags) & kFlagDisplayed) != 0; }
 bool Marked(Integer flags) { return (static_cast<Cardinal>(flags) & kFlagMarked) != 0; }
@@ -357,31 +354,4 @@ Integer FindKouzouBlockAt(const TPoint2D& Point, Double /*Dist*/) {
         if (PointInPolygonXY(ring.data(), static_cast<int>(ring.size()) - 1, Point.X, Point.Y) != 0) return i;
     }
     return -1;
-}
-
-void SetFoundationBeamLabels(IFoundationBeamLabels* labels) {
-    NoteSeam("FoundationBeamLabels", labels != nullptr);
-    gFoundationBeamLabels = labels;
-}
-
-Integer FindNearest_FoundationBeamLabel(const TPoint2D& Point, Double& BestDist, Integer& Tag, Double Dist,
-                                        TPoint2D& LabelPoint) {
-    Integer result = -1;
-    if (gFoundationBeamLabels == nullptr || !gFoundationBeamLabels->Calculated()) return result;
-    BestDist = Dist;
-    const int32_t n = gFoundationBeamLabels->BeamCount();
-    for (int32_t i = 0; i < n; ++i) {
-        TList_Point3D anchors;
-        gFoundationBeamLabels->LabelAnchors(i, anchors);
-        for (int32_t k = 0; k < anchors.Count(); ++k) {
-            const TPoint3D a = anchors.Item(k);
-            const Double d = Distance2D(Point.X, Point.Y, a.X, a.Y);
-            if (!LessEps(d, BestDist, kEps)) continue;
-            BestDist = d;
-            result = i;
-            Tag = anchors.Tag(k);
-            LabelPoint = {a.X, a.Y};
-        }
-    }
-    return result;
 }

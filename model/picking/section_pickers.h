@@ -58,21 +58,3 @@ Integer FindFloorBeamLoadsAt(const TPoint2D& Point, TStringList* List);
 
 Integer FindNearest_KouzouBlockLine(const TPoint2D& Point, Double Dist);
 Integer FindKouzouBlockAt(const TPoint2D& Point, Double Dist);
-
-// The label anchors of the foundation beams of the calculation results, as
-// the plan drawing places them. The calculation results and the plan
-// drawing sit above the model; they install this at start-up.
-class IFoundationBeamLabels {
-public:
-    virtual ~IFoundationBeamLabels() = default;
-    virtual bool Calculated() = 0;
-    virtual int32_t BeamCount() = 0;
-    // Anchor points of beam I's labels with their tags.
-    virtual void LabelAnchors(int32_t I, TList_Point3D& Anchors) = 0;
-};
-void SetFoundationBeamLabels(IFoundationBeamLabels* labels);
-
-// The foundation beam whose label anchor is nearest; BestDist, Tag and
-// LabelPoint are written on every take. -1 without results or service.
-Integer FindNearest_FoundationBeamLabel(const TPoint2D& Point, Double& BestDist, Integer& Tag, Double Dist,
-                                        TPoint2D& LabelPoint);

@@ -246,32 +246,4 @@ TEST(SectionFrame, RoundTripAndSide) {
     EXPECT_NEAR(on.Y, 4000, 1e-9);
 }
 
-class FakeLabels : public IFoundationBeamLabels {
-public:
-    bool Calculated() override { return calculated; }
-    int32_t BeamCount() override { return 2; }
-    void LabelAnchors(int32_t i, TList_Point3D& a) override {
-        a.Clear();
-        a.AddPoint(i == 0 ? 0 : 1000, 0, 0, 10 + i);
-        a.AddPoint(i == 0 ? 5000 : 1200, 0, 0, 20 + i);
-    }
-    bool calculated = true;
-};
-
-TEST(FoundationBeamLabels, NearestAnchorOverAllBeams) {
-    FakeLabels fake;
-    SetFoundationBeamLabels(&fake);
-    Double best = 0;
-    Integer tag = 0;
-    TPoint2D at;
-    EXPECT_EQ(FindNearest_FoundationBeamLabel({1150, 0}, best, tag, 500, at), 1);
-    EXPECT_DOUBLE_EQ(best, 50);
-    EXPECT_EQ(tag, 21);
-    EXPECT_DOUBLE_EQ(at.X, 1200);
-    fake.calculated = false;
-    EXPECT_EQ(FindNearest_FoundationBeamLabel({1150, 0}, best, tag, 500, at), -1);
-    SetFoundationBeamLabels(nullptr);
-    EXPECT_EQ(FindNearest_FoundationBeamLabel({1150, 0}, best, tag, 500, at), -1);
-}
-
 }  // namespace

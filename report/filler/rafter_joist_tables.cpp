@@ -169,8 +169,9 @@ void FillRafterJoistChecks(TStatement_Work& Work, const TReportFillContext& Cont
             Put(v, at, b.BendLoadW[c]), Put(v, at + 1, b.DeflLoadW[c]), Put(v, at + 2, b.Moment[c] / 1000);
             Put(v, at + 3, std::fabs(b.BendStress[c])), Put(v, at + 4, b.Deflection[c]), Put(v, at + 5, b.DeflLimit[c]);
         }
-        Work.Kajyuu.AddRow(*Context.Building, {t.Number, symbol, t.First, "", ""}, {0, 0}, {0, 0}, 0,
-                           {count, 1, 1, i + 1, 1, 1}, f, v);
+        const int at = Work.Kajyuu.AddRow(*Context.Building, {t.Number, symbol, t.First, "", ""}, {0, 0}, {0, 0}, 0,
+                                          {count, 1, 1, i + 1, 1, 1}, f, v);
+        if (at >= 0) Work.Kajyuu.GetItem(at)->OwnVerdicts = true;
     }
 }
 
@@ -218,8 +219,9 @@ void FillRafterUplift(TStatement_Work& Work, const TReportFillContext& Context) 
             Put(v, 22, f.UpperEndMoment / 1000), Put(v, 24, f.UpperEndBendStress), Put(v, 26, f.Rafter.AllowBendStress[1]);
         }
         Put(v, 27, pullOut), Put(v, 28, f.PurlinJointPullOut), Put(v, 29, f.EaveJointTa), Put(v, 30, f.PurlinJointTa);
-        Work.Kajyuu.AddRow(*Context.Building,
-                           {f.DiaphragmSymbol, f.EaveJointSymbol, f.PurlinJointSymbol, composition, number}, {0, 0},
-                           {0, 0}, 0, {count, 1, 1, i + 1, 1, 1}, fl, v);
+        const int at = Work.Kajyuu.AddRow(*Context.Building,
+                                          {f.DiaphragmSymbol, f.EaveJointSymbol, f.PurlinJointSymbol, composition, number},
+                                          {0, 0}, {0, 0}, 0, {count, 1, 1, i + 1, 1, 1}, fl, v);
+        if (at >= 0) Work.Kajyuu.GetItem(at)->OwnVerdicts = true;
     }
 }

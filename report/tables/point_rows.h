@@ -64,6 +64,9 @@ struct TStatement_Work_Kajyuu {
     TRowFields<uint8_t, 1, 14> Flag;
     TRowFields<int32_t, 1, 6> Int;
     TRowFields<double, 1, 35> Value;
+    // Rafter, joist and uplift rows: Flag(4) is a verdict of its own, not
+    // the mark that hides the first three.
+    bool OwnVerdicts = false;
 };
 
 class TList_Statement_Work_Kajyuu : public TReportRowList<TStatement_Work_Kajyuu> {

@@ -424,11 +424,12 @@ TEST_F(AllowableStressReportPdf, MemberCheckChapterAddsTheSnowAndWallCasesWhereA
     const int joints = PageHolding(pdf, pages, "横架材端部接合部の検定");
     ASSERT_GT(joints, 0);
     std::string page = PdfText(pdf, joints);
-    // The shape end's third case: Qa 3600 N and Q／Qa 0.472, after the
-    // short-term snow case.
-    for (const char* s : {"積雪時長期", "3600.00", "0.472"})
+    // The shape end's third case: Qa 3600 N, Q 1700 N and Q／Qa 0.472
+    // (1700 / 3600 = 0.4722), after the short-term snow case.
+    for (const char* s : {"積雪時長期", "3600.00", "1700.00", "0.472"})
         EXPECT_NE(page.find(PathToUtf8(s)), std::string::npos) << s << "\n" << page;
     EXPECT_LT(page.find("5200.00"), page.find("3600.00")) << page;
+    EXPECT_LT(page.find("3600.00"), page.find("1700.00")) << page;
     EXPECT_EQ(Count(page, "1.785"), 1u) << page;
 
     // The − side wall found (its length and both capacities), none on the

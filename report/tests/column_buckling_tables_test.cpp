@@ -280,24 +280,46 @@ TEST(RafterTables, RafterCheckUpliftAndRoofing) {
 
 }  // namespace
 
+namespace {
+
+// The checked face of the roof over the 2nd storey: rafters 45 × 60 at a
+// purlin pitch of 910, joints SF at the eave beam and PK at the purlin.
+std::unique_ptr<TKeisanRosu> CheckedRoofFace(TReportAxes& Axes) {
+    TRoofFaceRec rec{};
+    rec.Floor = 3;
+    rec.RafterWidth = 4500, rec.RafterDepth = 6000, rec.PurlinPitch = 91000;
+    auto f = std::make_unique<TKeisanRosu>();
+    f->FaceIndex = Axes.Model->RoofFaces.Append(rec);
+    f->RafterCheck = 1;
+    f->DiaphragmSymbol = "R3", f->EaveJointSymbol = "SF", f->PurlinJointSymbol = "PK";
+    return f;
+}
+
+// A page of the shipped allowable-stress set over a two-storey house.
+class RafterPage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gBuildInfo.FloorCount = 2;
+        InstallReportTableHandlers();
+        InstallAllChapterQuantities();
+        KeisanMain().Clear();
+    }
+    void TearDown() override {
+        KeisanMain().Clear();
+        RemoveAllChapterQuantities();
+    }
+    TScopedGlobal<TBuildInfoRec> fInfo{gBuildInfo};
+    TReportAxes fAxes;
+};
+
+}  // namespace
+
 // The shipped allowable-stress set lays out a roof face's rafter check
 // (values entered on the face) and its local-wind uplift check; the page
 // holds the values worked by hand from the face's results.
-TEST(RafterTables, ShippedSetLaysOutTheRafterChecksOfARoofFace) {
-    TScopedGlobal<TBuildInfoRec> info{gBuildInfo};
-    gBuildInfo.FloorCount = 2;
-    InstallReportTableHandlers();
-    InstallAllChapterQuantities();
-    TReportAxes axes;
+TEST_F(RafterPage, ShippedSetLaysOutTheRafterChecksOfARoofFace) {
     TKeisanMain& main = KeisanMain();
-    main.Clear();
-    TRoofFaceRec rec{};
-    rec.Floor = 3;  // the roof over the 2nd storey
-    rec.RafterWidth = 4500, rec.RafterDepth = 6000, rec.PurlinPitch = 91000;
-    auto f = std::make_unique<TKeisanRosu>();
-    f->FaceIndex = axes.Model->RoofFaces.Append(rec);
-    f->RafterCheck = 1;
-    f->DiaphragmSymbol = "R3", f->EaveJointSymbol = "SF", f->PurlinJointSymbol = "PK";
+    auto f = CheckedRoofFace(fAxes);
     f->RafterPitch = 455, f->SystemFactor = 1.25, f->FinishLoad = 900, f->SlopeRise = 4, f->SlopeRun = 10;
     TKeisanBendCheck& b = f->Rafter;
     b.Fb = 28.2, b.E = 9000, b.Span = 910, b.AllowBendStress[1] = 18.8;
@@ -334,6 +356,40 @@ TEST(RafterTables, ShippedSetLaysOutTheRafterChecksOfARoofFace) {
                           "460.00", "800.00", "300.00"})
         EXPECT_TRUE(has(t)) << t << "\n" << TShippedTableLayout::Joined(texts);
     for (const std::string& t : texts) EXPECT_EQ(t.find('%'), std::string::npos) << t;
-    main.Clear();
-    RemoveAllChapterQuantities();
+}
+
+// Each verdict the rafter and uplift checks keep prints in its own 判定
+// cell: the bending and the deflection of every case, the two joints and
+// the bending at the eaves; a passing deflection of the snow case hides
+// none of them.
+TEST_F(RafterPage, ShippedSetPrintsEveryVerdictOfTheRafterChecks) {
+    TKeisanMain& main = KeisanMain();
+    auto f = CheckedRoofFace(fAxes);
+    TKeisanBendCheck& b = f->Rafter;
+    b.BendVerdict[0] = 0, b.DeflVerdict[0] = 255;  // long term: bending fails
+    b.BendVerdict[3] = 255, b.DeflVerdict[3] = 255;
+    f->EaveBendVerdict = 255, f->EaveJointVerdict = 0, f->PurlinJointVerdict = 255;
+    f->EaveJointTa = 1100, f->EaveJointPullOut = 1300, f->PurlinJointTa = 800, f->PurlinJointPullOut = 300;
+    main.RoofFaces.Add(std::move(f));
+
+    TShippedTableLayout layout;
+    layout.Window.Settings->KyoSta_Ouryoku[8] = true;  // 垂木
+    std::vector<std::string> texts = layout.Texts(
+        {"D,垂木根太_曲げたわみ.ini,0,0,-1,-1,13", "D,垂木_局部荷重部材.ini,0,0", "D,垂木_局部荷重.ini,0,0"});
+    std::erase(texts, std::string());
+    // The Count texts after the last After.
+    const auto after = [&](const std::string& After, size_t Count) {
+        const auto last = std::find(texts.rbegin(), texts.rend(), After);
+        if (last == texts.rend()) return std::vector<std::string>{};
+        const auto at = last.base();  // just past it
+        if (texts.end() - at < static_cast<std::ptrdiff_t>(Count)) return std::vector<std::string>{};
+        return std::vector<std::string>(at, at + static_cast<std::ptrdiff_t>(Count));
+    };
+    const std::string all = TShippedTableLayout::Joined(texts);
+    EXPECT_EQ(after("長期", 2), (std::vector<std::string>{"NG", "OK"})) << all;
+    EXPECT_EQ(after("積雪時短期", 2), (std::vector<std::string>{"OK", "OK"})) << all;
+    // The eave beam's joint: Ta 1100 N against R 1300 N fails; the purlin's holds.
+    EXPECT_EQ(after("SF", 3), (std::vector<std::string>{"1100.00", "1300.00", "NG"})) << all;
+    EXPECT_EQ(after("PK", 3), (std::vector<std::string>{"800.00", "300.00", "OK"})) << all;
+    EXPECT_EQ(after("判定", 1), (std::vector<std::string>{"OK"})) << all;
 }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/keisan_env.h"
+#include "core/keisan_report_units.h"
 #include "report/member_check_quantities.h"
 #include "report/report_format.h"
 #include "report/tables/report_work.h"
@@ -158,9 +160,12 @@ TEST_F(MemberCheckChapter, ThirdCaseOfTheJointShearFollowsTheSnowArea) {
     v[9] = 100, v[10] = 200, v[11] = 300;
     Add(f, v);
     Add({}, v);  // no Flag12: empty for every form
-    EXPECT_EQ(Expand("[%横架材端部接合部の検定_Q3%]"), (TLines{"[300.00]", "[]"}));
+    // Outside a heavy-snow area the long-term snow case is not checked.
+    EXPECT_EQ(Expand("[%横架材端部接合部の検定_Q3%]"), (TLines{"[]", "[]"}));
+    EXPECT_EQ(Expand("[%横架材端部接合部の検定_Q2%]"), (TLines{"[200.00]", "[]"}));
     fTags.Kouzou().HeavySnow = true;
-    EXPECT_EQ(Expand("[%横架材端部接合部の検定_Q%]"), (TLines{"[]", "[]"}));
+    EXPECT_EQ(Expand("[%横架材端部接合部の検定_Q3%]"), (TLines{"[300.00]", "[]"}));
+    EXPECT_EQ(Expand("[%横架材端部接合部の検定_Q%]"), (TLines{"[300.00]", "[]"}));
     EXPECT_EQ(Expand("[%横架材端部接合部の検定_Q2%]"), (TLines{"[200.00]", "[]"}));
 }
 
@@ -237,6 +242,32 @@ TEST_F(MemberCheckChapter, FormsAndGatesOfSingleQuantities) {
         SCOPED_TRACE(c.Text);
         EXPECT_EQ(Expand(c.Text), c.Lines);
     }
+}
+
+// The local-wind moments are held in N･㎜: by hand 51,000 N･㎜ = 51 N･m =
+// 0.051 kN･m, whichever unit the report's setting names; the shear beside
+// them stays 1,200 N = 1.2 kN.
+TEST_F(MemberCheckChapter, LocalWindMomentsConvertFromNewtonMillimetres) {
+    TRowValues<35> v{};
+    v[4] = 1200, v[5] = 51000;
+    Add({}, v);
+    const char* purlin = "%(母屋断面の検討)_(曲げ)応力%";
+    const char* shear = "%(局部荷重に対する垂木断面の検討)_応力1%";
+    const char* moment = "%(局部荷重に対する垂木断面の検討)_応力2%";
+    EXPECT_EQ(Expand(purlin), (TLines{"51"}));
+    EXPECT_EQ(Expand(shear), (TLines{"1200"}));
+    EXPECT_EQ(Expand(moment), (TLines{"51"}));
+    const TStaUnitSection& s = StaUnitSections[7];
+    auto setting = [&](std::string_view Key) -> TStaUnit& {
+        for (size_t k = 0; k < s.Count; ++k)
+            if (Key == s.Entries[k].Key) return fTags.Env().KyoSta_Kajyuu[k];
+        throw std::runtime_error("no setting");
+    };
+    setting("(母屋断面の検討)_(曲げ)応力") = {13, 30, 3};                // kN･m
+    setting("(局部荷重に対する垂木断面の検討)_応力") = {12, 29, 3};  // kN
+    EXPECT_EQ(Expand(purlin), (TLines{"0.051"}));
+    EXPECT_EQ(Expand(shear), (TLines{"1.200"}));
+    EXPECT_EQ(Expand(moment), (TLines{"0.051"}));
 }
 
 TEST_F(MemberCheckChapter, PurlinCheckRatioJudgedByItsOwnFlag) {

@@ -735,14 +735,15 @@ TEST_F(MemberCheckTables, ShippedSetLaysOutTheLocalWindTables) {
     }
     for (const char* file : {"D,垂木_局部荷重伝達.ini,0,2,-1,-1,3", "D,母屋_局部荷重伝達.ini,0,2,-1,-1,3"})
         expect(layout.Texts({file}), {"1.500", "1250.00", "-400.00", "1500.00", "-900.00", "1200.00", "-650.00"});
-    // The section: 105 × 240, A and Z; Q -2100 N and M -1.6e6 N･㎜ with
-    // their stresses against fs and fb of the short term (0.8 + 1, 10 + 1).
+    // The section: 105 × 240, A and Z; Q -2100 N and M -1.6e6 N･㎜ (printed
+    // -1600 N･m) with their stresses against fs and fb of the short term
+    // (0.8 + 1, 10 + 1).
     expect(layout.Texts({"D,垂木_局部荷重断面.ini,0,2,-1,-1,3"}),
-           {"105.0", "240.0", "25200", "441000", "-2100", "-1600000", "-0.125", "-3.630", "1.800", "11.000",
+           {"105.0", "240.0", "25200", "441000", "-2100", "-1600", "-0.125", "-3.630", "1.800", "11.000",
             "(0.090)OK", "(0.250)OK"});
     // The purlin table adds the governing span and H／L (1820 / 240).
     expect(layout.Texts({"D,母屋_局部荷重断面.ini,0,2,-1,-1,3"}),
-           {"105.0×240.0", "1820.0", "(1／7.6)", "-2100", "-1600000", "-0.125", "-3.630", "1.800", "11.000",
+           {"105.0×240.0", "1820.0", "(1／7.6)", "-2100", "-1600", "-0.125", "-3.630", "1.800", "11.000",
             "(0.090)OK", "(0.250)OK"});
     // The strut: the upper end's hardware fails, the lower one holds.
     expect(layout.Texts({"D,母屋_束接合部.ini,0,2"}),

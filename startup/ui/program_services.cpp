@@ -11,6 +11,8 @@
 #include "calc/horizontal/keisan_as_route.h"
 #include "calc/driver/keisan_driver.h"
 #include "calc/results/keisan_main.h"
+#include "calc/results/keisan_message_info.h"
+#include "calc/results/keisan_roof_faces.h"
 #include "calc/performance/keisan_perf_route.h"
 #include "calc/entries/keisan_services.h"
 #include "calc/members/section_phases.h"
@@ -27,6 +29,7 @@
 #include "core/command_handlers.h"
 #include "core/feature_switches.h"
 #include "core/master_catalogue.h"
+#include "core/material_masters.h"
 #include "core/project_settings.h"
 #include "core/program_paths.h"
 #include "core/roof_sheathing_patterns.h"
@@ -45,6 +48,7 @@
 #include "drawing/plan_drawing_service.h"
 #include "drawing/plan_sub_passes.h"
 #include "drawing/region_drawing.h"
+#include "drawing/roof_drawing.h"
 #include "editor/building_info_services.h"
 #include "editor/drawing_pattern_sets.h"
 #include "editor/editor_project.h"
@@ -64,6 +68,7 @@
 #include "errorcheck/member_checks.h"
 #include "geometry/ui/key_state_filter.h"
 #include "geometry/ui/paint_box_widget.h"
+#include "geometry/ui/small_controls.h"
 #include "joints/model_joint_rules.h"
 #include "joints/placement_services.h"
 #include "joints/schemes/scheme0.h"
@@ -143,19 +148,6 @@
 #include "tally/ui/tally_forms.h"
 #include "views/elevation/elevation_dimension_input.h"
 
-namespace {
-
-// Seams the program leaves empty on purpose, with the reason the
-// whole-program check prints.
-void NoteSeamsLeftEmpty() {
-    NoteSeamLeftEmpty("FoundationBeamLabels", "the foundation-beam calculation labels are not pickable");
-    NoteSeamLeftEmpty("MessageInfoHandler",
-                      "the calculation's notices show in the standard message box with their detail lines");
-    NoteSeamLeftEmpty("RoofDrawSources", "the roof plan draws without rafter masters and face results");
-}
-
-}  // namespace
-
 struct TProgramServices::TState {
     TKeyStateFilter Keys;
     TEditorBuildingInfoServices BuildingInfo;
@@ -165,6 +157,7 @@ struct TProgramServices::TState {
     TPF399Requests HardwareRequests;
     TCommandHandlerTable Handlers;
     TReportPlanHost PlanHost;
+    TSectionMarkViews SectionMarks;
     TPF900* Window = nullptr;
 };
 
@@ -192,7 +185,6 @@ TProgramServices::TProgramServices() : f(std::make_unique<TState>()) {
                    mtError, {mbOK});
     // Saved files carry the program's version.
     gEditorVersionText = GetVersionText();
-    NoteSeamsLeftEmpty();
 
     // ---- model and project: what the model asks of the layers above it
     // The building information dialog moves the open editor's model.
@@ -237,6 +229,20 @@ TProgramServices::TProgramServices() : f(std::make_unique<TState>()) {
     OpenPlanFontFaces();
     // Rooms carry their name from the room master.
     SetRoomNameLookup([](Integer Code) { return gMastRoom ? gMastRoom->GetNameOfCode(Code) : std::string(); });
+    // A roof face's rafter texts: the species of its rafter and the spacing
+    // the calculation took.
+    TRoofDrawSources roof;
+    roof.RafterName = [](Integer Code) {
+        return gMastSet ? gMastSet->GetSheet(0).GetNameOfCode(static_cast<double>(Code)) : std::string();
+    };
+    roof.FaceCalc = [](Integer FaceIndex, TRoofFaceCalc& Calc) {
+        const TKeisanMain& k = KeisanMain();
+        const int32_t at = k.Calculated ? k.RoofFaces.IndexOfId(FaceIndex) : -1;
+        if (at < 0) return false;
+        Calc.RafterPitch = k.RoofFaces.GetItem(at)->RafterPitch;
+        return true;
+    };
+    SetRoofDrawSources(std::move(roof));
     // The axis labels stand on the sides the project's settings choose.
     SetAxisNotationSource([] {
         TAxisNotation n;
@@ -351,6 +357,7 @@ TProgramServices::~TProgramServices() {
     SetBuildingInfoServices(nullptr);
     SetAxisNotationSource(nullptr);
     SetRoomNameLookup(nullptr);
+    SetRoofDrawSources({});
     InstallProjectLoadServices({});
     SetHeadTieEndCodes(nullptr);
     FreeMasterLists();
@@ -389,8 +396,9 @@ void TProgramServices::InstallWindowServices(TPF900& Window) {
         TModalScope modal(window.Core());
         ExecuteJointSettingsDialog(&window, false);
     };
-    dialogs.GridAxes = [&window] {
-        TPF306 dlg(&window, gIniFile, gDataDir, Model().ModuleLength);
+    TSectionMarkViews* marks = &f->SectionMarks;
+    dialogs.GridAxes = [&window, marks] {
+        TPF306 dlg(&window, gIniFile, gDataDir, Model().ModuleLength, marks);
         TModalScope modal(window.Core());
         dlg.exec();
     };
@@ -414,6 +422,13 @@ void TProgramServices::InstallWindowServices(TPF900& Window) {
         TModalScope modal(window.Core());
         return ShowMasterEditor(&window, Mode) == mrOk;
     };
+    // The result file's notice with its detail lines behind 詳細.
+    SetMessageInfoHandler([&window](std::string_view Caption, std::string_view Message, const TStringList& Details) {
+        TFMessageInfo dlg(&window);
+        TModalScope modal(window.Core());
+        return dlg.ShowInfo(std::string(Caption), std::string(Message), Details) == QDialog::Accepted ? mrOk
+                                                                                                     : mrCancel;
+    });
     // The calculation page's refusal of an empty master opens its page.
     SetCalcMasterEditor([&window](int Page) {
         TModalScope modal(window.Core());
@@ -460,8 +475,8 @@ void TProgramServices::InstallWindowServices(TPF900& Window) {
         TModalScope modal(window.Core());
         return EditGridSettings(g.left() + g.width() / 2, g.top() + g.height() / 2, Model().PlanGrid);
     };
-    settings.GridAxes = [&window](int) {
-        TPF306 dlg(&window, gIniFile, gDataDir, Model().ModuleLength);
+    settings.GridAxes = [&window, marks](int) {
+        TPF306 dlg(&window, gIniFile, gDataDir, Model().ModuleLength, marks);
         TModalScope modal(window.Core());
         return dlg.exec() == QDialog::Accepted;
     };
@@ -537,6 +552,7 @@ void TProgramServices::InstallWindowServices(TPF900& Window) {
 }
 
 void TProgramServices::RemoveWindowServices() {
+    SetMessageInfoHandler(nullptr);
     SetCalcMasterEditor(nullptr);
     InstallLevelChangeRefresh(nullptr);
     SetKeisanProgressFactory(nullptr);
