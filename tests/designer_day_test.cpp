@@ -220,6 +220,9 @@ protected:
         H.Box.ZoomToWorldRect(false, -100000, -100000, 900000, 700000);
         H.Core.SetBasicModule(91000);
         H.Core.SetGridDivision(2);
+        // The section marks live beside the model: a new project starts
+        // without the marks an earlier test made.
+        PlanCoreLists().Danmen->Clear();
     }
     void TearDown() override {
         H.Core.SetRoofPanel(nullptr);
