@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,8 @@
 #include "editor/plan_view_state.h"
 #include "commands/selection/nc_check_commands.h"
 #include "core/owner_info.h"
+#include "dialogs/grid_axis_dialog_model.h"
+#include "platform/ini_file.h"
 #include "nc/OU008/ou008_writer.h"
 #include "platform/string_list.h"
 #include "model/generation/derived_refresh.h"
@@ -103,6 +106,12 @@ namespace {
 constexpr double kMm = 100;
 TPoint2D At(double X, double Y) { return {X * kMm, Y * kMm}; }
 
+struct TNoButtons : TSubMenuView {
+    void ShowOnButtonPanel(TOpeType) override {}
+    void ShowFollowUpOnButtonPanel(TOpeType, TOpeType) override {}
+    void ReleaseZoomButtons() override {}
+};
+
 // The report window of a mode, shown as the menu shows it.
 std::unique_ptr<TFKOZ10> ShownReport(uint8_t Mode) {
     auto report = std::make_unique<TFKOZ10>(nullptr, Mode);
@@ -119,6 +128,45 @@ constexpr const char* kMachineEnv = "標準";
 constexpr uint8_t kKindKeta = 10, kKindRoofFace = 12;
 constexpr Integer kPlywood = 3;  // 構造用合板（大壁 7.5mm以上 N50@150）, 2.5
 constexpr Integer kGypsum = 10;  // せっこうボード（大壁 12mm以上 GNF40@150）, 0.9
+
+// One storey's rows of a 見付図 table: the areas and the totals printed on
+// its first row.
+struct TElevationGroup {
+    int Storey = 0;
+    std::vector<double> Areas;
+    double Total = 0, Cumulative = 0;
+};
+using TElevationTable = std::vector<TElevationGroup>;
+
+// The tables of chapter 4.2 見付図 in pdftotext's layout text: a row of six
+// numbers (階, W, H, 面積, 合計, 累積) opens a storey, a row of three (W, H,
+// 面積) continues it.
+std::vector<TElevationTable> ElevationTables(const std::string& Text) {
+    std::vector<TElevationTable> tables;
+    const size_t from = Text.find(PathToUtf8("見付図\n"));
+    const size_t to = Text.find(PathToUtf8("必要壁量の算定"), from);
+    if (from == std::string::npos || to == std::string::npos) return tables;
+    std::istringstream lines(Text.substr(from, to - from));
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.find("W(m)") != std::string::npos) {
+            tables.emplace_back();
+            continue;
+        }
+        std::istringstream words(line);
+        std::vector<double> v;
+        std::string word;
+        while (words >> word) {
+            char* end = nullptr;
+            const double d = std::strtod(word.c_str(), &end);
+            if (end && *end == 0) v.push_back(d);
+        }
+        if (tables.empty()) continue;
+        if (v.size() == 6) tables.back().push_back({static_cast<int>(v[0]), {v[3]}, v[4], v[5]});
+        else if (v.size() == 3 && !tables.back().empty()) tables.back().back().Areas.push_back(v[2]);
+    }
+    return tables;
+}
 
 // The house: 1F 7,280 x 5,460 on 910 mm, 2F set back to 5,460 x 5,460 over
 // the west part; a hip roof of 4/10 over the 2F with 455 mm eaves.
@@ -172,6 +220,9 @@ protected:
         H.Box.ZoomToWorldRect(false, -100000, -100000, 900000, 700000);
         H.Core.SetBasicModule(91000);
         H.Core.SetGridDivision(2);
+        // The section marks live beside the model: a new project starts
+        // without the marks an earlier test made.
+        PlanCoreLists().Danmen->Clear();
     }
     void TearDown() override {
         H.Core.SetRoofPanel(nullptr);
@@ -217,9 +268,20 @@ protected:
 
     // Columns of one size in the first species and grade of the page's
     // lists (the section checks refuse members without one).
-    void Columns(const char* Size, std::initializer_list<TPoint2D> Points) {
-        fReal->Columns(Size, Points, [](TPF301& P) { FirstMaterial(P, 5, "cmbClmInpZai", "cmbClmInpTou"); });
+    // Kind: the page's column type (0 通し柱, 1 管柱).
+    void Columns(const char* Size, std::initializer_list<TPoint2D> Points, Integer Kind = 1) {
+        fReal->Columns(Size, Points, [Kind](TPF301& P) {
+            TPanelPage& p = P.Page(5);
+            if (ObjectOfSelected(p["cmbClmInpTyp"].Combo) != Kind) {
+                PickCode(p["cmbClmInpTyp"].Combo, Kind);
+                P.cmbClmInpTypChange();
+            }
+            FirstMaterial(P, 5, "cmbClmInpZai", "cmbClmInpTou");
+        });
         Drawn();
+    }
+    static Integer ObjectOfSelected(const TComboState& Combo) {
+        return Combo.ItemIndex >= 0 ? static_cast<Integer>(Combo.Items.Objects(Combo.ItemIndex)) : -1;
     }
     static void FirstMaterial(TPF301& P, uint8_t Page, const char* Species, const char* Grade) {
         TPanelPage& p = P.Page(Page);
@@ -229,11 +291,12 @@ protected:
     }
     // Walls along lines from point to point on the centre line; Face: the
     // front sheathing chosen on the page (-1: the project's default).
-    void Walls(uint8_t Class, Integer Face, std::initializer_list<std::pair<TPoint2D, TPoint2D>> Lines) {
+    void Walls(uint8_t Class, Integer Face, std::initializer_list<std::pair<TPoint2D, TPoint2D>> Lines,
+               const char* Thickness = "105") {
         Begin(cOpWall_Inp);
-        fView->Then([Class, Face](TPF301& P) {
+        fView->Then([Class, Face, Thickness](TPF301& P) {
             TPanelPage& p = P.Page(37);
-            p["edtWallInp_Atu"].Text = "105";
+            p["edtWallInp_Atu"].Text = Thickness;
             // The page keeps the class last chosen: the designer sets it each time.
             p.CheckRadio(Class == 1 ? "rdoWallInp_S2" : "rdoWallInp_S1");
             if (Face >= 0) PickCode(p["cmbWallInp_FrMen"].Combo, Face);
@@ -308,7 +371,8 @@ protected:
 
     // The calculation as the menu runs it; Allowable: with the phases of the
     // allowable-stress route the program's start-up installs.
-    static void Calculate(bool Allowable = false) {
+    // Failed: the codes of the failed checks (【ＮＧ】) the run listed.
+    static void Calculate(bool Allowable = false, std::vector<int16_t>* Failed = nullptr) {
         ClearCalcPhases();
         InstallSectionModelPhases();
         InstallPerformanceRoute();
@@ -321,9 +385,11 @@ protected:
         KeisanMain().Clear();
         const bool ran = RunStructuralCalculation(Model(), &KeisanMain(), &warnings);
         std::string listed;
-        for (int32_t i = 0; i < warnings.Count(); ++i)
-            listed +=
-                std::to_string(warnings.GetItem(i)->Code) + "/" + std::to_string(+warnings.GetItem(i)->Storey) + " ";
+        for (int32_t i = 0; i < warnings.Count(); ++i) {
+            const int16_t code = warnings.GetItem(i)->Code;
+            listed += std::to_string(code) + "/" + std::to_string(+warnings.GetItem(i)->Storey) + " ";
+            if (Failed && KeisanWarningEntry(code).Kind == 0) Failed->push_back(code);
+        }
         ASSERT_TRUE(ran) << ScriptedDialogs().LastText() << "\nwarnings: " << listed;
         for (const int16_t code : {1, 2, 13}) EXPECT_LT(warnings.IndexOfCode(code), 0) << code;
     }
@@ -374,6 +440,95 @@ protected:
         H.Click(At(-455, 2730));
         H.Confirm();
         Drawn();
+    }
+
+    // The second house: an L-shaped 1F, 5,460 x 5,460 with a 3,640 x 3,640
+    // wing to the east, the 2F over the square part; 120 walls on the axes,
+    // 105 管柱 at the corners and junctions, 120 通し柱 at the 2F corners,
+    // entered columns first, then walls; the project's default faces.
+    // WingBeams: the 2F floor beams run round the wing too (the wing's
+    // horizontal diaphragm); else only round the 2F.
+    void EnterTheSecondHouse(bool WingBeams = true) {
+        Storey(1);
+        Columns("120", {At(0, 0), At(5460, 0), At(5460, 5460), At(0, 5460)}, 0);
+        Columns("105", {At(2730, 0), At(9100, 0), At(9100, 3640), At(5460, 3640), At(0, 3640), At(2730, 5460)});
+        Walls(0, -1,
+              {{At(0, 0), At(9100, 0)}, {At(9100, 0), At(9100, 3640)}, {At(9100, 3640), At(5460, 3640)},
+               {At(5460, 3640), At(5460, 5460)}, {At(5460, 5460), At(0, 5460)}, {At(0, 5460), At(0, 0)}},
+              "120");
+        Walls(1, -1, {{At(0, 3640), At(5460, 3640)}, {At(5460, 0), At(5460, 3640)}}, "120");
+
+        Storey(2);
+        Columns("105", {At(2730, 0), At(5460, 2730), At(2730, 5460), At(0, 2730)});
+        Walls(0, -1,
+              {{At(0, 0), At(5460, 0)}, {At(5460, 0), At(5460, 5460)}, {At(5460, 5460), At(0, 5460)},
+               {At(0, 5460), At(0, 0)}},
+              "120");
+        // The 2F floor beams on the 1F outline, the wing's included.
+        if (WingBeams)
+            Beams({{At(0, 0), At(9100, 0)}, {At(9100, 0), At(9100, 3640)}, {At(9100, 3640), At(5460, 3640)},
+                   {At(5460, 3640), At(5460, 5460)}, {At(5460, 5460), At(0, 5460)}, {At(0, 5460), At(0, 0)}});
+        else
+            Beams({{At(0, 0), At(5460, 0)}, {At(5460, 0), At(5460, 5460)}, {At(5460, 5460), At(0, 5460)},
+                   {At(0, 5460), At(0, 0)}});
+
+        // A hip roof of 4/10 over the 2F with 455 mm eaves, as on the first
+        // house.
+        Storey(3);
+        TKetaInp1Values eave;
+        eave.Name = "軒桁線";
+        eave.SlopeNum = 400;
+        eave.SlopeDen = 1000;
+        fRoof.Queue(eave);
+        Begin(cOpKeta_Inp, kKindKeta);
+        H.Click(At(-455, -455));
+        H.Click(At(5915, 5915));
+        Drawn();
+        TRosuInp1Values faces;
+        faces.SlopeNum = 400;
+        faces.SlopeDen = 1000;
+        fRoof.Queue(faces);
+        Begin(cOpRosu_Auto, kKindRoofFace);
+        H.Click(At(-455, 2730));
+        H.Confirm();
+        Drawn();
+    }
+
+    // The grid axes as the new project's grid dialog takes them: X every
+    // 1,820 mm (X0, X2 .. X8, in 910 mm modules), Y every 2,730 (Y0, Y3, Y6).
+    static void GridAxes() {
+        TGridAxisDialogModel dialog(91000);
+        TMemIniFile env("");
+        dialog.SetMode(TGridAxisDialogModel::gmInput, env, TDataWorkNaming{});
+        auto axes = [&dialog](int D, std::vector<std::string> Spans, std::vector<std::string> Names) {
+            dialog.SetCountByArrow(D, static_cast<int>(Names.size()));
+            dialog.Dir(D).Spans = std::move(Spans);
+            dialog.Dir(D).Names = std::move(Names);
+            dialog.UpdateTotals(D);
+        };
+        axes(TGridAxisDialogModel::dirX, {"", "1820", "1820", "1820", "1820"}, {"X0", "X2", "X4", "X6", "X8"});
+        axes(TGridAxisDialogModel::dirY, {"", "2730", "2730"}, {"Y0", "Y3", "Y6"});
+        ASSERT_TRUE(dialog.Apply(nullptr, "")) << dialog.Message();
+    }
+
+    // The finished job over the program's start-up: 仕口[全自動] from the
+    // menu, then 構造計算[計算] with the N-value question answered はい, which
+    // places the column hardware the N values ask for.
+    void JointsAndHardwareFromTheMenu() {
+        const auto services = StartTheProgram();
+        TScopedGlobal<uint8_t> kind{gKeisanKind, cCalcKindWall};
+        TNoButtons buttons;
+        TSubMenuClick menu{H.Core, buttons};
+        for (const TOpeType op : {cOpKako_AutoAll, cOpKeisanGo}) {
+            ScriptedDialogs().Reset();
+            ScriptedDialogs().SetDefaultAnswer(mrYes);
+            TMenuItem item;
+            item.Tag = op;
+            H.Core.PostMenuCommand(&item);
+            H.Drain();
+            ScriptedDialogs().SetDefaultAnswer(mrNone);
+        }
+        ASSERT_NE(KeisanMain().Calculated, 0) << ScriptedDialogs().LastText();
     }
 
     // The 2F top beams on the 2F outline, at the roof level: the allowable
@@ -656,11 +811,196 @@ TEST_F(DesignersDay, AHouseEnteredThroughTheWindowCalculatesAsWorkedByHand) {
     KeisanMain().Clear();
 }
 
-struct TNoButtons : TSubMenuView {
-    void ShowOnButtonPanel(TOpeType) override {}
-    void ShowFollowUpOnButtonPanel(TOpeType, TOpeType) override {}
-    void ReleaseZoomButtons() override {}
+// The second house on the wall route: every 120 wall ends on the column at
+// its corner or junction, counts with its boards, and the L-shaped 1F
+// outline closes; the quantities against hand values.
+TEST_F(DesignersDay, AnLShapedHouseWithThickWallsCalculatesAsWorkedByHand) {
+    EnterTheSecondHouse();
+    const BuildingModel& m = *H.Model;
+    // 4 通し柱, 6 管柱 on the 1F, 4 on the 2F.
+    ASSERT_EQ(m.Columns.Count(), 14) << ::testing::PrintToString(H.Messages());
+    for (Integer i = 1; i <= 4; ++i) {
+        EXPECT_EQ(+m.Columns[i].ColmType, 0) << i;
+        EXPECT_EQ(+m.Columns[i].FloorHi, 3) << i;
+    }
+    // 1F: south 3 pieces, east 1, wing north 1, east of the square 1, north
+    // 2, west 2, the two inner walls 1 each (12); 2F: 2 a side (8).
+    ASSERT_EQ(m.Walls.Count(), 20) << ::testing::PrintToString(H.Messages());
+    // Every wall end touches the footprint of a column: half the 105 管柱
+    // (52.5 mm) or of the 120 通し柱 (60 mm) from the axis the wall ends at.
+    for (Integer i = 1; i <= m.Walls.Count(); ++i) {
+        const TWallRec w = m.Walls[i];
+        for (const TPoint2D& end : {TPoint2D(w.P1), TPoint2D(w.P2)}) {
+            bool on = false;
+            for (Integer c = 1; c <= m.Columns.Count(); ++c) {
+                const TColmRec col = m.Columns[c];
+                if (col.FloorLo > w.FloorLo || w.FloorLo > col.FloorHi) continue;
+                const double half = col.Width / 2;
+                on = on || (std::fabs(end.X - col.Pos.X) <= half + 1e-6 && std::fabs(end.Y - col.Pos.Y) <= half + 1e-6);
+            }
+            EXPECT_TRUE(on) << "wall " << i << " end " << end.X / kMm << ", " << end.Y / kMm;
+        }
+    }
+
+    CalculationPage();
+    ASSERT_NO_FATAL_FAILURE(Calculate());
+    const TKeisanMain& r = KeisanMain();
+    // Floor areas on the column centres: 1F 5.46 x 5.46 + 3.64 x 3.64 =
+    // 29.8116 + 13.2496 = 43.0612 m2; 2F 29.8116 m2.
+    EXPECT_NEAR(r.Build.GetFloorArea(1), 43.0612, 1e-6);
+    EXPECT_NEAR(r.Build.GetFloorArea(2), 29.8116, 1e-6);
+    // Required against earthquakes, heavy roof: 1F 0.33 x 43.0612 =
+    // 14.2102 m, 2F 0.21 x 29.8116 = 6.2604 m.
+    const TKeisanWallComp& w = r.WallComp;
+    EXPECT_NEAR(w.GetSeismicReqWall(1), 14.2102, 1e-3);
+    EXPECT_NEAR(w.GetSeismicReqWall(2), 6.2604, 1e-3);
+    // Existing, every wall 2.5 + 0.9 = 3.4 on its axis length. 1F X: south
+    // 9.10, wing north 3.64, inner 5.46, north 5.46 = 23.66 m, x 3.4 =
+    // 80.444 m; 1F Y: west 5.46, x = 5,460 (inner 3.64 and outer 1.82)
+    // 5.46, east 3.64 = 14.56 m, 49.504 m; 2F: 2 x 5.46 x 3.4 = 37.128 m
+    // each way.
+    EXPECT_NEAR(w.GetExistWallX(1), 80.444, 1e-6);
+    EXPECT_NEAR(w.GetExistWallY(1), 49.504, 1e-6);
+    EXPECT_NEAR(w.GetExistWallX(2), 37.128, 1e-6);
+    EXPECT_NEAR(w.GetExistWallY(2), 37.128, 1e-6);
+    // Quarters of the 1F (the 2F floor beams cover the whole L). X walls by
+    // Y quarters of 5.46 / 4 = 1.365: south 9.10 x 1.365 = 12.4215 m2 and
+    // north 5.46 x 1.365 = 7.4529 m2, both under the 2F: 0.33 x 12.4215 =
+    // 4.0991 m and 0.33 x 7.4529 = 2.4595 m; the south wall holds 9.10 x
+    // 3.4 = 30.94 m, the north 18.564 m. Y walls by X quarters of 9.10 / 4
+    // = 2.275: west 2.275 x 5.46 = 12.4215 m2 under the 2F, 4.0991 m,
+    // holding the west wall's 18.564 m; east 2.275 x 3.64 = 8.281 m2 of
+    // one storey, 0.15 x 8.281 = 1.2422 m, holding the east wall's 3.64 x
+    // 3.4 = 12.376 m.
+    struct TQuarter {
+        const TKeisanBalancePlusMnus* Side;
+        double Area, Required, Existing;
+    };
+    const TKeisanBalanceXY& bx1 = *r.Balance.GetBalanceX(1);
+    const TKeisanBalanceXY& by1 = *r.Balance.GetBalanceY(1);
+    for (const TQuarter& q : {TQuarter{bx1.MinusSide.get(), 12.4215, 4.0991, 30.94},
+                              TQuarter{bx1.PlusSide.get(), 7.4529, 2.4595, 18.564},
+                              TQuarter{by1.MinusSide.get(), 12.4215, 4.0991, 18.564},
+                              TQuarter{by1.PlusSide.get(), 8.281, 1.2422, 12.376}}) {
+        EXPECT_NEAR(q.Side->Area, q.Area, 1e-6);
+        EXPECT_NEAR(q.Side->ReqWall, q.Required, 1e-3);
+        EXPECT_NEAR(q.Side->ExistWall46, q.Existing, 1e-6);
+    }
+    // 2F quarters of 5.46 x 1.365 = 7.4529 m2: 0.21 x 7.4529 = 1.5651 m,
+    // each side's outer wall 18.564 m.
+    for (const TKeisanBalanceXY* b : {r.Balance.GetBalanceX(2), r.Balance.GetBalanceY(2)})
+        for (const TKeisanBalancePlusMnus* side : {b->PlusSide.get(), b->MinusSide.get()}) {
+            EXPECT_NEAR(side->Area, 7.4529, 1e-6);
+            EXPECT_NEAR(side->ReqWall, 1.5651, 1e-3);
+            EXPECT_NEAR(side->ExistWall46, 18.564, 1e-6);
+        }
+    ClearCalcPhases();
+
+    InstallReportTableHandlers();
+    InstallOutlineChapterQuantities();
+    InstallMaterialChapterQuantities();
+    InstallWallCheckChapterQuantities();
+    InstallAssumedLoadChapterQuantities();
+    InstallWallQuantityExpander();
+    {
+        const auto report = ShownReport(2);
+        const std::string pdf = gTmpPath + "second.pdf";
+        ASSERT_TRUE(report->WritePdf(pdf)) << ScriptedDialogs().LastText();
+        const std::string text = ShellOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+        // 4.2 見付図 as pdftotext reads it: per table, per storey, the rows'
+        // areas and the printed 合計 and 累積.
+        const std::vector<TElevationTable> tables = ElevationTables(text);
+        ASSERT_EQ(tables.size(), 2u) << text;
+        // Both elevations of the 2F from 2FL + 1.35 = 4.70 m: the wall up to
+        // the eaves at 6.25 m, 5.58 m wide on the wall faces, 5.58 x 1.55 =
+        // 8.6490 m2, and the hip roof's two triangles of 3.185 m under its
+        // rise of 0.4 x 3.185 = 1.274 m, 2 x 2.0288 m2: 12.7067 m2. The 1F
+        // band from 1FL + 1.35 = 1.80 m up to 4.70 m: 5.58 x 2.90 = 16.1820
+        // m2, and on the side that sees the wing its wall up to 3.35 m, 3.64
+        // x 1.55 = 5.6420 m2, together 21.8240 m2.
+        const double totals[2][2] = {{21.8240, 12.7067}, {16.1820, 12.7067}};
+        for (size_t t = 0; t < tables.size(); ++t) {
+            ASSERT_EQ(tables[t].size(), 2u) << t;
+            for (const TElevationGroup& g : tables[t]) {
+                double sum = 0;
+                for (const double a : g.Areas) sum += a;
+                // Each table's total is the sum of its own rows.
+                EXPECT_NEAR(g.Total, sum, 1e-4 * g.Areas.size()) << "table " << t << " storey " << g.Storey;
+                ASSERT_TRUE(g.Storey == 1 || g.Storey == 2) << g.Storey;
+                EXPECT_NEAR(g.Total, totals[t][g.Storey - 1], 1e-4) << "table " << t << " storey " << g.Storey;
+            }
+            // 累積 of the 1F: its band and the 2F's.
+            EXPECT_NEAR(tables[t][1].Cumulative, totals[t][0] + totals[t][1], 1e-4) << t;
+        }
+    }
+    // Against wind, 0.5 m/m2 of the elevation above each FL + 1.35 m: the X
+    // walls resist the 1F's 28.8887 m2, 14.444 m; the Y walls 34.5307 m2,
+    // 17.265 m; the 2F 0.5 x 12.7067 = 6.353 m each way.
+    EXPECT_NEAR(w.GetWindReqWallX(1), 14.444, 1e-3);
+    EXPECT_NEAR(w.GetWindReqWallY(1), 17.265, 1e-3);
+    EXPECT_NEAR(w.GetWindReqWallX(2), 6.353, 1e-3);
+    EXPECT_NEAR(w.GetWindReqWallY(2), 6.353, 1e-3);
+    for (uint8_t c = 3; c <= 14; ++c) SetChapterQuantityTable(cWallQuantityReport, c, nullptr);
+    for (const uint8_t c : {3, 5, 6, 8}) SetChapterQuantityTable(cAllowableStressReport, c, nullptr);
+    KeisanMain().Clear();
+}
+
+// The 1F quarters of the second house with and without the wing's floor
+// beams, "1/4バランスで性能表示の壁量計算用床面積を使用する" on and off. With
+// the setting on the quarters are cut from the horizontal diaphragm of the
+// level above: without the wing's beams that is the 2F square alone, so
+// the wing drops out of the quarters; with it off, from the 1F outline.
+struct TQuarterCase {
+    const char* Name;
+    bool WingBeams, Performance;
+    // Minus and plus sides, X then Y: area, required, existing.
+    double Area[4], Required[4], Existing[4];
 };
+
+class SecondHouseQuarters : public DesignersDay, public ::testing::WithParamInterface<TQuarterCase> {};
+
+TEST_P(SecondHouseQuarters, FollowTheOutlineTheSettingChooses) {
+    const TQuarterCase& c = GetParam();
+    EnterTheSecondHouse(c.WingBeams);
+    CalculationPage();
+    {
+        TKeisanEnv env;
+        env.LoadFromIni(gMastDir, gDataDir, gMastDir);
+        env.BalanceFlpl = c.Performance;
+        env.SaveToIni(gDataDir);
+    }
+    ASSERT_NO_FATAL_FAILURE(Calculate());
+    const TKeisanMain& r = KeisanMain();
+    const TKeisanBalanceXY& bx = *r.Balance.GetBalanceX(1);
+    const TKeisanBalanceXY& by = *r.Balance.GetBalanceY(1);
+    const TKeisanBalancePlusMnus* sides[4] = {bx.MinusSide.get(), bx.PlusSide.get(), by.MinusSide.get(),
+                                              by.PlusSide.get()};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(sides[i]->Area, c.Area[i], 1e-6) << i;
+        EXPECT_NEAR(sides[i]->ReqWall, c.Required[i], 1e-3) << i;
+        EXPECT_NEAR(sides[i]->ExistWall46, c.Existing[i], 1e-6) << i;
+    }
+    ClearCalcPhases();
+    KeisanMain().Clear();
+}
+
+// The L (see the test above): X sides 12.4215 and 7.4529 m2, Y sides
+// 12.4215 and 8.281 m2, the east Y side of one storey (0.15). The 2F
+// square: every side 5.46 x 1.365 = 7.4529 m2 under the 2F, 0.33 x 7.4529
+// = 2.4595 m; its Y quarter lines at x 1,365 and 4,095 take the west wall
+// (18.564 m) and, east, both the walls on x 5,460 and 9,100: (5.46 + 3.64)
+// x 3.4 = 30.94 m.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SecondHouseQuarters,
+    ::testing::Values(TQuarterCase{"WingBeamsPerformanceOn", true, true, {12.4215, 7.4529, 12.4215, 8.281},
+                                   {4.0991, 2.4595, 4.0991, 1.2422}, {30.94, 18.564, 18.564, 12.376}},
+                      TQuarterCase{"WingBeamsPerformanceOff", true, false, {12.4215, 7.4529, 12.4215, 8.281},
+                                   {4.0991, 2.4595, 4.0991, 1.2422}, {30.94, 18.564, 18.564, 12.376}},
+                      TQuarterCase{"NoWingBeamsPerformanceOn", false, true, {7.4529, 7.4529, 7.4529, 7.4529},
+                                   {2.4595, 2.4595, 2.4595, 2.4595}, {30.94, 18.564, 18.564, 30.94}},
+                      TQuarterCase{"NoWingBeamsPerformanceOff", false, false, {12.4215, 7.4529, 12.4215, 8.281},
+                                   {4.0991, 2.4595, 4.0991, 1.2422}, {30.94, 18.564, 18.564, 12.376}}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // 立面図[全生成] on the 1F: a mark on every grid axis.
 void DesignersDay::SectionMarksFromTheMenu() {
@@ -770,10 +1110,12 @@ TEST_F(DesignersDay, TheShippedSampleIsThisHouseCalculated) {
     EnterTheHouse();
     RoofLevelBeams();
     RoomsAndJoists();
+    ASSERT_NO_FATAL_FAILURE(GridAxes());
     // The section marks, so that the elevation window shows the house.
     ASSERT_NO_FATAL_FAILURE(SectionMarksFromTheMenu());
     CalculationPage();
-    ASSERT_NO_FATAL_FAILURE(Calculate());
+    ASSERT_NO_FATAL_FAILURE(SaveTheProject());
+    ASSERT_NO_FATAL_FAILURE(JointsAndHardwareFromTheMenu());
     ClearCalcPhases();
     ASSERT_NO_FATAL_FAILURE(SaveTheProject());
     KeisanMain().Clear();
@@ -868,7 +1210,22 @@ TEST_F(DesignersDay, TheShippedSampleOpensAndCalculates) {
     EXPECT_EQ(m.Beams.Count(), 8);  // the 2F floor beams and the roof-level beams
     EXPECT_EQ(m.Rooms.Count(), 4);   // two a storey
     EXPECT_EQ(m.Joists.Count(), 13);  // the 2F floor's, counted where they are entered
-    ASSERT_NO_FATAL_FAILURE(Calculate());
+    EXPECT_EQ(m.AxisPosX.Count(), 5);
+    EXPECT_EQ(m.AxisPosY.Count(), 3);
+    // 仕口[全自動] gave every column end a joint record, and the N values
+    // some of them hardware (code 1).
+    int hardware = 0;
+    for (Integer c = 1; c <= m.Columns.Count(); ++c)
+        for (const Integer no : {m.Columns[c].JointNo1, m.Columns[c].JointNo2}) {
+            const Integer at = no < 0 ? 0 : FindKanaRec(no);
+            ASSERT_GT(at, 0) << "column " << c;
+            hardware += m.Kana[at].Code == 1;
+        }
+    EXPECT_GT(hardware, 0);
+    // The first calculation of a newcomer finds no failed check.
+    std::vector<int16_t> failed;
+    ASSERT_NO_FATAL_FAILURE(Calculate(false, &failed));
+    EXPECT_TRUE(failed.empty()) << ::testing::PrintToString(failed);
     ClearCalcPhases();
     EXPECT_NEAR(KeisanMain().Build.GetFloorArea(1), 39.7488, 1e-6);
     EXPECT_NEAR(KeisanMain().Build.GetFloorArea(2), 29.8116, 1e-6);

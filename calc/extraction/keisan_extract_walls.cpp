@@ -128,9 +128,11 @@ bool IsWallEndColumn(const BuildingModel& Building, Integer Member) {
 }
 
 TPoint2D SnapWallEndToColumn(const TPoint2D& P, const TPoint2D& A, const TPoint2D& B, Double Bottom, Double Top,
-                             const TCalcRun& Run, Integer& Member) {
+                             Double Reach, const TCalcRun& Run, Integer& Member) {
     Member = -1;
-    for (Integer id : MembersNear(Run, P, P, 0)) {
+    const TPoint2D& other = Pt_Dist(P.X, P.Y, A.X, A.Y) < Pt_Dist(P.X, P.Y, B.X, B.Y) ? B : A;
+    Double nearest = 0;
+    for (Integer id : MembersNear(Run, P, P, std::max<Double>(Reach, 0))) {
         TBuzaiInfoRec m;
         FillMemberInfo(Run.Building, id, m);
         if (m.Kind != kKindColumn && m.Kind != kKindTuka) continue;
@@ -141,11 +143,20 @@ TPoint2D SnapWallEndToColumn(const TPoint2D& P, const TPoint2D& A, const TPoint2
         bool hit = false;
         for (int k = 0; k < 4 && !hit; ++k) hit = PointOnEdge(P, fp[k], fp[k + 1]);
         if (!hit) hit = Poly_PointInside(P, fp, 4) != 0;
-        if (!hit) continue;
-        Member = id;
-        return Pt_ProjectOnLine(A, B, m.P1);
+        if (hit) {
+            Member = id;
+            return Pt_ProjectOnLine(A, B, m.P1);
+        }
+        // A wall stopped at a thicker crossing wall's face ends short of the
+        // column at the corner by at most half its thickness.
+        Double gap = 0;
+        if (RingWithinReachBeyondEnd(other, P, fp, Reach, gap) && (Member < 0 || gap < nearest))
+            Member = id, nearest = gap;
     }
-    return P;
+    if (Member < 0) return P;
+    TBuzaiInfoRec m;
+    FillMemberInfo(Run.Building, Member, m);
+    return Pt_ProjectOnLine(A, B, m.P1);
 }
 
 int MemberLevel(const BuildingModel& Building, Integer Member) {
@@ -339,8 +350,8 @@ bool ExtractWall(int32_t I, TCalcRun& Run) {
 
     Double u = WallBottom(model, w), top = WallTop(model, w);
     Integer ms = -1, me = -1;
-    TPoint2D S = SnapWallEndToColumn(w.P1, w.P1, w.P2, u, top, Run, ms);
-    TPoint2D E = SnapWallEndToColumn(w.P2, w.P1, w.P2, u, top, Run, me);
+    TPoint2D S = SnapWallEndToColumn(w.P1, w.P1, w.P2, u, top, w.Thickness / 2, Run, ms);
+    TPoint2D E = SnapWallEndToColumn(w.P2, w.P1, w.P2, u, top, w.Thickness / 2, Run, me);
     const bool reversed = IsBackwardDirection(S.X, S.Y, E.X, E.Y);
     if (reversed) std::swap(S, E);
     const Double len = Pt_Dist(S.X, S.Y, E.X, E.Y);

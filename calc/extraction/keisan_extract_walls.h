@@ -19,9 +19,10 @@ bool ExtractWall(int32_t I, TCalcRun& Run);
 // The height at which wall and opening loads split into upper and lower.
 Double LoadSplitHeight(int Storey, const TCalcRun& Run);
 // The point moved onto the centre of the first column or roof post whose
-// footprint holds it, with that member (-1 and the point itself for none).
+// footprint holds it, else of the nearest one that the line A-B reaches
+// within Reach beyond P; with that member (-1 and the point itself for none).
 TPoint2D SnapWallEndToColumn(const TPoint2D& P, const TPoint2D& A, const TPoint2D& B, Double Bottom, Double Top,
-                             const TCalcRun& Run, Integer& Member);
+                             Double Reach, const TCalcRun& Run, Integer& Member);
 // A column of a type that can end a bearing wall (not ダミー柱, 半柱 ...).
 bool IsWallEndColumn(Integer Member);
 

@@ -311,3 +311,48 @@ TEST_F(ExtractWalls, ShortFaceJoinsTheBearingFaceItContinues) {
 }
 
 }  // namespace
+
+// A 120 mm wall stopped at a crossing wall's face ends 7.5 mm short of the
+// 105 mm column at its corner: the end still takes the column, the wall
+// runs between the column centres and bears. An end more than half the
+// wall's thickness (60 mm) short of the column's face takes none.
+struct TShortEnd {
+    const char* Name;
+    double Gap;  // mm from the column's face to the wall's end
+    bool Bears;
+    double Length;
+};
+
+class ShortWallEnds : public ExtractWalls, public ::testing::WithParamInterface<TShortEnd> {};
+
+TEST_P(ShortWallEnds, TakeTheColumnWithinHalfTheThickness) {
+    const TShortEnd& c = GetParam();
+    TExtractHouse h;
+    h.Column(0, 0, 2, 3);
+    h.Column(1820, 0, 2, 3);
+    h.Beam(-910, 0, 2730, 0, 3, 240);
+    h.Beam(-910, 0, 2730, 0, 2, 180);
+    const double end = 52.5 + c.Gap;
+    const int32_t w = h.Wall(end, 0, 1820 - end, 0, 2);
+    TWallRec r = h.M->Walls[w];
+    r.Thickness = 12000;
+    r.FaceSpec1 = 3;  // 構造用合板, 2.5
+    r.FaceValue1 = 0;
+    r.FaceValue2 = 0;
+    h.M->Walls[w] = r;
+    ASSERT_TRUE(ExtractWall(w, h.Run));
+    SetWallMultipliers(h.Run);
+    const TKeisanWall& k = *h.Root.Walls.GetItem(0);
+    EXPECT_DOUBLE_EQ(k.Length, c.Length);
+    EXPECT_EQ(k.StrengthKind1, c.Bears ? 0 : 3);
+    // 2.5 x 1,820 = 4,550 when it bears.
+    EXPECT_DOUBLE_EQ(k.GetWallQty46(0), c.Bears ? 4550 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShortWallEnds,
+                         ::testing::Values(TShortEnd{"OnTheFace", 0, true, 1820},
+                                           TShortEnd{"ShortOfTheFace", 7.5, true, 1820},
+                                           TShortEnd{"HalfTheThicknessShort", 60, true, 1820},
+                                           // 1,820 - 2 x (52.5 + 61) = 1,593
+                                           TShortEnd{"FartherThanHalfTheThickness", 61, false, 1593}),
+                         [](const auto& info) { return std::string(info.param.Name); });

@@ -29,6 +29,33 @@ struct TBlock {
     Byte Source = kSourcePost;
 };
 
+// A blocking column's footprint in the line's frame.
+struct TColumnBox {
+    TPoint2D Centre;
+    Double Along = 0, Across = 0;
+};
+
+struct TKeptEnd {
+    Integer Wall = 0;
+    bool First = true;
+    TPoint2D At;
+};
+
+// A column standing inside a crossing wall's footprint, on the line or at
+// one of its ends: the new wall ends at the column's face, so that its end
+// rests on the column and the wall counts as bearing, even where the
+// crossing wall is thicker.
+bool HoldsColumn(const std::vector<TColumnBox>& columns, Double Lo, Double Hi) {
+    for (const TColumnBox& c : columns)
+        if (LessEqEps(Lo, c.Centre.X - c.Along, kEps) && LessEqEps(c.Centre.X + c.Along, Hi, kEps)) return true;
+    return false;
+}
+
+bool TouchesStrip(const TPoint2D& c, Double along, Double across, Double L, Double T) {
+    return LessEqEps(0, c.X + along, kEps) && LessEqEps(c.X - along, L, kEps) && LessEps(c.Y - across, T / 2, kEps) &&
+           LessEps(-T / 2, c.Y + across, kEps);
+}
+
 // Intervals never overlap by containment: one inside another is dropped,
 // one holding others replaces the first of them.
 void AddBlock(std::vector<TBlock>& list, const TBlock& b) {
@@ -131,6 +158,7 @@ Integer PlaceWallsAlongLine(Byte LowerLevel, Byte UpperLevel, const TPoint2D& St
     }
 
     std::vector<TBlock> blocks;
+    std::vector<TColumnBox> columns;
     for (Integer i = 1; i <= m.Columns.Count(); ++i) {
         TColmRec c = m.Columns[i];
         c.Mark = 0;
@@ -143,6 +171,7 @@ Integer PlaceWallsAlongLine(Byte LowerLevel, Byte UpperLevel, const TPoint2D& St
         HalfExtents(c.Angle, theta10, c.Width / 2, c.Depth / 2, along, across);
         const TPoint2D p = f.Local(c.Pos);
         if (OverlapsStrip(p, along, across, L, T)) AddBlock(blocks, {p.X - along, p.X, p.X + along, kSourcePost});
+        if (TouchesStrip(p, along, across, L, T)) columns.push_back({p, along, across});
     }
     for (Integer i = 1; i <= m.Tuka.Count(); ++i) {
         TTukaRec c = m.Tuka[i];
@@ -176,7 +205,7 @@ Integer PlaceWallsAlongLine(Byte LowerLevel, Byte UpperLevel, const TPoint2D& St
         const Double bottomEdge = c.Y - across, topEdge = c.Y + across;
         const bool strictAcross = LessEps(bottomEdge, T / 2, kEps) && LessEps(-T / 2, topEdge, kEps);
         if (!parallel) {
-            if (strictAcross) AddBlock(blocks, {lo, c.X, hi, kSourceWall});
+            if (strictAcross && !HoldsColumn(columns, lo, hi)) AddBlock(blocks, {lo, c.X, hi, kSourceWall});
             continue;
         }
         if (LessEqEps(bottomEdge, -T / 2, kEps) && GreaterEqEps(topEdge, T / 2, kEps)) {
@@ -234,6 +263,23 @@ Integer PlaceWallsAlongLine(Byte LowerLevel, Byte UpperLevel, const TPoint2D& St
     AddBlock(blocks, {e, f.Local(Entered2).X, e, kSourcePost});
     std::stable_sort(blocks.begin(), blocks.end(), [](const TBlock& a, const TBlock& b) { return a.Lo < b.Lo; });
 
+    // Standing walls that end on a column of this line keep that end: the
+    // new wall's face would pull them off the column.
+    std::vector<TKeptEnd> kept;
+    for (Integer i = 1; i <= m.Walls.Count(); ++i) {
+        const TWallRec w = m.Walls[i];
+        for (const bool first : {true, false}) {
+            const TPoint2D at = first ? w.P1 : w.P2;
+            const TPoint2D q = f.Local(at);
+            for (const TColumnBox& c : columns)
+                if (LessEqEps(std::fabs(q.X - c.Centre.X), c.Along, kEps) &&
+                    LessEqEps(std::fabs(q.Y - c.Centre.Y), c.Across, kEps)) {
+                    kept.push_back({i, first, at});
+                    break;
+                }
+        }
+    }
+
     // The pieces long enough to hold a wall.
     std::vector<size_t> pieces;
     for (size_t i = 0; i + 1 < blocks.size(); ++i)
@@ -260,6 +306,12 @@ Integer PlaceWallsAlongLine(Byte LowerLevel, Byte UpperLevel, const TPoint2D& St
         }
         if (!LessEps(bottom, top, kEps) || (Spec.Kind == kWallGable && pc == 0)) continue;
         LinkEnds_Wall(p1, p2, T / 2, bottom, top);
+        for (const TKeptEnd& k : kept) {
+            TWallRec w = m.Walls[k.Wall];
+            if (k.First) w.P1 = k.At;
+            else w.P2 = k.At;
+            m.Walls[k.Wall] = w;
+        }
 
         TWallRec r = Spec.Attributes;
         r.WallType = Spec.Kind;

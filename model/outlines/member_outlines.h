@@ -40,6 +40,13 @@ void GridLineY(TSegment2D& Seg, Double Y);
 // axis, rotation R in tenths of a degree. Starts at the local lower-left.
 void PointMemberOutline(const TPoint2D& Centre, std::span<TPoint2D> Out, Double W, Double D, Double R);
 
+// How far beyond End, on the line from Start through End, a closed
+// five-point ring begins, when the line reaches it within Reach (a thick
+// wall stopped at a crossing wall's face, short of the column at its
+// corner). False when the line misses the ring there or End is inside it.
+bool RingWithinReachBeyondEnd(const TPoint2D& Start, const TPoint2D& End, std::span<const TPoint2D> Ring,
+                              Double Reach, Double& Gap);
+
 // Centre line P1-P2, width W, end angles A1 at P1 and A2 at P2 (radians from
 // the square cut, positive turns the cut counter-clockwise; 0 and +-90
 // degrees within the global tolerance cut square). Elements 0 and 3

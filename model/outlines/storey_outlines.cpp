@@ -240,6 +240,29 @@ void AddBeamLineCrossings(const BuildingModel& m, std::vector<TNode>& nodes) {
     for (const auto& [i, j] : firsts) addCrossing(i, j);
 }
 
+// A wall that stops at a thicker crossing wall's face ends short of the
+// column at the corner; it is taken on to that column's face so that the
+// two meet and the outline closes there.
+void ReachColumnFaces(const std::vector<TNode>& columns, Double reach, TPoint2D& a, TPoint2D& b) {
+    const TPoint2D a0 = a, b0 = b;
+    auto extend = [&](const TPoint2D& from, const TPoint2D& end, TPoint2D& moved) {
+        Double best = 0;
+        bool found = false;
+        for (const TNode& c : columns)
+            if (Poly_PointInside(end, c.Square.data(), 4) != 0) return;
+        for (const TNode& c : columns) {
+            Double gap = 0;
+            if (RingWithinReachBeyondEnd(from, end, c.Square, reach, gap) && (!found || gap < best))
+                best = gap, found = true;
+        }
+        if (!found) return;
+        const double len = Pt_Dist(from.X, from.Y, end.X, end.Y);
+        moved = {end.X + (end.X - from.X) / len * best, end.Y + (end.Y - from.Y) / len * best};
+    };
+    extend(b0, a0, a);
+    extend(a0, b0, b);
+}
+
 void StoreyOutlineWork(const BuildingModel& m, Byte mode, Byte storey, TList_Point3D& out) {
     out.Clear();
     int s = -1;
@@ -275,7 +298,9 @@ void StoreyOutlineWork(const BuildingModel& m, Byte mode, Byte storey, TList_Poi
             TBuzaiInfoRec d;
             FillMemberInfo(m, OfsBaseValue(kBaseWall) + i, d);
             if (d.FloorS != floor || (d.SubType != 0 && d.SubType != 6)) continue;
-            addMember(d.P1, d.P2, d.W, d.OfsID);
+            TPoint2D a = d.P1, b = d.P2;
+            ReachColumnFaces(nodes, d.W / 2, a, b);
+            addMember(a, b, d.W, d.OfsID);
         }
     };
     auto addBeams = [&](int floor) {

@@ -42,6 +42,26 @@ TEST(StoreyOutline, RectangleHouseFloorAreaOnCentreLines) {
     for (int32_t i = 0; i < r.Count(); ++i) EXPECT_EQ(r.Item(i).Z, 0);
 }
 
+// 120 walls around 105 corner columns as an earlier wall command left
+// them: the walls along Y from column face to column face, those along X
+// stopped at the Y walls' faces, 7.5 mm short of the columns. The outline
+// still closes on the column centres.
+TEST(StoreyOutline, ThickWallsShortOfTheCornerColumnsStillClose) {
+    TCalcHouse h;
+    for (const auto& [x, y] : std::vector<std::pair<double, double>>{{0, 0}, {9100, 0}, {9100, 5460}, {0, 5460}})
+        h.Column(x, y, 1, 2);
+    h.Wall(0, 52.5, 0, 5407.5, 1, 0, 120);
+    h.Wall(9100, 52.5, 9100, 5407.5, 1, 0, 120);
+    h.Wall(60, 0, 9040, 0, 1, 0, 120);
+    h.Wall(60, 5460, 9040, 5460, 1, 0, 120);
+    TList_Point3D r;
+    StoreyOutline(Model(), 0, 1, &r);
+    const std::vector<std::pair<double, double>> want = {{0, 0}, {9100, 0}, {9100, 5460}, {0, 5460}, {0, 0}};
+    EXPECT_EQ(CornersMm(r), want);
+    // Hand: 9.1 m x 5.46 m = 49.686 m2.
+    EXPECT_NEAR(AreaM2(r), 49.686, 1e-9);
+}
+
 TEST(StoreyOutline, LShapedHouseKeepsTheInnerCorner) {
     TCalcHouse h;
     LShape(h, 1, 1, 2);

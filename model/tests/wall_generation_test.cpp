@@ -113,6 +113,36 @@ TEST_F(WallGeneration, FourWallsRunFaceToFaceBetweenCornerColumns) {
     EXPECT_EQ(+stud.Width, 3000);
 }
 
+// 120 mm walls around 105 mm corner columns, entered one after the other:
+// every wall, the later ones too, ends at the column's face (52.5 mm from
+// the axis), not at the face of the thicker wall already crossing there
+// (60 mm); so does an inner wall ending at a column inside an outer wall.
+TEST_F(WallGeneration, ThickWallsEndAtTheColumnNotAtTheCrossingWall) {
+    const TPoint2D c[4] = {{0, 0}, {364000, 0}, {364000, 273000}, {0, 273000}};
+    for (const TPoint2D& p : c) Column(p);
+    Column({182000, 0});
+    Column({182000, 273000});
+    TWallPlacementSpec s;
+    s.Thickness = 12000;
+    s.SpacingMode = 0;
+    for (int i = 0; i < 4; ++i) {
+        const TPoint2D a = c[i], b = c[(i + 1) % 4];
+        PlaceWallsAlongLine(1, 2, a, b, a, b, s);
+    }
+    s.Kind = 1;
+    EXPECT_EQ(PlaceWallsAlongLine(1, 2, {182000, 0}, {182000, 273000}, {182000, 0}, {182000, 273000}, s), 1);
+    // South and north cut at their middle columns: 2 + 1 + 2 + 1 + inner 1.
+    ASSERT_EQ(m->Walls.Count(), 7);
+    const Double along[7] = {182000 - 10500, 182000 - 10500, 273000 - 10500, 182000 - 10500,
+                             182000 - 10500, 273000 - 10500, 273000 - 10500};
+    for (Integer i = 1; i <= 7; ++i) EXPECT_NEAR(Length(m->Walls[i]), along[i - 1], 1e-6) << i;
+    const TWallRec east = m->Walls[3], inner = m->Walls[7];
+    EXPECT_NEAR(east.P1.Y, 5250, 1e-6);
+    EXPECT_NEAR(east.P2.Y, 273000 - 5250, 1e-6);
+    EXPECT_NEAR(inner.P1.Y, 5250, 1e-6);
+    EXPECT_NEAR(inner.P2.Y, 273000 - 5250, 1e-6);
+}
+
 TEST_F(WallGeneration, GapsOfTenMillimetresAndColumnsThatDoNotCut) {
     const struct {
         const char* what;

@@ -55,10 +55,10 @@ void AddElevationRows(const BuildingModel& Building, TStatement_Work& Work, cons
         v[6] = r.WidthW;
         v[7] = r.HeightH;
         v[8] = r.Area;
-        // The regions seen across X make the area that the walls along Y
-        // resist, and the other way round.
-        v[9] = XRegions ? B.GetStoreyElevAreaY(Storey) : B.GetStoreyElevAreaX(Storey);
-        v[10] = XRegions ? B.GetElevAreaY(Storey) : B.GetElevAreaX(Storey);
+        // The totals of the regions' own elevation: the storey's band and
+        // everything above its FL + 1.35 m.
+        v[9] = XRegions ? B.GetStoreyElevAreaX(Storey) : B.GetStoreyElevAreaY(Storey);
+        v[10] = XRegions ? B.GetElevAreaX(Storey) : B.GetElevAreaY(Storey);
         Work.Hekiryou.AddRow(Building, static_cast<uint8_t>(Storey), {std::to_string(i)}, "",
                              r.Shape < std::size(FaceShapeMarks) ? FaceShapeMarks[r.Shape] : "", 0, 0, 0, {}, 0, {}, v);
     }

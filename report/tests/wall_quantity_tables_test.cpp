@@ -239,6 +239,10 @@ TEST(WallQuantityTables, TwoStoreysAndElevationRegions) {
         m.Build.GetElevRegionsX(1)->Add(std::move(r));
     }
     m.Build.SetElevAreaY(1, 20);
+    // The X regions' own totals: the band holds the two rows, 2 x 9.828.
+    m.Build.SetStoreyElevAreaX(1, 19.656);
+    m.Build.SetElevAreaX(1, 25);
+    m.Build.SetStoreyElevAreaY(1, 7);
     m.WallComp.SetSeismicOkX(1, 255);
     m.WallComp.SetWindOkX(1, 0);
     TStatement_Work w;
@@ -265,7 +269,9 @@ TEST(WallQuantityTables, TwoStoreysAndElevationRegions) {
     EXPECT_EQ(w.Hekiryou.GetItem(1)->Text(5), "⊿");
     EXPECT_DOUBLE_EQ(w.Hekiryou.GetItem(1)->Value(7), 8.19);
     EXPECT_DOUBLE_EQ(w.Hekiryou.GetItem(1)->Value(9), 9.828);
-    EXPECT_DOUBLE_EQ(w.Hekiryou.GetItem(1)->Value(11), 20);
+    // 合計 and 累積 of the X elevation, not of the Y one.
+    EXPECT_DOUBLE_EQ(w.Hekiryou.GetItem(1)->Value(10), 19.656);
+    EXPECT_DOUBLE_EQ(w.Hekiryou.GetItem(1)->Value(11), 25);
 
     gBuildInfo.FloorCount = 0;
     FillReportTable(w, Context(m, 1, 17));
