@@ -68,14 +68,16 @@ void RunTallyCommand(int Selector, TSubMenuClick& Menu) {
         Menu.ModelChangedTail();
     }
     TTallyRunScope scope(Selector);
-    bool confirmed = false;
+    // The stock lengths are chosen before the progress window appears.
+    bool withHardware = true;
+    if (!w.TallyStockDialog(withHardware)) return;
     std::unique_ptr<TProgressWindow> progress = NewCommandProgressWindow();
     try {
         RunTally(
             Model(),
             [&](bool& WithHardware) {
-                confirmed = w.TallyStockDialog(WithHardware);
-                return confirmed;
+                WithHardware = withHardware;
+                return true;
             },
             *progress);
     } catch (const EAbort&) {
@@ -87,7 +89,6 @@ void RunTallyCommand(int Selector, TSubMenuClick& Menu) {
         return;
     }
     progress->Finish();
-    if (!confirmed) return;
     w.ShowTallyResults();
     bool kept = KeepOutputInWorkCopy(IncludeTrailingPathDelimiter(gDataDir) + TallyDataFileName(Selector));
     for (const TSearchRec& f : ListFolder(gDataDir, GetProjectName() + "_*.csv", faAnyFile))

@@ -9,6 +9,7 @@ class QWidget;
 
 // The progress window on screen: a modal progress dialog with a cancel
 // button; every report lets the window repaint and take the cancel click.
+// It steps aside for any modal window the work opens (see progress_hold.h).
 class TQtProgressWindow : public TProgressWindow {
 public:
     explicit TQtProgressWindow(QWidget* parent = nullptr);

@@ -1,0 +1,441 @@
+// The window's designer's day: the program's start-up and its main window,
+// the shipped sample opened from the project list, and the commands a job is
+// finished with run through their menu actions. Every modal window is
+// answered only once it is the active one, after the time a user takes to
+// read it, so a progress window over a prompt or a dialog nobody can reach
+// fails the step it belongs to.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calc/results/keisan_main.h"
+#include "core/program_paths.h"
+#include "editor/ui/plan_editor_window.h"
+#include "machining/building_nc_output.h"
+#include "model/tables/building_model.h"
+#include "platform/files.h"
+#include "platform/string_list.h"
+#include "platform/ui/qt_dialogs.h"
+#include "platform/ui/qt_text.h"
+#include "project/ui/building_info_dialog.h"
+#include "project/ui/project_list_window.h"
+#include "startup/ui/program_services.h"
+#include "report/tests/report_pdf_text.h"
+#include "tally/ui/tally_forms.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kSample = "サンプル住宅";
+// A user reads a window before answering it: longer than a progress
+// window waits before it shows itself.
+constexpr qint64 kReadMs = 450;
+// An open window that is not the active one for this long cannot be answered.
+constexpr qint64 kBlockedMs = 4000;
+// A command still running after this long has stopped making progress.
+constexpr qint64 kStepMs = 100000;
+
+QString Describe(QWidget* W) {
+    if (!W) return QStringLiteral("none");
+    QString s = QString::fromLatin1(W->metaObject()->className()) + QLatin1Char(' ') + W->objectName() +
+                QStringLiteral(" \"") + W->windowTitle() + QLatin1Char('"');
+    if (auto* box = qobject_cast<QMessageBox*>(W)) s += QStringLiteral(": ") + box->text();
+    if (auto* p = qobject_cast<QProgressDialog*>(W)) s += QStringLiteral(": ") + p->labelText();
+    return s;
+}
+
+std::string Utf8(const QString& S) { return S.toStdString(); }
+
+// One modal window a step expects, and what the user does in it.
+struct TAnswer {
+    QString Name;
+    std::function<bool(QWidget*)> Is;
+    std::function<void(QWidget*)> Act;
+};
+
+// A message box whose text holds Part, answered with the button whose
+// caption starts with Button.
+TAnswer Box(const QString& Part, const QString& Button, QString* Text = nullptr) {
+    return {QStringLiteral("message \"") + Part + QStringLiteral("\""),
+            [Part](QWidget* w) {
+                auto* b = qobject_cast<QMessageBox*>(w);
+                return b && b->text().contains(Part);
+            },
+            [Button, Text](QWidget* w) {
+                auto* b = qobject_cast<QMessageBox*>(w);
+                if (Text) *Text = b->text();
+                for (QAbstractButton* button : b->buttons())
+                    if (button->text().startsWith(Button)) return button->click();
+                ADD_FAILURE() << "no button " << Utf8(Button) << " on " << Utf8(Describe(w));
+                b->reject();
+            }};
+}
+
+// A dialog by its form name, with the action of the user in it.
+TAnswer Form(const char* ObjectName, std::function<void(QWidget*)> Act) {
+    return {QString::fromLatin1(ObjectName), [ObjectName](QWidget* w) { return w->objectName() == QLatin1String(ObjectName); },
+            std::move(Act)};
+}
+
+// A dialog by its class, with the action of the user in it.
+template <class W>
+TAnswer Of(const char* Name, std::function<void(QWidget*)> Act) {
+    return {QString::fromLatin1(Name), [](QWidget* w) { return dynamic_cast<W*>(w) != nullptr; }, std::move(Act)};
+}
+
+// Clicks the push button with that caption in W.
+void PressCaption(QWidget* W, const QString& Caption) {
+    for (QPushButton* b : W->findChildren<QPushButton*>())
+        if (b->text() == Caption && b->isVisible()) return b->click();
+    ADD_FAILURE() << "no button " << Utf8(Caption) << " on " << Utf8(Describe(W));
+    if (auto* d = qobject_cast<QDialog*>(W)) d->reject();
+}
+
+// Clicks the push button of that object name in W.
+void Press(QWidget* W, const char* Button) {
+    auto* b = W->findChild<QPushButton*>(QString::fromLatin1(Button));
+    if (!b) {
+        ADD_FAILURE() << "no button " << Button << " on " << Utf8(Describe(W));
+        if (auto* d = qobject_cast<QDialog*>(W)) d->reject();
+        return;
+    }
+    EXPECT_TRUE(b->isEnabled()) << Button << " on " << Utf8(Describe(W));
+    b->click();
+}
+
+// The save dialog of a file, answered with Path (a new file).
+TAnswer SaveAs(const QString& Caption, const std::string& Path) {
+    return {QStringLiteral("file dialog ") + Caption,
+            [Caption](QWidget* w) {
+                auto* d = qobject_cast<QFileDialog*>(w);
+                return d && d->windowTitle() == Caption;
+            },
+            [Path](QWidget* w) {
+                auto* d = qobject_cast<QFileDialog*>(w);
+                d->selectFile(QString::fromStdString(PathToUtf8(Path)));
+                d->accept();
+            }};
+}
+
+// Plays one command: the menu action is found by its captions and must be
+// enabled; while it runs, every modal window must be the next one expected
+// and must become the active window; the step must end within its time.
+class TDay {
+public:
+    explicit TDay(TPF900& Window) : fWindow(Window) {
+        fPoll.setInterval(20);
+        QObject::connect(&fPoll, &QTimer::timeout, [this] { Poll(); });
+    }
+
+    QAction* Action(const std::vector<QString>& Path) {
+        QList<QAction*> actions = fWindow.menuBar()->actions();
+        QAction* found = nullptr;
+        for (const QString& caption : Path) {
+            found = nullptr;
+            for (QAction* a : actions)
+                if (a->text() == caption) found = a;
+            if (!found) return nullptr;
+            if (found->menu()) actions = found->menu()->actions();
+        }
+        return found;
+    }
+
+    // False when the command could not be started from its menu entry.
+    bool Run(const std::string& Step, const std::vector<QString>& Path, std::vector<TAnswer> Answers) {
+        fStep = Step;
+        QAction* a = Action(Path);
+        if (!a) {
+            ADD_FAILURE() << Step << ": no menu entry";
+            return false;
+        }
+        if (!a->isEnabled()) {
+            ADD_FAILURE() << Step << ": the menu entry is greyed";
+            return false;
+        }
+        fQueue.assign(Answers.begin(), Answers.end());
+        fClock.start();
+        fWaitFrom = -1;
+        fSeen = nullptr;
+        fStopped = false;
+        fPoll.start();
+        a->trigger();
+        // Commands the menu posts run from the editor's queue.
+        qint64 quiet = fClock.elapsed();
+        while (fClock.elapsed() < kStepMs && (!fQueue.empty() || fClock.elapsed() - quiet < 300)) {
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+            if (QApplication::activeModalWidget()) quiet = fClock.elapsed();
+            QThread::msleep(5);
+        }
+        fPoll.stop();
+        for (const TAnswer& left : fQueue) ADD_FAILURE() << Step << ": never shown: " << Utf8(left.Name);
+        const bool ok = fQueue.empty() && !fStopped;
+        fQueue.clear();
+        return ok;
+    }
+
+private:
+    void Fail(const QString& Why) {
+        ADD_FAILURE() << fStep << ": " << Utf8(Why);
+    }
+
+    static QWidget* OpenWindow(const TAnswer& A) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && A.Is(w)) return w;
+        return nullptr;
+    }
+
+    void Answer(QWidget* W) {
+        const TAnswer next = fQueue.front();
+        fQueue.pop_front();
+        fSeen = nullptr;
+        fWaitFrom = -1;
+        QPointer<QWidget> w(W);
+        // From the event loop, so that a window the answer opens runs its own loop.
+        QTimer::singleShot(0, W, [w, next] {
+            if (w) next.Act(w);
+        });
+    }
+
+    // Ends whatever holds the step: the windows are closed, the progress
+    // windows cancelled.
+    void Unblock() {
+        fStopped = true;
+        fQueue.clear();
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible()) continue;
+            if (auto* p = qobject_cast<QProgressDialog*>(w)) p->cancel();
+            else if (auto* d = qobject_cast<QDialog*>(w); d && d->isModal()) d->reject();
+        }
+    }
+
+    void Poll() {
+        const qint64 now = fClock.elapsed();
+        if (!fStopped && now > kStepMs) {
+            Fail(QStringLiteral("no progress within %1 s; on top: %2").arg(kStepMs / 1000).arg(Describe(QApplication::activeModalWidget())));
+            Unblock();
+            return;
+        }
+        QWidget* top = QApplication::activeModalWidget();
+        if (top && !top->isVisible()) top = nullptr;
+        const bool progressOnTop = top && qobject_cast<QProgressDialog*>(top);
+        if (fQueue.empty()) {
+            if (top && !progressOnTop) {
+                Fail(QStringLiteral("unexpected window ") + Describe(top));
+                if (auto* d = qobject_cast<QDialog*>(top)) QTimer::singleShot(0, d, &QDialog::reject);
+            }
+            return;
+        }
+        const TAnswer& next = fQueue.front();
+        if (top && next.Is(top)) {
+            if (fSeen != top) fSeen = top, fSeenFrom = now;
+            if (now - fSeenFrom >= kReadMs) Answer(top);
+            return;
+        }
+        fSeen = nullptr;
+        if (top && !progressOnTop) {
+            Fail(QStringLiteral("expected ") + next.Name + QStringLiteral(", came ") + Describe(top));
+            if (auto* d = qobject_cast<QDialog*>(top)) QTimer::singleShot(0, d, &QDialog::reject);
+            return;
+        }
+        // Open but out of reach: the day goes on with it answered where it stands.
+        QWidget* open = OpenWindow(next);
+        if (!open) {
+            fWaitFrom = -1;
+            return;
+        }
+        if (fWaitFrom < 0) fWaitFrom = now;
+        if (now - fWaitFrom < kBlockedMs) return;
+        Fail(next.Name + QStringLiteral(" is open but not the active window; on top: ") + Describe(top));
+        Answer(open);
+    }
+
+    TPF900& fWindow;
+    QTimer fPoll;
+    QElapsedTimer fClock;
+    std::deque<TAnswer> fQueue;
+    std::string fStep;
+    QWidget* fSeen = nullptr;
+    qint64 fSeenFrom = 0, fWaitFrom = -1;
+    bool fStopped = false;
+};
+
+std::vector<std::string> FilesUnder(const std::string& Folder) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    const fs::path root = PathToUtf8(Folder);
+    if (!fs::exists(root, ec)) return out;
+    for (const auto& e : fs::recursive_directory_iterator(root, ec))
+        if (e.is_regular_file() && e.file_size() > 0) out.push_back(e.path().string());
+    return out;
+}
+
+bool FileHasBytes(const std::string& Path) {
+    std::error_code ec;
+    const fs::path p = PathToUtf8(Path);
+    return fs::exists(p, ec) && fs::file_size(p, ec) > 0;
+}
+
+// The machine maker this installation serves, as its master file names it.
+void ServeMaker(const std::string& Maker) {
+    TStringList ini;
+    ini.LoadFromFile(gMastDir + "/NCMaker.ini");
+    for (int i = 0; i < ini.Count(); ++i)
+        if (ini[i].rfind("会社名=", 0) == 0) ini.Put(i, "会社名=" + Maker);
+    ini.SaveToFile(gMastDir + "/NCMaker.ini");
+}
+
+class WindowDay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fKeptApp = gAppPath;
+        ASSERT_TRUE(fDir.isValid());
+        const std::string app = FromQString(fDir.path()) + "/";
+        ASSERT_TRUE(CopyFolderTree(std::string(NUPERAKU_SOURCE_DIR) + "/data/program", app));
+        InitProgramGlobals(app, {});
+        // A fresh installation: no machine environment registered yet, and
+        // one roofing product in the calculation master.
+        ASSERT_TRUE(DeleteFile(gMastDir + "/Zairai/_List.dat"));
+        TStringList roofing;
+        roofing.Add("10003");
+        roofing.Add("1");
+        roofing.Add("0,試験用屋根材,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,R1,,,,,2400,0,0,0,0,0,0,0,0,0");
+        roofing.SaveToFile(gMastDir + "/QMT/MastRosuFuki.CSV");
+        // Message boxes are windows, as on the desktop.
+        InstallQtDialogs();
+    }
+    void TearDown() override {
+        for (std::string* s : {&gDataDir, &gDataTmp, &gTmpPath, &gIniFile, &gIniSFile}) s->clear();
+        KeisanMain().Clear();
+        InitProgramGlobals(fKeptApp.empty() ? std::string("./") : fKeptApp, {});
+    }
+
+    QTemporaryDir fDir;
+    std::string fKeptApp;
+};
+
+TEST_F(WindowDay, EveryCommandThatFinishesAJobRunsFromItsMenu) {
+    TProgramServices services;
+    TPF900 window(services.Handlers());
+    services.InstallWindowServices(window);
+    window.resize(1280, 900);
+    window.show();
+    QApplication::processEvents();
+    TDay day(window);
+    const QString ok = QStringLiteral("OK"), yes = QStringLiteral("はい");
+
+    // ファイル → 開く: the sample, chosen in the project list.
+    ASSERT_TRUE(day.Run("開く", {QStringLiteral("ファイル"), QStringLiteral("開く")},
+                        {Form("PF100", [](QWidget* w) {
+                            auto* list = dynamic_cast<TPF100*>(w);
+                            const int row = list->Model.FindRow(kSample);
+                            ASSERT_GE(row, 0);
+                            list->grdData2->setCurrentCell(row, 0);
+                            Press(list, "btnOk");
+                        })}));
+    ASSERT_EQ(gDataDir, gDataPath + kSample);
+    ASSERT_GT(Model().Columns.Count(), 0);
+    const std::string folder = IncludeTrailingPathDelimiter(gDataDir);
+
+    // 構造計算[計算] on the wall-quantity route, then the N-value hardware.
+    QString placed;
+    day.Run("構造計算[計算] 壁量計算", {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")},
+            {Box(QStringLiteral("柱頭柱脚金物を自動配置しますか"), yes), Box(QString(), ok, &placed)});
+    EXPECT_NE(KeisanMain().Calculated, 0);
+    EXPECT_FALSE(placed.isEmpty());
+
+    // Its report to PDF.
+    const std::string wallPdf = folder + "壁量計算書.pdf";
+    day.Run("壁量計算書出力 (壁量計算)", {QStringLiteral("図面・計算"), QStringLiteral("壁量計算書出力")},
+            {Form("FKOZ10", [](QWidget* w) { Press(w, "btnPDF"); }), SaveAs(QStringLiteral("PDF出力"), wallPdf),
+             Form("FKOZ10", [](QWidget* w) { qobject_cast<QDialog*>(w)->close(); })});
+    EXPECT_TRUE(FileHasBytes(wallPdf));
+    EXPECT_NE(PdfText(PathToUtf8(wallPdf), 1).find(PathToUtf8("壁量")), std::string::npos);
+
+    // 建物情報: the allowable-stress route chosen on the calculation page.
+    day.Run("建物情報 許容応力度計算", {QStringLiteral("設定"), QStringLiteral("建物情報")},
+            {Form("PF105", [](QWidget* w) {
+                auto* d = dynamic_cast<TPF105*>(w);
+                QComboBox* route = d->cmbKeisan_KeisanRute;
+                const int at = route->findText(QStringLiteral("許容応力度計算"), Qt::MatchContains);
+                ASSERT_GE(at, 0);
+                route->setCurrentIndex(at);
+                emit route->activated(at);
+                d->btnOk->click();
+            })});
+
+    // 構造計算[計算] on the allowable-stress route: the machine settings are
+    // asked for first (no environment registered), then the run.
+    placed.clear();
+    day.Run("構造計算[計算] 許容応力度計算", {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")},
+            {Form("KF003", [](QWidget* w) { Press(w, "Btnok"); }),
+             Box(QStringLiteral("柱頭柱脚金物を自動配置しますか"), yes), Box(QString(), ok, &placed)});
+    EXPECT_NE(KeisanMain().Calculated, 0);
+
+    const std::string allowablePdf = folder + "構造計算書.pdf";
+    day.Run("壁量計算書出力 (許容応力度計算)", {QStringLiteral("図面・計算"), QStringLiteral("壁量計算書出力")},
+            {Form("FKOZ10", [](QWidget* w) { Press(w, "btnPDF"); }), SaveAs(QStringLiteral("PDF出力"), allowablePdf),
+             Form("FKOZ10", [](QWidget* w) { qobject_cast<QDialog*>(w)->close(); })});
+    EXPECT_TRUE(FileHasBytes(allowablePdf));
+
+    // 仕口[全自動]: the joints and hardware of the whole house.
+    QString joints;
+    day.Run("仕口[全自動]", {QStringLiteral("自動配置"), QStringLiteral("仕口[全自動]")}, {Box(QString(), ok, &joints)});
+
+    // エラーチェック: the error list, searched from its own button.
+    day.Run("エラーチェック", {QStringLiteral("図面・計算"), QStringLiteral("エラーチェック")}, {});
+
+    // NC出力 for the maker the installation serves, then for another.
+    for (const char* maker : {"城南製作所", "フンデガー"}) {
+        ServeMaker(maker);
+        window.Project().RefreshCommandStates();
+        QString said;
+        day.Run(std::string("NC出力 ") + maker, {QStringLiteral("出力"), QStringLiteral("NC出力")},
+                {Box(QString(), ok, &said)});
+        EXPECT_FALSE(FilesUnder(folder + cNcOutputFolderName).empty()) << maker << " " << Utf8(said);
+    }
+
+    // 集計: the stock lengths, the tally, its list and its CSV.
+    day.Run("集計", {QStringLiteral("出力"), QStringLiteral("集計")},
+            {Of<TSF000>("TSF000", [](QWidget* w) { PressCaption(w, QStringLiteral("集計処理")); }),
+             Of<TSF005>("TSF005", [](QWidget* w) { Press(w, "btnSyu0"); }),
+             Of<TSF001>("TSF001", [](QWidget* w) {
+                 for (QAction* a : w->findChildren<QAction*>())
+                     if (a->text() == QStringLiteral("CSV出力")) a->trigger();
+             }),
+             Box(QStringLiteral("CSV"), ok),
+             Of<TSF001>("TSF001", [](QWidget* w) { qobject_cast<QDialog*>(w)->close(); }),
+             Of<TSF005>("TSF005", [](QWidget* w) { Press(w, "btnCan"); })});
+
+    // PDF出力: the plan of the storey shown.
+    const std::string planPdf = folder + "平面図.pdf";
+    day.Run("PDF出力", {QStringLiteral("出力"), QStringLiteral("PDF出力")},
+            {SaveAs(QStringLiteral("PDF出力"), planPdf), Box(QStringLiteral("平面図をPDFに出力しました"), ok)});
+    EXPECT_TRUE(FileHasBytes(planPdf));
+
+    services.RemoveWindowServices();
+}
+
+}  // namespace
