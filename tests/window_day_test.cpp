@@ -136,7 +136,8 @@ TAnswer SaveAs(const QString& Caption, const std::string& Path) {
             [Path](QWidget* w) {
                 auto* d = qobject_cast<QFileDialog*>(w);
                 d->selectFile(QString::fromStdString(PathToUtf8(Path)));
-                d->accept();
+                // The dialog's own accept: as the save button does.
+                static_cast<QDialog*>(d)->accept();
             }};
 }
 

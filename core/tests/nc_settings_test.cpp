@@ -46,7 +46,9 @@ TEST(NcMakerTable, KindOfTheMasterFolderIsItsMakersKind) {
         TScratchFolder dir;
         if (c.file) dir.Write("NCMaker.ini", c.file);
         EXPECT_EQ(NcKindOfMasterFolder(dir.Dir()), c.kind) << (c.file ? c.file : "(none)");
-        if (c.file) EXPECT_EQ(NcKindOfMasterFolder(dir.Dir()), TNCSet(dir.Dir(), "", "").NcKind);
+        if (c.file) {
+            EXPECT_EQ(NcKindOfMasterFolder(dir.Dir()), TNCSet(dir.Dir(), "", "").NcKind);
+        }
     }
     EXPECT_EQ(NcKindOfMasterFolder(""), 0);
 }
