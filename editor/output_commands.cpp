@@ -70,16 +70,10 @@ void RunTallyCommand(int Selector, TSubMenuClick& Menu) {
     TTallyRunScope scope(Selector);
     // The stock lengths are chosen before the progress window appears.
     bool withHardware = true;
-    if (!w.TallyStockDialog(withHardware)) return;
+    if (!AskTallyStock(w.TallyStockDialog, withHardware)) return;
     std::unique_ptr<TProgressWindow> progress = NewCommandProgressWindow();
     try {
-        RunTally(
-            Model(),
-            [&](bool& WithHardware) {
-                WithHardware = withHardware;
-                return true;
-            },
-            *progress);
+        RunTallyTakeOff(Model(), withHardware, *progress);
     } catch (const EAbort&) {
         progress->Finish();
         return;

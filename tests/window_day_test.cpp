@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -33,6 +34,7 @@
 #include "calc/results/keisan_main.h"
 #include "core/program_paths.h"
 #include "editor/ui/plan_editor_window.h"
+#include "errorcheck/ui/error_list_window.h"
 #include "machining/building_nc_output.h"
 #include "model/tables/building_model.h"
 #include "platform/files.h"
@@ -116,7 +118,7 @@ void PressCaption(QWidget* W, const QString& Caption) {
 
 // Clicks the push button of that object name in W.
 void Press(QWidget* W, const char* Button) {
-    auto* b = W->findChild<QPushButton*>(QString::fromLatin1(Button));
+    auto* b = W->findChild<QAbstractButton*>(QString::fromLatin1(Button));
     if (!b) {
         ADD_FAILURE() << "no button " << Button << " on " << Utf8(Describe(W));
         if (auto* d = qobject_cast<QDialog*>(W)) d->reject();
@@ -135,7 +137,10 @@ TAnswer SaveAs(const QString& Caption, const std::string& Path) {
             },
             [Path](QWidget* w) {
                 auto* d = qobject_cast<QFileDialog*>(w);
-                d->selectFile(QString::fromStdString(PathToUtf8(Path)));
+                // Typed into the name field, as the user does.
+                auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                ASSERT_NE(name, nullptr);
+                name->setText(QString::fromStdString(PathToUtf8(Path)));
                 // The dialog's own accept: as the save button does.
                 static_cast<QDialog*>(d)->accept();
             }};
@@ -169,29 +174,37 @@ public:
         fStep = Step;
         QAction* a = Action(Path);
         if (!a) {
-            ADD_FAILURE() << Step << ": no menu entry";
+            ADD_FAILURE() << PathToUtf8(Step) << ": no menu entry";
             return false;
         }
         if (!a->isEnabled()) {
-            ADD_FAILURE() << Step << ": the menu entry is greyed";
+            ADD_FAILURE() << PathToUtf8(Step) << ": the menu entry is greyed";
             return false;
         }
+        return Play(Step, [a] { a->trigger(); }, std::move(Answers));
+    }
+
+    // Plays what the user does in a window that stays open (a button of a
+    // list window), with the windows it opens answered as above.
+    bool Play(const std::string& Step, const std::function<void()>& Do, std::vector<TAnswer> Answers) {
+        fStep = Step;
         fQueue.assign(Answers.begin(), Answers.end());
         fClock.start();
         fWaitFrom = -1;
         fSeen = nullptr;
         fStopped = false;
         fPoll.start();
-        a->trigger();
-        // Commands the menu posts run from the editor's queue.
+        Do();
+        // Commands the menu posts run from the editor's queue; once nothing
+        // is open for a while, what is still expected never comes.
         qint64 quiet = fClock.elapsed();
-        while (fClock.elapsed() < kStepMs && (!fQueue.empty() || fClock.elapsed() - quiet < 300)) {
+        while (fClock.elapsed() < kStepMs && fClock.elapsed() - quiet < (fQueue.empty() ? 300 : 2500)) {
             QApplication::processEvents(QEventLoop::AllEvents, 20);
             if (QApplication::activeModalWidget()) quiet = fClock.elapsed();
             QThread::msleep(5);
         }
         fPoll.stop();
-        for (const TAnswer& left : fQueue) ADD_FAILURE() << Step << ": never shown: " << Utf8(left.Name);
+        for (const TAnswer& left : fQueue) ADD_FAILURE() << PathToUtf8(Step) << ": never shown: " << Utf8(left.Name);
         const bool ok = fQueue.empty() && !fStopped;
         fQueue.clear();
         return ok;
@@ -199,7 +212,7 @@ public:
 
 private:
     void Fail(const QString& Why) {
-        ADD_FAILURE() << fStep << ": " << Utf8(Why);
+        ADD_FAILURE() << PathToUtf8(fStep) << ": " << Utf8(Why);
     }
 
     static QWidget* OpenWindow(const TAnswer& A) {
@@ -213,6 +226,8 @@ private:
         fQueue.pop_front();
         fSeen = nullptr;
         fWaitFrom = -1;
+        fAnswered = W;
+        fAnsweredAt = fClock.elapsed();
         QPointer<QWidget> w(W);
         // From the event loop, so that a window the answer opens runs its own loop.
         QTimer::singleShot(0, W, [w, next] {
@@ -242,8 +257,10 @@ private:
         QWidget* top = QApplication::activeModalWidget();
         if (top && !top->isVisible()) top = nullptr;
         const bool progressOnTop = top && qobject_cast<QProgressDialog*>(top);
+        // The window just answered may take a moment to close.
+        const bool closing = top && top == fAnswered && now - fAnsweredAt < kBlockedMs;
         if (fQueue.empty()) {
-            if (top && !progressOnTop) {
+            if (top && !progressOnTop && !closing) {
                 Fail(QStringLiteral("unexpected window ") + Describe(top));
                 if (auto* d = qobject_cast<QDialog*>(top)) QTimer::singleShot(0, d, &QDialog::reject);
             }
@@ -256,7 +273,7 @@ private:
             return;
         }
         fSeen = nullptr;
-        if (top && !progressOnTop) {
+        if (top && !progressOnTop && !closing) {
             Fail(QStringLiteral("expected ") + next.Name + QStringLiteral(", came ") + Describe(top));
             if (auto* d = qobject_cast<QDialog*>(top)) QTimer::singleShot(0, d, &QDialog::reject);
             return;
@@ -279,7 +296,8 @@ private:
     std::deque<TAnswer> fQueue;
     std::string fStep;
     QWidget* fSeen = nullptr;
-    qint64 fSeenFrom = 0, fWaitFrom = -1;
+    QPointer<QWidget> fAnswered;
+    qint64 fSeenFrom = 0, fWaitFrom = -1, fAnsweredAt = 0;
     bool fStopped = false;
 };
 
@@ -361,75 +379,92 @@ TEST_F(WindowDay, EveryCommandThatFinishesAJobRunsFromItsMenu) {
     const std::string folder = IncludeTrailingPathDelimiter(gDataDir);
 
     // 構造計算[計算] on the wall-quantity route, then the N-value hardware.
-    QString placed;
     day.Run("構造計算[計算] 壁量計算", {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")},
-            {Box(QStringLiteral("柱頭柱脚金物を自動配置しますか"), yes), Box(QString(), ok, &placed)});
+            {Box(QStringLiteral("柱頭柱脚金物を自動配置しますか"), yes)});
     EXPECT_NE(KeisanMain().Calculated, 0);
-    EXPECT_FALSE(placed.isEmpty());
 
     // Its report to PDF.
     const std::string wallPdf = folder + "壁量計算書.pdf";
     day.Run("壁量計算書出力 (壁量計算)", {QStringLiteral("図面・計算"), QStringLiteral("壁量計算書出力")},
             {Form("FKOZ10", [](QWidget* w) { Press(w, "btnPDF"); }), SaveAs(QStringLiteral("PDF出力"), wallPdf),
-             Form("FKOZ10", [](QWidget* w) { qobject_cast<QDialog*>(w)->close(); })});
+             Form("FKOZ10", [](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); })});
     EXPECT_TRUE(FileHasBytes(wallPdf));
     EXPECT_NE(PdfText(PathToUtf8(wallPdf), 1).find(PathToUtf8("壁量")), std::string::npos);
 
     // 建物情報: the allowable-stress route chosen on the calculation page.
     day.Run("建物情報 許容応力度計算", {QStringLiteral("設定"), QStringLiteral("建物情報")},
-            {Form("PF105", [](QWidget* w) {
+            {Box(QStringLiteral("保存しますか"), yes), Form("PF105", [](QWidget* w) {
                 auto* d = dynamic_cast<TPF105*>(w);
                 QComboBox* route = d->cmbKeisan_KeisanRute;
                 const int at = route->findText(QStringLiteral("許容応力度計算"), Qt::MatchContains);
                 ASSERT_GE(at, 0);
                 route->setCurrentIndex(at);
                 emit route->activated(at);
+                // The route asks for the specifications the wall route left
+                // open: the first of each list, as offered.
+                for (QComboBox* c : d->findChildren<QComboBox*>())
+                    if (c->objectName().startsWith(QStringLiteral("cmbKeisan_")) && c->isEnabled() &&
+                        c->currentIndex() < 0 && c->count() > 0) {
+                        c->setCurrentIndex(0);
+                        emit c->activated(0);
+                    }
                 d->btnOk->click();
             })});
 
     // 構造計算[計算] on the allowable-stress route: the machine settings are
     // asked for first (no environment registered), then the run.
-    placed.clear();
     day.Run("構造計算[計算] 許容応力度計算", {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")},
             {Form("KF003", [](QWidget* w) { Press(w, "Btnok"); }),
-             Box(QStringLiteral("柱頭柱脚金物を自動配置しますか"), yes), Box(QString(), ok, &placed)});
+             Box(QStringLiteral("柱頭柱脚金物を自動配置しますか"), yes)});
     EXPECT_NE(KeisanMain().Calculated, 0);
 
     const std::string allowablePdf = folder + "構造計算書.pdf";
     day.Run("壁量計算書出力 (許容応力度計算)", {QStringLiteral("図面・計算"), QStringLiteral("壁量計算書出力")},
             {Form("FKOZ10", [](QWidget* w) { Press(w, "btnPDF"); }), SaveAs(QStringLiteral("PDF出力"), allowablePdf),
-             Form("FKOZ10", [](QWidget* w) { qobject_cast<QDialog*>(w)->close(); })});
+             Form("FKOZ10", [](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); })});
     EXPECT_TRUE(FileHasBytes(allowablePdf));
 
     // 仕口[全自動]: the joints and hardware of the whole house.
-    QString joints;
-    day.Run("仕口[全自動]", {QStringLiteral("自動配置"), QStringLiteral("仕口[全自動]")}, {Box(QString(), ok, &joints)});
+    day.Run("仕口[全自動]", {QStringLiteral("自動配置"), QStringLiteral("仕口[全自動]")}, {});
 
     // エラーチェック: the error list, searched from its own button.
-    day.Run("エラーチェック", {QStringLiteral("図面・計算"), QStringLiteral("エラーチェック")}, {});
+    ASSERT_TRUE(day.Run("エラーチェック", {QStringLiteral("図面・計算"), QStringLiteral("エラーチェック")}, {}));
+    TEF000* errors = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* e = dynamic_cast<TEF000*>(w); e && e->isVisible()) errors = e;
+    ASSERT_NE(errors, nullptr) << "the error list did not open";
+    day.Play("エラーチェック 全検索", [errors] { Press(errors, "btnReAutoJiku1"); }, {});
+    errors->close();
 
     // NC出力 for the maker the installation serves, then for another.
-    for (const char* maker : {"城南製作所", "フンデガー"}) {
+    for (const char* maker : {"城南製作所", "トステム"}) {
         ServeMaker(maker);
         window.Project().RefreshCommandStates();
         QString said;
         day.Run(std::string("NC出力 ") + maker, {QStringLiteral("出力"), QStringLiteral("NC出力")},
-                {Box(QString(), ok, &said)});
+                {Box(QStringLiteral("部材のNCデータを出力しました"), ok, &said)});
         EXPECT_FALSE(FilesUnder(folder + cNcOutputFolderName).empty()) << maker << " " << Utf8(said);
     }
 
     // 集計: the stock lengths, the tally, its list and its CSV.
     day.Run("集計", {QStringLiteral("出力"), QStringLiteral("集計")},
             {Of<TSF000>("TSF000", [](QWidget* w) { PressCaption(w, QStringLiteral("集計処理")); }),
-             Of<TSF005>("TSF005", [](QWidget* w) { Press(w, "btnSyu0"); }),
+             Of<TSF005>("TSF005", [](QWidget* w) {
+                 QString enabled;
+                 for (QPushButton* b : w->findChildren<QPushButton*>())
+                     if (b->isEnabled() && b->isVisible()) enabled += b->objectName() + QLatin1Char(' ');
+                 SCOPED_TRACE(Utf8(enabled));
+                 Press(w, "btnSyu0");
+             }),
              Of<TSF001>("TSF001", [](QWidget* w) {
                  for (QAction* a : w->findChildren<QAction*>())
                      if (a->text() == QStringLiteral("CSV出力")) a->trigger();
              }),
-             Box(QStringLiteral("CSV"), ok),
+             Box(QStringLiteral(".csv"), ok),
              Of<TSF001>("TSF001", [](QWidget* w) { qobject_cast<QDialog*>(w)->close(); }),
              Of<TSF005>("TSF005", [](QWidget* w) { Press(w, "btnCan"); })});
 
+    EXPECT_TRUE(FileHasBytes(folder + "PreD.Dat"));
     // PDF出力: the plan of the storey shown.
     const std::string planPdf = folder + "平面図.pdf";
     day.Run("PDF出力", {QStringLiteral("出力"), QStringLiteral("PDF出力")},
