@@ -52,9 +52,11 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kSample = "サンプル住宅";
-// A user reads a window before answering it: longer than a progress
-// window waits before it shows itself.
+// A user reads a window before answering it, and spends longer on a
+// settings dialog than a progress window waits before it shows itself (Qt's
+// progress dialog shows itself 4 s after it is made at the latest).
 constexpr qint64 kReadMs = 450;
+constexpr qint64 kFillInMs = 4500;
 // An open window that is not the active one for this long cannot be answered.
 constexpr qint64 kBlockedMs = 4000;
 // A command still running after this long has stopped making progress.
@@ -76,7 +78,14 @@ struct TAnswer {
     QString Name;
     std::function<bool(QWidget*)> Is;
     std::function<void(QWidget*)> Act;
+    qint64 ReadMs = kReadMs;
 };
+
+// A settings dialog the user fills in: the same answer, taken slowly.
+TAnswer FilledIn(TAnswer A) {
+    A.ReadMs = kFillInMs;
+    return A;
+}
 
 // A message box whose text holds Part, answered with the button whose
 // caption starts with Button.
@@ -269,7 +278,7 @@ private:
         const TAnswer& next = fQueue.front();
         if (top && next.Is(top)) {
             if (fSeen != top) fSeen = top, fSeenFrom = now;
-            if (now - fSeenFrom >= kReadMs) Answer(top);
+            if (now - fSeenFrom >= next.ReadMs) Answer(top);
             return;
         }
         fSeen = nullptr;
@@ -414,7 +423,7 @@ TEST_F(WindowDay, EveryCommandThatFinishesAJobRunsFromItsMenu) {
     // 構造計算[計算] on the allowable-stress route: the machine settings are
     // asked for first (no environment registered), then the run.
     day.Run("構造計算[計算] 許容応力度計算", {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")},
-            {Form("KF003", [](QWidget* w) { Press(w, "Btnok"); }),
+            {FilledIn(Form("KF003", [](QWidget* w) { Press(w, "Btnok"); })),
              Box(QStringLiteral("柱頭柱脚金物を自動配置しますか"), yes)});
     EXPECT_NE(KeisanMain().Calculated, 0);
 
@@ -448,7 +457,7 @@ TEST_F(WindowDay, EveryCommandThatFinishesAJobRunsFromItsMenu) {
 
     // 集計: the stock lengths, the tally, its list and its CSV.
     day.Run("集計", {QStringLiteral("出力"), QStringLiteral("集計")},
-            {Of<TSF000>("TSF000", [](QWidget* w) { PressCaption(w, QStringLiteral("集計処理")); }),
+            {FilledIn(Of<TSF000>("TSF000", [](QWidget* w) { PressCaption(w, QStringLiteral("集計処理")); })),
              Of<TSF005>("TSF005", [](QWidget* w) {
                  QString enabled;
                  for (QPushButton* b : w->findChildren<QPushButton*>())
