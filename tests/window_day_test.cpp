@@ -335,6 +335,14 @@ void ServeMaker(const std::string& Maker) {
     ini.SaveToFile(gMastDir + "/NCMaker.ini");
 }
 
+// 壁量計算書出力: the report window of the route calculated, its PDF
+// button and the save dialog, then the window closed.
+void ReportToPdf(TDay& Day, const std::string& Step, const std::string& Pdf) {
+    Day.Run(Step, {QStringLiteral("図面・計算"), QStringLiteral("壁量計算書出力")},
+            {Form("FKOZ10", [](QWidget* w) { Press(w, "btnPDF"); }), SaveAs(QStringLiteral("PDF出力"), Pdf),
+             Form("FKOZ10", [](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); })});
+}
+
 class WindowDay : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -394,9 +402,7 @@ TEST_F(WindowDay, EveryCommandThatFinishesAJobRunsFromItsMenu) {
 
     // Its report to PDF.
     const std::string wallPdf = folder + "壁量計算書.pdf";
-    day.Run("壁量計算書出力 (壁量計算)", {QStringLiteral("図面・計算"), QStringLiteral("壁量計算書出力")},
-            {Form("FKOZ10", [](QWidget* w) { Press(w, "btnPDF"); }), SaveAs(QStringLiteral("PDF出力"), wallPdf),
-             Form("FKOZ10", [](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); })});
+    ReportToPdf(day, "壁量計算書出力 (壁量計算)", wallPdf);
     EXPECT_TRUE(FileHasBytes(wallPdf));
     EXPECT_NE(PdfText(PathToUtf8(wallPdf), 1).find(PathToUtf8("壁量")), std::string::npos);
 
@@ -428,9 +434,7 @@ TEST_F(WindowDay, EveryCommandThatFinishesAJobRunsFromItsMenu) {
     EXPECT_NE(KeisanMain().Calculated, 0);
 
     const std::string allowablePdf = folder + "構造計算書.pdf";
-    day.Run("壁量計算書出力 (許容応力度計算)", {QStringLiteral("図面・計算"), QStringLiteral("壁量計算書出力")},
-            {Form("FKOZ10", [](QWidget* w) { Press(w, "btnPDF"); }), SaveAs(QStringLiteral("PDF出力"), allowablePdf),
-             Form("FKOZ10", [](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); })});
+    ReportToPdf(day, "壁量計算書出力 (許容応力度計算)", allowablePdf);
     EXPECT_TRUE(FileHasBytes(allowablePdf));
 
     // 仕口[全自動]: the joints and hardware of the whole house.

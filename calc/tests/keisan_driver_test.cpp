@@ -73,12 +73,13 @@ protected:
         ClearCalcPhases();
         SetCalcProgressFactory(nullptr);
     }
-    void WriteSettings(Integer Kind, Integer Roof, double Z = -1, Integer SnowDepth = 0) {
+    void WriteSettings(Integer Kind, Integer Roof, double Z = -1, Integer SnowDepth = 0, double Vo = -1) {
         TDataWorkFile w;
         w.Read("");
         w.Kouzou.KeisanRoute = Kind;
         w.Kouzou.RoofSpec = Roof;
         w.Kouzou.ZoneFactorZ = Z;
+        if (Vo > 0) w.Kouzou.WindSpeedVo = Vo;
         w.Kouzou.HeavySnow = SnowDepth > 0;
         w.Kouzou.SnowDepth = SnowDepth;
         w.Write(fFolder.Path());
@@ -465,13 +466,7 @@ TEST_F(CalcDriver, MachineSettingsAreAskedBeforeTheProgressWindow) {
     for (const bool answer : {false, true}) {
         SCOPED_TRACE(answer);
         TOneStoreyHouse h;
-        TDataWorkFile w;
-        w.Read("");
-        w.Kouzou.KeisanRoute = cCalcKindAllowable;
-        w.Kouzou.RoofSpec = 1;
-        w.Kouzou.ZoneFactorZ = 1.0;
-        w.Kouzou.WindSpeedVo = 34;
-        w.Write(fFolder.Path());
+        WriteSettings(cCalcKindAllowable, 1, 1.0, 0, 34);
         TKanaRec joint{};
         joint.Code = 0;  // an end joint: it needs the machine settings
         Model().Kana.Append(joint);
