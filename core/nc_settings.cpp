@@ -37,10 +37,22 @@ uint8_t NcKindOfMaker(const std::string& Name) {
     return 0;
 }
 
+namespace {
+
+TMemIniFile MakerIni(const std::string& MasterDir) {
+    return TMemIniFile(MasterDir.empty() ? std::string() : MasterDir + "/NCMaker.ini");
+}
+
+std::string MakerNameOf(const TMemIniFile& Ini) { return Ini.ReadString("機械メーカー", "会社名", ""); }
+
+}  // namespace
+
+uint8_t NcKindOfMasterFolder(const std::string& MasterDir) { return NcKindOfMaker(MakerNameOf(MakerIni(MasterDir))); }
+
 TNCSet::TNCSet(const std::string& MasterDir, const std::string& JointSettingsPath, const std::string& MachineEnvPath) {
     {
-        TMemIniFile ini(MasterDir.empty() ? std::string() : MasterDir + "/NCMaker.ini");
-        MakerName = ini.ReadString("機械メーカー", "会社名", "");
+        TMemIniFile ini = MakerIni(MasterDir);
+        MakerName = MakerNameOf(ini);
         int n = ReadHeldRowCount(ini, "機械メーカー", "リスト数", "リスト", 0, &LoadProblems);
         TStringList items;
         for (int i = 1; i <= n; ++i) {

@@ -24,6 +24,9 @@ extern const std::array<TNcMakerRec, 21> cNcMakers;
 
 // The NC kind of a maker name: exact, case-sensitive; 0 when unknown.
 uint8_t NcKindOfMaker(const std::string& Name);
+// The NC kind of the maker that the master folder's "NCMaker.ini" names;
+// 0 without the file or with an unknown maker.
+uint8_t NcKindOfMasterFolder(const std::string& MasterDir);
 
 class TNCSet {
 public:

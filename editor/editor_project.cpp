@@ -8,6 +8,7 @@
 #include "core/environment_globals.h"
 #include "core/keisan_env_globals.h"
 #include "core/keisan_labels.h"
+#include "core/nc_settings.h"
 #include "core/owner_info.h"
 #include "core/program_paths.h"
 #include "core/project_settings.h"
@@ -406,6 +407,7 @@ TAvailabilityContext TEditorProject::AvailabilityContext() const {
     TDataWorkFile settings;
     settings.Read(gDataDir);
     c.SectionDXFNamed = !settings.FilePath_Dan.empty();
+    c.NCMachineKind = NcKindOfMasterFolder(gMastDir);
     c.AutoUnfoldSearch = gEnvSettings.SectionSearchColumns || gEnvSettings.SectionSearchBeams ||
                          gEnvSettings.SectionSearchWalls;
     return c;

@@ -68,16 +68,12 @@ void RunTallyCommand(int Selector, TSubMenuClick& Menu) {
         Menu.ModelChangedTail();
     }
     TTallyRunScope scope(Selector);
-    bool confirmed = false;
+    // The stock lengths are chosen before the progress window appears.
+    bool withHardware = true;
+    if (!AskTallyStock(w.TallyStockDialog, withHardware)) return;
     std::unique_ptr<TProgressWindow> progress = NewCommandProgressWindow();
     try {
-        RunTally(
-            Model(),
-            [&](bool& WithHardware) {
-                confirmed = w.TallyStockDialog(WithHardware);
-                return confirmed;
-            },
-            *progress);
+        RunTallyTakeOff(Model(), withHardware, *progress);
     } catch (const EAbort&) {
         progress->Finish();
         return;
@@ -87,7 +83,6 @@ void RunTallyCommand(int Selector, TSubMenuClick& Menu) {
         return;
     }
     progress->Finish();
-    if (!confirmed) return;
     w.ShowTallyResults();
     bool kept = KeepOutputInWorkCopy(IncludeTrailingPathDelimiter(gDataDir) + TallyDataFileName(Selector));
     for (const TSearchRec& f : ListFolder(gDataDir, GetProjectName() + "_*.csv", faAnyFile))

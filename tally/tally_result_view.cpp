@@ -44,15 +44,25 @@ bool ReportKindHasRecords(int ReportKind) {
     return false;
 }
 
-void RunTally(const BuildingModel& Building, const std::function<bool(bool& WithHardware)>& ShowStockDialog,
-              TProgressWindow& Progress) {
+bool AskTallyStock(const std::function<bool(bool& WithHardware)>& ShowStockDialog, bool& WithHardware) {
     gMasterDataList->Clear();
     gPreDataList->Clear();
     gTallyDialogMode = 0;
+    WithHardware = true;
+    return ShowStockDialog(WithHardware);
+}
+
+void RunTally(const BuildingModel& Building, const std::function<bool(bool& WithHardware)>& ShowStockDialog,
+              TProgressWindow& Progress) {
     bool hardware = true;
     // Nothing is saved after a cancel: the data file of the last tally
     // stays as it was.
-    if (!ShowStockDialog(hardware)) return;
+    if (!AskTallyStock(ShowStockDialog, hardware)) return;
+    RunTallyTakeOff(Building, hardware, Progress);
+}
+
+void RunTallyTakeOff(const BuildingModel& Building, bool WithHardware, TProgressWindow& Progress) {
+    const bool hardware = WithHardware;
     const int range = TallyCuttingRange();
     Progress.BeginPhase("部材情報作成中", 5);
     MakeMemberTally(Building, 0, hardware, Progress);

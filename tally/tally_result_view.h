@@ -29,6 +29,11 @@ bool ReportKindHasRecords(int ReportKind);
 // Building: the model whose members are taken off.
 void RunTally(const BuildingModel& Building, const std::function<bool(bool& WithHardware)>& ShowStockDialog,
               TProgressWindow& Progress = NullProgressWindow());
+// The two halves of RunTally, for a caller that shows its progress window
+// only after the stock dialog: the lists cleared and the dialog asked (false
+// on cancel), then the take-off with the dialog's choices.
+bool AskTallyStock(const std::function<bool(bool& WithHardware)>& ShowStockDialog, bool& WithHardware);
+void RunTallyTakeOff(const BuildingModel& Building, bool WithHardware, TProgressWindow& Progress);
 
 // The viewer's CSV output: the records of the report kind, in list order,
 // through the CSV template with Title; the answer of ExportTallyCsv.

@@ -627,18 +627,15 @@ bool RunStructuralCalculation(BuildingModel& Building, TKeisanMain* Root, TList_
         Warnings->Clear();
         Root->Clear();
         Root->SetRoundingMode(env.Frac);
-        progress = gProgressFactory ? gProgressFactory() : nullptr;
+        // The prompt comes before the progress window, which would cover it.
         if (kind != cCalcKindWall && !MachineSettingsHold(Building)) {
             if (!gMachinePrompt) {
                 MessageDlg("機械環境が設定されていません。機械環境を設定してから計算してください。", mtError, {mbOK});
-                if (progress) progress->Finish();
                 return false;
             }
-            if (!gMachinePrompt()) {
-                if (progress) progress->Finish();
-                return false;
-            }
+            if (!gMachinePrompt()) return false;
         }
+        progress = gProgressFactory ? gProgressFactory() : nullptr;
         // Not over the dialogs before: from here the run keeps the screen.
         const TBusyCursor busy;
         const TNCSet ncSet(gMastDir, gIniSFile, gIniMFile);

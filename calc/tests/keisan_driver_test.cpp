@@ -29,6 +29,8 @@
 #include "calc/common/search_wall_lines.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/object_lists.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/building_model.h"
 #include "project/project_load_save.h"
 #include "tests/support/recording_canvas.h"
 #include "platform/busy_cursor.h"
@@ -71,12 +73,13 @@ protected:
         ClearCalcPhases();
         SetCalcProgressFactory(nullptr);
     }
-    void WriteSettings(Integer Kind, Integer Roof, double Z = -1, Integer SnowDepth = 0) {
+    void WriteSettings(Integer Kind, Integer Roof, double Z = -1, Integer SnowDepth = 0, double Vo = -1) {
         TDataWorkFile w;
         w.Read("");
         w.Kouzou.KeisanRoute = Kind;
         w.Kouzou.RoofSpec = Roof;
         w.Kouzou.ZoneFactorZ = Z;
+        if (Vo > 0) w.Kouzou.WindSpeedVo = Vo;
         w.Kouzou.HeavySnow = SnowDepth > 0;
         w.Kouzou.SnowDepth = SnowDepth;
         w.Write(fFolder.Path());
@@ -454,6 +457,34 @@ TEST_F(CalcDriver, MissingPhaseNamesTheStep) {
     const std::string text = ScriptedDialogs().LastText();
     EXPECT_NE(text.find("ClassName:EServiceNotAvailable"), std::string::npos) << text;
     EXPECT_NE(text.find("関数:性能表示壁量計算中.."), std::string::npos) << text;
+}
+
+// A project whose machine environment is not registered asks for it before
+// the run's progress window exists, so the window never covers the prompt;
+// a cancelled prompt leaves without one.
+TEST_F(CalcDriver, MachineSettingsAreAskedBeforeTheProgressWindow) {
+    for (const bool answer : {false, true}) {
+        SCOPED_TRACE(answer);
+        TOneStoreyHouse h;
+        WriteSettings(cCalcKindAllowable, 1, 1.0, 0, 34);
+        TKanaRec joint{};
+        joint.Code = 0;  // an end joint: it needs the machine settings
+        Model().Kana.Append(joint);
+        fWindow.reset();
+        fProgress = nullptr;
+        int asked = 0;
+        bool windowWhenAsked = true;
+        SetMachineSettingsPrompt([&] {
+            ++asked;
+            windowWhenAsked = fWindow != nullptr;
+            return answer;
+        });
+        Run(h);
+        SetMachineSettingsPrompt(nullptr);
+        EXPECT_EQ(asked, 1);
+        EXPECT_FALSE(windowWhenAsked);
+        EXPECT_EQ(fWindow != nullptr, answer);
+    }
 }
 
 // Calculate, save, reopen: the results come back through the project's

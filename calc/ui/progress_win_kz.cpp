@@ -53,6 +53,8 @@ void TProgressWinKz::SetBar(int Position, int Max, bool) {
     fBar->setValue(Position);
 }
 
+void TProgressWinKz::setVisible(bool Visible) { QWidget::setVisible(fHold.Admit(Visible)); }
+
 void TProgressWinKz::ShowNow() {
     show();
     repaint();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "calc/results/keisan_progress.h"
+#include "platform/ui/progress_hold.h"
 
 class QLabel;
 class QPainter;
@@ -24,10 +25,14 @@ public:
     QLabel* Label() const { return fLabel; }
     QProgressBar* Bar() const { return fBar; }
 
+    // Hidden while a modal window opened after it is up.
+    void setVisible(bool Visible) override;
+
 protected:
     void paintEvent(QPaintEvent* Event) override;
 
 private:
+    TProgressHold fHold{*this, [this](bool Visible) { QWidget::setVisible(Visible); }};
     QLabel* fLabel;
     QProgressBar* fBar;
 };

@@ -31,6 +31,28 @@ TEST(NcMakerTable, KindIsTheExactName) {
     for (const Case& c : cases) EXPECT_EQ(NcKindOfMaker(c.name), c.kind) << c.name;
 }
 
+// The kind the NC出力 command is enabled on comes from the master folder's
+// maker, as the machining settings of a run read it.
+TEST(NcMakerTable, KindOfTheMasterFolderIsItsMakersKind) {
+    struct Case {
+        const char* file;  // nullptr: no NCMaker.ini
+        int kind;
+    } cases[] = {{"[機械メーカー]\r\n会社名=フンデガー\r\n", 7},
+                 {"[機械メーカー]\r\n会社名=城南製作所\r\n", 1},
+                 {"[機械メーカー]\r\n会社名=無名工機\r\n", 0},
+                 {"[機械メーカー]\r\n", 0},
+                 {nullptr, 0}};
+    for (const Case& c : cases) {
+        TScratchFolder dir;
+        if (c.file) dir.Write("NCMaker.ini", c.file);
+        EXPECT_EQ(NcKindOfMasterFolder(dir.Dir()), c.kind) << (c.file ? c.file : "(none)");
+        if (c.file) {
+            EXPECT_EQ(NcKindOfMasterFolder(dir.Dir()), TNCSet(dir.Dir(), "", "").NcKind);
+        }
+    }
+    EXPECT_EQ(NcKindOfMasterFolder(""), 0);
+}
+
 TEST(MachineIni, JoiningLengthRuleAndLowByte) {
     struct Case {
         const char* join;

@@ -48,6 +48,8 @@ TProgressWin::TProgressWin(QWidget* owner)
 
 TProgressWin::~TProgressWin() = default;
 
+void TProgressWin::setVisible(bool Visible) { QWidget::setVisible(fHold.Admit(Visible)); }
+
 void TProgressWin::SetMessage(const std::string& text) {
     Label->setText(ToQString(text));
     repaint();  // synchronous: the caller may not return to the event loop

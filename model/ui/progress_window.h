@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "platform/progress.h"
+#include "platform/ui/progress_hold.h"
 
 class QLabel;
 class QProgressBar;
@@ -39,9 +40,13 @@ public:
     // Advance the bar by its step (1).
     void StepIt();
 
+    // Hidden while a modal window opened after it is up.
+    void setVisible(bool Visible) override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    TProgressHold fHold{*this, [this](bool Visible) { QWidget::setVisible(Visible); }};
     bool fBorderNone = true;
 };

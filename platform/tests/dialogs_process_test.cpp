@@ -139,7 +139,10 @@ TEST(Progress, RecordsPhasesAndCancels) {
 
 }  // namespace
 
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QProgressDialog>
+#include <QThread>
 
 #include <chrono>
 #include <thread>
@@ -192,6 +195,76 @@ TEST(Progress, QtWindowShowsStepsAtAReadableRateAndTheLastOne) {
     w.SetPosition(2001);
     w.Finish();
     EXPECT_EQ(dialog->value(), 2001) << "the last step shows at the end";
+}
+
+QProgressDialog* ShownProgressDialog() {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QProgressDialog*>(top); d && d->isVisible()) return d;
+    return nullptr;
+}
+
+// Reports for Ms milliseconds, as long work does.
+void ReportFor(TProgressWindow& W, int Ms) {
+    QElapsedTimer t;
+    t.start();
+    for (int i = 1; t.elapsed() < Ms; ++i) {
+        W.SetPosition(1 + i % 4);
+        QThread::msleep(10);
+    }
+}
+
+// A prompt the work opens, or a message box, is the window the user answers:
+// the progress window stays away while it is up, even when its delay runs
+// out meanwhile, and comes back after. A progress window that a dialog's own
+// button starts shows over that dialog.
+TEST(Progress, QtWindowStepsAsideForALaterModalWindow) {
+    QWidget owner;
+    owner.show();
+    struct Case {
+        const char* name;
+        int reportBeforeMs;  // the prompt opens once the window showed, or before its delay
+    } cases[] = {{"prompt after the window showed", 400}, {"prompt within the window's delay", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TQtProgressWindow w(&owner);
+        w.BeginPhase("計算中", 5);
+        ReportFor(w, c.reportBeforeMs);
+        EXPECT_EQ(ShownProgressDialog() != nullptr, c.reportBeforeMs > 0);
+        QWidget* activeInPrompt = nullptr;
+        bool progressInPrompt = true;
+        QDialog prompt(&owner);
+        QTimer::singleShot(0, &prompt, [&] {
+            ReportFor(w, 400);  // past the window's delay
+            activeInPrompt = QApplication::activeModalWidget();
+            progressInPrompt = ShownProgressDialog() != nullptr;
+            // Work the prompt itself starts is shown over it.
+            TQtProgressWindow inner(&prompt);
+            inner.BeginPhase("保存中", 3);
+            ReportFor(inner, 400);
+            EXPECT_NE(ShownProgressDialog(), nullptr);
+            inner.Finish();
+            prompt.accept();
+        });
+        prompt.exec();
+        EXPECT_EQ(activeInPrompt, &prompt);
+        EXPECT_FALSE(progressInPrompt);
+        ReportFor(w, 400);
+        EXPECT_NE(ShownProgressDialog(), nullptr);
+        // A message box through the dialog service takes the same way.
+        InstallQtDialogs();
+        bool progressInBox = true;
+        QTimer::singleShot(300, [&] {
+            progressInBox = ShownProgressDialog() != nullptr;
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+        });
+        MessageDlg("確認", mtInformation, {mbOK});
+        SetDialogService(&ScriptedDialogs());
+        EXPECT_FALSE(progressInBox);
+        QApplication::processEvents();
+        EXPECT_NE(ShownProgressDialog(), nullptr);
+        w.Finish();
+        EXPECT_EQ(ShownProgressDialog(), nullptr);
+    }
 }
 
 }  // namespace

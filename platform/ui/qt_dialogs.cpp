@@ -11,6 +11,7 @@
 #include <QTranslator>
 
 #include "platform/beep.h"
+#include "platform/ui/progress_hold.h"
 #include "platform/ui/qt_text.h"
 
 namespace {
@@ -73,7 +74,7 @@ QMessageBox::Icon TypeIcon(TMsgDlgType type) {
 }  // namespace
 
 TModalResult TQtDialogs::Show(const TMessageRequest& request) {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(DialogOwnerWindow());
     box.setIcon(TypeIcon(request.type));
     box.setWindowTitle(request.caption.empty() ? TypeCaption(request.type) : ToQString(request.caption));
     box.setText(ToQString(request.text));
@@ -130,7 +131,7 @@ QString QtFileFilter(std::string_view Filter) {
 bool TQtDialogs::QueryFileName(std::string_view Caption, std::string_view Filter, std::string_view InitialDir,
                                std::string& FileName) {
     const QString start = ToQString(FileName.empty() ? InitialDir : std::string_view(FileName));
-    const QString chosen = QFileDialog::getOpenFileName(QApplication::activeWindow(), ToQString(std::string(Caption)),
+    const QString chosen = QFileDialog::getOpenFileName(DialogOwnerWindow(), ToQString(std::string(Caption)),
                                                         start, QtFileFilter(Filter));
     if (chosen.isEmpty()) return false;
     FileName = FromQString(chosen);
@@ -139,7 +140,7 @@ bool TQtDialogs::QueryFileName(std::string_view Caption, std::string_view Filter
 
 bool TQtDialogs::QueryText(std::string_view Caption, std::string_view Prompt, std::string& Value) {
     bool ok = false;
-    const QString t = QInputDialog::getText(QApplication::activeWindow(), ToQString(std::string(Caption)),
+    const QString t = QInputDialog::getText(DialogOwnerWindow(), ToQString(std::string(Caption)),
                                             ToQString(std::string(Prompt)), QLineEdit::Normal,
                                             ToQString(Value), &ok);
     if (!ok) return false;

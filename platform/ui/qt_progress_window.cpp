@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QProgressDialog>
 
+#include "platform/ui/progress_hold.h"
 #include "platform/ui/qt_text.h"
 
 namespace {
@@ -11,10 +12,23 @@ namespace {
 // steps a second, and each repaint and event pass costs more than its step.
 constexpr auto cShowInterval = std::chrono::milliseconds(33);
 
+// The dialog shows itself after its delay, except while a modal window that
+// the work opened is up: then it waits until that window has closed.
+class THeldProgressDialog : public QProgressDialog {
+public:
+    explicit THeldProgressDialog(QWidget* parent)
+        : QProgressDialog(QString(), QStringLiteral(u"キャンセル"), 0, 0, parent),
+          fHold(*this, [this](bool visible) { QProgressDialog::setVisible(visible); }) {}
+
+    void setVisible(bool visible) override { QProgressDialog::setVisible(fHold.Admit(visible)); }
+
+private:
+    TProgressHold fHold;
+};
+
 }  // namespace
 
-TQtProgressWindow::TQtProgressWindow(QWidget* parent)
-    : fDialog(std::make_unique<QProgressDialog>(QString(), QStringLiteral(u"キャンセル"), 0, 0, parent)) {
+TQtProgressWindow::TQtProgressWindow(QWidget* parent) : fDialog(std::make_unique<THeldProgressDialog>(parent)) {
     fDialog->setWindowModality(Qt::WindowModal);
     fDialog->setMinimumDuration(300);
     fDialog->setAutoClose(false);

@@ -13,7 +13,8 @@ class QWidget;
 // The progress window on screen: a modal progress dialog with a cancel
 // button. Reports let the window repaint and take the cancel click at most
 // about thirty times a second; the latest caption and position in between
-// are kept and shown at the next turn, a new phase or the end.
+// are kept and shown at the next turn, a new phase or the end. It steps
+// aside for any modal window the work opens (see progress_hold.h).
 class TQtProgressWindow : public TProgressWindow {
 public:
     explicit TQtProgressWindow(QWidget* parent = nullptr);

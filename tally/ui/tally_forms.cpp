@@ -28,6 +28,7 @@
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/printer.h"
+#include "platform/ui/progress_hold.h"
 #include "platform/ui/qt_progress_window.h"
 #include "platform/ui/qt_text.h"
 #include "tally/tally_item_texts.h"
@@ -423,11 +424,11 @@ namespace {
 class TQtTallyForms : public ITallyForms {
 public:
     bool ShowStockDialogForNc() override {
-        TSF000 d(true, false, QApplication::activeWindow());
+        TSF000 d(true, false, DialogOwnerWindow());
         return d.exec() == QDialog::Accepted;
     }
     void ShowLauncherForNc() override {
-        TSF005 d(true, QApplication::activeWindow());
+        TSF005 d(true, DialogOwnerWindow());
         d.exec();
     }
 };

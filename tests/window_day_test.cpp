@@ -1,0 +1,490 @@
+// The window's designer's day: the program's start-up and its main window,
+// the shipped sample opened from the project list, and the commands a job is
+// finished with run through their menu actions. Every modal window is
+// answered only once it is the active one, after the time a user takes to
+// read it, so a progress window over a prompt or a dialog nobody can reach
+// fails the step it belongs to.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calc/results/keisan_main.h"
+#include "core/program_paths.h"
+#include "editor/ui/plan_editor_window.h"
+#include "errorcheck/ui/error_list_window.h"
+#include "machining/building_nc_output.h"
+#include "model/tables/building_model.h"
+#include "platform/files.h"
+#include "platform/string_list.h"
+#include "platform/ui/qt_dialogs.h"
+#include "platform/ui/qt_text.h"
+#include "project/ui/building_info_dialog.h"
+#include "project/ui/project_list_window.h"
+#include "startup/ui/program_services.h"
+#include "report/tests/report_pdf_text.h"
+#include "tally/ui/tally_forms.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kSample = "サンプル住宅";
+// A user reads a window before answering it, and spends longer on a
+// settings dialog than a progress window waits before it shows itself (Qt's
+// progress dialog shows itself 4 s after it is made at the latest).
+constexpr qint64 kReadMs = 450;
+constexpr qint64 kFillInMs = 4500;
+// An open window that is not the active one for this long cannot be answered.
+constexpr qint64 kBlockedMs = 4000;
+// A command still running after this long has stopped making progress.
+constexpr qint64 kStepMs = 100000;
+
+QString Describe(QWidget* W) {
+    if (!W) return QStringLiteral("none");
+    QString s = QString::fromLatin1(W->metaObject()->className()) + QLatin1Char(' ') + W->objectName() +
+                QStringLiteral(" \"") + W->windowTitle() + QLatin1Char('"');
+    if (auto* box = qobject_cast<QMessageBox*>(W)) s += QStringLiteral(": ") + box->text();
+    if (auto* p = qobject_cast<QProgressDialog*>(W)) s += QStringLiteral(": ") + p->labelText();
+    return s;
+}
+
+std::string Utf8(const QString& S) { return S.toStdString(); }
+
+// One modal window a step expects, and what the user does in it.
+struct TAnswer {
+    QString Name;
+    std::function<bool(QWidget*)> Is;
+    std::function<void(QWidget*)> Act;
+    qint64 ReadMs = kReadMs;
+};
+
+// A settings dialog the user fills in: the same answer, taken slowly.
+TAnswer FilledIn(TAnswer A) {
+    A.ReadMs = kFillInMs;
+    return A;
+}
+
+// A message box whose text holds Part, answered with the button whose
+// caption starts with Button.
+TAnswer Box(const QString& Part, const QString& Button, QString* Text = nullptr) {
+    return {QStringLiteral("message \"") + Part + QStringLiteral("\""),
+            [Part](QWidget* w) {
+                auto* b = qobject_cast<QMessageBox*>(w);
+                return b && b->text().contains(Part);
+            },
+            [Button, Text](QWidget* w) {
+                auto* b = qobject_cast<QMessageBox*>(w);
+                if (Text) *Text = b->text();
+                for (QAbstractButton* button : b->buttons())
+                    if (button->text().startsWith(Button)) return button->click();
+                ADD_FAILURE() << "no button " << Utf8(Button) << " on " << Utf8(Describe(w));
+                b->reject();
+            }};
+}
+
+// A dialog by its form name, with the action of the user in it.
+TAnswer Form(const char* ObjectName, std::function<void(QWidget*)> Act) {
+    return {QString::fromLatin1(ObjectName), [ObjectName](QWidget* w) { return w->objectName() == QLatin1String(ObjectName); },
+            std::move(Act)};
+}
+
+// A dialog by its class, with the action of the user in it.
+template <class W>
+TAnswer Of(const char* Name, std::function<void(QWidget*)> Act) {
+    return {QString::fromLatin1(Name), [](QWidget* w) { return dynamic_cast<W*>(w) != nullptr; }, std::move(Act)};
+}
+
+// Clicks the push button with that caption in W.
+void PressCaption(QWidget* W, const QString& Caption) {
+    for (QPushButton* b : W->findChildren<QPushButton*>())
+        if (b->text() == Caption && b->isVisible()) return b->click();
+    ADD_FAILURE() << "no button " << Utf8(Caption) << " on " << Utf8(Describe(W));
+    if (auto* d = qobject_cast<QDialog*>(W)) d->reject();
+}
+
+// Clicks the push button of that object name in W.
+void Press(QWidget* W, const char* Button) {
+    auto* b = W->findChild<QAbstractButton*>(QString::fromLatin1(Button));
+    if (!b) {
+        ADD_FAILURE() << "no button " << Button << " on " << Utf8(Describe(W));
+        if (auto* d = qobject_cast<QDialog*>(W)) d->reject();
+        return;
+    }
+    EXPECT_TRUE(b->isEnabled()) << Button << " on " << Utf8(Describe(W));
+    b->click();
+}
+
+// The save dialog of a file, answered with Path (a new file).
+TAnswer SaveAs(const QString& Caption, const std::string& Path) {
+    return {QStringLiteral("file dialog ") + Caption,
+            [Caption](QWidget* w) {
+                auto* d = qobject_cast<QFileDialog*>(w);
+                return d && d->windowTitle() == Caption;
+            },
+            [Path](QWidget* w) {
+                auto* d = qobject_cast<QFileDialog*>(w);
+                // Typed into the name field, as the user does.
+                auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                ASSERT_NE(name, nullptr);
+                name->setText(QString::fromStdString(PathToUtf8(Path)));
+                // The dialog's own accept: as the save button does.
+                static_cast<QDialog*>(d)->accept();
+            }};
+}
+
+// Plays one command: the menu action is found by its captions and must be
+// enabled; while it runs, every modal window must be the next one expected
+// and must become the active window; the step must end within its time.
+class TDay {
+public:
+    explicit TDay(TPF900& Window) : fWindow(Window) {
+        fPoll.setInterval(20);
+        QObject::connect(&fPoll, &QTimer::timeout, [this] { Poll(); });
+    }
+
+    QAction* Action(const std::vector<QString>& Path) {
+        QList<QAction*> actions = fWindow.menuBar()->actions();
+        QAction* found = nullptr;
+        for (const QString& caption : Path) {
+            found = nullptr;
+            for (QAction* a : actions)
+                if (a->text() == caption) found = a;
+            if (!found) return nullptr;
+            if (found->menu()) actions = found->menu()->actions();
+        }
+        return found;
+    }
+
+    // False when the command could not be started from its menu entry.
+    bool Run(const std::string& Step, const std::vector<QString>& Path, std::vector<TAnswer> Answers) {
+        fStep = Step;
+        QAction* a = Action(Path);
+        if (!a) {
+            ADD_FAILURE() << PathToUtf8(Step) << ": no menu entry";
+            return false;
+        }
+        if (!a->isEnabled()) {
+            ADD_FAILURE() << PathToUtf8(Step) << ": the menu entry is greyed";
+            return false;
+        }
+        return Play(Step, [a] { a->trigger(); }, std::move(Answers));
+    }
+
+    // Plays what the user does in a window that stays open (a button of a
+    // list window), with the windows it opens answered as above.
+    bool Play(const std::string& Step, const std::function<void()>& Do, std::vector<TAnswer> Answers) {
+        fStep = Step;
+        fQueue.assign(Answers.begin(), Answers.end());
+        fClock.start();
+        fWaitFrom = -1;
+        fSeen = nullptr;
+        fStopped = false;
+        fPoll.start();
+        Do();
+        // Commands the menu posts run from the editor's queue; once nothing
+        // is open for a while, what is still expected never comes.
+        qint64 quiet = fClock.elapsed();
+        while (fClock.elapsed() < kStepMs && fClock.elapsed() - quiet < (fQueue.empty() ? 300 : 2500)) {
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+            if (QApplication::activeModalWidget()) quiet = fClock.elapsed();
+            QThread::msleep(5);
+        }
+        fPoll.stop();
+        for (const TAnswer& left : fQueue) ADD_FAILURE() << PathToUtf8(Step) << ": never shown: " << Utf8(left.Name);
+        const bool ok = fQueue.empty() && !fStopped;
+        fQueue.clear();
+        return ok;
+    }
+
+private:
+    void Fail(const QString& Why) {
+        ADD_FAILURE() << PathToUtf8(fStep) << ": " << Utf8(Why);
+    }
+
+    static QWidget* OpenWindow(const TAnswer& A) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && A.Is(w)) return w;
+        return nullptr;
+    }
+
+    void Answer(QWidget* W) {
+        const TAnswer next = fQueue.front();
+        fQueue.pop_front();
+        fSeen = nullptr;
+        fWaitFrom = -1;
+        fAnswered = W;
+        fAnsweredAt = fClock.elapsed();
+        QPointer<QWidget> w(W);
+        // From the event loop, so that a window the answer opens runs its own loop.
+        QTimer::singleShot(0, W, [w, next] {
+            if (w) next.Act(w);
+        });
+    }
+
+    // Ends whatever holds the step: the windows are closed, the progress
+    // windows cancelled.
+    void Unblock() {
+        fStopped = true;
+        fQueue.clear();
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible()) continue;
+            if (auto* p = qobject_cast<QProgressDialog*>(w)) p->cancel();
+            else if (auto* d = qobject_cast<QDialog*>(w); d && d->isModal()) d->reject();
+        }
+    }
+
+    void Poll() {
+        const qint64 now = fClock.elapsed();
+        if (!fStopped && now > kStepMs) {
+            Fail(QStringLiteral("no progress within %1 s; on top: %2").arg(kStepMs / 1000).arg(Describe(QApplication::activeModalWidget())));
+            Unblock();
+            return;
+        }
+        QWidget* top = QApplication::activeModalWidget();
+        if (top && !top->isVisible()) top = nullptr;
+        const bool progressOnTop = top && qobject_cast<QProgressDialog*>(top);
+        // The window just answered may take a moment to close.
+        const bool closing = top && top == fAnswered && now - fAnsweredAt < kBlockedMs;
+        if (fQueue.empty()) {
+            if (top && !progressOnTop && !closing) {
+                Fail(QStringLiteral("unexpected window ") + Describe(top));
+                if (auto* d = qobject_cast<QDialog*>(top)) QTimer::singleShot(0, d, &QDialog::reject);
+            }
+            return;
+        }
+        const TAnswer& next = fQueue.front();
+        if (top && next.Is(top)) {
+            if (fSeen != top) fSeen = top, fSeenFrom = now;
+            if (now - fSeenFrom >= next.ReadMs) Answer(top);
+            return;
+        }
+        fSeen = nullptr;
+        if (top && !progressOnTop && !closing) {
+            Fail(QStringLiteral("expected ") + next.Name + QStringLiteral(", came ") + Describe(top));
+            if (auto* d = qobject_cast<QDialog*>(top)) QTimer::singleShot(0, d, &QDialog::reject);
+            return;
+        }
+        // Open but out of reach: the day goes on with it answered where it stands.
+        QWidget* open = OpenWindow(next);
+        if (!open) {
+            fWaitFrom = -1;
+            return;
+        }
+        if (fWaitFrom < 0) fWaitFrom = now;
+        if (now - fWaitFrom < kBlockedMs) return;
+        Fail(next.Name + QStringLiteral(" is open but not the active window; on top: ") + Describe(top));
+        Answer(open);
+    }
+
+    TPF900& fWindow;
+    QTimer fPoll;
+    QElapsedTimer fClock;
+    std::deque<TAnswer> fQueue;
+    std::string fStep;
+    QWidget* fSeen = nullptr;
+    QPointer<QWidget> fAnswered;
+    qint64 fSeenFrom = 0, fWaitFrom = -1, fAnsweredAt = 0;
+    bool fStopped = false;
+};
+
+std::vector<std::string> FilesUnder(const std::string& Folder) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    const fs::path root = PathToUtf8(Folder);
+    if (!fs::exists(root, ec)) return out;
+    for (const auto& e : fs::recursive_directory_iterator(root, ec))
+        if (e.is_regular_file() && e.file_size() > 0) out.push_back(e.path().string());
+    return out;
+}
+
+bool FileHasBytes(const std::string& Path) {
+    std::error_code ec;
+    const fs::path p = PathToUtf8(Path);
+    return fs::exists(p, ec) && fs::file_size(p, ec) > 0;
+}
+
+// The machine maker this installation serves, as its master file names it.
+void ServeMaker(const std::string& Maker) {
+    TStringList ini;
+    ini.LoadFromFile(gMastDir + "/NCMaker.ini");
+    for (int i = 0; i < ini.Count(); ++i)
+        if (ini[i].rfind("会社名=", 0) == 0) ini.Put(i, "会社名=" + Maker);
+    ini.SaveToFile(gMastDir + "/NCMaker.ini");
+}
+
+// 壁量計算書出力: the report window of the route calculated, its PDF
+// button and the save dialog, then the window closed.
+void ReportToPdf(TDay& Day, const std::string& Step, const std::string& Pdf) {
+    Day.Run(Step, {QStringLiteral("図面・計算"), QStringLiteral("壁量計算書出力")},
+            {Form("FKOZ10", [](QWidget* w) { Press(w, "btnPDF"); }), SaveAs(QStringLiteral("PDF出力"), Pdf),
+             Form("FKOZ10", [](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); })});
+}
+
+class WindowDay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fKeptApp = gAppPath;
+        ASSERT_TRUE(fDir.isValid());
+        const std::string app = FromQString(fDir.path()) + "/";
+        ASSERT_TRUE(CopyFolderTree(std::string(NUPERAKU_SOURCE_DIR) + "/data/program", app));
+        InitProgramGlobals(app, {});
+        // A fresh installation: no machine environment registered yet, and
+        // one roofing product in the calculation master.
+        ASSERT_TRUE(DeleteFile(gMastDir + "/Zairai/_List.dat"));
+        TStringList roofing;
+        roofing.Add("10003");
+        roofing.Add("1");
+        roofing.Add("0,試験用屋根材,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,R1,,,,,2400,0,0,0,0,0,0,0,0,0");
+        roofing.SaveToFile(gMastDir + "/QMT/MastRosuFuki.CSV");
+        // Message boxes are windows, as on the desktop.
+        InstallQtDialogs();
+    }
+    void TearDown() override {
+        for (std::string* s : {&gDataDir, &gDataTmp, &gTmpPath, &gIniFile, &gIniSFile}) s->clear();
+        KeisanMain().Clear();
+        InitProgramGlobals(fKeptApp.empty() ? std::string("./") : fKeptApp, {});
+    }
+
+    QTemporaryDir fDir;
+    std::string fKeptApp;
+};
+
+TEST_F(WindowDay, EveryCommandThatFinishesAJobRunsFromItsMenu) {
+    TProgramServices services;
+    TPF900 window(services.Handlers());
+    services.InstallWindowServices(window);
+    window.resize(1280, 900);
+    window.show();
+    QApplication::processEvents();
+    TDay day(window);
+    const QString ok = QStringLiteral("OK"), yes = QStringLiteral("はい");
+
+    // ファイル → 開く: the sample, chosen in the project list.
+    ASSERT_TRUE(day.Run("開く", {QStringLiteral("ファイル"), QStringLiteral("開く")},
+                        {Form("PF100", [](QWidget* w) {
+                            auto* list = dynamic_cast<TPF100*>(w);
+                            const int row = list->Model.FindRow(kSample);
+                            ASSERT_GE(row, 0);
+                            list->grdData2->setCurrentCell(row, 0);
+                            Press(list, "btnOk");
+                        })}));
+    ASSERT_EQ(gDataDir, gDataPath + kSample);
+    ASSERT_GT(Model().Columns.Count(), 0);
+    const std::string folder = IncludeTrailingPathDelimiter(gDataDir);
+
+    // 構造計算[計算] on the wall-quantity route, then the N-value hardware.
+    day.Run("構造計算[計算] 壁量計算", {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")},
+            {Box(QStringLiteral("柱頭柱脚金物を自動配置しますか"), yes)});
+    EXPECT_NE(KeisanMain().Calculated, 0);
+
+    // Its report to PDF.
+    const std::string wallPdf = folder + "壁量計算書.pdf";
+    ReportToPdf(day, "壁量計算書出力 (壁量計算)", wallPdf);
+    EXPECT_TRUE(FileHasBytes(wallPdf));
+    EXPECT_NE(PdfText(PathToUtf8(wallPdf), 1).find(PathToUtf8("壁量")), std::string::npos);
+
+    // 建物情報: the allowable-stress route chosen on the calculation page.
+    day.Run("建物情報 許容応力度計算", {QStringLiteral("設定"), QStringLiteral("建物情報")},
+            {Box(QStringLiteral("保存しますか"), yes), Form("PF105", [](QWidget* w) {
+                auto* d = dynamic_cast<TPF105*>(w);
+                QComboBox* route = d->cmbKeisan_KeisanRute;
+                const int at = route->findText(QStringLiteral("許容応力度計算"), Qt::MatchContains);
+                ASSERT_GE(at, 0);
+                route->setCurrentIndex(at);
+                emit route->activated(at);
+                // The route asks for the specifications the wall route left
+                // open: the first of each list, as offered.
+                for (QComboBox* c : d->findChildren<QComboBox*>())
+                    if (c->objectName().startsWith(QStringLiteral("cmbKeisan_")) && c->isEnabled() &&
+                        c->currentIndex() < 0 && c->count() > 0) {
+                        c->setCurrentIndex(0);
+                        emit c->activated(0);
+                    }
+                d->btnOk->click();
+            })});
+
+    // 構造計算[計算] on the allowable-stress route: the machine settings are
+    // asked for first (no environment registered), then the run.
+    day.Run("構造計算[計算] 許容応力度計算", {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")},
+            {FilledIn(Form("KF003", [](QWidget* w) { Press(w, "Btnok"); })),
+             Box(QStringLiteral("柱頭柱脚金物を自動配置しますか"), yes)});
+    EXPECT_NE(KeisanMain().Calculated, 0);
+
+    const std::string allowablePdf = folder + "構造計算書.pdf";
+    ReportToPdf(day, "壁量計算書出力 (許容応力度計算)", allowablePdf);
+    EXPECT_TRUE(FileHasBytes(allowablePdf));
+
+    // 仕口[全自動]: the joints and hardware of the whole house.
+    day.Run("仕口[全自動]", {QStringLiteral("自動配置"), QStringLiteral("仕口[全自動]")}, {});
+
+    // エラーチェック: the error list, searched from its own button.
+    ASSERT_TRUE(day.Run("エラーチェック", {QStringLiteral("図面・計算"), QStringLiteral("エラーチェック")}, {}));
+    TEF000* errors = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* e = dynamic_cast<TEF000*>(w); e && e->isVisible()) errors = e;
+    ASSERT_NE(errors, nullptr) << "the error list did not open";
+    day.Play("エラーチェック 全検索", [errors] { Press(errors, "btnReAutoJiku1"); }, {});
+    errors->close();
+
+    // NC出力 for the maker the installation serves, then for another.
+    for (const char* maker : {"城南製作所", "トステム"}) {
+        ServeMaker(maker);
+        window.Project().RefreshCommandStates();
+        QString said;
+        day.Run(std::string("NC出力 ") + maker, {QStringLiteral("出力"), QStringLiteral("NC出力")},
+                {Box(QStringLiteral("部材のNCデータを出力しました"), ok, &said)});
+        EXPECT_FALSE(FilesUnder(folder + cNcOutputFolderName).empty()) << maker << " " << Utf8(said);
+    }
+
+    // 集計: the stock lengths, the tally, its list and its CSV.
+    day.Run("集計", {QStringLiteral("出力"), QStringLiteral("集計")},
+            {FilledIn(Of<TSF000>("TSF000", [](QWidget* w) { PressCaption(w, QStringLiteral("集計処理")); })),
+             Of<TSF005>("TSF005", [](QWidget* w) {
+                 QString enabled;
+                 for (QPushButton* b : w->findChildren<QPushButton*>())
+                     if (b->isEnabled() && b->isVisible()) enabled += b->objectName() + QLatin1Char(' ');
+                 SCOPED_TRACE(Utf8(enabled));
+                 Press(w, "btnSyu0");
+             }),
+             Of<TSF001>("TSF001", [](QWidget* w) {
+                 for (QAction* a : w->findChildren<QAction*>())
+                     if (a->text() == QStringLiteral("CSV出力")) a->trigger();
+             }),
+             Box(QStringLiteral(".csv"), ok),
+             Of<TSF001>("TSF001", [](QWidget* w) { qobject_cast<QDialog*>(w)->close(); }),
+             Of<TSF005>("TSF005", [](QWidget* w) { Press(w, "btnCan"); })});
+
+    EXPECT_TRUE(FileHasBytes(folder + "PreD.Dat"));
+    // PDF出力: the plan of the storey shown.
+    const std::string planPdf = folder + "平面図.pdf";
+    day.Run("PDF出力", {QStringLiteral("出力"), QStringLiteral("PDF出力")},
+            {SaveAs(QStringLiteral("PDF出力"), planPdf), Box(QStringLiteral("平面図をPDFに出力しました"), ok)});
+    EXPECT_TRUE(FileHasBytes(planPdf));
+
+    services.RemoveWindowServices();
+}
+
+}  // namespace
