@@ -1,5 +1,7 @@
 #include "machining/building_nc_output.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "core/nc_settings.h"
@@ -63,8 +65,14 @@ private:
     std::string fFolder;
 };
 
-// Kinds 1, 2 and 8 name machine codes only through the processing list.
-bool UsesProcessingList(uint8_t Kind) { return Kind == 1 || Kind == 2 || Kind == 8; }
+// The code-record makers (kinds 1, 2 and 8) name machine codes only through
+// the processing list.
+constexpr uint8_t cProcessingListKinds[] = {1, 2, 8};
+
+bool UsesProcessingList(uint8_t Kind) {
+    return std::find(std::begin(cProcessingListKinds), std::end(cProcessingListKinds), Kind) !=
+           std::end(cProcessingListKinds);
+}
 
 // True when the folder or one below it holds a file.
 bool HoldsAFile(const std::string& Folder) {

@@ -396,8 +396,12 @@ TEST_F(WindowDay, EveryCommandThatFinishesAJobRunsFromItsMenu) {
     const std::string folder = IncludeTrailingPathDelimiter(gDataDir);
 
     // 構造計算[計算] on the wall-quantity route, then the N-value hardware.
+    // The placement ends by saying what it placed.
+    const QString placed = QStringLiteral("仕口・金物を配置しました");
+    QString said;
     day.Run("構造計算[計算] 壁量計算", {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")},
-            {Box(QStringLiteral("柱頭柱脚金物を自動配置しますか"), yes)});
+            {Box(QStringLiteral("柱頭柱脚金物を自動配置しますか"), yes), Box(placed, ok, &said)});
+    EXPECT_TRUE(said.contains(QStringLiteral("仕口:"))) << Utf8(said);
     EXPECT_NE(KeisanMain().Calculated, 0);
 
     // Its report to PDF.
@@ -430,7 +434,7 @@ TEST_F(WindowDay, EveryCommandThatFinishesAJobRunsFromItsMenu) {
     // asked for first (no environment registered), then the run.
     day.Run("構造計算[計算] 許容応力度計算", {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")},
             {FilledIn(Form("KF003", [](QWidget* w) { Press(w, "Btnok"); })),
-             Box(QStringLiteral("柱頭柱脚金物を自動配置しますか"), yes)});
+             Box(QStringLiteral("柱頭柱脚金物を自動配置しますか"), yes), Box(placed, ok)});
     EXPECT_NE(KeisanMain().Calculated, 0);
 
     const std::string allowablePdf = folder + "構造計算書.pdf";
@@ -438,7 +442,7 @@ TEST_F(WindowDay, EveryCommandThatFinishesAJobRunsFromItsMenu) {
     EXPECT_TRUE(FileHasBytes(allowablePdf));
 
     // 仕口[全自動]: the joints and hardware of the whole house.
-    day.Run("仕口[全自動]", {QStringLiteral("自動配置"), QStringLiteral("仕口[全自動]")}, {});
+    day.Run("仕口[全自動]", {QStringLiteral("自動配置"), QStringLiteral("仕口[全自動]")}, {Box(placed, ok)});
 
     // エラーチェック: the error list, searched from its own button.
     ASSERT_TRUE(day.Run("エラーチェック", {QStringLiteral("図面・計算"), QStringLiteral("エラーチェック")}, {}));
@@ -453,7 +457,7 @@ TEST_F(WindowDay, EveryCommandThatFinishesAJobRunsFromItsMenu) {
     for (const char* maker : {"城南製作所", "トステム"}) {
         ServeMaker(maker);
         window.Project().RefreshCommandStates();
-        QString said;
+        said.clear();
         day.Run(std::string("NC出力 ") + maker, {QStringLiteral("出力"), QStringLiteral("NC出力")},
                 {Box(QStringLiteral("部材のNCデータを出力しました"), ok, &said)});
         EXPECT_FALSE(FilesUnder(folder + cNcOutputFolderName).empty()) << maker << " " << Utf8(said);
