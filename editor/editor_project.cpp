@@ -136,6 +136,9 @@ void TEditorProject::LoadProjectIntoEditor() {
     TLoadLock lock(fLoading);
     TMetalMaker maker;
     if (!gMetalPath.empty()) maker.Load(gMetalPath + "/MetalMaker.ini");
+    // The hardware masters are the opened project's maker's: the joints, the
+    // N-value check and the tally read them.
+    ReloadMetalMasters();
     fView.EnableProjectControls(ProjectOpen());
     UpdateTime = ProjectOpen() ? GetProjectLastModified(gDataDir) : Now();
 

@@ -715,21 +715,6 @@ bool IsOnePathComponent(const std::string& Name) {
     return true;
 }
 
-// The five metal-master lists of the project's hardware maker (emptied
-// without one).
-void ReloadMetalMasters() {
-    auto reload = [](auto* List) {
-        if (!List) return;
-        if (gMetalPath.empty()) List->Clear();
-        else List->LoadFromFolder(gMetalPath);
-    };
-    reload(gMastMetal.get());
-    reload(gMastBeamMetal.get());
-    reload(gMastColmMetal.get());
-    reload(gMastApplMetal.get());
-    reload(gMastMetalSize.get());
-}
-
 // The automatic copings: true when the model changed. The old copings go
 // only once the panel is confirmed, so a cancelled panel loses nothing.
 bool PlaceCopings(TPF301Reader& Panel, const TPanelCall& Call) {

@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "calc/results/keisan_main.h"
+#include "core/master_catalogue.h"
 #include "core/program_paths.h"
 #include "editor/ui/plan_editor_window.h"
 #include "errorcheck/ui/error_list_window.h"
@@ -393,6 +394,9 @@ TEST_F(WindowDay, EveryCommandThatFinishesAJobRunsFromItsMenu) {
                         })}));
     ASSERT_EQ(gDataDir, gDataPath + kSample);
     ASSERT_GT(Model().Columns.Count(), 0);
+    // The project's hardware maker's masters come with it.
+    ASSERT_TRUE(gMastColmMetal);
+    EXPECT_GT(gMastColmMetal->Count(), 0);
     const std::string folder = IncludeTrailingPathDelimiter(gDataDir);
 
     // 構造計算[計算] on the wall-quantity route, then the N-value hardware.
@@ -402,6 +406,8 @@ TEST_F(WindowDay, EveryCommandThatFinishesAJobRunsFromItsMenu) {
     day.Run("構造計算[計算] 壁量計算", {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")},
             {Box(QStringLiteral("柱頭柱脚金物を自動配置しますか"), yes), Box(placed, ok, &said)});
     EXPECT_TRUE(said.contains(QStringLiteral("仕口:"))) << Utf8(said);
+    // The shipped sample's hardware carries every column.
+    EXPECT_FALSE(said.contains(QStringLiteral("ＮＧのまま"))) << Utf8(said);
     EXPECT_NE(KeisanMain().Calculated, 0);
 
     // Its report to PDF.
