@@ -420,8 +420,12 @@ protected:
         Beams({{At(0, 0), At(7280, 0)}, {At(7280, 0), At(7280, 5460)}, {At(7280, 5460), At(0, 5460)},
                {At(0, 5460), At(0, 0)}});
 
-        // The eave outline 455 mm outside the 2F walls and its hip roof, on
-        // the roof storey over the 2F.
+        HipRoofOverThe2F();
+    }
+
+    // The eave outline 455 mm outside the 5,460 square 2F walls and its hip
+    // roof of 4/10, on the roof storey over the 2F.
+    void HipRoofOverThe2F() {
         Storey(3);
         TKetaInp1Values eave;
         eave.Name = "軒桁線";
@@ -474,24 +478,7 @@ protected:
 
         // A hip roof of 4/10 over the 2F with 455 mm eaves, as on the first
         // house.
-        Storey(3);
-        TKetaInp1Values eave;
-        eave.Name = "軒桁線";
-        eave.SlopeNum = 400;
-        eave.SlopeDen = 1000;
-        fRoof.Queue(eave);
-        Begin(cOpKeta_Inp, kKindKeta);
-        H.Click(At(-455, -455));
-        H.Click(At(5915, 5915));
-        Drawn();
-        TRosuInp1Values faces;
-        faces.SlopeNum = 400;
-        faces.SlopeDen = 1000;
-        fRoof.Queue(faces);
-        Begin(cOpRosu_Auto, kKindRoofFace);
-        H.Click(At(-455, 2730));
-        H.Confirm();
-        Drawn();
+        HipRoofOverThe2F();
     }
 
     // The grid axes as the new project's grid dialog takes them: X every
