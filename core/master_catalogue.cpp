@@ -1,5 +1,7 @@
 #include "core/master_catalogue.h"
 
+#include "core/program_paths.h"
+
 std::unique_ptr<TList_BuzaiType> gBuzaiTypeList;
 std::unique_ptr<TMastSet> gMastSet;
 std::unique_ptr<TList_MastData> gMastData;
@@ -140,4 +142,19 @@ void FreeMasterLists() {
     gMastRosuFuki.reset();
     gMastKiso.reset();
     gMastFunb.reset();
+}
+
+// The five metal-master lists of the project's hardware maker (emptied
+// without one).
+void ReloadMetalMasters() {
+    auto reload = [](auto* List) {
+        if (!List) return;
+        if (gMetalPath.empty()) List->Clear();
+        else List->LoadFromFolder(gMetalPath);
+    };
+    reload(gMastMetal.get());
+    reload(gMastBeamMetal.get());
+    reload(gMastColmMetal.get());
+    reload(gMastApplMetal.get());
+    reload(gMastMetalSize.get());
 }

@@ -59,3 +59,7 @@ extern std::unique_ptr<TList_MastGeneral> gMastFunb;
 void LoadMasterLists();
 // Frees them in the same order.
 void FreeMasterLists();
+
+// The five metal-master lists of the project's hardware maker (gMetalPath),
+// emptied without one.
+void ReloadMetalMasters();

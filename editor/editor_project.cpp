@@ -5,6 +5,7 @@
 
 #include "calc/check_list/check_list_model.h"
 #include "calc/results/keisan_main.h"
+#include "core/master_catalogue.h"
 #include "core/environment_globals.h"
 #include "core/keisan_env_globals.h"
 #include "core/keisan_labels.h"

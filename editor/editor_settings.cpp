@@ -54,21 +54,6 @@ void ReadJointEnvIni() {
 }
 
 
-// The five metal-master lists of the project's hardware maker (emptied
-// without one).
-void ReloadMetalMasters() {
-    auto reload = [](auto* List) {
-        if (!List) return;
-        if (gMetalPath.empty()) List->Clear();
-        else List->LoadFromFolder(gMetalPath);
-    };
-    reload(gMastMetal.get());
-    reload(gMastBeamMetal.get());
-    reload(gMastColmMetal.get());
-    reload(gMastApplMetal.get());
-    reload(gMastMetalSize.get());
-}
-
 void ReloadMasterLists() {
     if (!gMastSet) LoadMasterLists();
     const std::string& z = gMastZaiDir;

@@ -41,6 +41,3 @@ extern TAnchorSettings gAnchorSettings;
 void ReadJointEnvIni();
 // The master lists of gMastZaiDir and the opening makers of gMastDir/Open.
 void ReloadMasterLists();
-// The five metal-master lists of the project's hardware maker (gMetalPath),
-// emptied without one.
-void ReloadMetalMasters();

@@ -84,9 +84,7 @@ bool CreateNewProject(const std::function<void()>& NoProject) {
     TDataWorkFile settings;
     settings.Read(gDataDir);
     SetMakerPaths(settings.MetalMakerName);
-    ReloadFromMaker(gMastMetal.get());
-    ReloadJointMetalMasters();
-    ReloadFromMaker(gMastMetalSize.get());
+    ReloadMetalMasters();
     gIniMDir = gMastDir + "/Zairai";
     gIniMFile = ProjectNameProblem(settings.MachineEnvName).empty() ? gIniMDir + "/" + settings.MachineEnvName + ".ini"
                                                                     : std::string();
