@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -63,6 +64,8 @@
 #include "model/tables/level_heights.h"
 #include "model/tables/plan_core_lists.h"
 #include "model/tables/roof_records.h"
+#include "model/outlines/storey_outlines.h"
+#include "model/outlines/roof_plane_height.h"
 #include "platform/files.h"
 #include "platform/menus.h"
 #include "platform/scripted_dialogs.h"
@@ -126,6 +129,7 @@ constexpr const char* kMaker = "汎用金物";
 constexpr const char* kMachineEnv = "標準";
 
 constexpr uint8_t kKindKeta = 10, kKindRoofFace = 12;
+constexpr uint8_t kWallSideEaveLine = 6;  // 壁際桁線
 constexpr Integer kPlywood = 3;  // 構造用合板（大壁 7.5mm以上 N50@150）, 2.5
 constexpr Integer kGypsum = 10;  // せっこうボード（大壁 12mm以上 GNF40@150）, 0.9
 
@@ -291,8 +295,10 @@ protected:
     }
     // Walls along lines from point to point on the centre line; Face: the
     // front sheathing chosen on the page (-1: the project's default).
+    // Sides: where each line's side click falls (the line's middle, the
+    // wall on the line, unless given).
     void Walls(uint8_t Class, Integer Face, std::initializer_list<std::pair<TPoint2D, TPoint2D>> Lines,
-               const char* Thickness = "105") {
+               const char* Thickness = "105", std::vector<TPoint2D> Sides = {}) {
         Begin(cOpWall_Inp);
         fView->Then([Class, Face, Thickness](TPF301& P) {
             TPanelPage& p = P.Page(37);
@@ -303,10 +309,12 @@ protected:
             if (Face >= 0) PickCode(p["cmbWallInp_FrZ"].Combo, 0);
         });
         bool first = true;
+        size_t k = 0;
         for (const auto& [a, b] : Lines) {
             H.Click(a);
             H.Click(b);
-            H.Click({(a.X + b.X) / 2, (a.Y + b.Y) / 2});
+            H.Click(k < Sides.size() ? Sides[k] : TPoint2D{(a.X + b.X) / 2, (a.Y + b.Y) / 2});
+            ++k;
             if (first) H.SetContinuous(true);
             first = false;
         }
@@ -452,14 +460,24 @@ protected:
     // entered columns first, then walls; the project's default faces.
     // WingBeams: the 2F floor beams run round the wing too (the wing's
     // horizontal diaphragm); else only round the 2F.
-    void EnterTheSecondHouse(bool WingBeams = true) {
+    // FlushInside: the south and east walls are set flush with the inner
+    // faces of their columns (the side click inside the house).
+    void EnterTheSecondHouse(bool WingBeams = true, bool FlushInside = false) {
         Storey(1);
         Columns("120", {At(0, 0), At(5460, 0), At(5460, 5460), At(0, 5460)}, 0);
         Columns("105", {At(2730, 0), At(9100, 0), At(9100, 3640), At(5460, 3640), At(0, 3640), At(2730, 5460)});
-        Walls(0, -1,
-              {{At(0, 0), At(9100, 0)}, {At(9100, 0), At(9100, 3640)}, {At(9100, 3640), At(5460, 3640)},
-               {At(5460, 3640), At(5460, 5460)}, {At(5460, 5460), At(0, 5460)}, {At(0, 5460), At(0, 0)}},
-              "120");
+        if (FlushInside) {
+            Walls(0, -1, {{At(0, 0), At(9100, 0)}, {At(9100, 0), At(9100, 3640)}}, "120",
+                  {At(4550, 300), At(8800, 1820)});
+            Walls(0, -1,
+                  {{At(9100, 3640), At(5460, 3640)}, {At(5460, 3640), At(5460, 5460)},
+                   {At(5460, 5460), At(0, 5460)}, {At(0, 5460), At(0, 0)}},
+                  "120");
+        } else
+            Walls(0, -1,
+                  {{At(0, 0), At(9100, 0)}, {At(9100, 0), At(9100, 3640)}, {At(9100, 3640), At(5460, 3640)},
+                   {At(5460, 3640), At(5460, 5460)}, {At(5460, 5460), At(0, 5460)}, {At(0, 5460), At(0, 0)}},
+                  "120");
         Walls(1, -1, {{At(0, 3640), At(5460, 3640)}, {At(5460, 0), At(5460, 3640)}}, "120");
 
         Storey(2);
@@ -495,6 +513,56 @@ protected:
         };
         axes(TGridAxisDialogModel::dirX, {"", "1820", "1820", "1820", "1820"}, {"X0", "X2", "X4", "X6", "X8"});
         axes(TGridAxisDialogModel::dirY, {"", "2730", "2730"}, {"Y0", "Y3", "Y6"});
+        ASSERT_TRUE(dialog.Apply(nullptr, "")) << dialog.Message();
+    }
+
+    // A roof over the second house's wing as the designer enters it on the
+    // 2F plan, on the wing's floor beams: the eave outline 455 mm outside the
+    // wing's south, east and north walls and on the 2F's east wall line,
+    // that line made 壁際桁線 with 桁[詳細変更], then 屋根面[自動生成] at 4/10.
+    void RoofOverTheWing() {
+        Storey(2);
+        TKetaInp1Values eave;
+        eave.Name = "軒桁線";
+        eave.SlopeNum = 400;
+        eave.SlopeDen = 1000;
+        fRoof.Queue(eave);
+        Begin(cOpKeta_Inp, kKindKeta);
+        H.Click(At(5460, -455));
+        H.Click(At(9555, 4095));
+        Drawn();
+        fRoof.QueueEdit<TKetaInp1Values>([](TKetaInp1Values& v) {
+            v.Name = "壁際桁線";
+            v.NameIndex = kWallSideEaveLine;
+        });
+        Begin(cOpKeta_Deta1, kKindKeta);
+        H.Click(At(5460, 1820));
+        H.Confirm();
+        Drawn();
+        TRosuInp1Values faces;
+        faces.SlopeNum = 400;
+        faces.SlopeDen = 1000;
+        fRoof.Queue(faces);
+        Begin(cOpRosu_Auto, kKindRoofFace);
+        H.Click(At(9555, 1820));
+        H.Confirm();
+        Drawn();
+    }
+
+    // The second house's grid axes: X on 0, 2,730, 5,460 and 9,100 (X0,
+    // X3, X6, X10 in 910 mm modules), Y on 0, 3,640 and 5,460 (Y0, Y4, Y6).
+    static void SecondHouseGridAxes() {
+        TGridAxisDialogModel dialog(91000);
+        TMemIniFile env("");
+        dialog.SetMode(TGridAxisDialogModel::gmInput, env, TDataWorkNaming{});
+        auto axes = [&dialog](int D, std::vector<std::string> Spans, std::vector<std::string> Names) {
+            dialog.SetCountByArrow(D, static_cast<int>(Names.size()));
+            dialog.Dir(D).Spans = std::move(Spans);
+            dialog.Dir(D).Names = std::move(Names);
+            dialog.UpdateTotals(D);
+        };
+        axes(TGridAxisDialogModel::dirX, {"", "2730", "2730", "3640"}, {"X0", "X3", "X6", "X10"});
+        axes(TGridAxisDialogModel::dirY, {"", "3640", "1820"}, {"Y0", "Y4", "Y6"});
         ASSERT_TRUE(dialog.Apply(nullptr, "")) << dialog.Message();
     }
 
@@ -1520,6 +1588,238 @@ TEST_F(DesignersDay, TheShippedSamplePrintsItsAllowableStressReportOnRoute1) {
     RemoveAllChapterQuantities();
     SetPageFigureDrawer(nullptr);
     SetPlanBitmapDrawer(nullptr);
+    KeisanMain().Clear();
+}
+
+// The second house on 計算ルート 1 (許容応力度計算) over the program's
+// start-up, as a designer runs it: both roofs, the 2F top beams at the roof
+// level, a roofing product in the master, the route chosen on the
+// calculation page, 構造計算[計算] from the menu (no hardware placed
+// afterwards), then 構造計算書（基準）. The run reaches its report, and the
+// wall quantities of 令第46条 are the hand values of the wall route.
+TEST_F(DesignersDay, TheLShapedHouseReachesItsAllowableStressReport) {
+    RoofingProduct();
+    LoadMakerMasters();
+    EnterTheSecondHouse();
+    RoofOverTheWing();
+    RoofLevelBeams();
+    ASSERT_NO_FATAL_FAILURE(SecondHouseGridAxes());
+    ASSERT_NO_FATAL_FAILURE(CalculationPage(cCalcKindAllowable));
+    ASSERT_NO_FATAL_FAILURE(SaveTheProject());
+    const auto services = StartTheProgram();
+    TScopedGlobal<uint8_t> kind{gKeisanKind, cCalcKindAllowable};
+    TNoButtons buttons;
+    TSubMenuClick menu{H.Core, buttons};
+    ScriptedDialogs().Reset();
+    ScriptedDialogs().SetDefaultAnswer(mrNo);
+    TMenuItem item;
+    item.Tag = cOpKeisanGo;
+    H.Core.PostMenuCommand(&item);
+    H.Drain();
+    ScriptedDialogs().SetDefaultAnswer(mrNone);
+    std::string listed;
+    for (int32_t i = 0; i < KeisanWarnings().Count(); ++i)
+        listed += std::to_string(KeisanWarnings().GetItem(i)->Code) + "/" +
+                  std::to_string(+KeisanWarnings().GetItem(i)->Storey) + " ";
+    const TKeisanMain& r = KeisanMain();
+    ASSERT_NE(r.Calculated, 0) << ScriptedDialogs().LastText() << "\nwarnings: " << listed;
+    EXPECT_NEAR(r.Build.GetFloorArea(1), 43.0612, 1e-6);
+    EXPECT_NEAR(r.Build.GetFloorArea(2), 29.8116, 1e-6);
+    // The wall route's hand values (see the L-shaped house above): required
+    // 14.2102 and 6.2604 m, existing 80.444 / 49.504 m on the 1F and 37.128
+    // m each way on the 2F; against wind the 1F X walls 0.5 x (16.2132 +
+    // 12.71) and the Y walls 0.5 x (24.4607 + 12.71) with the wing's roof
+    // (see the roofed wing below).
+    const TKeisanWallComp& w = r.WallComp;
+    EXPECT_NEAR(w.GetSeismicReqWall(1), 14.2102, 1e-3);
+    EXPECT_NEAR(w.GetSeismicReqWall(2), 6.2604, 1e-3);
+    EXPECT_NEAR(w.GetExistWallX(1), 80.444, 1e-6);
+    EXPECT_NEAR(w.GetExistWallY(1), 49.504, 1e-6);
+    EXPECT_NEAR(w.GetExistWallX(2), 37.128, 1e-6);
+    EXPECT_NEAR(w.GetExistWallY(2), 37.128, 1e-6);
+    EXPECT_NEAR(w.GetWindReqWallX(1), 14.460, 2e-3);
+    EXPECT_NEAR(w.GetWindReqWallY(1), 18.584, 2e-3);
+    {
+        const auto report = ShownReport(1);
+        const std::string pdf = gTmpPath + "second-kyoyou.pdf";
+        // No foundation chapter: the house has no foundations to check.
+        EXPECT_EQ(ChaptersAsListed(*report, pdf),
+                  Utf8Titles({"一般事項", "構造図", "使用材料および許容応力度", "仮定荷重", "計算設定",
+                              "水平力に対する検定(令第46条)",
+                              "梁上に載る耐力壁の剛性低減係数と横架材の短期曲げに対する断面検定",
+                              "水平力に対する検定(令第82条)", "鉛直荷重と局部荷重に対する検定", "屋根葺き材の検討"}));
+        const std::string text = ShellOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+        // Its 令第46条 chapter prints the floor areas, the required and the
+        // existing quantities and the 1F quarters of the L.
+        for (const char* v : {"43.0612", "29.8116", "14.210", "6.260", "80.444", "49.504", "37.128", "12.4215",
+                              "8.2810", "4.099", "1.242", "30.940", "12.376", "24.4607", "16.2132"})
+            EXPECT_NE(text.find(v), std::string::npos) << v;
+        // Each 見付図 table totals its own rows.
+        const std::vector<TElevationTable> tables = ElevationTables(text);
+        ASSERT_EQ(tables.size(), 2u) << text;
+        for (const TElevationTable& t : tables)
+            for (const TElevationGroup& g : t) {
+                double sum = 0;
+                for (const double a : g.Areas) sum += a;
+                EXPECT_NEAR(g.Total, sum, 1e-4 * g.Areas.size()) << "storey " << g.Storey;
+            }
+    }
+    ClearCalcPhases();
+    RemoveAllChapterQuantities();
+    SetPageFigureDrawer(nullptr);
+    SetPlanBitmapDrawer(nullptr);
+    KeisanMain().Clear();
+}
+
+// Where a point lies inside a closed outline (crossing count).
+bool InsideOutline(const TRoofFaceRec& F, const TPoint2D& P) {
+    const int32_t count = F.PointCount;  // a copy: the record is packed
+    const int32_t n = std::clamp<int32_t>(count, 0, 50);
+    bool in = false;
+    for (int32_t i = 0, j = n - 1; i < n; j = i++) {
+        const TPoint2D a = F.Outline[size_t(i)], b = F.Outline[size_t(j)];
+        if ((a.Y > P.Y) != (b.Y > P.Y) && P.X < (b.X - a.X) * (P.Y - a.Y) / (b.Y - a.Y) + a.X) in = !in;
+    }
+    return in;
+}
+
+// The wing of the second house roofed as a designer does it on the 2F plan:
+// three faces at 4/10 from the eaves at the 2F level (3,350 mm) up to a
+// ridge on the wing's middle, y = 1,820, 0.4 x 2,275 = 910 mm above them,
+// the hips from the east eave corners meeting it at x = 9,555 - 2,275 =
+// 7,280. On the wall route its faces show in the 見付図 of the 1F band from
+// 1.80 to 4.70 m, and the 1F quarters stay those of the L.
+TEST_F(DesignersDay, TheWingRoofedThroughTheRoofCommandsStandsAtItsPitch) {
+    EnterTheSecondHouse();
+    RoofOverTheWing();
+    const BuildingModel& m = *H.Model;
+    std::vector<Integer> wing;
+    for (Integer i = 1; i <= m.RoofFaces.Count(); ++i)
+        if (m.RoofFaces[i].Layer == 1 && m.RoofFaces[i].Floor == 2) wing.push_back(i);
+    ASSERT_EQ(wing.size(), 3u) << ::testing::PrintToString(H.Messages());
+    // Heights above the eaves (0.01 mm) by hand: the south face 0.4 x (y +
+    // 455), the east 0.4 x (9,555 - x), the north 0.4 x (4,095 - y).
+    struct THeight {
+        TPoint2D At;
+        double Height;
+    };
+    for (const THeight& h : {THeight{At(6000, 1000), 58200}, THeight{At(9000, 1820), 22200},
+                             THeight{At(6000, 3000), 43800}, THeight{At(6000, 1820), 91000},
+                             THeight{At(7000, 1820), 91000}}) {
+        int found = 0;
+        for (const Integer f : wing) {
+            const TRoofFaceRec r = m.RoofFaces[f];
+            if (!InsideOutline(r, h.At)) continue;
+            ++found;
+            EXPECT_NEAR(PlaneHeightAt(h.At.X / 100, h.At.Y / 100, r.PlaneA, r.PlaneB, r.PlaneC, r.PlaneD), h.Height,
+                        0.5)
+                << h.At.X / 100 << ", " << h.At.Y / 100;
+        }
+        EXPECT_GE(found, 1) << h.At.X / 100 << ", " << h.At.Y / 100;
+    }
+
+    CalculationPage();
+    ASSERT_NO_FATAL_FAILURE(Calculate());
+    const TKeisanMain& r = KeisanMain();
+    // The 2F's roof keeps the eaves and the top.
+    EXPECT_NEAR(r.Build.EaveHeight, 6.25, 1e-6);
+    EXPECT_NEAR(r.Build.MaxHeight, 6.25 + 1.274, 1e-6);
+    // The quarters of the L (the wing's floor beams are its diaphragm).
+    const TKeisanBalanceXY& bx1 = *r.Balance.GetBalanceX(1);
+    const TKeisanBalanceXY& by1 = *r.Balance.GetBalanceY(1);
+    const double areas[4] = {12.4215, 7.4529, 12.4215, 8.281};
+    const TKeisanBalancePlusMnus* sides[4] = {bx1.MinusSide.get(), bx1.PlusSide.get(), by1.MinusSide.get(),
+                                              by1.PlusSide.get()};
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(sides[i]->Area, areas[i], 1e-6) << i;
+    // Against wind. Seen from the south the wing's roof stands beside the
+    // 2F's 5.58 m band from x = 5,520 on: a trapezoid 0.91 m high, 9,555 -
+    // 5,520 = 4.035 m at the eaves and 7,280 - 5,520 = 1.76 m at the ridge,
+    // 2.6367 m2: 21.8240 + 2.6367 = 24.4607 m2. Seen from the east only its
+    // corner south of the band, y -455 to -60, shows: 0.395 x 0.158 / 2 =
+    // 0.0312 m2, 16.1820 + 0.0312 = 16.2132 m2. The 2F's band keeps 12.7067.
+    const TKeisanWallComp& w = r.WallComp;
+    EXPECT_NEAR(w.GetWindReqWallX(1), 0.5 * (16.2132 + 12.7067), 1e-3);
+    EXPECT_NEAR(w.GetWindReqWallY(1), 0.5 * (24.4607 + 12.7067), 1e-3);
+    ClearCalcPhases();
+    InstallReportTableHandlers();
+    InstallOutlineChapterQuantities();
+    InstallMaterialChapterQuantities();
+    InstallWallCheckChapterQuantities();
+    InstallAssumedLoadChapterQuantities();
+    InstallWallQuantityExpander();
+    {
+        const auto report = ShownReport(2);
+        const std::string pdf = gTmpPath + "wing.pdf";
+        ASSERT_TRUE(report->WritePdf(pdf)) << ScriptedDialogs().LastText();
+        const std::vector<TElevationTable> tables =
+            ElevationTables(ShellOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null"));
+        ASSERT_EQ(tables.size(), 2u);
+        const double totals[2][2] = {{24.4607, 12.7067}, {16.2132, 12.7067}};
+        for (size_t t = 0; t < tables.size(); ++t) {
+            ASSERT_EQ(tables[t].size(), 2u) << t;
+            for (const TElevationGroup& g : tables[t]) {
+                ASSERT_TRUE(g.Storey == 1 || g.Storey == 2) << g.Storey;
+                EXPECT_NEAR(g.Total, totals[t][g.Storey - 1], 1e-4) << "table " << t << " storey " << g.Storey;
+            }
+        }
+    }
+    for (uint8_t c = 3; c <= 14; ++c) SetChapterQuantityTable(cWallQuantityReport, c, nullptr);
+    for (const uint8_t c : {3, 5, 6, 8}) SetChapterQuantityTable(cAllowableStressReport, c, nullptr);
+    KeisanMain().Clear();
+}
+
+// The south and east 1F walls set flush with the inner faces of their 105
+// columns: a 120 wall's centre lies 60 - 52.5 = 7.5 mm outside the axis it
+// was entered on. The report names their lines by the axes (Y0, X10), not
+// by the offset; the quarter lines keep theirs.
+TEST_F(DesignersDay, FlushWallLinesAreNamedByTheirAxes) {
+    EnterTheSecondHouse(true, true);
+    ASSERT_NO_FATAL_FAILURE(SecondHouseGridAxes());
+    const BuildingModel& m = *H.Model;
+    int south = 0, east = 0;
+    for (Integer i = 1; i <= m.Walls.Count(); ++i) {
+        const TWallRec w = m.Walls[i];
+        if (w.FloorLo != 1) continue;
+        south += std::fabs(w.P1.Y + 750) < 1e-6 && std::fabs(w.P2.Y + 750) < 1e-6;
+        east += std::fabs(w.P1.X - 910750) < 1e-6 && std::fabs(w.P2.X - 910750) < 1e-6;
+    }
+    EXPECT_EQ(south, 3);
+    EXPECT_EQ(east, 1);
+    CalculationPage();
+    ASSERT_NO_FATAL_FAILURE(Calculate());
+    // The walls still count whole: 1F X 80.444 m, Y 49.504 m.
+    EXPECT_NEAR(KeisanMain().WallComp.GetExistWallX(1), 80.444, 1e-6);
+    EXPECT_NEAR(KeisanMain().WallComp.GetExistWallY(1), 49.504, 1e-6);
+    ClearCalcPhases();
+    InstallReportTableHandlers();
+    InstallOutlineChapterQuantities();
+    InstallMaterialChapterQuantities();
+    InstallWallCheckChapterQuantities();
+    InstallAssumedLoadChapterQuantities();
+    InstallWallQuantityExpander();
+    {
+        const auto report = ShownReport(2);
+        const std::string pdf = gTmpPath + "flush.pdf";
+        ASSERT_TRUE(report->WritePdf(pdf)) << ScriptedDialogs().LastText();
+        const std::string text = ShellOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+        for (const char* offset : {"Y0-7.5", "X10+7.5"}) EXPECT_EQ(text.find(offset), std::string::npos) << offset;
+        // The 1/4 existing quantities: the south line Y0 holds 30.940 m, the
+        // east line X10 12.376 m; the quarter line 1,365 mm north of Y0 is
+        // still named by its offset.
+        for (const char* row : {"Y0", "X10", "Y0+1365"}) EXPECT_NE(text.find(row), std::string::npos) << row;
+        std::istringstream lines(text);
+        std::string line;
+        int named = 0;
+        while (std::getline(lines, line)) {
+            std::istringstream words(line);
+            std::vector<std::string> w{std::istream_iterator<std::string>(words), {}};
+            if (w.size() >= 3 && w[w.size() - 3] == "Y0" && w[w.size() - 2] == "30.940") ++named;
+            if (w.size() >= 3 && w[w.size() - 3] == "X10" && w[w.size() - 2] == "12.376") ++named;
+        }
+        EXPECT_EQ(named, 2) << text;
+    }
+    for (uint8_t c = 3; c <= 14; ++c) SetChapterQuantityTable(cWallQuantityReport, c, nullptr);
+    for (const uint8_t c : {3, 5, 6, 8}) SetChapterQuantityTable(cAllowableStressReport, c, nullptr);
     KeisanMain().Clear();
 }
 

@@ -124,6 +124,13 @@ TEST_F(RoofOutlineWindowTest, EaveOutlineOnTheUpperStoreyIsDrawnAndMakesARoof) {
         QApplication::processEvents();
         ASSERT_EQ(w.Core().CurrentFloor(), 2);
 
+        // Before any eave line, a click of the roof-face command says what
+        // must be entered first.
+        ScriptedDialogs().Reset();
+        start(cOpRosu_Auto, kKindRoofFace);
+        click({182000, 0});
+        EXPECT_EQ(ScriptedDialogs().LastText(), cNoEaveLineOnStoreyMessage);
+
         TKetaInp1Values page;
         page.Name = "軒桁線";
         page.SlopeNum = 400;
@@ -159,12 +166,49 @@ TEST_F(RoofOutlineWindowTest, EaveOutlineOnTheUpperStoreyIsDrawnAndMakesARoof) {
             EXPECT_GT(eavePixels(), (x2 - x1) / 3) << "pattern " << pattern;
         }
 
+        // A project on a calculation route draws with that route's set
+        // (許容応力度計算 1, 壁量計算 2): their "標準" shows the eave lines too.
+        const int32_t keptSet = gPatternSetNo;
+        for (int32_t set : {1, 2}) {
+            w.Patterns.SwitchPatternSet(set);
+            w.Patterns.ResetToSet();
+            gPatternNo = 0;
+            w.pntBrd->Repaint();
+            QApplication::processEvents();
+            EXPECT_EQ(DrawnCount(m), 4) << "set " << set;
+            EXPECT_GT(eavePixels(), (x2 - x1) / 3) << "set " << set;
+        }
+        // 壁量計算's "柱壁伏図" leaves the eave lines out: they cannot be
+        // picked, and the click says why.
+        gPatternNo = 4;
+        w.pntBrd->Repaint();
+        QApplication::processEvents();
+        ASSERT_EQ(DrawnCount(m), 0);
+        ScriptedDialogs().Reset();
+        start(cOpRosu_Auto, kKindRoofFace);
+        click({182000, 0});
+        EXPECT_EQ(ScriptedDialogs().LastText(), cEaveLinesHiddenMessage);
+        w.Patterns.SwitchPatternSet(keptSet);
+        w.Patterns.ResetToSet();
+        gPatternNo = 1;
+        w.pntBrd->Repaint();
+        QApplication::processEvents();
+        ASSERT_EQ(DrawnCount(m), 4);
+
         TRosuInp1Values faces;
         faces.SlopeNum = 400;
         faces.SlopeDen = 1000;
         roof.Queue(faces);
         start(cOpRosu_Auto, kKindRoofFace);
+        // A click 300 mm beside the front eave line picks nothing and says
+        // what to pick; the one on the line picks the outline.
+        ScriptedDialogs().Reset();
+        click({182000, -30000});
+        EXPECT_EQ(ScriptedDialogs().LastText(), cEaveLineMissedMessage);
+        for (int32_t i = 1; i <= m.Keta.Count(); ++i) EXPECT_EQ(m.Keta[i].Mark, 0) << i;
+        ScriptedDialogs().Reset();
         click({182000, 0});
+        EXPECT_TRUE(ScriptedDialogs().Records().empty()) << ScriptedDialogs().LastText();
         for (int32_t i = 1; i <= m.Keta.Count(); ++i) EXPECT_EQ(m.Keta[i].Mark, 1) << i;
         w.Core().ConfirmClicked();
         QApplication::processEvents();

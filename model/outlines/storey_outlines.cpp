@@ -240,6 +240,51 @@ void AddBeamLineCrossings(const BuildingModel& m, std::vector<TNode>& nodes) {
     for (const auto& [i, j] : firsts) addCrossing(i, j);
 }
 
+// How far a node's square reaches from its point along X or Y.
+Double Reach(const TNode& n, bool alongY) {
+    Double r = 0;
+    for (const TPoint2D& p : n.Square) r = std::max<Double>(r, std::fabs(alongY ? p.Y - n.P.Y : p.X - n.P.X));
+    return r;
+}
+
+// Beams entered through the beam command stop at the face of a column that
+// runs through their level and, at an L corner, at each other's side face:
+// their lines then cross nowhere on them, or only inside a column wider
+// than the beams, and the ring stays open. The column such a beam ends on
+// is a node too, its square bridging the gap.
+void AddColumnsBeamsEndOn(const BuildingModel& m, Byte storey, std::vector<TNode>& nodes) {
+    std::vector<std::array<TPoint2D, 2>> ends;
+    for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
+        TBuzaiInfoRec d;
+        FillMemberInfo(m, OfsBaseValue(kBaseBeam) + i, d);
+        if (d.FloorS == storey) ends.push_back({d.P1, d.P2});
+    }
+    for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
+        const TColmRec c = m.Columns[i];
+        const bool atLevel = (c.ColmType == 1 && c.FloorHi == storey) ||
+                             (c.ColmType == 0 && c.FloorLo < storey && storey <= c.FloorHi);
+        if (!atLevel) continue;
+        TNode n;
+        n.P = c.Pos;
+        ColumnSquare(c, n.Square);
+        bool met = false;
+        for (const auto& e : ends)
+            met = met || Poly_PointInside(e[0], n.Square.data(), 4) != 0 ||
+                  Poly_PointInside(e[1], n.Square.data(), 4) != 0;
+        if (!met) continue;
+        // A crossing there takes the column's square: the beam width's
+        // square falls short of the faces of a thicker column.
+        bool known = false;
+        for (TNode& k : nodes)
+            if (SamePlace(k.P, n.P)) {
+                known = true;
+                if (Reach(n, false) > Reach(k, false) + kEps || Reach(n, true) > Reach(k, true) + kEps)
+                    k.Square = n.Square;
+            }
+        if (!known) nodes.push_back(n);
+    }
+}
+
 // A wall that stops at a thicker crossing wall's face ends short of the
 // column at the corner; it is taken on to that column's face so that the
 // two meet and the outline closes there.
@@ -283,6 +328,7 @@ void StoreyOutlineWork(const BuildingModel& m, Byte mode, Byte storey, TList_Poi
         }
     } else {
         AddBeamLineCrossings(m, nodes);
+        AddColumnsBeamsEndOn(m, storey, nodes);
     }
     for (const TNode& n : nodes) AddRingFace(faces, n.Square.data(), 0);
 

@@ -7,10 +7,11 @@
 
 namespace {
 
-std::string NearestAxisLabel(const TRecordTable<TAxisPosRec>& Axes, double C) {
-    if (Axes.Count() == 0) return {};
-    // The distance to an axis's guide segment is the plain coordinate
-    // difference: the segment spans the plan across the probe line.
+// The nearest axis's index, 0 with none. The distance to an axis's guide
+// segment is the plain coordinate difference: the segment spans the plan
+// across the probe line.
+Integer NearestAxis(const TRecordTable<TAxisPosRec>& Axes, double C) {
+    if (Axes.Count() == 0) return 0;
     Integer kept = 1;
     double keptDist = std::fabs(C - Axes[1].Coord);
     for (Integer i = 2; i <= Axes.Count(); ++i) {
@@ -20,7 +21,14 @@ std::string NearestAxisLabel(const TRecordTable<TAxisPosRec>& Axes, double C) {
             keptDist = d;
         }
     }
+    return kept;
+}
+
+std::string NearestAxisLabel(const TRecordTable<TAxisPosRec>& Axes, double C) {
+    const Integer kept = NearestAxis(Axes, C);
+    if (kept == 0) return {};
     const TAxisPosRec axis = Axes[kept];
+    const double keptDist = std::fabs(C - axis.Coord);
     std::string label = axis.Label.str();
     // Half up to 0.1 mm: count tenths of a millimetre (10 internal units).
     const Extended tenths = std::floor(static_cast<Extended>(keptDist) / 10 + 0.5L);
@@ -34,6 +42,14 @@ std::string NearestAxisLabel(const TRecordTable<TAxisPosRec>& Axes, double C) {
 std::string FormatAxisPosition(const BuildingModel& Building, uint8_t Kind, double Pos) {
     const BuildingModel& m = Building;
     return NearestAxisLabel(Kind == kAxisLabelX ? m.AxisPosX : m.AxisPosY, Pos);
+}
+
+bool NearestAxisCoordinate(const BuildingModel& Building, uint8_t Kind, double Pos, double& Coord) {
+    const auto& axes = Kind == kAxisLabelX ? Building.AxisPosX : Building.AxisPosY;
+    const Integer kept = NearestAxis(axes, Pos);
+    if (kept == 0) return false;
+    Coord = axes[kept].Coord;
+    return true;
 }
 
 std::string FormatAxisPoint(const BuildingModel& Building, const TPoint2D& P) {

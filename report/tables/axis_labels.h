@@ -21,6 +21,9 @@ enum TAxisLabelKind : uint8_t {
 
 // Pos in hundredths of a millimetre. Empty with no axes.
 std::string FormatAxisPosition(const BuildingModel& Building, uint8_t Kind, double Pos);
+// The coordinate of the axis FormatAxisPosition names Pos by; false with no
+// axes.
+bool NearestAxisCoordinate(const BuildingModel& Building, uint8_t Kind, double Pos, double& Coord);
 // X label + "/" + Y label; the "/" is always written.
 std::string FormatAxisPoint(const BuildingModel& Building, const TPoint2D& P);
 

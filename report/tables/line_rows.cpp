@@ -1,7 +1,10 @@
 #include "report/tables/line_rows.h"
 
+#include <cmath>
+
 #include "calc/results/keisan_main.h"
 #include "geometry/tolerance.h"
+#include "model/tables/building_model.h"
 #include "report/tables/axis_labels.h"
 
 namespace {
@@ -10,8 +13,26 @@ namespace {
 uint8_t LineKind(const std::string& Direction) { return Direction == "X" ? kAxisLabelY : kAxisLabelX; }
 uint8_t AlongKind(const std::string& Direction) { return Direction == "X" ? kAxisLabelX : kAxisLabelY; }
 
-std::string LineLabel(const BuildingModel& Building, const std::string& Direction, double Metres) {
-    return FormatAxisPosition(Building, LineKind(Direction), MetresToInner(Metres));
+// A wall line of the storey is named by the axis it was entered on when the
+// axis runs inside a wall on the line: a wall set flush with its columns'
+// face lies a few millimetres off the axis ("Y0", not "Y0-7.5").
+std::string LineLabel(const BuildingModel& Building, uint8_t Floor, const std::string& Direction, double Metres) {
+    const uint8_t kind = LineKind(Direction);
+    const double pos = MetresToInner(Metres);
+    double axis = 0;
+    if (NearestAxisCoordinate(Building, kind, pos, axis) && std::fabs(axis - pos) > 1e-4) {
+        const bool alongX = Direction == "X";
+        for (Integer i = 1; i <= Building.Walls.Count(); ++i) {
+            const TWallRec w = Building.Walls[i];
+            if (w.FloorLo != Floor) continue;
+            const double a = alongX ? w.P1.Y : w.P1.X, b = alongX ? w.P2.Y : w.P2.X;
+            // The line's metres carry the rounding of the conversion.
+            constexpr double kSameLine = 1;  // 0.01 mm
+            if (std::fabs(a - b) > 1e-4 || std::fabs(a - pos) > kSameLine) continue;
+            if (std::fabs(axis - a) <= w.Thickness / 2 + 1e-4) return FormatAxisPosition(Building, kind, axis);
+        }
+    }
+    return FormatAxisPosition(Building, kind, pos);
 }
 std::string AlongLabel(const BuildingModel& Building, const std::string& Direction, double Millimetres) {
     return FormatAxisPosition(Building, AlongKind(Direction), MillimetresToInner(Millimetres));
@@ -54,7 +75,7 @@ int TList_Statement_Work_Hekiryou::AddRow(const BuildingModel& Building, uint8_t
     r->Text(5) = Text5;
     r->Direction = Direction;
     if (!Direction.empty()) {
-        r->AxisText = LineLabel(Building, Direction, LinePos);
+        r->AxisText = LineLabel(Building, Floor, Direction, LinePos);
         if (HasSpan == 1) {
             r->FromText = AlongLabel(Building, Direction, StartPos);
             r->ToText = AlongLabel(Building, Direction, EndPos);
@@ -82,7 +103,7 @@ int TList_Statement_Work_Balance::AddRow(const BuildingModel& Building, const TK
     auto r = std::make_unique<TStatement_Work_Balance>();
     r->Floor = Floor;
     r->Direction = Direction;
-    r->AxisText = LineLabel(Building, Direction, LinePos);
+    r->AxisText = LineLabel(Building, Floor, Direction, LinePos);
     r->Value.Put(1, Values);
     r->WallQty = qty;
     r->WallQtyPerf = qtyPerf;
@@ -90,7 +111,7 @@ int TList_Statement_Work_Balance::AddRow(const BuildingModel& Building, const TK
         const bool alongX = Direction == "X";
         double pos = 0;
         if (FindWallLine(Root, Floor, alongX, WallId, pos)) {
-            r->LineText = FormatAxisPosition(Building, alongX ? kAxisLabelY : kAxisLabelX, MetresToInner(pos));
+            r->LineText = LineLabel(Building, Floor, Direction, pos);
             r->LinePos = pos;
         }
     }
@@ -110,7 +131,7 @@ int TList_Statement_Work_Seinou::AddRow(const BuildingModel& Building, uint8_t F
     r->Text.Put(2, Text2To4);
     r->Direction = Direction;
     if (!Direction.empty()) {
-        r->AxisText = LineLabel(Building, Direction, LinePos);
+        r->AxisText = LineLabel(Building, Floor, Direction, LinePos);
         r->FromText = AlongLabel(Building, Direction, StartPos);
         r->ToText = AlongLabel(Building, Direction, EndPos);
     }
@@ -125,7 +146,7 @@ int TList_Statement_Work_Tairyoku::AddRow(const BuildingModel& Building, uint8_t
     auto r = std::make_unique<TStatement_Work_Tairyoku>();
     r->Floor = Floor;
     r->Direction = Direction;
-    r->AxisText = LineLabel(Building, Direction, LinePos);
+    r->AxisText = LineLabel(Building, Floor, Direction, LinePos);
     r->Text1 = Text1;
     r->Text2 = Text2;
     r->Flag1 = Flag1;
@@ -140,7 +161,7 @@ int TList_Statement_Work_Yuka::AddRow(const BuildingModel& Building, uint8_t Flo
     auto r = std::make_unique<TStatement_Work_Yuka>();
     r->Floor = Floor;
     r->Direction = Direction;
-    if (HasAxis == 1) r->AxisText = LineLabel(Building, Direction, LinePos);
+    if (HasAxis == 1) r->AxisText = LineLabel(Building, Floor, Direction, LinePos);
     r->Text1 = Text1;
     r->Text2 = Text2;
     r->Int1 = Int1;
@@ -159,7 +180,7 @@ int TList_Statement_Work_Chutou::AddRow(const BuildingModel& Building, uint8_t F
     r->Floor = Floor;
     r->Direction = Direction;
     if (!Direction.empty()) {
-        r->AxisText = LineLabel(Building, Direction, LinePos);
+        r->AxisText = LineLabel(Building, Floor, Direction, LinePos);
         r->FromText = AlongLabel(Building, Direction, StartPos);
         r->ToText = AlongLabel(Building, Direction, EndPos);
     } else {
@@ -198,8 +219,8 @@ int TList_Statement_Work_Gaisyuu::AddRow(const BuildingModel& Building, uint8_t 
     r->Text.Put(1, Texts);
     r->Direction = Direction;
     if (!Direction.empty()) {
-        r->AxisText1 = LineLabel(Building, Direction, LinePos1);
-        r->AxisText2 = LineLabel(Building, Direction, LinePos2);
+        r->AxisText1 = LineLabel(Building, Floor, Direction, LinePos1);
+        r->AxisText2 = LineLabel(Building, Floor, Direction, LinePos2);
     }
     r->Flag.Put(1, Flags);
     r->Value.Put(1, Values);

@@ -107,9 +107,29 @@ std::vector<Integer> OutlineOf(Integer Line) {
     return out;
 }
 
+// A click that picked no eave line says what the command wants: the
+// designer otherwise sees nothing happen.
+void SayWhatToPick(int32_t Variant, uint8_t Floor) {
+    const BuildingModel& m = Model();
+    int32_t onStorey = 0, shown = 0;
+    for (int32_t i = 1; i <= m.Keta.Count(); ++i) {
+        const TKetaRec k = m.Keta[i];
+        if (k.Floor != Floor || k.Generated != 0 || (Variant != -1 && k.SimpleInput != Variant)) continue;
+        ++onStorey;
+        if (k.Flags & kFlagDisplayed) ++shown;
+    }
+    const char* text = onStorey == 0 ? cNoEaveLineOnStoreyMessage
+                       : shown == 0  ? cEaveLinesHiddenMessage
+                                     : cEaveLineMissedMessage;
+    MessageDlg(text, mtInformation, {mbOK});
+}
+
 uint8_t PickOutline(TEditorServices& F, TQPaintBox* Box, TInpVar& V, uint8_t Floor, const TPoint2D& P) {
     const Integer line = FindKetaNear(StepRoofBody(V), P, Floor, F.PickDistance());
-    if (line < 1) return crNothing;
+    if (line < 1) {
+        SayWhatToPick(StepRoofBody(V), Floor);
+        return crNothing;
+    }
     const BuildingModel& m = Model();
     const std::vector<Integer> outline = OutlineOf(line);
     for (Integer i : outline) SetKetaMark(F, Box, i, m.Keta[i].Mark == 0 ? 1 : 0);
@@ -956,7 +976,10 @@ uint8_t RoofCmdInputRoofFace2(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
     if (Step.Step == 0) {
         if (code != 1) return crNothing;
         const Integer line = FindKetaNear(0, raw, Floor, Form.PickDistance());
-        if (line < 1) return crNothing;
+        if (line < 1) {
+            SayWhatToPick(0, Floor);
+            return crNothing;
+        }
         SetKetaMark(Form, Box, line, 1);
         Step.Step = 1;
         return crNothing;

@@ -69,3 +69,11 @@ bool AskNewRoofBodyValues(TEditorServices& Form, Integer Keta, TRosuInp1Values& 
 constexpr const char* cRoofBodyNamePrefix = "屋根本体";
 // Said when the face solver could not make the faces of a roof body.
 constexpr const char* cRoofFacesNotMadeMessage = "屋根面を作成できませんでした。";
+// Said when a click of the roof-face commands finds no eave line to pick:
+// none on the storey, none shown by the drawing pattern, or none near.
+constexpr const char* cNoEaveLineOnStoreyMessage =
+    "この階に桁線がありません。\r\n先に「桁[入力]」で屋根の外周の桁線を入力してください。";
+constexpr const char* cEaveLinesHiddenMessage =
+    "桁線が表示されていないため指示できません。\r\n表示パターンで「桁線」を表示してください。";
+constexpr const char* cEaveLineMissedMessage =
+    "指示した位置に桁線がありません。\r\n屋根面を作る桁線の上をクリックしてください。";
