@@ -1010,6 +1010,8 @@ struct TQuarterCase {
     bool WingBeams, Performance;
     // Minus and plus sides, X then Y: area, required, existing.
     double Area[4], Required[4], Existing[4];
+    // The wing roofed through the roof commands.
+    bool WingRoof = false;
 };
 
 class SecondHouseQuarters : public DesignersDay, public ::testing::WithParamInterface<TQuarterCase> {};
@@ -1017,6 +1019,7 @@ class SecondHouseQuarters : public DesignersDay, public ::testing::WithParamInte
 TEST_P(SecondHouseQuarters, FollowTheOutlineTheSettingChooses) {
     const TQuarterCase& c = GetParam();
     EnterTheSecondHouse(c.WingBeams);
+    if (c.WingRoof) RoofOverTheWing();
     CalculationPage();
     {
         TKeisanEnv env;
@@ -1054,7 +1057,12 @@ INSTANTIATE_TEST_SUITE_P(
                       TQuarterCase{"NoWingBeamsPerformanceOn", false, true, {7.4529, 7.4529, 7.4529, 7.4529},
                                    {2.4595, 2.4595, 2.4595, 2.4595}, {30.94, 18.564, 18.564, 30.94}},
                       TQuarterCase{"NoWingBeamsPerformanceOff", false, false, {12.4215, 7.4529, 12.4215, 8.281},
-                                   {4.0991, 2.4595, 4.0991, 1.2422}, {30.94, 18.564, 18.564, 12.376}}),
+                                   {4.0991, 2.4595, 4.0991, 1.2422}, {30.94, 18.564, 18.564, 12.376}},
+                      // A roof on the wing is no diaphragm: its beams are.
+                      TQuarterCase{"RoofedWingWithoutBeamsPerformanceOn", false, true, {7.4529, 7.4529, 7.4529, 7.4529},
+                                   {2.4595, 2.4595, 2.4595, 2.4595}, {30.94, 18.564, 18.564, 30.94}, true},
+                      TQuarterCase{"RoofedWingPerformanceOn", true, true, {12.4215, 7.4529, 12.4215, 8.281},
+                                   {4.0991, 2.4595, 4.0991, 1.2422}, {30.94, 18.564, 18.564, 12.376}, true}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // 立面図[全生成] on the 1F: a mark on every grid axis.

@@ -168,6 +168,38 @@ TEST(StoreyOutline, DiaphragmFromBeamCrossings) {
     EXPECT_EQ(r.Count(), 5);
 }
 
+// The 2F floor beams of an L as the beam command leaves them: cut at the
+// faces of the 120 through columns at the corners and on the south side,
+// and at the L's inner corner each stopping at the other's side face over
+// a 105 column. Their segments cross nowhere there; the columns close the
+// ring on the centre lines: 5.46 x 5.46 + 3.64 x 3.64 = 43.0612 m2.
+TEST(StoreyOutline, DiaphragmClosesAtTheColumnsItsBeamsEndOn) {
+    for (const bool columns : {true, false}) {
+        TCalcHouse h;
+        if (columns) {
+            for (const auto& [x, y] : {std::pair{0.0, 0.0}, {5460.0, 0.0}, {5460.0, 5460.0}, {0.0, 5460.0}})
+                h.Column(x, y, 1, 3, 0, 120);
+            for (const auto& [x, y] : {std::pair{9100.0, 0.0}, {9100.0, 3640.0}, {5460.0, 3640.0}})
+                h.Column(x, y, 1, 2);
+        }
+        h.Beam(60, 0, 5400, 0, 2);
+        h.Beam(5520, 0, 9047.5, 0, 2);
+        h.Beam(9100, -52.5, 9100, 3587.5, 2);
+        h.Beam(9152.5, 3640, 5512.5, 3640, 2);
+        h.Beam(5460, 3587.5, 5460, 5400, 2);
+        h.Beam(5400, 5460, 60, 5460, 2);
+        h.Beam(0, 5400, 0, 60, 2);
+        TList_Point3D r;
+        StoreyOutline(Model(), 2, 2, &r);
+        if (!columns) {
+            EXPECT_LE(r.Count(), 2) << "open beams alone";
+            continue;
+        }
+        EXPECT_NEAR(AreaM2(r), 43.0612, 1e-9);
+        EXPECT_EQ(r.Count(), 7);
+    }
+}
+
 TEST(TrimBeamEndsToColumns, OverhangIsDrawnBackOnlyPastTwoColumns) {
     TCalcHouse h;
     // Beam on level 2 from x = -910 to 4550; columns at 0, 1820, 3640.
