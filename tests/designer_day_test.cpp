@@ -1662,6 +1662,14 @@ TEST_F(DesignersDay, TheLShapedHouseReachesItsAllowableStressReport) {
         for (const char* v : {"43.0612", "29.8116", "14.210", "6.260", "80.444", "49.504", "37.128", "12.4215",
                               "8.2810", "4.099", "1.242", "30.940", "12.376", "24.4607", "16.2132"})
             EXPECT_NE(text.find(v), std::string::npos) << v;
+        // 令第82条: the 1F stiffness centres, every wall 2.5 + 0.9 on its
+        // length. X walls on y = 0 (9.10 m), 3.64 (5.46 + 3.64) and 5.46
+        // (5.46): (3.64 x 9.10 + 5.46 x 5.46) / 23.66 = 2.660 m; Y walls on
+        // x = 0 (5.46), 5.46 (3.64 + 1.82) and 9.10 (3.64): (5.46 x 5.46 +
+        // 9.10 x 3.64) / 14.56 = 4.323 m.
+        const size_t eccentricity = text.find(PathToUtf8("地震時の偏心率"));
+        ASSERT_NE(eccentricity, std::string::npos);
+        for (const char* v : {"2.660", "4.323"}) EXPECT_NE(text.find(v, eccentricity), std::string::npos) << v;
         // Each 見付図 table totals its own rows.
         const std::vector<TElevationTable> tables = ElevationTables(text);
         ASSERT_EQ(tables.size(), 2u) << text;
