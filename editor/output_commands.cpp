@@ -177,7 +177,8 @@ void RunNcOutputCommand() {
         progress->Finish();
         const bool kept = KeepOutputInWorkCopy(target);
         MessageDlg(BuildingNcResultText(r) + (kept ? "" : cNotKeptText),
-                   r.Failed.empty() && r.LeftOut.empty() && kept ? mtInformation : mtWarning, {mbOK});
+                   r.Failed.empty() && r.LeftOut.empty() && r.MissingLists.empty() && kept ? mtInformation : mtWarning,
+                   {mbOK});
     } catch (const EAbort&) {
         progress->Finish();
         MessageDlg("NC出力を中止しました。" + kept, mtInformation, {mbOK});

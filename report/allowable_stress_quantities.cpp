@@ -35,7 +35,7 @@ TChapterQuantity RowsOf(const TList& (*List)(const TQuantityCall&),
     return q;
 }
 
-std::string Fmt(const TQuantityCall& C, uint8_t Source, double V) { return FormatValue(Source, V, C.Setting, false); }
+std::string Fmt(const TQuantityCall& C, uint8_t Source, double V) { return FormatValue(C.Results, Source, V, C.Setting, false); }
 
 // Design limits -------------------------------------------------------------
 
@@ -132,7 +132,7 @@ std::vector<TChapterQuantity> BeamWallRules() {
 TChapterQuantity Single(uint8_t Source, std::function<double(const TQuantityCall&)> Value) {
     TChapterQuantity q;
     q.Single = [Source, Value = std::move(Value)](const TQuantityCall& C) {
-        return FormatValue(Source, Value(C), C.Setting, true);
+        return FormatValue(C.Results, Source, Value(C), C.Setting, true);
     };
     return q;
 }

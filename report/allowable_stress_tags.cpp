@@ -62,11 +62,11 @@ TStaUnit UnitOf(const TTagCall& c, int Section, std::string_view Key) {
 }
 
 std::string Fmt(const TTagCall& c, uint8_t Source, double Value, int Section, std::string_view Key) {
-    return FormatValue(Source, Value, UnitOf(c, Section, Key));
+    return FormatValue(c.Results, Source, Value, UnitOf(c, Section, Key));
 }
 
-std::string Fixed(uint8_t Source, double Value, uint8_t Unit, uint8_t Decimals) {
-    return FormatValue(Source, Value, TStaUnit{0, Unit, Decimals});
+std::string Fixed(const TTagCall& c, uint8_t Source, double Value, uint8_t Unit, uint8_t Decimals) {
+    return FormatValue(c.Results, Source, Value, TStaUnit{0, Unit, Decimals});
 }
 
 template <class TList, class FStorey>
@@ -360,23 +360,23 @@ const TReportTagRule cTable1[] = {
          const TDataWorkKouzou& k = Kouzou(c);
          c.Value = k.SeismicGrade != 0 || k.WindGrade != 0 || k.SnowGrade != 0 ? "■" : "□";
      }},
-    {"$構造計算チェックリスト_最高高さ$", [](TTagCall& c) { c.Value = Fixed(3, c.Results.Build.MaxHeight, 3, 3); }},
-    {"$構造計算チェックリスト_軒高さ$", [](TTagCall& c) { c.Value = Fixed(3, c.Results.Build.EaveHeight, 3, 3); }},
-    {"$構造計算チェックリスト_3階$", [](TTagCall& c) { if (StoreyCount() >= 3) c.Value = Fixed(1, StoreyHeightMm(3), 3, 3); }},
-    {"$構造計算チェックリスト_2階$", [](TTagCall& c) { if (StoreyCount() >= 2) c.Value = Fixed(1, StoreyHeightMm(2), 3, 3); }},
-    {"$構造計算チェックリスト_1階$", [](TTagCall& c) { if (StoreyCount() >= 1) c.Value = Fixed(1, StoreyHeightMm(1), 3, 3); }},
+    {"$構造計算チェックリスト_最高高さ$", [](TTagCall& c) { c.Value = Fixed(c, 3, c.Results.Build.MaxHeight, 3, 3); }},
+    {"$構造計算チェックリスト_軒高さ$", [](TTagCall& c) { c.Value = Fixed(c, 3, c.Results.Build.EaveHeight, 3, 3); }},
+    {"$構造計算チェックリスト_3階$", [](TTagCall& c) { if (StoreyCount() >= 3) c.Value = Fixed(c, 1, StoreyHeightMm(3), 3, 3); }},
+    {"$構造計算チェックリスト_2階$", [](TTagCall& c) { if (StoreyCount() >= 2) c.Value = Fixed(c, 1, StoreyHeightMm(2), 3, 3); }},
+    {"$構造計算チェックリスト_1階$", [](TTagCall& c) { if (StoreyCount() >= 1) c.Value = Fixed(c, 1, StoreyHeightMm(1), 3, 3); }},
     {"$構造計算チェックリスト_建築面積$",
-     [](TTagCall& c) { c.Value = Fixed(6, c.Results.Build.GetFloorRegionArea(1), 6, 3); }},
-    {"$構造計算チェックリスト_延床面積$", [](TTagCall& c) { c.Value = Fixed(6, c.Results.Build.TotalFloorArea, 6, 3); }},
+     [](TTagCall& c) { c.Value = Fixed(c, 6, c.Results.Build.GetFloorRegionArea(1), 6, 3); }},
+    {"$構造計算チェックリスト_延床面積$", [](TTagCall& c) { c.Value = Fixed(c, 6, c.Results.Build.TotalFloorArea, 6, 3); }},
     {"$構造計算チェックリスト_3階面積$",
-     [](TTagCall& c) { if (StoreyCount() >= 3) c.Value = Fixed(6, c.Results.Build.GetFloorArea(3), 6, 3); }},
+     [](TTagCall& c) { if (StoreyCount() >= 3) c.Value = Fixed(c, 6, c.Results.Build.GetFloorArea(3), 6, 3); }},
     {"$構造計算チェックリスト_2階面積$",
-     [](TTagCall& c) { if (StoreyCount() >= 2) c.Value = Fixed(6, c.Results.Build.GetFloorArea(2), 6, 3); }},
+     [](TTagCall& c) { if (StoreyCount() >= 2) c.Value = Fixed(c, 6, c.Results.Build.GetFloorArea(2), 6, 3); }},
     {"$構造計算チェックリスト_1階面積$",
-     [](TTagCall& c) { if (StoreyCount() >= 1) c.Value = Fixed(6, c.Results.Build.GetFloorArea(1), 6, 3); }},
-    {"$構造計算チェックリスト_地震地域係数$", [](TTagCall& c) { c.Value = Fixed(0, Kouzou(c).ZoneFactorZ, 0, 1); }},
-    {"$構造計算チェックリスト_基準風速$", [](TTagCall& c) { c.Value = Fixed(17, Kouzou(c).WindSpeedVo, 17, 0); }},
-    {"$構造計算チェックリスト_許容地耐力$", [](TTagCall& c) { c.Value = Fixed(24, Kouzou(c).BearingFe, 24, 0); }},
+     [](TTagCall& c) { if (StoreyCount() >= 1) c.Value = Fixed(c, 6, c.Results.Build.GetFloorArea(1), 6, 3); }},
+    {"$構造計算チェックリスト_地震地域係数$", [](TTagCall& c) { c.Value = Fixed(c, 0, Kouzou(c).ZoneFactorZ, 0, 1); }},
+    {"$構造計算チェックリスト_基準風速$", [](TTagCall& c) { c.Value = Fixed(c, 17, Kouzou(c).WindSpeedVo, 17, 0); }},
+    {"$構造計算チェックリスト_許容地耐力$", [](TTagCall& c) { c.Value = Fixed(c, 24, Kouzou(c).BearingFe, 24, 0); }},
     {"$構造計算チェックリスト_等級耐震$", [](TTagCall& c) { c.Value = Pick(GradeNames, Kouzou(c).SeismicGrade); }},
     {"$構造計算チェックリスト_等級耐風$", [](TTagCall& c) { c.Value = Pick(GradeNames, Kouzou(c).WindGrade); }},
     {"$構造計算チェックリスト_等級耐積雪$", [](TTagCall& c) { c.Value = Pick(GradeNames, Kouzou(c).SnowGrade); }},

@@ -32,7 +32,7 @@ bool FirstLine(const TRow& R) { return R.Flag(2) == 1; }
 uint8_t RowKind(const TRow& R) { return R.Flag(3); }
 
 std::string Fmt(uint8_t Source, double Value, const TQuantityCall& C) {
-    return FormatValue(Source, Value, C.Setting, false);
+    return FormatValue(C.Results, Source, Value, C.Setting, false);
 }
 
 TChapterQuantity Rows(TRowText Text, int LastNumber = 0) {
@@ -70,8 +70,8 @@ TChapterQuantity AddedAreaOrLength(int Section) {
     TChapterQuantity q = Rows([Section](const TRow& R, int, const TQuantityCall& C) -> std::string {
         const std::span<const TStaUnit> units = ChapterUnits(ReportEnv(C.State), Section);
         const auto setting = [&](size_t Item) { return Item < units.size() ? units[Item] : TStaUnit{}; };
-        if (RowKind(R) == 0) return FormatValue(cSquareMetre, R.Value(2), setting(cAreaItem), true);
-        if (RowKind(R) == 1) return FormatValue(cMetre, R.Value(2), setting(cLengthItem), true);
+        if (RowKind(R) == 0) return FormatValue(C.Results, cSquareMetre, R.Value(2), setting(cAreaItem), true);
+        if (RowKind(R) == 1) return FormatValue(C.Results, cMetre, R.Value(2), setting(cLengthItem), true);
         return "";
     });
     q.FixedForm = "%追加荷重_面積_長さ%";

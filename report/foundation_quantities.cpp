@@ -83,7 +83,7 @@ TChapterQuantity Quantity(int LastNumber, uint8_t Source, TForms Forms) {
         // A field past the record prints nothing rather than raise.
         if (f.Field < 1 || f.Field > decltype(row.Value)::cCount) return true;
         if (f.EmptyUnless != 0 && row.Flag(f.EmptyUnless) == 0) return true;
-        Out = FormatValue(Source, row.Value(f.Field), C.Setting, false);
+        Out = FormatValue(C.Results, Source, row.Value(f.Field), C.Setting, false);
         return true;
     };
     q.RowTest = [Forms](int N) { return std::string(RowsName(Forms(N).Rows)); };

@@ -38,7 +38,7 @@ struct TX {
     const TRow& R;
     int N() const { return C.Number; }
     bool F(int K) const { return R.Flag(K) != 0; }
-    std::string V(int K, uint8_t Source) const { return FormatValue(Source, R.Value(K), C.Setting, false); }
+    std::string V(int K, uint8_t Source) const { return FormatValue(C.Results, Source, R.Value(K), C.Setting, false); }
     std::string If(int K, int Flag, uint8_t Source) const { return F(Flag) ? V(K, Source) : ""; }
     TOpt IfOrNone(int K, int Flag, uint8_t Source) const { return F(Flag) ? TOpt(V(K, Source)) : std::nullopt; }
     std::string IfOrDash(int K, int Flag, uint8_t Source) const { return F(Flag) ? V(K, Source) : "-"; }
@@ -164,7 +164,7 @@ void PlaneRules(std::vector<TChapterQuantity>& q) {
     q.push_back(Field(2, cNone));
     q.push_back(Field(3, cM));
     q.push_back(Rows([](const TX& x) -> TOpt {
-        return FormatValue(cN, x.R.Value(3) * x.R.Value(2) * 1960, x.C.Setting, false);
+        return FormatValue(x.C.Results, cN, x.R.Value(3) * x.R.Value(2) * 1960, x.C.Setting, false);
     }));
     q.push_back(IfFlagOrNone(4, 9, cN));
 }
@@ -263,7 +263,7 @@ void ShearRules(std::vector<TChapterQuantity>& q) {
         if (!x.F(10)) return "";
         // Without a force the cell holds the factor Ca, in the factor's format.
         const std::span<const TStaUnit> units = ChapterUnits(ReportEnv(x.C.State), cSection);
-        return FormatValue(cNone, x.R.Value(6), cCaItem < units.size() ? units[cCaItem] : TStaUnit{}, false);
+        return FormatValue(x.C.Results, cNone, x.R.Value(6), cCaItem < units.size() ? units[cCaItem] : TStaUnit{}, false);
     }));
     q.push_back(Empty());  // Ca
     // The four tables of the horizontal planes' shares.

@@ -41,7 +41,7 @@ TStaUnit UnitOf(const TTagCall& c, std::string_view Key) {
 }
 
 std::string Fmt(const TTagCall& c, uint8_t Source, double Value, std::string_view Key) {
-    return FormatValue(Source, Value, UnitOf(c, Key));
+    return FormatValue(c.Results, Source, Value, UnitOf(c, Key));
 }
 
 const TList_Statement_Work_Suihei82& Rows(const TTagCall& c) { return c.State.Work.Suihei82; }

@@ -23,17 +23,17 @@ using TRow = TStatement_Work_Zairyou;
 using TMaterialList = TList_Statement_Work_Zairyou;
 // The printed text of row R of the material list; Number is the numbered
 // form found (0 the plain one).
-using TMaterialText = std::function<std::string(const TMaterialList& L, int R, int Number, const TStaUnit& Setting)>;
+using TMaterialText = std::function<std::string(const TMaterialList& L, int R, int Number, const TQuantityCall& C)>;
 
-std::string Fmt(uint8_t Source, double Value, const TStaUnit& Setting) {
-    return FormatValue(Source, Value, Setting, false);
+std::string Fmt(uint8_t Source, double Value, const TQuantityCall& C) {
+    return FormatValue(C.Results, Source, Value, C.Setting, false);
 }
 
 TChapterQuantity Member(int Field, uint8_t Source) {
     TChapterQuantity q;
     q.RowCount = [](const TQuantityCall& C) { return C.State.Work.Buzai.Count(); };
     q.Row = [Field, Source](const TQuantityCall& C, int R, std::string& Value) {
-        Value = Fmt(Source, C.State.Work.Buzai.GetItem(R)->Value(Field), C.Setting);
+        Value = Fmt(Source, C.State.Work.Buzai.GetItem(R)->Value(Field), C);
         return true;
     };
     return q;
@@ -44,7 +44,7 @@ TChapterQuantity Material(TMaterialText Text, int LastNumber = 0) {
     q.LastNumber = LastNumber;
     q.RowCount = [](const TQuantityCall& C) { return C.State.Work.Zairyou.Count(); };
     q.Row = [Text = std::move(Text)](const TQuantityCall& C, int R, std::string& Value) {
-        Value = Text(C.State.Work.Zairyou, R, C.Number, C.Setting);
+        Value = Text(C.State.Work.Zairyou, R, C.Number, C);
         return true;
     };
     return q;
@@ -52,37 +52,37 @@ TChapterQuantity Material(TMaterialText Text, int LastNumber = 0) {
 
 // A plain field of every row.
 TChapterQuantity Field(int K, uint8_t Source) {
-    return Material([K, Source](const TMaterialList& L, int R, int, const TStaUnit& S) {
-        return Fmt(Source, L.GetItem(R)->Value(K), S);
+    return Material([K, Source](const TMaterialList& L, int R, int, const TQuantityCall& C) {
+        return Fmt(Source, L.GetItem(R)->Value(K), C);
     });
 }
 
 // The field, or the ditto mark on a row whose symbol repeats the one above.
 TChapterQuantity UnlessDitto(int K, uint8_t Source) {
-    return Material([K, Source](const TMaterialList& L, int R, int, const TStaUnit& S) -> std::string {
+    return Material([K, Source](const TMaterialList& L, int R, int, const TQuantityCall& C) -> std::string {
         const TRow& row = *L.GetItem(R);
-        return row.Text(1) == cDittoText ? cDittoText : Fmt(Source, row.Value(K), S);
+        return row.Text(1) == cDittoText ? cDittoText : Fmt(Source, row.Value(K), C);
     });
 }
 
 // The field on the first row of a material (Kind 1), Other on the rest.
 TChapterQuantity OnFirstRow(int K, uint8_t Source, const char* Other) {
-    return Material([K, Source, Other](const TMaterialList& L, int R, int, const TStaUnit& S) -> std::string {
+    return Material([K, Source, Other](const TMaterialList& L, int R, int, const TQuantityCall& C) -> std::string {
         const TRow& row = *L.GetItem(R);
-        return row.Kind == kMaterialFirstRow ? Fmt(Source, row.Value(K), S) : Other;
+        return row.Kind == kMaterialFirstRow ? Fmt(Source, row.Value(K), C) : Other;
     });
 }
 
 // The field on even rows (the first of each pair), the ditto mark on odd.
 TChapterQuantity EvenRows(int K, uint8_t Source, const char* Odd) {
-    return Material([K, Source, Odd](const TMaterialList& L, int R, int, const TStaUnit& S) -> std::string {
-        return R % 2 == 0 ? Fmt(Source, L.GetItem(R)->Value(K), S) : Odd;
+    return Material([K, Source, Odd](const TMaterialList& L, int R, int, const TQuantityCall& C) -> std::string {
+        return R % 2 == 0 ? Fmt(Source, L.GetItem(R)->Value(K), C) : Odd;
     });
 }
 
 TChapterQuantity OddRows(int K, uint8_t Source) {
-    return Material([K, Source](const TMaterialList& L, int R, int, const TStaUnit& S) -> std::string {
-        return R % 2 == 1 ? Fmt(Source, L.GetItem(R)->Value(K), S) : "";
+    return Material([K, Source](const TMaterialList& L, int R, int, const TQuantityCall& C) -> std::string {
+        return R % 2 == 1 ? Fmt(Source, L.GetItem(R)->Value(K), C) : "";
     });
 }
 
@@ -90,17 +90,17 @@ TChapterQuantity OddRows(int K, uint8_t Source) {
 // plain form and the forms past them print Rest.
 TChapterQuantity ByForm(std::vector<int> First, int Rest, uint8_t Source, int LastNumber) {
     return Material(
-        [First = std::move(First), Rest, Source](const TMaterialList& L, int R, int Number, const TStaUnit& S) {
+        [First = std::move(First), Rest, Source](const TMaterialList& L, int R, int Number, const TQuantityCall& C) {
             const int k = Number >= 1 && Number <= static_cast<int>(First.size()) ? First[Number - 1] : Rest;
-            return Fmt(Source, L.GetItem(R)->Value(k), S);
+            return Fmt(Source, L.GetItem(R)->Value(k), C);
         },
         LastNumber);
 }
 
 TChapterQuantity YoungModulus() {
-    return Material([](const TMaterialList& L, int R, int, const TStaUnit& S) -> std::string {
+    return Material([](const TMaterialList& L, int R, int, const TQuantityCall& C) -> std::string {
         // The timber rows come in fives; the modulus stands on the third.
-        return R % 5 == 2 ? Fmt(22, L.GetItem(R)->Value(13), S) : "";
+        return R % 5 == 2 ? Fmt(22, L.GetItem(R)->Value(13), C) : "";
     });
 }
 
@@ -129,16 +129,16 @@ const TChapterQuantityTable& AllowableStressMaterialQuantities() {
         // that follow it; its long- and short-term rows carry the tension.
         q.push_back(OnFirstRow(4, 4, cDittoText));
         q.push_back(OnFirstRow(14, 1, cDittoText));
-        q.push_back(Material([](const TMaterialList& L, int R, int, const TStaUnit& S) -> std::string {
+        q.push_back(Material([](const TMaterialList& L, int R, int, const TQuantityCall& C) -> std::string {
             const bool pairRow =
                 L.GetItem(R)->Kind == kMaterialFirstRow || (R > 0 && L.GetItem(R - 1)->Kind == kMaterialFirstRow);
-            return pairRow ? Fmt(22, L.GetItem(R)->Value(9), S) : cDittoText;
+            return pairRow ? Fmt(22, L.GetItem(R)->Value(9), C) : cDittoText;
         }));
-        q.push_back(Material([](const TMaterialList& L, int R, int, const TStaUnit& S) -> std::string {
+        q.push_back(Material([](const TMaterialList& L, int R, int, const TQuantityCall& C) -> std::string {
             const TRow& row = *L.GetItem(R);
             if (row.Text(1).empty() && EqualEps(row.Value(15), 0, cEps)) return "";
             if (row.Text(1) == cDittoText) return cDittoText;
-            return Fmt(18, row.Value(15), S);
+            return Fmt(18, row.Value(15), C);
         }));
         AddConcrete(q);
         // Column-end joints: the hardware's tension is handed over in the
@@ -155,9 +155,9 @@ const TChapterQuantityTable& AllowableStressMaterialQuantities() {
         q.push_back(Field(15, 21));
         q.push_back(UnlessDitto(3, 0));
         q.push_back(UnlessDitto(4, 6));
-        q.push_back(Material([](const TMaterialList& L, int R, int, const TStaUnit& S) -> std::string {
+        q.push_back(Material([](const TMaterialList& L, int R, int, const TQuantityCall& C) -> std::string {
             const int32_t n = L.GetItem(R)->Number;
-            return n == 0 ? cDittoText : Fmt(0, n, S);
+            return n == 0 ? cDittoText : Fmt(0, n, C);
         }));
         q.push_back(UnlessDitto(5, 6));
         q.push_back(Field(6, 1));

@@ -38,13 +38,13 @@ std::string Text(const TRow& R, int K) { return InRange<decltype(R.Text)>(K) ? R
 
 std::string V(const TQuantityCall& C, const TRow& R, int K, uint8_t Source, bool WithLabel = false) {
     if (!InRange<decltype(R.Value)>(K)) return "";
-    return FormatValue(Source, R.Value(K), C.Setting, WithLabel);
+    return FormatValue(C.Results, Source, R.Value(K), C.Setting, WithLabel);
 }
 // A moment the section check holds in N･㎜, handed on in N･m so that a
 // unit setting converts it from what it is.
 std::string Moment(const TQuantityCall& C, const TRow& R, int K) {
     if (!InRange<decltype(R.Value)>(K)) return "";
-    return FormatValue(19, R.Value(K) / 1000, C.Setting, false);
+    return FormatValue(C.Results, 19, R.Value(K) / 1000, C.Setting, false);
 }
 std::string Times(const TQuantityCall& C, const TRow& R, int A, int B, uint8_t Source) {
     return V(C, R, A, Source) + "×" + V(C, R, B, Source);

@@ -32,7 +32,7 @@ int StoreyCount() { return gBuildInfo.FloorCount; }
 TChapterQuantity Single(uint8_t Source, std::function<double(const TQuantityCall&)> Value) {
     TChapterQuantity q;
     q.Single = [Source, Value = std::move(Value)](const TQuantityCall& C) {
-        return FormatValue(Source, Value(C), C.Setting, true);
+        return FormatValue(C.Results, Source, Value(C), C.Setting, true);
     };
     return q;
 }
@@ -45,7 +45,7 @@ TChapterQuantity GroundTc() {
         const TList_ZibanSyu* rows = ReportEnv(C.State).ZibanSyu.get();
         const int32_t type = Kouzou(C).SoilType;
         if (!rows || type < 0 || type >= rows->Count()) return "";
-        return FormatValue(16, rows->GetItem(type)->Tc, C.Setting, true);
+        return FormatValue(C.Results, 16, rows->GetItem(type)->Tc, C.Setting, true);
     };
     return q;
 }
@@ -71,7 +71,7 @@ TChapterQuantity RoofPitches() {
     q.Row = [pitches](const TQuantityCall& C, int R, std::string& Value) {
         const TPitch p = pitches(C)[static_cast<size_t>(R)];
         Value = FloatToStrTrim(p.Rise) + "/" + FloatToStrTrim(p.Run) + "（" +
-                FormatValue(41, p.Angle * 180 / std::numbers::pi, C.Setting, true) + "）";
+                FormatValue(C.Results, 41, p.Angle * 180 / std::numbers::pi, C.Setting, true) + "）";
         return true;
     };
     q.BlankHeadAfterFirst = true;
@@ -91,7 +91,9 @@ TChapterQuantity StoreyRows(std::function<std::string(const TQuantityCall& C, in
     return q;
 }
 
-std::string Mm(double Internal, const TStaUnit& S) { return FormatValue(1, Div100(Internal), S, false); }
+std::string Mm(const TQuantityCall& C, double Internal, const TStaUnit& S) {
+    return FormatValue(C.Results, 1, Div100(Internal), S, false);
+}
 
 std::vector<TChapterQuantity> Rules(bool WithTc) {
     std::vector<TChapterQuantity> q;
@@ -113,20 +115,20 @@ std::vector<TChapterQuantity> Rules(bool WithTc) {
     q.push_back(StoreyRows([](const TQuantityCall& C, int K, int N, const TStaUnit& S) -> std::string {
         const double area = Build(C).GetFloorArea(K);
         if (K == N + 1 && IsZeroEps(area)) return "-";
-        return FormatValue(6, area, S, false);
+        return FormatValue(C.Results, 6, area, S, false);
     }));
-    q.push_back(StoreyRows([](const TQuantityCall&, int K, int N, const TStaUnit& S) -> std::string {
-        return K == N + 1 ? "-" : Mm(gBuildInfo.BL[static_cast<size_t>(K) + 1], S);
+    q.push_back(StoreyRows([](const TQuantityCall& C, int K, int N, const TStaUnit& S) -> std::string {
+        return K == N + 1 ? "-" : Mm(C, gBuildInfo.BL[static_cast<size_t>(K) + 1], S);
     }));
-    q.push_back(StoreyRows([](const TQuantityCall&, int K, int N, const TStaUnit& S) -> std::string {
-        return K == N + 1 ? "-" : Mm(gBuildInfo.CL[static_cast<size_t>(K)], S);
+    q.push_back(StoreyRows([](const TQuantityCall& C, int K, int N, const TStaUnit& S) -> std::string {
+        return K == N + 1 ? "-" : Mm(C, gBuildInfo.CL[static_cast<size_t>(K)], S);
     }));
     q.push_back(StoreyRows([](const TQuantityCall& C, int K, int N, const TStaUnit& S) -> std::string {
         if (K == N + 1) return "-";
-        return Mm(gFloorLevel[static_cast<size_t>(K)] - C.Building.LevelHeight(K), S);
+        return Mm(C, gFloorLevel[static_cast<size_t>(K)] - C.Building.LevelHeight(K), S);
     }));
     q.push_back(StoreyRows([](const TQuantityCall& C, int K, int, const TStaUnit& S) -> std::string {
-        return K == 1 ? "-" : FormatValue(1, Build(C).GetAtticClearHeight(K), S, false);
+        return K == 1 ? "-" : FormatValue(C.Results, 1, Build(C).GetAtticClearHeight(K), S, false);
     }));
     return q;
 }

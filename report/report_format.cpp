@@ -102,14 +102,14 @@ void PadDecimals(std::string& Text, int N) {
     if (have < static_cast<size_t>(N)) Text.append(static_cast<size_t>(N) - have, '0');
 }
 
-void FormatValue(const TReportWindowState* /*Window*/, std::string_view OverrideText, uint8_t SourceUnit,
-                 double Value, const TStaUnit& Setting, bool WithLabel, std::string& Out) {
+void FormatValue(const TReportWindowState* /*Window*/, const TKeisanMain& Results, std::string_view OverrideText,
+                 uint8_t SourceUnit, double Value, const TStaUnit& Setting, bool WithLabel, std::string& Out) {
     if (!OverrideText.empty()) {
         Out = OverrideText;
     } else {
         const double v = ConvertReportUnit(SourceUnit, Setting.UnitCode, Value);
         // A mode that is no byte rounds nothing, as any mode above 2 does.
-        const int32_t mode = KeisanMain().RoundingMode;
+        const int32_t mode = Results.RoundingMode;
         const uint8_t m = mode >= 0 && mode <= 255 ? static_cast<uint8_t>(mode) : uint8_t{255};
         const auto digit = static_cast<int16_t>(-(static_cast<int>(Setting.Decimals) + 1));
         Out = FloatToStrTrim(static_cast<double>(RoundByMode(digit, m, v)));
@@ -118,8 +118,9 @@ void FormatValue(const TReportWindowState* /*Window*/, std::string_view Override
     if (WithLabel) Out += ReportUnitLabel(Setting.UnitCode);
 }
 
-std::string FormatValue(uint8_t SourceUnit, double Value, const TStaUnit& Setting, bool WithLabel) {
+std::string FormatValue(const TKeisanMain& Results, uint8_t SourceUnit, double Value, const TStaUnit& Setting,
+                        bool WithLabel) {
     std::string out;
-    FormatValue(nullptr, "", SourceUnit, Value, Setting, WithLabel, out);
+    FormatValue(nullptr, Results, "", SourceUnit, Value, Setting, WithLabel, out);
     return out;
 }

@@ -12,6 +12,7 @@
 
 #include "core/keisan_report_units.h"
 
+class TKeisanMain;
 class TReportWindowState;
 
 // The label of a unit code as the report texts write it ("m$^2$"); empty
@@ -25,10 +26,12 @@ double ConvertReportUnit(uint8_t Source, uint8_t Target, double Value);
 // Appends "0" (and the point) up to N decimals; more decimals stay.
 void PadDecimals(std::string& Text, int N);
 
-// Window is not read; it is there so callers of the report window and of
-// its table filler call the formatter the same way. A non-empty
-// OverrideText is printed instead of the number.
-void FormatValue(const TReportWindowState* Window, std::string_view OverrideText, uint8_t SourceUnit, double Value,
-                 const TStaUnit& Setting, bool WithLabel, std::string& Out);
+// Results are the ones the report is printed from: their rounding mode
+// rounds the number. Window is not read; it is there so callers of the
+// report window and of its table filler call the formatter the same way. A
+// non-empty OverrideText is printed instead of the number.
+void FormatValue(const TReportWindowState* Window, const TKeisanMain& Results, std::string_view OverrideText,
+                 uint8_t SourceUnit, double Value, const TStaUnit& Setting, bool WithLabel, std::string& Out);
 // The same, returning the text.
-std::string FormatValue(uint8_t SourceUnit, double Value, const TStaUnit& Setting, bool WithLabel = true);
+std::string FormatValue(const TKeisanMain& Results, uint8_t SourceUnit, double Value, const TStaUnit& Setting,
+                        bool WithLabel = true);

@@ -29,7 +29,7 @@ constexpr int cAllowableWallSection = 4;
 using TOpt = std::optional<std::string>;
 
 std::string Fmt(const TQuantityCall& C, uint8_t Source, double Value) {
-    return FormatValue(Source, Value, C.Setting, false);
+    return FormatValue(C.Results, Source, Value, C.Setting, false);
 }
 bool SeismicGraded(const TQuantityCall& C) { return ReportProject(C.State).Kouzou.SeismicGrade != 0; }
 bool WindGraded(const TQuantityCall& C) { return ReportProject(C.State).Kouzou.WindGrade != 0; }

@@ -36,7 +36,7 @@ void PlainStoreys(TTagCall& c, const TList& List, FStorey Storey) {
 // A site value of the performance method in its setting, with the label.
 void SiteValue(TTagCall& c, uint8_t Source, double Value, size_t Item) {
     const std::span<const TStaUnit> units = ChapterUnits(Env(c), cSeinouSection);
-    c.Value = FormatValue(Source, Value, Item < units.size() ? units[Item] : TStaUnit{}, true);
+    c.Value = FormatValue(c.Results, Source, Value, Item < units.size() ? units[Item] : TStaUnit{}, true);
 }
 
 // The calculation-setting listing ------------------------------------------

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/files.h"
+#include "roof/geometry/roof_services.h"
 #include "tests/support/folder_tree.h"
 #include "tests/support/houses/grid_house_runs.h"
 
@@ -71,6 +72,12 @@ TRunResults MachinedResults(bool HandedIn) {
 // left as it was.
 TEST(HandedInBuilding, MachiningNcAndTallyGiveTheFilesOfTheHouseOpen) {
     const TGridHouseProgram program;
+    // The roof geometry answers the roof-line kinds as in the program (the
+    // kind-4 summary counts the eaves through it), whatever ran before.
+    struct TRoofGeometry {
+        TRoofGeometry() { InstallRoofGeometryServices(); }
+        ~TRoofGeometry() { RemoveRoofGeometryServices(); }
+    } roofGeometry;
     const TRunResults open = MachinedResults(false);
     const TRunResults handed = MachinedResults(true);
     ASSERT_GT(open.OpenJoints, 0);

@@ -1230,6 +1230,12 @@ def write_nc_maker():
         ("機械メーカー", [("会社名", NC_MAKER), ("リスト数", len(NC_MAKERS))] +
          [("リスト%d" % (i + 1), "%s,%d" % (n, i + 1)) for i, n in enumerate(NC_MAKERS)]),
         ("金物略称", [("数", 0)]),
+        # The pattern machine of シンクス numbers its faces: a column's faces
+        # 1 to 6 are 南 東 北 西 柱脚 柱頭, a cross member's 上 手前 下 奥
+        # 始点 終点; its writer reads the symbols as those numbers, so the
+        # letters other makers use cannot stand for them.
+        ("シンクス_記号", [("南", 1), ("東", 2), ("北", 3), ("西", 4), ("柱脚", 5), ("柱頭", 6),
+                          ("上", 1), ("手前", 2), ("下", 3), ("奥", 4), ("始点", 5), ("終点", 6)]),
     ])
 
 

@@ -229,16 +229,9 @@ TEST_P(NcOutputKinds, TheFilesReachTheNcFolderAndAFailedRunKeepsThem) {
     ASSERT_EQ(House.M->Sills.Count(), 4);
     ASSERT_EQ(House.M->AnkBolts.Count(), 8);
     ASSERT_EQ(House.M->HoldDowns.Count(), 4);
+    // Every kind runs on the maker settings as shipped, kind 3's numbered
+    // faces included.
     Maker(c.Maker);
-    if (c.Kind == 3) {
-        // The pattern machine reads its side and end symbols as numbers,
-        // which the factory sets: the shipped letters do not do.
-        TMemIniFile ini(gMastDir + "/NCMaker.ini");
-        int n = 0;
-        for (const char* key : {"柱脚", "柱頭", "南", "北", "東", "西", "始点", "終点", "手前", "奥", "上", "下"})
-            ini.WriteString("シンクス_記号", key, std::to_string(++n));
-        ini.UpdateFile();
-    }
     Choose(cOpNCOut);
     ASSERT_FALSE(H.Messages().empty());
     const std::string done = H.Messages().back();
@@ -248,6 +241,10 @@ TEST_P(NcOutputKinds, TheFilesReachTheNcFolderAndAFailedRunKeepsThem) {
     const std::string noList = std::string(c.Maker) + "_加工 が設定されていないため、加工データは出力されていません。";
     const bool codeRecords = c.Kind == 1 || c.Kind == 2 || c.Kind == 8;
     EXPECT_EQ(done.find("\n" + noList) != std::string::npos, codeRecords) << done;
+    // Files without machining are a warning, not a plain notice.
+    if (codeRecords) {
+        EXPECT_EQ(ScriptedDialogs().Records().back().request.type, mtWarning) << done;
+    }
     const std::string folder = ProjectNcFolder();
     const std::map<std::string, std::string> first = FolderTree(folder);
     size_t files = 0;

@@ -104,7 +104,7 @@ void FaceEave(const TRoofFaceRec& f, TPoint2D& start, Double& angle) {
     const size_t n = pts.size();
     for (size_t k = 0; k < n; ++k) {
         const TPoint2D a = pts[k], b = pts[(k + 1) % n];
-        if (RoofNumberingServices().RoofLineKindAt({a, b}, body, 99999, -1) != 0) continue;
+        if (RoofNumberingServices().RoofLineKindAt(Model(), {a, b}, body, 99999, -1) != 0) continue;
         start = a;
         angle = Pt_Angle(a.X, a.Y, b.X, b.Y);
     }

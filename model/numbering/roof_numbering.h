@@ -13,6 +13,8 @@
 #include "model/numbering/numbering_settings.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // What the roof numbering needs of the roof geometry engine (roof/), which
 // installs it at start-up. Without it the neutral answers hold: no roof line
 // is known (faces order their rafters by plan X) and the face group of a
@@ -21,10 +23,11 @@ class IRoofNumberingServices {
 public:
     virtual ~IRoofNumberingServices() = default;
     // The line kind (0 eave, 1 verge, 2 ridge, ...) of the roof body's roof
-    // line nearest the segment within SearchMm millimetres; Default when none.
-    virtual Integer RoofLineKindAt(const TSegment2D& Segment, int32_t RoofBodyIndex, Double SearchMm,
-                                   Integer Default) {
-        (void)Segment, (void)RoofBodyIndex, (void)SearchMm;
+    // line nearest the segment within SearchMm millimetres, in the building
+    // given (not necessarily the open one); Default when none.
+    virtual Integer RoofLineKindAt(const BuildingModel& Building, const TSegment2D& Segment, int32_t RoofBodyIndex,
+                                   Double SearchMm, Integer Default) {
+        (void)Building, (void)Segment, (void)RoofBodyIndex, (void)SearchMm;
         return Default;
     }
     // The roof face group the clearance settings give the element kind.

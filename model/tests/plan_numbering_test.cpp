@@ -17,7 +17,7 @@ namespace {
 // at y = 136500; everything else is a verge.
 class TFakeRoofLines : public IRoofNumberingServices {
 public:
-    Integer RoofLineKindAt(const TSegment2D& s, int32_t, Double, Integer) override {
+    Integer RoofLineKindAt(const BuildingModel&, const TSegment2D& s, int32_t, Double, Integer) override {
         if (s.P1.Y == s.P2.Y && (s.P1.Y == -45500 || s.P1.Y == 318500)) return 0;
         if (s.P1.Y == s.P2.Y && s.P1.Y == 136500) return 2;
         return 1;

@@ -94,7 +94,7 @@ void ForEachShownRoofEdge(const BuildingModel& M, int Floor, const TRoofEdgeFn& 
         for (int k = 0; k < n; ++k) {
             const TPoint2D a = f.Outline.get(static_cast<size_t>(k)),
                            b = f.Outline.get(static_cast<size_t>((k + 1) % n));
-            const Integer kind = RoofNumberingServices().RoofLineKindAt({a, b}, body, 99999.0, -1);
+            const Integer kind = RoofNumberingServices().RoofLineKindAt(M, {a, b}, body, 99999.0, -1);
             Fn(body, kind, Pt_Dist(a.X, a.Y, b.X, b.Y));
         }
     }

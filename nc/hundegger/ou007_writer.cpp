@@ -48,15 +48,11 @@ double PartnerDepth(const BuildingModel& Building, Integer OfsId) {
 
 int Deg10(double Radians) { return RoundHalfUpInt(Radians * 180.0 / cPi * 10.0); }
 
-int HouseCodeNumber(const std::string& Code) {
-    const std::string t = Trim(Code);
-    if (t.empty() || t.size() > 5) return -1;
-    int n = 0;
-    for (char c : t) {
-        if (c < '0' || c > '9') return -1;
-        n = n * 10 + (c - '0');
-    }
-    return n;
+bool HouseCodeNumber(const std::string& Code, int& Number) {
+    const Extended v = StrToFloatLoose(Code);
+    if (!(v > -1e9L && v < 1e9L)) return false;
+    Number = RoundHalfUpInt(v);
+    return true;
 }
 
 TOU007Writer::TOU007Writer(const BuildingModel& Building, THundeggerClock Clock)
@@ -80,8 +76,8 @@ void TOU007Writer::PrepareNcOutput(TNCSet&) {
     }
     // The file is named by the house code; a code that cannot name it
     // stops the run before anything is written.
-    const int number = HouseCodeNumber(code);
-    if (number < 0) throw EConvertError(cBadHouseCodeMessage);
+    int number = 0;
+    if (!HouseCodeNumber(code, number)) throw EConvertError(cBadHouseCodeMessage);
     fFile = std::make_unique<THundegger>(fClock);
     fFile->BeginFile(number, GetProjectName(), person);
 }

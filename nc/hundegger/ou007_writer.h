@@ -23,11 +23,13 @@ class TMetalData;
 namespace nc_hundegger {
 
 constexpr const char* cBadHouseCodeMessage =
-    "邸コードが5桁以内の数字ではないため、BVNファイルを作成できません。邸情報の邸コードを確かめてください。";
+    "邸コードの数字が大きすぎるため、BVNファイルを作成できません。邸情報の邸コードの数字は9桁以内にしてください。";
 
-// The file number of a house code: digits only (blanks around allowed),
-// at most five; -1 for anything else.
-int HouseCodeNumber(const std::string& Code);
+// The file number of a house code, read as typed numbers are: its digits,
+// the first point and a leading minus, every other character skipped,
+// rounded half up: "SAMPLE-001" reads -1 (file -00001.BVN), a code without
+// digits 0. False when the number has more than nine digits.
+bool HouseCodeNumber(const std::string& Code, int& Number);
 
 // Lowest (0) or highest (1) vertices of a sloped beam's side outline.
 struct TVertexRun {

@@ -115,11 +115,22 @@ TEST_F(HundeggerWriter, SquareCutsAndClosingRecordByMemberKind) {
     }
 }
 
+// The house code is read as typed numbers are; only a number too long for
+// a file name stops the run.
 TEST_F(HundeggerWriter, HouseCodeMustNameTheFile) {
-    EXPECT_EQ(HouseCodeNumber(" 00123 "), 123);
-    EXPECT_EQ(HouseCodeNumber("99999"), 99999);
-    for (const char* bad : {"", "123456", "12a", "-1", "１２"}) EXPECT_EQ(HouseCodeNumber(bad), -1) << bad;
-    SetOwner("A-12", "担当");
+    const struct {
+        const char* Code;
+        int Want;
+    } cases[] = {{" 00123 ", 123}, {"99999", 99999}, {"123456", 123456}, {"12a", 12}, {"", 0},
+                 {"SAMPLE-001", -1}, {"A-12", -12}, {"１２", 0}, {"12.5", 13}, {"999999999", 999999999}};
+    for (const auto& c : cases) {
+        int n = 7;
+        EXPECT_TRUE(HouseCodeNumber(c.Code, n)) << c.Code;
+        EXPECT_EQ(n, c.Want) << c.Code;
+    }
+    int n = 0;
+    EXPECT_FALSE(HouseCodeNumber("1234567890", n));
+    SetOwner("1234567890", "担当");
     TOU007Writer w(Model(), clock);
     EXPECT_THROW(w.PrepareNcOutput(*set), EConvertError);
     EXPECT_EQ(w.File(), nullptr);
@@ -127,6 +138,17 @@ TEST_F(HundeggerWriter, HouseCodeMustNameTheFile) {
     w.WriteNcFiles(*set, path, 1);
     EXPECT_EQ(path, folder.Path());
     EXPECT_FALSE(FileExists(folder.Path() + "00000.BVN"));
+}
+
+TEST_F(HundeggerWriter, ALetteredHouseCodeStillNamesTheFile) {
+    SetOwner("SAMPLE-001", "担当");
+    TKakoBuilder b;
+    TOU007Writer w(Model(), clock);
+    Run(w, Beam(b));
+    std::string path = folder.Path();
+    w.WriteNcFiles(*set, path, 1);
+    EXPECT_EQ(path, folder.Path() + "-00001.BVN");
+    EXPECT_TRUE(FileExists(path));
 }
 
 TEST_F(HundeggerWriter, RunSavesOneBvnFileNamedByTheHouseCode) {

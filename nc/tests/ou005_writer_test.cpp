@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/general_masters.h"
 #include "core/master_catalogue.h"
@@ -14,6 +15,10 @@
 #include "core/program_paths.h"
 #include "errorcheck/error_kinds.h"
 #include "machining/kako_record.h"
+#include "model/tables/element_records.h"
+#include "model/tables/model_appends.h"
+#include "model/tables/element_bases.h"
+#include "machining/kako_build.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "nc/tests/kako_builder.h"
@@ -291,6 +296,76 @@ TEST_F(OU005Writer, StudNotchesOfABraceThePlywoodAndARail) {
     EXPECT_EQ(l[2], "ABC12345,MO,1,0000,1,0003,QE81,L,0.00,,12.00,3.00,,,,,,");
     EXPECT_EQ(l[3], "ABC12345,MO,1,0000,1,0004,QE91,R,900.00,,16.00,5.00,,,,,,");
     EXPECT_EQ(l[4], "ABC12345,MO,1,0000,1,0002,QE71,L,2400.00,,60.00,92.00,1158.75,1181.25,,,,");
+}
+
+// The same records from the model through machining: a wall 1,820 mm
+// along X from level 1 (0) to level 2 (2,400 mm), a stud 30 x 105 mm at
+// its middle, a brace 45 x 90 mm rising over the whole wall, and a 12 mm
+// floor panel under the wall's south face only. Worked by hand:
+//   E71: the brace crosses the stud at 910 / 1,820 x 2,400 = 1,200 mm,
+//     slope 2,400 in 1,820 (cos = 1,820 / 3,012.04 = 0.604241); with the
+//     clearances 5 mm each side across and 3 mm deep: span (2 x 5 + 90) /
+//     0.604241 = 165.50 mm, depth 45 + 3 = 48 mm; on the two faces the
+//     lower edge moves 30 / 2 x 2,400 / 1,820 = 19.78 mm: 1,200 - 82.75
+//     -+ 19.78 = 1,097.47 and 1,137.03 mm.
+//   E81: plywood on one face: 12 mm and 間柱ｸﾘｱ4 3 mm.
+// A wall drawn along +X counts as reversed (its direction lies outside 45
+// to 225 degrees), so its faces are named from the other side: the south
+// face, the brace's and the plywood's, is the stud's right.
+TEST_F(OU005Writer, StudNotchesOfABracedWallOnPlywoodComeFromMachining) {
+    Pass("QK21,QE71,QE81,QE91");
+    gBuildInfo.FloorCount = 2;
+    gBuildInfo.BL = {0, 0, 240000, 240000, 0, 0, 0};
+    DeriveBuildingLevels();
+    TNCEnvIni& e = *set->EnvIni;
+    e.StudBraceNotch = 1;
+    e.BraceClear = {0, 0, 300, 500};
+    e.StudClear1 = e.StudClear5 = 0;
+    e.StudClear4 = 300;
+    TWallRec wall{};
+    wall.FloorLo = wall.FloorHi = 1;
+    wall.P1 = {0, 0};
+    wall.P2 = {182000, 0};
+    const Integer wallId = Model().Walls[AddWall(wall, 0, false, std::span<const TPoint2D>{})].ID;
+    THagaraRec stud{};
+    stud.FrameKind = 0;
+    stud.WallID = wallId;
+    stud.FloorLo = 1, stud.FloorHi = 2;
+    stud.Width = 3000, stud.Depth = 10500;
+    stud.P1 = stud.P2 = {91000, 0};
+    const int32_t studIndex = AddHagara(stud, false, false, false, false);
+    THagaraRec brace{};
+    brace.FrameKind = 7;
+    brace.WallID = wallId;
+    brace.FloorLo = 1, brace.FloorHi = 2;
+    brace.Width = 4500, brace.Depth = 9000;
+    brace.P1 = {0, 0};
+    brace.P2 = {182000, 0};
+    AddHagara(brace, false, false, false, false);
+    TFlplRec ply{};
+    ply.Floor = 1;
+    ply.Thickness = 1200;
+    ply.Layout1 = {-50000, -50000};
+    ply.Layout2 = {250000, -100};
+    const int32_t pi = Model().Floors.Append(ply);
+    TFlplShapeRec shape{};
+    const TPoint2D ring[4] = {{-50000, -50000}, {250000, -50000}, {250000, -100}, {-50000, -100}};
+    shape.PointCount = 4;
+    for (size_t k = 0; k < 4; ++k) shape.Outline.set(k, ring[k]);
+    Model().Floors.Par(pi) = shape;
+
+    auto kako = std::make_unique<TKakoData>();
+    ASSERT_EQ(MakeKakoData(Model(), KakoMode({0}), *set, OfsAddress(kBaseHagara, studIndex), *kako), 0);
+    ASSERT_EQ(kako->BraceNotchCount, 1);
+    ASSERT_EQ(kako->StudFootState, 2);
+    Run({kako.get()});
+    std::vector<std::string> e71, e81;
+    for (const std::string& line : Lines(Bytes("ABC12345.KZD"))) {
+        if (line.find(",QE71,") != std::string::npos) e71.push_back(line.substr(line.find(",QE71,")));
+        if (line.find(",QE81,") != std::string::npos) e81.push_back(line.substr(line.find(",QE81,")));
+    }
+    EXPECT_EQ(e71, std::vector<std::string>{",QE71,R,2400.00,,165.50,48.00,1097.47,1137.03,,,,"});
+    EXPECT_EQ(e81, std::vector<std::string>{",QE81,R,0.00,,12.00,3.00,,,,,,"});
 }
 
 TEST_F(OU005Writer, BeamFaceHardwareWithItsHolePattern) {

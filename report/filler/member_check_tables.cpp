@@ -193,9 +193,9 @@ void FillMemberCaseResults(TStatement_Work& Work, const TReportFillContext& Cont
         for (int i = 0; i < sections.Count(); ++i) {
             const TDSanteiSection& s = *sections.GetItem(i);
             const std::string sep = i > 0 ? "," : "";
-            texts[0] += sep + FormatValue(42, s.LossRatioShear, unit, false);
-            texts[1] += sep + FormatValue(42, s.LossRatioBending, unit, false);
-            texts[2] += sep + FormatValue(42, s.LossRatioDeflection, unit, false);
+            texts[0] += sep + FormatValue(main, 42, s.LossRatioShear, unit, false);
+            texts[1] += sep + FormatValue(main, 42, s.LossRatioBending, unit, false);
+            texts[2] += sep + FormatValue(main, 42, s.LossRatioDeflection, unit, false);
         }
         const TDSanteiStress& q = *sections.GetItem(GoverningSection(*d, TStressKind::Q, c))->GetStressInfoQ(c);
         const TDSanteiStress& m = *sections.GetItem(GoverningSection(*d, TStressKind::M, c))->GetStressInfoM(c);

@@ -17,10 +17,10 @@ namespace {
 
 constexpr TRowFlags<9> cAllShown{1, 1, 1, 1, 1, 1, 1, 1, 1};
 
-std::string Number(uint8_t Source, double Value, uint8_t Unit, uint8_t Decimals) {
-    return FormatValue(Source, Value, TStaUnit{0, Unit, Decimals}, false);
+std::string Number(const TKeisanMain& M, uint8_t Source, double Value, uint8_t Unit, uint8_t Decimals) {
+    return FormatValue(M, Source, Value, TStaUnit{0, Unit, Decimals}, false);
 }
-std::string Plain2(double V) { return Number(0, V, 0, 2); }
+std::string Plain2(const TKeisanMain& M, double V) { return Number(M, 0, V, 0, 2); }
 bool Named(const std::string& Name) { return !Name.empty() && Name != "-"; }
 
 void Add(TStatement_Work& Work, const TRowTexts<9>& Texts) { Work.Gaiyou.AddRow(Texts, 1, cAllShown); }
@@ -46,7 +46,7 @@ std::string JointName(int32_t Code) {
     return name.empty() ? JointCodeDefaultNames[static_cast<size_t>(Code & 127) % cJointCodeCount] : name;
 }
 
-std::string Tension(double Ta) { return Number(18, Ta, 18, 0); }
+std::string Tension(const TKeisanMain& M, double Ta) { return Number(M, 18, Ta, 18, 0); }
 
 // The auxiliary hardware of a beam end: "name×n" per group joined by "＋".
 std::string AuxiliaryHardware(const TBeamJointData& E) {
@@ -96,7 +96,7 @@ void FillSummaryFacings(TStatement_Work& Work, const TReportFillContext& Context
         } faces[] = {{w.PanelName1, w.PanelMult1, w.PanelConvMult1, w.PanelClass1},
                      {w.PanelName2, w.PanelMult2, w.PanelConvMult2, w.PanelClass2}};
         for (const auto& f : faces)
-            if (Named(f.Name)) Add(Work, {f.Name, Plain2(f.Class == 2 || f.Class == 3 ? f.Conv : f.Mult)});
+            if (Named(f.Name)) Add(Work, {f.Name, Plain2(*Context.KeisanMain, f.Class == 2 || f.Class == 3 ? f.Conv : f.Mult)});
     }
 }
 
@@ -108,8 +108,8 @@ void FillSummaryBraces(TStatement_Work& Work, const TReportFillContext& Context)
         if (!Named(w.BraceMultName)) continue;
         const int n = BraceMembers(*Context.Building, w.WallIndex);
         if (n == 0) continue;
-        Add(Work, {w.BraceMultName, n == 2 ? "両筋かい" : "片筋かい", Plain2(w.BraceMult), Plain2(w.BraceMultComp),
-                   Plain2(w.BraceMultTens)});
+        Add(Work, {w.BraceMultName, n == 2 ? "両筋かい" : "片筋かい", Plain2(*Context.KeisanMain, w.BraceMult),
+                   Plain2(*Context.KeisanMain, w.BraceMultComp), Plain2(*Context.KeisanMain, w.BraceMultTens)});
     }
 }
 
@@ -118,7 +118,7 @@ void FillSummaryDiaphragms(TStatement_Work& Work, const TReportFillContext& Cont
     const TKeisanMain& m = *Context.KeisanMain;
     auto add = [&](const std::string& Name, double Multiplier) {
         // The allowable shear per metre, N/m.
-        if (Named(Name)) Add(Work, {Name, Number(0, Multiplier * 1960.0, 0, 0)});
+        if (Named(Name)) Add(Work, {Name, Number(m, 0, Multiplier * 1960.0, 0, 0)});
     };
     if (Context.TableKind == 180)
         for (int i = 0; i < m.Rooms.Count(); ++i) add(m.Rooms.GetItem(i)->DiaphragmName, m.Rooms.GetItem(i)->DiaphragmMultiplier);
@@ -134,7 +134,7 @@ void FillSummaryJoints(TStatement_Work& Work, const TReportFillContext& Context)
         const TColmJoint& j = *m.ColmJoints.GetItem(i);
         for (const TColmJointTopBtm* e : {j.Top.get(), j.Bottom.get()})
             if (e && IsHardware(e->JointKind) && !e->MetalName.empty())
-                Add(Work, {"柱頭柱脚", e->MetalName, Tension(e->Ta)});
+                Add(Work, {"柱頭柱脚", e->MetalName, Tension(m, e->Ta)});
     }
     SortJointRows(Work.Gaiyou, 0);
     const int columnRows = Work.Gaiyou.Count();
@@ -144,9 +144,9 @@ void FillSummaryJoints(TStatement_Work& Work, const TReportFillContext& Context)
             const TBeamJointData& e = *j.GetEndData(end);
             if (e.JointKind == -1) continue;
             if (IsHardware(e.JointKind)) {
-                if (!e.MetalName.empty()) Add(Work, {"横架材", e.MetalName, Tension(e.Ta)});
+                if (!e.MetalName.empty()) Add(Work, {"横架材", e.MetalName, Tension(m, e.Ta)});
             } else {
-                Add(Work, {"横架材（" + JointName(e.JointKind) + "）", AuxiliaryHardware(e), Tension(e.Ta)});
+                Add(Work, {"横架材（" + JointName(e.JointKind) + "）", AuxiliaryHardware(e), Tension(m, e.Ta)});
             }
         }
     }

@@ -24,7 +24,9 @@ namespace {
 constexpr double cEps = 1e-4;
 constexpr int cCentre = 0, cEnd = 1;
 
-std::string Stress(double V, uint8_t Decimals) { return FormatValue(22, V, TStaUnit{0, 22, Decimals}, false); }
+std::string Stress(const TKeisanMain& M, double V, uint8_t Decimals) {
+    return FormatValue(M, 22, V, TStaUnit{0, 22, Decimals}, false);
+}
 
 // Unique bond-stress texts in order of first appearance.
 void AddUnique(std::vector<std::string>& List, const std::string& Text) {
@@ -44,14 +46,14 @@ struct TConcreteTexts {
     uint8_t First = 1;
 };
 
-void ConcreteRows(TStatement_Work& Work, TConcreteTexts& C, const std::string& Concrete, double Fc, double Fs,
+void ConcreteRows(TStatement_Work& Work, const TKeisanMain& M, TConcreteTexts& C, const std::string& Concrete, double Fc, double Fs,
                   const std::vector<std::string>& Top, const std::vector<std::string>& Bottom) {
     const size_t n = std::max<size_t>({1, Top.size(), Bottom.size()});
     for (size_t i = 0; i < n; ++i) {
         const uint8_t lead = i == 0 ? 1 : 2;
         auto entry = [&](const std::vector<std::string>& L) { return i < L.size() ? L[i] : std::string(); };
         auto flag = [&](const std::vector<std::string>& L) -> uint8_t { return i < L.size() ? 1 : i == 0 ? 0 : 2; };
-        Work.Gaiyou.AddRow({Concrete, Stress(Fc, 2), Stress(Fs, 2), entry(Top), entry(Bottom), C.S1, C.S2, C.S3, ""}, 0,
+        Work.Gaiyou.AddRow({Concrete, Stress(M, Fc, 2), Stress(M, Fs, 2), entry(Top), entry(Bottom), C.S1, C.S2, C.S3, ""}, 0,
                            {lead, lead, lead, flag(Top), flag(Bottom), C.First, C.First, C.First, 1});
         C.First = 2;
     }
@@ -89,18 +91,18 @@ bool HasFooting(const BuildingModel& Building, int32_t FoundationAddress) {
     return !EqualEps(k.FootingThickness, 0, cEps) && !EqualEps(k.StemWidth, k.FootingWidth, cEps);
 }
 
-void BarRow(TStatement_Work& Work, const TTekinData& B) {
+void BarRow(TStatement_Work& Work, const TKeisanMain& M, const TTekinData& B) {
     if (B.Name.empty()) return;
-    auto s = [](double V) { return Stress(V, 0); };
+    auto s = [&M](double V) { return Stress(M, V, 0); };
     Work.Gaiyou.AddRow({B.Name, s(B.AllowableCompression.Get(0)), s(B.AllowableTension.Get(0)),
                         s(B.AllowableShear.Get(0)), s(B.AllowableCompression.Get(1)), s(B.AllowableTension.Get(1)),
                         s(B.AllowableShear.Get(1)), s(B.BaseStrength), ""},
                        1, {1, 1, 1, 1, 1, 1, 1, 1, 1});
 }
 
-void BoltRow(TStatement_Work& Work, const TKeisanBoltCommon& B) {
+void BoltRow(TStatement_Work& Work, const TKeisanMain& M, const TKeisanBoltCommon& B) {
     if (B.Name.empty()) return;
-    auto s = [](double V) { return Stress(V, 0); };
+    auto s = [&M](double V) { return Stress(M, V, 0); };
     Work.Gaiyou.AddRow({B.Name, s(B.GetAllowableCompression(0)), s(B.GetAllowableTension(0)),
                         s(B.GetAllowableShear(0)), s(B.GetAllowableCompression(1)), s(B.GetAllowableTension(1)),
                         s(B.GetAllowableShear(1)), s(B.BaseStrength), ""},
@@ -115,8 +117,8 @@ void FillSummaryConcrete(TStatement_Work& Work, const TReportFillContext& Contex
     const double shear = Context.Env ? Context.Env->ConkQLongBai : 1.5;
     const double bond = Context.Env ? Context.Env->ConkFLongBai : 2.0;
     TConcreteTexts c{"長期の2倍", "長期の" + FloatToStrTrim(shear) + "倍", "長期の" + FloatToStrTrim(bond) + "倍"};
-    auto bonds = [](const TSyukinTopBtmData& G, std::vector<std::string>& L) {
-        for (int i = 0; i < G.Bars.Count(); ++i) AddUnique(L, Stress(G.Bars.GetItem(i)->BondFa.Get(0), 1));
+    auto bonds = [&m](const TSyukinTopBtmData& G, std::vector<std::string>& L) {
+        for (int i = 0; i < G.Bars.Count(); ++i) AddUnique(L, Stress(m, G.Bars.GetItem(i)->BondFa.Get(0), 1));
     };
     for (int i = 0; i < m.KisoInfos.Count(); ++i) {
         const TKisoInfo& f = *m.KisoInfos.GetItem(i);
@@ -126,7 +128,7 @@ void FillSummaryConcrete(TStatement_Work& Work, const TReportFillContext& Contex
         bonds(*f.MainBars->GetBottomBar(cCentre), bottom);
         SortByValue(top);
         SortByValue(bottom);
-        ConcreteRows(Work, c, f.ConcreteName, f.AllowableCompressionFc.Get(0), f.AllowableShearFs.Get(0), top, bottom);
+        ConcreteRows(Work, m, c, f.ConcreteName, f.AllowableCompressionFc.Get(0), f.AllowableShearFs.Get(0), top, bottom);
     }
     for (int i = 0; i < m.FunbInfos.Count(); ++i) {
         const TFunbInfo& f = *m.FunbInfos.GetItem(i);
@@ -134,10 +136,10 @@ void FillSummaryConcrete(TStatement_Work& Work, const TReportFillContext& Contex
         std::vector<std::string> top, bottom;
         // Each direction's centre record holds the top bars, its end record the bottom bars.
         for (const TFunbSyukinXY* g : {f.MainBarsX.get(), f.MainBarsY.get()}) {
-            AddUnique(top, Stress(g->CentreBars->GetBondFa(0), 1));
-            AddUnique(bottom, Stress(g->EndBars->GetBondFa(0), 1));
+            AddUnique(top, Stress(m, g->CentreBars->GetBondFa(0), 1));
+            AddUnique(bottom, Stress(m, g->EndBars->GetBondFa(0), 1));
         }
-        ConcreteRows(Work, c, f.ConcreteName, f.GetAllowableCompressionFc(0), f.GetAllowableShearFs(0), top, bottom);
+        ConcreteRows(Work, m, c, f.ConcreteName, f.GetAllowableCompressionFc(0), f.GetAllowableShearFs(0), top, bottom);
     }
     DropRepeatedGroups(Work.Gaiyou);
 }
@@ -149,20 +151,20 @@ void FillSummaryBars(TStatement_Work& Work, const TReportFillContext& Context) {
         const TKisoInfo& f = *m.KisoInfos.GetItem(i);
         for (const int position : {cCentre, cEnd})
             for (const TSyukinTopBtmData* g : {f.MainBars->GetTopBar(position), f.MainBars->GetBottomBar(position)})
-                for (int b = 0; b < g->Bars.Count(); ++b) BarRow(Work, *g->Bars.GetItem(b)->Rebar);
-        BarRow(Work, *f.Stirrups->Rebar);
-        if (HasFooting(*Context.Building, f.FoundationOfsIndex)) BarRow(Work, *f.Footing->Rebar);
+                for (int b = 0; b < g->Bars.Count(); ++b) BarRow(Work, m, *g->Bars.GetItem(b)->Rebar);
+        BarRow(Work, m, *f.Stirrups->Rebar);
+        if (HasFooting(*Context.Building, f.FoundationOfsIndex)) BarRow(Work, m, *f.Footing->Rebar);
     }
     for (int i = 0; i < m.FunbInfos.Count(); ++i) {
         const TFunbInfo& f = *m.FunbInfos.GetItem(i);
         for (const TFunbSyukinXY* g : {f.MainBarsX.get(), f.MainBarsY.get()}) {
-            BarRow(Work, *g->EndBars->Rebar);
-            BarRow(Work, *g->CentreBars->Rebar);
+            BarRow(Work, m, *g->EndBars->Rebar);
+            BarRow(Work, m, *g->CentreBars->Rebar);
         }
     }
     for (int i = 0; i < m.BaseInfos.Count(); ++i) {
         const TBaseInfo& s = *m.BaseInfos.GetItem(i);
-        for (int b = 0; b < s.AnchorBolts.Count(); ++b) BoltRow(Work, *s.AnchorBolts.GetItem(b));
-        for (int h = 0; h < s.HoldDowns.Count(); ++h) BoltRow(Work, *s.HoldDowns.GetItem(h));
+        for (int b = 0; b < s.AnchorBolts.Count(); ++b) BoltRow(Work, m, *s.AnchorBolts.GetItem(b));
+        for (int h = 0; h < s.HoldDowns.Count(); ++h) BoltRow(Work, m, *s.HoldDowns.GetItem(h));
     }
 }

@@ -17,13 +17,17 @@ namespace {
 
 constexpr uint8_t cN = 18, cKN = 29, cM = 3, cM2 = 6, cMm = 1, cPlain = 0;
 
-std::string Num(uint8_t Source, double V, uint8_t Decimals) {
-    const uint8_t unit = Source == cN ? cKN : Source;
-    return FormatValue(Source, V, TStaUnit{0, unit, Decimals}, false);
-}
-std::string KN(double V) { return Num(cN, V, 3); }
-std::string M(double V) { return Num(cM, V, 3); }
-std::string Plain(double V, uint8_t Decimals = 3) { return Num(cPlain, V, Decimals); }
+// The cells of the results being printed, rounded by their mode.
+struct TCells {
+    const TKeisanMain& Results;
+    std::string Num(uint8_t Source, double V, uint8_t Decimals) const {
+        const uint8_t unit = Source == cN ? cKN : Source;
+        return FormatValue(Results, Source, V, TStaUnit{0, unit, Decimals}, false);
+    }
+    std::string KN(double V) const { return Num(cN, V, 3); }
+    std::string M(double V) const { return Num(cM, V, 3); }
+    std::string Plain(double V, uint8_t Decimals = 3) const { return Num(cPlain, V, Decimals); }
+};
 
 bool MixedFirstStorey(const TReportFillContext& C) { return C.DataWork && C.DataWork->Kouzou.FirstStoreyRC; }
 double RcWeight(const TReportFillContext& C) {
@@ -78,11 +82,12 @@ void SenseRows(TStatement_Work& Work, const TReportFillContext& C, bool X, int S
 void FillSummarySeismicForces(TStatement_Work& Work, const TReportFillContext& Context) {
     if (!Context.KeisanMain) return;
     const TKeisanMain& m = *Context.KeisanMain;
+    const TCells c{m};
     const bool mixed = MixedFirstStorey(Context);
     auto row = [&](int S, const std::string& Label, double Weight, double Cum) {
         Add(Work,
-            {Label, KN(Weight), KN(Cum), Plain(m.Ai.GetAlphaI(S)), Plain(m.Ai.GetAi(S)), Plain(m.Ai.GetCi(S)),
-             KN(m.Ai.GetQi(S))},
+            {Label, c.KN(Weight), c.KN(Cum), c.Plain(m.Ai.GetAlphaI(S)), c.Plain(m.Ai.GetAi(S)), c.Plain(m.Ai.GetCi(S)),
+             c.KN(m.Ai.GetQi(S))},
             {1, 1, 1, 1, 1, 1, 1, 1, 1});
     };
     for (int s = Storeys(); s >= 1; --s) {
@@ -98,14 +103,15 @@ void FillSummarySeismicForces(TStatement_Work& Work, const TReportFillContext& C
 void FillSummaryStoreyShear(TStatement_Work& Work, const TReportFillContext& Context) {
     if (!Context.KeisanMain) return;
     const TKeisanMain& m = *Context.KeisanMain;
+    const TCells c{m};
     EachDirectionStorey([&](bool x, int s, bool first) {
         const TKeisanEccentData& d = *Eccent(m, x, s);
         SenseRows(Work, Context, x, s, first, [&](int k, TRowTexts<9>& t) {
-            t[3] = KN(d.GetLineV(k));
-            t[4] = KN(d.GetWindLineV(k));
-            t[5] = KN(d.GetAllowShearCap(k));
-            t[6] = Plain(d.GetSeismicCheckRatio(k));
-            t[7] = Plain(d.GetWindCheckRatio(k));
+            t[3] = c.KN(d.GetLineV(k));
+            t[4] = c.KN(d.GetWindLineV(k));
+            t[5] = c.KN(d.GetAllowShearCap(k));
+            t[6] = c.Plain(d.GetSeismicCheckRatio(k));
+            t[7] = c.Plain(d.GetWindCheckRatio(k));
         });
     });
 }
@@ -113,6 +119,7 @@ void FillSummaryStoreyShear(TStatement_Work& Work, const TReportFillContext& Con
 void FillSummaryWallQuantities(TStatement_Work& Work, const TReportFillContext& Context) {
     if (!Context.KeisanMain) return;
     const TKeisanMain& m = *Context.KeisanMain;
+    const TCells c{m};
     const TKeisanWallComp& w = m.WallComp;
     EachDirectionStorey([&](bool x, int s, bool first) {
         const double seismic = x ? w.GetSeismicRatioX(s) : w.GetSeismicRatioY(s);
@@ -120,10 +127,10 @@ void FillSummaryWallQuantities(TStatement_Work& Work, const TReportFillContext& 
         // The governing ratio: the smaller of the two.
         const double ratio = LessEps(seismic, wind, 1e-4) ? wind : seismic;
         Add(Work,
-            {x ? "X" : "Y", StoreyLabel(Context, s), Num(cM2, m.Build.GetFloorArea(s), 4),
-             Num(cM2, x ? m.Build.GetElevAreaY(s) : m.Build.GetElevAreaX(s), 4), M(w.GetSeismicReqWall(s)),
-             M(x ? w.GetWindReqWallX(s) : w.GetWindReqWallY(s)), M(x ? w.GetExistWallX(s) : w.GetExistWallY(s)),
-             Plain(ratio)},
+            {x ? "X" : "Y", StoreyLabel(Context, s), c.Num(cM2, m.Build.GetFloorArea(s), 4),
+             c.Num(cM2, x ? m.Build.GetElevAreaY(s) : m.Build.GetElevAreaX(s), 4), c.M(w.GetSeismicReqWall(s)),
+             c.M(x ? w.GetWindReqWallX(s) : w.GetWindReqWallY(s)), c.M(x ? w.GetExistWallX(s) : w.GetExistWallY(s)),
+             c.Plain(ratio)},
             {static_cast<uint8_t>(first ? 1 : 2), 1, 1, 1, 1, 1, 1, 1, 1});
     });
 }
@@ -131,6 +138,7 @@ void FillSummaryWallQuantities(TStatement_Work& Work, const TReportFillContext& 
 void FillSummaryBalance(TStatement_Work& Work, const TReportFillContext& Context) {
     if (!Context.KeisanMain) return;
     const TKeisanMain& m = *Context.KeisanMain;
+    const TCells c{m};
     static const char* const cSides[2] = {"＋側", "－側"};
     EachDirectionStorey([&](bool x, int s, bool first) {
         const TKeisanBalanceXY& b = *(x ? m.Balance.GetBalanceX(s) : m.Balance.GetBalanceY(s));
@@ -138,10 +146,10 @@ void FillSummaryBalance(TStatement_Work& Work, const TReportFillContext& Context
             Work, Context, x, s, first,
             [&](int k, TRowTexts<9>& t) {
                 const TKeisanBalancePlusMnus& p = k == 0 ? *b.PlusSide : *b.MinusSide;
-                t[3] = M(p.ExistWall46);
-                t[4] = M(p.ReqWall);
-                t[5] = Plain(p.SufficiencyRatio46);
-                t[6] = k == 0 ? Plain(b.WallRateRatio46) : "";
+                t[3] = c.M(p.ExistWall46);
+                t[4] = c.M(p.ReqWall);
+                t[5] = c.Plain(p.SufficiencyRatio46);
+                t[6] = k == 0 ? c.Plain(b.WallRateRatio46) : "";
             },
             7, cSides);
     });
@@ -150,18 +158,19 @@ void FillSummaryBalance(TStatement_Work& Work, const TReportFillContext& Context
 void FillSummaryEccentricity(TStatement_Work& Work, const TReportFillContext& Context) {
     if (!Context.KeisanMain) return;
     const TKeisanMain& m = *Context.KeisanMain;
+    const TCells c{m};
     const bool withFe = Context.TableKind == 189;
     EachDirectionStorey([&](bool x, int s, bool first) {
         const TKeisanEccentData& d = *Eccent(m, x, s);
         SenseRows(
             Work, Context, x, s, first,
             [&](int k, TRowTexts<9>& t) {
-                t[3] = k == 0 ? M(d.SeismicWeightCentroid) : "";
-                t[4] = M(d.GetStiffnessCentre(k));
-                t[5] = M(d.GetElasticRadius(k));
-                t[6] = M(d.GetSeismicEccentDistance(k));
-                t[7] = Plain(d.GetSeismicEccentRatio(k));
-                if (withFe) t[8] = Plain(d.GetSeismicFe(k));
+                t[3] = k == 0 ? c.M(d.SeismicWeightCentroid) : "";
+                t[4] = c.M(d.GetStiffnessCentre(k));
+                t[5] = c.M(d.GetElasticRadius(k));
+                t[6] = c.M(d.GetSeismicEccentDistance(k));
+                t[7] = c.Plain(d.GetSeismicEccentRatio(k));
+                if (withFe) t[8] = c.Plain(d.GetSeismicFe(k));
             },
             4);
     });
@@ -170,17 +179,18 @@ void FillSummaryEccentricity(TStatement_Work& Work, const TReportFillContext& Co
 void FillSummaryDrift(TStatement_Work& Work, const TReportFillContext& Context) {
     if (!Context.KeisanMain) return;
     const TKeisanMain& m = *Context.KeisanMain;
+    const TCells c{m};
     EachDirectionStorey([&](bool x, int s, bool first) {
         const TKeisanEccentData& d = *Eccent(m, x, s);
         const double height = Div100(gBuildInfo.BL[static_cast<size_t>(s) + 1]);
         SenseRows(
             Work, Context, x, s, first,
             [&](int k, TRowTexts<9>& t) {
-                t[3] = Num(cMm, height, 0);
-                t[4] = Plain(d.GetDriftAngle(k), 5);
-                t[5] = Plain(d.GetDriftForStiffness(k), 5);
-                t[6] = Plain(d.GetStiffRatioRs(k));
-                t[7] = Plain(d.GetFs(k));
+                t[3] = c.Num(cMm, height, 0);
+                t[4] = c.Plain(d.GetDriftAngle(k), 5);
+                t[5] = c.Plain(d.GetDriftForStiffness(k), 5);
+                t[6] = c.Plain(d.GetStiffRatioRs(k));
+                t[7] = c.Plain(d.GetFs(k));
             },
             4);
     });

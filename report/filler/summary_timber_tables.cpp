@@ -42,7 +42,7 @@ int32_t GradeCode(const BuildingModel& Building, int32_t MemberAddress) {
     return m.MatCode1;
 }
 
-std::string Strength(double V) { return FormatValue(22, V, TStaUnit{0, 22, 1}, false); }
+std::string Strength(const TKeisanMain& M, double V) { return FormatValue(M, 22, V, TStaUnit{0, 22, 1}, false); }
 
 void AddUse(TStatement_Work& Work, const std::string& Material, const std::string& Standard, int32_t Code,
             const std::string& Label) {
@@ -91,8 +91,8 @@ void FillSummaryTimberStrengths(TStatement_Work& Work, const TReportFillContext&
         const TDSantei& d = *m.SectionChecks.GetItem(i);
         if (!MemberSectionLabel(*Context.Building, d.OfsIndex, label, grade)) continue;
         const TGradePieces p = GradePieces(GradeCode(*Context.Building, d.OfsIndex));
-        Work.Gaiyou.AddRow({d.Material, p.Second + p.First, Strength(d.BaseFc), Strength(d.BaseFby),
-                            Strength(d.BaseFs), Strength(d.BaseFcv)},
+        Work.Gaiyou.AddRow({d.Material, p.Second + p.First, Strength(m, d.BaseFc), Strength(m, d.BaseFby),
+                            Strength(m, d.BaseFs), Strength(m, d.BaseFcv)},
                            1, cAllShown);
     }
 }

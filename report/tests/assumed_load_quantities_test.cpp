@@ -79,7 +79,7 @@ TEST_F(AssumedLoadChapter, AddedAreaAndLengthCarryTheirOwnUnits) {
     Add(0, 1, {1000, 2.5});
     Add(1, 1, {500, 1.82});
     const TStaUnit area{4, 6, 4}, length{2, 3, 3};
-    const TLines want{FormatValue(6, 2.5, area, true), FormatValue(3, 1.82, length, true)};
+    const TLines want{FormatValue(KeisanMain(), 6, 2.5, area, true), FormatValue(KeisanMain(), 3, 1.82, length, true)};
     EXPECT_EQ(Expand("%追加荷重_長さ%"), want);
     EXPECT_EQ(Expand("%追加荷重_面積_長さ%", cAllowableStressReport), want);
     EXPECT_EQ(want[0].substr(0, 6), "2.5000");

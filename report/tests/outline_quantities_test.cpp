@@ -102,4 +102,30 @@ TEST_F(OutlineChapter, OneLinePerDistinctRoofPitchAndBlanksAfterTheFirst) {
     EXPECT_EQ(fText, "勾配  以上");
 }
 
+// A report printed from results handed to it rounds by their mode (here
+// down), whatever the program's own results say (half up).
+TEST_F(OutlineChapter, PrintsByTheRoundingOfTheResultsItIsHanded) {
+    TTagFixture f(1);
+    TKeisanMain handed;
+    handed.RoundingMode = 2;
+    handed.Build.SetTotalFloorArea(44.7174);
+    handed.Build.SetMaxHeight(7.1236);
+    KeisanMain().Build.SetTotalFloorArea(44.7174);
+    KeisanMain().Build.SetMaxHeight(7.1236);
+    ASSERT_EQ(KeisanMain().RoundingMode, 0);
+    for (const uint8_t report : {cWallQuantityReport, cAllowableStressReport}) {
+        std::string text = "%規格･各部寸法_延べ床面積%";
+        TStringList out;
+        ExpandChapterQuantities(Model(), handed, f.State, text, out, report, 3);
+        EXPECT_EQ(text, "44.71m$^2$") << int(report);
+    }
+    std::string text = "$構造計算チェックリスト_最高高さ$";
+    TStringList out;
+    ExpandAllowableStressTags(Model(), handed, f.State, text, out, 3, -1);
+    ASSERT_EQ(out.Count(), 1);
+    EXPECT_EQ(out[0], "7.123m");
+    // The program's own results still print by theirs.
+    EXPECT_EQ(f.One("$構造計算チェックリスト_最高高さ$"), "7.124m");
+}
+
 }  // namespace

@@ -71,6 +71,19 @@ std::unique_ptr<TKeisanWall> Wall(const std::string& Face1, double Mult1, const 
 
 }  // namespace
 
+// The cells round by the results the table is filled from, not by the
+// program's own: 2.556 rounded down is 2.55, half up 2.56.
+TEST(SummaryTables, CellsRoundByTheResultsTheyAreFilledFrom) {
+    TScopedGlobal<int32_t> global(KeisanMain().RoundingMode, 0);
+    TKeisanMain root;
+    root.Walls.Add(Wall("構造用合板", 2.556, "", 0));
+    for (const auto& [mode, want] : {std::pair{2, "2.55"}, std::pair{0, "2.56"}, std::pair{1, "2.56"}}) {
+        root.RoundingMode = mode;
+        TStatement_Work w;
+        EXPECT_EQ(Fill(w, root, 178), (TRows{{"構造用合板", want, ""}})) << mode;
+    }
+}
+
 TEST(SummaryTables, FacingsOnePerDistinctFacingWithItsMultiplier) {
     TKeisanMain root;
     root.RoundingMode = 0;
@@ -245,7 +258,7 @@ TEST_F(SummaryWallQuantityHouse, OneRowPerStoreyAndDirectionAsFormattedTexts) {
         // The governing ratio is the larger of the seismic and wind ones.
         const double seismic = x ? wc.GetSeismicRatioX(s) : wc.GetSeismicRatioY(s);
         const double wind = x ? wc.GetWindRatioX(s) : wc.GetWindRatioY(s);
-        EXPECT_EQ(rows[i][7], FormatValue(0, std::max(seismic, wind), TStaUnit{0, 0, 3}, false)) << i;
+        EXPECT_EQ(rows[i][7], FormatValue(h.Root, 0, std::max(seismic, wind), TStaUnit{0, 0, 3}, false)) << i;
     }
     EXPECT_EQ(Flags(w, 1), (std::vector<int>{1, 2, 1, 2}));
     EXPECT_EQ(Flags(w, 2), (std::vector<int>{1, 1, 1, 1}));

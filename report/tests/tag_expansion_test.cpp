@@ -42,11 +42,11 @@ TEST(ReportFormat, FormatValueConvertsRoundsPadsAndLabels) {
     };
     for (const auto& c : cases) {
         KeisanMain().RoundingMode = c.Mode;
-        EXPECT_EQ(FormatValue(c.Source, c.Value, TStaUnit{0, c.Unit, c.Decimals}), c.Want)
+        EXPECT_EQ(FormatValue(KeisanMain(), c.Source, c.Value, TStaUnit{0, c.Unit, c.Decimals}), c.Want)
             << c.Value << " mode " << c.Mode;
     }
     std::string out;
-    FormatValue(&f.State, "なし", 1, 5, TStaUnit{0, 3, 2}, true, out);
+    FormatValue(&f.State, KeisanMain(), "なし", 1, 5, TStaUnit{0, 3, 2}, true, out);
     EXPECT_EQ(out, "なしm");
 }
 
@@ -150,7 +150,7 @@ TChapterQuantity RowQuantity(const char* Name, double Step) {
     q.Name = Name;
     q.RowCount = [](const TQuantityCall&) { return 3; };
     q.Row = [Step](const TQuantityCall& c, int Row, std::string& Value) {
-        Value = FormatValue(0, Step * (Row + 1), c.Setting, false);
+        Value = FormatValue(c.Results, 0, Step * (Row + 1), c.Setting, false);
         return true;
     };
     return q;

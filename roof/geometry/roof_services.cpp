@@ -12,11 +12,12 @@ namespace {
 class TRoofNumberingServices : public IRoofNumberingServices {
 public:
     // The roof line is looked up on the roof body's storey only.
-    Integer RoofLineKindAt(const TSegment2D& Segment, int32_t RoofBodyIndex, Double SearchMm,
-                           Integer Default) override {
-        const auto& bodies = Model().RoofBodies;
+    Integer RoofLineKindAt(const BuildingModel& Building, const TSegment2D& Segment, int32_t RoofBodyIndex,
+                           Double SearchMm, Integer Default) override {
+        const auto& bodies = Building.RoofBodies;
         if (RoofBodyIndex < 1 || RoofBodyIndex > bodies.Count()) return Default;
-        return RoofLineKindOnStorey(Segment.P1, Segment.P2, bodies[RoofBodyIndex].Floor, Default, SearchMm);
+        return RoofLineKindOnStorey(Building, Segment.P1, Segment.P2, bodies[RoofBodyIndex].Floor, Default,
+                                    SearchMm);
     }
     Byte RoofMemberCategory(int Kind) override { return ::RoofMemberCategory(static_cast<Byte>(Kind)); }
 };

@@ -102,6 +102,10 @@ void ForEachAxisCrossing(const TDanmen& Mark, F&& Visit) {
     }
 }
 
+// The text side of DrawElevDimension that puts the text above a dimension
+// drawn left to right and left of one drawn upwards.
+constexpr int32_t cAwayFromNames = -1;
+
 class TFrameDrawer {
 public:
     TFrameDrawer(TExCanvas& C, const TElevDrawParam& P, TList_Line3D& S) : Canvas(C), Param(P), Segs(S) {}
@@ -122,11 +126,19 @@ private:
         Canvas.Line(E1, H1, E2, H2);
         Segs.AddSegment(E1, H1, 0, E2, H2, 0, cElevFrameTag);
     }
+    // Texts go on the side away from the names: above a dimension drawn
+    // left to right, left of one drawn upwards.
     void Dimension(Word Kind, const TPoint2D& A, const TPoint2D& B) {
         const TDrawPtnParam it = Item(Kind);
         if (!it.Visible) return;
         PenColour(Colour(cColDimension));
-        DrawElevDimension(Canvas, Param.Scale, it, A, B, 0, 0, &Segs);
+        DrawElevDimension(Canvas, Param.Scale, it, A, B, cAwayFromNames, 0, &Segs);
+    }
+    // The distance from the pitch dimensions to their total, so the total's
+    // text keeps clear of the pitch texts.
+    double TotalGap(Word PitchKind) const {
+        const TDrawPtnParam it = Item(PitchKind);
+        return it.Visible ? 1.5 * it.Values[2] * Param.Scale : 0;
     }
     void Name(const TDrawPtnParam& It, const TPoint2D& At, int32_t Horz, int32_t Vert, const std::string& Text) {
         DrawFramedText(Canvas, At, It.Values[0], Param.Scale, It.Values[1], It.Values[4], It.Values[3],
@@ -203,7 +215,9 @@ void TFrameDrawer::AxisLines() {
     SortAscending(positions);
     for (size_t i = 0; i + 1 < positions.size(); ++i)
         Dimension(cElevAxisPitch, {positions[i], bottom}, {positions[i + 1], bottom});
-    Dimension(cElevAxisTotal, {positions.front(), bottom}, {positions.back(), bottom});
+    // Inside the legs: below them hang the axis names.
+    const double total = bottom + TotalGap(cElevAxisPitch);
+    Dimension(cElevAxisTotal, {positions.front(), total}, {positions.back(), total});
 }
 
 void TFrameDrawer::LevelLines() {
@@ -221,7 +235,9 @@ void TFrameDrawer::LevelLines() {
     SortAscending(positions);
     for (size_t i = 0; i + 1 < positions.size(); ++i)
         Dimension(cElevLevelPitch, {left, positions[i]}, {left, positions[i + 1]});
-    Dimension(cElevLevelTotal, {left, positions.front()}, {left, positions.back()});
+    // Outside the legs: right of them stand the level names.
+    const double total = left - TotalGap(cElevLevelPitch);
+    Dimension(cElevLevelTotal, {total, positions.front()}, {total, positions.back()});
 }
 
 void TFrameDrawer::StoreyLines() {

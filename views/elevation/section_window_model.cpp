@@ -24,6 +24,7 @@
 #include "platform/files.h"
 #include "platform/sysutils.h"
 #include "views/elevation/elevation_geometry.h"
+#include "views/elevation/extent_canvas.h"
 #include "platform/service_seams.h"
 
 const std::array<TSectionPaper, 24> SectionPapers = {{
@@ -642,9 +643,11 @@ void TSectionWindowModel::DrawForReport(TExCanvas& Canvas, TQPaintBox& PaintBox,
             }
     if (mark) {
         const TElevPatternOf of = [this](Word Kind, TDrawPtnParam& P) { GetDrawPattern(Kind, P); };
-        DrawElevationForMark(Canvas, fBox, *mark, GetScale(), GetPatternId(), ReportMode != 0, &ElevDrawnLines, of,
-                             nullptr);
-        // Fit the report's paint box to what was drawn (or to the paper).
+        TExtentCanvas measured(Canvas);
+        DrawElevationForMark(measured, fBox, *mark, GetScale(), GetPatternId(), ReportMode != 0, &ElevDrawnLines,
+                             of, nullptr);
+        // Fit the report's paint box to what was drawn, the texts beside
+        // the outermost lines included (or to the paper).
         double x1, y1, x2, y2;
         if (ElevDrawnLines.Count() > 0) {
             x1 = y1 = 1e300;
@@ -657,6 +660,11 @@ void TSectionWindowModel::DrawForReport(TExCanvas& Canvas, TQPaintBox& PaintBox,
                     x2 = std::max(x2, q.X);
                     y2 = std::max(y2, q.Y);
                 }
+            }
+            double t1, u1, t2, u2;
+            if (measured.TextBox(t1, u1, t2, u2)) {
+                x1 = std::min(x1, t1), y1 = std::min(y1, u1);
+                x2 = std::max(x2, t2), y2 = std::max(y2, u2);
             }
         } else {
             const double s = GetScale();

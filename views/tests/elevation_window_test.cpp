@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "core/program_paths.h"
@@ -29,6 +31,7 @@
 #include "tests/support/scoped_global.h"
 #include "views/elevation/elevation_drawing.h"
 #include "views/elevation/elevation_geometry.h"
+#include "views/elevation/extent_canvas.h"
 #include "views/elevation/section_window_model.h"
 
 namespace {
@@ -396,6 +399,71 @@ TEST_F(ElevationFrameTest, DimensionTextsInMillimetres) {
     EXPECT_EQ(ElevDimensionText(91000), "910");
     EXPECT_EQ(ElevDimensionText(45555), "455.55");
     EXPECT_EQ(ElevDimensionText(45555.5), "455.56");
+}
+
+// One storey, GL, 土台天 at 500 and R階梁天 at 3400 mm: the total 3400
+// centres at 1700 mm, inside the pitch 500 .. 3400 whose text centres at
+// 1950 mm; on one line the two would print over each other, and the short
+// pitches beside the FL and level names.
+TEST_F(ElevationFrameTest, NoTwoFrameTextsPrintOverEachOther) {
+    gBuildInfo = {};
+    gBuildInfo.FloorCount = 1;
+    gBuildInfo.BL = {0, 50000, 290000, 0, 0, 0, 0};
+    gBuildInfo.FL = {0, 55000, 0, 0, 0, 0};
+    gBuildInfo.CL = {0, 240000, 0, 0, 0, 0};
+    DeriveBuildingLevels();
+    for (Byte level : {1, 2}) {
+        TGridRec g{};
+        g.Floor = level;
+        Model().Grids[Model().Grids.Append()] = g;
+    }
+    auto axis = [&](double Coord, const char* Label) {
+        TAxisPosRec a{};
+        a.Coord = Coord;
+        a.Label.set(Label);
+        Model().AxisPosX[Model().AxisPosX.Append()] = a;
+    };
+    // Three pitches: the middle one and the total centre on the same point.
+    for (int i = 0; i < 4; ++i) axis(91000.0 * i, ("Y" + std::to_string(i)).c_str());
+    const int m = AddMark(0, 0, 273000, 0, "X1", 1);
+    PlanCoreLists().Danmen->GetItem(m)->Kind = 1;
+    Canvas.Clear();
+    TElevDrawParam p;
+    p.PaintBox = &Box;
+    p.Scale = 5000;
+    const TDanmen& mark = *PlanCoreLists().Danmen->GetItem(m);
+    p.Mark.Kind = mark.Kind;
+    p.Mark.X1 = mark.X1, p.Mark.Y1 = mark.Y1, p.Mark.X2 = mark.X2, p.Mark.Y2 = mark.Y2;
+    // The dimension distances of the shipped report patterns: the axis
+    // pitches 7 mm off their points, every other dimension on them.
+    p.PatternOf = [](Word Kind, TDrawPtnParam& P) {
+        AllShown(Kind, P);
+        P.Values[5] = Kind == cElevAxisPitch ? 7 : 0;
+    };
+    DrawElevation(Canvas, p, nullptr, nullptr);
+    struct TBox {
+        std::string Text;
+        double X1, Y1, X2, Y2;
+    };
+    std::vector<TBox> boxes;
+    for (const TRecordedCall& c : Canvas.CallsOf("TextOut")) {
+        const double h = c.Args[3];
+        TBox b{c.Text, 1e300, 1e300, -1e300, -1e300};
+        for (const TPoint2D& p : TextBoxCorners(c.Align, c.Args[0], c.Args[1], c.Args[2],
+                                                std::trunc(h / 2 * double(c.Text.size())), std::trunc(h))) {
+            b.X1 = std::min(b.X1, p.X), b.Y1 = std::min(b.Y1, p.Y);
+            b.X2 = std::max(b.X2, p.X), b.Y2 = std::max(b.Y2, p.Y);
+        }
+        boxes.push_back(b);
+    }
+    for (const char* t : {"500", "2900", "3400", "50", "2400", "910", "2730"}) EXPECT_TRUE(HasText(Canvas, t)) << t;
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            const TBox &a = boxes[i], &b = boxes[j];
+            EXPECT_FALSE(a.X1 < b.X2 && b.X1 < a.X2 && a.Y1 < b.Y2 && b.Y1 < a.Y2)
+                << a.Text << " [" << a.X1 << "," << a.Y1 << "," << a.X2 << "," << a.Y2 << "] over " << b.Text << " ["
+                << b.X1 << "," << b.Y1 << "," << b.X2 << "," << b.Y2 << "]";
+        }
 }
 
 // ------------------------------------------------------------------ menu and commands

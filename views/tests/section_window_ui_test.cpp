@@ -13,9 +13,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <numbers>
+#include <string>
+#include <vector>
 #include <set>
 
 #include "core/dimension_lines.h"
+#include "core/environment_globals.h"
 #include "core/program_paths.h"
 #include "core/section_view_settings.h"
 #include "geometry/paint_box.h"
@@ -30,6 +34,7 @@
 #include "tests/support/scoped_global.h"
 #include "views/elevation/section_window_model.h"
 #include "views/elevation/elevation_members.h"
+#include "views/elevation/extent_canvas.h"
 #include "views/ui/section_window.h"
 #include "tests/support/screenshots.h"
 
@@ -231,6 +236,91 @@ TEST_F(SectionWindowUiTest, ReportFigureIsDrawnWithoutTheWindow) {
     EXPECT_LE(box.GetWorldRect(0), -200000);
     EXPECT_GE(box.GetWorldRect(2), 828000);
     EXPECT_EQ(SectionWindow(), nullptr);
+}
+
+struct TTextBox {
+    std::string Text;
+    double X1, Y1, X2, Y2;
+};
+
+// The boxes of the texts drawn, each once, by the recording canvas's own
+// extent (half the height a byte wide, the height high).
+std::vector<TTextBox> TextBoxes(const TRecordingCanvas& Canvas) {
+    std::vector<TTextBox> boxes;
+    for (const TRecordedCall& c : Canvas.CallsOf("TextOut")) {
+        const double h = c.Args[3];
+        const auto corners = TextBoxCorners(c.Align, c.Args[0], c.Args[1], c.Args[2],
+                                            std::trunc(h / 2 * double(c.Text.size())), std::trunc(h));
+        TTextBox b{c.Text, 1e300, 1e300, -1e300, -1e300};
+        for (const TPoint2D& p : corners) {
+            b.X1 = std::min(b.X1, p.X), b.Y1 = std::min(b.Y1, p.Y);
+            b.X2 = std::max(b.X2, p.X), b.Y2 = std::max(b.Y2, p.Y);
+        }
+        bool seen = false;
+        for (const TTextBox& o : boxes)
+            seen |= o.Text == b.Text && o.X1 == b.X1 && o.Y1 == b.Y1 && o.X2 == b.X2 && o.Y2 == b.Y2;
+        if (!seen) boxes.push_back(b);
+    }
+    return boxes;
+}
+
+TEST(TextBoxCorners, AnchorAndTurn) {
+    const struct {
+        uint8_t Align;
+        double Angle;
+        TPoint2D Want[4];
+    } cases[] = {
+        // Left-top: the box hangs below and right of the anchor.
+        {1, 0, {{10, 0}, {50, 0}, {50, 20}, {10, 20}}},
+        {5, 0, {{-10, 10}, {30, 10}, {30, 30}, {-10, 30}}},
+        {9, 0, {{-30, 20}, {10, 20}, {10, 40}, {-30, 40}}},
+        // Left-bottom turned a quarter: the text runs up from the anchor.
+        {3, std::numbers::pi / 2, {{10, 20}, {10, 60}, {-10, 60}, {-10, 20}}},
+    };
+    for (const auto& c : cases) {
+        const auto got = TextBoxCorners(c.Align, 10, 20, c.Angle, 40, 20);
+        for (size_t i = 0; i < 4; ++i) {
+            EXPECT_NEAR(got[i].X, c.Want[i].X, 1e-9) << int(c.Align) << " " << i;
+            EXPECT_NEAR(got[i].Y, c.Want[i].Y, 1e-9) << int(c.Align) << " " << i;
+        }
+    }
+}
+
+// The report's figure is fitted to its texts as well as its lines: every
+// text keeps clear of the paint box's edge by half the margin at least.
+TEST_F(SectionWindowUiTest, ReportFigureKeepsItsTextsInsideTheFrame) {
+    TQPaintBox box(800, 600);
+    box.SetPixelRect(0, 0, 800, 600);
+    TRecordingCanvas canvas;
+    DrawSectionForReport(canvas, box, 2, 0, 1, 0);
+    const double x1 = box.GetWorldRect(0), x2 = box.GetWorldRect(2);
+    const double y1 = std::min(box.GetWorldRect(1), box.GetWorldRect(3));
+    const double y2 = std::max(box.GetWorldRect(1), box.GetWorldRect(3));
+    const double half = (x2 - x1) / 800 * gEnvSettings.ViewMarginPx / 2;
+    const std::vector<TTextBox> boxes = TextBoxes(canvas);
+    ASSERT_FALSE(boxes.empty());
+    for (const TTextBox& b : boxes) {
+        EXPECT_GE(b.X1, x1 + half) << b.Text;
+        EXPECT_LE(b.X2, x2 - half) << b.Text;
+        EXPECT_GE(b.Y1, y1 + half) << b.Text;
+        EXPECT_LE(b.Y2, y2 - half) << b.Text;
+    }
+}
+
+// No two texts of the figure are drawn over each other.
+TEST_F(SectionWindowUiTest, ReportFigureTextsDoNotOverlap) {
+    TQPaintBox box(800, 600);
+    box.SetPixelRect(0, 0, 800, 600);
+    TRecordingCanvas canvas;
+    DrawSectionForReport(canvas, box, 2, 0, 1, 0);
+    const std::vector<TTextBox> boxes = TextBoxes(canvas);
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            const TTextBox &a = boxes[i], &b = boxes[j];
+            const bool overlap = a.X1 < b.X2 && b.X1 < a.X2 && a.Y1 < b.Y2 && b.Y1 < a.Y2;
+            EXPECT_FALSE(overlap) << a.Text << " [" << a.X1 << "," << a.Y1 << "," << a.X2 << "," << a.Y2 << "] over "
+                                  << b.Text << " [" << b.X1 << "," << b.Y1 << "," << b.X2 << "," << b.Y2 << "]";
+        }
 }
 
 }  // namespace
