@@ -27,8 +27,7 @@ uint8_t Small(const TMemIniFile& ini, const std::string& sec, const char* key, i
 
 void NumberedList(const TMemIniFile& ini, const std::string& sec, TStringList& list) {
     list.Clear();
-    const int n = std::min(ini.ReadInteger(sec, "数", 0), HighestNumberedKey(ini, sec));
-    for (int i = 1; i <= n; ++i) {
+    for (Integer i : HeldNumbersUpTo(NumberedKeys(ini, sec), ini.ReadInteger(sec, "数", 0))) {
         std::string v = ini.ReadString(sec, std::to_string(i), "");
         if (!v.empty()) list.Add(v);
     }

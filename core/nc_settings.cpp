@@ -67,8 +67,7 @@ TNCSet::TNCSet(const std::string& MasterDir, const std::string& JointSettingsPat
             MakerList.AddObject(items[0], kind);
         }
         NcKind = NcKindOfMaker(MakerName);
-        n = std::min(ini.ReadInteger("金物略称", "数", 0), HighestNumberedKey(ini, "金物略称"));
-        for (int i = 1; i <= n; ++i) {
+        for (Integer i : HeldNumbersUpTo(NumberedKeys(ini, "金物略称"), ini.ReadInteger("金物略称", "数", 0))) {
             std::string v = ini.ReadString("金物略称", std::to_string(i), "");
             if (!v.empty()) MetalAbbrevs.Add(v);
         }
@@ -95,8 +94,7 @@ TNCSet::TNCSet(const std::string& MasterDir, const std::string& JointSettingsPat
     CutterRadii[0] = static_cast<double>(StrToInner100(env.ReadString("工具径", "隅半径", "14")));
     CutterRadii[1] = static_cast<double>(StrToInner100(env.ReadString("工具径", "兜茶臼径", "38.5")));
     RouterMinLength = static_cast<double>(StrToInner100(env.ReadString("間柱加工", "ﾙｰﾀｰ加工部材長", "7000")));
-    const int n = std::min(env.ReadInteger("印字", "略称数", 0), HighestNumberedKey(env, "印字", "略称"));
-    for (int i = 1; i <= n; ++i) {
+    for (Integer i : HeldNumbersUpTo(NumberedKeys(env, "印字", "略称"), env.ReadInteger("印字", "略称数", 0))) {
         std::string v = env.ReadString("印字", "略称" + std::to_string(i), "");
         if (!v.empty()) PrintAbbrevs.Add(v);
     }

@@ -30,7 +30,7 @@ int32_t ReadCountKey(const TMemIniFile& Ini, std::string_view Section, std::stri
 int32_t ReadHeldRowCount(const TMemIniFile& Ini, std::string_view Section, std::string_view Key,
                      std::string_view Prefix, int32_t DefaultedRows, std::vector<std::string>* Problems) {
     const int32_t count = ReadCountKey(Ini, Section, Key, 0, Problems);
-    const int32_t held = std::max(HighestNumberedKey(Ini, Section, Prefix), std::min(count, DefaultedRows));
+    const int32_t held = HeldRowCount(NumberedKeys(Ini, Section, Prefix), count, DefaultedRows);
     if (count <= held) return count;
     AddProblem(Problems, "[" + std::string(Section) + "] " + std::string(Key) + " が " + std::to_string(count) +
                              " ですが、ファイルには " + std::to_string(held) + " 個しかないため、それだけを読みました。");

@@ -19,9 +19,9 @@ double RowItemInner(const TStringList& Items, int Index);
 int32_t ReadCountKey(const TMemIniFile& Ini, std::string_view Section, std::string_view Key, int32_t Default,
                      std::vector<std::string>* Problems);
 // A count of numbered rows (keys prefix + 1 .. prefix + n), bounded by the rows
-// the section holds: past the highest one present only the first
-// DefaultedRows rows, which have defaults of their own, may be missing. A cut
-// count is named in Problems.
+// the section holds (HeldRowCount): past the highest one present only the
+// first DefaultedRows rows, which have defaults of their own, may be missing.
+// A cut count is named in Problems.
 int32_t ReadHeldRowCount(const TMemIniFile& Ini, std::string_view Section, std::string_view Key,
                      std::string_view Prefix, int32_t DefaultedRows, std::vector<std::string>* Problems);
 void AddProblem(std::vector<std::string>* Problems, std::string Line);

@@ -34,8 +34,9 @@ void TBuilder::Save(std::string_view Folder) const {
     const std::string path = std::string(Folder) + FileName;
     try {
         SaveFileBytes(path, text);
-    } catch (const EStreamError&) {
-        throw EInOutError("施主情報を保存できませんでした: " + path);
+    } catch (const EStreamError& e) {
+        // The stream's message names the file and why (a full disk, ...).
+        throw EInOutError("施主情報を保存できませんでした: " + e.Message());
     }
 }
 

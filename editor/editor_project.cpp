@@ -456,12 +456,15 @@ void TEditorProject::SaveAs() {
     std::string code = owner.ReadItem(gDataDir, 9);
     std::string name = current;
     if (!fView.AskSaveAsName(name, code)) return;
+    name = Trim(name);
     if (name.empty() || name == current) {
         MessageDlg("工事名が正しく入力されていません", mtError, {mbOK});
         return;
     }
-    if (!ProjectNameProblem(name).empty()) {
-        MessageDlg("工事名に[ \\/:,;*?\"<>| ]は使用できません", mtError, {mbOK});
+    if (const std::string problem = ProjectNameProblem(name); !problem.empty()) {
+        // A name too long for a folder has its own word; the rest are characters.
+        const bool tooLong = problem.starts_with("工事名が長すぎます");
+        MessageDlg(tooLong ? problem : std::string("工事名に[ \\/:,;*?\"<>| ]は使用できません"), mtError, {mbOK});
         return;
     }
     if (DirectoryExists(gDataPath + name) || FileExists(gDataPath + name)) {

@@ -223,8 +223,10 @@ void FillFrom(TSearchRec& rec, const TSearchRec& e) {
     rec.TimeStamp = e.TimeStamp;
 }
 
+// Whole turns false when a file of any level was not copied.
 bool CopyTree(const fs::path& src, const fs::path& dst, std::set<std::pair<dev_t, ino_t>>& ancestors,
-              const std::pair<dev_t, ino_t>& destId, std::string_view srcCp932, std::string_view dstCp932) {
+              const std::pair<dev_t, ino_t>& destId, std::string_view srcCp932, std::string_view dstCp932,
+              bool& whole) {
     if (!DirectoryExists(dstCp932) && !CreateDir(dstCp932))
         throw EInOutError("フォルダ " + std::string(dstCp932) + " を作成できません");
     std::vector<TSearchRec> entries = ListFolder(srcCp932, "*.*", faAnyFile);
@@ -240,12 +242,13 @@ bool CopyTree(const fs::path& src, const fs::path& dst, std::set<std::pair<dev_t
             // A link back into the tree, or the target inside the source.
             if (ancestors.count(id) || id == destId) continue;
             ancestors.insert(id);
-            CopyTree(src / e.Name, dst / e.Name, ancestors, destId, from, to);
+            CopyTree(src / e.Name, dst / e.Name, ancestors, destId, from, to, whole);
             ancestors.erase(id);
         } else if (allFiles) {
             allFiles = CopyFile(from, to, false);
         }
     }
+    if (!allFiles) whole = false;
     return allFiles;
 }
 
@@ -395,7 +398,9 @@ std::vector<TSearchRec> ListFolder(std::string_view folder, std::string_view nam
     return List(folder, namePattern, attr);
 }
 
-bool CopyFolderTree(std::string_view source, std::string_view dest) {
+namespace {
+
+bool CopyFolderTreeTracked(std::string_view source, std::string_view dest, bool& whole) {
     std::set<std::pair<dev_t, ino_t>> ancestors;
     struct stat st {};
     if (::stat(PathToUtf8(source).c_str(), &st) == 0) ancestors.insert({st.st_dev, st.st_ino});
@@ -404,7 +409,20 @@ bool CopyFolderTree(std::string_view source, std::string_view dest) {
     std::pair<dev_t, ino_t> destId{0, 0};
     if (::stat(PathToUtf8(dest).c_str(), &st) == 0) destId = {st.st_dev, st.st_ino};
     return CopyTree(U(source), U(dest), ancestors, destId, ExcludeTrailingPathDelimiter(source),
-                    ExcludeTrailingPathDelimiter(dest));
+                    ExcludeTrailingPathDelimiter(dest), whole);
+}
+
+}  // namespace
+
+bool CopyFolderTree(std::string_view source, std::string_view dest) {
+    bool whole = true;
+    return CopyFolderTreeTracked(source, dest, whole);
+}
+
+bool CopyWholeFolderTree(std::string_view source, std::string_view dest) {
+    bool whole = true;
+    CopyFolderTreeTracked(source, dest, whole);
+    return whole;
 }
 
 namespace {

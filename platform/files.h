@@ -90,6 +90,8 @@ bool MatchesMask(std::string_view name, std::string_view mask);
 // folder was copied. Linked folders are followed only when they do not lead
 // back into the tree being copied.
 bool CopyFolderTree(std::string_view source, std::string_view dest);
+// The same copy, true only when every file of every level was copied.
+bool CopyWholeFolderTree(std::string_view source, std::string_view dest);
 
 // True when both folders exist and hold the same names, kinds and bytes at
 // every level. Sub-folders whose names begin with '.' are left out on both

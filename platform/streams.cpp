@@ -15,12 +15,16 @@
 namespace {
 
 [[noreturn]] void ReadError() { throw EReadError("ストリーム読み込みエラー"); }
-[[noreturn]] void WriteError() { throw EWriteError("ストリーム書き込みエラー"); }
+[[noreturn]] void WriteError(std::string_view name, int err) { throw EWriteError(FileWriteFailureText(name, err)); }
 [[noreturn]] void OpenError(std::string_view name) {
     throw EFOpenError("ファイル " + std::string(name) + " を開けません");
 }
-[[noreturn]] void CreateError(std::string_view name) {
-    throw EFCreateError("ファイル " + std::string(name) + " を作成できません");
+// The reason is added where it tells the user what to do about it.
+[[noreturn]] void CreateError(std::string_view name, int err) {
+    std::string why;
+    if (err == ENOSPC || err == EDQUOT || err == EACCES || err == EPERM || err == EROFS)
+        why = "（" + WriteFailureReason(err) + "）";
+    throw EFCreateError("ファイル " + std::string(name) + " を作成できません" + why);
 }
 
 template <typename T>
@@ -52,13 +56,19 @@ Int64 PosixRead(int fd, void* buffer, Int64 count) {
     return done;
 }
 
-Int64 PosixWrite(int fd, const void* buffer, Int64 count) {
+// Err receives the reason when fewer than count bytes went out.
+Int64 PosixWrite(int fd, const void* buffer, Int64 count, int& err) {
     Int64 done = 0;
     const char* p = static_cast<const char*>(buffer);
     while (done < count) {
+        errno = 0;
         ssize_t r = ::write(fd, p + done, static_cast<size_t>(count - done));
         if (r < 0 && errno == EINTR) continue;
-        if (r <= 0) break;
+        if (r <= 0) {
+            // A write of nothing on a full disk sets no errno.
+            err = r < 0 && errno != 0 ? errno : ENOSPC;
+            break;
+        }
         done += r;
     }
     return done;
@@ -73,7 +83,27 @@ Int64 PosixSeek(int fd, Int64 offset, TSeekOrigin origin) {
 
 }  // namespace
 
+std::string WriteFailureReason(int Errno) {
+    switch (Errno) {
+        case ENOSPC:
+        case EDQUOT: return "ディスクの空き容量が足りません";
+        case EFBIG: return "ファイルの大きさが上限を超えます";
+        case EACCES:
+        case EPERM: return "書き込む権限がありません";
+        case EROFS: return "読み取り専用の場所です";
+        case EIO: return "ディスクの入出力エラーです";
+        case 0: return "書き込みが途中で終わりました";
+        default: return "書き込みエラー " + std::to_string(Errno) + ": " + std::strerror(Errno);
+    }
+}
+
+std::string FileWriteFailureText(std::string_view FileName, int Errno) {
+    return "ファイル " + std::string(FileName) + " に書き込めません（" + WriteFailureReason(Errno) + "）";
+}
+
 // ------------------------------------------------------------------ TStream
+
+std::string TStream::WriteFailureText() const { return "ストリーム書き込みエラー"; }
 
 Int64 TStream::Size() {
     Int64 pos = Seek(0, soCurrent);
@@ -87,7 +117,7 @@ void TStream::ReadBuffer(void* buffer, Int64 count) {
 }
 
 void TStream::WriteBuffer(const void* buffer, Int64 count) {
-    if (count > 0 && Write(buffer, count) != count) WriteError();
+    if (count > 0 && Write(buffer, count) != count) throw EWriteError(WriteFailureText());
 }
 
 Int64 TStream::CopyFrom(TStream& source, Int64 count) {
@@ -232,7 +262,7 @@ TFileStream::TFileStream(std::string_view fileName, unsigned mode) : fFileName(f
     std::string path = PathToUtf8(fileName);
     if (mode == fmCreate) {
         fHandle = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-        if (fHandle < 0) CreateError(fileName);
+        if (fHandle < 0) CreateError(fileName, errno);
         return;
     }
     int flags = (mode & 3) == fmOpenWrite ? O_WRONLY : (mode & 3) == fmOpenReadWrite ? O_RDWR : O_RDONLY;
@@ -253,17 +283,18 @@ TFileStream::~TFileStream() {
 
 Int64 TFileStream::Read(void* buffer, Int64 count) { return count > 0 ? PosixRead(fHandle, buffer, count) : 0; }
 Int64 TFileStream::Write(const void* buffer, Int64 count) {
-    return count > 0 ? PosixWrite(fHandle, buffer, count) : 0;
+    return count > 0 ? PosixWrite(fHandle, buffer, count, fWriteErrno) : 0;
 }
+std::string TFileStream::WriteFailureText() const { return FileWriteFailureText(fFileName, fWriteErrno); }
 Int64 TFileStream::Seek(Int64 offset, TSeekOrigin origin) { return PosixSeek(fHandle, offset, origin); }
 
 void TFileStream::SetSize(Int64 size) {
-    if (::ftruncate(fHandle, static_cast<off_t>(size)) != 0) WriteError();
+    if (::ftruncate(fHandle, static_cast<off_t>(size)) != 0) WriteError(fFileName, errno);
     if (Position() > size) SetPosition(size);
 }
 
 void TFileStream::Flush() {
-    if (::fsync(fHandle) != 0) WriteError();
+    if (::fsync(fHandle) != 0) WriteError(fFileName, errno);
 }
 
 // ---------------------------------------------------------- TSafeFileStream
@@ -274,7 +305,7 @@ TSafeFileStream::TSafeFileStream(std::string_view fileName) : fFileName(fileName
     std::string dir = p.parent_path().string();
     std::string tmpl = (dir.empty() ? std::string(".") : dir) + "/." + p.filename().string() + ".tmp-XXXXXX";
     fHandle = ::mkostemp(tmpl.data(), O_CLOEXEC);
-    if (fHandle < 0) CreateError(fileName);
+    if (fHandle < 0) CreateError(fileName, errno);
     fTempName = tmpl;
     // Keep the old file's permissions; a new file gets the usual ones.
     struct stat st {};
@@ -300,26 +331,34 @@ Int64 TSafeFileStream::Read(void* buffer, Int64 count) { return count > 0 ? Posi
 
 Int64 TSafeFileStream::Write(const void* buffer, Int64 count) {
     if (fHandle < 0 || count <= 0) return 0;
-    Int64 n = PosixWrite(fHandle, buffer, count);
-    if (n != count) fFailed = true;
+    int err = 0;
+    Int64 n = PosixWrite(fHandle, buffer, count, err);
+    if (n != count) {
+        if (!fFailed) fWriteErrno = err;
+        fFailed = true;
+    }
     return n;
 }
+
+std::string TSafeFileStream::WriteFailureText() const { return FileWriteFailureText(fFileName, fWriteErrno); }
 
 Int64 TSafeFileStream::Seek(Int64 offset, TSeekOrigin origin) { return PosixSeek(fHandle, offset, origin); }
 
 void TSafeFileStream::SetSize(Int64 size) {
-    if (::ftruncate(fHandle, static_cast<off_t>(size)) != 0) WriteError();
+    if (::ftruncate(fHandle, static_cast<off_t>(size)) != 0) WriteError(fFileName, errno);
 }
 
 void TSafeFileStream::Commit() {
-    if (fHandle < 0) WriteError();
-    bool ok = !fFailed && ::fsync(fHandle) == 0;
-    ok = ::close(fHandle) == 0 && ok;
+    if (fHandle < 0) WriteError(fFileName, fWriteErrno);
+    int err = fWriteErrno;
+    bool ok = !fFailed;
+    if (ok && ::fsync(fHandle) != 0) ok = false, err = errno;
+    if (::close(fHandle) != 0 && ok) ok = false, err = errno;
     fHandle = -1;
-    if (ok) ok = ::rename(fTempName.c_str(), PathToUtf8(fFileName).c_str()) == 0;
+    if (ok && ::rename(fTempName.c_str(), PathToUtf8(fFileName).c_str()) != 0) ok = false, err = errno;
     if (!ok) {
         ::unlink(fTempName.c_str());
-        WriteError();
+        WriteError(fFileName, err);
     }
     // Make the rename itself durable.
     std::string dir = std::filesystem::path(PathToUtf8(fFileName)).parent_path().string();
@@ -446,7 +485,7 @@ Int64 TReadAheadStream::Seek(Int64 offset, TSeekOrigin origin) {
     return p;
 }
 
-void TReadAheadStream::SetSize(Int64) { WriteError(); }
+void TReadAheadStream::SetSize(Int64) { throw EWriteError("ストリーム書き込みエラー"); }
 
 std::string LoadFileBytes(std::string_view fileName) {
     TFileStream f(fileName, fmOpenRead | fmShareDenyWrite);

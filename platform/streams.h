@@ -23,6 +23,9 @@ public:
     // The new position; a position before 0 raises EStreamError.
     virtual Int64 Seek(Int64 offset, TSeekOrigin origin) = 0;
     virtual void SetSize(Int64 size) = 0;
+    // What WriteBuffer says when a write falls short: a file stream names
+    // its file and the reason.
+    virtual std::string WriteFailureText() const;
 
     Int64 Position() { return Seek(0, soCurrent); }
     void SetPosition(Int64 pos) { Seek(pos, soBeginning); }
@@ -96,8 +99,17 @@ constexpr unsigned fmShareDenyRead = 0x0030;
 constexpr unsigned fmShareDenyNone = 0x0040;
 constexpr unsigned fmCreate = 0xFFFF;
 
+// "ファイル <name> に書き込めません（<reason>）" for the errno of a failed
+// write: a full disk, the file-size limit, no permission, a read-only file
+// system, or the system's own words.
+std::string FileWriteFailureText(std::string_view FileName, int Errno);
+// The reason alone ("ディスクの空き容量が足りません" ...).
+std::string WriteFailureReason(int Errno);
+
 // A file on a CP932 path. fmCreate creates or empties the file in place; for
-// files that must never be left half-written use TSafeFileStream.
+// files that must never be left half-written use TSafeFileStream. A failed
+// write raises EWriteError naming the file and the reason
+// (FileWriteFailureText).
 // Raises EFOpenError "ファイル %s を開けません" or EFCreateError
 // "ファイル %s を作成できません".
 class TFileStream : public TStream {
@@ -115,10 +127,12 @@ public:
     const std::string& FileName() const { return fFileName; }
     // Flushes the written bytes to the disk; raises EWriteError.
     void Flush();
+    std::string WriteFailureText() const override;
 
 private:
     std::string fFileName;
     int fHandle = -1;
+    int fWriteErrno = 0;  // of the last write that fell short
 };
 
 // Writes a new file beside the target (same folder, private name); Commit
@@ -138,12 +152,14 @@ public:
     void SetSize(Int64 size) override;
 
     void Commit();
+    std::string WriteFailureText() const override;
 
 private:
     std::string fFileName;
     std::string fTempName;  // UTF-8
     int fHandle = -1;
     bool fFailed = false;
+    int fWriteErrno = 0;  // of the first write that fell short
 };
 
 // A stream read front to back, over a file or over bytes held in memory,

@@ -107,20 +107,43 @@ std::string BuildingInfoText(const TBuildInfoRec& Rec) {
     return lines.Text();
 }
 
+namespace {
+
+// Reads the folder's file into Rec; false with the reason when it is there
+// but cannot be read whole.
+bool ReadWhole(const std::string& Path, TBuildInfoRec& Rec, std::string& Why) {
+    try {
+        // Seven short lines: anything far larger is not a building file.
+        if (FileSizeOf(Path) > cBuildInfoMaxFileSize) {
+            Why = "ファイルが大きすぎます";
+            return false;
+        }
+        return ParseBuildingInfo(LoadFileBytes(Path), Rec, &Why);
+    } catch (const Exception& e) {
+        Why = e.Message();
+        return false;
+    }
+}
+
+}  // namespace
+
 TBuildInfoRead ReadBuildingInfoFile(std::string_view Folder, TBuildInfoRec& Rec, std::string_view ErrorText) {
     if (Folder.empty()) return TBuildInfoRead::NoFile;
     const std::string path = FilePathIn(Folder);
     if (!FileExists(path)) return TBuildInfoRead::NoFile;
-    bool ok = false;
-    try {
-        // Seven short lines: anything far larger is not a building file.
-        ok = FileSizeOf(path) <= cBuildInfoMaxFileSize && ParseBuildingInfo(LoadFileBytes(path), Rec);
-    } catch (const Exception&) {
-        ok = false;
-    }
-    if (ok) return TBuildInfoRead::Read;
-    MessageDlg(ErrorText, mtError, {mbOK});
+    std::string why;
+    if (ReadWhole(path, Rec, why)) return TBuildInfoRead::Read;
+    MessageDlg(std::string(ErrorText) + "\n" + path + (why.empty() ? "" : "\n" + why), mtError, {mbOK});
     return TBuildInfoRead::Refused;
+}
+
+bool BuildingInfoFileDamaged(std::string_view Folder) {
+    if (Folder.empty()) return false;
+    const std::string path = FilePathIn(Folder);
+    if (!FileExists(path)) return false;
+    TBuildInfoRec r;
+    std::string why;
+    return !ReadWhole(path, r, why);
 }
 
 void WriteBuildingInfoFile(std::string_view Folder, const TBuildInfoRec& Rec) {

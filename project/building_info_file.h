@@ -30,9 +30,13 @@ bool ParseBuildingInfo(std::string_view Bytes, TBuildInfoRec& Rec, std::string* 
 std::string BuildingInfoText(const TBuildInfoRec& Rec);
 
 // Reads Folder + "/BUILD.DAT" into Rec. A file that cannot be read, is
-// broken or is larger than cBuildInfoMaxFileSize is reported with ErrorText
-// in an error box and changes nothing.
+// broken or is larger than cBuildInfoMaxFileSize is reported with ErrorText,
+// the file's path and what was wrong in an error box and changes nothing.
 TBuildInfoRead ReadBuildingInfoFile(std::string_view Folder, TBuildInfoRec& Rec, std::string_view ErrorText);
+
+// True when Folder holds a BUILD.DAT that cannot be read whole (nothing is
+// shown): a project opened with it must not be saved over.
+bool BuildingInfoFileDamaged(std::string_view Folder);
 
 // Writes the text form over Folder + "/BUILD.DAT" (safe replace). Raises the
 // platform's file errors; an empty folder raises EInOutError.

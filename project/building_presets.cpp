@@ -5,6 +5,7 @@
 #include "core/program_paths.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
+#include "platform/ini_counts.h"
 #include "platform/ini_file.h"
 #include "platform/mbcs.h"
 #include "platform/sysutils.h"
@@ -47,6 +48,13 @@ const char* PresetKeyOf(const std::string& Control) {
     throw EListError("unknown combo " + Control);
 }
 
+// The presets [設定] 数 names, bounded by the names the section holds: a
+// missing name reads as "名称なし" within the most presets the list takes,
+// and a damaged count or a far-off name makes no endless list.
+Integer PresetCount(const TMemIniFile& Ini) {
+    return HeldRowCount(NumberedKeys(Ini, cSettings, "名称"), Ini.ReadInteger(cSettings, "数", 0), cMaxBuildPresets);
+}
+
 int CornerFrom(Integer v) { return v >= 1 && v <= 3 ? static_cast<int>(v) : 0; }
 
 void WriteNames(TMemIniFile& Ini, const TComboValues& List) {
@@ -76,7 +84,7 @@ void LoadPresetNames(TBuildingInfoDialogModel& M) {
     M.cmbEnvMstr.Clear();
     if (gEnviDir.empty()) return;
     TMemIniFile ini(BuildPresetFileName());
-    const Integer n = ini.ReadInteger(cSettings, "数", 0);
+    const Integer n = PresetCount(ini);
     for (Integer i = 1; i <= n; ++i) M.cmbEnvMstr.Add(ini.ReadString(cSettings, "名称" + IntToStr(i), "名称なし"), 0);
 }
 
@@ -84,7 +92,7 @@ std::vector<Integer> PresetModules() {
     std::vector<Integer> modules;
     if (gEnviDir.empty()) return modules;
     TMemIniFile ini(BuildPresetFileName());
-    const Integer n = ini.ReadInteger(cSettings, "数", 0);
+    const Integer n = PresetCount(ini);
     for (Integer i = 1; i <= n; ++i)
         modules.push_back(ini.ReadInteger(ini.ReadString(cSettings, "名称" + IntToStr(i), "名称なし"), "モジュール", 0));
     return modules;

@@ -22,7 +22,7 @@ bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0
 
 std::string ProjectNameProblem(std::string_view Name) {
     const char* const bad = "工事名にはフォルダの区切り（/ \\）、「.」「..」、先頭の「.」、制御文字は使えません";
-    if (Name.empty()) return "工事名が入力されていません";
+    if (Trim(Name).empty()) return "工事名が入力されていません";
     if (Name[0] == '.') return bad;
     for (size_t i = 0; i < Name.size();) {
         const auto b = static_cast<unsigned char>(Name[i]);
@@ -35,6 +35,10 @@ std::string ProjectNameProblem(std::string_view Name) {
         if (b < 0x20 || b == 0x7F || b == '/' || b == '\\') return bad;
         ++i;
     }
+    // The folder name as the file system stores it.
+    if (PathToUtf8(Name).size() > cMaxProjectFolderBytes)
+        return "工事名が長すぎます（フォルダ名にできるのは全角で約" + std::to_string(cMaxProjectFolderBytes / 3) +
+               "文字までです）";
     return {};
 }
 
@@ -139,6 +143,7 @@ bool TOwnerDialogModel::Ok() {
         MessageDlg("データフォルダが設定されていないため物件を保存できません", mtError, {mbOK});
         return false;
     }
+    if (Mode == 0) edtDataDir.Text = Trim(edtDataDir.Text);
     const std::string name = Mode == 0 ? edtDataDir.Text : ProjectName;
     if (Mode == 0) {
         const std::string problem = ProjectNameProblem(name);

@@ -13,10 +13,15 @@
 
 extern const char* const cProjectMarkerFileName;  // "Kolvanta"
 
+// The longest folder name the file system takes, in UTF-8 bytes.
+constexpr size_t cMaxProjectFolderBytes = 255;
+
 // Why a typed project name cannot be a folder name; "" when it can. The
-// name must be one path component: not empty, no "/" or "\" (a trail byte
-// 0x5C of a double-byte character is no separator), not "." or "..", no
-// leading ".", no control characters, valid CP932.
+// name must be one path component: not empty or blanks only, no "/" or "\"
+// (a trail byte 0x5C of a double-byte character is no separator), not "."
+// or "..", no leading ".", no control characters, valid CP932, and no
+// longer than cMaxProjectFolderBytes once stored. Callers trim what the user
+// typed first.
 std::string ProjectNameProblem(std::string_view Name);
 
 // The edit's cleaning when leaving the box: ";", ",", ":" and their

@@ -310,6 +310,7 @@ void TProjectListModel::CopyCommand() {
     std::string name = old;
     std::string code = TBuilder().ReadItem(source, 9);
     if (!Dialogs->AskProjectName(0, name, code)) return;
+    name = Trim(name);
     if (!CheckNewName(old, name)) return;
     const std::string target = Folder(gDataPath, name);
     bool copied = false;
@@ -344,6 +345,7 @@ void TProjectListModel::RenameCommand() {
     std::string name = old;
     std::string code = TBuilder().ReadItem(source, 9);
     if (!Dialogs->AskProjectName(1, name, code)) return;
+    name = Trim(name);
     if (!CheckNewName(old, name)) return;
     const std::string target = Folder(gDataPath, name);
     if (!MoveFile(source, target)) {

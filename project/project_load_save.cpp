@@ -1,5 +1,6 @@
 #include "project/project_load_save.h"
 
+#include "core/data_file_header.h"
 #include "core/program_paths.h"
 #include "core/roof_sheathing_patterns.h"
 #include "model/edits/roof_upkeep.h"
@@ -17,6 +18,8 @@
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/string_list.h"
+#include "platform/sysutils.h"
+#include "project/building_info_file.h"
 #include "project/load_conversion.h"
 #include "project/nktn_data_file.h"
 #include "project/plan_data_file.h"
@@ -57,7 +60,53 @@ void ClearRoofModel() { ClearRoofData(); }
 
 std::string PlanPath() { return gDataDir + "/" + cPlanDataFileName; }
 
+std::string VersionDigits(Integer Version) {
+    std::string d = IntToStr(Version);
+    return std::string(d.size() < 6 ? 6 - d.size() : 0, '0') + d;
+}
+
+// A file of a newer version than this one writes: said on open, and kept
+// beside at the first save so that what this version drops is not lost.
+void NoteNewer(const char* What, const char* FileName, Integer Version, Integer Ours, std::string& Lines) {
+    if (Version <= Ours) return;
+    gState.NewerFiles.push_back(FileName);
+    Lines += std::string("\n  ") + What + " (" + FileName + ")  版 " + VersionDigits(Version) + "（このバージョンは " +
+             VersionDigits(Ours) + "）";
+}
+
+// Copies every newer file about to be written to its keep name; false (with
+// a message, nothing written) when a copy fails. Kept lists the copies.
+bool KeepNewerFiles(bool Plan, bool Roof, std::string& Kept) {
+    std::vector<std::string> left;
+    for (const std::string& name : gState.NewerFiles) {
+        const bool written = (name == cPlanDataFileName && Plan) || (name == cRoofDataFileName && Roof);
+        const std::string from = gDataDir + "/" + name;
+        if (!written || !FileExists(from)) {
+            if (written) continue;  // gone meanwhile: nothing to keep
+            left.push_back(name);
+            continue;
+        }
+        const Integer version = name == cPlanDataFileName ? gState.PlanVersion : gState.RoofVersion;
+        // An earlier copy of the same name stays: a fresh name beside it.
+        std::string to = gDataDir + "/" + NewerVersionKeepName(name, version);
+        for (int n = 2; FileExists(to) || DirectoryExists(to); ++n)
+            to = gDataDir + "/" + NewerVersionKeepName(name, version) + "-" + IntToStr(n);
+        if (!CopyFile(from, to, true)) {
+            ErrorBox("新しいバージョンのデータ " + from + " を " + to +
+                     " として残せなかったため、保存しませんでした。");
+            return false;
+        }
+        Kept += "\n  " + to;
+    }
+    gState.NewerFiles = left;
+    return true;
+}
+
 }  // namespace
+
+std::string NewerVersionKeepName(const std::string& FileName, Integer Version) {
+    return FileName + ".ver" + VersionDigits(Version);
+}
 
 void InstallProjectCalcResults(IProjectCalcResults* Results) {
     NoteSeam("ProjectCalcResults", Results != nullptr);
@@ -137,9 +186,20 @@ bool LoadRoofData(Integer& RoofVersion) {
 
 void LoadProjectData(TStringList& RenumberedList) {
     ClearProjectLoadState();
+    // Its loader has said so; with the defaults in its place the plan would
+    // be saved as another building.
+    if (BuildingInfoFileDamaged(gDataDir)) Block("建物情報 (" + std::string(cBuildInfoFileName) + ")");
     Integer planVersion = 0, roofVersion = 0;
     LoadPlanData(RenumberedList, planVersion);
     LoadRoofData(roofVersion);
+    std::string newer;
+    NoteNewer("平面データ", cPlanDataFileName, planVersion, DataFileKindInfo(TDataFileKind::Plan).version, newer);
+    NoteNewer("屋根データ", cRoofDataFileName, roofVersion, cRoofDataVersion, newer);
+    if (!newer.empty())
+        MessageDlg("この物件のデータは新しいバージョンで作られています。" + newer +
+                       "\n保存するとこのバージョンの形式に変換され、このバージョンが扱えない内容は失われます。"
+                       "\n元のファイルは最初の保存のときに、同じフォルダに版の番号を付けた名前で残します。",
+                   mtWarning, {mbOK}, 0);
 
     try {
         Integer kanaVersion = 0;
@@ -184,20 +244,22 @@ bool SavePlanData() {
     ClearAllSelections();
     try {
         WritePlanData();
-    } catch (const EFCreateError&) {
-        ErrorBox("平面データファイルが開けません");
+    } catch (const EFCreateError& e) {
+        ErrorBox("平面データファイルが開けません\n" + e.Message());
         return false;
-    } catch (const Exception&) {
-        ErrorBox("平面データがファイルに書き込めません");
+    } catch (const Exception& e) {
+        ErrorBox("平面データがファイルに書き込めません\n" + e.Message());
         return false;
     }
     return true;
 }
 
 bool SaveRoofData() {
-    ShortInt code = WriteRoofData();
-    if (code == cRoofWriteCannotOpen) ErrorBox("屋根データファイルが開けません");
-    else if (code == cRoofWriteFailed) ErrorBox("屋根データがファイルに書き込めません");
+    std::string detail;
+    ShortInt code = WriteRoofData(&detail);
+    const std::string why = detail.empty() ? std::string() : "\n" + detail;
+    if (code == cRoofWriteCannotOpen) ErrorBox("屋根データファイルが開けません" + why);
+    else if (code == cRoofWriteFailed) ErrorBox("屋根データがファイルに書き込めません" + why);
     if (code < 0) return false;
     if (WriteSoffitFile(Model().Lists.Nktn, gDataDir, "") < 0) {
         ErrorBox("軒天データがファイルに書き込めません");
@@ -216,30 +278,36 @@ bool SaveProjectData(bool Plan, bool Roof, bool Joints) {
         ErrorBox("物件フォルダを作成できません");
         return false;
     }
+    std::string kept;
+    if (!KeepNewerFiles(Plan, Roof, kept)) return false;
     bool ok = Plan || Roof;
     if (Plan && !SavePlanData()) ok = false;
     if (Roof && !SaveRoofData()) ok = false;
     if (Joints && ok) {
         try {
             SaveKanaData();
-        } catch (const Exception&) {
-            ErrorBox("金物データがファイルに書き込めません");
+        } catch (const Exception& e) {
+            ErrorBox("金物データがファイルに書き込めません\n" + e.Message());
             ok = false;
         }
     }
     try {
         Model().FixID.SaveToIni(gDataDir, "");
-    } catch (const Exception&) {
-        ErrorBox("識別番号ファイル (FixID.ini) が書き込めません");
+    } catch (const Exception& e) {
+        ErrorBox("識別番号ファイル (FixID.ini) が書き込めません\n" + e.Message());
         ok = false;
     }
     if (gCalcResults) {
         try {
             gCalcResults->SaveToProject(gDataDir);
-        } catch (const Exception&) {
-            ErrorBox("計算結果ファイル (Keisan.dat) が書き込めません");
+        } catch (const Exception& e) {
+            ErrorBox("計算結果ファイル (Keisan.dat) が書き込めません\n" + e.Message());
             ok = false;
         }
     }
+    if (!kept.empty())
+        MessageDlg("新しいバージョンのデータをこのバージョンの形式に変換して保存しました。元のファイルは次の名前で残してあります。" +
+                       kept,
+                   mtInformation, {mbOK}, 0);
     return ok;
 }

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/types.h"
 
@@ -47,6 +48,9 @@ struct TProjectLoadState {
     // Some file of the folder exists but was not loaded (or only in part).
     bool SaveBlocked = false;
     std::string Problems;  // one line per file that failed (CP932)
+    // Files written by a newer version, read as far as this one knows them:
+    // the first save keeps each original beside it (NewerVersionKeepName).
+    std::vector<std::string> NewerFiles;  // file names in gDataDir
 };
 const TProjectLoadState& ProjectLoadState();
 // A new or freshly loaded project may be saved again.
@@ -54,6 +58,10 @@ void ClearProjectLoadState();
 
 // The message shown when a save is refused.
 extern const char* const cSaveBlockedMessage;
+
+// The name under which the first save keeps a file of a newer version:
+// "PlanData.prs" of version 10100 is kept as "PlanData.prs.ver010100".
+std::string NewerVersionKeepName(const std::string& FileName, Integer Version);
 
 void LoadProjectData(TStringList& RenumberedList);
 bool LoadPlanData(TStringList& RenumberedList, Integer& PlanVersion);

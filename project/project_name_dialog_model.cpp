@@ -46,6 +46,8 @@ bool TProjectNameDialogModel::Ok() {
         MessageDlg(Msg, mtError, {mbOK});
         return false;
     };
+    // Blanks around the name are no part of the folder name.
+    edtDataDir = Trim(edtDataDir);
     if (edtDataDir.empty()) return fail("工事名が設定されておりませんので、設定して下さい");
     if (edtDataDir == FOldName) return fail("工事名が変更されておりませんので、異なる工事名に設定して下さい");
     if (HasForbiddenChar(edtDataDir))

@@ -509,16 +509,19 @@ std::string RoofDataImage() {
     return s.Bytes();
 }
 
-ShortInt WriteRoofData() {
+ShortInt WriteRoofData(std::string* Detail) {
     if (gDataDir.empty()) return cRoofWriteCannotOpen;
     std::string image = RoofDataImage();
     try {
         SaveFileBytes(gDataDir + "/" + cRoofDataFileName, image);
-    } catch (const EFCreateError&) {
+    } catch (const EFCreateError& e) {
+        if (Detail) *Detail = e.Message();
         return cRoofWriteCannotOpen;
-    } catch (const EStreamError&) {
+    } catch (const EStreamError& e) {
+        if (Detail) *Detail = e.Message();
         return cRoofWriteFailed;
-    } catch (const EInOutError&) {
+    } catch (const EInOutError& e) {
+        if (Detail) *Detail = e.Message();
         return cRoofWriteFailed;
     }
     return cRoofWriteOk;

@@ -46,7 +46,7 @@ std::string RoofDataImage();
 
 // Writes gDataDir/RoofData.prs, replacing the old file only once the new one
 // is complete. An empty gDataDir gives cRoofWriteCannotOpen.
-ShortInt WriteRoofData();
+ShortInt WriteRoofData(std::string* Detail = nullptr);  // Detail: the file error, named
 
 // The per-kind counters beside the framing-member, rafter, roof-board,
 // roof-wall, sheathing and roof-region tables, counted from their records.

@@ -227,7 +227,7 @@ void ReplaceCommonTagsWrapped(const TReportWindowState& State, std::string& Text
 }
 
 void ReplaceChapterTags(TReportWindowState& State, std::string& Text, int32_t CurrentPage, int HighIndex,
-                        int32_t* Counters) {
+                        int32_t* Counters, std::string* Capped) {
     for (int k = 1; k <= 5 && k - 1 <= HighIndex; ++k) {
         const std::string tag = "$No" + IntToStr(k) + "+$";
         const size_t p = Text.find(tag);
@@ -246,6 +246,12 @@ void ReplaceChapterTags(TReportWindowState& State, std::string& Text, int32_t Cu
         int w = 0;
         if (close != std::string::npos &&
             ParseDecimal(std::string_view(Text).substr(p + leader.size(), close - p - leader.size()), w)) {
+            if (w > cLeaderColumnsCap) {
+                if (Capped)
+                    *Capped = "目次の点線の幅 " + IntToStr(w) + " はページに入らないため " + IntToStr(cLeaderColumnsCap) +
+                              " にしました";
+                w = cLeaderColumnsCap;
+            }
             std::string fill;
             const size_t target = 2 * static_cast<size_t>(w);
             if (p < target) {

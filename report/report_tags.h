@@ -30,6 +30,13 @@ void ReplaceCommonTags(const TReportWindowState& State, std::string& Text);
 // As ReplaceCommonTags; values longer than 60 bytes are also cut into the
 // wrapped lines of Lines (cleared first).
 void ReplaceCommonTagsWrapped(const TReportWindowState& State, std::string& Text, TStringList& Lines);
-// Counters holds the entries 0..HighIndex.
+// The widest contents leader "$・N$" fills, in double-byte columns: wider
+// than any page line (an A3 sheet across holds fewer characters at the
+// smallest font a template sets), so a damaged N of billions fills a line,
+// not the memory.
+constexpr int cLeaderColumnsCap = 256;
+
+// Counters holds the entries 0..HighIndex. A leader wider than
+// cLeaderColumnsCap is cut to it and Capped (when given) says so.
 void ReplaceChapterTags(TReportWindowState& State, std::string& Text, int32_t CurrentPage, int HighIndex,
-                        int32_t* Counters);
+                        int32_t* Counters, std::string* Capped = nullptr);

@@ -2,6 +2,7 @@
 
 #include "core/feature_switches.h"
 #include "core/program_paths.h"
+#include "platform/cp932.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/ini_counts.h"
@@ -44,6 +45,22 @@ bool PlainFileName(std::string_view name) {
         if (c < 0x20 || c == 0x7F || c == '/' || c == '\\' || c == ':') return false;
     }
     return true;
+}
+
+// The text without lead bytes that lack their trail byte: in a file name
+// such a byte would take the "." of ".csv" with it into one character.
+std::string WholeCharacters(std::string_view s) {
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (!IsCp932LeadByte(c)) {
+            out += s[i];
+        } else if (i + 1 < s.size() && IsCp932TrailByte(static_cast<unsigned char>(s[i + 1]))) {
+            out.append(s.substr(i, 2));
+            ++i;
+        }
+    }
+    return out;
 }
 
 int ItemOfToken(std::string_view token) {
@@ -91,7 +108,8 @@ bool BuildTallyCsvLines(std::string_view Title, const TList_PreData& Records, TS
     std::string section = gTallyReportKind >= 0 && gTallyReportKind < cTallyReportKinds
                               ? TallyReportKindName(gTallyReportKind)
                               : std::string();
-    const int count = section.empty() ? 0 : std::min(ini.ReadInteger(section, "count", 0), HighestNumberedKey(ini, section));
+    const int count =
+        section.empty() ? 0 : HeldRowCount(NumberedKeys(ini, section), ini.ReadInteger(section, "count", 0));
     std::vector<std::string> lines;
     for (int i = 1; i <= count; ++i) lines.push_back(ini.ReadString(section, IntToStr(i), ""));
     if (lines.empty()) return false;
@@ -151,7 +169,7 @@ int ExportTallyCsv(std::string_view Title, const TList_PreData& Records, TProgre
     }
     std::string text;
     for (int i = 0; i < lines.Count(); ++i) text += lines[i] + "\r\n";
-    std::string path = folder + GetProjectName() + "_" + std::string(Title) + ".csv";
+    std::string path = folder + WholeCharacters(GetProjectName()) + "_" + WholeCharacters(Title) + ".csv";
     try {
         SaveFileBytes(path, text);
     } catch (...) {

@@ -204,7 +204,10 @@ void TOU006Writer::WriteNcFiles(TNCSet&, std::string& Path, uint8_t) {
     TStringList job;
     job.Add(fProject);
     NcSaveLines(job, Path + fJobName);
-    if (DirectoryExists(fWork)) CopyFolderTree(fWork, Path);
+    // A file left behind would be missing from the output: the run fails and
+    // the previous output stays.
+    if (DirectoryExists(fWork) && !CopyWholeFolderTree(fWork, Path))
+        throw EInOutError("NCデータ「" + fWork + "」を出力先フォルダー「" + Path + "」へコピーできませんでした。");
     Path += fJobName;
     fCodes.Clear();
     fFile.reset();

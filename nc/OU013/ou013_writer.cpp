@@ -202,8 +202,11 @@ void TOU013Writer::WriteNcFiles(TNCSet& Set, std::string& Path, uint8_t) {
     }
     fPieces.Clear();
     NcSaveLines(fLines, IncludeTrailingPathDelimiter(fWork) + fFileName);
-    CopyFolderTree(fWork, Path);
     fRecords.Clear();
+    // A file left behind would be missing from the output: the run fails and
+    // the previous output stays.
+    if (!CopyWholeFolderTree(fWork, Path))
+        throw EInOutError("NCデータ「" + fWork + "」を出力先フォルダー「" + Path + "」へコピーできませんでした。");
 }
 
 void TOU013Writer::WritePiece(TNCSet& Set, TKakoData& K, const TTanzai& Piece) {

@@ -219,15 +219,15 @@ TEST(MemIniFile, KeyLookupFollowsEditsAndCase) {
     EXPECT_EQ(lines.Text(), "[S]\r\nＡｂ=3\r\nbare line\r\nnew=n\r\nKey=k\r\n\r\n");
 }
 
-TEST(MemIniFile, HighestNumberedKey) {
+TEST(MemIniFile, NumberedKeys) {
     TMemIniFile ini("");
     TStringList lines;
-    lines.SetText("[S]\r\nCount=999\r\n1=a\r\n7=b\r\n07=c\r\nx12=d\r\nリスト30=e\r\n99999999999=f\r\n");
+    lines.SetText("[S]\r\nCount=999\r\n7=b\r\n1=a\r\n07=c\r\nx12=d\r\nリスト30=e\r\n99999999999=f\r\n");
     ini.SetStrings(lines);
-    EXPECT_EQ(HighestNumberedKey(ini, "S"), 7) << "only plainly written numbers count";
-    EXPECT_EQ(HighestNumberedKey(ini, "S", "X"), 12);
-    EXPECT_EQ(HighestNumberedKey(ini, "S", "リスト"), 30);
-    EXPECT_EQ(HighestNumberedKey(ini, "missing"), 0);
+    EXPECT_EQ(NumberedKeys(ini, "S"), (std::vector<Integer>{1, 7})) << "only plainly written numbers count";
+    EXPECT_EQ(NumberedKeys(ini, "S", "X"), std::vector<Integer>{12});
+    EXPECT_EQ(NumberedKeys(ini, "S", "リスト"), std::vector<Integer>{30});
+    EXPECT_TRUE(NumberedKeys(ini, "missing").empty());
 }
 
 // Writing and reading back tens of thousands of keys of one section: a
@@ -236,7 +236,7 @@ TEST(MemIniFile, LargeSectionsWriteAndReadBack) {
     const int n = 50000;
     TMemIniFile ini("");
     for (int i = 1; i <= n; ++i) ini.WriteInteger("Rows", std::to_string(i), i * 2);
-    EXPECT_EQ(HighestNumberedKey(ini, "Rows"), n);
+    EXPECT_EQ(NumberedKeys(ini, "Rows").back(), n);
     long long sum = 0;
     for (int i = 1; i <= n; ++i) sum += ini.ReadInteger("Rows", std::to_string(i), 0);
     EXPECT_EQ(sum, static_cast<long long>(n) * (n + 1));

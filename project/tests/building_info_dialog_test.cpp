@@ -454,7 +454,9 @@ TEST_F(BuildingInfoDialog, BrokenBuildDatIsReportedWithTheDialogsText) {
     WriteBuildDat("91000\r\n2\r\n60000\r\n");
     TBuildingInfoDialogModel m;
     m.Begin(false, 0, kName);
-    EXPECT_EQ(ScriptedDialogs().LastText(), "建物情報ファイルが開けません");
+    const std::string text = ScriptedDialogs().LastText();
+    EXPECT_TRUE(text.starts_with("建物情報ファイルが開けません\n")) << text;
+    EXPECT_NE(text.find("/BUILD.DAT"), std::string::npos) << text;
     EXPECT_EQ(m.spnFloor, 2);
 }
 

@@ -194,7 +194,8 @@ TEST(BuildingInfoFile, BrokenFilesAreReportedAndChangeNothing) {
             << c.what;
         EXPECT_EQ(r, Sentinel()) << c.what;
         ASSERT_EQ(ScriptedDialogs().Count(), 1) << c.what;
-        EXPECT_EQ(ScriptedDialogs().LastText(), "建物情報ファイルが開けません") << c.what;
+        EXPECT_TRUE(ScriptedDialogs().LastText().starts_with("建物情報ファイルが開けません\n" + f.Dir() + "/BUILD.DAT"))
+            << c.what << ": " << ScriptedDialogs().LastText();
         EXPECT_EQ(ScriptedDialogs().Records()[0].request.type, mtError) << c.what;
     }
 }
@@ -264,7 +265,8 @@ TEST_F(LoadBuildingInfoTest, ABrokenFileAnswersFailureWithUsableDefaults) {
     gDataDir = project.Dir();
     SetLevels(-1);
     EXPECT_FALSE(LoadBuildingInfo());
-    EXPECT_EQ(ScriptedDialogs().LastText(), "物件情報ファイルが開けません");
+    EXPECT_EQ(ScriptedDialogs().LastText(),
+              "物件情報ファイルが開けません\n" + project.Dir() + "/BUILD.DAT\n階数が1～5の範囲にありません");
     EXPECT_EQ(gBuildInfo.FloorCount, 1);
     EXPECT_DOUBLE_EQ(gBuildInfo.Module, 91000);
     for (int i = 0; i <= 6; ++i) EXPECT_DOUBLE_EQ(m->LevelHeight(i), 0) << i;

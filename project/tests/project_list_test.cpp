@@ -348,6 +348,8 @@ TEST_F(ProjectListWindow, CopyAndRenameRefuseBadNames) {
         {".隠し", ProjectNameProblem(".隠し")},
         {"ABC HOUSE", "指定された工事名は既に存在します"},
         {"建物なし", "指定された工事名は既に存在します"},  // a folder without a row
+        {" ", "工事名が正しく入力されていません"},          // blanks only: no name once trimmed
+        {std::string(300, 'a'), "工事名が長すぎます（フォルダ名にできるのは全角で約85文字までです）"},
     };
     for (int mode = 0; mode < 2; ++mode)
         for (const Case& c : cases) {
@@ -360,6 +362,16 @@ TEST_F(ProjectListWindow, CopyAndRenameRefuseBadNames) {
             EXPECT_TRUE(DirectoryExists(gDataPath + "山田邸"));
         }
     EXPECT_FALSE(DirectoryExists(gDataPath + "a"));
+}
+
+// Blanks around a typed name are no part of the folder name.
+TEST_F(ProjectListWindow, CopyTrimsTheTypedName) {
+    Select("山田邸");
+    fNewName = " 山田邸2 ";
+    fModel.CopyCommand();
+    EXPECT_EQ(ScriptedDialogs().Count(), 0) << ScriptedDialogs().LastText();
+    EXPECT_TRUE(FileExists(gDataPath + "山田邸2/BUILD.DAT"));
+    EXPECT_FALSE(DirectoryExists(gDataPath + " 山田邸2 "));
 }
 
 TEST_F(ProjectListWindow, RenameOpenProject) {

@@ -18,6 +18,7 @@
 #include "platform/scripted_dialogs.h"
 #include "platform/streams.h"
 #include "platform/string_list.h"
+#include "project/building_info_file.h"
 #include "project/plan_data_file.h"
 #include "project/project_load_save.h"
 #include "project/roof_data_file.h"
@@ -227,7 +228,11 @@ TEST_F(ProjectFolders, CountersFromAStaleCounterFileAreRebuilt) {
 }
 
 TEST_F(ProjectFolders, AFolderWithoutDataLoadsEmptyAndSilently) {
-    Write(gDataDir + "/BUILD.DAT", "x");
+    // A building file that reads whole: a damaged one keeps the project from being saved.
+    TBuildInfoRec info;
+    info.Module = 91000;
+    info.FloorCount = 1;
+    Write(gDataDir + "/BUILD.DAT", BuildingInfoText(info));
     TScopedModel loaded;
     TStringList renumbered;
     LoadProjectData(renumbered);

@@ -1,6 +1,7 @@
 #include "report/tables/table_builder.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "core/numeric_helpers.h"
 #include "core/project_settings.h"
 #include "model/tables/level_heights.h"
+#include "platform/ini_counts.h"
 #include "platform/ini_file.h"
 #include "platform/mbcs.h"
 #include "platform/string_list.h"
@@ -34,11 +36,12 @@ void SplitItems(std::string_view Text, TStringList& Items) {
 }
 
 // The columns and rows a definition can name: those its cell section holds
-// (the most items of any cell row or of ColWidth; the highest row key
-// "r_T"/"r_F" or the RowHeight items), or up to cDefaultedCells more that
-// take empty cells and default sizes, far more than a page can print. A
-// damaged ColCount or RowCount is cut to them, so a count of billions
-// neither allocates nor loops over cells nobody wrote.
+// (the most items of any cell row or of ColWidth; the rows of the row keys
+// "r_T"/"r_F" as HeldRowCount bounds them, or the RowHeight items), or up
+// to cDefaultedCells that take empty cells and default sizes, far more than
+// a page can print. A damaged ColCount or RowCount is cut to them, so a
+// count of billions, or one far-off row key, neither allocates nor loops
+// over cells nobody wrote.
 constexpr int cDefaultedCells = 256;
 
 struct THeldCells {
@@ -48,7 +51,7 @@ struct THeldCells {
 
 THeldCells HeldCells(const TMemIniFile& Def) {
     THeldCells held;
-    TStringList keys, items;
+    TStringList keys, items, rowNames;
     Def.ReadSection(cCells, keys);
     for (int k = 0; k < keys.Count(); ++k) {
         const std::string& key = keys[k];
@@ -58,11 +61,12 @@ THeldCells HeldCells(const TMemIniFile& Def) {
         } else if (key == "RowHeight") {
             held.Rows = std::max(held.Rows, items.Count());
         } else if (key.size() > 2 && (key.ends_with("_T") || key.ends_with("_F"))) {
-            Integer r = 0;
-            if (TryStrToInt(key.substr(0, key.size() - 2), r) && r > 0) held.Rows = std::max<int>(held.Rows, r);
+            rowNames.Add(key.substr(0, key.size() - 2));
             held.Cols = std::max(held.Cols, items.Count());
         }
     }
+    const Integer rows = HeldRowCount(NumberedNames(rowNames), std::numeric_limits<Integer>::max(), cDefaultedCells);
+    held.Rows = std::max<int>(held.Rows, rows);
     return held;
 }
 

@@ -10,6 +10,7 @@
 #include "core/section_view_settings.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/plan_core_lists.h"
+#include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/progress.h"
@@ -306,6 +307,7 @@ void RemoveRedundantBreaks(std::vector<std::string>& Lines) {
 }
 
 void LayoutTemplateLine(TemplateRunState& Run, const std::string& Line) {
+    Run.LineText = Line;
     Run.Fields = SplitTemplateFields(Line);
     if (Run.Fields.empty()) return;
     const std::string& w = Run.Fields[0];
@@ -412,6 +414,7 @@ int32_t RunReportTemplate(const BuildingModel& Building, TKeisanMain& Results, T
             const TStatement_Kijun_Content* content = k.Contents.GetItem(c);
             chapters.Step(std::string(ChapterTitle(kind, content->Kind)) + "..");
             ReadTemplateLines(folder + "template/" + content->FileName, lines);
+            run.TemplateFile = content->FileName;
             ResolveTemplateBlocks(run, lines);
             RemoveRedundantBreaks(lines);
             if (lines.empty()) continue;
@@ -426,9 +429,21 @@ int32_t RunReportTemplate(const BuildingModel& Building, TKeisanMain& Results, T
             const std::string count = "/" + std::to_string(lines.size()) + "..";
             for (size_t i = 0; i < lines.size(); ++i) {
                 steps.Step(std::to_string(i + 1) + count);
+                run.LineNo = i + 1;
                 LayoutTemplateLine(run, lines[i]);
             }
         }
+    }
+    run.LineNo = 0;
+    run.LineText.clear();
+    if (!run.TemplateNotes.empty()) {
+        // Said once, after the progress windows of the run have gone.
+        std::string text = "テンプレートの指定がページに入らないため、次の行を切り詰めました。";
+        constexpr size_t cShown = 10;
+        for (size_t i = 0; i < run.TemplateNotes.size() && i < cShown; ++i) text += "\n" + run.TemplateNotes[i];
+        if (run.TemplateNotes.size() > cShown)
+            text += "\nほか " + std::to_string(run.TemplateNotes.size() - cShown) + " 件";
+        MessageDlg(text, mtWarning, {mbOK});
     }
     k.Guides.Sort();
     Window.Work.Clear();

@@ -95,7 +95,9 @@ TFigureChoice FindFigure(const TemplateRunState& Run, const std::string& Name) {
 }
 
 std::string ExpandFileName(TemplateRunState& Run, std::string Name) {
-    ReplaceChapterTags(Run.Window, Name, Run.PageNo, 4, Run.NumberCounters.data());
+    std::string capped;
+    ReplaceChapterTags(Run.Window, Name, Run.PageNo, 4, Run.NumberCounters.data(), &capped);
+    if (!capped.empty()) NoteTemplateBound(Run, capped);
     ReplaceCommonTags(Run.Window, Name);
     return Name;
 }
@@ -156,7 +158,9 @@ double PlaceAtCurrentLine(TemplateRunState& Run, double H) {
 
 void ExpandRecordText(TemplateRunState& Run, std::string& Text, TStringList& Out, int32_t Argument) {
     Out.Clear();
-    ReplaceChapterTags(Run.Window, Text, Run.PageNo, 4, Run.NumberCounters.data());
+    std::string capped;
+    ReplaceChapterTags(Run.Window, Text, Run.PageNo, 4, Run.NumberCounters.data(), &capped);
+    if (!capped.empty()) NoteTemplateBound(Run, capped);
     const uint8_t kind = Run.ReportKind();
     if ((kind == 1 || kind == 2) && (Run.PageKind == 1 || Run.PageKind == 2)) {
         ReplaceCommonTagsWrapped(Run.Window, Text, Out);
@@ -168,6 +172,14 @@ void ExpandRecordText(TemplateRunState& Run, std::string& Text, TStringList& Out
         ReplaceCommonTagsWrapped(Run.Window, Text, Out);
     }
     if (Out.Count() == 0) Out.Add(Text);
+}
+
+void NoteTemplateBound(TemplateRunState& Run, const std::string& What) {
+    std::string where = "テンプレート";
+    if (!Run.TemplateFile.empty()) where += " " + Run.TemplateFile;
+    if (Run.LineNo > 0) where += " の " + std::to_string(Run.LineNo) + " 行目";
+    if (!Run.LineText.empty()) where += "「" + Run.LineText + "」";
+    Run.TemplateNotes.push_back(where + ": " + What);
 }
 
 void RenderSpaceRecord(TemplateRunState& Run) { AdvanceLine(Run, Number(Run, 1) * Run.Scale()); }

@@ -54,6 +54,13 @@ struct TemplateRunState {
     std::vector<int32_t> SelectedIndex, SelectedClass, SelectedLoads;
     int SelectedCount = 0;
 
+    // The template line being laid out (file name, 1-based number, text),
+    // and what the run had to bound in the templates, one line each.
+    std::string TemplateFile;
+    size_t LineNo = 0;
+    std::string LineText;
+    std::vector<std::string> TemplateNotes;
+
     std::string ElevationPrefix = "軸組断面図";
     std::string ElevationSuffix = "通り";
 
@@ -111,6 +118,8 @@ using TReportTextExpander =
 void SetReportTextExpander(uint8_t ReportKind, TReportTextExpander Expander);
 // The chapter tags and then the report kind's tags, as for a text record.
 void ExpandRecordText(TemplateRunState& Run, std::string& Text, TStringList& Out, int32_t Argument);
+// Notes what a template line asked beyond a page's bounds, naming the line.
+void NoteTemplateBound(TemplateRunState& Run, const std::string& What);
 
 // The drawer of plan figures: pattern position, storey text, picture
 // folder, second file name, file name, width and height in mm, second

@@ -229,6 +229,19 @@ TEST_F(TBuildFixture, HugeCountsAreCutToTheCellsTheDefinitionHolds) {
     }
 }
 
+// One far-off row key ("999999999_T") names no billion rows: the rows are
+// those the definition holds, as for a damaged RowCount.
+TEST_F(TBuildFixture, AFarOffRowKeyIsCutToTheCellsTheDefinitionHolds) {
+    TTestHandler h(1, 11, AddMaterials);
+    const TMemIniFile def(NUPERAKU_FIXTURES "/damaged/far_row_key.ini");
+    gMaterialRows = 3;
+    ASSERT_TRUE(BuildReportTable(Work, Request(def, 1)));
+    const TStatement_Work_Diagram& d = Work.Diagram;
+    EXPECT_EQ(d.RowCount, 256);
+    EXPECT_EQ(Row(d.TextGrid, 0), "a|b");
+    EXPECT_EQ(d.TextGrid.Cells(0, 3), "");
+}
+
 TEST_F(TBuildFixture, NoDataRowsGiveNoTableAndFewerRowsStayInsideTheGrid) {
     TTestHandler h(1, 11, AddMaterials);
     const auto def = Definition(cMaterialTable);

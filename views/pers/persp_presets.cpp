@@ -5,6 +5,7 @@
 #include "core/numeric_helpers.h"
 #include "core/program_paths.h"
 #include "platform/files.h"
+#include "platform/ini_counts.h"
 #include "platform/ini_file.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
@@ -14,22 +15,18 @@ namespace {
 
 std::string SectionOf(int Index) { return "名称" + std::to_string(Index); }
 
-// The presets a file can name: one past the highest preset section it holds,
-// or up to a hundred presets taking defaults. A damaged count of billions
-// must not make billions of empty presets.
-int PresetsHeld(const TMemIniFile& Ini) {
+// The presets of a file naming Count of them: those its preset sections
+// hold, or up to a hundred presets taking defaults. A damaged count of
+// billions, or one far-off section, must not make billions of empty presets.
+int PresetsHeld(const TMemIniFile& Ini, Integer Count) {
     constexpr int cDefaultedPresets = 100;
     TStringList sections;
     Ini.ReadSections(sections);
-    const std::string prefix = "名称";
-    int held = 0;
-    for (int i = 0; i < sections.Count(); ++i) {
-        const std::string& name = sections[i];
-        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
-        Integer n = 0;
-        if (TryStrToInt(name.substr(prefix.size()), n) && n >= 0 && SectionOf(n) == name) held = std::max(held, n + 1);
-    }
-    return std::max(held, cDefaultedPresets);
+    // Preset i lies in section "名称" + i from 0: row i + 1 of the table.
+    std::vector<Integer> rows = NumberedNames(sections, "名称");
+    for (Integer& n : rows) ++n;
+    if (Ini.SectionExists(SectionOf(0))) rows.insert(rows.begin(), 1);
+    return HeldRowCount(rows, Count, cDefaultedPresets);
 }
 
 // Three coordinates of a comma list; a shorter list takes the default whole.
@@ -82,7 +79,7 @@ void WritePerspectivePreset(const TPersIni& Preset, int Index, TMemIniFile& Ini)
 void TPerspPresets::Read(const std::string& File, const TPoint3S& Eye, const TPoint3S& Tgt) {
     List.clear();
     const TMemIniFile ini(File);
-    const int n = File.empty() ? 0 : std::min(ini.ReadInteger("名称", "Count", 0), PresetsHeld(ini));
+    const int n = File.empty() ? 0 : PresetsHeld(ini, ini.ReadInteger("名称", "Count", 0));
     if (n <= 0) {
         TPersIni p;
         p.ReadPreset(0, ini);

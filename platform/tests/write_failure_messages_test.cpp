@@ -1,0 +1,76 @@
+// A write that fails names the file and the reason: a full disk, the
+// file-size limit. The previous file stays as it was.
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <string>
+
+#include "platform/exceptions.h"
+#include "platform/files.h"
+#include "platform/streams.h"
+#include "platform/tests/platform_test_support.h"
+
+namespace {
+
+// The file-size limit of this process lowered for the object's lifetime,
+// SIGXFSZ ignored so that a write past it fails with EFBIG.
+class TFileSizeLimit {
+public:
+    explicit TFileSizeLimit(rlim_t Bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &fOld);
+        rlimit lowered = fOld;
+        lowered.rlim_cur = Bytes;
+        fOldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        fSet = ::setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+    }
+    ~TFileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &fOld);
+        std::signal(SIGXFSZ, fOldHandler);
+    }
+    TFileSizeLimit(const TFileSizeLimit&) = delete;
+    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+    bool Set() const { return fSet; }
+
+private:
+    rlimit fOld{};
+    void (*fOldHandler)(int) = SIG_DFL;
+    bool fSet = false;
+};
+
+template <class Fn>
+std::string WriteErrorOf(Fn Write) {
+    try {
+        Write();
+    } catch (const EWriteError& e) {
+        return e.Message();
+    }
+    return "(no error)";
+}
+
+TEST(WriteFailureMessages, AFileSizeLimitNamesTheFileAndKeepsTheOldOne) {
+    TempFolder dir;
+    const std::string path = dir.path() + "平面データ.prs";
+    SaveFileBytes(path, "old");
+    std::string message;
+    {
+        TFileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.Set());
+        message = WriteErrorOf([&] { SaveFileBytes(path, std::string(10000, 'x')); });
+    }
+    EXPECT_EQ(message, "ファイル " + path + " に書き込めません（ファイルの大きさが上限を超えます）");
+    EXPECT_EQ(LoadFileBytes(path), "old");
+    EXPECT_EQ(ListFolder(dir.path(), "*", faAnyFile).size(), 1u) << "no temporary file is left";
+}
+
+// /dev/full answers every write as a full disk does.
+TEST(WriteFailureMessages, AFullDiskNamesTheFileAndTheReason) {
+    if (!FileExists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    TFileStream full("/dev/full", fmOpenWrite);
+    EXPECT_EQ(WriteErrorOf([&] { full.WriteBytes(std::string(100, 'x')); }),
+              "ファイル /dev/full に書き込めません（ディスクの空き容量が足りません）");
+}
+
+}  // namespace

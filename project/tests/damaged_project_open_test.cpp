@@ -1,0 +1,152 @@
+// Opening a project whose files cannot be taken as they are: a truncated
+// BUILD.DAT, plan and roof files of a newer version, and a file-size limit
+// at the save. Each is said, naming the file, and nothing on disk is lost.
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include "core/program_paths.h"
+#include "model/tables/building_model.h"
+#include "model/tables/level_heights.h"
+#include "model/tables/roof_records.h"
+#include "platform/files.h"
+#include "platform/scripted_dialogs.h"
+#include "platform/streams.h"
+#include "platform/string_list.h"
+#include "project/building_info_file.h"
+#include "project/plan_data_file.h"
+#include "project/project_load_save.h"
+#include "project/roof_data_file.h"
+#include "tests/support/scoped_global.h"
+
+namespace {
+
+class DamagedProjectOpen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gDataDir = fRoot.Path() + "物件A";
+        gIniFile = gDataDir + "/環境.ini";
+        ASSERT_TRUE(ForceDirectories(gDataDir));
+        gBuildInfo = TBuildInfoRec{};
+        gBuildInfo.Module = 91000;
+        gBuildInfo.FloorCount = 2;
+        ClearProjectLoadState();
+        ScriptedDialogs().Reset();
+        TColmRec c{};
+        c.ID = 7;
+        c.Name.set("通柱");
+        c.Width = c.Depth = 12000;
+        Model().Columns.Append(c);
+        TKetaRec k{};
+        k.ID = 1;
+        k.Height = 270000;
+        Model().Keta.Append(k);
+    }
+    void TearDown() override { ClearProjectLoadState(); }
+    std::string Path(const std::string& Name) const { return gDataDir + "/" + Name; }
+    // The six version digits of a data file's header set to Digits.
+    void StampVersion(const std::string& Name, const std::string& Digits) const {
+        std::string bytes = LoadFileBytes(Path(Name));
+        bytes.replace(20, 6, Digits);
+        SaveFileBytes(Path(Name), bytes);
+    }
+    static bool Said(const std::string& Part) {
+        for (const std::string& t : ScriptedDialogs().Texts())
+            if (t.find(Part) != std::string::npos) return true;
+        return false;
+    }
+
+    TPrivateFolder fRoot{"nuperaku-damaged-open-"};
+    TScopedModel fModel;
+    TScopedGlobal<std::string> fDataDir{gDataDir}, fIniFile{gIniFile};
+    TScopedGlobal<TBuildInfoRec> fInfo{gBuildInfo};
+};
+
+// Three of the seven lines (a hang-free 42 bytes): the open says which file
+// it could not read, and the plan on disk is not saved over as one storey.
+TEST_F(DamagedProjectOpen, ATruncatedBuildingFileKeepsThePlanFromBeingSavedOver) {
+    ASSERT_TRUE(SaveProjectData(true, true, true));
+    const std::string plan = LoadFileBytes(Path(cPlanDataFileName));
+    ASSERT_TRUE(CopyFile(NUPERAKU_FIXTURES "/damaged/BUILD.DAT", Path("BUILD.DAT"), false));
+
+    EXPECT_FALSE(LoadBuildingInfo());
+    TStringList remap;
+    LoadProjectData(remap);
+    ASSERT_GE(ScriptedDialogs().Count(), 1);
+    EXPECT_EQ(ScriptedDialogs().Texts()[0], "物件情報ファイルが開けません\n" + Path("BUILD.DAT") + "\n行が足りません");
+    EXPECT_TRUE(ProjectLoadState().SaveBlocked);
+    EXPECT_NE(ProjectLoadState().Problems.find("BUILD.DAT"), std::string::npos);
+
+    ScriptedDialogs().Reset();
+    EXPECT_FALSE(SaveProjectData(true, true, true));
+    EXPECT_TRUE(ScriptedDialogs().LastText().starts_with(cSaveBlockedMessage));
+    EXPECT_EQ(LoadFileBytes(Path(cPlanDataFileName)), plan);
+}
+
+// Plan and roof files of a newer version: the open says so, the first save
+// keeps the originals beside them under names that say their version, and
+// says where; a second save keeps nothing more.
+TEST_F(DamagedProjectOpen, NewerVersionFilesAreSaidAndKeptAtTheFirstSave) {
+    ASSERT_TRUE(SaveProjectData(true, true, true));
+    StampVersion(cPlanDataFileName, "010200");
+    StampVersion(cRoofDataFileName, "010100");
+    const std::string plan = LoadFileBytes(Path(cPlanDataFileName));
+    const std::string roof = LoadFileBytes(Path(cRoofDataFileName));
+
+    TStringList remap;
+    LoadProjectData(remap);
+    ASSERT_EQ(ScriptedDialogs().Count(), 1);
+    const std::string said = ScriptedDialogs().LastText();
+    EXPECT_EQ(ScriptedDialogs().Records()[0].request.type, mtWarning);
+    for (const char* part : {"新しいバージョン", "PlanData.prs", "010200", "RoofData.prs", "010100", "変換"})
+        EXPECT_NE(said.find(part), std::string::npos) << part << "\n" << said;
+    EXPECT_FALSE(ProjectLoadState().SaveBlocked) << "it may be saved, converted";
+    EXPECT_EQ(Model().Columns.Count(), 1);
+
+    ScriptedDialogs().Reset();
+    ASSERT_TRUE(SaveProjectData(true, true, true)) << ScriptedDialogs().LastText();
+    const std::string keptPlan = Path("PlanData.prs.ver010200"), keptRoof = Path("RoofData.prs.ver010100");
+    EXPECT_EQ(LoadFileBytes(keptPlan), plan);
+    EXPECT_EQ(LoadFileBytes(keptRoof), roof);
+    EXPECT_EQ(LoadFileBytes(Path(cPlanDataFileName)).substr(20, 6), "010105") << "saved at this version";
+    ASSERT_EQ(ScriptedDialogs().Count(), 1);
+    EXPECT_TRUE(Said(keptPlan) && Said(keptRoof)) << ScriptedDialogs().LastText();
+
+    ScriptedDialogs().Reset();
+    ASSERT_TRUE(SaveProjectData(true, true, true));
+    EXPECT_EQ(ScriptedDialogs().Count(), 0);
+    EXPECT_FALSE(FileExists(keptPlan + "-2"));
+    EXPECT_EQ(LoadFileBytes(keptPlan), plan);
+}
+
+// A file-size limit at the save (SIGXFSZ ignored, so the write fails with
+// EFBIG): the message names the file and the reason, the old file stays.
+TEST_F(DamagedProjectOpen, AFileSizeLimitAtTheSaveNamesTheFile) {
+    ASSERT_EQ(WritePlanData(), 1);
+    const std::string plan = LoadFileBytes(Path(cPlanDataFileName));
+    const TColmRec more = Model().Columns[1];
+    Model().Columns.Append(more);
+    bool saved = true;
+    {
+        rlimit old{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+        rlimit lowered = old;
+        lowered.rlim_cur = 100;
+        auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &lowered), 0);
+        saved = SavePlanData();
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, handler);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(ScriptedDialogs().LastText(), "平面データがファイルに書き込めません\nファイル " + Path(cPlanDataFileName) +
+                                                " に書き込めません（ファイルの大きさが上限を超えます）");
+    EXPECT_EQ(LoadFileBytes(Path(cPlanDataFileName)), plan);
+}
+
+}  // namespace

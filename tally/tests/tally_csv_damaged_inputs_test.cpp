@@ -1,0 +1,38 @@
+// The tally CSV from damaged inputs: a template file whose count and keys
+// name a line far beyond those it holds, and a title that ends in a lone
+// lead byte.
+
+#include <gtest/gtest.h>
+
+#include "platform/files.h"
+#include "platform/progress.h"
+#include "platform/scripted_dialogs.h"
+#include "platform/streams.h"
+#include "tally/tally_csv.h"
+#include "tally/tests/tally_fixture.h"
+
+namespace {
+
+class TallyCsvDamagedInputs : public TallyTest {
+protected:
+    TallyCsvDamagedInputs() { ScriptedDialogs().Reset(); }
+};
+
+// "999999999=z" is damage: the lines before it are the template.
+TEST_F(TallyCsvDamagedInputs, AFarOffTemplateLineReadsTheLinesTheFileHolds) {
+    ASSERT_TRUE(CopyFile(NUPERAKU_FIXTURES "/damaged/SYUKEI_CSV.ini", gMastDir + "/SYUKEI_CSV.ini", false));
+    TList_PreData list;
+    EXPECT_EQ(ExportTallyCsv("t", list), 0);
+    EXPECT_EQ(LoadFileBytes(gDataDir + "/物件A_t.csv"), "x\r\ny\r\n");
+}
+
+// A lead byte without its trail byte would take the "." of ".csv" with it.
+TEST_F(TallyCsvDamagedInputs, ATitleEndingInALoneLeadByteKeepsItsExtension) {
+    SaveFileBytes(gMastDir + "/SYUKEI_CSV.ini", "[集計リスト]\r\ncount=1\r\n1=x\r\n");
+    TList_PreData list;
+    EXPECT_EQ(ExportTallyCsv("集計\x82", list), 0);
+    EXPECT_EQ(LoadFileBytes(gDataDir + "/物件A_集計.csv"), "x\r\n");
+    EXPECT_EQ(ScriptedDialogs().LastText(), gDataDir + "/物件A_集計.csv出力");
+}
+
+}  // namespace
