@@ -98,11 +98,17 @@ struct TSectionPartnerCache {
     // The boxes grown a little past their margins, so that a member asks
     // only the partners near it.
     TBoxGrid Grid;
+    // The rooms' plan boxes: a room clear of a member's box leaves nothing
+    // on its faces.
+    TBoxGrid Rooms;
 };
 
 namespace {
 
-double PartnerMargin(const TPartner& P) { return std::max(P.M.Info.W, 0.0) + 1; }
+double PartnerMargin(const TPartner& P) {
+    const double w = P.M.Info.W;
+    return std::max(w, 0.0) + 1;
+}
 
 const TSectionPartnerCache& PartnersOf(TSectionRunContext& Run) {
     if (!Run.Partners) {
@@ -115,6 +121,13 @@ const TSectionPartnerCache& PartnersOf(TSectionRunContext& Run) {
             c->Grid.Add({b.X0 - grow, b.Y0 - grow}, {b.X1 + grow, b.Y1 + grow});
         }
         c->Grid.Build();
+        const BuildingModel& m = Run.Building;
+        for (int32_t i = 1; i <= m.Rooms.Count(); ++i) {
+            const TRoomRec& r = m.Rooms[i];
+            const TBox b = BoxOf(RecordPoints(r.Outline, std::clamp<int>(r.PointCount, 0, 39)));
+            c->Rooms.Add({b.X0, b.Y0}, {b.X1, b.Y1});
+        }
+        c->Rooms.Build();
         Run.Partners = std::move(c);
     }
     return *Run.Partners;
@@ -615,7 +628,18 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
         topCovered = WhollyCovered(O, onTop);
         bottomCovered = WhollyCovered(O, underBottom);
     }
-    for (int32_t i = 1; i <= m.Rooms.Count(); ++i) {
+    // Clipped by the member's ring, a room whose box lies clear of the
+    // ring's leaves nothing: the clip's points lie in both boxes.
+    const TBox ownBox = BoxOf(O);
+    std::vector<int32_t> rooms;
+    const TBoxGrid& roomGrid = PartnersOf(Run).Rooms;
+    if (roomGrid.Count() == m.Rooms.Count()) {
+        roomGrid.Query({ownBox.X0 - 100, ownBox.Y0 - 100}, {ownBox.X1 + 100, ownBox.Y1 + 100}, rooms);
+    } else {
+        for (int32_t k = 0; k < m.Rooms.Count(); ++k) rooms.push_back(k);
+    }
+    for (int32_t k : rooms) {
+        const int32_t i = k + 1;
         const TRoomRec& r = m.Rooms[i];
         const bool floor = !topCovered && r.Floor == o.FloorS;
         const bool ceiling = !bottomCovered && r.Floor + 1 == o.FloorS;
