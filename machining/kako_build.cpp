@@ -153,8 +153,9 @@ void TKakoBuild::ComputeEndCutInfo(Byte EndNo, const TKanaRec& J, TEndCutInfo& I
     // Only posts standing within the partner's plan strip can match; the
     // plan index names them (and any it cannot place) in table order.
     const double half = std::fabs(partner.W) / 2;
-    const TPoint2D lo{std::min(partner.P1.X, partner.P2.X) - half, std::min(partner.P1.Y, partner.P2.Y) - half};
-    const TPoint2D hi{std::max(partner.P1.X, partner.P2.X) + half, std::max(partner.P1.Y, partner.P2.Y) + half};
+    const TPoint2D a = partner.P1, b = partner.P2;  // out of the packed view
+    const TPoint2D lo{std::min(a.X, b.X) - half, std::min(a.Y, b.Y) - half};
+    const TPoint2D hi{std::max(a.X, b.X) + half, std::max(a.Y, b.Y) + half};
     std::vector<int32_t> near;
     auto visit = [&](int Base, TPlanTable Table) {
         Building.PlanIndex().Near(Table, lo, hi, near);

@@ -115,8 +115,9 @@ public:
         // A post's point lies within a rectangle about the member's line,
         // half the larger width to every side; its box reaches √2 times that.
         const double grow = 1.5 * std::max(std::fabs(M.W), fWidth) / 2 + 100;
-        const double x0 = std::min(M.P1.X, M.P2.X) - grow, x1 = std::max(M.P1.X, M.P2.X) + grow;
-        const double y0 = std::min(M.P1.Y, M.P2.Y) - grow, y1 = std::max(M.P1.Y, M.P2.Y) + grow;
+        const TPoint2D a = M.P1, b = M.P2;  // out of the packed view
+        const double x0 = std::min(a.X, b.X) - grow, x1 = std::max(a.X, b.X) + grow;
+        const double y0 = std::min(a.Y, b.Y) - grow, y1 = std::max(a.Y, b.Y) + grow;
         fFound = fAnywhere;
         const bool bounded = std::fabs(x0) <= cFar && std::fabs(x1) <= cFar && std::fabs(y0) <= cFar &&
                              std::fabs(y1) <= cFar && (x1 - x0) / cCell * ((y1 - y0) / cCell) < 4.0 * fCells.size();

@@ -340,7 +340,7 @@ TEST(MemberEndLists, HeldListsAsAFullScan) {
     const struct {
         double Dx, Dy;
         size_t Lines;
-    } cases[] = {{0, 0, 2}, {3000, 0, 2}, {6000, 0, 1}, {0, 2000, 1}, {91000, 91000, 0}};
+    } cases[] = {{0, 0, 2}, {3000, 0, 2}, {6000, 0, 1}, {0, 2000, 2}, {0, 9000, 1}, {91000, 91000, 1}};
     for (const auto& c : cases) {
         EditBeam(f.Beam[0], [&](TBeamRec& r) { r.Line.P2 = P(182000 - c.Dx, 182000 + c.Dy); });
         TStringList full, held;
