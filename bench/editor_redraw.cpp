@@ -8,8 +8,9 @@
 // the wall clock also counts the time other processes held the processor).
 //
 // With --image=FOLDER it writes the frames of the ground and the upper
-// plan, whole and zoomed in, as PNG files instead (before and after a
-// change of the drawing they must be equal byte for byte).
+// plan, whole and zoomed in, with and without the column joint labels, as
+// PNG files instead (before and after a change of the drawing they must be
+// equal byte for byte).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -96,10 +97,25 @@ void SetSheet() {
     gPaperNo = 3;  // A1横 holds the 31 x 23 m plan at 1/100
 }
 
-void BM_EditorRedraw(benchmark::State& State) {
+// Item 178: the joints at every column, head over foot, as a designer
+// checking the joints views the plan.
+constexpr int32_t cColumnJointLabels = 178;
+
+// Labels are drawn at columns with an address, as a saved plan's columns have.
+void ShowColumnJointLabels(BuildingModel& M, TDrawPtnData& Pattern) {
+    Pattern.Params[cColumnJointLabels].Visible = true;
+    for (int32_t i = 1; i <= M.Columns.Count(); ++i) {
+        TColmRec c = M.Columns[i];
+        c.ID = i;
+        M.Columns[i] = c;
+    }
+}
+
+void EditorRedraw(benchmark::State& State, bool JointLabels) {
     TScopedModel model;
     const int members = BuildGroundPlan(*model);
-    const TDrawPtnData pattern = Pattern();
+    TDrawPtnData pattern = Pattern();
+    if (JointLabels) ShowColumnJointLabels(*model, pattern);
     InstallPlanDrawing();
     SetSheet();
     std::unique_ptr<TBenchWindow> window;
@@ -133,20 +149,28 @@ void BM_EditorRedraw(benchmark::State& State) {
     State.counters["members"] = members;
     UninstallPlanDrawing();
 }
+void BM_EditorRedraw(benchmark::State& State) { EditorRedraw(State, false); }
 BENCHMARK(BM_EditorRedraw)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_EditorRedrawJointLabels(benchmark::State& State) { EditorRedraw(State, true); }
+BENCHMARK(BM_EditorRedrawJointLabels)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int WriteImages(const std::string& Folder) {
     std::filesystem::create_directories(Folder);
-    const TDrawPtnData pattern = Pattern();
     InstallPlanDrawing();
     struct TPlan {
         const char* Name;
         int (*Build)(BuildingModel&);
         Byte Floor;
+        bool JointLabels;
     };
-    for (const TPlan& plan : {TPlan{"ground", BuildGroundPlan, 1}, TPlan{"upper", BuildUpperPlan, 2}}) {
+    for (const TPlan& plan : {TPlan{"ground", BuildGroundPlan, 1, false}, TPlan{"upper", BuildUpperPlan, 2, false},
+                              TPlan{"ground_joints", BuildGroundPlan, 1, true},
+                              TPlan{"upper_joints", BuildUpperPlan, 2, true}}) {
         TScopedModel model;
         plan.Build(*model);
+        TDrawPtnData pattern = Pattern();
+        if (plan.JointLabels) ShowColumnJointLabels(*model, pattern);
         SetSheet();
         for (double zoom : {1.0, 6.0}) {
             TBenchWindow window(*model, pattern, plan.Floor, zoom);

@@ -35,6 +35,7 @@
 #include "machining/machined_members.h"
 #include "machining/nc_dispatch.h"
 #include "model/access/member_access.h"
+#include "model/edits/member_end_lists.h"
 #include "model/picking/element_pick.h"
 #include "model/tables/element_kinds.h"
 #include "nc/OU008/ou008_writer.h"
@@ -139,6 +140,7 @@ void BM_MachiningEveryMember(benchmark::State& State) {
     for (auto _ : State) {
         // As the NC output holds the settings files over its members.
         const TSettingsFilesHeld held;
+        const TMemberEndsHeld ends(Model());
         ListMachinedMembers(Model(), set, EveryProcessKind(), list);
         for (const TMachinedMemberItem& it : list.Items)
             benchmark::DoNotOptimize(MakeKakoData(Model(), KakoMode({0}), set, it.OfsIndex, *kako));

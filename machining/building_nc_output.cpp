@@ -14,6 +14,7 @@
 #include "machining/single_member_check.h"
 #include "model/access/element_address.h"
 #include "model/access/member_access.h"
+#include "model/edits/member_end_lists.h"
 #include "model/tables/element_kinds.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
@@ -109,6 +110,7 @@ TBuildingNcResult WriteBuildingNcOutput(const BuildingModel& Building, TNCSet& S
 
     TProgressScope scope(Progress, "NCデータ作成中", members.Count);
     const TSettingsFilesHeld held;
+    const TMemberEndsHeld ends(Building);
     auto kako = std::make_unique<TKakoData>();
     for (size_t i = 0; i < members.Items.size(); ++i) {
         const TMachinedMemberItem item = members.Items[i];

@@ -1,8 +1,10 @@
 #include "machining/kako_build.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/environment_globals.h"
 #include "core/master_catalogue.h"
@@ -22,6 +24,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
+#include "model/tables/member_plan_index.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
@@ -147,9 +150,16 @@ void TKakoBuild::ComputeEndCutInfo(Byte EndNo, const TKanaRec& J, TEndCutInfo& I
     const double d = -before;
     if (LessEps(h, top, 1e-4)) Info.PartnerDrop = Info.LevelDiff = top - h;
 
-    const BuildingModel& m = Building;
-    auto visit = [&](int Base, int32_t Count) {
-        for (int32_t i = 1; i <= Count; ++i) {
+    // Only posts standing within the partner's plan strip can match; the
+    // plan index names them (and any it cannot place) in table order.
+    const double half = std::fabs(partner.W) / 2;
+    const TPoint2D a = partner.P1, b = partner.P2;  // out of the packed view
+    const TPoint2D lo{std::min(a.X, b.X) - half, std::min(a.Y, b.Y) - half};
+    const TPoint2D hi{std::max(a.X, b.X) + half, std::max(a.Y, b.Y) + half};
+    std::vector<int32_t> near;
+    auto visit = [&](int Base, TPlanTable Table) {
+        Building.PlanIndex().Near(Table, lo, hi, near);
+        for (int32_t i : near) {
             TBuzaiInfoRec c;
             FillMemberInfo(Building, OfsAddress(Base, i), c);
             if (!EqualEps(c.ZTopS, partner.ZTopS, 1e-4)) continue;
@@ -177,7 +187,7 @@ void TKakoBuild::ComputeEndCutInfo(Byte EndNo, const TKanaRec& J, TEndCutInfo& I
         }
         return false;
     };
-    if (!visit(kBaseColumn, m.Columns.Count())) visit(kBaseTuka, m.Tuka.Count());
+    if (!visit(kBaseColumn, TPlanTable::Columns)) visit(kBaseTuka, TPlanTable::Tuka);
 }
 
 void TKakoBuild::LoadEndJointPartners() {

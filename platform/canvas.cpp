@@ -2,19 +2,25 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <optional>
+#include <string>
+#include <tuple>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/bitmap.h"
@@ -28,7 +34,26 @@ struct TCanvas::Impl {
     std::unique_ptr<QPainter> painter;
     uint64_t fontHandle = 0;
     int32_t fontExtra = INT32_MIN;
-    QFont font;
+    // The fonts made on this surface, by what the Qt font is made of, each
+    // with its metrics on the device and the texts written in it with their
+    // advances: a plan measures each label, then writes it, frame after
+    // frame, changing between a few fonts as it goes.
+    struct Written {
+        QString Text;
+        int32_t Advance = 0;
+        bool Shaped = false;  // looked at on its first writing
+        bool Laid = false;    // Runs hold its glyphs, Baseline their baseline
+        QList<QGlyphRun> Runs;
+        qreal Baseline = 0;
+    };
+    struct MadeFont {
+        QFont Font;
+        int32_t Height = 0, Ascent = 0;
+        std::unordered_map<std::string, Written> Texts;
+    };
+    using FontKey = std::tuple<std::string, int32_t, int, int, int32_t, int32_t>;
+    std::map<FontKey, MadeFont> fonts;
+    MadeFont* current = nullptr;
 
     // Pen, brush and raster operation last set by Figure(); figures in a row
     // with the same tools skip rebuilding them, which dominates line drawing.
@@ -325,6 +350,8 @@ void SetCanvasDevice(TCanvas& Canvas, QPaintDevice* Device) {
     impl.device = Device;
     impl.image = nullptr;
     impl.fontHandle = 0;
+    impl.current = nullptr;
+    impl.fonts.clear();  // metrics of another device
 }
 
 // --- TCanvas ---
@@ -594,33 +621,89 @@ void TCanvas::FrameRect(const TRect& R) {
 
 namespace {
 
-const QFont& CanvasQFont(TCanvas::Impl& impl, const TFont& font, int32_t extra) {
-    if (impl.fontHandle != font.Handle() || impl.fontExtra != extra) {
-        impl.font = ToQFont(font);
-        if (extra != 0) impl.font.setLetterSpacing(QFont::AbsoluteSpacing, extra);
-        impl.fontHandle = font.Handle();
-        impl.fontExtra = extra;
+// The current font's record, made when the font changed since the last call.
+TCanvas::Impl::MadeFont& CurrentFont(TCanvas::Impl& impl, const TFont& font, int32_t extra) {
+    if (impl.current && impl.fontHandle == font.Handle() && impl.fontExtra == extra) return *impl.current;
+    // What ToQFont reads of the font, and the spacing.
+    TCanvas::Impl::FontKey key{font.Name(), font.Height(), int{font.Style()}, int{font.Pitch()}, font.Width(), extra};
+    auto it = impl.fonts.find(key);
+    if (it == impl.fonts.end()) {
+        constexpr size_t cMostFonts = 64;  // a surface that makes many starts over
+        if (impl.fonts.size() >= cMostFonts) impl.fonts.clear();
+        TCanvas::Impl::MadeFont made;
+        made.Font = ToQFont(font);
+        if (extra != 0) made.Font.setLetterSpacing(QFont::AbsoluteSpacing, extra);
+        const QFontMetrics m(made.Font, impl.device);
+        made.Height = m.height();
+        made.Ascent = m.ascent();
+        it = impl.fonts.emplace(std::move(key), std::move(made)).first;
     }
-    return impl.font;
+    impl.current = &it->second;
+    impl.fontHandle = font.Handle();
+    impl.fontExtra = extra;
+    return *impl.current;
+}
+
+const QFont& CanvasQFont(TCanvas::Impl& impl, const TFont& font, int32_t extra) {
+    return CurrentFont(impl, font, extra).Font;
+}
+
+// Text in a font, with its advance.
+TCanvas::Impl::Written& WrittenText(TCanvas::Impl& impl, TCanvas::Impl::MadeFont& Font, std::string_view Text) {
+    // Plans hold few distinct texts; a font that writes many starts over.
+    constexpr size_t cMostTexts = 4096;
+    std::string key(Text);
+    if (const auto it = Font.Texts.find(key); it != Font.Texts.end()) return it->second;
+    if (Font.Texts.size() >= cMostTexts) Font.Texts.clear();
+    TCanvas::Impl::Written w;
+    w.Text = Q(Text);
+    w.Advance = w.Text.isEmpty() ? 0 : QFontMetrics(Font.Font, impl.device).horizontalAdvance(w.Text);
+    return Font.Texts.emplace(std::move(key), std::move(w)).first->second;
 }
 
 }  // namespace
 
 void TCanvas::TextOut(int32_t X, int32_t Y, std::string_view Text) {
-    QString s = Q(Text);
-    const QFont& font = CanvasQFont(*fImpl, fFont, fCharExtra);
-    QFontMetrics m(font, fImpl->device);
-    int32_t width = s.isEmpty() ? 0 : m.horizontalAdvance(s);
+    Impl::MadeFont& made = CurrentFont(*fImpl, fFont, fCharExtra);
+    const QFont& font = made.Font;
+    Impl::Written& w = WrittenText(*fImpl, made, Text);
+    const int32_t width = w.Advance;
     fPenPos = {X + width, Y};
-    if (s.isEmpty()) return;
+    if (w.Text.isEmpty()) return;
     QPainter* p = fImpl->Painter();
     if (!p) return;
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);
     p->setTransform(QTransform().translate(X, Y).rotate(-fFont.Orientation() / 10.0));
-    if (fBrush.Style() == bsSolid) p->fillRect(QRect(0, 0, width, m.height()), ToQColor(fBrush.Color()));
+    if (fBrush.Style() == bsSolid) p->fillRect(QRect(0, 0, width, made.Height), ToQColor(fBrush.Color()));
     p->setFont(font);
     p->setPen(ToQColor(fFont.Color()));
-    p->drawText(QPoint(0, m.ascent()), s);
+    // On pixels, the glyphs as drawText shapes them, shaped once. drawText
+    // itself elsewhere (a printer or a PDF keeps the characters with the
+    // glyphs), for lines of a drawn-on style and for texts with control
+    // characters or line breaks, which it lays out its own way.
+    if (!w.Shaped) {
+        w.Shaped = true;
+        const bool plain = fImpl->image && !font.underline() && !font.strikeOut() && !font.overline() &&
+                           std::none_of(w.Text.begin(), w.Text.end(), [](QChar c) {
+                               return c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+                           });
+        if (plain) {
+            QTextLayout layout(w.Text, font, fImpl->device);
+            layout.beginLayout();
+            const QTextLine line = layout.createLine();
+            layout.endLayout();
+            if (line.isValid()) {
+                w.Baseline = line.ascent();
+                w.Runs = layout.glyphRuns();
+                w.Laid = true;
+            }
+        }
+    }
+    if (w.Laid) {
+        for (const QGlyphRun& run : w.Runs) p->drawGlyphRun(QPointF(0, made.Ascent - w.Baseline), run);
+    } else {
+        p->drawText(QPoint(0, made.Ascent), w.Text);
+    }
     p->resetTransform();
 }
 
@@ -649,9 +732,8 @@ void TCanvas::TextRect(const TRect& R, int32_t X, int32_t Y, std::string_view Te
 }
 
 TSize TCanvas::TextExtent(std::string_view Text) {
-    QString s = Q(Text);
-    QFontMetrics m(CanvasQFont(*fImpl, fFont, fCharExtra), fImpl->device);
-    return TSize{s.isEmpty() ? 0 : m.horizontalAdvance(s), m.height()};
+    Impl::MadeFont& made = CurrentFont(*fImpl, fFont, fCharExtra);
+    return TSize{WrittenText(*fImpl, made, Text).Advance, made.Height};
 }
 
 TABC TCanvas::CharABCWidths(std::string_view Character) {

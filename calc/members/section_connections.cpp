@@ -1,10 +1,13 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "calc/common/section_roofs.h"
 #include "calc/members/section_members.h"
 #include "calc/results/keisan_main.h"
 #include "calc/results/keisan_section_checks.h"
+#include "geometry/box_grid.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
 #include "model/access/joint_store.h"
@@ -92,9 +95,20 @@ TBox BoxOf(const TPlanRing& R) {
 struct TSectionPartnerCache {
     std::vector<TPartner> Items;
     std::vector<TBox> Boxes;
+    // The boxes grown a little past their margins, so that a member asks
+    // only the partners near it.
+    TBoxGrid Grid;
+    // The rooms' plan boxes: a room clear of a member's box leaves nothing
+    // on its faces.
+    TBoxGrid Rooms;
 };
 
 namespace {
+
+double PartnerMargin(const TPartner& P) {
+    const double w = P.M.Info.W;
+    return std::max(w, 0.0) + 1;
+}
 
 const TSectionPartnerCache& PartnersOf(TSectionRunContext& Run) {
     if (!Run.Partners) {
@@ -102,7 +116,18 @@ const TSectionPartnerCache& PartnersOf(TSectionRunContext& Run) {
         for (int32_t ofs : Run.Members) {
             c->Items.push_back(MakePartner(Run.Building, ofs));
             c->Boxes.push_back(BoxOf(c->Items.back().Outline));
+            const TBox& b = c->Boxes.back();
+            const double grow = PartnerMargin(c->Items.back()) + 1;
+            c->Grid.Add({b.X0 - grow, b.Y0 - grow}, {b.X1 + grow, b.Y1 + grow});
         }
+        c->Grid.Build();
+        const BuildingModel& m = Run.Building;
+        for (int32_t i = 1; i <= m.Rooms.Count(); ++i) {
+            const TRoomRec& r = m.Rooms[i];
+            const TBox b = BoxOf(RecordPoints(r.Outline, std::clamp<int>(r.PointCount, 0, 39)));
+            c->Rooms.Add({b.X0, b.Y0}, {b.X1, b.Y1});
+        }
+        c->Rooms.Build();
         Run.Partners = std::move(c);
     }
     return *Run.Partners;
@@ -114,11 +139,13 @@ template <class F>
 void EachNearPartner(TSectionRunContext& Run, const TDSantei& D, const TPlanRing& Own, F&& Visit) {
     const TSectionPartnerCache& c = PartnersOf(Run);
     const TBox own = BoxOf(Own);
-    for (size_t i = 0; i < c.Items.size(); ++i) {
+    std::vector<int32_t> near;
+    c.Grid.Query({own.X0, own.Y0}, {own.X1, own.Y1}, near);
+    for (int32_t k : near) {
+        const size_t i = static_cast<size_t>(k);
         const TPartner& p = c.Items[i];
         if (p.OfsIndex == D.OfsIndex) continue;
-        const double margin = std::max(p.M.Info.W, 0.0) + 1;
-        if (!own.Near(c.Boxes[i], margin)) continue;
+        if (!own.Near(c.Boxes[i], PartnerMargin(p))) continue;
         Visit(p);
     }
 }
@@ -601,7 +628,18 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
         topCovered = WhollyCovered(O, onTop);
         bottomCovered = WhollyCovered(O, underBottom);
     }
-    for (int32_t i = 1; i <= m.Rooms.Count(); ++i) {
+    // Clipped by the member's ring, a room whose box lies clear of the
+    // ring's leaves nothing: the clip's points lie in both boxes.
+    const TBox ownBox = BoxOf(O);
+    std::vector<int32_t> rooms;
+    const TBoxGrid& roomGrid = PartnersOf(Run).Rooms;
+    if (roomGrid.Count() == m.Rooms.Count()) {
+        roomGrid.Query({ownBox.X0 - 100, ownBox.Y0 - 100}, {ownBox.X1 + 100, ownBox.Y1 + 100}, rooms);
+    } else {
+        for (int32_t k = 0; k < m.Rooms.Count(); ++k) rooms.push_back(k);
+    }
+    for (int32_t k : rooms) {
+        const int32_t i = k + 1;
         const TRoomRec& r = m.Rooms[i];
         const bool floor = !topCovered && r.Floor == o.FloorS;
         const bool ceiling = !bottomCovered && r.Floor + 1 == o.FloorS;

@@ -1,7 +1,12 @@
 #include "model/edits/member_end_lists.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "core/numeric_helpers.h"
 #include "core/polygon_boolean.h"
@@ -48,37 +53,145 @@ std::string CommaField(const std::string& text, int i) {
 
 void ListMemberEnds(Integer Member, TStringList& List) { ListMemberEnds(Model(), Member, List); }
 
+namespace {
+
+// The line of ListMemberEnds for post N (its view Ni) on member M, if the
+// post stands on it or carries it.
+void AddMemberEnd(const BuildingModel& Building, const TBuzaiInfoRec& M, Integer N, const TBuzaiInfoRec& Ni,
+                  TStringList& List) {
+    int e;
+    Integer j;
+    if (EqualEps(M.ZTopS, Ni.ZTopS, 1e-4)) {
+        e = 0;
+        j = Ni.JointNoS;
+    } else if (EqualEps(M.ZBotS, Ni.ZTopE, 1e-4)) {
+        e = 1;
+        j = Ni.JointNoE;
+    } else {
+        return;
+    }
+    TKanaRec k;
+    CopyKanaRec(Building, j, k);
+    TPoint2D p{Ni.P1.X + k.Real145, Ni.P1.Y + k.Real153};
+    TEditRelPos r;
+    if (!EditRelPos(p, M.P1, M.P2, r)) return;
+    if (!(LessEps(std::fabs(r.D), M.W / 2, 1e-4) && LessEps(r.A, Ni.W / 2, 1e-4) && LessEps(r.R, Ni.W / 2, 1e-4)))
+        return;
+    List.AddObject(Inner100ToStr(-r.A) + "," + std::to_string(e) + "," + std::to_string(j) + "," + Inner100ToStr(M.H),
+                   N);
+}
+
+// The posts of one model as ListMemberEnds reads them, in its order, with
+// a grid of the points each may meet a member at (either end's joint
+// offset from its position).
+class TPostEnds {
+public:
+    explicit TPostEnds(const BuildingModel& Building) {
+        TStringList cands;
+        ListElementsOfKinds(Building, TElementKindSet{kKindColumn, kKindTuka}, &cands, 0);
+        fPosts.resize(static_cast<size_t>(cands.Count()));
+        for (int i = 0; i < cands.Count(); ++i) {
+            TPost& post = fPosts[static_cast<size_t>(i)];
+            post.Id = static_cast<Integer>(cands.Objects(i));
+            GetMemberInfo(Building, post.Id, post.View);
+            fWidth = std::max(fWidth, std::fabs(post.View.W));
+            bool placed = std::isfinite(post.View.W);
+            for (Integer j : {post.View.JointNoS, post.View.JointNoE}) {
+                TKanaRec k;
+                CopyKanaRec(Building, j, k);
+                const TPoint2D p{post.View.P1.X + k.Real145, post.View.P1.Y + k.Real153};
+                if (!std::isfinite(p.X) || !std::isfinite(p.Y) || std::fabs(p.X) > cFar || std::fabs(p.Y) > cFar) {
+                    placed = false;
+                    continue;
+                }
+                fCells[Key(Cell(p.X), Cell(p.Y))].push_back(i);
+            }
+            if (!placed) fAnywhere.push_back(i);
+        }
+    }
+
+    // The lines of the posts near M, in order.
+    void List(const BuildingModel& Building, const TBuzaiInfoRec& M, TStringList& Out) {
+        // A post's point lies within a rectangle about the member's line,
+        // half the larger width to every side; its box reaches √2 times that.
+        const double grow = 1.5 * std::max(std::fabs(M.W), fWidth) / 2 + 100;
+        const TPoint2D a = M.P1, b = M.P2;  // out of the packed view
+        const double x0 = std::min(a.X, b.X) - grow, x1 = std::max(a.X, b.X) + grow;
+        const double y0 = std::min(a.Y, b.Y) - grow, y1 = std::max(a.Y, b.Y) + grow;
+        fFound = fAnywhere;
+        const bool bounded = std::fabs(x0) <= cFar && std::fabs(x1) <= cFar && std::fabs(y0) <= cFar &&
+                             std::fabs(y1) <= cFar && (x1 - x0) / cCell * ((y1 - y0) / cCell) < 4.0 * fCells.size();
+        if (!bounded) {
+            fFound.resize(fPosts.size());
+            for (size_t i = 0; i < fPosts.size(); ++i) fFound[i] = static_cast<int>(i);
+        } else {
+            for (int64_t cx = Cell(x0); cx <= Cell(x1); ++cx)
+                for (int64_t cy = Cell(y0); cy <= Cell(y1); ++cy) {
+                    const auto it = fCells.find(Key(cx, cy));
+                    if (it != fCells.end()) fFound.insert(fFound.end(), it->second.begin(), it->second.end());
+                }
+            std::sort(fFound.begin(), fFound.end());
+            fFound.erase(std::unique(fFound.begin(), fFound.end()), fFound.end());
+        }
+        for (int i : fFound) {
+            const TPost& post = fPosts[static_cast<size_t>(i)];
+            AddMemberEnd(Building, M, post.Id, post.View, Out);
+        }
+    }
+
+private:
+    static constexpr double cCell = 100000;  // 1 m
+    static constexpr double cFar = 1e15;     // beyond this a point is not put in a cell
+    static int64_t Cell(double V) { return static_cast<int64_t>(std::floor(V / cCell)); }
+    static int64_t Key(int64_t X, int64_t Y) { return X * 4000000007LL + Y; }
+
+    struct TPost {
+        Integer Id = 0;
+        TBuzaiInfoRec View{};
+    };
+    std::vector<TPost> fPosts;
+    std::unordered_map<int64_t, std::vector<int>> fCells;
+    std::vector<int> fAnywhere, fFound;
+    double fWidth = 0;
+};
+
+}  // namespace
+
+struct TMemberEndsHold {
+    const BuildingModel* Building = nullptr;
+    std::unique_ptr<TPostEnds> Posts;
+};
+
+namespace {
+TMemberEndsHold* gMemberEndsHold = nullptr;
+}  // namespace
+
+TMemberEndsHeld::TMemberEndsHeld(const BuildingModel& Building) : fSaved(gMemberEndsHold) {
+    fHold = new TMemberEndsHold{&Building, nullptr};
+    gMemberEndsHold = fHold;
+}
+
+TMemberEndsHeld::~TMemberEndsHeld() {
+    gMemberEndsHold = fSaved;
+    delete fHold;
+}
+
 void ListMemberEnds(const BuildingModel& Building, Integer Member, TStringList& List) {
     List.Clear();
     TBuzaiInfoRec m;
     GetMemberInfo(Building, Member, m);
+    if (gMemberEndsHold && gMemberEndsHold->Building == &Building) {
+        if (!gMemberEndsHold->Posts) gMemberEndsHold->Posts = std::make_unique<TPostEnds>(Building);
+        gMemberEndsHold->Posts->List(Building, m, List);
+        return;
+    }
     TStringList cands;
     ListElementsOfKinds(Building, TElementKindSet{kKindColumn, kKindTuka}, &cands, 0);
     for (int i = 0; i < cands.Count(); ++i) {
-        Integer n = static_cast<Integer>(cands.Objects(i));
+        const Integer n = static_cast<Integer>(cands.Objects(i));
         TBuzaiInfoRec ni;
         GetMemberInfo(Building, n, ni);
-        int e;
-        Integer j;
-        if (EqualEps(m.ZTopS, ni.ZTopS, 1e-4)) {
-            e = 0;
-            j = ni.JointNoS;
-        } else if (EqualEps(m.ZBotS, ni.ZTopE, 1e-4)) {
-            e = 1;
-            j = ni.JointNoE;
-        } else {
-            continue;
-        }
-        TKanaRec k;
-        CopyKanaRec(Building, j, k);
-        TPoint2D p{ni.P1.X + k.Real145, ni.P1.Y + k.Real153};
-        TEditRelPos r;
-        if (!EditRelPos(p, m.P1, m.P2, r)) continue;
-        if (!(LessEps(std::fabs(r.D), m.W / 2, 1e-4) && LessEps(r.A, ni.W / 2, 1e-4) && LessEps(r.R, ni.W / 2, 1e-4)))
-            continue;
-        List.AddObject(Inner100ToStr(-r.A) + "," + std::to_string(e) + "," + std::to_string(j) + "," +
-                           Inner100ToStr(m.H),
-                       n);
+        AddMemberEnd(Building, m, n, ni, List);
     }
 }
 

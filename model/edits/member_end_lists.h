@@ -13,6 +13,22 @@ class BuildingModel;
 // that stands on the member (end "0") or carries it (end "1").
 void ListMemberEnds(const BuildingModel& Building, Integer Member, TStringList& List);
 void ListMemberEnds(Integer Member, TStringList& List);
+
+// While one lives, Building is not edited: ListMemberEnds of it reads the
+// posts once and asks only those near the member, as a whole-house run
+// asks for every member. They nest; the innermost counts.
+struct TMemberEndsHold;
+class TMemberEndsHeld {
+public:
+    explicit TMemberEndsHeld(const BuildingModel& Building);
+    ~TMemberEndsHeld();
+    TMemberEndsHeld(const TMemberEndsHeld&) = delete;
+    TMemberEndsHeld& operator=(const TMemberEndsHeld&) = delete;
+
+private:
+    TMemberEndsHold* fSaved;
+    TMemberEndsHold* fHold;
+};
 // Appends one line per horizontal member whose end lies on a side face of
 // Member ("始,-1" right face, "始,1" left face, "終,..."), with WithSplices
 // also on an end face ("継始,-1" end face, "継始,1" start face, ...).

@@ -331,6 +331,30 @@ TEST(MemberEndLists, ColumnsUnderABeam) {
     }
 }
 
+// Inside a hold the posts are read once and only those near the member
+// asked: the lists stay those of a full scan, at the edges of the reach
+// and on a slanting member.
+TEST(MemberEndLists, HeldListsAsAFullScan) {
+    TTwoBayModel f;
+    CarryBeams(f);
+    const struct {
+        double Dx, Dy;
+        size_t Lines;
+    } cases[] = {{0, 0, 2}, {3000, 0, 2}, {6000, 0, 1}, {0, 2000, 2}, {0, 9000, 1}, {91000, 91000, 1}};
+    for (const auto& c : cases) {
+        EditBeam(f.Beam[0], [&](TBeamRec& r) { r.Line.P2 = P(182000 - c.Dx, 182000 + c.Dy); });
+        TStringList full, held;
+        ListMemberEnds(f.Beam[0], full);
+        {
+            const TMemberEndsHeld hold(Model());
+            ListMemberEnds(f.Beam[0], held);
+            ListMemberEnds(f.Beam[0], held);  // asked again, the same
+        }
+        EXPECT_EQ(Lines(held), Lines(full)) << c.Dx << "," << c.Dy;
+        EXPECT_EQ(Lines(full).size(), c.Lines) << c.Dx << "," << c.Dy;
+    }
+}
+
 TEST(MemberEndLists, EndsOnTheSideAndEndFaces) {
     TTwoBayModel f;
     CarryBeams(f);

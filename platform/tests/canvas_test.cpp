@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
@@ -9,6 +11,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
+#include "platform/cp932.h"
 #include "platform/ui/qt_canvas.h"
 
 namespace {
@@ -444,6 +447,69 @@ TEST_F(CanvasTest, TextCellsAndExtents) {
     EXPECT_LE(ink.Right, 49);
     EXPECT_GE(ink.Top, 10);
     EXPECT_GT(ink.Right - ink.Left, 30);
+}
+
+// Texts are shaped once per font and reused: what the canvas writes is
+// what drawText writes in the same font, at the first writing and after the
+// font has changed and come back, turned, spaced and underlined alike.
+TEST_F(CanvasTest, RewrittenTextsAreDrawTextsPixels) {
+    struct Case {
+        const char* face;
+        int height, orientation, extra;
+        bool underline;
+        const char* text;
+    } cases[] = {
+        {"ＭＳ ゴシック", -12, 0, 0, false, "無し"},
+        {"ＭＳ ゴシック", -9, 0, 0, false, "3(ｶ) AB-12"},
+        {"ＭＳ 明朝", -16, 900, 0, false, "大入れ"},
+        {"ＭＳ Ｐゴシック", -13, 0, 2, false, "蟻継手 X1"},
+        {"ＭＳ ゴシック", -14, 0, 0, true, "胴差し"},
+    };
+    for (const Case& k : cases) {
+        auto setFont = [&](TCanvas& C) {
+            C.Font()->SetName(k.face);
+            C.Font()->SetHeight(k.height);
+            C.Font()->SetOrientation(k.orientation);
+            C.Font()->SetStyle(k.underline ? fsUnderline : 0);
+            C.Font()->SetColor(clBlack);
+            C.SetTextCharacterExtra(k.extra);
+        };
+        Make(160, 160);
+        c->Brush()->SetStyle(bsClear);
+        setFont(*c);
+        const int width = c->TextExtent(k.text).cx;
+        c->TextOut(40, 70, k.text);
+        c->Font()->SetHeight(k.height - 5);  // another font between
+        c->TextOut(0, 0, "");
+        c->TextExtent("間");
+        setFont(*c);
+        c->TextOut(40, 120, k.text);
+        EXPECT_EQ(c->TextExtent(k.text).cx, width) << k.text;
+
+        QImage ref(160, 160, QImage::Format_RGB32);
+        ref.fill(Qt::white);
+        {
+            QPainter p(&ref);
+            QFont f = ToQFont(*c->Font());
+            if (k.extra != 0) f.setLetterSpacing(QFont::AbsoluteSpacing, k.extra);
+            const QString s = QString::fromStdString(Cp932ToUtf8(k.text));
+            const QFontMetrics m(f, &ref);
+            EXPECT_EQ(m.horizontalAdvance(s), width) << k.text;
+            p.setFont(f);
+            p.setPen(Qt::black);
+            for (int y : {70, 120}) {
+                p.setTransform(QTransform().translate(40, y).rotate(-k.orientation / 10.0));
+                p.drawText(QPoint(0, m.ascent()), s);
+            }
+        }
+        const QImage& got = BitmapImage(bmp);
+        ASSERT_EQ(got.size(), ref.size());
+        int differ = 0;
+        for (int y = 0; y < 160; ++y)
+            for (int x = 0; x < 160; ++x) differ += (got.pixel(x, y) & 0xFFFFFF) != (ref.pixel(x, y) & 0xFFFFFF);
+        EXPECT_EQ(differ, 0) << k.text;
+        EXPECT_GT(CountInk(), 20) << k.text;
+    }
 }
 
 // Escapement turns the text counter-clockwise about its reference point,
