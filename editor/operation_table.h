@@ -4,6 +4,9 @@
 
 #include "core/operation_codes.h"
 
+struct TAvailabilityContext;
+using TAvailabilityRule = bool (*)(const TAvailabilityContext& Context);
+
 // What the editor knows of each operation, in one row per code: the handler
 // family that runs it, its title, how the dispatcher and the lifecycle treat
 // it and which availability rule sets it. The editor core, the availability
@@ -41,7 +44,7 @@ struct TOperationDescriptor {
     const char* Family;            // the handler family; nullptr: no interactive command
     TOperationTitle Title;
     uint32_t Flags;
-    int16_t Rule;                  // the availability rule that sets it; -1: none
+    TAvailabilityRule Available;   // the availability rule that sets it; nullptr: none
     TOpeType Head;                 // the head command that must be enabled first; cOpNone: none
 
     bool Has(TOperationFlag F) const { return (Flags & F) != 0; }
