@@ -1,10 +1,11 @@
 // The command availability of the plan editor: counts per floor, then the
-// availability rule that the operation table names for each command.
+// availability rule that the operation table names for each command. Each
+// rule is a function named after what it checks.
 
 #include "editor/command_availability.h"
 
 #include <initializer_list>
-#include <optional>
+#include <map>
 
 #include "core/dimension_lines.h"
 #include "core/section_view_settings.h"
@@ -23,9 +24,6 @@ std::array<int32_t, 160> gLevelCounts{};
 
 namespace {
 
-// The rules the operation table names: 0 .. kRuleCount - 1.
-constexpr int kRuleCount = 154;
-
 template <class Tab, class F>
 bool Any(const Tab& T, F Test) {
     for (int32_t i = 1; i <= T.Count(); ++i)
@@ -40,422 +38,66 @@ bool AnyItem(const List& L, F Test) {
     return false;
 }
 
-int32_t NonReinforcementColumns(const BuildingModel& M) {
+int32_t PlainColumnCount(const BuildingModel& M) {
     int32_t n = 0;
     for (int32_t i = 1; i <= M.Columns.Count(); ++i)
         if (M.Columns[i].ColmType != 12) ++n;
     return n;
 }
 
-// The program's and the calculation's state.
-std::optional<bool> StateRule(int Row, const BuildingModel& M, const TAvailabilityContext& C) {
-    switch (Row) {
-        // always (a project is open)
-        case 0: return true;
-        // the metal-maker settings file "\MetalMaker.ini" exists in the metal-maker folder `gMetalPath`
-        case 1: return C.MetalMakerIniExists;
-        // one of the environment settings `自動展開検索_縦材`, `自動展開検索_横材`, `自動展開検索_壁` (section [共通]) is on
-        case 118: return C.AutoUnfoldSearch;
-        // a calculation kind is set (kind not 0)
-        case 122: return C.CalcKind != 0;
-        // calculation results exist
-        case 123: return C.Calculated;
-        // calculation kind is not 2
-        case 124: return C.CalcKind != 2;
-        // calculation results exist and calculation kind is not 2
-        case 125: return C.Calculated && C.CalcKind != 2;
-        // load flows exist (`TList_LoadFlow` > 0) and calculation kind is not 2
-        case 126: return M.Lists.LoadFlow.Count() > 0 && C.CalcKind != 2;
-        // calculation results exist and calculation kind is 2 or 3
-        case 127: return C.Calculated && (C.CalcKind == 2 || C.CalcKind == 3);
-        // calculation results exist and are current and calculation kind is 1, 2 or 3
-        case 128: return C.Calculated && C.ResultsCurrent && C.CalcKind >= 1 && C.CalcKind <= 3;
-        // a plan DXF (drawing frame) is loaded
-        case 140: return C.PlanDXFLoaded;
-        // the project settings name a section DXF file
-        case 141: return C.SectionDXFNamed;
-        default: return std::nullopt;
-    }
+int32_t GridAxisCount(const BuildingModel& M) { return M.AxisPosX.Count() + M.AxisPosY.Count() + M.AxisLines.Count(); }
+
+// Beams, sills and sleepers.
+int32_t LineMemberCount(const BuildingModel& M) { return M.Beams.Count() + M.Sills.Count() + M.Sleepers.Count(); }
+
+// An outline of one of the kinds; OnFloor: on the current floor and not made
+// by the calculation.
+bool HasOutline(const TAvailabilityContext& C, std::initializer_list<int> Kinds, bool OnFloor) {
+    return Any(C.Model->Perimeters, [&](const TPerimeterRec& r) {
+        bool kind = false;
+        for (int k : Kinds) kind = kind || r.RegionKind == k;
+        return kind && (!OnFloor || (r.Floor == C.CurLevel && r.Generated == 0));
+    });
 }
 
-// Counts of grid, framing and foundation records.
-std::optional<bool> FramingCountRule(int Row, const BuildingModel& M) {
-    const int32_t axes = M.AxisPosX.Count() + M.AxisPosY.Count() + M.AxisLines.Count();
-    const int32_t plain = NonReinforcementColumns(M);
-    const int32_t lines = M.Beams.Count() + M.Sills.Count() + M.Sleepers.Count();
-    switch (Row) {
-        // grid axes exist (X and Y axis positions and axis lines together > 0)
-        case 2: return axes > 0;
-        // `TAxisLineRec` > 0
-        case 3: return M.AxisLines.Count() > 0;
-        // more than 1 column that is not a reinforcement column
-        case 4: return plain > 1;
-        // non-reinforcement columns > 0
-        case 5: return plain > 0;
-        // struts (`TTukaRec`) + non-reinforcement columns > 0
-        case 6: return M.Tuka.Count() + plain > 0;
-        // reinforcement columns > 0
-        case 7: return M.Columns.Count() - plain > 0;
-        // `TColmRec` > 1
-        case 8: return M.Columns.Count() > 1;
-        // `TBeamRec` > 0
-        case 9: return M.Beams.Count() > 0;
-        // `TBeamRec` > 1
-        case 10: return M.Beams.Count() > 1;
-        // `TSillRec` sills > 0
-        case 11: return M.Sills.Count() > 0;
-        // `TSillRec` sills > 1
-        case 12: return M.Sills.Count() > 1;
-        // `TRoomRec` > 0
-        case 13: return M.Rooms.Count() > 0;
-        // `TSillRec` sleepers > 0
-        case 14: return M.Sleepers.Count() > 0;
-        // `TSillRec` sleepers > 1
-        case 15: return M.Sleepers.Count() > 1;
-        // `TNunoKisoRec` > 0
-        case 16: return M.NunoKiso.Count() > 0;
-        // `TKisoBlockRec` > 0
-        case 17: return M.KisoBlocks.Count() > 0;
-        // `TBetaKisoRec` > 0
-        case 18: return M.BetaKiso.Count() > 0;
-        // `TNunoKisoRec` > 0 and grid axes exist
-        case 19: return M.NunoKiso.Count() > 0 && axes > 0;
-        // `TDamperRec` > 0
-        case 20: return M.Dampers.Count() > 0;
-        // `TKisoTukaRec` > 0
-        case 21: return M.KisoTuka.Count() > 0;
-        // `TGroundBeamRec` > 0
-        case 22: return M.GroundBeams.Count() > 0;
-        // `TList_Kiso` > 0
-        case 23: return M.Lists.Kiso.Count() > 0;
-        // `TOpeningFrameRec` > 0
-        case 24: return M.OpeningFrames.Count() > 0;
-        // `TJoistRec` > 0
-        case 26: return M.Joists.Count() > 0;
-        // beams + sills + sleepers > 0
-        case 27: return lines > 0;
-        // `TJoistLedgerRec` > 0
-        case 28: return M.JoistLedgers.Count() > 0;
-        // `TJoistLedgerRec` > 1
-        case 29: return M.JoistLedgers.Count() > 1;
-        default: return std::nullopt;
-    }
-}
-
-// Counts of floor, drawing, list and hardware records.
-std::optional<bool> RecordCountRule(int Row, const BuildingModel& M) {
-    switch (Row) {
-        // `TFlplRec` > 0
-        case 30: return M.Floors.Count() > 0;
-        // `TFloorOpeningRec` > 0
-        case 31: return M.FloorOpenings.Count() > 0;
-        // `TList_Dimensions` > 0
-        case 32: return PlanCoreLists().Dimensions->Count() > 0;
-        // `TAnnotationRec` > 0
-        case 33: return M.Annotations.Count() > 0;
-        // `TDummyMemberRec` > 0
-        case 38: return M.DummyMembers.Count() > 0;
-        // `TRoofFaceRec` > 0
-        case 42: return M.RoofFaces.Count() > 0;
-        // `TWallRec` > 0
-        case 50: return M.Walls.Count() > 0;
-        // `TWallRec` > 1
-        case 51: return M.Walls.Count() > 1;
-        // `TOpeningRec` > 0
-        case 52: return M.Openings.Count() > 0;
-        // `TList_DXFData` > 0
-        case 105: return M.Lists.DXFData.Count() > 0;
-        // `TAnkBoltRec` > 0
-        case 107: return M.AnkBolts.Count() > 0;
-        // `THiuchiRec` > 0
-        case 108: return M.Hiuchi.Count() > 0;
-        // `THoldDownRec` > 0
-        case 109: return M.HoldDowns.Count() > 0;
-        // `TList_Tanzaku` > 0
-        case 110: return gTanzakuList.Count() > 0;
-        // `TPerimeterRec` > 0
-        case 112: return M.Perimeters.Count() > 0;
-        // `TList_AdjstPos` > 0
-        case 129: return M.Lists.AdjstPos.Count() > 0;
-        // `TList_AdjstLine` > 0
-        case 130: return M.Lists.AdjstLine.Count() > 0;
-        // `TList_AdjstFace` > 0
-        case 131: return M.Lists.AdjstFace.Count() > 0;
-        // sills + sleepers > 0
-        case 132: return M.Sills.Count() + M.Sleepers.Count() > 0;
-        // columns + struts (`TTukaRec`) > 0
-        case 133: return M.Columns.Count() + M.Tuka.Count() > 0;
-        // `TColmRec` > 0
-        case 134: return M.Columns.Count() > 0;
-        // `TList_Nktn` > 0
-        case 135: return M.Lists.Nktn.Count() > 0;
-        // `TList_InclineCeilling` > 0
-        case 137: return M.Lists.InclineCeilling.Count() > 0;
-        // `TList_FlplBeamLoad` > 0
-        case 138: return M.Lists.FlplBeamLoad.Count() > 0;
-        // `TTukaRec` > 0
-        case 147: return M.Tuka.Count() > 0;
-        default: return std::nullopt;
-    }
-}
-
-// Floor counts of wall members and finishes.
-std::optional<bool> FinishFloorCountRule(int Row) {
-    const auto& n = gLevelCounts;
-    switch (Row) {
-        // floor count of 貫 > 0
-        case 39: return n[111] > 0;
-        // floor count of ボード受材 > 0
-        case 40: return n[120] > 0;
-        // floor count of 胴縁 > 0
-        case 41: return n[121] > 0;
-        // floor count of ｹﾗﾊﾞ加工領域 > 0
-        case 43: return n[112] > 0;
-        // floor count of 根太領域 > 0
-        case 44: return n[114] > 0;
-        // floor count of 天井根太領域 > 0
-        case 45: return n[115] > 0;
-        // floor count of 間柱受材 > 0
-        case 46: return n[118] > 0;
-        // floor count of 笠木 > 0
-        case 47: return n[155] > 0;
-        // floor count of 壁シャクリ > 0
-        case 63: return n[123] > 0;
-        // floor count of ラスシャクリ > 0
-        case 64: return n[124] > 0;
-        // floor count of 柱シャクリ > 0
-        case 65: return n[151] > 0;
-        // floor count of 庇 > 0
-        case 66: return n[152] > 0;
-        // floor count of 入り隅調整材 > 0
-        case 67: return n[126] > 0;
-        default: return std::nullopt;
-    }
-}
-
-// Floor counts of roof and horizontal members.
-std::optional<bool> RoofFloorCountRule(int Row, const BuildingModel& M) {
-    const auto& n = gLevelCounts;
-    const int32_t lines = M.Beams.Count() + M.Sills.Count() + M.Sleepers.Count();
-    switch (Row) {
-        // floor count of 梁 > 2
-        case 72: return n[2] > 2;
-        // floor count of 桁 > 0
-        case 73: return n[10] > 0;
-        // floor count of 桁 > 0 or floor count of 屋根面 > 0
-        case 74: return n[10] > 0 || n[12] > 0;
-        // floor count of 屋根面 > 0
-        case 75: return n[12] > 0;
-        // floor count of 小屋束 > 0
-        case 76: return n[15] > 0;
-        // floor count of 柱 + floor count of 小屋束 > 1
-        case 77: return n[1] + n[15] > 1;
-        // floor count of 棟木 > 0
-        case 78: return n[17] > 0;
-        // floor count of 棟木 > 1
-        case 79: return n[17] > 1;
-        // floor count of 母屋 > 0
-        case 80: return n[18] > 0;
-        // floor count of 母屋 > 1
-        case 81: return n[18] > 1;
-        // floor count of 屋根面 > 0 or floor count of 隅木 > 0
-        case 82: return n[12] > 0 || n[19] > 0;
-        // floor count of 隅木 > 0
-        case 83: return n[19] > 0;
-        // floor count of 隅木 > 1
-        case 84: return n[19] > 1;
-        // floor count of 屋根面 > 0 or floor count of 谷木 > 0
-        case 85: return n[12] > 0 || n[20] > 0;
-        // floor count of 谷木 > 0
-        case 86: return n[20] > 0;
-        // floor count of 谷木 > 1
-        case 87: return n[20] > 1;
-        // floor count of 屋根面 > 0 or floor count of 登り梁 > 0
-        case 88: return n[12] > 0 || n[21] > 0;
-        // floor count of 登り梁 > 0
-        case 89: return n[21] > 0;
-        // floor count of 屋根面 > 0 or floor count of 垂木 > 0
-        case 90: return n[12] > 0 || n[33] > 0;
-        // floor count of 垂木 > 0
-        case 91: return n[33] > 0;
-        // floor count of 垂木 > 1
-        case 92: return n[33] > 1;
-        // floor count of 鼻隠し > 0
-        case 93: return n[35] > 0;
-        // floor count of 鼻隠し > 1
-        case 94: return n[35] > 1;
-        // floor count of 破風下地板 > 0
-        case 95: return n[37] > 0;
-        // floor count of 破風下地板 > 1
-        case 96: return n[37] > 1;
-        // floor count of 屋根面 > 0 or floor count of 転止 > 0
-        case 97: return n[12] > 0 || n[26] > 0;
-        // floor count of 屋根面 > 0 and floor count of 棟木 > 0
-        case 98: return n[12] > 0 && n[17] > 0;
-        // floor count of 転止 > 0
-        case 99: return n[26] > 0;
-        // floor count of 屋根面 > 0 or floor count of 垂木繋ぎ > 0
-        case 100: return n[12] > 0 || n[27] > 0;
-        // floor count of 垂木繋ぎ > 0
-        case 101: return n[27] > 0;
-        // floor count of 屋根面 > 0 or floor count of 野地合板 > 0
-        case 102: return n[12] > 0 || n[48] > 0;
-        // floor count of 野地合板 > 1
-        case 103: return n[48] > 1;
-        // floor count of 野地合板 > 0
-        case 104: return n[48] > 0;
-        // beams + sills + sleepers + floor count of 棟木 + floor count of 母屋 > 0
-        case 106: return lines + n[17] + n[18] > 0;
-        // beams + sills + sleepers + floor count of 棟木 + floor count of 母屋 > 1
-        case 111: return lines + n[17] + n[18] > 1;
-        // sills + sleepers + floor counts of 梁, 棟木, 母屋, 隅木, 谷木 and 登り梁 > 0
-        case 136: return M.Sills.Count() + M.Sleepers.Count() + n[2] + n[17] + n[18] + n[19] + n[20] + n[21] > 0;
-        default: return std::nullopt;
-    }
-}
-
-// Outlines, walls and wall framing of some kind.
-std::optional<bool> OutlineRule(int Row, const BuildingModel& M, const TAvailabilityContext& C) {
-    const uint8_t cur = C.CurLevel;
-    auto outline = [&](std::initializer_list<int> Kinds, bool OnFloor) {
-        return Any(M.Perimeters, [&](const TPerimeterRec& r) {
-            bool kind = false;
-            for (int k : Kinds) kind = kind || r.RegionKind == k;
-            return kind && (!OnFloor || (r.Floor == cur && r.Generated == 0));
-        });
-    };
-    auto frame = [&](std::initializer_list<int> Kinds) {
-        return Any(M.Hagara, [&](const THagaraRec& r) {
-            for (int k : Kinds)
-                if (r.FrameKind == k) return true;
-            return false;
-        });
-    };
-    auto wallType = [&](std::initializer_list<int> Types) {
-        return Any(M.Walls, [&](const TWallRec& r) {
-            for (int t : Types)
-                if (r.WallType == t) return true;
-            return false;
-        });
-    };
-    switch (Row) {
-        // a wall-framing member of kind 0 or 5 (studs) exists
-        case 53: return frame({0, 5});
-        // an outline (`TPerimeterRec`) of outline kind 0 exists
-        case 54: return outline({0}, false);
-        // an outline of kind 1 exists
-        case 55: return outline({1}, false);
-        // an outline of kind 2 exists
-        case 56: return outline({2}, false);
-        // an outline of kind 3 on the current floor level exists
-        case 57: return outline({3}, true);
-        // an outline of kind 4 on the current floor level exists
-        case 58: return outline({4}, true);
-        // an outline of kind 8 on the current floor level exists
-        case 59: return outline({8}, true);
-        // an outline of kind 5 exists
-        case 60: return outline({5}, false);
-        // an outline of kind 6 exists
-        case 61: return outline({6}, false);
-        // an outline of kind 7 on the current floor level exists
-        case 62: return outline({7}, true);
-        // an outline of kind 9 or 10 exists
-        case 68: return outline({9, 10}, false);
-        // an outline of kind 9 or 11 exists
-        case 69: return outline({9, 11}, false);
-        // a wall-framing member of kind 15 to 18 exists
-        case 70: return frame({15, 16, 17, 18});
-        // an outline of kind 9 exists
-        case 71: return outline({9}, false);
-        // a wall of wall type 0 or 1 exists
-        case 148: return wallType({0, 1});
-        // a wall of wall type 2 to 4 or 6 to 9 exists
-        case 149: return wallType({2, 3, 4, 6, 7, 8, 9});
-        // a wall of wall type 5 exists
-        case 150: return wallType({5});
-        // a wall-framing member of kind 0 or 5 exists
-        case 151: return frame({0, 5});
-        // a wall-framing member of kind 4 or 8 exists
-        case 152: return frame({4, 8});
-        // a wall-framing member of kind 6 exists
-        case 153: return frame({6});
-        default: return std::nullopt;
-    }
-}
-
-// Other records, list items and sections of some kind.
-std::optional<bool> RecordSearchRule(int Row, const BuildingModel& M, const TAvailabilityContext& C) {
-    const uint8_t cur = C.CurLevel;
-    auto boltKind = [&](int K) { return Any(M.Bolts, [&](const TBoltRec& r) { return r.Code == K; }); };
-    auto rosuKind = [&](int K) { return Any(M.Rosu, [&](const TRosuRec& r) { return r.Kind == K; }); };
-    auto hojo = [&](Byte Fig) { return AnyItem(M.Lists.HojoData, [&](const THojoData& d) { return d.FigType == Fig; }); };
-    auto piece = [&](const auto& L, int Lo, int Hi) {
-        return AnyItem(L, [&](const auto& d) { return d.PieceKind >= Lo && d.PieceKind <= Hi; });
-    };
-    const TList_TDanmen& danmen = *PlanCoreLists().Danmen;
-    auto section = [&](auto Test) {
-        for (int i = 0; i < danmen.Count(); ++i)
-            if (Test(danmen.GetItem(i)->Kind)) return true;
+bool HasFraming(const BuildingModel& M, std::initializer_list<int> Kinds) {
+    return Any(M.Hagara, [&](const THagaraRec& r) {
+        for (int k : Kinds)
+            if (r.FrameKind == k) return true;
         return false;
-    };
-    switch (Row) {
-        // a `TKerabaAreaRec` region whose level equals the current floor level, whose first kind code is 96 (根太) and whose second kind code is 102 (部屋形状) exists
-        case 25:
-            return Any(M.KerabaAreas, [&](const TKerabaAreaRec& r) {
-                return r.Floor == cur && r.OwnKind == kKindJoist && r.Attr13 == 102;
-            });
-        // auxiliary data lines > 0
-        case 34: return hojo(cHojoLine);
-        // auxiliary data rectangles > 0
-        case 35: return hojo(cHojoRect);
-        // auxiliary data circles > 0
-        case 36: return hojo(cHojoCircle);
-        // auxiliary data polygons > 0
-        case 37: return hojo(cHojoPolyline);
-        // a beam or roof framing member carries the barge-cut mark (value 1) at either end
-        case 48: return Any(M.Rosu, [](const TRosuRec& r) { return r.KerabaCut1 == 1 || r.KerabaCut2 == 1; });
-        // a bolt record of kind 31 exists
-        case 49: return boltKind(31);
-        // an insulation item (`TList_DanNet`) whose kind byte is 0, 1 or 2 (floor insulation) exists
-        case 113: return piece(M.Lists.DanNet, 0, 2);
-        // an insulation item whose kind byte is 3, 4, 5 or 6 (wall insulation) exists
-        case 114: return piece(M.Lists.DanNet, 3, 6);
-        // a board item (`TList_Gohan`) whose kind byte is 0, 1 or 2 (floor boards) exists
-        case 115: return piece(M.Lists.Gohan, 0, 2);
-        // a board item whose kind byte is 3, 4, 5 or 6 (wall boards) exists
-        case 116: return piece(M.Lists.Gohan, 3, 6);
-        // a floor opening with flag value 8192 exists
-        case 117: return Any(M.FloorOpenings, [](const TFloorOpeningRec& r) { return r.Flags == 8192; });
-        // an item of the section list `TList_TDanmen` of a kind other than 1 and 2 exists
-        case 119: return section([](Byte k) { return k != 1 && k != 2; });
-        // an item of `TList_TDanmen` of kind 1 exists
-        case 120: return section([](Byte k) { return k == 1; });
-        // an item of `TList_TDanmen` of kind 2 exists
-        case 121: return section([](Byte k) { return k == 2; });
-        // a bolt record of kind 62 exists
-        case 139: return boltKind(62);
-        // a roof framing member of kind code 18 (母屋) exists
-        case 142: return rosuKind(18);
-        // a roof framing member of kind code 17 (棟木) exists
-        case 143: return rosuKind(17);
-        // a roof framing member of kind code 19 (隅木) exists
-        case 144: return rosuKind(19);
-        // a roof framing member of kind code 20 (谷木) exists
-        case 145: return rosuKind(20);
-        // a roof framing member of kind code 21 (登り梁) exists
-        case 146: return rosuKind(21);
-        default: return std::nullopt;
-    }
+    });
 }
-// The rule of one row, found by the kind of term it reads.
-bool Condition(int Row, const BuildingModel& M, const TAvailabilityContext& C) {
-    if (const auto r = StateRule(Row, M, C)) return *r;
-    if (const auto r = FramingCountRule(Row, M)) return *r;
-    if (const auto r = RecordCountRule(Row, M)) return *r;
-    if (const auto r = FinishFloorCountRule(Row)) return *r;
-    if (const auto r = RoofFloorCountRule(Row, M)) return *r;
-    if (const auto r = OutlineRule(Row, M, C)) return *r;
-    if (const auto r = RecordSearchRule(Row, M, C)) return *r;
+
+bool HasWallType(const BuildingModel& M, std::initializer_list<int> Types) {
+    return Any(M.Walls, [&](const TWallRec& r) {
+        for (int t : Types)
+            if (r.WallType == t) return true;
+        return false;
+    });
+}
+
+bool HasBoltCode(const BuildingModel& M, int Code) {
+    return Any(M.Bolts, [&](const TBoltRec& r) { return r.Code == Code; });
+}
+
+bool HasRoofMemberKind(const BuildingModel& M, int Kind) {
+    return Any(M.Rosu, [&](const TRosuRec& r) { return r.Kind == Kind; });
+}
+
+bool HasDrawnFigure(const BuildingModel& M, Byte Fig) {
+    return AnyItem(M.Lists.HojoData, [&](const THojoData& d) { return d.FigType == Fig; });
+}
+
+template <class List>
+bool HasPiece(const List& L, int Lo, int Hi) {
+    return AnyItem(L, [&](const auto& d) { return d.PieceKind >= Lo && d.PieceKind <= Hi; });
+}
+
+template <class F>
+bool HasSection(F Test) {
+    const TList_TDanmen& danmen = *PlanCoreLists().Danmen;
+    for (int i = 0; i < danmen.Count(); ++i)
+        if (Test(danmen.GetItem(i)->Kind)) return true;
     return false;
 }
 
@@ -471,6 +113,372 @@ void CountFloor(const BuildingModel& M, const TAvailabilityContext& C) {
 }
 
 }  // namespace
+
+namespace avail {
+
+// ---- the program's and the calculation's state.
+// Always (a project is open)
+bool Always(const TAvailabilityContext&) { return true; }
+// The metal-maker settings file "\MetalMaker.ini" exists in the metal-maker folder `gMetalPath`
+bool HasMetalMakerSettings(const TAvailabilityContext& C) { return C.MetalMakerIniExists; }
+// One of the environment settings `自動展開検索_縦材`, `自動展開検索_横材`, `自動展開検索_壁` (section [共通]) is on
+bool AutoUnfoldSearchOn(const TAvailabilityContext& C) { return C.AutoUnfoldSearch; }
+// A calculation kind is set (kind not 0)
+bool CalculationKindSet(const TAvailabilityContext& C) { return C.CalcKind != 0; }
+// Calculation results exist
+bool HasResults(const TAvailabilityContext& C) { return C.Calculated; }
+// Calculation kind is not 2
+bool CalculationKindNotTwo(const TAvailabilityContext& C) { return C.CalcKind != 2; }
+// Calculation results exist and calculation kind is not 2
+bool HasResultsOfKindNotTwo(const TAvailabilityContext& C) { return C.Calculated && C.CalcKind != 2; }
+// Load flows exist (`TList_LoadFlow` > 0) and calculation kind is not 2
+bool HasLoadFlowsOfKindNotTwo(const TAvailabilityContext& C) {
+    return C.Model->Lists.LoadFlow.Count() > 0 && C.CalcKind != 2;
+}
+// Calculation results exist and calculation kind is 2 or 3
+bool HasResultsOfKindTwoOrThree(const TAvailabilityContext& C) {
+    return C.Calculated && (C.CalcKind == 2 || C.CalcKind == 3);
+}
+// Calculation results exist and are current and calculation kind is 1, 2 or 3
+bool HasCurrentResultsOfKindOneToThree(const TAvailabilityContext& C) {
+    return C.Calculated && C.ResultsCurrent && C.CalcKind >= 1 && C.CalcKind <= 3;
+}
+// A plan DXF (drawing frame) is loaded
+bool PlanDxfLoaded(const TAvailabilityContext& C) { return C.PlanDXFLoaded; }
+// The project settings name a section DXF file
+bool SectionDxfNamed(const TAvailabilityContext& C) { return C.SectionDXFNamed; }
+
+// ---- counts of grid, framing and foundation records.
+// Grid axes exist (X and Y axis positions and axis lines together > 0)
+bool HasGridAxes(const TAvailabilityContext& C) { return GridAxisCount(*C.Model) > 0; }
+// `TAxisLineRec` > 0
+bool HasAxisLines(const TAvailabilityContext& C) { return C.Model->AxisLines.Count() > 0; }
+// More than 1 column that is not a reinforcement column
+bool HasTwoPlainColumns(const TAvailabilityContext& C) { return PlainColumnCount(*C.Model) > 1; }
+// Non-reinforcement columns > 0
+bool HasPlainColumns(const TAvailabilityContext& C) { return PlainColumnCount(*C.Model) > 0; }
+// Struts (`TTukaRec`) + non-reinforcement columns > 0
+bool HasStrutsOrPlainColumns(const TAvailabilityContext& C) {
+    return C.Model->Tuka.Count() + PlainColumnCount(*C.Model) > 0;
+}
+// Reinforcement columns > 0
+bool HasReinforcementColumns(const TAvailabilityContext& C) {
+    return C.Model->Columns.Count() - PlainColumnCount(*C.Model) > 0;
+}
+// `TColmRec` > 1
+bool HasTwoColumns(const TAvailabilityContext& C) { return C.Model->Columns.Count() > 1; }
+// `TBeamRec` > 0
+bool HasBeams(const TAvailabilityContext& C) { return C.Model->Beams.Count() > 0; }
+// `TBeamRec` > 1
+bool HasTwoBeams(const TAvailabilityContext& C) { return C.Model->Beams.Count() > 1; }
+// `TSillRec` sills > 0
+bool HasSills(const TAvailabilityContext& C) { return C.Model->Sills.Count() > 0; }
+// `TSillRec` sills > 1
+bool HasTwoSills(const TAvailabilityContext& C) { return C.Model->Sills.Count() > 1; }
+// `TRoomRec` > 0
+bool HasRooms(const TAvailabilityContext& C) { return C.Model->Rooms.Count() > 0; }
+// `TSillRec` sleepers > 0
+bool HasSleepers(const TAvailabilityContext& C) { return C.Model->Sleepers.Count() > 0; }
+// `TSillRec` sleepers > 1
+bool HasTwoSleepers(const TAvailabilityContext& C) { return C.Model->Sleepers.Count() > 1; }
+// `TNunoKisoRec` > 0
+bool HasStripFootings(const TAvailabilityContext& C) { return C.Model->NunoKiso.Count() > 0; }
+// `TKisoBlockRec` > 0
+bool HasFootingBlocks(const TAvailabilityContext& C) { return C.Model->KisoBlocks.Count() > 0; }
+// `TBetaKisoRec` > 0
+bool HasMatFootings(const TAvailabilityContext& C) { return C.Model->BetaKiso.Count() > 0; }
+// `TNunoKisoRec` > 0 and grid axes exist
+bool HasStripFootingsAndGridAxes(const TAvailabilityContext& C) {
+    return C.Model->NunoKiso.Count() > 0 && GridAxisCount(*C.Model) > 0;
+}
+// `TDamperRec` > 0
+bool HasDampers(const TAvailabilityContext& C) { return C.Model->Dampers.Count() > 0; }
+// `TKisoTukaRec` > 0
+bool HasFootingPosts(const TAvailabilityContext& C) { return C.Model->KisoTuka.Count() > 0; }
+// `TGroundBeamRec` > 0
+bool HasGroundBeams(const TAvailabilityContext& C) { return C.Model->GroundBeams.Count() > 0; }
+// `TList_Kiso` > 0
+bool HasFootings(const TAvailabilityContext& C) { return C.Model->Lists.Kiso.Count() > 0; }
+// `TOpeningFrameRec` > 0
+bool HasOpeningFrames(const TAvailabilityContext& C) { return C.Model->OpeningFrames.Count() > 0; }
+// `TJoistRec` > 0
+bool HasJoists(const TAvailabilityContext& C) { return C.Model->Joists.Count() > 0; }
+// Beams + sills + sleepers > 0
+bool HasHorizontalMembers(const TAvailabilityContext& C) { return LineMemberCount(*C.Model) > 0; }
+// `TJoistLedgerRec` > 0
+bool HasJoistLedgers(const TAvailabilityContext& C) { return C.Model->JoistLedgers.Count() > 0; }
+// `TJoistLedgerRec` > 1
+bool HasTwoJoistLedgers(const TAvailabilityContext& C) { return C.Model->JoistLedgers.Count() > 1; }
+
+// ---- counts of floor, drawing, list and hardware records.
+// `TFlplRec` > 0
+bool HasFloorPanels(const TAvailabilityContext& C) { return C.Model->Floors.Count() > 0; }
+// `TFloorOpeningRec` > 0
+bool HasFloorOpenings(const TAvailabilityContext& C) { return C.Model->FloorOpenings.Count() > 0; }
+// `TList_Dimensions` > 0
+bool HasDimensions(const TAvailabilityContext&) { return PlanCoreLists().Dimensions->Count() > 0; }
+// `TAnnotationRec` > 0
+bool HasAnnotations(const TAvailabilityContext& C) { return C.Model->Annotations.Count() > 0; }
+// `TDummyMemberRec` > 0
+bool HasDummyMembers(const TAvailabilityContext& C) { return C.Model->DummyMembers.Count() > 0; }
+// `TRoofFaceRec` > 0
+bool HasRoofFaces(const TAvailabilityContext& C) { return C.Model->RoofFaces.Count() > 0; }
+// `TWallRec` > 0
+bool HasWalls(const TAvailabilityContext& C) { return C.Model->Walls.Count() > 0; }
+// `TWallRec` > 1
+bool HasTwoWalls(const TAvailabilityContext& C) { return C.Model->Walls.Count() > 1; }
+// `TOpeningRec` > 0
+bool HasOpenings(const TAvailabilityContext& C) { return C.Model->Openings.Count() > 0; }
+// `TList_DXFData` > 0
+bool HasDxfFigures(const TAvailabilityContext& C) { return C.Model->Lists.DXFData.Count() > 0; }
+// `TAnkBoltRec` > 0
+bool HasAnchorBolts(const TAvailabilityContext& C) { return C.Model->AnkBolts.Count() > 0; }
+// `THiuchiRec` > 0
+bool HasHiuchi(const TAvailabilityContext& C) { return C.Model->Hiuchi.Count() > 0; }
+// `THoldDownRec` > 0
+bool HasHoldDowns(const TAvailabilityContext& C) { return C.Model->HoldDowns.Count() > 0; }
+// `TList_Tanzaku` > 0
+bool HasStripHardware(const TAvailabilityContext&) { return gTanzakuList.Count() > 0; }
+// `TPerimeterRec` > 0
+bool HasPerimeters(const TAvailabilityContext& C) { return C.Model->Perimeters.Count() > 0; }
+// `TList_AdjstPos` > 0
+bool HasPointLoadAdjustments(const TAvailabilityContext& C) { return C.Model->Lists.AdjstPos.Count() > 0; }
+// `TList_AdjstLine` > 0
+bool HasLineLoadAdjustments(const TAvailabilityContext& C) { return C.Model->Lists.AdjstLine.Count() > 0; }
+// `TList_AdjstFace` > 0
+bool HasFaceLoadAdjustments(const TAvailabilityContext& C) { return C.Model->Lists.AdjstFace.Count() > 0; }
+// Sills + sleepers > 0
+bool HasSillsOrSleepers(const TAvailabilityContext& C) {
+    return C.Model->Sills.Count() + C.Model->Sleepers.Count() > 0;
+}
+// Columns + struts (`TTukaRec`) > 0
+bool HasColumnsOrStruts(const TAvailabilityContext& C) { return C.Model->Columns.Count() + C.Model->Tuka.Count() > 0; }
+// `TColmRec` > 0
+bool HasColumns(const TAvailabilityContext& C) { return C.Model->Columns.Count() > 0; }
+// `TList_Nktn` > 0
+bool HasEaveSoffits(const TAvailabilityContext& C) { return C.Model->Lists.Nktn.Count() > 0; }
+// `TList_InclineCeilling` > 0
+bool HasSlopedCeilings(const TAvailabilityContext& C) { return C.Model->Lists.InclineCeilling.Count() > 0; }
+// `TList_FlplBeamLoad` > 0
+bool HasFloorBeamLoads(const TAvailabilityContext& C) { return C.Model->Lists.FlplBeamLoad.Count() > 0; }
+// `TTukaRec` > 0
+bool HasStruts(const TAvailabilityContext& C) { return C.Model->Tuka.Count() > 0; }
+
+// ---- floor counts of wall members and finishes.
+// Floor count of 貫 > 0
+bool FloorHasNuki(const TAvailabilityContext&) { return gLevelCounts[111] > 0; }
+// Floor count of ボード受材 > 0
+bool FloorHasBoardReceivers(const TAvailabilityContext&) { return gLevelCounts[120] > 0; }
+// Floor count of 胴縁 > 0
+bool FloorHasFurringStrips(const TAvailabilityContext&) { return gLevelCounts[121] > 0; }
+// Floor count of ｹﾗﾊﾞ加工領域 > 0
+bool FloorHasBargeAreas(const TAvailabilityContext&) { return gLevelCounts[112] > 0; }
+// Floor count of 根太領域 > 0
+bool FloorHasJoistRegions(const TAvailabilityContext&) { return gLevelCounts[114] > 0; }
+// Floor count of 天井根太領域 > 0
+bool FloorHasCeilingJoistRegions(const TAvailabilityContext&) { return gLevelCounts[115] > 0; }
+// Floor count of 間柱受材 > 0
+bool FloorHasStudReceivers(const TAvailabilityContext&) { return gLevelCounts[118] > 0; }
+// Floor count of 笠木 > 0
+bool FloorHasCopings(const TAvailabilityContext&) { return gLevelCounts[155] > 0; }
+// Floor count of 壁シャクリ > 0
+bool FloorHasWallGrooves(const TAvailabilityContext&) { return gLevelCounts[123] > 0; }
+// Floor count of ラスシャクリ > 0
+bool FloorHasLathGrooves(const TAvailabilityContext&) { return gLevelCounts[124] > 0; }
+// Floor count of 柱シャクリ > 0
+bool FloorHasColumnGrooves(const TAvailabilityContext&) { return gLevelCounts[151] > 0; }
+// Floor count of 庇 > 0
+bool FloorHasCanopies(const TAvailabilityContext&) { return gLevelCounts[152] > 0; }
+// Floor count of 入り隅調整材 > 0
+bool FloorHasCornerFillers(const TAvailabilityContext&) { return gLevelCounts[126] > 0; }
+
+// ---- floor counts of roof and horizontal members.
+// Floor count of 梁 > 2
+bool FloorHasThreeBeams(const TAvailabilityContext&) { return gLevelCounts[2] > 2; }
+// Floor count of 桁 > 0
+bool FloorHasEaveLines(const TAvailabilityContext&) { return gLevelCounts[10] > 0; }
+// Floor count of 桁 > 0 or floor count of 屋根面 > 0
+bool FloorHasEaveLinesOrRoofFaces(const TAvailabilityContext&) { return gLevelCounts[10] > 0 || gLevelCounts[12] > 0; }
+// Floor count of 屋根面 > 0
+bool FloorHasRoofFaces(const TAvailabilityContext&) { return gLevelCounts[12] > 0; }
+// Floor count of 小屋束 > 0
+bool FloorHasStruts(const TAvailabilityContext&) { return gLevelCounts[15] > 0; }
+// Floor count of 柱 + floor count of 小屋束 > 1
+bool FloorHasTwoColumnsOrStruts(const TAvailabilityContext&) { return gLevelCounts[1] + gLevelCounts[15] > 1; }
+// Floor count of 棟木 > 0
+bool FloorHasRidges(const TAvailabilityContext&) { return gLevelCounts[17] > 0; }
+// Floor count of 棟木 > 1
+bool FloorHasTwoRidges(const TAvailabilityContext&) { return gLevelCounts[17] > 1; }
+// Floor count of 母屋 > 0
+bool FloorHasPurlins(const TAvailabilityContext&) { return gLevelCounts[18] > 0; }
+// Floor count of 母屋 > 1
+bool FloorHasTwoPurlins(const TAvailabilityContext&) { return gLevelCounts[18] > 1; }
+// Floor count of 屋根面 > 0 or floor count of 隅木 > 0
+bool FloorHasRoofFacesOrHips(const TAvailabilityContext&) { return gLevelCounts[12] > 0 || gLevelCounts[19] > 0; }
+// Floor count of 隅木 > 0
+bool FloorHasHips(const TAvailabilityContext&) { return gLevelCounts[19] > 0; }
+// Floor count of 隅木 > 1
+bool FloorHasTwoHips(const TAvailabilityContext&) { return gLevelCounts[19] > 1; }
+// Floor count of 屋根面 > 0 or floor count of 谷木 > 0
+bool FloorHasRoofFacesOrValleys(const TAvailabilityContext&) { return gLevelCounts[12] > 0 || gLevelCounts[20] > 0; }
+// Floor count of 谷木 > 0
+bool FloorHasValleys(const TAvailabilityContext&) { return gLevelCounts[20] > 0; }
+// Floor count of 谷木 > 1
+bool FloorHasTwoValleys(const TAvailabilityContext&) { return gLevelCounts[20] > 1; }
+// Floor count of 屋根面 > 0 or floor count of 登り梁 > 0
+bool FloorHasRoofFacesOrClimbingBeams(const TAvailabilityContext&) {
+    return gLevelCounts[12] > 0 || gLevelCounts[21] > 0;
+}
+// Floor count of 登り梁 > 0
+bool FloorHasClimbingBeams(const TAvailabilityContext&) { return gLevelCounts[21] > 0; }
+// Floor count of 屋根面 > 0 or floor count of 垂木 > 0
+bool FloorHasRoofFacesOrRafters(const TAvailabilityContext&) { return gLevelCounts[12] > 0 || gLevelCounts[33] > 0; }
+// Floor count of 垂木 > 0
+bool FloorHasRafters(const TAvailabilityContext&) { return gLevelCounts[33] > 0; }
+// Floor count of 垂木 > 1
+bool FloorHasTwoRafters(const TAvailabilityContext&) { return gLevelCounts[33] > 1; }
+// Floor count of 鼻隠し > 0
+bool FloorHasFasciae(const TAvailabilityContext&) { return gLevelCounts[35] > 0; }
+// Floor count of 鼻隠し > 1
+bool FloorHasTwoFasciae(const TAvailabilityContext&) { return gLevelCounts[35] > 1; }
+// Floor count of 破風下地板 > 0
+bool FloorHasBargeBoards(const TAvailabilityContext&) { return gLevelCounts[37] > 0; }
+// Floor count of 破風下地板 > 1
+bool FloorHasTwoBargeBoards(const TAvailabilityContext&) { return gLevelCounts[37] > 1; }
+// Floor count of 屋根面 > 0 or floor count of 転止 > 0
+bool FloorHasRoofFacesOrRafterStops(const TAvailabilityContext&) {
+    return gLevelCounts[12] > 0 || gLevelCounts[26] > 0;
+}
+// Floor count of 屋根面 > 0 and floor count of 棟木 > 0
+bool FloorHasRoofFacesAndRidges(const TAvailabilityContext&) { return gLevelCounts[12] > 0 && gLevelCounts[17] > 0; }
+// Floor count of 転止 > 0
+bool FloorHasRafterStops(const TAvailabilityContext&) { return gLevelCounts[26] > 0; }
+// Floor count of 屋根面 > 0 or floor count of 垂木繋ぎ > 0
+bool FloorHasRoofFacesOrRafterTies(const TAvailabilityContext&) { return gLevelCounts[12] > 0 || gLevelCounts[27] > 0; }
+// Floor count of 垂木繋ぎ > 0
+bool FloorHasRafterTies(const TAvailabilityContext&) { return gLevelCounts[27] > 0; }
+// Floor count of 屋根面 > 0 or floor count of 野地合板 > 0
+bool FloorHasRoofFacesOrRoofSheathing(const TAvailabilityContext&) {
+    return gLevelCounts[12] > 0 || gLevelCounts[48] > 0;
+}
+// Floor count of 野地合板 > 1
+bool FloorHasTwoRoofSheathings(const TAvailabilityContext&) { return gLevelCounts[48] > 1; }
+// Floor count of 野地合板 > 0
+bool FloorHasRoofSheathing(const TAvailabilityContext&) { return gLevelCounts[48] > 0; }
+// Beams + sills + sleepers + floor count of 棟木 + floor count of 母屋 > 0
+bool HasLineMembers(const TAvailabilityContext& C) {
+    return LineMemberCount(*C.Model) + gLevelCounts[17] + gLevelCounts[18] > 0;
+}
+// Beams + sills + sleepers + floor count of 棟木 + floor count of 母屋 > 1
+bool HasTwoLineMembers(const TAvailabilityContext& C) {
+    return LineMemberCount(*C.Model) + gLevelCounts[17] + gLevelCounts[18] > 1;
+}
+// Sills + sleepers + floor counts of 梁, 棟木, 母屋, 隅木, 谷木 and 登り梁 > 0
+bool HasHorizontalOrRoofMembers(const TAvailabilityContext& C) {
+    return C.Model->Sills.Count() + C.Model->Sleepers.Count() + gLevelCounts[2] + gLevelCounts[17] + gLevelCounts[18] +
+               gLevelCounts[19] + gLevelCounts[20] + gLevelCounts[21] >
+           0;
+}
+
+// ---- outlines, walls and wall framing of some kind.
+// A wall-framing member of kind 0 or 5 (studs) exists
+bool HasStuds(const TAvailabilityContext& C) { return HasFraming(*C.Model, {0, 5}); }
+// An outline (`TPerimeterRec`) of outline kind 0 exists
+bool HasOutlines(const TAvailabilityContext& C) { return HasOutline(C, {0}, false); }
+// An outline of kind 1 exists
+bool HasInsulationOutlines(const TAvailabilityContext& C) { return HasOutline(C, {1}, false); }
+// An outline of kind 2 exists
+bool HasVoidRegions(const TAvailabilityContext& C) { return HasOutline(C, {2}, false); }
+// An outline of kind 3 on the current floor level exists
+bool FloorHasFloorAreaRegions(const TAvailabilityContext& C) { return HasOutline(C, {3}, true); }
+// An outline of kind 4 on the current floor level exists
+bool FloorHasWallQuantityDiaphragms(const TAvailabilityContext& C) { return HasOutline(C, {4}, true); }
+// An outline of kind 8 on the current floor level exists
+bool FloorHasDiaphragms(const TAvailabilityContext& C) { return HasOutline(C, {8}, true); }
+// An outline of kind 5 exists
+bool HasHiuchiDiaphragms(const TAvailabilityContext& C) { return HasOutline(C, {5}, false); }
+// An outline of kind 6 exists
+bool HasSeparateFloorDivisions(const TAvailabilityContext& C) { return HasOutline(C, {6}, false); }
+// An outline of kind 7 on the current floor level exists
+bool FloorHasFootingSlabs(const TAvailabilityContext& C) { return HasOutline(C, {7}, true); }
+// An outline of kind 9 or 10 exists
+bool HasCeilingNobuchiAreas(const TAvailabilityContext& C) { return HasOutline(C, {9, 10}, false); }
+// An outline of kind 9 or 11 exists
+bool HasCeilingTsurigiAreas(const TAvailabilityContext& C) { return HasOutline(C, {9, 11}, false); }
+// A wall-framing member of kind 15 to 18 exists
+bool HasCeilingFraming(const TAvailabilityContext& C) { return HasFraming(*C.Model, {15, 16, 17, 18}); }
+// An outline of kind 9 exists
+bool HasCeilingAreas(const TAvailabilityContext& C) { return HasOutline(C, {9}, false); }
+// A wall of wall type 0 or 1 exists
+bool HasOuterOrInnerWalls(const TAvailabilityContext& C) { return HasWallType(*C.Model, {0, 1}); }
+// A wall of wall type 2 to 4 or 6 to 9 exists
+bool HasWallsOfOtherTypes(const TAvailabilityContext& C) { return HasWallType(*C.Model, {2, 3, 4, 6, 7, 8, 9}); }
+// A wall of wall type 5 exists
+bool HasGableWalls(const TAvailabilityContext& C) { return HasWallType(*C.Model, {5}); }
+// A wall-framing member of kind 4 or 8 exists
+bool HasStudReceiverFraming(const TAvailabilityContext& C) { return HasFraming(*C.Model, {4, 8}); }
+// A wall-framing member of kind 6 exists
+bool HasHeadTies(const TAvailabilityContext& C) { return HasFraming(*C.Model, {6}); }
+
+// ---- other records, list items and sections of some kind.
+// A `TKerabaAreaRec` region whose level equals the current floor level, whose first kind code is 96 (根太) and whose
+// second kind code is 102 (部屋形状) exists
+bool FloorHasRoomShapedJoistArea(const TAvailabilityContext& C) {
+    return Any(C.Model->KerabaAreas, [&](const TKerabaAreaRec& r) {
+        return r.Floor == C.CurLevel && r.OwnKind == kKindJoist && r.Attr13 == 102;
+    });
+}
+// Auxiliary data lines > 0
+bool HasDrawnLines(const TAvailabilityContext& C) { return HasDrawnFigure(*C.Model, cHojoLine); }
+// Auxiliary data rectangles > 0
+bool HasDrawnRectangles(const TAvailabilityContext& C) { return HasDrawnFigure(*C.Model, cHojoRect); }
+// Auxiliary data circles > 0
+bool HasDrawnCircles(const TAvailabilityContext& C) { return HasDrawnFigure(*C.Model, cHojoCircle); }
+// Auxiliary data polygons > 0
+bool HasDrawnPolylines(const TAvailabilityContext& C) { return HasDrawnFigure(*C.Model, cHojoPolyline); }
+// A beam or roof framing member carries the barge-cut mark (value 1) at either end
+bool HasBargeCuts(const TAvailabilityContext& C) {
+    return Any(C.Model->Rosu, [](const TRosuRec& r) { return r.KerabaCut1 == 1 || r.KerabaCut2 == 1; });
+}
+// A bolt record of kind 31 exists
+bool HasHugBeamBolts(const TAvailabilityContext& C) { return HasBoltCode(*C.Model, 31); }
+// An insulation item (`TList_DanNet`) whose kind byte is 0, 1 or 2 (floor insulation) exists
+bool HasFloorInsulation(const TAvailabilityContext& C) { return HasPiece(C.Model->Lists.DanNet, 0, 2); }
+// An insulation item whose kind byte is 3, 4, 5 or 6 (wall insulation) exists
+bool HasWallInsulation(const TAvailabilityContext& C) { return HasPiece(C.Model->Lists.DanNet, 3, 6); }
+// A board item (`TList_Gohan`) whose kind byte is 0, 1 or 2 (floor boards) exists
+bool HasFloorBoards(const TAvailabilityContext& C) { return HasPiece(C.Model->Lists.Gohan, 0, 2); }
+// A board item whose kind byte is 3, 4, 5 or 6 (wall boards) exists
+bool HasWallBoards(const TAvailabilityContext& C) { return HasPiece(C.Model->Lists.Gohan, 3, 6); }
+// A floor opening with flag value 8192 exists
+bool HasCeilingHatches(const TAvailabilityContext& C) {
+    return Any(C.Model->FloorOpenings, [](const TFloorOpeningRec& r) { return r.Flags == 8192; });
+}
+// An item of the section list `TList_TDanmen` of a kind other than 1 and 2 exists
+bool HasSectionsOfOtherKinds(const TAvailabilityContext&) {
+    return HasSection([](Byte k) { return k != 1 && k != 2; });
+}
+// An item of `TList_TDanmen` of kind 1 exists
+bool HasSectionsOfKindOne(const TAvailabilityContext&) {
+    return HasSection([](Byte k) { return k == 1; });
+}
+// An item of `TList_TDanmen` of kind 2 exists
+bool HasSectionsOfKindTwo(const TAvailabilityContext&) {
+    return HasSection([](Byte k) { return k == 2; });
+}
+// A bolt record of kind 62 exists
+bool HasRafterApexBolts(const TAvailabilityContext& C) { return HasBoltCode(*C.Model, 62); }
+// A roof framing member of kind code 18 (母屋) exists
+bool HasPurlins(const TAvailabilityContext& C) { return HasRoofMemberKind(*C.Model, 18); }
+// A roof framing member of kind code 17 (棟木) exists
+bool HasRidges(const TAvailabilityContext& C) { return HasRoofMemberKind(*C.Model, 17); }
+// A roof framing member of kind code 19 (隅木) exists
+bool HasHips(const TAvailabilityContext& C) { return HasRoofMemberKind(*C.Model, 19); }
+// A roof framing member of kind code 20 (谷木) exists
+bool HasValleys(const TAvailabilityContext& C) { return HasRoofMemberKind(*C.Model, 20); }
+// A roof framing member of kind code 21 (登り梁) exists
+bool HasClimbingBeams(const TAvailabilityContext& C) { return HasRoofMemberKind(*C.Model, 21); }
+}  // namespace avail
 
 void CountLevelMembers(const BuildingModel& M, const TElementKindSet& K, uint8_t L, int32_t Selector,
                        const TAvailabilityContext& Ctx) {
@@ -602,18 +610,20 @@ void UpdateCommandAvailability(const BuildingModel& M, const TAvailabilityContex
     }
     CountFloor(M, C);
     // Each rule once; a command under a head is recomputed only while its head is enabled.
-    std::array<int8_t, kRuleCount> rule;
-    rule.fill(-1);
-    auto value = [&](int Rule) {
-        if (Rule < 0 || Rule >= kRuleCount) return false;
-        if (rule[Rule] < 0) rule[Rule] = Condition(Rule, M, C) ? 1 : 0;
-        return rule[Rule] == 1;
+    TAvailabilityContext c = C;
+    c.Model = &M;
+    std::map<TAvailabilityRule, bool> known;
+    auto value = [&](TAvailabilityRule Rule) {
+        if (!Rule) return false;
+        auto it = known.find(Rule);
+        if (it == known.end()) it = known.emplace(Rule, Rule(c)).first;
+        return it->second;
     };
     for (int i = 0; i < cOpeTypeCount; ++i) {
         const TOperationDescriptor& d = OperationDescriptor(static_cast<TOpeType>(i));
-        if (d.Rule < 0) continue;
-        if (d.Head != cOpNone && !value(OperationDescriptor(d.Head).Rule)) continue;
-        Set(1, d.Op, value(d.Rule));
+        if (!d.Available) continue;
+        if (d.Head != cOpNone && !value(OperationDescriptor(d.Head).Available)) continue;
+        Set(1, d.Op, value(d.Available));
     }
     Set(1, cOpMachineMast, true);
     Set(0, cOpMachineMast, C.MachineEnvSwitch && C.ZairaiListExists);

@@ -4,9 +4,12 @@
 
 #include "core/operation_codes.h"
 
+struct TAvailabilityContext;
+using TAvailabilityRule = bool (*)(const TAvailabilityContext& Context);
+
 // What the editor knows of each operation, in one row per code: the handler
 // family that runs it, its title, how the dispatcher and the lifecycle treat
-// it and which availability rule sets it. The editor core, the availability
+// it, which availability rule sets it and its place in the main menu. The editor core, the availability
 // and the titles all read this table, so a new command is described once.
 
 enum TOperationFlag : uint32_t {
@@ -36,13 +39,23 @@ struct TOperationTitle {
     const char* Text = nullptr;    // nullptr: the handler answers the title request
 };
 
+// Where an operation stands in the main menu. An interactive command stands
+// under its object with its caption, both read from its title "object[caption]"
+// unless given here; an immediate command of the menu layout shows Caption,
+// or its title when none is given.
+struct TMenuEntry {
+    const char* Object = nullptr;
+    const char* Caption = nullptr;
+};
+
 struct TOperationDescriptor {
     TOpeType Op;
     const char* Family;            // the handler family; nullptr: no interactive command
     TOperationTitle Title;
     uint32_t Flags;
-    int16_t Rule;                  // the availability rule that sets it; -1: none
+    TAvailabilityRule Available;   // the availability rule that sets it; nullptr: none
     TOpeType Head;                 // the head command that must be enabled first; cOpNone: none
+    TMenuEntry Menu = {};
 
     bool Has(TOperationFlag F) const { return (Flags & F) != 0; }
 };

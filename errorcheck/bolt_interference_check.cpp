@@ -64,8 +64,8 @@ bool JointBolts(const TBuzaiInfoRec& P, bool FinishEnd, std::vector<TPoint3D>& B
 }
 
 void CheckColumnBolts(const TErrorCheckArgs& A) {
-    const TErrorEnv& e19 = A.Env.GetEnv(19);
-    const TErrorEnv& e20 = A.Env.GetEnv(20);
+    const TErrorEnv& e19 = A.Env.GetEnv(cErrorKindColumnCrossingBolts);
+    const TErrorEnv& e20 = A.Env.GetEnv(cErrorKindColumnParallelBolts);
     TSideDataList items;
     TBuzaiInfoRec C{}, P{};
     std::vector<TPoint3D> bolts;
@@ -117,7 +117,7 @@ void CheckColumnBolts(const TErrorCheckArgs& A) {
 }
 
 void CheckHorizontalBolts(const TErrorCheckArgs& A) {
-    const double t = A.Env.GetEnv(21).Value1;
+    const double t = A.Env.GetEnv(cErrorKindHorizontalParallelBolts).Value1;
     TSideDataList items;
     TBuzaiInfoRec B{}, P{};
     std::vector<TPoint3D> bolts;
@@ -213,12 +213,22 @@ void CheckHorizontalBolts(const TErrorCheckArgs& A) {
 }  // namespace
 
 void CheckBoltInterference(const TErrorCheckArgs& A) {
-    if (A.Env.GetEnv(19).Enabled || A.Env.GetEnv(20).Enabled) {
+    if (A.Env.GetEnv(cErrorKindColumnCrossingBolts).Enabled || A.Env.GetEnv(cErrorKindColumnParallelBolts).Enabled) {
         BeginErrorCheck(A, "柱材ボルト干渉チェック");
         CheckColumnBolts(A);
     }
-    if (A.Env.GetEnv(21).Enabled) {
+    if (A.Env.GetEnv(cErrorKindHorizontalParallelBolts).Enabled) {
         BeginErrorCheck(A, "横材ボルト干渉チェック");
         CheckHorizontalBolts(A);
     }
+}
+
+void DeclareBoltInterferenceSteps(TErrorSearchSteps& Steps) {
+    // A column part and a horizontal part, each stepping the bar.
+    Steps.push_back(
+        {"CheckBoltInterference",
+         "CheckBoltInterference",
+         CheckBoltInterference,
+         {cErrorKindColumnCrossingBolts, cErrorKindColumnParallelBolts, cErrorKindHorizontalParallelBolts},
+         {{cErrorKindColumnCrossingBolts, cErrorKindColumnParallelBolts}, {cErrorKindHorizontalParallelBolts}}});
 }

@@ -117,7 +117,7 @@ void CheckSpliceHiuchi(const TErrorCheckArgs& A) {
 
 void CheckFloorHeight(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "床高さ");
-    const double v = Mul100(A.Env.GetEnv(56).Value1);
+    const double v = Mul100(A.Env.GetEnv(cErrorKindFloorHeight).Value1);
     const std::vector<TBuzaiInfoRec> sills = ReadMembersOfKinds({88});
     for (const TBuzaiInfoRec& S : ReadMembersOfKinds({89})) {
         double level = 0;
@@ -134,4 +134,10 @@ void CheckFloorHeight(const TErrorCheckArgs& A) {
                 ReportError(A.Errors, 56, S.FloorS, S.OfsID, S.ZTopS - level, *meet);
         }
     }
+}
+
+void DeclareBraceSleeperContactSteps(TErrorSearchSteps& Steps) {
+    Steps.push_back(ErrorCheckStep("CheckHiuchiPartner", CheckHiuchiPartner, {cErrorKindHiuchiNoPartner}));
+    Steps.push_back(ErrorCheckStep("CheckSpliceHiuchi", CheckSpliceHiuchi, {cErrorKindSpliceHiuchi}));
+    Steps.push_back(ErrorCheckStep("CheckFloorHeight", CheckFloorHeight, {cErrorKindFloorHeight}));
 }

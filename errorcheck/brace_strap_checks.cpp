@@ -8,6 +8,7 @@
 #include "core/polygon_boolean.h"
 #include "core/polygon_measures.h"
 #include "errorcheck/check_support.h"
+#include "errorcheck/error_kinds.h"
 #include "errorcheck/error_search.h"
 #include "errorcheck/joint_checks.h"
 #include "geometry/tolerance.h"
@@ -153,4 +154,10 @@ void CheckStrapBoltInterference(const TErrorCheckArgs& A) {
             }
         }
     }
+}
+
+void DeclareBraceStrapSteps(TErrorSearchSteps& Steps) {
+    Steps.push_back(ErrorCheckStep("CheckHiuchiInterference", CheckHiuchiInterference, {cErrorKindHiuchiClash}));
+    Steps.push_back(
+        ErrorCheckStep("CheckStrapBoltInterference", CheckStrapBoltInterference, {cErrorKindStrapBoltClash}));
 }

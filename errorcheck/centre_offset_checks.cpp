@@ -66,7 +66,7 @@ void CheckColumnTenonOffset(const TErrorCheckArgs& A) {
 }
 
 void CheckSpliceCentreOffset(const TErrorCheckArgs& A) {
-    const double t = Mul100(A.Env.GetEnv(156).Value1);
+    const double t = Mul100(A.Env.GetEnv(cErrorKindSpliceCentreOffset).Value1);
     if (IsZeroEps(t)) return;
     BeginErrorCheck(A, WithThreshold("継手の材芯が①mm以上ずれている", t));
     std::vector<TBuzaiInfoRec> members;
@@ -100,7 +100,7 @@ void CheckSpliceCentreOffset(const TErrorCheckArgs& A) {
 }
 
 void CheckColumnSideCentreOffset(const TErrorCheckArgs& A) {
-    const double t = Mul100(A.Env.GetEnv(157).Value1);
+    const double t = Mul100(A.Env.GetEnv(cErrorKindColumnSideCentreOffset).Value1);
     BeginErrorCheck(A, WithThreshold("側面の材芯が①mm以内にあり、仕口干渉の恐れ", t));
     struct TFace {
         bool Present = false;
@@ -145,4 +145,14 @@ void CheckColumnSideCentreOffset(const TErrorCheckArgs& A) {
     } catch (const EAssertionFailed&) {
         // what was found so far stays in the list
     }
+}
+
+void DeclareCentreOffsetSteps(TErrorSearchSteps& Steps) {
+    Steps.push_back(ErrorCheckStep(
+        "CheckColumnTenonOffset", CheckColumnTenonOffset,
+        {cErrorKindColumnFootTenonOffset, cErrorKindColumnHeadTenonOffset, cErrorKindColumnTenonOffsetOver,
+         cErrorKindColumnFootTenonOffsetSmall, cErrorKindColumnHeadTenonOffsetSmall}));
+    Steps.push_back(ErrorCheckStep("CheckSpliceCentreOffset", CheckSpliceCentreOffset, {cErrorKindSpliceCentreOffset}));
+    Steps.push_back(
+        ErrorCheckStep("CheckColumnSideCentreOffset", CheckColumnSideCentreOffset, {cErrorKindColumnSideCentreOffset}));
 }

@@ -5,6 +5,7 @@
 #include "core/point_helpers.h"
 #include "core/polygon_boolean.h"
 #include "errorcheck/check_support.h"
+#include "errorcheck/error_kinds.h"
 #include "errorcheck/error_search.h"
 #include "errorcheck/member_checks.h"
 #include "geometry/tolerance.h"
@@ -100,4 +101,8 @@ void CheckEaveReach(const TErrorCheckArgs& A) {
         if (!LevelHeightOf(M.FloorS, level)) continue;
         ReportError(A.Errors, 42, M.FloorS, M.OfsID, M.ZTopS - level, p1);
     }
+}
+
+void DeclareEaveReachSteps(TErrorSearchSteps& Steps) {
+    Steps.push_back(ErrorCheckStep("CheckEaveReach", CheckEaveReach, {cErrorKindEaveReach}));
 }

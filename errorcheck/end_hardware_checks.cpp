@@ -5,6 +5,7 @@
 #include "core/master_catalogue.h"
 #include "core/point_helpers.h"
 #include "errorcheck/check_support.h"
+#include "errorcheck/error_kinds.h"
 #include "errorcheck/error_search.h"
 #include "errorcheck/joint_checks.h"
 #include "geometry/tolerance.h"
@@ -90,4 +91,10 @@ void CheckKabutoEaveOverlap(const TErrorCheckArgs& A) {
                 ReportError(A.Errors, 79, M.FloorS, M.OfsID, M.ZTopS - level, at);
             }
     }
+}
+
+void DeclareEndHardwareSteps(TErrorSearchSteps& Steps) {
+    Steps.push_back(
+        ErrorCheckStep("CheckEndHardwareProtrusion", CheckEndHardwareProtrusion, {cErrorKindHardwareOutOfFemale}));
+    Steps.push_back(ErrorCheckStep("CheckKabutoEaveOverlap", CheckKabutoEaveOverlap, {cErrorKindKabutoEaveOverlap}));
 }

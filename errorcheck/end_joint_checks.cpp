@@ -89,7 +89,7 @@ TEndVerdict AgainstColumns(const TErrorCheckArgs& A, const TPoint2D& P, double T
 }
 
 void NearHorizontalEnds(const TErrorCheckArgs& A) {
-    const double reach = Mul100(A.Env.GetEnv(3).Value1);
+    const double reach = Mul100(A.Env.GetEnv(cErrorKindHorizontalEndNearPartner).Value1);
     TBuzaiInfoRec M{};
     for (int i = 0; i < A.SideList.Count(); ++i) {
         if (!ReadMember(IdAt(A.SideList, i), M)) continue;
@@ -138,13 +138,14 @@ void NearColumnEnds(const TErrorCheckArgs& A) {
 void CheckEndJointMissing(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "端部に親部材ありで仕口なし");
     TBuzaiInfoRec M{};
-    if (A.Env.GetEnv(0).Enabled)
+    if (A.Env.GetEnv(cErrorKindHorizontalEndNoJoint).Enabled)
         for (int i = 0; i < A.SideList.Count(); ++i) {
             if (!ReadMember(IdAt(A.SideList, i), M)) continue;
             if ((M.Flags & cStartMeets) && JointCodeOf(M.JointNoS) == 0) ReportEnd(A, 0, M, true);
             if ((M.Flags & cFinishMeets) && JointCodeOf(M.JointNoE) == 0) ReportEnd(A, 0, M, false);
         }
-    const bool foot = A.Env.GetEnv(1).Enabled, head = A.Env.GetEnv(2).Enabled;
+    const bool foot = A.Env.GetEnv(cErrorKindColumnFootNoJoint).Enabled,
+               head = A.Env.GetEnv(cErrorKindColumnHeadNoJoint).Enabled;
     if (foot || head)
         for (int i = 0; i < A.ColumnSideList.Count(); ++i) {
             if (!ReadMember(IdAt(A.ColumnSideList, i), M)) continue;
@@ -155,8 +156,9 @@ void CheckEndJointMissing(const TErrorCheckArgs& A) {
 
 void CheckNearPartner(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "端部に近接する相手材あり");
-    if (A.Env.GetEnv(3).Enabled) NearHorizontalEnds(A);
-    if (A.Env.GetEnv(4).Enabled || A.Env.GetEnv(5).Enabled) NearColumnEnds(A);
+    if (A.Env.GetEnv(cErrorKindHorizontalEndNearPartner).Enabled) NearHorizontalEnds(A);
+    if (A.Env.GetEnv(cErrorKindColumnFootNearPartner).Enabled || A.Env.GetEnv(cErrorKindColumnHeadNearPartner).Enabled)
+        NearColumnEnds(A);
 }
 
 bool IsColumnHeadCovered(const TStringList& ColumnSideList, const TBuzaiInfoRec& C) {
@@ -168,4 +170,13 @@ bool IsColumnHeadCovered(const TStringList& ColumnSideList, const TBuzaiInfoRec&
             return true;
     }
     return false;
+}
+
+void DeclareEndJointSteps(TErrorSearchSteps& Steps) {
+    Steps.push_back(
+        ErrorCheckStep("CheckEndJointMissing", CheckEndJointMissing,
+                       {cErrorKindHorizontalEndNoJoint, cErrorKindColumnFootNoJoint, cErrorKindColumnHeadNoJoint}));
+    Steps.push_back(ErrorCheckStep(
+        "CheckNearPartner", CheckNearPartner,
+        {cErrorKindHorizontalEndNearPartner, cErrorKindColumnFootNearPartner, cErrorKindColumnHeadNearPartner}));
 }

@@ -59,9 +59,9 @@ bool EndNeedsPartner(Byte Kind, const TKanaRec& Joint, const TMetalMaker& Maker)
 void CheckEndJointPartner(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "端部仕口の相手材が無い");
     TElementKindSet kinds;
-    if (A.Env.GetEnv(67).Enabled)
+    if (A.Env.GetEnv(cErrorKindColumnEndNoPartner).Enabled)
         for (int k : {kKindColumn, kKindTuka}) kinds.Include(k);
-    if (A.Env.GetEnv(68).Enabled)
+    if (A.Env.GetEnv(cErrorKindHorizontalEndNoPartner).Enabled)
         for (int k : {kKindBeam, kKindMunagi, kKindMoya, kKindSill, kKindSleeper}) kinds.Include(k);
     TStringList members;
     CollectMembersOfKinds(kinds, members);
@@ -94,8 +94,11 @@ bool SupportMeetsMember(const TBuzaiInfoRec& M, const TBuzaiInfoRec& S) {
 }
 
 void CheckCantilever(const TErrorCheckArgs& A) {
-    const double T75 = Mul100(A.Env.GetEnv(75).Value1), T76 = Mul100(A.Env.GetEnv(76).Value1);
-    const bool on75 = A.Env.GetEnv(75).Enabled, on76 = A.Env.GetEnv(76).Enabled, on77 = A.Env.GetEnv(77).Enabled;
+    const double T75 = Mul100(A.Env.GetEnv(cErrorKindCantileverLength).Value1),
+                 T76 = Mul100(A.Env.GetEnv(cErrorKindCantileverSupport).Value1);
+    const bool on75 = A.Env.GetEnv(cErrorKindCantileverLength).Enabled,
+               on76 = A.Env.GetEnv(cErrorKindCantileverSupport).Enabled,
+               on77 = A.Env.GetEnv(cErrorKindCantileverSupportOrder).Enabled;
     BeginErrorCheck(A, "横架材持出しエラー");
     TStringList members, supports;
     CollectMembersOfKinds(TElementKindSet{kKindBeam, kKindMunagi, kKindMoya, kKindSumigi, kKindTanigi}, members);
@@ -144,4 +147,15 @@ void CheckCantilever(const TErrorCheckArgs& A) {
             ReportLineError(M.OfsID, 75, M.P1, M.P2, value, M.FloorS, A.Errors);
         }
     }
+}
+
+void DeclareEndPartnerSteps(TErrorSearchSteps& Steps) {
+    Steps.push_back(ErrorCheckStep("CheckEndJointPartner", CheckEndJointPartner,
+                                   {cErrorKindColumnEndNoPartner, cErrorKindHorizontalEndNoPartner}));
+    Steps.push_back(SilentErrorCheckStep("CheckBeamDepthRank", CheckBeamDepthRank,
+                                         {cErrorKindBeamDepthRankShort, cErrorKindBeamDepthRankOver,
+                                          cErrorKindBeamHangerRankShort, cErrorKindBeamHangerRankOver}));
+    Steps.push_back(
+        ErrorCheckStep("CheckCantilever", CheckCantilever,
+                       {cErrorKindCantileverLength, cErrorKindCantileverSupport, cErrorKindCantileverSupportOrder}));
 }

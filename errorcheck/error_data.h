@@ -8,13 +8,13 @@
 #include <memory>
 #include <string>
 
+#include "errorcheck/error_kinds.h"
 #include "geometry/vector_math.h"
 #include "platform/string_list.h"
 #include "platform/types.h"
 
-// The kind whose entries carry the members involved instead of a member,
-// value and point (卍組み).
-constexpr Integer cErrorKindPinwheel = 16;
+// cErrorKindPinwheel (卍組み) entries carry the members involved instead of a
+// member, value and point.
 
 class TErrorData {
 public:

@@ -15,10 +15,14 @@
 
 class TMemIniFile;
 
-constexpr int cErrorKindCount = 165;
-// Kinds whose row names add an item of the error.
-constexpr Integer cErrorKindRafterNotchOver = 58;  // 垂木彫り最大値オーバー
-constexpr Integer cErrorKindApsPattern = 144;      // APS工法配置収まり不可パータン
+// The error kinds, named by their rows in errorcheck/error_kind_rows.h.
+enum TErrorKind : int {
+#define NPK_ERROR_KIND(Name, Key, Category, Message, Defaults) cErrorKind##Name,
+#include "errorcheck/error_kind_rows.h"
+#undef NPK_ERROR_KIND
+    cErrorKindEnd
+};
+constexpr int cErrorKindCount = cErrorKindEnd;
 
 // Pages of the error settings (the kind's category).
 enum TErrorCategory : Byte {
@@ -33,6 +37,7 @@ constexpr int cErrorCategoryCount = 6;
 extern const std::array<const char*, cErrorCategoryCount> cErrorCategoryNames;
 
 struct TErrorListType {
+    TErrorKind Kind;
     Integer Key;            // ini key 1..165
     Byte Category;
     const char* Unused;     // empty in every row

@@ -6,13 +6,16 @@
 #include "core/owner_info.h"
 #include "core/program_paths.h"
 #include "errorcheck/error_kinds.h"
+#include "errorcheck/joint_checks.h"
 #include "errorcheck/machining_checks.h"
+#include "errorcheck/member_checks.h"
 #include "errorcheck/side_data.h"
 #include "model/access/element_table_visitor.h"
 #include "model/access/member_access.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/roof_records.h"
+#include "platform/exceptions.h"
 #include "platform/ini_file.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
@@ -20,18 +23,6 @@
 bool gErrorSearchDone = false;
 
 namespace {
-
-using G = std::vector<std::vector<int>>;
-
-// A step whose one progress group is its gate.
-TErrorSearchStep Step(const char* Check, std::vector<int> Gate, int ModeFlag = 0) {
-    G groups{Gate};
-    return {Check, std::move(Gate), std::move(groups), ModeFlag};
-}
-
-// The bolt check runs a column part ({19, 20}) and a horizontal part ({21}),
-// each stepping the bar.
-TErrorSearchStep BoltStep() { return {"CheckBoltInterference", {19, 20, 21}, G{{19, 20}, {21}}, 0}; }
 
 std::map<std::string, TErrorCheck, std::less<>>& Installed() {
     static std::map<std::string, TErrorCheck, std::less<>> m;
@@ -60,82 +51,131 @@ bool CombinationType(const TMetalMaker& M) { return M.Kind == kMakerCretec || M.
 
 }  // namespace
 
-const std::vector<TErrorSearchStep>& FullSearchSteps() {
-    static const std::vector<TErrorSearchStep> steps = {
-        Step("CheckEndJointMissing", {0, 1, 2}),
-        Step("CheckNearPartner", {3, 4, 5}),
-        {"CheckColumnAboveRoof", {6}, G{}, 0},  // shows no progress
-        Step("CheckCarriedDeeperMember", {7, 8, 9}),
-        Step("CheckCrossingNearColumnEnd", {10}),
-        Step("CheckFloorPlywoodName", {11}),
-        Step("CheckSlitEndBoltPipe", {12}),
-        Step("CheckPipeBoltInterference", {13, 14, 26, 27}),
-        Step("CheckPipePipeInterference", {15, 28}),
-        Step("CheckPinwheel", {16}),
-        BoltStep(),
-        Step("CheckHipValleyEndShape", {25}),
-        Step("CheckJoistRegions", {29}),
-        Step("CheckNumbersNotSet", {30}),
-        Step("CheckRoofPlywoodNumbers", {31}),
-        Step("CheckHiuchiInterference", {32}),
-        Step("CheckStrapBoltInterference", {33}),
-        Step("CheckFloorPlywoodSupport", {34}),
-        Step("CheckMemberOverlap", {35, 36, 37}),
-        Step("CheckCombinedBeamWidth", {39}),
-        Step("CheckHousingRemainder", {40}),
-        Step("CheckEaveReach", {42}),
-        Step("CheckMemberLength", {43, 44, 45, 46, 47, 48, 49}),
-        Step("CheckSpliceColumnBelow", {50, 161}),
-        Step("CheckFramingSupports", {51, 52}, 0),
-        Step("CheckHiuchiPartner", {53}),
-        Step("CheckSpliceHiuchi", {54}),
-        Step("CheckSpliceSection", {55}),
-        Step("CheckFloorHeight", {56}),
-        Step("CheckBraceSpan", {57}),
-        Step("CheckRafterHousingDepth", {58}),
-        Step("CheckColumnTenonGap", {59}),
-        Step("CheckTwoLevelBolts", {60}),
-        Step("CheckJoistBolt", {61}),
-        Step("CheckJoistHousingRemainder", {41}),
-        Step("CheckRoofPlywoodPoints", {62}),
-        Step("CheckFloorPlywoodPoints", {63}),
-        Step("CheckLowPitchHipValley", {64}),
-        Step("CheckKabutoRafter", {65}),
-        Step("CheckInsulationNumber", {66}),
-        Step("CheckEndJointPartner", {67, 68}),
-        Step("CheckBraceInsulation", {69}),
-        {"CheckBeamDepthRank", {70, 71, 72, 73}, G{}, 0},  // does nothing, shows nothing
-        Step("CheckCantilever", {75, 76, 77}),
-        Step("CheckPartitionSupport", {78}),
-        Step("CheckKabutoEaveOverlap", {79}),
-        Step("CheckEndHardwareProtrusion", {18}),
-        Step("CheckColumnCrossMemberGap", {140}),
-        Step("CheckColumnHardwareAtBeam", {141}),
-        Step("CheckSpliceStuds", {142, 143}),
-        Step("CheckFramingSupports", {146, 147}, 1),
-        Step("CheckColumnSupport", {148, 149}),
-        Step("CheckJoistEndPartner", {150, 151}),
-        Step("CheckColumnTenonOffset", {152, 153, 154, 163, 164}),
-        Step("CheckSideCentresClose", {155}),
-        Step("CheckSpliceCentreOffset", {156}),
-        Step("CheckColumnSideCentreOffset", {157}),
-        Step("CheckStudReceiverSupport", {158}),
-        Step("CheckFramingWidth", {159}),
-        Step("CheckLoweredBeamRafterNotch", {160}),
-        Step("CheckJointBoltPosition", {162}),
-    };
-    return steps;
+namespace {
+
+// The order of the full search, by step name.
+constexpr const char* cFullSearchOrder[] = {
+    "CheckEndJointMissing",
+    "CheckNearPartner",
+    "CheckColumnAboveRoof",
+    "CheckCarriedDeeperMember",
+    "CheckCrossingNearColumnEnd",
+    "CheckFloorPlywoodName",
+    "CheckSlitEndBoltPipe",
+    "CheckPipeBoltInterference",
+    "CheckPipePipeInterference",
+    "CheckPinwheel",
+    "CheckBoltInterference",
+    "CheckHipValleyEndShape",
+    "CheckJoistRegions",
+    "CheckNumbersNotSet",
+    "CheckRoofPlywoodNumbers",
+    "CheckHiuchiInterference",
+    "CheckStrapBoltInterference",
+    "CheckFloorPlywoodSupport",
+    "CheckMemberOverlap",
+    "CheckCombinedBeamWidth",
+    "CheckHousingRemainder",
+    "CheckEaveReach",
+    "CheckMemberLength",
+    "CheckSpliceColumnBelow",
+    "CheckBraceSupports",
+    "CheckHiuchiPartner",
+    "CheckSpliceHiuchi",
+    "CheckSpliceSection",
+    "CheckFloorHeight",
+    "CheckBraceSpan",
+    "CheckRafterHousingDepth",
+    "CheckColumnTenonGap",
+    "CheckTwoLevelBolts",
+    "CheckJoistBolt",
+    "CheckJoistHousingRemainder",
+    "CheckRoofPlywoodPoints",
+    "CheckFloorPlywoodPoints",
+    "CheckLowPitchHipValley",
+    "CheckKabutoRafter",
+    "CheckInsulationNumber",
+    "CheckEndJointPartner",
+    "CheckBraceInsulation",
+    "CheckBeamDepthRank",
+    "CheckCantilever",
+    "CheckPartitionSupport",
+    "CheckKabutoEaveOverlap",
+    "CheckEndHardwareProtrusion",
+    "CheckColumnCrossMemberGap",
+    "CheckColumnHardwareAtBeam",
+    "CheckSpliceStuds",
+    "CheckStudSupports",
+    "CheckColumnSupport",
+    "CheckJoistEndPartner",
+    "CheckColumnTenonOffset",
+    "CheckSideCentresClose",
+    "CheckSpliceCentreOffset",
+    "CheckColumnSideCentreOffset",
+    "CheckStudReceiverSupport",
+    "CheckFramingWidth",
+    "CheckLoweredBeamRafterNotch",
+    "CheckJointBoltPosition",
+};
+
+// The order of the machining-combination search.
+constexpr const char* cCombinationSearchOrder[] = {
+    "CheckPipeBoltInterference",
+    "CheckPipePipeInterference",
+    "CheckBoltInterference",
+    "CheckColumnTenonGap",
+};
+
+const TErrorSearchPlan& SearchPlan() {
+    static const TErrorSearchPlan plan = [] {
+        TErrorSearchSteps declared;
+        DeclareJointErrorSteps(declared);
+        DeclareMemberErrorSteps(declared);
+        DeclareMachiningErrorSteps(declared);
+        return BuildErrorSearchPlan(declared, cFullSearchOrder, cCombinationSearchOrder);
+    }();
+    return plan;
 }
 
-const std::vector<TErrorSearchStep>& CombinationSearchSteps() {
-    static const std::vector<TErrorSearchStep> steps = {
-        Step("CheckPipeBoltInterference", {13, 14, 26, 27}),
-        Step("CheckPipePipeInterference", {15, 28}),
-        BoltStep(),
-        Step("CheckColumnTenonGap", {59}),
-    };
-    return steps;
+}  // namespace
+
+TErrorSearchStep ErrorCheckStep(const char* Check, TErrorCheck Run, std::vector<int> Gate) {
+    std::vector<std::vector<int>> groups{Gate};
+    return {Check, Check, Run, std::move(Gate), std::move(groups), 0};
 }
+
+TErrorSearchStep SilentErrorCheckStep(const char* Check, TErrorCheck Run, std::vector<int> Gate) {
+    return {Check, Check, Run, std::move(Gate), {}, 0};
+}
+
+TErrorSearchPlan BuildErrorSearchPlan(const TErrorSearchSteps& Declared, std::span<const char* const> FullOrder,
+                                      std::span<const char* const> CombinationOrder) {
+    std::map<std::string_view, const TErrorSearchStep*, std::less<>> byName;
+    for (const auto& s : Declared)
+        if (!byName.emplace(s.Step, &s).second)
+            throw EAssertionFailed(std::string("エラー検索の手順「") + s.Step + "」が二度宣言されています");
+    std::map<std::string_view, bool, std::less<>> used;
+    auto take = [&](std::span<const char* const> Order) {
+        TErrorSearchSteps steps;
+        for (const char* name : Order) {
+            auto it = byName.find(name);
+            if (it == byName.end() || !it->second->Run)
+                throw EAssertionFailed(std::string("エラー検索の手順「") + name + "」のチェックが登録されていません");
+            steps.push_back(*it->second);
+            used[name] = true;
+        }
+        return steps;
+    };
+    TErrorSearchPlan plan{take(FullOrder), take(CombinationOrder)};
+    for (const auto& s : Declared)
+        if (!used.count(s.Step))
+            throw EAssertionFailed(std::string("エラー検索の手順「") + s.Step + "」はどの検索の順番にもありません");
+    return plan;
+}
+
+const TErrorSearchSteps& FullSearchSteps() { return SearchPlan().Full; }
+
+const TErrorSearchSteps& CombinationSearchSteps() { return SearchPlan().Combination; }
 
 bool SetErrorCheck(std::string_view Name, TErrorCheck Check) {
     bool known = false;
@@ -189,7 +229,7 @@ void RunErrorSearch(Byte Mode, TStringList& Errors, TErrorSearchProgress& Progre
         Progress.SetMessage("エラー検索(初期化中)...");
         BuildSideLists(side, columnSide);
 
-        auto run = [&](const std::vector<TErrorSearchStep>& steps) {
+        auto run = [&](const TErrorSearchSteps& steps) {
             for (const auto& s : steps) {
                 if (!StepRuns(s, env)) continue;
                 GetErrorCheck(s.Check)(TErrorCheckArgs{env, Progress, Errors, side, columnSide, maker, s.ModeFlag});

@@ -3,10 +3,11 @@
 // The machining error search: loads the error settings of the open project,
 // builds the side lists, runs the checks in their fixed order (each only
 // when one of its kinds is enabled) and leaves what they find in the error
-// list it is given. The checks themselves are installed into the step table
-// by the folders that build them.
+// list it is given. Each check declares its step beside itself; the
+// search holds only the order of the steps.
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,19 +44,40 @@ struct TErrorCheckArgs {
 };
 using TErrorCheck = void (*)(const TErrorCheckArgs& Args);
 
-// One step of the search: its gate kinds, the check's name, the mode flag it
-// passes, and the groups of kinds each of which, when one is enabled, the
-// check steps the progress bar for.
+// One step of the search as the file of its check declares it: the step's
+// name (the check's, unless one check runs as two steps), the check's name
+// and the check, its gate kinds, the groups of kinds each of which, when one
+// is enabled, the check steps the progress bar for, and the mode flag it
+// passes.
 struct TErrorSearchStep {
+    const char* Step;
     const char* Check;
+    TErrorCheck Run;
     std::vector<int> Gate;
     std::vector<std::vector<int>> ProgressGroups;
     int ModeFlag = 0;
 };
+using TErrorSearchSteps = std::vector<TErrorSearchStep>;
+// A step whose one progress group is its gate.
+TErrorSearchStep ErrorCheckStep(const char* Check, TErrorCheck Run, std::vector<int> Gate);
+// A step that shows no progress.
+TErrorSearchStep SilentErrorCheckStep(const char* Check, TErrorCheck Run, std::vector<int> Gate);
+
 // The full search, in order.
-const std::vector<TErrorSearchStep>& FullSearchSteps();
+const TErrorSearchSteps& FullSearchSteps();
 // The machining-combination search (mode 0), in order.
-const std::vector<TErrorSearchStep>& CombinationSearchSteps();
+const TErrorSearchSteps& CombinationSearchSteps();
+
+// Both searches put together from the declared steps, each order a list of
+// step names. EAssertionFailed, naming the step, for a name no file
+// declares, a step declared twice and a declared step no order runs; the
+// search builds its two lists this way when first asked, at start-up.
+struct TErrorSearchPlan {
+    TErrorSearchSteps Full;
+    TErrorSearchSteps Combination;
+};
+TErrorSearchPlan BuildErrorSearchPlan(const TErrorSearchSteps& Declared, std::span<const char* const> FullOrder,
+                                      std::span<const char* const> CombinationOrder);
 
 // Installs (nullptr: removes) the check of that name; false for a name no
 // step carries.

@@ -9,6 +9,7 @@
 #include "core/point_helpers.h"
 #include "errorcheck/check_support.h"
 #include "errorcheck/error_data.h"
+#include "errorcheck/error_kinds.h"
 #include "errorcheck/error_search.h"
 #include "errorcheck/member_checks.h"
 #include "geometry/face_list.h"
@@ -242,4 +243,9 @@ void CheckFloorPlywoodSupport(const TErrorCheckArgs& A) {
         for (int32_t s = 0; s < rest.Count(); ++s) e.Items.Add(SegmentText(rest.Item(s)));
         A.Errors.Add(e.ToCommaText());
     }
+}
+
+void DeclareFloorPlywoodSupportSteps(TErrorSearchSteps& Steps) {
+    Steps.push_back(
+        ErrorCheckStep("CheckFloorPlywoodSupport", CheckFloorPlywoodSupport, {cErrorKindFloorPlywoodNotOnBeam}));
 }

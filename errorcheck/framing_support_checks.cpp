@@ -126,8 +126,10 @@ double DepthOfMemberOnColumn(const TBuzaiInfoRec& C, const TStringList& Horizont
 void CheckFramingSupports(const TErrorCheckArgs& A) {
     const bool brace = A.ModeFlag == 0;
     BeginErrorCheck(A, brace ? "筋違い端部に柱なし、筋違い上下横架材なし" : "間柱上下横架材も床もなし");
-    const bool on146 = A.Env.GetEnv(146).Enabled, on147 = A.Env.GetEnv(147).Enabled;
-    const bool on51 = A.Env.GetEnv(51).Enabled, on52 = A.Env.GetEnv(52).Enabled;
+    const bool on146 = A.Env.GetEnv(cErrorKindStudFootNoSupport).Enabled,
+               on147 = A.Env.GetEnv(cErrorKindStudHeadNoSupport).Enabled;
+    const bool on51 = A.Env.GetEnv(cErrorKindBraceEndNoColumn).Enabled,
+               on52 = A.Env.GetEnv(cErrorKindBraceNoHorizontal).Enabled;
     TStringList columnList, horizontalList;
     CollectMembersOfKinds(TElementKindSet{kKindColumn}, columnList);
     if (brace) CollectMembersOfKinds(TElementKindSet{kKindBeam, kKindSill}, horizontalList);
@@ -278,7 +280,8 @@ bool IsColumnFootOnColumn(const TStringList& ColumnSideList, const TBuzaiInfoRec
 
 void CheckColumnSupport(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "柱材上下に横架材なし");
-    const bool on148 = A.Env.GetEnv(148).Enabled, on149 = A.Env.GetEnv(149).Enabled;
+    const bool on148 = A.Env.GetEnv(cErrorKindColumnFootNoHorizontal).Enabled,
+               on149 = A.Env.GetEnv(cErrorKindColumnHeadNoHorizontal).Enabled;
     const std::vector<TBuzaiInfoRec> sides = ReadMembers(A.SideList);
     std::vector<TRing> outlines;
     for (const auto& M : sides) outlines.push_back(SquareOutline(M.P1, M.P2, M.W));
@@ -397,7 +400,8 @@ void CheckStudReceiverSupport(const TErrorCheckArgs& A) {
 
 void CheckSpliceStuds(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "継手間柱未入力・サイズ");
-    const bool on142 = A.Env.GetEnv(142).Enabled, on143 = A.Env.GetEnv(143).Enabled;
+    const bool on142 = A.Env.GetEnv(cErrorKindWallSeamNoSpliceStud).Enabled,
+               on143 = A.Env.GetEnv(cErrorKindSpliceStudSize).Enabled;
     auto& walls = Model().Walls;
     auto& framing = Model().Hagara;
     const int32_t n = walls.Count();
@@ -466,4 +470,26 @@ void CheckFramingWidth(const TErrorCheckArgs& A) {
         if (Equal(walls[w].Thickness, across ? h.Width : h.Depth)) continue;
         Report(A, 159, across ? h.FloorHi : h.FloorLo, h.ID + cHagaraBase, across ? h.Z2 : h.Z1, Pt_Mid(h.P1, h.P2));
     }
+}
+
+void DeclareFramingSupportSteps(TErrorSearchSteps& Steps) {
+    // One check, two steps: brace ends (flag 0) and stud ends (flag 1).
+    TErrorSearchStep braces = ErrorCheckStep("CheckFramingSupports", CheckFramingSupports,
+                                             {cErrorKindBraceEndNoColumn, cErrorKindBraceNoHorizontal});
+    braces.Step = "CheckBraceSupports";
+    Steps.push_back(braces);
+    TErrorSearchStep studs = ErrorCheckStep("CheckFramingSupports", CheckFramingSupports,
+                                            {cErrorKindStudFootNoSupport, cErrorKindStudHeadNoSupport});
+    studs.Step = "CheckStudSupports";
+    studs.ModeFlag = 1;
+    Steps.push_back(studs);
+    Steps.push_back(ErrorCheckStep("CheckBraceSpan", CheckBraceSpan, {cErrorKindBraceSpan}));
+    Steps.push_back(ErrorCheckStep("CheckColumnSupport", CheckColumnSupport,
+                                   {cErrorKindColumnFootNoHorizontal, cErrorKindColumnHeadNoHorizontal}));
+    Steps.push_back(ErrorCheckStep("CheckPartitionSupport", CheckPartitionSupport, {cErrorKindPartitionNoHorizontal}));
+    Steps.push_back(
+        ErrorCheckStep("CheckStudReceiverSupport", CheckStudReceiverSupport, {cErrorKindStudReceiverNoSupport}));
+    Steps.push_back(ErrorCheckStep("CheckSpliceStuds", CheckSpliceStuds,
+                                   {cErrorKindWallSeamNoSpliceStud, cErrorKindSpliceStudSize}));
+    Steps.push_back(ErrorCheckStep("CheckFramingWidth", CheckFramingWidth, {cErrorKindFramingWidth}));
 }

@@ -38,7 +38,7 @@ bool EndCutSkewed(const TPoint2D& L, const TPoint2D& H, const TPoint2D& A1, cons
 }  // namespace
 
 void CheckHipValleyEndShape(const TErrorCheckArgs& A) {
-    BeginErrorCheck(A, gErrorKindTable[25].Message);
+    BeginErrorCheck(A, gErrorKindTable[cErrorKindHipValleyEndShape].Message);
     BuildingModel& m = Model();
     for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
         const TRosuRec R = m.Rosu[i];
@@ -71,7 +71,7 @@ Integer FindRoofFaceAtHeight(const TPoint2D& P, double Height) {
 
 void CheckLowPitchHipValley(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "緩勾配隅木谷木アリ");
-    const double least = A.Env.GetEnv(64).Value1;
+    const double least = A.Env.GetEnv(cErrorKindLowPitchHipValley).Value1;
     BuildingModel& m = Model();
     for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
         const TRosuRec R = m.Rosu[i];
@@ -127,4 +127,10 @@ void CheckKabutoRafter(const TErrorCheckArgs& A) {
             }
         }
     }
+}
+
+void DeclareHipValleySteps(TErrorSearchSteps& Steps) {
+    Steps.push_back(ErrorCheckStep("CheckHipValleyEndShape", CheckHipValleyEndShape, {cErrorKindHipValleyEndShape}));
+    Steps.push_back(ErrorCheckStep("CheckLowPitchHipValley", CheckLowPitchHipValley, {cErrorKindLowPitchHipValley}));
+    Steps.push_back(ErrorCheckStep("CheckKabutoRafter", CheckKabutoRafter, {cErrorKindKabutoRafter}));
 }

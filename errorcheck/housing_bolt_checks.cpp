@@ -51,7 +51,7 @@ constexpr double cTenonReach = 3000 * 1.4142135623730951;  // 30√2 mm
 
 void CheckRafterHousingDepth(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "垂木彫り最大値オーバー");
-    const double t = Mul100(A.Env.GetEnv(58).Value1);
+    const double t = Mul100(A.Env.GetEnv(cErrorKindRafterNotchOver).Value1);
     const std::unique_ptr<TNCSet> set = NewCheckNCSet();
     const auto kako = std::make_unique<TKakoData>();
     for (const TBuzaiInfoRec& M : MembersOfKinds({2, 17, 18})) {
@@ -76,7 +76,7 @@ void CheckRafterHousingDepth(const TErrorCheckArgs& A) {
 
 void CheckColumnTenonGap(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "柱ホゾ干渉");
-    const double t = Mul100(A.Env.GetEnv(59).Value1);
+    const double t = Mul100(A.Env.GetEnv(cErrorKindColumnTenonGap).Value1);
     const auto& joints = Model().Kana;
     TBuzaiInfoRec column{};
     for (const TBuzaiInfoRec& M : MembersOfKinds({2, 18, 88})) {
@@ -184,4 +184,13 @@ void CheckLoweredBeamRafterNotch(const TErrorCheckArgs& A) {
         if (!LevelHeightOf(M.FloorE, level)) continue;
         ReportError(A.Errors, 160, M.FloorS, M.OfsID, M.ZTopS - level, Pt_Mid(M.P1, M.P2));
     }
+}
+
+void DeclareHousingBoltSteps(TErrorSearchSteps& Steps) {
+    Steps.push_back(ErrorCheckStep("CheckRafterHousingDepth", CheckRafterHousingDepth, {cErrorKindRafterNotchOver}));
+    Steps.push_back(ErrorCheckStep("CheckColumnTenonGap", CheckColumnTenonGap, {cErrorKindColumnTenonGap}));
+    Steps.push_back(ErrorCheckStep("CheckTwoLevelBolts", CheckTwoLevelBolts, {cErrorKindTwoLevelBolts}));
+    Steps.push_back(ErrorCheckStep("CheckJointBoltPosition", CheckJointBoltPosition, {cErrorKindJointBoltPosition}));
+    Steps.push_back(
+        ErrorCheckStep("CheckLoweredBeamRafterNotch", CheckLoweredBeamRafterNotch, {cErrorKindLoweredBeamRafterNotch}));
 }

@@ -28,8 +28,8 @@ constexpr size_t cHousingPosition = 3;
 
 void CheckHousingRemainder(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "大入れ加工残り幅");
-    const double U = Mul100(A.Env.GetEnv(40).Value1);
-    const double W = Mul100(A.Env.GetEnv(40).Value2);
+    const double U = Mul100(A.Env.GetEnv(cErrorKindHousingRemainder).Value1);
+    const double W = Mul100(A.Env.GetEnv(cErrorKindHousingRemainder).Value2);
     ForEachSidePartner(A, [&](const TBuzaiInfoRec& M, double level, const TBuzaiInfoRec& P, bool finish) {
         TKanaRec K{};
         CopyKanaRec(finish ? P.JointNoE : P.JointNoS, K);
@@ -47,7 +47,8 @@ void CheckHousingRemainder(const TErrorCheckArgs& A) {
 
 void CheckSpliceColumnBelow(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "継ぎ手♀下柱なし");
-    const bool on50 = A.Env.GetEnv(50).Enabled, on161 = A.Env.GetEnv(161).Enabled;
+    const bool on50 = A.Env.GetEnv(cErrorKindSpliceNoColumnBelow).Enabled,
+               on161 = A.Env.GetEnv(cErrorKindChausuNoColumnBelow).Enabled;
     TStringList beams, columns;
     CollectMembersOfKinds(TElementKindSet{kKindBeam}, beams);
     CollectMembersOfKinds(TElementKindSet{kKindColumn, kKindTuka}, columns);
@@ -108,4 +109,11 @@ void CheckSpliceSection(const TErrorCheckArgs& A) {
             ReportError(A.Errors, 55, M.FloorS, M.OfsID, M.ZTopS - level, e == 0 ? M.P1 : M.P2);
         }
     }
+}
+
+void DeclareHousingSpliceSteps(TErrorSearchSteps& Steps) {
+    Steps.push_back(ErrorCheckStep("CheckHousingRemainder", CheckHousingRemainder, {cErrorKindHousingRemainder}));
+    Steps.push_back(ErrorCheckStep("CheckSpliceColumnBelow", CheckSpliceColumnBelow,
+                                   {cErrorKindSpliceNoColumnBelow, cErrorKindChausuNoColumnBelow}));
+    Steps.push_back(ErrorCheckStep("CheckSpliceSection", CheckSpliceSection, {cErrorKindSpliceSection}));
 }

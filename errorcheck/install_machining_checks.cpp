@@ -1,28 +1,32 @@
 #include "errorcheck/error_search.h"
 #include "errorcheck/machining_checks.h"
 
+// Each file declares its own steps.
+void DeclareBoltInterferenceSteps(TErrorSearchSteps& Steps);
+void DeclareBraceSleeperContactSteps(TErrorSearchSteps& Steps);
+void DeclareCentreOffsetSteps(TErrorSearchSteps& Steps);
+void DeclareHousingBoltSteps(TErrorSearchSteps& Steps);
+void DeclareJoistHousingSteps(TErrorSearchSteps& Steps);
+void DeclarePipeBoltSteps(TErrorSearchSteps& Steps);
+void DeclarePipeSteps(TErrorSearchSteps& Steps);
+void DeclareSlitEndSteps(TErrorSearchSteps& Steps);
+
+// Every file of the checks about hardware, pipes, bolts and
+// machining data. A step the search runs
+// that no file here declares stops the program at start-up.
+void DeclareMachiningErrorSteps(TErrorSearchSteps& Steps) {
+    DeclareBoltInterferenceSteps(Steps);
+    DeclareBraceSleeperContactSteps(Steps);
+    DeclareCentreOffsetSteps(Steps);
+    DeclareHousingBoltSteps(Steps);
+    DeclareJoistHousingSteps(Steps);
+    DeclarePipeBoltSteps(Steps);
+    DeclarePipeSteps(Steps);
+    DeclareSlitEndSteps(Steps);
+}
+
 void InstallMachiningErrorChecks() {
-    static const struct {
-        const char* Name;
-        TErrorCheck Check;
-    } checks[] = {
-        {"CheckSlitEndBoltPipe", CheckSlitEndBoltPipe},
-        {"CheckHiuchiPartner", CheckHiuchiPartner},
-        {"CheckSpliceHiuchi", CheckSpliceHiuchi},
-        {"CheckFloorHeight", CheckFloorHeight},
-        {"CheckRafterHousingDepth", CheckRafterHousingDepth},
-        {"CheckColumnTenonGap", CheckColumnTenonGap},
-        {"CheckTwoLevelBolts", CheckTwoLevelBolts},
-        {"CheckJoistBolt", CheckJoistBolt},
-        {"CheckJoistHousingRemainder", CheckJoistHousingRemainder},
-        {"CheckColumnTenonOffset", CheckColumnTenonOffset},
-        {"CheckSpliceCentreOffset", CheckSpliceCentreOffset},
-        {"CheckColumnSideCentreOffset", CheckColumnSideCentreOffset},
-        {"CheckJointBoltPosition", CheckJointBoltPosition},
-        {"CheckLoweredBeamRafterNotch", CheckLoweredBeamRafterNotch},
-        {"CheckPipeBoltInterference", CheckPipeBoltInterference},
-        {"CheckPipePipeInterference", CheckPipePipeInterference},
-        {"CheckBoltInterference", CheckBoltInterference},
-    };
-    for (const auto& c : checks) SetErrorCheck(c.Name, c.Check);
+    TErrorSearchSteps steps;
+    DeclareMachiningErrorSteps(steps);
+    for (const auto& s : steps) SetErrorCheck(s.Check, s.Run);
 }

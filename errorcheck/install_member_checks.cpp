@@ -1,34 +1,28 @@
 #include "errorcheck/error_search.h"
 #include "errorcheck/member_checks.h"
 
+// Each file declares its own steps.
+void DeclareEaveReachSteps(TErrorSearchSteps& Steps);
+void DeclareFloorPlywoodSupportSteps(TErrorSearchSteps& Steps);
+void DeclareFramingSupportSteps(TErrorSearchSteps& Steps);
+void DeclareMemberSteps(TErrorSearchSteps& Steps);
+void DeclareRegionSteps(TErrorSearchSteps& Steps);
+void DeclareSideDistanceSteps(TErrorSearchSteps& Steps);
+
+// Every file of the checks about member overlaps, lengths,
+// regions, framing and column supports. A step the search runs
+// that no file here declares stops the program at start-up.
+void DeclareMemberErrorSteps(TErrorSearchSteps& Steps) {
+    DeclareEaveReachSteps(Steps);
+    DeclareFloorPlywoodSupportSteps(Steps);
+    DeclareFramingSupportSteps(Steps);
+    DeclareMemberSteps(Steps);
+    DeclareRegionSteps(Steps);
+    DeclareSideDistanceSteps(Steps);
+}
+
 void InstallMemberErrorChecks() {
-    static const struct {
-        const char* Name;
-        TErrorCheck Check;
-    } checks[] = {
-        {"CheckMemberOverlap", CheckMemberOverlap},
-        {"CheckCombinedBeamWidth", CheckCombinedBeamWidth},
-        {"CheckMemberLength", CheckMemberLength},
-        {"CheckFramingSupports", CheckFramingSupports},
-        {"CheckBraceSpan", CheckBraceSpan},
-        {"CheckColumnSupport", CheckColumnSupport},
-        {"CheckStudReceiverSupport", CheckStudReceiverSupport},
-        {"CheckSpliceStuds", CheckSpliceStuds},
-        {"CheckFramingWidth", CheckFramingWidth},
-        {"CheckJoistRegions", CheckJoistRegions},
-        {"CheckRoofPlywoodNumbers", CheckRoofPlywoodNumbers},
-        {"CheckNumbersNotSet", CheckNumbersNotSet},
-        {"CheckRoofPlywoodPoints", CheckRoofPlywoodPoints},
-        {"CheckInsulationNumber", CheckInsulationNumber},
-        {"CheckFloorPlywoodPoints", CheckFloorPlywoodPoints},
-        {"CheckBraceInsulation", CheckBraceInsulation},
-        {"CheckFloorPlywoodSupport", CheckFloorPlywoodSupport},
-        {"CheckPartitionSupport", CheckPartitionSupport},
-        {"CheckCrossingNearColumnEnd", CheckCrossingNearColumnEnd},
-        {"CheckColumnCrossMemberGap", CheckColumnCrossMemberGap},
-        {"CheckColumnHardwareAtBeam", CheckColumnHardwareAtBeam},
-        {"CheckSideCentresClose", CheckSideCentresClose},
-        {"CheckEaveReach", CheckEaveReach},
-    };
-    for (const auto& c : checks) SetErrorCheck(c.Name, c.Check);
+    TErrorSearchSteps steps;
+    DeclareMemberErrorSteps(steps);
+    for (const auto& s : steps) SetErrorCheck(s.Check, s.Run);
 }

@@ -7,6 +7,7 @@
 
 #include <span>
 
+#include "errorcheck/error_search.h"
 #include "geometry/vector_math.h"
 #include "model/access/member_info.h"
 #include "model/tables/joint_records.h"
@@ -51,5 +52,7 @@ void CheckKabutoEaveOverlap(const TErrorCheckArgs& Args);
 
 void CheckJoistEndPartner(const TErrorCheckArgs& Args);
 
+// The steps these checks declare, file by file.
+void DeclareJointErrorSteps(TErrorSearchSteps& Steps);
 // Registers every check above with the error search.
 void InstallJointErrorChecks();

@@ -11,7 +11,8 @@
 
 void CheckJoistEndPartner(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "根太端部に親部材ありで仕口なし");
-    const bool on150 = A.Env.GetEnv(150).Enabled, on151 = A.Env.GetEnv(151).Enabled;
+    const bool on150 = A.Env.GetEnv(cErrorKindJoistEndNoJoint).Enabled,
+               on151 = A.Env.GetEnv(cErrorKindJoistEndNoPartner).Enabled;
     const TStringList partners(A.SideList);
     const auto& joists = Model().Joists;
     TBuzaiInfoRec M{};
@@ -49,4 +50,9 @@ void CheckJoistEndPartner(const TErrorCheckArgs& A) {
             if (kind != 0) ReportError(A.Errors, kind, J.Floor, id, J.Z, e == 0 ? J.Line.P1 : J.Line.P2);
         }
     }
+}
+
+void DeclareJoistEndSteps(TErrorSearchSteps& Steps) {
+    Steps.push_back(ErrorCheckStep("CheckJoistEndPartner", CheckJoistEndPartner,
+                                   {cErrorKindJoistEndNoJoint, cErrorKindJoistEndNoPartner}));
 }

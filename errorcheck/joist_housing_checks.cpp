@@ -175,7 +175,8 @@ void CheckJoistBolt(const TErrorCheckArgs& A) {
 
 void CheckJoistHousingRemainder(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "根太加工残り幅");
-    const double upper = Mul100(A.Env.GetEnv(41).Value1), lower = Mul100(A.Env.GetEnv(41).Value2);
+    const double upper = Mul100(A.Env.GetEnv(cErrorKindJoistHousingRemainder).Value1),
+                 lower = Mul100(A.Env.GetEnv(cErrorKindJoistHousingRemainder).Value2);
     const auto& joists = Model().Joists;
     TBuzaiInfoRec M{};
     for (int i = 0; i < A.SideList.Count(); ++i) {
@@ -202,4 +203,10 @@ void CheckJoistHousingRemainder(const TErrorCheckArgs& A) {
                 ReportError(A.Errors, 41, M.FloorS, OfsAddress(kBaseJoist, J.ID), M.ZTopS - level, e.Point);
         }
     }
+}
+
+void DeclareJoistHousingSteps(TErrorSearchSteps& Steps) {
+    Steps.push_back(ErrorCheckStep("CheckJoistBolt", CheckJoistBolt, {cErrorKindJoistBolt}));
+    Steps.push_back(
+        ErrorCheckStep("CheckJoistHousingRemainder", CheckJoistHousingRemainder, {cErrorKindJoistHousingRemainder}));
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "errorcheck/error_search.h"
 #include "geometry/vector_math.h"
 #include "machining/kako_record.h"
 #include "platform/types.h"
@@ -77,5 +78,7 @@ void CheckBoltInterference(const TErrorCheckArgs& Args);
 void CheckJoistBolt(const TErrorCheckArgs& Args);
 void CheckJoistHousingRemainder(const TErrorCheckArgs& Args);
 
+// The steps these checks declare, file by file.
+void DeclareMachiningErrorSteps(TErrorSearchSteps& Steps);
 // Registers every check above with the error search.
 void InstallMachiningErrorChecks();

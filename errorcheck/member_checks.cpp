@@ -140,7 +140,9 @@ void HorizontalPair(TStringList& Errors, const TBuzaiInfoRec& A, const TRing& Oa
 
 void CheckMemberOverlap(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "部材の重なり");
-    const bool on35 = A.Env.GetEnv(35).Enabled, on36 = A.Env.GetEnv(36).Enabled, on37 = A.Env.GetEnv(37).Enabled;
+    const bool on35 = A.Env.GetEnv(cErrorKindVerticalVerticalOverlap).Enabled,
+               on36 = A.Env.GetEnv(cErrorKindVerticalHorizontalOverlap).Enabled,
+               on37 = A.Env.GetEnv(cErrorKindHorizontalHorizontalOverlap).Enabled;
     TStringList verticals, horizontals;
     CollectMembersOfKinds(TElementKindSet{kKindColumn, kKindTuka}, verticals);
     CollectMembersOfKinds(TElementKindSet{kKindBeam, kKindMunagi, kKindMoya, kKindNoboriBari, kKindSill, kKindSleeper,
@@ -230,4 +232,15 @@ void CheckMemberLength(const TErrorCheckArgs& A) {
         const TPoint2D p = standing ? M.P1 : Pt_Mid(M.P1, M.P2);
         ReportAt(A.Errors, errorKind, M.FloorS, M.OfsID, standing ? M.ZTopS : TopAt(M, p), p);
     }
+}
+
+void DeclareMemberSteps(TErrorSearchSteps& Steps) {
+    Steps.push_back(ErrorCheckStep("CheckMemberOverlap", CheckMemberOverlap,
+                                   {cErrorKindVerticalVerticalOverlap, cErrorKindVerticalHorizontalOverlap,
+                                    cErrorKindHorizontalHorizontalOverlap}));
+    Steps.push_back(ErrorCheckStep("CheckCombinedBeamWidth", CheckCombinedBeamWidth, {cErrorKindCombinedBeamWidth}));
+    Steps.push_back(
+        ErrorCheckStep("CheckMemberLength", CheckMemberLength,
+                       {cErrorKindColumnLength, cErrorKindRoofStrutLength, cErrorKindBeamLength, cErrorKindSillLength,
+                        cErrorKindSleeperLength, cErrorKindRidgeLength, cErrorKindPurlinLength}));
 }

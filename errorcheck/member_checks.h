@@ -9,6 +9,7 @@
 
 #include <array>
 
+#include "errorcheck/error_search.h"
 #include "model/access/member_info.h"
 #include "model/tables/element_kinds.h"
 #include "platform/types.h"
@@ -82,5 +83,7 @@ void CheckEaveReach(const TErrorCheckArgs& Args);
 void CheckSpliceStuds(const TErrorCheckArgs& Args);
 void CheckFramingWidth(const TErrorCheckArgs& Args);
 
+// The steps these checks declare, file by file.
+void DeclareMemberErrorSteps(TErrorSearchSteps& Steps);
 // Registers every check above with the error search.
 void InstallMemberErrorChecks();

@@ -109,3 +109,7 @@ void CheckPinwheel(const TErrorCheckArgs& A) {
         if (IsNewError(A.Errors, cErrorKindPinwheel, e.Floor, 0, {0, 0})) A.Errors.Add(e.ToCommaText());
     }
 }
+
+void DeclarePinwheelSteps(TErrorSearchSteps& Steps) {
+    Steps.push_back(ErrorCheckStep("CheckPinwheel", CheckPinwheel, {cErrorKindPinwheel}));
+}

@@ -124,7 +124,7 @@ int TestHole(const TPipe& Pipe, int Side, const TPoint2D& Hole, double T, bool A
 }
 
 void CheckHorizontal(const TErrorCheckArgs& A) {
-    const double t = Mul100(A.Env.GetEnv(13).Value1);
+    const double t = Mul100(A.Env.GetEnv(cErrorKindPipeBoltClash).Value1);
     const auto& braces = Model().Hiuchi;
     TSideDataList items;
     TBuzaiInfoRec M{}, B{};
@@ -220,7 +220,7 @@ void CheckHorizontal(const TErrorCheckArgs& A) {
 }
 
 void CheckColumns(const TErrorCheckArgs& A) {
-    const double t = Mul100(A.Env.GetEnv(26).Value1);
+    const double t = Mul100(A.Env.GetEnv(cErrorKindColumnPipeBoltClash).Value1);
     const int placement = A.Maker.Kind;
     struct TFaceHole {
         int Face = 0;
@@ -336,6 +336,13 @@ void CheckColumns(const TErrorCheckArgs& A) {
 
 void CheckPipeBoltInterference(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "パイプとボルトの干渉");
-    if (A.Env.GetEnv(13).Enabled || A.Env.GetEnv(14).Enabled) CheckHorizontal(A);
-    if (A.Env.GetEnv(26).Enabled || A.Env.GetEnv(27).Enabled) CheckColumns(A);
+    if (A.Env.GetEnv(cErrorKindPipeBoltClash).Enabled || A.Env.GetEnv(cErrorKindBoltInPipe).Enabled) CheckHorizontal(A);
+    if (A.Env.GetEnv(cErrorKindColumnPipeBoltClash).Enabled || A.Env.GetEnv(cErrorKindColumnBoltInPipe).Enabled)
+        CheckColumns(A);
+}
+
+void DeclarePipeBoltSteps(TErrorSearchSteps& Steps) {
+    Steps.push_back(ErrorCheckStep(
+        "CheckPipeBoltInterference", CheckPipeBoltInterference,
+        {cErrorKindPipeBoltClash, cErrorKindBoltInPipe, cErrorKindColumnPipeBoltClash, cErrorKindColumnBoltInPipe}));
 }

@@ -78,8 +78,8 @@ TPipeHardware ColumnPipeHardware(Integer Code, int PlacementType, double Depth, 
 }
 
 void CheckPipePipeInterference(const TErrorCheckArgs& A) {
-    const TErrorEnv& e15 = A.Env.GetEnv(15);
-    const TErrorEnv& e28 = A.Env.GetEnv(28);
+    const TErrorEnv& e15 = A.Env.GetEnv(cErrorKindPipePipeClash);
+    const TErrorEnv& e28 = A.Env.GetEnv(cErrorKindColumnPipePipeClash);
     std::string text = "パイプとパイプが干渉する(縦材①mm 横材①mm)";
     text = Replace(text, "横材①", "横材" + Inner100ToStr(Mul100(e15.Value1)));
     text = Replace(text, "縦材①", "縦材" + Inner100ToStr(Mul100(e28.Value1)));
@@ -179,4 +179,9 @@ void CheckPipePipeInterference(const TErrorCheckArgs& A) {
                 ReportError(A.Errors, 28, C.FloorS, C.OfsID, C.ZTopS - level, C.P1);
         }
     }
+}
+
+void DeclarePipeSteps(TErrorSearchSteps& Steps) {
+    Steps.push_back(ErrorCheckStep("CheckPipePipeInterference", CheckPipePipeInterference,
+                                   {cErrorKindPipePipeClash, cErrorKindColumnPipePipeClash}));
 }

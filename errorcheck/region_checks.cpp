@@ -10,6 +10,7 @@
 #include "core/polygon_boolean.h"
 #include "core/polygon_measures.h"
 #include "errorcheck/check_support.h"
+#include "errorcheck/error_kinds.h"
 #include "errorcheck/error_search.h"
 #include "errorcheck/member_checks.h"
 #include "geometry/face_list.h"
@@ -298,4 +299,15 @@ void CheckBraceInsulation(const TErrorCheckArgs& A) {
         const TPoint2D p1 = h.Line.P1, p2 = h.Line.P2;
         if (clash) ReportError(A.Errors, 69, h.Floor, h.ID + cBraceBase, 0, Pt_Mid(p1, p2));
     }
+}
+
+void DeclareRegionSteps(TErrorSearchSteps& Steps) {
+    Steps.push_back(ErrorCheckStep("CheckJoistRegions", CheckJoistRegions, {cErrorKindJoistRegionNotSet}));
+    Steps.push_back(ErrorCheckStep("CheckNumbersNotSet", CheckNumbersNotSet, {cErrorKindNumberNotSet}));
+    Steps.push_back(
+        ErrorCheckStep("CheckRoofPlywoodNumbers", CheckRoofPlywoodNumbers, {cErrorKindRoofPlywoodNoNumber}));
+    Steps.push_back(ErrorCheckStep("CheckRoofPlywoodPoints", CheckRoofPlywoodPoints, {cErrorKindRoofPlywoodPoints}));
+    Steps.push_back(ErrorCheckStep("CheckInsulationNumber", CheckInsulationNumber, {cErrorKindInsulationNoNumber}));
+    Steps.push_back(ErrorCheckStep("CheckFloorPlywoodPoints", CheckFloorPlywoodPoints, {cErrorKindFloorPlywoodPoints}));
+    Steps.push_back(ErrorCheckStep("CheckBraceInsulation", CheckBraceInsulation, {cErrorKindHiuchiInsulation}));
 }

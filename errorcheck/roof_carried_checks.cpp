@@ -67,8 +67,8 @@ void CheckColumnAboveRoof(const TErrorCheckArgs& A) {
 }
 
 void CheckCarriedDeeperMember(const TErrorCheckArgs& A) {
-    BeginErrorCheck(A, gErrorKindTable[7].Message);
-    const bool on = A.Env.GetEnv(7).Enabled;
+    BeginErrorCheck(A, gErrorKindTable[cErrorKindSmallBeamCarriesLarge].Message);
+    const bool on = A.Env.GetEnv(cErrorKindSmallBeamCarriesLarge).Enabled;
     ForEachSidePartner(A, [&](const TBuzaiInfoRec& M, double level, const TBuzaiInfoRec& B, bool finish) {
         if (!GreaterEps(B.H, M.H, cCheckEps) || !on) return;
         const TPoint2D P = finish ? B.P2 : B.P1;
@@ -91,4 +91,12 @@ void CheckFloorPlywoodName(const TErrorCheckArgs& A) {
         const TPoint2D P = Poly_LabelPoint(n, pts.data(), 0);
         ReportError(A.Errors, 11, r.Floor, cFloorPanelBase + i, r.Z, P);
     }
+}
+
+void DeclareRoofCarriedSteps(TErrorSearchSteps& Steps) {
+    Steps.push_back(SilentErrorCheckStep("CheckColumnAboveRoof", CheckColumnAboveRoof, {cErrorKindColumnAboveRoof}));
+    Steps.push_back(ErrorCheckStep(
+        "CheckCarriedDeeperMember", CheckCarriedDeeperMember,
+        {cErrorKindSmallBeamCarriesLarge, cErrorKindCarriesDeeperNoColumnBelow, cErrorKindCarriesDeeperColumnBelow}));
+    Steps.push_back(ErrorCheckStep("CheckFloorPlywoodName", CheckFloorPlywoodName, {cErrorKindFloorPlywoodNoNumber}));
 }

@@ -68,7 +68,7 @@ Integer HardwareType(Integer MemberId, bool Head) {
 }  // namespace
 
 void CheckCrossingNearColumnEnd(const TErrorCheckArgs& A) {
-    const TErrorEnv& env = A.Env.GetEnv(10);
+    const TErrorEnv& env = A.Env.GetEnv(cErrorKindCrossingNearColumnEnd);
     const double T1 = Mul100(env.Value1), T2 = Mul100(env.Value2);
     if (IsZeroEps(T1) && IsZeroEps(T2)) return;
     BeginErrorCheck(A, WithThresholds("柱脚柱頭の①～②mm内に横材交点あり、仕口干渉の恐れ", T1, T2));
@@ -87,7 +87,7 @@ void CheckCrossingNearColumnEnd(const TErrorCheckArgs& A) {
 }
 
 void CheckColumnCrossMemberGap(const TErrorCheckArgs& A) {
-    const double T = Mul100(A.Env.GetEnv(140).Value1);
+    const double T = Mul100(A.Env.GetEnv(cErrorKindColumnCrossMemberGap).Value1);
     BeginErrorCheck(A, WithThresholds("柱と直交横材の干渉(①㎜未満)", T, 0));
     ForEachEntry(A, [&](const TBuzaiInfoRec& M, double Level, const TSideDataList& items) {
         for (const auto& p : items) {
@@ -123,7 +123,7 @@ void CheckColumnHardwareAtBeam(const TErrorCheckArgs& A) {
 }
 
 void CheckSideCentresClose(const TErrorCheckArgs& A) {
-    const double T = Mul100(A.Env.GetEnv(155).Value1);
+    const double T = Mul100(A.Env.GetEnv(cErrorKindSideCentresClose).Value1);
     if (IsZeroEps(T)) return;
     BeginErrorCheck(A, WithThresholds("側面の材芯が①mm以内にあり、仕口干渉の恐れ", T, 0));
     try {
@@ -141,4 +141,14 @@ void CheckSideCentresClose(const TErrorCheckArgs& A) {
     } catch (const EAssertionFailed&) {
         // Contacts out of order end the check quietly; what was entered stays.
     }
+}
+
+void DeclareSideDistanceSteps(TErrorSearchSteps& Steps) {
+    Steps.push_back(
+        ErrorCheckStep("CheckCrossingNearColumnEnd", CheckCrossingNearColumnEnd, {cErrorKindCrossingNearColumnEnd}));
+    Steps.push_back(
+        ErrorCheckStep("CheckColumnCrossMemberGap", CheckColumnCrossMemberGap, {cErrorKindColumnCrossMemberGap}));
+    Steps.push_back(
+        ErrorCheckStep("CheckColumnHardwareAtBeam", CheckColumnHardwareAtBeam, {cErrorKindColumnHardwareAtBeam}));
+    Steps.push_back(ErrorCheckStep("CheckSideCentresClose", CheckSideCentresClose, {cErrorKindSideCentresClose}));
 }

@@ -157,3 +157,7 @@ void CheckSlitEndBoltPipe(const TErrorCheckArgs& A) {
         }
     }
 }
+
+void DeclareSlitEndSteps(TErrorSearchSteps& Steps) {
+    Steps.push_back(ErrorCheckStep("CheckSlitEndBoltPipe", CheckSlitEndBoltPipe, {cErrorKindSlitEndBoltPipe}));
+}

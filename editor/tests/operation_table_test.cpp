@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/command_availability.h"
 #include "editor/command_families.h"
 #include "editor/operation_table.h"
 #include "editor/operation_texts.h"
@@ -160,28 +161,27 @@ TEST(OperationTable, HeadsAreRuledCommandsOutsideAnyFamilyOfHeads) {
         const TOperationDescriptor& d = OperationDescriptor(static_cast<TOpeType>(i));
         if (d.Head == cOpNone) continue;
         heads.insert(d.Head);
-        EXPECT_GE(d.Rule, 0) << i << ": a guarded command has a rule of its own";
+        EXPECT_NE(d.Available, nullptr) << i << ": a guarded command has a rule of its own";
     }
     EXPECT_EQ(heads, (std::set<TOpeType>{cOpRosu, cOpSumi, cOpTani, cOpClim, cOpTaru, cOpNose, cOpGabl, cOpKoro,
                                           cOpKeep, cOpRopl}));
     for (TOpeType h : heads) {
-        EXPECT_GE(OperationDescriptor(h).Rule, 0) << h;
+        EXPECT_NE(OperationDescriptor(h).Available, nullptr) << h;
         EXPECT_EQ(OperationDescriptor(h).Head, cOpNone) << h;
     }
 }
 
 TEST(OperationTable, EveryAvailabilityRuleSetsSomething) {
-    // The rules are numbered 0 .. 153 with none left over.
-    std::vector<int> perRule(154, 0);
+    // 459 commands share 153 rules.
+    std::set<TAvailabilityRule> rules;
     int ruled = 0;
     for (int i = 0; i < cOpeTypeCount; ++i) {
-        int r = OperationDescriptor(static_cast<TOpeType>(i)).Rule;
-        if (r < 0) continue;
-        ASSERT_LT(r, 154) << i;
-        ++perRule[static_cast<size_t>(r)];
+        TAvailabilityRule r = OperationDescriptor(static_cast<TOpeType>(i)).Available;
+        if (!r) continue;
+        rules.insert(r);
         ++ruled;
     }
-    for (size_t r = 0; r < perRule.size(); ++r) EXPECT_GT(perRule[r], 0) << "rule " << r;
+    EXPECT_EQ(rules.size(), 153u);
     EXPECT_EQ(ruled, 459);
 }
 
@@ -191,27 +191,27 @@ struct TRowCase {
     bool KindFirst;
     const char* Title;   // nullptr: none
     uint32_t Flags;
-    int Rule;
+    TAvailabilityRule Rule;
     TOpeType Head;
 };
 
 const TRowCase kRows[] = {
-    {cOpNone, nullptr, false, nullptr, 0, -1, cOpNone},
-    {cOpPrint, nullptr, false, nullptr, ofNeedsProject, 0, cOpNone},
-    {cOpNCOut, nullptr, false, nullptr, ofNeedsProject, -1, cOpNone},
-    {cOpRoom_Del, "Cmd_ElementDelete", false, "部屋[削除]", ofDelete, 13, cOpNone},
+    {cOpNone, nullptr, false, nullptr, 0, nullptr, cOpNone},
+    {cOpPrint, nullptr, false, nullptr, ofNeedsProject, avail::Always, cOpNone},
+    {cOpNCOut, nullptr, false, nullptr, ofNeedsProject, nullptr, cOpNone},
+    {cOpRoom_Del, "Cmd_ElementDelete", false, "部屋[削除]", ofDelete, avail::HasRooms, cOpNone},
     {cOpTmpl_Ofs, "Cmd_MemberOffsetInput", false, "仮芯[オフセット]",
-     ofClearsTempLineMarks | ofNormalisesAxesAfter | ofNormalisesAxesAtEnd, 2, cOpNone},
-    {cOpRosu_Auto, "RoofCmdInputRoofFace", false, "屋根面[自動生成]", ofRoofBody, 73, cOpRosu},
-    {cOpKeta_Del1, "RoofCmdEditRoofMembers", false, "桁[削除]", ofDelete | ofRoofBody, 73, cOpNone},
-    {cOpTuka_Del, "RoofCmdEditRoofMembers", false, "小屋束[削除]", ofDelete | ofRebuildsRoofInput, 76, cOpNone},
+     ofClearsTempLineMarks | ofNormalisesAxesAfter | ofNormalisesAxesAtEnd, avail::HasGridAxes, cOpNone},
+    {cOpRosu_Auto, "RoofCmdInputRoofFace", false, "屋根面[自動生成]", ofRoofBody, avail::FloorHasEaveLines, cOpRosu},
+    {cOpKeta_Del1, "RoofCmdEditRoofMembers", false, "桁[削除]", ofDelete | ofRoofBody, avail::FloorHasEaveLines, cOpNone},
+    {cOpTuka_Del, "RoofCmdEditRoofMembers", false, "小屋束[削除]", ofDelete | ofRebuildsRoofInput, avail::FloorHasStruts, cOpNone},
     {cOpDxf_Load, "Cmd_DxfLoad", false, "図形処理[読込]",
-     ofHandCursor | ofChangeReturnsToNone | ofFinishReturnsToNone, -1, cOpNone},
-    {cOpGrid_Add, "Cmd_ColumnMove", true, "[追加]", 0, -1, cOpNone},
-    {cOpKeisanGo, nullptr, false, "構造計算[計算]", ofKeepsResults | ofNeedsProject, 122, cOpNone},
-    {cOpRopl_Line, "RoofCmdChangeRopl", false, "野地合板[線移動]", ofRoofSheathing, 104, cOpRopl},
-    {cOpBeam_ChgA, "Cmd_BulkAttributeChange", false, nullptr, 0, 9, cOpNone},
-    {cOpBeam_EdgA, "Cmd_MemberEdge", false, "横材[端部伸縮]", ofMemberLines, 106, cOpNone},
+     ofHandCursor | ofChangeReturnsToNone | ofFinishReturnsToNone, nullptr, cOpNone},
+    {cOpGrid_Add, "Cmd_ColumnMove", true, "[追加]", 0, nullptr, cOpNone},
+    {cOpKeisanGo, nullptr, false, "構造計算[計算]", ofKeepsResults | ofNeedsProject, avail::CalculationKindSet, cOpNone},
+    {cOpRopl_Line, "RoofCmdChangeRopl", false, "野地合板[線移動]", ofRoofSheathing, avail::FloorHasRoofSheathing, cOpRopl},
+    {cOpBeam_ChgA, "Cmd_BulkAttributeChange", false, nullptr, 0, avail::HasBeams, cOpNone},
+    {cOpBeam_EdgA, "Cmd_MemberEdge", false, "横材[端部伸縮]", ofMemberLines, avail::HasLineMembers, cOpNone},
 };
 
 TEST(OperationTable, RepresentativeRows) {
@@ -224,7 +224,7 @@ TEST(OperationTable, RepresentativeRows) {
             EXPECT_EQ(d.Title.KindFirst, c.KindFirst);
         }
         EXPECT_EQ(d.Flags, c.Flags);
-        EXPECT_EQ(d.Rule, c.Rule);
+        EXPECT_EQ(d.Available, c.Rule);
         EXPECT_EQ(d.Head, c.Head);
         EXPECT_EQ(HasOperationTitle(c.Op), c.Title != nullptr);
     }
