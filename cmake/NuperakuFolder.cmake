@@ -54,6 +54,7 @@ function(nuperaku_folder folder)
     target_compile_definitions(${exe} PRIVATE
       NUPERAKU_FIXTURES="${dir}/tests/fixtures"
       NUPERAKU_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    nuperaku_test_target(${exe} ${folder})
     nuperaku_add_test_suites(${exe} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
 endfunction()

@@ -1,0 +1,424 @@
+// Loads of a section split to its supports, tributary areas, and the
+// buckling and bearing checks of the one-bay frame.
+
+#include "calc/tests/section_model_fixture.h"
+
+namespace {
+
+TEST(SectionLoads, SplitToSupportsByHand) {
+    struct {
+        uint8_t Form;
+        int32_t SupMinus, SupPlus;
+        double X, RMinus, RPlus;
+    } rows[] = {
+        {1, 0, 1, 910, 750, 250},     {1, 0, 1, -455, 1125, -125}, {1, 0, 1, 4095, -125, 1125},
+        {3, 0, 0, 910, 500, 500},     {2, -1, 1, 910, 0, 1000},    {2, 0, -1, 910, 1000, 0},
+        {2, -1, -1, 910, 500, 500},   {4, 0, 1, 3700, 0, 1000},    {4, 0, -1, 3700, 1000, 0},
+        {0, 0, 1, 910, 0, 0},
+    };
+    for (const auto& r : rows) {
+        double rm = 0, rp = 0;
+        SplitToSupports(r.Form, r.SupMinus, r.SupPlus, 1000, 0, 3640, r.X, rm, rp);
+        EXPECT_NEAR(rm, r.RMinus, 1e-9) << int(r.Form) << " at " << r.X;
+        EXPECT_NEAR(rp, r.RPlus, 1e-9) << int(r.Form) << " at " << r.X;
+    }
+}
+
+TEST(SectionLoads, LineLoadIsDecomposedAtTheInterval) {
+    TDSantei d;
+    d.SetLength(3640);
+    d.SetStressPartType(1);
+    auto s = std::make_unique<TDSanteiSection>();
+    s->SetSupportMinus(0), s->SetSupportPlus(1), s->SetSupportForm(1);
+    s->SetPosMinus(0), s->SetPosPlus(3640), s->SetSupportPosMinus(0), s->SetSupportPosPlus(3640);
+    d.Sections.Add(std::move(s));
+    for (int i = 0; i < 2; ++i) {
+        auto sp = std::make_unique<TDSanteiSPos>();
+        sp->SetSectionMinus(i == 0 ? -1 : 0), sp->SetSectionPlus(i == 0 ? 0 : -1), sp->SetSectionOn(-1);
+        d.Supports.Add(std::move(sp));
+    }
+    AddLineLoad(d, 0, TLoadComponents{2}, 0, 125, 50, 77);
+    const TDSanteiSection& sec = *d.Sections.GetItem(0);
+    ASSERT_EQ(sec.Loads.Count(), 3);
+    const double at[3] = {20.83, 62.5, 104.17};
+    for (int i = 0; i < 3; ++i) {
+        const TDSanteiLoadInfo& e = *sec.Loads.GetItem(i);
+        EXPECT_NEAR(e.DeadLoadG, 83.33, 1e-9) << i;
+        EXPECT_NEAR(e.PosMinus, at[i], 1e-9) << i;
+        EXPECT_EQ(e.LoadType, 3);
+        EXPECT_EQ(e.Number, 0);
+        EXPECT_EQ(e.SourceId, 77);
+    }
+    // The supports took the three stored pieces.
+    EXPECT_NEAR(d.Supports.GetItem(0)->DeadLoadG + d.Supports.GetItem(1)->DeadLoadG, 3 * 83.33, 1e-6);
+    // Case loads: G + P + 0.7 S and G + P + S, P the floor live load for a floor member.
+    AddPointLoad(d, 0, TLoadComponents{1000, 500, 400, 300, 2000, 0}, 910, 5);
+    const TDSanteiLoadInfo& p = *sec.Loads.GetItem(3);
+    EXPECT_DOUBLE_EQ(p.GetCaseLoad(2), 2900);
+    EXPECT_DOUBLE_EQ(p.GetCaseLoad(3), 3500);
+    EXPECT_DOUBLE_EQ(p.GetCaseLoad(0), 1500);
+    EXPECT_DOUBLE_EQ(p.GetCaseLoad2(0), 1300);
+    EXPECT_EQ(p.Number, -1);
+}
+
+TEST(SectionLoads, MergedPiecesBecomeOneCentralLoadBetweenTheSupports) {
+    TList_DSanteiLoadInfo loads;
+    for (double at : {-50.0, 100.0, 200.0, 300.0}) {
+        auto e = std::make_unique<TDSanteiLoadInfo>();
+        e->SetLoadType(3), e->SetNumber(0), e->SetSourceId(9), e->SetPosMinus(at), e->SetPosPlus(at);
+        e->SetDeadLoadG(10);
+        loads.Add(std::move(e));
+    }
+    MergeDecomposedLoads(loads, 3640, 0);
+    ASSERT_EQ(loads.Count(), 2);
+    EXPECT_EQ(loads.GetItem(0)->LoadType, 3);  // beyond the support, left alone
+    EXPECT_EQ(loads.GetItem(1)->LoadType, 4);
+    EXPECT_EQ(loads.GetItem(1)->Number, -1);
+    EXPECT_DOUBLE_EQ(loads.GetItem(1)->PosMinus, 200);
+    EXPECT_DOUBLE_EQ(loads.GetItem(1)->DeadLoadG, 30);
+}
+
+// The four beam totals of a 3,640 × 2,730 room with cells of the interval.
+std::vector<double> RoomOnFourBeams(double IntervalMm) {
+    const double W = 364000, D = 273000;
+    const TPlanRing room{{0, 0}, {W, 0}, {W, D}, {0, D}};
+    const TPoint2D c[4] = {{0, 0}, {W, 0}, {W, D}, {0, D}};
+    std::vector<TBearingLine> bearing;
+    TList_LoadLineInfo lines;
+    for (int i = 0; i < 4; ++i) {
+        const TPoint2D a = c[i], b = c[(i + 1) % 4];
+        bearing.push_back({a, b, a, b});
+        lines.Add(std::make_unique<TLoadLineInfo>());
+    }
+    DistributeTributaryArea(-1, nullptr, room, lines, bearing, 0, 100 * IntervalMm);
+    std::vector<double> sums;
+    for (int i = 0; i < 4; ++i) {
+        double sum = 0;
+        const TLoadLineInfo& l = *lines.GetItem(i);
+        for (int32_t s = 0; s < l.Spaces.Count(); ++s) sum += l.Spaces.GetItem(s)->WidthAll;
+        for (int32_t s = 1; s < l.Spaces.Count(); ++s) EXPECT_LT(l.Spaces.GetItem(s - 1)->Pos, l.Spaces.GetItem(s)->Pos);
+        sums.push_back(sum);
+    }
+    return sums;
+}
+
+TEST(SectionTributary, RoomOnFourBeamsSplitsAtFortyFiveDegrees) {
+    // Trapezoids (3,640 + 910) / 2 × 1,365 and triangles 2,730 × 1,365 / 2.
+    const double want[4] = {3.1054, 1.8632, 3.1054, 1.8632};
+    // Square cells (45.5 mm) put the diagonal cells on exact ties.
+    std::vector<double> square = RoomOnFourBeams(45.5);
+    // The default 50 mm gives cells of 49.86 × 49.64 mm: every diagonal cell
+    // falls to the long beam, a bias of half a cell per diagonal cell.
+    std::vector<double> coarse = RoomOnFourBeams(50);
+    double totalSquare = 0, totalCoarse = 0;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(square[static_cast<size_t>(i)], want[i], 0.02) << i;
+        EXPECT_NEAR(coarse[static_cast<size_t>(i)], want[i], 0.06) << i;
+        totalSquare += square[static_cast<size_t>(i)];
+        totalCoarse += coarse[static_cast<size_t>(i)];
+    }
+    EXPECT_NEAR(totalSquare, 9.9372, 1e-4);
+    EXPECT_NEAR(totalCoarse, 9.9372, 1e-4);
+}
+
+// A cell goes to every bearing line within the tolerance (1e-4 units) of
+// the nearest, whichever comes first; the far line's offset sits on both
+// sides of the tolerance, just off it and well off it.
+TEST(SectionTributary, LinesWithinTheToleranceOfTheNearestShareTheCell) {
+    const TPlanRing room{{0, 0}, {100, 0}, {100, 100}, {0, 100}};  // one cell, centre (50, 50)
+    const TBearingLine nearLine{{0, 0}, {100, 0}, {0, 0}, {100, 0}};
+    struct {
+        double Offset;  // of the far line beyond the near one's distance
+        bool Shared;
+    } rows[] = {{0, true}, {0.5e-4, true}, {1e-4 - 1e-9, true}, {1e-4 + 1e-9, false}, {2e-4, false}, {3, false}};
+    for (const auto& row : rows)
+        for (bool nearFirst : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "offset " << row.Offset << (nearFirst ? " near first" : " far first"));
+            const double y = 100 + row.Offset;
+            const TBearingLine farLine{{0, y}, {100, y}, {0, y}, {100, y}};
+            std::vector<TBearingLine> bearing{nearFirst ? nearLine : farLine, nearFirst ? farLine : nearLine};
+            TList_LoadLineInfo lines;
+            lines.Add(std::make_unique<TLoadLineInfo>()), lines.Add(std::make_unique<TLoadLineInfo>());
+            DistributeTributaryArea(-1, nullptr, room, lines, bearing, 0, 1000);
+            const TLoadLineInfo& near = *lines.GetItem(nearFirst ? 0 : 1);
+            const TLoadLineInfo& far = *lines.GetItem(nearFirst ? 1 : 0);
+            ASSERT_EQ(near.Spaces.Count(), 1);
+            EXPECT_DOUBLE_EQ(near.Spaces.GetItem(0)->WidthAll, row.Shared ? 0.5e-6 : 1e-6);
+            EXPECT_EQ(far.Spaces.Count(), row.Shared ? 1 : 0);
+        }
+}
+
+// A floor of many joists, each cell to the nearest joist along the span or
+// by distance: the lines are looked up near each cell, so a wide floor must
+// still give every joist its own bay. 80 joists at 910 mm over 72.345 m by
+// 2.73 m, cells of 45.5 mm (20 a bay, no centre on a midpoint): an inner
+// joist carries 0.91 × 2.73 = 2.4843 m², an end one half of it; a cell
+// outside the joists' reach (the strip beyond the last one) still finds it.
+TEST(SectionTributary, ManyJoistsEachCarryTheirOwnBay) {
+    const double s = 91000, H = 273000;
+    const int n = 80;
+    for (int direction : {0, -1}) {
+        SCOPED_TRACE(direction);
+        const TPlanRing floor{{0, 0}, {(n - 1) * s + s / 2, 0}, {(n - 1) * s + s / 2, H}, {0, H}};
+        std::vector<TBearingLine> bearing;
+        TList_LoadLineInfo lines;
+        for (int i = 0; i < n; ++i) {
+            const TPoint2D a{i * s, 0}, b{i * s, H};
+            bearing.push_back({a, b, a, b});
+            lines.Add(std::make_unique<TLoadLineInfo>());
+        }
+        DistributeTributaryArea(direction, nullptr, floor, lines, bearing, 0, 4550);
+        for (int i = 0; i < n; ++i) {
+            double sum = 0;
+            const TLoadLineInfo& l = *lines.GetItem(i);
+            for (int32_t k = 0; k < l.Spaces.Count(); ++k) sum += l.Spaces.GetItem(k)->WidthAll;
+            // The last joist takes its half bay and the half bay beyond it.
+            const double want = i == 0 ? 1.24215 : 2.4843;
+            EXPECT_NEAR(sum, want, 1e-9) << i;
+        }
+    }
+}
+
+TEST(SectionTributary, ConcavePolygonKeepsItsAreaAndAZeroWidthOneGivesNothing) {
+    // An L of 2 m × 2 m less a 1 m × 1 m corner: 3 m².
+    const double m = 100000;
+    const TPlanRing ell{{0, 0}, {2 * m, 0}, {2 * m, m}, {m, m}, {m, 2 * m}, {0, 2 * m}};
+    std::vector<TBearingLine> bearing{{{0, 0}, {2 * m, 0}, {0, 0}, {2 * m, 0}}, {{0, 0}, {0, 2 * m}, {0, 0}, {0, 2 * m}}};
+    TList_LoadLineInfo lines;
+    lines.Add(std::make_unique<TLoadLineInfo>()), lines.Add(std::make_unique<TLoadLineInfo>());
+    DistributeTributaryArea(-1, nullptr, ell, lines, bearing, 0, 3300);
+    double total = 0;
+    for (int i = 0; i < 2; ++i)
+        for (int32_t s = 0; s < lines.GetItem(i)->Spaces.Count(); ++s) total += lines.GetItem(i)->Spaces.GetItem(s)->WidthAll;
+    EXPECT_NEAR(total, 3.0, 1e-6);
+    // A rectangle turned 30° is no grid of whole cells: 2 m × 1 m stays 2 m².
+    const double c = std::cos(M_PI / 6), d = std::sin(M_PI / 6);
+    const TPlanRing turned{{0, 0}, {2 * m * c, 2 * m * d}, {2 * m * c - m * d, 2 * m * d + m * c}, {-m * d, m * c}};
+    TList_LoadLineInfo one;
+    one.Add(std::make_unique<TLoadLineInfo>());
+    DistributeTributaryArea(-1, nullptr, turned, one, {{turned[0], turned[1], turned[0], turned[1]}}, 0, 3300);
+    double sum = 0;
+    for (int32_t s = 0; s < one.GetItem(0)->Spaces.Count(); ++s) sum += one.GetItem(0)->Spaces.GetItem(s)->WidthAll;
+    EXPECT_NEAR(sum, 2.0, 1e-6);
+    TList_LoadLineInfo none;
+    none.Add(std::make_unique<TLoadLineInfo>());
+    DistributeTributaryArea(-1, nullptr, TPlanRing{{0, 0}, {m, 0}, {m, 0}, {0, 0}}, none, {bearing[0]}, 0, 5000);
+    EXPECT_EQ(none.GetItem(0)->Spaces.Count(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Loads of the column heads and the buckling and bearing checks of the one
+// bay (columns 0..3, sills 4..7, beams 8..11).
+class MemberChecks : public SectionModel {
+protected:
+    void Loaded() {
+        Env.KazyuToutoSyu = 45.5;
+        OneBay();
+        BuildModel();
+        BuildLoadPaths(Ctx, std::vector<TPlanRing>(5));
+        Root.Build.SetColmRatioTop(33), Root.Build.SetColmRatioOther(30);
+    }
+    void Buckling() {
+        for (int32_t s = 3; s >= 1; --s)
+            for (int32_t i = 0; i < Root.SectionChecks.Count(); ++i) CalcBuckling(Ctx, s, Member(i));
+    }
+};
+
+}  // namespace
+
+TEST_F(MemberChecks, ColumnWithNothingAtItsSidesBucklesOverItsWholeLength) {
+    Loaded();
+    Buckling();
+    const TDSantei& c = Member(0);
+    const TDSanteiSection& s = *c.Sections.GetItem(0);
+    ASSERT_EQ(s.Bucklings.Count(), 1);
+    const TDSanteiZakutu& z = *s.Bucklings.GetItem(0);
+    EXPECT_DOUBLE_EQ(z.BucklingLength, 2900);
+    EXPECT_NEAR(z.SlenderRatio, 2900.0 / 105, 1e-3);
+    EXPECT_EQ(z.SlenderRatioOk, 255);  // 27.6 ≤ 30 of the lower storey
+    EXPECT_NEAR(z.LambdaX, 2900 / c.RadiusIx, 1e-3);
+    EXPECT_NEAR(z.BaseFkx, BucklingStrengthFk(c.BaseFc, z.LambdaX), 1e-3);
+    EXPECT_NEAR(z.GetAllowableBucklingFkx(0), 1.1 * z.BaseFkx / 3, 1e-3);
+    // The two beam ends on the head are the loads of the segment.
+    double g = 0, p = 0;
+    for (int32_t e = 0; e < s.Loads.Count(); ++e) g += s.Loads.GetItem(e)->DeadLoadG, p += s.Loads.GetItem(e)->BeamLiveLoadP;
+    EXPECT_GT(g, 0);
+    EXPECT_NEAR(z.DeadLoadG, g, 1e-3);
+    EXPECT_NEAR(z.DataY->GetAxialForce(0), g + p, 1e-3);
+    EXPECT_NEAR(z.DataY->GetBucklingStress(0), (g + p) / c.Area, 1e-3);
+    EXPECT_NEAR(z.DataY->WindY->GetBucklingStressRatio(0), z.DataY->GetBucklingStress(0) / z.GetAllowableBucklingFkx(0),
+                1e-3);
+    // No walls and no perimeter: the post stands free in the wind, with no wind here.
+    EXPECT_EQ(z.DataY->WallMinus, -1);
+    EXPECT_EQ(z.DataX->HasWindPressure, 255);
+    EXPECT_EQ(z.DataY->WindY->GetJudgeOk(0), 255);
+    EXPECT_FALSE(HasWarning(90));
+    EXPECT_FALSE(HasWarning(120));
+}
+
+TEST_F(MemberChecks, SlenderPostWarnsAboveOneHundredFifty) {
+    const int32_t i = Column(5000, 5000, 1, 2);
+    TColmRec c = M->Columns[i];
+    c.MatCode1 = cTimber, c.Width = c.Depth = mm(15), c.JointNo1 = c.JointNo2 = -1;
+    M->Columns[i] = c;
+    List.push_back(OfsAddress(kBaseColumn, i));
+    ExtractAll();
+    Root.Build.SetColmRatioTop(33), Root.Build.SetColmRatioOther(30);
+    BuildModel();
+    Buckling();
+    EXPECT_TRUE(HasWarning(90));
+    EXPECT_TRUE(HasWarning(120));
+    EXPECT_TRUE(HasWarning(121));
+}
+
+TEST_F(MemberChecks, ColumnOnASillBearsOnItsContactArea) {
+    Loaded();
+    // A 105 column standing in the middle of a 105 sill, 15 % off the top face.
+    const int32_t mid = AddColumn(1820, 0);
+    EXPECT_NEAR(BearingContactArea(Ctx, List[4], OfsAddress(kBaseColumn, mid), 1), 105 * 105 * 0.85, 1e-6);
+    EXPECT_NEAR(BearingContactArea(Ctx, List[4], OfsAddress(kBaseColumn, mid), 3), 105 * 105, 1e-6);
+    // The corner columns meet the sill over half their footprint; each of
+    // the two sills under a column takes its share of the column's support.
+    TDSantei& sill = Member(4);
+    ASSERT_TRUE(CalcBearing(Ctx, sill));
+    ASSERT_EQ(sill.Bearings.Count(), 2);
+    const TDSanteiInto& b = *sill.Bearings.GetItem(0);
+    EXPECT_EQ(b.TargetOfsIndex, List[0]);
+    EXPECT_DOUBLE_EQ(b.ContactArea, 4686);  // 52.5 × 105 × 0.85, kept whole
+    const TDSanteiSPos& under = *Member(0).Supports.GetItem(0);
+    EXPECT_NEAR(b.DeadLoadG, under.DeadLoadG / 2, 2e-3);
+    ASSERT_EQ(sill.StressPartType, 1);  // a sill takes the floor live load
+    const double load = b.DeadLoadG + b.FloorLiveLoadP;
+    EXPECT_NEAR(b.GetLoad(0), load, 1e-3);
+    EXPECT_NEAR(b.GetBearingStress(0), load / 4686, 6e-3);
+    EXPECT_NEAR(b.GetJudgeValue(0), b.GetBearingStress(0) / sill.GetAllowableBearingFm(0), 1e-3);
+    // Posts and columns carry no bearing records.
+    EXPECT_TRUE(CalcBearing(Ctx, Member(0)));
+    EXPECT_EQ(Member(0).Bearings.Count(), 0);
+    EXPECT_FALSE(HasWarning(127));
+    // A contact with a column that stands elsewhere has no area: warning
+    // 127 for the sill, the record still made, and the phase answers false.
+    auto far = std::make_unique<TDSanteiConnect>();
+    far->SetTargetOfsIndex(List[2]), far->SetOwnFace(1), far->SetLoadDirection(1), far->SetSupportIndex(-1);
+    sill.Connects.Add(std::move(far));
+    sill.Bearings.Clear();
+    EXPECT_FALSE(CalcBearing(Ctx, sill));
+    ASSERT_EQ(sill.Bearings.Count(), 3);
+    EXPECT_DOUBLE_EQ(sill.Bearings.GetItem(2)->ContactArea, 0);
+    EXPECT_DOUBLE_EQ(sill.Bearings.GetItem(2)->GetBearingStress(0), 0);
+    const int32_t w = Warnings.IndexOfCode(127);
+    ASSERT_GE(w, 0);
+    EXPECT_EQ(Warnings.GetItem(w)->ElementId, List[4]);
+}
+
+// A beam of the second floor from a column at (0, 0) to a cross beam at
+// x = 3,640 whose own columns stand 1,820 either side; two upper columns
+// at 910 and 2,730 on it with one bearing wall between them.
+TEST_F(MemberChecks, OnBeamSectionOverASecondaryBeam) {
+    AddColumn(0, 0);
+    AddColumn(3640, -1820), AddColumn(3640, 1820);
+    // The cross beam first: the beam resting on it then finds it under its end.
+    const int32_t cross = AddBeam(3640, -1820, 3640, 1820);
+    const int32_t primary = AddBeam(0, 0, 3640, 0);
+    TBeamRec g = M->Beams[cross];
+    g.Depth = mm(360);
+    M->Beams[cross] = g;
+    for (double x : {910.0, 2730.0}) {
+        const int32_t i = Column(x, 0, 2, 3);
+        TColmRec c = M->Columns[i];
+        c.MatCode1 = cTimber, c.JointNo1 = c.JointNo2 = -1;
+        M->Columns[i] = c;
+        List.push_back(OfsAddress(kBaseColumn, i));
+    }
+    const int32_t wall = Wall(910, 0, 2730, 0, 2);
+    List.push_back(OfsAddress(kBaseWall, wall));
+    auto k = std::make_unique<TKeisanWall>();
+    k->SetWallIndex(wall);
+    k->SetLength(1820), k->SetTopToTopHeight(2730), k->WallMultPerf = 2.5;
+    k->SetAllowCapPlus(0, 10000), k->SetAllowCapMinus(0, 8000);
+    k->ShearAnglePlus = k->ShearAngleMinus = 150;
+    Root.Walls.Add(std::move(k));
+    BuildModel();
+    const int32_t at = Root.SectionChecks.IndexOfId(OfsAddress(kBaseBeam, primary));
+    ASSERT_GE(at, 0);
+    // The model gives the cross beam the beam on its top; the beam's own
+    // end on the cross beam is written in here.
+    {
+        TDSantei& d = Member(at);
+        auto c = std::make_unique<TDSanteiConnect>();
+        c->SetTargetOfsIndex(OfsAddress(kBaseBeam, cross));
+        c->SetOwnFace(2), c->SetTargetFace(1), c->SetLoadDirection(2);
+        c->SetConnectPosMinus(3640), c->SetConnectPosPlus(3640);
+        c->SetSupportIndex(d.Supports.Add(std::make_unique<TDSanteiSPos>()));
+        d.Connects.Add(std::move(c));
+    }
+    CalcOnBeamStiffReduction(Ctx, Member(at));
+    ASSERT_EQ(Root.BeamDecs.Count(), 1);
+    const TBeamDec& dec = *Root.BeamDecs.GetItem(0);
+    ASSERT_EQ(dec.Sections.Count(), 1);
+    const TBeamDecSection& s = *dec.Sections.GetItem(0);
+    EXPECT_EQ(s.SupportKind, 1);
+    EXPECT_EQ(s.SpanType, 3);
+    EXPECT_DOUBLE_EQ(s.MinusPos, 0);
+    EXPECT_DOUBLE_EQ(s.PlusPos, 3640);
+    EXPECT_EQ(s.Walls[0], -1);
+    EXPECT_EQ(s.Walls[1], OfsAddress(kBaseWall, wall));
+    EXPECT_EQ(s.Walls[2], -1);
+    EXPECT_DOUBLE_EQ(s.WallLengths[0], 910);
+    EXPECT_DOUBLE_EQ(s.WallLengths[1], 1820);
+    EXPECT_DOUBLE_EQ(s.WallLengths[2], 910);
+    EXPECT_DOUBLE_EQ(s.L, 3640);
+    // Column-backed at 0, the cross beam deflects at the ＋ end: simply
+    // supported with the crossing at mid-span.
+    EXPECT_EQ(s.SecondaryBeam1.OfsIndex, -1);
+    EXPECT_EQ(s.SecondaryBeam2.OfsIndex, OfsAddress(kBaseBeam, cross));
+    EXPECT_EQ(s.SecondaryBeam2.SupportKind, 1);
+    EXPECT_DOUBLE_EQ(s.SecondaryBeam2.A, 1820);
+    EXPECT_DOUBLE_EQ(s.SecondaryBeam2.B, 1820);
+    // By hand, (+) sense: Kb = 10000 × 150 / 2730 = 549.45, kb = Kb / 1820;
+    // walls a and c absent (ka = kc = 0), Ha = the storey height 2,900.
+    using D = TBeamDecSectionData;
+    const TBeamDecSectionData& d = s.PlusData;
+    EXPECT_DOUBLE_EQ(d.GetValue(D::vKb), 549.45);
+    const double Ha = 2900, La = 910, Lb = 1820, Lc = 910, L = 3640;
+    // The deflection loss of 15 % (the project default) lowers both beams' EI.
+    ASSERT_DOUBLE_EQ(s.LossRatioDefl, 15);
+    ASSERT_DOUBLE_EQ(s.SecondaryBeam2.LossRatioDefl, 15);
+    ASSERT_DOUBLE_EQ(s.SecondaryBeam2.I, 105 * 360.0 * 360 * 360 / 12);
+    const double EI = 7000 * 120960000.0 * 0.85, kb = 549.45 / 1820, H2 = Ha * Ha;
+    EXPECT_DOUBLE_EQ(d.GetValue(D::vHa), Ha);
+    const double cra = (Lb + Lc) * (Lb + Lc) * H2 * La / (3 * EI * L) * (0 - kb) +
+                       (L * L - La * La - Lc * Lc) * H2 * Lc / (6 * EI * L) * (kb - 0);
+    const double crb = (2 * Lc * Lc + Lb * Lc - 2 * La * Lc - 2 * La * Lb) * H2 * La / (6 * EI * L) * (0 - kb) -
+                       (2 * La * La + La * Lb - 2 * La * Lc - 2 * Lb * Lc) * H2 * Lc / (6 * EI * L) * (kb - 0);
+    const double cr2 = 549.45 * H2 * 1820.0 * 1820 * 1820 * 1820 / (3 * 7000 * 408240000.0 * 0.85 * 3640 * L * L);
+    EXPECT_NEAR(d.GetValue(D::vCRa), cra, 1e-4);
+    EXPECT_NEAR(d.GetValue(D::vCRb), crb, 1e-4);
+    EXPECT_NEAR(d.GetValue(D::vCR2), cr2, 1e-4);
+    EXPECT_NEAR(d.GetValue(D::vCb), 1 / std::max(1.0, 1 + crb + cr2), 2e-4);
+    EXPECT_NEAR(d.GetValue(D::vCa), 1 / std::max(1.0, 1 + cra + cr2), 2e-4);
+    EXPECT_LT(d.GetValue(D::vCb), 1);
+}
+
+TEST_F(MemberChecks, FailingBucklingWarnsOncePerWindRecord) {
+    Loaded();
+    Member(0).SetBaseFc(0.01);  // a strength no load can pass
+    Buckling();
+    std::vector<std::string> details;
+    for (int32_t i = 0; i < Warnings.Count(); ++i) {
+        const TKeisanWarning& w = *Warnings.GetItem(i);
+        if (w.Code == 122 && w.ElementId == List[0]) details.push_back(w.Detail);
+    }
+    // Literals here share the program's execution charset with the checks.
+    const std::vector<std::string> want = {"Ｙ方向 座屈Ｙ方向", "Ｙ方向 座屈Ｘ方向", "Ｘ方向 座屈Ｙ方向", "Ｘ方向 座屈Ｘ方向"};
+    EXPECT_EQ(details, want);
+    // Case 2 fails too, but only a heavy-snow project reports it; case 4
+    // only with the axial-force buckling check on.
+    const TDSanteiZakutu& z = *Member(0).Sections.GetItem(0)->Bucklings.GetItem(0);
+    EXPECT_EQ(z.DataY->WindY->GetJudgeOk(2), 0);
+    EXPECT_FALSE(HasWarning(123));
+    EXPECT_FALSE(HasWarning(125));
+}

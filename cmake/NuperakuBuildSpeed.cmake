@@ -1,0 +1,79 @@
+# How fast the tree builds: the compiler cache, the linker and the
+# precompiled headers of the test executables. Nothing here changes what the
+# program or a test does.
+
+# The compiler cache. Precompiled headers are cached only with this
+# sloppiness (the header's own macros and __TIME__ are not hashed).
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+  set(CMAKE_CXX_COMPILER_LAUNCHER
+    "${CMAKE_COMMAND}" -E env "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
+    "${CCACHE_PROGRAM}")
+endif()
+
+# The linker: mold, else lld, else the compiler's default (GNU ld), which
+# takes many times as long over the sanitizer build's test executables.
+# scripts/install-deps installs mold; a machine without it still builds.
+set(NUPERAKU_LINKER "auto" CACHE STRING "Linker: auto (mold, then lld, then the default), mold, lld, gold or default")
+set_property(CACHE NUPERAKU_LINKER PROPERTY STRINGS auto mold lld gold default)
+include(CheckLinkerFlag)
+set(_linkers "${NUPERAKU_LINKER}")
+if(NUPERAKU_LINKER STREQUAL "auto")
+  set(_linkers mold lld)
+endif()
+set(NUPERAKU_LINKER_USED "default")
+if(NOT NUPERAKU_LINKER STREQUAL "default")
+  foreach(_ld IN LISTS _linkers)
+    # Looked up on every configure, so that a linker removed since falls back.
+    unset(_ld_program)
+    find_program(_ld_program ld.${_ld} NO_CACHE)
+    if(NOT _ld_program)
+      continue()
+    endif()
+    check_linker_flag(CXX "-fuse-ld=${_ld}" NUPERAKU_HAVE_LD_${_ld})
+    if(NUPERAKU_HAVE_LD_${_ld})
+      add_link_options("-fuse-ld=${_ld}")
+      set(NUPERAKU_LINKER_USED "${_ld}")
+      break()
+    endif()
+  endforeach()
+endif()
+message(STATUS "Linker: ${NUPERAKU_LINKER_USED}")
+
+# The sanitizer build's executables are mostly debug sections: compressed,
+# each link writes a fraction of the bytes. The sanitizers' symbolizer, gdb
+# and addr2line read them as they are.
+option(NUPERAKU_COMPRESS_DEBUG "Compress the debug sections of the executables" OFF)
+if(NUPERAKU_COMPRESS_DEBUG)
+  check_linker_flag(CXX "-Wl,--compress-debug-sections=zlib" NUPERAKU_HAVE_COMPRESS_DEBUG)
+  if(NUPERAKU_HAVE_COMPRESS_DEBUG)
+    add_link_options("-Wl,--compress-debug-sections=zlib")
+  endif()
+endif()
+
+# nuperaku_test_target(<exe> <folder>)
+#
+# What every test executable shares: one precompiled header of GoogleTest,
+# the standard library and the heaviest project headers its folder can see
+# (a folder's tests see only their own folder and the folders below). Each
+# target builds its own, as the compile definitions differ between targets.
+function(nuperaku_test_target exe folder)
+  set(headers
+    <gtest/gtest.h>
+    <algorithm> <array> <cmath> <cstdint> <cstring> <filesystem> <functional>
+    <map> <memory> <optional> <set> <string> <utility> <vector>)
+  if(NOT folder MATCHES "^(platform|geometry|core)$")
+    list(APPEND headers
+      "${PROJECT_SOURCE_DIR}/model/tables/building_model.h"
+      "${PROJECT_SOURCE_DIR}/core/master_catalogue.h"
+      "${PROJECT_SOURCE_DIR}/core/program_paths.h")
+  endif()
+  if(NOT folder MATCHES "^(platform|geometry|core|model|project|drawing|roof)$")
+    list(APPEND headers "${PROJECT_SOURCE_DIR}/calc/results/keisan_main.h")
+  endif()
+  target_precompile_headers(${exe} PRIVATE ${headers})
+  # A test executable need not be position independent: without it the
+  # sanitizers' tables of every global need no run-time relocation, a
+  # tenth of each executable.
+  target_link_options(${exe} PRIVATE -no-pie)
+endfunction()
