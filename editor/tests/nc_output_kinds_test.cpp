@@ -147,6 +147,7 @@ struct TNcMember {
     bool Column;
     std::string Number;    // 材番, "K1001"
     std::string From, To;  // grid addresses of the ends, "X1Y1"
+    std::string Middle;    // the grid crossing halfway along a beam
     int Level;             // the beam's level, 1 for a column
 };
 
@@ -163,11 +164,12 @@ std::vector<TNcMember> ColumnsAndBeams(const BuildingModel& M) {
     std::vector<TNcMember> r;
     for (int32_t i = 1; i <= M.Columns.Count(); ++i) {
         const TColmRec c = M.Columns[i];
-        r.push_back({true, c.Name.str(), address(c.Pos), address(c.Pos), 1});
+        r.push_back({true, c.Name.str(), address(c.Pos), address(c.Pos), address(c.Pos), 1});
     }
     for (int32_t i = 1; i <= M.Beams.Count(); ++i) {
         const TBeamRec b = M.Beams[i];
-        r.push_back({false, b.Name.str(), address(b.Line.P1), address(b.Line.P2), b.Floor});
+        const TPoint2D mid{(b.Line.P1.X + b.Line.P2.X) / 2, (b.Line.P1.Y + b.Line.P2.Y) / 2};
+        r.push_back({false, b.Name.str(), address(b.Line.P1), address(b.Line.P2), address(mid), b.Floor});
     }
     return r;
 }
@@ -284,6 +286,50 @@ int MemberLineRecords(const TTree& F, const TNcMember& M) {
     return n;
 }
 
+// The marking machine prints through the factory's code table, which the
+// shipped settings leave empty: one code per full-width character, "A1nn".
+const std::string cPrintedChars = "XY0123456789 F";
+
+std::string PrintCodes(const std::string& Text) {
+    const std::string wide = ToZenkaku(cPrintedChars), t = ToZenkaku(Text);
+    std::string r;
+    for (size_t i = 0; i + 1 < t.size(); i += 2) {
+        const size_t at = wide.find(t.substr(i, 2));
+        r += at == std::string::npos || at % 2 ? "?" : std::string(at / 2 < 10 ? "A10" : "A1") + std::to_string(at / 2);
+    }
+    return r;
+}
+
+void WritePrintCodes(const std::string& Maker) {
+    TMemIniFile ini(gMastDir + "/NCMaker.ini");
+    const std::string wide = ToZenkaku(cPrintedChars), section = Maker + "_番付コード";
+    for (size_t i = 0; i < wide.size(); i += 2) {
+        const std::string code = PrintCodes(wide.substr(i, 2));
+        ini.WriteString(section, std::to_string(i / 2 + 1), wide.substr(i, 2) + "," + code + "," + code);
+    }
+    ini.WriteString(section, "数", std::to_string(wide.size() / 2));
+    ini.UpdateFile();
+}
+
+// Kind 6: the member's own marking file, by its kind line (storey and
+// class) and its printed grid address: a column's own, for a beam the grid
+// lines it passes between its ends (its unjointed ends get no mark).
+int MarkingRecords(const TTree& F, const TNcMember& M) {
+    const std::string kind = M.Column ? "B１階管柱," : M.Level <= 2 ? "B２階桁梁," : "B小屋桁梁,";
+    int n = 0;
+    for (const auto& [path, bytes] : F) {
+        if (bytes == "/") continue;
+        TTree one{{path, bytes}};
+        const std::vector<std::string> lines = LinesOf(one, path);
+        if (lines.size() < 2 || lines[1].rfind(kind, 0) != 0) continue;
+        std::string marks;
+        for (const auto& l : lines)
+            if (l.rfind("D", 0) == 0) marks += l + "\n";
+        n += marks.find(PrintCodes(M.Middle)) != std::string::npos;
+    }
+    return n;
+}
+
 // Kinds 7 and 16: the member line of the .BVN file, its sequence then the
 // member number.
 int BvnRecords(const TTree& F, const TNcMember& M) {
@@ -309,6 +355,8 @@ struct TKindCase {
     uint8_t Kind;
     // Nothing for the kinds that name a member only by its place in the run.
     TRecordsOf Records;
+    // The factory settings the identity needs beyond the shipped ones.
+    void (*Settings)(const std::string& Maker) = nullptr;
 };
 
 class SilledHouse : public ::testing::Test {
@@ -434,6 +482,7 @@ TEST_P(NcOutputKinds, EveryColumnAndBeamIsInTheFilesByItsIdentity) {
     const std::vector<TNcMember> members = ColumnsAndBeams(*House.M);
     ASSERT_EQ(members.size(), 15u + 8u);
     Maker(c.Maker);
+    if (c.Settings) c.Settings(c.Maker);
     Choose(cOpNCOut);
     ASSERT_FALSE(H.Messages().empty());
     ASSERT_NE(H.Messages().back().find("部材のNCデータを出力しました。"), std::string::npos) << H.Messages().back();
@@ -451,7 +500,7 @@ INSTANTIATE_TEST_SUITE_P(EveryMaker, NcOutputKinds,
                                            TKindCase{"シンクス", 3, ListingRecords},
                                            TKindCase{"トステム", 4, MemberLineRecords},
                                            TKindCase{"トステムＴＳ", 5, MemberLineRecords},
-                                           TKindCase{"シンクス墨付け", 6, nullptr},
+                                           TKindCase{"シンクス墨付け", 6, MarkingRecords, WritePrintCodes},
                                            TKindCase{"フンデガー", 7, BvnRecords},
                                            TKindCase{"日高機械", 8, CodeRecords},
                                            TKindCase{"内外羽柄", 9, nullptr},
