@@ -2,11 +2,14 @@
 // two-storey house with four sills, anchor bolts of two types, hold-downs at
 // the corners and bolts through two beams: each kind's files reach the
 // project's NC folder, a second run that fails keeps them byte for byte, and
-// the tally runs over the same house. Under the sanitizer build this walks
-// machining, every writer and the tally over several packed sill records.
+// the tally runs over the same house; every column and beam is found in
+// each kind's files by the identity that kind writes. Under the sanitizer
+// build this walks machining, every writer and the tally over several
+// packed sill records.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +17,7 @@
 
 #include "core/master_catalogue.h"
 #include "core/program_paths.h"
+#include "core/text_helpers.h"
 #include "editor/output_commands.h"
 #include "editor/sub_menu_click.h"
 #include "joints/model_joint_rules.h"
@@ -138,9 +142,221 @@ public:
     void ShowLauncherForNc() override {}
 };
 
+// A column or beam of the house as the NC files name it.
+struct TNcMember {
+    bool Column;
+    std::string Number;    // 材番, "K1001"
+    std::string From, To;  // grid addresses of the ends, "X1Y1"
+    std::string Middle;    // the grid crossing halfway along a beam
+    int Level;             // the beam's level, 1 for a column
+};
+
+std::string AxisName(const TRecordTable<TAxisPosRec>& Axes, double Coord) {
+    for (int32_t i = 1; i <= Axes.Count(); ++i) {
+        const TAxisPosRec a = Axes[i];
+        if (std::abs(a.Coord - Coord) < 1) return a.Label.str();
+    }
+    return "?";
+}
+
+std::vector<TNcMember> ColumnsAndBeams(const BuildingModel& M) {
+    const auto address = [&M](const TPoint2D& P) { return AxisName(M.AxisPosX, P.X) + AxisName(M.AxisPosY, P.Y); };
+    std::vector<TNcMember> r;
+    for (int32_t i = 1; i <= M.Columns.Count(); ++i) {
+        const TColmRec c = M.Columns[i];
+        r.push_back({true, c.Name.str(), address(c.Pos), address(c.Pos), address(c.Pos), 1});
+    }
+    for (int32_t i = 1; i <= M.Beams.Count(); ++i) {
+        const TBeamRec b = M.Beams[i];
+        const TPoint2D mid{(b.Line.P1.X + b.Line.P2.X) / 2, (b.Line.P1.Y + b.Line.P2.Y) / 2};
+        r.push_back({false, b.Name.str(), address(b.Line.P1), address(b.Line.P2), address(mid), b.Floor});
+    }
+    return r;
+}
+
+using TTree = std::map<std::string, std::string>;
+
+// The lines of every file whose name ends with Ext.
+std::vector<std::string> LinesOf(const TTree& Files, const std::string& Ext) {
+    std::vector<std::string> r;
+    for (const auto& [path, bytes] : Files) {
+        if (bytes == "/" || path.size() < Ext.size() || path.compare(path.size() - Ext.size(), Ext.size(), Ext) != 0)
+            continue;
+        size_t at = 0;
+        while (at < bytes.size()) {
+            size_t end = bytes.find('\n', at);
+            if (end == std::string::npos) end = bytes.size();
+            std::string line = bytes.substr(at, end - at);
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            r.push_back(line);
+            at = end + 1;
+        }
+    }
+    return r;
+}
+
+std::vector<std::string> Fields(const std::string& Line) {
+    std::vector<std::string> r(1);
+    for (char ch : Line) {
+        if (ch == ',')
+            r.emplace_back();
+        else
+            r.back() += ch;
+    }
+    return r;
+}
+
+std::string Trimmed(const std::string& S) {
+    const size_t a = S.find_first_not_of(' '), b = S.find_last_not_of(' ');
+    return a == std::string::npos ? "" : S.substr(a, b - a + 1);
+}
+
+std::string Digits(const std::string& S) {
+    std::string r;
+    for (char ch : S)
+        if (ch >= '0' && ch <= '9') r += ch;
+    return r;
+}
+
+template <class Pred>
+int CountLines(const std::vector<std::string>& Lines, Pred P) {
+    int n = 0;
+    for (const auto& l : Lines) n += P(l) ? 1 : 0;
+    return n;
+}
+
+// How many member records of each kind's files name the member; every
+// column and beam must have exactly one.
+using TRecordsOf = int (*)(const TTree&, const TNcMember&);
+
+// Kind 1: the NAM entry of the CSV line, "管柱－K1001".
+int Kind1Records(const TTree& F, const TNcMember& M) {
+    const std::string tail = "－" + M.Number;
+    return CountLines(LinesOf(F, ".CSV"), [&](const std::string& l) {
+        const std::string nam = Fields(l)[0];
+        return nam.rfind("NAM=", 0) == 0 && nam.size() > tail.size() &&
+               nam.compare(nam.size() - tail.size(), tail.size(), tail) == 0;
+    });
+}
+
+// Kinds 2 and 8: the header record in .KDV (columns) or .KDH (beams) by the
+// grid addresses of both ends and the floor code, preceded by an empty line;
+// then exactly one print line in .BDV / .BDH under the record's sequence.
+int CodeRecords(const TTree& F, const TNcMember& M) {
+    const std::vector<std::string> kd = LinesOf(F, M.Column ? ".KDV" : ".KDH");
+    const std::vector<std::string> bd = LinesOf(F, M.Column ? ".BDV" : ".BDH");
+    const auto left10 = [](std::string s) { return s.size() < 10 ? s + std::string(10 - s.size(), ' ') : s; };
+    const std::string ends = left10(ToZenkaku(M.From)) + left10(ToZenkaku(M.To));
+    // Floor codes: 1 for a first-storey column, 2 for a level-2 beam, 4 above.
+    const char floor = M.Column ? '1' : M.Level <= 2 ? '2' : '4';
+    int n = 0;
+    for (size_t i = 0; i < kd.size(); ++i) {
+        const std::string& l = kd[i];
+        if (l.size() < 56 || l.compare(16, 20, ends) != 0 || l[44] != floor) continue;
+        if (i == 0 || !kd[i - 1].empty()) return -1;
+        const std::string seq = l.substr(0, 4);
+        if (CountLines(bd, [&](const std::string& b) { return b.rfind(seq + ",", 0) == 0; }) != 1) return -1;
+        ++n;
+    }
+    return n;
+}
+
+// Kind 3: the member block of the listing beside the pattern file, by its
+// storey and the grid addresses (a column names its foot only).
+int ListingRecords(const TTree& F, const TNcMember& M) {
+    const std::string storey = "階番号[" + std::to_string(M.Level) + "]";
+    const std::string names = "番付名称[" + ToZenkaku(M.From) + "][" + (M.Column ? "" : ToZenkaku(M.To)) + "]";
+    return CountLines(LinesOf(F, ".TXT"), [&](const std::string& l) {
+        return l.rfind(storey, 0) == 0 && l.size() >= names.size() &&
+               l.compare(l.size() - names.size(), names.size(), names) == 0;
+    });
+}
+
+// Kinds 4 and 5: the member line of the .KZ file by its kind, floor and
+// the grid addresses of both ends.
+int MemberLineRecords(const TTree& F, const TNcMember& M) {
+    const std::string floor = M.Column ? "1" : M.Level <= 2 ? "2" : "R";
+    int n = 0;
+    for (const std::string ext : {".KZA", ".KZD"})
+        n += CountLines(LinesOf(F, ext), [&](const std::string& l) {
+            const std::vector<std::string> f = Fields(l);
+            return f.size() > 12 && f[1] == (M.Column ? "PK" : "BE") && f[2] == floor &&
+                   f[11] == ToZenkaku(M.From) && f[12] == ToZenkaku(M.To);
+        });
+    return n;
+}
+
+// The marking machine prints through the factory's code table, which the
+// shipped settings leave empty: one code per full-width character, "A1nn".
+const std::string cPrintedChars = "XY0123456789 F";
+
+std::string PrintCodes(const std::string& Text) {
+    const std::string wide = ToZenkaku(cPrintedChars), t = ToZenkaku(Text);
+    std::string r;
+    for (size_t i = 0; i + 1 < t.size(); i += 2) {
+        const size_t at = wide.find(t.substr(i, 2));
+        r += at == std::string::npos || at % 2 ? "?" : std::string(at / 2 < 10 ? "A10" : "A1") + std::to_string(at / 2);
+    }
+    return r;
+}
+
+void WritePrintCodes(const std::string& Maker) {
+    TMemIniFile ini(gMastDir + "/NCMaker.ini");
+    const std::string wide = ToZenkaku(cPrintedChars), section = Maker + "_番付コード";
+    for (size_t i = 0; i < wide.size(); i += 2) {
+        const std::string code = PrintCodes(wide.substr(i, 2));
+        ini.WriteString(section, std::to_string(i / 2 + 1), wide.substr(i, 2) + "," + code + "," + code);
+    }
+    ini.WriteString(section, "数", std::to_string(wide.size() / 2));
+    ini.UpdateFile();
+}
+
+// Kind 6: the member's own marking file, by its kind line (storey and
+// class) and its printed grid address: a column's own, for a beam the grid
+// lines it passes between its ends (its unjointed ends get no mark).
+int MarkingRecords(const TTree& F, const TNcMember& M) {
+    const std::string kind = M.Column ? "B１階管柱," : M.Level <= 2 ? "B２階桁梁," : "B小屋桁梁,";
+    int n = 0;
+    for (const auto& [path, bytes] : F) {
+        if (bytes == "/") continue;
+        TTree one{{path, bytes}};
+        const std::vector<std::string> lines = LinesOf(one, path);
+        if (lines.size() < 2 || lines[1].rfind(kind, 0) != 0) continue;
+        std::string marks;
+        for (const auto& l : lines)
+            if (l.rfind("D", 0) == 0) marks += l + "\n";
+        n += marks.find(PrintCodes(M.Middle)) != std::string::npos;
+    }
+    return n;
+}
+
+// Kinds 7 and 16: the member line of the .BVN file, its sequence then the
+// member number.
+int BvnRecords(const TTree& F, const TNcMember& M) {
+    return CountLines(LinesOf(F, ".BVN"),
+                      [&](const std::string& l) { return l.size() > 7 && Trimmed(l.substr(7)) == M.Number; });
+}
+
+// Kind 10: the "#" header by the number's digits and the member's kind.
+int MarunakaRecords(const TTree& F, const TNcMember& M) {
+    return CountLines(LinesOf(F, ".DAM"), [&](const std::string& l) {
+        const std::vector<std::string> f = Fields(l);
+        return f.size() > 4 && f[0] == "#" + Digits(M.Number) && f[4] == (M.Column ? "柱" : "梁");
+    });
+}
+
+// Kinds 12 and 13: the "#" header by the member number.
+int HashHeaderRecords(const TTree& F, const TNcMember& M) {
+    return CountLines(LinesOf(F, ".DAT"), [&](const std::string& l) { return Fields(l)[0] == "#" + M.Number; });
+}
+
 struct TKindCase {
     const char* Maker;
     uint8_t Kind;
+    // Nothing for the kinds that name a member only by its place in the run.
+    TRecordsOf Records;
+    // The factory settings the identity needs beyond the shipped ones.
+    void (*Settings)(const std::string& Maker) = nullptr;
 };
 
 class SilledHouse : public ::testing::Test {
@@ -260,14 +476,38 @@ TEST_P(NcOutputKinds, TheFilesReachTheNcFolderAndAFailedRunKeepsThem) {
     EXPECT_EQ(FolderTree(folder), first);
 }
 
+TEST_P(NcOutputKinds, EveryColumnAndBeamIsInTheFilesByItsIdentity) {
+    const TKindCase& c = GetParam();
+    if (!c.Records) GTEST_SKIP() << "members are named by their place in the run only";
+    const std::vector<TNcMember> members = ColumnsAndBeams(*House.M);
+    ASSERT_EQ(members.size(), 15u + 8u);
+    Maker(c.Maker);
+    if (c.Settings) c.Settings(c.Maker);
+    Choose(cOpNCOut);
+    ASSERT_FALSE(H.Messages().empty());
+    ASSERT_NE(H.Messages().back().find("部材のNCデータを出力しました。"), std::string::npos) << H.Messages().back();
+    const TTree files = FolderTree(ProjectNcFolder());
+    for (const TNcMember& m : members) {
+        ASSERT_FALSE(m.Number.empty() || m.Number == "0");
+        EXPECT_EQ(c.Records(files, m), 1)
+            << (m.Column ? "column " : "beam ") << m.Number << " " << m.From << "-" << m.To << " level " << m.Level;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryMaker, NcOutputKinds,
-                         ::testing::Values(TKindCase{"城南製作所", 1}, TKindCase{"田辺鉄工所", 2},
-                                           TKindCase{"シンクス", 3}, TKindCase{"トステム", 4},
-                                           TKindCase{"トステムＴＳ", 5}, TKindCase{"シンクス墨付け", 6},
-                                           TKindCase{"フンデガー", 7}, TKindCase{"日高機械", 8},
-                                           TKindCase{"内外羽柄", 9}, TKindCase{"丸仲鐵工所", 10},
-                                           TKindCase{"丸仲TW", 12}, TKindCase{"丸仲Kuretec", 13},
-                                           TKindCase{"フンデガー(ダイテック)", 16}),
+                         ::testing::Values(TKindCase{"城南製作所", 1, Kind1Records},
+                                           TKindCase{"田辺鉄工所", 2, CodeRecords},
+                                           TKindCase{"シンクス", 3, ListingRecords},
+                                           TKindCase{"トステム", 4, MemberLineRecords},
+                                           TKindCase{"トステムＴＳ", 5, MemberLineRecords},
+                                           TKindCase{"シンクス墨付け", 6, MarkingRecords, WritePrintCodes},
+                                           TKindCase{"フンデガー", 7, BvnRecords},
+                                           TKindCase{"日高機械", 8, CodeRecords},
+                                           TKindCase{"内外羽柄", 9, nullptr},
+                                           TKindCase{"丸仲鐵工所", 10, MarunakaRecords},
+                                           TKindCase{"丸仲TW", 12, HashHeaderRecords},
+                                           TKindCase{"丸仲Kuretec", 13, HashHeaderRecords},
+                                           TKindCase{"フンデガー(ダイテック)", 16, BvnRecords}),
                          [](const ::testing::TestParamInfo<TKindCase>& I) {
                              return "Kind" + std::to_string(I.param.Kind);
                          });
