@@ -747,6 +747,11 @@ protected:
     TScriptView* fView = nullptr;
 };
 
+// The second house and the shipped sample run as suites of their own, so
+// that ctest runs them beside the first house instead of after it.
+class DesignersDaySecondHouse : public DesignersDay {};
+class DesignersDaySample : public DesignersDay {};
+
 TEST_F(DesignersDay, AHouseEnteredThroughTheWindowCalculatesAsWorkedByHand) {
     EnterTheHouse();
     const BuildingModel& m = *H.Model;
@@ -869,7 +874,7 @@ TEST_F(DesignersDay, AHouseEnteredThroughTheWindowCalculatesAsWorkedByHand) {
 // The second house on the wall route: every 120 wall ends on the column at
 // its corner or junction, counts with its boards, and the L-shaped 1F
 // outline closes; the quantities against hand values.
-TEST_F(DesignersDay, AnLShapedHouseWithThickWallsCalculatesAsWorkedByHand) {
+TEST_F(DesignersDaySecondHouse, AnLShapedHouseWithThickWallsCalculatesAsWorkedByHand) {
     EnterTheSecondHouse();
     const BuildingModel& m = *H.Model;
     // 4 通し柱, 6 管柱 on the 1F, 4 on the 2F.
@@ -1169,7 +1174,7 @@ std::string DifferingFiles(const std::string& A, const std::string& B) {
 // beams, rooms and 2F joists, calculated and saved.
 // data/tools/make_sample_project.py runs this test with
 // NUPERAKU_SAMPLE_OUT set to keep the project it makes.
-TEST_F(DesignersDay, TheShippedSampleIsThisHouseCalculated) {
+TEST_F(DesignersDaySample, TheShippedSampleIsThisHouseCalculated) {
     EnterTheHouse();
     RoofLevelBeams();
     RoomsAndJoists();
@@ -1200,7 +1205,7 @@ TEST_F(DesignersDay, TheShippedSampleIsThisHouseCalculated) {
 // 板張床 150 and 竿縁天井 100 N/m2, the masters' first entries), and the
 // storey weights grow by them worked by hand. The joists add nothing: the
 // floor finish includes them.
-TEST_F(DesignersDay, TheSampleRoomsAddTheirLoadsToTheStoreyWeightsAsWorkedByHand) {
+TEST_F(DesignersDaySample, TheSampleRoomsAddTheirLoadsToTheStoreyWeightsAsWorkedByHand) {
     RoofingProduct();
     LoadMakerMasters();
     EnterTheHouse();
@@ -1243,7 +1248,7 @@ TEST_F(DesignersDay, TheSampleRoomsAddTheirLoadsToTheStoreyWeightsAsWorkedByHand
 // A new user's first project: the list finds the shipped sample, it loads
 // whole, its results count as calculated and the calculation runs again to
 // the same floor areas.
-TEST_F(DesignersDay, TheShippedSampleOpensAndCalculates) {
+TEST_F(DesignersDaySample, TheShippedSampleOpensAndCalculates) {
     const std::string data = FromQString(fDir.path()) + "/Shipped/";
     ASSERT_TRUE(CopyFolderTree(std::string(NUPERAKU_SOURCE_DIR) + "/data/program/Data", data));
     TList_KoujiData list;
@@ -1519,7 +1524,7 @@ void PdfPageShot(const std::string& Pdf, int Page, const std::string& Name) {
 // chapter the route calls for, each on the page the contents name, and the
 // structural drawings place plans and elevations that carry ink (the plans
 // drawn through the main window's patterns, as when a user prints).
-TEST_F(DesignersDay, TheShippedSamplePrintsEveryChapterOfItsWallQuantityReport) {
+TEST_F(DesignersDaySample, TheShippedSamplePrintsEveryChapterOfItsWallQuantityReport) {
     TOpenSample open;
     ASSERT_NO_FATAL_FAILURE(OpenTheShippedSample(open));
     ASSERT_NO_FATAL_FAILURE(Calculate());
@@ -1552,7 +1557,7 @@ TEST_F(DesignersDay, TheShippedSamplePrintsEveryChapterOfItsWallQuantityReport) 
 // menu, then 構造計算書（基準）. Every chapter the route calls for is listed
 // on the contents page with the page its heading stands on, and the plan,
 // elevation and stress-diagram figures carry ink on their pages.
-TEST_F(DesignersDay, TheShippedSamplePrintsItsAllowableStressReportOnRoute1) {
+TEST_F(DesignersDaySample, TheShippedSamplePrintsItsAllowableStressReportOnRoute1) {
     RoofingProduct();
     TOpenSample open;
     ASSERT_NO_FATAL_FAILURE(OpenTheShippedSample(open));
@@ -1605,7 +1610,7 @@ TEST_F(DesignersDay, TheShippedSamplePrintsItsAllowableStressReportOnRoute1) {
 // calculation page, 構造計算[計算] from the menu (no hardware placed
 // afterwards), then 構造計算書（基準）. The run reaches its report, and the
 // wall quantities of 令第46条 are the hand values of the wall route.
-TEST_F(DesignersDay, TheLShapedHouseReachesItsAllowableStressReport) {
+TEST_F(DesignersDaySecondHouse, TheLShapedHouseReachesItsAllowableStressReport) {
     RoofingProduct();
     LoadMakerMasters();
     EnterTheSecondHouse();
@@ -1705,7 +1710,7 @@ bool InsideOutline(const TRoofFaceRec& F, const TPoint2D& P) {
 // the hips from the east eave corners meeting it at x = 9,555 - 2,275 =
 // 7,280. On the wall route its faces show in the 見付図 of the 1F band from
 // 1.80 to 4.70 m, and the 1F quarters stay those of the L.
-TEST_F(DesignersDay, TheWingRoofedThroughTheRoofCommandsStandsAtItsPitch) {
+TEST_F(DesignersDaySecondHouse, TheWingRoofedThroughTheRoofCommandsStandsAtItsPitch) {
     EnterTheSecondHouse();
     RoofOverTheWing();
     const BuildingModel& m = *H.Model;
@@ -1788,7 +1793,7 @@ TEST_F(DesignersDay, TheWingRoofedThroughTheRoofCommandsStandsAtItsPitch) {
 // columns: a 120 wall's centre lies 60 - 52.5 = 7.5 mm outside the axis it
 // was entered on. The report names their lines by the axes (Y0, X10), not
 // by the offset; the quarter lines keep theirs.
-TEST_F(DesignersDay, FlushWallLinesAreNamedByTheirAxes) {
+TEST_F(DesignersDaySecondHouse, FlushWallLinesAreNamedByTheirAxes) {
     EnterTheSecondHouse(true, true);
     ASSERT_NO_FATAL_FAILURE(SecondHouseGridAxes());
     const BuildingModel& m = *H.Model;

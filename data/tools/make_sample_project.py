@@ -21,7 +21,7 @@ import sys
 import tempfile
 
 NAME = "サンプル住宅"
-TEST = "DesignersDay.TheShippedSampleIsThisHouseCalculated"
+TEST = "DesignersDaySample.TheShippedSampleIsThisHouseCalculated"
 
 
 def main():
