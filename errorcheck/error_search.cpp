@@ -193,6 +193,12 @@ TErrorCheck GetErrorCheck(std::string_view Name) {
     return it == Installed().end() ? nullptr : it->second;
 }
 
+void InstallDeclaredErrorChecks(void (*Declare)(TErrorSearchSteps& Steps)) {
+    TErrorSearchSteps steps;
+    Declare(steps);
+    for (const auto& s : steps) SetErrorCheck(s.Check, s.Run);
+}
+
 int CountErrorSearchSteps(Byte Mode, const TErrorEnvSet& Env, const TMetalMaker& Maker) {
     int n = 1;
     if (Mode == 0) {

@@ -83,6 +83,8 @@ TErrorSearchPlan BuildErrorSearchPlan(const TErrorSearchSteps& Declared, std::sp
 // step carries.
 bool SetErrorCheck(std::string_view Name, TErrorCheck Check);
 TErrorCheck GetErrorCheck(std::string_view Name);
+// Installs the check of every step that Declare lists.
+void InstallDeclaredErrorChecks(void (*Declare)(TErrorSearchSteps& Steps));
 
 // The progress maximum of a run: 1, one for mode 0's own step, and one per
 // progress group with an enabled kind of the steps whose check is installed.

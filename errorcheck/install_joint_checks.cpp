@@ -27,8 +27,4 @@ void DeclareJointErrorSteps(TErrorSearchSteps& Steps) {
     DeclareRoofCarriedSteps(Steps);
 }
 
-void InstallJointErrorChecks() {
-    TErrorSearchSteps steps;
-    DeclareJointErrorSteps(steps);
-    for (const auto& s : steps) SetErrorCheck(s.Check, s.Run);
-}
+void InstallJointErrorChecks() { InstallDeclaredErrorChecks(DeclareJointErrorSteps); }

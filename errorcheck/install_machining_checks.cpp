@@ -25,8 +25,4 @@ void DeclareMachiningErrorSteps(TErrorSearchSteps& Steps) {
     DeclareSlitEndSteps(Steps);
 }
 
-void InstallMachiningErrorChecks() {
-    TErrorSearchSteps steps;
-    DeclareMachiningErrorSteps(steps);
-    for (const auto& s : steps) SetErrorCheck(s.Check, s.Run);
-}
+void InstallMachiningErrorChecks() { InstallDeclaredErrorChecks(DeclareMachiningErrorSteps); }

@@ -21,8 +21,4 @@ void DeclareMemberErrorSteps(TErrorSearchSteps& Steps) {
     DeclareSideDistanceSteps(Steps);
 }
 
-void InstallMemberErrorChecks() {
-    TErrorSearchSteps steps;
-    DeclareMemberErrorSteps(steps);
-    for (const auto& s : steps) SetErrorCheck(s.Check, s.Run);
-}
+void InstallMemberErrorChecks() { InstallDeclaredErrorChecks(DeclareMemberErrorSteps); }
