@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -99,7 +100,11 @@ TEST_F(AllowableStressReportPdf, HorizontalForceChapterPrintsTheResults) {
     }
     // The box is within the eccentricity limit of a low building.
     EXPECT_NE(text.find(PathToUtf8("(≦0.3)")), std::string::npos) << text;
-    EXPECT_EQ(text.find("NG"), std::string::npos) << text;
+    // The project is named after its random scratch folder, which may hold "NG".
+    std::string judged = text;
+    const std::string name = std::filesystem::path(fFolder.Path()).filename().string();
+    for (size_t p; (p = judged.find(name)) != std::string::npos;) judged.erase(p, name.size());
+    EXPECT_EQ(judged.find("NG"), std::string::npos) << text;
     // Every placeholder expanded (each holds "_"; the headings' "(%)" stay).
     EXPECT_EQ(text.find("_"), std::string::npos) << text;
     EXPECT_EQ(text.find("$"), std::string::npos) << text;
