@@ -208,7 +208,7 @@ std::string TOU002Writer::MemberLine() const {
     f.push_back(std::to_string(fSpeciesIndex));
     f.push_back(std::to_string(fGradeIndex));
     for (int i = 0; i < 4; ++i) f.push_back("0");
-    f.push_back("0");  // the record keeps no kerf direction
+    f.push_back(std::to_string(nc_default::cKerfDirection));
     f.push_back(std::to_string(K.Floor));
     f.push_back(std::to_string(K.MemberClass));
     f.push_back(fName1);
@@ -282,9 +282,8 @@ void TOU002Writer::EndPatterns(int End) {
     for (int i = 0; i < 7; ++i) j[i] = J.Values.get(static_cast<size_t>(i));
     const double J15 = j[0], J23 = j[1], J31 = j[2], J39 = j[3], J47 = j[4], J55 = j[5], J63 = j[6];
     const double J145 = J.Real145, J153 = J.Real153, J161 = J.Real161;
-    // The record keeps no joint block nor partner end flag: E1 = E3 = 0.
-    const double E1 = 0, E3 = 0;
-    const bool endFlag = false;
+    const double E1 = nc_default::cJointBlockE1, E3 = nc_default::cJointBlockE3;
+    const bool endFlag = nc_default::cJointEndFlag;
     const double R0 = fSet->GetCutterRadius(0);
     const double width = K.Width, depth = K.Height;
     const double ydir = K.AlongY ? 1 : -1, turn = K.Reversed ? 1 : -1;
@@ -556,7 +555,7 @@ void TOU002Writer::JointPointPatterns() {
             const TKanaRec J = R.FaceJoint.get(fs);
             const double W = R.PartnerWidth[f], T = R.PartnerDepth[f];
             const double B = R.PartnerLevel[f], O = R.PartnerOffset[f];
-            const double X = 0;  // the record keeps no face extra
+            const double X = nc_default::cFaceExtra;
             const bool bearing = nc_default::cFaceBearing != 0;
             const double gv = Ou002MiddleGap(B - T, B, L, 0), gh = Ou002MiddleGap(B - T, B, -depth, 0);
             const double J15 = J.Values.get(0), J23 = J.Values.get(1), J39 = J.Values.get(3);

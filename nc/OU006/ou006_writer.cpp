@@ -25,6 +25,7 @@
 #include "nc/OU006/mark_member_file.h"
 #include "nc/common/grid_axis_labels.h"
 #include "nc/common/kako_fields.h"
+#include "nc/common/nc_field_defaults.h"
 #include "nc/common/nc_text.h"
 #include "platform/cp932.h"
 #include "platform/exceptions.h"
@@ -231,7 +232,7 @@ void TOU006Writer::EndJointMarks(int End) {
     const std::string sp = Space();
     const double shoulder = K.Length2, length = K.Length;
     const double measureA = J.Real145, measureB = J.Real153, size = EndJointSize(K);
-    const bool bearing = false;  // the record keeps no bearing flag of its ends
+    const bool bearing = nc_default::cEndBearing;
     std::string symbol, letter, tenon, notchSymbol, notchDigit;
     const std::string sizeLetter = Code(Letter(J.SizeIndex));
     const bool e0 = End == 0;

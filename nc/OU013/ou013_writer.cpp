@@ -474,7 +474,7 @@ void TOU013Writer::BeamEndHardware(TNCSet& Set, const TKakoData& K, int Side, co
 void TOU013Writer::HorizontalBody(TNCSet& Set, const TKakoData& K, double Cut, double Offset) {
     if (K.MasterNamed) return;
     const double allowance = Set.MachineIni && Set.MachineIni->ZaiLong == 1 ? nc_default::cStartStockAllowance : 0;
-    const bool prints = true;  // the record keeps no finish code
+    const bool prints = nc_default::cFinishCode == 0;
     if (!Zero(Cut) && Cut < Offset) AddRecord(8, {Cut}, {"＋", ""});
     const std::string s1 = K.StartGridName.XName.str(), s2 = K.StartGridName.YName.str();
     const std::string e1 = K.EndGridName.XName.str(), e2 = K.EndGridName.YName.str();

@@ -53,10 +53,6 @@ double Adjust(double X, double Option, bool Add) {
     return X;
 }
 
-// Added to the depth of a column fitting above a horizontal member; the
-// machining record holds none yet.
-double DepthAllowance(const TMidJointRec&) { return 0; }
-
 THoleEntry Entry(double Pos, double Across, double Pitch, double Key, int Code) {
     THoleEntry e;
     e.Pos = Pos;
@@ -243,7 +239,7 @@ void TOU014Writer::CollectHorizontalMember(const TNCSet& Set, const TKakoData& K
                 f[k].Depth = m->GetInt(3) == 4 ? 0 : m->GetInt(2) * 10.0;
                 if (m->GetInt(10) == 103 || m->GetInt(10) == 104) f[k].Code = 0;
             }
-            if (k == 1 && !IsZeroEps(f[k].Depth)) f[k].Depth += DepthAllowance(P);
+            if (k == 1 && !IsZeroEps(f[k].Depth)) f[k].Depth += nc_default::cFaceDepthAllowance;
         }
         const TFit& lo = f[0];
         const TFit& up = f[1];

@@ -44,6 +44,13 @@ constexpr double cEndSeatLength1 = 0;
 // Seat depth of a face joint (kind 4). No source: the record keeps a
 // hardware depth per member end, none per face joint.
 constexpr double cFaceSeatDepth = 0;
+// The joint block values E1 and E3 and the partner end flag of an end joint
+// (kind 3; with them 0 no P0040 bearing form is written). No source.
+constexpr double cJointBlockE1 = 0;
+constexpr double cJointBlockE3 = 0;
+constexpr bool cJointEndFlag = false;
+// Bearing flag of a member end (kind 6). No source.
+constexpr bool cEndBearing = false;
 // Orientation and flag values of an end joint (kind 5; a flag of 0 would add
 // 1.5 mm). Not read yet: the joint values after the placement value
 // (Values[2], Values[3]); which is which is not settled.
@@ -66,11 +73,23 @@ constexpr bool cFaceOff = false;
 // A dovetail housing of a sloped beam written as in a level member
 // (kind 16). No source.
 constexpr bool cFlatFace = false;
+// The fifth value of a face beside width, top, bottom and offset (kind 3).
+// No source.
+constexpr double cFaceExtra = 0;
+// Added to the depth of a column fitting on the top face of a horizontal
+// member (kind 13). No source.
+constexpr double cFaceDepthAllowance = 0;
 // Done flag and hole kind of a face (kind 4). No source.
 constexpr bool cFaceDone = false;
 constexpr int cFaceHoleKind = 0;
 
 // ---- Member ---------------------------------------------------------------
+
+// Kerf (背割) direction (kind 3). No source.
+constexpr int cKerfDirection = 0;
+// Finish code of a horizontal member (kind 12: not 0 leaves out the print
+// records). No source: the record copies no finish code of the member.
+constexpr int cFinishCode = 0;
 
 // Face flags of a vertical member (kind 1: 2, 5, 8, 11 mark a corner face).
 // Not read yet: PostFlags, the post record's flag set.
