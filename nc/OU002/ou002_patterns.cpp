@@ -16,6 +16,7 @@
 #include "model/access/member_info.h"
 #include "nc/OU002/ou002_writer.h"
 #include "nc/common/kako_fields.h"
+#include "nc/common/nc_field_defaults.h"
 #include "nc/common/nc_text.h"
 #include "platform/cp932.h"
 #include "platform/exceptions.h"
@@ -56,7 +57,7 @@ size_t CharCount(const std::string& S) {
 }
 
 std::string Joined20(const TGridNameRec& G) {
-    return NcCutBytes(nc_fields::AddressPart1(G) + nc_fields::AddressPart2(G), 20);
+    return NcCutBytes(G.XName.str() + G.YName.str(), 20);
 }
 
 int TenonLength(const TKanaRec& J) { return J.Code >= 20 && J.Code <= 26 ? 1 : 0; }
@@ -64,7 +65,7 @@ int TenonKind(int C) { return C == 0 ? 0 : (C == 21 || C == 22 || C == 24 || C =
 int TenonDir(int C) { return C == 0 ? 0 : C == 22 ? 3 : (C == 23 || C == 24) ? 2 : C == 25 ? 4 : 1; }
 
 int ClassIndex(const TKakoData& K) {
-    const int kind = nc_fields::MemberKind(K), t = nc_fields::ColumnType(K);
+    const int kind = K.KakoKind, t = K.TypeByte;
     if (kind == kKakoColumn) {
         if (t == 0) return 0;
         if (t == 7) return 4;
@@ -148,7 +149,7 @@ bool TOU002Writer::CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet
     fPrints.clear();
     // Species and grade from the material master's name "species?grade".
     std::string name;
-    if (gMastSet) name = gMastSet->GetSheet(0).GetNameOfCode(static_cast<double>(nc_fields::MaterialCode(Kako)));
+    if (gMastSet) name = gMastSet->GetSheet(0).GetNameOfCode(static_cast<double>(Kako.MasterCode));
     const size_t q = name.find('?');
     const std::string species = name.substr(0, q);
     const std::string grade = q == std::string::npos ? std::string() : name.substr(q + 1);
@@ -167,8 +168,8 @@ bool TOU002Writer::CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet
     fName1 = ToZenkaku(Joined20(Kako.StartGridName));
     fName2 = fVertical ? std::string() : ToZenkaku(Joined20(Kako.EndGridName));
     fMemberLines.push_back(MemberLine());
-    const double len = nc_fields::MachiningLength(Kako);
-    const std::string storey = std::to_string(nc_fields::Level(Kako));
+    const double len = Kako.Length;
+    const std::string storey = std::to_string(Kako.Floor);
     const std::string number = Format("%.4d", fNumber);
     if (fVertical) {
         AddPrintText(false, 2, 0, storey + "F");
@@ -191,9 +192,9 @@ bool TOU002Writer::CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet
 
 std::string TOU002Writer::MemberLine() const {
     const TKakoData& K = *fKako;
-    const bool column = nc_fields::MemberKind(K) == kKakoColumn || nc_fields::MemberKind(K) == kKakoTuka;
-    const TKanaRec& s = nc_fields::EndHardware(K, 0);
-    const TKanaRec& e = nc_fields::EndHardware(K, 1);
+    const bool column = K.KakoKind == kKakoColumn || K.KakoKind == kKakoTuka;
+    const TKanaRec& s = nc_fields::JointAt(K, 0);
+    const TKanaRec& e = nc_fields::JointAt(K, 1);
     const double sl = TenonLength(s) ? s.Real161 : 0, el = TenonLength(e) ? e.Real161 : 0;
     std::vector<std::string> f = {column ? "1" : "2", std::to_string(fNumber), Mm(K.Length2), Mm(K.Width),
                                   Mm(K.Height)};
@@ -207,8 +208,8 @@ std::string TOU002Writer::MemberLine() const {
     f.push_back(std::to_string(fSpeciesIndex));
     f.push_back(std::to_string(fGradeIndex));
     for (int i = 0; i < 4; ++i) f.push_back("0");
-    f.push_back("0");  // the record keeps no kerf direction
-    f.push_back(std::to_string(nc_fields::Level(K)));
+    f.push_back(std::to_string(nc_default::cKerfDirection));
+    f.push_back(std::to_string(K.Floor));
     f.push_back(std::to_string(K.MemberClass));
     f.push_back(fName1);
     f.push_back(fName2);
@@ -225,7 +226,7 @@ void TOU002Writer::AddPrintText(bool CheckDuplicates, int Side, int Position, co
             if (p.Text.size() >= 2 && p.Text.substr(2) == wide) return;
     if (Text.empty()) return;
     std::string prefix = Side == 1 ? "0," : Side == 2 ? "1," : (fVertical || fKako->AlongY) ? "1," : "0,";
-    if (static_cast<double>(CharCount(Text)) * 3300 + Position > nc_fields::MachiningLength(*fKako) + kTol) return;
+    if (static_cast<double>(CharCount(Text)) * 3300 + Position > fKako->Length + kTol) return;
     fPrints.push_back({prefix + wide, Position});
 }
 
@@ -240,11 +241,11 @@ void TOU002Writer::EmitPatternParam(bool KeepPositions) {
     const TKakoData& K = *fKako;
     const TMachineIni& m = *fSet->MachineIni;
     if (!KeepPositions && m.ZaiLong == 1) {
-        const double a = nc_fields::ZaiLongStartAllowance(K);
+        const double a = K.StartExtension;
         fP.Pos += a;
         fP.PrintPos += a;
     }
-    if ((fVertical ? m.ColmFR : m.BeamFR) == 1) fP.Pos = nc_fields::MachiningLength(K) - fP.Pos;
+    if ((fVertical ? m.ColmFR : m.BeamFR) == 1) fP.Pos = K.Length - fP.Pos;
     std::string line = std::to_string(fP.Face) + "," + std::to_string(fP.Face2) + "," + Mm(fP.Pos) + "," + fP.Name +
                        "," + std::to_string(fP.CutOff) + "," + std::to_string(fP.Nabu) + "," + std::to_string(fP.Count);
     for (int i = 0; i < fP.Count; ++i)
@@ -270,7 +271,7 @@ void TOU002Writer::FinishMember() {
 
 void TOU002Writer::EndPatterns(int End) {
     const TKakoData& K = *fKako;
-    const TKanaRec J = nc_fields::EndHardware(K, End);
+    const TKanaRec J = nc_fields::JointAt(K, End);
     ClearPatternParam("", 0);
     const int code = J.Code;
     double pw = 0, pd = 0;
@@ -281,9 +282,8 @@ void TOU002Writer::EndPatterns(int End) {
     for (int i = 0; i < 7; ++i) j[i] = J.Values.get(static_cast<size_t>(i));
     const double J15 = j[0], J23 = j[1], J31 = j[2], J39 = j[3], J47 = j[4], J55 = j[5], J63 = j[6];
     const double J145 = J.Real145, J153 = J.Real153, J161 = J.Real161;
-    // The record keeps no joint block nor partner end flag: E1 = E3 = 0.
-    const double E1 = 0, E3 = 0;
-    const bool endFlag = false;
+    const double E1 = nc_default::cJointBlockE1, E3 = nc_default::cJointBlockE3;
+    const bool endFlag = nc_default::cJointEndFlag;
     const double R0 = fSet->GetCutterRadius(0);
     const double width = K.Width, depth = K.Height;
     const double ydir = K.AlongY ? 1 : -1, turn = K.Reversed ? 1 : -1;
@@ -475,14 +475,14 @@ void TOU002Writer::EndPatterns(int End) {
             return;
     }
     P.Face = FaceNumber(fVertical ? (End == 1 ? kHead : kFoot) : (End == 1 ? kEnd : kStart));
-    P.Pos = End == 1 ? nc_fields::MachiningLength(K) : 0;
+    P.Pos = End == 1 ? K.Length : 0;
     if (counter >= 0) Count(counter);
     EmitPatternParam(true);
 }
 
 void TOU002Writer::EndFacePatterns(int End) {
     const TKakoData& K = *fKako;
-    const TShikuEndRec sh = nc_fields::EndPartners(K, End);
+    const TShikuEndRec sh = nc_fields::ShikuEndAt(K, End);
     const double B0 = fSet->EnvIni ? fSet->EnvIni->GetJointBolt(0) : 0;
     const double B1 = fSet->EnvIni ? fSet->EnvIni->GetJointBolt(1) : 0;
     const double B2 = fSet->EnvIni ? fSet->EnvIni->GetJointBolt(2) : 0;
@@ -500,7 +500,7 @@ void TOU002Writer::EndFacePatterns(int End) {
             first = raw;
         else
             second = raw;
-        const double a = nc_fields::EndPartnerPos(K, End, slot);
+        const double a = nc_fields::PartnerDepthAt(K, End, slot);
         const double p = End == 0 ? a : K.Length - a;
         const int face = FaceNumber(slot == 0 ? kTop : slot == 1 ? kBottom : slot == 6 ? kNear : kFar);
         if (slot >= 6) {
@@ -530,7 +530,7 @@ void TOU002Writer::EndFacePatterns(int End) {
         Count(3);
         fP.Name = "P1230";
         fP.Face = FaceNumber(End == 0 ? kStart : kEnd);
-        fP.Pos = End == 0 ? 0 : nc_fields::MachiningLength(K);
+        fP.Pos = End == 0 ? 0 : K.Length;
         for (double v : {first, second, m, 100.0, 0.0}) fP.Add(v);
         EmitPatternParam(true);
     }
@@ -547,16 +547,16 @@ void TOU002Writer::JointPointPatterns() {
     const double R1 = fSet->GetCutterRadius(1);
     const double S = fSet->EnvIni ? fSet->EnvIni->HozoShift : 1250;
     const TNCEnvIni* env = fSet->EnvIni.get();
-    for (int u = 1; u <= nc_fields::JointPointCount(K); ++u) {
-        const TMidJointRec& R = nc_fields::JointPoint(K, u);
+    for (int u = 1; u <= K.MidJointCount; ++u) {
+        const TMidJointRec& R = K.MidJoints[u];
         for (int f = 0; f < 4; ++f) {
             const auto fs = static_cast<size_t>(f);
             if (!R.FaceUsed.get(fs)) continue;
             const TKanaRec J = R.FaceJoint.get(fs);
-            const double W = nc_fields::NotchWidth(R, f), T = nc_fields::NotchTop(R, f);
-            const double B = nc_fields::NotchBottom(R, f), O = nc_fields::FaceOffset(R, f);
-            const double X = 0;  // the record keeps no face extra
-            const bool bearing = nc_fields::FaceBearing(R, f) != 0;
+            const double W = R.PartnerWidth[f], T = R.PartnerDepth[f];
+            const double B = R.PartnerLevel[f], O = R.PartnerOffset[f];
+            const double X = nc_default::cFaceExtra;
+            const bool bearing = nc_default::cFaceBearing != 0;
             const double gv = Ou002MiddleGap(B - T, B, L, 0), gh = Ou002MiddleGap(B - T, B, -depth, 0);
             const double J15 = J.Values.get(0), J23 = J.Values.get(1), J39 = J.Values.get(3);
             const double J145 = J.Real145, J161 = J.Real161, J80 = J.Real80, J88 = J.Real88;
@@ -564,7 +564,7 @@ void TOU002Writer::JointPointPatterns() {
             // A joint on a grid crossing prints its grid name (horizontal members).
             std::string print;
             if (!fVertical) {
-                const TPoint2D a = nc_fields::StartPoint(K), b = nc_fields::EndPoint(K);
+                const TPoint2D a = K.StartPt, b = K.EndPt;
                 const double len = std::hypot(b.X - a.X, b.Y - a.Y);
                 const TPoint2D p = len > kTol ? TPoint2D{a.X + (b.X - a.X) * R.Pos / len, a.Y + (b.Y - a.Y) * R.Pos / len}
                                               : a;
@@ -846,7 +846,7 @@ void TOU002Writer::JointPointPatterns() {
                         P.Name = "P1040";
                     } else {
                         const int k = SlotFace(J.Byte1);
-                        const bool router = fSet->RouterMinLength <= nc_fields::MachiningLength(K) + kTol;
+                        const bool router = fSet->RouterMinLength <= K.Length + kTol;
                         P.Name = router ? "P0950" : "P1050";
                         P.Face = router ? k : SlotFace(f);
                         P.Face2 = router ? SlotFace(f) : k;
@@ -940,14 +940,14 @@ void TOU002Writer::ListPatterns() {
         // Housings at the column top for the members meeting it, sized
         // against the member the column carries.
         double pw = 0, pd = 0;
-        GetMemberSection(fBuilding, nc_fields::EndHardware(K, 1).Partner, pw, pd);
+        GetMemberSection(fBuilding, nc_fields::JointAt(K, 1).Partner, pw, pd);
         for (int s = 0; s < 4; ++s) {
             const nc_fields::TColumnTop t = nc_fields::ColumnTop(K, s);
             if (!t.On) continue;
             Count(21);
             ClearPatternParam("", 0);
             TJointDimRec D;
-            Dims(D, 8, true, pw, pd, t.Width, t.Depth, nc_fields::ColumnTopLetter(K));
+            Dims(D, 8, true, pw, pd, t.Width, t.Depth, K.ColmTop.Joint.SizeIndex);
             fP.Face = SlotFace(s);
             fP.Name = "P0680";
             const double h1 = D[13] + t.Rise, h3 = t.CutDepth - D[40];
@@ -992,11 +992,11 @@ void TOU002Writer::ListPatterns() {
             ClearPatternParam("", 0);
             Count(12);
             fP.Face = SlotFace(s);
-            fP.Pos = nc_fields::SeatPos(t);
+            fP.Pos = t.Centre;
             fP.Name = "P1060";
-            fP.Add(nc_fields::SeatRise(t) + (env ? env->TaruNotchClear2 : 0));
-            fP.Add(nc_fields::SeatDepth(t) + (env ? env->TaruNotchClear1 : 0));
-            fP.Add(nc_fields::SeatSlope(t));
+            fP.Add(t.Drop + (env ? env->TaruNotchClear2 : 0));
+            fP.Add(t.SeatLength + (env ? env->TaruNotchClear1 : 0));
+            fP.Add(t.Rise);
             EmitPatternParam(false);
         }
     // Strut seats: the same pattern on both side faces.
@@ -1020,7 +1020,7 @@ void TOU002Writer::ListPatterns() {
             EmitPatternParam(false);
         }
     }
-    if (nc_fields::MemberKind(K) == kKakoMunagi || nc_fields::MemberKind(K) == kKakoMoya) {
+    if (K.KakoKind == kKakoMunagi || K.KakoKind == kKakoMoya) {
         ClearPatternParam("", 0);
         fP.Name = "P1370";
         for (int i = 0; i < 5; ++i) fP.Add(0);

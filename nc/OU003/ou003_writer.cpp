@@ -19,7 +19,8 @@
 #include "geometry/tolerance.h"
 #include "machining/kako_record.h"
 #include "model/tables/level_heights.h"
-#include "nc/OU003/ou003_fields.h"
+#include "nc/common/kako_fields.h"
+#include "nc/common/nc_field_defaults.h"
 #include "nc/common/member_type_code.h"
 #include "nc/common/nc_text.h"
 #include "platform/exceptions.h"
@@ -178,7 +179,7 @@ void BraceSeatParams(const TBeamHiuchi& B, int End, TNCParam& P) {
     P.Params[1] = Mm2(RoundHalfUpInt(std::sqrt(2.0) * B.GetEndReal1(End)));
     P.Params[2] = Mm2(B.GetEndReal5(End));
     P.Params[3] = Mm2(B.GetEndReal6(End));
-    P.Params[4] = Mm2(nc_fields::BraceBase(B));
+    P.Params[4] = Mm2(B.NotchDepth);
 }
 
 void AngleBraceParams(const TKakoData& K, TNCParam& P) {
@@ -209,7 +210,7 @@ bool TOU003Writer::CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet
     fSet = &Set;
     fVertical = IsPost;
     fFilter = KakoFilterCodes(*fIni);
-    if (nc_fields::MemberKind(Kako) == kKakoFloorPanel)
+    if (Kako.KakoKind == kKakoFloorPanel)
         CollectPanel(Kako);
     else
         CollectMember(Kako, 0);
@@ -245,16 +246,16 @@ void TOU003Writer::WriteNcFiles(TNCSet& Set, std::string& Path, uint8_t) {
 
 void TOU003Writer::CollectPanel(const TKakoData& K) {
     std::string species, grade;
-    SpeciesAndGrade(nc_fields::MaterialCode(K), species, grade);
+    SpeciesAndGrade(K.MasterCode, species, grade);
     const TPoint2D s = K.StartPt, e = K.EndPt;
-    const TPoint2D lo = nc_fields::UncutMin(K), hi = nc_fields::UncutMax(K);
+    const TPoint2D lo = K.PanelRefPt, hi = K.PanelRefPt2;
     const int count = std::clamp<int>(int(K.PanelCutoutCount), 0, 20);
     const bool standard = count == 0 && s.X == lo.X && s.Y == lo.Y && e.X == hi.X && e.Y == hi.Y;
-    auto side = [&](int Index, bool Uncut) { return PanelSideCode(nc_fields::PanelDirection(K), Index, Uncut); };
+    auto side = [&](int Index, bool Uncut) { return PanelSideCode(K.PanelMark, Index, Uncut); };
     const int number = StrToInt(Trim(K.Name));
     std::vector<std::string> f = {fProjectCode,
                                   standard ? "YB" : "YG",
-                                  FloorField(nc_fields::Level(K)),
+                                  FloorField(K.Floor),
                                   Serial(number),
                                   "0",
                                   "0000",
@@ -289,9 +290,9 @@ void TOU003Writer::CollectPanel(const TKakoData& K) {
 }
 
 void TOU003Writer::CollectMember(const TKakoData& K, int Number) {
-    const int kind = nc_fields::MemberKind(K);
+    const int kind = K.KakoKind;
     std::string species, grade;
-    SpeciesAndGrade(nc_fields::MaterialCode(K), species, grade);
+    SpeciesAndGrade(K.MasterCode, species, grade);
     const bool roof = kind == kKakoSumigi || kind == kKakoTanigi || kind == kKakoNoboriBari || kind == kKakoTaru;
     const std::string a0 = ToZenkaku(Address(K.StartGridName)), a1 = ToZenkaku(Address(K.EndGridName));
     const bool post = kind == kKakoColumn || kind == kKakoTuka;
@@ -303,8 +304,8 @@ void TOU003Writer::CollectMember(const TKakoData& K, int Number) {
         f16 = IsZeroEps(off.X) ? "" : LessEps(off.X, 0, cTol) ? "W" : "E";
         f17 = Mm2(std::fabs(off.X));
     }
-    const int variant = nc_fields::VariantNumber(K);
-    const int sideDir = nc_fields::SideDirection(K);
+    const int variant = nc_default::cVariantNumber;
+    const int sideDir = nc_default::cSideDirection;
     std::string f20, f21;
     if (kind == kKakoTaru) {
         const size_t dash = K.Name.find('-');
@@ -322,8 +323,8 @@ void TOU003Writer::CollectMember(const TKakoData& K, int Number) {
         dir = (d == 0 || d == 1800) ? "2" : (d == 900 || d == 2700) ? "1" : "3";
     }
     std::vector<std::string> f = {fProjectCode,
-                                  MemberTypeCode(kind, nc_fields::KindCode(K), variant),
-                                  FloorField(nc_fields::Level(K)),
+                                  MemberTypeCode(kind, K.TypeByte, variant),
+                                  FloorField(K.Floor),
                                   Serial(Number),
                                   "0",
                                   "0000",
@@ -419,13 +420,13 @@ void TOU003Writer::EndHardware(int End) {
     P.Name = EndSymbol(End);
     P.Pos = End == 0 ? 0 : K.Length;
     P.Text = EndAddress(End);
-    const int kind = nc_fields::HardwareKind(j);
-    const double depth = nc_fields::EndSeatDepth(K, End);
+    const int kind = j.Code;
+    const double depth = nc_fields::HardwareDepthAt(K, End);
     if (kind == 1 && fVertical) {
-        const int t = ColumnType(nc_fields::HardwareCode(j));
-        const bool head = End == 1 && nc_fields::HardwareMarker1(j) == 1.0;
+        const int t = ColumnType(j.Values[0]);
+        const bool head = End == 1 && nc_default::cHardwareMarker1 == 1.0;
         P.Code = CodeOf(head ? cTableA1 : cTableA, t);
-        const bool m2 = nc_fields::HardwareMarker2(j) == 1.0;
+        const bool m2 = nc_default::cHardwareMarker2 == 1.0;
         if (t == 5 || t == 6) {
             P.Params[0] = "0.00";
             P.Params[1] = m2 ? "S" : "E";
@@ -433,14 +434,14 @@ void TOU003Writer::EndHardware(int End) {
             P.Params[0] = m2 ? "E" : "S";
         }
     } else if (kind == 1) {
-        const int t = BeamType(nc_fields::HardwareCode(j));
+        const int t = BeamType(j.Values[0]);
         P.Code = CodeOf(cTableB, t);
         double a = 0;
-        if ((t >= 1 && t <= 11) || t == 16) a = nc_fields::MemberKind(K) == kKakoSleeper ? 200 : 100;
+        if ((t >= 1 && t <= 11) || t == 16) a = K.KakoKind == kKakoSleeper ? 200 : 100;
         P.Params[0] = Mm2(depth + a);
     } else if (kind == 29 || kind == 30) {
         P.Code = kind == 29 ? "A11" : "A10";
-        P.Params[0] = Mm2(nc_fields::SeatLength1(j));
+        P.Params[0] = Mm2(nc_default::cEndSeatLength1);
         P.Params[1] = Mm2(K.Height - depth);
     }
     Emit(true);
@@ -452,30 +453,29 @@ std::string TOU003Writer::HolePattern(int MidIndex, int Face, int Opposite, int 
                        BeamTypeOfFace == 11 || BeamTypeOfFace == 16)
                           ? 0
                           : 1;
-    const char c0 = nc_fields::FaceHoleKind(m, Face) > 0 ? '2' : '1';
+    const char c0 = nc_default::cFaceHoleKind > 0 ? '2' : '1';
     struct THole {
         int64_t Key;
         char Ch;
     };
     auto holes = [&](int X) {
         std::vector<THole> list;
-        const TKanaRec r = nc_fields::FaceJointOf(m, X);
+        const TKanaRec r = m.FaceJoint[X];
         if (!gMastBeamMetal) return list;
-        const int row = gMastBeamMetal->IndexOfCode(nc_fields::HardwareCode(r));
+        const int row = gMastBeamMetal->IndexOfCode(r.Values[0]);
         if (row < 0) return list;
         const TMetalData& md = *gMastBeamMetal->Get(row);
         const int n = std::clamp<int>(md.GetInt(9), 0, 20);
-        double x = Div100(nc_fields::FaceSeatDepth(r));
+        double x = Div100(nc_default::cFaceSeatDepth);
         for (int k = 0; k < n; ++k) {
             x += md.GetPosA(k).Y;
-            list.push_back({PositionKey(100 * x - nc_fields::FaceDistance(m, X)), c0});
+            list.push_back({PositionKey(100 * x - m.PartnerOffset[X]), c0});
         }
         return list;
     };
     std::vector<THole> a = holes(Face);
     const std::vector<THole> b = holes(Opposite);
-    if (a.empty() && (!gMastBeamMetal || gMastBeamMetal->IndexOfCode(nc_fields::HardwareCode(
-                                              nc_fields::FaceJointOf(m, Face))) < 0))
+    if (a.empty() && (!gMastBeamMetal || gMastBeamMetal->IndexOfCode(m.FaceJoint[Face].Values[0]) < 0))
         return "";
     std::string pattern;
     for (auto& h : a) {
@@ -493,25 +493,25 @@ void TOU003Writer::FaceJoints() {
     for (int i = 1; i <= count; ++i) {
         const TMidJointRec m = K.MidJoints[i];
         for (int f = 0; f < 4; ++f) {
-            if (!nc_fields::FacePresent(m, f) || nc_fields::FaceDone(m, f)) continue;
+            if (!(m.FaceUsed[f] != 0) || nc_default::cFaceDone) continue;
             P.Clear();
             P.Name = FaceSymbol(f);
             P.Pos = m.Pos;
             P.Text = Address(m.GridName);
-            const TKanaRec s = nc_fields::FaceJointOf(m, f);
-            if (nc_fields::HardwareKind(s) == 1) {
+            const TKanaRec s = m.FaceJoint[f];
+            if (s.Code == 1) {
                 if (!fVertical && (f == 2 || f == 3)) {
-                    P.Code = CodeOf(cTableD, ColumnType(nc_fields::HardwareCode(s)));
-                    P.Params[0] = nc_fields::HardwareMarker2(s) == 1.0 ? "E" : "S";
+                    P.Code = CodeOf(cTableD, ColumnType(s.Values[0]));
+                    P.Params[0] = nc_default::cHardwareMarker2 == 1.0 ? "E" : "S";
                 } else {
-                    const int t = BeamType(nc_fields::HardwareCode(s));
+                    const int t = BeamType(s.Values[0]);
                     P.Code = CodeOf(cTableC, t);
                     const int g = fVertical ? (f + 2) % 4 : 1 - f;
                     if (fVertical) {
                         P.Pos = K.Length;
-                        P.Params[0] = Mm2(K.Length - nc_fields::FaceDistance(m, f) + nc_fields::FaceSeatDepth(s));
+                        P.Params[0] = Mm2(K.Length - m.PartnerOffset[f] + nc_default::cFaceSeatDepth);
                     } else {
-                        P.Params[0] = Mm2(nc_fields::FaceSeatDepth(s) - nc_fields::FaceDistance(m, f));
+                        P.Params[0] = Mm2(nc_default::cFaceSeatDepth - m.PartnerOffset[f]);
                     }
                     if (g >= 0 && g < 4) {
                         const std::string pattern = HolePattern(i, f, g, t);
@@ -557,17 +557,17 @@ void TOU003Writer::RafterSeats() {
         const auto& list = K.TaruList[static_cast<size_t>(s)];
         for (int i = 0; i < list.Count(); ++i) {
             const TBeamTaru& t = *list.GetItem(i);
-            const double slope = nc_fields::SeatSlope(t);
+            const double slope = t.Rise;
             // A seat without a slope has no depth to cut.
             if (IsZeroEps(slope)) continue;
             P.Clear();
             P.Code = "A41";
             P.Name = FaceSymbol(s);
-            P.Pos = nc_fields::SeatPos(t);
-            const double d = nc_fields::SeatDepth(t);
+            P.Pos = t.Centre;
+            const double d = t.SeatLength;
             P.Params[0] = Mm2(d);
             P.Params[1] = Mm2(RoundHalfUpInt(K.Width / 2 - 10 * d / (slope / 100)));
-            P.Params[2] = Mm2(nc_fields::SeatRise(t));
+            P.Params[2] = Mm2(t.Drop);
             Emit(false);
         }
     }
@@ -587,7 +587,7 @@ void TOU003Writer::StrutSeats() {
             P.Code = "C40";
             P.Params[0] = Format("%.2f", s.PartnerWidth / 100 / 2);
             P.Pos = 0;
-        } else if (LessEqEps(nc_fields::ShoulderLength(K) - s.Pos, half, cTol)) {
+        } else if (LessEqEps(K.Length2 - s.Pos, half, cTol)) {
             P.Code = "C40";
             P.Params[0] = Format("%.2f", s.PartnerWidth / 100 / 2);
             P.Pos = K.Length;
@@ -626,8 +626,8 @@ void TOU003Writer::SlopingBeamRecords() {
         P.Params[0] = Deg2(wDeg);
         Emit(true);
         const TKanaRec j = end == 0 ? K.StartJoint : K.EndJoint;
-        if (nc_fields::HardwareKind(j) == 1) {
-            const int t = BeamType(nc_fields::HardwareCode(j));
+        if (j.Code == 1) {
+            const int t = BeamType(j.Values[0]);
             std::string code;
             if (t == 2 || t == 3) code = "01";
             if (t == 4 || t == 5) code = "02";
@@ -637,7 +637,7 @@ void TOU003Writer::SlopingBeamRecords() {
             if (!code.empty()) {
                 P.Code = code + (end == 1 ? "0" : "2");
                 P.Params[0] = Deg2(wDeg);
-                P.Params[1] = Mm2(nc_fields::EndSeatDepth(K, end));
+                P.Params[1] = Mm2(nc_fields::HardwareDepthAt(K, end));
                 Emit(true);
             }
         }
@@ -646,11 +646,11 @@ void TOU003Writer::SlopingBeamRecords() {
         const auto& list = K.TaruList[static_cast<size_t>(s)];
         for (int i = 0; i < list.Count(); ++i) {
             const TBeamTaru& t = *list.GetItem(i);
-            const double slope = nc_fields::SeatSlope(t) / 100, b = nc_fields::SeatDepth(t);
+            const double slope = t.Rise / 100, b = t.SeatLength;
             P.Clear();
             P.Code = "C42";
             P.Name = fIni->MarkTop;
-            P.Pos = K.Length - nc_fields::SeatPos(t);
+            P.Pos = K.Length - t.Centre;
             P.Params[0] = Deg2(std::atan(slope / 10) * 180.0 / cPi);
             P.Params[1] = Format("%.2f", RoundHalfUpInt(b * std::sqrt(slope * slope + 100) / 10) / 100.0 / 2);
             P.Params[2] = Format("%.2f", (b / 100 / 10) * slope);
@@ -664,18 +664,18 @@ void TOU003Writer::SlopingBeamRecords() {
 void TOU003Writer::HipValleySeatEnds() {
     const TKakoData& K = *fKako;
     TNCParam& P = fParam;
-    const bool hip = nc_fields::MemberKind(K) == kKakoSumigi;
+    const bool hip = K.KakoKind == kKakoSumigi;
     for (int end = 0; end < 2; ++end) {
         const TKanaRec j = end == 0 ? K.StartJoint : K.EndJoint;
-        const int code = nc_fields::HardwareKind(j);
+        const int code = j.Code;
         if (code != 29 && code != 30) continue;
         P.Clear();
         P.Code = hip ? (code == 29 ? "C61" : "C60") : (code == 29 ? "C71" : "C70");
         P.Name = RoofEndSymbol(end);
         P.Pos = end == 0 ? K.Length : 0;
         P.Text = EndAddress(end);
-        P.Params[0] = Mm2(nc_fields::SeatLength1(j));
-        P.Params[1] = Mm2(nc_fields::EndSeatDepth(K, end));
+        P.Params[0] = Mm2(nc_default::cEndSeatLength1);
+        P.Params[1] = Mm2(nc_fields::HardwareDepthAt(K, end));
         Emit(true);
     }
 }
@@ -685,7 +685,7 @@ void TOU003Writer::RafterEndRecords() {
     TNCParam& P = fParam;
     const double angle = fSet && fSet->EnvIni ? fSet->EnvIni->TaruJointAngle : 45;
     for (int end = 0; end < 2; ++end) {
-        const int t = nc_fields::EndKind(K, end);
+        const int t = nc_fields::EndCodeAt(K, end);
         if (t != 1 && t != 2) continue;  // the other ends need the roof geometry
         P.Clear();
         P.Code = t == 1 ? "C81" : "C80";

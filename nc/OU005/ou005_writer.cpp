@@ -20,7 +20,8 @@
 #include "geometry/tolerance.h"
 #include "machining/kako_record.h"
 #include "model/tables/level_heights.h"
-#include "nc/OU003/ou003_fields.h"
+#include "nc/common/kako_fields.h"
+#include "nc/common/nc_field_defaults.h"
 #include "nc/common/member_type_code.h"
 #include "nc/common/nc_text.h"
 #include "platform/dialogs.h"
@@ -137,8 +138,8 @@ std::vector<std::string> SplitDash(const std::string& S) {
 
 std::vector<TPoint2D> OutlineOf(const TKakoData& K) {
     std::vector<TPoint2D> pts;
-    const int n = std::clamp(nc_fields::OutlineCount(K), 0, 100);
-    for (int i = 0; i < n; ++i) pts.push_back(nc_fields::OutlinePoint(K, i));
+    const int n = std::clamp(K.OutlineHigh, 0, 100);
+    for (int i = 0; i < n; ++i) pts.push_back(K.OutlinePts[i]);
     return pts;
 }
 
@@ -212,7 +213,7 @@ bool TOU005Writer::CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet
     fSet = &Set;
     fVertical = IsPost;
     fFilter = KakoFilterCodes(*fIni);
-    const int kind = nc_fields::MemberKind(Kako);
+    const int kind = Kako.KakoKind;
     if (kind == kKakoFloorPanel)
         CollectPanel(Kako);
     else if (kind == kKakoNojiGohan)
@@ -274,24 +275,24 @@ void TOU005Writer::Note(const std::string& Text) {
 
 void TOU005Writer::CollectPanel(const TKakoData& K) {
     std::string species, grade;
-    SpeciesAndGrade(nc_fields::MaterialCode(K), species, grade);
+    SpeciesAndGrade(K.MasterCode, species, grade);
     const TPoint2D sp = K.StartPt, ep = K.EndPt;
     // Braced lists copy the packed fields rather than bind them.
     const double x1 = std::min({sp.X, ep.X}), x2 = std::max({sp.X, ep.X});
     const double y1 = std::min({sp.Y, ep.Y}), y2 = std::max({sp.Y, ep.Y});
-    const TPoint2D lo = nc_fields::UncutMin(K), hi = nc_fields::UncutMax(K);
+    const TPoint2D lo = K.PanelRefPt, hi = K.PanelRefPt2;
     const int count = std::clamp<int>(int(K.PanelCutoutCount), 0, 20);
     const std::vector<TPoint2D> outline = OutlineOf(K);
     const bool uy1 = EqualEps(y1, lo.Y, cTol), uy2 = EqualEps(y2, hi.Y, cTol);
     const bool ux1 = EqualEps(x1, lo.X, cTol), ux2 = EqualEps(x2, hi.X, cTol);
     const bool standard = count == 0 && outline.empty() && ux1 && uy1 && ux2 && uy2;
-    auto side = [&](int Index, bool Uncut) { return PanelSideCode(nc_fields::PanelDirection(K), Index, Uncut); };
+    auto side = [&](int Index, bool Uncut) { return PanelSideCode(K.PanelMark, Index, Uncut); };
     auto address = [&](int I) {
         const TGridNameRec g = K.PanelGridName[I];
         return Zen(Address(g));
     };
     const int number = StrToInt(Trim(K.Name));
-    std::vector<std::string> f = {fProjectCode, standard ? "YB" : "YG", FloorField(nc_fields::Level(K)),
+    std::vector<std::string> f = {fProjectCode, standard ? "YB" : "YG", FloorField(K.Floor),
                                   Serial(number), "0", "0000", species, grade, Mm2(x2 - x1), Mm2(y2 - y1),
                                   Mm2(K.Height), side(3, uy1), side(1, uy2), side(0, ux2), side(2, ux1),
                                   address(3), address(4), address(1), address(2)};
@@ -332,13 +333,13 @@ void TOU005Writer::CollectBoard(const TKakoData& K) {
     const std::vector<TPoint2D> outline = OutlineOf(K);
     if (outline.size() > 8) return;
     std::string species, grade;
-    SpeciesAndGrade(nc_fields::MaterialCode(K), species, grade);
-    const double w = NominalSize(1, nc_fields::BoardSizeCode(K, 1)), h = NominalSize(2, nc_fields::BoardSizeCode(K, 2)),
-                 t = NominalSize(3, nc_fields::BoardSizeCode(K, 3));
+    SpeciesAndGrade(K.MasterCode, species, grade);
+    const double w = NominalSize(1, nc_default::cBoardSizeCode), h = NominalSize(2, nc_default::cBoardSizeCode),
+                 t = NominalSize(3, nc_default::cBoardSizeCode);
     const size_t dash = K.Name.find('-');
     std::vector<std::string> f = {fProjectCode,
                                   IsStandardBoard(outline, w, h) ? "NB" : "NG",
-                                  FloorField(nc_fields::Level(K)),
+                                  FloorField(K.Floor),
                                   Serial(0),
                                   dash == std::string::npos ? "" : K.Name.substr(0, dash),
                                   dash == std::string::npos ? K.Name : K.Name.substr(dash + 1),
@@ -361,7 +362,7 @@ int TOU005Writer::SideFlag(int Level, int Flag) const {
 }
 
 void TOU005Writer::CollectMember(const TKakoData& K, int Number) {
-    const int kind = nc_fields::MemberKind(K);
+    const int kind = K.KakoKind;
     fMarks = {};
     if (K.MemberId > 0 && ResolveMemberId(fBuilding, K.MemberId) > 0) {
         TBuzaiInfoRec info{};
@@ -369,10 +370,10 @@ void TOU005Writer::CollectMember(const TKakoData& K, int Number) {
         fMarks = tally_kako::FaceMarksOf(info, fVertical);
     }
     std::string species, grade;
-    SpeciesAndGrade(nc_fields::MaterialCode(K), species, grade);
+    SpeciesAndGrade(K.MasterCode, species, grade);
     const bool roof = kind == kKakoSumigi || kind == kKakoTanigi || kind == kKakoNoboriBari || kind == kKakoTaru;
     const std::string a0 = Zen(Address(K.StartGridName)), a1 = Zen(Address(K.EndGridName));
-    const int variant = nc_fields::VariantNumber(K), sideDir = nc_fields::SideDirection(K);
+    const int variant = nc_default::cVariantNumber, sideDir = nc_default::cSideDirection;
     std::string f16, f17;
     const std::vector<std::string> parts = SplitDash(K.Name);
     if (kind == kKakoJoist || kind == kKakoKirizumaMabashira || kind == kKakoAtamaTsunagi ||
@@ -411,15 +412,15 @@ void TOU005Writer::CollectMember(const TKakoData& K, int Number) {
     const bool opening =
         kind == kKakoMabashira || kind == kKakoMadodai || kind == kKakoMadoMagusa || kind == kKakoHodate;
     std::string f24;
-    if (kind == kKakoMabashira) f24 = nc_fields::KindCode(K) == 1 ? "1" : nc_fields::KindCode(K) == 2 ? "2" : "";
+    if (kind == kKakoMabashira) f24 = K.TypeByte == 1 ? "1" : K.TypeByte == 2 ? "2" : "";
     std::string f25;
     if (kind == kKakoJoist || kind == kKakoSujikai || (kind >= kKakoHafuShita && kind <= kKakoCeilingJoist) ||
         kind == kKakoIrisumiChosei)
         f25 = "U";
     if (kind == kKakoSumigi || kind == kKakoTanigi || kind == kKakoTaru) f25 = "L";
     std::vector<std::string> f = {fProjectCode,
-                                  MemberTypeCode(kind, nc_fields::KindCode(K), variant),
-                                  FloorField(nc_fields::Level(K)),
+                                  MemberTypeCode(kind, K.TypeByte, variant),
+                                  FloorField(K.Floor),
                                   Serial(Number),
                                   "0",
                                   "0000",
@@ -487,7 +488,7 @@ void TOU005Writer::CollectMember(const TKakoData& K, int Number) {
 }
 
 void TOU005Writer::AddTallyRecord(const TKakoData& K) {
-    const int kind = nc_fields::MemberKind(K);
+    const int kind = K.KakoKind;
     const auto it = cTallyClasses.find(kind);
     if (it == cTallyClasses.end() || !gPreDataList) return;
     TPreData r;
@@ -496,7 +497,7 @@ void TOU005Writer::AddTallyRecord(const TKakoData& K) {
     // The tally keeps the kind on a stock line and the member as its piece.
     r.Name.set(NcCutBytes(name, 20));
     r.LayoutName.set(NcCutBytes(K.Name, 20));
-    r.Floor = nc_fields::Level(K);
+    r.Floor = K.Floor;
     r.Category = static_cast<Byte>(it->second.Class);
     r.MemberType = static_cast<Byte>(it->second.Sub);
     r.Width = Div100(K.Width);
@@ -560,39 +561,39 @@ void TOU005Writer::EndRoutine(int End) {
     P.Name = EndSymbol(End);
     P.Pos = End == 1 ? K.Length : 0;
     P.Text = Address(End == 0 ? K.StartGridName : K.EndGridName);
-    const double angle = nc_fields::EndAngle(K, End);
-    const int code = nc_fields::HardwareKind(j);
+    const double angle = nc_fields::CutAngleAt(K, End);
+    const int code = j.Code;
     if (std::fabs(angle) >= 0.00001) {
         const double a = std::fabs(angle);
         P.Params[0] = F2(DegOf(angle) + 90);
         if (code == 19 || (code >= 48 && code <= 50)) {
             P.Code = "H11";
-            P.Params[1] = Mm2(static_cast<double>(TanSnap(a) * SinSnap(a)) * nc_fields::OffsetA(j));
-            P.Params[2] = Mm2(K.Height - nc_fields::PlacementValue(j));
+            P.Params[1] = Mm2(static_cast<double>(TanSnap(a) * SinSnap(a)) * nc_default::cHardwareOffsetA);
+            P.Params[2] = Mm2(K.Height - j.Values[1]);
         } else {
             P.Code = "H21";
         }
     } else if (code == 1 && fVertical) {
-        const int u = ColumnType(nc_fields::HardwareCode(j));
+        const int u = ColumnType(j.Values[0]);
         if (u < 0) return;
-        const int q = static_cast<int>(std::lround(nc_fields::OrientationValue(j)));
+        const int q = static_cast<int>(std::lround(nc_default::cHardwareOrientation));
         int w = q;
         double m = 0;
-        if (nc_fields::PlacementValue(j) == 1 && End == 1) {
+        if (j.Values[1] == 1 && End == 1) {
             P.Code = u >= 1 && u <= 3 ? "311" : u >= 4 && u <= 6 ? "313" : u == 7 ? "321" : u == 8 ? "323" : "";
             w = u == 8 ? 2 : q;
             m = (u == 1 || u == 4 || u == 7 || u == 8) ? 45 : (u == 2 || u == 5) ? 60 : (u == 3 || u == 6) ? 75 : 0;
         } else {
             P.Code = u >= 1 && u <= 3 ? "310" : u >= 4 && u <= 6 ? "312" : u == 7 ? "320" : u == 8 ? "322" : "";
-            m = nc_fields::FlagValue(j) == 0 ? 1.5 : 0;
+            m = nc_default::cHardwareFlagValue == 0 ? 1.5 : 0;
             w = (u >= 4 && u <= 6) ? 1 - q : (u == 7 || u == 8) ? 2 : q;
             m += (u == 1 || u == 4) ? 75 : (u == 2 || u == 5) ? 60 : (u == 3 || u == 6) ? 45 : (u == 7 || u == 8) ? 100 : 0;
         }
         P.Params[0] = q == 1 ? "E" : "S";
-        m += (End == 0 ? 1 : -1) * Div100(nc_fields::HeightOffset(j));
+        m += (End == 0 ? 1 : -1) * Div100(nc_default::cHardwareHeightOffset);
         P.Params[1] = F2(m);
         int t = GreaterEps(K.Width, 12000, cTol) || EqualEps(K.Width, 12000, cTol) ? 1 : 0;
-        const int L = End == 1 && K.UpperFloor > 0 ? K.UpperFloor : nc_fields::Level(K);
+        const int L = End == 1 && K.UpperFloor > 0 ? K.UpperFloor : K.Floor;
         const int f0 = SideFlag(L, 0), f1 = SideFlag(L, 1),
                   f2 = SideFlag(L, 2), f3 = SideFlag(L, 3);
         const bool wA = w == 0 || w == 2, wB = w == 0 || w == 1;
@@ -607,14 +608,14 @@ void TOU005Writer::EndRoutine(int End) {
             if (wB) s += f1 == 2 ? "E" : f3 == 2 ? "W" : "";
             P.Params[3] = s;
         }
-        P.Params[4] = FormatSignedN(1, 0.0 - Div100(nc_fields::OffsetB(j)));
-        P.Params[5] = FormatSignedN(1, Div100(nc_fields::OffsetA(j)));
+        P.Params[4] = FormatSignedN(1, 0.0 - Div100(nc_default::cHardwareOffsetB));
+        P.Params[5] = FormatSignedN(1, Div100(nc_default::cHardwareOffsetA));
     } else if (code == 1) {
-        const int u = BeamType(nc_fields::HardwareCode(j));
+        const int u = BeamType(j.Values[0]);
         if (u < 0) return;
         P.Code = u == 1 ? "260" : BeamHardwareCode(u, '0');
         const double m = u == 1 ? 0 : u == 11 ? -0.5 : u == 12 ? 1.5 : 0.5;
-        P.Params[0] = F2(Div100(nc_fields::HeightOffset(j)) + m);
+        P.Params[0] = F2(Div100(nc_default::cHardwareHeightOffset) + m);
         const int f0 = SideFlag(1, 0), f2 = SideFlag(1, 2);
         int t = GreaterEps(K.Width, 12000, cTol) || EqualEps(K.Width, 12000, cTol) ? 1 : 0;
         if (f0 == 2 || f2 == 2)
@@ -635,20 +636,20 @@ void TOU005Writer::EndRoutine(int End) {
 void TOU005Writer::RoofEnds(int End) {
     const TKakoData& K = *fKako;
     TNCParam& P = fParam;
-    const int kind = nc_fields::MemberKind(K);
+    const int kind = K.KakoKind;
     P.Clear();
     P.Name = End == 1 ? fIni->MarkColmFoot : fIni->MarkColmHead;
     P.Pos = End == 1 ? 0 : K.Length;
     P.Text = Address(End == 0 ? K.StartGridName : K.EndGridName);
-    P.Params[7] = Mm2(nc_fields::Slope(K));
+    P.Params[7] = Mm2(K.PitchRatio);
     const TKanaRec j = End == 0 ? K.StartJoint : K.EndJoint;
-    const int code = nc_fields::HardwareKind(j);
+    const int code = j.Code;
     if (kind != kKakoTaru && (code == 29 || code == 30)) {
         P.Code = kind == kKakoSumigi ? (code == 29 ? "H91" : "H90") : (code == 29 ? "H71" : "H70");
-        P.Params[0] = Mm2(nc_fields::OffsetA(j));
-        P.Params[1] = Mm2(nc_fields::HeightOffset(j));
+        P.Params[0] = Mm2(nc_default::cHardwareOffsetA);
+        P.Params[1] = Mm2(nc_default::cHardwareHeightOffset);
     } else if (kind == kKakoTaru) {
-        const int eave = nc_fields::EaveKind(K, End);
+        const int eave = nc_fields::SpliceCodeAt(K, End);
         if (eave == 1 || eave == 2) {
             P.Code = eave == 1 ? "H81" : "H80";
             P.Params[0] = F2(fSet && fSet->EnvIni ? fSet->EnvIni->TaruJointAngle : 45);
@@ -667,10 +668,10 @@ void TOU005Writer::RoofCutRecord() {
         P.Clear();
         P.Code = "G61";
         P.Name = "R";
-        P.Pos = K.Length - c.P.X - nc_fields::FootOffset(K);
-        P.Text = Address(nc_fields::RoofCutAddress(K));
+        P.Pos = K.Length - c.P.X - nc_default::cFootOffset;
+        P.Text = Address(K.SlopedBlock.MarkGridName);
         P.Params[0] = F2(NormAngle(cPi - Pt_Angle(c.P.X, c.P.Y, c.Q.X, c.Q.Y)) * 180.0 / cPi);
-        P.Params[7] = Mm2(nc_fields::Slope(K));
+        P.Params[7] = Mm2(K.PitchRatio);
         Emit(true);
         return;
     }
@@ -679,15 +680,15 @@ void TOU005Writer::RoofCutRecord() {
 void TOU005Writer::BargeAndFasciaEnd(int End) {
     const TKakoData& K = *fKako;
     TNCParam& P = fParam;
-    const bool fascia = nc_fields::MemberKind(K) == kKakoHanakakushi;
-    const std::vector<TPoint2D> o = nc_fields::Outline(K);
+    const bool fascia = K.KakoKind == kKakoHanakakushi;
+    const std::vector<TPoint2D> o = nc_fields::PlanOutline(K);
     const int n = static_cast<int>(o.size());
     P.Clear();
     P.Code = fascia ? "I71" : "I61";
     P.Name = End == 0 ? fIni->MarkColmFoot : fIni->MarkColmHead;
     P.Pos = End == 0 ? 0 : K.Length;
     P.Text = Address(End == 0 ? K.StartGridName : K.EndGridName);
-    P.Params[7] = Mm2(nc_fields::Slope(K));
+    P.Params[7] = Mm2(K.PitchRatio);
     P.Params[0] = "0.00";
     if (n >= 3) {
         const TPoint2D p = End == 0 ? o[0] : o[size_t(n - 3)], q = End == 0 ? o[size_t(n - 1)] : o[size_t(n - 2)];
@@ -724,11 +725,11 @@ std::string TOU005Writer::HolePattern(int Face, int OrderMode, int Bearing,
     for (size_t k = 0; k < Records.size(); ++k) {
         const TKanaRec& r = Records[k].first;
         if (!gMastBeamMetal) break;
-        const int row = gMastBeamMetal->IndexOfCode(nc_fields::HardwareCode(r));
+        const int row = gMastBeamMetal->IndexOfCode(r.Values[0]);
         if (row < 0) continue;
         const TMetalData& md = *gMastBeamMetal->Get(row);
         const int c = std::clamp<int>(md.GetInt(9), 0, 20);
-        double x = Div100(nc_fields::HeightOffset(r));
+        double x = Div100(nc_default::cHardwareHeightOffset);
         for (int j = 0; j < c; ++j) {
             x += md.GetPosA(j).Y;
             const int64_t key = PositionKey(100 * x - Records[k].second);
@@ -736,7 +737,7 @@ std::string TOU005Writer::HolePattern(int Face, int OrderMode, int Bearing,
             if (Bearing == 1 || Bearing == 2) {
                 cls = '2';
                 // The storey of a post's hole is taken as the post's own.
-                const int flag = fVertical ? SideFlag(nc_fields::Level(*fKako), (Face + 2) % 4)
+                const int flag = fVertical ? SideFlag(fKako->Floor, (Face + 2) % 4)
                                            : SideFlag(1, Face == 1 ? 0 : 2);
                 const bool wide = fVertical ? LessEqEps(12000, (Face == 0 || Face == 2) ? fKako->Height : fKako->Width, cTol)
                                             : wc == 1;
@@ -764,28 +765,28 @@ void TOU005Writer::HardwareFaceRecords(int Point, int f) {
     P.Name = FaceSymbol(f);
     P.Pos = m.Pos;
     P.Text = Address(m.GridName);
-    const TKanaRec h = nc_fields::FaceJointOf(m, f);
-    const int code = nc_fields::HardwareKind(h);
-    const int memberKind = nc_fields::MemberKind(K);
+    const TKanaRec h = m.FaceJoint[f];
+    const int code = h.Code;
+    const int memberKind = K.KakoKind;
     if (code == 1 && !fVertical && (f == 2 || f == 3)) {
-        const int u = ColumnType(nc_fields::HardwareCode(h));
+        const int u = ColumnType(h.Values[0]);
         if (u < 0) return;
-        const bool shift = nc_fields::ShiftFlag(h) == 1;
+        const bool shift = nc_default::cHardwareShiftFlag == 1;
         if (shift)
             P.Code = u >= 1 && u <= 3 ? "310" : u >= 4 && u <= 6 ? "312" : u == 7 ? "320" : u == 8 ? "322" : "";
         else
             P.Code = u >= 1 && u <= 3 ? "311" : u >= 4 && u <= 6 ? "313" : u == 7 ? "321" : u == 8 ? "323" : "";
-        P.Params[0] = nc_fields::Variant(h) == 1.0 ? "E" : "S";
+        P.Params[0] = nc_default::cHardwareVariant == 1.0 ? "E" : "S";
         double mm = 0;
         if (shift) {
             mm = (u == 1 || u == 4) ? 75 : (u == 2 || u == 5) ? 60 : (u == 3 || u == 6) ? 45 : (u == 7 || u == 8) ? 100 : 0;
-            if (nc_fields::HardwareKind(nc_fields::FaceJointOf(m, 0)) != 1 &&
-                nc_fields::HardwareKind(nc_fields::FaceJointOf(m, 1)) != 1)
+            if (m.FaceJoint[0].Code != 1 &&
+                m.FaceJoint[1].Code != 1)
                 mm += 1.5;
         } else {
             mm = (u == 1 || u == 4 || u == 7 || u == 8) ? 45 : (u == 2 || u == 5) ? 60 : (u == 3 || u == 6) ? 75 : 0;
         }
-        P.Params[1] = F2(mm + Div100(nc_fields::HeightOffset(h)) * (f == 2 ? -1 : 1));
+        P.Params[1] = F2(mm + Div100(nc_default::cHardwareHeightOffset) * (f == 2 ? -1 : 1));
         const int f0 = SideFlag(1, 0), f2 = SideFlag(1, 2);
         int t = GreaterEps(K.Width, 12000, cTol) || EqualEps(K.Width, 12000, cTol) ? 1 : 0;
         t += (f0 == 2 || f2 == 2) ? 4 : (f0 == 1 || f2 == 1) ? 2 : 0;
@@ -794,24 +795,24 @@ void TOU005Writer::HardwareFaceRecords(int Point, int f) {
         P.Params[4] = "0.00";
         P.Params[5] = "0.00";
     } else if (code == 1) {
-        const int u = BeamType(nc_fields::HardwareCode(h));
+        const int u = BeamType(h.Values[0]);
         if (u < 0) return;
         const int o = fVertical ? (f + 2) % 4 : 1 - f;
         if (o < 0 || o > 3) return;
         if (fVertical) {
-            P.Params[0] = Mm2(K.Length - nc_fields::NotchBottom(m, f) + nc_fields::HeightOffset(h));
+            P.Params[0] = Mm2(K.Length - m.PartnerLevel[f] + nc_default::cHardwareHeightOffset);
             P.Pos = K.Length;
         } else {
-            P.Params[0] = Mm2(nc_fields::HeightOffset(h) - nc_fields::NotchBottom(m, f));
+            P.Params[0] = Mm2(nc_default::cHardwareHeightOffset - m.PartnerLevel[f]);
         }
         P.Code = BeamHardwareCode(u, '1');
-        std::vector<std::pair<TKanaRec, double>> recs = {{h, nc_fields::NotchBottom(m, f)},
-                                                         {nc_fields::FaceJointOf(m, o), nc_fields::NotchBottom(m, o)}};
+        std::vector<std::pair<TKanaRec, double>> recs = {{h, m.PartnerLevel[f]},
+                                                         {m.FaceJoint[o], m.PartnerLevel[o]}};
         const int count = std::clamp<int>(int(K.MidJointCount), 0, 100);
         for (int i = 1; i <= count; ++i) {
             if (i == Point) continue;
             const TMidJointRec other = K.MidJoints[i];
-            if (!nc_fields::FacePresent(other, o)) continue;
+            if (!(other.FaceUsed[o] != 0)) continue;
             bool match;
             if (fVertical) {
                 const double l1 = std::fabs(m.Value0 - m.Pos), l2 = std::fabs(other.Value0 - other.Pos);
@@ -824,26 +825,26 @@ void TOU005Writer::HardwareFaceRecords(int Point, int f) {
                 Note(cHolePatternCutNote);
                 break;
             }
-            recs.push_back({nc_fields::FaceJointOf(other, o), nc_fields::NotchBottom(other, o)});
+            recs.push_back({other.FaceJoint[o], other.PartnerLevel[o]});
         }
         const int order = (u % 10 == 2) ? 1 : 0;
-        P.Params[1] = HolePattern(f, order, nc_fields::FaceBearing(m, f), recs);
+        P.Params[1] = HolePattern(f, order, nc_default::cFaceBearing, recs);
         if (fVertical) {
             const double s = (f == 2 || f == 3) ? -1 : 1;
-            const double off = nc_fields::FaceOffset(m, f);
+            const double off = m.PartnerOffset[f];
             P.Params[2] = (f == 1 || f == 3) ? FormatSignedN(2, 0.0 - off * s / 100) : "0.00";
             P.Params[3] = (f == 0 || f == 2) ? FormatSignedN(2, off * s / 100) : "0.00";
         }
     } else if (code == 27 || code == 28) {
         P.Code = memberKind == kKakoMadodai ? "K32" : memberKind == kKakoMadoMagusa ? "K42" : "D21";
-        P.Params[0] = Mm2(nc_fields::NotchWidth(m, f));
-        P.Params[1] = Mm2(nc_fields::HeightOffset(h));
+        P.Params[0] = Mm2(m.PartnerWidth[f]);
+        P.Params[1] = Mm2(nc_default::cHardwareHeightOffset);
     } else if (code == 19 || (code >= 48 && code <= 50)) {
         const double angle = m.PartnerAngle.get(static_cast<size_t>(f));
         P.Code = std::fabs(angle) > 1e-5 ? "H10" : "G71";
-        P.Params[0] = Mm2(nc_fields::NotchWidth(m, f));
-        P.Params[1] = Mm2(nc_fields::NotchTop(m, f) - nc_fields::SideFlag(h) - nc_fields::NotchBottom(m, f));
-        P.Params[2] = Mm2(nc_fields::OffsetA(h));
+        P.Params[0] = Mm2(m.PartnerWidth[f]);
+        P.Params[1] = Mm2(m.PartnerDepth[f] - nc_default::cHardwareSideFlag - m.PartnerLevel[f]);
+        P.Params[2] = Mm2(nc_default::cHardwareOffsetA);
     }
     Emit(false);
 }
@@ -854,7 +855,7 @@ void TOU005Writer::JointList() {
     for (int i = 1; i <= count; ++i) {
         const TMidJointRec m = K.MidJoints[i];
         for (int f = 0; f < 4; ++f)
-            if (nc_fields::FacePresent(m, f)) HardwareFaceRecords(i, f);
+            if ((m.FaceUsed[f] != 0)) HardwareFaceRecords(i, f);
     }
     if (fVertical)
         PostHeadAndNotchRecords();
@@ -866,16 +867,16 @@ void TOU005Writer::PostHeadAndNotchRecords() {
     const TKakoData& K = *fKako;
     TNCParam& P = fParam;
     for (int k = 1; k <= 4; ++k) {
-        if (!nc_fields::ColumnSlotOn(K, k)) continue;
+        if (!(K.PostTopCut.TopCutOn[k] != 0)) continue;
         P.Clear();
         P.Code = "J21";
         P.Name = FaceSymbol(k - 1);
         P.Pos = K.Length;
-        P.Params[0] = Mm2(nc_fields::ColumnSlotA(K, k));
-        P.Params[1] = Mm2(DivTol(K.Width, 2, 1e-11) - nc_fields::ColumnSlotB(K, k));
-        const std::vector<double> d = nc_fields::ColumnSlotD(K, k);
+        P.Params[0] = Mm2(K.PostTopCut.TopCutRise[k]);
+        P.Params[1] = Mm2(DivTol(K.Width, 2, 1e-11) - K.PostTopCut.TopCutRun[k]);
+        const std::vector<double> d = nc_fields::TopCutCrossAt(K, k);
         for (size_t i = 0; i < d.size(); ++i) P.Params[2 + i] = Mm2(d[i]);
-        P.Params[7] = Mm2(nc_fields::ColumnSlotC(K, k));
+        P.Params[7] = Mm2(K.PostTopCut.TopCutPitch[k]);
         Emit(false);
     }
     for (const nc_fields::TStudNotch& n : nc_fields::StudNotches(K)) {
@@ -920,16 +921,16 @@ void TOU005Writer::BraceAndSeatRecords() {
         const auto& list = K.TaruList[static_cast<size_t>(s)];
         for (int i = 0; i < list.Count(); ++i) {
             const TBeamTaru& t = *list.GetItem(i);
-            const double slope = nc_fields::SeatSlope(t);
+            const double slope = t.Rise;
             // A seat without a slope has no depth to cut.
             if (IsZeroEps(slope)) continue;
             P.Clear();
             P.Code = "J41";
             P.Name = FaceSymbol(s);
-            P.Pos = nc_fields::SeatPos(t);
-            P.Params[0] = Mm2(nc_fields::SeatRise(t));
-            P.Params[1] = Mm2(RoundHalfUpInt(K.Width / 2 - nc_fields::SeatRise(t) / (slope / 100) * 10));
-            P.Params[2] = Mm2(nc_fields::SeatDepth(t) + clear);
+            P.Pos = t.Centre;
+            P.Params[0] = Mm2(t.Drop);
+            P.Params[1] = Mm2(RoundHalfUpInt(K.Width / 2 - t.Drop / (slope / 100) * 10));
+            P.Params[2] = Mm2(t.SeatLength + clear);
             P.Params[7] = Mm2(slope);
             Emit(false);
         }
@@ -949,16 +950,16 @@ void TOU005Writer::SlopingBeamEnds(int End) {
     P.Text = Address(End == 0 ? K.StartGridName : K.EndGridName);
     P.Code = "D51";
     P.Params[0] = F2(DegOf(w));
-    P.Params[7] = Mm2(nc_fields::Slope(K));
+    P.Params[7] = Mm2(K.PitchRatio);
     Emit(true);
     const TKanaRec j = End == 0 ? K.StartJoint : K.EndJoint;
-    if (nc_fields::HardwareKind(j) != 1) return;
-    const int u = BeamType(nc_fields::HardwareCode(j));
+    if (j.Code != 1) return;
+    const int u = BeamType(j.Values[0]);
     const std::string code = BeamHardwareCode(u, End == 1 ? '0' : '2');
     if (code.empty()) return;
     P.Code = code;
     const double m = u == 11 ? -0.5 : u == 12 ? 1.5 : 0.5;
-    P.Params[1] = F2(Div100(nc_fields::HeightOffset(j)) + m);
+    P.Params[1] = F2(Div100(nc_default::cHardwareHeightOffset) + m);
     const int f0 = SideFlag(1, 0), f2 = SideFlag(1, 2);
     int t = GreaterEps(K.Width, 12000, cTol) || EqualEps(K.Width, 12000, cTol) ? 1 : 0;
     t += (f0 == 2 || f2 == 2) ? 4 : (f0 == 1 || f2 == 1) ? 2 : 0;
@@ -975,20 +976,20 @@ void TOU005Writer::SlopingBeamHardware() {
     for (int i = 1; i <= count; ++i) {
         const TMidJointRec m = K.MidJoints[i];
         for (int g = 0; g < 2; ++g) {
-            const TKanaRec h = nc_fields::FaceJointOf(m, g);
-            const int u = BeamType(nc_fields::HardwareCode(h));
+            const TKanaRec h = m.FaceJoint[g];
+            const int u = BeamType(h.Values[0]);
             if (u < 0) continue;
             P.Clear();
             P.Name = g == 0 ? fIni->MarkFar : fIni->MarkNear;
             P.Pos = m.Pos;
             P.Text = Address(m.GridName);
-            P.Params[0] = F2(DegOf(std::atan2(nc_fields::Slope(K), 1000.0)) + 90);
-            P.Params[1] = Mm2(nc_fields::HeightOffset(h) - nc_fields::NotchBottom(m, g));
+            P.Params[0] = F2(DegOf(std::atan2(K.PitchRatio, 1000.0)) + 90);
+            P.Params[1] = Mm2(nc_default::cHardwareHeightOffset - m.PartnerLevel[g]);
             P.Code = BeamHardwareCode(u, '1');
-            P.Params[2] = HolePattern(g, u % 10 == 2 ? 1 : 0, nc_fields::FaceBearing(m, g),
-                                      {{h, nc_fields::NotchBottom(m, g)},
-                                       {nc_fields::FaceJointOf(m, 1 - g), nc_fields::NotchBottom(m, 1 - g)}});
-            P.Params[7] = Mm2(nc_fields::Slope(K));
+            P.Params[2] = HolePattern(g, u % 10 == 2 ? 1 : 0, nc_default::cFaceBearing,
+                                      {{h, m.PartnerLevel[g]},
+                                       {m.FaceJoint[1 - g], m.PartnerLevel[1 - g]}});
+            P.Params[7] = Mm2(K.PitchRatio);
             Emit(false);
         }
     }
@@ -997,7 +998,7 @@ void TOU005Writer::SlopingBeamHardware() {
 void TOU005Writer::BraceRecords() {
     const TKakoData& K = *fKako;
     TNCParam& P = fParam;
-    if (nc_fields::MemberKind(K) == kKakoSujikai) {
+    if (K.KakoKind == kKakoSujikai) {
         for (int i = 0; i < 2; ++i) {
             P.Clear();
             P.Name = i == 0 ? "F" : "B";
@@ -1018,7 +1019,7 @@ void TOU005Writer::SecondaryNotch() {
     static const std::map<int, const char*> cCodes = {{7, "I81"},  {18, "I51"}, {20, "K21"}, {21, "K61"},
                                                       {22, "I31"}, {23, "I21"}, {24, "K31"}, {25, "K41"},
                                                       {26, "K51"}, {27, "I91"}, {29, "K71"}};
-    const auto it = cCodes.find(nc_fields::MemberKind(*fKako));
+    const auto it = cCodes.find(fKako->KakoKind);
     if (it == cCodes.end()) return;
     fParam.Clear();
     fParam.Code = it->second;
@@ -1041,13 +1042,13 @@ void TOU005Writer::StudRecords() {
         P.Params[3] = Mm2(c.Pos - c.Width / 2 + s);
         Emit(true);
     }
-    const int endCut = nc_fields::StudEndCutKind(K);
+    const int endCut = K.StudFootState;
     if (endCut == 1 || endCut == 2) {
         P.Clear();
         P.Code = "E81";
         P.Name = endCut == 1 ? "L" : "R";
         P.Pos = 0;
-        P.Params[0] = Mm2(nc_fields::StudEndCutValue(K));
+        P.Params[0] = Mm2(K.PlywoodNotchHeight);
         P.Params[1] = Mm2(fSet && fSet->EnvIni ? fSet->EnvIni->StudClear4 : 0);
         Emit(true);
     }
@@ -1065,10 +1066,10 @@ void TOU005Writer::StudRecords() {
 void TOU005Writer::SecondaryEnds() {
     const TKakoData& K = *fKako;
     TNCParam& P = fParam;
-    const int kind = nc_fields::MemberKind(K);
+    const int kind = K.KakoKind;
     if (kind == kKakoMabashira || kind == kKakoKirizumaMabashira) {
         StudRecords();
-        const double a = nc_fields::EndAngle(K, 1);
+        const double a = nc_fields::CutAngleAt(K, 1);
         if (RadToDeg10(a) != 900) {
             P.Clear();
             P.Code = kind == kKakoMabashira ? "I12" : "I11";
@@ -1083,7 +1084,7 @@ void TOU005Writer::SecondaryEnds() {
             P.Code = "I41";
             P.Name = e == 0 ? "F" : "B";
             P.Pos = e == 0 ? 0 : K.Length;
-            P.Params[0] = F2(DegOf(nc_fields::EndAngle(K, e)));
+            P.Params[0] = F2(DegOf(nc_fields::CutAngleAt(K, e)));
             Emit(true);
         }
     }
@@ -1093,12 +1094,12 @@ void TOU005Writer::SecondaryEnds() {
 
 void TOU005Writer::CollectHardwareItems() {
     const TKakoData& K = *fKako;
-    const int floor = nc_fields::Level(K);
+    const int floor = K.Floor;
     for (int e = 0; e < 2; ++e) {
         const Byte has = e == 0 ? K.StartHasHardware : K.EndHasHardware;
         if (has != 1) continue;
         const TKanaRec j = e == 0 ? K.StartJoint : K.EndJoint;
-        const double h = nc_fields::HardwareCode(j), p = nc_fields::PlacementValue(j);
+        const double h = j.Values[0], p = j.Values[1];
         if (fVertical) {
             if (p == 2) continue;
             Integer part = 0;

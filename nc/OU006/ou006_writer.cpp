@@ -25,6 +25,7 @@
 #include "nc/OU006/mark_member_file.h"
 #include "nc/common/grid_axis_labels.h"
 #include "nc/common/kako_fields.h"
+#include "nc/common/nc_field_defaults.h"
 #include "nc/common/nc_text.h"
 #include "platform/cp932.h"
 #include "platform/exceptions.h"
@@ -55,7 +56,7 @@ bool NotchKind(int K) { return K == 1 || K == 2 || K == 102; }
 std::string Letter(int Index) { return Index >= 0 && Index < 26 ? std::string(1, static_cast<char>('A' + Index)) : ""; }
 
 std::string Joined20(const TGridNameRec& G) {
-    return NcCutBytes(nc_fields::AddressPart1(G) + nc_fields::AddressPart2(G), 20);
+    return NcCutBytes(G.XName.str() + G.YName.str(), 20);
 }
 
 // The label of axis record Index of Direction as this run names it.
@@ -156,19 +157,19 @@ bool TOU006Writer::CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet
     const TKakoData& K = Kako;
     const int number = fNextNumber++;
     fFile = std::make_unique<TMarkMemberFile>(fCodes, Set.MachineIni->ZaiLong == 1,
-                                              nc_fields::ZaiLongStartAllowance(K), fVertical, K.AlongY != 0);
+                                              K.StartExtension, fVertical, K.AlongY != 0);
     // Line 2: kind and material.
-    const int kind = nc_fields::MemberKind(K);
-    const std::string word = kind == kKakoColumn ? (nc_fields::ColumnType(K) == 0 ? "通柱" : "管柱")
+    const int kind = K.KakoKind;
+    const std::string word = kind == kKakoColumn ? (K.TypeByte == 0 ? "通柱" : "管柱")
                              : kind == kKakoMoya ? "母屋"
                              : kind == kKakoTuka ? "束"
                                                  : "桁梁";
-    const int storey = nc_fields::Level(K);
+    const int storey = K.Floor;
     std::string kindText = kind == kKakoSill                     ? std::string("土台")
                            : storey == gBuildInfo.FloorCount + 1 ? "小屋" + word
                                                                  : ToZenkaku(std::to_string(storey)) + "階" + word;
     std::string name;
-    if (gMastSet) name = gMastSet->GetSheet(0).GetNameOfCode(static_cast<double>(nc_fields::MaterialCode(K)));
+    if (gMastSet) name = gMastSet->GetSheet(0).GetNameOfCode(static_cast<double>(K.MasterCode));
     std::vector<std::string> pieces;
     for (size_t a = 0;;) {
         const size_t q = name.find('?', a);
@@ -191,7 +192,7 @@ bool TOU006Writer::CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet
         Centered(true, 0, 6, fPos[pBeamNumber], Format("%.4d", number));
         Centered(false, 0, 6, Round(fFile->FindFreeMarkPosition(fPos[pBeamStorey])), std::to_string(storey) + " F");
     }
-    fFile->AddMarkRecord(kMarkD, "", true, nc_fields::MachiningLength(K));
+    fFile->AddMarkRecord(kMarkD, "", true, K.Length);
 
     fLastLines = fFile->FinishLines();
     const std::string folder = fWork + MarkRangeFolder(number);
@@ -226,12 +227,12 @@ bool TOU006Writer::HasJointEndNotch(int32_t JointNo) const {
 
 void TOU006Writer::EndJointMarks(int End) {
     const TKakoData& K = *fKako;
-    const TKanaRec J = nc_fields::EndHardware(K, End);
-    const TShikuEndRec sh = nc_fields::EndPartners(K, End);
+    const TKanaRec J = nc_fields::JointAt(K, End);
+    const TShikuEndRec sh = nc_fields::ShikuEndAt(K, End);
     const std::string sp = Space();
-    const double shoulder = nc_fields::ShoulderLength(K), length = nc_fields::MachiningLength(K);
+    const double shoulder = K.Length2, length = K.Length;
     const double measureA = J.Real145, measureB = J.Real153, size = EndJointSize(K);
-    const bool bearing = false;  // the record keeps no bearing flag of its ends
+    const bool bearing = nc_default::cEndBearing;
     std::string symbol, letter, tenon, notchSymbol, notchDigit;
     const std::string sizeLetter = Code(Letter(J.SizeIndex));
     const bool e0 = End == 0;
@@ -287,7 +288,7 @@ void TOU006Writer::EndJointMarks(int End) {
             notchSymbol = Zero(d1) || Zero(d2) ? "99C2" : "99C3";
             notchDigit = Code(digit);
         }
-        const double n1 = nc_fields::EndPartnerPos(K, End, 0), n2 = nc_fields::EndPartnerPos(K, End, 1);
+        const double n1 = nc_fields::PartnerDepthAt(K, End, 0), n2 = nc_fields::PartnerDepthAt(K, End, 1);
         auto at = [&](double d) { return e0 ? d : shoulder - d; };
         auto spaces = [&](int n) {
             std::string s;
@@ -331,7 +332,7 @@ struct TFaceMark {
 void TOU006Writer::ColumnMiddleMarks() {
     const TKakoData& K = *fKako;
     const std::string sp = Space();
-    const double shoulder = nc_fields::ShoulderLength(K), step = fPos[pColmMiddle];
+    const double shoulder = K.Length2, step = fPos[pColmMiddle];
     std::array<TFaceMark, 4> faces;
     auto reset = [&] {
         for (auto& f : faces) f = TFaceMark{}, f.Symbol = sp, f.Letter = sp;
@@ -393,15 +394,15 @@ void TOU006Writer::ColumnMiddleMarks() {
         }
     };
     bool topPending = true;
-    for (int i = 1; i <= nc_fields::JointPointCount(K); ++i) {
-        const TMidJointRec& R = nc_fields::JointPoint(K, i);
+    for (int i = 1; i <= K.MidJointCount; ++i) {
+        const TMidJointRec& R = K.MidJoints[i];
         reset();
         for (int f = 0; f < 4; ++f) {
             const auto fs = static_cast<size_t>(f);
             TFaceMark& m = faces[fs];
             const TKanaRec J = R.FaceJoint.get(fs);
             if (R.FaceUsed.get(fs)) {
-                m.Pos = nc_fields::NotchBottom(R, f) - nc_fields::NotchTop(R, f) / 2;
+                m.Pos = R.PartnerLevel[f] - R.PartnerDepth[f] / 2;
                 m.Symbol = J.Code == 53 ? "9A90" : J.Code == 54 ? "9A95" : J.Code == 55 ? "9A9A" : J.Code == 59 ? "98CE" : sp;
                 m.Letter = Code(Letter(J.SizeIndex));
                 if (m.Letter.empty()) m.Letter = sp;
@@ -440,16 +441,16 @@ void TOU006Writer::BeamMiddleMarks() {
     const TKakoData& K = *fKako;
     const std::string sp = Space();
     const double step = fPos[pBeamMiddle];
-    const int count = nc_fields::JointPointCount(K);
+    const int count = K.MidJointCount;
     auto nearTenon = [&](int i) {
         for (int k = 1; k <= count; ++k)
-            if ((k == i || std::fabs(nc_fields::JointPoint(K, k).Pos - nc_fields::JointPoint(K, i).Pos) < 5000 - kTol) &&
-                nc_fields::JointPoint(K, k).FaceUsed.get(3))
+            if ((k == i || std::fabs(K.MidJoints[k].Pos - K.MidJoints[i].Pos) < 5000 - kTol) &&
+                K.MidJoints[k].FaceUsed.get(3))
                 return true;
         return false;
     };
     for (int i = 1; i <= count; ++i) {
-        const TMidJointRec& R = nc_fields::JointPoint(K, i);
+        const TMidJointRec& R = K.MidJoints[i];
         // Faces 3 and 2: top and bottom.
         std::string text;
         if (R.FaceUsed.get(2) || R.FaceUsed.get(3)) {
@@ -459,7 +460,7 @@ void TOU006Writer::BeamMiddleMarks() {
                 const auto fs = static_cast<size_t>(f);
                 if (!R.FaceUsed.get(fs)) continue;
                 const TKanaRec J = R.FaceJoint.get(fs);
-                const std::string size = SizeLetterCode(nc_fields::NotchWidth(R, f));
+                const std::string size = SizeLetterCode(R.PartnerWidth[f]);
                 const bool three = f == 3;
                 if (J.Code >= 20 && J.Code <= 25)
                     pair[f][0] = three ? "98D5" : "98D4", pair[f][1] = size, has[f] = true;
@@ -493,7 +494,7 @@ void TOU006Writer::BeamMiddleMarks() {
                         GetMemberSection(fBuilding, p1, pw, ph);
                     else if (p2 >= 0)
                         GetMemberSection(fBuilding, p2, pw, ph);
-                    const double T = nc_fields::NotchTop(R, f), B = nc_fields::NotchBottom(R, f);
+                    const double T = R.PartnerDepth[f], B = R.PartnerLevel[f];
                     if (fSet->MachineIni->MatchColumnBearing((K.Height + ph) / 100, (T - B) / 100) && nearTenon(i)) {
                         sym = f == 1 ? "99DF" : "99DE", comp = Code("H");
                     } else if (Zero(J.Real153)) {
@@ -586,11 +587,11 @@ void TOU006Writer::BraceAndStrutMarks() {
 
 bool TOU006Writer::GridMarkAt(const std::string& Text, double Offset) {
     const TKakoData& K = *fKako;
-    const double shoulder = nc_fields::ShoulderLength(K);
+    const double shoulder = K.Length2;
     const double mid = fPos[pBeamMiddleGrid];
     double pos = Offset;
-    for (int i = 1; i <= nc_fields::JointPointCount(K); ++i) {
-        const TMidJointRec& R = nc_fields::JointPoint(K, i);
+    for (int i = 1; i <= K.MidJointCount; ++i) {
+        const TMidJointRec& R = K.MidJoints[i];
         if (std::fabs(R.Pos - Offset) >= 10000 - kTol) continue;
         if (Offset + mid >= shoulder - kTol)
             pos = Offset - (R.FaceUsed.get(0) || R.FaceUsed.get(1) ? mid + fPos[pBeamMiddle] : mid);
@@ -605,7 +606,7 @@ bool TOU006Writer::GridMarkAt(const std::string& Text, double Offset) {
 
 void TOU006Writer::BeamGridMarks() {
     const TKakoData& K = *fKako;
-    const TPoint2D s = nc_fields::StartPoint(K), e = nc_fields::EndPoint(K);
+    const TPoint2D s = K.StartPt, e = K.EndPt;
     const Extended angle = MemberLineAngle(s, e);
     TNearestGridAxes ns, ne;
     NearestGridAxes(fBuilding, s, ns);
@@ -626,15 +627,15 @@ void TOU006Writer::BeamGridMarks() {
     auto along = [&](int dir) {
         // dir: the axis direction crossed (1: the beam runs along Y and crosses Y lines).
         const int other = 1 - dir;
-        const std::string own = other == 0 ? nc_fields::AddressPart1(K.StartGridName)
-                                           : nc_fields::AddressPart2(K.StartGridName);
+        const std::string own = other == 0 ? K.StartGridName.XName.str()
+                                           : K.StartGridName.YName.str();
         const std::string base = !own.empty() ? own : AxisLabel(m, other, other == 0 ? ns.XIndex : ns.YIndex);
         const int32_t a = dir == 0 ? ns.XIndex : ns.YIndex, b = dir == 0 ? ne.XIndex : ne.YIndex;
         const double sc = dir == 0 ? s.X : s.Y, ec = dir == 0 ? e.X : e.Y;
         int added = 0;
         if (a > 0 && b > 0) added = lines(dir, a, b, base, dir == 0, sc, ec);
-        const std::string farName = dir == 0 ? nc_fields::AddressPart1(K.EndGridName)
-                                             : nc_fields::AddressPart2(K.EndGridName);
+        const std::string farName = dir == 0 ? K.EndGridName.XName.str()
+                                             : K.EndGridName.YName.str();
         if (added == 0 && a > 0 && b > 0 && std::abs(a - b) == 1 && !IsSingleMataName(farName)) {
             const double ca = dir == 0 ? m.AxisPosX[a].Coord : m.AxisPosY[a].Coord;
             const double cb = dir == 0 ? m.AxisPosX[b].Coord : m.AxisPosY[b].Coord;
@@ -650,8 +651,8 @@ void TOU006Writer::BeamGridMarks() {
         along(1);
     else if (AngleEqualEps(angle, 0, 1e-6) || AngleEqualEps(angle, cPi, 1e-6))
         along(0);
-    const double shoulder = nc_fields::ShoulderLength(K);
-    const int c1 = nc_fields::EndHardware(K, 1).Code, c0 = nc_fields::EndHardware(K, 0).Code;
+    const double shoulder = K.Length2;
+    const int c1 = nc_fields::JointAt(K, 1).Code, c0 = nc_fields::JointAt(K, 0).Code;
     if (c1 != 0 && !IsSplice(c1)) GridMarkAt(Joined20(K.EndGridName), shoulder - fPos[pBeamGridEnd]);
     if (c0 != 0 && !IsSplice(c0)) GridMarkAt(Joined20(K.StartGridName), fPos[pBeamGridStart]);
 }

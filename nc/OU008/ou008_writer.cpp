@@ -21,6 +21,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/model_services.h"
 #include "nc/common/kako_fields.h"
+#include "nc/common/nc_field_defaults.h"
 #include "nc/common/nc_text.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
@@ -116,7 +117,7 @@ bool TOU008Writer::CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet
 }
 
 void TOU008Writer::AddPosition(int Code, double Pos, const std::string& Label, int LabelKind) {
-    const int kind = nc_fields::MemberKind(*fKako);
+    const int kind = fKako->KakoKind;
     const bool h = !(kind == kKakoColumn || kind == kKakoTuka);
     std::string flag;
     if (h)
@@ -128,12 +129,12 @@ void TOU008Writer::AddPosition(int Code, double Pos, const std::string& Label, i
 
 void TOU008Writer::BuildHead(const TMachineIni& Ini, const TKakoData& K) {
     fWork->Reset();
-    const int kind = nc_fields::MemberKind(K);
+    const int kind = K.KakoKind;
     std::string type;
     int group = 5;
     switch (kind) {
         case kKakoColumn:
-            type = nc_fields::KindCode(K) == 0 ? "通柱" : "管柱", group = nc_fields::KindCode(K) == 0 ? 0 : 1;
+            type = K.TypeByte == 0 ? "通柱" : "管柱", group = K.TypeByte == 0 ? 0 : 1;
             break;
         case kKakoBeam: type = "梁", group = 2; break;
         case kKakoSill: type = "土台", group = 2; break;
@@ -149,7 +150,7 @@ void TOU008Writer::BuildHead(const TMachineIni& Ini, const TKakoData& K) {
     std::string species, grade;
     if (gMastSet) {
         TStringList parts;
-        SplitText(gMastSet->GetSheet(0).GetNameOfCode(nc_fields::MaterialCode(K)), "?", parts);
+        SplitText(gMastSet->GetSheet(0).GetNameOfCode(K.MasterCode), "?", parts);
         if (parts.Count() > 0) species = parts[0];
         if (parts.Count() > 1) grade = parts[1];
     }
@@ -163,18 +164,18 @@ void TOU008Writer::BuildHead(const TMachineIni& Ini, const TKakoData& K) {
     auto M = [&](double x) { return mirror ? L - x : x; };
     const double T = vertical ? Ini.PrintVertEnd : Ini.PrintHorzEnd;
     auto address = [](const TGridNameRec& G, bool Strict) {
-        const std::string p1 = nc_fields::AddressPart1(G), p2 = nc_fields::AddressPart2(G);
+        const std::string p1 = G.XName.str(), p2 = G.YName.str();
         if (Strict) return (!p1.empty() && !p2.empty()) ? p1 + p2 : std::string();
         return NcCutBytes(p1 + p2, 20);
     };
-    fAddr1 = address(nc_fields::EndAddress(K, 0), false);
-    fAddr2 = address(nc_fields::EndAddress(K, 1), false);
-    const std::string storey = std::to_string(nc_fields::Level(K)) + "F";
+    fAddr1 = address(nc_fields::GridNameAt(K, 0), false);
+    fAddr2 = address(nc_fields::GridNameAt(K, 1), false);
+    const std::string storey = std::to_string(K.Floor) + "F";
     const std::string owner = OwnerName();
 
     if (Ini.FeedDirection == 1) {
-        AddPosition(2, M(T), storey + address(nc_fields::EndAddress(K, 0), true), 0);
-        if (!vertical) AddPosition(0, M(L - T), storey + address(nc_fields::EndAddress(K, 1), true), 0);
+        AddPosition(2, M(T), storey + address(nc_fields::GridNameAt(K, 0), true), 0);
+        if (!vertical) AddPosition(0, M(L - T), storey + address(nc_fields::GridNameAt(K, 1), true), 0);
         AddPosition(5, M(0), K.Name, 0);
         AddPosition(6, M(0), owner, 0);
     } else {
@@ -242,10 +243,10 @@ void TOU008Writer::EmitProcessing(bool IsEnd, TNCParam& P) {
     if (P.Code.empty()) return;
     const TKakoData& K = *fKako;
     const double L = K.Length;
-    const int kind = nc_fields::MemberKind(K);
+    const int kind = K.KakoKind;
     const bool verticalKind = kind == kKakoColumn || kind == kKakoTuka;
     const double mid = verticalKind ? fIni->PrintVertMiddle : fIni->PrintHorzMiddle;
-    if (!IsEnd && fIni->ZaiLong == 1) P.Pos += nc_fields::StartAllowance(K);
+    if (!IsEnd && fIni->ZaiLong == 1) P.Pos += nc_default::cStartStockAllowance;
     if ((fVertical && fIni->ColmFR == 1) || (!fVertical && fIni->BeamFR == 1)) P.Pos = L - P.Pos;
     P.PosText = NcMm1(P.Pos);
     std::string e = P.Code + " 1 " + P.PosText;
@@ -331,15 +332,15 @@ bool TOU008Writer::LoadMotaInfo(const std::string& Name, std::vector<TMotaInfo>&
 void TOU008Writer::AddEndHardware(int End) {
     const TKakoData& K = *fKako;
     const TMachineIni& I = *fIni;
-    const int kind = nc_fields::MemberKind(K);
+    const int kind = K.KakoKind;
     const bool vertical = kind == kKakoColumn || kind == kKakoTuka;
-    const TKanaRec& hw = nc_fields::EndHardware(K, End);
+    const TKanaRec& hw = nc_fields::JointAt(K, End);
     TNCParam r;
     InitParam(r, 0, "", "");
     std::string name, suffixSource;
     std::string face = vertical ? (End == 1 ? I.MarkColmHead : I.MarkColmFoot) : (End == 1 ? I.MarkEnd : I.MarkStart);
-    if (nc_fields::HardwareKind(hw) == 1) {
-        const double code = nc_fields::HardwareCode(hw);
+    if (hw.Code == 1) {
+        const double code = hw.Values[0];
         const TList_MetalData* master = vertical ? gMastColmMetal.get() : gMastBeamMetal.get();
         name = master ? master->GetNameOfCode(code) : std::string();
         suffixSource = name;
@@ -347,12 +348,12 @@ void TOU008Writer::AddEndHardware(int End) {
         r.Pos = End == 1 ? K.Length : 0;
         r.PosText = NcMm1(r.Pos);
         if (vertical) {
-            double a = nc_fields::OffsetA(hw), b = -nc_fields::OffsetB(hw);
-            if (nc_fields::Variant(hw) == 0) a = nc_fields::OffsetB(hw), b = nc_fields::OffsetA(hw);
+            double a = nc_default::cHardwareOffsetA, b = -nc_default::cHardwareOffsetB;
+            if (nc_default::cHardwareVariant == 0) a = nc_default::cHardwareOffsetB, b = nc_default::cHardwareOffsetA;
             r.Values[3] = NcMm1(a);
             r.Values[4] = NcMm1(b);
-            const long v = std::lround(nc_fields::Variant(hw));
-            auto has = [&](int f) { return nc_fields::HasFaceFlag(K, f); };
+            const long v = std::lround(nc_default::cHardwareVariant);
+            auto has = [](int) { return nc_default::cFaceFlagSet; };
             const bool marked = has(2) || has(5) || has(8) || has(11);
             int side;
             if (marked)
@@ -381,7 +382,7 @@ void TOU008Writer::AddEndHardware(int End) {
                     suffixSource = name;
                 }
             }
-            r.Values[4] = NcMm1(nc_fields::HeightOffset(hw) - static_cast<double>(off));
+            r.Values[4] = NcMm1(nc_default::cHardwareHeightOffset - static_cast<double>(off));
         }
         std::vector<TMotaInfo> mota;
         if (LoadMotaInfo(name, mota)) {
@@ -433,18 +434,18 @@ int GridMark(const std::string& Name) {
 
 bool TOU008Writer::AddressAllowed(int Point) const {
     const TKakoData& K = *fKako;
-    const TMidJointRec& R = nc_fields::JointPoint(K, Point);
+    const TMidJointRec& R = K.MidJoints[Point];
     if (!(R.Pos > 20000 + cTol && R.Pos < K.Length - 20000 - cTol)) return false;
     auto markOf = [&](const TMidJointRec& P) {
-        return GridMark(K.AlongY == 1 ? nc_fields::AddressPart2(P.GridName) : nc_fields::AddressPart1(P.GridName));
+        return GridMark(K.AlongY == 1 ? P.GridName.YName.str() : P.GridName.XName.str());
     };
     const int mark = markOf(R);
     if (mark == 0) return true;
-    for (int i = 1; i <= nc_fields::JointPointCount(K); ++i) {
+    for (int i = 1; i <= K.MidJointCount; ++i) {
         if (i == Point) continue;
-        const TMidJointRec& O = nc_fields::JointPoint(K, i);
+        const TMidJointRec& O = K.MidJoints[i];
         bool hardware = false;
-        for (size_t f = 0; f < 4; ++f) hardware = hardware || nc_fields::HardwareKind(O.FaceJoint.get(f)) == 1;
+        for (size_t f = 0; f < 4; ++f) hardware = hardware || O.FaceJoint.get(f).Code == 1;
         if (!hardware || std::fabs(O.Pos - R.Pos) > 20000 + cTol) continue;
         if (markOf(O) < mark) return false;
     }
@@ -455,13 +456,13 @@ void TOU008Writer::AddJointPoints() {
     const TKakoData& K = *fKako;
     const TMachineIni& I = *fIni;
     const double L = K.Length, W = K.Width, H = K.Height;
-    for (int i = 1; i <= nc_fields::JointPointCount(K); ++i) {
-        const TMidJointRec& R = nc_fields::JointPoint(K, i);
+    for (int i = 1; i <= K.MidJointCount; ++i) {
+        const TMidJointRec& R = K.MidJoints[i];
         for (int j = 0; j < 4; ++j) {
             if (!R.FaceUsed.get(static_cast<size_t>(j))) continue;
             const TKanaRec k = R.FaceJoint.get(static_cast<size_t>(j));
-            const int c = nc_fields::HardwareKind(k);
-            const double code = nc_fields::HardwareCode(k);
+            const int c = k.Code;
+            const double code = k.Values[0];
             const TList_MetalData* master =
                 (!fVertical && j >= 2) ? gMastColmMetal.get() : gMastBeamMetal.get();
             std::string label;
@@ -481,59 +482,59 @@ void TOU008Writer::AddJointPoints() {
                 r.Face = face;
                 bool marked = false;
                 if (fVertical) {
-                    r.Pos = nc_fields::NotchBottom(R, j);
+                    r.Pos = R.PartnerLevel[j];
                     Integer off = 0, f12 = 0;
                     if (gMastBeamMetal) {
                         gMastBeamMetal->GetIntOfCode(4, off, code);
                         if (PlacementKind() == 7 && gMastBeamMetal->GetIntOfCode(12, f12, code) && f12 == 11)
                             FirstSeatRow(off, name);
                     }
-                    r.Values[2] = NcMm1(nc_fields::HeightOffset(k) - static_cast<double>(off));
-                    const double fo = nc_fields::FaceOffset(R, j);
+                    r.Values[2] = NcMm1(nc_default::cHardwareHeightOffset - static_cast<double>(off));
+                    const double fo = R.PartnerOffset[j];
                     r.Values[4] = NcMm1((j == 1 || j == 2) ? -fo : fo);
                 } else if (j < 2) {
                     Integer off = 0;
                     if (gMastBeamMetal) gMastBeamMetal->GetIntOfCode(4, off, code);
                     r.Values[4] =
-                        NcMm1(nc_fields::HeightOffset(k) - static_cast<double>(off) - nc_fields::NotchBottom(R, j));
+                        NcMm1(nc_default::cHardwareHeightOffset - static_cast<double>(off) - R.PartnerLevel[j]);
                 } else {
-                    r.Values[3] = NcMm1(-nc_fields::FaceOffset(R, j));
+                    r.Values[3] = NcMm1(-R.PartnerOffset[j]);
                     if (PlacementKind() == 7) {
                         Integer n = 0;
                         if (gMastColmMetal) gMastColmMetal->GetIntOfCode(10, n, code);
                         if (n == 30 || n == 31) {
-                            const double s = nc_fields::ShiftFlag(k) != 1 ? 0 : 2000.0 * (j == 2 ? -1 : 1);
-                            r.Values[4] = NcMm1(-(nc_fields::NotchBottom(R, j) + nc_fields::HeightOffset(k) + s));
+                            const double s = nc_default::cHardwareShiftFlag != 1 ? 0 : 2000.0 * (j == 2 ? -1 : 1);
+                            r.Values[4] = NcMm1(-(R.PartnerLevel[j] + nc_default::cHardwareHeightOffset + s));
                             marked = true;
                         } else if (n == 50) {
-                            lookupFace = (nc_fields::FaceEndFlag(R, j) ? I.MarkEnd : I.MarkStart) + face;
+                            lookupFace = (nc_default::cFaceEndFlag ? I.MarkEnd : I.MarkStart) + face;
                         }
                     }
                 }
                 const std::string address =
-                    NcCutBytes(nc_fields::AddressPart1(R.GridName) + nc_fields::AddressPart2(R.GridName), 20);
+                    NcCutBytes(R.GridName.XName.str() + R.GridName.YName.str(), 20);
                 r.Label1 = (fVertical || AddressAllowed(i)) ? address : std::string();
                 r.Label2 = (fVertical || (marked && j == 2)) ? name : std::string();
             } else if ((c == 19 || c == 48 || c == 49) && !fVertical) {
-                double p = nc_fields::NotchTop(R, j) - nc_fields::SideFlag(k) - nc_fields::NotchBottom(R, j);
+                double p = R.PartnerDepth[j] - nc_default::cHardwareSideFlag - R.PartnerLevel[j];
                 if (H < p) p = H;
                 if (p > cTol) {
                     name = "@NB";
                     r.Face = face;
-                    r.Values[0] = NcMm1(0 + (nc_fields::ExtraDepthOn(k) ? nc_fields::ExtraDepth(k) : 0));
+                    r.Values[0] = NcMm1(0 + (nc_default::cHardwareExtraDepthOn ? nc_default::cHardwareExtraDepth : 0));
                     r.Values[1] = NcMm1(p);
-                    r.Values[2] = NcMm1(nc_fields::NotchWidth(R, j));
+                    r.Values[2] = NcMm1(R.PartnerWidth[j]);
                 }
             } else if ((c == 27 || c == 28) && !fVertical) {
                 name = "@MT0";
                 r.Face = face;
                 r.Values[0] = NcMm1(W);
-                r.Values[1] = NcMm1(nc_fields::HeightOffset(k));
-                r.Values[2] = NcMm1(nc_fields::NotchWidth(R, j));
+                r.Values[1] = NcMm1(nc_default::cHardwareHeightOffset);
+                r.Values[2] = NcMm1(R.PartnerWidth[j]);
             }
 
             std::vector<TMotaInfo> mota;
-            if (c == 1 && (!fVertical || nc_fields::FaceBearing(R, j) == 1) && LoadMotaInfo(name, mota)) {
+            if (c == 1 && (!fVertical || nc_default::cFaceBearing == 1) && LoadMotaInfo(name, mota)) {
                 for (const auto& m : mota) {
                     if (m.Flag != (fVertical ? 1 : 0)) continue;
                     TNCParam rc = r;
@@ -606,12 +607,12 @@ void TOU008Writer::AddBraces() {
         for (int e : {-1, 1}) {
             TKanaRec kana{};
             b.GetEndKana(e, kana);
-            if (!b.GetEndFlag(e) || b.GetEndInt(e) != 0 || nc_fields::HardwareKind(kana) != 50) continue;
+            if (!b.GetEndFlag(e) || b.GetEndInt(e) != 0 || kana.Code != 50) continue;
             TNCParam r;
             InitParam(r, 0, "", "");
             r.Face = FaceSymbol(e == -1 ? 0 : 1);
             r.Pos = b.Pos;
-            r.Values[0] = NcMm1(nc_fields::BraceBase(b));
+            r.Values[0] = NcMm1(b.NotchDepth);
             r.Values[1] = NcMm1(b.GetEndReal2(e) / 2 - b.GetEndReal3(e));
             r.Values[2] = NcMm1(b.GetEndReal1(e) * std::sqrt(2.0));
             if (LookupProcessing(false, "@HB", "@HB", r, r.Face)) EmitProcessing(false, r);
@@ -629,19 +630,19 @@ void TOU008Writer::AddRafterSeats() {
             TNCParam r;
             InitParam(r, 0, "", "");
             r.Face = FaceSymbol(2);
-            double p = nc_fields::SeatPos(t), w = nc_fields::SeatDepth(t);
+            double p = t.Centre, w = t.SeatLength;
             if (p < -cTol) {
-                w = DivTol(nc_fields::SeatDepth(t), 2, cTol) + p;
+                w = DivTol(t.SeatLength, 2, cTol) + p;
                 p = DivTol(w, 2, cTol);
             }
             r.Pos = p;
             // A seat without a slope has no rise term.
-            const double slope = nc_fields::SeatSlope(t);
-            const double run = std::fabs(slope) > cTol ? 1000 * nc_fields::SeatRise(t) / slope : 0;
+            const double slope = t.Rise;
+            const double run = std::fabs(slope) > cTol ? 1000 * t.Drop / slope : 0;
             r.Values[0] = NcMm1(d * (W / 2 - run));
             r.Values[2] = NcMm1(w);
             r.Values[3] = NcMm1(d * W / 2);
-            r.Values[4] = NcMm1(nc_fields::SeatRise(t));
+            r.Values[4] = NcMm1(t.Drop);
             if (LookupProcessing(false, "@MT1", "@MT1", r, r.Face)) EmitProcessing(false, r);
         }
     }

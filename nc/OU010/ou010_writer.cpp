@@ -12,6 +12,7 @@
 #include "geometry/tolerance.h"
 #include "machining/kako_record.h"
 #include "nc/common/kako_fields.h"
+#include "nc/common/nc_field_defaults.h"
 #include "nc/common/nc_text.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
@@ -86,7 +87,7 @@ void RafterWork(int End, int EndKind, int EaveKind, const TKakoData& K, TNCDataW
         W.Code = "009";
         return;
     }
-    const double H = K.Height, Wd = K.Width, slope = nc_fields::Slope(K);
+    const double H = K.Height, Wd = K.Width, slope = K.PitchRatio;
     if (EaveKind == 1 || EaveKind == 2) {
         W.Code = EaveKind == 1 ? "006" : "007";
         SetParams(W, 150 * H / 90, 0, 0);
@@ -99,7 +100,7 @@ void RafterWork(int End, int EndKind, int EaveKind, const TKakoData& K, TNCDataW
         W.Code = "005";
         SetParams(W, rise, 0, 0);
     } else if (EndKind == 0) {
-        const auto o = nc_fields::Outline(K);
+        const auto o = nc_fields::PlanOutline(K);
         if (o.size() >= 3 && !EqualEps(o.front().X, o.back().X, cTol)) {
             W.Code = "008";
             SetParams(W, rise, 0, 0);
@@ -120,11 +121,11 @@ void FasciaWork(int End, int EaveKind, const TKakoData& K, TNCDataWork& D, TNCWo
         return;
     }
     W.Code = "070";
-    const auto o = nc_fields::Outline(K);
+    const auto o = nc_fields::PlanOutline(K);
     if (o.size() < 3) return;
     const TPoint2D a = End == 0 ? o.front() : o[o.size() - 3];
     const TPoint2D b = End == 0 ? o.back() : o[o.size() - 2];
-    const bool fascia = nc_fields::MemberKind(K) == kKakoHanakakushi;
+    const bool fascia = K.KakoKind == kKakoHanakakushi;
     const int near = fascia ? 1 : 2, far = fascia ? 2 : 1;
     if (EaveKind == near || EaveKind == far) {
         W.Code = EaveKind == near ? "083" : "084";
@@ -134,7 +135,7 @@ void FasciaWork(int End, int EaveKind, const TKakoData& K, TNCDataWork& D, TNCWo
     if (fascia || EqualEps(a.X, b.X, cTol)) return;
     const double sign = End == 1 ? 1 : -1;
     W.Code = GreaterEps(sign * b.X, sign * a.X, cTol) ? "071" : "072";
-    SetParams(W, nc_fields::Slope(K), 0, 0);
+    SetParams(W, K.PitchRatio, 0, 0);
 }
 
 void TOU010Writer::LookupSpeciesGrade(int MaterialCode, int& Species, int& Grade) {
@@ -174,10 +175,10 @@ void TOU010Writer::PrepareNcOutput(TNCSet&) {
 
 bool TOU010Writer::CollectNcMembers(TNCSet& Set, bool, const TErrorEnvSet&, TKakoData& K, void*) {
     if (!fPrepared) PrepareNcOutput(Set);
-    const int kind = nc_fields::MemberKind(K);
+    const int kind = K.KakoKind;
     TNCDataWork d;
     int species = 0, grade = 0;
-    LookupSpeciesGrade(nc_fields::MaterialCode(K), species, grade);
+    LookupSpeciesGrade(K.MasterCode, species, grade);
     d.Species = FormatInt(2, '0', species);
     d.Grade = FormatInt(2, '0', grade);
     d.Width = K.Width;
@@ -187,18 +188,18 @@ bool TOU010Writer::CollectNcMembers(TNCSet& Set, bool, const TErrorEnvSet&, TKak
     switch (kind) {
         case kKakoJoist: d.Start.Code = d.End.Code = "020"; break;
         case kKakoTaru:
-            RafterWork(0, nc_fields::EndKind(K, 0), nc_fields::EaveKind(K, 0), K, d, d.Start);
-            RafterWork(1, nc_fields::EndKind(K, 1), nc_fields::EaveKind(K, 1), K, d, d.End);
+            RafterWork(0, nc_fields::EndCodeAt(K, 0), nc_fields::SpliceCodeAt(K, 0), K, d, d.Start);
+            RafterWork(1, nc_fields::EndCodeAt(K, 1), nc_fields::SpliceCodeAt(K, 1), K, d, d.End);
             break;
         case kKakoSujikai:
             d.Start.Code = d.End.Code = "000";
-            SetParams(d.Start, nc_fields::BraceCut(K, 0), nc_fields::BraceCut(K, 1), 0);
-            SetParams(d.End, nc_fields::BraceCut(K, 2), nc_fields::BraceCut(K, 3), 0);
+            SetParams(d.Start, nc_default::cBraceEndCut, nc_default::cBraceEndCut, 0);
+            SetParams(d.End, nc_default::cBraceEndCut, nc_default::cBraceEndCut, 0);
             break;
         case kKakoHafuShita:
         case kKakoHanakakushi:
-            FasciaWork(0, nc_fields::EaveKind(K, 0), K, d, d.Start);
-            FasciaWork(1, nc_fields::EaveKind(K, 1), K, d, d.End);
+            FasciaWork(0, nc_fields::SpliceCodeAt(K, 0), K, d, d.Start);
+            FasciaWork(1, nc_fields::SpliceCodeAt(K, 1), K, d, d.End);
             break;
         default: break;
     }

@@ -11,6 +11,7 @@
 #include "model/tables/joint_records.h"
 #include "nc/OU011/ou011_writer.h"
 #include "nc/common/kako_fields.h"
+#include "nc/common/nc_field_defaults.h"
 #include "platform/sysutils.h"
 
 // The records of horizontal members (梁, 土台, 大引, 棟木, 母屋).
@@ -45,19 +46,19 @@ std::vector<THoleEntry> CollectHoles(const TKakoData& K, double Pos, bool BoltsO
 
 // Depth of a column fitting below or above, in hundredths of a millimetre.
 double ColumnDepth(const TKanaRec& H) {
-    if (nc_fields::HardwareKind(H) != 1) return 0;
-    const TMetalData* m = ItemOfCode(gMastColmMetal.get(), nc_fields::HardwareCode(H));
+    if (H.Code != 1) return 0;
+    const TMetalData* m = ItemOfCode(gMastColmMetal.get(), H.Values[0]);
     if (!m || m->GetInt(3) == 4) return 0;
     return m->GetInt(2) / 10.0 * 100.0;
 }
 
 }  // namespace
 
-bool HasFaceHardware(Byte Used, const TKanaRec& H) { return Used != 0 && nc_fields::HardwareKind(H) != 0; }
+bool HasFaceHardware(Byte Used, const TKanaRec& H) { return Used != 0 && H.Code != 0; }
 
 bool IsUnmachinedEnd(const TKanaRec& H) {
-    if (nc_fields::HardwareKind(H) != 1) return true;
-    const TMetalData* m = ItemOfCode(gMastBeamMetal.get(), nc_fields::HardwareCode(H));
+    if (H.Code != 1) return true;
+    const TMetalData* m = ItemOfCode(gMastBeamMetal.get(), H.Values[0]);
     return m && m->GetInt(12) == 3;
 }
 
@@ -68,14 +69,14 @@ void TOU011Writer::AddHoleRecords(const std::vector<THoleEntry>& Entries, double
 }
 
 void TOU011Writer::AddHorizontalEndRecords(const TNCSet& Set, const TKakoData& K, const TKanaRec& H, double X) {
-    if (nc_fields::HardwareKind(H) != 1) return;
-    const double code = nc_fields::HardwareCode(H);
+    if (H.Code != 1) return;
+    const double code = H.Values[0];
     const TMetalData* m = ItemOfCode(gMastBeamMetal.get(), code);
     if (!m || m->GetInt(12) == 3) return;
     const int type = m->GetInt(12);
-    const int kind = nc_fields::MemberKind(K);
+    const int kind = K.KakoKind;
     if (type == 2) {
-        const bool side70 = nc_fields::SideFlag(H) == 1.0;
+        const bool side70 = nc_default::cHardwareSideFlag == 1.0;
         const double thp = Set.EnvIni ? (side70 ? Set.EnvIni->Thp1Side70 : Set.EnvIni->Thp1Side50) : 0;
         const double depth = (side70 ? m->GetInt(5) : m->GetInt(4)) / 10.0 * 100.0;
         double offsetMm = side70 ? 70 : 50;
@@ -85,10 +86,10 @@ void TOU011Writer::AddHorizontalEndRecords(const TNCSet& Set, const TKakoData& K
         if (kind == kKakoSleeper) {
             AddRecord(3, {X, depth, 0, 0});
             const double q = IsZeroEps(X) ? offset : X - offset;
-            AddRecord(4, {1, q, nc_fields::Variant(H) == 1.0 ? 0.0 : 1.0, 0}, {"00003"});
+            AddRecord(4, {1, q, nc_default::cHardwareVariant == 1.0 ? 0.0 : 1.0, 0}, {"00003"});
         } else if (kind == kKakoMunagi || kind == kKakoMoya) {
             const double gap = GreaterEqEps(K.Height, 15000, cTol) ? 3000 : 5000;
-            AddRecord(5, {X, depth, gap, offset, nc_fields::Variant(H) + 1});
+            AddRecord(5, {X, depth, gap, offset, nc_default::cHardwareVariant + 1});
         }
     } else {
         int cut = 0;
@@ -103,7 +104,7 @@ void TOU011Writer::AddHorizontalEndRecords(const TNCSet& Set, const TKakoData& K
 }
 
 void TOU011Writer::CollectHorizontalMember(const TNCSet& Set, const TKakoData& K) {
-    const int kind = nc_fields::MemberKind(K);
+    const int kind = K.KakoKind;
     const double len = K.Length;
     if (K.MasterNamed != 0) {
         if (kind != kKakoBeam && kind != kKakoSleeper) return;
@@ -122,17 +123,17 @@ void TOU011Writer::CollectHorizontalMember(const TNCSet& Set, const TKakoData& K
     AddHorizontalEndRecords(Set, K, K.StartJoint, 0);
     AddHorizontalEndRecords(Set, K, K.EndJoint, len);
 
-    const int n = nc_fields::JointPointCount(K);
+    const int n = K.MidJointCount;
     // Front and back faces.
     for (int i = 1; i <= n; ++i) {
-        const TMidJointRec P = nc_fields::JointPoint(K, i);
+        const TMidJointRec P = K.MidJoints[i];
         const TKanaRec f0 = P.FaceJoint.get(0), f1 = P.FaceJoint.get(1);
         if (!HasFaceHardware(P.FaceUsed.get(0), f0) && !HasFaceHardware(P.FaceUsed.get(1), f1)) continue;
         auto holes = CollectHoles(K, P.Pos, false);
         GroupHoles(mode, holes);
         AddHoleRecords(holes, P.Pos);
-        const std::string l0 = nc_fields::HardwareKind(f0) == 1 ? BeamHardwareLabel(Set, nc_fields::HardwareCode(f0)) : "";
-        const std::string l1 = nc_fields::HardwareKind(f1) == 1 ? BeamHardwareLabel(Set, nc_fields::HardwareCode(f1)) : "";
+        const std::string l0 = f0.Code == 1 ? BeamHardwareLabel(Set, f0.Values[0]) : "";
+        const std::string l1 = f1.Code == 1 ? BeamHardwareLabel(Set, f1.Values[0]) : "";
         if (!Trim(l0).empty() && Trim(l0) == Trim(l1)) {
             AddRecord(8, {P.Pos, 1, 1, 3}, {l0});
         } else {
@@ -142,14 +143,14 @@ void TOU011Writer::CollectHorizontalMember(const TNCSet& Set, const TKakoData& K
     }
     // Columns below and above.
     for (int i = 1; i <= n; ++i) {
-        const TMidJointRec P = nc_fields::JointPoint(K, i);
+        const TMidJointRec P = K.MidJoints[i];
         if (P.FaceUsed.get(2) == 0 && P.FaceUsed.get(3) == 0) continue;
         const TKanaRec f2 = P.FaceJoint.get(2), f3 = P.FaceJoint.get(3);
-        const std::string l2 = nc_fields::HardwareKind(f2) == 1 ? ColumnHardwareLabel(Set, nc_fields::HardwareCode(f2)) : "";
-        const std::string l3 = nc_fields::HardwareKind(f3) == 1 ? ColumnHardwareLabel(Set, nc_fields::HardwareCode(f3)) : "";
+        const std::string l2 = f2.Code == 1 ? ColumnHardwareLabel(Set, f2.Values[0]) : "";
+        const std::string l3 = f3.Code == 1 ? ColumnHardwareLabel(Set, f3.Values[0]) : "";
         double d2 = ColumnDepth(f2), d3 = ColumnDepth(f3);
-        if (!IsZeroEps(d2)) d2 -= nc_fields::HeightOffset(f2);
-        if (!IsZeroEps(d3)) d3 += nc_fields::HeightOffset(f3);
+        if (!IsZeroEps(d2)) d2 -= nc_default::cHardwareHeightOffset;
+        if (!IsZeroEps(d3)) d3 += nc_default::cHardwareHeightOffset;
         if (!l2.empty() && !l3.empty()) {
             AddRecord(1, {P.Pos, 1, d2, d3});
             if (Trim(l2) == Trim(l3)) {

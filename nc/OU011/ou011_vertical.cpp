@@ -8,6 +8,7 @@
 #include "model/tables/joint_records.h"
 #include "nc/OU011/ou011_writer.h"
 #include "nc/common/kako_fields.h"
+#include "nc/common/nc_field_defaults.h"
 #include "platform/sysutils.h"
 
 // The records of columns (柱) and roof struts (小屋束).
@@ -35,20 +36,20 @@ bool Within(double Pos, double Length) { return LessEqEps(0, Pos, cTol) && LessE
 
 void TOU011Writer::AddVerticalEndRecords(const TNCSet& Set, const TKakoData& K, bool UseOffsets, bool Foot,
                                          const TKanaRec& H, double X) {
-    if (nc_fields::HardwareKind(H) != 1) return;
-    const TMetalData* m = ColumnItem(nc_fields::HardwareCode(H));
+    if (H.Code != 1) return;
+    const TMetalData* m = ColumnItem(H.Values[0]);
     if (!m) return;
-    const double a = UseOffsets ? nc_fields::OffsetA(H) : 0;
-    const double b = UseOffsets ? nc_fields::OffsetB(H) : 0;
+    const double a = UseOffsets ? nc_default::cHardwareOffsetA : 0;
+    const double b = UseOffsets ? nc_default::cHardwareOffsetB : 0;
     double d = m->GetInt(1) / 10.0 * 100.0;
     if (!Foot) {
-        if (nc_fields::SideFlag(H) == 1.0) d = m->GetInt(2) / 10.0 * 100.0;
-        d -= nc_fields::HeightOffset(H);
+        if (nc_default::cHardwareSideFlag == 1.0) d = m->GetInt(2) / 10.0 * 100.0;
+        d -= nc_default::cHardwareHeightOffset;
     } else {
-        d += nc_fields::HeightOffset(H);
+        d += nc_default::cHardwareHeightOffset;
     }
     AddRecord(3, {X, d, -b, -a});
-    if (nc_fields::MemberKind(K) == kKakoColumn) AddRecord(8, {X, 0, 0, 4}, {HardwareLabel(Set, m->Name)});
+    if (K.KakoKind == kKakoColumn) AddRecord(8, {X, 0, 0, 4}, {HardwareLabel(Set, m->Name)});
 
     std::vector<TBoltEntry> bolts;
     for (const auto& c : nc_fields::CutItems(K)) {
@@ -60,14 +61,14 @@ void TOU011Writer::AddVerticalEndRecords(const TNCSet& Set, const TKakoData& K, 
             if (bolts[j].Position - bolts[i].Position > cTol) std::swap(bolts[i], bolts[j]);
     const TKanaRec& s = K.StartJoint;
     const TKanaRec& e = K.EndJoint;
-    if (!UseOffsets && nc_fields::HardwareKind(s) == 1 && nc_fields::HardwareKind(e) == 1 &&
-        nc_fields::Variant(s) == nc_fields::Variant(e) && nc_fields::HardwareCode(s) == nc_fields::HardwareCode(e))
+    if (!UseOffsets && s.Code == 1 && e.Code == 1 &&
+        nc_default::cHardwareVariant == nc_default::cHardwareVariant && s.Values[0] == e.Values[0])
         for (auto& bolt : bolts) bolt.Face = 1;
     for (const auto& bolt : bolts) AddRecord(4, {1, bolt.Position, 1.0 - bolt.Face, -bolt.Offset}, {"00003"});
 }
 
 void TOU011Writer::CollectVerticalMember(const TNCSet& Set, const TKakoData& K) {
-    const bool strut = nc_fields::MemberKind(K) == kKakoTuka;
+    const bool strut = K.KakoKind == kKakoTuka;
     const double len = K.Length;
     if (K.MasterNamed != 0) {
         if (strut) return;
@@ -86,7 +87,7 @@ void TOU011Writer::CollectVerticalMember(const TNCSet& Set, const TKakoData& K) 
     AddVerticalEndRecords(Set, K, true, true, K.StartJoint, 0);
 
     const auto items = nc_fields::CutItems(K);
-    const int n = nc_fields::JointPointCount(K);
+    const int n = K.MidJointCount;
     for (int s = 0; s <= 1; ++s) {
         std::vector<THoleEntry> holes;
         for (const auto& c : items) {
@@ -107,16 +108,16 @@ void TOU011Writer::CollectVerticalMember(const TNCSet& Set, const TKakoData& K) 
             if (h.Count1 == 0) continue;
             AddRecord(4, {double(h.Count1), h.Across, 1.0 - s, -h.Key}, {h.Code1Text});
             for (int i = 1; i <= n; ++i) {
-                const TMidJointRec P = nc_fields::JointPoint(K, i);
+                const TMidJointRec P = K.MidJoints[i];
                 const auto fs = static_cast<size_t>(s);
                 if (P.FaceUsed.get(fs) == 0 && P.FaceUsed.get(fs + 2) == 0) continue;
                 if (!LessEps(std::fabs(P.Pos - h.Across), 10000, cTol)) continue;
                 if (!Within(P.Pos, len)) continue;
                 const TKanaRec fa = P.FaceJoint.get(fs), fb = P.FaceJoint.get(fs + 2);
                 const std::string la =
-                    nc_fields::HardwareKind(fa) == 1 ? BeamHardwareLabel(Set, nc_fields::HardwareCode(fa)) : "";
+                    fa.Code == 1 ? BeamHardwareLabel(Set, fa.Values[0]) : "";
                 const std::string lb =
-                    nc_fields::HardwareKind(fb) == 1 ? BeamHardwareLabel(Set, nc_fields::HardwareCode(fb)) : "";
+                    fb.Code == 1 ? BeamHardwareLabel(Set, fb.Values[0]) : "";
                 if (!Trim(la).empty() && Trim(la) == Trim(lb)) {
                     AddRecord(8, {P.Pos, 0, double(s), 3}, {la});
                 } else {

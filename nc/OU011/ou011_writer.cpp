@@ -138,7 +138,7 @@ void TOU011Writer::WriteKidFile() {
 
 bool TOU011Writer::CollectNcMembers(TNCSet& Set, bool, const TErrorEnvSet&, TKakoData& Kako, void*) {
     if (!fPrepared) PrepareNcOutput(Set);
-    const int kind = nc_fields::MemberKind(Kako);
+    const int kind = Kako.KakoKind;
     if (kind < kKakoColumn || kind > kKakoTuka) return true;
     Kako.Length = RoundHalfUpInt(Kako.Length);
     WriteMemberHeader(Kako, false);
@@ -151,7 +151,7 @@ bool TOU011Writer::CollectNcMembers(TNCSet& Set, bool, const TErrorEnvSet&, TKak
 }
 
 void TOU011Writer::WriteMemberHeader(const TKakoData& K, bool HeaderFlag) {
-    const int kind = nc_fields::MemberKind(K);
+    const int kind = K.KakoKind;
     if (kind < kKakoColumn || kind > kKakoTuka) return;
     const bool master = K.MasterNamed != 0;
     int32_t number = 0;
@@ -164,13 +164,13 @@ void TOU011Writer::WriteMemberHeader(const TKakoData& K, bool HeaderFlag) {
     std::string material;
     if (gMastSet) {
         TStringList parts;
-        SplitText(gMastSet->GetSheet(0).GetNameOfCode(nc_fields::MaterialCode(K)), "?", parts);
+        SplitText(gMastSet->GetSheet(0).GetNameOfCode(K.MasterCode), "?", parts);
         if (parts.Count() > 0) material = parts[0];
     }
     const int cls = HeaderFlag ? 5 : nc_fields::MemberClassCode(K);
     const bool vertical = IsVertical(kind);
-    const int last = vertical && nc_fields::KindCode(K) == 12 ? 7 : cls;
-    const int level = master ? (kind == kKakoBeam ? 2 : 1) : nc_fields::Level(K);
+    const int last = vertical && K.TypeByte == 12 ? 7 : cls;
+    const int level = master ? (kind == kKakoBeam ? 2 : 1) : K.Floor;
     const char* dir = vertical ? "2" : (K.AlongY ? "2" : "1");
     fLines.Add("#" + std::to_string(number) + "," + L(K.Width) + "," + L(K.Height) + "," + L(K.Length) + "," +
                cKindNames[kind] + "," + std::to_string(cls) + "," + std::to_string(level) + "," + material + "," +

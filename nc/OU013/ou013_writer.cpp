@@ -22,6 +22,7 @@
 #include "model/outlines/grid_crossings.h"
 #include "model/tables/building_model.h"
 #include "nc/common/kako_fields.h"
+#include "nc/common/nc_field_defaults.h"
 #include "nc/common/nc_text.h"
 #include "platform/cp932.h"
 #include "platform/exceptions.h"
@@ -56,8 +57,8 @@ const TMetalData* RowOf(const TList_MetalData* List, double Code) {
 }
 
 int Kubun(const TKakoData& K) {
-    switch (nc_fields::MemberKind(K)) {
-        case kKakoColumn: return nc_fields::ColumnType(K) == 0 ? 4 : 3;
+    switch (K.KakoKind) {
+        case kKakoColumn: return K.TypeByte == 0 ? 4 : 3;
         case kKakoTuka: return 3;
         case kKakoSill:
         case kKakoSleeper: return 1;
@@ -131,21 +132,21 @@ void InitPiece(TTanzai& P, const TKakoData& K, bool Vertical, int32_t Number) {
     P.Kubun = static_cast<uint8_t>(Kubun(K));
     P.Width = K.Width;
     P.Height = K.Height;
-    P.MaterialCode = nc_fields::MaterialCode(K);
+    P.MaterialCode = K.MasterCode;
     P.ncl = std::floor(K.Length + 0.5);
     P.StockLength = P.ncl;
     for (int e = 0; e < 2; ++e) {
         // A column's first end is its top.
-        const TKanaRec& r = nc_fields::EndHardware(K, Vertical ? 1 - e : e);
+        const TKanaRec& r = nc_fields::JointAt(K, Vertical ? 1 - e : e);
         const auto es = static_cast<size_t>(e);
-        if (nc_fields::HardwareKind(r) != 1) {
+        if (r.Code != 1) {
             P.EndMark[es] = -1;
             P.EndCode[es] = 0;
             continue;
         }
-        const double code = nc_fields::HardwareCode(r);
+        const double code = r.Values[0];
         if (Vertical) {
-            P.EndMark[es] = static_cast<int8_t>(std::clamp(static_cast<int>(std::trunc(nc_fields::Variant(r))), -1, 1));
+            P.EndMark[es] = static_cast<int8_t>(std::clamp(static_cast<int>(std::trunc(nc_default::cHardwareVariant)), -1, 1));
             P.EndCode[es] = HardwareNcCode(true, e == 0, RowOf(gMastColmMetal.get(), code));
         } else {
             P.EndMark[es] = 1;
@@ -212,7 +213,7 @@ void TOU013Writer::WriteNcFiles(TNCSet& Set, std::string& Path, uint8_t) {
 void TOU013Writer::WritePiece(TNCSet& Set, TKakoData& K, const TTanzai& Piece) {
     K.Length = std::floor(K.Length + 0.5);
     WriteMemberHeader(K, Piece);
-    const int kind = nc_fields::MemberKind(K);
+    const int kind = K.KakoKind;
     if (kind == kKakoColumn || kind == kKakoTuka)
         VerticalBody(Set, K, Piece.CutPos, Piece.PieceOffset);
     else if (kind >= kKakoBeam && kind <= kKakoMoya)
@@ -222,11 +223,11 @@ void TOU013Writer::WritePiece(TNCSet& Set, TKakoData& K, const TTanzai& Piece) {
 
 void TOU013Writer::WriteMemberHeader(const TKakoData& K, const TTanzai& Piece) {
     fRecords.Clear();
-    const int kind = nc_fields::MemberKind(K);
+    const int kind = K.KakoKind;
     if (kind < kKakoColumn || kind > kKakoTuka) return;
     if (Piece.GSEQ != 0 && !TanzaiDebugOn()) return;
     std::string material;
-    if (gMastSet) material = gMastSet->GetSheet(0).GetNameOfCode(static_cast<double>(nc_fields::MaterialCode(K)));
+    if (gMastSet) material = gMastSet->GetSheet(0).GetNameOfCode(static_cast<double>(K.MasterCode));
     material = material.substr(0, material.find('?'));
     const bool vertical = kind == kKakoColumn || kind == kKakoTuka;
     const std::string direction = vertical || K.AlongY ? "2" : "1";
@@ -395,33 +396,33 @@ void TOU013Writer::FlushRecords() {
 
 void TOU013Writer::VerticalBody(TNCSet& Set, const TKakoData& K, double Cut, double Offset) {
     if (K.MasterNamed) return;
-    const double allowance = Set.MachineIni && Set.MachineIni->ZaiLong == 1 ? nc_fields::StartAllowance(K) : 0;
+    const double allowance = Set.MachineIni && Set.MachineIni->ZaiLong == 1 ? nc_default::cStartStockAllowance : 0;
     if (!Zero(Cut) && Cut < Offset) AddRecord(8, {Cut}, {"＋", ""});
     AddRecord(7, {Offset}, {K.Name});
-    AddRecord(8, {Offset}, {nc_fields::AddressPart1(K.StartGridName), nc_fields::AddressPart2(K.StartGridName)});
+    AddRecord(8, {Offset}, {K.StartGridName.XName.str(), K.StartGridName.YName.str()});
     AddRecord(10, {Offset});
     for (int side = 0; side < 2; ++side) {
-        const TKanaRec& r = nc_fields::EndHardware(K, side == 0 ? 1 : 0);
+        const TKanaRec& r = nc_fields::JointAt(K, side == 0 ? 1 : 0);
         const double x = side == 0 ? Offset : Offset + K.Length;
-        if (nc_fields::HardwareKind(r) != 1) continue;
-        const TMetalData* row = RowOf(gMastColmMetal.get(), nc_fields::HardwareCode(r));
+        if (r.Code != 1) continue;
+        const TMetalData* row = RowOf(gMastColmMetal.get(), r.Values[0]);
         if (!row) continue;
         const int code = HardwareNcCode(true, side == 0, row);
         double shift = 0;
         const int n = side == 0 ? std::min(1, static_cast<int>(row->GetInt(4))) : static_cast<int>(row->GetInt(4));
         for (int k = 0; k < n; ++k) shift += 100 * row->GetPosA(k).Y;
-        AddRecord(5, {side == 0 ? x + shift : x - shift, static_cast<double>(code), nc_fields::Variant(r) + 1,
-                      nc_fields::OffsetA(r), nc_fields::OffsetB(r)});
+        AddRecord(5, {side == 0 ? x + shift : x - shift, static_cast<double>(code), nc_default::cHardwareVariant + 1,
+                      nc_default::cHardwareOffsetA, nc_default::cHardwareOffsetB});
     }
     static const int faceNo[4] = {1, 4, 3, 2};
-    for (int i = 1; i <= nc_fields::JointPointCount(K); ++i) {
-        const TMidJointRec& R = nc_fields::JointPoint(K, i);
+    for (int i = 1; i <= K.MidJointCount; ++i) {
+        const TMidJointRec& R = K.MidJoints[i];
         for (int f = 0; f < 4; ++f) {
             const auto fs = static_cast<size_t>(f);
             if (!R.FaceUsed.get(fs)) continue;
             const TKanaRec r = R.FaceJoint.get(fs);
-            if (nc_fields::HardwareKind(r) != 1) continue;
-            const TMetalData* row = RowOf(gMastBeamMetal.get(), nc_fields::HardwareCode(r));
+            if (r.Code != 1) continue;
+            const TMetalData* row = RowOf(gMastBeamMetal.get(), r.Values[0]);
             if (!row) continue;
             int code = 0;
             std::string mark;
@@ -439,9 +440,9 @@ void TOU013Writer::VerticalBody(TNCSet& Set, const TKakoData& K, double Cut, dou
             if (code == 0 || row->GetInt(9) == 0) continue;
             const TPoint3D p0 = row->GetPosA(0), p1 = row->GetPosA(1);
             AddRecord(6,
-                      {Offset + 100 * p0.Y + (K.Length - allowance - nc_fields::NotchBottom(R, f) +
-                                              nc_fields::HeightOffset(r)),
-                       static_cast<double>(code), static_cast<double>(faceNo[f]), nc_fields::FaceOffset(R, f),
+                      {Offset + 100 * p0.Y + (K.Length - allowance - R.PartnerLevel[f] +
+                                              nc_default::cHardwareHeightOffset),
+                       static_cast<double>(code), static_cast<double>(faceNo[f]), R.PartnerOffset[f],
                        row->GetInt(9) >= 2 ? 100 * p1.Y : 0, 100 * p0.X, K.Width, K.Height},
                       {mark});
         }
@@ -451,13 +452,13 @@ void TOU013Writer::VerticalBody(TNCSet& Set, const TKakoData& K, double Cut, dou
 
 void TOU013Writer::BeamEndHardware(TNCSet& Set, const TKakoData& K, int Side, const TKanaRec& R, double X,
                                    bool Prints) {
-    if (nc_fields::HardwareKind(R) != 1) return;
-    const TMetalData* row = RowOf(gMastBeamMetal.get(), nc_fields::HardwareCode(R));
+    if (R.Code != 1) return;
+    const TMetalData* row = RowOf(gMastBeamMetal.get(), R.Values[0]);
     if (!row) return;
     const int c = HardwareNcCode(false, Side == 0, row);
     if (c == 0 || row->GetInt(10) <= 0) return;
     const TPoint3D q0 = row->GetPosB(0);
-    const double z = 100 * q0.Y + nc_fields::HeightOffset(R);
+    const double z = 100 * q0.Y + nc_default::cHardwareHeightOffset;
     if ((c >= 151 && c <= 153) || (c >= 161 && c <= 163)) {
         double y = 100 * q0.X;
         double pw = 0, ph = 0;
@@ -472,17 +473,17 @@ void TOU013Writer::BeamEndHardware(TNCSet& Set, const TKakoData& K, int Side, co
 
 void TOU013Writer::HorizontalBody(TNCSet& Set, const TKakoData& K, double Cut, double Offset) {
     if (K.MasterNamed) return;
-    const double allowance = Set.MachineIni && Set.MachineIni->ZaiLong == 1 ? nc_fields::StartAllowance(K) : 0;
-    const bool prints = true;  // the record keeps no finish code
+    const double allowance = Set.MachineIni && Set.MachineIni->ZaiLong == 1 ? nc_default::cStartStockAllowance : 0;
+    const bool prints = nc_default::cFinishCode == 0;
     if (!Zero(Cut) && Cut < Offset) AddRecord(8, {Cut}, {"＋", ""});
-    const std::string s1 = nc_fields::AddressPart1(K.StartGridName), s2 = nc_fields::AddressPart2(K.StartGridName);
-    const std::string e1 = nc_fields::AddressPart1(K.EndGridName), e2 = nc_fields::AddressPart2(K.EndGridName);
+    const std::string s1 = K.StartGridName.XName.str(), s2 = K.StartGridName.YName.str();
+    const std::string e1 = K.EndGridName.XName.str(), e2 = K.EndGridName.YName.str();
     if (prints) {
         AddRecord(7, {Offset}, {K.Name});
         AddRecord(10, {Offset});
         AddRecord(8, {Offset}, {s1, s2});
         // Grid lines crossed between the ends.
-        const TPoint2D a = nc_fields::StartPoint(K), b = nc_fields::EndPoint(K);
+        const TPoint2D a = K.StartPt, b = K.EndPt;
         TNearestGridAxes na, nb;
         NearestGridAxes(fBuilding, a, na);
         NearestGridAxes(fBuilding, b, nb);
@@ -515,18 +516,18 @@ void TOU013Writer::HorizontalBody(TNCSet& Set, const TKakoData& K, double Cut, d
         }
         AddRecord(8, {Offset + K.Length}, {e1, e2});
     }
-    BeamEndHardware(Set, K, 0, nc_fields::EndHardware(K, 0), Offset, prints);
-    BeamEndHardware(Set, K, 1, nc_fields::EndHardware(K, 1), Offset + K.Length, prints);
+    BeamEndHardware(Set, K, 0, nc_fields::JointAt(K, 0), Offset, prints);
+    BeamEndHardware(Set, K, 1, nc_fields::JointAt(K, 1), Offset + K.Length, prints);
     auto at = [&](double Pos) { return Offset + allowance + Pos; };
     // Side faces: the joining members' hardware, then their notches.
-    for (int i = 1; i <= nc_fields::JointPointCount(K); ++i) {
-        const TMidJointRec& R = nc_fields::JointPoint(K, i);
+    for (int i = 1; i <= K.MidJointCount; ++i) {
+        const TMidJointRec& R = K.MidJoints[i];
         if (!(R.FaceUsed.get(0) || R.FaceUsed.get(1))) continue;
         for (int f = 0; f < 2; ++f) {
             const auto fs = static_cast<size_t>(f);
             const TKanaRec r = R.FaceJoint.get(fs);
-            if (!R.FaceUsed.get(fs) || nc_fields::HardwareKind(r) != 1) continue;
-            const TMetalData* row = RowOf(gMastBeamMetal.get(), nc_fields::HardwareCode(r));
+            if (!R.FaceUsed.get(fs) || r.Code != 1) continue;
+            const TMetalData* row = RowOf(gMastBeamMetal.get(), r.Values[0]);
             if (!row) continue;
             int c1 = 0, c2 = 0;
             switch (row->GetInt(12)) {
@@ -544,7 +545,7 @@ void TOU013Writer::HorizontalBody(TNCSet& Set, const TKakoData& K, double Cut, d
             const double across = K.Width / 2 - 100 * p0.X;
             AddRecord(4,
                       {at(R.Pos), static_cast<double>(c1),
-                       100 * p0.Y - nc_fields::NotchBottom(R, f) + nc_fields::HeightOffset(r),
+                       100 * p0.Y - R.PartnerLevel[f] + nc_default::cHardwareHeightOffset,
                        static_cast<double>(f + 1), row->GetInt(9) >= 2 ? 100 * p1.Y : 0, static_cast<double>(c2),
                        f == 1 ? -across : across},
                       {marks});
@@ -555,9 +556,9 @@ void TOU013Writer::HorizontalBody(TNCSet& Set, const TKakoData& K, double Cut, d
             const auto fs = static_cast<size_t>(f);
             const TKanaRec r = R.FaceJoint.get(fs);
             if (!R.FaceUsed.get(fs) || !(r.Code == 19 || r.Code == 48)) continue;
-            v[f][0] = nc_fields::NotchWidth(R, f);
-            v[f][1] = nc_fields::OffsetA(r);
-            v[f][2] = nc_fields::NotchTop(R, f) - nc_fields::NotchBottom(R, f);
+            v[f][0] = R.PartnerWidth[f];
+            v[f][1] = nc_default::cHardwareOffsetA;
+            v[f][2] = R.PartnerDepth[f] - R.PartnerLevel[f];
             side = f == 0 ? 0 : side == 0 ? 2 : 1;
         }
         if (side >= 0)
@@ -586,15 +587,15 @@ void TOU013Writer::HorizontalBody(TNCSet& Set, const TKakoData& K, double Cut, d
     for (const THole& h : holes)
         AddRecord(3, {0, h.Paired ? 1.0 : 0.0, at(h.Pos), h.First, h.Second, static_cast<double>(h.Side)});
     // Top and bottom faces: the column hardware standing on the member.
-    for (int i = 1; i <= nc_fields::JointPointCount(K); ++i) {
-        const TMidJointRec& R = nc_fields::JointPoint(K, i);
+    for (int i = 1; i <= K.MidJointCount; ++i) {
+        const TMidJointRec& R = K.MidJoints[i];
         if (!(R.FaceUsed.get(2) || R.FaceUsed.get(3))) continue;
         int flags = 0;
         for (int f = 2; f < 4; ++f) {
             const auto fs = static_cast<size_t>(f);
             const TKanaRec r = R.FaceJoint.get(fs);
-            if (!R.FaceUsed.get(fs) || nc_fields::HardwareKind(r) != 1) continue;
-            const TMetalData* row = RowOf(gMastColmMetal.get(), nc_fields::HardwareCode(r));
+            if (!R.FaceUsed.get(fs) || r.Code != 1) continue;
+            const TMetalData* row = RowOf(gMastColmMetal.get(), r.Values[0]);
             if (!row) continue;
             const int type = row->GetInt(10);
             if (type == 10 || type == 11 || type == 20 || type == 21) {
@@ -604,7 +605,7 @@ void TOU013Writer::HorizontalBody(TNCSet& Set, const TKakoData& K, double Cut, d
             if (!(type == 1 || type == 2 || type == 101 || type == 102 || type == 110)) continue;
             const int c1 = type == 110 ? 10 : (type == 2 || type == 102) ? 13 : 11, c2 = type == 110 ? 45 : 44;
             if (type == 2 || type == 102) flags |= f == 2 ? 1 : 2;
-            const int variant = static_cast<int>(nc_fields::Variant(r));
+            const int variant = static_cast<int>(nc_default::cHardwareVariant);
             const int selector = (K.AlongY && variant == 0) || (!K.AlongY && variant == 1) ? 1 : 0;
             int side = f - 2, matches = 0;
             double width = 0, depth = 0, second = 0, height = 0;
@@ -626,9 +627,9 @@ void TOU013Writer::HorizontalBody(TNCSet& Set, const TKakoData& K, double Cut, d
                 depth = 6700;
                 if (K.Height <= 12000 + kTol) side = 3;
             }
-            const int kind = nc_fields::MemberKind(K);
+            const int kind = K.KakoKind;
             if (c2 == 44 && (kind == kKakoSill || kind == kKakoSleeper)) side = 3, depth = 6700;
-            const double across = c2 == 44 ? -nc_fields::FaceOffset(R, f) : 0;
+            const double across = c2 == 44 ? -R.PartnerOffset[f] : 0;
             AddRecord(2, {at(R.Pos), static_cast<double>(c1), height, second, 0, 0, static_cast<double>(c2),
                           static_cast<double>(side), depth, width, across});
         }
@@ -638,16 +639,16 @@ void TOU013Writer::HorizontalBody(TNCSet& Set, const TKakoData& K, double Cut, d
         if (c.Kind == kHoleHoldDown && (c.Flags == 2 || c.Flags == 3))
             AddRecord(4, {at(c.Pos), 0, 0, 0, 0, 43, -c.Offset});
     // Stud housings on the top and bottom faces.
-    for (int i = 1; i <= nc_fields::JointPointCount(K); ++i) {
-        const TMidJointRec& R = nc_fields::JointPoint(K, i);
+    for (int i = 1; i <= K.MidJointCount; ++i) {
+        const TMidJointRec& R = K.MidJoints[i];
         if (!(R.FaceUsed.get(2) || R.FaceUsed.get(3))) continue;
         double w[2] = {}, h[2] = {};
         int side = -1;
         for (int f = 2; f < 4; ++f) {
             const TKanaRec r = R.FaceJoint.get(static_cast<size_t>(f));
             if (!(r.Code == 27 || r.Code == 28)) continue;
-            w[f - 2] = nc_fields::NotchWidth(R, f);
-            h[f - 2] = nc_fields::HeightOffset(r);
+            w[f - 2] = R.PartnerWidth[f];
+            h[f - 2] = nc_default::cHardwareHeightOffset;
             side = f == 2 ? 0 : side == 0 ? 2 : 1;
         }
         if (side >= 0) AddRecord(11, {at(R.Pos), w[0], static_cast<double>(side), h[0], w[1], h[1]});
@@ -662,17 +663,17 @@ void TOU013Writer::HorizontalBody(TNCSet& Set, const TKakoData& K, double Cut, d
     for (int s = 0; s < 2; ++s)
         for (int i = 0; i < K.TaruList[static_cast<size_t>(s)].Count(); ++i) {
             const TBeamTaru& t = *K.TaruList[static_cast<size_t>(s)].GetItem(i);
-            const double pos = at(nc_fields::SeatPos(t));
+            const double pos = at(t.Centre);
             auto it = std::find_if(seats.begin(), seats.end(), [&](const TSeat& r) {
-                return r.Side != 2 && r.Side != s && Eq(r.Pos, pos) && Eq(r.Slope, nc_fields::SeatSlope(t)) &&
-                       Eq(r.Rise, nc_fields::SeatRise(t));
+                return r.Side != 2 && r.Side != s && Eq(r.Pos, pos) && Eq(r.Slope, t.Rise) &&
+                       Eq(r.Rise, t.Drop);
             });
             if (it != seats.end()) {
                 it->Side = 2;
-                it->Depth[s] = nc_fields::SeatDepth(t);
+                it->Depth[s] = t.SeatLength;
             } else {
-                TSeat r{pos, nc_fields::SeatSlope(t), nc_fields::SeatRise(t), s, {0, 0}};
-                r.Depth[s] = nc_fields::SeatDepth(t);
+                TSeat r{pos, t.Rise, t.Drop, s, {0, 0}};
+                r.Depth[s] = t.SeatLength;
                 seats.push_back(r);
             }
         }

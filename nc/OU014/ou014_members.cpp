@@ -9,6 +9,7 @@
 #include "model/access/member_access.h"
 #include "model/tables/joint_records.h"
 #include "nc/OU014/ou014_writer.h"
+#include "nc/common/nc_field_defaults.h"
 #include "platform/exceptions.h"
 #include "platform/sysutils.h"
 
@@ -31,8 +32,8 @@ const TMetalData* ItemOf(const TList_MetalData* List, double Code) {
 }
 
 std::vector<std::string> Addresses(const TKakoData& K) {
-    return {nc_fields::AddressPart1(K.StartGridName), nc_fields::AddressPart2(K.StartGridName),
-            nc_fields::AddressPart1(K.EndGridName), nc_fields::AddressPart2(K.EndGridName)};
+    return {K.StartGridName.XName.str(), K.StartGridName.YName.str(),
+            K.EndGridName.XName.str(), K.EndGridName.YName.str()};
 }
 
 TKanaRec Face(const TMidJointRec& P, int F) { return P.FaceJoint.get(static_cast<size_t>(F)); }
@@ -51,10 +52,6 @@ double Adjust(double X, double Option, bool Add) {
     if (Option > 0) return Add ? X + Option : Option;
     return X;
 }
-
-// Added to the depth of a column fitting above a horizontal member; the
-// machining record holds none yet.
-double DepthAllowance(const TMidJointRec&) { return 0; }
 
 THoleEntry Entry(double Pos, double Across, double Pitch, double Key, int Code) {
     THoleEntry e;
@@ -76,28 +73,28 @@ int SideCode(const TKuretecCut& C) { return Above0(C.Depth) ? ((C.Flags & 1) ? 1
 
 void TOU014Writer::AddVerticalEndRecords(const TNCSet& Set, int End, const TKanaRec& H, double Base, double Length,
                                          const std::vector<TKuretecCut>& Items) {
-    if (nc_fields::HardwareKind(H) != 1) return;
-    const TMetalData* m = ItemOf(gMastColmMetal.get(), nc_fields::HardwareCode(H));
+    if (H.Code != 1) return;
+    const TMetalData* m = ItemOf(gMastColmMetal.get(), H.Values[0]);
     if (!m) return;
     const int cls = m->GetInt(10);
     if (cls == 103 || cls == 104 || cls == 105) return;
     double d = m->GetInt(1) * 10.0;  // tenths of mm
     if (End == 0) {
-        if (nc_fields::SideFlag(H) == 1.0) {
+        if (nc_default::cHardwareSideFlag == 1.0) {
             d = m->GetInt(2) * 10.0;
             // A fitting reaching into the member above leaves out its height.
             if (m->GetInt(3) == 2) {
                 Double w = 0, h = 0;
-                GetMemberSection(fBuilding, nc_fields::KanaMember(H), w, h);
+                GetMemberSection(fBuilding, H.Partner, w, h);
                 d -= h;
             }
         }
-        d -= nc_fields::HeightOffset(H);
+        d -= nc_default::cHardwareHeightOffset;
     } else {
-        d += nc_fields::HeightOffset(H);
+        d += nc_default::cHardwareHeightOffset;
     }
     const double t = EqualEps(m->GetInt(8) / 10.0, 27, cTol) ? 2 : 1;
-    AddRecord(3, {Length - Base, d, -nc_fields::OffsetB(H), -nc_fields::OffsetA(H), t});
+    AddRecord(3, {Length - Base, d, -nc_default::cHardwareOffsetB, -nc_default::cHardwareOffsetA, t});
     const std::string label = HardwareField(Set, m->Name, 1);
 
     struct TBolt {
@@ -119,10 +116,10 @@ void TOU014Writer::CollectVerticalMember(const TNCSet& Set, const TKakoData& K, 
     AddRecord(6, {}, {K.Name});
     AddRecord(9, {}, {fSettings.KojiMei});
     AddRecord(7, {0}, Addresses(K));
-    AddVerticalEndRecords(Set, 0, nc_fields::EndHardware(K, 1), len, len, Items);
-    AddVerticalEndRecords(Set, 1, nc_fields::EndHardware(K, 0), 0, len, Items);
+    AddVerticalEndRecords(Set, 0, nc_fields::JointAt(K, 1), len, len, Items);
+    AddVerticalEndRecords(Set, 1, nc_fields::JointAt(K, 0), 0, len, Items);
 
-    const int n = nc_fields::JointPointCount(K);
+    const int n = K.MidJointCount;
     auto holes = [&](int S, bool Seats) {
         std::vector<THoleEntry> e;
         for (const auto& c : Items) {
@@ -142,14 +139,14 @@ void TOU014Writer::CollectVerticalMember(const TNCSet& Set, const TKakoData& K, 
                       {""});
             if (!Seats) continue;
             for (int i = 1; i <= n; ++i) {
-                const TMidJointRec P = nc_fields::JointPoint(K, i);
+                const TMidJointRec P = K.MidJoints[i];
                 if (!Used(P, S) && !Used(P, S + 2)) continue;
                 if (!LessEps(std::fabs(P.Pos - h.Across), cNear, cTol)) continue;
                 const TKanaRec fa = Face(P, S), fb = Face(P, S + 2);
                 const std::string la =
-                    nc_fields::HardwareKind(fa) == 1 ? BeamHardwareField(Set, 2, nc_fields::HardwareCode(fa)) : "";
+                    fa.Code == 1 ? BeamHardwareField(Set, 2, fa.Values[0]) : "";
                 const std::string lb =
-                    nc_fields::HardwareKind(fb) == 1 ? BeamHardwareField(Set, 2, nc_fields::HardwareCode(fb)) : "";
+                    fb.Code == 1 ? BeamHardwareField(Set, 2, fb.Values[0]) : "";
                 if (!LessEqEps(0, P.Pos, cTol) || !LessEqEps(P.Pos, len, cTol)) continue;
                 const double q = len - P.Pos;
                 if (!Trim(la).empty() && Trim(la) == Trim(lb)) {
@@ -168,15 +165,15 @@ void TOU014Writer::CollectVerticalMember(const TNCSet& Set, const TKakoData& K, 
 // ------------------------------------------------------ horizontal members
 
 void TOU014Writer::AddHorizontalEndRecord(const TNCSet& Set, int End, const TKanaRec& H, double Base) {
-    if (nc_fields::HardwareKind(H) != 1) return;
-    const TMetalData* m = ItemOf(gMastBeamMetal.get(), nc_fields::HardwareCode(H));
+    if (H.Code != 1) return;
+    const TMetalData* m = ItemOf(gMastBeamMetal.get(), H.Values[0]);
     if (!m) return;
     const std::string t = HardwareField(Set, m->Name, End == 0 ? 3 : 4);
     if (t.empty()) return;
     const double n = std::trunc(static_cast<double>(StrToFloatLoose(t)));
     if (n <= 0) return;
     double d = 5000;
-    if (m->GetInt(10) > 0) d = 100.0 * m->PosB[0].Y + nc_fields::HeightOffset(H);
+    if (m->GetInt(10) > 0) d = 100.0 * m->PosB[0].Y + nc_default::cHardwareHeightOffset;
     AddRecord(0, {Base, n, d, 0});
 }
 
@@ -189,16 +186,16 @@ void TOU014Writer::CollectHorizontalMember(const TNCSet& Set, const TKakoData& K
     AddRecord(9, {}, {fSettings.KojiMei});
     AddRecord(7, {0}, Addresses(K));
     AddRecord(7, {1, len}, Addresses(K));
-    AddHorizontalEndRecord(Set, 0, nc_fields::EndHardware(K, 0), 0);
-    AddHorizontalEndRecord(Set, 1, nc_fields::EndHardware(K, 1), len);
+    AddHorizontalEndRecord(Set, 0, nc_fields::JointAt(K, 0), 0);
+    AddHorizontalEndRecord(Set, 1, nc_fields::JointAt(K, 1), len);
 
-    const int n = nc_fields::JointPointCount(K);
+    const int n = K.MidJointCount;
     auto label = [&](const TKanaRec& F) {
-        return nc_fields::HardwareKind(F) == 1 ? BeamHardwareField(Set, 2, nc_fields::HardwareCode(F)) : "";
+        return F.Code == 1 ? BeamHardwareField(Set, 2, F.Values[0]) : "";
     };
     // Front and back: seat holes and the labels of the members joining there.
     for (int i = 1; i <= n; ++i) {
-        const TMidJointRec P = nc_fields::JointPoint(K, i);
+        const TMidJointRec P = K.MidJoints[i];
         if (!Used(P, 0) && !Used(P, 1)) continue;
         std::vector<THoleEntry> e;
         for (const auto& c : Items) {
@@ -221,7 +218,7 @@ void TOU014Writer::CollectHorizontalMember(const TNCSet& Set, const TKakoData& K
     }
     // Below and above: the fittings of the columns meeting the member.
     for (int i = 1; i <= n; ++i) {
-        const TMidJointRec P = nc_fields::JointPoint(K, i);
+        const TMidJointRec P = K.MidJoints[i];
         if (!Used(P, 2) && !Used(P, 3)) continue;
         struct TFit {
             int Code = 0;
@@ -231,18 +228,18 @@ void TOU014Writer::CollectHorizontalMember(const TNCSet& Set, const TKakoData& K
         for (int k = 0; k < 2; ++k) {
             const int face = 2 + k;
             const TKanaRec h = Face(P, face);
-            if (nc_fields::HardwareKind(h) != 1) continue;
-            const double code = nc_fields::HardwareCode(h);
+            if (h.Code != 1) continue;
+            const double code = h.Values[0];
             const std::string t = ColumnHardwareField(Set, k == 0 ? 3 : 4, code);
             if (t.empty()) continue;
             f[k].Code = RecordCode(t);
             f[k].Name = ColumnHardwareField(Set, 2, code);
-            f[k].Offset = nc_fields::FaceOffset(P, face);
+            f[k].Offset = P.PartnerOffset[face];
             if (const TMetalData* m = ItemOf(gMastColmMetal.get(), code)) {
                 f[k].Depth = m->GetInt(3) == 4 ? 0 : m->GetInt(2) * 10.0;
                 if (m->GetInt(10) == 103 || m->GetInt(10) == 104) f[k].Code = 0;
             }
-            if (k == 1 && !IsZeroEps(f[k].Depth)) f[k].Depth += DepthAllowance(P);
+            if (k == 1 && !IsZeroEps(f[k].Depth)) f[k].Depth += nc_default::cFaceDepthAllowance;
         }
         const TFit& lo = f[0];
         const TFit& up = f[1];
@@ -265,7 +262,7 @@ void TOU014Writer::CollectHorizontalMember(const TNCSet& Set, const TKakoData& K
             if (!up.Name.empty()) AddRecord(8, {P.Pos, 1, 0, 2}, {up.Name});
         }
         // Bolt holes, where no beam fitting meets the front or back face.
-        if (nc_fields::HardwareKind(Face(P, 0)) == 1 || nc_fields::HardwareKind(Face(P, 1)) == 1) continue;
+        if (Face(P, 0).Code == 1 || Face(P, 1).Code == 1) continue;
         std::vector<THoleEntry> e;
         for (const auto& c : Items)
             if (c.Kind == kHoleHardware && c.SubKind == kHoleHardwareBolt && EqualEps(c.Pos, P.Pos, cTol) &&
@@ -341,14 +338,14 @@ void TOU014Writer::CollectRisingBeam(const TNCSet& Set, const TKakoData& K, cons
     GroupHoles(1, e);
     AddGroupRecords(e, nullptr, fSettings.ZahoriFuka);
     // Labels measured back from the shoulder, last joint point first.
-    const double shoulder = nc_fields::ShoulderLength(K);
-    for (int i = nc_fields::JointPointCount(K); i >= 1; --i) {
-        const TMidJointRec P = nc_fields::JointPoint(K, i);
+    const double shoulder = K.Length2;
+    for (int i = K.MidJointCount; i >= 1; --i) {
+        const TMidJointRec P = K.MidJoints[i];
         if (!Used(P, 0) && !Used(P, 1)) continue;
         const double q = shoulder - P.Pos;
         auto label = [&](int F) {
             const TKanaRec h = Face(P, F);
-            return nc_fields::HardwareKind(h) == 1 ? BeamHardwareField(Set, 2, nc_fields::HardwareCode(h)) : "";
+            return h.Code == 1 ? BeamHardwareField(Set, 2, h.Values[0]) : "";
         };
         const std::string l0 = label(0), l1 = label(1);
         if (!Trim(l0).empty() && Trim(l0) == Trim(l1)) {
@@ -367,7 +364,7 @@ void TOU014Writer::AddBraceRecords(const TKakoData& K, const std::vector<TKurete
     const TList_TBeamHiuchi& list = K.HiuchiList;
     for (int bi = 0; bi < list.Count(); ++bi) {
         const TBeamHiuchi& B = *list.GetItem(bi);
-        const double base = nc_fields::BraceBase(B);
+        const double base = B.NotchDepth;
         auto counts = [&](int End) { return B.GetEndFlag(End) != 0 && B.GetEndInt(End) == 0; };
         const bool lo = counts(-1), hi = counts(1);
         const int state = lo && hi ? 2 : lo ? 0 : hi ? 1 : -1;
@@ -414,17 +411,17 @@ void TOU014Writer::AddBraceRecords(const TKakoData& K, const std::vector<TKurete
 
 void TOU014Writer::AddStudRecords(const TKakoData& K) {
     const TKakoSet& o = fSettings;
-    for (int i = 1; i <= nc_fields::JointPointCount(K); ++i) {
-        const TMidJointRec P = nc_fields::JointPoint(K, i);
+    for (int i = 1; i <= K.MidJointCount; ++i) {
+        const TMidJointRec P = K.MidJoints[i];
         if (!Used(P, 2) && !Used(P, 3)) continue;
         int state = -1;
         double w2 = 0, w3 = 0, d2 = 0, d3 = 0;
         for (int k = 2; k <= 3; ++k) {
             const TKanaRec h = Face(P, k);
-            const int hk = nc_fields::HardwareKind(h);
+            const int hk = h.Code;
             if (hk != 27 && hk != 28) continue;
-            double w = nc_fields::NotchWidth(P, k);
-            double d = nc_fields::HeightOffset(h);
+            double w = P.PartnerWidth[k];
+            double d = nc_default::cHardwareHeightOffset;
             const double s = LessEqEps(c45, w, cTol) ? o.MColmWide45 : o.MColmWide;
             if (s > cTol) w = o.MColmAdd ? w + s : s;
             if (o.MColmFuka > 0) d += o.MColmFuka;
@@ -450,9 +447,9 @@ void TOU014Writer::AddRafterRecords(const TKakoData& K) {
         const TList_BeamTaru& list = K.TaruList[static_cast<size_t>(s)];
         for (int i = 0; i < list.Count(); ++i) {
             const TBeamTaru& T = *list.GetItem(i);
-            const double w = Adjust(nc_fields::SeatDepth(T), o.TarukiWide, o.TarukiAdd);
-            const double r = o.TarukiKaki > 0 ? o.TarukiKaki : nc_fields::SeatRise(T);
-            const double pos = nc_fields::SeatPos(T), slope = nc_fields::SeatSlope(T);
+            const double w = Adjust(T.SeatLength, o.TarukiWide, o.TarukiAdd);
+            const double r = o.TarukiKaki > 0 ? o.TarukiKaki : T.Drop;
+            const double pos = T.Centre, slope = T.Rise;
             TRow* found = nullptr;
             for (auto& row : rows)
                 if (row.Side != 2 && row.Side != s && EqualEps(row.Pos, pos, cTol) &&
@@ -474,18 +471,18 @@ void TOU014Writer::AddRafterRecords(const TKakoData& K) {
 void TOU014Writer::AddJoistRecords(const TKakoData& K) {
     const TKakoSet& o = fSettings;
     const std::string code = fPlacement == 0 ? "30" : "80";
-    for (int i = 1; i <= nc_fields::JointPointCount(K); ++i) {
-        const TMidJointRec P = nc_fields::JointPoint(K, i);
+    for (int i = 1; i <= K.MidJointCount; ++i) {
+        const TMidJointRec P = K.MidJoints[i];
         if (!Used(P, 0) && !Used(P, 1)) continue;
         int state = -1;
         double w[2] = {0, 0}, a[2] = {0, 0}, off[2] = {0, 0}, q[2] = {0, 0};
         for (int k = 0; k <= 1; ++k) {
             const TKanaRec h = Face(P, k);
-            if (!Used(P, k) || nc_fields::HardwareKind(h) != 48) continue;
-            const double nw = nc_fields::NotchWidth(P, k);
+            if (!Used(P, k) || h.Code != 48) continue;
+            const double nw = P.PartnerWidth[k];
             w[k] = Adjust(nw, LessEqEps(c45, nw, cTol) ? o.NetaKakiH45 : o.NetaKakiH, o.NetaWidthAdd);
-            a[k] = Adjust(nc_fields::NotchTop(P, k) - nc_fields::NotchBottom(P, k), o.NetaKakiT, o.NetaAmountAdd);
-            off[k] = nc_fields::OffsetA(h);
+            a[k] = Adjust(P.PartnerDepth[k] - P.PartnerLevel[k], o.NetaKakiT, o.NetaAmountAdd);
+            off[k] = nc_default::cHardwareOffsetA;
             q[k] = nw / 2 + P.Pos;
             state = k == 0 ? 0 : (state == 0 ? 2 : 1);
         }
@@ -495,7 +492,7 @@ void TOU014Writer::AddJoistRecords(const TKakoData& K) {
         } else if (state == 1) {
             notch(1, 1);
         } else if (state == 2) {
-            if (EqualEps(nc_fields::NotchWidth(P, 0), nc_fields::NotchWidth(P, 1), cTol) && EqualEps(a[0], a[1], cTol) &&
+            if (EqualEps(P.PartnerWidth[0], P.PartnerWidth[1], cTol) && EqualEps(a[0], a[1], cTol) &&
                 EqualEps(w[0], w[1], cTol) && EqualEps(off[0], off[1], cTol)) {
                 notch(0, 2);
             } else {

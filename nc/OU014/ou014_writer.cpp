@@ -194,7 +194,7 @@ bool TOU014Writer::CollectNcMembers(TNCSet& Set, bool, const TErrorEnvSet&, TKak
 
 void TOU014Writer::CollectMember(const TNCSet& Set, TKakoData& Kako, const std::vector<TKuretecCut>& Items) {
     if (!fPrepared) throw EInOutError("NC出力の準備ができていません。");
-    const int kind = nc_fields::MemberKind(Kako);
+    const int kind = Kako.KakoKind;
     // Checked before anything of the member is written.
     if (!IsKuretecKind(kind)) throw Exception(cNotKuretecMemberMessage);
     Kako.Length = RoundHalfUpInt(Kako.Length);
@@ -209,11 +209,11 @@ void TOU014Writer::CollectMember(const TNCSet& Set, TKakoData& Kako, const std::
 }
 
 void TOU014Writer::WriteMemberHeader(const TKakoData& K) {
-    const int kind = nc_fields::MemberKind(K);
+    const int kind = K.KakoKind;
     std::string material;
     if (gMastSet) {
         TStringList parts;
-        SplitText(gMastSet->GetSheet(0).GetNameOfCode(nc_fields::MaterialCode(K)), "?", parts);
+        SplitText(gMastSet->GetSheet(0).GetNameOfCode(K.MasterCode), "?", parts);
         if (parts.Count() > 0) material = parts[0];
     }
     std::string dir;

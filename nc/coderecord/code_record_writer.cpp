@@ -175,7 +175,7 @@ double TCodeRecordMember::EnvRafterJointAngle() const { return fSet.EnvIni ? fSe
 void TCodeRecordMember::Collect() {
     InitNcParam(0, "", "");
     AddMemberHeader();
-    const int kind = nc_fields::MemberKind(fKako);
+    const int kind = fKako.KakoKind;
     if (kind == kKakoSumigi || kind == kKakoTanigi || kind == kKakoTaru) {
         const TRoofEndGeometry g = RoofGeometryOf(fKako);
         AddRoofMemberEndRecord(0, g);
@@ -195,7 +195,7 @@ void TCodeRecordMember::AddMemberHeader() {
     const TMachineIni& ini = Ini();
     int material = 0, grade = 0, glued = 0;
     const std::string name =
-        gMastSet ? gMastSet->GetSheet(0).GetNameOfCode(static_cast<double>(nc_fields::MaterialCode(fKako))) : "";
+        gMastSet ? gMastSet->GetSheet(0).GetNameOfCode(static_cast<double>(fKako.MasterCode)) : "";
     TStringList parts;
     SplitText(name, "?", parts);
     if (parts.Count() > 0 && !parts[0].empty()) {
@@ -204,14 +204,14 @@ void TCodeRecordMember::AddMemberHeader() {
     }
     if (parts.Count() > 1 && !parts[1].empty()) grade = fWriter.CodeOfTableEntry(cListTct, parts[1]);
 
-    const int kind = nc_fields::MemberKind(fKako);
-    const int s = nc_fields::Level(fKako);
+    const int kind = fKako.KakoKind;
+    const int s = fKako.Floor;
     int floor = 1, use = 1;
     const int upper = s == 2 ? 3 : s == 3 ? 5 : 7;
     switch (kind) {
         case kKakoColumn: {
             floor = s == 1 ? 1 : s == 2 ? 2 : 4;
-            const int t = nc_fields::ColumnType(fKako);
+            const int t = fKako.TypeByte;
             use = t == 1 ? 55 : t == 2 ? 59 : t == 3 ? 57 : 51;
             break;
         }
@@ -225,24 +225,24 @@ void TCodeRecordMember::AddMemberHeader() {
     }
 
     const std::string number = nc_fields::MemberNumber(fKako);
-    const double length = nc_fields::MachiningLength(fKako);
+    const double length = fKako.Length;
     if (kind == kKakoSumigi || kind == kKakoTanigi || kind == kKakoTaru) {
         const char* what = kind == kKakoSumigi ? "Ｆ隅木" : kind == kKakoTanigi ? "Ｆ谷木" : "Ｆ垂木";
         fWriter.AddNcLine(kLineRoofHeader,
                           {kind == kKakoTaru ? 4 : 10, fSequence, material, grade, RoundEven(fKako.Width),
-                           RoundEven(fKako.Height), RoundEven(nc_fields::ShoulderLength(fKako))},
+                           RoundEven(fKako.Height), RoundEven(fKako.Length2)},
                           {std::to_string(s) + what, number});
         return;
     }
     const int m = (kind == kKakoColumn || kind == kKakoTuka) ? 0 : 1;
     const auto gridName = [](const TGridNameRec& G) {
-        return ToZenkaku(nc_fields::AddressPart1(G) + nc_fields::AddressPart2(G));
+        return ToZenkaku(G.XName.str() + G.YName.str());
     };
     const std::string startName = gridName(fKako.StartGridName), endName = gridName(fKako.EndGridName);
     fWriter.AddNcLine(kLineHeader,
                       {m, fSequence, RoundEven(length), RoundEven(fKako.Width), RoundEven(fKako.Height),
-                       RoundEven(nc_fields::EccentricityY(fKako)), RoundEven(nc_fields::EccentricityX(fKako)), floor,
-                       use, material, grade, nc_fields::MemberFlag(fKako) > 0 ? 1 : 0, 0, glued},
+                       RoundEven(fKako.SnapOffset.Y), RoundEven(fKako.SnapOffset.X), floor,
+                       use, material, grade, fKako.FlagBit7 > 0 ? 1 : 0, 0, glued},
                       {fWriter.HeaderGridName(startName), fWriter.HeaderGridName(endName), number});
     const int alongY = fKako.AlongY;
     fWriter.AddNcLine(kLinePrintPrefix, {m, fSequence, alongY, floor}, {});
@@ -297,8 +297,8 @@ void TCodeRecordMember::EmitNcParam(bool KeepPosition) {
     if (fParam.Fields[0].empty()) return;
     const TMachineIni& ini = Ini();
     fParam.MarkText = ToZenkaku(fParam.MarkText);
-    const double length = nc_fields::MachiningLength(fKako);
-    if (!KeepPosition && ini.ZaiLong == 1) fParam.Position += nc_fields::ZaiLongStartAllowance(fKako);
+    const double length = fKako.Length;
+    if (!KeepPosition && ini.ZaiLong == 1) fParam.Position += fKako.StartExtension;
     if ((fVertical && ini.ColmFR == 1) || (!fVertical && ini.BeamFR == 1)) fParam.Position = length - fParam.Position;
     fParam.Fields[1] = FormatNumberField(6, 1, '0', fParam.Position);
     const int m = RecordClass();
@@ -307,7 +307,7 @@ void TCodeRecordMember::EmitNcParam(bool KeepPosition) {
     const double offset = fVertical ? ini.PrintVertMiddle : ini.PrintHorzMiddle;
     if (!fParam.MarkText.empty()) {
         const auto full = [](const TGridNameRec& G) {
-            return Trim(ToZenkaku(nc_fields::AddressPart1(G) + nc_fields::AddressPart2(G)));
+            return Trim(ToZenkaku(G.XName.str() + G.YName.str()));
         };
         const std::string t = Trim(fParam.MarkText);
         if (t != full(fKako.StartGridName) && t != full(fKako.EndGridName)) {
@@ -323,7 +323,7 @@ void TCodeRecordMember::EmitNcParam(bool KeepPosition) {
 
 void TCodeRecordMember::AddRoofMemberEndRecord(int End, const TRoofEndGeometry& G) {
     const TMachineIni& ini = Ini();
-    const int kind = nc_fields::MemberKind(fKako);
+    const int kind = fKako.KakoKind;
     const std::string mark = End == 1 ? ini.MarkEnd : ini.MarkStart;
     const int h = kind == kKakoTaru ? 4 : 10;
     double e1 = 0, e2 = 0, e3 = 0, e4 = 0;

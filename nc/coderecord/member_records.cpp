@@ -19,6 +19,7 @@
 #include "model/tables/element_records.h"
 #include "nc/coderecord/code_record_writer.h"
 #include "nc/common/kako_fields.h"
+#include "nc/common/nc_field_defaults.h"
 #include "platform/sysutils.h"
 
 namespace nc_coderec {
@@ -52,13 +53,13 @@ struct THolePos {
 std::vector<THolePos> FaceHoles(const TKanaRec& F, double Level) {
     std::vector<THolePos> holes;
     TMetalData m;
-    if (nc_fields::KanaCode(F) != 1 || !gMastBeamMetal || !gMastBeamMetal->CopyOfCode(m, nc_fields::KanaValue(F, 0)))
+    if (F.Code != 1 || !gMastBeamMetal || !gMastBeamMetal->CopyOfCode(m, F.Values[0]))
         return holes;
     const int k = m.GetInt(9);
     double y = 0;
     for (int j = 0; j < k; ++j) {
         const TPoint3D p = m.GetPosA(j);
-        y = j == 0 ? p.Y + (nc_fields::KanaExtra(F, 2) - Level) / 100 : y + p.Y;
+        y = j == 0 ? p.Y + (F.Real161 - Level) / 100 : y + p.Y;
         holes.push_back({p.X, y});
     }
     return holes;
@@ -108,7 +109,7 @@ double TCodeRecordMember::SectionDepthOf(int OfsId) const {
 std::string TCodeRecordMember::DepthMark(const TMidJointRec& Item, int Face, const TKanaRec& J) const {
     if (Item.BelowId.get(static_cast<size_t>(Face)) < 0 && Item.AboveId.get(static_cast<size_t>(Face)) < 0)
         return "+000";
-    const Integer member = nc_fields::KanaMember(J);
+    const Integer member = J.Partner;
     return (member == fKako.MemberId ? "+" : "-") + N3(SectionDepthOf(member));
 }
 
@@ -119,9 +120,9 @@ std::string TCodeRecordMember::DovetailSideLevel(double Level, double) const { r
 std::string TCodeRecordMember::EndHardwareRecord(int, const TKanaRec& J, const std::string&, std::string& Label) {
     const TMachineIni& ini = Ini();
     for (int i = 3; i <= 8; ++i) fParam.Fields[static_cast<size_t>(i)] = "0000";
-    const double code = nc_fields::KanaValue(J, 0);
+    const double code = J.Values[0];
     if (fVertical) {
-        const double e0 = nc_fields::KanaExtra(J, 0), e1 = nc_fields::KanaExtra(J, 1);
+        const double e0 = J.Real145, e1 = J.Real153;
         fParam.Fields[9] = (e0 < 0 ? ini.MarkWest : ini.MarkEast) + T3(std::fabs(e0));
         fParam.Fields[10] = (e1 > 0 ? ini.MarkNorth : ini.MarkSouth) + T3(std::fabs(e1));
         Label = MetalName(gMastColmMetal.get(), code);
@@ -135,20 +136,20 @@ void TCodeRecordMember::BuildEndJointRecord(int End) {
     const TMachineIni& ini = Ini();
     const TKanaRec J = End == 0 ? fKako.StartJoint : fKako.EndJoint;
     TBuzaiInfoRec partner{};
-    GetMemberInfo(fWriter.Building(), nc_fields::KanaMember(J), partner);
+    GetMemberInfo(fWriter.Building(), J.Partner, partner);
     const double W = partner.W, D = partner.H;
     InitNcParam(0, "", "");
     std::string face = fVertical ? (End == 0 ? ini.MarkColmFoot : ini.MarkColmHead) : (End == 0 ? ini.MarkStart : ini.MarkEnd);
     const int ySign = Signed(fVertical ? ini.ColmY : ini.BeamY), zSign = Signed(fVertical ? ini.ColmZ : ini.BeamZ);
-    fParam.Position = End == 0 ? 0 : nc_fields::MachiningLength(fKako);
+    fParam.Position = End == 0 ? 0 : fKako.Length;
     fParam.Fields[1] = FormatNumberField(6, 1, '0', fParam.Position);
     fParam.Fields[2] = face;
     auto P = [this](int N) -> std::string& { return fParam.Fields[static_cast<size_t>(N + 2)]; };
     const auto sign = [zSign](double X) { return LessEps(zSign * X, 0, cEps) ? "-" : "+"; };
-    const auto v = [&J](int K) { return nc_fields::KanaValue(J, K); };
-    const auto e = [&J](int K) { return nc_fields::KanaExtra(J, K); };
+    const auto v = [&J](int K) { return J.Values[K]; };
+    const auto e = [&J](int K) { return K == 0 ? J.Real145 : K == 1 ? J.Real153 : J.Real161; };
     const double halfW = DivTol(W, 2, 1e-11);
-    const int code = nc_fields::KanaCode(J);
+    const int code = J.Code;
     std::string key, label;
     switch (code) {
         case 2:
@@ -243,7 +244,7 @@ void TCodeRecordMember::BuildEndPartnerRecords(int End) {
         if (PartnerLevelUnset(a)) a = level;
         else b = level;
         InitNcParam(0, "", "");
-        fParam.Position = End == 0 ? pos[i + 1] : nc_fields::ShoulderLength(fKako) - pos[i + 1];
+        fParam.Position = End == 0 ? pos[i + 1] : fKako.Length2 - pos[i + 1];
         fParam.Fields[1] = FormatNumberField(6, 1, '0', fParam.Position);
         fParam.Fields[2] = face;
         const double boltA = fSet.EnvIni ? fSet.EnvIni->GetJointBolt(0) : 5700;
@@ -253,7 +254,7 @@ void TCodeRecordMember::BuildEndPartnerRecords(int End) {
     }
     if (!(GreaterEps(a, 0, cEps) || GreaterEps(b, 0, cEps))) return;
     if (GreaterEps(a, b, cEps) && GreaterEps(b, 0, cEps)) std::swap(a, b);
-    const double at = End == 0 ? 0 : nc_fields::MachiningLength(fKako);
+    const double at = End == 0 ? 0 : fKako.Length;
     const auto heightRecord = [&](double H) {
         InitNcParam(0, "", "");
         fParam.Position = at;
@@ -270,7 +271,7 @@ void TCodeRecordMember::BuildEndPartnerRecords(int End) {
 // --- records along the member -----------------------------------------------
 
 void TCodeRecordMember::BuildMemberCodeRecords() {
-    for (int i = 1; i <= nc_fields::JointPointCount(fKako); ++i) {
+    for (int i = 1; i <= fKako.MidJointCount; ++i) {
         const TMidJointRec item = fKako.MidJoints[i];
         for (int a = 0; a < 4; ++a) BuildJointItemFace(item, a);
     }
@@ -290,7 +291,7 @@ void TCodeRecordMember::BuildColumnTopRecords() {
         const nc_fields::TColumnTop t = nc_fields::ColumnTop(fKako, f);
         if (!t.On) continue;
         InitNcParam(0, "", "");
-        fParam.Position = nc_fields::ShoulderLength(fKako);
+        fParam.Position = fKako.Length2;
         fParam.Fields[1] = FormatNumberField(6, 1, '0', fParam.Position);
         fParam.Fields[2] = FaceLetter(f);
         P(1) = N4(t.Width), P(2) = N4(t.Depth), P(3) = N4(t.Value);
@@ -306,22 +307,22 @@ void TCodeRecordMember::BuildColumnNotchRecords() {
     const auto has = [](Integer Faces, int F) { return (Faces & (1 << F)) != 0; };
     for (int i = 1; i <= fKako.ColmNukiCount; ++i) {
         const TNukiPassRec n = fKako.ColmNuki[i];
-        const Integer F = nc_fields::NotchFaces(n);
+        const Integer F = n.Faces;
         int m;
         if ((has(F, 0) && has(F, 2)) || (has(F, 1) && has(F, 3))) m = has(F, 0) ? 0 : 1;
         else m = has(F, 0) ? 0 : has(F, 1) ? 1 : has(F, 2) ? 2 : 3;
-        const double cross = nc_fields::NotchCross(n);
+        const double cross = n.FaceOffset;
         const double v = (m == 2 || m == 3) ? -cross : cross;
         int d = LessEps(v, 0, cEps) ? m - 1 : m + 1;
         d = (d + 4) % 4;
         InitNcParam(0, "", "");
-        fParam.Position = nc_fields::NotchCenter(n) - DivTol(nc_fields::NotchWidthAlong(n), 2, 1e-11);
+        fParam.Position = n.Height - DivTol(n.Depth, 2, 1e-11);
         fParam.Fields[1] = FormatNumberField(6, 1, '0', fParam.Position);
         fParam.Fields[2] = FaceLetter(m);
-        fParam.Fields[3] = N4(nc_fields::NotchWidthAlong(n));
-        fParam.Fields[4] = N4(nc_fields::NotchSize(n));
+        fParam.Fields[3] = N4(n.Depth);
+        fParam.Fields[4] = N4(n.Width);
         fParam.Fields[5] = FaceLetter(d) + T3(std::fabs(cross));
-        fParam.Fields[10] = T4(nc_fields::NotchParam(n));
+        fParam.Fields[10] = T4(n.EndDist);
         if (LookupMachiningCode("7L", "", FaceLetter(has(F, 1) || has(F, 3) ? 1 : 0))) EmitNcParam(false);
     }
     for (int i = 0; i < fKako.DouBList.Count(); ++i) {
@@ -349,24 +350,24 @@ std::string TCodeRecordMember::JointHardwareRecord(const TMidJointRec&, int, con
 void TCodeRecordMember::BuildJointItemFace(const TMidJointRec& Item, int a) {
     const auto f = static_cast<size_t>(a);
     if (!Item.FaceUsed.get(f)) return;
-    if (FaceOffSkips() && nc_fields::FaceOff(Item, a)) return;
+    if (FaceOffSkips() && nc_default::cFaceOff) return;
     const TKanaRec J = Item.FaceJoint.get(f);
-    const int code = nc_fields::KanaCode(J);
+    const int code = J.Code;
     std::string name;
     if (code == 1) {
         const bool colm = !fVertical && (a == 2 || a == 3);
-        name = MetalName(colm ? gMastColmMetal.get() : gMastBeamMetal.get(), nc_fields::KanaValue(J, 0));
+        name = MetalName(colm ? gMastColmMetal.get() : gMastBeamMetal.get(), J.Values[0]);
     } else if (code > 0 && code < cJointCodeCount) {
         name = JointCodeNames[static_cast<size_t>(code)];
     }
-    InitNcParam(a >= 2 ? 6 : 5, nc_fields::AddressPart1(Item.GridName) + nc_fields::AddressPart2(Item.GridName), name);
+    InitNcParam(a >= 2 ? 6 : 5, Item.GridName.XName.str() + Item.GridName.YName.str(), name);
     std::string face = FaceLetter(a), label, key;
     const TMachineIni& ini = Ini();
     const double sizeA = Item.PartnerWidth.get(f), sizeB = Item.PartnerDepth.get(f), level = Item.PartnerLevel.get(f);
     const double shift = Item.PartnerOffset.get(f);
     const Integer link = Item.AboveId.get(f);
-    const auto v = [&J](int K) { return nc_fields::KanaValue(J, K); };
-    const auto e = [&J](int K) { return nc_fields::KanaExtra(J, K); };
+    const auto v = [&J](int K) { return J.Values[K]; };
+    const auto e = [&J](int K) { return K == 0 ? J.Real145 : K == 1 ? J.Real153 : J.Real161; };
     auto P = [this](int N) -> std::string& { return fParam.Fields[static_cast<size_t>(N + 2)]; };
     fParam.Position = Item.Pos;
     fParam.Fields[2] = face;
@@ -375,7 +376,7 @@ void TCodeRecordMember::BuildJointItemFace(const TMidJointRec& Item, int a) {
         switch (code) {
             case 2: {
                 double s = e(0);
-                if (nc_fields::KanaType(J) != 0) s = -s;
+                if (J.Byte1 != 0) s = -s;
                 if (a == 0) s = -s;
                 if (s == 0) {
                     key = "2A";
@@ -414,7 +415,7 @@ void TCodeRecordMember::BuildJointItemFace(const TMidJointRec& Item, int a) {
             case 19: case 48: case 49: case 50:
                 if (fVertical) {
                     key = "7D";
-                    const double top = nc_fields::ShoulderLength(fKako);
+                    const double top = fKako.Length2;
                     const bool above = GreaterEps(level, top, cEps);
                     fParam.Position = above ? top : level;
                     P(1) = N4(sizeA), P(2) = N4(sizeB), P(3) = N4(v(2));
@@ -424,7 +425,7 @@ void TCodeRecordMember::BuildJointItemFace(const TMidJointRec& Item, int a) {
                     P(8) = CrossOffset(a, shift, false);
                     AdjustColumnHousing(level, sizeB, top, J);
                 } else if (code != 49 &&
-                           !(HousingSleeperTest() && IsSleeperEndJoint(fWriter.Building(), nc_fields::KanaNumber(J)))) {
+                           !(HousingSleeperTest() && IsSleeperEndJoint(fWriter.Building(), J.JointNo))) {
                     key = "2F";
                     const int r = static_cast<int>(std::nearbyint(v(3)));
                     const auto letters = HousingSideLetters();
@@ -456,7 +457,7 @@ void TCodeRecordMember::BuildJointItemFace(const TMidJointRec& Item, int a) {
             case 28:
                 key = "4G";
                 P(1) = N4(sizeA), P(2) = N4(e(2));
-                P(3) = "000" + (nc_fields::KanaType(J) == 1 ? ini.MarkFar : ini.MarkNear);
+                P(3) = "000" + (J.Byte1 == 1 ? ini.MarkFar : ini.MarkNear);
                 face = (e(1) == 2 ? ini.MarkFar : ini.MarkNear) + face;
                 if (!StudPrintsAddress()) fParam.MarkText.clear();
                 break;
@@ -480,7 +481,7 @@ int TCodeRecordMember::PlainHoleFace(int Face) const {
 
 void TCodeRecordMember::BuildHoleRecord(THoleRec& H) {
     PrepareHole(H);
-    const int type = nc_fields::HoleType(H);
+    const int type = H.HoleClass;
     const int face = H.Face;
     const double pos = H.X, cross = H.Y, depth = H.Counterbore, back = H.Z, len = H.Z2;
     auto P = [this](int N) -> std::string& { return fParam.Fields[static_cast<size_t>(N + 2)]; };
@@ -503,7 +504,7 @@ void TCodeRecordMember::BuildHoleRecord(THoleRec& H) {
                                             : (LessEps(cross, 0, cEps) ? ini.MarkStart : ini.MarkEnd) + N3(std::fabs(cross));
             P(2) = N4(back), P(3) = N4(len);
             if (deep) P(4) = "0001", P(7) = N4(depth);
-            const double top = nc_fields::ShoulderLength(fKako);
+            const double top = fKako.Length2;
             if (ShiftsOutsideHoles() && !EqualEps(cross, 0, cEps) &&
                 (LessEps(fParam.Position, 0, cEps) || LessEps(top, fParam.Position, cEps))) {
                 fParam.Position += cross;
@@ -520,7 +521,7 @@ void TCodeRecordMember::BuildHoleRecord(THoleRec& H) {
     } else if (type == 4) {
         faceText = FaceLetter(face);
         fParam.Fields[2] = faceText;
-        const bool sized = nc_fields::HoleSubType(H) == 4;
+        const bool sized = H.HoleKind == 4;
         const double sizeA = H.Value1, sizeB = H.Value2;
         if (fVertical) {
             key = sized ? "72" : "7V";
@@ -550,7 +551,7 @@ void TCodeRecordMember::BuildBraceNotchRecords() {
         for (int e : {-1, 1}) {
             TKanaRec j{};
             brace.GetEndKana(e, j);
-            const int code = nc_fields::KanaCode(j);
+            const int code = j.Code;
             if (brace.GetEndFlag(e) == 0 || brace.GetEndInt(e) != 0 || !(code == 19 || code == 50)) continue;
             const std::string face = FaceLetter(e == 1 ? 1 : 0);
             InitNcParam(e == 1 ? 6 : 5, "", "火打彫");
@@ -560,7 +561,7 @@ void TCodeRecordMember::BuildBraceNotchRecords() {
             fParam.Fields[3] = N4(RoundHalfUpInt(std::sqrt(2.0L) * brace.GetEndReal1(e)));
             fParam.Fields[4] = N4(brace.GetEndReal2(e));
             fParam.Fields[5] = N4(std::fabs(brace.GetEndReal3(e)) - DivTol(brace.GetEndReal2(e), 2, 1e-11));
-            fParam.Fields[6] = T4(nc_fields::BraceBase(brace));
+            fParam.Fields[6] = T4(brace.NotchDepth);
             MarkExposedFinish();
             if (LookupMachiningCode("3B", "", face)) EmitNcParam(false);
         }
@@ -573,10 +574,10 @@ void TCodeRecordMember::BuildSeatRecords() {
         for (int i = 0; i < list.Count(); ++i) {
             const TBeamTaru& t = *list.GetItem(i);
             InitNcParam(0, "", "");
-            double width = nc_fields::SeatDepth(t);
-            fParam.Position = nc_fields::SeatPos(t);
-            if (LessEps(nc_fields::SeatPos(t), 0, cEps)) {
-                const double h = DivTol(width, 2, 1e-11) + nc_fields::SeatPos(t);
+            double width = t.SeatLength;
+            fParam.Position = t.Centre;
+            if (LessEps(t.Centre, 0, cEps)) {
+                const double h = DivTol(width, 2, 1e-11) + t.Centre;
                 width = h;
                 fParam.Position = DivTol(h, 2, 1e-11);
             }
@@ -584,8 +585,8 @@ void TCodeRecordMember::BuildSeatRecords() {
             fParam.Fields[2] = FaceLetter(2);
             fParam.Fields[3] = N4(width);
             fParam.Fields[4] = "000" + FaceLetter(s);
-            fParam.Fields[5] = N4(nc_fields::SeatSlope(t) * 10);
-            fParam.Fields[6] = N4(nc_fields::SeatRise(t));
+            fParam.Fields[5] = N4(t.Rise * 10);
+            fParam.Fields[6] = N4(t.Drop);
             if (LookupMachiningCode("4H", "", FaceLetter(2))) EmitNcParam(false);
         }
     }
@@ -639,10 +640,10 @@ void TMetalMakerMember::ColumnHardwareFields(int End, const TKanaRec& J, double&
     Offset = 0;
     std::string holes;
     TMetalData m;
-    if (gMastColmMetal && gMastColmMetal->CopyOfCode(m, nc_fields::KanaValue(J, 0))) {
+    if (gMastColmMetal && gMastColmMetal->CopyOfCode(m, J.Values[0])) {
         const bool letterC = MetalMakerMark(0) == "C";
         const int f3 = m.GetInt(3), f10 = m.GetInt(10);
-        if (End == 1 && (f3 == 1 || f3 == 3) && nc_fields::KanaValue(J, 1) == 1) {
+        if (End == 1 && (f3 == 1 || f3 == 3) && J.Values[1] == 1) {
             holes = std::string(static_cast<size_t>(std::max(0, m.GetInt(5))), '1');
             if (letterC && (f10 == 5 || f10 == 6 || f10 == 7)) Offset = -2000;
         } else {
@@ -650,22 +651,22 @@ void TMetalMakerMember::ColumnHardwareFields(int End, const TKanaRec& J, double&
             if (letterC && (f10 == 3 || f10 == 4)) Offset = 2000;
         }
     }
-    P2 = nc_fields::KanaValue(J, 2) == 1 ? "0001" : "0000";
+    P2 = J.Values[2] == 1 ? "0001" : "0000";
     P3 = (holes + "0000").substr(0, 4);
 }
 
 std::string TMetalMakerMember::EndHardwareRecord(int End, const TKanaRec& J, const std::string&, std::string& Label) {
     const TMachineIni& ini = Ini();
     const std::string letter = MetalMakerMark(0);
-    const double code = nc_fields::KanaValue(J, 0);
+    const double code = J.Values[0];
     const bool joinedFrame = [this, &J] {
-        const Integer c = GetMemberCategory(fWriter.Building(), nc_fields::KanaMember(J));
+        const Integer c = GetMemberCategory(fWriter.Building(), J.Partner);
         return c == 0 || c == 7;
     }();
     std::string key, abbreviation;
     if (fVertical) {
         Label = MetalName(gMastColmMetal.get(), code);
-        if (letter == "B") Label += nc_fields::KanaValue(J, 1) == 1 ? "$" : "?";
+        if (letter == "B") Label += J.Values[1] == 1 ? "$" : "?";
         key = "D" + letter;
         MapHardwareName(Label, abbreviation);
         double offset = 0;
@@ -679,11 +680,11 @@ std::string TMetalMakerMember::EndHardwareRecord(int End, const TKanaRec& J, con
         if (abbreviation.empty()) {
             key.clear();
         } else {
-            const double d = offset + nc_fields::KanaExtra(J, 2) * (End == 1 ? -1 : 1);
+            const double d = offset + J.Real161 * (End == 1 ? -1 : 1);
             fParam.Fields[3] = abbreviation + (LessEps(d, 0, cEps) ? "-" : "+") + N2(std::fabs(d));
         }
         fParam.Fields[6] = joinedFrame ? "0001" : "0000";
-        const double e0 = nc_fields::KanaExtra(J, 0), e1 = nc_fields::KanaExtra(J, 1);
+        const double e0 = J.Real145, e1 = J.Real153;
         fParam.Fields[9] = (e0 < 0 ? ini.MarkWest : ini.MarkEast) + T3(std::fabs(e0));
         fParam.Fields[10] = (e1 > 0 ? ini.MarkNorth : ini.MarkSouth) + T3(std::fabs(e1));
     } else {
@@ -695,7 +696,7 @@ std::string TMetalMakerMember::EndHardwareRecord(int End, const TKanaRec& J, con
         const int v = joinedFrame ? (fKako.AlongY == 1 ? 2 : 1) : 0;
         fParam.Fields[4] = v == 0 ? "0000" : v == 1 ? "0001" : "0002";
         Integer n = 0;
-        const double e = gMastBeamMetal && gMastBeamMetal->GetIntOfCode(4, n, code) ? n - nc_fields::KanaExtra(J, 2) : 0;
+        const double e = gMastBeamMetal && gMastBeamMetal->GetIntOfCode(4, n, code) ? n - J.Real161 : 0;
         fParam.Fields[5] = (e < 0 ? "-" : "+") + N3(std::fabs(e));
     }
     return key;
@@ -720,8 +721,8 @@ int TMetalMakerMember::HardwareSizeClass(double Code) {
 
 double TMetalMakerMember::HardwareOffset(const TKanaRec& J) {
     Integer n = 0;
-    const double code = nc_fields::KanaValue(J, 0);
-    double d = gMastBeamMetal && gMastBeamMetal->GetIntOfCode(4, n, code) ? n - nc_fields::KanaExtra(J, 2) : 0;
+    const double code = J.Values[0];
+    double d = gMastBeamMetal && gMastBeamMetal->GetIntOfCode(4, n, code) ? n - J.Real161 : 0;
     const int c = HardwareSizeClass(code);
     if (c == 0) d -= 2500;
     else if (c == 2) d += 2500;
@@ -746,11 +747,11 @@ std::string TMetalMakerMember::ColumnHoleClearMark(const TKanaRec& J, const TKan
     const auto side1 = FaceHoles(F1, L1);
     side.insert(side.end(), side1.begin(), side1.end());
     TMetalData m;
-    if (nc_fields::KanaCode(J) != 1 || !gMastColmMetal || !gMastColmMetal->CopyOfCode(m, nc_fields::KanaValue(J, 0)))
+    if (J.Code != 1 || !gMastColmMetal || !gMastColmMetal->CopyOfCode(m, J.Values[0]))
         return "0001";
     double y = 0;
     for (int j = 0; j < m.GetInt(5); ++j) {
-        y = j == 0 ? m.GetPosB(j).Y + nc_fields::KanaExtra(J, 2) / 100 : y + m.GetPosB(j).Y;
+        y = j == 0 ? m.GetPosB(j).Y + J.Real161 / 100 : y + m.GetPosB(j).Y;
         const double own = Depth > 0 ? Depth / 100 - y : y;
         for (const auto& s : side)
             if (EqualEps(own, s.Y, cEps)) return "0000";
@@ -767,7 +768,7 @@ std::string TMetalMakerMember::JointHardwareRecord(const TMidJointRec& Item, int
     FaceText = FaceLetter(a);
     const std::string family = fVertical ? "E" : (a >= 2 ? "C" : "B");
     std::string key = family + letter;
-    const double code = nc_fields::KanaValue(J, 0);
+    const double code = J.Values[0];
     Label = MetalName(family == "C" ? gMastColmMetal.get() : gMastBeamMetal.get(), code);
     std::string abbreviation;
     MapHardwareName(Label, abbreviation);
@@ -780,13 +781,13 @@ std::string TMetalMakerMember::JointHardwareRecord(const TMidJointRec& Item, int
         if (!abbreviation.empty()) P(1) = abbreviation + N3(sizeB);
         P(2) = HoleMatchMask(level, Item.PartnerLevel.get(static_cast<size_t>(o)), J,
                              Item.FaceJoint.get(static_cast<size_t>(o)));
-        P(3) = key == "EB" && nc_fields::FaceOff(Item, a) ? "M" + N3(SectionDepthOf(nc_fields::KanaMember(J))) : "0000";
+        P(3) = key == "EB" && nc_default::cFaceOff ? "M" + N3(SectionDepthOf(J.Partner)) : "0000";
         P(4) = N4(HardwareSizeClass(code) * 100);
         P(5) = PlainSigned(HardwareOffset(J));
         P(7) = N4(counterbore);
     } else if (family == "C") {
         fParam.Position = Item.Pos;
-        const double e = a == 2 ? -nc_fields::KanaExtra(J, 2) : nc_fields::KanaExtra(J, 2);
+        const double e = a == 2 ? -J.Real161 : J.Real161;
         const std::string s = LessEps(e, 0, cEps) ? "-" : GreaterEps(e, 0, cEps) ? "+" : "0";
         if (!abbreviation.empty()) P(1) = abbreviation + s + N2(std::fabs(e));
         P(2) = ColumnHoleClearMark(J, Item.FaceJoint.get(0), Item.FaceJoint.get(1), Item.PartnerLevel.get(0),
@@ -817,7 +818,7 @@ void TKind8Member::AdjustColumnHousing(double Level, double SizeB, double Top, c
     } else {
         fParam.Fields[6] = "+000", fParam.Position = Level;
     }
-    fParam.Fields[9] = letter + T3(nc_fields::KanaExtra(J, 0));
+    fParam.Fields[9] = letter + T3(J.Real145);
 }
 
 std::string TKind8Member::ColumnTopRecord(int Face, const nc_fields::TColumnTop& Top) {
@@ -826,10 +827,10 @@ std::string TKind8Member::ColumnTopRecord(int Face, const nc_fields::TColumnTop&
     TKanaRec k{};
     if (number > 0) CopyKanaRec(fWriter.Building(), number, k);
     fParam.Fields[10] = CrossOffset(Face, Top.Offset, false);
-    if (nc_fields::KanaCode(k) != 19) return "7E";
-    fParam.Fields[7] = N4(nc_fields::KanaValue(k, 0));
-    fParam.Fields[8] = N4(nc_fields::KanaValue(k, 1));
-    fParam.Fields[9] = "U" + T3(nc_fields::KanaExtra(k, 0));
+    if (k.Code != 19) return "7E";
+    fParam.Fields[7] = N4(k.Values[0]);
+    fParam.Fields[8] = N4(k.Values[1]);
+    fParam.Fields[9] = "U" + T3(k.Real145);
     return "7D";
 }
 
@@ -841,11 +842,11 @@ double TKind8Member::HousingTableAllowance(double SizeA, double SizeB) const {
 
 void TKind8Member::PrepareHole(THoleRec& H) {
     // A sloped beam measures its holes from the far end.
-    if (nc_fields::MemberKind(fKako) == kKakoNoboriBari) H.X = nc_fields::ShoulderLength(fKako) - H.X;
+    if (fKako.KakoKind == kKakoNoboriBari) H.X = fKako.Length2 - H.X;
 }
 
 int TKind8Member::PlainHoleFace(int Face) const {
-    if (nc_fields::MemberKind(fKako) == kKakoNoboriBari && (Face == 2 || Face == 3)) return Face;
+    if (fKako.KakoKind == kKakoNoboriBari && (Face == 2 || Face == 3)) return Face;
     return TCodeRecordMember::PlainHoleFace(Face);
 }
 
@@ -856,24 +857,24 @@ void TKind8Member::MarkExposedFinish() {
 std::string TKind8Member::DovetailSideLevel(double, double Depth) const { return SignedLevel(Depth); }
 
 void TKind8Member::SlantedHoleAngle(const THoleRec& H) {
-    const double angle = nc_fields::HoleAngle(H);
+    const double angle = H.Value3;
     const double degrees = std::fabs(angle) * 180 / M_PI;
     fParam.Fields[6] = (LessEps(angle, 0, cEps) ? "-" : "+") + T3(degrees * 100);
 }
 
 std::string TKind8Member::ExtraEndJointRecord(int, const TKanaRec& J, double W, double) {
-    const int code = nc_fields::KanaCode(J);
+    const int code = J.Code;
     if (!((code >= 53 && code <= 56) || code == 59 || code == 60)) return {};
     fParam.Fields[3] = N4(W);
-    fParam.Fields[4] = N4(nc_fields::KanaValue(J, 0));
-    fParam.Fields[5] = N4(nc_fields::KanaValue(J, 1));
+    fParam.Fields[4] = N4(J.Values[0]);
+    fParam.Fields[5] = N4(J.Values[1]);
     fParam.Fields[6] = (code == 55 || code == 56) ? "0001" : "0000";
     return code <= 56 ? "1H" : "1I";
 }
 
 std::string TKind8Member::ExtraJointFamily(const TMidJointRec& Item, int a, const TKanaRec& J, std::string&) {
     const auto f = static_cast<size_t>(a);
-    const int code = nc_fields::KanaCode(J);
+    const int code = J.Code;
     if (code == 44) {
         fParam.Position = Item.Pos;
         fParam.Fields[3] = N4(Item.PartnerLevel.get(f));
@@ -884,8 +885,8 @@ std::string TKind8Member::ExtraJointFamily(const TMidJointRec& Item, int a, cons
     fParam.Position = Item.PartnerLevel.get(f);
     fParam.Fields[3] = N4(Item.PartnerWidth.get(f));
     fParam.Fields[4] = N4(sizeB);
-    fParam.Fields[5] = N4(nc_fields::KanaValue(J, 0));
-    fParam.Fields[6] = N4(nc_fields::KanaValue(J, 1));
+    fParam.Fields[5] = N4(J.Values[0]);
+    fParam.Fields[6] = N4(J.Values[1]);
     fParam.Fields[7] = (code == 55 || code == 56) ? "0001" : "0000";
     fParam.Fields[8] = N4(sizeB);
     fParam.Fields[10] = CrossOffset(a, Item.PartnerOffset.get(f), true);

@@ -26,7 +26,7 @@ namespace {
 constexpr double cTol = 1e-4;
 constexpr double cPi = 3.14159265358979323846;
 
-bool IsSloped(const TKakoData& K) { return hf::Kind(K) == 11; }
+bool IsSloped(const TKakoData& K) { return K.KakoKind == 11; }
 
 std::string GridText(const BuildingModel& Building, const TPoint2D& P) {
     Byte xi = 0, yi = 0;
@@ -119,13 +119,13 @@ void TOU007Writer::AddMemberProcessings(TNCSet&, const TKakoData& Kako, int Dire
     TKakoData& k = const_cast<TKakoData&>(Kako);
     if (IsSloped(Kako)) {
         AddMidProcessings(k, Direction, Rotation);
-        AddSlopedEndHardware(Kako, 1, hf::EndHardware(Kako, 1), Runs, Runs[1].RightAngle, Direction, Rotation);
-        AddSlopedEndHardware(Kako, 0, hf::EndHardware(Kako, 0), Runs, Runs[1].LeftAngle, Direction, Rotation);
+        AddSlopedEndHardware(Kako, 1, hf::JointAt(Kako, 1), Runs, Runs[1].RightAngle, Direction, Rotation);
+        AddSlopedEndHardware(Kako, 0, hf::JointAt(Kako, 0), Runs, Runs[1].LeftAngle, Direction, Rotation);
         return;
     }
     const int first = fVertical ? 1 : 0;
-    AddEndHardware(Kako, first, hf::EndHardware(Kako, first), Direction, Rotation);
-    AddEndHardware(Kako, 1 - first, hf::EndHardware(Kako, 1 - first), Direction, Rotation);
+    AddEndHardware(Kako, first, hf::JointAt(Kako, first), Direction, Rotation);
+    AddEndHardware(Kako, 1 - first, hf::JointAt(Kako, 1 - first), Direction, Rotation);
     AddMidProcessings(k, Direction, Rotation);
 }
 
@@ -176,22 +176,22 @@ bool TOU007Writer::ScanOutline(const TKakoData& Kako, TVertexRuns& Runs) {
 
 void TOU007Writer::AddSquareCuts(const TKakoData& Kako) {
     Put(1, {3, 900, 900}, {0, 0, 0});
-    Put(1, {-3, 900, 900}, {hf::MachiningLength(Kako) / 100, 0, 0});
+    Put(1, {-3, 900, 900}, {Kako.Length / 100, 0, 0});
 }
 
 void TOU007Writer::AddPartHeader(const TKakoData& Kako, int Rotation, int Direction, TVertexRuns& Runs) {
-    const double L = hf::MachiningLength(Kako) / 100;
+    const double L = Kako.Length / 100;
     fEnv.CurrentLength = L;
     ++fPartNumber;
     Runs = TVertexRuns();
-    fFile->WritePartHeader(fPartNumber, hf::MemberNumber(Kako), hf::MemberWidth(Kako) / 100,
-                           hf::MemberDepth(Kako) / 100, L, false, {1});
+    fFile->WritePartHeader(fPartNumber, hf::MemberNumber(Kako), Kako.Width / 100,
+                           Kako.Height / 100, L, false, {1});
     const bool sloped = IsSloped(Kako);
     if (sloped && ScanOutline(Kako, Runs)) {
         const int n = static_cast<int>(hf::SideOutline(Kako).size());
         const TVertexRun& r0 = Runs[0];
         const TVertexRun& r1 = Runs[1];
-        const double h = GreaterEps(r1.LeftX, r0.LeftX, cTol) ? hf::MemberDepth(Kako) / 100 : 0;
+        const double h = GreaterEps(r1.LeftX, r0.LeftX, cTol) ? Kako.Height / 100 : 0;
         if ((r1.LeftIndex + 2) % n == r0.LeftIndex) {
             const TPoint2D p = hf::SideOutline(Kako)[static_cast<size_t>((r1.LeftIndex + 1) % n)];
             Put(14, {1, 900, Deg10(r1.LeftAngle), 900, Deg10(r0.LeftAngle), Direction, Rotation},
@@ -209,7 +209,7 @@ void TOU007Writer::AddPartHeader(const TKakoData& Kako, int Rotation, int Direct
     } else {
         AddSquareCuts(Kako);
     }
-    const int kind = hf::Kind(Kako);
+    const int kind = Kako.KakoKind;
     if (sloped)
         Put(0, {3, 0, 10, 4}, {});
     else
@@ -217,24 +217,24 @@ void TOU007Writer::AddPartHeader(const TKakoData& Kako, int Rotation, int Direct
 }
 
 void TOU007Writer::AddColumnPrintMarks(const TKakoData& Kako, int Direction, int Rotation) {
-    const double L = hf::MachiningLength(Kako) / 100;
+    const double L = Kako.Length / 100;
     const auto mark = [&](int a, int b, double x, const std::string& text) {
         Put(4, {2, a, b, Direction, Rotation, 3}, {x, 0, 0, 0, L}, {text});
     };
     if (fEnv.ColumnNoCheck()) mark(0, 10, L - fEnv.ColumnNoPos(), hf::MemberNumber(Kako));
-    if (fEnv.HeadGridCheck()) mark(10, 0, fEnv.HeadGridPos(), GridText(fBuilding, hf::StartPoint(Kako)));
-    if (fEnv.FootGridCheck()) mark(10, 10, L - fEnv.FootGridPos(), GridText(fBuilding, hf::StartPoint(Kako)));
+    if (fEnv.HeadGridCheck()) mark(10, 0, fEnv.HeadGridPos(), GridText(fBuilding, Kako.StartPt));
+    if (fEnv.FootGridCheck()) mark(10, 10, L - fEnv.FootGridPos(), GridText(fBuilding, Kako.StartPt));
 }
 
 void TOU007Writer::AddBeamPrintMarks(const TKakoData& Kako, int Direction, int Rotation) {
-    const double L = hf::MachiningLength(Kako) / 100;
-    const int face = std::fabs(hf::StartPoint(Kako).X - hf::EndPoint(Kako).X) >= 100 ? 1 : 5;
+    const double L = Kako.Length / 100;
+    const int face = std::fabs(Kako.StartPt.X - Kako.EndPt.X) >= 100 ? 1 : 5;
     const auto mark = [&](int a, int b, double x, const std::string& text) {
         Put(4, {4, a, b, Direction, Rotation, face}, {x, 0, 0, 0, L}, {text});
     };
     if (fEnv.BeamNoCheck()) mark(0, 10, L - fEnv.BeamNoPos(), hf::MemberNumber(Kako));
-    if (fEnv.StartGridCheck()) mark(10, 0, fEnv.StartGridPos(), GridText(fBuilding, hf::StartPoint(Kako)));
-    if (fEnv.EndGridCheck()) mark(10, 10, L - fEnv.EndGridPos(), GridText(fBuilding, hf::EndPoint(Kako)));
+    if (fEnv.StartGridCheck()) mark(10, 0, fEnv.StartGridPos(), GridText(fBuilding, Kako.StartPt));
+    if (fEnv.EndGridCheck()) mark(10, 10, L - fEnv.EndGridPos(), GridText(fBuilding, Kako.EndPt));
 }
 
 // ------------------------------------------------------ end hardware
@@ -242,46 +242,46 @@ void TOU007Writer::AddBeamPrintMarks(const TKakoData& Kako, int Direction, int R
 double TOU007Writer::PinCounterboreDepth(const THoleRec&) const { return fEnv.CounterboreDepth * 100; }
 
 void TOU007Writer::AddEndHardware(const TKakoData& Kako, int End, const TKanaRec& J, int Direction, int Rotation) {
-    if (hf::KanaCode(J) != 1) return;
-    const double Lin = hf::MachiningLength(Kako);
-    const double L = Lin / 100, W = hf::MemberWidth(Kako) / 100, H = hf::MemberDepth(Kako) / 100;
+    if (J.Code != 1) return;
+    const double Lin = Kako.Length;
+    const double L = Lin / 100, W = Kako.Width / 100, H = Kako.Height / 100;
     TMetalData m;
     if (fVertical) {
-        if (!gMastColmMetal || !gMastColmMetal->CopyOfCode(m, hf::KanaValue(J, 0))) return;
+        if (!gMastColmMetal || !gMastColmMetal->CopyOfCode(m, J.Values[0])) return;
         double d = m.GetInt(1) / 10.0;
         const double t = fEnv.ColumnMetals.ValueOf(m.Code, 0);
         int s = 1;
         double b = 0;
         if (End == 1) {
-            if (hf::KanaValue(J, 1) == 1.0) {
+            if (J.Values[1] == 1.0) {
                 d = m.GetInt(2) / 10.0;
-                if (EqualEps(m.GetInt(3), 4, cTol)) d -= PartnerDepth(fBuilding, hf::KanaMember(J)) / 100;
+                if (EqualEps(m.GetInt(3), 4, cTol)) d -= PartnerDepth(fBuilding, J.Partner) / 100;
             }
-            d -= hf::KanaExtra(J, 2) / 100;
+            d -= J.Real161 / 100;
         } else {
             s = -1, b = Lin;
-            d += hf::KanaExtra(J, 2) / 100;
+            d += J.Real161 / 100;
         }
         Put(7, {s, 90, Direction, Rotation},
-            {b / 100, W / 2, H / 2, hf::KanaExtra(J, 0) / 100, hf::KanaExtra(J, 1) / 100, t, d, L});
-        for (int k = 1; k <= hf::HoleCount(Kako); ++k) {
-            const THoleRec h = hf::Hole(Kako, k);
-            if (h.HoleClass != 1 || h.HoleKind != 2 || hf::HoleEndSide(h) != 1 - End) continue;
+            {b / 100, W / 2, H / 2, J.Real145 / 100, J.Real153 / 100, t, d, L});
+        for (int k = 1; k <= Kako.HoleCount; ++k) {
+            const THoleRec h = Kako.Holes[k];
+            if (h.HoleClass != 1 || h.HoleKind != 2 || h.EndNo != 1 - End) continue;
             const int f = h.Face & 1;
-            const double size = f == 1 ? hf::MemberDepth(Kako) : hf::MemberWidth(Kako);
+            const double size = f == 1 ? Kako.Height : Kako.Width;
             const double r = (h.Face >> 1) == 1 ? -1 : 1;
-            double c = fEnv.ColumnMetals.PinClearanceOf(hf::HoleHardwareCode(h)) * 100;
-            if (hf::HoleEndSide(h) == 1) c = -c;
+            double c = fEnv.ColumnMetals.PinClearanceOf(h.OwnerCode) * 100;
+            if (h.EndNo == 1) c = -c;
             AddHoleWithCounterbore({f, 0, Direction, Rotation, fEnv.CounterboreMode},
                                    {Lin, Lin - (h.X - h.Z) + c, size / 2, -h.Y * r, fEnv.PinHoleDia * 100,
                                     fEnv.CounterboreDia * 100, PinCounterboreDepth(h)});
         }
         return;
     }
-    if (!gMastBeamMetal || !gMastBeamMetal->CopyOfCode(m, hf::KanaValue(J, 0))) return;
+    if (!gMastBeamMetal || !gMastBeamMetal->CopyOfCode(m, J.Values[0])) return;
     const int s = End == 1 ? -3 : 3;
     const double b = End == 1 ? Lin : 0;
-    m.AccumulateB(10, hf::KanaExtra(J, 2) / 100);
+    m.AccumulateB(10, J.Real161 / 100);
     const double p = fEnv.BeamMetals.PinClearanceOf(m.Code);
     for (int i = 0; i < m.GetInt(10); ++i) {
         const TPoint3D hole = m.GetPosB(i);
@@ -296,14 +296,14 @@ void TOU007Writer::AddEndHardware(const TKakoData& Kako, int End, const TKanaRec
 
 void TOU007Writer::AddSlopedEndHardware(const TKakoData& Kako, int End, const TKanaRec& J, const TVertexRuns& Runs,
                                         double Angle, int Direction, int Rotation) {
-    if (hf::KanaCode(J) != 1 || !gMastBeamMetal || gMastBeamMetal->IndexOfCode(hf::KanaValue(J, 0)) < 0) return;
-    const double Lin = hf::MachiningLength(Kako);
+    if (J.Code != 1 || !gMastBeamMetal || gMastBeamMetal->IndexOfCode(J.Values[0]) < 0) return;
+    const double Lin = Kako.Length;
     const int s = End == 1 ? -3 : 3;
     const double b = End == 1 ? Lin : Runs[1].LeftX - Runs[0].LeftX;
     const double a = End == 1 ? Angle : 2 * cPi - Angle;
     if (fFile->PendingCount() == 0) Put(3, {1}, {});
     Put(10, {s, Deg10(a), Direction, Rotation},
-        {b / 100 + Sign(s) * 150, hf::MemberWidth(Kako) / 100 / 2 - 18.5, 150, Lin / 100});
+        {b / 100 + Sign(s) * 150, Kako.Width / 100 / 2 - 18.5, 150, Lin / 100});
 }
 
 // ------------------------------------------------------------- holes
@@ -349,8 +349,8 @@ void TOU007Writer::AddHole(const std::vector<int>& I, const std::vector<double>&
 // ------------------------------------------------- along the member
 
 bool TOU007Writer::IsJointAt(const TKakoData& Kako, double X) const {
-    for (int i = 1; i <= hf::JointPointCount(Kako); ++i) {
-        const TMidJointRec& j = hf::JointPoint(Kako, i);
+    for (int i = 1; i <= Kako.MidJointCount; ++i) {
+        const TMidJointRec& j = Kako.MidJoints[i];
         if (EqualEps(j.Pos, X, cTol) && (j.FaceUsed.get(0) || j.FaceUsed.get(1))) return true;
     }
     return false;
@@ -363,7 +363,7 @@ void TOU007Writer::ForEachBraceNotch(const TKakoData& Kako, const TBraceNotchFn&
             for (int e : {-1, 1}) {
                 TKanaRec ej{};
                 b.GetEndKana(e, ej);
-                const int code = hf::KanaCode(ej);
+                const int code = ej.Code;
                 if (!b.GetEndFlag(e) || b.GetEndInt(e) != 0 || (code != 19 && code != 50)) continue;
                 const double w = std::sqrt(2.0) * b.GetEndReal1(e);
                 const double c = b.GetEndReal2(e) / 2 - b.GetEndReal3(e);
@@ -379,32 +379,32 @@ void TOU007Writer::AddRafterAndStudNotches(const TKakoData& Kako, int Direction,
         const TList_BeamTaru& list = Kako.TaruList[static_cast<size_t>(side)];
         for (int i = 0; i < list.Count(); ++i) {
             const TBeamTaru& t = *list.GetItem(i);
-            if (!GreaterEps(hf::NotchPitch(t), 0, cTol)) continue;
-            const double dn = fEnv.RafterNotchDepth != 0 ? fEnv.RafterNotchDepth : hf::NotchDepth(t) / 100;
+            if (!GreaterEps(t.Rise, 0, cTol)) continue;
+            const double dn = fEnv.RafterNotchDepth != 0 ? fEnv.RafterNotchDepth : t.Drop / 100;
             Put(12, {side == 1 ? 1 : 4, Direction, Rotation},
-                {(hf::NotchCentre(t) + Zs - hf::NotchWidth(t) / 2) / 100 - fEnv.RafterNotchClearance,
-                 hf::NotchWidth(t) / 100 + 2 * fEnv.RafterNotchClearance, 0, dn, hf::NotchPitch(t) / 100, Length},
+                {(t.Centre + Zs - t.SeatLength / 2) / 100 - fEnv.RafterNotchClearance,
+                 t.SeatLength / 100 + 2 * fEnv.RafterNotchClearance, 0, dn, t.Rise / 100, Length},
                 {""});
         }
     }
 
     // Stud notches.
-    for (int i = 1; i <= hf::JointPointCount(Kako); ++i) {
-        const TMidJointRec& j = hf::JointPoint(Kako, i);
+    for (int i = 1; i <= Kako.MidJointCount; ++i) {
+        const TMidJointRec& j = Kako.MidJoints[i];
         const auto stud = [&](int a) {
-            const int c = hf::KanaCode(j.FaceJoint.get(static_cast<size_t>(a)));
+            const int c = j.FaceJoint.get(static_cast<size_t>(a)).Code;
             return j.FaceUsed.get(static_cast<size_t>(a)) && (c == 27 || c == 28);
         };
         const auto record = [&](int a, int which) {
-            const double sa = hf::NotchWidth(j, a);
+            const double sa = j.PartnerWidth[a];
             Put(11, {4, which, Direction, Rotation},
                 {(j.Pos + Zs - sa / 2) / 100 - fEnv.StudClearance, 0, 0,
-                 hf::KanaExtra(j.FaceJoint.get(static_cast<size_t>(a)), 2) / 100, sa / 100 + 2 * fEnv.StudClearance,
+                 j.FaceJoint.get(static_cast<size_t>(a)).Real161 / 100, sa / 100 + 2 * fEnv.StudClearance,
                  Length});
         };
         const bool s2 = stud(2), s3 = stud(3);
-        if (s2 && s3 && EqualEps(hf::NotchWidth(j, 2), hf::NotchWidth(j, 3), cTol) &&
-            EqualEps(hf::KanaExtra(j.FaceJoint.get(2), 2), hf::KanaExtra(j.FaceJoint.get(3), 2), cTol)) {
+        if (s2 && s3 && EqualEps(j.PartnerWidth[2], j.PartnerWidth[3], cTol) &&
+            EqualEps(j.FaceJoint.get(2).Real161, j.FaceJoint.get(3).Real161, cTol)) {
             record(2, 2);
         } else {
             if (s2) record(2, 0);
@@ -414,10 +414,10 @@ void TOU007Writer::AddRafterAndStudNotches(const TKakoData& Kako, int Direction,
 }
 
 void TOU007Writer::AddMidProcessings(TKakoData& Kako, int Direction, int Rotation) {
-    const double Lin = hf::MachiningLength(Kako), Hin = hf::MemberDepth(Kako), Win = hf::MemberWidth(Kako);
+    const double Lin = Kako.Length, Hin = Kako.Height, Win = Kako.Width;
     const double L = Lin / 100, W = Win / 100, H = Hin / 100;
     const int mode = fEnv.CounterboreMode;
-    const int n = hf::HoleCount(Kako);
+    const int n = Kako.HoleCount;
     const auto isBolt = [](const THoleRec& h) { return h.HoleClass == 1 && h.HoleKind == 0; };
     if (fVertical) {
         // Bolts of faces 0 and 2 go ahead of those of faces 1 and 3.
@@ -459,25 +459,25 @@ void TOU007Writer::AddMidProcessings(TKakoData& Kako, int Direction, int Rotatio
     if (fVertical) return;
 
     // Hardware of the members meeting along the length.
-    for (int i = 1; i <= hf::JointPointCount(Kako); ++i) {
-        const TMidJointRec& j = hf::JointPoint(Kako, i);
+    for (int i = 1; i <= Kako.MidJointCount; ++i) {
+        const TMidJointRec& j = Kako.MidJoints[i];
         for (int a = 2; a <= 3; ++a) {
             const TKanaRec f = j.FaceJoint.get(static_cast<size_t>(a));
             TMetalData m;
-            if (!j.FaceUsed.get(static_cast<size_t>(a)) || hf::KanaCode(f) != 1 || !gMastColmMetal ||
-                !gMastColmMetal->CopyOfCode(m, hf::KanaValue(f, 0)))
+            if (!j.FaceUsed.get(static_cast<size_t>(a)) || f.Code != 1 || !gMastColmMetal ||
+                !gMastColmMetal->CopyOfCode(m, f.Values[0]))
                 continue;
             double d = m.GetInt(3) == 4 ? 0 : m.GetInt(2) / 10.0;
             const double t = fEnv.ColumnMetals.ValueOf(m.Code, 1);
             const int face = a == 3 ? 2 : 4;
             const double s = a == 3 ? 1 : -1;
-            if (d != 0) d += s * hf::KanaExtra(f, 2) / 100;
-            Put(5, {face, Direction, Rotation}, {j.Pos / 100, W / 2, s * hf::FaceOffset(j, a) / 100, t, d, L, H});
+            if (d != 0) d += s * f.Real161 / 100;
+            Put(5, {face, Direction, Rotation}, {j.Pos / 100, W / 2, s * j.PartnerOffset[a] / 100, t, d, L, H});
             if (!IsJointAt(Kako, j.Pos))
                 for (int k = 1; k <= n; ++k) {
                     const THoleRec h = Kako.Holes[k];
                     if (h.HoleClass != 1 || h.HoleKind != 2 || !EqualEps(h.X, j.Pos, cTol) ||
-                        hf::HoleEndSide(h) != (a == 2 ? 0 : 1))
+                        h.EndNo != (a == 2 ? 0 : 1))
                         continue;
                     const double ybase = sloped ? Hin - h.Z : h.Z;
                     AddHole({1, 0, Direction, Rotation, mode, 1}, {Lin, h.X, ybase, Hin, fEnv.PinHoleDia * 100,
@@ -499,7 +499,7 @@ void TOU007Writer::AddMidProcessings(TKakoData& Kako, int Direction, int Rotatio
     // Other bolts.
     for (int k = 1; k <= n; ++k) {
         const THoleRec h = Kako.Holes[k];
-        if (h.HoleClass != 0 || hf::HoleMarked(h) != 1) continue;
+        if (h.HoleClass != 0 || h.Mark != 1) continue;
         const int side = IsZeroEps(h.Counterbore) ? 0 : (h.Face & 1) == 0 ? 1 : 2;
         const double ybase = sloped ? Hin - h.Z : h.Z;
         AddHole({1, side, Direction, Rotation, mode, 0}, {Lin, h.X, ybase, Hin, fEnv.BoltHoleDia * 100,

@@ -16,6 +16,7 @@
 #include "model/edits/member_end_lists.h"
 #include "model/tables/element_kinds.h"
 #include "nc/common/kako_fields.h"
+#include "nc/common/nc_field_defaults.h"
 #include "platform/string_list.h"
 
 namespace nc_hundegger {
@@ -42,7 +43,7 @@ void Dims(const TNCSet& Set, int N, TJointDimRec& T, double Wf, double Hf, doubl
 }
 
 void Abc(const TNCSet& Set, int N, const TKanaRec& J, TJointDimRec& T) {
-    const std::string letter(1, static_cast<char>('A' + hf::KanaTableIndex(J)));
+    const std::string letter(1, static_cast<char>('A' + J.SizeIndex));
     Set.GetArikamaSet(N).GetAbcValues(letter, T[0], T[1]);
 }
 
@@ -57,16 +58,16 @@ void TenonDims(const TNCSet& Set, TJointDimRec& T, double Size) {
 // the stock: the start allowance and both start extents.
 double StartShift(const TNCSet& Set, const TKakoData& K) {
     if (!Set.MachineIni || Set.MachineIni->ZaiLong != 1) return 0;
-    return hf::EndAllowanceOf(K, 0) + hf::EndExtentOf(K, 0) + hf::EndExtent2Of(K, 0);
+    return hf::ExtensionAt(K, 0) + nc_default::cEndExtent + nc_default::cEndExtent2;
 }
 
 // The same at the far end.
 double EndShift(const TNCSet& Set, const TKakoData& K) {
     if (!Set.MachineIni || Set.MachineIni->ZaiLong != 1) return 0;
-    return hf::EndAllowanceOf(K, 1) + hf::EndExtentOf(K, 1) + hf::EndExtent2Of(K, 1);
+    return hf::ExtensionAt(K, 1) + nc_default::cEndExtent + nc_default::cEndExtent2;
 }
 
-bool IsSloped(const TKakoData& K) { return hf::Kind(K) == 11; }
+bool IsSloped(const TKakoData& K) { return K.KakoKind == 11; }
 
 }  // namespace
 
@@ -147,7 +148,7 @@ bool TOU016Writer::IsMemberAtPartnerEnd(Integer Id, Integer Partner, double Part
 }
 
 int TOU016Writer::EndOffsetSide(bool IsFarEnd, const TKanaRec& Rec) {
-    const double g = hf::KanaType(Rec) != 0 ? hf::KanaExtra(Rec, 0) : -hf::KanaExtra(Rec, 0);
+    const double g = Rec.Byte1 != 0 ? Rec.Real145 : -Rec.Real145;
     if (GreaterEps(g, 0, cTol)) return IsFarEnd ? 1 : -1;
     if (LessEps(g, 0, cTol)) return IsFarEnd ? -1 : 1;
     return 0;
@@ -165,7 +166,7 @@ bool TOU016Writer::SlopeOfMember(const TBuzaiInfoRec& Info, double& Rise, double
 Integer TOU016Writer::FaceJointMember(const TKanaRec& Rec) const {
     Integer member = -1;
     Byte isEnd = 0;
-    if (!FindMemberByJointNo(fBuilding, hf::KanaNumber(Rec), member, isEnd)) return -1;
+    if (!FindMemberByJointNo(fBuilding, Rec.JointNo, member, isEnd)) return -1;
     return member;
 }
 
@@ -175,38 +176,38 @@ void TOU016Writer::AddMemberProcessings(TNCSet& Set, const TKakoData& Kako, int 
                                         const TVertexRuns& Runs) {
     if (IsSloped(Kako)) {
         AddMidProcessings16(Set, Kako, Direction, Rotation);
-        AddSlopedEndProcessings(Set, Kako, 1, hf::EndHardware(Kako, 1), Runs[1].RightAngle, Runs, Direction,
+        AddSlopedEndProcessings(Set, Kako, 1, hf::JointAt(Kako, 1), Runs[1].RightAngle, Runs, Direction,
                                 Rotation);
-        AddSlopedEndProcessings(Set, Kako, 0, hf::EndHardware(Kako, 0), Runs[1].LeftAngle, Runs, Direction,
+        AddSlopedEndProcessings(Set, Kako, 0, hf::JointAt(Kako, 0), Runs[1].LeftAngle, Runs, Direction,
                                 Rotation);
         return;
     }
     const int first = fVertical ? 1 : 0;
-    AddEndProcessings(Set, Kako, first, hf::EndHardware(Kako, first), Direction, Rotation);
-    AddEndProcessings(Set, Kako, 1 - first, hf::EndHardware(Kako, 1 - first), Direction, Rotation);
+    AddEndProcessings(Set, Kako, first, hf::JointAt(Kako, first), Direction, Rotation);
+    AddEndProcessings(Set, Kako, 1 - first, hf::JointAt(Kako, 1 - first), Direction, Rotation);
     AddMidProcessings16(Set, Kako, Direction, Rotation);
 }
 
 void TOU016Writer::AddEndProcessings(const TNCSet& Set, const TKakoData& Kako, int E, const TKanaRec& J,
                                      int Direction, int Rotation) {
-    const int code = hf::KanaCode(J);
+    const int code = J.Code;
     if (code == 1) {
         AddEndHardware(Kako, E, J, Direction, Rotation);
         return;
     }
-    const double L = hf::MachiningLength(Kako), W = hf::MemberWidth(Kako), H = hf::MemberDepth(Kako);
+    const double L = Kako.Length, W = Kako.Width, H = Kako.Height;
     TBuzaiInfoRec partner{};
-    GetMemberInfo(fBuilding, hf::KanaMember(J), partner);
+    GetMemberInfo(fBuilding, J.Partner, partner);
     const double PW = partner.W, PH = partner.H;
     int s = fVertical ? (E == 1 ? 1 : -1) : (E == 1 ? -2 : 2);
     double p = fVertical ? (E == 1 ? 0 : L) : (E == 1 ? L : 0);
     const auto step = [&](double t) { p += E == 1 ? -t : t; };
-    const double X0 = hf::KanaExtra(J, 0), X1 = hf::KanaExtra(J, 1), X2 = hf::KanaExtra(J, 2);
-    const auto V = [&](int k) { return hf::KanaValue(J, k); };
+    const double X0 = J.Real145, X1 = J.Real153, X2 = J.Real161;
+    const auto V = [&](int k) { return J.Values[k]; };
     TJointDimRec T;
     switch (code) {
         case 2:
-            if (IsMemberAtPartnerEnd(Kako.MemberId, hf::KanaMember(J), PH, H)) {
+            if (IsMemberAtPartnerEnd(Kako.MemberId, J.Partner, PH, H)) {
                 Dims(Set, 8, T, PW, PH, W, H);
                 Abc(Set, 8, J, T);
                 const double p1 = p;
@@ -262,7 +263,7 @@ void TOU016Writer::AddEndProcessings(const TNCSet& Set, const TKakoData& Kako, i
             const int faceValue = low ? Rotation + 1 : Rotation;
             const double e1 = low ? -X1 : -X0, e2 = low ? -X0 : -X1;
             double ang = cPi / 2;
-            if (E == 1 && GetMemberKind(fBuilding, hf::KanaMember(J)) == kKindNoboriBari) {
+            if (E == 1 && GetMemberKind(fBuilding, J.Partner) == kKindNoboriBari) {
                 const bool up = LessEps(partner.ZTopS, partner.ZTopE, cTol);
                 const double A = up ? Pt_Angle(partner.P1.X, partner.P1.Y, partner.P2.X, partner.P2.Y)
                                     : Pt_Angle(partner.P2.X, partner.P2.Y, partner.P1.X, partner.P1.Y);
@@ -318,11 +319,11 @@ void TOU016Writer::AddEndProcessings(const TNCSet& Set, const TKakoData& Kako, i
 }
 
 void TOU016Writer::AddBoltSlots(const TNCSet& Set, const TKakoData& Kako, int E, int Direction, int Rotation) {
-    const double L = hf::MachiningLength(Kako), W = hf::MemberWidth(Kako), H = hf::MemberDepth(Kako);
+    const double L = Kako.Length, W = Kako.Width, H = Kako.Height;
     const double p0 = E == 1 ? L : 0;
     const int s = E == 1 ? -2 : 2;
     const double d = E == 1 ? -1 : 1;
-    const TShikuEndRec ends = hf::EndPartners(Kako, E);
+    const TShikuEndRec ends = hf::ShikuEndAt(Kako, E);
     const double shift = ends.CoreOffset;
     for (int k : {0, 1, 6, 7}) {
         const auto ku = static_cast<size_t>(k);
@@ -330,7 +331,7 @@ void TOU016Writer::AddBoltSlots(const TNCSet& Set, const TKakoData& Kako, int E,
         if (!ends.InUse.get(ku) || (bolt != 1 && bolt != 2 && bolt != 4 && bolt != 102)) continue;
         const double level = ends.Height.get(ku);
         const double c =
-            hf::EndAllowanceOf(Kako, E) + hf::EndPartnerPos(Kako, E, k) + hf::EndExtentOf(Kako, E) + hf::EndExtent2Of(Kako, E);
+            hf::ExtensionAt(Kako, E) + hf::PartnerDepthAt(Kako, E, k) + nc_default::cEndExtent + nc_default::cEndExtent2;
         double p = E == 1 ? p0 - c : p0 + c;
         const double bd = Set.EnvIni ? Set.EnvIni->GetJointBolt(0) : 5700;
         const double bl = Set.EnvIni ? Set.EnvIni->GetJointBolt(1) : 5700;
@@ -346,14 +347,14 @@ void TOU016Writer::AddBoltSlots(const TNCSet& Set, const TKakoData& Kako, int E,
 
 void TOU016Writer::AddSlopedEndProcessings(const TNCSet& Set, const TKakoData& Kako, int E, const TKanaRec& J,
                                            double Angle, const TVertexRuns& Runs, int Direction, int Rotation) {
-    const int code = hf::KanaCode(J);
+    const int code = J.Code;
     if (code == 1) {
         AddSlopedEndHardware(Kako, E, J, Runs, Angle, Direction, Rotation);
         return;
     }
-    const double L = hf::MachiningLength(Kako), W = hf::MemberWidth(Kako), H = hf::MemberDepth(Kako);
+    const double L = Kako.Length, W = Kako.Width, H = Kako.Height;
     TBuzaiInfoRec partner{};
-    GetMemberInfo(fBuilding, hf::KanaMember(J), partner);
+    GetMemberInfo(fBuilding, J.Partner, partner);
     const double PW = partner.W, PH = partner.H;
     const int s = E == 1 ? -2 : 2;
     double p = E == 1 ? L : 0;
@@ -365,15 +366,15 @@ void TOU016Writer::AddSlopedEndProcessings(const TNCSet& Set, const TKakoData& K
         if (LessEps(delta, 0, cTol)) p -= delta;
     }
     const double a = Direction == -1 ? cPi - Angle : Angle;
-    const double slope = hf::Slope(Kako) / 100;
+    const double slope = Kako.PitchRatio / 100;
     const double K = std::sqrt(slope * slope + 100);
     const auto step = [&](double t) { p += E == 1 ? -t : t; };
-    const double X0 = hf::KanaExtra(J, 0), X1 = hf::KanaExtra(J, 1);
-    const auto V = [&](int k) { return hf::KanaValue(J, k); };
+    const double X0 = J.Real145, X1 = J.Real153;
+    const auto V = [&](int k) { return J.Values[k]; };
     TJointDimRec T;
     switch (code) {
         case 2:
-            if (IsMemberAtPartnerEnd(Kako.MemberId, hf::KanaMember(J), PH, H)) {
+            if (IsMemberAtPartnerEnd(Kako.MemberId, J.Partner, PH, H)) {
                 Dims(Set, 8, T, PW, PH, W, H);
                 Abc(Set, 8, J, T);
                 step(T[5] * K / 10);
@@ -425,7 +426,7 @@ void TOU016Writer::AddSlopedEndProcessings(const TNCSet& Set, const TKakoData& K
 // ------------------------------------------------- along the member
 
 void TOU016Writer::AddMidProcessings16(const TNCSet& Set, const TKakoData& Kako, int Direction, int Rotation) {
-    const double L = hf::MachiningLength(Kako), W = hf::MemberWidth(Kako), H = hf::MemberDepth(Kako);
+    const double L = Kako.Length, W = Kako.Width, H = Kako.Height;
     const bool sloped = IsSloped(Kako);
     const double Zs = StartShift(Set, Kako);
     const double tenonShift = TenonShift(Set);
@@ -433,26 +434,26 @@ void TOU016Writer::AddMidProcessings16(const TNCSet& Set, const TKakoData& Kako,
         Put(19, {side, Direction, Rotation, 0, 90, 10, 10}, Div100(R));
     };
     // 1. Joints of the members meeting along the length.
-    for (int i = 1; i <= hf::JointPointCount(Kako); ++i) {
-        const TMidJointRec& item = hf::JointPoint(Kako, i);
+    for (int i = 1; i <= Kako.MidJointCount; ++i) {
+        const TMidJointRec& item = Kako.MidJoints[i];
         for (int f = 0; f < 4; ++f) {
             const auto fu = static_cast<size_t>(f);
-            if (!item.FaceUsed.get(fu) || hf::FaceOff(item, f)) continue;
+            if (!item.FaceUsed.get(fu) || nc_default::cFaceOff) continue;
             const TKanaRec J = item.FaceJoint.get(fu);
             static const int cBeamSide[4] = {1, -3, 4, 2};
             const int P = fVertical ? f : cBeamSide[f];
-            double p = sloped ? hf::ShoulderLength(Kako) - item.Pos + Zs : item.Pos + Zs;
-            const double SA = hf::NotchWidth(item, f), SB = hf::FaceSizeB(item, f);
-            const double Lv = hf::FaceLevel(item, f), Sh = hf::FaceOffset(item, f);
-            const double X0 = hf::KanaExtra(J, 0), X1 = hf::KanaExtra(J, 1), X2 = hf::KanaExtra(J, 2);
-            const auto V = [&](int k) { return hf::KanaValue(J, k); };
+            double p = sloped ? Kako.Length2 - item.Pos + Zs : item.Pos + Zs;
+            const double SA = item.PartnerWidth[f], SB = item.PartnerDepth[f];
+            const double Lv = item.PartnerLevel[f], Sh = item.PartnerOffset[f];
+            const double X0 = J.Real145, X1 = J.Real153, X2 = J.Real161;
+            const auto V = [&](int k) { return J.Values[k]; };
             TJointDimRec T;
             const auto dims = [&](int n) { Dims(Set, n, T, W, H, SA, SB); };
-            switch (hf::KanaCode(J)) {
+            switch (J.Code) {
                 case 2: {
                     if (fVertical) break;
                     const Integer id = FaceJointMember(J);
-                    if (IsMemberAtPartnerEnd(id, hf::KanaMember(J), SB, H)) {
+                    if (IsMemberAtPartnerEnd(id, J.Partner, SB, H)) {
                         dims(8);
                         Abc(Set, 8, J, T);
                         Put(21, {P, Direction, Rotation, P == 1 ? 0 : 1, 1},
@@ -468,11 +469,11 @@ void TOU016Writer::AddMidProcessings16(const TNCSet& Set, const TKakoData& Kako,
                     const double da = T[1] - T[0] + T[23], db = T[3] + T[31];
                     double dc = H + X2 - (T[6] + T[0] + T[37]);
                     const double de = T[4] + T[21], dg = (T[2] + T[30] - T[3]) / 2, dh = T[5] + T[30];
-                    if (sloped && !hf::FlatFace(item, f)) {
-                        const double slope = hf::Slope(Kako) / 100;
+                    if (sloped && !nc_default::cFlatFace) {
+                        const double slope = Kako.PitchRatio / 100;
                         const double K = std::sqrt(slope * slope + 100);
                         const double p1 = p;
-                        const double phi = PitchAngle(0, hf::Slope(Kako), 1000);
+                        const double phi = PitchAngle(0, Kako.PitchRatio, 1000);
                         double ang = f == 1 ? -phi : phi;
                         const int fl = f == 1 ? 1 : 0;
                         p = p1 - slope * da / K;
@@ -521,7 +522,7 @@ void TOU016Writer::AddMidProcessings16(const TNCSet& Set, const TKakoData& Kako,
                     break;
                 }
                 case 20: case 21: case 22: case 23: case 24: case 25: {
-                    const int code = hf::KanaCode(J);
+                    const int code = J.Code;
                     TenonDims(Set, T, std::max(SA, SB));
                     const bool plain = code == 20 || code == 23;
                     const double mw = plain ? T[0] + T[21] : T[2] + T[21];
@@ -546,7 +547,7 @@ void TOU016Writer::AddMidProcessings16(const TNCSet& Set, const TKakoData& Kako,
                     break;
                 case 48:
                 case 49: {
-                    const bool joist = hf::KanaCode(J) == 48;
+                    const bool joist = J.Code == 48;
                     const double c1 = Set.EnvIni ? Set.EnvIni->NedaNotchClear1 : 0;
                     const double c2 = Set.EnvIni && joist ? Set.EnvIni->NedaNotchClear2 : 0;
                     const double c3 = Set.EnvIni && joist ? Set.EnvIni->NedaNotchClear3 : 0;
@@ -580,10 +581,10 @@ void TOU016Writer::AddMidProcessings16(const TNCSet& Set, const TKakoData& Kako,
     }
 
     const int mode = fEnv.CounterboreMode;
-    const int n = hf::HoleCount(Kako);
+    const int n = Kako.HoleCount;
     if (fVertical) {
         // The column top, where members meet it; a dovetail keeps its own depth.
-        const int topJoint = hf::ColumnTopJoint(Kako);
+        const int topJoint = Kako.ColmTop.Joint.Code;
         for (int f = 0; f < 4; ++f) {
             const hf::TColumnTop t = hf::ColumnTop(Kako, f);
             if (!t.On) continue;
@@ -598,7 +599,7 @@ void TOU016Writer::AddMidProcessings16(const TNCSet& Set, const TKakoData& Kako,
         }
         // Column cuts have no counterpart in the record.
         for (int k = 1; k <= n; ++k) {
-            const THoleRec h = hf::Hole(Kako, k);
+            const THoleRec h = Kako.Holes[k];
             if (h.HoleClass != 0 || h.HoleKind != 0) continue;
             const int fb = h.Face & 1;
             const double size = fb == 1 ? H : W;
@@ -639,7 +640,7 @@ void TOU016Writer::AddMidProcessings16(const TNCSet& Set, const TKakoData& Kako,
 
     // Holes.
     for (int k = 1; k <= n; ++k) {
-        const THoleRec h = hf::Hole(Kako, k);
+        const THoleRec h = Kako.Holes[k];
         const int side = IsZeroEps(h.Counterbore) ? 0 : (h.Face & 1) == 1 ? 1 : 2;
         const double x = h.X + h.Y + Zs;
         const double ybase = sloped ? H - h.Z : h.Z;
@@ -647,7 +648,7 @@ void TOU016Writer::AddMidProcessings16(const TNCSet& Set, const TKakoData& Kako,
         const auto reals = [&](double Y) {
             return std::vector<double>{L, x, Y, H, fEnv.BoltHoleDia * 100, fEnv.CounterboreDia * 100, h.Counterbore};
         };
-        if (h.HoleClass == 0 && hf::HoleMarked(h) == 1) {
+        if (h.HoleClass == 0 && h.Mark == 1) {
             AddHole(ints, reals(ybase));
             continue;
         }
@@ -661,8 +662,8 @@ void TOU016Writer::AddMidProcessings16(const TNCSet& Set, const TKakoData& Kako,
         const double yside = W / 2 + h.Y;
         if (sloped) {
             // The counterbore measured along the inclined hole.
-            const double depth = std::fabs(std::tan(hf::HoleAngle(h)) * h.Counterbore);
-            AddHole({0, 2, Direction, Rotation, mode, 0, G(-hf::HoleAngle(h))},
+            const double depth = std::fabs(std::tan(h.Value3) * h.Counterbore);
+            AddHole({0, 2, Direction, Rotation, mode, 0, G(-h.Value3)},
                     {L, L - h.X + h.Y + Zs, yside, H, fEnv.BoltHoleDia * 100, fEnv.CounterboreDia * 100, depth});
         } else {
             AddHole({0, side, Direction, Rotation, mode, 0, 90},

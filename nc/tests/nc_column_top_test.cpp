@@ -104,7 +104,7 @@ TEST_F(NcColumnTop, TheBuildRecordsTheMeetingBeamOnItsFace) {
     EXPECT_NEAR(t.Value, 0, 1e-6);
     EXPECT_NEAR(t.Seat, 0, 1e-6);  // the bearer's centre line is the beam's end
     EXPECT_NEAR(t.Rise, 0, 1e-6);
-    EXPECT_EQ(nc_fields::ColumnTopJoint(*k), 2);
+    EXPECT_EQ(k->ColmTop.Joint.Code, 2);
 }
 
 // "7E" at the head (2800.0 mm) on face W: width, depth, the joint length,
