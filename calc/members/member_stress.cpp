@@ -289,21 +289,17 @@ void StressCase(const TDSantei& M, uint8_t Storey, TStressMode Mode, TDSanteiStr
         x[k] = section.Across(xi * cs);
         passed[k] = section.SupportsPassed(right[k] != 0, x[k]);
     }
-    auto valueAt = [&](const TAcross& G, size_t I) {
-        return G.Carried ? section.ValueAt(right[I] != 0, x[I], passed[I], G.C, G.P) : 0;
-    };
-    // Four positions at a time in hand, so their sums stay apart whatever
-    // order the compiler gives the loops.
-    constexpr size_t cLanes = 4;
-    size_t i = 0;
-    for (; i + cLanes <= v.size(); i += cLanes) {
-        double sum[cLanes] = {0, 0, 0, 0};
-        for (const TAcross& g : across)
-            for (size_t l = 0; l < cLanes; ++l) sum[l] = R.RoundedSum(sum[l], valueAt(g, i + l));
-        std::copy(sum, sum + cLanes, v.begin() + static_cast<std::ptrdiff_t>(i));
+    // Load by load, the values at every position first, then each
+    // position's sum takes its value: the sums are apart, so their roundings
+    // overlap, and each still adds the loads in their order.
+    std::vector<double> w(static_cast<size_t>(n));
+    for (const TAcross& g : across) {
+        if (g.Carried)
+            for (size_t k = 0; k < w.size(); ++k) w[k] = section.ValueAt(right[k] != 0, x[k], passed[k], g.C, g.P);
+        else
+            std::fill(w.begin(), w.end(), 0.0);
+        for (size_t k = 0; k < v.size(); ++k) v[k] = R.RoundedSum(v[k], w[k]);
     }
-    for (; i < v.size(); ++i)
-        for (const TAcross& g : across) v[i] = R.RoundedSum(v[i], valueAt(g, i));
     R.Values.Clear();
     double maxV = 0, first = 0, last = 0;
     for (int32_t i = 0; i < n; ++i) {

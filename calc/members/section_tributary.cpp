@@ -4,6 +4,7 @@
 #include <numbers>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "calc/common/section_loads.h"
@@ -103,10 +104,12 @@ bool BoundaryWithin(const TPlanRing& P, const TPoint2D& C, double Limit) {
 // them (in order, a line within the tolerance of the least so far joins, a
 // line below it starts again), chosen from the estimates; false when a
 // choice lies too near the tolerance for the estimates to tell.
-bool NearestByEstimate(const std::vector<TBearingLine>& Bearing, bool Finite, const TPoint2D& R,
-                       std::vector<size_t>& Kept) {
-    double size = SizeOf(R);
-    for (const TBearingLine& b : Bearing) size = std::max(size, SizeOf(R) + SizeOf(b.SegS) + SizeOf(b.SegE));
+// EndSizes holds SizeOf of each line's two ends.
+bool NearestByEstimate(const std::vector<TBearingLine>& Bearing, const std::vector<std::pair<double, double>>& EndSizes,
+                       bool Finite, const TPoint2D& R, std::vector<size_t>& Kept) {
+    const double sizeR = SizeOf(R);
+    double size = sizeR;
+    for (const auto& [s, e] : EndSizes) size = std::max(size, sizeR + s + e);
     const double slack = SegDistSlack(size);
     // A line whose box lies farther than the least so far plus the tolerance
     // and the slack neither joins, starts again nor lies near the tolerance;
@@ -149,13 +152,10 @@ double SegmentParam(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P) {
     return len > 0 ? AlongLine(A, B, P) / len : 0;
 }
 
-// AlongLine and SegmentParam for a segment whose PlanDistance is Len.
+// AlongLine for a segment whose PlanDistance is Len.
 double AlongKnown(const TPoint2D& A, const TPoint2D& B, double Len, const TPoint2D& P) {
     if (Len <= 0) return 0;
     return ((P.X - A.X) * (B.X - A.X) + (P.Y - A.Y) * (B.Y - A.Y)) / Len;
-}
-double ParamKnown(const TPoint2D& A, const TPoint2D& B, double Len, const TPoint2D& P) {
-    return Len > 0 ? AlongKnown(A, B, Len, P) / Len : 0;
 }
 
 // The crossing of the segment's line with the line through C parallel to X
@@ -425,6 +425,11 @@ void DistributeTributaryArea(int Direction, const TPlanRing* StoreyOutline, cons
     const bool finite = std::all_of(Bearing.begin(), Bearing.end(), [](const TBearingLine& b) {
         return std::isfinite(SizeOf(b.SegS)) && std::isfinite(SizeOf(b.SegE));
     });
+    std::vector<std::pair<double, double>> endSizes;
+    for (const TBearingLine& b : Bearing) endSizes.emplace_back(SizeOf(b.SegS), SizeOf(b.SegE));
+    // The space each line found last, asked again by the cells beside it.
+    std::vector<double> lastPos(Bearing.size(), std::nan(""));
+    std::vector<int32_t> lastAt(Bearing.size(), -1);
     std::vector<size_t> every(Bearing.size()), across;
     for (size_t k = 0; k < every.size(); ++k) every[k] = k;
     // A few lines are asked faster one by one than through the index.
@@ -443,7 +448,19 @@ void DistributeTributaryArea(int Direction, const TPlanRing* StoreyOutline, cons
             if (indexed) index->Across(r, across);
             int within = 0;
             for (size_t k : asked) {
-                const double t = ParamKnown(Bearing[k].SegS, Bearing[k].SegE, segLens[k], r);
+                // The foot parameter (along / len) within 0..1; an along distance from 0 to a
+                // finite length needs no second division to tell.
+                const double len = segLens[k];
+                if (!(len > 0)) {
+                    ++within;
+                    continue;
+                }
+                const double along = AlongKnown(Bearing[k].SegS, Bearing[k].SegE, len, r);
+                if (along >= 0 && along <= len && std::isfinite(len)) {
+                    ++within;
+                    continue;
+                }
+                const double t = along / len;
                 within += t >= 0 && t <= 1;
             }
             byAxis = within >= 2;
@@ -453,7 +470,7 @@ void DistributeTributaryArea(int Direction, const TPlanRing* StoreyOutline, cons
             NearestExactlyAmong(Bearing, asked, Direction, c, r, kept);
         } else if (indexed) {
             index->Nearest(c, r, kept);
-        } else if (!NearestByEstimate(Bearing, finite, r, kept)) {
+        } else if (!NearestByEstimate(Bearing, endSizes, finite, r, kept)) {
             kept.clear();
             NearestExactlyAmong(Bearing, every, -1, c, r, kept);
         }
@@ -474,13 +491,15 @@ void DistributeTributaryArea(int Direction, const TPlanRing* StoreyOutline, cons
             const double along = AlongKnown(b.LineS, b.LineE, lineLen, onSeg);
             const double pos = along < 0 ? 0 : along > lineLen ? segLen / 100 : along / 100;
             TLoadLineInfo& line = *Lines.GetItem(static_cast<int32_t>(k));
-            int32_t at = spaceAt(line, k, pos);
+            // The table gives a position's first space, which stays; a NaN is never equal.
+            int32_t at = pos == lastPos[k] ? lastAt[k] : spaceAt(line, k, pos);
             if (at < 0) {
                 auto sp = std::make_unique<TLoadLineSpaceInfo>();
                 sp->SetPos(pos);
                 at = line.Spaces.Add(std::move(sp));
                 if (!std::isnan(pos)) spaces[k].emplace(pos == 0 ? 0.0 : pos, at);
             }
+            lastPos[k] = pos, lastAt[k] = at;
             TLoadLineSpaceInfo& sp = *line.Spaces.GetItem(at);
             sp.SetWidthAll(sp.WidthAll + share);
             if (outside) {

@@ -308,6 +308,98 @@ void ReachColumnFaces(const std::vector<TNode>& columns, Double reach, TPoint2D&
     extend(a0, b0, b);
 }
 
+// Places TrimBeamEnds asks about across the whole plan: the beam ends by
+// cells of one unit, wider than twice the sameness tolerance, so a point's
+// matches lie in the nine cells around it; the columns by cells of a metre.
+// What the cells cannot place (not finite, far beyond any plan) is asked
+// every time, as are beams whose level is out of range, which raise their
+// error when read.
+class TTrimIndex {
+public:
+    explicit TTrimIndex(const BuildingModel& m) {
+        for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
+            const TBeamRec& b = m.Beams[i];
+            if (b.Floor > 6 || !Regular(b.Line.P1) || !Regular(b.Line.P2)) {
+                fBeamsAlways.push_back(i);
+                continue;
+            }
+            fEnds[Key(Cell(b.Line.P1.X), Cell(b.Line.P1.Y))].push_back(i);
+            fEnds[Key(Cell(b.Line.P2.X), Cell(b.Line.P2.Y))].push_back(i);
+        }
+        fColumnCount = m.Columns.Count();
+        for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
+            const TColmRec c = m.Columns[i];
+            fColumnWidth = std::fmax(fColumnWidth, std::fabs(c.Width));
+            if (!Regular(c.Pos)) {
+                fColumnsAlways.push_back(i);
+                continue;
+            }
+            fColumns[Key(Metre(c.Pos.X), Metre(c.Pos.Y))].push_back(i);
+        }
+    }
+
+    // In order, the beams other than Beam that may have an end at S or E;
+    // false when every beam is to be asked.
+    bool BeamsMeeting(int32_t Beam, const TPoint2D& S, const TPoint2D& E, std::vector<int32_t>& Out) const {
+        Out.clear();
+        if (!Regular(S) || !Regular(E)) return false;
+        Out = fBeamsAlways;
+        for (const TPoint2D& p : {S, E}) {
+            const int64_t cx = Cell(p.X), cy = Cell(p.Y);
+            for (int64_t y = cy - 1; y <= cy + 1; ++y)
+                for (int64_t x = cx - 1; x <= cx + 1; ++x) {
+                    const auto it = fEnds.find(Key(x, y));
+                    if (it != fEnds.end()) Out.insert(Out.end(), it->second.begin(), it->second.end());
+                }
+        }
+        std::sort(Out.begin(), Out.end());
+        Out.erase(std::unique(Out.begin(), Out.end()), Out.end());
+        Out.erase(std::remove(Out.begin(), Out.end(), Beam), Out.end());
+        return true;
+    }
+
+    // In order, the columns that may stand within Reach of the segment's
+    // box (Reach not counting the widest column); false when every column
+    // is to be asked.
+    bool ColumnsNear(const TPoint2D& S, const TPoint2D& E, double Reach, std::vector<int32_t>& Out) const {
+        Out.clear();
+        const double size = std::fabs(S.X) + std::fabs(S.Y) + std::fabs(E.X) + std::fabs(E.Y);
+        const double r = Reach + fColumnWidth + 1 + 1e-9 * size;
+        if (!Regular(S) || !Regular(E) || !std::isfinite(r)) return false;
+        const int64_t x0 = Metre(std::min(S.X, E.X) - r), x1 = Metre(std::max(S.X, E.X) + r);
+        const int64_t y0 = Metre(std::min(S.Y, E.Y) - r), y1 = Metre(std::max(S.Y, E.Y) + r);
+        if (static_cast<double>(x1 - x0 + 1) * static_cast<double>(y1 - y0 + 1) > fColumnCount) return false;
+        Out = fColumnsAlways;
+        for (int64_t y = y0; y <= y1; ++y)
+            for (int64_t x = x0; x <= x1; ++x) {
+                const auto it = fColumns.find(Key(x, y));
+                if (it != fColumns.end()) Out.insert(Out.end(), it->second.begin(), it->second.end());
+            }
+        std::sort(Out.begin(), Out.end());
+        Out.erase(std::unique(Out.begin(), Out.end()), Out.end());
+        return true;
+    }
+
+private:
+    static bool Regular(const TPoint2D& p) {
+        return std::isfinite(p.X) && std::isfinite(p.Y) && std::fabs(p.X) < 1e15 && std::fabs(p.Y) < 1e15;
+    }
+    static int64_t Cell(double v) { return static_cast<int64_t>(std::floor(v)); }
+    static int64_t Metre(double v) { return static_cast<int64_t>(std::floor(v / (1000 * kMm))); }
+    // Cells that share a key only add candidates.
+    static uint64_t Key(int64_t x, int64_t y) {
+        return static_cast<uint64_t>(x) * 0x9E3779B97F4A7C15ULL ^ static_cast<uint64_t>(y);
+    }
+
+    std::unordered_map<uint64_t, std::vector<int32_t>> fEnds, fColumns;
+    std::vector<int32_t> fBeamsAlways, fColumnsAlways;
+    double fColumnWidth = 0;
+    int32_t fColumnCount = 0;
+};
+
+void TrimBeamEnds(const BuildingModel& Building, Byte Mode, int32_t Beam, TPoint2D& Start, TPoint2D& End,
+                  const TTrimIndex* Index);
+
 void StoreyOutlineWork(const BuildingModel& m, Byte mode, Byte storey, TList_Point3D& out) {
     out.Clear();
     int s = -1;
@@ -350,12 +442,13 @@ void StoreyOutlineWork(const BuildingModel& m, Byte mode, Byte storey, TList_Poi
         }
     };
     auto addBeams = [&](int floor) {
+        const TTrimIndex index(m);
         for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
             TBuzaiInfoRec d;
             FillMemberInfo(m, OfsBaseValue(kBaseBeam) + i, d);
             if (d.FloorS != floor) continue;
             TPoint2D a, b;
-            TrimBeamEndsToColumns(m, mode, i, a, b);
+            TrimBeamEnds(m, mode, i, a, b, &index);
             addMember(a, b, d.W, d.OfsID);
         }
     };
@@ -390,13 +483,26 @@ void StoreyOutline(const BuildingModel& Building, Byte Mode, Byte Storey, TList_
 }
 
 void TrimBeamEndsToColumns(const BuildingModel& Building, Byte Mode, int32_t Beam, TPoint2D& Start, TPoint2D& End) {
+    TrimBeamEnds(Building, Mode, Beam, Start, End, nullptr);
+}
+
+namespace {
+
+// TrimBeamEndsToColumns, asking only the beams and columns Index finds
+// near the beam: the others change nothing.
+void TrimBeamEnds(const BuildingModel& Building, Byte Mode, int32_t Beam, TPoint2D& Start, TPoint2D& End,
+                  const TTrimIndex* Index) {
     const BuildingModel& m = Building;
     const TBeamRec b = m.Beams[Beam];
     Start = b.Line.P1;
     End = b.Line.P2;
     const Double z = m.LevelHeight(b.Floor) + b.Z;
     bool startOk = false, endOk = false;
-    for (int32_t i = 1; i <= m.Beams.Count() && !(startOk && endOk); ++i) {
+    std::vector<int32_t> near;
+    const bool beamsNear = Index && Index->BeamsMeeting(Beam, Start, End, near);
+    const int32_t beams = beamsNear ? static_cast<int32_t>(near.size()) : m.Beams.Count();
+    for (int32_t n = beamsNear ? 0 : 1; n <= beams - (beamsNear ? 1 : 0) && !(startOk && endOk); ++n) {
+        const int32_t i = beamsNear ? near[static_cast<size_t>(n)] : n;
         if (i == Beam) continue;
         // The ends first: they rule out nearly every beam before its level is
         // read. A level out of range still raises its error, as it did.
@@ -412,7 +518,10 @@ void TrimBeamEndsToColumns(const BuildingModel& Building, Byte Mode, int32_t Bea
     if ((startOk && endOk) || Mode == 2) return;
 
     std::vector<int32_t> middle;
-    for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
+    const bool columnsNear = Index && Index->ColumnsNear(Start, End, std::fabs(b.Width) / 2, near);
+    const int32_t columns = columnsNear ? static_cast<int32_t>(near.size()) : m.Columns.Count();
+    for (int32_t n = columnsNear ? 0 : 1; n <= columns - (columnsNear ? 1 : 0); ++n) {
+        const int32_t i = columnsNear ? near[static_cast<size_t>(n)] : n;
         const TColmRec c = m.Columns[i];
         bool atLevel = (c.ColmType == 1 && c.FloorHi == b.Floor) ||
                        (c.ColmType == 0 && c.FloorLo < b.Floor && b.Floor <= c.FloorHi);
@@ -446,6 +555,8 @@ void TrimBeamEndsToColumns(const BuildingModel& Building, Byte Mode, int32_t Bea
     if (!startOk) farthestCrossing(e0, Start);
     if (!endOk) farthestCrossing(s0, End);
 }
+
+}  // namespace
 
 void FoundationOutline(const BuildingModel& Building, TList_Point3D* Outline) {
     if (!Outline) return;

@@ -5,9 +5,9 @@
 // the report mode and table kind, then tidy the rows, keep the assumed-load
 // copies and mark repeated key texts.
 //
-// The dispatch tables name every kind that has a handler; the handler
-// families install themselves into their slots. A kind whose slot is still
-// empty builds no table.
+// The kinds' rows (report/tables/report_table_kinds.h) name every kind
+// that has a handler; the installer puts each into its slots. A kind whose
+// slot is still empty builds no table.
 
 #include <array>
 #include <cstdint>
@@ -38,11 +38,11 @@ struct TReportFillContext {
 
 using TReportTableHandler = void (*)(TStatement_Work& Work, const TReportFillContext& Context);
 
-// True when the dispatch tables give the mode and kind a handler.
+// True when the kind's row gives it a handler in the report of the mode.
 bool ReportKindHasHandler(uint8_t ReportMode, int32_t TableKind);
 // The installed handler, nullptr while its family is not installed.
 TReportTableHandler FindReportTableHandler(uint8_t ReportMode, int32_t TableKind);
-// Installs (nullptr removes) the handler of a kind the tables name;
+// Installs (nullptr removes) the handler of a kind the rows name;
 // ERangeError for any other mode and kind.
 void InstallReportTableHandler(uint8_t ReportMode, int32_t TableKind, TReportTableHandler Handler);
 

@@ -1,5 +1,6 @@
 #pragma once
 
-// Puts the table handler families built so far into the filler's dispatch
-// slots. Called once at start (and by the tests that build whole tables).
+// Puts the filler each table kind's row names into the dispatch slot of
+// every report the row names. Called once at start (and by the tests that
+// build whole tables).
 void InstallReportTableHandlers();

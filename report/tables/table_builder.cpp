@@ -16,6 +16,7 @@
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
 #include "report/filler/table_filler.h"
+#include "report/tables/report_table_kinds.h"
 #include "report/tables/report_work.h"
 #include "report/tag_expansion.h"
 
@@ -323,17 +324,16 @@ std::pair<int, int> StressCheckGroups(int32_t Kind) {
 
 // Data rows of the kinds laid out without the filler; nullopt for others.
 std::optional<int> RowsWithoutFiller(const TBuild& B) {
-    const int32_t k = B.Kind;
-    const uint8_t mode = B.Q.ReportMode;
-    if ((mode == 1 || mode == 2) && k == 1) return B.StoreyCount() + 1;
-    if (mode == 1) {
-        if (k == 39 || k == 46) return 3;
-        if (k == 41) return 4;
-        if (k == 45) {
+    const TReportTableKindRow* row = FindReportTableKind(B.Q.ReportMode, B.Kind);
+    if (!row || row->Filler) return std::nullopt;
+    switch (row->Rows) {
+        case TTableRows::Storeys: return B.StoreyCount() + 1;
+        case TTableRows::Fixed: return row->PerItem;
+        case TTableRows::WallCheckList: {
             const auto* list = B.Q.WallQuantityChecks ? B.Q.WallQuantityChecks : gHekStaChkList.get();
             return std::max(B.F + CheckListRows(list, 0, 255), 2) - B.F;
         }
-        if (k == 49) {
+        case TTableRows::CalcListing: {
             // One row per line the listing's tags print: a grade of 2 or
             // more adds its line.
             const auto& p = B.Project.Kouzou;
@@ -345,84 +345,54 @@ std::optional<int> RowsWithoutFiller(const TBuild& B) {
             if (p.SeismicGrade >= 2 || p.WindGrade >= 2) ++n;
             return n;
         }
-    }
-    if (mode == 2) {
-        if (In(k, 64, 68)) {
+        case TTableRows::StressCheckList: {
             const auto* list = B.Q.AllowableStressChecks ? B.Q.AllowableStressChecks : gKyoStaChkList.get();
-            const auto [from, to] = StressCheckGroups(k);
+            const auto [from, to] = StressCheckGroups(B.Kind);
             return std::max(B.F + CheckListRows(list, from, to), 2) - B.F;
         }
-        if (k == 82) return CalcSettingLineCount(B.Env);
+        case TTableRows::CalcSettings: return CalcSettingLineCount(B.Env);
+        default: return std::nullopt;
     }
-    return std::nullopt;
 }
 
-bool BothModesFilled(int32_t K) { return In(K, 132, 139) || In(K, 141, 166) || In(K, 168, 170) || K == 172; }
-
 bool UsesFiller(uint8_t Mode, int32_t K) {
-    if (Mode == 1)
-        return K == 2 || In(K, 4, 33) || In(K, 35, 38) || K == 40 || K == 42 || K == 43 || K == 44 || K == 47 ||
-               K == 48 || In(K, 50, 59) || In(K, 61, 63) || K == 192 || BothModesFilled(K);
-    if (Mode == 2)
-        return K == 2 || K == 4 || K == 5 || In(K, 16, 18) || K == 20 || K == 43 || K == 44 || In(K, 57, 59) ||
-               In(K, 61, 63) || In(K, 69, 81) || In(K, 83, 88) || In(K, 90, 117) || In(K, 119, 131) ||
-               K == 171 || K == 190 || K == 191 || BothModesFilled(K);
-    return Mode == 3 && In(K, 173, 189);
+    const TReportTableKindRow* row = FindReportTableKind(Mode, K);
+    return row && row->Filler;
+}
+
+int ListRows(const TStatement_Work& W, TTableRows Rows) {
+    switch (Rows) {
+        case TTableRows::Buzai: return W.Buzai.Count();
+        case TTableRows::Zairyou: return W.Zairyou.Count();
+        case TTableRows::Hekiryou: return W.Hekiryou.Count();
+        case TTableRows::Balance: return W.Balance.Count();
+        case TTableRows::Chutou: return W.Chutou.Count();
+        case TTableRows::Seinou: return W.Seinou.Count();
+        case TTableRows::Tairyoku: return W.Tairyoku.Count();
+        case TTableRows::Yuka: return W.Yuka.Count();
+        case TTableRows::Dousashi: return W.Dousashi.Count();
+        case TTableRows::Gaisyuu: return W.Gaisyuu.Count();
+        case TTableRows::Katei: return W.Katei.Count();
+        case TTableRows::Keisan: return W.Keisan.Count();
+        case TTableRows::Hari: return W.Hari.Count();
+        case TTableRows::Suihei82: return W.Suihei82.Count();
+        case TTableRows::Kajyuu: return W.Kajyuu.Count();
+        case TTableRows::Kiso: return W.Kiso.Count();
+        case TTableRows::Fuki: return W.Fuki.Count();
+        case TTableRows::Gaiyou: return W.Gaiyou.Count();
+        default: return 0;
+    }
 }
 
 // Data rows after the fill.
-int RowsFromLists(const TBuild& B) {
-    const TStatement_Work& w = B.Work;
-    const int32_t k = B.Kind;
-    if (B.Q.ReportMode == 3) return w.Gaiyou.Count();
-    if (k == 2) return w.Buzai.Count();
-    if (In(k, 57, 63)) return w.Katei.Count();
-    if (In(k, 16, 18) || k == 20 || k == 43 || k == 44) return w.Hekiryou.Count();
-    if (BothModesFilled(k)) {
+int RowsFromLists(const TBuild& B, const TReportTableKindRow& Row) {
+    switch (Row.Rows) {
+        case TTableRows::Groups: return SumRows(GroupsOf(B));
         // The template's rows, once the handler found the member the template names.
-        if (k == 136 || k == 137) return w.Kajyuu.Count() > 0 ? B.T - B.F : 0;
-        if (k == 134) return 6 * w.Kajyuu.Count();
-        if (k == 135) return 12 * w.Kajyuu.Count();
-        if (k == 138 || k == 141 || k == 143) return w.Kajyuu.Count();
-        if (k == 139 || k == 152) return 3 * w.Kajyuu.Count();
-        if (k == 142 || k == 147 || k == 151) return 2 * w.Kajyuu.Count();
-        if (k == 144 || k == 145) return 5 * w.Kajyuu.Count();
-        if (k == 150) return 4 * w.Kajyuu.Count();
-        if (k == 154 || k == 155 || k == 166 || k == 168 || k == 170) return 3 * w.Kiso.Count();
-        if (k == 157) return 4 * w.Kiso.Count();
-        if (k == 160) return 2 * w.Kiso.Count();
-        if (k == 169) return w.Kiso.Count();
-        return SumRows(GroupsOf(B));
+        case TTableRows::FoundMember: return B.Work.Kajyuu.Count() > 0 ? B.T - B.F : 0;
+        case TTableRows::Template: return B.T - B.F;
+        default: return Row.PerItem * ListRows(B.Work, Row.Rows);
     }
-    if (B.Q.ReportMode == 1) {
-        if (In(k, 4, 12)) return w.Zairyou.Count();
-        if (In(k, 13, 15) || k == 192) return w.Balance.Count();
-        if (k == 19 || In(k, 50, 52)) return 2 * w.Hekiryou.Count();
-        if (In(k, 21, 25)) return w.Chutou.Count();
-        if (k == 26 || k == 27 || k == 32) return w.Seinou.Count();
-        if (In(k, 28, 31)) return 4 * w.Seinou.Count();
-        if (k == 33) return w.Tairyoku.Count();
-        if (In(k, 35, 38)) return w.Yuka.Count();
-        if (k == 40 || k == 47) return w.Dousashi.Count();
-        if (k == 42) return w.Gaisyuu.Count();
-        if (k == 48) return 2 * w.Gaisyuu.Count();
-        if (In(k, 53, 56)) return 4 * w.Chutou.Count();
-        return B.T - B.F;
-    }
-    const int s = w.Suihei82.Count();
-    if (k == 4 || k == 5 || In(k, 69, 78)) return w.Zairyou.Count();
-    if (In(k, 79, 81)) return w.Keisan.Count();
-    if (In(k, 83, 85)) return w.Balance.Count();
-    if (k == 86) return 2 * w.Hekiryou.Count();
-    if (k == 87) return 9 * w.Hari.Count();
-    if (k == 88) return 6 * w.Hari.Count();
-    if (k == 171) return w.Fuki.Count();
-    if (k == 90 || k == 92) return 4 * s;
-    if (k == 94 || k == 113 || k == 120 || In(k, 122, 126)) return 2 * s;
-    if (k == 98 || k == 128) return 5 * s;
-    if (k == 101) return 3 * s;
-    if (k == 96 || In(k, 112, 116) || k == 121 || k == 127 || k == 129) return SumRows(GroupsOf(B));
-    return s;  // 91, 93, 95, 97, 99, 100, 102..111, 117, 119, 130, 131, 190, 191
 }
 
 // ---- headings
@@ -958,7 +928,7 @@ bool BuildReportTable(TStatement_Work& Work, const TReportTableRequest& Request)
         c.HeadingNumbers = Request.HeadingNumbers;
         c.SabunRef = Request.SabunRef;
         FillReportTable(Work, c);
-        b.R = b.F + RowsFromLists(b);
+        b.R = b.F + RowsFromLists(b, *FindReportTableKind(b.Kind));
     }
     if (b.R <= b.F) return false;
 

@@ -11,6 +11,7 @@
 #include "platform/ini_file.h"
 #include "platform/mbcs.h"
 #include "platform/sysutils.h"
+#include "report/tables/report_table_kinds.h"
 #include "report/tables/table_builder.h"
 #include "report/tag_expansion.h"
 #include "report/template/template_run.h"
@@ -57,7 +58,10 @@ int AnchorOf(std::string_view Format) {
     return 1;
 }
 
-bool HasFrameVariant(int32_t K) { return K == 19 || In(K, 28, 31) || In(K, 50, 52) || K == 86; }
+bool HasFrameVariant(int32_t K) {
+    const TReportTableKindRow* row = FindReportTableKind(K);
+    return row && row->FrameVariant;
+}
 
 // Extra line: column 1, row 1, column 2, row 2, style, width, colour.
 struct TExtraLine {
@@ -75,43 +79,16 @@ bool ParseExtra(const std::string& S, TExtraLine& L) {
 }
 
 bool InnerLinesOff(int32_t K) {
-    static const int32_t none[] = {89, 92, 93, 94, 95, 96, 98, 101, 108, 109, 110, 111, 112, 114, 115, 116, 117,
-                                   119, 121, 139, 146, 148, 149, 153, 156, 157, 158, 159, 161, 162, 163, 164, 165,
-                                   172, 45, 64, 65, 66, 67, 68};
-    if (In(K, 127, 137)) return true;
-    return std::find(std::begin(none), std::end(none), K) != std::end(none);
+    const TReportTableKindRow* row = FindReportTableKind(K);
+    return row && row->InnerLinesOff;
 }
 
 }  // namespace
 
 int TableGroupSize(int32_t K, bool HeavySnow) {
-    static const int32_t two[] = {5, 13, 15, 19, 20, 25, 35, 38, 48, 50, 51, 52, 63, 80, 83, 85, 86, 94, 113, 120,
-                                  122, 123, 124, 125, 126, 142, 147, 151, 160, 192};
-    static const int32_t three[] = {26, 79, 152, 154, 155, 166, 168, 170};
-    static const int32_t four[] = {28, 29, 30, 31, 53, 54, 55, 56, 90, 150, 157};
-    static const int32_t minus1[] = {11, 21, 22, 23, 24, 57, 69, 76, 114, 115, 121, 129, 131, 141, 143, 156};
-    const auto has = [&](const auto& L) { return std::find(std::begin(L), std::end(L), K) != std::end(L); };
-    if (K == 4 || K == 128 || K == 144 || K == 145) return 5;
-    if (has(two)) return 2;
-    if (has(three)) return 3;
-    if (has(four)) return 4;
-    if (K == 87) return 9;
-    if (K == 88) return 6;
-    if (K == 134) return HeavySnow ? 6 : 4;
-    if (K == 135) return HeavySnow ? 12 : 8;
-    if (K == 139) return HeavySnow ? 3 : 2;
-    if (has(minus1)) return -1;
-    if (K == 14 || K == 84) return -3;
-    if (K == 36) return -12;
-    if (K == 37) return -8;
-    if (K == 71) return -102;
-    if (K == 95 || K == 96) return -107;
-    if (K == 116) return -101;
-    if (K == 119) return -110;
-    if (K == 130) return -108;
-    if (K == 161) return -106;
-    if (K == 93) return -208;
-    return 0;
+    const TReportTableKindRow* row = FindReportTableKind(K);
+    if (!row) return 0;
+    return HeavySnow && row->HeavySnowGroupSize != 0 ? row->HeavySnowGroupSize : row->GroupSize;
 }
 
 namespace {
@@ -150,26 +127,8 @@ void FixKind177Texts(TStatement_Work_Diagram& D) {
 }  // namespace
 
 char TableWrapMode(uint8_t ReportKind, int32_t K) {
-    if (ReportKind == 1) {
-        if (K == 45) return 'A';
-        if (In(K, 132, 135) || K == 139 || K == 146 || K == 148 || K == 149 || K == 153 || In(K, 156, 159) ||
-            In(K, 161, 165) || K == 172)
-            return 'B';
-        if (K == 136 || K == 138 || K == 167) return 0;
-        if (K == 137) return 'C';
-    }
-    if (ReportKind == 2) {
-        if (In(K, 64, 68)) return 'A';
-        if (K == 89) return 'a';  // A2
-        if (In(K, 93, 96) || In(K, 108, 112) || In(K, 114, 117) || K == 119 || K == 121 || In(K, 127, 135) ||
-            K == 139 || K == 146 || K == 148 || K == 149 || K == 153 || In(K, 156, 159) || In(K, 161, 165) ||
-            K == 172)
-            return 'B';
-        if (K == 92 || K == 98 || K == 101 || K == 106 || K == 107 || K == 118 || K == 136 || K == 138 || K == 167)
-            return 0;
-        if (K == 137) return 'C';
-    }
-    return 'D';
+    const TReportTableKindRow* row = FindReportTableKind(ReportKind, K);
+    return row ? row->Wrap : 'D';
 }
 
 TCellPlacement PlaceCellText(TemplateRunState& Run, const std::string& Text, const std::string& Format, bool Draw,

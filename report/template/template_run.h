@@ -152,7 +152,8 @@ void EnsureTableHeadFits(TemplateRunState& Run);
 // Lays out the header and the rows from First that fit on this page; the
 // first row not yet placed.
 int LayoutReportTable(TemplateRunState& Run, int First);
-// Group size of a table kind (see the layout); HeavySnow for 134, 135, 139.
+// Group size of a table kind, as its row gives it; HeavySnow picks the
+// heavy-snow size of a row that has one.
 int TableGroupSize(int32_t TableKind, bool HeavySnow);
 // Wrapping of the cell texts too wide for their columns in a mode of
 // TableWrapMode; Measure gives a text's width in whole mm for a font index.

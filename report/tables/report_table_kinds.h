@@ -1,0 +1,697 @@
+#pragma once
+
+// The report table kinds (key "種類" of a table definition), each described
+// once by its row: the reports that hold it, the filler that collects its
+// rows, where its data rows come from and how the layout treats it. The
+// dispatch, the row counts and the layout read the row, so a new kind is
+// its filler, its row and a test.
+//
+// A kind both the wall-quantity report (mode 1) and the allowable-stress
+// report (mode 2) hold has one number in both; the others belong to one
+// report. The summary (mode 3) has kinds of its own.
+
+#include <array>
+#include <cstdint>
+
+#include "report/filler/adjustment_wind_tables.h"
+#include "report/filler/assumed_load_tables.h"
+#include "report/filler/beam_sill_joint_tables.h"
+#include "report/filler/beam_wall_tables.h"
+#include "report/filler/column_buckling_tables.h"
+#include "report/filler/column_foot_tables.h"
+#include "report/filler/column_joint_tables.h"
+#include "report/filler/finish_material_tables.h"
+#include "report/filler/floor_diaphragm_tables.h"
+#include "report/filler/foundation_beam_tables.h"
+#include "report/filler/foundation_material_tables.h"
+#include "report/filler/foundation_materials.h"
+#include "report/filler/girth_joint_tables.h"
+#include "report/filler/hardware_material_tables.h"
+#include "report/filler/joint_tension_tables.h"
+#include "report/filler/line_span_force_tables.h"
+#include "report/filler/line_wall_tables.h"
+#include "report/filler/load_combination_table.h"
+#include "report/filler/local_wind_tables.h"
+#include "report/filler/mat_foundation_tables.h"
+#include "report/filler/material_tables.h"
+#include "report/filler/member_check_tables.h"
+#include "report/filler/member_load_tables.h"
+#include "report/filler/member_tables.h"
+#include "report/filler/rafter_joist_tables.h"
+#include "report/filler/storey_force_tables.h"
+#include "report/filler/storey_wall_tables.h"
+#include "report/filler/summary_facing_joint_tables.h"
+#include "report/filler/summary_foundation_tables.h"
+#include "report/filler/summary_shear_tables.h"
+#include "report/filler/summary_storey_tables.h"
+#include "report/filler/summary_timber_tables.h"
+#include "report/filler/table_filler.h"
+#include "report/filler/wall_line_shear_tables.h"
+#include "report/filler/wall_quantity_tables.h"
+#include "report/filler/weight_breakdown_tables.h"
+#include "report/filler/wind_beam_tables.h"
+#include "report/tables/report_work.h"
+
+enum TReportTableKind : int32_t {
+    kTableDimensions = 1,                     // 一般: dimensions of every storey and the roof
+    kTableMembers = 2,                        // 部材: section properties of the checked members
+    kTableMemberStrengths = 4,                // the members' standard strengths
+    kTableFoundationConcrete = 5,             // concrete and bars of the foundations
+    kTableNValueJointHardware = 6,            // N-value joint hardware, wall-quantity report
+    kTableGirthJointHardware = 7,             // girth, perimeter or diaphragm hardware
+    kTableWallFacings = 8,                    // wall facing materials, wall-quantity report
+    kTableBraces = 9,                         // braces, wall-quantity report
+    kTableFloorDiaphragms = 10,               // floor diaphragms, wall-quantity report
+    kTableBraceRegions = 11,                  // 火打ち構面 regions, wall-quantity report
+    kTableRoofDiaphragms = 12,                // roof diaphragms, wall-quantity report
+    kTableBalanceSides = 13,                  // 四分割法 side ends, wall-quantity report
+    kTableBalanceWalls = 14,                  // 四分割法 walls of the side ends
+    kTableBalanceVerdicts = 15,               // 四分割法 verdicts
+    kTableFloorAreas = 16,                    // 令46条 floor areas
+    kTableSeismicWallQuantity = 17,           // required wall quantity against seismic force
+    kTableWindWallQuantity = 18,              // required wall quantity against wind
+    kTableWallsPerLineY1 = 19,                // 令46条 walls per line, storey 1, Y
+    kTableWallQuantityVerdicts = 20,          // existing against required wall quantity
+    kTableNValueX2 = 21,                      // N values, storey 2, X
+    kTableNValueY2 = 22,                      // storey 2, Y
+    kTableNValueX1 = 23,                      // storey 1, X
+    kTableNValueY1 = 24,                      // storey 1, Y
+    kTableNValueVerdicts = 25,                // N-value joint verdicts
+    kTablePerformanceFloorAreas = 26,         // 性能表示 required wall quantity by floor area
+    kTablePerformanceElevationAreas = 27,     // by projected area
+    kTablePerformanceWallsX2 = 28,            // 性能表示 walls per line, storey 2, X
+    kTablePerformanceWallsY2 = 29,            // storey 2, Y
+    kTablePerformanceWallsX1 = 30,            // storey 1, X
+    kTablePerformanceWallsY1 = 31,            // storey 1, Y
+    kTablePerformanceVerdicts = 32,           // 性能表示 verdicts
+    kTableBearingWallLines = 33,              // 耐力壁線 of every storey
+    kTableRequiredFloorMultipliers = 35,      // required floor multiplier between wall lines
+    kTableBraceFloorMultipliers = 36,         // existing floor multiplier with the 火打ち
+    kTableFloorMultipliers = 37,              // existing floor multiplier of each floor division
+    kTableFloorMultiplierVerdicts = 38,       // floor multiplier verdicts
+    kTableGirthConditions = 39,               // 胴差 conditions
+    kTableGirthJoints = 40,                   // 胴差・通し柱 joints
+    kTablePerimeterParts = 41,                // 外周 parts
+    kTablePerimeterJoints = 42,               // 外周横架材 joints
+    kTableElevationAreasX = 43,               // 見付面積 regions, X
+    kTableElevationAreasY = 44,               // 見付面積 regions, Y
+    kTableWallCheckList = 45,                 // the wall-quantity check list
+    kTableGirthConditionsAgain = 46,          // three rows, as kind 39
+    kTableGirthJointsAgain = 47,              // the rows of kind 40 once more
+    kTablePerimeterJointChecks = 48,          // perimeter joints of each floor division
+    kTableWallCalcSettings = 49,              // calculation settings, wall-quantity report
+    kTableWallsPerLineX2 = 50,                // 令46条 walls per line, storey 2, X
+    kTableWallsPerLineY2 = 51,                // storey 2, Y
+    kTableWallsPerLineX1 = 52,                // storey 1, X
+    kTableNValueWallsX2 = 53,                 // wall multipliers for the N values, storey 2, X
+    kTableNValueWallsY2 = 54,                 // storey 2, Y
+    kTableNValueWallsX1 = 55,                 // storey 1, X
+    kTableNValueWallsY1 = 56,                 // storey 1, Y
+    kTableDeadLoads = 57,                     // assumed dead loads
+    kTableLiveLoads = 58,                     // assumed live loads
+    kTableSnowLoads = 59,                     // assumed snow loads
+    kTableLoadCombinations = 61,              // load combination
+    kTableLoadAdjustments = 62,               // load adjustments
+    kTableWindCoefficients = 63,              // wind pressure coefficients
+    kTableStressCheckList1 = 64,              // allowable-stress check list, groups 0 to 7
+    kTableStressCheckList2 = 65,              // groups 8 to 15
+    kTableStressCheckList3 = 66,              // group 16
+    kTableStressCheckList4 = 67,              // groups 17 to 24
+    kTableStressCheckList5 = 68,              // groups 25 to 31
+    kTableFoundationBars = 69,                // bars, anchor bolts and hold-downs
+    kTableColumnJointHardware = 70,           // column joints, allowable-stress report
+    kTableBeamJointHardware = 71,             // beam joints, allowable-stress report
+    kTableRafterJointHardware = 72,           // rafter and eaves-beam joints
+    kTableStressWallFacings = 73,             // as kind 8 in the allowable-stress report
+    kTableStressBraces = 74,                  // as kind 9
+    kTableStressFloorDiaphragms = 75,         // as kind 10
+    kTableStressBraceRegions = 76,            // 火打ち構面 regions, allowable-stress report
+    kTableStressRoofDiaphragms = 77,          // as kind 12
+    kTableRoofingMaterials = 78,              // roofing materials
+    kTableDeflectionLimits = 79,              // deflection limits of the member kinds
+    kTableDeflectionLimitsAgain = 80,         // the same limits, second layout
+    kTableSectionLoss = 81,                   // section-loss ratios
+    kTableCalcSettings = 82,                  // calculation settings, allowable-stress report
+    kTableStressBalanceSides = 83,            // as kind 13 in the allowable-stress report
+    kTableStressBalanceWalls = 84,            // as kind 14
+    kTableStressBalanceVerdicts = 85,         // as kind 15
+    kTableWallsPerLine = 86,                  // walls per line of a given storey and direction
+    kTableBearingWallBeams = 87,              // stiffness reduction of beams under bearing walls
+    kTableBearingWallBeamBending = 88,        // bending of beams under bearing walls
+    kTableFixedLayout89 = 89,                 // laid out as its definition stands
+    kTableLineWalls = 90,                     // walls of every wall line against horizontal force
+    kTableLineResistance = 91,                // wall lines with the storey total
+    kTableRigidityCentre = 92,                // centre of rigidity and elastic radius
+    kTableSpanDiaphragms = 93,                // span diaphragms
+    kTableWallLoads = 94,                     // wall load table
+    kTableLineWeights = 95,                   // line weight breakdown
+    kTableSpanWeights = 96,                   // span weight breakdown
+    kTableLineWeightRows = 97,                // weight of every wall line and span
+    kTableSeismicEccentricity = 98,           // seismic eccentricity of a storey and direction
+    kTableAiDistribution = 99,                // Ai distribution of the storeys
+    kTableLineWindForces = 100,               // wind force of every wall line and span
+    kTableWindEccentricity = 101,             // wind eccentricity
+    kTableLineTorsionSeismic = 102,           // torsion correction per line, seismic
+    kTableLineTorsionWind = 103,              // wind
+    kTableLineShearSeismic = 104,             // line shear check, seismic
+    kTableLineShearWind = 105,                // wind
+    kTableStoreyShearByLinesSeismic = 106,    // storey shear by lines and spans, seismic
+    kTableStoreyShearByLinesWind = 107,       // wind
+    kTableSpanShearByWeight = 108,            // span shear check, weight method
+    kTableSpanShearByArea = 109,              // area method
+    kTableSpanShearByWind = 110,              // wind force with α
+    kTableSpanShearByElevation = 111,         // projected area
+    kTableCounterweightBeams = 112,           // counterweights of the beams over a storey
+    kTableCounterweightColumns = 113,         // counterweights of the columns
+    kTableTensionAfterNValue = 114,           // column-joint tension, method after the N-value calculation
+    kTableTensionByNValue = 115,              // column-joint tension, N-value calculation
+    kTableTensionByFrame = 116,               // column-joint tension, frame substitution
+    kTableBoundaryBeamShear = 117,            // boundary-beam shear per frame axis
+    kTableFixedLayout118 = 118,               // laid out as its definition stands
+    kTableFrameShearTransfer = 119,           // frame-substitution shear from the storeys above
+    kTableColumnJointTension = 120,           // column-joint tension
+    kTableJointTensionShear = 121,            // combined tension-shear check of hardware joints
+    kTableCorrectedSpanShear = 122,           // corrected span shear and moment, seismic
+    kTableCorrectedSpanShearWind = 123,       // the same, wind
+    kTableBeamEndTension = 124,               // beam-end joints: required tension
+    kTableBeamEndTensionCheck = 125,          // tension check with joint and hardware
+    kTableBeamEndTensionShear = 126,          // combined tension-shear check
+    kTableSillBending = 127,                  // sill bending between columns
+    kTableSillAnchors = 128,                  // anchor bolts and hold-downs along the sills
+    kTableAnchorShear = 129,                  // anchor-bolt shear per wall line
+    kTableStoreyDrift = 130,                  // storey drift per wall line
+    kTableStiffnessRatio = 131,               // stiffness ratio per storey
+    kTableColumnLoads = 132,                  // loads on columns
+    kTableVerticalLoads = 133,                // vertical loads on horizontal members by section
+    kTableVerticalLoadSummary = 134,          // vertical-load summary, one row per member
+    kTableRafterChecks = 135,                 // rafters or joists
+    kTableMemberProperties = 136,             // properties of one member
+    kTableMemberResults = 137,                // results of one member for one case
+    kTableMemberLoads = 138,                  // loads of one member for its stress diagram
+    kTableBeamEndJointShear = 139,            // shear of beam-end joints
+    kTableColumnVerticalLoads = 141,          // vertical loads on the columns
+    kTableColumnAxialForces = 142,            // column axial forces at the allowable strength
+    kTableColumnWindBending = 143,            // column bending under wind
+    kTableColumnBuckling = 144,               // column buckling check
+    kTableRafterLocalLoads = 145,             // local loads on rafters
+    kTableMemberWindLoads = 146,              // local wind loads on horizontal members
+    kTableRafterLocalSections = 147,          // rafter sections under local loads
+    kTableRafterJointUplift = 148,            // rafter joint uplift
+    kTableRoofMemberWindLoads = 149,          // local wind loads on roof members
+    kTablePurlinLocalSections = 150,          // purlin sections under local loads
+    kTablePurlinStrutJoints = 151,            // purlin strut joints
+    kTableWindBeams = 152,                    // wind beams
+    kTableBearing = 153,                      // bearing of members on their supports
+    kTableFoundationShapes = 154,             // shapes and sections of the foundations
+    kTableMatShapes = 155,                    // mat foundations: shape and weight
+    kTableFoundationBeamBars = 156,           // main bars, stirrups and footing bars of the foundations
+    kTableSlabBars = 157,                     // mat slab bars
+    kTableFootingPressure = 158,              // ground pressure and footing bending
+    kTableSpanCheck = 159,                    // foundation beam vertical-load span check
+    kTableColumnFeet = 160,                   // column feet forces
+    kTableColumnFeetFromAbove = 161,          // column feet with the forces of the storey above
+    kTableFoundationReactions = 162,          // axial forces and reactions under horizontal force
+    kTableFoundationShear = 163,              // shear and bending under horizontal force
+    kTableFootingTorsion = 164,               // eccentric footing torsion
+    kTableEccentricFootingBeams = 165,        // foundation beams crossing an eccentric footing
+    kTableMatGroundPressure = 166,            // mat ground pressure
+    kTableFixedLayout167 = 167,               // laid out as its definition stands
+    kTableMatSlabBending = 168,               // mat slab bending
+    kTableOverturningStoreyForces = 169,      // storey forces against overturning
+    kTableOverturningChecks = 170,            // overturning checks
+    kTableRoofing = 171,                      // roofing material under wind
+    kTableSillBearing = 172,                  // bearing of the sills
+    kTableSummaryFoundationMaterials = 173,   // summary: foundation materials
+    kTableSummaryTimber = 174,                // summary: timber
+    kTableSummaryConcrete = 175,              // summary: concrete
+    kTableSummaryBars = 176,                  // summary: bars
+    kTableSummaryTimberStrengths = 177,       // summary: timber standard strengths
+    kTableSummaryFacings = 178,               // summary: wall facings
+    kTableSummaryBraces = 179,                // summary: braces
+    kTableSummaryFloorDiaphragms = 180,       // summary: floor diaphragms
+    kTableSummaryRoofDiaphragms = 181,        // summary: roof diaphragms
+    kTableSummaryJoints = 182,                // summary: joints
+    kTableSummarySeismicForces = 183,         // summary: seismic forces
+    kTableSummaryStoreyShear = 184,           // summary: storey shear
+    kTableSummaryWallQuantities = 185,        // summary: wall quantities
+    kTableSummaryBalance = 186,               // summary: 四分割法
+    kTableSummaryEccentricity = 187,          // summary: eccentricity
+    kTableSummaryDrift = 188,                 // summary: storey drift
+    kTableSummaryEccentricityAgain = 189,     // summary: eccentricity, second layout
+    kTableSeismicShearSummary = 190,          // storey shear summary, seismic
+    kTableWindShearSummary = 191,             // storey shear summary, wind
+    kTableEccentricity = 192,                 // 偏心率, wall-quantity report
+};
+
+// The reports a kind belongs to, a bit per report mode.
+enum TReportTableModes : uint8_t {
+    kWallReport = 1,     // mode 1, 壁量計算書
+    kStressReport = 2,   // mode 2, 構造計算書
+    kBothReports = 3,
+    kSummaryReport = 4,  // mode 3, 構造計算概要書
+};
+
+// Where the data rows of a table come from.
+enum class TTableRows : uint8_t {
+    Template,  // the definition's template rows as they stand
+    // Counted without the filler:
+    Storeys,          // one per storey and one for the roof
+    Fixed,            // PerItem rows
+    WallCheckList,    // the articles of the wall-quantity check list
+    CalcListing,      // the lines the wall-quantity calculation listing prints
+    StressCheckList,  // the articles of the kind's allowable-stress check list groups
+    CalcSettings,     // the lines of the allowable-stress calculation settings
+    // PerItem rows for each row of a work list the filler fills:
+    Buzai,
+    Zairyou,
+    Hekiryou,
+    Balance,
+    Chutou,
+    Seinou,
+    Tairyoku,
+    Yuka,
+    Dousashi,
+    Gaisyuu,
+    Katei,
+    Keisan,
+    Hari,
+    Suihei82,
+    Kajyuu,
+    Kiso,
+    Fuki,
+    Gaiyou,
+    // Filled:
+    Groups,       // the rows of the kind's record groups
+    FoundMember,  // the template rows once the filler found the member the template names
+};
+
+struct TReportTableKindRow {
+    TReportTableKind Kind;
+    uint8_t Modes = 0;
+    // Collects the rows in every report of Modes; nullptr lays the
+    // definition out with the rows counted by Rows.
+    TReportTableHandler Filler = nullptr;
+    TTableRows Rows = TTableRows::Template;
+    int16_t PerItem = 1;
+    // Rows the layout keeps on one page (negative: the layout's own rule);
+    // HeavySnowGroupSize, when not 0, in heavy-snow regions.
+    int16_t GroupSize = 0;
+    int16_t HeavySnowGroupSize = 0;
+    // The wrapping of texts too wide for their cells: 'A', 'a' (A2), 'B',
+    // 'C', 'D' or 0 (none).
+    char Wrap = 'D';
+    // The last row holds a total in its last cell alone: the frame leaves
+    // the row's other cells open, and no page ends just before it.
+    bool FrameVariant = false;
+    // No inner lines between the data rows.
+    bool InnerLinesOff = false;
+    // The filled list is kept there for later tables of the run.
+    TList_Statement_Work_Katei TStatement_Work::*KeepAs = nullptr;
+};
+
+inline constexpr TReportTableKindRow cReportTableKinds[] = {
+    {.Kind = kTableDimensions, .Modes = kBothReports, .Rows = TTableRows::Storeys},
+    {.Kind = kTableMembers, .Modes = kBothReports, .Filler = FillMemberRows, .Rows = TTableRows::Buzai},
+    {.Kind = kTableMemberStrengths, .Modes = kBothReports, .Filler = FillMemberRows, .Rows = TTableRows::Zairyou,
+     .GroupSize = 5},
+    {.Kind = kTableFoundationConcrete, .Modes = kBothReports, .Filler = FillFoundationConcreteMaterials,
+     .Rows = TTableRows::Zairyou, .GroupSize = 2},
+    {.Kind = kTableNValueJointHardware, .Modes = kWallReport, .Filler = FillColumnEndHardware,
+     .Rows = TTableRows::Zairyou},
+    {.Kind = kTableGirthJointHardware, .Modes = kWallReport, .Filler = FillHorizontalJointHardware,
+     .Rows = TTableRows::Zairyou},
+    {.Kind = kTableWallFacings, .Modes = kWallReport, .Filler = FillWallFaceMaterials, .Rows = TTableRows::Zairyou},
+    {.Kind = kTableBraces, .Modes = kWallReport, .Filler = FillWallBraceMaterials, .Rows = TTableRows::Zairyou},
+    {.Kind = kTableFloorDiaphragms, .Modes = kWallReport, .Filler = FillRoomDiaphragmMaterials,
+     .Rows = TTableRows::Zairyou},
+    {.Kind = kTableBraceRegions, .Modes = kWallReport, .Filler = FillBraceRegionMaterials, .Rows = TTableRows::Zairyou,
+     .GroupSize = -1},
+    {.Kind = kTableRoofDiaphragms, .Modes = kWallReport, .Filler = FillRoofDiaphragmMaterials,
+     .Rows = TTableRows::Zairyou},
+    {.Kind = kTableBalanceSides, .Modes = kWallReport, .Filler = FillBalanceRows, .Rows = TTableRows::Balance,
+     .GroupSize = 2},
+    {.Kind = kTableBalanceWalls, .Modes = kWallReport, .Filler = FillBalanceRows, .Rows = TTableRows::Balance,
+     .GroupSize = -3},
+    {.Kind = kTableBalanceVerdicts, .Modes = kWallReport, .Filler = FillBalanceRows, .Rows = TTableRows::Balance,
+     .GroupSize = 2},
+    {.Kind = kTableFloorAreas, .Modes = kBothReports, .Filler = FillWallQuantityRows, .Rows = TTableRows::Hekiryou},
+    {.Kind = kTableSeismicWallQuantity, .Modes = kBothReports, .Filler = FillWallQuantityRows,
+     .Rows = TTableRows::Hekiryou},
+    {.Kind = kTableWindWallQuantity, .Modes = kBothReports, .Filler = FillWallQuantityRows,
+     .Rows = TTableRows::Hekiryou},
+    {.Kind = kTableWallsPerLineY1, .Modes = kWallReport, .Filler = FillLineWallRows, .Rows = TTableRows::Hekiryou,
+     .PerItem = 2, .GroupSize = 2, .FrameVariant = true},
+    {.Kind = kTableWallQuantityVerdicts, .Modes = kBothReports, .Filler = FillWallQuantityRows,
+     .Rows = TTableRows::Hekiryou, .GroupSize = 2},
+    {.Kind = kTableNValueX2, .Modes = kWallReport, .Filler = FillNValueRows, .Rows = TTableRows::Chutou,
+     .GroupSize = -1},
+    {.Kind = kTableNValueY2, .Modes = kWallReport, .Filler = FillNValueRows, .Rows = TTableRows::Chutou,
+     .GroupSize = -1},
+    {.Kind = kTableNValueX1, .Modes = kWallReport, .Filler = FillNValueRows, .Rows = TTableRows::Chutou,
+     .GroupSize = -1},
+    {.Kind = kTableNValueY1, .Modes = kWallReport, .Filler = FillNValueRows, .Rows = TTableRows::Chutou,
+     .GroupSize = -1},
+    {.Kind = kTableNValueVerdicts, .Modes = kWallReport, .Filler = FillNValueJointRows, .Rows = TTableRows::Chutou,
+     .GroupSize = 2},
+    {.Kind = kTablePerformanceFloorAreas, .Modes = kWallReport, .Filler = FillPerformanceWallRows,
+     .Rows = TTableRows::Seinou, .GroupSize = 3},
+    {.Kind = kTablePerformanceElevationAreas, .Modes = kWallReport, .Filler = FillPerformanceWallRows,
+     .Rows = TTableRows::Seinou},
+    {.Kind = kTablePerformanceWallsX2, .Modes = kWallReport, .Filler = FillLineWallRows, .Rows = TTableRows::Seinou,
+     .PerItem = 4, .GroupSize = 4, .FrameVariant = true},
+    {.Kind = kTablePerformanceWallsY2, .Modes = kWallReport, .Filler = FillLineWallRows, .Rows = TTableRows::Seinou,
+     .PerItem = 4, .GroupSize = 4, .FrameVariant = true},
+    {.Kind = kTablePerformanceWallsX1, .Modes = kWallReport, .Filler = FillLineWallRows, .Rows = TTableRows::Seinou,
+     .PerItem = 4, .GroupSize = 4, .FrameVariant = true},
+    {.Kind = kTablePerformanceWallsY1, .Modes = kWallReport, .Filler = FillLineWallRows, .Rows = TTableRows::Seinou,
+     .PerItem = 4, .GroupSize = 4, .FrameVariant = true},
+    {.Kind = kTablePerformanceVerdicts, .Modes = kWallReport, .Filler = FillStoreyWallSummary,
+     .Rows = TTableRows::Seinou},
+    {.Kind = kTableBearingWallLines, .Modes = kWallReport, .Filler = FillBearingWallLines,
+     .Rows = TTableRows::Tairyoku},
+    {.Kind = kTableRequiredFloorMultipliers, .Modes = kWallReport, .Filler = FillFloorDiaphragmRows,
+     .Rows = TTableRows::Yuka, .GroupSize = 2},
+    {.Kind = kTableBraceFloorMultipliers, .Modes = kWallReport, .Filler = FillFloorDiaphragmRows,
+     .Rows = TTableRows::Yuka, .GroupSize = -12},
+    {.Kind = kTableFloorMultipliers, .Modes = kWallReport, .Filler = FillFloorDiaphragmRows, .Rows = TTableRows::Yuka,
+     .GroupSize = -8},
+    {.Kind = kTableFloorMultiplierVerdicts, .Modes = kWallReport, .Filler = FillFloorDiaphragmRows,
+     .Rows = TTableRows::Yuka, .GroupSize = 2},
+    {.Kind = kTableGirthConditions, .Modes = kWallReport, .Rows = TTableRows::Fixed, .PerItem = 3},
+    {.Kind = kTableGirthJoints, .Modes = kWallReport, .Filler = FillGirthJointRows, .Rows = TTableRows::Dousashi},
+    {.Kind = kTablePerimeterParts, .Modes = kWallReport, .Rows = TTableRows::Fixed, .PerItem = 4},
+    {.Kind = kTablePerimeterJoints, .Modes = kWallReport, .Filler = FillPerimeterJointRows,
+     .Rows = TTableRows::Gaisyuu},
+    {.Kind = kTableElevationAreasX, .Modes = kBothReports, .Filler = FillWallQuantityRows,
+     .Rows = TTableRows::Hekiryou},
+    {.Kind = kTableElevationAreasY, .Modes = kBothReports, .Filler = FillWallQuantityRows,
+     .Rows = TTableRows::Hekiryou},
+    {.Kind = kTableWallCheckList, .Modes = kWallReport, .Rows = TTableRows::WallCheckList, .Wrap = 'A',
+     .InnerLinesOff = true},
+    {.Kind = kTableGirthConditionsAgain, .Modes = kWallReport, .Rows = TTableRows::Fixed, .PerItem = 3},
+    {.Kind = kTableGirthJointsAgain, .Modes = kWallReport, .Filler = FillGirthJointRows, .Rows = TTableRows::Dousashi},
+    {.Kind = kTablePerimeterJointChecks, .Modes = kWallReport, .Filler = FillFloorDiaphragmRows,
+     .Rows = TTableRows::Gaisyuu, .PerItem = 2, .GroupSize = 2},
+    {.Kind = kTableWallCalcSettings, .Modes = kWallReport, .Rows = TTableRows::CalcListing},
+    {.Kind = kTableWallsPerLineX2, .Modes = kWallReport, .Filler = FillLineWallRows, .Rows = TTableRows::Hekiryou,
+     .PerItem = 2, .GroupSize = 2, .FrameVariant = true},
+    {.Kind = kTableWallsPerLineY2, .Modes = kWallReport, .Filler = FillLineWallRows, .Rows = TTableRows::Hekiryou,
+     .PerItem = 2, .GroupSize = 2, .FrameVariant = true},
+    {.Kind = kTableWallsPerLineX1, .Modes = kWallReport, .Filler = FillLineWallRows, .Rows = TTableRows::Hekiryou,
+     .PerItem = 2, .GroupSize = 2, .FrameVariant = true},
+    {.Kind = kTableNValueWallsX2, .Modes = kWallReport, .Filler = FillLineWallRows, .Rows = TTableRows::Chutou,
+     .PerItem = 4, .GroupSize = 4},
+    {.Kind = kTableNValueWallsY2, .Modes = kWallReport, .Filler = FillLineWallRows, .Rows = TTableRows::Chutou,
+     .PerItem = 4, .GroupSize = 4},
+    {.Kind = kTableNValueWallsX1, .Modes = kWallReport, .Filler = FillLineWallRows, .Rows = TTableRows::Chutou,
+     .PerItem = 4, .GroupSize = 4},
+    {.Kind = kTableNValueWallsY1, .Modes = kWallReport, .Filler = FillLineWallRows, .Rows = TTableRows::Chutou,
+     .PerItem = 4, .GroupSize = 4},
+    {.Kind = kTableDeadLoads, .Modes = kBothReports, .Filler = FillDeadLoadRows, .Rows = TTableRows::Katei,
+     .GroupSize = -1, .KeepAs = &TStatement_Work::Katei2},
+    {.Kind = kTableLiveLoads, .Modes = kBothReports, .Filler = FillLiveLoadRows, .Rows = TTableRows::Katei,
+     .KeepAs = &TStatement_Work::Katei3},
+    {.Kind = kTableSnowLoads, .Modes = kBothReports, .Filler = FillSnowLoadRows, .Rows = TTableRows::Katei,
+     .KeepAs = &TStatement_Work::Katei4},
+    {.Kind = kTableLoadCombinations, .Modes = kBothReports, .Filler = FillLoadCombinations, .Rows = TTableRows::Katei,
+     .KeepAs = &TStatement_Work::Katei5},
+    {.Kind = kTableLoadAdjustments, .Modes = kBothReports, .Filler = FillLoadAdjustmentRows, .Rows = TTableRows::Katei},
+    {.Kind = kTableWindCoefficients, .Modes = kBothReports, .Filler = FillWindCoefficientRows, .Rows = TTableRows::Katei,
+     .GroupSize = 2},
+    {.Kind = kTableStressCheckList1, .Modes = kStressReport, .Rows = TTableRows::StressCheckList, .Wrap = 'A',
+     .InnerLinesOff = true},
+    {.Kind = kTableStressCheckList2, .Modes = kStressReport, .Rows = TTableRows::StressCheckList, .Wrap = 'A',
+     .InnerLinesOff = true},
+    {.Kind = kTableStressCheckList3, .Modes = kStressReport, .Rows = TTableRows::StressCheckList, .Wrap = 'A',
+     .InnerLinesOff = true},
+    {.Kind = kTableStressCheckList4, .Modes = kStressReport, .Rows = TTableRows::StressCheckList, .Wrap = 'A',
+     .InnerLinesOff = true},
+    {.Kind = kTableStressCheckList5, .Modes = kStressReport, .Rows = TTableRows::StressCheckList, .Wrap = 'A',
+     .InnerLinesOff = true},
+    {.Kind = kTableFoundationBars, .Modes = kStressReport, .Filler = FillFoundationBarMaterials,
+     .Rows = TTableRows::Zairyou, .GroupSize = -1},
+    {.Kind = kTableColumnJointHardware, .Modes = kStressReport, .Filler = FillColumnJointHardware,
+     .Rows = TTableRows::Zairyou},
+    {.Kind = kTableBeamJointHardware, .Modes = kStressReport, .Filler = FillBeamJointHardware,
+     .Rows = TTableRows::Zairyou, .GroupSize = -102},
+    {.Kind = kTableRafterJointHardware, .Modes = kStressReport, .Filler = FillRoofJointMaterials,
+     .Rows = TTableRows::Zairyou},
+    {.Kind = kTableStressWallFacings, .Modes = kStressReport, .Filler = FillWallFaceMaterials,
+     .Rows = TTableRows::Zairyou},
+    {.Kind = kTableStressBraces, .Modes = kStressReport, .Filler = FillWallBraceMaterials, .Rows = TTableRows::Zairyou},
+    {.Kind = kTableStressFloorDiaphragms, .Modes = kStressReport, .Filler = FillRoomDiaphragmMaterials,
+     .Rows = TTableRows::Zairyou},
+    {.Kind = kTableStressBraceRegions, .Modes = kStressReport, .Filler = FillBraceRegionMaterials,
+     .Rows = TTableRows::Zairyou, .GroupSize = -1},
+    {.Kind = kTableStressRoofDiaphragms, .Modes = kStressReport, .Filler = FillRoofDiaphragmMaterials,
+     .Rows = TTableRows::Zairyou},
+    {.Kind = kTableRoofingMaterials, .Modes = kStressReport, .Filler = FillRoofingMaterials,
+     .Rows = TTableRows::Zairyou},
+    {.Kind = kTableDeflectionLimits, .Modes = kStressReport, .Filler = FillDeflectionLimitRows,
+     .Rows = TTableRows::Keisan, .GroupSize = 3},
+    {.Kind = kTableDeflectionLimitsAgain, .Modes = kStressReport, .Filler = FillDeflectionLimitRows,
+     .Rows = TTableRows::Keisan, .GroupSize = 2},
+    {.Kind = kTableSectionLoss, .Modes = kStressReport, .Filler = FillSectionLossRows, .Rows = TTableRows::Keisan},
+    {.Kind = kTableCalcSettings, .Modes = kStressReport, .Rows = TTableRows::CalcSettings},
+    {.Kind = kTableStressBalanceSides, .Modes = kStressReport, .Filler = FillBalanceRows, .Rows = TTableRows::Balance,
+     .GroupSize = 2},
+    {.Kind = kTableStressBalanceWalls, .Modes = kStressReport, .Filler = FillBalanceRows, .Rows = TTableRows::Balance,
+     .GroupSize = -3},
+    {.Kind = kTableStressBalanceVerdicts, .Modes = kStressReport, .Filler = FillBalanceRows, .Rows = TTableRows::Balance,
+     .GroupSize = 2},
+    {.Kind = kTableWallsPerLine, .Modes = kStressReport, .Filler = FillLineWallRows, .Rows = TTableRows::Hekiryou,
+     .PerItem = 2, .GroupSize = 2, .FrameVariant = true},
+    {.Kind = kTableBearingWallBeams, .Modes = kStressReport, .Filler = FillBeamWallRows, .Rows = TTableRows::Hari,
+     .PerItem = 9, .GroupSize = 9},
+    {.Kind = kTableBearingWallBeamBending, .Modes = kStressReport, .Filler = FillBeamWallRows, .Rows = TTableRows::Hari,
+     .PerItem = 6, .GroupSize = 6},
+    {.Kind = kTableFixedLayout89, .Modes = kStressReport, .Wrap = 'a', .InnerLinesOff = true},
+    {.Kind = kTableLineWalls, .Modes = kStressReport, .Filler = FillLineForceWallRows, .Rows = TTableRows::Suihei82,
+     .PerItem = 4, .GroupSize = 4},
+    {.Kind = kTableLineResistance, .Modes = kStressReport, .Filler = FillLineForceRows, .Rows = TTableRows::Suihei82},
+    {.Kind = kTableRigidityCentre, .Modes = kStressReport, .Filler = FillRigidityCentreRows,
+     .Rows = TTableRows::Suihei82, .PerItem = 4, .Wrap = '\0', .InnerLinesOff = true},
+    {.Kind = kTableSpanDiaphragms, .Modes = kStressReport, .Filler = FillSpanDiaphragmRows, .Rows = TTableRows::Suihei82,
+     .GroupSize = -208, .Wrap = 'B', .InnerLinesOff = true},
+    {.Kind = kTableWallLoads, .Modes = kStressReport, .Filler = FillWallLoadRows, .Rows = TTableRows::Suihei82,
+     .PerItem = 2, .GroupSize = 2, .Wrap = 'B', .InnerLinesOff = true},
+    {.Kind = kTableLineWeights, .Modes = kStressReport, .Filler = FillLineWeightBreakdownRows,
+     .Rows = TTableRows::Suihei82, .GroupSize = -107, .Wrap = 'B', .InnerLinesOff = true},
+    {.Kind = kTableSpanWeights, .Modes = kStressReport, .Filler = FillSpanWeightBreakdownRows,
+     .Rows = TTableRows::Groups, .GroupSize = -107, .Wrap = 'B', .InnerLinesOff = true},
+    {.Kind = kTableLineWeightRows, .Modes = kStressReport, .Filler = FillLineWeightRows, .Rows = TTableRows::Suihei82},
+    {.Kind = kTableSeismicEccentricity, .Modes = kStressReport, .Filler = FillSeismicEccentricityRows,
+     .Rows = TTableRows::Suihei82, .PerItem = 5, .Wrap = '\0', .InnerLinesOff = true},
+    {.Kind = kTableAiDistribution, .Modes = kStressReport, .Filler = FillAiDistributionRows,
+     .Rows = TTableRows::Suihei82},
+    {.Kind = kTableLineWindForces, .Modes = kStressReport, .Filler = FillLineWindRows, .Rows = TTableRows::Suihei82},
+    {.Kind = kTableWindEccentricity, .Modes = kStressReport, .Filler = FillWindEccentricityRows,
+     .Rows = TTableRows::Suihei82, .PerItem = 3, .Wrap = '\0', .InnerLinesOff = true},
+    {.Kind = kTableLineTorsionSeismic, .Modes = kStressReport, .Filler = FillLineTorsionRows,
+     .Rows = TTableRows::Suihei82},
+    {.Kind = kTableLineTorsionWind, .Modes = kStressReport, .Filler = FillLineTorsionRows,
+     .Rows = TTableRows::Suihei82},
+    {.Kind = kTableLineShearSeismic, .Modes = kStressReport, .Filler = FillLineShearRows, .Rows = TTableRows::Suihei82},
+    {.Kind = kTableLineShearWind, .Modes = kStressReport, .Filler = FillLineShearRows, .Rows = TTableRows::Suihei82},
+    {.Kind = kTableStoreyShearByLinesSeismic, .Modes = kStressReport, .Filler = FillStoreyShearDistributionRows,
+     .Rows = TTableRows::Suihei82, .Wrap = '\0'},
+    {.Kind = kTableStoreyShearByLinesWind, .Modes = kStressReport, .Filler = FillStoreyShearDistributionRows,
+     .Rows = TTableRows::Suihei82, .Wrap = '\0'},
+    {.Kind = kTableSpanShearByWeight, .Modes = kStressReport, .Filler = FillSpanShearRows, .Rows = TTableRows::Suihei82,
+     .Wrap = 'B', .InnerLinesOff = true},
+    {.Kind = kTableSpanShearByArea, .Modes = kStressReport, .Filler = FillSpanShearRows, .Rows = TTableRows::Suihei82,
+     .Wrap = 'B', .InnerLinesOff = true},
+    {.Kind = kTableSpanShearByWind, .Modes = kStressReport, .Filler = FillSpanShearRows, .Rows = TTableRows::Suihei82,
+     .Wrap = 'B', .InnerLinesOff = true},
+    {.Kind = kTableSpanShearByElevation, .Modes = kStressReport, .Filler = FillSpanShearRows,
+     .Rows = TTableRows::Suihei82, .Wrap = 'B', .InnerLinesOff = true},
+    {.Kind = kTableCounterweightBeams, .Modes = kStressReport, .Filler = FillCounterWeightRows,
+     .Rows = TTableRows::Groups, .Wrap = 'B', .InnerLinesOff = true},
+    {.Kind = kTableCounterweightColumns, .Modes = kStressReport, .Filler = FillCounterWeightColumnRows,
+     .Rows = TTableRows::Suihei82, .PerItem = 2, .GroupSize = 2},
+    {.Kind = kTableTensionAfterNValue, .Modes = kStressReport, .Filler = FillColumnTensionNValueRows,
+     .Rows = TTableRows::Groups, .GroupSize = -1, .Wrap = 'B', .InnerLinesOff = true},
+    {.Kind = kTableTensionByNValue, .Modes = kStressReport, .Filler = FillColumnTensionNValueRows,
+     .Rows = TTableRows::Groups, .GroupSize = -1, .Wrap = 'B', .InnerLinesOff = true},
+    {.Kind = kTableTensionByFrame, .Modes = kStressReport, .Filler = FillColumnTensionFrameRows,
+     .Rows = TTableRows::Groups, .GroupSize = -101, .Wrap = 'B', .InnerLinesOff = true},
+    {.Kind = kTableBoundaryBeamShear, .Modes = kStressReport, .Filler = FillBorderBeamShearRows,
+     .Rows = TTableRows::Suihei82, .Wrap = 'B', .InnerLinesOff = true},
+    {.Kind = kTableFixedLayout118, .Modes = kStressReport, .Wrap = '\0'},
+    {.Kind = kTableFrameShearTransfer, .Modes = kStressReport, .Filler = FillColumnShearTransferRows,
+     .Rows = TTableRows::Suihei82, .GroupSize = -110, .Wrap = 'B', .InnerLinesOff = true},
+    {.Kind = kTableColumnJointTension, .Modes = kStressReport, .Filler = FillColumnJointTensionRows,
+     .Rows = TTableRows::Suihei82, .PerItem = 2, .GroupSize = 2},
+    {.Kind = kTableJointTensionShear, .Modes = kStressReport, .Filler = FillColumnJointTensionShearRows,
+     .Rows = TTableRows::Groups, .GroupSize = -1, .Wrap = 'B', .InnerLinesOff = true},
+    {.Kind = kTableCorrectedSpanShear, .Modes = kStressReport, .Filler = FillCorrectedSpanShearRows,
+     .Rows = TTableRows::Suihei82, .PerItem = 2, .GroupSize = 2},
+    {.Kind = kTableCorrectedSpanShearWind, .Modes = kStressReport, .Filler = FillCorrectedSpanShearRows,
+     .Rows = TTableRows::Suihei82, .PerItem = 2, .GroupSize = 2},
+    {.Kind = kTableBeamEndTension, .Modes = kStressReport, .Filler = FillBeamEndJointRows, .Rows = TTableRows::Suihei82,
+     .PerItem = 2, .GroupSize = 2},
+    {.Kind = kTableBeamEndTensionCheck, .Modes = kStressReport, .Filler = FillBeamEndJointRows,
+     .Rows = TTableRows::Suihei82, .PerItem = 2, .GroupSize = 2},
+    {.Kind = kTableBeamEndTensionShear, .Modes = kStressReport, .Filler = FillBeamEndJointRows,
+     .Rows = TTableRows::Suihei82, .PerItem = 2, .GroupSize = 2},
+    {.Kind = kTableSillBending, .Modes = kStressReport, .Filler = FillSillBendingRows, .Rows = TTableRows::Groups,
+     .Wrap = 'B', .InnerLinesOff = true},
+    {.Kind = kTableSillAnchors, .Modes = kStressReport, .Filler = FillSillAnchorRows, .Rows = TTableRows::Suihei82,
+     .PerItem = 5, .GroupSize = 5, .Wrap = 'B', .InnerLinesOff = true},
+    {.Kind = kTableAnchorShear, .Modes = kStressReport, .Filler = FillAnchorShearRows, .Rows = TTableRows::Groups,
+     .GroupSize = -1, .Wrap = 'B', .InnerLinesOff = true},
+    {.Kind = kTableStoreyDrift, .Modes = kStressReport, .Filler = FillStoreyDriftRows, .Rows = TTableRows::Suihei82,
+     .GroupSize = -108, .Wrap = 'B', .InnerLinesOff = true},
+    {.Kind = kTableStiffnessRatio, .Modes = kStressReport, .Filler = FillStiffnessRatioRows,
+     .Rows = TTableRows::Suihei82, .GroupSize = -1, .Wrap = 'B', .InnerLinesOff = true},
+    {.Kind = kTableColumnLoads, .Modes = kBothReports, .Filler = FillColumnLoads, .Rows = TTableRows::Groups,
+     .Wrap = 'B', .InnerLinesOff = true},
+    {.Kind = kTableVerticalLoads, .Modes = kBothReports, .Filler = FillSectionLoads, .Rows = TTableRows::Groups,
+     .Wrap = 'B', .InnerLinesOff = true},
+    {.Kind = kTableVerticalLoadSummary, .Modes = kBothReports, .Filler = FillMemberCheckSummary,
+     .Rows = TTableRows::Kajyuu, .PerItem = 6, .GroupSize = 4, .HeavySnowGroupSize = 6, .Wrap = 'B',
+     .InnerLinesOff = true},
+    {.Kind = kTableRafterChecks, .Modes = kBothReports, .Filler = FillRafterJoistChecks, .Rows = TTableRows::Kajyuu,
+     .PerItem = 12, .GroupSize = 8, .HeavySnowGroupSize = 12, .Wrap = 'B', .InnerLinesOff = true},
+    {.Kind = kTableMemberProperties, .Modes = kBothReports, .Filler = FillMemberProperties,
+     .Rows = TTableRows::FoundMember, .Wrap = '\0', .InnerLinesOff = true},
+    {.Kind = kTableMemberResults, .Modes = kBothReports, .Filler = FillMemberCaseResults,
+     .Rows = TTableRows::FoundMember, .Wrap = 'C', .InnerLinesOff = true},
+    {.Kind = kTableMemberLoads, .Modes = kBothReports, .Filler = FillDiagramMemberLoads, .Rows = TTableRows::Kajyuu,
+     .Wrap = '\0'},
+    {.Kind = kTableBeamEndJointShear, .Modes = kBothReports, .Filler = FillBeamEndJointShear, .Rows = TTableRows::Kajyuu,
+     .PerItem = 3, .GroupSize = 2, .HeavySnowGroupSize = 3, .Wrap = 'B', .InnerLinesOff = true},
+    {.Kind = kTableColumnVerticalLoads, .Modes = kBothReports, .Filler = FillColumnBucklingRows,
+     .Rows = TTableRows::Kajyuu, .GroupSize = -1},
+    {.Kind = kTableColumnAxialForces, .Modes = kBothReports, .Filler = FillColumnBucklingRows,
+     .Rows = TTableRows::Kajyuu, .PerItem = 2, .GroupSize = 2},
+    {.Kind = kTableColumnWindBending, .Modes = kBothReports, .Filler = FillColumnBucklingRows,
+     .Rows = TTableRows::Kajyuu, .GroupSize = -1},
+    {.Kind = kTableColumnBuckling, .Modes = kBothReports, .Filler = FillColumnBucklingRows, .Rows = TTableRows::Kajyuu,
+     .PerItem = 5, .GroupSize = 5},
+    {.Kind = kTableRafterLocalLoads, .Modes = kBothReports, .Filler = FillRafterUplift, .Rows = TTableRows::Kajyuu,
+     .PerItem = 5, .GroupSize = 5},
+    {.Kind = kTableMemberWindLoads, .Modes = kBothReports, .Filler = FillSectionLoads, .Rows = TTableRows::Groups,
+     .Wrap = 'B', .InnerLinesOff = true},
+    {.Kind = kTableRafterLocalSections, .Modes = kBothReports, .Filler = FillLocalWindCheckSummary,
+     .Rows = TTableRows::Kajyuu, .PerItem = 2, .GroupSize = 2},
+    {.Kind = kTableRafterJointUplift, .Modes = kBothReports, .Filler = FillRafterJointUplift, .Rows = TTableRows::Groups,
+     .Wrap = 'B', .InnerLinesOff = true},
+    {.Kind = kTableRoofMemberWindLoads, .Modes = kBothReports, .Filler = FillLocalWindLoads, .Rows = TTableRows::Groups,
+     .Wrap = 'B', .InnerLinesOff = true},
+    {.Kind = kTablePurlinLocalSections, .Modes = kBothReports, .Filler = FillLocalWindStressChecks,
+     .Rows = TTableRows::Kajyuu, .PerItem = 4, .GroupSize = 4},
+    {.Kind = kTablePurlinStrutJoints, .Modes = kBothReports, .Filler = FillStrutJointUplift, .Rows = TTableRows::Kajyuu,
+     .PerItem = 2, .GroupSize = 2},
+    {.Kind = kTableWindBeams, .Modes = kBothReports, .Filler = FillWindBeamRows, .Rows = TTableRows::Kajyuu,
+     .PerItem = 3, .GroupSize = 3},
+    {.Kind = kTableBearing, .Modes = kBothReports, .Filler = FillBearingRows, .Rows = TTableRows::Groups, .Wrap = 'B',
+     .InnerLinesOff = true},
+    {.Kind = kTableFoundationShapes, .Modes = kBothReports, .Filler = FillFoundationShapes, .Rows = TTableRows::Kiso,
+     .PerItem = 3, .GroupSize = 3},
+    {.Kind = kTableMatShapes, .Modes = kBothReports, .Filler = FillMatFoundationRows, .Rows = TTableRows::Kiso,
+     .PerItem = 3, .GroupSize = 3},
+    {.Kind = kTableFoundationBeamBars, .Modes = kBothReports, .Filler = FillFoundationBars, .Rows = TTableRows::Groups,
+     .GroupSize = -1, .Wrap = 'B', .InnerLinesOff = true},
+    {.Kind = kTableSlabBars, .Modes = kBothReports, .Filler = FillMatFoundationRows, .Rows = TTableRows::Kiso,
+     .PerItem = 4, .GroupSize = 4, .Wrap = 'B', .InnerLinesOff = true},
+    {.Kind = kTableFootingPressure, .Modes = kBothReports, .Filler = FillFoundationGroundPressure,
+     .Rows = TTableRows::Groups, .Wrap = 'B', .InnerLinesOff = true},
+    {.Kind = kTableSpanCheck, .Modes = kBothReports, .Filler = FillFoundationSpans, .Rows = TTableRows::Groups,
+     .Wrap = 'B', .InnerLinesOff = true},
+    {.Kind = kTableColumnFeet, .Modes = kBothReports, .Filler = FillColumnFootForces, .Rows = TTableRows::Kiso,
+     .PerItem = 2, .GroupSize = 2},
+    {.Kind = kTableColumnFeetFromAbove, .Modes = kBothReports, .Filler = FillColumnFootForces,
+     .Rows = TTableRows::Groups, .GroupSize = -106, .Wrap = 'B', .InnerLinesOff = true},
+    {.Kind = kTableFoundationReactions, .Modes = kBothReports, .Filler = FillFoundationSpans, .Rows = TTableRows::Groups,
+     .Wrap = 'B', .InnerLinesOff = true},
+    {.Kind = kTableFoundationShear, .Modes = kBothReports, .Filler = FillFoundationSpans, .Rows = TTableRows::Groups,
+     .Wrap = 'B', .InnerLinesOff = true},
+    {.Kind = kTableFootingTorsion, .Modes = kBothReports, .Filler = FillEccentricFootings, .Rows = TTableRows::Groups,
+     .Wrap = 'B', .InnerLinesOff = true},
+    {.Kind = kTableEccentricFootingBeams, .Modes = kBothReports, .Filler = FillCrossingFoundationBeams,
+     .Rows = TTableRows::Groups, .Wrap = 'B', .InnerLinesOff = true},
+    {.Kind = kTableMatGroundPressure, .Modes = kBothReports, .Filler = FillMatFoundationRows, .Rows = TTableRows::Kiso,
+     .PerItem = 3, .GroupSize = 3},
+    {.Kind = kTableFixedLayout167, .Modes = kBothReports, .Wrap = '\0'},
+    {.Kind = kTableMatSlabBending, .Modes = kBothReports, .Filler = FillMatFoundationRows, .Rows = TTableRows::Kiso,
+     .PerItem = 3, .GroupSize = 3},
+    {.Kind = kTableOverturningStoreyForces, .Modes = kBothReports, .Filler = FillOverturningStoreyForces,
+     .Rows = TTableRows::Kiso},
+    {.Kind = kTableOverturningChecks, .Modes = kBothReports, .Filler = FillOverturningChecks, .Rows = TTableRows::Kiso,
+     .PerItem = 3, .GroupSize = 3},
+    {.Kind = kTableRoofing, .Modes = kStressReport, .Filler = FillRoofingWindRows, .Rows = TTableRows::Fuki},
+    {.Kind = kTableSillBearing, .Modes = kBothReports, .Filler = FillBearingRows, .Rows = TTableRows::Groups,
+     .Wrap = 'B', .InnerLinesOff = true},
+    {.Kind = kTableSummaryFoundationMaterials, .Modes = kSummaryReport, .Filler = FillFoundationMaterials,
+     .Rows = TTableRows::Gaiyou},
+    {.Kind = kTableSummaryTimber, .Modes = kSummaryReport, .Filler = FillSummaryTimberUses, .Rows = TTableRows::Gaiyou},
+    {.Kind = kTableSummaryConcrete, .Modes = kSummaryReport, .Filler = FillSummaryConcrete, .Rows = TTableRows::Gaiyou},
+    {.Kind = kTableSummaryBars, .Modes = kSummaryReport, .Filler = FillSummaryBars, .Rows = TTableRows::Gaiyou},
+    {.Kind = kTableSummaryTimberStrengths, .Modes = kSummaryReport, .Filler = FillSummaryTimberStrengths,
+     .Rows = TTableRows::Gaiyou},
+    {.Kind = kTableSummaryFacings, .Modes = kSummaryReport, .Filler = FillSummaryFacings, .Rows = TTableRows::Gaiyou},
+    {.Kind = kTableSummaryBraces, .Modes = kSummaryReport, .Filler = FillSummaryBraces, .Rows = TTableRows::Gaiyou},
+    {.Kind = kTableSummaryFloorDiaphragms, .Modes = kSummaryReport, .Filler = FillSummaryDiaphragms,
+     .Rows = TTableRows::Gaiyou},
+    {.Kind = kTableSummaryRoofDiaphragms, .Modes = kSummaryReport, .Filler = FillSummaryDiaphragms,
+     .Rows = TTableRows::Gaiyou},
+    {.Kind = kTableSummaryJoints, .Modes = kSummaryReport, .Filler = FillSummaryJoints, .Rows = TTableRows::Gaiyou},
+    {.Kind = kTableSummarySeismicForces, .Modes = kSummaryReport, .Filler = FillSummarySeismicForces,
+     .Rows = TTableRows::Gaiyou},
+    {.Kind = kTableSummaryStoreyShear, .Modes = kSummaryReport, .Filler = FillSummaryStoreyShear,
+     .Rows = TTableRows::Gaiyou},
+    {.Kind = kTableSummaryWallQuantities, .Modes = kSummaryReport, .Filler = FillSummaryWallQuantities,
+     .Rows = TTableRows::Gaiyou},
+    {.Kind = kTableSummaryBalance, .Modes = kSummaryReport, .Filler = FillSummaryBalance, .Rows = TTableRows::Gaiyou},
+    {.Kind = kTableSummaryEccentricity, .Modes = kSummaryReport, .Filler = FillSummaryEccentricity,
+     .Rows = TTableRows::Gaiyou},
+    {.Kind = kTableSummaryDrift, .Modes = kSummaryReport, .Filler = FillSummaryDrift, .Rows = TTableRows::Gaiyou},
+    {.Kind = kTableSummaryEccentricityAgain, .Modes = kSummaryReport, .Filler = FillSummaryEccentricity,
+     .Rows = TTableRows::Gaiyou},
+    {.Kind = kTableSeismicShearSummary, .Modes = kStressReport, .Filler = FillStoreyShearSummary,
+     .Rows = TTableRows::Suihei82},
+    {.Kind = kTableWindShearSummary, .Modes = kStressReport, .Filler = FillStoreyShearSummary,
+     .Rows = TTableRows::Suihei82},
+    {.Kind = kTableEccentricity, .Modes = kWallReport, .Filler = FillBalanceRows, .Rows = TTableRows::Balance,
+     .GroupSize = 2},
+};
+
+inline constexpr int32_t cLastReportTableKind = std::end(cReportTableKinds)[-1].Kind;
+
+namespace report_table_kinds_detail {
+// The lookup takes the rows in kind order, one a kind.
+constexpr bool InKindOrder() {
+    for (size_t i = 1; i < std::size(cReportTableKinds); ++i)
+        if (cReportTableKinds[i].Kind <= cReportTableKinds[i - 1].Kind) return false;
+    return cReportTableKinds[0].Kind >= 0;
+}
+static_assert(InKindOrder(), "report table kind rows out of order or twice");
+
+constexpr std::array<int16_t, cLastReportTableKind + 1> RowIndex() {
+    std::array<int16_t, cLastReportTableKind + 1> index{};
+    index.fill(-1);
+    for (size_t i = 0; i < std::size(cReportTableKinds); ++i)
+        index[static_cast<size_t>(cReportTableKinds[i].Kind)] = static_cast<int16_t>(i);
+    return index;
+}
+inline constexpr std::array<int16_t, cLastReportTableKind + 1> cRowIndex = RowIndex();
+}  // namespace report_table_kinds_detail
+
+// The row of a kind; nullptr for a number no row describes.
+constexpr const TReportTableKindRow* FindReportTableKind(int32_t Kind) {
+    if (Kind < 0 || Kind > cLastReportTableKind) return nullptr;
+    const int16_t i = report_table_kinds_detail::cRowIndex[static_cast<size_t>(Kind)];
+    return i < 0 ? nullptr : &cReportTableKinds[i];
+}
+
+// True when the report of ReportMode (1 to 3) holds the kind.
+constexpr bool InReport(const TReportTableKindRow& Row, uint8_t ReportMode) {
+    return ReportMode >= 1 && ReportMode <= 3 && (Row.Modes & (1u << (ReportMode - 1))) != 0;
+}
+
+// The row of a kind the report holds; nullptr for any other.
+constexpr const TReportTableKindRow* FindReportTableKind(uint8_t ReportMode, int32_t Kind) {
+    const TReportTableKindRow* row = FindReportTableKind(Kind);
+    return row && InReport(*row, ReportMode) ? row : nullptr;
+}
