@@ -30,11 +30,6 @@ double Height(const TStatement_Work_Diagram& D, int Row) {
 double Width(const TStatement_Work_Diagram& D, int Col) {
     return Col < D.ColWidths.Count() ? StrToFloatLoose(D.ColWidths[Col]) : 0;
 }
-double Widths(const TStatement_Work_Diagram& D, int From, int To) {
-    double w = 0;
-    for (int c = From; c < To; ++c) w += Width(D, c);
-    return w;
-}
 double Heights(const TStatement_Work_Diagram& D, int From, int To) {
     double h = 0;
     for (int r = From; r < To; ++r) h += Height(D, r);
@@ -222,9 +217,25 @@ int LayoutReportTable(TemplateRunState& Run, int S) {
     for (int c = 0; c < cols; ++c) colX[size_t(c) + 1] = colX[size_t(c)] + Width(d, c);
     std::vector<double> rowFromS(static_cast<size_t>(std::max(rows - S, 0)) + 1, 0.0);
     for (int r = S; r < rows; ++r) rowFromS[size_t(r - S) + 1] = rowFromS[size_t(r - S)] + Height(d, r);
+    std::vector<double> rowFrom0(static_cast<size_t>(rows) + 1, 0.0);
+    for (int r = 0; r < rows; ++r) rowFrom0[size_t(r) + 1] = rowFrom0[size_t(r)] + Height(d, r);
     const auto edgeX = [&](int c) { return colX[size_t(std::clamp(c, 0, cols))]; };
     const auto downFromS = [&](int r) { return r <= S ? 0.0 : rowFromS[size_t(std::min(r, rows) - S)]; };
-    const double H = Heights(d, 0, fr), W = edgeX(cols), F = edgeX(fc);
+    // The widths of columns 0..C-1 and the heights of rows 0..R-1 from the
+    // sums above, summed on past the grid in the same order.
+    const auto widthsTo = [&](int C) {
+        if (C <= cols) return colX[size_t(std::max(C, 0))];
+        double w = colX[size_t(cols)];
+        for (int c = cols; c < C; ++c) w += Width(d, c);
+        return w;
+    };
+    const auto heightsTo = [&](int R) {
+        if (R <= rows) return rowFrom0[size_t(std::max(R, 0))];
+        double h = rowFrom0[size_t(rows)];
+        for (int r = rows; r < R; ++r) h += Height(d, r);
+        return h;
+    };
+    const double H = heightsTo(fr), W = edgeX(cols), F = edgeX(fc);
     const double bottom = Run.Bottom();
     const TDataWorkFile& project = ReportProject(Run.Window);
     const int g = TableGroupSize(kind, project.Kouzou.HeavySnow);
@@ -358,10 +369,10 @@ int LayoutReportTable(TemplateRunState& Run, int S) {
     for (int i = 0; i < d.Additions.Count(); ++i) {
         TExtraLine e;
         if (!ParseExtra(d.Additions[i], e)) continue;
-        const double xa = x0 + Widths(d, 0, e.C1), xb = x0 + Widths(d, 0, e.C2);
+        const double xa = x0 + widthsTo(e.C1), xb = x0 + widthsTo(e.C2);
         const TStatement_LineSetting L{static_cast<uint8_t>(std::clamp(e.Style, 0, 255)), e.Width, e.Colour};
         if (e.R1 <= fr && e.R2 <= fr) {
-            line(xa, y0 - Heights(d, 0, e.R1), xb, y0 - Heights(d, 0, e.R2), L);
+            line(xa, y0 - heightsTo(e.R1), xb, y0 - heightsTo(e.R2), L);
         } else if (e.R1 >= S && e.R2 >= S && e.R1 <= l + 1 && e.R2 <= l + 1) {
             line(xa, y0 - H - downFromS(e.R1), xb, y0 - H - downFromS(e.R2), L);
         }
