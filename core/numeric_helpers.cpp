@@ -1,4 +1,5 @@
 #include "core/numeric_helpers.h"
+#include "core/through_text.h"
 
 #include <cmath>
 #include <cstdio>
@@ -211,6 +212,54 @@ std::string FormatFloatTrim(int32_t N, Extended Value) {
 }
 
 std::string FloatToStrTrim(Extended Value) { return FormatFloatTrim(8, Value); }
+
+double FloatThroughTrimText(double V) {
+    // The text holds the 18 significant digits of V (nearest, ties to even)
+    // cut at 8 decimals half up. For 0.001 <= |V| < 1e9 that is worked out
+    // exactly on y = |V| * 1e8 = M * 2^-t: its integer part I holds the
+    // first digits, its fraction R / 2^t the rest; the digits read back
+    // as I or I + 1 over 1e8 in extended precision, as strtold gives them.
+    if (V == 0) return 0;
+    const double a = std::fabs(V);
+    if (!(a >= 1e-3 && a < 1e9)) return static_cast<double>(StrToFloatLoose(FloatToStrTrim(V)));
+    int ex = 0;
+    const double fr = std::frexp(a, &ex);
+    using U = unsigned __int128;
+    const U m = static_cast<U>(static_cast<uint64_t>(std::ldexp(fr, 53)));
+    const int s = ex - 53 + 8;  // a * 1e8 = m * 390625 * 2^s
+    const U big = m * 390625u;
+    U whole = 0, rest = 0, one = 1;
+    int t = 0;
+    if (s >= 0) {
+        whole = big << s;
+    } else {
+        t = -s;
+        if (t >= 120) return static_cast<double>(StrToFloatLoose(FloatToStrTrim(V)));
+        one = U(1) << t;
+        whole = big >> t;
+        rest = big & (one - 1);
+    }
+    const uint64_t i = static_cast<uint64_t>(whole);
+    // Digits of I; one short of a power of ten the 18 digits may round up
+    // into one more digit: left to the text.
+    int nd = 0;
+    uint64_t p10 = 1;
+    while (p10 <= i) p10 *= 10, ++nd;
+    if (i + 1 == p10) return static_cast<double>(StrToFloatLoose(FloatToStrTrim(V)));
+    const int q = 18 - nd;  // digits of the fraction among the 18
+    uint64_t pq = 1;
+    for (int k = 0; k < q; ++k) pq *= 10;
+    bool up = false;
+    if (t > 0) {
+        const U n = rest * pq;
+        U d = n >> t;
+        const U r = n & (one - 1);
+        if (2 * r > one || (2 * r == one && (d & 1))) ++d;
+        up = d >= U(pq / 2);
+    }
+    const Extended k = static_cast<Extended>(i + (up ? 1 : 0)) / 100000000.0L;
+    return static_cast<double>(V < 0 ? -k : k);
+}
 std::string FloatToStrTrimTwin(Extended Value) { return FormatFloatTrim(8, Value); }
 std::string Inner100ToStr(double Value) { return FormatFloatTrim(8, Div100(Value)); }
 std::string Inner100ToStr2(double Value) { return FormatFloatTrim(2, Div100(Value)); }

@@ -170,6 +170,13 @@ const TChapterQuantityTable* BuiltInTable(int Section) {
 
 bool HasPercent(const std::string& Text) { return Text.find('%') != std::string::npos; }
 
+// Whether "%" followed by Name stands in Text.
+bool HoldsPercentName(std::string_view Text, std::string_view Name) {
+    for (size_t p = Text.find('%'); p != std::string_view::npos; p = Text.find('%', p + 1))
+        if (Text.substr(p + 1, Name.size()) == Name) return true;
+    return false;
+}
+
 }  // namespace
 
 void SetChapterQuantityTable(uint8_t ReportKind, uint8_t Chapter, const TChapterQuantityTable* Table) {
@@ -199,6 +206,9 @@ void ExpandChapterQuantities(const BuildingModel& Building, const TKeisanMain& R
 
     for (size_t k = 0; k < table->Quantities.size(); ++k) {
         const TChapterQuantity& q = table->Quantities[k];
+        // Every form of the quantity but its fixed one starts "%<name>": a
+        // text without it (most table cells) has nothing of this quantity.
+        if (q.FixedForm.empty() && !HoldsPercentName(Text, q.Name)) continue;
         const TStaUnit setting = k < units.size() ? units[k] : TStaUnit{};
 
         // Lines already made carry the label too.

@@ -1,8 +1,13 @@
 #include "core/numeric_helpers.h"
+#include "core/through_text.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <iomanip>
+#include <random>
+#include <vector>
 
 #include "geometry/tolerance.h"
 #include "platform/exceptions.h"
@@ -97,6 +102,37 @@ TEST(NumericHelpers, NumberTexts) {
     EXPECT_EQ(PadNumber(3, 12345, " "), "345");
     EXPECT_EQ(PadFloat(4, 2, " ", 3.14159), "   3.14");
     EXPECT_EQ(PadFloat(3, 0, "0", 7), "0007");
+}
+
+// The number worked out from the number equals the text read back, bit for
+// bit: loads, areas and positions of every size, sums, halves at the eighth
+// decimal, ties at the eighteenth digit, values beside the ends of the
+// worked-out range and beside powers of ten.
+TEST(NumericHelpers, ThroughTrimTextEqualsTheTextReadBack) {
+    std::vector<double> values = {0, -0.0, 1, -1, 0.1 + 0.2, 1250, 1.5, 0.6, 2.5e-4, 1e-3, 9.99999999e8, 1e9, 1e12,
+                                  123.456789015, 0.123456785, -0.123456775, 99999.999999995, 999999.99999999,
+                                  1e5, 1e5 - 1e-9, 0.0010000000000000002, 3.0000000000000004, 7.77777777777777777};
+    for (double c : {1e-3, 1e-2, 0.1, 1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9})
+        for (int k = -40; k <= 40; ++k) values.push_back(std::nextafter(c, k < 0 ? 0.0 : 1e300) + k * c * 1e-16);
+    // Numbers with a 5 in the ninth decimal and neighbours one ulp away.
+    for (int64_t n : {int64_t(1), int64_t(12345), int64_t(987654321), int64_t(55555555555)})
+        for (int e = 0; e < 3; ++e) {
+            const double v = (static_cast<double>(n) * 10 + 5) / 1e9 * std::pow(10.0, e);
+            values.insert(values.end(), {v, std::nextafter(v, 0.0), std::nextafter(v, 1e300)});
+        }
+    std::mt19937_64 rng(170);
+    std::uniform_real_distribution<double> exponent(-5, 10), unit(0, 1);
+    for (int i = 0; i < 200000; ++i) {
+        const double v = std::pow(10.0, exponent(rng)) * (i % 2 ? -1 : 1);
+        values.push_back(v);
+        values.push_back(std::round(v * 100) / 100 + unit(rng) * 1e-9);
+    }
+    for (int i = 0; i < 20000; ++i) values.push_back(std::round(unit(rng) * 1e6) / 1e8 * std::pow(10.0, i % 9));
+    for (double v : values) {
+        const double text = static_cast<double>(StrToFloatLoose(FloatToStrTrim(v)));
+        const double number = FloatThroughTrimText(v);
+        ASSERT_EQ(std::memcmp(&text, &number, sizeof text), 0) << std::setprecision(20) << v << " " << text << " " << number;
+    }
 }
 
 TEST(NumericHelpers, IncrementsCheckTheirRange) {

@@ -1,12 +1,15 @@
 #include "report/filler/member_check_rules.h"
 
 #include <cmath>
+#include <map>
+#include <tuple>
 #include <utility>
 
 #include "calc/results/keisan_main.h"
 #include "calc/results/keisan_section_checks.h"
 #include "core/numeric_helpers.h"
 #include "core/point_helpers.h"
+#include "core/through_text.h"
 #include "geometry/tolerance.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
@@ -87,33 +90,34 @@ std::string JointShapeName(const BuildingModel& Building, int32_t Code) {
     return names && c < 65 ? names->JointCodeName(c) : std::string();
 }
 
-namespace {
-
-double ThroughText(double V) { return StrToFloatLoose(FloatToStrTrim(V)); }
-
-}  // namespace
-
 TLoadLine MakeLoadLine(int32_t Section, int32_t Link, int32_t Source, std::string Label, std::vector<double> Values) {
     TLoadLine l{Section, Link, Source, std::move(Label), std::move(Values), 99, 0};
-    for (double& v : l.Values) v = ThroughText(v);
+    // Held at the eight decimals a value keeps as text, so that sums and
+    // merges come out as the printed figures add up.
+    for (double& v : l.Values) v = FloatThroughTrimText(v);
     LabelCategory(l.Label, Source, l.Category, l.Number);
     return l;
 }
 
 void MergeLoadLines(std::vector<TLoadLine>& Lines) {
-    for (size_t r = 0; r + 1 < Lines.size(); ++r) {
-        if (Lines[r].Link == -1) continue;
-        for (size_t t = r + 1; t < Lines.size();) {
-            const TLoadLine& o = Lines[t];
-            if (o.Section != Lines[r].Section || o.Link != Lines[r].Link || o.Source != Lines[r].Source) {
-                ++t;
+    // One pass: each entry of a link goes into the first of its link and
+    // source, in the order the entries come.
+    std::map<std::tuple<int32_t, int32_t, int32_t>, size_t> first;
+    std::vector<TLoadLine> merged;
+    merged.reserve(Lines.size());
+    for (TLoadLine& o : Lines) {
+        if (o.Link != -1) {
+            const auto [at, added] = first.try_emplace({o.Section, o.Link, o.Source}, merged.size());
+            if (!added) {
+                TLoadLine& r = merged[at->second];
+                for (size_t k = 0; k < r.Values.size() && k < o.Values.size(); ++k)
+                    r.Values[k] = FloatThroughTrimText(r.Values[k] + o.Values[k]);
                 continue;
             }
-            for (size_t k = 0; k < Lines[r].Values.size() && k < o.Values.size(); ++k)
-                Lines[r].Values[k] = ThroughText(Lines[r].Values[k] + o.Values[k]);
-            Lines.erase(Lines.begin() + static_cast<std::ptrdiff_t>(t));
         }
+        merged.push_back(std::move(o));
     }
+    Lines = std::move(merged);
 }
 
 void SortLoadLines(const BuildingModel& Building, std::vector<TLoadLine>& Lines, const TPoint2D& Start,

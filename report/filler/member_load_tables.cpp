@@ -191,21 +191,21 @@ void FillSectionLoads(TStatement_Work& Work, const TReportFillContext& Context) 
     }
 }
 
-void FillDiagramMemberLoads(TStatement_Work& Work, const TReportFillContext& Context) {
-    if (!Context.KeisanMain) return;
-    const TKeisanMain& main = *Context.KeisanMain;
-    // A template index past the list gives no table; the report goes on.
-    if (Context.TableParam2 < 0 || Context.TableParam2 >= main.SectionChecks.Count()) return;
-    const TDSantei& d = *main.SectionChecks.GetItem(Context.TableParam2);
-    const int c = Context.TableParam3 == 1 ? 3 : Context.TableParam3 == 2 ? 2 : 0;
-    const TCheckedLine line = CheckedLine(*Context.Building, d.OfsIndex, false);
-    const std::string storey = ReportStoreyText(line.Storey, "階");
+namespace {
+
+// The load lines of a diagram member for all three cases (長期, 積雪時長期,
+// 積雪時短期): merging sums each value by itself, so one set of lines serves
+// the table of every case.
+constexpr int cDiagramCases[3] = {0, 2, 3};
+
+void DiagramLoadLines(const BuildingModel& Building, const TStatement_Work& Work, const TKeisanMain& Main,
+                      const TDSantei& D, uint8_t Storey, std::vector<TStatement_Work_DiagramLoads::TLine>& Out) {
     std::vector<TLoadLine> lines;
-    for (int s = 0; s < d.Sections.Count(); ++s) {
-        const TDSanteiSection& sec = *d.Sections.GetItem(s);
+    for (int s = 0; s < D.Sections.Count(); ++s) {
+        const TDSanteiSection& sec = *D.Sections.GetItem(s);
         for (int e = 0; e < sec.Loads.Count(); ++e) {
             const TDSanteiLoadInfo& l = *sec.Loads.GetItem(e);
-            if (!IsJointDrawable(*Context.Building, d.Connects, l.SourceId)) continue;
+            if (!IsJointDrawable(Building, D.Connects, l.SourceId)) continue;
             int cls = 0;
             switch (l.LoadType) {
                 case 1: cls = l.Number == -1 ? 1 : 2; break;
@@ -217,14 +217,14 @@ void FillDiagramMemberLoads(TStatement_Work& Work, const TReportFillContext& Con
             const bool hasPosition = cls == 1 || cls == 4, hasArea = cls >= 2;
             std::string reference;
             if (hasArea) {
-                const std::string label = Label(*Context.Building, Work, main, l.SourceId, line.Storey);
+                const std::string label = Label(Building, Work, Main, l.SourceId, Storey);
                 const size_t open = label.find('[');
                 if (open != std::string::npos && label.size() > open + 1)
                     reference = label.substr(open + 1, label.size() - open - 2);
             }
-            TLoadLine t = MakeLoadLine(s, l.Number, l.SourceId, "",
-                                       {hasPosition ? l.PosMinus + sec.PosMinus : 0, hasArea ? l.TribArea : 0,
-                                        l.GetCaseLoad(c), l.GetCaseLoad2(c)});
+            std::vector<double> v = {hasPosition ? l.PosMinus + sec.PosMinus : 0, hasArea ? l.TribArea : 0};
+            for (const int c : cDiagramCases) v.push_back(l.GetCaseLoad(c)), v.push_back(l.GetCaseLoad2(c));
+            TLoadLine t = MakeLoadLine(s, l.Number, l.SourceId, "", std::move(v));
             // The class and reference ride along as the label's category.
             t.Category = cls;
             t.Label = reference;
@@ -232,15 +232,36 @@ void FillDiagramMemberLoads(TStatement_Work& Work, const TReportFillContext& Con
         }
     }
     MergeLoadLines(lines);
+    Out.clear();
+    for (TLoadLine& t : lines) Out.push_back({t.Category, std::move(t.Label), std::move(t.Values)});
+}
+
+}  // namespace
+
+void FillDiagramMemberLoads(TStatement_Work& Work, const TReportFillContext& Context) {
+    if (!Context.KeisanMain) return;
+    const TKeisanMain& main = *Context.KeisanMain;
+    // A template index past the list gives no table; the report goes on.
+    if (Context.TableParam2 < 0 || Context.TableParam2 >= main.SectionChecks.Count()) return;
+    const TDSantei& d = *main.SectionChecks.GetItem(Context.TableParam2);
+    const int c = Context.TableParam3 == 1 ? 2 : Context.TableParam3 == 2 ? 1 : 0;  // in cDiagramCases
+    const TCheckedLine line = CheckedLine(*Context.Building, d.OfsIndex, false);
+    const std::string storey = ReportStoreyText(line.Storey, "階");
+    TStatement_Work_DiagramLoads& kept = Work.DiagramLoads;
+    if (kept.Results != &main || kept.Member != &d) {
+        DiagramLoadLines(*Context.Building, Work, main, d, line.Storey, kept.Lines);
+        kept.Results = &main, kept.Member = &d;
+    }
     for (const bool point : {true, false}) {
         int number = 0;
-        for (const TLoadLine& t : lines) {
+        for (const TStatement_Work_DiagramLoads::TLine& t : kept.Lines) {
             if (point != (t.Category == 1) || t.Category == 0) continue;
             const bool hasPosition = t.Category == 1 || t.Category == 4, hasArea = t.Category >= 2;
             TValues v{};
             TFlags f{};
             Put(f, 11, hasPosition ? 1 : 0), Put(f, 12, hasArea ? 1 : 0), Put(f, 13, 1), Put(f, 14, 1);
-            for (size_t k = 0; k < 4; ++k) Put(v, 1 + static_cast<int>(k), t.Values[k]);
+            Put(v, 1, t.Values[0]), Put(v, 2, t.Values[1]);
+            Put(v, 3, t.Values[size_t(2 + 2 * c)]), Put(v, 4, t.Values[size_t(3 + 2 * c)]);
             Work.Kajyuu.AddRow(*Context.Building,
                                {(point ? "P" : "W") + std::to_string(++number), t.Label, "", "", storey}, line.Start,
                                line.End, 6, {1, 1, 1, 1, 1, 1}, f, v);

@@ -28,4 +28,5 @@ void TStatement_Work::Clear() {
     Katei4.Clear();
     Katei5.Clear();
     HariZone.Clear();
+    DiagramLoads = {};
 }

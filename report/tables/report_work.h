@@ -7,6 +7,8 @@
 // run empties every list when it ends.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/string_grid.h"
 #include "platform/string_list.h"
@@ -48,6 +50,20 @@ public:
     TStatement_LineSetting InnerLine;
 };
 
+// The load lines of the member whose load diagram table was filled last,
+// with the loads of all three cases, kept for the tables of its other
+// cases (each case's table reads the same lines).
+struct TStatement_Work_DiagramLoads {
+    struct TLine {
+        int32_t Category = 0;
+        std::string Label;
+        std::vector<double> Values;  // position, area, then two loads a case
+    };
+    const void* Results = nullptr;
+    const void* Member = nullptr;  // nullptr: none kept
+    std::vector<TLine> Lines;
+};
+
 class TStatement_Work {
 public:
     TStatement_Work() = default;
@@ -79,9 +95,10 @@ public:
     TList_Statement_Work_Fuki Fuki;
     TList_Statement_Work_HariZone HariZone;
     TList_Statement_Work_Gaiyou Gaiyou;
+    TStatement_Work_DiagramLoads DiagramLoads;  // kept
 
-    // Every row list empty, the kept ones (Buzai, Katei2..Katei5, HariZone)
-    // too: the end of a report run.
+    // Every row list empty, the kept ones (Buzai, Katei2..Katei5, HariZone,
+    // DiagramLoads) too: the end of a report run.
     void Clear();
     // The 17 lists a table fill starts from; Buzai, Katei2..Katei5 and
     // HariZone keep their rows for later tables of the run.

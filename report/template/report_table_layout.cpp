@@ -31,11 +31,6 @@ double Height(const TStatement_Work_Diagram& D, int Row) {
 double Width(const TStatement_Work_Diagram& D, int Col) {
     return Col < D.ColWidths.Count() ? StrToFloatLoose(D.ColWidths[Col]) : 0;
 }
-double Widths(const TStatement_Work_Diagram& D, int From, int To) {
-    double w = 0;
-    for (int c = From; c < To; ++c) w += Width(D, c);
-    return w;
-}
 double Heights(const TStatement_Work_Diagram& D, int From, int To) {
     double h = 0;
     for (int r = From; r < To; ++r) h += Height(D, r);
@@ -68,10 +63,30 @@ struct TExtraLine {
     int C1 = 0, R1 = 0, C2 = 0, R2 = 0, Style = 0, Width = 0, Colour = 0;
 };
 bool ParseExtra(const std::string& S, TExtraLine& L) {
+    // The usual form, as the table builder writes it: seven plain integers
+    // between commas, read without the list.
+    int v[7];
+    size_t at = 0;
+    int n = 0;
+    while (n < 7 && at <= S.size()) {
+        const size_t end = std::min(S.find(',', at), S.size());
+        size_t i = at;
+        const bool minus = i < end && S[i] == '-';
+        if (minus) ++i;
+        if (i == end || end - i > 9) break;
+        int x = 0;
+        for (; i < end && S[i] >= '0' && S[i] <= '9'; ++i) x = x * 10 + (S[i] - '0');
+        if (i != end) break;
+        v[n++] = minus ? -x : x;
+        at = end + 1;
+    }
+    if (n == 7 && at == S.size() + 1) {
+        L = {v[0], v[1], v[2], v[3], v[4], v[5], v[6]};
+        return true;
+    }
     TStringList l;
     l.SetCommaText(S);
     if (l.Count() < 7) return false;
-    int v[7];
     for (int i = 0; i < 7; ++i)
         if (!TryStrToInt(l[i], v[i])) return false;
     L = {v[0], v[1], v[2], v[3], v[4], v[5], v[6]};
@@ -179,11 +194,35 @@ int LayoutReportTable(TemplateRunState& Run, int S) {
     // same values.
     std::vector<double> colX(static_cast<size_t>(cols) + 1, 0.0);
     for (int c = 0; c < cols; ++c) colX[size_t(c) + 1] = colX[size_t(c)] + Width(d, c);
-    std::vector<double> rowFromS(static_cast<size_t>(std::max(rows - S, 0)) + 1, 0.0);
-    for (int r = S; r < rows; ++r) rowFromS[size_t(r - S) + 1] = rowFromS[size_t(r - S)] + Height(d, r);
+    // The row edges from S are summed as far as they are asked for: a long
+    // table lays out page by page, each page reading its own rows.
+    std::vector<double> rowFromS(1, 0.0);
+    const auto downFromS = [&](int r) {
+        if (std::min(r, rows) <= S) return 0.0;
+        const size_t n = size_t(std::min(r, rows) - S);
+        while (rowFromS.size() <= n)
+            rowFromS.push_back(rowFromS.back() + Height(d, S + static_cast<int>(rowFromS.size()) - 1));
+        return rowFromS[n];
+    };
+    const int headRows = std::clamp(fr, 0, rows);
+    std::vector<double> rowFrom0(static_cast<size_t>(headRows) + 1, 0.0);
+    for (int r = 0; r < headRows; ++r) rowFrom0[size_t(r) + 1] = rowFrom0[size_t(r)] + Height(d, r);
     const auto edgeX = [&](int c) { return colX[size_t(std::clamp(c, 0, cols))]; };
-    const auto downFromS = [&](int r) { return r <= S ? 0.0 : rowFromS[size_t(std::min(r, rows) - S)]; };
-    const double H = Heights(d, 0, fr), W = edgeX(cols), F = edgeX(fc);
+    // The widths of columns 0..C-1 and the heights of rows 0..R-1 from the
+    // sums above, summed on in the same order past them.
+    const auto widthsTo = [&](int C) {
+        if (C <= cols) return colX[size_t(std::max(C, 0))];
+        double w = colX[size_t(cols)];
+        for (int c = cols; c < C; ++c) w += Width(d, c);
+        return w;
+    };
+    const auto heightsTo = [&](int R) {
+        if (R <= headRows) return rowFrom0[size_t(std::max(R, 0))];
+        double h = rowFrom0[size_t(headRows)];
+        for (int r = headRows; r < R; ++r) h += Height(d, r);
+        return h;
+    };
+    const double H = heightsTo(fr), W = edgeX(cols), F = edgeX(fc);
     const double bottom = Run.Bottom();
     const TDataWorkFile& project = ReportProject(Run.Window);
     const int g = TableGroupSize(kind, project.Kouzou.HeavySnow);
@@ -317,10 +356,10 @@ int LayoutReportTable(TemplateRunState& Run, int S) {
     for (int i = 0; i < d.Additions.Count(); ++i) {
         TExtraLine e;
         if (!ParseExtra(d.Additions[i], e)) continue;
-        const double xa = x0 + Widths(d, 0, e.C1), xb = x0 + Widths(d, 0, e.C2);
+        const double xa = x0 + widthsTo(e.C1), xb = x0 + widthsTo(e.C2);
         const TStatement_LineSetting L{static_cast<uint8_t>(std::clamp(e.Style, 0, 255)), e.Width, e.Colour};
         if (e.R1 <= fr && e.R2 <= fr) {
-            line(xa, y0 - Heights(d, 0, e.R1), xb, y0 - Heights(d, 0, e.R2), L);
+            line(xa, y0 - heightsTo(e.R1), xb, y0 - heightsTo(e.R2), L);
         } else if (e.R1 >= S && e.R2 >= S && e.R1 <= l + 1 && e.R2 <= l + 1) {
             line(xa, y0 - H - downFromS(e.R1), xb, y0 - H - downFromS(e.R2), L);
         }

@@ -1,0 +1,181 @@
+// The allowable-stress report of the grid house at 7 x 5, 14 x 10 and 28 x 20
+// bays (376, 1,381 and 5,281 members; some 3,000 pages at the largest):
+// opening the report window, which composes every page after a
+// calculation, and writing the report's PDF. Target at the largest size:
+// each under 5 s.
+//
+// With --texts=FOLDER it writes instead, for the two smaller houses, the
+// text of every page of the PDF (as pdftotext reads it) and the page work
+// files, so that two builds can be compared: the page files name the
+// project folder, a new temporary one at every run.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "calc/driver/keisan_driver.h"
+#include "calc/results/keisan_main.h"
+#include "core/program_paths.h"
+#include "core/project_settings.h"
+#include "platform/files.h"
+#include "report/allowable_stress_quantities.h"
+#include "report/assumed_load_quantities.h"
+#include "report/filler/table_handlers.h"
+#include "report/foundation_quantities.h"
+#include "report/horizontal_force_quantities.h"
+#include "report/horizontal_force_tags.h"
+#include "report/material_quantities.h"
+#include "report/member_check_quantities.h"
+#include "report/outline_quantities.h"
+#include "report/report_figures.h"
+#include "report/summary_tags.h"
+#include "report/template/report_build.h"
+#include "report/ui/report_window.h"
+#include "report/wall_check_quantities.h"
+#include "tests/support/houses/grid_house_runs.h"
+
+namespace {
+
+struct TBays {
+    int X, Y;
+};
+constexpr TBays cSizes[] = {{7, 5}, {14, 10}, {28, 20}};
+
+// The report kinds, chapters and figures as the program installs them.
+void InstallReports() {
+    InstallReportTableHandlers();
+    InstallMaterialChapterQuantities();
+    InstallOutlineChapterQuantities();
+    InstallAssumedLoadChapterQuantities();
+    InstallWallCheckChapterQuantities();
+    InstallMemberCheckChapterQuantities();
+    InstallFoundationChapterQuantities();
+    InstallAllowableStressChapterQuantities();
+    InstallHorizontalForceChapterQuantities();
+    InstallAllowableStressTable2();
+    InstallSummaryExpander();
+    InstallReportFigures();
+    gKyoyouStatementDir = NUPERAKU_SOURCE_DIR "/data/program/KouzouKeisan/Kyoyou_Statement";
+    gGaiyouStatementDir = NUPERAKU_SOURCE_DIR "/data/program/KouzouKeisan/Gaiyou_Statement";
+    gEstablishmentDir = NUPERAKU_SOURCE_DIR "/data/program/KouzouKeisan/Establishment";
+}
+
+// One grid house calculated through the allowable-stress route, its
+// project folder holding the settings files of the shipped sample project.
+struct TReportHouse : TGridHouseProject {
+    explicit TReportHouse(TBays B) : TGridHouseProject(B.X, B.Y) {
+        namespace fs = std::filesystem;
+        for (const auto& project : fs::directory_iterator(NUPERAKU_SOURCE_DIR "/data/program/Data")) {
+            if (!project.is_directory()) continue;
+            for (const auto& f : fs::directory_iterator(project.path()))
+                if (f.path().extension() == ".ini")
+                    fs::copy_file(f.path(), fs::path(Folder.Path()) / f.path().filename(),
+                                  fs::copy_options::overwrite_existing);
+        }
+        TDataWorkFile w;
+        w.Read("");
+        w.Kouzou.KeisanRoute = cCalcKindAllowable;
+        w.Kouzou.RoofSpec = 1;
+        w.Kouzou.ZoneFactorZ = 1.0;
+        w.Kouzou.WindSpeedVo = 34;
+        w.Kouzou.OuterFrame = 19;  // 木造の壁の軸組: the walls weigh something
+        w.Write(Folder.Path());
+        KeisanMain().Clear();
+        Calculated = RunStructuralCalculation(Model(), &KeisanMain(), &House.Warnings);
+    }
+    ~TReportHouse() { KeisanMain().Clear(); }
+    TReportHouse(const TReportHouse&) = delete;
+    TReportHouse& operator=(const TReportHouse&) = delete;
+    bool Calculated = false;
+};
+
+// The report window opened right after a calculation: every page composed.
+std::unique_ptr<TFKOZ10> OpenComposed() {
+    KeisanMain().ReportCurrent = 0;
+    auto w = std::make_unique<TFKOZ10>(nullptr, 1);
+    w->Open();
+    return w;
+}
+
+void BM_AllowableReportOpen(benchmark::State& State) {
+    TReportHouse h(cSizes[State.range(0)]);
+    if (!h.Calculated) return State.SkipWithError("the calculation stopped");
+    int pages = 0;
+    for (auto _ : State) {
+        auto w = OpenComposed();
+        pages = w->State().Kijun.Paper.PageCount;
+        State.PauseTiming();
+        w.reset();
+        State.ResumeTiming();
+    }
+    State.counters["members"] = h.House.StructuralMembers();
+    State.counters["pages"] = pages;
+}
+BENCHMARK(BM_AllowableReportOpen)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_AllowableReportPdf(benchmark::State& State) {
+    TReportHouse h(cSizes[State.range(0)]);
+    if (!h.Calculated) return State.SkipWithError("the calculation stopped");
+    auto w = OpenComposed();
+    const std::string pdf = h.Folder.Path() + "/report.pdf";
+    for (auto _ : State)
+        if (!w->WritePdf(pdf)) State.SkipWithError("the PDF was not written");
+    State.counters["members"] = h.House.StructuralMembers();
+    State.counters["pages"] = w->State().Kijun.Paper.PageCount;
+    State.counters["MB"] = static_cast<double>(std::filesystem::file_size(pdf)) / 1e6;
+}
+BENCHMARK(BM_AllowableReportPdf)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The PDF's text page by page and the page work files of one house.
+bool WriteTexts(const std::string& Out, TBays Size) {
+    namespace fs = std::filesystem;
+    TReportHouse h(Size);
+    if (!h.Calculated) return false;
+    auto w = OpenComposed();
+    const std::string pdf = Out + "/report.pdf";
+    if (!w->WritePdf(pdf)) return false;
+    const std::string text = Out + "/report.txt";
+    if (std::system(("pdftotext -layout '" + pdf + "' '" + text + "'").c_str()) != 0) return false;
+    fs::remove(pdf);
+    // The work files of both reports of the mode.
+    for (int tab = 0; tab < 2; ++tab) {
+        const fs::path from = PathToUtf8(ReportFolderOf(1, tab));
+        if (!fs::is_directory(from)) continue;
+        const fs::path to = fs::path(Out) / ("pages" + std::to_string(tab));
+        fs::create_directories(to);
+        for (const auto& f : fs::directory_iterator(from))
+            if (f.is_regular_file()) fs::copy_file(f.path(), to / f.path().filename());
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TGridHouseProgram program;
+    InstallReports();
+    std::string out;
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--texts=", 8) == 0) out = argv[i] + 8;
+    if (!out.empty()) {
+        bool ok = true;
+        for (int s = 0; s < 2 && ok; ++s) {
+            const std::string folder = out + "/house" + std::to_string(s);
+            std::filesystem::create_directories(folder);
+            ok = WriteTexts(folder, cSizes[s]);
+        }
+        return ok ? 0 : 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
