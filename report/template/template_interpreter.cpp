@@ -394,6 +394,9 @@ int32_t RunReportTemplate(const BuildingModel& Building, TKeisanMain& Results, T
     run.BuildFlag = BuildFlag;
     TStatement_Kijun& k = Window.Kijun;
     k.Guides.Clear();
+    // A run that stopped half way leaves its last member's load lines; new
+    // results may reuse that member's address.
+    Window.Work.DiagramLoads = {};
     const uint8_t kind = k.Paper.ReportKind;
     if (kind == kReportWallQuantity || kind == kReportAllowableStress)
         SelectStressDiagramMembers(Results.SectionChecks, run, DiagramSwitches(Window, kind));
