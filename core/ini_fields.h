@@ -33,6 +33,14 @@ public:
         v = fIni.ReadString(s, k, def);
     }
 
+    // An element of a fixed record array (get / set).
+    template <class A, class D>
+    void Element(std::string_view s, std::string_view k, A& a, size_t i, const D& def) {
+        auto v = a.get(i);
+        Key(s, k, v, def);
+        a.set(i, v);
+    }
+
     // Keys that are read only (an older form the writer no longer stores);
     // `keys` is called with the reader.
     template <class F>
@@ -71,6 +79,11 @@ public:
     template <class D>
     void Key(std::string_view s, std::string_view k, const std::string& v, const D&) {
         fIni.WriteString(s, k, v);
+    }
+
+    template <class A, class D>
+    void Element(std::string_view s, std::string_view k, const A& a, size_t i, const D& def) {
+        Key(s, k, a.get(i), def);
     }
 
     template <class F>
