@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/project_settings.h"
-#include "core/tests/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 // A DataWork.ini kept from an earlier writer with every written key away
 // from its default: the writer must still give its bytes, and reading it
