@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ini_fields.h"
 #include "core/master_base.h"
 #include "platform/ini_file.h"
 #include "platform/sysutils.h"
@@ -15,21 +16,114 @@ constexpr Integer cMaxNumberedEntries = 1000;
 const std::array<const char*, TKolvantaIni::cFilterCount> cFilterKeys = {
     "工事名", "邸ｺｰﾄﾞ", "新規作成", "最終変更", "担当者", "納入先ｺｰﾄﾞ", "納入先", "金物"};
 
-void ReadNumbered(const TMemIniFile& ini, std::string_view section, TStringList& list) {
-    list.Clear();
-    Integer n = std::min(ini.ReadInteger(section, "Count", 0), cMaxNumberedEntries);
-    for (Integer i = 1; i <= n; ++i) list.Add(ini.ReadString(section, IntToStr(i), ""));
+// The file's list shapes besides plain keys: a comma list under one key, a
+// section of numbered entries 1..Count, and a window's list numbered from 0.
+class TProgramIniReader : public TIniFieldReader {
+public:
+    using TIniFieldReader::TIniFieldReader;
+    void List(std::string_view s, std::string_view k, TStringList& list, std::string_view def) {
+        SplitIniList(Ini().ReadString(s, k, def), list);
+    }
+    void Numbered(std::string_view s, TStringList& list) {
+        list.Clear();
+        Integer n = std::min(Ini().ReadInteger(s, "Count", 0), cMaxNumberedEntries);
+        for (Integer i = 1; i <= n; ++i) list.Add(Ini().ReadString(s, IntToStr(i), ""));
+    }
+    void NumberedFromZero(std::string_view s, TStringList& list) {
+        list.Clear();
+        Integer n = std::min(Ini().ReadInteger(s, "Count", -1), cMaxNumberedEntries);
+        for (Integer i = 0; i < n; ++i) list.Add(Ini().ReadString(s, IntToStr(i), ""));
+    }
+    // A key written only when set.
+    void IfSet(std::string_view s, std::string_view k, std::string& v) { Key(s, k, v, ""); }
+};
+
+class TProgramIniWriter : public TIniFieldWriter {
+public:
+    using TIniFieldWriter::TIniFieldWriter;
+    void List(std::string_view s, std::string_view k, const TStringList& list, std::string_view) {
+        Ini().WriteString(s, k, JoinIniList(list));
+    }
+    void Numbered(std::string_view s, const TStringList& list) {
+        Ini().EraseSection(s);
+        Ini().WriteInteger(s, "Count", list.Count());
+        for (int i = 0; i < list.Count(); ++i) Ini().WriteString(s, IntToStr(i + 1), list[i]);
+    }
+    void NumberedFromZero(std::string_view s, const TStringList& list) {
+        Ini().WriteInteger(s, "Count", list.Count());
+        for (int i = 0; i < list.Count(); ++i) Ini().WriteString(s, IntToStr(i), list[i]);
+    }
+    void IfSet(std::string_view s, std::string_view k, const std::string& v) {
+        if (!v.empty()) Ini().WriteString(s, k, v);
+    }
+};
+
+// A window's placement under sections prefix + "_位置", "_サイズ", "_汎用リスト".
+template <class V, class F>
+void FormKeys(V& v, F& f, std::string_view Prefix) {
+    const std::string p(Prefix);
+    v.Key(p + "_位置", "Top", f.Top, 0);
+    v.Key(p + "_位置", "Left", f.Left, 0);
+    v.Key(p + "_サイズ", "Width", f.Width, 0);
+    v.Key(p + "_サイズ", "Height", f.Height, 0);
+    v.NumberedFromZero(p + "_汎用リスト", f.Lists);
 }
 
-void WriteNumbered(TMemIniFile& ini, std::string_view section, const TStringList& list) {
-    ini.EraseSection(section);
-    ini.WriteInteger(section, "Count", list.Count());
-    for (int i = 0; i < list.Count(); ++i) ini.WriteString(section, IntToStr(i + 1), list[i]);
-}
+// Every key of the file once, in the order the writer stores them. `app` is
+// the program folder the path defaults name.
+template <class V, class F>
+void ProgramIniKeys(V& v, F& f, const std::string& app) {
+    const std::string data = app + "Data/";
+    v.Owns("Sort");
+    v.Key("Sort", "Index", f.SortIndex, 3);
+    v.Key("Sort", "Muki", f.SortMuki, false);
+    v.Key("Sort", "DataConvIndex", f.DataConvIndex, -1);
+    v.Key("Sort", "DataConvMuki", f.DataConvMuki, false);
 
-void ReadList(const TMemIniFile& ini, std::string_view section, std::string_view key, std::string_view def,
-              TStringList& list) {
-    SplitIniList(ini.ReadString(section, key, def), list);
+    v.Owns("Path");
+    v.Key("Path", "DataCompDir", f.DataCompDir, app);
+    v.Key("Path", "DataPath", f.DataPath, "");
+    v.List("Path", "DataPathList", f.DataPathList, data);
+    v.Key("Path", "NCPath", f.NCPath, app);
+    v.Key("Path", "ODataPath", f.ODataPath, "");
+    v.List("Path", "ODataPathList", f.ODataPathList, data);
+    v.Key("Path", "IDataPath", f.IDataPath, "");
+    v.List("Path", "IDataPathList", f.IDataPathList, data);
+    v.Key("Path", "DataConv_IN", f.DataConv_IN, app);
+    v.Key("Path", "DataConv_IN1", f.DataConv_IN1, app);
+    v.Key("Path", "DataConv_KV", f.DataConv_KV, data);
+
+    v.Owns("文字");
+    v.Key("文字", "現在日付", f.DateFormat, "yyyy\"/\"m\"/\"d");
+    v.Key("文字", "現在時間", f.TimeFormat, "hh\":\"nn");
+
+    v.Numbered("ｴﾗｰﾘｽﾄ", f.ErrorListPlaces);
+    v.Numbered("構造計算リスト", f.CalcListPlaces);
+    v.Numbered("構造計算透過", f.CalcBlendList);
+
+    v.Owns("図面選択");
+    v.Key("図面選択", "Top", f.DrawingSelTop, 0);
+    v.Key("図面選択", "Left", f.DrawingSelLeft, 0);
+
+    v.Owns("NCCheckExe");
+    v.IfSet("NCCheckExe", "NCCheckJPath", f.NCCheckJPath);
+    v.IfSet("NCCheckExe", "DeriziCheckPath", f.DeriziCheckPath);
+    v.IfSet("NCCheckExe", "ShinxCheckPath", f.ShinxCheckPath);
+    v.IfSet("NCCheckExe", "ShinxSumiCheckPath", f.ShinxSumiCheckPath);
+    v.IfSet("NCCheckExe", "NCCheckJExe", f.NCCheckJExe);
+    v.IfSet("NCCheckExe", "DeriziCheckExe", f.DeriziCheckExe);
+    v.IfSet("NCCheckExe", "ShinxCheckExe", f.ShinxCheckExe);
+    v.IfSet("NCCheckExe", "ShinxSumiCheckExe", f.ShinxSumiCheckExe);
+
+    v.Owns("絞込み条件");
+    // A filter missing from the file keeps what it holds.
+    for (size_t i = 0; i < f.Filter.size(); ++i) v.Key("絞込み条件", cFilterKeys[i], f.Filter[i], f.Filter[i]);
+
+    v.Owns("MasterBackup");
+    v.Key("MasterBackup", "DataPath", f.MasterBackupPath, "");
+    v.List("MasterBackup", "DataPathList", f.MasterBackupPathList, app);
+
+    FormKeys(v, f.StressForm, "応力図");
 }
 
 }  // namespace
@@ -64,24 +158,13 @@ void TFormSaveRec::ApplyTo(TFormBounds* Form) const {
 }
 
 void TFormSaveRec::Load(const TMemIniFile& Ini, std::string_view Prefix) {
-    std::string p(Prefix);
-    Top = Ini.ReadInteger(p + "_位置", "Top", 0);
-    Left = Ini.ReadInteger(p + "_位置", "Left", 0);
-    Width = Ini.ReadInteger(p + "_サイズ", "Width", 0);
-    Height = Ini.ReadInteger(p + "_サイズ", "Height", 0);
-    Lists.Clear();
-    Integer n = std::min(Ini.ReadInteger(p + "_汎用リスト", "Count", -1), cMaxNumberedEntries);
-    for (Integer i = 0; i < n; ++i) Lists.Add(Ini.ReadString(p + "_汎用リスト", IntToStr(i), ""));
+    TProgramIniReader reader(Ini);
+    FormKeys(reader, *this, Prefix);
 }
 
 void TFormSaveRec::Save(TMemIniFile& Ini, std::string_view Prefix) const {
-    std::string p(Prefix);
-    Ini.WriteInteger(p + "_位置", "Top", Top);
-    Ini.WriteInteger(p + "_位置", "Left", Left);
-    Ini.WriteInteger(p + "_サイズ", "Width", Width);
-    Ini.WriteInteger(p + "_サイズ", "Height", Height);
-    Ini.WriteInteger(p + "_汎用リスト", "Count", Lists.Count());
-    for (int i = 0; i < Lists.Count(); ++i) Ini.WriteString(p + "_汎用リスト", IntToStr(i), Lists[i]);
+    TProgramIniWriter writer(Ini);
+    FormKeys(writer, *this, Prefix);
 }
 
 // ------------------------------------------------------------ TKolvantaIni
@@ -113,106 +196,16 @@ void TKolvantaIni::Clear() {
 void TKolvantaIni::Read(std::string_view Folder) {
     // The folder part of what is given (a folder with its separator, or a
     // file in it), so the program file's own name also works.
-    const std::string app = ExtractFilePath(Folder);
-    const std::string data = app + "Data/";
     TMemIniFile ini(IniPath(Folder));
-
-    SortIndex = ini.ReadInteger("Sort", "Index", 3);
-    SortMuki = ini.ReadBool("Sort", "Muki", false);
-    DataConvIndex = ini.ReadInteger("Sort", "DataConvIndex", -1);
-    DataConvMuki = ini.ReadBool("Sort", "DataConvMuki", false);
-
-    DataCompDir = ini.ReadString("Path", "DataCompDir", app);
-    DataPath = ini.ReadString("Path", "DataPath", "");
-    ReadList(ini, "Path", "DataPathList", data, DataPathList);
-    NCPath = ini.ReadString("Path", "NCPath", app);
-    ODataPath = ini.ReadString("Path", "ODataPath", "");
-    ReadList(ini, "Path", "ODataPathList", data, ODataPathList);
-    IDataPath = ini.ReadString("Path", "IDataPath", "");
-    ReadList(ini, "Path", "IDataPathList", data, IDataPathList);
-    DataConv_IN = ini.ReadString("Path", "DataConv_IN", app);
-    DataConv_IN1 = ini.ReadString("Path", "DataConv_IN1", app);
-    DataConv_KV = ini.ReadString("Path", "DataConv_KV", data);
-
-    DateFormat = ini.ReadString("文字", "現在日付", "yyyy\"/\"m\"/\"d");
-    TimeFormat = ini.ReadString("文字", "現在時間", "hh\":\"nn");
-
-    ReadNumbered(ini, "ｴﾗｰﾘｽﾄ", ErrorListPlaces);
-    ReadNumbered(ini, "構造計算リスト", CalcListPlaces);
-    ReadNumbered(ini, "構造計算透過", CalcBlendList);
-
-    DrawingSelTop = ini.ReadInteger("図面選択", "Top", 0);
-    DrawingSelLeft = ini.ReadInteger("図面選択", "Left", 0);
-
-    NCCheckJPath = ini.ReadString("NCCheckExe", "NCCheckJPath", "");
-    DeriziCheckPath = ini.ReadString("NCCheckExe", "DeriziCheckPath", "");
-    ShinxCheckPath = ini.ReadString("NCCheckExe", "ShinxCheckPath", "");
-    ShinxSumiCheckPath = ini.ReadString("NCCheckExe", "ShinxSumiCheckPath", "");
-    NCCheckJExe = ini.ReadString("NCCheckExe", "NCCheckJExe", "");
-    DeriziCheckExe = ini.ReadString("NCCheckExe", "DeriziCheckExe", "");
-    ShinxCheckExe = ini.ReadString("NCCheckExe", "ShinxCheckExe", "");
-    ShinxSumiCheckExe = ini.ReadString("NCCheckExe", "ShinxSumiCheckExe", "");
-
-    for (size_t i = 0; i < Filter.size(); ++i) Filter[i] = ini.ReadString("絞込み条件", cFilterKeys[i], Filter[i]);
-
-    MasterBackupPath = ini.ReadString("MasterBackup", "DataPath", "");
-    ReadList(ini, "MasterBackup", "DataPathList", app, MasterBackupPathList);
-
-    StressForm.Load(ini, "応力図");
+    TProgramIniReader reader(ini);
+    ProgramIniKeys(reader, *this, ExtractFilePath(Folder));
 }
 
 void TKolvantaIni::Write(std::string_view Folder) const {
     if (IniPath(Folder).empty()) throw EInOutError("プログラムフォルダが決まっていないため設定を保存できません。");
     TMemIniFile ini(IniPath(Folder));
-
-    ini.EraseSection("Sort");
-    ini.WriteInteger("Sort", "Index", SortIndex);
-    ini.WriteBool("Sort", "Muki", SortMuki);
-    ini.WriteInteger("Sort", "DataConvIndex", DataConvIndex);
-    ini.WriteBool("Sort", "DataConvMuki", DataConvMuki);
-
-    ini.EraseSection("Path");
-    ini.WriteString("Path", "DataCompDir", DataCompDir);
-    ini.WriteString("Path", "DataPath", DataPath);
-    ini.WriteString("Path", "DataPathList", JoinIniList(DataPathList));
-    ini.WriteString("Path", "NCPath", NCPath);
-    ini.WriteString("Path", "ODataPath", ODataPath);
-    ini.WriteString("Path", "ODataPathList", JoinIniList(ODataPathList));
-    ini.WriteString("Path", "IDataPath", IDataPath);
-    ini.WriteString("Path", "IDataPathList", JoinIniList(IDataPathList));
-    ini.WriteString("Path", "DataConv_IN", DataConv_IN);
-    ini.WriteString("Path", "DataConv_IN1", DataConv_IN1);
-    ini.WriteString("Path", "DataConv_KV", DataConv_KV);
-
-    ini.EraseSection("文字");
-    ini.WriteString("文字", "現在日付", DateFormat);
-    ini.WriteString("文字", "現在時間", TimeFormat);
-
-    WriteNumbered(ini, "ｴﾗｰﾘｽﾄ", ErrorListPlaces);
-    WriteNumbered(ini, "構造計算リスト", CalcListPlaces);
-    WriteNumbered(ini, "構造計算透過", CalcBlendList);
-
-    ini.EraseSection("図面選択");
-    ini.WriteInteger("図面選択", "Top", DrawingSelTop);
-    ini.WriteInteger("図面選択", "Left", DrawingSelLeft);
-
-    ini.EraseSection("NCCheckExe");
-    const std::pair<const char*, const std::string*> nc[] = {
-        {"NCCheckJPath", &NCCheckJPath},       {"DeriziCheckPath", &DeriziCheckPath},
-        {"ShinxCheckPath", &ShinxCheckPath},   {"ShinxSumiCheckPath", &ShinxSumiCheckPath},
-        {"NCCheckJExe", &NCCheckJExe},         {"DeriziCheckExe", &DeriziCheckExe},
-        {"ShinxCheckExe", &ShinxCheckExe},     {"ShinxSumiCheckExe", &ShinxSumiCheckExe}};
-    for (const auto& [key, value] : nc)
-        if (!value->empty()) ini.WriteString("NCCheckExe", key, *value);
-
-    ini.EraseSection("絞込み条件");
-    for (size_t i = 0; i < Filter.size(); ++i) ini.WriteString("絞込み条件", cFilterKeys[i], Filter[i]);
-
-    ini.EraseSection("MasterBackup");
-    ini.WriteString("MasterBackup", "DataPath", MasterBackupPath);
-    ini.WriteString("MasterBackup", "DataPathList", JoinIniList(MasterBackupPathList));
-
-    StressForm.Save(ini, "応力図");
+    TProgramIniWriter writer(ini);
+    ProgramIniKeys(writer, *this, ExtractFilePath(Folder));
     ini.UpdateFile();
 }
 

@@ -567,37 +567,49 @@ void ReadShape(uint8_t* img, const uint8_t* src, int32_t v) {
 
 // ------------------------------------------------------------- dispatch
 
+// Each table section of plain ranges once: section, table, stored ranges,
+// what a reader does to each record of an older file, and whether the next
+// section holds the table's parallel entries.
+#define NUPERAKU_PLAN_RANGE_TABLES(X)                         \
+    X(2, AxisPosX, kAxisPos, NoUpgrade, false)                \
+    X(3, AxisPosY, kAxisPos, NoUpgrade, false)                \
+    X(4, AxisLines, kAxisLine, NoUpgrade, false)              \
+    X(5, Columns, kColm, NoUpgrade, false)                    \
+    X(6, Beams, kBeam, NoUpgrade, false)                      \
+    X(8, Sills, kSill, NoUpgrade, false)                      \
+    X(9, Sleepers, kSill, NoUpgrade, false)                   \
+    X(10, NunoKiso, kNunoKiso, NoUpgrade, false)              \
+    X(12, KisoBlocks, kKisoBlock, NoUpgrade, false)           \
+    X(13, Dampers, kDamper, NoUpgrade, false)                 \
+    X(14, KisoTuka, kKisoTuka, KisoTukaUpgrade, false)        \
+    X(15, GroundBeams, kNunoKiso, NoUpgrade, false)           \
+    X(16, Joists, kJoist, JoistUpgrade, false)                \
+    X(17, JoistLedgers, kJoistLedger, NoUpgrade, false)       \
+    X(18, Rooms, kRoom, RoomUpgrade, false)                   \
+    X(21, Grids, kGrid, GridUpgrade, false)                   \
+    X(22, Walls, kWall, WallUpgrade, false)                   \
+    X(23, Openings, kOpening, OpeningUpgrade, false)          \
+    X(24, Hagara, kHagara, HagaraUpgrade, false)              \
+    X(25, Perimeters, kPerimeter, NoUpgrade, false)           \
+    X(26, Floors, kFlpl, FlplUpgrade, true)                   \
+    X(28, FloorOpenings, kFloorOpening, NoUpgrade, false)     \
+    X(29, Annotations, kAnnotation, AnnotationUpgrade, false) \
+    X(30, NukiInfo, kNukiInfo, NoUpgrade, false)              \
+    X(31, Nuki, kNuki, NoUpgrade, false)                      \
+    X(32, KerabaAreas, kKeraba, KerabaUpgrade, false)         \
+    X(35, DummyMembers, kDummy, NoUpgrade, false)             \
+    X(36, WallGrooves, kGroove, GrooveUpgrade, false)         \
+    X(37, TempGrids, kTempGrid, NoUpgrade, false)             \
+    X(60, Canopies, kCanopy, NoUpgrade, false)                \
+    X(61, FloorSpacers, kFloorSpacer, NoUpgrade, false)       \
+    X(65, OpeningFrames, kFrame, NoUpgrade, false)
+
 TRanges RangesOf(int section) {
     switch (section) {
-        case 2: case 3: return kAxisPos;
-        case 4: return kAxisLine;
-        case 5: return kColm;
-        case 6: return kBeam;
-        case 8: case 9: return kSill;
-        case 10: case 15: return kNunoKiso;
-        case 12: return kKisoBlock;
-        case 13: return kDamper;
-        case 14: return kKisoTuka;
-        case 16: return kJoist;
-        case 17: return kJoistLedger;
-        case 18: return kRoom;
-        case 21: return kGrid;
-        case 22: return kWall;
-        case 23: return kOpening;
-        case 24: return kHagara;
-        case 25: return kPerimeter;
-        case 26: return kFlpl;
-        case 28: return kFloorOpening;
-        case 29: return kAnnotation;
-        case 30: return kNukiInfo;
-        case 31: return kNuki;
-        case 32: return kKeraba;
-        case 35: return kDummy;
-        case 36: return kGroove;
-        case 37: return kTempGrid;
-        case 60: return kCanopy;
-        case 61: return kFloorSpacer;
-        case 65: return kFrame;
+#define NUPERAKU_PLAN_RANGES(s, table, ranges, upgrade, parallel) \
+    case s: return ranges;
+        NUPERAKU_PLAN_RANGE_TABLES(NUPERAKU_PLAN_RANGES)
+#undef NUPERAKU_PLAN_RANGES
         default: return {};
     }
 }
@@ -642,6 +654,34 @@ void GrooveKinds(uint8_t* img, TPlanReadContext& ctx) {
     } else if (k == 150) k = 151;
 }
 
+// What a reader does to each record of an older file, by table.
+void NoUpgrade(uint8_t*, int32_t, TPlanReadContext&, BuildingModel&) {}
+void KisoTukaUpgrade(uint8_t* img, int32_t, TPlanReadContext& ctx, BuildingModel&) {
+    if (ctx.Version < 10068) PutInts(img, 10, 3, -1);
+    if (ctx.Version < 10069) std::memcpy(img + 70, img + 54, 16);
+}
+void JoistUpgrade(uint8_t* img, int32_t, TPlanReadContext& ctx, BuildingModel&) {
+    if (ctx.Version < 10026) Put<int32_t>(img, 4, -1);
+}
+void RoomUpgrade(uint8_t* img, int32_t i, TPlanReadContext& ctx, BuildingModel&) { RoomDefaults(img, ctx.Version, i); }
+void GridUpgrade(uint8_t* img, int32_t i, TPlanReadContext& ctx, BuildingModel&) {
+    if (ctx.Version < 10104) Put<int32_t>(img, 0, i);
+}
+void WallUpgrade(uint8_t* img, int32_t, TPlanReadContext& ctx, BuildingModel&) { WallDefaults(img, ctx.Version); }
+void OpeningUpgrade(uint8_t* img, int32_t, TPlanReadContext& ctx, BuildingModel& m) {
+    if (ctx.Version < 10068) Put<int32_t>(img, 69, -1);
+    if (ctx.Version < 10074) OpeningReferencePoint(img, m);
+}
+void HagaraUpgrade(uint8_t* img, int32_t, TPlanReadContext& ctx, BuildingModel&) {
+    if (ctx.Version < 10025) PutInts(img, 8, 2, -1);
+}
+void FlplUpgrade(uint8_t* img, int32_t, TPlanReadContext& ctx, BuildingModel&) { FlplDefaults(img, ctx.Version); }
+void AnnotationUpgrade(uint8_t* img, int32_t, TPlanReadContext& ctx, BuildingModel& m) {
+    AnnotationDefaults(img, ctx.Version, m);
+}
+void KerabaUpgrade(uint8_t* img, int32_t, TPlanReadContext& ctx, BuildingModel&);
+void GrooveUpgrade(uint8_t* img, int32_t, TPlanReadContext& ctx, BuildingModel&) { GrooveKinds(img, ctx); }
+
 }  // namespace
 
 void KerabaKinds(uint8_t* img, int32_t v) {
@@ -650,6 +690,13 @@ void KerabaKinds(uint8_t* img, int32_t v) {
     else if (img[12] == 111) img[12] = 112;
     if (img[13] == 101) img[12] = 102;
 }
+
+namespace {
+void KerabaUpgrade(uint8_t* img, int32_t, TPlanReadContext& ctx, BuildingModel&) {
+    if (ctx.Version < 10090) PutInts(img, 1299, 15, -1);
+    KerabaKinds(img, ctx.Version);
+}
+}  // namespace
 
 int64_t PlanRecordSize(int section, int32_t v) {
     if (section == 11) return BetaSize(v);
@@ -660,24 +707,20 @@ int64_t PlanRecordSize(int section, int32_t v) {
 }
 
 void WritePlanTable(int section, BuildingModel& m, TMemoryStream& out) {
+    if (section == 5) {
+        // The model keeps 84-99 as a copy of 100-115; the file always agrees.
+        for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
+            TColmRec r = m.Columns[i];
+            r.Z1b = r.Z1;
+            r.Z2b = r.Z2;
+            m.Columns[i] = r;
+        }
+    }
     switch (section) {
-        case 2: WriteTable(m.AxisPosX, kAxisPos, out); return;
-        case 3: WriteTable(m.AxisPosY, kAxisPos, out); return;
-        case 4: WriteTable(m.AxisLines, kAxisLine, out); return;
-        case 5:
-            // The model keeps 84-99 as a copy of 100-115; the file always agrees.
-            for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
-                TColmRec r = m.Columns[i];
-                r.Z1b = r.Z1;
-                r.Z2b = r.Z2;
-                m.Columns[i] = r;
-            }
-            WriteTable(m.Columns, kColm, out);
-            return;
-        case 6: WriteTable(m.Beams, kBeam, out); return;
-        case 8: WriteTable(m.Sills, kSill, out); return;
-        case 9: WriteTable(m.Sleepers, kSill, out); return;
-        case 10: WriteTable(m.NunoKiso, kNunoKiso, out); return;
+#define NUPERAKU_PLAN_WRITE(s, table, ranges, upgrade, parallel) \
+    case s: WriteTable(m.table, ranges, out); return;
+        NUPERAKU_PLAN_RANGE_TABLES(NUPERAKU_PLAN_WRITE)
+#undef NUPERAKU_PLAN_WRITE
         case 11: {
             std::string buf;
             int32_t head[2] = {m.BetaKiso.Count(), static_cast<int32_t>(kBetaSize)};
@@ -686,19 +729,6 @@ void WritePlanTable(int section, BuildingModel& m, TMemoryStream& out) {
             out.WriteBuffer(buf.data(), static_cast<Int64>(buf.size()));
             return;
         }
-        case 12: WriteTable(m.KisoBlocks, kKisoBlock, out); return;
-        case 13: WriteTable(m.Dampers, kDamper, out); return;
-        case 14: WriteTable(m.KisoTuka, kKisoTuka, out); return;
-        case 15: WriteTable(m.GroundBeams, kNunoKiso, out); return;
-        case 16: WriteTable(m.Joists, kJoist, out); return;
-        case 17: WriteTable(m.JoistLedgers, kJoistLedger, out); return;
-        case 18: WriteTable(m.Rooms, kRoom, out); return;
-        case 21: WriteTable(m.Grids, kGrid, out); return;
-        case 22: WriteTable(m.Walls, kWall, out); return;
-        case 23: WriteTable(m.Openings, kOpening, out); return;
-        case 24: WriteTable(m.Hagara, kHagara, out); return;
-        case 25: WriteTable(m.Perimeters, kPerimeter, out); return;
-        case 26: WriteTable(m.Floors, kFlpl, out); return;
         case 27: {
             std::string buf;
             int32_t head[2] = {m.Floors.Count(), 966};
@@ -710,11 +740,6 @@ void WritePlanTable(int section, BuildingModel& m, TMemoryStream& out) {
             out.WriteBuffer(buf.data(), static_cast<Int64>(buf.size()));
             return;
         }
-        case 28: WriteTable(m.FloorOpenings, kFloorOpening, out); return;
-        case 29: WriteTable(m.Annotations, kAnnotation, out); return;
-        case 30: WriteTable(m.NukiInfo, kNukiInfo, out); return;
-        case 31: WriteTable(m.Nuki, kNuki, out); return;
-        case 32: WriteTable(m.KerabaAreas, kKeraba, out); return;
         case 33: {
             std::string buf;
             int32_t head[2] = {m.HoldDowns.Count(), static_cast<int32_t>(kHoldDownSize)};
@@ -723,12 +748,6 @@ void WritePlanTable(int section, BuildingModel& m, TMemoryStream& out) {
             out.WriteBuffer(buf.data(), static_cast<Int64>(buf.size()));
             return;
         }
-        case 35: WriteTable(m.DummyMembers, kDummy, out); return;
-        case 36: WriteTable(m.WallGrooves, kGroove, out); return;
-        case 37: WriteTable(m.TempGrids, kTempGrid, out); return;
-        case 60: WriteTable(m.Canopies, kCanopy, out); return;
-        case 61: WriteTable(m.FloorSpacers, kFloorSpacer, out); return;
-        case 65: WriteTable(m.OpeningFrames, kFrame, out); return;
         default: throw EAssertionFailed("plan data: no table section " + std::to_string(section));
     }
 }
@@ -739,61 +758,23 @@ void ReadPlanTable(int section, BuildingModel& m, TReadAheadStream& c, TPlanRead
         ReadPlanSection(c, [&](TByteReader& r) { ReadIntegerLayoutTable(section, m, r, ctx); });
         return;
     }
+    // Floor panels before 10026 have a form of their own.
+    if (section == 26 && v <= 10025) {
+        ReadTable(m.Floors, c, kOldFlplSize, false,
+                  [&](uint8_t* img, const uint8_t* src, int32_t) { ReadOldFlpl(img, src, v); });
+        return;
+    }
     switch (section) {
-        case 2: ReadRangeTable<kAxisPos>(m.AxisPosX, c, v); return;
-        case 3: ReadRangeTable<kAxisPos>(m.AxisPosY, c, v); return;
-        case 4: ReadRangeTable<kAxisLine>(m.AxisLines, c, v); return;
-        case 5: ReadRangeTable<kColm>(m.Columns, c, v); return;
-        case 6: ReadRangeTable<kBeam>(m.Beams, c, v); return;
-        case 8: ReadRangeTable<kSill>(m.Sills, c, v); return;
-        case 9: ReadRangeTable<kSill>(m.Sleepers, c, v); return;
-        case 10: ReadRangeTable<kNunoKiso>(m.NunoKiso, c, v); return;
+#define NUPERAKU_PLAN_READ(s, table, ranges, upgrade, parallel)                                             \
+    case s:                                                                                              \
+        ReadRangeTable<ranges>(                                                                          \
+            m.table, c, v, [&](uint8_t* img, int32_t i) { upgrade(img, i, ctx, m); }, parallel && v >= 10095); \
+        break;
+        NUPERAKU_PLAN_RANGE_TABLES(NUPERAKU_PLAN_READ)
+#undef NUPERAKU_PLAN_READ
         case 11:
             ReadTable(m.BetaKiso, c, BetaSize(v), false,
                       [&](uint8_t* img, const uint8_t* src, int32_t) { ReadBeta(img, src, v); });
-            return;
-        case 12: ReadRangeTable<kKisoBlock>(m.KisoBlocks, c, v); return;
-        case 13: ReadRangeTable<kDamper>(m.Dampers, c, v); return;
-        case 14:
-            ReadRangeTable<kKisoTuka>(m.KisoTuka, c, v, [&](uint8_t* img, int32_t) {
-                if (v < 10068) PutInts(img, 10, 3, -1);
-                if (v < 10069) std::memcpy(img + 70, img + 54, 16);
-            });
-            return;
-        case 15: ReadRangeTable<kNunoKiso>(m.GroundBeams, c, v); return;
-        case 16:
-            ReadRangeTable<kJoist>(m.Joists, c, v, [&](uint8_t* img, int32_t) {
-                if (v < 10026) Put<int32_t>(img, 4, -1);
-            });
-            return;
-        case 17: ReadRangeTable<kJoistLedger>(m.JoistLedgers, c, v); return;
-        case 18: ReadRangeTable<kRoom>(m.Rooms, c, v, [&](uint8_t* img, int32_t i) { RoomDefaults(img, v, i); }); return;
-        case 21:
-            ReadRangeTable<kGrid>(m.Grids, c, v, [&](uint8_t* img, int32_t i) {
-                if (v < 10104) Put<int32_t>(img, 0, i);
-            });
-            if (v < 10104) RebuildFixIdCounters(TElementKindSet{kKindDisplayLayer});
-            return;
-        case 22: ReadRangeTable<kWall>(m.Walls, c, v, [&](uint8_t* img, int32_t) { WallDefaults(img, v); }); return;
-        case 23:
-            ReadRangeTable<kOpening>(m.Openings, c, v, [&](uint8_t* img, int32_t) {
-                if (v < 10068) Put<int32_t>(img, 69, -1);
-                if (v < 10074) OpeningReferencePoint(img, m);
-            });
-            return;
-        case 24:
-            ReadRangeTable<kHagara>(m.Hagara, c, v, [&](uint8_t* img, int32_t) {
-                if (v < 10025) PutInts(img, 8, 2, -1);
-            });
-            return;
-        case 25: ReadRangeTable<kPerimeter>(m.Perimeters, c, v); return;
-        case 26:
-            if (v <= 10025)
-                ReadTable(m.Floors, c, kOldFlplSize, false,
-                          [&](uint8_t* img, const uint8_t* src, int32_t) { ReadOldFlpl(img, src, v); });
-            else
-                // Shapes of 10095 on are the panels' next section, stored whole.
-                ReadRangeTable<kFlpl>(m.Floors, c, v, [&](uint8_t* img, int32_t) { FlplDefaults(img, v); }, v >= 10095);
             return;
         case 27: {
             int64_t size = v < 10095 ? kOldShapeSize : 966;
@@ -814,28 +795,12 @@ void ReadPlanTable(int section, BuildingModel& m, TReadAheadStream& c, TPlanRead
             });
             return;
         }
-        case 28: ReadRangeTable<kFloorOpening>(m.FloorOpenings, c, v); return;
-        case 29:
-            ReadRangeTable<kAnnotation>(m.Annotations, c, v, [&](uint8_t* img, int32_t) { AnnotationDefaults(img, v, m); });
-            return;
-        case 30: ReadRangeTable<kNukiInfo>(m.NukiInfo, c, v); return;
-        case 31: ReadRangeTable<kNuki>(m.Nuki, c, v); return;
-        case 32:
-            ReadRangeTable<kKeraba>(m.KerabaAreas, c, v, [&](uint8_t* img, int32_t) {
-                if (v < 10090) PutInts(img, 1299, 15, -1);
-                KerabaKinds(img, v);
-            });
-            return;
         case 33:
             ReadTable(m.HoldDowns, c, HoldDownSize(v), false,
                       [&](uint8_t* img, const uint8_t* src, int32_t) { ReadHoldDown(img, src, v); });
             return;
-        case 35: ReadRangeTable<kDummy>(m.DummyMembers, c, v); return;
-        case 36: ReadRangeTable<kGroove>(m.WallGrooves, c, v, [&](uint8_t* img, int32_t) { GrooveKinds(img, ctx); }); return;
-        case 37: ReadRangeTable<kTempGrid>(m.TempGrids, c, v); return;
-        case 60: ReadRangeTable<kCanopy>(m.Canopies, c, v); return;
-        case 61: ReadRangeTable<kFloorSpacer>(m.FloorSpacers, c, v); return;
-        case 65: ReadRangeTable<kFrame>(m.OpeningFrames, c, v); return;
         default: throw EAssertionFailed("plan data: no table section " + std::to_string(section));
     }
+    // Grids before 10104 were numbered by position just now.
+    if (section == 21 && v < 10104) RebuildFixIdCounters(TElementKindSet{kKindDisplayLayer});
 }

@@ -24,24 +24,18 @@
 #include "platform/scripted_dialogs.h"
 #include "platform/sysutils.h"
 #include "tests/support/scoped_global.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 // A folder of its own, removed at the end.
 class TTempFolder {
 public:
-    TTempFolder() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "nuperaku-checklist-XXXXXX").string();
-        if (mkdtemp(tmpl.data())) fPath = tmpl;
-    }
-    ~TTempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(fPath, ec);
-    }
     const std::string& Path() const { return fPath; }
 
 private:
-    std::string fPath;
+    TScratchFolder fFolder;
+    std::string fPath = fFolder.Dir();
 };
 
 std::string ReadBytes(const std::string& Path) {

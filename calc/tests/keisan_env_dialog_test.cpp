@@ -27,6 +27,7 @@
 #include "tests/support/folder_tree.h"
 #include "tests/support/scoped_global.h"
 #include "tests/support/screenshots.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -34,9 +35,10 @@ namespace {
 // empty project folder and the three template folders.
 class KF006Test : public ::testing::Test {
 protected:
+    TScratchFolder fScratch;
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "nuperaku-kf006-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        ASSERT_FALSE(fScratch.Dir().empty());
+        const std::string pattern = fScratch.Dir();
         fRoot = pattern;
         const std::string shipped = std::string(NUPERAKU_SOURCE_DIR) + "/data/program";
         ASSERT_TRUE(ForceDirectories(fRoot + "/Master"));
@@ -68,8 +70,6 @@ protected:
         fKyo.reset();
         fGai.reset();
         fHek.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(fRoot, ec);
     }
     std::string ProjectIni() const { return fRoot + "/Data/P1/構造計算用設定.ini"; }
     std::string MasterIni() const { return fRoot + "/KouzouKeisan/Establishment/構造計算用設定.ini"; }

@@ -15,6 +15,7 @@
 #include "platform/streams.h"
 #include "platform/string_list.h"
 #include "tests/support/byte_builder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -210,9 +211,10 @@ void FillRoot(TKeisanMain& k) {
 
 class KeisanFile : public testing::Test {
 protected:
+    TScratchFolder fScratch;
     void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "keisan_file_XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        ASSERT_FALSE(fScratch.Dir().empty());
+        const std::string tmpl = fScratch.Dir();
         fDir = tmpl;
         SetMessageInfoHandler([this](std::string_view caption, std::string_view message, const TStringList& lines) {
             fInfoCaption = std::string(caption);
@@ -226,7 +228,6 @@ protected:
     void TearDown() override {
         SetMessageInfoHandler(nullptr);
         SetKeisanProgressFactory(nullptr);
-        std::filesystem::remove_all(fDir);
     }
 
     std::string fDir;

@@ -15,23 +15,17 @@
 #include "platform/exceptions.h"
 #include "platform/scripted_dialogs.h"
 #include "tests/support/scoped_global.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 class TTempFolder {
 public:
-    TTempFolder() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "nuperaku-warnings-XXXXXX").string();
-        if (mkdtemp(tmpl.data())) fPath = tmpl;
-    }
-    ~TTempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(fPath, ec);
-    }
     const std::string& Path() const { return fPath; }
 
 private:
-    std::string fPath;
+    TScratchFolder fFolder;
+    std::string fPath = fFolder.Dir();
 };
 
 class TFakeWarningWindow : public IWarningListWindow {

@@ -32,7 +32,7 @@
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
-#include "core/tests/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 #include "calc/results/keisan_warnings.h"
 #include "platform/files.h"
 

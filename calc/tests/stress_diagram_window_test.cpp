@@ -24,6 +24,7 @@
 #include "platform/ui/qt_text.h"
 #include "tests/support/scoped_global.h"
 #include "tests/support/screenshots.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -32,16 +33,14 @@ protected:
     TScopedGlobal<double> TextSize{gDrawTextSize, 4.5};
     TScopedGlobal<std::array<int32_t, 3>> Decimals{gOuryokuDecimals, {0, 0, 2}};
     TScopedGlobal<std::string> AppPath{gAppPath};
+    TScratchFolder Scratch;
     std::string Folder;
 
     void SetUp() override {
         ClearBuildingModel();
         KeisanMain().SectionChecks.Clear();
-        std::string t = (std::filesystem::temp_directory_path() / "nuperaku_koz06_XXXXXX").string();
-        std::vector<char> buf(t.begin(), t.end());
-        buf.push_back(0);
-        ASSERT_NE(mkdtemp(buf.data()), nullptr);
-        Folder = buf.data();
+        ASSERT_FALSE(Scratch.Dir().empty());
+        Folder = Scratch.Dir();
         gAppPath = Folder + "/";
         // The beam and, as the second member, a column 2,730 high.
         TDiagramBeam beam;
@@ -55,8 +54,6 @@ protected:
         if (TFKOZ06* w = StressDiagramWindow()) delete w;
         KeisanMain().SectionChecks.Clear();
         ClearBuildingModel();
-        std::error_code ec;
-        std::filesystem::remove_all(Folder, ec);
     }
     static std::vector<std::string> Tabs(QTabBar* Bar) {
         std::vector<std::string> t;

@@ -20,6 +20,7 @@
 #include "model/tables/roof_records.h"
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/scoped_global.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -27,18 +28,13 @@ namespace {
 class ProjectFolder {
 public:
     ProjectFolder() {
-        fPath = (std::filesystem::temp_directory_path() / "nuperaku-loads-XXXXXX").string();
-        if (!mkdtemp(fPath.data())) fPath.clear();
         std::ofstream(fPath + "/DataWork.ini", std::ios::binary) << "[断面算定]\r\n天井=3\r\n屋根=4\r\n";
-    }
-    ~ProjectFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(fPath, ec);
     }
     const std::string& Path() const { return fPath; }
 
 private:
-    std::string fPath;
+    TScratchFolder fFolder;
+    std::string fPath = fFolder.Dir();
 };
 
 class DeadLoadChange : public ::testing::Test {

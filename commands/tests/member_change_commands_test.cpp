@@ -36,6 +36,7 @@
 #include "tests/support/scripted_roof_panel.h"
 #include "model/access/roof_height_probe.h"
 #include "tests/support/scoped_global.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -437,12 +438,9 @@ TEST_F(EndAlignment, ASlopedRaftersMovedEndTakesTheHeightOnItsSlope) {
 // ---- Ｔ字勝負変更 ----
 
 struct TTempFolder {
-    std::string Path = (std::filesystem::temp_directory_path() / "nuperaku-swap-XXXXXX").string();
-    TTempFolder() { EXPECT_NE(mkdtemp(Path.data()), nullptr); }
-    ~TTempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(Path, ec);
-    }
+    TScratchFolder Folder;
+    std::string Path = Folder.Dir();
+    TTempFolder() { EXPECT_FALSE(Path.empty()); }
 };
 
 class JunctionSwap : public MemberChange {

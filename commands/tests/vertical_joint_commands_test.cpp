@@ -13,7 +13,7 @@
 #include "commands/joints/vertical_joint_commands.h"
 #include "core/general_masters.h"
 #include "core/program_paths.h"
-#include "core/tests/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 #include "platform/ini_file.h"
 #include "core/master_catalogue.h"
 #include "model/access/member_info.h"

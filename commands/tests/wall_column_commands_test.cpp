@@ -20,7 +20,7 @@
 #include "core/material_masters.h"
 #include "core/program_paths.h"
 #include "core/step_fields.h"
-#include "core/tests/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 #include "model/tables/element_bases.h"
 #include "model/access/member_labels.h"
 #include "model/outlines/wall_heights.h"

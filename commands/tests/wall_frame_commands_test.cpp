@@ -22,6 +22,7 @@
 #include "project/project_load_save.h"
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/scoped_global.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -103,8 +104,9 @@ TEST_F(BraceSwapTest, SevenClicksWalkThroughEveryPatternAndBack) {
 }
 
 TEST_F(BraceSwapTest, TheSwappedPatternSurvivesASaveAndReload) {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "brace_swap_XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    TScratchFolder scratch;
+    const std::string tmpl = scratch.Dir();
+    ASSERT_FALSE(tmpl.empty());
     const std::string root = PathFromUtf8(tmpl);
     TScopedGlobal<std::string> dataPath{gDataPath, root + "/"};
     TScopedGlobal<std::string> dataDir{gDataDir, root + "/物件"};
@@ -136,7 +138,6 @@ TEST_F(BraceSwapTest, TheSwappedPatternSurvivesASaveAndReload) {
             EXPECT_DOUBLE_EQ(after[i].P2.X, before[i].P2.X);
         }
     }
-    std::filesystem::remove_all(PathToUtf8(root));
 }
 
 }  // namespace

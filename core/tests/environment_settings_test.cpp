@@ -6,7 +6,7 @@
 #include "core/environment_masters.h"
 #include "core/environment_settings.h"
 #include "core/program_paths.h"
-#include "core/tests/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"

@@ -9,7 +9,7 @@
 #include "core/nc_dimension_sets.h"
 #include "core/nc_machine_settings.h"
 #include "core/nc_settings.h"
-#include "core/tests/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "core/program_paths.h"
-#include "core/tests/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 #include "platform/files.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "platform/streams.h"
 #include "platform/string_list.h"
 #include "tests/support/recording_canvas.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -23,11 +24,10 @@ class Figures : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterFigureClasses();
-        std::string tmpl = (std::filesystem::temp_directory_path() / "nuperaku-figures-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        fDir = PathFromUtf8(tmpl) + "/";
+        ASSERT_FALSE(fScratch.Dir().empty());
+        fDir = PathFromUtf8(fScratch.Dir()) + "/";
     }
-    void TearDown() override { DeletePermanently(fDir, SystemTempFolder()); }
+    TScratchFolder fScratch;
     std::string fDir;
 };
 

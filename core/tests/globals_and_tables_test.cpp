@@ -12,18 +12,15 @@
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/string_list.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 // A private scratch folder per test (ASCII name, so the path is the same in
 // CP932 and UTF-8).
 struct TempFolder {
-    std::string path;
-    TempFolder() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "nuperaku_geo1_XXXXXX").string();
-        path = std::string(mkdtemp(tmpl.data())) + "/";
-    }
-    ~TempFolder() { std::filesystem::remove_all(path); }
+    TScratchFolder folder;
+    std::string path = folder.Path();
     void Write(const std::string& name, const std::string& bytes) const {
         std::ofstream(path + name, std::ios::binary) << bytes;
     }

@@ -7,7 +7,7 @@
 #include "core/keisan_env.h"
 #include "core/keisan_labels.h"
 #include "core/program_paths.h"
-#include "core/tests/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/scoped_global.h"
 
 namespace {

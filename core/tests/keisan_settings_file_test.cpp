@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/string_list.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -20,9 +21,8 @@ const std::string kFixtures = std::string(NUPERAKU_FIXTURES) + "/keisan/";
 class SettingsFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string tmpl = std::filesystem::temp_directory_path().string() + "/keisan-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        root = tmpl;  // ASCII, so the same in CP932
+        ASSERT_FALSE(fScratch.Dir().empty());
+        root = fScratch.Dir();  // ASCII, so the same in CP932
         project = root + "/project";
         master = root + "/master";
         patterns = root + "/patterns";
@@ -30,7 +30,7 @@ protected:
         ASSERT_TRUE(ForceDirectories(master));
         ASSERT_TRUE(ForceDirectories(patterns));
     }
-    void TearDown() override { std::filesystem::remove_all(root); }
+    TScratchFolder fScratch;
 
     std::string ProjectFile() const { return project + "/構造計算用設定.ini"; }
     std::string MasterFile() const { return master + "/構造計算用設定.ini"; }

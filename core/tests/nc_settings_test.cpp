@@ -7,7 +7,7 @@
 #include "core/joint_code_names.h"
 #include "core/nc_settings.h"
 #include "core/program_paths.h"
-#include "core/tests/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/tests/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 #include "platform/ini_file.h"
 
 namespace {

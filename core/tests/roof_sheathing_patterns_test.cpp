@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/roof_sheathing_patterns.h"
-#include "scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 

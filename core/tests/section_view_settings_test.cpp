@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "core/tests/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 #include "platform/ini_file.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/streams.h"

@@ -23,7 +23,7 @@
 #include "core/owner_info.h"
 #include "core/program_paths.h"
 #include "core/section_view_settings.h"
-#include "core/tests/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 #include "platform/bitmap.h"
 #include "platform/cp932.h"
 #include "platform/files.h"

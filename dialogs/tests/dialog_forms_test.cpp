@@ -28,21 +28,20 @@
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/ui/qt_text.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 struct TFolder {
-    std::string path, savedEnvi = gEnviDir;
+    TScratchFolder folder;
+    std::string path = folder.Dir();
+    std::string savedEnvi = gEnviDir;
     TFolder() {
-        std::string p = (std::filesystem::temp_directory_path() / "nuperaku-forms-XXXXXX").string();
-        if (mkdtemp(p.data())) path = p;
         gEnviDir = path + "/UserEnv";
         ForceDirectories(gEnviDir);
     }
     ~TFolder() {
         gEnviDir = savedEnvi;
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
     }
     std::string Env() const { return path + "/環境.ini"; }
 };

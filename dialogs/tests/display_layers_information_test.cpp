@@ -12,6 +12,7 @@
 #include "dialogs/information_model.h"
 #include "model/tables/fix_id.h"
 #include "tests/support/folder_tree.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -35,15 +36,8 @@ std::string TableBytes(const TRecordTable<TGridRec>& T) {
 }
 
 struct TTempFolder {
-    std::string path;
-    TTempFolder() {
-        std::string p = (std::filesystem::temp_directory_path() / "nuperaku-info-XXXXXX").string();
-        if (mkdtemp(p.data())) path = p;
-    }
-    ~TTempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
+    TScratchFolder folder;
+    std::string path = folder.Dir();
 };
 
 }  // namespace

@@ -22,19 +22,13 @@
 #include "model/tables/building_model.h"
 #include "platform/ini_file.h"
 #include "platform/ui/qt_text.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 struct TFolder {
-    std::string path;
-    TFolder() {
-        std::string p = (std::filesystem::temp_directory_path() / "nuperaku-zumenform-XXXXXX").string();
-        if (mkdtemp(p.data())) path = p;
-    }
-    ~TFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
+    TScratchFolder folder;
+    std::string path = folder.Dir();
 };
 
 }  // namespace

@@ -14,19 +14,16 @@
 #include "platform/ini_file.h"
 #include "platform/string_list.h"
 #include "tests/support/folder_tree.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 struct TTempFolder {
-    std::string path;
-    TTempFolder() {
-        std::string p = (std::filesystem::temp_directory_path() / "nuperaku-zumen-XXXXXX").string();
-        if (mkdtemp(p.data())) path = p;
-    }
+    TScratchFolder folder;
+    std::string path = folder.Dir();
     ~TTempFolder() {
         std::error_code ec;
         std::filesystem::permissions(path, std::filesystem::perms::owner_all, ec);
-        std::filesystem::remove_all(path, ec);
     }
     void Write(const std::string& Name, const std::vector<std::string>& Lines) const {
         TStringList l;

@@ -16,23 +16,22 @@
 #include "platform/scripted_dialogs.h"
 #include "platform/string_list.h"
 #include "tests/support/scoped_global.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 // A project folder and a user environment folder for one test.
 struct TEnvFolders {
-    std::string root, saved = gEnviDir;
+    TScratchFolder folder;
+    std::string root = folder.Dir();
+    std::string saved = gEnviDir;
     TEnvFolders() {
-        std::string p = (std::filesystem::temp_directory_path() / "nuperaku-envdlg-XXXXXX").string();
-        if (mkdtemp(p.data())) root = p;
         gEnviDir = root + "/UserEnv";
         ForceDirectories(gEnviDir);
         ScriptedDialogs().Reset();
     }
     ~TEnvFolders() {
         gEnviDir = saved;
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
     }
     std::string Project() const { return root + "/環境.ini"; }
 };

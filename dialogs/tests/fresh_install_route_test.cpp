@@ -23,7 +23,7 @@
 #include "core/master_catalogue.h"
 #include "core/program_paths.h"
 #include "core/project_settings.h"
-#include "core/tests/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 #include "dialogs/ui/master_editor_dialog.h"
 #include "editor/editor_settings.h"
 #include "platform/files.h"

@@ -12,6 +12,7 @@
 #include "model/tables/plan_core_lists.h"
 #include "platform/ini_file.h"
 #include "platform/scripted_dialogs.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -46,15 +47,8 @@ std::unique_ptr<TMemIniFile> EnvIni(std::initializer_list<const char*> lines) {
 }
 
 struct TTempFolder {
-    std::string path;
-    TTempFolder() {
-        std::string p = (std::filesystem::temp_directory_path() / "nuperaku-axes-XXXXXX").string();
-        if (mkdtemp(p.data())) path = p;
-    }
-    ~TTempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
+    TScratchFolder folder;
+    std::string path = folder.Dir();
 };
 
 }  // namespace

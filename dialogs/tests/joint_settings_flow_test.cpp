@@ -17,14 +17,16 @@
 #include "project/new_project.h"
 #include "tests/support/scoped_global.h"
 #include "tests/support/screenshots.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 // A project without its joint settings file gets one from the joint
 // settings dialog, shown without 中止 and without title-bar buttons.
 TEST(JointSettingsFlow, ProjectWithoutTheFileReachesTheDialogWithoutCancel) {
-    std::string root = (std::filesystem::temp_directory_path() / "nuperaku-jointflow-XXXXXX").string();
-    ASSERT_TRUE(mkdtemp(root.data()));
+    TScratchFolder scratch;
+    const std::string root = scratch.Dir();
+    ASSERT_FALSE(root.empty());
     ForceDirectories(root + "/Data/邸");
     ForceDirectories(root + "/MetalParts/在来/Shikuchi");
     {
@@ -66,8 +68,6 @@ TEST(JointSettingsFlow, ProjectWithoutTheFileReachesTheDialogWithoutCancel) {
     EXPECT_TRUE(shown);
     EXPECT_TRUE(FileExists(root + "/Data/邸/仕口設定.ini"));
     EXPECT_EQ(TMemIniFile(root + "/Data/邸/仕口設定.ini").ReadString("仕口環境", "ｱﾝｶｰﾎﾞﾙﾄｻｲｽﾞ", ""), "25");
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
 }
 
 }  // namespace

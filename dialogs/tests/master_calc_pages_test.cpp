@@ -12,7 +12,7 @@
 
 #include "core/master_catalogue.h"
 #include "core/program_paths.h"
-#include "core/tests/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 #include "dialogs/master_editor_model.h"
 #include "dialogs/master_page_formats.h"
 #include "dialogs/master_sub_dialogs_model.h"

@@ -20,7 +20,7 @@
 
 #include "core/master_catalogue.h"
 #include "core/program_paths.h"
-#include "core/tests/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 #include "dialogs/ui/master_editor_dialog.h"
 #include "joints/hardware/junction_list.h"
 #include "platform/dialogs.h"

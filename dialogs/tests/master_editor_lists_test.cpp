@@ -14,7 +14,7 @@
 
 #include "core/master_catalogue.h"
 #include "core/program_paths.h"
-#include "core/tests/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 #include "dialogs/master_editor_model.h"
 #include "dialogs/ui/master_editor_dialog.h"
 #include "platform/files.h"

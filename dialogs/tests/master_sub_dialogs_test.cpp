@@ -13,7 +13,7 @@
 
 #include "core/general_masters.h"
 #include "core/program_paths.h"
-#include "core/tests/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 #include "dialogs/master_sub_dialogs_model.h"
 #include "dialogs/ui/master_sub_dialogs.h"
 #include "platform/ui/qt_text.h"

@@ -14,6 +14,7 @@
 #include "platform/scripted_dialogs.h"
 #include "tests/support/master_rows.h"
 #include "tests/support/scoped_global.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -32,18 +33,16 @@ std::unique_ptr<TMastSet> FramingMasters() {
 }
 
 struct TFolder {
-    std::string root, savedEnvi = gEnviDir;
+    TScratchFolder folder;
+    std::string root = folder.Dir();
+    std::string savedEnvi = gEnviDir;
     TFolder() {
-        std::string p = (std::filesystem::temp_directory_path() / "nuperaku-panel-XXXXXX").string();
-        if (mkdtemp(p.data())) root = p;
         gEnviDir = root + "/UserEnv";
         ForceDirectories(gEnviDir);
         ScriptedDialogs().Reset();
     }
     ~TFolder() {
         gEnviDir = savedEnvi;
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
     }
     std::string Ini() const { return root + "/環境.ini"; }
 };

@@ -17,7 +17,7 @@
 
 #include "core/master_catalogue.h"
 #include "core/program_paths.h"
-#include "core/tests/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 #include "dialogs/ui/set_masters_dialog.h"
 #include "platform/dialogs.h"
 #include "platform/scripted_dialogs.h"

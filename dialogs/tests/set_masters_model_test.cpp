@@ -10,7 +10,7 @@
 
 #include "core/master_catalogue.h"
 #include "core/program_paths.h"
-#include "core/tests/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 #include "dialogs/set_masters_model.h"
 #include "platform/files.h"
 #include "tests/support/scoped_global.h"

@@ -15,7 +15,7 @@
 
 #include "core/master_catalogue.h"
 #include "core/program_paths.h"
-#include "core/tests/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 #include "dialogs/side_master_models.h"
 #include "dialogs/ui/side_master_dialogs.h"
 #include "roof/panel/roof_option_panel.h"

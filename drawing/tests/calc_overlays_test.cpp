@@ -22,6 +22,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "tests/support/recording_canvas.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -88,6 +89,7 @@ struct TCalcOverlayTest : ::testing::Test {
     uint8_t SavedKind = gKeisanKind;
     std::array<TColor, cColTypeCount> SavedColours = gEnvColors;
     std::string SavedDataDir = gDataDir;
+    TScratchFolder Scratch;
     std::string TempDir;
 
     void SetUp() override {
@@ -116,13 +118,11 @@ struct TCalcOverlayTest : ::testing::Test {
         gKeisanKind = SavedKind;
         gEnvColors = SavedColours;
         gDataDir = SavedDataDir;
-        if (!TempDir.empty()) std::filesystem::remove_all(TempDir);
     }
     // A project folder whose settings carry the two grades.
     void UseGrades(int Seismic, int Wind) {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "calc_overlays_XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        TempDir = tmpl;
+        ASSERT_FALSE(Scratch.Dir().empty());
+        TempDir = Scratch.Dir();
         TDataWorkFile s;
         s.Kouzou.SeismicGrade = Seismic;
         s.Kouzou.WindGrade = Wind;

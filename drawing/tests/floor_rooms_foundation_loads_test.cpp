@@ -25,6 +25,7 @@
 #include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"
 #include "tests/support/recording_canvas.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -173,8 +174,9 @@ TEST_F(TRoomsAndLoads, FoundationLoadsTwoOrThreeCasesBesideTheLine) {
     EXPECT_TRUE(C.Calls.empty());
     R.Found[0].OfsID = OfsBaseValue(kBaseKiso) + 1;
     // A heavy-snow area adds the third case.
-    std::string tmpl = (std::filesystem::temp_directory_path() / "nuperaku_snow_XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    TScratchFolder scratch;
+    const std::string tmpl = scratch.Dir();
+    ASSERT_FALSE(tmpl.empty());
     gDataDir = std::string(tmpl) + "/";
     {
         TDataWorkFile w;
@@ -185,7 +187,6 @@ TEST_F(TRoomsAndLoads, FoundationLoadsTwoOrThreeCasesBesideTheLine) {
     C.Clear();
     DrawCalc_FoundationLoad(C, 0, 0, nullptr, true, P);
     const auto snow = C.CallsOf("TextOut");
-    std::filesystem::remove_all(tmpl);
     gDataDir.clear();
     ASSERT_EQ(snow.size(), 3u);
     EXPECT_EQ(snow[2].Text, " 1.00( 0.5)");

@@ -21,6 +21,7 @@
 #include "platform/canvas.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/support/scoped_global.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -284,16 +285,15 @@ TEST(DrawPassSettings, DebugNamesComeFromTheMarkerFileOnlyWithADebugFolder) {
     ReadDrawPassSettings(s);
     EXPECT_FALSE(s.DebugNames);
 
-    std::string tmpl = (std::filesystem::temp_directory_path() / "nuperaku_dk1_XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    TScratchFolder scratch;
+    const std::string tmpl = scratch.Dir();
+    ASSERT_FALSE(tmpl.empty());
     gDebugDir = std::string(tmpl) + "/";
     ReadDrawPassSettings(s);
     EXPECT_FALSE(s.DebugNames);
     std::ofstream(gDebugDir + "Debug_Name").put('\n');
     ReadDrawPassSettings(s);
     EXPECT_TRUE(s.DebugNames);
-    std::remove((gDebugDir + "Debug_Name").c_str());
-    rmdir(tmpl.c_str());
     gDebugDir = saved;
 }
 

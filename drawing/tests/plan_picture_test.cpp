@@ -23,12 +23,14 @@
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "tests/support/recording_canvas.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 constexpr int32_t kW = 1400, kH = 900;
 
 struct TPlanPicture : ::testing::Test {
+    TScratchFolder Scratch;
     TScopedModel M;
     TDrawPtnData Pattern;
     std::string Dir;
@@ -40,15 +42,13 @@ struct TPlanPicture : ::testing::Test {
         list.Load(1, NUPERAKU_SOURCE_DIR "/data/program/Master/作図環境.ini");
         list.GetPattern(1, Pattern);  // "全表示"
         InstallPlanDrawing();
-        std::string tmpl = (std::filesystem::temp_directory_path() / "nuperaku_plan_XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        ASSERT_FALSE(Scratch.Dir().empty());
+        const std::string tmpl = Scratch.Dir();
         Dir = tmpl;
     }
     void TearDown() override {
         UninstallPlanDrawing();
         gGridDiv = 1;
-        for (const char* f : {"/storey1.png", "/storey2.png"}) std::remove((Dir + f).c_str());
-        rmdir(Dir.c_str());
     }
 
     // Draws storey Floor as the main window paints it: module grid, then the pass.

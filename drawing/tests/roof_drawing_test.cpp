@@ -35,6 +35,7 @@
 #include "platform/canvas.h"
 #include "platform/exceptions.h"
 #include "tests/support/recording_canvas.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -561,14 +562,13 @@ TEST(TRoofPicture, GableAndHipRoofsOffscreen) {
     DrawCornerBraces(canvas, p);
     UninstallPlanDrawing();
 
-    std::string tmpl = (std::filesystem::temp_directory_path() / "nuperaku_roof_XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    TScratchFolder scratch;
+    const std::string tmpl = scratch.Dir();
+    ASSERT_FALSE(tmpl.empty());
     const std::string file = std::string(tmpl) + "/roof.png";
     box.Buffer()->SaveToFile(file);
     if (std::getenv("NUPERAKU_UPDATE_PICTURES"))
         box.Buffer()->SaveToFile(std::string(NUPERAKU_FIXTURES) + "/roof_plan_storey2.png");
-    std::remove(file.c_str());
-    rmdir(tmpl.c_str());
 
     auto count = [&](const TPoint2D& at, int r, TColor c) {
         const int px = box.WorldToPixelX(at.X), py = box.WorldToPixelY(at.Y);

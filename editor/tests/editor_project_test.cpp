@@ -21,6 +21,7 @@
 #include "platform/streams.h"
 #include "project/project_load_save.h"
 #include "project/work_copy.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ std::string BeamBytes() {
 
 class EditorProjectTest : public ::testing::Test {
 protected:
+    TScratchFolder fScratch;
     TQPaintBox box{400, 300};
     TCommandHandlerTable table;
     TPlanEditorCore core{box.Canvas(), &box, table};
@@ -82,8 +84,8 @@ protected:
     int reportCleanups = 0;
 
     void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "editor_project_test_XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        ASSERT_FALSE(fScratch.Dir().empty());
+        const std::string tmpl = fScratch.Dir();
         root = PathFromUtf8(tmpl);
         gDataPath = root + "/Data/";
         gTmpPath = root + "/Tmp/";
@@ -110,7 +112,6 @@ protected:
         core.SetModelHooks(nullptr);
         project.reset();
         for (std::string* s : {&gDataPath, &gTmpPath, &gDataDir, &gDataTmp, &gIniFile, &gIniSFile, &gMastDir}) s->clear();
-        std::filesystem::remove_all(PathToUtf8(root));
     }
 
     // The project list's part of opening: the folder and its work copy.

@@ -13,21 +13,22 @@
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/scripted_dialogs.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 class EditorSettingsTest : public ::testing::Test {
 protected:
+    TScratchFolder fScratch;
     std::string root;
     void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "editor_settings_test_XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        ASSERT_FALSE(fScratch.Dir().empty());
+        const std::string tmpl = fScratch.Dir();
         root = PathFromUtf8(tmpl);
         ScriptedDialogs().Reset();
     }
     void TearDown() override {
         for (std::string* s : {&gIniFile, &gIniSFile, &gDataDir, &gMastDir}) s->clear();
-        std::filesystem::remove_all(PathToUtf8(root));
     }
     void WriteIni(const std::string& Path, const char* Section, const char* Key, const char* Value) {
         TMemIniFile ini(Path);

@@ -27,6 +27,7 @@
 #include "core/operation_codes.h"
 #include "core/paper_layout.h"
 #include "editor/command_states.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -37,11 +38,12 @@ struct TOpened {
 
 class HelpPages : public ::testing::Test {
 protected:
+    TScratchFolder fScratch;
     void SetUp() override {
         fSavedApp = gAppPath;
         fSavedHelp = gHelpDir;
-        std::string tmpl = (std::filesystem::temp_directory_path() / "help_pages_test_XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        ASSERT_FALSE(fScratch.Dir().empty());
+        const std::string tmpl = fScratch.Dir();
         fRoot = PathFromUtf8(tmpl);
         gAppPath = fRoot + "/";
         ScriptedDialogs().Reset();
@@ -55,7 +57,6 @@ protected:
         gAppPath = fSavedApp;
         gHelpDir = fSavedHelp;
         ScriptedDialogs().Reset();
-        std::filesystem::remove_all(PathToUtf8(fRoot));
     }
     std::vector<TOpened> Opened;
     bool Accept = true;

@@ -18,7 +18,7 @@
 #include "platform/canvas.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/support/scoped_global.h"
-#include "core/tests/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/screenshots.h"
 
 namespace {

@@ -22,6 +22,7 @@
 #include "platform/scripted_dialogs.h"
 #include "tests/support/master_rows.h"
 #include "tests/support/scoped_global.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -67,19 +68,12 @@ protected:
           fHoldDown(gMastHoleDown, General({{"HD-15", {0, 150, 200}}, {"HD-20", {0, 250, 300}}})),
           fKind(gKeisanKind, 1), fIni(gIniSFile, std::string()) {
         ScriptedDialogs().Reset();
-        std::string dir = (std::filesystem::temp_directory_path() / "nuperaku_hw_XXXXXX").string();
-        fDir = mkdtemp(dir.data());
         gIniSFile = fDir + "/仕口設定.ini";
         fPanel = std::make_unique<TPF301>();
         fView = std::make_unique<TFakeView>(*fPanel);
         fView->RetryRefused = true;
         fPanel->SetView(fView.get());
         fPanel->SetStoreyCount(2);
-    }
-    ~HardwarePages() override {
-        // The ini file's name is CP932 in memory and UTF-8 on disk.
-        std::error_code ec;
-        std::filesystem::remove_all(fDir, ec);
     }
 
     void SteelHeight(const char* Key, const char* Value) {
@@ -96,7 +90,8 @@ protected:
     TScopedGlobal<TMasterList> fHiuchi, fHoldDown;
     TScopedGlobal<uint8_t> fKind;
     TScopedGlobal<std::string> fIni;
-    std::string fDir;
+    TScratchFolder fFolder;
+    std::string fDir = fFolder.Dir();
     std::unique_ptr<TPF301> fPanel;
     std::unique_ptr<TFakeView> fView;
 };

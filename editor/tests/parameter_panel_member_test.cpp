@@ -26,6 +26,7 @@
 #include "platform/scripted_dialogs.h"
 #include "tests/support/master_rows.h"
 #include "tests/support/scoped_global.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -62,12 +63,9 @@ TMasterList Master(Integer First, std::initializer_list<const char*> Names) {
 using TFakeView = TScriptedPanelView<TPF301>;
 
 struct TTempFolder {
-    std::string Path = (std::filesystem::temp_directory_path() / "nuperaku-members-XXXXXX").string();
-    TTempFolder() { EXPECT_NE(mkdtemp(Path.data()), nullptr); }
-    ~TTempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(Path, ec);
-    }
+    TScratchFolder Folder;
+    std::string Path = Folder.Dir();
+    TTempFolder() { EXPECT_FALSE(Path.empty()); }
 };
 
 class MemberPages : public ::testing::Test {

@@ -20,6 +20,7 @@
 #include "platform/string_list.h"
 #include "tests/support/master_rows.h"
 #include "tests/support/scoped_global.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -158,8 +159,9 @@ TEST(PanelGridNames, CodesShownAsNames) {
 }
 
 TEST(PanelPictures, OnlyPicturesWhoseFileExists) {
-    std::string root = (std::filesystem::temp_directory_path() / "nuperaku-pictures-XXXXXX").string();
-    ASSERT_NE(mkdtemp(root.data()), nullptr);
+    TScratchFolder scratch;
+    const std::string root = scratch.Dir();
+    ASSERT_FALSE(root.empty());
     TScopedGlobal<std::string> app(gAppPath, root + "/");
     ForceDirectories(gAppPath + "Image");
     TStringList bytes;
@@ -183,8 +185,6 @@ TEST(PanelPictures, OnlyPicturesWhoseFileExists) {
         EXPECT_EQ(panel.Page(c.Page)[c.Control].Picture, c.File ? gAppPath + "Image/" + c.File : std::string())
             << c.Control;
     SetDialogService(nullptr);
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
 }
 
 TEST_F(PanelShared, SideWindowsFollowTheRightEdge) {

@@ -21,6 +21,7 @@
 #include "tests/support/master_rows.h"
 #include "tests/support/scoped_global.h"
 #include "tests/support/scripted_panel.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -503,15 +504,9 @@ TEST_F(ParameterPanel, ColumnKindChangeKeepsEachKindsSizes) {
 namespace {
 
 TEST_F(ParameterPanel, UnselectedCalculationCombosShowTheProjectDefault) {
-    std::string folder = (std::filesystem::temp_directory_path() / "nuperaku-hints-XXXXXX").string();
-    ASSERT_NE(mkdtemp(folder.data()), nullptr);
-    struct TRemove {
-        std::string F;
-        ~TRemove() {
-            std::error_code ec;
-            std::filesystem::remove_all(F, ec);
-        }
-    } remove{folder};
+    TScratchFolder scratch;
+    const std::string folder = scratch.Dir();
+    ASSERT_FALSE(folder.empty());
     TScopedGlobal<std::string> dataDir(gDataDir, folder);
     TDataWorkFile settings;
     settings.Kouzou.OuterFinish1 = 5;

@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/streams.h"
 #include "tests/support/recording_canvas.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -26,12 +27,12 @@ const std::string cFrame = Dxf({"0", "LINE", "8", "0", "10", "0", "20", "0", "11
                                 "0", "TEXT", "8", "0", "10", "400", "20", "280", "40", "2", "1", "?範囲終点"});
 
 struct PlanFrameTest : ::testing::Test {
+    TScratchFolder fScratch;
     void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "nuperaku-frame-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        ASSERT_FALSE(fScratch.Dir().empty());
+        const std::string tmpl = fScratch.Dir();
         dir = tmpl;
     }
-    void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
     std::string Write(const std::string& Name, const std::string& Bytes) {
         const std::string path = dir + "/" + Name;
         SaveFileBytes(path, Bytes);

@@ -22,23 +22,17 @@
 #include "platform/files.h"
 #include "platform/streams.h"
 #include "tests/support/serialised_list_fixture.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 class TTempFolder {
 public:
-    TTempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "nuperaku-undo-XXXXXX").string();
-        if (mkdtemp(pattern.data())) fPath = pattern + "/";
-    }
-    ~TTempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(fPath, ec);
-    }
     const std::string& Path() const { return fPath; }
 
 private:
-    std::string fPath;
+    TScratchFolder fFolder;
+    std::string fPath = fFolder.Path();
 };
 
 // The bytes of a table's records (and its parallel entries), as an

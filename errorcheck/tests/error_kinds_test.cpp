@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "core/tests/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 #include "errorcheck/error_kinds.h"
 #include "platform/ini_file.h"
 

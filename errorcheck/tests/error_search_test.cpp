@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/program_paths.h"
-#include "core/tests/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 #include "drawing/tests/plan_fixture.h"
 #include "errorcheck/error_data.h"
 #include "errorcheck/error_kinds.h"

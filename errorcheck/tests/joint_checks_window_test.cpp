@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "core/program_paths.h"
-#include "core/tests/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 #include "errorcheck/error_data.h"
 #include "errorcheck/error_kinds.h"
 #include "errorcheck/error_list.h"

@@ -15,7 +15,7 @@
 #include "core/master_catalogue.h"
 #include "core/material_masters.h"
 #include "core/program_paths.h"
-#include "core/tests/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 #include "errorcheck/check_support.h"
 #include "errorcheck/error_data.h"
 #include "errorcheck/error_kinds.h"

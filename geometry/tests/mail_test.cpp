@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/process.h"
 #include "platform/streams.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -68,8 +69,9 @@ TEST(Mail, SettersCopyTheLines) {
 }
 
 TEST(Mail, SendWritesAnUnsentMessageAndOpensIt) {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "nuperaku-mail-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    TScratchFolder scratch;
+    const std::string tmpl = scratch.Dir();
+    ASSERT_FALSE(tmpl.empty());
     std::string dir = PathFromUtf8(tmpl) + "/";
     std::string attach = dir + "図面.pdf";
     SaveFileBytes(attach, std::string("%PDF\0\x01\xFF", 7));
@@ -100,7 +102,6 @@ TEST(Mail, SendWritesAnUnsentMessageAndOpensIt) {
     size_t att = eml.find("\r\n\r\n", eml.find("filename*")) + 4;
     EXPECT_EQ(Unbase64(eml.substr(att, eml.find("\r\n--", att) - att)), std::string("%PDF\0\x01\xFF", 7));
     DeletePermanently(ExtractFileDir(opened), ProgramTempRoot());
-    DeletePermanently(dir, SystemTempFolder());
 }
 
 TEST(Mail, AMissingAttachmentIsReportedAndNothingOpens) {

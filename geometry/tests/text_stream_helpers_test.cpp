@@ -8,6 +8,7 @@
 #include "platform/exceptions.h"
 #include "platform/streams.h"
 #include "platform/string_list.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -149,8 +150,8 @@ TEST(TextHelpers, TrailingSeparator) {
 namespace {
 
 TEST(ShellHelpers, ParametersBecomeArgumentsNeverAShellLine) {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "nuperaku_geo1_sh_XXXXXX").string();
-    const std::string dir = mkdtemp(tmpl.data());
+    TScratchFolder scratch;
+    const std::string dir = scratch.Dir();
     // quotes group; a ";" is just a character of an argument
     EXPECT_EQ(ShellRun(nullptr, "touch", "\"a b\" x;touch y", dir, true), 0);
     EXPECT_TRUE(std::filesystem::exists(dir + "/a b"));
@@ -161,7 +162,6 @@ TEST(ShellHelpers, ParametersBecomeArgumentsNeverAShellLine) {
     EXPECT_TRUE(std::filesystem::exists(dir + "/z"));
     EXPECT_TRUE(DeleteToRecycleBin(dir + "/z", 2, nullptr));
     EXPECT_FALSE(std::filesystem::exists(dir + "/z"));
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "core/master_catalogue.h"
 #include "core/nc_dimension_sets.h"
 #include "core/program_paths.h"
-#include "core/tests/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 #include "joints/decisions/beam_end_joints.h"
 #include "joints/decisions/joint_environment.h"
 #include "joints/joint_work_record.h"

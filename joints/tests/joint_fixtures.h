@@ -11,7 +11,7 @@
 #include "core/master_catalogue.h"
 #include "core/nc_dimension_sets.h"
 #include "core/program_paths.h"
-#include "core/tests/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/model_appends.h"

@@ -16,19 +16,13 @@
 #include "platform/streams.h"
 #include "platform/ui/qt_text.h"
 #include "tests/support/screenshots.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 struct TTempFolder {
-    std::string root;
-    TTempFolder() {
-        std::string p = (std::filesystem::temp_directory_path() / "nuperaku-jointdlg-XXXXXX").string();
-        if (mkdtemp(p.data())) root = p;
-    }
-    ~TTempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
-    }
+    TScratchFolder folder;
+    std::string root = folder.Dir();
 };
 
 TJointSettingsContext Context(int NcKind) {

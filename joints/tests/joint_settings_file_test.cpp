@@ -13,19 +13,13 @@
 #include "platform/scripted_dialogs.h"
 #include "platform/streams.h"
 #include "tests/support/folder_tree.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 struct TTempFolder {
-    std::string root;
-    TTempFolder() {
-        std::string p = (std::filesystem::temp_directory_path() / "nuperaku-jointset-XXXXXX").string();
-        if (mkdtemp(p.data())) root = p;
-    }
-    ~TTempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
-    }
+    TScratchFolder folder;
+    std::string root = folder.Dir();
     std::string Env() const { return root + "/Shikuchi"; }
     std::string Project() const { return root + "/仕口設定.ini"; }
 };

@@ -22,19 +22,15 @@
 #include "tests/support/folder_tree.h"
 #include "tests/support/scoped_global.h"
 #include "tests/support/screenshots.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 struct TTempFolder {
-    std::string root;
+    TScratchFolder folder;
+    std::string root = folder.Dir();
     TTempFolder() {
-        std::string p = (std::filesystem::temp_directory_path() / "nuperaku-machdlg-XXXXXX").string();
-        if (mkdtemp(p.data())) root = p;
         ForceDirectories(Zairai());
-    }
-    ~TTempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
     }
     std::string Zairai() const { return root + "/Zairai"; }
 };

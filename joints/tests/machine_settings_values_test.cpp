@@ -14,19 +14,13 @@
 #include "platform/string_list.h"
 #include "tests/support/folder_tree.h"
 #include "tests/support/scoped_global.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 struct TTempFolder {
-    std::string root;
-    TTempFolder() {
-        std::string p = (std::filesystem::temp_directory_path() / "nuperaku-machset-XXXXXX").string();
-        if (mkdtemp(p.data())) root = p;
-    }
-    ~TTempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
-    }
+    TScratchFolder folder;
+    std::string root = folder.Dir();
     std::string Zairai() const { return root + "/Master/Zairai"; }
 };
 

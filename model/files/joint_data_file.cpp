@@ -1,7 +1,7 @@
 #include "model/files/joint_data_file.h"
 
+#include <cstddef>
 #include <cstring>
-#include <type_traits>
 #include <vector>
 
 #include "core/data_file_header.h"
@@ -51,166 +51,250 @@ const char* const cDamaged = "仕口データファイル(KanaData.prs)が壊れ
 
 [[noreturn]] void Damaged() { throw EReadError(cDamaged); }
 
-// ---- writing ----
+// ---- the fields of each record ----
 
-class TWriter {
-public:
-    explicit TWriter(std::string& out) : fOut(out) {}
-    template <class T>
-    void Put(T v) {
-        static_assert(std::is_trivially_copyable_v<T>);
-        char b[sizeof(T)];
-        std::memcpy(b, &v, sizeof(T));  // little-endian host
-        fOut.append(b, sizeof(T));
-    }
-    void I32(Integer v) { Put<int32_t>(v); }
-    void U32(Cardinal v) { Put<uint32_t>(v); }
-    void U8(Byte v) { Put<uint8_t>(v); }
-    void R(Double v) { Put<double>(v); }
-    void Pt(const TPoint2D& p) {
-        R(p.X);
-        R(p.Y);
-    }
-    size_t Size() const { return fOut.size(); }
+// Each record's stored fields in file order, listed once for the writer and
+// the reader: the stored width, where the field sits in the record, the
+// version that added it and what a file before that version leaves in it.
+enum class TStored : uint8_t { U8, I32, U32, F64, StreamId };
 
-private:
-    std::string& fOut;
+struct TJointField {
+    TStored Kind;
+    size_t Offset;
+    Integer Since = cVerFirst;
+    double Absent = 0;
+    // Left as the reader found it when absent: the raw address that an
+    // older file stores only in its stream form.
+    bool KeepWhenAbsent = false;
 };
 
-// Each record must come out at exactly the size written in front of it.
-void CheckRecordSize(size_t start, const TWriter& w, Integer size) {
-    if (w.Size() - start != static_cast<size_t>(size)) throw EAssertionFailed("KanaData record size");
-}
-
-void WriteAnkBolt(TWriter& w, const TAnkBoltRec& r) {
-    w.I32(r.Owner);
-    w.I32(r.ID);
-    w.U8(r.Mark);
-    w.R(r.X);
-    w.R(r.Y);
-    w.U32(r.Flags);
-    w.I32(r.TypeCode);
-    w.R(r.Washer);
-    w.R(r.Embedment);
-    w.U8(r.Hook);
-}
-
-void WriteHiuchi(TWriter& w, const THiuchiRec& r) {
-    w.I32(r.MasterCode);
-    w.U8(r.Mark);
-    w.U8(r.Floor);
-    w.R(r.Width);
-    w.R(r.Depth2);
-    w.R(r.Drop);
-    for (size_t k = 0; k < 5; ++k) w.Pt(r.Outline.get(k));
-    w.I32(r.JointNo1);
-    w.I32(r.JointNo2);
-    w.U8(r.Counterbore1);
-    w.U8(r.Counterbore2);
-    TSegment2D line = r.Line;
-    w.Pt(line.P1);
-    w.Pt(line.P2);
-    w.U32(r.Flags);
-    w.I32(r.ID);
-    w.R(r.Length);
-    w.U8(r.Finish);
-    w.R(r.Angle1);
-    w.R(r.Angle2);
-    w.U32(r.EndFlags1);
-    w.U32(r.EndFlags2);
-}
-
-void WriteKana(TWriter& w, const TKanaRec& r) {
-    w.U8(r.Mark);
-    w.U8(r.Byte1);
-    w.I32(r.JointNo);
-    w.U8(r.Code);
-    for (size_t k = 0; k < 7; ++k) w.R(r.Values.get(k));
-    w.R(r.Real145);
-    w.R(r.Real153);
-    w.R(r.Real161);
-    w.I32(r.Int2);
-    w.I32(PackOfsIdForStream(r.Partner));
-    w.I32(r.SizeIndex);
-    w.I32(r.Index2);
-    w.U8(r.Byte79);
-    w.R(r.Real80);
-    w.R(r.Real88);
-    w.I32(r.Partner);
-    w.I32(r.SubCount);
-    for (size_t k = 0; k < 5; ++k) {
-        TKanaSubEntry e = r.Subs.get(k);
-        w.U8(e.Kind);
-        w.R(e.Value);
+size_t Width(TStored k) {
+    switch (k) {
+        case TStored::U8: return 1;
+        case TStored::F64: return 8;
+        default: return 4;
     }
 }
 
-void WriteShikuEnd(TWriter& w, const TShikuEndRec& r) {
-    w.U8(r.Mark);
-    w.U8(r.End);
-    w.I32(PackOfsIdForStream(r.Member));
-    for (size_t k = 0; k < 6; ++k) w.I32(PackOfsIdForStream(r.Partner.get(k)));
-    for (size_t k = 0; k < 6; ++k) w.U8(r.InUse.get(k));
-    for (size_t k = 0; k < 6; ++k) w.U8(r.BoltKind.get(k));
-    for (size_t k = 0; k < 6; ++k) w.U8(r.OwnCounterbore.get(k));
-    for (size_t k = 0; k < 6; ++k) w.U8(r.PartnerCounterbore.get(k));
-    for (size_t k = 0; k < 6; ++k) w.R(r.Height.get(k));
-    for (size_t k = 0; k < 6; ++k) w.I32(r.NameCode.get(k));
-    w.U32(r.Flags);
-    w.R(r.CoreOffset);
-    for (size_t k = 6; k < 8; ++k) {
-        w.I32(PackOfsIdForStream(r.Partner.get(k)));
-        w.U8(r.InUse.get(k));
-        w.U8(r.BoltKind.get(k));
-        w.U8(r.OwnCounterbore.get(k));
-        w.U8(r.PartnerCounterbore.get(k));
-        w.R(r.Height.get(k));
-        w.I32(r.NameCode.get(k));
+struct TFieldList {
+    std::vector<TJointField> Fields;
+    Integer Since = cVerFirst;
+    double Absent = 0;
+    void Add(TStored kind, size_t offset) { Fields.push_back({kind, offset, Since, Absent}); }
+    // `count` fields `step` bytes apart.
+    void Run(TStored kind, size_t offset, size_t count, size_t step) {
+        for (size_t k = 0; k < count; ++k) Add(kind, offset + k * step);
     }
-    for (size_t k = 0; k < 8; ++k) w.I32(r.BoltCode.get(k));
-    w.I32(r.Member);
-    for (size_t k = 0; k < 8; ++k) w.I32(r.Partner.get(k));
+    // The raw address written after a record's other fields from 10016 on.
+    void RawId(size_t offset) { Fields.push_back({TStored::I32, offset, cVerRawAddresses, 0, true}); }
+    // Fields added by one version, with what older files give them.
+    template <class F>
+    void From(Integer since, double absent, F&& add) {
+        Since = since;
+        Absent = absent;
+        add();
+        Since = cVerFirst;
+        Absent = 0;
+    }
+};
+
+#define NPK_OF(T, f) offsetof(T, f)
+
+std::vector<TJointField> AnkBoltFields() {
+    using T = TAnkBoltRec;
+    TFieldList l;
+    l.Add(TStored::I32, NPK_OF(T, Owner));
+    l.Add(TStored::I32, NPK_OF(T, ID));
+    l.Add(TStored::U8, NPK_OF(T, Mark));
+    l.Add(TStored::F64, NPK_OF(T, X));
+    l.Add(TStored::F64, NPK_OF(T, Y));
+    l.Add(TStored::U32, NPK_OF(T, Flags));
+    l.From(cVerAnkType, -1, [&] { l.Add(TStored::I32, NPK_OF(T, TypeCode)); });
+    l.From(cVerAnkType, 4500, [&] { l.Add(TStored::F64, NPK_OF(T, Washer)); });
+    l.From(cVerAnkEmbedment, 25000, [&] { l.Add(TStored::F64, NPK_OF(T, Embedment)); });
+    l.From(cVerAnkHook, 255, [&] { l.Add(TStored::U8, NPK_OF(T, Hook)); });
+    return l.Fields;
 }
 
-void WriteBolt(TWriter& w, const TBoltRec& r) {
-    w.U32(r.Flags);
-    w.U8(r.Side);
-    w.I32(PackOfsIdForStream(r.Host));
-    w.U8(r.Code);
-    for (size_t k = 0; k < 6; ++k) w.R(r.Params.get(k));
-    w.R(r.X);
-    w.R(r.Y);
-    w.I32(r.BoltNo);
-    w.I32(r.Host);
+std::vector<TJointField> HiuchiFields() {
+    using T = THiuchiRec;
+    TFieldList l;
+    l.Add(TStored::I32, NPK_OF(T, MasterCode));
+    l.Add(TStored::U8, NPK_OF(T, Mark));
+    l.Add(TStored::U8, NPK_OF(T, Floor));
+    l.Add(TStored::F64, NPK_OF(T, Width));
+    l.Add(TStored::F64, NPK_OF(T, Depth2));
+    l.Add(TStored::F64, NPK_OF(T, Drop));
+    l.Run(TStored::F64, NPK_OF(T, Outline), 10, 8);
+    l.Add(TStored::I32, NPK_OF(T, JointNo1));
+    l.Add(TStored::I32, NPK_OF(T, JointNo2));
+    l.Add(TStored::U8, NPK_OF(T, Counterbore1));
+    l.Add(TStored::U8, NPK_OF(T, Counterbore2));
+    l.Run(TStored::F64, NPK_OF(T, Line), 4, 8);
+    l.Add(TStored::U32, NPK_OF(T, Flags));
+    l.Add(TStored::I32, NPK_OF(T, ID));
+    l.Add(TStored::F64, NPK_OF(T, Length));
+    l.Add(TStored::U8, NPK_OF(T, Finish));
+    l.Add(TStored::F64, NPK_OF(T, Angle1));
+    l.Add(TStored::F64, NPK_OF(T, Angle2));
+    l.From(cVerHiuchiInts, 0, [&] {
+        l.Add(TStored::U32, NPK_OF(T, EndFlags1));
+        l.Add(TStored::U32, NPK_OF(T, EndFlags2));
+    });
+    return l.Fields;
 }
 
-template <class T, class P, class F>
-void WriteSection(TWriter& w, const TRecordTable<T, P>& t, Integer size, F&& write) {
-    w.I32(t.Count());
-    w.I32(size);
+std::vector<TJointField> KanaFields() {
+    using T = TKanaRec;
+    TFieldList l;
+    l.Add(TStored::U8, NPK_OF(T, Mark));
+    l.Add(TStored::U8, NPK_OF(T, Byte1));
+    l.Add(TStored::I32, NPK_OF(T, JointNo));
+    l.Add(TStored::U8, NPK_OF(T, Code));
+    l.Run(TStored::F64, NPK_OF(T, Values), 6, 8);
+    l.From(cVerKanaSeventh, 0, [&] { l.Add(TStored::F64, NPK_OF(T, Values) + 6 * 8); });
+    l.Add(TStored::F64, NPK_OF(T, Real145));
+    l.Add(TStored::F64, NPK_OF(T, Real153));
+    l.Add(TStored::F64, NPK_OF(T, Real161));
+    l.Add(TStored::I32, NPK_OF(T, Int2));
+    l.Add(TStored::StreamId, NPK_OF(T, Partner));
+    l.From(cVerKanaIndexes, -1, [&] {
+        l.Add(TStored::I32, NPK_OF(T, SizeIndex));
+        l.Add(TStored::I32, NPK_OF(T, Index2));
+    });
+    l.From(cVerKana79, 0, [&] {
+        l.Add(TStored::U8, NPK_OF(T, Byte79));
+        l.Add(TStored::F64, NPK_OF(T, Real80));
+        l.Add(TStored::F64, NPK_OF(T, Real88));
+    });
+    l.RawId(NPK_OF(T, Partner));
+    l.From(cVerKanaSubs, 0, [&] {
+        l.Add(TStored::I32, NPK_OF(T, SubCount));
+        for (size_t k = 0; k < 5; ++k) {
+            const size_t e = NPK_OF(T, Subs) + k * sizeof(TKanaSubEntry);
+            l.Add(TStored::U8, e + offsetof(TKanaSubEntry, Kind));
+            l.Add(TStored::F64, e + offsetof(TKanaSubEntry, Value));
+        }
+    });
+    return l.Fields;
+}
+
+std::vector<TJointField> ShikuEndFields() {
+    using T = TShikuEndRec;
+    TFieldList l;
+    // One face slot's fields, in the order slots 7 and 8 are stored.
+    auto slot = [&](size_t k) {
+        l.Add(TStored::StreamId, NPK_OF(T, Partner) + k * 4);
+        l.Add(TStored::U8, NPK_OF(T, InUse) + k);
+        l.Add(TStored::U8, NPK_OF(T, BoltKind) + k);
+        l.Add(TStored::U8, NPK_OF(T, OwnCounterbore) + k);
+        l.Add(TStored::U8, NPK_OF(T, PartnerCounterbore) + k);
+        l.Add(TStored::F64, NPK_OF(T, Height) + k * 8);
+        l.Add(TStored::I32, NPK_OF(T, NameCode) + k * 4);
+    };
+    l.Add(TStored::U8, NPK_OF(T, Mark));
+    l.Add(TStored::U8, NPK_OF(T, End));
+    l.Add(TStored::StreamId, NPK_OF(T, Member));
+    // The first six slots are stored field by field.
+    l.Run(TStored::StreamId, NPK_OF(T, Partner), 6, 4);
+    l.Run(TStored::U8, NPK_OF(T, InUse), 6, 1);
+    l.Run(TStored::U8, NPK_OF(T, BoltKind), 6, 1);
+    l.Run(TStored::U8, NPK_OF(T, OwnCounterbore), 6, 1);
+    l.Run(TStored::U8, NPK_OF(T, PartnerCounterbore), 6, 1);
+    l.Run(TStored::F64, NPK_OF(T, Height), 6, 8);
+    l.Run(TStored::I32, NPK_OF(T, NameCode), 6, 4);
+    l.Add(TStored::U32, NPK_OF(T, Flags));
+    l.From(cVerCoreOffset, 0, [&] { l.Add(TStored::F64, NPK_OF(T, CoreOffset)); });
+    l.From(cVerSlots67, 0, [&] {
+        slot(6);
+        slot(7);
+    });
+    l.From(cVerSlots67, -1, [&] { l.Run(TStored::I32, NPK_OF(T, BoltCode), 8, 4); });
+    l.RawId(NPK_OF(T, Member));
+    for (size_t k = 0; k < 8; ++k) l.RawId(NPK_OF(T, Partner) + k * 4);
+    return l.Fields;
+}
+
+std::vector<TJointField> BoltFields() {
+    using T = TBoltRec;
+    TFieldList l;
+    l.Add(TStored::U32, NPK_OF(T, Flags));
+    l.Add(TStored::U8, NPK_OF(T, Side));
+    l.Add(TStored::StreamId, NPK_OF(T, Host));
+    l.Add(TStored::U8, NPK_OF(T, Code));
+    l.Run(TStored::F64, NPK_OF(T, Params), 6, 8);
+    l.Add(TStored::F64, NPK_OF(T, X));
+    l.Add(TStored::F64, NPK_OF(T, Y));
+    l.Add(TStored::I32, NPK_OF(T, BoltNo));
+    l.RawId(NPK_OF(T, Host));
+    return l.Fields;
+}
+
+#undef NPK_OF
+
+template <class T>
+const std::vector<TJointField>& FieldsOf();
+template <>
+const std::vector<TJointField>& FieldsOf<TAnkBoltRec>() {
+    static const std::vector<TJointField> f = AnkBoltFields();
+    return f;
+}
+template <>
+const std::vector<TJointField>& FieldsOf<THiuchiRec>() {
+    static const std::vector<TJointField> f = HiuchiFields();
+    return f;
+}
+template <>
+const std::vector<TJointField>& FieldsOf<TKanaRec>() {
+    static const std::vector<TJointField> f = KanaFields();
+    return f;
+}
+template <>
+const std::vector<TJointField>& FieldsOf<TShikuEndRec>() {
+    static const std::vector<TJointField> f = ShikuEndFields();
+    return f;
+}
+template <>
+const std::vector<TJointField>& FieldsOf<TBoltRec>() {
+    static const std::vector<TJointField> f = BoltFields();
+    return f;
+}
+
+Integer IdAt(const uint8_t* rec, size_t offset) {
+    Integer v;
+    std::memcpy(&v, rec + offset, 4);
+    return v;
+}
+
+// ---- writing ----
+
+// The writer stores the current form: every field, in its stored width.
+template <class T>
+void WriteRecord(std::string& out, const T& rec) {
+    const auto* p = reinterpret_cast<const uint8_t*>(&rec);
+    for (const TJointField& f : FieldsOf<T>()) {
+        if (f.Kind == TStored::StreamId) {
+            const Integer packed = PackOfsIdForStream(IdAt(p, f.Offset));
+            out.append(reinterpret_cast<const char*>(&packed), 4);  // little-endian host
+        } else {
+            out.append(reinterpret_cast<const char*>(p + f.Offset), Width(f.Kind));
+        }
+    }
+}
+
+template <class T, class P>
+void WriteSection(std::string& out, const TRecordTable<T, P>& t, Integer size) {
+    const int32_t head[2] = {t.Count(), size};
+    out.append(reinterpret_cast<const char*>(head), sizeof head);
     for (int32_t i = 1; i <= t.Count(); ++i) {
-        size_t start = w.Size();
-        write(w, t[i]);
-        CheckRecordSize(start, w, size);
+        const size_t start = out.size();
+        WriteRecord(out, t[i]);
+        // Each record must come out at exactly the size written in front of it.
+        if (out.size() - start != static_cast<size_t>(size)) throw EAssertionFailed("KanaData record size");
     }
 }
 
 // ---- reading ----
-
-// Records are read inside their stored size; reading past it means the
-// record is shorter than its version's form: the file is damaged.
-TPoint2D Pt(TByteReader& r) {
-    TPoint2D p;
-    p.X = r.F64();
-    p.Y = r.F64();
-    return p;
-}
-TPoint2D IntPt(TByteReader& r) {
-    TPoint2D p;
-    p.X = r.I32();
-    p.Y = r.I32();
-    return p;
-}
 
 Integer Unpack(Integer v) {
     try {
@@ -220,200 +304,130 @@ Integer Unpack(Integer v) {
     }
 }
 
-void ReadAnkBolt(TByteReader& r, Integer N, TAnkBoltRec& a) {
+// Records are read inside their stored size; reading past it means the
+// record is shorter than its version's form: the file is damaged.
+template <class T>
+void ReadRecord(TByteReader& r, Integer N, T& rec) {
+    auto* p = reinterpret_cast<uint8_t*>(&rec);
+    auto put = [&](size_t offset, auto v) { std::memcpy(p + offset, &v, sizeof v); };
+    for (const TJointField& f : FieldsOf<T>()) {
+        if (N < f.Since) {
+            if (f.KeepWhenAbsent) continue;
+            switch (f.Kind) {
+                case TStored::U8: put(f.Offset, static_cast<uint8_t>(f.Absent)); break;
+                case TStored::U32: put(f.Offset, static_cast<uint32_t>(f.Absent)); break;
+                case TStored::F64: put(f.Offset, f.Absent); break;
+                case TStored::I32: put(f.Offset, static_cast<int32_t>(f.Absent)); break;
+                // A slot missing from the file holds no member.
+                case TStored::StreamId: put(f.Offset, Integer(0)); break;
+            }
+            continue;
+        }
+        switch (f.Kind) {
+            case TStored::U8: put(f.Offset, r.U8()); break;
+            case TStored::U32: put(f.Offset, r.U32()); break;
+            case TStored::F64: put(f.Offset, r.F64()); break;
+            case TStored::I32: put(f.Offset, r.I32()); break;
+            case TStored::StreamId: {
+                // From 10016 on the raw address that follows wins.
+                const Integer packed = r.I32();
+                put(f.Offset, N < cVerRawAddresses ? Unpack(packed) : Integer(0));
+                break;
+            }
+        }
+    }
+}
+
+// ---- the older integer forms, read only ----
+
+TPoint2D IntPt(TByteReader& r) {
+    TPoint2D p;
+    p.X = r.I32();
+    p.Y = r.I32();
+    return p;
+}
+
+void ReadOldAnkBolt(TByteReader& r, TAnkBoltRec& a) {
     a.Owner = r.I32();
     a.ID = r.I32();
     a.Mark = r.U8();
-    if (N < cVerCurrentForms) {
-        TPoint2D p = IntPt(r);
-        a.X = p.X;
-        a.Y = p.Y;
-        a.Flags = r.U32();
-        return;  // type, washer, embedment and hook stay 0
-    }
-    a.X = r.F64();
-    a.Y = r.F64();
+    TPoint2D p = IntPt(r);
+    a.X = p.X;
+    a.Y = p.Y;
     a.Flags = r.U32();
-    a.TypeCode = -1;
-    a.Washer = 4500;
-    a.Embedment = 25000;
-    a.Hook = 255;
-    if (N >= cVerAnkType) {
-        a.TypeCode = r.I32();
-        a.Washer = r.F64();
-    }
-    if (N >= cVerAnkEmbedment) a.Embedment = r.F64();
-    if (N >= cVerAnkHook) a.Hook = r.U8();
+    // type, washer, embedment and hook stay 0
 }
 
-void ReadHiuchi(TByteReader& r, Integer N, Integer position, THiuchiRec& h) {
+void ReadOldHiuchi(TByteReader& r, Integer N, Integer position, THiuchiRec& h) {
     h.MasterCode = r.I32();
     h.Mark = r.U8();
     h.Floor = r.U8();
     TSegment2D line;
-    if (N < cVerCurrentForms) {
-        h.Width = r.I32();
-        h.Depth2 = r.I32();
-        h.Drop = r.I32();
-        for (size_t k = 0; k < 5; ++k) h.Outline.set(k, IntPt(r));
-        h.JointNo1 = r.I32();
-        h.JointNo2 = r.I32();
-        h.Counterbore1 = r.U8();
-        h.Counterbore2 = r.U8();
-        line.P1 = IntPt(r);
-        line.P2 = IntPt(r);
-        h.Line = line;
-        h.Flags = r.U32();
-        h.ID = position;
-        if (N >= cVerHiuchiId) {
-            h.ID = r.I32();
-            h.Length = r.F64();
-        }
-        if (N >= cVerHiuchiOption) h.Finish = r.U8();
-        if (N >= cVerHiuchiAngles) {
-            h.Angle1 = r.F64();
-            h.Angle2 = r.F64();
-        } else {
-            h.Angle1 = LineAngleDiff(h.Outline.get(0), h.Outline.get(1), line.P1, line.P2);
-            h.Angle2 = LineAngleDiff(h.Outline.get(2), h.Outline.get(3), line.P1, line.P2);
-        }
-        return;
-    }
-    h.Width = r.F64();
-    h.Depth2 = r.F64();
-    h.Drop = r.F64();
-    for (size_t k = 0; k < 5; ++k) h.Outline.set(k, Pt(r));
+    h.Width = r.I32();
+    h.Depth2 = r.I32();
+    h.Drop = r.I32();
+    for (size_t k = 0; k < 5; ++k) h.Outline.set(k, IntPt(r));
     h.JointNo1 = r.I32();
     h.JointNo2 = r.I32();
     h.Counterbore1 = r.U8();
     h.Counterbore2 = r.U8();
-    line.P1 = Pt(r);
-    line.P2 = Pt(r);
+    line.P1 = IntPt(r);
+    line.P2 = IntPt(r);
     h.Line = line;
     h.Flags = r.U32();
-    h.ID = r.I32();
-    h.Length = r.F64();
-    h.Finish = r.U8();
-    h.Angle1 = r.F64();
-    h.Angle2 = r.F64();
-    if (N >= cVerHiuchiInts) {
-        h.EndFlags1 = r.U32();
-        h.EndFlags2 = r.U32();
+    h.ID = position;
+    if (N >= cVerHiuchiId) {
+        h.ID = r.I32();
+        h.Length = r.F64();
+    }
+    if (N >= cVerHiuchiOption) h.Finish = r.U8();
+    if (N >= cVerHiuchiAngles) {
+        h.Angle1 = r.F64();
+        h.Angle2 = r.F64();
+    } else {
+        h.Angle1 = LineAngleDiff(h.Outline.get(0), h.Outline.get(1), line.P1, line.P2);
+        h.Angle2 = LineAngleDiff(h.Outline.get(2), h.Outline.get(3), line.P1, line.P2);
     }
 }
 
-void ReadKana(TByteReader& r, Integer N, TKanaRec& k) {
+void ReadOldKana(TByteReader& r, TKanaRec& k) {
     k.Mark = r.U8();
     k.Byte1 = r.U8();
     k.JointNo = r.I32();
     k.Code = r.U8();
-    if (N < cVerCurrentForms) {
-        for (size_t i = 0; i < 6; ++i) k.Values.set(i, r.I32());
-        k.Real145 = r.I32();
-        k.Real153 = r.I32();
-        k.Real161 = r.I32();
-        k.Int2 = r.I32();
-        k.Partner = r.I32();
-        return;  // size and second index stay 0
-    }
-    size_t reals = N >= cVerKanaSeventh ? 7 : 6;
-    for (size_t i = 0; i < reals; ++i) k.Values.set(i, r.F64());
-    k.Real145 = r.F64();
-    k.Real153 = r.F64();
-    k.Real161 = r.F64();
+    for (size_t i = 0; i < 6; ++i) k.Values.set(i, r.I32());
+    k.Real145 = r.I32();
+    k.Real153 = r.I32();
+    k.Real161 = r.I32();
     k.Int2 = r.I32();
-    Integer packed = r.I32();
-    k.SizeIndex = -1;
-    k.Index2 = -1;
-    if (N >= cVerKanaIndexes) {
-        k.SizeIndex = r.I32();
-        k.Index2 = r.I32();
-    }
-    if (N >= cVerKana79) {
-        k.Byte79 = r.U8();
-        k.Real80 = r.F64();
-        k.Real88 = r.F64();
-    }
-    k.Partner = N >= cVerRawAddresses ? r.I32() : Unpack(packed);
-    if (N >= cVerKanaSubs) {
-        k.SubCount = r.I32();
-        for (size_t i = 0; i < 5; ++i) {
-            TKanaSubEntry e;
-            e.Kind = r.U8();
-            e.Value = r.F64();
-            k.Subs.set(i, e);
-        }
-    }
+    k.Partner = r.I32();
+    // size and second index stay 0
 }
 
-void ReadShikuEnd(TByteReader& r, Integer N, TShikuEndRec& s) {
+void ReadOldShikuEnd(TByteReader& r, TShikuEndRec& s) {
     s.Mark = r.U8();
     s.End = r.U8();
-    if (N < cVerCurrentForms) {
-        s.Member = r.I32();
-        for (size_t k = 0; k < 6; ++k) s.Partner.set(k, r.I32());
-        for (size_t k = 0; k < 6; ++k) s.InUse.set(k, r.U8());
-        for (size_t k = 0; k < 6; ++k) s.BoltKind.set(k, r.U8());
-        for (size_t k = 0; k < 6; ++k) s.OwnCounterbore.set(k, r.U8());
-        for (size_t k = 0; k < 6; ++k) s.PartnerCounterbore.set(k, r.U8());
-        for (size_t k = 0; k < 6; ++k) s.Height.set(k, r.I32());
-        for (size_t k = 0; k < 6; ++k) s.NameCode.set(k, r.I32());
-        s.Flags = r.U32();
-        return;  // bolt master codes stay 0
-    }
-    Integer member = r.I32();
-    std::array<Integer, 8> partners{};
-    for (size_t k = 0; k < 6; ++k) partners[k] = r.I32();
+    s.Member = r.I32();
+    for (size_t k = 0; k < 6; ++k) s.Partner.set(k, r.I32());
     for (size_t k = 0; k < 6; ++k) s.InUse.set(k, r.U8());
     for (size_t k = 0; k < 6; ++k) s.BoltKind.set(k, r.U8());
     for (size_t k = 0; k < 6; ++k) s.OwnCounterbore.set(k, r.U8());
     for (size_t k = 0; k < 6; ++k) s.PartnerCounterbore.set(k, r.U8());
-    for (size_t k = 0; k < 6; ++k) s.Height.set(k, r.F64());
+    for (size_t k = 0; k < 6; ++k) s.Height.set(k, r.I32());
     for (size_t k = 0; k < 6; ++k) s.NameCode.set(k, r.I32());
     s.Flags = r.U32();
-    if (N >= cVerCoreOffset) s.CoreOffset = r.F64();
-    if (N >= cVerSlots67) {
-        for (size_t k = 6; k < 8; ++k) {
-            partners[k] = r.I32();
-            s.InUse.set(k, r.U8());
-            s.BoltKind.set(k, r.U8());
-            s.OwnCounterbore.set(k, r.U8());
-            s.PartnerCounterbore.set(k, r.U8());
-            s.Height.set(k, r.F64());
-            s.NameCode.set(k, r.I32());
-        }
-        for (size_t k = 0; k < 8; ++k) s.BoltCode.set(k, r.I32());
-    } else {
-        for (size_t k = 0; k < 8; ++k) s.BoltCode.set(k, -1);
-    }
-    if (N >= cVerRawAddresses) {
-        s.Member = r.I32();
-        for (size_t k = 0; k < 8; ++k) s.Partner.set(k, r.I32());
-    } else {
-        s.Member = Unpack(member);
-        for (size_t k = 0; k < 8; ++k) s.Partner.set(k, Unpack(partners[k]));
-    }
+    // bolt master codes stay 0
 }
 
-void ReadBolt(TByteReader& r, Integer N, Integer position, TBoltRec& b) {
+void ReadOldBolt(TByteReader& r, Integer N, Integer position, TBoltRec& b) {
     b.Flags = r.U32();
     b.Side = r.U8();
-    if (N < cVerCurrentForms) {
-        b.Host = r.I32();
-        b.Code = r.U8();
-        for (size_t k = 0; k < 6; ++k) b.Params.set(k, r.I32());
-        b.X = r.I32();
-        b.Y = r.I32();
-        b.BoltNo = N >= cVerBoltNo ? r.I32() : position;
-        return;
-    }
-    Integer packed = r.I32();
+    b.Host = r.I32();
     b.Code = r.U8();
-    for (size_t k = 0; k < 6; ++k) b.Params.set(k, r.F64());
-    b.X = r.F64();
-    b.Y = r.F64();
-    b.BoltNo = r.I32();
-    b.Host = N >= cVerRawAddresses ? r.I32() : Unpack(packed);
+    for (size_t k = 0; k < 6; ++k) b.Params.set(k, r.I32());
+    b.X = r.I32();
+    b.Y = r.I32();
+    b.BoltNo = N >= cVerBoltNo ? r.I32() : position;
 }
 
 class TSectionReader {
@@ -456,12 +470,11 @@ std::string BuildKanaDataBytes() {
     std::string out;
     TDataFileHeader h = MakeDataFileHeader(TDataFileKind::Kana);
     out.append(reinterpret_cast<const char*>(h.data()), h.size());
-    TWriter w(out);
-    WriteSection(w, m.AnkBolts, cAnkBoltSize, WriteAnkBolt);
-    WriteSection(w, m.Hiuchi, cHiuchiSize, WriteHiuchi);
-    WriteSection(w, m.Kana, cKanaSize, WriteKana);
-    WriteSection(w, m.ShikuEnds, cShikuEndSize, WriteShikuEnd);
-    WriteSection(w, m.Bolts, cBoltSize, WriteBolt);
+    WriteSection(out, m.AnkBolts, cAnkBoltSize);
+    WriteSection(out, m.Hiuchi, cHiuchiSize);
+    WriteSection(out, m.Kana, cKanaSize);
+    WriteSection(out, m.ShikuEnds, cShikuEndSize);
+    WriteSection(out, m.Bolts, cBoltSize);
     TMemoryStream plates;
     gTanzakuList.SaveToStream(plates);
     out += plates.Bytes();
@@ -490,11 +503,20 @@ void ReadKanaDataBytes(const std::string& bytes, Integer& Version) {
 
     TSectionReader s(bytes, cDataFileHeaderSize);
     try {
-        s.Read(ank, [N](TByteReader& r, Integer, TAnkBoltRec& a) { ReadAnkBolt(r, N, a); });
-        s.Read(hiuchi, [N](TByteReader& r, Integer i, THiuchiRec& h) { ReadHiuchi(r, N, i, h); });
-        s.Read(kana, [N](TByteReader& r, Integer, TKanaRec& k) { ReadKana(r, N, k); });
-        s.Read(shiku, [N](TByteReader& r, Integer, TShikuEndRec& e) { ReadShikuEnd(r, N, e); });
-        s.Read(bolts, [N](TByteReader& r, Integer i, TBoltRec& b) { ReadBolt(r, N, i, b); });
+        if (N < cVerCurrentForms) {
+            s.Read(ank, [](TByteReader& r, Integer, TAnkBoltRec& a) { ReadOldAnkBolt(r, a); });
+            s.Read(hiuchi, [N](TByteReader& r, Integer i, THiuchiRec& h) { ReadOldHiuchi(r, N, i, h); });
+            s.Read(kana, [](TByteReader& r, Integer, TKanaRec& k) { ReadOldKana(r, k); });
+            s.Read(shiku, [](TByteReader& r, Integer, TShikuEndRec& e) { ReadOldShikuEnd(r, e); });
+            s.Read(bolts, [N](TByteReader& r, Integer i, TBoltRec& b) { ReadOldBolt(r, N, i, b); });
+        } else {
+            auto current = [N](TByteReader& r, Integer, auto& rec) { ReadRecord(r, N, rec); };
+            s.Read(ank, current);
+            s.Read(hiuchi, current);
+            s.Read(kana, current);
+            s.Read(shiku, current);
+            s.Read(bolts, current);
+        }
     } catch (const EByteRangeError&) {
         Damaged();
     }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/ini_fields.h"
 #include "core/master_catalogue.h"
 #include "core/numeric_helpers.h"
 #include "core/program_paths.h"
@@ -23,6 +24,56 @@ Integer FirstCode(const std::unique_ptr<TList_MastGeneral>& list) {
 }
 
 const char* const cSection = "仕口ﾎﾞﾙﾄ自動ﾀﾞｲｱﾛｸﾞ";
+
+// A counterbore slot is kept as 255 (yes) or 0 and stored as a flag.
+class TBoltKeyReader : public TIniFieldReader {
+public:
+    using TIniFieldReader::TIniFieldReader;
+    template <class A>
+    void Counterbore(std::string_view s, std::string_view k, A& a, size_t i) {
+        a.set(i, Ini().ReadBool(s, k, false) ? 255 : 0);
+    }
+};
+
+class TBoltKeyWriter : public TIniFieldWriter {
+public:
+    using TIniFieldWriter::TIniFieldWriter;
+    template <class A>
+    void Counterbore(std::string_view s, std::string_view k, const A& a, size_t i) {
+        Ini().WriteBool(s, k, a.get(i) != 0);
+    }
+};
+
+// What a project without the keys gets: the pull-bolt heights of the joint
+// settings and the first bolt of each master.
+struct TBoltDefaults {
+    Double OneSidedHeight = 0, TwoSidedHeight = 0;
+    Integer OneSided = 0, TwoSided = 0, Hanger = 0;
+};
+
+// The dialog's keys in DataWork.ini; Template slots 0, 1 and 2 are the
+// one-sided pull, the two-sided pull and the hanger bolt.
+template <class V, class S, class T>
+void DataWorkKeys(V& v, S& s, T& t, const TBoltDefaults& d) {
+    v.Counterbore(cSection, "片引き相手座堀", t.PartnerCounterbore, 0);
+    v.Element(cSection, "片引き高さ", t.Height, 0, d.OneSidedHeight);
+    v.Element(cSection, "片引きﾏｽﾀｰID", t.NameCode, 0, d.OneSided);
+    v.Element(cSection, "両引き高さ", t.Height, 1, d.TwoSidedHeight);
+    v.Element(cSection, "両引きﾏｽﾀｰID", t.NameCode, 1, d.TwoSided);
+    v.Counterbore(cSection, "羽子板自材座堀", t.OwnCounterbore, 2);
+    v.Counterbore(cSection, "羽子板相手座堀", t.PartnerCounterbore, 2);
+    v.Element(cSection, "羽子板ﾏｽﾀｰID", t.NameCode, 2, d.Hanger);
+    v.Key(cSection, "羽子板土台配置", s.HangerOnSills, false);
+    v.Key(cSection, "羽子板大引配置", s.HangerOnSleepers, false);
+    v.Key(cSection, "羽子板合わせ梁配置", s.HangerOnPairedBeams, false);
+    // The joint settings' conditions unless the dialog has stored its own.
+    v.Key(cSection, "羽子板材成以上", s.HangerDepthCondition, s.HangerDepthCondition);
+    v.Key(cSection, "羽子板材長以上", s.HangerLengthCondition, s.HangerLengthCondition);
+    v.Key(cSection, "羽子板自動配置", s.AutoHanger, true);
+    v.Key(cSection, "引き自動配置", s.AutoPull, s.AutoHanger);
+    v.Key(cSection, "片・両引き材成以上", s.PullDepthCondition, false);
+    v.Key(cSection, "片・両引き材長以上", s.PullLengthCondition, false);
+}
 
 }  // namespace
 
@@ -51,46 +102,15 @@ void ReadBoltAutoSettings(TBoltAutoSettings& Settings, TShikuEndRec& Template) {
     const Integer hago = FirstCode(gMastHagoBolt);
 
     TMemIniFile work(ProjectFile("DataWork.ini"));
-    auto yes = [](bool b) -> Byte { return b ? 255 : 0; };
-    Template.PartnerCounterbore.set(0, yes(work.ReadBool(cSection, "片引き相手座堀", false)));
-    Template.Height.set(0, work.ReadFloat(cSection, "片引き高さ", h1));
-    Template.NameCode.set(0, work.ReadInteger(cSection, "片引きﾏｽﾀｰID", kata));
-    Template.Height.set(1, work.ReadFloat(cSection, "両引き高さ", h2));
-    Template.NameCode.set(1, work.ReadInteger(cSection, "両引きﾏｽﾀｰID", ryou));
-    Template.OwnCounterbore.set(2, yes(work.ReadBool(cSection, "羽子板自材座堀", false)));
-    Template.PartnerCounterbore.set(2, yes(work.ReadBool(cSection, "羽子板相手座堀", false)));
-    Template.NameCode.set(2, work.ReadInteger(cSection, "羽子板ﾏｽﾀｰID", hago));
-    s.HangerOnSills = work.ReadBool(cSection, "羽子板土台配置", false);
-    s.HangerOnSleepers = work.ReadBool(cSection, "羽子板大引配置", false);
-    s.HangerOnPairedBeams = work.ReadBool(cSection, "羽子板合わせ梁配置", false);
-    s.HangerDepthCondition = work.ReadBool(cSection, "羽子板材成以上", s.HangerDepthCondition);
-    s.HangerLengthCondition = work.ReadBool(cSection, "羽子板材長以上", s.HangerLengthCondition);
-    s.AutoHanger = work.ReadBool(cSection, "羽子板自動配置", true);
-    s.AutoPull = work.ReadBool(cSection, "引き自動配置", s.AutoHanger);
-    s.PullDepthCondition = work.ReadBool(cSection, "片・両引き材成以上", false);
-    s.PullLengthCondition = work.ReadBool(cSection, "片・両引き材長以上", false);
+    TBoltKeyReader reader(work);
+    DataWorkKeys(reader, s, Template, TBoltDefaults{h1, h2, kata, ryou, hago});
 }
 
 void WriteBoltAutoSettings(const TBoltAutoSettings& Settings, const TShikuEndRec& Template) {
     if (gDataDir.empty()) throw EInOutError("プロジェクトのフォルダが決まっていないため設定を保存できません。");
     const TBoltAutoSettings& s = Settings;
     TMemIniFile work(ProjectFile("DataWork.ini"));
-    work.WriteBool(cSection, "片引き相手座堀", Template.PartnerCounterbore.get(0) != 0);
-    work.WriteFloat(cSection, "片引き高さ", Template.Height.get(0));
-    work.WriteInteger(cSection, "片引きﾏｽﾀｰID", Template.NameCode.get(0));
-    work.WriteFloat(cSection, "両引き高さ", Template.Height.get(1));
-    work.WriteInteger(cSection, "両引きﾏｽﾀｰID", Template.NameCode.get(1));
-    work.WriteBool(cSection, "羽子板自材座堀", Template.OwnCounterbore.get(2) != 0);
-    work.WriteBool(cSection, "羽子板相手座堀", Template.PartnerCounterbore.get(2) != 0);
-    work.WriteInteger(cSection, "羽子板ﾏｽﾀｰID", Template.NameCode.get(2));
-    work.WriteBool(cSection, "羽子板土台配置", s.HangerOnSills);
-    work.WriteBool(cSection, "羽子板大引配置", s.HangerOnSleepers);
-    work.WriteBool(cSection, "羽子板合わせ梁配置", s.HangerOnPairedBeams);
-    work.WriteBool(cSection, "羽子板材成以上", s.HangerDepthCondition);
-    work.WriteBool(cSection, "羽子板材長以上", s.HangerLengthCondition);
-    work.WriteBool(cSection, "羽子板自動配置", s.AutoHanger);
-    work.WriteBool(cSection, "引き自動配置", s.AutoPull);
-    work.WriteBool(cSection, "片・両引き材成以上", s.PullDepthCondition);
-    work.WriteBool(cSection, "片・両引き材長以上", s.PullLengthCondition);
+    TBoltKeyWriter writer(work);
+    DataWorkKeys(writer, s, Template, TBoltDefaults{});
     work.UpdateFile();
 }

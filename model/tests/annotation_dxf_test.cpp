@@ -13,6 +13,7 @@
 #include "model/tables/annotation_figures.h"
 #include "platform/dialogs.h"
 #include "platform/scripted_dialogs.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -89,18 +90,17 @@ const char* const kDxf =
 
 class DxfUnderlay : public ::testing::Test {
 protected:
+    TScratchFolder fScratch;
     std::string dir;
     TScriptedDialogs dialogs;
     void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "nuperaku_dxf_XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        ASSERT_FALSE(fScratch.Dir().empty());
+        const std::string tmpl = fScratch.Dir();
         dir = tmpl;
         SetDialogService(&dialogs);
     }
     void TearDown() override {
         SetDialogService(nullptr);
-        std::remove((dir + "/plan.dxf").c_str());
-        rmdir(dir.c_str());
     }
 };
 

@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "tests/support/scoped_global.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -194,8 +195,8 @@ TEST_F(Braces, AnchorBoltsAndNearestSearches) {
 }
 
 TEST(BoltAutoSettings, DefaultsAndDataWorkKeys) {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "bolt_settings_XXXXXX").string();
-    std::string dir = mkdtemp(tmpl.data());
+    TScratchFolder scratch;
+    std::string dir = scratch.Dir();
     TScopedGlobal<std::string> dataDir(gDataDir, dir);
     TScopedGlobal<std::unique_ptr<TList_MastGeneral>> kata(gMastKataBolt, std::make_unique<TList_MastGeneral>());
     gMastKataBolt->Get(gMastKataBolt->Add(std::make_unique<TMastGeneral>()))->Code = 12;

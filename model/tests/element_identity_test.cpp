@@ -14,25 +14,18 @@
 #include "platform/ini_file.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 // A fresh temporary folder, removed with its files.
 class TTempDir {
 public:
-    TTempDir() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "model_ident_XXXXXX").string();
-        fPath = mkdtemp(tmpl.data());
-    }
-    ~TTempDir() {
-        std::string cmd = "rm -rf '" + fPath + "'";
-        if (system(cmd.c_str()) != 0) {
-        }
-    }
     const std::string& Path() const { return fPath; }
 
 private:
-    std::string fPath;
+    TScratchFolder fFolder;
+    std::string fPath = fFolder.Dir();
 };
 
 void AddBeamsWithIds(BuildingModel& m, std::initializer_list<Integer> ids) {

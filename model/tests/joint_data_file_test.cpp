@@ -17,6 +17,7 @@
 #include "platform/streams.h"
 #include "platform/sysutils.h"
 #include "tests/support/byte_builder.h"
+#include "tests/support/scratch_folder.h"
 
 // The expected bytes are packed here from the layout of KanaData.prs field by
 // field, without the writer: a little-endian packer, the header text and one
@@ -189,20 +190,15 @@ std::string PackFile(int N, int extra = 0, uint8_t boltCode = 45) {
 class TProjectDir {
 public:
     TProjectDir() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "kana_data_XXXXXX").string();
-        fPath = mkdtemp(tmpl.data());
         fOld = gDataDir;
         gDataDir = fPath;
     }
-    ~TProjectDir() {
-        gDataDir = fOld;
-        DeleteFile(fPath + "/" + cKanaDataFileName);
-        RemoveDir(fPath);
-    }
+    ~TProjectDir() { gDataDir = fOld; }
     std::string File() const { return fPath + "/" + cKanaDataFileName; }
 
 private:
-    std::string fPath, fOld;
+    TScratchFolder fFolder;
+    std::string fPath = fFolder.Dir(), fOld;
 };
 
 void ExpectSameStore(const BuildingModel& a, const BuildingModel& b) {

@@ -21,6 +21,7 @@
 #include "model/tables/model_appends.h"
 #include "model/tables/roof_tables.h"
 #include "platform/ini_file.h"
+#include "tests/support/scratch_folder.h"
 
 class TNumberingScope {
 public:
@@ -29,9 +30,6 @@ public:
     TNumberingScope()
         : fInfo(gBuildInfo), fIni(gIniFile), fSettings(gNumberingSettings), fZeroEps(ZeroEps),
           fClearance(gRoofClearance) {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "nuperaku-numbering-XXXXXX").string();
-        const char* d = ::mkdtemp(tmpl.data());
-        fDir = d ? d : "";
         gIniFile = fDir + "/環境.ini";
         gBuildInfo = TBuildInfoRec{};
         gBuildInfo.FloorCount = 2;
@@ -46,8 +44,6 @@ public:
         gIniFile = fIni;
         gNumberingSettings = fSettings;
         ZeroEps = fZeroEps;
-        std::error_code ec;
-        if (!fDir.empty()) std::filesystem::remove_all(fDir, ec);
     }
 
     // Writes one key of section [割付番号] of the project's 環境.ini.
@@ -190,5 +186,6 @@ private:
     TNumberingSettings fSettings;
     Extended fZeroEps;
     TClear fClearance;
-    std::string fDir;
+    TScratchFolder fScratch;
+    std::string fDir = fScratch.Dir();
 };

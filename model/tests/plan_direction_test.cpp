@@ -9,6 +9,7 @@
 #include "model/access/plan_direction.h"
 #include "platform/ini_file.h"
 #include "tests/support/scoped_global.h"
+#include "tests/support/scratch_folder.h"
 
 TEST(PlanDirection, DirectionCodesAndOffsets) {
     const TPoint2D a{100, 100};
@@ -80,8 +81,9 @@ TEST(PlanDirection, TextBoxCorners) {
 }
 
 TEST(PlanDirection, NamingDirectionFromProjectSettings) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "nuperaku-dir-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    TScratchFolder scratch;
+    const std::string pattern = scratch.Dir();
+    ASSERT_FALSE(pattern.empty());
     TScopedGlobal<std::string> dataDir(gDataDir, pattern);
     struct {
         const char* x;

@@ -18,6 +18,7 @@
 #include "model/tables/plan_core_lists.h"
 #include "model/tests/two_bay_fixture.h"
 #include "platform/exceptions.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -185,16 +186,13 @@ TEST(LevelNames, TwoStoreys) {
 
 class PlanSettingsFile : public ::testing::Test {
 protected:
+    TScratchFolder fScratch;
     std::string dir, path;
     void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "nuperaku_plan_XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        ASSERT_FALSE(fScratch.Dir().empty());
+        const std::string tmpl = fScratch.Dir();
         dir = tmpl;
         path = dir + "/env.ini";
-    }
-    void TearDown() override {
-        std::remove(path.c_str());
-        rmdir(dir.c_str());
     }
     void Write(const std::string& body) { std::ofstream(path) << "[平面環境]\n" << body; }
 };

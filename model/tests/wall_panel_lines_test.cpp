@@ -14,6 +14,7 @@
 #include "model/tables/object_lists.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -140,8 +141,9 @@ TEST_F(WallPanelLines, FreeColumnFacesUnlessAWallCovers) {
 // the sill top. Without a sill the bottom stays at 440 mm, inside the board:
 // no line. Hand-worked from PanelSet.ini section "A_910".
 TEST_F(WallPanelLines, DoorOverASillWithTheProjectClearances) {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "panel_lines_XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    TScratchFolder scratch;
+    const std::string tmpl = scratch.Dir();
+    ASSERT_FALSE(tmpl.empty());
     const std::string dir = tmpl;
     gDataDir = dir;
     const TBuildInfoRec info = gBuildInfo;

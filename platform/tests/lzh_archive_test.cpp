@@ -19,6 +19,7 @@
 #include "platform/cp932.h"
 #include "platform/lzh_codec.h"
 #include "platform/lzh_command.h"
+#include "tests/support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -31,18 +32,13 @@ fs::path U(const char* cp932) { return fs::path(Cp932ToUtf8(cp932)); }
 class TTempDir {
 public:
     TTempDir() {
-        std::string t = (fs::temp_directory_path() / "lzh_test.XXXXXX").string();
-        if (::mkdtemp(t.data()) == nullptr) std::abort();
-        fPath = t;
-    }
-    ~TTempDir() {
-        std::error_code ec;
-        fs::remove_all(fPath, ec);
+        if (fPath.empty()) std::abort();
     }
     const fs::path& Path() const { return fPath; }
 
 private:
-    fs::path fPath;
+    TScratchFolder fFolder;
+    fs::path fPath = fFolder.Dir();
 };
 
 void WriteFile(const fs::path& p, const std::string& bytes) {

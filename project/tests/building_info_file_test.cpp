@@ -13,20 +13,13 @@
 #include "platform/exceptions.h"
 #include "platform/scripted_dialogs.h"
 #include "project/building_info_file.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 // A private folder for one test.
 class TFolder {
 public:
-    TFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "nuperaku-build-XXXXXX").string();
-        if (mkdtemp(pattern.data())) fPath = pattern;
-    }
-    ~TFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(fPath, ec);
-    }
     const std::string& Dir() const { return fPath; }
     void Write(const std::string& bytes) const {
         std::ofstream(fPath + "/BUILD.DAT", std::ios::binary) << bytes;
@@ -37,7 +30,8 @@ public:
     }
 
 private:
-    std::string fPath;
+    TScratchFolder fFolder;
+    std::string fPath = fFolder.Dir();
 };
 
 // "QMT Kolvanta 建物情報ver010001" as its CP932 bytes.

@@ -13,12 +13,11 @@
 
 #include "core/program_paths.h"
 #include "platform/files.h"
+#include "tests/support/scratch_folder.h"
 
 class TDialogTestFolders {
 public:
     TDialogTestFolders() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "nuperaku-pd-XXXXXX").string();
-        if (mkdtemp(pattern.data())) fRoot = pattern;
         InitProgramGlobals(std::string(NUPERAKU_SOURCE_DIR) + "/data/program", {});
         std::filesystem::create_directories(fRoot + "/Data");
         std::filesystem::create_directories(fRoot + "/Tmp");
@@ -34,8 +33,6 @@ public:
         gDataPath.clear();
         gTmpPath.clear();
         gDataDir.clear();
-        std::error_code ec;
-        std::filesystem::remove_all(fRoot, ec);
     }
     const std::string& Root() const { return fRoot; }
     std::string Project(const std::string& name) const { return fRoot + "/Data/" + name; }
@@ -59,5 +56,6 @@ public:
     }
 
 private:
-    std::string fRoot;
+    TScratchFolder fFolder;
+    std::string fRoot = fFolder.Dir();
 };

@@ -14,6 +14,7 @@
 #include "platform/string_list.h"
 #include "project/level_changes.h"
 #include "project/project_load_save.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -94,8 +95,9 @@ TEST(LevelChanges, FramingAndPostsFollowTheLevels) {
 
 // The stored project is corrected and written; the open one comes back.
 TEST(LevelChanges, AStoredProjectIsRewrittenAndTheOpenOneReloaded) {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "level_changes_XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    TScratchFolder scratch;
+    const std::string tmpl = scratch.Dir();
+    ASSERT_FALSE(tmpl.empty());
     std::string root = PathFromUtf8(tmpl);
     std::array<std::string, 3> saved = {gDataPath, gDataDir, gIniFile};
     gDataPath = root + "/データ/";
@@ -131,7 +133,6 @@ TEST(LevelChanges, AStoredProjectIsRewrittenAndTheOpenOneReloaded) {
     gDataDir = saved[1];
     gIniFile = saved[2];
     ClearProjectLoadState();
-    std::filesystem::remove_all(tmpl);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/streams.h"
 #include "project/load_conversion.h"
 #include "tests/support/scoped_global.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -237,8 +238,9 @@ TEST_F(Conversion, SnapLineToGridDivisions) {
 // and strut and ridge ones (roof < 10019), with the division count of the
 // project's settings.
 TEST_F(Conversion, ReferencePositions) {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "load_conversion_XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    TScratchFolder scratch;
+    const std::string tmpl = scratch.Dir();
+    ASSERT_FALSE(tmpl.empty());
     gIniFile = PathFromUtf8(tmpl) + "/環境.ini";
     SaveFileBytes(gIniFile, "[データコンバート]\r\nグリッドピッチ=2\r\n");
     for (double x : {0.0, 91000.0}) {
@@ -285,7 +287,6 @@ TEST_F(Conversion, ReferencePositions) {
     EXPECT_EQ(+model->Tuka[1].Pos2.Y, 46000);  // onto the ridge, inside the strut
     EXPECT_EQ(+model->Rosu[1].Q1.Y, 45500);
     EXPECT_EQ(+model->Rosu[1].Q2.X, 91000);
-    std::filesystem::remove_all(tmpl);
 }
 
 TEST_F(Conversion, RoomLevelsBelow10085) {

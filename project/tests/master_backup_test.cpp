@@ -22,6 +22,7 @@
 #include "project/master_backup.h"
 #include "project/ui/master_backup_dialog.h"
 #include "tests/support/folder_tree.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -29,9 +30,10 @@ namespace {
 // of its own.
 class MasterBackup : public ::testing::Test {
 protected:
+    TScratchFolder fScratch;
     void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "master_backup_XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        ASSERT_FALSE(fScratch.Dir().empty());
+        const std::string tmpl = fScratch.Dir();
         fRoot = PathFromUtf8(tmpl);
         fSaved = {gAppPath, gMastDir};
         const char* home = std::getenv("XDG_DATA_HOME");
@@ -66,7 +68,6 @@ protected:
         if (fHadHome) setenv("XDG_DATA_HOME", fHome.c_str(), 1);
         else unsetenv("XDG_DATA_HOME");
         ScriptedDialogs().Reset();
-        std::filesystem::remove_all(PathToUtf8(fRoot));
     }
     std::string fRoot, fOut, fHome;
     bool fHadHome = false;

@@ -19,6 +19,7 @@
 #include "project/new_project.h"
 #include "project/plan_data_file.h"
 #include "project/project_load_save.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -62,9 +63,10 @@ public:
 
 class NewProject : public ::testing::Test {
 protected:
+    TScratchFolder fScratch;
     void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "new_project_test_XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        ASSERT_FALSE(fScratch.Dir().empty());
+        const std::string tmpl = fScratch.Dir();
         fRoot = PathFromUtf8(tmpl);
         fSaved = {gDataPath, gDataDir, gDataTmp, gTmpPath, gIniFile, gMastDir, gIniSFile};
         gDataPath = fRoot + "/Data/";
@@ -88,7 +90,6 @@ protected:
         gIniFile = fSaved[4];
         gMastDir = fSaved[5];
         gIniSFile = fSaved[6];
-        std::filesystem::remove_all(PathToUtf8(fRoot));
     }
     TScopedModel fModel;
     TFakeDialogs fDialogs;

@@ -13,6 +13,7 @@
 #include "platform/streams.h"
 #include "project/nktn_data_file.h"
 #include "tests/support/byte_builder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -137,8 +138,9 @@ TEST(NktnDataFile, DamagedFilesChangeNothing) {
 }
 
 TEST(NktnDataFile, FolderRoundTrip) {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "nktn_data_test_XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    TScratchFolder scratch;
+    const std::string tmpl = scratch.Dir();
+    ASSERT_FALSE(tmpl.empty());
     std::string folder = PathFromUtf8(tmpl) + "/物件/下";
     TList_Nktn d;
     FillItem(d, 9);
@@ -152,7 +154,6 @@ TEST(NktnDataFile, FolderRoundTrip) {
     EXPECT_TRUE(FileExists(folder + "/Nktn.prs"));
     ASSERT_EQ(ReadSoffitFile(d, folder, ""), 1);
     EXPECT_EQ(Flat(d), Flat(one));
-    std::filesystem::remove_all(tmpl);
 }
 
 // Identifiers keep rising over an emptied list; a list copy keeps short faces.

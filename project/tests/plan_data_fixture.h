@@ -28,6 +28,7 @@
 #include "project/plan_data_file.h"
 #include "tests/support/byte_builder.h"
 #include "tests/support/serialised_list_fixture.h"
+#include "tests/support/scratch_folder.h"
 
 inline std::string Header(int version, bool converted = false) {
     std::string h = "QMT Kolvanta 平面ver";  // CP932: the kind word is 4 bytes
@@ -181,17 +182,13 @@ protected:
 // A project folder of its own as the data folder, for the life of the object.
 struct TDataFolder {
     std::string fOldDataDir = gDataDir;
-    std::string fDir;
+    TScratchFolder fFolder;
+    std::string fDir = fFolder.Dir();
     TDataFolder() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "plan_data_test_XXXXXX").string();
-        EXPECT_NE(mkdtemp(tmpl.data()), nullptr);
-        fDir = tmpl;
+        EXPECT_FALSE(fDir.empty());
         gDataDir = PathFromUtf8(fDir);
     }
-    ~TDataFolder() {
-        gDataDir = fOldDataDir;
-        std::filesystem::remove_all(fDir);
-    }
+    ~TDataFolder() { gDataDir = fOldDataDir; }
     TDataFolder(const TDataFolder&) = delete;
     TDataFolder& operator=(const TDataFolder&) = delete;
     std::string PlanFile() const { return gDataDir + "/PlanData.prs"; }

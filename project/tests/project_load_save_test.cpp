@@ -23,15 +23,17 @@
 #include "project/project_load_save.h"
 #include "project/roof_data_file.h"
 #include "project/work_copy.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 // A data root and a temporary root of the test's own, with one project.
 class ProjectFolders : public ::testing::Test {
 protected:
+    TScratchFolder fScratch;
     void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "project_load_save_XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        ASSERT_FALSE(fScratch.Dir().empty());
+        const std::string tmpl = fScratch.Dir();
         fRoot = PathFromUtf8(tmpl);
         fSaved = {gDataPath, gDataDir, gDataTmp, gTmpPath, gIniFile};
         gDataPath = fRoot + "/データ/";
@@ -55,8 +57,6 @@ protected:
         gIniFile = fSaved[4];
         InstallProjectCalcResults(nullptr);
         ClearProjectLoadState();
-
-        std::filesystem::remove_all(PathToUtf8(fRoot));
     }
     static void Write(const std::string& path, const std::string& bytes) {
         ForceDirectories(ExtractFileDir(path));

@@ -14,6 +14,7 @@
 #include "platform/streams.h"
 #include "platform/ui/qt_text.h"
 #include "project/ui/project_transfer_dialog.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -21,8 +22,9 @@ namespace {
 // the dialog offered to create; reading all back under taken names is
 // skipped when no other name is given.
 TEST(TransferDialog, WriteAllThenReadAll) {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "transfer_dialog_XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    TScratchFolder scratch;
+    const std::string tmpl = scratch.Dir();
+    ASSERT_FALSE(tmpl.empty());
     std::string root = PathFromUtf8(tmpl), keptData = gDataPath;
     gDataPath = root + "/データ/";
     for (const char* name : {"甲", "乙"}) {
@@ -58,7 +60,6 @@ TEST(TransferDialog, WriteAllThenReadAll) {
 
     gDataPath = keptData;
     ScriptedDialogs().Reset();
-    std::filesystem::remove_all(tmpl);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/streams.h"
 #include "project/project_transfer.h"
 #include "tests/support/folder_tree.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -31,9 +32,10 @@ std::string Noise(size_t n, uint32_t seed) {
 
 class Transfer : public ::testing::Test {
 protected:
+    TScratchFolder fScratch;
     void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "project_transfer_XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        ASSERT_FALSE(fScratch.Dir().empty());
+        const std::string tmpl = fScratch.Dir();
         fRoot = PathFromUtf8(tmpl);
         fData = fRoot + "/データ/";
         fMedia = fRoot + "/転送/";
@@ -44,7 +46,6 @@ protected:
     }
     void TearDown() override {
         ScriptedDialogs().Reset();
-        std::filesystem::remove_all(PathToUtf8(fRoot));
     }
     // A small project: marker, building file, a plan file, a report folder
     // with an empty folder inside.

@@ -20,7 +20,7 @@
 #include "tally/tests/tally_fixture.h"
 #include "tally/ui/tally_layout_forms.h"
 #include "tally/ui/tally_print_dialog.h"
-#include "core/tests/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 

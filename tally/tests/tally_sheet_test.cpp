@@ -15,7 +15,7 @@
 #include "tally/tally_page_file.h"
 #include "tally/tally_pages.h"
 #include "tests/support/byte_builder.h"
-#include "core/tests/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 

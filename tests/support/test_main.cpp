@@ -3,11 +3,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/process.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/sysutils.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -32,21 +34,12 @@ class TPrivateRuntimeDir {
 public:
     TPrivateRuntimeDir() {
         if (std::getenv("XDG_RUNTIME_DIR")) return;
-        std::string pattern = (std::filesystem::temp_directory_path() / "nuperaku-runtime-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) return;
-        fPath = pattern;
-        setenv("XDG_RUNTIME_DIR", fPath.c_str(), 1);
+        fFolder.emplace();
+        if (!fFolder->Dir().empty()) setenv("XDG_RUNTIME_DIR", fFolder->Dir().c_str(), 1);
     }
-    ~TPrivateRuntimeDir() {
-        if (fPath.empty()) return;
-        std::error_code ec;
-        std::filesystem::remove_all(fPath, ec);
-    }
-    TPrivateRuntimeDir(const TPrivateRuntimeDir&) = delete;
-    TPrivateRuntimeDir& operator=(const TPrivateRuntimeDir&) = delete;
 
 private:
-    std::string fPath;
+    std::optional<TScratchFolder> fFolder;
 };
 
 }  // namespace

@@ -31,7 +31,7 @@
 #include "views/elevation/elevation_members.h"
 #include "views/elevation/elevation_outline.h"
 #include "views/elevation/elevation_report_figures.h"
-#include "core/tests/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 

@@ -33,6 +33,7 @@
 #include "views/elevation/elevation_geometry.h"
 #include "views/elevation/extent_canvas.h"
 #include "views/elevation/section_window_model.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -620,8 +621,9 @@ TEST_F(ElevationTest, RenameCutsToFortyBytesOnCharacterBoundaries) {
 }
 
 TEST_F(ElevationTest, LeavingTheWindowKeepsPaperSettingsForTheNextSave) {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "nuperaku-elev-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    TScratchFolder scratch;
+    const std::string tmpl = scratch.Dir();
+    ASSERT_FALSE(tmpl.empty());
     gDataDir = std::string(tmpl) + "/";
     TCommandHarness h;
     TEditorSectionHost host(h.Core, h);
@@ -686,8 +688,9 @@ TEST_F(ElevationTest, RegeneratingVentLayersKeepsAnUndoStepEvenWhenNoneComeOut) 
 }
 
 TEST_F(ElevationTest, TheFrameFileIsReadOnlyAsADxf) {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "nuperaku-elev-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    TScratchFolder scratch;
+    const std::string tmpl = scratch.Dir();
+    ASSERT_FALSE(tmpl.empty());
     gDataDir = std::string(tmpl) + "/";
     const std::string dxf = std::string(NUPERAKU_SOURCE_DIR) + "/core/tests/fixtures/dxf/r12_entities.dxf";
     const struct {

@@ -15,7 +15,7 @@
 #include "tests/support/recording_canvas.h"
 #include "tests/support/scoped_global.h"
 #include "views/pers/persp_render.h"
-#include "core/tests/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 

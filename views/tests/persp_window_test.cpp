@@ -27,7 +27,7 @@
 #include "tests/support/scoped_global.h"
 #include "views/pers/persp_window.h"
 #include "views/ui/persp_form.h"
-#include "core/tests/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/screenshots.h"
 
 namespace {

@@ -40,6 +40,7 @@
 #include "tally/tally_records.h"
 #include "tests/support/houses/grid_house.h"
 #include "tests/support/houses/one_storey_house.h"
+#include "tests/support/scratch_folder.h"
 
 // The program-wide settings every run reads: shipped masters, a metal
 // maker placing column hardware from the calculation (scheme 8), empty
@@ -48,8 +49,7 @@
 class TGridHouseProgram {
 public:
     TGridHouseProgram() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "nuperaku-house-scale-XXXXXX").string();
-        fRoot = mkdtemp(tmpl.data()) ? tmpl : std::filesystem::temp_directory_path().string();
+        if (fRoot.empty()) fRoot = std::filesystem::temp_directory_path().string();
         gMetalPath = fRoot;
         gIniSFile = fRoot + "/仕口設定.ini";
         gIniMFile = fRoot + "/machine.ini";
@@ -76,14 +76,13 @@ public:
     ~TGridHouseProgram() {
         ClearCalcPhases();
         FreeMasterLists();
-        std::error_code ec;
-        std::filesystem::remove_all(fRoot, ec);
     }
     TGridHouseProgram(const TGridHouseProgram&) = delete;
     TGridHouseProgram& operator=(const TGridHouseProgram&) = delete;
 
 private:
-    std::string fRoot;
+    TScratchFolder fFolder;
+    std::string fRoot = fFolder.Dir();
     TModelJointRulesScope fJointRules;
     TModelMachiningScope fMachining{Model()};
 };

@@ -12,26 +12,24 @@
 #include "tests/support/houses/extract_house.h"
 #include "core/environment_globals.h"
 #include "core/program_paths.h"
+#include "tests/support/scratch_folder.h"
 
 // A project folder of its own for the run's settings files.
 class TProjectFolder {
 public:
     TProjectFolder() : fDir(gDataDir), fMast(gMastDir), fIniM(gIniMDir), fIniMFile(gIniMFile) {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "nuperaku-calc-XXXXXX").string();
-        if (mkdtemp(tmpl.data())) fPath = tmpl;
         gDataDir = fPath;
         gMastDir = NUPERAKU_SOURCE_DIR "/data/program/Master";
         gIniMDir.clear(), gIniMFile.clear();
     }
     ~TProjectFolder() {
         gDataDir = fDir, gMastDir = fMast, gIniMDir = fIniM, gIniMFile = fIniMFile;
-        std::error_code ec;
-        std::filesystem::remove_all(fPath, ec);
     }
     const std::string& Path() const { return fPath; }
 
 private:
-    std::string fPath, fDir, fMast, fIniM, fIniMFile;
+    TScratchFolder fFolder;
+    std::string fPath = fFolder.Dir(), fDir, fMast, fIniM, fIniMFile;
 };
 
 // One storey, 8,190 × 5,460 mm on the column centres and grid axes, sill

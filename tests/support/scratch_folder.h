@@ -27,11 +27,13 @@ public:
     std::string Dir() const { return fPath; }
     std::string File(const std::string& name) const { return fPath + "/" + name; }
 
+#ifdef NUPERAKU_FIXTURES
     // Copies a fixture file (ASCII names) into the folder.
     void CopyFixture(const std::string& relative, const std::string& as = "") const {
         std::filesystem::path from = std::filesystem::path(NUPERAKU_FIXTURES) / relative;
         std::filesystem::copy_file(from, std::filesystem::path(fPath) / (as.empty() ? from.filename().string() : as));
     }
+#endif
     void Write(const std::string& name, const std::string& bytes) const {
         std::ofstream(std::filesystem::path(fPath) / name, std::ios::binary) << bytes;
     }
@@ -41,10 +43,12 @@ public:
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
+#ifdef NUPERAKU_FIXTURES
     static std::string Fixture(const std::string& relative) {
         return (std::filesystem::path(NUPERAKU_FIXTURES) / relative).string();
     }
     static std::string FixtureDir(const std::string& relative) { return Fixture(relative) + "/"; }
+#endif
 
 private:
     std::string fPath;

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "core/program_paths.h"
+#include "model/services/bolt_auto_settings.h"
+#include "model/tables/joint_records.h"
+#include "tests/support/scoped_global.h"
+#include "tests/support/scratch_folder.h"
+
+// The bolt dialog's DataWork.ini keys kept from an earlier writer, every key
+// away from its default: the writer must still give these bytes, and reading
+// them back must give every field.
+
+namespace {
+
+const char* const kKept = "DataWork_bolt_auto_every_field.ini";
+
+void EveryFieldSet(TBoltAutoSettings& s, TShikuEndRec& t) {
+    s.HangerOnSills = true;
+    s.HangerOnSleepers = true;
+    s.HangerOnPairedBeams = true;
+    s.HangerDepthCondition = true;
+    s.HangerLengthCondition = true;
+    s.AutoHanger = false;
+    s.AutoPull = true;
+    s.PullDepthCondition = true;
+    s.PullLengthCondition = true;
+    t = TShikuEndRec{};
+    t.PartnerCounterbore.set(0, 255);
+    t.Height.set(0, 1234.5);
+    t.NameCode.set(0, 21);
+    t.Height.set(1, 2345.25);
+    t.NameCode.set(1, 22);
+    t.OwnCounterbore.set(2, 255);
+    t.PartnerCounterbore.set(2, 255);
+    t.NameCode.set(2, 23);
+}
+
+TEST(BoltAutoSettingsKept, TheWriterGivesTheKeptBytesAndReadingGivesEveryField) {
+    const std::string kept = TScratchFolder::ReadBytes(TScratchFolder::Fixture(kKept));
+    ASSERT_FALSE(kept.empty());
+
+    TScratchFolder fresh;
+    {
+        TScopedGlobal<std::string> dataDir(gDataDir, fresh.Dir());
+        TBoltAutoSettings s;
+        TShikuEndRec t{};
+        EveryFieldSet(s, t);
+        WriteBoltAutoSettings(s, t);
+    }
+    EXPECT_EQ(fresh.Read("DataWork.ini"), kept);
+
+    TScratchFolder over;
+    over.CopyFixture(kKept, "DataWork.ini");
+    TScopedGlobal<std::string> dataDir(gDataDir, over.Dir());
+    TBoltAutoSettings s;
+    TShikuEndRec t{};
+    ReadBoltAutoSettings(s, t);
+    over.Write("DataWork.ini", "");
+    WriteBoltAutoSettings(s, t);
+    EXPECT_EQ(over.Read("DataWork.ini"), kept);
+}
+
+}  // namespace
