@@ -402,7 +402,7 @@ bool ExtractWall(int32_t I, TCalcRun& Run) {
     std::vector<THagaraRec> braces;
     for (int32_t h = 1; h <= model.Hagara.Count() && braces.size() < 2; ++h) {
         const THagaraRec r = model.Hagara[h];
-        if (r.FrameKind == 7 && r.WallID == w.ID) braces.push_back(r);
+        if (r.FrameKind == kFrameSujikai && r.WallID == w.ID) braces.push_back(r);
     }
     k.SetBraceHWRatio(SafeDivide(J - q, len));
     const bool ratioOver = GreaterEps(k.BraceHWRatio, Run.Env.SujiWHRate, cTol);

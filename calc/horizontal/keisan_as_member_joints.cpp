@@ -34,6 +34,7 @@
 #include "model/tables/joint_records.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
+#include "model/access/member_type_codes.h"
 
 namespace {
 
@@ -165,7 +166,7 @@ TBraceWall FindBeamEndBraceWall(const BuildingModel& Building, const TKeisanMain
         const Integer wallId = r.ID;
         for (int32_t h = 1; h <= m.Hagara.Count() && !brace; ++h) {
             const THagaraRec f = m.Hagara[h];
-            if (f.FrameKind != 7 || f.WallID != wallId) continue;
+            if (f.FrameKind != kFrameSujikai || f.WallID != wallId) continue;
             const double z1 = CalcFloorLevel(f.FloorLo) + f.Z1, z2 = CalcFloorLevel(f.FloorHi) + f.Z2;
             const double d1 = Pt_Dist(at.X, at.Y, f.P1.X, f.P1.Y), d2 = Pt_Dist(at.X, at.Y, f.P2.X, f.P2.Y);
             const bool first = LessEps(d1, d2, kEps);

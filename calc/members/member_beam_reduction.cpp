@@ -23,6 +23,7 @@
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
 #include "model/tables/level_heights.h"
+#include "model/access/member_type_codes.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ private:
         const Integer id = m.Walls[local].ID;
         for (int32_t i = 1; i <= m.Hagara.Count(); ++i) {
             const THagaraRec h = m.Hagara[i];
-            if (h.WallID == id && (h.FrameKind == 0 || h.FrameKind == 5)) return true;
+            if (h.WallID == id && (h.FrameKind == kFrameMabashira || h.FrameKind == kFrameKirizumaMabashira)) return true;
         }
         return false;
     }

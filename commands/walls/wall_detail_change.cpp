@@ -28,6 +28,7 @@
 #include "platform/dialogs.h"
 #include "platform/ini_file.h"
 #include "platform/string_list.h"
+#include "model/access/member_type_codes.h"
 
 double WallHalfThickness(double Thickness) { return DivTol(Thickness, 2, 1e-11); }
 
@@ -63,7 +64,7 @@ int32_t RealignWallStuds(Integer WallID, const TSegment2D& Line) {
     int32_t moved = 0;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         THagaraRec r = t[i];
-        if (r.WallID != WallID || (r.FrameKind != 0 && r.FrameKind != 5)) continue;
+        if (r.WallID != WallID || (r.FrameKind != kFrameMabashira && r.FrameKind != kFrameKirizumaMabashira)) continue;
         TPoint2D a = r.P1, b = r.P2, fa, fb;
         Pt_LineFootDist(Line.P1, Line.P2, a, fa);
         Pt_LineFootDist(Line.P1, Line.P2, b, fb);
@@ -317,7 +318,7 @@ bool StudAtEnd(Integer WallID, const TPoint2D& P) {
     const auto& t = Model().Hagara;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const THagaraRec r = t[i];
-        if (r.WallID != WallID || (r.FrameKind != 0 && r.FrameKind != 5)) continue;
+        if (r.WallID != WallID || (r.FrameKind != kFrameMabashira && r.FrameKind != kFrameKirizumaMabashira)) continue;
         const TPoint2D a = r.P1;
         if (std::hypot(a.X - P.X, a.Y - P.Y) <= r.Width / 2 + kEps) return true;
     }

@@ -37,6 +37,7 @@
 #include "model/access/joint_store.h"
 #include "model/tables/roof_records.h"
 #include "platform/string_list.h"
+#include "model/access/member_type_codes.h"
 
 namespace {
 
@@ -600,7 +601,7 @@ private:
         const double footDepth = env ? env->StudB : 0, headDepth = env ? env->StudA : 0;
         for (int32_t i = 1; i <= m.Hagara.Count(); ++i) {
             const THagaraRec r = m.Hagara[i];
-            if (r.FrameKind != 0 && r.FrameKind != 5) continue;
+            if (r.FrameKind != kFrameMabashira && r.FrameKind != kFrameKirizumaMabashira) continue;
             if (!EqualEps(FloatModTol(r.Angle - dirAngle, 1800, 1e-7), 0, 1e-7)) continue;
             std::array<TPoint2D, 5> foot{};
             PointMemberOutline(r.P1, std::span<TPoint2D>(foot), r.Width, r.Depth, r.Angle);

@@ -210,16 +210,16 @@ TStyleRow StyleRowOf(int base, Integer idx, bool& known) {
                 case kFrameMabashiraUke2: return {107, 68, 242, 333, 0};
                 case kFrameAtamaTsunagi: return {108, 69, 243, 336, 419};
                 case kFrameIrisumiChosei: return {110, 71, 245, 338, 0};
-                case 12:
-                case 14: return {111, 72, 246, 339, 0};
-                case 15: return {97, 89, 254, 0, 0};
-                case 16: return {98, 90, 254, 0, 0};
-                case 17: return {99, 91, 256, 0, 0};
-                case 18: return {100, 92, 257, 0, 0};
+                case kFrameKabeShitajiTate:
+                case kFrameKabeShitajiYoko: return {111, 72, 246, 339, 0};
+                case kFrameNobuchi: return {97, 89, 254, 0, 0};
+                case kFrameNobuchiUke: return {98, 90, 254, 0, 0};
+                case kFrameTsurigi: return {99, 91, 256, 0, 0};
+                case kFrameTsurigiUke: return {100, 92, 257, 0, 0};
                 case kFrameKasagi: return {109, 70, 244, 337, 420};
-                case 20: return {101, 93, 93, 0, 0};
-                case 10:
-                case 11: return {-1, 0, 0, 0, 0};
+                case kFrameTsurigiUkeShiji: return {101, 93, 93, 0, 0};
+                case kFrameUkezai:
+                case kFramePacking: return {-1, 0, 0, 0, 0};
                 default: return {117, 55, 231, 328, 415};
             }
         }
