@@ -29,7 +29,7 @@ constexpr Integer cMovedBase = 60000000, cOfsFoundations = OfsBaseValue(kBaseKis
 
 const TCalcOverlayResults* FoundationResults(const TDrawParam& P) {
     const TCalcOverlayResults* r = CalculatedOverlayResults();
-    if (!r || (gKeisanKind != 1 && gKeisanKind != 3 && gKeisanKind != 4) || P.Floor != 1) return nullptr;
+    if (!r || (gKeisanKind != cCalcKindAllowable && gKeisanKind != cCalcKindWallSection && gKeisanKind != cCalcKindSection) || P.Floor != 1) return nullptr;
     return r;
 }
 

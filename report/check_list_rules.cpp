@@ -16,6 +16,7 @@
 #include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
+#include "core/keisan_labels.h"
 
 using enum TCheckListDefault;
 
@@ -207,7 +208,7 @@ TCheckListRuleValues EvaluateCheckListRules(const TCheckListInputs& In) {
     r.Set(crEccentricFoundation, eccentric);
     r.Set(crColumnOnFoundation, ColumnOnFoundation(In));
     r.Set(crSmallOneStoreyBuilding, In.StoreyCount == 1 && res.Build.TotalFloorArea <= 50.0);
-    r.Set(crRoute3Or4, In.CalcKind == 3 || In.CalcKind == 4);
+    r.Set(crRoute3Or4, In.CalcKind == cCalcKindWallSection || In.CalcKind == cCalcKindSection);
     return r;
 }
 

@@ -35,6 +35,7 @@
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
 #include "model/access/member_type_codes.h"
+#include "core/keisan_labels.h"
 
 namespace {
 
@@ -201,7 +202,7 @@ void BeamEnd(TCalcRun& Run, const TCalcStoreyRegions& Regions, const TDSantei& M
     const TPoint2D& p = O.P[E];
     const std::string detail = E == 0 ? "－側端部" : "＋側端部";
     const uint8_t calcKind = Run.Route();
-    const bool tension = calcKind != 3 && calcKind != 4;
+    const bool tension = calcKind != cCalcKindWallSection && calcKind != cCalcKindSection;
     R.SetEndConnect(255);
     if (kind == 2) {
         const TList_Point3D& section = Regions.SectionDiaphragms[std::min<size_t>(storey, 5)];

@@ -157,7 +157,7 @@ void ForceCheck9(const TKeisanMain& Results, Integer Column, bool Head, int32_t&
     TColumnEndQuery q;
     MakeColumnEndQuery(Floor, Head ? 1 : 0, PositionClass, q, IsNearOutlineEdge(index) ? 1 : 0,
                        IsThroughColumn(Column) ? 1 : 0);
-    const bool tension = gKeisanKind == 1;
+    const bool tension = gKeisanKind == cCalcKindAllowable;
     const double force =
         tension ? ColumnEndTension(Results, Column, Head) : ColumnEndNValue(Results, Column, Head);
     const Integer code = FirstColumnCode(Kind);
