@@ -154,7 +154,7 @@ void CheckNumbersNotSet(const TErrorCheckArgs& A) {
     }
     for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
         const TWallRec w = m.Walls[i];
-        if (!w.Name.empty() || w.WallType != 5) continue;
+        if (!w.Name.empty() || w.WallType != kWallGable) continue;
         bool framed = false;
         for (int32_t k = 1; k <= m.Hagara.Count() && !framed; ++k) {
             const THagaraRec h = m.Hagara[k];

@@ -198,7 +198,7 @@ void WallElevationOutline(const BuildingModel& Building, int32_t I, const TPoint
     };
     const double a = along(w.P1), b = along(w.P2);
     const double bottom = CalcLevelHeight(m, w.FloorLo) + w.Z1, top = CalcLevelHeight(m, w.FloorHi) + w.Z2;
-    if (w.WallType != 5) {
+    if (w.WallType != kWallGable) {
         for (const TPoint2D& p : {TPoint2D{a, bottom}, {b, bottom}, {b, top}, {a, top}, {a, bottom}})
             Outline.AddPoint(p.X, p.Y, 0, 0);
         return;

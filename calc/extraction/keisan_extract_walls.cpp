@@ -39,7 +39,9 @@ bool KindIn(Byte Kind, std::initializer_list<int> Kinds) {
     return false;
 }
 
-bool HasPanels(Byte Kind) { return KindIn(Kind, {0, 1, 2, 3, 4, 8, 9}); }
+bool HasPanels(Byte Kind) {
+    return KindIn(Kind, {kWallOuter, kWallInner, kWallHanging, kWallWaist, kWallBalcony, kWallParapet, kWallPartition});
+}
 
 // Project defaults of a wall's class; -1 where the class has none.
 struct TClassDefaults {
@@ -176,7 +178,7 @@ TWallBounds FindWallBoundingMembers(int32_t I, const TCalcRun& Run) {
     const TWallRec w = Run.Building.Walls[I];
     const int L = w.FloorLo, top = Run.StoreyCount() + 1;
     int upper = L + 1, lower = L;
-    if (L == top && w.WallType == 5) lower = L + 1;
+    if (L == top && w.WallType == kWallGable) lower = L + 1;
     TWallBounds b;
     const Double half = w.Thickness / 2;
     struct TPick {
@@ -265,7 +267,7 @@ void CalcPanelEffHeight(int Face, Integer HeightCode, int32_t I, Double Bottom, 
             for (int k = 0; k <= n; ++k) ring[k] = r.Outline.get(static_cast<size_t>(k));
             return Poly_PointInside(P, ring, n) != 0;
         };
-        if (KindIn(w.WallType, {3, 4, 8, 9})) {
+        if (KindIn(w.WallType, {kWallWaist, kWallBalcony, kWallParapet, kWallPartition})) {
             t = CalcLevelHeight(m, w.FloorLo) + w.Z2;
         } else {
             t = CalcFloorLevel(w.FloorLo) + CalcCeilingHeight(w.FloorLo);
@@ -279,7 +281,7 @@ void CalcPanelEffHeight(int Face, Integer HeightCode, int32_t I, Double Bottom, 
                 }
             }
         }
-        if (w.WallType != 2)
+        if (w.WallType != kWallHanging)
             for (int32_t k = 1; k <= m.Rooms.Count(); ++k) {
                 const TRoomRec r = m.Rooms[k];
                 if (r.Floor != w.FloorLo || !contains(r)) continue;
@@ -322,7 +324,7 @@ uint8_t ClassifyFaceStrength(Integer HeightCode, Integer StartMember, Integer En
             // A limit of 0 (the shipped panels) sets no height/width limit.
             const bool ratioOk = EqualEps(HWLimit, 0, cTol) || GreaterEqEps(HWLimit, StoreyRatio, cTol);
             if (GreaterEqEps(Length, MinWidth, cTol) && ratioOk) return 0;
-            if (WallType == 1) JoinFlag = 1;
+            if (WallType == kPanelWallOhkabe) JoinFlag = 1;
             return 3;
         }
     }

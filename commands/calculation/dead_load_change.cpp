@@ -23,6 +23,7 @@
 #include "model/tables/record_types.h"
 #include "model/tables/roof_records.h"
 #include "platform/mbcs.h"
+#include "model/access/member_type_codes.h"
 
 namespace {
 
@@ -44,9 +45,9 @@ TList_Nktn& Soffits() { return Model().Lists.Nktn; }
 // The wall kinds of the master: 0 外壁, 1 内壁, 5 妻壁, the rest 雑壁.
 uint8_t WallMarkKind(Byte WallType) {
     switch (WallType) {
-        case 0: return lmOuterWalls;
-        case 1: return lmInnerWalls;
-        case 5: return lmGableWalls;
+        case kWallOuter: return lmOuterWalls;
+        case kWallInner: return lmInnerWalls;
+        case kWallGable: return lmGableWalls;
         default: return lmOtherWalls;
     }
 }

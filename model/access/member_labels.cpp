@@ -97,7 +97,7 @@ void WallCalcTexts(const TWallRec& w, Integer i, TMemberLabelTexts& t) {
     if (!(EqualEps(r.MultPlus[d], 0, 1e-4) && EqualEps(r.MultMinus[d], 0, 1e-4)))
         t.WallMultPM = "[" + CalcText(r.MultPlus[d]) + "]" + kCrLf + "[" + CalcText(r.MultMinus[d]) + "]";
     t.Symbol = r.Symbol1 + kCrLf + r.Symbol2;
-    if (w.WallType == 5) return;  // gable walls show no shear increments
+    if (w.WallType == kWallGable) return;  // gable walls show no shear increments
     const size_t e = alongY ? 1 : 2;
     if (gCalcView->CalcMethod() == 1)
         t.ShearDQa = CalcText(RoundDecimals(r.MultPlus[e], 1)) + kCrLf + CalcText(RoundDecimals(r.MultMinus[e], 1));

@@ -245,14 +245,14 @@ TStyleRow StyleRowOf(int base, Integer idx, bool& known) {
         case kBaseWall: {
             if (!InRange(m.Walls, idx)) break;
             switch (m.Walls[idx].WallType) {
-                case 1: return {68, 40, 217, 0, 0};
-                case 2: return {69, 41, 218, 0, 0};
-                case 3: return {70, 42, 219, 0, 0};
-                case 4: return {71, 43, 220, 0, 0};
-                case 5: return {72, 45, 221, 0, 0};
-                case 6: return {73, 46, 222, 0, 0};
-                case 8: return {74, 47, 223, 0, 0};
-                case 9: return {75, 48, 224, 0, 0};
+                case kWallInner: return {68, 40, 217, 0, 0};
+                case kWallHanging: return {69, 41, 218, 0, 0};
+                case kWallWaist: return {70, 42, 219, 0, 0};
+                case kWallBalcony: return {71, 43, 220, 0, 0};
+                case kWallGable: return {72, 45, 221, 0, 0};
+                case kWallPanel: return {73, 46, 222, 0, 0};
+                case kWallParapet: return {74, 47, 223, 0, 0};
+                case kWallPartition: return {75, 48, 224, 0, 0};
                 default: return {67, 39, 216, 0, 0};
             }
         }

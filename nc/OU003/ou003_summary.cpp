@@ -23,6 +23,7 @@
 #include "model/tables/roof_tables.h"
 #include "nc/OU003/ou003_writer.h"
 #include "nc/common/nc_text.h"
+#include "model/access/member_type_codes.h"
 
 namespace nc_ou003 {
 
@@ -205,7 +206,7 @@ void BuildBuildingSummary(const BuildingModel& Building, TNCSet&, const std::str
             double bn = 0;
             for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
                 const TWallRec w = m.Walls[i];
-                if (w.FloorLo == s && w.WallType == 4) bn += Pt_Dist(w.P1.X, w.P1.Y, w.P2.X, w.P2.Y);
+                if (w.FloorLo == s && w.WallType == kWallBalcony) bn += Pt_Dist(w.P1.X, w.P1.Y, w.P2.X, w.P2.Y);
             }
             if (bn != 0) t.Add(1, "BN", floor, "", bn / 100);
         }

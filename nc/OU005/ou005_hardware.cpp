@@ -18,6 +18,7 @@
 #include "nc/common/nc_text.h"
 #include "tally/tally_records.h"
 #include "tally/tally_services.h"
+#include "model/access/member_type_codes.h"
 
 namespace nc_ou005 {
 
@@ -71,7 +72,7 @@ void TOU005Writer::BuildHardwareList(TNCSet&, TStringList& Lines) {
         double bn = 0;
         for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
             const TWallRec w = m.Walls[i];
-            if (w.FloorLo == s && w.WallType == 4) bn += Pt_Dist(w.P1.X, w.P1.Y, w.P2.X, w.P2.Y);
+            if (w.FloorLo == s && w.WallType == kWallBalcony) bn += Pt_Dist(w.P1.X, w.P1.Y, w.P2.X, w.P2.Y);
         }
         if (bn != 0) AddHardwareEntry(entries, Entry("BN", floor, "", bn / 100, true));
 

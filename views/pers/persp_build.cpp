@@ -51,10 +51,10 @@ TPerspKindColor PerspBeamKind(int BeamType) {
 
 TPerspKindColor PerspWallKind(int WallType) {
     if (WallType >= 0 && WallType <= 4) return {uint16_t(449 + WallType), uint8_t(67 + WallType)};
-    if (WallType == 5) return {454, 72};
-    if (WallType == 6) return {455, 73};
-    if (WallType == 8) return {456, 74};
-    if (WallType == 9) return {457, 75};
+    if (WallType == kWallGable) return {454, 72};
+    if (WallType == kWallPanel) return {455, 73};
+    if (WallType == kWallParapet) return {456, 74};
+    if (WallType == kWallPartition) return {457, 75};
     return {};
 }
 
@@ -241,7 +241,7 @@ void BuildPerspMembers(TPerspScene& Scene, const BuildingModel& Model, const TPe
         const TWallRec& w = Model.Walls[i];
         const TPerspKindColor k = PerspWallKind(w.WallType);
         if (!shown(w.FloorLo) || !visible(k.Kind)) continue;
-        if (w.WallType != 5) {
+        if (w.WallType != kWallGable) {
             Scene.AddWallBox(w.P1, w.P2, w.FloorLo, int32_t(w.Flags), selected(w.Flags), Idx(i), k.Kind, k.ColorNo,
                              w.FloorHi, w.Z2, w.Z1, w.Thickness);
             continue;
