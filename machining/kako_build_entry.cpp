@@ -33,6 +33,7 @@
 #include "model/tables/roof_tables.h"
 #include "platform/exceptions.h"
 #include "platform/text_field.h"
+#include "core/nc_kinds.h"
 
 namespace {
 
@@ -214,7 +215,7 @@ private:
             k.Length = Pt_Dist(k.StartPt.X, k.StartPt.Y, k.EndPt.X, k.EndPt.Y);
         CopyKanaRec(m, info.JointNoS, k.StartJoint);
         CopyKanaRec(m, info.JointNoE, k.EndJoint);
-        if (k.KakoKind == kKakoJoist && Kind == TLineKind::Joist && b.Set.NcKind == 5) {
+        if (k.KakoKind == kKakoJoist && Kind == TLineKind::Joist && b.Set.NcKind == kNcTostemTS) {
             MakeDefaultEndJoint(b.Set, k.StartJoint);
             MakeDefaultEndJoint(b.Set, k.EndJoint);
         }
@@ -307,7 +308,7 @@ private:
         const TMachineIni* mi = b.Set.MachineIni.get();
         const double fy = Factor(mi ? mi->ColmY : 1), fz = Factor(mi ? mi->ColmZ : 1);
         switch (b.Set.NcKind) {
-            case 4: {
+            case kNcTostem: {
                 // The joint with more plan offsets gives them to both ends.
                 auto count = [](const TKanaRec& j) { return (j.Real145 != 0) + (j.Real153 != 0); };
                 const TKanaRec& from = count(k.StartJoint) < count(k.EndJoint) ? k.EndJoint : k.StartJoint;
@@ -317,8 +318,8 @@ private:
                 k.SnapOffset = {x, y};
                 break;
             }
-            case 5: break;
-            case 17:
+            case kNcTostemTS: break;
+            case kNcMiyakawaTW:
                 k.SnapOffset = {(info.RefPoint.X - info.P1.X) * fy, (info.RefPoint.Y - info.P1.Y) * fz};
                 break;
             default: {
@@ -449,7 +450,7 @@ private:
 
     void Finish() {
         const TMachineIni* mi = b.Set.MachineIni.get();
-        if (b.Set.NcKind == 3) ApplyCounterboreRule(k, mi ? mi->ZahoriDiameter : 5000);
+        if (b.Set.NcKind == kNcShinx) ApplyCounterboreRule(k, mi ? mi->ZahoriDiameter : 5000);
         const Byte kind = k.KakoKind;
         const bool excluded = kind == kKakoSumigi || kind == kKakoTanigi || kind == kKakoNoboriBari ||
                               kind == kKakoTaru || kind == kKakoFloorPanel || kind == kKakoSujikai ||

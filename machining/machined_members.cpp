@@ -19,6 +19,7 @@
 #include "model/tables/joint_records.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/roof_records.h"
+#include "core/nc_kinds.h"
 
 namespace {
 
@@ -183,7 +184,7 @@ int HeianGroup(const TMachinedMemberItem& It, Byte Floor) {
 }
 
 void Number(uint8_t NcKind, std::vector<TMachinedMemberItem>& Items, const std::vector<Byte>& Floors) {
-    if (NcKind == 3 || NcKind == 6) {
+    if (NcKind == kNcShinx || NcKind == kNcShinxSumitsuke) {
         Integer through = 0, other = 0, sill = 0, sleeper = 0, strut = 0, rest = 0;
         for (auto& it : Items) {
             switch (it.ProcessKind) {
@@ -194,7 +195,7 @@ void Number(uint8_t NcKind, std::vector<TMachinedMemberItem>& Items, const std::
                 default: it.Number = 1500 + ++rest; break;
             }
         }
-    } else if (NcKind == 4 || NcKind == 5) {
+    } else if (NcKind == kNcTostem || NcKind == kNcTostemTS) {
         std::map<std::pair<int, int>, Integer> counters;
         for (size_t i = 0; i < Items.size(); ++i) {
             auto& it = Items[i];
@@ -202,14 +203,14 @@ void Number(uint8_t NcKind, std::vector<TMachinedMemberItem>& Items, const std::
             it.Number = ++counters[{c, Floors[i]}];
             it.Code.set(c > 0 && c < static_cast<int>(MemberCodes.size()) ? MemberCodes[static_cast<size_t>(c)] : "");
         }
-    } else if (NcKind == 9) {
+    } else if (NcKind == kNcNaigaiHagara) {
         Integer n = 0;
         for (auto& it : Items) {
             Byte k = it.ProcessKind;
             if (k == kKakoJoist || k == kKakoTaru || k == kKakoSujikai || k == kKakoHafuShita || k == kKakoHanakakushi)
                 it.Number = ++n;
         }
-    } else if (NcKind == 18) {
+    } else if (NcKind == kNcHeian) {
         std::array<Integer, 9> counters{};
         for (size_t i = 0; i < Items.size(); ++i) {
             auto& it = Items[i];
