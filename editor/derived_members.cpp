@@ -13,6 +13,7 @@
 #include "model/tables/record_types.h"
 #include "platform/dialogs.h"
 #include "platform/service_seams.h"
+#include "model/tables/element_records.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ bool DeleteCalcRegions() {
     bool any = false;
     for (int32_t i = 1; i <= planes.Count(); ++i) {
         TPerimeterRec r = planes[i];
-        if (r.RegionKind != 6) continue;
+        if (r.RegionKind != kRegionSeparateFloor) continue;
         r.Flags |= kFlagMarked;
         planes[i] = r;
         any = true;

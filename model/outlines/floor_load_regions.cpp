@@ -73,7 +73,7 @@ void FloorLoadRegions(const BuildingModel& Building, Byte Storey, TList_Face3D* 
             AddUncovered(ring, holes, *Faces);
         }
     }
-    const int32_t k = FindPerimeterRegion(m, Storey, Storey == 1 ? 3 : 8);
+    const int32_t k = FindPerimeterRegion(m, Storey, Storey == 1 ? kRegionFloorArea : kRegionDiaphragm);
     if (k > 0) {
         const TPerimeterRec r = m.Perimeters[k];
         RingOf(r.Outline, r.PointCount, ring);

@@ -743,6 +743,17 @@ NPK_AT(TKerabaAreaRec, PointCount, 39); NPK_AT(TKerabaAreaRec, Points, 43); NPK_
 NPK_AT(TKerabaAreaRec, JoistCodes, 1299); NPK_AT(TKerabaAreaRec, JoistInts, 1359);
 NPK_AT(TKerabaAreaRec, JoistValues, 1399);
 
+// Region kinds of a horizontal-plane region (TPerimeterRec::RegionKind).
+constexpr Byte kRegionPerimeter = 0;           // 外周
+constexpr Byte kRegionInsulatedPerimeter = 1;  // 断熱外周
+constexpr Byte kRegionVoid = 2;                // 吹抜領域
+constexpr Byte kRegionFloorArea = 3;           // 床面積領域
+constexpr Byte kRegionWallQtyDiaphragm = 4;    // 水平構面(壁量)
+constexpr Byte kRegionBracePlane = 5;          // 火打構面
+constexpr Byte kRegionSeparateFloor = 6;       // 別計算床区画
+constexpr Byte kRegionFoundationSlab = 7;      // 基礎底盤
+constexpr Byte kRegionDiaphragm = 8;           // 水平構面
+
 // Horizontal-plane regions (kind 110).
 struct TPerimeterRec {
     Integer ID;

@@ -24,6 +24,7 @@
 #include "nc/OU003/ou003_writer.h"
 #include "nc/common/nc_text.h"
 #include "model/access/member_type_codes.h"
+#include "model/tables/element_records.h"
 
 namespace nc_ou003 {
 
@@ -65,7 +66,7 @@ double SignedArea(const std::vector<TPoint2D>& P) {
     return a / 2;
 }
 
-bool IsFloorOutline(const TPerimeterRec& R, int Floor) { return R.RegionKind == 0 && R.Floor == Floor; }
+bool IsFloorOutline(const TPerimeterRec& R, int Floor) { return R.RegionKind == kRegionPerimeter && R.Floor == Floor; }
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "tally/tally_records.h"
 #include "tally/tally_services.h"
 #include "model/access/member_type_codes.h"
+#include "model/tables/element_records.h"
 
 namespace nc_ou005 {
 
@@ -49,7 +50,7 @@ void TOU005Writer::BuildHardwareList(TNCSet&, TStringList& Lines) {
         std::vector<std::vector<TPoint2D>> rings;
         for (int32_t i = 1; i <= m.Perimeters.Count(); ++i) {
             const TPerimeterRec r = m.Perimeters[i];
-            if (r.RegionKind == 0 && r.Floor == s) rings.push_back(nc_ou003::PerimeterRing(r));
+            if (r.RegionKind == kRegionPerimeter && r.Floor == s) rings.push_back(nc_ou003::PerimeterRing(r));
         }
         int ic = 0;
         for (const auto& r : rings) ic += nc_ou003::CountReentrantCorners(r);
