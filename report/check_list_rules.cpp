@@ -190,7 +190,7 @@ TCheckListRuleValues EvaluateCheckListRules(const TCheckListInputs& In) {
     r.Set(crNoWallsOnBeams, res.BeamDecs.Count() == 0);
 
     bool verge = false;
-    for (int32_t i = 1; i <= m.RoofLines.Count() && !verge; ++i) verge = m.RoofLines[i].LineKind == 1;
+    for (int32_t i = 1; i <= m.RoofLines.Count() && !verge; ++i) verge = m.RoofLines[i].LineKind == kRoofLineVerge;
     r.Set(crVergeRoofLine, verge);
     bool uplift = false;
     for (int32_t i = 0; i < res.TukaJoints.Count() && !uplift; ++i)
