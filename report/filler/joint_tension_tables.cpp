@@ -265,7 +265,7 @@ void FillColumnTensionNValueRows(TStatement_Work& Work, const TReportFillContext
     THorizontalForceTable t;
     if (!ReadHorizontalForceTable(Context, t)) return;
     const TKeisanMain& main = *Context.KeisanMain;
-    const bool nvalue = Context.TableKind == 115;
+    const bool nvalue = Context.TableKind == kTableTensionByNValue;
     const int s = t.Sense;
     for (const int k : Joints(*Context.Building, main, t.Storey)) {
         const TColmJoint& j = *main.ColmJoints.GetItem(k);

@@ -120,7 +120,7 @@ void FillSummaryDiaphragms(TStatement_Work& Work, const TReportFillContext& Cont
         // The allowable shear per metre, N/m.
         if (Named(Name)) Add(Work, {Name, Number(m, 0, Multiplier * 1960.0, 0, 0)});
     };
-    if (Context.TableKind == 180)
+    if (Context.TableKind == kTableSummaryFloorDiaphragms)
         for (int i = 0; i < m.Rooms.Count(); ++i) add(m.Rooms.GetItem(i)->DiaphragmName, m.Rooms.GetItem(i)->DiaphragmMultiplier);
     else
         for (int i = 0; i < m.RoofFaces.Count(); ++i)

@@ -79,10 +79,10 @@ void FillReportTable(TStatement_Work& Work, const TReportFillContext& Context) {
     // ditto marks.
     if (Context.ReportMode == 1 || Context.ReportMode == 2) {
         switch (Context.TableKind) {
-            case 57: Work.Katei2.Assign(Work.Katei); break;
-            case 58: Work.Katei3.Assign(Work.Katei); break;
-            case 59: Work.Katei4.Assign(Work.Katei); break;
-            case 61: Work.Katei5.Assign(Work.Katei); break;
+            case kTableDeadLoads: Work.Katei2.Assign(Work.Katei); break;
+            case kTableLiveLoads: Work.Katei3.Assign(Work.Katei); break;
+            case kTableSnowLoads: Work.Katei4.Assign(Work.Katei); break;
+            case kTableLoadCombinations: Work.Katei5.Assign(Work.Katei); break;
             default: break;
         }
     }

@@ -34,12 +34,16 @@ enum TReportTableKind : int32_t {
     kTableWallsPerLineY1 = 19,           // 令46条 walls per line, storey 1, Y
     kTableWallQuantityVerdicts = 20,     // existing against required wall quantity
     kTableNValueVerdicts = 25,           // N-value joint verdicts
+    kTablePerformanceFloorAreas = 26,    // 性能表示 floor areas
     kTablePerformanceWallsX2 = 28,       // 性能表示 walls per line, storey 2, X
     kTablePerformanceWallsY2 = 29,       // storey 2, Y
     kTablePerformanceWallsX1 = 30,       // storey 1, X
     kTablePerformanceWallsY1 = 31,       // storey 1, Y
     kTableBearingWallLines = 33,         // 耐力壁線 of every storey
+    kTableRequiredFloorMultipliers = 35, // required floor multiplier between two wall lines
     kTableBraceFloorMultipliers = 36,    // existing floor multiplier with the 火打ち
+    kTableFloorMultipliers = 37,         // existing floor multiplier without the 火打ち
+    kTableFloorVerdicts = 38,            // floor divisions against seismic force and wind
     kTableGirthJoints = 40,              // 胴差・通し柱 joints
     kTablePerimeterJoints = 42,          // 外周横架材 joints
     kTableElevationAreasX = 43,          // 見付面積 regions, X
@@ -65,6 +69,7 @@ enum TReportTableKind : int32_t {
     kTableColumnJointHardware = 70,      // column joints, allowable-stress report
     kTableBeamJointHardware = 71,        // beam joints, allowable-stress report
     kTableStressBraceRegions = 76,       // 火打ち構面 regions, allowable-stress report
+    kTableDeflectionLimits3 = 79,        // deflection limits, three rows a member kind
     kTableStressBalanceSides = 83,       // as kind 13 in the allowable-stress report
     kTableStressBalanceWalls = 84,       // as kind 14
     kTableStressBalanceVerdicts = 85,    // as kind 15
@@ -75,6 +80,9 @@ enum TReportTableKind : int32_t {
     kTableWallLoads = 94,                // wall load table
     kTableLineWeights = 95,              // line weight breakdown
     kTableSpanWeights = 96,              // span weight breakdown
+    kTableLineTorsionWind = 103,         // torsion correction per wall line, wind
+    kTableLineShearWind = 105,           // shear check per wall line, wind
+    kTableSpanShearDistributionWind = 107,  // storey shear distribution by spans, wind
     kTableSpanShearByWeight = 108,       // span shear check, weight method
     kTableSpanShearByArea = 109,         // area method
     kTableSpanShearByWind = 110,         // wind force with α
@@ -116,6 +124,8 @@ enum TReportTableKind : int32_t {
     kTableEccentricFootingBeams = 165,   // foundation beams crossing an eccentric footing
     kTableRoofing = 171,                 // roofing material under wind
     kTableSillBearing = 172,             // bearing of the sills
+    kTableSummaryFloorDiaphragms = 180,  // floor diaphragms of the rooms, summary
+    kTableSummaryEccentricityFe = 189,   // eccentricity with its increase factor, summary
     kTableSeismicShearSummary = 190,     // storey shear summary, seismic
     kTableWindShearSummary = 191,        // storey shear summary, wind
     kTableEccentricity = 192,            // 偏心率, wall-quantity report
