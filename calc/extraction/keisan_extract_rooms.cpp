@@ -18,6 +18,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_record_fields.h"
+#include "model/tables/element_records.h"
 
 namespace {
 
@@ -172,7 +173,7 @@ bool CheckRoomJoists(int32_t I, TCalcRun& Run) {
     const TRoomRec r = Run.Building.Rooms[I];
     const auto& d = Run.Work.Kouzou;
     bool check = RoomJoistCheckOn(r);
-    if (r.RoomKind == 2 || LookupMastGeneralValue(RoomDiaphragmCode(r), d.FloorDiaphragm, 0) == 0) check = false;
+    if (r.RoomKind == kRoomVoid || LookupMastGeneralValue(RoomDiaphragmCode(r), d.FloorDiaphragm, 0) == 0) check = false;
     k.SetJoistCheck(check ? 255 : 0);
     if (!check) return true;
 
@@ -192,7 +193,7 @@ bool CheckRoomJoists(int32_t I, TCalcRun& Run) {
     k.SetJoistDeflLoadW(3, (G + Ps + S) * f);
     BendVerdicts<TJoistOps>(k, k.SystemFactor, 96, Run.Env);
 
-    const bool snowRoom = r.RoomKind == 1 || r.RoomKind == 4;
+    const bool snowRoom = r.RoomKind == kRoomVeranda || r.RoomKind == kRoomEx;
     auto warnIf = [&](bool failed, TCalcWarning W) {
         if (failed) Run.Warn(W, cRoomBase + I, r.Floor);
     };

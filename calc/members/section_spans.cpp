@@ -352,7 +352,7 @@ void BuildWindSectionInfo(TSectionRunContext& Run, const std::vector<TPlanRing>&
     const BuildingModel& m = Run.Building;
     for (int32_t r = 1; r <= m.Rooms.Count(); ++r) {
         const TRoomRec& room = m.Rooms[r];
-        if (room.Floor != storey || room.RoomKind != 2) continue;
+        if (room.Floor != storey || room.RoomKind != kRoomVoid) continue;
         const std::vector<TPoint2D> pts = RecordPoints(room.Outline, std::clamp<int>(room.PointCount, 0, 39));
         const TPlanRing ring = OpenRing(pts.data(), static_cast<int>(pts.size()));
         const TPlanRing piece = ClipRingByConvex(ring, O);

@@ -18,6 +18,7 @@
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
 #include "platform/service_seams.h"
+#include "model/tables/element_records.h"
 
 namespace {
 
@@ -362,7 +363,7 @@ void MemberLabelText(Integer OfsID, TMemberLabelTexts& t) {
             if (!Has(m.Rooms, i)) break;
             const TRoomRec& r = m.Rooms[i];
             if (At<Byte>(r, 847) != 0) t.FLHeight = Mm(At<Double>(r, 839));
-            RoomOrFaceCalcTexts(true, i, r.RoomKind != 2, t);
+            RoomOrFaceCalcTexts(true, i, r.RoomKind != kRoomVoid, t);
             t.Index = Dec(i);
             break;
         }

@@ -458,6 +458,13 @@ NPK_AT(TNukiRec, Kind, 13); NPK_AT(TNukiRec, Z, 14); NPK_AT(TNukiRec, Width, 22)
 NPK_AT(TNukiRec, Depth, 30); NPK_AT(TNukiRec, Material, 38); NPK_AT(TNukiRec, WidthCode, 42);
 NPK_AT(TNukiRec, DepthCode, 46);
 
+// Room kinds (TRoomRec::RoomKind).
+constexpr Byte kRoomRoom = 0;        // 部屋
+constexpr Byte kRoomVeranda = 1;     // ベランダ
+constexpr Byte kRoomVoid = 2;        // 吹抜け
+constexpr Byte kRoomFloorPlane = 3;  // 床構面専用
+constexpr Byte kRoomEx = 4;          // 部屋Ex
+
 // Rooms (kind 102), addressed by record position.
 struct TRoomRec {
     Integer ID;
