@@ -168,7 +168,7 @@ TCheckListRuleValues EvaluateCheckListRules(const TCheckListInputs& In) {
 
     bool beamEnd = false;
     for (int32_t i = 0; i < res.BeamJoints.Count() && !beamEnd; ++i)
-        for (int e = 0; e < 2 && !beamEnd; ++e) beamEnd = res.BeamJoints.GetItem(i)->GetEndData(e)->JointKind != 1;
+        for (int e = 0; e < 2 && !beamEnd; ++e) beamEnd = res.BeamJoints.GetItem(i)->GetEndData(e)->JointKind != kJointHardware;
     r.Set(crBeamEndJointEntry, beamEnd);
 
     bool combined = false, windBeam = false;

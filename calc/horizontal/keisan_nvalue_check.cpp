@@ -75,7 +75,7 @@ void ColumnEndJoint(const BuildingModel& Building, int K, bool Through, Integer 
     double capacity = 0;
     if (Through) {
         capacity = SafeDivide(N.AllowFt * N.Area, kNValueUnit);
-    } else if (Joint.JointKind == 1) {
+    } else if (Joint.JointKind == kJointHardware) {
         TMetalData metal;
         if (gMastColmMetal && gMastColmMetal->CopyOfCode(metal, rec.Values.get(0))) {
             Joint.SetHardwareName(metal.Name);

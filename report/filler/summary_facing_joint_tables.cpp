@@ -12,6 +12,7 @@
 #include "report/filler/table_filler.h"
 #include "report/report_format.h"
 #include "report/tables/report_work.h"
+#include "model/tables/joint_records.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ void FillSummaryJoints(TStatement_Work& Work, const TReportFillContext& Context)
         const TBeamJoint& j = *m.BeamJoints.GetItem(i);
         for (int end = 0; end <= 1; ++end) {
             const TBeamJointData& e = *j.GetEndData(end);
-            if (e.JointKind == -1) continue;
+            if (e.JointKind == kJointThrough) continue;
             if (IsHardware(e.JointKind)) {
                 if (!e.MetalName.empty()) Add(Work, {"横架材", e.MetalName, Tension(m, e.Ta)});
             } else {
