@@ -36,6 +36,7 @@
 #include "model/tables/roof_tables.h"
 #include "model/access/member_type_codes.h"
 #include "core/keisan_labels.h"
+#include "calc/results/keisan_member_joints.h"
 
 namespace {
 
@@ -481,11 +482,11 @@ void CalcRafterJoints(TCalcRun& Run, const TDSantei& Member) {
         bool ownChecks = false;
         if (face) {
             ownChecks = face->RafterCheck != 0;
-            if (d.ConnectionKind == 1) {
+            if (d.ConnectionKind == kRoofJointEave) {
                 d.SetMetalSymbol(face->EaveJointSymbol);
                 d.SetMetalName(face->EaveJointName);
                 d.SetShortTermCapacity(face->EaveJointTa);
-            } else if (d.ConnectionKind == 2) {
+            } else if (d.ConnectionKind == kRoofJointPurlin) {
                 d.SetMetalSymbol(face->PurlinJointSymbol);
                 d.SetMetalName(face->PurlinJointName);
                 d.SetShortTermCapacity(face->PurlinJointTa);
@@ -495,7 +496,7 @@ void CalcRafterJoints(TCalcRun& Run, const TDSantei& Member) {
         d.SetWindLoadW(sp.LocalWindLoadW);
         d.SetPullOut(d.DeadLoadG + d.WindLoadW);
         const bool ok = ownChecks || GreaterEps(d.PullOut, 0, kEps) ||
-                        LessEqEps(std::fabs(d.PullOut), d.ShortTermCapacity, kEps) || d.ConnectionKind == 0;
+                        LessEqEps(std::fabs(d.PullOut), d.ShortTermCapacity, kEps) || d.ConnectionKind == kRoofJointNone;
         d.SetJudgeOk(ok ? 255 : 0);
         all = all && ok;
     }

@@ -450,7 +450,7 @@ void TLoadPathRun::AxialLoads(std::vector<int32_t>& Axial) {
                 }
             }
             for (const TSectionPiece& piece : SectionPiecesInRange(M, C.PosPlus, C.PosMinus)) {
-                if (C.ConnectKind == 1)
+                if (C.ConnectKind == kConnectRange)
                     AddReactionRangeLoad(M, piece.Section, passed * piece.Ratio, piece.From, piece.To, fInterval,
                                          P.OfsIndex);
                 else

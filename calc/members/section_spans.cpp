@@ -115,7 +115,7 @@ const TDSanteiConnect& Representative(const TDSantei& D, int32_t Support, int& W
     const TList_Longint& held = D.Supports.GetItem(Support)->ConnectIndexes;
     for (int32_t h = 0; h < held.Count(); ++h) {
         const TDSanteiConnect& k = *D.Connects.GetItem(held.Items()[h]);
-        if (k.ConnectKind == 1) {
+        if (k.ConnectKind == kConnectRange) {
             Weight = 2;
             return k;
         }
