@@ -14,6 +14,7 @@
 #include "report/tables/table_builder.h"
 #include "report/tag_expansion.h"
 #include "report/template/template_run.h"
+#include "report/page_standard.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ void FixKind177Texts(TStatement_Work_Diagram& D) {
 }  // namespace
 
 char TableWrapMode(uint8_t ReportKind, int32_t K) {
-    if (ReportKind == 1) {
+    if (ReportKind == kReportWallQuantity) {
         if (K == 45) return 'A';
         if (In(K, 132, 135) || K == 139 || K == 146 || K == 148 || K == 149 || K == 153 || In(K, 156, 159) ||
             In(K, 161, 165) || K == 172)
@@ -158,7 +159,7 @@ char TableWrapMode(uint8_t ReportKind, int32_t K) {
         if (K == 136 || K == 138 || K == 167) return 0;
         if (K == 137) return 'C';
     }
-    if (ReportKind == 2) {
+    if (ReportKind == kReportAllowableStress) {
         if (In(K, 64, 68)) return 'A';
         if (K == 89) return 'a';  // A2
         if (In(K, 93, 96) || In(K, 108, 112) || In(K, 114, 117) || K == 119 || K == 121 || In(K, 127, 135) ||
