@@ -204,7 +204,7 @@ void BuildAutoRosuCandidates(TInpVar& V, uint8_t Floor, uint8_t Kind, double Spa
     std::vector<TLine3D> refs;
     for (int32_t i = 1; i <= m.Keta.Count(); ++i) {
         const TKetaRec k = m.Keta[i];
-        if (k.Floor == Floor && k.KetaKind == 1)
+        if (k.Floor == Floor && k.KetaKind == kKetaGable)
             refs.push_back({{k.P1.X, k.P1.Y, base + k.Height}, {k.P2.X, k.P2.Y, base + k.Height}});
     }
     for (int32_t i = 1; i <= m.RoofLines.Count(); ++i) {
