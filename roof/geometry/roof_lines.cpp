@@ -22,7 +22,7 @@
 namespace {
 
 constexpr double cEps = 1e-4;
-constexpr Byte cKetaIrimoya = 2, cKetaFlat = 4, cKetaWall = 6;
+constexpr Byte cKetaIrimoya = kKetaHipGable, cKetaFlat = kKetaFlat, cKetaWall = kKetaWallSide;
 constexpr Byte cWallIgnored = 8;
 constexpr Byte cGablePanel = 42;
 constexpr Byte cKindMunagi = 17, cKindMoya = 18;
