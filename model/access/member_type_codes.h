@@ -27,6 +27,15 @@ constexpr uint8_t kFrameKasagi = 19;            // 笠木
 constexpr uint8_t kFrameTsurigiUkeShiji = 20;   // 吊木受支持梁
 constexpr uint8_t kFrameUnset = 255;
 
+// Stud sub-kinds (THagaraRec::SubKind of a stud or gable stud); 6 to 8 show
+// as plain studs.
+constexpr uint8_t kStudPlain = 0;         // 間柱
+constexpr uint8_t kStudAboveOpening = 1;  // 開口上間柱
+constexpr uint8_t kStudBelowOpening = 2;  // 開口下間柱
+constexpr uint8_t kStudUpper = 3;         // 上間柱
+constexpr uint8_t kStudLower = 4;         // 下間柱
+constexpr uint8_t kStudMidOpening = 5;    // 開口中間柱
+
 // Element kind of a framing member in its member description.
 uint8_t FramingInfoKind(uint8_t frame);
 

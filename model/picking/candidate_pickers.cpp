@@ -116,11 +116,11 @@ std::string HagaraCandidateName(Byte FrameKind, Byte SubKind, const std::string&
     switch (FrameKind) {
         case kFrameMabashira:
             switch (SubKind) {
-                case 1: return "開口上間柱";
-                case 2: return "開口下間柱";
-                case 3: return "上間柱";
-                case 4: return "下間柱";
-                case 5: return "開口中間柱";
+                case kStudAboveOpening: return "開口上間柱";
+                case kStudBelowOpening: return "開口下間柱";
+                case kStudUpper: return "上間柱";
+                case kStudLower: return "下間柱";
+                case kStudMidOpening: return "開口中間柱";
                 default: return "間柱";
             }
         case kFrameMabashiraUke: return "間柱受材(下)";
