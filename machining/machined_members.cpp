@@ -20,6 +20,7 @@
 #include "model/tables/level_heights.h"
 #include "model/tables/roof_records.h"
 #include "core/nc_kinds.h"
+#include "model/access/member_type_codes.h"
 
 namespace {
 
@@ -188,7 +189,7 @@ void Number(uint8_t NcKind, std::vector<TMachinedMemberItem>& Items, const std::
         Integer through = 0, other = 0, sill = 0, sleeper = 0, strut = 0, rest = 0;
         for (auto& it : Items) {
             switch (it.ProcessKind) {
-                case kKakoColumn: it.Number = it.SubKind == 0 ? 2000 + ++through : 3000 + ++other; break;
+                case kKakoColumn: it.Number = it.SubKind == kColmTypeTooshi ? 2000 + ++through : 3000 + ++other; break;
                 case kKakoSill: it.Number = ++sill; break;
                 case kKakoSleeper: it.Number = 1000 + ++sleeper; break;
                 case kKakoTuka: it.Number = 5500 + ++strut; break;
@@ -238,7 +239,7 @@ int MemberCategoryOfProcess(Byte ProcessKind, Byte SubKind, Byte FaceCode) {
                 case 10: return 9;
                 default: return 5;
             }
-        case kKakoBeam: return SubKind == 2 ? 11 : SubKind == 3 ? 12 : 10;
+        case kKakoBeam: return SubKind == kBeamTypeLintel ? 11 : SubKind == kBeamTypeWindowSill ? 12 : 10;
         case kKakoSill: return 1;
         case kKakoSleeper: return 2;
         case kKakoMunagi: return 15;

@@ -8,6 +8,7 @@
 #include "geometry/tolerance.h"
 #include "model/tables/element_kinds.h"
 #include "platform/progress.h"
+#include "model/access/member_type_codes.h"
 
 std::string gCalcStepText;
 std::string gCalcStepDetail;
@@ -59,10 +60,10 @@ int MemberKindToLoadClass(uint8_t Kind, uint8_t SubKind) {
     switch (Kind) {
         case 2:
             switch (SubKind) {
-                case 0: return 3;
-                case 1: return 4;
-                case 5: return 1;
-                case 6: return 5;
+                case kBeamTypeFloor: return 3;
+                case kBeamTypeDousa: return 4;
+                case kBeamTypeKoya: return 1;
+                case kBeamTypeBalcony: return 5;
                 default: return 2;
             }
         case 17: case 18: case 19: case 20: case 21: return 0;
@@ -76,7 +77,7 @@ int MemberKindToLoadClass(uint8_t Kind, uint8_t SubKind) {
 
 int MemberKindSupportClass(uint8_t Kind, uint8_t SubKind) {
     if (Kind == kKindColumn || Kind == kKindTuka || Kind == kKindKisoTuka) return 0;
-    if (Kind == kKindBeam && (SubKind == 0 || SubKind == 1 || SubKind == 6)) return 1;
+    if (Kind == kKindBeam && (SubKind == kBeamTypeFloor || SubKind == kBeamTypeDousa || SubKind == kBeamTypeBalcony)) return 1;
     if (Kind == kKindSill || Kind == kKindSleeper || Kind == kKindJoist) return 1;
     return 2;
 }

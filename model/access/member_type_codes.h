@@ -44,7 +44,18 @@ uint8_t FramingInfoKind(uint8_t frame);
 uint8_t FramingListKind(uint8_t frame, bool byMark);
 
 // Column type byte: 補強柱 is the one with its own element kind.
+constexpr uint8_t kColmTypeTooshi = 0;  // 通し柱
+constexpr uint8_t kColmTypeKuda = 1;    // 管柱
 constexpr uint8_t kColmTypeHokyo = 12;
+
+// Beam type byte.
+constexpr uint8_t kBeamTypeFloor = 0;       // 梁(床)
+constexpr uint8_t kBeamTypeDousa = 1;       // 梁(胴差)
+constexpr uint8_t kBeamTypeLintel = 2;      // 構造まぐさ
+constexpr uint8_t kBeamTypeWindowSill = 3;  // 構造窓台
+constexpr uint8_t kBeamTypeKeta = 4;        // 梁(桁)
+constexpr uint8_t kBeamTypeKoya = 5;        // 梁(小屋)
+constexpr uint8_t kBeamTypeBalcony = 6;     // 梁(ﾊﾞﾙｺﾆｰ)
 
 // Joist type byte: below 3 a floor joist (根太).
 constexpr uint8_t kJoistTypeCeiling = 3;   // 天井根太

@@ -1,5 +1,7 @@
 #include "nc/common/member_type_code.h"
 
+#include "model/access/member_type_codes.h"
+
 std::string MemberTypeCode(int Kind, int SubKind, int Variant) {
     switch (Kind) {
         case 0:
@@ -11,7 +13,7 @@ std::string MemberTypeCode(int Kind, int SubKind, int Variant) {
                 case 10: return "PJ";
                 default: return "PT";
             }
-        case 1: return SubKind == 2 ? "BM" : SubKind == 3 ? "BD" : "BE";
+        case 1: return SubKind == kBeamTypeLintel ? "BM" : SubKind == kBeamTypeWindowSill ? "BD" : "BE";
         case 2: return "FO";
         case 3: return "OB";
         case 4: return "RH";
