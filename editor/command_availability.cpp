@@ -20,6 +20,7 @@
 #include "model/tables/roof_records.h"
 #include "model/tables/strip_plates.h"
 #include "core/keisan_labels.h"
+#include "core/nc_kinds.h"
 
 std::array<int32_t, 160> gLevelCounts{};
 
@@ -628,5 +629,5 @@ void UpdateCommandAvailability(const BuildingModel& M, const TAvailabilityContex
     }
     Set(1, cOpMachineMast, true);
     Set(0, cOpMachineMast, C.MachineEnvSwitch && C.ZairaiListExists);
-    Set(1, cOpNCOut, C.NCMachineKind != 0);
+    Set(1, cOpNCOut, C.NCMachineKind != kNcNone);
 }

@@ -46,7 +46,7 @@ std::string RefreshDerivedMembers(uint8_t ElementKind, uint8_t RoofMode, uint8_t
         if (SeamInstalled("HeadTieEndCodes")) RecalcWallFramingHeights();
         UpdateWallFramingLinks();
     }
-    if (OpeningMode == 1 || (OpeningMode == 0 && (ElementKind == 3 || ElementKind == 9))) RenumberOpenings();
+    if (OpeningMode == 1 || (OpeningMode == 0 && (ElementKind == kKindWall || ElementKind == kKindOpening))) RenumberOpenings();
     return missing;
 }
 

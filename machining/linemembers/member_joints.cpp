@@ -39,6 +39,7 @@
 #include "platform/string_list.h"
 #include "model/access/member_type_codes.h"
 #include "core/nc_kinds.h"
+#include "machining/kako_record.h"
 
 namespace {
 
@@ -154,7 +155,7 @@ private:
         b.AddEndPartnerHoles();
         b.ComputeEndHardwareMarks();
         if (anchorNc == 0 && id >= 1 && id <= 1000000) b.AddAnchorBoltHoles(id, p1);
-        if (k.KakoKind == 1 || k.KakoKind == 2) b.AddHoldDownHoles(id, p1, p2);
+        if (k.KakoKind == kKakoBeam || k.KakoKind == kKakoSill) b.AddHoldDownHoles(id, p1, p2);
         SidePartners();
         VerticalMembers();
         if (b.Set.NcKind == kNcHeian) b.NormalizeMidJoints();
