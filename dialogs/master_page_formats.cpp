@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/master_base.h"
+#include "core/master_columns.h"
 #include "core/numeric_helpers.h"
 #include "platform/exceptions.h"
 #include "platform/sysutils.h"
@@ -13,6 +14,10 @@ namespace {
 
 using K = TFieldKind;
 using S = TFieldSlot;
+using WF = TWallFacingColumns;
+using DP = TDiaphragmColumns;
+using BR = TBraceColumns;
+using HB = THorizontalBraceColumns;
 
 TPanelField Edit(std::string control, const char* label, K kind, S slot, int index, bool required) {
     return {control, label, kind, slot, index, required, {}, TCodeSource::None, false};
@@ -217,48 +222,48 @@ const std::map<int, std::vector<TPanelField>>& Panels() {
           Req(Choice("cmbEtcKajyuBui", "部位", 1, First(kLoadPart, 7)))}},
         {29,
          {Edit("edtBaiWall_Name", "名称", K::Text, S::Name, 0, true),
-          Edit("edtBaiWall_Symbol", "記号", K::Text, S::Text, 0, false),
-          Edit("edtBaiWall_Bai", "倍率", K::Real, S::Float, 0, true),
-          Edit("edtBaiWall_Kei", "釘配列の低減係数", K::Real, S::Float, 1, true),
-          Req(Choice("cmbBaiWall_Syu", "種類", 0, kWallKind)),
-          Edit("edtBaiWall_MinW", "幅最小値", K::Int, S::Int, 4, false),
-          Edit("edtBaiWall_WHRate", "高さ/幅比", K::Real, S::Float, 2, false),
-          Edit("edtBaiWall_QAng", "せん断変形角", K::Int, S::Int, 5, false),
-          Req(Choice("cmbBaiWall_Grp", "分類", 6, kRatingClass)),
-          Edit("edtBaiWall_BaiKan", "換算倍率", K::Real, S::Float, 3, true),
-          Req(Choice("cmbBaiWall_Line", "線種", 1, kLineType)),
-          Edit("edtBaiWall_LinWCeil", "線幅(天井まで)", K::Int, S::Int, 2, true),
-          Edit("edtBaiWall_LinWBeam", "線幅(梁まで)", K::Int, S::Int, 3, true)}},
+          Edit("edtBaiWall_Symbol", "記号", K::Text, S::Text, WF::Symbol, false),
+          Edit("edtBaiWall_Bai", "倍率", K::Real, S::Float, WF::Multiplier, true),
+          Edit("edtBaiWall_Kei", "釘配列の低減係数", K::Real, S::Float, WF::NailFactor, true),
+          Req(Choice("cmbBaiWall_Syu", "種類", WF::Kind, kWallKind)),
+          Edit("edtBaiWall_MinW", "幅最小値", K::Int, S::Int, WF::MinWidth, false),
+          Edit("edtBaiWall_WHRate", "高さ/幅比", K::Real, S::Float, WF::HeightWidthRatio, false),
+          Edit("edtBaiWall_QAng", "せん断変形角", K::Int, S::Int, WF::ShearAngle, false),
+          Req(Choice("cmbBaiWall_Grp", "分類", WF::RatingClass, kRatingClass)),
+          Edit("edtBaiWall_BaiKan", "換算倍率", K::Real, S::Float, WF::ConvertedMultiplier, true),
+          Req(Choice("cmbBaiWall_Line", "線種", WF::LineType, kLineType)),
+          Edit("edtBaiWall_LinWCeil", "線幅(天井まで)", K::Int, S::Int, WF::LineWidthCeiling, true),
+          Edit("edtBaiWall_LinWBeam", "線幅(梁まで)", K::Int, S::Int, WF::LineWidthBeam, true)}},
         {30,
          {Edit("edtBaiFlpl_Name", "名称", K::Text, S::Name, 0, true),
-          Edit("edtBaiFlpl_Symbol", "記号", K::Text, S::Text, 0, false),
-          Req(Choice("cmbBaiFlpl_Edge", "根太・垂木端部", 0, kJoistEnd)),
-          Edit("edtBaiFlpl_Pichi", "根太・垂木ピッチ[㎜]", K::Int, S::Int, 1, true),
-          Edit("edtBaiFlpl_Bai", "倍率", K::Real, S::Float, 0, true),
-          Edit("edtBaiFlpl_Q", "単位許容せん断耐力", K::Real, S::Float, 2, true),
-          Edit("edtBaiFlpl_Fsys", "Fsys", K::Real, S::Float, 1, true),
-          Edit("edtBaiFlpl_QAng", "せん断変形角", K::Int, S::Int, 3, false),
-          Req(Choice("cmbBaiFlpl_Bui", "部位", 2, kPlanePart))}},
+          Edit("edtBaiFlpl_Symbol", "記号", K::Text, S::Text, DP::Symbol, false),
+          Req(Choice("cmbBaiFlpl_Edge", "根太・垂木端部", DP::JoistEnd, kJoistEnd)),
+          Edit("edtBaiFlpl_Pichi", "根太・垂木ピッチ[㎜]", K::Int, S::Int, DP::JoistPitch, true),
+          Edit("edtBaiFlpl_Bai", "倍率", K::Real, S::Float, DP::Multiplier, true),
+          Edit("edtBaiFlpl_Q", "単位許容せん断耐力", K::Real, S::Float, DP::UnitShear, true),
+          Edit("edtBaiFlpl_Fsys", "Fsys", K::Real, S::Float, DP::Fsys, true),
+          Edit("edtBaiFlpl_QAng", "せん断変形角", K::Int, S::Int, DP::ShearAngle, false),
+          Req(Choice("cmbBaiFlpl_Bui", "部位", DP::Part, kPlanePart))}},
         {31,
          {Edit("edtBaiSuji_Name", "名称", K::Text, S::Name, 0, true),
-          Req(Choice("cmbBaiSuji_Syu", "種類", 0, kBraceKind)),
-          Edit("edtBaiSuji_W", "Ｗ[㎜]", K::Int, S::Int, 1, true),
-          Edit("edtBaiSuji_H", "Ｈ[㎜]", K::Int, S::Int, 2, true),
-          Edit("edtBaiSuji_Bai46", "倍率(46条)", K::Real, S::Float, 0, true),
-          Edit("edtBaiSuji_BaiA", "倍率(圧縮時)", K::Real, S::Float, 1, true),
-          Edit("edtBaiSuji_BaiH", "倍率(引張時)", K::Real, S::Float, 2, true),
-          Edit("edtBaiSuji_Edge", "接合部の仕様", K::Text, S::Text, 0, false)}},
+          Req(Choice("cmbBaiSuji_Syu", "種類", BR::Kind, kBraceKind)),
+          Edit("edtBaiSuji_W", "Ｗ[㎜]", K::Int, S::Int, BR::Width, true),
+          Edit("edtBaiSuji_H", "Ｈ[㎜]", K::Int, S::Int, BR::Height, true),
+          Edit("edtBaiSuji_Bai46", "倍率(46条)", K::Real, S::Float, BR::Multiplier46, true),
+          Edit("edtBaiSuji_BaiA", "倍率(圧縮時)", K::Real, S::Float, BR::MultiplierCompression, true),
+          Edit("edtBaiSuji_BaiH", "倍率(引張時)", K::Real, S::Float, BR::MultiplierTension, true),
+          Edit("edtBaiSuji_Edge", "接合部の仕様", K::Text, S::Text, BR::JointSpec, false)}},
         {32,
-         {Req(Choice("cmbBaiHiu_Syu", "種類", 0, First(kHorizontalBrace, 2))),
-          Edit("edtBaiHiu_W", "Ｗ[㎜]", K::Int, S::Int, 1, true),
-          Edit("edtBaiHiu_H", "Ｈ[㎜]", K::Int, S::Int, 2, true),
-          Edit("edtBaiHiu_SL", "隅長[㎜]", K::Int, S::Int, 3, true),
-          Edit("edtBaiHiu_FuMen", "平均負担面積[㎡]", K::Real, S::Float, 0, true),
-          Edit("edtBaiHiu_FuMenKyo", "平均負担面積(許容)[㎡]", K::Real, S::Float, 3, true),
-          Edit("edtBaiHiu_BeamW", "接続梁幅[㎜]", K::Int, S::Int, 5, true),
-          Edit("edtBaiHiu_BeamH", "接続梁背[㎜]", K::Int, S::Int, 4, true),
-          Edit("edtBaiHiu_Bai", "倍率", K::Real, S::Float, 1, true),
-          Edit("edtBaiHiu_Q", "単位許容せん断耐力", K::Real, S::Float, 2, true)}},
+         {Req(Choice("cmbBaiHiu_Syu", "種類", HB::Kind, First(kHorizontalBrace, 2))),
+          Edit("edtBaiHiu_W", "Ｗ[㎜]", K::Int, S::Int, HB::Width, true),
+          Edit("edtBaiHiu_H", "Ｈ[㎜]", K::Int, S::Int, HB::Height, true),
+          Edit("edtBaiHiu_SL", "隅長[㎜]", K::Int, S::Int, HB::CornerLength, true),
+          Edit("edtBaiHiu_FuMen", "平均負担面積[㎡]", K::Real, S::Float, HB::TributaryArea, true),
+          Edit("edtBaiHiu_FuMenKyo", "平均負担面積(許容)[㎡]", K::Real, S::Float, HB::TributaryAreaAllowable, true),
+          Edit("edtBaiHiu_BeamW", "接続梁幅[㎜]", K::Int, S::Int, HB::BeamWidth, true),
+          Edit("edtBaiHiu_BeamH", "接続梁背[㎜]", K::Int, S::Int, HB::BeamDepth, true),
+          Edit("edtBaiHiu_Bai", "倍率", K::Real, S::Float, HB::Multiplier, true),
+          Edit("edtBaiHiu_Q", "単位許容せん断耐力", K::Real, S::Float, HB::UnitShear, true)}},
         {33,
          {Edit("edtTaruSetu_Name", "名称", K::Text, S::Name, 0, true),
           Edit("edtTaruSetu_Symbol", "記号", K::Text, S::Text, 0, false),
@@ -511,17 +516,52 @@ std::vector<std::string> FormatGeneralRow(int Page, const TMastGeneral& r, const
         case 22: c = {r.Name, d(i(0)), d(i(1)), d(i(2))}; break;
         case 23: c = {r.Name, d(i(0)), from(kLoadPart, i(1))}; break;
         case 29:
-            c = {r.Name,   r.Texts[0], real(0), real(1), from(kWallKind, i(0)), d(i(4)), real(2),
-                 d(i(5)), from(kRatingClass, i(6)), real(3), from(kLineType, i(1)), d(i(2)), d(i(3))};
+            c = {r.Name,
+                 r.Texts[WF::Symbol],
+                 real(WF::Multiplier),
+                 real(WF::NailFactor),
+                 from(kWallKind, i(WF::Kind)),
+                 d(i(WF::MinWidth)),
+                 real(WF::HeightWidthRatio),
+                 d(i(WF::ShearAngle)),
+                 from(kRatingClass, i(WF::RatingClass)),
+                 real(WF::ConvertedMultiplier),
+                 from(kLineType, i(WF::LineType)),
+                 d(i(WF::LineWidthCeiling)),
+                 d(i(WF::LineWidthBeam))};
             break;
         case 30:
-            c = {r.Name, r.Texts[0], from(kJoistEnd, i(0)), d(i(1)), real(0), real(2), real(1), d(i(3)),
-                 from(kPlanePart, i(2))};
+            c = {r.Name,
+                 r.Texts[DP::Symbol],
+                 from(kJoistEnd, i(DP::JoistEnd)),
+                 d(i(DP::JoistPitch)),
+                 real(DP::Multiplier),
+                 real(DP::UnitShear),
+                 real(DP::Fsys),
+                 d(i(DP::ShearAngle)),
+                 from(kPlanePart, i(DP::Part))};
             break;
-        case 31: c = {r.Name, from(kBraceKind, i(0)), d(i(1)), d(i(2)), real(0), real(1), real(2), r.Texts[0]}; break;
+        case 31:
+            c = {r.Name,
+                 from(kBraceKind, i(BR::Kind)),
+                 d(i(BR::Width)),
+                 d(i(BR::Height)),
+                 real(BR::Multiplier46),
+                 real(BR::MultiplierCompression),
+                 real(BR::MultiplierTension),
+                 r.Texts[BR::JointSpec]};
+            break;
         case 32:
-            c = {from(kHorizontalBrace, i(0)), d(i(1)), d(i(2)), d(i(3)), real(0), real(3), d(i(5)), d(i(4)), real(1),
-                 real(2)};
+            c = {from(kHorizontalBrace, i(HB::Kind)),
+                 d(i(HB::Width)),
+                 d(i(HB::Height)),
+                 d(i(HB::CornerLength)),
+                 real(HB::TributaryArea),
+                 real(HB::TributaryAreaAllowable),
+                 d(i(HB::BeamWidth)),
+                 d(i(HB::BeamDepth)),
+                 real(HB::Multiplier),
+                 real(HB::UnitShear)};
             break;
         case 33: c = {r.Name, r.Texts[0], real(0)}; break;
         case 34:

@@ -27,6 +27,7 @@
 #include "platform/ini_file.h"
 #include "platform/mbcs.h"
 #include "platform/sysutils.h"
+#include "core/master_columns.h"
 
 namespace {
 
@@ -154,7 +155,7 @@ namespace {
 
 bool DiaphragmTakesJoists(int32_t Code) {
     if (!gMastBaiFlplKoumen || gMastBaiFlplKoumen->IndexOfCode(Code) < 0) return false;
-    return gMastBaiFlplKoumen->Get(gMastBaiFlplKoumen->IndexOfCode(Code))->GetInt(0) != 0;
+    return gMastBaiFlplKoumen->Get(gMastBaiFlplKoumen->IndexOfCode(Code))->GetInt(TDiaphragmColumns::JoistEnd) != 0;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "model/tables/element_kinds.h"
 #include "platform/progress.h"
 #include "model/access/member_type_codes.h"
+#include "core/master_columns.h"
 
 std::string gCalcStepText;
 std::string gCalcStepDetail;
@@ -128,18 +129,19 @@ double BraceDiaphragmMultiplier(uint8_t Route, uint8_t Kind, double Q1, double Q
                                 double W) {
     double result = 0;
     if (!gMastBaiHiuKoumen) return result;
+    using C = THorizontalBraceColumns;
     const double q[5] = {Q1, Q2, Q3, Q4, Q5};
     for (int i = 0; i < gMastBaiHiuKoumen->Count(); ++i) {
         const TMastGeneral& r = *gMastBaiHiuKoumen->Get(i);
-        if (r.GetInt(0) != Kind) continue;
+        if (r.GetInt(C::Kind) != Kind) continue;
         bool applies = true;
-        for (int k = 0; k < 5 && applies; ++k) applies = LessEqEps(r.GetInt(k + 1), q[k], 1e-4);
+        for (int k = 0; k < 5 && applies; ++k) applies = LessEqEps(r.GetInt(C::Width + k), q[k], 1e-4);
         if (!applies) continue;
         double v = 0;
         if (Route == 1) {
-            if (LessEqEps(W, r.GetFloat(3), 1e-4)) v = SafeDivide(r.GetFloat(2), 1960);
-        } else if (LessEqEps(W, r.GetFloat(0), 1e-4)) {
-            v = r.GetFloat(1);
+            if (LessEqEps(W, r.GetFloat(C::TributaryAreaAllowable), 1e-4)) v = SafeDivide(r.GetFloat(C::UnitShear), 1960);
+        } else if (LessEqEps(W, r.GetFloat(C::TributaryArea), 1e-4)) {
+            v = r.GetFloat(C::Multiplier);
         }
         if (GreaterEps(v, result, 1e-4)) result = v;
     }

@@ -21,6 +21,7 @@
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
 #include "model/tables/roof_records.h"
+#include "core/master_columns.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ TFaceFlags SectionFaceFlags(const TSectionRunContext& Run, const TDSantei& D, do
         const int32_t local = k->TargetOfsIndex - OfsBaseValue(base);
         if (base == kBaseRoofFace) {
             if (local < 1 || local > m.RoofFaces.Count()) continue;
-            if (letIn(LookupMastGeneralValue(m.RoofFaces[local].DiaphragmCode, work.RoofDiaphragm, 0))) f.Set(k->OwnFace);
+            if (letIn(LookupMastGeneralValue(m.RoofFaces[local].DiaphragmCode, work.RoofDiaphragm, TDiaphragmColumns::JoistEnd))) f.Set(k->OwnFace);
             continue;
         }
         if (local < 1 || local > m.Rooms.Count()) continue;

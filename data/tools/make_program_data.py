@@ -425,6 +425,10 @@ JOINT_CLASSES = [
 
 
 def write_wall_multipliers():
+    # The ints, texts and floats tuples of the four calculation masters below
+    # are in the column order of core/master_columns.h (TWallFacingColumns,
+    # TBraceColumns, TDiaphragmColumns, THorizontalBraceColumns), which the
+    # master editor and the calculation read; keep the two in step by hand.
     # Wall boards (article 46 table 1 and notice 1100): kind 0 土塗壁, 1 大壁,
     # 2 真壁; line style 1 実線; line widths; minimum width mm; shear angle
     # 1/n; class 0 令46条 / 1 建告1100号. Floats: multiplier, nail reduction,

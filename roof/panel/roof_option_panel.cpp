@@ -18,6 +18,7 @@
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/sysutils.h"
+#include "core/master_columns.h"
 
 TTF301* TF301 = nullptr;
 bool gTF301Exists = false;
@@ -234,7 +235,7 @@ void TTF301::FillPageCombos(uint8_t Index) {
             fill("RosuSiage", [](TStringList& l) { gMastEtcKajyu->FillNamesWhere(1, 0, l); });
             fill("Moya", [](TStringList& l) { gMastEtcKajyu->FillNamesWhere(1, 8, l); });
         }
-        if (gMastBaiFlplKoumen) fill("RosuKouM", [](TStringList& l) { gMastBaiFlplKoumen->FillNamesWhere(2, 1, l); });
+        if (gMastBaiFlplKoumen) fill("RosuKouM", [](TStringList& l) { gMastBaiFlplKoumen->FillNamesWhere(TDiaphragmColumns::Part, 1, l); });
         if (gMastRosuFuki) fill("RosuFuki", [](TStringList& l) { gMastRosuFuki->FillStrings(l); });
         for (const char* joint : {"NokiSetu", "MoyaSetu"}) {
             TComboState& c = (*p)[pre + joint].Combo;
@@ -435,7 +436,7 @@ void TTF301::RosuKouMChange(bool Riku) {
         code = settings.Kouzou.RoofDiaphragm;
     }
     Integer value = 0;
-    const bool found = gMastBaiFlplKoumen && gMastBaiFlplKoumen->GetValueOfCode(0, value, code);
+    const bool found = gMastBaiFlplKoumen && gMastBaiFlplKoumen->GetValueOfCode(TDiaphragmColumns::JoistEnd, value, code);
     EnableDeep(p, "grp" + pre + "Taru", found && value != 0);
     if (p["rdo" + pre + "TFalse"].Checked) {
         EnableDeep(p, "grp" + pre + "TZai", false);
