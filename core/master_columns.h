@@ -76,3 +76,32 @@ struct THorizontalBraceColumns {
         TributaryAreaAllowable = 3,  // 平均負担面積(許容)[㎡]
     };
 };
+
+// "MastHiuchi.CSV": horizontal brace members (火打ち), page 3.
+struct THiuchiColumns {
+    enum Int : int {
+        Material = 0,  // 材種・等級: a sheet-0 material code
+        Width = 1,     // Ｗ: a sheet-1 code
+        Height = 2,    // Ｈ: a sheet-2 code
+        Kind = 3,      // 種類: 0 木製火打ち, 1 鋼製火打ち
+        Distance = 4,  // 距離
+        Bolt = 5,      // ﾎﾞﾙﾄ加工: 0 なし, 1 あり
+    };
+};
+
+// "MastHoleDown.CSV": hold-downs (ホールダウン金物), page 11.
+struct THoldDownColumns {
+    enum Int : int {
+        Distance = 0,          // Ｄ, tenths of a mm
+        PitchHead = 1,         // Ｐ(柱頭)
+        PitchFoot = 2,         // Ｐ(柱脚)
+        Hole1 = 3,             // Ｐ１; Ｐ２ to Ｐ５ follow
+        Hole5 = 7,             // Ｐ５
+        CapacityKN = 8,        // 性能(kN), hundredths
+        NoSillBolt = 9,        // 土台部ボルト不要
+        ColumnFixing = 10,     // 柱取付け: ボルト, ラグスクリュー, ビス
+        ShortTermTension = 11,  // 短期許容引張[N]
+        Anchor = 12,           // アンカーボルト: a code of the anchor bolt master
+    };
+    enum Float : int { Multiplier = 0 };  // 倍率
+};

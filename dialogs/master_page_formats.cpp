@@ -18,6 +18,8 @@ using WF = TWallFacingColumns;
 using DP = TDiaphragmColumns;
 using BR = TBraceColumns;
 using HB = THorizontalBraceColumns;
+using HI = THiuchiColumns;
+using HD = THoldDownColumns;
 
 TPanelField Edit(std::string control, const char* label, K kind, S slot, int index, bool required) {
     return {control, label, kind, slot, index, required, {}, TCodeSource::None, false};
@@ -98,13 +100,13 @@ const std::map<int, std::vector<TPanelField>>& Panels() {
         {2, {Edit("edtRoomName_Nam", "名称", K::Text, S::Name, 0, true)}},
         {3,
          {Edit("edtHiuchi_Name", "符号", K::Text, S::Name, 0, true),
-          {"cmbHiuchi_Z", "材種", K::Species, S::Int, 0, true, {}, TCodeSource::None, false},
-          {"cmbHiuchi_T", "等級", K::Grade, S::Int, 0, true, {}, TCodeSource::None, false},
-          Code("cmbHiuchi_W", "Ｗ", 1, TCodeSource::Sheet1Type20, true),
-          Code("cmbHiuchi_H", "Ｈ", 2, TCodeSource::Sheet2Type20, true),
-          Choice("cmbHiuchi_Syurui", "種類", 3, {"木製火打ち", "鋼製火打ち"}),
-          Edit("edtHiuchi_Dist", "距離", K::Int, S::Int, 4, true),
-          Choice("cmbHiuchi_Bolt", "ﾎﾞﾙﾄ加工", 5, {"なし", "あり"}),
+          {"cmbHiuchi_Z", "材種", K::Species, S::Int, HI::Material, true, {}, TCodeSource::None, false},
+          {"cmbHiuchi_T", "等級", K::Grade, S::Int, HI::Material, true, {}, TCodeSource::None, false},
+          Code("cmbHiuchi_W", "Ｗ", HI::Width, TCodeSource::Sheet1Type20, true),
+          Code("cmbHiuchi_H", "Ｈ", HI::Height, TCodeSource::Sheet2Type20, true),
+          Choice("cmbHiuchi_Syurui", "種類", HI::Kind, {"木製火打ち", "鋼製火打ち"}),
+          Edit("edtHiuchi_Dist", "距離", K::Int, S::Int, HI::Distance, true),
+          Choice("cmbHiuchi_Bolt", "ﾎﾞﾙﾄ加工", HI::Bolt, {"なし", "あり"}),
           Edit("edtHiuchi_Tan", "単価", K::Int, S::Price, 0, true)}},
         {4,
          {Edit("edtHagoBolt_Name", "符号", K::Text, S::Name, 0, true),
@@ -145,21 +147,21 @@ const std::map<int, std::vector<TPanelField>>& Panels() {
         {10, {Edit("edtMoji", "文字列", K::Text, S::Name, 0, true)}},
         {11,
          {Edit("edtHoleDown_Name", "名称", K::Text, S::Name, 0, true),
-          Edit("edtHoleDown_Dist", "Ｄ", K::Tenths, S::Int, 0, false),
-          Edit("edtHoleDown_Top", "Ｐ(柱頭)", K::TenthsEven, S::Int, 1, false),
-          Edit("edtHoleDown_Btm", "Ｐ(柱脚)", K::TenthsEven, S::Int, 2, false),
-          Choice("cmbHoleDown_CT", "柱取付け", 10, {"ボルト", "ラグスクリュー", "ビス"}),
-          Edit("edtHoleDown_P1", "Ｐ１", K::TenthsEven, S::Int, 3, false),
-          Edit("edtHoleDown_P2", "Ｐ２", K::TenthsEven, S::Int, 4, false),
-          Edit("edtHoleDown_P3", "Ｐ３", K::TenthsEven, S::Int, 5, false),
-          Edit("edtHoleDown_P4", "Ｐ４", K::TenthsEven, S::Int, 6, false),
-          Edit("edtHoleDown_P5", "Ｐ５", K::TenthsEven, S::Int, 7, false),
-          Edit("edtHoleDown_kN", "性能(kN)", K::HundredthsEven, S::Int, 8, false),
-          Flag("chkHoleDown_Dblt", "土台部ボルト不要", 9),
+          Edit("edtHoleDown_Dist", "Ｄ", K::Tenths, S::Int, HD::Distance, false),
+          Edit("edtHoleDown_Top", "Ｐ(柱頭)", K::TenthsEven, S::Int, HD::PitchHead, false),
+          Edit("edtHoleDown_Btm", "Ｐ(柱脚)", K::TenthsEven, S::Int, HD::PitchFoot, false),
+          Choice("cmbHoleDown_CT", "柱取付け", HD::ColumnFixing, {"ボルト", "ラグスクリュー", "ビス"}),
+          Edit("edtHoleDown_P1", "Ｐ１", K::TenthsEven, S::Int, HD::Hole1, false),
+          Edit("edtHoleDown_P2", "Ｐ２", K::TenthsEven, S::Int, HD::Hole1 + 1, false),
+          Edit("edtHoleDown_P3", "Ｐ３", K::TenthsEven, S::Int, HD::Hole1 + 2, false),
+          Edit("edtHoleDown_P4", "Ｐ４", K::TenthsEven, S::Int, HD::Hole1 + 3, false),
+          Edit("edtHoleDown_P5", "Ｐ５", K::TenthsEven, S::Int, HD::Hole5, false),
+          Edit("edtHoleDown_kN", "性能(kN)", K::HundredthsEven, S::Int, HD::CapacityKN, false),
+          Flag("chkHoleDown_Dblt", "土台部ボルト不要", HD::NoSillBolt),
           Edit("edtHoleDown_Tanka", "単価", K::Int, S::Price, 0, false),
-          Code("cmbHoleDown_Ank", "アンカーボルト", 12, TCodeSource::Anchors, false),
-          Edit("edtHoleDown_Param1", "短期許容引張[N]", K::Int, S::Int, 11, false),
-          Edit("edtHoleDown_Param2", "倍率", K::Real, S::Float, 0, false)}},
+          Code("cmbHoleDown_Ank", "アンカーボルト", HD::Anchor, TCodeSource::Anchors, false),
+          Edit("edtHoleDown_Param1", "短期許容引張[N]", K::Int, S::Int, HD::ShortTermTension, false),
+          Edit("edtHoleDown_Param2", "倍率", K::Real, S::Float, HD::Multiplier, false)}},
         {12, BoltPanel("edtMeganeBolt_", "", "", false)},
         {13,
          {Edit("edtDamyWood_Name", "名称", K::Text, S::Name, 0, true),
@@ -458,8 +460,14 @@ std::vector<std::string> FormatGeneralRow(int Page, const TMastGeneral& r, const
     switch (Page) {
         case 2: c = {r.Name}; break;
         case 3:
-            c = {r.Name, SheetName(L, 0, i(0)), SheetName(L, 1, i(1)), SheetName(L, 2, i(2)),
-                 i(3) == 1 ? "鋼製火打ち" : "木製火打ち", d(i(4)), i(5) == 1 ? "あり" : "なし", d(r.Price)};
+            c = {r.Name,
+                 SheetName(L, 0, i(HI::Material)),
+                 SheetName(L, 1, i(HI::Width)),
+                 SheetName(L, 2, i(HI::Height)),
+                 i(HI::Kind) == 1 ? "鋼製火打ち" : "木製火打ち",
+                 d(i(HI::Distance)),
+                 i(HI::Bolt) == 1 ? "あり" : "なし",
+                 d(r.Price)};
             break;
         case 4:
             c = {r.Name, Tenths(i(0)), Tenths(i(1)), d(i(2)), d(i(3)), Tenths(i(4)), d(i(5)), d(r.Price), d(i(6)),
@@ -481,12 +489,24 @@ std::vector<std::string> FormatGeneralRow(int Page, const TMastGeneral& r, const
             break;
         case 10: c = {r.Name}; break;
         case 11:
-            c = {r.Name,        Tenths(i(0)),  Tenths(i(1)),
-                 Tenths(i(2)),  i(10) == 1 ? "ﾗｸﾞｽｸﾘｭｰ" : i(10) == 2 ? "ﾋﾞｽ" : "ﾎﾞﾙﾄ",
-                 Tenths(i(3)),  Tenths(i(4)),  Tenths(i(5)),
-                 Tenths(i(6)),  Tenths(i(7)),  Hundredths(i(8)),
-                 i(9) == 1 ? "不要" : "必要", d(r.Price), NameIn(L.Anchors, i(12)),
-                 d(i(11)),      real(0)};
+            c = {r.Name,
+                 Tenths(i(HD::Distance)),
+                 Tenths(i(HD::PitchHead)),
+                 Tenths(i(HD::PitchFoot)),
+                 i(HD::ColumnFixing) == 1   ? "ﾗｸﾞｽｸﾘｭｰ"
+                 : i(HD::ColumnFixing) == 2 ? "ﾋﾞｽ"
+                                            : "ﾎﾞﾙﾄ",
+                 Tenths(i(HD::Hole1)),
+                 Tenths(i(HD::Hole1 + 1)),
+                 Tenths(i(HD::Hole1 + 2)),
+                 Tenths(i(HD::Hole1 + 3)),
+                 Tenths(i(HD::Hole5)),
+                 Hundredths(i(HD::CapacityKN)),
+                 i(HD::NoSillBolt) == 1 ? "不要" : "必要",
+                 d(r.Price),
+                 NameIn(L.Anchors, i(HD::Anchor)),
+                 d(i(HD::ShortTermTension)),
+                 real(HD::Multiplier)};
             break;
         case 13:
             c = {r.Name, Tenths(i(0)), Tenths(i(1)), Tenths(i(2)), Tenths(i(3)), Tenths(i(4)), Tenths(i(5))};
@@ -711,7 +731,8 @@ std::vector<TFieldValue> ShowGeneralRecord(int Page, const TMastGeneral& Rec, co
     std::string species, grade;
     if (Page == 3 && !empty && L.Sheets) {
         const TMastSheet& s = L.Sheets->GetSheet(0);
-        if (s.IndexOfCode(Rec.Ints[0]) >= 0) std::tie(species, grade) = SplitMaterial(s.GetNameOfCode(Rec.Ints[0]));
+        const Integer material = Rec.Ints[HI::Material];
+        if (s.IndexOfCode(material) >= 0) std::tie(species, grade) = SplitMaterial(s.GetNameOfCode(material));
     }
     for (size_t k = 0; k < fields.size(); ++k) {
         const TPanelField& f = fields[k];
@@ -815,11 +836,11 @@ bool ReadGeneralRecord(int Page, const std::vector<TFieldValue>& Values, const T
     }
     switch (Page) {
         case 2: Rec.Name = StringReplace(Rec.Name, ",", "，", rfReplaceAll); break;
-        case 3: Rec.Ints[0] = L.Sheets ? FindMaterialCode(*L.Sheets, species, grade) : -1; break;
+        case 3: Rec.Ints[HI::Material] = L.Sheets ? FindMaterialCode(*L.Sheets, species, grade) : -1; break;
         case 11:
             // Screws need no hole positions.
-            if (Rec.Ints[10] == 2)
-                for (int k = 3; k <= 7; ++k) IntSlot(Rec, k) = 0;
+            if (Rec.Ints[HD::ColumnFixing] == 2)
+                for (int k = HD::Hole1; k <= HD::Hole5; ++k) IntSlot(Rec, k) = 0;
             break;
         case 13:
             if (Rec.Ints[0] <= 0 || Rec.Ints[1] <= 0) return false;

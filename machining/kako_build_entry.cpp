@@ -34,6 +34,7 @@
 #include "platform/exceptions.h"
 #include "platform/text_field.h"
 #include "core/nc_kinds.h"
+#include "core/master_columns.h"
 
 namespace {
 
@@ -376,7 +377,7 @@ private:
         k.KakoKind = kKakoHiuchi;
         k.FlagBit7 = (r.Flags & cBit7) != 0;
         Integer v = 0;
-        const bool known = gMastHiuchi && gMastHiuchi->GetValueOfCode(0, v, r.MasterCode);
+        const bool known = gMastHiuchi && gMastHiuchi->GetValueOfCode(THiuchiColumns::Material, v, r.MasterCode);
         k.MasterCode = known ? v : -1;
         k.Attr14 = r.Finish;
         k.Floor = r.Floor;
@@ -391,8 +392,8 @@ private:
         k.EndValues.Hiuchi.BraceNotchOffset = n;
         Integer fixedLength = 1, length = 0;
         if (gMastHiuchi) {
-            if (!gMastHiuchi->GetValueOfCode(3, fixedLength, r.MasterCode)) fixedLength = 1;
-            if (!gMastHiuchi->GetValueOfCode(4, length, r.MasterCode)) length = 0;
+            if (!gMastHiuchi->GetValueOfCode(THiuchiColumns::Kind, fixedLength, r.MasterCode)) fixedLength = 1;
+            if (!gMastHiuchi->GetValueOfCode(THiuchiColumns::Distance, length, r.MasterCode)) length = 0;
         }
         if (fixedLength == 1) {
             k.Length = Mul100(length);

@@ -21,6 +21,7 @@
 #include "model/tables/roof_records.h"
 #include "core/nc_kinds.h"
 #include "model/access/member_type_codes.h"
+#include "core/master_columns.h"
 
 namespace {
 
@@ -144,7 +145,7 @@ void ScanModel(const BuildingModel& m, TScan& S) {
         THiuchiRec r = m.Hiuchi[i];
         if (r.Flags & cNotMachinedBit) continue;
         Integer v = -1;
-        if (!gMastHiuchi || !gMastHiuchi->GetValueOfCode(3, v, r.MasterCode) || v != 0) continue;
+        if (!gMastHiuchi || !gMastHiuchi->GetValueOfCode(THiuchiColumns::Kind, v, r.MasterCode) || v != 0) continue;
         S.Add(kBaseHiuchi, i, kKakoHiuchi, "", r.Floor).SortKey = 0;
     }
     for (int32_t i = 1; i <= m.JoistLedgers.Count(); ++i) {

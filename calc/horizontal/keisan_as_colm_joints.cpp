@@ -30,6 +30,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
+#include "core/master_columns.h"
 
 namespace {
 
@@ -868,7 +869,7 @@ void FillColumnEndHardware(const BuildingModel& Building, const TDSantei& Member
         const THoldDownRec h = m.HoldDowns[i];
         if ((End == 0 ? h.UpperColumnID : h.LowerColumnID) != ColumnId) continue;
         Integer ta = 0;
-        if (!gMastHoleDown || !gMastHoleDown->GetValueOfCode(11, ta, h.HardwareCode)) ta = 0;
+        if (!gMastHoleDown || !gMastHoleDown->GetValueOfCode(THoldDownColumns::ShortTermTension, ta, h.HardwareCode)) ta = 0;
         R.HoldDownIds.Add(kHoldDownBase + i);
         R.HoldDownNames.Add(gMastHoleDown ? gMastHoleDown->GetNameOfCode(h.HardwareCode) : std::string());
         R.HoldDownTa.Add(ta);

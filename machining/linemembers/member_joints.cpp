@@ -40,6 +40,7 @@
 #include "model/access/member_type_codes.h"
 #include "core/nc_kinds.h"
 #include "machining/kako_record.h"
+#include "core/master_columns.h"
 
 namespace {
 
@@ -675,8 +676,8 @@ private:
             }
             item->SideUsed[d] = 255;
             Integer type = 0, boltFlag = 0;
-            if (!gMastHiuchi || !gMastHiuchi->GetValueOfCode(3, type, r.MasterCode)) type = 0;
-            if (!gMastHiuchi || !gMastHiuchi->GetValueOfCode(5, boltFlag, r.MasterCode)) boltFlag = 0;
+            if (!gMastHiuchi || !gMastHiuchi->GetValueOfCode(THiuchiColumns::Kind, type, r.MasterCode)) type = 0;
+            if (!gMastHiuchi || !gMastHiuchi->GetValueOfCode(THiuchiColumns::Bolt, boltFlag, r.MasterCode)) boltFlag = 0;
             item->BraceType[d] = type;
             item->BraceWidth[d] = r.Width;
             item->BraceDepth[d] = r.Depth2;

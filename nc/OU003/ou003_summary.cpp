@@ -25,6 +25,7 @@
 #include "nc/common/nc_text.h"
 #include "model/access/member_type_codes.h"
 #include "model/tables/element_records.h"
+#include "core/master_columns.h"
 
 namespace nc_ou003 {
 
@@ -234,7 +235,7 @@ void BuildBuildingSummary(const BuildingModel& Building, TNCSet&, const std::str
             const THiuchiRec h = m.Hiuchi[i];
             if (h.Floor != s) continue;
             Integer v = 0;
-            if (gMastHiuchi && gMastHiuchi->GetValueOfCode(3, v, h.MasterCode) && v == 1) t.Add(0, "MB", floor, "", 1);
+            if (gMastHiuchi && gMastHiuchi->GetValueOfCode(THiuchiColumns::Kind, v, h.MasterCode) && v == 1) t.Add(0, "MB", floor, "", 1);
         }
 
         t.AppendLines(ProjectCode, Lines);

@@ -20,6 +20,7 @@
 #include "tally/tally_services.h"
 #include "model/access/member_type_codes.h"
 #include "model/tables/element_records.h"
+#include "core/master_columns.h"
 
 namespace nc_ou005 {
 
@@ -80,7 +81,7 @@ void TOU005Writer::BuildHardwareList(TNCSet&, TStringList& Lines) {
         for (int32_t i = 1; i <= m.Hiuchi.Count(); ++i) {
             const THiuchiRec h = m.Hiuchi[i];
             Integer v = 0;
-            if (h.Floor == s && gMastHiuchi && gMastHiuchi->GetValueOfCode(3, v, h.MasterCode) && v == 1)
+            if (h.Floor == s && gMastHiuchi && gMastHiuchi->GetValueOfCode(THiuchiColumns::Kind, v, h.MasterCode) && v == 1)
                 AddHardwareEntry(entries, Entry("MB", floor, gMastHiuchi->GetNameOfCode(h.MasterCode), 1));
         }
 
