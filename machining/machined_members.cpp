@@ -233,11 +233,11 @@ int MemberCategoryOfProcess(Byte ProcessKind, Byte SubKind, Byte FaceCode) {
     switch (ProcessKind) {
         case kKakoColumn:
             switch (SubKind) {
-                case 1: return FaceCode == 2 ? 4 : 3;
-                case 2: return 7;
-                case 3: return 6;
-                case 9: return 8;
-                case 10: return 9;
+                case kColmTypeKuda: return FaceCode == 2 ? 4 : 3;
+                case kColmTypeVeranda: return 7;
+                case kColmTypeDokuritsu: return 6;
+                case kColmTypeTsuriduka: return 8;
+                case kColmTypeJiduka: return 9;
                 default: return 5;
             }
         case kKakoBeam: return SubKind == kBeamTypeLintel ? 11 : SubKind == kBeamTypeWindowSill ? 12 : 10;

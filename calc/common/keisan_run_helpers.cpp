@@ -59,7 +59,7 @@ void DirectionLabel(uint8_t Direction, uint8_t Negative, std::string& Text) {
 
 int MemberKindToLoadClass(uint8_t Kind, uint8_t SubKind) {
     switch (Kind) {
-        case 2:
+        case kKindBeam:
             switch (SubKind) {
                 case kBeamTypeFloor: return 3;
                 case kBeamTypeDousa: return 4;
@@ -67,11 +67,11 @@ int MemberKindToLoadClass(uint8_t Kind, uint8_t SubKind) {
                 case kBeamTypeBalcony: return 5;
                 default: return 2;
             }
-        case 17: case 18: case 19: case 20: case 21: return 0;
-        case 33: return 7;
-        case 88: return 9;
-        case 89: return 8;
-        case 96: return 6;
+        case kKindMunagi: case kKindMoya: case kKindSumigi: case kKindTanigi: case kKindNoboriBari: return 0;
+        case kKindTaru: return 7;
+        case kKindSill: return 9;
+        case kKindSleeper: return 8;
+        case kKindJoist: return 6;
         default: return 2;
     }
 }

@@ -44,8 +44,12 @@ uint8_t FramingInfoKind(uint8_t frame);
 uint8_t FramingListKind(uint8_t frame, bool byMark);
 
 // Column type byte: 補強柱 is the one with its own element kind.
-constexpr uint8_t kColmTypeTooshi = 0;  // 通し柱
-constexpr uint8_t kColmTypeKuda = 1;    // 管柱
+constexpr uint8_t kColmTypeTooshi = 0;    // 通し柱
+constexpr uint8_t kColmTypeKuda = 1;      // 管柱
+constexpr uint8_t kColmTypeVeranda = 2;   // ベランダ柱
+constexpr uint8_t kColmTypeDokuritsu = 3; // 独立柱
+constexpr uint8_t kColmTypeTsuriduka = 9; // 吊束
+constexpr uint8_t kColmTypeJiduka = 10;   // 地束
 constexpr uint8_t kColmTypeHokyo = 12;
 
 // Beam type byte.
