@@ -21,6 +21,7 @@ enum TCmdEvent : uint8_t {
     ceStart = 6,
     ceRestart = 7,
     ceEnd = 8,
+    ceRemoveLastPoint = 10,
     ceCandidatePicked = 11,
     ceIndexPicked = 12,
     ceRepainted = 13,

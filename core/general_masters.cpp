@@ -9,6 +9,7 @@
 #include "platform/mbcs.h"
 #include "platform/streams.h"
 #include "platform/sysutils.h"
+#include "core/keisan_labels.h"
 
 namespace {
 
@@ -427,7 +428,7 @@ void TList_MetalData::FillStrings(TStringList& Lines, bool Plain, Integer CalcKi
     if (Plain) return;
     const int k = FileName == "\\MastBeamMetal.CSV" ? 5 : 2;
     auto capacity = [&](const TMetalData& r) -> double {
-        return CalcKind == 1 ? static_cast<double>(r.Ints2[static_cast<size_t>(k)]) : r.Floats[0];
+        return CalcKind == cCalcKindAllowable ? static_cast<double>(r.Ints2[static_cast<size_t>(k)]) : r.Floats[0];
     };
     double maxCap = 0;
     for (const auto& r : fItems)

@@ -62,5 +62,5 @@ void TKeisanEnv::FillGrades(int32_t GradeKind, TStringList& Strings) const {
 }
 
 double TKeisanEnv::GetDrawTextSize(int32_t CalcKind) const {
-    return CalcKind == 2 || CalcKind == 3 ? HekSta_OuryokuSiz : KyoSta_OuryokuSiz;
+    return CalcKind == cCalcKindWall || CalcKind == cCalcKindWallSection ? HekSta_OuryokuSiz : KyoSta_OuryokuSiz;
 }

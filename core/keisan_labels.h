@@ -6,6 +6,10 @@
 // dialogs that show calculation settings. Index = the enumeration value.
 // They are read-only: callers stay within the stated counts.
 
+// The calculation kind "計算ルート".
+enum : uint8_t { cCalcKindNone = 0, cCalcKindAllowable = 1, cCalcKindWall = 2, cCalcKindWallSection = 3,
+                 cCalcKindSection = 4 };
+
 // The open project's calculation kind 0..4, the index of CalcKindNames.
 extern uint8_t gKeisanKind;
 

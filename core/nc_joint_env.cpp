@@ -6,6 +6,7 @@
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
+#include "core/nc_kinds.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ void TNCEnvIni::Load(const std::string& Path, int NcKind, std::vector<std::strin
     NedaNotch = Len(ini, cEnv, "根太欠き", "15");
     NedaNotchOwnClear = Len(ini, cEnv, "根太欠き自材クリア", "0");
 
-    if (NcKind == 5) {
+    if (NcKind == kNcTostemTS) {
         StudClear1 = Len(ini, cClear, "間柱ｸﾘｱ1", "0");
         StudA = Len(ini, cClear, "間柱ｸﾘｱ9", "0");
         StudB = Len(ini, cClear, "間柱ｸﾘｱ2", "0");
@@ -104,7 +105,7 @@ void TNCEnvIni::Load(const std::string& Path, int NcKind, std::vector<std::strin
         StudTenonFoot = Len(ini, cEnv, "間柱ホゾ柱脚", "30");
         FrameNotch = FrameStudNotch = gEnvSettings.ColmNotch;
         FrameClear2 = FrameStudClear2 = gEnvSettings.ColmNotch ? gEnvSettings.ColmNotchDepth : 0;
-        if (NcKind == 7) StudB = StudA;
+        if (NcKind == kNcHundegger) StudB = StudA;
     }
 
     WatariNotchDepth = Len(ini, cEnv, "渡欠き深さ", "15");

@@ -9,27 +9,27 @@
 #include "platform/ini_file.h"
 #include "platform/sysutils.h"
 
-const std::array<TNcMakerRec, 21> cNcMakers = {{{"", 0},
-                                                {"城南製作所", 1},
-                                                {"田辺鉄工所", 2},
-                                                {"シンクス", 3},
-                                                {"トステム", 4},
-                                                {"トステムＴＳ", 5},
-                                                {"シンクス墨付け", 6},
-                                                {"フンデガー", 7},
-                                                {"日高機械", 8},
-                                                {"内外羽柄", 9},
-                                                {"丸仲鐵工所", 10},
-                                                {"宮川工機", 11},
-                                                {"丸仲TW", 12},
-                                                {"丸仲Kuretec", 13},
-                                                {"羽柄加工連携", 14},
-                                                {"内外羽柄加工連携", 15},
-                                                {"フンデガー(ダイテック)", 16},
-                                                {"宮川工機TW", 17},
-                                                {"平安", 18},
-                                                {"平安羽柄", 19},
-                                                {"宮川工機(新)", 20}}};
+const std::array<TNcMakerRec, 21> cNcMakers = {{{"", kNcNone},
+                                                {"城南製作所", kNcJonan},
+                                                {"田辺鉄工所", kNcTanabe},
+                                                {"シンクス", kNcShinx},
+                                                {"トステム", kNcTostem},
+                                                {"トステムＴＳ", kNcTostemTS},
+                                                {"シンクス墨付け", kNcShinxSumitsuke},
+                                                {"フンデガー", kNcHundegger},
+                                                {"日高機械", kNcHidaka},
+                                                {"内外羽柄", kNcNaigaiHagara},
+                                                {"丸仲鐵工所", kNcMarunaka},
+                                                {"宮川工機", kNcMiyakawa},
+                                                {"丸仲TW", kNcMarunakaTW},
+                                                {"丸仲Kuretec", kNcMarunakaKuretec},
+                                                {"羽柄加工連携", kNcHagaraLink},
+                                                {"内外羽柄加工連携", kNcNaigaiHagaraLink},
+                                                {"フンデガー(ダイテック)", kNcHundeggerDaitec},
+                                                {"宮川工機TW", kNcMiyakawaTW},
+                                                {"平安", kNcHeian},
+                                                {"平安羽柄", kNcHeianHagara},
+                                                {"宮川工機(新)", kNcMiyakawaNew}}};
 
 uint8_t NcKindOfMaker(const std::string& Name) {
     for (size_t row = 1; row < cNcMakers.size(); ++row)

@@ -8,6 +8,7 @@
 
 #include "core/nc_dimension_sets.h"
 #include "core/nc_joint_env.h"
+#include "core/nc_kinds.h"
 #include "core/nc_machine_settings.h"
 #include "platform/string_list.h"
 

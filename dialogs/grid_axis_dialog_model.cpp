@@ -247,15 +247,15 @@ void TGridAxisDialogModel::MakeAxisNames(bool Reversed, int D, int Kind) {
     std::string suffix;
     for (int k = 0; k < n; ++k) {
         switch (Kind) {
-            case 0: labels.push_back(Prefix(D) + IntToStr(start + k)); break;
-            case 1: labels.push_back(IntToStr(start + k)); break;
-            case 2: {
+            case kAxisNamePrefixedNumber: labels.push_back(Prefix(D) + IntToStr(start + k)); break;
+            case kAxisNameNumber: labels.push_back(IntToStr(start + k)); break;
+            case kAxisNameLetter: {
                 int p = (a.StartLetter + k) % 52;
                 labels.push_back(std::string(1, static_cast<char>(p < 26 ? 'A' + p : 'a' + (p - 26))) + suffix);
                 if (p == 51) suffix += "'";
                 break;
             }
-            case 3: {
+            case kAxisNameKana: {
                 int p = (a.StartKana + k) % 74;
                 labels.push_back(KanaLabel(p) + suffix);
                 if (p == 73) suffix += "'";
@@ -278,19 +278,20 @@ void TGridAxisDialogModel::SetSpanCopy(int D, bool Down) {
 void TGridAxisDialogModel::SetStartNumber(int D, std::string_view Text) {
     TGridAxisDirection& a = Dir(D);
     a.StartNumber = Text;
-    if (a.LastKind == 0 || a.LastKind == 1 || a.LastKind == 4) MakeAxisNames(a.LastReversed, D, a.LastKind);
+    if (a.LastKind == kAxisNamePrefixedNumber || a.LastKind == kAxisNameNumber || a.LastKind == kAxisNameKanji)
+        MakeAxisNames(a.LastReversed, D, a.LastKind);
 }
 
 void TGridAxisDialogModel::SetStartLetter(int D, int Index) {
     TGridAxisDirection& a = Dir(D);
     a.StartLetter = Clamp(Index, 0, 51);
-    if (a.LastKind == 2) MakeAxisNames(a.LastReversed, D, 2);
+    if (a.LastKind == kAxisNameLetter) MakeAxisNames(a.LastReversed, D, kAxisNameLetter);
 }
 
 void TGridAxisDialogModel::SetStartKana(int D, int Index) {
     TGridAxisDirection& a = Dir(D);
     a.StartKana = Clamp(Index, 0, 73);
-    if (a.LastKind == 3) MakeAxisNames(a.LastReversed, D, 3);
+    if (a.LastKind == kAxisNameKana) MakeAxisNames(a.LastReversed, D, kAxisNameKana);
 }
 
 TGridAxisDialogModel::TCell TGridAxisDialogModel::GridEnter(int D, int Row, int Col) {

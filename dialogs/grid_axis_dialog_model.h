@@ -34,6 +34,15 @@ public:
     void DeleteAll() override;
 };
 
+// How the axis names of a direction are made (MakeAxisNames).
+enum TAxisNaming : int {
+    kAxisNamePrefixedNumber = 0,  // the direction's prefix and a number
+    kAxisNameNumber = 1,
+    kAxisNameLetter = 2,          // A..Z, a..z, then with primes
+    kAxisNameKana = 3,
+    kAxisNameKanji = 4,           // kanji numerals
+};
+
 struct TGridAxisDirection {
     int Count = 2;  // the up-down position, 2..300
     std::string CountText = "2";

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/master_base.h"
+#include "core/master_columns.h"
 #include "core/numeric_helpers.h"
 #include "platform/exceptions.h"
 #include "platform/sysutils.h"
@@ -13,6 +14,12 @@ namespace {
 
 using K = TFieldKind;
 using S = TFieldSlot;
+using WF = TWallFacingColumns;
+using DP = TDiaphragmColumns;
+using BR = TBraceColumns;
+using HB = THorizontalBraceColumns;
+using HI = THiuchiColumns;
+using HD = THoldDownColumns;
 
 TPanelField Edit(std::string control, const char* label, K kind, S slot, int index, bool required) {
     return {control, label, kind, slot, index, required, {}, TCodeSource::None, false};
@@ -93,13 +100,13 @@ const std::map<int, std::vector<TPanelField>>& Panels() {
         {2, {Edit("edtRoomName_Nam", "名称", K::Text, S::Name, 0, true)}},
         {3,
          {Edit("edtHiuchi_Name", "符号", K::Text, S::Name, 0, true),
-          {"cmbHiuchi_Z", "材種", K::Species, S::Int, 0, true, {}, TCodeSource::None, false},
-          {"cmbHiuchi_T", "等級", K::Grade, S::Int, 0, true, {}, TCodeSource::None, false},
-          Code("cmbHiuchi_W", "Ｗ", 1, TCodeSource::Sheet1Type20, true),
-          Code("cmbHiuchi_H", "Ｈ", 2, TCodeSource::Sheet2Type20, true),
-          Choice("cmbHiuchi_Syurui", "種類", 3, {"木製火打ち", "鋼製火打ち"}),
-          Edit("edtHiuchi_Dist", "距離", K::Int, S::Int, 4, true),
-          Choice("cmbHiuchi_Bolt", "ﾎﾞﾙﾄ加工", 5, {"なし", "あり"}),
+          {"cmbHiuchi_Z", "材種", K::Species, S::Int, HI::Material, true, {}, TCodeSource::None, false},
+          {"cmbHiuchi_T", "等級", K::Grade, S::Int, HI::Material, true, {}, TCodeSource::None, false},
+          Code("cmbHiuchi_W", "Ｗ", HI::Width, TCodeSource::Sheet1Type20, true),
+          Code("cmbHiuchi_H", "Ｈ", HI::Height, TCodeSource::Sheet2Type20, true),
+          Choice("cmbHiuchi_Syurui", "種類", HI::Kind, {"木製火打ち", "鋼製火打ち"}),
+          Edit("edtHiuchi_Dist", "距離", K::Int, S::Int, HI::Distance, true),
+          Choice("cmbHiuchi_Bolt", "ﾎﾞﾙﾄ加工", HI::Bolt, {"なし", "あり"}),
           Edit("edtHiuchi_Tan", "単価", K::Int, S::Price, 0, true)}},
         {4,
          {Edit("edtHagoBolt_Name", "符号", K::Text, S::Name, 0, true),
@@ -140,21 +147,21 @@ const std::map<int, std::vector<TPanelField>>& Panels() {
         {10, {Edit("edtMoji", "文字列", K::Text, S::Name, 0, true)}},
         {11,
          {Edit("edtHoleDown_Name", "名称", K::Text, S::Name, 0, true),
-          Edit("edtHoleDown_Dist", "Ｄ", K::Tenths, S::Int, 0, false),
-          Edit("edtHoleDown_Top", "Ｐ(柱頭)", K::TenthsEven, S::Int, 1, false),
-          Edit("edtHoleDown_Btm", "Ｐ(柱脚)", K::TenthsEven, S::Int, 2, false),
-          Choice("cmbHoleDown_CT", "柱取付け", 10, {"ボルト", "ラグスクリュー", "ビス"}),
-          Edit("edtHoleDown_P1", "Ｐ１", K::TenthsEven, S::Int, 3, false),
-          Edit("edtHoleDown_P2", "Ｐ２", K::TenthsEven, S::Int, 4, false),
-          Edit("edtHoleDown_P3", "Ｐ３", K::TenthsEven, S::Int, 5, false),
-          Edit("edtHoleDown_P4", "Ｐ４", K::TenthsEven, S::Int, 6, false),
-          Edit("edtHoleDown_P5", "Ｐ５", K::TenthsEven, S::Int, 7, false),
-          Edit("edtHoleDown_kN", "性能(kN)", K::HundredthsEven, S::Int, 8, false),
-          Flag("chkHoleDown_Dblt", "土台部ボルト不要", 9),
+          Edit("edtHoleDown_Dist", "Ｄ", K::Tenths, S::Int, HD::Distance, false),
+          Edit("edtHoleDown_Top", "Ｐ(柱頭)", K::TenthsEven, S::Int, HD::PitchHead, false),
+          Edit("edtHoleDown_Btm", "Ｐ(柱脚)", K::TenthsEven, S::Int, HD::PitchFoot, false),
+          Choice("cmbHoleDown_CT", "柱取付け", HD::ColumnFixing, {"ボルト", "ラグスクリュー", "ビス"}),
+          Edit("edtHoleDown_P1", "Ｐ１", K::TenthsEven, S::Int, HD::Hole1, false),
+          Edit("edtHoleDown_P2", "Ｐ２", K::TenthsEven, S::Int, HD::Hole1 + 1, false),
+          Edit("edtHoleDown_P3", "Ｐ３", K::TenthsEven, S::Int, HD::Hole1 + 2, false),
+          Edit("edtHoleDown_P4", "Ｐ４", K::TenthsEven, S::Int, HD::Hole1 + 3, false),
+          Edit("edtHoleDown_P5", "Ｐ５", K::TenthsEven, S::Int, HD::Hole5, false),
+          Edit("edtHoleDown_kN", "性能(kN)", K::HundredthsEven, S::Int, HD::CapacityKN, false),
+          Flag("chkHoleDown_Dblt", "土台部ボルト不要", HD::NoSillBolt),
           Edit("edtHoleDown_Tanka", "単価", K::Int, S::Price, 0, false),
-          Code("cmbHoleDown_Ank", "アンカーボルト", 12, TCodeSource::Anchors, false),
-          Edit("edtHoleDown_Param1", "短期許容引張[N]", K::Int, S::Int, 11, false),
-          Edit("edtHoleDown_Param2", "倍率", K::Real, S::Float, 0, false)}},
+          Code("cmbHoleDown_Ank", "アンカーボルト", HD::Anchor, TCodeSource::Anchors, false),
+          Edit("edtHoleDown_Param1", "短期許容引張[N]", K::Int, S::Int, HD::ShortTermTension, false),
+          Edit("edtHoleDown_Param2", "倍率", K::Real, S::Float, HD::Multiplier, false)}},
         {12, BoltPanel("edtMeganeBolt_", "", "", false)},
         {13,
          {Edit("edtDamyWood_Name", "名称", K::Text, S::Name, 0, true),
@@ -217,48 +224,48 @@ const std::map<int, std::vector<TPanelField>>& Panels() {
           Req(Choice("cmbEtcKajyuBui", "部位", 1, First(kLoadPart, 7)))}},
         {29,
          {Edit("edtBaiWall_Name", "名称", K::Text, S::Name, 0, true),
-          Edit("edtBaiWall_Symbol", "記号", K::Text, S::Text, 0, false),
-          Edit("edtBaiWall_Bai", "倍率", K::Real, S::Float, 0, true),
-          Edit("edtBaiWall_Kei", "釘配列の低減係数", K::Real, S::Float, 1, true),
-          Req(Choice("cmbBaiWall_Syu", "種類", 0, kWallKind)),
-          Edit("edtBaiWall_MinW", "幅最小値", K::Int, S::Int, 4, false),
-          Edit("edtBaiWall_WHRate", "高さ/幅比", K::Real, S::Float, 2, false),
-          Edit("edtBaiWall_QAng", "せん断変形角", K::Int, S::Int, 5, false),
-          Req(Choice("cmbBaiWall_Grp", "分類", 6, kRatingClass)),
-          Edit("edtBaiWall_BaiKan", "換算倍率", K::Real, S::Float, 3, true),
-          Req(Choice("cmbBaiWall_Line", "線種", 1, kLineType)),
-          Edit("edtBaiWall_LinWCeil", "線幅(天井まで)", K::Int, S::Int, 2, true),
-          Edit("edtBaiWall_LinWBeam", "線幅(梁まで)", K::Int, S::Int, 3, true)}},
+          Edit("edtBaiWall_Symbol", "記号", K::Text, S::Text, WF::Symbol, false),
+          Edit("edtBaiWall_Bai", "倍率", K::Real, S::Float, WF::Multiplier, true),
+          Edit("edtBaiWall_Kei", "釘配列の低減係数", K::Real, S::Float, WF::NailFactor, true),
+          Req(Choice("cmbBaiWall_Syu", "種類", WF::Kind, kWallKind)),
+          Edit("edtBaiWall_MinW", "幅最小値", K::Int, S::Int, WF::MinWidth, false),
+          Edit("edtBaiWall_WHRate", "高さ/幅比", K::Real, S::Float, WF::HeightWidthRatio, false),
+          Edit("edtBaiWall_QAng", "せん断変形角", K::Int, S::Int, WF::ShearAngle, false),
+          Req(Choice("cmbBaiWall_Grp", "分類", WF::RatingClass, kRatingClass)),
+          Edit("edtBaiWall_BaiKan", "換算倍率", K::Real, S::Float, WF::ConvertedMultiplier, true),
+          Req(Choice("cmbBaiWall_Line", "線種", WF::LineType, kLineType)),
+          Edit("edtBaiWall_LinWCeil", "線幅(天井まで)", K::Int, S::Int, WF::LineWidthCeiling, true),
+          Edit("edtBaiWall_LinWBeam", "線幅(梁まで)", K::Int, S::Int, WF::LineWidthBeam, true)}},
         {30,
          {Edit("edtBaiFlpl_Name", "名称", K::Text, S::Name, 0, true),
-          Edit("edtBaiFlpl_Symbol", "記号", K::Text, S::Text, 0, false),
-          Req(Choice("cmbBaiFlpl_Edge", "根太・垂木端部", 0, kJoistEnd)),
-          Edit("edtBaiFlpl_Pichi", "根太・垂木ピッチ[㎜]", K::Int, S::Int, 1, true),
-          Edit("edtBaiFlpl_Bai", "倍率", K::Real, S::Float, 0, true),
-          Edit("edtBaiFlpl_Q", "単位許容せん断耐力", K::Real, S::Float, 2, true),
-          Edit("edtBaiFlpl_Fsys", "Fsys", K::Real, S::Float, 1, true),
-          Edit("edtBaiFlpl_QAng", "せん断変形角", K::Int, S::Int, 3, false),
-          Req(Choice("cmbBaiFlpl_Bui", "部位", 2, kPlanePart))}},
+          Edit("edtBaiFlpl_Symbol", "記号", K::Text, S::Text, DP::Symbol, false),
+          Req(Choice("cmbBaiFlpl_Edge", "根太・垂木端部", DP::JoistEnd, kJoistEnd)),
+          Edit("edtBaiFlpl_Pichi", "根太・垂木ピッチ[㎜]", K::Int, S::Int, DP::JoistPitch, true),
+          Edit("edtBaiFlpl_Bai", "倍率", K::Real, S::Float, DP::Multiplier, true),
+          Edit("edtBaiFlpl_Q", "単位許容せん断耐力", K::Real, S::Float, DP::UnitShear, true),
+          Edit("edtBaiFlpl_Fsys", "Fsys", K::Real, S::Float, DP::Fsys, true),
+          Edit("edtBaiFlpl_QAng", "せん断変形角", K::Int, S::Int, DP::ShearAngle, false),
+          Req(Choice("cmbBaiFlpl_Bui", "部位", DP::Part, kPlanePart))}},
         {31,
          {Edit("edtBaiSuji_Name", "名称", K::Text, S::Name, 0, true),
-          Req(Choice("cmbBaiSuji_Syu", "種類", 0, kBraceKind)),
-          Edit("edtBaiSuji_W", "Ｗ[㎜]", K::Int, S::Int, 1, true),
-          Edit("edtBaiSuji_H", "Ｈ[㎜]", K::Int, S::Int, 2, true),
-          Edit("edtBaiSuji_Bai46", "倍率(46条)", K::Real, S::Float, 0, true),
-          Edit("edtBaiSuji_BaiA", "倍率(圧縮時)", K::Real, S::Float, 1, true),
-          Edit("edtBaiSuji_BaiH", "倍率(引張時)", K::Real, S::Float, 2, true),
-          Edit("edtBaiSuji_Edge", "接合部の仕様", K::Text, S::Text, 0, false)}},
+          Req(Choice("cmbBaiSuji_Syu", "種類", BR::Kind, kBraceKind)),
+          Edit("edtBaiSuji_W", "Ｗ[㎜]", K::Int, S::Int, BR::Width, true),
+          Edit("edtBaiSuji_H", "Ｈ[㎜]", K::Int, S::Int, BR::Height, true),
+          Edit("edtBaiSuji_Bai46", "倍率(46条)", K::Real, S::Float, BR::Multiplier46, true),
+          Edit("edtBaiSuji_BaiA", "倍率(圧縮時)", K::Real, S::Float, BR::MultiplierCompression, true),
+          Edit("edtBaiSuji_BaiH", "倍率(引張時)", K::Real, S::Float, BR::MultiplierTension, true),
+          Edit("edtBaiSuji_Edge", "接合部の仕様", K::Text, S::Text, BR::JointSpec, false)}},
         {32,
-         {Req(Choice("cmbBaiHiu_Syu", "種類", 0, First(kHorizontalBrace, 2))),
-          Edit("edtBaiHiu_W", "Ｗ[㎜]", K::Int, S::Int, 1, true),
-          Edit("edtBaiHiu_H", "Ｈ[㎜]", K::Int, S::Int, 2, true),
-          Edit("edtBaiHiu_SL", "隅長[㎜]", K::Int, S::Int, 3, true),
-          Edit("edtBaiHiu_FuMen", "平均負担面積[㎡]", K::Real, S::Float, 0, true),
-          Edit("edtBaiHiu_FuMenKyo", "平均負担面積(許容)[㎡]", K::Real, S::Float, 3, true),
-          Edit("edtBaiHiu_BeamW", "接続梁幅[㎜]", K::Int, S::Int, 5, true),
-          Edit("edtBaiHiu_BeamH", "接続梁背[㎜]", K::Int, S::Int, 4, true),
-          Edit("edtBaiHiu_Bai", "倍率", K::Real, S::Float, 1, true),
-          Edit("edtBaiHiu_Q", "単位許容せん断耐力", K::Real, S::Float, 2, true)}},
+         {Req(Choice("cmbBaiHiu_Syu", "種類", HB::Kind, First(kHorizontalBrace, 2))),
+          Edit("edtBaiHiu_W", "Ｗ[㎜]", K::Int, S::Int, HB::Width, true),
+          Edit("edtBaiHiu_H", "Ｈ[㎜]", K::Int, S::Int, HB::Height, true),
+          Edit("edtBaiHiu_SL", "隅長[㎜]", K::Int, S::Int, HB::CornerLength, true),
+          Edit("edtBaiHiu_FuMen", "平均負担面積[㎡]", K::Real, S::Float, HB::TributaryArea, true),
+          Edit("edtBaiHiu_FuMenKyo", "平均負担面積(許容)[㎡]", K::Real, S::Float, HB::TributaryAreaAllowable, true),
+          Edit("edtBaiHiu_BeamW", "接続梁幅[㎜]", K::Int, S::Int, HB::BeamWidth, true),
+          Edit("edtBaiHiu_BeamH", "接続梁背[㎜]", K::Int, S::Int, HB::BeamDepth, true),
+          Edit("edtBaiHiu_Bai", "倍率", K::Real, S::Float, HB::Multiplier, true),
+          Edit("edtBaiHiu_Q", "単位許容せん断耐力", K::Real, S::Float, HB::UnitShear, true)}},
         {33,
          {Edit("edtTaruSetu_Name", "名称", K::Text, S::Name, 0, true),
           Edit("edtTaruSetu_Symbol", "記号", K::Text, S::Text, 0, false),
@@ -453,8 +460,14 @@ std::vector<std::string> FormatGeneralRow(int Page, const TMastGeneral& r, const
     switch (Page) {
         case 2: c = {r.Name}; break;
         case 3:
-            c = {r.Name, SheetName(L, 0, i(0)), SheetName(L, 1, i(1)), SheetName(L, 2, i(2)),
-                 i(3) == 1 ? "鋼製火打ち" : "木製火打ち", d(i(4)), i(5) == 1 ? "あり" : "なし", d(r.Price)};
+            c = {r.Name,
+                 SheetName(L, 0, i(HI::Material)),
+                 SheetName(L, 1, i(HI::Width)),
+                 SheetName(L, 2, i(HI::Height)),
+                 i(HI::Kind) == 1 ? "鋼製火打ち" : "木製火打ち",
+                 d(i(HI::Distance)),
+                 i(HI::Bolt) == 1 ? "あり" : "なし",
+                 d(r.Price)};
             break;
         case 4:
             c = {r.Name, Tenths(i(0)), Tenths(i(1)), d(i(2)), d(i(3)), Tenths(i(4)), d(i(5)), d(r.Price), d(i(6)),
@@ -476,12 +489,24 @@ std::vector<std::string> FormatGeneralRow(int Page, const TMastGeneral& r, const
             break;
         case 10: c = {r.Name}; break;
         case 11:
-            c = {r.Name,        Tenths(i(0)),  Tenths(i(1)),
-                 Tenths(i(2)),  i(10) == 1 ? "ﾗｸﾞｽｸﾘｭｰ" : i(10) == 2 ? "ﾋﾞｽ" : "ﾎﾞﾙﾄ",
-                 Tenths(i(3)),  Tenths(i(4)),  Tenths(i(5)),
-                 Tenths(i(6)),  Tenths(i(7)),  Hundredths(i(8)),
-                 i(9) == 1 ? "不要" : "必要", d(r.Price), NameIn(L.Anchors, i(12)),
-                 d(i(11)),      real(0)};
+            c = {r.Name,
+                 Tenths(i(HD::Distance)),
+                 Tenths(i(HD::PitchHead)),
+                 Tenths(i(HD::PitchFoot)),
+                 i(HD::ColumnFixing) == 1   ? "ﾗｸﾞｽｸﾘｭｰ"
+                 : i(HD::ColumnFixing) == 2 ? "ﾋﾞｽ"
+                                            : "ﾎﾞﾙﾄ",
+                 Tenths(i(HD::Hole1)),
+                 Tenths(i(HD::Hole1 + 1)),
+                 Tenths(i(HD::Hole1 + 2)),
+                 Tenths(i(HD::Hole1 + 3)),
+                 Tenths(i(HD::Hole5)),
+                 Hundredths(i(HD::CapacityKN)),
+                 i(HD::NoSillBolt) == 1 ? "不要" : "必要",
+                 d(r.Price),
+                 NameIn(L.Anchors, i(HD::Anchor)),
+                 d(i(HD::ShortTermTension)),
+                 real(HD::Multiplier)};
             break;
         case 13:
             c = {r.Name, Tenths(i(0)), Tenths(i(1)), Tenths(i(2)), Tenths(i(3)), Tenths(i(4)), Tenths(i(5))};
@@ -511,17 +536,52 @@ std::vector<std::string> FormatGeneralRow(int Page, const TMastGeneral& r, const
         case 22: c = {r.Name, d(i(0)), d(i(1)), d(i(2))}; break;
         case 23: c = {r.Name, d(i(0)), from(kLoadPart, i(1))}; break;
         case 29:
-            c = {r.Name,   r.Texts[0], real(0), real(1), from(kWallKind, i(0)), d(i(4)), real(2),
-                 d(i(5)), from(kRatingClass, i(6)), real(3), from(kLineType, i(1)), d(i(2)), d(i(3))};
+            c = {r.Name,
+                 r.Texts[WF::Symbol],
+                 real(WF::Multiplier),
+                 real(WF::NailFactor),
+                 from(kWallKind, i(WF::Kind)),
+                 d(i(WF::MinWidth)),
+                 real(WF::HeightWidthRatio),
+                 d(i(WF::ShearAngle)),
+                 from(kRatingClass, i(WF::RatingClass)),
+                 real(WF::ConvertedMultiplier),
+                 from(kLineType, i(WF::LineType)),
+                 d(i(WF::LineWidthCeiling)),
+                 d(i(WF::LineWidthBeam))};
             break;
         case 30:
-            c = {r.Name, r.Texts[0], from(kJoistEnd, i(0)), d(i(1)), real(0), real(2), real(1), d(i(3)),
-                 from(kPlanePart, i(2))};
+            c = {r.Name,
+                 r.Texts[DP::Symbol],
+                 from(kJoistEnd, i(DP::JoistEnd)),
+                 d(i(DP::JoistPitch)),
+                 real(DP::Multiplier),
+                 real(DP::UnitShear),
+                 real(DP::Fsys),
+                 d(i(DP::ShearAngle)),
+                 from(kPlanePart, i(DP::Part))};
             break;
-        case 31: c = {r.Name, from(kBraceKind, i(0)), d(i(1)), d(i(2)), real(0), real(1), real(2), r.Texts[0]}; break;
+        case 31:
+            c = {r.Name,
+                 from(kBraceKind, i(BR::Kind)),
+                 d(i(BR::Width)),
+                 d(i(BR::Height)),
+                 real(BR::Multiplier46),
+                 real(BR::MultiplierCompression),
+                 real(BR::MultiplierTension),
+                 r.Texts[BR::JointSpec]};
+            break;
         case 32:
-            c = {from(kHorizontalBrace, i(0)), d(i(1)), d(i(2)), d(i(3)), real(0), real(3), d(i(5)), d(i(4)), real(1),
-                 real(2)};
+            c = {from(kHorizontalBrace, i(HB::Kind)),
+                 d(i(HB::Width)),
+                 d(i(HB::Height)),
+                 d(i(HB::CornerLength)),
+                 real(HB::TributaryArea),
+                 real(HB::TributaryAreaAllowable),
+                 d(i(HB::BeamWidth)),
+                 d(i(HB::BeamDepth)),
+                 real(HB::Multiplier),
+                 real(HB::UnitShear)};
             break;
         case 33: c = {r.Name, r.Texts[0], real(0)}; break;
         case 34:
@@ -671,7 +731,8 @@ std::vector<TFieldValue> ShowGeneralRecord(int Page, const TMastGeneral& Rec, co
     std::string species, grade;
     if (Page == 3 && !empty && L.Sheets) {
         const TMastSheet& s = L.Sheets->GetSheet(0);
-        if (s.IndexOfCode(Rec.Ints[0]) >= 0) std::tie(species, grade) = SplitMaterial(s.GetNameOfCode(Rec.Ints[0]));
+        const Integer material = Rec.Ints[HI::Material];
+        if (s.IndexOfCode(material) >= 0) std::tie(species, grade) = SplitMaterial(s.GetNameOfCode(material));
     }
     for (size_t k = 0; k < fields.size(); ++k) {
         const TPanelField& f = fields[k];
@@ -775,11 +836,11 @@ bool ReadGeneralRecord(int Page, const std::vector<TFieldValue>& Values, const T
     }
     switch (Page) {
         case 2: Rec.Name = StringReplace(Rec.Name, ",", "，", rfReplaceAll); break;
-        case 3: Rec.Ints[0] = L.Sheets ? FindMaterialCode(*L.Sheets, species, grade) : -1; break;
+        case 3: Rec.Ints[HI::Material] = L.Sheets ? FindMaterialCode(*L.Sheets, species, grade) : -1; break;
         case 11:
             // Screws need no hole positions.
-            if (Rec.Ints[10] == 2)
-                for (int k = 3; k <= 7; ++k) IntSlot(Rec, k) = 0;
+            if (Rec.Ints[HD::ColumnFixing] == 2)
+                for (int k = HD::Hole1; k <= HD::Hole5; ++k) IntSlot(Rec, k) = 0;
             break;
         case 13:
             if (Rec.Ints[0] <= 0 || Rec.Ints[1] <= 0) return false;

@@ -22,6 +22,7 @@
 #include "geometry/polygon_cutting.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
+#include "model/tables/element_records.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void DrawUncoveredRooms(TExCanvas& Canvas, const TDrawParam& P, int32_t Storey, 
     BuildingModel& m = Model();
     for (int32_t i = 1; i <= m.Rooms.Count(); ++i) {
         const TRoomRec room = m.Rooms[i];
-        if (room.Floor != Storey || (room.RoomKind != 0 && room.RoomKind != 2)) continue;
+        if (room.Floor != Storey || (room.RoomKind != kRoomRoom && room.RoomKind != kRoomVoid)) continue;
         const int32_t n = room.PointCount;
         if (n < 3 || n > 39) continue;
         std::vector<TPoint2D> pts;
@@ -80,7 +81,7 @@ void DrawUncoveredRooms(TExCanvas& Canvas, const TDrawParam& P, int32_t Storey, 
             const TPoint3D q3{q.X, q.Y, 0};
             outline.AddPoints(&q3, 1);
         }
-        if (room.RoomKind == 0) {
+        if (room.RoomKind == kRoomRoom) {
             TList_Face3D own;
             own.AddPoints(outline, 0);
             if (Faces.Count() > 0 && FaceSetsOverlap(own, Faces, false)) continue;
@@ -107,7 +108,7 @@ void DrawUncoveredRooms(TExCanvas& Canvas, const TDrawParam& P, int32_t Storey, 
         TDrawSize values;
         values.Texts[kAreaText] = FloatToStrTrim(area);
         double attic = 0;
-        if (room.RoomKind == 0 && Storey >= 2 && r->AtticClearHeight(Storey, attic))
+        if (room.RoomKind == kRoomRoom && Storey >= 2 && r->AtticClearHeight(Storey, attic))
             values.Texts[kHeightText] = "h=" + FloatToStrTrim(attic / 1000) + "ｍ";
         const TPoint2D at = Poly_LabelPoint(n, pts.data(), 0);
         TPoint2D used, e1, e2;

@@ -21,6 +21,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/object_lists.h"
+#include "model/tables/element_records.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ constexpr Integer cMovedBase = 60000000, cOfsFoundations = OfsBaseValue(kBaseKis
 
 const TCalcOverlayResults* FoundationResults(const TDrawParam& P) {
     const TCalcOverlayResults* r = CalculatedOverlayResults();
-    if (!r || (gKeisanKind != 1 && gKeisanKind != 3 && gKeisanKind != 4) || P.Floor != 1) return nullptr;
+    if (!r || (gKeisanKind != cCalcKindAllowable && gKeisanKind != cCalcKindWallSection && gKeisanKind != cCalcKindSection) || P.Floor != 1) return nullptr;
     return r;
 }
 
@@ -66,7 +67,7 @@ void DrawCalc_FoundationLoad(TExCanvas& Canvas, int32_t Index, uint32_t Flags, T
     const BuildingModel& m = Model();
     for (int32_t i = 1; i <= m.Perimeters.Count(); ++i) {
         const TPerimeterRec g = m.Perimeters[i];
-        if (g.RegionKind != 3 || g.Floor != 1) continue;
+        if (g.RegionKind != kRegionFloorArea || g.Floor != 1) continue;
         if (g.PointCount >= 3 && g.PointCount <= 40)
             for (int32_t k = 0; k <= g.PointCount; ++k) region.push_back(g.Outline[static_cast<size_t>(k)]);
         break;

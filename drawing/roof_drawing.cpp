@@ -30,6 +30,7 @@
 #include "model/tables/roof_tables.h"
 #include "platform/canvas.h"
 #include "platform/service_seams.h"
+#include "model/tables/element_records.h"
 
 namespace {
 
@@ -155,7 +156,7 @@ void DrawPlan_RoofFace(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
     if (n >= 3) {
         for (int32_t i = 1; i <= m.Perimeters.Count(); ++i) {
             const TPerimeterRec g = m.Perimeters[i];
-            if (g.RegionKind != 4 || g.Floor != r.Floor) continue;
+            if (g.RegionKind != kRegionWallQtyDiaphragm || g.Floor != r.Floor) continue;
             const int32_t gn = g.PointCount;
             std::vector<TPoint2D> region;
             if (gn >= 3 && gn <= 40 && CopyOutline(g.Outline, gn + 1, region)) {

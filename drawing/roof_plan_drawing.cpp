@@ -160,7 +160,7 @@ void DrawRoofFaceLines(TExCanvas& Canvas, const TDrawParam& P) {
     if (DrawItemShown(P, 108))
         for (int32_t i = 1; i <= m.RoofLines.Count(); ++i) {
             const TRoofLineRec r = m.RoofLines[i];
-            if (r.Floor == P.Floor && r.LineKind == 0) MemberText(Canvas, P, 0, cOfsRoofLine + r.ID, 108);
+            if (r.Floor == P.Floor && r.LineKind == kRoofLineEave) MemberText(Canvas, P, 0, cOfsRoofLine + r.ID, 108);
         }
 }
 

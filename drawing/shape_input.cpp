@@ -7,6 +7,7 @@
 
 #include "core/input_state.h"
 #include "drawing/rubber_bands.h"
+#include "core/command_handlers.h"
 
 namespace {
 
@@ -217,13 +218,13 @@ int32_t RectangleListInput(TShapeGuide& G, uint8_t EventKind, int32_t StepCode, 
         return 0;
     }
     if (StepCode == 128) {
-        if (EventKind == 7) {
+        if (EventKind == ceRestart) {
             for (int32_t k = 0; k < S.Count1; ++k) G.Rect(first(k), second(k));
             if (Drawn) {
                 if (pending) G.Rect(S.Pt1, S.Pt3), G.Cross(S.Pt3);
                 else G.Cross(S.Pt3);
             }
-        } else if (EventKind == 4 && S.Count1 > 0) {
+        } else if (EventKind == ceConfirm && S.Count1 > 0) {
             return 128;
         }
     }
@@ -235,7 +236,7 @@ bool PolygonInputValid(const TInpVar& Step) { return ValidAt(Step, Step.Pt3); }
 int32_t DrawCommandGuide(TShapeGuide& G, uint8_t EventKind, int32_t StepCode, bool AxisOption, bool& Drawn,
                          TInpVar& S, const TPoint2D& P) {
     auto& pts = S.PointArrays[0];
-    if (EventKind == 10) {
+    if (EventKind == ceRemoveLastPoint) {
         if (S.Count1 > 0) {
             if (Drawn) PolygonFigures(G, S);
             --S.Count1;
@@ -296,7 +297,7 @@ int32_t DrawCommandGuide(TShapeGuide& G, uint8_t EventKind, int32_t StepCode, bo
         Drawn = true;
         return 0;
     }
-    if (StepCode == 128 && EventKind == 7 && Drawn) PolygonFigures(G, S);
+    if (StepCode == 128 && EventKind == ceRestart && Drawn) PolygonFigures(G, S);
     return 0;
 }
 
@@ -348,7 +349,7 @@ uint8_t PolygonVertexInput(TShapeGuide& Guide, uint8_t EventKind, int32_t ClickC
     else if (!RectangleAllowed && Step.Count1 == 1) Step.FlagOn = true;
     bool drawn = BandShown != 0;
     int32_t code = ClickCode;
-    if (EventKind == 10) code = 0;
+    if (EventKind == ceRemoveLastPoint) code = 0;
     else if (code != 0 && code != 1 && code != 3 && code != 9 && code != 128) return 0;  // drags and the like
     const int32_t r = DrawCommandGuide(Guide, EventKind, code, RectangleAllowed, drawn, Step, P);
     BandShown = drawn ? 255 : 0;

@@ -167,9 +167,9 @@ void DrawFramedText(TExCanvas& Canvas, const TPoint2D& P, int32_t Style, double 
     const double L = static_cast<double>(Text.size());
     const TPoint2D C{P.X + HorzSide * (L / 4) * H, P.Y + VertSide * H / 2};
     SetPlanPen(Canvas, Style, Width);
-    if (FrameKind == 1) {
+    if (FrameKind == kTextFrameCircle) {
         Canvas.Circle(C.X, C.Y, R);
-    } else if (FrameKind == 2) {
+    } else if (FrameKind == kTextFrameSquare) {
         const TPoint2D sq[5] = {{C.X - R, C.Y - R}, {C.X + R, C.Y - R}, {C.X + R, C.Y + R}, {C.X - R, C.Y + R},
                                 {C.X - R, C.Y - R}};
         for (int i = 0; i < 4; ++i) Canvas.Line(sq[i].X, sq[i].Y, sq[i + 1].X, sq[i + 1].Y);

@@ -59,8 +59,12 @@ void DrawLabelledLineFromRecs(TExCanvas& Canvas, const TPoint2D& A, const TPoint
                               TColor TextColour, int32_t TextHeight, const std::string& Text,
                               const TDrawPtnParam* Pattern);
 
+// Frame kinds of a framed text; any other kind draws no frame.
+constexpr int32_t kTextFrameCircle = 1;
+constexpr int32_t kTextFrameSquare = 2;
+
 // A horizontal text beside P (HorzSide, VertSide -1, 0, +1) with a circle
-// (FrameKind 1) or square (2) frame of FrameSize about its centre.
+// (kTextFrameCircle) or square (kTextFrameSquare) frame of FrameSize about its centre.
 void DrawFramedText(TExCanvas& Canvas, const TPoint2D& P, int32_t Style, double Scale, int32_t Width,
                     int32_t FrameKind, double FrameSize, TColor TextColour, double TextHeight, int32_t HorzSide,
                     int32_t VertSide, const std::string& Text);

@@ -55,14 +55,14 @@ int32_t WallFramingItem(Byte FrameKind) { return FramingStyle(FrameKind).Item; }
 
 TWallStyle WallStyleOfKind(Byte WallType) {
     switch (WallType) {
-        case 1: return {40, 68};
-        case 2: return {41, 69};
-        case 3: return {42, 70};
-        case 4: return {43, 71};
-        case 5: return {45, 72};
-        case 6: return {46, 73};
-        case 8: return {47, 74};
-        case 9: return {48, 75};
+        case kWallInner: return {40, 68};
+        case kWallHanging: return {41, 69};
+        case kWallWaist: return {42, 70};
+        case kWallBalcony: return {43, 71};
+        case kWallGable: return {45, 72};
+        case kWallPanel: return {46, 73};
+        case kWallParapet: return {47, 74};
+        case kWallPartition: return {48, 75};
         default: return {39, 67};
     }
 }
@@ -91,11 +91,11 @@ void DrawPlan_LowerWall(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
     if (!SegmentInView(P, r.P1, r.P2, r.Thickness / 2)) return;
     int32_t entry = 67;
     switch (r.WallType) {
-        case 1: entry = 68; break;
-        case 2: entry = 69; break;
-        case 3: entry = 70; break;
-        case 4: entry = 71; break;
-        case 5: entry = 72; break;
+        case kWallInner: entry = 68; break;
+        case kWallHanging: entry = 69; break;
+        case kWallWaist: entry = 70; break;
+        case kWallBalcony: entry = 71; break;
+        case kWallGable: entry = 72; break;
         default: break;
     }
     SetPenColour(Canvas, ElementColour(P, entry, 0, 0));

@@ -139,7 +139,7 @@ void DrawCalc_LineWallQuantityEffic(TExCanvas& Canvas, const TDrawParam& P) {
 
 void DrawCalc_WallLines(TExCanvas& Canvas, const TDrawParam& P, bool Lower) {
     const TCalcOverlayResults* r = CalculatedOverlayResults();
-    if (!r || (gKeisanKind != 2 && gKeisanKind != 3)) return;
+    if (!r || (gKeisanKind != cCalcKindWall && gKeisanKind != cCalcKindWallSection)) return;
     const int32_t s = Lower ? P.Floor - 1 : P.Floor;
     if (s < 1 || s > cMaxFloorCount) return;
     const int32_t size = TextSize(P, Lower ? 153 : 152);
@@ -280,7 +280,7 @@ void DrawCalc_CalcInfo(TExCanvas& Canvas, const TDrawParam& P) {
     const TCalcPlanExtent e = CalcPlanExtent();
     const int32_t s = P.Floor, storeys = gBuildInfo.FloorCount;
     const TPoint2D lower{e.MaxX + 10000, e.MinY - 50000}, upper{e.MaxX + 10000, e.MaxY + 50000};
-    if (gKeisanKind == 2) {
+    if (gKeisanKind == cCalcKindWall) {
         if (s <= storeys) {
             DrawCalc_WallQuantitySummary(Canvas, P, *r, 0, lower, size, settings, true, 0);
             DrawCalc_WallQuantitySummary(Canvas, P, *r, 1, upper, size, settings, true, kPi / 2);
@@ -292,7 +292,7 @@ void DrawCalc_CalcInfo(TExCanvas& Canvas, const TDrawParam& P) {
             DrawCalc_FloorDiaphragm(Canvas, P, *r, 0, s - 1, size, settings, 0);
             DrawCalc_FloorDiaphragm(Canvas, P, *r, 1, s - 1, size, settings, kPi / 2);
         }
-    } else if (gKeisanKind == 1) {
+    } else if (gKeisanKind == cCalcKindAllowable) {
         if (s <= storeys) {
             DrawCalc_WallQuantitySummary(Canvas, P, *r, 0, lower, size, settings, false, 0);
             DrawCalc_WallQuantitySummary(Canvas, P, *r, 1, upper, size, settings, false, kPi / 2);

@@ -24,7 +24,7 @@ bool OutlineMissing() {
     bool has[8] = {};
     for (int32_t i = 1; i <= m.Perimeters.Count(); ++i) {
         const TPerimeterRec p = m.Perimeters[i];
-        if (p.RegionKind == 0 && p.Floor >= 1 && p.Floor <= 6) has[p.Floor] = true;
+        if (p.RegionKind == kRegionPerimeter && p.Floor >= 1 && p.Floor <= 6) has[p.Floor] = true;
     }
     const int top = std::min(static_cast<int>(gBuildInfo.FloorCount) + 1, 6);
     for (int level = 1; level <= top; ++level)

@@ -19,6 +19,8 @@
 #include "model/tables/plan_core_lists.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/strip_plates.h"
+#include "core/keisan_labels.h"
+#include "core/nc_kinds.h"
 
 std::array<int32_t, 160> gLevelCounts{};
 
@@ -124,20 +126,20 @@ bool HasMetalMakerSettings(const TAvailabilityContext& C) { return C.MetalMakerI
 // One of the environment settings `自動展開検索_縦材`, `自動展開検索_横材`, `自動展開検索_壁` (section [共通]) is on
 bool AutoUnfoldSearchOn(const TAvailabilityContext& C) { return C.AutoUnfoldSearch; }
 // A calculation kind is set (kind not 0)
-bool CalculationKindSet(const TAvailabilityContext& C) { return C.CalcKind != 0; }
+bool CalculationKindSet(const TAvailabilityContext& C) { return C.CalcKind != cCalcKindNone; }
 // Calculation results exist
 bool HasResults(const TAvailabilityContext& C) { return C.Calculated; }
 // Calculation kind is not 2
-bool CalculationKindNotTwo(const TAvailabilityContext& C) { return C.CalcKind != 2; }
+bool CalculationKindNotTwo(const TAvailabilityContext& C) { return C.CalcKind != cCalcKindWall; }
 // Calculation results exist and calculation kind is not 2
-bool HasResultsOfKindNotTwo(const TAvailabilityContext& C) { return C.Calculated && C.CalcKind != 2; }
+bool HasResultsOfKindNotTwo(const TAvailabilityContext& C) { return C.Calculated && C.CalcKind != cCalcKindWall; }
 // Load flows exist (`TList_LoadFlow` > 0) and calculation kind is not 2
 bool HasLoadFlowsOfKindNotTwo(const TAvailabilityContext& C) {
-    return C.Model->Lists.LoadFlow.Count() > 0 && C.CalcKind != 2;
+    return C.Model->Lists.LoadFlow.Count() > 0 && C.CalcKind != cCalcKindWall;
 }
 // Calculation results exist and calculation kind is 2 or 3
 bool HasResultsOfKindTwoOrThree(const TAvailabilityContext& C) {
-    return C.Calculated && (C.CalcKind == 2 || C.CalcKind == 3);
+    return C.Calculated && (C.CalcKind == cCalcKindWall || C.CalcKind == cCalcKindWallSection);
 }
 // Calculation results exist and are current and calculation kind is 1, 2 or 3
 bool HasCurrentResultsOfKindOneToThree(const TAvailabilityContext& C) {
@@ -627,5 +629,5 @@ void UpdateCommandAvailability(const BuildingModel& M, const TAvailabilityContex
     }
     Set(1, cOpMachineMast, true);
     Set(0, cOpMachineMast, C.MachineEnvSwitch && C.ZairaiListExists);
-    Set(1, cOpNCOut, C.NCMachineKind != 0);
+    Set(1, cOpNCOut, C.NCMachineKind != kNcNone);
 }

@@ -13,6 +13,7 @@
 #include "model/tables/record_types.h"
 #include "platform/dialogs.h"
 #include "platform/service_seams.h"
+#include "model/tables/element_records.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ std::string RefreshDerivedMembers(uint8_t ElementKind, uint8_t RoofMode, uint8_t
         if (SeamInstalled("HeadTieEndCodes")) RecalcWallFramingHeights();
         UpdateWallFramingLinks();
     }
-    if (OpeningMode == 1 || (OpeningMode == 0 && (ElementKind == 3 || ElementKind == 9))) RenumberOpenings();
+    if (OpeningMode == 1 || (OpeningMode == 0 && (ElementKind == kKindWall || ElementKind == kKindOpening))) RenumberOpenings();
     return missing;
 }
 
@@ -55,7 +56,7 @@ bool DeleteCalcRegions() {
     bool any = false;
     for (int32_t i = 1; i <= planes.Count(); ++i) {
         TPerimeterRec r = planes[i];
-        if (r.RegionKind != 6) continue;
+        if (r.RegionKind != kRegionSeparateFloor) continue;
         r.Flags |= kFlagMarked;
         planes[i] = r;
         any = true;

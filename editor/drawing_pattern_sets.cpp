@@ -4,6 +4,7 @@
 #include "platform/exceptions.h"
 #include "platform/ini_file.h"
 #include "platform/string_list.h"
+#include "core/keisan_labels.h"
 
 const std::array<const char*, cPatternSetCount> cPatternSetFiles = {"作図環境.ini", "作図環境_許容.ini",
                                                                      "作図環境_壁量.ini"};
@@ -99,7 +100,7 @@ void TDrawPatternSets::ToggleShown(int32_t Item) {
 }
 
 int32_t PatternSetOfCalcKind(uint8_t CalcKind) {
-    if (CalcKind == 1) return 1;
-    if (CalcKind == 2 || CalcKind == 3) return 2;
+    if (CalcKind == cCalcKindAllowable) return 1;
+    if (CalcKind == cCalcKindWall || CalcKind == cCalcKindWallSection) return 2;
     return 0;
 }

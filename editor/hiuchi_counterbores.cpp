@@ -13,6 +13,7 @@
 #include "model/tables/element_bases.h"
 #include "model/tables/element_records.h"
 #include "model/tables/joint_records.h"
+#include "core/master_columns.h"
 
 namespace {
 
@@ -153,7 +154,7 @@ bool AutoPlaceHiuchiCounterbores() {
             const TPoint2D s2{q.X - r.Width / 2 * std::cos(th), q.Y - r.Width / 2 * std::sin(th)};
             if (OtherBraceMeets(i, q, h, r.Width, s1, s2)) continue;
             Integer master = 0;
-            if (gMastHiuchi && !gMastHiuchi->GetValueOfCode(5, master, r.MasterCode)) master = 0;
+            if (gMastHiuchi && !gMastHiuchi->GetValueOfCode(THiuchiColumns::Bolt, master, r.MasterCode)) master = 0;
             // The centre line from mid c3-c0 to mid c1-c2, the foot of X on it.
             const TPoint2D a{(c[3].X + c[0].X) / 2, (c[3].Y + c[0].Y) / 2};
             const TPoint2D b{(c[1].X + c[2].X) / 2, (c[1].Y + c[2].Y) / 2};

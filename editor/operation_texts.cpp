@@ -8,6 +8,7 @@
 #include "editor/operation_texts.h"
 #include "model/tables/element_kinds.h"
 #include "platform/text_field.h"
+#include "core/command_handlers.h"
 
 namespace {
 
@@ -916,7 +917,7 @@ TPromptLookup LookupStepPrompt(TOpeType Op, uint8_t Step, uint8_t EventKind, uin
     // The three entries that look at more than the step number.
     switch (Op) {
         case cOpRoom_Poly:
-            if (EventKind == 6) {
+            if (EventKind == ceStart) {
                 Prompt = "部屋名称を指示";
                 return TPromptLookup::Text;
             }

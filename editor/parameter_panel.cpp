@@ -20,6 +20,7 @@
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/sysutils.h"
+#include "core/master_columns.h"
 
 TPF301* PF301 = nullptr;
 bool gPF301Exists = false;
@@ -568,7 +569,7 @@ void TPF301::SetupPage(uint8_t Index) {
             FillCategory(p["cmbRoomInp_FlplSiage"].Combo, 2);
             TComboState& diaphragm = p["cmbRoomInp_FlplKouM"].Combo;
             if (diaphragm.Items.Count() == 0 && gMastBaiFlplKoumen)
-                gMastBaiFlplKoumen->FillNamesWhere(2, 0, diaphragm.Items);
+                gMastBaiFlplKoumen->FillNamesWhere(TDiaphragmColumns::Part, 0, diaphragm.Items);
             MaterialCombos(p, 4, "cmbRoomInp_JZai", "cmbRoomInp_JTou", "cmbRoomInp_JW", "cmbRoomInp_JH");
             TComboState& way = p["cmbRoomInp_JMuki"].Combo;
             if (way.Items.Count() == 0) {
@@ -683,7 +684,7 @@ void TPF301::SetupPage(uint8_t Index) {
 }
 
 void TPF301::EnableCalcInputs() {
-    const bool on = gKeisanKind != 2;
+    const bool on = gKeisanKind != cCalcKindWall;
     auto set = [&](int page, std::initializer_list<const char*> names) {
         TPanelPage& p = fPages[static_cast<size_t>(page)];
         for (const char* n : names)

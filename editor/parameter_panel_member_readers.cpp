@@ -27,6 +27,7 @@
 #include "platform/ini_file.h"
 #include "platform/mbcs.h"
 #include "platform/sysutils.h"
+#include "core/master_columns.h"
 
 namespace {
 
@@ -154,7 +155,7 @@ namespace {
 
 bool DiaphragmTakesJoists(int32_t Code) {
     if (!gMastBaiFlplKoumen || gMastBaiFlplKoumen->IndexOfCode(Code) < 0) return false;
-    return gMastBaiFlplKoumen->Get(gMastBaiFlplKoumen->IndexOfCode(Code))->GetInt(0) != 0;
+    return gMastBaiFlplKoumen->Get(gMastBaiFlplKoumen->IndexOfCode(Code))->GetInt(TDiaphragmColumns::JoistEnd) != 0;
 }
 
 }  // namespace
@@ -164,7 +165,7 @@ void TPF301::cmbRoomInp_dtypeChange() {
     const TComboState& kind = p["cmbRoomInp_dtype"].Combo;
     if (kind.ItemIndex < 0) return;
     const int32_t k = ObjectOf(kind);
-    const bool wallOnly = gKeisanKind == 2;
+    const bool wallOnly = gKeisanKind == cCalcKindWall;
     auto set = [&](const char* Label, const char* Combo, bool On) {
         p[Label].Enabled = On;
         p[Combo].Enabled = On;
@@ -178,7 +179,7 @@ void TPF301::cmbRoomInp_dtypeChange() {
 }
 
 void TPF301::cmbRoomInp_FlplKouMChange() {
-    if (gKeisanKind == 2) return;
+    if (gKeisanKind == cCalcKindWall) return;
     const bool on = DiaphragmTakesJoists(FloorDiaphragmCode(false));
     SetChildrenEnabled(1, "grpRoomInp_Jist", on);
     if (on) rdoRoomInp_JFalseClick(0, false);
@@ -442,7 +443,7 @@ bool TPF301::ReadGbmInp(const TPanelCall& Call, TGroundBeamValues& V) {
 void TPF301::FitMatFoundationPage() {
     TDataWorkFile settings;
     settings.Read(gDataDir);
-    const bool upperOnly = settings.Kouzou.FirstStoreyRC || gKeisanKind == 2;
+    const bool upperOnly = settings.Kouzou.FirstStoreyRC || gKeisanKind == cCalcKindWall;
     fPages[23].Height = upperOnly ? 105 : 412;
 }
 

@@ -1070,7 +1070,7 @@ bool TSubMenuClick::RunAutomatic(TOpeType Op) {
 void TSubMenuClick::OfferColumnHardware() {
     IModelJointRules* rules = TryModelJointRules();
     if (!rules || KeisanMain().Calculated == 0 || gKeisanKind < 1 || gKeisanKind > 3) return;
-    const char* question = gKeisanKind == 1 ? "引張力の結果に基づき、柱頭柱脚金物を自動配置しますか？"
+    const char* question = gKeisanKind == cCalcKindAllowable ? "引張力の結果に基づき、柱頭柱脚金物を自動配置しますか？"
                                             : "Ｎ値計算の結果に基づき、柱頭柱脚金物を自動配置しますか？";
     if (MessageDlg(question, mtConfirmation, {mbYes, mbNo}) != mrYes) return;
     try {
@@ -1232,7 +1232,7 @@ bool TSubMenuClick::RunImmediate(TOpeType Op) {
             }
             // The summary goes with the allowable-stress report; the wall
             // quantity kinds have their own report.
-            const uint8_t mode = gKeisanKind == 2 || gKeisanKind == 3 ? 2 : 1;
+            const uint8_t mode = gKeisanKind == cCalcKindWall || gKeisanKind == cCalcKindWallSection ? 2 : 1;
             if (Dialogs.ReportWindow(mode)) fCore.SetModified(true);
             fCore.RunTask(TEditorTask::RefreshCommandStates);
             ToNone();

@@ -19,6 +19,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
 #include "platform/string_list.h"
+#include "core/master_columns.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ void CheckHorizontalBolts(const TErrorCheckArgs& A) {
         for (int32_t b = 1; b <= braces.Count(); ++b) {
             const THiuchiRec h = braces[b];
             Integer bolted = 0;
-            if (!gMastHiuchi || !gMastHiuchi->GetValueOfCode(5, bolted, h.MasterCode) || bolted != 1) continue;
+            if (!gMastHiuchi || !gMastHiuchi->GetValueOfCode(THiuchiColumns::Bolt, bolted, h.MasterCode) || bolted != 1) continue;
             double hLevel = 0;
             if (!LevelHeightOf(h.Floor, hLevel)) continue;
             double along = 0;

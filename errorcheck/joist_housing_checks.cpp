@@ -26,6 +26,7 @@
 #include "model/tables/element_records.h"
 #include "model/tables/joint_records.h"
 #include "platform/string_list.h"
+#include "core/master_columns.h"
 
 namespace {
 
@@ -142,8 +143,8 @@ void CheckJoistBolt(const TErrorCheckArgs& A) {
         for (int32_t b = 1; b <= braces.Count(); ++b) {
             const THiuchiRec h = braces[b];
             Integer bolted = 0, field3 = 0;
-            if (!gMastHiuchi || !gMastHiuchi->GetValueOfCode(5, bolted, h.MasterCode) || bolted != 1) continue;
-            gMastHiuchi->GetValueOfCode(3, field3, h.MasterCode);
+            if (!gMastHiuchi || !gMastHiuchi->GetValueOfCode(THiuchiColumns::Bolt, bolted, h.MasterCode) || bolted != 1) continue;
+            gMastHiuchi->GetValueOfCode(THiuchiColumns::Kind, field3, h.MasterCode);
             double hLevel = 0;
             if (!LevelHeightOf(h.Floor, hLevel)) continue;
             const double z = hLevel - h.Drop;

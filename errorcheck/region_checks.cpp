@@ -23,6 +23,7 @@
 #include "model/tables/joint_records.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
+#include "model/access/member_type_codes.h"
 
 namespace {
 
@@ -153,11 +154,11 @@ void CheckNumbersNotSet(const TErrorCheckArgs& A) {
     }
     for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
         const TWallRec w = m.Walls[i];
-        if (!w.Name.empty() || w.WallType != 5) continue;
+        if (!w.Name.empty() || w.WallType != kWallGable) continue;
         bool framed = false;
         for (int32_t k = 1; k <= m.Hagara.Count() && !framed; ++k) {
             const THagaraRec h = m.Hagara[k];
-            framed = h.WallID == w.ID && (h.FrameKind == 5 || h.FrameKind == 6);
+            framed = h.WallID == w.ID && (h.FrameKind == kFrameKirizumaMabashira || h.FrameKind == kFrameAtamaTsunagi);
         }
         if (framed) ReportError(A.Errors, 30, w.FloorLo, w.ID + cWallBase, 0, Pt_Mid(w.P1, w.P2));
     }

@@ -18,6 +18,7 @@
 #include "platform/ini_file.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
+#include "core/nc_kinds.h"
 
 const std::array<const char*, 14> cBoltTableDepths = {"90",  "105", "120", "150", "180", "210", "240",
                                                       "270", "300", "330", "360", "390", "420", "450"};
@@ -530,7 +531,7 @@ void TJointSettingsValues::Load(const std::string& Path) {
 }
 
 void TJointSettingsValues::ApplyStudMirror() {
-    if (fContext.NcKind == 3) {
+    if (fContext.NcKind == kNcShinx) {
         SetValue(cEnv, "間柱深さ柱脚", Value(cClear, "間柱ｸﾘｱ2"));
         SetValue(cEnv, "間柱深さ柱頭", Value(cClear, "間柱ｸﾘｱ9"));
     } else {

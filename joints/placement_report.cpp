@@ -11,6 +11,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
 #include "platform/sysutils.h"
+#include "core/keisan_labels.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ std::vector<std::string> FailingColumnJointLines(const BuildingModel& Building, 
     std::vector<std::string> lines;
     for (int32_t i = 0; i < Warnings.Count(); ++i) {
         const int16_t c = Warnings.GetItem(i)->Code;
-        const bool column = CalcKind == 1 ? WarningBetween(c, W::ColumnJointTension, W::ColumnJointTensionShear)
+        const bool column = CalcKind == cCalcKindAllowable ? WarningBetween(c, W::ColumnJointTension, W::ColumnJointTensionShear)
                                           : WarningBetween(c, W::NValueYFoot, W::NValueXHead);
         if (!column) continue;
         const TWarningRow row = WarningListRow(Building, Warnings, i);

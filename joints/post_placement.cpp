@@ -18,6 +18,7 @@
 #include "core/polygon_boolean.h"
 #include "core/master_catalogue.h"
 #include "platform/sysutils.h"
+#include "core/master_columns.h"
 
 #include <cmath>
 
@@ -184,7 +185,7 @@ void CheckHousingConflicts(const TNCSet& NC, TStringList* ErrorLines) {
         for (int32_t i = 1; i <= md.Hiuchi.Count() && !found; ++i) {
             const THiuchiRec br = md.Hiuchi[i];
             Integer through = 0;
-            if (!gMastHiuchi || !gMastHiuchi->GetValueOfCode(5, through, br.MasterCode) || through != 1) continue;
+            if (!gMastHiuchi || !gMastHiuchi->GetValueOfCode(THiuchiColumns::Bolt, through, br.MasterCode) || through != 1) continue;
             const Integer id = OfsAddress(kBaseHiuchi, br.ID);
             double top = 0, bottom = 0;
             GetMemberHeights(id, 0, top, bottom);

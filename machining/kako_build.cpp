@@ -29,6 +29,7 @@
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
 #include "platform/text_field.h"
+#include "machining/kako_record.h"
 
 namespace {
 
@@ -56,21 +57,21 @@ void TKakoBuild::AddHoleRec(Byte Mode, const THoleRec& Rec) {
         THoleRec& old = Kako.Holes[j];
         const bool samePlace = Rec.Face == old.Face && Within1mm(old.X + old.Y, Rec.X + Rec.Y) &&
                                Within1mm(old.Counterbore, Rec.Counterbore);
-        if (old.HoleKind == 1) {
-            if (Rec.HoleKind == 1 && samePlace && IsZeroEps(old.Z2)) {
+        if (old.HoleKind == kHoleSecondHeight) {
+            if (Rec.HoleKind == kHoleSecondHeight && samePlace && IsZeroEps(old.Z2)) {
                 found = j;
                 break;
             }
             continue;
         }
-        if (old.HoleKind == 3) {
-            if (Rec.HoleKind == 3 && samePlace) {
+        if (old.HoleKind == kHoleUnique) {
+            if (Rec.HoleKind == kHoleUnique && samePlace) {
                 addNew = false;
                 break;
             }
             continue;
         }
-        if (old.HoleKind == 4 || old.HoleKind == 5) continue;
+        if (old.HoleKind == kHoleMeganeFirst || old.HoleKind == kHoleThroughBolt) continue;
         const int sOld = old.Face == 2 || old.Face == 3 ? -1 : 1;
         const int sNew = Rec.Face == 2 || Rec.Face == 3 ? -1 : 1;
         bool match = false;
@@ -85,10 +86,10 @@ void TKakoBuild::AddHoleRec(Byte Mode, const THoleRec& Rec) {
         }
         if (!match) continue;
         addNew = false;
-        if (old.HoleKind == 2 && Rec.HoleKind == 0) {
+        if (old.HoleKind == kHoleHardwareBolt && Rec.HoleKind == kHolePlain) {
             old.HoleKind = 0;
             old.Counterbore = Rec.Counterbore;
-        } else if (old.HoleKind == 0 && Rec.HoleKind == 0) {
+        } else if (old.HoleKind == kHolePlain && Rec.HoleKind == kHolePlain) {
             old.Counterbore = 0;
             old.Merged = 1;
         }

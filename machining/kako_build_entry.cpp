@@ -33,6 +33,8 @@
 #include "model/tables/roof_tables.h"
 #include "platform/exceptions.h"
 #include "platform/text_field.h"
+#include "core/nc_kinds.h"
+#include "core/master_columns.h"
 
 namespace {
 
@@ -214,7 +216,7 @@ private:
             k.Length = Pt_Dist(k.StartPt.X, k.StartPt.Y, k.EndPt.X, k.EndPt.Y);
         CopyKanaRec(m, info.JointNoS, k.StartJoint);
         CopyKanaRec(m, info.JointNoE, k.EndJoint);
-        if (k.KakoKind == kKakoJoist && Kind == TLineKind::Joist && b.Set.NcKind == 5) {
+        if (k.KakoKind == kKakoJoist && Kind == TLineKind::Joist && b.Set.NcKind == kNcTostemTS) {
             MakeDefaultEndJoint(b.Set, k.StartJoint);
             MakeDefaultEndJoint(b.Set, k.EndJoint);
         }
@@ -307,7 +309,7 @@ private:
         const TMachineIni* mi = b.Set.MachineIni.get();
         const double fy = Factor(mi ? mi->ColmY : 1), fz = Factor(mi ? mi->ColmZ : 1);
         switch (b.Set.NcKind) {
-            case 4: {
+            case kNcTostem: {
                 // The joint with more plan offsets gives them to both ends.
                 auto count = [](const TKanaRec& j) { return (j.Real145 != 0) + (j.Real153 != 0); };
                 const TKanaRec& from = count(k.StartJoint) < count(k.EndJoint) ? k.EndJoint : k.StartJoint;
@@ -317,8 +319,8 @@ private:
                 k.SnapOffset = {x, y};
                 break;
             }
-            case 5: break;
-            case 17:
+            case kNcTostemTS: break;
+            case kNcMiyakawaTW:
                 k.SnapOffset = {(info.RefPoint.X - info.P1.X) * fy, (info.RefPoint.Y - info.P1.Y) * fz};
                 break;
             default: {
@@ -375,7 +377,7 @@ private:
         k.KakoKind = kKakoHiuchi;
         k.FlagBit7 = (r.Flags & cBit7) != 0;
         Integer v = 0;
-        const bool known = gMastHiuchi && gMastHiuchi->GetValueOfCode(0, v, r.MasterCode);
+        const bool known = gMastHiuchi && gMastHiuchi->GetValueOfCode(THiuchiColumns::Material, v, r.MasterCode);
         k.MasterCode = known ? v : -1;
         k.Attr14 = r.Finish;
         k.Floor = r.Floor;
@@ -390,8 +392,8 @@ private:
         k.EndValues.Hiuchi.BraceNotchOffset = n;
         Integer fixedLength = 1, length = 0;
         if (gMastHiuchi) {
-            if (!gMastHiuchi->GetValueOfCode(3, fixedLength, r.MasterCode)) fixedLength = 1;
-            if (!gMastHiuchi->GetValueOfCode(4, length, r.MasterCode)) length = 0;
+            if (!gMastHiuchi->GetValueOfCode(THiuchiColumns::Kind, fixedLength, r.MasterCode)) fixedLength = 1;
+            if (!gMastHiuchi->GetValueOfCode(THiuchiColumns::Distance, length, r.MasterCode)) length = 0;
         }
         if (fixedLength == 1) {
             k.Length = Mul100(length);
@@ -449,7 +451,7 @@ private:
 
     void Finish() {
         const TMachineIni* mi = b.Set.MachineIni.get();
-        if (b.Set.NcKind == 3) ApplyCounterboreRule(k, mi ? mi->ZahoriDiameter : 5000);
+        if (b.Set.NcKind == kNcShinx) ApplyCounterboreRule(k, mi ? mi->ZahoriDiameter : 5000);
         const Byte kind = k.KakoKind;
         const bool excluded = kind == kKakoSumigi || kind == kKakoTanigi || kind == kKakoNoboriBari ||
                               kind == kKakoTaru || kind == kKakoFloorPanel || kind == kKakoSujikai ||

@@ -19,6 +19,9 @@
 #include "model/tables/joint_records.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/roof_records.h"
+#include "core/nc_kinds.h"
+#include "model/access/member_type_codes.h"
+#include "core/master_columns.h"
 
 namespace {
 
@@ -142,7 +145,7 @@ void ScanModel(const BuildingModel& m, TScan& S) {
         THiuchiRec r = m.Hiuchi[i];
         if (r.Flags & cNotMachinedBit) continue;
         Integer v = -1;
-        if (!gMastHiuchi || !gMastHiuchi->GetValueOfCode(3, v, r.MasterCode) || v != 0) continue;
+        if (!gMastHiuchi || !gMastHiuchi->GetValueOfCode(THiuchiColumns::Kind, v, r.MasterCode) || v != 0) continue;
         S.Add(kBaseHiuchi, i, kKakoHiuchi, "", r.Floor).SortKey = 0;
     }
     for (int32_t i = 1; i <= m.JoistLedgers.Count(); ++i) {
@@ -183,18 +186,18 @@ int HeianGroup(const TMachinedMemberItem& It, Byte Floor) {
 }
 
 void Number(uint8_t NcKind, std::vector<TMachinedMemberItem>& Items, const std::vector<Byte>& Floors) {
-    if (NcKind == 3 || NcKind == 6) {
+    if (NcKind == kNcShinx || NcKind == kNcShinxSumitsuke) {
         Integer through = 0, other = 0, sill = 0, sleeper = 0, strut = 0, rest = 0;
         for (auto& it : Items) {
             switch (it.ProcessKind) {
-                case kKakoColumn: it.Number = it.SubKind == 0 ? 2000 + ++through : 3000 + ++other; break;
+                case kKakoColumn: it.Number = it.SubKind == kColmTypeTooshi ? 2000 + ++through : 3000 + ++other; break;
                 case kKakoSill: it.Number = ++sill; break;
                 case kKakoSleeper: it.Number = 1000 + ++sleeper; break;
                 case kKakoTuka: it.Number = 5500 + ++strut; break;
                 default: it.Number = 1500 + ++rest; break;
             }
         }
-    } else if (NcKind == 4 || NcKind == 5) {
+    } else if (NcKind == kNcTostem || NcKind == kNcTostemTS) {
         std::map<std::pair<int, int>, Integer> counters;
         for (size_t i = 0; i < Items.size(); ++i) {
             auto& it = Items[i];
@@ -202,14 +205,14 @@ void Number(uint8_t NcKind, std::vector<TMachinedMemberItem>& Items, const std::
             it.Number = ++counters[{c, Floors[i]}];
             it.Code.set(c > 0 && c < static_cast<int>(MemberCodes.size()) ? MemberCodes[static_cast<size_t>(c)] : "");
         }
-    } else if (NcKind == 9) {
+    } else if (NcKind == kNcNaigaiHagara) {
         Integer n = 0;
         for (auto& it : Items) {
             Byte k = it.ProcessKind;
             if (k == kKakoJoist || k == kKakoTaru || k == kKakoSujikai || k == kKakoHafuShita || k == kKakoHanakakushi)
                 it.Number = ++n;
         }
-    } else if (NcKind == 18) {
+    } else if (NcKind == kNcHeian) {
         std::array<Integer, 9> counters{};
         for (size_t i = 0; i < Items.size(); ++i) {
             auto& it = Items[i];
@@ -230,14 +233,14 @@ int MemberCategoryOfProcess(Byte ProcessKind, Byte SubKind, Byte FaceCode) {
     switch (ProcessKind) {
         case kKakoColumn:
             switch (SubKind) {
-                case 1: return FaceCode == 2 ? 4 : 3;
-                case 2: return 7;
-                case 3: return 6;
-                case 9: return 8;
-                case 10: return 9;
+                case kColmTypeKuda: return FaceCode == 2 ? 4 : 3;
+                case kColmTypeVeranda: return 7;
+                case kColmTypeDokuritsu: return 6;
+                case kColmTypeTsuriduka: return 8;
+                case kColmTypeJiduka: return 9;
                 default: return 5;
             }
-        case kKakoBeam: return SubKind == 2 ? 11 : SubKind == 3 ? 12 : 10;
+        case kKakoBeam: return SubKind == kBeamTypeLintel ? 11 : SubKind == kBeamTypeWindowSill ? 12 : 10;
         case kKakoSill: return 1;
         case kKakoSleeper: return 2;
         case kKakoMunagi: return 15;

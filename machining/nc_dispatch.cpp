@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/process.h"
+#include "core/nc_kinds.h"
 
 namespace {
 
@@ -19,8 +20,8 @@ std::map<std::string, TNcWriterFactory>& Registry() {
 // Kinds whose writers are not designed yet: they answer "not
 // available" even when something registered under their form.
 bool KindWithoutWriter(uint8_t Kind) {
-    // bare: NC kinds are the row numbers of the maker table (core), which names makers, not kinds
-    return Kind == 11 || Kind == 14 || Kind == 15 || (Kind >= 17 && Kind <= 20);
+    return Kind == kNcMiyakawa || Kind == kNcHagaraLink || Kind == kNcNaigaiHagaraLink ||
+           (Kind >= kNcMiyakawaTW && Kind <= kNcMiyakawaNew);
 }
 
 }  // namespace
@@ -35,26 +36,26 @@ bool IsNcWriterRegistered(const std::string& FormName) { return Registry().count
 
 std::vector<std::string> NcWriterFormsOfKind(uint8_t Kind, int MetalMakerType) {
     switch (Kind) {
-        case 1: return {"OU008"};
-        case 2: return {MetalMakerType == 2 || MetalMakerType == 4 ? "OU004" : "OU001"};
-        case 3: return {"OU002"};
-        case 4: return {"OU003"};
-        case 5: return {"OU005"};
-        case 6: return {"OU006"};
-        case 7: return {"OU007"};
-        case 8: return {"OU009"};
-        case 9: return {"OU010"};
-        case 10: return {"OU011"};
-        case 11: return {"OU012"};
-        case 12: return {"OU013"};
-        case 13: return {"OU014"};
-        case 14:
-        case 15: return {"OU015"};
-        case 16: return {"OU016"};
-        case 17: return {"OU017"};
-        case 18: return {"OU018"};
-        case 19: return {"OU019"};
-        case 20: return {"OU020", "OU011"};
+        case kNcJonan: return {"OU008"};
+        case kNcTanabe: return {MetalMakerType == 2 || MetalMakerType == 4 ? "OU004" : "OU001"};
+        case kNcShinx: return {"OU002"};
+        case kNcTostem: return {"OU003"};
+        case kNcTostemTS: return {"OU005"};
+        case kNcShinxSumitsuke: return {"OU006"};
+        case kNcHundegger: return {"OU007"};
+        case kNcHidaka: return {"OU009"};
+        case kNcNaigaiHagara: return {"OU010"};
+        case kNcMarunaka: return {"OU011"};
+        case kNcMiyakawa: return {"OU012"};
+        case kNcMarunakaTW: return {"OU013"};
+        case kNcMarunakaKuretec: return {"OU014"};
+        case kNcHagaraLink:
+        case kNcNaigaiHagaraLink: return {"OU015"};
+        case kNcHundeggerDaitec: return {"OU016"};
+        case kNcMiyakawaTW: return {"OU017"};
+        case kNcHeian: return {"OU018"};
+        case kNcHeianHagara: return {"OU019"};
+        case kNcMiyakawaNew: return {"OU020", "OU011"};
         default: return {};
     }
 }
@@ -65,7 +66,7 @@ INcWriter* TNcOutputRun::Writer(const std::string& FormName) {
 }
 
 void PrepareNcOutputByKind(TNcOutputRun& Run, uint8_t Kind, TNCSet& Set) {
-    if (Kind == 0) throw EServiceNotAvailable(cNcMakerNotSetMessage);  // bare: no maker row
+    if (Kind == kNcNone) throw EServiceNotAvailable(cNcMakerNotSetMessage);
     if (Kind > 20) return;
     if (KindWithoutWriter(Kind)) throw EServiceNotAvailable(cNcKindNotAvailableMessage);
     std::vector<std::string> forms = NcWriterFormsOfKind(Kind, Run.fMetalMakerType);
@@ -97,7 +98,7 @@ bool CollectNcMembersByKind(TNcOutputRun& Run, uint8_t Kind, TNCSet& Set, bool I
     std::vector<std::string> forms = NcWriterFormsOfKind(Kind, Run.MetalMakerType());
     // Kind 20 collects with its own writer only; the kind-10 writer writes empty.
     bool r = RunWriter(Run, forms.front()).CollectNcMembers(Set, IsPost, ErrorEnv, Kako, Extra);
-    return Kind == 20 ? r : true;  // bare: the maker table's row 20
+    return Kind == kNcMiyakawaNew ? r : true;
 }
 
 void WriteNcFilesByKind(TNcOutputRun& Run, uint8_t Kind, TNCSet& Set, std::string& Path, uint8_t Flag) {
@@ -114,16 +115,16 @@ bool RunNcChecker(int NcKind, const std::string& Parameters, std::string& Missin
     const std::string* program = nullptr;
     const char* fixedName = nullptr;
     switch (NcKind) {
-        case 1:
-        case 2:
+        case kNcJonan:
+        case kNcTanabe:
             folder = &ini.NCCheckJPath, program = &ini.NCCheckJExe, fixedName = "NCCheckJ.exe";
             break;
-        case 3: folder = &ini.ShinxCheckPath, program = &ini.ShinxCheckExe, fixedName = "ShinxCheck.exe"; break;
-        case 4:
-        case 5:
+        case kNcShinx: folder = &ini.ShinxCheckPath, program = &ini.ShinxCheckExe, fixedName = "ShinxCheck.exe"; break;
+        case kNcTostem:
+        case kNcTostemTS:
             folder = &ini.DeriziCheckPath, program = &ini.DeriziCheckExe, fixedName = "DeriziCheck.exe";
             break;
-        case 6:
+        case kNcShinxSumitsuke:
             folder = &ini.ShinxSumiCheckPath, program = &ini.ShinxSumiCheckExe, fixedName = "ShinxSumiCheck.exe";
             break;
         default: return false;

@@ -13,6 +13,7 @@
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
 #include "platform/service_seams.h"
+#include "core/master_columns.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ void TCalcPageModel::FillFixedLists(const TCalcMasters& Masters) {
         switch (c.Source) {
             case S::YoutoKajyu: list = Masters.YoutoKajyu; break;
             case S::EtcKajyu: list = Masters.EtcKajyu; break;
-            case S::BaiFlplKoumen: list = Masters.BaiFlplKoumen; intIndex = 2; break;
+            case S::BaiFlplKoumen: list = Masters.BaiFlplKoumen; intIndex = TDiaphragmColumns::Part; break;
             case S::BaiWallMen: list = Masters.BaiWallMen; break;
             case S::RosuFuki: list = Masters.RosuFuki; break;
             case S::PasteHeight:

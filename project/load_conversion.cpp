@@ -58,7 +58,7 @@ void AdjustWallItemKind(Item& item) {
     const BuildingModel& m = Model();
     for (int32_t w = 1; w <= m.Walls.Count(); ++w)
         if (m.Walls[w].ID == item.Wall) {
-            if (m.Walls[w].WallType == 5) item.PieceKind = 6;
+            if (m.Walls[w].WallType == kWallGable) item.PieceKind = 6;
             return;
         }
 }

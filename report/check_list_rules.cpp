@@ -16,6 +16,7 @@
 #include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
+#include "core/keisan_labels.h"
 
 using enum TCheckListDefault;
 
@@ -167,7 +168,7 @@ TCheckListRuleValues EvaluateCheckListRules(const TCheckListInputs& In) {
 
     bool beamEnd = false;
     for (int32_t i = 0; i < res.BeamJoints.Count() && !beamEnd; ++i)
-        for (int e = 0; e < 2 && !beamEnd; ++e) beamEnd = res.BeamJoints.GetItem(i)->GetEndData(e)->JointKind != 1;
+        for (int e = 0; e < 2 && !beamEnd; ++e) beamEnd = res.BeamJoints.GetItem(i)->GetEndData(e)->JointKind != kJointHardware;
     r.Set(crBeamEndJointEntry, beamEnd);
 
     bool combined = false, windBeam = false;
@@ -189,7 +190,7 @@ TCheckListRuleValues EvaluateCheckListRules(const TCheckListInputs& In) {
     r.Set(crNoWallsOnBeams, res.BeamDecs.Count() == 0);
 
     bool verge = false;
-    for (int32_t i = 1; i <= m.RoofLines.Count() && !verge; ++i) verge = m.RoofLines[i].LineKind == 1;
+    for (int32_t i = 1; i <= m.RoofLines.Count() && !verge; ++i) verge = m.RoofLines[i].LineKind == kRoofLineVerge;
     r.Set(crVergeRoofLine, verge);
     bool uplift = false;
     for (int32_t i = 0; i < res.TukaJoints.Count() && !uplift; ++i)
@@ -207,7 +208,7 @@ TCheckListRuleValues EvaluateCheckListRules(const TCheckListInputs& In) {
     r.Set(crEccentricFoundation, eccentric);
     r.Set(crColumnOnFoundation, ColumnOnFoundation(In));
     r.Set(crSmallOneStoreyBuilding, In.StoreyCount == 1 && res.Build.TotalFloorArea <= 50.0);
-    r.Set(crRoute3Or4, In.CalcKind == 3 || In.CalcKind == 4);
+    r.Set(crRoute3Or4, In.CalcKind == cCalcKindWallSection || In.CalcKind == cCalcKindSection);
     return r;
 }
 

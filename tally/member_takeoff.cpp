@@ -32,6 +32,7 @@
 #include "tally/tally_records.h"
 #include "tally/tally_services.h"
 #include "tally/tally_settings.h"
+#include "core/master_columns.h"
 
 namespace {
 
@@ -357,9 +358,9 @@ void MakeMemberTally(const BuildingModel& Building, int ReportKind, bool WithHar
             const Integer code = brace.MasterCode;
             Integer asHardware = 0, material = 0, washers = 0;
             if (gMastHiuchi) {
-                gMastHiuchi->GetValueOfCode(3, asHardware, code);
-                gMastHiuchi->GetValueOfCode(0, material, code);
-                gMastHiuchi->GetValueOfCode(5, washers, code);
+                gMastHiuchi->GetValueOfCode(THiuchiColumns::Kind, asHardware, code);
+                gMastHiuchi->GetValueOfCode(THiuchiColumns::Material, material, code);
+                gMastHiuchi->GetValueOfCode(THiuchiColumns::Bolt, washers, code);
             }
             r.GridText = TText<40>{};
             r.MasterIndex = FindMasterData(20, material, -1, -1, code);

@@ -7,9 +7,13 @@
 #  - inside model/, commands/ and calc/ (the folders given floors below)
 #    every source sits in a sub-folder, and a sub-folder includes only itself
 #    and the sub-folders below it.
-# It also counts the lines that compare a Kind with a bare number
-# ("Kind == 3", "r.Kind != 17") in the production sources: kinds are compared
-# by their names (kKind..., kWall..., kKako...), and the count may only fall.
+# It also counts the lines that compare a kind or a wall type with a bare
+# number ("Kind == 3", "r.FrameKind != 17", "w.WallType == 5", "JointKind == -1")
+# in the production sources: kinds are compared by their names (kKind...,
+# kFrame..., kWall..., cCalcKind..., kNc..., kRegion..., kTable...). The lines
+# left are listed below by file with the reason they stay numbers; a file
+# not listed, or holding more than its listed count, fails, and the count may
+# only fall.
 # A calculation warning is added by its name (TCalcWarning::...), never by a
 # bare code.
 # Tests and benchmarks are not production sources: a test may reach higher
@@ -60,8 +64,47 @@ set(floors_commands support hardware lines "columns|walls|beams|areas|joints|dra
 set(floors_calc results common extraction wall_quantity driver horizontal "performance|members" foundations entries
     views check_list ui)
 
-# The most lines with a bare Kind comparison the production sources may hold.
-set(bare_kind_limit 21)
+# The most lines with a bare kind comparison the production sources may hold.
+set(bare_kind_limit 57)
+# The files that keep some, "file|lines|why".
+set(bare_kind_files_allowed
+  "core/paper_layout.cpp|2|paper class by process kind and sub-kind, a code table of the layout file; core sits below the member type names"
+  "core/timber_stock.cpp|2|sub-kind column of a timber stock master row, which names no values"
+  "core/keisan_env.cpp|1|grade kind of a settings row, the index of GradeNames"
+  "core/dimension_lines.cpp|1|text position kind 0, the dimension text's default place"
+  "model/generation/column_placement.cpp|1|column kind 0 of the placement rule row"
+  "model/access/board_labels.cpp|1|piece kind of a board outline, a numbering of the label search only"
+  "model/edits/grid_stretch.cpp|1|the plan kind of a dimension record, which names only the elevation kind"
+  "roof/placement/member_obstacle_spans.cpp|1|column kind 0 of a roof post entry"
+  "calc/members/section_tributary.cpp|1|joist end kind 0 (none) of a calculation room"
+  "views/elevation/elevation_geometry.cpp|1|view kind 0 takes every direction class"
+  "report/filler/foundation_materials.cpp|1|bar kind, the index of RebarKindNames"
+  "joints/ui/joint_settings_dialog.cpp|1|metal maker type (配置) 9, which has no name"
+  "joints/bolts/default_bolts.cpp|2|side of a column end found by the search itself (0 foot, 1 head)"
+  "joints/joint_rules.cpp|1|partner and member kinds of a joint rule row, numbers of the rule file"
+  "joints/placement_services.cpp|1|error kinds of the error check's settings"
+  "joints/decisions/beam_end_joints.cpp|3|metal maker types (配置) 6 and 10, which have no name"
+  "joints/decisions/crossing_joints.cpp|1|metal maker type 1, which has no name"
+  "joints/decisions/joint_environment.cpp|1|metal maker type 6, which has no name"
+  "joints/decisions/column_tenons.cpp|1|metal maker type 0, which has no name"
+  "joints/post_placement.cpp|1|metal maker type 6, which has no name"
+  "machining/build/end_hardware.cpp|1|a pin kind the pin sets of the placement do not name"
+  "machining/linemembers/roof_plane_stages.cpp|2|kind of a rafter seat mark made by the stage itself"
+  "errorcheck/end_partner_checks.cpp|2|metal maker types 0 and 5, which have no name"
+  "tally/ui/tally_forms.cpp|2|tally report kinds of the form's buttons, numbers of the tally settings file"
+  "tally/tally_summary.cpp|1|tally report kind 0 of a pre-data row"
+  "tally/tally_result_view.cpp|1|tally report kinds 1 and 2 show red rows"
+  "tally/tally_csv.cpp|1|tally report kinds 1 and 18 list pieces"
+  "nc/OU011/ou011_horizontal.cpp|1|sub-kind of a horizontal member as the writer's own code table reads it"
+  "nc/common/member_type_code.cpp|1|sub-kinds of process kind 20 in the member type code table"
+  "nc/OU010/ou010_writer.cpp|7|rafter end-cut and eave-cut kinds of the machining data, numbered only"
+  "nc/OU005/ou005_hardware.cpp|1|tally report kind 2 of a pre-data row"
+  "nc/OU008/ou008_writer.cpp|3|label and hardware kinds of the writer's own work entries"
+  "commands/joints/member_end_joint_commands.cpp|3|metal maker type 9, which has no name"
+  "commands/areas/joist_input.cpp|3|pick kind of the joist input's own step state (0 along X)"
+  "commands/areas/ceiling_underlay_commands.cpp|1|underlay kind 0, the ceiling side of the panel switch"
+  "commands/drawings/text_edit.cpp|1|text position kind 0, the default place"
+  "commands/hardware/hardware_requests.cpp|1|placement kind 10 of the hardware dialog's caller")
 
 # The floor number of a sub-folder of a floored folder; -1 when it has none.
 function(floor_rank folder sub out)
@@ -114,11 +157,22 @@ foreach(folder IN LISTS folders)
     if(folder STREQUAL "app" OR (folder STREQUAL "platform" AND src MATCHES "\\.cpp$"))
       set(qt_allowed TRUE)
     endif()
-    file(STRINGS "${SOURCE_DIR}/${src}" bare REGEX "(^|[^A-Za-z0-9_])Kind[ \t]*[!=]=[ \t]*[0-9]")
+    file(STRINGS "${SOURCE_DIR}/${src}" bare REGEX "(Kind|WallType)[ \t]*[!=]=[ \t]*-?[0-9]")
     list(LENGTH bare bare_count)
     if(bare_count GREATER 0)
       math(EXPR bare_kinds "${bare_kinds} + ${bare_count}")
       list(APPEND bare_kind_files "${src}: ${bare_count}")
+      set(allowed 0)
+      foreach(entry IN LISTS bare_kind_files_allowed)
+        string(REPLACE "|" ";" fields "${entry}")
+        list(GET fields 0 name)
+        if(name STREQUAL src)
+          list(GET fields 1 allowed)
+        endif()
+      endforeach()
+      if(bare_count GREATER allowed)
+        list(APPEND faults "${src}: ${bare_count} lines compare a kind with a bare number, ${allowed} allowed (name the kinds)")
+      endif()
     endif()
     file(STRINGS "${SOURCE_DIR}/${src}" bare_warnings REGEX "AddWarning\\(([ \t]*-?|[^,]*[?:][ \t]*)[0-9]")
     if(bare_warnings)
@@ -175,7 +229,7 @@ endif()
 if(bare_kinds GREATER bare_kind_limit)
   list(JOIN bare_kind_files "\n  " text)
   list(APPEND faults
-    "${bare_kinds} lines compare a Kind with a bare number, more than ${bare_kind_limit} (name the kinds):\n  ${text}")
+    "${bare_kinds} lines compare a kind with a bare number, more than ${bare_kind_limit} (name the kinds):\n  ${text}")
 endif()
 list(LENGTH faults count)
 if(count GREATER 0)
@@ -183,4 +237,4 @@ if(count GREATER 0)
   message(FATAL_ERROR "layer check: ${count} fault(s) against the layer order:\n  ${text}")
 endif()
 message(STATUS "layer check: ${checked} sources keep the layer order; "
-  "${bare_kinds} lines compare a Kind with a bare number (at most ${bare_kind_limit})")
+  "${bare_kinds} lines compare a kind with a bare number (at most ${bare_kind_limit})")

@@ -71,25 +71,25 @@ TCheckListPageFill::TCheckListPageFill(const BuildingModel& Building, TCheckTree
 
 void TCheckListPageFill::Run() {
     // Key 0 names the page "断面算定" but filters like an element key.
-    if (Key == -1 || KeyKind == 102) Rooms();
-    if (Key == -1 || KeyKind == 12) Roofs();
-    if (Key == -1 || KeyKind == 3) Walls();
-    if (Key == -1 || KeyKind == 104) Braces();
+    if (Key == -1 || KeyKind == kKindRoom) Rooms();
+    if (Key == -1 || KeyKind == kKindRoofFace) Roofs();
+    if (Key == -1 || KeyKind == kKindWall) Walls();
+    if (Key == -1 || KeyKind == kKindHiuchi) Braces();
     if (Key == -1 || !fFound) {
         Members();
-        if ((K == 0 || K == 1) && KeyKind != 88 && KeyKind != 89) CounterWeights();
+        if ((K == 0 || K == 1) && KeyKind != kKindSill && KeyKind != kKindSleeper) CounterWeights();
         if (K != 2) ColumnJoints();
         if (K == 0 || K == 1) RoofJoints();
-        if (K != 2 && KeyKind != 19 && KeyKind != 20) BeamJoints();
-        if ((K == 0 || K == 1) && KeyKind != 89) Sills();
+        if (K != 2 && KeyKind != kKindSumigi && KeyKind != kKindTanigi) BeamJoints();
+        if ((K == 0 || K == 1) && KeyKind != kKindSleeper) Sills();
         if (K != 2) {
             Foundations();
-            if (KeyKind != 88 && KeyKind != 89) ColumnLegs();
+            if (KeyKind != kKindSill && KeyKind != kKindSleeper) ColumnLegs();
             MatFoundations();
         }
         if (K == 0 || K == 1) BeamReductions();
     }
-    if ((K == 0 || K == 2 || K == 3) && (Key == -1 || KeyKind == 1)) NValues();
+    if ((K == 0 || K == 2 || K == 3) && (Key == -1 || KeyKind == kKindColumn)) NValues();
 }
 
 TCheckNode* TCheckListPageFill::I(TCheckNode* P, std::string_view Name, int64_t V, std::string_view Unit) {

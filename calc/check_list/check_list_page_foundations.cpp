@@ -43,7 +43,7 @@ void TCheckListPageFill::Sills() {
     TCheckNode* top = Top("土台情報");
     for (int32_t i = 0; i < R.BaseInfos.Count(); ++i) {
         const TBaseInfo& b = *R.BaseInfos.GetItem(i);
-        if (OneElement() && !(KeyKind == 88 ? b.SillIndex == Key : IsRelated(b.SillIndex))) continue;
+        if (OneElement() && !(KeyKind == kKindSill ? b.SillIndex == Key : IsRelated(b.SillIndex))) continue;
         TCheckNode* n = MemberNode(top, b.SillIndex);
         I(n, "土台オフセットIndex", b.SillIndex);
         F(n, "断面積Ａ", b.Area, "㎜2");
@@ -393,7 +393,7 @@ void TCheckListPageFill::FoundationSection(TCheckNode* P, const TKisoSectionData
 }
 
 void TCheckListPageFill::ColumnLegs() {
-    if (KeyKind == 143) {
+    if (KeyKind == kKindKiso) {
         const int32_t at = R.KisoInfos.IndexOfId(Key);
         if (at >= 0) {
             const TKisoInfo& k = *R.KisoInfos.GetItem(at);

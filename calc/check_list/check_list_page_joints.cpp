@@ -29,8 +29,8 @@ void TCheckListPageFill::CounterWeights() {
     for (int32_t i = 0; i < R.CounterWeights.Count(); ++i) {
         const TCounterWeight& w = *R.CounterWeights.GetItem(i);
         bool shown = !OneElement();
-        if (!shown && KeyKind == 2) shown = w.OfsIndex == Key;
-        if (!shown && KeyKind != 2)
+        if (!shown && KeyKind == kKindBeam) shown = w.OfsIndex == Key;
+        if (!shown && KeyKind != kKindBeam)
             for (int32_t c = 0; c < w.LowerColumns.Count() && !shown; ++c) shown = IsRelated(w.LowerColumns.Items()[c]);
         if (!shown) continue;
         TCheckNode* n = MemberNode(top, w.OfsIndex);
@@ -324,7 +324,7 @@ void TCheckListPageFill::RoofJoints() {
         }
         B(n, "判定", j.JudgeOk);
     }
-    if (KeyKind == 19 || KeyKind == 20) return;
+    if (KeyKind == kKindSumigi || KeyKind == kKindTanigi) return;
     top = Top("母屋･束接合部");
     for (int32_t i = 0; i < R.TukaJoints.Count(); ++i) {
         const TTukaJoint& j = *R.TukaJoints.GetItem(i);
@@ -352,7 +352,7 @@ void TCheckListPageFill::BeamJoints() {
     TCheckNode* top = Top("横架材端部接合部");
     for (int32_t i = 0; i < R.BeamJoints.Count(); ++i) {
         const TBeamJoint& j = *R.BeamJoints.GetItem(i);
-        if (OneElement() && !(KeyKind == 2 ? j.OfsIndex == Key : IsRelated(j.OfsIndex))) continue;
+        if (OneElement() && !(KeyKind == kKindBeam ? j.OfsIndex == Key : IsRelated(j.OfsIndex))) continue;
         TPoint2D ends[2];
         bool known = false;
         try {

@@ -10,6 +10,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
 #include "platform/exceptions.h"
+#include "model/tables/element_kinds.h"
 
 using namespace CheckRows;
 
@@ -24,7 +25,7 @@ void TCheckListPageFill::BeamReductions() {
     for (int32_t i = 0; i < R.BeamDecs.Count(); ++i) {
         const TBeamDec& d = *R.BeamDecs.GetItem(i);
         const TBeamDecInfo& p = d.PrimaryBeam;
-        if (OneElement() && !(KeyKind == 2 ? p.OfsIndex == Key : IsRelated(p.OfsIndex))) continue;
+        if (OneElement() && !(KeyKind == kKindBeam ? p.OfsIndex == Key : IsRelated(p.OfsIndex))) continue;
         TCheckNode* n = MemberNode(top, p.OfsIndex);
         I(n, "１次梁OfsIndex", p.OfsIndex);
         F(n, "１次梁曲げ強度Fb", p.Fb, "N/㎜2");

@@ -213,7 +213,7 @@ double CalcAtriumArea(const BuildingModel& Building, uint8_t Storey, const TList
     const auto& rooms = Building.Rooms;
     for (int32_t i = 1; i <= rooms.Count(); ++i) {
         const TRoomRec r = rooms[i];
-        if (r.Floor != Storey || r.RoomKind != 2) continue;
+        if (r.Floor != Storey || r.RoomKind != kRoomVoid) continue;
         TList_Point3D ring;
         RoomRing(r, ring);
         TList_Face3D work;
@@ -233,7 +233,7 @@ double CalcAtticArea(const BuildingModel& Building, uint8_t Level, const TList_P
     const auto& rooms = Building.Rooms;
     for (int32_t i = 1; i <= rooms.Count(); ++i) {
         const TRoomRec r = rooms[i];
-        if (r.Floor != Level || r.RoomKind != 0) continue;
+        if (r.Floor != Level || r.RoomKind != kRoomRoom) continue;
         TList_Point3D ring;
         RoomRing(r, ring);
         TList_Face3D work;
@@ -267,7 +267,7 @@ void CollectVerandaFaces(const BuildingModel& Building, uint8_t Level, const TLi
     const auto& rooms = Building.Rooms;
     for (int32_t i = 1; i <= rooms.Count(); ++i) {
         const TRoomRec r = rooms[i];
-        if (r.Floor != Level || r.RoomKind != 1) continue;
+        if (r.Floor != Level || r.RoomKind != kRoomVeranda) continue;
         TList_Point3D ring;
         RoomRing(r, ring);
         Faces.AddPoints(ring, 0);

@@ -18,6 +18,7 @@
 #include "model/access/member_info.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
+#include "model/access/member_type_codes.h"
 
 bool IsMemberKindInCalc(uint32_t Flags, uint8_t Kind, const TKeisanEnv& Env) {
     if (Flags & (1u << 27)) return false;
@@ -197,7 +198,7 @@ void WallElevationOutline(const BuildingModel& Building, int32_t I, const TPoint
     };
     const double a = along(w.P1), b = along(w.P2);
     const double bottom = CalcLevelHeight(m, w.FloorLo) + w.Z1, top = CalcLevelHeight(m, w.FloorHi) + w.Z2;
-    if (w.WallType != 5) {
+    if (w.WallType != kWallGable) {
         for (const TPoint2D& p : {TPoint2D{a, bottom}, {b, bottom}, {b, top}, {a, top}, {a, bottom}})
             Outline.AddPoint(p.X, p.Y, 0, 0);
         return;
@@ -205,7 +206,7 @@ void WallElevationOutline(const BuildingModel& Building, int32_t I, const TPoint
     double topA = top, topB = top;
     for (int32_t h = 1; h <= m.Hagara.Count(); ++h) {
         const THagaraRec r = m.Hagara[h];
-        if ((r.FrameKind != 6 && r.FrameKind != 255) || r.WallID != w.ID) continue;
+        if ((r.FrameKind != kFrameAtamaTsunagi && r.FrameKind != kFrameUnset) || r.WallID != w.ID) continue;
         const double z1 = CalcLevelHeight(m, r.FloorLo) + r.Z1, z2 = CalcLevelHeight(m, r.FloorHi) + r.Z2;
         topA = InterpolateAlongSegment(r.P1.X, r.P1.Y, z1, r.P2.X, r.P2.Y, z2, w.P1.X, w.P1.Y);
         topB = InterpolateAlongSegment(r.P1.X, r.P1.Y, z1, r.P2.X, r.P2.Y, z2, w.P2.X, w.P2.Y);

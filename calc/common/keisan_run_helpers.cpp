@@ -8,6 +8,8 @@
 #include "geometry/tolerance.h"
 #include "model/tables/element_kinds.h"
 #include "platform/progress.h"
+#include "model/access/member_type_codes.h"
+#include "core/master_columns.h"
 
 std::string gCalcStepText;
 std::string gCalcStepDetail;
@@ -57,26 +59,26 @@ void DirectionLabel(uint8_t Direction, uint8_t Negative, std::string& Text) {
 
 int MemberKindToLoadClass(uint8_t Kind, uint8_t SubKind) {
     switch (Kind) {
-        case 2:
+        case kKindBeam:
             switch (SubKind) {
-                case 0: return 3;
-                case 1: return 4;
-                case 5: return 1;
-                case 6: return 5;
+                case kBeamTypeFloor: return 3;
+                case kBeamTypeDousa: return 4;
+                case kBeamTypeKoya: return 1;
+                case kBeamTypeBalcony: return 5;
                 default: return 2;
             }
-        case 17: case 18: case 19: case 20: case 21: return 0;
-        case 33: return 7;
-        case 88: return 9;
-        case 89: return 8;
-        case 96: return 6;
+        case kKindMunagi: case kKindMoya: case kKindSumigi: case kKindTanigi: case kKindNoboriBari: return 0;
+        case kKindTaru: return 7;
+        case kKindSill: return 9;
+        case kKindSleeper: return 8;
+        case kKindJoist: return 6;
         default: return 2;
     }
 }
 
 int MemberKindSupportClass(uint8_t Kind, uint8_t SubKind) {
     if (Kind == kKindColumn || Kind == kKindTuka || Kind == kKindKisoTuka) return 0;
-    if (Kind == kKindBeam && (SubKind == 0 || SubKind == 1 || SubKind == 6)) return 1;
+    if (Kind == kKindBeam && (SubKind == kBeamTypeFloor || SubKind == kBeamTypeDousa || SubKind == kBeamTypeBalcony)) return 1;
     if (Kind == kKindSill || Kind == kKindSleeper || Kind == kKindJoist) return 1;
     return 2;
 }
@@ -127,18 +129,19 @@ double BraceDiaphragmMultiplier(uint8_t Route, uint8_t Kind, double Q1, double Q
                                 double W) {
     double result = 0;
     if (!gMastBaiHiuKoumen) return result;
+    using C = THorizontalBraceColumns;
     const double q[5] = {Q1, Q2, Q3, Q4, Q5};
     for (int i = 0; i < gMastBaiHiuKoumen->Count(); ++i) {
         const TMastGeneral& r = *gMastBaiHiuKoumen->Get(i);
-        if (r.GetInt(0) != Kind) continue;
+        if (r.GetInt(C::Kind) != Kind) continue;
         bool applies = true;
-        for (int k = 0; k < 5 && applies; ++k) applies = LessEqEps(r.GetInt(k + 1), q[k], 1e-4);
+        for (int k = 0; k < 5 && applies; ++k) applies = LessEqEps(r.GetInt(C::Width + k), q[k], 1e-4);
         if (!applies) continue;
         double v = 0;
         if (Route == 1) {
-            if (LessEqEps(W, r.GetFloat(3), 1e-4)) v = SafeDivide(r.GetFloat(2), 1960);
-        } else if (LessEqEps(W, r.GetFloat(0), 1e-4)) {
-            v = r.GetFloat(1);
+            if (LessEqEps(W, r.GetFloat(C::TributaryAreaAllowable), 1e-4)) v = SafeDivide(r.GetFloat(C::UnitShear), 1960);
+        } else if (LessEqEps(W, r.GetFloat(C::TributaryArea), 1e-4)) {
+            v = r.GetFloat(C::Multiplier);
         }
         if (GreaterEps(v, result, 1e-4)) result = v;
     }

@@ -93,7 +93,7 @@ std::vector<TPlanRing> ExtendStoreyOutlines(const BuildingModel& Building, const
         std::vector<TPlanRing> faces;
         for (int32_t k = 1; k <= m.Keta.Count(); ++k) {
             const TKetaRec g = m.Keta[k];
-            if (g.Floor != s + 1 || g.KetaKind != 1) continue;
+            if (g.Floor != s + 1 || g.KetaKind != kKetaGable) continue;
             const TPoint2D p1 = g.P1, p2 = g.P2;
             if (PlanDistance(p1, p2) <= 0) continue;
             const double a = std::atan2(p2.Y - p1.Y, p2.X - p1.X) - std::numbers::pi / 2;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/keisan_labels.h"
 #include "platform/types.h"
 
 class BuildingModel;
@@ -22,10 +23,6 @@ class TNCSet;
 class TProgressWindow;
 struct TCalcRun;
 struct TCalcStoreyRegions;
-
-// The calculation kind "計算ルート".
-enum : uint8_t { cCalcKindNone = 0, cCalcKindAllowable = 1, cCalcKindWall = 2, cCalcKindWallSection = 3,
-                 cCalcKindSection = 4 };
 
 // What a phase of the table is handed.
 struct TCalcPhaseContext {

@@ -28,6 +28,7 @@
 #include "model/tables/element_kinds.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_tables.h"
+#include "core/master_columns.h"
 
 namespace {
 
@@ -95,16 +96,19 @@ void ExtractRoofFace(int32_t I, TCalcRun& Run) {
     Integer rafterEnd = 0;
     double fv = 0;
     std::string symbol;
-    GetDiaphragmEntry(f.DiaphragmCode, d.RoofDiaphragm, 0, rafterEnd, 1, fv, 0, symbol, name);
+    GetDiaphragmEntry(f.DiaphragmCode, d.RoofDiaphragm, TDiaphragmColumns::JoistEnd, rafterEnd, TDiaphragmColumns::Fsys,
+                      fv, TDiaphragmColumns::Symbol, symbol, name);
     k.SetDiaphragmSymbol(symbol);
     k.SetDiaphragmName(name);
     k.SetRafterEndKind(rafterEnd);
-    k.SetRafterPitch(LookupMastGeneralValue(f.DiaphragmCode, d.RoofDiaphragm, 1));
+    k.SetRafterPitch(LookupMastGeneralValue(f.DiaphragmCode, d.RoofDiaphragm, TDiaphragmColumns::JoistPitch));
     k.SetSystemFactor(fv);
-    k.SetShearAngle(LookupMastGeneralValue(f.DiaphragmCode, d.RoofDiaphragm, 3));
+    k.SetShearAngle(LookupMastGeneralValue(f.DiaphragmCode, d.RoofDiaphragm, TDiaphragmColumns::ShearAngle));
     const bool wallQuantity = Run.Route() == 2 || Run.Route() == 3;
     Integer iv = 0;
-    GetDiaphragmEntry(f.DiaphragmCode, d.RoofDiaphragm, 0, iv, wallQuantity ? 0 : 2, fv, 0, symbol, name);
+    GetDiaphragmEntry(f.DiaphragmCode, d.RoofDiaphragm, TDiaphragmColumns::JoistEnd, iv,
+                      wallQuantity ? TDiaphragmColumns::Multiplier : TDiaphragmColumns::UnitShear, fv,
+                      TDiaphragmColumns::Symbol, symbol, name);
     k.SetDiaphragmMultiplier(wallQuantity ? fv : fv / 1960);
 }
 
@@ -208,7 +212,7 @@ bool CheckRafters(int32_t I, TCalcRun& Run) {
     k.SetRoofingSymbol(roofing ? roofing->GetText(0) : ""), k.SetRoofingName(roofing ? roofing->Name : "");
     k.SetRoofingUpliftAllow(roofing ? roofing->GetFloat(0) : 0);
 
-    bool check = f.UseRafterInfo != 0 && LookupMastGeneralValue(f.DiaphragmCode, d.RoofDiaphragm, 0) != 0;
+    bool check = f.UseRafterInfo != 0 && LookupMastGeneralValue(f.DiaphragmCode, d.RoofDiaphragm, TDiaphragmColumns::JoistEnd) != 0;
     k.SetRafterCheck(check ? 255 : 0);
     // A row the checks need but the master lacks is named, not taken as 0.
     if (!roofing) WarnEmptyMaster(Run.Warnings, "屋根ふき材(MastRosuFuki.CSV)", cRoofFaceBase + I, f.Floor);

@@ -18,6 +18,8 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_record_fields.h"
+#include "model/tables/element_records.h"
+#include "core/master_columns.h"
 
 namespace {
 
@@ -90,13 +92,14 @@ void ExtractRoom(int32_t I, TCalcRun& Run) {
     }
 
     const Integer code = RoomDiaphragmCode(r);
-    k.SetJoistEndKind(LookupMastGeneralValue(code, d.FloorDiaphragm, 0));
-    k.SetJoistPitch(LookupMastGeneralValue(code, d.FloorDiaphragm, 1));
-    k.SetShearAngle(LookupMastGeneralValue(code, d.FloorDiaphragm, 3));
+    k.SetJoistEndKind(LookupMastGeneralValue(code, d.FloorDiaphragm, TDiaphragmColumns::JoistEnd));
+    k.SetJoistPitch(LookupMastGeneralValue(code, d.FloorDiaphragm, TDiaphragmColumns::JoistPitch));
+    k.SetShearAngle(LookupMastGeneralValue(code, d.FloorDiaphragm, TDiaphragmColumns::ShearAngle));
     Integer iv = 0;
     double fv = 0;
     std::string text;
-    GetDiaphragmEntry(code, d.FloorDiaphragm, 0, iv, 1, fv, 0, text, name);
+    GetDiaphragmEntry(code, d.FloorDiaphragm, TDiaphragmColumns::JoistEnd, iv, TDiaphragmColumns::Fsys, fv,
+                      TDiaphragmColumns::Symbol, text, name);
     k.SetSystemFactor(fv);
     if (kind == 2) {
         k.SetDiaphragmSymbol("");
@@ -106,7 +109,9 @@ void ExtractRoom(int32_t I, TCalcRun& Run) {
         k.SetDiaphragmSymbol(text);
         k.SetDiaphragmName(name);
         const bool wallQuantity = Run.Route() == 2 || Run.Route() == 3;
-        GetDiaphragmEntry(code, d.FloorDiaphragm, 0, iv, wallQuantity ? 0 : 2, fv, 0, text, name);
+        GetDiaphragmEntry(code, d.FloorDiaphragm, TDiaphragmColumns::JoistEnd, iv,
+                          wallQuantity ? TDiaphragmColumns::Multiplier : TDiaphragmColumns::UnitShear, fv,
+                          TDiaphragmColumns::Symbol, text, name);
         k.SetDiaphragmMultiplier(wallQuantity ? fv : fv / 1960);
     }
 }
@@ -172,7 +177,7 @@ bool CheckRoomJoists(int32_t I, TCalcRun& Run) {
     const TRoomRec r = Run.Building.Rooms[I];
     const auto& d = Run.Work.Kouzou;
     bool check = RoomJoistCheckOn(r);
-    if (r.RoomKind == 2 || LookupMastGeneralValue(RoomDiaphragmCode(r), d.FloorDiaphragm, 0) == 0) check = false;
+    if (r.RoomKind == kRoomVoid || LookupMastGeneralValue(RoomDiaphragmCode(r), d.FloorDiaphragm, TDiaphragmColumns::JoistEnd) == 0) check = false;
     k.SetJoistCheck(check ? 255 : 0);
     if (!check) return true;
 
@@ -192,7 +197,7 @@ bool CheckRoomJoists(int32_t I, TCalcRun& Run) {
     k.SetJoistDeflLoadW(3, (G + Ps + S) * f);
     BendVerdicts<TJoistOps>(k, k.SystemFactor, 96, Run.Env);
 
-    const bool snowRoom = r.RoomKind == 1 || r.RoomKind == 4;
+    const bool snowRoom = r.RoomKind == kRoomVeranda || r.RoomKind == kRoomEx;
     auto warnIf = [&](bool failed, TCalcWarning W) {
         if (failed) Run.Warn(W, cRoomBase + I, r.Floor);
     };

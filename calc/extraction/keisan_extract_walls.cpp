@@ -10,6 +10,7 @@
 #include "calc/common/keisan_plan_geometry.h"
 #include "calc/common/keisan_run_helpers.h"
 #include "calc/results/keisan_main.h"
+#include "core/master_columns.h"
 #include "core/keisan_env.h"
 #include "core/master_catalogue.h"
 #include "core/numeric_helpers.h"
@@ -39,7 +40,9 @@ bool KindIn(Byte Kind, std::initializer_list<int> Kinds) {
     return false;
 }
 
-bool HasPanels(Byte Kind) { return KindIn(Kind, {0, 1, 2, 3, 4, 8, 9}); }
+bool HasPanels(Byte Kind) {
+    return KindIn(Kind, {kWallOuter, kWallInner, kWallHanging, kWallWaist, kWallBalcony, kWallParapet, kWallPartition});
+}
 
 // Project defaults of a wall's class; -1 where the class has none.
 struct TClassDefaults {
@@ -94,17 +97,20 @@ void CopyPanelRow(TKeisanWall& K, int Face, int Row) {
     const TMastGeneral* r = Row >= 0 && gMastBaiWallMen ? gMastBaiWallMen->Get(Row) : nullptr;
     const TMastGeneral empty;
     const TMastGeneral& m = r ? *r : empty;
-    const std::string sym = r ? m.GetText(0) : std::string(), name = r ? m.Name : std::string();
+    using C = TWallFacingColumns;
+    const std::string sym = r ? m.GetText(C::Symbol) : std::string(), name = r ? m.Name : std::string();
     auto f = [&](int i) { return r ? m.GetFloat(i) : 0.0; };
     auto n = [&](int i) { return r ? m.GetInt(i) : 0; };
     if (Face == 1) {
-        K.SetPanelSymbol1(sym), K.SetPanelName1(name), K.SetPanelMult1(f(0)), K.SetPanelConvMult1(f(3));
-        K.SetPanelMinWidth1(n(4)), K.SetPanelMaxHWRatio1(f(2)), K.SetPanelShearAngle1(n(5));
-        K.SetPanelNailFactor1(f(1)), K.SetPanelWallType1(n(0)), K.SetPanelClass1(n(6));
+        K.SetPanelSymbol1(sym), K.SetPanelName1(name), K.SetPanelMult1(f(C::Multiplier));
+        K.SetPanelConvMult1(f(C::ConvertedMultiplier)), K.SetPanelMinWidth1(n(C::MinWidth));
+        K.SetPanelMaxHWRatio1(f(C::HeightWidthRatio)), K.SetPanelShearAngle1(n(C::ShearAngle));
+        K.SetPanelNailFactor1(f(C::NailFactor)), K.SetPanelWallType1(n(C::Kind)), K.SetPanelClass1(n(C::RatingClass));
     } else {
-        K.SetPanelSymbol2(sym), K.SetPanelName2(name), K.SetPanelMult2(f(0)), K.SetPanelConvMult2(f(3));
-        K.SetPanelMinWidth2(n(4)), K.SetPanelMaxHWRatio2(f(2)), K.SetPanelShearAngle2(n(5));
-        K.SetPanelNailFactor2(f(1)), K.SetPanelWallType2(n(0)), K.SetPanelClass2(n(6));
+        K.SetPanelSymbol2(sym), K.SetPanelName2(name), K.SetPanelMult2(f(C::Multiplier));
+        K.SetPanelConvMult2(f(C::ConvertedMultiplier)), K.SetPanelMinWidth2(n(C::MinWidth));
+        K.SetPanelMaxHWRatio2(f(C::HeightWidthRatio)), K.SetPanelShearAngle2(n(C::ShearAngle));
+        K.SetPanelNailFactor2(f(C::NailFactor)), K.SetPanelWallType2(n(C::Kind)), K.SetPanelClass2(n(C::RatingClass));
     }
 }
 
@@ -176,7 +182,7 @@ TWallBounds FindWallBoundingMembers(int32_t I, const TCalcRun& Run) {
     const TWallRec w = Run.Building.Walls[I];
     const int L = w.FloorLo, top = Run.StoreyCount() + 1;
     int upper = L + 1, lower = L;
-    if (L == top && w.WallType == 5) lower = L + 1;
+    if (L == top && w.WallType == kWallGable) lower = L + 1;
     TWallBounds b;
     const Double half = w.Thickness / 2;
     struct TPick {
@@ -233,20 +239,22 @@ bool WallOpeningHeightRange(const BuildingModel& Building, Integer WallId, Doubl
 
 bool FindBraceMultEntry(double W, double D, TBraceMultEntry& Entry) {
     if (!gMastBaiSuji) return false;
+    using C = TBraceColumns;
     double wEx = 2147483647.0, dEx = 2147483647.0;
     const TMastGeneral* best = nullptr;
     for (int i = 0; i < gMastBaiSuji->Count(); ++i) {
         const TMastGeneral& r = *gMastBaiSuji->Get(i);
-        if (r.GetInt(0) != 0) continue;
-        if (r.GetInt(1) < W || r.GetInt(2) < D) continue;
-        const double we = r.GetInt(1) - W, de = r.GetInt(2) - D;
+        if (r.GetInt(C::Kind) != 0) continue;
+        if (r.GetInt(C::Width) < W || r.GetInt(C::Height) < D) continue;
+        const double we = r.GetInt(C::Width) - W, de = r.GetInt(C::Height) - D;
         if (we < wEx || de < dEx) {
             best = &r;
             wEx = we, dEx = de;
         }
     }
     if (!best) return false;
-    Entry = {best->Name, best->GetText(0), best->GetFloat(0), best->GetFloat(1), best->GetFloat(2)};
+    Entry = {best->Name, best->GetText(C::JointSpec), best->GetFloat(C::Multiplier46),
+             best->GetFloat(C::MultiplierCompression), best->GetFloat(C::MultiplierTension)};
     return true;
 }
 
@@ -265,7 +273,7 @@ void CalcPanelEffHeight(int Face, Integer HeightCode, int32_t I, Double Bottom, 
             for (int k = 0; k <= n; ++k) ring[k] = r.Outline.get(static_cast<size_t>(k));
             return Poly_PointInside(P, ring, n) != 0;
         };
-        if (KindIn(w.WallType, {3, 4, 8, 9})) {
+        if (KindIn(w.WallType, {kWallWaist, kWallBalcony, kWallParapet, kWallPartition})) {
             t = CalcLevelHeight(m, w.FloorLo) + w.Z2;
         } else {
             t = CalcFloorLevel(w.FloorLo) + CalcCeilingHeight(w.FloorLo);
@@ -279,7 +287,7 @@ void CalcPanelEffHeight(int Face, Integer HeightCode, int32_t I, Double Bottom, 
                 }
             }
         }
-        if (w.WallType != 2)
+        if (w.WallType != kWallHanging)
             for (int32_t k = 1; k <= m.Rooms.Count(); ++k) {
                 const TRoomRec r = m.Rooms[k];
                 if (r.Floor != w.FloorLo || !contains(r)) continue;
@@ -322,7 +330,7 @@ uint8_t ClassifyFaceStrength(Integer HeightCode, Integer StartMember, Integer En
             // A limit of 0 (the shipped panels) sets no height/width limit.
             const bool ratioOk = EqualEps(HWLimit, 0, cTol) || GreaterEqEps(HWLimit, StoreyRatio, cTol);
             if (GreaterEqEps(Length, MinWidth, cTol) && ratioOk) return 0;
-            if (WallType == 1) JoinFlag = 1;
+            if (WallType == kPanelWallOhkabe) JoinFlag = 1;
             return 3;
         }
     }
@@ -402,7 +410,7 @@ bool ExtractWall(int32_t I, TCalcRun& Run) {
     std::vector<THagaraRec> braces;
     for (int32_t h = 1; h <= model.Hagara.Count() && braces.size() < 2; ++h) {
         const THagaraRec r = model.Hagara[h];
-        if (r.FrameKind == 7 && r.WallID == w.ID) braces.push_back(r);
+        if (r.FrameKind == kFrameSujikai && r.WallID == w.ID) braces.push_back(r);
     }
     k.SetBraceHWRatio(SafeDivide(J - q, len));
     const bool ratioOver = GreaterEps(k.BraceHWRatio, Run.Env.SujiWHRate, cTol);

@@ -13,6 +13,7 @@
 #include "geometry/tolerance.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_record_fields.h"
+#include "model/access/member_type_codes.h"
 
 namespace {
 
@@ -87,9 +88,9 @@ Integer FacePanelCode(int Face, const TKeisanWall& Wall, const TCalcRun& Run) {
     if (own != -1) return own;
     const auto& k = Run.Work.Kouzou;
     switch (w.WallType) {
-        case 0: return f == 1 ? k.OuterSheathing1 : k.OuterSheathing2;
-        case 1: return f == 1 ? k.InnerSheathing1 : k.InnerSheathing2;
-        case 2: case 3: case 4: case 8: case 9: return f == 1 ? k.MinorSheathing1 : k.MinorSheathing2;
+        case kWallOuter: return f == 1 ? k.OuterSheathing1 : k.OuterSheathing2;
+        case kWallInner: return f == 1 ? k.InnerSheathing1 : k.InnerSheathing2;
+        case kWallHanging: case kWallWaist: case kWallBalcony: case kWallParapet: case kWallPartition: return f == 1 ? k.MinorSheathing1 : k.MinorSheathing2;
         default: return -1;
     }
 }

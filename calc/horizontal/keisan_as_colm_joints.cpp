@@ -30,6 +30,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
+#include "core/master_columns.h"
 
 namespace {
 
@@ -546,8 +547,8 @@ void CalcTensionCounterweight(TCalcRun& Run, int32_t Storey, int32_t Column, TCo
                     root.ColmJoints.IndexOfIdAndFlag(OfsAddress(kBaseColumn, found[k]), static_cast<uint8_t>(Storey));
                 if (at < 0) continue;
                 const TColmJoint& other = *root.ColmJoints.GetItem(at);
-                if (other.Bottom->JointKind != -1) footN += ratio[k] * other.Bottom->Ta;
-                if (other.Top->JointKind != -1) headN += ratio[k] * other.Top->Ta;
+                if (other.Bottom->JointKind != kJointThrough) footN += ratio[k] * other.Bottom->Ta;
+                if (other.Top->JointKind != kJointThrough) headN += ratio[k] * other.Top->Ta;
             }
         xy.SetOrthoFootN(footN);
         xy.SetOrthoHeadN(headN);
@@ -868,7 +869,7 @@ void FillColumnEndHardware(const BuildingModel& Building, const TDSantei& Member
         const THoldDownRec h = m.HoldDowns[i];
         if ((End == 0 ? h.UpperColumnID : h.LowerColumnID) != ColumnId) continue;
         Integer ta = 0;
-        if (!gMastHoleDown || !gMastHoleDown->GetValueOfCode(11, ta, h.HardwareCode)) ta = 0;
+        if (!gMastHoleDown || !gMastHoleDown->GetValueOfCode(THoldDownColumns::ShortTermTension, ta, h.HardwareCode)) ta = 0;
         R.HoldDownIds.Add(kHoldDownBase + i);
         R.HoldDownNames.Add(gMastHoleDown ? gMastHoleDown->GetNameOfCode(h.HardwareCode) : std::string());
         R.HoldDownTa.Add(ta);
@@ -878,12 +879,12 @@ void FillColumnEndHardware(const BuildingModel& Building, const TDSantei& Member
     R.SetMetalSymbol({});
     R.SetMetalTa(0);
     R.SetMetalQa(0);
-    if (R.JointKind == -1) {
+    if (R.JointKind == kJointThrough) {
         R.SetTa(Member.GetAllowableTensionFt(1) * Member.Area);
         R.SetQa(Member.GetAllowableShearFs(1) * Member.Area);
         R.SetIndependentFlag(0);
         R.SetExponentN(1.0);
-    } else if (R.JointKind == 1) {
+    } else if (R.JointKind == kJointHardware) {
         TMetalData row;
         if (gMastColmMetal && gMastColmMetal->CopyOfCode(row, rec.Values.get(0))) {
             TColmMetalWork w;
@@ -1066,7 +1067,7 @@ void CheckColumnJointDirection(TCalcRun& Run, int32_t Storey, int Direction, TCo
         const uint8_t storey = static_cast<uint8_t>(Storey);
         auto warn = [&](TCalcWarning W) { Run.Warnings.AddWarning(W, Joint.OfsIndex, storey, {}, detail, 0, -1); };
         if (!tensionOk[0] || !tensionOk[1]) warn(TCalcWarning::ColumnJointTension);
-        auto separate = [](const TColmJointTopBtm& e) { return e.JointKind == 1 && e.IndependentFlag != 0; };
+        auto separate = [](const TColmJointTopBtm& e) { return e.JointKind == kJointHardware && e.IndependentFlag != 0; };
         if ((!shearOk[0] && !separate(*Joint.Bottom)) || (!shearOk[1] && !separate(*Joint.Top)))
             warn(TCalcWarning::ColumnJointShear);
         if ((tensionOk[0] && shearOk[0] && !combinedOk[0]) || (tensionOk[1] && shearOk[1] && !combinedOk[1]))

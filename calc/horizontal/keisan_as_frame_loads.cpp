@@ -17,6 +17,7 @@
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
+#include "model/access/member_type_codes.h"
 
 namespace {
 
@@ -161,7 +162,7 @@ void CollectLowerColumnsAndWalls(TCounterContext& X) {
         const int32_t w = ofs - OfsAddress(kBaseWall, 0);
         if (w < 1 || w > X.Run.Building.Walls.Count()) continue;
         const TWallRec r = X.Run.Building.Walls[w];
-        if (r.WallType == 3 && r.FloorLo == below && RunsAlong(X.Run.Building, X.Info, ofs))
+        if (r.WallType == kWallWaist && r.FloorLo == below && RunsAlong(X.Run.Building, X.Info, ofs))
             AddUnique(cw.LowerWalls, ofs);
     }
     for (int e = 0; e < 2; ++e) {

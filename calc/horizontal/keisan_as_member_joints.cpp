@@ -34,6 +34,9 @@
 #include "model/tables/joint_records.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
+#include "model/access/member_type_codes.h"
+#include "core/keisan_labels.h"
+#include "calc/results/keisan_member_joints.h"
 
 namespace {
 
@@ -165,7 +168,7 @@ TBraceWall FindBeamEndBraceWall(const BuildingModel& Building, const TKeisanMain
         const Integer wallId = r.ID;
         for (int32_t h = 1; h <= m.Hagara.Count() && !brace; ++h) {
             const THagaraRec f = m.Hagara[h];
-            if (f.FrameKind != 7 || f.WallID != wallId) continue;
+            if (f.FrameKind != kFrameSujikai || f.WallID != wallId) continue;
             const double z1 = CalcFloorLevel(f.FloorLo) + f.Z1, z2 = CalcFloorLevel(f.FloorHi) + f.Z2;
             const double d1 = Pt_Dist(at.X, at.Y, f.P1.X, f.P1.Y), d2 = Pt_Dist(at.X, at.Y, f.P2.X, f.P2.Y);
             const bool first = LessEps(d1, d2, kEps);
@@ -200,7 +203,7 @@ void BeamEnd(TCalcRun& Run, const TCalcStoreyRegions& Regions, const TDSantei& M
     const TPoint2D& p = O.P[E];
     const std::string detail = E == 0 ? "－側端部" : "＋側端部";
     const uint8_t calcKind = Run.Route();
-    const bool tension = calcKind != 3 && calcKind != 4;
+    const bool tension = calcKind != cCalcKindWallSection && calcKind != cCalcKindSection;
     R.SetEndConnect(255);
     if (kind == 2) {
         const TList_Point3D& section = Regions.SectionDiaphragms[std::min<size_t>(storey, 5)];
@@ -479,11 +482,11 @@ void CalcRafterJoints(TCalcRun& Run, const TDSantei& Member) {
         bool ownChecks = false;
         if (face) {
             ownChecks = face->RafterCheck != 0;
-            if (d.ConnectionKind == 1) {
+            if (d.ConnectionKind == kRoofJointEave) {
                 d.SetMetalSymbol(face->EaveJointSymbol);
                 d.SetMetalName(face->EaveJointName);
                 d.SetShortTermCapacity(face->EaveJointTa);
-            } else if (d.ConnectionKind == 2) {
+            } else if (d.ConnectionKind == kRoofJointPurlin) {
                 d.SetMetalSymbol(face->PurlinJointSymbol);
                 d.SetMetalName(face->PurlinJointName);
                 d.SetShortTermCapacity(face->PurlinJointTa);
@@ -493,7 +496,7 @@ void CalcRafterJoints(TCalcRun& Run, const TDSantei& Member) {
         d.SetWindLoadW(sp.LocalWindLoadW);
         d.SetPullOut(d.DeadLoadG + d.WindLoadW);
         const bool ok = ownChecks || GreaterEps(d.PullOut, 0, kEps) ||
-                        LessEqEps(std::fabs(d.PullOut), d.ShortTermCapacity, kEps) || d.ConnectionKind == 0;
+                        LessEqEps(std::fabs(d.PullOut), d.ShortTermCapacity, kEps) || d.ConnectionKind == kRoofJointNone;
         d.SetJudgeOk(ok ? 255 : 0);
         all = all && ok;
     }

@@ -25,6 +25,7 @@
 #include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/strip_plates.h"
+#include "model/access/member_type_codes.h"
 
 namespace {
 
@@ -136,7 +137,7 @@ int32_t GirthCondition(const BuildingModel& Building, const TGirthEntry& Entry, 
     const double under = Entry.Relation == 5 ? Member.ZBotS : Member.ZBotE;
     for (int32_t i = 1; i <= m.Hagara.Count(); ++i) {
         const THagaraRec& h = m.Hagara[i];
-        if (h.FrameKind != 7) continue;
+        if (h.FrameKind != kFrameSujikai) continue;
         if (!LessEqEps(kBraceMin, h.Width, kEps) || !LessEqEps(kBraceMin, h.Depth, kEps)) continue;
         TPoint2D lo = h.P1, hi = h.P2;
         double zLo = CalcFloorLevel(h.FloorLo) + h.Z1, zHi = CalcFloorLevel(h.FloorHi) + h.Z2;

@@ -32,6 +32,7 @@
 #include "model/tables/joint_records.h"
 #include "model/tables/level_heights.h"
 #include "platform/sysutils.h"
+#include "model/access/member_type_codes.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ void ColumnEndJoint(const BuildingModel& Building, int K, bool Through, Integer 
     double capacity = 0;
     if (Through) {
         capacity = SafeDivide(N.AllowFt * N.Area, kNValueUnit);
-    } else if (Joint.JointKind == 1) {
+    } else if (Joint.JointKind == kJointHardware) {
         TMetalData metal;
         if (gMastColmMetal && gMastColmMetal->CopyOfCode(metal, rec.Values.get(0))) {
             Joint.SetHardwareName(metal.Name);
@@ -142,7 +143,7 @@ int BraceSizeClass(const BuildingModel& Building, int32_t Wall, uint8_t Connecti
     const Integer id = m.Walls[Wall].ID;
     for (int32_t i = 1; i <= m.Hagara.Count(); ++i) {
         const THagaraRec& h = m.Hagara[i];
-        if (h.FrameKind != 7 || h.WallID != id) continue;
+        if (h.FrameKind != kFrameSujikai || h.WallID != id) continue;
         const double width = h.Width, depth = h.Depth;
         const double t = std::min(width, depth) / 100;
         if (LessEqEps(t, 15, kEps)) return 0;

@@ -23,6 +23,7 @@
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
 #include "model/tables/level_heights.h"
+#include "model/access/member_type_codes.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ private:
         const Integer id = m.Walls[local].ID;
         for (int32_t i = 1; i <= m.Hagara.Count(); ++i) {
             const THagaraRec h = m.Hagara[i];
-            if (h.WallID == id && (h.FrameKind == 0 || h.FrameKind == 5)) return true;
+            if (h.WallID == id && (h.FrameKind == kFrameMabashira || h.FrameKind == kFrameKirizumaMabashira)) return true;
         }
         return false;
     }
@@ -303,8 +304,8 @@ void OnBeamSectionFactors(const TBeamDecInfo& Primary, TBeamDecSection& S, bool 
         if (B.OfsIndex < 0) return 0.0;
         const double F = 3 * B.E * B.I * (1 - B.LossRatioDefl / 100);
         const double a = B.A, b = B.B, sk = v(D::vSumK);
-        if (B.SupportKind == 4) return SafeDivide(sk * H2 * a * a * (a + b), F * L * L);
-        if (B.SupportKind == 1) return SafeDivide(sk * H2 * a * a * b * b, F * (a + b) * L * L);
+        if (B.SupportKind == kSupportCantilever) return SafeDivide(sk * H2 * a * a * (a + b), F * L * L);
+        if (B.SupportKind == kSupportSimple) return SafeDivide(sk * H2 * a * a * b * b, F * (a + b) * L * L);
         return 0.0;
     };
     d.SetValue(D::vCR1, secondaryCR(S.SecondaryBeam1));
@@ -355,8 +356,8 @@ void TBeamReduction::Judge(TBeamDec& Dec) {
                 mbc = SafeDivide(std::fabs(SafeDivide(Pa + Pb, la + lb) - SafeDivide(Pc, lc)) * (La + Lb) * Ha * Lc, L) / 1000;
             auto shortSecondary = [&](const TBeamDecInfo& B) {
                 if (B.OfsIndex < 0) return 0.0;
-                if (B.SupportKind == 1) return SafeDivide(sumP * Ha * B.A * B.B, (B.A + B.B) * L) / 1000;
-                if (B.SupportKind == 4) return SafeDivide(sumP * Ha * B.A, L) / 1000;
+                if (B.SupportKind == kSupportSimple) return SafeDivide(sumP * Ha * B.A * B.B, (B.A + B.B) * L) / 1000;
+                if (B.SupportKind == kSupportCantilever) return SafeDivide(sumP * Ha * B.A, L) / 1000;
                 return 0.0;
             };
             d.SetValue(D::vShortMab, mab), d.SetValue(D::vShortMbc, mbc);
@@ -524,8 +525,8 @@ void TBeamReduction::Run() {
         else if (!z(len[0]) && !z(len[1]) && !z(len[2])) type = 3;
         S.SetSpanType(type);
         for (int w = 0; w < 3; ++w) S.SetWall(w, walls[static_cast<size_t>(w)]), S.SetWallLength(w, len[static_cast<size_t>(w)]);
-        if (S.SupportKind == 2) S.SetL(SpanAround(S.MinusPos - 10));
-        else if (S.SupportKind == 3) S.SetL(SpanAround(S.PlusPos + 10));
+        if (S.SupportKind == kSupportFixedMinus) S.SetL(SpanAround(S.MinusPos - 10));
+        else if (S.SupportKind == kSupportFixedPlus) S.SetL(SpanAround(S.PlusPos + 10));
         else S.SetL(len[0] + len[1] + len[2]);
     }
     if (dec.Sections.Count() == 0) return;

@@ -63,7 +63,7 @@ bool CalcBearing(TSectionRunContext& Run, TDSantei& M) {
     bool result = true;
     for (int32_t ci = 0; ci < M.Connects.Count(); ++ci) {
         const TDSanteiConnect& C = *M.Connects.GetItem(ci);
-        if ((C.OwnFace != 1 && C.OwnFace != 2) || C.ConnectKind != 0 || C.IsVirtual()) continue;
+        if ((C.OwnFace != 1 && C.OwnFace != 2) || C.ConnectKind != kConnectPoint || C.IsVirtual()) continue;
         TBuzaiInfoRec p{};
         FillMemberInfo(Run.Building, C.TargetOfsIndex, p);
         if (!BearsOn(p.Kind)) continue;

@@ -40,7 +40,7 @@ bool IsInsideOuterPerimeter(const BuildingModel& Building, int32_t Storey, const
     const BuildingModel& m = Building;
     for (int32_t i = 1; i <= m.Perimeters.Count(); ++i) {
         const TPerimeterRec r = m.Perimeters[i];
-        if (r.RegionKind != 3 || r.Floor != Storey) continue;
+        if (r.RegionKind != kRegionFloorArea || r.Floor != Storey) continue;
         const int32_t count = r.PointCount;  // packed record: copy out before binding
         const int32_t n = std::clamp<int32_t>(count, 0, 42);
         std::vector<TPoint2D> pts = RecordPoints(r.Outline, n);

@@ -26,6 +26,7 @@
 #include "model/tables/element_records.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
+#include "model/access/member_type_codes.h"
 
 namespace {
 
@@ -227,7 +228,7 @@ void TLoadPathRun::AddWallLoad(TDSantei& M, const TDSanteiConnect& C) {
     const TOrientedMember& own = fInfo[static_cast<size_t>(IndexOf(M.OfsIndex))];
     // A gable wall stands on the member up to the roof: its load follows its
     // elevation outline.
-    if (fRun.Building.Walls[wallIndex].WallType == 5) {
+    if (fRun.Building.Walls[wallIndex].WallType == kWallGable) {
         if (C.OwnFace != 1) return;
         const TPlanRing outline = GableWallOutline(own, C);
         if (outline.empty()) return;
@@ -449,7 +450,7 @@ void TLoadPathRun::AxialLoads(std::vector<int32_t>& Axial) {
                 }
             }
             for (const TSectionPiece& piece : SectionPiecesInRange(M, C.PosPlus, C.PosMinus)) {
-                if (C.ConnectKind == 1)
+                if (C.ConnectKind == kConnectRange)
                     AddReactionRangeLoad(M, piece.Section, passed * piece.Ratio, piece.From, piece.To, fInterval,
                                          P.OfsIndex);
                 else

@@ -24,6 +24,7 @@
 #include "model/tables/joint_records.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
+#include "core/keisan_labels.h"
 
 namespace {
 
@@ -343,7 +344,7 @@ bool ExtractSectionMembers(const TNCSet& NCSet, int32_t OfsIndex, TSectionRunCon
         d.SetBearingIncreaseFactor(c, bearing[c]);
         d.SetAllowableBearingFm(c, bearing[c] * d.BaseFcv * kCaseFactor[c]);
     }
-    if (Run.CalcKind == 2) return ok;
+    if (Run.CalcKind == cCalcKindWall) return ok;
     d.SetStressPartType(static_cast<uint8_t>(MemberKindSupportClass(info.Kind, info.SubType)));
 
     // End joints.

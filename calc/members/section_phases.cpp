@@ -13,6 +13,7 @@
 #include "calc/results/keisan_section_checks.h"
 #include "model/access/element_address.h"
 #include "model/tables/level_heights.h"
+#include "core/keisan_labels.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ bool RunSectionMemberPhase(TCalcPhaseContext& C) {
 
 bool RunSectionModelPhase(TCalcPhaseContext& C) {
     TSectionPhaseRun run(C);
-    if (run.Context.CalcKind == 2) return true;
+    if (run.Context.CalcKind == cCalcKindWall) return true;
     TList_DSantei& list = C.Run.Root.SectionChecks;
     const int32_t n = list.Count();
     SetCalcProgress("断面算定接続情報荷重方向更新中..", C.Progress);
@@ -95,7 +96,7 @@ void RunMemberStressPhase(TCalcPhaseContext& C, TSectionRunContext& Run) {
 
 bool RunMemberChecksPhase(TCalcPhaseContext& C) {
     TSectionPhaseRun run(C);
-    if (run.Context.CalcKind == 2) return true;
+    if (run.Context.CalcKind == cCalcKindWall) return true;
     TList_DSantei& list = C.Run.Root.SectionChecks;
     const int32_t n = list.Count();
     // Posts above first: the N6 of a post reads the one standing on it.

@@ -21,6 +21,7 @@
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
 #include "model/tables/roof_records.h"
+#include "core/master_columns.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ TFaceFlags SectionFaceFlags(const TSectionRunContext& Run, const TDSantei& D, do
         const int32_t local = k->TargetOfsIndex - OfsBaseValue(base);
         if (base == kBaseRoofFace) {
             if (local < 1 || local > m.RoofFaces.Count()) continue;
-            if (letIn(LookupMastGeneralValue(m.RoofFaces[local].DiaphragmCode, work.RoofDiaphragm, 0))) f.Set(k->OwnFace);
+            if (letIn(LookupMastGeneralValue(m.RoofFaces[local].DiaphragmCode, work.RoofDiaphragm, TDiaphragmColumns::JoistEnd))) f.Set(k->OwnFace);
             continue;
         }
         if (local < 1 || local > m.Rooms.Count()) continue;
@@ -115,7 +116,7 @@ const TDSanteiConnect& Representative(const TDSantei& D, int32_t Support, int& W
     const TList_Longint& held = D.Supports.GetItem(Support)->ConnectIndexes;
     for (int32_t h = 0; h < held.Count(); ++h) {
         const TDSanteiConnect& k = *D.Connects.GetItem(held.Items()[h]);
-        if (k.ConnectKind == 1) {
+        if (k.ConnectKind == kConnectRange) {
             Weight = 2;
             return k;
         }
@@ -352,7 +353,7 @@ void BuildWindSectionInfo(TSectionRunContext& Run, const std::vector<TPlanRing>&
     const BuildingModel& m = Run.Building;
     for (int32_t r = 1; r <= m.Rooms.Count(); ++r) {
         const TRoomRec& room = m.Rooms[r];
-        if (room.Floor != storey || room.RoomKind != 2) continue;
+        if (room.Floor != storey || room.RoomKind != kRoomVoid) continue;
         const std::vector<TPoint2D> pts = RecordPoints(room.Outline, std::clamp<int>(room.PointCount, 0, 39));
         const TPlanRing ring = OpenRing(pts.data(), static_cast<int>(pts.size()));
         const TPlanRing piece = ClipRingByConvex(ring, O);

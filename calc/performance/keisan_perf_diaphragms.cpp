@@ -28,6 +28,7 @@
 #include "model/tables/joint_records.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/roof_records.h"
+#include "model/access/member_type_codes.h"
 
 namespace {
 
@@ -577,7 +578,7 @@ void CalcFloorDiaphragm(const BuildingModel& Building, int32_t Storey, const TLi
     TKeisanFlplPower& power = Root.FlplPower;
     if (Storey == 1) {
         bool braces = false;
-        for (int32_t i = 1; i <= model.Hagara.Count() && !braces; ++i) braces = model.Hagara[i].FrameKind == 7;
+        for (int32_t i = 1; i <= model.Hagara.Count() && !braces; ++i) braces = model.Hagara[i].FrameKind == kFrameSujikai;
         power.SetHasBraces(braces ? 255 : 0);
     }
     const bool braceLimit = power.HasBraces != 0;

@@ -11,6 +11,15 @@
 #include "calc/results/keisan_stream.h"
 #include "calc/results/keisan_transfer.h"
 
+// How a beam is supported (SupportKind).
+enum : uint8_t {
+    kSupportUnknown = 0,     // 不明
+    kSupportSimple = 1,      // 単純ばり
+    kSupportFixedMinus = 2,  // (-)固定片持
+    kSupportFixedPlus = 3,   // (+)固定片持
+    kSupportCantilever = 4,  // 片持ち
+};
+
 class TBeamDecInfo : public TKeisanRounded {
 public:
     explicit TBeamDecInfo(int32_t Mode = 0) : TKeisanRounded(Mode) {}

@@ -19,6 +19,9 @@
 #include "geometry/point_lists.h"
 #include "platform/string_list.h"
 
+// The roof joint a rafter joint is checked as (ConnectionKind).
+enum : uint8_t { kRoofJointNone = 0 /* なし */, kRoofJointEave = 1 /* 軒桁接合部 */, kRoofJointPurlin = 2 /* 母屋接合部 */ };
+
 class TTaruJointData : public TKeisanRounded {
 public:
     explicit TTaruJointData(int32_t Mode = 0) : TKeisanRounded(Mode) {}

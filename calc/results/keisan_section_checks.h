@@ -78,6 +78,9 @@ private:
 };
 
 // Faces: 0 なし, 1 上, 2 下, 3 右, 4 左, 5 始点小口, 6 終点小口, 7-10 側面0/90/180/270.
+// How a connection passes its load (ConnectKind).
+enum : uint8_t { kConnectPoint = 0 /* 一点 */, kConnectRange = 1 /* 範囲 */ };
+
 class TDSanteiConnect : public TKeisanRounded {
 public:
     explicit TDSanteiConnect(int32_t Mode = 0) : TKeisanRounded(Mode) {}

@@ -12,6 +12,9 @@
 #include "calc/results/keisan_stream.h"
 #include "calc/results/keisan_transfer.h"
 
+// A wall panel's wall type: the one for 大壁 (its face joins the wall's faces).
+constexpr int32_t kPanelWallOhkabe = 1;
+
 class TKeisanWall : public TKeisanRounded {
 public:
     using TDirs = std::array<double, 3>;

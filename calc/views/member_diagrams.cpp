@@ -328,7 +328,7 @@ void TDiagramDrawer::Supports() {
 
 void TDiagramDrawer::Support(const TDSanteiConnect& C, int32_t Upright, const TPoint2D& P1, const TPoint2D& P2) {
     SetPen(cBlack);
-    if (C.ConnectKind == 0) {
+    if (C.ConnectKind == kConnectPoint) {
         const double a1 = Upright == 0 ? 240 : 30, a2 = Upright == 0 ? 300 : 330;
         const TPoint2D a = PolarAt(P1, 50, a1 * kDeg), b = PolarAt(P1, 50, a2 * kDeg);
         Polyline({P1, a, b, P1});
@@ -343,7 +343,7 @@ void TDiagramDrawer::Support(const TDSanteiConnect& C, int32_t Upright, const TP
         const std::string text = "R=" + FloatToStrTrim(r);
         if (Upright == 0) Text(text, cBlack, 0, -1, 0, {P1.X, P1.Y - 50}, fU, 1);
         else Text(text, cBlack, 1, 0, 0, {P1.X + 50, P1.Y}, fU, 1);
-    } else if (C.ConnectKind == 1) {
+    } else if (C.ConnectKind == kConnectRange) {
         Polyline({P2, P1, PolarAt(P1, 50, 240 * kDeg), PolarAt(P2, 50, 300 * kDeg), P2});
     }
 }

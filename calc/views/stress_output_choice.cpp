@@ -28,6 +28,7 @@
 #include "platform/exceptions.h"
 #include "platform/mbcs.h"
 #include "platform/sysutils.h"
+#include "core/keisan_labels.h"
 
 const char* const cStressPageCaptions[cStressPageCount] = {
     "未分類", "柱",   "小屋束", "梁(床)", "梁(桁)", "梁(胴差)", "梁(小屋梁)", "梁(ﾊﾞﾙｺﾆｰ)", "構造まぐさ", "構造窓台",
@@ -152,7 +153,7 @@ void TStressOutputChoice::Build(const TKeisanEnv& Env, uint8_t CalcKind, bool He
     for (TStressChoicePage& p : Pages) p.Rows.clear();
     LongSnowEnabled = HeavySnow;
     Calculated = KeisanMain().Calculated != 0;
-    const auto& on = CalcKind == 1 ? Env.KyoSta_Ouryoku : Env.HekSta_Ouryoku;
+    const auto& on = CalcKind == cCalcKindAllowable ? Env.KyoSta_Ouryoku : Env.HekSta_Ouryoku;
     const int kinds[9] = {2, 17, 18, 19, 20, 21, 89, 96, 33};
     TElementKindSet set;
     for (int i = 0; i < 9; ++i)

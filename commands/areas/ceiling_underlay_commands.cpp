@@ -21,6 +21,7 @@
 #include "model/tables/record_types.h"
 #include "platform/dialogs.h"
 #include "platform/string_list.h"
+#include "model/access/member_type_codes.h"
 
 namespace {
 
@@ -211,7 +212,7 @@ double ModuleLength() { return gBuildInfo.Module > 0 ? gBuildInfo.Module : 91000
 // The direction a move goes, in radians.
 double MoveAngle(const THagaraRec& H, int32_t Code) {
     const TPoint2D a = H.P1, b = H.P2;
-    if (H.FrameKind == 17) return (H.Angle + Code * 900) * cPi / 1800;
+    if (H.FrameKind == kFrameTsurigi) return (H.Angle + Code * 900) * cPi / 1800;
     return Pt_Angle(a.X, a.Y, b.X, b.Y) + Code * cPi / 2;
 }
 
@@ -221,7 +222,7 @@ uint8_t DrawEditPicture(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TIn
     auto guide = CommandGuide(Form, Box);
     const THagaraRec h = Model().Hagara[Member(V)];
     if (Op != cOpClplSitaji_Edge) {
-        const TPoint2D from = h.FrameKind == 17 ? TPoint2D(h.P1) : TPoint2D(NewEnd(V));
+        const TPoint2D from = h.FrameKind == kFrameTsurigi ? TPoint2D(h.P1) : TPoint2D(NewEnd(V));
         const double a = MoveAngle(h, Direction(V)), r = ModuleLength() / 2;
         guide->Line(from, {from.X + r * std::cos(a), from.Y + r * std::sin(a)});
     } else {
@@ -248,8 +249,8 @@ uint8_t CompletePick(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TInpVa
     FixedEnd(V) = nearFirst ? b : a;
     NewEnd(V) = nearFirst ? a : b;
     if (Op != cOpClplSitaji_Edge) {
-        if (h.FrameKind != 17) NewEnd(V) = FootOn(a, b, Pointer);
-        Direction(V) = CeilingMoveDirection(h.FrameKind == 17, a, b, h.Angle, Pointer);
+        if (h.FrameKind != kFrameTsurigi) NewEnd(V) = FootOn(a, b, Pointer);
+        Direction(V) = CeilingMoveDirection(h.FrameKind == kFrameTsurigi, a, b, h.Angle, Pointer);
     }
     V.Step = 1;
     Shown = DrawEditPicture(Form, Box, Op, V);
@@ -618,7 +619,7 @@ uint8_t Cmd_CeilingUnderlayEdit(TEditorServices& Form, TQPaintBox* Box, uint8_t 
     switch (pt.Code) {
         case 0:
             if (Op != cOpClplSitaji_Edge) {
-                const int32_t d = CeilingMoveDirection(h.FrameKind == 17, a, b, h.Angle, pt.Raw);
+                const int32_t d = CeilingMoveDirection(h.FrameKind == kFrameTsurigi, a, b, h.Angle, pt.Raw);
                 if (d != Direction(V)) {
                     if (Shown) DrawEditPicture(Form, Box, Op, V);
                     Direction(V) = d;

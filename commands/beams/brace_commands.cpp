@@ -23,6 +23,7 @@
 #include "model/tables/record_types.h"
 #include "model/tables/roof_records.h"
 #include "platform/dialogs.h"
+#include "core/master_columns.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ uint8_t ToggleCounterbore(TEditorServices& Form, TQPaintBox* Box, Integer B) {
     auto& braces = Model().Hiuchi;
     THiuchiRec r = braces[B];
     Integer bolt = 0;
-    if (!gMastHiuchi || !gMastHiuchi->GetValueOfCode(5, bolt, r.MasterCode) || bolt != 1) {
+    if (!gMastHiuchi || !gMastHiuchi->GetValueOfCode(THiuchiColumns::Bolt, bolt, r.MasterCode) || bolt != 1) {
         MessageDlg("ﾎﾞﾙﾄなしなので座彫り配置できません。", mtError, {mbOK});
         return crNothing;
     }

@@ -28,6 +28,7 @@
 #include "platform/dialogs.h"
 #include "platform/ini_file.h"
 #include "platform/sysutils.h"
+#include "core/master_columns.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ TSegment2D CentreLine(const TBuzaiInfoRec& I) { return {I.P1, I.P2}; }
 
 bool IsSteelBrace(int32_t Code) {
     Integer kind = 0;
-    return gMastHiuchi && gMastHiuchi->GetValueOfCode(3, kind, Code) && kind == 1;
+    return gMastHiuchi && gMastHiuchi->GetValueOfCode(THiuchiColumns::Kind, kind, Code) && kind == 1;
 }
 
 double NotchDepth() {

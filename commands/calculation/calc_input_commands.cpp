@@ -20,6 +20,7 @@
 #include "model/tables/model_appends.h"
 #include "platform/dialogs.h"
 #include "platform/string_list.h"
+#include "model/tables/element_records.h"
 
 namespace {
 
@@ -192,7 +193,7 @@ int32_t FloorDivisionAt(const TPoint2D& P, uint8_t Storey) {
     const auto& planes = Model().Perimeters;
     for (int32_t i = 1; i <= planes.Count(); ++i) {
         const TPerimeterRec r = planes[i];
-        if (r.RegionKind != 6 || r.Floor != Storey || (r.Flags & kFlagDisplayed) == 0) continue;
+        if (r.RegionKind != kRegionSeparateFloor || r.Floor != Storey || (r.Flags & kFlagDisplayed) == 0) continue;
         std::vector<TPoint2D> pts;
         for (int32_t k = 0; k <= r.PointCount && k < 42; ++k) pts.push_back(r.Outline[k]);
         if (pts.size() >= 4 && Poly_PointInside(P, pts.data(), static_cast<int32_t>(pts.size()) - 1) >= 2) return i;
@@ -342,7 +343,7 @@ bool FloorDivisionContains(const TPoint2D& Min, const TPoint2D& Max) {
     const auto& planes = Model().Perimeters;
     for (int32_t i = 1; i <= planes.Count(); ++i) {
         const TPerimeterRec r = planes[i];
-        if (r.RegionKind != 6 || r.PointCount < 1) continue;
+        if (r.RegionKind != kRegionSeparateFloor || r.PointCount < 1) continue;
         TPoint2D lo{}, hi{};
         BoundsOf(r, lo, hi);
         auto within = [](const TPoint2D& aLo, const TPoint2D& aHi, const TPoint2D& bLo, const TPoint2D& bHi) {

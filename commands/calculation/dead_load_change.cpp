@@ -23,6 +23,7 @@
 #include "model/tables/record_types.h"
 #include "model/tables/roof_records.h"
 #include "platform/mbcs.h"
+#include "model/access/member_type_codes.h"
 
 namespace {
 
@@ -44,9 +45,9 @@ TList_Nktn& Soffits() { return Model().Lists.Nktn; }
 // The wall kinds of the master: 0 外壁, 1 内壁, 5 妻壁, the rest 雑壁.
 uint8_t WallMarkKind(Byte WallType) {
     switch (WallType) {
-        case 0: return lmOuterWalls;
-        case 1: return lmInnerWalls;
-        case 5: return lmGableWalls;
+        case kWallOuter: return lmOuterWalls;
+        case kWallInner: return lmInnerWalls;
+        case kWallGable: return lmGableWalls;
         default: return lmOtherWalls;
     }
 }
@@ -321,11 +322,11 @@ void ListShownLoadTargets(bool Rooms, bool Faces, int32_t WallKind, bool Soffits
             if ((f.Flags & kFlagDisplayed) && f.Layer == upper) List.AddObject(f.Name.str(), kFaceBase + i);
         }
     }
-    if (WallKind != -2)
+    if (WallKind != kNoWalls)
         for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
             const TWallRec w = m.Walls[i];
             if ((w.Flags & kFlagDisplayed) == 0) continue;
-            if (WallKind != -1 && WallMarkKind(w.WallType) != WallKind) continue;
+            if (WallKind != kAllWallFamilies && WallMarkKind(w.WallType) != WallKind) continue;
             List.AddObject(w.Name.str(), kWallBase + i);
         }
     if (Soffits_)
@@ -403,11 +404,11 @@ uint8_t Cmd_LoadSettingChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
     TStringList list, candidates;
     const bool all = Op == cOpLoadSet_Chg;
     if (V.Step == 0) {
-        ListShownLoadTargets(all, all, all ? -1 : -2, true, list);
+        ListShownLoadTargets(all, all, all ? kAllWallFamilies : kNoWalls, true, list);
     } else {
         const uint8_t k = MarkKind(V);
         const bool walls = k >= lmOuterWalls && k <= lmOtherWalls;
-        ListShownLoadTargets(k == lmRooms, k == lmRoofFaces, walls ? k : -2, k == lmSoffits, list);
+        ListShownLoadTargets(k == lmRooms, k == lmRoofFaces, walls ? k : kNoWalls, k == lmSoffits, list);
     }
     PickIdx(V) = PickLoadTargetAt(pt.Raw, list, candidates, Form.PickDistance());
     if (PickIdx(V) >= 0) return Toggle(Form, Op, V);

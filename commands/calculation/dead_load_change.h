@@ -37,7 +37,10 @@ enum TLoadMarkKind : uint8_t {
 };
 
 // The shown elements offered, with their OfsID as object: rooms, upper roof
-// faces, walls and soffit ceilings of the families named (Kind -1: all).
+// faces, walls and soffit ceilings of the families named (kAllWallFamilies:
+// every wall, kNoWalls: none).
+constexpr int32_t kAllWallFamilies = -1;
+constexpr int32_t kNoWalls = -2;
 void ListShownLoadTargets(bool Rooms, bool Faces, int32_t WallKind, bool Soffits, TStringList& List);
 // The element at P among List (-1 none or several; then Candidates holds
 // the choices).

@@ -30,6 +30,7 @@
 #include "platform/dialogs.h"
 #include "platform/ini_file.h"
 #include "platform/string_list.h"
+#include "model/access/member_type_codes.h"
 
 namespace {
 
@@ -210,7 +211,7 @@ private:
         if (wi < 1 || wi > m.Walls.Count()) return crNothing;
         TWallRec wall = m.Walls[wi];
         m.Walls[wi].Flags = wall.Flags | 2u;
-        const Byte kind = wall.WallType == 5 ? 5 : 0;
+        const Byte kind = wall.WallType == kWallGable ? 5 : 0;
         const bool horizontal = EqualEps(wall.P1.Y, wall.P2.Y, kEps);
         TStudDetailValues v;
         v.YMove = !horizontal;

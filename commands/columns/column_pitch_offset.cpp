@@ -28,6 +28,7 @@
 #include "model/tables/element_kinds.h"
 #include "model/tables/level_heights.h"
 #include "platform/dialogs.h"
+#include "model/access/member_type_codes.h"
 
 namespace {
 
@@ -362,7 +363,7 @@ public:
                 BuildingModel& m = Model();
                 if (i < 1 || i > m.Hagara.Count()) return crNothing;
                 const THagaraRec h = m.Hagara[i];
-                if (h.FrameKind != 0 && h.FrameKind != 5) return crNothing;
+                if (h.FrameKind != kFrameMabashira && h.FrameKind != kFrameKirizumaMabashira) return crNothing;
                 m.Hagara[i].Flags = h.Flags | 2u;
                 S.Pick1 = i;
                 S.PointCount = 1;

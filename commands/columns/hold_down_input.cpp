@@ -26,6 +26,7 @@
 #include "model/tables/model_appends.h"
 #include "model/tables/record_types.h"
 #include "platform/string_list.h"
+#include "core/master_columns.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ std::vector<TBuzaiInfoRec> Candidates() {
 
 double MasterDistance(Integer Code) {
     Integer v = 0;
-    if (!gMastHoleDown || !gMastHoleDown->GetValueOfCode(0, v, Code)) return 0;
+    if (!gMastHoleDown || !gMastHoleDown->GetValueOfCode(THoldDownColumns::Distance, v, Code)) return 0;
     return v * 10.0;  // tenths of a millimetre to hundredths
 }
 

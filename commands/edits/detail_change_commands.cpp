@@ -52,6 +52,7 @@
 #include "platform/dialogs.h"
 #include "platform/string_list.h"
 #include "platform/types.h"
+#include "model/access/member_type_codes.h"
 
 namespace {
 
@@ -1254,7 +1255,7 @@ uint8_t StudDetail(TEditorServices& Form, TInpVar& V, int32_t K) {
         break;
     }
     if (yMove) moveAngle = std::numbers::pi / 2;
-    const bool gable = r.FrameKind == 5;
+    const bool gable = r.FrameKind == kFrameKirizumaMabashira;
     TStudDetailValues v;
     v.YMove = yMove;
     v.ShowTopNotch = !gable;
@@ -1299,7 +1300,7 @@ uint8_t ReceiverDetail(TEditorServices& Form, TInpVar& V, int32_t K) {
         return crNothing;
     }
     THagaraRec r = m.Hagara[K];
-    const bool upper = r.FrameKind == 8;
+    const bool upper = r.FrameKind == kFrameMabashiraUke2;
     const double h = upper ? r.Z2 : r.Z2 - r.Depth;
     TStudReceiverValues v;
     v.Fill = true;

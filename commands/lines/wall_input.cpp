@@ -401,7 +401,7 @@ uint8_t CompleteStudInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Floor,
     for (Integer i = 1; i <= m.Walls.Count(); ++i)
         if (m.Walls[i].Flags & 2u) {
             marked.push_back(i);
-            gable = gable || m.Walls[i].WallType == 5;
+            gable = gable || m.Walls[i].WallType == kWallGable;
         }
     if (marked.empty()) {
         MessageDlg("壁を選択して下さい", mtError, {mbOK});
@@ -412,7 +412,7 @@ uint8_t CompleteStudInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Floor,
     v.UpperNotchOffered = !gable;
     if (!panel || !panel->ReadMabaInp(CommandPanelCall(Form, "間柱入力"), v)) return crNothing;
     for (Integer wi : marked) {
-        const Byte kind = m.Walls[wi].WallType == 5 ? 5 : 0;
+        const Byte kind = m.Walls[wi].WallType == kWallGable ? 5 : 0;
         PlaceStudRun(wi, kind, S.Pt1, S.Pt2, v.Pitch, v.StudMaterial, v.StudWidthCode, v.StudHeightCode, v.StudW,
                      v.StudH, v.UpperNotch ? 255 : 0, v.LowerNotch ? 255 : 0, 0, 0, false);
     }

@@ -45,6 +45,7 @@
 #include "platform/string_list.h"
 #include "roof/commands/roof_member_box_selection.h"
 #include "roof/placement/strut_placement.h"
+#include "model/access/member_type_codes.h"
 
 namespace {
 
@@ -838,7 +839,7 @@ uint8_t FramingConfirm(TEditorServices& Form, TQPaintBox* Box, TOpeType Op) {
         h.Flags = h.Flags & ~kFlagMarked;
         const TPanelMember s = NewSection(page, h.MatCode1, h.MatCode2, h.Width, h.MatCode3, h.Depth);
         // A lower stud receiver keeps its top: its end heights follow the depth.
-        if (h.FrameKind == 4 && std::fabs(s.Height - h.Depth) > 1e-4) {
+        if (h.FrameKind == kFrameMabashiraUke && std::fabs(s.Height - h.Depth) > 1e-4) {
             h.Z1 = h.Z1 + (s.Height - h.Depth);
             h.Z2 = h.Z2 + (s.Height - h.Depth);
         }
@@ -866,7 +867,7 @@ uint8_t BraceConfirm(TEditorServices& Form, TQPaintBox* Box) {
         if (m.Walls[i].Flags & kFlagMarked) walls.push_back(i);
     for (int32_t i = 1; i <= m.Hagara.Count(); ++i) {
         THagaraRec h = m.Hagara[i];
-        if (h.FrameKind != 7) continue;
+        if (h.FrameKind != kFrameSujikai) continue;
         const Integer w = FindWallIndexByID(h.WallID);
         if (w < 1 || w > m.Walls.Count() || !(m.Walls[w].Flags & kFlagMarked)) continue;
         h.Flags = h.Flags | kFlagMarked;

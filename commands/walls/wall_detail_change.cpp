@@ -28,6 +28,7 @@
 #include "platform/dialogs.h"
 #include "platform/ini_file.h"
 #include "platform/string_list.h"
+#include "model/access/member_type_codes.h"
 
 double WallHalfThickness(double Thickness) { return DivTol(Thickness, 2, 1e-11); }
 
@@ -63,7 +64,7 @@ int32_t RealignWallStuds(Integer WallID, const TSegment2D& Line) {
     int32_t moved = 0;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         THagaraRec r = t[i];
-        if (r.WallID != WallID || (r.FrameKind != 0 && r.FrameKind != 5)) continue;
+        if (r.WallID != WallID || (r.FrameKind != kFrameMabashira && r.FrameKind != kFrameKirizumaMabashira)) continue;
         TPoint2D a = r.P1, b = r.P2, fa, fb;
         Pt_LineFootDist(Line.P1, Line.P2, a, fa);
         Pt_LineFootDist(Line.P1, Line.P2, b, fb);
@@ -144,7 +145,7 @@ void DrawWallSideBand(TEditorServices& Form, TQPaintBox* Box, TWallDetailState& 
     g->Cross(c.P1);
     g->Cross(c.P2);
     g->Line(kept.P1, kept.P2);
-    if (ValidWall(S.Wall()) && Model().Walls[S.Wall()].WallType == 6) {
+    if (ValidWall(S.Wall()) && Model().Walls[S.Wall()].WallType == kWallPanel) {
         const TPoint2D mid{(c.P1.X + c.P2.X) / 2, (c.P1.Y + c.P2.Y) / 2};
         TPoint2D foot;
         Pt_LineFootDist(kept.P1, kept.P2, mid, foot);
@@ -208,7 +209,7 @@ bool TakeWall(TEditorServices& Form, TQPaintBox* Box, TWallDetailState& S, uint8
         BuildSideLinesFromWall(S, thickness);
     }
     S.HasSideLines() = 1;
-    S.Side() = w.WallType == 6 ? 1 : 0;
+    S.Side() = w.WallType == kWallPanel ? 1 : 0;
     RubberShown = 0;
     S.V.Step = 1;
     DrawWallSideBand(Form, Box, S, RubberShown);
@@ -234,7 +235,7 @@ void ChooseSide(TEditorServices& Form, TQPaintBox* Box, TWallDetailState& S, uin
         const double d = Pt_LineFootDist(c.P1, c.P2, P, foot);
         if (d > PixelsToWorld(Box, kSideBandPixels)) side = Pt_Side(c.P1.X, c.P1.Y, c.P2.X, c.P2.Y, P.X, P.Y);
     }
-    if (w.WallType == 6 && side == 0) side = 1;
+    if (w.WallType == kWallPanel && side == 0) side = 1;
     if (side == S.Side()) return;
     EraseBand(Form, Box, S, RubberShown);
     S.Side() = side;
@@ -317,7 +318,7 @@ bool StudAtEnd(Integer WallID, const TPoint2D& P) {
     const auto& t = Model().Hagara;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const THagaraRec r = t[i];
-        if (r.WallID != WallID || (r.FrameKind != 0 && r.FrameKind != 5)) continue;
+        if (r.WallID != WallID || (r.FrameKind != kFrameMabashira && r.FrameKind != kFrameKirizumaMabashira)) continue;
         const TPoint2D a = r.P1;
         if (std::hypot(a.X - P.X, a.Y - P.Y) <= r.Width / 2 + kEps) return true;
     }
@@ -485,10 +486,10 @@ uint8_t ConfirmPartial(TEditorServices& Form, TWallDetailState& S, TPF301Reader&
     // The lintel and sill of the wall as a whole (not those of its openings).
     DeleteWallFramingWhere(w.ID, [](Byte K, Integer O) { return (K == 1 || K == 2) && O <= 0; });
     BuildingModel& m = Model();
-    if (r.WallType == 2 && v.Lintel)
+    if (r.WallType == kWallHanging && v.Lintel)
         PlaceOpeningMember(1, 0, Wi, -1, line.P1, line.P2, r.FloorLo, r.FloorLo, r.Z1, 0, 0, v.LintelMaterial,
                            v.LintelWidthCode, v.LintelHeightCode, v.LintelNotchesStuds ? 255 : 0, 0, 0);
-    if ((r.WallType == 3 || r.WallType == 4) && v.Sill)
+    if ((r.WallType == kWallWaist || r.WallType == kWallBalcony) && v.Sill)
         PlaceOpeningMember(2, 0, Wi, -1, line.P1, line.P2, r.FloorLo, r.FloorLo,
                            m.LevelHeight(r.FloorHi) + r.Z2 - m.LevelHeight(r.FloorLo), 0, 0, v.SillMaterial,
                            v.SillWidthCode, v.SillHeightCode, v.SillNotchesStuds ? 255 : 0, 0, 0);

@@ -356,7 +356,8 @@ def write_general_masters():
                   [dict(name=c, ints=(k, tenths(b), tenths(t), s, br), texts=(n,)) for c, k, b, t, s, br, n in walls])
 
     # Corner braces: material, width and height codes, 0 wood / 1 steel,
-    # distance along the beams, bolt machining.
+    # distance along the beams, bolt machining (the column order of
+    # THiuchiColumns in core/master_columns.h, kept in step by hand).
     sugi = MATERIAL_CODE[("スギ", "無等級")]
     write_general("Master/QMT/MastHiuchi.CSV", [
         dict(name="HW90", ints=(sugi, WIDTH_CODE[90], HEIGHT_CODE[90], 0, 750, 1)),
@@ -380,7 +381,8 @@ def write_general_masters():
         dict(name="短冊金物（スクリュー釘併用）", ints=(tenths(60), 13, 8500), floats=(1.6,)),
     ])
 
-    # Hold-downs of the classes へ to ぬ of notice 1460 (capacities in kN).
+    # Hold-downs of the classes へ to ぬ of notice 1460 (capacities in kN);
+    # the ints in the column order of THoldDownColumns in core/master_columns.h.
     holddowns = [("引き寄せ金物 10kN", 10.0, 1.8), ("引き寄せ金物 15kN", 15.0, 2.8),
                  ("引き寄せ金物 20kN", 20.0, 3.7), ("引き寄せ金物 25kN", 25.0, 4.7),
                  ("引き寄せ金物 15kN×2", 30.0, 5.6)]
@@ -425,6 +427,11 @@ JOINT_CLASSES = [
 
 
 def write_wall_multipliers():
+    # The ints, texts and floats tuples of the four calculation masters below
+    # are in the column order of core/master_columns.h (TWallFacingColumns,
+    # TBraceColumns, TDiaphragmColumns, THorizontalBraceColumns), which the
+    # master editor and the readers name their columns from; keep the two
+    # in step by hand.
     # Wall boards (article 46 table 1 and notice 1100): kind 0 土塗壁, 1 大壁,
     # 2 真壁; line style 1 実線; line widths; minimum width mm; shear angle
     # 1/n; class 0 令46条 / 1 建告1100号. Floats: multiplier, nail reduction,

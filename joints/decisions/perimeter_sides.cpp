@@ -18,6 +18,7 @@
 #include "model/tables/level_heights.h"
 #include "model/tables/roof_records.h"
 #include "platform/string_list.h"
+#include "model/tables/element_records.h"
 
 namespace {
 
@@ -81,8 +82,8 @@ TPerimeterSideSet PerimeterSideSet(const TPoint2D& Point, double Height, double 
     TPerimeterSideSet set = 0;
     for (int32_t r = 1; r <= m.Perimeters.Count(); ++r) {
         const TPerimeterRec rec = m.Perimeters[r];
-        if (rec.Floor != f || (rec.RegionKind != 0 && rec.RegionKind != 2)) continue;
-        const bool isVoid = rec.RegionKind == 2;
+        if (rec.Floor != f || (rec.RegionKind != kRegionPerimeter && rec.RegionKind != kRegionVoid)) continue;
+        const bool isVoid = rec.RegionKind == kRegionVoid;
         const int n = VertexCount(rec);
         for (int j = 0; j < n; ++j) {
             const TPoint2D a = rec.Outline.get(static_cast<size_t>(j));
@@ -115,7 +116,7 @@ int32_t PerimeterSideOfMember(Byte Level, const TPoint2D& A, const TPoint2D& B, 
     Byte kind = 0;
     for (int32_t r = 1; r <= m.Perimeters.Count(); ++r) {
         const TPerimeterRec rec = m.Perimeters[r];
-        if (rec.Floor == Level && rec.RegionKind == 1) {
+        if (rec.Floor == Level && rec.RegionKind == kRegionInsulatedPerimeter) {
             kind = 1;
             break;
         }

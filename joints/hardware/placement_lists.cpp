@@ -200,7 +200,7 @@ TPerimeterEdges BuildPerimeterEdgeTable() {
         const TPerimeterRec r = md.Perimeters[i];
         auto& entry = table[static_cast<size_t>(i - 1)];
         entry.fill(0);
-        if (r.RegionKind != 0) continue;
+        if (r.RegionKind != kRegionPerimeter) continue;
         const int n = VertexCount(r);
         for (int j = 0; j < n; ++j) {
             const TPoint2D v = Vertex(r, n, j), next = Vertex(r, n, j + 1), prev = Vertex(r, n, j - 1);
@@ -237,7 +237,7 @@ std::array<Byte, 3> ComputeSideCode(const TPerimeterEdges& Table, Byte Floor, co
         bool found = false;
         for (int32_t i = 1; i <= md.Perimeters.Count() && !found; ++i) {
             const TPerimeterRec r = md.Perimeters[i];
-            const int want = r.RegionKind == 0 ? Floor + offsets[k] : Floor;
+            const int want = r.RegionKind == kRegionPerimeter ? Floor + offsets[k] : Floor;
             if (r.Floor != want || static_cast<size_t>(i) > Table.size()) continue;
             const int n = VertexCount(r);
             for (int j = 0; j < n && !found; ++j) {
@@ -252,7 +252,7 @@ std::array<Byte, 3> ComputeSideCode(const TPerimeterEdges& Table, Byte Floor, co
         }
         for (int32_t i = 1; i <= md.Perimeters.Count() && !found; ++i) {
             const TPerimeterRec r = md.Perimeters[i];
-            if (r.RegionKind != 0 || r.Floor != Floor + offsets[k]) continue;
+            if (r.RegionKind != kRegionPerimeter || r.Floor != Floor + offsets[k]) continue;
             const int n = VertexCount(r);
             for (int j = 0; j < n && !found; ++j) {
                 const TPoint2D a = Vertex(r, n, j), b = Vertex(r, n, j + 1);

@@ -90,17 +90,17 @@ double Depth(Integer Member) {
 bool HaveResults(const TKeisanMain* R) { return R && R->Calculated != 0; }
 double RequiredForce(const TKeisanMain* R, Integer Member, bool Head) {
     if (!HaveResults(R) || Member <= 0) return 0;
-    return gKeisanKind == 1 ? ColumnEndTension(*R, Member, Head) : ColumnEndNValue(*R, Member, Head);
+    return gKeisanKind == cCalcKindAllowable ? ColumnEndTension(*R, Member, Head) : ColumnEndNValue(*R, Member, Head);
 }
 bool HardwareLacks(Integer Code, double Force) {
-    return gKeisanKind == 1 ? TensionHardwareInsufficient(Code, Force) : NValueHardwareInsufficient(Code, Force);
+    return gKeisanKind == cCalcKindAllowable ? TensionHardwareInsufficient(Code, Force) : NValueHardwareInsufficient(Code, Force);
 }
 int32_t BestKind(Integer Member, bool Head, double Force) {
     Byte floor = 0;
     GetMemberFloor(Member, 0, floor);
     TColumnEndQuery q;
     MakeColumnEndQuery(floor, Head ? 1 : 0, 0, q, 0, 0);
-    return gKeisanKind == 1 ? ChooseColumnHardwareForTension(q, Force) : ChooseColumnHardwareForNValue(q, Force);
+    return gKeisanKind == cCalcKindAllowable ? ChooseColumnHardwareForTension(q, Force) : ChooseColumnHardwareForNValue(q, Force);
 }
 
 bool NeedsTensionHardware(int Scheme, const TKeisanMain* R, Integer Column) {
@@ -108,7 +108,7 @@ bool NeedsTensionHardware(int Scheme, const TKeisanMain* R, Integer Column) {
     TColumnEndQuery q;
     MakeColumnEndQuery(1, 0, 0, q, 0, 0);
     const double f = RequiredForce(R, Column, false);
-    const int32_t kind = gKeisanKind == 1 ? ChooseColumnHardwareForTension(q, f) : ChooseColumnHardwareForNValue(q, f);
+    const int32_t kind = gKeisanKind == cCalcKindAllowable ? ChooseColumnHardwareForTension(q, f) : ChooseColumnHardwareForNValue(q, f);
     return kind == 13 || kind == 14;
 }
 

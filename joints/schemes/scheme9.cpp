@@ -103,7 +103,7 @@ bool IsFreeCornerColumn(int32_t Index) {
     const TPoint2D at = c.Pos;
     for (int32_t r = 1; r <= md.Perimeters.Count(); ++r) {
         const TPerimeterRec p = md.Perimeters[r];
-        if (p.RegionKind != 0 || p.Floor != c.FloorLo) continue;
+        if (p.RegionKind != kRegionPerimeter || p.Floor != c.FloorLo) continue;
         const std::vector<TPoint2D> pts = Ring(p);
         const int n = static_cast<int>(pts.size()) - 1;
         for (int j = 0; j < n; ++j) {
@@ -133,7 +133,7 @@ bool IsNearOutlineEdge(int32_t Index) {
     const TPoint2D at = c.Pos;
     for (int32_t r = 1; r <= md.Perimeters.Count(); ++r) {
         const TPerimeterRec p = md.Perimeters[r];
-        if (p.RegionKind != 0 || p.Floor != c.FloorLo) continue;
+        if (p.RegionKind != kRegionPerimeter || p.Floor != c.FloorLo) continue;
         const std::vector<TPoint2D> pts = Ring(p);
         for (size_t j = 0; j + 1 < pts.size(); ++j) {
             const TPoint2D& a = pts[j];
@@ -157,7 +157,7 @@ void ForceCheck9(const TKeisanMain& Results, Integer Column, bool Head, int32_t&
     TColumnEndQuery q;
     MakeColumnEndQuery(Floor, Head ? 1 : 0, PositionClass, q, IsNearOutlineEdge(index) ? 1 : 0,
                        IsThroughColumn(Column) ? 1 : 0);
-    const bool tension = gKeisanKind == 1;
+    const bool tension = gKeisanKind == cCalcKindAllowable;
     const double force =
         tension ? ColumnEndTension(Results, Column, Head) : ColumnEndNValue(Results, Column, Head);
     const Integer code = FirstColumnCode(Kind);

@@ -21,6 +21,7 @@
 #include "core/program_paths.h"
 #include "platform/ui/qt_text.h"
 #include "platform/sysutils.h"
+#include "core/nc_kinds.h"
 
 namespace {
 
@@ -64,11 +65,11 @@ TKF002::TKF002(QWidget* Owner, TJointSettingsContext Context, std::string Projec
             case pgAuto3: page = BuildRules({5}), shown = rules; break;
             case pgAuto4: page = BuildRules({6, 7}), shown = rules; break;
             case pgClear:
-                shown = c.NcKind == 3;
+                shown = c.NcKind == kNcShinx;
                 page = shown ? BuildClearance() : Hidden();
                 break;
             case pgOther:
-                shown = c.NcKind == 7 || c.NcKind == 16;
+                shown = c.NcKind == kNcHundegger || c.NcKind == kNcHundeggerDaitec;
                 page = shown ? BuildOther() : Hidden();
                 break;
             default: page = Hidden(); break;

@@ -31,6 +31,7 @@
 #include "platform/sysutils.h"
 #include "platform/ui/qt_canvas.h"
 #include "platform/ui/qt_text.h"
+#include "core/nc_kinds.h"
 
 namespace {
 
@@ -634,14 +635,14 @@ QLineEdit* TKF003::EtcEdit(const char* Section, const char* Key) {
 QWidget* TKF003::BuildEtc(int NcKind) {
     auto* page = new QWidget;
     auto* row = new QHBoxLayout(page);
-    if (NcKind == 6) {
+    if (NcKind == kNcShinxSumitsuke) {
         auto* g = new QGroupBox(QStringLiteral("印字墨付け"));
         auto* fl = new QFormLayout(g);
         for (const auto& k : TMachineSettingsValues::EtcKeys())
             if (std::string(k.Section) == "印字墨付け") fl->addRow(ToQString(k.Key), EtcEdit(k.Section, k.Key));
         row->addWidget(g);
     } else {
-        if (NcKind == 3) {
+        if (NcKind == kNcShinx) {
             auto* g = new QGroupBox(QStringLiteral("工具径"));
             auto* fl = new QFormLayout(g);
             fl->addRow(QStringLiteral("隅半径"), EtcEdit("工具径", "隅半径"));

@@ -30,6 +30,7 @@
 #include "model/tables/element_records.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
+#include "model/access/member_type_codes.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ void TKakoBuild::MakeWallEndJoint(Byte EndNo, const THagaraRec& Framing, std::sp
         candidates.push_back(MemberIdFromIndex(Building, OfsAddress(kBaseSleeper, i)));
     for (int32_t i = 1; i <= m.Hagara.Count(); ++i) {
         const THagaraRec h = m.Hagara[i];
-        if (h.FrameKind == 1 || h.FrameKind == 2) candidates.push_back(OfsBaseValue(kBaseHagara) + h.ID);
+        if (h.FrameKind == kFrameMadoMagusa || h.FrameKind == kFrameMadodai) candidates.push_back(OfsBaseValue(kBaseHagara) + h.ID);
     }
     const double frameTop = m.LevelHeight(Framing.FloorHi) + Framing.Z2;
     const double frameBottom = m.LevelHeight(Framing.FloorLo) + Framing.Z1;

@@ -37,6 +37,10 @@
 #include "model/access/joint_store.h"
 #include "model/tables/roof_records.h"
 #include "platform/string_list.h"
+#include "model/access/member_type_codes.h"
+#include "core/nc_kinds.h"
+#include "machining/kako_record.h"
+#include "core/master_columns.h"
 
 namespace {
 
@@ -152,10 +156,10 @@ private:
         b.AddEndPartnerHoles();
         b.ComputeEndHardwareMarks();
         if (anchorNc == 0 && id >= 1 && id <= 1000000) b.AddAnchorBoltHoles(id, p1);
-        if (k.KakoKind == 1 || k.KakoKind == 2) b.AddHoldDownHoles(id, p1, p2);
+        if (k.KakoKind == kKakoBeam || k.KakoKind == kKakoSill) b.AddHoldDownHoles(id, p1, p2);
         SidePartners();
         VerticalMembers();
-        if (b.Set.NcKind == 18) b.NormalizeMidJoints();
+        if (b.Set.NcKind == kNcHeian) b.NormalizeMidJoints();
         Bolts();
         Studs();
         Braces();
@@ -322,7 +326,7 @@ private:
         mj.PartnerLevel.set(fs, level);
         TKanaRec joint{};
         CopyKanaRec(m, nearEnd == 0 ? info.JointNoS : info.JointNoE, joint);
-        if (b.Set.NcKind == 5 && info.Kind == kKindJoist) {
+        if (b.Set.NcKind == kNcTostemTS && info.Kind == kKindJoist) {
             // The joist type is the record's own: the view keeps only the kind it gives.
             const Integer at = ResolveMemberId(b.Building, c);
             const Byte type = at > 0 ? m.Joists[at - OfsBaseValue(kBaseJoist)].JoistType : 255;
@@ -448,7 +452,7 @@ private:
         TKanaRec jb{}, jt{};
         CopyKanaRec(m, nb, jb);
         CopyKanaRec(m, nt, jt);
-        if (b.Set.NcKind == 4) {
+        if (b.Set.NcKind == kNcTostem) {
             auto count = [](const TKanaRec& j) { return (j.Real145 != 0) + (j.Real153 != 0); };
             if (count(jb) < count(jt)) {
                 jb.Real145 = jt.Real145, jb.Real153 = jt.Real153;
@@ -600,7 +604,7 @@ private:
         const double footDepth = env ? env->StudB : 0, headDepth = env ? env->StudA : 0;
         for (int32_t i = 1; i <= m.Hagara.Count(); ++i) {
             const THagaraRec r = m.Hagara[i];
-            if (r.FrameKind != 0 && r.FrameKind != 5) continue;
+            if (r.FrameKind != kFrameMabashira && r.FrameKind != kFrameKirizumaMabashira) continue;
             if (!EqualEps(FloatModTol(r.Angle - dirAngle, 1800, 1e-7), 0, 1e-7)) continue;
             std::array<TPoint2D, 5> foot{};
             PointMemberOutline(r.P1, std::span<TPoint2D>(foot), r.Width, r.Depth, r.Angle);
@@ -627,7 +631,7 @@ private:
         mj.PartnerDepth.set(fs, Double{r.Depth});
         mj.PartnerLevel.set(fs, 0);
         mj.PartnerOffset.set(fs, 0);
-        mj.MarkOnly.set(fs, b.Set.NcKind == 3 || b.Set.NcKind == 6 ? 1 : 0);
+        mj.MarkOnly.set(fs, b.Set.NcKind == kNcShinx || b.Set.NcKind == kNcShinxSumitsuke ? 1 : 0);
         TKanaRec j{};
         b.MakeWallEndJoint(f == 2 ? 0 : 1, r, std::span<const TPoint2D>(foot), j);
         TMidJointRec& again = k.MidJoints[n];
@@ -659,7 +663,7 @@ private:
             for (int j = 0; j < k.HiuchiList.Count(); ++j) {
                 TBeamHiuchi* h = k.HiuchiList.GetItem(j);
                 if (!LessEps(std::fabs(h->Pos - t), 100, 1e-4) || h->SideUsed[d] != 0) continue;
-                if (LessEps(std::fabs(h->LevelDiff[-d] - diff), 100, 1e-4) || b.Set.NcKind == 6) {
+                if (LessEps(std::fabs(h->LevelDiff[-d] - diff), 100, 1e-4) || b.Set.NcKind == kNcShinxSumitsuke) {
                     item = h;
                     break;
                 }
@@ -672,8 +676,8 @@ private:
             }
             item->SideUsed[d] = 255;
             Integer type = 0, boltFlag = 0;
-            if (!gMastHiuchi || !gMastHiuchi->GetValueOfCode(3, type, r.MasterCode)) type = 0;
-            if (!gMastHiuchi || !gMastHiuchi->GetValueOfCode(5, boltFlag, r.MasterCode)) boltFlag = 0;
+            if (!gMastHiuchi || !gMastHiuchi->GetValueOfCode(THiuchiColumns::Kind, type, r.MasterCode)) type = 0;
+            if (!gMastHiuchi || !gMastHiuchi->GetValueOfCode(THiuchiColumns::Bolt, boltFlag, r.MasterCode)) boltFlag = 0;
             item->BraceType[d] = type;
             item->BraceWidth[d] = r.Width;
             item->BraceDepth[d] = r.Depth2;
@@ -819,9 +823,9 @@ private:
 
     void EndGridNames() {
         TPoint2D gs = p1, ge = p2;
-        if (b.Set.NcKind == 6 && FemaleSplice(k.StartJoint.Code)) SnapFemaleEnd(gs, false);
+        if (b.Set.NcKind == kNcShinxSumitsuke && FemaleSplice(k.StartJoint.Code)) SnapFemaleEnd(gs, false);
         else DecidedEnd(false, gs);
-        if (b.Set.NcKind == 6 && FemaleSplice(k.EndJoint.Code)) SnapFemaleEnd(ge, true);
+        if (b.Set.NcKind == kNcShinxSumitsuke && FemaleSplice(k.EndJoint.Code)) SnapFemaleEnd(ge, true);
         else DecidedEnd(true, ge);
         MakeGridName(m, gs, k.StartGridName);
         MakeGridName(m, ge, k.EndGridName);

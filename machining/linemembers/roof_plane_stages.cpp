@@ -121,7 +121,7 @@ void BuildUpperRoofCuts(TKakoBuild& b, const TMemberFrame& M, int Floor) {
             for (int32_t j = 1; j <= m.Keta.Count(); ++j) {
                 if (j == keta) continue;
                 const TKetaRec o = m.Keta[j];
-                if (o.Floor != body.Floor || o.KetaKind != 1) continue;
+                if (o.Floor != body.Floor || o.KetaKind != kKetaGable) continue;
                 const int32_t d = RadToDeg10(Pt_Angle(o.P1.X, o.P1.Y, o.P2.X, o.P2.Y));
                 if (!IsZeroEps(static_cast<double>(FloatModTol(d + e, 1800, 1e-7)))) continue;
                 if (!any || o.Overhang < u) u = o.Overhang, any = true;

@@ -19,6 +19,7 @@
 #include "model/tables/joint_records.h"
 #include "model/tables/level_heights.h"
 #include "platform/text_field.h"
+#include "model/access/member_type_codes.h"
 
 namespace {
 
@@ -170,7 +171,7 @@ void TKakoBuild::MakeWallFramingKakoData(Integer Record) {
             for (int32_t i = 1; i <= m.Hagara.Count(); ++i) {
                 const THagaraRec o = m.Hagara[i];
                 double d = 0;
-                if (o.FrameKind != 4 || !sameWall(o) || !WithinLength(o.P1, o.P2, Kako.StartPt, d)) continue;
+                if (o.FrameKind != kFrameMabashiraUke || !sameWall(o) || !WithinLength(o.P1, o.P2, Kako.StartPt, d)) continue;
                 Kako.StudFootState = 4;
                 plyThickness = 0;
                 break;
@@ -181,7 +182,7 @@ void TKakoBuild::MakeWallFramingKakoData(Integer Record) {
             if (Kako.StudHeadState == 0) {
                 for (int32_t i = 1; i <= m.Hagara.Count(); ++i) {
                     const THagaraRec o = m.Hagara[i];
-                    if ((o.FrameKind != 6 && o.FrameKind != 255) || !sameWall(o)) continue;
+                    if ((o.FrameKind != kFrameAtamaTsunagi && o.FrameKind != kFrameUnset) || !sameWall(o)) continue;
                     const double lr = Dist(o.P1, o.P2);
                     const double hr = (Level(o.FloorHi) + o.Z2) - (Level(o.FloorLo) + o.Z1);
                     // A tie of no plan length gives the stud no sloping head.
@@ -202,7 +203,7 @@ void TKakoBuild::MakeWallFramingKakoData(Integer Record) {
             if (env && env->StudBraceNotch == 1) {
                 for (int32_t i = 1; i <= m.Hagara.Count() && Kako.BraceNotchCount < 2; ++i) {
                     const THagaraRec o = m.Hagara[i];
-                    if (o.FrameKind != 7 || !sameWall(o)) continue;
+                    if (o.FrameKind != kFrameSujikai || !sameWall(o)) continue;
                     const double lb = Dist(o.P1, o.P2);
                     if (lb == 0) continue;  // a brace without plan length crosses no stud
                     const double hb = (Level(o.FloorHi) + o.Z2) - (Level(o.FloorLo) + o.Z1);
@@ -250,7 +251,7 @@ void TKakoBuild::MakeWallFramingKakoData(Integer Record) {
         for (int32_t i = 1; i <= m.Hagara.Count(); ++i) {
             const THagaraRec o = m.Hagara[i];
             if (!sameWall(o)) continue;
-            if (lower ? (o.FrameKind != 0 && o.FrameKind != 5) : o.FrameKind != 0) continue;
+            if (lower ? (o.FrameKind != kFrameMabashira && o.FrameKind != kFrameKirizumaMabashira) : o.FrameKind != kFrameMabashira) continue;
             if ((o.Flags & (lower ? cFootLetIn : cHeadLetIn)) == 0) continue;
             if (lower ? !LessEqEps(Level(o.FloorLo) + o.Z1, Kako.StartTop + 1000, 1e-4)
                       : !LessEqEps(Level(o.FloorHi) + o.Z2, Kako.EndTop - Kako.Height, 1e-4))
@@ -300,7 +301,7 @@ void TKakoBuild::MakeWallFramingKakoData(Integer Record) {
         for (int32_t i = 1; i <= m.Hagara.Count(); ++i) {
             if (i == Record) continue;
             const THagaraRec o = m.Hagara[i];
-            if (o.FrameKind != 19 || !EqualEps(Level(o.FloorHi) + o.Z2, Kako.EndTop, 1e-4)) continue;
+            if (o.FrameKind != kFrameKasagi || !EqualEps(Level(o.FloorHi) + o.Z2, Kako.EndTop, 1e-4)) continue;
             double d1 = 0, s1 = 0, d2 = 0, s2 = 0;
             if (!Along(Kako.StartPt, Kako.EndPt, o.P1, d1, s1) || !Along(Kako.StartPt, Kako.EndPt, o.P2, d2, s2))
                 continue;

@@ -27,6 +27,7 @@
 #include "model/tables/joint_records.h"
 #include "model/tables/member_plan_index.h"
 #include "model/tables/roof_records.h"
+#include "model/access/member_type_codes.h"
 
 namespace {
 
@@ -306,7 +307,7 @@ void TKakoBuild::BuildColumnFaceJoints(const TPoint2D& Point) {
     if (env && env->FrameNotch) {
         for (int32_t i = 1; i <= m.Hagara.Count(); ++i) {
             const THagaraRec r = m.Hagara[i];
-            if (r.FrameKind != 1 && r.FrameKind != 2) continue;
+            if (r.FrameKind != kFrameMadoMagusa && r.FrameKind != kFrameMadodai) continue;
             const double top = Level(r.FloorHi) + r.Z2, bottom = Level(r.FloorLo) + r.Z1;
             for (int f = 0; f < 4; ++f) {
                 TPoint2D x{};

@@ -26,6 +26,7 @@
 #include "model/tables/element_records.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/level_heights.h"
+#include "core/master_columns.h"
 
 namespace {
 
@@ -193,7 +194,7 @@ void TKakoBuild::AddColumnHoldDownHoles() {
     for (Integer i = 1; i <= m.HoldDowns.Count(); ++i) {
         const THoldDownRec h = m.HoldDowns[i];
         Integer cls = 0;
-        if (!gMastHoleDown || !gMastHoleDown->GetValueOfCode(10, cls, h.HardwareCode)) cls = 0;
+        if (!gMastHoleDown || !gMastHoleDown->GetValueOfCode(THoldDownColumns::ColumnFixing, cls, h.HardwareCode)) cls = 0;
         if (cls == 2) continue;
         int end = -1;
         if (h.UpperColumnID == Kako.MemberId) {
@@ -226,7 +227,7 @@ void TKakoBuild::AddColumnHoldDownHoles() {
         double pos = end == 0 ? h.P : Kako.Length - h.P;
         for (int k = 1; k <= 5; ++k) {
             Integer s = 0;
-            if (!gMastHoleDown || !gMastHoleDown->GetValueOfCode(k + 2, s, h.HardwareCode)) s = 0;
+            if (!gMastHoleDown || !gMastHoleDown->GetValueOfCode(THoldDownColumns::Hole1 + k - 1, s, h.HardwareCode)) s = 0;
             if (!GreaterEps(s, 0, 1e-4)) continue;
             pos += (end == 0 ? 1 : -1) * Mm(s / 10.0);
             r.X = pos;

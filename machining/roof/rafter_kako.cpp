@@ -25,6 +25,7 @@
 #include "roof/geometry/roof_element_search.h"
 #include "roof/geometry/roof_line_junctions.h"
 #include "roof/geometry/roof_lines.h"
+#include "core/nc_kinds.h"
 
 namespace {
 
@@ -753,10 +754,10 @@ void Lengths(TRafterWork& w, const TFaceEnds& f) {
         }
         if (start) {
             if (typeS == 2) return;
-            const double add = w.b.Set.NcKind == 17 ? extra : std::fabs(kq.X - c.X) + extra;
+            const double add = w.b.Set.NcKind == kNcMiyakawaTW ? extra : std::fabs(kq.X - c.X) + extra;
             k.StockLength += add;
             s.StartAllowance = add;
-        } else if (typeE != 2 && w.b.Set.NcKind != 17) {
+        } else if (typeE != 2 && w.b.Set.NcKind != kNcMiyakawaTW) {
             k.StockLength += std::fabs(ref.X - c.X);
         }
     };

@@ -220,11 +220,12 @@ void GetMemberHeightsOfIndex(const BuildingModel& m, Integer pos, Byte mode, Dou
             THagaraRec r = m.Hagara[p.i];
             Double zs = L(m, r.FloorLo) + r.Z1, ze = L(m, r.FloorHi) + r.Z2;
             switch (r.FrameKind) {
-                case 0: case 3: case 5: case 9:
+                case kFrameMabashira: case kFrameHodate: case kFrameKirizumaMabashira: case kFrameIrisumiChosei:
                     first = ze;
                     second = zs;
                     break;
-                case 1: case 2: case 4: case 6: case 8: case 255:
+                case kFrameMadoMagusa: case kFrameMadodai: case kFrameMabashiraUke: case kFrameAtamaTsunagi:
+                case kFrameMabashiraUke2: case kFrameUnset:
                     if (mode == 2) {
                         first = zs;
                         second = ze;
@@ -233,7 +234,7 @@ void GetMemberHeightsOfIndex(const BuildingModel& m, Integer pos, Byte mode, Dou
                         second = first - r.Depth;
                     }
                     break;
-                case 7: {
+                case kFrameSujikai: {
                     if (mode == 2) {
                         first = zs;
                         second = ze;

@@ -18,6 +18,7 @@
 #include "model/tables/joint_records.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
+#include "core/master_columns.h"
 
 Extended MemberLineAngle(const TPoint2D& a, const TPoint2D& b) { return Pt_Angle(a.X, a.Y, b.X, b.Y); }
 
@@ -393,7 +394,7 @@ TMemberView FillFrom(const THiuchiRec& r, TLevels L) {
         d.MatCode3 = g->GetInt(2);
     }
     Integer sub = 0;
-    if (gMastHiuchi && gMastHiuchi->GetValueOfCode(3, sub, r.MasterCode)) d.SubType = ByteOf(sub);
+    if (gMastHiuchi && gMastHiuchi->GetValueOfCode(THiuchiColumns::Kind, sub, r.MasterCode)) d.SubType = ByteOf(sub);
     return d;
 }
 

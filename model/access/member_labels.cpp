@@ -18,6 +18,7 @@
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
 #include "platform/service_seams.h"
+#include "model/tables/element_records.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ void WallCalcTexts(const TWallRec& w, Integer i, TMemberLabelTexts& t) {
     if (!(EqualEps(r.MultPlus[d], 0, 1e-4) && EqualEps(r.MultMinus[d], 0, 1e-4)))
         t.WallMultPM = "[" + CalcText(r.MultPlus[d]) + "]" + kCrLf + "[" + CalcText(r.MultMinus[d]) + "]";
     t.Symbol = r.Symbol1 + kCrLf + r.Symbol2;
-    if (w.WallType == 5) return;  // gable walls show no shear increments
+    if (w.WallType == kWallGable) return;  // gable walls show no shear increments
     const size_t e = alongY ? 1 : 2;
     if (gCalcView->CalcMethod() == 1)
         t.ShearDQa = CalcText(RoundDecimals(r.MultPlus[e], 1)) + kCrLf + CalcText(RoundDecimals(r.MultMinus[e], 1));
@@ -362,7 +363,7 @@ void MemberLabelText(Integer OfsID, TMemberLabelTexts& t) {
             if (!Has(m.Rooms, i)) break;
             const TRoomRec& r = m.Rooms[i];
             if (At<Byte>(r, 847) != 0) t.FLHeight = Mm(At<Double>(r, 839));
-            RoomOrFaceCalcTexts(true, i, r.RoomKind != 2, t);
+            RoomOrFaceCalcTexts(true, i, r.RoomKind != kRoomVoid, t);
             t.Index = Dec(i);
             break;
         }

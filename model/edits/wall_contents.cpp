@@ -280,8 +280,8 @@ void RebuildWallStuds(Integer WallIndex) {
     for (int32_t i = 1; i <= m.Hagara.Count(); ++i) {
         THagaraRec h = m.Hagara[i];
         if (h.WallID != wall.ID || (h.FrameKind != kFrameMabashira && h.FrameKind != kFrameKirizumaMabashira)) continue;
-        if (h.SubKind == 0 || h.SubKind == 1) a.push_back(h);
-        else if (h.SubKind == 2) b.push_back(h);
+        if (h.SubKind == kStudPlain || h.SubKind == kStudAboveOpening) a.push_back(h);
+        else if (h.SubKind == kStudBelowOpening) b.push_back(h);
         h.Flags |= kFlagMarked;
         m.Hagara[i] = h;
     }
@@ -295,7 +295,7 @@ void RebuildWallStuds(Integer WallIndex) {
     auto flagBit = [](Byte v, Cardinal bit) { return v != 0 ? bit : Cardinal(0); };
     if (a.size() >= b.size()) {
         size_t sub1 = 0, sub0 = 0;
-        for (auto& s : a) (s.SubKind == 1 ? sub1 : sub0)++;
+        for (auto& s : a) (s.SubKind == kStudAboveOpening ? sub1 : sub0)++;
         for (auto& s : a) {
             Cardinal bits = s.Flags & (0x800 | 0x2000 | 0x20000000 | 0x40000000);
             if (sub1 > sub0) {

@@ -17,6 +17,7 @@
 #include "platform/exceptions.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
+#include "core/master_columns.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ bool OnMemberFace(const TPoint2D& e, const std::array<TPoint2D, 5>& ring) {
 bool IsSteelBrace(Integer masterCode) {
     if (!gMastHiuchi) return false;
     Integer v = 0;
-    return gMastHiuchi->GetValueOfCode(3, v, masterCode) && v == 1;
+    return gMastHiuchi->GetValueOfCode(THiuchiColumns::Kind, v, masterCode) && v == 1;
 }
 
 Double EdgeLength(const TPoint2D& a, const TPoint2D& b) { return Pt_Dist(a.X, a.Y, b.X, b.Y); }

@@ -10,6 +10,7 @@
 #include "geometry/tolerance.h"
 #include "model/numbering/numbering_settings.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_records.h"
 
 namespace {
 
@@ -175,7 +176,7 @@ void BuildPerimeterLoops(Byte Storey, TPerimeterLoops& Loops) {
     const auto& t = Model().Perimeters;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const TPerimeterRec r = t[i];
-        if (r.Floor != Storey || r.RegionKind != 0) continue;
+        if (r.Floor != Storey || r.RegionKind != kRegionPerimeter) continue;
         const int32_t n = std::clamp<int32_t>(+r.PointCount, 0, 41);
         if (n == 0) continue;
         TPerimeterLoop loop;

@@ -8,6 +8,7 @@
 #include "geometry/geometry_routines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
+#include "model/tables/element_records.h"
 
 namespace {
 
@@ -247,7 +248,7 @@ void PerimeterRegionLabel(const BuildingModel& Building, const std::string& Pref
     int32_t n = 1;
     for (int32_t i = 1; i <= m.Perimeters.Count(); ++i) {
         const TPerimeterRec r = m.Perimeters[i];
-        if (r.RegionKind != 5) continue;
+        if (r.RegionKind != kRegionBracePlane) continue;
         if (r.Floor < own.Floor || (r.Floor == own.Floor && i < Region)) ++n;
     }
     Label = Prefix + std::to_string(n);

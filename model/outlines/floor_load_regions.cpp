@@ -4,6 +4,7 @@
 
 #include "geometry/geometry_routines.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_records.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ void FloorLoadRegions(const BuildingModel& Building, Byte Storey, TList_Face3D* 
     for (int32_t i = 1; i <= m.Rooms.Count(); ++i) {
         const TRoomRec r = m.Rooms[i];
         if (r.Floor != Storey) continue;
-        const bool own = Storey == 1 ? r.RoomKind < 3 : r.RoomKind == 1;
+        const bool own = Storey == 1 ? r.RoomKind < 3 : r.RoomKind == kRoomVeranda;
         if (!own) continue;
         RingOf(r.Outline, r.PointCount, ring);
         if (ring.Count() >= 4) Faces->AddPoints(ring, 0);
@@ -68,12 +69,12 @@ void FloorLoadRegions(const BuildingModel& Building, Byte Storey, TList_Face3D* 
         const TList_Face3D holes(*Faces);
         for (int32_t i = 1; i <= m.Rooms.Count(); ++i) {
             const TRoomRec r = m.Rooms[i];
-            if (r.Floor != Storey - 1 || (r.RoomKind != 0 && r.RoomKind != 2 && r.RoomKind != 4)) continue;
+            if (r.Floor != Storey - 1 || (r.RoomKind != kRoomRoom && r.RoomKind != kRoomVoid && r.RoomKind != kRoomEx)) continue;
             RingOf(r.Outline, r.PointCount, ring);
             AddUncovered(ring, holes, *Faces);
         }
     }
-    const int32_t k = FindPerimeterRegion(m, Storey, Storey == 1 ? 3 : 8);
+    const int32_t k = FindPerimeterRegion(m, Storey, Storey == 1 ? kRegionFloorArea : kRegionDiaphragm);
     if (k > 0) {
         const TPerimeterRec r = m.Perimeters[k];
         RingOf(r.Outline, r.PointCount, ring);

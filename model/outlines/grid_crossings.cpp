@@ -243,7 +243,7 @@ Integer NearestGridRecByHeight(Byte Storey, Double& Difference, Integer Kind, Do
     const BuildingModel& m = Model();
     const auto& t = m.Grids;
     const Double r = m.LevelHeight(Storey) + Offset;
-    const Integer wanted = Kind == -1 ? 1 : Kind;
+    const Integer wanted = Kind == kAnyLevelKind ? kLevelKindStorey : Kind;
     Integer start = 0;
     for (int32_t i = 1; i <= t.Count() && start == 0; ++i)
         if (t[i].Kind == wanted) start = i;
@@ -255,15 +255,15 @@ Integer NearestGridRecByHeight(Byte Storey, Double& Difference, Integer Kind, Do
     }
     Difference = r - GridRecZ(start);
     Integer result = start;
-    for (int32_t i = Kind == -1 ? 1 : start; i <= t.Count(); ++i) {
-        if (Kind != -1 && t[i].Kind != Kind) continue;
+    for (int32_t i = Kind == kAnyLevelKind ? 1 : start; i <= t.Count(); ++i) {
+        if (Kind != kAnyLevelKind && t[i].Kind != Kind) continue;
         const Double d = r - GridRecZ(i);
         if (GreaterEps(std::fabs(Difference), std::fabs(d), kEps)) {
             result = i;
             Difference = d;
         }
     }
-    if (Kind != -1 || t[result].Kind == kLevelKindStorey) return result;
+    if (Kind != kAnyLevelKind || t[result].Kind == kLevelKindStorey) return result;
     for (int32_t i = result + 1; i <= t.Count(); ++i) {
         if (t[i].Kind != kLevelKindStorey) continue;
         const Double d = r - GridRecZ(i);

@@ -39,7 +39,8 @@ bool NearestGridIntersection(const BuildingModel& Building, const TPoint2D& Poin
 bool NearestGridIntersection(const TPoint2D& Point, TPoint2D& Cross, const TAxisKindSet& Kinds, Double Dist,
                              Integer Storey, bool OnlyShown);
 
-// Height lines. Kind -1 means any kind, floor lines preferred on a tie.
+// Height lines. Kind kAnyLevelKind means any kind, floor lines preferred on a tie.
+constexpr Integer kAnyLevelKind = -1;
 Integer NearestGridRecByHeight(Byte Storey, Double& Difference, Integer Kind, Double Offset);
 Integer FindGridRecOfLevel(Byte Storey);
 Integer NearestFloorLineOfGridRec(Integer Line, Double& Difference);

@@ -209,14 +209,14 @@ void TEndBuilder::Housing() {
     const double q = Div(fF, 4), e = Div(fF, 8), a = Mm(15), b = Mm(45);
     Out(0, 0), Out(0, q), Out(a, q), Out(a, q + e), Out(b, q + e), Out(b, 2 * q + e), Out(a, 2 * q + e);
     Out(a, 2 * q + 2 * e), Out(0, 2 * q + 2 * e), Out(0, fF);
-    if (fJ.Kind == 54) FigOfOutline(1, 8, true);  // bare: a housing code the joint name table names
+    if (fJ.Kind == kJointEriwa2) FigOfOutline(1, 8, true);
 }
 
 void TEndBuilder::Shoulder() {
     Back(Skew(Mm(30)));
     const double t = Div(fF, 3), a = Mm(30);
     Out(0, 0), Out(0, t), Out(a, t), Out(a, 2 * t), Out(0, 2 * t), Out(0, fF);
-    if (fJ.Kind == 60) FigOfOutline(1, 4, true);  // bare: a shoulder code the joint name table names
+    if (fJ.Kind == kJointTanHozo2) FigOfOutline(1, 4, true);
 }
 
 void TEndBuilder::Mortise() {

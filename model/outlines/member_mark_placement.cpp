@@ -88,8 +88,8 @@ bool MemberMarkPlacement(Integer OfsID, Integer CallerValue, Byte Reverse, Byte&
     else
         FillMemberInfo(ofsIndex, d);
     const Integer mark = gMarkDrawing->MemberMarkByOfsID(OfsID);
-    if (LabelKind == 0) return gMarkDrawing->PlaceMemberText(OfsID, mark, CallerValue, P1, P2, P3, Params);
-    if (LabelKind == 1) {
+    if (LabelKind == kLabelMemberText) return gMarkDrawing->PlaceMemberText(OfsID, mark, CallerValue, P1, P2, P3, Params);
+    if (LabelKind == kLabelEndMarks) {
         switch (d.Kind) {
             case kKindColumn:
             case kKindTuka:
@@ -115,7 +115,7 @@ bool MemberMarkPlacement(Integer OfsID, Integer CallerValue, Byte Reverse, Byte&
             }
         }
     }
-    if (LabelKind == 2 && d.Kind == kKindChukanKako &&
+    if (LabelKind == kLabelMachiningMarks && d.Kind == kKindChukanKako &&
         gMarkDrawing->SwitchOn(Params, d.Kind, TMarkSwitch::MachiningMarks)) {
         PointMark = 1;
         return gMarkDrawing->PlaceMachiningMarks(OfsID, mark, P1, P2, P3, Params);

@@ -39,8 +39,11 @@ public:
 };
 void SetMemberMarkDrawing(IMemberMarkDrawing* drawing);
 
-// Label kinds: 0 the member's text, 1 its joint and hardware marks, 2 its
+// Label kinds: the member's text, its joint and hardware marks, its
 // intermediate machining marks. Reverse 1 takes a line member's far end.
+constexpr Byte kLabelMemberText = 0;
+constexpr Byte kLabelEndMarks = 1;
+constexpr Byte kLabelMachiningMarks = 2;
 // PointMark becomes 1 after point or machining marks, 0 after end marks.
 bool MemberMarkPlacement(Integer OfsID, Integer CallerValue, Byte Reverse, Byte& PointMark, TPoint2D& P1,
                          TPoint2D& P2, TPoint2D& P3, const TDrawParam& Params, Byte LabelKind);

@@ -261,7 +261,7 @@ private:
             const TPoint3D p0 = partner.Item(0), p1 = partner.Item(1), f0 = face.Item(0), f1 = face.Item(1);
             TList_Point3D g;
             g.AddPoint(p0.X, p0.Y, p0.Z, 0);
-            if (keta.KetaKind == 1) {
+            if (keta.KetaKind == kKetaGable) {
                 double a = 0, z = 0;
                 Along(fBase, keta.P1.X, keta.P1.Y, a, z);
                 g.AddPoint(a, p0.Y, p0.Z, 0);

@@ -13,6 +13,7 @@
 #include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/level_heights.h"
+#include "model/access/member_type_codes.h"
 
 namespace {
 
@@ -113,22 +114,22 @@ std::string WallCandidateName(Byte WallKind, const std::string& OwnName) {
 
 std::string HagaraCandidateName(Byte FrameKind, Byte SubKind, const std::string& OwnName) {
     switch (FrameKind) {
-        case 0:
+        case kFrameMabashira:
             switch (SubKind) {
-                case 1: return "開口上間柱";
-                case 2: return "開口下間柱";
-                case 3: return "上間柱";
-                case 4: return "下間柱";
-                case 5: return "開口中間柱";
+                case kStudAboveOpening: return "開口上間柱";
+                case kStudBelowOpening: return "開口下間柱";
+                case kStudUpper: return "上間柱";
+                case kStudLower: return "下間柱";
+                case kStudMidOpening: return "開口中間柱";
                 default: return "間柱";
             }
-        case 4: return "間柱受材(下)";
-        case 5: return "切妻間柱";
-        case 8: return "間柱受材(上)";
-        case 15: return "野縁";
-        case 16: return "野縁受材";
-        case 17: return "吊木";
-        case 18: return "吊木受材";
+        case kFrameMabashiraUke: return "間柱受材(下)";
+        case kFrameKirizumaMabashira: return "切妻間柱";
+        case kFrameMabashiraUke2: return "間柱受材(上)";
+        case kFrameNobuchi: return "野縁";
+        case kFrameNobuchiUke: return "野縁受材";
+        case kFrameTsurigi: return "吊木";
+        case kFrameTsurigiUke: return "吊木受材";
         default: return OwnName;
     }
 }
@@ -217,7 +218,7 @@ Integer FindNearest_HagaraNearHeight(const TPoint2D& Point, const TKindSet32& Ki
         const THagaraRec& h = t[i];
         if (h.FrameKind > 31 || !Kinds.test(h.FrameKind) || !Shown(h.Flags)) continue;
         const Double d = SegDist(h.P1, h.P2, Point);
-        const Double hd = h.FrameKind == 14 ? std::fabs(m.LevelHeight(h.FloorLo) + h.Z1 - Height) : bestH;
+        const Double hd = h.FrameKind == kFrameKabeShitajiYoko ? std::fabs(m.LevelHeight(h.FloorLo) + h.Z1 - Height) : bestH;
         if (LessEps(d, best, kPickEps) || (EqualEps(d, best, kPickEps) && LessEps(hd, bestH, kPickEps))) {
             best = d;
             bestH = hd;

@@ -210,16 +210,16 @@ TStyleRow StyleRowOf(int base, Integer idx, bool& known) {
                 case kFrameMabashiraUke2: return {107, 68, 242, 333, 0};
                 case kFrameAtamaTsunagi: return {108, 69, 243, 336, 419};
                 case kFrameIrisumiChosei: return {110, 71, 245, 338, 0};
-                case 12:
-                case 14: return {111, 72, 246, 339, 0};
-                case 15: return {97, 89, 254, 0, 0};
-                case 16: return {98, 90, 254, 0, 0};
-                case 17: return {99, 91, 256, 0, 0};
-                case 18: return {100, 92, 257, 0, 0};
+                case kFrameKabeShitajiTate:
+                case kFrameKabeShitajiYoko: return {111, 72, 246, 339, 0};
+                case kFrameNobuchi: return {97, 89, 254, 0, 0};
+                case kFrameNobuchiUke: return {98, 90, 254, 0, 0};
+                case kFrameTsurigi: return {99, 91, 256, 0, 0};
+                case kFrameTsurigiUke: return {100, 92, 257, 0, 0};
                 case kFrameKasagi: return {109, 70, 244, 337, 420};
-                case 20: return {101, 93, 93, 0, 0};
-                case 10:
-                case 11: return {-1, 0, 0, 0, 0};
+                case kFrameTsurigiUkeShiji: return {101, 93, 93, 0, 0};
+                case kFrameUkezai:
+                case kFramePacking: return {-1, 0, 0, 0, 0};
                 default: return {117, 55, 231, 328, 415};
             }
         }
@@ -245,14 +245,14 @@ TStyleRow StyleRowOf(int base, Integer idx, bool& known) {
         case kBaseWall: {
             if (!InRange(m.Walls, idx)) break;
             switch (m.Walls[idx].WallType) {
-                case 1: return {68, 40, 217, 0, 0};
-                case 2: return {69, 41, 218, 0, 0};
-                case 3: return {70, 42, 219, 0, 0};
-                case 4: return {71, 43, 220, 0, 0};
-                case 5: return {72, 45, 221, 0, 0};
-                case 6: return {73, 46, 222, 0, 0};
-                case 8: return {74, 47, 223, 0, 0};
-                case 9: return {75, 48, 224, 0, 0};
+                case kWallInner: return {68, 40, 217, 0, 0};
+                case kWallHanging: return {69, 41, 218, 0, 0};
+                case kWallWaist: return {70, 42, 219, 0, 0};
+                case kWallBalcony: return {71, 43, 220, 0, 0};
+                case kWallGable: return {72, 45, 221, 0, 0};
+                case kWallPanel: return {73, 46, 222, 0, 0};
+                case kWallParapet: return {74, 47, 223, 0, 0};
+                case kWallPartition: return {75, 48, 224, 0, 0};
                 default: return {67, 39, 216, 0, 0};
             }
         }

@@ -34,7 +34,7 @@ bool NearestLineIntersection(const TPoint2D& Point, TPoint2D& Crossing, TSnapOpt
         lines.push_back(s);
     }
     if (Options == 0 || (Options & 2u)) {
-        if (LineKind == -1) {
+        if (LineKind == kMainWindowTempLines) {
             for (const TEditorTempLine& t : ModelEditorServices().TemporaryLines())
                 if (wanted(t.Flags)) lines.push_back(t.Line);
         } else {

@@ -11,9 +11,12 @@
 // Options: a small set of numbers as bits (bit n = n in the set).
 using TSnapOptions = uint32_t;
 
+// The line kind that asks for the main window's temporary lines.
+constexpr int32_t kMainWindowTempLines = -1;
+
 // The crossing of two collected lines clearly nearest (1e-4) the point among
 // those nearer than MaxDist: the full-length grid axes and, when the options
-// are empty or hold 1, the temporary lines of LineKind (-1: the main window's).
+// are empty or hold 1, the temporary lines of LineKind (kMainWindowTempLines: the main window's).
 // With MarkedOnly only lines whose flag set holds 1024 take part.
 bool NearestLineIntersection(const TPoint2D& Point, TPoint2D& Crossing, TSnapOptions Options, bool MarkedOnly,
                              int32_t LineKind, Double MaxDist);

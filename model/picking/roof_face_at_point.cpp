@@ -26,7 +26,7 @@ bool AbutmentAlong(Byte Floor, const TPoint2D& A, const TPoint2D& B) {
     const auto& lines = Model().RoofLines;
     for (int32_t i = 1; i <= lines.Count(); ++i) {
         const TRoofLineRec l = lines[i];
-        if (l.Floor != Floor || (l.LineKind != 8 && l.LineKind != 9)) continue;
+        if (l.Floor != Floor || (l.LineKind != kRoofLineWallSloped && l.LineKind != kRoofLineWallLevel)) continue;
         const int32_t d = RadToDeg10(Pt_Angle(l.P1.X, l.P1.Y, l.P2.X, l.P2.Y));
         if (d != dir && std::abs(d - dir) != 1800) continue;
         if (Pt_SegDist(l.P1.X, l.P1.Y, l.P2.X, l.P2.Y, mid.X, mid.Y) <= kEps) return true;

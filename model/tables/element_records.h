@@ -458,6 +458,13 @@ NPK_AT(TNukiRec, Kind, 13); NPK_AT(TNukiRec, Z, 14); NPK_AT(TNukiRec, Width, 22)
 NPK_AT(TNukiRec, Depth, 30); NPK_AT(TNukiRec, Material, 38); NPK_AT(TNukiRec, WidthCode, 42);
 NPK_AT(TNukiRec, DepthCode, 46);
 
+// Room kinds (TRoomRec::RoomKind).
+constexpr Byte kRoomRoom = 0;        // 部屋
+constexpr Byte kRoomVeranda = 1;     // ベランダ
+constexpr Byte kRoomVoid = 2;        // 吹抜け
+constexpr Byte kRoomFloorPlane = 3;  // 床構面専用
+constexpr Byte kRoomEx = 4;          // 部屋Ex
+
 // Rooms (kind 102), addressed by record position.
 struct TRoomRec {
     Integer ID;
@@ -742,6 +749,17 @@ NPK_AT(TKerabaAreaRec, Attr13, 13); NPK_AT(TKerabaAreaRec, Name, 14); NPK_AT(TKe
 NPK_AT(TKerabaAreaRec, PointCount, 39); NPK_AT(TKerabaAreaRec, Points, 43); NPK_AT(TKerabaAreaRec, Plane, 1267);
 NPK_AT(TKerabaAreaRec, JoistCodes, 1299); NPK_AT(TKerabaAreaRec, JoistInts, 1359);
 NPK_AT(TKerabaAreaRec, JoistValues, 1399);
+
+// Region kinds of a horizontal-plane region (TPerimeterRec::RegionKind).
+constexpr Byte kRegionPerimeter = 0;           // 外周
+constexpr Byte kRegionInsulatedPerimeter = 1;  // 断熱外周
+constexpr Byte kRegionVoid = 2;                // 吹抜領域
+constexpr Byte kRegionFloorArea = 3;           // 床面積領域
+constexpr Byte kRegionWallQtyDiaphragm = 4;    // 水平構面(壁量)
+constexpr Byte kRegionBracePlane = 5;          // 火打構面
+constexpr Byte kRegionSeparateFloor = 6;       // 別計算床区画
+constexpr Byte kRegionFoundationSlab = 7;      // 基礎底盤
+constexpr Byte kRegionDiaphragm = 8;           // 水平構面
 
 // Horizontal-plane regions (kind 110).
 struct TPerimeterRec {

@@ -29,7 +29,13 @@ enum TJointCode : Byte {
     kJointNone = 0,         // 加工なし
     kJointHardware = 1,     // 金物
     kJointAikakiMale = 29,  // 相欠き継オス
+    kJointEriwa2 = 54,      // エリワ２
+    kJointTanHozo2 = 60,    // 短ホゾ２
 };
+
+// The joint kind a calculation result keeps for a member end: the joint
+// code of its joint record, or kJointThrough for a member running through.
+constexpr int32_t kJointThrough = -1;
 
 // One joint at a member end.
 struct TKanaRec {

@@ -12,6 +12,15 @@
 
 #pragma pack(push, 1)
 
+// Girder line kinds (TKetaRec::KetaKind).
+constexpr Byte kKetaEave = 0;        // 軒桁線
+constexpr Byte kKetaGable = 1;       // 妻桁線
+constexpr Byte kKetaHipGable = 2;    // 入母屋桁線
+constexpr Byte kKetaShedRidge = 3;   // 片流れ棟桁線
+constexpr Byte kKetaFlat = 4;        // 陸屋根桁線
+constexpr Byte kKetaHalfGable = 5;   // 半切妻桁線
+constexpr Byte kKetaWallSide = 6;    // 壁際桁線
+
 // Girder line (桁線).
 struct TKetaRec {
     Byte Mark;

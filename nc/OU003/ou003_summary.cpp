@@ -23,6 +23,9 @@
 #include "model/tables/roof_tables.h"
 #include "nc/OU003/ou003_writer.h"
 #include "nc/common/nc_text.h"
+#include "model/access/member_type_codes.h"
+#include "model/tables/element_records.h"
+#include "core/master_columns.h"
 
 namespace nc_ou003 {
 
@@ -64,7 +67,7 @@ double SignedArea(const std::vector<TPoint2D>& P) {
     return a / 2;
 }
 
-bool IsFloorOutline(const TPerimeterRec& R, int Floor) { return R.RegionKind == 0 && R.Floor == Floor; }
+bool IsFloorOutline(const TPerimeterRec& R, int Floor) { return R.RegionKind == kRegionPerimeter && R.Floor == Floor; }
 
 }  // namespace
 
@@ -205,7 +208,7 @@ void BuildBuildingSummary(const BuildingModel& Building, TNCSet&, const std::str
             double bn = 0;
             for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
                 const TWallRec w = m.Walls[i];
-                if (w.FloorLo == s && w.WallType == 4) bn += Pt_Dist(w.P1.X, w.P1.Y, w.P2.X, w.P2.Y);
+                if (w.FloorLo == s && w.WallType == kWallBalcony) bn += Pt_Dist(w.P1.X, w.P1.Y, w.P2.X, w.P2.Y);
             }
             if (bn != 0) t.Add(1, "BN", floor, "", bn / 100);
         }
@@ -232,7 +235,7 @@ void BuildBuildingSummary(const BuildingModel& Building, TNCSet&, const std::str
             const THiuchiRec h = m.Hiuchi[i];
             if (h.Floor != s) continue;
             Integer v = 0;
-            if (gMastHiuchi && gMastHiuchi->GetValueOfCode(3, v, h.MasterCode) && v == 1) t.Add(0, "MB", floor, "", 1);
+            if (gMastHiuchi && gMastHiuchi->GetValueOfCode(THiuchiColumns::Kind, v, h.MasterCode) && v == 1) t.Add(0, "MB", floor, "", 1);
         }
 
         t.AppendLines(ProjectCode, Lines);

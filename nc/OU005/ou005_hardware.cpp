@@ -18,6 +18,9 @@
 #include "nc/common/nc_text.h"
 #include "tally/tally_records.h"
 #include "tally/tally_services.h"
+#include "model/access/member_type_codes.h"
+#include "model/tables/element_records.h"
+#include "core/master_columns.h"
 
 namespace nc_ou005 {
 
@@ -48,7 +51,7 @@ void TOU005Writer::BuildHardwareList(TNCSet&, TStringList& Lines) {
         std::vector<std::vector<TPoint2D>> rings;
         for (int32_t i = 1; i <= m.Perimeters.Count(); ++i) {
             const TPerimeterRec r = m.Perimeters[i];
-            if (r.RegionKind == 0 && r.Floor == s) rings.push_back(nc_ou003::PerimeterRing(r));
+            if (r.RegionKind == kRegionPerimeter && r.Floor == s) rings.push_back(nc_ou003::PerimeterRing(r));
         }
         int ic = 0;
         for (const auto& r : rings) ic += nc_ou003::CountReentrantCorners(r);
@@ -71,14 +74,14 @@ void TOU005Writer::BuildHardwareList(TNCSet&, TStringList& Lines) {
         double bn = 0;
         for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
             const TWallRec w = m.Walls[i];
-            if (w.FloorLo == s && w.WallType == 4) bn += Pt_Dist(w.P1.X, w.P1.Y, w.P2.X, w.P2.Y);
+            if (w.FloorLo == s && w.WallType == kWallBalcony) bn += Pt_Dist(w.P1.X, w.P1.Y, w.P2.X, w.P2.Y);
         }
         if (bn != 0) AddHardwareEntry(entries, Entry("BN", floor, "", bn / 100, true));
 
         for (int32_t i = 1; i <= m.Hiuchi.Count(); ++i) {
             const THiuchiRec h = m.Hiuchi[i];
             Integer v = 0;
-            if (h.Floor == s && gMastHiuchi && gMastHiuchi->GetValueOfCode(3, v, h.MasterCode) && v == 1)
+            if (h.Floor == s && gMastHiuchi && gMastHiuchi->GetValueOfCode(THiuchiColumns::Kind, v, h.MasterCode) && v == 1)
                 AddHardwareEntry(entries, Entry("MB", floor, gMastHiuchi->GetNameOfCode(h.MasterCode), 1));
         }
 

@@ -1,17 +1,19 @@
 #include "nc/common/member_type_code.h"
 
+#include "model/access/member_type_codes.h"
+
 std::string MemberTypeCode(int Kind, int SubKind, int Variant) {
     switch (Kind) {
         case 0:
             switch (SubKind) {
-                case 1: return Variant == 2 ? "PA" : "PK";
-                case 2: return "PB";
-                case 3: return "PD";
-                case 9: return "PS";
-                case 10: return "PJ";
+                case kColmTypeKuda: return Variant == 2 ? "PA" : "PK";
+                case kColmTypeVeranda: return "PB";
+                case kColmTypeDokuritsu: return "PD";
+                case kColmTypeTsuriduka: return "PS";
+                case kColmTypeJiduka: return "PJ";
                 default: return "PT";
             }
-        case 1: return SubKind == 2 ? "BM" : SubKind == 3 ? "BD" : "BE";
+        case 1: return SubKind == kBeamTypeLintel ? "BM" : SubKind == kBeamTypeWindowSill ? "BD" : "BE";
         case 2: return "FO";
         case 3: return "OB";
         case 4: return "RH";

@@ -266,7 +266,7 @@ void TOU007Writer::AddEndHardware(const TKakoData& Kako, int End, const TKanaRec
             {b / 100, W / 2, H / 2, J.Real145 / 100, J.Real153 / 100, t, d, L});
         for (int k = 1; k <= Kako.HoleCount; ++k) {
             const THoleRec h = Kako.Holes[k];
-            if (h.HoleClass != 1 || h.HoleKind != 2 || h.EndNo != 1 - End) continue;
+            if (h.HoleClass != kHoleHardware || h.HoleKind != kHoleHardwareBolt || h.EndNo != 1 - End) continue;
             const int f = h.Face & 1;
             const double size = f == 1 ? Kako.Height : Kako.Width;
             const double r = (h.Face >> 1) == 1 ? -1 : 1;
@@ -418,7 +418,7 @@ void TOU007Writer::AddMidProcessings(TKakoData& Kako, int Direction, int Rotatio
     const double L = Lin / 100, W = Win / 100, H = Hin / 100;
     const int mode = fEnv.CounterboreMode;
     const int n = Kako.HoleCount;
-    const auto isBolt = [](const THoleRec& h) { return h.HoleClass == 1 && h.HoleKind == 0; };
+    const auto isBolt = [](const THoleRec& h) { return h.HoleClass == kHoleHardware && h.HoleKind == kHolePlain; };
     if (fVertical) {
         // Bolts of faces 0 and 2 go ahead of those of faces 1 and 3.
         for (int i = 1; i < n; ++i) {
@@ -447,8 +447,8 @@ void TOU007Writer::AddMidProcessings(TKakoData& Kako, int Direction, int Rotatio
                                     fEnv.CounterboreDia * 100, fEnv.CounterboreDepth * 100});
             continue;
         }
-        if (h.HoleClass != 1) continue;
-        const bool pin = h.HoleKind == 2;
+        if (h.HoleClass != kHoleHardware) continue;
+        const bool pin = h.HoleKind == kHoleHardwareBolt;
         if (pin && !IsJointAt(Kako, h.X)) continue;
         const double dia = pin ? fEnv.PinHoleDia : fEnv.BoltHoleDia;
         const int side = IsZeroEps(h.Counterbore) ? 0 : (h.Face & 1) == 1 ? 1 : 2;
@@ -476,7 +476,7 @@ void TOU007Writer::AddMidProcessings(TKakoData& Kako, int Direction, int Rotatio
             if (!IsJointAt(Kako, j.Pos))
                 for (int k = 1; k <= n; ++k) {
                     const THoleRec h = Kako.Holes[k];
-                    if (h.HoleClass != 1 || h.HoleKind != 2 || !EqualEps(h.X, j.Pos, cTol) ||
+                    if (h.HoleClass != kHoleHardware || h.HoleKind != kHoleHardwareBolt || !EqualEps(h.X, j.Pos, cTol) ||
                         h.EndNo != (a == 2 ? 0 : 1))
                         continue;
                     const double ybase = sloped ? Hin - h.Z : h.Z;
@@ -499,7 +499,7 @@ void TOU007Writer::AddMidProcessings(TKakoData& Kako, int Direction, int Rotatio
     // Other bolts.
     for (int k = 1; k <= n; ++k) {
         const THoleRec h = Kako.Holes[k];
-        if (h.HoleClass != 0 || h.Mark != 1) continue;
+        if (h.HoleClass != kHoleBolt || h.Mark != 1) continue;
         const int side = IsZeroEps(h.Counterbore) ? 0 : (h.Face & 1) == 0 ? 1 : 2;
         const double ybase = sloped ? Hin - h.Z : h.Z;
         AddHole({1, side, Direction, Rotation, mode, 0}, {Lin, h.X, ybase, Hin, fEnv.BoltHoleDia * 100,

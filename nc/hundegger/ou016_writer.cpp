@@ -600,7 +600,7 @@ void TOU016Writer::AddMidProcessings16(const TNCSet& Set, const TKakoData& Kako,
         // Column cuts have no counterpart in the record.
         for (int k = 1; k <= n; ++k) {
             const THoleRec h = Kako.Holes[k];
-            if (h.HoleClass != 0 || h.HoleKind != 0) continue;
+            if (h.HoleClass != kHoleBolt || h.HoleKind != kHolePlain) continue;
             const int fb = h.Face & 1;
             const double size = fb == 1 ? H : W;
             const int side = IsZeroEps(h.Counterbore) ? 0 : (h.Face >> 1) == 1 ? 1 : 2;
@@ -648,11 +648,11 @@ void TOU016Writer::AddMidProcessings16(const TNCSet& Set, const TKakoData& Kako,
         const auto reals = [&](double Y) {
             return std::vector<double>{L, x, Y, H, fEnv.BoltHoleDia * 100, fEnv.CounterboreDia * 100, h.Counterbore};
         };
-        if (h.HoleClass == 0 && h.Mark == 1) {
+        if (h.HoleClass == kHoleBolt && h.Mark == 1) {
             AddHole(ints, reals(ybase));
             continue;
         }
-        const bool drilled = (h.HoleClass == 0 || h.HoleClass == 2 || h.HoleClass == 3) && h.HoleKind <= 1;
+        const bool drilled = (h.HoleClass == kHoleBolt || h.HoleClass == kHoleDoubledBeamBolt || h.HoleClass == kHoleHoldDown) && h.HoleKind <= 1;
         if (!drilled) continue;
         if (h.Face <= 1) {
             AddHole(ints, reals(ybase));

@@ -92,7 +92,7 @@ void FillWindCoefficientRows(TStatement_Work& Work, const TReportFillContext& Co
 
 void FillDeflectionLimitRows(TStatement_Work& Work, const TReportFillContext& Context) {
     if (!Context.Env || !Context.Env->Tawami) return;
-    const int rows = Context.TableKind == 79 ? 3 : 2;
+    const int rows = Context.TableKind == kTableDeflectionLimits ? 3 : 2;
     for (int k = 0; k < cTawamiKinds; ++k) {
         TTawamiRow r{};
         Context.Env->Tawami->GetRow(k, r);

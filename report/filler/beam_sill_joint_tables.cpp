@@ -38,7 +38,7 @@ void ForwardLine(const BuildingModel& Building, int32_t OfsIndex, TPoint2D& S, T
 }
 
 std::string BeamEndJointText(const BuildingModel& Building, const TBeamJointData& E) {
-    if (E.JointKind == -1) return "通し";
+    if (E.JointKind == kJointThrough) return "通し";
     const int32_t low = E.JointKind & 0xFF;
     if (low == 0) return {};
     if (low == 1) return E.MetalSymbol;

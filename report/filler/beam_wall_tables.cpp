@@ -108,7 +108,7 @@ uint8_t Verdict(bool Ok) { return Ok ? 1 : 2; }
 void FillBeamWallRows(TStatement_Work& Work, const TReportFillContext& Context) {
     if (!Context.KeisanMain) return;
     const TKeisanMain& main = *Context.KeisanMain;
-    const bool bending = Context.TableKind == 88;
+    const bool bending = Context.TableKind == kTableBearingWallBeamBending;
     const bool plusSense = Context.TableParam3 == 0;
     for (int b = 0; b < main.BeamDecs.Count(); ++b) {
         const TBeamDec& dec = *main.BeamDecs.GetItem(b);

@@ -50,7 +50,7 @@ void FillColumnFootForces(TStatement_Work& Work, const TReportFillContext& Conte
     if (!Context.KeisanMain) return;
     const TKeisanMain& main = *Context.KeisanMain;
     const TList_KisoColmLeg& legs = main.KisoColmLegs;
-    const bool withUpper = Context.TableKind == 161;
+    const bool withUpper = Context.TableKind == kTableColumnFeetFromAbove;
     const int storey = Context.TableParam1;
     const bool x = Context.TableParam2 == 0, plus = Context.TableParam3 == 0;
     std::vector<int> index(static_cast<size_t>(legs.Count()));

@@ -156,7 +156,7 @@ void FillPerformanceWallRows(TStatement_Work& Work, const TReportFillContext& Co
     for (int s = StoreyCount(); s >= 1; --s) {
         const TKeisanWallCompEfficData& d = *e.GetStoreyData(s);
         const auto floor = static_cast<uint8_t>(s);
-        if (Context.TableKind == 26) {
+        if (Context.TableKind == kTablePerformanceFloorAreas) {
             const std::string text = WithoutPercent(d.Formula);
             const double k = s == 1 ? e.K1 : s == 2 ? e.K2 : 0;
             for (const double first : {e.GetDiaphragmArea(s + 1), e.GetBalconyArea(s + 1),

@@ -92,7 +92,7 @@ private:
         const TKeisanFlplPowerWallLine& second = *Area.WallLines.GetItem(X ? K : K + 1);
         const std::string dir = X ? "X" : "Y";
         const auto floor = static_cast<uint8_t>(S), upper = static_cast<uint8_t>(S + 1);
-        if (fC.TableKind == 35) {
+        if (fC.TableKind == kTableRequiredFloorMultipliers) {
             for (const TKeisanFlplPowerWallLine* l : {&first, &second}) {
                 TRowValues<22> v{};
                 v[0] = inter.Distance;
@@ -111,9 +111,9 @@ private:
         for (int i = 0; i < inter.Divisions.Count(); ++i) {
             const TKeisanFlplPowerDivi& dv = *inter.Divisions.GetItem(i);
             switch (fC.TableKind) {
-                case 36:
-                case 37: Division(upper, dir, first, second, dv); break;
-                case 38:
+                case kTableBraceFloorMultipliers:
+                case kTableFloorMultipliers: Division(upper, dir, first, second, dv); break;
+                case kTableFloorMultiplierVerdicts:
                     for (const TKeisanFlplPowerWallLine* l : {&first, &second}) {
                         TRowValues<22> v{};
                         v[17] = dv.MeanExistingRatio;
@@ -127,7 +127,7 @@ private:
                             l->Pos, v);
                     }
                     break;
-                case 48:
+                case kTablePerimeterJointChecks:
                     // The check mark (PerimeterJointMark) is the symbol the
                     // table prints.
                     fWork.Gaisyuu.AddRow(*fC.Building, upper, {dv.PartName, dv.PerimeterJointMark, ""}, dir,
@@ -142,7 +142,7 @@ private:
 
     void Division(uint8_t Floor, const std::string& Dir, const TKeisanFlplPowerWallLine& First,
                   const TKeisanFlplPowerWallLine& Second, const TKeisanFlplPowerDivi& Dv) {
-        const bool withBraces = fC.TableKind == 36;
+        const bool withBraces = fC.TableKind == kTableBraceFloorMultipliers;
         const int faces = Dv.Faces.Count(), braces = Dv.Braces.Count();
         const int rows = std::max({withBraces ? 3 : 2, withBraces ? braces : 0, faces});
         for (int r = 0; r < rows; ++r) {

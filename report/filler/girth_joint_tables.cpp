@@ -13,6 +13,7 @@
 #include "report/filler/member_sorts.h"
 #include "report/filler/table_filler.h"
 #include "report/tables/report_work.h"
+#include "model/tables/joint_records.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ void AddPerimeterEnd(const BuildingModel& Building, TStatement_Work& Work, int S
 }  // namespace
 
 std::string HorizontalJointText(const BuildingModel& Building, int32_t JointKind, const std::string& HardwareMark) {
-    if (JointKind == -1) return "通し";
+    if (JointKind == kJointThrough) return "通し";
     switch (JointKind & 0xFF) {
         case 0: return {};
         case 1: return HardwareMark;

@@ -15,6 +15,7 @@
 #include "report/filler/member_sorts.h"
 #include "report/filler/table_filler.h"
 #include "report/tables/report_work.h"
+#include "model/tables/joint_records.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ std::string JointCodeNameOf(const BuildingModel& Building, int32_t Code) {
 
 std::string ColumnEndCheckText(const BuildingModel& Building, const TColmJointTopBtm& End) {
     std::string s;
-    if (End.JointKind == -1) {
+    if (End.JointKind == kJointThrough) {
         s = "通し";
     } else {
         const int32_t low = End.JointKind & 0xFF;
@@ -265,7 +266,7 @@ void FillColumnTensionNValueRows(TStatement_Work& Work, const TReportFillContext
     THorizontalForceTable t;
     if (!ReadHorizontalForceTable(Context, t)) return;
     const TKeisanMain& main = *Context.KeisanMain;
-    const bool nvalue = Context.TableKind == 115;
+    const bool nvalue = Context.TableKind == kTableTensionByNValue;
     const int s = t.Sense;
     for (const int k : Joints(*Context.Building, main, t.Storey)) {
         const TColmJoint& j = *main.ColmJoints.GetItem(k);
@@ -489,7 +490,7 @@ void FillColumnJointTensionShearRows(TStatement_Work& Work, const TReportFillCon
     if (!ReadHorizontalForceTable(Context, t)) return;
     const TKeisanMain& main = *Context.KeisanMain;
     auto takesPart = [](const TColmJointTopBtm& E) {
-        return E.JointKind != -1 && (E.JointKind & 0xFF) == 1 && E.IndependentFlag == 0;
+        return E.JointKind != kJointThrough && (E.JointKind & 0xFF) == 1 && E.IndependentFlag == 0;
     };
     for (const int k : Joints(*Context.Building, main, t.Storey)) {
         const TColmJoint& j = *main.ColmJoints.GetItem(k);

@@ -145,7 +145,7 @@ void FillRafterJointUplift(TStatement_Work& Work, const TReportFillContext& Cont
         const int count = j.Supports.Count();
         for (int k = 0; k < count; ++k) {
             const TTaruJointData& s = *j.Supports.GetItem(k);
-            const char* support = s.ConnectionKind == 1 ? "軒桁" : s.ConnectionKind == 2 ? "母屋" : "なし";
+            const char* support = s.ConnectionKind == kRoofJointEave ? "軒桁" : s.ConnectionKind == kRoofJointPurlin ? "母屋" : "なし";
             TValues v{};
             TFlags f{};
             Put(f, 1, JudgeCode(s.JudgeOk != 0)), Put(f, 11, k == 0 ? 1 : 0);

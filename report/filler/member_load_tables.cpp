@@ -142,7 +142,7 @@ void FillSectionLoads(TStatement_Work& Work, const TReportFillContext& Context) 
     if (!Context.KeisanMain) return;
     const TKeisanMain& main = *Context.KeisanMain;
     const TList_DSantei& list = main.SectionChecks;
-    const bool wind = Context.TableKind == 146;
+    const bool wind = Context.TableKind == kTableMemberWindLoads;
     const TLoadKind kind = wind ? TLoadKind::Wind : TLoadKind::Vertical;
     std::vector<int> index(static_cast<size_t>(list.Count()));
     const int n = SelectCheckedMembersByCategory(*Context.Building, list, Context.TableParam1, Context.TableParam4,

@@ -56,7 +56,7 @@ void AddCheckedRow(TStatement_Work& Work, int32_t Number, const char* Label, int
 void FillMemberRows(TStatement_Work& Work, const TReportFillContext& Context) {
     if (!Context.KeisanMain) return;
     const TKeisanMain& m = *Context.KeisanMain;
-    const bool members = Context.TableKind == 2;
+    const bool members = Context.TableKind == kTableMembers;
     std::string label, grade;
     for (int i = 0; i < m.SectionChecks.Count(); ++i) {
         const TDSantei& d = *m.SectionChecks.GetItem(i);

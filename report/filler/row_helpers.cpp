@@ -29,6 +29,7 @@
 #include "model/tables/roof_records.h"
 #include "report/filler/member_section_label.h"
 #include "report/tables/report_work.h"
+#include "model/tables/element_records.h"
 
 namespace {
 
@@ -372,9 +373,9 @@ namespace {
 // Ceiling code of a room by its kind byte; the floor code is one more.
 uint8_t CeilingCode(uint8_t RoomKind) {
     switch (RoomKind) {
-        case 0: return 4;
-        case 1: return 6;
-        case 4: return 8;
+        case kRoomRoom: return 4;
+        case kRoomVeranda: return 6;
+        case kRoomEx: return 8;
         default: return 10;
     }
 }

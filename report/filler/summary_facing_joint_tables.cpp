@@ -12,6 +12,7 @@
 #include "report/filler/table_filler.h"
 #include "report/report_format.h"
 #include "report/tables/report_work.h"
+#include "model/tables/joint_records.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ void FillSummaryDiaphragms(TStatement_Work& Work, const TReportFillContext& Cont
         // The allowable shear per metre, N/m.
         if (Named(Name)) Add(Work, {Name, Number(m, 0, Multiplier * 1960.0, 0, 0)});
     };
-    if (Context.TableKind == 180)
+    if (Context.TableKind == kTableSummaryFloorDiaphragms)
         for (int i = 0; i < m.Rooms.Count(); ++i) add(m.Rooms.GetItem(i)->DiaphragmName, m.Rooms.GetItem(i)->DiaphragmMultiplier);
     else
         for (int i = 0; i < m.RoofFaces.Count(); ++i)
@@ -142,7 +143,7 @@ void FillSummaryJoints(TStatement_Work& Work, const TReportFillContext& Context)
         const TBeamJoint& j = *m.BeamJoints.GetItem(i);
         for (int end = 0; end <= 1; ++end) {
             const TBeamJointData& e = *j.GetEndData(end);
-            if (e.JointKind == -1) continue;
+            if (e.JointKind == kJointThrough) continue;
             if (IsHardware(e.JointKind)) {
                 if (!e.MetalName.empty()) Add(Work, {"横架材", e.MetalName, Tension(m, e.Ta)});
             } else {

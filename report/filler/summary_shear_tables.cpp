@@ -30,7 +30,7 @@ void FillRoofingWindRows(TStatement_Work& Work, const TReportFillContext& Contex
 void FillStoreyShearSummary(TStatement_Work& Work, const TReportFillContext& Context) {
     if (!Context.KeisanMain) return;
     const TKeisanMain& main = *Context.KeisanMain;
-    const bool seismic = Context.TableKind == 190;
+    const bool seismic = Context.TableKind == kTableSeismicShearSummary;
     const int storeys = ReportStoreyCount();
     for (const bool x : {true, false})
         for (int k = storeys; k >= 1; --k) {

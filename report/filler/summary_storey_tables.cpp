@@ -159,7 +159,7 @@ void FillSummaryEccentricity(TStatement_Work& Work, const TReportFillContext& Co
     if (!Context.KeisanMain) return;
     const TKeisanMain& m = *Context.KeisanMain;
     const TCells c{m};
-    const bool withFe = Context.TableKind == 189;
+    const bool withFe = Context.TableKind == kTableSummaryEccentricityAgain;
     EachDirectionStorey([&](bool x, int s, bool first) {
         const TKeisanEccentData& d = *Eccent(m, x, s);
         SenseRows(

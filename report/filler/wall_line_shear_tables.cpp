@@ -32,7 +32,7 @@ double StoreyHeight(int K) { return K + 1 <= 6 ? Div100(gBuildInfo.BL[static_cas
 void FillLineTorsionRows(TStatement_Work& Work, const TReportFillContext& Context) {
     THorizontalForceTable t;
     if (!ReadHorizontalForceTable(Context, t)) return;
-    const bool wind = Context.TableKind == 103;
+    const bool wind = Context.TableKind == kTableLineTorsionWind;
     const TList_KeisanStreetData& lines = StoreyLines(*Context.KeisanMain, t.Storey, t.Dir);
     for (const int m : LineOrder(lines, t.Dir)) {
         const TKeisanStreetData& l = *lines.GetItem(m);
@@ -49,7 +49,7 @@ void FillLineTorsionRows(TStatement_Work& Work, const TReportFillContext& Contex
 void FillLineShearRows(TStatement_Work& Work, const TReportFillContext& Context) {
     THorizontalForceTable t;
     if (!ReadHorizontalForceTable(Context, t)) return;
-    const bool wind = Context.TableKind == 105;
+    const bool wind = Context.TableKind == kTableLineShearWind;
     const int s = t.Sense;
     const TKeisanMain& main = *Context.KeisanMain;
     const TList_KeisanStreetData& lines = StoreyLines(main, t.Storey, t.Dir);
@@ -79,7 +79,7 @@ void FillLineShearRows(TStatement_Work& Work, const TReportFillContext& Context)
 void FillStoreyShearDistributionRows(TStatement_Work& Work, const TReportFillContext& Context) {
     THorizontalForceTable t;
     if (!ReadHorizontalForceTable(Context, t)) return;
-    const bool wind = Context.TableKind == 107;
+    const bool wind = Context.TableKind == kTableStoreyShearByLinesWind;
     const int s = t.Sense;
     const TKeisanMain& main = *Context.KeisanMain;
     const TList_KeisanStreetData& lines = StoreyLines(main, t.Storey, t.Dir);
@@ -206,7 +206,7 @@ void FillSpanShearRows(TStatement_Work& Work, const TReportFillContext& Context)
 void FillCorrectedSpanShearRows(TStatement_Work& Work, const TReportFillContext& Context) {
     THorizontalForceTable t;
     if (!ReadHorizontalForceTable(Context, t)) return;
-    const bool wind = Context.TableKind == 123;
+    const bool wind = Context.TableKind == kTableCorrectedSpanShearWind;
     const int s = t.Sense;
     const TKeisanMain& main = *Context.KeisanMain;
     const TList_KeisanSectionData& spans = StoreySpans(main, t.Storey, t.Dir);

@@ -213,7 +213,7 @@ void FillWallQuantityRows(TStatement_Work& Work, const TReportFillContext& Conte
     const TKeisanMain& main = *Context.KeisanMain;
     const int count = StoreyCount();
     if (count < 1) return;
-    if (Context.TableKind == 16) {
+    if (Context.TableKind == kTableFloorAreas) {
         // The attic over the top storey is counted as a storey of its own.
         AddAtticRow(*Context.Building, Work, main.Build, count + 1);
         for (int s = count; s >= 1; --s) AddFloorAreaRows(*Context.Building, Work, main.Build, s);

@@ -79,7 +79,7 @@ void FillBearingRows(TStatement_Work& Work, const TReportFillContext& Context) {
     if (!Context.KeisanMain) return;
     const TKeisanMain& main = *Context.KeisanMain;
     const TList_DSantei& list = main.SectionChecks;
-    const bool sills = Context.TableKind == 172;
+    const bool sills = Context.TableKind == kTableSillBearing;
     const bool snow = Context.DataWork && Context.DataWork->Kouzou.HeavySnow;
     std::vector<int> index(static_cast<size_t>(list.Count()));
     const int n = SelectCheckedMembersByStorey(*Context.Building, list, sills ? 2 : 1, Context.TableParam1, main.Rooms,

@@ -14,6 +14,7 @@
 #include "report/filler/natural_compare.h"
 #include "report/tables/report_table_kinds.h"
 #include "report/tables/report_work.h"
+#include "model/access/member_type_codes.h"
 
 namespace {
 
@@ -427,7 +428,7 @@ int32_t ElementSortCategory(const BuildingModel& Building, int32_t Address) {
             return m.Taru[rec].Kind == kKindTaru ? 900 : cNoCategory;
         case kBaseHagara:
             if (rec > m.Hagara.Count()) return cNoCategory;
-            return m.Hagara[rec].FrameKind == 7 ? 1100 : cNoCategory;
+            return m.Hagara[rec].FrameKind == kFrameSujikai ? 1100 : cNoCategory;
         case kBaseRoofFace: return 900;
         case kBaseKisoTuka: return 1300;
         case kBaseRoom: return 1000;

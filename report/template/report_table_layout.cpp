@@ -15,6 +15,7 @@
 #include "report/tables/table_builder.h"
 #include "report/tag_expansion.h"
 #include "report/template/template_run.h"
+#include "report/page_standard.h"
 
 namespace {
 

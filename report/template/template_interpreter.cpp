@@ -18,6 +18,7 @@
 #include "report/report_tags.h"
 #include "report/template/template_run.h"
 #include "platform/service_seams.h"
+#include "report/page_standard.h"
 
 std::vector<std::string> SplitTemplateFields(std::string_view Line) {
     std::vector<std::string> fields;
@@ -348,9 +349,9 @@ const char* ChapterTitle(uint8_t ReportKind, uint8_t Code) {
     static const char* const k3[12] = {"", "", "", "建築物の概要", "荷重・外力等", "応力計算", "断面計算",
                                        "基礎ぐい等の検討", "使用上の支障に関する検討",
                                        "層間変形角、剛性率、偏心率等", "保有水平耐力", "屋根ふき材等の検討"};
-    if (ReportKind == 1 && Code < 17) return k1[Code];
-    if (ReportKind == 2 && Code < 14) return k2[Code];
-    if (ReportKind == 3 && Code < 12) return k3[Code];
+    if (ReportKind == kReportWallQuantity && Code < 17) return k1[Code];
+    if (ReportKind == kReportAllowableStress && Code < 14) return k2[Code];
+    if (ReportKind == kReportSummary && Code < 12) return k3[Code];
     return "";
 }
 

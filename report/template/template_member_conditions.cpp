@@ -20,6 +20,7 @@
 #include "report/tag_expansion.h"
 #include "report/template/template_condition_table.h"
 #include "report/template/template_run.h"
+#include "model/tables/joint_records.h"
 
 namespace {
 
@@ -271,7 +272,7 @@ void AddMemberConditions(TConditionTable& T) {
         return AnyOf(Run.Results.ColmJoints, [&](const TColmJoint& j) {
             if (j.Storey != Asked) return false;
             for (const TColmJointTopBtm* e : {j.Top.get(), j.Bottom.get()})
-                if (e && e->JointKind == 1 && std::fabs(e->Ta) < cEps) return true;
+                if (e && e->JointKind == kJointHardware && std::fabs(e->Ta) < cEps) return true;
             return false;
         });
     });

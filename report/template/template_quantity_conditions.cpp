@@ -14,6 +14,7 @@
 #include "report/tag_expansion.h"
 #include "report/template/template_condition_table.h"
 #include "report/template/template_run.h"
+#include "model/tables/joint_records.h"
 
 namespace {
 
@@ -174,7 +175,7 @@ void AddQuantityConditions(TConditionTable& T) {
             return AnyOf(v.Storeys, [](const TKeisanNValueData& d) {
                 for (int end = 0; end <= 1; ++end) {
                     const TKeisanNValueShiku* j = d.GetShiku(end);
-                    if (j && ((j->JointKind != -1 && j->JointKind == 1) || j->AuxHardware.Count() > 0)) return true;
+                    if (j && ((j->JointKind != kJointThrough && j->JointKind == kJointHardware) || j->AuxHardware.Count() > 0)) return true;
                 }
                 return false;
             });
@@ -183,7 +184,7 @@ void AddQuantityConditions(TConditionTable& T) {
     T["$構造＿柱頭柱脚接合部＿数量確認$"] = [](const TemplateRunState& Run) {
         return AnyOf(Run.Results.ColmJoints, [](const TColmJoint& j) {
             for (const TColmJointTopBtm* e : {j.Top.get(), j.Bottom.get()})
-                if (e && (e->JointKind == 1 || e->HoldDownIds.Count() > 0)) return true;
+                if (e && (e->JointKind == kJointHardware || e->HoldDownIds.Count() > 0)) return true;
             return false;
         });
     };
@@ -206,8 +207,8 @@ void AddQuantityConditions(TConditionTable& T) {
     T["$構造＿横架材端部接合部＿数量確認$"] = [](const TemplateRunState& Run) {
         return AnyOf(Run.Results.BeamJoints, [](const TBeamJoint& j) {
             for (const TBeamJointData* e : {j.EndMinus.get(), j.EndPlus.get()}) {
-                if (e->JointKind == -1) continue;
-                if (e->JointKind == 1 ? std::fabs(e->Ta) > cEps
+                if (e->JointKind == kJointThrough) continue;
+                if (e->JointKind == kJointHardware ? std::fabs(e->Ta) > cEps
                                       : e->StrapBolts.Count() + e->TanzakuMetals.Count() + e->SingleBolts.Count() +
                                                 e->DoubleBolts.Count() >
                                             0)
@@ -239,7 +240,7 @@ void AddQuantityConditions(TConditionTable& T) {
         return !AnyOf(Run.Results.ColmJoints, [](const TColmJoint& j) {
             if (j.Storey < 1 || j.Storey > gBuildInfo.FloorCount) return false;
             for (const TColmJointTopBtm* e : {j.Top.get(), j.Bottom.get()})
-                if (e && e->JointKind == 1) return true;
+                if (e && e->JointKind == kJointHardware) return true;
             return false;
         });
     };

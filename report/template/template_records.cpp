@@ -11,6 +11,7 @@
 #include "report/report_tags.h"
 #include "report/tag_expansion.h"
 #include "report/tables/table_builder.h"
+#include "report/page_standard.h"
 #include "report/template/explanatory_figures.h"
 #include "report/template/template_run.h"
 #include "platform/service_seams.h"
@@ -162,7 +163,8 @@ void ExpandRecordText(TemplateRunState& Run, std::string& Text, TStringList& Out
     ReplaceChapterTags(Run.Window, Text, Run.PageNo, 4, Run.NumberCounters.data(), &capped);
     if (!capped.empty()) NoteTemplateBound(Run, capped);
     const uint8_t kind = Run.ReportKind();
-    if ((kind == 1 || kind == 2) && (Run.PageKind == 1 || Run.PageKind == 2)) {
+    if ((kind == kReportWallQuantity || kind == kReportAllowableStress) &&
+        (Run.PageKind == kChapterCover || Run.PageKind == kChapterContents)) {
         ReplaceCommonTagsWrapped(Run.Window, Text, Out);
     } else if (const TReportTextExpander& e = Expander(kind)) {
         e(Run.Building, Run.Results, Run.Window, Text, Out, Argument, Run.PageKind);
@@ -204,7 +206,7 @@ void RenderTextRecord(TemplateRunState& Run, int Mode) {
         width = IntField(Run, 9);
         colour = IntField(Run, 10);
     }
-    if (Run.PageKind != 1 && Run.PageKind != 2 &&
+    if (Run.PageKind != kChapterCover && Run.PageKind != kChapterContents &&
         std::any_of(std::begin(cChapterTags), std::end(cChapterTags),
                     [&](const char* t) { return text.find(t) != std::string::npos; }))
         EnsureSpace(Run, LineHeight(Run, font) + 25);

@@ -19,9 +19,9 @@ namespace {
 constexpr uint8_t kKindRidge = 17, kKindHip = 19, kKindValley = 20;
 
 bool LineKindMatches(uint8_t Kind, Byte LineKind) {
-    if (Kind == kKindRidge) return LineKind == 2;
-    if (Kind == kKindHip) return LineKind == 3;
-    return LineKind == 5 || LineKind == 6;
+    if (Kind == kKindRidge) return LineKind == kRoofLineRidge;
+    if (Kind == kKindHip) return LineKind == kRoofLineHip;
+    return LineKind == kRoofLineParallelValley || LineKind == kRoofLineSlopedValley;
 }
 
 struct TEdge {

@@ -204,12 +204,12 @@ void BuildAutoRosuCandidates(TInpVar& V, uint8_t Floor, uint8_t Kind, double Spa
     std::vector<TLine3D> refs;
     for (int32_t i = 1; i <= m.Keta.Count(); ++i) {
         const TKetaRec k = m.Keta[i];
-        if (k.Floor == Floor && k.KetaKind == 1)
+        if (k.Floor == Floor && k.KetaKind == kKetaGable)
             refs.push_back({{k.P1.X, k.P1.Y, base + k.Height}, {k.P2.X, k.P2.Y, base + k.Height}});
     }
     for (int32_t i = 1; i <= m.RoofLines.Count(); ++i) {
         const TRoofLineRec l = m.RoofLines[i];
-        if (l.Floor == Floor && l.LineKind == 8)
+        if (l.Floor == Floor && l.LineKind == kRoofLineWallSloped)
             refs.push_back({{l.P1.X, l.P1.Y, base + l.Z1}, {l.P2.X, l.P2.Y, base + l.Z2}});
     }
 
@@ -224,7 +224,7 @@ void BuildAutoRosuCandidates(TInpVar& V, uint8_t Floor, uint8_t Kind, double Spa
             const TPoint2D a = f.Outline[size_t(j)], b = f.Outline[size_t((j + 1) % n)];
             for (int32_t li = 1; li <= m.RoofLines.Count(); ++li) {
                 const TRoofLineRec l = m.RoofLines[li];
-                if (l.Floor != Floor || (l.LineKind != 2 && l.LineKind != 3 && l.LineKind != 6)) continue;
+                if (l.Floor != Floor || (l.LineKind != kRoofLineRidge && l.LineKind != kRoofLineHip && l.LineKind != kRoofLineSlopedValley)) continue;
                 if (!((Pt_Dist(a.X, a.Y, l.P1.X, l.P1.Y) <= PickDistance && Pt_Dist(b.X, b.Y, l.P2.X, l.P2.Y) <= PickDistance) ||
                       (Pt_Dist(a.X, a.Y, l.P2.X, l.P2.Y) <= PickDistance && Pt_Dist(b.X, b.Y, l.P1.X, l.P1.Y) <= PickDistance)))
                     continue;
@@ -232,7 +232,7 @@ void BuildAutoRosuCandidates(TInpVar& V, uint8_t Floor, uint8_t Kind, double Spa
                 bool known = false;
                 for (int32_t c = 0; c < cand.Count() && !known; ++c) known = SamePlanSegment(cand.Item(c), l.P1, l.P2);
                 if (known) continue;
-                const int32_t code = l.LineKind == 2 ? cAutoRidgeLine : l.LineKind == 3 ? cAutoHipLine : cAutoValleyLine;
+                const int32_t code = l.LineKind == kRoofLineRidge ? cAutoRidgeLine : l.LineKind == kRoofLineHip ? cAutoHipLine : cAutoValleyLine;
                 cand.AddSegment({l.P1.X, l.P1.Y, base + l.Z1}, {l.P2.X, l.P2.Y, base + l.Z2}, tag + code);
                 break;
             }

@@ -36,7 +36,6 @@
 namespace {
 
 constexpr double kEps = 1e-4;
-constexpr Byte kKetaFlat = 4;
 constexpr Cardinal kCutSloped = 4096, kCutVertical = 8192;
 constexpr const char* kZeroRunMessage = "勾配の分母が0の桁線は変更できません。";
 

@@ -13,6 +13,7 @@
 #include "model/tables/roof_records.h"
 #include "roof/geometry/post_snapshot.h"
 #include "roof/geometry/roof_orphan_marks.h"
+#include "model/tables/element_kinds.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ void ClearRoofBodyMembers(Integer RoofBody, bool WithFaceMembers) {
             if (face.Floor != storey || face.RoofBodyID != body.ID) continue;
             for (int32_t i = 1; i <= m.KerabaAreas.Count(); ++i) {
                 TKerabaAreaRec a = m.KerabaAreas[i];
-                if (a.OwnKind == 112 && a.Attr4 == Integer(face.FaceNo)) {
+                if (a.OwnKind == kKindKerabaArea && a.Attr4 == Integer(face.FaceNo)) {
                     a.Flags |= kFlagMarked;
                     m.KerabaAreas[i] = a;
                 }

@@ -410,7 +410,7 @@ Integer FindRoplLineNear(Byte LineKind, const TPoint2D& P, double Limit, Byte Co
         const TRoofRec40 l = t[i];
         const int32_t f = FindRoofFace(layer, l.FaceNo);
         if (f == 0 || m.RoofFaces.Par(f) == 0 || l.Tag == 2) continue;
-        if (LineKind != 0 && l.LineKind != LineKind) continue;
+        if (LineKind != kAnyRoplLine && l.LineKind != LineKind) continue;
         const double d = SegDist(l.P1, l.P2, P);
         if (bestIndex == 0 || d < bestDist) {
             bestIndex = i;

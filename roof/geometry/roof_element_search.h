@@ -63,8 +63,9 @@ Integer FindRoofBoardNear(Byte Kind, const TPoint2D& P, Byte Storey, double Limi
 Integer FindRoplAt(Byte Kind, const TPoint2D& P, Byte Storey, Integer Excluded, double Limit);
 // Panel edit lines on an existing, shown face of the layer that
 // RoofMemberCategory gives CommandKind (the running command's element
-// kind), not marked 2, of kind LineKind (0 any); the nearest always wins,
+// kind), not marked 2, of kind LineKind (kAnyRoplLine: any); the nearest always wins,
 // whatever the limit.
+constexpr Byte kAnyRoplLine = 0;
 Integer FindRoplLineNear(Byte LineKind, const TPoint2D& P, double Limit, Byte CommandKind);
 
 class TStringList;

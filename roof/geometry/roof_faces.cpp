@@ -12,6 +12,7 @@
 #include "model/outlines/roof_plane_height.h"
 #include "model/tables/building_model.h"
 #include "model/tables/roof_tables.h"
+#include "model/tables/roof_records.h"
 #include "roof/geometry/roof_outline_helpers.h"
 
 namespace {
@@ -19,7 +20,8 @@ namespace {
 constexpr double cEps = 1e-4;
 constexpr double cDirEps = 0.00001;
 constexpr int32_t cMaxCorners = 50;
-constexpr Byte cKetaEave = 0, cKetaGable = 1, cKetaFlat = 4, cKetaHalfGable = 5, cKetaWall = 6;
+constexpr Byte cKetaEave = kKetaEave, cKetaGable = kKetaGable, cKetaFlat = kKetaFlat, cKetaHalfGable = kKetaHalfGable,
+               cKetaWall = kKetaWallSide;
 
 // Normalised absolute difference of two directions, in [0, pi].
 double DirDiff(double a, double b) {

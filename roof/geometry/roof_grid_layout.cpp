@@ -200,7 +200,7 @@ bool VergeEndAt(const TPoint2D& P, Byte Floor) {
     const BuildingModel& m = Model();
     for (int32_t i = 1; i <= m.RoofLines.Count(); ++i) {
         const TRoofLineRec l = m.RoofLines[i];
-        if (l.LineKind != 1 || l.Floor != Floor) continue;
+        if (l.LineKind != kRoofLineVerge || l.Floor != Floor) continue;
         if (Pt_Near(l.P1, P) || Pt_Near(l.P2, P)) return true;
     }
     return false;

@@ -17,16 +17,16 @@ Integer RoofLineJunctionClass(const BuildingModel& building, Byte Storey, const 
                         Pt_SegDist(p1.X, p1.Y, p2.X, p2.Y, P.X, P.Y) < NearDist;
         if (!at) continue;
         switch (l.LineKind) {
-            case 3:
+            case kRoofLineHip:
                 if (a++ == 0) firstA = i;
                 break;
-            case 6:
+            case kRoofLineSlopedValley:
                 if (b++ == 0) firstB = i;
                 break;
-            case 0:
-            case 1:
-            case 8:
-            case 9: ++c; break;
+            case kRoofLineEave:
+            case kRoofLineVerge:
+            case kRoofLineWallSloped:
+            case kRoofLineWallLevel: ++c; break;
             default: break;  // ridges and the rest do not decide the class
         }
     }

@@ -22,7 +22,7 @@
 namespace {
 
 constexpr double cEps = 1e-4;
-constexpr Byte cKetaIrimoya = 2, cKetaFlat = 4, cKetaWall = 6;
+constexpr Byte cKetaIrimoya = kKetaHipGable, cKetaFlat = kKetaFlat, cKetaWall = kKetaWallSide;
 constexpr Byte cWallIgnored = 8;
 constexpr Byte cGablePanel = 42;
 constexpr Byte cKindMunagi = 17, cKindMoya = 18;
@@ -283,7 +283,7 @@ Integer AddRoofLine(const TPoint2D& A, const TPoint2D& B, Byte Storey, Integer F
         const double hb = InterpolateAlongSegment(m1.X, m1.Y, l.Z1, m2.X, m2.Y, l.Z2, B.X, B.Y);
         if (!(std::fabs(ha - z1) < 10 && std::fabs(hb - z2) < 10)) continue;
         match = i;
-        if (LineKind == 2 || LineKind == 4) break;
+        if (LineKind == kRoofLineRidge || LineKind == kRoofLineMonoRidge) break;
         TPoint2D n1 = m1, n2 = m2;
         if (!Seg_MergeCollinear(n1, n2, A, B, NearDist)) break;
         TRoofLineRec& w = lines[i];
@@ -316,10 +316,10 @@ Integer ClassifyRoofVertex(Byte Storey, const TPoint2D& P, Byte Mode) {
         if (l.Floor != Storey) continue;
         int g = -1;
         switch (l.LineKind) {
-            case 0: case 1: case 8: case 9: g = 0; break;
-            case 2: g = 1; break;
-            case 3: g = 2; break;
-            case 6: g = 3; break;
+            case kRoofLineEave: case kRoofLineVerge: case kRoofLineWallSloped: case kRoofLineWallLevel: g = 0; break;
+            case kRoofLineRidge: g = 1; break;
+            case kRoofLineHip: g = 2; break;
+            case kRoofLineSlopedValley: g = 3; break;
             default: break;
         }
         if (g < 0) continue;

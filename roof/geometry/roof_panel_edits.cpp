@@ -226,7 +226,7 @@ bool JoinRopl(Integer First, Integer Second, Byte CommandKind) {
         if (MarkScrewNailHolesOfPanel(b.PanelNo) > 0) PurgeMarkedScrewNailHoles();
         if (MarkLiftingFixturesOfPanel(b.PanelNo) > 0) PurgeMarkedLiftingFixtures();
     }
-    if (CommandKind == 50)
+    if (CommandKind == kKindRoofPanel)
         for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
             TRoplRec& s = m.Ropl[i];
             if (IsLayerKind(s.Kind) && (s.PanelNo == a.PanelNo || s.PanelNo == b.PanelNo)) s.Mark = 1;

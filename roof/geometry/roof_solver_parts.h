@@ -17,8 +17,9 @@ constexpr double cDirEps = 1e-5;
 constexpr double cNear = 100;
 constexpr double cCornerLen = 1000;  // 10 mm
 constexpr int32_t cMaxPts = 50;
-constexpr Byte cKetaEave = 0, cKetaGable = 1, cKetaIrimoya = 2, cKetaShedRidge = 3, cKetaFlat = 4,
-               cKetaHalfGable = 5, cKetaWall = 6;
+constexpr Byte cKetaEave = kKetaEave, cKetaGable = kKetaGable, cKetaIrimoya = kKetaHipGable,
+               cKetaShedRidge = kKetaShedRidge, cKetaFlat = kKetaFlat, cKetaHalfGable = kKetaHalfGable,
+               cKetaWall = kKetaWallSide;
 
 bool SameDir(double a, double b);
 double Dir(const TPoint2D& a, const TPoint2D& b);

@@ -18,6 +18,7 @@
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/sysutils.h"
+#include "core/master_columns.h"
 
 TTF301* TF301 = nullptr;
 bool gTF301Exists = false;
@@ -234,7 +235,7 @@ void TTF301::FillPageCombos(uint8_t Index) {
             fill("RosuSiage", [](TStringList& l) { gMastEtcKajyu->FillNamesWhere(1, 0, l); });
             fill("Moya", [](TStringList& l) { gMastEtcKajyu->FillNamesWhere(1, 8, l); });
         }
-        if (gMastBaiFlplKoumen) fill("RosuKouM", [](TStringList& l) { gMastBaiFlplKoumen->FillNamesWhere(2, 1, l); });
+        if (gMastBaiFlplKoumen) fill("RosuKouM", [](TStringList& l) { gMastBaiFlplKoumen->FillNamesWhere(TDiaphragmColumns::Part, 1, l); });
         if (gMastRosuFuki) fill("RosuFuki", [](TStringList& l) { gMastRosuFuki->FillStrings(l); });
         for (const char* joint : {"NokiSetu", "MoyaSetu"}) {
             TComboState& c = (*p)[pre + joint].Combo;
@@ -379,7 +380,7 @@ void TTF301::EnableCalcCombos() {
     const bool riku = fCurrent == 40;
     TPanelPage& p = fPages[static_cast<size_t>(fCurrent)];
     const std::string pre = riku ? "RikuInp_" : "RosuInp1_";
-    const bool on = gKeisanKind != 2;
+    const bool on = gKeisanKind != cCalcKindWall;
     for (const char* k : {"RosuSiage", "Moya", "RosuFuki", "NokiSetu", "MoyaSetu"}) {
         p["lbl" + pre + k].Enabled = on;
         p["cmb" + pre + k].Enabled = on;
@@ -422,7 +423,7 @@ void TTF301::cmbKeisanKeyUp(uint8_t Index, std::string_view Name) {
 }
 
 void TTF301::RosuKouMChange(bool Riku) {
-    if (gKeisanKind == 2) return;
+    if (gKeisanKind == cCalcKindWall) return;
     TPanelPage& p = fPages[Riku ? 40 : 4];
     const std::string pre = Riku ? "RikuInp_" : "RosuInp1_";
     const TComboState& c = p["cmb" + pre + "RosuKouM"].Combo;
@@ -435,7 +436,7 @@ void TTF301::RosuKouMChange(bool Riku) {
         code = settings.Kouzou.RoofDiaphragm;
     }
     Integer value = 0;
-    const bool found = gMastBaiFlplKoumen && gMastBaiFlplKoumen->GetValueOfCode(0, value, code);
+    const bool found = gMastBaiFlplKoumen && gMastBaiFlplKoumen->GetValueOfCode(TDiaphragmColumns::JoistEnd, value, code);
     EnableDeep(p, "grp" + pre + "Taru", found && value != 0);
     if (p["rdo" + pre + "TFalse"].Checked) {
         EnableDeep(p, "grp" + pre + "TZai", false);

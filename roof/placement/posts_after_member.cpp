@@ -18,6 +18,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/roof_records.h"
+#include "model/access/member_type_codes.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ void UpdatePostsUnderMember(Byte Level, const TPoint2D& Start, const TPoint2D& E
     // 81, the head the double at 105 with its copy at 113.
     for (int32_t i = 1; i <= m.Hagara.Count(); ++i) {
         THagaraRec s = m.Hagara[i];
-        if (s.FrameKind != 4 && s.FrameKind != 8) continue;
+        if (s.FrameKind != kFrameMabashiraUke && s.FrameKind != kFrameMabashiraUke2) continue;
         if (!LineMeetsBand(s.P1, s.P2, band)) continue;
         const double lb = m.LevelHeight(s.FloorLo), head = lb + s.Z1, length = s.Depth;
         if (EqualEps(head, T - OldDepth, 1e-4)) s.Z1 = N - NewDepth - lb;

@@ -14,6 +14,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/roof_records.h"
+#include "model/access/member_type_codes.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ void MarkWallsAtMember(Byte Level, const TPoint2D& OldStart, const TPoint2D& Old
     std::vector<int32_t> flagged;
     for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
         TWallRec w = m.Walls[i];
-        if (w.WallType == 5) continue;
+        if (w.WallType == kWallGable) continue;
         TRing band = Band(w.P1, w.P2, w.Thickness);
         if (!(hadPlace && Overlap(band, oldBand)) && !Overlap(band, newBand)) continue;
         double H = m.LevelHeight(w.FloorHi) + w.Z2, B = m.LevelHeight(w.FloorLo) + w.Z1;

@@ -31,6 +31,7 @@
 #include "views/elevation/elevation_wall_underlays.h"
 #include "views/elevation/section_window_host.h"
 #include "views/elevation/section_window_model.h"
+#include "model/access/member_type_codes.h"
 
 namespace {
 
@@ -262,7 +263,7 @@ void CollectMembersOnLine(const TDanmen& Mark, TStringList& List) {
         if (!within(depth(wall.P1), wall.Thickness) || !within(depth(wall.P2), wall.Thickness)) continue;
         for (Integer h = 1; h <= m.Hagara.Count(); ++h) {
             const THagaraRec r = m.Hagara[h];
-            if (r.WallID == wall.ID && (r.FrameKind == 0 || r.FrameKind == 5))
+            if (r.WallID == wall.ID && (r.FrameKind == kFrameMabashira || r.FrameKind == kFrameKirizumaMabashira))
                 List.AddObject("", OfsBaseValue(kBaseHagara) + r.ID);
         }
     }

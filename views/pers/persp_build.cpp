@@ -22,6 +22,7 @@
 #include "views/pers/persp_patterns.h"
 #include "platform/exceptions.h"
 #include "views/pers/persp_scene.h"
+#include "model/access/member_type_codes.h"
 
 namespace {
 
@@ -50,26 +51,26 @@ TPerspKindColor PerspBeamKind(int BeamType) {
 
 TPerspKindColor PerspWallKind(int WallType) {
     if (WallType >= 0 && WallType <= 4) return {uint16_t(449 + WallType), uint8_t(67 + WallType)};
-    if (WallType == 5) return {454, 72};
-    if (WallType == 6) return {455, 73};
-    if (WallType == 8) return {456, 74};
-    if (WallType == 9) return {457, 75};
+    if (WallType == kWallGable) return {454, 72};
+    if (WallType == kWallPanel) return {455, 73};
+    if (WallType == kWallParapet) return {456, 74};
+    if (WallType == kWallPartition) return {457, 75};
     return {};
 }
 
 TPerspFramingKind PerspFramingKind(int FrameKind, int Orientation) {
     switch (FrameKind) {
-        case 7: return {463, 112, false, true};
-        case 10: return {465, 121, false, false};
-        case 11: return {466, 122, Orientation == 1, false};
-        case 12: return {470, 111, false, false};
-        case 14: return {470, 111, true, false};
-        case 15: return {475, 97, true, false};
-        case 16: return {476, 98, true, false};
-        case 17: return {477, 99, false, false};
-        case 18: return {478, 100, true, false};
-        case 19: return {468, 109, true, false};
-        case 20: return {479, 101, true, false};
+        case kFrameSujikai: return {463, 112, false, true};
+        case kFrameUkezai: return {465, 121, false, false};
+        case kFramePacking: return {466, 122, Orientation == 1, false};
+        case kFrameKabeShitajiTate: return {470, 111, false, false};
+        case kFrameKabeShitajiYoko: return {470, 111, true, false};
+        case kFrameNobuchi: return {475, 97, true, false};
+        case kFrameNobuchiUke: return {476, 98, true, false};
+        case kFrameTsurigi: return {477, 99, false, false};
+        case kFrameTsurigiUke: return {478, 100, true, false};
+        case kFrameKasagi: return {468, 109, true, false};
+        case kFrameTsurigiUkeShiji: return {479, 101, true, false};
         default: return {};
     }
 }
@@ -112,7 +113,7 @@ TPerspReservation PerspReservation(const BuildingModel& M, const TPerspBuildOpti
     F += 30 * int64_t(M.Openings.Count());
     for (int32_t i = 1; i <= M.Hagara.Count(); ++i) {
         E += 1;
-        F += M.Hagara[i].FrameKind == 7 ? 8 : 6;
+        F += M.Hagara[i].FrameKind == kFrameSujikai ? 8 : 6;
     }
     // One cap element per upper surface: the caps of a roof face built
     // from fewer than three records would not fit in count / 3.
@@ -240,7 +241,7 @@ void BuildPerspMembers(TPerspScene& Scene, const BuildingModel& Model, const TPe
         const TWallRec& w = Model.Walls[i];
         const TPerspKindColor k = PerspWallKind(w.WallType);
         if (!shown(w.FloorLo) || !visible(k.Kind)) continue;
-        if (w.WallType != 5) {
+        if (w.WallType != kWallGable) {
             Scene.AddWallBox(w.P1, w.P2, w.FloorLo, int32_t(w.Flags), selected(w.Flags), Idx(i), k.Kind, k.ColorNo,
                              w.FloorHi, w.Z2, w.Z1, w.Thickness);
             continue;
@@ -248,7 +249,7 @@ void BuildPerspMembers(TPerspScene& Scene, const BuildingModel& Model, const TPe
         // A gable wall's top follows its top line in the wall framing.
         for (int32_t j = 1; j <= Model.Hagara.Count(); ++j) {
             const THagaraRec& h = Model.Hagara[j];
-            if ((h.FrameKind != 6 && h.FrameKind != 255) || h.WallID != w.ID) continue;
+            if ((h.FrameKind != kFrameAtamaTsunagi && h.FrameKind != kFrameUnset) || h.WallID != w.ID) continue;
             double hs = h.Z1, he = h.Z2;
             const double d1 = Distance2D(w.P1.X, w.P1.Y, h.P1.X, h.P1.Y);
             const double d2 = Distance2D(w.P1.X, w.P1.Y, h.P2.X, h.P2.Y);

@@ -1,0 +1,108 @@
+#pragma once
+
+// The column layouts of the general masters read by column outside the
+// master editor: which integer, real and text column of a general master row
+// (TMastGeneral) holds what, in storage order. The master editor's fields and
+// list rows and every reader of the rows name the columns from here; the
+// generator of the shipped data (data/tools/make_program_data.py) writes its
+// tuples in the same order.
+
+// "MastBaiWallMen.CSV": wall facings (壁面材), master editor page 29.
+struct TWallFacingColumns {
+    enum Int : int {
+        Kind = 0,              // 種類: 土塗壁, 大壁用, 真壁用
+        LineType = 1,          // 線種
+        LineWidthCeiling = 2,  // 線幅(天井まで)
+        LineWidthBeam = 3,     // 線幅(梁まで)
+        MinWidth = 4,          // 幅最小値
+        ShearAngle = 5,        // せん断変形角
+        RatingClass = 6,       // 分類
+    };
+    enum Float : int {
+        Multiplier = 0,           // 倍率
+        NailFactor = 1,           // 釘配列の低減係数
+        HeightWidthRatio = 2,     // 高さ/幅比
+        ConvertedMultiplier = 3,  // 換算倍率
+    };
+    enum Text : int { Symbol = 0 };  // 記号
+};
+
+// "MastBaiFlplKoumen.CSV": floor and roof diaphragms (床・屋根構面), page 30.
+struct TDiaphragmColumns {
+    enum Int : int {
+        JoistEnd = 0,    // 根太・垂木端部: なし, 落込み, 半欠き, 転ばし
+        JoistPitch = 1,  // 根太・垂木ピッチ[㎜]
+        Part = 2,        // 部位: 床, 屋根
+        ShearAngle = 3,  // せん断変形角
+    };
+    enum Float : int {
+        Multiplier = 0,  // 倍率
+        Fsys = 1,        // Fsys
+        UnitShear = 2,   // 単位許容せん断耐力
+    };
+    enum Text : int { Symbol = 0 };  // 記号
+};
+
+// "MastBaiSuji.CSV": braces (筋かい), page 31.
+struct TBraceColumns {
+    enum Int : int {
+        Kind = 0,    // 種類: 木製, 鋼製
+        Width = 1,   // Ｗ[㎜]
+        Height = 2,  // Ｈ[㎜]
+    };
+    enum Float : int {
+        Multiplier46 = 0,           // 倍率(46条)
+        MultiplierCompression = 1,  // 倍率(圧縮時)
+        MultiplierTension = 2,      // 倍率(引張時)
+    };
+    enum Text : int { JointSpec = 0 };  // 接合部の仕様
+};
+
+// "MastBaiHiuKoumen.CSV": horizontal braces (火打ち構面), page 32. The
+// integer columns Kind to BeamWidth are the five the brace must reach,
+// in this order.
+struct THorizontalBraceColumns {
+    enum Int : int {
+        Kind = 0,          // 種類: 木製火打ち, 鋼製火打ち
+        Width = 1,         // Ｗ[㎜]
+        Height = 2,        // Ｈ[㎜]
+        CornerLength = 3,  // 隅長[㎜]
+        BeamDepth = 4,     // 接続梁背[㎜]
+        BeamWidth = 5,     // 接続梁幅[㎜]
+    };
+    enum Float : int {
+        TributaryArea = 0,           // 平均負担面積[㎡]
+        Multiplier = 1,              // 倍率
+        UnitShear = 2,               // 単位許容せん断耐力
+        TributaryAreaAllowable = 3,  // 平均負担面積(許容)[㎡]
+    };
+};
+
+// "MastHiuchi.CSV": horizontal brace members (火打ち), page 3.
+struct THiuchiColumns {
+    enum Int : int {
+        Material = 0,  // 材種・等級: a sheet-0 material code
+        Width = 1,     // Ｗ: a sheet-1 code
+        Height = 2,    // Ｈ: a sheet-2 code
+        Kind = 3,      // 種類: 0 木製火打ち, 1 鋼製火打ち
+        Distance = 4,  // 距離
+        Bolt = 5,      // ﾎﾞﾙﾄ加工: 0 なし, 1 あり
+    };
+};
+
+// "MastHoleDown.CSV": hold-downs (ホールダウン金物), page 11.
+struct THoldDownColumns {
+    enum Int : int {
+        Distance = 0,          // Ｄ, tenths of a mm
+        PitchHead = 1,         // Ｐ(柱頭)
+        PitchFoot = 2,         // Ｐ(柱脚)
+        Hole1 = 3,             // Ｐ１; Ｐ２ to Ｐ５ follow
+        Hole5 = 7,             // Ｐ５
+        CapacityKN = 8,        // 性能(kN), hundredths
+        NoSillBolt = 9,        // 土台部ボルト不要
+        ColumnFixing = 10,     // 柱取付け: ボルト, ラグスクリュー, ビス
+        ShortTermTension = 11,  // 短期許容引張[N]
+        Anchor = 12,           // アンカーボルト: a code of the anchor bolt master
+    };
+    enum Float : int { Multiplier = 0 };  // 倍率
+};
