@@ -12,8 +12,12 @@ enum TOpeType : uint16_t {
 #undef NPK_OPERATION
 };
 
-constexpr int cOpeTypeCount = 769;
-static_assert(cOpKiso_Edge == cOpeTypeCount - 1);
+// One for each entry of the list.
+constexpr int cOpeTypeCount = 0
+#define NPK_OPERATION(Name) +1
+#include "core/operation_list.h"
+#undef NPK_OPERATION
+    ;
 
 // The name of a value as the menu files write it; "" outside the range.
 std::string GetOpeTypeName(int Value);

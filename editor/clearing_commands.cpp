@@ -6,6 +6,7 @@
 #include "core/operation_codes.h"
 #include "core/point_helpers.h"
 #include "core/program_paths.h"
+#include "editor/immediate_commands.h"
 #include "editor/sub_menu_click.h"
 #include "geometry/tolerance.h"
 #include "model/access/joint_store.h"
@@ -105,12 +106,11 @@ void ClearStrutLocks(Table& T, Cardinal Bits) {
     }
 }
 
-}  // namespace
-
-void TSubMenuClick::ClearJointInfo() {
+void ClearJointInfo(TSubMenuClick& M, TOpeType) {
+    TPlanEditorCore& core = M.Core();
     if (MessageDlg("仕口情報を消去します", mtWarning, {mbYes, mbNo}) != mrYes) return;
-    fCore.SetOperation(cOpNone, 0);
-    fCore.OperationStart(false);
+    core.SetOperation(cOpNone, 0);
+    core.OperationStart(false);
     const TSpliceLengths s = ReadSpliceLengths();
     BuildingModel& m = Model();
     ClearJointNumbers(m.Columns);
@@ -146,15 +146,16 @@ void TSubMenuClick::ClearJointInfo() {
     m.Kana.Clear();
     m.ShikuEnds.Clear();
     m.Bolts.Clear();
-    ModelChangedTail();
-    fCore.OperationEnd();
-    ToNone();
+    M.ModelChangedTail();
+    core.OperationEnd();
+    M.ToNone();
 }
 
-void TSubMenuClick::ClearLockInfo() {
+void ClearLockInfo(TSubMenuClick& M, TOpeType) {
+    TPlanEditorCore& core = M.Core();
     if (MessageDlg("ロック情報を消去します", mtWarning, {mbYes, mbNo}) != mrYes) return;
-    fCore.SetOperation(cOpNone, 0);
-    fCore.OperationStart(false);
+    core.SetOperation(cOpNone, 0);
+    core.OperationStart(false);
     BuildingModel& m = Model();
     ClearEndLocks(m.Columns, kLockColumn);
     ClearEndLocks(m.Beams, kLockLine);
@@ -164,37 +165,41 @@ void TSubMenuClick::ClearLockInfo() {
     ClearStrutLocks(m.Rosu, kLockLine);
     ClearEndLocks(m.Hiuchi, kLockColumn);
     ClearEndLocks(m.Hagara, kLockColumn);
-    ModelChangedTail();
-    fCore.OperationEnd();
-    ToNone();
+    M.ModelChangedTail();
+    core.OperationEnd();
+    M.ToNone();
 }
 
-void TSubMenuClick::DeleteFloorNumbers(TOpeType Op) {
-    struct TEntry {
-        TOpeType Op;
-        uint8_t Kind;
-        const char* Question;
-    };
-    static const TEntry entries[] = {
-        {cOpGnJs_NumDel, 114, "この階の根太領域割付番号を全消去します"},
-        {cOpGnJsH_NumDel, 115, "この階の天井根太領域割付番号を全消去します"},
-        {cOpFlpl_NumDel, 98, "この階の床合板割付番号を全消去します"},
-        {cOpFlplDanNet_NumDel, 133, "この階の床断熱割付番号を全消去します"},
-        {cOpFlplGohan_NumDel, 134, "この階の床面材割付番号を全消去します"},
-        {cOpRosu_NumDel, 12, "この階の屋根割付番号を全消去します"},
-        {cOpRopl_NumDel, 48, "この階の野地合板割付番号を全消去します"},
-    };
-    const TEntry* e = nullptr;
-    for (const TEntry& x : entries)
+// The layout numbers a deletion clears: its element kind and question.
+struct TNumberEntry {
+    TOpeType Op;
+    uint8_t Kind;
+    const char* Question;
+};
+
+constexpr TNumberEntry kNumberEntries[] = {
+    {cOpGnJs_NumDel, 114, "この階の根太領域割付番号を全消去します"},
+    {cOpGnJsH_NumDel, 115, "この階の天井根太領域割付番号を全消去します"},
+    {cOpFlpl_NumDel, 98, "この階の床合板割付番号を全消去します"},
+    {cOpFlplDanNet_NumDel, 133, "この階の床断熱割付番号を全消去します"},
+    {cOpFlplGohan_NumDel, 134, "この階の床面材割付番号を全消去します"},
+    {cOpRosu_NumDel, 12, "この階の屋根割付番号を全消去します"},
+    {cOpRopl_NumDel, 48, "この階の野地合板割付番号を全消去します"},
+};
+
+void DeleteFloorNumbers(TSubMenuClick& M, TOpeType Op) {
+    TPlanEditorCore& core = M.Core();
+    const TNumberEntry* e = nullptr;
+    for (const TNumberEntry& x : kNumberEntries)
         if (x.Op == Op) e = &x;
     if (!e) return;
-    const TOpeType previous = fCore.CurrentOperation();
-    const uint8_t previousKind = fCore.CurrentElementKind();
-    fCore.SetOperation(Op, e->Kind);
-    fCore.OperationStart(false);
+    const TOpeType previous = core.CurrentOperation();
+    const uint8_t previousKind = core.CurrentElementKind();
+    core.SetOperation(Op, e->Kind);
+    core.OperationStart(false);
     if (MessageDlg(e->Question, mtWarning, {mbYes, mbNo}) == mrYes) {
         BuildingModel& m = Model();
-        const Byte floor = fCore.CurrentFloor();
+        const Byte floor = core.CurrentFloor();
         switch (Op) {
             case cOpGnJs_NumDel:
             case cOpGnJsH_NumDel:
@@ -225,13 +230,21 @@ void TSubMenuClick::DeleteFloorNumbers(TOpeType Op) {
                 break;
         }
         if (Op == cOpRosu_NumDel) {
-            fCore.SetModified(true);
-            fCore.RunTask(TEditorTask::MarkModifiedAndPushUndo);
+            core.SetModified(true);
+            core.RunTask(TEditorTask::MarkModifiedAndPushUndo);
         } else {
-            ModelChangedTail();
+            M.ModelChangedTail();
         }
     }
-    fCore.OperationEnd();
+    core.OperationEnd();
     // The frame's ending starts the command that ran before again.
-    fCore.SetOperation(previous, previousKind);
+    core.SetOperation(previous, previousKind);
+}
+
+}  // namespace
+
+void InstallClearingCommands(TImmediateCommandTable& Table) {
+    Table.Install({cOpShikuAllDel}, ClearJointInfo);
+    Table.Install({cOpRockAllNone}, ClearLockInfo);
+    for (const TNumberEntry& e : kNumberEntries) Table.Install({e.Op}, DeleteFloorNumbers);
 }

@@ -17,8 +17,10 @@
 #include "editor/drawing_pattern_sets.h"
 #include "editor/editor_settings.h"
 #include "editor/grid_axis_order.h"
+#include "editor/immediate_commands.h"
 #include "editor/joint_code_name_service.h"
 #include "editor/member_line_list.h"
+#include "editor/sub_menu_click.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/level_heights.h"
@@ -540,4 +542,12 @@ bool TEditorProject::RunFileCommand(TOpeType Op) {
         default:
             return false;
     }
+}
+
+// Without a project the file commands do nothing.
+void InstallFileCommands(TImmediateCommandTable& Table) {
+    Table.Install({cOpNewData, cOpOpenData, cOpOverWrite, cOpSaveAs, cOpSaveEnd, cOpCancelEnd},
+                  [](TSubMenuClick& M, TOpeType Op) {
+                      if (M.Project) M.Project->RunFileCommand(Op);
+                  });
 }

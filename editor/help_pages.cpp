@@ -2,6 +2,7 @@
 
 #include "core/program_ini.h"
 #include "core/program_paths.h"
+#include "editor/immediate_commands.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
@@ -100,4 +101,9 @@ void AskFeedbackOnce() {
     if (url.empty() || !IsWebAddress(url) || !OpenUrl(url))
         MessageDlg("ご意見・ご要望のページが設定されていません。\n" + gAppPath + "Webページ.ini を確認してください。",
                    mtInformation, {mbOK});
+}
+
+void InstallHelpCommands(TImmediateCommandTable& Table) {
+    Table.Install({cOpHelp, cOpHelp_H, cOpHelp_K, cOpWebPage1},
+                  [](TSubMenuClick&, TOpeType Op) { RunHelpCommand(Op); });
 }

@@ -9,6 +9,7 @@
 #include "core/program_paths.h"
 #include "drawing/draw_params.h"
 #include "editor/editor_project.h"
+#include "editor/immediate_commands.h"
 #include "editor/plan_editor_core.h"
 #include "editor/plan_pdf.h"
 #include "editor/save_numbering.h"
@@ -211,4 +212,26 @@ bool RunOutputCommand(TOpeType Op, TSubMenuClick& Menu, TPlanEditorCore& Core) {
             return true;
         default: return false;
     }
+}
+
+void InstallOutputCommands(TImmediateCommandTable& Table) {
+    Table.Install({cOpPDFOut, cOpNCOut, cOpZumen_AllErr, cOpSyukei, cOpSyukei_Jiku, cOpSyukei_Hagara, cOpSyukei_Gohan},
+                  [](TSubMenuClick& M, TOpeType Op) {
+                      RunOutputCommand(Op, M, M.Core());
+                      M.ToNone();
+                  });
+    // Only shows the list: the user searches from the window, so the errors
+    // ticked as dealt with survive opening it again.
+    Table.Install({cOpErrorCheck}, [](TSubMenuClick& M, TOpeType) {
+        if (M.Dialogs.ErrorList) M.Dialogs.ErrorList();
+        else M.NotAvailable();
+        M.ToNone();
+    });
+    // The whole-house machining drawings and the tuck seals: their work is
+    // not given.
+    Table.Install({cOpZumen_All, cOpZumen_Jiku, cOpZumen_Hagara, cOpZumen_Gohan, cOpTuckSealPrint},
+                  [](TSubMenuClick& M, TOpeType) {
+                      M.NotAvailable();
+                      M.ToNone();
+                  });
 }

@@ -2,9 +2,10 @@
 
 // TPF900.SubMenuClick as a plain object: the frame around every command of
 // the menu, the tool bar and the direct-command buttons (copy wait, the
-// question while a section computation is under way, the common ending), the
-// element kind of every interactive command, and the immediate commands that
-// run to their end inside the frame.
+// question while a section computation is under way, the common ending) and
+// the element kind of every interactive command. The immediate commands that
+// run to their end inside the frame come from their families
+// (editor/immediate_commands.h).
 
 #include <cstdint>
 #include <functional>
@@ -12,6 +13,7 @@
 
 #include "core/operation_codes.h"
 #include "core/panel_readers.h"
+#include "editor/immediate_commands.h"
 #include "editor/plan_editor_core.h"
 
 class TEditorProject;
@@ -109,27 +111,28 @@ public:
     // Ends the operation, takes the follow-up input and shows it.
     void SwitchToFollowUp(TOpeType Chosen, TOpeType FollowUp);
 
-private:
-    bool RunImmediate(TOpeType Op);
-    void OfferColumnHardware();
-    bool RunAutomatic(TOpeType Op);
-    bool RunSettings(TOpeType Op);
+    // What the immediate commands run with.
+    TPlanEditorCore& Core() { return fCore; }
+    TSubMenuView& View() { return fView; }
+    // The immediate commands of the frame: every family of the editor is
+    // installed at construction.
+    TImmediateCommandTable& ImmediateCommands() { return fImmediate; }
     void NotAvailable(const std::string& What = "");
-    void HiddenRenumbering();
-    // Joints, end locks and the layout numbers of the current floor.
-    void ClearJointInfo();
-    void ClearLockInfo();
-    void DeleteFloorNumbers(TOpeType Op);
-    void MarkStale();
-    // The warning list and the check list, each when it is not showing.
-    void ShowResultWindows(int32_t CheckListKey);
     void ToNone();
     // The parameter panel; without one the command says it is not available
     // and returns to no operation (nullptr).
     TPF301Reader* PanelOrNone();
     // A panel call at the mouse with the caption.
     TPanelCall CallAtMouse(std::string Caption = {}) const;
+    // The calculation results no longer match the model.
+    void MarkStale();
+    // The warning list and the check list, each when it is not showing.
+    void ShowResultWindows(int32_t CheckListKey);
+
+private:
+    void HiddenRenumbering();
 
     TPlanEditorCore& fCore;
     TSubMenuView& fView;
+    TImmediateCommandTable fImmediate;
 };

@@ -96,7 +96,7 @@ void CheckColumnBolts(const TErrorCheckArgs& A) {
                 for (const TFaceBolt& a : faces[f])
                     for (const TFaceBolt& b : faces[g])
                         if (Parallel(a.P, b.P, t)) {
-                            report(20, a);
+                            report(cErrorKindColumnParallelBolts, a);
                             break;
                         }
         }
@@ -109,7 +109,7 @@ void CheckColumnBolts(const TErrorCheckArgs& A) {
                 for (const TFaceBolt& b : second) {
                     const double dy = std::fabs(a.P.Y - b.P.Y);
                     if (LessEqEps(0, dy, cCheckEps) && LessEps(dy, t, cCheckEps)) {
-                        report(19, a);
+                        report(cErrorKindColumnCrossingBolts, a);
                         break;
                     }
                 }
@@ -185,7 +185,10 @@ void CheckHorizontalBolts(const TErrorCheckArgs& A) {
                 }
             }
             const TPoint2D contact = items[s]->Point();
-            auto report = [&] { ReportError(A.Errors, 21, B.FloorS, B.OfsID, topAt(contact) - level, contact); };
+            auto report = [&] {
+                ReportError(A.Errors, cErrorKindHorizontalParallelBolts, B.FloorS, B.OfsID, topAt(contact) - level,
+                            contact);
+            };
             for (const TFaceBolt& a : sides[0])
                 for (const TFaceBolt& b : sides[1])
                     if (Parallel(a.P, b.P, t)) {
@@ -205,7 +208,7 @@ void CheckHorizontalBolts(const TErrorCheckArgs& A) {
             for (size_t b = a + 1; b < braceBolts.size(); ++b)
                 if (Parallel(braceBolts[a].P, braceBolts[b].P, t)) {
                     const TPoint2D q = Pt_Polar(B.P1, dir, Mul100(braceBolts[a].P.X));
-                    ReportError(A.Errors, 21, B.FloorS, B.OfsID, topAt(q) - level, q);
+                    ReportError(A.Errors, cErrorKindHorizontalParallelBolts, B.FloorS, B.OfsID, topAt(q) - level, q);
                     break;
                 }
     }

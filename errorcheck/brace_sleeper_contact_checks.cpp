@@ -80,7 +80,7 @@ void CheckHiuchiPartner(const TErrorCheckArgs& A) {
                     partner = true;
                     break;
                 }
-            if (!partner) ReportError(A.Errors, 53, h.Floor, h.Id, -h.Drop, end);
+            if (!partner) ReportError(A.Errors, cErrorKindHiuchiNoPartner, h.Floor, h.Id, -h.Drop, end);
         }
 }
 
@@ -109,7 +109,7 @@ void CheckSpliceHiuchi(const TErrorCheckArgs& A) {
                            LessEps(t, r, cCheckEps) && LessEps(-t, projection + r, cCheckEps);
                 };
                 const TPoint2D* hit = interferes(h.P1) ? &h.P1 : interferes(h.P2) ? &h.P2 : nullptr;
-                if (hit) ReportError(A.Errors, 54, h.Floor, h.Id, -h.Drop, *hit);
+                if (hit) ReportError(A.Errors, cErrorKindSpliceHiuchi, h.Floor, h.Id, -h.Drop, *hit);
             }
         }
     }
@@ -131,7 +131,7 @@ void CheckFloorHeight(const TErrorCheckArgs& A) {
             if (!meet) continue;
             if (TopDepthRangesOverlap(T.ZTopS, T.H, S.ZTopS, S.H) && !EqualEps(S.ZTopS, T.ZTopS, cCheckEps) &&
                 LessEqEps(v, std::fabs(S.ZTopS - T.ZTopS), cCheckEps))
-                ReportError(A.Errors, 56, S.FloorS, S.OfsID, S.ZTopS - level, *meet);
+                ReportError(A.Errors, cErrorKindFloorHeight, S.FloorS, S.OfsID, S.ZTopS - level, *meet);
         }
     }
 }

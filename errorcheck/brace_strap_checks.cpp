@@ -105,7 +105,7 @@ void CheckHiuchiInterference(const TErrorCheckArgs& A) {
         if (!BraceObstacle(i, brace)) continue;
         for (const TObstacle& c : candidates) {
             if (!TopDepthRangesOverlap(c.Top, c.Depth, brace.Top, brace.Depth) || !Overlaps(c.Ring, brace.Ring)) continue;
-            ReportError(A.Errors, 32, brace.Floor, brace.Id, 0, Pt_Mid(brace.P1, brace.P2));
+            ReportError(A.Errors, cErrorKindHiuchiClash, brace.Floor, brace.Id, 0, Pt_Mid(brace.P1, brace.P2));
             break;
         }
     }
@@ -150,7 +150,8 @@ void CheckStrapBoltInterference(const TErrorCheckArgs& A) {
                 if (!TopDepthRangesOverlap(c.Top, c.Depth, hb, cStrapBand) || !Overlaps(c.Ring, strap)) continue;
                 const double d1 = Pt_Dist(c.P1.X, c.P1.Y, moved.P1.X, moved.P1.Y);
                 const double d2 = Pt_Dist(c.P2.X, c.P2.Y, moved.P1.X, moved.P1.Y);
-                ReportError(A.Errors, 33, c.Floor, c.Id, 0, LessEps(d1, d2, cCheckEps) ? c.P1 : c.P2);
+                ReportError(A.Errors, cErrorKindStrapBoltClash, c.Floor, c.Id, 0,
+                            LessEps(d1, d2, cCheckEps) ? c.P1 : c.P2);
             }
         }
     }

@@ -39,8 +39,10 @@ void CheckColumnTenonOffset(const TErrorCheckArgs& A) {
     const auto kako = std::make_unique<TKakoData>();
     auto threshold = [&](int K) { return Mul100(A.Env.GetEnv(K).Value1); };
     auto on = [&](int K) { return A.Env.GetEnv(K).Enabled; };
-    const double t152 = threshold(152), t153 = threshold(153), t154 = threshold(154), t163 = threshold(163),
-                 t164 = threshold(164);
+    const double tFoot = threshold(cErrorKindColumnFootTenonOffset), tHead = threshold(cErrorKindColumnHeadTenonOffset),
+                 tOver = threshold(cErrorKindColumnTenonOffsetOver),
+                 tFootSmall = threshold(cErrorKindColumnFootTenonOffsetSmall),
+                 tHeadSmall = threshold(cErrorKindColumnHeadTenonOffsetSmall);
     TBuzaiInfoRec C{};
     for (int i = 0; i < A.ColumnSideList.Count(); ++i) {
         if (!ReadMember(static_cast<Integer>(A.ColumnSideList.Objects(i)), C)) continue;
@@ -52,16 +54,22 @@ void CheckColumnTenonOffset(const TErrorCheckArgs& A) {
         const double w = kako->Width;
         auto report = [&](int K) { return ReportError(A.Errors, K, C.FloorS, C.OfsID, C.ZTopS - level, C.P1); };
         // The foot and the head are judged each on its own offsets; the
-        // column-wide limit (154) speaks for whichever end exceeds it.
+        // column-wide limit speaks for whichever end exceeds it.
         bool footReported = false;
-        if (on(152) && OffCentre(fx, fy, t152)) footReported = report(152) || footReported;
-        if (on(163) && LessEps(w, t163, cCheckEps) && AnyOffset(fx, fy)) footReported = report(163) || footReported;
-        if (!footReported && on(154) && Beyond(fx, fy, t154)) report(154);
+        if (on(cErrorKindColumnFootTenonOffset) && OffCentre(fx, fy, tFoot))
+            footReported = report(cErrorKindColumnFootTenonOffset) || footReported;
+        if (on(cErrorKindColumnFootTenonOffsetSmall) && LessEps(w, tFootSmall, cCheckEps) && AnyOffset(fx, fy))
+            footReported = report(cErrorKindColumnFootTenonOffsetSmall) || footReported;
+        if (!footReported && on(cErrorKindColumnTenonOffsetOver) && Beyond(fx, fy, tOver))
+            report(cErrorKindColumnTenonOffsetOver);
         int head = -1;
-        if (on(153) && OffCentre(hx, hy, t153)) head = 153;
-        else if (on(154) && Beyond(hx, hy, t154)) head = 154;
+        if (on(cErrorKindColumnHeadTenonOffset) && OffCentre(hx, hy, tHead))
+            head = cErrorKindColumnHeadTenonOffset;
+        else if (on(cErrorKindColumnTenonOffsetOver) && Beyond(hx, hy, tOver))
+            head = cErrorKindColumnTenonOffsetOver;
         if (head >= 0) report(head);
-        if (on(164) && LessEps(w, t164, cCheckEps) && AnyOffset(hx, hy)) report(164);
+        if (on(cErrorKindColumnHeadTenonOffsetSmall) && LessEps(w, tHeadSmall, cCheckEps) && AnyOffset(hx, hy))
+            report(cErrorKindColumnHeadTenonOffsetSmall);
     }
 }
 
@@ -95,7 +103,7 @@ void CheckSpliceCentreOffset(const TErrorCheckArgs& A) {
             const Byte floor = atStart ? a.FloorS : a.FloorE;
             double level = 0;
             if (!LevelHeightOf(floor, level)) continue;
-            ReportError(A.Errors, 156, floor, a.OfsID, topA - level, atStart ? a.P1 : a.P2);
+            ReportError(A.Errors, cErrorKindSpliceCentreOffset, floor, a.OfsID, topA - level, atStart ? a.P1 : a.P2);
         }
 }
 
@@ -139,7 +147,8 @@ void CheckColumnSideCentreOffset(const TErrorCheckArgs& A) {
                 pair(0, 2, d02);
                 pair(1, 3, d13);
                 auto over = [t](double d) { return !IsZeroEps(d) && LessEps(t, std::fabs(d), cCheckEps); };
-                if (over(d02) || over(d13)) ReportError(A.Errors, 157, floor, C.OfsID, value, C.P1);
+                if (over(d02) || over(d13))
+                    ReportError(A.Errors, cErrorKindColumnSideCentreOffset, floor, C.OfsID, value, C.P1);
             }
         }
     } catch (const EAssertionFailed&) {

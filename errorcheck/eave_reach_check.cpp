@@ -99,7 +99,7 @@ void CheckEaveReach(const TErrorCheckArgs& A) {
         if (continued) continue;
         double level = 0;
         if (!LevelHeightOf(M.FloorS, level)) continue;
-        ReportError(A.Errors, 42, M.FloorS, M.OfsID, M.ZTopS - level, p1);
+        ReportError(A.Errors, cErrorKindEaveReach, M.FloorS, M.OfsID, M.ZTopS - level, p1);
     }
 }
 

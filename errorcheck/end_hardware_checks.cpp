@@ -51,7 +51,8 @@ void CheckEndHardwareProtrusion(const TErrorCheckArgs& A) {
             const double L = gMastBeamMetal->Get(row)->GetInt(cHardwareLengthField);
             const double O = K.Real161;
             if (LessEps(O, 0, cCheckEps) || LessEps(D, L + O, cCheckEps))
-                ReportError(A.Errors, 18, M.FloorS, M.OfsID, (e == 0 ? M.ZTopS : M.ZTopE) - level, e == 0 ? M.P1 : M.P2);
+                ReportError(A.Errors, cErrorKindHardwareOutOfFemale, M.FloorS, M.OfsID,
+                            (e == 0 ? M.ZTopS : M.ZTopE) - level, e == 0 ? M.P1 : M.P2);
         }
     }
 }
@@ -88,7 +89,7 @@ void CheckKabutoEaveOverlap(const TErrorCheckArgs& A) {
                 if (x.Side != 1 - y.Side) continue;
                 if (!LessEps(M.W, x.Reach + y.Reach, cCheckEps)) continue;
                 const TPoint2D at = Pt_Polar(M.P1, Deg10ToRadians(M.Angle), (x.Position + y.Position) / 2);
-                ReportError(A.Errors, 79, M.FloorS, M.OfsID, M.ZTopS - level, at);
+                ReportError(A.Errors, cErrorKindKabutoEaveOverlap, M.FloorS, M.OfsID, M.ZTopS - level, at);
             }
     }
 }

@@ -109,7 +109,7 @@ void NearColumnEnds(const TErrorCheckArgs& A) {
     for (int i = 0; i < A.ColumnSideList.Count(); ++i) {
         if (!ReadMember(IdAt(A.ColumnSideList, i), C)) continue;
         for (bool foot : {true, false}) {
-            const int kind = foot ? 4 : 5;
+            const int kind = foot ? cErrorKindColumnFootNearPartner : cErrorKindColumnHeadNearPartner;
             if (!foot && IsColumnHeadCovered(A.ColumnSideList, C)) continue;
             const TPoint2D P = foot ? C.P1 : C.P2;
             const double H = foot ? C.ZTopS : C.ZTopE;

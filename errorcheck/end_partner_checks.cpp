@@ -73,8 +73,8 @@ void CheckEndJointPartner(const TErrorCheckArgs& A) {
             TKanaRec K{};
             CopyKanaRec(e == 0 ? M.JointNoS : M.JointNoE, K);
             if (ResolveMemberId(K.Partner) != 0 || !EndNeedsPartner(kind, K, A.Maker)) continue;
-            ReportError(A.Errors, IsColumnKind(kind) ? 67 : 68, e == 0 ? M.FloorS : M.FloorE, M.OfsID, 0,
-                        e == 0 ? M.P1 : M.P2);
+            ReportError(A.Errors, IsColumnKind(kind) ? cErrorKindColumnEndNoPartner : cErrorKindHorizontalEndNoPartner,
+                        e == 0 ? M.FloorS : M.FloorE, M.OfsID, 0, e == 0 ? M.P1 : M.P2);
         }
     }
 }
@@ -140,11 +140,12 @@ void CheckCantilever(const TErrorCheckArgs& A) {
         if (inner) {
             const double a = heldStart ? nearEnd : nearStart;
             const double b = L - a;
-            if (on76 && LessEqEps(T76, a, cCheckEps)) ReportLineError(M.OfsID, 76, M.P1, M.P2, value, M.FloorS, A.Errors);
+            if (on76 && LessEqEps(T76, a, cCheckEps))
+                ReportLineError(M.OfsID, cErrorKindCantileverSupport, M.P1, M.P2, value, M.FloorS, A.Errors);
             if (on77 && LessEps(module, b, cCheckEps) && LessEps(b, a, cCheckEps))
-                ReportLineError(M.OfsID, 77, M.P1, M.P2, value, M.FloorS, A.Errors);
+                ReportLineError(M.OfsID, cErrorKindCantileverSupportOrder, M.P1, M.P2, value, M.FloorS, A.Errors);
         } else if (on75 && LessEqEps(T75, L, cCheckEps)) {
-            ReportLineError(M.OfsID, 75, M.P1, M.P2, value, M.FloorS, A.Errors);
+            ReportLineError(M.OfsID, cErrorKindCantileverLength, M.P1, M.P2, value, M.FloorS, A.Errors);
         }
     }
 }

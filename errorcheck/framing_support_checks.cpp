@@ -356,7 +356,8 @@ void CheckPartitionSupport(const TErrorCheckArgs& A) {
             line.RemoveZeroLength();
             if (line.Count() > 0) flagged = true;
         }
-        if (flagged) ReportLineError(W.ID + cWallBase, 78, p1, p2, W.Z1, W.FloorLo, A.Errors);
+        if (flagged)
+            ReportLineError(W.ID + cWallBase, cErrorKindPartitionNoHorizontal, p1, p2, W.Z1, W.FloorLo, A.Errors);
     }
 }
 

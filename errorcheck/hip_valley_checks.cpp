@@ -50,8 +50,10 @@ void CheckHipValleyEndShape(const TErrorCheckArgs& A) {
         TPoint2D L = R.P1, H = R.P2;
         if (GreaterEps(R.Z1, R.Z2, cCheckEps)) std::swap(L, H);
         const Integer id = cRosuBase + R.ID;
-        if (EndCutSkewed(L, H, pt(6), pt(7), pt(4), pt(3))) ReportError(A.Errors, 25, R.Floor, id, 0, H);
-        if (EndCutSkewed(L, H, pt(9), pt(8), pt(1), pt(2))) ReportError(A.Errors, 25, R.Floor, id, 0, L);
+        if (EndCutSkewed(L, H, pt(6), pt(7), pt(4), pt(3)))
+            ReportError(A.Errors, cErrorKindHipValleyEndShape, R.Floor, id, 0, H);
+        if (EndCutSkewed(L, H, pt(9), pt(8), pt(1), pt(2)))
+            ReportError(A.Errors, cErrorKindHipValleyEndShape, R.Floor, id, 0, L);
     }
 }
 
@@ -85,7 +87,8 @@ void CheckLowPitchHipValley(const TErrorCheckArgs& A) {
         const int32_t b = FindRoofBody(m.RoofFaces[f].RoofBodyID);
         if (b < 1) continue;
         const double pitch = m.RoofBodies[b].SlopeNum / 100;
-        if (LessEps(pitch, least, cCheckEps)) ReportError(A.Errors, 64, R.Floor, cRosuBase + R.ID, h, M);
+        if (LessEps(pitch, least, cCheckEps))
+            ReportError(A.Errors, cErrorKindLowPitchHipValley, R.Floor, cRosuBase + R.ID, h, M);
     }
 }
 
@@ -122,7 +125,7 @@ void CheckKabutoRafter(const TErrorCheckArgs& A) {
                 const double top = InterpolateAlongSegment(R.P1.X, R.P1.Y, R.Z1, R.P2.X, R.P2.Y, R.Z2, P.X, P.Y) + levelR;
                 const double v = SlopeLength(R.P1, R.P2, R.Depth, R.Z1, R.Z2);
                 if (!TopDepthRangesOverlap(T, B.H, top, v)) continue;
-                ReportError(A.Errors, 65, F, B.OfsID, T - levelF, P);
+                ReportError(A.Errors, cErrorKindKabutoRafter, F, B.OfsID, T - levelF, P);
                 break;
             }
         }

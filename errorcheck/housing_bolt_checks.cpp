@@ -68,7 +68,7 @@ void CheckRafterHousingDepth(const TErrorCheckArgs& A) {
                 const TPoint2D onAxis = Pt_Polar(s, a, h.Centre);
                 const TPoint2D P = Pt_Polar(onAxis, side == 1 ? a + cPi / 2 : a - cPi / 2, kako->Width / 2);
                 const double top = InterpolateAlongSegment(s.X, s.Y, kako->StartTop, e.X, e.Y, kako->EndTop, P.X, P.Y);
-                ReportError(A.Errors, 58, kako->Floor, M.OfsID, top - level, P);
+                ReportError(A.Errors, cErrorKindRafterNotchOver, kako->Floor, M.OfsID, top - level, P);
             }
         }
     }
@@ -98,7 +98,7 @@ void CheckColumnTenonGap(const TErrorCheckArgs& A) {
                 if (!LessEps(d, cTenonReach, cCheckEps) || !LessEps(M.H - (f.Length + h.Length), t, cCheckEps)) continue;
                 const TPoint2D P = Pt_ProjectOnLine(M.P1, M.P2, f.Point);
                 const double top = InterpolateAlongSegment(M.P1.X, M.P1.Y, M.ZTopS, M.P2.X, M.P2.Y, M.ZTopE, P.X, P.Y);
-                ReportError(A.Errors, 59, M.FloorS, M.OfsID, top - level, P);
+                ReportError(A.Errors, cErrorKindColumnTenonGap, M.FloorS, M.OfsID, top - level, P);
             }
     }
 }
@@ -122,7 +122,7 @@ void CheckTwoLevelBolts(const TErrorCheckArgs& A) {
                 !boltKind(r.BoltKind.get(1)))
                 continue;
             if (!LessEps(r.Height.get(1) - r.Height.get(0), 2 * c, cCheckEps)) continue;
-            ReportError(A.Errors, 60, M.FloorS, M.OfsID, M.ZTopS - level, e == 0 ? M.P1 : M.P2);
+            ReportError(A.Errors, cErrorKindTwoLevelBolts, M.FloorS, M.OfsID, M.ZTopS - level, e == 0 ? M.P1 : M.P2);
         }
     }
 }
@@ -153,7 +153,7 @@ void CheckJointBoltPosition(const TErrorCheckArgs& A) {
             const int32_t r = Seg_Cross(moved.P1, moved.P2, P.P1, P.P2, cross);
             if (r >= 0 && (r & 2) != 0) continue;
             if (r < 0) cross = {0, 0};
-            ReportError(A.Errors, 162, P.FloorS, P.OfsID, 0, cross);
+            ReportError(A.Errors, cErrorKindJointBoltPosition, P.FloorS, P.OfsID, 0, cross);
         }
     }
 }
@@ -182,7 +182,7 @@ void CheckLoweredBeamRafterNotch(const TErrorCheckArgs& A) {
         if (kako->TaruList[0].Count() != 0 || kako->TaruList[1].Count() != 0) continue;
         double level = 0;
         if (!LevelHeightOf(M.FloorE, level)) continue;
-        ReportError(A.Errors, 160, M.FloorS, M.OfsID, M.ZTopS - level, Pt_Mid(M.P1, M.P2));
+        ReportError(A.Errors, cErrorKindLoweredBeamRafterNotch, M.FloorS, M.OfsID, M.ZTopS - level, Pt_Mid(M.P1, M.P2));
     }
 }
 

@@ -41,7 +41,7 @@ void CheckHousingRemainder(const TErrorCheckArgs& A) {
         const long c = std::lrint(K.Values.get(cHousingPosition));  // a half to the even number
         if ((LessEps(above, U, cCheckEps) && (c == 1 || c == 2)) ||
             (LessEps(below, W, cCheckEps) && (c == 0 || c == 1)))
-            ReportError(A.Errors, 40, M.FloorS, P.OfsID, M.ZTopS - level, finish ? P.P2 : P.P1);
+            ReportError(A.Errors, cErrorKindHousingRemainder, M.FloorS, P.OfsID, M.ZTopS - level, finish ? P.P2 : P.P1);
     });
 }
 
@@ -58,8 +58,8 @@ void CheckSpliceColumnBelow(const TErrorCheckArgs& A) {
         int kind[2] = {0, 0};
         for (int e = 0; e < 2; ++e) {
             const Byte code = JointCodeOf(e == 0 ? B.JointNoS : B.JointNoE);
-            if (on50 && IsFemaleSpliceCode(code)) kind[e] = 50;
-            if (on161 && code == cChausu) kind[e] = 161;
+            if (on50 && IsFemaleSpliceCode(code)) kind[e] = cErrorKindSpliceNoColumnBelow;
+            if (on161 && code == cChausu) kind[e] = cErrorKindChausuNoColumnBelow;
         }
         if (kind[0] == 0 && kind[1] == 0) continue;
         double level = 0;
@@ -106,7 +106,7 @@ void CheckSpliceSection(const TErrorCheckArgs& A) {
             if (!IsMaleSpliceCode(K.Code) || !ReadMember(K.Partner, P)) continue;
             if (EqualEps(M.W, P.W, cCheckEps) && EqualEps(M.H, P.H, cCheckEps) && EqualEps(M.ZTopS, P.ZTopS, cCheckEps))
                 continue;
-            ReportError(A.Errors, 55, M.FloorS, M.OfsID, M.ZTopS - level, e == 0 ? M.P1 : M.P2);
+            ReportError(A.Errors, cErrorKindSpliceSection, M.FloorS, M.OfsID, M.ZTopS - level, e == 0 ? M.P1 : M.P2);
         }
     }
 }

@@ -45,8 +45,8 @@ void CheckJoistEndPartner(const TErrorCheckArgs& A) {
         for (int e = 0; e < 2; ++e) {
             const Byte code = e == 0 ? codeS : codeE;
             int kind = 0;
-            if (on150 && found[e] && code == 0) kind = 150;
-            if (on151 && !found[e] && code != 0) kind = 151;
+            if (on150 && found[e] && code == 0) kind = cErrorKindJoistEndNoJoint;
+            if (on151 && !found[e] && code != 0) kind = cErrorKindJoistEndNoPartner;
             if (kind != 0) ReportError(A.Errors, kind, J.Floor, id, J.Z, e == 0 ? J.Line.P1 : J.Line.P2);
         }
     }

@@ -168,7 +168,7 @@ void CheckJoistBolt(const TErrorCheckArgs& A) {
                 if (!LessEps(std::fabs(b.X - h.Pos), 1200 + h.Width / 2, cCheckEps) ||
                     !TopDepthRangesOverlap(b.Y + 600, 1200, h.RelTop, h.Depth))
                     continue;
-                ReportError(A.Errors, 61, M.FloorS, M.OfsID, M.ZTopS - level, h.Point);
+                ReportError(A.Errors, cErrorKindJoistBolt, M.FloorS, M.OfsID, M.ZTopS - level, h.Point);
                 break;
             }
     }
@@ -201,7 +201,8 @@ void CheckJoistHousingRemainder(const TErrorCheckArgs& A) {
             const bool lowerShort =
                 !upperShort && LessEps(b + k.Values.get(1) + M.H, lower, cCheckEps) && (place == 0 || place == 1);
             if (upperShort || lowerShort)
-                ReportError(A.Errors, 41, M.FloorS, OfsAddress(kBaseJoist, J.ID), M.ZTopS - level, e.Point);
+                ReportError(A.Errors, cErrorKindJoistHousingRemainder, M.FloorS, OfsAddress(kBaseJoist, J.ID),
+                            M.ZTopS - level, e.Point);
         }
     }
 }

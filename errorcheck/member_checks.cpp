@@ -218,14 +218,14 @@ void CheckMemberLength(const TErrorCheckArgs& A) {
         const TLengthLimit& l = limits[entry];
         const double n = M.Length;
         if (!LessEqEps(n, l.Lower, cCheckEps) && !LessEqEps(l.Upper, n, cCheckEps)) continue;
-        Integer errorKind = 43;
+        Integer errorKind = cErrorKindColumnLength;
         switch (kind) {
-            case kKindBeam: errorKind = 45; break;
-            case kKindTuka: errorKind = 44; break;
-            case kKindMunagi: errorKind = 48; break;
-            case kKindMoya: errorKind = 49; break;
-            case kKindSill: errorKind = 46; break;
-            case kKindSleeper: errorKind = 47; break;
+            case kKindBeam: errorKind = cErrorKindBeamLength; break;
+            case kKindTuka: errorKind = cErrorKindRoofStrutLength; break;
+            case kKindMunagi: errorKind = cErrorKindRidgeLength; break;
+            case kKindMoya: errorKind = cErrorKindPurlinLength; break;
+            case kKindSill: errorKind = cErrorKindSillLength; break;
+            case kKindSleeper: errorKind = cErrorKindSleeperLength; break;
             default: break;
         }
         const bool standing = kind == kKindColumn || kind == kKindTuka;

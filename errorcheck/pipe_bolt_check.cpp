@@ -137,7 +137,7 @@ void CheckHorizontal(const TErrorCheckArgs& A) {
             return InterpolateAlongSegment(M.P1.X, M.P1.Y, M.ZTopS, M.P2.X, M.P2.Y, M.ZTopE, Q.X, Q.Y);
         };
         auto report = [&](int Result, const TPoint2D& P) {
-            const int kind = Result == 1 ? 14 : 13;
+            const int kind = Result == 1 ? cErrorKindBoltInPipe : cErrorKindPipeBoltClash;
             if (A.Env.GetEnv(kind).Enabled) ReportError(A.Errors, kind, M.FloorS, M.OfsID, topAt(P) - level, P);
         };
         SideDataListFromCommaText(A.SideList[i], items);
@@ -326,7 +326,7 @@ void CheckColumns(const TErrorCheckArgs& A) {
                     break;
                 }
             }
-            const int kind = result == 1 ? 27 : 26;
+            const int kind = result == 1 ? cErrorKindColumnBoltInPipe : cErrorKindColumnPipeBoltClash;
             if (result != 0 && A.Env.GetEnv(kind).Enabled)
                 ReportError(A.Errors, kind, C.FloorS, C.OfsID, at + F - level, C.P1);
         }

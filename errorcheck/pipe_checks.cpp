@@ -96,7 +96,7 @@ void CheckPipePipeInterference(const TErrorCheckArgs& A) {
             if (!LevelHeightOf(B.FloorS, level)) continue;
             auto report = [&](const TPoint2D& P) {
                 const double top = InterpolateAlongSegment(B.P1.X, B.P1.Y, B.ZTopS, B.P2.X, B.P2.Y, B.ZTopE, P.X, P.Y);
-                ReportError(A.Errors, 15, B.FloorS, B.OfsID, top - level, P);
+                ReportError(A.Errors, cErrorKindPipePipeClash, B.FloorS, B.OfsID, top - level, P);
             };
             const double dir = Pt_Angle(B.P1.X, B.P1.Y, B.P2.X, B.P2.Y);
             SideDataListFromCommaText(A.SideList[i], items);
@@ -176,7 +176,7 @@ void CheckPipePipeInterference(const TErrorCheckArgs& A) {
                 }
             }
             if (LessEps(std::fabs(C.ZTopE - C.ZTopS) - total, t, cCheckEps))
-                ReportError(A.Errors, 28, C.FloorS, C.OfsID, C.ZTopS - level, C.P1);
+                ReportError(A.Errors, cErrorKindColumnPipePipeClash, C.FloorS, C.OfsID, C.ZTopS - level, C.P1);
         }
     }
 }

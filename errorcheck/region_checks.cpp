@@ -67,7 +67,8 @@ void CheckJoistRegions(const TErrorCheckArgs& A) {
         const Byte kind = RegionKindOfJoist(Type);
         if (kind == 0) return;
         const TPoint2D mid = Pt_Mid(Line.P1, Line.P2);
-        if (!InRegionOfKind(mid, Floor, kind)) ReportError(A.Errors, 29, Floor, Member, 0, mid);
+        if (!InRegionOfKind(mid, Floor, kind))
+            ReportError(A.Errors, cErrorKindJoistRegionNotSet, Floor, Member, 0, mid);
     };
     auto& joists = Model().Joists;
     for (int32_t i = 1; i <= joists.Count(); ++i) {
@@ -134,7 +135,7 @@ void CheckNumbersNotSet(const TErrorCheckArgs& A) {
         const std::vector<TPoint2D> ring = RegionRing(r);
         if (!RegionHoldsMembers(r, ring)) continue;
         const int n = int(ring.size()) - 1;
-        ReportError(A.Errors, 30, static_cast<Byte>(r.Floor), r.ID + cRegionBase, 0,
+        ReportError(A.Errors, cErrorKindNumberNotSet, static_cast<Byte>(r.Floor), r.ID + cRegionBase, 0,
                     Poly_LabelPoint(n, ring.data(), 0));
     }
     for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
@@ -150,7 +151,8 @@ void CheckNumbersNotSet(const TErrorCheckArgs& A) {
         if (!boarded || n < 1) continue;
         std::vector<TPoint2D> pts;
         for (int k = 0; k < n; ++k) pts.push_back(f.Outline[size_t(k)]);
-        ReportError(A.Errors, 30, f.Floor, f.FaceNo + cRoofFaceBase, 0, Poly_LabelPoint(n, pts.data(), 0));
+        ReportError(A.Errors, cErrorKindNumberNotSet, f.Floor, f.FaceNo + cRoofFaceBase, 0,
+                    Poly_LabelPoint(n, pts.data(), 0));
     }
     for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
         const TWallRec w = m.Walls[i];
@@ -160,7 +162,7 @@ void CheckNumbersNotSet(const TErrorCheckArgs& A) {
             const THagaraRec h = m.Hagara[k];
             framed = h.WallID == w.ID && (h.FrameKind == kFrameKirizumaMabashira || h.FrameKind == kFrameAtamaTsunagi);
         }
-        if (framed) ReportError(A.Errors, 30, w.FloorLo, w.ID + cWallBase, 0, Pt_Mid(w.P1, w.P2));
+        if (framed) ReportError(A.Errors, cErrorKindNumberNotSet, w.FloorLo, w.ID + cWallBase, 0, Pt_Mid(w.P1, w.P2));
     }
 }
 
@@ -176,7 +178,7 @@ void CheckRoofPlywoodNumbers(const TErrorCheckArgs& A) {
         std::vector<TPoint2D> pts;
         for (int k = 0; k < n; ++k) pts.push_back(r.Outline[size_t(k)]);
         const TPoint2D P = n > 0 ? Poly_LabelPoint(n, pts.data(), 0) : TPoint2D{};
-        ReportError(A.Errors, 31, r.Floor, r.ID + cRoofPanelBase, 0, P);
+        ReportError(A.Errors, cErrorKindRoofPlywoodNoNumber, r.Floor, r.ID + cRoofPanelBase, 0, P);
     }
 }
 
@@ -191,7 +193,8 @@ void CheckRoofPlywoodPoints(const TErrorCheckArgs& A) {
         const int n = std::min(count, 20);
         std::vector<TPoint2D> pts;
         for (int k = 0; k < n; ++k) pts.push_back(r.Outline[size_t(k)]);
-        ReportError(A.Errors, 62, r.Floor, r.ID + cRoofPanelBase, 0, Poly_LabelPoint(n, pts.data(), 0));
+        ReportError(A.Errors, cErrorKindRoofPlywoodPoints, r.Floor, r.ID + cRoofPanelBase, 0,
+                    Poly_LabelPoint(n, pts.data(), 0));
     }
 }
 
@@ -207,7 +210,7 @@ void CheckInsulationNumber(const TErrorCheckArgs& A) {
             lo = {std::min(lo.X, q.X), std::min(lo.Y, q.Y)};
             hi = {std::max(hi.X, q.X), std::max(hi.Y, q.Y)};
         }
-        ReportError(A.Errors, 66, d.Storey, d.ID + cInsulationBase, 0, Pt_Mid(lo, hi));
+        ReportError(A.Errors, cErrorKindInsulationNoNumber, d.Storey, d.ID + cInsulationBase, 0, Pt_Mid(lo, hi));
     }
 }
 
@@ -256,7 +259,7 @@ void CheckFloorPlywoodPoints(const TErrorCheckArgs& A) {
         const std::vector<TPoint2D> outline = ClosedFloorPanelRing(m.Floors.Par(i));
         const int corners = std::max<int>(0, int(outline.size()) - 1);
         const TPoint2D at = corners > 0 ? Poly_LabelPoint(corners, outline.data(), 0) : Pt_Mid(c1, c2);
-        ReportError(A.Errors, 63, p.Floor, p.ID + cFloorPanelBase, 0, at);
+        ReportError(A.Errors, cErrorKindFloorPlywoodPoints, p.Floor, p.ID + cFloorPanelBase, 0, at);
     }
 }
 
@@ -298,7 +301,7 @@ void CheckBraceInsulation(const TErrorCheckArgs& A) {
             clash = Poly_Overlap(ring.data(), n + 1, plan.data(), int32_t(plan.size())) != 0;
         }
         const TPoint2D p1 = h.Line.P1, p2 = h.Line.P2;
-        if (clash) ReportError(A.Errors, 69, h.Floor, h.ID + cBraceBase, 0, Pt_Mid(p1, p2));
+        if (clash) ReportError(A.Errors, cErrorKindHiuchiInsulation, h.Floor, h.ID + cBraceBase, 0, Pt_Mid(p1, p2));
     }
 }
 

@@ -61,7 +61,7 @@ void CheckColumnAboveRoof(const TErrorCheckArgs& A) {
             double h = 0;
             if (!RoofHeightOverColumn(f, F, P, C.W, h)) continue;
             if (LessEps(C.ZTopS, h, cCheckEps) && LessEps(h, C.ZTopE, cCheckEps))
-                ReportError(A.Errors, 6, C.FloorS, C.OfsID, h - own, P);
+                ReportError(A.Errors, cErrorKindColumnAboveRoof, C.FloorS, C.OfsID, h - own, P);
         }
     }
 }
@@ -73,7 +73,7 @@ void CheckCarriedDeeperMember(const TErrorCheckArgs& A) {
         if (!GreaterEps(B.H, M.H, cCheckEps) || !on) return;
         const TPoint2D P = finish ? B.P2 : B.P1;
         const double top = InterpolateAlongSegment(M.P1.X, M.P1.Y, M.ZTopS, M.P2.X, M.P2.Y, M.ZTopE, P.X, P.Y);
-        ReportError(A.Errors, 7, M.FloorS, M.OfsID, top - level, P);
+        ReportError(A.Errors, cErrorKindSmallBeamCarriesLarge, M.FloorS, M.OfsID, top - level, P);
     });
 }
 
@@ -89,7 +89,7 @@ void CheckFloorPlywoodName(const TErrorCheckArgs& A) {
         std::vector<TPoint2D> pts;
         for (int k = 0; k < n; ++k) pts.push_back(shape.Outline[size_t(k)]);
         const TPoint2D P = Poly_LabelPoint(n, pts.data(), 0);
-        ReportError(A.Errors, 11, r.Floor, cFloorPanelBase + i, r.Z, P);
+        ReportError(A.Errors, cErrorKindFloorPlywoodNoNumber, r.Floor, cFloorPanelBase + i, r.Z, P);
     }
 }
 

@@ -80,7 +80,8 @@ void CheckCrossingNearColumnEnd(const TErrorCheckArgs& A) {
                 const double c = std::fabs(p->Pos - q->Pos);
                 if (IsZeroEps(c) || !LessEqEps(T1, c, cCheckEps) || !LessEqEps(c, T2, cCheckEps)) continue;
                 const Integer column = Has(*p, cSideBelow) ? p->GetSideId(cSideBelow) : p->GetSideId(cSideAbove);
-                ReportError(A.Errors, 10, M.FloorS, column, LinearTop(M, p->Pos) - Level, p->Point());
+                ReportError(A.Errors, cErrorKindCrossingNearColumnEnd, M.FloorS, column, LinearTop(M, p->Pos) - Level,
+                            p->Point());
             }
         }
     });
@@ -97,7 +98,8 @@ void CheckColumnCrossMemberGap(const TErrorCheckArgs& A) {
                 // Whole millimetres, cut toward zero.
                 const double d = std::trunc(Div100(std::fabs(p->Pos - q->Pos))) * 100;
                 if (EqualEps(d, 0, cCheckEps) || !LessEps(d, T, cCheckEps)) continue;
-                ReportError(A.Errors, 140, M.FloorS, M.OfsID, InterpolatedTop(M, p->Point()) - Level, p->Point());
+                ReportError(A.Errors, cErrorKindColumnCrossMemberGap, M.FloorS, M.OfsID,
+                            InterpolatedTop(M, p->Point()) - Level, p->Point());
                 break;
             }
         }
@@ -117,7 +119,8 @@ void CheckColumnHardwareAtBeam(const TErrorCheckArgs& A) {
             else if (tU == 2 && tD == 1) R = 18000;
             else if (tU == 2 && tD == 2) R = 21000;
             if (!LessEps(0, R, cCheckEps) || !LessEps(M.H, R, cCheckEps)) continue;
-            ReportError(A.Errors, 141, M.FloorS, M.OfsID, InterpolatedTop(M, c->Point()) - Level, c->Point());
+            ReportError(A.Errors, cErrorKindColumnHardwareAtBeam, M.FloorS, M.OfsID,
+                        InterpolatedTop(M, c->Point()) - Level, c->Point());
         }
     });
 }
@@ -135,7 +138,8 @@ void CheckSideCentresClose(const TErrorCheckArgs& A) {
                 if (!((Has(a, 0) && Has(b, 1)) || (Has(a, 1) && Has(b, 0)))) continue;
                 const double d = std::fabs(a.Pos - b.Pos);
                 if (IsZeroEps(d) || !LessEqEps(d, T, cCheckEps)) continue;
-                ReportError(A.Errors, 155, M.FloorS, M.OfsID, LinearTop(M, a.Pos) - Level, a.Point());
+                ReportError(A.Errors, cErrorKindSideCentresClose, M.FloorS, M.OfsID, LinearTop(M, a.Pos) - Level,
+                            a.Point());
             }
         });
     } catch (const EAssertionFailed&) {

@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int cSlitKind = 12;
+constexpr int cSlitKind = cErrorKindSlitEndBoltPipe;
 
 Integer BeamField(int Field, double Code, Integer Missing) {
     Integer v = 0;

@@ -15,6 +15,7 @@
 #include "core/command_handlers.h"
 #include "core/operation_codes.h"
 #include "editor/command_families.h"
+#include "editor/immediate_commands.h"
 #include "startup/ui/program_services.h"
 
 namespace {
@@ -84,33 +85,13 @@ std::set<std::string> MenuOperations(const std::string& Path) {
     return ops;
 }
 
-// The bodies of the immediate dispatcher's functions: each "case cOpX" in
-// them is a code with an immediate command.
+// The codes with an immediate command: those the editor's families install.
 std::set<std::string> ImmediateCases() {
-    struct TBody {
-        const char* File;
-        const char* From;
-    };
-    const TBody bodies[] = {
-        {"editor/sub_menu_click.cpp", "bool TSubMenuClick::RunAutomatic("},
-        {"editor/sub_menu_click.cpp", "bool TSubMenuClick::RunImmediate("},
-        {"editor/sub_menu_click.cpp", "bool TSubMenuClick::RunSettings("},
-        {"editor/editor_project.cpp", "bool TEditorProject::RunFileCommand("},
-        {"editor/help_pages.cpp", "bool RunHelpCommand("},
-    };
+    TImmediateCommandTable table;
+    InstallImmediateCommands(table);
     std::set<std::string> ops;
-    for (const TBody& b : bodies) {
-        const std::string text = ReadFile(std::string(NUPERAKU_SOURCE_DIR) + "/" + b.File);
-        const size_t from = text.find(b.From);
-        EXPECT_NE(from, std::string::npos) << b.From;
-        if (from == std::string::npos) continue;
-        const size_t to = text.find("\n}\n", from);
-        const std::string body = text.substr(from, to - from);
-        for (size_t at = body.find("case cOp"); at != std::string::npos; at = body.find("case cOp", at + 1)) {
-            const size_t start = at + 5, end = body.find(':', start);
-            ops.insert(body.substr(start, end - start));
-        }
-    }
+    for (int op = 0; op < cOpeTypeCount; ++op)
+        if (table.Find(static_cast<TOpeType>(op))) ops.insert(GetOpeTypeName(op));
     return ops;
 }
 
