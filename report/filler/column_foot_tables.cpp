@@ -13,6 +13,7 @@
 #include "report/filler/index_sorts.h"
 #include "report/filler/member_check_rules.h"
 #include "report/filler/table_filler.h"
+#include "report/tables/report_table_kind_names.h"
 #include "report/tables/report_work.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "report/filler/member_sorts.h"
 #include "report/filler/row_helpers.h"
 #include "report/filler/table_filler.h"
+#include "report/tables/report_table_kind_names.h"
 #include "report/tables/report_work.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "platform/sysutils.h"
 #include "report/filler/member_check_rules.h"
 #include "report/filler/table_filler.h"
+#include "report/tables/report_table_kind_names.h"
 #include "report/tables/report_work.h"
 
 void FillRoofingWindRows(TStatement_Work& Work, const TReportFillContext& Context) {

@@ -10,6 +10,7 @@
 #include "geometry/tolerance.h"
 #include "model/tables/level_heights.h"
 #include "report/filler/table_filler.h"
+#include "report/tables/report_table_kind_names.h"
 #include "report/tables/report_work.h"
 
 namespace {
