@@ -9,7 +9,9 @@
 #include "geometry/vector_math.h"
 #include "platform/graphics.h"
 
+class BuildingModel;
 class TCanvas;
+class TKeisanMain;
 class TQPaintBox;
 class TInpVar;
 class TPF301Reader;
@@ -28,6 +30,11 @@ struct TCandidate {
 class TEditorServices {
 public:
     virtual ~TEditorServices() = default;
+
+    // The building the commands edit and the calculation results kept with
+    // it; handlers read and change these, never the open document.
+    virtual BuildingModel& Building() const = 0;
+    virtual TKeisanMain& Results() const = 0;
 
     // The world point of the last mouse event of the paint box and its
     // click code (128 for event kinds above 3).

@@ -76,7 +76,7 @@ void DrawHojoData(TExCanvas& Canvas, const THojoData& F, const TDrawParam& P, TC
 }
 
 void DrawPlan_HojoData(TExCanvas& Canvas, Byte FigType, const TDrawParam& P) {
-    TList_HojoData& list = Model().Lists.HojoData;
+    TList_HojoData& list = DrawnBuilding(P).Lists.HojoData;
     const int32_t pattern = P.PtnData.ID;
     const TColor highlight = gEnvColors[kSelectionColourEntry];
     for (int32_t i = 0; i < list.Count(); ++i) {

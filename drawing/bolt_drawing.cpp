@@ -201,7 +201,7 @@ void DrawBoltTriangle(TExCanvas& Canvas, const TPoint2D& Point, double Angle) {
 }
 
 void DrawPlan_BoltRec(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    BuildingModel& m = Model();
+    BuildingModel& m = DrawnBuilding(P);
     m.Bolts[Index].Flags |= cFlagDrawn;
     const TBoltRec r = m.Bolts[Index];
     SetPenColour(Canvas, ElementColour(P, (r.Flags & 64) ? 188 : 184, 0, r.Flags));
@@ -258,7 +258,7 @@ void DrawPlan_BoltRec(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
 void DrawBoltRecsOfMember(TExCanvas& Canvas, Integer OfsID, const TDrawParam& P) {
     const bool joints = DrawItemShown(P, 181), auxiliary = DrawItemShown(P, 183);
     if (!joints && !auxiliary) return;
-    BuildingModel& m = Model();
+    BuildingModel& m = DrawnBuilding(P);
     for (int32_t i = 1; i <= m.Bolts.Count(); ++i) {
         const TBoltRec r = m.Bolts[i];
         if (r.Host != OfsID) continue;
@@ -270,7 +270,7 @@ void DrawBoltRecsOfMember(TExCanvas& Canvas, Integer OfsID, const TDrawParam& P)
 void DrawPlan_LineMemberEnds(Byte EndCode, TExCanvas& Canvas, bool Highlight, Byte Storey, const TPoint2D& EndPoint,
                              const TPoint2D& OtherPoint, double Level, double, const TDrawParam& P) {
     if (EndCode >= 128 || !PlanPointSane(EndPoint) || !PlanPointSane(OtherPoint)) return;
-    const BuildingModel& m = Model();
+    const BuildingModel& m = DrawnBuilding(P);
     // The member's own direction, pointing out of it through the end.
     const double own = Pt_Angle(OtherPoint.X, OtherPoint.Y, EndPoint.X, EndPoint.Y);
     auto level = [&](Byte L, double Z) { return L <= 6 ? m.LevelHeight(L) + Z : Z; };
@@ -317,7 +317,7 @@ void DrawPlan_LineMemberEnds(Byte EndCode, TExCanvas& Canvas, bool Highlight, By
 }
 
 void DrawPlan_Bolt(TExCanvas& Canvas, Integer OfsIndex, const TDrawParam& P) {
-    const BuildingModel& m = Model();
+    const BuildingModel& m = DrawnBuilding(P);
     const int32_t n = m.ShikuEnds.Count();
     if (n == 0) return;
     const Integer id = MemberIdFromIndex(OfsIndex);

@@ -78,7 +78,7 @@ bool DrawColumnCalcLabels(TExCanvas& Canvas, int32_t Mode, Integer Column, doubl
                           uint32_t Attributes, double Height, const TDrawParam& P, TPoint2D& LeaderStart,
                           TPoint2D& End1, TPoint2D& End2, bool Draw) {
     const TCalcOverlayResults* res = CalculatedOverlayResults();
-    BuildingModel& m = Model();
+    BuildingModel& m = DrawnBuilding(P);
     if (!res || Column < 1 || Column > m.Columns.Count()) return false;
     const Integer ofs = cOfsColumn + m.Columns[Column].ID;
     std::string lines[2];
@@ -121,7 +121,7 @@ bool DrawColumnCalcLabels(TExCanvas& Canvas, int32_t Mode, Integer Column, doubl
 void DrawColumnLoadLabels(TExCanvas& Canvas, Integer Column, const TPoint2D& Point, double Scale,
                           uint32_t Attributes, double Height, const TDrawParam& P) {
     const TCalcOverlayResults* res = CalculatedOverlayResults();
-    BuildingModel& m = Model();
+    BuildingModel& m = DrawnBuilding(P);
     if (!res || Column < 1 || Column > m.Columns.Count()) return;
     TOverlayColumnLoads loads;
     if (!res->ColumnLoads(m, cOfsColumn + m.Columns[Column].ID, P.Floor, loads)) return;
@@ -140,7 +140,7 @@ bool DrawBeamEndCalcLabel(TExCanvas& Canvas, int32_t Mode, Integer Beam, double 
                           const TPoint2D& EndPoint, double Angle, double Height, double Distance,
                           const TDrawParam& P, TPoint2D& LeaderStart, TPoint2D& End1, TPoint2D& End2, bool Draw) {
     const TCalcOverlayResults* res = CalculatedOverlayResults();
-    BuildingModel& m = Model();
+    BuildingModel& m = DrawnBuilding(P);
     if (!res || Beam < 1 || Beam > m.Beams.Count() || (EndIndex != 0 && EndIndex != 1)) return false;
     const TBeamRec b = m.Beams[Beam];
     // Results and the model joints are kept by the beam's ends taken in
@@ -175,7 +175,7 @@ bool DrawBeamEndCalcLabel(TExCanvas& Canvas, int32_t Mode, Integer Beam, double 
 bool DrawTensionCircle(TExCanvas& Canvas, int32_t Mode, Integer Column, const TPoint2D& Centre, double BaseRadius,
                        const TDrawParam& P, int32_t Style, int32_t Width) {
     const TCalcOverlayResults* res = CalculatedOverlayResults();
-    BuildingModel& m = Model();
+    BuildingModel& m = DrawnBuilding(P);
     if (!res || Column < 1 || Column > m.Columns.Count()) return false;
     const double half = m.ModuleLength / 2;
     double R = 0;

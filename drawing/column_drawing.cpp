@@ -64,7 +64,7 @@ TColumnStyle ColumnStyleOfKind(Byte Kind) {
 }
 
 void DrawPlan_Column(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    const TColmRec r = Model().Columns[Index];
+    const TColmRec r = DrawnBuilding(P).Columns[Index];
     const TKindMark mark = KindMark(r.ColmType);
     const double reach = mark.Has ? mark.Radius : HalfDiagonal(r.Width, r.Depth);
     if (!PointInView(P, r.Pos, reach)) return;
@@ -85,7 +85,7 @@ void DrawPlan_Column(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
 }
 
 void DrawPlan_LowerColumn(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    const TColmRec r = Model().Columns[Index];
+    const TColmRec r = DrawnBuilding(P).Columns[Index];
     double s = gEnvSettings.LowerColmScale * 100;
     if (!PlanValueSane(s) || s <= 0) s = 1;
     if (!PlanValueSane(r.Width) || !PlanValueSane(r.Depth) || !PlanValueSane(r.Angle)) return;

@@ -1,11 +1,16 @@
 #include "drawing/draw_params.h"
 
 #include "core/program_paths.h"
+#include "model/tables/building_model.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 
 int32_t gDrawScale = 10000;
 Byte gMonochrome = 0;
+
+BuildingModel& DrawnBuilding(const TDrawParam& DrawParam) {
+    return DrawParam.Building ? *DrawParam.Building : Model();
+}
 
 const TDrawPtnParam& DrawItem(const TDrawParam& DrawParam, int32_t Item) {
     if (Item < 0 || Item >= cDrawItemCount) throw ERangeError("Range check error");

@@ -7,6 +7,7 @@
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 
+class BuildingModel;
 class TQPaintBox;
 
 // The drawing scale chosen in the main window: 100 × the scale denominator
@@ -36,7 +37,12 @@ struct TDrawParam {
     double Scale = 10000;
     Byte Monochrome = 0;
     TDrawPassSettings Pass;
+    // The building drawn (not owned); nullptr: the open document.
+    BuildingModel* Building = nullptr;
 };
+
+// The building a pass draws.
+BuildingModel& DrawnBuilding(const TDrawParam& DrawParam);
 
 // Item N of the pattern (ERangeError outside 0..506).
 const TDrawPtnParam& DrawItem(const TDrawParam& DrawParam, int32_t Item);

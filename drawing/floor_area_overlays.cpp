@@ -62,7 +62,7 @@ void DrawSideTexts(TExCanvas& Canvas, const TDrawParam& P, const TOverlayFloorRe
 void DrawUncoveredRooms(TExCanvas& Canvas, const TDrawParam& P, int32_t Storey, const TList_Face3D& Faces,
                         const std::vector<std::vector<TPoint3D>>& Rings) {
     const TCalcOverlayResults* r = CalculatedOverlayResults();
-    BuildingModel& m = Model();
+    BuildingModel& m = DrawnBuilding(P);
     for (int32_t i = 1; i <= m.Rooms.Count(); ++i) {
         const TRoomRec room = m.Rooms[i];
         if (room.Floor != Storey || (room.RoomKind != kRoomRoom && room.RoomKind != kRoomVoid)) continue;

@@ -42,7 +42,7 @@ void SegmentBand(const TPoint2D& A, const TPoint2D& B, double H, TPoint2D (&Q)[5
 }  // namespace
 
 void DrawPlan_Joist(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    const TJoistRec r = Model().Joists[Index];
+    const TJoistRec r = DrawnBuilding(P).Joists[Index];
     if (!SegmentInView(P, r.Line.P1, r.Line.P2, r.Width / 2)) return;
     const TJoistStyle st = JoistStyle(r.JoistType);
     SetPenColour(Canvas, ElementColourMaster(P, st.Entry, r.Mark, r.Flags));
@@ -51,7 +51,7 @@ void DrawPlan_Joist(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
 }
 
 void DrawPlan_JoistLedger(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    const TJoistLedgerRec r = Model().JoistLedgers[Index];
+    const TJoistLedgerRec r = DrawnBuilding(P).JoistLedgers[Index];
     if (!SegmentInView(P, r.Line.P1, r.Line.P2, r.Width / 2)) return;
     SetPenColour(Canvas, ElementColourMaster(P, 91, r.Mark, r.Flags));
     const TDrawPtnParam& it = DrawItem(P, 75);
@@ -66,7 +66,7 @@ void DrawPlan_JoistLedger(TExCanvas& Canvas, Integer Index, const TDrawParam& P)
 }
 
 void DrawPlan_Floor(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    const BuildingModel& m = Model();
+    const BuildingModel& m = DrawnBuilding(P);
     const TFlplRec r = m.Floors[Index];
     const TFlplShapeRec& shape = m.Floors.Par(Index);
     const int32_t n = std::clamp<int32_t>(shape.PointCount, 0, static_cast<int32_t>(shape.Outline.size()));
@@ -101,7 +101,7 @@ void DrawPlan_Floor(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
 }
 
 void DrawPlan_FloorOpening(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    const TFloorOpeningRec r = Model().FloorOpenings[Index];
+    const TFloorOpeningRec r = DrawnBuilding(P).FloorOpenings[Index];
     const TPoint2D c2{r.Corner.X + r.SizeX, r.Corner.Y + r.SizeY};
     if (!BoxInView(P, r.Corner, c2)) return;
     SetPenColour(Canvas, ElementColour(P, r.ShapeFlag ? 96 : 93, r.Mark, r.Flags));
@@ -113,7 +113,7 @@ void DrawPlan_FloorOpening(TExCanvas& Canvas, Integer Index, const TDrawParam& P
 }
 
 void DrawPlan_FloorSpacer(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    const TFloorSpacerRec r = Model().FloorSpacers[Index];
+    const TFloorSpacerRec r = DrawnBuilding(P).FloorSpacers[Index];
     if (!BoxInView(P, r.Line.P1, r.Line.P2) || !PlanValueSane(r.Width)) return;
     SetPenColour(Canvas, ElementColour(P, 94, r.Mark, r.Flags));
     TPoint2D q[5];

@@ -115,7 +115,7 @@ void DrawPlan_StripFoundation(TExCanvas& Canvas, Integer Index, const TDrawParam
 
 void DrawStripFoundationAmong(TExCanvas& Canvas, Integer Index, const TDrawParam& P,
                               const TStripBoxes& Boxes) {
-    const BuildingModel& m = Model();
+    const BuildingModel& m = DrawnBuilding(P);
     const TNunoKisoRec r = m.NunoKiso[Index];
     if (!SegmentInView(P, r.Line.P1, r.Line.P2, r.Width / 2)) return;
     if (Boxes.Boxes.size() != static_cast<size_t>(m.NunoKiso.Count())) throw ERangeError("Range check error");
@@ -175,7 +175,7 @@ void DrawStripFoundationAmong(TExCanvas& Canvas, Integer Index, const TDrawParam
 }
 
 void DrawPlan_MatFoundation(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    const TBetaKisoRec r = Model().BetaKiso[Index];
+    const TBetaKisoRec r = DrawnBuilding(P).BetaKiso[Index];
     if (!BoxInView(P, r.P1, r.P2)) return;
     TPoint2D q[5];
     RectOutline(r.P1, r.P2, q, false);
@@ -187,7 +187,7 @@ void DrawPlan_MatFoundation(TExCanvas& Canvas, Integer Index, const TDrawParam& 
 }
 
 void DrawPlan_FoundationBlock(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    const TKisoBlockRec r = Model().KisoBlocks[Index];
+    const TKisoBlockRec r = DrawnBuilding(P).KisoBlocks[Index];
     if (!SegmentInView(P, r.Line.P1, r.Line.P2, r.Width / 2)) return;
     const TPoint2D A = r.Line.P1, B = r.Line.P2;
     const double L = std::hypot(B.X - A.X, B.Y - A.Y);
@@ -214,7 +214,7 @@ void DrawPlan_FoundationBlock(TExCanvas& Canvas, Integer Index, const TDrawParam
 }
 
 void DrawPlan_Damper(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    const TDamperRec r = Model().Dampers[Index];
+    const TDamperRec r = DrawnBuilding(P).Dampers[Index];
     if (!SegmentInView(P, r.Line.P1, r.Line.P2, r.Width / 2)) return;
     const double twoPixels = P.PixelSize.Width > 0 ? std::fabs(ScaleLenFromRange(2, P.WorldRect, P.PixelSize)) : 0;
     SetPenColour(Canvas, ElementColour(P, 40, r.Mark, r.Flags));
@@ -223,7 +223,7 @@ void DrawPlan_Damper(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
 }
 
 void DrawPlan_FoundationPost(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    const TKisoTukaRec r = Model().KisoTuka[Index];
+    const TKisoTukaRec r = DrawnBuilding(P).KisoTuka[Index];
     const double reach = (r.Attr9 == 1 ? 45000 : 20000) / 2;
     if (!PointInView(P, r.Pos, reach)) return;
     if (!PlanValueSane(r.Width) || !PlanValueSane(r.Depth)) return;
@@ -243,14 +243,14 @@ void DrawPlan_FoundationPost(TExCanvas& Canvas, Integer Index, const TDrawParam&
 }
 
 void DrawPlan_GroundBeam(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    const TGroundBeamRec r = Model().GroundBeams[Index];
+    const TGroundBeamRec r = DrawnBuilding(P).GroundBeams[Index];
     if (!SegmentInView(P, r.Line.P1, r.Line.P2, r.Width / 2)) return;
     SetPenColour(Canvas, ElementColour(P, 39, r.Mark, r.Flags));
     DrawBand(Canvas, P, r.Line.P1, r.Line.P2, r.Width, 105);
 }
 
 void DrawPlan_Kiso(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    const TKiso& k = Model().Lists.Kiso.GetItem(Index);
+    const TKiso& k = DrawnBuilding(P).Lists.Kiso.GetItem(Index);
     const TPoint2D A{k.StartX, k.StartY}, B{k.EndX, k.EndY};
     if (!SegmentInView(P, A, B, k.FootingWidth / 2)) return;
     if (!PlanValueSane(k.StemWidth) || !PlanValueSane(k.FootingWidth)) return;
@@ -263,7 +263,7 @@ void DrawPlan_Kiso(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
 }
 
 void DrawPlan_AnchorBolt(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    const TAnkBoltRec r = Model().AnkBolts[Index];
+    const TAnkBoltRec r = DrawnBuilding(P).AnkBolts[Index];
     const TPoint2D at{r.X, r.Y};
     if (!PlanPointSane(at) || !PlanValueSane(gAnchorBoltSize) || gAnchorBoltSize <= 0) return;
     SetPenColour(Canvas, ElementColour(P, 174, r.Mark, r.Flags));

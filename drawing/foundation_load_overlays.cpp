@@ -64,7 +64,7 @@ void DrawCalc_FoundationLoad(TExCanvas& Canvas, int32_t Index, uint32_t Flags, T
 
     // The first floor-area region of the first storey: texts keep out of it.
     std::vector<TPoint2D> region;
-    const BuildingModel& m = Model();
+    const BuildingModel& m = DrawnBuilding(P);
     for (int32_t i = 1; i <= m.Perimeters.Count(); ++i) {
         const TPerimeterRec g = m.Perimeters[i];
         if (g.RegionKind != kRegionFloorArea || g.Floor != 1) continue;

@@ -192,7 +192,7 @@ void DrawFramingMember(TExCanvas& Canvas, const TDrawParam& P, const TFramingMem
     }
     if (DrawItemShown(P, 127)) DrawPlan_Bolt(Canvas, F.OfsIndex, P);
     if (DrawItemShown(P, 129)) {
-        const BuildingModel& m = Model();
+        const BuildingModel& m = DrawnBuilding(P);
         const double level = (F.Storey <= 6 ? m.LevelHeight(F.Storey) : 0) + F.Z;
         DrawPlan_LineMemberEnds(F.EndKind1, Canvas, F.Mark == 1 || (F.Flags & 4u), F.Storey, F.A, F.B, level, F.Depth,
                                 P);
@@ -274,13 +274,13 @@ std::vector<uint8_t> BeamsWithBeamAbove() {
 }
 
 void DrawPlan_Beam(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    const TBeamRec r = Model().Beams[Index];
+    const TBeamRec r = DrawnBuilding(P).Beams[Index];
     if (!SegmentInView(P, r.Line.P1, r.Line.P2, r.Width / 2)) return;  // before the walk over every beam
     DrawPlan_BeamAs(Canvas, Index, P, BeamIndexHasBeamAbove(Index));
 }
 
 void DrawPlan_BeamAs(TExCanvas& Canvas, Integer Index, const TDrawParam& P, bool BeamAbove) {
-    const TBeamRec r = Model().Beams[Index];
+    const TBeamRec r = DrawnBuilding(P).Beams[Index];
     if (!SegmentInView(P, r.Line.P1, r.Line.P2, r.Width / 2)) return;
     double width = r.Width;
     if (BeamAbove) width *= gEnvSettings.PairedBeamScale;
@@ -292,9 +292,9 @@ void DrawPlan_BeamAs(TExCanvas& Canvas, Integer Index, const TDrawParam& P, bool
 }
 
 void DrawPlan_Sill(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    DrawSillLike(Canvas, Model().Sills[Index], Index, P, 63, 36);
+    DrawSillLike(Canvas, DrawnBuilding(P).Sills[Index], Index, P, 63, 36);
 }
 
 void DrawPlan_Sleeper(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    DrawSillLike(Canvas, Model().Sleepers[Index], kOfsBaseStep + Index, P, 64, 37);
+    DrawSillLike(Canvas, DrawnBuilding(P).Sleepers[Index], kOfsBaseStep + Index, P, 64, 37);
 }

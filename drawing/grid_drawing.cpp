@@ -114,7 +114,7 @@ TGuideSides GuideSides() {
 }  // namespace
 
 void DrawGridAxes(TExCanvas& Canvas, Integer, const TDrawParam& P) {
-    const BuildingModel& m = Model();
+    const BuildingModel& m = DrawnBuilding(P);
     if (TPen* pen = Canvas.GetPen()) {
         pen->SetMode(pmCopy);
         pen->SetStyle(psSolid);
@@ -167,7 +167,7 @@ void DrawGridAxes(TExCanvas& Canvas, Integer, const TDrawParam& P) {
 }
 
 void DrawPlan_GridLineX(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    const TAxisPosRec r = Model().AxisPosX[Index];
+    const TAxisPosRec r = DrawnBuilding(P).AxisPosX[Index];
     const TRect2D v = View(P);
     if (!PlanValueSane(r.Coord) || LessEps(r.Coord, v.X1, 1e-4) || GreaterEps(r.Coord, v.X2, 1e-4)) return;
     TSegment2D s;
@@ -177,7 +177,7 @@ void DrawPlan_GridLineX(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
 }
 
 void DrawPlan_GridLineY(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    const TAxisPosRec r = Model().AxisPosY[Index];
+    const TAxisPosRec r = DrawnBuilding(P).AxisPosY[Index];
     const TRect2D v = View(P);
     if (!PlanValueSane(r.Coord) || LessEps(r.Coord, v.Y1, 1e-4) || GreaterEps(r.Coord, v.Y2, 1e-4)) return;
     TSegment2D s;
@@ -187,7 +187,7 @@ void DrawPlan_GridLineY(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
 }
 
 void DrawGridLineLabelsX(TExCanvas& Canvas, Integer Index, const TDrawParam& P, const TAxisNotation& N) {
-    const TAxisPosRec r = Model().AxisPosX[Index];
+    const TAxisPosRec r = DrawnBuilding(P).AxisPosX[Index];
     if (!PlanValueSane(r.Coord)) return;
     TSegment2D s;
     GridLineX(s, r.Coord);
@@ -209,7 +209,7 @@ void DrawGridLineLabelsX(TExCanvas& Canvas, Integer Index, const TDrawParam& P, 
 }
 
 void DrawGridLineLabelsY(TExCanvas& Canvas, Integer Index, const TDrawParam& P, const TAxisNotation& N) {
-    const TAxisPosRec r = Model().AxisPosY[Index];
+    const TAxisPosRec r = DrawnBuilding(P).AxisPosY[Index];
     if (!PlanValueSane(r.Coord)) return;
     TSegment2D s;
     GridLineY(s, r.Coord);
@@ -231,7 +231,7 @@ void DrawGridLineLabelsY(TExCanvas& Canvas, Integer Index, const TDrawParam& P, 
 }
 
 void DrawPlan_AxisLine(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    BuildingModel& m = Model();
+    BuildingModel& m = DrawnBuilding(P);
     TAxisLineRec r = m.AxisLines[Index];
     if (IsZeroEps(r.Length) && (r.Direction == 0 || r.Direction == 1) && PlanValueSane(r.Coord)) {
         TSegment2D s;
@@ -255,7 +255,7 @@ void DrawPlan_AxisLine(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
 }
 
 void DrawPlan_TempGrid(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    const TTempGridRec r = Model().TempGrids[Index];
+    const TTempGridRec r = DrawnBuilding(P).TempGrids[Index];
     if (!PointInView(P, r.Pos, 0)) return;
     SetPenColour(Canvas, ElementColour(P, cColGrid, 0, r.Flags));
     TPoint2D q[5];
@@ -265,7 +265,7 @@ void DrawPlan_TempGrid(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
 }
 
 void DrawAxisTotalDimensions(TExCanvas& Canvas, const TDrawParam& P, const TAxisNotation& N) {
-    const BuildingModel& m = Model();
+    const BuildingModel& m = DrawnBuilding(P);
     const TGuideSides g = GuideSides();
     const std::vector<double> xs = SortedCoords(m.AxisPosX), ys = SortedCoords(m.AxisPosY);
     if (xs.size() > 1) {
@@ -281,7 +281,7 @@ void DrawAxisTotalDimensions(TExCanvas& Canvas, const TDrawParam& P, const TAxis
 }
 
 void DrawAxisPitchDimensions(TExCanvas& Canvas, const TDrawParam& P, const TAxisNotation& N) {
-    const BuildingModel& m = Model();
+    const BuildingModel& m = DrawnBuilding(P);
     const TGuideSides g = GuideSides();
     auto walk = [&](const TRecordTable<TAxisPosRec>& T, bool IsX) {
         std::vector<double> v;

@@ -10,7 +10,7 @@
 
 TMovedLabel FindMovedLabel(Integer OfsID, const TDrawParam& P, Byte Kind, Byte EndIndex) {
     TMovedLabel m;
-    const TList_DrawPosi& list = Model().Lists.DrawPosi;
+    const TList_DrawPosi& list = DrawnBuilding(P).Lists.DrawPosi;
     const int32_t i = list.IndexOf(OfsID, P.Floor, static_cast<Byte>(P.PtnData.ID), Kind, EndIndex);
     if (i < 0) return m;
     const TDrawPosi& d = list.GetItem(i);

@@ -94,7 +94,7 @@ bool DrawEndJointLabel(TExCanvas& Canvas, bool BeamList, Integer OfsID, double S
                        TPoint2D& End2, bool Draw) {
     const Integer rec = FindKanaRec(JointNumber);
     if (rec <= 0) return false;
-    const TKanaRec r = Model().Kana[rec];
+    const TKanaRec r = DrawnBuilding(P).Kana[rec];
     ShortInt sx = 0, sy = 0;
     std::string text;
     GetKanaLabel(JointNumber, sx, sy, text, Angle);

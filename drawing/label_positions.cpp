@@ -94,7 +94,7 @@ bool LocateEndJointLabel(TCanvas& Canvas, bool BeamList, Integer OfsID, Byte End
     if (!DrawParam.PaintBox) return false;
     const Integer rec = FindKanaRec(JointNumber);
     if (rec <= 0) return false;
-    const TKanaRec r = Model().Kana[rec];
+    const TKanaRec r = DrawnBuilding(DrawParam).Kana[rec];
     const TQPaintBox& box = *DrawParam.PaintBox;
     ShortInt sx = 0, sy = 0;
     std::string text;

@@ -25,7 +25,7 @@ void DrawMarkedLine(TExCanvas& Canvas, const TDrawParam& P, const TPoint2D& A, c
 }  // namespace
 
 void DrawPlan_Opening(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    const BuildingModel& m = Model();
+    const BuildingModel& m = DrawnBuilding(P);
     const Integer wallId = m.Openings[Index].WallID;
     int32_t wall = 0;
     for (int32_t i = 1; i <= m.Walls.Count() && !wall; ++i)
@@ -34,7 +34,7 @@ void DrawPlan_Opening(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
 }
 
 void DrawPlan_OpeningInWall(TExCanvas& Canvas, Integer Index, int32_t Wall, const TDrawParam& P) {
-    const BuildingModel& m = Model();
+    const BuildingModel& m = DrawnBuilding(P);
     const TOpeningRec r = m.Openings[Index];
     double w = Wall ? static_cast<double>(m.Walls[Wall].Thickness) : kOpeningWithoutWall;
     if (!PlanValueSane(w)) w = kOpeningWithoutWall;
@@ -50,7 +50,7 @@ void DrawPlan_OpeningInWall(TExCanvas& Canvas, Integer Index, int32_t Wall, cons
 }
 
 void DrawPlan_NukiInfo(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    const TNukiInfoRec r = Model().NukiInfo[Index];
+    const TNukiInfoRec r = DrawnBuilding(P).NukiInfo[Index];
     const int32_t item = r.Kind == kWallLineBoardUke ? 80 : r.Kind == kWallLineDobuchi ? 81 : 79;
     const int32_t entry = r.Kind == kWallLineBoardUke ? 115 : r.Kind == kWallLineDobuchi ? 116 : 114;
     TPoint2D a, b;
@@ -59,7 +59,7 @@ void DrawPlan_NukiInfo(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
 }
 
 void DrawPlan_WallGroove(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    const TWallGrooveRec r = Model().WallGrooves[Index];
+    const TWallGrooveRec r = DrawnBuilding(P).WallGrooves[Index];
     const int32_t item = r.Kind == kKindLathGroove ? 83 : r.Kind == kKindColumnGroove ? 84 : 82;
     const int32_t entry = r.Kind == kKindLathGroove ? 85 : r.Kind == kKindColumnGroove ? 86 : 84;
     TPoint2D a, b;
@@ -68,7 +68,7 @@ void DrawPlan_WallGroove(TExCanvas& Canvas, Integer Index, const TDrawParam& P) 
 }
 
 void DrawPlan_OpeningFrame(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    const TOpeningFrameRec r = Model().OpeningFrames[Index];
+    const TOpeningFrameRec r = DrawnBuilding(P).OpeningFrames[Index];
     SetPenColour(Canvas, clBlue);
     DrawStyledLine(Canvas, r.P1, r.P2, nullptr, ItemStyle(P, 38), ItemWidth(P, 38));
 }

@@ -17,14 +17,14 @@ constexpr double kPi = 3.14159265358979323846;
 }
 
 void DrawPlan_HoldDown(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    const THoldDownRec r = Model().HoldDowns[Index];
+    const THoldDownRec r = DrawnBuilding(P).HoldDowns[Index];
     if (!PlanPointSane(r.Position)) return;
     SetPenColour(Canvas, ElementColour(P, 179, 0, r.Flags));
     DrawArcWithPen2(Canvas, nullptr, r.Position.X, r.Position.Y, 2000, 0, 2 * kPi, ItemStyle(P, 130), ItemWidth(P, 130));
 }
 
 void DrawPlan_DXFData(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    TDXFData& d = Model().Lists.DXFData.GetItem(Index);
+    TDXFData& d = DrawnBuilding(P).Lists.DXFData.GetItem(Index);
     const TColor colour = ElementColour(P, 184, 0, static_cast<uint32_t>(d.Flags));
     SetPenColour(Canvas, colour);
     if (TFont* font = Canvas.GetFont()) font->SetColor(colour);
@@ -38,7 +38,7 @@ void DrawPlan_DXFData(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
 }
 
 void DrawPlan_DummyMember(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    const TDummyMemberRec r = Model().DummyMembers[Index];
+    const TDummyMemberRec r = DrawnBuilding(P).DummyMembers[Index];
     const double w = r.Width;
     if (!PlanPointSane(r.P1) || !PlanPointSane(r.P2) || !PlanValueSane(w)) return;
     SetPenColour(Canvas, ElementColour(P, 55, 0, r.Flags));
@@ -48,7 +48,7 @@ void DrawPlan_DummyMember(TExCanvas& Canvas, Integer Index, const TDrawParam& P)
 }
 
 void DrawPlan_Canopy(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    const TCanopyRec r = Model().Canopies[Index];
+    const TCanopyRec r = DrawnBuilding(P).Canopies[Index];
     if (!SegmentInView(P, r.P1, r.P2, 5250)) return;
     SetPenColour(Canvas, ElementColour(P, 128, 0, r.Flags));
     const TDrawPtnParam& it = DrawItem(P, 85);

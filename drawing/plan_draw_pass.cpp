@@ -145,7 +145,7 @@ void CheckLevel(Byte Level) {
 void DrawPlanDebugCrosses(const TDrawParam& P) {
     std::vector<TPoint2D> points;
     std::vector<TSegment2D> lines;
-    BuildingModel& m = Model();
+    BuildingModel& m = DrawnBuilding(P);
     for (int32_t i = 1; i <= m.Columns.Count(); ++i)
         if (m.Columns[i].Flags & cFlagDrawn) points.push_back(m.Columns[i].Pos);
     for (auto* t : {&m.Sills, &m.Sleepers})

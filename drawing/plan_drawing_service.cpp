@@ -42,7 +42,7 @@ bool InTable(const Table& T, Integer n) {
 }  // namespace
 
 void TPlanDrawingService::DrawPlanRecord(int base, Integer n, TExCanvas& c, const TDrawParam& p) {
-    BuildingModel& m = Model();
+    BuildingModel& m = DrawnBuilding(p);
     auto go = [&](const auto& T, void (*Draw)(TExCanvas&, Integer, const TDrawParam&)) {
         if (InTable(T, n)) Draw(c, n, p);
     };
@@ -81,7 +81,7 @@ void TPlanDrawingService::DrawPlanRecord(int base, Integer n, TExCanvas& c, cons
 }
 
 void TPlanDrawingService::DrawPlanWallBrace(Integer wallIndex, TExCanvas& c, const TDrawParam& p) {
-    if (InTable(Model().Walls, wallIndex)) DrawPlan_WallBrace(c, wallIndex, p);
+    if (InTable(DrawnBuilding(p).Walls, wallIndex)) DrawPlan_WallBrace(c, wallIndex, p);
 }
 
 bool TPlanDrawingService::MemberTextGeometry(Integer, int32_t, Byte&, TPoint2D&, TPoint2D&, TPoint2D&,

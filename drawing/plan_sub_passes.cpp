@@ -77,7 +77,7 @@ void SetAxisNotationSource(TAxisNotationSource Source) {
 }
 
 TGridRec LayerGridRec(const TDrawParam& P) {
-    const BuildingModel& m = Model();
+    const BuildingModel& m = DrawnBuilding(P);
     if (P.Layer >= 1 && P.Layer <= m.Grids.Count()) return m.Grids[P.Layer];
     TGridRec g{};
     g.Kind = 1;
@@ -90,7 +90,7 @@ namespace {
 // The joint labels and calculation labels at a column (items 178, 187,
 // 188, 191, 193).
 void DrawColumnEndLabels(TExCanvas& Canvas, const TDrawParam& P, int32_t Index) {
-    const TColmRec r = Model().Columns[Index];
+    const TColmRec r = DrawnBuilding(P).Columns[Index];
     if (r.ID < 1 || !PlanPointSane(r.Pos)) return;  // no address, or a position from a damaged file
     TPoint2D lead, e1, e2;
     const TDrawPtnParam& j = DrawItem(P, 178);
@@ -114,7 +114,7 @@ void DrawColumnEndLabels(TExCanvas& Canvas, const TDrawParam& P, int32_t Index) 
 
 // The joint labels and calculation labels at both ends of a beam (items 179, 189, 192).
 void DrawBeamEndLabels(TExCanvas& Canvas, const TDrawParam& P, int32_t Index) {
-    const TBeamRec r = Model().Beams[Index];
+    const TBeamRec r = DrawnBuilding(P).Beams[Index];
     if (r.ID < 1 || !PlanPointSane(r.Line.P1) || !PlanPointSane(r.Line.P2)) return;
     const double angle = std::atan2(r.Line.P2.Y - r.Line.P1.Y, r.Line.P2.X - r.Line.P1.X);
     const TPoint2D ends[2] = {r.Line.P1, r.Line.P2};
@@ -146,7 +146,7 @@ void DrawBeamEndLabels(TExCanvas& Canvas, const TDrawParam& P, int32_t Index) {
 
 void DrawColumnsPass(TExCanvas& Canvas, const TDrawParam& P) {
     BrushClear(Canvas);
-    BuildingModel& m = Model();
+    BuildingModel& m = DrawnBuilding(P);
     const TGridRec g = LayerGridRec(P);
     for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
         const TColmRec r = m.Columns[i];
@@ -172,7 +172,7 @@ void DrawColumnsPass(TExCanvas& Canvas, const TDrawParam& P) {
 }
 
 void DrawHoldDownsOfMember(TExCanvas& Canvas, Integer MemberOfsID, const TDrawParam& P) {
-    BuildingModel& m = Model();
+    BuildingModel& m = DrawnBuilding(P);
     for (int32_t i = 1; i <= m.HoldDowns.Count(); ++i) {
         if (m.HoldDowns[i].HostID != MemberOfsID) continue;
         DrawPlan_HoldDown(Canvas, i, P);
@@ -183,7 +183,7 @@ void DrawHoldDownsOfMember(TExCanvas& Canvas, Integer MemberOfsID, const TDrawPa
 
 void DrawBeamsPass(TExCanvas& Canvas, const TDrawParam& P) {
     BrushClear(Canvas);
-    BuildingModel& m = Model();
+    BuildingModel& m = DrawnBuilding(P);
     const TGridRec g = LayerGridRec(P);
     const std::vector<uint8_t> above = BeamsWithBeamAbove();
     for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
@@ -201,7 +201,7 @@ void DrawBeamsPass(TExCanvas& Canvas, const TDrawParam& P) {
 void DrawSillsPass(TExCanvas& Canvas, const TDrawParam& P) {
     if (P.Floor > 1) return;
     BrushClear(Canvas);
-    BuildingModel& m = Model();
+    BuildingModel& m = DrawnBuilding(P);
     const TGridRec g = LayerGridRec(P);
     for (int32_t i = 1; i <= m.Sills.Count(); ++i) {
         const TSillRec r = m.Sills[i];
@@ -216,7 +216,7 @@ void DrawSillsPass(TExCanvas& Canvas, const TDrawParam& P) {
 void DrawSleepersPass(TExCanvas& Canvas, const TDrawParam& P) {
     if (P.Floor > 1) return;
     BrushClear(Canvas);
-    BuildingModel& m = Model();
+    BuildingModel& m = DrawnBuilding(P);
     const TGridRec g = LayerGridRec(P);
     for (int32_t i = 1; i <= m.Sleepers.Count(); ++i) {
         const TSillRec r = m.Sleepers[i];
@@ -229,7 +229,7 @@ void DrawSleepersPass(TExCanvas& Canvas, const TDrawParam& P) {
 
 void DrawFloorsPass(TExCanvas& Canvas, const TDrawParam& P) {
     BrushClear(Canvas);
-    BuildingModel& m = Model();
+    BuildingModel& m = DrawnBuilding(P);
     const TGridRec g = LayerGridRec(P);
     for (int32_t i = 1; i <= m.Floors.Count(); ++i) {
         const TFlplRec r = m.Floors[i];
@@ -245,7 +245,7 @@ namespace {
 // The openings of one wall, drawn as DrawWallOpeningsPass draws them; the
 // walls pass finds them through an index instead of a scan per wall.
 void DrawOpeningsOfWall(TExCanvas& Canvas, int32_t Wall, const std::vector<int32_t>& Openings, const TDrawParam& P) {
-    BuildingModel& m = Model();
+    BuildingModel& m = DrawnBuilding(P);
     if (!DrawItemShown(P, 73)) return;
     if (Wall && !(m.Walls[Wall].Flags & cWallBearingFace)) return;
     for (int32_t i : Openings) {
@@ -259,7 +259,7 @@ void DrawOpeningsOfWall(TExCanvas& Canvas, int32_t Wall, const std::vector<int32
 
 void DrawWallsPass(TExCanvas& Canvas, const TDrawParam& P) {
     BrushClear(Canvas);
-    BuildingModel& m = Model();
+    BuildingModel& m = DrawnBuilding(P);
     const TGridRec g = LayerGridRec(P);
     std::unordered_map<Integer, std::vector<int32_t>> openings;
     // Keys copied out first: the records are packed.
@@ -296,7 +296,7 @@ void DrawWallsPass(TExCanvas& Canvas, const TDrawParam& P) {
 }
 
 void DrawWallOpeningsPass(TExCanvas& Canvas, Integer WallID, Byte Lower, const TDrawParam& P) {
-    BuildingModel& m = Model();
+    BuildingModel& m = DrawnBuilding(P);
     if (Lower == 1) return;
     int32_t wall = 0;
     for (int32_t w = 1; w <= m.Walls.Count() && !wall; ++w)
@@ -310,7 +310,7 @@ void DrawWallOpeningsPass(TExCanvas& Canvas, Integer WallID, Byte Lower, const T
 void DrawOpeningsPass(TExCanvas& Canvas, const TDrawParam& P) {
     if (!DrawItemShown(P, 73)) return;
     BrushClear(Canvas);
-    BuildingModel& m = Model();
+    BuildingModel& m = DrawnBuilding(P);
     const TGridRec g = LayerGridRec(P);
     for (int32_t i = 1; i <= m.Openings.Count(); ++i) {
         const TOpeningRec r = m.Openings[i];
@@ -325,7 +325,7 @@ void DrawOpeningsPass(TExCanvas& Canvas, const TDrawParam& P) {
 }
 
 void DrawBracesPass(TExCanvas& Canvas, const TDrawParam& P) {
-    BuildingModel& m = Model();
+    BuildingModel& m = DrawnBuilding(P);
     const TGridRec g = LayerGridRec(P);
     for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
         const TWallRec r = m.Walls[i];
@@ -337,7 +337,7 @@ void DrawBracesPass(TExCanvas& Canvas, const TDrawParam& P) {
 }
 
 void DrawRegionsPass(TExCanvas& Canvas, Byte RegionType, const TDrawParam& P) {
-    BuildingModel& m = Model();
+    BuildingModel& m = DrawnBuilding(P);
     for (int32_t i = 1; i <= m.Perimeters.Count(); ++i) {
         const TPerimeterRec r = m.Perimeters[i];
         if (r.Floor != P.Floor || r.RegionKind != RegionType) continue;
@@ -348,7 +348,7 @@ void DrawRegionsPass(TExCanvas& Canvas, Byte RegionType, const TDrawParam& P) {
 
 void DrawRoomsPass(TExCanvas& Canvas, const TDrawParam& P) {
     BrushClear(Canvas);
-    BuildingModel& m = Model();
+    BuildingModel& m = DrawnBuilding(P);
     for (int32_t i = 1; i <= m.Rooms.Count(); ++i) {
         if (m.Rooms[i].Floor != P.Floor) continue;
         MarkDrawn(m.Rooms[i]);
@@ -360,7 +360,7 @@ void DrawRoomsPass(TExCanvas& Canvas, const TDrawParam& P) {
 
 void DrawLowerRoomsPass(TExCanvas& Canvas, const TDrawParam& P) {
     BrushClear(Canvas);
-    BuildingModel& m = Model();
+    BuildingModel& m = DrawnBuilding(P);
     for (int32_t i = 1; i <= m.Rooms.Count(); ++i) {
         if (m.Rooms[i].Floor + 1 != P.Floor) continue;
         MarkDrawn(m.Rooms[i], cFlagDrawnBelow);
@@ -370,7 +370,7 @@ void DrawLowerRoomsPass(TExCanvas& Canvas, const TDrawParam& P) {
 }
 
 void DrawAxisLinesPass(TExCanvas& Canvas, const TDrawParam& P) {
-    BuildingModel& m = Model();
+    BuildingModel& m = DrawnBuilding(P);
     const TAxisNotation n = gNotation ? gNotation() : TAxisNotation{};
     const bool axes = DrawItemShown(P, 4), names = DrawItemShown(P, 175);
     for (int32_t i = 1; i <= m.AxisPosX.Count(); ++i) {
@@ -401,7 +401,7 @@ void DrawAxisLinesPass(TExCanvas& Canvas, const TDrawParam& P) {
 }
 
 void DrawDXFUnderlaysPass(TExCanvas& Canvas, const TDrawParam& P) {
-    const TList_DXFData& list = Model().Lists.DXFData;
+    const TList_DXFData& list = DrawnBuilding(P).Lists.DXFData;
     for (int32_t i = 0; i < list.Count(); ++i) {
         const TDXFData& d = list.GetItem(i);
         const uint32_t storeys = static_cast<uint32_t>(d.ShownStoreys);
@@ -413,7 +413,7 @@ void DrawDXFUnderlaysPass(TExCanvas& Canvas, const TDrawParam& P) {
 
 void DrawTempGridPass(TExCanvas& Canvas, const TDrawParam& P) {
     if (!DrawItemShown(P, 6)) return;
-    BuildingModel& m = Model();
+    BuildingModel& m = DrawnBuilding(P);
     for (int32_t i = 1; i <= m.TempGrids.Count(); ++i) {
         const TTempGridRec r = m.TempGrids[i];
         const uint32_t set = static_cast<uint32_t>(r.Attr10);
@@ -429,7 +429,7 @@ namespace {
 // of byte 11 marks a leader text, as the text commands and the pickers store
 // them: the plan draws its own texts, the leader texts in the leader pass.
 void AnnotationPass(TExCanvas& Canvas, const TDrawParam& P, bool Leaders) {
-    BuildingModel& m = Model();
+    BuildingModel& m = DrawnBuilding(P);
     for (int32_t i = 1; i <= m.Annotations.Count(); ++i) {
         const TAnnotationRec& r = m.Annotations[i];
         if (r.Attr9 != 0 || ((r.Attr11 & 1) != 0) != Leaders || r.Attr10 != P.Floor) continue;
@@ -447,7 +447,7 @@ void DrawLeadersPass(TExCanvas& Canvas, const TDrawParam& P) { AnnotationPass(Ca
 void DrawFoundationsPass(TExCanvas& Canvas, const TDrawParam& P) {
     if (P.Floor > 1) return;
     BrushClear(Canvas);
-    BuildingModel& m = Model();
+    BuildingModel& m = DrawnBuilding(P);
     auto each = [&](auto& Table, int32_t Item, void (*Draw)(TExCanvas&, Integer, const TDrawParam&)) {
         if (!DrawItemShown(P, Item)) return;
         for (int32_t i = 1; i <= Table.Count(); ++i) {
@@ -478,7 +478,7 @@ void DrawFoundationsPass(TExCanvas& Canvas, const TDrawParam& P) {
 
 void DrawFloorFramingPass(TExCanvas& Canvas, const TDrawParam& P) {
     BrushClear(Canvas);
-    BuildingModel& m = Model();
+    BuildingModel& m = DrawnBuilding(P);
     const TGridRec g = LayerGridRec(P);
     for (int32_t i = 1; i <= m.Joists.Count(); ++i) {
         const TJoistRec r = m.Joists[i];
@@ -521,7 +521,7 @@ void DrawFloorFramingPass(TExCanvas& Canvas, const TDrawParam& P) {
 
 void DrawWallFramingPass(TExCanvas& Canvas, const TDrawParam& P) {
     BrushClear(Canvas);
-    BuildingModel& m = Model();
+    BuildingModel& m = DrawnBuilding(P);
     const TGridRec g = LayerGridRec(P);
     for (int32_t i = 1; i <= m.Hagara.Count(); ++i) {
             const THagaraRec r = m.Hagara[i];

@@ -76,7 +76,7 @@ std::vector<std::string> CommaLines(const std::string& Text) {
 void SetRoomNameLookup(TRoomNameLookup Lookup) { NoteSeam("RoomNameLookup", Lookup != nullptr); gRoomNames = Lookup; }
 
 void DrawPlan_Room(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    const TRoomRec r = Model().Rooms[Index];
+    const TRoomRec r = DrawnBuilding(P).Rooms[Index];
     const std::vector<TPoint2D> ring = Ring(r.Outline, r.PointCount);
     if (ring.size() < 2) return;
     SetPenColour(Canvas, ElementColour(P, 34, r.Mark, r.Flags));
@@ -88,7 +88,7 @@ void DrawPlan_Room(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
 }
 
 void DrawPlan_LowerRoom(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    const TRoomRec r = Model().Rooms[Index];
+    const TRoomRec r = DrawnBuilding(P).Rooms[Index];
     const std::vector<TPoint2D> ring = Ring(r.Outline, r.PointCount);
     if (ring.size() < 2) return;
     SetPenColour(Canvas, ElementColour(P, 35, r.Mark, r.Flags));
@@ -96,7 +96,7 @@ void DrawPlan_LowerRoom(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
 }
 
 void DrawRoomName(TExCanvas& Canvas, Integer Index, const TDrawParam& P, bool Lower) {
-    const TRoomRec r = Model().Rooms[Index];
+    const TRoomRec r = DrawnBuilding(P).Rooms[Index];
     if (!gRoomNames || !PlanPointSane(r.AttrPoint)) return;
     const std::string name = gRoomNames(r.RoomCode);
     if (name.empty()) return;
@@ -108,7 +108,7 @@ void DrawRoomName(TExCanvas& Canvas, Integer Index, const TDrawParam& P, bool Lo
 }
 
 void DrawPlan_PerimeterRegion(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    const TPerimeterRec r = Model().Perimeters[Index];
+    const TPerimeterRec r = DrawnBuilding(P).Perimeters[Index];
     const std::vector<TPoint2D> ring = Ring(r.Outline, r.PointCount);
     if (ring.size() < 2) return;
     const TRegionStyle st = RegionStyle(r.RegionKind);
@@ -117,7 +117,7 @@ void DrawPlan_PerimeterRegion(TExCanvas& Canvas, Integer Index, const TDrawParam
 }
 
 void DrawPlan_KerabaArea(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    const TKerabaAreaRec r = Model().KerabaAreas[Index];
+    const TKerabaAreaRec r = DrawnBuilding(P).KerabaAreas[Index];
     const int32_t item = r.OwnKind == 'r' ? 77 : r.OwnKind == 's' ? 78 : 140;
     const int32_t entry = r.OwnKind == 'r' ? 123 : r.OwnKind == 's' ? 124 : 157;
     const int32_t n = std::clamp<int32_t>(r.PointCount + 1, 0, static_cast<int32_t>(r.Points.size()));
@@ -132,7 +132,7 @@ void DrawPlan_KerabaArea(TExCanvas& Canvas, Integer Index, const TDrawParam& P) 
 }
 
 void DrawPlan_Annotation(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    const TAnnotationRec r = Model().Annotations[Index];
+    const TAnnotationRec r = DrawnBuilding(P).Annotations[Index];
     // Display flags (byte 11, as the text commands write them): 1 leader,
     // 2 frame, 4 arrow at the leader start. Byte 9 is the view.
     const bool leader = (r.Attr11 & 1) != 0;

@@ -133,7 +133,7 @@ bool ClipCentreLineToOutline(const TPoint2D& A, const TPoint2D& B, const TPoint2
 }
 
 void DrawPlan_RoofBody(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    const TKetaRec r = Model().Keta[Index];
+    const TKetaRec r = DrawnBuilding(P).Keta[Index];
     if (!SegmentInView(P, r.P1, r.P2, 0)) return;
     SetPenColour(Canvas, ElementColour(P, EaveLineColourEntry(r.KetaKind), r.Mark, r.Flags));
     const TPoint2D line[] = {r.P1, r.P2};
@@ -141,7 +141,7 @@ void DrawPlan_RoofBody(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
 }
 
 void DrawPlan_RoofFace(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    BuildingModel& m = Model();
+    BuildingModel& m = DrawnBuilding(P);
     const TRoofFaceRec r = m.RoofFaces[Index];
     const int32_t n = SaneCount(r.PointCount, 50);
     std::vector<TPoint2D> ring;
@@ -218,7 +218,7 @@ void DrawPlan_RoofFace(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
 }
 
 void DrawPlan_RoofStrut(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    BuildingModel& m = Model();
+    BuildingModel& m = DrawnBuilding(P);
     const TTukaRec r = m.Tuka[Index];
     const double R = gEnvSettings.ThroughColmRadius;
     if (!PointInView(P, r.Pos, R)) return;
@@ -311,7 +311,7 @@ void DrawPlan_RoofStrut(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
 }
 
 void DrawPlan_RoofMember(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    BuildingModel& m = Model();
+    BuildingModel& m = DrawnBuilding(P);
     const TRosuRec r = m.Rosu[Index];
     if (!SegmentInView(P, r.P1, r.P2, r.Width / 2)) return;
     std::vector<TPoint2D> shape;
@@ -344,7 +344,7 @@ void DrawPlan_RoofMember(TExCanvas& Canvas, Integer Index, const TDrawParam& P) 
 }
 
 void DrawPlan_Rafter(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    BuildingModel& m = Model();
+    BuildingModel& m = DrawnBuilding(P);
     const TTaruRec r = m.Taru[Index];
     if (!SegmentInView(P, r.P1, r.P2, r.Width / 2)) return;
     if (!FaceGate(r.Kind, r.FaceNo)) return;
@@ -366,7 +366,7 @@ void DrawPlan_Rafter(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
 }
 
 void DrawPlan_RoofBoard(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    BuildingModel& m = Model();
+    BuildingModel& m = DrawnBuilding(P);
     const TRoofBoardRec r = m.RoofBoards[Index];
     if (!SegmentInView(P, r.P1, r.P2, r.Width / 2)) return;
     if (!FaceGate(r.Kind, r.FaceNo)) return;
@@ -383,7 +383,7 @@ void DrawPlan_RoofBoard(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
 }
 
 void DrawPlan_RoofPanel(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    const TRoplRec r = Model().Ropl[Index];
+    const TRoplRec r = DrawnBuilding(P).Ropl[Index];
     if (!FaceGate(r.Kind, r.FaceNo)) return;
     const bool region = r.Kind == kKindNojiArea;
     SetPenColour(Canvas, ElementColour(P, region ? 155 : 156, r.Mark, r.Flags));
@@ -397,7 +397,7 @@ void DrawPlan_RoofPanel(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
 }
 
 void DrawPlan_RoofPanelLine(TExCanvas& Canvas, Integer Index, Byte Kind, const TDrawParam& P) {
-    const TRoofRec40 r = Model().RoofRec40[Index];
+    const TRoofRec40 r = DrawnBuilding(P).RoofRec40[Index];
     if (r.Tag != 2) {
         const int32_t f = FindRoofFace(RoofMemberCategory(Kind), r.FaceNo);
         if (f == 0 || !RoofFaceIsShown(f)) return;
@@ -432,7 +432,7 @@ bool ChainOf(const TList_Point3D& L, bool Close, std::vector<TPoint2D>& Out) {
 }  // namespace
 
 void DrawPlan_Soffit(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    const TNktn& item = Model().Lists.Nktn.GetItem(Index);
+    const TNktn& item = DrawnBuilding(P).Lists.Nktn.GetItem(Index);
     const int32_t f = item.RoofFaceNo >= 0 && item.RoofFaceNo <= 65535
                           ? FindRoofFace(RoofMemberCategory(82), static_cast<Word>(item.RoofFaceNo))
                           : 0;
@@ -444,7 +444,7 @@ void DrawPlan_Soffit(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
 }
 
 void DrawPlan_InclineCeiling(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    const TInclineCeilling& item = Model().Lists.InclineCeilling.GetItem(Index);
+    const TInclineCeilling& item = DrawnBuilding(P).Lists.InclineCeilling.GetItem(Index);
     SetPenColour(Canvas, ElementColour(P, 159, 0, static_cast<uint32_t>(item.Flags)));
     std::vector<TPoint2D> pts;
     if (ChainOf(item.Points, false, pts)) DrawChain(Canvas, pts, ItemStyle(P, 124), ItemWidth(P, 124));

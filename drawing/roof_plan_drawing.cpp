@@ -68,7 +68,7 @@ void DrawDebugRoofLines(const TDrawParam& P) {
     if (!P.PaintBox || !DebugMarker("Debug_RoliDraw")) return;
     TQPaintBox& box = *P.PaintBox;
     TCanvas& c = *box.Canvas();
-    const BuildingModel& m = Model();
+    const BuildingModel& m = DrawnBuilding(P);
     const int32_t h = std::max(1, box.WorldToPixelLen(10500));
     for (int32_t i = 1; i <= m.RoofLines.Count(); ++i) {
         const TRoofLineRec r = m.RoofLines[i];
@@ -89,7 +89,7 @@ void DrawDebugRoofLines(const TDrawParam& P) {
 void DrawRoofDebugCrosses(const TDrawParam& P) {
     std::vector<TPoint2D> points;
     std::vector<TSegment2D> lines;
-    const BuildingModel& m = Model();
+    const BuildingModel& m = DrawnBuilding(P);
     for (int32_t i = 1; i <= m.Tuka.Count(); ++i)
         if (m.Tuka[i].Flags & cFlagDrawn) points.push_back(m.Tuka[i].Pos);
     for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
@@ -126,7 +126,7 @@ void ClearRoofDrawnFlags() {
 }
 
 void DrawRoofBodiesPass(TExCanvas& Canvas, const TDrawParam& P) {
-    BuildingModel& m = Model();
+    BuildingModel& m = DrawnBuilding(P);
     for (Byte round = 0; round <= 1; ++round)
         for (int32_t i = 1; i <= m.Keta.Count(); ++i) {
             const TKetaRec r = m.Keta[i];
@@ -141,7 +141,7 @@ void DrawRoofBodiesPass(TExCanvas& Canvas, const TDrawParam& P) {
 
 void DrawRoofFaceLines(TExCanvas& Canvas, const TDrawParam& P) {
     if (TBrush* b = Canvas.GetBrush()) b->SetStyle(bsClear);
-    BuildingModel& m = Model();
+    BuildingModel& m = DrawnBuilding(P);
     const Byte layer = RoofMemberCategory(0);
     for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
         const TRoofFaceRec r = m.RoofFaces[i];
@@ -166,7 +166,7 @@ void DrawRoofFaceLines(TExCanvas& Canvas, const TDrawParam& P) {
 
 void DrawRaftersPass(TExCanvas& Canvas, Byte FaceLayer, const TDrawParam& P) {
     if (TBrush* b = Canvas.GetBrush()) b->SetStyle(bsClear);
-    BuildingModel& m = Model();
+    BuildingModel& m = DrawnBuilding(P);
     for (int32_t i = 1; i <= m.Taru.Count(); ++i) {
         const TTaruRec r = m.Taru[i];
         if (r.Floor != P.Floor || RoofMemberCategory(r.Kind) != FaceLayer) continue;
@@ -178,7 +178,7 @@ void DrawRaftersPass(TExCanvas& Canvas, Byte FaceLayer, const TDrawParam& P) {
 
 void DrawRoofFramingPass(TExCanvas& Canvas, const TDrawParam& P) {
     if (TBrush* b = Canvas.GetBrush()) b->SetStyle(bsClear);
-    BuildingModel& m = Model();
+    BuildingModel& m = DrawnBuilding(P);
     if (DrawItemShown(P, 110))
         for (int32_t i = 1; i <= m.Tuka.Count(); ++i)
             if (m.Tuka[i].Floor1 == P.Floor) {
@@ -236,7 +236,7 @@ void DrawRoofPlan(TVCLCanvas& Canvas, const TDrawParam& P) {
 }
 
 void DrawPlan_Hiuchi(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    const THiuchiRec r = Model().Hiuchi[Index];
+    const THiuchiRec r = DrawnBuilding(P).Hiuchi[Index];
     if (!SegmentInView(P, r.Line.P1, r.Line.P2, r.Width / 2)) return;
     SetPenColour(Canvas, ElementColour(P, 175, r.Mark, r.Flags));
     const TDrawPtnParam& it = DrawItem(P, 126);
@@ -254,7 +254,7 @@ void DrawPlan_Hiuchi(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
 
 void DrawHiuchiPass(TExCanvas& Canvas, const TDrawParam& P) {
     if (TBrush* b = Canvas.GetBrush()) b->SetStyle(bsClear);
-    BuildingModel& m = Model();
+    BuildingModel& m = DrawnBuilding(P);
     if (P.Layer < 1 || P.Layer > m.Grids.Count()) return;
     const TGridRec g = m.Grids[P.Layer];
     if (g.Floor > 6) return;
@@ -269,7 +269,7 @@ void DrawHiuchiPass(TExCanvas& Canvas, const TDrawParam& P) {
 }
 
 void DrawCornerBraces(TVCLCanvas& Canvas, const TDrawParam& P) {
-    BuildingModel& m = Model();
+    BuildingModel& m = DrawnBuilding(P);
     ClearFlag(m.AnkBolts, cFlagDrawn);
     ClearFlag(m.Hiuchi, cFlagDrawn);
     if (DrawItemShown(P, 126)) DrawHiuchiPass(Canvas, P);

@@ -308,7 +308,7 @@ void DrawCalc_ZoneInfo(TExCanvas& Canvas, const TDrawParam& P) {
 void DrawCalc_NValueTexts(TExCanvas& Canvas, const TDrawParam& P, const TCalcOverlayResults& R, int32_t Size) {
     const int32_t s = CalcStorey(P);
     if (s == 0) return;
-    const BuildingModel& m = Model();
+    const BuildingModel& m = DrawnBuilding(P);
     for (const TOverlayNValue& v : R.NValues(s)) {
         if (v.Column < 1 || v.Column > m.Columns.Count()) continue;
         const TColmRec col = m.Columns[v.Column];

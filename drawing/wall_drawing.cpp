@@ -68,7 +68,7 @@ TWallStyle WallStyleOfKind(Byte WallType) {
 }
 
 void DrawPlan_Wall(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    BuildingModel& m = Model();
+    BuildingModel& m = DrawnBuilding(P);
     TWallRec r = m.Walls[Index];
     // Without calculation results both faces count as shown.
     r.Flags |= cWallBearingFace;
@@ -87,7 +87,7 @@ void DrawPlan_Wall(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
 }
 
 void DrawPlan_LowerWall(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    const TWallRec r = Model().Walls[Index];
+    const TWallRec r = DrawnBuilding(P).Walls[Index];
     if (!SegmentInView(P, r.P1, r.P2, r.Thickness / 2)) return;
     int32_t entry = 67;
     switch (r.WallType) {
@@ -105,7 +105,7 @@ void DrawPlan_LowerWall(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
 }
 
 void DrawPlan_WallBrace(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    BuildingModel& m = Model();
+    BuildingModel& m = DrawnBuilding(P);
     const TWallRec w = m.Walls[Index];
     if (!SegmentInView(P, w.P1, w.P2, w.Thickness / 2)) return;
     Integer right = 0, left = 0;
@@ -157,7 +157,7 @@ void DrawPlan_WallBrace(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
 }
 
 void DrawPlan_WallFraming(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    const THagaraRec r = Model().Hagara[Index];
+    const THagaraRec r = DrawnBuilding(P).Hagara[Index];
     const TFramingStyle st = FramingStyle(r.FrameKind);
     if (!st.Form) return;
     if (!SegmentInView(P, r.P1, r.P2, r.Width / 2)) return;

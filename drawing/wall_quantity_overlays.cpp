@@ -73,7 +73,7 @@ void DrawCalc_AxisDistanceLine(TExCanvas& Canvas, const TDrawParam& P, const TPo
 
 // XAxes: D.X against the X axes; else D.Y against the Y axes.
 void DrawCalc_DistanceToNearestAxis(TExCanvas& Canvas, const TDrawParam& P, bool XAxes, const TPoint2D& D) {
-    const BuildingModel& m = Model();
+    const BuildingModel& m = DrawnBuilding(P);
     double at = 0, distance = 0;
     if (!NearestAxis(XAxes ? m.AxisPosX : m.AxisPosY, XAxes ? D.X : D.Y, at, distance)) return;
     if (EqualEps(distance, 0, 1e-4)) return;

@@ -9,6 +9,7 @@
 
 #include "core/environment_globals.h"
 #include "core/input_state.h"
+#include "calc/results/keisan_main.h"
 #include "drawing/draw_params.h"
 #include "editor/command_families.h"
 #include "editor/drawing_pattern_sets.h"
@@ -27,6 +28,25 @@
 #include "roof/geometry/post_snapshot.h"
 
 namespace {
+
+// A handler handed a building other than the open one runs with it as the
+// model the layers below still read from the program (pickers, generators),
+// so the handler and what it calls edit one building.
+class TBuildingScope {
+public:
+    explicit TBuildingScope(BuildingModel* Building) : fSet(Building != nullptr) {
+        if (fSet) fPrev = SetModel(Building);
+    }
+    ~TBuildingScope() {
+        if (fSet) SetModel(fPrev);
+    }
+    TBuildingScope(const TBuildingScope&) = delete;
+    TBuildingScope& operator=(const TBuildingScope&) = delete;
+
+private:
+    bool fSet;
+    BuildingModel* fPrev = nullptr;
+};
 
 struct TEtcEntry {
     int32_t Tag;
@@ -167,6 +187,7 @@ uint8_t TPlanEditorCore::RunOperation(TOpeType Op, uint8_t ElementKind, uint8_t 
     ++fCallDepth;
     uint8_t result = crNothing;
     try {
+        const TBuildingScope scope(fBuilding);
         result = (*handler)(*this, fPaintBox, EventKind, Shift, Op, fFloor, Step, GuideShown);
     } catch (...) {
         --fCallDepth;
@@ -230,9 +251,12 @@ void TPlanEditorCore::SetSheetOffset(int32_t X, int32_t Y) {
 
 int32_t TPlanEditorCore::DrawingScale() const { return std::max(1, gScale / 100); }
 
+BuildingModel& TPlanEditorCore::Building() const { return fBuilding ? *fBuilding : Model(); }
+TKeisanMain& TPlanEditorCore::Results() const { return fResults ? *fResults : KeisanMain(); }
+
 bool TPlanEditorCore::GetDrawingExtent(TPoint2D& Min, TPoint2D& Max) const {
     TRect2D box;
-    if (!ComputePlanExtent(Model(), box)) return false;
+    if (!ComputePlanExtent(Building(), box)) return false;
     Min = {std::min(box.X1, box.X2), std::min(box.Y1, box.Y2)};
     Max = {std::max(box.X1, box.X2), std::max(box.Y1, box.Y2)};
     return true;
@@ -387,6 +411,8 @@ void TPlanEditorCore::Dispatch(uint8_t EventKind, TShiftState Shift, int32_t X, 
 
     const TCommandHandler* handler = FindCommandHandler(fHandlers, op);
     if (!handler) return;
+    // The handler and the tail it asks for work on the handed building.
+    const TBuildingScope scope(fBuilding);
     ++fCallDepth;
     uint8_t result;
     try {
@@ -626,6 +652,7 @@ bool TPlanEditorCore::IsZoomUnchanged() const { return fPaintBox && fPaintBox->S
 
 void TPlanEditorCore::GetDrawParams(TDrawParam& Params) const {
     Params.Floor = fFloor;
+    Params.Building = &Building();
     Params.PaintBox = fPaintBox;
     if (fPaintBox) {
         Params.WorldRect = {fPaintBox->GetWorldRect(0), fPaintBox->GetWorldRect(1), fPaintBox->GetWorldRect(2),
@@ -660,7 +687,7 @@ double TPlanEditorCore::SnapAxis(int32_t Division, double V, bool XAxis) const {
     int32_t d = Division == -1 ? fGridDiv : Division;
     if (d == 0) return V;
     double pitch = fModule / d;
-    const auto& axes = XAxis ? Model().AxisPosX : Model().AxisPosY;
+    const auto& axes = XAxis ? Building().AxisPosX : Building().AxisPosY;
     int32_t n = axes.Count();
     double base = n < 2 ? 0.0 : axes[1].Coord;
     double result = base + pitch * RoundHalfUp((V - base) / pitch);
@@ -694,7 +721,7 @@ double TPlanEditorCore::SnapY(int32_t Division, double Y) const { return SnapAxi
 TPoint2D TPlanEditorCore::SnapPoint(int32_t Division, const TPoint2D& P) const {
     TPoint2D out{SnapX(Division, P.X), SnapY(Division, P.Y)};
     double best = std::hypot(out.X - P.X, out.Y - P.Y);
-    const auto& grids = Model().TempGrids;
+    const auto& grids = Building().TempGrids;
     for (int32_t i = 1; i <= grids.Count(); ++i) {
         TTempGridRec g = grids[i];
         if (!(g.Flags & 1024)) continue;

@@ -205,7 +205,14 @@ public:
     int32_t CurrentLevelRecord() const override;
     bool UsesMemberLineList(TOpeType Op) const;
 
+    // The building and results the handlers are handed; until set, the open
+    // document's.
+    void SetBuilding(BuildingModel* Building) { fBuilding = Building; }
+    void SetResults(TKeisanMain* Results) { fResults = Results; }
+
     // TEditorServices.
+    BuildingModel& Building() const override;
+    TKeisanMain& Results() const override;
     int32_t PaintBoxBandRect(TQPaintBox* PaintBox, uint8_t EventKind, int32_t BandMode, TPoint2D& Point) override;
     bool IsZoomUnchanged() const override;
     std::array<bool, 8> GetSnapFlags() const override;
@@ -275,6 +282,8 @@ private:
     double fFitScale = 0;
     double fScaleDenominator = 10000;  // 1/100
     double fPickDistance = 15000;
+    BuildingModel* fBuilding = nullptr;
+    TKeisanMain* fResults = nullptr;
     TPF301Reader* fPanel = nullptr;
     TTF301Reader* fRoofPanel = nullptr;
     int32_t fMouseX = 0, fMouseY = 0;

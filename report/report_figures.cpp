@@ -59,6 +59,8 @@ bool DrawStoreyPlan(const BuildingModel& Building, TVCLCanvas& Canvas, TQPaintBo
     Box.ZoomToWorldRect(false, w[0], w[1], w[2], w[3]);
     TDrawParam p;
     h.FigureDrawParams(Pattern, s, p);
+    // The plan passes mark the records they have drawn.
+    p.Building = const_cast<BuildingModel*>(&Building);
     p.PaintBox = &Box;
     p.WorldRect = {Box.GetWorldRect(0), Box.GetWorldRect(1), Box.GetWorldRect(2), Box.GetWorldRect(3)};
     p.PixelSize = {Box.GetPixelRect(2), Box.GetPixelRect(3)};

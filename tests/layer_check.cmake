@@ -16,6 +16,9 @@
 # only fall.
 # A calculation warning is added by its name (TCalcWarning::...), never by a
 # bare code.
+# It counts, per folder, the lines that call Model(), the open document:
+# handlers take the building from their services, drawing passes from their
+# parameters; a folder's count may only fall.
 # Tests and benchmarks are not production sources: a test may reach higher
 # harnesses.
 #
@@ -106,6 +109,22 @@ set(bare_kind_files_allowed
   "commands/drawings/text_edit.cpp|1|text position kind 0, the default place"
   "commands/hardware/hardware_requests.cpp|1|placement kind 10 of the hardware dialog's caller")
 
+# The most lines per folder that call Model() (folders not named: none).
+set(model_call_limit_model 627)
+set(model_call_limit_project 22)
+set(model_call_limit_drawing 20)
+set(model_call_limit_roof 225)
+set(model_call_limit_calc 10)
+set(model_call_limit_views 83)
+set(model_call_limit_report 8)
+set(model_call_limit_joints 125)
+set(model_call_limit_errorcheck 58)
+set(model_call_limit_tally 2)
+set(model_call_limit_commands 100)
+set(model_call_limit_editor 84)
+set(model_call_limit_dialogs 8)
+set(model_call_limit_startup 8)
+
 # The floor number of a sub-folder of a floored folder; -1 when it has none.
 function(floor_rank folder sub out)
   set(rank 0)
@@ -125,10 +144,13 @@ set(faults "")
 set(checked 0)
 set(bare_kinds 0)
 set(bare_kind_files "")
+set(model_call_text "")
 foreach(folder IN LISTS folders)
   if(NOT IS_DIRECTORY "${SOURCE_DIR}/${folder}")
     continue()
   endif()
+  set(model_calls 0)
+  set(model_call_files "")
   file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
   foreach(src IN LISTS sources)
     if(src MATCHES "(^|/)tests/")
@@ -173,6 +195,12 @@ foreach(folder IN LISTS folders)
       if(bare_count GREATER allowed)
         list(APPEND faults "${src}: ${bare_count} lines compare a kind with a bare number, ${allowed} allowed (name the kinds)")
       endif()
+    endif()
+    file(STRINGS "${SOURCE_DIR}/${src}" model_lines REGEX "(^|[^A-Za-z0-9_.>:])Model\\(\\)")
+    list(LENGTH model_lines model_count)
+    if(model_count GREATER 0)
+      math(EXPR model_calls "${model_calls} + ${model_count}")
+      list(APPEND model_call_files "${src}: ${model_count}")
     endif()
     file(STRINGS "${SOURCE_DIR}/${src}" bare_warnings REGEX "AddWarning\\(([ \t]*-?|[^,]*[?:][ \t]*)[0-9]")
     if(bare_warnings)
@@ -221,6 +249,18 @@ foreach(folder IN LISTS folders)
       endif()
     endforeach()
   endforeach()
+  set(model_limit 0)
+  if(DEFINED model_call_limit_${folder})
+    set(model_limit ${model_call_limit_${folder}})
+  endif()
+  if(model_calls GREATER model_limit)
+    list(JOIN model_call_files "\n  " text)
+    set(advice "take the building from the services or the drawing parameters")
+    list(APPEND faults "${folder}/: ${model_calls} lines call Model(), more than ${model_limit} (${advice}):\n  ${text}")
+  endif()
+  if(model_calls GREATER 0)
+    string(APPEND model_call_text " ${folder} ${model_calls}")
+  endif()
 endforeach()
 
 if(checked EQUAL 0)
@@ -237,4 +277,5 @@ if(count GREATER 0)
   message(FATAL_ERROR "layer check: ${count} fault(s) against the layer order:\n  ${text}")
 endif()
 message(STATUS "layer check: ${checked} sources keep the layer order; "
-  "${bare_kinds} lines compare a kind with a bare number (at most ${bare_kind_limit})")
+  "${bare_kinds} lines compare a kind with a bare number (at most ${bare_kind_limit}); "
+  "lines calling Model():${model_call_text}")

@@ -130,7 +130,7 @@ uint8_t Cmd_CeilingUnderlayInput(TEditorServices& Form, TQPaintBox* Box, uint8_t
             TClplSitajiValues page;
             page.WithJoists = Op != cOpClplSitaji_Inp2;
             page.WithHangers = Op != cOpClplSitaji_Inp1;
-            page.Height = room > 0 ? RoomCeilingHeight(Model().Rooms[room])
+            page.Height = room > 0 ? RoomCeilingHeight(Form.Building().Rooms[room])
                                    : (Floor >= 1 && Floor <= 5 ? gBuildInfo.CL[Floor] : 0);
             const char* title = Op == cOpClplSitaji_Inp    ? "天井下地割付"
                                 : Op == cOpClplSitaji_Inp1 ? "天井下地野縁割付"
@@ -178,8 +178,8 @@ namespace {
 
 constexpr Integer kAreaOwnerBase = 45000000;
 
-int32_t FindPlaneById(Integer Id) {
-    const auto& planes = Model().Perimeters;
+int32_t FindPlaneById(BuildingModel& Building, Integer Id) {
+    const auto& planes = Building.Perimeters;
     for (int32_t i = 1; i <= planes.Count(); ++i)
         if (planes[i].ID == Id) return i;
     return -1;
@@ -198,13 +198,13 @@ uint8_t& Nearer1(TInpVar& V) { return V.Flag5; }  // the picked end is the membe
 TPoint2D& FixedEnd(TInpVar& V) { return V.Pt1; }
 TPoint2D& NewEnd(TInpVar& V) { return V.Pt2; }
 
-bool ValidMember(int32_t I) { return I >= 1 && I <= Model().Hagara.Count(); }
+bool ValidMember(BuildingModel& Building, int32_t I) { return I >= 1 && I <= Building.Hagara.Count(); }
 
-void SetMemberSelected(int32_t I, bool On) {
-    if (!ValidMember(I)) return;
-    THagaraRec h = Model().Hagara[I];
+void SetMemberSelected(BuildingModel& Building, int32_t I, bool On) {
+    if (!ValidMember(Building, I)) return;
+    THagaraRec h = Building.Hagara[I];
     h.Flags = On ? (h.Flags | kFlagMarked) : (h.Flags & ~kFlagMarked);
-    Model().Hagara[I] = h;
+    Building.Hagara[I] = h;
 }
 
 double ModuleLength() { return gBuildInfo.Module > 0 ? gBuildInfo.Module : 91000; }
@@ -218,9 +218,9 @@ double MoveAngle(const THagaraRec& H, int32_t Code) {
 
 // The XOR picture: the move's arrow, or the stretched member's centre line.
 uint8_t DrawEditPicture(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TInpVar& V) {
-    if (V.Step != 1 || !ValidMember(Member(V))) return 0;
+    if (V.Step != 1 || !ValidMember(Form.Building(), Member(V))) return 0;
     auto guide = CommandGuide(Form, Box);
-    const THagaraRec h = Model().Hagara[Member(V)];
+    const THagaraRec h = Form.Building().Hagara[Member(V)];
     if (Op != cOpClplSitaji_Edge) {
         const TPoint2D from = h.FrameKind == kFrameTsurigi ? TPoint2D(h.P1) : TPoint2D(NewEnd(V));
         const double a = MoveAngle(h, Direction(V)), r = ModuleLength() / 2;
@@ -240,9 +240,9 @@ TPoint2D FootOn(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P) {
 
 uint8_t CompletePick(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TInpVar& V, uint8_t& Shown,
                      const TPoint2D& Pointer) {
-    if (!ValidMember(Member(V))) return crNothing;
-    SetMemberSelected(Member(V), true);
-    const THagaraRec h = Model().Hagara[Member(V)];
+    if (!ValidMember(Form.Building(), Member(V))) return crNothing;
+    SetMemberSelected(Form.Building(), Member(V), true);
+    const THagaraRec h = Form.Building().Hagara[Member(V)];
     const TPoint2D a = h.P1, b = h.P2;
     const bool nearFirst = std::hypot(Pointer.X - a.X, Pointer.Y - a.Y) < std::hypot(Pointer.X - b.X, Pointer.Y - b.Y);
     Nearer1(V) = nearFirst ? 1 : 0;
@@ -258,8 +258,8 @@ uint8_t CompletePick(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TInpVa
 }
 
 uint8_t ConfirmEdit(TEditorServices& Form, TOpeType Op, TInpVar& V, uint8_t& Shown, TQPaintBox* Box) {
-    if (!ValidMember(Member(V))) return crNothing;
-    THagaraRec h = Model().Hagara[Member(V)];
+    if (!ValidMember(Form.Building(), Member(V))) return crNothing;
+    THagaraRec h = Form.Building().Hagara[Member(V)];
     std::string name;
     const int32_t number = CeilingMemberKindName(h.FrameKind, name);
     if (Op == cOpClplSitaji_Ofs) {
@@ -274,7 +274,7 @@ uint8_t ConfirmEdit(TEditorServices& Form, TOpeType Op, TInpVar& V, uint8_t& Sho
         const TPoint2D p1 = h.P1, p2 = h.P2;
         const TPoint2D q1{p1.X + d * std::cos(a), p1.Y + d * std::sin(a)}, q2{p2.X + d * std::cos(a), p2.Y + d * std::sin(a)};
         // The copy belongs to the member's area; without it nothing is made.
-        if (FindPlaneById(h.WallID - kAreaOwnerBase) < 1) return crNothing;
+        if (FindPlaneById(Form.Building(), h.WallID - kAreaOwnerBase) < 1) return crNothing;
         const Byte level = h.FloorLo;
         TFramingMember m;
         m.Kind = h.FrameKind;
@@ -286,7 +286,7 @@ uint8_t ConfirmEdit(TEditorServices& Form, TOpeType Op, TInpVar& V, uint8_t& Sho
         m.Bottom = h.Z1;
         m.Top = h.Z2;
         HagaraFromLines(m, q1, q2);
-        SetMemberSelected(Member(V), false);
+        SetMemberSelected(Form.Building(), Member(V), false);
         Form.SetContinuousEnabled(true);
         return crModelChanged;
     }
@@ -314,7 +314,7 @@ uint8_t ConfirmEdit(TEditorServices& Form, TOpeType Op, TInpVar& V, uint8_t& Sho
         h.Length = std::hypot(p2.X - p1.X, p2.Y - p1.Y);
     }
     h.Flags &= ~kFlagMarked;
-    Model().Hagara[Member(V)] = h;
+    Form.Building().Hagara[Member(V)] = h;
     Form.SetContinuousEnabled(true);
     return crModelChanged;
 }
@@ -326,9 +326,9 @@ bool IsInputOp(TOpeType Op) {
 }
 
 // The shown ceiling underlay area of the storey under P among the op's kinds.
-int32_t AreaAt(TOpeType Op, uint8_t Storey, const TPoint2D& P) {
+int32_t AreaAt(BuildingModel& Building, TOpeType Op, uint8_t Storey, const TPoint2D& P) {
     const bool joists = Op == cOpClplSitaji_Inp_Nbc || Op == cOpClplSitaji_Inp_NbcUk;
-    const auto& planes = Model().Perimeters;
+    const auto& planes = Building.Perimeters;
     for (int32_t i = 1; i <= planes.Count(); ++i) {
         const TPerimeterRec r = planes[i];
         const int k = r.RegionKind;
@@ -341,8 +341,8 @@ int32_t AreaAt(TOpeType Op, uint8_t Storey, const TPoint2D& P) {
     return 0;
 }
 
-void SetAreaSelected(int32_t I, bool On) {
-    auto& planes = Model().Perimeters;
+void SetAreaSelected(BuildingModel& Building, int32_t I, bool On) {
+    auto& planes = Building.Perimeters;
     if (I < 1 || I > planes.Count()) return;
     TPerimeterRec r = planes[I];
     r.Flags = On ? (r.Flags | kFlagMarked) : (r.Flags & ~kFlagMarked);
@@ -361,7 +361,9 @@ Byte InputKind(TOpeType Op) {
 // Heights above the storey's level: its ceiling, and the beam top of the
 // storey above.
 double CeilingHeightOf(uint8_t Storey) { return Storey >= 1 && Storey <= 5 ? gBuildInfo.CL[Storey] : 0; }
-double UpperBeamTopOf(uint8_t Storey) { return Model().LevelHeight(Storey + 1) - Model().LevelHeight(Storey); }
+double UpperBeamTopOf(BuildingModel& Building, uint8_t Storey) {
+    return Building.LevelHeight(Storey + 1) - Building.LevelHeight(Storey);
+}
 
 uint8_t DrawInputPicture(TEditorServices& Form, TQPaintBox* Box, TInpVar& V) {
     if (V.Step < 1) return 0;
@@ -375,16 +377,17 @@ uint8_t DrawInputPicture(TEditorServices& Form, TQPaintBox* Box, TInpVar& V) {
 }
 
 uint8_t ConfirmInputMember(TEditorServices& Form, TOpeType Op, uint8_t Floor, TInpVar& V) {
-    auto& planes = Model().Perimeters;
+    auto& planes = Form.Building().Perimeters;
     if (V.Pick1 < 1 || V.Pick1 > planes.Count()) return crNothing;
     const Byte kind = InputKind(Op);
     std::string name;
     TPage99Values page;
     page.Usage = static_cast<uint8_t>(CeilingMemberKindName(kind, name));
     if (kind == 17) {
-        page.Rows = {{"下端", 0, CeilingHeightOf(Floor) / 100, ""}, {"上端", 0, UpperBeamTopOf(Floor) / 100, ""}};
+        page.Rows = {{"下端", 0, CeilingHeightOf(Floor) / 100, ""},
+                     {"上端", 0, UpperBeamTopOf(Form.Building(), Floor) / 100, ""}};
     } else {
-        const double h = kind == 18 ? UpperBeamTopOf(Floor) : CeilingHeightOf(Floor);
+        const double h = kind == 18 ? UpperBeamTopOf(Form.Building(), Floor) : CeilingHeightOf(Floor);
         page.Rows = {{"高さ", 0, h / 100, ""}};
     }
     const char* title = kind == 15 ? "野縁入力" : kind == 16 ? "野縁受け入力" : "吊木受け入力";
@@ -403,7 +406,7 @@ uint8_t ConfirmInputMember(TEditorServices& Form, TOpeType Op, uint8_t Floor, TI
         m.Top = m.Bottom + page.H;
         HagaraFromLines(m, V.Pt1, V.Pt2);
     }
-    SetAreaSelected(V.Pick1, false);
+    SetAreaSelected(Form.Building(), V.Pick1, false);
     Form.SetContinuousEnabled(true);
     return crModelChanged;
 }
@@ -413,8 +416,8 @@ uint8_t RunInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TOpeType
     const TCommandPoint pt = CommandPointOf(Form, Box, Event);
     const TPoint2D p = SnapBySwitches(pt.Raw, pt.Snapped);
     if (Event == ceIndexPicked) {
-        if (V.Pick1 < 1 || V.Pick1 > Model().Perimeters.Count()) return crNothing;
-        SetAreaSelected(V.Pick1, true);
+        if (V.Pick1 < 1 || V.Pick1 > Form.Building().Perimeters.Count()) return crNothing;
+        SetAreaSelected(Form.Building(), V.Pick1, true);
         V.Pt1 = p;
         V.Step = 1;
         Shown = DrawInputPicture(Form, Box, V);
@@ -438,7 +441,7 @@ uint8_t RunInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TOpeType
         case 1:
         case 9:
             if (V.Step == 0) {
-                const int32_t a = AreaAt(Op, Floor, pt.Raw);
+                const int32_t a = AreaAt(Form.Building(), Op, Floor, pt.Raw);
                 if (a < 1) return crNothing;
                 V.Pick1 = a;
                 Form.PostCommandEvent(ceIndexPicked);
@@ -457,7 +460,7 @@ uint8_t RunInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TOpeType
             if (Shown) DrawInputPicture(Form, Box, V);
             Shown = 0;
             if (V.Step == 1) {
-                SetAreaSelected(V.Pick1, false);
+                SetAreaSelected(Form.Building(), V.Pick1, false);
                 V.Step = 0;
                 return crRedraw;
             }
@@ -482,11 +485,11 @@ int32_t CutDirection(const TPoint2D& A, const TPoint2D& B, const TPoint2D& Cut, 
 }
 
 uint8_t DrawCutPicture(TEditorServices& Form, TQPaintBox* Box, TInpVar& V) {
-    if (V.Step < 1 || !ValidMember(V.Pick1)) return 0;
+    if (V.Step < 1 || !ValidMember(Form.Building(), V.Pick1)) return 0;
     auto guide = CommandGuide(Form, Box);
     guide->Cross(V.Pt3);
     if (V.Step == 2) {
-        const THagaraRec h = Model().Hagara[V.Pick1];
+        const THagaraRec h = Form.Building().Hagara[V.Pick1];
         const TPoint2D a = h.P1, b = h.P2;
         const double len = std::hypot(b.X - a.X, b.Y - a.Y), r = ModuleLength() / 2;
         if (len > 0) {
@@ -502,9 +505,9 @@ uint8_t RunCut(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TInpVar& V
     const TPoint2D p = SnapBySwitches(pt.Raw, pt.Snapped);
     if (Event == ceCandidatePicked) V.Pick1 = V.PickTag;
     if (Event == ceCandidatePicked || Event == ceIndexPicked) {
-        if (!ValidMember(V.Pick1)) return crNothing;
-        SetMemberSelected(V.Pick1, true);
-        const THagaraRec h = Model().Hagara[V.Pick1];
+        if (!ValidMember(Form.Building(), V.Pick1)) return crNothing;
+        SetMemberSelected(Form.Building(), V.Pick1, true);
+        const THagaraRec h = Form.Building().Hagara[V.Pick1];
         V.Pt3 = ClampedFoot(h.P1, h.P2, p);
         V.Step = 1;
         Shown = DrawCutPicture(Form, Box, V);
@@ -520,8 +523,8 @@ uint8_t RunCut(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TInpVar& V
         const Integer found = FindNearest_Hagara(pt.Raw, EditKinds(cOpClplSitaji_Cut), 0, Form.PickDistance(), &list);
         return PostPickOrOfferCandidates(Form, found, list, V.Pick1);
     }
-    if (!ValidMember(V.Pick1)) return crNothing;
-    THagaraRec h = Model().Hagara[V.Pick1];
+    if (!ValidMember(Form.Building(), V.Pick1)) return crNothing;
+    THagaraRec h = Form.Building().Hagara[V.Pick1];
     const TPoint2D a = h.P1, b = h.P2;
     auto redraw = [&](auto Change) {
         if (Shown) DrawCutPicture(Form, Box, V);
@@ -569,7 +572,7 @@ uint8_t RunCut(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TInpVar& V
             h.P2 = s;
             h.Length = std::hypot(s.X - a.X, s.Y - a.Y);
             h.Flags &= ~kFlagMarked;
-            Model().Hagara[V.Pick1] = h;
+            Form.Building().Hagara[V.Pick1] = h;
             const Cardinal f = rest.Flags;
             AddHagara(rest, (f & 2048u) != 0, (f & 4096u) != 0, (f & 8192u) != 0, (f & 16384u) != 0);
             Form.SetContinuousEnabled(true);
@@ -579,7 +582,7 @@ uint8_t RunCut(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TInpVar& V
             if (V.Step == 1) {
                 if (Shown) DrawCutPicture(Form, Box, V);
                 Shown = 0;
-                SetMemberSelected(V.Pick1, false);
+                SetMemberSelected(Form.Building(), V.Pick1, false);
                 V.Step = 0;
                 return crRedraw;
             }
@@ -613,8 +616,8 @@ uint8_t Cmd_CeilingUnderlayEdit(TEditorServices& Form, TQPaintBox* Box, uint8_t 
         const Integer found = FindNearest_Hagara(pt.Raw, EditKinds(Op), 0, Form.PickDistance(), &list);
         return PostPickOrOfferCandidates(Form, found, list, Member(V));
     }
-    if (!ValidMember(Member(V))) return crNothing;
-    const THagaraRec h = Model().Hagara[Member(V)];
+    if (!ValidMember(Form.Building(), Member(V))) return crNothing;
+    const THagaraRec h = Form.Building().Hagara[Member(V)];
     const TPoint2D a = h.P1, b = h.P2;
     switch (pt.Code) {
         case 0:
@@ -643,7 +646,7 @@ uint8_t Cmd_CeilingUnderlayEdit(TEditorServices& Form, TQPaintBox* Box, uint8_t 
         case 3:
             if (Shown) DrawEditPicture(Form, Box, Op, V);
             Shown = 0;
-            SetMemberSelected(Member(V), false);
+            SetMemberSelected(Form.Building(), Member(V), false);
             V.Step = 0;
             return crRedraw;
         default: return crNothing;

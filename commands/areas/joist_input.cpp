@@ -269,7 +269,7 @@ bool PositionTaken(const BuildingModel& M, uint8_t Floor, const TPoint2D& A, con
 }
 
 uint8_t JoistAddFollowUp(TEditorServices& F, TStepFields& S) {
-    BuildingModel& m = Model();
+    BuildingModel& m = F.Building();
     const Integer index = ResolveMemberId(S.Pick1) - kBaseJoist * 1000000;
     if (index < 1 || index > m.Joists.Count()) return crNothing;
     m.Joists[index].Mark = 1;
@@ -285,10 +285,10 @@ uint8_t JoistAddFollowUp(TEditorServices& F, TStepFields& S) {
 
 // ------------------------------------------------------------ swap
 
-void BuildJoistAreaMarks(TStepFields& S, uint8_t Floor) {
+void BuildJoistAreaMarks(BuildingModel& Building, TStepFields& S, uint8_t Floor) {
     S.TextList.Clear();
     S.PointList.Clear();
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     for (int32_t i = 1; i <= m.KerabaAreas.Count(); ++i) {
         const TKerabaAreaRec a = m.KerabaAreas[i];
         if (a.OwnKind != kKindJoist || a.Attr13 != kOwnerRoom || a.Floor != Floor) continue;
@@ -315,7 +315,7 @@ void DrawJoistAreaMarks(TEditorServices& F, TQPaintBox* B, TStepFields& S) {
         DrawXorLine(*c, *B, col, p.X - kCrossArm, p.Y - kCrossArm, p.X + kCrossArm, p.Y + kCrossArm);
         DrawXorLine(*c, *B, col, p.X - kCrossArm, p.Y + kCrossArm, p.X + kCrossArm, p.Y - kCrossArm);
     }
-    const BuildingModel& m = Model();
+    const BuildingModel& m = F.Building();
     for (int k = 0; k < S.TextList.Count(); ++k) {
         const int32_t area = static_cast<int32_t>(S.TextList.Objects(k));
         if (area < 1 || area > m.KerabaAreas.Count()) continue;
@@ -409,12 +409,12 @@ uint8_t Cmd_JoistSwap(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TSh
                       uint8_t Floor, TInpVar& InpVar, uint8_t&) {
     TStepFields s(InpVar);
     if (Event == ceFloorChanged || Event == ceStart) {
-        BuildJoistAreaMarks(s, Floor);
+        BuildJoistAreaMarks(Form.Building(), s, Floor);
         Form.PostCommandEvent(ceRestart);
         return crNothing;
     }
     if (Event == ceRestart) {
-        if (s.PointList.Count() == 0) BuildJoistAreaMarks(s, Floor);
+        if (s.PointList.Count() == 0) BuildJoistAreaMarks(Form.Building(), s, Floor);
         // Drawn once after each repaint, however often the restart comes.
         if (s.BandShown == 0) DrawJoistAreaMarks(Form, Box, s);
         s.BandShown = 255;
@@ -424,7 +424,7 @@ uint8_t Cmd_JoistSwap(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TSh
     if (pt.Code != 1) return crNothing;
     const Integer area = FindKerabaAreaAt(pt.Raw, Floor, kKindJoist, Form.PickDistance(), 0);
     if (area == 0) return crNothing;
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     TKerabaAreaRec a = m.KerabaAreas[area];
     a.JoistInts.set(0, a.JoistInts.get(0) != 0 ? 0 : 1);
     m.KerabaAreas[area] = a;

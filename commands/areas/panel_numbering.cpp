@@ -58,12 +58,12 @@ void SetName(T& Item, const std::string& Text) {
     Item.Name = name;
 }
 
-uint8_t StartNumbering(TOpeType Op, uint8_t Floor, uint8_t Kind, TInpVar& V) {
+uint8_t StartNumbering(BuildingModel& Building, TOpeType Op, uint8_t Floor, uint8_t Kind, TInpVar& V) {
     V.Pick1 = 0;
     if (IsAreaOp(Op)) {
         V.Pick1 = MaxKerabaAreaNumber(Floor, Kind);
     } else if (Op == cOpRosu_Num) {
-        const auto& faces = Model().RoofFaces;
+        const auto& faces = Building.RoofFaces;
         Integer best = 0;
         for (int32_t i = 1; i <= faces.Count(); ++i) {
             const TRoofFaceRec f = faces[i];
@@ -82,7 +82,7 @@ uint8_t StartNumbering(TOpeType Op, uint8_t Floor, uint8_t Kind, TInpVar& V) {
 // A clicked element without a number takes the next one.
 uint8_t NumberNext(TEditorServices& Form, TOpeType Op, uint8_t Floor, uint8_t Kind, const TPoint2D& P,
                    TInpVar& V) {
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     const double dist = Form.PickDistance();
     if (IsAreaOp(Op)) {
         const Integer i = FindKerabaAreaAt(P, Floor, Kind, dist, 1);
@@ -161,7 +161,7 @@ uint8_t ChangeNumber(TEditorServices& Form, Integer Index, FindFn Find, MaxFn Ma
 }
 
 uint8_t ChangeFloorPanelNumber(TEditorServices& Form, uint8_t Floor, const TPoint2D& P) {
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     const Integer i = FindFloorAt(P, 0, Floor, Form.PickDistance(), 0);
     if (i < 1) return crNothing;
     const Byte storey = m.Floors[i].Floor;
@@ -177,7 +177,7 @@ uint8_t ChangeFloorPanelNumber(TEditorServices& Form, uint8_t Floor, const TPoin
 }
 
 uint8_t ChangeRoofPanelNumber(TEditorServices& Form, uint8_t Floor, const TPoint2D& P) {
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     const Integer i = FindRoplAt(kRoofPanelKind, P, Floor, 0, Form.PickDistance());
     if (i < 1) return crNothing;
     const TRoplRec r = m.Ropl[i];
@@ -196,7 +196,7 @@ uint8_t ChangeRoofPanelNumber(TEditorServices& Form, uint8_t Floor, const TPoint
 }
 
 uint8_t ChangeDanNetNumber(TEditorServices& Form, const TPoint2D& P) {
-    auto& nets = Model().Lists.DanNet;
+    auto& nets = Form.Building().Lists.DanNet;
     const Integer i = FindNearest_Insulation(P, TPieceKindSet(), nullptr, Form.PickDistance());
     if (i < 0 || i >= nets.Count()) return crNothing;
     const Byte storey = nets.GetItem(i).Storey, kind = nets.GetItem(i).PieceKind;
@@ -217,7 +217,7 @@ uint8_t ChangeDanNetNumber(TEditorServices& Form, const TPoint2D& P) {
 }
 
 uint8_t ChangeGohanNumber(TEditorServices& Form, const TPoint2D& P) {
-    auto& boards = Model().Lists.Gohan;
+    auto& boards = Form.Building().Lists.Gohan;
     const Integer i = FindNearest_Sheathing(P, TPieceKindSet(), nullptr, Form.PickDistance());
     if (i < 0 || i >= boards.Count()) return crNothing;
     const Byte storey = boards.GetItem(i).Storey, kind = boards.GetItem(i).PieceKind;
@@ -239,7 +239,7 @@ bool RoofPanelCrossesBox(const TRoplRec& R, const TPoint2D& C1, const TPoint2D& 
 
 uint8_t TierCount(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, int32_t Code, uint8_t Floor,
                   const TPoint2D& P) {
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     auto& panels = m.Ropl;
     if (Event == ceConfirm) {
         Integer first = 0;
@@ -397,7 +397,7 @@ Integer FindRoofFaceAt(const TPoint2D& P, Byte Storey, Byte Selector, double) {
 
 uint8_t Cmd_PanelNumbering(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType Op,
                            uint8_t Floor, TInpVar& V, uint8_t ElementKind) {
-    if (Event == ceFloorChanged || Event == ceStart) return StartNumbering(Op, Floor, ElementKind, V);
+    if (Event == ceFloorChanged || Event == ceStart) return StartNumbering(Form.Building(), Op, Floor, ElementKind, V);
     TPoint2D p;
     const int32_t code = Form.PaintBoxBandRect(Box, Event, 1, p);
     if (Op == cOpRopl_DanChg) return TierCount(Form, Box, Event, code, Floor, p);
@@ -456,7 +456,7 @@ bool DiffersInBoth(const TPoint2D& A, const TPoint2D& B) {
 }
 
 uint8_t Renumber(TEditorServices& Form, uint8_t Floor, TInpVar& V) {
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     const TPoint2D c1 = Corner1(V), c2 = Corner2(V);
     const TPoint2D lo{std::min(c1.X, c2.X), std::min(c1.Y, c2.Y)};
     const TPoint2D hi{std::max(c1.X, c2.X), std::max(c1.Y, c2.Y)};

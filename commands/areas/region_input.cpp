@@ -63,13 +63,14 @@ double Dist(const TPoint2D& A, const TPoint2D& B) { return std::hypot(A.X - B.X,
 // An inclined ceiling's corner jumps to a vertex of the storey's roof faces
 // (type 2), or to a crossing of their edges with a grid axis, when that is
 // nearer the cursor than the ordinary snap.
-TPoint2D SnapToRoofFaces(uint8_t Floor, const TPoint2D& Raw, const TPoint2D& Snapped, double Distance) {
+TPoint2D SnapToRoofFaces(BuildingModel& Building, uint8_t Floor, const TPoint2D& Raw, const TPoint2D& Snapped,
+                         double Distance) {
     constexpr Byte kFaceType = 2;
     TPoint2D p = Snapped;
     TPoint2D q;
     if (FindRoofFaceVertexNear(Floor, kFaceType, Raw, q, Distance) && LessEps(Dist(q, Raw), Dist(p, Raw), 1e-4))
         p = q;
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     bool taken = false;
     TPoint2D best;
     for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
@@ -108,8 +109,9 @@ void ShowRoomPage(TEditorServices& Form, uint8_t Floor) {
     CommandPanel(Form).ReadRomInp(c, v);
 }
 
-void AddRoomFromPage(uint8_t Floor, const TRegionValues& V, const std::vector<TPoint2D>& Ring) {
-    BuildingModel& m = Model();
+void AddRoomFromPage(BuildingModel& Building, uint8_t Floor, const TRegionValues& V,
+                     const std::vector<TPoint2D>& Ring) {
+    BuildingModel& m = Building;
     const int32_t n = static_cast<int32_t>(Ring.size()) - 1;
     TRoomRec r{};
     r.Floor = Floor;
@@ -164,7 +166,7 @@ uint8_t TPolygonInput::Run(uint8_t Event) {
     const TCommandPoint pt = CommandPointOf(F, B, Event);
     TPoint2D p = pt.Snapped;
     if (Op == cOpHojoPoly_Inp) p = SnapBySwitches(pt.Raw, pt.Snapped);
-    if (Op == cOpIncCeil_Inp && pt.Code != 128) p = SnapToRoofFaces(Floor, pt.Raw, p, F.PickDistance());
+    if (Op == cOpIncCeil_Inp && pt.Code != 128) p = SnapToRoofFaces(Model(), Floor, pt.Raw, p, F.PickDistance());
     if (pt.Code == 128) {
         if (Event == ceStart) {
             if (Op == cOpFlop_Poly) S.VertexMax = 10;
@@ -197,7 +199,7 @@ uint8_t TPolygonInput::Finish() {
             TRegionValues v = RoomPageFor(Floor);
             v.NewInput = false;
             panel->ReadRomInp(c, v);  // the page as it stands, shown or not
-            AddRoomFromPage(Floor, v, FinishedRing(S));
+            AddRoomFromPage(Model(), Floor, v, FinishedRing(S));
             return crModelChanged;
         }
         case cOpFlop_Poly: {
@@ -341,7 +343,7 @@ uint8_t Cmd_OutlineInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
     auto guide = CommandGuide(Form, Box);
     if (PolygonVertexInput(*guide, Event, pt.Code, true, s.BandShown, InpVar, p) != 1) return crNothing;
 
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     const bool replaces = kind == 3 || kind == 4 || kind == 8 || kind == 7;
     if (replaces) {
         for (int32_t i = 1; i <= m.Perimeters.Count(); ++i) {

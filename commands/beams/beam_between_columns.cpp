@@ -28,17 +28,19 @@ constexpr double kEps = 1e-4;
 constexpr double kSideBandPixels = 20;
 const char* const kFloorRefused = "この階には入力できません";
 
-Integer ColumnOfsID(Integer Index) { return OfsBaseValue(kBaseColumn) + Model().Columns[Index].ID; }
-
-void MarkColumn(Integer Index, bool On) {
-    if (Index > 0 && Index <= Model().Columns.Count()) MarkElementNoRedraw(ColumnOfsID(Index), On ? 1 : 0);
+Integer ColumnOfsID(BuildingModel& Building, Integer Index) {
+    return OfsBaseValue(kBaseColumn) + Building.Columns[Index].ID;
 }
 
-bool PairLines(Integer C1, Integer C2, std::array<TSegment2D, 3>& Lines) {
-    const BuildingModel& m = Model();
+void MarkColumn(BuildingModel& Building, Integer Index, bool On) {
+    if (Index > 0 && Index <= Building.Columns.Count()) MarkElementNoRedraw(ColumnOfsID(Building, Index), On ? 1 : 0);
+}
+
+bool PairLines(BuildingModel& Building, Integer C1, Integer C2, std::array<TSegment2D, 3>& Lines) {
+    const BuildingModel& m = Building;
     if (C1 < 1 || C2 < 1 || C1 > m.Columns.Count() || C2 > m.Columns.Count()) return false;
     Lines[1] = {m.Columns[C1].Pos, m.Columns[C2].Pos};
-    return MemberPairPolygon(ColumnOfsID(C1), ColumnOfsID(C2), Lines, 2);
+    return MemberPairPolygon(ColumnOfsID(Building, C1), ColumnOfsID(Building, C2), Lines, 2);
 }
 
 int SideOf(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P) {
@@ -47,8 +49,8 @@ int SideOf(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P) {
     return c > 0 ? 1 : -1;
 }
 
-int32_t LevelRecordOf(uint8_t Floor) {
-    const auto& grids = Model().Grids;
+int32_t LevelRecordOf(BuildingModel& Building, uint8_t Floor) {
+    const auto& grids = Building.Grids;
     for (int32_t i = 1; i <= grids.Count(); ++i) {
         const TGridRec g = grids[i];
         if (g.Kind == kLevelKindStorey && g.Floor == Floor) return i;
@@ -74,7 +76,7 @@ Integer PlaceBeamBetweenColumns(Integer Column1, Integer Column2, int Side, cons
                                 uint8_t Floor) {
     if (Side < -1 || Side > 1) return 0;
     std::array<TSegment2D, 3> lines{};
-    if (!PairLines(Column1, Column2, lines)) return 0;
+    if (!PairLines(Model(), Column1, Column2, lines)) return 0;
     TSegment2D l = lines[static_cast<size_t>(Side + 1)];
     if (Side != 0) {
         // The beam's outer face on the columns' face line.
@@ -120,13 +122,13 @@ uint8_t Cmd_BeamCentreToCentre(TEditorServices& Form, TQPaintBox* Box, uint8_t E
     }
     if (code == 3) {
         if (s.PointCount == 1) {
-            MarkColumn(s.Pick1, false);
+            MarkColumn(Form.Building(), s.Pick1, false);
             s.PointCount = 0;
             return crRedraw;
         }
         if (s.PointCount == 2) {
             erase();
-            MarkColumn(s.Pick2, false);
+            MarkColumn(Form.Building(), s.Pick2, false);
             s.PointCount = 1;
             return crRedraw;
         }
@@ -137,24 +139,24 @@ uint8_t Cmd_BeamCentreToCentre(TEditorServices& Form, TQPaintBox* Box, uint8_t E
         MessageDlg(kFloorRefused, mtInformation, {mbOK});
         return crNothing;
     }
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Form.Building();
     if (s.PointCount == 0 || s.PointCount == 1) {
         const Integer c = FindNearest_Columns(p, Floor, 2, Form.PickDistance(), 0);
         if (c <= 0) return crNothing;
         if (s.PointCount == 0) {
             s.Pick1 = c;
             s.Pt1 = m.Columns[c].Pos;
-            MarkColumn(c, true);
+            MarkColumn(Form.Building(), c, true);
             s.BandShown = 0;
             s.PointCount = 1;
             return crRedraw;
         }
         std::array<TSegment2D, 3> lines{};
-        if (!PairLines(s.Pick1, c, lines)) return crNothing;
+        if (!PairLines(Form.Building(), s.Pick1, c, lines)) return crNothing;
         for (int i = -1; i <= 1; ++i) s.SetSideLine(i, lines[static_cast<size_t>(i + 1)]);
         s.Pick2 = c;
         s.Pt2 = m.Columns[c].Pos;
-        MarkColumn(c, true);
+        MarkColumn(Form.Building(), c, true);
         s.Side = -1;
         s.PointCount = 2;
         // The redraw that shows the marks clears the band; event 7 draws it.
@@ -167,7 +169,7 @@ uint8_t Cmd_BeamCentreToCentre(TEditorServices& Form, TQPaintBox* Box, uint8_t E
     }
     TBeamInputValues v;
     v.Level = Floor;
-    v.MemberLevelRecord = LevelRecordOf(Floor);
+    v.MemberLevelRecord = LevelRecordOf(Form.Building(), Floor);
     Double roof = 0;
     if (FindRoofFaceAtPoint(Floor, s.Pt1, 0, roof, 0) != 0) {
         v.WithRoofHeight = true;
@@ -182,8 +184,8 @@ uint8_t Cmd_BeamCentreToCentre(TEditorServices& Form, TQPaintBox* Box, uint8_t E
     if (!panel->ReadBeamInput(call, v)) return crNothing;
     erase();
     const Integer n = PlaceBeamBetweenColumns(s.Pick1, s.Pick2, s.Side, v, Floor);
-    MarkColumn(s.Pick1, false);
-    MarkColumn(s.Pick2, false);
+    MarkColumn(Form.Building(), s.Pick1, false);
+    MarkColumn(Form.Building(), s.Pick2, false);
     if (n <= 0) {
         MessageDlg(cNotPlacedMessage, mtInformation, {mbOK});
         return crStepReset;

@@ -30,13 +30,15 @@ namespace {
 constexpr double kEps = 1e-4;
 constexpr double kSideBandPixels = 20;
 
-Integer ColumnOfsID(Integer Index) { return OfsBaseValue(kBaseColumn) + Model().Columns[Index].ID; }
-
-void MarkColumn(Integer Index, bool On) {
-    if (Index > 0 && Index <= Model().Columns.Count()) Model().Columns[Index].Mark = On ? 1 : 0;
+Integer ColumnOfsID(BuildingModel& Building, Integer Index) {
+    return OfsBaseValue(kBaseColumn) + Building.Columns[Index].ID;
 }
-void MarkBeam(Integer Index, bool On) {
-    if (Index > 0 && Index <= Model().Beams.Count()) Model().Beams[Index].Mark = On ? 1 : 0;
+
+void MarkColumn(BuildingModel& Building, Integer Index, bool On) {
+    if (Index > 0 && Index <= Building.Columns.Count()) Building.Columns[Index].Mark = On ? 1 : 0;
+}
+void MarkBeam(BuildingModel& Building, Integer Index, bool On) {
+    if (Index > 0 && Index <= Building.Beams.Count()) Building.Beams[Index].Mark = On ? 1 : 0;
 }
 
 uint8_t DrawDoubledBeamArrow(TEditorServices& Form, TQPaintBox* Box, TInpVar& InpVar) {
@@ -71,7 +73,7 @@ uint8_t Complete(TEditorServices& Form, uint8_t Floor, TStepFields& S) {
         MessageDlg(cCommandNotAvailableMessage, mtInformation, {mbOK});
         return crNothing;
     }
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     if (S.Pick1 < 1 || S.Pick1 > m.Beams.Count()) return crNothing;
     TBelowBeamValues v;
     v.Level = Floor;
@@ -83,7 +85,7 @@ uint8_t Complete(TEditorServices& Form, uint8_t Floor, TStepFields& S) {
     call.Y = at.Y;
     if (!panel->ReadBmdInp(call, v)) return crNothing;
     const TBeamRec beam = m.Beams[S.Pick1];
-    MarkBeam(S.Pick1, false);
+    MarkBeam(Form.Building(), S.Pick1, false);
     for (int32_t i = 1; i <= m.Columns.Count(); ++i) m.Columns[i].Mark = 0;
     const int side = S.Side < -1 ? -1 : (S.Side > 1 ? 1 : S.Side);
     TSegment2D l = S.SideLine(side);
@@ -118,7 +120,7 @@ uint8_t Complete(TEditorServices& Form, uint8_t Floor, TStepFields& S) {
 uint8_t Cmd_BelowBeamMemberInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType,
                                  uint8_t Floor, TInpVar& InpVar, uint8_t&) {
     TStepFields s(InpVar);
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     auto erase = [&] {
         if (s.BandShown == 255) DrawDoubledBeamArrow(Form, Box, InpVar);
         s.BandShown = 0;
@@ -139,7 +141,7 @@ uint8_t Cmd_BelowBeamMemberInput(TEditorServices& Form, TQPaintBox* Box, uint8_t
             const Integer index = ResolveMemberId(s.Pick1) - OfsBaseValue(kBaseBeam);
             if (index < 1 || index > m.Beams.Count()) return crNothing;
             s.Pick1 = index;
-            MarkBeam(index, true);
+            MarkBeam(Form.Building(), index, true);
             s.PointCount = 1;
             return crRedraw;
         }
@@ -165,16 +167,16 @@ uint8_t Cmd_BelowBeamMemberInput(TEditorServices& Form, TQPaintBox* Box, uint8_t
     if (code == 3) {
         switch (s.PointCount) {
             case 1:
-                MarkBeam(s.Pick1, false);
+                MarkBeam(Form.Building(), s.Pick1, false);
                 s.PointCount = 0;
                 return crRedraw;
             case 2:
-                MarkColumn(s.Pick2, false);
+                MarkColumn(Form.Building(), s.Pick2, false);
                 s.PointCount = 1;
                 return crRedraw;
             case 3:
                 erase();
-                MarkColumn(s.Pick3, false);
+                MarkColumn(Form.Building(), s.Pick3, false);
                 s.PointCount = 2;
                 return crRedraw;
             default:
@@ -198,7 +200,7 @@ uint8_t Cmd_BelowBeamMemberInput(TEditorServices& Form, TQPaintBox* Box, uint8_t
             if (!StandsUnder(m.Beams[s.Pick1], m.Columns[c])) return crNothing;
             s.Pick2 = c;
             s.Pt1 = m.Columns[c].Pos;
-            MarkColumn(c, true);
+            MarkColumn(Form.Building(), c, true);
             s.BandShown = 0;
             s.PointCount = 2;
             return crRedraw;
@@ -208,11 +210,12 @@ uint8_t Cmd_BelowBeamMemberInput(TEditorServices& Form, TQPaintBox* Box, uint8_t
             if (c <= 0) return crNothing;
             std::array<TSegment2D, 3> lines{};
             lines[1] = {m.Columns[s.Pick2].Pos, m.Columns[c].Pos};
-            if (!MemberPairPolygon(ColumnOfsID(s.Pick2), ColumnOfsID(c), lines, 2)) return crNothing;
+            if (!MemberPairPolygon(ColumnOfsID(Form.Building(), s.Pick2), ColumnOfsID(Form.Building(), c), lines, 2))
+                return crNothing;
             for (int i = -1; i <= 1; ++i) s.SetSideLine(i, lines[static_cast<size_t>(i + 1)]);
             s.Side = -1;
             s.Pick3 = c;
-            MarkColumn(c, true);
+            MarkColumn(Form.Building(), c, true);
             s.PointCount = 3;
             return crRedraw;  // the redraw's event 7 draws the arrow
         }

@@ -43,13 +43,13 @@ uint8_t PickOrOfferCandidates(TEditorServices& Form, const TPoint2D& P, const st
 }
 
 // The brace index of a picked address, 0 when it is stale.
-Integer PickedBrace(Integer OfsID) {
+Integer PickedBrace(BuildingModel& Building, Integer OfsID) {
     const Integer index = ResolveMemberId(OfsID) - OfsBaseValue(kBaseHiuchi);
-    return index >= 1 && index <= Model().Hiuchi.Count() ? index : 0;
+    return index >= 1 && index <= Building.Hiuchi.Count() ? index : 0;
 }
 
 uint8_t ToggleCounterbore(TEditorServices& Form, TQPaintBox* Box, Integer B) {
-    auto& braces = Model().Hiuchi;
+    auto& braces = Form.Building().Hiuchi;
     THiuchiRec r = braces[B];
     Integer bolt = 0;
     if (!gMastHiuchi || !gMastHiuchi->GetValueOfCode(THiuchiColumns::Bolt, bolt, r.MasterCode) || bolt != 1) {
@@ -117,7 +117,7 @@ TPoint2D LineEnd(const TRec& R, int E) {
 TPoint2D RosuEnd(const TRosuRec& R, int E) { return E == 0 ? R.P1 : R.P2; }
 
 void MarkCounterboreByClick(TEditorServices& Form, const TPoint2D& P) {
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     Byte side = 0;
     const Integer id = PickElementAt(false, true, P, Form.PickDistance(),
                                      {kKindSill, kKindSleeper, kKindBeam, kKindPairedBeam, kKindMunagi, kKindMoya,
@@ -179,11 +179,11 @@ uint8_t Cmd_HiuchiCounterbore(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
             Form.PostCommandEvent(ceIndexPicked);
             return crNothing;
         case ceIndexPicked: {
-            const Integer b = PickedBrace(s.Pick1);
+            const Integer b = PickedBrace(Form.Building(), s.Pick1);
             if (b == 0) return crNothing;
-            Model().Hiuchi[b].Mark = 1;
+            Form.Building().Hiuchi[b].Mark = 1;
             const uint8_t result = Op == cOpHiuchi_Dtl ? ChangeBraceDetail(Form, b, Floor) : ToggleCounterbore(Form, Box, b);
-            if (b <= Model().Hiuchi.Count()) Model().Hiuchi[b].Mark = 0;
+            if (b <= Form.Building().Hiuchi.Count()) Form.Building().Hiuchi[b].Mark = 0;
             return result == crNothing ? static_cast<uint8_t>(crRedraw) : result;
         }
         default: break;
@@ -197,7 +197,7 @@ uint8_t Cmd_HiuchiCounterbore(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
 uint8_t Cmd_HiuchiDelete(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType, uint8_t Floor,
                          TInpVar& InpVar, uint8_t&) {
     TStepFields s(InpVar);
-    auto& braces = Model().Hiuchi;
+    auto& braces = Form.Building().Hiuchi;
     switch (Event) {
         case ceConfirm: return PurgeMarkedHiuchi() ? crModelChanged : crNothing;
         case ceCandidatePicked:
@@ -205,7 +205,7 @@ uint8_t Cmd_HiuchiDelete(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
             Form.PostCommandEvent(ceIndexPicked);
             return crNothing;
         case ceIndexPicked: {
-            const Integer b = PickedBrace(s.Pick1);
+            const Integer b = PickedBrace(Form.Building(), s.Pick1);
             if (b == 0) return crNothing;
             braces[b].Mark = braces[b].Mark == 0 ? 1 : 0;
             return crRedraw;
@@ -228,7 +228,7 @@ uint8_t Cmd_HiuchiDelete(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
 
 uint8_t Cmd_CounterboreDelete(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType,
                               uint8_t Floor, TInpVar&, uint8_t&) {
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     if (Event == ceConfirm) {
         bool changed = ClearMarkedIn(m.Sills, &TSillRec::EndCode1, &TSillRec::EndCode2);
         changed = ClearMarkedIn(m.Sleepers, &TSillRec::EndCode1, &TSillRec::EndCode2) || changed;

@@ -42,8 +42,8 @@ const double kSqrt2 = std::sqrt(2.0);
 
 bool WallQuantityRun() { return gKeisanKind == kWallQuantity; }
 
-double StoreyLevel(int Storey) {
-    const auto& l = Model().LevelHeights;
+double StoreyLevel(BuildingModel& Building, int Storey) {
+    const auto& l = Building.LevelHeights;
     return Storey >= 0 && Storey < static_cast<int>(l.size()) ? l[static_cast<size_t>(Storey)] : 0;
 }
 
@@ -173,12 +173,12 @@ bool BeyondMember(const TBuzaiInfoRec& M, const TPoint2D& P) {
 
 enum class TBraceProblem { None, OutOfReach, Duplicate, Crossing };
 
-TBraceProblem CheckBrace(const TBraceMember& A, const TBraceMember& B, const TPoint2D& P0, const TPoint2D& P1,
-                         double W, double H, double Drop, uint8_t Floor, Integer Skip) {
+TBraceProblem CheckBrace(BuildingModel& Building, const TBraceMember& A, const TBraceMember& B, const TPoint2D& P0,
+                         const TPoint2D& P1, double W, double H, double Drop, uint8_t Floor, Integer Skip) {
     const bool lengths = A.Found() && B.Found() && Pt_Dist(A.Info.P1.X, A.Info.P1.Y, A.Info.P2.X, A.Info.P2.Y) > 0 &&
                          Pt_Dist(B.Info.P1.X, B.Info.P1.Y, B.Info.P2.X, B.Info.P2.Y) > 0;
     if (lengths && (BeyondMember(A.Info, P0) || BeyondMember(B.Info, P1))) return TBraceProblem::OutOfReach;
-    const auto& braces = Model().Hiuchi;
+    const auto& braces = Building.Hiuchi;
     for (int32_t i = 1; i <= braces.Count(); ++i) {
         if (i == Skip) continue;
         const THiuchiRec& o = braces[i];
@@ -305,8 +305,8 @@ uint8_t PlaceBrace(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, uint8_t 
     a.Info.ZBotE -= a.Stacked;
     bm.Info.ZBotS -= bm.Stacked;
     bm.Info.ZBotE -= bm.Stacked;
-    if (GreaterEps(std::fabs(a.Info.ZTopS - StoreyLevel(a.Info.FloorS)),
-                   std::fabs(bm.Info.ZTopS - StoreyLevel(bm.Info.FloorS)), kEps)) {
+    if (GreaterEps(std::fabs(a.Info.ZTopS - StoreyLevel(Form.Building(), a.Info.FloorS)),
+                   std::fabs(bm.Info.ZTopS - StoreyLevel(Form.Building(), bm.Info.FloorS)), kEps)) {
         std::swap(a, bm);
         std::swap(band1, band2);
     }
@@ -326,15 +326,16 @@ uint8_t PlaceBrace(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, uint8_t 
     TPoint2D p0, p1;
     BraceEnds(corner, UnitTowards(corner, projA), UnitTowards(corner, projB), d, a.Info.W, bm.Info.W, p0, p1);
 
-    const double level = StoreyLevel(Floor);
+    const double level = StoreyLevel(Form.Building(), Floor);
     const bool both = a.Found() && bm.Found();
     const double top = both ? std::min(+a.Info.ZTopS, +bm.Info.ZTopS) : level;
     if (both && !HeightsFit(a, bm, top, v.Height, v.H)) return crNothing;
     const double drop = v.Height + (level - top);
-    if (const TBraceProblem p = CheckBrace(a, bm, p0, p1, v.W, v.H, drop, Floor, 0); p != TBraceProblem::None)
+    if (const TBraceProblem p = CheckBrace(Form.Building(), a, bm, p0, p1, v.W, v.H, drop, Floor, 0);
+        p != TBraceProblem::None)
         return Refuse(p);
 
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     m.Hiuchi.ReserveNext();
     THiuchiRec r{};
     r.ID = m.FixID.NewID(kKindHiuchi);
@@ -467,7 +468,7 @@ uint8_t Cmd_HiuchiInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
 }
 
 uint8_t ChangeBraceDetail(TEditorServices& Form, Integer Brace, uint8_t Floor) {
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     if (Brace < 1 || Brace > m.Hiuchi.Count()) return crNothing;
     const THiuchiRec old = m.Hiuchi[Brace];
     const bool wallQuantity = WallQuantityRun();
@@ -495,13 +496,14 @@ uint8_t ChangeBraceDetail(TEditorServices& Form, Integer Brace, uint8_t Floor) {
 
     TPF301Reader* panel = Form.Panel();
     if (!panel) return crNothing;
-    const double t0 = a.Found() && bm.Found() ? std::min(+a.Info.ZTopS, +bm.Info.ZTopS) : StoreyLevel(Floor);
+    const double t0 =
+        a.Found() && bm.Found() ? std::min(+a.Info.ZTopS, +bm.Info.ZTopS) : StoreyLevel(Form.Building(), Floor);
     THiuchiValues v;
     v.Storey = Floor;
     v.MetalCode = old.MasterCode;
     v.W = old.Width;
     v.H = old.Depth2;
-    v.Height = old.Drop + (t0 - StoreyLevel(old.Floor));
+    v.Height = old.Drop + (t0 - StoreyLevel(Form.Building(), old.Floor));
     v.Finish = old.Finish;
     TPanelCall call;
     call.Mode = cPanelModeModal;
@@ -518,12 +520,13 @@ uint8_t ChangeBraceDetail(TEditorServices& Form, Integer Brace, uint8_t Floor) {
     if (!IsSteelBrace(v.MetalCode)) d = WoodenBraceDistance(d, NotchDepth(), v.W);
     TPoint2D p0, p1;
     BraceEnds(corner, UnitTowards(corner, projA), UnitTowards(corner, projB), d, a.Info.W, bm.Info.W, p0, p1);
-    const double level = StoreyLevel(Floor);
+    const double level = StoreyLevel(Form.Building(), Floor);
     const bool both = a.Found() && bm.Found();
     const double top = both ? std::min(+a.Info.ZTopS, +bm.Info.ZTopS) : level;
     if (both && !HeightsFit(a, bm, top, v.Height, v.H)) return crNothing;
     const double drop = v.Height + (level - top);
-    if (const TBraceProblem p = CheckBrace(a, bm, p0, p1, v.W, v.H, drop, old.Floor, Brace); p != TBraceProblem::None)
+    if (const TBraceProblem p = CheckBrace(Form.Building(), a, bm, p0, p1, v.W, v.H, drop, old.Floor, Brace);
+        p != TBraceProblem::None)
         return Refuse(p);
 
     THiuchiRec r = m.Hiuchi[Brace];

@@ -20,8 +20,8 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-void MarkFoundation(Integer Index, bool On) {
-    auto& fs = Model().NunoKiso;
+void MarkFoundation(BuildingModel& Building, Integer Index, bool On) {
+    auto& fs = Building.NunoKiso;
     if (Index > 0 && Index <= fs.Count()) fs[Index].Mark = On ? 1 : 0;
 }
 
@@ -100,7 +100,7 @@ TPanelCall DamperCall(TEditorServices& Form) {
 uint8_t Place(TEditorServices& Form, Integer Foundation, const TPoint2D& P1, const TPoint2D& P2,
               const TDamperValues& V) {
     const bool placed = PlaceDamper(Foundation, P1, P2, V.Width, V.Height, V.HeightBase, V.MountingHeight);
-    MarkFoundation(Foundation, false);
+    MarkFoundation(Form.Building(), Foundation, false);
     if (!placed) {
         MessageDlg(cNotPlacedMessage, mtInformation, {mbOK});
         return crStepReset;
@@ -150,19 +150,19 @@ uint8_t Cmd_DamperOnFoundation(TEditorServices& Form, TQPaintBox* Box, uint8_t E
     const int32_t code = Form.PaintBoxBandRect(Box, Event, 0, p);
     if (code == 3) {
         if (s.PointCount == 1) {
-            MarkFoundation(s.Pick1, false);
+            MarkFoundation(Form.Building(), s.Pick1, false);
             s.PointCount = 0;
             return crRedraw;
         }
         return crNothing;
     }
     if (code != 1 && code != 9) return crNothing;
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Form.Building();
     if (s.PointCount == 0) {
         const Integer k = FindNearest_StripFoundations(p, Form.PickDistance());
         if (k <= 0) return crNothing;
         s.Pick1 = k;
-        MarkFoundation(k, true);
+        MarkFoundation(Form.Building(), k, true);
         s.PointCount = 1;
         return crRedraw;
     }
@@ -192,7 +192,7 @@ uint8_t Cmd_DamperOnFoundation(TEditorServices& Form, TQPaintBox* Box, uint8_t E
     TPoint2D p1, p2;
     DamperEnds(a, b, s.Pt1, v, p1, p2);
     const bool placed = PlaceDamper(s.Pick1, p1, p2, v.Width, v.Height, v.HeightBase, v.MountingHeight);
-    MarkFoundation(s.Pick1, false);
+    MarkFoundation(Form.Building(), s.Pick1, false);
     erase();
     if (!placed) {
         MessageDlg(cNotPlacedMessage, mtInformation, {mbOK});
@@ -239,8 +239,8 @@ int FindGridLineCrossing(const TSegment2D& Line, const TPoint2D& P, Double Dist,
 namespace {
 
 // The grid line through the crossing as a segment from the crossing on.
-TSegment2D GridLineOf(Byte Kind, Integer Index, const TPoint2D& Crossing) {
-    const BuildingModel& m = Model();
+TSegment2D GridLineOf(BuildingModel& Building, Byte Kind, Integer Index, const TPoint2D& Crossing) {
+    const BuildingModel& m = Building;
     if (Kind == kGridLineAtX) return {Crossing, {Crossing.X, Crossing.Y + 100}};
     if (Kind == kGridLineAtY) return {Crossing, {Crossing.X + 100, Crossing.Y}};
     const TAxisLineRec a = m.AxisLines[Index];
@@ -261,7 +261,7 @@ struct TGridDamper {
     TGridDamper(TEditorServices& Form, TQPaintBox* Box, TInpVar& InpVar) : F(Form), B(Box), V(InpVar), S(InpVar) {}
 
     bool Crossing(const TPoint2D& P, Byte& Kind, Integer& Index, TPoint2D& X) {
-        const auto& fs = Model().NunoKiso;
+        const auto& fs = F.Building().NunoKiso;
         if (S.Pick1 < 1 || S.Pick1 > fs.Count()) return false;
         return FindGridLineCrossing(fs[S.Pick1].Line, P, F.PickDistance(), Kind, Index, X) == 1;
     }
@@ -269,7 +269,7 @@ struct TGridDamper {
         const Integer k = FindNearest_StripFoundations(P, F.PickDistance());
         if (k <= 0) return crNothing;
         S.Pick1 = k;
-        MarkFoundation(k, true);
+        MarkFoundation(F.Building(), k, true);
         S.PointCount = 1;
         return crRedraw;
     }
@@ -306,7 +306,7 @@ uint8_t Cmd_DamperDtml(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TS
     }
     if (code == 3) {
         if (s.PointCount == 1) {
-            MarkFoundation(s.Pick1, false);
+            MarkFoundation(Form.Building(), s.Pick1, false);
             s.PointCount = 0;
             return crRedraw;
         }
@@ -323,7 +323,7 @@ uint8_t Cmd_DamperDtml(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TS
         Integer index = 0;
         TPoint2D x;
         if (!g.Crossing(p, kind, index, x)) return crNothing;
-        const TSegment2D line = GridLineOf(kind, index, x);
+        const TSegment2D line = GridLineOf(Form.Building(), kind, index, x);
         s.SetSideLine(0, line);
         s.Pt1 = x;
         s.SetGuidePoint(1, x);
@@ -370,7 +370,7 @@ uint8_t Cmd_DamperDtoD(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TS
     const int32_t code = Form.PaintBoxBandRect(Box, Event, 0, p);
     if (code == 3) {
         if (s.PointCount == 1) {
-            MarkFoundation(s.Pick1, false);
+            MarkFoundation(Form.Building(), s.Pick1, false);
             s.PointCount = 0;
             return crRedraw;
         }
@@ -407,7 +407,7 @@ uint8_t Cmd_DamperDtoD(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TS
         return crNothing;
     }
     erase();
-    const TNunoKisoRec f = Model().NunoKiso[s.Pick1];
+    const TNunoKisoRec f = Form.Building().NunoKiso[s.Pick1];
     TDamperValues centred = v;
     centred.Position = 1;
     TPoint2D p1, p2;

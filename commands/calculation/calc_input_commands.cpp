@@ -181,16 +181,16 @@ void DrawBand(TEditorServices& Form, TQPaintBox* Box, const TPoint2D& A, const T
     if (canvas && Box) DrawXorRect(*canvas, *Box, A.X, A.Y, B.X, B.Y);
 }
 
-void SetSelected(int32_t Index, bool On) {
-    auto& planes = Model().Perimeters;
+void SetSelected(BuildingModel& Building, int32_t Index, bool On) {
+    auto& planes = Building.Perimeters;
     if (Index < 1 || Index > planes.Count()) return;
     TPerimeterRec r = planes[Index];
     r.Flags = On ? (r.Flags | kFlagMarked) : (r.Flags & ~kFlagMarked);
     planes[Index] = r;
 }
 
-int32_t FloorDivisionAt(const TPoint2D& P, uint8_t Storey) {
-    const auto& planes = Model().Perimeters;
+int32_t FloorDivisionAt(BuildingModel& Building, const TPoint2D& P, uint8_t Storey) {
+    const auto& planes = Building.Perimeters;
     for (int32_t i = 1; i <= planes.Count(); ++i) {
         const TPerimeterRec r = planes[i];
         if (r.RegionKind != kRegionSeparateFloor || r.Floor != Storey || (r.Flags & kFlagDisplayed) == 0) continue;
@@ -370,15 +370,15 @@ uint8_t Cmd_FloorDivisionSet(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
     if (V.Step == 0) {
         if (Op == cOpFlplDivi_Chg) {
             if (pt.Code != 1) return crNothing;
-            const int32_t i = FloorDivisionAt(pt.Raw, Floor);
+            const int32_t i = FloorDivisionAt(Form.Building(), pt.Raw, Floor);
             if (i < 1) return crNothing;
             DivisionRecord(V) = i;
             TPoint2D lo{}, hi{};
-            const TPerimeterRec r = Model().Perimeters[i];
+            const TPerimeterRec r = Form.Building().Perimeters[i];
             BoundsOf(r, lo, hi);
             MinCorner(V) = lo, MaxCorner(V) = hi;
             DivisionDirection(V) = r.Attr9;
-            SetSelected(i, true);
+            SetSelected(Form.Building(), i, true);
             V.Step = 1;
             Shown = DrawFloorDivisionGuides(Form, Box, V);
             return crRedraw;
@@ -446,7 +446,7 @@ uint8_t Cmd_FloorDivisionSet(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
         case 1:
             eraseGuides();
             if (Op == cOpFlplDivi_Chg) {
-                auto& planes = Model().Perimeters;
+                auto& planes = Form.Building().Perimeters;
                 if (DivisionRecord(V) < 1 || DivisionRecord(V) > planes.Count()) return crNothing;
                 TPerimeterRec r = planes[DivisionRecord(V)];
                 r.Attr9 = DivisionDirection(V);
@@ -460,14 +460,14 @@ uint8_t Cmd_FloorDivisionSet(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
                 r.RegionKind = 6;
                 r.Floor = Floor;
                 r.Attr9 = DivisionDirection(V);
-                AddPerimeter(Model(), r, std::span<const TPoint2D>(ring.data(), 4), {});
+                AddPerimeter(Form.Building(), r, std::span<const TPoint2D>(ring.data(), 4), {});
                 return crModelChanged;
             }
         case 3:
             eraseGuides();
             V.Step = 0;
             if (Op == cOpFlplDivi_Chg) {
-                SetSelected(DivisionRecord(V), false);
+                SetSelected(Form.Building(), DivisionRecord(V), false);
                 return crRedraw;
             }
             {

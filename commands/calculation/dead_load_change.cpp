@@ -40,7 +40,7 @@ uint8_t& MarkKind(TInpVar& V) { return V.Flag4; }
 bool InRange(int32_t Id, int32_t Base) { return Id >= Base && Id < Base + kRange; }
 
 // The soffit ceilings under their storage in the model's object lists.
-TList_Nktn& Soffits() { return Model().Lists.Nktn; }
+TList_Nktn& Soffits(BuildingModel& Building) { return Building.Lists.Nktn; }
 
 // The wall kinds of the master: 0 外壁, 1 内壁, 5 妻壁, the rest 雑壁.
 uint8_t WallMarkKind(Byte WallType) {
@@ -98,8 +98,8 @@ bool OnSoffit(const TNktn& N, const TPoint2D& P) {
     return inOuter;
 }
 
-bool AnyMarked(uint8_t Kind) {
-    auto& m = Model();
+bool AnyMarked(BuildingModel& Building, uint8_t Kind) {
+    auto& m = Building;
     switch (Kind) {
         case lmRooms:
             for (int32_t i = 1; i <= m.Rooms.Count(); ++i)
@@ -110,8 +110,8 @@ bool AnyMarked(uint8_t Kind) {
                 if (m.RoofFaces[i].Mark == 1) return true;
             return false;
         case lmSoffits:
-            for (int32_t i = 0; i < Soffits().Count(); ++i)
-                if (Soffits().GetItem(i).Flags & kFlagMarked) return true;
+            for (int32_t i = 0; i < Soffits(Building).Count(); ++i)
+                if (Soffits(Building).GetItem(i).Flags & kFlagMarked) return true;
             return false;
         default:
             for (int32_t i = 1; i <= m.Walls.Count(); ++i)
@@ -120,16 +120,16 @@ bool AnyMarked(uint8_t Kind) {
     }
 }
 
-void UnmarkSoffits() {
-    for (int32_t i = 0; i < Soffits().Count(); ++i) {
-        TNktn& n = Soffits().GetItem(i);
+void UnmarkSoffits(BuildingModel& Building) {
+    for (int32_t i = 0; i < Soffits(Building).Count(); ++i) {
+        TNktn& n = Soffits(Building).GetItem(i);
         n.Flags &= ~static_cast<Integer>(kFlagMarked);
     }
 }
 
 // Event 12: the element named by PickIdx flips its mark.
 uint8_t Toggle(TEditorServices& Form, TOpeType Op, TInpVar& V) {
-    auto& m = Model();
+    auto& m = Form.Building();
     const int32_t id = PickIdx(V);
     MarkKind(V) = lmNone;
     if (InRange(id, kRoomBase) && id - kRoomBase >= 1 && id - kRoomBase <= m.Rooms.Count()) {
@@ -147,14 +147,14 @@ uint8_t Toggle(TEditorServices& Form, TOpeType Op, TInpVar& V) {
         w.Flags ^= kFlagMarked;
         m.Walls[id - kWallBase] = w;
         MarkKind(V) = WallMarkKind(w.WallType);
-    } else if (InRange(id, kSoffitBase) && id - kSoffitBase < Soffits().Count()) {
-        TNktn& n = Soffits().GetItem(id - kSoffitBase);
+    } else if (InRange(id, kSoffitBase) && id - kSoffitBase < Soffits(Form.Building()).Count()) {
+        TNktn& n = Soffits(Form.Building()).GetItem(id - kSoffitBase);
         n.Flags ^= static_cast<Integer>(kFlagMarked);
         MarkKind(V) = lmSoffits;
     }
     if (MarkKind(V) == lmNone) return crNothing;
     if (V.Step == 0) V.Step = 1;
-    else if (!AnyMarked(MarkKind(V))) V.Step = 0;
+    else if (!AnyMarked(Form.Building(), MarkKind(V))) V.Step = 0;
     if (Op == cOpNktn_AdjChg) Form.DispatchNow(ceConfirm);
     return crRedraw;
 }
@@ -169,7 +169,7 @@ TPanelChoices Choices(const TStringList& L) {
 // marked element of the family.
 uint8_t Confirm(TEditorServices& Form, TInpVar& V) {
     if (V.Step != 1) return crNothing;
-    auto& m = Model();
+    auto& m = Form.Building();
     TDataWorkFile work;
     work.Read(gDataDir);
     const auto& d = work.Danmen;
@@ -265,18 +265,18 @@ uint8_t Confirm(TEditorServices& Form, TInpVar& V) {
         TStringList a;
         FillDeadLoadNames(4, a);
         page.Choices = Choices(a);
-        for (int32_t i = 0; i < Soffits().Count(); ++i) {
-            const TNktn& n = Soffits().GetItem(i);
+        for (int32_t i = 0; i < Soffits(Form.Building()).Count(); ++i) {
+            const TNktn& n = Soffits(Form.Building()).GetItem(i);
             if ((n.Flags & kFlagMarked) == 0) continue;
             page.LoadCode = n.LoadSettingId;
             break;
         }
         if (!panel.ReadLoadSetChg(callFor("軒裏天井固定荷重変更"), page)) {
-            UnmarkSoffits();
+            UnmarkSoffits(Form.Building());
             return crRedraw;
         }
-        for (int32_t i = 0; i < Soffits().Count(); ++i) {
-            TNktn& n = Soffits().GetItem(i);
+        for (int32_t i = 0; i < Soffits(Form.Building()).Count(); ++i) {
+            TNktn& n = Soffits(Form.Building()).GetItem(i);
             if ((n.Flags & kFlagMarked) == 0) continue;
             n.Flags &= ~static_cast<Integer>(kFlagMarked);
             n.LoadSettingId = page.LoadCode;
@@ -288,7 +288,7 @@ uint8_t Confirm(TEditorServices& Form, TInpVar& V) {
     if (!written) return crNothing;
     // The dispatcher keeps the results of this command current; changed
     // loads must not leave old results showing as valid.
-    if (KeisanMain().Calculated) KeisanMain().SetNeedsRecalc(1);
+    if (Form.Results().Calculated) Form.Results().SetNeedsRecalc(1);
     return crModelChanged;
 }
 
@@ -330,8 +330,8 @@ void ListShownLoadTargets(bool Rooms, bool Faces, int32_t WallKind, bool Soffits
             List.AddObject(w.Name.str(), kWallBase + i);
         }
     if (Soffits_)
-        for (int32_t i = 0; i < Soffits().Count(); ++i)
-            if (Soffits().GetItem(i).Flags & kFlagDisplayed) List.AddObject("軒裏天井", kSoffitBase + i);
+        for (int32_t i = 0; i < Soffits(Model()).Count(); ++i)
+            if (Soffits(Model()).GetItem(i).Flags & kFlagDisplayed) List.AddObject("軒裏天井", kSoffitBase + i);
 }
 
 int32_t PickLoadTargetAt(const TPoint2D& P, const TStringList& List, TStringList& Candidates, double Dist) {
@@ -373,8 +373,8 @@ int32_t PickLoadTargetAt(const TPoint2D& P, const TStringList& List, TStringList
                 answer = id;
                 AddMemberCsvLine(id, "部屋", r.Mark == 1, 0, Candidates, false);
             }
-        } else if (InRange(id, kSoffitBase) && id - kSoffitBase < Soffits().Count()) {
-            const TNktn& n = Soffits().GetItem(id - kSoffitBase);
+        } else if (InRange(id, kSoffitBase) && id - kSoffitBase < Soffits(Model()).Count()) {
+            const TNktn& n = Soffits(Model()).GetItem(id - kSoffitBase);
             if (OnSoffit(n, P)) {
                 answer = id;
                 AddMemberCsvLine(id, "軒裏天井", (n.Flags & kFlagMarked) != 0, 0, Candidates, false);
@@ -395,7 +395,7 @@ uint8_t Cmd_LoadSettingChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
         case ceIndexPicked: return Toggle(Form, Op, V);
         case ceConfirm: return Confirm(Form, V);
         case ceEnd:
-            if (Op == cOpNktn_AdjChg) UnmarkSoffits();
+            if (Op == cOpNktn_AdjChg) UnmarkSoffits(Form.Building());
             return crNothing;
         default: break;
     }

@@ -36,8 +36,8 @@ struct TBeamEnd {
     double Depth = 0;   // vertical depth
 };
 
-TBeamEnd EndOf(int32_t Index, Byte End) {
-    const BuildingModel& m = Model();
+TBeamEnd EndOf(BuildingModel& Building, int32_t Index, Byte End) {
+    const BuildingModel& m = Building;
     const TRosuRec r = m.Rosu[Index];
     TBeamEnd e;
     e.Index = Index;
@@ -82,8 +82,8 @@ TPoint2D MirrorAcrossRidgeMember(const TBeamEnd& E) {
     return E.P;
 }
 
-bool FindPartnerRisingBeam(const TBeamEnd& Picked, const TPoint2D& At, TBeamEnd& Partner) {
-    const auto& t = Model().Rosu;
+bool FindPartnerRisingBeam(BuildingModel& Building, const TBeamEnd& Picked, const TPoint2D& At, TBeamEnd& Partner) {
+    const auto& t = Building.Rosu;
     for (int32_t j = 1; j <= t.Count(); ++j) {
         if (j == Picked.Index) continue;
         const TRosuRec r = t[j];
@@ -95,7 +95,7 @@ bool FindPartnerRisingBeam(const TBeamEnd& Picked, const TPoint2D& At, TBeamEnd&
         if (std::fabs(along) < kEps) end = 0;
         else if (std::fabs(along - len) < kEps) end = 1;
         else continue;
-        const TBeamEnd e = EndOf(j, end);
+        const TBeamEnd e = EndOf(Building, j, end);
         if (!Range_Relation(8, e.Z, e.Depth, Picked.Z, Picked.Depth, kEps)) continue;
         Partner = e;
         return true;
@@ -103,74 +103,75 @@ bool FindPartnerRisingBeam(const TBeamEnd& Picked, const TPoint2D& At, TBeamEnd&
     return false;
 }
 
-void MarkBolt(int32_t I, bool On) {
-    auto& t = Model().Bolts;
+void MarkBolt(BuildingModel& Building, int32_t I, bool On) {
+    auto& t = Building.Bolts;
     if (I < 1 || I > t.Count()) return;
     TBoltRec r = t[I];
     r.Flags = On ? (r.Flags | kMarked) : (r.Flags & ~kMarked);
     t[I] = r;
 }
 
-void SetHighlight(int32_t Index, Byte End, bool On) {
-    auto& t = Model().Rosu;
+void SetHighlight(BuildingModel& Building, int32_t Index, Byte End, bool On) {
+    auto& t = Building.Rosu;
     TRosuRec r = t[Index];
     const Cardinal bit = End ? 8 : 4;
     r.Flags = On ? (r.Flags | bit) : (r.Flags & ~bit);
     t[Index] = r;
 }
 
-void SetBoltHeight(int32_t I, double Z) {
-    auto& t = Model().Bolts;
+void SetBoltHeight(BuildingModel& Building, int32_t I, double Z) {
+    auto& t = Building.Bolts;
     TBoltRec r = t[I];
     r.Params.set(0, Z);
     t[I] = r;
 }
 
-int32_t AddApexBolt(Integer Number, int32_t RosuIndex, Byte End, const std::array<Double, 6>& Values) {
-    const Integer host = Model().Rosu[RosuIndex].ID + kRosuBase;
+int32_t AddApexBolt(BuildingModel& Building, Integer Number, int32_t RosuIndex, Byte End,
+                    const std::array<Double, 6>& Values) {
+    const Integer host = Building.Rosu[RosuIndex].ID + kRosuBase;
     AddBolt(Number, host, End, kApexBolt, Values, TPoint2D{0, 0});
-    return Model().Bolts.Count();
+    return Building.Bolts.Count();
 }
 
 uint8_t EnterOrChange(TEditorServices& Form, TOpeType Op, const TBeamEnd& E) {
-    auto& bolts = Model().Bolts;
-    const Integer host = Model().Rosu[E.Index].ID + kRosuBase;
+    auto& bolts = Form.Building().Bolts;
+    const Integer host = Form.Building().Rosu[E.Index].ID + kRosuBase;
     int32_t bolt = FindBoltOfMemberType(host, E.End);
     const bool input = Op == cOpGassyouBolt_Inp;
     if (input == (bolt != 0)) return crNothing;
     TGenericValue v;
     v.Label = "高さ";
     if (input) {
-        SetHighlight(E.Index, E.End, true);
+        SetHighlight(Form.Building(), E.Index, E.End, true);
     } else {
-        MarkBolt(bolt, true);
+        MarkBolt(Form.Building(), bolt, true);
         v.Value = TBoltRec(bolts[bolt]).Params.get(0);
     }
     TPF301Reader* panel = Form.Panel();
     uint8_t result = crNothing;
     if (panel && panel->ReadGeneFpEdit(PanelCallAtCursor(Form, "合掌頂部ボルト"), v)) {
-        if (input) bolt = AddApexBolt(NextFreeBoltNo(), E.Index, E.End, {});
-        SetBoltHeight(bolt, v.Value);
+        if (input) bolt = AddApexBolt(Form.Building(), NextFreeBoltNo(), E.Index, E.End, {});
+        SetBoltHeight(Form.Building(), bolt, v.Value);
         TBeamEnd partner;
-        if (FindPartnerRisingBeam(E, MirrorAcrossRidgeMember(E), partner)) {
+        if (FindPartnerRisingBeam(Form.Building(), E, MirrorAcrossRidgeMember(E), partner)) {
             const TBoltRec first = bolts[bolt];
-            const Integer partnerHost = Model().Rosu[partner.Index].ID + kRosuBase;
+            const Integer partnerHost = Form.Building().Rosu[partner.Index].ID + kRosuBase;
             int32_t other = FindBoltOfMemberType(partnerHost, partner.End);
             if (other == 0) {
                 std::array<Double, 6> values{};
                 for (size_t k = 0; k < values.size(); ++k) values[k] = first.Params.get(k);
-                other = AddApexBolt(first.BoltNo, partner.Index, partner.End, values);
+                other = AddApexBolt(Form.Building(), first.BoltNo, partner.Index, partner.End, values);
             } else {
                 TBoltRec r = bolts[other];
                 r.BoltNo = first.BoltNo;
                 bolts[other] = r;
             }
-            SetBoltHeight(other, v.Value + (partner.Z - E.Z));
+            SetBoltHeight(Form.Building(), other, v.Value + (partner.Z - E.Z));
         }
         result = crModelChanged;
     }
-    if (input) SetHighlight(E.Index, E.End, false);
-    else MarkBolt(bolt, false);
+    if (input) SetHighlight(Form.Building(), E.Index, E.End, false);
+    else MarkBolt(Form.Building(), bolt, false);
     return result;
 }
 
@@ -187,7 +188,7 @@ uint8_t Cmd_GassyouBolt(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
                         TInpVar& InpVar, uint8_t&) {
     if (Op != cOpGassyouBolt_Inp && Op != cOpGassyouBolt_Chg && Op != cOpGassyouBolt_Del) return crNothing;
     TApexStep u(InpVar);
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     switch (Event) {
         case ceCandidatePicked:
             u.Picked() = u.S.PickTag;
@@ -197,11 +198,11 @@ uint8_t Cmd_GassyouBolt(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
             const Integer index = ResolveMemberId(u.Picked()) - kRosuBase;
             if (u.Picked() <= 0 || index < 1 || index > m.Rosu.Count()) return crNothing;
             if (TRosuRec(m.Rosu[index]).Kind != kRisingBeam) return crNothing;
-            const TBeamEnd e = EndOf(index, u.AtEnd() ? 1 : 0);
+            const TBeamEnd e = EndOf(Form.Building(), index, u.AtEnd() ? 1 : 0);
             if (Op != cOpGassyouBolt_Del) return EnterOrChange(Form, Op, e);
             const int32_t bolt = FindBoltOfMemberType(TRosuRec(m.Rosu[index]).ID + kRosuBase, e.End);
             if (bolt == 0) return crNothing;
-            MarkBolt(bolt, !(TBoltRec(m.Bolts[bolt]).Flags & kMarked));
+            MarkBolt(Form.Building(), bolt, !(TBoltRec(m.Bolts[bolt]).Flags & kMarked));
             return crRedraw;
         }
         case ceConfirm:
@@ -236,7 +237,7 @@ uint8_t Cmd_GassyouBolt(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
             GetMemberInfo(b.Host, info);
             const TPoint2D at = b.Side == 1 ? info.P2 : info.P1;
             if (!Pt_InSegmentBox(at, {r.X1, r.Y1}, {r.X2, r.Y2})) continue;
-            MarkBolt(i, true);
+            MarkBolt(Form.Building(), i, true);
             any = true;
         }
         return any ? crRedraw : crNothing;

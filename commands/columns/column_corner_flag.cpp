@@ -25,7 +25,7 @@ bool StoreyInRange(uint8_t Floor) { return Floor >= 1 && Floor <= 6; }
 void DrawCornerMarkers(TEditorServices& Form, TQPaintBox* Box, uint8_t Floor) {
     TCanvas* c = Form.GetCanvas();
     if (!c || !Box || !StoreyInRange(Floor)) return;
-    const auto& t = Model().Columns;
+    const auto& t = Form.Building().Columns;
     const int32_t height = Box->WorldToPixelLen(kMarkerHeight);
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const TColmRec r = t[i];
@@ -64,7 +64,7 @@ uint8_t Cmd_ColumnCornerFlag(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
             return crNothing;
         case ceRepainted: DrawCornerMarkers(Form, Box, Floor); return crNothing;
         case ceConfirm: {
-            auto& t = Model().Columns;
+            auto& t = Form.Building().Columns;
             if (s.Pick1 < 1 || s.Pick1 > t.Count() || !StoreyInRange(Floor)) return crNothing;
             TCornerFlagValues v;
             if (!panel || !panel->ReadColmDeFlg(PageCall(Form, cPanelModeReadBack), v)) v.Flag = 0;

@@ -75,8 +75,8 @@ TAlong Along(const TMember& M, const TPoint2D& P) {
 
 TPoint2D At(const TMember& M, const TAlong& A, double S) { return {M.P1.X + A.U.X * S, M.P1.Y + A.U.Y * S}; }
 
-double HeadLevel(const TColmRec& C) { return Model().LevelHeight(C.FloorHi) + C.Z2; }
-double FootLevel(const TColmRec& C) { return Model().LevelHeight(C.FloorLo) + C.Z1; }
+double HeadLevel(BuildingModel& Building, const TColmRec& C) { return Building.LevelHeight(C.FloorHi) + C.Z2; }
+double FootLevel(BuildingModel& Building, const TColmRec& C) { return Building.LevelHeight(C.FloorLo) + C.Z1; }
 
 // Near face of a member seen from the column end: its bottom above a head
 // (D +1), its top below a foot (D -1); the far face the other.
@@ -292,8 +292,8 @@ struct TPost {
     int32_t Index = 0;
 };
 
-TColmRec ReadPost(const TPost& P) {
-    BuildingModel& m = Model();
+TColmRec ReadPost(BuildingModel& Building, const TPost& P) {
+    BuildingModel& m = Building;
     if (!P.Strut) return m.Columns[P.Index];
     TColmRec c{};
     ColumnRecordFromStrut(m.Tuka[P.Index], c);
@@ -301,8 +301,8 @@ TColmRec ReadPost(const TPost& P) {
 }
 
 // Only the fields the join rules change.
-void WritePost(const TPost& P, const TColmRec& C) {
-    BuildingModel& m = Model();
+void WritePost(BuildingModel& Building, const TPost& P, const TColmRec& C) {
+    BuildingModel& m = Building;
     if (!P.Strut) {
         m.Columns[P.Index] = C;
         return;
@@ -319,29 +319,29 @@ void WritePost(const TPost& P, const TColmRec& C) {
     m.Tuka[P.Index] = t;
 }
 
-void StoreEndHeight(const TPost& P, int D, double H) {
-    BuildingModel& m = Model();
-    TColmRec c = ReadPost(P);
+void StoreEndHeight(BuildingModel& Building, const TPost& P, int D, double H) {
+    BuildingModel& m = Building;
+    TColmRec c = ReadPost(Building, P);
     if (D > 0) c.Z2 = H - m.LevelHeight(c.FloorHi);
     else c.Z1 = H - m.LevelHeight(c.FloorLo);
     ClearColumnEndJoint(c, D);
-    WritePost(P, c);
+    WritePost(Building, P, c);
 }
 
 // 0 done, 1 the join was refused (nothing changed).
-int SwitchColumnHeadLock(const TPost& P) {
-    TColmRec c = ReadPost(P);
-    double h = HeadLevel(c);
+int SwitchColumnHeadLock(BuildingModel& Building, const TPost& P) {
+    TColmRec c = ReadPost(Building, P);
+    double h = HeadLevel(Building, c);
     if (c.HeadFlag == 0) {
         h = CutMembersAtColumnEnd(+1, c, EndMembers(+1), h);
     } else {
         if (!JoinPossible(+1, c, EndMembers(+1), h)) return 1;
         h = JoinMembersOverColumnEnd(+1, c, h);
     }
-    c = ReadPost(P);
+    c = ReadPost(Building, P);
     c.HeadFlag = c.HeadFlag == 0 ? kLocked : 0;
-    WritePost(P, c);
-    StoreEndHeight(P, +1, h);
+    WritePost(Building, P, c);
+    StoreEndHeight(Building, P, +1, h);
     return 0;
 }
 
@@ -351,8 +351,8 @@ struct TStoreyHeight {
     double Above = 0;
 };
 
-TStoreyHeight StoreyOfHeight(double H) {
-    const BuildingModel& m = Model();
+TStoreyHeight StoreyOfHeight(BuildingModel& Building, double H) {
+    const BuildingModel& m = Building;
     Byte Storey = 1;
     for (int i = 1; i <= 6; ++i) {
         const double next = i < 6 ? m.LevelHeight(i + 1) : 1e300;
@@ -366,13 +366,13 @@ TStoreyHeight StoreyOfHeight(double H) {
 }
 
 // The storey column standing on the column's head at the height, 0 when none.
-int32_t FindUpperColumn(int32_t Index, double H) {
-    const BuildingModel& m = Model();
+int32_t FindUpperColumn(BuildingModel& Building, int32_t Index, double H) {
+    const BuildingModel& m = Building;
     const TColmRec c = m.Columns[Index];
     for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
         if (i == Index) continue;
         const TColmRec u = m.Columns[i];
-        if (u.ColmType != 1 || !EqualEps(FootLevel(u), H, kEps)) continue;
+        if (u.ColmType != 1 || !EqualEps(FootLevel(Building, u), H, kEps)) continue;
         if (!EqualEps(u.Width, c.Width, kEps) || !EqualEps(u.Depth, c.Depth, kEps)) continue;
         if (std::hypot(u.Pos.X - c.Pos.X, u.Pos.Y - c.Pos.Y) < 100) return i;
     }
@@ -380,17 +380,17 @@ int32_t FindUpperColumn(int32_t Index, double H) {
 }
 
 // 0 done, 1 no column above, 2 no storey level to divide at.
-int DivideOrComposeColumn(int32_t Index) {
-    BuildingModel& m = Model();
+int DivideOrComposeColumn(BuildingModel& Building, int32_t Index) {
+    BuildingModel& m = Building;
     const TColmRec c = m.Columns[Index];
     if (c.ColmType == 1) {
-        double h = HeadLevel(c);
+        double h = HeadLevel(Building, c);
         if (c.HeadFlag == 0) {
             const double above = CutMembersAtColumnEnd(+1, c, EndMembers(+1), h, false);
-            if (!EqualEps(above, h, kEps) && FindUpperColumn(Index, above) > 0)
+            if (!EqualEps(above, h, kEps) && FindUpperColumn(Building, Index, above) > 0)
                 h = CutMembersAtColumnEnd(+1, c, EndMembers(+1), h, true);
         }
-        const int32_t upper = FindUpperColumn(Index, h);
+        const int32_t upper = FindUpperColumn(Building, Index, h);
         if (upper == 0) return 1;
         TColmRec u = m.Columns[upper];
         TColmRec l = m.Columns[Index];
@@ -413,7 +413,7 @@ int DivideOrComposeColumn(int32_t Index) {
         DeleteMarked_HoldDowns();
         return 0;
     }
-    const double foot = FootLevel(c), head = HeadLevel(c);
+    const double foot = FootLevel(Building, c), head = HeadLevel(Building, c);
     std::vector<double> splits{foot};
     for (int i = 1; i <= 6; ++i) {
         const double level = m.LevelHeight(i);
@@ -422,7 +422,7 @@ int DivideOrComposeColumn(int32_t Index) {
     if (splits.size() < 2) return 2;
     TColmRec top = c;
     top.ColmType = 1;
-    const TStoreyHeight t = StoreyOfHeight(splits.back());
+    const TStoreyHeight t = StoreyOfHeight(Building, splits.back());
     top.FloorLo = t.Storey;
     top.Z1 = t.Above;
     top.Z1b = top.Z1;
@@ -430,7 +430,7 @@ int DivideOrComposeColumn(int32_t Index) {
     for (size_t k = 0; k + 1 < splits.size(); ++k) {
         TColmRec piece = c;
         piece.ColmType = 1;
-        const TStoreyHeight lo = StoreyOfHeight(splits[k]), hi = StoreyOfHeight(splits[k + 1]);
+        const TStoreyHeight lo = StoreyOfHeight(Building, splits[k]), hi = StoreyOfHeight(Building, splits[k + 1]);
         piece.FloorLo = lo.Storey;
         piece.Z1 = lo.Above;
         piece.FloorHi = hi.Storey;
@@ -461,10 +461,10 @@ int DivideOrComposeColumn(int32_t Index) {
 }
 
 // 0 done, 1 the join was refused, 2 the end is locked (nothing changed).
-int ChangeColumnEndPriority(int D, const TPost& P) {
-    const TColmRec c = ReadPost(P);
+int ChangeColumnEndPriority(BuildingModel& Building, int D, const TPost& P) {
+    const TColmRec c = ReadPost(Building, P);
     if ((D > 0 ? c.HeadFlag : c.PostByte131) != 0) return 2;
-    const double h = D > 0 ? HeadLevel(c) : FootLevel(c);
+    const double h = D > 0 ? HeadLevel(Building, c) : FootLevel(Building, c);
     const std::vector<TMember> list = EndMembers(D);
     bool resting = false;
     for (const TMember& m : list) {
@@ -483,13 +483,13 @@ int ChangeColumnEndPriority(int D, const TPost& P) {
         if (!JoinPossible(D, c, list, h)) return 1;
         reached = JoinMembersOverColumnEnd(D, c, h);
     }
-    StoreEndHeight(P, D, reached);
+    StoreEndHeight(Building, P, D, reached);
     return 0;
 }
 
 // The column or roof strut whose head lies within the height range of the
 // beams under the pointer, nearest to it (its element address, 0 when none).
-Integer ColumnUnderBeamAt(const TPoint2D& P, double Dist) {
+Integer ColumnUnderBeamAt(BuildingModel& Building, const TPoint2D& P, double Dist) {
     TStringList list;
     Byte side = 0;
     const Integer one = PickElementAt(false, false, P, Dist, {2, 18, 17}, side, &list, nullptr, false);
@@ -505,12 +505,12 @@ Integer ColumnUnderBeamAt(const TPoint2D& P, double Dist) {
         }
     }
     if (lo > hi) std::swap(lo, hi);
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     Integer best = 0;
     double bestDist = Dist;
     const auto consider = [&](const TColmRec& C, Integer Address) {
         if ((C.Flags & kFlagDisplayed) == 0 || (C.Flags & 6144) != 0) return;
-        const double head = HeadLevel(C);
+        const double head = HeadLevel(Building, C);
         if (LessEps(head, lo, kEps) || GreaterEps(head, hi, kEps)) return;
         const double d = std::hypot(C.Pos.X - P.X, C.Pos.Y - P.Y);
         if (d < bestDist) {
@@ -531,12 +531,12 @@ Integer ColumnUnderBeamAt(const TPoint2D& P, double Dist) {
 }
 
 // The column or strut an element address names; Index 0 when neither.
-TPost PostAt(Integer Address) {
+TPost PostAt(BuildingModel& Building, Integer Address) {
     const Integer pos = Address > 0 ? ResolveMemberId(Address) : 0;
     if (pos < 1) return {};
     const int base = OfsBaseOf(pos);
     const int32_t i = pos - OfsBaseValue(base);
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     if (base == kBaseColumn && i >= 1 && i <= m.Columns.Count()) return {false, i};
     if (base == kBaseTuka && i >= 1 && i <= m.Tuka.Count()) return {true, i};
     return {};
@@ -556,18 +556,19 @@ uint8_t Cmd_ColumnJoinRule(TEditorServices& Form, TQPaintBox* Box, uint8_t Event
     }
     // The pick holds the element address of the column or strut.
     if (Event == ceIndexPicked) {
-        const TPost post = PostAt(s.Pick1);
+        const TPost post = PostAt(Form.Building(), s.Pick1);
         if (post.Index == 0) return crNothing;
         if (Op == cOpColm_DivComp) {
             if (post.Strut) return crNothing;
-            const bool compose = Model().Columns[post.Index].ColmType == 1;
-            const int r = DivideOrComposeColumn(post.Index);
+            const bool compose = Form.Building().Columns[post.Index].ColmType == 1;
+            const int r = DivideOrComposeColumn(Form.Building(), post.Index);
             if (r == 0) return crModelChanged;
             MessageDlg(compose ? "上柱が無い為結合できません" : "階高で分割できません", mtError, {mbOK});
             return crNothing;
         }
-        const int r = Op == cOpColm_WinLose ? SwitchColumnHeadLock(post)
-                                            : ChangeColumnEndPriority(Op == cOpColmEpriorChg ? +1 : -1, post);
+        const int r = Op == cOpColm_WinLose
+                          ? SwitchColumnHeadLock(Form.Building(), post)
+                          : ChangeColumnEndPriority(Form.Building(), Op == cOpColmEpriorChg ? +1 : -1, post);
         if (r == 1) {
             MessageDlg(kJoinRefused, mtError, {mbOK});
             return crNothing;
@@ -591,13 +592,13 @@ uint8_t Cmd_ColumnJoinRule(TEditorServices& Form, TQPaintBox* Box, uint8_t Event
     }
     Integer address = 0;
     if (Op == cOpColmEpriorChg) {
-        address = ColumnUnderBeamAt(pt.Raw, Form.PickDistance());
+        address = ColumnUnderBeamAt(Form.Building(), pt.Raw, Form.PickDistance());
     } else {
         TByteSet storeyTypes;
         storeyTypes.set(0);
         storeyTypes.set(1);
         const Integer i = FindNearest_ColumnsOfKinds(storeyTypes, pt.Raw, Floor, Form.PickDistance(), 0, 0);
-        if (i > 0) address = OfsAddress(kBaseColumn, Model().Columns[i].ID);
+        if (i > 0) address = OfsAddress(kBaseColumn, Form.Building().Columns[i].ID);
     }
     if (address <= 0) return crNothing;
     s.Pick1 = address;

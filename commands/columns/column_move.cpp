@@ -71,8 +71,8 @@ TRing Footprint(const TPoint2D& At, const TColmRec& C) {
     return o;
 }
 
-double Bottom(const TColmRec& C) { return Model().LevelHeight(C.FloorLo) + C.Z1; }
-double Top(const TColmRec& C) { return Model().LevelHeight(C.FloorHi) + C.Z2; }
+double Bottom(BuildingModel& Building, const TColmRec& C) { return Building.LevelHeight(C.FloorLo) + C.Z1; }
+double Top(BuildingModel& Building, const TColmRec& C) { return Building.LevelHeight(C.FloorHi) + C.Z2; }
 
 template <class TTable>
 void SelectIn(TTable& T, int32_t I, bool On) {
@@ -82,10 +82,10 @@ void SelectIn(TTable& T, int32_t I, bool On) {
     T[I] = r;
 }
 
-void Select(int32_t I, bool On) { SelectIn(Model().Columns, I, On); }
-void Select(const TMoveStep& U, bool On) {
-    if (U.Strut) SelectIn(Model().Tuka, U.S.Pick1, On);
-    else Select(U.S.Pick1, On);
+void Select(BuildingModel& Building, int32_t I, bool On) { SelectIn(Building.Columns, I, On); }
+void Select(BuildingModel& Building, const TMoveStep& U, bool On) {
+    if (U.Strut) SelectIn(Building.Tuka, U.S.Pick1, On);
+    else Select(Building, U.S.Pick1, On);
 }
 
 // The plan outline and height band of the member being moved.
@@ -95,33 +95,34 @@ struct TMovedBody {
     bool HeadFlag = false;
 };
 
-TMovedBody BodyOf(const TColmRec& C) { return {Footprint(C.Pos, C), Bottom(C), Top(C), C.HeadFlag != 0}; }
+TMovedBody BodyOf(BuildingModel& Building, const TColmRec& C) {
+    return {Footprint(C.Pos, C), Bottom(Building, C), Top(Building, C), C.HeadFlag != 0};
+}
 
-TMovedBody BodyOf(const TTukaRec& T) {
+TMovedBody BodyOf(BuildingModel& Building, const TTukaRec& T) {
     TMovedBody b;
     PointMemberOutline(T.Pos, b.Outline, T.Width, T.Depth, T.Angle);
     b.Outline[4] = b.Outline[0];
-    b.Bottom = Model().LevelHeight(T.Floor1) + T.Z1;
-    b.Top = Model().LevelHeight(T.Floor2) + T.Z2;
+    b.Bottom = Building.LevelHeight(T.Floor1) + T.Z1;
+    b.Top = Building.LevelHeight(T.Floor2) + T.Z2;
     b.HeadFlag = T.HeadWins != 0;
     return b;
 }
-
 
 bool HeightsOverlap(double F1, double H1, double F2, double H2) { return LessEps(F1, H2, kEps) && LessEps(F2, H1, kEps); }
 
 // The placement's own overlap refusal, asked before anything is removed so
 // that a refused move leaves the column where it was.
-bool TargetRefused(const TMovedBody& Self, const TPoint2D& From, const TPoint2D& Target, int32_t ColumnIndex,
-                   int32_t StrutIndex) {
-    const BuildingModel& m = Model();
+bool TargetRefused(BuildingModel& Building, const TMovedBody& Self, const TPoint2D& From, const TPoint2D& Target,
+                   int32_t ColumnIndex, int32_t StrutIndex) {
+    const BuildingModel& m = Building;
     TRing foot = Self.Outline;
     for (TPoint2D& q : foot) q = {q.X + Target.X - From.X, q.Y + Target.Y - From.Y};
     const double f = Self.Bottom, h = Self.Top;
     for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
         if (i == ColumnIndex) continue;
         const TColmRec c = m.Columns[i];
-        if (!HeightsOverlap(Bottom(c), Top(c), f, h)) continue;
+        if (!HeightsOverlap(Bottom(Building, c), Top(Building, c), f, h)) continue;
         const TRing other = Footprint(c.Pos, c);
         if (Poly_Overlap(other.data(), 5, foot.data(), 5) != 0) {
             MessageDlg("柱と重なりがあり配置できません。", mtInformation, {mbOK});
@@ -208,7 +209,7 @@ uint8_t AddTempGridPoints(TEditorServices& Form, TQPaintBox* Box, uint8_t Floor,
     EraseBand(Form, Box, cOpGrid_Add, U);
     const TPoint2D move = SectorMoveVector(static_cast<uint8_t>(U.Side()), v.Distance, 0);
     const TPoint2D target{U.Base().X + move.X, U.Base().Y + move.Y};
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     for (size_t k = 0; k < v.Storeys.size() && k < 6; ++k) {
         if (!v.Storeys[k]) continue;
         const Byte storey = static_cast<Byte>(k + 1);
@@ -230,9 +231,9 @@ uint8_t AddTempGridPoints(TEditorServices& Form, TQPaintBox* Box, uint8_t Floor,
 // The struts' small move and re-placement: the same rules as the columns',
 // the strut placement cutting the members around its new place.
 uint8_t MoveStrut(TEditorServices& Form, const TPoint2D& Target, const TPoint2D& Move, int32_t Index) {
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     TTukaRec t = m.Tuka[Index];
-    const TMovedBody body = BodyOf(t);
+    const TMovedBody body = BodyOf(Form.Building(), t);
     if (Poly_PointInside(Target, body.Outline.data(), 4) != 0) {
         StretchMembers(body, Move);
         FloorCutoutsPass(kKindTuka, Index);
@@ -244,7 +245,7 @@ uint8_t MoveStrut(TEditorServices& Form, const TPoint2D& Target, const TPoint2D&
         Form.SetContinuousEnabled(true);
         return crModelChanged;
     }
-    if (TargetRefused(body, t.Pos, Target, 0, Index)) {
+    if (TargetRefused(Form.Building(), body, t.Pos, Target, 0, Index)) {
         SelectIn(m.Tuka, Index, false);
         return crStepReset;
     }
@@ -282,7 +283,7 @@ uint8_t MoveStrut(TEditorServices& Form, const TPoint2D& Target, const TPoint2D&
 }
 
 uint8_t Move(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TMoveStep& U) {
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     if (!U.Valid()) return crNothing;
     TPoint2D target = U.Current(), move{0, 0};
     if (Op == cOpColm_Move || Op == cOpTuka_Move) {
@@ -299,7 +300,7 @@ uint8_t Move(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TMoveStep& U) 
     const int32_t index = U.Column();
     if (U.Strut) return MoveStrut(Form, target, move, index);
     TColmRec c = m.Columns[index];
-    const TMovedBody body = BodyOf(c);
+    const TMovedBody body = BodyOf(Form.Building(), c);
     if (Poly_PointInside(target, body.Outline.data(), 4) != 0) {
         StretchMembers(body, move);
         FloorCutoutsPass(1, index);
@@ -311,8 +312,8 @@ uint8_t Move(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TMoveStep& U) 
         Form.SetContinuousEnabled(true);
         return crModelChanged;
     }
-    if (TargetRefused(body, c.Pos, target, index, 0)) {
-        Select(index, false);
+    if (TargetRefused(Form.Building(), body, c.Pos, target, index, 0)) {
+        Select(Form.Building(), index, false);
         return crStepReset;
     }
     const TColmRec copy = c;
@@ -357,7 +358,7 @@ uint8_t Cmd_ColumnMove(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TS
     TMoveStep u(InpVar);
     u.Grid = Op == cOpGrid_Add;
     u.Strut = Op == cOpTuka_Move;
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     switch (Event) {
         case ceRestart: u.S.BandShown = DrawMoveBand(Form, Box, Op, u); return crNothing;
         case ceCandidatePicked:
@@ -382,14 +383,14 @@ uint8_t Cmd_ColumnMove(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TS
             const TPoint2D at = u.Strut ? m.Tuka[u.Column()].Pos : m.Columns[u.Column()].Pos;
             u.Base() = at;
             u.Current() = at;
-            Select(u, true);
+            Select(Form.Building(), u, true);
             u.Step() = 1;
             u.Side() = -1;
             return crRedraw;
         }
         case ceEnd:
             EraseBand(Form, Box, Op, u);
-            if (u.Step() == 1 && Op != cOpGrid_Add) Select(u, false);
+            if (u.Step() == 1 && Op != cOpGrid_Add) Select(Form.Building(), u, false);
             return crNothing;
         default: break;
     }
@@ -435,7 +436,7 @@ uint8_t Cmd_ColumnMove(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TS
     if (code == 1 && u.Step() == 1) return Move(Form, Box, Op, u);
     if (code == 3 && u.Step() == 1) {
         EraseBand(Form, Box, Op, u);
-        if (Op != cOpGrid_Add) Select(u, false);
+        if (Op != cOpGrid_Add) Select(Form.Building(), u, false);
         u.Step() = 0;
         return crRedraw;
     }

@@ -48,11 +48,11 @@ Integer ColumnAt(TEditorServices& Form, const TPoint2D& P) {
         PickElementAt(false, true, P, Form.PickDistance(), {kKindColumn}, side, nullptr, nullptr, false);
     if (ofs <= 0) return 0;
     const Integer i = ResolveMemberId(ofs) - OfsBaseValue(kBaseColumn);
-    return i >= 1 && i <= Model().Columns.Count() ? i : 0;
+    return i >= 1 && i <= Form.Building().Columns.Count() ? i : 0;
 }
 
-void Select(Integer Column, Byte On) {
-    if (Column >= 1 && Column <= Model().Columns.Count()) Model().Columns[Column].Mark = On;
+void Select(BuildingModel& Building, Integer Column, Byte On) {
+    if (Column >= 1 && Column <= Building.Columns.Count()) Building.Columns[Column].Mark = On;
 }
 
 TPoint2D Polar(const TPoint2D& P, double D, double Radians) {
@@ -71,11 +71,11 @@ uint8_t PitchPlacement(TEditorServices& Form, uint8_t Floor, TStepFields& S) {
     TPanelCall inpCall = CommandPanelCall(Form, "柱の入力");
     inpCall.Silent = false;
     if (!panel || !panel->ReadClmOfs(ofsCall, pitch) || !panel->ReadClmInp(inpCall, v)) {
-        Select(S.Pick2, 0);
+        Select(Form.Building(), S.Pick2, 0);
         return crRedraw;
     }
     const double p = std::fabs(pitch.Distance);
-    TPoint2D a = Model().Columns[S.Pick1].Pos, b = Model().Columns[S.Pick2].Pos;
+    TPoint2D a = Form.Building().Columns[S.Pick1].Pos, b = Form.Building().Columns[S.Pick2].Pos;
     if (pitch.Base == 1) {
         TPoint2D q;
         SnapInputPointEx(a, 0, -1, q, false);
@@ -112,7 +112,7 @@ uint8_t Cmd_ColumnPitchInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
     if (code == 3) {
         if (S.PointCount != 1) return crNothing;
         S.PointCount = 0;
-        Select(S.Pick1, 0);
+        Select(Form.Building(), S.Pick1, 0);
         return crRedraw;
     }
     if (code != 1 && code != 9) return crNothing;
@@ -123,13 +123,13 @@ uint8_t Cmd_ColumnPitchInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
     const Integer c = ColumnAt(Form, at);
     if (c == 0) return crNothing;
     if (S.PointCount == 0) {
-        Select(c, 1);
+        Select(Form.Building(), c, 1);
         S.Pick1 = c;
         S.PointCount = 1;
         return crRedraw;
     }
     if (S.PointCount != 1 || c == S.Pick1) return crNothing;
-    Select(c, 1);
+    Select(Form.Building(), c, 1);
     S.Pick2 = c;
     return PitchPlacement(Form, Floor, S);
 }
@@ -164,7 +164,7 @@ public:
         if (code == 3 && S.PointCount == 1) {
             Erase();
             S.PointCount = 0;
-            Select(S.Pick1, 0);
+            Select(F.Building(), S.Pick1, 0);
             return crRedraw;
         }
         if (code != 1 && code != 9) return crNothing;
@@ -191,10 +191,10 @@ public:
             case ceIndexPicked: {
                 if (S.PointCount != 0) return crNothing;
                 const Integer i = ResolveMemberId(S.Pick1) - OfsBaseValue(kBaseColumn);
-                if (i < 1 || i > Model().Columns.Count()) return crNothing;
-                Select(i, 1);
+                if (i < 1 || i > F.Building().Columns.Count()) return crNothing;
+                Select(F.Building(), i, 1);
                 S.Pick1 = i;
-                const TColmRec c = Model().Columns[i];
+                const TColmRec c = F.Building().Columns[i];
                 const double h = std::trunc(F.GridModule() / 2);
                 for (int k = 0; k < 4; ++k) S.Vertices[static_cast<size_t>(k)] = Polar(c.Pos, h, (c.Angle + k * 900) * kPi / 1800);
                 S.Side = ColumnDirectionCode(c.Pos, c.Angle, S.Pt3);
@@ -211,7 +211,7 @@ public:
     }
 
 private:
-    TColmRec Column() const { return Model().Columns[S.Pick1]; }
+    TColmRec Column() const { return F.Building().Columns[S.Pick1]; }
 
     void Draw() {
         TCanvas* canvas = F.GetCanvas();
@@ -237,12 +237,12 @@ private:
         call.Silent = false;
         if (!panel->ReadClmOfs(call, v)) return crNothing;
         Erase();
-        Select(S.Pick1, 0);
+        Select(F.Building(), S.Pick1, 0);
         const TColmRec c = Column();
         const double d = std::fabs(v.Distance);
         const double a = (c.Angle + S.Side * 900) * kPi / 1800;
         const TPoint2D pos = Polar(c.Pos, d, a), ref = Polar(c.RefPoint, d, a);
-        PlaceColumnOrStrut(Model().Columns.Count(), pos, ref, c.MatCode1, c.MatCode2, c.MatCode3, c.Width, c.Depth,
+        PlaceColumnOrStrut(F.Building().Columns.Count(), pos, ref, c.MatCode1, c.MatCode2, c.MatCode3, c.Width, c.Depth,
                            c.Angle, c.ColmType, c.FloorLo, c.FloorHi, c.EndFlags1 != 0 ? 1 : 0,
                            c.EndFlags2 != 0 ? 1 : 0, c.Z1, c.Z2, c.Finish, c.Attr132, c.Attr133,
                            static_cast<Integer>(c.Exposure), c.Attr150, c.Attr151, (c.Flags & (1u << 25)) != 0);
@@ -360,7 +360,7 @@ public:
             case ceIndexPicked: {
                 if (S.PointCount != 0) return crNothing;
                 const Integer i = ResolveMemberId(S.Pick1) - OfsBaseValue(kBaseHagara);
-                BuildingModel& m = Model();
+                BuildingModel& m = F.Building();
                 if (i < 1 || i > m.Hagara.Count()) return crNothing;
                 const THagaraRec h = m.Hagara[i];
                 if (h.FrameKind != kFrameMabashira && h.FrameKind != kFrameKirizumaMabashira) return crNothing;
@@ -395,9 +395,9 @@ private:
         if (F.OpElementKind() != 0) return {F.OpElementKind()};
         return {kKindMabashira, kKindKirizumaMabashira};
     }
-    THagaraRec Stud() const { return Model().Hagara[S.Pick1]; }
+    THagaraRec Stud() const { return F.Building().Hagara[S.Pick1]; }
     void Unmark() {
-        BuildingModel& m = Model();
+        BuildingModel& m = F.Building();
         if (S.Pick1 >= 1 && S.Pick1 <= m.Hagara.Count()) m.Hagara[S.Pick1].Flags = m.Hagara[S.Pick1].Flags & ~2u;
     }
 
@@ -426,7 +426,7 @@ private:
         const THagaraRec h = Stud();
         const Integer wi = FindWallIndexByID(h.WallID);
         if (wi < 1) return crRedraw;
-        const TWallRec w = Model().Walls[wi];
+        const TWallRec w = F.Building().Walls[wi];
         if (Op == cOpMaba_Ofs) {
             PlaceStudRun(wi, h.FrameKind, S.BasePoint, S.BasePoint, F.GridModule(), h.MatCode1, h.MatCode2,
                          h.MatCode3, h.Width, h.Depth, (h.Flags & 0x800u) ? 255 : 0, (h.Flags & 0x1000u) ? 255 : 0,
@@ -447,7 +447,7 @@ private:
                 MessageDlg("移動できません", mtError, {mbOK});
                 return crRedraw;
             }
-            BuildingModel& m = Model();
+            BuildingModel& m = F.Building();
             THagaraRec moved = m.Hagara[S.Pick1];
             moved.P1 = moved.P2 = S.BasePoint;
             m.Hagara[S.Pick1] = moved;

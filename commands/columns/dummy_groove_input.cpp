@@ -51,7 +51,7 @@ uint8_t ColumnGrooves(TEditorServices& Form, uint8_t Kind, uint8_t Floor, Intege
     if (!CommandPanel(Form).ReadClmSyaInp(PanelCallAtCursor(Form, "柱シャクリの入力", false), v)) return crNothing;
     TBuzaiInfoRec c{};
     GetMemberInfo(Column, c);
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     const double level = m.LevelHeight(Floor), next = m.LevelHeight(static_cast<Byte>(std::min(6, Floor + 1)));
     const double foot = c.ZTopS, head = c.ZTopE;
     const double bottom = (c.FloorS == Floor ? foot : std::max(level, foot)) - level;

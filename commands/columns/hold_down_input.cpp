@@ -130,8 +130,8 @@ bool TakeColumn(TInpVar& V, Integer ColumnID, const TPoint2D& Mouse) {
     return true;
 }
 
-void ClearHoldDownMarks() {
-    auto& t = Model().HoldDowns;
+void ClearHoldDownMarks(BuildingModel& Building) {
+    auto& t = Building.HoldDowns;
     for (int32_t i = 1; i <= t.Count(); ++i) t[i].Flags = t[i].Flags & ~kHoldDownMark;
 }
 
@@ -174,7 +174,7 @@ double CurrentOffset(const THoldDownRec& H, TInpVar& V) {
 }
 
 uint8_t Replace(TEditorServices& Form, TInpVar& V, const THoldDownHost& Foot, const THoldDownHost& Head) {
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     const Integer index = V.Pick2;
     if (index < 1 || index > m.HoldDowns.Count()) return crNothing;
     const THoldDownRec old = m.HoldDowns[index];
@@ -319,11 +319,11 @@ uint8_t Cmd_HoldDownInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event,
         if (Op == cOpHdwn_Chg) {
             const Integer h = FindNearest_HoldDowns(p, Form.PickDistance());
             if (h < 1) return crNothing;
-            const THoldDownRec r = Model().HoldDowns[h];
+            const THoldDownRec r = Form.Building().HoldDowns[h];
             const Integer column = r.LowerColumnID != 0 ? r.LowerColumnID : r.UpperColumnID;
             if (column == 0) return crNothing;
             V.Pick2 = h;
-            Model().HoldDowns[h].Flags = r.Flags | kHoldDownMark;
+            Form.Building().HoldDowns[h].Flags = r.Flags | kHoldDownMark;
             TakeColumn(V, column, p);
         } else {
             const Integer column = FindNearest_Columns(p, Floor, 0, Form.PickDistance(), 1);
@@ -335,7 +335,7 @@ uint8_t Cmd_HoldDownInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event,
     }
     if (V.Step == 1 && code == 3) {
         Erase(Form, Box, V, Shown);
-        if (Op == cOpHdwn_Chg) ClearHoldDownMarks();
+        if (Op == cOpHdwn_Chg) ClearHoldDownMarks(Form.Building());
         V.Step = 0;
         return crNothing;
     }

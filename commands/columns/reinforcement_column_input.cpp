@@ -37,8 +37,8 @@ std::array<TPoint2D, 5> Outline(const TColmRec& C) {
     return o;
 }
 
-void Select(int32_t I, bool On) {
-    auto& t = Model().Columns;
+void Select(BuildingModel& Building, int32_t I, bool On) {
+    auto& t = Building.Columns;
     if (I < 1 || I > t.Count()) return;
     TColmRec r = t[I];
     r.Mark = On ? 1 : 0;
@@ -54,7 +54,7 @@ int FaceOfPointer(THokyoStep& U, const TPoint2D& P) {
 uint8_t DrawSideBand(TEditorServices& Form, TQPaintBox* Box, THokyoStep& U) {
     if (U.Step() != 1) return 0;
     TCanvas* c = Form.GetCanvas();
-    auto& t = Model().Columns;
+    auto& t = Form.Building().Columns;
     if (c && Box && U.Column() >= 1 && U.Column() <= t.Count()) {
         const double len = std::trunc(Form.GridModule() / 4);
         const TPoint2D tip = Pt_Polar(U.Base(), U.Side() * kPi / 2, len);
@@ -73,7 +73,7 @@ void EraseBand(TEditorServices& Form, TQPaintBox* Box, THokyoStep& U) {
 }
 
 uint8_t Place(TEditorServices& Form, TQPaintBox* Box, THokyoStep& U, uint8_t Floor) {
-    auto& t = Model().Columns;
+    auto& t = Form.Building().Columns;
     if (U.Column() < 1 || U.Column() > t.Count()) return crNothing;
     TPF301Reader* panel = Form.Panel();
     if (!panel) return crNothing;
@@ -103,7 +103,7 @@ uint8_t Place(TEditorServices& Form, TQPaintBox* Box, THokyoStep& U, uint8_t Flo
     Integer pickedIndex = 0;
     for (int32_t i = 1; i <= t.Count(); ++i)
         if (t[i].ID == picked.ID) pickedIndex = i;
-    Select(pickedIndex, false);
+    Select(Form.Building(), pickedIndex, false);
     if (placed == 0) return crNothing;
     static constexpr Byte kNewFace[] = {1, 2, 3, 0}, kPickedFace[] = {3, 0, 1, 2};
     const size_t side = static_cast<size_t>(U.Side() & 3);
@@ -131,18 +131,18 @@ uint8_t Cmd_ReinforcementColumnInput(TEditorServices& Form, TQPaintBox* Box, uin
     }
     if (Event == ceEnd) {
         EraseBand(Form, Box, u);
-        if (u.Step() == 1) Select(u.Column(), false);
+        if (u.Step() == 1) Select(Form.Building(), u.Column(), false);
         return crNothing;
     }
     if (Event < cePress || Event > ceRelease) return crNothing;
     TPoint2D p;
     const int code = Form.PaintBoxBandRect(Box, Event, 0, p);
-    auto& t = Model().Columns;
+    auto& t = Form.Building().Columns;
     if (code == 1 && u.Step() == 0) {
         const Integer i = FindNearest_Columns(p, Floor, 0, Form.PickDistance(), 0);
         if (i <= 0) return crNothing;
         const TColmRec c = t[i];
-        Select(i, true);
+        Select(Form.Building(), i, true);
         u.Column() = i;
         u.Base() = c.Pos;
         u.Step() = 1;
@@ -160,7 +160,7 @@ uint8_t Cmd_ReinforcementColumnInput(TEditorServices& Form, TQPaintBox* Box, uin
     }
     if (code == 1 && u.Step() == 1) return Place(Form, Box, u, Floor);
     if (code == 3 && u.Step() == 1) {
-        Select(u.Column(), false);
+        Select(Form.Building(), u.Column(), false);
         EraseBand(Form, Box, u);
         u.Step() = 0;
         return crRedraw;

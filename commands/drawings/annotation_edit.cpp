@@ -31,26 +31,27 @@ TPoint2D& RefEnd(TInpVar& V) { return V.Pt4; }
 int8_t Side(const TInpVar& V) { return static_cast<int8_t>(V.Flag4); }
 void SetSide(TInpVar& V, int8_t S) { V.Flag4 = static_cast<uint8_t>(S); }
 
-TList_HojoData& Items() { return Model().Lists.HojoData; }
-bool Valid(int32_t I) { return I >= 0 && I < Items().Count(); }
+TList_HojoData& Items(BuildingModel& Building) { return Building.Lists.HojoData; }
+bool Valid(BuildingModel& Building, int32_t I) { return I >= 0 && I < Items(Building).Count(); }
 
 bool IsLineOperation(TOpeType Op) {
     return Op == cOpHojoLine_Edge || Op == cOpHojoLine_Men || Op == cOpHojoData_OfsL;
 }
 
-void ToggleMark(int32_t I) {
-    if (!Valid(I)) return;
-    THojoData& h = Items().GetItem(I);
+void ToggleMark(BuildingModel& Building, int32_t I) {
+    if (!Valid(Building, I)) return;
+    THojoData& h = Items(Building).GetItem(I);
     h.Mark = h.Mark == 0 ? 1 : 0;
 }
 
-void Unmark(int32_t& I) {
-    if (Valid(I)) Items().GetItem(I).Mark = 0;
+void Unmark(BuildingModel& Building, int32_t& I) {
+    if (Valid(Building, I)) Items(Building).GetItem(I).Mark = 0;
     I = -1;
 }
 
 int32_t PickLine(TEditorServices& Form, const TPoint2D& P, uint8_t Floor) {
-    return FindNearestHojoData(Items(), P, Floor, Form.GetCurrentPattern(), kLineKind, Form.PickDistance());
+    return FindNearestHojoData(Items(Form.Building()), P, Floor, Form.GetCurrentPattern(), kLineKind,
+                               Form.PickDistance());
 }
 
 void DrawBand(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TInpVar& V) {
@@ -81,22 +82,22 @@ void EraseBand(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TInpVar& V, 
 uint8_t BackToStart(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TInpVar& V, uint8_t& Shown) {
     EraseBand(Form, Box, Op, V, Shown);
     V.Step = 0;
-    Unmark(PickIdx(V));
-    Unmark(PickIdx2(V));
+    Unmark(Form.Building(), PickIdx(V));
+    Unmark(Form.Building(), PickIdx2(V));
     return crRedraw;
 }
 
 uint8_t Click(TEditorServices& Form, TOpeType Op, uint8_t Floor, TInpVar& V, const TPoint2D& P) {
     if (V.Step == 0) {
         PickIdx(V) = PickLine(Form, P, Floor);
-        if (!Valid(PickIdx(V))) return crNothing;
-        ToggleMark(PickIdx(V));
+        if (!Valid(Form.Building(), PickIdx(V))) return crNothing;
+        ToggleMark(Form.Building(), PickIdx(V));
         V.Step = 1;
         if (Op == cOpHojoLine_Edge) {
             CurPt(V) = P;  // the end nearer the click is stretched
             Form.PostCommandEvent(ceConfirm);
         } else if (Op == cOpHojoData_OfsL) {
-            const THojoData& h = Items().GetItem(PickIdx(V));
+            const THojoData& h = Items(Form.Building()).GetItem(PickIdx(V));
             h.GetPoint(0, RefStart(V));
             h.GetPoint(1, RefEnd(V));
             SetSide(V, 0);
@@ -110,24 +111,25 @@ uint8_t Click(TEditorServices& Form, TOpeType Op, uint8_t Floor, TInpVar& V, con
     }
     if (Op != cOpHojoLine_Men) return crNothing;
     PickIdx2(V) = PickLine(Form, P, Floor);
-    if (Valid(PickIdx(V)) && LinesMeetForChamfer(Items(), PickIdx(V), PickIdx2(V), BasePt(V))) {
-        ToggleMark(PickIdx2(V));
+    if (Valid(Form.Building(), PickIdx(V)) &&
+        LinesMeetForChamfer(Items(Form.Building()), PickIdx(V), PickIdx2(V), BasePt(V))) {
+        ToggleMark(Form.Building(), PickIdx2(V));
         Form.PostCommandEvent(ceConfirm);
         return crRedraw;
     }
     V.Step = 0;
-    Unmark(PickIdx(V));
+    Unmark(Form.Building(), PickIdx(V));
     PickIdx2(V) = -1;
     return crRedraw;
 }
 
 uint8_t Confirm(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TInpVar& V, uint8_t& Shown) {
-    if (!Valid(PickIdx(V))) return crNothing;
+    if (!Valid(Form.Building(), PickIdx(V))) return crNothing;
     TPF301Reader& panel = CommandPanel(Form);
     switch (Op) {
         case cOpHojoLine_Edge: {
             if (V.Step != 1) return crNothing;
-            THojoData& line = Items().GetItem(PickIdx(V));
+            THojoData& line = Items(Form.Building()).GetItem(PickIdx(V));
             const int32_t end = AnnotationNearEnd(line, CurPt(V));
             line.GetPoint(end, CurPt(V));
             V.Step = 2;
@@ -138,13 +140,16 @@ uint8_t Confirm(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TInpVar& V,
                 return BackToStart(Form, Box, Op, V, Shown);
             ClearSelect_HojoData();
             // Too short a result is refused quietly; the cross stays.
-            return AnnotationLineStretch(Items().GetItem(PickIdx(V)), end, amount.Amount) ? crModelChanged : crRedraw;
+            return AnnotationLineStretch(Items(Form.Building()).GetItem(PickIdx(V)), end, amount.Amount)
+                       ? crModelChanged
+                       : crRedraw;
         }
         case cOpHojoLine_Men: {
-            if (V.Step != 1 || !Valid(PickIdx2(V))) return crNothing;
+            if (V.Step != 1 || !Valid(Form.Building(), PickIdx2(V))) return crNothing;
             TChamferValues size;
             if (!panel.ReadPage113(PanelCallAtCursor(Form, "記入線の面取"), size) ||
-                !AnnotationLinesChamfer(Items(), PickIdx(V), PickIdx2(V), size.Pattern, size.SizeX, size.SizeY))
+                !AnnotationLinesChamfer(Items(Form.Building()), PickIdx(V), PickIdx2(V), size.Pattern, size.SizeX,
+                                        size.SizeY))
                 return BackToStart(Form, Box, Op, V, Shown);
             Form.SetContinuousEnabled(true);
             ClearSelect_HojoData();
@@ -155,8 +160,8 @@ uint8_t Confirm(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TInpVar& V,
             TMoveAmountValues amount;
             if (!panel.ReadGneMov(PanelCallAtCursor(Form, "線オフセット", false), amount)) return crNothing;
             EraseBand(Form, Box, Op, V, Shown);
-            AnnotationLineOffset(Items(), PickIdx(V), Side(V), amount.Amount);
-            Items().GetItem(PickIdx(V)).Mark = 0;
+            AnnotationLineOffset(Items(Form.Building()), PickIdx(V), Side(V), amount.Amount);
+            Items(Form.Building()).GetItem(PickIdx(V)).Mark = 0;
             return crModelChanged;
         }
         default: return crNothing;
@@ -204,8 +209,8 @@ TPoint2D Displacement(const THojoData& H, const TPoint2D& To) { return {To.X - H
 // The picked item outlined where it would land.
 void DrawPlacedBand(TEditorServices& Form, TQPaintBox* Box, TInpVar& V) {
     auto guide = CommandGuide(Form, Box);
-    if (!guide || V.Step != 1 || !Valid(PickIdx(V))) return;
-    const THojoData& h = Items().GetItem(PickIdx(V));
+    if (!guide || V.Step != 1 || !Valid(Form.Building(), PickIdx(V))) return;
+    const THojoData& h = Items(Form.Building()).GetItem(PickIdx(V));
     const TPoint2D d = Displacement(h, Destination(V));
     auto at = [&](size_t i) { return TPoint2D{h.Points[i].X + d.X, h.Points[i].Y + d.Y}; };
     if (h.Points.size() < 2) return;
@@ -265,8 +270,8 @@ void MarkInBox(TEditorServices& Form, TQPaintBox& Box, uint8_t Floor, Byte Kind)
     const TDragBox r = RoundedDragBox(Box);
     const TPoint2D lo{r.X1, r.Y1}, hi{r.X2, r.Y2};
     const Byte pattern = Form.GetCurrentPattern();
-    for (int32_t i = 0; i < Items().Count(); ++i) {
-        THojoData& h = Items().GetItem(i);
+    for (int32_t i = 0; i < Items(Form.Building()).Count(); ++i) {
+        THojoData& h = Items(Form.Building()).GetItem(i);
         if ((h.Flags & kDrawnFlag) == 0 || !ShownInPattern(h, pattern) || h.FigType != Kind || h.Window != 0 ||
             h.Storey != Floor)
             continue;
@@ -276,10 +281,10 @@ void MarkInBox(TEditorServices& Form, TQPaintBox& Box, uint8_t Floor, Byte Kind)
 
 uint8_t ChangeMarked(TEditorServices& Form, const TEditKind& K) {
     int32_t first = -1;
-    for (int32_t i = 0; i < Items().Count() && first < 0; ++i)
-        if (Items().GetItem(i).Mark != 0) first = i;
+    for (int32_t i = 0; i < Items(Form.Building()).Count() && first < 0; ++i)
+        if (Items(Form.Building()).GetItem(i).Mark != 0) first = i;
     if (first < 0) return crNothing;
-    const THojoData model = Items().GetItem(first);
+    const THojoData model = Items(Form.Building()).GetItem(first);
     TAnnotationStyleValues v;
     v.LineTypeEnabled = true;
     v.WithHatching = K.Kind == kShapePolyline;
@@ -296,8 +301,8 @@ uint8_t ChangeMarked(TEditorServices& Form, const TEditKind& K) {
         v.HatchLineType = model.HatchLineType;
         v.HatchPitch = model.HatchPitch;
     }
-    for (int32_t i = first; i < Items().Count(); ++i) {
-        THojoData& h = Items().GetItem(i);
+    for (int32_t i = first; i < Items(Form.Building()).Count(); ++i) {
+        THojoData& h = Items(Form.Building()).GetItem(i);
         if (h.Mark == 0) continue;
         h.PatternSet = model.PatternSet;
         h.Colour = v.Colour;
@@ -311,12 +316,12 @@ uint8_t ChangeMarked(TEditorServices& Form, const TEditKind& K) {
     return crModelChanged;
 }
 
-uint8_t PlacePicked(TInpVar& V, const TEditKind& K) {
-    if (!Valid(PickIdx(V))) return crNothing;
-    const THojoData h = Items().GetItem(PickIdx(V));
+uint8_t PlacePicked(BuildingModel& Building, TInpVar& V, const TEditKind& K) {
+    if (!Valid(Building, PickIdx(V))) return crNothing;
+    const THojoData h = Items(Building).GetItem(PickIdx(V));
     const TPoint2D d = Displacement(h, Destination(V));
     if (K.Action == TEditAction::Move) {
-        THojoData& m = Items().GetItem(PickIdx(V));
+        THojoData& m = Items(Building).GetItem(PickIdx(V));
         const int32_t n = m.FigType == 3 ? static_cast<int32_t>(m.Points.size()) : 2;
         for (int32_t i = 0; i < n; ++i) {
             m.SetX(i, m.GetX(i) + d.X);
@@ -326,11 +331,11 @@ uint8_t PlacePicked(TInpVar& V, const TEditKind& K) {
         std::vector<TPoint3D> moved;
         for (const TPoint3D& q : h.Points) moved.push_back({q.X + d.X, q.Y + d.Y, q.Z});
         const TList_Point3D pts(moved.data(), static_cast<int32_t>(moved.size()));
-        Items().AddPolyline(h.PatternSet, h.Window, h.Storey, h.SectionDir, h.Section, h.Colour, h.LineType,
+        Items(Building).AddPolyline(h.PatternSet, h.Window, h.Storey, h.SectionDir, h.Section, h.Colour, h.LineType,
                             h.LineWidth, h.HatchType, h.HatchLineType, h.HatchPitch, pts);
     } else {
         // A copied rectangle or circle is drawn without hatching.
-        Items().Add(h.PatternSet, h.FigType, h.Window, h.Storey, h.SectionDir, h.Section, h.Colour, h.LineType,
+        Items(Building).Add(h.PatternSet, h.FigType, h.Window, h.Storey, h.SectionDir, h.Section, h.Colour, h.LineType,
                     h.LineWidth, {h.GetX(0) + d.X, h.GetY(0) + d.Y}, {h.GetX(1) + d.X, h.GetY(1) + d.Y}, h.GetZ(0),
                     h.GetZ(1), 0, 0, 0);
     }
@@ -357,7 +362,7 @@ uint8_t ShapeEdit(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, uint8_t
             if (!placing) return ChangeMarked(Form, K);
             if (V.Step != 1) return crNothing;
             ErasePlacedBand(Form, Box, V, Shown);
-            return PlacePicked(V, K);
+            return PlacePicked(Form.Building(), V, K);
         default: break;
     }
     if (Event < cePress || Event > ceRelease) return crNothing;
@@ -384,10 +389,10 @@ uint8_t ShapeEdit(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, uint8_t
             return crNothing;
         case 1:
             if (V.Step == 0) {
-                PickIdx(V) = FindNearestHojoData(Items(), raw, Floor, Form.GetCurrentPattern(), K.Kind,
+                PickIdx(V) = FindNearestHojoData(Items(Form.Building()), raw, Floor, Form.GetCurrentPattern(), K.Kind,
                                                  Form.PickDistance());
-                if (!Valid(PickIdx(V))) return crNothing;
-                ToggleMark(PickIdx(V));
+                if (!Valid(Form.Building(), PickIdx(V))) return crNothing;
+                ToggleMark(Form.Building(), PickIdx(V));
                 if (placing) {
                     Shown = 0;
                     V.Step = 1;
@@ -402,7 +407,7 @@ uint8_t ShapeEdit(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, uint8_t
             if (!placing || V.Step != 1) return crNothing;
             ErasePlacedBand(Form, Box, V, Shown);
             V.Step = 0;
-            Unmark(PickIdx(V));
+            Unmark(Form.Building(), PickIdx(V));
             return crRedraw;
         case 5:
             if (placing || !Box) return crNothing;

@@ -103,7 +103,7 @@ uint8_t Cmd_AnnotationInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Even
             erase();
             // Only the pattern current at input shows the new item.
             const Integer patterns = Integer{1} << std::min<int>(Form.GetCurrentPattern(), 30);
-            Model().Lists.HojoData.Add(patterns, kind.Kind, 0, Floor, 0, -1, style.Colour, style.LineType,
+            Form.Building().Lists.HojoData.Add(patterns, kind.Kind, 0, Floor, 0, -1, style.Colour, style.LineType,
                                        style.LineWidth, CurPt(V), CurPt2(V), 0, 0, 0, 0, 0);
             Form.SetContinuousEnabled(true);
             return crModelChanged;

@@ -129,18 +129,18 @@ void Erase(TEditorServices& Form, TQPaintBox* Box, TStepFields& S, int Step, uin
     Shown = 0;
 }
 
-double RoofHeightAt(Integer Face, const TPoint2D& P) {
-    const TRoofFaceRec f = Model().RoofFaces[Face];
+double RoofHeightAt(BuildingModel& Building, Integer Face, const TPoint2D& P) {
+    const TRoofFaceRec f = Building.RoofFaces[Face];
     return PlaneHeightAt(P.X / 100, P.Y / 100, f.PlaneA, f.PlaneB, f.PlaneC, f.PlaneD);
 }
 
 uint8_t AddSingle(TEditorServices& Form, uint8_t Floor, TOpeType Op, TStepFields& S) {
     const TPoint2D a = S.Pt1, b = S.Pt2;
     TDimensionInit d = BaseInit(Form, Floor, a, b, S.Angle, S.Dist1);
-    if (Op == cOpDtldR_Inp && S.Pick1 >= 1 && S.Pick1 <= Model().RoofFaces.Count()) {
-        BuildingModel& m = Model();
-        d.Z1 = RoofHeightAt(S.Pick1, a);
-        d.Z2 = RoofHeightAt(S.Pick1, b);
+    if (Op == cOpDtldR_Inp && S.Pick1 >= 1 && S.Pick1 <= Form.Building().RoofFaces.Count()) {
+        BuildingModel& m = Form.Building();
+        d.Z1 = RoofHeightAt(Form.Building(), S.Pick1, a);
+        d.Z2 = RoofHeightAt(Form.Building(), S.Pick1, b);
         d.CmdWord = static_cast<int16_t>(m.RoofFaces[S.Pick1].FaceNo);
         d.CmdByte = 1;
         m.RoofFaces[S.Pick1].Mark = 0;
@@ -233,7 +233,7 @@ uint8_t Cmd_DimensionInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event
             if (click) {
                 const Integer f = FindRoofFaceContaining(cp.Raw, Floor, kRoofFaceLayer, Form.PickDistance());
                 if (f < 1) return crNothing;
-                Model().RoofFaces[f].Mark = 1;
+                Form.Building().RoofFaces[f].Mark = 1;
                 S.Pick1 = f;
                 ++S.PointCount;
                 return crRedraw;
@@ -247,7 +247,8 @@ uint8_t Cmd_DimensionInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event
                 ++S.PointCount;
             } else if (right && roof) {
                 Erase(Form, Box, S, step, Shown);
-                if (S.Pick1 >= 1 && S.Pick1 <= Model().RoofFaces.Count()) Model().RoofFaces[S.Pick1].Mark = 0;
+                if (S.Pick1 >= 1 && S.Pick1 <= Form.Building().RoofFaces.Count())
+                    Form.Building().RoofFaces[S.Pick1].Mark = 0;
                 --S.PointCount;
                 return crRedraw;
             }

@@ -37,8 +37,10 @@ double& FigDen(TInpVar& V) { return V.Len2; }
 int32_t& PickIdx(TInpVar& V) { return V.Pick1; }
 TFigCadrec& FigPreview(TInpVar& V) { return *V.Figure; }
 
-TList_DXFData& Underlays() { return Model().Lists.DXFData; }
-bool ValidPick(TInpVar& V) { return PickIdx(V) >= 0 && PickIdx(V) < Underlays().Count(); }
+TList_DXFData& Underlays(BuildingModel& Building) { return Building.Lists.DXFData; }
+bool ValidPick(BuildingModel& Building, TInpVar& V) {
+    return PickIdx(V) >= 0 && PickIdx(V) < Underlays(Building).Count();
+}
 
 // The drawing-scale value: the scale box's number × 100, never below 100.
 double DrawingScale(TEditorServices& Form) { return std::max(100.0, Form.ScaleDenominator()); }
@@ -149,7 +151,7 @@ void DrawUnderlay(TEditorServices& Form, TQPaintBox* Box, int32_t Index) {
 }
 
 void SetSelected(TEditorServices& Form, TQPaintBox* Box, int32_t Index, bool On) {
-    TDXFData& d = Underlays().GetItem(Index);
+    TDXFData& d = Underlays(Form.Building()).GetItem(Index);
     d.Flags = On ? (d.Flags | Integer(kFlagMarked)) : (d.Flags & ~Integer(kFlagMarked));
     DrawUnderlay(Form, Box, Index);
 }
@@ -187,7 +189,7 @@ uint8_t StartLoad(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TInpVar
 void ChangePicked(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TInpVar& V) {
     const int32_t i = PickIdx(V);
     SetSelected(Form, Box, i, true);
-    const TDXFData& d = Underlays().GetItem(i);
+    const TDXFData& d = Underlays(Form.Building()).GetItem(i);
     TDxfUnderlayValues values = DialogValues(d.ShownStoreys, !d.FollowScale, d.ScaleNum, d.ScaleDen);
     if (!AskStoreysAndScale(Form, "図形変更", values)) {
         SetSelected(Form, Box, i, false);
@@ -231,7 +233,7 @@ uint8_t Cmd_DxfLoad(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShif
                 d->Entities->Assign(*FigPreview(V).Records);
                 d->FileName = FigPreview(V).FileName;
                 TDXFData& placed = *d;
-                Underlays().Add(std::move(d));
+                Underlays(Form.Building()).Add(std::move(d));
                 StorePlacing(Form, V, placed);
                 return crModelChanged;
             }
@@ -255,7 +257,7 @@ uint8_t Cmd_DxfDetail(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TSh
             Form.PostCommandEvent(ceIndexPicked);
             return crNothing;
         case ceIndexPicked:
-            if (ValidPick(V) && V.Step == 0) ChangePicked(Form, Box, Event, V);
+            if (ValidPick(Form.Building(), V) && V.Step == 0) ChangePicked(Form, Box, Event, V);
             return crNothing;
         case cePress: case ceMove: case ceRelease: {
             const TCommandPoint at = CommandPointOf(Form, Box, Event);
@@ -267,18 +269,18 @@ uint8_t Cmd_DxfDetail(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TSh
             if (V.Step == 0 && at.Code == 1) {
                 TStringList candidates;
                 PickIdx(V) = 0;
-                PickIdx(V) = FindDxfUnderlaysAt(Underlays(), at.Raw, Form.CurrentFloor(), DrawingScale(Form),
-                                                candidates);
+                PickIdx(V) = FindDxfUnderlaysAt(Underlays(Form.Building()), at.Raw, Form.CurrentFloor(),
+                                                DrawingScale(Form), candidates);
                 if (PickIdx(V) >= 0)
                     Form.PostCommandEvent(ceIndexPicked);
                 else if (candidates.Count() > 0)
                     return PostPickOrOfferCandidates(Form, 0, candidates, PickIdx(V));
                 return crNothing;
             }
-            if (V.Step != 1 || !ValidPick(V)) return crNothing;
+            if (V.Step != 1 || !ValidPick(Form.Building(), V)) return crNothing;
             if (at.Code == 1) {
                 ErasePreview(Form, Box, V, Shown);
-                TDXFData& d = Underlays().GetItem(PickIdx(V));
+                TDXFData& d = Underlays(Form.Building()).GetItem(PickIdx(V));
                 StorePlacing(Form, V, d);
                 d.Flags &= ~Integer(kFlagMarked);
                 return crModelChanged;

@@ -53,8 +53,8 @@ void EraseRefLine(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t& S
     Shown = 0;
 }
 
-bool SetRefLineOfPick(TInpVar& V) {
-    const BuildingModel& m = Model();
+bool SetRefLineOfPick(BuildingModel& Building, TInpVar& V) {
+    const BuildingModel& m = Building;
     const int32_t i = PickIdx(V);
     TSegment2D seg;
     switch (AxisPickKind(V)) {
@@ -164,7 +164,7 @@ uint8_t Cmd_SectionMarkInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
                 EraseRefLine(Form, Box, V, Shown);
                 PickIdx(V) = index;
                 AxisPickKind(V) = kind;
-                if (PickIdx(V) > 0 && SetRefLineOfPick(V)) {
+                if (PickIdx(V) > 0 && SetRefLineOfPick(Form.Building(), V)) {
                     DrawRefLine(Form, Box, V);
                     Shown = 255;
                 }

@@ -225,7 +225,7 @@ bool FindNearestDrawnLine(TEditorServices& Form, const TPoint2D& P, TSegment2D& 
         Line = seg;
         found = true;
     }
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Form.Building();
     for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
         const TWallRec w = m.Walls[i];
         if (!(w.Flags & kFlagDisplayed)) continue;

@@ -24,17 +24,17 @@ namespace {
 
 constexpr uint8_t kGridX = 0, kGridY = 1, kAxisLine = 2;
 
-double AngleOf(uint8_t Kind, int32_t Index) {
+double AngleOf(BuildingModel& Building, uint8_t Kind, int32_t Index) {
     if (Kind == kGridX) return 900;
     if (Kind == kGridY) return 0;
-    const TAxisLineRec a = Model().AxisLines[Index];
+    const TAxisLineRec a = Building.AxisLines[Index];
     const TPoint2D p1 = a.P1, p2 = a.P2;
     return RadToDeg10(Pt_Angle(p1.X, p1.Y, p2.X, p2.Y));
 }
 
 // A point of the line and the line as a segment.
-TSegment2D LineOf(uint8_t Kind, int32_t Index) {
-    BuildingModel& m = Model();
+TSegment2D LineOf(BuildingModel& Building, uint8_t Kind, int32_t Index) {
+    BuildingModel& m = Building;
     TSegment2D s;
     if (Kind == kGridX || Kind == kGridY) {
         const double c = Kind == kGridX ? m.AxisPosX[Index].Coord : m.AxisPosY[Index].Coord;
@@ -53,8 +53,8 @@ TSegment2D LineOf(uint8_t Kind, int32_t Index) {
     return s;
 }
 
-void MarkLine(uint8_t Kind, int32_t Index, Byte Mark) {
-    BuildingModel& m = Model();
+void MarkLine(BuildingModel& Building, uint8_t Kind, int32_t Index, Byte Mark) {
+    BuildingModel& m = Building;
     if (Kind == kGridX) m.AxisPosX[Index].Status = Mark;
     else if (Kind == kGridY) m.AxisPosY[Index].Status = Mark;
     else m.AxisLines[Index].Status = Mark;
@@ -76,7 +76,7 @@ uint8_t Cmd_LineDistance(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
     if (Event != ceRelease) return crNothing;
     if (s.PointCount == 1 && code == 3) {
         s.PointCount = 0;
-        MarkLine(s.PickKind, s.Pick1, 0);
+        MarkLine(Form.Building(), s.PickKind, s.Pick1, 0);
         return crRedraw;
     }
     if (code != 1) return crNothing;
@@ -86,19 +86,19 @@ uint8_t Cmd_LineDistance(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
     if (s.PointCount == 0) {
         s.Pick1 = index;
         s.PickKind = kind;
-        s.Angle = AngleOf(kind, index);
-        const TSegment2D line = LineOf(kind, index);
+        s.Angle = AngleOf(Form.Building(), kind, index);
+        const TSegment2D line = LineOf(Form.Building(), kind, index);
         s.Pt1 = kind == kGridX ? TPoint2D{line.P1.X, 0} : kind == kGridY ? TPoint2D{0, line.P1.Y} : line.P1;
-        MarkLine(kind, index, 1);
+        MarkLine(Form.Building(), kind, index, 1);
         s.PointCount = 1;
         return crRedraw;
     }
     if (s.PointCount != 1) return crNothing;
     // Only parallel lines have one distance; others wait for a second line.
-    if (!AxisDirectionsParallel(s.Angle, AngleOf(kind, index))) return crNothing;
+    if (!AxisDirectionsParallel(s.Angle, AngleOf(Form.Building(), kind, index))) return crNothing;
     if (index == s.Pick1 && kind == s.PickKind) return crNothing;
-    MarkLine(kind, index, 1);
-    const TSegment2D line = LineOf(kind, index);
+    MarkLine(Form.Building(), kind, index, 1);
+    const TSegment2D line = LineOf(Form.Building(), kind, index);
     s.SetSideLine(0, line);
     const TPoint2D pt1 = s.Pt1;
     const TPoint2D foot = Pt_ProjectOnLine(line.P1, line.P2, pt1);
@@ -136,7 +136,7 @@ uint8_t Cmd_TempLineFloorChange(TEditorServices& Form, TQPaintBox* Box, uint8_t 
     int32_t index = 0;
     uint8_t kind = 0;
     if (!PickAxis(Form, p, index, kind) || kind != kAxisLine) return crNothing;
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     std::array<Byte, 6> present{};
     std::array<Integer, 6> records{};
     FindLineOnStoreys(index, present, records);

@@ -48,11 +48,11 @@ TLabelPositionKey HeldKey(TInpVar& V) { return {V.Pick1, V.Flag6, V.Flag7, V.Fla
 // The flag bit that draws the held member's label highlighted.
 uint8_t& HeldBit(TInpVar& V) { return V.Flag10; }
 // Marks or unmarks the held member; an address that no longer resolves is left alone.
-void SetHeld(Integer OfsID, Byte Bit, bool On) {
+void SetHeld(BuildingModel& Building, Integer OfsID, Byte Bit, bool On) {
     Integer pos = 0;
     if (OfsBaseOf(OfsID) == kBaseBolt) {
         // A bolt's label is addressed by the bolt's number.
-        const auto& bolts = Model().Bolts;
+        const auto& bolts = Building.Bolts;
         for (Integer i = 1; i <= bolts.Count() && pos == 0; ++i)
             if (bolts[i].BoltNo == OfsID - OfsBaseValue(kBaseBolt)) pos = OfsBaseValue(kBaseBolt) + i;
     } else {
@@ -87,16 +87,16 @@ TAnnotationCharSize PlanCharSize(const TDrawParam& P) {
     };
 }
 
-void SetTextMark(Integer I, Byte Mark) {
-    auto& t = Model().Annotations;
+void SetTextMark(BuildingModel& Building, Integer I, Byte Mark) {
+    auto& t = Building.Annotations;
     if (I < 1 || I > t.Count()) return;
     TAnnotationRec r = t[I];
     r.Mark = Mark;
     t[I] = r;
 }
 
-void SetRoomMark(Integer I, Byte Mark) {
-    auto& t = Model().Rooms;
+void SetRoomMark(BuildingModel& Building, Integer I, Byte Mark) {
+    auto& t = Building.Rooms;
     if (I < 1 || I > t.Count()) return;
     TRoomRec r = t[I];
     r.Mark = Mark;
@@ -143,12 +143,12 @@ bool PickForMove(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t Flo
         pointNo = 2;
     }
     if (i > 0) {
-        const TAnnotationRec r = Model().Annotations[i];
+        const TAnnotationRec r = Form.Building().Annotations[i];
         PickIdx(V) = i;
         TextPt1(V) = r.P1;
         TextPt2(V) = r.P2;
         CurPt(V) = pointNo == 1 ? TextPt1(V) : TextPt2(V);
-        SetTextMark(i, 1);
+        SetTextMark(Form.Building(), i, 1);
         RedrawText(Form, Box, i);
         V.Step = pointNo == 1 ? 1 : 2;
         TextTarget(V) = kTargetText;
@@ -160,9 +160,9 @@ bool PickForMove(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t Flo
         const Integer room = FindNearest_RoomLabels(P, Floor, best, Form.PickDistance());
         if (room > 0) {
             PickIdx(V) = room;
-            CurPt(V) = Model().Rooms[room].AttrPoint;
+            CurPt(V) = Form.Building().Rooms[room].AttrPoint;
             TextPt1(V) = TextPt2(V) = CurPt(V);
-            SetRoomMark(room, 1);
+            SetRoomMark(Form.Building(), room, 1);
             V.Step = 1;
             TextTarget(V) = kTargetRoom;
             return true;
@@ -178,7 +178,7 @@ bool PickForMove(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t Flo
     } else if (MemberPickText(ex, params, Form.GetCurrentPattern(), P, Form.PickDistance(), picked)) {
         TextTarget(V) = kTargetMember;
         HeldBit(V) = picked.HighlightBit;
-        SetHeld(picked.Element, HeldBit(V), true);
+        SetHeld(Form.Building(), picked.Element, HeldBit(V), true);
     } else {
         return false;
     }
@@ -195,8 +195,8 @@ Byte BaseAcrossLeader(Byte Code, const TPoint2D& LeaderStart, const TPoint2D& At
     return Code <= 2 ? static_cast<Byte>(Code + 6) : Code;
 }
 
-void MoveText(TInpVar& V) {
-    auto& t = Model().Annotations;
+void MoveText(BuildingModel& Building, TInpVar& V) {
+    auto& t = Building.Annotations;
     const Integer i = PickIdx(V);
     if (i < 1 || i > t.Count()) return;
     TAnnotationRec r = t[i];
@@ -226,11 +226,11 @@ void MoveText(TInpVar& V) {
 void ReleasePick(TEditorServices& Form, TQPaintBox* Box, TInpVar& V) {
     if (TextTarget(V) == kTargetPlaneLabel) return;  // a load label carries no mark
     if (TextTarget(V) == kTargetMember) {
-        SetHeld(HeldKey(V).Element, HeldBit(V), false);
+        SetHeld(Form.Building(), HeldKey(V).Element, HeldBit(V), false);
     } else if (TextTarget(V) == kTargetRoom) {
-        SetRoomMark(PickIdx(V), 0);
+        SetRoomMark(Form.Building(), PickIdx(V), 0);
     } else {
-        SetTextMark(PickIdx(V), 0);
+        SetTextMark(Form.Building(), PickIdx(V), 0);
         RedrawText(Form, Box, PickIdx(V));
     }
 }
@@ -241,9 +241,9 @@ uint8_t ChangeText(TEditorServices& Form, TQPaintBox* Box, uint8_t Floor, const 
     Byte pointNo = 0;
     const Integer i = PickText(Form, P, Floor, false, pointNo);
     if (i == 0) return crNothing;
-    TAnnotationRec r = Model().Annotations[i];
+    TAnnotationRec r = Form.Building().Annotations[i];
     const bool leader = (r.Attr11 & 1) != 0;
-    SetTextMark(i, 1);
+    SetTextMark(Form.Building(), i, 1);
     RedrawText(Form, Box, i);
     TTextValues v;
     v.Change = true;
@@ -257,15 +257,15 @@ uint8_t ChangeText(TEditorServices& Form, TQPaintBox* Box, uint8_t Floor, const 
     try {
         ok = CommandPanel(Form).ReadMojiInp(PageCall(Form, leader ? "記入引出線文字変更" : "記入文字変更"), v);
     } catch (...) {
-        SetTextMark(i, 0);
+        SetTextMark(Form.Building(), i, 0);
         throw;
     }
-    SetTextMark(i, 0);
+    SetTextMark(Form.Building(), i, 0);
     if (!ok) {
         RedrawText(Form, Box, i);
         return crNothing;
     }
-    r = Model().Annotations[i];
+    r = Form.Building().Annotations[i];
     r.Mark = 0;
     r.Attr25 = v.BasePoint;
     r.Attr24 = v.Alignment;
@@ -279,7 +279,7 @@ uint8_t ChangeText(TEditorServices& Form, TQPaintBox* Box, uint8_t Floor, const 
     OffsetPointByCode(r.P2, v.BasePoint, direction, kDirectionLength);
     r.P3 = direction;
     r.Text2.set(v.ShortText);
-    Model().Annotations[i] = r;
+    Form.Building().Annotations[i] = r;
     return crModelChanged;
 }
 
@@ -369,21 +369,21 @@ uint8_t Cmd_TextMove(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShi
             const TPoint2D& other = V.Step == 1 ? TextPt2(V) : TextPt1(V);
             if (Dist(CurPt2(V), CurPt(V)) < kNearDistance) return crNothing;
             // A text with a leader cannot be laid onto its own other end.
-            if (TextTarget(V) == kTargetText && (Model().Annotations[PickIdx(V)].Attr11 & 1) != 0 &&
+            if (TextTarget(V) == kTargetText && (Form.Building().Annotations[PickIdx(V)].Attr11 & 1) != 0 &&
                 Dist(CurPt2(V), other) < kNearDistance)
                 return crNothing;
             EraseMoveBand(Form, Box, V, RubberShown);
             if (TextTarget(V) == kTargetMember || TextTarget(V) == kTargetPlaneLabel) {
                 const TLabelPositionKey key = HeldKey(V);
                 MoveLabelPosition(key, V.Step, CurPt2(V), {CurPt2(V).X - CurPt(V).X, CurPt2(V).Y - CurPt(V).Y});
-                if (TextTarget(V) == kTargetMember) SetHeld(key.Element, HeldBit(V), false);
+                if (TextTarget(V) == kTargetMember) SetHeld(Form.Building(), key.Element, HeldBit(V), false);
             } else if (TextTarget(V) == kTargetRoom) {
-                TRoomRec r = Model().Rooms[PickIdx(V)];
+                TRoomRec r = Form.Building().Rooms[PickIdx(V)];
                 r.AttrPoint = CurPt2(V);
                 r.Mark = 0;
-                Model().Rooms[PickIdx(V)] = r;
+                Form.Building().Rooms[PickIdx(V)] = r;
             } else {
-                MoveText(V);
+                MoveText(Form.Building(), V);
             }
             return crModelChanged;
         }

@@ -56,8 +56,10 @@ int32_t IndexOfBase(Integer Id, int Base, int32_t Count) {
     return k >= 1 && k <= Count ? k : 0;
 }
 
-int32_t ColumnIndexOf(Integer Id) { return IndexOfBase(Id, kBaseColumn, Model().Columns.Count()); }
-int32_t StrutIndexOf(Integer Id) { return IndexOfBase(Id, kBaseTuka, Model().Tuka.Count()); }
+int32_t ColumnIndexOf(BuildingModel& Building, Integer Id) {
+    return IndexOfBase(Id, kBaseColumn, Building.Columns.Count());
+}
+int32_t StrutIndexOf(BuildingModel& Building, Integer Id) { return IndexOfBase(Id, kBaseTuka, Building.Tuka.Count()); }
 
 void DrawMarked(TEditorServices& Form, TQPaintBox* Box, Integer OfsId, Byte Mark) {
     TCanvas* c = Form.GetCanvas();
@@ -147,16 +149,16 @@ std::string ColumnCaption(const TColmRec& C) {
     return TitleWithPoint(caption, C.RefPoint);
 }
 
-double GridOffset(Integer Rec) {
-    const auto& g = Model().Grids;
+double GridOffset(BuildingModel& Building, Integer Rec) {
+    const auto& g = Building.Grids;
     if (Rec < 1 || Rec > g.Count()) return 0;
     const double z = g[Rec].Z;
     return z;
 }
 
-TColumnPage ColumnPageOf(const TColmRec& C) {
+TColumnPage ColumnPageOf(BuildingModel& Building, const TColmRec& C) {
     TColumnPage p;
-    BuildingModel& m = Model();
+    BuildingModel& m = Building;
     p.FootRec = FindGridRecOfLevel(C.FloorLo);
     double above = 0;
     p.HeadRec = NearestGridRecByHeight(C.FloorHi, above, 1, C.Z2);
@@ -170,7 +172,7 @@ TColumnPage ColumnPageOf(const TColmRec& C) {
     v.HeadHeight = p.HeadRec > 0 ? above : C.Z2;
     v.HeadLevel = C.FloorHi;
     if (p.HeadRec > 0) v.HeadLevel = m.Grids[p.HeadRec].Floor;
-    v.FootHeight = C.Z1 - GridOffset(p.FootRec);
+    v.FootHeight = C.Z1 - GridOffset(Building, p.FootRec);
     v.Finish = C.Finish;
     v.Split = C.Attr132;
     v.Lamina = C.Attr133;
@@ -188,18 +190,18 @@ struct TReinforcementPage {
 };
 
 // The bolt of a reinforcement column and its partner's; false without either.
-bool ReinforcementBolts(const TColmRec& C, Integer& Bolt, Integer& Partner) {
+bool ReinforcementBolts(BuildingModel& Building, const TColmRec& C, Integer& Bolt, Integer& Partner) {
     const Integer host = ColumnOfsId(C);
     Bolt = FindBoltInBox(host, C.Pos, 255);
     if (Bolt < 1) return false;
-    const TBoltRec b = Model().Bolts[Bolt];
+    const TBoltRec b = Building.Bolts[Bolt];
     Partner = FindBoltOther(b.Code, b.BoltNo, host);
     return Partner >= 1;
 }
 
-TReinforcementPage ReinforcementPageOf(const TColmRec& C, Integer Bolt) {
+TReinforcementPage ReinforcementPageOf(BuildingModel& Building, const TColmRec& C, Integer Bolt) {
     TReinforcementPage p;
-    const TColumnPage base = ColumnPageOf(C);
+    const TColumnPage base = ColumnPageOf(Building, C);
     TReinforcementColumnValues& v = p.V;
     v.New = false;
     v.Layer = base.FootRec;
@@ -211,7 +213,7 @@ TReinforcementPage ReinforcementPageOf(const TColmRec& C, Integer Bolt) {
     v.FootHeight = base.V.FootHeight;
     v.HeadHeight = base.V.HeadHeight;
     if (Bolt >= 1) {
-        const TBoltRec b = Model().Bolts[Bolt];
+        const TBoltRec b = Building.Bolts[Bolt];
         v.BoltStart = b.Params.get(0);
         v.BoltPitch = b.Params.get(1);
         v.BoltCount = static_cast<int32_t>(std::lround(b.Params.get(2)));
@@ -242,7 +244,7 @@ TPanelCall PageCall(TEditorServices& Form, uint8_t Mode, const std::string& Capt
 // Fills the page of the post without waiting (the page keeps it until the
 // user applies or drops it).
 void ShowMemberInDetailPage(TEditorServices& Form, uint8_t Kind, int32_t Index) {
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     if (Kind == kShowStrut) {
         TTF301Reader* roof = Form.RoofPanel();
         if (!roof || Index < 1 || Index > m.Tuka.Count()) return;
@@ -256,12 +258,12 @@ void ShowMemberInDetailPage(TEditorServices& Form, uint8_t Kind, int32_t Index) 
     const TColmRec c = m.Columns[Index];
     if (Kind == kShowReinforcement) {
         Integer bolt = 0, partner = 0;
-        ReinforcementBolts(c, bolt, partner);
-        TReinforcementPage p = ReinforcementPageOf(c, bolt);
+        ReinforcementBolts(Form.Building(), c, bolt, partner);
+        TReinforcementPage p = ReinforcementPageOf(Form.Building(), c, bolt);
         panel->ReadHokyoColm(PageCall(Form, cPanelModeShow, "補強柱の変更", ColumnOfsId(c)), p.V);
         return;
     }
-    TColumnPage p = ColumnPageOf(c);
+    TColumnPage p = ColumnPageOf(Form.Building(), c);
     panel->ReadClmChg(PageCall(Form, cPanelModeShow, ColumnCaption(c), ColumnOfsId(c)), p.V);
 }
 
@@ -272,8 +274,8 @@ uint8_t ExchangeMode(TInpVar& V) {
 
 // Deletes the joint record at a post's head and the one at the start of the
 // member it names, clearing the end flag bits 0 and 2 of both.
-void DropColumnHeadJoint(Integer& EndJoint, Cardinal& EndFlags) {
-    BuildingModel& m = Model();
+void DropColumnHeadJoint(BuildingModel& Building, Integer& EndJoint, Cardinal& EndFlags) {
+    BuildingModel& m = Building;
     if (EndJoint >= 0) {
         for (int32_t i = 1; i <= m.Kana.Count(); ++i) {
             const TKanaRec k = m.Kana[i];
@@ -310,8 +312,8 @@ void MarkJointDropped(Integer& Joint) {
 
 // Removes the old post and places C in its stead; on a refusal the model is
 // put back as it was. The placed record's index, 0 when refused.
-int32_t Replace(const TColmRec& Old, const TColmRec& C, bool KeptFlag) {
-    BuildingModel& m = Model();
+int32_t Replace(BuildingModel& Building, const TColmRec& Old, const TColmRec& C, bool KeptFlag) {
+    BuildingModel& m = Building;
     const TPostChangeSnapshot before(m);
     const Integer id = ColumnOfsId(Old);
     Integer n0 = 0;
@@ -331,8 +333,8 @@ int32_t Replace(const TColmRec& Old, const TColmRec& C, bool KeptFlag) {
     return m.Columns.Count();
 }
 
-bool HeightChanged(Byte LevelA, double OfsA, Byte LevelB, double OfsB) {
-    const BuildingModel& m = Model();
+bool HeightChanged(BuildingModel& Building, Byte LevelA, double OfsA, Byte LevelB, double OfsB) {
+    const BuildingModel& m = Building;
     return !EqualEps(m.LevelHeight(LevelA) + OfsA, m.LevelHeight(LevelB) + OfsB, kEps);
 }
 
@@ -356,7 +358,7 @@ void TakeSectionAndHeights(TColmRec& C, const TValues& V) {
 }  // namespace
 
 uint8_t ApplyColumn(TEditorServices& Form, TInpVar& V, int32_t I) {
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     TPF301Reader* panel = Form.Panel();
     if (!panel) {
         MessageDlg(cPanelMissingMessage, mtError, {mbOK});
@@ -364,7 +366,7 @@ uint8_t ApplyColumn(TEditorServices& Form, TInpVar& V, int32_t I) {
     }
     const TColmRec old = m.Columns[I];
     TColmRec c = old;
-    TColumnPage p = ColumnPageOf(c);
+    TColumnPage p = ColumnPageOf(Form.Building(), c);
     const bool headWins = c.HeadFlag != 0;
     const bool keptFlag = (c.Flags & kKeptFlag) != 0;
     const std::string memo = p.V.Text;
@@ -391,17 +393,17 @@ uint8_t ApplyColumn(TEditorServices& Form, TInpVar& V, int32_t I) {
         c.Z2 = m.LevelHeight(c.FloorHi) + c.Z2 - m.LevelHeight(level);
         c.FloorHi = level;
     }
-    if (HeightChanged(old.FloorLo, old.Z1, c.FloorLo, c.Z1)) {
+    if (HeightChanged(Form.Building(), old.FloorLo, old.Z1, c.FloorLo, c.Z1)) {
         Integer j = c.JointNo1;
         MarkJointDropped(j);
         c.JointNo1 = j;
     }
-    if (HeightChanged(old.FloorHi, old.Z2, c.FloorHi, c.Z2)) {
+    if (HeightChanged(Form.Building(), old.FloorHi, old.Z2, c.FloorHi, c.Z2)) {
         Integer j = c.JointNo2;
         MarkJointDropped(j);
         c.JointNo2 = j;
     }
-    const int32_t placed = Replace(old, c, keptFlag);
+    const int32_t placed = Replace(Form.Building(), old, c, keptFlag);
     if (placed == 0) return crNothing;
     TColmRec n = m.Columns[placed];
     // The page hands back no memo: the old post's memo follows it.
@@ -417,7 +419,7 @@ uint8_t ApplyColumn(TEditorServices& Form, TInpVar& V, int32_t I) {
     if ((n.HeadFlag != 0) != headWins) {
         Integer j = n.JointNo2;
         Cardinal f = n.EndFlags2;
-        DropColumnHeadJoint(j, f);
+        DropColumnHeadJoint(Form.Building(), j, f);
         n.JointNo2 = j;
         n.EndFlags2 = f;
     }
@@ -432,7 +434,7 @@ uint8_t ApplyColumn(TEditorServices& Form, TInpVar& V, int32_t I) {
 }
 
 uint8_t ApplyReinforcement(TEditorServices& Form, TInpVar& V, int32_t I) {
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     TPF301Reader* panel = Form.Panel();
     if (!panel) {
         MessageDlg(cPanelMissingMessage, mtError, {mbOK});
@@ -440,9 +442,9 @@ uint8_t ApplyReinforcement(TEditorServices& Form, TInpVar& V, int32_t I) {
     }
     const TColmRec old = m.Columns[I];
     Integer bolt = 0, partnerBolt = 0;
-    if (!ReinforcementBolts(old, bolt, partnerBolt)) return crNothing;
+    if (!ReinforcementBolts(Form.Building(), old, bolt, partnerBolt)) return crNothing;
     TColmRec c = old;
-    TReinforcementPage p = ReinforcementPageOf(c, bolt);
+    TReinforcementPage p = ReinforcementPageOf(Form.Building(), c, bolt);
     const bool headWins = c.HeadFlag != 0;
     const uint8_t mode = ExchangeMode(V);
     if (!panel->ReadHokyoColm(PageCall(Form, mode, "補強柱の変更", ColumnOfsId(c)), p.V)) {
@@ -453,7 +455,7 @@ uint8_t ApplyReinforcement(TEditorServices& Form, TInpVar& V, int32_t I) {
     const double w = v.Member.Width;
     if (!EqualEps(w, c.Width, kEps)) {
         const TBoltRec pb = m.Bolts[partnerBolt];
-        const int32_t k = ColumnIndexOf(pb.Host);
+        const int32_t k = ColumnIndexOf(Form.Building(), pb.Host);
         if (k >= 1) {
             const TColmRec partner = m.Columns[k];
             std::array<TPoint2D, 5> o{};
@@ -473,7 +475,7 @@ uint8_t ApplyReinforcement(TEditorServices& Form, TInpVar& V, int32_t I) {
     c.Finish = c.Attr132 = c.Attr133 = 0;
     c.Exposure = 0;
     c.Attr150 = c.Attr151 = 0;
-    const int32_t placed = Replace(old, c, false);
+    const int32_t placed = Replace(Form.Building(), old, c, false);
     if (placed == 0) return crNothing;
     TColmRec n = m.Columns[placed];
     n.ID = c.ID;
@@ -482,7 +484,7 @@ uint8_t ApplyReinforcement(TEditorServices& Form, TInpVar& V, int32_t I) {
     if ((n.HeadFlag != 0) != headWins) {
         Integer j = n.JointNo2;
         Cardinal f = n.EndFlags2;
-        DropColumnHeadJoint(j, f);
+        DropColumnHeadJoint(Form.Building(), j, f);
         n.JointNo2 = j;
         n.EndFlags2 = f;
     }
@@ -548,7 +550,7 @@ uint8_t ApplyStrut(TEditorServices& Form, TInpVar& V, int32_t I) {
     }
     TTF301Reader* roof = Form.RoofPanel();
     if (!roof) return crNothing;
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     const TTukaRec old = m.Tuka[I];
     TTukaRec c = old;
     const Integer ofsId = OfsBaseValue(kBaseTuka) + c.ID;
@@ -563,7 +565,7 @@ uint8_t ApplyStrut(TEditorServices& Form, TInpVar& V, int32_t I) {
     v.Section = {c.MaterialCode, c.WidthCode, c.DepthCode, -1, c.Width, c.Depth, 0};
     v.Top = headRec > 0 ? above : c.Z2;
     v.TopStorey = headRec > 0 ? m.Grids[headRec].Floor : c.Floor2;
-    v.Bottom = c.Z1 - GridOffset(footRec);
+    v.Bottom = c.Z1 - GridOffset(Form.Building(), footRec);
     v.ColumnHead = c.HeadWins;
     v.ColumnFoot = c.FootWins;
     v.Text = memo;
@@ -595,12 +597,12 @@ uint8_t ApplyStrut(TEditorServices& Form, TInpVar& V, int32_t I) {
         (head ? c.Z2 : c.Z1) = ofs;
     }
     c.Pos = {c.Pos.X + v.StartX, c.Pos.Y + v.StartY};
-    if (HeightChanged(old.Floor1, old.Z1, c.Floor1, c.Z1)) {
+    if (HeightChanged(Form.Building(), old.Floor1, old.Z1, c.Floor1, c.Z1)) {
         Integer j = c.JointNo1;
         MarkJointDropped(j);
         c.JointNo1 = j;
     }
-    if (HeightChanged(old.Floor2, old.Z2, c.Floor2, c.Z2)) {
+    if (HeightChanged(Form.Building(), old.Floor2, old.Z2, c.Floor2, c.Z2)) {
         Integer j = c.JointNo2;
         MarkJointDropped(j);
         c.JointNo2 = j;
@@ -637,7 +639,7 @@ uint8_t ApplyStrut(TEditorServices& Form, TInpVar& V, int32_t I) {
     if ((n.HeadWins != 0) != headWins) {
         Integer j = n.JointNo2;
         Cardinal f = n.HardwareBits2;
-        DropColumnHeadJoint(j, f);
+        DropColumnHeadJoint(Form.Building(), j, f);
         n.JointNo2 = j;
         n.HardwareBits2 = f;
     }
@@ -650,27 +652,28 @@ uint8_t ApplyStrut(TEditorServices& Form, TInpVar& V, int32_t I) {
 
 uint8_t Apply(TEditorServices& Form, TInpVar& V) {
     const Integer id = V.Pick1;
-    if (const int32_t i = ColumnIndexOf(id); i >= 1) {
-        const TColmRec c = Model().Columns[i];
+    if (const int32_t i = ColumnIndexOf(Form.Building(), id); i >= 1) {
+        const TColmRec c = Form.Building().Columns[i];
         return c.ColmType == kReinforcementType ? ApplyReinforcement(Form, V, i) : ApplyColumn(Form, V, i);
     }
-    if (const int32_t i = StrutIndexOf(id); i >= 1) return ApplyStrut(Form, V, i);
+    if (const int32_t i = StrutIndexOf(Form.Building(), id); i >= 1) return ApplyStrut(Form, V, i);
     return crNothing;
 }
 
 void ShowPick(TEditorServices& Form, TQPaintBox* Box, TInpVar& V) {
     if (V.Pick3 != V.Pick1) {
-        if (V.Pick3 >= 1 && (ColumnIndexOf(V.Pick3) >= 1 || StrutIndexOf(V.Pick3) >= 1))
+        if (V.Pick3 >= 1 &&
+            (ColumnIndexOf(Form.Building(), V.Pick3) >= 1 || StrutIndexOf(Form.Building(), V.Pick3) >= 1))
             DrawMarked(Form, Box, V.Pick3, 0);
         if (V.Pick3 >= 1 && V.Pick1 == 0) HidePanels(Form);
         V.Pick3 = V.Pick1;
     }
-    if (const int32_t i = ColumnIndexOf(V.Pick1); i >= 1) {
+    if (const int32_t i = ColumnIndexOf(Form.Building(), V.Pick1); i >= 1) {
         DrawMarked(Form, Box, V.Pick1, 1);
-        const TColmRec c = Model().Columns[i];
+        const TColmRec c = Form.Building().Columns[i];
         ShowMemberInDetailPage(Form, c.ColmType == kReinforcementType ? kShowReinforcement : kShowColumn, i);
         if (TTF301Reader* r = Form.RoofPanel()) r->HidePanel();
-    } else if (const int32_t k = StrutIndexOf(V.Pick1); k >= 1) {
+    } else if (const int32_t k = StrutIndexOf(Form.Building(), V.Pick1); k >= 1) {
         DrawMarked(Form, Box, V.Pick1, 1);
         ShowMemberInDetailPage(Form, kShowStrut, k);
         if (TPF301Reader* p = Form.Panel()) p->HidePanel();

@@ -140,8 +140,8 @@ bool AnyMarked(const Table& T) {
     return false;
 }
 
-bool AnyMarkedOf(int Table) {
-    BuildingModel& m = Model();
+bool AnyMarkedOf(BuildingModel& Building, int Table) {
+    BuildingModel& m = Building;
     switch (Table) {
         case 0: return AnyMarked(m.Columns);
         case 1: return AnyMarked(m.Beams);
@@ -157,7 +157,7 @@ void SetMaterial(R& r, Integer Code) {
 }
 
 uint8_t ApplySize(TEditorServices& Form, const TSizeOp& S) {
-    if (!AnyMarkedOf(S.Table)) return crNothing;
+    if (!AnyMarkedOf(Form.Building(), S.Table)) return crNothing;
     TPF301Reader* panel = Form.Panel();
     if (!panel) {
         MessageDlg(cPanelMissingMessage, mtError, {mbOK});
@@ -180,7 +180,7 @@ uint8_t ApplySize(TEditorServices& Form, const TSizeOp& S) {
             return crNothing;
         }
     }
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     bool changed = false;
     const double depth = S.Depth ? LengthOfCode(2, v.Value) : 0;
     auto sillPass = [&](TRecordTable<TSillRec>& t, int Base) {
@@ -244,7 +244,7 @@ uint8_t ApplySize(TEditorServices& Form, const TSizeOp& S) {
 }
 
 uint8_t ApplyGableNumbers(TEditorServices& Form) {
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     bool any = false;
     for (int32_t i = 1; i <= m.Walls.Count(); ++i)
         if (m.Walls[i].Flags & kFlagSelected) any = true;
@@ -268,7 +268,7 @@ uint8_t ApplyGableNumbers(TEditorServices& Form) {
 }
 
 void TogglePick(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, const TSizeOp* S, int32_t Pick) {
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     if (!S) {
         // Gable walls: the pick is a wall index.
         if (Pick < 1 || Pick > m.Walls.Count()) return;
@@ -331,7 +331,7 @@ double HalfWhole(double W) {
 }
 
 uint8_t DoubleJoist(TEditorServices& Form, int32_t K, uint8_t Storey) {
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     TJoistRec j = m.Joists[K];
     if (j.JoistType != 0 && j.JoistType != 3) return crNothing;
     const double a = Pt_Angle(j.Line.P1.X, j.Line.P1.Y, j.Line.P2.X, j.Line.P2.Y) + std::numbers::pi / 2;
@@ -367,7 +367,7 @@ uint8_t DoubleJoist(TEditorServices& Form, int32_t K, uint8_t Storey) {
 }
 
 uint8_t ChangeLevel(TEditorServices& Form, TOpeType Op, int32_t Pick) {
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     TPF301Reader* panel = Form.Panel();
     if (!panel) {
         MessageDlg(cPanelMissingMessage, mtError, {mbOK});
@@ -406,7 +406,7 @@ const char* JoistKindName(Byte Kind) {
 }
 
 uint8_t CopingDetail(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, int32_t K) {
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     TPF301Reader* panel = Form.Panel();
     if (!panel) {
         MessageDlg(cPanelMissingMessage, mtError, {mbOK});
@@ -449,7 +449,7 @@ void WriteSection(R& r, const TPanelMember& M) {
 }
 
 uint8_t JoistDetail(TEditorServices& Form, TInpVar& V, TOpeType Op, int32_t K) {
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     TPF301Reader* panel = Form.Panel();
     if (!panel) {
         MessageDlg(cPanelMissingMessage, mtError, {mbOK});
@@ -609,7 +609,7 @@ namespace {
 bool IsNukiOp(TOpeType Op) { return Op == cOpNuki_Chg || Op == cOpBord_Chg || Op == cOpDouB_Chg; }
 
 uint8_t ApplyNukiLine(TEditorServices& Form, TOpeType Op, int32_t K) {
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     TPF301Reader* panel = Form.Panel();
     if (!panel) {
         MessageDlg(cPanelMissingMessage, mtError, {mbOK});
@@ -656,8 +656,8 @@ bool IsIndexAttributeOp(TOpeType Op) {
            Op == cOpPost_Mov || Op == cOpRoom_Chg || IsNukiOp(Op);
 }
 
-int32_t AttributeCount(TOpeType Op) {
-    BuildingModel& m = Model();
+int32_t AttributeCount(BuildingModel& Building, TOpeType Op) {
+    BuildingModel& m = Building;
     if (Op == cOpDamp_Mov) return m.Dampers.Count();
     if (Op == cOpHisashi_Chg) return m.Canopies.Count();
     if (Op == cOpPost_Mov) return m.KisoTuka.Count();
@@ -666,8 +666,8 @@ int32_t AttributeCount(TOpeType Op) {
     return m.WallGrooves.Count();
 }
 
-void MarkAttribute(TOpeType Op, int32_t K, bool On) {
-    BuildingModel& m = Model();
+void MarkAttribute(BuildingModel& Building, TOpeType Op, int32_t K, bool On) {
+    BuildingModel& m = Building;
     if (Op == cOpDamp_Mov) {
         TDamperRec r = m.Dampers[K];
         r.Mark = On ? 1 : 0;
@@ -696,7 +696,7 @@ void MarkAttribute(TOpeType Op, int32_t K, bool On) {
 }
 
 uint8_t ApplyAttribute(TEditorServices& Form, TOpeType Op, int32_t K) {
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     TPF301Reader* panel = Form.Panel();
     if (!panel) {
         MessageDlg(cPanelMissingMessage, mtError, {mbOK});
@@ -705,7 +705,7 @@ uint8_t ApplyAttribute(TEditorServices& Form, TOpeType Op, int32_t K) {
     if (Op == cOpDamp_Mov) {
         TMoveAmountValues v;
         const bool ok = panel->ReadGneMov(PanelCallAtCursor(Form, "ダンパーの移動"), v);
-        MarkAttribute(Op, K, false);
+        MarkAttribute(Form.Building(), Op, K, false);
         if (!ok) return crRedraw;
         TDamperRec r = m.Dampers[K];
         // The move runs along the damper in the half turn from 0 up to pi.
@@ -766,14 +766,14 @@ uint8_t ApplyAttribute(TEditorServices& Form, TOpeType Op, int32_t K) {
     if (Op == cOpPost_Mov) {
         TPostMoveValues v;
         if (!panel->ReadPstMov(PanelCallAtCursor(Form, "基礎束の移動"), v)) {
-            MarkAttribute(Op, K, false);
+            MarkAttribute(Form.Building(), Op, K, false);
             return crRedraw;
         }
         const TKisoTukaRec old = m.KisoTuka[K];
         const TPoint2D ref{old.AttrPoint.X + v.MoveX, old.AttrPoint.Y + v.MoveY};
         const TPoint2D at{old.Pos.X + v.MoveX, old.Pos.Y + v.MoveY};
         const TRecordTable<TKisoTukaRec> before = m.KisoTuka;
-        MarkAttribute(Op, K, true);
+        MarkAttribute(Form.Building(), Op, K, true);
         DeleteMarked_FoundationPosts();
         if (PlaceFoundationPost(ref, at, old.Attr9, old.MatCode1, old.MatCode2, old.MatCode3, old.Width, old.Depth)) {
             Form.SetContinuousEnabled(true);
@@ -782,7 +782,7 @@ uint8_t ApplyAttribute(TEditorServices& Form, TOpeType Op, int32_t K) {
         // Refused at the new place: the post stays as it stood (placing it
         // again could be refused too and lose it).
         m.KisoTuka = before;
-        MarkAttribute(Op, K, false);
+        MarkAttribute(Form.Building(), Op, K, false);
         return crRedraw;
     }
     if (Op == cOpHisashi_Chg) {
@@ -792,7 +792,7 @@ uint8_t ApplyAttribute(TEditorServices& Form, TOpeType Op, int32_t K) {
         v.HSize = r.Attr14;
         v.MountingHeight = r.Attr22;
         const bool ok = panel->ReadHisashiInp(PanelCallAtCursor(Form, "庇の変更"), v);
-        MarkAttribute(Op, K, false);
+        MarkAttribute(Form.Building(), Op, K, false);
         if (!ok) return crRedraw;
         if (GreaterEqEps(v.MountingHeight, v.HSize, kEps)) {
             r = m.Canopies[K];
@@ -818,7 +818,7 @@ uint8_t ApplyAttribute(TEditorServices& Form, TOpeType Op, int32_t K) {
     v.Shift = 0;
     const std::string caption = std::string(Op == cOpKabSya_Chg ? "壁シャクリ" : "ラスシャクリ") + "の変更";
     const bool ok = panel->ReadSyakuInp(PanelCallAtCursor(Form, caption), v);
-    MarkAttribute(Op, K, false);
+    MarkAttribute(Form.Building(), Op, K, false);
     if (!ok) return crRedraw;
     r = m.WallGrooves[K];
     r.Level = v.Level;
@@ -850,7 +850,8 @@ uint8_t IndexAttributeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
             found = FindNearest_NukiInfo(p, 0, Floor, dist, &list);
             const Byte want = Op == cOpNuki_Chg ? 0 : Op == cOpBord_Chg ? 1 : 2;
             // The finder does not tell the kinds apart: another kind's line is no pick.
-            if (found >= 1 && found <= Model().NukiInfo.Count() && Model().NukiInfo[found].Kind != want) found = 0;
+            if (found >= 1 && found <= Form.Building().NukiInfo.Count() && Form.Building().NukiInfo[found].Kind != want)
+                found = 0;
         } else if (Op == cOpHisashi_Chg) {
             found = FindNearest_Canopies(p, Floor, 0, dist);
         } else {
@@ -861,7 +862,7 @@ uint8_t IndexAttributeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
         V.Pick1 = found > 0 ? found : 0;
         return PostPickOrOfferCandidates(Form, found, list, V.Pick1, false);
     }
-    const bool inTable = V.Pick1 >= 1 && V.Pick1 <= AttributeCount(Op);
+    const bool inTable = V.Pick1 >= 1 && V.Pick1 <= AttributeCount(Form.Building(), Op);
     switch (Event) {
         case ceCandidatePicked:
             V.Pick1 = V.PickTag;
@@ -869,7 +870,7 @@ uint8_t IndexAttributeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
             return crNothing;
         case ceIndexPicked:
             if (!inTable) return crNothing;
-            MarkAttribute(Op, V.Pick1, true);
+            MarkAttribute(Form.Building(), Op, V.Pick1, true);
             Form.PostCommandEvent(ceConfirm);
             return crNothing;
         case ceConfirm: return inTable ? ApplyAttribute(Form, Op, V.Pick1) : uint8_t{crNothing};
@@ -882,8 +883,8 @@ uint8_t IndexAttributeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
 namespace {
 
 // The structural block whose plan outline holds the point; -1 when none.
-int32_t BlockAt(const TPoint2D& P) {
-    const TList_KouzouBlock& l = Model().Lists.KouzouBlock;
+int32_t BlockAt(BuildingModel& Building, const TPoint2D& P) {
+    const TList_KouzouBlock& l = Building.Lists.KouzouBlock;
     for (int32_t i = 0; i < l.Count(); ++i) {
         const TKouzouBlock& b = l.GetItem(i);
         const int32_t n = static_cast<int32_t>(b.Outline.size());
@@ -899,12 +900,12 @@ int32_t BlockAt(const TPoint2D& P) {
 // Blocks are marked click by click; the confirm button gives them all the
 // direction chosen for the first marked one.
 uint8_t BlockDirectionChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TInpVar& V) {
-    TList_KouzouBlock& l = Model().Lists.KouzouBlock;
+    TList_KouzouBlock& l = Form.Building().Lists.KouzouBlock;
     if (Event >= cePress && Event <= ceRelease) {
         TPoint2D p;
         const int32_t code = Form.PaintBoxBandRect(Box, Event, 0, p);
         if (Event != ceRelease || code != 1) return crNothing;
-        const int32_t i = BlockAt(p);
+        const int32_t i = BlockAt(Form.Building(), p);
         if (i < 0) return crNothing;
         V.Pick1 = i;
         TKouzouBlock& b = l.GetItem(i);
@@ -946,7 +947,7 @@ int SaneSideOf(Byte Direction, int Edge) {
 }
 
 uint8_t TongueChange(TEditorServices& Form, TInpVar& V, int32_t K) {
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     auto unmark = [&] {
         TFlplRec r = m.Floors[K];
         r.Mark = 0;
@@ -1008,7 +1009,7 @@ uint8_t TongueChange(TEditorServices& Form, TInpVar& V, int32_t K) {
 }
 
 uint8_t FloorTongueCommand(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, uint8_t Floor, TInpVar& V) {
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     if (Event >= cePress && Event <= ceRelease) {
         TPoint2D p;
         const int32_t code = Form.PaintBoxBandRect(Box, Event, 0, p);
@@ -1041,7 +1042,7 @@ uint8_t Cmd_AttributeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Even
     if (IsIndexAttributeOp(Op)) return IndexAttributeChange(Form, Box, Event, Op, Floor, V);
     if (Op != cOpJist_Dpl && Op != cOpJist_Chg && Op != cOpHang_Chg) return crNothing;
     const int base = Op == cOpHang_Chg ? int{kBaseJoistLedger} : int{kBaseJoist};
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     if (Event >= cePress && Event <= ceRelease) {
         TPoint2D p;
         const int32_t code = Form.PaintBoxBandRect(Box, Event, 0, p);
@@ -1105,8 +1106,8 @@ bool IsListKind(TDetailKind K) {
            K == TDetailKind::FloorBeam || K == TDetailKind::Kiso;
 }
 
-int32_t NearestLoadPos(const TPoint2D& P, double Dist) {
-    const TList_AdjstPos& l = Model().Lists.AdjstPos;
+int32_t NearestLoadPos(BuildingModel& Building, const TPoint2D& P, double Dist) {
+    const TList_AdjstPos& l = Building.Lists.AdjstPos;
     int32_t best = -1;
     double bd = 0;
     for (int32_t i = 0; i < l.Count(); ++i) {
@@ -1117,8 +1118,8 @@ int32_t NearestLoadPos(const TPoint2D& P, double Dist) {
     return best;
 }
 
-int32_t NearestLoadLine(const TPoint2D& P, double Dist) {
-    const TList_AdjstLine& l = Model().Lists.AdjstLine;
+int32_t NearestLoadLine(BuildingModel& Building, const TPoint2D& P, double Dist) {
+    const TList_AdjstLine& l = Building.Lists.AdjstLine;
     int32_t best = -1;
     double bd = 0;
     for (int32_t i = 0; i < l.Count(); ++i) {
@@ -1151,8 +1152,8 @@ int32_t PolygonAt(const List& L, const TPoint2D& P, Byte Storey) {
     return -1;
 }
 
-int32_t ListCount(TDetailKind K) {
-    const TModelObjects& l = Model().Lists;
+int32_t ListCount(BuildingModel& Building, TDetailKind K) {
+    const TModelObjects& l = Building.Lists;
     switch (K) {
         case TDetailKind::LoadPos: return l.AdjstPos.Count();
         case TDetailKind::LoadLine: return l.AdjstLine.Count();
@@ -1162,8 +1163,8 @@ int32_t ListCount(TDetailKind K) {
     }
 }
 
-void SetListMark(TDetailKind K, int32_t I, bool On) {
-    TModelObjects& l = Model().Lists;
+void SetListMark(BuildingModel& Building, TDetailKind K, int32_t I, bool On) {
+    TModelObjects& l = Building.Lists;
     auto set = [On](Integer& Flags) { Flags = On ? (Flags | 2) : (Flags & ~Integer{2}); };
     switch (K) {
         case TDetailKind::LoadPos: set(l.AdjstPos.GetItem(I).Flags); break;
@@ -1180,7 +1181,7 @@ uint8_t ListDetail(TEditorServices& Form, TDetailKind K, int32_t I) {
         MessageDlg(cPanelMissingMessage, mtError, {mbOK});
         return crNothing;
     }
-    TModelObjects& l = Model().Lists;
+    TModelObjects& l = Form.Building().Lists;
     bool ok = false;
     if (K == TDetailKind::Kiso) {
         TKiso& item = l.Kiso.GetItem(I);
@@ -1231,12 +1232,12 @@ uint8_t ListDetail(TEditorServices& Form, TDetailKind K, int32_t I) {
         ok = panel->ReadAdjstInp(PanelCallAtCursor(Form, caption, false), v);
         if (ok) *value = v.Value;
     }
-    SetListMark(K, I, false);
+    SetListMark(Form.Building(), K, I, false);
     return ok ? crModelChanged : crRedraw;
 }
 
 uint8_t StudDetail(TEditorServices& Form, TInpVar& V, int32_t K) {
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     TPF301Reader* panel = Form.Panel();
     if (!panel) {
         MessageDlg(cPanelMissingMessage, mtError, {mbOK});
@@ -1293,7 +1294,7 @@ uint8_t StudDetail(TEditorServices& Form, TInpVar& V, int32_t K) {
 }
 
 uint8_t ReceiverDetail(TEditorServices& Form, TInpVar& V, int32_t K) {
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     TPF301Reader* panel = Form.Panel();
     if (!panel) {
         MessageDlg(cPanelMissingMessage, mtError, {mbOK});
@@ -1336,7 +1337,7 @@ uint8_t ReceiverDetail(TEditorServices& Form, TInpVar& V, int32_t K) {
 }
 
 uint8_t PostDetail(TEditorServices& Form, int32_t K) {
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     TPF301Reader* panel = Form.Panel();
     if (!panel) {
         MessageDlg(cPanelMissingMessage, mtError, {mbOK});
@@ -1364,8 +1365,8 @@ uint8_t PostDetail(TEditorServices& Form, int32_t K) {
 
 // The plan width of a fascia square to the slope of its roof body, when the
 // body's eave side shows it so; the board's width otherwise.
-double FasciaPlanWidth(const TRoofBoardRec& B, double W) {
-    const BuildingModel& m = Model();
+double FasciaPlanWidth(BuildingModel& Building, const TRoofBoardRec& B, double W) {
+    const BuildingModel& m = Building;
     const int32_t face = FindRoofFace(RoofMemberCategory(35), B.FaceNo);
     if (face < 1) return W;
     const TRoofFaceRec f = m.RoofFaces[face];
@@ -1380,7 +1381,7 @@ double FasciaPlanWidth(const TRoofBoardRec& B, double W) {
 }
 
 uint8_t BoardDetail(TEditorServices& Form, TOpeType Op, int32_t K) {
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     auto unmark = [&] {
         TRoofBoardRec r = m.RoofBoards[K];
         r.Mark = 0;
@@ -1417,14 +1418,14 @@ uint8_t BoardDetail(TEditorServices& Form, TOpeType Op, int32_t K) {
         r.DepthCode = v.Section.HeightCode;
         r.Thickness = v.Section.Width;
         r.Depth = v.Section.Height;
-        r.Width = fascia ? FasciaPlanWidth(r, v.Section.Width) : v.Section.Width;
+        r.Width = fascia ? FasciaPlanWidth(Form.Building(), r, v.Section.Width) : v.Section.Width;
     }
     m.RoofBoards[K] = r;
     return ok ? crModelChanged : crRedraw;
 }
 
 uint8_t MatDetail(TEditorServices& Form, int32_t K) {
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     TPF301Reader* panel = Form.Panel();
     if (!panel) {
         MessageDlg(cPanelMissingMessage, mtError, {mbOK});
@@ -1458,8 +1459,8 @@ uint8_t MatDetail(TEditorServices& Form, int32_t K) {
     return ok ? crModelChanged : crRedraw;
 }
 
-int32_t DetailIndex(TDetailKind K, Integer Pick) {
-    BuildingModel& m = Model();
+int32_t DetailIndex(BuildingModel& Building, TDetailKind K, Integer Pick) {
+    BuildingModel& m = Building;
     switch (K) {
         case TDetailKind::Joist: return IndexOf(Pick, kBaseJoist, m.Joists.Count());
         case TDetailKind::Ledger: return IndexOf(Pick, kBaseJoistLedger, m.JoistLedgers.Count());
@@ -1472,7 +1473,7 @@ int32_t DetailIndex(TDetailKind K, Integer Pick) {
 }
 
 void MarkDetail(TEditorServices& Form, TQPaintBox* Box, TDetailKind K, int32_t I, Integer Pick) {
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     switch (K) {
         case TDetailKind::Joist:
         case TDetailKind::Ledger:
@@ -1539,7 +1540,7 @@ uint8_t Cmd_DetailChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
         const int32_t code = Form.PaintBoxBandRect(Box, Event, 0, p);
         if (Event != ceRelease || code != 1 || TStepFields(V).PointCount != 0) return crNothing;
         if (list) {
-            const TModelObjects& l = Model().Lists;
+            const TModelObjects& l = Form.Building().Lists;
             const double dist = Form.PickDistance();
             if (kind == TDetailKind::Kiso) {
                 // Foundations are picked as members: their OfsID names a list index from 1.
@@ -1556,8 +1557,8 @@ uint8_t Cmd_DetailChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
                 PostPickOrOfferCandidates(Form, 0, candidates, tag, false);
                 return crNothing;
             }
-            const int32_t i = kind == TDetailKind::LoadPos    ? NearestLoadPos(p, dist)
-                              : kind == TDetailKind::LoadLine ? NearestLoadLine(p, dist)
+            const int32_t i = kind == TDetailKind::LoadPos    ? NearestLoadPos(Form.Building(), p, dist)
+                              : kind == TDetailKind::LoadLine ? NearestLoadLine(Form.Building(), p, dist)
                               : kind == TDetailKind::LoadFace ? PolygonAt(l.AdjstFace, p, Floor)
                                                               : PolygonAt(l.FlplBeamLoad, p, Floor);
             if (i < 0) return crNothing;
@@ -1577,10 +1578,10 @@ uint8_t Cmd_DetailChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
             return crNothing;
         case ceIndexPicked: {
             if (list) {
-                if (V.Pick1 < 0 || V.Pick1 >= ListCount(kind)) return crNothing;
-                SetListMark(kind, V.Pick1, true);
+                if (V.Pick1 < 0 || V.Pick1 >= ListCount(Form.Building(), kind)) return crNothing;
+                SetListMark(Form.Building(), kind, V.Pick1, true);
             } else {
-                const int32_t k = DetailIndex(kind, V.Pick1);
+                const int32_t k = DetailIndex(Form.Building(), kind, V.Pick1);
                 if (k < 1) return crNothing;
                 MarkDetail(Form, Box, kind, k, V.Pick1);
             }
@@ -1589,10 +1590,10 @@ uint8_t Cmd_DetailChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
         }
         case ceConfirm: {
             if (list) {
-                if (V.Pick1 < 0 || V.Pick1 >= ListCount(kind)) return crNothing;
+                if (V.Pick1 < 0 || V.Pick1 >= ListCount(Form.Building(), kind)) return crNothing;
                 return ListDetail(Form, kind, V.Pick1);
             }
-            const int32_t k = DetailIndex(kind, V.Pick1);
+            const int32_t k = DetailIndex(Form.Building(), kind, V.Pick1);
             if (k < 1) return crNothing;
             switch (kind) {
                 case TDetailKind::Joist:

@@ -86,7 +86,7 @@ TLineTarget TargetOf(Table& T, Integer I, TSegment2D (*Line)(const Rec&), void (
 }
 
 uint8_t EditLineEnd(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TInpVar& V, uint8_t& Shown) {
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     Integer i = V.Pick1;
     TLineTarget t;
     if (Op == cOpTmpl_Edge) {
@@ -156,8 +156,9 @@ uint8_t EditLineEnd(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TInpVar
 
 // ---- joist ledger joining ----
 
-bool NearestLedgerEnd(const TPoint2D& P, Integer& Candidate, Integer Index, TPoint2D& End, double PickDist) {
-    const TJoistLedgerRec r = Model().JoistLedgers[Index];
+bool NearestLedgerEnd(BuildingModel& Building, const TPoint2D& P, Integer& Candidate, Integer Index, TPoint2D& End,
+                      double PickDist) {
+    const TJoistLedgerRec r = Building.JoistLedgers[Index];
     const double d1 = PointDistance(P, r.Line.P1), d2 = PointDistance(P, r.Line.P2);
     const TPoint2D e = LessEps(d2, d1, kEps) ? r.Line.P2 : r.Line.P1;
     std::array<TPoint2D, 5> o{};
@@ -181,21 +182,21 @@ bool SameLedgerKind(const TJoistLedgerRec& A, const TJoistLedgerRec& B) {
 }
 
 void MarkLedger(TEditorServices& Form, TQPaintBox* Box, Integer I, Byte Mark) {
-    TJoistLedgerRec r = Model().JoistLedgers[I];
+    TJoistLedgerRec r = Form.Building().JoistLedgers[I];
     r.Mark = Mark;
-    Model().JoistLedgers[I] = r;
+    Form.Building().JoistLedgers[I] = r;
     Redraw(Form, Box, DrawPlan_JoistLedger, I);
 }
 
 int32_t LineAngle10(const TSegment2D& L) { return RadToDeg10(Pt_Angle(L.P1.X, L.P1.Y, L.P2.X, L.P2.Y)); }
 
 void PickLedgerPair(TEditorServices& Form, TQPaintBox* Box, uint8_t Floor, TInpVar& V, const TPoint2D& R) {
-    auto& t = Model().JoistLedgers;
+    auto& t = Form.Building().JoistLedgers;
     Integer a = 0;
     TPoint2D meet;
     for (Integer i = 1; i <= t.Count(); ++i) {
         if (t[i].Floor != Floor) continue;
-        if (NearestLedgerEnd(R, a, i, meet, Form.PickDistance())) break;
+        if (NearestLedgerEnd(Form.Building(), R, a, i, meet, Form.PickDistance())) break;
     }
     if (a < 1) return;
     const TJoistLedgerRec first = t[a];
@@ -203,7 +204,7 @@ void PickLedgerPair(TEditorServices& Form, TQPaintBox* Box, uint8_t Floor, TInpV
     TPoint2D bEnd = meet;
     for (Integer i = 1; i <= t.Count(); ++i) {
         if (i == a || !SameLedgerKind(first, t[i])) continue;
-        if (NearestLedgerEnd(meet, b, i, bEnd, Form.PickDistance())) break;
+        if (NearestLedgerEnd(Form.Building(), meet, b, i, bEnd, Form.PickDistance())) break;
     }
     if (b < 1) return;
     const TJoistLedgerRec second = t[b];
@@ -220,8 +221,8 @@ void PickLedgerPair(TEditorServices& Form, TQPaintBox* Box, uint8_t Floor, TInpV
     Count(V) = 1;
 }
 
-uint8_t MergeLedgers(TInpVar& V) {
-    auto& t = Model().JoistLedgers;
+uint8_t MergeLedgers(BuildingModel& Building, TInpVar& V) {
+    auto& t = Building.JoistLedgers;
     if (V.Pick1 < 1 || V.Pick2 < 1 || V.Pick1 > t.Count() || V.Pick2 > t.Count()) return crNothing;
     TJoistLedgerRec a = t[V.Pick1];
     const TJoistLedgerRec b = t[V.Pick2];
@@ -279,13 +280,13 @@ uint8_t Cmd_LineEdge(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShi
 
 uint8_t Cmd_HangerConnect(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType,
                           uint8_t Floor, TInpVar& V, uint8_t&) {
-    if (Event == ceConfirm) return Count(V) == 1 ? MergeLedgers(V) : uint8_t{crNothing};
+    if (Event == ceConfirm) return Count(V) == 1 ? MergeLedgers(Form.Building(), V) : uint8_t{crNothing};
     if (Event != ceRelease) return crNothing;
     const TCommandPoint p = CommandPointOf(Form, Box, Event);
     if (p.Code == 1 && Count(V) == 0) {
         PickLedgerPair(Form, Box, Floor, V, p.Raw);
     } else if (p.Code == 3 && Count(V) == 1) {
-        auto& t = Model().JoistLedgers;
+        auto& t = Form.Building().JoistLedgers;
         for (Integer i : {V.Pick1, V.Pick2})
             if (i >= 1 && i <= t.Count()) MarkLedger(Form, Box, i, 0);
         Count(V) = 0;

@@ -92,7 +92,7 @@ void MarkAndDraw(TEditorServices& Form, TQPaintBox* Box, Integer OfsId, Byte Mar
     MarkElement(true, OfsId, Mark, &p, &ex);
 }
 
-Integer WallOfsId(Integer Index) { return OfsBaseValue(kBaseWall) + Model().Walls[Index].ID; }
+Integer WallOfsId(BuildingModel& Building, Integer Index) { return OfsBaseValue(kBaseWall) + Building.Walls[Index].ID; }
 
 std::vector<Integer> MembersOfKinds(const TElementKindSet& Kinds) {
     TStringList list;
@@ -129,8 +129,8 @@ void SelectMembersInBox(TEditorServices& Form, TQPaintBox* Box, uint8_t Floor, c
     }
 }
 
-void ApplyLevel(Integer Id, double Height) {
-    const BuildingModel& m = Model();
+void ApplyLevel(BuildingModel& Building, Integer Id, double Height) {
+    const BuildingModel& m = Building;
     TBuzaiInfoRec info{};
     GetMemberInfo(Id, info);
     const Byte floor = info.FloorS;
@@ -155,8 +155,8 @@ uint8_t BeamLevelConfirm(TEditorServices& Form) {
     v.LevelRecord = Form.CurrentLevelRecord();
     if (!CommandPanel(Form).ReadBeam_ChgZ(PanelCallAtCursor(Form, cBeamLevelCaption, false), v)) return crNothing;
     const Integer level = v.LevelRecord;
-    const double top = (level >= 1 && level <= Model().Grids.Count() ? GridRecZ(level) : 0) + v.Height;
-    for (Integer id : chosen) ApplyLevel(id, top);
+    const double top = (level >= 1 && level <= Form.Building().Grids.Count() ? GridRecZ(level) : 0) + v.Height;
+    for (Integer id : chosen) ApplyLevel(Form.Building(), id, top);
     for (Integer id : chosen) MarkElementNoRedraw(id, 0);
     // Nothing chosen changes nothing: the plan needs no refresh.
     return chosen.empty() ? crNothing : crModelChanged;
@@ -165,7 +165,7 @@ uint8_t BeamLevelConfirm(TEditorServices& Form) {
 // ---- packing group ----
 
 uint8_t GroupNameConfirm(TEditorServices& Form) {
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     int32_t first = 0;
     for (int32_t i = 1; i <= m.Walls.Count() && first == 0; ++i)
         if (m.Walls[i].Flags & kFlagMarked) first = i;
@@ -292,7 +292,7 @@ bool IsRoofLength(Byte Kind) {
 void AlignChosenEnds(TEditorServices& Form, TInpVar& V, double Distance) {
     const TPoint2D d = DirectionOf(MemberAngle(V));
     const TPoint2D target{ClickPt(V).X + d.X * Side(V) * Distance, ClickPt(V).Y + d.Y * Side(V) * Distance};
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Form.Building();
     const uint8_t kind = Form.OpElementKind();
     for (Integer id : MembersOfKinds(TElementKindSet{kind})) {
         if (IsElementMarked(id) != 1) continue;
@@ -393,7 +393,7 @@ bool AxisCross(const TPoint2D& A1, const TPoint2D& A2, const TPoint2D& B1, const
 
 // Moves one end of a member by D along it (positive lengthens) and gives it
 // the end code; the joint of that end is dropped.
-void ChangeMemberEnd(Integer Id, bool AtEnd, int32_t Code, double D) {
+void ChangeMemberEnd(BuildingModel& Building, Integer Id, bool AtEnd, int32_t Code, double D) {
     TSegment2D l;
     GetMemberLine(Id, l);
     const double len = PtDist(l.P1, l.P2);
@@ -405,9 +405,9 @@ void ChangeMemberEnd(Integer Id, bool AtEnd, int32_t Code, double D) {
     if (jno != -1) {
         const Integer k = FindKanaRec(jno);
         if (k > 0) {
-            TKanaRec r = Model().Kana[k];
+            TKanaRec r = Building.Kana[k];
             r.Mark = 1;
-            Model().Kana[k] = r;
+            Building.Kana[k] = r;
         }
     }
     if (AtEnd) l.P2 = {l.P2.X + ux * D, l.P2.Y + uy * D};
@@ -490,7 +490,7 @@ std::optional<TSpliceShift> ShiftSpliceOntoJunction(const TMember& A, const TMem
     return std::nullopt;
 }
 
-uint8_t SwapAtJunction(TInpVar& V) {
+uint8_t SwapAtJunction(BuildingModel& Building, TInpVar& V) {
     TMember a = MemberOf(PickIdx(V), PickEnd(V) != 0);
     std::optional<TMember> b, c;
     for (const TMember& m : JunctionCandidates(a.Id)) {
@@ -550,7 +550,7 @@ uint8_t SwapAtJunction(TInpVar& V) {
     const double angA = MemberLineAngle(a.S, a.E), angB = MemberLineAngle(bm.P1, bm.P2);
     const double sine = std::fabs(std::sin(angA - angB));
     const double halfAlong = sine > 1e-9 ? a.W / 2 / sine : a.W / 2;
-    BuildingModel& md = Model();
+    BuildingModel& md = Building;
     for (int32_t i = 1; i <= md.Kana.Count(); ++i)
         if (md.Kana[i].Mark) {
             TKanaRec r = md.Kana[i];
@@ -562,9 +562,9 @@ uint8_t SwapAtJunction(TInpVar& V) {
     const int where = LessEps(d1, band, kEps) ? 1 : LessEps(d2, band, kEps) ? 2 : 0;
     // A's junction end is its start after orientation: the stored end is the
     // record's end point when reversed.
-    ChangeMemberEnd(a.Id, a.Reversed, 255, PtDist(a.S, x) + (c ? 0 : halfAlong));
+    ChangeMemberEnd(Building, a.Id, a.Reversed, 255, PtDist(a.S, x) + (c ? 0 : halfAlong));
     if (c) {
-        ChangeMemberEnd(c->Id, c->Reversed, 255, PtDist(c->S, x));
+        ChangeMemberEnd(Building, c->Id, c->Reversed, 255, PtDist(c->S, x));
         MarkElementNoRedraw(a.Id, 1);
         MarkElementNoRedraw(c->Id, 1);
         if (!JoinMembers(a.Id, c->Id, 0)) MarkElementNoRedraw(c->Id, 0);
@@ -579,8 +579,8 @@ uint8_t SwapAtJunction(TInpVar& V) {
         const double ux = (bm.P2.X - bm.P1.X) / len, uy = (bm.P2.Y - bm.P1.Y) / len;
         const double nearT = along.front(), farT = along.back();
         int32_t code = 255;
-        if (where == 1) ChangeMemberEnd(bm.Id, false, code, -farT);
-        else if (where == 2) ChangeMemberEnd(bm.Id, true, code, -(len - nearT));
+        if (where == 1) ChangeMemberEnd(Building, bm.Id, false, code, -farT);
+        else if (where == 2) ChangeMemberEnd(Building, bm.Id, true, code, -(len - nearT));
         else {
             const TPoint2D p1{bm.P1.X + ux * nearT, bm.P1.Y + uy * nearT};
             const TPoint2D p2{bm.P1.X + ux * farT, bm.P1.Y + uy * farT};
@@ -596,8 +596,8 @@ uint8_t SwapAtJunction(TInpVar& V) {
         if (at.size() >= 2) {
             const double len = PtDist(n.P1, n.P2);
             const int32_t code = n.Info.EndCodeS;
-            if (shifted->AtEnd) ChangeMemberEnd(n.Id, true, n.Info.EndCodeE, -(len - at.front()));
-            else ChangeMemberEnd(n.Id, false, code, -at.back());
+            if (shifted->AtEnd) ChangeMemberEnd(Building, n.Id, true, n.Info.EndCodeE, -(len - at.front()));
+            else ChangeMemberEnd(Building, n.Id, false, code, -at.back());
         }
     }
     RefitPostsAtBeamJoint(x, a.Id, bm.Id);
@@ -666,7 +666,7 @@ uint8_t AskAndStretch(TEditorServices& Form, TInpVar& V) {
     StretchPlan(StretchDir(V), static_cast<ShortInt>(Side(V)), LineCoord(V), amount);
     // The dispatcher keeps the results of this operation as they are: a
     // stretched plan must not show them as current.
-    if (KeisanMain().Calculated) KeisanMain().SetNeedsRecalc(1);
+    if (Form.Results().Calculated) Form.Results().SetNeedsRecalc(1);
     return crModelChanged;
 }
 
@@ -807,12 +807,12 @@ TPoint2D RoundedPoint(const TPoint2D& P) { return {std::floor(P.X + 0.5), std::f
 
 // The offset of the member's axis from the centre of the column its start
 // stands in, measured toward the member's left; 0 without such a column.
-double ColumnOffset(const TDummyMemberRec& D, const TPoint2D& Start, const TPoint2D& End) {
+double ColumnOffset(BuildingModel& Building, const TDummyMemberRec& D, const TPoint2D& Start, const TPoint2D& End) {
     const double len = PtDist(Start, End);
     if (len <= kEps) return 0;
     const TPoint2D n{-(End.Y - Start.Y) / len, (End.X - Start.X) / len};
     const Byte level = D.Level;
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
         const TColmRec c = m.Columns[i];
         if (level < std::min(c.FloorLo, c.FloorHi) || level > std::max(c.FloorLo, c.FloorHi)) continue;
@@ -827,7 +827,7 @@ double ColumnOffset(const TDummyMemberRec& D, const TPoint2D& Start, const TPoin
 }
 
 uint8_t DummyApply(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t& Shown) {
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     const int32_t k = PickIdx(V);
     if (k < 1 || k > m.DummyMembers.Count()) return crNothing;
     TDummyMemberRec d = m.DummyMembers[k];
@@ -835,7 +835,7 @@ uint8_t DummyApply(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t& 
     const Integer layer = NearestGridRecByHeight(d.Level, diff, -1, d.Top);
     DummyStart(V) = RoundedPoint(d.P1);
     DummyEnd(V) = RoundedPoint(d.P2);
-    const double f = ColumnOffset(d, DummyStart(V), DummyEnd(V));
+    const double f = ColumnOffset(Form.Building(), d, DummyStart(V), DummyEnd(V));
     const double len = PtDist(DummyStart(V), DummyEnd(V));
     const TPoint2D n = len > kEps ? TPoint2D{-(DummyEnd(V).Y - DummyStart(V).Y) / len,
                                              (DummyEnd(V).X - DummyStart(V).X) / len}
@@ -938,7 +938,7 @@ uint8_t ConvertSillSleeper(TEditorServices& Form, TQPaintBox* Box, TInpVar& V) {
     TPanelCall call = PanelCallAtCursor(Form, cSillSleeperCaption, false);
     call.Mode = cPanelModeReadBack;
     if (!CommandPanel(Form).ReadBesePull(call, page)) return crNothing;
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     const bool toSleeper = kind == kKindSill;
     auto& from = toSleeper ? m.Sills : m.Sleepers;
     auto& to = toSleeper ? m.Sleepers : m.Sills;
@@ -1018,8 +1018,8 @@ Byte MemberStorey(const TBuzaiInfoRec& Info) {
     return Info.Kind == kKindSill || Info.Kind == kKindSleeper ? Byte{1} : Info.FloorS;
 }
 
-Byte StoreyOfLevelRecord(int32_t Record, Byte Fallback) {
-    const BuildingModel& m = Model();
+Byte StoreyOfLevelRecord(BuildingModel& Building, int32_t Record, Byte Fallback) {
+    const BuildingModel& m = Building;
     if (Record < 1 || Record > m.Grids.Count()) return Fallback;
     const TGridRec g = m.Grids[Record];
     return g.Floor;
@@ -1030,7 +1030,7 @@ bool ExchangeDetailPage(TEditorServices& Form, uint8_t Mode, const TBuzaiInfoRec
     const Byte storey = MemberStorey(Info);
     // A purlin's stored top carries its plus value; the page shows them apart.
     const double plus = Info.Kind == kKindMoya ? Info.ZS2 : 0;
-    const double top = Info.ZTopS - Model().LevelHeight(storey) - plus;
+    const double top = Info.ZTopS - Form.Building().LevelHeight(storey) - plus;
     Double diff = 0;
     Integer level = NearestGridRecByHeight(storey, diff, 1, top);
     if (level < 1) level = Form.CurrentLevelRecord();
@@ -1056,10 +1056,10 @@ bool ExchangeDetailPage(TEditorServices& Form, uint8_t Mode, const TBuzaiInfoRec
         const TPoint2D mid{(Info.P1.X + Info.P2.X) / 2, (Info.P1.Y + Info.P2.Y) / 2};
         const Integer face = FindRoofFaceAtPoint(storey, mid, RoofMemberCategory(Info.Kind), faceHeight, 0);
         if (face != 0) {
-            const int32_t eave = FindKeta(Model().RoofFaces[face].KetaID);
+            const int32_t eave = FindKeta(Form.Building().RoofFaces[face].KetaID);
             if (eave > 0) {
                 v.ShownProbe.KetaRec[0] = eave;
-                v.ShownProbe.Height[0] = faceHeight + Model().LevelHeight(storey);
+                v.ShownProbe.Height[0] = faceHeight + Form.Building().LevelHeight(storey);
             }
         }
         // Corrected so that the page shows the member's own top above the level.
@@ -1192,12 +1192,13 @@ TSegment2D SideLine(TInpVar& V, int Side) { return {SideLinePt(V, Side, 0), Side
 // The first column reaching the storey from below whose section the beam of
 // the new width meets: its right face, middle and left face as lines along
 // the beam (sides -1, 0, +1).
-bool BeamFaceCandidates(Byte Storey, const TSegment2D& Line, double Width, TSegment2D Lines[3]) {
+bool BeamFaceCandidates(BuildingModel& Building, Byte Storey, const TSegment2D& Line, double Width,
+                        TSegment2D Lines[3]) {
     const double len = PtDist(Line.P1, Line.P2);
     if (len <= kEps) return false;
     const TPoint2D d{(Line.P2.X - Line.P1.X) / len, (Line.P2.Y - Line.P1.Y) / len};
     const TPoint2D left{-d.Y, d.X};
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
         const TColmRec c = m.Columns[i];
         if (!(c.FloorLo < Storey && Storey <= c.FloorHi)) continue;
@@ -1241,15 +1242,16 @@ void EraseSideLine(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t& 
 
 // Writes the page's values into the member's record and refits what hangs on
 // it; Ends is the member's end-joint list taken before the change.
-void ApplyDetailValues(Integer Id, const TBuzaiInfoRec& Old, const TStringList& Ends, const TDetailValues& Page,
-                       const TSegment2D* Centre = nullptr) {
+void ApplyDetailValues(BuildingModel& Building, Integer Id, const TBuzaiInfoRec& Old, const TStringList& Ends,
+                       const TDetailValues& Page, const TSegment2D* Centre = nullptr) {
     const Byte kind = Old.Kind;
     TStringList splices;
     SpliceJointList(Id, Ends, splices);
     AdjustColumnsAtMemberEnds(Id);
-    BuildingModel& m = Model();
+    BuildingModel& m = Building;
     const Byte storey = MemberStorey(Old);
-    const double top = m.LevelHeight(StoreyOfLevelRecord(Page.LevelRecord, storey)) + Page.Top - m.LevelHeight(storey);
+    const double top =
+        m.LevelHeight(StoreyOfLevelRecord(Building, Page.LevelRecord, storey)) + Page.Top - m.LevelHeight(storey);
     const double oldTop = Old.ZTopS - m.LevelHeight(storey);
     const TSegment2D oldLine{Old.P1, Old.P2};
     // Ridges and purlins keep their sections in the member's height (HV is
@@ -1342,7 +1344,7 @@ uint8_t DetailApply(TEditorServices& Form, TQPaintBox* Box, uint8_t Storey, TInp
     } else if (kind == kKindBeam && IsZeroEps(page.StartMove.X) && IsZeroEps(page.StartMove.Y) &&
                IsZeroEps(page.EndMove.X) && IsZeroEps(page.EndMove.Y) && !EqualEps(page.Member.Width, old.W, kEps)) {
         TSegment2D lines[3];
-        if (BeamFaceCandidates(Storey, {old.P1, old.P2}, page.Member.Width, lines)) {
+        if (BeamFaceCandidates(Form.Building(), Storey, {old.P1, old.P2}, page.Member.Width, lines)) {
             for (int s = -1; s <= 1; ++s) {
                 SideLinePt(V, s, 0) = lines[s + 1].P1;
                 SideLinePt(V, s, 1) = lines[s + 1].P2;
@@ -1354,7 +1356,7 @@ uint8_t DetailApply(TEditorServices& Form, TQPaintBox* Box, uint8_t Storey, TInp
             return crNothing;
         }
     }
-    ApplyDetailValues(id, old, ends, page, centre ? &*centre : nullptr);
+    ApplyDetailValues(Form.Building(), id, old, ends, page, centre ? &*centre : nullptr);
     if (CallMode(V) == 0) {
         TBuzaiInfoRec now{};
         GetMemberInfo(id, now);
@@ -1403,7 +1405,7 @@ std::vector<Integer> SelectedBulkMembers() {
 uint8_t BulkConfirm(TEditorServices& Form, TQPaintBox* Box) {
     const std::vector<Integer> chosen = SelectedBulkMembers();
     if (chosen.empty()) return crNothing;
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Form.Building();
     TBuzaiInfoRec first{};
     GetMemberInfo(chosen.front(), first);
     Double diff = 0;
@@ -1456,7 +1458,7 @@ uint8_t BulkConfirm(TEditorServices& Form, TQPaintBox* Box) {
             page.StartMove = page.EndMove = move;
             page.StartClearance = GetEndCodeFromFlags(old.EndFlagsS);
             page.EndClearance = GetEndCodeFromFlags(old.EndFlagsE);
-            ApplyDetailValues(id, old, ends, page);
+            ApplyDetailValues(Form.Building(), id, old, ends, page);
         }
     }
     for (Integer id : chosen)
@@ -1504,7 +1506,7 @@ void ApplyHorizontalMemberValues(Integer Id, const TPanelMember& Member, Byte Fi
         const TRosuRec r = Model().Rosu[ResolveMemberId(Id) - OfsBaseValue(kBaseRosu)];
         page.Extra = r.Reserved105;
     }
-    ApplyDetailValues(Id, old, ends, page);
+    ApplyDetailValues(Model(), Id, old, ends, page);
 }
 
 std::string StoredGroupName(const std::string& Name) {
@@ -1589,7 +1591,7 @@ uint8_t Cmd_BeamDetailB(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
 
 uint8_t Cmd_GroupNameInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType,
                            uint8_t Floor, TInpVar& V, uint8_t&) {
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     if (Event >= cePress && Event <= ceRelease) {
         TPoint2D p;
         const int32_t code = Form.PaintBoxBandRect(Box, Event, 1, p);
@@ -1604,7 +1606,8 @@ uint8_t Cmd_GroupNameInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event
             for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
                 const TWallRec w = m.Walls[i];
                 const Byte lo = w.FloorLo;
-                if (lo == Floor && InDragBox(b, w.P1) && InDragBox(b, w.P2)) MarkAndDraw(Form, Box, WallOfsId(i), 1);
+                if (lo == Floor && InDragBox(b, w.P1) && InDragBox(b, w.P2))
+                    MarkAndDraw(Form, Box, WallOfsId(Form.Building(), i), 1);
             }
         }
         return crNothing;
@@ -1618,7 +1621,7 @@ uint8_t Cmd_GroupNameInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event
             const int32_t i = PickIdx(V);
             if (i < 1 || i > m.Walls.Count()) return crNothing;
             const bool marked = (m.Walls[i].Flags & kFlagMarked) != 0;
-            MarkAndDraw(Form, Box, WallOfsId(i), marked ? 0 : 1);
+            MarkAndDraw(Form, Box, WallOfsId(Form.Building(), i), marked ? 0 : 1);
             return crNothing;
         }
         case ceConfirm: return GroupNameConfirm(Form);
@@ -1810,7 +1813,7 @@ uint8_t Cmd_BeamEdgeSwap(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
         }
         case ceConfirm:
             if (PickIdx(V) < 1) return crNothing;
-            return SwapAtJunction(V);
+            return SwapAtJunction(Form.Building(), V);
         default: return crNothing;
     }
 }

@@ -54,8 +54,8 @@ std::vector<Byte> PickKinds(TEditorServices& Form, TOpeType Op) {
     return {Form.OpElementKind()};
 }
 
-double ModuleLength() { return Model().ModuleLength; }
-double HalfModule() { return DivTol(ModuleLength(), 2, 1e-11); }
+double ModuleLength(BuildingModel& Building) { return Building.ModuleLength; }
+double HalfModule(BuildingModel& Building) { return DivTol(ModuleLength(Building), 2, 1e-11); }
 
 // The cross at the base point and, with count 2, the arrow to the side.
 uint8_t DrawDivideBand(TEditorServices& Form, TQPaintBox* Box, TInpVar& V) {
@@ -152,7 +152,7 @@ uint8_t CompleteBolt(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TInpVa
 uint8_t LoadAdjustment(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t& Shown) {
     TLoadAdjustValues page;
     if (!CommandPanel(Form).ReadAdjstInp(PanelCallAtCursor(Form, "荷重加減(点)"), page)) return crNothing;
-    AdjstPosSet(Model().Lists.AdjstPos, PickedId(V), BasePt(V), page.Value);
+    AdjstPosSet(Form.Building().Lists.AdjstPos, PickedId(V), BasePt(V), page.Value);
     return Changed(Form, Box, V, Shown);
 }
 
@@ -251,7 +251,7 @@ uint8_t Cmd_MemberDivide(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
             Shown = DrawDivideBand(Form, Box, V);
         }
         const double theta = std::atan2(m.P2.Y - m.P1.Y, m.P2.X - m.P1.X);
-        const double h = HalfModule(), module = ModuleLength();
+        const double h = HalfModule(Form.Building()), module = ModuleLength(Form.Building());
         Guide(V, 1) = BasePt(V);
         Guide(V, 0) = PointAt(BasePt(V), theta, h);
         Guide(V, 2) = PointAt(BasePt(V), theta + M_PI, h);

@@ -132,7 +132,7 @@ uint8_t Commit(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t& Show
     const TPoint2D delta{NewEnd(V).X - OldEnd(V).X, NewEnd(V).Y - OldEnd(V).Y};
     const Integer index = ResolveMemberId(id);
     const Integer local = index % kOfsBaseStep;
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     TBuzaiInfoRec before{};
     GetMemberInfo(id, before);
     switch (k) {

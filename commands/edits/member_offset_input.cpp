@@ -84,8 +84,8 @@ void EraseBand(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t& Show
 }
 
 // The highlight byte of the picked element.
-void Highlight(TOpeType Op, TInpVar& V, Byte Mark) {
-    BuildingModel& m = Model();
+void Highlight(BuildingModel& Building, TOpeType Op, TInpVar& V, Byte Mark) {
+    BuildingModel& m = Building;
     if (IsFloorBeamOp(Op)) {
         if (V.Pick1 >= 1) MarkElementNoRedraw(V.Pick1, Mark);
         return;
@@ -119,8 +119,8 @@ void Highlight(TOpeType Op, TInpVar& V, Byte Mark) {
     }
 }
 
-bool FollowUp(TOpeType Op, TInpVar& V) {
-    BuildingModel& m = Model();
+bool FollowUp(BuildingModel& Building, TOpeType Op, TInpVar& V) {
+    BuildingModel& m = Building;
     TSegment2D ref{}, second{};
     if (IsFloorBeamOp(Op)) {
         if (V.Pick1 < 1) return false;
@@ -168,15 +168,15 @@ bool FollowUp(TOpeType Op, TInpVar& V) {
     }
     RefA(V) = ref.P1, RefB(V) = ref.P2;
     Second(V, 0) = second.P1, Second(V, 1) = second.P2;
-    Highlight(Op, V, 1);
+    Highlight(Building, Op, V, 1);
     const double theta = RefAngle(V);
-    const double h = DivTol(Model().ModuleLength, 2, 1e-11);
+    const double h = DivTol(Building.ModuleLength, 2, 1e-11);
     Guide(V, 1) = PointDistance(ref.P1, ref.P2) > kEps ? Pt_ProjectOnLine(ref.P1, ref.P2, PickPoint(V)) : ref.P1;
     Guide(V, 0) = PointAt(Guide(V, 1), theta - M_PI / 2, h);
     Guide(V, 2) = PointAt(Guide(V, 1), theta + M_PI / 2, h);
     if (Op == cOpBBolt_Chg) {
         // The host line shortened to one module each way of the foot.
-        const double module = Model().ModuleLength;
+        const double module = Building.ModuleLength;
         RefA(V) = PointAt(Guide(V, 1), theta + M_PI, module);
         RefB(V) = PointAt(Guide(V, 1), theta, module);
     }
@@ -212,9 +212,9 @@ bool JoistClashes(const TJoistRec& J, const TSegment2D& L, double W, double H, d
     return jBot < Top - kEps && Top - H < jTop - kEps;
 }
 
-bool AnyJoistClashes(uint8_t Floor, Integer Except, const TSegment2D& L, double W, double H, double Top,
-                     bool Touching) {
-    const auto& t = Model().Joists;
+bool AnyJoistClashes(BuildingModel& Building, uint8_t Floor, Integer Except, const TSegment2D& L, double W, double H,
+                     double Top, bool Touching) {
+    const auto& t = Building.Joists;
     for (Integer i = 1; i <= t.Count(); ++i) {
         if (i == Except) continue;
         const TJoistRec j = t[i];
@@ -241,7 +241,7 @@ uint8_t ConfirmTempLine(TEditorServices& Form, TInpVar& V, uint8_t Floor) {
         if (page.Storeys[s - 1] && AddAxisLine("", static_cast<Byte>(s), dir, patterns, coord, l.P1, l.P2) >= 1)
             added = true;
     if (!added) return crNothing;
-    Highlight(cOpTmpl_Ofs, V, 0);
+    Highlight(Form.Building(), cOpTmpl_Ofs, V, 0);
     Form.SetContinuousEnabled(true);
     return crModelChanged;
 }
@@ -270,13 +270,13 @@ uint8_t ConfirmLineMember(TEditorServices& Form, TOpeType Op, TInpVar& V, uint8_
                                      page.Member.HeightCode, type, storey, page.Member.Width, page.Member.Height, R.Z,
                                      attr, GetEndCodeFromFlags(R.EndFlags1), GetEndCodeFromFlags(R.EndFlags2));
     if (placed < 1) return crNothing;
-    Highlight(Op, V, 0);
+    Highlight(Form.Building(), Op, V, 0);
     Form.SetContinuousEnabled(true);
     return crModelChanged;
 }
 
 uint8_t ConfirmJoist(TEditorServices& Form, TOpeType Op, TInpVar& V, uint8_t Floor) {
-    auto& t = Model().Joists;
+    auto& t = Form.Building().Joists;
     const TJoistRec j = t[V.Pick1];
     const double a = RefAngle(V) + Side(V) * M_PI / 2;
     if (Op == cOpJist_Ofs) {
@@ -287,7 +287,8 @@ uint8_t ConfirmJoist(TEditorServices& Form, TOpeType Op, TInpVar& V, uint8_t Flo
         const double d = std::fabs(page.Distance);
         V.Len1 = d;
         const TSegment2D l = Moved(RefA(V), RefB(V), a, d);
-        if (AnyJoistClashes(Floor, 0, l, page.Member.Width, page.Member.Height, j.Z, false)) return crNothing;
+        if (AnyJoistClashes(Form.Building(), Floor, 0, l, page.Member.Width, page.Member.Height, j.Z, false))
+            return crNothing;
         TJoistRec n{};
         n.Line = l;
         n.MatCode1 = page.Member.Material, n.MatCode2 = page.Member.WidthCode, n.MatCode3 = page.Member.HeightCode;
@@ -298,7 +299,7 @@ uint8_t ConfirmJoist(TEditorServices& Form, TOpeType Op, TInpVar& V, uint8_t Flo
         n.JoistType = page.JoistKind;
         n.JointNo1 = n.JointNo2 = -1;
         AddJoist(n);
-        Highlight(Op, V, 0);
+        Highlight(Form.Building(), Op, V, 0);
         Form.SetContinuousEnabled(true);
         return crModelChanged;
     }
@@ -307,8 +308,8 @@ uint8_t ConfirmJoist(TEditorServices& Form, TOpeType Op, TInpVar& V, uint8_t Flo
     const double d = std::fabs(page.Amount);
     V.Len1 = d;
     const TSegment2D l = Moved(RefA(V), RefB(V), a, d);
-    Highlight(Op, V, 0);
-    if (AnyJoistClashes(Floor, V.Pick1, l, j.Width, j.Depth, j.Z, true)) return crNothing;
+    Highlight(Form.Building(), Op, V, 0);
+    if (AnyJoistClashes(Form.Building(), Floor, V.Pick1, l, j.Width, j.Depth, j.Z, true)) return crNothing;
     TJoistRec r = t[V.Pick1];
     r.Line = l;
     t[V.Pick1] = r;
@@ -344,21 +345,21 @@ uint8_t ConfirmAlongFloorBeam(TEditorServices& Form, TOpeType Op, TInpVar& V, ui
     if (LayAlongFloorBeam(V.Pick1, Side(V), page.Clearance, page.Member.Width, l)) {
         const TPanelMember& mm = page.Member;
         if (side)
-            PlaceJoistLine(Model().Joists.Count(), Floor, l.P1, l.P2, mm.Material, mm.WidthCode, mm.HeightCode,
+            PlaceJoistLine(Form.Building().Joists.Count(), Floor, l.P1, l.P2, mm.Material, mm.WidthCode, mm.HeightCode,
                            mm.Width, mm.Height, page.Top, page.Clearance, 0);
         else
             PlaceJoistLedgers(l.P1, l.P2, mm.Material, page.Top, mm.Height, mm.Width, Floor, mm.WidthCode,
                               mm.HeightCode);
     }
     // The beam is let go whether a piece resulted or not.
-    Highlight(Op, V, 0);
+    Highlight(Form.Building(), Op, V, 0);
     Form.SetContinuousEnabled(true);
     return crModelChanged;
 }
 
 uint8_t ConfirmBolt(TEditorServices& Form, TInpVar& V) {
-    auto& t = Model().Bolts;
-    Highlight(cOpBBolt_Chg, V, 0);
+    auto& t = Form.Building().Bolts;
+    Highlight(Form.Building(), cOpBBolt_Chg, V, 0);
     TBoltRec b = t[V.Pick1];
     const bool single = b.Side == 0 || b.Side == 1;
     TBuzaiInfoRec host{};
@@ -407,7 +408,7 @@ uint8_t ConfirmBolt(TEditorServices& Form, TInpVar& V) {
 uint8_t Confirm(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TInpVar& V, uint8_t Floor, uint8_t& Shown) {
     // Erased only once the page is confirmed; a cancel keeps the tick.
     const auto erase = [&] { EraseBand(Form, Box, V, Shown); };
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     uint8_t result = crNothing;
     switch (Op) {
         case cOpTmpl_Ofs: result = ConfirmTempLine(Form, V, Floor); break;
@@ -433,7 +434,7 @@ uint8_t Cmd_MemberOffsetInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
             Form.PostCommandEvent(ceIndexPicked);
             return crNothing;
         case ceIndexPicked:
-            if (Count(V) != 0 || !FollowUp(Op, V)) return crNothing;
+            if (Count(V) != 0 || !FollowUp(Form.Building(), Op, V)) return crNothing;
             Shown = DrawOffsetBand(Form, Box, V);
             return crRedraw;
         case ceRestart: Shown = DrawOffsetBand(Form, Box, V); return crNothing;
@@ -479,7 +480,7 @@ uint8_t Cmd_MemberOffsetInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
         case 3:
             EraseBand(Form, Box, V, Shown);
             Count(V) = 0;
-            Highlight(Op, V, 0);
+            Highlight(Form.Building(), Op, V, 0);
             return crRedraw;
         default: return crNothing;
     }

@@ -162,8 +162,8 @@ void RefitOffsetLine(TLineEnds& E) {
     E.Line2.P2 = Pt_ProjectOnLine(old.P1, old.P2, E.Line.P2);
 }
 
-bool ColumnStandsAt(const TPoint2D& X) {
-    const auto& t = Model().Columns;
+bool ColumnStandsAt(BuildingModel& Building, const TPoint2D& X) {
+    const auto& t = Building.Columns;
     for (Integer i = 1; i <= t.Count(); ++i) {
         const TColmRec c = t[i];
         TPoint2D ring[5];
@@ -178,7 +178,7 @@ bool IsDovetailHardware(Byte Code) {
 }
 
 template <class Table>
-bool SwapLineMembers(Table& T, Integer IA, Integer IB, Integer IdA, Integer IdB) {
+bool SwapLineMembers(BuildingModel& Building, Table& T, Integer IA, Integer IB, Integer IdA, Integer IdB) {
     TBuzaiInfoRec ia{}, ib{};
     GetMemberInfo(IdA, ia);
     GetMemberInfo(IdB, ib);
@@ -198,18 +198,18 @@ bool SwapLineMembers(Table& T, Integer IA, Integer IB, Integer IdA, Integer IdB)
         a.Flags &= ~(ea == 0 ? kJoinedFirst : kJoinedSecond);
         jointMoved = true;
     }
-    TList_LoadFlow& flows = Model().Lists.LoadFlow;
+    TList_LoadFlow& flows = Building.Lists.LoadFlow;
     LoadFlowDeleteMemberKind(flows, IdA, ea == 0 ? 5 : 6);
     LoadFlowDeleteMemberKind(flows, IdB, eb == 0 ? 5 : 6);
     if (jointMoved) {
         // The joint at B's end now houses into A: its dovetail offset is A's.
         const Integer k = FindKanaRec(b.Joint[eb]);
         if (k > 0) {
-            TKanaRec h = Model().Kana[k];
+            TKanaRec h = Building.Kana[k];
             if (IsDovetailHardware(h.Code)) {
                 Byte side = 0;
                 h.Real145 = GetYoseAriOffset(a.Line.P1, a.Line.P2, a.Width, eb == 0 ? b.Line.P1 : b.Line.P2, side);
-                Model().Kana[k] = h;
+                Building.Kana[k] = h;
             }
         }
     }
@@ -221,16 +221,16 @@ bool SwapLineMembers(Table& T, Integer IA, Integer IB, Integer IdA, Integer IdB)
     T[IA] = ra;
     T[IB] = rb;
     MoveBoltsAtPoint(IdB, IdA, x);
-    if (ColumnStandsAt(x)) RefitPostsAtBeamJoint(x, IdA, IdB);
+    if (ColumnStandsAt(Building, x)) RefitPostsAtBeamJoint(x, IdA, IdB);
     return true;
 }
 
-bool SwapWalls(Integer IA, Integer IB, Integer IdA, Integer IdB) {
+bool SwapWalls(BuildingModel& Building, Integer IA, Integer IB, Integer IdA, Integer IdB) {
     TBuzaiInfoRec ia{}, ib{};
     GetMemberInfo(IdA, ia);
     GetMemberInfo(IdB, ib);
     if (!HeightsOverlap(ia, ib)) return false;
-    auto& t = Model().Walls;
+    auto& t = Building.Walls;
     TWallRec a = t[IA], b = t[IB];
     TSegment2D la{a.P1, a.P2}, lb{b.P1, b.P2};
     if (!SwapJunctionGeometry(la, lb, 0, b.Thickness, a.Thickness)) return false;
@@ -247,9 +247,9 @@ uint8_t SwapMemberJunction(TEditorServices& Form, TOpeType Op, TInpVar& V) {
     const Integer ia = V.Pick1, ib = V.Pick2;
     const Integer idA = MemberIdFromIndex(OfsBaseValue(base) + ia), idB = MemberIdFromIndex(OfsBaseValue(base) + ib);
     bool done = false;
-    if (base == kBaseBeam) done = SwapLineMembers(Model().Beams, ia, ib, idA, idB);
-    else if (base == kBaseSill) done = SwapLineMembers(Model().Sills, ia, ib, idA, idB);
-    else done = SwapWalls(ia, ib, idA, idB);
+    if (base == kBaseBeam) done = SwapLineMembers(Form.Building(), Form.Building().Beams, ia, ib, idA, idB);
+    else if (base == kBaseSill) done = SwapLineMembers(Form.Building(), Form.Building().Sills, ia, ib, idA, idB);
+    else done = SwapWalls(Form.Building(), ia, ib, idA, idB);
     if (!done) return crNothing;
     Form.SetContinuousEnabled(true);
     return crModelChanged;
@@ -299,7 +299,7 @@ uint8_t Cmd_MemberSwap(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TS
             if (exchange) std::swap(a, b);
             const int base = BaseOf(Op);
             const Integer ia = ResolveMemberId(a) - OfsBaseValue(base), ib = ResolveMemberId(b) - OfsBaseValue(base);
-            BuildingModel& m = Model();
+            BuildingModel& m = Form.Building();
             const Integer count = base == kBaseBeam  ? CountOf(m.Beams)
                                   : base == kBaseSill ? CountOf(m.Sills)
                                                       : CountOf(m.Walls);

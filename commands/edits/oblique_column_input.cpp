@@ -33,7 +33,7 @@ uint8_t& Count(TInpVar& V) { return V.Step; }
 int32_t AxisAngle10(const TAxisLineRec& L) { return RadToDeg10(Pt_Angle(L.P1.X, L.P1.Y, L.P2.X, L.P2.Y)); }
 
 void MarkAxisLine(TEditorServices& Form, TQPaintBox* Box, int32_t Index, Byte Mark) {
-    auto& t = Model().AxisLines;
+    auto& t = Form.Building().AxisLines;
     if (Index < 1 || Index > t.Count()) return;
     TAxisLineRec r = t[Index];
     r.Status = Mark;
@@ -71,9 +71,9 @@ uint8_t PlaceColumn(TEditorServices& Form, uint8_t Floor, TInpVar& V, int32_t An
     const TPoint2D i = V.InputPoint->Point;
     const TPoint2D p{i.X + v.MoveX, i.Y + v.MoveY};
     const TPoint2D ref = FootprintReference(i, p, v.Member.Width, v.Member.Height, Angle);
-    const Integer before = Model().Columns.Count();
+    const Integer before = Form.Building().Columns.Count();
     PlaceColumnFromPanel(v, CurrentPageLevel(Form, Floor).Level, p, ref);
-    if (Model().Columns.Count() <= before) return crNothing;
+    if (Form.Building().Columns.Count() <= before) return crNothing;
     V.InputPoint->Hide();
     Form.SetContinuousEnabled(true);
     return crModelChanged;
@@ -105,7 +105,7 @@ uint8_t PlaceStrut(TEditorServices& Form, uint8_t Floor, TInpVar& V, int32_t Ang
     const TPoint2D p{i.X + page.StartX, i.Y + page.StartY};
     const TPoint2D ref = FootprintReference(i, p, sec.Width, sec.Height, Angle);
     const Byte top = page.TopStorey != 0 ? page.TopStorey : Floor;
-    const Integer before = Model().Tuka.Count();
+    const Integer before = Form.Building().Tuka.Count();
     try {
         engine->PlaceTuka(before, p, ref, sec.Material, sec.WidthCode, sec.HeightCode, sec.Width, sec.Height,
                           page.Top, page.Bottom, Angle, Floor, top, page.ColumnFoot != 0, page.ColumnHead != 0,
@@ -114,7 +114,7 @@ uint8_t PlaceStrut(TEditorServices& Form, uint8_t Floor, TInpVar& V, int32_t Ang
         MessageDlg(e.Message(), mtWarning, {mbOK});
         return crNothing;
     }
-    if (Model().Tuka.Count() <= before) return crNothing;
+    if (Form.Building().Tuka.Count() <= before) return crNothing;
     V.InputPoint->Hide();
     Form.SetContinuousEnabled(true);
     return crModelChanged;
@@ -145,7 +145,7 @@ uint8_t Cmd_ColumnInputS(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
         uint8_t kind = 0;
         if (!AxisElementAt(mouse, Floor, Form.GetCurrentPattern(), Form.PickDistance(), index, kind) || kind != 2)
             return crNothing;
-        if (IntModTol(AxisAngle10(Model().AxisLines[index]), 900) == 0) return crNothing;
+        if (IntModTol(AxisAngle10(Form.Building().AxisLines[index]), 900) == 0) return crNothing;
         MarkAxisLine(Form, Box, index, 1);
         V.Pick1 = index;
         Count(V) = 1;
@@ -156,9 +156,9 @@ uint8_t Cmd_ColumnInputS(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
             if (V.InputPoint->MoveTo(ColumnCursorPoint(Form, mouse, Floor))) Shown = 255;
             return crNothing;
         case 1: {
-            if (V.Pick1 < 1 || V.Pick1 > Model().AxisLines.Count()) return crNothing;
+            if (V.Pick1 < 1 || V.Pick1 > Form.Building().AxisLines.Count()) return crNothing;
             V.InputPoint->MoveTo(ColumnCursorPoint(Form, mouse, Floor));
-            const int32_t r = ObliqueMemberAngle(AxisAngle10(Model().AxisLines[V.Pick1]));
+            const int32_t r = ObliqueMemberAngle(AxisAngle10(Form.Building().AxisLines[V.Pick1]));
             return Op == cOpTuka_InpS ? PlaceStrut(Form, Floor, V, r) : PlaceColumn(Form, Floor, V, r);
         }
         case 3:

@@ -35,23 +35,23 @@ struct TGroupMember {
     THagaraRec Rec{};
 };
 
-TGroupMember FindInGroup(const std::vector<Integer>& Group, Byte Kind, Integer Self) {
+TGroupMember FindInGroup(BuildingModel& Building, const std::vector<Integer>& Group, Byte Kind, Integer Self) {
     TGroupMember g;
     g.Owner = Self;
     for (Integer k : Group) {
-        const Integer id = Model().Openings[k].ID;
+        const Integer id = Building.Openings[k].ID;
         const int32_t i = FindOpeningMember(id, Kind);
         if (i < 1) continue;
         g.Index = i;
         g.Owner = id;
-        g.Rec = Model().Hagara[i];
+        g.Rec = Building.Hagara[i];
         return g;
     }
     return g;
 }
 
-int32_t WallIndexOf(Integer WallID) {
-    const auto& w = Model().Walls;
+int32_t WallIndexOf(BuildingModel& Building, Integer WallID) {
+    const auto& w = Building.Walls;
     for (int32_t i = 1; i <= w.Count(); ++i)
         if (w[i].ID == WallID) return i;
     return 0;
@@ -81,7 +81,7 @@ double OpeningZForTop(const TOpeningRec& Opening, double Top) {
 }
 
 uint8_t OpeningDetailChange(TEditorServices& Form, TInpVar& V, int32_t K, uint8_t Mode) {
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     TOpeningRec o = m.Openings[K];
     auto unmark = [&] {
         TOpeningRec r = m.Openings[K];
@@ -89,7 +89,7 @@ uint8_t OpeningDetailChange(TEditorServices& Form, TInpVar& V, int32_t K, uint8_
         m.Openings[K] = r;
     };
     TPF301Reader* panel = Form.Panel();
-    const int32_t wallIndex = WallIndexOf(o.WallID);
+    const int32_t wallIndex = WallIndexOf(Form.Building(), o.WallID);
     if (!panel || wallIndex < 1) {
         if (!panel) MessageDlg(cPanelMissingMessage, mtError, {mbOK});
         unmark();
@@ -101,8 +101,9 @@ uint8_t OpeningDetailChange(TEditorServices& Form, TInpVar& V, int32_t K, uint8_
     OpeningHeightRange(o, bottom, top);
     std::vector<Integer> group;
     ListOpeningFrameGroup(K, group);
-    const TGroupMember lintel = FindInGroup(group, 1, o.ID), sill = FindInGroup(group, 2, o.ID),
-                       mullion = FindInGroup(group, 3, o.ID);
+    const TGroupMember lintel = FindInGroup(Form.Building(), group, 1, o.ID),
+                       sill = FindInGroup(Form.Building(), group, 2, o.ID),
+                       mullion = FindInGroup(Form.Building(), group, 3, o.ID);
 
     TOpeningValues v;
     v.Fill = true;

@@ -52,8 +52,8 @@ void SetCutLine(TInpVar& V, const TSegment2D& S) {
     V.Pt2 = S.P2;
 }
 
-TList_DanNet& Nets() { return Model().Lists.DanNet; }
-bool ValidNet(int32_t I) { return I >= 0 && I < Nets().Count(); }
+TList_DanNet& Nets(BuildingModel& Building) { return Building.Lists.DanNet; }
+bool ValidNet(BuildingModel& Building, int32_t I) { return I >= 0 && I < Nets(Building).Count(); }
 
 void DrawNetCutBand(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t& RubberShown) {
     if (V.Step != 1) return;
@@ -66,8 +66,8 @@ void EraseNetCutBand(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t
     if (RubberShown == 255) DrawNetCutBand(Form, Box, V, RubberShown);
 }
 
-void SetNetSelected(int32_t I, bool On) {
-    TDanNet& n = Nets().GetItem(I);
+void SetNetSelected(BuildingModel& Building, int32_t I, bool On) {
+    TDanNet& n = Nets(Building).GetItem(I);
     n.Flags = On ? (n.Flags | static_cast<Integer>(kFlagMarked)) : (n.Flags & ~static_cast<Integer>(kFlagMarked));
 }
 
@@ -149,13 +149,13 @@ TBoardBox SortedCorners(const TFlplRec& R) {
 }
 
 // The irregular-size flag as the material test finds it.
-void RecheckIrregular(int32_t I) {
-    auto& t = Model().Floors;
+void RecheckIrregular(BuildingModel& Building, int32_t I) {
+    auto& t = Building.Floors;
     TFlplRec r = t[I];
     if (r.Direction > 3) return;
     r.TongueState = 0;
     t[I] = r;
-    const Double height = Model().LevelHeight(r.Floor) + r.Z;
+    const Double height = Building.LevelHeight(r.Floor) + r.Z;
     const TPoint2D c1 = r.Layout1, c2 = r.Layout2, c3 = r.Attr222, c4 = r.Attr238;
     const int code = CheckFlplMaterial(I, c1, c2, c3, c4, height, r.Direction,
                                        static_cast<Byte>(FlplAheadSide(r.Direction)), r.TongueState, 1);
@@ -170,23 +170,23 @@ bool AgainstSide(const TBoardBox& A, const TBoardBox& B) {
     return eq(A.X2, B.X1) || eq(A.X1, B.X2) || eq(A.Y2, B.Y1) || eq(A.Y1, B.Y2);
 }
 
-void SwapTongue(int32_t I) {
-    auto& t = Model().Floors;
+void SwapTongue(BuildingModel& Building, int32_t I) {
+    auto& t = Building.Floors;
     TFlplRec r = t[I];
     r.Direction = SwappedTongueCode(r.Direction);
     t[I] = r;
-    RecheckIrregular(I);
-    const Double level = Model().LevelHeight(r.Floor);
+    RecheckIrregular(Building, I);
+    const Double level = Building.LevelHeight(r.Floor);
     const double bottom = level + r.Z, top = bottom + r.Thickness;
     const TBoardBox box = SortedCorners(t[I]);
     for (int32_t k = 1; k <= t.Count(); ++k) {
         if (k == I) continue;
         const TFlplRec o = t[k];
         if (o.TongueFlag == 0) continue;
-        const double ob = Model().LevelHeight(o.Floor) + o.Z, ot = ob + o.Thickness;
+        const double ob = Building.LevelHeight(o.Floor) + o.Z, ot = ob + o.Thickness;
         if (!(ob < top - kEps && bottom < ot - kEps)) continue;
         if (!AgainstSide(SortedCorners(o), box)) continue;
-        RecheckIrregular(k);
+        RecheckIrregular(Building, k);
     }
 }
 
@@ -195,8 +195,8 @@ void SwapTongue(int32_t I) {
 constexpr Byte kGroupMark = 3;
 
 // Boards sharing a nonzero group number with a marked board take its mark.
-void SpreadGroupMarks() {
-    auto& t = Model().Floors;
+void SpreadGroupMarks(BuildingModel& Building) {
+    auto& t = Building.Floors;
     std::vector<bool> groups(256, false);
     for (int32_t i = 1; i <= t.Count(); ++i)
         if (t[i].Mark == kGroupMark && t[i].LayoutGroup != 0) groups[t[i].LayoutGroup] = true;
@@ -204,8 +204,8 @@ void SpreadGroupMarks() {
         if (t[i].LayoutGroup != 0 && groups[t[i].LayoutGroup]) t[i].Mark = kGroupMark;
 }
 
-bool BoardCrossesRect(int32_t I, const TPoint2D& C1, const TPoint2D& C2) {
-    const auto& t = Model().Floors;
+bool BoardCrossesRect(BuildingModel& Building, int32_t I, const TPoint2D& C1, const TPoint2D& C2) {
+    const auto& t = Building.Floors;
     if ((t[I].Flags & kFlagDisplayed) == 0) return false;
     const TFlplShapeRec& s = t.Par(I);
     const int32_t n = s.PointCount;
@@ -269,8 +269,8 @@ uint8_t Cmd_InsulationNetCut(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
             Form.PostCommandEvent(ceIndexPicked);
             return crNothing;
         case ceIndexPicked: {
-            if (!ValidNet(NetIdx(V))) return crNothing;
-            TDanNet& n = Nets().GetItem(NetIdx(V));
+            if (!ValidNet(Form.Building(), NetIdx(V))) return crNothing;
+            TDanNet& n = Nets(Form.Building()).GetItem(NetIdx(V));
             n.Flags ^= static_cast<Integer>(kFlagMarked);
             TSegment2D s;
             if (!NetCutLine(n, V.Pt3, Form.GridModule(), s)) return crRedraw;
@@ -287,7 +287,7 @@ uint8_t Cmd_InsulationNetCut(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
             return crNothing;
         case ceEnd:
             EraseNetCutBand(Form, Box, V, RubberShown);
-            if (ValidNet(NetIdx(V))) SetNetSelected(NetIdx(V), false);
+            if (ValidNet(Form.Building(), NetIdx(V))) SetNetSelected(Form.Building(), NetIdx(V), false);
             return crNothing;
         default: break;
     }
@@ -311,10 +311,10 @@ uint8_t Cmd_InsulationNetCut(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
         }
         return crNothing;
     }
-    if (!ValidNet(NetIdx(V))) return crNothing;
+    if (!ValidNet(Form.Building(), NetIdx(V))) return crNothing;
     if (p.Code == 0) {
         TSegment2D s;
-        if (!NetCutLine(Nets().GetItem(NetIdx(V)), p.Raw, Form.GridModule(), s)) return crNothing;
+        if (!NetCutLine(Nets(Form.Building()).GetItem(NetIdx(V)), p.Raw, Form.GridModule(), s)) return crNothing;
         if (SameSegment(s, CutLineOf(V))) return crNothing;
         EraseNetCutBand(Form, Box, V, RubberShown);
         SetCutLine(V, s);
@@ -323,14 +323,14 @@ uint8_t Cmd_InsulationNetCut(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
     }
     if (p.Code == 1) {
         const TSegment2D s = CutLineOf(V);
-        if (!Nets().Split(NetIdx(V), {s.P1.X, s.P1.Y, 0}, {s.P2.X, s.P2.Y, 0})) return crNothing;
+        if (!Nets(Form.Building()).Split(NetIdx(V), {s.P1.X, s.P1.Y, 0}, {s.P2.X, s.P2.Y, 0})) return crNothing;
         EraseNetCutBand(Form, Box, V, RubberShown);
-        SetNetSelected(NetIdx(V), false);
+        SetNetSelected(Form.Building(), NetIdx(V), false);
         return crModelChanged;
     }
     if (p.Code == 3) {
         EraseNetCutBand(Form, Box, V, RubberShown);
-        SetNetSelected(NetIdx(V), false);
+        SetNetSelected(Form.Building(), NetIdx(V), false);
         V.Step = 0;
         return crRedraw;
     }
@@ -339,14 +339,14 @@ uint8_t Cmd_InsulationNetCut(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
 
 uint8_t Cmd_PanelDirection(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType Op, uint8_t,
                            TInpVar&, uint8_t&) {
-    if (Op == cOpGohanSEWN) return DirectionCommand(Form, Box, Event, Model().Lists.Gohan);
-    if (Op == cOpWallDanNet_SEWN) return DirectionCommand(Form, Box, Event, Model().Lists.DanNet);
+    if (Op == cOpGohanSEWN) return DirectionCommand(Form, Box, Event, Form.Building().Lists.Gohan);
+    if (Op == cOpWallDanNet_SEWN) return DirectionCommand(Form, Box, Event, Form.Building().Lists.DanNet);
     return crNothing;
 }
 
 uint8_t Cmd_FloorPanelTongueSwap(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType,
                                  uint8_t Floor, TInpVar& V, uint8_t&) {
-    auto& t = Model().Floors;
+    auto& t = Form.Building().Floors;
     switch (Event) {
         case ceCandidatePicked:
             V.Pick1 = V.PickTag;
@@ -355,7 +355,7 @@ uint8_t Cmd_FloorPanelTongueSwap(TEditorServices& Form, TQPaintBox* Box, uint8_t
         case ceIndexPicked: Form.PostCommandEvent(ceConfirm); return crNothing;
         case ceConfirm:
             if (V.Pick1 < 1 || V.Pick1 > t.Count()) return crNothing;
-            SwapTongue(V.Pick1);
+            SwapTongue(Form.Building(), V.Pick1);
             return crModelChanged;
         default: break;
     }
@@ -384,7 +384,7 @@ uint8_t Cmd_PanelPolygonInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
 
 uint8_t Cmd_FloorPanelBoardGroup(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType,
                                  uint8_t Floor, TInpVar& V, uint8_t&) {
-    auto& t = Model().Floors;
+    auto& t = Form.Building().Floors;
     switch (Event) {
         case ceCandidatePicked:
             V.Pick1 = V.PickTag;
@@ -444,8 +444,8 @@ uint8_t Cmd_FloorPanelBoardGroup(TEditorServices& Form, TQPaintBox* Box, uint8_t
     if (p.Code == 5 && Box) {
         const TDragBox r = RoundedDragBox(*Box);
         for (int32_t i = 1; i <= t.Count(); ++i)
-            if (BoardCrossesRect(i, {r.X1, r.Y1}, {r.X2, r.Y2})) t[i].Mark = kGroupMark;
-        SpreadGroupMarks();
+            if (BoardCrossesRect(Form.Building(), i, {r.X1, r.Y1}, {r.X2, r.Y2})) t[i].Mark = kGroupMark;
+        SpreadGroupMarks(Form.Building());
         return crRedraw;
     }
     return crNothing;
@@ -466,10 +466,10 @@ std::optional<uint8_t> PickOrBoxFloorBoards(TEditorServices& Form, TQPaintBox* B
         return uint8_t{crNothing};
     }
     if (P.Code == 5 && Box) {
-        auto& t = Model().Floors;
+        auto& t = Form.Building().Floors;
         const TDragBox r = RoundedDragBox(*Box);
         for (int32_t i = 1; i <= t.Count(); ++i)
-            if (BoardCrossesRect(i, {r.X1, r.Y1}, {r.X2, r.Y2})) t[i].Mark = 1;
+            if (BoardCrossesRect(Form.Building(), i, {r.X1, r.Y1}, {r.X2, r.Y2})) t[i].Mark = 1;
         return uint8_t{crRedraw};
     }
     return std::nullopt;
@@ -479,7 +479,7 @@ std::optional<uint8_t> PickOrBoxFloorBoards(TEditorServices& Form, TQPaintBox* B
 
 uint8_t Cmd_FloorPanelHeightChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType,
                                    uint8_t Floor, TInpVar& V, uint8_t&) {
-    auto& t = Model().Floors;
+    auto& t = Form.Building().Floors;
     switch (Event) {
         case ceCandidatePicked:
             V.Pick1 = V.PickTag;
@@ -547,8 +547,8 @@ bool SharesStretch(const TSegment2D& E, const TPoint2D& Q1, const TPoint2D& Q2) 
 }
 
 // Mark 2 on the later boards of the storey that overlap board I.
-void MarkLaterOverlapping(int32_t I) {
-    auto& t = Model().Floors;
+void MarkLaterOverlapping(BuildingModel& Building, int32_t I) {
+    auto& t = Building.Floors;
     const TFlplRec r = t[I];
     const TPoint2D a = r.Layout1, b = r.Layout2;
     for (int32_t k = I + 1; k <= t.Count(); ++k) {
@@ -561,10 +561,10 @@ void MarkLaterOverlapping(int32_t I) {
 
 // Moves the picked edge of board I by D and rebuilds it with the boards it
 // overlaps.
-void StretchBoardEdge(int32_t I, int Edge, const TSegment2D& EdgeLine, double D) {
-    auto& t = Model().Floors;
+void StretchBoardEdge(BuildingModel& Building, int32_t I, int Edge, const TSegment2D& EdgeLine, double D) {
+    auto& t = Building.Floors;
     LowerStudBearersOffFloorPanels(1);
-    MarkLaterOverlapping(I);
+    MarkLaterOverlapping(Building, I);
     TFlplRec r = t[I];
     TPoint2D a = r.Layout1, b = r.Layout2;
     switch (Edge) {
@@ -599,7 +599,7 @@ void StretchBoardEdge(int32_t I, int Edge, const TSegment2D& EdgeLine, double D)
         }
     }
 
-    MarkLaterOverlapping(I);
+    MarkLaterOverlapping(Building, I);
     t[I].Mark = 2;
     TFlplShapeRec& s = t.Par(I);
     const TPoint2D ring[5] = {a, {b.X, a.Y}, b, {a.X, b.Y}, a};
@@ -612,7 +612,7 @@ void StretchBoardEdge(int32_t I, int Edge, const TSegment2D& EdgeLine, double D)
 
 uint8_t Cmd_FloorPanelEdge(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType,
                            uint8_t Floor, TInpVar& V, uint8_t& RubberShown) {
-    auto& t = Model().Floors;
+    auto& t = Form.Building().Floors;
     if (Event < cePress || Event > ceRelease) {
         if (Event == ceEnd && V.Step == 1 && V.Pick1 >= 1 && V.Pick1 <= t.Count()) t[V.Pick1].Mark = 0;
         return crNothing;
@@ -640,14 +640,14 @@ uint8_t Cmd_FloorPanelEdge(TEditorServices& Form, TQPaintBox* Box, uint8_t Event
         t[found].Mark = 0;
         return crRedraw;
     }
-    StretchBoardEdge(found, edge, edgeLine, v.Amount);
+    StretchBoardEdge(Form.Building(), found, edge, edgeLine, v.Amount);
     Form.SetContinuousEnabled(true);
     return crModelChanged;
 }
 
 uint8_t Cmd_FloorPanelCompose(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType,
                               uint8_t Floor, TInpVar& V, uint8_t&) {
-    auto& t = Model().Floors;
+    auto& t = Form.Building().Floors;
     auto valid = [&](int32_t i) { return i >= 1 && i <= t.Count(); };
     int32_t& target = V.Step == 0 ? V.Pick1 : V.Pick2;
     switch (Event) {
@@ -671,7 +671,7 @@ uint8_t Cmd_FloorPanelCompose(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
             }
             t[V.Pick1].Mark = 0;
             t[V.Pick2].Mark = 1;
-            RecheckIrregular(V.Pick1);
+            RecheckIrregular(Form.Building(), V.Pick1);
             DeleteMarked_Floors(1);
             return crModelChanged;
         }
@@ -699,7 +699,7 @@ uint8_t Cmd_FloorPanelCompose(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
 
 uint8_t Cmd_FloorPanelDivide(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType,
                              uint8_t Floor, TInpVar& V, uint8_t& RubberShown) {
-    auto& t = Model().Floors;
+    auto& t = Form.Building().Floors;
     auto guides = [&]() {
         auto g = CommandGuide(Form, Box);
         TPoint2D lo, hi;

@@ -37,23 +37,23 @@ bool AskPlacement(TEditorServices& Form, TBoltValues& V) {
                                                V.Washer, V.Embed, V.Hook);
 }
 
-void MarkSill(Integer Index, bool On) {
-    auto& t = Model().Sills;
+void MarkSill(BuildingModel& Building, Integer Index, bool On) {
+    auto& t = Building.Sills;
     if (Index >= 1 && Index <= t.Count()) t[Index].Mark = On ? 1 : 0;
 }
 
-void MarkColumn(Integer Index, bool On) {
-    auto& t = Model().Columns;
+void MarkColumn(BuildingModel& Building, Integer Index, bool On) {
+    auto& t = Building.Columns;
     if (Index >= 1 && Index <= t.Count()) t[Index].Mark = On ? 1 : 0;
 }
 
-void MarkBolt(Integer Index, uint8_t Value) {
-    auto& t = Model().AnkBolts;
+void MarkBolt(BuildingModel& Building, Integer Index, uint8_t Value) {
+    auto& t = Building.AnkBolts;
     if (Index >= 1 && Index <= t.Count()) t[Index].Mark = Value;
 }
 
-bool IsDuplicateBolt(Integer Owner, const TPoint2D& P) {
-    const auto& t = Model().AnkBolts;
+bool IsDuplicateBolt(BuildingModel& Building, Integer Owner, const TPoint2D& P) {
+    const auto& t = Building.AnkBolts;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const TAnkBoltRec& b = t[i];
         if (b.Owner == Owner && EqualEps(b.X, P.X, kEps) && EqualEps(b.Y, P.Y, kEps)) return true;
@@ -153,24 +153,24 @@ uint8_t Cmd_AnchorBoltInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Even
     if (Form.PaintBoxBandRect(Box, Event, 0, p) != 1) return crNothing;
     const Integer k = FindNearest_Sills(p, 1, Form.PickDistance());
     if (k <= 0) return crNothing;
-    MarkSill(k, true);
+    MarkSill(Form.Building(), k, true);
     TBoltValues v;
     bool added = false;
     try {
         if (AskPlacement(Form, v) && !EqualEps(v.Start, 0, kEps)) {
-            const TSillRec sill = Model().Sills[k];
+            const TSillRec sill = Form.Building().Sills[k];
             const TPoint2D at = BoltPositionOnSill(sill.Line.P1, sill.Line.P2, p, v.Start * 100);
-            if (!IsDuplicateBolt(sill.ID, at)) {
+            if (!IsDuplicateBolt(Form.Building(), sill.ID, at)) {
                 AddBolt(sill.ID, at, v);
                 Form.SetContinuousEnabled(true);
                 added = true;
             }
         }
     } catch (...) {
-        MarkSill(k, false);
+        MarkSill(Form.Building(), k, false);
         throw;
     }
-    MarkSill(k, false);
+    MarkSill(Form.Building(), k, false);
     return added ? crModelChanged : crRedraw;
 }
 
@@ -207,7 +207,7 @@ uint8_t Cmd_AnchorBoltInputCT(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
         EraseMark(Form, Box, InpVar, Op, shown);
         a.Step() = 0;
         if (Op == cOpBolt_InpC) {
-            MarkColumn(a.Column(), false);
+            MarkColumn(Form.Building(), a.Column(), false);
             return crRedraw;
         }
         return crNothing;
@@ -219,8 +219,8 @@ uint8_t Cmd_AnchorBoltInputCT(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
             for (int k = 0; k <= 12; ++k) kinds.set(static_cast<size_t>(k));
             const Integer c = FindNearest_ColumnsOfKinds(kinds, p, Floor, Form.PickDistance(), 0, 0);
             if (c <= 0) return crNothing;
-            MarkColumn(c, true);
-            const TColmRec& col = Model().Columns[c];
+            MarkColumn(Form.Building(), c, true);
+            const TColmRec& col = Form.Building().Columns[c];
             a.Base() = col.Pos;
             a.BaseAngle() = col.Angle;
             a.Column() = c;
@@ -244,19 +244,19 @@ uint8_t Cmd_AnchorBoltInputCT(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
     bool added = false;
     const Integer k = FindNearest_Sills(at, 0, kSillReach);
     if (k > 0) {
-        const TSillRec sill = Model().Sills[k];
+        const TSillRec sill = Form.Building().Sills[k];
         std::array<TPoint2D, 5> outline{};
         MemberOutline(sill.Line.P1, sill.Line.P2, sill.Width, outline, 0, 0);
         if (Poly_PointInside(at, outline.data(), 4) == 3) {
-            if (IsDuplicateBolt(sill.ID, at)) {
-                if (Op == cOpBolt_InpC) MarkColumn(a.Column(), false);
+            if (IsDuplicateBolt(Form.Building(), sill.ID, at)) {
+                if (Op == cOpBolt_InpC) MarkColumn(Form.Building(), a.Column(), false);
                 return crNothing;
             }
             AddBolt(sill.ID, at, v);
             added = true;
         }
     }
-    if (Op == cOpBolt_InpC) MarkColumn(a.Column(), false);
+    if (Op == cOpBolt_InpC) MarkColumn(Form.Building(), a.Column(), false);
     Form.SetContinuousEnabled(true);
     if (added) return crModelChanged;
     // Nothing was added: the step ends without an undo step or stale results;
@@ -272,10 +272,10 @@ uint8_t Cmd_AnchorBoltChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
     if (Form.PaintBoxBandRect(Box, Event, 0, p) != 1) return crNothing;
     const Integer b = FindAnkBoltNear(p, Form.PickDistance());
     if (b <= 0) return crNothing;
-    MarkBolt(b, 1);
+    MarkBolt(Form.Building(), b, 1);
     bool changed = false;
     try {
-        auto& bolts = Model().AnkBolts;
+        auto& bolts = Form.Building().AnkBolts;
         if (Op == cOpBolt_Dtl) {
             TAnkBoltRec r = bolts[b];
             double start = 0;
@@ -284,7 +284,7 @@ uint8_t Cmd_AnchorBoltChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
             bool hook = r.Hook != 0;
             if (HardwareRequests().AnchorBoltParams("アンカー[詳細変更]", false, false, false, start, type, washer,
                                                     embed, hook)) {
-                if (const Integer s = FindSillIndexById(r.Owner)) ShiftBolt(r, Model().Sills[s], start * 100);
+                if (const Integer s = FindSillIndexById(r.Owner)) ShiftBolt(r, Form.Building().Sills[s], start * 100);
                 r.TypeCode = type;
                 r.Washer = washer;
                 r.Embedment = embed;
@@ -298,7 +298,7 @@ uint8_t Cmd_AnchorBoltChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
                 !EqualEps(amount, 0, kEps)) {
                 if (const Integer s = FindSillIndexById(bolts[b].Owner)) {
                     TAnkBoltRec r = bolts[b];
-                    ShiftBolt(r, Model().Sills[s], amount * 100);
+                    ShiftBolt(r, Form.Building().Sills[s], amount * 100);
                     bolts[b] = r;
                     Form.SetContinuousEnabled(true);
                     changed = true;
@@ -306,16 +306,16 @@ uint8_t Cmd_AnchorBoltChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
             }
         }
     } catch (...) {
-        MarkBolt(b, 0);
+        MarkBolt(Form.Building(), b, 0);
         throw;
     }
-    MarkBolt(b, 0);
+    MarkBolt(Form.Building(), b, 0);
     return changed ? crModelChanged : crRedraw;
 }
 
 uint8_t Cmd_AnchorBoltDelete(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType, uint8_t,
                              TInpVar&, uint8_t&) {
-    auto& bolts = Model().AnkBolts;
+    auto& bolts = Form.Building().AnkBolts;
     if (Event == ceConfirm) return PurgeMarkedAnkBolts() ? crModelChanged : crNothing;
     if (Event < cePress || Event > ceRelease) return crNothing;
     TPoint2D p;
@@ -323,14 +323,14 @@ uint8_t Cmd_AnchorBoltDelete(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
     if (code == 1) {
         const Integer b = FindAnkBoltNear(p, Form.PickDistance());
         if (b <= 0) return crNothing;
-        MarkBolt(b, bolts[b].Mark == 0 ? 1 : 0);
+        MarkBolt(Form.Building(), b, bolts[b].Mark == 0 ? 1 : 0);
         return crRedraw;
     }
     if (code != 5 || !Box) return crNothing;
     const TDragBox r = RoundedDragBox(*Box);
     for (int32_t i = 1; i <= bolts.Count(); ++i) {
         const TAnkBoltRec& b = bolts[i];
-        if (b.X > r.X1 && b.X < r.X2 && b.Y > r.Y1 && b.Y < r.Y2) MarkBolt(i, 1);
+        if (b.X > r.X1 && b.X < r.X2 && b.Y > r.Y1 && b.Y < r.Y2) MarkBolt(Form.Building(), i, 1);
     }
     return crRedraw;
 }

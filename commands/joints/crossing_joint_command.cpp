@@ -52,8 +52,8 @@ void LevelsAt(const TBuzaiInfoRec& I, const TPoint2D& P, double& Top, double& Bo
 }
 
 // The side-joint record of a member with a side type at the point.
-Integer FindSideRecord(Integer Member, Byte Side, const TPoint2D& P) {
-    auto& t = Model().Bolts;
+Integer FindSideRecord(BuildingModel& Building, Integer Member, Byte Side, const TPoint2D& P) {
+    auto& t = Building.Bolts;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const TBoltRec r = t[i];
         if (r.Host == Member && r.Side == Side && Pt_Dist(r.X, r.Y, P.X, P.Y) < kNear) return i;
@@ -67,9 +67,10 @@ const TBuzaiInfoRec& LowerOf(const TSokuWork& W) { return *static_cast<const TBu
 }  // namespace
 
 void ReadSideJointFromModel(const TPoint2D& P, TSokuWork& W) {
-    const Integer up = FindSideRecord(UpperOf(W).OfsID, 1, P), lo = FindSideRecord(LowerOf(W).OfsID, 0, P);
+    BuildingModel& m = Model();
+    const Integer up = FindSideRecord(m, UpperOf(W).OfsID, 1, P), lo = FindSideRecord(m, LowerOf(W).OfsID, 0, P);
     if (up == 0 || lo == 0) return;
-    const TBoltRec r = Model().Bolts[up];
+    const TBoltRec r = m.Bolts[up];
     W.Flag1 = r.Code;
     W.Flag2 = (r.Flags & kLockBit) ? 1 : 0;
     const int at = W.Entries.IndexOfCode(r.Code);
@@ -167,18 +168,18 @@ void FindSideJointCrossings(const TPoint2D& P, const std::vector<Integer>& Membe
 
 namespace {
 
-void WriteSideRecord(Integer Member, Byte Side, Integer Number, const TPoint2D& P, Byte Kind,
+void WriteSideRecord(BuildingModel& Building, Integer Member, Byte Side, Integer Number, const TPoint2D& P, Byte Kind,
                      const std::array<double, 6>& Values, bool Lock) {
-    Integer at = FindSideRecord(Member, Side, P);
+    Integer at = FindSideRecord(Building, Member, Side, P);
     if (at == 0) {
         AddBolt(Number, Member, Side, Kind, Values, P);
-        at = Model().Bolts.Count();
+        at = Building.Bolts.Count();
     }
-    TBoltRec r = Model().Bolts[at];
+    TBoltRec r = Building.Bolts[at];
     r.Code = Kind;
     for (size_t k = 0; k < 6; ++k) r.Params.set(k, Values[k]);
     r.Flags = Lock ? (r.Flags | kLockBit) : (r.Flags & ~kLockBit);
-    Model().Bolts[at] = r;
+    Building.Bolts[at] = r;
 }
 
 }  // namespace
@@ -235,8 +236,8 @@ uint8_t Cmd_JointDirectionChange(TEditorServices& Form, TQPaintBox* Box, uint8_t
         } else if (kind == 32) {
             v[0] = e.GetValue(0);
         }
-        WriteSideRecord(up.OfsID, 1, number, p, kind, v, w.Flag2 != 0);
-        WriteSideRecord(lo.OfsID, 0, number, p, kind, v, w.Flag2 != 0);
+        WriteSideRecord(Form.Building(), up.OfsID, 1, number, p, kind, v, w.Flag2 != 0);
+        WriteSideRecord(Form.Building(), lo.OfsID, 0, number, p, kind, v, w.Flag2 != 0);
     }
     return crModelChanged;
 }

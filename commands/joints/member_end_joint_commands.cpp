@@ -97,10 +97,10 @@ Integer PickMemberEnd(TEditorServices& Form, const TPoint2D& P, const std::vecto
 
 // ---- Male/female swap ----------------------------------------------------
 
-void SwapRecordCode(Integer Number) {
+void SwapRecordCode(BuildingModel& Building, Integer Number) {
     const Integer i = FindKanaRec(Number);
     if (i == 0) return;
-    TKanaRec r = Model().Kana[i];
+    TKanaRec r = Building.Kana[i];
     Byte sex = 5;
     r.Code = SwapMaleFemaleCode(r.Code, sex);
     const int n = std::clamp<int>(r.SubCount, 0, 5);
@@ -109,10 +109,10 @@ void SwapRecordCode(Integer Number) {
         e.Kind = sex;
         r.Subs.set(k, e);
     }
-    Model().Kana[i] = r;
+    Building.Kana[i] = r;
 }
 
-uint8_t SwapSplice(TOpeType Op, Integer Member, const TPoint2D& Click) {
+uint8_t SwapSplice(BuildingModel& Building, TOpeType Op, Integer Member, const TPoint2D& Click) {
     const TBuzaiInfoRec info = InfoOf(Member);
     const uint8_t end = NearEnd(info, Click);
     Integer no = -1;
@@ -131,8 +131,8 @@ uint8_t SwapSplice(TOpeType Op, Integer Member, const TPoint2D& Click) {
     if (Op == cOpKako_Swap1) ShiftSpliceAcrossPost(rec.Code, Member, end, pend, partner);
     Integer pno = -1;
     GetMemberEndJointNo(partner, pend, pno);
-    SwapRecordCode(no);
-    SwapRecordCode(pno);
+    SwapRecordCode(Building, no);
+    SwapRecordCode(Building, pno);
     return crModelChanged;
 }
 
@@ -212,17 +212,17 @@ namespace {
 
 // Writes Rec at the end's joint number, or appends it there when the end
 // has none or its number names no record.
-void StoreEndRecord(Integer Member, uint8_t End, TKanaRec Rec) {
+void StoreEndRecord(BuildingModel& Building, Integer Member, uint8_t End, TKanaRec Rec) {
     Integer no = -1;
     GetMemberEndJointNo(Member, End, no);
     const Integer at = FindKanaRec(no);
     if (no > -1 && at > 0) {
         Rec.JointNo = no;
-        Model().Kana[at] = Rec;
+        Building.Kana[at] = Rec;
         return;
     }
     Rec.JointNo = NextFreeKanaNo();
-    Model().Kana.Append(Rec);
+    Building.Kana.Append(Rec);
     SetMemberEndJointNo(Member, End, Rec.JointNo);
 }
 
@@ -237,9 +237,9 @@ int PartnerEndAt(Integer Partner, const TPoint2D& P) {
 
 // Runs the joint rule of the member's table for the end into Work; false
 // for a table the command does not serve.
-bool DecideEnd(Integer Member, const TBuzaiInfoRec& I, uint8_t End, const TMetalMaker& Maker, TShikuWorkRec& Work,
-               TStringList& Hardware, bool& HasCounterbore) {
-    BuildingModel& m = Model();
+bool DecideEnd(BuildingModel& Building, Integer Member, const TBuzaiInfoRec& I, uint8_t End, const TMetalMaker& Maker,
+               TShikuWorkRec& Work, TStringList& Hardware, bool& HasCounterbore) {
+    BuildingModel& m = Building;
     const Integer at = ResolveMemberId(Member);
     const int base = OfsBaseOf(at);
     const TPoint2D p = EndPoint(I, End);
@@ -274,7 +274,7 @@ bool DecideEnd(Integer Member, const TBuzaiInfoRec& I, uint8_t End, const TMetal
     }
 }
 
-uint8_t ChangeHorizontalJoint(Integer Member, const TPoint2D& Click) {
+uint8_t ChangeHorizontalJoint(BuildingModel& Building, Integer Member, const TPoint2D& Click) {
     const TMetalMaker maker = LoadMaker();
     const TBuzaiInfoRec info = InfoOf(Member);
     const uint8_t end = NearEnd(info, Click);
@@ -282,7 +282,7 @@ uint8_t ChangeHorizontalJoint(Integer Member, const TPoint2D& Click) {
     ClearShikuWorkRec(work);
     TStringList hardware;
     bool counterbore = false;
-    if (!DecideEnd(Member, info, end, maker, work, hardware, counterbore)) return crNothing;
+    if (!DecideEnd(Building, Member, info, end, maker, work, hardware, counterbore)) return crNothing;
     int8_t zahori = -2;
     if (counterbore) {
         Integer code = 0;
@@ -330,7 +330,7 @@ uint8_t ChangeHorizontalJoint(Integer Member, const TPoint2D& Click) {
     const bool keepMirror = BeamHwInt(12, hw) == 2 && maker.Kind == 9;  // bare: maker type 9 has no name
     if (pairedHardware && !keepMirror) rec.Values.set(1, 0.0);
     MarkJointItemsBySex(rec);
-    StoreEndRecord(Member, end, rec);
+    StoreEndRecord(Building, Member, end, rec);
     GetMemberEndJointNo(Member, end, no);
     rec.JointNo = no;
     if (rec.Code == 0 || rec.Code == 1) {
@@ -364,7 +364,7 @@ uint8_t ChangeHorizontalJoint(Integer Member, const TPoint2D& Click) {
         }
         m.Partner = Member;
         MarkJointItemsBySex(m);
-        StoreEndRecord(rec.Partner, static_cast<uint8_t>(pend), m);
+        StoreEndRecord(Building, rec.Partner, static_cast<uint8_t>(pend), m);
         SetMemberEndFlagBit(rec.Partner, static_cast<uint8_t>(pend), lock >= 1 ? 0 : 1, 0);
     } else if (!mirror && (IsMirroredSplice(oldCode) || oldCode == 64 || oldPair)) {
         const int oend = PartnerEndAt(oldPartner, at);
@@ -373,9 +373,9 @@ uint8_t ChangeHorizontalJoint(Integer Member, const TPoint2D& Click) {
             GetMemberEndJointNo(oldPartner, static_cast<uint8_t>(oend), pno);
             const Integer pat = FindKanaRec(pno);
             if (pat > 0) {
-                TKanaRec r = Model().Kana[pat];
+                TKanaRec r = Building.Kana[pat];
                 r.Code = 0;
-                Model().Kana[pat] = r;
+                Building.Kana[pat] = r;
             }
             SetMemberEndFlagBit(oldPartner, static_cast<uint8_t>(oend), 1, 0);
         }
@@ -391,9 +391,9 @@ struct TPost {
     TBuzaiInfoRec Info{};
 };
 
-std::vector<TPost> ListPosts() {
+std::vector<TPost> ListPosts(BuildingModel& Building) {
     std::vector<TPost> out;
-    BuildingModel& m = Model();
+    BuildingModel& m = Building;
     for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
         TPost p;
         FillMemberInfo(OfsAddress(kBaseColumn, i), p.Info);
@@ -444,17 +444,17 @@ TEndPosts FindEndPosts(const std::vector<TPost>& Posts, const TBuzaiInfoRec& M, 
     return r;
 }
 
-void SetKanaPartner(Integer Number, Integer Partner) {
+void SetKanaPartner(BuildingModel& Building, Integer Number, Integer Partner) {
     const Integer i = FindKanaRec(Number);
     if (i == 0) return;
-    TKanaRec r = Model().Kana[i];
+    TKanaRec r = Building.Kana[i];
     r.Partner = Partner;
-    Model().Kana[i] = r;
+    Building.Kana[i] = r;
 }
 
 // Re-bases a post's head (Head) or foot on R's level at R's start.
-void RebasePost(const TPost& P, bool Head, const TBuzaiInfoRec& R, Integer A) {
-    BuildingModel& m = Model();
+void RebasePost(BuildingModel& Building, const TPost& P, bool Head, const TBuzaiInfoRec& R, Integer A) {
+    BuildingModel& m = Building;
     const Integer at = ResolveMemberId(P.OfsID);
     const int base = OfsBaseOf(at);
     const Integer local = at - OfsBaseValue(base);
@@ -463,28 +463,28 @@ void RebasePost(const TPost& P, bool Head, const TBuzaiInfoRec& R, Integer A) {
         TColmRec c = m.Columns[local];
         if (Head) {
             c.Z2 = level - m.LevelHeight(c.FloorHi);
-            SetKanaPartner(c.JointNo2, A);
+            SetKanaPartner(Building, c.JointNo2, A);
         } else {
             c.Z1 = level - m.LevelHeight(c.FloorLo);
-            SetKanaPartner(c.JointNo1, A);
+            SetKanaPartner(Building, c.JointNo1, A);
         }
         m.Columns[local] = c;
     } else if (base == kBaseTuka) {
         TTukaRec t = m.Tuka[local];
         if (Head) {
             t.Z2 = level - m.LevelHeight(t.Floor2);
-            SetKanaPartner(t.JointNo2, A);
+            SetKanaPartner(Building, t.JointNo2, A);
         } else {
             t.Z1 = level - m.LevelHeight(t.Floor1);
-            SetKanaPartner(t.JointNo1, A);
+            SetKanaPartner(Building, t.JointNo1, A);
         }
         m.Tuka[local] = t;
     }
 }
 
-std::vector<Integer> ListCrossingMembers() {
+std::vector<Integer> ListCrossingMembers(BuildingModel& Building) {
     std::vector<Integer> out;
-    BuildingModel& m = Model();
+    BuildingModel& m = Building;
     for (int32_t i = 1; i <= m.Sills.Count(); ++i) out.push_back(MemberIdFromIndex(OfsAddress(kBaseSill, i)));
     for (int32_t i = 1; i <= m.Sleepers.Count(); ++i) out.push_back(MemberIdFromIndex(OfsAddress(kBaseSleeper, i)));
     for (int32_t i = 1; i <= m.Beams.Count(); ++i) out.push_back(MemberIdFromIndex(OfsAddress(kBaseBeam, i)));
@@ -500,9 +500,9 @@ bool RangesOverlap(double Top1, double Bot1, double Top2, double Bot2) {
     return Bot1 < Top2 - kEps && Bot2 < Top1 - kEps;
 }
 
-void HandCrossingMembers(const TBuzaiInfoRec& V, uint8_t E, double W, const TBuzaiInfoRec& R, Integer A,
-                         Integer M, Integer P) {
-    for (const Integer h : ListCrossingMembers()) {
+void HandCrossingMembers(BuildingModel& Building, const TBuzaiInfoRec& V, uint8_t E, double W, const TBuzaiInfoRec& R,
+                         Integer A, Integer M, Integer P) {
+    for (const Integer h : ListCrossingMembers(Building)) {
         if (h == V.OfsID || h == M || h == P) continue;
         const TBuzaiInfoRec hi = InfoOf(h);
         TSegment2D line{hi.P1, hi.P2};
@@ -525,21 +525,21 @@ void HandCrossingMembers(const TBuzaiInfoRec& V, uint8_t E, double W, const TBuz
             }
             Integer no = -1;
             GetMemberEndJointNo(h, k, no);
-            SetKanaPartner(no, A);
+            SetKanaPartner(Building, no, A);
             const Integer s = FindShikuEnd(h, k);
             if (s > 0) {
-                TShikuEndRec r = Model().ShikuEnds[s];
+                TShikuEndRec r = Building.ShikuEnds[s];
                 for (size_t f = 0; f < r.Partner.size(); ++f)
                     if (r.Partner[f] == V.OfsID) r.Partner.set(f, A);
-                Model().ShikuEnds[s] = r;
+                Building.ShikuEnds[s] = r;
             }
         }
         if (moved) SetMemberLine(h, line);
     }
 }
 
-void HandPointItems(const TBuzaiInfoRec& V, uint8_t E, double W, Integer A) {
-    BuildingModel& m = Model();
+void HandPointItems(BuildingModel& Building, const TBuzaiInfoRec& V, uint8_t E, double W, Integer A) {
+    BuildingModel& m = Building;
     auto within = [&](const TPoint2D& p) { return FromJointEnd(LinePos(V, p), E) < 2 * W; };
     for (int32_t i = 1; i <= m.Bolts.Count(); ++i) {
         TBoltRec b = m.Bolts[i];
@@ -593,7 +593,7 @@ Integer ReduceSpliceCandidates(const TPoint2D& P, TStringList& List) {
 }  // namespace
 
 void ShiftSpliceAcrossPost(uint8_t Code, Integer Member, uint8_t End, uint8_t PartnerEnd, Integer Partner) {
-    const std::vector<TPost> posts = ListPosts();
+    const std::vector<TPost> posts = ListPosts(Model());
     const TBuzaiInfoRec mi = InfoOf(Member), pi = InfoOf(Partner);
     const double half = Model().ModuleLength / 2;
     const TEndPosts me = FindEndPosts(posts, mi, End, half), pe = FindEndPosts(posts, pi, PartnerEnd, half);
@@ -620,10 +620,10 @@ void ShiftSpliceAcrossPost(uint8_t Code, Integer Member, uint8_t End, uint8_t Pa
         if (!on && !under) continue;
         const TLinePos L = LinePos(vi, p.Info.P1);
         if (!(std::fabs(L.Side) < vi.W / 2) || !(FromJointEnd(L, e) < 2 * w)) continue;
-        RebasePost(p, under, ri, a);
+        RebasePost(Model(), p, under, ri, a);
     }
-    HandCrossingMembers(vi, e, w, ri, a, Member, Partner);
-    HandPointItems(vi, e, w, a);
+    HandCrossingMembers(Model(), vi, e, w, ri, a, Member, Partner);
+    HandPointItems(Model(), vi, e, w, a);
     MoveJointEnd(Member, End, Member == v ? -2 * w : 2 * w);
     MoveJointEnd(Partner, PartnerEnd, Partner == v ? -2 * w : 2 * w);
 }
@@ -638,8 +638,8 @@ uint8_t Cmd_HorizontalJointChange(TEditorServices& Form, TQPaintBox* Box, uint8_
             return crNothing;
         case ceIndexPicked: {
             if (s.Pick1 <= 0 || ResolveMemberId(s.Pick1) <= 0) return crNothing;
-            if (Op == cOpKako_Swap || Op == cOpKako_Swap1) return SwapSplice(Op, s.Pick1, s.Pt1);
-            return ChangeHorizontalJoint(s.Pick1, s.Pt1);
+            if (Op == cOpKako_Swap || Op == cOpKako_Swap1) return SwapSplice(Form.Building(), Op, s.Pick1, s.Pt1);
+            return ChangeHorizontalJoint(Form.Building(), s.Pick1, s.Pt1);
         }
         default: break;
     }
@@ -688,7 +688,7 @@ uint8_t EditHago(TEditorServices& Form, Integer Member, uint8_t End) {
     TShikuEndRec work{};
     TShikuCounterparts pairs{};
     if (at > 0) {
-        work = Model().ShikuEnds[at];
+        work = Form.Building().ShikuEnds[at];
         FindCounterpartSlots(at, work, pairs);
     } else {
         for (size_t f = 0; f < 8; ++f) work.BoltCode.set(f, -1);
@@ -709,13 +709,13 @@ uint8_t EditHago(TEditorServices& Form, Integer Member, uint8_t End) {
     ResolveShikuEndPartners(Member, End, work);
     // The partner resolution may append records: find ours again.
     const Integer now = FindShikuEnd(Member, End);
-    if (now > 0) Model().ShikuEnds[now] = work;
+    if (now > 0) Form.Building().ShikuEnds[now] = work;
     else AddShikuEnd(work);
     return crModelChanged;
 }
 
-void MarkShikuEndsInBox(const TDragBox& R, uint8_t Floor) {
-    BuildingModel& m = Model();
+void MarkShikuEndsInBox(BuildingModel& Building, const TDragBox& R, uint8_t Floor) {
+    BuildingModel& m = Building;
     auto inside = [&](const TPoint2D& p) { return p.X >= R.X1 && p.X <= R.X2 && p.Y >= R.Y1 && p.Y <= R.Y2; };
     auto mark = [&](const TBuzaiInfoRec& I) {
         if ((I.Flags & kFlagDisplayed) == 0) return;
@@ -822,13 +822,13 @@ uint8_t Cmd_HagoBoltDelete(TEditorServices& Form, TQPaintBox* Box, uint8_t Event
         const uint8_t end = NearEnd(InfoOf(id), p);
         const Integer at = FindShikuEnd(id, end);
         if (at == 0) return crNothing;
-        TShikuEndRec r = Model().ShikuEnds[at];
+        TShikuEndRec r = Form.Building().ShikuEnds[at];
         r.Mark = r.Mark == 0 ? 1 : 0;
-        Model().ShikuEnds[at] = r;
+        Form.Building().ShikuEnds[at] = r;
         return crRedraw;
     }
     if (code != 5 || !Box) return crNothing;
-    MarkShikuEndsInBox(RoundedDragBox(*Box), Floor);
+    MarkShikuEndsInBox(Form.Building(), RoundedDragBox(*Box), Floor);
     return crRedraw;
 }
 
@@ -839,12 +839,13 @@ namespace {
 const std::vector<Byte> cTanzakuKinds{kKindBeam, kKindSill, kKindMoya};
 
 // The member end meeting the picked one: the last match in list order.
-bool FindStrapPartner(Integer Member, uint8_t End, Integer& Partner, uint8_t& PartnerEnd) {
+bool FindStrapPartner(const BuildingModel& Building, Integer Member, uint8_t End, Integer& Partner,
+                      uint8_t& PartnerEnd) {
     const TBuzaiInfoRec me = InfoOf(Member);
     const TPoint2D p = EndPoint(me, End);
     const double h = End == 1 ? me.ZTopE : me.ZTopS, d = me.H;
     std::vector<Integer> ids;
-    BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     for (int32_t i = 1; i <= m.Sills.Count(); ++i) ids.push_back(MemberIdFromIndex(OfsAddress(kBaseSill, i)));
     for (int32_t i = 1; i <= m.Beams.Count(); ++i) ids.push_back(MemberIdFromIndex(OfsAddress(kBaseBeam, i)));
     for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
@@ -877,7 +878,7 @@ int IndexOfPair(Integer M1, uint8_t E1, Integer M2, uint8_t E2) {
 uint8_t EditStrap(TEditorServices& Form, Integer Member, uint8_t End) {
     Integer partner = 0;
     uint8_t pend = 0;
-    if (!FindStrapPartner(Member, End, partner, pend)) return crNothing;
+    if (!FindStrapPartner(Form.Building(), Member, End, partner, pend)) return crNothing;
     const int at = IndexOfPair(Member, End, partner, pend);
     TTanzakuValues v;
     if (at >= 0) {
@@ -1075,7 +1076,7 @@ uint8_t ConfirmBulkHorizontalJoints(TEditorServices&, const std::string& Title) 
             ClearShikuWorkRec(w);
             TStringList hardware;
             bool counterbore = false;
-            DecideEnd(id, info, end, maker, w, hardware, counterbore);
+            DecideEnd(Model(), id, info, end, maker, w, hardware, counterbore);
             Integer no = -1;
             GetMemberEndJointNo(id, end, no);
             TKanaRec k{};
@@ -1090,7 +1091,7 @@ uint8_t ConfirmBulkHorizontalJoints(TEditorServices&, const std::string& Title) 
             SetMemberEndCode(id, end, zahori >= 1 ? 1 : -1);
             ClearMemberFlagBit(id, end == 0 ? kStartMarkBit : kEndMarkBit);
             // A number that names no record gets one appended and pointed at.
-            StoreEndRecord(id, end, k);
+            StoreEndRecord(Model(), id, end, k);
             changed = true;
         }
         unmark(id);

@@ -65,9 +65,9 @@ bool OnOutline(const TPoint2D& A, const TPoint2D& B, double Width, const TPoint2
     return T > -kEps / len && T < 1 + kEps / len && !(side > Width / 2 + kEps);
 }
 
-std::vector<Integer> HorizontalMembers() {
+std::vector<Integer> HorizontalMembers(BuildingModel& Building) {
     std::vector<Integer> out;
-    BuildingModel& m = Model();
+    BuildingModel& m = Building;
     auto add = [&](int Base, int32_t Count, bool RosuKinds) {
         for (int32_t i = 1; i <= Count; ++i) {
             TBuzaiInfoRec r{};
@@ -112,7 +112,7 @@ void ListColumnEndJointCodes(uint8_t End, const TPoint2D& P, Integer& Partner, s
     const TMetalMaker mm = LoadMetalMaker();
     int state = 0;
     bool sloped = false;
-    for (const Integer id : HorizontalMembers()) {
+    for (const Integer id : HorizontalMembers(Model())) {
         const TBuzaiInfoRec r = InfoOf(id);
         double t = 0;
         if (!OnOutline(r.P1, r.P2, r.W, P, t)) continue;
@@ -194,32 +194,32 @@ namespace {
 
 // Writes a record over the one with its number, or appends it with a new
 // number when the end has none or its number names no record.
-Integer StoreKana(Integer Number, TKanaRec Rec) {
+Integer StoreKana(BuildingModel& Building, Integer Number, TKanaRec Rec) {
     const Integer at = FindKanaRec(Number);
     if (Number > -1 && at > 0) {
         Rec.JointNo = Number;
-        Model().Kana[at] = Rec;
+        Building.Kana[at] = Rec;
         return Number;
     }
     Rec.JointNo = NextFreeKanaNo();
-    Model().Kana.Append(Rec);
+    Building.Kana.Append(Rec);
     return Rec.JointNo;
 }
 
 // The partner's record named No stops sharing the joint.
-void EndSharing(Integer No) {
+void EndSharing(BuildingModel& Building, Integer No) {
     const Integer at = FindKanaRec(No);
     if (at <= 0) return;
-    TKanaRec r = Model().Kana[at];
+    TKanaRec r = Building.Kana[at];
     r.Values.set(1, 0.0);
-    Model().Kana[at] = r;
+    Building.Kana[at] = r;
 }
 
 // The member's own end record written back, the end pointed at it when it was appended.
-void StoreOwnEnd(Integer Member, uint8_t End, const TKanaRec& Rec) {
+void StoreOwnEnd(BuildingModel& Building, Integer Member, uint8_t End, const TKanaRec& Rec) {
     Integer own = -1;
     GetMemberEndJointNo(Member, End, own);
-    const Integer stored = StoreKana(own, Rec);
+    const Integer stored = StoreKana(Building, own, Rec);
     if (stored != own) SetMemberEndJointNo(Member, End, stored);
 }
 
@@ -236,15 +236,15 @@ struct TContinuing {
     Integer OfsID = 0;
     TPoint2D Centre;
 };
-TContinuing ContinuingOf(int Kind, Integer Index) {
+TContinuing ContinuingOf(BuildingModel& Building, int Kind, Integer Index) {
     TContinuing c;
     c.Kind = Kind;
     if (Kind == kPostColumn) {
-        const TColmRec r = Model().Columns[Index];
+        const TColmRec r = Building.Columns[Index];
         c.OfsID = r.ID + OfsBaseValue(kBaseColumn);
         c.Centre = r.Pos;
     } else if (Kind == kPostStrut) {
-        const TTukaRec r = Model().Tuka[Index];
+        const TTukaRec r = Building.Tuka[Index];
         c.OfsID = r.ID + OfsBaseValue(kBaseTuka);
         c.Centre = r.Pos;
     }
@@ -268,12 +268,12 @@ struct TFacingEnd {
     TKanaRec Other{};
 };
 
-TFacingEnd FacingEndAt(uint8_t E, const TBuzaiInfoRec& Info, double Depth) {
+TFacingEnd FacingEndAt(BuildingModel& Building, uint8_t E, const TBuzaiInfoRec& Info, double Depth) {
     TFacingEnd f;
     const double level = E == 0 ? Info.ZTopS - Depth : Info.ZTopE + Depth;
     Integer index = 0;
     f.Kind = FindPostAtEnd(E, Info.P1, level, index);
-    f.Cont = ContinuingOf(f.Kind, index);
+    f.Cont = ContinuingOf(Building, f.Kind, index);
     f.Facing = E == 0 ? 1 : 0;
     if (f.Kind != kNoPost) {
         GetMemberEndJointNo(f.Cont.OfsID, f.Facing, f.OtherNo);
@@ -282,10 +282,10 @@ TFacingEnd FacingEndAt(uint8_t E, const TBuzaiInfoRec& Info, double Depth) {
     return f;
 }
 
-void ApplyEnd(uint8_t E, Integer Member, const TBuzaiInfoRec& Info, TKanaRec& Slot, double PartnerDepth,
-              uint8_t Lock, int Placement) {
+void ApplyEnd(BuildingModel& Building, uint8_t E, Integer Member, const TBuzaiInfoRec& Info, TKanaRec& Slot,
+              double PartnerDepth, uint8_t Lock, int Placement) {
     MarkUprightPartner(Slot);
-    const auto [kind, cont, facing, otherNo, other] = FacingEndAt(E, Info, PartnerDepth);
+    const auto [kind, cont, facing, otherNo, other] = FacingEndAt(Building, E, Info, PartnerDepth);
     int share = 0;
     const double hw = Slot.Values[0];
     if (kind != 0 && other.Code == 1) {
@@ -313,24 +313,24 @@ void ApplyEnd(uint8_t E, Integer Member, const TBuzaiInfoRec& Info, TKanaRec& Sl
                 r.Real145 = std::floor(Info.P1.X + Slot.Real145 - cont.Centre.X + 0.5);
                 r.Real153 = std::floor(Info.P1.Y + Slot.Real153 - cont.Centre.Y + 0.5);
                 if (share == 3) r.Values.set(2, Slot.Values[2] == 0 ? 1.0 : 0.0);
-                Model().Kana[at] = r;
+                Building.Kana[at] = r;
             }
         } else {
             TKanaRec r = Slot;
             r.Partner = Member;
-            const Integer no = StoreKana(-1, r);
+            const Integer no = StoreKana(Building, -1, r);
             SetMemberEndJointNo(cont.OfsID, facing, no);
         }
         SetLockBits(cont.OfsID, facing, Lock);
         if (share == 1) Slot.Values.set(1, std::lround(Slot.Values[1]) == 1 ? 2.0 : 1.0);
     } else if (share == 2) {
         Slot.Values.set(1, 0.0);
-        EndSharing(otherNo);
+        EndSharing(Building, otherNo);
     }
-    StoreOwnEnd(Member, E, Slot);
+    StoreOwnEnd(Building, Member, E, Slot);
 }
 
-uint8_t ChangeVerticalJoint(TEditorServices&, Integer Member) {
+uint8_t ChangeVerticalJoint(BuildingModel& Building, TEditorServices&, Integer Member) {
     const TMetalMaker mm = LoadMetalMaker();
     const TBuzaiInfoRec info = InfoOf(Member);
     std::array<TKanaRec, 2> slot{};
@@ -358,8 +358,8 @@ uint8_t ChangeVerticalJoint(TEditorServices&, Integer Member) {
         return crStepReset;
     SetLockBits(Member, 0, footLock);
     SetLockBits(Member, 1, headLock);
-    ApplyEnd(0, Member, info, slot[0], footDepth, footLock, mm.Kind);
-    ApplyEnd(1, Member, info, slot[1], headDepth, headLock, mm.Kind);
+    ApplyEnd(Building, 0, Member, info, slot[0], footDepth, footLock, mm.Kind);
+    ApplyEnd(Building, 1, Member, info, slot[1], headDepth, headLock, mm.Kind);
     return crModelChanged;
 }
 
@@ -375,7 +375,7 @@ uint8_t Cmd_VerticalJointChange(TEditorServices& Form, TQPaintBox* Box, uint8_t 
             return crNothing;
         case ceConfirm:
             if (s.Pick1 <= 0 || ResolveMemberId(s.Pick1) <= 0) return crNothing;
-            return ChangeVerticalJoint(Form, s.Pick1);
+            return ChangeVerticalJoint(Form.Building(), Form, s.Pick1);
         default: break;
     }
     if (Event < cePress || Event > ceRelease) return crNothing;
@@ -399,17 +399,17 @@ namespace {
 
 constexpr Integer kNoHardwareCode = 9999999;
 
-void SetPostMark(Integer OfsIndex, Byte Value) {
-    BuildingModel& m = Model();
+void SetPostMark(BuildingModel& Building, Integer OfsIndex, Byte Value) {
+    BuildingModel& m = Building;
     const int base = OfsBaseOf(OfsIndex);
     const Integer local = OfsIndex - OfsBaseValue(base);
     if (base == kBaseColumn && local >= 1 && local <= m.Columns.Count()) m.Columns[local].Mark = Value;
     else if (base == kBaseTuka && local >= 1 && local <= m.Tuka.Count()) m.Tuka[local].Mark = Value;
 }
 
-std::vector<Integer> MarkedPosts() {
+std::vector<Integer> MarkedPosts(BuildingModel& Building) {
     std::vector<Integer> out;
-    BuildingModel& m = Model();
+    BuildingModel& m = Building;
     for (int32_t i = 1; i <= m.Columns.Count(); ++i)
         if (m.Columns[i].Mark == 1) out.push_back(OfsAddress(kBaseColumn, i));
     for (int32_t i = 1; i <= m.Tuka.Count(); ++i)
@@ -418,9 +418,9 @@ std::vector<Integer> MarkedPosts() {
 }
 
 // Columns, sills, sleepers, beams, struts, ridges, purlins, in table order.
-std::vector<TBuzaiInfoRec> PartnerCandidates() {
+std::vector<TBuzaiInfoRec> PartnerCandidates(BuildingModel& Building) {
     std::vector<TBuzaiInfoRec> out;
-    BuildingModel& m = Model();
+    BuildingModel& m = Building;
     constexpr Byte anyKind = 0;
     auto add = [&](int Base, int32_t Count, Byte Kind) {
         for (int32_t i = 1; i <= Count; ++i) {
@@ -441,22 +441,22 @@ std::vector<TBuzaiInfoRec> PartnerCandidates() {
 
 bool IsPostKind(Byte Kind) { return Kind == kKindColumn || Kind == kKindTuka || Kind == kKindKisoTuka; }
 
-Integer EnsureKana(Integer Member, uint8_t End, const TKanaRec* CopyParams) {
+Integer EnsureKana(BuildingModel& Building, Integer Member, uint8_t End, const TKanaRec* CopyParams) {
     Integer no = -1;
     GetMemberEndJointNo(Member, End, no);
     if (FindKanaRec(no) > 0) return no;
     TKanaRec r{};
     if (CopyParams) r.Values = CopyParams->Values;
-    const Integer made = StoreKana(-1, r);
+    const Integer made = StoreKana(Building, -1, r);
     SetMemberEndJointNo(Member, End, made);
     return made;
 }
 
-void ApplyHardware(const TBuzaiInfoRec& Me, uint8_t End, int32_t Hw, const std::vector<TBuzaiInfoRec>& Candidates,
-                   Byte Priority) {
-    const Integer no = EnsureKana(Me.OfsID, End, nullptr);
+void ApplyHardware(BuildingModel& Building, const TBuzaiInfoRec& Me, uint8_t End, int32_t Hw,
+                   const std::vector<TBuzaiInfoRec>& Candidates, Byte Priority) {
+    const Integer no = EnsureKana(Building, Me.OfsID, End, nullptr);
     const Integer at = FindKanaRec(no);
-    TKanaRec r = Model().Kana[at];
+    TKanaRec r = Building.Kana[at];
     if (Hw == -1 || Hw == kNoHardwareCode) {
         r.Code = 0;
     } else {
@@ -493,27 +493,27 @@ void ApplyHardware(const TBuzaiInfoRec& Me, uint8_t End, int32_t Hw, const std::
             r.Values.set(1, End == 1 ? 1.0 : 2.0);
             r.Values.set(2, Priority);
             const uint8_t facingEnd = End == 1 ? 0 : 1;
-            Model().Kana[at] = r;
-            const Integer fno = EnsureKana(partner->OfsID, facingEnd, &r);
+            Building.Kana[at] = r;
+            const Integer fno = EnsureKana(Building, partner->OfsID, facingEnd, &r);
             const Integer fat = FindKanaRec(fno);
-            TKanaRec f = Model().Kana[fat];
+            TKanaRec f = Building.Kana[fat];
             f.Code = r.Code;
             f.Partner = Me.OfsID;
             f.Values.set(0, r.Values[0]);
             f.Values.set(1, End == 1 ? 2.0 : 1.0);
             f.Values.set(2, Priority);
-            Model().Kana[fat] = f;
-            r = Model().Kana[at];
+            Building.Kana[fat] = f;
+            r = Building.Kana[at];
         } else {
             r.Values.set(1, 0.0);
             r.Values.set(2, IsUpright(partner->Angle) ? 1.0 : 0.0);
         }
     }
-    Model().Kana[at] = r;
+    Building.Kana[at] = r;
 }
 
-uint8_t ConfirmHardware() {
-    const std::vector<Integer> marked = MarkedPosts();
+uint8_t ConfirmHardware(BuildingModel& Building) {
+    const std::vector<Integer> marked = MarkedPosts(Building);
     if (marked.empty()) return crNothing;
     TStringList names = HardwareNames();
     names.InsertObject(0, "金物無し", kNoHardwareCode);
@@ -526,20 +526,20 @@ uint8_t ConfirmHardware() {
     };
     int32_t foot = current(first.JointNoS), head = current(first.JointNoE);
     if (!HardwareRequests().VerticalHardwareParams("金物[縦材]", names, foot, head)) return crStepReset;
-    const std::vector<TBuzaiInfoRec> candidates = PartnerCandidates();
+    const std::vector<TBuzaiInfoRec> candidates = PartnerCandidates(Building);
     TMemIniFile ini(gIniSFile);
     const Byte priority = static_cast<Byte>(ini.ReadInteger("金物配置", "柱勝ち負け", 0) & 0xFF);
     for (const Integer at : marked) {
-        SetPostMark(at, 0);
+        SetPostMark(Building, at, 0);
         TBuzaiInfoRec me{};
         FillMemberInfo(at, me);
         for (uint8_t e = 0; e < 2; ++e) {
             SetMemberEndFlagBit(me.OfsID, e, 1, 0);
             SetMemberEndFlagBit(me.OfsID, e, 0, 2);
         }
-        ApplyHardware(me, 0, foot, candidates, priority);
+        ApplyHardware(Building, me, 0, foot, candidates, priority);
         FillMemberInfo(at, me);  // the foot may have received a new joint number
-        ApplyHardware(me, 1, head, candidates, priority);
+        ApplyHardware(Building, me, 1, head, candidates, priority);
     }
     return crModelChanged;
 }
@@ -550,7 +550,7 @@ uint8_t Cmd_VerticalHardwareChange(TEditorServices& Form, TQPaintBox* Box, uint8
                                    uint8_t Floor, TInpVar& InpVar, uint8_t&) {
     TStepFields s(InpVar);
     switch (Event) {
-        case ceConfirm: return ConfirmHardware();
+        case ceConfirm: return ConfirmHardware(Form.Building());
         case ceCandidatePicked:
             s.Pick1 = s.PickTag;
             Form.PostCommandEvent(ceIndexPicked);
@@ -559,7 +559,7 @@ uint8_t Cmd_VerticalHardwareChange(TEditorServices& Form, TQPaintBox* Box, uint8
             const Integer at = ResolveMemberId(s.Pick1);
             const int base = OfsBaseOf(at);
             if (s.Pick1 <= 0 || (base != kBaseColumn && base != kBaseTuka)) return crNothing;
-            SetPostMark(at, IsElementMarkedOfIndex(at) == 1 ? 0 : 1);
+            SetPostMark(Form.Building(), at, IsElementMarkedOfIndex(at) == 1 ? 0 : 1);
             return crRedraw;
         }
         default: break;
@@ -577,7 +577,7 @@ uint8_t Cmd_VerticalHardwareChange(TEditorServices& Form, TQPaintBox* Box, uint8
     if (code != 5 || !Box) return crNothing;
     const TDragBox r = RoundedDragBox(*Box);
     SelectInRect_Columns(0, Floor, {r.X1, r.Y1}, {r.X2, r.Y2}, nullptr, nullptr);
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     for (int32_t i = 1; i <= m.Tuka.Count(); ++i) {
         const TTukaRec t = m.Tuka[i];
         if ((t.Flags & kFlagDisplayed) == 0) continue;
@@ -596,8 +596,8 @@ void AddCodesOnce(std::vector<uint8_t>& Into, const std::vector<uint8_t>& Codes)
 }
 
 // The joint at one end of one post after the bulk page (foot E = 0, head 1).
-void ApplyBulkEnd(uint8_t E, Integer Member, const TBuzaiInfoRec& Info, TKanaRec& K, double Depth,
-                  const TBulkVerticalJointValues& Page) {
+void ApplyBulkEnd(BuildingModel& Building, uint8_t E, Integer Member, const TBuzaiInfoRec& Info, TKanaRec& K,
+                  double Depth, const TBulkVerticalJointValues& Page) {
     const TSelectionState& joint = E == 0 ? Page.FootJoint : Page.HeadJoint;
     const TSelectionState& hwPage = E == 0 ? Page.FootHw : Page.HeadHw;
     const TSelectionState& depthPage = E == 0 ? Page.FootDepth : Page.HeadDepth;
@@ -608,7 +608,7 @@ void ApplyBulkEnd(uint8_t E, Integer Member, const TBuzaiInfoRec& Info, TKanaRec
     if (code == 1) K.Values.set(0, static_cast<double>(hw));
     K.Real161 = depth;
     MarkUprightPartner(K);
-    const auto [kind, cont, facing, otherNo, other] = FacingEndAt(E, Info, Depth);
+    const auto [kind, cont, facing, otherNo, other] = FacingEndAt(Building, E, Info, Depth);
     enum { kNone, kShare, kUndo } share = kNone;
     const double hwCode = K.Values[0];
     if (kind != 0 && other.Code == 1) {
@@ -633,19 +633,19 @@ void ApplyBulkEnd(uint8_t E, Integer Member, const TBuzaiInfoRec& Info, TKanaRec
             r.Partner = Member;
             K.Partner = cont.OfsID;
             // A number naming no record gets one appended and pointed at.
-            const Integer no = StoreKana(at > 0 ? otherNo : -1, r);
+            const Integer no = StoreKana(Building, at > 0 ? otherNo : -1, r);
             if (no != otherNo) SetMemberEndJointNo(cont.OfsID, facing, no);
         } else {
             TKanaRec r = K;
             r.Partner = Member;
-            SetMemberEndJointNo(cont.OfsID, facing, StoreKana(-1, r));
+            SetMemberEndJointNo(cont.OfsID, facing, StoreKana(Building, -1, r));
         }
         K.Values.set(1, std::lround(K.Values[1]) == 1 ? 2.0 : 1.0);
     } else if (share == kUndo) {
         K.Values.set(1, 0.0);
-        EndSharing(otherNo);
+        EndSharing(Building, otherNo);
     }
-    StoreOwnEnd(Member, E, K);
+    StoreOwnEnd(Building, Member, E, K);
 }
 
 }  // namespace
@@ -659,7 +659,7 @@ uint8_t ConfirmBulkVerticalJoints(TEditorServices& Form, const std::string& Titl
         if (IsElementMarked(id) == 1) members.push_back(id);
     }
     auto unmarkAll = [&]() {
-        for (Integer id : members) SetPostMark(ResolveMemberId(id), 0);
+        for (Integer id : members) SetPostMark(Form.Building(), ResolveMemberId(id), 0);
     };
     if (members.empty()) return crNothing;
     TBulkVerticalJointValues page;
@@ -706,9 +706,9 @@ uint8_t ConfirmBulkVerticalJoints(TEditorServices& Form, const std::string& Titl
         for (uint8_t e = 0; e < 2; ++e) {
             const Cardinal flags = e == 0 ? info.EndFlagsS : info.EndFlagsE;
             if (flags & 1u) continue;  // a locked end is left alone
-            ApplyBulkEnd(e, id, InfoOf(id), k[e], d[e], page);
+            ApplyBulkEnd(Form.Building(), e, id, InfoOf(id), k[e], d[e], page);
         }
-        SetPostMark(ResolveMemberId(id), 0);
+        SetPostMark(Form.Building(), ResolveMemberId(id), 0);
     }
     return crModelChanged;
 }

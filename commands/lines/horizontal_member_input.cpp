@@ -47,8 +47,8 @@ bool IsBeamOp(TOpeType Op) { return IsOneOf(Op, {cOpBeam_Inp, cOpBeam_Inp2}); }
 bool IsSleeperOp(TOpeType Op) { return IsOneOf(Op, {cOpPull_Inp, cOpPull_Inp2}); }
 
 // The first level record of the storey's level; 1 when there is none.
-int32_t LevelRecordOf(uint8_t Floor) {
-    const auto& grids = Model().Grids;
+int32_t LevelRecordOf(BuildingModel& Building, uint8_t Floor) {
+    const auto& grids = Building.Grids;
     for (int32_t i = 1; i <= grids.Count(); ++i) {
         const TGridRec g = grids[i];
         if (g.Kind == kLevelKindStorey && g.Floor == Floor) return i;
@@ -129,7 +129,7 @@ private:
 uint8_t TCompletion::Beam(TPF301Reader& P) {
     TBeamInputValues v;
     v.Level = Floor;
-    v.MemberLevelRecord = LevelRecordOf(Floor);
+    v.MemberLevelRecord = LevelRecordOf(Model(), Floor);
     v.MovesEnabled = true;
     Double roof = 0;
     if (FindRoofFaceAtPoint(Floor, S.Pt1, 0, roof, 0) != 0) {
@@ -148,7 +148,7 @@ uint8_t TCompletion::Beam(TPF301Reader& P) {
 uint8_t TCompletion::Sill(TPF301Reader& P) {
     const bool sleeper = IsSleeperOp(Op);
     TSillInputValues v;
-    v.MemberLevelRecord = LevelRecordOf(1);
+    v.MemberLevelRecord = LevelRecordOf(Model(), 1);
     const bool ok = sleeper ? P.ReadPulInp(Call("大引きの入力"), v) : P.ReadBasInp(Call("土台の入力"), v);
     if (!ok) return crNothing;
     const TPoint2D a{S.Pt1.X + v.StartMoveX, S.Pt1.Y + v.StartMoveY};
@@ -232,7 +232,7 @@ uint8_t TCompletion::Canopy(TPF301Reader& P) {
 
 uint8_t TCompletion::Joists(TPF301Reader& P) {
     TJoistInputValues v;
-    v.Level = LevelRecordOf(Floor);
+    v.Level = LevelRecordOf(Model(), Floor);
     v.Storey = Floor;
     if (!P.ReadJstInp(Call("根太の入力"), v)) return crNothing;
     const Integer before = Model().Joists.Count();
@@ -417,13 +417,13 @@ void HorizontalMemberLifecycle(TEditorServices& Form, TQPaintBox* Box, TOpeType 
     if (Op == cOpBeam_Inp2) {
         TBeamInputValues v;
         v.Level = Floor;
-        v.MemberLevelRecord = LevelRecordOf(Floor);
+        v.MemberLevelRecord = LevelRecordOf(Form.Building(), Floor);
         v.MovesEnabled = true;
         c.Caption = "梁の入力";
         panel->ReadBeamInput(c, v);
     } else {
         TSillInputValues v;
-        v.MemberLevelRecord = LevelRecordOf(1);
+        v.MemberLevelRecord = LevelRecordOf(Form.Building(), 1);
         if (Op == cOpPull_Inp2) {
             c.Caption = "大引きの入力";
             panel->ReadPulInp(c, v);

@@ -81,7 +81,7 @@ uint8_t CompleteAdjustLine(TEditorServices& Form, TInpVar& InpVar, const std::fu
     call.Y = at.Y;
     if (!panel->ReadAdjstInp(call, v)) return crNothing;
     if (EraseBand) EraseBand();
-    TList_AdjstLine& list = Model().Lists.AdjstLine;
+    TList_AdjstLine& list = Form.Building().Lists.AdjstLine;
     bool changed = false;
     for (Integer id : chosen) {
         TSegment2D seg;

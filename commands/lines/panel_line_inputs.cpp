@@ -99,11 +99,11 @@ struct TMemberLine {
     double HalfWidth;
 };
 
-std::vector<TMemberLine> FloorFramingAt(uint8_t Floor) {
+std::vector<TMemberLine> FloorFramingAt(BuildingModel& Building, uint8_t Floor) {
     std::vector<TMemberLine> out;
     TStringList list;
     ListElementsOfKinds(TElementKindSet{kKindBeam, kKindSill, kKindSleeper}, &list, 0);
-    const double level = Model().LevelHeight(Floor);
+    const double level = Building.LevelHeight(Floor);
     for (int i = 0; i < list.Count(); ++i) {
         TBuzaiInfoRec info{};
         GetMemberInfo(static_cast<Integer>(list.Objects(i)), info);
@@ -145,7 +145,7 @@ TPoint2D FloorOpeningCorner(int Quadrant, const TPoint2D& Anchor, double SizeY, 
     const TPoint2D ring[5] = {Anchor, {c.X, Anchor.Y}, c, {Anchor.X, c.Y}, Anchor};
     std::array<bool, 4> on{};
     int count = 0;
-    for (const TMemberLine& m : FloorFramingAt(Floor)) {
+    for (const TMemberLine& m : FloorFramingAt(Model(), Floor)) {
         for (int e = 0; e < 4; ++e)
             if (!on[static_cast<size_t>(e)] && AlongEdge(m, ring[e], ring[e + 1])) {
                 on[static_cast<size_t>(e)] = true;

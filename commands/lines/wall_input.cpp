@@ -163,7 +163,7 @@ void Project(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P, double& Of
     Off = std::fabs(-(P.X - A.X) * uy + (P.Y - A.Y) * ux);
 }
 
-bool OpeningOnWall(const TOpeningRec& O, const TWallRec& W) {
+bool OpeningOnWall(BuildingModel& Building, const TOpeningRec& O, const TWallRec& W) {
     const double half = W.Thickness / 2;
     double o1, t1, o2, t2;
     if (std::hypot(W.P2.X - W.P1.X, W.P2.Y - W.P1.Y) <= kEps) return false;
@@ -174,7 +174,7 @@ bool OpeningOnWall(const TOpeningRec& O, const TWallRec& W) {
     if (!GreaterEps(std::max(t1, t2), 0, kEps) || !LessEps(std::min(t1, t2), len, kEps)) return false;
     Double ob = 0, ot = 0;
     OpeningHeightRange(O, ob, ot);
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     const double wb = m.LevelHeight(W.FloorLo) + W.Z1, wt = m.LevelHeight(W.FloorHi) + W.Z2;
     return LessEps(ob, wt, kEps) && LessEps(wb, ot, kEps);
 }
@@ -191,14 +191,14 @@ void OpeningFrameSizes(Integer NameCode, TOpeningFramingSpec& Framing) {
     Framing.MullionClearance = static_cast<Double>(e.GetInt(8)) * 10;
 }
 
-void AttachWaitingOpenings(Integer FirstNew, double EnteredAngle) {
-    BuildingModel& m = Model();
+void AttachWaitingOpenings(BuildingModel& Building, Integer FirstNew, double EnteredAngle) {
+    BuildingModel& m = Building;
     for (Integer w = FirstNew; w <= m.Walls.Count(); ++w) {
         const TWallRec wall = m.Walls[w];
         bool attached = false;
         for (Integer i = 1; i <= m.Openings.Count(); ++i) {
             TOpeningRec o = m.Openings[i];
-            if (o.WallID != -1 || !OpeningOnWall(o, wall)) continue;
+            if (o.WallID != -1 || !OpeningOnWall(Building, o, wall)) continue;
             o.WallID = wall.ID;
             double d = std::fabs(std::atan2(o.P2.Y - o.P1.Y, o.P2.X - o.P1.X) - EnteredAngle);
             if (d > kPi) d = 2 * kPi - d;
@@ -336,12 +336,12 @@ uint8_t CompleteWallInput(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, u
         line = S.SideLine(0);
     if (family == TWallFamily::Panel) spec.EaveOffsetWidth = PanelWallTopValue(line.P1, line.P2, level.Level, upper);
     const double entered = std::atan2(S.Pt2.Y - S.Pt1.Y, S.Pt2.X - S.Pt1.X);
-    const Integer before = Model().Walls.Count();
+    const Integer before = Form.Building().Walls.Count();
     if (PlaceWallsAlongLine(level.Level, upper, line.P1, line.P2, S.Pt1, S.Pt2, spec) <= 0) {
         MessageDlg(kNotPlaced, mtError, {mbOK});
         return crStepReset;
     }
-    if (family == TWallFamily::Plain && spec.Kind <= 1) AttachWaitingOpenings(before + 1, entered);
+    if (family == TWallFamily::Plain && spec.Kind <= 1) AttachWaitingOpenings(Form.Building(), before + 1, entered);
     Form.SetContinuousEnabled(true);
     return crModelChanged;
 }
@@ -395,7 +395,7 @@ uint8_t CompleteStudInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Floor,
     (void)Box;
     (void)Floor;
     TStepFields S(InpVar);
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     std::vector<Integer> marked;
     bool gable = false;
     for (Integer i = 1; i <= m.Walls.Count(); ++i)

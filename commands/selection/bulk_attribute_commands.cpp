@@ -127,7 +127,7 @@ std::bitset<32> WallKindsOf(TOpeType Op) {
     }
     return k;
 }
-Integer WallOfsId(int32_t Index) { return OfsBaseValue(kBaseWall) + Model().Walls[Index].ID; }
+Integer WallOfsId(BuildingModel& Building, int32_t Index) { return OfsBaseValue(kBaseWall) + Building.Walls[Index].ID; }
 
 bool IsFramingCode(TOpeType Op) { return Op == cOpMaba_ChgA || Op == cOpMabaUk_ChgA || Op == cOpAtama_ChgA; }
 // The framing sub-kinds of the three framing codes (studs and gable studs,
@@ -139,18 +139,20 @@ std::bitset<32> FramingKindsOf(TOpeType Op) {
     else k.set(6);
     return k;
 }
-Integer FramingOfsId(int32_t Index) { return OfsBaseValue(kBaseHagara) + Model().Hagara[Index].ID; }
+Integer FramingOfsId(BuildingModel& Building, int32_t Index) {
+    return OfsBaseValue(kBaseHagara) + Building.Hagara[Index].ID;
+}
 
 // Joists and joist ledgers: picked by their 1-based index, changed through
 // their records.
 bool IsJoistCode(TOpeType Op) { return Op == cOpJist_ChgA || Op == cOpHang_ChgA; }
-Integer JoistOfsId(TOpeType Op, int32_t Index) {
-    const BuildingModel& m = Model();
+Integer JoistOfsId(BuildingModel& Building, TOpeType Op, int32_t Index) {
+    const BuildingModel& m = Building;
     return Op == cOpJist_ChgA ? OfsBaseValue(kBaseJoist) + m.Joists[Index].ID
                               : OfsBaseValue(kBaseJoistLedger) + m.JoistLedgers[Index].ID;
 }
-int32_t JoistCount(TOpeType Op) {
-    return Op == cOpJist_ChgA ? Model().Joists.Count() : Model().JoistLedgers.Count();
+int32_t JoistCount(BuildingModel& Building, TOpeType Op) {
+    return Op == cOpJist_ChgA ? Building.Joists.Count() : Building.JoistLedgers.Count();
 }
 
 // Runs Draw with the plan's drawing parameters and canvas, or with none
@@ -198,7 +200,9 @@ void UnmarkAll(TEditorServices& Form, TQPaintBox* Box, const std::vector<Integer
 
 // ---- selection ----
 
-Byte JoistKindOf(int32_t Index) { return GetMemberKind(OfsBaseValue(kBaseJoist) + Model().Joists[Index].ID); }
+Byte JoistKindOf(BuildingModel& Building, int32_t Index) {
+    return GetMemberKind(OfsBaseValue(kBaseJoist) + Building.Joists[Index].ID);
+}
 
 bool InBox(const TDragBox& B, const TPoint2D& P) { return P.X >= B.X1 && P.X <= B.X2 && P.Y >= B.Y1 && P.Y <= B.Y2; }
 
@@ -237,7 +241,7 @@ uint8_t ClickSelectPosts(TEditorServices& Form, const TPoint2D& P, TInpVar& V) {
 // Shown columns and struts standing inside the box; reinforcing columns and
 // columns flagged 11 or 12 stay out.
 void BoxSelectPosts(TEditorServices& Form, TQPaintBox* Box, const TDragBox& B) {
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Form.Building();
     auto inside = [&](const TPoint2D& P) { return P.X >= B.X1 && P.X <= B.X2 && P.Y >= B.Y1 && P.Y <= B.Y2; };
     for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
         const TColmRec c = m.Columns[i];
@@ -264,7 +268,7 @@ void BoxSelect(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, Byte Kind, u
         return;
     }
     if (Op == cOpFlpl_ChgA) {
-        const auto& t = Model().Floors;
+        const auto& t = Form.Building().Floors;
         for (int32_t i = 1; i <= t.Count(); ++i) {
             if (!(t[i].Flags & kFlagDisplayed)) continue;
             const TFlplShapeRec& sh = t.Par(i);
@@ -292,7 +296,7 @@ void BoxSelect(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, Byte Kind, u
             break;
         case cOpHiuchi_ChgA: {
             // Corner braces go by their storey, not by the display flag.
-            const BuildingModel& m = Model();
+            const BuildingModel& m = Form.Building();
             for (int32_t i = 1; i <= m.Hiuchi.Count(); ++i) {
                 const THiuchiRec r = m.Hiuchi[i];
                 const TSegment2D line = r.Line;
@@ -311,34 +315,35 @@ void BoxSelect(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, Byte Kind, u
             WithPlanCanvas(Form, Box,
                            [&](auto P, auto C) { SelectInRect_Walls(0, Floor, c1, c2, P, C, WallKindsOf(Op)); });
             // Walls without a brace have nothing to change: their marks go again.
-            const BuildingModel& m = Model();
+            const BuildingModel& m = Form.Building();
             for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
                 const Cardinal f = m.Walls[i].Flags;
-                if ((f & kFlagMarked) && !(f & kWallBraceBits)) MarkAndDraw(Form, Box, WallOfsId(i), 0);
+                if ((f & kFlagMarked) && !(f & kWallBraceBits))
+                    MarkAndDraw(Form, Box, WallOfsId(Form.Building(), i), 0);
             }
             break;
         }
         case cOpMaba_ChgA:
         case cOpMabaUk_ChgA:
         case cOpAtama_ChgA: {
-            const BuildingModel& m = Model();
+            const BuildingModel& m = Form.Building();
             const std::bitset<32> sub = FramingKindsOf(Op);
             for (int32_t i = 1; i <= m.Hagara.Count(); ++i) {
                 const THagaraRec h = m.Hagara[i];
                 if (!(h.Flags & kFlagDisplayed) || h.FrameKind > 31 || !sub.test(h.FrameKind)) continue;
-                if (InBox(b, h.P1) || InBox(b, h.P2)) MarkAndDraw(Form, Box, FramingOfsId(i), 1);
+                if (InBox(b, h.P1) || InBox(b, h.P2)) MarkAndDraw(Form, Box, FramingOfsId(Form.Building(), i), 1);
             }
             break;
         }
         case cOpJist_ChgA:
         case cOpHang_ChgA: {
-            const BuildingModel& m = Model();
-            for (int32_t i = 1; i <= JoistCount(Op); ++i) {
+            const BuildingModel& m = Form.Building();
+            for (int32_t i = 1; i <= JoistCount(Form.Building(), Op); ++i) {
                 Cardinal flags = 0;
                 TSegment2D line{};
                 if (Op == cOpJist_ChgA) {
                     const TJoistRec r = m.Joists[i];
-                    if (JoistKindOf(i) != kKindJoist) continue;
+                    if (JoistKindOf(Form.Building(), i) != kKindJoist) continue;
                     flags = r.Flags;
                     line = r.Line;
                 } else {
@@ -347,7 +352,7 @@ void BoxSelect(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, Byte Kind, u
                     line = r.Line;
                 }
                 if ((flags & kFlagDisplayed) && SegmentMeetsBox(b, line.P1, line.P2))
-                    MarkAndDraw(Form, Box, JoistOfsId(Op, i), 1);
+                    MarkAndDraw(Form, Box, JoistOfsId(Form.Building(), Op, i), 1);
             }
             break;
         }
@@ -384,15 +389,15 @@ bool Given(const TChgValueRec& R) { return R.Enabled && R.Known; }
 
 // The absolute height of a level record's level (its storey's base and its
 // own offset).
-double LevelRecordZ(Integer Record) {
-    return Record >= 1 && Record <= Model().Grids.Count() ? GridRecZ(Record) : 0;
+double LevelRecordZ(BuildingModel& Building, Integer Record) {
+    return Record >= 1 && Record <= Building.Grids.Count() ? GridRecZ(Record) : 0;
 }
 
 // Collects over the marked members (the list keeps them in table order) and
 // asks page 105; false with nothing marked (no page) or on cancel.
 bool CollectBulkMemberValues(TEditorServices& Form, const char* Title, Byte Kind, std::vector<Integer>& List,
                              Integer& LevelRecord, TPage105Values& Page) {
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Form.Building();
     List = MarkedOfKind(Kind);
     if (List.empty()) return false;
     TBulkStates st;
@@ -439,7 +444,7 @@ bool CollectBulkMemberValues(TEditorServices& Form, const char* Title, Byte Kind
                 const Integer level = NearestGridRecByHeight(storey, diff, 1, info.ZTopS - m.LevelHeight(storey));
                 if (level >= 1) LevelRecord = level;
             }
-            UpdateSelectionState(1, 0, 0, info.ZTopS - LevelRecordZ(LevelRecord), st.TopHeight);
+            UpdateSelectionState(1, 0, 0, info.ZTopS - LevelRecordZ(Form.Building(), LevelRecord), st.TopHeight);
         }
         if (Kind == kKindBeam || (Kind >= kKindMunagi && Kind <= kKindNoboriBari))
             UpdateSelectionState(0, info.Finish, 0, 0, st.Finish);
@@ -473,8 +478,8 @@ TPanelMember NewSection(const TPage105Values& P, Integer Material, Integer Width
     return s;
 }
 
-void ApplyHorizontal(Integer Id, const TPage105Values& P, Integer LevelRecord) {
-    BuildingModel& m = Model();
+void ApplyHorizontal(BuildingModel& Building, Integer Id, const TPage105Values& P, Integer LevelRecord) {
+    BuildingModel& m = Building;
     TBuzaiInfoRec info{};
     GetMemberInfo(Id, info);
     const TPanelMember s = NewSection(P, info.MatCode1, info.MatCode2, info.W, info.MatCode3, StoredDepth(info));
@@ -495,14 +500,14 @@ void ApplyHorizontal(Integer Id, const TPage105Values& P, Integer LevelRecord) {
         return;
     }
     const Byte storey = StoreyOf(info);
-    const double relative = Given(P.TopHeight) ? P.TopHeight.Value : info.ZTopS - LevelRecordZ(LevelRecord);
-    const double top = LevelRecordZ(LevelRecord) + relative - m.LevelHeight(storey);
+    const double relative = Given(P.TopHeight) ? P.TopHeight.Value : info.ZTopS - LevelRecordZ(Building, LevelRecord);
+    const double top = LevelRecordZ(Building, LevelRecord) + relative - m.LevelHeight(storey);
     ApplyHorizontalMemberValues(Id, s, finish, top);
 }
 
-void ApplyFloorPanel(Integer Id, const TPage105Values& P) {
+void ApplyFloorPanel(BuildingModel& Building, Integer Id, const TPage105Values& P) {
     const Integer k = ResolveMemberId(Id) - OfsBaseValue(kBaseFloor);
-    auto& t = Model().Floors;
+    auto& t = Building.Floors;
     if (k < 1 || k > t.Count()) return;
     TFlplRec r = t[k];
     r.Mark = 0;
@@ -520,8 +525,8 @@ bool FlagOf(const TChgValueRec& R, bool Own) { return Given(R) ? R.Flag : Own; }
 
 // Places the changed column again; a refused placement puts the column, its
 // memo and the floor panels back exactly as they were.
-void ReplaceColumn(Integer Address, const TPage105Values& P) {
-    BuildingModel& m = Model();
+void ReplaceColumn(BuildingModel& Building, Integer Address, const TPage105Values& P) {
+    BuildingModel& m = Building;
     const Integer index = ResolveMemberId(Address) - OfsBaseValue(kBaseColumn);
     if (index < 1 || index > m.Columns.Count()) return;
     TColmRec copy = m.Columns[index];
@@ -585,8 +590,8 @@ void ReplaceColumn(Integer Address, const TPage105Values& P) {
 }
 
 // Places the changed roof strut again, as the columns above.
-void ReplaceStrut(Integer Address, const TPage105Values& P) {
-    BuildingModel& m = Model();
+void ReplaceStrut(BuildingModel& Building, Integer Address, const TPage105Values& P) {
+    BuildingModel& m = Building;
     const Integer index = ResolveMemberId(Address) - OfsBaseValue(kBaseTuka);
     if (index < 1 || index > m.Tuka.Count()) return;
     TTukaRec copy = m.Tuka[index];
@@ -655,8 +660,8 @@ void ReplaceStrut(Integer Address, const TPage105Values& P) {
 
 // The top of the lower of the two members a brace joins; the storey's
 // level when the brace has lost them.
-double LowerTopOfBrace(int32_t Index) {
-    const BuildingModel& m = Model();
+double LowerTopOfBrace(BuildingModel& Building, int32_t Index) {
+    const BuildingModel& m = Building;
     const THiuchiRec r = m.Hiuchi[Index];
     Integer a = 0, b = 0, count = 0;
     std::array<TPoint2D, 10> points{};
@@ -677,7 +682,7 @@ double LowerTopOfBrace(int32_t Index) {
 }
 
 uint8_t HiuchiConfirm(TEditorServices& Form, TQPaintBox* Box, uint8_t Floor) {
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     std::vector<int32_t> list;
     for (int32_t i = 1; i <= m.Hiuchi.Count(); ++i)
         if (m.Hiuchi[i].Mark == 1) list.push_back(i);
@@ -693,7 +698,7 @@ uint8_t HiuchiConfirm(TEditorServices& Form, TQPaintBox* Box, uint8_t Floor) {
         const THiuchiRec r = m.Hiuchi[i];
         UpdateSelectionState(0, r.MasterCode, 0, 0, hardware);
         // From the lower member's top down to the brace's centre line.
-        UpdateSelectionState(1, 0, 0, r.Drop + LowerTopOfBrace(i) - m.LevelHeight(r.Floor), height);
+        UpdateSelectionState(1, 0, 0, r.Drop + LowerTopOfBrace(Form.Building(), i) - m.LevelHeight(r.Floor), height);
         UpdateSelectionState(0, r.Finish, 0, 0, finish);
     }
     TPage106Values page;
@@ -708,7 +713,7 @@ uint8_t HiuchiConfirm(TEditorServices& Form, TQPaintBox* Box, uint8_t Floor) {
         return crNothing;
     }
     for (int32_t i : list) {
-        const double lowerTop = LowerTopOfBrace(i);
+        const double lowerTop = LowerTopOfBrace(Form.Building(), i);
         THiuchiRec r = m.Hiuchi[i];
         r.Mark = 0;
         if (Given(page.MetalCode)) {
@@ -727,10 +732,10 @@ uint8_t HiuchiConfirm(TEditorServices& Form, TQPaintBox* Box, uint8_t Floor) {
 // ---- joists and joist ledgers ----
 
 uint8_t JoistConfirm(TEditorServices& Form, TQPaintBox* Box, TOpeType Op) {
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     std::vector<Integer> list;
-    for (int32_t i = 1; i <= JoistCount(Op); ++i) {
-        const Integer id = JoistOfsId(Op, i);
+    for (int32_t i = 1; i <= JoistCount(Form.Building(), Op); ++i) {
+        const Integer id = JoistOfsId(Form.Building(), Op, i);
         if (IsElementMarked(id) == 1) list.push_back(id);
     }
     if (list.empty()) return crNothing;
@@ -749,7 +754,7 @@ uint8_t JoistConfirm(TEditorServices& Form, TQPaintBox* Box, TOpeType Op) {
             if (near >= 1) level = near;
             first = false;
         }
-        UpdateSelectionState(1, 0, 0, info.ZTopS - LevelRecordZ(level), top);
+        UpdateSelectionState(1, 0, 0, info.ZTopS - LevelRecordZ(Form.Building(), level), top);
     }
     TPage105Values page;
     page.LevelRecord = level;
@@ -768,8 +773,9 @@ uint8_t JoistConfirm(TEditorServices& Form, TQPaintBox* Box, TOpeType Op) {
         TBuzaiInfoRec info{};
         GetMemberInfo(id, info);
         const TPanelMember s = NewSection(page, info.MatCode1, info.MatCode2, info.W, info.MatCode3, info.H);
-        const double relative = Given(page.TopHeight) ? page.TopHeight.Value : info.ZTopS - LevelRecordZ(level);
-        const double z = LevelRecordZ(level) + relative - m.LevelHeight(info.FloorS);
+        const double relative =
+            Given(page.TopHeight) ? page.TopHeight.Value : info.ZTopS - LevelRecordZ(Form.Building(), level);
+        const double z = LevelRecordZ(Form.Building(), level) + relative - m.LevelHeight(info.FloorS);
         auto write = [&](auto& Table, int Base) {
             const int32_t k = ResolveMemberId(id) - OfsBaseValue(Base);
             auto r = Table[k];
@@ -798,7 +804,7 @@ Cardinal WithBit(Cardinal Flags, Byte Bit, bool On) {
 }
 
 uint8_t FramingConfirm(TEditorServices& Form, TQPaintBox* Box, TOpeType Op) {
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     const std::bitset<32> sub = FramingKindsOf(Op);
     std::vector<int32_t> list;
     for (int32_t i = 1; i <= m.Hagara.Count(); ++i) {
@@ -821,7 +827,7 @@ uint8_t FramingConfirm(TEditorServices& Form, TQPaintBox* Box, TOpeType Op) {
     }
     TPage105Values page;
     page.LevelRecord = Form.CurrentLevelRecord();
-    page.Usage = GetMemberCategory(FramingOfsId(list.front()));
+    page.Usage = GetMemberCategory(FramingOfsId(Form.Building(), list.front()));
     page.Material = ChgOf(material);
     page.Width = ChgOf(width);
     page.Height = ChgOf(depth);
@@ -831,7 +837,7 @@ uint8_t FramingConfirm(TEditorServices& Form, TQPaintBox* Box, TOpeType Op) {
     TPanelCall call = PanelCallAtCursor(Form, BulkChangeTitle(Op), false);
     call.Mode = cPanelModeModal;
     if (!CommandPanel(Form).ReadPage105(call, page)) {
-        for (int32_t i : list) MarkAndDraw(Form, Box, FramingOfsId(i), 0);
+        for (int32_t i : list) MarkAndDraw(Form, Box, FramingOfsId(Form.Building(), i), 0);
         return crNothing;
     }
     for (int32_t i : list) {
@@ -861,7 +867,7 @@ uint8_t FramingConfirm(TEditorServices& Form, TQPaintBox* Box, TOpeType Op) {
 // ---- braces of marked walls ----
 
 uint8_t BraceConfirm(TEditorServices& Form, TQPaintBox* Box) {
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     std::vector<int32_t> walls, braces;
     for (int32_t i = 1; i <= m.Walls.Count(); ++i)
         if (m.Walls[i].Flags & kFlagMarked) walls.push_back(i);
@@ -875,7 +881,7 @@ uint8_t BraceConfirm(TEditorServices& Form, TQPaintBox* Box) {
         braces.push_back(i);
     }
     auto release = [&] {
-        for (int32_t i : walls) MarkAndDraw(Form, Box, WallOfsId(i), 0);
+        for (int32_t i : walls) MarkAndDraw(Form, Box, WallOfsId(Form.Building(), i), 0);
         ClearSelect_WallFraming();
     };
     if (braces.empty()) {
@@ -891,7 +897,7 @@ uint8_t BraceConfirm(TEditorServices& Form, TQPaintBox* Box) {
     }
     TPage105Values page;
     page.LevelRecord = Form.CurrentLevelRecord();
-    page.Usage = GetMemberCategory(FramingOfsId(braces.front()));
+    page.Usage = GetMemberCategory(FramingOfsId(Form.Building(), braces.front()));
     page.Material = ChgOf(material);
     page.Width = ChgOf(width);
     page.Height = ChgOf(depth);
@@ -923,7 +929,7 @@ uint8_t BraceConfirm(TEditorServices& Form, TQPaintBox* Box) {
 // ---- walls ----
 
 uint8_t WallConfirm(TEditorServices& Form, TQPaintBox* Box, TOpeType Op) {
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     std::vector<int32_t> list;
     for (int32_t i = 1; i <= m.Walls.Count(); ++i)
         if (m.Walls[i].Flags & kFlagMarked) list.push_back(i);
@@ -955,7 +961,7 @@ uint8_t WallConfirm(TEditorServices& Form, TQPaintBox* Box, TOpeType Op) {
     TPanelCall call = PanelCallAtCursor(Form, BulkChangeTitle(Op), false);
     call.Mode = cPanelModeModal;
     if (!CommandPanel(Form).ReadPage107(call, page)) {
-        for (int32_t i : list) MarkAndDraw(Form, Box, WallOfsId(i), 0);
+        for (int32_t i : list) MarkAndDraw(Form, Box, WallOfsId(Form.Building(), i), 0);
         return crNothing;
     }
     for (int32_t i : list) {
@@ -1011,16 +1017,16 @@ uint8_t Confirm(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, uint8_t Flo
         return crNothing;
     }
     if (kind == kKindFloor) {
-        for (Integer id : list) ApplyFloorPanel(id, page);
+        for (Integer id : list) ApplyFloorPanel(Form.Building(), id, page);
         return crModelChanged;
     }
     if (kind == kKindColumn) {
         // Placing renumbers the table: the members are held by address.
-        for (Integer id : list) ReplaceColumn(id, page);
+        for (Integer id : list) ReplaceColumn(Form.Building(), id, page);
     } else if (kind == kKindTuka) {
-        for (Integer id : list) ReplaceStrut(id, page);
+        for (Integer id : list) ReplaceStrut(Form.Building(), id, page);
     } else {
-        for (Integer id : list) ApplyHorizontal(id, page, level);
+        for (Integer id : list) ApplyHorizontal(Form.Building(), id, page, level);
     }
     return crModelChanged;
 }
@@ -1113,32 +1119,32 @@ uint8_t Cmd_BulkAttributeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t 
         case ceIndexPicked: {
             if (IsJoistCode(Op)) {
                 const int32_t k = Target(V);
-                if (k < 1 || k > JoistCount(Op)) return crNothing;
-                if (Op == cOpJist_ChgA && JoistKindOf(k) != kKindJoist) return crNothing;
-                const Integer id = JoistOfsId(Op, k);
+                if (k < 1 || k > JoistCount(Form.Building(), Op)) return crNothing;
+                if (Op == cOpJist_ChgA && JoistKindOf(Form.Building(), k) != kKindJoist) return crNothing;
+                const Integer id = JoistOfsId(Form.Building(), Op, k);
                 MarkAndDraw(Form, Box, id, IsElementMarked(id) == 1 ? 0 : 1);
                 return crNothing;
             }
             if (IsFramingCode(Op)) {
                 const int32_t h = Target(V);
-                if (h < 1 || h > Model().Hagara.Count()) return crNothing;
-                const bool marked = (Model().Hagara[h].Flags & kFlagMarked) != 0;
-                MarkAndDraw(Form, Box, FramingOfsId(h), marked ? 0 : 1);
+                if (h < 1 || h > Form.Building().Hagara.Count()) return crNothing;
+                const bool marked = (Form.Building().Hagara[h].Flags & kFlagMarked) != 0;
+                MarkAndDraw(Form, Box, FramingOfsId(Form.Building(), h), marked ? 0 : 1);
                 return crNothing;
             }
             if (IsWallCode(Op) || IsBraceWallCode(Op)) {
                 const int32_t w = Target(V);
-                if (w < 1 || w > Model().Walls.Count()) return crNothing;
-                if (IsBraceWallCode(Op) && !(Model().Walls[w].Flags & kWallBraceBits)) return crNothing;
-                const bool marked = (Model().Walls[w].Flags & kFlagMarked) != 0;
-                MarkAndDraw(Form, Box, WallOfsId(w), marked ? 0 : 1);
+                if (w < 1 || w > Form.Building().Walls.Count()) return crNothing;
+                if (IsBraceWallCode(Op) && !(Form.Building().Walls[w].Flags & kWallBraceBits)) return crNothing;
+                const bool marked = (Form.Building().Walls[w].Flags & kFlagMarked) != 0;
+                MarkAndDraw(Form, Box, WallOfsId(Form.Building(), w), marked ? 0 : 1);
                 return crNothing;
             }
             if (Op == cOpFlpl_ChgA) {
                 const int32_t k = Target(V);
-                if (k < 1 || k > Model().Floors.Count()) return crNothing;
-                const Integer id = OfsBaseValue(kBaseFloor) + Model().Floors[k].ID;
-                MarkAndDraw(Form, Box, id, Model().Floors[k].Mark == 1 ? 0 : 1);
+                if (k < 1 || k > Form.Building().Floors.Count()) return crNothing;
+                const Integer id = OfsBaseValue(kBaseFloor) + Form.Building().Floors[k].ID;
+                MarkAndDraw(Form, Box, id, Form.Building().Floors[k].Mark == 1 ? 0 : 1);
                 return crNothing;
             }
             if (Op == cOpSikuB_ChgA) {

@@ -330,7 +330,7 @@ uint8_t Pick1(TCall& C, const TPoint2D& P) {
             const Integer found = FindNearest_NukiInfo(P, 0, C.Floor, dist, &all);
             const int kind = NukiKindOf(C.Op);
             auto ofKind = [&](Integer i) {
-                return i >= 1 && i <= Model().NukiInfo.Count() && Model().NukiInfo[i].Kind == kind;
+                return i >= 1 && i <= C.F.Building().NukiInfo.Count() && C.F.Building().NukiInfo[i].Kind == kind;
             };
             if (found > 0) {
                 pick = ofKind(found) ? found : 0;
@@ -345,7 +345,7 @@ uint8_t Pick1(TCall& C, const TPoint2D& P) {
             // Underlays shown on this storey under the point (0-based).
             TStringList all;
             FindFigureDataAt(P, C.F.GetCurrentPattern(), all);
-            const auto& underlays = Model().Lists.DXFData;
+            const auto& underlays = C.F.Building().Lists.DXFData;
             for (int i = 0; i < all.Count(); ++i) {
                 const auto at = static_cast<int32_t>(all.Objects(i));
                 if (C.Floor < 32 && (static_cast<uint32_t>(underlays.GetItem(at).ShownStoreys) >> C.Floor & 1u))
@@ -370,7 +370,7 @@ uint8_t Pick1(TCall& C, const TPoint2D& P) {
 }
 
 uint8_t Toggle1(TCall& C) {
-    BuildingModel& m = Model();
+    BuildingModel& m = C.F.Building();
     const int32_t pick = PickIdx(C.V);
     auto member = [&](int Base) -> Integer {
         const Integer at = ResolveMemberId(pick);
@@ -447,7 +447,7 @@ uint8_t Toggle1(TCall& C) {
 
 uint8_t Rect1(TCall& C) {
     if (!C.B) return crNothing;
-    BuildingModel& m = Model();
+    BuildingModel& m = C.F.Building();
     const TBox box = DragBoxOf(C.B);
     const uint8_t floor = C.Floor;
     auto lineOf = [&](const auto& r) { return box.Touches(r.Line.P1, r.Line.P2); };
@@ -735,7 +735,7 @@ bool CountChanged(T& Table, void (*Remove)()) {
 }
 
 uint8_t Remove1(TCall& C) {
-    BuildingModel& m = Model();
+    BuildingModel& m = C.F.Building();
     // The walls under a beam are refitted when it goes: flag them first.
     if (C.Op == cOpBeam_Del && AnyMarked(m.Beams)) {
         IModelRoofEngine& roof = ModelRoofEngine();
@@ -1002,7 +1002,7 @@ bool IsBuiltDelete2(TOpeType Op) {
 // The underlay members of a ceiling-underlay area take the area's mark.
 void MarkAreaUnderlayMembers(TCall& C, const TPlaneFamily& F, Integer Region, bool On) {
     if (F.Underlay.none()) return;
-    BuildingModel& m = Model();
+    BuildingModel& m = C.F.Building();
     const Integer owner = 45000000 + m.Perimeters[Region].ID;
     for (int32_t i = 1; i <= m.Hagara.Count(); ++i) {
         THagaraRec h = m.Hagara[i];
@@ -1035,7 +1035,7 @@ uint8_t Pick2(TCall& C, const TPoint2D& P) {
     } else if (C.Op == cOpOpnFm_Del) {
         pick = FindNearest_OpeningFrames(P, C.Floor, dist);
     } else if (IsListFamily2(C.Op)) {
-        const auto& lists = Model().Lists;
+        const auto& lists = C.F.Building().Lists;
         if (const int kind = HojoKindOf(C.Op); kind >= 0) {
             pick = FindNearest_AuxFigures(P, C.Floor, C.F.GetCurrentPattern(), dist, static_cast<Byte>(kind), 0, false);
         } else if (C.Op == cOpFlplBeam_Del) {
@@ -1074,7 +1074,7 @@ uint8_t Pick2(TCall& C, const TPoint2D& P) {
 }
 
 uint8_t Toggle2(TCall& C) {
-    BuildingModel& m = Model();
+    BuildingModel& m = C.F.Building();
     const int32_t pick = PickIdx(C.V);
     TPlaneFamily plane;
     TKindSet32 click, rect;
@@ -1115,7 +1115,7 @@ uint8_t Toggle2(TCall& C) {
 
 uint8_t Rect2(TCall& C) {
     if (!C.B) return crNothing;
-    BuildingModel& m = Model();
+    BuildingModel& m = C.F.Building();
     const TBox box = DragBoxOf(C.B);
     TPlaneFamily plane;
     TKindSet32 click, rect;
@@ -1197,7 +1197,7 @@ uint8_t Rect2(TCall& C) {
 }
 
 uint8_t Remove2(TCall& C) {
-    BuildingModel& m = Model();
+    BuildingModel& m = C.F.Building();
     TPlaneFamily plane;
     TKindSet32 click, rect;
     if (C.Op == cOpWallGoDan_Auto) {

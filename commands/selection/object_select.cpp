@@ -78,7 +78,7 @@ void WithPlanCanvas(TEditorServices& Form, TQPaintBox* Box, F Draw) {
     Draw(static_cast<const TDrawParam*>(&p), static_cast<TExCanvas*>(&ex));
 }
 
-int KindIndexOfIndex(Integer OfsIndex) {
+int KindIndexOfIndex(BuildingModel& Building, Integer OfsIndex) {
     const int base = OfsBaseOf(OfsIndex);
     // The row of the kind in the selection list; roof members and walls by their kind or type.
     switch (base) {
@@ -93,7 +93,7 @@ int KindIndexOfIndex(Integer OfsIndex) {
             return info.Kind >= kKindMunagi && info.Kind <= kKindNoboriBari ? 3 + (info.Kind - kKindMunagi) : -1;
         }
         case kBaseWall: {
-            const BuildingModel& m = Model();
+            const BuildingModel& m = Building;
             const Integer i = OfsIndex - OfsBaseValue(kBaseWall);
             if (i < 1 || i > m.Walls.Count()) return -1;
             const Byte type = m.Walls[i].WallType;
@@ -196,9 +196,9 @@ uint8_t RunOn(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, Byte Kind, TS
 }
 
 // The one selected member of a kind index (element index), 0 when none.
-Integer SelectedOfKind(int K) {
+Integer SelectedOfKind(BuildingModel& Building, int K) {
     for (Integer i : SelectedIndices())
-        if (KindIndexOfIndex(i) == K) return i;
+        if (KindIndexOfIndex(Building, i) == K) return i;
     return 0;
 }
 
@@ -218,7 +218,7 @@ uint8_t MenuAction(TEditorServices& Form, TQPaintBox* Box, TShiftState Shift, TI
             note(RunOn(Form, Box, cOpWall_Del, kKindWall, Shift, notAvailable));
     } else if (choice >= 100) {
         const int k = choice - 100;
-        const Integer index = k < cObjectKindCount ? SelectedOfKind(k) : 0;
+        const Integer index = k < cObjectKindCount ? SelectedOfKind(Form.Building(), k) : 0;
         if (index > 0) {
             TBuzaiInfoRec info{};
             FillMemberInfo(index, info);
@@ -230,7 +230,7 @@ uint8_t MenuAction(TEditorServices& Form, TQPaintBox* Box, TShiftState Shift, TI
         const int k = choice;
         const int32_t n = counts[static_cast<size_t>(k)];
         if (n == 1) {
-            const Integer index = SelectedOfKind(k);
+            const Integer index = SelectedOfKind(Form.Building(), k);
             TBuzaiInfoRec info{};
             FillMemberInfo(index, info);
             const bool wall = k >= 10;
@@ -241,7 +241,7 @@ uint8_t MenuAction(TEditorServices& Form, TQPaintBox* Box, TShiftState Shift, TI
                 // The target is preset by the selection.
                 S.Flag5 = 1;
                 if (wall) {
-                    const TWallRec w = Model().Walls[wallIndex];
+                    const TWallRec w = Form.Building().Walls[wallIndex];
                     S.Pt1 = w.P1;
                     S.Pt2 = w.P2;
                 }
@@ -273,12 +273,12 @@ void ClearSelection(TEditorServices& Form, TQPaintBox* Box) {
 
 }  // namespace
 
-int ObjectKindIndex(int32_t OfsId) { return OfsId < 1 ? -1 : KindIndexOfIndex(ResolveMemberId(OfsId)); }
+int ObjectKindIndex(int32_t OfsId) { return OfsId < 1 ? -1 : KindIndexOfIndex(Model(), ResolveMemberId(OfsId)); }
 
 std::array<int32_t, cObjectKindCount> CountSelectedByKind() {
     std::array<int32_t, cObjectKindCount> counts{};
     for (Integer i : SelectedIndices()) {
-        const int k = KindIndexOfIndex(i);
+        const int k = KindIndexOfIndex(Model(), i);
         if (k >= 0) ++counts[static_cast<size_t>(k)];
     }
     return counts;

@@ -14,7 +14,7 @@ void DrawMemberByOfsID(TEditorServices& Form, TQPaintBox* Box, bool Redraw, Inte
     const int base = OfsBaseOf(index);
     const Integer n = index - OfsBaseValue(base);
     bool found = false;
-    VisitElementTable(Model(), base, [&](auto& table) {
+    VisitElementTable(Form.Building(), base, [&](auto& table) {
         if constexpr (requires { table[1].Mark; }) {
             if (n < 1 || n > table.Count()) return;
             auto r = table[n];

@@ -115,7 +115,7 @@ TOpeningFramingSpec OpeningFramingFromPanel(const TOpeningValues& V) {
 }
 
 TPageLevel CurrentPageLevel(TEditorServices& Form, uint8_t Floor) {
-    const auto& grids = Model().Grids;
+    const auto& grids = Form.Building().Grids;
     TPageLevel out;
     int32_t r = Form.CurrentLevelRecord();
     if (r < 1 || r > grids.Count() || grids[r].Floor != Floor) r = FindGridRecOfLevel(Floor);

@@ -34,15 +34,15 @@ TPoint2D Polar(const TPoint2D& P, double Angle, double Length) {
     return {P.X + std::cos(Angle) * Length, P.Y + std::sin(Angle) * Length};
 }
 
-void MarkWall(Integer I, bool On) {
-    auto& t = Model().Walls;
+void MarkWall(BuildingModel& Building, Integer I, bool On) {
+    auto& t = Building.Walls;
     if (I < 1 || I > t.Count()) return;
     TWallRec r = t[I];
     r.Flags = On ? (r.Flags | kMarked) : (r.Flags & ~kMarked);
     t[I] = r;
 }
 
-bool ValidWall(TCornerStep& U) { return U.Wall() >= 1 && U.Wall() <= Model().Walls.Count(); }
+bool ValidWall(BuildingModel& Building, TCornerStep& U) { return U.Wall() >= 1 && U.Wall() <= Building.Walls.Count(); }
 
 void ToggleCross(TEditorServices& Form, TQPaintBox* Box, TCornerStep& U) {
     TCanvas* c = Form.GetCanvas();
@@ -55,8 +55,8 @@ void EraseCross(TEditorServices& Form, TQPaintBox* Box, TCornerStep& U) {
 }
 
 void FollowPointer(TEditorServices& Form, TQPaintBox* Box, TCornerStep& U, const TPoint2D& P) {
-    if (!ValidWall(U)) return;
-    const TWallRec w = Model().Walls[U.Wall()];
+    if (!ValidWall(Form.Building(), U)) return;
+    const TWallRec w = Form.Building().Walls[U.Wall()];
     std::array<TPoint2D, 5> o{};
     MemberOutline(w.P1, w.P2, w.Thickness, o, 0, 0);
     size_t best = 0;
@@ -70,8 +70,8 @@ void FollowPointer(TEditorServices& Form, TQPaintBox* Box, TCornerStep& U, const
 }
 
 uint8_t PlaceMember(TEditorServices& Form, TQPaintBox* Box, TCornerStep& U, uint8_t Floor) {
-    BuildingModel& m = Model();
-    if (!ValidWall(U)) return crNothing;
+    BuildingModel& m = Form.Building();
+    if (!ValidWall(Form.Building(), U)) return crNothing;
     TPF301Reader* panel = Form.Panel();
     if (!panel) return crNothing;
     TPanelCall call;
@@ -93,7 +93,7 @@ uint8_t PlaceMember(TEditorServices& Form, TQPaintBox* Box, TCornerStep& U, uint
     for (int32_t i = 1; i <= m.Hagara.Count(); ++i) {
         const THagaraRec h = m.Hagara[i];
         if (Pt_Near(h.P1, p) && h.FrameKind == kKindInsideCorner && h.FloorLo == Floor && h.WallID == w.ID) {
-            MarkWall(U.Wall(), false);
+            MarkWall(Form.Building(), U.Wall(), false);
             MessageDlg("重なりがあります", mtError, {mbOK});
             return crStepReset;
         }
@@ -113,7 +113,7 @@ uint8_t PlaceMember(TEditorServices& Form, TQPaintBox* Box, TCornerStep& U, uint
     r.Depth = v.Member.Height;
     r.P1 = r.P2 = p;
     AddHagara(r, false, false, false, false);
-    MarkWall(U.Wall(), false);
+    MarkWall(Form.Building(), U.Wall(), false);
     Form.SetContinuousEnabled(true);
     return crModelChanged;
 }
@@ -132,7 +132,7 @@ uint8_t Cmd_InTyoInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TS
                 u.S.BandShown = 255;
             }
             return crNothing;
-        case ceEnd: EraseCross(Form, Box, u); MarkWall(u.Wall(), false); return crNothing;
+        case ceEnd: EraseCross(Form, Box, u); MarkWall(Form.Building(), u.Wall(), false); return crNothing;
         default: break;
     }
     if (Event < cePress || Event > ceRelease) return crNothing;
@@ -148,12 +148,12 @@ uint8_t Cmd_InTyoInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TS
         const Integer w = FindNearest_Walls(p, Floor, {}, Form.PickDistance(), nullptr, {}, {}, 1);
         if (w <= 0) return crNothing;
         u.Wall() = w;
-        MarkWall(w, true);
+        MarkWall(Form.Building(), w, true);
         u.Step() = 1;
         return crRedraw;
     }
     if (code == 3 && u.Step() == 1) {
-        MarkWall(u.Wall(), false);
+        MarkWall(Form.Building(), u.Wall(), false);
         u.Step() = 0;
         EraseCross(Form, Box, u);
         return crRedraw;

@@ -46,8 +46,8 @@ TPoint2D ColumnPoint(Integer OfsID) {
     return info.P1;
 }
 
-void SetColumnSelected(Integer OfsID, bool On) {
-    auto& cols = Model().Columns;
+void SetColumnSelected(BuildingModel& Building, Integer OfsID, bool On) {
+    auto& cols = Building.Columns;
     for (int32_t i = 1; i <= cols.Count(); ++i) {
         TColmRec c = cols[i];
         if (OfsBaseValue(kBaseColumn) + c.ID != OfsID) continue;
@@ -57,8 +57,8 @@ void SetColumnSelected(Integer OfsID, bool On) {
     }
 }
 
-void SetFrameMarked(int32_t Index, bool On) {
-    auto& frames = Model().OpeningFrames;
+void SetFrameMarked(BuildingModel& Building, int32_t Index, bool On) {
+    auto& frames = Building.OpeningFrames;
     if (Index < 1 || Index > frames.Count()) return;
     TOpeningFrameRec f = frames[Index];
     f.Flags = On ? (f.Flags | kFlagMarked) : (f.Flags & ~kFlagMarked);
@@ -111,14 +111,14 @@ uint8_t ShowPageAndPlace(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, ui
         } else if (OpeningFrameLineTaken(Floor, Point1(V), Point2(V), Frame(V))) {
             // The new frame could not stand there: keep the old one.
             MessageDlg("配置できません", mtInformation, {mbOK});
-            SetFrameMarked(Frame(V), false);
+            SetFrameMarked(Form.Building(), Frame(V), false);
         } else {
             DeleteMarked_OpeningFrames();
             PlaceOpeningFrame(Floor, Column1(V), Column2(V), Point1(V), Point2(V), in);
             result = crModelChanged;
         }
     } else if (change) {
-        SetFrameMarked(Frame(V), false);
+        SetFrameMarked(Form.Building(), Frame(V), false);
     }
     ClearSelect_Columns();
     V.Step = 0;
@@ -134,7 +134,7 @@ uint8_t ConfirmInput(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, uint8_
 
 uint8_t ConfirmChange(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, uint8_t Floor, TInpVar& V,
                       uint8_t& Shown) {
-    auto& frames = Model().OpeningFrames;
+    auto& frames = Form.Building().OpeningFrames;
     if (Frame(V) < 1 || Frame(V) > frames.Count()) return crNothing;
     const TOpeningFrameRec f = frames[Frame(V)];
     const double reach = Form.PickDistance();
@@ -142,7 +142,7 @@ uint8_t ConfirmChange(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, uint8
     Column2(V) = ColumnAt(f.P2, reach);
     if (Column1(V) == 0 || Column2(V) == 0) {
         MessageDlg(cFrameColumnsMissing, mtInformation, {mbOK});
-        SetFrameMarked(Frame(V), false);
+        SetFrameMarked(Form.Building(), Frame(V), false);
         ClearSelect_Columns();
         V.Step = 0;
         return crNothing;
@@ -240,7 +240,7 @@ uint8_t Cmd_OpeningFrame(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
         const Integer found = FindNearest_OpeningFrames(pt.Raw, Floor, reach);
         if (found < 1) return crNothing;
         Frame(V) = found;
-        SetFrameMarked(found, true);
+        SetFrameMarked(Form.Building(), found, true);
         Form.PostCommandEvent(ceConfirm);
         return crRedraw;
     }
@@ -261,7 +261,7 @@ uint8_t Cmd_OpeningFrame(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
     }
     if (pt.Code == 3) {
         if (V.Step != 1) return crNothing;
-        SetColumnSelected(Column1(V), false);
+        SetColumnSelected(Form.Building(), Column1(V), false);
         Erase(Form, Box, Op, V, Shown);
         V.Step = 0;
         return crRedraw;
@@ -272,7 +272,7 @@ uint8_t Cmd_OpeningFrame(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
         if (c == 0) return crNothing;
         Column1(V) = c;
         Point1(V) = ColumnPoint(c);
-        SetColumnSelected(c, true);
+        SetColumnSelected(Form.Building(), c, true);
         Shown = 0;  // the cross stays on the canvas
         V.Step = 1;
         return crRedraw;
@@ -282,7 +282,7 @@ uint8_t Cmd_OpeningFrame(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
     if (c == 0) return crNothing;
     Column2(V) = c;
     Point2(V) = ColumnPoint(c);
-    SetColumnSelected(c, true);
+    SetColumnSelected(Form.Building(), c, true);
     const TPoint2D a = Point1(V), b = Point2(V);
     std::array<TSegment2D, 3> sides{};
     const bool inLine = EqualEps(a.X, b.X, kEps) || EqualEps(a.Y, b.Y, kEps);

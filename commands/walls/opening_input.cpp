@@ -88,7 +88,7 @@ bool PlaceFromPage(TEditorServices& Form, uint8_t Floor, Integer WallIndex, cons
         return false;
     }
     // The pattern's label style is not read here: the labels take the plain layout.
-    ArrangeOpeningLabels(Model().Walls[WallIndex].ID, kOpeningLabelKind, 0, TOpeningLabelStyle{});
+    ArrangeOpeningLabels(Form.Building().Walls[WallIndex].ID, kOpeningLabelKind, 0, TOpeningLabelStyle{});
     Form.SetContinuousEnabled(true);
     return true;
 }
@@ -144,7 +144,7 @@ uint8_t Cmd_OpeningInput12(TEditorServices& Form, TQPaintBox* Box, uint8_t Event
                            uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown) {
     (void)BandShown;
     TStepFields S(InpVar);
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     auto marks = [&]() -> uint8_t {
         TCanvas* c = Form.GetCanvas();
         if (!c || !Box || S.PointCount == 0) return 0;
@@ -235,8 +235,8 @@ uint8_t Cmd_OpeningInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
     TPoint2D at;
     if (Form.PaintBoxBandRect(Box, Event, 0, at) != 1) return crNothing;
     const Integer wi = FindNearest_Walls(at, Floor, {}, Form.PickDistance(), nullptr, {}, {}, 1);
-    if (wi <= 0 || wi > Model().Walls.Count()) return crNothing;
-    const TWallRec wall = Model().Walls[wi];
+    if (wi <= 0 || wi > Form.Building().Walls.Count()) return crNothing;
+    const TWallRec wall = Form.Building().Walls[wi];
     if (!TakesOpenings(wall.WallType)) return crNothing;
     TStepFields S(InpVar);
     S.Pt1 = wall.P1;

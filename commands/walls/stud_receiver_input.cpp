@@ -40,19 +40,19 @@ void Erase(TEditorServices& Form, TQPaintBox* Box, TStepFields& S, uint8_t& Show
     Shown = 0;
 }
 
-void MarkWall(Integer Index, bool On) {
-    auto& w = Model().Walls;
+void MarkWall(BuildingModel& Building, Integer Index, bool On) {
+    auto& w = Building.Walls;
     if (Index < 1 || Index > w.Count()) return;
     w[Index].Flags = On ? (w[Index].Flags | kWallMark) : (w[Index].Flags & ~kWallMark);
 }
 
 // Another lower receiver of the wall and level on a parallel line at most W
 // away that shares a positive length with A-B.
-bool Overlaps(const TWallRec& W, const TPoint2D& A, const TPoint2D& B, double Width) {
+bool Overlaps(BuildingModel& Building, const TWallRec& W, const TPoint2D& A, const TPoint2D& B, double Width) {
     const double len = Dist(A, B);
     if (len < kEps) return false;
     const double ux = (B.X - A.X) / len, uy = (B.Y - A.Y) / len;
-    const auto& t = Model().Hagara;
+    const auto& t = Building.Hagara;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const THagaraRec h = t[i];
         if (h.FrameKind != kLowerReceiver || h.FloorLo != W.FloorLo || h.WallID != W.ID) continue;
@@ -69,16 +69,16 @@ bool Overlaps(const TWallRec& W, const TPoint2D& A, const TPoint2D& B, double Wi
 }
 
 uint8_t Place(TEditorServices& Form, TQPaintBox* Box, TStepFields& S, uint8_t& Shown) {
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     if (S.Pick1 < 1 || S.Pick1 > m.Walls.Count()) return crStepReset;
     const TWallRec w = m.Walls[S.Pick1];
     TStudReceiverValues v;
     v.OnSill = w.FloorLo == 1;
     if (!CommandPanel(Form).ReadMabaUk(PanelCallAtCursor(Form, "間柱受材の入力"), v)) return crNothing;
     const TPoint2D a = S.Pt1, b = S.Pt2;
-    if (Overlaps(w, a, b, v.Member.Width)) {
+    if (Overlaps(Form.Building(), w, a, b, v.Member.Width)) {
         MessageDlg("重なりがあります", mtError, {mbOK});
-        MarkWall(S.Pick1, false);
+        MarkWall(Form.Building(), S.Pick1, false);
         return crStepReset;
     }
     THagaraRec r{};
@@ -98,7 +98,7 @@ uint8_t Place(TEditorServices& Form, TQPaintBox* Box, TStepFields& S, uint8_t& S
     r.P2 = b;
     AddHagara(r, false, false, false, false);
     Erase(Form, Box, S, Shown);
-    MarkWall(S.Pick1, false);
+    MarkWall(Form.Building(), S.Pick1, false);
     Form.SetContinuousEnabled(true);
     return crModelChanged;
 }
@@ -116,7 +116,7 @@ TPoint2D PointOnWallLine(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P
 uint8_t Cmd_StudReceiverInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType,
                               uint8_t Floor, TInpVar& V, uint8_t& Shown) {
     TStepFields S(V);
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     switch (Event) {
         case ceRestart: Shown = DrawMarks(Form, Box, S); return crNothing;
         case ceCandidatePicked:
@@ -125,7 +125,7 @@ uint8_t Cmd_StudReceiverInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
             return crNothing;
         case ceIndexPicked: {
             if (S.Pick1 < 1 || S.Pick1 > m.Walls.Count()) return crNothing;
-            MarkWall(S.Pick1, true);
+            MarkWall(Form.Building(), S.Pick1, true);
             const TWallRec w = m.Walls[S.Pick1];
             S.SetSideLine(0, {w.P1, w.P2});
             S.PointCount = 1;
@@ -168,7 +168,7 @@ uint8_t Cmd_StudReceiverInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
     if (right) {
         Erase(Form, Box, S, Shown);
         if (S.PointCount == 1) {
-            MarkWall(S.Pick1, false);
+            MarkWall(Form.Building(), S.Pick1, false);
             S.PointCount = 0;
             return crRedraw;
         }

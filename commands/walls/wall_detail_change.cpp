@@ -123,10 +123,10 @@ struct TWallDetailState {
     uint8_t& HasSideLines() { return V.Flag4; }
 };
 
-bool ValidWall(int32_t I) { return I >= 1 && I <= Model().Walls.Count(); }
+bool ValidWall(BuildingModel& Building, int32_t I) { return I >= 1 && I <= Building.Walls.Count(); }
 
-void SetWallSelected(int32_t I, bool On) {
-    auto& t = Model().Walls;
+void SetWallSelected(BuildingModel& Building, int32_t I, bool On) {
+    auto& t = Building.Walls;
     TWallRec w = t[I];
     w.Flags = On ? (w.Flags | Cardinal(kFlagMarked)) : (w.Flags & ~Cardinal(kFlagMarked));
     t[I] = w;
@@ -145,7 +145,7 @@ void DrawWallSideBand(TEditorServices& Form, TQPaintBox* Box, TWallDetailState& 
     g->Cross(c.P1);
     g->Cross(c.P2);
     g->Line(kept.P1, kept.P2);
-    if (ValidWall(S.Wall()) && Model().Walls[S.Wall()].WallType == kWallPanel) {
+    if (ValidWall(Form.Building(), S.Wall()) && Form.Building().Walls[S.Wall()].WallType == kWallPanel) {
         const TPoint2D mid{(c.P1.X + c.P2.X) / 2, (c.P1.Y + c.P2.Y) / 2};
         TPoint2D foot;
         Pt_LineFootDist(kept.P1, kept.P2, mid, foot);
@@ -180,8 +180,8 @@ void BuildSideLinesFromWall(TWallDetailState& S, double Thickness) {
 
 // Event 12: take the wall, its end members and its side lines.
 bool TakeWall(TEditorServices& Form, TQPaintBox* Box, TWallDetailState& S, uint8_t& RubberShown) {
-    const TWallRec w = Model().Walls[S.Wall()];
-    SetWallSelected(S.Wall(), true);
+    const TWallRec w = Form.Building().Walls[S.Wall()];
+    SetWallSelected(Form.Building(), S.Wall(), true);
     S.End1() = S.End2() = 0;
     const TPoint2D p1 = w.P1, p2 = w.P2;
     const double thickness = w.Thickness;
@@ -191,7 +191,7 @@ bool TakeWall(TEditorServices& Form, TQPaintBox* Box, TWallDetailState& S, uint8
     if (a > 0 && b > 0 && a != b && axis) {
         std::array<TSegment2D, 3> lines{TSegment2D{}, TSegment2D{p1, p2}, TSegment2D{}};
         if (!MemberPairPolygon(a, b, lines, 2)) {
-            SetWallSelected(S.Wall(), false);
+            SetWallSelected(Form.Building(), S.Wall(), false);
             return false;
         }
         // The lines run from the first member to the second; keep the sides of the wall line.
@@ -219,7 +219,7 @@ bool TakeWall(TEditorServices& Form, TQPaintBox* Box, TWallDetailState& S, uint8
 // Step 1, pointer move: which line the change keeps.
 void ChooseSide(TEditorServices& Form, TQPaintBox* Box, TWallDetailState& S, uint8_t& RubberShown,
                 const TPoint2D& P) {
-    const TWallRec w = Model().Walls[S.Wall()];
+    const TWallRec w = Form.Building().Walls[S.Wall()];
     const TSegment2D c = S.Centre();
     const Integer over = EndMemberAt(Form, P, w.Thickness);
     int side = 0;
@@ -243,8 +243,8 @@ void ChooseSide(TEditorServices& Form, TQPaintBox* Box, TWallDetailState& S, uin
 }
 
 // The first framing member of the wall of a kind (1-based), 0 none.
-int32_t FindWallFramingOfKind(Integer WallID, Byte Kind) {
-    const auto& t = Model().Hagara;
+int32_t FindWallFramingOfKind(BuildingModel& Building, Integer WallID, Byte Kind) {
+    const auto& t = Building.Hagara;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const THagaraRec r = t[i];
         if (r.WallID == WallID && r.FrameKind == Kind) return i;
@@ -252,13 +252,13 @@ int32_t FindWallFramingOfKind(Integer WallID, Byte Kind) {
     return 0;
 }
 
-int32_t FirstStud(Integer WallID) {
-    const int32_t s = FindWallFramingOfKind(WallID, 0);
-    return s > 0 ? s : FindWallFramingOfKind(WallID, 5);
+int32_t FirstStud(BuildingModel& Building, Integer WallID) {
+    const int32_t s = FindWallFramingOfKind(Building, WallID, 0);
+    return s > 0 ? s : FindWallFramingOfKind(Building, WallID, 5);
 }
 
-void DeleteWallFramingWhere(Integer WallID, bool (*Kind)(Byte, Integer)) {
-    auto& t = Model().Hagara;
+void DeleteWallFramingWhere(BuildingModel& Building, Integer WallID, bool (*Kind)(Byte, Integer)) {
+    auto& t = Building.Hagara;
     bool any = false;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         THagaraRec r = t[i];
@@ -272,8 +272,8 @@ void DeleteWallFramingWhere(Integer WallID, bool (*Kind)(Byte, Integer)) {
     if (any) DeleteMarked_WallFraming();
 }
 
-void DeleteWallStuds(Integer WallID) {
-    DeleteWallFramingWhere(WallID, [](Byte K, Integer) { return K == 0 || K == 5; });
+void DeleteWallStuds(BuildingModel& Building, Integer WallID) {
+    DeleteWallFramingWhere(Building, WallID, [](Byte K, Integer) { return K == 0 || K == 5; });
 }
 
 // The page values common to the stud group.
@@ -287,8 +287,9 @@ struct TStudChoice {
 };
 
 // A framing member's three material codes, as a page shows them.
-void ReadMaterialCodes(int32_t Hagara, int32_t& Material, int32_t& WidthCode, int32_t& HeightCode) {
-    const THagaraRec h = Model().Hagara[Hagara];
+void ReadMaterialCodes(BuildingModel& Building, int32_t Hagara, int32_t& Material, int32_t& WidthCode,
+                       int32_t& HeightCode) {
+    const THagaraRec h = Building.Hagara[Hagara];
     Material = h.MatCode1;
     WidthCode = h.MatCode2;
     HeightCode = h.MatCode3;
@@ -296,7 +297,8 @@ void ReadMaterialCodes(int32_t Hagara, int32_t& Material, int32_t& WidthCode, in
 
 // What the pages start from: the project's stud pitch and the wall's first stud.
 template <class Values>
-void PrefillStuds(Values& V, Integer WallID, const TPoint2D& P1, const TPoint2D& P2, double Module) {
+void PrefillStuds(BuildingModel& Building, Values& V, Integer WallID, const TPoint2D& P1, const TPoint2D& P2,
+                  double Module) {
     double pitch = Module / 2;
     bool even = true;
     if (!gIniFile.empty()) {
@@ -307,15 +309,15 @@ void PrefillStuds(Values& V, Integer WallID, const TPoint2D& P1, const TPoint2D&
     V.StudPitch = pitch;
     V.EqualPitch = even;
     V.StudMethod = 3;
-    const int32_t s = FirstStud(WallID);
-    if (s > 0) ReadMaterialCodes(s, V.StudMaterial, V.StudWidthCode, V.StudHeightCode);
+    const int32_t s = FirstStud(Building, WallID);
+    if (s > 0) ReadMaterialCodes(Building, s, V.StudMaterial, V.StudWidthCode, V.StudHeightCode);
     (void)P1;
     (void)P2;
 }
 
 // A stud stands within half its width of the point.
-bool StudAtEnd(Integer WallID, const TPoint2D& P) {
-    const auto& t = Model().Hagara;
+bool StudAtEnd(BuildingModel& Building, Integer WallID, const TPoint2D& P) {
+    const auto& t = Building.Hagara;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const THagaraRec r = t[i];
         if (r.WallID != WallID || (r.FrameKind != kFrameMabashira && r.FrameKind != kFrameKirizumaMabashira)) continue;
@@ -337,11 +339,11 @@ TStudChoice StudChoiceOf(const Values& V) {
     return c;
 }
 
-void RebuildStuds(int32_t WallIndex, Byte Kind, const TStudChoice& C, const TSegment2D& Line,
+void RebuildStuds(BuildingModel& Building, int32_t WallIndex, Byte Kind, const TStudChoice& C, const TSegment2D& Line,
                   const TPoint2D& AxisStart, const TPoint2D& AxisEnd) {
-    const Integer id = Model().Walls[WallIndex].ID;
+    const Integer id = Building.Walls[WallIndex].ID;
     switch (C.Method) {
-        case 0: DeleteWallStuds(id); break;
+        case 0: DeleteWallStuds(Building, id); break;
         case 3: RealignWallStuds(id, Line); break;
         default:
             WallFramingStep(Kind, WallIndex, true, AxisStart, AxisEnd, C.Method, C.Material, C.WidthCode,
@@ -351,8 +353,9 @@ void RebuildStuds(int32_t WallIndex, Byte Kind, const TStudChoice& C, const TSeg
 }
 
 // The wall's top member after the heights of its new line.
-void RebuildTopMember(int32_t WallIndex, bool Gable, Integer Material, Integer WidthCode, Integer DepthCode) {
-    BuildingModel& m = Model();
+void RebuildTopMember(BuildingModel& Building, int32_t WallIndex, bool Gable, Integer Material, Integer WidthCode,
+                      Integer DepthCode) {
+    BuildingModel& m = Building;
     const TWallRec w = m.Walls[WallIndex];
     Byte code = 0, up = w.FloorHi, low = w.FloorLo;
     Double fe = 0, fs = 0, re = 0, rs = 0, top = 0, bottom = 0;
@@ -369,8 +372,8 @@ void RebuildTopMember(int32_t WallIndex, bool Gable, Integer Material, Integer W
                       Material, WidthCode, DepthCode);
 }
 
-void WriteLine(int32_t WallIndex, const TSegment2D& Line, double Thickness) {
-    auto& t = Model().Walls;
+void WriteLine(BuildingModel& Building, int32_t WallIndex, const TSegment2D& Line, double Thickness) {
+    auto& t = Building.Walls;
     TWallRec w = t[WallIndex];
     w.P1 = Line.P1;
     w.P2 = Line.P2;
@@ -401,7 +404,8 @@ void AxisEnds(TWallDetailState& S, const TSegment2D& Line, TPoint2D& A, TPoint2D
 
 // The studs of a plain or partial wall, notched and placed at its ends as the page says.
 template <class Values>
-void RebuildNotchedStuds(TWallDetailState& S, int32_t WallIndex, const Values& V, const TSegment2D& Line) {
+void RebuildNotchedStuds(BuildingModel& Building, TWallDetailState& S, int32_t WallIndex, const Values& V,
+                         const TSegment2D& Line) {
     TStudChoice c = StudChoiceOf(V);
     c.TopFlag = V.UpperNotch ? 255 : 0;
     c.BottomFlag = V.LowerNotch ? 255 : 0;
@@ -409,16 +413,16 @@ void RebuildNotchedStuds(TWallDetailState& S, int32_t WallIndex, const Values& V
     c.AtEnd = V.StudAtEnd;
     TPoint2D a, b;
     AxisEnds(S, Line, a, b);
-    RebuildStuds(WallIndex, 0, c, Line, a, b);
+    RebuildStuds(Building, WallIndex, 0, c, Line, a, b);
 }
 
-uint8_t Cancelled(int32_t WallIndex) {
-    SetWallSelected(WallIndex, false);
+uint8_t Cancelled(BuildingModel& Building, int32_t WallIndex) {
+    SetWallSelected(Building, WallIndex, false);
     return crStepReset;
 }
 
 uint8_t ConfirmPlain(TEditorServices& Form, TWallDetailState& S, TPF301Reader& Panel, int32_t Wi) {
-    const TWallRec w = Model().Walls[Wi];
+    const TWallRec w = Form.Building().Walls[Wi];
     const TPoint2D p1 = w.P1, p2 = w.P2;
     TWallInputValues v;
     v.Purpose = 1;
@@ -428,33 +432,33 @@ uint8_t ConfirmPlain(TEditorServices& Form, TWallDetailState& S, TPF301Reader& P
     v.Thickness = w.Thickness;
     v.WallCode = w.Attr65;
     v.Flags = Cardinal(w.Flags) & kBraceBits;
-    PrefillStuds(v, w.ID, p1, p2, Form.GridModule());
-    v.StudAtStart = StudAtEnd(w.ID, p1);
-    v.StudAtEnd = StudAtEnd(w.ID, p2);
-    const int32_t brace = FindWallFramingOfKind(w.ID, 7);
-    if (brace > 0) ReadMaterialCodes(brace, v.BraceMaterial, v.BraceWidthCode, v.BraceHeightCode);
+    PrefillStuds(Form.Building(), v, w.ID, p1, p2, Form.GridModule());
+    v.StudAtStart = StudAtEnd(Form.Building(), w.ID, p1);
+    v.StudAtEnd = StudAtEnd(Form.Building(), w.ID, p2);
+    const int32_t brace = FindWallFramingOfKind(Form.Building(), w.ID, 7);
+    if (brace > 0) ReadMaterialCodes(Form.Building(), brace, v.BraceMaterial, v.BraceWidthCode, v.BraceHeightCode);
     WallCalcFieldsFromRecord(w, v);
-    if (!Panel.ReadWallInp(PanelCallAtCursor(Form, "壁の詳細変更"), v)) return Cancelled(Wi);
+    if (!Panel.ReadWallInp(PanelCallAtCursor(Form, "壁の詳細変更"), v)) return Cancelled(Form.Building(), Wi);
     const double thickness = v.Thickness > 0 ? v.Thickness : +w.Thickness;
     const TSegment2D line = NewWallLine(S, w.Thickness, thickness);
-    DeleteWallFramingWhere(w.ID, [](Byte K, Integer) { return K == 255; });
-    WriteLine(Wi, line, thickness);
-    TWallRec r = Model().Walls[Wi];
+    DeleteWallFramingWhere(Form.Building(), w.ID, [](Byte K, Integer) { return K == 255; });
+    WriteLine(Form.Building(), Wi, line, thickness);
+    TWallRec r = Form.Building().Walls[Wi];
     if (r.WallType <= 1) r.WallType = v.WallClass;
     r.Multiplier = v.FactorValid ? v.Factor : 0;
     r.Attr65 = v.WallCode;
     WallCalcFieldsToRecord(v, r);
     // The wall keeps its brace pattern in its flags; the braces follow it.
     r.Flags = (r.Flags & ~kBraceBits) | (v.Flags & kBraceBits);
-    Model().Walls[Wi] = r;
+    Form.Building().Walls[Wi] = r;
     RegenerateWallFramingKind7(Wi, v.Flags & kBraceBits, v.BraceMaterial, v.BraceWidthCode, v.BraceHeightCode);
-    RebuildTopMember(Wi, false, -1, -1, -1);
-    RebuildNotchedStuds(S, Wi, v, line);
+    RebuildTopMember(Form.Building(), Wi, false, -1, -1, -1);
+    RebuildNotchedStuds(Form.Building(), S, Wi, v, line);
     return crModelChanged;
 }
 
 uint8_t ConfirmPartial(TEditorServices& Form, TWallDetailState& S, TPF301Reader& Panel, int32_t Wi) {
-    const TWallRec w = Model().Walls[Wi];
+    const TWallRec w = Form.Building().Walls[Wi];
     const TPoint2D p1 = w.P1, p2 = w.P2;
     TPartialWallValues v;
     v.Change = true;
@@ -463,29 +467,30 @@ uint8_t ConfirmPartial(TEditorServices& Form, TWallDetailState& S, TPF301Reader&
     v.Thickness = w.Thickness;
     v.Bottom = w.Z1;
     v.Top = w.Z2;
-    PrefillStuds(v, w.ID, p1, p2, Form.GridModule());
-    v.StudAtStart = StudAtEnd(w.ID, p1);
-    v.StudAtEnd = StudAtEnd(w.ID, p2);
-    const int32_t lintel = FindWallFramingOfKind(w.ID, 1), sill = FindWallFramingOfKind(w.ID, 2);
+    PrefillStuds(Form.Building(), v, w.ID, p1, p2, Form.GridModule());
+    v.StudAtStart = StudAtEnd(Form.Building(), w.ID, p1);
+    v.StudAtEnd = StudAtEnd(Form.Building(), w.ID, p2);
+    const int32_t lintel = FindWallFramingOfKind(Form.Building(), w.ID, 1),
+                  sill = FindWallFramingOfKind(Form.Building(), w.ID, 2);
     v.Lintel = lintel > 0;
     v.Sill = sill > 0;
-    if (lintel > 0) ReadMaterialCodes(lintel, v.LintelMaterial, v.LintelWidthCode, v.LintelHeightCode);
-    if (sill > 0) ReadMaterialCodes(sill, v.SillMaterial, v.SillWidthCode, v.SillHeightCode);
+    if (lintel > 0) ReadMaterialCodes(Form.Building(), lintel, v.LintelMaterial, v.LintelWidthCode, v.LintelHeightCode);
+    if (sill > 0) ReadMaterialCodes(Form.Building(), sill, v.SillMaterial, v.SillWidthCode, v.SillHeightCode);
     WallCalcFieldsFromRecord(w, v);
-    if (!Panel.ReadWallInp1(PanelCallAtCursor(Form, "雑壁の詳細変更"), v)) return Cancelled(Wi);
+    if (!Panel.ReadWallInp1(PanelCallAtCursor(Form, "雑壁の詳細変更"), v)) return Cancelled(Form.Building(), Wi);
     const double thickness = v.Thickness > 0 ? v.Thickness : +w.Thickness;
     const TSegment2D line = NewWallLine(S, w.Thickness, thickness);
-    DeleteWallFramingWhere(w.ID, [](Byte K, Integer) { return K == 255; });
-    WriteLine(Wi, line, thickness);
-    TWallRec r = Model().Walls[Wi];
+    DeleteWallFramingWhere(Form.Building(), w.ID, [](Byte K, Integer) { return K == 255; });
+    WriteLine(Form.Building(), Wi, line, thickness);
+    TWallRec r = Form.Building().Walls[Wi];
     r.WallType = v.Kind;
     r.Z1 = v.Bottom;
     r.Z2 = v.Top;
     WallCalcFieldsToRecord(v, r);
-    Model().Walls[Wi] = r;
+    Form.Building().Walls[Wi] = r;
     // The lintel and sill of the wall as a whole (not those of its openings).
-    DeleteWallFramingWhere(w.ID, [](Byte K, Integer O) { return (K == 1 || K == 2) && O <= 0; });
-    BuildingModel& m = Model();
+    DeleteWallFramingWhere(Form.Building(), w.ID, [](Byte K, Integer O) { return (K == 1 || K == 2) && O <= 0; });
+    BuildingModel& m = Form.Building();
     if (r.WallType == kWallHanging && v.Lintel)
         PlaceOpeningMember(1, 0, Wi, -1, line.P1, line.P2, r.FloorLo, r.FloorLo, r.Z1, 0, 0, v.LintelMaterial,
                            v.LintelWidthCode, v.LintelHeightCode, v.LintelNotchesStuds ? 255 : 0, 0, 0);
@@ -493,67 +498,67 @@ uint8_t ConfirmPartial(TEditorServices& Form, TWallDetailState& S, TPF301Reader&
         PlaceOpeningMember(2, 0, Wi, -1, line.P1, line.P2, r.FloorLo, r.FloorLo,
                            m.LevelHeight(r.FloorHi) + r.Z2 - m.LevelHeight(r.FloorLo), 0, 0, v.SillMaterial,
                            v.SillWidthCode, v.SillHeightCode, v.SillNotchesStuds ? 255 : 0, 0, 0);
-    RebuildTopMember(Wi, false, -1, -1, -1);
-    RebuildNotchedStuds(S, Wi, v, line);
+    RebuildTopMember(Form.Building(), Wi, false, -1, -1, -1);
+    RebuildNotchedStuds(Form.Building(), S, Wi, v, line);
     return crModelChanged;
 }
 
 uint8_t ConfirmGable(TEditorServices& Form, TWallDetailState& S, TPF301Reader& Panel, int32_t Wi) {
-    const TWallRec w = Model().Walls[Wi];
+    const TWallRec w = Form.Building().Walls[Wi];
     const TPoint2D p1 = w.P1, p2 = w.P2;
     TGableWallValues v;
     v.Change = true;
     v.FactorValid = w.Multiplier != 0;
     v.Factor = w.Multiplier;
     v.Thickness = w.Thickness;
-    PrefillStuds(v, w.ID, p1, p2, Form.GridModule());
-    const int32_t tie = FindWallFramingOfKind(w.ID, 6);
+    PrefillStuds(Form.Building(), v, w.ID, p1, p2, Form.GridModule());
+    const int32_t tie = FindWallFramingOfKind(Form.Building(), w.ID, 6);
     v.HeadTie = tie > 0;
-    if (tie > 0) ReadMaterialCodes(tie, v.HeadTieMaterial, v.HeadTieWidthCode, v.HeadTieHeightCode);
+    if (tie > 0) ReadMaterialCodes(Form.Building(), tie, v.HeadTieMaterial, v.HeadTieWidthCode, v.HeadTieHeightCode);
     GableCalcFieldsFromRecord(w, v);
-    if (!Panel.ReadWallInp2(PanelCallAtCursor(Form, "妻壁の詳細変更"), v)) return Cancelled(Wi);
+    if (!Panel.ReadWallInp2(PanelCallAtCursor(Form, "妻壁の詳細変更"), v)) return Cancelled(Form.Building(), Wi);
     const double thickness = v.Thickness > 0 ? v.Thickness : +w.Thickness;
     const TSegment2D line = NewWallLine(S, w.Thickness, thickness);
-    WriteLine(Wi, line, thickness);
-    TWallRec r = Model().Walls[Wi];
+    WriteLine(Form.Building(), Wi, line, thickness);
+    TWallRec r = Form.Building().Walls[Wi];
     r.Multiplier = v.FactorValid ? v.Factor : 0;
     GableCalcFieldsToRecord(v, r);
-    Model().Walls[Wi] = r;
-    RebuildTopMember(Wi, true, v.HeadTieMaterial, v.HeadTieWidthCode, v.HeadTieHeightCode);
+    Form.Building().Walls[Wi] = r;
+    RebuildTopMember(Form.Building(), Wi, true, v.HeadTieMaterial, v.HeadTieWidthCode, v.HeadTieHeightCode);
     TStudChoice c = StudChoiceOf(v);
     c.BottomFlag = v.LowerNotch ? 255 : 0;
     TPoint2D a, b;
     AxisEnds(S, line, a, b);
-    RebuildStuds(Wi, 5, c, line, a, b);
+    RebuildStuds(Form.Building(), Wi, 5, c, line, a, b);
     return crModelChanged;
 }
 
 uint8_t ConfirmPanelWall(TEditorServices& Form, TWallDetailState& S, TPF301Reader& Panel, int32_t Wi) {
-    const TWallRec w = Model().Walls[Wi];
+    const TWallRec w = Form.Building().Walls[Wi];
     TPanelWallValues v;
     v.Fill = true;
     v.ShiftAllowed = S.Side() != 0;
     v.FactorValid = w.Multiplier != 0;
     v.Factor = w.Multiplier;
     v.PanelWidth = w.Thickness;
-    if (!Panel.ReadWallInp3(PanelCallAtCursor(Form, "パネル壁の入力"), v)) return Cancelled(Wi);
+    if (!Panel.ReadWallInp3(PanelCallAtCursor(Form, "パネル壁の入力"), v)) return Cancelled(Form.Building(), Wi);
     const double thickness = v.PanelWidth > 0 ? v.PanelWidth : +w.Thickness;
     const int side = S.Side();
     const TSegment2D line = (side == 2 || side == -2) ? S.AlignLine() : WallLineShifted(S.Centre(), v.Shift, side);
-    WriteLine(Wi, line, thickness);
-    TWallRec r = Model().Walls[Wi];
+    WriteLine(Form.Building(), Wi, line, thickness);
+    TWallRec r = Form.Building().Walls[Wi];
     r.Multiplier = v.FactorValid ? v.Factor : 0;
     r.Flags |= Cardinal(0x4000000);
-    Model().Walls[Wi] = r;
+    Form.Building().Walls[Wi] = r;
     return crModelChanged;
 }
 
 uint8_t ConfirmWall(TEditorServices& Form, TQPaintBox* Box, TWallDetailState& S, uint8_t& RubberShown) {
     const int32_t wi = S.Wall();
-    if (!ValidWall(wi)) return crNothing;
+    if (!ValidWall(Form.Building(), wi)) return crNothing;
     EraseBand(Form, Box, S, RubberShown);
     TPF301Reader& panel = CommandPanel(Form);
-    const Byte kind = Model().Walls[wi].WallType;
+    const Byte kind = Form.Building().Walls[wi].WallType;
     if (kind == 6) return ConfirmPanelWall(Form, S, panel, wi);
     if (kind == 5) return ConfirmGable(Form, S, panel, wi);
     if (kind == 2 || kind == 3 || kind == 4 || kind == 8 || kind == 9) return ConfirmPartial(Form, S, panel, wi);
@@ -571,7 +576,7 @@ uint8_t Cmd_WallDetail(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TS
             Form.PostCommandEvent(ceIndexPicked);
             return crNothing;
         case ceIndexPicked:
-            if (!ValidWall(S.Wall()) || V.Step != 0) return crNothing;
+            if (!ValidWall(Form.Building(), S.Wall()) || V.Step != 0) return crNothing;
             if (Op != cOpWall_Dtl) {
                 // These codes share the pick; nothing is built behind it yet.
                 MessageDlg(cCommandNotAvailableMessage, mtInformation, {mbOK});
@@ -580,7 +585,7 @@ uint8_t Cmd_WallDetail(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TS
             TakeWall(Form, Box, S, RubberShown);
             return crRedraw;
         case ceConfirm:
-            if (Op != cOpWall_Dtl || !ValidWall(S.Wall())) return crNothing;
+            if (Op != cOpWall_Dtl || !ValidWall(Form.Building(), S.Wall())) return crNothing;
             return ConfirmWall(Form, Box, S, RubberShown);
         case ceRestart:
         case ceRepainted:
@@ -589,7 +594,7 @@ uint8_t Cmd_WallDetail(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TS
             return crNothing;
         case ceEnd:
             EraseBand(Form, Box, S, RubberShown);
-            if (V.Step == 1 && ValidWall(S.Wall())) SetWallSelected(S.Wall(), false);
+            if (V.Step == 1 && ValidWall(Form.Building(), S.Wall())) SetWallSelected(Form.Building(), S.Wall(), false);
             return crNothing;
         default: break;
     }
@@ -602,7 +607,7 @@ uint8_t Cmd_WallDetail(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TS
         S.Wall() = found > 0 ? found : 0;
         return PostPickOrOfferCandidates(Form, found, list, S.Wall(), false);
     }
-    if (!ValidWall(S.Wall())) return crNothing;
+    if (!ValidWall(Form.Building(), S.Wall())) return crNothing;
     if (p.Code == 0) {
         ChooseSide(Form, Box, S, RubberShown, p.Raw);
         return crNothing;
@@ -613,7 +618,7 @@ uint8_t Cmd_WallDetail(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TS
     }
     if (p.Code == 3) {
         EraseBand(Form, Box, S, RubberShown);
-        SetWallSelected(S.Wall(), false);
+        SetWallSelected(Form.Building(), S.Wall(), false);
         V.Step = 0;
         return crRedraw;
     }

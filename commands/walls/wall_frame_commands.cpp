@@ -52,7 +52,7 @@ uint8_t Cmd_BraceSwap(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TSh
         if (Event == cePromptRequest) StepPromptText(InpVar).clear();
         return crNothing;
     }
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     switch (Event) {
         case ceTitleRequest: StepTitleText(InpVar) = "筋交い[入替]"; return crNothing;
         case cePromptRequest: StepPromptText(InpVar) = "変更する壁を指示"; return crNothing;
@@ -110,16 +110,16 @@ TPoint2D Polar(const TPoint2D& P, double Angle, double Length) {
     return {P.X + std::cos(Angle) * Length, P.Y + std::sin(Angle) * Length};
 }
 
-void MarkFraming(Integer I, bool On) {
-    auto& t = Model().Hagara;
+void MarkFraming(BuildingModel& Building, Integer I, bool On) {
+    auto& t = Building.Hagara;
     if (I < 1 || I > t.Count()) return;
     THagaraRec r = t[I];
     r.Flags = On ? (r.Flags | kMarked) : (r.Flags & ~kMarked);
     t[I] = r;
 }
 
-void MarkWall(Integer I, bool On) {
-    auto& t = Model().Walls;
+void MarkWall(BuildingModel& Building, Integer I, bool On) {
+    auto& t = Building.Walls;
     if (I < 1 || I > t.Count()) return;
     TWallRec r = t[I];
     r.Flags = On ? (r.Flags | kMarked) : (r.Flags & ~kMarked);
@@ -138,8 +138,8 @@ std::array<TPoint2D, 4> WallCorners(const TWallRec& W) {
     return {o[0], o[1], o[2], o[3]};
 }
 
-Integer WallIndexOfId(Integer ID) {
-    const auto& t = Model().Walls;
+Integer WallIndexOfId(BuildingModel& Building, Integer ID) {
+    const auto& t = Building.Walls;
     for (int32_t i = 1; i <= t.Count(); ++i)
         if (t[i].ID == ID) return i;
     return 0;
@@ -201,8 +201,8 @@ uint8_t PickTarget(TEditorServices& Form, TOpeType Op, uint8_t Floor, const TPoi
 
 void StartOffset(TEditorServices& Form, TQPaintBox* Box, TInpVar& InpVar, const TPoint2D& Mouse) {
     TUnderlayStep u(InpVar);
-    const THagaraRec stud = Model().Hagara[u.Target()];
-    MarkFraming(u.Target(), true);
+    const THagaraRec stud = Form.Building().Hagara[u.Target()];
+    MarkFraming(Form.Building(), u.Target(), true);
     const double theta = stud.Angle / 10 * kPiD / 180;
     const TPoint2D c = stud.P1;
     const TSegment2D line{Polar(c, theta - kPiD / 2, 10000), Polar(c, theta + kPiD / 2, 10000)};
@@ -218,7 +218,7 @@ void StartOffset(TEditorServices& Form, TQPaintBox* Box, TInpVar& InpVar, const 
 
 uint8_t ConfirmOffset(TEditorServices& Form, TInpVar& InpVar) {
     TUnderlayStep u(InpVar);
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     if (u.Target() < 1 || u.Target() > m.Hagara.Count()) return crNothing;
     TPF301Reader* panel = Form.Panel();
     if (!panel) return crNothing;
@@ -247,14 +247,14 @@ uint8_t ConfirmOffset(TEditorServices& Form, TInpVar& InpVar) {
     r.P1 = r.P2 = Polar(stud.P1, dir, d);
     const Cardinal bits = stud.Flags & kStudOptionBits;
     AddHagara(r, bits & 0x800, bits & 0x1000, bits & 0x2000, bits & 0x4000);
-    MarkFraming(u.Target(), false);
+    MarkFraming(Form.Building(), u.Target(), false);
     Form.SetContinuousEnabled(true);
     return crModelChanged;
 }
 
 void MoveUnderlaySnap(TEditorServices& Form, TQPaintBox* Box, TInpVar& InpVar, const TPoint2D& P) {
     TUnderlayStep u(InpVar);
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Form.Building();
     if (u.PickedWall() < 1 || u.PickedWall() > m.Walls.Count()) return;
     const TWallRec wall = m.Walls[u.PickedWall()];
     double best = 0;
@@ -287,7 +287,7 @@ void MoveUnderlaySnap(TEditorServices& Form, TQPaintBox* Box, TInpVar& InpVar, c
 
 uint8_t ConfirmUnderlay(TEditorServices& Form, TInpVar& InpVar, uint8_t Floor) {
     TUnderlayStep u(InpVar);
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     if (u.Target() <= 0) return crNothing;
     TPF301Reader* panel = Form.Panel();
     if (!panel) return crNothing;
@@ -335,14 +335,14 @@ uint8_t ConfirmUnderlay(TEditorServices& Form, TInpVar& InpVar, uint8_t Floor) {
     r.Z2 = top;
     r.P1 = r.P2 = p;
     AddHagara(r, false, false, false, false);
-    MarkWall(u.PickedWall(), false);
+    MarkWall(Form.Building(), u.PickedWall(), false);
     Form.SetContinuousEnabled(true);
     return crModelChanged;
 }
 
 uint8_t ChangeUnderlay(TEditorServices& Form, TInpVar& InpVar) {
     TUnderlayStep u(InpVar);
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     if (u.Target() < 1 || u.Target() > m.Hagara.Count()) return crNothing;
     TPF301Reader* panel = Form.Panel();
     if (!panel) return crNothing;
@@ -354,7 +354,7 @@ uint8_t ChangeUnderlay(TEditorServices& Form, TInpVar& InpVar) {
     v.WidthCode = r.MatCode2;
     v.HeightCode = r.MatCode3;
     if (!panel->ReadSubValuesA(UnderlayCall(Form, "壁下地材の変更"), v)) {
-        MarkFraming(u.Target(), false);
+        MarkFraming(Form.Building(), u.Target(), false);
         return crRedraw;
     }
     if (!EqualEps(v.W, r.Width, 1e-4) || !EqualEps(v.H, r.Depth, 1e-4)) r.P1 = r.P2 = RecenterUnderlay(r, v.W, v.H);
@@ -373,18 +373,18 @@ bool IsUnderlay(const THagaraRec& R) { return R.FrameKind == kKindUnderlay || R.
 
 // Only the underlays this command marked go; a member marked by anything
 // else stays. Nothing marked: no change and no undo step.
-uint8_t DeleteMarkedUnderlays() {
-    auto& t = Model().Hagara;
+uint8_t DeleteMarkedUnderlays(BuildingModel& Building) {
+    auto& t = Building.Hagara;
     std::vector<Integer> others;
     for (int32_t i = 1; i <= t.Count(); ++i)
         if ((t[i].Flags & kMarked) && !IsUnderlay(t[i])) {
             others.push_back(t[i].ID);
-            MarkFraming(i, false);
+            MarkFraming(Building, i, false);
         }
     const bool deleted = DeleteMarked_WallFraming();
     for (int32_t i = 1; i <= t.Count(); ++i)
         for (Integer id : others)
-            if (t[i].ID == id) MarkFraming(i, true);
+            if (t[i].ID == id) MarkFraming(Building, i, true);
     return deleted ? crModelChanged : crNothing;
 }
 
@@ -396,7 +396,7 @@ uint8_t ConfirmWallCalcSettings(TEditorServices& Form) {
     TPanelCall call = UnderlayCall(Form, "壁[計算設定一括変更]");
     call.Silent = false;  // always asked
     if (!panel->ReadWallInp(call, v)) return crNothing;
-    auto& walls = Model().Walls;
+    auto& walls = Form.Building().Walls;
     bool any = false;
     for (int32_t i = 1; i <= walls.Count(); ++i) {
         TWallRec w = walls[i];
@@ -442,7 +442,7 @@ TPoint2D RecenterUnderlay(const THagaraRec& Underlay, double W, double H) {
     const auto corners = FootprintCorners(Underlay);
     auto near = [](const TPoint2D& A, const TPoint2D& B) { return Pt_Dist(A.X, A.Y, B.X, B.Y) < 100; };
     int anchor = -1;
-    const Integer wi = WallIndexOfId(Underlay.WallID);
+    const Integer wi = WallIndexOfId(Model(), Underlay.WallID);
     if (wi > 0) {
         const auto wc = WallCorners(m.Walls[wi]);
         for (int i = 0; i < 4 && anchor < 0; ++i)
@@ -472,7 +472,7 @@ TPoint2D RecenterUnderlay(const THagaraRec& Underlay, double W, double H) {
 uint8_t Cmd_WallFrameUnderlay(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType Op,
                               uint8_t Floor, TInpVar& InpVar, uint8_t&) {
     TUnderlayStep u(InpVar);
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     switch (Event) {
         case ceTitleRequest:
         case cePromptRequest: SetTexts(InpVar, Op); return crNothing;
@@ -480,7 +480,7 @@ uint8_t Cmd_WallFrameUnderlay(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
         case ceStart:
             // Marks left from an interrupted command would be deleted with the new ones.
             if (Op == cOpWallShitaji_Del)
-                for (int32_t i = 1; i <= m.Hagara.Count(); ++i) MarkFraming(i, false);
+                for (int32_t i = 1; i <= m.Hagara.Count(); ++i) MarkFraming(Form.Building(), i, false);
             return crNothing;
         case ceCandidatePicked:
             if (u.Step() == 0) {
@@ -500,7 +500,7 @@ uint8_t Cmd_WallFrameUnderlay(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
                 case cOpWallShitaji_Inp: {
                     if (u.Target() > m.Walls.Count()) return crNothing;
                     u.PickedWall() = u.Target();
-                    MarkWall(u.PickedWall(), true);
+                    MarkWall(Form.Building(), u.PickedWall(), true);
                     u.Snap() = WallCorners(m.Walls[u.PickedWall()])[0];
                     u.Target() = kWallCornerBase + u.PickedWall();
                     u.Corner() = 0;
@@ -510,16 +510,16 @@ uint8_t Cmd_WallFrameUnderlay(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
                 }
                 case cOpWallShitaji_Chg:
                     if (u.Target() > m.Hagara.Count()) return crNothing;
-                    MarkFraming(u.Target(), true);
+                    MarkFraming(Form.Building(), u.Target(), true);
                     Form.PostCommandEvent(ceConfirm);
                     return crRedraw;
                 case cOpWallShitaji_Del:
                     if (u.Target() > m.Hagara.Count()) return crNothing;
-                    MarkFraming(u.Target(), !(m.Hagara[u.Target()].Flags & kMarked));
+                    MarkFraming(Form.Building(), u.Target(), !(m.Hagara[u.Target()].Flags & kMarked));
                     return crRedraw;
                 case cOpWallKeisan_Chg:
                     if (u.Target() > m.Walls.Count()) return crNothing;
-                    MarkWall(u.Target(), !(m.Walls[u.Target()].Flags & kMarked));
+                    MarkWall(Form.Building(), u.Target(), !(m.Walls[u.Target()].Flags & kMarked));
                     return crRedraw;
                 default: return crNothing;
             }
@@ -530,7 +530,8 @@ uint8_t Cmd_WallFrameUnderlay(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
                 case cOpWallShitaji_Inp:
                     return u.Step() == 1 ? ConfirmUnderlay(Form, InpVar, Floor) : uint8_t{crNothing};
                 case cOpWallShitaji_Chg: return u.Step() == 0 ? ChangeUnderlay(Form, InpVar) : uint8_t{crNothing};
-                case cOpWallShitaji_Del: return u.Step() == 0 ? DeleteMarkedUnderlays() : uint8_t{crNothing};
+                case cOpWallShitaji_Del:
+                    return u.Step() == 0 ? DeleteMarkedUnderlays(Form.Building()) : uint8_t{crNothing};
                 case cOpWallKeisan_Chg: return u.Step() == 0 ? ConfirmWallCalcSettings(Form) : uint8_t{crNothing};
                 default: return crNothing;
             }
@@ -561,10 +562,10 @@ uint8_t Cmd_WallFrameUnderlay(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
     if (code == 3) {
         if (u.Step() != 1) return crNothing;
         EraseGuide(Form, Box, InpVar, Op);
-        if (Op == cOpWallWaku_Ofs) MarkFraming(u.Target(), false);
+        if (Op == cOpWallWaku_Ofs) MarkFraming(Form.Building(), u.Target(), false);
         if (Op == cOpWallShitaji_Inp) {
             u.S.InputPoint.Hide();
-            MarkWall(u.PickedWall(), false);
+            MarkWall(Form.Building(), u.PickedWall(), false);
         }
         u.Step() = 0;
         return crRedraw;
@@ -578,7 +579,7 @@ uint8_t Cmd_WallFrameUnderlay(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
                 const THagaraRec& h = m.Hagara[i];
                 if (!(h.Flags & kFlagDisplayed) || (h.FrameKind != kKindUnderlay && h.FrameKind != kKindUnderlay14))
                     continue;
-                if (inside(h.P1) || inside(h.P2)) MarkFraming(i, true);
+                if (inside(h.P1) || inside(h.P2)) MarkFraming(Form.Building(), i, true);
             }
         } else {
             SelectInRect_Walls(0, Floor, c1, c2, nullptr, nullptr, {});

@@ -34,8 +34,8 @@ Byte AreaKind(TOpeType Op) {
     return Op == cOpGnJs_Inp ? kKindJoistArea : Op == cOpGnJsH_Inp ? kKindCeilingJoistArea : kKindBargeArea;
 }
 
-Integer FirstMarkedFace() {
-    const BuildingModel& m = Model();
+Integer FirstMarkedFace(BuildingModel& Building) {
+    const BuildingModel& m = Building;
     for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i)
         if (m.RoofFaces[i].Mark == 1) return i;
     return 0;
@@ -79,7 +79,7 @@ bool AreaPoints(Byte Kind, const std::vector<TPoint2D>& Drawn, const TRoofFaceRe
 uint8_t RoofCmdInputArea(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType Op,
                          uint8_t Floor, TInpVar& Step, uint8_t& GuideShown) {
     const Byte kind = AreaKind(Op);
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     TPoint2D raw;
     const int32_t code = Form.PaintBoxBandRect(Box, Event, 0, raw);
     const TPoint2D p = Form.SnapPoint(-1, raw);
@@ -100,7 +100,7 @@ uint8_t RoofCmdInputArea(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
     const uint8_t r = PolygonVertexInput(*guide, Event, code, true, GuideShown, Step, p);
     if (r == 3) {
         if (kind == kKindBargeArea)
-            if (const Integer face = FirstMarkedFace()) {
+            if (const Integer face = FirstMarkedFace(Form.Building())) {
                 m.RoofFaces[face].Mark = 0;
                 RedrawRoofFace(Form, Box, face);
             }
@@ -111,7 +111,7 @@ uint8_t RoofCmdInputArea(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
     TStepFields s(Step);
     const int32_t n = std::clamp(s.PolygonCount, 0, TInpVar::cPointArraySize - 2);
     const std::vector<TPoint2D> drawn(s.Vertices2.begin(), s.Vertices2.begin() + n);
-    const Integer face = kind == kKindBargeArea ? FirstMarkedFace() : 0;
+    const Integer face = kind == kKindBargeArea ? FirstMarkedFace(Form.Building()) : 0;
     if (kind == kKindBargeArea && face == 0) return crNothing;
     TRoofFaceRec f{};
     if (face != 0) f = m.RoofFaces[face];

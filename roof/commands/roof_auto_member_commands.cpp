@@ -33,14 +33,14 @@ bool Same(const TEdge& E, const TPoint2D& A, const TPoint2D& B) {
     return (Pt_Near(E.A, A) && Pt_Near(E.B, B)) || (Pt_Near(E.A, B) && Pt_Near(E.B, A));
 }
 
-double HeightOn(Integer Face, const TPoint2D& P) {
-    const TRoofFaceRec f = Model().RoofFaces[Face];
+double HeightOn(BuildingModel& Building, Integer Face, const TPoint2D& P) {
+    const TRoofFaceRec f = Building.RoofFaces[Face];
     return PlaneHeightAt(P.X / 100, P.Y / 100, f.PlaneA, f.PlaneB, f.PlaneC, f.PlaneD);
 }
 
 // Pieces of one line of a roof body, split by the face edges, become one
 // member where both faces agree on the heights of the joined ends.
-void MergeCollinearEdges(std::vector<TEdge>& Edges) {
+void MergeCollinearEdges(BuildingModel& Building, std::vector<TEdge>& Edges) {
     for (size_t i = Edges.size(); i-- > 1;) {
         for (size_t j = i; j-- > 0;) {
             const TEdge& ei = Edges[i];
@@ -48,8 +48,8 @@ void MergeCollinearEdges(std::vector<TEdge>& Edges) {
             if (ei.Body != ej.Body) continue;
             TPoint2D c1, c2;
             if (!Seg_OverlapPart(ei.A, ei.B, ej.A, ej.B, 100, c1, c2)) continue;
-            if (std::fabs(HeightOn(ei.Face, c1) - HeightOn(ej.Face, c1)) > 10 ||
-                std::fabs(HeightOn(ei.Face, c2) - HeightOn(ej.Face, c2)) > 10)
+            if (std::fabs(HeightOn(Building, ei.Face, c1) - HeightOn(Building, ej.Face, c1)) > 10 ||
+                std::fabs(HeightOn(Building, ei.Face, c2) - HeightOn(Building, ej.Face, c2)) > 10)
                 continue;
             Edges[j].A = c1;
             Edges[j].B = c2;
@@ -87,7 +87,7 @@ bool AutoPlaceRidgeHipValley(TTF301Reader& Panel, const TPanelCall& Call, uint8_
         }
     }
     if (edges.empty()) return false;
-    MergeCollinearEdges(edges);
+    MergeCollinearEdges(Model(), edges);
 
     TRoofSection section;
     uint8_t finish = 0;

@@ -76,8 +76,8 @@ double PlaneZ(const TRoofFaceRec& F, const TPoint2D& P) {
 }
 
 // The face of face set 0 with the face number of face I (0 none).
-Integer FaceOfSetZero(Integer I) {
-    const BuildingModel& m = Model();
+Integer FaceOfSetZero(BuildingModel& Building, Integer I) {
+    const BuildingModel& m = Building;
     const Word no = m.RoofFaces[I].FaceNo;
     for (int32_t k = 1; k <= m.RoofFaces.Count(); ++k)
         if (m.RoofFaces[k].Layer == 0 && m.RoofFaces[k].FaceNo == no) return k;
@@ -110,7 +110,7 @@ RoofHeightProbeRec ProbeOf(TEditorServices& F, Integer Keta, double Height) {
 }
 
 bool PlaceStruts(TEditorServices& F, TInpVar& V, uint8_t Floor, const TRoofSection& S) {
-    BuildingModel& m = Model();
+    BuildingModel& m = F.Building();
     bool placed = false;
     const TList_Point3D& pts = Points(V);
     for (int32_t i = 0; i < pts.Count(); ++i) {
@@ -139,7 +139,7 @@ bool PlaceStruts(TEditorServices& F, TInpVar& V, uint8_t Floor, const TRoofSecti
 }
 
 bool PlaceMembers(TEditorServices& F, TInpVar& V, uint8_t Floor, const TBuzaiAutoValues& Page) {
-    BuildingModel& m = Model();
+    BuildingModel& m = F.Building();
     bool placed = false;
     const TList_Line3D& lines = Lines(V);
     for (int32_t i = 0; i < lines.Count(); ++i) {
@@ -219,7 +219,7 @@ void BuildAutoRosuCandidates(TInpVar& V, uint8_t Floor, uint8_t Kind, double Spa
         if (f.Floor != Floor || f.Layer != layer) continue;
         const int32_t n = std::clamp<int32_t>(+f.PointCount, 0, 50);
         if (n < 3) continue;
-        const int32_t tag = FaceOfSetZero(fi) * 10;
+        const int32_t tag = FaceOfSetZero(Model(), fi) * 10;
         for (int32_t j = 0; j < n; ++j) {
             const TPoint2D a = f.Outline[size_t(j)], b = f.Outline[size_t((j + 1) % n)];
             for (int32_t li = 1; li <= m.RoofLines.Count(); ++li) {

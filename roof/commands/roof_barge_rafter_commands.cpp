@@ -71,8 +71,8 @@ double SegDistance(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P) {
 
 // The face edge or rafter running across the eave nearest to P, however
 // far; its start point.
-bool NearestCrossEdge(Integer Face, int32_t Direction, const TPoint2D& P, TPoint2D& Out) {
-    const BuildingModel& m = Model();
+bool NearestCrossEdge(BuildingModel& Building, Integer Face, int32_t Direction, const TPoint2D& P, TPoint2D& Out) {
+    const BuildingModel& m = Building;
     double best = std::numeric_limits<double>::max();
     bool found = false;
     const auto offer = [&](const TPoint2D& A, const TPoint2D& B) {
@@ -93,7 +93,7 @@ bool NearestCrossEdge(Integer Face, int32_t Direction, const TPoint2D& P, TPoint
 }
 
 void SetFaceMark(TEditorServices& F, TQPaintBox* Box, Integer Face, Byte Mark) {
-    BuildingModel& m = Model();
+    BuildingModel& m = F.Building();
     if (Face < 1 || Face > m.RoofFaces.Count()) return;
     m.RoofFaces[Face].Mark = Mark;
     RedrawRoofFace(F, Box, Face);
@@ -139,14 +139,14 @@ uint8_t RoofCmdAutoKerabaTaru(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
             const Integer face = FindRoofFaceContaining(raw, Floor, layer, Form.PickDistance());
             if (face == 0) return crNothing;
             SetFaceMark(Form, Box, face, 1);
-            const TRoofFaceRec f = Model().RoofFaces[face];
+            const TRoofFaceRec f = Form.Building().RoofFaces[face];
             const Integer keta = FindKeta(f.KetaID);
             if (keta == 0) return crNothing;
-            const TKetaRec k = Model().Keta[keta];
+            const TKetaRec k = Form.Building().Keta[keta];
             Step.Pick1 = face;
             Step.Pick2 = keta;
             Step.Mode = std::fabs(k.P1.Y - k.P2.Y) < kEps ? 0 : 1;
-            NearestCrossEdge(face, Step.Mode, raw, Step.Pt1);
+            NearestCrossEdge(Form.Building(), face, Step.Mode, raw, Step.Pt1);
             Step.Step = 1;
             redraw();
             return crNothing;
@@ -156,7 +156,7 @@ uint8_t RoofCmdAutoKerabaTaru(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
             TPoint2D& target = Step.Step == 1 ? Step.Pt1 : Step.Pt2;
             if (code == 0) {
                 TPoint2D q = target;
-                NearestCrossEdge(Step.Pick1, Step.Mode, raw, q);
+                NearestCrossEdge(Form.Building(), Step.Pick1, Step.Mode, raw, q);
                 if (Pt_Near(q, target) && GuideShown) return crNothing;
                 Erase(g, Box, Step, GuideShown);
                 target = q;
@@ -164,7 +164,7 @@ uint8_t RoofCmdAutoKerabaTaru(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
             } else if (code == 1) {
                 Erase(g, Box, Step, GuideShown);
                 if (Step.Step == 1) {
-                    NearestCrossEdge(Step.Pick1, Step.Mode, raw, Step.Pt2);
+                    NearestCrossEdge(Form.Building(), Step.Pick1, Step.Mode, raw, Step.Pt2);
                 } else {
                     SnapToRoofFaces(RoofMemberCategory(kKindRafter), Floor, raw, Form.PickDistance(), Step.Pt3);
                 }
@@ -178,7 +178,7 @@ uint8_t RoofCmdAutoKerabaTaru(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
                     Step.Step = 0;
                 } else {
                     Step.Step = 1;
-                    NearestCrossEdge(Step.Pick1, Step.Mode, raw, Step.Pt1);
+                    NearestCrossEdge(Form.Building(), Step.Pick1, Step.Mode, raw, Step.Pt1);
                     redraw();
                 }
             }
@@ -197,7 +197,7 @@ uint8_t RoofCmdAutoKerabaTaru(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
             } else if (code == 3) {
                 Erase(g, Box, Step, GuideShown);
                 Step.Step = 2;
-                NearestCrossEdge(Step.Pick1, Step.Mode, raw, Step.Pt2);
+                NearestCrossEdge(Form.Building(), Step.Pick1, Step.Mode, raw, Step.Pt2);
                 redraw();
             }
             return crNothing;

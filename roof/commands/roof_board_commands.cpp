@@ -52,7 +52,7 @@ TStringList& Picks(TInpVar& V) {
 
 void PickEdge(TEditorServices& F, TShapeGuide& G, Byte Kind, uint8_t Floor, TInpVar& V, const TPoint2D& P,
               uint8_t& GuideShown) {
-    const BuildingModel& m = Model();
+    const BuildingModel& m = F.Building();
     int32_t edge = 0;  // 1-based: corner edge - 1 to corner edge
     const Integer face = FindRoofFaceEdgeNear(P, Floor, FaceLayerOf(Kind), edge, F.PickDistance());
     if (face == 0) return;
@@ -91,8 +91,8 @@ bool LineCross(const TPoint2D& A1, const TPoint2D& A2, const TPoint2D& B1, const
     return true;
 }
 
-bool VergeEndNear(const TPoint2D& P, Byte Floor) {
-    const BuildingModel& m = Model();
+bool VergeEndNear(BuildingModel& Building, const TPoint2D& P, Byte Floor) {
+    const BuildingModel& m = Building;
     for (int32_t i = 1; i <= m.RoofLines.Count(); ++i) {
         const TRoofLineRec l = m.RoofLines[i];
         if (l.LineKind == kRoofLineVerge && l.Floor == Floor && (Pt_Near(l.P1, P) || Pt_Near(l.P2, P))) return true;
@@ -101,8 +101,8 @@ bool VergeEndNear(const TPoint2D& P, Byte Floor) {
 }
 
 // Places the board of one picked edge; true when a board was added.
-bool PlaceOnEdge(Byte Kind, Integer FaceIndex, int32_t EdgeNo, const TRoofSection& S) {
-    BuildingModel& m = Model();
+bool PlaceOnEdge(BuildingModel& Building, Byte Kind, Integer FaceIndex, int32_t EdgeNo, const TRoofSection& S) {
+    BuildingModel& m = Building;
     if (FaceIndex < 1 || FaceIndex > m.RoofFaces.Count()) return false;
     const TRoofFaceRec f = m.RoofFaces[FaceIndex];
     const Integer body = FindRoofBody(f.RoofBodyID), keta = FindKeta(f.KetaID);
@@ -132,11 +132,11 @@ bool PlaceOnEdge(Byte Kind, Integer FaceIndex, int32_t EdgeNo, const TRoofSectio
         const TPoint2D pa = corner(EdgeNo - 2), nb = corner(EdgeNo + 1);
         if (LineCross(p1, p2, pa, a, x)) {
             const TPoint2D c = Pt_Dist(pa.X, pa.Y, p1.X, p1.Y) < Pt_Dist(a.X, a.Y, p1.X, p1.Y) ? pa : a;
-            if (!VergeEndNear(c, f.Floor)) p1 = x;
+            if (!VergeEndNear(Building, c, f.Floor)) p1 = x;
         }
         if (LineCross(p1, p2, b, nb, x)) {
             const TPoint2D c = Pt_Dist(b.X, b.Y, p2.X, p2.Y) < Pt_Dist(nb.X, nb.Y, p2.X, p2.Y) ? b : nb;
-            if (!VergeEndNear(c, f.Floor)) p2 = x;
+            if (!VergeEndNear(Building, c, f.Floor)) p2 = x;
         }
     }
     const Integer before = m.RoofBoards.Count();
@@ -165,7 +165,7 @@ uint8_t Confirm(TEditorServices& F, TQPaintBox* Box, TOpeType Op, TInpVar& V, ui
         if (colon == std::string::npos) continue;
         const Integer face = StrToIntDef(key.substr(0, colon), 0);
         const int32_t edge = StrToIntDef(key.substr(colon + 1), 0);
-        if (PlaceOnEdge(kind, face, edge, page.Section)) placed = true;
+        if (PlaceOnEdge(F.Building(), kind, face, edge, page.Section)) placed = true;
     }
     if (GuideShown) {
         auto g = Guide(F, Box);

@@ -100,7 +100,7 @@ TTable TableOfKind(Byte Kind) {
 }
 
 void ToggleMember(TEditorServices& F, TQPaintBox* Box, TTable T, Integer Picked) {
-    BuildingModel& m = Model();
+    BuildingModel& m = F.Building();
     switch (T) {
         case TTable::Tuka:
             if (const int32_t i = IndexIn(kBaseTuka, Picked, m.Tuka.Count())) {
@@ -134,8 +134,8 @@ void MarkBand(TEditorServices& F, TQPaintBox* Box, TTable T, Byte Kind) {
     }
 }
 
-bool AnyMarkedOf(TTable T, Byte Kind) {
-    const BuildingModel& m = Model();
+bool AnyMarkedOf(BuildingModel& Building, TTable T, Byte Kind) {
+    const BuildingModel& m = Building;
     switch (T) {
         case TTable::Tuka:
             for (int32_t i = 1; i <= m.Tuka.Count(); ++i)
@@ -154,8 +154,8 @@ bool AnyMarkedOf(TTable T, Byte Kind) {
 }
 
 // The preset: the code of the element picked last, -1 without one.
-int32_t PresetCode(TTable T, Integer Picked, bool Height) {
-    const BuildingModel& m = Model();
+int32_t PresetCode(BuildingModel& Building, TTable T, Integer Picked, bool Height) {
+    const BuildingModel& m = Building;
     switch (T) {
         case TTable::Tuka:
             if (const int32_t i = IndexIn(kBaseTuka, Picked, m.Tuka.Count()))
@@ -175,8 +175,8 @@ int32_t PresetCode(TTable T, Integer Picked, bool Height) {
 
 // A new depth of a framing member: the posts and struts under it follow, and
 // its end joints are decided again when the depth really changed.
-void ChangeRosuDepth(int32_t I, int32_t Code, double Depth) {
-    BuildingModel& m = Model();
+void ChangeRosuDepth(BuildingModel& Building, int32_t I, int32_t Code, double Depth) {
+    BuildingModel& m = Building;
     TRosuRec r = m.Rosu[I];
     const Integer address = OfsBaseValue(kBaseRosu) + r.ID;
     const bool ridgeOrPurlin = r.Kind == kKindRidge || r.Kind == kKindPurlin;
@@ -198,15 +198,15 @@ uint8_t ConfirmMaterial(TEditorServices& F, TOpeType Op, TInpVar& Step) {
     const TMaterialKind* mk = MaterialKindOf(kind);
     if (!mk) return crNothing;
     const TTable t = TableOfKind(kind);
-    if (!AnyMarkedOf(t, kind)) return crNothing;
+    if (!AnyMarkedOf(F.Building(), t, kind)) return crNothing;
     const bool height = IsHeightOp(Op);
     TZaisyuChgValues page;
     page.What = height ? 1 : 0;
     page.Usage = mk->List;
-    page.Value = PresetCode(t, Step.Pick1, height);
+    page.Value = PresetCode(F.Building(), t, Step.Pick1, height);
     const std::string title = std::string(mk->Prefix) + (height ? "材成変更" : "材種変更");
     if (!RoofParameterPanel(F).ReadZaisyuChg(RoofPanelCallAt(F, title, false), page)) return crNothing;
-    BuildingModel& m = Model();
+    BuildingModel& m = F.Building();
     int32_t changed = 0;
     switch (t) {
         case TTable::Tuka:
@@ -236,7 +236,7 @@ uint8_t ConfirmMaterial(TEditorServices& F, TOpeType Op, TInpVar& Step) {
                 const TRosuRec r = m.Rosu[i];
                 if (r.Mark == 0 || r.Kind != kind) continue;
                 if (height) {
-                    ChangeRosuDepth(i, page.Value, page.Height);
+                    ChangeRosuDepth(F.Building(), i, page.Value, page.Height);
                 } else {
                     m.Rosu[i].MaterialCode = page.Value;
                     m.Rosu[i].Mark = 0;
@@ -265,7 +265,7 @@ void ToggleEnd(TRec& R, bool Start) {
 }
 
 void ToggleKerabaEnd(TEditorServices& F, TQPaintBox* Box, Integer Picked, const TPoint2D& At) {
-    BuildingModel& m = Model();
+    BuildingModel& m = F.Building();
     if (const int32_t i = IndexIn(kBaseBeam, Picked, m.Beams.Count())) {
         TBeamRec b = m.Beams[i];
         ToggleEnd(b, FirstEndNearer(b.Line.P1, b.Line.P2, At));
@@ -293,7 +293,7 @@ bool SelectEndsInBand(TRec& R, const TPoint2D& A, const TPoint2D& B, const TBand
 void KerabaBand(TEditorServices& F, TQPaintBox* Box) {
     if (!Box) return;
     const TBand band = BandOf(*Box);
-    BuildingModel& m = Model();
+    BuildingModel& m = F.Building();
     for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
         TBeamRec b = m.Beams[i];
         if (!SelectEndsInBand(b, b.Line.P1, b.Line.P2, band)) continue;
@@ -325,8 +325,8 @@ uint32_t CutWord(const TKerabaCutValues& V, Byte Kind) {
 }
 
 // The change page starts from the first selected end that has a cut.
-void PrefillFromSelection(TKerabaCutValues& V) {
-    const BuildingModel& m = Model();
+void PrefillFromSelection(BuildingModel& Building, TKerabaCutValues& V) {
+    const BuildingModel& m = Building;
     uint32_t word = 0;
     const auto take = [&](uint32_t Flags, uint32_t W1, uint32_t W2) {
         if (word != 0) return;
@@ -347,13 +347,13 @@ void PrefillFromSelection(TKerabaCutValues& V) {
 }
 
 uint8_t ConfirmKerabaCut(TEditorServices& F, TOpeType Op) {
-    BuildingModel& m = Model();
+    BuildingModel& m = F.Building();
     const bool remove = Op == cOpKerabaCut_Del;
     TKerabaCutValues page;
     bool go = remove;
     if (!remove) {
         page.WithBase = Op == cOpKerabaCut_Dtl;
-        if (page.WithBase) PrefillFromSelection(page);
+        if (page.WithBase) PrefillFromSelection(F.Building(), page);
         go = RoofCommandPanel(F).ReadKerabaCut(
             RoofPanelCallAt(F, page.WithBase ? "ケラバカット変更" : "ケラバカット指示", F.IsContinuous()), page);
     }

@@ -84,21 +84,21 @@ void Redraw(TEditorServices& F, TQPaintBox* Box, Integer Index, TDraw Draw) {
 Byte Flip(Byte Mark) { return Mark == 0 ? 1 : 0; }
 
 void SetEaveMark(TEditorServices& F, TQPaintBox* Box, Integer I, Byte Mark) {
-    Model().Keta[I].Mark = Mark;
+    F.Building().Keta[I].Mark = Mark;
     Redraw(F, Box, I, DrawPlan_RoofBody);
 }
 
 // Each line of the picked line's roof body is inverted on its own, so lines
 // a band marked before become unmarked.
 void ToggleEave(TEditorServices& F, TQPaintBox* Box, Integer Line) {
-    BuildingModel& m = Model();
+    BuildingModel& m = F.Building();
     const Byte id = m.Keta[Line].RoofBodyID;
     for (int32_t i = 1; i <= m.Keta.Count(); ++i)
         if (i == Line || m.Keta[i].RoofBodyID == id) SetEaveMark(F, Box, i, Flip(m.Keta[i].Mark));
 }
 
 void ToggleFace(TEditorServices& F, TQPaintBox* Box, Integer Face) {
-    BuildingModel& m = Model();
+    BuildingModel& m = F.Building();
     const Word no = m.RoofFaces[Face].FaceNo;
     for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i)
         if (m.RoofFaces[i].FaceNo == no) m.RoofFaces[i].Mark = Flip(m.RoofFaces[i].Mark);
@@ -108,14 +108,14 @@ void ToggleFace(TEditorServices& F, TQPaintBox* Box, Integer Face) {
 constexpr Byte kKindSheathing = 48;
 
 void SetPanelMark(TEditorServices& F, TQPaintBox* Box, Integer I, Byte Mark) {
-    Model().Ropl[I].Mark = Mark;
+    F.Building().Ropl[I].Mark = Mark;
     Redraw(F, Box, I, DrawPlan_RoofPanel);
 }
 
 // The panels of the command's kind laid on the faces numbered like face Face.
 template <class TEach>
-void ForPanelsOfFace(Integer Face, Byte Kind, TEach Each) {
-    BuildingModel& m = Model();
+void ForPanelsOfFace(BuildingModel& Building, Integer Face, Byte Kind, TEach Each) {
+    BuildingModel& m = Building;
     const TRoofFaceRec f = m.RoofFaces[Face];
     for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
         const TRoplRec r = m.Ropl[i];
@@ -139,8 +139,8 @@ bool RoplInside(const TRoplRec& Inner, const TRoplRec& Outer) {
 }
 
 // Sheets lying wholly inside a marked sheathing area of their face go with it.
-void MarkSheetsInsideMarkedAreas(Byte AreaKind) {
-    BuildingModel& m = Model();
+void MarkSheetsInsideMarkedAreas(BuildingModel& Building, Byte AreaKind) {
+    BuildingModel& m = Building;
     for (int32_t a = 1; a <= m.Ropl.Count(); ++a) {
         const TRoplRec area = m.Ropl[a];
         if (area.Mark != 1 || area.Kind != AreaKind) continue;
@@ -164,8 +164,8 @@ std::vector<TPoint2D> AreaRing(const TKerabaAreaRec& A) {
 }
 
 // The area of the kind holding P; of nested ones the one whose edge is nearest.
-Integer FindAreaAt(Byte Kind, const TPoint2D& P, uint8_t Floor) {
-    const BuildingModel& m = Model();
+Integer FindAreaAt(BuildingModel& Building, Byte Kind, const TPoint2D& P, uint8_t Floor) {
+    const BuildingModel& m = Building;
     Integer best = 0;
     double bestDist = 0;
     for (int32_t i = 1; i <= m.KerabaAreas.Count(); ++i) {
@@ -187,7 +187,7 @@ Integer FindAreaAt(Byte Kind, const TPoint2D& P, uint8_t Floor) {
 }
 
 void ToggleAreaMark(TEditorServices& F, TQPaintBox* Box, Integer I) {
-    BuildingModel& m = Model();
+    BuildingModel& m = F.Building();
     m.KerabaAreas[I].Flags = m.KerabaAreas[I].Flags ^ kFlagMarked;
     Redraw(F, Box, I, DrawPlan_KerabaArea);
 }
@@ -224,7 +224,7 @@ void PickAt(TEditorServices& F, TTarget T, uint8_t Floor, const TPoint2D& P, TIn
             break;
         case TTarget::Panel:
         case TTarget::PanelArea: found = FindRoplAt(kind, P, Floor, 0, dist); break;
-        case TTarget::Area: found = FindAreaAt(kind, P, Floor); break;
+        case TTarget::Area: found = FindAreaAt(F.Building(), kind, P, Floor); break;
         case TTarget::Strut:
         case TTarget::Member:
         case TTarget::Rafter:
@@ -255,14 +255,14 @@ void PickAt(TEditorServices& F, TTarget T, uint8_t Floor, const TPoint2D& P, TIn
 }
 
 void ToggleSoffit(TEditorServices& F, TQPaintBox* Box, Integer I) {
-    TNktn& item = Model().Lists.Nktn.GetItem(I);
+    TNktn& item = F.Building().Lists.Nktn.GetItem(I);
     item.Flags ^= static_cast<Integer>(kFlagMarked);
     Redraw(F, Box, I, DrawPlan_Soffit);
 }
 
 // Inverts the mark of the picked element (and of its group).
 void TogglePicked(TEditorServices& F, TQPaintBox* Box, TTarget T, Integer Picked) {
-    BuildingModel& m = Model();
+    BuildingModel& m = F.Building();
     Integer i = Picked;
     if (const int base = TableBaseOf(T); base >= 0) {
         const Integer index = ResolveMemberId(Picked);
@@ -298,7 +298,8 @@ void TogglePicked(TEditorServices& F, TQPaintBox* Box, TTarget T, Integer Picked
             break;
         case TTarget::PanelFace:
             if (!within(m.RoofFaces.Count())) break;
-            ForPanelsOfFace(i, F.OpElementKind(), [&](int32_t j) { SetPanelMark(F, Box, j, Flip(m.Ropl[j].Mark)); });
+            ForPanelsOfFace(F.Building(), i, F.OpElementKind(),
+                            [&](int32_t j) { SetPanelMark(F, Box, j, Flip(m.Ropl[j].Mark)); });
             break;
         case TTarget::Panel:
         case TTarget::PanelArea:
@@ -331,7 +332,7 @@ TBand BandOf(const TQPaintBox& Box) {
 void BandSelect(TEditorServices& F, TQPaintBox* Box, TTarget T, uint8_t Floor) {
     if (!Box) return;
     const TBand b = BandOf(*Box);
-    BuildingModel& m = Model();
+    BuildingModel& m = F.Building();
     const Byte kind = F.OpElementKind();
     switch (T) {
         case TTarget::Eave:
@@ -367,7 +368,7 @@ void BandSelect(TEditorServices& F, TQPaintBox* Box, TTarget T, uint8_t Floor) {
                 const int32_t n = std::clamp<int32_t>(+f.PointCount, 0, 50);
                 bool inside = n > 0;
                 for (int32_t k = 0; k < n && inside; ++k) inside = b.Inside(f.Outline[size_t(k)]);
-                if (inside) ForPanelsOfFace(i, kind, [&](int32_t j) { SetPanelMark(F, Box, j, 1); });
+                if (inside) ForPanelsOfFace(F.Building(), i, kind, [&](int32_t j) { SetPanelMark(F, Box, j, 1); });
             }
             break;
         case TTarget::Panel:
@@ -417,8 +418,8 @@ void BandSelect(TEditorServices& F, TQPaintBox* Box, TTarget T, uint8_t Floor) {
 // After eave lines or faces went: the roof bodies left without faces go with
 // what stood on them, the others take the union of their faces left; then
 // the lines, rafters, boards, panels and areas whose face is gone.
-void CleanUpRoof(uint8_t Floor) {
-    BuildingModel& m = Model();
+void CleanUpRoof(BuildingModel& Building, uint8_t Floor) {
+    BuildingModel& m = Building;
     MarkRoofBodiesWithoutFaces();
     for (int32_t i = 1; i <= m.RoofBodies.Count(); ++i) {
         const Byte mark = m.RoofBodies[i].Mark;
@@ -457,8 +458,8 @@ bool IsRidgeOrPurlinOp(TOpeType Op) { return Op == cOpMune_Del || Op == cOpMoya_
 // What meets the marked ridges or purlins, taken before they go: Ends the
 // columns and struts on or under them, Joints the members joined to their
 // ends. A member that goes with them is left out of Joints.
-void ListEndsOfMarkedMembers(TStringList& Ends, TStringList& Joints) {
-    BuildingModel& m = Model();
+void ListEndsOfMarkedMembers(BuildingModel& Building, TStringList& Ends, TStringList& Joints) {
+    BuildingModel& m = Building;
     for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
         const TRosuRec r = m.Rosu[i];
         if (r.Mark != 1) continue;
@@ -481,8 +482,8 @@ void ListEndsOfMarkedMembers(TStringList& Ends, TStringList& Joints) {
 }
 
 // The members touching the ends of the marked struts, by identifier.
-void ListPartnersOfMarkedStruts(TStringList& Joints) {
-    BuildingModel& m = Model();
+void ListPartnersOfMarkedStruts(BuildingModel& Building, TStringList& Joints) {
+    BuildingModel& m = Building;
     for (int32_t i = 1; i <= m.Tuka.Count(); ++i) {
         if (m.Tuka[i].Mark != 1) continue;
         TStringList partners;
@@ -513,8 +514,8 @@ void RefitPostsAtEnds(const TStringList& Ends) {
 uint8_t ConfirmRoofElementDeletion(TOpeType Op, uint8_t Floor) {
     BuildingModel& m = Model();
     TStringList ends, joints;
-    if (IsRidgeOrPurlinOp(Op)) ListEndsOfMarkedMembers(ends, joints);
-    if (Op == cOpTuka_Del) ListPartnersOfMarkedStruts(joints);
+    if (IsRidgeOrPurlinOp(Op)) ListEndsOfMarkedMembers(Model(), ends, joints);
+    if (Op == cOpTuka_Del) ListPartnersOfMarkedStruts(Model(), joints);
     bool removed = false;
     switch (TargetOf(Op)) {
         case TTarget::Eave:
@@ -522,7 +523,7 @@ uint8_t ConfirmRoofElementDeletion(TOpeType Op, uint8_t Floor) {
             if (removed) {
                 MarkFacesWithoutEaves();
                 PurgeMarkedRoofFaces();
-                CleanUpRoof(Floor);
+                CleanUpRoof(Model(), Floor);
             }
             break;
         case TTarget::Face:
@@ -532,7 +533,7 @@ uint8_t ConfirmRoofElementDeletion(TOpeType Op, uint8_t Floor) {
                 if (body >= 1) m.RoofBodies[body].Mark = 2;
             }
             removed = PurgeMarkedRoofFaces();
-            if (removed) CleanUpRoof(Floor);
+            if (removed) CleanUpRoof(Model(), Floor);
             break;
         case TTarget::Strut: removed = PurgeMarkedTuka(true); break;
         case TTarget::Member:
@@ -547,7 +548,7 @@ uint8_t ConfirmRoofElementDeletion(TOpeType Op, uint8_t Floor) {
             removed = PurgeMarkedRoofBoards();
             if (removed) SyncRoofBoardExt();
             break;
-        case TTarget::PanelArea: MarkSheetsInsideMarkedAreas(61); [[fallthrough]];
+        case TTarget::PanelArea: MarkSheetsInsideMarkedAreas(Model(), 61); [[fallthrough]];
         case TTarget::PanelFace:
         case TTarget::Panel: removed = PurgeMarkedRopl(); break;
         case TTarget::Area: removed = DeleteMarked_KerabaRegions(); break;

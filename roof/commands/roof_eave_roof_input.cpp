@@ -77,7 +77,7 @@ uint8_t Cancelled(TShapeGuide& G, TInpVar& V, uint8_t& Shown, const TPoint2D& P)
 }
 
 uint8_t Create(TEditorServices& F, TShapeGuide& G, uint8_t Floor, TInpVar& V, uint8_t& Shown, const TPoint2D& P) {
-    BuildingModel& m = Model();
+    BuildingModel& m = F.Building();
     TStepFields s(V);
     int32_t n = std::clamp(s.PolygonCount, 0, TInpVar::cPointArraySize - 2);
     std::vector<TPoint2D> ring(s.Vertices2.begin(), s.Vertices2.begin() + n + 1);

@@ -48,7 +48,9 @@ TPanelCall PanelCall(TEditorServices& F, const char* Caption) {
     return call;
 }
 
-double LevelOf(Byte Storey) { return Storey <= 6 ? double(Model().LevelHeights[Storey]) : 0.0; }
+double LevelOf(BuildingModel& Building, Byte Storey) {
+    return Storey <= 6 ? double(Building.LevelHeights[Storey]) : 0.0;
+}
 
 double ClassOffset(Byte Layer, double Upper, double Lower) {
     return Layer == 1 ? Upper : Layer == 2 ? Lower : 0.0;
@@ -60,14 +62,14 @@ void SetPlaneThrough(TRoofFaceRec& F, const TPoint2D& At, double Height) {
 }
 
 void SetMarkOfFaceNo(TEditorServices& F, TQPaintBox* Box, Word FaceNo, Byte Mark, Integer Redrawn) {
-    BuildingModel& m = Model();
+    BuildingModel& m = F.Building();
     for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i)
         if (m.RoofFaces[i].FaceNo == FaceNo) m.RoofFaces[i].Mark = Mark;
     if (Redrawn) RedrawRoofFace(F, Box, Redrawn);
 }
 
 void UnmarkAllFaces(TEditorServices& F, TQPaintBox* Box) {
-    BuildingModel& m = Model();
+    BuildingModel& m = F.Building();
     for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i)
         if (m.RoofFaces[i].Mark != 0) {
             m.RoofFaces[i].Mark = 0;
@@ -82,8 +84,8 @@ void RefitOnFaces() {
 }
 
 // The roof body's outline again from its eave chain, starting at Keta.
-void RebuildBodyOutline(Integer Keta, Integer Body) {
-    BuildingModel& m = Model();
+void RebuildBodyOutline(BuildingModel& Building, Integer Keta, Integer Body) {
+    BuildingModel& m = Building;
     TRoofBodyRec b = m.RoofBodies[Body];
     std::vector<TPoint2D> out;
     const int32_t n = RoofBodyOutlineFromEaves(Keta, b.EaveEndShape, out, RoofBodyValuesOf(b));
@@ -101,8 +103,8 @@ std::vector<TPoint2D> OutlineOf(const TRoofFaceRec& F) {
     return r;
 }
 
-Integer FirstMarked(Byte Layer) {
-    const BuildingModel& m = Model();
+Integer FirstMarked(BuildingModel& Building, Byte Layer) {
+    const BuildingModel& m = Building;
     for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i)
         if (m.RoofFaces[i].Mark != 0 && m.RoofFaces[i].Layer == Layer) return i;
     return 0;
@@ -112,7 +114,7 @@ Integer FirstMarked(Byte Layer) {
 // of the layer lying wholly inside it with their face numbers.
 Integer PickFaces(TEditorServices& F, TQPaintBox* Box, int32_t Code, uint8_t Floor, const TPoint2D& P, bool Band) {
     const Byte layer = RoofMemberCategory(F.OpElementKind());
-    BuildingModel& m = Model();
+    BuildingModel& m = F.Building();
     if (Code == 1) {
         const Integer face = FindRoofFaceContaining(P, Floor, layer, F.PickDistance());
         if (face == 0) return 0;
@@ -133,8 +135,8 @@ Integer PickFaces(TEditorServices& F, TQPaintBox* Box, int32_t Code, uint8_t Flo
 // ---- reference height and structural values ----
 
 uint8_t ConfirmReferenceHeight(TEditorServices& F) {
-    BuildingModel& m = Model();
-    const Integer tpl = FirstMarked(0);
+    BuildingModel& m = F.Building();
+    const Integer tpl = FirstMarked(F.Building(), 0);
     if (tpl == 0) return crNothing;
     TRosuInp2Values page;
     if (const Integer e = FindKeta(m.RoofFaces[tpl].KetaID)) page.Height = m.Keta[e].Height;
@@ -176,7 +178,7 @@ uint8_t ConfirmReferenceHeight(TEditorServices& F) {
         }
         if (!any) continue;
         ClearRoofBodyMembers(b, true);
-        RebuildBodyOutline(e, b);
+        RebuildBodyOutline(F.Building(), e, b);
         changed = true;
     }
     if (refused) MessageDlg(kZeroRunMessage, mtWarning, {mbOK});
@@ -186,8 +188,8 @@ uint8_t ConfirmReferenceHeight(TEditorServices& F) {
 }
 
 uint8_t ConfirmStructuralValues(TEditorServices& F, TQPaintBox* Box) {
-    BuildingModel& m = Model();
-    const Integer tpl = FirstMarked(0);
+    BuildingModel& m = F.Building();
+    const Integer tpl = FirstMarked(F.Building(), 0);
     if (tpl == 0) return crNothing;
     const TRoofFaceRec t = m.RoofFaces[tpl];
     TRosuInp1Values page;
@@ -258,8 +260,8 @@ int32_t IndexById(const Table& T, Integer Id) {
     return 0;
 }
 
-void MoveMember(Integer Address, double Delta) {
-    BuildingModel& m = Model();
+void MoveMember(BuildingModel& Building, Integer Address, double Delta) {
+    BuildingModel& m = Building;
     const TMemberRef r = RefOf(Address);
     if (r.Base == kBaseColumn) {
         if (const int32_t i = IndexById(m.Columns, r.Id)) m.Columns[i].Z2 = m.Columns[i].Z2 + Delta;
@@ -288,52 +290,52 @@ void MoveMember(Integer Address, double Delta) {
 
 // The height (hundredths above the member's storey MemberStorey) of the face
 // of the member kind's layer with the face number of Face at P; 0 without it.
-double RoofMemberHeightAt(Byte Kind, Word FaceNo, const TPoint2D& P, Byte MemberStorey) {
+double RoofMemberHeightAt(BuildingModel& Building, Byte Kind, Word FaceNo, const TPoint2D& P, Byte MemberStorey) {
     const Integer face = FindRoofFace(RoofMemberCategory(Kind), FaceNo);
     if (face == 0) return 0;
-    const TRoofFaceRec f = Model().RoofFaces[face];
+    const TRoofFaceRec f = Building.RoofFaces[face];
     if (FindKeta(f.KetaID) == 0) return 0;
-    return LevelOf(f.Floor) + PlaneHeightAt(P.X / 100, P.Y / 100, f.PlaneA, f.PlaneB, f.PlaneC, f.PlaneD) -
-           LevelOf(MemberStorey);
+    return LevelOf(Building, f.Floor) + PlaneHeightAt(P.X / 100, P.Y / 100, f.PlaneA, f.PlaneB, f.PlaneC, f.PlaneD) -
+           LevelOf(Building, MemberStorey);
 }
 
-void RefitMember(Integer Address, Word FaceNo) {
-    BuildingModel& m = Model();
+void RefitMember(BuildingModel& Building, Integer Address, Word FaceNo) {
+    BuildingModel& m = Building;
     const TMemberRef r = RefOf(Address);
     if (r.Base == kBaseColumn) {
         if (const int32_t i = IndexById(m.Columns, r.Id)) {
             const TColmRec c = m.Columns[i];
-            m.Columns[i].Z2 = RoofMemberHeightAt(1, FaceNo, c.Pos, c.FloorHi);
+            m.Columns[i].Z2 = RoofMemberHeightAt(Building, 1, FaceNo, c.Pos, c.FloorHi);
         }
     } else if (r.Base == kBaseTuka) {
         if (const int32_t i = IndexById(m.Tuka, r.Id)) {
             const TTukaRec t = m.Tuka[i];
-            m.Tuka[i].Z2 = RoofMemberHeightAt(15, FaceNo, t.Pos, t.Floor2);
+            m.Tuka[i].Z2 = RoofMemberHeightAt(Building, 15, FaceNo, t.Pos, t.Floor2);
         }
     } else if (r.Base == kBaseRosu) {
         if (const int32_t i = IndexById(m.Rosu, r.Id)) {
             TRosuRec v = m.Rosu[i];
             if (v.Kind == kKindMunagi || v.Kind == kKindMoya) {
-                v.Z1 = v.Z2 = RoofMemberHeightAt(v.Kind, FaceNo, v.P1, v.Floor);
+                v.Z1 = v.Z2 = RoofMemberHeightAt(Building, v.Kind, FaceNo, v.P1, v.Floor);
             } else if (v.Kind >= kKindSumigi && v.Kind <= kKindNoboriBari) {
-                v.Z1 = RoofMemberHeightAt(v.Kind, FaceNo, v.P1, v.Floor);
-                v.Z2 = RoofMemberHeightAt(v.Kind, FaceNo, v.P2, v.Floor);
+                v.Z1 = RoofMemberHeightAt(Building, v.Kind, FaceNo, v.P1, v.Floor);
+                v.Z2 = RoofMemberHeightAt(Building, v.Kind, FaceNo, v.P2, v.Floor);
             }
             m.Rosu[i] = v;
         }
     } else if (r.Base == kBaseTaru) {
         if (const int32_t i = IndexById(m.Taru, r.Id)) {
             TTaruRec v = m.Taru[i];
-            v.Z1 = RoofMemberHeightAt(33, FaceNo, v.P1, v.Floor);
-            v.Z2 = RoofMemberHeightAt(33, FaceNo, v.P2, v.Floor);
+            v.Z1 = RoofMemberHeightAt(Building, 33, FaceNo, v.P1, v.Floor);
+            v.Z2 = RoofMemberHeightAt(Building, 33, FaceNo, v.P2, v.Floor);
             m.Taru[i] = v;
         }
     } else if (r.Base == kBaseRoofBoard) {
         if (const int32_t i = IndexById(m.RoofBoards, r.Id)) {
             TRoofBoardRec v = m.RoofBoards[i];
             if (v.Kind == kKindHanakakushi || v.Kind == kKindHafuShita) {
-                v.Z1 = RoofMemberHeightAt(v.Kind, FaceNo, v.P1, v.Floor);
-                v.Z2 = RoofMemberHeightAt(v.Kind, FaceNo, v.P2, v.Floor);
+                v.Z1 = RoofMemberHeightAt(Building, v.Kind, FaceNo, v.P1, v.Floor);
+                v.Z2 = RoofMemberHeightAt(Building, v.Kind, FaceNo, v.P2, v.Floor);
                 m.RoofBoards[i] = v;
             }
         }
@@ -354,16 +356,16 @@ std::vector<Integer> MembersOn(Word FaceNo, std::set<Integer>& Seen) {
     return out;
 }
 
-double MemberTop(Integer Address) {
-    const BuildingModel& m = Model();
+double MemberTop(BuildingModel& Building, Integer Address) {
+    const BuildingModel& m = Building;
     const TMemberRef r = RefOf(Address);
     if (r.Base != kBaseRosu) return 0;
     const int32_t i = IndexById(m.Rosu, r.Id);
-    return i ? LevelOf(m.Rosu[i].Floor) + std::max<double>(m.Rosu[i].Z1, m.Rosu[i].Z2) : 0;
+    return i ? LevelOf(Building, m.Rosu[i].Floor) + std::max<double>(m.Rosu[i].Z1, m.Rosu[i].Z2) : 0;
 }
 
-bool IsRidgeOrPurlin(Integer Address) {
-    const BuildingModel& m = Model();
+bool IsRidgeOrPurlin(BuildingModel& Building, Integer Address) {
+    const BuildingModel& m = Building;
     const TMemberRef r = RefOf(Address);
     if (r.Base != kBaseRosu) return false;
     const int32_t i = IndexById(m.Rosu, r.Id);
@@ -374,9 +376,9 @@ bool IsRidgeOrPurlin(Integer Address) {
 // hangs on it: its joints and bolts, the posts under and on it, its outline
 // and the ends of the members joined to it that do not follow the roof by
 // themselves (those in Moved do), which are added to NotFollowing.
-void FollowRidgeOrPurlin(Integer Address, const std::set<Integer>& Moved, const std::function<void()>& Apply,
-                         std::set<Integer>& NotFollowing) {
-    BuildingModel& m = Model();
+void FollowRidgeOrPurlin(BuildingModel& Building, Integer Address, const std::set<Integer>& Moved,
+                         const std::function<void()>& Apply, std::set<Integer>& NotFollowing) {
+    BuildingModel& m = Building;
     const Integer id = RefOf(Address).Id;
     const TRosuRec old = m.Rosu[IndexById(m.Rosu, id)];
     TStringList joined, rest;
@@ -398,18 +400,18 @@ void FollowRidgeOrPurlin(Integer Address, const std::set<Integer>& Moved, const 
 // purlin finds the posts under it already at their new heights; ridges and
 // purlins then highest first when HighestFirst, else lowest first.
 template <class Item>
-void OrderForFollowing(std::vector<Item>& Items, bool HighestFirst) {
-    std::stable_sort(Items.begin(), Items.end(), [HighestFirst](const Item& A, const Item& B) {
-        const bool ra = IsRidgeOrPurlin(A.first), rb = IsRidgeOrPurlin(B.first);
+void OrderForFollowing(BuildingModel& Building, std::vector<Item>& Items, bool HighestFirst) {
+    std::stable_sort(Items.begin(), Items.end(), [&Building, HighestFirst](const Item& A, const Item& B) {
+        const bool ra = IsRidgeOrPurlin(Building, A.first), rb = IsRidgeOrPurlin(Building, B.first);
         if (ra != rb) return rb;
         if (!ra) return false;
-        const double ta = MemberTop(A.first), tb = MemberTop(B.first);
+        const double ta = MemberTop(Building, A.first), tb = MemberTop(Building, B.first);
         return HighestFirst ? ta > tb : ta < tb;
     });
 }
 
 uint8_t ConfirmRoofHeight(TEditorServices& F, TQPaintBox* Box, double NewHeight) {
-    BuildingModel& m = Model();
+    BuildingModel& m = F.Building();
     std::map<Integer, double> before;
     for (int32_t i = 1; i <= m.Keta.Count(); ++i) before[i] = m.Keta[i].Height;
     std::set<Integer> seen;
@@ -450,22 +452,23 @@ uint8_t ConfirmRoofHeight(TEditorServices& F, TQPaintBox* Box, double NewHeight)
     if (!changed) return crNothing;
     // Ridges and purlins move highest first when raised, lowest first when lowered.
     const bool raised = std::any_of(moves.begin(), moves.end(), [](const auto& M) { return M.second > 0; });
-    OrderForFollowing(moves, raised);
+    OrderForFollowing(F.Building(), moves, raised);
     std::set<Integer> moved, joined;
     for (const auto& mv : moves) moved.insert(mv.first);
     for (const auto& [a, d] : moves) {
         if (d == 0) continue;
         const Integer address = a;
         const double delta = d;
-        if (IsRidgeOrPurlin(address))
-            FollowRidgeOrPurlin(address, moved, [&] { MoveMember(address, delta); }, joined);
-        else MoveMember(address, delta);
+        if (IsRidgeOrPurlin(F.Building(), address))
+            FollowRidgeOrPurlin(
+                F.Building(), address, moved, [&] { MoveMember(F.Building(), address, delta); }, joined);
+        else MoveMember(F.Building(), address, delta);
     }
     return crModelChanged;
 }
 
 uint8_t ConfirmRoofSlope(TEditorServices& F, double Num, double Den) {
-    BuildingModel& m = Model();
+    BuildingModel& m = F.Building();
     const Byte srcLayer = RoofMemberCategory(F.OpElementKind());
     std::set<Integer> seen;
     std::vector<std::pair<Integer, Word>> refits;
@@ -518,15 +521,16 @@ uint8_t ConfirmRoofSlope(TEditorServices& F, double Num, double Den) {
     }
     if (refused) MessageDlg(kZeroRunMessage, mtWarning, {mbOK});
     if (!changed) return crNothing;
-    OrderForFollowing(refits, steeper);
+    OrderForFollowing(F.Building(), refits, steeper);
     std::set<Integer> moved, notFollowing;
     for (const auto& r : refits) moved.insert(r.first);
     for (const auto& [a, no] : refits) {
         const Integer address = a;
         const Word faceNo = no;
-        if (IsRidgeOrPurlin(address))
-            FollowRidgeOrPurlin(address, moved, [&] { RefitMember(address, faceNo); }, notFollowing);
-        else RefitMember(address, faceNo);
+        if (IsRidgeOrPurlin(F.Building(), address))
+            FollowRidgeOrPurlin(
+                F.Building(), address, moved, [&] { RefitMember(F.Building(), address, faceNo); }, notFollowing);
+        else RefitMember(F.Building(), address, faceNo);
     }
     if (!notFollowing.empty())
         MessageDlg("追従されない部材(" + std::to_string(notFollowing.size()) + "本)があります", mtError, {mbOK});
@@ -534,7 +538,7 @@ uint8_t ConfirmRoofSlope(TEditorServices& F, double Num, double Den) {
 }
 
 uint8_t ConfirmConnected(TEditorServices& F, TQPaintBox* Box, TOpeType Op) {
-    BuildingModel& m = Model();
+    BuildingModel& m = F.Building();
     Integer tpl = 0;
     for (int32_t i = 1; i <= m.RoofFaces.Count() && tpl == 0; ++i)
         if (m.RoofFaces[i].Mark == 1 && FindKeta(m.RoofFaces[i].KetaID) != 0) tpl = i;
@@ -565,7 +569,7 @@ uint8_t ConfirmConnected(TEditorServices& F, TQPaintBox* Box, TOpeType Op) {
 // ---- eave-end cut ----
 
 uint8_t ConfirmCut(TEditorServices& F, TQPaintBox* Box, TOpeType Op) {
-    BuildingModel& m = Model();
+    BuildingModel& m = F.Building();
     const Byte layer = RoofMemberCategory(F.OpElementKind());
     Integer first = 0;
     for (int32_t i = 1; i <= m.RoofFaces.Count() && first == 0; ++i) {
@@ -672,7 +676,7 @@ uint8_t RoofCmdChangeRoofFace(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
 
 uint8_t RoofCmdChangeSlope(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType Op,
                            uint8_t Floor, TInpVar& Step, uint8_t&) {
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     switch (Event) {
         case ceConfirm:
             return ConfirmConnected(Form, Box, Op);
@@ -721,7 +725,7 @@ uint8_t RoofCmdToggleSlopeVertical(TEditorServices& Form, TQPaintBox* Box, uint8
     if (Event > 3) return crNothing;
     TPoint2D raw;
     if (Form.PaintBoxBandRect(Box, Event, 0, raw) != 1) return crNothing;
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     const Byte layer = RoofMemberCategory(Form.OpElementKind());
     const Integer face = FindRoofFaceContaining(raw, Floor, layer, Form.PickDistance());
     if (face == 0) return crNothing;

@@ -66,8 +66,8 @@ bool Inside(const TRoofFaceRec& F, const TPoint2D& P) {
 }
 
 // The face of a layer and storey the segment lies on: both ends inside.
-Integer FaceUnder(Byte Layer, Byte Storey, const TPoint2D& A, const TPoint2D& B) {
-    const BuildingModel& m = Model();
+Integer FaceUnder(BuildingModel& Building, Byte Layer, Byte Storey, const TPoint2D& A, const TPoint2D& B) {
+    const BuildingModel& m = Building;
     for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
         const TRoofFaceRec f = m.RoofFaces[i];
         if (f.Layer == Layer && f.Floor == Storey && Inside(f, A) && Inside(f, B) && Inside(f, Pt_Mid(A, B))) return i;
@@ -94,8 +94,8 @@ void DropOrphans(Byte Storey) {
 
 // The rafters and boards on a changed face go to the new face under them;
 // a rafter across the drawn polygon that no face holds whole goes.
-void FollowFaces(Byte Storey, const std::vector<TPoint2D>& Polygon, double EaveAngle) {
-    BuildingModel& m = Model();
+void FollowFaces(BuildingModel& Building, Byte Storey, const std::vector<TPoint2D>& Polygon, double EaveAngle) {
+    BuildingModel& m = Building;
     ClearTaruMarks();
     for (int32_t i = 1; i <= m.Taru.Count(); ++i) {
         TTaruRec t = m.Taru[i];
@@ -105,7 +105,7 @@ void FollowFaces(Byte Storey, const std::vector<TPoint2D>& Polygon, double EaveA
         const int32_t across = std::abs(RadToDeg10(Pt_Angle(t.P1.X, t.P1.Y, t.P2.X, t.P2.Y)) - RadToDeg10(EaveAngle));
         const bool touched = RafterMeetsPolygon(t, Polygon) && across % 1800 == 900;
         if (!lost && !touched) continue;
-        const Integer face = FaceUnder(layer, Storey, t.P1, t.P2);
+        const Integer face = FaceUnder(Building, layer, Storey, t.P1, t.P2);
         if (face == 0) {
             t.Mark = 1;
         } else {
@@ -234,7 +234,7 @@ bool ApplyFacePolygon(TOpeType Op, Byte Layer, uint8_t Floor, std::span<const TP
     if (!changed) return false;
     for (Byte id : bodies)
         if (const Integer body = FindRoofBody(id)) UnionRoofBodyOutline(body);
-    FollowFaces(Floor, poly, eaveAngle);
+    FollowFaces(Model(), Floor, poly, eaveAngle);
     return true;
 }
 
@@ -361,8 +361,8 @@ uint8_t StretchStep(TEditorServices& F, TQPaintBox* Box, uint8_t Event, uint8_t 
     const Byte layer = RoofMemberCategory(F.OpElementKind());
     int32_t edge = 0;
     const Integer face = FindRoofFaceEdgeNear(raw, Floor, layer, edge, F.PickDistance());
-    if (face == 0 || FindRoofBody(Model().RoofFaces[face].RoofBodyID) == 0) return crNothing;
-    Model().RoofFaces[face].Mark = 1;
+    if (face == 0 || FindRoofBody(F.Building().RoofFaces[face].RoofBodyID) == 0) return crNothing;
+    F.Building().RoofFaces[face].Mark = 1;
     RedrawRoofFace(F, Box, face);
     TPF301Reader* panel = F.Panel();
     TMoveAmountValues page;
@@ -420,7 +420,8 @@ uint8_t RoofCmdStretchRoofLine(TEditorServices& Form, TQPaintBox* Box, uint8_t E
     const Byte layer = RoofMemberCategory(Form.OpElementKind());
     const auto unpick = [&] {
         if (area) {
-            if (Step.Pick1 >= 1 && Step.Pick1 <= Model().Ropl.Count()) Model().Ropl[Step.Pick1].Mark = 0;
+            if (Step.Pick1 >= 1 && Step.Pick1 <= Form.Building().Ropl.Count())
+                Form.Building().Ropl[Step.Pick1].Mark = 0;
         } else {
             UnmarkRoofFaces(Form, Box);
         }
@@ -437,15 +438,15 @@ uint8_t RoofCmdStretchRoofLine(TEditorServices& Form, TQPaintBox* Box, uint8_t E
         if (area) {
             const Integer a = FindRoplAt(Form.OpElementKind(), raw, Floor, 0, Form.PickDistance());
             if (a == 0) return crNothing;
-            Model().Ropl[a].Mark = 1;
+            Form.Building().Ropl[a].Mark = 1;
             Step.Pick1 = a;
             Step.Step = 1;
             GuideShown = 0;
             return crNothing;
         }
         const Integer face = FindRoofFaceContaining(raw, Floor, layer, Form.PickDistance());
-        if (face == 0 || FindRoofBody(Model().RoofFaces[face].RoofBodyID) == 0) return crNothing;
-        Model().RoofFaces[face].Mark = 1;
+        if (face == 0 || FindRoofBody(Form.Building().RoofFaces[face].RoofBodyID) == 0) return crNothing;
+        Form.Building().RoofFaces[face].Mark = 1;
         RedrawRoofFace(Form, Box, face);
         Step.Pick1 = face;
         Step.Step = 1;

@@ -23,7 +23,7 @@ void RedrawRoofFace(TEditorServices& F, TQPaintBox* Box, Integer Index) {
 bool ToggleRoofFaceAt(TEditorServices& F, TQPaintBox* Box, const TPoint2D& P, Byte Layer, uint8_t Floor) {
     const Integer face = FindRoofFaceContaining(P, Floor, Layer, F.PickDistance());
     if (face == 0) return false;
-    BuildingModel& m = Model();
+    BuildingModel& m = F.Building();
     m.RoofFaces[face].Mark = m.RoofFaces[face].Mark == 0 ? 1 : 0;
     RedrawRoofFace(F, Box, face);
     return true;
@@ -35,7 +35,7 @@ void MarkRoofFacesInBand(TEditorServices& F, TQPaintBox* Box, Byte Layer, uint8_
     const double x1 = r(std::min(Box->DragStartX, Box->DragEndX)), x2 = r(std::max(Box->DragStartX, Box->DragEndX));
     const double y1 = r(std::min(Box->DragStartY, Box->DragEndY)), y2 = r(std::max(Box->DragStartY, Box->DragEndY));
     const TPoint2D rect[5] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}};
-    BuildingModel& m = Model();
+    BuildingModel& m = F.Building();
     for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
         const TRoofFaceRec f = m.RoofFaces[i];
         if (f.Mark != 0 || f.Layer != Layer || f.Floor != Floor) continue;
@@ -50,7 +50,7 @@ void MarkRoofFacesInBand(TEditorServices& F, TQPaintBox* Box, Byte Layer, uint8_
 }
 
 void UnmarkRoofFaces(TEditorServices& F, TQPaintBox* Box) {
-    BuildingModel& m = Model();
+    BuildingModel& m = F.Building();
     for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i)
         if (m.RoofFaces[i].Mark == 1) {
             m.RoofFaces[i].Mark = 0;

@@ -83,7 +83,7 @@ void RedrawKeta(TEditorServices& F, TQPaintBox* Box, Integer Index) {
 }
 
 void SetKetaMark(TEditorServices& F, TQPaintBox* Box, Integer Index, Byte Mark) {
-    Model().Keta[Index].Mark = Mark;
+    F.Building().Keta[Index].Mark = Mark;
     RedrawKeta(F, Box, Index);
 }
 
@@ -98,8 +98,8 @@ void DropOutline(TInpVar& V, uint8_t& GuideShown) {
 
 // The eave lines of one outline: the line first, then the others of its
 // roof body in table order.
-std::vector<Integer> OutlineOf(Integer Line) {
-    const BuildingModel& m = Model();
+std::vector<Integer> OutlineOf(BuildingModel& Building, Integer Line) {
+    const BuildingModel& m = Building;
     std::vector<Integer> out{Line};
     const Byte body = m.Keta[Line].RoofBodyID;
     for (int32_t i = 1; i <= m.Keta.Count(); ++i)
@@ -109,8 +109,8 @@ std::vector<Integer> OutlineOf(Integer Line) {
 
 // A click that picked no eave line says what the command wants: the
 // designer otherwise sees nothing happen.
-void SayWhatToPick(int32_t Variant, uint8_t Floor) {
-    const BuildingModel& m = Model();
+void SayWhatToPick(BuildingModel& Building, int32_t Variant, uint8_t Floor) {
+    const BuildingModel& m = Building;
     int32_t onStorey = 0, shown = 0;
     for (int32_t i = 1; i <= m.Keta.Count(); ++i) {
         const TKetaRec k = m.Keta[i];
@@ -127,11 +127,11 @@ void SayWhatToPick(int32_t Variant, uint8_t Floor) {
 uint8_t PickOutline(TEditorServices& F, TQPaintBox* Box, TInpVar& V, uint8_t Floor, const TPoint2D& P) {
     const Integer line = FindKetaNear(StepRoofBody(V), P, Floor, F.PickDistance());
     if (line < 1) {
-        SayWhatToPick(StepRoofBody(V), Floor);
+        SayWhatToPick(F.Building(), StepRoofBody(V), Floor);
         return crNothing;
     }
-    const BuildingModel& m = Model();
-    const std::vector<Integer> outline = OutlineOf(line);
+    const BuildingModel& m = F.Building();
+    const std::vector<Integer> outline = OutlineOf(F.Building(), line);
     for (Integer i : outline) SetKetaMark(F, Box, i, m.Keta[i].Mark == 0 ? 1 : 0);
     if (m.Keta[line].Mark == 1 && outline.size() < 3)
         for (Integer i : outline) SetKetaMark(F, Box, i, 0);
@@ -144,13 +144,13 @@ uint8_t BandOutlines(TEditorServices& F, TQPaintBox* Box, TInpVar& V, uint8_t Fl
     const TPoint2D c1{r(std::min(Box->DragStartX, Box->DragEndX)), r(std::min(Box->DragStartY, Box->DragEndY))};
     const TPoint2D c2{r(std::max(Box->DragStartX, Box->DragEndX)), r(std::max(Box->DragStartY, Box->DragEndY))};
     const int32_t filter = StepRoofBody(V);
-    BuildingModel& m = Model();
+    BuildingModel& m = F.Building();
     for (int32_t i = 1; i <= m.Keta.Count(); ++i) {
         const TKetaRec k = m.Keta[i];
         if (k.Mark == 1 || k.Floor != Floor || k.Generated != 0) continue;
         if (filter != -1 && k.SimpleInput != filter) continue;
         if (!Seg_CrossRect(k.P1, k.P2, c1, c2)) continue;
-        const std::vector<Integer> outline = OutlineOf(i);
+        const std::vector<Integer> outline = OutlineOf(F.Building(), i);
         for (Integer j : outline) SetKetaMark(F, Box, j, 1);
         if (outline.size() < 3)
             for (Integer j : outline) SetKetaMark(F, Box, j, 0);
@@ -159,7 +159,7 @@ uint8_t BandOutlines(TEditorServices& F, TQPaintBox* Box, TInpVar& V, uint8_t Fl
 }
 
 void UnmarkAll(TEditorServices& F, TQPaintBox* Box) {
-    const BuildingModel& m = Model();
+    const BuildingModel& m = F.Building();
     for (int32_t i = 1; i <= m.Keta.Count(); ++i)
         if (m.Keta[i].Mark != 0) SetKetaMark(F, Box, i, 0);
 }
@@ -206,7 +206,7 @@ void RefitOnFaces() {
 }
 
 uint8_t ConfirmRoofBodies(TEditorServices& F, TQPaintBox* Box, uint8_t Floor) {
-    BuildingModel& m = Model();
+    BuildingModel& m = F.Building();
     Integer first = 0;
     for (int32_t i = 1; i <= m.Keta.Count() && first == 0; ++i)
         if (m.Keta[i].Mark == 1) first = i;
@@ -286,7 +286,7 @@ uint8_t PlaceStrutAt(TEditorServices& F, TOpeType Op, uint8_t Floor, const TPoin
     call.Mode = open ? 3 : 1;
     if (!RoofCommandPanel(F).ShowRoofPanelPage(call, page)) return crNothing;
 
-    const BuildingModel& m = Model();
+    const BuildingModel& m = F.Building();
     const Integer before = m.Tuka.Count();
     const TRoofSection& sec = page.Section;
     const TPoint2D at{P.X + page.StartX, P.Y + page.StartY};
@@ -407,17 +407,17 @@ uint8_t ConfirmMember(TEditorServices& F, TOpeType Op, uint8_t Floor, TInpVar& V
         Double h = 0;
         const Integer face = FindRoofFaceAtPoint(Floor, V.Pt1, RoofMemberCategory(kind), h, 0);
         if (face != 0) {
-            const Integer keta = FindKeta(Model().RoofFaces[face].KetaID);
+            const Integer keta = FindKeta(F.Building().RoofFaces[face].KetaID);
             page.ShownProbe.GridRec[0] = F.CurrentLevelRecord();
             page.ShownProbe.KetaRec[0] = keta;
-            page.ShownProbe.Height[0] = h + Model().LevelHeight(Floor);
+            page.ShownProbe.Height[0] = h + F.Building().LevelHeight(Floor);
         }
         call.Caption = kind == kKindRidge ? "棟木の入力" : "母屋の入力";
         const bool ok = kind == kKindRidge ? panel.ReadMuneInp(call, page) : panel.ReadMoyaInp(call, page);
         if (!ok) return crFinished;
         sec = page.Section, dx = page.StartX, dy = page.StartY, top = page.Top, finish = page.Finish;
     } else if (kind == kKindClimb) {
-        const BuildingModel& m = Model();
+        const BuildingModel& m = F.Building();
         if (V.Pick1 < 1 || V.Pick1 > m.RoofFaces.Count()) return crNothing;
         const TRoofFaceRec f = m.RoofFaces[V.Pick1];
         // Each end's top from the chosen face, shown above the level nearest it.
@@ -482,7 +482,7 @@ uint8_t ConfirmMember(TEditorServices& F, TOpeType Op, uint8_t Floor, TInpVar& V
 // The faces of the rising beams' face set that the line A-B crosses or
 // lies in, at most ten; one is taken at once, more go to the menu.
 uint8_t ChooseClimbFace(TEditorServices& F, uint8_t Floor, TInpVar& V) {
-    const BuildingModel& m = Model();
+    const BuildingModel& m = F.Building();
     const Byte layer = RoofMemberCategory(kKindClimb);
     std::vector<Integer> faces;
     for (int32_t i = 1; i <= m.RoofFaces.Count() && faces.size() < 10; ++i) {
@@ -605,8 +605,8 @@ uint8_t PlaceRafterByLine(TEditorServices& F, TOpeType Op, uint8_t Floor, TInpVa
     }
     const TRoofSection& r = page.Rafter;
     const Integer placed =
-        PlaceRafters(kind, Op == cOpTaru_InpYoko ? 5 : 2, Model().Taru.Count(), Floor, V.Pt1, V.Pt2, r.Material,
-                     r.WidthCode, r.HeightCode, r.Width, r.Height, Model().RoofFaces[face].FaceNo, 0, 0, layer);
+        PlaceRafters(kind, Op == cOpTaru_InpYoko ? 5 : 2, F.Building().Taru.Count(), Floor, V.Pt1, V.Pt2, r.Material,
+                     r.WidthCode, r.HeightCode, r.Width, r.Height, F.Building().RoofFaces[face].FaceNo, 0, 0, layer);
     if (placed <= 0) return crNothing;
     F.SetContinuousEnabled(true);
     return crModelChanged;
@@ -633,7 +633,7 @@ bool ChordThrough(const TRoofFaceRec& Face, const TPoint2D& P, const TPoint2D& D
 
 uint8_t RaftersByDivision(TEditorServices& F, TQPaintBox* Box, uint8_t Floor, TInpVar& V, const TPoint2D& Click,
                           TShapeGuide& G, uint8_t& GuideShown) {
-    BuildingModel& m = Model();
+    BuildingModel& m = F.Building();
     const Byte layer = RoofMemberCategory(kKindRafter);
     const Integer face = FindRoofFaceContaining(Click, Floor, layer, F.PickDistance());
     if (face == 0) return crNothing;
@@ -679,8 +679,8 @@ uint8_t RaftersByDivision(TEditorServices& F, TQPaintBox* Box, uint8_t Floor, TI
     return result;
 }
 
-Integer FirstMarkedKeta() {
-    const BuildingModel& m = Model();
+Integer FirstMarkedKeta(BuildingModel& Building) {
+    const BuildingModel& m = Building;
     for (int32_t i = 1; i <= m.Keta.Count(); ++i)
         if (m.Keta[i].Mark == 1) return i;
     return 0;
@@ -688,7 +688,7 @@ Integer FirstMarkedKeta() {
 
 // The page values of a new roof body, or false when the page was cancelled.
 bool AskRoofBodyValues(TEditorServices& F, Integer Keta, TRosuInp1Values& Page) {
-    const BuildingModel& m = Model();
+    const BuildingModel& m = F.Building();
     Page.NewBody = true;
     Page.SlopeNum = m.Keta[Keta].SlopeNum;
     Page.SlopeDen = m.Keta[Keta].SlopeDen;
@@ -729,8 +729,8 @@ uint8_t PlaceBetweenPosts(TEditorServices& F, uint8_t Floor, TInpVar& V, TShapeG
     const Integer face = FindRoofFaceAtPoint(Floor, V.Pt1, RoofMemberCategory(kind), h, 0);
     if (face != 0) {
         page.ShownProbe.GridRec[0] = F.CurrentLevelRecord();
-        page.ShownProbe.KetaRec[0] = FindKeta(Model().RoofFaces[face].KetaID);
-        page.ShownProbe.Height[0] = h + Model().LevelHeight(Floor);
+        page.ShownProbe.KetaRec[0] = FindKeta(F.Building().RoofFaces[face].KetaID);
+        page.ShownProbe.Height[0] = h + F.Building().LevelHeight(Floor);
     }
     TPanelCall call = PanelCall(F, kind == kKindRidge ? "棟木の入力" : "母屋の入力", F.IsContinuous());
     TTF301Reader& panel = RoofCommandPanel(F);
@@ -755,7 +755,7 @@ RoofHeightProbeRec StrutProbe(TEditorServices& F, uint8_t Floor, const TPoint2D&
     Double height = 0;
     const Integer face = FindRoofFaceAtPoint(Floor, P, RoofMemberCategory(kKindStrut), height, 0);
     if (face == 0) return probe;
-    const Integer keta = FindKeta(Model().RoofFaces[face].KetaID);
+    const Integer keta = FindKeta(F.Building().RoofFaces[face].KetaID);
     if (keta == 0) return probe;
     probe.GridRec[0] = F.CurrentLevelRecord();
     probe.KetaRec[0] = keta;
@@ -763,7 +763,7 @@ RoofHeightProbeRec StrutProbe(TEditorServices& F, uint8_t Floor, const TPoint2D&
     if (gRoofClearance.RoofSpec == 1) {
         Integer k = keta;
         Double h = height;
-        const Double extra = ProbeRoofHeightAt(Floor, P, k, Model().Keta[keta].SlopeNum / 100, h);
+        const Double extra = ProbeRoofHeightAt(Floor, P, k, F.Building().Keta[keta].SlopeNum / 100, h);
         probe.KetaRec[0] = k;
         probe.Height[0] = h + extra;
     }
@@ -972,12 +972,12 @@ uint8_t RoofCmdInputRoofFace2(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
                               uint8_t Floor, TInpVar& Step, uint8_t& GuideShown) {
     TPoint2D raw;
     const int32_t code = Form.PaintBoxBandRect(Box, Event, 0, raw);
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     if (Step.Step == 0) {
         if (code != 1) return crNothing;
         const Integer line = FindKetaNear(0, raw, Floor, Form.PickDistance());
         if (line < 1) {
-            SayWhatToPick(0, Floor);
+            SayWhatToPick(Form.Building(), 0, Floor);
             return crNothing;
         }
         SetKetaMark(Form, Box, line, 1);
@@ -989,12 +989,12 @@ uint8_t RoofCmdInputRoofFace2(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
     auto guide = Guide(Form, Box);
     const uint8_t r = PolygonVertexInput(*guide, Event, code, true, GuideShown, Step, p);
     if (r == 3) {
-        if (const Integer k = FirstMarkedKeta()) SetKetaMark(Form, Box, k, 0);
+        if (const Integer k = FirstMarkedKeta(Form.Building())) SetKetaMark(Form, Box, k, 0);
         Step.Step = 0;
         return crNothing;
     }
     if (r != 1) return crNothing;
-    const Integer keta = FirstMarkedKeta();
+    const Integer keta = FirstMarkedKeta(Form.Building());
     if (keta == 0) return crNothing;
     const TKetaRec k = m.Keta[keta];
     Integer body = FindRoofBody(k.RoofBodyID);

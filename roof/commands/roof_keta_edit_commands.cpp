@@ -51,7 +51,7 @@ void RedrawKeta(TEditorServices& F, TQPaintBox* Box, Integer Index) {
 }
 
 void UnmarkKeta(TEditorServices& F, TQPaintBox* Box) {
-    BuildingModel& m = Model();
+    BuildingModel& m = F.Building();
     for (int32_t i = 1; i <= m.Keta.Count(); ++i)
         if (m.Keta[i].Mark != 0) {
             m.Keta[i].Mark = 0;
@@ -59,8 +59,8 @@ void UnmarkKeta(TEditorServices& F, TQPaintBox* Box) {
         }
 }
 
-Integer FirstMarkedKeta() {
-    const BuildingModel& m = Model();
+Integer FirstMarkedKeta(BuildingModel& Building) {
+    const BuildingModel& m = Building;
     for (int32_t i = 1; i <= m.Keta.Count(); ++i)
         if (m.Keta[i].Mark == 1) return i;
     return 0;
@@ -72,8 +72,8 @@ void RefitOnFaces() {
     RefreshRoofBoardHeights(0);
 }
 
-void RebuildBodyOutline(Integer Keta, Integer Body) {
-    BuildingModel& m = Model();
+void RebuildBodyOutline(BuildingModel& Building, Integer Keta, Integer Body) {
+    BuildingModel& m = Building;
     TRoofBodyRec b = m.RoofBodies[Body];
     std::vector<TPoint2D> out;
     const int32_t n = RoofBodyOutlineFromEaves(Keta, b.EaveEndShape, out, RoofBodyValuesOf(b));
@@ -91,8 +91,8 @@ TRoofFaceRec DefaultFaceValues() {
 }
 
 // A one-line roof body: its face rebuilt from the old upper outline.
-void RebuildSingleLineFace(Integer Keta, Integer Body, uint8_t Floor) {
-    BuildingModel& m = Model();
+void RebuildSingleLineFace(BuildingModel& Building, Integer Keta, Integer Body, uint8_t Floor) {
+    BuildingModel& m = Building;
     const TKetaRec k = m.Keta[Keta];
     const TRoofBodyRec b = m.RoofBodies[Body];
     const double h = EaveLineBaseHeight(Keta);
@@ -114,8 +114,8 @@ void RebuildSingleLineFace(Integer Keta, Integer Body, uint8_t Floor) {
 }
 
 uint8_t ConfirmChange(TEditorServices& F, TQPaintBox* Box, uint8_t Floor) {
-    BuildingModel& m = Model();
-    const Integer tpl = FirstMarkedKeta();
+    BuildingModel& m = F.Building();
+    const Integer tpl = FirstMarkedKeta(F.Building());
     TKetaInp1Values page;
     page.Change = true;
     if (tpl != 0) {
@@ -168,12 +168,12 @@ uint8_t ConfirmChange(TEditorServices& F, TQPaintBox* Box, uint8_t Floor) {
         const Integer body = FindRoofBody(id);
         if (changed && !keepFaces && body != 0) {
             if (i == last) {
-                RebuildSingleLineFace(i, body, Floor);
+                RebuildSingleLineFace(F.Building(), i, body, Floor);
             } else {
                 TRoofFaceRec values = DefaultFaceValues();
                 if (const int32_t f = FindRoofFaceOfKeta(1, m.Keta[last].ID)) values = m.RoofFaces[f];
                 ClearRoofBodyMembers(body, true);
-                RebuildBodyOutline(i, body);
+                RebuildBodyOutline(F.Building(), i, body);
                 SolveRoofFaces(i, body, Floor, &values);
             }
             RefitOnFaces();
@@ -188,8 +188,8 @@ uint8_t ConfirmChange(TEditorServices& F, TQPaintBox* Box, uint8_t Floor) {
 }
 
 uint8_t ConfirmMove(TEditorServices& F, uint8_t Floor) {
-    BuildingModel& m = Model();
-    if (FirstMarkedKeta() == 0) return crNothing;
+    BuildingModel& m = F.Building();
+    if (FirstMarkedKeta(F.Building()) == 0) return crNothing;
     TKetaMovValues page;
     if (!RoofCommandPanel(F).ReadKetaMov(PanelCall(F, "桁の移動"), page)) return crNothing;
     F.SetContinuousEnabled(true);
@@ -242,7 +242,7 @@ void MarkInBand(TEditorServices& F, TQPaintBox* Box, uint8_t Floor, int32_t Clas
     const auto r = [](double X) { return static_cast<double>(RoundHalfUp(X)); };
     const TPoint2D c1{r(std::min(Box->DragStartX, Box->DragEndX)), r(std::min(Box->DragStartY, Box->DragEndY))};
     const TPoint2D c2{r(std::max(Box->DragStartX, Box->DragEndX)), r(std::max(Box->DragStartY, Box->DragEndY))};
-    BuildingModel& m = Model();
+    BuildingModel& m = F.Building();
     for (int32_t i = 1; i <= m.Keta.Count(); ++i) {
         const TKetaRec k = m.Keta[i];
         if (k.Mark != 0 || k.Floor != Floor || k.Generated != 0) continue;
@@ -266,7 +266,7 @@ uint8_t RoofCmdChangeKeta(TEditorServices& Form, TQPaintBox* Box, uint8_t Event,
     if (code == 1) {
         const Integer k = FindKetaNear(kClassFilter, raw, Floor, Form.PickDistance());
         if (k == 0) return crNothing;
-        Model().Keta[k].Mark = Model().Keta[k].Mark == 1 ? 0 : 1;
+        Form.Building().Keta[k].Mark = Form.Building().Keta[k].Mark == 1 ? 0 : 1;
         RedrawKeta(Form, Box, k);
     } else if (code == 5) {
         MarkInBand(Form, Box, Floor, kClassFilter);

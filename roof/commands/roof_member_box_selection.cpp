@@ -52,7 +52,7 @@ bool PickLinesOfKinds(TEditorServices& F, TQPaintBox* Box, TTable& Table, Byte S
 bool PickTukaInBox(TEditorServices& Form, TQPaintBox* Box, Byte Selector, const TPoint2D& Corner1,
                    const TPoint2D& Corner2, bool Draw) {
     if (Selector != 0) return false;
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     const double x1 = std::min(Corner1.X, Corner2.X), x2 = std::max(Corner1.X, Corner2.X);
     const double y1 = std::min(Corner1.Y, Corner2.Y), y2 = std::max(Corner1.Y, Corner2.Y);
     bool any = false;
@@ -71,18 +71,18 @@ bool PickTukaInBox(TEditorServices& Form, TQPaintBox* Box, Byte Selector, const 
 
 bool PickRosuOfKinds(TEditorServices& Form, TQPaintBox* Box, Byte Selector, const TPoint2D& Corner1,
                      const TPoint2D& Corner2, std::span<const Byte> Kinds, bool Draw) {
-    return PickLinesOfKinds(Form, Box, Model().Rosu, Selector, Corner1, Corner2, Kinds, kAnyRosuKind, Draw,
+    return PickLinesOfKinds(Form, Box, Form.Building().Rosu, Selector, Corner1, Corner2, Kinds, kAnyRosuKind, Draw,
                             DrawPlan_RoofMember);
 }
 
 bool PickTaruOfKinds(TEditorServices& Form, TQPaintBox* Box, Byte Selector, const TPoint2D& Corner1,
                      const TPoint2D& Corner2, std::span<const Byte> Kinds, bool Draw) {
-    return PickLinesOfKinds(Form, Box, Model().Taru, Selector, Corner1, Corner2, Kinds, kAnyTaruKind, Draw,
+    return PickLinesOfKinds(Form, Box, Form.Building().Taru, Selector, Corner1, Corner2, Kinds, kAnyTaruKind, Draw,
                             DrawPlan_Rafter);
 }
 
 bool PickRoofBoardOfKinds(TEditorServices& Form, TQPaintBox* Box, Byte Selector, const TPoint2D& Corner1,
                           const TPoint2D& Corner2, std::span<const Byte> Kinds, bool Draw) {
-    return PickLinesOfKinds(Form, Box, Model().RoofBoards, Selector, Corner1, Corner2, Kinds, kAnyRoofBoardKind, Draw,
-                            DrawPlan_RoofBoard);
+    return PickLinesOfKinds(Form, Box, Form.Building().RoofBoards, Selector, Corner1, Corner2, Kinds, kAnyRoofBoardKind,
+                            Draw, DrawPlan_RoofBoard);
 }

@@ -189,8 +189,8 @@ bool HasRosuPage(Byte Kind) {
     }
 }
 
-void ApplyRosuPage(int32_t I, const TRosuPage& P, Byte TemplateKind) {
-    BuildingModel& m = Model();
+void ApplyRosuPage(BuildingModel& Building, int32_t I, const TRosuPage& P, Byte TemplateKind) {
+    BuildingModel& m = Building;
     TRosuRec r = m.Rosu[I];
     const TRosuRec old = r;
     const Integer address = OfsBaseValue(kBaseRosu) + r.ID;
@@ -231,7 +231,7 @@ void ApplyRosuPage(int32_t I, const TRosuPage& P, Byte TemplateKind) {
 }
 
 uint8_t ConfirmRosuChange(TEditorServices& F, TQPaintBox* Box, Byte CommandKind) {
-    BuildingModel& m = Model();
+    BuildingModel& m = F.Building();
     int32_t first = 0, marked = 0;
     for (int32_t i = 1; i <= m.Rosu.Count(); ++i)
         if (m.Rosu[i].Mark == 1) {
@@ -251,7 +251,7 @@ uint8_t ConfirmRosuChange(TEditorServices& F, TQPaintBox* Box, Byte CommandKind)
         return crNothing;
     }
     for (int32_t i = 1; i <= m.Rosu.Count(); ++i)
-        if (m.Rosu[i].Mark == 1) ApplyRosuPage(i, page, tmpl.Kind);
+        if (m.Rosu[i].Mark == 1) ApplyRosuPage(F.Building(), i, page, tmpl.Kind);
     if (CommandKind != kKindRidge && CommandKind != kKindPurlin) RefitRoofFramingMembers(-1);
     ClearRosuMarks();
     return crModelChanged;
@@ -260,7 +260,7 @@ uint8_t ConfirmRosuChange(TEditorServices& F, TQPaintBox* Box, Byte CommandKind)
 // ---- rafter change ------------------------------------------------------------
 
 uint8_t ConfirmTaruChange(TEditorServices& F, TQPaintBox* Box) {
-    BuildingModel& m = Model();
+    BuildingModel& m = F.Building();
     int32_t first = 0, marked = 0;
     for (int32_t i = 1; i <= m.Taru.Count(); ++i)
         if (m.Taru[i].Mark == 1) {
@@ -306,7 +306,7 @@ uint8_t ConfirmTaruChange(TEditorServices& F, TQPaintBox* Box) {
 
 uint8_t EndShapeClick(TEditorServices& F, TQPaintBox* Box, TOpeType Op, const TPoint2D& P) {
     const Byte kind = F.OpElementKind();
-    BuildingModel& m = Model();
+    BuildingModel& m = F.Building();
     const bool rafter = kind == kKindRafter;
     if (!rafter && kind != kKindHip && kind != kKindValley) return crNothing;
     const int32_t i = rafter ? FindTaruNear(kKindRafter, P, F.PickDistance()) : FindRosuNear(kind, P, F.PickDistance());
@@ -367,8 +367,8 @@ int32_t EntryOf(const TInpVar& V, int32_t Rafter, int32_t End) {
 }
 
 // Another rafter of the face continues at this end: a joint, not an end.
-bool IsJointEnd(int32_t Rafter, int32_t End) {
-    const BuildingModel& m = Model();
+bool IsJointEnd(BuildingModel& Building, int32_t Rafter, int32_t End) {
+    const BuildingModel& m = Building;
     const TTaruRec t = m.Taru[Rafter];
     const TPoint2D p = End == 0 ? t.P1 : t.P2;
     for (int32_t i = 1; i <= m.Taru.Count(); ++i) {
@@ -382,12 +382,12 @@ bool IsJointEnd(int32_t Rafter, int32_t End) {
 
 void StretchPick(TEditorServices& F, TQPaintBox* Box, TShapeGuide& G, TInpVar& V, const TPoint2D& P,
                  uint8_t& GuideShown) {
-    BuildingModel& m = Model();
+    BuildingModel& m = F.Building();
     const int32_t i = FindTaruNear(kKindRafter, P, F.PickDistance());
     if (i < 1) return;
     const TTaruRec t = m.Taru[i];
     const int32_t end = NearerStart(t.P1, t.P2, P) ? 0 : 1;
-    if (IsJointEnd(i, end)) return;
+    if (IsJointEnd(F.Building(), i, end)) return;
     if (GuideShown) DrawStretchCrosses(G, V);
     GuideShown = 0;
     const int32_t k = EntryOf(V, i, end);
@@ -415,7 +415,7 @@ void StretchPick(TEditorServices& F, TQPaintBox* Box, TShapeGuide& G, TInpVar& V
 
 uint8_t ConfirmStretch(TEditorServices& F, TQPaintBox* Box, TShapeGuide& G, TInpVar& V, uint8_t& GuideShown) {
     if (V.Count1 < 1) return crNothing;
-    BuildingModel& m = Model();
+    BuildingModel& m = F.Building();
     const TPoint2D first = V.PointArrays[1][0];
     const int32_t r0 = static_cast<int32_t>(first.X);
     if (r0 < 1 || r0 > m.Taru.Count()) return crNothing;
@@ -457,7 +457,7 @@ double SegmentDistance(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P) 
 
 uint8_t RoofLineKindClick(TEditorServices& F, TShapeGuide& G, uint8_t Floor, TInpVar& V, const TPoint2D& P,
                           uint8_t& GuideShown) {
-    BuildingModel& m = Model();
+    BuildingModel& m = F.Building();
     int32_t best = 0;
     double bestD = F.PickDistance();
     for (int32_t i = 1; i <= m.RoofLines.Count(); ++i) {
@@ -505,7 +505,7 @@ void PickForChange(TEditorServices& F, TInpVar& V, const TPoint2D& P) {
 
 uint8_t RoofCmdChangeRosuKind(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType,
                               uint8_t, TInpVar& Step, uint8_t&) {
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     const Byte kind = Form.OpElementKind();
     switch (Event) {
         case ceConfirm: return ConfirmRosuChange(Form, Box, kind);
@@ -544,7 +544,7 @@ uint8_t RoofCmdChangeTaru(TEditorServices& Form, TQPaintBox* Box, uint8_t Event,
     if (Event < cePress || Event > ceRelease) return crNothing;
     TPoint2D p;
     const int32_t code = Form.PaintBoxBandRect(Box, Event, 1, p);
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     if (code == 1) {
         const int32_t i = FindTaruNear(kKindRafter, p, Form.PickDistance());
         if (i >= 1) {

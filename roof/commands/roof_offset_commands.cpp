@@ -47,7 +47,7 @@ void RedrawPicked(TEditorServices& F, TQPaintBox* Box, TOpeType Op, Integer Inde
 }
 
 void SetPickedMark(TEditorServices& F, TQPaintBox* Box, TOpeType Op, Integer Index, Byte Mark) {
-    BuildingModel& m = Model();
+    BuildingModel& m = F.Building();
     if (IsRafterOp(Op)) {
         if (Index < 1 || Index > m.Taru.Count()) return;
         m.Taru[Index].Mark = Mark;
@@ -86,19 +86,19 @@ int32_t SideOf(const TInpVar& V, const TPoint2D& P) {
     return cross < -kEps ? -1 : 1;
 }
 
-Integer RafterFace(Integer Rafter) {
-    const TTaruRec t = Model().Taru[Rafter];
+Integer RafterFace(BuildingModel& Building, Integer Rafter) {
+    const TTaruRec t = Building.Taru[Rafter];
     return FindRoofFace(RoofMemberCategory(kKindRafter), t.FaceNo);
 }
 
 uint8_t Pick(TEditorServices& F, TQPaintBox* Box, TOpeType Op, TInpVar& V, const TPoint2D& P, uint8_t& GuideShown,
              TShapeGuide& G) {
-    const BuildingModel& m = Model();
+    const BuildingModel& m = F.Building();
     Integer found = 0;
     TPoint2D a, b;
     if (IsRafterOp(Op)) {
         found = FindTaruNear(kKindRafter, P, F.PickDistance());
-        if (found != 0 && RafterFace(found) == 0) found = 0;
+        if (found != 0 && RafterFace(F.Building(), found) == 0) found = 0;
         if (found != 0) a = m.Taru[found].P1, b = m.Taru[found].P2;
     } else {
         found = FindRosuNear(F.OpElementKind(), P, F.PickDistance());
@@ -122,7 +122,7 @@ uint8_t Pick(TEditorServices& F, TQPaintBox* Box, TOpeType Op, TInpVar& V, const
 
 uint8_t Place(TEditorServices& F, TQPaintBox* Box, TOpeType Op, uint8_t Floor, TInpVar& V, uint8_t& GuideShown,
               TShapeGuide& G) {
-    const BuildingModel& m = Model();
+    const BuildingModel& m = F.Building();
     const Byte kind = F.OpElementKind();
     TTF301Reader& panel = RoofCommandPanel(F);
     TPanelCall call;
@@ -157,7 +157,7 @@ uint8_t Place(TEditorServices& F, TQPaintBox* Box, TOpeType Op, uint8_t Floor, T
     }
     EraseArrow(G, V, GuideShown);
     if (IsRafterOp(Op))
-        if (const Integer face = RafterFace(V.PickedRecord)) Model().RoofFaces[face].Mark = 1;
+        if (const Integer face = RafterFace(F.Building(), V.PickedRecord)) F.Building().RoofFaces[face].Mark = 1;
     // The copy goes to the side the arrow shows, whatever the sign typed.
     const double d = Pt_Angle(V.Pt1.X, V.Pt1.Y, V.Pt2.X, V.Pt2.Y);
     const double off = V.IntA * std::fabs(distance);

@@ -45,7 +45,7 @@ std::unique_ptr<TShapeGuide> Guide(TEditorServices& F, TQPaintBox* Box) {
 
 void RedrawPanel(TEditorServices& F, TQPaintBox* Box, int32_t I) {
     TCanvas* c = F.GetCanvas();
-    if (!c || !Box || I < 1 || I > Model().Ropl.Count()) return;
+    if (!c || !Box || I < 1 || I > F.Building().Ropl.Count()) return;
     TVCLCanvas ex(c, Box);
     TDrawParam p{};
     F.GetDrawParams(p);
@@ -53,13 +53,13 @@ void RedrawPanel(TEditorServices& F, TQPaintBox* Box, int32_t I) {
 }
 
 void SetPanelMark(TEditorServices& F, TQPaintBox* Box, int32_t I, Byte Mark) {
-    if (I < 1 || I > Model().Ropl.Count()) return;
-    Model().Ropl[I].Mark = Mark;
+    if (I < 1 || I > F.Building().Ropl.Count()) return;
+    F.Building().Ropl[I].Mark = Mark;
     RedrawPanel(F, Box, I);
 }
 
 void UnmarkPanels(TEditorServices& F, TQPaintBox* Box) {
-    BuildingModel& m = Model();
+    BuildingModel& m = F.Building();
     for (int32_t i = 1; i <= m.Ropl.Count(); ++i)
         if (m.Ropl[i].Mark == 1) SetPanelMark(F, Box, i, 0);
 }
@@ -86,7 +86,7 @@ void MarkPanelsInBand(TEditorServices& F, TQPaintBox* Box, Byte Kind, uint8_t Fl
     if (!Box) return;
     const auto r = [](double X) { return static_cast<double>(RoundHalfUp(X)); };
     const TPoint2D a{r(Box->DragStartX), r(Box->DragStartY)}, b{r(Box->DragEndX), r(Box->DragEndY)};
-    BuildingModel& m = Model();
+    BuildingModel& m = F.Building();
     for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
         const TRoplRec p = m.Ropl[i];
         if (p.Mark == 1 || p.Kind != Kind || p.Floor != Floor) continue;
@@ -135,7 +135,7 @@ int LineOrientation(const TRoofRec40& L) {
 
 void RedrawLine(TEditorServices& F, TQPaintBox* Box, int32_t I, Byte Kind) {
     TCanvas* c = F.GetCanvas();
-    if (!c || !Box || I < 1 || I > Model().RoofRec40.Count()) return;
+    if (!c || !Box || I < 1 || I > F.Building().RoofRec40.Count()) return;
     TVCLCanvas ex(c, Box);
     TDrawParam p{};
     F.GetDrawParams(p);
@@ -145,7 +145,7 @@ void RedrawLine(TEditorServices& F, TQPaintBox* Box, int32_t I, Byte Kind) {
 // Vertical lines picked: Flag9; horizontal: Flag10. True when the line
 // joined or left the selection.
 bool ToggleLine(TEditorServices& F, TQPaintBox* Box, TInpVar& V, int32_t I, Byte Kind, bool OnlyMark) {
-    auto& t = Model().RoofRec40;
+    auto& t = F.Building().RoofRec40;
     TRoofRec40 l = t[I];
     const int o = LineOrientation(l);
     if (o == 0) return false;
@@ -163,9 +163,9 @@ bool ToggleLine(TEditorServices& F, TQPaintBox* Box, TInpVar& V, int32_t I, Byte
     return true;
 }
 
-bool LineOnShownFace(const TRoofRec40& L, Byte Kind) {
+bool LineOnShownFace(BuildingModel& Building, const TRoofRec40& L, Byte Kind) {
     const int32_t f = FindRoofFace(RoofMemberCategory(Kind), L.FaceNo);
-    return f != 0 && Model().RoofFaces.Par(f) != 0;
+    return f != 0 && Building.RoofFaces.Par(f) != 0;
 }
 
 // ---- layer area edge -----------------------------------------------------------
@@ -207,7 +207,7 @@ const char* LayerCaption(Byte Kind) {
 
 void RedrawBoard(TEditorServices& F, TQPaintBox* Box, int32_t I) {
     TCanvas* c = F.GetCanvas();
-    if (!c || !Box || I < 1 || I > Model().RoofBoards.Count()) return;
+    if (!c || !Box || I < 1 || I > F.Building().RoofBoards.Count()) return;
     TVCLCanvas ex(c, Box);
     TDrawParam p{};
     F.GetDrawParams(p);
@@ -215,8 +215,8 @@ void RedrawBoard(TEditorServices& F, TQPaintBox* Box, int32_t I) {
 }
 
 void SetBoardMark(TEditorServices& F, TQPaintBox* Box, int32_t I, Byte Mark) {
-    if (I < 1 || I > Model().RoofBoards.Count()) return;
-    Model().RoofBoards[I].Mark = Mark;
+    if (I < 1 || I > F.Building().RoofBoards.Count()) return;
+    F.Building().RoofBoards[I].Mark = Mark;
     RedrawBoard(F, Box, I);
 }
 
@@ -226,11 +226,11 @@ bool CornerCode(TOpeType Op) { return Op == cOpNose_Swap || Op == cOpGabl_Swap; 
 struct TBoardSpan {
     double Top = 0, Bottom = 0;
 };
-bool BoardSpanAt(const TRoofBoardRec& B, Integer Face, const TPoint2D& X, TBoardSpan& Out) {
+bool BoardSpanAt(BuildingModel& Building, const TRoofBoardRec& B, Integer Face, const TPoint2D& X, TBoardSpan& Out) {
     const TPoint2D p1 = B.P1, p2 = B.P2;
     const double len = Pt_Dist(p1.X, p1.Y, p2.X, p2.Y);
     if (len <= 0) return false;
-    const TRoofFaceRec f = Model().RoofFaces[Face];
+    const TRoofFaceRec f = Building.RoofFaces[Face];
     Out.Top = PlaneHeightAt(X.X / 100, X.Y / 100, f.PlaneA, f.PlaneB, f.PlaneC, f.PlaneD);
     // The lower face runs at the section height below the top, measured square to the slope.
     const double z1 = B.Z1, z2 = B.Z2, h = B.Depth, dz = std::fabs(z1 - z2);
@@ -275,7 +275,7 @@ bool SwapRoofBoardCorner(int32_t First, int32_t Second, uint8_t Kind) {
     else if (cross == 2) corner = WithinHalfWidth(x, a);
     if (!corner) return false;
     TBoardSpan sa, sb;
-    if (!BoardSpanAt(a, fa, x, sa) || !BoardSpanAt(b, fb, x, sb)) return false;
+    if (!BoardSpanAt(Model(), a, fa, x, sa) || !BoardSpanAt(Model(), b, fb, x, sb)) return false;
     const double t = 2;
     auto in = [t](double v, const TBoardSpan& s) { return v >= s.Bottom - t && v <= s.Top + t; };
     if (!in(sa.Top, sb) && !in(sa.Bottom, sb) && !in(sb.Top, sa) && !in(sb.Bottom, sa)) return false;
@@ -316,7 +316,7 @@ uint8_t RoofCmdSwapEndsJoinRopl(TEditorServices& Form, TQPaintBox* Box, uint8_t 
         }
         Step.Pick2 = board;
         if (!SwapRoofBoardCorner(Step.Pick1, board, kind)) return crNothing;
-        Model().RoofBoards[board].Mark = 1;
+        Form.Building().RoofBoards[board].Mark = 1;
         // Both boards take their face heights at their new ends; a board
         // whose face is gone stays marked and goes.
         RefreshRoofBoardHeights(-1);
@@ -326,7 +326,7 @@ uint8_t RoofCmdSwapEndsJoinRopl(TEditorServices& Form, TQPaintBox* Box, uint8_t 
     if (code != 1 || (Op != cOpRopl_Plus && Op != cOpRoplA_Plus)) return crNothing;
     const Integer found = FindRoplAt(kind, raw, Floor, 0, Form.PickDistance());
     if (found == 0) return crNothing;
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     if (Step.Step == 0) {
         Step.Pick1 = found;
         SetPanelMark(Form, Box, found, 1);
@@ -361,7 +361,7 @@ uint8_t RoofCmdDivideRopl(TEditorServices& Form, TQPaintBox* Box, uint8_t Event,
     auto guide = Guide(Form, Box);
     TShapeGuide& g = *guide;
     const Byte kind = Form.OpElementKind();
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     if (Event == ceConfirm) {
         bool any = false;
         for (int32_t i = 1; i <= m.Ropl.Count() && !any; ++i) any = m.Ropl[i].Mark == 1;
@@ -414,7 +414,7 @@ uint8_t RoofCmdMoveRopl(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
     TShapeGuide& g = *guide;
     const double module = Form.GridModule();
     const Byte kind = Form.OpElementKind();
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     if (Event == ceRestart) {
         GuideShown = DrawMoveArrow(g, Step, module);
         return crNothing;
@@ -488,7 +488,7 @@ uint8_t RoofCmdChangeRopl(TEditorServices& Form, TQPaintBox* Box, uint8_t Event,
     TPoint2D raw;
     const int32_t code = Form.PaintBoxBandRect(Box, Event, 1, raw);
     const Byte kind = Form.OpElementKind();
-    auto& lines = Model().RoofRec40;
+    auto& lines = Form.Building().RoofRec40;
     if (Event == ceConfirm) {
         if ((kind != cKindSheathing && kind != kKindRoofPanel) || (!Step.Flag9 && !Step.Flag10)) return crNothing;
         TMoveLineValues page;
@@ -521,7 +521,7 @@ uint8_t RoofCmdChangeRopl(TEditorServices& Form, TQPaintBox* Box, uint8_t Event,
         const TPoint2D c2{r(std::max(Box->DragStartX, Box->DragEndX)), r(std::max(Box->DragStartY, Box->DragEndY))};
         for (int32_t i = 1; i <= lines.Count(); ++i) {
             const TRoofRec40 l = lines[i];
-            if (l.Tag == 2 || l.LineKind != cRoplJointEdge || !LineOnShownFace(l, kind)) continue;
+            if (l.Tag == 2 || l.LineKind != cRoplJointEdge || !LineOnShownFace(Form.Building(), l, kind)) continue;
             TPoint2D q1, q2;
             const TPoint2D l1 = l.P1, l2 = l.P2;
             if (!Seg_Clip(c1, c2, l1, l2, q1, q2)) continue;
@@ -539,7 +539,7 @@ uint8_t RoofCmdChangeRoofLayer(TEditorServices& Form, TQPaintBox* Box, uint8_t E
     TShapeGuide& g = *guide;
     const double module = Form.GridModule();
     const Byte kind = Form.OpElementKind();
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     if (Event == ceRestart) {
         GuideShown = DrawEdgeGuide(g, Step, module);
         return crNothing;

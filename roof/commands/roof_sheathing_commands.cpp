@@ -74,7 +74,7 @@ uint8_t Confirm(TEditorServices& F, TOpeType Op, const TInpVar& V) {
     const bool ok = Op == cOpRopl_Sele ? panel.ReadRoplAut1(call, page) : panel.ReadRoplAut2(call, page);
     if (!ok) return crNothing;
 
-    BuildingModel& m = Model();
+    BuildingModel& m = F.Building();
     bool changed = false;
     for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i)
         if (m.RoofFaces[i].Mark == 1 && RemoveOldSheathing(kind, m.RoofFaces[i].FaceNo)) changed = true;

@@ -40,7 +40,7 @@ void RedrawSoffit(TEditorServices& F, TQPaintBox* Box, Integer Index) {
 }
 
 void FlagSoffitsOf(TEditorServices& F, TQPaintBox* Box, Integer FaceNo, bool On) {
-    TList_Nktn& list = Model().Lists.Nktn;
+    TList_Nktn& list = F.Building().Lists.Nktn;
     for (int32_t i = 0; i < list.Count(); ++i) {
         TNktn& n = list.GetItem(i);
         if (n.RoofFaceNo != FaceNo) continue;
@@ -51,7 +51,7 @@ void FlagSoffitsOf(TEditorServices& F, TQPaintBox* Box, Integer FaceNo, bool On)
 
 void ClearSelection(TEditorServices& F, TQPaintBox* Box) {
     UnmarkRoofFaces(F, Box);
-    TList_Nktn& list = Model().Lists.Nktn;
+    TList_Nktn& list = F.Building().Lists.Nktn;
     for (int32_t i = 0; i < list.Count(); ++i) {
         TNktn& n = list.GetItem(i);
         if ((n.Flags & cSoffitEditFlag) == 0) continue;
@@ -61,7 +61,7 @@ void ClearSelection(TEditorServices& F, TQPaintBox* Box) {
 }
 
 void PickFaces(TEditorServices& F, TQPaintBox* Box, TOpeType Op, Integer Face) {
-    BuildingModel& m = Model();
+    BuildingModel& m = F.Building();
     std::vector<Integer> faces;
     if (Op == cOpNktn_CutAll) {
         TStringList list;
@@ -93,7 +93,7 @@ uint8_t RoofCmdEditSoffit(TEditorServices& Form, TQPaintBox* Box, uint8_t Event,
             return crNothing;
         }
         if (Event == ceIndexPicked) {
-            if (Step.Pick1 < 1 || Step.Pick1 > Model().RoofFaces.Count()) return crNothing;
+            if (Step.Pick1 < 1 || Step.Pick1 > Form.Building().RoofFaces.Count()) return crNothing;
             PickFaces(Form, Box, Op, Step.Pick1);
             Step.Step = 1;
             return crNothing;

@@ -55,8 +55,8 @@ TTable TableOf(Byte Kind) {
     return TTable::Rosu;
 }
 int BaseOf(TTable T) { return T == TTable::Taru ? kBaseTaru : T == TTable::Board ? kBaseRoofBoard : kBaseRosu; }
-int32_t CountOf(TTable T) {
-    const BuildingModel& m = Model();
+int32_t CountOf(BuildingModel& Building, TTable T) {
+    const BuildingModel& m = Building;
     return T == TTable::Taru ? m.Taru.Count() : T == TTable::Board ? m.RoofBoards.Count() : m.Rosu.Count();
 }
 
@@ -67,8 +67,8 @@ struct TMemberLine {
     Byte Kind = 0;
     Integer ID = 0;
 };
-TMemberLine LineOf(TTable T, int32_t I) {
-    const BuildingModel& m = Model();
+TMemberLine LineOf(BuildingModel& Building, TTable T, int32_t I) {
+    const BuildingModel& m = Building;
     switch (T) {
         case TTable::Taru: {
             const TTaruRec r = m.Taru[I];
@@ -92,7 +92,7 @@ std::unique_ptr<TShapeGuide> Guide(TEditorServices& F, TQPaintBox* Box) {
 
 void Redraw(TEditorServices& F, TQPaintBox* Box, TTable T, int32_t I) {
     TCanvas* c = F.GetCanvas();
-    if (!c || !Box || I < 1 || I > CountOf(T)) return;
+    if (!c || !Box || I < 1 || I > CountOf(F.Building(), T)) return;
     TVCLCanvas ex(c, Box);
     TDrawParam p{};
     F.GetDrawParams(p);
@@ -102,8 +102,8 @@ void Redraw(TEditorServices& F, TQPaintBox* Box, TTable T, int32_t I) {
 }
 
 void SetMark(TEditorServices& F, TQPaintBox* Box, TTable T, int32_t I, Byte Mark) {
-    if (I < 1 || I > CountOf(T)) return;
-    BuildingModel& m = Model();
+    if (I < 1 || I > CountOf(F.Building(), T)) return;
+    BuildingModel& m = F.Building();
     if (T == TTable::Taru) m.Taru[I].Mark = Mark;
     else if (T == TTable::Board) m.RoofBoards[I].Mark = Mark;
     else m.Rosu[I].Mark = Mark;
@@ -131,9 +131,9 @@ void PickMember(TEditorServices& F, const TPoint2D& P, TInpVar& V) {
 
 // The record index the picked element address names in the table, 0 when
 // it lies in another one.
-int32_t PickedIndex(TTable T, Integer Picked) {
+int32_t PickedIndex(BuildingModel& Building, TTable T, Integer Picked) {
     const Integer index = ResolveMemberId(Picked), base = OfsBaseValue(BaseOf(T));
-    const int32_t i = index > base && index - base <= CountOf(T) ? index - base : 0;
+    const int32_t i = index > base && index - base <= CountOf(Building, T) ? index - base : 0;
     return i;
 }
 
@@ -228,9 +228,9 @@ bool IsSlopedKind(TTable T, Byte Kind) {
 }
 
 void StartEndEdit(TEditorServices& F, TQPaintBox* Box, TShapeGuide& G, TTable T, TInpVar& V, uint8_t& GuideShown) {
-    const int32_t i = PickedIndex(T, V.Pick1);
+    const int32_t i = PickedIndex(F.Building(), T, V.Pick1);
     if (i < 1) return;
-    const TMemberLine l = LineOf(T, i);
+    const TMemberLine l = LineOf(F.Building(), T, i);
     const TPoint2D r = V.Pt4;
     const bool firstMoves = Pt_Distance(r, l.B) > Pt_Distance(r, l.A);
     V.IntA = firstMoves ? 1 : 0;
@@ -279,7 +279,7 @@ uint8_t ConfirmEndEdit(TEditorServices& F, TQPaintBox* Box, TShapeGuide& G, TTab
     TMoveAmountValues page;
     if (!RoofParameterPanel(F).ReadGneMov(CallAt(F, "移動距離"), page)) return crNothing;
     const int32_t i = V.PickedRecord;
-    if (i < 1 || i > CountOf(T)) return crNothing;
+    if (i < 1 || i > CountOf(F.Building(), T)) return crNothing;
     EraseEndBand(G, V, GuideShown);
     const double a = Pt_Angle(V.Pt1.X, V.Pt1.Y, V.Pt2.X, V.Pt2.Y);
     if (!IsZeroEps(page.Amount)) V.Pt3 = Pt_Polar(V.Pt3, a, page.Amount);
@@ -290,14 +290,14 @@ uint8_t ConfirmEndEdit(TEditorServices& F, TQPaintBox* Box, TShapeGuide& G, TTab
         SetMark(F, Box, T, i, 0);
         return crNothing;
     }
-    const TMemberLine l = LineOf(T, i);
+    const TMemberLine l = LineOf(F.Building(), T, i);
     const double zFixed = V.IntA ? l.Z2 : l.Z1;
     double zMoving = V.IntA ? l.Z1 : l.Z2;
     if (IsSlopedKind(T, l.Kind)) {
         const double l0 = Pt_Distance(l.A, l.B) / 100, l1 = Pt_Distance(V.Pt1, V.Pt3) / 100;
         zMoving = zFixed + (l0 > 1e-11 ? (zMoving - zFixed) / 100 / l0 : 0) * l1 * 100;
     }
-    BuildingModel& m = Model();
+    BuildingModel& m = F.Building();
     switch (T) {
         case TTable::Taru: {
             TTaruRec r = m.Taru[i];
@@ -367,8 +367,8 @@ int32_t LineSide(const TInpVar& V, const TPoint2D& P) {
 }
 
 // Horizontal for faces whose eave runs within 1 degree of the X axis either way.
-bool EaveRunsAlongX(int32_t Face) {
-    const BuildingModel& m = Model();
+bool EaveRunsAlongX(BuildingModel& Building, int32_t Face) {
+    const BuildingModel& m = Building;
     const int32_t k = FindKeta(m.RoofFaces[Face].KetaID);
     if (k < 1) return false;
     const TKetaRec e = m.Keta[k];
@@ -381,7 +381,7 @@ void ToggleRafterMark(TEditorServices& F, TQPaintBox* Box, int32_t I, Byte Mark)
 }
 
 void UnmarkRafters(TEditorServices& F, TQPaintBox* Box) {
-    BuildingModel& m = Model();
+    BuildingModel& m = F.Building();
     for (int32_t i = 1; i <= m.Taru.Count(); ++i)
         if (m.Taru[i].Mark != 0) ToggleRafterMark(F, Box, i, 0);
 }
@@ -392,7 +392,7 @@ bool SegmentInBand(const TPoint2D& A, const TPoint2D& B, const TPoint2D& C1, con
 }
 
 uint8_t ConfirmTaruSplit(TEditorServices& F, TQPaintBox* Box, TShapeGuide& G, TInpVar& V, uint8_t& GuideShown) {
-    const BuildingModel& m = Model();
+    const BuildingModel& m = F.Building();
     bool any = false;
     for (int32_t i = 1; i <= m.Taru.Count() && !any; ++i) any = m.Taru[i].Mark == 1;
     uint8_t result = crNothing;
@@ -426,11 +426,11 @@ uint8_t RoofCmdSplitMember(TEditorServices& Form, TQPaintBox* Box, uint8_t Event
             return crNothing;
         case ceIndexPicked: {
             if (Step.Step != 0) return crNothing;
-            const int32_t i = PickedIndex(t, Step.Pick1);
+            const int32_t i = PickedIndex(Form.Building(), t, Step.Pick1);
             if (i < 1) return crNothing;
             SetMark(Form, Box, t, i, 1);
             Step.PickedRecord = i;
-            const TMemberLine l = LineOf(t, i);
+            const TMemberLine l = LineOf(Form.Building(), t, i);
             Step.Pt1 = Pt_ProjectOnLine(l.A, l.B, Step.Pt4);
             Step.Step = 1;
             return crNothing;
@@ -445,8 +445,8 @@ uint8_t RoofCmdSplitMember(TEditorServices& Form, TQPaintBox* Box, uint8_t Event
         return crNothing;
     }
     const int32_t i = Step.PickedRecord;
-    if (i < 1 || i > CountOf(t)) return crNothing;
-    const TMemberLine l = LineOf(t, i);
+    if (i < 1 || i > CountOf(Form.Building(), t)) return crNothing;
+    const TMemberLine l = LineOf(Form.Building(), t, i);
     if (Step.Step == 1) {
         if (code == 0) TrackSplitPoint(g, Step, l, r, GuideShown);
         else if (code == 1) FixSplitPoint(Form, g, Step, l, r, GuideShown);
@@ -525,7 +525,7 @@ uint8_t RoofCmdSplitTaru(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
                          uint8_t Floor, TInpVar& Step, uint8_t& GuideShown) {
     auto guide = Guide(Form, Box);
     TShapeGuide& g = *guide;
-    BuildingModel& m = Model();
+    BuildingModel& m = Form.Building();
     if (Event == ceRestart) {
         GuideShown = DrawSplitLine(g, Box, Step);
         return crNothing;
@@ -548,7 +548,7 @@ uint8_t RoofCmdSplitTaru(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
             m.RoofFaces[face].Mark = m.RoofFaces[face].Mark == 0 ? 1 : 0;
             RedrawRoofFace(Form, Box, face);
             Step.Pick1 = face;
-            Step.Flag4 = EaveRunsAlongX(face) ? 255 : 0;
+            Step.Flag4 = EaveRunsAlongX(Form.Building(), face) ? 255 : 0;
             Step.Step = 1;
             Step.Pt1 = RoofSnappedPlanPoint(r);
             GuideShown = DrawSplitLine(g, Box, Step);
