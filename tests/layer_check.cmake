@@ -68,7 +68,7 @@ set(floors_calc results common extraction wall_quantity driver horizontal "perfo
     views check_list ui)
 
 # The most lines with a bare kind comparison the production sources may hold.
-set(bare_kind_limit 57)
+set(bare_kind_limit 58)
 # The files that keep some, "file|lines|why".
 set(bare_kind_files_allowed
   "core/paper_layout.cpp|2|paper class by process kind and sub-kind, a code table of the layout file; core sits below the member type names"
@@ -103,6 +103,7 @@ set(bare_kind_files_allowed
   "nc/OU010/ou010_writer.cpp|7|rafter end-cut and eave-cut kinds of the machining data, numbered only"
   "nc/OU005/ou005_hardware.cpp|1|tally report kind 2 of a pre-data row"
   "nc/OU008/ou008_writer.cpp|3|label and hardware kinds of the writer's own work entries"
+  "nc/coderecord/member_records.cpp|1|hole kind 4 of a fixing hole carries its own sizes; the hole kinds name 4 only for merging"
   "commands/joints/member_end_joint_commands.cpp|3|metal maker type 9, which has no name"
   "commands/areas/joist_input.cpp|3|pick kind of the joist input's own step state (0 along X)"
   "commands/areas/ceiling_underlay_commands.cpp|1|underlay kind 0, the ceiling side of the panel switch"

@@ -26,7 +26,7 @@ namespace {
 constexpr double cTol = 1e-4;
 constexpr double cPi = 3.14159265358979323846;
 
-bool IsSloped(const TKakoData& K) { return K.KakoKind == 11; }
+bool IsSloped(const TKakoData& K) { return K.KakoKind == kKakoNoboriBari; }
 
 std::string GridText(const BuildingModel& Building, const TPoint2D& P) {
     Byte xi = 0, yi = 0;

@@ -67,7 +67,7 @@ double EndShift(const TNCSet& Set, const TKakoData& K) {
     return hf::ExtensionAt(K, 1) + nc_default::cEndExtent + nc_default::cEndExtent2;
 }
 
-bool IsSloped(const TKakoData& K) { return K.KakoKind == 11; }
+bool IsSloped(const TKakoData& K) { return K.KakoKind == kKakoNoboriBari; }
 
 }  // namespace
 
