@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/sample_settings.h"
 #include "calc/driver/keisan_driver.h"
 #include "calc/results/keisan_main.h"
 #include "core/program_paths.h"
@@ -69,14 +70,7 @@ void InstallReports() {
 // project folder holding the settings files of the shipped sample project.
 struct TReportHouse : TGridHouseProject {
     explicit TReportHouse(TBays B) : TGridHouseProject(B.X, B.Y) {
-        namespace fs = std::filesystem;
-        for (const auto& project : fs::directory_iterator(NUPERAKU_SOURCE_DIR "/data/program/Data")) {
-            if (!project.is_directory()) continue;
-            for (const auto& f : fs::directory_iterator(project.path()))
-                if (f.path().extension() == ".ini")
-                    fs::copy_file(f.path(), fs::path(Folder.Path()) / f.path().filename(),
-                                  fs::copy_options::overwrite_existing);
-        }
+        CopySampleProjectSettings(Folder.Path());
         TDataWorkFile w;
         w.Read("");
         w.Kouzou.KeisanRoute = cCalcKindAllowable;

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/sample_settings.h"
 #include "calc/driver/keisan_driver.h"
 #include "core/nc_settings.h"
 #include "core/program_paths.h"
@@ -71,17 +72,7 @@ void WriteRouteSettings(const std::string& Folder, uint8_t Kind) {
 // the runs read what they read on a real project.
 struct TScaleHouse : TGridHouseProject {
     explicit TScaleHouse(TBays B) : TGridHouseProject(B.X, B.Y), fSFile(gIniSFile) {
-        // The sample is the one project under Data/; its settings are its
-        // .ini files (DataWork, FixID, the joint, calculation and
-        // environment settings). File names come from the file system.
-        namespace fs = std::filesystem;
-        for (const auto& project : fs::directory_iterator(NUPERAKU_SOURCE_DIR "/data/program/Data")) {
-            if (!project.is_directory()) continue;
-            for (const auto& f : fs::directory_iterator(project.path()))
-                if (f.path().extension() == ".ini")
-                    fs::copy_file(f.path(), fs::path(Folder.Path()) / f.path().filename(),
-                                  fs::copy_options::overwrite_existing);
-        }
+        CopySampleProjectSettings(Folder.Path());
         gIniSFile = Folder.Path() + "/仕口設定.ini";
     }
     ~TScaleHouse() { gIniSFile = fSFile; }
