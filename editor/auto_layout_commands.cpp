@@ -59,6 +59,18 @@ void RunAutomatic(TSubMenuClick& M, TOpeType Op, const TAutoRow& Row) {
     const TPoint at = core.MouseScreenPoint();
     call.X = at.X;
     call.Y = at.Y;
+    // The roof placements need the roof panel; without it nothing starts.
+    const auto startOnRoof = [&]() -> TTF301Reader* {
+        TTF301Reader* roof = core.RoofPanel();
+        if (!roof) {
+            M.NotAvailable();
+            M.ToNone();
+            return nullptr;
+        }
+        core.SetOperation(Op, Row.Kind);
+        core.OperationStart(true);
+        return roof;
+    };
     switch (Op) {
         case cOpBeam_Auto:
         case cOpFund_Auto: {
@@ -91,14 +103,8 @@ void RunAutomatic(TSubMenuClick& M, TOpeType Op, const TAutoRow& Row) {
         case cOpMune_Auto:
         case cOpSumi_Auto:
         case cOpTani_Auto: {
-            TTF301Reader* roof = core.RoofPanel();
-            if (!roof) {
-                M.NotAvailable();
-                M.ToNone();
-                return;
-            }
-            core.SetOperation(Op, Row.Kind);
-            core.OperationStart(true);
+            TTF301Reader* roof = startOnRoof();
+            if (!roof) return;
             bool confirmed = false;
             const bool placed = AutoPlaceRidgeHipValley(*roof, call, Row.Kind, core.CurrentFloor(), confirmed);
             if (confirmed) core.SetContinuousEnabled(true);
@@ -107,14 +113,8 @@ void RunAutomatic(TSubMenuClick& M, TOpeType Op, const TAutoRow& Row) {
             return;
         }
         case cOpKoro_Auto: {
-            TTF301Reader* roof = core.RoofPanel();
-            if (!roof) {
-                M.NotAvailable();
-                M.ToNone();
-                return;
-            }
-            core.SetOperation(Op, Row.Kind);
-            core.OperationStart(true);
+            TTF301Reader* roof = startOnRoof();
+            if (!roof) return;
             bool confirmed = false;
             const bool placed = AutoPlaceKoro(*roof, call, core.CurrentFloor(), confirmed);
             if (placed) {
@@ -125,14 +125,8 @@ void RunAutomatic(TSubMenuClick& M, TOpeType Op, const TAutoRow& Row) {
             return;
         }
         case cOpKeta_Auto: {
-            TTF301Reader* roof = core.RoofPanel();
-            if (!roof) {
-                M.NotAvailable();
-                M.ToNone();
-                return;
-            }
-            core.SetOperation(Op, Row.Kind);
-            core.OperationStart(true);
+            TTF301Reader* roof = startOnRoof();
+            if (!roof) return;
             call.Silent = core.IsContinuous();
             if (AutoPlaceKeta(*roof, call, core.CurrentFloor())) M.ModelChangedTail();
             M.SwitchToFollowUp(Op, Row.FollowUp);
