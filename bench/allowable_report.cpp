@@ -18,7 +18,7 @@
 #include <memory>
 #include <string>
 
-#include "bench/sample_settings.h"
+#include "bench/bench_settings.h"
 #include "calc/driver/keisan_driver.h"
 #include "calc/results/keisan_main.h"
 #include "core/program_paths.h"
@@ -71,14 +71,7 @@ void InstallReports() {
 struct TReportHouse : TGridHouseProject {
     explicit TReportHouse(TBays B) : TGridHouseProject(B.X, B.Y) {
         CopySampleProjectSettings(Folder.Path());
-        TDataWorkFile w;
-        w.Read("");
-        w.Kouzou.KeisanRoute = cCalcKindAllowable;
-        w.Kouzou.RoofSpec = 1;
-        w.Kouzou.ZoneFactorZ = 1.0;
-        w.Kouzou.WindSpeedVo = 34;
-        w.Kouzou.OuterFrame = 19;  // 木造の壁の軸組: the walls weigh something
-        w.Write(Folder.Path());
+        WriteRouteSettings(Folder.Path(), cCalcKindAllowable);
         KeisanMain().Clear();
         Calculated = RunStructuralCalculation(Model(), &KeisanMain(), &House.Warnings);
     }

@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/sample_settings.h"
+#include "bench/bench_settings.h"
 #include "calc/driver/keisan_driver.h"
 #include "core/nc_settings.h"
 #include "core/program_paths.h"
@@ -52,20 +52,6 @@ struct TBays {
     int X, Y;
 };
 constexpr TBays cSizes[] = {{7, 5}, {14, 10}, {28, 20}, {56, 40}};
-
-// The route's settings in the project folder.
-void WriteRouteSettings(const std::string& Folder, uint8_t Kind) {
-    TDataWorkFile w;
-    w.Read("");
-    w.Kouzou.KeisanRoute = Kind;
-    if (Kind == cCalcKindAllowable) {
-        w.Kouzou.RoofSpec = 1;
-        w.Kouzou.ZoneFactorZ = 1.0;
-        w.Kouzou.WindSpeedVo = 34;
-        w.Kouzou.OuterFrame = 19;  // 木造の壁の軸組: the walls weigh something
-    }
-    w.Write(Folder);
-}
 
 // One house of a size with its project folder, which holds the settings
 // files the shipped sample project holds, the joint settings among them, so

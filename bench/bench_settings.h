@@ -1,7 +1,13 @@
 #pragma once
 
+// The project settings the benchmarks' houses run with.
+
+#include <cstdint>
 #include <filesystem>
 #include <string>
+
+#include "core/keisan_labels.h"
+#include "core/project_settings.h"
 
 // Copies the settings files of the shipped sample project (its .ini files:
 // DataWork, FixID, the joint, calculation and environment settings) into
@@ -16,4 +22,20 @@ inline void CopySampleProjectSettings(const std::string& Folder) {
             if (f.path().extension() == ".ini")
                 fs::copy_file(f.path(), fs::path(Folder) / f.path().filename(), fs::copy_options::overwrite_existing);
     }
+}
+
+// The route's settings in the project folder: the route, and for the
+// allowable-stress route a heavy roof, Z = 1.0, Vo = 34 m/s and walls that
+// weigh something.
+inline void WriteRouteSettings(const std::string& Folder, uint8_t Kind) {
+    TDataWorkFile w;
+    w.Read("");
+    w.Kouzou.KeisanRoute = Kind;
+    if (Kind == cCalcKindAllowable) {
+        w.Kouzou.RoofSpec = 1;
+        w.Kouzou.ZoneFactorZ = 1.0;
+        w.Kouzou.WindSpeedVo = 34;
+        w.Kouzou.OuterFrame = 19;  // 木造の壁の軸組
+    }
+    w.Write(Folder);
 }
