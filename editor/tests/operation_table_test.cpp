@@ -87,7 +87,7 @@ const TFlagSet kFlagSets[] = {
       cOpZumen_All,     cOpZumen_Jiku,   cOpZumen_Hagara, cOpZumen_Gohan,  cOpSyukei,      cOpSyukei_Jiku,
       cOpSyukei_Hagara, cOpSyukei_Gohan, cOpSyukeiPanel,  cOpSyukeiHagara, cOpPrint,       cOpNCOut,
       cOpZumen_AllErr,  cOpPanel,        cOpSuperExport,  cOpBuilder_Open, cOpBuild_Open,  cOpOpenMaster_Change,
-      cOpKeisanGo,      cOpTuckSealPrint}},
+      cOpKeisanGo,      cOpTuckSealPrint, cOpPlanDXFDel,   cOpDanDXFLoad,   cOpDanDXFDel}},
 };
 
 TEST(OperationTable, EveryFlagMarksExactlyItsList) {

@@ -365,6 +365,13 @@ TEST_F(PlanEditorWindowTest, ATwoStoreyProjectFloorsSaveStateAndClose) {
         // Closing went back to the menu's first level.
         w.btnPanel->Panel.ShowLevel(file);
         EXPECT_EQ(faces(), (std::array<int, 3>{0, 0, 0}));
+        // The drawing-frame entries write into the open project's settings:
+        // with none open they are greyed, whatever the last project had.
+        for (const char* caption : {"平面DXF削除", "立面DXF読込", "立面DXF削除"})
+            for (QAction* a : w.menuBar()->findChildren<QAction*>())
+                if (FromQString(a->text()) == caption) {
+                    EXPECT_FALSE(a->isEnabled()) << caption;
+                }
         EXPECT_TRUE(DirectoryExists(gDataPath + "二階建て"));
     }
     gBuildInfo = keptInfo;
