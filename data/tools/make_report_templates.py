@@ -296,7 +296,7 @@ def stress_diagrams(chapter):
     # puts two diagrams on a page, the first at the top of a new page.
     return gated("$応力図＿数量確認$", [
         "N",
-        heading(3, "応力図及び断面検定比図", "%d-2" % chapter),
+        heading(3, "応力図及び断面検定比図", "%d-4" % chapter),
         "FOR,5,$応力図数$",
         'T,左,10,"　荷重に対する曲げとたわみ（積載荷重＝"',
         "S,1",
@@ -337,7 +337,7 @@ def beam_end_joints(chapter):
         for s in storeys:
             table = snow_table("横架材端部接合部_検定", "%d,-1,-1,%d" % (s, group))
             tables += storey_gated(s, gated("$%s階＿横架材端部接合部＿%s確認$" % (storey_word(s), word), table, "2"))
-    head = ["S,3", heading(3, "横架材端部接合部の検定", "%d-11" % chapter),
+    head = ["S,3", heading(3, "横架材端部接合部の検定", "%d-5" % chapter),
             line("接合部ごとに、荷重状態ごとの許容せん断耐力Qaと必要せん断耐力Qを示します。")]
     return any_of(["$R階＿横架材端部接合部$", "$2階＿横架材端部接合部$", "$1階＿横架材端部接合部$"], head) + tables
 
@@ -346,7 +346,7 @@ def column_checks(chapter):
     # Kinds 141 to 144: the loads on each column, then per direction the
     # axial force of the walls beside it at their capacity (where that
     # check is asked for), the wind on it and the buckling check.
-    body = ["S,3", heading(3, "柱の座屈と面外風圧に対する検定", "%d-12" % chapter),
+    body = ["S,3", heading(3, "柱の座屈と面外風圧に対する検定", "%d-6" % chapter),
             line("柱の位置ごとに、鉛直荷重、壁の許容耐力時の軸力、面外風圧による曲げモーメントと座屈の検定を示します。"),
             "D,柱_鉛直荷重.ini,0", "S,2"]
     for d in (0, 1):
@@ -357,7 +357,7 @@ def column_checks(chapter):
 
 def embedment(chapter):
     # Kind 153 per storey: every member kind with its bearings.
-    body = ["S,3", heading(3, "めり込みに対する検定", "%d-13" % chapter),
+    body = ["S,3", heading(3, "めり込みに対する検定", "%d-10" % chapter),
             line("部材が支持部材にめり込む部分の応力度σcvを許容めり込み応力度fcvと比べます。")]
     for s in (0, 2, 1):
         body += storey_gated(s, snow_table("めり込み_検定", "%d" % s))
@@ -382,7 +382,7 @@ def vertical_load_checks(chapter):
     report = "構造" if chapter == 11 else "壁量"
     loads = gated("$%s＿部材の検定に用いる鉛直荷重の算定$" % report, [
         "S,3",
-        heading(3, "部材の検定に用いる鉛直荷重の算定", "%d-21" % chapter),
+        heading(3, "部材の検定に用いる鉛直荷重の算定", "%d-2" % chapter),
         line("左に部材が受ける荷重と負担面積、右にその荷重を支点で受ける部材と支点反力を示します。"),
     ] + storey_tables(MEMBER_KINDS, lambda s, g: ["D,鉛直荷重_部材.ini,0,%d,-1,-1,%d" % (s, g)],
                       lambda s, w: "$%s階＿%s確認$" % (s, w)), "2")
@@ -392,7 +392,7 @@ def vertical_load_checks(chapter):
     # The report lists them only where its rafter or joist switch is on.
     checks = gated("$垂木・根太確認＿この情報を使用＿応力図$", [
         "S,3",
-        heading(3, "垂木・根太の曲げとたわみに対する検定", "%d-22" % chapter),
+        heading(3, "垂木・根太の曲げとたわみに対する検定", "%d-3" % chapter),
         line("荷重状態ごとに分布荷重w、曲げモーメントM、曲げ応力度σb、たわみδとその制限値を示します。"),
     ] + storey_tables(RAFTERS_AND_JOISTS, rafters, lambda s, w: "$%s階＿%s確認＿この情報を使用＿応力図$" % (s, w)),
         "2")
@@ -425,14 +425,14 @@ def local_load_checks(chapter):
         + per_storey(("母屋_束接合部.ini", -1), "$%s階＿母屋・束接合部＿確認$")
     rafter_section = [
         "S,3",
-        heading(3, "軒、けらばの局部荷重に対する検定(垂木)", "%d-23" % chapter),
+        heading(3, "軒、けらばの局部荷重に対する検定(垂木)", "%d-7" % chapter),
         line("速度圧　q＝$軒、けらばの局部荷重に対する検定(垂木)_速度圧q$"),
     ] + rafters
     # Rafters with entered values, or rafters checked as members.
     return (any_of(["$垂木確認＿この情報を使用$", "$垂木確認＿実データを使用$"], rafter_section, 6)
         + gated("$母屋確認$", [
             "S,3",
-            heading(3, "軒、けらばの局部荷重に対する検定(母屋)", "%d-24" % chapter),
+            heading(3, "軒、けらばの局部荷重に対する検定(母屋)", "%d-8" % chapter),
             line("速度圧　q＝$(母屋の局部荷重伝達)_速度圧q$"),
         ] + purlins, "2"))
 
@@ -449,7 +449,7 @@ def member_checks(chapter):
             + local_load_checks(chapter)
             + gated("$耐風梁確認$", [
                 "S,3",
-                heading(3, "耐風梁の面外風圧力に対する検定", "%d-3" % chapter),
+                heading(3, "耐風梁の面外風圧力に対する検定", "%d-9" % chapter),
                 line("速度圧　q＝$耐風梁の面外風圧力に対する検定_速度圧q$"),
                 "D,耐風梁_検定.ini,0",
             ], "2")
