@@ -1205,11 +1205,12 @@ TEST_F(DesignersDaySample, TheShippedSampleIsThisHouseCalculated) {
         << "\nshipped, not made alike: " << DifferingFiles(shipped, gDataDir);
 }
 
-// The rooms of the sample on 計算ルート 1: each room's loads as the page and
-// the calculation page chose them (住宅の居室 1800 / 1300 / 600 N/m2 live,
-// 板張床 150 and 竿縁天井 100 N/m2, the masters' first entries), and the
-// storey weights grow by them worked by hand. The joists add nothing: the
-// floor finish includes them.
+// The first house on 計算ルート 1, before its rooms: the wall quantities and
+// stiffness centres by hand. Then the rooms of the sample: each room's
+// loads as the page and the calculation page chose them (住宅の居室 1800 /
+// 1300 / 600 N/m2 live, 板張床 150 and 竿縁天井 100 N/m2, the masters' first
+// entries), and the storey weights grow by them worked by hand. The joists
+// add nothing: the floor finish includes them.
 TEST_F(DesignersDaySample, TheSampleRoomsAddTheirLoadsToTheStoreyWeightsAsWorkedByHand) {
     RoofingProduct();
     LoadMakerMasters();
@@ -1220,6 +1221,31 @@ TEST_F(DesignersDaySample, TheSampleRoomsAddTheirLoadsToTheStoreyWeightsAsWorked
     InstallCalcServices();
     ASSERT_NO_FATAL_FAILURE(Calculate(true));
     const double bare[] = {weight(1), weight(2)};
+    {
+        // The wall quantities of 令第46条 are the wall route's hand values
+        // (see the first test): floor areas 39.7488 and 29.8116 m2, required
+        // 13.1171 and 6.2604 m, existing 37.128 / 55.692 m on the 1F and
+        // 37.128 m each way on the 2F.
+        const TKeisanMain& r = KeisanMain();
+        EXPECT_NEAR(r.Build.GetFloorArea(1), 39.7488, 1e-6);
+        EXPECT_NEAR(r.Build.GetFloorArea(2), 29.8116, 1e-6);
+        EXPECT_NEAR(r.WallComp.GetSeismicReqWall(1), 13.1171, 1e-3);
+        EXPECT_NEAR(r.WallComp.GetSeismicReqWall(2), 6.2604, 1e-3);
+        EXPECT_NEAR(r.WallComp.GetExistWallX(1), 37.128, 1e-6);
+        EXPECT_NEAR(r.WallComp.GetExistWallY(1), 55.692, 1e-6);
+        EXPECT_NEAR(r.WallComp.GetExistWallX(2), 37.128, 1e-6);
+        EXPECT_NEAR(r.WallComp.GetExistWallY(2), 37.128, 1e-6);
+        // 令第82条, the stiffness centres of the walls without openings,
+        // every one 2.5 + 0.9 on its length: the 1F Y walls of 5.46 m on x =
+        // 0, 3.64 and 7.28, (3.64 + 7.28) x 5.46 / 16.38 = 3.640 m; the 2F
+        // square's, its middle, 2.730 m. (The 1F X lines hold the window and
+        // the door, whose walls this route counts by a rule of its own.)
+        for (const int s : {0, 1}) {
+            EXPECT_NEAR(r.Eccent.GetDataY(1)->GetStiffnessCentre(s), 3.640, 1e-3) << s;
+            EXPECT_NEAR(r.Eccent.GetDataX(2)->GetStiffnessCentre(s), 2.730, 1e-3) << s;
+            EXPECT_NEAR(r.Eccent.GetDataY(2)->GetStiffnessCentre(s), 2.730, 1e-3) << s;
+        }
+    }
     RoomsAndJoists();
     EXPECT_EQ(H.Model->Rooms.Count(), 4);
     // Joists at 455 along Y from x = 455 to 5005, eleven lines; the one on
