@@ -334,13 +334,18 @@ TEST(HelpPagesText, EveryStopOfTheAllowableStressRunSaysWhatToEnter) {
     const qsizetype from = html.indexOf(QStringLiteral("<h2>計算が止まる警告</h2>"));
     ASSERT_GE(from, 0);
     const qsizetype to = html.indexOf(QStringLiteral("<h2>"), from + 4);
-    const QStringList items = html.mid(from, to - from).split(QStringLiteral("<li>"));
+    const QString section = html.mid(from, to - from);
+    const QStringList items = section.split(QStringLiteral("<li>"));
 
     using W = TCalcWarning;
     // The storey the run stores: a storey, a level (floor of storey s, N + 1
     // the roof), the storey of the member named, or none.
     const QString storey = QStringLiteral("階"), level = QStringLiteral("床の高さ"),
                   member = QStringLiteral("部材の階"), none = QStringLiteral("空欄");
+    // Each reading is told above the items.
+    for (const QString& reading : {storey, level, member, none})
+        EXPECT_TRUE(section.contains(QStringLiteral("<li><b>") + reading + QStringLiteral("</b>：")))
+            << reading.toStdString();
     const struct {
         W Warning;
         const QString& Column;
