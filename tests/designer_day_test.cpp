@@ -32,6 +32,8 @@
 #include "calc/entries/keisan_services.h"
 #include "calc/members/section_phases.h"
 #include "calc/results/keisan_warnings.h"
+#include "calc/views/keisan_warning_list.h"
+#include "core/environment_globals.h"
 #include "core/environment_settings.h"
 #include "core/general_masters.h"
 #include "core/keisan_env.h"
@@ -41,6 +43,7 @@
 #include "core/drawing_styles.h"
 #include "core/section_view_settings.h"
 #include "core/roof_panel_readers.h"
+#include "editor/main_menu_layout.h"
 #include "editor/parameter_panel.h"
 #include "editor/sub_menu_click.h"
 #include "joints/joint_settings_file.h"
@@ -70,6 +73,7 @@
 #include "platform/menus.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/streams.h"
+#include "platform/ui/qt_canvas.h"
 #include "platform/ui/qt_text.h"
 #include "project/building_info_file.h"
 #include "project/calc_page_model.h"
@@ -77,6 +81,7 @@
 #include "project/project_list_loader.h"
 #include "project/project_load_save.h"
 #include "geometry/paint_box.h"
+#include "geometry/ui/paint_box_widget.h"
 #include "geometry/segment_list.h"
 #include "views/elevation/elevation_drawing.h"
 #include "views/elevation/elevation_members.h"
@@ -1200,11 +1205,12 @@ TEST_F(DesignersDaySample, TheShippedSampleIsThisHouseCalculated) {
         << "\nshipped, not made alike: " << DifferingFiles(shipped, gDataDir);
 }
 
-// The rooms of the sample on 計算ルート 1: each room's loads as the page and
-// the calculation page chose them (住宅の居室 1800 / 1300 / 600 N/m2 live,
-// 板張床 150 and 竿縁天井 100 N/m2, the masters' first entries), and the
-// storey weights grow by them worked by hand. The joists add nothing: the
-// floor finish includes them.
+// The first house on 計算ルート 1, before its rooms: the wall quantities and
+// stiffness centres by hand. Then the rooms of the sample: each room's
+// loads as the page and the calculation page chose them (住宅の居室 1800 /
+// 1300 / 600 N/m2 live, 板張床 150 and 竿縁天井 100 N/m2, the masters' first
+// entries), and the storey weights grow by them worked by hand. The joists
+// add nothing: the floor finish includes them.
 TEST_F(DesignersDaySample, TheSampleRoomsAddTheirLoadsToTheStoreyWeightsAsWorkedByHand) {
     RoofingProduct();
     LoadMakerMasters();
@@ -1215,6 +1221,31 @@ TEST_F(DesignersDaySample, TheSampleRoomsAddTheirLoadsToTheStoreyWeightsAsWorked
     InstallCalcServices();
     ASSERT_NO_FATAL_FAILURE(Calculate(true));
     const double bare[] = {weight(1), weight(2)};
+    {
+        // The wall quantities of 令第46条 are the wall route's hand values
+        // (see the first test): floor areas 39.7488 and 29.8116 m2, required
+        // 13.1171 and 6.2604 m, existing 37.128 / 55.692 m on the 1F and
+        // 37.128 m each way on the 2F.
+        const TKeisanMain& r = KeisanMain();
+        EXPECT_NEAR(r.Build.GetFloorArea(1), 39.7488, 1e-6);
+        EXPECT_NEAR(r.Build.GetFloorArea(2), 29.8116, 1e-6);
+        EXPECT_NEAR(r.WallComp.GetSeismicReqWall(1), 13.1171, 1e-3);
+        EXPECT_NEAR(r.WallComp.GetSeismicReqWall(2), 6.2604, 1e-3);
+        EXPECT_NEAR(r.WallComp.GetExistWallX(1), 37.128, 1e-6);
+        EXPECT_NEAR(r.WallComp.GetExistWallY(1), 55.692, 1e-6);
+        EXPECT_NEAR(r.WallComp.GetExistWallX(2), 37.128, 1e-6);
+        EXPECT_NEAR(r.WallComp.GetExistWallY(2), 37.128, 1e-6);
+        // 令第82条, the stiffness centres of the walls without openings,
+        // every one 2.5 + 0.9 on its length: the 1F Y walls of 5.46 m on x =
+        // 0, 3.64 and 7.28, (3.64 + 7.28) x 5.46 / 16.38 = 3.640 m; the 2F
+        // square's, its middle, 2.730 m. (The 1F X lines hold the window and
+        // the door, whose walls this route counts by a rule of its own.)
+        for (const int s : {0, 1}) {
+            EXPECT_NEAR(r.Eccent.GetDataY(1)->GetStiffnessCentre(s), 3.640, 1e-3) << s;
+            EXPECT_NEAR(r.Eccent.GetDataX(2)->GetStiffnessCentre(s), 2.730, 1e-3) << s;
+            EXPECT_NEAR(r.Eccent.GetDataY(2)->GetStiffnessCentre(s), 2.730, 1e-3) << s;
+        }
+    }
     RoomsAndJoists();
     EXPECT_EQ(H.Model->Rooms.Count(), 4);
     // Joists at 455 along Y from x = 455 to 5005, eleven lines; the one on
@@ -1298,6 +1329,70 @@ TEST_F(DesignersDaySample, TheShippedSampleOpensAndCalculates) {
     EXPECT_NEAR(KeisanMain().Build.GetFloorArea(1), 39.7488, 1e-6);
     EXPECT_NEAR(KeisanMain().Build.GetFloorArea(2), 29.8116, 1e-6);
     EXPECT_NEAR(KeisanMain().WallComp.GetSeismicReqWall(1), 13.1171, 1e-3);
+    KeisanMain().Clear();
+}
+
+// The shipped sample opened in the main window as a newcomer sees it: the
+// plan of the shown storey draws its five X and three Y grid axes in the
+// axis colour of the environment (a column or row of the plan on each axis
+// carries that colour, one between the axes only at the crossings), every
+// column end holds its joint and the N-value hardware, and 構造計算[計算]
+// from the window's menu on the sample's wall route lists no failed check. With
+// NUPERAKU_SHOTS set the window is kept as a picture.
+TEST_F(DesignersDaySample, TheShippedSampleOpensInTheWindowWithItsAxesAndCalculatesClean) {
+    TOpenSample open;
+    ASSERT_NO_FATAL_FAILURE(OpenTheShippedSample(open));
+    TQPaintBoxWidget& plan = *open.Window->pntBrd;
+    plan.ZoomToWorldRect(false, -100000, -100000, 840000, 660000);
+    plan.Repaint();
+    QApplication::processEvents();
+    const QImage shot = plan.grab().toImage();
+    const QColor axis = ToQColor(gEnvColors[11]);
+    // The axis-coloured pixels of a pixel column (Vertical) or row.
+    auto coloured = [&](bool Vertical, int At) {
+        int n = 0;
+        const int length = Vertical ? shot.height() : shot.width();
+        for (int k = 0; k < length; ++k)
+            for (int d = -1; d <= 1; ++d) {
+                const int x = Vertical ? At + d : k, y = Vertical ? k : At + d;
+                if (x >= 0 && y >= 0 && x < shot.width() && y < shot.height() && shot.pixelColor(x, y) == axis) {
+                    ++n;
+                    break;
+                }
+            }
+        return n;
+    };
+    const BuildingModel& m = *H.Model;
+    ASSERT_EQ(m.AxisPosX.Count(), 5);
+    ASSERT_EQ(m.AxisPosY.Count(), 3);
+    for (Integer i = 1; i <= m.AxisPosX.Count(); ++i)
+        EXPECT_GT(coloured(true, plan.WorldToPixelX(m.AxisPosX[i].Coord)), shot.height() / 4) << "X axis " << i;
+    for (Integer i = 1; i <= m.AxisPosY.Count(); ++i)
+        EXPECT_GT(coloured(false, plan.WorldToPixelY(m.AxisPosY[i].Coord)), shot.width() / 4) << "Y axis " << i;
+    // Between two axes only where the other direction's axes cross.
+    EXPECT_LE(coloured(true, plan.WorldToPixelX(At(910, 0).X)), 3 * m.AxisPosY.Count());
+    EXPECT_LE(coloured(false, plan.WorldToPixelY(At(0, 1365).Y)), 3 * m.AxisPosX.Count());
+    SaveShot(*open.Window, QStringLiteral("sample-window.png"));
+    // The joints of 仕口[全自動] and the hardware the N values asked for.
+    int hardware = 0;
+    for (Integer c = 1; c <= m.Columns.Count(); ++c)
+        for (const Integer no : {m.Columns[c].JointNo1, m.Columns[c].JointNo2}) {
+            const Integer at = no < 0 ? 0 : FindKanaRec(no);
+            ASSERT_GT(at, 0) << "column " << c;
+            hardware += m.Kana[at].Code == 1;
+        }
+    EXPECT_GT(hardware, 0);
+    ScriptedDialogs().Reset();
+    ScriptedDialogs().SetDefaultAnswer(mrNo);  // the hardware stays as shipped
+    open.Window->SubMenu().Click(cOpKeisanGo);
+    ScriptedDialogs().SetDefaultAnswer(mrNone);
+    ASSERT_NE(KeisanMain().Calculated, 0) << ScriptedDialogs().LastText();
+    std::string failed;
+    for (int32_t i = 0; i < KeisanWarnings().Count(); ++i)
+        if (KeisanWarningEntry(KeisanWarnings().GetItem(i)->Code).Kind == kWarningFailed)
+            failed += WarningListRow(m, KeisanWarnings(), i).Columns[3] + " | ";
+    EXPECT_TRUE(failed.empty()) << PathToUtf8(failed);
+    ClearCalcPhases();
     KeisanMain().Clear();
 }
 
@@ -1689,6 +1784,96 @@ TEST_F(DesignersDaySecondHouse, TheLShapedHouseReachesItsAllowableStressReport) 
     RemoveAllChapterQuantities();
     SetPageFigureDrawer(nullptr);
     SetPlanBitmapDrawer(nullptr);
+    KeisanMain().Clear();
+}
+
+// The operation a path of menu captions leads to on the shipped menu, from
+// the menu bar down; empty when the menu has no such entry.
+std::string MenuCommand(std::initializer_list<const char*> Path) {
+    size_t depth = 0;
+    auto step = Path.begin();
+    for (const std::string& line : MainMenuLines()) {
+        size_t tabs = 0;
+        while (tabs < line.size() && line[tabs] == '\t') ++tabs;
+        if (tabs < depth) return {};  // past the entry's submenu
+        if (tabs != depth || line.size() < tabs + 2) continue;
+        const size_t close = line.find('"', tabs + 1);
+        if (close == std::string::npos || line.compare(tabs + 1, close - tabs - 1, *step) != 0) continue;
+        if (++step == Path.end()) return line.substr(close + 2, line.find(',', close + 2) - close - 2);
+        ++depth;
+    }
+    return {};
+}
+
+// The item of the allowable-stress help's list of stopping warnings that
+// quotes a message (UTF-8, tags dropped); empty when none does.
+std::string HelpItemOfStop(const char* Message) {
+    const std::string html = LoadFileBytes(std::string(NUPERAKU_SOURCE_DIR) + "/data/program/Help/NUP_HelpK.html");
+    const size_t from = html.find(PathToUtf8("<h2>計算が止まる警告</h2>"));
+    const size_t to = html.find("<h2>", from + 4);
+    if (from == std::string::npos) return {};
+    const std::string quoted = PathToUtf8((std::string("「") + Message + "」").c_str());
+    for (size_t at = html.find("<li>", from); at < to; at = html.find("<li>", at + 4)) {
+        const std::string item = html.substr(at, html.find("</li>", at) - at);
+        if (item.find(quoted) != std::string::npos) return item;
+    }
+    return {};
+}
+
+// The second house on 計算ルート 1 as a designer first runs it: both roofs
+// but no beams at the roof level. The run stops there with 水平構面が取得で
+// きない; the warning list's 階 column reads 3, the roof level of a
+// two-storey house, as the help reads it; the help's item names 軸組 → 梁 →
+// 入力, on the menu as the beam command; the beams entered with it on the
+// R階 plan, the run goes on to its report.
+TEST_F(DesignersDaySecondHouse, AStoppedAllowableStressRunSaysWhereAndWhatToEnter) {
+    RoofingProduct();
+    LoadMakerMasters();
+    EnterTheSecondHouse();
+    RoofOverTheWing();
+    ASSERT_NO_FATAL_FAILURE(SecondHouseGridAxes());
+    ASSERT_NO_FATAL_FAILURE(CalculationPage(cCalcKindAllowable));
+    ASSERT_NO_FATAL_FAILURE(SaveTheProject());
+    const auto services = StartTheProgram();
+    TScopedGlobal<uint8_t> kind{gKeisanKind, cCalcKindAllowable};
+    TNoButtons buttons;
+    TSubMenuClick menu{H.Core, buttons};
+    auto calculate = [&] {
+        ScriptedDialogs().Reset();
+        ScriptedDialogs().SetDefaultAnswer(mrNo);
+        TMenuItem item;
+        item.Tag = cOpKeisanGo;
+        H.Core.PostMenuCommand(&item);
+        H.Drain();
+        ScriptedDialogs().SetDefaultAnswer(mrNone);
+    };
+    calculate();
+    EXPECT_EQ(KeisanMain().Calculated, 0);
+    const TList_KeisanWarning& warnings = KeisanWarnings();
+    const int32_t stop = warnings.IndexOfCode(WarningCode(TCalcWarning::NoDiaphragm));
+    ASSERT_GE(stop, 0);
+    EXPECT_EQ(+warnings.GetItem(stop)->Storey, 3);
+    EXPECT_EQ(WarningListRow(*H.Model, warnings, stop).Columns[1], "3");
+    // Only the roof level lacks its diaphragm: the 2F floor beams close the L.
+    for (int32_t i = 0; i < warnings.Count(); ++i)
+        if (warnings.GetItem(i)->Is(TCalcWarning::NoDiaphragm)) {
+            EXPECT_EQ(+warnings.GetItem(i)->Storey, 3);
+        }
+    const std::string help = HelpItemOfStop(KeisanWarningEntry(WarningCode(TCalcWarning::NoDiaphragm)).Message);
+    ASSERT_FALSE(help.empty());
+    EXPECT_NE(help.find(PathToUtf8("階の欄：床の高さ")), std::string::npos) << help;
+    EXPECT_NE(help.find(PathToUtf8("「軸組」→「梁」→「入力」")), std::string::npos) << help;
+    EXPECT_EQ(MenuCommand({"軸組", "梁", "入力"}), GetOpeTypeName(cOpBeam_Inp));
+
+    RoofLevelBeams();
+    calculate();
+    std::string listed;
+    for (int32_t i = 0; i < warnings.Count(); ++i)
+        listed += std::to_string(warnings.GetItem(i)->Code) + "/" + std::to_string(+warnings.GetItem(i)->Storey) + " ";
+    ASSERT_NE(KeisanMain().Calculated, 0) << ScriptedDialogs().LastText() << "\nwarnings: " << listed;
+    EXPECT_LT(warnings.IndexOfCode(WarningCode(TCalcWarning::NoDiaphragm)), 0);
+    EXPECT_LT(warnings.IndexOfCode(WarningCode(TCalcWarning::NoFloorBeamLoad)), 0);
+    ClearCalcPhases();
     KeisanMain().Clear();
 }
 

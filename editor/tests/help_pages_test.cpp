@@ -24,6 +24,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "calc/results/keisan_warnings.h"
 #include "core/operation_codes.h"
 #include "core/paper_layout.h"
 #include "editor/command_states.h"
@@ -320,3 +321,71 @@ TEST(HelpPagesText, MenuPathsNamedInTheHelpAreOnTheMenu) {
     }
     EXPECT_GT(paths, 15);
 }
+
+// Every warning after which an allowable-stress run leaves without its
+// report has its item in the help's list of stopping warnings: the item
+// quotes the message as the warning list shows it, says which of the four
+// readings the list's 階 column takes for it, and names a menu path to a
+// command that enters what is missing.
+TEST(HelpPagesText, EveryStopOfTheAllowableStressRunSaysWhatToEnter) {
+    const std::string source = std::string(NUPERAKU_SOURCE_DIR) + "/data/program/";
+    const TMenuNode menu = MenuTree(source + "Master/MainMenu.dat");
+    const QString html = QString::fromUtf8(LoadFileBytes(source + "Help/NUP_HelpK.html"));
+    const qsizetype from = html.indexOf(QStringLiteral("<h2>計算が止まる警告</h2>"));
+    ASSERT_GE(from, 0);
+    const qsizetype to = html.indexOf(QStringLiteral("<h2>"), from + 4);
+    const QString section = html.mid(from, to - from);
+    const QStringList items = section.split(QStringLiteral("<li>"));
+
+    using W = TCalcWarning;
+    // The storey the run stores: a storey, a level (floor of storey s, N + 1
+    // the roof), the storey of the member named, or none.
+    const QString storey = QStringLiteral("階"), level = QStringLiteral("床の高さ"),
+                  member = QStringLiteral("部材の階"), none = QStringLiteral("空欄");
+    // Each reading is told above the items.
+    for (const QString& reading : {storey, level, member, none})
+        EXPECT_TRUE(section.contains(QStringLiteral("<li><b>") + reading + QStringLiteral("</b>：")))
+            << reading.toStdString();
+    const struct {
+        W Warning;
+        const QString& Column;
+    } stops[] = {
+        // The regions, elevations and building information of the run.
+        {W::NoFloorArea, storey}, {W::NoWallQuantityDiaphragm, level}, {W::NoDiaphragm, level},
+        {W::NoFloorBeamLoad, level}, {W::NoElevationX, none}, {W::NoElevationY, none},
+        {W::NoProjectionX, storey}, {W::NoProjectionY, storey}, {W::FloorRegionAreaZero, storey},
+        {W::FloorAreaZero, storey}, {W::ProjectedAreaXZero, storey}, {W::ProjectedAreaYZero, storey},
+        {W::MaxHeightZero, none}, {W::EaveHeightZero, none},
+        // The rooms', roof faces' and walls' input.
+        {W::JoistZZero, member}, {W::JoistEZero, member}, {W::RafterZZero, member}, {W::RafterEZero, member},
+        {W::WallLengthZero, member}, {W::WallClearHeightZero, member},
+        // The members of the section checks.
+        {W::SectionWidthZero, member}, {W::SectionHeightZero, member}, {W::SectionLengthZero, member},
+        {W::SectionNoGrade, member}, {W::SectionEZero, member}, {W::SectionFcZero, member},
+        {W::SectionFtZero, member}, {W::SectionFbZero, member}, {W::SectionFbWidthZero, member},
+        {W::SectionFsZero, member}, {W::SectionFcvZero, member}, {W::MemberBearingAreaZero, member},
+        // The route's eccentricity and Ai distribution.
+        {W::SeismicWeightZero, storey}, {W::WindForceZero, storey}, {W::StiffnessZero, storey},
+        {W::AiAlphaZero, storey}, {W::TorsionalStiffnessZero, storey}, {W::ElasticRadiusZero, storey},
+    };
+    for (const auto& s : stops) {
+        const std::string message = Cp932ToUtf8(KeisanWarningEntry(WarningCode(s.Warning)).Message);
+        SCOPED_TRACE(message);
+        const QString quoted = Folded(QStringLiteral("「") + QString::fromUtf8(message) + QStringLiteral("」"));
+        int found = 0;
+        for (const QString& item : items) {
+            const QString words = PageWords(item.toStdString());
+            if (!words.contains(quoted)) continue;
+            ++found;
+            const QString column = Folded(QStringLiteral("階の欄：") + s.Column);
+            EXPECT_TRUE(words.contains(column + Folded(QStringLiteral("）"))) ||
+                        words.contains(column + QStringLiteral("、")) || words.contains(column + QStringLiteral("。")))
+                << "its 階 column read as " << s.Column.toStdString() << ": " << words.toStdString();
+            int paths = 0;
+            for (const THelpPath& p : HelpMenuPaths(words, menu)) paths += p.Found;
+            EXPECT_GT(paths, 0) << "no command named: " << words.toStdString();
+        }
+        EXPECT_EQ(found, 1);
+    }
+}
+
