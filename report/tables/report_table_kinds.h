@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 
 #include "report/filler/adjustment_wind_tables.h"
 #include "report/filler/assumed_load_tables.h"
@@ -125,6 +126,25 @@ enum class TCellTags : uint8_t {
     PercentOrTag,  // %…% tags or a $ tag
 };
 
+// How the table builder lays out the data rows beyond the template rows
+// repeated in turn (check lists and grouped kinds follow their rows and
+// records).
+enum class TTableLayout : uint8_t {
+    Repeat,            // the template rows in turn
+    FloorMultipliers,  // the template restarts at each sequence of floor divisions
+    WeightRecords,     // wall-line and span weight records and their sub-rows
+    BeamBlocks,        // a line inside each beam's block of rows
+    SpanHeads,         // a line above each span head but the first
+    MemberBlocks,      // a line above each member, dotted lines between its load blocks
+    SlabBars,          // a line inside each slab's block and one below it
+};
+
+// Columns FromCol to ToCol of rows FromRow to ToRow (ToCol -1: none).
+struct TCellBlock {
+    int32_t FromCol = 0, ToCol = -1, FromRow = 0, ToRow = -1;
+};
+inline constexpr int32_t cToTheEnd = std::numeric_limits<int32_t>::max();
+
 struct TReportTableKindRow {
     TReportTableKind Kind;
     uint8_t Modes = 0;
@@ -160,6 +180,13 @@ struct TReportTableKindRow {
     TCellTags CellTags = TCellTags::None;
     // The row heights stay as the definition gives them at any page scale.
     bool KeepsRowHeights = false;
+    // The layout of the data rows, the last column of its lines and the
+    // rows of its blocks.
+    TTableLayout Layout = TTableLayout::Repeat;
+    int8_t LayoutLastCol = 0;
+    int8_t LayoutBlockRows = 0;
+    // The cells whose texts are drawn as formulas (sub- and superscripts).
+    TCellBlock FormulaCells;
     // The records of a grouped kind and their lines.
     TRecordGrouping Grouping;
 };
@@ -236,7 +263,7 @@ inline constexpr TReportTableKindRow cReportTableKinds[] = {
      .Rows = TTableRows::Yuka, .GroupSize = 2, .Ditto = FloorDivisionDittos},
     {.Kind = kTableBraceFloorMultipliers, .Modes = kWallReport, .Filler = FillFloorDiaphragmRows,
      .Rows = TTableRows::Yuka, .GroupSize = -12, .Ditto = FloorDivisionDittos,
-     .Heading = TTableHeading::FloorMultiplierBasis},
+     .Heading = TTableHeading::FloorMultiplierBasis, .Layout = TTableLayout::FloorMultipliers},
     {.Kind = kTableFloorMultipliers, .Modes = kWallReport, .Filler = FillFloorDiaphragmRows, .Rows = TTableRows::Yuka,
      .GroupSize = -8, .Ditto = FloorDivisionDittos},
     {.Kind = kTableFloorMultiplierVerdicts, .Modes = kWallReport, .Filler = FillFloorDiaphragmRows,
@@ -331,7 +358,8 @@ inline constexpr TReportTableKindRow cReportTableKinds[] = {
     {.Kind = kTableWallsPerLine, .Modes = kStressReport, .Filler = FillLineWallRows, .Rows = TTableRows::Hekiryou,
      .PerItem = 2, .GroupSize = 2, .FrameVariant = true, .Ditto = WallQuantityDittos},
     {.Kind = kTableBearingWallBeams, .Modes = kStressReport, .Filler = FillBeamWallRows, .Rows = TTableRows::Hari,
-     .PerItem = 9, .GroupSize = 9, .Tidy = SortBeamRows, .Heading = TTableHeading::Sense},
+     .PerItem = 9, .GroupSize = 9, .Tidy = SortBeamRows, .Heading = TTableHeading::Sense,
+     .Layout = TTableLayout::BeamBlocks},
     {.Kind = kTableBearingWallBeamBending, .Modes = kStressReport, .Filler = FillBeamWallRows, .Rows = TTableRows::Hari,
      .PerItem = 6, .GroupSize = 6, .Tidy = SortBeamRows, .Heading = TTableHeading::Sense},
     {.Kind = kTableFixedLayout89, .Modes = kStressReport, .Wrap = 'a', .InnerLinesOff = true},
@@ -339,7 +367,7 @@ inline constexpr TReportTableKindRow cReportTableKinds[] = {
      .PerItem = 4, .GroupSize = 4, .Heading = TTableHeading::Sense},
     {.Kind = kTableLineResistance, .Modes = kStressReport, .Filler = FillLineForceRows, .Rows = TTableRows::Suihei82},
     {.Kind = kTableRigidityCentre, .Modes = kStressReport, .Filler = FillRigidityCentreRows,
-     .Rows = TTableRows::Suihei82, .PerItem = 4, .Wrap = '\0', .InnerLinesOff = true},
+     .Rows = TTableRows::Suihei82, .PerItem = 4, .Wrap = '\0', .InnerLinesOff = true, .FormulaCells = {1, 1, 3, 3}},
     {.Kind = kTableSpanDiaphragms, .Modes = kStressReport, .Filler = FillSpanDiaphragmRows,
      .Rows = TTableRows::Suihei82, .GroupSize = -208, .Wrap = 'B', .InnerLinesOff = true,
      .Heading = TTableHeading::Sense, .CellTags = TCellTags::Percent,
@@ -351,9 +379,11 @@ inline constexpr TReportTableKindRow cReportTableKinds[] = {
      .Grouping = {.Records = LineRowRecords<2>, .Subs = EvenSubRecords<2>, .FullLine = 8, .SubLines = {1, 7},
                   .LeadingRows = true}},
     {.Kind = kTableLineWeights, .Modes = kStressReport, .Filler = FillLineWeightBreakdownRows,
-     .Rows = TTableRows::Suihei82, .GroupSize = -107, .Wrap = 'B', .InnerLinesOff = true},
+     .Rows = TTableRows::Suihei82, .GroupSize = -107, .Wrap = 'B', .InnerLinesOff = true,
+     .Layout = TTableLayout::WeightRecords},
     {.Kind = kTableSpanWeights, .Modes = kStressReport, .Filler = FillSpanWeightBreakdownRows,
      .Rows = TTableRows::Groups, .GroupSize = -107, .Wrap = 'B', .InnerLinesOff = true, .Heading = TTableHeading::Sense,
+     .Layout = TTableLayout::WeightRecords,
      .Grouping = {.Records = LineRecords<2>}},
     {.Kind = kTableLineWeightRows, .Modes = kStressReport, .Filler = FillLineWeightRows, .Rows = TTableRows::Suihei82},
     {.Kind = kTableSeismicEccentricity, .Modes = kStressReport, .Filler = FillSeismicEccentricityRows,
@@ -374,13 +404,14 @@ inline constexpr TReportTableKindRow cReportTableKinds[] = {
     {.Kind = kTableStoreyShearByLinesWind, .Modes = kStressReport, .Filler = FillStoreyShearDistributionRows,
      .Rows = TTableRows::Suihei82, .Wrap = '\0'},
     {.Kind = kTableSpanShearByWeight, .Modes = kStressReport, .Filler = FillSpanShearRows, .Rows = TTableRows::Suihei82,
-     .Wrap = 'B', .InnerLinesOff = true},
+     .Wrap = 'B', .InnerLinesOff = true, .Layout = TTableLayout::SpanHeads, .LayoutLastCol = 9},
     {.Kind = kTableSpanShearByArea, .Modes = kStressReport, .Filler = FillSpanShearRows, .Rows = TTableRows::Suihei82,
-     .Wrap = 'B', .InnerLinesOff = true},
+     .Wrap = 'B', .InnerLinesOff = true, .Layout = TTableLayout::SpanHeads, .LayoutLastCol = 8},
     {.Kind = kTableSpanShearByWind, .Modes = kStressReport, .Filler = FillSpanShearRows, .Rows = TTableRows::Suihei82,
-     .Wrap = 'B', .InnerLinesOff = true},
+     .Wrap = 'B', .InnerLinesOff = true, .Layout = TTableLayout::SpanHeads, .LayoutLastCol = 9},
     {.Kind = kTableSpanShearByElevation, .Modes = kStressReport, .Filler = FillSpanShearRows,
-     .Rows = TTableRows::Suihei82, .Wrap = 'B', .InnerLinesOff = true},
+     .Rows = TTableRows::Suihei82, .Wrap = 'B', .InnerLinesOff = true, .Layout = TTableLayout::SpanHeads,
+     .LayoutLastCol = 8},
     {.Kind = kTableCounterweightBeams, .Modes = kStressReport, .Filler = FillCounterWeightRows,
      .Rows = TTableRows::Groups, .Wrap = 'B', .InnerLinesOff = true,
      .Grouping = {.Records = LineRecords<4>, .FullLine = 11}},
@@ -441,7 +472,7 @@ inline constexpr TReportTableKindRow cReportTableKinds[] = {
      .Grouping = {.Records = LineRowRecords<1>, .Subs = EvenSubRecords<1>, .FullLine = 8, .SubLines = {1, 8},
                   .LeadingRows = true}},
     {.Kind = kTableStiffnessRatio, .Modes = kStressReport, .Filler = FillStiffnessRatioRows,
-     .Rows = TTableRows::Suihei82, .GroupSize = -1, .Wrap = 'B', .InnerLinesOff = true,
+     .Rows = TTableRows::Suihei82, .GroupSize = -1, .Wrap = 'B', .InnerLinesOff = true, .FormulaCells = {7, 7, 0, 0},
      .Grouping = {.Records = LineRowRecords<1>, .Subs = EvenSubRecords<1>, .FullLine = 9, .SubLines = {1, 7, 8, 9},
                   .LeadingRows = true}},
     {.Kind = kTableColumnLoads, .Modes = kBothReports, .Filler = FillColumnLoads, .Rows = TTableRows::Groups,
@@ -452,10 +483,12 @@ inline constexpr TReportTableKindRow cReportTableKinds[] = {
      .Grouping = {.Records = MemberRecords<2>, .FullLine = 10, .Sided = true}},
     {.Kind = kTableVerticalLoadSummary, .Modes = kBothReports, .Filler = FillMemberCheckSummary,
      .Rows = TTableRows::Kajyuu, .PerItem = 6, .GroupSize = 4, .HeavySnowGroupSize = 6, .Wrap = 'B',
-     .InnerLinesOff = true, .Heading = TTableHeading::MemberGroup},
+     .InnerLinesOff = true, .Heading = TTableHeading::MemberGroup, .Layout = TTableLayout::MemberBlocks,
+     .LayoutLastCol = 7, .LayoutBlockRows = 2},
     {.Kind = kTableRafterChecks, .Modes = kBothReports, .Filler = FillRafterJoistChecks, .Rows = TTableRows::Kajyuu,
      .PerItem = 12, .GroupSize = 8, .HeavySnowGroupSize = 12, .Wrap = 'B', .InnerLinesOff = true,
-     .Heading = TTableHeading::MemberGroup},
+     .Heading = TTableHeading::MemberGroup, .Layout = TTableLayout::MemberBlocks, .LayoutLastCol = 6,
+     .LayoutBlockRows = 4},
     {.Kind = kTableMemberProperties, .Modes = kBothReports, .Filler = FillMemberProperties,
      .Rows = TTableRows::FoundMember, .Wrap = '\0', .InnerLinesOff = true, .KeepsRowHeights = true},
     {.Kind = kTableMemberResults, .Modes = kBothReports, .Filler = FillMemberCaseResults,
@@ -507,7 +540,7 @@ inline constexpr TReportTableKindRow cReportTableKinds[] = {
      .Grouping = {.Records = FoundationBarRecords, .Subs = FoundationBarSubRecords, .FullLine = 10, .FirstSub = 2,
                   .SubLines = {2, 6}}},
     {.Kind = kTableSlabBars, .Modes = kBothReports, .Filler = FillMatFoundationRows, .Rows = TTableRows::Kiso,
-     .PerItem = 4, .GroupSize = 4, .Wrap = 'B', .InnerLinesOff = true},
+     .PerItem = 4, .GroupSize = 4, .Wrap = 'B', .InnerLinesOff = true, .Layout = TTableLayout::SlabBars},
     {.Kind = kTableFootingPressure, .Modes = kBothReports, .Filler = FillFoundationGroundPressure,
      .Rows = TTableRows::Groups, .Wrap = 'B', .InnerLinesOff = true,
      .Grouping = {.Records = FootingPressureRecords, .Subs = FoundationCountSubRecords<3>, .FullLine = 10,
@@ -539,7 +572,7 @@ inline constexpr TReportTableKindRow cReportTableKinds[] = {
                   .SubLines = {2, 8, 3, 5}}},
     {.Kind = kTableMatGroundPressure, .Modes = kBothReports, .Filler = FillMatFoundationRows, .Rows = TTableRows::Kiso,
      .PerItem = 3, .GroupSize = 3},
-    {.Kind = kTableFixedLayout167, .Modes = kBothReports, .Wrap = '\0'},
+    {.Kind = kTableFixedLayout167, .Modes = kBothReports, .Wrap = '\0', .FormulaCells = {1, cToTheEnd, 2, cToTheEnd}},
     {.Kind = kTableMatSlabBending, .Modes = kBothReports, .Filler = FillMatFoundationRows, .Rows = TTableRows::Kiso,
      .PerItem = 3, .GroupSize = 3},
     {.Kind = kTableOverturningStoreyForces, .Modes = kBothReports, .Filler = FillOverturningStoreyForces,

@@ -340,26 +340,20 @@ void FloorMultiplierRows(TBuild& B) {
     }
 }
 
-void RuleLines(TBuild& B) {
+void RuleLines(TBuild& B, const TReportTableKindRow& Row) {
     const TStatement_Work& w = B.Work;
-    switch (B.Kind) {
-        case kTableBearingWallBeams:
+    const int last = Row.LayoutLastCol;
+    switch (Row.Layout) {
+        case TTableLayout::BeamBlocks:
             for (int i = 0; i < w.Hari.Count(); ++i) B.InnerLine(2, B.F + 9 * i + 7, 7);
             break;
-        case kTableSpanShearByWeight:
-        case kTableSpanShearByArea:
-        case kTableSpanShearByWind:
-        case kTableSpanShearByElevation: {
-            const int last = B.Kind == kTableSpanShearByWeight || B.Kind == kTableSpanShearByWind ? 9 : 8;
+        case TTableLayout::SpanHeads:
             for (int i = 1; i < w.Suihei82.Count(); ++i)
                 if (w.Suihei82.GetItem(i)->Int(6) == 1) B.InnerLine(0, B.F + i, last);
             break;
-        }
-        case kTableVerticalLoadSummary:
-        case kTableRafterChecks: {
+        case TTableLayout::MemberBlocks: {
             const int blocks = B.HeavySnow() ? 3 : 2;
-            const int blockRows = B.Kind == kTableVerticalLoadSummary ? 2 : 4;
-            const int last = B.Kind == kTableVerticalLoadSummary ? 7 : 6;
+            const int blockRows = Row.LayoutBlockRows;
             for (int i = 0; i < w.Kajyuu.Count(); ++i) {
                 const int top = B.F + i * blocks * blockRows;
                 if (i > 0) B.InnerLine(0, top, last);
@@ -372,7 +366,7 @@ void RuleLines(TBuild& B) {
                 for (int c = 0; c < B.Cols; ++c) B.SetText(c, r, "");
             break;
         }
-        case kTableSlabBars:
+        case TTableLayout::SlabBars:
             for (int i = 0; i < w.Kiso.Count(); ++i) {
                 B.InnerLine(2, B.F + 4 * i + 2, 8);
                 if (i + 1 < w.Kiso.Count()) B.InnerLine(0, B.F + 4 * i + 4, 8);
@@ -606,8 +600,10 @@ void CheckListRecords(TBuild& B, const TSet* List, int GroupFrom, int GroupTo, i
 }
 
 void ApplyLayout(TBuild& B) {
-    if (B.Kind == kTableBraceFloorMultipliers) return FloorMultiplierRows(B);
-    if (B.Kind == kTableLineWeights || B.Kind == kTableSpanWeights) return WeightRecords(B);
+    const TReportTableKindRow* kind = FindReportTableKind(B.Kind);
+    if (!kind) return;
+    if (kind->Layout == TTableLayout::FloorMultipliers) return FloorMultiplierRows(B);
+    if (kind->Layout == TTableLayout::WeightRecords) return WeightRecords(B);
     if (const TReportTableKindRow* row = FindReportTableKind(B.Q.ReportMode, B.Kind)) {
         const TCheckListPart& c = row->CheckList;
         if (row->Rows == TTableRows::WallCheckList)
@@ -617,9 +613,8 @@ void ApplyLayout(TBuild& B) {
             return CheckListRecords(B, B.Q.AllowableStressChecks ? B.Q.AllowableStressChecks : gKyoStaChkList.get(),
                                     c.From, c.To, c.LastCol, KyoStaArticle, KyoStaKouLabel, KyoStaRowText);
     }
-    if (const TReportTableKindRow* row = FindReportTableKind(B.Kind); row && row->Grouping.Records)
-        return GroupRecords(B, row->Grouping);
-    RuleLines(B);
+    if (kind->Grouping.Records) return GroupRecords(B, kind->Grouping);
+    RuleLines(B, *kind);
 }
 
 const TKeisanEnv& DefaultEnv() {

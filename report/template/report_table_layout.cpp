@@ -111,7 +111,7 @@ namespace {
 
 void InsertRow(TStatement_Work_Diagram& D, int At, int Model, bool Ditto);
 
-void FixKind177Texts(TStatement_Work_Diagram& D) {
+void FixTimberStrengthTexts(TStatement_Work_Diagram& D) {
     TStringGrid& t = D.TextGrid;
     TStringGrid& f = D.FormatGrid;
     if (t.ColCount() < 14) return;
@@ -167,9 +167,10 @@ TCellPlacement PlaceCellText(TemplateRunState& Run, const std::string& Text, con
     const double x = a <= 3 ? Left + m : a <= 6 ? Left + W / 2 : Left + W - m;
     const int v = (a - 1) % 3;
     const double y = v == 0 ? Top - m : v == 1 ? Top - H / 2 : Top - H + m;
-    if ((kind == kTableRigidityCentre && Col == 1 && Row == 3) ||
-        (kind == kTableStiffnessRatio && Col == 7 && Row == 0) || (kind == kTableFixedLayout167 && Col >= 1 && Row >= 2))
-        p.Anchor += 100;
+    if (const TReportTableKindRow* row = FindReportTableKind(kind)) {
+        const TCellBlock& f = row->FormulaCells;
+        if (Col >= f.FromCol && Col <= f.ToCol && Row >= f.FromRow && Row <= f.ToRow) p.Anchor += 100;
+    }
     if (Draw) {
         Run.Window.Page.Texts.Add(static_cast<uint8_t>(p.Anchor), static_cast<uint8_t>(p.FontIndex), shown, 0,
                                   {x, y});
@@ -347,12 +348,12 @@ int LayoutReportTable(TemplateRunState& Run, int S) {
             if (n % p != 1) continue;
         }
         const double y = y0 - (H + downFromS(r + 1));
-        const bool summary177 = kind == kTableSummaryTimberStrengths && Run.ReportKind() == 3;
-        const bool wall41 = kind == kTablePerimeterParts && Run.ReportKind() == 1;
+        const bool summaryStrengths = kind == kTableSummaryTimberStrengths && Run.ReportKind() == 3;
+        const bool wallParts = kind == kTablePerimeterParts && Run.ReportKind() == 1;
         double segStart = -1;
         for (int c = fc; c <= cols; ++c) {
-            const bool skip = c == cols || t.Cells(c, r + 1) == cDitto1 || (summary177 && In(c, 6, 13)) ||
-                              (wall41 && c == 2 && r != 3);
+            const bool skip = c == cols || t.Cells(c, r + 1) == cDitto1 || (summaryStrengths && In(c, 6, 13)) ||
+                              (wallParts && c == 2 && r != 3);
             const double x = x0 + edgeX(c);
             if (!skip && segStart < 0) segStart = x;
             if (skip && segStart >= 0) {
@@ -596,7 +597,7 @@ void RenderTableRecord(TemplateRunState& Run) {
             return static_cast<double>(bitmap.Canvas()->TextWidth(Text));
         });
     }
-    if (kind == kTableSummaryTimberStrengths && Run.ReportKind() == 3) FixKind177Texts(d);
+    if (kind == kTableSummaryTimberStrengths && Run.ReportKind() == 3) FixTimberStrengthTexts(d);
     // The member's properties and load diagram start level with its results.
     if (kind == kTableMemberResults) Run.SavedY = Run.CurY;
     if (kind == kTableMemberProperties || kind == kTableMemberLoads) Run.CurY = Run.SavedY;
