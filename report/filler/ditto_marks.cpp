@@ -96,91 +96,76 @@ void KateiBackward(TList_Statement_Work_Katei& L, bool SecondText) {
     }
 }
 
-enum class TDitto { None, M, B, B3, H, C1, C2, S, TTairyoku, TYuka, TDousashi, G, C3, K1, K2, K3, GH, E };
-
-bool In(int32_t K, int32_t From, int32_t To) { return K >= From && K <= To; }
-
-TDitto DittoOf(uint8_t Mode, int32_t Kind) {
-    if (Mode == 1) {
-        if (Kind == kTableBraceRegions) return TDitto::M;
-        if (Kind == kTableBalanceSides || Kind == kTableBalanceVerdicts || Kind == kTableEccentricity) return TDitto::B;
-        if (Kind == kTableBalanceWalls) return TDitto::B3;
-        if (In(Kind, 16, 20) || Kind == kTableElevationAreasX || Kind == kTableElevationAreasY || In(Kind, 50, 52))
-            return TDitto::H;
-        if (In(Kind, 21, 24)) return TDitto::C1;
-        if (Kind == kTableNValueVerdicts) return TDitto::C2;
-        if (In(Kind, 26, 32)) return TDitto::S;
-        if (Kind == kTableBearingWallLines) return TDitto::TTairyoku;
-        if (In(Kind, 35, 38)) return TDitto::TYuka;
-        if (Kind == kTableGirthJoints || Kind == kTableGirthJointsAgain) return TDitto::TDousashi;
-        if (Kind == kTablePerimeterJoints || Kind == kTablePerimeterJointChecks) return TDitto::G;
-        if (In(Kind, 53, 56)) return TDitto::C3;
-    } else if (Mode == 2) {
-        if (Kind == kTableStressBraceRegions) return TDitto::M;
-        if (Kind == kTableStressBalanceSides || Kind == kTableStressBalanceVerdicts) return TDitto::B;
-        if (Kind == kTableStressBalanceWalls) return TDitto::B3;
-        if (In(Kind, 16, 18) || Kind == kTableWallQuantityVerdicts || Kind == kTableElevationAreasX ||
-            Kind == kTableElevationAreasY || Kind == kTableWallsPerLine)
-            return TDitto::H;
-        if (Kind == kTableFoundationBars) return TDitto::GH;
-        if (In(Kind, 79, 81)) return TDitto::E;
-    } else {
-        return TDitto::None;
-    }
-    if (Kind == kTableDeadLoads) return TDitto::K1;
-    if (Kind == kTableLoadAdjustments) return TDitto::K2;
-    if (Kind == kTableWindCoefficients) return TDitto::K3;
-    return TDitto::None;
-}
-
 }  // namespace
 
-void MarkDittoTexts(TStatement_Work& Work, uint8_t ReportMode, int32_t TableKind) {
-    switch (DittoOf(ReportMode, TableKind)) {
-        case TDitto::None: break;
-        case TDitto::M: MaterialRuns(Work.Zairyou); break;
-        case TDitto::B: BalanceRuns(Work.Balance); break;
-        case TDitto::B3: BalanceAxisRuns(Work.Balance); break;
-        case TDitto::H: WallQuantityRuns(Work.Hekiryou); break;
-        case TDitto::C1:
-            for (int i = 0; i < Work.Chutou.Count(); ++i)
-                // Flag6 marks the first row of a column; its later rows
-                // (further walls, upper columns) repeat its position.
-                if (Work.Chutou.GetItem(i)->Flag(6) == 0) Work.Chutou.GetItem(i)->FromText = cDittoText;
-            break;
-        case TDitto::C2: FloorTextRuns(Work.Chutou, [](auto& r) -> auto& { return r.FromText; }); break;
-        case TDitto::S:
-            FloorTextRuns(Work.Seinou, [](auto& r) -> auto& { return r.Text(1); });
-            FloorTextRuns(Work.Seinou, [](auto& r) -> auto& { return r.Direction; });
-            break;
-        case TDitto::TTairyoku: FloorTextRuns(Work.Tairyoku, [](auto& r) -> auto& { return r.Direction; }); break;
-        case TDitto::TYuka: FloorTextRuns(Work.Yuka, [](auto& r) -> auto& { return r.Direction; }); break;
-        case TDitto::TDousashi: FloorTextRuns(Work.Dousashi, [](auto& r) -> auto& { return r.FromText; }); break;
-        case TDitto::G:
-            MarkRuns(
-                Work.Gaisyuu, [](const auto& p) { return !p.PointText.empty(); },
-                [](const auto& p, const auto& q) { return p.PointText == q.PointText; },
-                [](auto& q) { q.PointText = cDittoText; });
-            break;
-        case TDitto::C3: FloorTextRuns(Work.Chutou, [](auto& r) -> auto& { return r.ToText; }); break;
-        case TDitto::K1:
-            for (int i = 0; i < Work.Katei.Count(); ++i)
-                if (Work.Katei.GetItem(i)->Flag(2) != 1) Work.Katei.GetItem(i)->Text(1) = cDittoText;
-            break;
-        case TDitto::K2: KateiBackward(Work.Katei, false); break;
-        case TDitto::K3: KateiBackward(Work.Katei, true); break;
-        case TDitto::GH:
-            for (int i = 0; i < Work.Zairyou.Count(); ++i) {
-                auto& r = *Work.Zairyou.GetItem(i);
-                if (r.Kind == kMaterialFirstRow) continue;
-                if (r.Text(1).empty() && EqualEps(r.Value(15), 0, 1e-4)) r.Text(1) = cDittoText;
-                r.Text(2) = cDittoText;
-                r.Text(3) = cDittoText;
-            }
-            break;
-        case TDitto::E:
-            for (int i = 0; i < Work.Keisan.Count(); ++i)
-                if (Work.Keisan.GetItem(i)->Flag1 != 1) Work.Keisan.GetItem(i)->Text1 = cDittoText;
-            break;
+void MaterialDittos(TStatement_Work& Work) { MaterialRuns(Work.Zairyou); }
+void BalanceDittos(TStatement_Work& Work) { BalanceRuns(Work.Balance); }
+void BalanceAxisDittos(TStatement_Work& Work) { BalanceAxisRuns(Work.Balance); }
+void WallQuantityDittos(TStatement_Work& Work) { WallQuantityRuns(Work.Hekiryou); }
+
+void ColumnPositionDittos(TStatement_Work& Work) {
+    for (int i = 0; i < Work.Chutou.Count(); ++i)
+        // Flag6 marks the first row of a column; its later rows (further
+        // walls, upper columns) repeat its position.
+        if (Work.Chutou.GetItem(i)->Flag(6) == 0) Work.Chutou.GetItem(i)->FromText = cDittoText;
+}
+
+void ColumnFromDittos(TStatement_Work& Work) {
+    FloorTextRuns(Work.Chutou, [](auto& r) -> auto& { return r.FromText; });
+}
+
+void ColumnToDittos(TStatement_Work& Work) {
+    FloorTextRuns(Work.Chutou, [](auto& r) -> auto& { return r.ToText; });
+}
+
+void PerformanceDittos(TStatement_Work& Work) {
+    FloorTextRuns(Work.Seinou, [](auto& r) -> auto& { return r.Text(1); });
+    FloorTextRuns(Work.Seinou, [](auto& r) -> auto& { return r.Direction; });
+}
+
+void BearingLineDittos(TStatement_Work& Work) {
+    FloorTextRuns(Work.Tairyoku, [](auto& r) -> auto& { return r.Direction; });
+}
+
+void FloorDivisionDittos(TStatement_Work& Work) {
+    FloorTextRuns(Work.Yuka, [](auto& r) -> auto& { return r.Direction; });
+}
+
+void GirthJointDittos(TStatement_Work& Work) {
+    FloorTextRuns(Work.Dousashi, [](auto& r) -> auto& { return r.FromText; });
+}
+
+void PerimeterPointDittos(TStatement_Work& Work) {
+    MarkRuns(
+        Work.Gaisyuu, [](const auto& p) { return !p.PointText.empty(); },
+        [](const auto& p, const auto& q) { return p.PointText == q.PointText; },
+        [](auto& q) { q.PointText = cDittoText; });
+}
+
+void DeadLoadDittos(TStatement_Work& Work) {
+    for (int i = 0; i < Work.Katei.Count(); ++i)
+        if (Work.Katei.GetItem(i)->Flag(2) != 1) Work.Katei.GetItem(i)->Text(1) = cDittoText;
+}
+
+void LoadAdjustmentDittos(TStatement_Work& Work) { KateiBackward(Work.Katei, false); }
+void WindCoefficientDittos(TStatement_Work& Work) { KateiBackward(Work.Katei, true); }
+
+void FoundationBarDittos(TStatement_Work& Work) {
+    for (int i = 0; i < Work.Zairyou.Count(); ++i) {
+        auto& r = *Work.Zairyou.GetItem(i);
+        if (r.Kind == kMaterialFirstRow) continue;
+        if (r.Text(1).empty() && EqualEps(r.Value(15), 0, 1e-4)) r.Text(1) = cDittoText;
+        r.Text(2) = cDittoText;
+        r.Text(3) = cDittoText;
     }
+}
+
+void DeflectionDittos(TStatement_Work& Work) {
+    for (int i = 0; i < Work.Keisan.Count(); ++i)
+        if (Work.Keisan.GetItem(i)->Flag1 != 1) Work.Keisan.GetItem(i)->Text1 = cDittoText;
+}
+
+void MarkDittoTexts(TStatement_Work& Work, uint8_t ReportMode, int32_t TableKind) {
+    if (const TReportTableKindRow* row = FindReportTableKind(ReportMode, TableKind); row && row->Ditto)
+        row->Ditto(Work);
 }

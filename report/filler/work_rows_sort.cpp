@@ -333,69 +333,6 @@ void DropRepeatedRoofing(TList_Statement_Work_Fuki& L) {
         }
 }
 
-enum class TTreatment { M, MO, B, G5, G2, GH, BA, K1, K2, HS, FD, None };
-
-bool In(int32_t K, int32_t From, int32_t To) { return K >= From && K <= To; }
-
-TTreatment TreatmentOf(uint8_t Mode, int32_t Kind) {
-    if (Mode == 1) {
-        switch (Kind) {
-            case kTableMembers: return TTreatment::B;
-            case kTableMemberStrengths: return TTreatment::G5;
-            case kTableFoundationConcrete: return TTreatment::G2;
-            case kTableNValueJointHardware:
-            case kTableGirthJointHardware: return TTreatment::MO;
-            case kTableBraceRegions:
-            case kTableBalanceSides:
-            case kTableBalanceVerdicts:
-            case kTableEccentricity: return TTreatment::None;
-            case kTableBalanceWalls: return TTreatment::BA;
-            case kTableDeadLoads: return TTreatment::K1;
-            case kTableLiveLoads:
-            case kTableSnowLoads: return TTreatment::K2;
-            default: break;
-        }
-        if (In(Kind, 60, 63) || In(Kind, 16, 56) || In(Kind, 132, 170) || Kind == kTableSillBearing)
-            return TTreatment::None;
-        return TTreatment::M;
-    }
-    if (Mode == 2) {
-        switch (Kind) {
-            case kTableMembers: return TTreatment::B;
-            case kTableMemberStrengths: return TTreatment::G5;
-            case kTableFoundationConcrete:
-            case kTableBeamJointHardware: return TTreatment::G2;
-            case kTableColumnJointHardware: return TTreatment::MO;
-            case kTableStressBraceRegions:
-            case kTableStressBalanceSides:
-            case kTableStressBalanceVerdicts: return TTreatment::None;
-            case kTableStressBalanceWalls: return TTreatment::BA;
-            case kTableDeadLoads: return TTreatment::K1;
-            case kTableLiveLoads:
-            case kTableSnowLoads: return TTreatment::K2;
-            case kTableFoundationBars: return TTreatment::GH;
-            case kTableBearingWallBeams:
-            case kTableBearingWallBeamBending: return TTreatment::HS;
-            case kTableRoofing: return TTreatment::FD;
-            case kTableFloorAreas:
-            case kTableSeismicWallQuantity:
-            case kTableWindWallQuantity:
-            case kTableWallQuantityVerdicts:
-            case kTableElevationAreasX:
-            case kTableElevationAreasY:
-            case kTableWallsPerLine:
-            case kTableSillBearing:
-            case kTableSeismicShearSummary:
-            case kTableWindShearSummary: return TTreatment::None;
-            default: break;
-        }
-        if (In(Kind, 60, 68) || In(Kind, 79, 82) || In(Kind, 89, 170)) return TTreatment::None;
-        return TTreatment::M;
-    }
-    if (Mode == 3 && In(Kind, 173, 189)) return TTreatment::None;
-    return TTreatment::M;
-}
-
 }  // namespace
 
 int32_t ElementSortCategory(const BuildingModel& Building, int32_t Address) {
@@ -436,25 +373,28 @@ int32_t ElementSortCategory(const BuildingModel& Building, int32_t Address) {
     }
 }
 
+void MergeAndSortMaterialRows(const BuildingModel&, TStatement_Work& Work) {
+    MergeMaterials(Work.Zairyou);
+    SortMaterials(Work.Zairyou);
+}
+
+void MergeMaterialRows(const BuildingModel&, TStatement_Work& Work) { MergeMaterials(Work.Zairyou); }
+void FoldMaterialFives(const BuildingModel&, TStatement_Work& Work) { FoldMaterialGroups(Work.Zairyou, 5, true); }
+void FoldMaterialPairs(const BuildingModel&, TStatement_Work& Work) { FoldMaterialGroups(Work.Zairyou, 2, false); }
+void FoldMaterialHeadGroups(const BuildingModel&, TStatement_Work& Work) { FoldHeadGroups(Work.Zairyou); }
+void TidyMemberRows(const BuildingModel& Building, TStatement_Work& Work) { TidyMembers(Building, Work.Buzai); }
+void TidyBalanceRows(const BuildingModel&, TStatement_Work& Work) { TidyBalance(Work.Balance); }
+
+void RestyleAndFoldLoadRows(const BuildingModel&, TStatement_Work& Work) {
+    RestyleKatei(Work.Katei);
+    FoldAndNumberKatei(Work.Katei);
+}
+
+void FoldLoadRows(const BuildingModel&, TStatement_Work& Work) { FoldAndNumberKatei(Work.Katei); }
+void SortBeamRows(const BuildingModel&, TStatement_Work& Work) { SortBeams(Work.Hari); }
+void DropRepeatedRoofingRows(const BuildingModel&, TStatement_Work& Work) { DropRepeatedRoofing(Work.Fuki); }
+
 void MergeAndSortWorkRows(const BuildingModel& Building, TStatement_Work& Work, uint8_t ReportMode, int32_t TableKind) {
-    switch (TreatmentOf(ReportMode, TableKind)) {
-        case TTreatment::M:
-            MergeMaterials(Work.Zairyou);
-            SortMaterials(Work.Zairyou);
-            break;
-        case TTreatment::MO: MergeMaterials(Work.Zairyou); break;
-        case TTreatment::B: TidyMembers(Building, Work.Buzai); break;
-        case TTreatment::G5: FoldMaterialGroups(Work.Zairyou, 5, true); break;
-        case TTreatment::G2: FoldMaterialGroups(Work.Zairyou, 2, false); break;
-        case TTreatment::GH: FoldHeadGroups(Work.Zairyou); break;
-        case TTreatment::BA: TidyBalance(Work.Balance); break;
-        case TTreatment::K1:
-            RestyleKatei(Work.Katei);
-            FoldAndNumberKatei(Work.Katei);
-            break;
-        case TTreatment::K2: FoldAndNumberKatei(Work.Katei); break;
-        case TTreatment::HS: SortBeams(Work.Hari); break;
-        case TTreatment::FD: DropRepeatedRoofing(Work.Fuki); break;
-        case TTreatment::None: break;
-    }
+    if (const TReportTableKindRow* row = FindReportTableKind(ReportMode, TableKind); row && row->Tidy)
+        row->Tidy(Building, Work);
 }

@@ -16,6 +16,7 @@
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
 #include "report/filler/table_filler.h"
+#include "report/tables/record_groups.h"
 #include "report/tables/report_table_kinds.h"
 #include "report/tables/report_work.h"
 #include "report/tag_expansion.h"
@@ -141,153 +142,18 @@ struct TBuild {
     void InnerLine(int C1, int Row, int C2) { InnerLine(C1, Row, C2, D.InnerLine.Style); }
 };
 
-// ---- group counts
+// ---- record groups
 
-int CountHeads(const auto& L, auto IsHead, auto Weight) {
+// The records of a grouped kind, none for any other kind.
+std::vector<TRecordGroup> GroupsOf(const TBuild& B) {
+    const TReportTableKindRow* row = FindReportTableKind(B.Kind);
+    if (!row || !row->Grouping.Records) return {};
+    return row->Grouping.Records(B.Work, B.HeavySnow());
+}
+
+int SumRows(const std::vector<TRecordGroup>& Groups) {
     int n = 0;
-    for (int i = 0; i < L.Count(); ++i)
-        if (IsHead(*L.GetItem(i))) n += Weight(*L.GetItem(i));
-    return n;
-}
-
-// Groups of the lists: the work row that opens one and its grid rows.
-struct TGroup {
-    int First = 0;  // work row
-    int Rows = 0;   // grid rows
-};
-
-// A group runs from a head up to the next head; rows before the first head
-// belong to none.
-template <class TList, class THead>
-std::vector<std::pair<int, int>> HeadSpans(const TList& L, THead IsHead) {
-    std::vector<std::pair<int, int>> spans;
-    for (int i = 0; i < L.Count(); ++i)
-        if (IsHead(*L.GetItem(i))) spans.push_back({i, 1});
-        else if (!spans.empty()) ++spans.back().second;
-    return spans;
-}
-
-bool SuiheiHead(const TStatement_Work_Suihei82& R) { return R.Int(6) == 1; }
-bool KajyuuHead(const TStatement_Work_Kajyuu& R) { return R.Int(6) == 1; }
-bool KisoHead(const TStatement_Work_Kiso& R) { return R.Int(3) == 1; }
-bool KisoGroupStart(const TStatement_Work_Kiso& R) { return R.Int(3) == 1 && R.Int(4) == 1; }
-
-int RuleB(const TList_Statement_Work_Kiso& L, int First, int Count, int W, int Min) {
-    int n = 0;
-    for (int k = First; k < First + Count; ++k) {
-        const auto& r = *L.GetItem(k);
-        if (r.Flag(7) != 0) ++n;
-        n += r.Flag(8) != 0 ? W : 1;
-        if (r.Int(3) == 1 && r.Int(1) == 1 && r.Flag(7) == 0 && r.Flag(8) == 0) ++n;
-    }
-    return std::max(n, Min);
-}
-
-int RuleA(const TList_Statement_Work_Kiso& L, int First, int Count) {
-    int n = 0, boundary = 0;
-    for (int k = First; k < First + Count; ++k) {
-        const auto& r = *L.GetItem(k);
-        if (k > First && r.Int(3) == 1) {
-            if (n < boundary + 4) n = boundary + 4;
-            boundary = n;
-        }
-        if (r.Flag(7) != 0) ++n;
-        n += r.Flag(8) != 0 ? 3 : 1;
-        if (r.Int(3) == 1 && r.Int(1) == 1 && r.Flag(7) == 0 && r.Flag(8) == 0) ++n;
-    }
-    if (n != boundary && n < boundary + 4) n = boundary + 4;
-    return std::max(n, 6);
-}
-
-// Each work row of the head spans takes Per grid rows.
-std::vector<TGroup> PerRowGroups(const std::vector<std::pair<int, int>>& Spans, int Per) {
-    std::vector<TGroup> g;
-    for (const auto& [first, count] : Spans) g.push_back({first, count * Per});
-    return g;
-}
-
-template <class TList, class THead, class TWeight>
-std::vector<TGroup> HeadGroups(const TList& L, THead IsHead, TWeight Weight) {
-    std::vector<TGroup> g;
-    for (int i = 0; i < L.Count(); ++i)
-        if (IsHead(*L.GetItem(i))) g.push_back({i, Weight(*L.GetItem(i))});
-    return g;
-}
-
-// The groups of the grouped kinds, empty for any other kind.
-std::vector<TGroup> GroupsOf(const TBuild& B) {
-    const TStatement_Work& w = B.Work;
-    const int32_t k = B.Kind;
-    const auto suiheiMax = [](int Min) { return [Min](const auto& r) { return std::max(r.Int(2), Min); }; };
-    const auto kajyuuMax = [](int Min) { return [Min](const auto& r) { return std::max(r.Int(3), Min); }; };
-    switch (k) {
-        case kTableSpanDiaphragms:
-        case kTableLineWeights:
-        case kTableBoundaryBeamShear:
-        case kTableFrameShearTransfer:
-        case kTableStoreyDrift:
-        case kTableStiffnessRatio: return PerRowGroups(HeadSpans(w.Suihei82, SuiheiHead), 1);
-        case kTableWallLoads:
-        case kTableCorrectedSpanShear:
-        case kTableCorrectedSpanShearWind: return PerRowGroups(HeadSpans(w.Suihei82, SuiheiHead), 2);
-        case kTableSillAnchors: return PerRowGroups(HeadSpans(w.Suihei82, SuiheiHead), 5);
-        // Both ends of a joint form one record; its first row opens it.
-        case kTableBeamEndJointShear:
-            return PerRowGroups(HeadSpans(w.Kajyuu, [](const auto& r) { return r.Flag(11) != 0; }), 3);
-        case kTableSpanWeights:
-        case kTableTensionAfterNValue:
-        case kTableTensionByNValue:
-        case kTableTensionByFrame:
-        case kTableJointTensionShear:
-        case kTableAnchorShear: return HeadGroups(w.Suihei82, SuiheiHead, suiheiMax(2));
-        case kTableCounterweightBeams: return HeadGroups(w.Suihei82, SuiheiHead, suiheiMax(4));
-        case kTableSillBending:
-            return HeadGroups(w.Suihei82, SuiheiHead, [](const auto& r) { return r.Int(2) >= 2 ? 2 * r.Int(2) : 3; });
-        case kTableColumnLoads: {
-            std::vector<TGroup> g;
-            for (const auto& [first, count] : HeadSpans(w.Kajyuu, [](const auto& r) { return r.Flag(11) != 0; }))
-                g.push_back({first, std::max(count, 2)});
-            return g;
-        }
-        case kTableVerticalLoads:
-        case kTableMemberWindLoads:
-        case kTableRoofMemberWindLoads: return HeadGroups(w.Kajyuu, KajyuuHead, kajyuuMax(2));
-        case kTableRafterJointUplift: return HeadGroups(w.Kajyuu, KajyuuHead, kajyuuMax(3));
-        case kTableBearing:
-        case kTableSillBearing: {
-            if (B.HeavySnow())
-                return HeadGroups(w.Kajyuu, KajyuuHead, [](const auto& r) { return r.Int(3) >= 2 ? 2 * r.Int(3) : 2; });
-            return HeadGroups(w.Kajyuu, KajyuuHead, kajyuuMax(2));
-        }
-        case kTableFoundationBeamBars:
-            return HeadGroups(w.Kiso, KisoHead, [](const auto& r) { return std::max(r.Int(1), 2) + std::max(r.Int(2), 2); });
-        case kTableFootingPressure:
-            return HeadGroups(w.Kiso, KisoHead, [](const auto& r) { return r.Int(1) >= 2 ? 3 * r.Int(1) : 5; });
-        case kTableColumnFeetFromAbove:
-            return HeadGroups(w.Kiso, KisoHead, [](const auto& r) { return std::max(r.Int(1), 2); });
-        case kTableFootingTorsion:
-            return HeadGroups(w.Kiso, KisoHead, [](const auto& r) { return std::max(r.Int(1), 4); });
-        case kTableSpanCheck:
-        case kTableFoundationReactions:
-        case kTableFoundationShear:
-        case kTableEccentricFootingBeams: {
-            std::vector<TGroup> g;
-            for (const auto& [first, count] : HeadSpans(w.Kiso, KisoGroupStart)) {
-                int n = k == kTableSpanCheck             ? RuleA(w.Kiso, first, count)
-                        : k == kTableFoundationReactions ? RuleB(w.Kiso, first, count, 2, 2)
-                        : k == kTableFoundationShear     ? RuleB(w.Kiso, first, count, 3, 6)
-                                                         : std::max(count, 2);
-                g.push_back({first, n});
-            }
-            return g;
-        }
-        default: return {};
-    }
-}
-
-int SumRows(const std::vector<TGroup>& Groups) {
-    int n = 0;
-    for (const TGroup& g : Groups) n += g.Rows;
+    for (const TRecordGroup& g : Groups) n += g.Rows;
     return n;
 }
 
@@ -310,16 +176,6 @@ int CheckListRows(const TSet* List, int GroupFrom, int GroupTo) {
     return n;
 }
 
-std::pair<int, int> StressCheckGroups(int32_t Kind) {
-    switch (Kind) {
-        case kTableStressCheckList1: return {0, 7};
-        case kTableStressCheckList2: return {8, 15};
-        case kTableStressCheckList3: return {16, 16};
-        case kTableStressCheckList4: return {17, 24};
-        default: return {25, 31};
-    }
-}
-
 // ---- row counts
 
 // Data rows of the kinds laid out without the filler; nullopt for others.
@@ -331,7 +187,7 @@ std::optional<int> RowsWithoutFiller(const TBuild& B) {
         case TTableRows::Fixed: return row->PerItem;
         case TTableRows::WallCheckList: {
             const auto* list = B.Q.WallQuantityChecks ? B.Q.WallQuantityChecks : gHekStaChkList.get();
-            return std::max(B.F + CheckListRows(list, 0, 255), 2) - B.F;
+            return std::max(B.F + CheckListRows(list, row->CheckList.From, row->CheckList.To), 2) - B.F;
         }
         case TTableRows::CalcListing: {
             // One row per line the listing's tags print: a grade of 2 or
@@ -347,8 +203,7 @@ std::optional<int> RowsWithoutFiller(const TBuild& B) {
         }
         case TTableRows::StressCheckList: {
             const auto* list = B.Q.AllowableStressChecks ? B.Q.AllowableStressChecks : gKyoStaChkList.get();
-            const auto [from, to] = StressCheckGroups(B.Kind);
-            return std::max(B.F + CheckListRows(list, from, to), 2) - B.F;
+            return std::max(B.F + CheckListRows(list, row->CheckList.From, row->CheckList.To), 2) - B.F;
         }
         case TTableRows::CalcSettings: return CalcSettingLineCount(B.Env);
         default: return std::nullopt;
@@ -404,38 +259,40 @@ std::string StoreyHeading(int32_t Storey, int StoreyCount) {
 }
 
 void WriteHeadings(TBuild& B) {
-    const int32_t k = B.Kind;
+    const TReportTableKindRow* row = FindReportTableKind(B.Kind);
+    if (!row) return;
     const TReportTableRequest& q = B.Q;
-    if (k == 36) {
-        B.SetText(10, 2, B.Env.HiucKMenMin ? "(最小)" : "(平均)");
-        return;
-    }
-    static constexpr int32_t cSensed[] = {87,  88,  90,  93,  94,  96,  114, 115, 116, 117, 119, 120, 124, 125,
-                                          142, 143, 145, 146, 147, 148, 149, 150, 151, 153, 160, 161};
-    if (std::find(std::begin(cSensed), std::end(cSensed), k) != std::end(cSensed)) {
-        std::string s = StoreyHeading(q.TableParam1, B.StoreyCount());
-        if (q.TableParam2 == 0) s += "X";
-        if (q.TableParam2 == 1) s += "Y";
-        if (k == 142 || k == 143) s += "方向";
-        if (q.TableParam3 == 0) s += "(＋)";
-        if (q.TableParam3 == 1) s += "(－)";
-        B.SetText(0, k == 125 ? 1 : 0, s);
-        return;
-    }
-    if (k == 133 || k == 134 || k == 135 || k == 139) {
-        static constexpr const char* cGroups[] = {"",   "土台", "大引き", "梁",   "棟木", "母屋", "隅木", "谷木",
-                                                  "登り梁", "垂木", "根太", "垂木", "根太", "垂木", "根太"};
-        std::string s = StoreyHeading(q.TableParam1, B.StoreyCount());
-        if (In(q.TableParam4, 1, 14)) s += cGroups[q.TableParam4];
-        B.SetText(0, 0, s);
-        if (k == 134 && q.TableParam4 == 3 && B.Env.FlplBeamCheck)
-            B.SetText(3, 2, B.D.TextGrid.Cells(3, 2) + "判定");
-        return;
-    }
-    if (k == 144) {
-        B.SetText(0, 0, q.TableParam2 == 0 ? "X方向" : "Y方向");
-        if (!B.HeavySnow()) B.SetText(4, 3, "");
-        if (!B.Env.ForceKyoZakutu) B.SetText(4, 4, "");
+    switch (row->Heading) {
+        case TTableHeading::None: break;
+        case TTableHeading::FloorMultiplierBasis:
+            B.SetText(10, 2, B.Env.HiucKMenMin ? "(最小)" : "(平均)");
+            break;
+        case TTableHeading::Sense:
+        case TTableHeading::SenseDirection: {
+            std::string s = StoreyHeading(q.TableParam1, B.StoreyCount());
+            if (q.TableParam2 == 0) s += "X";
+            if (q.TableParam2 == 1) s += "Y";
+            if (row->Heading == TTableHeading::SenseDirection) s += "方向";
+            if (q.TableParam3 == 0) s += "(＋)";
+            if (q.TableParam3 == 1) s += "(－)";
+            B.SetText(0, row->HeadingRow, s);
+            break;
+        }
+        case TTableHeading::MemberGroup: {
+            static constexpr const char* cGroups[] = {"",   "土台", "大引き", "梁",   "棟木", "母屋", "隅木", "谷木",
+                                                      "登り梁", "垂木", "根太", "垂木", "根太", "垂木", "根太"};
+            std::string s = StoreyHeading(q.TableParam1, B.StoreyCount());
+            if (In(q.TableParam4, 1, 14)) s += cGroups[q.TableParam4];
+            B.SetText(0, row->HeadingRow, s);
+            if (B.Kind == kTableVerticalLoadSummary && q.TableParam4 == 3 && B.Env.FlplBeamCheck)
+                B.SetText(3, 2, B.D.TextGrid.Cells(3, 2) + "判定");
+            break;
+        }
+        case TTableHeading::BucklingDirection:
+            B.SetText(0, row->HeadingRow, q.TableParam2 == 0 ? "X方向" : "Y方向");
+            if (!B.HeavySnow()) B.SetText(4, 3, "");
+            if (!B.Env.ForceKyoZakutu) B.SetText(4, 4, "");
+            break;
     }
 }
 
@@ -483,26 +340,20 @@ void FloorMultiplierRows(TBuild& B) {
     }
 }
 
-void RuleLines(TBuild& B) {
+void RuleLines(TBuild& B, const TReportTableKindRow& Row) {
     const TStatement_Work& w = B.Work;
-    switch (B.Kind) {
-        case kTableBearingWallBeams:
+    const int last = Row.LayoutLastCol;
+    switch (Row.Layout) {
+        case TTableLayout::BeamBlocks:
             for (int i = 0; i < w.Hari.Count(); ++i) B.InnerLine(2, B.F + 9 * i + 7, 7);
             break;
-        case kTableSpanShearByWeight:
-        case kTableSpanShearByArea:
-        case kTableSpanShearByWind:
-        case kTableSpanShearByElevation: {
-            const int last = B.Kind == kTableSpanShearByWeight || B.Kind == kTableSpanShearByWind ? 9 : 8;
+        case TTableLayout::SpanHeads:
             for (int i = 1; i < w.Suihei82.Count(); ++i)
                 if (w.Suihei82.GetItem(i)->Int(6) == 1) B.InnerLine(0, B.F + i, last);
             break;
-        }
-        case kTableVerticalLoadSummary:
-        case kTableRafterChecks: {
+        case TTableLayout::MemberBlocks: {
             const int blocks = B.HeavySnow() ? 3 : 2;
-            const int blockRows = B.Kind == kTableVerticalLoadSummary ? 2 : 4;
-            const int last = B.Kind == kTableVerticalLoadSummary ? 7 : 6;
+            const int blockRows = Row.LayoutBlockRows;
             for (int i = 0; i < w.Kajyuu.Count(); ++i) {
                 const int top = B.F + i * blocks * blockRows;
                 if (i > 0) B.InnerLine(0, top, last);
@@ -515,7 +366,7 @@ void RuleLines(TBuild& B) {
                 for (int c = 0; c < B.Cols; ++c) B.SetText(c, r, "");
             break;
         }
-        case kTableSlabBars:
+        case TTableLayout::SlabBars:
             for (int i = 0; i < w.Kiso.Count(); ++i) {
                 B.InnerLine(2, B.F + 4 * i + 2, 8);
                 if (i + 1 < w.Kiso.Count()) B.InnerLine(0, B.F + 4 * i + 4, 8);
@@ -525,116 +376,22 @@ void RuleLines(TBuild& B) {
     }
 }
 
-// Full-width line of a grouped kind (-1 none) and the first column of its
-// first sub-record line (the key columns lie left of it; column 0 alone
-// where there is none).
-struct TGroupSpans {
-    int32_t Kind;
-    int Full;
-    int FirstSub;
-};
-
-constexpr TGroupSpans cGroupSpans[] = {
-    {93, 8, 2},   {94, 8, 1},    {112, 11, 1}, {114, 10, 1}, {115, 10, 1}, {116, 12, 1}, {117, 9, 1},
-    {119, 10, 2}, {121, 10, 1},  {122, -1, 1}, {123, -1, 1}, {127, 10, 2}, {128, 9, 2},  {129, 8, 1},
-    {130, 8, 1},  {131, 9, 1},   {132, 11, 1}, {133, 10, 1}, {139, 10, 1}, {146, 11, 1}, {148, 8, 1},
-    {149, 9, 1},  {153, 10, 1},  {156, 10, 2}, {158, 10, 2}, {159, 9, 2},  {161, 6, 1},  {162, 7, 1},
-    {163, 10, 2}, {164, 11, 3},  {165, 8, 2},  {172, 9, 3},
-};
-
-const TGroupSpans* GroupSpansOf(int32_t Kind) {
-    for (const TGroupSpans& s : cGroupSpans)
-        if (s.Kind == Kind) return &s;
-    return nullptr;
-}
-
-// The column spans of the lines between the sub-records of a group (To
-// -1: none). A second span inside the first marks the rows within one
-// sub-record; beside it, it continues the first.
-struct TSubSpans {
-    int32_t Kind;
-    int From1, To1, From2, To2;
-};
-
-constexpr TSubSpans cSubSpans[] = {
-    {93, 2, 8, 3, 7},    {94, 1, 7, 0, -1},   {116, 1, 8, 11, 12}, {117, 1, 9, 2, 7},  {119, 2, 8, 0, -1},
-    {127, 2, 6, 7, 10},  {128, 2, 9, 0, -1},  {130, 1, 8, 0, -1},  {131, 1, 7, 8, 9},  {132, 1, 11, 0, -1},
-    {139, 1, 2, 3, 10},  {153, 1, 10, 4, 10}, {156, 2, 6, 0, -1},  {158, 2, 10, 0, -1}, {159, 2, 9, 3, 8},
-    {162, 1, 7, 2, 7},   {163, 2, 10, 3, 9},  {164, 3, 11, 0, -1}, {165, 2, 8, 3, 5},  {172, 3, 9, 0, -1},
-};
-
-const TSubSpans* SubSpansOf(int32_t Kind) {
-    for (const TSubSpans& s : cSubSpans)
-        if (s.Kind == Kind) return &s;
-    return nullptr;
-}
-
-// Work rows of the group that opens at First: up to the next head.
-template <class TList, class THead>
-int GroupWorkRows(const TList& L, int First, THead IsHead) {
+// Work rows of the member record that opens at First: up to the next head.
+int MemberWorkRows(const TList_Statement_Work_Kajyuu& L, int First) {
     int n = 1;
-    while (First + n < L.Count() && !IsHead(*L.GetItem(First + n))) ++n;
+    while (First + n < L.Count() && L.GetItem(First + n)->Int(6) != 1) ++n;
     return n;
 }
 
-// The n sub-records of Each rows a group lists (at least one).
-std::vector<int> EqualSubRecords(int N, int Each) { return std::vector<int>(static_cast<size_t>(std::max(N, 1)), Each); }
-
-// The grid rows of each sub-record of a group: a wall line's walls, a
-// member's loads, a foundation's spans... as the kind's row count counts
+// The grid rows of each sub-record of a group, as the kind's rule counts
 // them, cut at the group's end. Rows the group has beyond them (a minimum
 // row count) carry no sub-record lines.
-std::vector<int> SubRecordRows(const TBuild& B, const TGroup& G) {
-    const TStatement_Work& w = B.Work;
-    std::vector<int> subs;
-    switch (B.Kind) {
-        case kTableSpanDiaphragms:
-        case kTableBoundaryBeamShear:
-        case kTableFrameShearTransfer:
-        case kTableStoreyDrift:
-        case kTableStiffnessRatio: subs.assign(static_cast<size_t>(G.Rows), 1); break;
-        case kTableWallLoads: subs.assign(static_cast<size_t>(G.Rows / 2), 2); break;
-        case kTableSillAnchors: subs.assign(static_cast<size_t>(G.Rows / 5), 5); break;
-        case kTableBeamEndJointShear: subs.assign(static_cast<size_t>(G.Rows / 3), 3); break;
-        case kTableTensionByFrame: subs = EqualSubRecords(w.Suihei82.GetItem(G.First)->Int(2), 1); break;
-        case kTableSillBending: subs = EqualSubRecords(w.Suihei82.GetItem(G.First)->Int(2), 2); break;
-        case kTableColumnLoads:
-            subs.assign(static_cast<size_t>(
-                            GroupWorkRows(w.Kajyuu, G.First, [](const auto& r) { return r.Flag(11) != 0; })),
-                        1);
-            break;
-        case kTableBearing:
-        case kTableSillBearing: subs = EqualSubRecords(w.Kajyuu.GetItem(G.First)->Int(3), B.HeavySnow() ? 2 : 1); break;
-        case kTableFoundationBeamBars: {
-            const auto& r = *w.Kiso.GetItem(G.First);
-            subs = {std::max(r.Int(1), 2), std::max(r.Int(2), 2)};
-            break;
-        }
-        case kTableFootingPressure: subs = EqualSubRecords(w.Kiso.GetItem(G.First)->Int(1), 3); break;
-        case kTableFootingTorsion: subs = EqualSubRecords(w.Kiso.GetItem(G.First)->Int(1), 1); break;
-        case kTableSpanCheck:
-        case kTableFoundationReactions:
-        case kTableFoundationShear: {
-            // A foundation row takes the rows its rule counts for it.
-            const int weight = B.Kind == kTableFoundationReactions ? 2 : 3;
-            const int n = GroupWorkRows(w.Kiso, G.First, KisoGroupStart);
-            for (int k = G.First; k < G.First + n; ++k) {
-                const auto& r = *w.Kiso.GetItem(k);
-                int rows = (r.Flag(7) != 0 ? 1 : 0) + (r.Flag(8) != 0 ? weight : 1);
-                if (r.Int(3) == 1 && r.Int(1) == 1 && r.Flag(7) == 0 && r.Flag(8) == 0) ++rows;
-                subs.push_back(rows);
-            }
-            break;
-        }
-        case kTableEccentricFootingBeams:
-            subs.assign(static_cast<size_t>(GroupWorkRows(w.Kiso, G.First, KisoGroupStart)), 1);
-            break;
-        default: break;
-    }
+std::vector<int> SubRecordRows(const TBuild& B, const TRecordGrouping& Grouping, const TRecordGroup& G) {
+    if (!Grouping.Subs) return {};
     // Never past the group: a short last sub-record takes what is left.
     std::vector<int> fitted;
     int used = 0;
-    for (int r : subs) {
+    for (int r : Grouping.Subs(B.Work, B.HeavySnow(), G)) {
         if (used >= G.Rows) break;
         fitted.push_back(std::min(r, G.Rows - used));
         used += fitted.back();
@@ -642,7 +399,7 @@ std::vector<int> SubRecordRows(const TBuild& B, const TGroup& G) {
     return fitted;
 }
 
-void SubRecordLines(TBuild& B, const TSubSpans& S, int Top, const std::vector<int>& Subs) {
+void SubRecordLines(TBuild& B, const TSubRecordLines& S, int Top, const std::vector<int>& Subs) {
     const bool nested = S.To2 >= 0 && S.From2 > S.From1 && S.To2 <= S.To1;
     int row = Top;
     for (size_t i = 0; i < Subs.size(); ++i) {
@@ -666,11 +423,6 @@ void SubRecordLines(TBuild& B, const TSubSpans& S, int Top, const std::vector<in
 // second row, whose key columns take those of template row 3 (the
 // section's stretch below its line), where the template has one.
 
-bool SidedKind(int32_t Kind) {
-    return Kind == kTableVerticalLoads || Kind == kTableMemberWindLoads || Kind == kTableRafterJointUplift ||
-           Kind == kTableRoofMemberWindLoads;
-}
-
 int SideTemplateRow(const TStatement_Work_Kajyuu& R, size_t TemplateRows) {
     const bool left = R.Flag(13) != 0, right = R.Flag(14) != 0;
     if (TemplateRows < 3 || (left && right)) return 0;
@@ -689,8 +441,8 @@ void BlankRow(TBuild& B, const TTemplateRows& T, int Row) {
 // rows a minimum row count adds after them get none (-1). Any other
 // template's data rows follow in turn.
 
-int GroupTemplateRow(const TBuild& B, const TTemplateRows& T, const std::vector<int>& Subs, int K) {
-    const bool blocks = B.Kind == kTableBeamEndJointShear || B.Kind == kTableBearing || B.Kind == kTableSillBearing;
+int GroupTemplateRow(const TRecordGrouping& Grouping, const TTemplateRows& T, const std::vector<int>& Subs, int K) {
+    const bool blocks = Grouping.TemplateBlocks;
     const int size = Subs.empty() ? 0 : Subs.front();
     if (!blocks || size <= 0 || static_cast<int>(T.Text.size()) < 2 * size) return K;
     int top = 0;
@@ -704,23 +456,18 @@ int GroupTemplateRow(const TBuild& B, const TTemplateRows& T, const std::vector<
 // Records one under the other from row F: a line above each but the
 // first, the template's data rows in turn, the key columns written on the
 // first row of a record only.
-void GroupRecords(TBuild& B, const TGroupSpans& S) {
+void GroupRecords(TBuild& B, const TRecordGrouping& S) {
     const TTemplateRows t = SaveTemplateRows(B);
     if (t.Text.empty()) return;
-    const std::vector<TGroup> groups = GroupsOf(B);
-    const bool sided = SidedKind(B.Kind);
+    const std::vector<TRecordGroup> groups = S.Records(B.Work, B.HeavySnow());
+    const bool sided = S.Sided;
     int cursor = B.F;
     // Rows listed before the first record keep the plain repetition.
-    const bool perRow = B.Kind == kTableSpanDiaphragms || B.Kind == kTableWallLoads ||
-                        B.Kind == kTableBoundaryBeamShear || B.Kind == kTableFrameShearTransfer ||
-                        B.Kind == kTableCorrectedSpanShear || B.Kind == kTableCorrectedSpanShearWind ||
-                        B.Kind == kTableSillAnchors || B.Kind == kTableStoreyDrift || B.Kind == kTableStiffnessRatio ||
-                        B.Kind == kTableBeamEndJointShear;
-    if (perRow && !groups.empty() && B.R - B.F > SumRows(groups)) cursor += B.R - B.F - SumRows(groups);
+    if (S.LeadingRows && !groups.empty() && B.R - B.F > SumRows(groups)) cursor += B.R - B.F - SumRows(groups);
     for (size_t g = 0; g < groups.size(); ++g) {
-        if (g > 0 && S.Full >= 0) B.InnerLine(0, cursor, S.Full);
-        const std::vector<int> subs = SubRecordRows(B, groups[g]);
-        const int work = sided ? GroupWorkRows(B.Work.Kajyuu, groups[g].First, KajyuuHead) : 0;
+        if (g > 0 && S.FullLine >= 0) B.InnerLine(0, cursor, S.FullLine);
+        const std::vector<int> subs = SubRecordRows(B, S, groups[g]);
+        const int work = sided ? MemberWorkRows(B.Work.Kajyuu, groups[g].First) : 0;
         for (int k = 0; k < groups[g].Rows; ++k) {
             const int row = cursor + k;
             if (sided) {
@@ -733,7 +480,7 @@ void GroupRecords(TBuild& B, const TGroupSpans& S) {
                     continue;
                 }
             } else {
-                const int j = GroupTemplateRow(B, t, subs, k);
+                const int j = GroupTemplateRow(S, t, subs, k);
                 if (j < 0) {
                     PutTemplateRow(B, t, row, static_cast<int>(t.Text.size()) - 1, 0, -1, false, true);
                     for (int c = 0; c < B.Cols; ++c) B.SetText(c, row, "");
@@ -747,7 +494,7 @@ void GroupRecords(TBuild& B, const TGroupSpans& S) {
                     // inside the record repeat the key at its top.
                     if (B.D.TextGrid.Cells(c, row) != "〃1〃") B.SetText(c, row, "");
         }
-        if (const TSubSpans* sub = SubSpansOf(B.Kind)) SubRecordLines(B, *sub, cursor, subs);
+        if (S.SubLines.To1 >= 0) SubRecordLines(B, S.SubLines, cursor, subs);
         cursor += groups[g].Rows;
     }
     // The grid keeps every template row even when the records need fewer.
@@ -755,7 +502,7 @@ void GroupRecords(TBuild& B, const TGroupSpans& S) {
         for (; cursor < B.G; ++cursor) BlankRow(B, t, cursor);
 }
 
-// Kinds 95 and 96: the wall-line weight records and their sub-rows.
+// The wall-line and span weight records and their sub-rows.
 void WeightRecords(TBuild& B) {
     const TTemplateRows t = SaveTemplateRows(B);
     if (t.Text.empty()) return;
@@ -853,19 +600,21 @@ void CheckListRecords(TBuild& B, const TSet* List, int GroupFrom, int GroupTo, i
 }
 
 void ApplyLayout(TBuild& B) {
-    if (B.Kind == kTableBraceFloorMultipliers) return FloorMultiplierRows(B);
-    if (B.Kind == kTableLineWeights || B.Kind == kTableSpanWeights) return WeightRecords(B);
-    if (B.Q.ReportMode == 1 && B.Kind == kTableWallCheckList)
-        return CheckListRecords(B, B.Q.WallQuantityChecks ? B.Q.WallQuantityChecks : gHekStaChkList.get(), 0, 255, 3,
-                                HekStaArticle, HekStaKouLabel, HekStaRowText);
-    if (B.Q.ReportMode == 2 && In(B.Kind, kTableStressCheckList1, kTableStressCheckList5)) {
-        const auto [from, to] = StressCheckGroups(B.Kind);
-        const int lastCol = B.Kind == kTableStressCheckList1 ? 3 : B.Kind == kTableStressCheckList3 ? 2 : 1;
-        return CheckListRecords(B, B.Q.AllowableStressChecks ? B.Q.AllowableStressChecks : gKyoStaChkList.get(), from,
-                                to, lastCol, KyoStaArticle, KyoStaKouLabel, KyoStaRowText);
+    const TReportTableKindRow* kind = FindReportTableKind(B.Kind);
+    if (!kind) return;
+    if (kind->Layout == TTableLayout::FloorMultipliers) return FloorMultiplierRows(B);
+    if (kind->Layout == TTableLayout::WeightRecords) return WeightRecords(B);
+    if (const TReportTableKindRow* row = FindReportTableKind(B.Q.ReportMode, B.Kind)) {
+        const TCheckListPart& c = row->CheckList;
+        if (row->Rows == TTableRows::WallCheckList)
+            return CheckListRecords(B, B.Q.WallQuantityChecks ? B.Q.WallQuantityChecks : gHekStaChkList.get(), c.From,
+                                    c.To, c.LastCol, HekStaArticle, HekStaKouLabel, HekStaRowText);
+        if (row->Rows == TTableRows::StressCheckList)
+            return CheckListRecords(B, B.Q.AllowableStressChecks ? B.Q.AllowableStressChecks : gKyoStaChkList.get(),
+                                    c.From, c.To, c.LastCol, KyoStaArticle, KyoStaKouLabel, KyoStaRowText);
     }
-    if (const TGroupSpans* s = GroupSpansOf(B.Kind)) return GroupRecords(B, *s);
-    RuleLines(B);
+    if (kind->Grouping.Records) return GroupRecords(B, kind->Grouping);
+    RuleLines(B, *kind);
 }
 
 const TKeisanEnv& DefaultEnv() {
@@ -978,8 +727,8 @@ bool BuildReportTable(TStatement_Work& Work, const TReportTableRequest& Request)
 
     if (laidOut) {
         ApplyLayout(b);
-        if (b.Kind == kTableWallsPerLineY1 || In(b.Kind, kTablePerformanceWallsX2, kTablePerformanceWallsY1) ||
-            In(b.Kind, kTableWallsPerLineX2, kTableWallsPerLineX1) || b.Kind == kTableWallsPerLine)
+        // The total's row of a frame variant shows its last cell alone.
+        if (const TReportTableKindRow* row = FindReportTableKind(b.Kind); row && row->FrameVariant)
             for (int c = 0; c + 1 < b.Cols; ++c) d.TextGrid.SetCell(c, b.G - 1, "");
     }
 
@@ -995,7 +744,8 @@ bool BuildReportTable(TStatement_Work& Work, const TReportTableRequest& Request)
     // height to repeat.
     for (int i = b.T; i < b.G; ++i)
         heights.push_back(b.F < b.T ? heights[static_cast<size_t>(i - b.T + b.F)] : std::string(cDefaultSize));
-    const double scale = In(b.Kind, kTableMemberProperties, kTableMemberLoads) ? 1.0 : Request.PageScale;
+    const TReportTableKindRow* row = FindReportTableKind(b.Kind);
+    const double scale = row && row->KeepsRowHeights ? 1.0 : Request.PageScale;
     for (const std::string& h : heights) d.RowHeights.Add(FloatToStrTrim(StrToFloatLoose(h) * scale));
     return true;
 }

@@ -111,7 +111,7 @@ namespace {
 
 void InsertRow(TStatement_Work_Diagram& D, int At, int Model, bool Ditto);
 
-void FixKind177Texts(TStatement_Work_Diagram& D) {
+void FixTimberStrengthTexts(TStatement_Work_Diagram& D) {
     TStringGrid& t = D.TextGrid;
     TStringGrid& f = D.FormatGrid;
     if (t.ColCount() < 14) return;
@@ -167,9 +167,10 @@ TCellPlacement PlaceCellText(TemplateRunState& Run, const std::string& Text, con
     const double x = a <= 3 ? Left + m : a <= 6 ? Left + W / 2 : Left + W - m;
     const int v = (a - 1) % 3;
     const double y = v == 0 ? Top - m : v == 1 ? Top - H / 2 : Top - H + m;
-    if ((kind == 92 && Col == 1 && Row == 3) || (kind == 131 && Col == 7 && Row == 0) ||
-        (kind == 167 && Col >= 1 && Row >= 2))
-        p.Anchor += 100;
+    if (const TReportTableKindRow* row = FindReportTableKind(kind)) {
+        const TCellBlock& f = row->FormulaCells;
+        if (Col >= f.FromCol && Col <= f.ToCol && Row >= f.FromRow && Row <= f.ToRow) p.Anchor += 100;
+    }
     if (Draw) {
         Run.Window.Page.Texts.Add(static_cast<uint8_t>(p.Anchor), static_cast<uint8_t>(p.FontIndex), shown, 0,
                                   {x, y});
@@ -300,19 +301,22 @@ int LayoutReportTable(TemplateRunState& Run, int S) {
         page.Polygons.Add(L.Style, L.Width, L.Colour, 13290186, 0, &band);
     }
     // 6. Inner vertical lines.
-    if (kind != 89 && kind != 98 && kind != 101) {
+    if (kind != kTableFixedLayout89 && kind != kTableSeismicEccentricity && kind != kTableWindEccentricity) {
         for (int c = fc; c < cols - 1; ++c) {
             if (d.ColWidths[c] == "0") continue;
-            if (kind == 177 && (c == 6 || c == 7 || c == 8 || c == 10 || c == 11 || c == 12)) continue;
+            if (kind == kTableSummaryTimberStrengths && (c == 6 || c == 7 || c == 8 || c == 10 || c == 11 || c == 12))
+                continue;
             double yEnd = y0 - T;
             if (lastPage && variant && c != cols - 2) yEnd += lastH;
-            if (lastPage && kind == 91 && c == fc) yEnd += lastH;
+            if (lastPage && kind == kTableLineResistance && c == fc) yEnd += lastH;
             // The closing rows of these tables span their first data columns.
-            if ((kind == 97 && c == fc) || (kind == 100 && c <= fc + 1)) {
+            if ((kind == kTableLineWeightRows && c == fc) || (kind == kTableLineWindForces && c <= fc + 1)) {
                 if (lastPage) yEnd += lastH + (rows >= 2 && rows - 2 >= S ? Height(d, rows - 2) : 0);
                 else if (l == rows - 2) yEnd += Height(d, l);
             }
-            if (lastPage && (kind == 106 || kind == 107) && c <= fc + 4) yEnd += lastH;
+            if (lastPage && (kind == kTableStoreyShearByLinesSeismic || kind == kTableStoreyShearByLinesWind) &&
+                c <= fc + 4)
+                yEnd += lastH;
             const double x = x0 + edgeX(c + 1);
             line(x, y0 - H, x, yEnd, d.InnerLine);
         }
@@ -322,29 +326,34 @@ int LayoutReportTable(TemplateRunState& Run, int S) {
     for (int r = S; r < l; ++r) {
         if (d.RowHeights[r] == "0" || RowHasDitto2(d, r + 1)) continue;
         if (InnerLinesOff(kind)) continue;
-        if (!(kind == 3 || kind == 36 || In(kind, 124, 126)) && p >= 2 && (r - fr + 1) % p != 0) continue;
-        if ((In(kind, 21, 24) || kind == 57) && t.Cells(0, r + 1) == cDitto1) continue;
-        if (In(kind, 35, 38) && t.Cells(cols - 1, r + 1) == cDitto1) continue;
-        if ((kind == 40 || kind == 47) && t.Cells(1, r + 1) == cDitto1) continue;
-        if (kind == 42) {
+        const bool beamEnds = In(kind, kTableBeamEndTension, kTableBeamEndTensionShear);
+        if (!(kind == 3 || kind == kTableBraceFloorMultipliers || beamEnds) && p >= 2 && (r - fr + 1) % p != 0)
+            continue;
+        if ((In(kind, kTableNValueX2, kTableNValueY1) || kind == kTableDeadLoads) && t.Cells(0, r + 1) == cDitto1)
+            continue;
+        if (In(kind, kTableRequiredFloorMultipliers, kTableFloorMultiplierVerdicts) &&
+            t.Cells(cols - 1, r + 1) == cDitto1)
+            continue;
+        if ((kind == kTableGirthJoints || kind == kTableGirthJointsAgain) && t.Cells(1, r + 1) == cDitto1) continue;
+        if (kind == kTablePerimeterJoints) {
             const auto plain = [&](int Row) { return !IsDitto(t.Cells(1, Row)); };
             if (!plain(r + 1)) continue;
             int n = 0;
             for (int q = fr; q <= r + 1; ++q) n += plain(q) ? 1 : 0;
             if (n % 2 == 0) continue;
         }
-        if (In(kind, 124, 126) && p >= 1) {
+        if (beamEnds && p >= 1) {
             int n = 0;
             for (int q = fr; q <= r + 1; ++q) n += RowHasDitto2(d, q) ? 0 : 1;
             if (n % p != 1) continue;
         }
         const double y = y0 - (H + downFromS(r + 1));
-        const bool summary177 = kind == 177 && Run.ReportKind() == 3;
-        const bool wall41 = kind == 41 && Run.ReportKind() == 1;
+        const bool summaryStrengths = kind == kTableSummaryTimberStrengths && Run.ReportKind() == 3;
+        const bool wallParts = kind == kTablePerimeterParts && Run.ReportKind() == 1;
         double segStart = -1;
         for (int c = fc; c <= cols; ++c) {
-            const bool skip = c == cols || t.Cells(c, r + 1) == cDitto1 || (summary177 && In(c, 6, 13)) ||
-                              (wall41 && c == 2 && r != 3);
+            const bool skip = c == cols || t.Cells(c, r + 1) == cDitto1 || (summaryStrengths && In(c, 6, 13)) ||
+                              (wallParts && c == 2 && r != 3);
             const double x = x0 + edgeX(c);
             if (!skip && segStart < 0) segStart = x;
             if (skip && segStart >= 0) {
@@ -565,12 +574,12 @@ void RenderTableRecord(TemplateRunState& Run) {
     for (int c = 0; c < d.TextGrid.ColCount(); ++c)
         for (int r = 0; r < std::min(d.RowCount, d.TextGrid.RowCount()); ++r)
             if (!d.TextGrid.Cells(c, r).empty()) expandColumnCells(c, r);
-    const bool percentOnly = kind == 93 || kind == 94 || kind == 159 || kind == 162 || kind == 163;
-    // The local wind load tables lay out their sides as kind 133 does: a
-    // side a member's first rows lack first shows further down.
-    const bool percentOrTag = kind == 116 || kind == 117 || kind == 119 || kind == 122 || kind == 123 ||
-                              kind == 132 || kind == 133 || kind == 146 || kind == 149;
-    if (percentOnly || percentOrTag)
+    // The local wind load tables lay out their sides as the vertical loads
+    // do: a side a member's first rows lack first shows further down.
+    const TReportTableKindRow* kindRow = FindReportTableKind(kind);
+    const TCellTags tags = kindRow ? kindRow->CellTags : TCellTags::None;
+    const bool percentOrTag = tags == TCellTags::PercentOrTag;
+    if (tags != TCellTags::None)
         for (int c = 0; c < d.TextGrid.ColCount(); ++c)
             for (int r = d.RowCount; r < d.TextGrid.RowCount(); ++r) {
                 const std::string& s = d.TextGrid.Cells(c, r);
@@ -588,9 +597,10 @@ void RenderTableRecord(TemplateRunState& Run) {
             return static_cast<double>(bitmap.Canvas()->TextWidth(Text));
         });
     }
-    if (kind == 177 && Run.ReportKind() == 3) FixKind177Texts(d);
-    if (kind == 137) Run.SavedY = Run.CurY;
-    if (kind == 136 || kind == 138) Run.CurY = Run.SavedY;
+    if (kind == kTableSummaryTimberStrengths && Run.ReportKind() == 3) FixTimberStrengthTexts(d);
+    // The member's properties and load diagram start level with its results.
+    if (kind == kTableMemberResults) Run.SavedY = Run.CurY;
+    if (kind == kTableMemberProperties || kind == kTableMemberLoads) Run.CurY = Run.SavedY;
     EnsureTableHeadFits(Run);
     int row = d.TextGrid.FixedRows;
     while (row < d.TextGrid.RowCount()) row = LayoutReportTable(Run, row);

@@ -81,4 +81,35 @@ TEST(ReportTableKinds, EveryShippedTableHasItsRowInItsReport) {
     }
 }
 
+// A grouped kind is described whole by its row: a kind whose rows are its
+// records names the rule that finds them, lines between sub-records come
+// with the rule that counts the sub-records, and the two template blocks
+// and the sided rows each need what they lay out.
+TEST(ReportTableKinds, EveryGroupedKindDescribesItsRecords) {
+    for (const TReportTableKindRow& row : cReportTableKinds) {
+        const TRecordGrouping& g = row.Grouping;
+        SCOPED_TRACE(row.Kind);
+        if (row.Rows == TTableRows::Groups) {
+            EXPECT_NE(g.Records, nullptr);
+        }
+        if (!g.Records) {
+            EXPECT_EQ(g.Subs, nullptr);
+            EXPECT_FALSE(g.LeadingRows || g.TemplateBlocks || g.Sided);
+        }
+        EXPECT_EQ(g.Subs != nullptr, g.SubLines.To1 >= 0);
+        if (g.SubLines.To1 >= 0) {
+            EXPECT_LE(g.SubLines.From1, g.SubLines.To1);
+            EXPECT_EQ(g.SubLines.From1, g.FirstSub);
+        }
+        if (g.TemplateBlocks) {
+            EXPECT_NE(g.Subs, nullptr);
+        }
+        if (g.Sided) {
+            EXPECT_EQ(g.Subs, nullptr);
+            EXPECT_EQ(row.Rows, TTableRows::Groups);
+        }
+        EXPECT_GE(g.FirstSub, 1);
+    }
+}
+
 }  // namespace
