@@ -291,9 +291,6 @@ TEST_F(ProgramStartup, BuildingInformationFromTheMenuMovesTheUpperStorey) {
     EXPECT_DOUBLE_EQ(Model().Hagara[1].Z2, 11000);
 }
 
-// The project list from the menu's 開く, as a designer works it: the owner
-// information and the building information of an existing project edited
-// through its buttons, then a new project made with 新規作成 and opened.
 // The result file's version notice: its own window with the detail lines
 // folded behind "詳細 >>", opened by the button.
 TEST_F(ProgramStartup, ResultFileNoticeFoldsItsDetails) {
@@ -325,6 +322,9 @@ TEST_F(ProgramStartup, ResultFileNoticeFoldsItsDetails) {
     EXPECT_EQ(ScriptedDialogs().Count(), messages) << ScriptedDialogs().LastText();  // no message box instead
 }
 
+// The project list from the menu's 開く, as a designer works it: the owner
+// information and the building information of an existing project edited
+// through its buttons, then a new project made with 新規作成 and opened.
 TEST_F(ProgramStartup, ProjectListButtonsEditAndMakeProjects) {
     TProgramWindow program;
     TPF900& window = program.Window;

@@ -56,8 +56,7 @@ std::array<TPoint2D, 5> ColumnOutline(const TColmRec& C) {
 // hardware joint is judged by its own hardware even with hold-downs beside
 // it; only the other joints take the hold-downs' capacity.
 void ColumnEndJoint(const BuildingModel& Building, int K, bool Through, Integer JointNo, int32_t Column,
-                    int32_t Storey, const TKeisanNValue& N, TList_KeisanWarning* Warnings,
-                    TKeisanNValueShiku& Joint) {
+                    const TKeisanNValue& N, TList_KeisanWarning* Warnings, TKeisanNValueShiku& Joint) {
     const BuildingModel& m = Building;
     TKanaRec rec{};
     const Integer at = JointNo >= 0 ? FindKanaRec(Building, JointNo) : 0;
@@ -82,9 +81,12 @@ void ColumnEndJoint(const BuildingModel& Building, int K, bool Through, Integer 
             Joint.SetHardwareMark(metal.GetText(0));
             capacity = metal.GetFloat(0);
         } else if (Warnings) {
-            // Says why the NG that follows has no capacity.
+            // Says why the NG that follows has no capacity, at the level
+            // of the end: the column's lower storey for its foot, its upper
+            // one for its head.
+            const TColmRec& c = m.Columns[Column];
             Warnings->AddWarning(K == 0 ? TCalcWarning::NoFootHardwareMaster : TCalcWarning::NoHeadHardwareMaster,
-                                 OfsAddress(kBaseColumn, Column), static_cast<uint8_t>(Storey), {}, {}, 0, -1);
+                                 OfsAddress(kBaseColumn, Column), K == 0 ? c.FloorLo : c.FloorHi, {}, {}, 0, -1);
         }
     } else if (Joint.AuxHardware.Count() == 0) {
         const int32_t cls = JointKindClass(Joint.JointKind);
@@ -472,8 +474,8 @@ void CalcColumnNValue(const BuildingModel& Building, int32_t Storey, int32_t Col
     d.SetStorey(static_cast<uint8_t>(Storey));
     const bool headFree = ColumnHeadFree(Building, Column);
     const bool throughBelow = lower < Storey, throughAbove = Storey + 1 < upper;
-    ColumnEndJoint(Building, 0, throughBelow, c.JointNo1, Column, Storey, nv, Warnings, *d.GetShiku(0));
-    ColumnEndJoint(Building, 1, throughAbove, c.JointNo2, Column, Storey, nv, Warnings, *d.GetShiku(1));
+    ColumnEndJoint(Building, 0, throughBelow, c.JointNo1, Column, nv, Warnings, *d.GetShiku(0));
+    ColumnEndJoint(Building, 1, throughAbove, c.JointNo2, Column, nv, Warnings, *d.GetShiku(1));
     const Byte setting = Storey >= 1 && Storey <= 6 ? c.Attr152[Storey - 1] : 0;
     // Without an outline there is nothing to be a corner of.
     const bool corner = setting == 1   ? true

@@ -448,6 +448,12 @@ TEST_F(KF006Test, CellRulesByTag) {
         EXPECT_EQ(m.CellEditor(c.tag, c.c, c.r).kind, c.editor) << c.tag << "," << c.c << "," << c.r;
     }
     EXPECT_EQ(m.CellEditor(1, 4, 1).Shown, (std::vector<std::string>{"軽い屋根", "重い屋根"}));
+    // The terrain rows: Zb and Zg in whole metres, as the help page says, α
+    // and the gust factors with five places.
+    for (const auto& [column, places] : {std::pair{1, 0}, std::pair{2, 0}, std::pair{3, 5}, std::pair{5, 5}}) {
+        EXPECT_EQ(m.CellEditor(4, column, 1).kind, TKF006CellEditor::edNumeric) << column;
+        EXPECT_EQ(m.CellEditor(4, column, 1).Decimals, places) << column;
+    }
     EXPECT_EQ(m.CellAlignment(1, 1, 1), alRight);
     EXPECT_EQ(m.CellAlignment(16, 3, 1), alRight);
     EXPECT_EQ(m.CellAlignment(16, 2, 1), alLeft);

@@ -433,16 +433,19 @@ TEST_F(PerfRoute, ColumnEndCapacityByJointKind) {
             EXPECT_EQ(w.Storey, 1);
         }
     }
-    // A head of hardware without a row names the head's master.
+    // A head of hardware without a row names the head's master, at the
+    // column's upper storey: the head of a storey-1 column stands on level 2.
     TBayRow h;
     TKanaRec head = h.M->Kana[2];
     head.Code = 1;
     head.Values.set(0, 99);
     h.M->Kana[2] = head;
+    ASSERT_EQ(h.M->Columns[2].FloorHi, 2);
     TList_Point3D none;
     CalcColumnNValue(Model(), 1, 2, none, h.Work, &h.Warnings, h.Root, none, h.Env);
     EXPECT_EQ(Count(h.Warnings, 255), 0);
-    EXPECT_EQ(Count(h.Warnings, 256), 1);
+    ASSERT_EQ(Count(h.Warnings, 256), 1);
+    EXPECT_EQ(h.Warnings.GetItem(h.Warnings.IndexOfCode(256))->Storey, 2);
     gMastColmMetal->Clear();
 }
 

@@ -389,3 +389,13 @@ TEST(HelpPagesText, EveryStopOfTheAllowableStressRunSaysWhatToEnter) {
     }
 }
 
+// The terrain rows of 計算環境 keep Zb and Zg as whole metres (their cells
+// take no point): both calculation pages say so, and what to type for 4.25.
+TEST(HelpPagesText, TerrainHeightsAreWholeMetres) {
+    const std::string help = std::string(NUPERAKU_SOURCE_DIR) + "/data/program/Help/";
+    for (const char* page : {"NUP_HelpH.html", "NUP_HelpK.html"}) {
+        const std::string html = LoadFileBytes(help + page);
+        for (const char* words : {"地表面粗度区分の表の Zb と Zg は整数の m", "4.25 m なら 4 と入れて"})
+            EXPECT_NE(html.find(Cp932ToUtf8(words)), std::string::npos) << page << " " << Cp932ToUtf8(words);
+    }
+}

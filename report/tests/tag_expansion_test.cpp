@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <tuple>
 
 #include "report/report_format.h"
 #include "report/tests/tag_expansion_support.h"
@@ -48,6 +49,21 @@ TEST(ReportFormat, FormatValueConvertsRoundsPadsAndLabels) {
     std::string out;
     FormatValue(&f.State, KeisanMain(), "なし", 1, 5, TStaUnit{0, 3, 2}, true, out);
     EXPECT_EQ(out, "なしm");
+}
+
+// The mode is the handed results' own: 0.19 to one place is 0.1 rounded
+// down and 0.2 rounded up, whatever the program's results hold.
+TEST(ReportFormat, FormatValueRoundsByTheResultsItIsHanded) {
+    TTagFixture f;
+    TKeisanMain handed;
+    for (const auto& [global, own, want] : {std::tuple{0, 2, "0.1"}, std::tuple{2, 1, "0.2"}, std::tuple{1, 2, "0.1"}}) {
+        KeisanMain().RoundingMode = global;
+        handed.RoundingMode = own;
+        EXPECT_EQ(FormatValue(handed, 0, 0.19, TStaUnit{0, 0, 1}), want) << global << " " << own;
+        std::string out;
+        FormatValue(&f.State, handed, "", 0, 0.19, TStaUnit{0, 0, 1}, false, out);
+        EXPECT_EQ(out, want) << global << " " << own;
+    }
 }
 
 TEST(ReportFormat, PadDecimalsOnlyAppends) {

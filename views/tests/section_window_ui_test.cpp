@@ -15,9 +15,11 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <tuple>
 #include <vector>
 #include <set>
 
+#include "calc/results/keisan_main.h"
 #include "core/dimension_lines.h"
 #include "core/environment_globals.h"
 #include "core/program_paths.h"
@@ -305,6 +307,100 @@ TEST_F(SectionWindowUiTest, ReportFigureKeepsItsTextsInsideTheFrame) {
         EXPECT_GE(b.Y1, y1 + half) << b.Text;
         EXPECT_LE(b.Y2, y2 - half) << b.Text;
     }
+}
+
+// Draws a report figure into a box Width pixels wide and checks that no two
+// texts are drawn over each other and that every one keeps clear of the
+// box's edge by half the margin at least; the texts drawn, each as often
+// as it was.
+std::multiset<std::string> TextsApartAndInsideTheFrame(Byte Mode, Byte Pattern, int32_t Mark, int Width) {
+    const int height = Width * 3 / 4;
+    TQPaintBox box(Width, height);
+    box.SetPixelRect(0, 0, Width, height);
+    TRecordingCanvas canvas;
+    DrawSectionForReport(canvas, box, Mode, Pattern, 1, Mark);
+    const double x1 = box.GetWorldRect(0), x2 = box.GetWorldRect(2);
+    const double y1 = std::min(box.GetWorldRect(1), box.GetWorldRect(3));
+    const double y2 = std::max(box.GetWorldRect(1), box.GetWorldRect(3));
+    const double half = (x2 - x1) / Width * gEnvSettings.ViewMarginPx / 2;
+    std::multiset<std::string> texts;
+    const std::vector<TTextBox> all = TextBoxes(canvas);
+    for (size_t i = 0; i < all.size(); ++i)
+        for (size_t j = i + 1; j < all.size(); ++j) {
+            const TTextBox &a = all[i], &b = all[j];
+            EXPECT_FALSE(a.X1 < b.X2 && b.X1 < a.X2 && a.Y1 < b.Y2 && b.Y1 < a.Y2)
+                << a.Text << " [" << a.X1 << "," << a.Y1 << "," << a.X2 << "," << a.Y2 << "] over " << b.Text << " ["
+                << b.X1 << "," << b.Y1 << "," << b.X2 << "," << b.Y2 << "]";
+        }
+    for (const TTextBox& b : all) {
+        texts.insert(b.Text);
+        EXPECT_GE(b.X1, x1 + half) << b.Text;
+        EXPECT_LE(b.X2, x2 - half) << b.Text;
+        EXPECT_GE(b.Y1, y1 + half) << b.Text;
+        EXPECT_LE(b.Y2, y2 - half) << b.Text;
+    }
+    EXPECT_FALSE(texts.empty());
+    return texts;
+}
+
+void AddMark(const char* Name, double From, double To) {
+    auto mark = TDanmen::CreateWith(1, 0, Name, From, 0, To, 0, 0, 0);
+    PlanCoreLists().Danmen->Add(mark);
+}
+
+// The 見付図 of either face: its 1350 mm pitches above each floor level
+// stand at the start of the mark, on the right of the figure when the face
+// is seen from the other side; like every text of every section pattern of
+// the two calculation reports they stay inside the frame and clear of the
+// level names and the other dimensions.
+TEST_F(SectionWindowUiTest, EveryReportPatternOfEitherFaceKeepsItsTextsApartAndInside) {
+    AddMark("Y0通り北", 778000, -50000);
+    const struct {
+        Byte Mode, Pattern;
+        bool Projected;  // 見付図
+    } patterns[] = {{1, 0, false}, {1, 1, false}, {1, 2, false}, {1, 3, true},
+                    {2, 0, false}, {2, 1, false}, {2, 2, true}};
+    for (const auto& p : patterns)
+        for (const int32_t mark : {0, 1}) {
+            SCOPED_TRACE(std::to_string(p.Mode) + " " + std::to_string(p.Pattern) + " " + std::to_string(mark));
+            const std::multiset<std::string> texts = TextsApartAndInsideTheFrame(p.Mode, p.Pattern, mark, 800);
+            if (p.Projected) {
+                EXPECT_EQ(texts.count("1350"), 2u);
+            }
+        }
+}
+
+// The 見付図 of a calculated house whose projected areas reach the eaves,
+// 455 mm beyond the outer axes: the heights of the areas (2350 and 2800,
+// 5150 in all) stand right of the rightmost area, the widths (8190) below
+// it; seen from either side, on the screen and at a printer's resolution
+// (where the margin round the lines is narrower than a text), every text
+// stays inside the frame and clear of the others.
+TEST_F(SectionWindowUiTest, ProjectedAreaDimensionsStayApartAndInsideTheFrame) {
+    AddMark("Y0通り北", 778000, -50000);
+    // These two run from outer axis to outer axis: the eaves reach past their
+    // ends; the last two cross a part of the house only, whose areas reach
+    // past the frame's legs.
+    AddMark("Y0通り軸", 0, 728000);
+    AddMark("Y0通り軸北", 728000, 0);
+    AddMark("Y0通り部分", 0, 182000);
+    AddMark("Y0通り部分北", 182000, 0);
+    TKeisanMain& k = KeisanMain();
+    TScopedGlobal<uint8_t> calculated(k.Calculated, 255);
+    TScopedGlobal<double> height(k.Build.MaxHeight, 7.1);  // 最高高さ, 900 mm above R階梁天
+    for (const auto& [storey, z, h] : {std::tuple{1, 550.0, 2.35}, std::tuple{2, 2900.0, 2.8}}) {
+        auto r = std::make_unique<TFlplWHData>();
+        r->SetX(-455), r->SetZ(z), r->SetWidthW(8.19), r->SetHeightH(h);
+        k.Build.GetElevRegionsX(storey)->Add(std::move(r));
+    }
+    for (const int width : {800, 4000})
+        for (const auto& [mode, pattern] : {std::pair<Byte, Byte>{1, 3}, std::pair<Byte, Byte>{2, 2}})
+            for (const int32_t mark : {0, 1, 2, 3, 4, 5}) {
+                SCOPED_TRACE(std::to_string(width) + " " + std::to_string(mode) + " " + std::to_string(mark));
+                const std::multiset<std::string> texts = TextsApartAndInsideTheFrame(mode, pattern, mark, width);
+                for (const char* t : {"2350", "2800", "5150", "8190"}) EXPECT_TRUE(texts.count(t)) << t;
+            }
+    for (int s = 1; s <= 2; ++s) k.Build.GetElevRegionsX(s)->Clear();
 }
 
 // No two texts of the figure are drawn over each other.
