@@ -162,7 +162,8 @@ TBuildingNcResult WriteBuildingNcOutput(const BuildingModel& Building, TNCSet& S
     // either joins the staging folder, so the swap below carries every file.
     if (path.rfind(stagingFolder, 0) != 0) {
         if (DirectoryExists(path)) {
-            if (!CopyFolderTree(path, stagingFolder))
+            // Every file of every level, or the run fails and the previous output stays.
+            if (!CopyWholeFolderTree(path, stagingFolder))
                 throw EInOutError("NCデータ「" + path + "」を出力先にコピーできません。");
         } else if (FileExists(path) && !CopyFile(path, stagingFolder + ExtractFileName(path), false)) {
             throw EInOutError("NCデータ「" + path + "」を出力先にコピーできません。");

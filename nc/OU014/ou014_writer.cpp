@@ -317,7 +317,7 @@ void TOU014Writer::WriteNcFiles(TNCSet&, std::string& Path, uint8_t) {
     fRecords.Clear();
     fLines.Clear();
     if (!any) return;
-    if (!CopyFolderTree(fWorkFolder, Path)) throw EInOutError(cCopyFailedMessage);
+    if (!CopyWholeFolderTree(fWorkFolder, Path)) throw EInOutError(cCopyFailedMessage);
 }
 
 }  // namespace nc_ou014
