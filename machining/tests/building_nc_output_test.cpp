@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 
 #include "core/program_paths.h"
@@ -207,8 +208,16 @@ TEST_F(BuildingNcOutput, AFolderOfItsOwnCopiedShortFailsAndKeepsThePreviousOutpu
     ASSERT_EQ(Files(target + "/DATA"), std::vector<std::string>{"PIECES.DAM"});
     const std::vector<std::string> before = Files(target);
     TFileWriter::limitAfterWrite = true;
-    EXPECT_THROW(WriteBuildingNcOutput(Model(), *set, env, target, progress), EInOutError);
+    std::string failure;
+    try {
+        WriteBuildingNcOutput(Model(), *set, env, target, progress);
+    } catch (const EInOutError& e) {
+        failure = e.Message();
+    }
     TFileWriter::limit.reset();
+    // Which file could not be copied, and why.
+    EXPECT_NE(failure.find("DATA/PIECES.DAM"), std::string::npos) << failure;
+    EXPECT_NE(failure.find(WriteFailureReason(EFBIG)), std::string::npos) << failure;
     EXPECT_EQ(Files(target), before);
     EXPECT_EQ(LoadFileBytes(target + "/DATA/PIECES.DAM"), std::string(4096, 'x'));
 }
