@@ -9,6 +9,8 @@
 #include "core/project_settings.h"
 #include "platform/files.h"
 #include "platform/scripted_dialogs.h"
+#include "platform/streams.h"
+#include "platform/string_list.h"
 #include "platform/sysutils.h"
 #include "project/building_info_file.h"
 #include "project/new_project.h"
@@ -16,6 +18,8 @@
 #include "project/project_list.h"
 #include "project/project_list_loader.h"
 #include "project/project_list_window_model.h"
+#include "project/plan_data_file.h"
+#include "project/project_load_save.h"
 #include "project/project_name_dialog_model.h"
 #include "project/tests/dialog_test_folders.h"
 
@@ -532,6 +536,30 @@ TEST_F(ProjectListWindow, OpenMakesTheWorkCopy) {
     EXPECT_EQ(gDataDir, gDataPath + "山田邸");
     EXPECT_TRUE(fModel.OpenCommand([](const std::string&) { return true; }));
     EXPECT_EQ(gDataDir, gDataPath + "あいの家");
+    gDataTmp.clear();
+}
+
+// A truncated BUILD.DAT opened from the list, as the OK button does (open,
+// then the building information, then the project's files): the open says
+// which file it could not read, and nothing can be saved over the project.
+TEST_F(ProjectListWindow, OpeningATruncatedBuildingFileSaysItAndBlocksTheSave) {
+    const std::string folder = gDataPath + "山田邸";
+    ASSERT_TRUE(CopyFile(NUPERAKU_FIXTURES "/damaged/BUILD.DAT", folder + "/BUILD.DAT", false));
+    const std::string building = LoadFileBytes(folder + "/BUILD.DAT");
+    Select("山田邸");
+    ASSERT_TRUE(fModel.OpenCommand({}));
+    ScriptedDialogs().Reset();
+    ClearProjectLoadState();
+    TProjectListModel::FinishOpen();
+    TStringList remap;
+    LoadProjectData(remap);
+    ASSERT_GE(ScriptedDialogs().Count(), 1);
+    EXPECT_EQ(ScriptedDialogs().Texts()[0], "物件情報ファイルが開けません\n" + folder + "/BUILD.DAT\n行が足りません");
+    EXPECT_TRUE(ProjectLoadState().SaveBlocked);
+    EXPECT_FALSE(SaveProjectData(true, true, true));
+    EXPECT_FALSE(FileExists(folder + "/" + cPlanDataFileName)) << "no plan written over the project";
+    EXPECT_EQ(LoadFileBytes(folder + "/BUILD.DAT"), building);
+    ClearProjectLoadState();
     gDataTmp.clear();
 }
 
