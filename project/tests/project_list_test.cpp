@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "project/project_load_save.h"
 #include "project/project_name_dialog_model.h"
 #include "project/tests/dialog_test_folders.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -366,6 +368,23 @@ TEST_F(ProjectListWindow, CopyAndRenameRefuseBadNames) {
             EXPECT_TRUE(DirectoryExists(gDataPath + "山田邸"));
         }
     EXPECT_FALSE(DirectoryExists(gDataPath + "a"));
+}
+
+// A file-size limit while copying (SIGXFSZ ignored, as a full disk): the
+// refusal names the file it could not copy and why; no half copy is left.
+TEST_F(ProjectListWindow, ACopyCutShortSaysWhichFileAndWhy) {
+    SaveFileBytes(gDataPath + "山田邸/PlanData.prs", std::string(64 * 1024, 'p'));
+    Select("山田邸");
+    fNewName = "山田邸2";
+    {
+        TFileSizeLimit limit(4096);
+        fModel.CopyCommand();
+    }
+    const std::string said = ScriptedDialogs().LastText();
+    EXPECT_TRUE(said.starts_with("[ 山田邸 ]を複写できませんでした\n")) << said;
+    EXPECT_NE(said.find("PlanData.prs"), std::string::npos) << said;
+    EXPECT_NE(said.find(WriteFailureReason(EFBIG)), std::string::npos) << said;
+    EXPECT_FALSE(DirectoryExists(gDataPath + "山田邸2"));
 }
 
 // Blanks around a typed name are no part of the folder name.
