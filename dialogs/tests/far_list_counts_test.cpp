@@ -14,13 +14,16 @@
 #include "joints/machine_settings_values.h"
 #include "platform/ini_counts.h"
 #include "platform/ini_file.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
-const char* const cFile = NUPERAKU_FIXTURES "/damaged/far_lists.ini";
-
 TEST(FarListCounts, ListsReadTheEntriesTheFileHolds) {
-    const TMemIniFile ini(cFile);
+    // A copy: the machine settings bring an old file up to date in place.
+    TScratchFolder dir;
+    dir.CopyFixture("damaged/far_lists.ini");
+    const std::string file = dir.File("far_lists.ini");
+    const TMemIniFile ini(file);
     // The entry held, then the defaulted ones a list takes past it.
     const std::vector<TDrawTypeText> types = ReadDrawTypeTexts(ini, ",");
     ASSERT_EQ(types.size(), size_t(cDefaultedEntries));
@@ -32,7 +35,7 @@ TEST(FarListCounts, ListsReadTheEntriesTheFileHolds) {
     EXPECT_EQ(labels[0].ID, 5);
 
     TMachineSettingsValues values;
-    values.Load(cFile);
+    values.Load(file);
     ASSERT_EQ(values.Abbrevs.size(), size_t(cDefaultedEntries));
     EXPECT_EQ(values.Abbrevs[0], (std::pair<std::string, std::string>{"HQ", "x"}));
 }
