@@ -454,11 +454,11 @@ std::vector<size_t> CharStarts(const std::string& S) {
     return v;
 }
 
-// The sizes a table definition gives, bounded by the page: widths and
-// heights by the sheet's side (the first one cut is noted, the repeated
-// data rows would say it again), and the columns an extra line reaches by
-// the table's columns, so that summing its width never runs on to a far-off
-// column number.
+// The sizes a table definition gives, bounded by the page: widths, heights
+// and line widths by the sheet's side (the first width or height cut is
+// noted, the repeated data rows would say it again), and the columns an extra
+// line reaches by the table's columns, so that summing its width never runs
+// on to a far-off column number.
 void BoundTableSizes(TemplateRunState& Run, TStatement_Work_Diagram& D, const std::string& Name) {
     const std::string of = "表定義 " + Name + " の";
     const auto bound = [&](TStringList& Sizes, const std::string& What) {
@@ -474,13 +474,18 @@ void BoundTableSizes(TemplateRunState& Run, TStatement_Work_Diagram& D, const st
     bound(D.ColWidths, of + "列幅");
     bound(D.RowHeights, of + "行の高さ");
     D.TextMargin = PageLength(Run, D.TextMargin, FloatToStrTrim(D.TextMargin), of + "文字余白");
+    for (TStatement_LineSetting* l : {&D.OuterLine, &D.FixedColLine, &D.FixedRowLine, &D.InnerLine})
+        l->Width = static_cast<int32_t>(PageLength(Run, l->Width, IntToStr(l->Width), of + "線の太さ"));
     const int cols = D.TextGrid.ColCount();
     for (int i = 0; i < D.Additions.Count(); ++i) {
         TExtraLine e;
-        if (!ParseExtra(D.Additions[i], e) || (e.C1 <= cols && e.C2 <= cols)) continue;
-        NoteTemplateBound(Run, of + "追加線の列 " + IntToStr(std::max(e.C1, e.C2)) + " は表の列数を超えるため " +
-                                   IntToStr(cols) + " にしました");
-        e.C1 = std::min(e.C1, cols), e.C2 = std::min(e.C2, cols);
+        if (!ParseExtra(D.Additions[i], e)) continue;
+        const int32_t width = static_cast<int32_t>(PageLength(Run, e.Width, IntToStr(e.Width), of + "追加線の太さ"));
+        if (e.C1 <= cols && e.C2 <= cols && width == e.Width) continue;
+        if (e.C1 > cols || e.C2 > cols)
+            NoteTemplateBound(Run, of + "追加線の列 " + IntToStr(std::max(e.C1, e.C2)) + " は表の列数を超えるため " +
+                                       IntToStr(cols) + " にしました");
+        e.C1 = std::min(e.C1, cols), e.C2 = std::min(e.C2, cols), e.Width = width;
         D.Additions.Put(i, ExtraLineText(e));
     }
 }

@@ -46,6 +46,13 @@ int32_t IntField(const TemplateRunState& Run, size_t N) {
     return v;
 }
 
+// Field N as a line width: no wider than the sheet either, so that the
+// painter's scaled pen width stays a number it can hold.
+int32_t PenWidth(TemplateRunState& Run, size_t N) {
+    const int32_t w = IntField(Run, N);
+    return static_cast<int32_t>(PageLength(Run, w, Field(Run, N), "線の太さ"));
+}
+
 int FontIndexOf(const TemplateRunState& Run, int32_t Number1) {
     const int n = Run.Window.Kijun.Fonts.Count();
     return Number1 >= 1 && Number1 <= n ? Number1 - 1 : 0;
@@ -219,7 +226,7 @@ void RenderTextRecord(TemplateRunState& Run, int Mode) {
     if (Mode == 1) {
         for (size_t i = 0; i < 4; ++i) frame[i] = Length(Run, 4 + i, "枠の余白");
         styleName = Field(Run, 8);
-        width = IntField(Run, 9);
+        width = PenWidth(Run, 9);
         colour = IntField(Run, 10);
     }
     if (Run.PageKind != kChapterCover && Run.PageKind != kChapterContents &&
@@ -273,7 +280,7 @@ void RenderCircleRecord(TemplateRunState& Run) {
     const double radius = Length(Run, 3, "円の半径");
     const double a0 = Number(Run, 4) * std::numbers::pi / 180, a1 = Number(Run, 5) * std::numbers::pi / 180;
     const int32_t style = IntField(Run, 6);
-    const int32_t width = IntField(Run, 7);
+    const int32_t width = PenWidth(Run, 7);
     const int32_t pen = IntField(Run, 8);
     const int32_t fill = IntField(Run, 9);
     const int32_t solid = IntField(Run, 10);

@@ -105,8 +105,11 @@ TEST(TemplateBounds, DamagedLengthsAndColumnsAreCutToThePage) {
         {"backward_rafter.txt", nullptr, {}, 2},
         {"far_table.txt", "far_column.ini",
          {"c.txt の 1 行目「D,far_column.ini,0」: 表定義 far_column.ini の列幅 99999999 はページに入らないため 297 にしました",
+          "表定義 far_column.ini の追加線の太さ 999999999 はページに入らないため 297 にしました",
           "表定義 far_column.ini の追加線の列 999999999 は表の列数を超えるため 2 にしました"},
          0},
+        {"wide_pen.txt", nullptr,
+         {"c.txt の 1 行目「R,左,1,x,1,1,1,1,実線,999999999,0」: 線の太さ 999999999 はページに入らないため 297 にしました"}, 0},
     };
     for (const Case& c : cases) {
         TDamagedRun run;
@@ -124,6 +127,8 @@ TEST(TemplateBounds, DamagedLengthsAndColumnsAreCutToThePage) {
         int arcs = 0;
         for (int i = 0; i < window.Page.Circles.Count(); ++i) arcs += window.Page.Circles.GetItem(i)->Radius == 1;
         EXPECT_LE(arcs, c.maxArcs) << c.chapter;
+        for (int i = 0; i < window.Page.Lines.Count(); ++i)
+            EXPECT_LE(window.Page.Lines.GetItem(i)->PenWidth, 297) << c.chapter;
         if (c.notes.empty()) {
             EXPECT_EQ(ScriptedDialogs().Count(), 0) << c.chapter << ": " << ScriptedDialogs().LastText();
             continue;
