@@ -5,6 +5,7 @@
 #include "platform/cp932.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
+#include "platform/ini_counts.h"
 #include "platform/ini_file.h"
 #include "platform/sysutils.h"
 
@@ -38,8 +39,9 @@ Integer TEnvNameList::StoredCount() const { return fIni->ReadInteger(fSection, f
 
 std::vector<std::string> TEnvNameList::Names() const {
     std::vector<std::string> names;
-    Integer n = StoredCount();
-    if (n > cEnvMasterLimit) n = cEnvMasterLimit;
+    // Within the limit, a missing name reading as empty.
+    const Integer n = HeldEntryCount(*fIni, fSection, {"名称"}, std::min<Integer>(StoredCount(), cEnvMasterLimit), 0,
+                                     cEnvMasterLimit);
     for (Integer i = 0; i < n; ++i) names.push_back(fIni->ReadString(fSection, "名称" + IntToStr(i), ""));
     return names;
 }

@@ -4,14 +4,11 @@
 
 #include "core/ini_fields.h"
 #include "core/master_base.h"
+#include "platform/ini_counts.h"
 #include "platform/ini_file.h"
 #include "platform/sysutils.h"
 
 namespace {
-
-// A count read from the file bounds a loop; a damaged one must not make
-// the program add millions of empty entries.
-constexpr Integer cMaxNumberedEntries = 1000;
 
 const std::array<const char*, TKolvantaIni::cFilterCount> cFilterKeys = {
     "工事名", "邸ｺｰﾄﾞ", "新規作成", "最終変更", "担当者", "納入先ｺｰﾄﾞ", "納入先", "金物"};
@@ -26,12 +23,13 @@ public:
     }
     void Numbered(std::string_view s, TStringList& list) {
         list.Clear();
-        Integer n = std::min(Ini().ReadInteger(s, "Count", 0), cMaxNumberedEntries);
+        // The entries the section holds, a missing one adding an empty entry.
+        const Integer n = HeldEntryCount(Ini(), s, {""}, Ini().ReadInteger(s, "Count", 0), 1, cDefaultedEntries);
         for (Integer i = 1; i <= n; ++i) list.Add(Ini().ReadString(s, IntToStr(i), ""));
     }
     void NumberedFromZero(std::string_view s, TStringList& list) {
         list.Clear();
-        Integer n = std::min(Ini().ReadInteger(s, "Count", -1), cMaxNumberedEntries);
+        const Integer n = HeldEntryCount(Ini(), s, {""}, Ini().ReadInteger(s, "Count", -1), 0, cDefaultedEntries);
         for (Integer i = 0; i < n; ++i) list.Add(Ini().ReadString(s, IntToStr(i), ""));
     }
     // A key written only when set.

@@ -3,6 +3,7 @@
 #include "core/master_base.h"
 #include "drawing/member_texts.h"
 #include "platform/exceptions.h"
+#include "platform/ini_counts.h"
 #include "platform/ini_file.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
@@ -39,8 +40,10 @@ int ButtonOf(const std::string& Code) {
 
 std::vector<TDrawTypeText> ReadDrawTypeTexts(const TMemIniFile& Ini, std::string_view Default) {
     std::vector<TDrawTypeText> out;
-    const int32_t count = Ini.ReadInteger(cDrawTypeSection, "Count", 0);
-    for (int32_t n = 0; n < count && n < 100000; ++n) {
+    // The entries the section holds, a missing one reading as the defaults.
+    const int32_t count = HeldEntryCount(Ini, cDrawTypeSection, {"ID", "Val"},
+                                         Ini.ReadInteger(cDrawTypeSection, "Count", 0), 0, cDefaultedEntries);
+    for (int32_t n = 0; n < count; ++n) {
         const std::string key = std::to_string(n);
         TDrawTypeText t;
         t.ID = Ini.ReadInteger(cDrawTypeSection, "ID" + key, n);

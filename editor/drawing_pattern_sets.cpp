@@ -2,6 +2,7 @@
 
 #include "core/master_base.h"
 #include "platform/exceptions.h"
+#include "platform/ini_counts.h"
 #include "platform/ini_file.h"
 #include "platform/string_list.h"
 #include "core/keisan_labels.h"
@@ -34,8 +35,10 @@ int32_t PartnerOf(int32_t Item) {
 std::vector<TPatternLabel> ReadPatternLabels(const TMemIniFile& Ini) {
     static constexpr const char* kSection = "ﾊﾟﾀｰﾝﾘｽﾄ";
     std::vector<TPatternLabel> out;
-    const Integer count = Ini.ReadInteger(kSection, "Count", 0);
-    for (Integer n = 0; n < count && n < 100000; ++n) {
+    // The entries the section holds, a missing one reading as the defaults.
+    const Integer count =
+        HeldEntryCount(Ini, kSection, {"ID", "Val"}, Ini.ReadInteger(kSection, "Count", 0), 0, cDefaultedEntries);
+    for (Integer n = 0; n < count; ++n) {
         const Integer id = Ini.ReadInteger(kSection, "ID" + std::to_string(n), n);
         const std::string val = Ini.ReadString(kSection, "Val" + std::to_string(n), ",,");
         TStringList f;

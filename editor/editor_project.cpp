@@ -475,8 +475,11 @@ void TEditorProject::SaveAs() {
     }
     if (Services.DeleteReportWorkFolders) Services.DeleteReportWorkFolders();
     TFileControl fc(gDataDir, gDataTmp);
+    TakeCopyFailure();
     if (!fc.RenameProject(name)) {
-        MessageDlg("名前を付けて保存できませんでした。\n" + gDataPath + name, mtError, {mbOK});
+        const std::string why = TakeCopyFailure();
+        MessageDlg("名前を付けて保存できませんでした。\n" + gDataPath + name + (why.empty() ? why : "\n" + why), mtError,
+                   {mbOK});
         return;
     }
     gDataDir = gDataPath + name;

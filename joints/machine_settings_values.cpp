@@ -7,6 +7,7 @@
 #include "joints/joint_settings_file.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
+#include "platform/ini_counts.h"
 #include "platform/ini_file.h"
 #include "platform/mbcs.h"
 #include "platform/string_list.h"
@@ -195,7 +196,9 @@ void TMachineSettingsValues::Load(const std::string& Path) {
     if (count < 1) {
         for (const char* n : {"HQ-1", "HQ-2", "HQ-3", "HQ-SH", "HQ-MH"}) Abbrevs.emplace_back(n, "");
     } else {
-        for (Integer i = 1; i <= count && i <= 1000; ++i) {
+        // The abbreviations the section holds, a missing one reading as empty.
+        const Integer held = HeldEntryCount(ini, "印字", {"略称"}, count, 1, cDefaultedEntries);
+        for (Integer i = 1; i <= held; ++i) {
             TStringList items;
             items.SetCommaText(ini.ReadString("印字", "略称" + IntToStr(i), ",,"));
             Abbrevs.emplace_back(items.Count() > 0 ? items[0] : "", items.Count() > 1 ? items[1] : "");

@@ -158,21 +158,28 @@ TBuildingNcResult WriteBuildingNcOutput(const BuildingModel& Building, TNCSet& S
     std::string path = stagingFolder;
     WriteNcFilesByKind(run, kind, Set, path, 0);
     Progress.SetCaption("NCデータ保存中");
+    // The failed copy's own word: which file and why (a full disk, ...).
+    TakeCopyFailure();
+    const auto why = [] {
+        const std::string w = TakeCopyFailure();
+        return w.empty() ? w : "\n" + w;
+    };
     // Some writers answer the file they wrote, some a folder of their own:
     // either joins the staging folder, so the swap below carries every file.
     if (path.rfind(stagingFolder, 0) != 0) {
         if (DirectoryExists(path)) {
-            if (!CopyFolderTree(path, stagingFolder))
-                throw EInOutError("NCデータ「" + path + "」を出力先にコピーできません。");
+            // Every file of every level, or the run fails and the previous output stays.
+            if (!CopyWholeFolderTree(path, stagingFolder))
+                throw EInOutError("NCデータ「" + path + "」を出力先にコピーできません。" + why());
         } else if (FileExists(path) && !CopyFile(path, stagingFolder + ExtractFileName(path), false)) {
-            throw EInOutError("NCデータ「" + path + "」を出力先にコピーできません。");
+            throw EInOutError("NCデータ「" + path + "」を出力先にコピーできません。" + why());
         }
     }
     if (!HoldsAFile(stagingFolder))
         throw EInOutError(cNoFileWrittenMessage);
     const std::string source = ExcludeTrailingPathDelimiter(stagingFolder);
     if (!ReplaceTreeByVerifiedCopy(source, target, TOldCopy::Delete))
-        throw EInOutError("NCデータをフォルダ「" + target + "」に保存できませんでした。前回のNCデータはそのままです。");
+        throw EInOutError("NCデータをフォルダ「" + target + "」に保存できませんでした。前回のNCデータはそのままです。" + why());
     result.Folder = IncludeTrailingPathDelimiter(target);
     // The code-record makers translate every machining step through the
     // maker's processing list: without it the files hold member lines only.

@@ -7,9 +7,11 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "platform/canvas.h"
 #include "platform/cp932.h"
+#include "platform/streams.h"
 #include "platform/ui/qt_canvas.h"
 
 struct TBitmap::Impl {
@@ -86,8 +88,10 @@ void TBitmap::SaveToFile(const std::string& FileName) const {
     bool ok = file.open(QIODevice::WriteOnly) && !fImpl->image.isNull() &&
               fImpl->image.save(&file, png ? "PNG" : "BMP");
     if (!ok || !file.commit()) {
+        // The errno of the call that failed says why (a full disk, no permission, ...).
+        const int err = errno;
         file.cancelWriting();
-        throw EFCreateError("画像ファイル " + FileName + " を書き込めません。");
+        throw EFCreateError("画像ファイル " + FileName + " を書き込めません（" + WriteFailureReason(err) + "）。");
     }
 }
 

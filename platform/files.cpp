@@ -23,6 +23,7 @@
 
 #include "platform/cp932.h"
 #include "platform/mbcs.h"
+#include "platform/streams.h"
 
 namespace fs = std::filesystem;
 
@@ -52,9 +53,19 @@ bool RenameNoReplace(const std::string& from, const std::string& to) {
 
 // Copies one regular file through a temporary file beside the target, with
 // the source's permissions and modification time.
+// Why the last failed copy of this thread failed (TakeCopyFailure).
+thread_local std::string tCopyFailure;
+
+void NoteCopyWriteFailure(const std::string& Utf8Target, int Err) {
+    tCopyFailure = FileWriteFailureText(Utf8ToCp932(Utf8Target), Err);
+}
+
 bool CopyRegularFile(const std::string& src, const std::string& dst, bool failIfExists) {
     int in = ::open(src.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) return false;
+    if (in < 0) {
+        tCopyFailure = "ファイル " + Utf8ToCp932(src) + " を読み込めません（" + std::strerror(errno) + "）";
+        return false;
+    }
     struct stat st {};
     if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(in);
@@ -63,6 +74,7 @@ bool CopyRegularFile(const std::string& src, const std::string& dst, bool failIf
     struct stat tst {};
     if (::stat(dst.c_str(), &tst) == 0) {
         if (failIfExists || S_ISDIR(tst.st_mode) || (tst.st_dev == st.st_dev && tst.st_ino == st.st_ino)) {
+            NoteCopyWriteFailure(dst, S_ISDIR(tst.st_mode) ? EISDIR : EEXIST);
             ::close(in);
             return false;
         }
@@ -72,10 +84,12 @@ bool CopyRegularFile(const std::string& src, const std::string& dst, bool failIf
     std::string tmpl = (dir.empty() ? std::string(".") : dir) + "/." + target.filename().string() + ".copy-XXXXXX";
     int out = ::mkostemp(tmpl.data(), O_CLOEXEC);
     if (out < 0) {
+        NoteCopyWriteFailure(dst, errno);
         ::close(in);
         return false;
     }
     bool ok = true;
+    int err = 0;
     char buf[1 << 16];
     for (;;) {
         ssize_t n = ::read(in, buf, sizeof buf);
@@ -86,6 +100,7 @@ bool CopyRegularFile(const std::string& src, const std::string& dst, bool failIf
             ssize_t w = ::write(out, buf + done, static_cast<size_t>(n - done));
             if (w < 0 && errno == EINTR) continue;
             if (w <= 0) {
+                err = w < 0 ? errno : 0;
                 ok = false;
                 break;
             }
@@ -96,11 +111,18 @@ bool CopyRegularFile(const std::string& src, const std::string& dst, bool failIf
     ::close(in);
     ::fchmod(out, st.st_mode & 07777);
     struct timespec times[2] = {st.st_atim, st.st_mtim};
-    if (ok) ok = ::futimens(out, times) == 0;
-    if (ok) ok = ::fsync(out) == 0;
-    ok = ::close(out) == 0 && ok;
-    if (ok) ok = failIfExists ? RenameNoReplace(tmpl, dst) : ::rename(tmpl.c_str(), dst.c_str()) == 0;
-    if (!ok) ::unlink(tmpl.c_str());
+    const bool written = ok;
+    if (ok && ::futimens(out, times) != 0) err = errno, ok = false;
+    if (ok && ::fsync(out) != 0) err = errno, ok = false;
+    if (::close(out) != 0 && ok) err = errno, ok = false;
+    if (ok && !(failIfExists ? RenameNoReplace(tmpl, dst) : ::rename(tmpl.c_str(), dst.c_str()) == 0))
+        err = errno, ok = false;
+    if (!ok) {
+        // A read that failed says so; anything else is the target's write.
+        if (written || err != 0) NoteCopyWriteFailure(dst, err);
+        else tCopyFailure = "ファイル " + Utf8ToCp932(src) + " を読み込めません";
+        ::unlink(tmpl.c_str());
+    }
     return ok;
 }
 
@@ -303,6 +325,8 @@ std::string GetCurrentDir() {
 }
 
 bool SetCurrentDir(std::string_view dir) { return !dir.empty() && ::chdir(PathToUtf8(dir).c_str()) == 0; }
+
+std::string TakeCopyFailure() { return std::exchange(tCopyFailure, std::string()); }
 
 bool CopyFile(std::string_view source, std::string_view target, bool failIfExists) {
     if (source.empty() || target.empty()) return false;

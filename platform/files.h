@@ -83,6 +83,11 @@ void FindClose(TSearchRec& rec);
 std::vector<TSearchRec> ListFolder(std::string_view folder, std::string_view namePattern, Integer attr);
 bool MatchesMask(std::string_view name, std::string_view mask);
 
+// Why the last copy of a file by this thread that failed did: the file and
+// the reason (a full disk, no permission, ...); "" when none failed since the
+// last call. The call clears it.
+std::string TakeCopyFailure();
+
 // Copies the tree: Dest is created when missing (failure raises EInOutError);
 // sub-folders whose names begin with '.' are left out; files overwrite their
 // targets and keep their modification times; after the first failed file of

@@ -47,3 +47,19 @@ Integer HeldRowCount(const std::vector<Integer>& Held, Integer Count, Integer De
         if (n <= limit) extent = std::max(extent, n);
     return std::min(Count, extent);
 }
+
+Integer HeldEntryCount(const TMemIniFile& Ini, std::string_view Section, std::initializer_list<std::string_view> Prefixes,
+                       Integer Count, Integer First, Integer DefaultedRows) {
+    TStringList keys;
+    Ini.ReadSection(Section, keys);
+    std::vector<Integer> rows;
+    for (std::string_view prefix : Prefixes) {
+        // Entry n is row n - First + 1; a list from 0 has its "0" written plainly too.
+        for (Integer n : NumberedNames(keys, prefix))
+            if (n >= First) rows.push_back(n - First + 1);
+        if (First == 0 && Ini.ValueExists(Section, std::string(prefix) + "0")) rows.push_back(1);
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return HeldRowCount(rows, Count, DefaultedRows);
+}

@@ -4,6 +4,7 @@
 // damaged count cannot drive a loop past the rows it has: loops go over the
 // numbers the section holds, never up to a number read from the file.
 
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,10 @@ std::vector<Integer> NumberedKeys(const TMemIniFile& Ini, std::string_view Secti
 // file holds (missing numbers would read as nothing).
 std::vector<Integer> HeldNumbersUpTo(std::vector<Integer> Held, Integer Count);
 
+// Entries a list that reads missing ones as defaults takes past those its
+// file holds, when its count asks for them.
+constexpr Integer cDefaultedEntries = 100;
+
 // Numbers a table may miss between the rows a file holds (besides its
 // defaulted rows) before a far-off number counts as damage.
 constexpr Integer cMissingRowsAllowed = 256;
@@ -35,3 +40,10 @@ constexpr Integer cMissingRowsAllowed = 256;
 // damage rather than a gap, so the table never grows far beyond what the
 // file holds, whatever its count or keys say.
 Integer HeldRowCount(const std::vector<Integer>& Held, Integer Count, Integer DefaultedRows = 0);
+
+// The entries a list of Count entries numbered from First takes from a
+// section whose keys are one of Prefixes followed by the entry's number
+// (HeldRowCount over the numbers those keys hold, each counted once): the
+// loop of a reader goes up to this, never up to a count read from the file.
+Integer HeldEntryCount(const TMemIniFile& Ini, std::string_view Section, std::initializer_list<std::string_view> Prefixes,
+                       Integer Count, Integer First = 1, Integer DefaultedRows = 0);

@@ -18,6 +18,7 @@
 
 #include "platform/cp932.h"
 #include "platform/lzh_codec.h"
+#include "platform/streams.h"
 
 namespace fs = std::filesystem;
 
@@ -26,6 +27,12 @@ namespace {
 constexpr uint64_t cMaxEntrySize = 0xFFFFFFFFull;  // level-2 size fields
 
 [[noreturn]] void Fail(int code, const std::string& message) { throw ELzhError(code, message); }
+// A failed write names the file and why (a full disk, a file-size limit, no
+// permission), from the errno of the call that failed.
+[[noreturn]] void WriteFailed(const std::string& Target) {
+    const int err = errno;
+    Fail(cLzhErrWrite, Target + "に書き込めません（" + WriteFailureReason(err) + "）。");
+}
 
 [[noreturn]] void Broken(const std::string& archive) {
     Fail(cLzhErrBroken, "書庫ファイル[ " + archive + " ]が壊れているか途中で切れています。");
@@ -421,7 +428,7 @@ void DecodeEntry(TArchiveReader& reader, const TRawEntry& e, std::vector<uint8_t
                                 e.info.Method + " です。");
     auto sink = [&](const uint8_t* d, size_t n) {
         if (std::fwrite(d, 1, n, out) != n)
-            Fail(cLzhErrWrite, "[ " + outName + " ]に書き込めません。");
+            WriteFailed("[ " + outName + " ]");
     };
     uint16_t crc = 0;
     if (bits == 0) {
@@ -601,7 +608,7 @@ void LzhExtractArchive(const std::string& archivePath, const std::string& target
 
     std::string stageTemplate = (target / ".lzh-extract-XXXXXX").string();
     if (::mkdtemp(stageTemplate.data()) == nullptr)
-        Fail(cLzhErrWrite, "展開先フォルダ[ " + targetDir + " ]に書き込めません。");
+        WriteFailed("展開先フォルダ[ " + targetDir + " ]");
     const fs::path stage = stageTemplate;
 
     // What the move-in below did, so a failure half way can undo it: files
@@ -652,7 +659,7 @@ void LzhExtractArchive(const std::string& archivePath, const std::string& target
                 std::setvbuf(f.get(), nullptr, _IOFBF, 1 << 16);
                 DecodeEntry(reader, e, packed, f.get(), e.info.Name);
                 std::FILE* raw = f.release();
-                if (std::fclose(raw) != 0) Fail(cLzhErrWrite, "[ " + e.info.Name + " ]に書き込めません。");
+                if (std::fclose(raw) != 0) WriteFailed("[ " + e.info.Name + " ]");
             }
             SetMTime(out, e.info.MTime);
             files.insert(rel);
@@ -742,7 +749,7 @@ void LzhPackArchive(const std::string& archivePath, const std::string& baseDir,
     try {
         auto write = [&](const void* d, size_t n) {
             if (n && std::fwrite(d, 1, n, out.get()) != n)
-                Fail(cLzhErrWrite, "書庫ファイル[ " + archivePath + " ]に書き込めません。");
+                WriteFailed("書庫ファイル[ " + archivePath + " ]");
         };
         // Old entries that stay, copied as they are.
         std::set<std::string> packedNames;
@@ -783,9 +790,9 @@ void LzhPackArchive(const std::string& archivePath, const std::string& baseDir,
         }
         write("", 1);  // end of archive
         if (std::fflush(out.get()) != 0 || ::fsync(::fileno(out.get())) != 0)
-            Fail(cLzhErrWrite, "書庫ファイル[ " + archivePath + " ]に書き込めません。");
+            WriteFailed("書庫ファイル[ " + archivePath + " ]");
         std::FILE* f = out.release();
-        if (std::fclose(f) != 0) Fail(cLzhErrWrite, "書庫ファイル[ " + archivePath + " ]に書き込めません。");
+        if (std::fclose(f) != 0) WriteFailed("書庫ファイル[ " + archivePath + " ]");
         old.reset();
         fs::rename(tmp, archive, ec);
         if (ec) Fail(cLzhErrWrite, "書庫ファイル[ " + archivePath + " ]を置き換えられません。");

@@ -88,8 +88,9 @@ struct TPrinter::Impl {
             if (!keep) return;
             try {
                 SaveFileBytes(fileName, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
-            } catch (const Exception&) {
-                throw EFCreateError("PDFファイル " + fileName + " を書き込めません。");
+            } catch (const Exception& e) {
+                // The write's own word names the file and why (a full disk, ...).
+                throw EFCreateError("PDFファイル " + fileName + " を書き込めません。\n" + e.Message());
             }
         }
     }
@@ -213,8 +214,9 @@ void TPrinter::BeginDoc() {
         // Refuse at once a place where no file can be made.
         try {
             TSafeFileStream probe(d.fileName);
-        } catch (const Exception&) {
-            throw EFCreateError("PDFファイル " + d.fileName + " を作成できません。");
+        } catch (const Exception& e) {
+            // No permission, a read-only folder, ...: the stream says which.
+            throw EFCreateError("PDFファイル " + d.fileName + " を作成できません。\n" + e.Message());
         }
         d.pdfBytes = std::make_unique<QBuffer>();
         d.pdfBytes->open(QIODevice::WriteOnly);

@@ -92,6 +92,8 @@ std::string WriteFailureReason(int Errno) {
         case EPERM: return "書き込む権限がありません";
         case EROFS: return "読み取り専用の場所です";
         case EIO: return "ディスクの入出力エラーです";
+        case EISDIR: return "同じ名前のフォルダがあります";
+        case EEXIST: return "同じ名前のファイルがあります";
         case 0: return "書き込みが途中で終わりました";
         default: return "書き込みエラー " + std::to_string(Errno) + ": " + std::strerror(Errno);
     }

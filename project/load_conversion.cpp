@@ -287,8 +287,19 @@ TSegment2D SnapLineToGridDivisions(Integer Divisions, const TSegment2D& Line, Do
     auto snap = [&](const std::vector<Double>& axes, Double value) {
         Double best = value, bestDist = 0;
         bool found = false;
-        for (size_t g = 1; g < axes.size(); ++g)
-            for (Integer k = 0; k <= Divisions; ++k) {
+        for (size_t g = 1; g < axes.size(); ++g) {
+            // Only the division points beside the value can be the nearest:
+            // the count comes from the project's settings file, and a
+            // damaged one of billions must not drive the loop.
+            const Double gap = axes[g] - axes[g - 1];
+            // Axes at one place: every point of the gap is the same.
+            Integer from = 0, to = std::min<Integer>(Divisions, 1);
+            if (gap > 0) {
+                const Double t = std::floor((value - axes[g - 1]) / gap * Divisions);
+                from = t <= 1 ? 0 : t >= Divisions ? Divisions : static_cast<Integer>(t) - 1;
+                to = t >= Divisions - 2 ? Divisions : t < 0 ? std::min<Integer>(Divisions, 1) : static_cast<Integer>(t) + 2;
+            }
+            for (Integer k = from; k <= to; ++k) {
                 Double c = axes[g - 1] + (axes[g] - axes[g - 1]) * k / Divisions;
                 Double d = std::fabs(c - value);
                 if (d <= Distance && (!found || d <= bestDist)) {
@@ -297,6 +308,7 @@ TSegment2D SnapLineToGridDivisions(Integer Divisions, const TSegment2D& Line, Do
                     found = true;
                 }
             }
+        }
         return best;
     };
     std::vector<Double> xs = axis(m.AxisPosX), ys = axis(m.AxisPosY);

@@ -132,7 +132,15 @@ std::vector<std::string> ArchiveColumns(const TMasterArchive& Archive) {
 bool ExportMasters(int Kinds, const std::string& Folder, std::string& ArchiveName) {
     ArchiveName.clear();
     bool ok = false;
-    std::string name;
+    std::string name, why;
+    TakeCopyFailure();
+    // A master left out of the archive would be missing from the backup
+    // without a word: the export fails, naming the file and why.
+    const auto copied = [](bool Ok, const std::string& From) {
+        if (Ok) return;
+        const std::string w = TakeCopyFailure();
+        throw EInOutError(w.empty() ? "ファイル " + From + " をコピーできません" : w);
+    };
     try {
         TPrivateFolder work("nuperaku-masters-");
         std::string root = work.Path() + cExportWorkFolder + "/";
@@ -143,10 +151,10 @@ bool ExportMasters(int Kinds, const std::string& Folder, std::string& ArchiveNam
                 std::string from = Local(it.Rel), to = root + k.Caption + "/" + it.Rel;
                 if (it.File && FileExists(from)) {
                     ForceDirectories(ExtractFileDir(to));
-                    CopyFile(from, to, false);
+                    copied(CopyFile(from, to, false), from);
                 } else if (!it.File && DirectoryExists(from)) {
                     ForceDirectories(ExtractFileDir(to));
-                    CopyFolderTree(from, to);
+                    copied(CopyWholeFolderTree(from, to), from);
                 }
             }
         }
@@ -155,11 +163,13 @@ bool ExportMasters(int Kinds, const std::string& Folder, std::string& ArchiveNam
         name = ExportArchiveName(Folder, Now());
         ok = ForceDirectories(ExcludeTrailingPathDelimiter(Folder)) &&
              CopyFile(archive, IncludeTrailingPathDelimiter(Folder) + name, true);
-    } catch (const Exception&) {
+        if (!ok) why = TakeCopyFailure();
+    } catch (const Exception& e) {
         ok = false;
+        why = e.Message();
     }
     if (!ok) {
-        MessageDlg("指定フォルダにエクスポートできませんでした", mtError, {mbAbort}, 0);
+        MessageDlg("指定フォルダにエクスポートできませんでした" + (why.empty() ? why : "\n" + why), mtError, {mbAbort}, 0);
         return false;
     }
     ArchiveName = name;

@@ -11,6 +11,7 @@
 #include "model/tables/level_heights.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
+#include "project/building_info_file.h"
 #include "project/owner_dialog_model.h"
 #include "project/plan_data_file.h"
 #include "project/project_load_save.h"
@@ -99,7 +100,9 @@ void EnsureProjectIniFiles() {
     gIniFile = gDataDir + "/環境.ini";
     if (!FileExists(gIniFile)) {
         if (gDialogs) gDialogs->AskEnvironmentSettings(gIniFile);
-        if (!PlanDataExists(gDataDir)) {
+        // A building file that could not be read whole gives no storeys to
+        // build a first plan on: nothing is written until it is mended.
+        if (!PlanDataExists(gDataDir) && !BuildingInfoFileDamaged(gDataDir)) {
             ClearBuildingModel();
             ClearRoofData();
             // The first plan file already holds the floors of the building.

@@ -130,12 +130,17 @@ Integer ReadSoffitFile(TList_Nktn& List, std::string_view Folder, std::string_vi
     }
 }
 
-Integer WriteSoffitFile(const TList_Nktn& List, std::string_view Folder, std::string_view FileName) {
+Integer WriteSoffitFile(const TList_Nktn& List, std::string_view Folder, std::string_view FileName, std::string* Detail) {
     if (Folder.empty()) return -1;
     try {
-        if (!ForceDirectories(ExcludeTrailingPathDelimiter(Folder))) return -1;
+        if (!ForceDirectories(ExcludeTrailingPathDelimiter(Folder))) {
+            if (Detail) *Detail = "フォルダ " + std::string(Folder) + " を作成できません";
+            return -1;
+        }
         SaveFileBytes(PathOf(Folder, FileName), SoffitFileImage(List));
-    } catch (const Exception&) {
+    } catch (const Exception& e) {
+        // The write's own word: the file and why (a full disk, ...).
+        if (Detail) *Detail = e.Message();
         return -1;
     }
     return 1;

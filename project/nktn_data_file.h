@@ -25,6 +25,8 @@ Integer ReadSoffitFileBytes(const std::string& Bytes, TList_Nktn& List);
 
 // Folder + FileName (empty: "/Nktn.prs"). Read: 0 when there is no file (the
 // list unchanged). Write: creates the folder when missing and replaces the
-// file only once the new one is complete; 1, or -1 on failure.
+// file only once the new one is complete; 1, or -1 on failure (Detail, when
+// given, then says which file and why).
 Integer ReadSoffitFile(TList_Nktn& List, std::string_view Folder, std::string_view FileName);
-Integer WriteSoffitFile(const TList_Nktn& List, std::string_view Folder, std::string_view FileName);
+Integer WriteSoffitFile(const TList_Nktn& List, std::string_view Folder, std::string_view FileName,
+                        std::string* Detail = nullptr);

@@ -314,6 +314,7 @@ void TProjectListModel::CopyCommand() {
     if (!CheckNewName(old, name)) return;
     const std::string target = Folder(gDataPath, name);
     bool copied = false;
+    TakeCopyFailure();
     try {
         copied = ReplaceTreeByVerifiedCopy(source, target, TOldCopy::Delete);
         if (copied) SetHouseCode(target, code);
@@ -327,7 +328,9 @@ void TProjectListModel::CopyCommand() {
             if (DirectoryExists(target)) DeletePermanently(target, gDataPath);
         } catch (const Exception&) {
         }
-        Error("[ " + old + " ]を複写できませんでした");
+        // Which file could not be copied, and why (a full disk, ...).
+        const std::string why = TakeCopyFailure();
+        Error("[ " + old + " ]を複写できませんでした" + (why.empty() ? why : "\n" + why));
         return;
     }
     TKoujiData rec;

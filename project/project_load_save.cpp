@@ -261,8 +261,9 @@ bool SaveRoofData() {
     if (code == cRoofWriteCannotOpen) ErrorBox("屋根データファイルが開けません" + why);
     else if (code == cRoofWriteFailed) ErrorBox("屋根データがファイルに書き込めません" + why);
     if (code < 0) return false;
-    if (WriteSoffitFile(Model().Lists.Nktn, gDataDir, "") < 0) {
-        ErrorBox("軒天データがファイルに書き込めません");
+    std::string soffit;
+    if (WriteSoffitFile(Model().Lists.Nktn, gDataDir, "", &soffit) < 0) {
+        ErrorBox("軒天データがファイルに書き込めません" + (soffit.empty() ? std::string() : "\n" + soffit));
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "core/feature_switches.h"
 #include "core/program_paths.h"
+#include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/lzh_archive.h"
 #include "platform/sysutils.h"
@@ -45,7 +46,7 @@ std::string ReportArchiveOf(std::string_view ProjectFolder, std::string_view Fol
     return Inside(ProjectFolder, std::string(Folder) + ".LZH");
 }
 
-bool ArchiveReportFolder(bool Extract, std::string_view ProjectFolder, std::string_view Folder) {
+bool ArchiveReportFolder(bool Extract, std::string_view ProjectFolder, std::string_view Folder, std::string* Why) {
     if (ProjectFolder.empty() || Folder.empty()) return false;
     const std::string archive = ReportArchiveOf(ProjectFolder, Folder);
     try {
@@ -64,7 +65,8 @@ bool ArchiveReportFolder(bool Extract, std::string_view ProjectFolder, std::stri
         // failed pack keeps the last good one.
         LzhPackArchive(archive, std::string(ProjectFolder), {std::string(Folder)}, TLzhPackMode::Replace);
         return true;
-    } catch (const Exception&) {
+    } catch (const Exception& e) {
+        if (Why) *Why = e.Message();
         return false;
     }
 }
@@ -75,6 +77,7 @@ void PackReportFolders(TReportWindowState& Window, bool Pack, bool Condition, TP
     if (project.empty()) return;
     if (Steps) Steps->BeginPhase(Pack ? "計算書情報　収束中.." : "計算書情報　展開中..", 6);
     int position = 0;
+    std::string failed;
     for (const char* work : cReportWorkFolders) Remove(project, Inside(project, work));
     for (const TReportFolderName& f : cReportFolders) {
         const std::string folder = Inside(project, f.Folder);
@@ -89,9 +92,15 @@ void PackReportFolders(TReportWindowState& Window, bool Pack, bool Condition, TP
             }
         } else if (Condition) {
             Step(Steps, position, f.Packing);
-            if (DirectoryExists(folder)) ArchiveReportFolder(false, project, f.Folder);
+            std::string why;
+            if (DirectoryExists(folder) && !ArchiveReportFolder(false, project, f.Folder, &why))
+                failed += "\n" + why;
         }
     }
+    // A full disk or a file-size limit: said, so the folder is not taken
+    // for packed (the last good archive stays as it was).
+    if (!failed.empty())
+        MessageDlg("計算書情報を書庫に保存できませんでした。前回の書庫はそのままです。" + failed, mtError, {mbOK});
 }
 
 void DeleteReportWorkFolders() {

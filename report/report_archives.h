@@ -27,8 +27,10 @@ std::string ReportArchiveOf(std::string_view ProjectFolder, std::string_view Fol
 
 // Extract: the archive of Folder into the project folder (entries stay below
 // it). Pack: the folder into a new archive that replaces the old one only
-// when it was written whole. False (nothing changed) when the archiver failed.
-bool ArchiveReportFolder(bool Extract, std::string_view ProjectFolder, std::string_view Folder);
+// when it was written whole. False (nothing changed) when the archiver failed;
+// Why, when given, then holds its word (the file and the reason).
+bool ArchiveReportFolder(bool Extract, std::string_view ProjectFolder, std::string_view Folder,
+                         std::string* Why = nullptr);
 
 // Pack = false unpacks: with Condition (the report is current) each missing
 // folder is extracted from its archive, without it every folder and archive

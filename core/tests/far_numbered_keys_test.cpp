@@ -1,14 +1,19 @@
-// NC settings files whose count and keys name a row far beyond those they
+// NC settings and list files whose count and keys name a row far beyond those they
 // hold ("999999999=1"): the lists read what the files hold, at once, and the
 // cut counts are named.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "core/environment_masters.h"
 #include "core/nc_dimension_sets.h"
 #include "core/nc_machine_settings.h"
 #include "core/nc_settings.h"
+#include "core/program_ini.h"
+#include "platform/ini_counts.h"
+#include "platform/ini_file.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -29,6 +34,25 @@ TEST(FarNumberedKeys, NcSettingsReadTheRowsTheFilesHold) {
     int named = 0;
     for (const std::string& p : nc.LoadProblems) named += p.find("999999999") != std::string::npos ? 1 : 0;
     EXPECT_EQ(named, 2) << "[機械メーカー] リスト数 and [ホゾ設定] Count";
+}
+
+// A window's list numbered from 0 and a name list whose counts say a billion
+// over one entry each: each reads the entry the file holds and no more
+// defaulted entries than it takes past it.
+TEST(FarNumberedKeys, ListsFromZeroReadTheEntriesTheFileHolds) {
+    TScratchFolder dir;
+    dir.CopyFixture("damaged/far_lists.ini");
+    const std::string file = dir.File("far_lists.ini");
+    TFormSaveRec form;
+    form.Load(TMemIniFile(file), "窓");
+    // The entry held and the empty ones a list takes past it.
+    ASSERT_EQ(form.Lists.Count(), cDefaultedEntries);
+    EXPECT_EQ(form.Lists[0], "a");
+    EXPECT_EQ(form.Lists[1], "");
+    // The names list has a limit of its own.
+    const std::vector<std::string> names = TEnvNameList(file, "環境マスタ", "設定数").Names();
+    ASSERT_EQ(names.size(), size_t(cEnvMasterLimit));
+    EXPECT_EQ(names[0], "標準");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 
 #include "core/program_paths.h"
@@ -14,6 +15,8 @@
 #include "model/services/edit_services.h"
 #include "model/tables/element_bases.h"
 #include "platform/files.h"
+#include "platform/streams.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/scoped_global.h"
 
 namespace {
@@ -38,6 +41,12 @@ public:
             TStringList l;
             for (const std::string& name : names) l.Add(name);
             l.SaveToFile(own + "NCDAT.DAM");
+            if (nestedFile) {
+                ForceDirectories(own + "DATA/");
+                SaveFileBytes(own + "DATA/PIECES.DAM", std::string(4096, 'x'));
+                // Written: from here on no file of the output may pass 1 KB.
+                if (limitAfterWrite) limit = std::make_unique<TFileSizeLimit>(1024);
+            }
             Path = own;
             return;
         }
@@ -63,6 +72,9 @@ public:
     static inline bool answerFile = false;
     static inline bool answerFolder = false;
     static inline bool writeNothing = false;
+    static inline bool nestedFile = false;
+    static inline bool limitAfterWrite = false;
+    static inline std::unique_ptr<TFileSizeLimit> limit;
     static inline std::vector<int> flags;
 };
 
@@ -74,6 +86,8 @@ protected:
         TFileWriter::answerFile = false;
         TFileWriter::answerFolder = false;
         TFileWriter::writeNothing = false;
+        TFileWriter::nestedFile = false;
+        TFileWriter::limitAfterWrite = false;
         TFileWriter::flags.clear();
         RegisterNcWriter("OU008", [](const BuildingModel&) { return std::make_unique<TFileWriter>(); });
         gTmpPath = folder.Path() + "Tmp/";
@@ -81,7 +95,10 @@ protected:
         target = folder.Path() + "Project/NC";
         ForceDirectories(folder.Path() + "Project");
     }
-    void TearDown() override { UnregisterNcWriter("OU008"); }
+    void TearDown() override {
+        TFileWriter::limit.reset();
+        UnregisterNcWriter("OU008");
+    }
     void Beam(const char* Name, Byte Floor, double Y) {
         const int32_t i = AddBeam(BeamRec({0, Y}, {182000, Y}, Floor), 0, 0);
         TBeamRec b = model->Beams[i];
@@ -178,6 +195,31 @@ TEST_F(BuildingNcOutput, AWriterThatAnswersAFolderOfItsOwnStillFillsTheTarget) {
     const TBuildingNcResult r = WriteBuildingNcOutput(Model(), *set, env, target, progress);
     EXPECT_EQ(r.Written, 1);
     EXPECT_EQ(Files(target), std::vector<std::string>{"NCDAT.DAM"});
+}
+
+// A writer's own folder copied short of a file in a sub-folder (a
+// file-size limit, SIGXFSZ ignored, as a full disk): the run fails and the
+// previous output stays whole.
+TEST_F(BuildingNcOutput, AFolderOfItsOwnCopiedShortFailsAndKeepsThePreviousOutput) {
+    Beam("B1", 2, 0);
+    TFileWriter::answerFolder = true;
+    TFileWriter::nestedFile = true;
+    WriteBuildingNcOutput(Model(), *set, env, target, progress);
+    ASSERT_EQ(Files(target + "/DATA"), std::vector<std::string>{"PIECES.DAM"});
+    const std::vector<std::string> before = Files(target);
+    TFileWriter::limitAfterWrite = true;
+    std::string failure;
+    try {
+        WriteBuildingNcOutput(Model(), *set, env, target, progress);
+    } catch (const EInOutError& e) {
+        failure = e.Message();
+    }
+    TFileWriter::limit.reset();
+    // Which file could not be copied, and why.
+    EXPECT_NE(failure.find("DATA/PIECES.DAM"), std::string::npos) << failure;
+    EXPECT_NE(failure.find(WriteFailureReason(EFBIG)), std::string::npos) << failure;
+    EXPECT_EQ(Files(target), before);
+    EXPECT_EQ(LoadFileBytes(target + "/DATA/PIECES.DAM"), std::string(4096, 'x'));
 }
 
 // A run whose writer wrote no file fails and keeps the previous output.

@@ -207,8 +207,10 @@ void TOU006Writer::WriteNcFiles(TNCSet&, std::string& Path, uint8_t) {
     NcSaveLines(job, Path + fJobName);
     // A file left behind would be missing from the output: the run fails and
     // the previous output stays.
+    TakeCopyFailure();
     if (DirectoryExists(fWork) && !CopyWholeFolderTree(fWork, Path))
-        throw EInOutError("NCデータ「" + fWork + "」を出力先フォルダー「" + Path + "」へコピーできませんでした。");
+        throw EInOutError("NCデータ「" + fWork + "」を出力先フォルダー「" + Path + "」へコピーできませんでした。\n" +
+                          TakeCopyFailure());
     Path += fJobName;
     fCodes.Clear();
     fFile.reset();

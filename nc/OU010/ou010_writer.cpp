@@ -16,6 +16,7 @@
 #include "nc/common/nc_text.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
+#include "platform/ini_counts.h"
 #include "platform/ini_file.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
@@ -151,7 +152,8 @@ void TOU010Writer::LookupSpeciesGrade(int MaterialCode, int& Species, int& Grade
     if (gMastDir.empty() || !FileExists(file)) return;
     TMemIniFile ini(file);
     auto lookup = [&](const char* Section, const std::string& Name) {
-        const int n = StrToInt(ini.ReadString(Section, "Count", "0"));
+        // Up to the rows the section holds, whatever its count says.
+        const int n = HeldEntryCount(ini, Section, {""}, StrToInt(ini.ReadString(Section, "Count", "0")));
         for (int i = 1; i <= n; ++i) {
             TStringList f;
             f.SetCommaText(ini.ReadString(Section, std::to_string(i), ""));

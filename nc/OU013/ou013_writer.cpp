@@ -206,8 +206,10 @@ void TOU013Writer::WriteNcFiles(TNCSet& Set, std::string& Path, uint8_t) {
     fRecords.Clear();
     // A file left behind would be missing from the output: the run fails and
     // the previous output stays.
+    TakeCopyFailure();
     if (!CopyWholeFolderTree(fWork, Path))
-        throw EInOutError("NCデータ「" + fWork + "」を出力先フォルダー「" + Path + "」へコピーできませんでした。");
+        throw EInOutError("NCデータ「" + fWork + "」を出力先フォルダー「" + Path + "」へコピーできませんでした。\n" +
+                          TakeCopyFailure());
 }
 
 void TOU013Writer::WritePiece(TNCSet& Set, TKakoData& K, const TTanzai& Piece) {

@@ -317,7 +317,8 @@ void TOU014Writer::WriteNcFiles(TNCSet&, std::string& Path, uint8_t) {
     fRecords.Clear();
     fLines.Clear();
     if (!any) return;
-    if (!CopyFolderTree(fWorkFolder, Path)) throw EInOutError(cCopyFailedMessage);
+    TakeCopyFailure();
+    if (!CopyWholeFolderTree(fWorkFolder, Path)) throw EInOutError(std::string(cCopyFailedMessage) + "\n" + TakeCopyFailure());
 }
 
 }  // namespace nc_ou014

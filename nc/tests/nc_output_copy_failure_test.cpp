@@ -1,10 +1,11 @@
 // The marking writer (kind 6) and the OU013 house-file writer (kind 12)
 // copy their work folder to the output: a file that cannot be copied fails
-// the run (the caller then keeps the previous output) instead of a run that
-// says it wrote what it did not.
+// the run (the caller then keeps the previous output), naming the file and
+// why, instead of a run that says it wrote what it did not.
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "core/program_paths.h"
 #include "errorcheck/error_kinds.h"
 #include "machining/kako_record.h"
+#include "machining/nc_dispatch.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "nc/OU006/ou006_writer.h"
@@ -21,9 +23,21 @@
 #include "nc/tests/nc_test_helpers.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
+#include "platform/streams.h"
 #include "tests/support/scoped_global.h"
 
 namespace {
+
+// The failure of a run, which must name the file it could not copy and why.
+std::string FailureOf(INcWriter& W, TNCSet& Set, const std::string& Out) {
+    std::string path = Out;
+    try {
+        W.WriteNcFiles(Set, path, 0);
+    } catch (const EInOutError& e) {
+        return e.Message();
+    }
+    return "";
+}
 
 class NcOutputCopyFailure : public ::testing::Test {
 protected:
@@ -59,8 +73,9 @@ TEST_F(NcOutputCopyFailure, TheMarkingWriterFailsWhenAMemberFileIsNotCopied) {
     w.CollectNcMembers(*set, true, env, *K, nullptr);
     ASSERT_TRUE(FileExists(Temp() + "NCOut/0001/0000"));
     ForceDirectories(Out() + "0001/0000");
-    std::string path = Out();
-    EXPECT_THROW(w.WriteNcFiles(*set, path, 0), EInOutError);
+    const std::string failure = FailureOf(w, *set, Out());
+    EXPECT_NE(failure.find(Out() + "0001/0000"), std::string::npos) << failure;
+    EXPECT_NE(failure.find(WriteFailureReason(EISDIR)), std::string::npos) << failure;
 }
 
 // A folder in the place of the house file.
@@ -70,13 +85,14 @@ TEST_F(NcOutputCopyFailure, TheHouseFileWriterFailsWhenItsFileIsNotCopied) {
     w.PrepareNcOutput(*set);
     ASSERT_EQ(w.FileName(), "B705.DAT");
     ForceDirectories(Out() + "B705.DAT");
-    std::string path = Out();
-    EXPECT_THROW(w.WriteNcFiles(*set, path, 0), EInOutError);
+    const std::string failure = FailureOf(w, *set, Out());
+    EXPECT_NE(failure.find(Out() + "B705.DAT"), std::string::npos) << failure;
+    EXPECT_NE(failure.find(WriteFailureReason(EISDIR)), std::string::npos) << failure;
     // Copied whole, the same run answers.
     DeletePermanently(Out() + "B705.DAT", Out());
     nc_ou013::TOU013Writer again{Model()};
     again.PrepareNcOutput(*set);
-    path = Out();
+    std::string path = Out();
     EXPECT_NO_THROW(again.WriteNcFiles(*set, path, 0));
     EXPECT_TRUE(FileExists(Out() + "B705.DAT"));
 }

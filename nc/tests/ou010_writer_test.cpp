@@ -74,6 +74,19 @@ TEST_F(OU010Writer, OneShortRafterFillsTheRafterFileOnly) {
     EXPECT_EQ(File('H'), "kept");
 }
 
+// Tables whose counts say billions over the rows they hold: the look-up
+// reads those rows, at once, and a name they lack is not found.
+TEST_F(OU010Writer, AFarCountLooksUpTheRowsTheTableHolds) {
+    TStringList ini;
+    for (const char* l : {"[樹種]", "Count=999999999", "1=ヒノキ,3", "[等級]", "Count=2147483647", "2=特一,4"})
+        ini.Add(l);
+    ini.SaveToFile(folder.Path() + "Master/NaigaiNC.ini");
+    int species = -1, grade = -1;
+    TOU010Writer::LookupSpeciesGrade(7, species, grade);
+    EXPECT_EQ(species, 0);
+    EXPECT_EQ(grade, 4);
+}
+
 TEST_F(OU010Writer, NumberFormats) {
     EXPECT_EQ(nc_ou010::FormatScaled(3, ' ', 0, 4550), " 46");
     EXPECT_EQ(nc_ou010::FormatScaled(5, '0', 0, 273040), "02730");

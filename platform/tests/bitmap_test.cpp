@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,7 +11,9 @@
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "platform/cp932.h"
+#include "platform/streams.h"
 #include "tests/support/byte_builder.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -156,4 +159,23 @@ TEST_F(BitmapTest, BadFilesRaiseAndLeaveTheBitmapAlone) {
     TBitmap empty;
     EXPECT_THROW(empty.SaveToFile(Path("empty.bmp")), EFCreateError);
     EXPECT_FALSE(QFile::exists(QPath("empty.bmp")));
+}
+
+// A file-size limit at the save (SIGXFSZ ignored, as a full disk): the
+// message names the file and why, and the previous image stays.
+TEST_F(BitmapTest, AFailedSaveNamesTheFileAndWhy) {
+    TBitmap small(2, 2);
+    small.SaveToFile(Path("plan.bmp"));
+    TBitmap big(400, 400);
+    try {
+        TFileSizeLimit limit(1024);
+        big.SaveToFile(Path("plan.bmp"));
+        ADD_FAILURE() << "the save past the limit succeeded";
+    } catch (const EFCreateError& e) {
+        EXPECT_NE(e.Message().find(Path("plan.bmp")), std::string::npos) << e.Message();
+        EXPECT_NE(e.Message().find(WriteFailureReason(EFBIG)), std::string::npos) << e.Message();
+    }
+    TBitmap back;
+    back.LoadFromFile(Path("plan.bmp"));
+    EXPECT_EQ(back.Width(), 2);
 }

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -19,6 +20,8 @@
 #include "platform/cp932.h"
 #include "platform/lzh_codec.h"
 #include "platform/lzh_command.h"
+#include "platform/streams.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/scratch_folder.h"
 
 namespace fs = std::filesystem;
@@ -189,6 +192,27 @@ TEST_F(LzhArchive, RoundTripKeepsTreeNamesAndTimes) {
         }
     }
     EXPECT_EQ(MTime(dest / U("構造計算書/空フォルダ")), MTime(Src() / U("構造計算書/空フォルダ")));
+}
+
+// A file-size limit while the archive is written (SIGXFSZ ignored, as a
+// full disk): the message names the archive and why; no archive is left.
+TEST_F(LzhArchive, AFailedWriteNamesTheArchiveAndWhy) {
+    std::string bytes(64 * 1024, '\0');
+    std::mt19937_64 rng(7);
+    for (size_t i = 0; i < bytes.size(); i += 8) {
+        const uint64_t v = rng();
+        std::memcpy(&bytes[i], &v, 8);
+    }
+    WriteFile(Src() / "a.bin", bytes);
+    try {
+        TFileSizeLimit limit(4096);
+        LzhPackArchive(Cp(Arc()), Cp(Src()), {"a.bin"});
+        ADD_FAILURE() << "the write past the limit succeeded";
+    } catch (const ELzhError& e) {
+        EXPECT_NE(e.Message().find(Cp(Arc())), std::string::npos) << e.Message();
+        EXPECT_NE(e.Message().find(WriteFailureReason(EFBIG)), std::string::npos) << e.Message();
+    }
+    EXPECT_FALSE(fs::exists(Arc()));
 }
 
 // An independent reader: Debian's lhasa lists, tests and extracts what we

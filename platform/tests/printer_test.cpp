@@ -6,12 +6,14 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 
 #include "platform/canvas.h"
 #include "platform/cp932.h"
 #include "platform/printer.h"
+#include "platform/streams.h"
 #include "tests/support/file_size_limit.h"
 
 namespace {
@@ -168,8 +170,9 @@ TEST_F(PrinterTest, CallsOutsideADocumentRaise) {
     printer.EndDoc();
 }
 
-// A disk that fills while the PDF is written: EndDoc reports it, the previous
-// PDF stays byte for byte and no partial file is left in the folder.
+// A disk that fills while the PDF is written: EndDoc reports it with the file
+// and the reason, the previous PDF stays byte for byte and no partial file is
+// left in the folder.
 TEST_F(PrinterTest, AFailedWriteReportsAndKeepsThePreviousPdf) {
     const QString pdf = QPath("report.pdf");
     {
@@ -185,7 +188,14 @@ TEST_F(PrinterTest, AFailedWriteReportsAndKeepsThePreviousPdf) {
     }
     {
         TFileSizeLimit limit(4096);
-        EXPECT_THROW(printer.EndDoc(), EFCreateError);
+        try {
+            printer.EndDoc();
+            ADD_FAILURE() << "the write past the limit succeeded";
+        } catch (const EFCreateError& e) {
+            // The file and the reason, not only that the PDF failed.
+            EXPECT_NE(e.Message().find(Path("report.pdf")), std::string::npos) << e.Message();
+            EXPECT_NE(e.Message().find(WriteFailureReason(EFBIG)), std::string::npos) << e.Message();
+        }
     }
     EXPECT_FALSE(printer.Printing());
     QFile f(pdf);

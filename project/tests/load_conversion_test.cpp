@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -232,6 +233,23 @@ TEST_F(Conversion, SnapLineToGridDivisions) {
     s = SnapLineToGridDivisions(2, {{22000, 100}, {69000, 80000}}, 10500);
     EXPECT_EQ(+s.P1.X, 22000);  // 220 mm from both neighbours
     EXPECT_EQ(+s.P2.X, 69000);
+
+    // Against every point of every gap, as the count says: the same end.
+    for (Integer n : {1, 3, 5, 7, 12})
+        for (double x : {-20000.0, -5000.0, 0.0, 11375.0, 30333.0, 45500.0, 90999.0, 91000.0, 99000.0}) {
+            double best = x, bestDist = 0;
+            bool found = false;
+            for (Integer k = 0; k <= n; ++k) {
+                const double c = 0 + (91000.0 - 0) * k / n, d = std::fabs(c - x);
+                if (d <= 10500 && (!found || d <= bestDist)) best = c, bestDist = d, found = true;
+            }
+            EXPECT_EQ(+SnapLineToGridDivisions(n, {{x, 0}, {x, 0}}, 10500).P1.X, best) << n << " " << x;
+        }
+    // A damaged count of a billion parts: each end lies on a point of its
+    // own, found at once.
+    s = SnapLineToGridDivisions(999999999, {{22000, 100}, {69000, 80000}}, 10500);
+    EXPECT_NEAR(+s.P1.X, 22000, 1e-3);
+    EXPECT_NEAR(+s.P2.Y, 80000, 1e-3);
 }
 
 // Column reference positions, sill and beam reference lines (plan < 10061)

@@ -6,6 +6,7 @@
 
 #include <stdlib.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -21,6 +22,7 @@
 #include "platform/streams.h"
 #include "project/master_backup.h"
 #include "project/ui/master_backup_dialog.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/folder_tree.h"
 #include "tests/support/scratch_folder.h"
 
@@ -121,6 +123,25 @@ TEST_F(MasterBackup, ExportThenImportRestoresTheMasters) {
     std::string trash = fRoot + "/home/Trash/files/";
     EXPECT_EQ(LoadFileBytes(trash + "作図環境.ini"), "changed");
     EXPECT_TRUE(FileExists(trash + "QMT/追加.CSV"));
+}
+
+// A file-size limit while the masters are gathered (SIGXFSZ ignored, as a
+// full disk): the export fails and says which file and why, instead of an
+// archive that silently lacks the master.
+TEST_F(MasterBackup, AMasterThatCannotBeCopiedFailsTheExport) {
+    std::string noise(64 * 1024, '\0');
+    for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 2654435761u) >> 13);
+    SaveFileBytes(gAppPath + "Master/QMT/大きい.CSV", noise);
+    std::string name;
+    {
+        TFileSizeLimit limit(16 * 1024);
+        EXPECT_FALSE(ExportMasters(63, fOut, name));
+    }
+    const std::string said = ScriptedDialogs().LastText();
+    EXPECT_TRUE(said.starts_with("指定フォルダにエクスポートできませんでした\n")) << said;
+    EXPECT_NE(said.find("大きい.CSV"), std::string::npos) << said;
+    EXPECT_NE(said.find(WriteFailureReason(EFBIG)), std::string::npos) << said;
+    EXPECT_TRUE(ScanArchives(fOut).empty());
 }
 
 // An archive of the drawing settings alone: only that kind is listed and

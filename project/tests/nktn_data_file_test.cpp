@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/streams.h"
 #include "project/nktn_data_file.h"
 #include "tests/support/byte_builder.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -154,6 +156,25 @@ TEST(NktnDataFile, FolderRoundTrip) {
     EXPECT_TRUE(FileExists(folder + "/Nktn.prs"));
     ASSERT_EQ(ReadSoffitFile(d, folder, ""), 1);
     EXPECT_EQ(Flat(d), Flat(one));
+}
+
+// A file-size limit at the write (SIGXFSZ ignored, as a full disk): the
+// failure says which file and why, and the previous file stays.
+TEST(NktnDataFile, AFailedWriteSaysTheFileAndWhy) {
+    TScratchFolder scratch;
+    const std::string folder = PathFromUtf8(scratch.Dir());
+    TList_Nktn one;
+    FillItem(one, 4);
+    ASSERT_EQ(WriteSoffitFile(one, folder, ""), 1);
+    const std::string before = LoadFileBytes(folder + "/Nktn.prs");
+    std::string detail;
+    {
+        TFileSizeLimit limit(16);
+        EXPECT_EQ(WriteSoffitFile(one, folder, "", &detail), -1);
+    }
+    EXPECT_NE(detail.find(folder + "/Nktn.prs"), std::string::npos) << detail;
+    EXPECT_NE(detail.find(WriteFailureReason(EFBIG)), std::string::npos) << detail;
+    EXPECT_EQ(LoadFileBytes(folder + "/Nktn.prs"), before);
 }
 
 // Identifiers keep rising over an emptied list; a list copy keeps short faces.

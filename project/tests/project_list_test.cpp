@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "core/project_settings.h"
 #include "platform/files.h"
 #include "platform/scripted_dialogs.h"
+#include "platform/streams.h"
+#include "platform/string_list.h"
 #include "platform/sysutils.h"
 #include "project/building_info_file.h"
 #include "project/new_project.h"
@@ -16,8 +19,11 @@
 #include "project/project_list.h"
 #include "project/project_list_loader.h"
 #include "project/project_list_window_model.h"
+#include "project/plan_data_file.h"
+#include "project/project_load_save.h"
 #include "project/project_name_dialog_model.h"
 #include "project/tests/dialog_test_folders.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -364,6 +370,23 @@ TEST_F(ProjectListWindow, CopyAndRenameRefuseBadNames) {
     EXPECT_FALSE(DirectoryExists(gDataPath + "a"));
 }
 
+// A file-size limit while copying (SIGXFSZ ignored, as a full disk): the
+// refusal names the file it could not copy and why; no half copy is left.
+TEST_F(ProjectListWindow, ACopyCutShortSaysWhichFileAndWhy) {
+    SaveFileBytes(gDataPath + "山田邸/PlanData.prs", std::string(64 * 1024, 'p'));
+    Select("山田邸");
+    fNewName = "山田邸2";
+    {
+        TFileSizeLimit limit(4096);
+        fModel.CopyCommand();
+    }
+    const std::string said = ScriptedDialogs().LastText();
+    EXPECT_TRUE(said.starts_with("[ 山田邸 ]を複写できませんでした\n")) << said;
+    EXPECT_NE(said.find("PlanData.prs"), std::string::npos) << said;
+    EXPECT_NE(said.find(WriteFailureReason(EFBIG)), std::string::npos) << said;
+    EXPECT_FALSE(DirectoryExists(gDataPath + "山田邸2"));
+}
+
 // Blanks around a typed name are no part of the folder name.
 TEST_F(ProjectListWindow, CopyTrimsTheTypedName) {
     Select("山田邸");
@@ -532,6 +555,30 @@ TEST_F(ProjectListWindow, OpenMakesTheWorkCopy) {
     EXPECT_EQ(gDataDir, gDataPath + "山田邸");
     EXPECT_TRUE(fModel.OpenCommand([](const std::string&) { return true; }));
     EXPECT_EQ(gDataDir, gDataPath + "あいの家");
+    gDataTmp.clear();
+}
+
+// A truncated BUILD.DAT opened from the list, as the OK button does (open,
+// then the building information, then the project's files): the open says
+// which file it could not read, and nothing can be saved over the project.
+TEST_F(ProjectListWindow, OpeningATruncatedBuildingFileSaysItAndBlocksTheSave) {
+    const std::string folder = gDataPath + "山田邸";
+    ASSERT_TRUE(CopyFile(NUPERAKU_FIXTURES "/damaged/BUILD.DAT", folder + "/BUILD.DAT", false));
+    const std::string building = LoadFileBytes(folder + "/BUILD.DAT");
+    Select("山田邸");
+    ASSERT_TRUE(fModel.OpenCommand({}));
+    ScriptedDialogs().Reset();
+    ClearProjectLoadState();
+    TProjectListModel::FinishOpen();
+    TStringList remap;
+    LoadProjectData(remap);
+    ASSERT_GE(ScriptedDialogs().Count(), 1);
+    EXPECT_EQ(ScriptedDialogs().Texts()[0], "物件情報ファイルが開けません\n" + folder + "/BUILD.DAT\n行が足りません");
+    EXPECT_TRUE(ProjectLoadState().SaveBlocked);
+    EXPECT_FALSE(SaveProjectData(true, true, true));
+    EXPECT_FALSE(FileExists(folder + "/" + cPlanDataFileName)) << "no plan written over the project";
+    EXPECT_EQ(LoadFileBytes(folder + "/BUILD.DAT"), building);
+    ClearProjectLoadState();
     gDataTmp.clear();
 }
 

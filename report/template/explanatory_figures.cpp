@@ -675,7 +675,11 @@ void DrawRafter(TemplateRunState& Run, const TBox& B) {
             default: spanLabels(k, "ω3", "b"); break;
         }
     }
-    for (TPoint2D p = Pt_Polar(r0, theta, 1); p.X < B.Right; p = Pt_Polar(p, theta, 2))
+    // A roofing arc every 2 mm along the rafter, no further than its length:
+    // drawn right to left, a tiny box never reaches its right side.
+    const int arcs = static_cast<int>(std::hypot(r1.X - r0.X, r1.Y - r0.Y) / 2) + 2;
+    int n = 0;
+    for (TPoint2D p = Pt_Polar(r0, theta, 1); p.X < B.Right && n < arcs; p = Pt_Polar(p, theta, 2), ++n)
         AddFigureArc(Run, p.X, p.Y, 1, theta + kPi, theta + 2 * kPi);
 }
 
@@ -740,8 +744,11 @@ void DrawExplanatoryFigure(TemplateRunState& Run) {
             break;
         }
     if (!entry) return;
-    const double left = Number(Run, 2), up = entry->Elevation ? 0 : Number(Run, 3), right = Number(Run, 4);
-    const double height = entry->Elevation ? ElevationHeight() : Number(Run, 5);
+    // The figure's box lies on the page: a size past the sheet would draw
+    // its repeated marks without end.
+    const auto length = [&](size_t N) { return PageLength(Run, Number(Run, N), Field(Run, N), "説明図の寸法"); };
+    const double left = length(2), up = entry->Elevation ? 0 : length(3), right = length(4);
+    const double height = entry->Elevation ? ElevationHeight() : length(5);
     const double h = height - up;
     double y0 = Run.CurY;
     switch (entry->Placement) {

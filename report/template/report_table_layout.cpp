@@ -94,6 +94,11 @@ bool ParseExtra(const std::string& S, TExtraLine& L) {
     return true;
 }
 
+std::string ExtraLineText(const TExtraLine& L) {
+    return IntToStr(L.C1) + "," + IntToStr(L.R1) + "," + IntToStr(L.C2) + "," + IntToStr(L.R2) + "," +
+           IntToStr(L.Style) + "," + IntToStr(L.Width) + "," + IntToStr(L.Colour);
+}
+
 bool InnerLinesOff(int32_t K) {
     const TReportTableKindRow* row = FindReportTableKind(K);
     return row && row->InnerLinesOff;
@@ -447,8 +452,7 @@ void ShiftExtraLines(TStatement_Work_Diagram& D, int End) {
         if (e.R1 > End && e.R2 > End) ++e.R1, ++e.R2;
         else if (e.R2 > End) ++e.R2;
         else continue;
-        D.Additions.Put(i, IntToStr(e.C1) + "," + IntToStr(e.R1) + "," + IntToStr(e.C2) + "," + IntToStr(e.R2) + "," +
-                               IntToStr(e.Style) + "," + IntToStr(e.Width) + "," + IntToStr(e.Colour));
+        D.Additions.Put(i, ExtraLineText(e));
     }
 }
 
@@ -457,6 +461,42 @@ std::vector<size_t> CharStarts(const std::string& S) {
     std::vector<size_t> v;
     for (size_t i = 0; i < S.size(); i += std::max<size_t>(Cp932CharSize(S, i), 1)) v.push_back(i);
     return v;
+}
+
+// The sizes a table definition gives, bounded by the page: widths, heights
+// and line widths by the sheet's side (the first width or height cut is
+// noted, the repeated data rows would say it again), and the columns an extra
+// line reaches by the table's columns, so that summing its width never runs
+// on to a far-off column number.
+void BoundTableSizes(TemplateRunState& Run, TStatement_Work_Diagram& D, const std::string& Name) {
+    const std::string of = "表定義 " + Name + " の";
+    const auto bound = [&](TStringList& Sizes, const std::string& What) {
+        bool noted = false;
+        for (int i = 0; i < Sizes.Count(); ++i) {
+            const double v = StrToFloatLoose(Sizes[i]);
+            const double cut = PageLength(Run, v, Sizes[i], What, !noted);
+            if (cut == v) continue;
+            noted = true;
+            Sizes.Put(i, FloatToStrTrim(cut));
+        }
+    };
+    bound(D.ColWidths, of + "列幅");
+    bound(D.RowHeights, of + "行の高さ");
+    D.TextMargin = PageLength(Run, D.TextMargin, FloatToStrTrim(D.TextMargin), of + "文字余白");
+    for (TStatement_LineSetting* l : {&D.OuterLine, &D.FixedColLine, &D.FixedRowLine, &D.InnerLine})
+        l->Width = static_cast<int32_t>(PageLength(Run, l->Width, IntToStr(l->Width), of + "線の太さ"));
+    const int cols = D.TextGrid.ColCount();
+    for (int i = 0; i < D.Additions.Count(); ++i) {
+        TExtraLine e;
+        if (!ParseExtra(D.Additions[i], e)) continue;
+        const int32_t width = static_cast<int32_t>(PageLength(Run, e.Width, IntToStr(e.Width), of + "追加線の太さ"));
+        if (e.C1 <= cols && e.C2 <= cols && width == e.Width) continue;
+        if (e.C1 > cols || e.C2 > cols)
+            NoteTemplateBound(Run, of + "追加線の列 " + IntToStr(std::max(e.C1, e.C2)) + " は表の列数を超えるため " +
+                                       IntToStr(cols) + " にしました");
+        e.C1 = std::min(e.C1, cols), e.C2 = std::min(e.C2, cols), e.Width = width;
+        D.Additions.Put(i, ExtraLineText(e));
+    }
 }
 
 }  // namespace
@@ -527,7 +567,8 @@ void WrapTableCells(TemplateRunState& Run, char Mode, const TTextMeasure& Measur
 
 void RenderTableRecord(TemplateRunState& Run) {
     const std::string name = Run.Fields.size() > 1 ? Run.Fields[1] : throw ETemplateRecordError("表定義がありません");
-    const double offset = StrToFloatLoose(Run.Fields.size() > 2 ? Run.Fields[2] : throw ETemplateRecordError("x"));
+    const std::string offsetText = Run.Fields.size() > 2 ? Run.Fields[2] : throw ETemplateRecordError("x");
+    const double offset = PageLength(Run, StrToFloatLoose(offsetText), offsetText, "表の位置");
     int32_t sel[4] = {-1, -1, -1, -1};
     for (size_t i = 0; i < 4; ++i)
         if (Run.Fields.size() > 3 + i && !TryStrToInt(Run.Fields[3 + i], sel[i]))
@@ -553,6 +594,7 @@ void RenderTableRecord(TemplateRunState& Run) {
     if (!BuildReportTable(Run.Window.Work, q)) return;
 
     TStatement_Work_Diagram& d = Diagram(Run);
+    BoundTableSizes(Run, d, name);
     const int32_t kind = Run.Window.Work.TableKind;
     const auto expandColumnCells = [&](int Col, int Row) {
         const std::string original = d.TextGrid.Cells(Col, Row);

@@ -86,6 +86,7 @@ bool ReplaceFirst(std::string& Text, std::string_view Tag, std::string_view By) 
 size_t FindEnd(const std::vector<std::string>& Lines, size_t From, std::string_view Keyword,
                const std::string& Label) {
     for (size_t j = From; j < Lines.size(); ++j) {
+        if (Lines[j].find(Keyword) == std::string::npos) continue;
         std::vector<std::string> f = SplitTemplateFields(Lines[j]);
         if (FieldN(f, 0) == Keyword && FieldN(f, 1) == Label) return j;
     }
@@ -152,20 +153,41 @@ void Insert(std::vector<std::string>& Lines, size_t& At, const std::string& Line
     ++At;
 }
 
+// The lines a chapter file may grow to through its loops, and the loops it
+// may expand: far more than any report's pages hold, yet loops nested in
+// loops (each copy of an inner loop expands again) would otherwise grow a
+// few hundred bytes of template into billions of lines.
+constexpr size_t cMaxTemplateLines = 50000;
+constexpr int cMaxTemplateLoops = 100;
+
+// Whether a loop adding Added lines fits; a loop that does not is dropped
+// and noted under its own line.
+bool LoopFits(TemplateRunState& Run, const std::vector<std::string>& Lines, size_t Added, const std::string& Line) {
+    if (Lines.size() + Added <= cMaxTemplateLines) return true;
+    const std::string shown = Run.LineText;
+    Run.LineText = Line;
+    NoteTemplateBound(Run, "繰り返しの行数が " + std::to_string(cMaxTemplateLines) + " 行を超えるため省きました");
+    Run.LineText = shown;
+    return false;
+}
+
 void ExpandElevationLoop(TemplateRunState& Run, std::vector<std::string>& Lines, size_t K, Byte Direction,
                          const std::vector<std::string>& F) {
     const std::string tag = Direction == 0 ? "$X立面図$" : "$Y立面図$";
+    const std::string forLine = Lines[K];
     const std::vector<std::string> body = TakeBody(Lines, K, FieldN(F, 1), false);
     const std::vector<const TDanmen*> marks = MarksOf(Direction);
     // Without a mark of the direction the body has nothing to name: it is dropped.
-    size_t at = K;
+    if (!LoopFits(Run, Lines, marks.size() * (body.size() + 1), forLine)) return;
+    std::vector<std::string> out;
     for (size_t m = 0; m < marks.size(); ++m) {
-        if (m > 0 && FieldN(F, 3) == "0") Insert(Lines, at, "N");
+        if (m > 0 && FieldN(F, 3) == "0") out.push_back("N");
         for (std::string line : body) {
             ReplaceFirst(line, tag, MarkName(Run, *marks[m], line));
-            Insert(Lines, at, line);
+            out.push_back(std::move(line));
         }
     }
+    Lines.insert(Lines.begin() + static_cast<std::ptrdiff_t>(K), out.begin(), out.end());
 }
 
 double WallStiffness(const TKeisanMain& Results, const TDanmen& Mark, Byte Direction) {
@@ -213,14 +235,16 @@ std::string LiveLoadName(const TKeisanMain& Results, int32_t MemberIndex);
 
 void ExpandStressDiagramLoop(TemplateRunState& Run, std::vector<std::string>& Lines, size_t K,
                              const std::vector<std::string>& F) {
+    const std::string forLine = Lines[K];
     const std::vector<std::string> body = TakeBody(Lines, K, FieldN(F, 1), true);
     const TDataWorkFile* p = Run.Window.ProjectSettings.get();
     const int cases = p && p->Kouzou.HeavySnow ? 3 : 2;
     const TStatement_Kijun_Paper& paper = Run.Window.Kijun.Paper;
     const std::string middle = "M," + FloatToStr((paper.PrintBottom + paper.PrintTop) / 2);
-    size_t at = K;
-    int onPage = 0;
     const int n = Run.SelectedCount;
+    if (!LoopFits(Run, Lines, static_cast<size_t>(std::max(n, 0)) * cases * (body.size() + 1), forLine)) return;
+    std::vector<std::string> out;
+    int onPage = 0;
     for (int m = 0; m < n; ++m) {
         const std::string index = IntToStr(Run.SelectedIndex[m]);
         for (int c = 0; c < cases; ++c) {
@@ -242,19 +266,20 @@ void ExpandStressDiagramLoop(TemplateRunState& Run, std::vector<std::string>& Li
                         ReplaceFirst(line, "図面", cLoadCaseNames[c]);
                     }
                 }
-                Insert(Lines, at, line);
+                out.push_back(std::move(line));
             }
             const bool last = m == n - 1 && c == cases - 1;
             if (last) break;
             ++onPage;
             if (onPage == 2 || Run.SelectedLoads[m] >= 49 ||
                 (c == cases - 1 && m + 1 < n && Run.SelectedLoads[m + 1] > 48)) {
-                Insert(Lines, at, "N");
+                out.push_back("N");
                 onPage = 0;
             }
-            if (onPage != 0) Insert(Lines, at, middle);
+            if (onPage != 0) out.push_back(middle);
         }
     }
+    Lines.insert(Lines.begin() + static_cast<std::ptrdiff_t>(K), out.begin(), out.end());
 }
 
 std::string LiveLoadName(const TKeisanMain& Results, int32_t MemberIndex) {
@@ -269,6 +294,7 @@ std::string LiveLoadName(const TKeisanMain& Results, int32_t MemberIndex) {
 
 void ResolveTemplateBlocks(TemplateRunState& Run, std::vector<std::string>& Lines) {
     size_t k = 0;
+    int loops = 0;
     while (k < Lines.size()) {
         const std::vector<std::string> f = SplitTemplateFields(Lines[k]);
         const std::string w = FieldN(f, 0);
@@ -276,6 +302,21 @@ void ResolveTemplateBlocks(TemplateRunState& Run, std::vector<std::string>& Line
             ApplyConditionalBlock(Run, Lines, k);
         } else if (w == "FOR") {
             const std::string src = FieldN(f, 2);
+            const bool stress = src == "$応力図数$";
+            const bool known = stress || src == "$X立面図数$" || src == "$Y立面図数$" || src == "$X最大立面図数$" ||
+                               src == "$Y最大立面図数$";
+            if (known && ++loops > cMaxTemplateLoops) {
+                // Copies of loops inside loops: the rest are left out, said once.
+                if (loops == cMaxTemplateLoops + 1) {
+                    const std::string shown = Run.LineText;
+                    Run.LineText = Lines[k];
+                    NoteTemplateBound(Run, "繰り返しが " + std::to_string(cMaxTemplateLoops) +
+                                               " 回を超えるため、以降の繰り返しを省きました");
+                    Run.LineText = shown;
+                }
+                TakeBody(Lines, k, FieldN(f, 1), stress);
+                continue;
+            }
             if (src == "$X立面図数$") ExpandElevationLoop(Run, Lines, k, 0, f);
             else if (src == "$Y立面図数$") ExpandElevationLoop(Run, Lines, k, 1, f);
             else if (src == "$X最大立面図数$") ExpandWidestElevationLoop(Run, Lines, k, 0, f);

@@ -35,10 +35,22 @@ const std::string& Field(const TemplateRunState& Run, size_t N) {
 
 double Number(const TemplateRunState& Run, size_t N) { return StrToFloatLoose(Field(Run, N)); }
 
+// Field N as a length on the page (PageLength).
+double Length(TemplateRunState& Run, size_t N, std::string_view What) {
+    return PageLength(Run, Number(Run, N), Field(Run, N), What);
+}
+
 int32_t IntField(const TemplateRunState& Run, size_t N) {
     Integer v = 0;
     if (!TryStrToInt(Field(Run, N), v)) throw ETemplateRecordError("テンプレートの項目が整数ではありません");
     return v;
+}
+
+// Field N as a line width: no wider than the sheet either, so that the
+// painter's scaled pen width stays a number it can hold.
+int32_t PenWidth(TemplateRunState& Run, size_t N) {
+    const int32_t w = IntField(Run, N);
+    return static_cast<int32_t>(PageLength(Run, w, Field(Run, N), "線の太さ"));
 }
 
 int FontIndexOf(const TemplateRunState& Run, int32_t Number1) {
@@ -184,10 +196,21 @@ void NoteTemplateBound(TemplateRunState& Run, const std::string& What) {
     Run.TemplateNotes.push_back(where + ": " + What);
 }
 
-void RenderSpaceRecord(TemplateRunState& Run) { AdvanceLine(Run, Number(Run, 1) * Run.Scale()); }
-void RenderKeepRecord(TemplateRunState& Run) { EnsureSpace(Run, Number(Run, 1) * Run.Scale()); }
+double PageLength(TemplateRunState& Run, double Value, const std::string& Text, std::string_view What, bool Note) {
+    const TStatement_Kijun_Paper& p = Run.Window.Kijun.Paper;
+    const double side = std::max(p.SheetWidth(), p.SheetHeight());
+    if (std::fabs(Value) <= side) return Value;  // false for NaN
+    const double cut = std::isnan(Value) ? 0 : std::copysign(side, Value);
+    if (Note)
+        NoteTemplateBound(Run, std::string(What) + " " + Text + " はページに入らないため " + FloatToStrTrim(cut) +
+                               " にしました");
+    return cut;
+}
+
+void RenderSpaceRecord(TemplateRunState& Run) { AdvanceLine(Run, Length(Run, 1, "行送り") * Run.Scale()); }
+void RenderKeepRecord(TemplateRunState& Run) { EnsureSpace(Run, Length(Run, 1, "改ページ判定の高さ") * Run.Scale()); }
 void RenderNewPageRecord(TemplateRunState& Run) { BeginTemplatePage(Run, Run.PageKind); }
-void RenderMoveRecord(TemplateRunState& Run) { Run.CurY = Number(Run, 1); }
+void RenderMoveRecord(TemplateRunState& Run) { Run.CurY = Length(Run, 1, "移動先の位置"); }
 
 void RenderTextRecord(TemplateRunState& Run, int Mode) {
     const std::string position = Field(Run, 1);
@@ -201,9 +224,9 @@ void RenderTextRecord(TemplateRunState& Run, int Mode) {
     int32_t width = 0, colour = 0;
     double frame[4] = {0, 0, 0, 0};
     if (Mode == 1) {
-        for (size_t i = 0; i < 4; ++i) frame[i] = Number(Run, 4 + i);
+        for (size_t i = 0; i < 4; ++i) frame[i] = Length(Run, 4 + i, "枠の余白");
         styleName = Field(Run, 8);
-        width = IntField(Run, 9);
+        width = PenWidth(Run, 9);
         colour = IntField(Run, 10);
     }
     if (Run.PageKind != kChapterCover && Run.PageKind != kChapterContents &&
@@ -211,6 +234,8 @@ void RenderTextRecord(TemplateRunState& Run, int Mode) {
                     [&](const char* t) { return text.find(t) != std::string::npos; }))
         EnsureSpace(Run, LineHeight(Run, font) + 25);
 
+    const bool named = position == "左" || position == "中" || position == "右";
+    const double offset = named ? 0 : PageLength(Run, StrToFloatLoose(position), position, "文字の位置");
     TStringList lines;
     ExpandRecordText(Run, text, lines, argument);
     for (int i = 0; i < lines.Count(); ++i) {
@@ -219,7 +244,7 @@ void RenderTextRecord(TemplateRunState& Run, int Mode) {
         if (position == "左") anchor = 1, x = Run.LeftX;
         else if (position == "中") anchor = 4, x = Run.CentreX;
         else if (position == "右") anchor = 7, x = Run.RightX;
-        else x = Run.LeftX + StrToFloatLoose(position);
+        else x = Run.LeftX + offset;
         const double h = LineHeight(Run, font) * factor;
         const double y = PlaceAtCurrentLine(Run, h);
         if (Mode == 2) anchor += 100;
@@ -251,11 +276,11 @@ void RenderPageMarkRecord(TemplateRunState& Run) {
 }
 
 void RenderCircleRecord(TemplateRunState& Run) {
-    const TPoint2D c{Run.LeftX + Number(Run, 1), Run.CurY + Number(Run, 2)};
-    const double radius = Number(Run, 3);
+    const TPoint2D c{Run.LeftX + Length(Run, 1, "円の中心"), Run.CurY + Length(Run, 2, "円の中心")};
+    const double radius = Length(Run, 3, "円の半径");
     const double a0 = Number(Run, 4) * std::numbers::pi / 180, a1 = Number(Run, 5) * std::numbers::pi / 180;
     const int32_t style = IntField(Run, 6);
-    const int32_t width = IntField(Run, 7);
+    const int32_t width = PenWidth(Run, 7);
     const int32_t pen = IntField(Run, 8);
     const int32_t fill = IntField(Run, 9);
     const int32_t solid = IntField(Run, 10);
@@ -268,7 +293,9 @@ void RenderFigureImageRecord(TemplateRunState& Run) {
     const TFigureChoice f = FindFigure(Run, Field(Run, 1));
     const std::string storey = Field(Run, 2);
     const std::string name2 = Field(Run, 3), name = Field(Run, 6);
-    const double w = Number(Run, 4), h = Number(Run, 5), w2 = Number(Run, 7), h2 = Number(Run, 8);
+    // The sizes of the plan bitmaps: a page's side at most.
+    const double w = Length(Run, 4, "図の幅"), h = Length(Run, 5, "図の高さ"), w2 = Length(Run, 7, "図の幅"),
+                 h2 = Length(Run, 8, "図の高さ");
     if (!f.Found || f.Pattern.empty()) return;
     const TStringList& names = f.Elevation ? Run.Window.SectionPatternNames : Run.Window.PatternNames;
     const int index = names.IndexOf(f.Pattern);
@@ -293,7 +320,8 @@ void RenderFigureImageRecord(TemplateRunState& Run) {
 
 void RenderPictureRecord(TemplateRunState& Run) {
     const std::string name = ExpandFileName(Run, Field(Run, 1)) + ".bmp";
-    const double x1 = Number(Run, 2), y1 = Number(Run, 3), x2 = Number(Run, 4), y2 = Number(Run, 5);
+    const double x1 = Length(Run, 2, "画像の位置"), y1 = Length(Run, 3, "画像の位置"), x2 = Length(Run, 4, "画像の位置"),
+                 y2 = Length(Run, 5, "画像の位置");
     if (!IsSafeReportFileName(name)) return;
     const std::string source =
         IncludeTrailingPathDelimiter(Run.Window.Kijun.Paper.TemplateFolder) + "picture/" + name;
@@ -310,7 +338,8 @@ void RenderDrawingRecord(TemplateRunState& Run) {
     const std::string figure = Field(Run, 1);
     const std::string param = Field(Run, 2);
     const std::string area = Field(Run, 3);
-    const double x1 = Number(Run, 4), y1 = Number(Run, 5), x2 = Number(Run, 6), y2 = Number(Run, 7);
+    const double x1 = Length(Run, 4, "図面の位置"), y1 = Length(Run, 5, "図面の位置"), x2 = Length(Run, 6, "図面の位置"),
+                 y2 = Length(Run, 7, "図面の位置");
     uint8_t kind = 2;
     std::string name;
     if (figure == "応力図") {

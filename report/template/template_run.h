@@ -120,6 +120,13 @@ void SetReportTextExpander(uint8_t ReportKind, TReportTextExpander Expander);
 void ExpandRecordText(TemplateRunState& Run, std::string& Text, TStringList& Out, int32_t Argument);
 // Notes what a template line asked beyond a page's bounds, naming the line.
 void NoteTemplateBound(TemplateRunState& Run, const std::string& What);
+// A length or place in mm a template gives, bounded by the longer side of
+// the sheet (a value past it, infinite or not a number cannot be on the
+// page): beyond it the value is cut to the side and the line noted under
+// What (unless Note is false). Sizes a page cannot hold would otherwise
+// drive bitmaps, loops of repeated marks or coordinates no page shows.
+double PageLength(TemplateRunState& Run, double Value, const std::string& Text, std::string_view What,
+                  bool Note = true);
 
 // The drawer of plan figures: pattern position, storey text, picture
 // folder, second file name, file name, width and height in mm, second

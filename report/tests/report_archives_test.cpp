@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -11,8 +13,10 @@
 #include "platform/lzh_archive.h"
 #include "platform/progress.h"
 #include "platform/streams.h"
+#include "platform/scripted_dialogs.h"
 #include "platform/string_list.h"
 #include "report/tests/report_test_folder.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/scoped_global.h"
 
 namespace {
@@ -155,4 +159,29 @@ TEST_F(TArchiveFixture, ArchiveHoldingProjectFilesChangesOnlyTheReportFolder) {
     EXPECT_FALSE(DirectoryExists(In("壁量計算書")));
     plan.LoadFromFile(In("PlanData.prs"));
     EXPECT_EQ(plan[0], "the designer's plan");
+}
+
+// A file-size limit while packing (SIGXFSZ ignored, as a full disk): the
+// run says which archive it could not write and why, and the last good
+// archive stays as it was. It was silent before.
+TEST_F(TArchiveFixture, AFailedPackSaysWhichArchiveAndWhy) {
+    MakeReport("壁量計算書");
+    PackReportFolders(Window, true, true);
+    const std::string archive = In("壁量計算書.LZH");
+    const std::string before = LoadFileBytes(archive);
+    ASSERT_LT(before.size(), 4096u);
+    std::string noise(64 * 1024, '\0');
+    std::mt19937 rng(3);
+    for (char& c : noise) c = static_cast<char>(rng());
+    SaveFileBytes(In("壁量計算書/picture/2.bmp"), noise);
+    ScriptedDialogs().Reset();
+    {
+        TFileSizeLimit limit(4096);
+        PackReportFolders(Window, true, true);
+    }
+    ASSERT_EQ(ScriptedDialogs().Count(), 1);
+    const std::string said = ScriptedDialogs().LastText();
+    EXPECT_NE(said.find(archive), std::string::npos) << said;
+    EXPECT_NE(said.find(WriteFailureReason(EFBIG)), std::string::npos) << said;
+    EXPECT_EQ(LoadFileBytes(archive), before);
 }

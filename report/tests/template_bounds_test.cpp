@@ -4,14 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "calc/results/keisan_main.h"
 #include "core/keisan_env.h"
 #include "core/project_settings.h"
 #include "model/tables/building_model.h"
+#include "model/tables/plan_core_lists.h"
 #include "platform/files.h"
+#include "platform/string_list.h"
 #include "platform/scripted_dialogs.h"
 #include "report/report_page.h"
 #include "report/report_tags.h"
@@ -61,6 +65,133 @@ TEST(TemplateBounds, ARunNamesTheTemplateLineItCut) {
     const std::string text = ScriptedDialogs().LastText();
     EXPECT_NE(text.find("c.txt の 1 行目「T,左,1,目次$・999999999$1」"), std::string::npos) << text;
     EXPECT_EQ(ScriptedDialogs().Records()[0].request.type, mtWarning);
+}
+
+// A one-line chapter file (and a table definition for its D record) run as
+// a report. Every length or count these damaged files give lies far beyond
+// the sheet: each run ends at once with one message naming the template
+// line and what was cut. The rafter drawn right to left in a box smaller
+// than its first step ran without end before.
+struct TDamagedRun {
+    TDamagedRun() {
+        window.ProjectSettings = std::make_unique<TDataWorkFile>();
+        window.Settings = std::make_unique<TKeisanEnv>();
+        TStatement_Kijun_Paper& p = window.Kijun.Paper;
+        p.PaperSize = 10;  // A4 portrait: 297 mm the longer side
+        p.PrintLeft = 15, p.PrintBottom = 15, p.PrintRight = 195, p.PrintTop = 282;
+        p.ReportKind = 1;
+        p.ReportFolder = folder.File("report");
+        p.TemplateFolder = folder.File("tpl");
+        ForceDirectories(p.ReportFolder);
+        window.Kijun.Fonts.Add("ＭＳ 明朝", 0, 5, 1, 0, 0, 0, 0);
+        for (const char* sub : {"/template", "/picture", "/diagram"}) ForceDirectories(p.TemplateFolder + sub);
+        window.Kijun.Contents.Add(3, "c.txt");
+        ScriptedDialogs().Reset();
+    }
+    TReportTestFolder folder;
+    TReportWindowState window;
+};
+
+TEST(TemplateBounds, DamagedLengthsAndColumnsAreCutToThePage) {
+    struct Case {
+        const char* chapter;
+        const char* table;                // copied to diagram/ when given
+        std::vector<std::string> notes;   // each in the one message, in order
+        int maxArcs;                      // roofing arcs on the last page
+    } cases[] = {
+        {"far_rafter.txt", nullptr,
+         {"c.txt の 1 行目「V,垂木＿軒、けらばの局部荷重,0,0,999999999,60」: 説明図の寸法 999999999 はページに入らないため 297 にしました"},
+         160},
+        {"backward_rafter.txt", nullptr, {}, 2},
+        {"far_table.txt", "far_column.ini",
+         {"c.txt の 1 行目「D,far_column.ini,0」: 表定義 far_column.ini の列幅 99999999 はページに入らないため 297 にしました",
+          "表定義 far_column.ini の追加線の太さ 999999999 はページに入らないため 297 にしました",
+          "表定義 far_column.ini の追加線の列 999999999 は表の列数を超えるため 2 にしました"},
+         0},
+        {"wide_pen.txt", nullptr,
+         {"c.txt の 1 行目「R,左,1,x,1,1,1,1,実線,999999999,0」: 線の太さ 999999999 はページに入らないため 297 にしました"}, 0},
+    };
+    for (const Case& c : cases) {
+        TDamagedRun run;
+        TReportWindowState& window = run.window;
+        const std::string tpl = window.Kijun.Paper.TemplateFolder;
+        ASSERT_TRUE(CopyFile(std::string(NUPERAKU_FIXTURES "/damaged/") + c.chapter, tpl + "/template/c.txt", false));
+        if (c.table) {
+            ASSERT_TRUE(CopyFile(std::string(NUPERAKU_FIXTURES "/damaged/") + c.table,
+                                 tpl + "/diagram/" + c.table, false));
+        }
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(RunReportTemplate(Model(), KeisanMain(), window, 1), 1) << c.chapter;
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_LT(seconds, 1.0) << c.chapter;
+        int arcs = 0;
+        for (int i = 0; i < window.Page.Circles.Count(); ++i) arcs += window.Page.Circles.GetItem(i)->Radius == 1;
+        EXPECT_LE(arcs, c.maxArcs) << c.chapter;
+        for (int i = 0; i < window.Page.Lines.Count(); ++i)
+            EXPECT_LE(window.Page.Lines.GetItem(i)->PenWidth, 297) << c.chapter;
+        if (c.notes.empty()) {
+            EXPECT_EQ(ScriptedDialogs().Count(), 0) << c.chapter << ": " << ScriptedDialogs().LastText();
+            continue;
+        }
+        ASSERT_EQ(ScriptedDialogs().Count(), 1) << c.chapter;
+        const std::string text = ScriptedDialogs().LastText();
+        size_t at = 0;
+        for (const std::string& note : c.notes) {
+            at = text.find(note, at);
+            EXPECT_NE(at, std::string::npos) << c.chapter << ": " << note << "\n" << text;
+        }
+    }
+}
+
+// Loops inside loops: each copy of an inner loop expands again. A loop
+// whose body is a copy of itself ran without end; nested loops grew a few
+// hundred bytes of template into billions of lines. The loops a chapter
+// expands and the lines it grows to are bounded, and the cut is said.
+TEST(TemplateBounds, LoopsInsideLoopsAreBounded) {
+    TStringList repeated;
+    repeated.LoadFromFile(NUPERAKU_FIXTURES "/damaged/repeated_loop.txt");
+    std::vector<std::string> nested;
+    for (int i = 1; i <= 20; ++i) nested.push_back("FOR," + std::to_string(i) + ",$X立面図数$,1");
+    nested.push_back("T,左,1,$X立面図$");
+    for (int i = 20; i >= 1; --i) nested.push_back("ENDFOR," + std::to_string(i));
+    const std::vector<std::string> wide = {"FOR,1,$X立面図数$,1", "FOR,2,$X立面図数$,1", "T,左,1,$X立面図$",
+                                           "T,右,1,$X立面図$", "ENDFOR,2", "ENDFOR,1"};
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+        int marks;
+        const char* note;
+    } cases[] = {
+        {"a loop over itself", {repeated[0], repeated[1]}, 2, "繰り返しが 100 回を超えるため"},
+        {"twenty nested loops", nested, 2, "繰り返しが 100 回を超えるため"},
+        {"a loop of 300 over one of 300", wide, 300, "繰り返しの行数が 50000 行を超えるため"},
+    };
+    TList_TDanmen& marks = *PlanCoreLists().Danmen;
+    for (const Case& c : cases) {
+        marks.Clear();
+        for (int i = 0; i < c.marks; ++i) {
+            std::unique_ptr<TDanmen> d =
+                TDanmen::CreateWith(0, 0, "X" + std::to_string(i + 1), i * 91000.0, 0, i * 91000.0, 1000, 0, 0);
+            marks.Add(d);
+        }
+        TReportWindowState window;
+        window.ProjectSettings = std::make_unique<TDataWorkFile>();
+        window.Settings = std::make_unique<TKeisanEnv>();
+        TemplateRunState run(window, Model(), KeisanMain());
+        run.TemplateFile = "c.txt";
+        std::vector<std::string> lines = c.lines;
+        const auto start = std::chrono::steady_clock::now();
+        ResolveTemplateBlocks(run, lines);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_LT(seconds, 1.0) << c.name;
+        EXPECT_LE(lines.size(), 50000u) << c.name;
+        ASSERT_FALSE(run.TemplateNotes.empty()) << c.name;
+        bool said = false;
+        for (const std::string& n : run.TemplateNotes) said = said || n.find(c.note) != std::string::npos;
+        EXPECT_TRUE(said) << c.name << ": " << run.TemplateNotes[0];
+        EXPECT_NE(run.TemplateNotes[0].find("c.txt「FOR,"), std::string::npos) << run.TemplateNotes[0];
+    }
+    marks.Clear();
 }
 
 }  // namespace
