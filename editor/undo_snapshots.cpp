@@ -1,5 +1,6 @@
 #include "editor/undo_snapshots.h"
 
+#include <cerrno>
 #include <cstring>
 #include <limits>
 #include <type_traits>
@@ -107,8 +108,10 @@ std::string ReadWhole(const std::string& File) {
 
 void CommitPending(const std::string& Final) {
     std::string pending = PendingName(Final);
-    if (FileExists(Final) && !DeleteFile(Final)) throw EInOutError("元に戻すデータを書き込めません。\n" + Final);
-    if (!RenameFile(pending, Final)) throw EInOutError("元に戻すデータを書き込めません。\n" + Final);
+    if (FileExists(Final) && !DeleteFile(Final))
+        throw EInOutError("元に戻すデータを書き込めません。\n" + FileWriteFailureText(Final, errno));
+    if (!RenameFile(pending, Final))
+        throw EInOutError("元に戻すデータを書き込めません。\n" + FileWriteFailureText(Final, errno));
 }
 
 void DropPending(const std::string& Final) {
@@ -285,7 +288,7 @@ void WriteUndoSnapshot(const std::string& Folder, int32_t Slot, const TUndoEdito
         WritePending(files[2], UndoSoffitImage(m));
         std::string counterName = ExtractFileName(PendingName(files[3]));
         m.FixID.SaveToIni(Folder, counterName);
-        if (!FileExists(PendingName(files[3]))) throw EInOutError("元に戻すデータを書き込めません。");
+        if (!FileExists(PendingName(files[3]))) throw EInOutError(FileWriteFailureText(PendingName(files[3]), errno));
     } catch (const Exception& E) {
         for (const std::string& f : files) DropPending(f);
         throw EInOutError("元に戻すデータを書き込めません。\n" + E.Message());

@@ -587,17 +587,25 @@ bool ReplaceTreeByVerifiedCopy(std::string_view source, std::string_view target,
     if (rs.empty() || rt.empty() || !rt.has_filename() || rt == rt.root_path() || rt.filename() == "..") return false;
     if (Within(rt, rs) || Within(rs, rt)) return false;
     const std::string parent = ExtractFileDir(dst);
-    if (parent.empty() || !ForceDirectories(parent)) return false;
+    // Why a step failed, for the caller's message (TakeCopyFailure).
+    auto fail = [](const std::string& What, int Err) {
+        tCopyFailure = What + (Err ? "（" + WriteFailureReason(Err) + "）" : std::string());
+        return false;
+    };
+    if (parent.empty()) return false;
+    if (!ForceDirectories(parent)) return fail("フォルダ " + parent + " を作成できません", errno);
 
     const std::string fresh = FreeSibling(dst, "~new");
-    if (fresh.empty()) return false;
+    if (fresh.empty()) return fail("フォルダ " + dst + " の写しを置く名前がありません", 0);
     bool ok = false;
     try {
         ok = CopyFolderTree(src, fresh) && FolderTreesEqual(src, fresh);
-    } catch (const EInOutError&) {
+    } catch (const EInOutError& E) {
+        tCopyFailure = E.Message();
         ok = false;
     }
     if (!ok) {
+        if (tCopyFailure.empty()) tCopyFailure = "フォルダ " + fresh + " の写しが " + src + " と一致しません";
         RemoveOurs(fresh, parent);
         return false;
     }
@@ -608,15 +616,17 @@ bool ReplaceTreeByVerifiedCopy(std::string_view source, std::string_view target,
         holder = FreeSibling(dst, "~old");
         aside = holder + "/" + ExtractFileName(dst);
         if (holder.empty() || !CreateDir(holder) || !MoveFile(dst, aside)) {
+            const int err = errno;
             if (!holder.empty()) RemoveDir(holder);
             RemoveOurs(fresh, parent);
-            return false;
+            return fail("フォルダ " + dst + " を脇へ移せません", err);
         }
     }
     if (!MoveFile(fresh, dst)) {
+        const int err = errno;
         if (!holder.empty() && MoveFile(aside, dst)) RemoveDir(holder);  // the old one back in its place
         RemoveOurs(fresh, parent);
-        return false;
+        return fail("フォルダ " + fresh + " を " + dst + " に移せません", err);
     }
     if (!holder.empty()) {
         // A trash that refuses leaves the old copy in its holder, never lost.

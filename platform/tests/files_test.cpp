@@ -227,9 +227,25 @@ TEST(Files, VerifiedCopyReplacesOnlyOnceTheCopyIsComplete) {
     // success (only the top folder's files count), the compare does not.
     SaveFileBytes(dst + "/keep", "old target");
     ASSERT_EQ(::symlink("/never/was", PathToUtf8(src + "/下/更に下/broken").c_str()), 0);
+    TakeCopyFailure();
     EXPECT_FALSE(ReplaceTreeByVerifiedCopy(src, dst, TOldCopy::Delete));
     EXPECT_EQ(LoadFileBytes(dst + "/keep"), "old target");
     EXPECT_EQ(Leftovers(tmp.path()), std::vector<std::string>{});
+    // The caller's message can say which copy failed.
+    EXPECT_NE(TakeCopyFailure().find(src), std::string::npos);
+}
+
+// A target whose folder cannot be made says which folder and why.
+TEST(Files, VerifiedCopyNamesTheFolderItCouldNotMake) {
+    TempFolder tmp;
+    const std::string src = tmp.path() + "元";
+    MakeSmallTree(src);
+    SaveFileBytes(tmp.path() + "ファイル", "f");
+    TakeCopyFailure();
+    EXPECT_FALSE(ReplaceTreeByVerifiedCopy(src, tmp.path() + "ファイル/下/先", TOldCopy::Delete));
+    const std::string why = TakeCopyFailure();
+    EXPECT_NE(why.find(tmp.path() + "ファイル/下"), std::string::npos) << why;
+    EXPECT_NE(why.find("（"), std::string::npos) << why;
 }
 
 TEST(Files, VerifiedCopyRefusesPathsThatWouldHurt) {

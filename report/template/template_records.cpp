@@ -1,12 +1,15 @@
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <numbers>
 
 #include "core/keisan_env.h"
 #include "core/keisan_labels.h"
 #include "core/numeric_helpers.h"
+#include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/mbcs.h"
+#include "platform/streams.h"
 #include "platform/sysutils.h"
 #include "report/report_tags.h"
 #include "report/tag_expansion.h"
@@ -327,8 +330,13 @@ void RenderPictureRecord(TemplateRunState& Run) {
         IncludeTrailingPathDelimiter(Run.Window.Kijun.Paper.TemplateFolder) + "picture/" + name;
     if (!FileExists(source)) return;
     const std::string folder = PictureFolder(Run);
-    ForceDirectories(folder);
-    CopyFile(source, IncludeTrailingPathDelimiter(folder) + name, false);
+    // A picture the report folder cannot take would leave a blank on the page.
+    const std::string target = IncludeTrailingPathDelimiter(folder) + name;
+    TakeCopyFailure();
+    if (!ForceDirectories(folder) || !CopyFile(source, target, false)) {
+        const std::string why = TakeCopyFailure();
+        throw EInOutError(why.empty() ? FileWriteFailureText(target, errno) : why);
+    }
     const double h = y2 - y1;
     const double y0 = PlaceAtCurrentLine(Run, h);
     Run.Window.Page.Bmps.Add(name, {Run.LeftX + x1, y0 - h}, {Run.LeftX + x2, y0 + y1});
