@@ -1,11 +1,12 @@
 #pragma once
 
-// The column layouts of the general masters read by column outside the
-// master editor: which integer, real and text column of a general master row
-// (TMastGeneral) holds what, in storage order. The master editor's fields and
-// list rows and every reader of the rows name the columns from here; the
-// generator of the shipped data (data/tools/make_program_data.py) writes its
-// tuples in the same order.
+// The column layouts of the general masters: which integer, real and text
+// column of a general master row (TMastGeneral) holds what. The master
+// editor's fields and list rows and every reader of the rows name the
+// columns from here, and the generator of the shipped data
+// (data/tools/make_program_data.py) reads this file to place its values by
+// the same names. So every enumerator stays a plain `Name = number`, and a
+// struct ends with "};" at the start of a line.
 
 // "MastBaiWallMen.CSV": wall facings (壁面材), master editor page 29.
 struct TWallFacingColumns {

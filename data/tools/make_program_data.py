@@ -8,10 +8,13 @@ of the values are named in data/program/SOURCES.md.
 """
 
 import os
+import re
 import subprocess
 import sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "program"))
+COLUMNS_HEADER = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "core",
+                                               "master_columns.h"))
 
 
 # ----------------------------------------------------------------- writing
@@ -269,6 +272,47 @@ def general_row(code, name, ints=(), texts=(), floats=(), price=0):
     return ",".join(fields)
 
 
+def read_master_columns(path=COLUMNS_HEADER):
+    """The column lists the program declares in core/master_columns.h:
+    {struct name: {"Int" | "Float" | "Text": {column name: index}}}. Every
+    enumerator there is a plain `Name = number`, so a line this reader does
+    not understand is a fault of the header and stops the script."""
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    masters = {}
+    for struct, body in re.findall(r"^struct (T\w+Columns) \{(.*?)^\};", text, re.S | re.M):
+        kinds = {}
+        for kind, items in re.findall(r"enum (Int|Float|Text) : int \{(.*?)\}", body, re.S):
+            items = re.sub(r"//[^\n]*", "", items)
+            names = {}
+            for item in filter(None, (i.strip() for i in items.split(","))):
+                m = re.fullmatch(r"(\w+) = (\d+)", item)
+                if not m:
+                    sys.exit("%s: %s: not a plain column: %r" % (path, struct, item))
+                names[m.group(1)] = int(m.group(2))
+            kinds[kind] = names
+        masters[struct] = kinds
+    return masters
+
+
+MASTER_COLUMNS = read_master_columns()
+
+
+def by_column(struct, name, ints=None, floats=None, texts=None, price=0):
+    """A general_row's arguments with its values placed by the column names
+    of struct (keywords of ints, floats, texts); the others stay 0 or empty."""
+    cols = MASTER_COLUMNS[struct]
+
+    def place(kind, values, size, blank):
+        row = [blank] * size
+        for column, v in (values or {}).items():
+            row[cols[kind][column]] = v
+        return tuple(row)
+
+    return dict(name=name, ints=place("Int", ints, 15, 0), floats=place("Float", floats, 10, 0.0),
+                texts=place("Text", texts, 5, ""), price=price)
+
+
 def write_general(rel, rows):
     """rows: list of dicts or tuples for general_row (code = position)."""
     lines = ["10003", str(len(rows))]
@@ -356,13 +400,12 @@ def write_general_masters():
                   [dict(name=c, ints=(k, tenths(b), tenths(t), s, br), texts=(n,)) for c, k, b, t, s, br, n in walls])
 
     # Corner braces: material, width and height codes, 0 wood / 1 steel,
-    # distance along the beams, bolt machining (the column order of
-    # THiuchiColumns in core/master_columns.h, kept in step by hand).
+    # distance along the beams, bolt machining.
     sugi = MATERIAL_CODE[("スギ", "無等級")]
     write_general("Master/QMT/MastHiuchi.CSV", [
-        dict(name="HW90", ints=(sugi, WIDTH_CODE[90], HEIGHT_CODE[90], 0, 750, 1)),
-        dict(name="HS", ints=(sugi, WIDTH_CODE[90], HEIGHT_CODE[90], 1, 750, 1)),
-    ])
+        by_column("THiuchiColumns", n, ints=dict(Material=sugi, Width=WIDTH_CODE[90], Height=HEIGHT_CODE[90],
+                                                 Kind=kind, Distance=750, Bolt=1))
+        for n, kind in (("HW90", 0), ("HS", 1))])
 
     # Bolts (generic sizes; capacities of the joint classes of notice 1460).
     write_general("Master/QMT/MastHagoBolt.CSV", [
@@ -381,14 +424,14 @@ def write_general_masters():
         dict(name="短冊金物（スクリュー釘併用）", ints=(tenths(60), 13, 8500), floats=(1.6,)),
     ])
 
-    # Hold-downs of the classes へ to ぬ of notice 1460 (capacities in kN);
-    # the ints in the column order of THoldDownColumns in core/master_columns.h.
+    # Hold-downs of the classes へ to ぬ of notice 1460 (capacities in kN).
     holddowns = [("引き寄せ金物 10kN", 10.0, 1.8), ("引き寄せ金物 15kN", 15.0, 2.8),
                  ("引き寄せ金物 20kN", 20.0, 3.7), ("引き寄せ金物 25kN", 25.0, 4.7),
                  ("引き寄せ金物 15kN×2", 30.0, 5.6)]
     write_general("Master/QMT/MastHoleDown.CSV", [
-        dict(name=n, ints=(0, 0, 0, 0, 0, 0, 0, 0, int(round(kn * 100)), 0, 0, int(round(kn * 1000)), -1),
-             floats=(nv,)) for n, kn, nv in holddowns])
+        by_column("THoldDownColumns", n,
+                  ints=dict(CapacityKN=int(round(kn * 100)), ShortTermTension=int(round(kn * 1000)), Anchor=-1),
+                  floats=dict(Multiplier=nv)) for n, kn, nv in holddowns])
 
     write_general("Master/QMT/MastDamyWood.CSV", [])
     write_general("Master/QMT/MastHoleDownSelfFile.CSV", [])
@@ -427,11 +470,6 @@ JOINT_CLASSES = [
 
 
 def write_wall_multipliers():
-    # The ints, texts and floats tuples of the four calculation masters below
-    # are in the column order of core/master_columns.h (TWallFacingColumns,
-    # TBraceColumns, TDiaphragmColumns, THorizontalBraceColumns), which the
-    # master editor and the readers name their columns from; keep the two
-    # in step by hand.
     # Wall boards (article 46 table 1 and notice 1100): kind 0 土塗壁, 1 大壁,
     # 2 真壁; line style 1 実線; line widths; minimum width mm; shear angle
     # 1/n; class 0 令46条 / 1 建告1100号. Floats: multiplier, nail reduction,
@@ -455,7 +493,11 @@ def write_wall_multipliers():
         ("せっこうボード（真壁 貫）", "GNN", 2, 0.5, 1),
     ]
     write_general("Master/QMT/MastBaiWallMen.CSV", [
-        dict(name=n, ints=(kind, 1, 1, 2, 600, 120, cls), texts=(sym,), floats=(bai, 1.0, 0.0, bai))
+        by_column("TWallFacingColumns", n,
+                  ints=dict(Kind=kind, LineType=1, LineWidthCeiling=1, LineWidthBeam=2, MinWidth=600, ShearAngle=120,
+                            RatingClass=cls),
+                  texts=dict(Symbol=sym),
+                  floats=dict(Multiplier=bai, NailFactor=1.0, HeightWidthRatio=0.0, ConvertedMultiplier=bai))
         for n, sym, kind, bai, cls in boards])
 
     # Braces of article 46 table 1: kind 0 wood / 1 steel, W and H in mm,
@@ -474,7 +516,9 @@ def write_wall_multipliers():
         ("鉄筋筋かい φ9 たすき掛け", 1, 9, 9, "端部ターンバックル", 2.0),
     ]
     write_general("Master/QMT/MastBaiSuji.CSV", [
-        dict(name=n, ints=(k, w, h), texts=(spec,), floats=(bai, bai, bai)) for n, k, w, h, spec, bai in braces])
+        by_column("TBraceColumns", n, ints=dict(Kind=k, Width=w, Height=h), texts=dict(JointSpec=spec),
+                  floats=dict(Multiplier46=bai, MultiplierCompression=bai, MultiplierTension=bai))
+        for n, k, w, h, spec, bai in braces])
 
 
 def write_floor_multipliers():
@@ -499,7 +543,8 @@ def write_floor_multipliers():
         ("杉板 垂木@500以下 転ばし 勾配45°以下", "R6", 3, 500, 1, 0.1),
     ]
     write_general("Master/QMT/MastBaiFlplKoumen.CSV", [
-        dict(name=n, ints=(end, pitch, part, 120), texts=(sym,), floats=(bai, 1.0, round(bai * 1.96, 4)))
+        by_column("TDiaphragmColumns", n, ints=dict(JoistEnd=end, JoistPitch=pitch, Part=part, ShearAngle=120),
+                  texts=dict(Symbol=sym), floats=dict(Multiplier=bai, Fsys=1.0, UnitShear=round(bai * 1.96, 4)))
         for n, sym, end, pitch, part, bai in floors])
 
     # Horizontal (corner) braces: multiplier by average tributary area and
@@ -508,8 +553,12 @@ def write_floor_multipliers():
     for area in (2.5, 3.3, 5.0):
         for depth, bai in zip((240, 150, 105), {2.5: (0.8, 0.6, 0.5), 3.3: (0.48, 0.36, 0.3),
                                                5.0: (0.24, 0.18, 0.15)}[area]):
-            rows.append(dict(name="火打ち 平均負担面積%s㎡以下 梁せい%dmm以上" % (ftrim(area), depth),
-                             ints=(0, 90, 90, 750, depth, 105), floats=(area, bai, round(bai * 1.96, 4), area)))
+            rows.append(by_column("THorizontalBraceColumns",
+                                  "火打ち 平均負担面積%s㎡以下 梁せい%dmm以上" % (ftrim(area), depth),
+                                  ints=dict(Kind=0, Width=90, Height=90, CornerLength=750, BeamDepth=depth,
+                                            BeamWidth=105),
+                                  floats=dict(TributaryArea=area, Multiplier=bai, UnitShear=round(bai * 1.96, 4),
+                                              TributaryAreaAllowable=area)))
     write_general("Master/QMT/MastBaiHiuKoumen.CSV", rows)
 
 
