@@ -25,6 +25,7 @@
 #include "model/tables/element_records.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/object_lists.h"
+#include "core/master_columns.h"
 
 namespace {
 
@@ -428,7 +429,7 @@ void CalcSillHoldDowns(TCalcRun& Run, const TBuzaiInfoRec& Sill, TBaseInfo& Base
         const int row = gMastHoleDown ? gMastHoleDown->IndexOfCode(rec.HardwareCode) : -1;
         if (row >= 0) {
             h.SetName(gMastHoleDown->Get(row)->Name);
-            boltCode = gMastHoleDown->Get(row)->GetInt(12);
+            boltCode = gMastHoleDown->Get(row)->GetInt(THoldDownColumns::Anchor);
         }
         const TAnchorBoltMaster master = LookupAnchorBoltMaster(boltCode);
         h.SetAnchorBoltName(master.Name);

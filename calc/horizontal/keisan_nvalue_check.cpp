@@ -33,6 +33,7 @@
 #include "model/tables/level_heights.h"
 #include "platform/sysutils.h"
 #include "model/access/member_type_codes.h"
+#include "core/master_columns.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ void ColumnEndJoint(const BuildingModel& Building, int K, bool Through, Integer 
         for (int32_t i = 0; i < Joint.AuxHardware.Count(); ++i) {
             const int32_t h = Joint.AuxHardware.Items()[i] - OfsAddress(kBaseHoldDown, 0);
             double v = 0;
-            if (gMastHoleDown && gMastHoleDown->GetFloatOfCode(m.HoldDowns[h].HardwareCode, 0, v)) capacity += v;
+            if (gMastHoleDown && gMastHoleDown->GetFloatOfCode(m.HoldDowns[h].HardwareCode, THoldDownColumns::Multiplier, v)) capacity += v;
         }
     }
     Joint.SetJointRatio(capacity);
