@@ -107,3 +107,39 @@ struct THoldDownColumns {
     };
     enum Float : int { Multiplier = 0 };  // 倍率
 };
+
+// "MastHagoBolt.CSV": strap bolts (羽子板ボルト), page 4.
+struct TStrapBoltColumns {
+    enum Int : int {
+        Hole1Position = 0,     // １穴位置, tenths of a mm
+        Hole2Position = 1,     // ２穴位置, tenths
+        Hole1Diameter = 2,     // １穴径
+        Hole2Diameter = 3,     // ２穴径
+        Thickness = 4,         // 厚み, tenths
+        BoltDiameter = 5,      // ﾎﾞﾙﾄ径
+        ShortTermTension = 6,  // 短期許容引張[N]
+    };
+    enum Float : int { Multiplier = 0 };  // 倍率
+};
+
+// "MastKataBolt.CSV", "MastRyouBolt.CSV" and "MastMeganeBolt.CSV": the
+// straight bolts (片引き, 両引き and めがねボルト), pages 5, 6 and 12; the
+// eye bolts fill neither capacity column.
+struct TStraightBoltColumns {
+    enum Int : int {
+        Length = 0,            // 長さ, tenths of a mm
+        BoltDiameter = 1,      // ﾎﾞﾙﾄ径
+        ShortTermTension = 2,  // 短期許容引張[N]
+    };
+    enum Float : int { Multiplier = 0 };  // 倍率
+};
+
+// "MastTanzakuMetal.CSV": strap plates (短冊金物), page 14.
+struct TStrapPlateColumns {
+    enum Int : int {
+        HolePosition = 0,      // 穴位置, tenths of a mm
+        HoleDiameter = 1,      // 穴径; 0 for a plate without bolt holes
+        ShortTermTension = 2,  // 短期許容引張[N]
+    };
+    enum Float : int { Multiplier = 0 };  // 倍率
+};

@@ -20,6 +20,9 @@ using BR = TBraceColumns;
 using HB = THorizontalBraceColumns;
 using HI = THiuchiColumns;
 using HD = THoldDownColumns;
+using SB = TStrapBoltColumns;
+using TB = TStraightBoltColumns;
+using SP = TStrapPlateColumns;
 
 TPanelField Edit(std::string control, const char* label, K kind, S slot, int index, bool required) {
     return {control, label, kind, slot, index, required, {}, TCodeSource::None, false};
@@ -85,12 +88,12 @@ std::vector<TPanelField> Named(std::vector<TPanelField> f, int At, const char* C
 std::vector<TPanelField> BoltPanel(const char* prefix, const char* p1, const char* p2, bool calc) {
     auto n = [prefix](const char* s) { return std::string(prefix) + s; };
     std::vector<TPanelField> f{Edit(n("Name"), "符号", K::Text, S::Name, 0, true),
-                               Edit(n("Long"), "長さ", K::Tenths, S::Int, 0, true),
-                               Edit(n("Bolt"), "ﾎﾞﾙﾄ径", K::Int, S::Int, 1, true),
+                               Edit(n("Long"), "長さ", K::Tenths, S::Int, TB::Length, true),
+                               Edit(n("Bolt"), "ﾎﾞﾙﾄ径", K::Int, S::Int, TB::BoltDiameter, true),
                                Edit(n("Tan"), "単価", K::Int, S::Price, 0, true)};
     if (calc) {
-        f.push_back(Edit(n(p1), "短期許容引張[N]", K::Int, S::Int, 2, false));
-        f.push_back(Edit(n(p2), "倍率", K::Real, S::Float, 0, false));
+        f.push_back(Edit(n(p1), "短期許容引張[N]", K::Int, S::Int, TB::ShortTermTension, false));
+        f.push_back(Edit(n(p2), "倍率", K::Real, S::Float, TB::Multiplier, false));
     }
     return f;
 }
@@ -110,15 +113,15 @@ const std::map<int, std::vector<TPanelField>>& Panels() {
           Edit("edtHiuchi_Tan", "単価", K::Int, S::Price, 0, true)}},
         {4,
          {Edit("edtHagoBolt_Name", "符号", K::Text, S::Name, 0, true),
-          Edit("edtHagoBolt_Param1", "１穴位置", K::Tenths, S::Int, 0, true),
-          Edit("edtHagoBolt_Param2", "２穴位置", K::Tenths, S::Int, 1, true),
-          Edit("edtHagoBolt_Param3", "１穴径", K::Int, S::Int, 2, true),
-          Edit("edtHagoBolt_Param4", "２穴径", K::Int, S::Int, 3, true),
-          Edit("edtHagoBolt_Param5", "厚み", K::Tenths, S::Int, 4, true),
-          Edit("edtHagoBolt_Param6", "ﾎﾞﾙﾄ径", K::Int, S::Int, 5, true),
+          Edit("edtHagoBolt_Param1", "１穴位置", K::Tenths, S::Int, SB::Hole1Position, true),
+          Edit("edtHagoBolt_Param2", "２穴位置", K::Tenths, S::Int, SB::Hole2Position, true),
+          Edit("edtHagoBolt_Param3", "１穴径", K::Int, S::Int, SB::Hole1Diameter, true),
+          Edit("edtHagoBolt_Param4", "２穴径", K::Int, S::Int, SB::Hole2Diameter, true),
+          Edit("edtHagoBolt_Param5", "厚み", K::Tenths, S::Int, SB::Thickness, true),
+          Edit("edtHagoBolt_Param6", "ﾎﾞﾙﾄ径", K::Int, S::Int, SB::BoltDiameter, true),
           Edit("edtHagoBolt_Param7", "単価", K::Int, S::Price, 0, true),
-          Edit("edtHagoBolt_Param8", "短期許容引張[N]", K::Int, S::Int, 6, false),
-          Edit("edtHagoBolt_Param9", "倍率", K::Real, S::Float, 0, false)}},
+          Edit("edtHagoBolt_Param8", "短期許容引張[N]", K::Int, S::Int, SB::ShortTermTension, false),
+          Edit("edtHagoBolt_Param9", "倍率", K::Real, S::Float, SB::Multiplier, false)}},
         {5, BoltPanel("edtKatahikiBolt_", "param1", "param2", true)},
         {6, BoltPanel("edtRyouhikiBolt_", "Param1", "Param2", true)},
         {7, {Edit("edtColorMast_Name", "名称", K::Text, S::Name, 0, true),
@@ -173,11 +176,11 @@ const std::map<int, std::vector<TPanelField>>& Panels() {
           Edit("edtDamyWood_d", "伸び", K::Tenths, S::Int, 5, false)}},
         {14,
          {Edit("edtTanMetal_Nam", "名称", K::Text, S::Name, 0, true),
-          Edit("edtTanMetal_Dst", "穴位置", K::Tenths, S::Int, 0, true),
-          Edit("edtTanMetal_Hol", "穴径", K::Int, S::Int, 1, true),
+          Edit("edtTanMetal_Dst", "穴位置", K::Tenths, S::Int, SP::HolePosition, true),
+          Edit("edtTanMetal_Hol", "穴径", K::Int, S::Int, SP::HoleDiameter, true),
           Edit("edtTanMetal_Tan", "単価", K::Int, S::Price, 0, true),
-          Edit("edtTanMetal_Param1", "短期許容引張[N]", K::Int, S::Int, 2, false),
-          Edit("edtTanMetal_Param2", "倍率", K::Real, S::Float, 0, false)}},
+          Edit("edtTanMetal_Param1", "短期許容引張[N]", K::Int, S::Int, SP::ShortTermTension, false),
+          Edit("edtTanMetal_Param2", "倍率", K::Real, S::Float, SP::Multiplier, false)}},
         {15,
          {Edit("edtBoltMast_Nam", "名称", K::Text, S::Name, 0, true),
           Choice("cmbBoltMast_Tan", "単位", 0, {"本", "個"}),
@@ -470,12 +473,23 @@ std::vector<std::string> FormatGeneralRow(int Page, const TMastGeneral& r, const
                  d(r.Price)};
             break;
         case 4:
-            c = {r.Name, Tenths(i(0)), Tenths(i(1)), d(i(2)), d(i(3)), Tenths(i(4)), d(i(5)), d(r.Price), d(i(6)),
-                 real(0)};
+            c = {r.Name,
+                 Tenths(i(SB::Hole1Position)),
+                 Tenths(i(SB::Hole2Position)),
+                 d(i(SB::Hole1Diameter)),
+                 d(i(SB::Hole2Diameter)),
+                 Tenths(i(SB::Thickness)),
+                 d(i(SB::BoltDiameter)),
+                 d(r.Price),
+                 d(i(SB::ShortTermTension)),
+                 real(SB::Multiplier)};
             break;
         case 5:
-        case 6: c = {r.Name, Tenths(i(0)), d(i(1)), d(r.Price), d(i(2)), real(0)}; break;
-        case 12: c = {r.Name, Tenths(i(0)), d(i(1)), d(r.Price)}; break;
+        case 6:
+            c = {r.Name, Tenths(i(TB::Length)), d(i(TB::BoltDiameter)), d(r.Price), d(i(TB::ShortTermTension)),
+                 real(TB::Multiplier)};
+            break;
+        case 12: c = {r.Name, Tenths(i(TB::Length)), d(i(TB::BoltDiameter)), d(r.Price)}; break;
         case 7: c = {r.Name, d(r.Code)}; break;
         case 8: {
             std::string group = L.OpenGroups ? L.OpenGroups->GetNameOfId(i(10)) : std::string();
@@ -511,7 +525,10 @@ std::vector<std::string> FormatGeneralRow(int Page, const TMastGeneral& r, const
         case 13:
             c = {r.Name, Tenths(i(0)), Tenths(i(1)), Tenths(i(2)), Tenths(i(3)), Tenths(i(4)), Tenths(i(5))};
             break;
-        case 14: c = {r.Name, Tenths(i(0)), d(i(1)), d(r.Price), d(i(2)), real(0)}; break;
+        case 14:
+            c = {r.Name, Tenths(i(SP::HolePosition)), d(i(SP::HoleDiameter)), d(r.Price), d(i(SP::ShortTermTension)),
+                 real(SP::Multiplier)};
+            break;
         case 15: c = {r.Name, i(0) == 1 ? "個" : "本", d(r.Price)}; break;
         case 16:
         case 19: c = {Range(i(0), i(1)), i(2) == 1 ? "有り" : "無し", bolt(i(3))}; break;

@@ -37,6 +37,7 @@
 #include "model/access/member_type_codes.h"
 #include "core/keisan_labels.h"
 #include "calc/results/keisan_member_joints.h"
+#include "core/master_columns.h"
 
 namespace {
 
@@ -278,10 +279,10 @@ void BeamEnd(TCalcRun& Run, const TCalcStoreyRegions& Regions, const TDSantei& M
             auto add = [&](const TList_Longint& Codes, const TList_MastGeneral* Master, int Column) {
                 for (int32_t i = 0; i < Codes.Count(); ++i) sum += AuxTension(Master, Column, Codes.GetItem(i));
             };
-            add(R.StrapBolts, gMastHagoBolt.get(), 6);
-            add(R.TanzakuMetals, gMastTanzakuMetal.get(), 2);
-            add(R.SingleBolts, gMastKataBolt.get(), 2);
-            add(R.DoubleBolts, gMastRyouBolt.get(), 2);
+            add(R.StrapBolts, gMastHagoBolt.get(), TStrapBoltColumns::ShortTermTension);
+            add(R.TanzakuMetals, gMastTanzakuMetal.get(), TStrapPlateColumns::ShortTermTension);
+            add(R.SingleBolts, gMastKataBolt.get(), TStraightBoltColumns::ShortTermTension);
+            add(R.DoubleBolts, gMastRyouBolt.get(), TStraightBoltColumns::ShortTermTension);
             R.SetTa(sum);
         }
         // A tenon into a mortise of the 茶臼 and 逆蟻 kinds holds only against

@@ -409,20 +409,26 @@ def write_general_masters():
 
     # Bolts (generic sizes; capacities of the joint classes of notice 1460).
     write_general("Master/QMT/MastHagoBolt.CSV", [
-        dict(name="羽子板ボルト M12", ints=(tenths(50), tenths(140), 13, 13, tenths(3.2), 12, 7500), floats=(1.4,)),
-        dict(name="羽子板ボルト M12（スクリュー釘併用）", ints=(tenths(50), tenths(140), 13, 13, tenths(3.2), 12, 8500),
-             floats=(1.6,)),
-    ])
-    write_general("Master/QMT/MastKataBolt.CSV", [
-        dict(name="片引きボルト M12 L=%d" % L, ints=(tenths(L), 12, 7500), floats=(1.4,)) for L in (180, 240, 300)])
-    write_general("Master/QMT/MastRyouBolt.CSV", [
-        dict(name="両引きボルト M12 L=%d" % L, ints=(tenths(L), 12, 7500), floats=(1.4,)) for L in (240, 300, 360)])
+        by_column("TStrapBoltColumns", n,
+                  ints=dict(Hole1Position=tenths(50), Hole2Position=tenths(140), Hole1Diameter=13, Hole2Diameter=13,
+                            Thickness=tenths(3.2), BoltDiameter=12, ShortTermTension=ta),
+                  floats=dict(Multiplier=nv))
+        for n, ta, nv in (("羽子板ボルト M12", 7500, 1.4), ("羽子板ボルト M12（スクリュー釘併用）", 8500, 1.6))])
+
+    def straight(name, length, capacity=True):
+        ints = dict(Length=tenths(length), BoltDiameter=12)
+        if capacity:
+            ints["ShortTermTension"] = 7500
+        return by_column("TStraightBoltColumns", name, ints=ints, floats=dict(Multiplier=1.4) if capacity else None)
+
+    write_general("Master/QMT/MastKataBolt.CSV", [straight("片引きボルト M12 L=%d" % L, L) for L in (180, 240, 300)])
+    write_general("Master/QMT/MastRyouBolt.CSV", [straight("両引きボルト M12 L=%d" % L, L) for L in (240, 300, 360)])
     write_general("Master/QMT/MastMeganeBolt.CSV", [
-        dict(name="めがねボルト M12 L=%d" % L, ints=(tenths(L), 12)) for L in (240, 300)])
+        straight("めがねボルト M12 L=%d" % L, L, capacity=False) for L in (240, 300)])
     write_general("Master/QMT/MastTanzakuMetal.CSV", [
-        dict(name="短冊金物", ints=(tenths(60), 13, 7500), floats=(1.4,)),
-        dict(name="短冊金物（スクリュー釘併用）", ints=(tenths(60), 13, 8500), floats=(1.6,)),
-    ])
+        by_column("TStrapPlateColumns", n, ints=dict(HolePosition=tenths(60), HoleDiameter=13, ShortTermTension=ta),
+                  floats=dict(Multiplier=nv))
+        for n, ta, nv in (("短冊金物", 7500, 1.4), ("短冊金物（スクリュー釘併用）", 8500, 1.6))])
 
     # Hold-downs of the classes へ to ぬ of notice 1460 (capacities in kN).
     holddowns = [("引き寄せ金物 10kN", 10.0, 1.8), ("引き寄せ金物 15kN", 15.0, 2.8),
