@@ -143,3 +143,54 @@ struct TStrapPlateColumns {
     };
     enum Float : int { Multiplier = 0 };  // 倍率
 };
+
+// "MastKiso.CSV": strip foundations (布基礎), page 42. Bars are codes of the
+// rebar master; sizes in mm.
+struct TStripFoundationColumns {
+    enum Int : int {
+        Concrete = 0,          // ｺﾝｸﾘｰﾄ: a code of the concrete master
+        Offset = 1,            // 芯ずれ: -1, 0, +1
+        EdgeBottomCount = 2,   // 端部下端主筋本数
+        EdgeBottomBar = 3,     // 端部下端主筋
+        CentreTopCount = 4,    // 中央上端主筋本数
+        CentreTopBar = 5,      // 中央上端主筋
+        StirrupHook = 6,       // あばら筋フック有無
+        StirrupBar = 7,        // あばら筋
+        FootingBar = 8,        // ﾌｰﾁﾝｸﾞ横筋
+    };
+    enum Float : int {
+        StemWidth = 0,         // b
+        FootingWidth = 1,      // B
+        Dg = 2,                // Dg
+        Df = 3,                // Df
+        FootingDepth = 4,      // d
+        TopCover = 5,          // 上端筋かぶり厚
+        BottomCover = 6,       // 下端筋かぶり厚
+        StirrupPitch = 7,      // あばら筋ピッチ
+        FootingBarPitch = 8,   // ﾌｰﾁﾝｸﾞ横筋ピッチ
+    };
+    enum Text : int { Symbol = 0 };  // 符号
+};
+
+// "MastFunb.CSV": mat foundations (べた基礎の底盤), page 43. Bars are codes of
+// the rebar master; sizes in mm.
+struct TMatFoundationColumns {
+    enum Int : int {
+        Concrete = 0,       // ｺﾝｸﾘｰﾄ: a code of the concrete master
+        XEdgeBottomBar = 1,  // X端部下端筋
+        XCentreTopBar = 2,   // X中央上端筋
+        YEdgeBottomBar = 3,  // Y端部下端筋
+        YCentreTopBar = 4,   // Y中央上端筋
+    };
+    enum Float : int {
+        Depth = 0,             // GLからの深さD
+        Thickness = 1,         // 厚d
+        TopCover = 2,          // 上端筋かぶり厚
+        BottomCover = 3,       // 下端筋かぶり厚
+        XEdgeBottomPitch = 4,  // X端部下端筋ピッチ
+        XCentreTopPitch = 5,   // X中央上端筋ピッチ
+        YEdgeBottomPitch = 6,  // Y端部下端筋ピッチ
+        YCentreTopPitch = 7,   // Y中央上端筋ピッチ
+    };
+    enum Text : int { Symbol = 0 };  // 符号
+};

@@ -615,19 +615,23 @@ def write_steel_and_concrete():
     # top bars at the middle, stirrup hooks and bars, footing bars; sizes
     # b, B, Dg, Df, d, covers and pitches in mm.
     write_general("Master/QMT/MastKiso.CSV", [
-        dict(name="布基礎 立上り150 底盤450", ints=(fc21, 0, 1, d13, 1, d13, 1, d10, d10), texts=("FG1",),
-             floats=(150, 450, 120, 150, 540, 40, 60, 300, 300)),
-        dict(name="布基礎 立上り150 底盤600", ints=(fc21, 0, 1, d13, 1, d13, 1, d10, d10), texts=("FG2",),
-             floats=(150, 600, 120, 150, 540, 40, 60, 300, 300)),
-        dict(name="べた基礎 立上り150", ints=(fc21, 0, 1, d13, 1, d13, 1, d10, -1), texts=("FG3",),
-             floats=(150, 150, 120, 150, 540, 40, 60, 300, 0)),
-    ])
+        by_column("TStripFoundationColumns", n,
+                  ints=dict(Concrete=fc21, Offset=0, EdgeBottomCount=1, EdgeBottomBar=d13, CentreTopCount=1,
+                            CentreTopBar=d13, StirrupHook=1, StirrupBar=d10, FootingBar=footing_bar),
+                  texts=dict(Symbol=sym),
+                  floats=dict(StemWidth=150, FootingWidth=width, Dg=120, Df=150, FootingDepth=540, TopCover=40,
+                              BottomCover=60, StirrupPitch=300, FootingBarPitch=footing_pitch))
+        for n, sym, width, footing_bar, footing_pitch in (("布基礎 立上り150 底盤450", "FG1", 450, d10, 300),
+                                                           ("布基礎 立上り150 底盤600", "FG2", 600, d10, 300),
+                                                           ("べた基礎 立上り150", "FG3", 150, -1, 0))])
     write_general("Master/QMT/MastFunb.CSV", [
-        dict(name="べた基礎 底盤150 D10@200", ints=(fc21, d10, d10, d10, d10), texts=("S1",),
-             floats=(120, 150, 40, 60, 200, 200, 200, 200)),
-        dict(name="べた基礎 底盤180 D13@200", ints=(fc21, d13, d13, d13, d13), texts=("S2",),
-             floats=(120, 180, 40, 60, 200, 200, 200, 200)),
-    ])
+        by_column("TMatFoundationColumns", n,
+                  ints=dict(Concrete=fc21, XEdgeBottomBar=bar, XCentreTopBar=bar, YEdgeBottomBar=bar, YCentreTopBar=bar),
+                  texts=dict(Symbol=sym),
+                  floats=dict(Depth=120, Thickness=thickness, TopCover=40, BottomCover=60, XEdgeBottomPitch=200,
+                              XCentreTopPitch=200, YEdgeBottomPitch=200, YCentreTopPitch=200))
+        for n, sym, bar, thickness in (("べた基礎 底盤150 D10@200", "S1", d10, 150),
+                                       ("べた基礎 底盤180 D13@200", "S2", d13, 180))])
 
 
 # ------------------------------------------------------ deflection sets
