@@ -194,3 +194,17 @@ struct TMatFoundationColumns {
     };
     enum Text : int { Symbol = 0 };  // 符号
 };
+
+// "MastShikuSetu.CSV": joint capacities (仕口接合部), page 38: the row of a
+// joint kind with the counts of auxiliary hardware it takes.
+struct TJointCapacityColumns {
+    enum Int : int {
+        JointKind = 0,         // 仕口
+        StrapBoltCount = 1,    // 補助金物数[羽子板ボルト]
+        SingleBoltCount = 2,   // 補助金物数[片引きボルト]
+        DoubleBoltCount = 3,   // 補助金物数[両引きボルト]
+        StrapPlateCount = 4,   // 補助金物数[短冊金物]
+        ShortTermTension = 5,  // 短期許容引張[N]
+    };
+    enum Float : int { Multiplier = 0 };  // 倍率
+};

@@ -25,6 +25,7 @@ using TB = TStraightBoltColumns;
 using SP = TStrapPlateColumns;
 using SF = TStripFoundationColumns;
 using MF = TMatFoundationColumns;
+using JC = TJointCapacityColumns;
 
 TPanelField Edit(std::string control, const char* label, K kind, S slot, int index, bool required) {
     return {control, label, kind, slot, index, required, {}, TCodeSource::None, false};
@@ -286,13 +287,13 @@ const std::map<int, std::vector<TPanelField>>& Panels() {
           Edit("edtConk_Kyou", "設計強度F[N/㎜2]", K::Real, S::Float, 0, true),
           Edit("edtConk_HZyu", "比重", K::Real, S::Float, 1, true)}},
         {38,
-         {Req(Choice("cmbShikuSetu_Shiku", "仕口", 0, kJointKind)),
-          Edit("edtShikuSetu_param1", "補助金物数[羽子板ボルト]", K::Int, S::Int, 1, true),
-          Edit("edtShikuSetu_param2", "補助金物数[片引きボルト]", K::Int, S::Int, 2, true),
-          Edit("edtShikuSetu_param3", "補助金物数[両引きボルト]", K::Int, S::Int, 3, true),
-          Edit("edtShikuSetu_param4", "補助金物数[短冊金物]", K::Int, S::Int, 4, true),
-          Edit("edtShikuSetu_SHiki", "短期許容引張[N]", K::Int, S::Int, 5, true),
-          Edit("edtShikuSetu_Bai", "倍率", K::Real, S::Float, 0, true)}},
+         {Req(Choice("cmbShikuSetu_Shiku", "仕口", JC::JointKind, kJointKind)),
+          Edit("edtShikuSetu_param1", "補助金物数[羽子板ボルト]", K::Int, S::Int, JC::StrapBoltCount, true),
+          Edit("edtShikuSetu_param2", "補助金物数[片引きボルト]", K::Int, S::Int, JC::SingleBoltCount, true),
+          Edit("edtShikuSetu_param3", "補助金物数[両引きボルト]", K::Int, S::Int, JC::DoubleBoltCount, true),
+          Edit("edtShikuSetu_param4", "補助金物数[短冊金物]", K::Int, S::Int, JC::StrapPlateCount, true),
+          Edit("edtShikuSetu_SHiki", "短期許容引張[N]", K::Int, S::Int, JC::ShortTermTension, true),
+          Edit("edtShikuSetu_Bai", "倍率", K::Real, S::Float, JC::Multiplier, true)}},
         {39,
          {Edit("edtRosuFuki_Name", "名称", K::Text, S::Name, 0, true),
           Edit("edtRosuFuki_Symbol", "記号", K::Text, S::Text, 0, true),
@@ -612,7 +613,15 @@ std::vector<std::string> FormatGeneralRow(int Page, const TMastGeneral& r, const
         }
         case 35: c = {SheetName(L, 0, i(0)), NameIn(L.Anchors, i(1)), d(i(2))}; break;
         case 37: c = {r.Name, real(0), real(1)}; break;
-        case 38: c = {from(kJointKind, i(0)), d(i(1)), d(i(2)), d(i(3)), d(i(4)), d(i(5)), real(0)}; break;
+        case 38:
+            c = {from(kJointKind, i(JC::JointKind)),
+                 d(i(JC::StrapBoltCount)),
+                 d(i(JC::SingleBoltCount)),
+                 d(i(JC::DoubleBoltCount)),
+                 d(i(JC::StrapPlateCount)),
+                 d(i(JC::ShortTermTension)),
+                 real(JC::Multiplier)};
+            break;
         case 39: c = {r.Name, r.Texts[0], real(0)}; break;
         case 44: c = {r.Name, d(i(0)), d(i(1)), d(i(2))}; break;
         case 42:

@@ -907,8 +907,8 @@ void FillColumnEndHardware(const BuildingModel& Building, const TDSantei& Member
             if (cls >= 0 && gMastShikuSetu)
                 for (int i = 0; i < gMastShikuSetu->Count(); ++i) {
                     const TMastGeneral& row = *gMastShikuSetu->Get(i);
-                    if (row.GetInt(0) != cls) continue;
-                    R.SetTa(row.GetInt(5));
+                    if (row.GetInt(TJointCapacityColumns::JointKind) != cls) continue;
+                    R.SetTa(row.GetInt(TJointCapacityColumns::ShortTermTension));
                     break;
                 }
         }

@@ -267,10 +267,12 @@ void BeamEnd(TCalcRun& Run, const TCalcStoreyRegions& Regions, const TDSantei& M
         if (cls >= 0 && gMastShikuSetu)
             for (int i = 0; i < gMastShikuSetu->Count() && !matched; ++i) {
                 const TMastGeneral& row = *gMastShikuSetu->Get(i);
-                if (row.GetInt(0) == cls && row.GetInt(1) == R.StrapBolts.Count() &&
-                    row.GetInt(2) == R.SingleBolts.Count() && row.GetInt(3) == R.DoubleBolts.Count() &&
-                    row.GetInt(4) == R.TanzakuMetals.Count()) {
-                    R.SetTa(row.GetInt(5));
+                using JC = TJointCapacityColumns;
+                if (row.GetInt(JC::JointKind) == cls && row.GetInt(JC::StrapBoltCount) == R.StrapBolts.Count() &&
+                    row.GetInt(JC::SingleBoltCount) == R.SingleBolts.Count() &&
+                    row.GetInt(JC::DoubleBoltCount) == R.DoubleBolts.Count() &&
+                    row.GetInt(JC::StrapPlateCount) == R.TanzakuMetals.Count()) {
+                    R.SetTa(row.GetInt(JC::ShortTermTension));
                     matched = true;
                 }
             }

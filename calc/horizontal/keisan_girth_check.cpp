@@ -123,9 +123,11 @@ void ReadBeamEndJoint(const BuildingModel& Building, Integer JointNo, Integer Me
     if (cls >= 0 && gMastShikuSetu)
         for (int i = 0; i < gMastShikuSetu->Count(); ++i) {
             const TMastGeneral& row = *gMastShikuSetu->Get(i);
-            if (row.GetInt(0) == cls && row.GetInt(1) == count(kHago) && row.GetInt(2) == count(kKata) &&
-                row.GetInt(3) == count(kRyou) && row.GetInt(4) == count(kTanzaku)) {
-                Out.Ratio = row.GetFloat(0);
+            using JC = TJointCapacityColumns;
+            if (row.GetInt(JC::JointKind) == cls && row.GetInt(JC::StrapBoltCount) == count(kHago) &&
+                row.GetInt(JC::SingleBoltCount) == count(kKata) && row.GetInt(JC::DoubleBoltCount) == count(kRyou) &&
+                row.GetInt(JC::StrapPlateCount) == count(kTanzaku)) {
+                Out.Ratio = row.GetFloat(JC::Multiplier);
                 return;
             }
         }

@@ -92,8 +92,8 @@ void ColumnEndJoint(const BuildingModel& Building, int K, bool Through, Integer 
         if (cls >= 0 && gMastShikuSetu)
             for (int i = 0; i < gMastShikuSetu->Count(); ++i) {
                 const TMastGeneral& row = *gMastShikuSetu->Get(i);
-                if (row.GetInt(0) != cls) continue;
-                capacity = row.GetFloat(0);
+                if (row.GetInt(TJointCapacityColumns::JointKind) != cls) continue;
+                capacity = row.GetFloat(TJointCapacityColumns::Multiplier);
                 break;
             }
     } else {

@@ -456,7 +456,8 @@ def write_general_masters():
     # and its short-term allowable tension (N value × 5.3 kN, rounded as
     # the classes are usually quoted).
     write_general("Master/QMT/MastShikuSetu.CSV", [
-        dict(name="（%s）%s" % (cls, desc), ints=(code, 0, 0, 0, 0, n_), floats=(nv,))
+        by_column("TJointCapacityColumns", "（%s）%s" % (cls, desc), ints=dict(JointKind=code, ShortTermTension=n_),
+                  floats=dict(Multiplier=nv))
         for code, (cls, desc, nv, n_) in enumerate(JOINT_CLASSES)])
 
 
