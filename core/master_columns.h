@@ -208,3 +208,41 @@ struct TJointCapacityColumns {
     };
     enum Float : int { Multiplier = 0 };  // 倍率
 };
+
+// "MastAnkBoltHiki.CSV": anchor bolts in tension (アンカーボルト引張), page 34.
+// The allowable stresses in N/mm².
+struct TAnchorBoltColumns {
+    enum Int : int {
+        Area = 0,       // 断面積[㎜2]
+        Perimeter = 1,  // 周長[㎜]
+        Kind = 2,       // 種類: 丸鋼, 異形鉄筋
+    };
+    enum Float : int {
+        LongTension = 0,       // 長期許容引張
+        ShortTension = 1,      // 短期許容引張
+        BaseStrength = 2,      // 基準強度
+        LongCompression = 3,   // 長期許容圧縮
+        LongShear = 4,         // 長期許容せん断
+        ShortCompression = 5,  // 短期許容圧縮
+        ShortShear = 6,        // 短期許容せん断
+    };
+};
+
+// "MastTekin.CSV": rebar (鉄筋), page 36: the anchor bolts' layout with the
+// kind and perimeter columns swapped.
+struct TRebarColumns {
+    enum Int : int {
+        Area = 0,       // 断面積[㎜2]
+        Kind = 1,       // 種類: 丸鋼, 異形鉄筋
+        Perimeter = 2,  // 周長[㎜]
+    };
+    enum Float : int {
+        LongTension = 0,       // 長期許容引張
+        ShortTension = 1,      // 短期許容引張
+        BaseStrength = 2,      // 基準強度
+        LongCompression = 3,   // 長期許容圧縮
+        LongShear = 4,         // 長期許容せん断
+        ShortCompression = 5,  // 短期許容圧縮
+        ShortShear = 6,        // 短期許容せん断
+    };
+};

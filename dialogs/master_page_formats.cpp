@@ -65,21 +65,40 @@ TPanelField Req(TPanelField f) {
     return f;
 }
 
-// Anchor bolts and rebar share one layout; the bar kind and perimeter
-// swap their integer slots.
-std::vector<TPanelField> BarPanel(const std::string& p, int KindSlot, int LongSlot, const char* Area) {
+// Anchor bolts and rebar share one panel over their own columns (C: their
+// column list).
+template <class C>
+std::vector<TPanelField> BarPanel(const std::string& p, const char* Area) {
     auto n = [&p](const char* s) { return p + s; };
     return {Edit(n("Name"), "名称", K::Text, S::Name, 0, true),
-            Req(Choice("", "種類", KindSlot, kBarKind)),
-            Edit(n(Area), "断面積[㎜2]", K::Int, S::Int, 0, true),
-            Edit(n("Long"), "周長[㎜]", K::Int, S::Int, LongSlot, true),
-            Edit(n("Kyoudo"), "基準強度[N/㎜2]", K::Real, S::Float, 2, true),
-            Edit(n("LAsyu"), "長期許容圧縮[N/㎜2]", K::Real, S::Float, 3, true),
-            Edit(n("LHiki"), "長期許容引張[N/㎜2]", K::Real, S::Float, 0, true),
-            Edit(n("LSen"), "長期許容せん断[N/㎜2]", K::Real, S::Float, 4, true),
-            Edit(n("SAsyu"), "短期許容圧縮[N/㎜2]", K::Real, S::Float, 5, true),
-            Edit(n("SHiki"), "短期許容引張[N/㎜2]", K::Real, S::Float, 1, true),
-            Edit(n("SSen"), "短期許容せん断[N/㎜2]", K::Real, S::Float, 6, true)};
+            Req(Choice("", "種類", C::Kind, kBarKind)),
+            Edit(n(Area), "断面積[㎜2]", K::Int, S::Int, C::Area, true),
+            Edit(n("Long"), "周長[㎜]", K::Int, S::Int, C::Perimeter, true),
+            Edit(n("Kyoudo"), "基準強度[N/㎜2]", K::Real, S::Float, C::BaseStrength, true),
+            Edit(n("LAsyu"), "長期許容圧縮[N/㎜2]", K::Real, S::Float, C::LongCompression, true),
+            Edit(n("LHiki"), "長期許容引張[N/㎜2]", K::Real, S::Float, C::LongTension, true),
+            Edit(n("LSen"), "長期許容せん断[N/㎜2]", K::Real, S::Float, C::LongShear, true),
+            Edit(n("SAsyu"), "短期許容圧縮[N/㎜2]", K::Real, S::Float, C::ShortCompression, true),
+            Edit(n("SHiki"), "短期許容引張[N/㎜2]", K::Real, S::Float, C::ShortTension, true),
+            Edit(n("SSen"), "短期許容せん断[N/㎜2]", K::Real, S::Float, C::ShortShear, true)};
+}
+
+// The list row of a bar panel's record, in the order of the panel.
+template <class C>
+std::vector<std::string> BarRow(const TMastGeneral& r) {
+    auto real = [&r](int n) { return FloatToStr(r.Floats[static_cast<size_t>(n)]); };
+    const Integer kind = r.Ints[C::Kind];
+    return {r.Name,
+            kind >= 0 && kind < static_cast<Integer>(kBarKind.size()) ? kBarKind[static_cast<size_t>(kind)] : "",
+            IntToStr(r.Ints[C::Area]),
+            IntToStr(r.Ints[C::Perimeter]),
+            real(C::BaseStrength),
+            real(C::LongCompression),
+            real(C::LongTension),
+            real(C::LongShear),
+            real(C::ShortCompression),
+            real(C::ShortTension),
+            real(C::ShortShear)};
 }
 
 std::vector<TPanelField> Named(std::vector<TPanelField> f, int At, const char* Control) {
@@ -276,12 +295,12 @@ const std::map<int, std::vector<TPanelField>>& Panels() {
          {Edit("edtTaruSetu_Name", "名称", K::Text, S::Name, 0, true),
           Edit("edtTaruSetu_Symbol", "記号", K::Text, S::Text, 0, false),
           Edit("edtTaruSetu_Skyo", "短期許容耐力[N]", K::Real, S::Float, 0, true)}},
-        {34, Named(BarPanel("edtAnkHiki_", 2, 1, "DMseki"), 1, "cmbAnkHiki_Type")},
+        {34, Named(BarPanel<TAnchorBoltColumns>("edtAnkHiki_", "DMseki"), 1, "cmbAnkHiki_Type")},
         {35,
          {Code("cmbAnkSen_Zyu", "樹種", 0, TCodeSource::Sheet0, true),
           Code("cmbAnkSen_Ank", "アンカーボルト", 1, TCodeSource::Anchors, true),
           Edit("edtAnkSen_Sen", "許容せん断耐力[N]", K::Int, S::Int, 2, true)}},
-        {36, Named(BarPanel("edtTekin_", 1, 2, "DMSeki"), 1, "cmbTekin_Type")},
+        {36, Named(BarPanel<TRebarColumns>("edtTekin_", "DMSeki"), 1, "cmbTekin_Type")},
         {37,
          {Edit("edtConk_Name", "名称", K::Text, S::Name, 0, true),
           Edit("edtConk_Kyou", "設計強度F[N/㎜2]", K::Real, S::Float, 0, true),
@@ -604,13 +623,8 @@ std::vector<std::string> FormatGeneralRow(int Page, const TMastGeneral& r, const
                  real(HB::UnitShear)};
             break;
         case 33: c = {r.Name, r.Texts[0], real(0)}; break;
-        case 34:
-        case 36: {
-            const int kind = Page == 34 ? 2 : 1, perimeter = Page == 34 ? 1 : 2;
-            c = {r.Name,  from(kBarKind, i(kind)), d(i(0)), d(i(perimeter)), real(2), real(3), real(0), real(4),
-                 real(5), real(1), real(6)};
-            break;
-        }
+        case 34: c = BarRow<TAnchorBoltColumns>(r); break;
+        case 36: c = BarRow<TRebarColumns>(r); break;
         case 35: c = {SheetName(L, 0, i(0)), NameIn(L.Anchors, i(1)), d(i(2))}; break;
         case 37: c = {r.Name, real(0), real(1)}; break;
         case 38:

@@ -153,10 +153,13 @@ TAnchorBoltMaster LookupAnchorBoltMaster(Integer Code) {
     if (i < 0) return m;
     const TMastGeneral& r = *gMastAnkBoltHiki->Get(i);
     m.Name = r.Name;
-    m.Area = r.GetInt(0), m.Perimeter = r.GetInt(1), m.Kind = static_cast<uint8_t>(r.GetInt(2));
-    m.LongTension = r.GetFloat(0), m.ShortTension = r.GetFloat(1), m.BaseStrength = r.GetFloat(2);
-    m.LongCompression = r.GetFloat(3), m.LongShear = r.GetFloat(4), m.ShortCompression = r.GetFloat(5);
-    m.ShortShear = r.GetFloat(6);
+    using AB = TAnchorBoltColumns;
+    m.Area = r.GetInt(AB::Area), m.Perimeter = r.GetInt(AB::Perimeter), m.Kind = static_cast<uint8_t>(r.GetInt(AB::Kind));
+    m.LongTension = r.GetFloat(AB::LongTension), m.ShortTension = r.GetFloat(AB::ShortTension);
+    m.BaseStrength = r.GetFloat(AB::BaseStrength);
+    m.LongCompression = r.GetFloat(AB::LongCompression), m.LongShear = r.GetFloat(AB::LongShear);
+    m.ShortCompression = r.GetFloat(AB::ShortCompression);
+    m.ShortShear = r.GetFloat(AB::ShortShear);
     return m;
 }
 

@@ -570,17 +570,20 @@ def write_floor_multipliers():
 
 
 def steel_floats(f, kind):
-    """Allowable stresses of article 90, N/mm²: long tension, short tension,
-    F, long compression, long shear, short compression, short shear."""
+    """Allowable stresses of article 90, N/mm², by the real columns of the
+    anchor bolt and rebar masters."""
     if kind == "bolt":
         lt = f / 1.5
         ls = f / (1.5 * 3 ** 0.5)
-        return (round(lt, 1), f, f, round(lt, 1), round(ls, 1), f, round(ls * 1.5, 1))
-    if kind == "round":  # 丸鋼
+        values = (round(lt, 1), f, f, round(lt, 1), round(ls, 1), f, round(ls * 1.5, 1))
+    elif kind == "round":  # 丸鋼
         lt = min(f / 1.5, 155.0)
-        return (round(lt, 1), f, f, round(lt, 1), round(min(f / 1.5, 195.0), 1), f, min(f, 390.0))
-    lt = min(f / 1.5, 215.0)  # 異形鉄筋 (径28mm以下)
-    return (round(lt, 1), f, f, round(lt, 1), round(min(f / 1.5, 195.0), 1), f, min(f, 390.0))
+        values = (round(lt, 1), f, f, round(lt, 1), round(min(f / 1.5, 195.0), 1), f, min(f, 390.0))
+    else:
+        lt = min(f / 1.5, 215.0)  # 異形鉄筋 (径28mm以下)
+        values = (round(lt, 1), f, f, round(lt, 1), round(min(f / 1.5, 195.0), 1), f, min(f, 390.0))
+    return dict(zip(("LongTension", "ShortTension", "BaseStrength", "LongCompression", "LongShear",
+                     "ShortCompression", "ShortShear"), values))
 
 
 # (name, area mm², perimeter mm, kind 0 丸鋼 / 1 異形鉄筋, F)
@@ -603,9 +606,11 @@ CONCRETE = [("Fc18", 18.0), ("Fc21", 21.0), ("Fc24", 24.0)]
 
 def write_steel_and_concrete():
     write_general("Master/QMT/MastAnkBoltHiki.CSV", [
-        dict(name=n, ints=(a, p, k), floats=steel_floats(f, "bolt")) for n, a, p, k, f in ANCHOR_BOLTS])
+        by_column("TAnchorBoltColumns", n, ints=dict(Area=a, Perimeter=p, Kind=k), floats=steel_floats(f, "bolt"))
+        for n, a, p, k, f in ANCHOR_BOLTS])
     write_general("Master/QMT/MastTekin.CSV", [
-        dict(name=n, ints=(a, k, p), floats=steel_floats(f, "round" if k == 0 else "deformed"))
+        by_column("TRebarColumns", n, ints=dict(Area=a, Kind=k, Perimeter=p),
+                  floats=steel_floats(f, "round" if k == 0 else "deformed"))
         for n, a, k, p, f in REBARS])
     write_general("Master/QMT/MastConku.CSV", [dict(name=n, floats=(f, 2.3)) for n, f in CONCRETE])
     write_general("Master/QMT/MastAnkBoltSen.CSV", [])
