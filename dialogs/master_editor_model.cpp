@@ -13,6 +13,7 @@
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/sysutils.h"
+#include "core/master_columns.h"
 
 namespace {
 
@@ -378,9 +379,10 @@ std::string TMasterEditorModel::LimitCheck(int Page, const TMastGeneral& Rec, in
         lines += text;
     };
     if (Page == 29) {
-        if (Rec.Floats[1] > 1.0) fail(0, "[釘配列の低減係数]は0～1.0の間で値を指示");
-        if (Rec.Ints[2] < 1) fail(1, "[線幅(天井)]は1以上で値を指示");
-        if (Rec.Ints[3] < 1) fail(2, "[線幅(梁)]は1以上で値を指示");
+        using WF = TWallFacingColumns;
+        if (Rec.Floats[WF::NailFactor] > 1.0) fail(0, "[釘配列の低減係数]は0～1.0の間で値を指示");
+        if (Rec.Ints[WF::LineWidthCeiling] < 1) fail(1, "[線幅(天井)]は1以上で値を指示");
+        if (Rec.Ints[WF::LineWidthBeam] < 1) fail(2, "[線幅(梁)]は1以上で値を指示");
     }
     return lines.empty() ? std::string() : "入力制限エラー" + lines;
 }
