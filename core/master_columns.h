@@ -246,3 +246,33 @@ struct TRebarColumns {
         ShortShear = 6,        // 短期許容せん断
     };
 };
+
+// "標準開口.CSV" and the other opening makers' files: openings (開口), page 8.
+// Lengths in tenths of a mm.
+struct TOpeningColumns {
+    enum Int : int {
+        Style = 0,             // ﾀｲﾌﾟ: S1, S2, S3
+        Width = 1,             // W
+        Height = 2,            // H
+        H1 = 3,                // H1, of the styles S2 and S3
+        MountFrom = 4,         // 取付基準: 開口上部, 開口下部
+        MountHeight = 5,       // 取付高さ
+        LintelClearance = 6,   // まぐさｸﾘｱ
+        SillClearance = 7,     // 窓台ｸﾘｱ
+        MullionClearance = 8,  // 方立てｸﾘｱ
+        Part = 9,              // 部位: 外部, 内部
+        Group = 10,            // グループ: an id of the opening groups, 0 none
+    };
+};
+
+// "MastWall.CSV": wall codes (壁コード), page 9; the row's name is the code.
+struct TWallCodeColumns {
+    enum Int : int {
+        Class = 0,       // 壁分類: 外壁, 内壁
+        Multiplier = 1,  // 壁倍率, tenths
+        Thickness = 2,   // 壁厚, tenths of a mm
+        Studs = 3,       // 間柱配置
+        Braces = 4,      // 筋違い配置
+    };
+    enum Text : int { Name = 0 };  // 名称
+};

@@ -26,6 +26,8 @@ using SP = TStrapPlateColumns;
 using SF = TStripFoundationColumns;
 using MF = TMatFoundationColumns;
 using JC = TJointCapacityColumns;
+using OP = TOpeningColumns;
+using WC = TWallCodeColumns;
 
 TPanelField Edit(std::string control, const char* label, K kind, S slot, int index, bool required) {
     return {control, label, kind, slot, index, required, {}, TCodeSource::None, false};
@@ -149,26 +151,26 @@ const std::map<int, std::vector<TPanelField>>& Panels() {
         {7, {Edit("edtColorMast_Name", "名称", K::Text, S::Name, 0, true),
              Edit("pnlColorMast_Color", "色", K::Int, S::Int, 0, false)}},
         {8,
-         {Code("cmbOpen_Group1", "グループ", 10, TCodeSource::OpenGroups, true),
+         {Code("cmbOpen_Group1", "グループ", OP::Group, TCodeSource::OpenGroups, true),
           Edit("edtOpen_Name", "開口呼称", K::Text, S::Name, 0, true),
-          Choice("rdoOpen_S", "ﾀｲﾌﾟ", 0, {"S1", "S2", "S3"}, true),
-          Edit("edtOpen_W", "W", K::Tenths, S::Int, 1, false),
-          Edit("edtOpen_H", "H", K::Tenths, S::Int, 2, false),
-          Edit("edtOpen_H1", "H1", K::Tenths, S::Int, 3, false),
-          Choice("rdoOpen_Bui", "部位", 9, {"外部", "内部"}, true),
-          Choice("rdoOpen_Taka", "取付基準", 4, {"開口上部", "開口下部"}, true),
-          Edit("edtOpen_Taka", "取付高さ", K::Tenths, S::Int, 5, false),
-          Edit("edtOpen_MaguC", "まぐさｸﾘｱ", K::Tenths, S::Int, 6, false),
-          Edit("edtOpen_MadoC", "窓台ｸﾘｱ", K::Tenths, S::Int, 7, false),
-          Edit("edtOpen_TateC", "方立てｸﾘｱ", K::Tenths, S::Int, 8, false)}},
+          Choice("rdoOpen_S", "ﾀｲﾌﾟ", OP::Style, {"S1", "S2", "S3"}, true),
+          Edit("edtOpen_W", "W", K::Tenths, S::Int, OP::Width, false),
+          Edit("edtOpen_H", "H", K::Tenths, S::Int, OP::Height, false),
+          Edit("edtOpen_H1", "H1", K::Tenths, S::Int, OP::H1, false),
+          Choice("rdoOpen_Bui", "部位", OP::Part, {"外部", "内部"}, true),
+          Choice("rdoOpen_Taka", "取付基準", OP::MountFrom, {"開口上部", "開口下部"}, true),
+          Edit("edtOpen_Taka", "取付高さ", K::Tenths, S::Int, OP::MountHeight, false),
+          Edit("edtOpen_MaguC", "まぐさｸﾘｱ", K::Tenths, S::Int, OP::LintelClearance, false),
+          Edit("edtOpen_MadoC", "窓台ｸﾘｱ", K::Tenths, S::Int, OP::SillClearance, false),
+          Edit("edtOpen_TateC", "方立てｸﾘｱ", K::Tenths, S::Int, OP::MullionClearance, false)}},
         {9,
          {Edit("edtWall_Code", "ｺｰﾄﾞ", K::Text, S::Name, 0, true),
-          Edit("edtWall_Name", "名称", K::Text, S::Text, 0, true),
-          Choice("rdoWall_Typ", "壁分類", 0, {"外壁", "内壁"}, true),
-          Edit("edtWall_Bai", "壁倍率", K::Tenths, S::Int, 1, false),
-          Edit("edtWall_Atu", "壁厚", K::Tenths, S::Int, 2, false),
-          Flag("chkWall_Maba", "間柱配置", 3),
-          Flag("chkWall_Suji", "筋違い配置", 4)}},
+          Edit("edtWall_Name", "名称", K::Text, S::Text, WC::Name, true),
+          Choice("rdoWall_Typ", "壁分類", WC::Class, {"外壁", "内壁"}, true),
+          Edit("edtWall_Bai", "壁倍率", K::Tenths, S::Int, WC::Multiplier, false),
+          Edit("edtWall_Atu", "壁厚", K::Tenths, S::Int, WC::Thickness, false),
+          Flag("chkWall_Maba", "間柱配置", WC::Studs),
+          Flag("chkWall_Suji", "筋違い配置", WC::Braces)}},
         {10, {Edit("edtMoji", "文字列", K::Text, S::Name, 0, true)}},
         {11,
          {Edit("edtHoleDown_Name", "名称", K::Text, S::Name, 0, true),
@@ -514,14 +516,29 @@ std::vector<std::string> FormatGeneralRow(int Page, const TMastGeneral& r, const
         case 12: c = {r.Name, Tenths(i(TB::Length)), d(i(TB::BoltDiameter)), d(r.Price)}; break;
         case 7: c = {r.Name, d(r.Code)}; break;
         case 8: {
-            std::string group = L.OpenGroups ? L.OpenGroups->GetNameOfId(i(10)) : std::string();
-            c = {group, r.Name, d(i(0)), Tenths(i(1)), Tenths(i(2)),
-                 Tenths(i(3)), i(9) == 1 ? "内部" : "外部", i(4) == 1 ? "開口下部" : "開口上部", Tenths(i(5)),
-                 Tenths(i(6)), Tenths(i(7)), Tenths(i(8))};
+            std::string group = L.OpenGroups ? L.OpenGroups->GetNameOfId(i(OP::Group)) : std::string();
+            c = {group,
+                 r.Name,
+                 d(i(OP::Style)),
+                 Tenths(i(OP::Width)),
+                 Tenths(i(OP::Height)),
+                 Tenths(i(OP::H1)),
+                 i(OP::Part) == 1 ? "内部" : "外部",
+                 i(OP::MountFrom) == 1 ? "開口下部" : "開口上部",
+                 Tenths(i(OP::MountHeight)),
+                 Tenths(i(OP::LintelClearance)),
+                 Tenths(i(OP::SillClearance)),
+                 Tenths(i(OP::MullionClearance))};
             break;
         }
         case 9:
-            c = {r.Name, i(0) == 1 ? "内壁" : "外壁", r.Texts[0], Tenths(i(1)), Tenths(i(2)), tick(i(3)), tick(i(4))};
+            c = {r.Name,
+                 i(WC::Class) == 1 ? "内壁" : "外壁",
+                 r.Texts[WC::Name],
+                 Tenths(i(WC::Multiplier)),
+                 Tenths(i(WC::Thickness)),
+                 tick(i(WC::Studs)),
+                 tick(i(WC::Braces))};
             break;
         case 10: c = {r.Name}; break;
         case 11:

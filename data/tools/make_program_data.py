@@ -396,8 +396,10 @@ def write_general_masters():
         ("NW1", 1, 0.0, 120, 1, 0, "内壁"),
         ("NW2", 1, 0.9, 130, 1, 0, "内壁（せっこうボード）"),
     ]
-    write_general("Master/QMT/MastWall.CSV",
-                  [dict(name=c, ints=(k, tenths(b), tenths(t), s, br), texts=(n,)) for c, k, b, t, s, br, n in walls])
+    write_general("Master/QMT/MastWall.CSV", [
+        by_column("TWallCodeColumns", c, ints=dict(Class=k, Multiplier=tenths(b), Thickness=tenths(t), Studs=s, Braces=br),
+                  texts=dict(Name=n))
+        for c, k, b, t, s, br, n in walls])
 
     # Corner braces: material, width and height codes, 0 wood / 1 steel,
     # distance along the beams, bolt machining.
@@ -716,18 +718,20 @@ def write_metal_maker():
 
 def write_openings():
     # Styles 0..2; width, height and H1 in tenths; mounting height measured
-    # from the opening top (0); clearances of lintel, sill, mullion; part
-    # 0 外部 / 1 内部; group id.
+    # from the opening top (0); no clearances; part 0 外部 / 1 内部.
+    def opening(name, style, w, h, mount, group, part=0):
+        return by_column("TOpeningColumns", name,
+                         ints=dict(Style=style, Width=tenths(w), Height=tenths(h), MountFrom=0,
+                                   MountHeight=tenths(mount), Part=part, Group=group))
+
     rows = []
     for w in (780, 1235, 1690):
         for h in (370, 570, 770, 970, 1170, 1370):
-            rows.append(dict(name="引違い窓 W%d×H%d" % (w, h),
-                             ints=(0, tenths(w), tenths(h), 0, 0, tenths(2000), 0, 0, 0, 0, 1)))
+            rows.append(opening("引違い窓 W%d×H%d" % (w, h), 0, w, h, 2000, 1))
     for w in (1690, 2560):
-        rows.append(dict(name="掃出し窓 W%d×H2030" % w, ints=(1, tenths(w), tenths(2030), 0, 0, tenths(2030),
-                                                            0, 0, 0, 0, 2)))
-    rows.append(dict(name="玄関ドア W880×H2330", ints=(2, tenths(880), tenths(2330), 0, 0, tenths(2330), 0, 0, 0, 0, 3)))
-    rows.append(dict(name="室内ドア W778×H2000", ints=(2, tenths(778), tenths(2000), 0, 0, tenths(2000), 0, 0, 0, 1, 3)))
+        rows.append(opening("掃出し窓 W%d×H2030" % w, 1, w, 2030, 2030, 2))
+    rows.append(opening("玄関ドア W880×H2330", 2, 880, 2330, 2330, 3))
+    rows.append(opening("室内ドア W778×H2000", 2, 778, 2000, 2000, 3, part=1))
     write_general("Master/Open/標準開口.CSV", rows)
     write_ini("Master/Open/MastGroup.ini", [("Group", [("Count", 3), ("0", "1,窓"), ("1", "2,掃出し窓"),
                                                        ("2", "3,ドア")])])
