@@ -163,7 +163,7 @@ struct TStripFoundationColumns {
         FootingWidth = 1,      // B
         Dg = 2,                // Dg
         Df = 3,                // Df
-        FootingDepth = 4,      // d
+        FootingThickness = 4,      // d
         TopCover = 5,          // 上端筋かぶり厚
         BottomCover = 6,       // 下端筋かぶり厚
         StirrupPitch = 7,      // あばら筋ピッチ

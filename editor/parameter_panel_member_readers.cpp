@@ -480,7 +480,7 @@ const TLengthField kFnbLengths[4] = {{"edtFnbInp_GLD", MF::Depth},
 
 const TLengthField kKisoLengths[9] = {{"edtKisoInp_StandW", SF::StemWidth},     {"edtKisoInp_FuchiW", SF::FootingWidth},
                                       {"edtKisoInp_Dg", SF::Dg},                {"edtKisoInp_Df", SF::Df},
-                                      {"edtKisoInp_FuchiH", SF::FootingDepth},  {"edtKisoInp_TopKabH", SF::TopCover},
+                                      {"edtKisoInp_FuchiH", SF::FootingThickness},  {"edtKisoInp_TopKabH", SF::TopCover},
                                       {"edtKisoInp_BtmKabH", SF::BottomCover},  {"edtKisoInp_AbaPichi", SF::StirrupPitch},
                                       {"edtKisoInp_FuchiPichi", SF::FootingBarPitch}};
 

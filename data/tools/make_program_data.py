@@ -627,7 +627,7 @@ def write_steel_and_concrete():
                   ints=dict(Concrete=fc21, Offset=0, EdgeBottomCount=1, EdgeBottomBar=d13, CentreTopCount=1,
                             CentreTopBar=d13, StirrupHook=1, StirrupBar=d10, FootingBar=footing_bar),
                   texts=dict(Symbol=sym),
-                  floats=dict(StemWidth=150, FootingWidth=width, Dg=120, Df=150, FootingDepth=540, TopCover=40,
+                  floats=dict(StemWidth=150, FootingWidth=width, Dg=120, Df=150, FootingThickness=540, TopCover=40,
                               BottomCover=60, StirrupPitch=300, FootingBarPitch=footing_pitch))
         for n, sym, width, footing_bar, footing_pitch in (("布基礎 立上り150 底盤450", "FG1", 450, d10, 300),
                                                            ("布基礎 立上り150 底盤600", "FG2", 600, d10, 300),
