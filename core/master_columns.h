@@ -276,3 +276,40 @@ struct TWallCodeColumns {
     };
     enum Text : int { Name = 0 };  // 名称
 };
+
+// "MastYoutoKajyu.CSV": live loads by use (用途別積載荷重), page 22, in N/㎡.
+struct TLiveLoadColumns {
+    enum Int : int {
+        Floor = 0,    // 床用
+        Beam = 1,     // 梁用
+        Seismic = 2,  // 地震用
+    };
+};
+
+// "MastEtcKajyu.CSV": dead loads (固定荷重), page 23.
+struct TDeadLoadColumns {
+    enum Int : int {
+        Load = 0,  // 荷重(N/㎡)
+        Part = 1,  // 部位: 屋根, 天井, 床, 壁軸組, 軒天, 壁仕上, 開口, 床ばり, もや
+    };
+};
+
+// "MastConku.CSV": concrete (コンクリート), page 37.
+struct TConcreteColumns {
+    enum Float : int {
+        DesignStrength = 0,  // 設計強度F[N/㎜2]
+        UnitWeight = 1,      // 比重
+    };
+};
+
+// "MastTaruKetaSetu.CSV": rafter-to-beam joints (垂木・桁接合部), page 33.
+struct TRafterJointColumns {
+    enum Float : int { ShortTermCapacity = 0 };  // 短期許容耐力[N]
+    enum Text : int { Symbol = 0 };              // 記号
+};
+
+// "MastRosuFuki.CSV": roof coverings (屋根ふき材), page 39.
+struct TRoofCoveringColumns {
+    enum Float : int { UpliftAllowance = 0 };  // 短期許容引き上げ荷重[N/㎡]
+    enum Text : int { Symbol = 0 };            // 記号
+};

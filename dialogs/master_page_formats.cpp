@@ -28,6 +28,11 @@ using MF = TMatFoundationColumns;
 using JC = TJointCapacityColumns;
 using OP = TOpeningColumns;
 using WC = TWallCodeColumns;
+using LL = TLiveLoadColumns;
+using DL = TDeadLoadColumns;
+using CO = TConcreteColumns;
+using RJ = TRafterJointColumns;
+using RC = TRoofCoveringColumns;
 
 TPanelField Edit(std::string control, const char* label, K kind, S slot, int index, bool required) {
     return {control, label, kind, slot, index, required, {}, TCodeSource::None, false};
@@ -242,13 +247,13 @@ const std::map<int, std::vector<TPanelField>>& Panels() {
           Code("cmbHoleDownPart_Bolt", "ボルト", 5, TCodeSource::Bolts, true)}},
         {22,
          {Edit("edtYoutoKajyuName", "用途", K::Text, S::Name, 0, true),
-          Edit("edtYoutoKajyuYuka", "床用(N/㎡)", K::Int, S::Int, 0, true),
-          Edit("edtYoutoKajyuBeam", "梁用(N/㎡)", K::Int, S::Int, 1, true),
-          Edit("edtYoutoKajyuZshin", "地震用(N/㎡)", K::Int, S::Int, 2, true)}},
+          Edit("edtYoutoKajyuYuka", "床用(N/㎡)", K::Int, S::Int, LL::Floor, true),
+          Edit("edtYoutoKajyuBeam", "梁用(N/㎡)", K::Int, S::Int, LL::Beam, true),
+          Edit("edtYoutoKajyuZshin", "地震用(N/㎡)", K::Int, S::Int, LL::Seismic, true)}},
         {23,
          {Edit("edtEtcKajyuName", "名称", K::Text, S::Name, 0, true),
-          Edit("edtEtcKajyuValue", "荷重(N/㎡)", K::Int, S::Int, 0, true),
-          Req(Choice("cmbEtcKajyuBui", "部位", 1, First(kLoadPart, 7)))}},
+          Edit("edtEtcKajyuValue", "荷重(N/㎡)", K::Int, S::Int, DL::Load, true),
+          Req(Choice("cmbEtcKajyuBui", "部位", DL::Part, First(kLoadPart, 7)))}},
         {29,
          {Edit("edtBaiWall_Name", "名称", K::Text, S::Name, 0, true),
           Edit("edtBaiWall_Symbol", "記号", K::Text, S::Text, WF::Symbol, false),
@@ -295,8 +300,8 @@ const std::map<int, std::vector<TPanelField>>& Panels() {
           Edit("edtBaiHiu_Q", "単位許容せん断耐力", K::Real, S::Float, HB::UnitShear, true)}},
         {33,
          {Edit("edtTaruSetu_Name", "名称", K::Text, S::Name, 0, true),
-          Edit("edtTaruSetu_Symbol", "記号", K::Text, S::Text, 0, false),
-          Edit("edtTaruSetu_Skyo", "短期許容耐力[N]", K::Real, S::Float, 0, true)}},
+          Edit("edtTaruSetu_Symbol", "記号", K::Text, S::Text, RJ::Symbol, false),
+          Edit("edtTaruSetu_Skyo", "短期許容耐力[N]", K::Real, S::Float, RJ::ShortTermCapacity, true)}},
         {34, Named(BarPanel<TAnchorBoltColumns>("edtAnkHiki_", "DMseki"), 1, "cmbAnkHiki_Type")},
         {35,
          {Code("cmbAnkSen_Zyu", "樹種", 0, TCodeSource::Sheet0, true),
@@ -305,8 +310,8 @@ const std::map<int, std::vector<TPanelField>>& Panels() {
         {36, Named(BarPanel<TRebarColumns>("edtTekin_", "DMSeki"), 1, "cmbTekin_Type")},
         {37,
          {Edit("edtConk_Name", "名称", K::Text, S::Name, 0, true),
-          Edit("edtConk_Kyou", "設計強度F[N/㎜2]", K::Real, S::Float, 0, true),
-          Edit("edtConk_HZyu", "比重", K::Real, S::Float, 1, true)}},
+          Edit("edtConk_Kyou", "設計強度F[N/㎜2]", K::Real, S::Float, CO::DesignStrength, true),
+          Edit("edtConk_HZyu", "比重", K::Real, S::Float, CO::UnitWeight, true)}},
         {38,
          {Req(Choice("cmbShikuSetu_Shiku", "仕口", JC::JointKind, kJointKind)),
           Edit("edtShikuSetu_param1", "補助金物数[羽子板ボルト]", K::Int, S::Int, JC::StrapBoltCount, true),
@@ -317,8 +322,8 @@ const std::map<int, std::vector<TPanelField>>& Panels() {
           Edit("edtShikuSetu_Bai", "倍率", K::Real, S::Float, JC::Multiplier, true)}},
         {39,
          {Edit("edtRosuFuki_Name", "名称", K::Text, S::Name, 0, true),
-          Edit("edtRosuFuki_Symbol", "記号", K::Text, S::Text, 0, true),
-          Edit("edtRosuFuki_param1", "短期許容引き上げ荷重[N/㎡]", K::Real, S::Float, 0, true)}},
+          Edit("edtRosuFuki_Symbol", "記号", K::Text, S::Text, RC::Symbol, true),
+          Edit("edtRosuFuki_param1", "短期許容引き上げ荷重[N/㎡]", K::Real, S::Float, RC::UpliftAllowance, true)}},
         // The hardware size classes of the metal maker: a member depth in
         // [から, まで) mm takes the class (above 0).
         {44,
@@ -589,8 +594,8 @@ std::vector<std::string> FormatGeneralRow(int Page, const TMastGeneral& r, const
                  i(1) == 1 ? "ﾒｰﾄﾙ単価" : i(1) == 2 ? "立米単価" : "定尺単価"};
             break;
         }
-        case 22: c = {r.Name, d(i(0)), d(i(1)), d(i(2))}; break;
-        case 23: c = {r.Name, d(i(0)), from(kLoadPart, i(1))}; break;
+        case 22: c = {r.Name, d(i(LL::Floor)), d(i(LL::Beam)), d(i(LL::Seismic))}; break;
+        case 23: c = {r.Name, d(i(DL::Load)), from(kLoadPart, i(DL::Part))}; break;
         case 29:
             c = {r.Name,
                  r.Texts[WF::Symbol],
@@ -639,11 +644,11 @@ std::vector<std::string> FormatGeneralRow(int Page, const TMastGeneral& r, const
                  real(HB::Multiplier),
                  real(HB::UnitShear)};
             break;
-        case 33: c = {r.Name, r.Texts[0], real(0)}; break;
+        case 33: c = {r.Name, r.Texts[RJ::Symbol], real(RJ::ShortTermCapacity)}; break;
         case 34: c = BarRow<TAnchorBoltColumns>(r); break;
         case 36: c = BarRow<TRebarColumns>(r); break;
         case 35: c = {SheetName(L, 0, i(0)), NameIn(L.Anchors, i(1)), d(i(2))}; break;
-        case 37: c = {r.Name, real(0), real(1)}; break;
+        case 37: c = {r.Name, real(CO::DesignStrength), real(CO::UnitWeight)}; break;
         case 38:
             c = {from(kJointKind, i(JC::JointKind)),
                  d(i(JC::StrapBoltCount)),
@@ -653,7 +658,7 @@ std::vector<std::string> FormatGeneralRow(int Page, const TMastGeneral& r, const
                  d(i(JC::ShortTermTension)),
                  real(JC::Multiplier)};
             break;
-        case 39: c = {r.Name, r.Texts[0], real(0)}; break;
+        case 39: c = {r.Name, r.Texts[RC::Symbol], real(RC::UpliftAllowance)}; break;
         case 44: c = {r.Name, d(i(0)), d(i(1)), d(i(2))}; break;
         case 42:
             c = {r.Name,

@@ -128,7 +128,7 @@ void FillGeneral(TComboState& Combo, const TList_MastGeneral* List) {
 
 void FillCategory(TComboState& Combo, int Category) {
     if (Combo.Items.Count() > 0 || !gMastEtcKajyu) return;
-    gMastEtcKajyu->FillNamesWhere(1, Category, Combo.Items);
+    gMastEtcKajyu->FillNamesWhere(TDeadLoadColumns::Part, Category, Combo.Items);
 }
 
 void FillFaceHeights(TComboState& Combo) {

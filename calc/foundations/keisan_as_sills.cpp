@@ -106,7 +106,9 @@ void TakeBoltMaster(TKeisanBoltCommon& B, const TAnchorBoltMaster& M, const TWar
 double ConcreteStrength(const BuildingModel& Building, int32_t Strip) {
     if (Strip < 0 || Strip >= Building.Lists.Kiso.Count()) return 0;
     double f = 0;
-    if (!gMastConku || !gMastConku->GetFloatOfCode(Building.Lists.Kiso.GetItem(Strip).Concrete, 0, f)) return 0;
+    if (!gMastConku || !gMastConku->GetFloatOfCode(Building.Lists.Kiso.GetItem(Strip).Concrete,
+                                                    TConcreteColumns::DesignStrength, f))
+        return 0;
     return f;
 }
 

@@ -307,9 +307,9 @@ void CalcFoundations1(TCalcRun& Run, int32_t Strip) {
     double F = 0;
     if (ci >= 0) {
         const TMastGeneral& r = *gMastConku->Get(ci);
-        info.SetUnitWeight(r.GetFloat(1));
+        info.SetUnitWeight(r.GetFloat(TConcreteColumns::UnitWeight));
         info.SetConcreteName(r.Name);
-        info.SetDesignStrengthF(r.GetFloat(0));
+        info.SetDesignStrengthF(r.GetFloat(TConcreteColumns::DesignStrength));
         F = info.DesignStrengthF;
         info.SetAllowableCompressionFc(0, F / 3), info.SetAllowableCompressionFc(1, 2 * F / 3);
         const double fs = LessEqEps(F, 21, kTol) ? F / 30 : 0.49 + F / 100;

@@ -379,9 +379,10 @@ DEAD_LOADS = [
 
 def write_general_masters():
     write_general("Master/QMT/MastRoom.CSV", [dict(name=n) for n in ROOMS])
-    write_general("Master/QMT/MastYoutoKajyu.CSV",
-                  [dict(name=n, ints=(a, b, c)) for n, a, b, c in LIVE_LOADS])
-    write_general("Master/QMT/MastEtcKajyu.CSV", [dict(name=n, ints=(v, area)) for n, v, area in DEAD_LOADS])
+    write_general("Master/QMT/MastYoutoKajyu.CSV", [
+        by_column("TLiveLoadColumns", n, ints=dict(Floor=a, Beam=b, Seismic=c)) for n, a, b, c in LIVE_LOADS])
+    write_general("Master/QMT/MastEtcKajyu.CSV", [
+        by_column("TDeadLoadColumns", n, ints=dict(Load=v, Part=area)) for n, v, area in DEAD_LOADS])
 
     # Colours, TColor 0x00BBGGRR.
     colours = [("黒", 0x000000), ("赤", 0x0000FF), ("青", 0xFF0000), ("緑", 0x008000), ("茶", 0x004080),
@@ -614,7 +615,8 @@ def write_steel_and_concrete():
         by_column("TRebarColumns", n, ints=dict(Area=a, Kind=k, Perimeter=p),
                   floats=steel_floats(f, "round" if k == 0 else "deformed"))
         for n, a, k, p, f in REBARS])
-    write_general("Master/QMT/MastConku.CSV", [dict(name=n, floats=(f, 2.3)) for n, f in CONCRETE])
+    write_general("Master/QMT/MastConku.CSV", [
+        by_column("TConcreteColumns", n, floats=dict(DesignStrength=f, UnitWeight=2.3)) for n, f in CONCRETE])
     write_general("Master/QMT/MastAnkBoltSen.CSV", [])
 
     fc21 = 1
