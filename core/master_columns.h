@@ -313,3 +313,103 @@ struct TRoofCoveringColumns {
     enum Float : int { UpliftAllowance = 0 };  // 短期許容引き上げ荷重[N/㎡]
     enum Text : int { Symbol = 0 };            // 記号
 };
+
+// "MastColor.CSV": colours (色), page 7.
+struct TColourColumns {
+    enum Int : int { Colour = 0 };  // 色: a TColor, 0x00BBGGRR
+};
+
+// "MastDamyWood.CSV": dummy members (ダミー材), page 13; tenths of a mm.
+struct TDummyMemberColumns {
+    enum Int : int {
+        Width = 0,          // W
+        Height = 1,         // H
+        TopGroove = 2,      // 上ｼｬｸﾘ
+        BottomGroove = 3,   // 下ｼｬｸﾘ
+        SideGroove = 4,     // 左右ｼｬｸﾘ
+        Extension = 5,      // 伸び
+    };
+};
+
+// "MastBoltMastFile.CSV": bolts of the hardware take-off (ボルト), page 15.
+struct TBoltColumns {
+    enum Int : int { Unit = 0 };  // 単位: 本, 個
+};
+
+// "MastHagoSelfFile.CSV" and "MastHoleDownSelfFile.CSV": the bolt of a
+// strap bolt or a hold-down by the width of the member itself (自材),
+// pages 16 and 19; widths in tenths of a mm, [から, まで).
+struct TSelfWidthBoltColumns {
+    enum Int : int {
+        WidthFrom = 0,    // 自材幅(から)
+        WidthTo = 1,      // 自材幅(まで)
+        Counterbore = 2,  // 座堀: 無し, 有り
+        Bolt = 3,         // ボルト: a code of the bolt master
+    };
+};
+
+// "MastHagoPartnerFile.CSV": the bolt of a strap bolt by the width of the
+// parent member (親材), page 17.
+struct TParentWidthBoltColumns {
+    enum Int : int {
+        WidthFrom = 0,  // 親材幅(から)
+        WidthTo = 1,    // 親材幅(まで)
+        Bolt = 2,       // ボルト
+    };
+};
+
+// "MastHiuchiBoltFile.CSV": the bolt of a corner brace (火打ちボルト), page 18.
+struct THiuchiBoltColumns {
+    enum Int : int {
+        ParentWidthFrom = 0,         // 親材幅(から)
+        ParentWidthTo = 1,           // 親材幅(まで)
+        Side = 2,                    // 取付側: 鋼製火打ち, 木製火打ち
+        BraceWidthFrom = 3,          // 火打ち材幅(から)
+        BraceWidthTo = 4,            // 火打ち材幅(まで)
+        OppositeSide = 5,            // 反対側: 鋼製火打ち, 木製火打ち, 座堀無し, 座堀有り
+        OppositeBraceWidthFrom = 6,  // 火打ち材幅(から), of the opposite side
+        OppositeBraceWidthTo = 7,    // 火打ち材幅(まで)
+        Bolt = 8,                    // ボルト
+    };
+};
+
+// "MastHoleDownPartFile.CSV": the bolt of a hold-down by the partner
+// member's width and the pitch (相手材), page 20.
+struct THoldDownPartnerBoltColumns {
+    enum Int : int {
+        WidthFrom = 0,  // 相手材幅(から)
+        WidthTo = 1,    // 相手材幅(まで)
+        PitchFrom = 2,  // Ｐ(柱脚・柱頭)(から)
+        PitchTo = 3,    // Ｐ(柱脚・柱頭)(まで)
+        Mounting = 4,   // 取付け: 片側(座堀無し), 片側(座堀有り), 両側
+        Bolt = 5,       // ボルト
+    };
+};
+
+// "MastBuzaiSyukei.CSV": member kinds of the take-off (部材集計), page 25;
+// the row's code is the member kind.
+struct TTakeOffKindColumns {
+    enum Int : int {
+        SortOrder = 0,   // ソート順
+        PriceBasis = 1,  // 単価属性: 定尺単価, ﾒｰﾄﾙ単価, 立米単価
+    };
+};
+
+// "MastAnkBoltSen.CSV": anchor bolts in shear (アンカーボルトせん断), page 35.
+struct TAnchorShearColumns {
+    enum Int : int {
+        Species = 0,        // 樹種: a sheet-0 code
+        AnchorBolt = 1,     // アンカーボルト: a code of the anchor bolt master
+        ShearCapacity = 2,  // 許容せん断耐力[N]
+    };
+};
+
+// "MastMetalSize.CSV": the hardware size classes of the metal maker
+// (金物サイズ), page 44: a member depth in [から, まで) mm takes the class.
+struct TMetalSizeColumns {
+    enum Int : int {
+        Class = 0,      // 区分, above 0
+        DepthFrom = 1,  // 梁せい(から)[mm]
+        DepthTo = 2,    // 梁せい(まで)[mm]
+    };
+};

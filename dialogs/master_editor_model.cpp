@@ -415,8 +415,8 @@ std::string TMasterEditorModel::DeleteRefusal(int Page, const TMastGeneral& Rec)
             if (list->Get(i)->Ints[static_cast<size_t>(intIndex)] == Rec.Code) return true;
         return false;
     };
-    if (refers(35, 1)) labels += "[アンカーボルト(せん断)]";
-    if (refers(11, 12)) labels += "[ホールダウン]";
+    if (refers(35, TAnchorShearColumns::AnchorBolt)) labels += "[アンカーボルト(せん断)]";
+    if (refers(11, THoldDownColumns::Anchor)) labels += "[ホールダウン]";
     return labels.empty() ? labels : labels + "がマスタを参照しているため削除できません";
 }
 

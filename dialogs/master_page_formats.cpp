@@ -33,6 +33,16 @@ using DL = TDeadLoadColumns;
 using CO = TConcreteColumns;
 using RJ = TRafterJointColumns;
 using RC = TRoofCoveringColumns;
+using CL = TColourColumns;
+using DW = TDummyMemberColumns;
+using BT = TBoltColumns;
+using SW = TSelfWidthBoltColumns;
+using PW = TParentWidthBoltColumns;
+using HT = THiuchiBoltColumns;
+using HP = THoldDownPartnerBoltColumns;
+using TK = TTakeOffKindColumns;
+using AS = TAnchorShearColumns;
+using MS = TMetalSizeColumns;
 
 TPanelField Edit(std::string control, const char* label, K kind, S slot, int index, bool required) {
     return {control, label, kind, slot, index, required, {}, TCodeSource::None, false};
@@ -154,7 +164,7 @@ const std::map<int, std::vector<TPanelField>>& Panels() {
         {5, BoltPanel("edtKatahikiBolt_", "param1", "param2", true)},
         {6, BoltPanel("edtRyouhikiBolt_", "Param1", "Param2", true)},
         {7, {Edit("edtColorMast_Name", "名称", K::Text, S::Name, 0, true),
-             Edit("pnlColorMast_Color", "色", K::Int, S::Int, 0, false)}},
+             Edit("pnlColorMast_Color", "色", K::Int, S::Int, CL::Colour, false)}},
         {8,
          {Code("cmbOpen_Group1", "グループ", OP::Group, TCodeSource::OpenGroups, true),
           Edit("edtOpen_Name", "開口呼称", K::Text, S::Name, 0, true),
@@ -197,12 +207,12 @@ const std::map<int, std::vector<TPanelField>>& Panels() {
         {12, BoltPanel("edtMeganeBolt_", "", "", false)},
         {13,
          {Edit("edtDamyWood_Name", "名称", K::Text, S::Name, 0, true),
-          Edit("edtDamyWood_W", "W", K::Tenths, S::Int, 0, false),
-          Edit("edtDamyWood_H", "H", K::Tenths, S::Int, 1, false),
-          Edit("edtDamyWood_a", "上ｼｬｸﾘ", K::Tenths, S::Int, 2, false),
-          Edit("edtDamyWood_b", "下ｼｬｸﾘ", K::Tenths, S::Int, 3, false),
-          Edit("edtDamyWood_c", "左右ｼｬｸﾘ", K::Tenths, S::Int, 4, false),
-          Edit("edtDamyWood_d", "伸び", K::Tenths, S::Int, 5, false)}},
+          Edit("edtDamyWood_W", "W", K::Tenths, S::Int, DW::Width, false),
+          Edit("edtDamyWood_H", "H", K::Tenths, S::Int, DW::Height, false),
+          Edit("edtDamyWood_a", "上ｼｬｸﾘ", K::Tenths, S::Int, DW::TopGroove, false),
+          Edit("edtDamyWood_b", "下ｼｬｸﾘ", K::Tenths, S::Int, DW::BottomGroove, false),
+          Edit("edtDamyWood_c", "左右ｼｬｸﾘ", K::Tenths, S::Int, DW::SideGroove, false),
+          Edit("edtDamyWood_d", "伸び", K::Tenths, S::Int, DW::Extension, false)}},
         {14,
          {Edit("edtTanMetal_Nam", "名称", K::Text, S::Name, 0, true),
           Edit("edtTanMetal_Dst", "穴位置", K::Tenths, S::Int, SP::HolePosition, true),
@@ -212,39 +222,39 @@ const std::map<int, std::vector<TPanelField>>& Panels() {
           Edit("edtTanMetal_Param2", "倍率", K::Real, S::Float, SP::Multiplier, false)}},
         {15,
          {Edit("edtBoltMast_Nam", "名称", K::Text, S::Name, 0, true),
-          Choice("cmbBoltMast_Tan", "単位", 0, {"本", "個"}),
+          Choice("cmbBoltMast_Tan", "単位", BT::Unit, {"本", "個"}),
           Edit("edtBoltMast_Tanka", "単価", K::Int, S::Price, 0, true)}},
         {16,
-         {Edit("edtHagoSelf_W1", "自材幅(から)", K::Tenths, S::Int, 0, true),
-          Edit("edtHagoSelf_W2", "自材幅(まで)", K::Tenths, S::Int, 1, true),
-          Choice("cmbHagoSelf_Zaf", "座堀", 2, {"無し", "有り"}),
-          Code("cmbHagoSelf_Bolt", "ボルト", 3, TCodeSource::Bolts, true)}},
+         {Edit("edtHagoSelf_W1", "自材幅(から)", K::Tenths, S::Int, SW::WidthFrom, true),
+          Edit("edtHagoSelf_W2", "自材幅(まで)", K::Tenths, S::Int, SW::WidthTo, true),
+          Choice("cmbHagoSelf_Zaf", "座堀", SW::Counterbore, {"無し", "有り"}),
+          Code("cmbHagoSelf_Bolt", "ボルト", SW::Bolt, TCodeSource::Bolts, true)}},
         {17,
-         {Edit("edtHagoPart_W1", "親材幅(から)", K::Tenths, S::Int, 0, true),
-          Edit("edtHagoPart_W2", "親材幅(まで)", K::Tenths, S::Int, 1, true),
-          Code("cmbHagoPart_Bolt", "ボルト", 2, TCodeSource::Bolts, true)}},
+         {Edit("edtHagoPart_W1", "親材幅(から)", K::Tenths, S::Int, PW::WidthFrom, true),
+          Edit("edtHagoPart_W2", "親材幅(まで)", K::Tenths, S::Int, PW::WidthTo, true),
+          Code("cmbHagoPart_Bolt", "ボルト", PW::Bolt, TCodeSource::Bolts, true)}},
         {18,
-         {Edit("edtHiuchiBolt_W10", "親材幅(から)", K::Tenths, S::Int, 0, true),
-          Edit("edtHiuchiBolt_W11", "親材幅(まで)", K::Tenths, S::Int, 1, true),
-          Choice("cmbHiuchiBolt_1", "取付側", 2, {"鋼製火打ち", "木製火打ち"}),
-          Edit("edtHiuchiBolt_W20", "火打ち材幅(から)", K::Tenths, S::Int, 3, false),
-          Edit("edtHiuchiBolt_W21", "火打ち材幅(まで)", K::Tenths, S::Int, 4, false),
-          Choice("cmbHiuchiBolt_2", "反対側", 5, {"鋼製火打ち", "木製火打ち", "座堀無し", "座堀有り"}),
-          Edit("edtHiuchiBolt_W30", "火打ち材幅(から)", K::Tenths, S::Int, 6, false),
-          Edit("edtHiuchiBolt_W31", "火打ち材幅(まで)", K::Tenths, S::Int, 7, false),
-          Code("cmbHiuchiBolt_Bolt", "ボルト", 8, TCodeSource::Bolts, true)}},
+         {Edit("edtHiuchiBolt_W10", "親材幅(から)", K::Tenths, S::Int, HT::ParentWidthFrom, true),
+          Edit("edtHiuchiBolt_W11", "親材幅(まで)", K::Tenths, S::Int, HT::ParentWidthTo, true),
+          Choice("cmbHiuchiBolt_1", "取付側", HT::Side, {"鋼製火打ち", "木製火打ち"}),
+          Edit("edtHiuchiBolt_W20", "火打ち材幅(から)", K::Tenths, S::Int, HT::BraceWidthFrom, false),
+          Edit("edtHiuchiBolt_W21", "火打ち材幅(まで)", K::Tenths, S::Int, HT::BraceWidthTo, false),
+          Choice("cmbHiuchiBolt_2", "反対側", HT::OppositeSide, {"鋼製火打ち", "木製火打ち", "座堀無し", "座堀有り"}),
+          Edit("edtHiuchiBolt_W30", "火打ち材幅(から)", K::Tenths, S::Int, HT::OppositeBraceWidthFrom, false),
+          Edit("edtHiuchiBolt_W31", "火打ち材幅(まで)", K::Tenths, S::Int, HT::OppositeBraceWidthTo, false),
+          Code("cmbHiuchiBolt_Bolt", "ボルト", HT::Bolt, TCodeSource::Bolts, true)}},
         {19,
-         {Edit("edtHoleDownSelf_W1", "自材幅(から)", K::Tenths, S::Int, 0, true),
-          Edit("edtHoleDownSelf_W2", "自材幅(まで)", K::Tenths, S::Int, 1, true),
-          Choice("cmbHoleDownSelf_Zaf", "座堀", 2, {"無し", "有り"}),
-          Code("cmbHoleDownSelf_Bolt", "ボルト", 3, TCodeSource::Bolts, true)}},
+         {Edit("edtHoleDownSelf_W1", "自材幅(から)", K::Tenths, S::Int, SW::WidthFrom, true),
+          Edit("edtHoleDownSelf_W2", "自材幅(まで)", K::Tenths, S::Int, SW::WidthTo, true),
+          Choice("cmbHoleDownSelf_Zaf", "座堀", SW::Counterbore, {"無し", "有り"}),
+          Code("cmbHoleDownSelf_Bolt", "ボルト", SW::Bolt, TCodeSource::Bolts, true)}},
         {20,
-         {Edit("edtHoleDownPart_W1", "相手材幅(から)", K::Tenths, S::Int, 0, true),
-          Edit("edtHoleDownPart_W2", "相手材幅(まで)", K::Tenths, S::Int, 1, true),
-          Edit("edtHoleDownPart_P1", "Ｐ(柱脚・柱頭)(から)", K::Tenths, S::Int, 2, true),
-          Edit("edtHoleDownPart_P2", "Ｐ(柱脚・柱頭)(まで)", K::Tenths, S::Int, 3, true),
-          Choice("cmbHoleDownPart_Tori", "取付け", 4, {"片側(座堀無し)", "片側(座堀有り)", "両側"}),
-          Code("cmbHoleDownPart_Bolt", "ボルト", 5, TCodeSource::Bolts, true)}},
+         {Edit("edtHoleDownPart_W1", "相手材幅(から)", K::Tenths, S::Int, HP::WidthFrom, true),
+          Edit("edtHoleDownPart_W2", "相手材幅(まで)", K::Tenths, S::Int, HP::WidthTo, true),
+          Edit("edtHoleDownPart_P1", "Ｐ(柱脚・柱頭)(から)", K::Tenths, S::Int, HP::PitchFrom, true),
+          Edit("edtHoleDownPart_P2", "Ｐ(柱脚・柱頭)(まで)", K::Tenths, S::Int, HP::PitchTo, true),
+          Choice("cmbHoleDownPart_Tori", "取付け", HP::Mounting, {"片側(座堀無し)", "片側(座堀有り)", "両側"}),
+          Code("cmbHoleDownPart_Bolt", "ボルト", HP::Bolt, TCodeSource::Bolts, true)}},
         {22,
          {Edit("edtYoutoKajyuName", "用途", K::Text, S::Name, 0, true),
           Edit("edtYoutoKajyuYuka", "床用(N/㎡)", K::Int, S::Int, LL::Floor, true),
@@ -304,9 +314,9 @@ const std::map<int, std::vector<TPanelField>>& Panels() {
           Edit("edtTaruSetu_Skyo", "短期許容耐力[N]", K::Real, S::Float, RJ::ShortTermCapacity, true)}},
         {34, Named(BarPanel<TAnchorBoltColumns>("edtAnkHiki_", "DMseki"), 1, "cmbAnkHiki_Type")},
         {35,
-         {Code("cmbAnkSen_Zyu", "樹種", 0, TCodeSource::Sheet0, true),
-          Code("cmbAnkSen_Ank", "アンカーボルト", 1, TCodeSource::Anchors, true),
-          Edit("edtAnkSen_Sen", "許容せん断耐力[N]", K::Int, S::Int, 2, true)}},
+         {Code("cmbAnkSen_Zyu", "樹種", AS::Species, TCodeSource::Sheet0, true),
+          Code("cmbAnkSen_Ank", "アンカーボルト", AS::AnchorBolt, TCodeSource::Anchors, true),
+          Edit("edtAnkSen_Sen", "許容せん断耐力[N]", K::Int, S::Int, AS::ShearCapacity, true)}},
         {36, Named(BarPanel<TRebarColumns>("edtTekin_", "DMSeki"), 1, "cmbTekin_Type")},
         {37,
          {Edit("edtConk_Name", "名称", K::Text, S::Name, 0, true),
@@ -328,9 +338,9 @@ const std::map<int, std::vector<TPanelField>>& Panels() {
         // [から, まで) mm takes the class (above 0).
         {44,
          {Edit("edtMetalSize_Name", "名称", K::Text, S::Name, 0, true),
-          Edit("edtMetalSize_Class", "区分", K::Int, S::Int, 0, true),
-          Edit("edtMetalSize_From", "梁せい(から)[mm]", K::Int, S::Int, 1, true),
-          Edit("edtMetalSize_To", "梁せい(まで)[mm]", K::Int, S::Int, 2, true)}},
+          Edit("edtMetalSize_Class", "区分", K::Int, S::Int, MS::Class, true),
+          Edit("edtMetalSize_From", "梁せい(から)[mm]", K::Int, S::Int, MS::DepthFrom, true),
+          Edit("edtMetalSize_To", "梁せい(まで)[mm]", K::Int, S::Int, MS::DepthTo, true)}},
         {42,
          {Edit("edtKiso_Name", "名称", K::Text, S::Name, 0, true),
           Edit("edtKiso_Fugo", "符号", K::Text, S::Text, SF::Symbol, false),
@@ -370,8 +380,8 @@ const std::map<int, std::vector<TPanelField>>& Panels() {
           Edit("edtFunb_YCyuoPitch", "Y中央上端筋ピッチ", K::Real, S::Float, MF::YCentreTopPitch, false)}},
         {25,
          {Edit("edtBuzaiSyukeiMaster_Name", "印刷名", K::Text, S::Name, 0, false),
-          Edit("edtBuzaiSyukeiMaster_Sort", "ソート順", K::Int, S::Int, 0, false),
-          Choice("cmbBuzaiSyukei_Tanka", "単価属性", 1, {"定尺単価", "ﾒｰﾄﾙ単価", "立米単価"})}},
+          Edit("edtBuzaiSyukeiMaster_Sort", "ソート順", K::Int, S::Int, TK::SortOrder, false),
+          Choice("cmbBuzaiSyukei_Tanka", "単価属性", TK::PriceBasis, {"定尺単価", "ﾒｰﾄﾙ単価", "立米単価"})}},
     };
     return panels;
 }
@@ -567,31 +577,47 @@ std::vector<std::string> FormatGeneralRow(int Page, const TMastGeneral& r, const
                  real(HD::Multiplier)};
             break;
         case 13:
-            c = {r.Name, Tenths(i(0)), Tenths(i(1)), Tenths(i(2)), Tenths(i(3)), Tenths(i(4)), Tenths(i(5))};
+            c = {r.Name,
+                 Tenths(i(DW::Width)),
+                 Tenths(i(DW::Height)),
+                 Tenths(i(DW::TopGroove)),
+                 Tenths(i(DW::BottomGroove)),
+                 Tenths(i(DW::SideGroove)),
+                 Tenths(i(DW::Extension))};
             break;
         case 14:
             c = {r.Name, Tenths(i(SP::HolePosition)), d(i(SP::HoleDiameter)), d(r.Price), d(i(SP::ShortTermTension)),
                  real(SP::Multiplier)};
             break;
-        case 15: c = {r.Name, i(0) == 1 ? "個" : "本", d(r.Price)}; break;
+        case 15: c = {r.Name, i(BT::Unit) == 1 ? "個" : "本", d(r.Price)}; break;
         case 16:
-        case 19: c = {Range(i(0), i(1)), i(2) == 1 ? "有り" : "無し", bolt(i(3))}; break;
-        case 17: c = {Range(i(0), i(1)), bolt(i(2))}; break;
+        case 19:
+            c = {Range(i(SW::WidthFrom), i(SW::WidthTo)), i(SW::Counterbore) == 1 ? "有り" : "無し", bolt(i(SW::Bolt))};
+            break;
+        case 17: c = {Range(i(PW::WidthFrom), i(PW::WidthTo)), bolt(i(PW::Bolt))}; break;
         case 18: {
-            const char* other = i(5) == 1 ? "木製火打ち" : i(5) == 2 ? "座堀無し" : i(5) == 3 ? "座堀有り" : "鋼製火打ち";
-            c = {Range(i(0), i(1)), i(2) == 1 ? "木製火打ち" : "鋼製火打ち", Range(i(3), i(4)), other,
-                 Range(i(6), i(7)), bolt(i(8))};
+            const Integer o = i(HT::OppositeSide);
+            const char* other = o == 1 ? "木製火打ち" : o == 2 ? "座堀無し" : o == 3 ? "座堀有り" : "鋼製火打ち";
+            c = {Range(i(HT::ParentWidthFrom), i(HT::ParentWidthTo)),
+                 i(HT::Side) == 1 ? "木製火打ち" : "鋼製火打ち",
+                 Range(i(HT::BraceWidthFrom), i(HT::BraceWidthTo)),
+                 other,
+                 Range(i(HT::OppositeBraceWidthFrom), i(HT::OppositeBraceWidthTo)),
+                 bolt(i(HT::Bolt))};
             break;
         }
         case 20: {
-            const char* mount = i(4) == 1 ? "片側(座堀有り)" : i(4) == 2 ? "両側" : "片側(座堀無し)";
-            c = {Range(i(0), i(1)), Range(i(2), i(3)), mount, bolt(i(5))};
+            const Integer m = i(HP::Mounting);
+            const char* mount = m == 1 ? "片側(座堀有り)" : m == 2 ? "両側" : "片側(座堀無し)";
+            c = {Range(i(HP::WidthFrom), i(HP::WidthTo)), Range(i(HP::PitchFrom), i(HP::PitchTo)), mount,
+                 bolt(i(HP::Bolt))};
             break;
         }
         case 25: {
             const bool known = r.Code >= 0 && r.Code < static_cast<Integer>(MastBuzaiKindNames.size());
-            c = {known ? MastBuzaiKindNames[static_cast<size_t>(r.Code)] : "", r.Name, d(i(0)),
-                 i(1) == 1 ? "ﾒｰﾄﾙ単価" : i(1) == 2 ? "立米単価" : "定尺単価"};
+            const Integer basis = i(TK::PriceBasis);
+            c = {known ? MastBuzaiKindNames[static_cast<size_t>(r.Code)] : "", r.Name, d(i(TK::SortOrder)),
+                 basis == 1 ? "ﾒｰﾄﾙ単価" : basis == 2 ? "立米単価" : "定尺単価"};
             break;
         }
         case 22: c = {r.Name, d(i(LL::Floor)), d(i(LL::Beam)), d(i(LL::Seismic))}; break;
@@ -647,7 +673,9 @@ std::vector<std::string> FormatGeneralRow(int Page, const TMastGeneral& r, const
         case 33: c = {r.Name, r.Texts[RJ::Symbol], real(RJ::ShortTermCapacity)}; break;
         case 34: c = BarRow<TAnchorBoltColumns>(r); break;
         case 36: c = BarRow<TRebarColumns>(r); break;
-        case 35: c = {SheetName(L, 0, i(0)), NameIn(L.Anchors, i(1)), d(i(2))}; break;
+        case 35:
+            c = {SheetName(L, 0, i(AS::Species)), NameIn(L.Anchors, i(AS::AnchorBolt)), d(i(AS::ShearCapacity))};
+            break;
         case 37: c = {r.Name, real(CO::DesignStrength), real(CO::UnitWeight)}; break;
         case 38:
             c = {from(kJointKind, i(JC::JointKind)),
@@ -659,7 +687,7 @@ std::vector<std::string> FormatGeneralRow(int Page, const TMastGeneral& r, const
                  real(JC::Multiplier)};
             break;
         case 39: c = {r.Name, r.Texts[RC::Symbol], real(RC::UpliftAllowance)}; break;
-        case 44: c = {r.Name, d(i(0)), d(i(1)), d(i(2))}; break;
+        case 44: c = {r.Name, d(i(MS::Class)), d(i(MS::DepthFrom)), d(i(MS::DepthTo))}; break;
         case 42:
             c = {r.Name,
                  r.Texts[SF::Symbol],
@@ -919,7 +947,7 @@ bool ReadGeneralRecord(int Page, const std::vector<TFieldValue>& Values, const T
                 for (int k = HD::Hole1; k <= HD::Hole5; ++k) IntSlot(Rec, k) = 0;
             break;
         case 13:
-            if (Rec.Ints[0] <= 0 || Rec.Ints[1] <= 0) return false;
+            if (Rec.Ints[DW::Width] <= 0 || Rec.Ints[DW::Height] <= 0) return false;
             break;
         default: break;
     }

@@ -22,6 +22,7 @@
 #include "platform/ini_file.h"
 #include "platform/sysutils.h"
 #include "tally/tally_records.h"
+#include "core/master_columns.h"
 
 using namespace tally_kako;
 
@@ -298,9 +299,11 @@ void TJointHardwareTakeOff::TakeOffHoleHardware(int Type, const TKakoData& Kako,
                     const Integer s2 = static_cast<Integer>(Round(LengthValue(h) / 100 * 10));
                     for (int r = 0; r < gMastHoleDownPartFile->Count(); ++r) {
                         const TMastGeneral* row = gMastHoleDownPartFile->Get(r);
-                        if (row->GetInt(0) <= s1 && s1 < row->GetInt(1) && row->GetInt(2) <= s2 && s2 < row->GetInt(3) &&
-                            row->GetInt(4) == PositionCode(h))
-                            codes.push_back(row->GetInt(5));
+                        using HP = THoldDownPartnerBoltColumns;
+                        if (row->GetInt(HP::WidthFrom) <= s1 && s1 < row->GetInt(HP::WidthTo) &&
+                            row->GetInt(HP::PitchFrom) <= s2 && s2 < row->GetInt(HP::PitchTo) &&
+                            row->GetInt(HP::Mounting) == PositionCode(h))
+                            codes.push_back(row->GetInt(HP::Bolt));
                     }
                 }
             } else if (IsZeroEps(OffsetValue(h))) {
@@ -311,8 +314,10 @@ void TJointHardwareTakeOff::TakeOffHoleHardware(int Type, const TKakoData& Kako,
                 const Integer bored = h.Counterbore >= 1e-4 ? 1 : 0;
                 for (int r = 0; r < gMastHoleDownSelfFile->Count(); ++r) {
                     const TMastGeneral* row = gMastHoleDownSelfFile->Get(r);
-                    if (row->GetInt(0) <= s1 && s1 < row->GetInt(1) && row->GetInt(2) == bored)
-                        codes.push_back(row->GetInt(3));
+                    using SW = TSelfWidthBoltColumns;
+                    if (row->GetInt(SW::WidthFrom) <= s1 && s1 < row->GetInt(SW::WidthTo) &&
+                        row->GetInt(SW::Counterbore) == bored)
+                        codes.push_back(row->GetInt(SW::Bolt));
                 }
             }
             for (Integer code : codes) {
@@ -320,7 +325,7 @@ void TJointHardwareTakeOff::TakeOffHoleHardware(int Type, const TKakoData& Kako,
                 if (at < 0) continue;
                 const TMastGeneral* b = gMastBoltMastFile->Get(at);
                 if (b->Name.empty()) continue;
-                AddNamed(Type, b->Name, UnitOf(b->GetInt(0)), b->Price, 0, 1, false);
+                AddNamed(Type, b->Name, UnitOf(b->GetInt(TBoltColumns::Unit)), b->Price, 0, 1, false);
                 ++bolts;
             }
         }

@@ -124,8 +124,8 @@ bool BoltShearCapacity(Integer Species, Integer Bolt, double& Qa) {
     if (!gMastAnkBoltSen) return false;
     for (int i = 0; i < gMastAnkBoltSen->Count(); ++i) {
         const TMastGeneral& r = *gMastAnkBoltSen->Get(i);
-        if (r.GetInt(0) == Species && r.GetInt(1) == Bolt) {
-            Qa = r.GetInt(2);
+        if (r.GetInt(TAnchorShearColumns::Species) == Species && r.GetInt(TAnchorShearColumns::AnchorBolt) == Bolt) {
+            Qa = r.GetInt(TAnchorShearColumns::ShearCapacity);
             return true;
         }
     }

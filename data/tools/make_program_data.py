@@ -387,7 +387,7 @@ def write_general_masters():
     # Colours, TColor 0x00BBGGRR.
     colours = [("黒", 0x000000), ("赤", 0x0000FF), ("青", 0xFF0000), ("緑", 0x008000), ("茶", 0x004080),
                ("橙", 0x0080FF), ("紫", 0x800080), ("水色", 0xC0C000), ("灰", 0x808080), ("黄土", 0x008080)]
-    write_general("Master/QMT/MastColor.CSV", [dict(name=n, ints=(c,)) for n, c in colours])
+    write_general("Master/QMT/MastColor.CSV", [by_column("TColourColumns", n, ints=dict(Colour=c)) for n, c in colours])
 
     # Wall codes: class 0 外壁 / 1 内壁, multiplier and thickness in tenths,
     # studs and braces placed.

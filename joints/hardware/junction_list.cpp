@@ -7,6 +7,7 @@
 #include "model/access/member_info.h"
 #include "model/edits/member_edit_helpers.h"
 #include "platform/exceptions.h"
+#include "core/master_columns.h"
 
 namespace {
 constexpr double kEps = 1e-4;
@@ -107,7 +108,9 @@ Integer LookupMetalSizeCode(Integer X) {
     for (int i = 0; i < master->Count(); ++i) {
         const TMastGeneral* r = master->Get(i);
         if (!r) continue;
-        if (r->GetInt(1) <= X && X < r->GetInt(2) && r->GetInt(0) > 0) return r->GetInt(0);
+        using MS = TMetalSizeColumns;
+        if (r->GetInt(MS::DepthFrom) <= X && X < r->GetInt(MS::DepthTo) && r->GetInt(MS::Class) > 0)
+            return r->GetInt(MS::Class);
     }
     return 0;
 }
