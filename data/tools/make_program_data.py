@@ -13,6 +13,9 @@ import subprocess
 import sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "program"))
+# Where the files go: data/program, or the folder named on the command line
+# (the build's check writes a copy there and compares it with the shipped one).
+OUT = ROOT
 COLUMNS_HEADER = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "core",
                                                "master_columns.h"))
 
@@ -30,14 +33,14 @@ def to_cp932(text):
 
 
 def write_lines(rel, lines):
-    path = os.path.join(ROOT, rel)
+    path = os.path.join(OUT, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     data = to_cp932("".join(line + "\r\n" for line in lines))
     with open(path, "wb") as f:
         f.write(data)
     # A folder that holds a real file needs no placeholder any more.
     folder = os.path.dirname(path)
-    while folder.startswith(ROOT) and folder != ROOT:
+    while folder.startswith(OUT) and folder != OUT:
         keep = os.path.join(folder, ".keep")
         if os.path.exists(keep):
             os.remove(keep)
@@ -1091,7 +1094,7 @@ def write_bmp(rel, pixels):
     info = (40).to_bytes(4, "little") + w.to_bytes(4, "little") + h.to_bytes(4, "little") + \
         (1).to_bytes(2, "little") + (24).to_bytes(2, "little") + b"\0" * 4 + len(data).to_bytes(4, "little") + \
         (2835).to_bytes(4, "little") * 2 + b"\0" * 8
-    path = os.path.join(ROOT, rel)
+    path = os.path.join(OUT, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "wb") as f:
         f.write(header + info + bytes(data))
@@ -1502,4 +1505,6 @@ def main():
 
 
 if __name__ == "__main__":
+    if len(sys.argv) > 1:
+        OUT = os.path.abspath(sys.argv[1])
     main()
