@@ -292,6 +292,8 @@ def read_master_columns(path=COLUMNS_HEADER):
                 m = re.fullmatch(r"(\w+) = (\d+)", item)
                 if not m:
                     sys.exit("%s: %s: not a plain column: %r" % (path, struct, item))
+                if int(m.group(2)) in names.values():
+                    sys.exit("%s: %s: two %s columns at %s" % (path, struct, kind, m.group(2)))
                 names[m.group(1)] = int(m.group(2))
             kinds[kind] = names
         masters[struct] = kinds
