@@ -166,7 +166,8 @@ void CalcMatFoundation1(TCalcRun& Run, int32_t Slab) {
         if (ui >= 0) {
             const TMastGeneral& u = *gMastYoutoKajyu->Get(ui);
             f.SetUsageName(u.Name);
-            f.SetLiveLoadFloorP(u.GetInt(TLiveLoadColumns::Floor)), f.SetLiveLoadBeamP(u.GetInt(TLiveLoadColumns::Beam));
+            f.SetLiveLoadFloorP(u.GetInt(TLiveLoadColumns::Floor));
+            f.SetLiveLoadBeamP(u.GetInt(TLiveLoadColumns::Beam));
             f.SetLiveLoadSeismicP(u.GetInt(TLiveLoadColumns::Seismic));
         }
     }

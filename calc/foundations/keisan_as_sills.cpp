@@ -156,7 +156,8 @@ TAnchorBoltMaster LookupAnchorBoltMaster(Integer Code) {
     const TMastGeneral& r = *gMastAnkBoltHiki->Get(i);
     m.Name = r.Name;
     using AB = TAnchorBoltColumns;
-    m.Area = r.GetInt(AB::Area), m.Perimeter = r.GetInt(AB::Perimeter), m.Kind = static_cast<uint8_t>(r.GetInt(AB::Kind));
+    m.Area = r.GetInt(AB::Area), m.Perimeter = r.GetInt(AB::Perimeter);
+    m.Kind = static_cast<uint8_t>(r.GetInt(AB::Kind));
     m.LongTension = r.GetFloat(AB::LongTension), m.ShortTension = r.GetFloat(AB::ShortTension);
     m.BaseStrength = r.GetFloat(AB::BaseStrength);
     m.LongCompression = r.GetFloat(AB::LongCompression), m.LongShear = r.GetFloat(AB::LongShear);

@@ -73,8 +73,12 @@ void CollectEndHardware(const BuildingModel& Building, Integer Member, Byte End,
             switch (r.BoltKind.get(s)) {
                 case 0:
                 case 3:
-                case 103: AddAux(Aux, kHago, gMastHagoBolt.get(), TStrapBoltColumns::Multiplier, code, false, Sum); break;
-                case 1: AddAux(Aux, kKata, gMastKataBolt.get(), TStraightBoltColumns::Multiplier, code, false, Sum); break;
+                case 103:
+                    AddAux(Aux, kHago, gMastHagoBolt.get(), TStrapBoltColumns::Multiplier, code, false, Sum);
+                    break;
+                case 1:
+                    AddAux(Aux, kKata, gMastKataBolt.get(), TStraightBoltColumns::Multiplier, code, false, Sum);
+                    break;
                 case 2:
                 case 102:
                     AddAux(Aux, kRyou, gMastRyouBolt.get(), TStraightBoltColumns::Multiplier, code, false, Sum);

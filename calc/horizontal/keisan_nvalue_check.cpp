@@ -100,7 +100,9 @@ void ColumnEndJoint(const BuildingModel& Building, int K, bool Through, Integer 
         for (int32_t i = 0; i < Joint.AuxHardware.Count(); ++i) {
             const int32_t h = Joint.AuxHardware.Items()[i] - OfsAddress(kBaseHoldDown, 0);
             double v = 0;
-            if (gMastHoleDown && gMastHoleDown->GetFloatOfCode(m.HoldDowns[h].HardwareCode, THoldDownColumns::Multiplier, v)) capacity += v;
+            if (gMastHoleDown &&
+                gMastHoleDown->GetFloatOfCode(m.HoldDowns[h].HardwareCode, THoldDownColumns::Multiplier, v))
+                capacity += v;
         }
     }
     Joint.SetJointRatio(capacity);
