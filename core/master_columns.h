@@ -413,3 +413,71 @@ struct TMetalSizeColumns {
         DepthTo = 2,    // 梁せい(まで)[mm]
     };
 };
+
+// "MastMetal.CSV": the fittings of the metal maker (金具): the bolts, pins,
+// lag screws and other parts that its hardware and the set masters name by
+// code. Its first record, code 0, stands for none.
+struct TFittingColumns {
+    enum Int : int {
+        Unit = 0,         // 単位: 0 個, 1 本
+        Kind = 1,         // 種類: 0 梁受金物 .. 6 補強柱ボルト, 99 その他
+        BoxQuantity = 2,  // 箱数量
+    };
+};
+
+// "MastPinSet.CSV": the pin of a member size (ピン設定); sizes in mm,
+// [最小値, 最大値).
+struct TPinSetColumns {
+    enum Int : int {
+        SizeFrom = 0,  // 最小値
+        SizeTo = 1,    // 最大値
+        Finish = 2,    // 種類: 0 一般, 1 化粧, 2 STOP, 3 断熱
+        Pin = 3,       // ピン名称: a fitting's code
+        Part = 4,      // 部位: 0 共通, 1 横架材側, 2 柱材側
+    };
+};
+
+// "MastBoltSet.CSV": the bolt of a member size (ボルト設定).
+struct TBoltSetColumns {
+    enum Int : int {
+        SizeFrom = 0,     // 最小値
+        SizeTo = 1,       // 最大値
+        BothSides = 2,    // 金物: 0 片側, 1 両側
+        Counterbore = 3,  // 座彫: 0 なし, 1 一般, 2 断熱
+        Bolt = 4,         // ボルト名称: a fitting's code
+        Other1 = 5,       // その他: a fitting's code, 0 none
+        Other2 = 6,       // その他
+    };
+};
+
+// "MastRagscrewSet.CSV": the lag screws of a piece of hardware (ﾗｸﾞｽｸﾘｭｰ設定).
+struct TLagScrewSetColumns {
+    enum Int : int {
+        Hardware = 0,      // 金物: a code of the column or the beam hardware
+        BeamHardware = 1,  // 0 column hardware, 1 beam-support hardware
+        SizeFrom = 2,      // 最小値
+        SizeTo = 3,        // 最大値
+        Screw1 = 4,        // ﾗｸﾞｽｸﾘｭｰ１: a fitting's code
+        Count1 = 5,        // 本数１
+        Screw2 = 6,        // ﾗｸﾞｽｸﾘｭｰ２: a fitting's code, 0 none
+        Count2 = 7,        // 本数２
+    };
+};
+
+// "MastJSPinSet.CSV" and "MastJSPinSelfSet.CSV": the pins of a piece of
+// hardware on the partner's and on the member's own side (ピン設定(相手側),
+// ピン設定(自材側)); the pins follow as (fitting, count) pairs.
+struct TJointPinSetColumns {
+    enum Int : int {
+        HardwareKind = 0,  // 金物種類: 0 柱金物, 1 梁受金物
+        Hardware = 1,      // 金物名: a code of that hardware master, -1 none
+        Pin1 = 2,          // ピン１
+        Count1 = 3,        // 本数１
+        Pin2 = 4,          // ピン２
+        Count2 = 5,        // 本数２
+        Pin3 = 6,          // ピン３
+        Count3 = 7,        // 本数３
+        SizeFrom = 8,      // 親材範囲(から)
+        SizeTo = 9,        // 親材範囲(まで)
+    };
+};

@@ -163,9 +163,9 @@ void TakeOffBoltRecords(const BuildingModel& m, int ReportKind, TProgressWindow&
                 if (at >= 0) {
                     const TMastGeneral* item = gMastMetal->Get(at);
                     r.Name = item->Name;
-                    r.UnitName = item->GetInt(0) == 1 ? "本" : "個";
+                    r.UnitName = item->GetInt(TFittingColumns::Unit) == 1 ? "本" : "個";
                     r.UnitPrice = item->Price;
-                    r.BoxQuantity = item->GetInt(2);
+                    r.BoxQuantity = item->GetInt(TFittingColumns::BoxQuantity);
                 }
             }
         }

@@ -8,6 +8,7 @@
 
 #include "core/general_masters.h"
 #include "core/master_catalogue.h"
+#include "core/master_columns.h"
 #include "core/nc_joint_env.h"
 #include "core/nc_machine_settings.h"
 #include "core/nc_settings.h"
@@ -1125,12 +1126,14 @@ void TOU005Writer::CollectHardwareItems() {
                 if (!gMetalPath.empty()) fPinSet->LoadFromFolder(gMetalPath);
             }
             for (int i = 0; i < fPinSet->Count(); ++i) {
+                using P = TPinSetColumns;
                 const TMastGeneral& row = *fPinSet->Get(i);
-                if (!(LessEqEps(row.GetInt(0) * 100.0, K.Width, cTol) && LessEps(K.Width, row.GetInt(1) * 100.0, cTol)))
+                if (!(LessEqEps(row.GetInt(P::SizeFrom) * 100.0, K.Width, cTol) &&
+                      LessEps(K.Width, row.GetInt(P::SizeTo) * 100.0, cTol)))
                     continue;
-                if (row.GetInt(2) != c) continue;
-                if (gMastMetal->IndexOfCode(row.GetInt(3)) >= 0)
-                    fItems.push_back({kKanaPin, floor, gMastMetal->GetNameOfCode(row.GetInt(3)), pins});
+                if (row.GetInt(P::Finish) != c) continue;
+                if (gMastMetal->IndexOfCode(row.GetInt(P::Pin)) >= 0)
+                    fItems.push_back({kKanaPin, floor, gMastMetal->GetNameOfCode(row.GetInt(P::Pin)), pins});
                 break;
             }
         }
