@@ -481,3 +481,71 @@ struct TJointPinSetColumns {
         SizeTo = 9,        // 親材範囲(まで)
     };
 };
+
+// "MastBeamMetal.CSV": the beam hardware of the metal maker (梁受金物), a
+// TMetalData row. The integer columns not named here are the maker's own.
+// Int2, Float and Text are what the strength page (27) of the master editor
+// sets.
+struct TBeamHardwareColumns {
+    enum Int : int {
+        Part1 = 0,           // a fitting's code (MastMetal.CSV) taken with the hardware
+        Part1Count = 1,      // its count
+        Part2 = 2,           // a second fitting
+        Part2Count = 3,      // its count
+        ReferenceDepth = 4,  // the reference point below the member top, hundredths of a mm
+        SlitDepth = 5,       // スリット深さ, tenths of a mm
+        Counterbore = 6,     // 2: the bolts never need a counterbore
+        FromUnderside = 7,   // 1: the positions are measured from the member's underside
+        Holes = 9,           // bolt holes used in PosA
+        Pins = 10,           // pins used in PosB
+        Splice = 11,         // 1: splice hardware, owned by the partner member
+        Kind = 12,           // placement key (rank × 10 + variant); code + 1000 after loading
+        Length = 15,         // the hardware's length below its reference point, hundredths of a mm
+        Part3 = 17,          // a third fitting, counted even without a count
+        Part3Count = 18,     // its count
+    };
+    enum Int2 : int {
+        LongShear = 0,          // 長期許容せん断[N]
+        ShortShear = 1,         // 短期許容せん断[N]
+        LongReverseShear = 2,   // 長期逆せん断[N]
+        ShortReverseShear = 3,  // 短期逆せん断[N]
+        Independent = 4,        // せん断と引張が独立: 1 yes
+        ShortTension = 5,       // 短期許容引張[N]
+        Exponent = 6,           // 階乗指数n; 1 in files of version 10003 or older
+    };
+    enum Float : int { Multiplier = 0 };  // 倍率
+    enum Text : int { Symbol = 0 };       // 記号
+};
+
+// "MastColmMetal.CSV": the column hardware of the metal maker (柱金物), a
+// TMetalData row; the strength columns are page 28's.
+struct TColumnHardwareColumns {
+    enum Int : int {
+        Fitting = 0,            // the hardware's row in MastMetal.CSV
+        Type = 3,               // 1 to 4; 1 and 2 take hardware on both sides
+        FootHoles = 4,          // holes used in PosA
+        HeadHoles = 5,          // holes used in PosB
+        TenonHoleColumn = 8,    // ホゾ穴径柱側, tenths of a mm
+        TenonHoleBeam = 9,      // ホゾ穴径梁側
+        Kind = 10,              // 種類 of the placement; code + 1000 after loading
+        FromPartnerDepth = 11,  // 1: the foot positions start at the joined member's depth
+    };
+    enum Int2 : int {
+        ShortShear = 0,       // 短期許容せん断[N]
+        Independent = 1,      // せん断と引張が独立: 1 yes
+        ShortTension = 2,     // 短期許容引張[N]
+        FoundationJoint = 3,  // 基礎接続: 1 yes
+        Exponent = 6,         // 階乗指数n; 1 in files of version 10003 or older
+    };
+    enum Float : int { Multiplier = 0 };  // 倍率: the allowable N value
+    enum Text : int { Symbol = 0 };       // 記号
+};
+
+// "MastApplMetal.CSV": the pins a nailed joint takes (the metal maker's
+// applied hardware), a TMetalData row found by its nail kind.
+struct TAppliedHardwareColumns {
+    enum Int : int {
+        NailKind = 0,     // the joint's nail kind
+        PinsPerNail = 2,  // pins for each nail
+    };
+};

@@ -558,16 +558,18 @@ TMasterActionResult TMasterEditorModel::RunMetalAction(int Page, int Action, int
     int name = -1;
     for (int i = 0; i < fMetalNames.Count() && name < 0; ++i)
         if (Trim(fMetalNames.Get(i)->Name) == Trim(rec.Name)) name = i;
-    if (name < 0 || fMetalNames.Get(name)->Ints[1] != kind) {
+    if (name < 0 || fMetalNames.Get(name)->Ints[TFittingColumns::Kind] != kind) {
         TMastGeneral row;
         row.Name = rec.Name;
-        row.Ints[1] = kind;
+        row.Ints[TFittingColumns::Kind] = kind;
         name = fMetalNames.Append(row);
     }
-    rec.Ints[0] = fMetalNames.Get(name)->Code;
-    if (Page == 27) rec.Ints[1] = 1;
+    // Beam hardware takes its name row once as its first fitting.
+    static_assert(int{TBeamHardwareColumns::Part1} == int{TColumnHardwareColumns::Fitting});
+    rec.Ints[TColumnHardwareColumns::Fitting] = fMetalNames.Get(name)->Code;
+    if (Page == 27) rec.Ints[TBeamHardwareColumns::Part1Count] = 1;
     rec.Code = list->NextCode++;
-    rec.Ints[Page == 27 ? 12 : 10] = rec.Code + 1000;
+    rec.Ints[Page == 27 ? int{TBeamHardwareColumns::Kind} : int{TColumnHardwareColumns::Kind}] = rec.Code + 1000;
     list->AddCopy(rec);
     r.Changed = r.Refill = true;
     return r;

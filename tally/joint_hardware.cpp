@@ -158,23 +158,24 @@ void TJointHardwareTakeOff::EndJoint(int Type, const TKakoData& Kako, int PinCon
         if (!Vertical(Type)) {
             if (PlacementValue(J) == 1) return;  // counted at the partner's end
             if (haveBeamRow) {
-                AddMetal(Type, beamRow.GetInt(0), beamRow.GetInt(1), true);
-                AddMetal(Type, beamRow.GetInt(2), beamRow.GetInt(3), true);
-                AddMetal(Type, beamRow.GetInt(17), beamRow.GetInt(18), false);
+                using B = TBeamHardwareColumns;
+                AddMetal(Type, beamRow.GetInt(B::Part1), beamRow.GetInt(B::Part1Count), true);
+                AddMetal(Type, beamRow.GetInt(B::Part2), beamRow.GetInt(B::Part2Count), true);
+                AddMetal(Type, beamRow.GetInt(B::Part3), beamRow.GetInt(B::Part3Count), false);
             }
         } else {
             if (PlacementValue(J) == 2) return;  // the lower post's head carries it
             TMetalData colm;
             if (gMastColmMetal && gMastColmMetal->CopyOfCode(colm, hw)) {
                 std::string tail;
-                const Integer kind = colm.GetInt(10);
+                const Integer kind = colm.GetInt(TColumnHardwareColumns::Kind);
                 if ((fMakerType == 4 || fMakerType == 5) && (kind == 103 || kind == 104) && Type == 0) {
                     const bool upper = End == 1;
                     const double depth = FindBeamDepthAtColumnEnd(upper, Kako.StartPt, upper ? Kako.EndTop : Kako.StartTop);
                     if (depth != 0) tail = FloatToStrTrim(depth / 100);
                     tail += "(" + FloatToStrTrim(Kako.Width / 100) + ")";
                 }
-                AddMetal(Type, colm.GetInt(0), 1, false, false, tail);
+                AddMetal(Type, colm.GetInt(TColumnHardwareColumns::Fitting), 1, false, false, tail);
             }
         }
     } else if (code >= 2) {
@@ -198,13 +199,14 @@ void TJointHardwareTakeOff::EndJoint(int Type, const TKakoData& Kako, int PinCon
     const bool pinTypes = (Type >= 1 && Type <= 4) || Type == 9 || Type == 10 || Type == 13;
     if (pinTypes) {
         if (code != 1 || !haveBeamRow) return;
-        const Integer n = beamRow.GetInt(10);
+        const Integer n = beamRow.GetInt(TBeamHardwareColumns::Pins);
         if (n <= 0) return;
         if (const TMastGeneral* row = PinRow(Width, PinCondition, 1))
             AddMetal(Type, row->GetInt(TPinSetColumns::Pin), n, false);
     } else if (nails >= 1 && gMastApplMetal) {
         Integer per = 0;
-        if (!gMastApplMetal->LookupInt(0, NailKind(J), 2, per) || per <= 0) return;
+        using A = TAppliedHardwareColumns;
+        if (!gMastApplMetal->LookupInt(A::NailKind, NailKind(J), A::PinsPerNail, per) || per <= 0) return;
         if (const TMastGeneral* row = PinRow(Width, PinCondition, 1))
             AddMetal(Type, row->GetInt(TPinSetColumns::Pin), nails * per, false);
     }
@@ -254,7 +256,8 @@ void TJointHardwareTakeOff::TakeOffHoleHardware(int Type, const TKakoData& Kako,
             bool accepted = true;
             if (fMakerType == 7) {
                 Integer k = -1;
-                accepted = gMastColmMetal && gMastColmMetal->GetIntOfCode(10, k, PartnerCode(h)) &&
+                accepted = gMastColmMetal &&
+                           gMastColmMetal->GetIntOfCode(TColumnHardwareColumns::Kind, k, PartnerCode(h)) &&
                            (k == 30 || k == 31 || k == 50);
             }
             if (!accepted) continue;

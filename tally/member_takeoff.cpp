@@ -158,7 +158,7 @@ void TakeOffBoltRecords(const BuildingModel& m, int ReportKind, TProgressWindow&
         r.MemberType = static_cast<Byte>(type);
         if (type != 0 && gMastColmMetal && gMastMetal) {
             Integer metal = 0;
-            if (gMastColmMetal->GetIntOfCode(0, metal, std::round(b.Params.get(3)))) {
+            if (gMastColmMetal->GetIntOfCode(TColumnHardwareColumns::Fitting, metal, std::round(b.Params.get(3)))) {
                 const int at = gMastMetal->IndexOfCode(metal);
                 if (at >= 0) {
                     const TMastGeneral* item = gMastMetal->Get(at);

@@ -277,7 +277,7 @@ def general_row(code, name, ints=(), texts=(), floats=(), price=0):
 
 def read_master_columns(path=COLUMNS_HEADER):
     """The column lists the program declares in core/master_columns.h:
-    {struct name: {"Int" | "Float" | "Text": {column name: index}}}. Every
+    {struct name: {"Int" | "Int2" | "Float" | "Text": {column name: index}}}. Every
     enumerator there is a plain `Name = number`, so a line this reader does
     not understand is a fault of the header and stops the script."""
     with open(path, encoding="utf-8") as f:
@@ -285,7 +285,7 @@ def read_master_columns(path=COLUMNS_HEADER):
     masters = {}
     for struct, body in re.findall(r"^struct (T\w+Columns) \{(.*?)^\};", text, re.S | re.M):
         kinds = {}
-        for kind, items in re.findall(r"enum (Int|Float|Text) : int \{(.*?)\}", body, re.S):
+        for kind, items in re.findall(r"enum (Int|Int2|Float|Text) : int \{(.*?)\}", body, re.S):
             items = re.sub(r"//[^\n]*", "", items)
             names = {}
             for item in filter(None, (i.strip() for i in items.split(","))):
@@ -678,11 +678,21 @@ def write_deflection():
 METAL_MAKER = "汎用金物"
 
 
-def metal_row(code, name, ints=None, ints2=(), floats=(), texts=()):
-    ints = list(ints or []) + [0] * (20 - len(ints or []))
-    ints2 = list(ints2) + [0] * (10 - len(ints2))
-    floats = list(floats) + [0.0] * (10 - len(floats))
-    texts = list(texts) + [""] * (10 - len(texts))
+def metal_row(code, name, struct, ints=None, ints2=None, floats=None, texts=None):
+    """A hardware row (TMetalData) with its values placed by the column names
+    of struct; the positions and the unnamed columns stay 0 or empty."""
+    cols = MASTER_COLUMNS[struct]
+
+    def place(kind, values, size, blank):
+        row = [blank] * size
+        for column, v in (values or {}).items():
+            row[cols[kind][column]] = v
+        return row
+
+    ints = place("Int", ints, 20, 0)
+    ints2 = place("Int2", ints2, 10, 0)
+    floats = place("Float", floats, 10, 0.0)
+    texts = place("Text", texts, 10, "")
     fields = [str(code), check_field(name)] + [str(v) for v in ints] + ["0"] * 60 + \
              [str(v) for v in ints2] + [ftrim(v) for v in floats] + [check_field(t) for t in texts]
     assert len(fields) == 112
@@ -703,21 +713,24 @@ def write_metal_maker():
     write_general(base + "MastMetal.CSV", [dict(name=n) for n in names + extra])
     write_general(base + "MastMetalSize.CSV", [])
 
-    # Column-end hardware: Ints 0 = its row in MastMetal.CSV; Ints2 0 short
-    # shear, 2 short tension (N), 6 exponent n; Floats 0 N value; Texts 0 mark.
-    rows = [metal_row(code, "柱頭柱脚（%s）%s" % (c, d), ints=[code], ints2=(0, 0, n_, 0, 0, 0, 1),
-                      floats=(nv,), texts=(c,))
+    # Column-end hardware: its row in MastMetal.CSV, the short tension (N),
+    # the exponent n, the N value and the mark.
+    rows = [metal_row(code, "柱頭柱脚（%s）%s" % (c, d), "TColumnHardwareColumns", ints=dict(Fitting=code),
+                      ints2=dict(ShortTension=n_, Exponent=1), floats=dict(Multiplier=nv), texts=dict(Symbol=c))
             for code, (c, d, nv, n_) in enumerate(JOINT_CLASSES)]
     write_lines(base + "MastColmMetal.CSV", ["10004", str(len(rows))] + rows)
 
-    # Beam-end hardware: Ints2 0/1 long/short shear, 5 short tension (N),
-    # 6 exponent n; Floats 0 N value; Texts 0 mark.
+    # Beam-end hardware: the short tension (N), the exponent n, the N value
+    # and the mark; no shear capacities.
     beam = [(c, d, nv, n_) for c, d, nv, n_ in JOINT_CLASSES if c in "ろはにほへとち"]
-    rows = [metal_row(code, "横架材端部（%s）%s" % (c, d), ints2=(0, 0, 0, 0, 0, n_, 1), floats=(nv,), texts=(c,))
+    rows = [metal_row(code, "横架材端部（%s）%s" % (c, d), "TBeamHardwareColumns",
+                      ints2=dict(ShortTension=n_, Exponent=1), floats=dict(Multiplier=nv), texts=dict(Symbol=c))
             for code, (c, d, nv, n_) in enumerate(beam)]
     write_lines(base + "MastBeamMetal.CSV", ["10004", str(len(rows))] + rows)
 
-    rows = [metal_row(code, n, ints=[len(names) + code]) for code, n in enumerate(extra)]
+    # The brace-end fittings, keyed by their own fitting code; no pins.
+    rows = [metal_row(code, n, "TAppliedHardwareColumns", ints=dict(NailKind=len(names) + code))
+            for code, n in enumerate(extra)]
     write_lines(base + "MastApplMetal.CSV", ["10004", str(len(rows))] + rows)
 
 

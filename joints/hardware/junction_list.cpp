@@ -128,7 +128,8 @@ bool HasSchemeKindMetals(int Scheme) {
     if (!master) return false;
     for (int i = 0; i < master->Count(); ++i) {
         const TMetalData* m = master->Get(i);
-        if (m && m->GetInt(12) >= 101 && m->GetInt(12) <= 118) return true;
+        const Integer kind = m ? m->GetInt(TBeamHardwareColumns::Kind) : 0;
+        if (kind >= 101 && kind <= 118) return true;
     }
     return false;
 }
@@ -147,25 +148,25 @@ void GetEndMetalOffsets(bool UseOwnHardware, Integer JointNo, Integer SizeClass,
         Offset = 0;
         if (master) {
             const int at = master->IndexOfCode(k.Values.get(0));
-            if (at >= 0) Offset = master->Get(at)->GetInt(15);
+            if (at >= 0) Offset = master->Get(at)->GetInt(TBeamHardwareColumns::Length);
         }
         return;
     }
     if (!master) return;
-    const Integer code = master->IndexOfIntValue(12, SizeClass * 10 + 1);
+    const Integer code = master->IndexOfIntValue(TBeamHardwareColumns::Kind, SizeClass * 10 + 1);
     const int at = code < 0 ? -1 : master->IndexOfCode(code);
     if (at < 0) return;
     const TMetalData* m = master->Get(at);
-    Offset = m->GetInt(15);
-    if (m->GetInt(7) == 1) Height -= Depth - Offset;
-    else Height -= m->GetInt(4);
+    Offset = m->GetInt(TBeamHardwareColumns::Length);
+    if (m->GetInt(TBeamHardwareColumns::FromUnderside) == 1) Height -= Depth - Offset;
+    else Height -= m->GetInt(TBeamHardwareColumns::ReferenceDepth);
 }
 
 Integer GetKanaMetalKind(const TKanaRec& Rec) {
     const TList_MetalData* master = gMastBeamMetal.get();
     if (!master) return 0;
     const int at = master->IndexOfCode(Rec.Values.get(0));
-    return at >= 0 ? master->Get(at)->GetInt(12) : 0;
+    return at >= 0 ? master->Get(at)->GetInt(TBeamHardwareColumns::Kind) : 0;
 }
 
 bool TRoofCrossings::Add(Byte Kind, const TPoint2D& Point, double Distance) {
