@@ -177,7 +177,7 @@ void TCalcPageModel::LoadFromProject(const TKeisanEnv& Env, const TDataWorkFile&
         CodeCombos[i].Clear();
         for (int r = 0; r < beamMetal.Count(); ++r) {
             const TMetalData* m = beamMetal.Get(r);
-            CodeCombos[i].Add(m->GetText(0) + "｜" + m->Name, m->Code);
+            CodeCombos[i].Add(m->GetText(TBeamHardwareColumns::Symbol) + "｜" + m->Name, m->Code);
         }
     }
     for (size_t j = 0; j < JointLabels.size(); ++j)

@@ -251,15 +251,16 @@ void BeamEnd(TCalcRun& Run, const TCalcStoreyRegions& Regions, const TDSantei& M
         TMetalData row;
         if (gMastBeamMetal && gMastBeamMetal->CopyOfCode(row, rec.Values.get(0))) {
             R.SetMetalName(row.Name);
-            R.SetMetalSymbol(row.GetText(0));
-            R.SetTa(row.GetInt2(5));
+            using B = TBeamHardwareColumns;
+            R.SetMetalSymbol(row.GetText(B::Symbol));
+            R.SetTa(row.GetInt2(B::ShortTension));
             for (int k = 0; k < 4; ++k) {
                 const bool longTerm = k == 0 || k == 2;
-                R.SetAllowableShearQa(k, row.GetInt2(longTerm ? 0 : 1));
-                R.SetAllowableReverseShearQa(k, row.GetInt2(longTerm ? 2 : 3));
+                R.SetAllowableShearQa(k, row.GetInt2(longTerm ? B::LongShear : B::ShortShear));
+                R.SetAllowableReverseShearQa(k, row.GetInt2(longTerm ? B::LongReverseShear : B::ShortReverseShear));
             }
-            R.SetIndependentFlag(row.GetInt2(4) == 1 ? 255 : 0);
-            R.SetExponentN(row.GetInt2(6));
+            R.SetIndependentFlag(row.GetInt2(B::Independent) == 1 ? 255 : 0);
+            R.SetExponentN(row.GetInt2(B::Exponent));
         }
     } else {
         const int32_t cls = JointKindClass(code);

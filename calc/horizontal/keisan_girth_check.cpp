@@ -117,8 +117,8 @@ void ReadBeamEndJoint(const BuildingModel& Building, Integer JointNo, Integer Me
         TMetalData metal;
         if (gMastBeamMetal && gMastBeamMetal->CopyOfCode(metal, rec.Values.get(0))) {
             Out.Name = metal.Name;
-            Out.Mark = metal.GetText(0);
-            Out.Ratio = metal.GetFloat(0);
+            Out.Mark = metal.GetText(TBeamHardwareColumns::Symbol);
+            Out.Ratio = metal.GetFloat(TBeamHardwareColumns::Multiplier);
         }
         return;
     }

@@ -80,8 +80,8 @@ void ColumnEndJoint(const BuildingModel& Building, int K, bool Through, Integer 
         TMetalData metal;
         if (gMastColmMetal && gMastColmMetal->CopyOfCode(metal, rec.Values.get(0))) {
             Joint.SetHardwareName(metal.Name);
-            Joint.SetHardwareMark(metal.GetText(0));
-            capacity = metal.GetFloat(0);
+            Joint.SetHardwareMark(metal.GetText(TColumnHardwareColumns::Symbol));
+            capacity = metal.GetFloat(TColumnHardwareColumns::Multiplier);
         } else if (Warnings) {
             // Says why the NG that follows has no capacity.
             Warnings->AddWarning(K == 0 ? TCalcWarning::NoFootHardwareMaster : TCalcWarning::NoHeadHardwareMaster,
