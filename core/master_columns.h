@@ -488,21 +488,23 @@ struct TJointPinSetColumns {
 // sets.
 struct TBeamHardwareColumns {
     enum Int : int {
-        Part1 = 0,           // a fitting's code (MastMetal.CSV) taken with the hardware
-        Part1Count = 1,      // its count
-        Part2 = 2,           // a second fitting
-        Part2Count = 3,      // its count
-        ReferenceDepth = 4,  // the reference point below the member top, hundredths of a mm
-        SlitDepth = 5,       // スリット深さ, tenths of a mm
-        Counterbore = 6,     // 2: the bolts never need a counterbore
-        FromUnderside = 7,   // 1: the positions are measured from the member's underside
-        Holes = 9,           // bolt holes used in PosA
-        Pins = 10,           // pins used in PosB
-        Splice = 11,         // 1: splice hardware, owned by the partner member
-        Kind = 12,           // placement key (rank × 10 + variant); code + 1000 after loading
-        Length = 15,         // the hardware's length below its reference point, hundredths of a mm
-        Part3 = 17,          // a third fitting, counted even without a count
-        Part3Count = 18,     // its count
+        Part1 = 0,              // a fitting's code (MastMetal.CSV) taken with the hardware
+        Part1Count = 1,         // its count
+        Part2 = 2,              // a second fitting
+        Part2Count = 3,         // its count
+        ReferenceDepth = 4,     // the reference point below the member top, hundredths of a mm
+        SlitDepth = 5,          // スリット深さ, tenths of a mm
+        Counterbore = 6,        // 2: the bolts never need a counterbore
+        FromUnderside = 7,      // 1: the positions are measured from the member's underside
+        Holes = 9,              // bolt holes used in PosA
+        Pins = 10,              // pins used in PosB
+        Splice = 11,            // 1: splice hardware, owned by the partner member
+        Kind = 12,              // placement key (rank × 10 + variant); code + 1000 after loading
+        Width = 14,             // the hardware's width, hundredths of a mm
+        Length = 15,            // the hardware's length below its reference point, hundredths of a mm
+        CounterboreExtra = 16,  // the counterbore it adds to a bolt beside it, hundredths of a mm
+        Part3 = 17,             // a third fitting, counted even without a count
+        Part3Count = 18,        // its count
     };
     enum Int2 : int {
         LongShear = 0,          // 長期許容せん断[N]
@@ -522,6 +524,8 @@ struct TBeamHardwareColumns {
 struct TColumnHardwareColumns {
     enum Int : int {
         Fitting = 0,            // the hardware's row in MastMetal.CSV
+        ColumnSideDepth = 1,    // the slot's depth in the column, tenths of a mm
+        BeamSideDepth = 2,      // the slot's depth in the beam; not cut for type 4
         Type = 3,               // 1 to 4; 1 and 2 take hardware on both sides
         FootHoles = 4,          // holes used in PosA
         HeadHoles = 5,          // holes used in PosB
@@ -545,7 +549,8 @@ struct TColumnHardwareColumns {
 // applied hardware), a TMetalData row found by its nail kind.
 struct TAppliedHardwareColumns {
     enum Int : int {
-        NailKind = 0,     // the joint's nail kind
-        PinsPerNail = 2,  // pins for each nail
+        NailKind = 0,      // the joint's nail kind, or the kind of a pin
+        MarkDistance = 1,  // where the pin's mark lies from the end, tenths of a mm
+        PinsPerNail = 2,   // pins for each nail
     };
 };

@@ -32,6 +32,8 @@
 
 namespace {
 
+using BeamHw = TBeamHardwareColumns;
+
 double Mm(double V) { return V * 100; }
 
 // Places of the joint record's values by role, as a housing (大入れ) packs
@@ -297,7 +299,7 @@ void TKakoBuild::BuildColumnFaceJoints(const TPoint2D& Point) {
         AddJointPinHoles(0, fj, static_cast<Byte>(face), Kako.EndTop - Kako.StartTop, 0, pl, po);
         if (low <= 0 && GreaterEps(top, 0, 1e-4) && fj.Code == 1) {
             Integer metal = 0, kind = 0;
-            if (gMastBeamMetal && gMastBeamMetal->GetIntOfCode(0, metal, fj.Values.get(0)) && gMastMetal &&
+            if (gMastBeamMetal && gMastBeamMetal->GetIntOfCode(BeamHw::Part1, metal, fj.Values.get(0)) && gMastMetal &&
                 gMastMetal->GetValueOfCode(TFittingColumns::Kind, kind, metal) && kind == 2)
                 savedFootHeight = top;
         }
