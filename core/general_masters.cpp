@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/master_columns.h"
 #include "core/numeric_helpers.h"
 #include "geometry/tolerance.h"
 #include "platform/ini_file.h"
@@ -339,11 +340,14 @@ void TList_MetalData::LoadFromStrings(const TStringList& Lines, Integer Version,
                     for (auto& t : tmp.Texts) t = f.Get(k++);
             }
         });
-        if (Version <= 10003) tmp.Ints2[6] = 1;
+        // The exponent came with version 10004; the two masters' kinds are
+        // their codes.
+        static_assert(int{TBeamHardwareColumns::Exponent} == int{TColumnHardwareColumns::Exponent});
+        if (Version <= 10003) tmp.Ints2[TBeamHardwareColumns::Exponent] = 1;
         if (beam)
-            tmp.Ints[12] = tmp.Code + 1000;
+            tmp.Ints[TBeamHardwareColumns::Kind] = tmp.Code + 1000;
         else if (colm)
-            tmp.Ints[10] = tmp.Code + 1000;
+            tmp.Ints[TColumnHardwareColumns::Kind] = tmp.Code + 1000;
         AddCopy(tmp);
     }
 }
@@ -426,9 +430,12 @@ void TList_MetalData::FillStrings(TStringList& Lines, bool Plain, Integer CalcKi
     Lines.Clear();
     for (const auto& r : fItems) Lines.AddObject(r->Name, r->Code);
     if (Plain) return;
-    const int k = FileName == "\\MastBeamMetal.CSV" ? 5 : 2;
+    const int k = FileName == "\\MastBeamMetal.CSV" ? int{TBeamHardwareColumns::ShortTension}
+                                                      : int{TColumnHardwareColumns::ShortTension};
+    static_assert(int{TBeamHardwareColumns::Multiplier} == int{TColumnHardwareColumns::Multiplier});
     auto capacity = [&](const TMetalData& r) -> double {
-        return CalcKind == cCalcKindAllowable ? static_cast<double>(r.Ints2[static_cast<size_t>(k)]) : r.Floats[0];
+        return CalcKind == cCalcKindAllowable ? static_cast<double>(r.Ints2[static_cast<size_t>(k)])
+                                              : r.Floats[TBeamHardwareColumns::Multiplier];
     };
     double maxCap = 0;
     for (const auto& r : fItems)

@@ -13,6 +13,7 @@
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/sysutils.h"
+#include "core/master_columns.h"
 
 namespace {
 
@@ -378,9 +379,10 @@ std::string TMasterEditorModel::LimitCheck(int Page, const TMastGeneral& Rec, in
         lines += text;
     };
     if (Page == 29) {
-        if (Rec.Floats[1] > 1.0) fail(0, "[釘配列の低減係数]は0～1.0の間で値を指示");
-        if (Rec.Ints[2] < 1) fail(1, "[線幅(天井)]は1以上で値を指示");
-        if (Rec.Ints[3] < 1) fail(2, "[線幅(梁)]は1以上で値を指示");
+        using WF = TWallFacingColumns;
+        if (Rec.Floats[WF::NailFactor] > 1.0) fail(0, "[釘配列の低減係数]は0～1.0の間で値を指示");
+        if (Rec.Ints[WF::LineWidthCeiling] < 1) fail(1, "[線幅(天井)]は1以上で値を指示");
+        if (Rec.Ints[WF::LineWidthBeam] < 1) fail(2, "[線幅(梁)]は1以上で値を指示");
     }
     return lines.empty() ? std::string() : "入力制限エラー" + lines;
 }
@@ -413,8 +415,8 @@ std::string TMasterEditorModel::DeleteRefusal(int Page, const TMastGeneral& Rec)
             if (list->Get(i)->Ints[static_cast<size_t>(intIndex)] == Rec.Code) return true;
         return false;
     };
-    if (refers(35, 1)) labels += "[アンカーボルト(せん断)]";
-    if (refers(11, 12)) labels += "[ホールダウン]";
+    if (refers(35, TAnchorShearColumns::AnchorBolt)) labels += "[アンカーボルト(せん断)]";
+    if (refers(11, THoldDownColumns::Anchor)) labels += "[ホールダウン]";
     return labels.empty() ? labels : labels + "がマスタを参照しているため削除できません";
 }
 
@@ -556,16 +558,18 @@ TMasterActionResult TMasterEditorModel::RunMetalAction(int Page, int Action, int
     int name = -1;
     for (int i = 0; i < fMetalNames.Count() && name < 0; ++i)
         if (Trim(fMetalNames.Get(i)->Name) == Trim(rec.Name)) name = i;
-    if (name < 0 || fMetalNames.Get(name)->Ints[1] != kind) {
+    if (name < 0 || fMetalNames.Get(name)->Ints[TFittingColumns::Kind] != kind) {
         TMastGeneral row;
         row.Name = rec.Name;
-        row.Ints[1] = kind;
+        row.Ints[TFittingColumns::Kind] = kind;
         name = fMetalNames.Append(row);
     }
-    rec.Ints[0] = fMetalNames.Get(name)->Code;
-    if (Page == 27) rec.Ints[1] = 1;
+    // Beam hardware takes its name row once as its first fitting.
+    static_assert(int{TBeamHardwareColumns::Part1} == int{TColumnHardwareColumns::Fitting});
+    rec.Ints[TColumnHardwareColumns::Fitting] = fMetalNames.Get(name)->Code;
+    if (Page == 27) rec.Ints[TBeamHardwareColumns::Part1Count] = 1;
     rec.Code = list->NextCode++;
-    rec.Ints[Page == 27 ? 12 : 10] = rec.Code + 1000;
+    rec.Ints[Page == 27 ? int{TBeamHardwareColumns::Kind} : int{TColumnHardwareColumns::Kind}] = rec.Code + 1000;
     list->AddCopy(rec);
     r.Changed = r.Refill = true;
     return r;

@@ -20,6 +20,29 @@ using BR = TBraceColumns;
 using HB = THorizontalBraceColumns;
 using HI = THiuchiColumns;
 using HD = THoldDownColumns;
+using SB = TStrapBoltColumns;
+using TB = TStraightBoltColumns;
+using SP = TStrapPlateColumns;
+using SF = TStripFoundationColumns;
+using MF = TMatFoundationColumns;
+using JC = TJointCapacityColumns;
+using OP = TOpeningColumns;
+using WC = TWallCodeColumns;
+using LL = TLiveLoadColumns;
+using DL = TDeadLoadColumns;
+using CO = TConcreteColumns;
+using RJ = TRafterJointColumns;
+using RC = TRoofCoveringColumns;
+using CL = TColourColumns;
+using DW = TDummyMemberColumns;
+using BT = TBoltColumns;
+using SW = TSelfWidthBoltColumns;
+using PW = TParentWidthBoltColumns;
+using HT = THiuchiBoltColumns;
+using HP = THoldDownPartnerBoltColumns;
+using TK = TTakeOffKindColumns;
+using AS = TAnchorShearColumns;
+using MS = TMetalSizeColumns;
 
 TPanelField Edit(std::string control, const char* label, K kind, S slot, int index, bool required) {
     return {control, label, kind, slot, index, required, {}, TCodeSource::None, false};
@@ -59,21 +82,40 @@ TPanelField Req(TPanelField f) {
     return f;
 }
 
-// Anchor bolts and rebar share one layout; the bar kind and perimeter
-// swap their integer slots.
-std::vector<TPanelField> BarPanel(const std::string& p, int KindSlot, int LongSlot, const char* Area) {
+// Anchor bolts and rebar share one panel over their own columns (C: their
+// column list).
+template <class C>
+std::vector<TPanelField> BarPanel(const std::string& p, const char* Area) {
     auto n = [&p](const char* s) { return p + s; };
     return {Edit(n("Name"), "名称", K::Text, S::Name, 0, true),
-            Req(Choice("", "種類", KindSlot, kBarKind)),
-            Edit(n(Area), "断面積[㎜2]", K::Int, S::Int, 0, true),
-            Edit(n("Long"), "周長[㎜]", K::Int, S::Int, LongSlot, true),
-            Edit(n("Kyoudo"), "基準強度[N/㎜2]", K::Real, S::Float, 2, true),
-            Edit(n("LAsyu"), "長期許容圧縮[N/㎜2]", K::Real, S::Float, 3, true),
-            Edit(n("LHiki"), "長期許容引張[N/㎜2]", K::Real, S::Float, 0, true),
-            Edit(n("LSen"), "長期許容せん断[N/㎜2]", K::Real, S::Float, 4, true),
-            Edit(n("SAsyu"), "短期許容圧縮[N/㎜2]", K::Real, S::Float, 5, true),
-            Edit(n("SHiki"), "短期許容引張[N/㎜2]", K::Real, S::Float, 1, true),
-            Edit(n("SSen"), "短期許容せん断[N/㎜2]", K::Real, S::Float, 6, true)};
+            Req(Choice("", "種類", C::Kind, kBarKind)),
+            Edit(n(Area), "断面積[㎜2]", K::Int, S::Int, C::Area, true),
+            Edit(n("Long"), "周長[㎜]", K::Int, S::Int, C::Perimeter, true),
+            Edit(n("Kyoudo"), "基準強度[N/㎜2]", K::Real, S::Float, C::BaseStrength, true),
+            Edit(n("LAsyu"), "長期許容圧縮[N/㎜2]", K::Real, S::Float, C::LongCompression, true),
+            Edit(n("LHiki"), "長期許容引張[N/㎜2]", K::Real, S::Float, C::LongTension, true),
+            Edit(n("LSen"), "長期許容せん断[N/㎜2]", K::Real, S::Float, C::LongShear, true),
+            Edit(n("SAsyu"), "短期許容圧縮[N/㎜2]", K::Real, S::Float, C::ShortCompression, true),
+            Edit(n("SHiki"), "短期許容引張[N/㎜2]", K::Real, S::Float, C::ShortTension, true),
+            Edit(n("SSen"), "短期許容せん断[N/㎜2]", K::Real, S::Float, C::ShortShear, true)};
+}
+
+// The list row of a bar panel's record, in the order of the panel.
+template <class C>
+std::vector<std::string> BarRow(const TMastGeneral& r) {
+    auto real = [&r](int n) { return FloatToStr(r.Floats[static_cast<size_t>(n)]); };
+    const Integer kind = r.Ints[C::Kind];
+    return {r.Name,
+            kind >= 0 && kind < static_cast<Integer>(kBarKind.size()) ? kBarKind[static_cast<size_t>(kind)] : "",
+            IntToStr(r.Ints[C::Area]),
+            IntToStr(r.Ints[C::Perimeter]),
+            real(C::BaseStrength),
+            real(C::LongCompression),
+            real(C::LongTension),
+            real(C::LongShear),
+            real(C::ShortCompression),
+            real(C::ShortTension),
+            real(C::ShortShear)};
 }
 
 std::vector<TPanelField> Named(std::vector<TPanelField> f, int At, const char* Control) {
@@ -85,12 +127,12 @@ std::vector<TPanelField> Named(std::vector<TPanelField> f, int At, const char* C
 std::vector<TPanelField> BoltPanel(const char* prefix, const char* p1, const char* p2, bool calc) {
     auto n = [prefix](const char* s) { return std::string(prefix) + s; };
     std::vector<TPanelField> f{Edit(n("Name"), "符号", K::Text, S::Name, 0, true),
-                               Edit(n("Long"), "長さ", K::Tenths, S::Int, 0, true),
-                               Edit(n("Bolt"), "ﾎﾞﾙﾄ径", K::Int, S::Int, 1, true),
+                               Edit(n("Long"), "長さ", K::Tenths, S::Int, TB::Length, true),
+                               Edit(n("Bolt"), "ﾎﾞﾙﾄ径", K::Int, S::Int, TB::BoltDiameter, true),
                                Edit(n("Tan"), "単価", K::Int, S::Price, 0, true)};
     if (calc) {
-        f.push_back(Edit(n(p1), "短期許容引張[N]", K::Int, S::Int, 2, false));
-        f.push_back(Edit(n(p2), "倍率", K::Real, S::Float, 0, false));
+        f.push_back(Edit(n(p1), "短期許容引張[N]", K::Int, S::Int, TB::ShortTermTension, false));
+        f.push_back(Edit(n(p2), "倍率", K::Real, S::Float, TB::Multiplier, false));
     }
     return f;
 }
@@ -110,40 +152,40 @@ const std::map<int, std::vector<TPanelField>>& Panels() {
           Edit("edtHiuchi_Tan", "単価", K::Int, S::Price, 0, true)}},
         {4,
          {Edit("edtHagoBolt_Name", "符号", K::Text, S::Name, 0, true),
-          Edit("edtHagoBolt_Param1", "１穴位置", K::Tenths, S::Int, 0, true),
-          Edit("edtHagoBolt_Param2", "２穴位置", K::Tenths, S::Int, 1, true),
-          Edit("edtHagoBolt_Param3", "１穴径", K::Int, S::Int, 2, true),
-          Edit("edtHagoBolt_Param4", "２穴径", K::Int, S::Int, 3, true),
-          Edit("edtHagoBolt_Param5", "厚み", K::Tenths, S::Int, 4, true),
-          Edit("edtHagoBolt_Param6", "ﾎﾞﾙﾄ径", K::Int, S::Int, 5, true),
+          Edit("edtHagoBolt_Param1", "１穴位置", K::Tenths, S::Int, SB::Hole1Position, true),
+          Edit("edtHagoBolt_Param2", "２穴位置", K::Tenths, S::Int, SB::Hole2Position, true),
+          Edit("edtHagoBolt_Param3", "１穴径", K::Int, S::Int, SB::Hole1Diameter, true),
+          Edit("edtHagoBolt_Param4", "２穴径", K::Int, S::Int, SB::Hole2Diameter, true),
+          Edit("edtHagoBolt_Param5", "厚み", K::Tenths, S::Int, SB::Thickness, true),
+          Edit("edtHagoBolt_Param6", "ﾎﾞﾙﾄ径", K::Int, S::Int, SB::BoltDiameter, true),
           Edit("edtHagoBolt_Param7", "単価", K::Int, S::Price, 0, true),
-          Edit("edtHagoBolt_Param8", "短期許容引張[N]", K::Int, S::Int, 6, false),
-          Edit("edtHagoBolt_Param9", "倍率", K::Real, S::Float, 0, false)}},
+          Edit("edtHagoBolt_Param8", "短期許容引張[N]", K::Int, S::Int, SB::ShortTermTension, false),
+          Edit("edtHagoBolt_Param9", "倍率", K::Real, S::Float, SB::Multiplier, false)}},
         {5, BoltPanel("edtKatahikiBolt_", "param1", "param2", true)},
         {6, BoltPanel("edtRyouhikiBolt_", "Param1", "Param2", true)},
         {7, {Edit("edtColorMast_Name", "名称", K::Text, S::Name, 0, true),
-             Edit("pnlColorMast_Color", "色", K::Int, S::Int, 0, false)}},
+             Edit("pnlColorMast_Color", "色", K::Int, S::Int, CL::Colour, false)}},
         {8,
-         {Code("cmbOpen_Group1", "グループ", 10, TCodeSource::OpenGroups, true),
+         {Code("cmbOpen_Group1", "グループ", OP::Group, TCodeSource::OpenGroups, true),
           Edit("edtOpen_Name", "開口呼称", K::Text, S::Name, 0, true),
-          Choice("rdoOpen_S", "ﾀｲﾌﾟ", 0, {"S1", "S2", "S3"}, true),
-          Edit("edtOpen_W", "W", K::Tenths, S::Int, 1, false),
-          Edit("edtOpen_H", "H", K::Tenths, S::Int, 2, false),
-          Edit("edtOpen_H1", "H1", K::Tenths, S::Int, 3, false),
-          Choice("rdoOpen_Bui", "部位", 9, {"外部", "内部"}, true),
-          Choice("rdoOpen_Taka", "取付基準", 4, {"開口上部", "開口下部"}, true),
-          Edit("edtOpen_Taka", "取付高さ", K::Tenths, S::Int, 5, false),
-          Edit("edtOpen_MaguC", "まぐさｸﾘｱ", K::Tenths, S::Int, 6, false),
-          Edit("edtOpen_MadoC", "窓台ｸﾘｱ", K::Tenths, S::Int, 7, false),
-          Edit("edtOpen_TateC", "方立てｸﾘｱ", K::Tenths, S::Int, 8, false)}},
+          Choice("rdoOpen_S", "ﾀｲﾌﾟ", OP::Style, {"S1", "S2", "S3"}, true),
+          Edit("edtOpen_W", "W", K::Tenths, S::Int, OP::Width, false),
+          Edit("edtOpen_H", "H", K::Tenths, S::Int, OP::Height, false),
+          Edit("edtOpen_H1", "H1", K::Tenths, S::Int, OP::H1, false),
+          Choice("rdoOpen_Bui", "部位", OP::Part, {"外部", "内部"}, true),
+          Choice("rdoOpen_Taka", "取付基準", OP::MountFrom, {"開口上部", "開口下部"}, true),
+          Edit("edtOpen_Taka", "取付高さ", K::Tenths, S::Int, OP::MountHeight, false),
+          Edit("edtOpen_MaguC", "まぐさｸﾘｱ", K::Tenths, S::Int, OP::LintelClearance, false),
+          Edit("edtOpen_MadoC", "窓台ｸﾘｱ", K::Tenths, S::Int, OP::SillClearance, false),
+          Edit("edtOpen_TateC", "方立てｸﾘｱ", K::Tenths, S::Int, OP::MullionClearance, false)}},
         {9,
          {Edit("edtWall_Code", "ｺｰﾄﾞ", K::Text, S::Name, 0, true),
-          Edit("edtWall_Name", "名称", K::Text, S::Text, 0, true),
-          Choice("rdoWall_Typ", "壁分類", 0, {"外壁", "内壁"}, true),
-          Edit("edtWall_Bai", "壁倍率", K::Tenths, S::Int, 1, false),
-          Edit("edtWall_Atu", "壁厚", K::Tenths, S::Int, 2, false),
-          Flag("chkWall_Maba", "間柱配置", 3),
-          Flag("chkWall_Suji", "筋違い配置", 4)}},
+          Edit("edtWall_Name", "名称", K::Text, S::Text, WC::Name, true),
+          Choice("rdoWall_Typ", "壁分類", WC::Class, {"外壁", "内壁"}, true),
+          Edit("edtWall_Bai", "壁倍率", K::Tenths, S::Int, WC::Multiplier, false),
+          Edit("edtWall_Atu", "壁厚", K::Tenths, S::Int, WC::Thickness, false),
+          Flag("chkWall_Maba", "間柱配置", WC::Studs),
+          Flag("chkWall_Suji", "筋違い配置", WC::Braces)}},
         {10, {Edit("edtMoji", "文字列", K::Text, S::Name, 0, true)}},
         {11,
          {Edit("edtHoleDown_Name", "名称", K::Text, S::Name, 0, true),
@@ -165,63 +207,63 @@ const std::map<int, std::vector<TPanelField>>& Panels() {
         {12, BoltPanel("edtMeganeBolt_", "", "", false)},
         {13,
          {Edit("edtDamyWood_Name", "名称", K::Text, S::Name, 0, true),
-          Edit("edtDamyWood_W", "W", K::Tenths, S::Int, 0, false),
-          Edit("edtDamyWood_H", "H", K::Tenths, S::Int, 1, false),
-          Edit("edtDamyWood_a", "上ｼｬｸﾘ", K::Tenths, S::Int, 2, false),
-          Edit("edtDamyWood_b", "下ｼｬｸﾘ", K::Tenths, S::Int, 3, false),
-          Edit("edtDamyWood_c", "左右ｼｬｸﾘ", K::Tenths, S::Int, 4, false),
-          Edit("edtDamyWood_d", "伸び", K::Tenths, S::Int, 5, false)}},
+          Edit("edtDamyWood_W", "W", K::Tenths, S::Int, DW::Width, false),
+          Edit("edtDamyWood_H", "H", K::Tenths, S::Int, DW::Height, false),
+          Edit("edtDamyWood_a", "上ｼｬｸﾘ", K::Tenths, S::Int, DW::TopGroove, false),
+          Edit("edtDamyWood_b", "下ｼｬｸﾘ", K::Tenths, S::Int, DW::BottomGroove, false),
+          Edit("edtDamyWood_c", "左右ｼｬｸﾘ", K::Tenths, S::Int, DW::SideGroove, false),
+          Edit("edtDamyWood_d", "伸び", K::Tenths, S::Int, DW::Extension, false)}},
         {14,
          {Edit("edtTanMetal_Nam", "名称", K::Text, S::Name, 0, true),
-          Edit("edtTanMetal_Dst", "穴位置", K::Tenths, S::Int, 0, true),
-          Edit("edtTanMetal_Hol", "穴径", K::Int, S::Int, 1, true),
+          Edit("edtTanMetal_Dst", "穴位置", K::Tenths, S::Int, SP::HolePosition, true),
+          Edit("edtTanMetal_Hol", "穴径", K::Int, S::Int, SP::HoleDiameter, true),
           Edit("edtTanMetal_Tan", "単価", K::Int, S::Price, 0, true),
-          Edit("edtTanMetal_Param1", "短期許容引張[N]", K::Int, S::Int, 2, false),
-          Edit("edtTanMetal_Param2", "倍率", K::Real, S::Float, 0, false)}},
+          Edit("edtTanMetal_Param1", "短期許容引張[N]", K::Int, S::Int, SP::ShortTermTension, false),
+          Edit("edtTanMetal_Param2", "倍率", K::Real, S::Float, SP::Multiplier, false)}},
         {15,
          {Edit("edtBoltMast_Nam", "名称", K::Text, S::Name, 0, true),
-          Choice("cmbBoltMast_Tan", "単位", 0, {"本", "個"}),
+          Choice("cmbBoltMast_Tan", "単位", BT::Unit, {"本", "個"}),
           Edit("edtBoltMast_Tanka", "単価", K::Int, S::Price, 0, true)}},
         {16,
-         {Edit("edtHagoSelf_W1", "自材幅(から)", K::Tenths, S::Int, 0, true),
-          Edit("edtHagoSelf_W2", "自材幅(まで)", K::Tenths, S::Int, 1, true),
-          Choice("cmbHagoSelf_Zaf", "座堀", 2, {"無し", "有り"}),
-          Code("cmbHagoSelf_Bolt", "ボルト", 3, TCodeSource::Bolts, true)}},
+         {Edit("edtHagoSelf_W1", "自材幅(から)", K::Tenths, S::Int, SW::WidthFrom, true),
+          Edit("edtHagoSelf_W2", "自材幅(まで)", K::Tenths, S::Int, SW::WidthTo, true),
+          Choice("cmbHagoSelf_Zaf", "座堀", SW::Counterbore, {"無し", "有り"}),
+          Code("cmbHagoSelf_Bolt", "ボルト", SW::Bolt, TCodeSource::Bolts, true)}},
         {17,
-         {Edit("edtHagoPart_W1", "親材幅(から)", K::Tenths, S::Int, 0, true),
-          Edit("edtHagoPart_W2", "親材幅(まで)", K::Tenths, S::Int, 1, true),
-          Code("cmbHagoPart_Bolt", "ボルト", 2, TCodeSource::Bolts, true)}},
+         {Edit("edtHagoPart_W1", "親材幅(から)", K::Tenths, S::Int, PW::WidthFrom, true),
+          Edit("edtHagoPart_W2", "親材幅(まで)", K::Tenths, S::Int, PW::WidthTo, true),
+          Code("cmbHagoPart_Bolt", "ボルト", PW::Bolt, TCodeSource::Bolts, true)}},
         {18,
-         {Edit("edtHiuchiBolt_W10", "親材幅(から)", K::Tenths, S::Int, 0, true),
-          Edit("edtHiuchiBolt_W11", "親材幅(まで)", K::Tenths, S::Int, 1, true),
-          Choice("cmbHiuchiBolt_1", "取付側", 2, {"鋼製火打ち", "木製火打ち"}),
-          Edit("edtHiuchiBolt_W20", "火打ち材幅(から)", K::Tenths, S::Int, 3, false),
-          Edit("edtHiuchiBolt_W21", "火打ち材幅(まで)", K::Tenths, S::Int, 4, false),
-          Choice("cmbHiuchiBolt_2", "反対側", 5, {"鋼製火打ち", "木製火打ち", "座堀無し", "座堀有り"}),
-          Edit("edtHiuchiBolt_W30", "火打ち材幅(から)", K::Tenths, S::Int, 6, false),
-          Edit("edtHiuchiBolt_W31", "火打ち材幅(まで)", K::Tenths, S::Int, 7, false),
-          Code("cmbHiuchiBolt_Bolt", "ボルト", 8, TCodeSource::Bolts, true)}},
+         {Edit("edtHiuchiBolt_W10", "親材幅(から)", K::Tenths, S::Int, HT::ParentWidthFrom, true),
+          Edit("edtHiuchiBolt_W11", "親材幅(まで)", K::Tenths, S::Int, HT::ParentWidthTo, true),
+          Choice("cmbHiuchiBolt_1", "取付側", HT::Side, {"鋼製火打ち", "木製火打ち"}),
+          Edit("edtHiuchiBolt_W20", "火打ち材幅(から)", K::Tenths, S::Int, HT::BraceWidthFrom, false),
+          Edit("edtHiuchiBolt_W21", "火打ち材幅(まで)", K::Tenths, S::Int, HT::BraceWidthTo, false),
+          Choice("cmbHiuchiBolt_2", "反対側", HT::OppositeSide, {"鋼製火打ち", "木製火打ち", "座堀無し", "座堀有り"}),
+          Edit("edtHiuchiBolt_W30", "火打ち材幅(から)", K::Tenths, S::Int, HT::OppositeBraceWidthFrom, false),
+          Edit("edtHiuchiBolt_W31", "火打ち材幅(まで)", K::Tenths, S::Int, HT::OppositeBraceWidthTo, false),
+          Code("cmbHiuchiBolt_Bolt", "ボルト", HT::Bolt, TCodeSource::Bolts, true)}},
         {19,
-         {Edit("edtHoleDownSelf_W1", "自材幅(から)", K::Tenths, S::Int, 0, true),
-          Edit("edtHoleDownSelf_W2", "自材幅(まで)", K::Tenths, S::Int, 1, true),
-          Choice("cmbHoleDownSelf_Zaf", "座堀", 2, {"無し", "有り"}),
-          Code("cmbHoleDownSelf_Bolt", "ボルト", 3, TCodeSource::Bolts, true)}},
+         {Edit("edtHoleDownSelf_W1", "自材幅(から)", K::Tenths, S::Int, SW::WidthFrom, true),
+          Edit("edtHoleDownSelf_W2", "自材幅(まで)", K::Tenths, S::Int, SW::WidthTo, true),
+          Choice("cmbHoleDownSelf_Zaf", "座堀", SW::Counterbore, {"無し", "有り"}),
+          Code("cmbHoleDownSelf_Bolt", "ボルト", SW::Bolt, TCodeSource::Bolts, true)}},
         {20,
-         {Edit("edtHoleDownPart_W1", "相手材幅(から)", K::Tenths, S::Int, 0, true),
-          Edit("edtHoleDownPart_W2", "相手材幅(まで)", K::Tenths, S::Int, 1, true),
-          Edit("edtHoleDownPart_P1", "Ｐ(柱脚・柱頭)(から)", K::Tenths, S::Int, 2, true),
-          Edit("edtHoleDownPart_P2", "Ｐ(柱脚・柱頭)(まで)", K::Tenths, S::Int, 3, true),
-          Choice("cmbHoleDownPart_Tori", "取付け", 4, {"片側(座堀無し)", "片側(座堀有り)", "両側"}),
-          Code("cmbHoleDownPart_Bolt", "ボルト", 5, TCodeSource::Bolts, true)}},
+         {Edit("edtHoleDownPart_W1", "相手材幅(から)", K::Tenths, S::Int, HP::WidthFrom, true),
+          Edit("edtHoleDownPart_W2", "相手材幅(まで)", K::Tenths, S::Int, HP::WidthTo, true),
+          Edit("edtHoleDownPart_P1", "Ｐ(柱脚・柱頭)(から)", K::Tenths, S::Int, HP::PitchFrom, true),
+          Edit("edtHoleDownPart_P2", "Ｐ(柱脚・柱頭)(まで)", K::Tenths, S::Int, HP::PitchTo, true),
+          Choice("cmbHoleDownPart_Tori", "取付け", HP::Mounting, {"片側(座堀無し)", "片側(座堀有り)", "両側"}),
+          Code("cmbHoleDownPart_Bolt", "ボルト", HP::Bolt, TCodeSource::Bolts, true)}},
         {22,
          {Edit("edtYoutoKajyuName", "用途", K::Text, S::Name, 0, true),
-          Edit("edtYoutoKajyuYuka", "床用(N/㎡)", K::Int, S::Int, 0, true),
-          Edit("edtYoutoKajyuBeam", "梁用(N/㎡)", K::Int, S::Int, 1, true),
-          Edit("edtYoutoKajyuZshin", "地震用(N/㎡)", K::Int, S::Int, 2, true)}},
+          Edit("edtYoutoKajyuYuka", "床用(N/㎡)", K::Int, S::Int, LL::Floor, true),
+          Edit("edtYoutoKajyuBeam", "梁用(N/㎡)", K::Int, S::Int, LL::Beam, true),
+          Edit("edtYoutoKajyuZshin", "地震用(N/㎡)", K::Int, S::Int, LL::Seismic, true)}},
         {23,
          {Edit("edtEtcKajyuName", "名称", K::Text, S::Name, 0, true),
-          Edit("edtEtcKajyuValue", "荷重(N/㎡)", K::Int, S::Int, 0, true),
-          Req(Choice("cmbEtcKajyuBui", "部位", 1, First(kLoadPart, 7)))}},
+          Edit("edtEtcKajyuValue", "荷重(N/㎡)", K::Int, S::Int, DL::Load, true),
+          Req(Choice("cmbEtcKajyuBui", "部位", DL::Part, First(kLoadPart, 7)))}},
         {29,
          {Edit("edtBaiWall_Name", "名称", K::Text, S::Name, 0, true),
           Edit("edtBaiWall_Symbol", "記号", K::Text, S::Text, WF::Symbol, false),
@@ -268,78 +310,78 @@ const std::map<int, std::vector<TPanelField>>& Panels() {
           Edit("edtBaiHiu_Q", "単位許容せん断耐力", K::Real, S::Float, HB::UnitShear, true)}},
         {33,
          {Edit("edtTaruSetu_Name", "名称", K::Text, S::Name, 0, true),
-          Edit("edtTaruSetu_Symbol", "記号", K::Text, S::Text, 0, false),
-          Edit("edtTaruSetu_Skyo", "短期許容耐力[N]", K::Real, S::Float, 0, true)}},
-        {34, Named(BarPanel("edtAnkHiki_", 2, 1, "DMseki"), 1, "cmbAnkHiki_Type")},
+          Edit("edtTaruSetu_Symbol", "記号", K::Text, S::Text, RJ::Symbol, false),
+          Edit("edtTaruSetu_Skyo", "短期許容耐力[N]", K::Real, S::Float, RJ::ShortTermCapacity, true)}},
+        {34, Named(BarPanel<TAnchorBoltColumns>("edtAnkHiki_", "DMseki"), 1, "cmbAnkHiki_Type")},
         {35,
-         {Code("cmbAnkSen_Zyu", "樹種", 0, TCodeSource::Sheet0, true),
-          Code("cmbAnkSen_Ank", "アンカーボルト", 1, TCodeSource::Anchors, true),
-          Edit("edtAnkSen_Sen", "許容せん断耐力[N]", K::Int, S::Int, 2, true)}},
-        {36, Named(BarPanel("edtTekin_", 1, 2, "DMSeki"), 1, "cmbTekin_Type")},
+         {Code("cmbAnkSen_Zyu", "樹種", AS::Species, TCodeSource::Sheet0, true),
+          Code("cmbAnkSen_Ank", "アンカーボルト", AS::AnchorBolt, TCodeSource::Anchors, true),
+          Edit("edtAnkSen_Sen", "許容せん断耐力[N]", K::Int, S::Int, AS::ShearCapacity, true)}},
+        {36, Named(BarPanel<TRebarColumns>("edtTekin_", "DMSeki"), 1, "cmbTekin_Type")},
         {37,
          {Edit("edtConk_Name", "名称", K::Text, S::Name, 0, true),
-          Edit("edtConk_Kyou", "設計強度F[N/㎜2]", K::Real, S::Float, 0, true),
-          Edit("edtConk_HZyu", "比重", K::Real, S::Float, 1, true)}},
+          Edit("edtConk_Kyou", "設計強度F[N/㎜2]", K::Real, S::Float, CO::DesignStrength, true),
+          Edit("edtConk_HZyu", "比重", K::Real, S::Float, CO::UnitWeight, true)}},
         {38,
-         {Req(Choice("cmbShikuSetu_Shiku", "仕口", 0, kJointKind)),
-          Edit("edtShikuSetu_param1", "補助金物数[羽子板ボルト]", K::Int, S::Int, 1, true),
-          Edit("edtShikuSetu_param2", "補助金物数[片引きボルト]", K::Int, S::Int, 2, true),
-          Edit("edtShikuSetu_param3", "補助金物数[両引きボルト]", K::Int, S::Int, 3, true),
-          Edit("edtShikuSetu_param4", "補助金物数[短冊金物]", K::Int, S::Int, 4, true),
-          Edit("edtShikuSetu_SHiki", "短期許容引張[N]", K::Int, S::Int, 5, true),
-          Edit("edtShikuSetu_Bai", "倍率", K::Real, S::Float, 0, true)}},
+         {Req(Choice("cmbShikuSetu_Shiku", "仕口", JC::JointKind, kJointKind)),
+          Edit("edtShikuSetu_param1", "補助金物数[羽子板ボルト]", K::Int, S::Int, JC::StrapBoltCount, true),
+          Edit("edtShikuSetu_param2", "補助金物数[片引きボルト]", K::Int, S::Int, JC::SingleBoltCount, true),
+          Edit("edtShikuSetu_param3", "補助金物数[両引きボルト]", K::Int, S::Int, JC::DoubleBoltCount, true),
+          Edit("edtShikuSetu_param4", "補助金物数[短冊金物]", K::Int, S::Int, JC::StrapPlateCount, true),
+          Edit("edtShikuSetu_SHiki", "短期許容引張[N]", K::Int, S::Int, JC::ShortTermTension, true),
+          Edit("edtShikuSetu_Bai", "倍率", K::Real, S::Float, JC::Multiplier, true)}},
         {39,
          {Edit("edtRosuFuki_Name", "名称", K::Text, S::Name, 0, true),
-          Edit("edtRosuFuki_Symbol", "記号", K::Text, S::Text, 0, true),
-          Edit("edtRosuFuki_param1", "短期許容引き上げ荷重[N/㎡]", K::Real, S::Float, 0, true)}},
+          Edit("edtRosuFuki_Symbol", "記号", K::Text, S::Text, RC::Symbol, true),
+          Edit("edtRosuFuki_param1", "短期許容引き上げ荷重[N/㎡]", K::Real, S::Float, RC::UpliftAllowance, true)}},
         // The hardware size classes of the metal maker: a member depth in
         // [から, まで) mm takes the class (above 0).
         {44,
          {Edit("edtMetalSize_Name", "名称", K::Text, S::Name, 0, true),
-          Edit("edtMetalSize_Class", "区分", K::Int, S::Int, 0, true),
-          Edit("edtMetalSize_From", "梁せい(から)[mm]", K::Int, S::Int, 1, true),
-          Edit("edtMetalSize_To", "梁せい(まで)[mm]", K::Int, S::Int, 2, true)}},
+          Edit("edtMetalSize_Class", "区分", K::Int, S::Int, MS::Class, true),
+          Edit("edtMetalSize_From", "梁せい(から)[mm]", K::Int, S::Int, MS::DepthFrom, true),
+          Edit("edtMetalSize_To", "梁せい(まで)[mm]", K::Int, S::Int, MS::DepthTo, true)}},
         {42,
          {Edit("edtKiso_Name", "名称", K::Text, S::Name, 0, true),
-          Edit("edtKiso_Fugo", "符号", K::Text, S::Text, 0, false),
-          Code("cmbKiso_Conk", "ｺﾝｸﾘｰﾄ", 0, TCodeSource::Concrete, false),
-          Edit("edtKiso_b", "b", K::Real, S::Float, 0, false),
-          Edit("edtKiso_B2", "B", K::Real, S::Float, 1, false),
-          {"btnKiso_Zure", "芯ずれ", K::Sign, S::Int, 1, false, {"-", "0", "+"}, TCodeSource::None, true},
-          Edit("edtKiso_Dg", "Dg", K::Real, S::Float, 2, false),
-          Edit("edtKiso_Df", "Df", K::Real, S::Float, 3, false),
-          Edit("edtKiso_d", "d", K::Real, S::Float, 4, false),
-          Edit("edtKiso_UeKaburi", "上端筋かぶり厚", K::Real, S::Float, 5, false),
-          Edit("edtKiso_ShitaKaburi", "下端筋かぶり厚", K::Real, S::Float, 6, false),
-          Edit("edtKiso_TanbuSu", "端部下端主筋本数", K::Int, S::Int, 2, false),
-          Code("cmbKiso_Tanbu", "端部下端主筋", 3, TCodeSource::Rebar, false),
-          Edit("edtKiso_CyuoSu", "中央上端主筋本数", K::Int, S::Int, 4, false),
-          Code("cmbKiso_Cyuo", "中央上端主筋", 5, TCodeSource::Rebar, false),
-          Flag("chkKiso_AbaraHook", "あばら筋フック有無", 6),
-          Code("cmbKiso_Abara", "あばら筋", 7, TCodeSource::Rebar, false),
-          Edit("edtKiso_AbaraPitch", "あばら筋ピッチ", K::Real, S::Float, 7, false),
-          Code("cmbKiso_Hooting", "ﾌｰﾁﾝｸﾞ横筋", 8, TCodeSource::Rebar, false),
-          Edit("edtKiso_HootingPitch", "ﾌｰﾁﾝｸﾞ横筋ピッチ", K::Real, S::Float, 8, false)}},
+          Edit("edtKiso_Fugo", "符号", K::Text, S::Text, SF::Symbol, false),
+          Code("cmbKiso_Conk", "ｺﾝｸﾘｰﾄ", SF::Concrete, TCodeSource::Concrete, false),
+          Edit("edtKiso_b", "b", K::Real, S::Float, SF::StemWidth, false),
+          Edit("edtKiso_B2", "B", K::Real, S::Float, SF::FootingWidth, false),
+          {"btnKiso_Zure", "芯ずれ", K::Sign, S::Int, SF::Offset, false, {"-", "0", "+"}, TCodeSource::None, true},
+          Edit("edtKiso_Dg", "Dg", K::Real, S::Float, SF::Dg, false),
+          Edit("edtKiso_Df", "Df", K::Real, S::Float, SF::Df, false),
+          Edit("edtKiso_d", "d", K::Real, S::Float, SF::FootingThickness, false),
+          Edit("edtKiso_UeKaburi", "上端筋かぶり厚", K::Real, S::Float, SF::TopCover, false),
+          Edit("edtKiso_ShitaKaburi", "下端筋かぶり厚", K::Real, S::Float, SF::BottomCover, false),
+          Edit("edtKiso_TanbuSu", "端部下端主筋本数", K::Int, S::Int, SF::EdgeBottomCount, false),
+          Code("cmbKiso_Tanbu", "端部下端主筋", SF::EdgeBottomBar, TCodeSource::Rebar, false),
+          Edit("edtKiso_CyuoSu", "中央上端主筋本数", K::Int, S::Int, SF::CentreTopCount, false),
+          Code("cmbKiso_Cyuo", "中央上端主筋", SF::CentreTopBar, TCodeSource::Rebar, false),
+          Flag("chkKiso_AbaraHook", "あばら筋フック有無", SF::StirrupHook),
+          Code("cmbKiso_Abara", "あばら筋", SF::StirrupBar, TCodeSource::Rebar, false),
+          Edit("edtKiso_AbaraPitch", "あばら筋ピッチ", K::Real, S::Float, SF::StirrupPitch, false),
+          Code("cmbKiso_Hooting", "ﾌｰﾁﾝｸﾞ横筋", SF::FootingBar, TCodeSource::Rebar, false),
+          Edit("edtKiso_HootingPitch", "ﾌｰﾁﾝｸﾞ横筋ピッチ", K::Real, S::Float, SF::FootingBarPitch, false)}},
         {43,
          {Edit("edtFunb_Name", "名称", K::Text, S::Name, 0, true),
-          Edit("edtFunb_Fugo", "符号", K::Text, S::Text, 0, false),
-          Code("cmbFunb_Conk", "ｺﾝｸﾘｰﾄ", 0, TCodeSource::Concrete, false),
-          Edit("edtFunb_FukasaD", "GLからの深さD", K::Real, S::Float, 0, false),
-          Edit("edtFunb_d", "厚d", K::Real, S::Float, 1, false),
-          Edit("edtFunb_UeKaburi", "上端筋かぶり厚", K::Real, S::Float, 2, false),
-          Edit("edtFunb_ShitaKaburi", "下端筋かぶり厚", K::Real, S::Float, 3, false),
-          Code("cmbFunb_XTanbu", "X端部下端筋", 1, TCodeSource::Rebar, false),
-          Edit("edtFunb_XTanbuPitch", "X端部下端筋ピッチ", K::Real, S::Float, 4, false),
-          Code("cmbFunb_XCyuo", "X中央上端筋", 2, TCodeSource::Rebar, false),
-          Edit("edtFunb_XCyuoPitch", "X中央上端筋ピッチ", K::Real, S::Float, 5, false),
-          Code("cmbFunb_YTanbu", "Y端部下端筋", 3, TCodeSource::Rebar, false),
-          Edit("edtFunb_YTanbuPitch", "Y端部下端筋ピッチ", K::Real, S::Float, 6, false),
-          Code("cmbFunb_YCyuo", "Y中央上端筋", 4, TCodeSource::Rebar, false),
-          Edit("edtFunb_YCyuoPitch", "Y中央上端筋ピッチ", K::Real, S::Float, 7, false)}},
+          Edit("edtFunb_Fugo", "符号", K::Text, S::Text, MF::Symbol, false),
+          Code("cmbFunb_Conk", "ｺﾝｸﾘｰﾄ", MF::Concrete, TCodeSource::Concrete, false),
+          Edit("edtFunb_FukasaD", "GLからの深さD", K::Real, S::Float, MF::Depth, false),
+          Edit("edtFunb_d", "厚d", K::Real, S::Float, MF::Thickness, false),
+          Edit("edtFunb_UeKaburi", "上端筋かぶり厚", K::Real, S::Float, MF::TopCover, false),
+          Edit("edtFunb_ShitaKaburi", "下端筋かぶり厚", K::Real, S::Float, MF::BottomCover, false),
+          Code("cmbFunb_XTanbu", "X端部下端筋", MF::XEdgeBottomBar, TCodeSource::Rebar, false),
+          Edit("edtFunb_XTanbuPitch", "X端部下端筋ピッチ", K::Real, S::Float, MF::XEdgeBottomPitch, false),
+          Code("cmbFunb_XCyuo", "X中央上端筋", MF::XCentreTopBar, TCodeSource::Rebar, false),
+          Edit("edtFunb_XCyuoPitch", "X中央上端筋ピッチ", K::Real, S::Float, MF::XCentreTopPitch, false),
+          Code("cmbFunb_YTanbu", "Y端部下端筋", MF::YEdgeBottomBar, TCodeSource::Rebar, false),
+          Edit("edtFunb_YTanbuPitch", "Y端部下端筋ピッチ", K::Real, S::Float, MF::YEdgeBottomPitch, false),
+          Code("cmbFunb_YCyuo", "Y中央上端筋", MF::YCentreTopBar, TCodeSource::Rebar, false),
+          Edit("edtFunb_YCyuoPitch", "Y中央上端筋ピッチ", K::Real, S::Float, MF::YCentreTopPitch, false)}},
         {25,
          {Edit("edtBuzaiSyukeiMaster_Name", "印刷名", K::Text, S::Name, 0, false),
-          Edit("edtBuzaiSyukeiMaster_Sort", "ソート順", K::Int, S::Int, 0, false),
-          Choice("cmbBuzaiSyukei_Tanka", "単価属性", 1, {"定尺単価", "ﾒｰﾄﾙ単価", "立米単価"})}},
+          Edit("edtBuzaiSyukeiMaster_Sort", "ソート順", K::Int, S::Int, TK::SortOrder, false),
+          Choice("cmbBuzaiSyukei_Tanka", "単価属性", TK::PriceBasis, {"定尺単価", "ﾒｰﾄﾙ単価", "立米単価"})}},
     };
     return panels;
 }
@@ -470,22 +512,48 @@ std::vector<std::string> FormatGeneralRow(int Page, const TMastGeneral& r, const
                  d(r.Price)};
             break;
         case 4:
-            c = {r.Name, Tenths(i(0)), Tenths(i(1)), d(i(2)), d(i(3)), Tenths(i(4)), d(i(5)), d(r.Price), d(i(6)),
-                 real(0)};
+            c = {r.Name,
+                 Tenths(i(SB::Hole1Position)),
+                 Tenths(i(SB::Hole2Position)),
+                 d(i(SB::Hole1Diameter)),
+                 d(i(SB::Hole2Diameter)),
+                 Tenths(i(SB::Thickness)),
+                 d(i(SB::BoltDiameter)),
+                 d(r.Price),
+                 d(i(SB::ShortTermTension)),
+                 real(SB::Multiplier)};
             break;
         case 5:
-        case 6: c = {r.Name, Tenths(i(0)), d(i(1)), d(r.Price), d(i(2)), real(0)}; break;
-        case 12: c = {r.Name, Tenths(i(0)), d(i(1)), d(r.Price)}; break;
+        case 6:
+            c = {r.Name, Tenths(i(TB::Length)), d(i(TB::BoltDiameter)), d(r.Price), d(i(TB::ShortTermTension)),
+                 real(TB::Multiplier)};
+            break;
+        case 12: c = {r.Name, Tenths(i(TB::Length)), d(i(TB::BoltDiameter)), d(r.Price)}; break;
         case 7: c = {r.Name, d(r.Code)}; break;
         case 8: {
-            std::string group = L.OpenGroups ? L.OpenGroups->GetNameOfId(i(10)) : std::string();
-            c = {group, r.Name, d(i(0)), Tenths(i(1)), Tenths(i(2)),
-                 Tenths(i(3)), i(9) == 1 ? "内部" : "外部", i(4) == 1 ? "開口下部" : "開口上部", Tenths(i(5)),
-                 Tenths(i(6)), Tenths(i(7)), Tenths(i(8))};
+            std::string group = L.OpenGroups ? L.OpenGroups->GetNameOfId(i(OP::Group)) : std::string();
+            c = {group,
+                 r.Name,
+                 d(i(OP::Style)),
+                 Tenths(i(OP::Width)),
+                 Tenths(i(OP::Height)),
+                 Tenths(i(OP::H1)),
+                 i(OP::Part) == 1 ? "内部" : "外部",
+                 i(OP::MountFrom) == 1 ? "開口下部" : "開口上部",
+                 Tenths(i(OP::MountHeight)),
+                 Tenths(i(OP::LintelClearance)),
+                 Tenths(i(OP::SillClearance)),
+                 Tenths(i(OP::MullionClearance))};
             break;
         }
         case 9:
-            c = {r.Name, i(0) == 1 ? "内壁" : "外壁", r.Texts[0], Tenths(i(1)), Tenths(i(2)), tick(i(3)), tick(i(4))};
+            c = {r.Name,
+                 i(WC::Class) == 1 ? "内壁" : "外壁",
+                 r.Texts[WC::Name],
+                 Tenths(i(WC::Multiplier)),
+                 Tenths(i(WC::Thickness)),
+                 tick(i(WC::Studs)),
+                 tick(i(WC::Braces))};
             break;
         case 10: c = {r.Name}; break;
         case 11:
@@ -509,32 +577,51 @@ std::vector<std::string> FormatGeneralRow(int Page, const TMastGeneral& r, const
                  real(HD::Multiplier)};
             break;
         case 13:
-            c = {r.Name, Tenths(i(0)), Tenths(i(1)), Tenths(i(2)), Tenths(i(3)), Tenths(i(4)), Tenths(i(5))};
+            c = {r.Name,
+                 Tenths(i(DW::Width)),
+                 Tenths(i(DW::Height)),
+                 Tenths(i(DW::TopGroove)),
+                 Tenths(i(DW::BottomGroove)),
+                 Tenths(i(DW::SideGroove)),
+                 Tenths(i(DW::Extension))};
             break;
-        case 14: c = {r.Name, Tenths(i(0)), d(i(1)), d(r.Price), d(i(2)), real(0)}; break;
-        case 15: c = {r.Name, i(0) == 1 ? "個" : "本", d(r.Price)}; break;
+        case 14:
+            c = {r.Name, Tenths(i(SP::HolePosition)), d(i(SP::HoleDiameter)), d(r.Price), d(i(SP::ShortTermTension)),
+                 real(SP::Multiplier)};
+            break;
+        case 15: c = {r.Name, i(BT::Unit) == 1 ? "個" : "本", d(r.Price)}; break;
         case 16:
-        case 19: c = {Range(i(0), i(1)), i(2) == 1 ? "有り" : "無し", bolt(i(3))}; break;
-        case 17: c = {Range(i(0), i(1)), bolt(i(2))}; break;
+        case 19:
+            c = {Range(i(SW::WidthFrom), i(SW::WidthTo)), i(SW::Counterbore) == 1 ? "有り" : "無し", bolt(i(SW::Bolt))};
+            break;
+        case 17: c = {Range(i(PW::WidthFrom), i(PW::WidthTo)), bolt(i(PW::Bolt))}; break;
         case 18: {
-            const char* other = i(5) == 1 ? "木製火打ち" : i(5) == 2 ? "座堀無し" : i(5) == 3 ? "座堀有り" : "鋼製火打ち";
-            c = {Range(i(0), i(1)), i(2) == 1 ? "木製火打ち" : "鋼製火打ち", Range(i(3), i(4)), other,
-                 Range(i(6), i(7)), bolt(i(8))};
+            const Integer o = i(HT::OppositeSide);
+            const char* other = o == 1 ? "木製火打ち" : o == 2 ? "座堀無し" : o == 3 ? "座堀有り" : "鋼製火打ち";
+            c = {Range(i(HT::ParentWidthFrom), i(HT::ParentWidthTo)),
+                 i(HT::Side) == 1 ? "木製火打ち" : "鋼製火打ち",
+                 Range(i(HT::BraceWidthFrom), i(HT::BraceWidthTo)),
+                 other,
+                 Range(i(HT::OppositeBraceWidthFrom), i(HT::OppositeBraceWidthTo)),
+                 bolt(i(HT::Bolt))};
             break;
         }
         case 20: {
-            const char* mount = i(4) == 1 ? "片側(座堀有り)" : i(4) == 2 ? "両側" : "片側(座堀無し)";
-            c = {Range(i(0), i(1)), Range(i(2), i(3)), mount, bolt(i(5))};
+            const Integer m = i(HP::Mounting);
+            const char* mount = m == 1 ? "片側(座堀有り)" : m == 2 ? "両側" : "片側(座堀無し)";
+            c = {Range(i(HP::WidthFrom), i(HP::WidthTo)), Range(i(HP::PitchFrom), i(HP::PitchTo)), mount,
+                 bolt(i(HP::Bolt))};
             break;
         }
         case 25: {
             const bool known = r.Code >= 0 && r.Code < static_cast<Integer>(MastBuzaiKindNames.size());
-            c = {known ? MastBuzaiKindNames[static_cast<size_t>(r.Code)] : "", r.Name, d(i(0)),
-                 i(1) == 1 ? "ﾒｰﾄﾙ単価" : i(1) == 2 ? "立米単価" : "定尺単価"};
+            const Integer basis = i(TK::PriceBasis);
+            c = {known ? MastBuzaiKindNames[static_cast<size_t>(r.Code)] : "", r.Name, d(i(TK::SortOrder)),
+                 basis == 1 ? "ﾒｰﾄﾙ単価" : basis == 2 ? "立米単価" : "定尺単価"};
             break;
         }
-        case 22: c = {r.Name, d(i(0)), d(i(1)), d(i(2))}; break;
-        case 23: c = {r.Name, d(i(0)), from(kLoadPart, i(1))}; break;
+        case 22: c = {r.Name, d(i(LL::Floor)), d(i(LL::Beam)), d(i(LL::Seismic))}; break;
+        case 23: c = {r.Name, d(i(DL::Load)), from(kLoadPart, i(DL::Part))}; break;
         case 29:
             c = {r.Name,
                  r.Texts[WF::Symbol],
@@ -583,45 +670,62 @@ std::vector<std::string> FormatGeneralRow(int Page, const TMastGeneral& r, const
                  real(HB::Multiplier),
                  real(HB::UnitShear)};
             break;
-        case 33: c = {r.Name, r.Texts[0], real(0)}; break;
-        case 34:
-        case 36: {
-            const int kind = Page == 34 ? 2 : 1, perimeter = Page == 34 ? 1 : 2;
-            c = {r.Name,  from(kBarKind, i(kind)), d(i(0)), d(i(perimeter)), real(2), real(3), real(0), real(4),
-                 real(5), real(1), real(6)};
+        case 33: c = {r.Name, r.Texts[RJ::Symbol], real(RJ::ShortTermCapacity)}; break;
+        case 34: c = BarRow<TAnchorBoltColumns>(r); break;
+        case 36: c = BarRow<TRebarColumns>(r); break;
+        case 35:
+            c = {SheetName(L, 0, i(AS::Species)), NameIn(L.Anchors, i(AS::AnchorBolt)), d(i(AS::ShearCapacity))};
             break;
-        }
-        case 35: c = {SheetName(L, 0, i(0)), NameIn(L.Anchors, i(1)), d(i(2))}; break;
-        case 37: c = {r.Name, real(0), real(1)}; break;
-        case 38: c = {from(kJointKind, i(0)), d(i(1)), d(i(2)), d(i(3)), d(i(4)), d(i(5)), real(0)}; break;
-        case 39: c = {r.Name, r.Texts[0], real(0)}; break;
-        case 44: c = {r.Name, d(i(0)), d(i(1)), d(i(2))}; break;
+        case 37: c = {r.Name, real(CO::DesignStrength), real(CO::UnitWeight)}; break;
+        case 38:
+            c = {from(kJointKind, i(JC::JointKind)),
+                 d(i(JC::StrapBoltCount)),
+                 d(i(JC::SingleBoltCount)),
+                 d(i(JC::DoubleBoltCount)),
+                 d(i(JC::StrapPlateCount)),
+                 d(i(JC::ShortTermTension)),
+                 real(JC::Multiplier)};
+            break;
+        case 39: c = {r.Name, r.Texts[RC::Symbol], real(RC::UpliftAllowance)}; break;
+        case 44: c = {r.Name, d(i(MS::Class)), d(i(MS::DepthFrom)), d(i(MS::DepthTo))}; break;
         case 42:
             c = {r.Name,
-                 r.Texts[0],
-                 NameIn(L.Concretes, i(0)),
-                 real(0),
-                 real(1),
-                 i(1) == -1 ? "-" : i(1) == 1 ? "+" : "0",
-                 real(2),
-                 real(3),
-                 real(4),
-                 real(5),
-                 real(6),
-                 d(i(2)),
-                 NameIn(L.Rebars, i(3)),
-                 d(i(4)),
-                 NameIn(L.Rebars, i(5)),
-                 i(6) == 1 ? "有り" : "無し",
-                 NameIn(L.Rebars, i(7)),
-                 real(7),
-                 NameIn(L.Rebars, i(8)),
-                 real(8)};
+                 r.Texts[SF::Symbol],
+                 NameIn(L.Concretes, i(SF::Concrete)),
+                 real(SF::StemWidth),
+                 real(SF::FootingWidth),
+                 i(SF::Offset) == -1 ? "-" : i(SF::Offset) == 1 ? "+" : "0",
+                 real(SF::Dg),
+                 real(SF::Df),
+                 real(SF::FootingThickness),
+                 real(SF::TopCover),
+                 real(SF::BottomCover),
+                 d(i(SF::EdgeBottomCount)),
+                 NameIn(L.Rebars, i(SF::EdgeBottomBar)),
+                 d(i(SF::CentreTopCount)),
+                 NameIn(L.Rebars, i(SF::CentreTopBar)),
+                 i(SF::StirrupHook) == 1 ? "有り" : "無し",
+                 NameIn(L.Rebars, i(SF::StirrupBar)),
+                 real(SF::StirrupPitch),
+                 NameIn(L.Rebars, i(SF::FootingBar)),
+                 real(SF::FootingBarPitch)};
             break;
         case 43:
-            c = {r.Name,  r.Texts[0], NameIn(L.Concretes, i(0)), real(0), real(1), real(2), real(3),
-                 NameIn(L.Rebars, i(1)), real(4), NameIn(L.Rebars, i(2)), real(5), NameIn(L.Rebars, i(3)), real(6),
-                 NameIn(L.Rebars, i(4)), real(7)};
+            c = {r.Name,
+                 r.Texts[MF::Symbol],
+                 NameIn(L.Concretes, i(MF::Concrete)),
+                 real(MF::Depth),
+                 real(MF::Thickness),
+                 real(MF::TopCover),
+                 real(MF::BottomCover),
+                 NameIn(L.Rebars, i(MF::XEdgeBottomBar)),
+                 real(MF::XEdgeBottomPitch),
+                 NameIn(L.Rebars, i(MF::XCentreTopBar)),
+                 real(MF::XCentreTopPitch),
+                 NameIn(L.Rebars, i(MF::YEdgeBottomBar)),
+                 real(MF::YEdgeBottomPitch),
+                 NameIn(L.Rebars, i(MF::YCentreTopBar)),
+                 real(MF::YCentreTopPitch)};
             break;
         default: break;
     }
@@ -843,7 +947,7 @@ bool ReadGeneralRecord(int Page, const std::vector<TFieldValue>& Values, const T
                 for (int k = HD::Hole1; k <= HD::Hole5; ++k) IntSlot(Rec, k) = 0;
             break;
         case 13:
-            if (Rec.Ints[0] <= 0 || Rec.Ints[1] <= 0) return false;
+            if (Rec.Ints[DW::Width] <= 0 || Rec.Ints[DW::Height] <= 0) return false;
             break;
         default: break;
     }

@@ -1,5 +1,6 @@
 #include "dialogs/metal_strength_pages.h"
 
+#include "core/master_columns.h"
 #include "core/numeric_helpers.h"
 #include "core/owner_info.h"
 #include "core/program_paths.h"
@@ -9,6 +10,8 @@ namespace {
 
 using K = TFieldKind;
 using S = TFieldSlot;
+using B = TBeamHardwareColumns;
+using C = TColumnHardwareColumns;
 
 TPanelField Field(const char* control, const char* label, K kind, S slot, int index) {
     return {control, label, kind, slot, index, kind != K::Flag, {}, TCodeSource::None, false};
@@ -29,21 +32,22 @@ std::vector<std::string> MetalColumns(int Page) {
 }
 
 std::vector<std::string> FormatMetalRow(int Page, const TMetalData& r) {
-    std::vector<std::string> c{IntToStr(r.Code), r.Name, r.Texts[0]};
-    const std::string ratio = FloatToStr(r.Floats[0]);
+    static_assert(int{B::Symbol} == int{C::Symbol} && int{B::Multiplier} == int{C::Multiplier});
+    std::vector<std::string> c{IntToStr(r.Code), r.Name, r.Texts[B::Symbol]};
+    const std::string ratio = FloatToStr(r.Floats[B::Multiplier]);
     if (Page == 27) {
-        for (int n : {0, 1, 2, 3}) c.push_back(Slot(r, n));
-        c.push_back(r.Ints2[4] == 1 ? "　独立" : "");
-        c.push_back(Slot(r, 5));
-        c.push_back(Slot(r, 6));
+        for (int n : {B::LongShear, B::ShortShear, B::LongReverseShear, B::ShortReverseShear}) c.push_back(Slot(r, n));
+        c.push_back(r.Ints2[B::Independent] == 1 ? "　独立" : "");
+        c.push_back(Slot(r, B::ShortTension));
+        c.push_back(Slot(r, B::Exponent));
         c.push_back(ratio);
     } else if (Page == 28) {
-        c.push_back(Slot(r, 0));
-        c.push_back(r.Ints2[1] == 1 ? "　独立" : "");
-        c.push_back(Slot(r, 2));
-        c.push_back(Slot(r, 6));
+        c.push_back(Slot(r, C::ShortShear));
+        c.push_back(r.Ints2[C::Independent] == 1 ? "　独立" : "");
+        c.push_back(Slot(r, C::ShortTension));
+        c.push_back(Slot(r, C::Exponent));
         c.push_back(ratio);
-        c.push_back(r.Ints2[3] == 1 ? "　○" : "");
+        c.push_back(r.Ints2[C::FoundationJoint] == 1 ? "　○" : "");
     }
     return c;
 }
@@ -51,24 +55,24 @@ std::vector<std::string> FormatMetalRow(int Page, const TMetalData& r) {
 const std::vector<TPanelField>& MetalPanelFields(int Page) {
     static const std::vector<TPanelField> beam{
         Field("edtBeamMetal_Name", "名称", K::Text, S::Name, 0),
-        Field("edtBeamMetal_Spara0", "記号", K::Text, S::Text, 0),
-        Field("edtBeamMetal_param1", "長期許容せん断[N]", K::Int, S::Int, 0),
-        Field("edtBeamMetal_param2", "短期許容せん断[N]", K::Int, S::Int, 1),
-        Field("edtBeamMetal_param3", "長期逆せん断[N]", K::Int, S::Int, 2),
-        Field("edtBeamMetal_param4", "短期逆せん断[N]", K::Int, S::Int, 3),
-        Field("chkBeamMetal_Doku", "せん断と引張が独立", K::Flag, S::Int, 4),
-        Field("edtBeamMetal_param5", "短期許容引張[N]", K::Int, S::Int, 5),
-        Field("edtBeamMetal_param7", "階乗指数n", K::Int, S::Int, 6),
-        Field("edtBeamMetal_param6", "倍率", K::Real, S::Float, 0)};
+        Field("edtBeamMetal_Spara0", "記号", K::Text, S::Text, B::Symbol),
+        Field("edtBeamMetal_param1", "長期許容せん断[N]", K::Int, S::Int, B::LongShear),
+        Field("edtBeamMetal_param2", "短期許容せん断[N]", K::Int, S::Int, B::ShortShear),
+        Field("edtBeamMetal_param3", "長期逆せん断[N]", K::Int, S::Int, B::LongReverseShear),
+        Field("edtBeamMetal_param4", "短期逆せん断[N]", K::Int, S::Int, B::ShortReverseShear),
+        Field("chkBeamMetal_Doku", "せん断と引張が独立", K::Flag, S::Int, B::Independent),
+        Field("edtBeamMetal_param5", "短期許容引張[N]", K::Int, S::Int, B::ShortTension),
+        Field("edtBeamMetal_param7", "階乗指数n", K::Int, S::Int, B::Exponent),
+        Field("edtBeamMetal_param6", "倍率", K::Real, S::Float, B::Multiplier)};
     static const std::vector<TPanelField> column{
         Field("edtColmMetal_Name", "名称", K::Text, S::Name, 0),
-        Field("edtColmMetal_Spara0", "記号", K::Text, S::Text, 0),
-        Field("edtColmMetal_param1", "短期許容せん断[N]", K::Int, S::Int, 0),
-        Field("chkColmMetal_Doku", "せん断と引張が独立", K::Flag, S::Int, 1),
-        Field("edtColmMetal_param2", "短期許容引張[N]", K::Int, S::Int, 2),
-        Field("chkColmMetal_Kiso", "基礎接続", K::Flag, S::Int, 3),
-        Field("edtColmMetal_param4", "階乗指数n", K::Int, S::Int, 6),
-        Field("edtColmMetal_param3", "倍率", K::Real, S::Float, 0)};
+        Field("edtColmMetal_Spara0", "記号", K::Text, S::Text, C::Symbol),
+        Field("edtColmMetal_param1", "短期許容せん断[N]", K::Int, S::Int, C::ShortShear),
+        Field("chkColmMetal_Doku", "せん断と引張が独立", K::Flag, S::Int, C::Independent),
+        Field("edtColmMetal_param2", "短期許容引張[N]", K::Int, S::Int, C::ShortTension),
+        Field("chkColmMetal_Kiso", "基礎接続", K::Flag, S::Int, C::FoundationJoint),
+        Field("edtColmMetal_param4", "階乗指数n", K::Int, S::Int, C::Exponent),
+        Field("edtColmMetal_param3", "倍率", K::Real, S::Float, C::Multiplier)};
     static const std::vector<TPanelField> none;
     return Page == 27 ? beam : Page == 28 ? column : none;
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/master_catalogue.h"
+#include "core/master_columns.h"
 #include "core/program_paths.h"
 #include "dialogs/metal_strength_pages.h"
 #include "platform/files.h"
@@ -16,7 +17,7 @@ const char* const kFiles[cSetMasterPages] = {"\\MastMetal.CSV",      "\\MastPinS
 
 bool HasKind(const TList_MastGeneral& Fittings, Integer Kind) {
     for (int i = 0; i < Fittings.Count(); ++i)
-        if (Fittings.Get(i)->Ints[1] == Kind) return true;
+        if (Fittings.Get(i)->Ints[TFittingColumns::Kind] == Kind) return true;
     return false;
 }
 
@@ -61,7 +62,7 @@ TSetMasterMenu TSetMastersModel::Menu() const {
     m.Pin = !m.JSPin;
     if (fPlacement == 7)
         for (int i = 0; i < fColumn.Count(); ++i) {
-            const Integer v = fColumn.Get(i)->Ints[10];
+            const Integer v = fColumn.Get(i)->Ints[TColumnHardwareColumns::Kind];
             if (v == 30 || v == 31 || v == 50) {
                 m.Pin = true;
                 m.PinCaption = "ピン設定(HDP)";
@@ -103,26 +104,41 @@ std::vector<std::vector<std::string>> TSetMastersModel::Rows(int Page) const {
         auto d = [&f](int n) { return IntToStr(f(n)); };
         std::vector<std::string> c{IntToStr(r.Code)};
         switch (Page) {
-            case 0:
+            case 0: {
+                using F = TFittingColumns;
                 if (r.Code == 0) continue;
-                c.insert(c.end(), {r.Name, f(0) == 1 ? "本" : "個", IntToStr(r.Price), KindName(f(1))});
+                c.insert(c.end(), {r.Name, f(F::Unit) == 1 ? "本" : "個", IntToStr(r.Price), KindName(f(F::Kind))});
                 break;
-            case 1:
-                c.insert(c.end(), {d(0), d(1), f(2) == 1 ? "化粧" : f(2) == 2 ? "STOP" : f(2) == 3 ? "断熱" : "一般",
-                                   name(f(3)), f(4) == 1 ? "横架材側" : f(4) == 2 ? "柱材側" : "共通"});
+            }
+            case 1: {
+                using P = TPinSetColumns;
+                const Integer finish = f(P::Finish), part = f(P::Part);
+                c.insert(c.end(), {d(P::SizeFrom), d(P::SizeTo),
+                                   finish == 1 ? "化粧" : finish == 2 ? "STOP" : finish == 3 ? "断熱" : "一般",
+                                   name(f(P::Pin)), part == 1 ? "横架材側" : part == 2 ? "柱材側" : "共通"});
                 break;
-            case 2:
-                c.insert(c.end(), {d(0), d(1), f(2) == 1 ? "両側" : "片側", f(3) == 1 ? "一般" : f(3) == 2 ? "断熱" : "なし",
-                                   name(f(4)), name(f(5)), name(f(6))});
+            }
+            case 2: {
+                using B = TBoltSetColumns;
+                const Integer bore = f(B::Counterbore);
+                c.insert(c.end(), {d(B::SizeFrom), d(B::SizeTo), f(B::BothSides) == 1 ? "両側" : "片側",
+                                   bore == 1 ? "一般" : bore == 2 ? "断熱" : "なし", name(f(B::Bolt)),
+                                   name(f(B::Other1)), name(f(B::Other2))});
                 break;
-            case 3:
-                c.insert(c.end(), {fColumn.GetNameOfCode(f(0)), d(2), d(3), name(f(4)), d(5), name(f(6)), d(7)});
+            }
+            case 3: {
+                using L = TLagScrewSetColumns;
+                c.insert(c.end(), {fColumn.GetNameOfCode(f(L::Hardware)), d(L::SizeFrom), d(L::SizeTo),
+                                   name(f(L::Screw1)), d(L::Count1), name(f(L::Screw2)), d(L::Count2)});
                 break;
+            }
             default: {
-                const TList_MetalData& hardware = f(0) == 1 ? fBeam : fColumn;
-                c.insert(c.end(), {f(0) == 1 ? "梁受金物" : "柱金物", hardware.GetNameOfCode(f(1)),
-                                   name(f(2)) + " x " + d(3), name(f(4)) + " x " + d(5), name(f(6)) + " x " + d(7),
-                                   d(8) + "～" + d(9)});
+                using J = TJointPinSetColumns;
+                const bool beam = f(J::HardwareKind) == 1;
+                const TList_MetalData& hardware = beam ? fBeam : fColumn;
+                c.insert(c.end(), {beam ? "梁受金物" : "柱金物", hardware.GetNameOfCode(f(J::Hardware)),
+                                   name(f(J::Pin1)) + " x " + d(J::Count1), name(f(J::Pin2)) + " x " + d(J::Count2),
+                                   name(f(J::Pin3)) + " x " + d(J::Count3), d(J::SizeFrom) + "～" + d(J::SizeTo)});
             }
         }
         rows.push_back(std::move(c));
@@ -233,7 +249,7 @@ TLines FittingLines(const TList_MastGeneral& Fittings, Integer Kind, bool WithFi
     TLines lines;
     for (int i = 0; i < Fittings.Count(); ++i) {
         const TMastGeneral& f = *Fittings.Get(i);
-        if ((WithFirst && i == 0) || f.Ints[1] == Kind) lines.emplace_back(f.Code, f.Name);
+        if ((WithFirst && i == 0) || f.Ints[TFittingColumns::Kind] == Kind) lines.emplace_back(f.Code, f.Name);
     }
     return lines;
 }
@@ -257,53 +273,62 @@ std::vector<TSetField> TSetMastersModel::PanelFields(int Page) const {
     };
     const TList_MastGeneral& fit = *fLists[0];
     switch (Page) {
-        case 0:
+        case 0: {
+            using C = TFittingColumns;
             return {E("edtName", "名称", -1),
-                    {"cmbTan", "単位", F::Index, 0, true, {{0, "個"}, {1, "本"}}},
+                    {"cmbTan", "単位", F::Index, C::Unit, true, {{0, "個"}, {1, "本"}}},
                     E("edtTanka", "単価", -2),
-                    {"cmbSyurui", "種類", F::Code, 1, true,
+                    {"cmbSyurui", "種類", F::Code, C::Kind, true,
                      {{3, "ボルト"}, {4, "ピン"}, {5, "ﾗｸﾞｽｸﾘｭｰ"}, {6, "補強柱ボルト"}, {99, "その他"}}}};
-        case 1:
-            return {E("edtPin_Min", "最小値", 0),
-                    E("edtPin_Max", "最大値", 1),
-                    {"cmbPin_Syu", "種類", F::Code, 2, true, {{0, "一般"}, {1, "化粧"}}},
-                    {"cmbPin_Pin", "ピン名称", F::Code, 3, true, FittingLines(fit, 4, false)},
-                    {"cmbPin_Bui", "部位", F::Code, 4, true, {{0, "共通"}, {1, "横架材側"}, {2, "柱材側"}}}};
-        case 2:
-            return {E("edtBolt_Min", "最小値", 0),
-                    E("edtBolt_Max", "最大値", 1),
-                    {"cmbBolt_Kflg", "金物", F::Index, 2, true, {{0, "片側"}, {1, "両側"}}},
-                    {"cmbBolt_Zflg", "座彫", F::Code, 3, true, {{0, "なし"}, {1, "一般"}}},
-                    {"cmbBolt_Bolt", "ボルト名称", F::Code, 4, true, FittingLines(fit, 3, false)},
-                    {"cmbBolt_Etc1", "その他", F::Code, 5, true, FittingLines(fit, 99, true)},
-                    {"cmbBolt_Etc2", "その他", F::Code, 6, true, FittingLines(fit, 99, true)}};
+        }
+        case 1: {
+            using C = TPinSetColumns;
+            return {E("edtPin_Min", "最小値", C::SizeFrom),
+                    E("edtPin_Max", "最大値", C::SizeTo),
+                    {"cmbPin_Syu", "種類", F::Code, C::Finish, true, {{0, "一般"}, {1, "化粧"}}},
+                    {"cmbPin_Pin", "ピン名称", F::Code, C::Pin, true, FittingLines(fit, 4, false)},
+                    {"cmbPin_Bui", "部位", F::Code, C::Part, true, {{0, "共通"}, {1, "横架材側"}, {2, "柱材側"}}}};
+        }
+        case 2: {
+            using C = TBoltSetColumns;
+            return {E("edtBolt_Min", "最小値", C::SizeFrom),
+                    E("edtBolt_Max", "最大値", C::SizeTo),
+                    {"cmbBolt_Kflg", "金物", F::Index, C::BothSides, true, {{0, "片側"}, {1, "両側"}}},
+                    {"cmbBolt_Zflg", "座彫", F::Code, C::Counterbore, true, {{0, "なし"}, {1, "一般"}}},
+                    {"cmbBolt_Bolt", "ボルト名称", F::Code, C::Bolt, true, FittingLines(fit, 3, false)},
+                    {"cmbBolt_Etc1", "その他", F::Code, C::Other1, true, FittingLines(fit, 99, true)},
+                    {"cmbBolt_Etc2", "その他", F::Code, C::Other2, true, FittingLines(fit, 99, true)}};
+        }
         case 3: {
+            using C = TLagScrewSetColumns;
             TLines metal = MetalLines(fColumn);
             const TLines beam = MetalLines(fBeam);
             metal.insert(metal.end(), beam.begin(), beam.end());
-            return {{"cmbRag_Metal", "金物", F::Code, 0, true, metal},
-                    E("edtRag_Min", "最小値", 2),
-                    E("edtRag_Max", "最大値", 3),
-                    {"cmbRag_Rag1", "ﾗｸﾞｽｸﾘｭｰ１", F::Code, 4, true, FittingLines(fit, 5, false)},
-                    E("edtRag_Cnt1", "本数１", 5),
-                    {"cmbRag_Rag2", "ﾗｸﾞｽｸﾘｭｰ２", F::Code, 6, true, FittingLines(fit, 5, true)},
-                    E("edtRag_Cnt2", "本数２", 7)};
+            return {{"cmbRag_Metal", "金物", F::Code, C::Hardware, true, metal},
+                    E("edtRag_Min", "最小値", C::SizeFrom),
+                    E("edtRag_Max", "最大値", C::SizeTo),
+                    {"cmbRag_Rag1", "ﾗｸﾞｽｸﾘｭｰ１", F::Code, C::Screw1, true, FittingLines(fit, 5, false)},
+                    E("edtRag_Cnt1", "本数１", C::Count1),
+                    {"cmbRag_Rag2", "ﾗｸﾞｽｸﾘｭｰ２", F::Code, C::Screw2, true, FittingLines(fit, 5, true)},
+                    E("edtRag_Cnt2", "本数２", C::Count2)};
         }
         case 4:
         case 5: {
+            using C = TJointPinSetColumns;
             const bool self = Page == 5;
             auto n = [self](const char* own, const char* other) { return self ? own : other; };
-            return {{n("cmbJSPinSelf_Syu", "cmbJSPin_Syu"), "金物種類", F::Index, 0, false, {{0, "柱金物"}, {1, "梁受金物"}}},
-                    {n("cmbJSPinSelf_Nam", "cmbJSPin_Nam"), "金物名", F::Code, 1, false, MetalLines(fColumn)},
-                    {n("cmbJSPinSelf_Pin1", "cmbJSPin_Pin1"), "ピン１", F::Code, 2, true, FittingLines(fit, 4, false)},
-                    E(n("edtJSPinSelf_Cnt1", "edtJSPin_Cnt1"), "本数１", 3),
-                    {n("cmbJSPinSelf_Pin2", "cmbJSPin_Pin2"), "ピン２", F::Code, 4, true, FittingLines(fit, 4, true)},
-                    E(n("edtJSPinSelf_Cnt2", "edtJSPin_Cnt2"), "本数２", 5),
-                    {n("cmbJSPinSelf_Pin3", "cmbJSPin_Pin3"), "ピン３", F::Code, 6, true, FittingLines(fit, 4, true)},
-                    E(n("edtJSPinSelf_Cnt3", "edtJSPin_Cnt3"), "本数３", 7),
+            return {{n("cmbJSPinSelf_Syu", "cmbJSPin_Syu"), "金物種類", F::Index, C::HardwareKind, false,
+                     {{0, "柱金物"}, {1, "梁受金物"}}},
+                    {n("cmbJSPinSelf_Nam", "cmbJSPin_Nam"), "金物名", F::Code, C::Hardware, false, MetalLines(fColumn)},
+                    {n("cmbJSPinSelf_Pin1", "cmbJSPin_Pin1"), "ピン１", F::Code, C::Pin1, true, FittingLines(fit, 4, false)},
+                    E(n("edtJSPinSelf_Cnt1", "edtJSPin_Cnt1"), "本数１", C::Count1),
+                    {n("cmbJSPinSelf_Pin2", "cmbJSPin_Pin2"), "ピン２", F::Code, C::Pin2, true, FittingLines(fit, 4, true)},
+                    E(n("edtJSPinSelf_Cnt2", "edtJSPin_Cnt2"), "本数２", C::Count2),
+                    {n("cmbJSPinSelf_Pin3", "cmbJSPin_Pin3"), "ピン３", F::Code, C::Pin3, true, FittingLines(fit, 4, true)},
+                    E(n("edtJSPinSelf_Cnt3", "edtJSPin_Cnt3"), "本数３", C::Count3),
                     // An empty range edit is a conversion error, not a missing input.
-                    E(n("edtJSPinSelf_Hmin", "edtJSPin_Hmin"), "親材範囲(から)", 8, false),
-                    E(n("edtJSPinSelf_Hmax", "edtJSPin_Hmax"), "親材範囲(まで)", 9, false)};
+                    E(n("edtJSPinSelf_Hmin", "edtJSPin_Hmin"), "親材範囲(から)", C::SizeFrom, false),
+                    E(n("edtJSPinSelf_Hmax", "edtJSPin_Hmax"), "親材範囲(まで)", C::SizeTo, false)};
         }
         default: return {};
     }
@@ -322,7 +347,7 @@ std::vector<TFieldValue> TSetMastersModel::ShowRecord(int Page, const TMastGener
         // A fitting of a kind the combo does not offer shows its kind name.
         values[k].Index = v;
         if (f.Kind == TSetField::Index) values[k].Index = v >= 0 && v < static_cast<Integer>(f.Lines.size()) ? v : -1;
-        if (Page == 0 && f.Slot == 1) values[k].Text = KindName(v);
+        if (Page == 0 && f.Slot == TFittingColumns::Kind) values[k].Text = KindName(v);
     }
     return values;
 }
@@ -335,7 +360,7 @@ bool TSetMastersModel::ReadRecord(int Page, const std::vector<TFieldValue>& Valu
     for (size_t k = 0; k < fields.size(); ++k) {
         const TSetField& f = fields[k];
         const TFieldValue& v = Values[k];
-        if (Page == 0 && f.Slot == 1 && !KindEnabled) continue;
+        if (Page == 0 && f.Slot == TFittingColumns::Kind && !KindEnabled) continue;
         Integer n = 0;
         if (f.Kind == TSetField::Edit) {
             const std::string t = Trim(v.Text);
@@ -358,12 +383,12 @@ bool TSetMastersModel::ReadRecord(int Page, const std::vector<TFieldValue>& Valu
         const int columns = fColumn.Count();
         int at = -1;
         for (size_t i = 0; i < metal.size(); ++i)
-            if (metal[i].first == read.Ints[0]) {
+            if (metal[i].first == read.Ints[TLagScrewSetColumns::Hardware]) {
                 at = static_cast<int>(i);
                 break;
             }
         if (MetalItem >= 0) at = MetalItem;
-        read.Ints[1] = at >= columns ? 1 : 0;
+        read.Ints[TLagScrewSetColumns::BeamHardware] = at >= columns ? 1 : 0;
     }
     Rec = read;
     return true;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/general_masters.h"
+#include "core/master_columns.h"
 #include "dialogs/master_editor_model.h"
 
 // A control of a page's edit panel. Slot: -1 name, -2 price, n ≥ 0 field n.
@@ -52,7 +53,10 @@ public:
     // List row → record index (the fittings hide their code-0 record).
     int RowToIndex(int Page, int Row) const;
     // A beam or column fitting keeps its kind: only name, unit and price change.
-    static bool FittingKindLocked(const TMastGeneral& Rec) { return Rec.Ints[1] >= 0 && Rec.Ints[1] <= 2; }
+    static bool FittingKindLocked(const TMastGeneral& Rec) {
+        const Integer kind = Rec.Ints[TFittingColumns::Kind];
+        return kind >= 0 && kind <= 2;
+    }
 
     // The edit panel of a page with its combo lines from the working lists.
     std::vector<TSetField> PanelFields(int Page) const;

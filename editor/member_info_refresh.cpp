@@ -23,6 +23,7 @@
 #include "model/tables/roof_tables.h"
 #include "core/general_masters.h"
 #include "core/master_catalogue.h"
+#include "core/master_columns.h"
 #include "core/roof_settings.h"
 #include "geometry/tolerance.h"
 #include "roof/geometry/roof_face_heights.h"
@@ -211,7 +212,7 @@ void SetPartner(IModelJointRules& Rules, const TPassMember& M, Byte End, TString
         // Hardware whose master fastens it to the member in line (field 11 = 1) takes that member.
         Integer fastened = 0;
         if (k.Code == 1 && w.PartnerID >= 1 && gMastBeamMetal &&
-            gMastBeamMetal->GetIntOfCode(11, fastened, k.Values.get(0)) && fastened == 1)
+            gMastBeamMetal->GetIntOfCode(TBeamHardwareColumns::Splice, fastened, k.Values.get(0)) && fastened == 1)
             partner = w.PartnerID;
     }
     if (partner < 1) return;

@@ -128,7 +128,7 @@ void FillGeneral(TComboState& Combo, const TList_MastGeneral* List) {
 
 void FillCategory(TComboState& Combo, int Category) {
     if (Combo.Items.Count() > 0 || !gMastEtcKajyu) return;
-    gMastEtcKajyu->FillNamesWhere(1, Category, Combo.Items);
+    gMastEtcKajyu->FillNamesWhere(TDeadLoadColumns::Part, Category, Combo.Items);
 }
 
 void FillFaceHeights(TComboState& Combo) {
@@ -473,17 +473,18 @@ void TPF301::ApplyOpeningMaster() {
     if (row < 0) return;
     const TMastGeneral& m = *gMastOpen->Get(row);
     // Lengths are kept in tenths of a millimetre.
+    using OP = TOpeningColumns;
     auto mm = [&](int Field) { return FloatToStrTrim(static_cast<Extended>(m.GetInt(Field)) / 10); };
-    const Integer shape = m.GetInt(0);
+    const Integer shape = m.GetInt(OP::Style);
     o.CheckRadio(shape == 1 ? "rdoOpenInp_S2" : shape == 2 ? "rdoOpenInp_S3" : "rdoOpenInp_S1");
-    o["edtOpenInp_W"].Text = mm(1);
-    o["edtOpenInp_H"].Text = mm(2);
-    o["edtOpenInp_H1"].Text = mm(3);
-    o.CheckRadio(m.GetInt(4) == 1 ? "rdoOpenInp_ZTyp2" : "rdoOpenInp_ZTyp1");
-    o["edtOpenInp_Z"].Text = mm(5);
-    o["edtOpenInp_MaguClr"].Text = mm(6);
-    o["edtOpenInp_MDaiClr"].Text = mm(7);
-    o["edtOpenInp_HTateClr"].Text = mm(8);
+    o["edtOpenInp_W"].Text = mm(OP::Width);
+    o["edtOpenInp_H"].Text = mm(OP::Height);
+    o["edtOpenInp_H1"].Text = mm(OP::H1);
+    o.CheckRadio(m.GetInt(OP::MountFrom) == 1 ? "rdoOpenInp_ZTyp2" : "rdoOpenInp_ZTyp1");
+    o["edtOpenInp_Z"].Text = mm(OP::MountHeight);
+    o["edtOpenInp_MaguClr"].Text = mm(OP::LintelClearance);
+    o["edtOpenInp_MDaiClr"].Text = mm(OP::SillClearance);
+    o["edtOpenInp_HTateClr"].Text = mm(OP::MullionClearance);
 }
 
 void TPF301::cmbOpenInp_GroupChange() {
@@ -496,7 +497,7 @@ void TPF301::cmbOpenInp_GroupChange() {
     if (gMastOpen)
         for (int i = 0; i < gMastOpen->Count(); ++i) {
             const TMastGeneral& m = *gMastOpen->Get(i);
-            if (m.GetInt(10) == group) names.Items.AddObject(m.Name, m.Code);
+            if (m.GetInt(TOpeningColumns::Group) == group) names.Items.AddObject(m.Name, m.Code);
         }
     names.Select(0);
     ApplyOpeningMaster();
@@ -507,7 +508,7 @@ void FillOpeningGroups(TStringList& Lines) {
     std::vector<Integer> seen;
     bool ungrouped = false;
     for (int i = 0; i < gMastOpen->Count(); ++i) {
-        const Integer g = gMastOpen->Get(i)->GetInt(10);
+        const Integer g = gMastOpen->Get(i)->GetInt(TOpeningColumns::Group);
         if (g == 0) {
             ungrouped = true;
             continue;

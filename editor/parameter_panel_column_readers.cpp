@@ -11,6 +11,7 @@
 #include "model/outlines/grid_crossings.h"
 #include "model/tables/building_model.h"
 #include "platform/sysutils.h"
+#include "core/master_columns.h"
 
 using namespace panel_pages;
 
@@ -347,10 +348,13 @@ void TPF301::cmbDamyInp_NameChange() {
     const int row = gMastDamyWood->IndexOfCode(code);
     if (row < 0) return;
     const TMastGeneral& m = *gMastDamyWood->Get(row);
-    const char* edits[6] = {"edtDamyInp_W", "edtDamyInp_H", "edtDamyInp_Up", "edtDamyInp_Dwn", "edtDamyInp_LR",
-                            "edtDamyInp_Nobi"};
+    using DW = TDummyMemberColumns;
+    const std::pair<const char*, int> edits[6] = {{"edtDamyInp_W", DW::Width},          {"edtDamyInp_H", DW::Height},
+                                                  {"edtDamyInp_Up", DW::TopGroove},     {"edtDamyInp_Dwn", DW::BottomGroove},
+                                                  {"edtDamyInp_LR", DW::SideGroove},    {"edtDamyInp_Nobi", DW::Extension}};
     // The master holds tenths of a millimetre.
-    for (int i = 0; i < 6; ++i) p[edits[i]].Text = FloatToStrTrim(static_cast<Extended>(m.GetInt(i)) / 10);
+    for (const auto& [edit, column] : edits)
+        p[edit].Text = FloatToStrTrim(static_cast<Extended>(m.GetInt(column)) / 10);
 }
 
 bool TPF301::ReadSyakuInp(const TPanelCall& Call, TGrooveValues& V) {
@@ -460,7 +464,7 @@ bool TPF301::ReadHokyoColm(const TPanelCall& Call, TReinforcementColumnValues& V
         if (gMastMetal)
             for (int i = 0; i < gMastMetal->Count(); ++i) {
                 const TMastGeneral& m = *gMastMetal->Get(i);
-                if (m.GetInt(1) == 6) bolts.Items.AddObject(m.Name, m.Code);
+                if (m.GetInt(TFittingColumns::Kind) == 6) bolts.Items.AddObject(m.Name, m.Code);
             }
         if (V.New) {
             const int32_t ref = FootReference(V.Layer);

@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/sysutils.h"
+#include "core/master_columns.h"
 
 using namespace panel_pages;
 
@@ -52,10 +53,10 @@ THiuchiSizes HiuchiMasterSizes(const TMastGeneral& Row) {
         const std::string name = gMastSet->GetSheet(Sheet).GetNameOfCode(Row.GetInt(Field));
         return name.empty() ? 0 : static_cast<Extended>(RoundHalfUp(StrToFloatLoose(name)));
     };
-    s.W = size(1, 1);
-    s.H = size(2, 2);
-    s.Kind = Row.GetInt(3);
-    s.Distance = Row.GetInt(4);
+    s.W = size(1, THiuchiColumns::Width);
+    s.H = size(2, THiuchiColumns::Height);
+    s.Kind = Row.GetInt(THiuchiColumns::Kind);
+    s.Distance = Row.GetInt(THiuchiColumns::Distance);
     return s;
 }
 
@@ -151,12 +152,14 @@ void TPF301::cmbHdwnInp_NameChange(int32_t Tag) {
     const int at = p[combo].Combo.ItemIndex;
     if (!gMastHoleDown || at < 0 || at >= gMastHoleDown->Count()) return;
     const TMastGeneral* row = gMastHoleDown->Get(at);
-    // Field 0: distance, 1: P at the foot, 2: at the head, tenths of a millimetre.
+    // Tenths of a millimetre; the upper column takes the hardware at its
+    // foot, the lower one at its head.
+    using HD = THoldDownColumns;
     switch (Tag) {
-        case 1: p["edtHdwnInpNew_Tp"].Text = Mm(row->GetInt(2) / 10.0L); break;
-        case 2: p["edtHdwnInpNew_Bp"].Text = Mm(row->GetInt(1) / 10.0L); break;
-        case 3: p["edtHdwnChgNew_P"].Text = Mm(row->GetInt(fHdwnSide == 1 ? 2 : 1) / 10.0L); break;
-        default: p["edtHdwnInp_Dist"].Text = Mm(row->GetInt(0) / 10.0L); break;
+        case 1: p["edtHdwnInpNew_Tp"].Text = Mm(row->GetInt(HD::PitchFoot) / 10.0L); break;
+        case 2: p["edtHdwnInpNew_Bp"].Text = Mm(row->GetInt(HD::PitchHead) / 10.0L); break;
+        case 3: p["edtHdwnChgNew_P"].Text = Mm(row->GetInt(fHdwnSide == 1 ? HD::PitchFoot : HD::PitchHead) / 10.0L); break;
+        default: p["edtHdwnInp_Dist"].Text = Mm(row->GetInt(HD::Distance) / 10.0L); break;
     }
 }
 

@@ -461,26 +461,38 @@ struct TFnbField {
     const char* Edit;
     int Int, Float;     // record fields; -1 none
 };
-// Record layout of the mat foundation master against the page.
-const TFnbField kFnbBars[4] = {{"cmbFnbInp_XEB", "edtFnbInp_XEB", 1, 4},
-                               {"cmbFnbInp_XCT", "edtFnbInp_XCT", 2, 5},
-                               {"cmbFnbInp_YEB", "edtFnbInp_YEB", 3, 6},
-                               {"cmbFnbInp_YCT", "edtFnbInp_YCT", 4, 7}};
-const char* const kFnbLengths[4] = {"edtFnbInp_GLD", "edtFnbInp_H", "edtFnbInp_TopKabH", "edtFnbInp_BtmKabH"};
+using MF = TMatFoundationColumns;
+using SF = TStripFoundationColumns;
+// The mat foundation master's columns against the page.
+const TFnbField kFnbBars[4] = {{"cmbFnbInp_XEB", "edtFnbInp_XEB", MF::XEdgeBottomBar, MF::XEdgeBottomPitch},
+                               {"cmbFnbInp_XCT", "edtFnbInp_XCT", MF::XCentreTopBar, MF::XCentreTopPitch},
+                               {"cmbFnbInp_YEB", "edtFnbInp_YEB", MF::YEdgeBottomBar, MF::YEdgeBottomPitch},
+                               {"cmbFnbInp_YCT", "edtFnbInp_YCT", MF::YCentreTopBar, MF::YCentreTopPitch}};
+// A length edit and the real column of a foundation master it shows.
+struct TLengthField {
+    const char* Edit;
+    int Float;
+};
+const TLengthField kFnbLengths[4] = {{"edtFnbInp_GLD", MF::Depth},
+                                     {"edtFnbInp_H", MF::Thickness},
+                                     {"edtFnbInp_TopKabH", MF::TopCover},
+                                     {"edtFnbInp_BtmKabH", MF::BottomCover}};
 
-const char* const kKisoLengths[9] = {"edtKisoInp_StandW", "edtKisoInp_FuchiW", "edtKisoInp_Dg",
-                                     "edtKisoInp_Df",     "edtKisoInp_FuchiH", "edtKisoInp_TopKabH",
-                                     "edtKisoInp_BtmKabH", "edtKisoInp_AbaPichi", "edtKisoInp_FuchiPichi"};
+const TLengthField kKisoLengths[9] = {{"edtKisoInp_StandW", SF::StemWidth},     {"edtKisoInp_FuchiW", SF::FootingWidth},
+                                      {"edtKisoInp_Dg", SF::Dg},                {"edtKisoInp_Df", SF::Df},
+                                      {"edtKisoInp_FuchiH", SF::FootingThickness},  {"edtKisoInp_TopKabH", SF::TopCover},
+                                      {"edtKisoInp_BtmKabH", SF::BottomCover},  {"edtKisoInp_AbaPichi", SF::StirrupPitch},
+                                      {"edtKisoInp_FuchiPichi", SF::FootingBarPitch}};
 
 }  // namespace
 
 bool TPF301::FnbMatchesRecord(int Row) const {
     const TPanelPage& p = fPages[23];
     const TMastGeneral& r = *gMastFunb->Get(Row);
-    if (p["edtFnbInp_Fugo"].Text != r.GetText(0)) return false;
-    if (p["cmbFnbInp_Conk"].Combo.Text != GeneralName(gMastConku.get(), r.GetInt(0))) return false;
-    for (int i = 0; i < 4; ++i)
-        if (!SameFloat(p[kFnbLengths[i]], r.GetFloat(i))) return false;
+    if (p["edtFnbInp_Fugo"].Text != r.GetText(MF::Symbol)) return false;
+    if (p["cmbFnbInp_Conk"].Combo.Text != GeneralName(gMastConku.get(), r.GetInt(MF::Concrete))) return false;
+    for (const TLengthField& f : kFnbLengths)
+        if (!SameFloat(p[f.Edit], r.GetFloat(f.Float))) return false;
     for (const TFnbField& f : kFnbBars) {
         if (!SameFloat(p[f.Edit], r.GetFloat(f.Float))) return false;
         if (p[f.Combo].Combo.Text != GeneralName(gMastTekin.get(), r.GetInt(f.Int))) return false;
@@ -505,9 +517,9 @@ void TPF301::cmbFnbInp_SelectChange() {
     const int32_t code = ObjectOf(p["cmbFnbInp_Select"].Combo);
     if (!gMastFunb || gMastFunb->IndexOfCode(code) < 0) return;
     const TMastGeneral& r = *gMastFunb->Get(gMastFunb->IndexOfCode(code));
-    if (!r.GetText(0).empty()) p["edtFnbInp_Fugo"].Text = r.GetText(0);
-    ShowGeneralName(p["cmbFnbInp_Conk"].Combo, gMastConku.get(), r.GetInt(0));
-    for (int i = 0; i < 4; ++i) p[kFnbLengths[i]].Text = FloatToStrTrim(r.GetFloat(i));
+    if (!r.GetText(MF::Symbol).empty()) p["edtFnbInp_Fugo"].Text = r.GetText(MF::Symbol);
+    ShowGeneralName(p["cmbFnbInp_Conk"].Combo, gMastConku.get(), r.GetInt(MF::Concrete));
+    for (const TLengthField& f : kFnbLengths) p[f.Edit].Text = FloatToStrTrim(r.GetFloat(f.Float));
     for (const TFnbField& f : kFnbBars) {
         p[f.Edit].Text = FloatToStrTrim(r.GetFloat(f.Float));
         ShowGeneralName(p[f.Combo].Combo, gMastTekin.get(), r.GetInt(f.Int));
@@ -534,7 +546,7 @@ bool TPF301::ReadFnbInp(const TPanelCall& Call, TMatFoundationValues& V) {
             p[kFnbBars[i].Edit].Text = Inner100ToStr(pitches[i]);
         }
         const double lengths[4] = {V.Depth, V.Thickness, V.TopCover, V.BottomCover};
-        for (int i = 0; i < 4; ++i) p[kFnbLengths[i]].Text = Inner100ToStr(lengths[i]);
+        for (int i = 0; i < 4; ++i) p[kFnbLengths[i].Edit].Text = Inner100ToStr(lengths[i]);
         p["chkFnbInp_Load"].Checked = V.LiveLoad;
         chkFnbInp_LoadClick();
         SelectObject(p["cmbFnbInp_Load"].Combo, V.Use, false);
@@ -652,20 +664,20 @@ std::vector<std::string> MasterBarRows(const TPanelControl& Grid, Integer Count,
 bool TPF301::KisoMatchesRecord(int Row) const {
     const TPanelPage& p = fPages[82];
     const TMastGeneral& r = *gMastKiso->Get(Row);
-    if (p["edtKisoInp_Fugo"].Text != r.GetText(0)) return false;
-    if (p["cmbKisoInp_Conk"].Combo.Text != GeneralName(gMastConku.get(), r.GetInt(0))) return false;
-    for (int i = 0; i < 9; ++i)
-        if (!SameFloat(p[kKisoLengths[i]], r.GetFloat(i))) return false;
-    if (p["cmbKisoInp_Aba"].Combo.Text != GeneralName(gMastTekin.get(), r.GetInt(7))) return false;
-    if (p["cmbKisoInp_Fuchi"].Combo.Text != GeneralName(gMastTekin.get(), r.GetInt(8))) return false;
-    if (PressedShift(p) != r.GetInt(1)) return false;
-    if (p["chkKisoInp_Aba"].Checked != (r.GetInt(6) == 1)) return false;
-    if (StrToFloatLoose(p["edtKisoInp_EdgeBtmKin"].Text) != r.GetInt(2)) return false;
-    if (StrToFloatLoose(p["edtKisoInp_CentTopKin"].Text) != r.GetInt(4)) return false;
+    if (p["edtKisoInp_Fugo"].Text != r.GetText(SF::Symbol)) return false;
+    if (p["cmbKisoInp_Conk"].Combo.Text != GeneralName(gMastConku.get(), r.GetInt(SF::Concrete))) return false;
+    for (const TLengthField& f : kKisoLengths)
+        if (!SameFloat(p[f.Edit], r.GetFloat(f.Float))) return false;
+    if (p["cmbKisoInp_Aba"].Combo.Text != GeneralName(gMastTekin.get(), r.GetInt(SF::StirrupBar))) return false;
+    if (p["cmbKisoInp_Fuchi"].Combo.Text != GeneralName(gMastTekin.get(), r.GetInt(SF::FootingBar))) return false;
+    if (PressedShift(p) != r.GetInt(SF::Offset)) return false;
+    if (p["chkKisoInp_Aba"].Checked != (r.GetInt(SF::StirrupHook) == 1)) return false;
+    if (StrToFloatLoose(p["edtKisoInp_EdgeBtmKin"].Text) != r.GetInt(SF::EdgeBottomCount)) return false;
+    if (StrToFloatLoose(p["edtKisoInp_CentTopKin"].Text) != r.GetInt(SF::CentreTopCount)) return false;
     const TPanelControl& edge = p["advKisoInp_EdgeBtmKin"];
     const TPanelControl& centre = p["AdvKisoInp_CentTopKin"];
-    return edge.Cells == MasterBarRows(edge, r.GetInt(2), r.GetInt(3)) &&
-           centre.Cells == MasterBarRows(centre, r.GetInt(4), r.GetInt(5));
+    return edge.Cells == MasterBarRows(edge, r.GetInt(SF::EdgeBottomCount), r.GetInt(SF::EdgeBottomBar)) &&
+           centre.Cells == MasterBarRows(centre, r.GetInt(SF::CentreTopCount), r.GetInt(SF::CentreTopBar));
 }
 
 void TPF301::edtKisoInp_Exit() {
@@ -685,19 +697,19 @@ void TPF301::cmbKisoInp_SelectChange() {
     const int32_t code = ObjectOf(p["cmbKisoInp_Select"].Combo);
     if (!gMastKiso || gMastKiso->IndexOfCode(code) < 0) return;
     const TMastGeneral& r = *gMastKiso->Get(gMastKiso->IndexOfCode(code));
-    if (!r.GetText(0).empty()) p["edtKisoInp_Fugo"].Text = r.GetText(0);
-    ShowGeneralName(p["cmbKisoInp_Conk"].Combo, gMastConku.get(), r.GetInt(0));
-    for (int i = 0; i < 9; ++i) p[kKisoLengths[i]].Text = FloatToStrTrim(r.GetFloat(i));
-    ShowGeneralName(p["cmbKisoInp_Aba"].Combo, gMastTekin.get(), r.GetInt(7));
-    ShowGeneralName(p["cmbKisoInp_Fuchi"].Combo, gMastTekin.get(), r.GetInt(8));
-    PressShift(p, r.GetInt(1));
-    p["chkKisoInp_Aba"].Checked = r.GetInt(6) == 1;
-    p["edtKisoInp_EdgeBtmKin"].Text = IntToStr(r.GetInt(2));
-    p["edtKisoInp_CentTopKin"].Text = IntToStr(r.GetInt(4));
+    if (!r.GetText(SF::Symbol).empty()) p["edtKisoInp_Fugo"].Text = r.GetText(SF::Symbol);
+    ShowGeneralName(p["cmbKisoInp_Conk"].Combo, gMastConku.get(), r.GetInt(SF::Concrete));
+    for (const TLengthField& f : kKisoLengths) p[f.Edit].Text = FloatToStrTrim(r.GetFloat(f.Float));
+    ShowGeneralName(p["cmbKisoInp_Aba"].Combo, gMastTekin.get(), r.GetInt(SF::StirrupBar));
+    ShowGeneralName(p["cmbKisoInp_Fuchi"].Combo, gMastTekin.get(), r.GetInt(SF::FootingBar));
+    PressShift(p, r.GetInt(SF::Offset));
+    p["chkKisoInp_Aba"].Checked = r.GetInt(SF::StirrupHook) == 1;
+    p["edtKisoInp_EdgeBtmKin"].Text = IntToStr(r.GetInt(SF::EdgeBottomCount));
+    p["edtKisoInp_CentTopKin"].Text = IntToStr(r.GetInt(SF::CentreTopCount));
     TPanelControl& edge = p["advKisoInp_EdgeBtmKin"];
     TPanelControl& centre = p["AdvKisoInp_CentTopKin"];
-    edge.Cells = MasterBarRows(edge, r.GetInt(2), r.GetInt(3));
-    centre.Cells = MasterBarRows(centre, r.GetInt(4), r.GetInt(5));
+    edge.Cells = MasterBarRows(edge, r.GetInt(SF::EdgeBottomCount), r.GetInt(SF::EdgeBottomBar));
+    centre.Cells = MasterBarRows(centre, r.GetInt(SF::CentreTopCount), r.GetInt(SF::CentreTopBar));
     edtKisoInp_FuchiWExit();
 }
 

@@ -15,6 +15,7 @@
 #include "model/tables/level_heights.h"
 #include "platform/exceptions.h"
 #include "platform/sysutils.h"
+#include "core/master_columns.h"
 
 using namespace panel_pages;
 
@@ -348,16 +349,17 @@ void TPF301::cmbWallInp_Codelick() {
         return;
     }
     const TMastGeneral& m = *gMastWall->Get(row);
+    using WC = TWallCodeColumns;
     p.CheckRadio("rdoWallInp_M1");
-    const bool inner = m.GetInt(0) == 1;
+    const bool inner = m.GetInt(WC::Class) == 1;
     p.CheckRadio(inner ? "rdoWallInp_S2" : "rdoWallInp_S1");
     p[inner ? "rdoWallInp_S1" : "rdoWallInp_S2"].Enabled = false;
-    p["edtWallInp_Bai"].Text = FloatToStrTrim(static_cast<Extended>(m.GetInt(1)) / 10);
+    p["edtWallInp_Bai"].Text = FloatToStrTrim(static_cast<Extended>(m.GetInt(WC::Multiplier)) / 10);
     edtWallInp_BaiExit();
     p["edtWallInp_Bai"].Enabled = false;
-    p["edtWallInp_Atu"].Text = FloatToStrTrim(static_cast<Extended>(m.GetInt(2)) / 10);
+    p["edtWallInp_Atu"].Text = FloatToStrTrim(static_cast<Extended>(m.GetInt(WC::Thickness)) / 10);
     p["edtWallInp_Atu"].Enabled = false;
-    if (m.GetInt(3) == 1) {
+    if (m.GetInt(WC::Studs) == 1) {
         p.CheckRadio("rdoWallInp_M2");
         StudMethodClick(37, 1);
         p["rdoWallInp_M1"].Enabled = false;
@@ -366,7 +368,7 @@ void TPF301::cmbWallInp_Codelick() {
         StudMethodClick(37, 0);
         p["rdoWallInp_M2"].Enabled = p["rdoWallInp_M3"].Enabled = false;
     }
-    if (m.GetInt(4) == 1) {
+    if (m.GetInt(WC::Braces) == 1) {
         p.CheckRadio("rdoWallInp_FS");
     } else {
         p.CheckRadio("rdoWallInp_FN");
@@ -620,11 +622,12 @@ void TPF301::cmbWallChgA1_CodeClick() {
     const int row = gMastWall->IndexOfCode(ObjectOf(code));
     if (row < 0) return;
     const TMastGeneral& m = *gMastWall->Get(row);
-    const bool inner = m.GetInt(0) == 1;
+    using WC = TWallCodeColumns;
+    const bool inner = m.GetInt(WC::Class) == 1;
     p.CheckRadio(inner ? "rdoWallChgA1_S2" : "rdoWallChgA1_S1");
     p[inner ? "rdoWallChgA1_S1" : "rdoWallChgA1_S2"].Enabled = false;
-    p["edtWallChgA1_Bai"].Text = FloatToStrTrim(static_cast<Extended>(m.GetInt(1)) / 10);
-    p["edtWallChgA1_Atu"].Text = FloatToStrTrim(static_cast<Extended>(m.GetInt(2)) / 10);
+    p["edtWallChgA1_Bai"].Text = FloatToStrTrim(static_cast<Extended>(m.GetInt(WC::Multiplier)) / 10);
+    p["edtWallChgA1_Atu"].Text = FloatToStrTrim(static_cast<Extended>(m.GetInt(WC::Thickness)) / 10);
     p["edtWallChgA1_Bai"].Enabled = p["edtWallChgA1_Atu"].Enabled = false;
 }
 

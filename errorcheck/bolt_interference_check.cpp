@@ -51,8 +51,8 @@ bool JointBolts(const TBuzaiInfoRec& P, bool FinishEnd, std::vector<TPoint3D>& B
     if (k.Code != 1 || !gMastBeamMetal) return false;
     TMetalData d;
     if (!gMastBeamMetal->CopyOfCode(d, k.Values.get(0))) return false;
-    const int n = std::clamp<int>(d.GetInt(9), 0, TMetalData::cPos);
-    if (n < d.GetInt(9))
+    const int n = std::clamp<int>(d.GetInt(TBeamHardwareColumns::Holes), 0, TMetalData::cPos);
+    if (n < d.GetInt(TBeamHardwareColumns::Holes))
         ErrorSearchNotes().push_back("金物(" + std::to_string(d.Code) + ")のボルト数が位置の数を超えています。");
     double y = Div100(k.Real161);
     for (int i = 0; i < n; ++i) {

@@ -117,7 +117,7 @@ void CheckJoistBolt(const TErrorCheckArgs& A) {
                         const double jump = (end == 1 ? S.ZTopE : S.ZTopS) -
                                             InterpolateAlongSegment(M.P1.X, M.P1.Y, M.ZTopS, M.P2.X, M.P2.Y, M.ZTopE,
                                                                     p0.X, p0.Y);
-                        const int count = std::clamp<int>(d.GetInt(9), 0, TMetalData::cPos);
+                        const int count = std::clamp<int>(d.GetInt(TBeamHardwareColumns::Holes), 0, TMetalData::cPos);
                         double y = Div100(k.Real161);
                         for (int b = 0; b < count; ++b) {
                             const TPoint3D q = d.GetPosA(b);

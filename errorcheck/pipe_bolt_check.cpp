@@ -24,6 +24,9 @@
 
 namespace {
 
+using BeamHw = TBeamHardwareColumns;
+using ColumnHw = TColumnHardwareColumns;
+
 constexpr double cBoltHalf = 600;  // a bolt is taken as 12 mm thick
 
 bool SameHolePoint(const TPoint2D& A, const TPoint2D& B) { return IsZeroEps(A.X - B.X) && IsZeroEps(A.Y - B.Y); }
@@ -86,13 +89,14 @@ bool PipeOfSide(const TBuzaiInfoRec& A, const TSideDataE& It, int Side, TPipe& P
     if (!gMastColmMetal || !gMastColmMetal->CopyOfCode(d, hj.Code) || d.GetInt(7) != 0) return false;
     const bool upright = EqualEps(A.Angle, 900, cCheckEps) || EqualEps(A.Angle, 2700, cCheckEps);
     const double g = hj.Direction == (upright ? 0 : 1) ? 1 : 0;
-    if (hj.Turned) d.SwapSides(4, 5);
+    if (hj.Turned) d.SwapSides(ColumnHw::FootHoles, ColumnHw::HeadHoles);
     const double K = hj.Offset, Z = A.H;
-    const double L = Mul100((hj.Turned ? d.GetInt(1) : d.GetInt(2)) / 10.0);
+    const Integer depth = hj.Turned ? d.GetInt(ColumnHw::ColumnSideDepth) : d.GetInt(ColumnHw::BeamSideDepth);
+    const double L = Mul100(depth / 10.0);
     Pipe.Holes.clear();
-    Pipe.Diameter = d.GetInt(9);
-    const bool fromTop = Side == cSideAbove || d.GetInt(3) == 4;
-    const auto list = Accumulated(d.PosB, fromTop ? d.GetInt(5) : d.GetInt(4), 0);
+    Pipe.Diameter = d.GetInt(ColumnHw::TenonHoleBeam);
+    const bool fromTop = Side == cSideAbove || d.GetInt(ColumnHw::Type) == 4;
+    const auto list = Accumulated(d.PosB, fromTop ? d.GetInt(ColumnHw::HeadHoles) : d.GetInt(ColumnHw::FootHoles), 0);
     if (fromTop) {
         Pipe.J = 0;
         Pipe.I = Side == cSideAbove ? K - L : -Z;
@@ -154,7 +158,7 @@ void CheckHorizontal(const TErrorCheckArgs& A) {
                 TPoint2D x{};
                 Seg_Cross(M.P1, M.P2, B.P1, B.P2, x);
                 const double w = (finish ? B.ZTopE : B.ZTopS) - topAt(x);
-                for (const TPoint3D& p : Accumulated(d.PosA, d.GetInt(9), Div100(k.Real161))) {
+                for (const TPoint3D& p : Accumulated(d.PosA, d.GetInt(BeamHw::Holes), Div100(k.Real161))) {
                     const TPoint2D hole{Mul100(p.X) * (n == 1 ? -1 : 1), w - Mul100(p.Y)};
                     if (std::none_of(holes.begin(), holes.end(), [&](const TPoint2D& q) { return SameHolePoint(q, hole); }))
                         holes.push_back(hole);
@@ -255,12 +259,12 @@ void CheckColumns(const TErrorCheckArgs& A) {
                 TMetalData d;
                 if (k.Code != 1 || !gMastBeamMetal || !gMastBeamMetal->CopyOfCode(d, k.Values.get(0))) continue;
                 const int face = n == 1 || n == 3 ? 1 : 0;
-                for (const TPoint3D& p : Accumulated(d.PosA, d.GetInt(9), Div100(k.Real161))) {
+                for (const TPoint3D& p : Accumulated(d.PosA, d.GetInt(BeamHw::Holes), Div100(k.Real161))) {
                     const TFaceHole hole{face, {Mul100(p.X) * (n >= 2 ? -1 : 1) + o, h0 - Mul100(p.Y)}};
                     if (LessEps(0, hole.P.Y, cCheckEps) && LessEps(hole.P.Y, Lc, cCheckEps) && !same(holes, hole))
                         holes.push_back(hole);
                 }
-                if (placement == 0 && d.GetInt(12) == 2) s0 = B.ZTopE - F;
+                if (placement == 0 && d.GetInt(BeamHw::Kind) == 2) s0 = B.ZTopE - F;
             }
         for (const bool head : {false, true}) {
             TKanaRec k{};
@@ -274,16 +278,16 @@ void CheckColumns(const TErrorCheckArgs& A) {
             double I = 0, J = 0;
             bool haveD = k.Partner != 0 && ReadMember(k.Partner, D);
             if (!head) {
-                J = Mul100(d.GetInt(1) / 10.0) + K;
+                J = Mul100(d.GetInt(ColumnHw::ColumnSideDepth) / 10.0) + K;
             } else {
                 J = Lc;
                 if (k.Values.get(1) != 1.0) {
-                    I = J - Mul100(d.GetInt(1) / 10.0) + K;
+                    I = J - Mul100(d.GetInt(ColumnHw::ColumnSideDepth) / 10.0) + K;
                 } else {
                     const bool column = haveD && (D.Kind == kKindColumn || D.Kind == kKindTuka);
                     mode = column ? 1 : 2;
                     const double e = column || !haveD ? 0 : D.H;
-                    I = J - (Mul100(d.GetInt(2) / 10.0) - e) + K;
+                    I = J - (Mul100(d.GetInt(ColumnHw::BeamSideDepth) / 10.0) - e) + K;
                 }
             }
             std::vector<TFaceHole> pipeHoles;
@@ -294,18 +298,18 @@ void CheckColumns(const TErrorCheckArgs& A) {
             };
             const double sign = head ? -1 : 1;
             if (mode != 0) {
-                if (placement == 0 && d.GetInt(10) == 8 && head)
+                if (placement == 0 && d.GetInt(ColumnHw::Kind) == 8 && head)
                     for (double x : {-1700.0, 1700.0}) addPipeHole(g, {x, Lc + K - 3300});
-                for (const TPoint3D& p : Accumulated(d.PosB, d.GetInt(5), sign * Div100(K)))
+                for (const TPoint3D& p : Accumulated(d.PosB, d.GetInt(ColumnHw::HeadHoles), sign * Div100(K)))
                     addPipeHole(std::abs(int(std::lround(p.Z)) - g),
                                 {-Mul100(p.X), Lc - Mul100(p.Y) + (mode == 2 && haveD ? D.H : 0)});
             } else {
                 double s = 0;
-                if (placement == 0 && d.GetInt(10) == 7) {
+                if (placement == 0 && d.GetInt(ColumnHw::Kind) == 7) {
                     s = s0;
                     for (double x : {-1700.0, 1700.0}) addPipeHole(g, {x, sign * (K + s0 - 7200)});
                 }
-                for (const TPoint3D& p : Accumulated(d.PosA, d.GetInt(4), sign * Div100(K + s)))
+                for (const TPoint3D& p : Accumulated(d.PosA, d.GetInt(ColumnHw::FootHoles), sign * Div100(K + s)))
                     addPipeHole(std::abs(int(std::lround(p.Z)) - g),
                                 {Mul100(p.X), head ? Lc - Mul100(p.Y) : Mul100(p.Y)});
             }

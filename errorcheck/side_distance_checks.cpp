@@ -3,6 +3,7 @@
 
 #include "core/general_masters.h"
 #include "core/master_catalogue.h"
+#include "core/master_columns.h"
 #include "core/numeric_helpers.h"
 #include "core/point_helpers.h"
 #include "errorcheck/check_support.h"
@@ -62,7 +63,7 @@ Integer HardwareType(Integer MemberId, bool Head) {
     if (k.Code != cHardwareJoint || !gMastColmMetal) return -1;
     TMetalData d;
     if (!gMastColmMetal->CopyOfCode(d, k.Values.get(0))) return -1;
-    return IntModTol(d.GetInt(10), 100);
+    return IntModTol(d.GetInt(TColumnHardwareColumns::Kind), 100);
 }
 
 }  // namespace

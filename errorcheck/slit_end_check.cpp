@@ -24,6 +24,7 @@
 #include "model/tables/joint_records.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
+#include "core/master_columns.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ void CheckSlitEndBoltPipe(const TErrorCheckArgs& A) {
         MemberOutline(M.P1, M.P2, M.W, std::span<TPoint2D>(ring), 0, 0);
         for (int32_t b = 1; b <= braces.Count(); ++b) {
             const THiuchiRec h = braces[b];
-            if (BraceValue(5, h.MasterCode) != 1) continue;
+            if (BraceValue(THiuchiColumns::Bolt, h.MasterCode) != 1) continue;
             double level = 0;
             if (!LevelHeightOf(h.Floor, level)) continue;
             if (!TopDepthRangesOverlap(level - h.Drop, h.Depth2, M.ZTopS, M.H)) continue;
@@ -150,7 +151,7 @@ void CheckSlitEndBoltPipe(const TErrorCheckArgs& A) {
             const double a = NormAngle(NormAnglePi(Pt_Angle(mid.X, mid.Y, X.X, X.Y) - Deg10ToRad(M.Angle)));
             const int32_t n = RoundHalfUpInt(a * 180 / cPi);
             const int sign = (n >= 120 && n <= 150) || (n >= 210 && n <= 240) ? 1 : -1;
-            if (BraceValue(3, h.MasterCode) == 0)
+            if (BraceValue(THiuchiColumns::Kind, h.MasterCode) == 0)
                 q += (braceBolt - RoundHalfUpInt(std::sqrt(2.0) * h.Width / 2)) * sign;
             if (nearStart(q)) AddSlitEndError(M.FloorS, M.OfsID, X, heightAt(X, false) - levelS, A.Errors);
             else if (nearEnd(q)) AddSlitEndError(M.FloorE, M.OfsID, X, heightAt(X, false) - levelE, A.Errors);

@@ -5,6 +5,7 @@
 #include "calc/results/keisan_main.h"
 #include "core/keisan_labels.h"
 #include "core/master_catalogue.h"
+#include "core/master_columns.h"
 #include "core/owner_info.h"
 #include "core/program_paths.h"
 #include "joints/decisions/beam_end_joints.h"
@@ -77,12 +78,12 @@ void StoreDecision(TRun& run, Integer member, const TBuzaiInfoRec& m, Byte end, 
 Integer ColumnCodeOfClass(Integer cls) {
     const TList_MetalData* master = gMastColmMetal.get();
     if (!master) return -1;
-    return master->IndexOfIntValue(10, cls);
+    return master->IndexOfIntValue(TColumnHardwareColumns::Kind, cls);
 }
 
 Integer DefaultBeamHardware() {
     const TList_MetalData* master = gMastBeamMetal.get();
-    return master ? master->IndexOfIntValue(12, -1) : -1;
+    return master ? master->IndexOfIntValue(TBeamHardwareColumns::Kind, -1) : -1;
 }
 
 // Scheme 8 at a column end: the hardware class that carries the force.
@@ -219,7 +220,7 @@ void ReadColumnSettings(TRun& run, bool all) {
     const TList_MetalData* master = gMastColmMetal.get();
     Integer fill = -1;
     if (master && (run.Scheme == 0 || run.Scheme == 4 || run.Scheme == 5 || run.Scheme == 7))
-        fill = master->IndexOfIntValue(10, 1);
+        fill = master->IndexOfIntValue(TColumnHardwareColumns::Kind, 1);
     else if (master && run.Scheme == 8 && gKeisanKind == cCalcKindAllowable && master->Count() > 0)
         fill = master->Get(0)->Code;
     for (Integer* d : defaults)

@@ -7,12 +7,16 @@
 #include "calc/results/keisan_member_joints.h"
 #include "calc/results/keisan_nvalues.h"
 #include "core/master_catalogue.h"
+#include "core/master_columns.h"
 #include "model/access/element_address.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 
 namespace {
+
+using B = TBeamHardwareColumns;
+using C = TColumnHardwareColumns;
 
 constexpr double kEps = 1e-4;
 constexpr double kNone = 2147483647.0;
@@ -41,9 +45,9 @@ int32_t ChooseColumn(const TColumnEndQuery& Query, double Force, bool Tension) {
     for (int i = 0; i < master->Count(); ++i) {
         const TMetalData* m = master->Get(i);
         if (!m) continue;
-        const double capacity = Tension ? m->GetInt2(2) : m->GetFloat(0);
+        const double capacity = Tension ? m->GetInt2(C::ShortTension) : m->GetFloat(C::Multiplier);
         if (!FitsUnder(Force, capacity)) continue;
-        const Integer cls = m->GetInt(10);
+        const Integer cls = m->GetInt(C::Kind);
         if ((cls == 12 || cls == 13 || cls == 14) && !groundFoot) continue;
         const double margin = capacity - Force;
         if (result == 0 || margin < best - kEps) {
@@ -60,14 +64,14 @@ bool ColumnInsufficient(Integer Code, double Force, bool Tension) {
     for (int i = 0; i < master->Count(); ++i) {
         const TMetalData* m = master->Get(i);
         if (!m || m->Code != Code) continue;
-        const double capacity = Tension ? m->GetInt2(2) : m->GetFloat(0);
+        const double capacity = Tension ? m->GetInt2(C::ShortTension) : m->GetFloat(C::Multiplier);
         if (FitsUnder(Force, capacity)) return false;
     }
     return true;
 }
 
-double LongCapacity(const TMetalData& m, double v) { return v < 0 ? m.GetInt2(2) : m.GetInt2(0); }
-double ShortCapacity(const TMetalData& m, double v) { return v < 0 ? m.GetInt2(3) : m.GetInt2(1); }
+double LongCapacity(const TMetalData& m, double v) { return m.GetInt2(v < 0 ? B::LongReverseShear : B::LongShear); }
+double ShortCapacity(const TMetalData& m, double v) { return m.GetInt2(v < 0 ? B::ShortReverseShear : B::ShortShear); }
 
 }  // namespace
 
@@ -131,7 +135,7 @@ bool BeamHardwareInsufficient(const TBeamEndForces& F, Integer Code) {
         if (!m || m->Code != Code) continue;
         if (!FitsUnder(std::abs(F.LongShear), LongCapacity(*m, F.LongShear))) continue;
         if (!FitsUnder(std::abs(F.ShortShear), ShortCapacity(*m, F.ShortShear))) continue;
-        if (F.ShortShear >= 0 && !FitsUnder(F.Tension, m->GetInt2(5))) continue;
+        if (F.ShortShear >= 0 && !FitsUnder(F.Tension, m->GetInt2(B::ShortTension))) continue;
         return false;
     }
     return true;
@@ -157,7 +161,7 @@ int32_t ChooseBeamHardware(const TBeamEndForces& F, uint8_t, int32_t& Stage, boo
         if (!FitsUnder(v2, c2) || margin2 > best2 + kEps) continue;
         if (Stage != 0) Stage = 3;
         if (F.ShortShear < 0) continue;
-        const double margin3 = m->GetInt2(5) - F.Tension;
+        const double margin3 = m->GetInt2(B::ShortTension) - F.Tension;
         if (result == -1 || margin3 < best3 - kEps) {
             Stage = 0;
             best1 = margin1;

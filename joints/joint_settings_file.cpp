@@ -11,6 +11,7 @@
 #include "platform/dialogs.h"
 #include "core/general_masters.h"
 #include "core/joint_code_names.h"
+#include "core/master_columns.h"
 #include "core/numeric_helpers.h"
 #include "geometry/tolerance.h"
 #include "platform/exceptions.h"
@@ -240,14 +241,18 @@ void AddMetalKeys(TKeyTable& t, const TJointSettingsContext& c) {
         for (int i = 0; i < c.ColmMetal->Count(); ++i) {
             const TMetalData* m = c.ColmMetal->Get(i);
             t.Add(m->Name + "_ピンクリア", TJointKeyForm::Length, "0").CurrentAsDefault = true;
-            t.Add(m->Name + "_ホゾ穴径柱側", TJointKeyForm::Length, TenthsText(m->GetInt(8))).CurrentAsDefault = true;
-            t.Add(m->Name + "_ホゾ穴径梁側", TJointKeyForm::Length, TenthsText(m->GetInt(9))).CurrentAsDefault = true;
+            using C = TColumnHardwareColumns;
+            t.Add(m->Name + "_ホゾ穴径柱側", TJointKeyForm::Length, TenthsText(m->GetInt(C::TenonHoleColumn)))
+                .CurrentAsDefault = true;
+            t.Add(m->Name + "_ホゾ穴径梁側", TJointKeyForm::Length, TenthsText(m->GetInt(C::TenonHoleBeam)))
+                .CurrentAsDefault = true;
         }
     if (c.BeamMetal)
         for (int i = 0; i < c.BeamMetal->Count(); ++i) {
             const TMetalData* m = c.BeamMetal->Get(i);
             t.Add(m->Name + "_ピンクリア", TJointKeyForm::Length, "0").CurrentAsDefault = true;
-            t.Add(m->Name + "_スリット深さ", TJointKeyForm::Length, TenthsText(m->GetInt(5))).CurrentAsDefault = true;
+            const Integer slit = m->GetInt(TBeamHardwareColumns::SlitDepth);
+            t.Add(m->Name + "_スリット深さ", TJointKeyForm::Length, TenthsText(slit)).CurrentAsDefault = true;
         }
     t.Gate = TJointKeyGate::Nc7Or16;
     t.Len("ボルト穴径", "12");
@@ -394,7 +399,7 @@ void TJointSettingsValues::BuildInitColmLists() {
     if (!fContext.ColmMetal || !(kind == 0 || kind == 4 || kind == 5 || kind == 7 || kind == 8)) return;
     for (int i = 0; i < fContext.ColmMetal->Count(); ++i) {
         const TMetalData* m = fContext.ColmMetal->Get(i);
-        const int t = static_cast<int>(m->GetInt(10));
+        const int t = static_cast<int>(m->GetInt(TColumnHardwareColumns::Kind));
         std::vector<int> positions;
         const auto in = [t](int a, int b) { return t >= a && t <= b; };
         if (kind == 0) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/master_catalogue.h"
+#include "core/master_columns.h"
 
 namespace {
 
@@ -209,7 +210,7 @@ void PackKanaRec(const TShikuWorkRec& W, TKanaRec& K) {
     if (c == 1 && gMastBeamMetal) {
         for (int i = 0; i < gMastBeamMetal->Count(); ++i) {
             const TMetalData* m = gMastBeamMetal->Get(i);
-            if (m && m->Code == W.HardwareNo && m->GetInt(11) == 1) {
+            if (m && m->Code == W.HardwareNo && m->GetInt(TBeamHardwareColumns::Splice) == 1) {
                 K.Partner = W.PartnerID;
                 break;
             }

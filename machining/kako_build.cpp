@@ -30,6 +30,7 @@
 #include "model/tables/roof_tables.h"
 #include "platform/text_field.h"
 #include "machining/kako_record.h"
+#include "core/master_columns.h"
 
 namespace {
 
@@ -213,7 +214,7 @@ void TKakoBuild::LoadEndJointPartners() {
                                               : kind == 4 ? gMastMeganeBolt.get()
                                                           : gMastRyouBolt.get();
             Integer v = 0;
-            if (!master || !master->GetValueOfCode(0, v, r.BoltCode.get(k))) continue;
+            if (!master || !master->GetValueOfCode(TStraightBoltColumns::Length, v, r.BoltCode.get(k))) continue;
             const double l = Mul100(v / 10.0);
             const double w = partner.W;
             double depth = 0;

@@ -38,6 +38,8 @@
 
 namespace {
 
+using BeamHw = TBeamHardwareColumns;
+
 constexpr Cardinal cBit7 = 1u << 7;
 constexpr Cardinal cBit28 = 1u << 28;
 
@@ -514,11 +516,12 @@ void ApplyCounterboreRule(TKakoData& k, double Dcb) {
             if (!post) {
                 Integer w = 0;
                 const double width =
-                    gMastBeamMetal && gMastBeamMetal->GetIntOfCode(14, w, c) ? w : std::nearbyint(Mul100(20));
+                    gMastBeamMetal && gMastBeamMetal->GetIntOfCode(BeamHw::Width, w, c) ? w
+                                                                                        : std::nearbyint(Mul100(20));
                 if (!(std::fabs(mj.Pos - h.X) < (width + Dcb) / 2)) continue;
             }
-            if (!gMastBeamMetal || !gMastBeamMetal->GetIntOfCode(15, a, c)) a = 0;
-            if (!gMastBeamMetal || !gMastBeamMetal->GetIntOfCode(16, extra, c)) extra = 0;
+            if (!gMastBeamMetal || !gMastBeamMetal->GetIntOfCode(BeamHw::Length, a, c)) a = 0;
+            if (!gMastBeamMetal || !gMastBeamMetal->GetIntOfCode(BeamHw::CounterboreExtra, extra, c)) extra = 0;
             const double bottom = mj.PartnerLevel.get(fs) - mj.PartnerDepth.get(fs);
             const double top = bottom + Mul100(a / 100.0);
             const double y = post ? h.X - h.Z : -h.Z;

@@ -106,10 +106,10 @@ void TCalcPageModel::FillFixedLists(const TCalcMasters& Masters) {
         const TCalcCodeCombo& c = combos[i];
         TComboValues& v = CodeCombos[i];
         const TList_MastGeneral* list = nullptr;
-        int intIndex = 1;
+        int intIndex = -1;  // the column a filtered list is filtered on
         switch (c.Source) {
             case S::YoutoKajyu: list = Masters.YoutoKajyu; break;
-            case S::EtcKajyu: list = Masters.EtcKajyu; break;
+            case S::EtcKajyu: list = Masters.EtcKajyu; intIndex = TDeadLoadColumns::Part; break;
             case S::BaiFlplKoumen: list = Masters.BaiFlplKoumen; intIndex = TDiaphragmColumns::Part; break;
             case S::BaiWallMen: list = Masters.BaiWallMen; break;
             case S::RosuFuki: list = Masters.RosuFuki; break;
@@ -177,7 +177,7 @@ void TCalcPageModel::LoadFromProject(const TKeisanEnv& Env, const TDataWorkFile&
         CodeCombos[i].Clear();
         for (int r = 0; r < beamMetal.Count(); ++r) {
             const TMetalData* m = beamMetal.Get(r);
-            CodeCombos[i].Add(m->GetText(0) + "｜" + m->Name, m->Code);
+            CodeCombos[i].Add(m->GetText(TBeamHardwareColumns::Symbol) + "｜" + m->Name, m->Code);
         }
     }
     for (size_t j = 0; j < JointLabels.size(); ++j)

@@ -22,6 +22,7 @@
 #include "platform/ini_file.h"
 #include "platform/sysutils.h"
 #include "tally/tally_records.h"
+#include "core/master_columns.h"
 
 using namespace tally_kako;
 
@@ -98,7 +99,8 @@ bool TJointHardwareTakeOff::AddMetal(int MemberType, Integer MetalCode, Integer 
     if (i < (FromSecond ? 1 : 0)) return false;
     const TMastGeneral* m = gMastMetal->Get(i);
     if (m->Name.empty()) return false;
-    AddNamed(MemberType, m->Name + NameTail, UnitOf(m->GetInt(0)), m->Price, m->GetInt(2), Count);
+    AddNamed(MemberType, m->Name + NameTail, UnitOf(m->GetInt(TFittingColumns::Unit)), m->Price,
+             m->GetInt(TFittingColumns::BoxQuantity), Count);
     return true;
 }
 
@@ -113,8 +115,10 @@ void TJointHardwareTakeOff::AddAdhesive(int MemberType, Integer Count) {
 const TMastGeneral* TJointHardwareTakeOff::PinRow(double Size, int Condition, int Part) const {
     for (int i = 0; i < fPinSet->Count(); ++i) {
         const TMastGeneral* r = fPinSet->Get(i);
-        const Integer part = r->GetInt(4);
-        if (InRange100(Size, r->GetInt(0), r->GetInt(1)) && r->GetInt(2) == Condition && (part == 0 || part == Part))
+        using P = TPinSetColumns;
+        const Integer part = r->GetInt(P::Part);
+        if (InRange100(Size, r->GetInt(P::SizeFrom), r->GetInt(P::SizeTo)) && r->GetInt(P::Finish) == Condition &&
+            (part == 0 || part == Part))
             return r;
     }
     return nullptr;
@@ -154,23 +158,24 @@ void TJointHardwareTakeOff::EndJoint(int Type, const TKakoData& Kako, int PinCon
         if (!Vertical(Type)) {
             if (PlacementValue(J) == 1) return;  // counted at the partner's end
             if (haveBeamRow) {
-                AddMetal(Type, beamRow.GetInt(0), beamRow.GetInt(1), true);
-                AddMetal(Type, beamRow.GetInt(2), beamRow.GetInt(3), true);
-                AddMetal(Type, beamRow.GetInt(17), beamRow.GetInt(18), false);
+                using B = TBeamHardwareColumns;
+                AddMetal(Type, beamRow.GetInt(B::Part1), beamRow.GetInt(B::Part1Count), true);
+                AddMetal(Type, beamRow.GetInt(B::Part2), beamRow.GetInt(B::Part2Count), true);
+                AddMetal(Type, beamRow.GetInt(B::Part3), beamRow.GetInt(B::Part3Count), false);
             }
         } else {
             if (PlacementValue(J) == 2) return;  // the lower post's head carries it
             TMetalData colm;
             if (gMastColmMetal && gMastColmMetal->CopyOfCode(colm, hw)) {
                 std::string tail;
-                const Integer kind = colm.GetInt(10);
+                const Integer kind = colm.GetInt(TColumnHardwareColumns::Kind);
                 if ((fMakerType == 4 || fMakerType == 5) && (kind == 103 || kind == 104) && Type == 0) {
                     const bool upper = End == 1;
                     const double depth = FindBeamDepthAtColumnEnd(upper, Kako.StartPt, upper ? Kako.EndTop : Kako.StartTop);
                     if (depth != 0) tail = FloatToStrTrim(depth / 100);
                     tail += "(" + FloatToStrTrim(Kako.Width / 100) + ")";
                 }
-                AddMetal(Type, colm.GetInt(0), 1, false, false, tail);
+                AddMetal(Type, colm.GetInt(TColumnHardwareColumns::Fitting), 1, false, false, tail);
             }
         }
     } else if (code >= 2) {
@@ -194,14 +199,16 @@ void TJointHardwareTakeOff::EndJoint(int Type, const TKakoData& Kako, int PinCon
     const bool pinTypes = (Type >= 1 && Type <= 4) || Type == 9 || Type == 10 || Type == 13;
     if (pinTypes) {
         if (code != 1 || !haveBeamRow) return;
-        const Integer n = beamRow.GetInt(10);
+        const Integer n = beamRow.GetInt(TBeamHardwareColumns::Pins);
         if (n <= 0) return;
-        if (const TMastGeneral* row = PinRow(Width, PinCondition, 1)) AddMetal(Type, row->GetInt(3), n, false);
+        if (const TMastGeneral* row = PinRow(Width, PinCondition, 1))
+            AddMetal(Type, row->GetInt(TPinSetColumns::Pin), n, false);
     } else if (nails >= 1 && gMastApplMetal) {
         Integer per = 0;
-        if (!gMastApplMetal->LookupInt(0, NailKind(J), 2, per) || per <= 0) return;
+        using A = TAppliedHardwareColumns;
+        if (!gMastApplMetal->LookupInt(A::NailKind, NailKind(J), A::PinsPerNail, per) || per <= 0) return;
         if (const TMastGeneral* row = PinRow(Width, PinCondition, 1))
-            AddMetal(Type, row->GetInt(3), nails * per, false);
+            AddMetal(Type, row->GetInt(TPinSetColumns::Pin), nails * per, false);
     }
 }
 
@@ -249,7 +256,8 @@ void TJointHardwareTakeOff::TakeOffHoleHardware(int Type, const TKakoData& Kako,
             bool accepted = true;
             if (fMakerType == 7) {
                 Integer k = -1;
-                accepted = gMastColmMetal && gMastColmMetal->GetIntOfCode(10, k, PartnerCode(h)) &&
+                accepted = gMastColmMetal &&
+                           gMastColmMetal->GetIntOfCode(TColumnHardwareColumns::Kind, k, PartnerCode(h)) &&
                            (k == 30 || k == 31 || k == 50);
             }
             if (!accepted) continue;
@@ -272,7 +280,8 @@ void TJointHardwareTakeOff::TakeOffHoleHardware(int Type, const TKakoData& Kako,
                     else if (FaceFlag(Kako, 2) || FaceFlag(Kako, 8)) c = 1;
                     else if (a == 1 || b == 1) c = 3;
                 }
-                if (const TMastGeneral* row = PinRow(size, c, mode)) AddMetal(Type, row->GetInt(3), 1, false);
+                if (const TMastGeneral* row = PinRow(size, c, mode))
+                    AddMetal(Type, row->GetInt(TPinSetColumns::Pin), 1, false);
             } else {
                 // 配置 0 and 2 counterbore every bolt.
                 int z = fMakerType == 0 || fMakerType == 2 ? 1 : (h.Counterbore > 0 ? 1 : 0);
@@ -280,13 +289,14 @@ void TJointHardwareTakeOff::TakeOffHoleHardware(int Type, const TKakoData& Kako,
                 if (InsulationMark(h) == 2 || opposite == 1) z = 2;
                 if (BoltKind(h) == 1) z = 0;
                 for (int r = 0; r < fBoltSet->Count(); ++r) {
+                    using B = TBoltSetColumns;
                     const TMastGeneral* row = fBoltSet->Get(r);
-                    if (!InRange100(size, row->GetInt(0), row->GetInt(1)) || row->GetInt(2) != BoltKind(h) ||
-                        row->GetInt(3) != z)
+                    if (!InRange100(size, row->GetInt(B::SizeFrom), row->GetInt(B::SizeTo)) ||
+                        row->GetInt(B::BothSides) != BoltKind(h) || row->GetInt(B::Counterbore) != z)
                         continue;
-                    AddMetal(Type, row->GetInt(5), 1, false, true);
-                    AddMetal(Type, row->GetInt(6), 1, false, true);
-                    if (AddMetal(Type, row->GetInt(4), 1, false)) bolts = 1;
+                    AddMetal(Type, row->GetInt(B::Other1), 1, false, true);
+                    AddMetal(Type, row->GetInt(B::Other2), 1, false, true);
+                    if (AddMetal(Type, row->GetInt(B::Bolt), 1, false)) bolts = 1;
                     break;
                 }
             }
@@ -298,9 +308,11 @@ void TJointHardwareTakeOff::TakeOffHoleHardware(int Type, const TKakoData& Kako,
                     const Integer s2 = static_cast<Integer>(Round(LengthValue(h) / 100 * 10));
                     for (int r = 0; r < gMastHoleDownPartFile->Count(); ++r) {
                         const TMastGeneral* row = gMastHoleDownPartFile->Get(r);
-                        if (row->GetInt(0) <= s1 && s1 < row->GetInt(1) && row->GetInt(2) <= s2 && s2 < row->GetInt(3) &&
-                            row->GetInt(4) == PositionCode(h))
-                            codes.push_back(row->GetInt(5));
+                        using HP = THoldDownPartnerBoltColumns;
+                        if (row->GetInt(HP::WidthFrom) <= s1 && s1 < row->GetInt(HP::WidthTo) &&
+                            row->GetInt(HP::PitchFrom) <= s2 && s2 < row->GetInt(HP::PitchTo) &&
+                            row->GetInt(HP::Mounting) == PositionCode(h))
+                            codes.push_back(row->GetInt(HP::Bolt));
                     }
                 }
             } else if (IsZeroEps(OffsetValue(h))) {
@@ -311,8 +323,10 @@ void TJointHardwareTakeOff::TakeOffHoleHardware(int Type, const TKakoData& Kako,
                 const Integer bored = h.Counterbore >= 1e-4 ? 1 : 0;
                 for (int r = 0; r < gMastHoleDownSelfFile->Count(); ++r) {
                     const TMastGeneral* row = gMastHoleDownSelfFile->Get(r);
-                    if (row->GetInt(0) <= s1 && s1 < row->GetInt(1) && row->GetInt(2) == bored)
-                        codes.push_back(row->GetInt(3));
+                    using SW = TSelfWidthBoltColumns;
+                    if (row->GetInt(SW::WidthFrom) <= s1 && s1 < row->GetInt(SW::WidthTo) &&
+                        row->GetInt(SW::Counterbore) == bored)
+                        codes.push_back(row->GetInt(SW::Bolt));
                 }
             }
             for (Integer code : codes) {
@@ -320,7 +334,7 @@ void TJointHardwareTakeOff::TakeOffHoleHardware(int Type, const TKakoData& Kako,
                 if (at < 0) continue;
                 const TMastGeneral* b = gMastBoltMastFile->Get(at);
                 if (b->Name.empty()) continue;
-                AddNamed(Type, b->Name, UnitOf(b->GetInt(0)), b->Price, 0, 1, false);
+                AddNamed(Type, b->Name, UnitOf(b->GetInt(TBoltColumns::Unit)), b->Price, 0, 1, false);
                 ++bolts;
             }
         }
@@ -335,10 +349,11 @@ void TJointHardwareTakeOff::TakeOffHoleHardware(int Type, const TKakoData& Kako,
             if (mj.FaceUsed.get(static_cast<size_t>(f)) == 0 || fj.Code != 1) continue;
             const int hw = HardwareCode(fj);
             for (int r = 0; r < fRagSet->Count(); ++r) {
+                using L = TLagScrewSetColumns;
                 const TMastGeneral* row = fRagSet->Get(r);
-                if (row->GetInt(0) != hw || row->GetInt(1) != part) continue;
-                AddMetal(Type, row->GetInt(4), row->GetInt(5), true);
-                AddMetal(Type, row->GetInt(6), row->GetInt(7), true);
+                if (row->GetInt(L::Hardware) != hw || row->GetInt(L::BeamHardware) != part) continue;
+                AddMetal(Type, row->GetInt(L::Screw1), row->GetInt(L::Count1), true);
+                AddMetal(Type, row->GetInt(L::Screw2), row->GetInt(L::Count2), true);
             }
         }
     }
@@ -414,16 +429,19 @@ void TJointHardwareTakeOff::TakeOffPanelJointHardware(int Type, int SubKind, con
         };
         for (const TSide& side : {TSide{fJSPinSet.get(), partnerSize, "相手側"}, TSide{fJSPinSelfSet.get(), MemberSize, "自材側"}}) {
             for (int r = 0; r < side.Set->Count(); ++r) {
+                using J = TJointPinSetColumns;
                 const TMastGeneral* row = side.Set->Get(r);
-                if (row->GetInt(0) != SubKind || row->GetInt(1) != hw || !InRange100(side.Size, row->GetInt(8), row->GetInt(9)))
+                if (row->GetInt(J::HardwareKind) != SubKind || row->GetInt(J::Hardware) != hw ||
+                    !InRange100(side.Size, row->GetInt(J::SizeFrom), row->GetInt(J::SizeTo)))
                     continue;
                 for (int k = 0; k < 3; ++k) {
-                    const Integer metal = row->GetInt(2 + 2 * k), count = row->GetInt(3 + 2 * k);
+                    const Integer metal = row->GetInt(J::Pin1 + 2 * k), count = row->GetInt(J::Count1 + 2 * k);
                     const int at = gMastMetal ? gMastMetal->IndexOfCode(metal) : -1;
                     if (at < 1) continue;
                     const TMastGeneral* item = gMastMetal->Get(at);
                     if (item->Name.empty()) continue;
-                    AddNamed(Type, item->Name, UnitOf(item->GetInt(0)), item->Price, item->GetInt(2), count, false);
+                    AddNamed(Type, item->Name, UnitOf(item->GetInt(TFittingColumns::Unit)), item->Price,
+                             item->GetInt(TFittingColumns::BoxQuantity), count, false);
                     fDebug.Add("," + MemberName + "," + side.Label + "," + item->Name + "," + IntToStr(count));
                 }
                 break;

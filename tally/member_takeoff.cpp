@@ -158,14 +158,14 @@ void TakeOffBoltRecords(const BuildingModel& m, int ReportKind, TProgressWindow&
         r.MemberType = static_cast<Byte>(type);
         if (type != 0 && gMastColmMetal && gMastMetal) {
             Integer metal = 0;
-            if (gMastColmMetal->GetIntOfCode(0, metal, std::round(b.Params.get(3)))) {
+            if (gMastColmMetal->GetIntOfCode(TColumnHardwareColumns::Fitting, metal, std::round(b.Params.get(3)))) {
                 const int at = gMastMetal->IndexOfCode(metal);
                 if (at >= 0) {
                     const TMastGeneral* item = gMastMetal->Get(at);
                     r.Name = item->Name;
-                    r.UnitName = item->GetInt(0) == 1 ? "本" : "個";
+                    r.UnitName = item->GetInt(TFittingColumns::Unit) == 1 ? "本" : "個";
                     r.UnitPrice = item->Price;
-                    r.BoxQuantity = item->GetInt(2);
+                    r.BoxQuantity = item->GetInt(TFittingColumns::BoxQuantity);
                 }
             }
         }

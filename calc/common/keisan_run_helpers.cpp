@@ -103,7 +103,7 @@ Integer GetMastGeneralEntry(Integer Code, Integer DefaultCode, int Field, std::s
 Integer GetFinishLoadEntry(Integer Code, Integer DefaultCode, std::string& Name) {
     const TMastGeneral* r = RowOf(gMastEtcKajyu, Code, DefaultCode);
     Name = r ? r->Name : std::string();
-    return r ? r->GetInt(0) : 0;
+    return r ? r->GetInt(TDeadLoadColumns::Load) : 0;
 }
 
 void GetDiaphragmEntry(Integer Code, Integer DefaultCode, int IntField, Integer& IntValue, int FloatField,

@@ -20,6 +20,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/joint_records.h"
+#include "core/master_columns.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ void ExtractHorizontalBrace(int32_t I, TCalcRun& Run) {
     k.SetCornerLength(std::fabs(used[0].X - used[1].X) / 100);
 
     const TMastGeneral* row = BraceTypeRow(h.MasterCode);
-    if (!row || row->GetInt(3) == 1) {
+    if (!row || row->GetInt(THiuchiColumns::Kind) == 1) {
         k.SetVolume(0), k.SetSpecificGravity(0), k.SetDeadLoad(0);
         return;
     }
@@ -103,7 +104,7 @@ void ExtractHorizontalBrace(int32_t I, TCalcRun& Run) {
     BuildHiuchiShapeSimple(Run.Building, I, 1, 0, count, shape, line);
     k.SetVolume(PlanPointsArea(shape, count) * 1e-4 * d / 100);
     TBuzaiKyoudo s;
-    if (gMastSet) gMastSet->GetSheet(0).GetStrengthByCode(row->GetInt(0), s);
+    if (gMastSet) gMastSet->GetSheet(0).GetStrengthByCode(row->GetInt(THiuchiColumns::Material), s);
     k.SetSpecificGravity(s.Gravity);
     k.SetDeadLoad(k.Volume * k.SpecificGravity * 9.8067e-6);
 }
@@ -119,7 +120,7 @@ double HorizontalBraceMultiplier(const BuildingModel& Building, const TKeisanHiu
         width = LessEps(Brace.StartWidth, Brace.EndWidth, 1e-4) ? Brace.StartWidth : Brace.EndWidth;
     }
     const TMastGeneral* row = BraceTypeRow(h.MasterCode);
-    const uint8_t kind = row && row->GetInt(3) == 0 ? 0 : 1;
+    const uint8_t kind = row && row->GetInt(THiuchiColumns::Kind) == 0 ? 0 : 1;
     return BraceDiaphragmMultiplier(Route, kind, h.Width / 100, h.Depth2 / 100, Brace.CornerLength, depth, width,
                                     TributaryArea);
 }

@@ -203,14 +203,16 @@ bool CheckRafters(int32_t I, TCalcRun& Run) {
         return i < 0 ? nullptr : list->Get(i);
     };
     const TMastGeneral* eave = row(gMastTaruKetaSetu, f.EaveJointCode);
-    k.SetEaveJointSymbol(eave ? eave->GetText(0) : ""), k.SetEaveJointName(eave ? eave->Name : "");
-    k.SetEaveJointTa(eave ? eave->GetFloat(0) : 0);
+    using RJ = TRafterJointColumns;
+    using RC = TRoofCoveringColumns;
+    k.SetEaveJointSymbol(eave ? eave->GetText(RJ::Symbol) : ""), k.SetEaveJointName(eave ? eave->Name : "");
+    k.SetEaveJointTa(eave ? eave->GetFloat(RJ::ShortTermCapacity) : 0);
     const TMastGeneral* purlin = row(gMastTaruKetaSetu, f.PurlinJointCode);
-    k.SetPurlinJointSymbol(purlin ? purlin->GetText(0) : ""), k.SetPurlinJointName(purlin ? purlin->Name : "");
-    k.SetPurlinJointTa(purlin ? purlin->GetFloat(0) : 0);
+    k.SetPurlinJointSymbol(purlin ? purlin->GetText(RJ::Symbol) : ""), k.SetPurlinJointName(purlin ? purlin->Name : "");
+    k.SetPurlinJointTa(purlin ? purlin->GetFloat(RJ::ShortTermCapacity) : 0);
     const TMastGeneral* roofing = row(gMastRosuFuki, f.RoofingCode == -1 ? d.RoofingMaterial : f.RoofingCode);
-    k.SetRoofingSymbol(roofing ? roofing->GetText(0) : ""), k.SetRoofingName(roofing ? roofing->Name : "");
-    k.SetRoofingUpliftAllow(roofing ? roofing->GetFloat(0) : 0);
+    k.SetRoofingSymbol(roofing ? roofing->GetText(RC::Symbol) : ""), k.SetRoofingName(roofing ? roofing->Name : "");
+    k.SetRoofingUpliftAllow(roofing ? roofing->GetFloat(RC::UpliftAllowance) : 0);
 
     bool check = f.UseRafterInfo != 0 && LookupMastGeneralValue(f.DiaphragmCode, d.RoofDiaphragm, TDiaphragmColumns::JoistEnd) != 0;
     k.SetRafterCheck(check ? 255 : 0);

@@ -83,9 +83,9 @@ void ExtractRoom(int32_t I, TCalcRun& Run) {
             k.SetLiveLoadBeam(0);
             k.SetLiveLoadSeismic(0);
         } else {
-            k.SetLiveLoadFloor(GetMastGeneralEntry(RoomUseCode(r), d.Youto, 0, name));
-            k.SetLiveLoadBeam(GetMastGeneralEntry(RoomUseCode(r), d.Youto, 1, name));
-            k.SetLiveLoadSeismic(GetMastGeneralEntry(RoomUseCode(r), d.Youto, 2, name));
+            k.SetLiveLoadFloor(GetMastGeneralEntry(RoomUseCode(r), d.Youto, TLiveLoadColumns::Floor, name));
+            k.SetLiveLoadBeam(GetMastGeneralEntry(RoomUseCode(r), d.Youto, TLiveLoadColumns::Beam, name));
+            k.SetLiveLoadSeismic(GetMastGeneralEntry(RoomUseCode(r), d.Youto, TLiveLoadColumns::Seismic, name));
             k.SetUseName(name);
         }
         k.SetSnowLoad(kind == 1 || kind == 4 ? CalcSnowUnitLoad(Run) : 0);

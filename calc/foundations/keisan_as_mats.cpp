@@ -28,6 +28,7 @@
 #include "model/tables/element_bases.h"
 #include "model/tables/element_records.h"
 #include "model/tables/object_lists.h"
+#include "core/master_columns.h"
 
 namespace {
 
@@ -120,10 +121,10 @@ void CalcMatFoundation1(TCalcRun& Run, int32_t Slab) {
     double F = 0;
     if (ci >= 0) {
         const TMastGeneral& c = *gMastConku->Get(ci);
-        f.SetUnitWeight(c.GetFloat(1));
+        f.SetUnitWeight(c.GetFloat(TConcreteColumns::UnitWeight));
         f.SetUpperWeight(f.UpperVolume * f.UnitWeight * 9806.7), f.SetLowerWeight(f.LowerVolume * f.UnitWeight * 9806.7);
         f.SetConcreteName(c.Name);
-        f.SetDesignStrengthF(c.GetFloat(0));
+        f.SetDesignStrengthF(c.GetFloat(TConcreteColumns::DesignStrength));
         F = f.DesignStrengthF;
         f.SetAllowableCompressionFc(0, F / 3), f.SetAllowableCompressionFc(1, 2 * F / 3);
         const double fs = LessEqEps(F, 21, kTol) ? F / 30 : 0.49 + F / 100;
@@ -165,7 +166,9 @@ void CalcMatFoundation1(TCalcRun& Run, int32_t Slab) {
         if (ui >= 0) {
             const TMastGeneral& u = *gMastYoutoKajyu->Get(ui);
             f.SetUsageName(u.Name);
-            f.SetLiveLoadFloorP(u.GetInt(0)), f.SetLiveLoadBeamP(u.GetInt(1)), f.SetLiveLoadSeismicP(u.GetInt(2));
+            f.SetLiveLoadFloorP(u.GetInt(TLiveLoadColumns::Floor));
+            f.SetLiveLoadBeamP(u.GetInt(TLiveLoadColumns::Beam));
+            f.SetLiveLoadSeismicP(u.GetInt(TLiveLoadColumns::Seismic));
         }
     }
     f.Struts.Clear();

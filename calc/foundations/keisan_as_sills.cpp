@@ -25,6 +25,7 @@
 #include "model/tables/element_records.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/object_lists.h"
+#include "core/master_columns.h"
 
 namespace {
 
@@ -105,7 +106,9 @@ void TakeBoltMaster(TKeisanBoltCommon& B, const TAnchorBoltMaster& M, const TWar
 double ConcreteStrength(const BuildingModel& Building, int32_t Strip) {
     if (Strip < 0 || Strip >= Building.Lists.Kiso.Count()) return 0;
     double f = 0;
-    if (!gMastConku || !gMastConku->GetFloatOfCode(Building.Lists.Kiso.GetItem(Strip).Concrete, 0, f)) return 0;
+    if (!gMastConku || !gMastConku->GetFloatOfCode(Building.Lists.Kiso.GetItem(Strip).Concrete,
+                                                    TConcreteColumns::DesignStrength, f))
+        return 0;
     return f;
 }
 
@@ -121,8 +124,8 @@ bool BoltShearCapacity(Integer Species, Integer Bolt, double& Qa) {
     if (!gMastAnkBoltSen) return false;
     for (int i = 0; i < gMastAnkBoltSen->Count(); ++i) {
         const TMastGeneral& r = *gMastAnkBoltSen->Get(i);
-        if (r.GetInt(0) == Species && r.GetInt(1) == Bolt) {
-            Qa = r.GetInt(2);
+        if (r.GetInt(TAnchorShearColumns::Species) == Species && r.GetInt(TAnchorShearColumns::AnchorBolt) == Bolt) {
+            Qa = r.GetInt(TAnchorShearColumns::ShearCapacity);
             return true;
         }
     }
@@ -152,10 +155,14 @@ TAnchorBoltMaster LookupAnchorBoltMaster(Integer Code) {
     if (i < 0) return m;
     const TMastGeneral& r = *gMastAnkBoltHiki->Get(i);
     m.Name = r.Name;
-    m.Area = r.GetInt(0), m.Perimeter = r.GetInt(1), m.Kind = static_cast<uint8_t>(r.GetInt(2));
-    m.LongTension = r.GetFloat(0), m.ShortTension = r.GetFloat(1), m.BaseStrength = r.GetFloat(2);
-    m.LongCompression = r.GetFloat(3), m.LongShear = r.GetFloat(4), m.ShortCompression = r.GetFloat(5);
-    m.ShortShear = r.GetFloat(6);
+    using AB = TAnchorBoltColumns;
+    m.Area = r.GetInt(AB::Area), m.Perimeter = r.GetInt(AB::Perimeter);
+    m.Kind = static_cast<uint8_t>(r.GetInt(AB::Kind));
+    m.LongTension = r.GetFloat(AB::LongTension), m.ShortTension = r.GetFloat(AB::ShortTension);
+    m.BaseStrength = r.GetFloat(AB::BaseStrength);
+    m.LongCompression = r.GetFloat(AB::LongCompression), m.LongShear = r.GetFloat(AB::LongShear);
+    m.ShortCompression = r.GetFloat(AB::ShortCompression);
+    m.ShortShear = r.GetFloat(AB::ShortShear);
     return m;
 }
 
@@ -428,7 +435,7 @@ void CalcSillHoldDowns(TCalcRun& Run, const TBuzaiInfoRec& Sill, TBaseInfo& Base
         const int row = gMastHoleDown ? gMastHoleDown->IndexOfCode(rec.HardwareCode) : -1;
         if (row >= 0) {
             h.SetName(gMastHoleDown->Get(row)->Name);
-            boltCode = gMastHoleDown->Get(row)->GetInt(12);
+            boltCode = gMastHoleDown->Get(row)->GetInt(THoldDownColumns::Anchor);
         }
         const TAnchorBoltMaster master = LookupAnchorBoltMaster(boltCode);
         h.SetAnchorBoltName(master.Name);

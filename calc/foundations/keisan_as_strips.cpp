@@ -25,6 +25,7 @@
 #include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/object_lists.h"
+#include "core/master_columns.h"
 
 namespace {
 
@@ -234,13 +235,15 @@ void LookupBarMaster(Integer Code, TTekinData& Bar) {
     if (i < 0) return;
     const TMastGeneral& r = *gMastTekin->Get(i);
     Bar.SetName(r.Name);
-    Bar.SetArea(r.GetInt(0));
-    Bar.SetBarKind(static_cast<uint8_t>(r.GetInt(1)));
-    Bar.SetPerimeter(r.GetInt(2));
-    Bar.SetBaseStrength(r.GetFloat(2));
-    Bar.AllowableTension.Set(0, r.GetFloat(0)), Bar.AllowableTension.Set(1, r.GetFloat(1));
-    Bar.AllowableCompression.Set(0, r.GetFloat(3)), Bar.AllowableCompression.Set(1, r.GetFloat(5));
-    Bar.AllowableShear.Set(0, r.GetFloat(4)), Bar.AllowableShear.Set(1, r.GetFloat(6));
+    using RB = TRebarColumns;
+    Bar.SetArea(r.GetInt(RB::Area));
+    Bar.SetBarKind(static_cast<uint8_t>(r.GetInt(RB::Kind)));
+    Bar.SetPerimeter(r.GetInt(RB::Perimeter));
+    Bar.SetBaseStrength(r.GetFloat(RB::BaseStrength));
+    Bar.AllowableTension.Set(0, r.GetFloat(RB::LongTension)), Bar.AllowableTension.Set(1, r.GetFloat(RB::ShortTension));
+    Bar.AllowableCompression.Set(0, r.GetFloat(RB::LongCompression));
+    Bar.AllowableCompression.Set(1, r.GetFloat(RB::ShortCompression));
+    Bar.AllowableShear.Set(0, r.GetFloat(RB::LongShear)), Bar.AllowableShear.Set(1, r.GetFloat(RB::ShortShear));
 }
 
 double ColumnShareFactor(const BuildingModel& Building, int32_t Strip, const TPoint2D& P) {
@@ -304,9 +307,9 @@ void CalcFoundations1(TCalcRun& Run, int32_t Strip) {
     double F = 0;
     if (ci >= 0) {
         const TMastGeneral& r = *gMastConku->Get(ci);
-        info.SetUnitWeight(r.GetFloat(1));
+        info.SetUnitWeight(r.GetFloat(TConcreteColumns::UnitWeight));
         info.SetConcreteName(r.Name);
-        info.SetDesignStrengthF(r.GetFloat(0));
+        info.SetDesignStrengthF(r.GetFloat(TConcreteColumns::DesignStrength));
         F = info.DesignStrengthF;
         info.SetAllowableCompressionFc(0, F / 3), info.SetAllowableCompressionFc(1, 2 * F / 3);
         const double fs = LessEqEps(F, 21, kTol) ? F / 30 : 0.49 + F / 100;

@@ -819,13 +819,16 @@ bool UnloadedHead(const BuildingModel& Building, const TKeisanMain& Root, int32_
 int FillColmMetalWork(const TMetalData& Row, TColmMetalWork& Work) {
     Work = TColmMetalWork{};
     Work.MetalName = Row.Name;
-    Work.MetalSymbol = Row.GetText(0);
-    Work.MetalTa = Row.GetInt2(2);
-    Work.MetalQa = Row.GetInt2(0);
-    Work.FoundationLink = Row.GetInt2(1) == 1;
-    Work.ExponentN = Row.GetInt2(6);
-    Work.Independent = Row.GetInt2(3) == 1;
-    Work.Value0 = Row.GetFloat(0);
+    using C = TColumnHardwareColumns;
+    Work.MetalSymbol = Row.GetText(C::Symbol);
+    Work.MetalTa = Row.GetInt2(C::ShortTension);
+    Work.MetalQa = Row.GetInt2(C::ShortShear);
+    // The strength page edits these two the other way round: its 独立 box
+    // is read here as the foundation link and its 基礎接続 box as 独立.
+    Work.FoundationLink = Row.GetInt2(C::Independent) == 1;
+    Work.ExponentN = Row.GetInt2(C::Exponent);
+    Work.Independent = Row.GetInt2(C::FoundationJoint) == 1;
+    Work.Value0 = Row.GetFloat(C::Multiplier);
     return 0;
 }
 
@@ -907,8 +910,8 @@ void FillColumnEndHardware(const BuildingModel& Building, const TDSantei& Member
             if (cls >= 0 && gMastShikuSetu)
                 for (int i = 0; i < gMastShikuSetu->Count(); ++i) {
                     const TMastGeneral& row = *gMastShikuSetu->Get(i);
-                    if (row.GetInt(0) != cls) continue;
-                    R.SetTa(row.GetInt(5));
+                    if (row.GetInt(TJointCapacityColumns::JointKind) != cls) continue;
+                    R.SetTa(row.GetInt(TJointCapacityColumns::ShortTermTension));
                     break;
                 }
         }

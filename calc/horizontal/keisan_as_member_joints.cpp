@@ -37,6 +37,7 @@
 #include "model/access/member_type_codes.h"
 #include "core/keisan_labels.h"
 #include "calc/results/keisan_member_joints.h"
+#include "core/master_columns.h"
 
 namespace {
 
@@ -250,15 +251,16 @@ void BeamEnd(TCalcRun& Run, const TCalcStoreyRegions& Regions, const TDSantei& M
         TMetalData row;
         if (gMastBeamMetal && gMastBeamMetal->CopyOfCode(row, rec.Values.get(0))) {
             R.SetMetalName(row.Name);
-            R.SetMetalSymbol(row.GetText(0));
-            R.SetTa(row.GetInt2(5));
+            using B = TBeamHardwareColumns;
+            R.SetMetalSymbol(row.GetText(B::Symbol));
+            R.SetTa(row.GetInt2(B::ShortTension));
             for (int k = 0; k < 4; ++k) {
                 const bool longTerm = k == 0 || k == 2;
-                R.SetAllowableShearQa(k, row.GetInt2(longTerm ? 0 : 1));
-                R.SetAllowableReverseShearQa(k, row.GetInt2(longTerm ? 2 : 3));
+                R.SetAllowableShearQa(k, row.GetInt2(longTerm ? B::LongShear : B::ShortShear));
+                R.SetAllowableReverseShearQa(k, row.GetInt2(longTerm ? B::LongReverseShear : B::ShortReverseShear));
             }
-            R.SetIndependentFlag(row.GetInt2(4) == 1 ? 255 : 0);
-            R.SetExponentN(row.GetInt2(6));
+            R.SetIndependentFlag(row.GetInt2(B::Independent) == 1 ? 255 : 0);
+            R.SetExponentN(row.GetInt2(B::Exponent));
         }
     } else {
         const int32_t cls = JointKindClass(code);
@@ -266,10 +268,12 @@ void BeamEnd(TCalcRun& Run, const TCalcStoreyRegions& Regions, const TDSantei& M
         if (cls >= 0 && gMastShikuSetu)
             for (int i = 0; i < gMastShikuSetu->Count() && !matched; ++i) {
                 const TMastGeneral& row = *gMastShikuSetu->Get(i);
-                if (row.GetInt(0) == cls && row.GetInt(1) == R.StrapBolts.Count() &&
-                    row.GetInt(2) == R.SingleBolts.Count() && row.GetInt(3) == R.DoubleBolts.Count() &&
-                    row.GetInt(4) == R.TanzakuMetals.Count()) {
-                    R.SetTa(row.GetInt(5));
+                using JC = TJointCapacityColumns;
+                if (row.GetInt(JC::JointKind) == cls && row.GetInt(JC::StrapBoltCount) == R.StrapBolts.Count() &&
+                    row.GetInt(JC::SingleBoltCount) == R.SingleBolts.Count() &&
+                    row.GetInt(JC::DoubleBoltCount) == R.DoubleBolts.Count() &&
+                    row.GetInt(JC::StrapPlateCount) == R.TanzakuMetals.Count()) {
+                    R.SetTa(row.GetInt(JC::ShortTermTension));
                     matched = true;
                 }
             }
@@ -278,10 +282,10 @@ void BeamEnd(TCalcRun& Run, const TCalcStoreyRegions& Regions, const TDSantei& M
             auto add = [&](const TList_Longint& Codes, const TList_MastGeneral* Master, int Column) {
                 for (int32_t i = 0; i < Codes.Count(); ++i) sum += AuxTension(Master, Column, Codes.GetItem(i));
             };
-            add(R.StrapBolts, gMastHagoBolt.get(), 6);
-            add(R.TanzakuMetals, gMastTanzakuMetal.get(), 2);
-            add(R.SingleBolts, gMastKataBolt.get(), 2);
-            add(R.DoubleBolts, gMastRyouBolt.get(), 2);
+            add(R.StrapBolts, gMastHagoBolt.get(), TStrapBoltColumns::ShortTermTension);
+            add(R.TanzakuMetals, gMastTanzakuMetal.get(), TStrapPlateColumns::ShortTermTension);
+            add(R.SingleBolts, gMastKataBolt.get(), TStraightBoltColumns::ShortTermTension);
+            add(R.DoubleBolts, gMastRyouBolt.get(), TStraightBoltColumns::ShortTermTension);
             R.SetTa(sum);
         }
         // A tenon into a mortise of the 茶臼 and 逆蟻 kinds holds only against

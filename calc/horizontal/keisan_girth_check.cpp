@@ -26,6 +26,7 @@
 #include "model/tables/joint_records.h"
 #include "model/tables/strip_plates.h"
 #include "model/access/member_type_codes.h"
+#include "core/master_columns.h"
 
 namespace {
 
@@ -47,10 +48,11 @@ void Normalize(TBuzaiInfoRec& M) {
     std::swap(M.ZBotS, M.ZBotE);
 }
 
-void AddAux(TKeisanAuxHardware& Aux, int Group, const TList_MastGeneral* Master, Integer Code, bool Always,
-            double& Sum) {
+// Column: the master's 倍率.
+void AddAux(TKeisanAuxHardware& Aux, int Group, const TList_MastGeneral* Master, int Column, Integer Code,
+            bool Always, double& Sum) {
     double capacity = 0;
-    const bool found = Master && Master->GetFloatOfCode(Code, 0, capacity);
+    const bool found = Master && Master->GetFloatOfCode(Code, Column, capacity);
     if (!found) capacity = 0;
     if (!Always && !(capacity > 0)) return;
     Aux.GetItems(Group).Add(Code);
@@ -71,10 +73,16 @@ void CollectEndHardware(const BuildingModel& Building, Integer Member, Byte End,
             switch (r.BoltKind.get(s)) {
                 case 0:
                 case 3:
-                case 103: AddAux(Aux, kHago, gMastHagoBolt.get(), code, false, Sum); break;
-                case 1: AddAux(Aux, kKata, gMastKataBolt.get(), code, false, Sum); break;
+                case 103:
+                    AddAux(Aux, kHago, gMastHagoBolt.get(), TStrapBoltColumns::Multiplier, code, false, Sum);
+                    break;
+                case 1:
+                    AddAux(Aux, kKata, gMastKataBolt.get(), TStraightBoltColumns::Multiplier, code, false, Sum);
+                    break;
                 case 2:
-                case 102: AddAux(Aux, kRyou, gMastRyouBolt.get(), code, false, Sum); break;
+                case 102:
+                    AddAux(Aux, kRyou, gMastRyouBolt.get(), TStraightBoltColumns::Multiplier, code, false, Sum);
+                    break;
                 default: break;
             }
         }
@@ -85,8 +93,10 @@ void CollectEndHardware(const BuildingModel& Building, Integer Member, Byte End,
         const int slots = std::min<int>(t.PlateCount, 3);
         for (int s = 0; s < slots; ++s) {
             const auto k = static_cast<size_t>(s);
-            AddAux(Aux, kTanzaku, gMastTanzakuMetal.get(), t.MasterCodes[k], EveryStrip, Sum);
-            if (t.Faces[k] == 2) AddAux(Aux, kTanzaku, gMastTanzakuMetal.get(), t.MasterCodes[k], EveryStrip, Sum);
+            const int times = t.Faces[k] == 2 ? 2 : 1;
+            for (int n = 0; n < times; ++n)
+                AddAux(Aux, kTanzaku, gMastTanzakuMetal.get(), TStrapPlateColumns::Multiplier, t.MasterCodes[k],
+                       EveryStrip, Sum);
         }
     }
 }
@@ -107,8 +117,8 @@ void ReadBeamEndJoint(const BuildingModel& Building, Integer JointNo, Integer Me
         TMetalData metal;
         if (gMastBeamMetal && gMastBeamMetal->CopyOfCode(metal, rec.Values.get(0))) {
             Out.Name = metal.Name;
-            Out.Mark = metal.GetText(0);
-            Out.Ratio = metal.GetFloat(0);
+            Out.Mark = metal.GetText(TBeamHardwareColumns::Symbol);
+            Out.Ratio = metal.GetFloat(TBeamHardwareColumns::Multiplier);
         }
         return;
     }
@@ -117,9 +127,11 @@ void ReadBeamEndJoint(const BuildingModel& Building, Integer JointNo, Integer Me
     if (cls >= 0 && gMastShikuSetu)
         for (int i = 0; i < gMastShikuSetu->Count(); ++i) {
             const TMastGeneral& row = *gMastShikuSetu->Get(i);
-            if (row.GetInt(0) == cls && row.GetInt(1) == count(kHago) && row.GetInt(2) == count(kKata) &&
-                row.GetInt(3) == count(kRyou) && row.GetInt(4) == count(kTanzaku)) {
-                Out.Ratio = row.GetFloat(0);
+            using JC = TJointCapacityColumns;
+            if (row.GetInt(JC::JointKind) == cls && row.GetInt(JC::StrapBoltCount) == count(kHago) &&
+                row.GetInt(JC::SingleBoltCount) == count(kKata) && row.GetInt(JC::DoubleBoltCount) == count(kRyou) &&
+                row.GetInt(JC::StrapPlateCount) == count(kTanzaku)) {
+                Out.Ratio = row.GetFloat(JC::Multiplier);
                 return;
             }
         }

@@ -33,6 +33,7 @@
 #include "model/tables/level_heights.h"
 #include "platform/sysutils.h"
 #include "model/access/member_type_codes.h"
+#include "core/master_columns.h"
 
 namespace {
 
@@ -78,8 +79,8 @@ void ColumnEndJoint(const BuildingModel& Building, int K, bool Through, Integer 
         TMetalData metal;
         if (gMastColmMetal && gMastColmMetal->CopyOfCode(metal, rec.Values.get(0))) {
             Joint.SetHardwareName(metal.Name);
-            Joint.SetHardwareMark(metal.GetText(0));
-            capacity = metal.GetFloat(0);
+            Joint.SetHardwareMark(metal.GetText(TColumnHardwareColumns::Symbol));
+            capacity = metal.GetFloat(TColumnHardwareColumns::Multiplier);
         } else if (Warnings) {
             // Says why the NG that follows has no capacity, at the level
             // of the end: the column's lower storey for its foot, its upper
@@ -93,15 +94,17 @@ void ColumnEndJoint(const BuildingModel& Building, int K, bool Through, Integer 
         if (cls >= 0 && gMastShikuSetu)
             for (int i = 0; i < gMastShikuSetu->Count(); ++i) {
                 const TMastGeneral& row = *gMastShikuSetu->Get(i);
-                if (row.GetInt(0) != cls) continue;
-                capacity = row.GetFloat(0);
+                if (row.GetInt(TJointCapacityColumns::JointKind) != cls) continue;
+                capacity = row.GetFloat(TJointCapacityColumns::Multiplier);
                 break;
             }
     } else {
         for (int32_t i = 0; i < Joint.AuxHardware.Count(); ++i) {
             const int32_t h = Joint.AuxHardware.Items()[i] - OfsAddress(kBaseHoldDown, 0);
             double v = 0;
-            if (gMastHoleDown && gMastHoleDown->GetFloatOfCode(m.HoldDowns[h].HardwareCode, 0, v)) capacity += v;
+            if (gMastHoleDown &&
+                gMastHoleDown->GetFloatOfCode(m.HoldDowns[h].HardwareCode, THoldDownColumns::Multiplier, v))
+                capacity += v;
         }
     }
     Joint.SetJointRatio(capacity);

@@ -17,6 +17,7 @@
 #include "core/general_masters.h"
 #include "core/keisan_env.h"
 #include "core/master_catalogue.h"
+#include "core/master_columns.h"
 #include "core/point_helpers.h"
 #include "core/polygon_boolean.h"
 #include "core/project_settings.h"
@@ -688,8 +689,8 @@ void CalcFloorDiaphragm(const BuildingModel& Building, int32_t Storey, const TLi
                     double existing = 0;
                     if (gMastBeamMetal && gMastBeamMetal->CopyOfCode(metal, codes[c])) {
                         div.SetPerimeterJointName(metal.Name);
-                        div.SetPerimeterJointMark(metal.GetText(0));
-                        existing = metal.GetFloat(0);
+                        div.SetPerimeterJointMark(metal.GetText(TBeamHardwareColumns::Symbol));
+                        existing = metal.GetFloat(TBeamHardwareColumns::Multiplier);
                     }
                     if (!Judged(div, required, existing) && seismic && wind)
                         warn(d == 0 ? TCalcWarning::DiaphragmPerimeterJointY : TCalcWarning::DiaphragmPerimeterJointX,

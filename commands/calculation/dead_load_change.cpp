@@ -24,6 +24,7 @@
 #include "model/tables/roof_records.h"
 #include "platform/mbcs.h"
 #include "model/access/member_type_codes.h"
+#include "core/master_columns.h"
 
 namespace {
 
@@ -306,7 +307,7 @@ std::string CutToBytes(std::string_view Text, size_t Bytes) {
 
 void FillDeadLoadNames(int32_t Category, TStringList& List) {
     List.Clear();
-    if (gMastEtcKajyu) gMastEtcKajyu->FillNamesWhere(1, Category, List);
+    if (gMastEtcKajyu) gMastEtcKajyu->FillNamesWhere(TDeadLoadColumns::Part, Category, List);
 }
 
 void ListShownLoadTargets(bool Rooms, bool Faces, int32_t WallKind, bool Soffits_, TStringList& List) {

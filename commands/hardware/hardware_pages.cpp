@@ -12,6 +12,7 @@
 #include "core/numeric_helpers.h"
 #include "core/program_paths.h"
 #include "platform/files.h"
+#include "core/master_columns.h"
 
 namespace {
 
@@ -576,7 +577,7 @@ void TanzakuCounterboreRule(TPF399& Form, int K) {
     const TComboState& m = p["cmbTanzaku_" + s].Combo;
     if (m.ItemIndex >= 0 && gMastTanzakuMetal) {
         const int i = gMastTanzakuMetal->IndexOfCode(static_cast<Integer>(m.Items.Objects(m.ItemIndex)));
-        if (i >= 0) allowed = gMastTanzakuMetal->Get(i)->GetInt(1) != 0;
+        if (i >= 0) allowed = gMastTanzakuMetal->Get(i)->GetInt(TStrapPlateColumns::HoleDiameter) != 0;
     }
     const bool rowOn = p["cmbTanzaku_M" + s].Enabled;
     p["chkTanzaku_Z" + s].Enabled = rowOn && (side == 0 || side == 1) && allowed;

@@ -38,6 +38,7 @@
 #include "platform/dialogs.h"
 #include "platform/ini_file.h"
 #include "platform/sysutils.h"
+#include "core/master_columns.h"
 
 namespace {
 
@@ -266,7 +267,7 @@ bool DecideEnd(BuildingModel& Building, Integer Member, const TBuzaiInfoRec& I, 
             if (gMastHiuchi)
                 for (int i = 0; i < gMastHiuchi->Count() && !row; ++i)
                     if (gMastHiuchi->Get(i)->Code == h.MasterCode) row = gMastHiuchi->Get(i);
-            if (!row || row->GetInt(3) != 0) return false;
+            if (!row || row->GetInt(THiuchiColumns::Kind) != 0) return false;
             DecideHiuchiNotches(Member, h.Floor, p, h.Drop, Maker, Work);
             return true;
         }
@@ -352,7 +353,8 @@ uint8_t ChangeHorizontalJoint(BuildingModel& Building, Integer Member, const TPo
             if (maker.Kind == kMakerPanelWork) {
                 if (v >= 1 && v <= 6) {
                     const Integer want = v % 2 == 1 ? v + 1 : v - 1;
-                    const Integer idx = gMastBeamMetal ? gMastBeamMetal->IndexOfIntValue(12, want) : -1;
+                    const Integer idx =
+                        gMastBeamMetal ? gMastBeamMetal->IndexOfIntValue(TBeamHardwareColumns::Kind, want) : -1;
                     if (idx >= 0) m.Values.set(0, gMastBeamMetal->Get(idx)->Code);
                 }
             } else if (keepMirror) {

@@ -38,6 +38,7 @@
 #include "model/tables/roof_tables.h"
 #include "platform/dialogs.h"
 #include "platform/string_list.h"
+#include "core/master_columns.h"
 
 namespace {
 
@@ -179,16 +180,16 @@ bool OpeningOnWall(BuildingModel& Building, const TOpeningRec& O, const TWallRec
     return LessEps(ob, wt, kEps) && LessEps(wb, ot, kEps);
 }
 
-// The clearances of the lintel, sill and mullion from the opening's frame:
-// integers 6 to 8 of its name's master row, in tenths of a millimetre.
+// The clearances of the lintel, sill and mullion from the opening's frame,
+// kept in tenths of a millimetre on its name's master row.
 void OpeningFrameSizes(Integer NameCode, TOpeningFramingSpec& Framing) {
     Framing.LintelClearance = Framing.SillClearance = Framing.MullionClearance = 0;
     const int row = gMastOpen ? gMastOpen->IndexOfCode(NameCode) : -1;
     if (row < 0) return;
     const TMastGeneral& e = *gMastOpen->Get(row);
-    Framing.LintelClearance = static_cast<Double>(e.GetInt(6)) * 10;
-    Framing.SillClearance = static_cast<Double>(e.GetInt(7)) * 10;
-    Framing.MullionClearance = static_cast<Double>(e.GetInt(8)) * 10;
+    Framing.LintelClearance = static_cast<Double>(e.GetInt(TOpeningColumns::LintelClearance)) * 10;
+    Framing.SillClearance = static_cast<Double>(e.GetInt(TOpeningColumns::SillClearance)) * 10;
+    Framing.MullionClearance = static_cast<Double>(e.GetInt(TOpeningColumns::MullionClearance)) * 10;
 }
 
 void AttachWaitingOpenings(BuildingModel& Building, Integer FirstNew, double EnteredAngle) {

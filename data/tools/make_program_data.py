@@ -8,10 +8,16 @@ of the values are named in data/program/SOURCES.md.
 """
 
 import os
+import re
 import subprocess
 import sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "program"))
+# Where the files go: data/program, or the folder named on the command line
+# (the build's check writes a copy there and compares it with the shipped one).
+OUT = ROOT
+COLUMNS_HEADER = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "core",
+                                               "master_columns.h"))
 
 
 # ----------------------------------------------------------------- writing
@@ -27,14 +33,14 @@ def to_cp932(text):
 
 
 def write_lines(rel, lines):
-    path = os.path.join(ROOT, rel)
+    path = os.path.join(OUT, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     data = to_cp932("".join(line + "\r\n" for line in lines))
     with open(path, "wb") as f:
         f.write(data)
     # A folder that holds a real file needs no placeholder any more.
     folder = os.path.dirname(path)
-    while folder.startswith(ROOT) and folder != ROOT:
+    while folder.startswith(OUT) and folder != OUT:
         keep = os.path.join(folder, ".keep")
         if os.path.exists(keep):
             os.remove(keep)
@@ -269,6 +275,49 @@ def general_row(code, name, ints=(), texts=(), floats=(), price=0):
     return ",".join(fields)
 
 
+def read_master_columns(path=COLUMNS_HEADER):
+    """The column lists the program declares in core/master_columns.h:
+    {struct name: {"Int" | "Int2" | "Float" | "Text": {column name: index}}}. Every
+    enumerator there is a plain `Name = number`, so a line this reader does
+    not understand is a fault of the header and stops the script."""
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    masters = {}
+    for struct, body in re.findall(r"^struct (T\w+Columns) \{(.*?)^\};", text, re.S | re.M):
+        kinds = {}
+        for kind, items in re.findall(r"enum (Int|Int2|Float|Text) : int \{(.*?)\}", body, re.S):
+            items = re.sub(r"//[^\n]*", "", items)
+            names = {}
+            for item in filter(None, (i.strip() for i in items.split(","))):
+                m = re.fullmatch(r"(\w+) = (\d+)", item)
+                if not m:
+                    sys.exit("%s: %s: not a plain column: %r" % (path, struct, item))
+                if int(m.group(2)) in names.values():
+                    sys.exit("%s: %s: two %s columns at %s" % (path, struct, kind, m.group(2)))
+                names[m.group(1)] = int(m.group(2))
+            kinds[kind] = names
+        masters[struct] = kinds
+    return masters
+
+
+MASTER_COLUMNS = read_master_columns()
+
+
+def by_column(struct, name, ints=None, floats=None, texts=None, price=0):
+    """A general_row's arguments with its values placed by the column names
+    of struct (keywords of ints, floats, texts); the others stay 0 or empty."""
+    cols = MASTER_COLUMNS[struct]
+
+    def place(kind, values, size, blank):
+        row = [blank] * size
+        for column, v in (values or {}).items():
+            row[cols[kind][column]] = v
+        return tuple(row)
+
+    return dict(name=name, ints=place("Int", ints, 15, 0), floats=place("Float", floats, 10, 0.0),
+                texts=place("Text", texts, 5, ""), price=price)
+
+
 def write_general(rel, rows):
     """rows: list of dicts or tuples for general_row (code = position)."""
     lines = ["10003", str(len(rows))]
@@ -335,14 +384,15 @@ DEAD_LOADS = [
 
 def write_general_masters():
     write_general("Master/QMT/MastRoom.CSV", [dict(name=n) for n in ROOMS])
-    write_general("Master/QMT/MastYoutoKajyu.CSV",
-                  [dict(name=n, ints=(a, b, c)) for n, a, b, c in LIVE_LOADS])
-    write_general("Master/QMT/MastEtcKajyu.CSV", [dict(name=n, ints=(v, area)) for n, v, area in DEAD_LOADS])
+    write_general("Master/QMT/MastYoutoKajyu.CSV", [
+        by_column("TLiveLoadColumns", n, ints=dict(Floor=a, Beam=b, Seismic=c)) for n, a, b, c in LIVE_LOADS])
+    write_general("Master/QMT/MastEtcKajyu.CSV", [
+        by_column("TDeadLoadColumns", n, ints=dict(Load=v, Part=area)) for n, v, area in DEAD_LOADS])
 
     # Colours, TColor 0x00BBGGRR.
     colours = [("黒", 0x000000), ("赤", 0x0000FF), ("青", 0xFF0000), ("緑", 0x008000), ("茶", 0x004080),
                ("橙", 0x0080FF), ("紫", 0x800080), ("水色", 0xC0C000), ("灰", 0x808080), ("黄土", 0x008080)]
-    write_general("Master/QMT/MastColor.CSV", [dict(name=n, ints=(c,)) for n, c in colours])
+    write_general("Master/QMT/MastColor.CSV", [by_column("TColourColumns", n, ints=dict(Colour=c)) for n, c in colours])
 
     # Wall codes: class 0 外壁 / 1 内壁, multiplier and thickness in tenths,
     # studs and braces placed.
@@ -352,43 +402,50 @@ def write_general_masters():
         ("NW1", 1, 0.0, 120, 1, 0, "内壁"),
         ("NW2", 1, 0.9, 130, 1, 0, "内壁（せっこうボード）"),
     ]
-    write_general("Master/QMT/MastWall.CSV",
-                  [dict(name=c, ints=(k, tenths(b), tenths(t), s, br), texts=(n,)) for c, k, b, t, s, br, n in walls])
+    write_general("Master/QMT/MastWall.CSV", [
+        by_column("TWallCodeColumns", c, ints=dict(Class=k, Multiplier=tenths(b), Thickness=tenths(t), Studs=s, Braces=br),
+                  texts=dict(Name=n))
+        for c, k, b, t, s, br, n in walls])
 
     # Corner braces: material, width and height codes, 0 wood / 1 steel,
-    # distance along the beams, bolt machining (the column order of
-    # THiuchiColumns in core/master_columns.h, kept in step by hand).
+    # distance along the beams, bolt machining.
     sugi = MATERIAL_CODE[("スギ", "無等級")]
     write_general("Master/QMT/MastHiuchi.CSV", [
-        dict(name="HW90", ints=(sugi, WIDTH_CODE[90], HEIGHT_CODE[90], 0, 750, 1)),
-        dict(name="HS", ints=(sugi, WIDTH_CODE[90], HEIGHT_CODE[90], 1, 750, 1)),
-    ])
+        by_column("THiuchiColumns", n, ints=dict(Material=sugi, Width=WIDTH_CODE[90], Height=HEIGHT_CODE[90],
+                                                 Kind=kind, Distance=750, Bolt=1))
+        for n, kind in (("HW90", 0), ("HS", 1))])
 
     # Bolts (generic sizes; capacities of the joint classes of notice 1460).
     write_general("Master/QMT/MastHagoBolt.CSV", [
-        dict(name="羽子板ボルト M12", ints=(tenths(50), tenths(140), 13, 13, tenths(3.2), 12, 7500), floats=(1.4,)),
-        dict(name="羽子板ボルト M12（スクリュー釘併用）", ints=(tenths(50), tenths(140), 13, 13, tenths(3.2), 12, 8500),
-             floats=(1.6,)),
-    ])
-    write_general("Master/QMT/MastKataBolt.CSV", [
-        dict(name="片引きボルト M12 L=%d" % L, ints=(tenths(L), 12, 7500), floats=(1.4,)) for L in (180, 240, 300)])
-    write_general("Master/QMT/MastRyouBolt.CSV", [
-        dict(name="両引きボルト M12 L=%d" % L, ints=(tenths(L), 12, 7500), floats=(1.4,)) for L in (240, 300, 360)])
-    write_general("Master/QMT/MastMeganeBolt.CSV", [
-        dict(name="めがねボルト M12 L=%d" % L, ints=(tenths(L), 12)) for L in (240, 300)])
-    write_general("Master/QMT/MastTanzakuMetal.CSV", [
-        dict(name="短冊金物", ints=(tenths(60), 13, 7500), floats=(1.4,)),
-        dict(name="短冊金物（スクリュー釘併用）", ints=(tenths(60), 13, 8500), floats=(1.6,)),
-    ])
+        by_column("TStrapBoltColumns", n,
+                  ints=dict(Hole1Position=tenths(50), Hole2Position=tenths(140), Hole1Diameter=13, Hole2Diameter=13,
+                            Thickness=tenths(3.2), BoltDiameter=12, ShortTermTension=ta),
+                  floats=dict(Multiplier=nv))
+        for n, ta, nv in (("羽子板ボルト M12", 7500, 1.4), ("羽子板ボルト M12（スクリュー釘併用）", 8500, 1.6))])
 
-    # Hold-downs of the classes へ to ぬ of notice 1460 (capacities in kN);
-    # the ints in the column order of THoldDownColumns in core/master_columns.h.
+    def straight(name, length, capacity=True):
+        ints = dict(Length=tenths(length), BoltDiameter=12)
+        if capacity:
+            ints["ShortTermTension"] = 7500
+        return by_column("TStraightBoltColumns", name, ints=ints, floats=dict(Multiplier=1.4) if capacity else None)
+
+    write_general("Master/QMT/MastKataBolt.CSV", [straight("片引きボルト M12 L=%d" % L, L) for L in (180, 240, 300)])
+    write_general("Master/QMT/MastRyouBolt.CSV", [straight("両引きボルト M12 L=%d" % L, L) for L in (240, 300, 360)])
+    write_general("Master/QMT/MastMeganeBolt.CSV", [
+        straight("めがねボルト M12 L=%d" % L, L, capacity=False) for L in (240, 300)])
+    write_general("Master/QMT/MastTanzakuMetal.CSV", [
+        by_column("TStrapPlateColumns", n, ints=dict(HolePosition=tenths(60), HoleDiameter=13, ShortTermTension=ta),
+                  floats=dict(Multiplier=nv))
+        for n, ta, nv in (("短冊金物", 7500, 1.4), ("短冊金物（スクリュー釘併用）", 8500, 1.6))])
+
+    # Hold-downs of the classes へ to ぬ of notice 1460 (capacities in kN).
     holddowns = [("引き寄せ金物 10kN", 10.0, 1.8), ("引き寄せ金物 15kN", 15.0, 2.8),
                  ("引き寄せ金物 20kN", 20.0, 3.7), ("引き寄せ金物 25kN", 25.0, 4.7),
                  ("引き寄せ金物 15kN×2", 30.0, 5.6)]
     write_general("Master/QMT/MastHoleDown.CSV", [
-        dict(name=n, ints=(0, 0, 0, 0, 0, 0, 0, 0, int(round(kn * 100)), 0, 0, int(round(kn * 1000)), -1),
-             floats=(nv,)) for n, kn, nv in holddowns])
+        by_column("THoldDownColumns", n,
+                  ints=dict(CapacityKN=int(round(kn * 100)), ShortTermTension=int(round(kn * 1000)), Anchor=-1),
+                  floats=dict(Multiplier=nv)) for n, kn, nv in holddowns])
 
     write_general("Master/QMT/MastDamyWood.CSV", [])
     write_general("Master/QMT/MastHoleDownSelfFile.CSV", [])
@@ -407,7 +464,8 @@ def write_general_masters():
     # and its short-term allowable tension (N value × 5.3 kN, rounded as
     # the classes are usually quoted).
     write_general("Master/QMT/MastShikuSetu.CSV", [
-        dict(name="（%s）%s" % (cls, desc), ints=(code, 0, 0, 0, 0, n_), floats=(nv,))
+        by_column("TJointCapacityColumns", "（%s）%s" % (cls, desc), ints=dict(JointKind=code, ShortTermTension=n_),
+                  floats=dict(Multiplier=nv))
         for code, (cls, desc, nv, n_) in enumerate(JOINT_CLASSES)])
 
 
@@ -427,11 +485,6 @@ JOINT_CLASSES = [
 
 
 def write_wall_multipliers():
-    # The ints, texts and floats tuples of the four calculation masters below
-    # are in the column order of core/master_columns.h (TWallFacingColumns,
-    # TBraceColumns, TDiaphragmColumns, THorizontalBraceColumns), which the
-    # master editor and the readers name their columns from; keep the two
-    # in step by hand.
     # Wall boards (article 46 table 1 and notice 1100): kind 0 土塗壁, 1 大壁,
     # 2 真壁; line style 1 実線; line widths; minimum width mm; shear angle
     # 1/n; class 0 令46条 / 1 建告1100号. Floats: multiplier, nail reduction,
@@ -455,7 +508,11 @@ def write_wall_multipliers():
         ("せっこうボード（真壁 貫）", "GNN", 2, 0.5, 1),
     ]
     write_general("Master/QMT/MastBaiWallMen.CSV", [
-        dict(name=n, ints=(kind, 1, 1, 2, 600, 120, cls), texts=(sym,), floats=(bai, 1.0, 0.0, bai))
+        by_column("TWallFacingColumns", n,
+                  ints=dict(Kind=kind, LineType=1, LineWidthCeiling=1, LineWidthBeam=2, MinWidth=600, ShearAngle=120,
+                            RatingClass=cls),
+                  texts=dict(Symbol=sym),
+                  floats=dict(Multiplier=bai, NailFactor=1.0, HeightWidthRatio=0.0, ConvertedMultiplier=bai))
         for n, sym, kind, bai, cls in boards])
 
     # Braces of article 46 table 1: kind 0 wood / 1 steel, W and H in mm,
@@ -474,7 +531,9 @@ def write_wall_multipliers():
         ("鉄筋筋かい φ9 たすき掛け", 1, 9, 9, "端部ターンバックル", 2.0),
     ]
     write_general("Master/QMT/MastBaiSuji.CSV", [
-        dict(name=n, ints=(k, w, h), texts=(spec,), floats=(bai, bai, bai)) for n, k, w, h, spec, bai in braces])
+        by_column("TBraceColumns", n, ints=dict(Kind=k, Width=w, Height=h), texts=dict(JointSpec=spec),
+                  floats=dict(Multiplier46=bai, MultiplierCompression=bai, MultiplierTension=bai))
+        for n, k, w, h, spec, bai in braces])
 
 
 def write_floor_multipliers():
@@ -499,7 +558,8 @@ def write_floor_multipliers():
         ("杉板 垂木@500以下 転ばし 勾配45°以下", "R6", 3, 500, 1, 0.1),
     ]
     write_general("Master/QMT/MastBaiFlplKoumen.CSV", [
-        dict(name=n, ints=(end, pitch, part, 120), texts=(sym,), floats=(bai, 1.0, round(bai * 1.96, 4)))
+        by_column("TDiaphragmColumns", n, ints=dict(JoistEnd=end, JoistPitch=pitch, Part=part, ShearAngle=120),
+                  texts=dict(Symbol=sym), floats=dict(Multiplier=bai, Fsys=1.0, UnitShear=round(bai * 1.96, 4)))
         for n, sym, end, pitch, part, bai in floors])
 
     # Horizontal (corner) braces: multiplier by average tributary area and
@@ -508,23 +568,30 @@ def write_floor_multipliers():
     for area in (2.5, 3.3, 5.0):
         for depth, bai in zip((240, 150, 105), {2.5: (0.8, 0.6, 0.5), 3.3: (0.48, 0.36, 0.3),
                                                5.0: (0.24, 0.18, 0.15)}[area]):
-            rows.append(dict(name="火打ち 平均負担面積%s㎡以下 梁せい%dmm以上" % (ftrim(area), depth),
-                             ints=(0, 90, 90, 750, depth, 105), floats=(area, bai, round(bai * 1.96, 4), area)))
+            rows.append(by_column("THorizontalBraceColumns",
+                                  "火打ち 平均負担面積%s㎡以下 梁せい%dmm以上" % (ftrim(area), depth),
+                                  ints=dict(Kind=0, Width=90, Height=90, CornerLength=750, BeamDepth=depth,
+                                            BeamWidth=105),
+                                  floats=dict(TributaryArea=area, Multiplier=bai, UnitShear=round(bai * 1.96, 4),
+                                              TributaryAreaAllowable=area)))
     write_general("Master/QMT/MastBaiHiuKoumen.CSV", rows)
 
 
 def steel_floats(f, kind):
-    """Allowable stresses of article 90, N/mm²: long tension, short tension,
-    F, long compression, long shear, short compression, short shear."""
+    """Allowable stresses of article 90, N/mm², by the real columns of the
+    anchor bolt and rebar masters."""
     if kind == "bolt":
         lt = f / 1.5
         ls = f / (1.5 * 3 ** 0.5)
-        return (round(lt, 1), f, f, round(lt, 1), round(ls, 1), f, round(ls * 1.5, 1))
-    if kind == "round":  # 丸鋼
+        values = (round(lt, 1), f, f, round(lt, 1), round(ls, 1), f, round(ls * 1.5, 1))
+    elif kind == "round":  # 丸鋼
         lt = min(f / 1.5, 155.0)
-        return (round(lt, 1), f, f, round(lt, 1), round(min(f / 1.5, 195.0), 1), f, min(f, 390.0))
-    lt = min(f / 1.5, 215.0)  # 異形鉄筋 (径28mm以下)
-    return (round(lt, 1), f, f, round(lt, 1), round(min(f / 1.5, 195.0), 1), f, min(f, 390.0))
+        values = (round(lt, 1), f, f, round(lt, 1), round(min(f / 1.5, 195.0), 1), f, min(f, 390.0))
+    else:
+        lt = min(f / 1.5, 215.0)  # 異形鉄筋 (径28mm以下)
+        values = (round(lt, 1), f, f, round(lt, 1), round(min(f / 1.5, 195.0), 1), f, min(f, 390.0))
+    return dict(zip(("LongTension", "ShortTension", "BaseStrength", "LongCompression", "LongShear",
+                     "ShortCompression", "ShortShear"), values))
 
 
 # (name, area mm², perimeter mm, kind 0 丸鋼 / 1 異形鉄筋, F)
@@ -547,11 +614,14 @@ CONCRETE = [("Fc18", 18.0), ("Fc21", 21.0), ("Fc24", 24.0)]
 
 def write_steel_and_concrete():
     write_general("Master/QMT/MastAnkBoltHiki.CSV", [
-        dict(name=n, ints=(a, p, k), floats=steel_floats(f, "bolt")) for n, a, p, k, f in ANCHOR_BOLTS])
+        by_column("TAnchorBoltColumns", n, ints=dict(Area=a, Perimeter=p, Kind=k), floats=steel_floats(f, "bolt"))
+        for n, a, p, k, f in ANCHOR_BOLTS])
     write_general("Master/QMT/MastTekin.CSV", [
-        dict(name=n, ints=(a, k, p), floats=steel_floats(f, "round" if k == 0 else "deformed"))
+        by_column("TRebarColumns", n, ints=dict(Area=a, Kind=k, Perimeter=p),
+                  floats=steel_floats(f, "round" if k == 0 else "deformed"))
         for n, a, k, p, f in REBARS])
-    write_general("Master/QMT/MastConku.CSV", [dict(name=n, floats=(f, 2.3)) for n, f in CONCRETE])
+    write_general("Master/QMT/MastConku.CSV", [
+        by_column("TConcreteColumns", n, floats=dict(DesignStrength=f, UnitWeight=2.3)) for n, f in CONCRETE])
     write_general("Master/QMT/MastAnkBoltSen.CSV", [])
 
     fc21 = 1
@@ -560,19 +630,23 @@ def write_steel_and_concrete():
     # top bars at the middle, stirrup hooks and bars, footing bars; sizes
     # b, B, Dg, Df, d, covers and pitches in mm.
     write_general("Master/QMT/MastKiso.CSV", [
-        dict(name="布基礎 立上り150 底盤450", ints=(fc21, 0, 1, d13, 1, d13, 1, d10, d10), texts=("FG1",),
-             floats=(150, 450, 120, 150, 540, 40, 60, 300, 300)),
-        dict(name="布基礎 立上り150 底盤600", ints=(fc21, 0, 1, d13, 1, d13, 1, d10, d10), texts=("FG2",),
-             floats=(150, 600, 120, 150, 540, 40, 60, 300, 300)),
-        dict(name="べた基礎 立上り150", ints=(fc21, 0, 1, d13, 1, d13, 1, d10, -1), texts=("FG3",),
-             floats=(150, 150, 120, 150, 540, 40, 60, 300, 0)),
-    ])
+        by_column("TStripFoundationColumns", n,
+                  ints=dict(Concrete=fc21, Offset=0, EdgeBottomCount=1, EdgeBottomBar=d13, CentreTopCount=1,
+                            CentreTopBar=d13, StirrupHook=1, StirrupBar=d10, FootingBar=footing_bar),
+                  texts=dict(Symbol=sym),
+                  floats=dict(StemWidth=150, FootingWidth=width, Dg=120, Df=150, FootingThickness=540, TopCover=40,
+                              BottomCover=60, StirrupPitch=300, FootingBarPitch=footing_pitch))
+        for n, sym, width, footing_bar, footing_pitch in (("布基礎 立上り150 底盤450", "FG1", 450, d10, 300),
+                                                           ("布基礎 立上り150 底盤600", "FG2", 600, d10, 300),
+                                                           ("べた基礎 立上り150", "FG3", 150, -1, 0))])
     write_general("Master/QMT/MastFunb.CSV", [
-        dict(name="べた基礎 底盤150 D10@200", ints=(fc21, d10, d10, d10, d10), texts=("S1",),
-             floats=(120, 150, 40, 60, 200, 200, 200, 200)),
-        dict(name="べた基礎 底盤180 D13@200", ints=(fc21, d13, d13, d13, d13), texts=("S2",),
-             floats=(120, 180, 40, 60, 200, 200, 200, 200)),
-    ])
+        by_column("TMatFoundationColumns", n,
+                  ints=dict(Concrete=fc21, XEdgeBottomBar=bar, XCentreTopBar=bar, YEdgeBottomBar=bar, YCentreTopBar=bar),
+                  texts=dict(Symbol=sym),
+                  floats=dict(Depth=120, Thickness=thickness, TopCover=40, BottomCover=60, XEdgeBottomPitch=200,
+                              XCentreTopPitch=200, YEdgeBottomPitch=200, YCentreTopPitch=200))
+        for n, sym, bar, thickness in (("べた基礎 底盤150 D10@200", "S1", d10, 150),
+                                       ("べた基礎 底盤180 D13@200", "S2", d13, 180))])
 
 
 # ------------------------------------------------------ deflection sets
@@ -604,11 +678,21 @@ def write_deflection():
 METAL_MAKER = "汎用金物"
 
 
-def metal_row(code, name, ints=None, ints2=(), floats=(), texts=()):
-    ints = list(ints or []) + [0] * (20 - len(ints or []))
-    ints2 = list(ints2) + [0] * (10 - len(ints2))
-    floats = list(floats) + [0.0] * (10 - len(floats))
-    texts = list(texts) + [""] * (10 - len(texts))
+def metal_row(code, name, struct, ints=None, ints2=None, floats=None, texts=None):
+    """A hardware row (TMetalData) with its values placed by the column names
+    of struct; the positions and the unnamed columns stay 0 or empty."""
+    cols = MASTER_COLUMNS[struct]
+
+    def place(kind, values, size, blank):
+        row = [blank] * size
+        for column, v in (values or {}).items():
+            row[cols[kind][column]] = v
+        return row
+
+    ints = place("Int", ints, 20, 0)
+    ints2 = place("Int2", ints2, 10, 0)
+    floats = place("Float", floats, 10, 0.0)
+    texts = place("Text", texts, 10, "")
     fields = [str(code), check_field(name)] + [str(v) for v in ints] + ["0"] * 60 + \
              [str(v) for v in ints2] + [ftrim(v) for v in floats] + [check_field(t) for t in texts]
     assert len(fields) == 112
@@ -629,21 +713,24 @@ def write_metal_maker():
     write_general(base + "MastMetal.CSV", [dict(name=n) for n in names + extra])
     write_general(base + "MastMetalSize.CSV", [])
 
-    # Column-end hardware: Ints 0 = its row in MastMetal.CSV; Ints2 0 short
-    # shear, 2 short tension (N), 6 exponent n; Floats 0 N value; Texts 0 mark.
-    rows = [metal_row(code, "柱頭柱脚（%s）%s" % (c, d), ints=[code], ints2=(0, 0, n_, 0, 0, 0, 1),
-                      floats=(nv,), texts=(c,))
+    # Column-end hardware: its row in MastMetal.CSV, the short tension (N),
+    # the exponent n, the N value and the mark.
+    rows = [metal_row(code, "柱頭柱脚（%s）%s" % (c, d), "TColumnHardwareColumns", ints=dict(Fitting=code),
+                      ints2=dict(ShortTension=n_, Exponent=1), floats=dict(Multiplier=nv), texts=dict(Symbol=c))
             for code, (c, d, nv, n_) in enumerate(JOINT_CLASSES)]
     write_lines(base + "MastColmMetal.CSV", ["10004", str(len(rows))] + rows)
 
-    # Beam-end hardware: Ints2 0/1 long/short shear, 5 short tension (N),
-    # 6 exponent n; Floats 0 N value; Texts 0 mark.
+    # Beam-end hardware: the short tension (N), the exponent n, the N value
+    # and the mark; no shear capacities.
     beam = [(c, d, nv, n_) for c, d, nv, n_ in JOINT_CLASSES if c in "ろはにほへとち"]
-    rows = [metal_row(code, "横架材端部（%s）%s" % (c, d), ints2=(0, 0, 0, 0, 0, n_, 1), floats=(nv,), texts=(c,))
+    rows = [metal_row(code, "横架材端部（%s）%s" % (c, d), "TBeamHardwareColumns",
+                      ints2=dict(ShortTension=n_, Exponent=1), floats=dict(Multiplier=nv), texts=dict(Symbol=c))
             for code, (c, d, nv, n_) in enumerate(beam)]
     write_lines(base + "MastBeamMetal.CSV", ["10004", str(len(rows))] + rows)
 
-    rows = [metal_row(code, n, ints=[len(names) + code]) for code, n in enumerate(extra)]
+    # The brace-end fittings, keyed by their own fitting code; no pins.
+    rows = [metal_row(code, n, "TAppliedHardwareColumns", ints=dict(NailKind=len(names) + code))
+            for code, n in enumerate(extra)]
     write_lines(base + "MastApplMetal.CSV", ["10004", str(len(rows))] + rows)
 
 
@@ -651,18 +738,20 @@ def write_metal_maker():
 
 def write_openings():
     # Styles 0..2; width, height and H1 in tenths; mounting height measured
-    # from the opening top (0); clearances of lintel, sill, mullion; part
-    # 0 外部 / 1 内部; group id.
+    # from the opening top (0); no clearances; part 0 外部 / 1 内部.
+    def opening(name, style, w, h, mount, group, part=0):
+        return by_column("TOpeningColumns", name,
+                         ints=dict(Style=style, Width=tenths(w), Height=tenths(h), MountFrom=0,
+                                   MountHeight=tenths(mount), Part=part, Group=group))
+
     rows = []
     for w in (780, 1235, 1690):
         for h in (370, 570, 770, 970, 1170, 1370):
-            rows.append(dict(name="引違い窓 W%d×H%d" % (w, h),
-                             ints=(0, tenths(w), tenths(h), 0, 0, tenths(2000), 0, 0, 0, 0, 1)))
+            rows.append(opening("引違い窓 W%d×H%d" % (w, h), 0, w, h, 2000, 1))
     for w in (1690, 2560):
-        rows.append(dict(name="掃出し窓 W%d×H2030" % w, ints=(1, tenths(w), tenths(2030), 0, 0, tenths(2030),
-                                                            0, 0, 0, 0, 2)))
-    rows.append(dict(name="玄関ドア W880×H2330", ints=(2, tenths(880), tenths(2330), 0, 0, tenths(2330), 0, 0, 0, 0, 3)))
-    rows.append(dict(name="室内ドア W778×H2000", ints=(2, tenths(778), tenths(2000), 0, 0, tenths(2000), 0, 0, 0, 1, 3)))
+        rows.append(opening("掃出し窓 W%d×H2030" % w, 1, w, 2030, 2030, 2))
+    rows.append(opening("玄関ドア W880×H2330", 2, 880, 2330, 2330, 3))
+    rows.append(opening("室内ドア W778×H2000", 2, 778, 2000, 2000, 3, part=1))
     write_general("Master/Open/標準開口.CSV", rows)
     write_ini("Master/Open/MastGroup.ini", [("Group", [("Count", 3), ("0", "1,窓"), ("1", "2,掃出し窓"),
                                                        ("2", "3,ドア")])])
@@ -1020,7 +1109,7 @@ def write_bmp(rel, pixels):
     info = (40).to_bytes(4, "little") + w.to_bytes(4, "little") + h.to_bytes(4, "little") + \
         (1).to_bytes(2, "little") + (24).to_bytes(2, "little") + b"\0" * 4 + len(data).to_bytes(4, "little") + \
         (2835).to_bytes(4, "little") * 2 + b"\0" * 8
-    path = os.path.join(ROOT, rel)
+    path = os.path.join(OUT, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "wb") as f:
         f.write(header + info + bytes(data))
@@ -1431,4 +1520,6 @@ def main():
 
 
 if __name__ == "__main__":
+    if len(sys.argv) > 1:
+        OUT = os.path.abspath(sys.argv[1])
     main()

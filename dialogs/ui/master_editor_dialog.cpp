@@ -41,6 +41,7 @@
 #include "platform/ui/qt_text.h"
 #include "platform/dialogs.h"
 #include "platform/sysutils.h"
+#include "core/master_columns.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ public:
         const int code = Index.data().toString().toInt(&ok);
         if (const TList_MastGeneral* colours = fModel.GeneralList(7); ok && colours) {
             const int at = colours->IndexOfCode(code);
-            if (at >= 0) swatch = ToQColor(static_cast<TColor>(colours->Get(at)->Ints[0]));
+            if (at >= 0) swatch = ToQColor(static_cast<TColor>(colours->Get(at)->Ints[TColourColumns::Colour]));
         }
         const QRect box = Option.rect.adjusted(5, 1, -5, -3);
         P->fillRect(box, swatch);

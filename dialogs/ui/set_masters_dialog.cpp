@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "core/master_catalogue.h"
+#include "core/master_columns.h"
 #include "core/program_paths.h"
 #include "dialogs/ui/master_sub_dialogs.h"
 #include "platform/dialogs.h"
@@ -199,7 +200,8 @@ void TMF100::ShowRecord(const TMastGeneral& Rec) {
     const auto values = fModel->ShowRecord(fPage, Rec);
     // Pages 4 and 5: the names of the record's hardware kind first.
     if ((fPage == 4 || fPage == 5) && widgets.size() > 1)
-        FillCombo(static_cast<QComboBox*>(widgets[1]), fModel->HardwareLines(Rec.Ints[0] == 1 ? 1 : 0));
+        FillCombo(static_cast<QComboBox*>(widgets[1]), fModel->HardwareLines(
+                      Rec.Ints[TJointPinSetColumns::HardwareKind] == 1 ? 1 : 0));
     for (size_t k = 0; k < fields.size() && k < widgets.size(); ++k) {
         if (auto* e = qobject_cast<QLineEdit*>(widgets[k])) {
             e->setText(Q(values[k].Text));
@@ -208,7 +210,7 @@ void TMF100::ShowRecord(const TMastGeneral& Rec) {
         auto* c = qobject_cast<QComboBox*>(widgets[k]);
         if (!c) continue;
         QSignalBlocker block(c);
-        if (fPage == 0 && fields[k].Slot == 1) {
+        if (fPage == 0 && fields[k].Slot == TFittingColumns::Kind) {
             // A beam or column fitting keeps its kind: shown, not chosen.
             const bool locked = TSetMastersModel::FittingKindLocked(Rec);
             c->setEditable(locked);

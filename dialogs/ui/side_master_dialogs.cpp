@@ -17,6 +17,7 @@
 #include "roof/panel/roof_option_panel.h"
 #include "platform/ui/qt_canvas.h"
 #include "platform/ui/qt_text.h"
+#include "core/master_columns.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ public:
         if (gMastColor) {
             const int at = gMastColor->IndexOfCode(code);
             if (at >= 0) {
-                colour = ToQColor(static_cast<TColor>(gMastColor->Get(at)->Ints[0]));
+                colour = ToQColor(static_cast<TColor>(gMastColor->Get(at)->Ints[TColourColumns::Colour]));
             }
         }
         const QRect swatch(Option.rect.left() + 1, Option.rect.top(), 19, Option.rect.height() - 2);

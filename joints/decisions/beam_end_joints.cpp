@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/master_catalogue.h"
+#include "core/master_columns.h"
 #include "core/numeric_helpers.h"
 #include "core/point_helpers.h"
 #include "core/polygon_boolean.h"
@@ -776,7 +777,7 @@ private:
             const Integer wanted = splice ? 1 : 0;
             for (int i = 0; i < gMastBeamMetal->Count(); ++i) {
                 const TMetalData* m = gMastBeamMetal->Get(i);
-                if (m && m->GetInt(11) == wanted) HardwareList.AddObject(m->Name, m->Code);
+                if (m && m->GetInt(TBeamHardwareColumns::Splice) == wanted) HardwareList.AddObject(m->Name, m->Code);
             }
         }
         if (HardwareList.Count() > 0) AddCandidate(w, 1);

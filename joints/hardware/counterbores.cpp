@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/master_catalogue.h"
+#include "core/master_columns.h"
 #include "joints/decisions/perimeter_sides.h"
 #include "model/access/member_access.h"
 #include "model/tables/building_model.h"
@@ -33,7 +34,7 @@ void CollectBoltPoints(int End, double HardwareNo, double T3, double Level, TBol
     if (at < 0) return;
     const TMetalData* m = master->Get(at);
     // The position array holds ten: a count above it is a data error.
-    const int n = std::clamp<Integer>(m->GetInt(9), 0, 10);
+    const int n = std::clamp<Integer>(m->GetInt(TBeamHardwareColumns::Holes), 0, 10);
     TPoint2D prev{0, Level - T3};
     for (int i = 0; i < n; ++i) {
         const TPoint3D p = m->GetPosA(i);
@@ -41,7 +42,7 @@ void CollectBoltPoints(int End, double HardwareNo, double T3, double Level, TBol
         Points.Points[static_cast<size_t>(Points.Count++)] = next;
         prev = next;
     }
-    if (m->GetInt(6) == 2) AllowsCounterbore = false;
+    if (m->GetInt(TBeamHardwareColumns::Counterbore) == 2) AllowsCounterbore = false;
 }
 
 void MarkEndCounterbores(const std::array<Integer, 2>& KanaIdx, const std::array<Integer, 2>& MemberIds,

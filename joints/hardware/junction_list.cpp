@@ -7,6 +7,7 @@
 #include "model/access/member_info.h"
 #include "model/edits/member_edit_helpers.h"
 #include "platform/exceptions.h"
+#include "core/master_columns.h"
 
 namespace {
 constexpr double kEps = 1e-4;
@@ -107,7 +108,9 @@ Integer LookupMetalSizeCode(Integer X) {
     for (int i = 0; i < master->Count(); ++i) {
         const TMastGeneral* r = master->Get(i);
         if (!r) continue;
-        if (r->GetInt(1) <= X && X < r->GetInt(2) && r->GetInt(0) > 0) return r->GetInt(0);
+        using MS = TMetalSizeColumns;
+        if (r->GetInt(MS::DepthFrom) <= X && X < r->GetInt(MS::DepthTo) && r->GetInt(MS::Class) > 0)
+            return r->GetInt(MS::Class);
     }
     return 0;
 }
@@ -125,7 +128,8 @@ bool HasSchemeKindMetals(int Scheme) {
     if (!master) return false;
     for (int i = 0; i < master->Count(); ++i) {
         const TMetalData* m = master->Get(i);
-        if (m && m->GetInt(12) >= 101 && m->GetInt(12) <= 118) return true;
+        const Integer kind = m ? m->GetInt(TBeamHardwareColumns::Kind) : 0;
+        if (kind >= 101 && kind <= 118) return true;
     }
     return false;
 }
@@ -144,25 +148,25 @@ void GetEndMetalOffsets(bool UseOwnHardware, Integer JointNo, Integer SizeClass,
         Offset = 0;
         if (master) {
             const int at = master->IndexOfCode(k.Values.get(0));
-            if (at >= 0) Offset = master->Get(at)->GetInt(15);
+            if (at >= 0) Offset = master->Get(at)->GetInt(TBeamHardwareColumns::Length);
         }
         return;
     }
     if (!master) return;
-    const Integer code = master->IndexOfIntValue(12, SizeClass * 10 + 1);
+    const Integer code = master->IndexOfIntValue(TBeamHardwareColumns::Kind, SizeClass * 10 + 1);
     const int at = code < 0 ? -1 : master->IndexOfCode(code);
     if (at < 0) return;
     const TMetalData* m = master->Get(at);
-    Offset = m->GetInt(15);
-    if (m->GetInt(7) == 1) Height -= Depth - Offset;
-    else Height -= m->GetInt(4);
+    Offset = m->GetInt(TBeamHardwareColumns::Length);
+    if (m->GetInt(TBeamHardwareColumns::FromUnderside) == 1) Height -= Depth - Offset;
+    else Height -= m->GetInt(TBeamHardwareColumns::ReferenceDepth);
 }
 
 Integer GetKanaMetalKind(const TKanaRec& Rec) {
     const TList_MetalData* master = gMastBeamMetal.get();
     if (!master) return 0;
     const int at = master->IndexOfCode(Rec.Values.get(0));
-    return at >= 0 ? master->Get(at)->GetInt(12) : 0;
+    return at >= 0 ? master->Get(at)->GetInt(TBeamHardwareColumns::Kind) : 0;
 }
 
 bool TRoofCrossings::Add(Byte Kind, const TPoint2D& Point, double Distance) {

@@ -1,6 +1,7 @@
 #include "joints/schemes/scheme0.h"
 
 #include "core/master_catalogue.h"
+#include "core/master_columns.h"
 #include "core/numeric_helpers.h"
 #include "joints/schemes/scheme_common.h"
 #include "model/access/element_address.h"
@@ -15,7 +16,7 @@ constexpr Integer kCategoryColumn = 0;
 constexpr Integer kCategoryStrut = 7;
 
 void AssignBeamByKey(Integer Member, Integer End, Integer Key, Integer Owner, double Offset) {
-    const TMetalData* row = FirstMetalWithInt(gMastBeamMetal.get(), 12, Key);
+    const TMetalData* row = FirstMetalWithInt(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, Key);
     const Integer rec = HardwareJointOf(Member, End);
     if (!row || rec == 0) return;
     TKanaRec k = Model().Kana[rec];
@@ -108,7 +109,8 @@ void PlaceHostMetals0(const TMetalPlaceSettings& Settings, Integer Host, const T
             k.Real161 = 0;
             if (s == 2 && gMastColmMetal) {
                 Integer both = 0;
-                if (gMastColmMetal->GetIntOfCode(3, both, k.Values.get(0)) && (both == 1 || both == 2)) {
+                if (gMastColmMetal->GetIntOfCode(TColumnHardwareColumns::Type, both, k.Values.get(0)) &&
+                    (both == 1 || both == 2)) {
                     paired = m;
                     k.Values.set(1, 1.0);
                 }
@@ -119,7 +121,7 @@ void PlaceHostMetals0(const TMetalPlaceSettings& Settings, Integer Host, const T
 }
 
 void PlaceEndMetals0(Byte End, Integer Host, Integer Partner, bool PartnerFirst) {
-    const TMetalData* row = FirstMetalWithInt(gMastBeamMetal.get(), 12, 1);
+    const TMetalData* row = FirstMetalWithInt(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, 1);
     if (!row) return;
     const Integer rec = HardwareJointOf(Host, End);
     if (rec == 0) return;
@@ -140,7 +142,7 @@ void PlaceColumnMetals0(const TMetalPlaceSettings& Settings, Integer Column, con
             const bool ownEmpty =
                 static_cast<Integer>(p) == Settings.ColumnWinLose && it.MemberId[1] == 0 && it.MemberId[3] == 0;
             if (it.Marked != 0 && Settings.MpbOption == 1 && (pairOne || ownEmpty)) {
-                const TMetalData* row = FirstMetalWithInt(gMastBeamMetal.get(), 12, 2);
+                const TMetalData* row = FirstMetalWithInt(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, 2);
                 if (!row) continue;
                 auto write = [&](Integer rec) {
                     TKanaRec k = Model().Kana[rec];
@@ -186,7 +188,7 @@ void PlaceColumnMetals0(const TMetalPlaceSettings& Settings, Integer Column, con
 }
 
 void PlaceStackedColumnMetals0(const TMetalPlaceSettings& Settings, Integer Lower, Integer Upper) {
-    const TMetalData* row = FirstMetalWithInt(gMastColmMetal.get(), 10, 8);
+    const TMetalData* row = FirstMetalWithInt(gMastColmMetal.get(), TColumnHardwareColumns::Kind, 8);
     if (!row) return;
     auto write = [&](Integer Member, Integer End, double S2) {
         const Integer rec = HardwareJointOf(Member, End);
@@ -204,7 +206,7 @@ void PlaceStackedColumnMetals0(const TMetalPlaceSettings& Settings, Integer Lowe
 
 void PlaceColumnFinishMetals0(const TMetalPlaceSettings& Settings, Integer Column, double X, double Y,
                               double Special) {
-    const TMetalData* row = FirstMetalWithInt(gMastColmMetal.get(), 10, 7);
+    const TMetalData* row = FirstMetalWithInt(gMastColmMetal.get(), TColumnHardwareColumns::Kind, 7);
     if (!row || Settings.MpbOption != 1) return;
     const Integer rec = HardwareJointOf(Column, 0);
     if (rec == 0) return;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/master_catalogue.h"
+#include "core/master_columns.h"
 #include "core/numeric_helpers.h"
 #include "geometry/tolerance.h"
 #include "joints/hardware/counterbores.h"
@@ -35,7 +36,7 @@ void Store(Integer Rec, const TKanaRec& K) { Model().Kana[Rec] = K; }
 // Owner, S1, S2 := 0 and T3 from the first beam row with Key; false when
 // the master has none.
 bool AssignBeam(Integer Rec, Integer Key, Integer Owner, const double* Height = nullptr) {
-    const TMetalData* row = FirstMetalWithInt(gMastBeamMetal.get(), 12, Key);
+    const TMetalData* row = FirstMetalWithInt(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, Key);
     if (!row || Rec == 0) return false;
     TKanaRec k = Kana(Rec);
     k.Partner = Owner;
@@ -116,7 +117,8 @@ bool PlaceSillCorner(Integer Host, double Length, double Angle, const TJunctionI
 
     if (It.EndLocked[3] == 0) {
         const Integer rec = HardwareJointOf(It.MemberId[3], It.MemberEnd[3]);
-        const TMetalData* row = FirstMetalWithInt(gMastColmMetal.get(), 10, key == 13 ? 5 : 6);
+        const TMetalData* row =
+            FirstMetalWithInt(gMastColmMetal.get(), TColumnHardwareColumns::Kind, key == 13 ? 5 : 6);
         if (rec != 0 && row) {
             TKanaRec k = Kana(rec);
             if (k.Partner == 0) k.Partner = Host;
@@ -129,7 +131,7 @@ bool PlaceSillCorner(Integer Host, double Length, double Angle, const TJunctionI
     }
 
     const Integer own = HardwareJointOrNew(Host, atStart ? 0 : 1);
-    const TMetalData* row = FirstMetalWithInt(gMastBeamMetal.get(), 12, key - 1);
+    const TMetalData* row = FirstMetalWithInt(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, key - 1);
     if (own != 0 && row) {
         TKanaRec k = Kana(own);
         k.Values.set(0, static_cast<Double>(row->Code));
@@ -193,7 +195,7 @@ void PlaceHostMetals1(int Group, Integer Host, double Length, double Angle, cons
             const Integer rec = HardwareJointOf(it.MemberId[s], it.MemberEnd[s]);
             if (rec == 0 || Kana(rec).Values.get(0) != -1) continue;
             const Integer kind = ColumnKind(Group, it, s);
-            const TMetalData* row = FirstMetalWithInt(gMastColmMetal.get(), 10, kind);
+            const TMetalData* row = FirstMetalWithInt(gMastColmMetal.get(), TColumnHardwareColumns::Kind, kind);
             if (!row) continue;
             const bool y = OnAxisY(Angle);
             TKanaRec k = Kana(rec);
@@ -208,7 +210,7 @@ void PlaceHostMetals1(int Group, Integer Host, double Length, double Angle, cons
 }
 
 void SetCrossingBoltMetals1(Integer Host, const TRoofCrossings& Crossings, double Angle) {
-    const TMetalData* row = FirstMetalWithInt(gMastColmMetal.get(), 10, 1);
+    const TMetalData* row = FirstMetalWithInt(gMastColmMetal.get(), TColumnHardwareColumns::Kind, 1);
     if (!row || Crossings.Count() == 0) return;
     auto& bolts = Model().Bolts;
     for (int c = 1; c <= Crossings.Count(); ++c) {
@@ -228,7 +230,7 @@ bool BoltsNearHostBottom(Integer Host, double Reference, double Number) {
     if (i < 0) return false;
     const TMetalData row = *gMastBeamMetal->Get(i);
     // The position table holds ten: a larger count is a data error.
-    const int bolts = std::clamp<Integer>(row.GetInt(9), 0, 10);
+    const int bolts = std::clamp<Integer>(row.GetInt(TBeamHardwareColumns::Holes), 0, 10);
     if (bolts == 0) return false;
     double depth = Reference / 100;
     for (int b = 0; b < bolts; ++b) depth += row.GetPosA(b).Y;
@@ -238,7 +240,7 @@ bool BoltsNearHostBottom(Integer Host, double Reference, double Number) {
 }
 
 void CheckLowBoltMetals1(Integer Host, const TJunctionList& List, const TRoofCrossings& Crossings) {
-    const TMetalData* k8row = FirstMetalWithInt(gMastColmMetal.get(), 10, 8);
+    const TMetalData* k8row = FirstMetalWithInt(gMastColmMetal.get(), TColumnHardwareColumns::Kind, 8);
     const Integer k8 = k8row ? k8row->Code : -1;
     TSegment2D line{};
     GetMemberLine(Host, line);
@@ -263,8 +265,8 @@ void CheckLowBoltMetals1(Integer Host, const TJunctionList& List, const TRoofCro
             if (rec == 0 || !gMastBeamMetal) continue;
             TKanaRec k = Kana(rec);
             Integer key = 0;
-            if (!gMastBeamMetal->GetIntOfCode(12, key, k.Values.get(0))) continue;
-            const TMetalData* next = FirstMetalWithInt(gMastBeamMetal.get(), 12, key + 1);
+            if (!gMastBeamMetal->GetIntOfCode(TBeamHardwareColumns::Kind, key, k.Values.get(0))) continue;
+            const TMetalData* next = FirstMetalWithInt(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, key + 1);
             if (!next) continue;
             k.Values.set(0, static_cast<Double>(next->Code));
             Store(rec, k);
@@ -333,7 +335,7 @@ void PlaceStackedColumnMetals1(Integer Lower, const TSideCode& UpperSide, double
     else if (UpperSide[0] != 0) kind = BeamAtTop ? 2 : 1;
     else if (UpperSide[1] == 1 || UpperSide[1] == 2) kind = BeamAtTop ? 4 : 7;
     else kind = BeamAtTop ? 2 : 1;
-    const TMetalData* row = FirstMetalWithInt(gMastColmMetal.get(), 10, kind);
+    const TMetalData* row = FirstMetalWithInt(gMastColmMetal.get(), TColumnHardwareColumns::Kind, kind);
     if (!row) return;
     const double t = EqualEps(HeadOffset, 900, kEps) ? 1 : 0;
     const double v = kind == 4 ? 1 - t : t;
@@ -351,7 +353,7 @@ void PlaceStackedColumnMetals1(Integer Lower, const TSideCode& UpperSide, double
 }
 
 void PlaceColumnTopRoofMetals1(Integer Column, bool BeamAtTop, double HeadOffset) {
-    const TMetalData* row = FirstMetalWithInt(gMastColmMetal.get(), 10, BeamAtTop ? 2 : 1);
+    const TMetalData* row = FirstMetalWithInt(gMastColmMetal.get(), TColumnHardwareColumns::Kind, BeamAtTop ? 2 : 1);
     if (!row) return;
     const Integer rec = HardwareJointOrNew(Column, 1);
     if (rec == 0) return;
@@ -364,7 +366,7 @@ void PlaceColumnTopRoofMetals1(Integer Column, bool BeamAtTop, double HeadOffset
 }
 
 void PlaceEndMetals1(Byte End, Integer Host, Integer Partner, bool PartnerFirst) {
-    const TMetalData* row = FirstMetalWithInt(gMastBeamMetal.get(), 12, 1);
+    const TMetalData* row = FirstMetalWithInt(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, 1);
     const Integer rec = HardwareJointOf(Host, End);
     if (!row || rec == 0) return;
     TKanaRec k = Kana(rec);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/master_catalogue.h"
+#include "core/master_columns.h"
 #include "core/numeric_helpers.h"
 #include "geometry/tolerance.h"
 #include "joints/hardware/junction_list.h"
@@ -31,13 +32,13 @@ Integer SlotClass(Integer Member, Integer End, double Cap) {
 // Writes the beam row of Key; returns the row or nullptr when nothing was written.
 const TMetalData* AssignBeam(Integer Member, Integer End, Integer Key, Integer Owner) {
     const Integer rec = HardwareJointOf(Member, End);
-    const TMetalData* row = FirstMetalWithInt(gMastBeamMetal.get(), 12, Key);
+    const TMetalData* row = FirstMetalWithInt(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, Key);
     if (rec == 0 || !row) return nullptr;
     TKanaRec k = Model().Kana[rec];
     k.Partner = Owner;
     k.Values.set(0, static_cast<Double>(row->Code));
     k.Values.set(1, 0);
-    k.Real161 = row->GetInt(4);
+    k.Real161 = row->GetInt(TBeamHardwareColumns::ReferenceDepth);
     Model().Kana[rec] = k;
     return row;
 }
@@ -75,9 +76,9 @@ void PlaceHostMetals2(const TMetalPlaceSettings&, Integer Host, const TJunctionL
             const TMetalData* row = AssignBeam(it.MemberId[s], it.MemberEnd[s], keys[s], Host);
             if (!row) continue;
             // The position table holds ten: a larger count is a data error.
-            const int bolts = std::clamp<Integer>(row->GetInt(9), 0, 10);
+            const int bolts = std::clamp<Integer>(row->GetInt(TBeamHardwareColumns::Holes), 0, 10);
             if (bolts == 0) continue;
-            double mm = row->GetInt(4) / 100.0;
+            double mm = row->GetInt(TBeamHardwareColumns::ReferenceDepth) / 100.0;
             for (int b = 0; b < bolts; ++b) mm += row->GetPosA(b).Y;
             lowest = std::max(lowest, Mul100(mm) - it.Level[s]);
         }
@@ -90,7 +91,7 @@ void PlaceHostMetals2(const TMetalPlaceSettings&, Integer Host, const TJunctionL
             const TMetalData* row = remembered;
             if (!row) {
                 const bool narrow = s == 2 && LessEps(5000, room, kEps) && LessEqEps(room, 7000, kEps);
-                row = FirstMetalWithInt(gMastColmMetal.get(), 10, narrow ? 3 : 1);
+                row = FirstMetalWithInt(gMastColmMetal.get(), TColumnHardwareColumns::Kind, narrow ? 3 : 1);
             }
             if (!row) continue;
             TKanaRec k = Model().Kana[rec];
@@ -100,7 +101,7 @@ void PlaceHostMetals2(const TMetalPlaceSettings&, Integer Host, const TJunctionL
             k.Values.set(2, s3);
             k.Real161 = (s == 2 && std::fabs(room - 5000) < 2500) ? room - 5000 : 0;
             if (s == 2) {
-                const Integer both = row->GetInt(3);
+                const Integer both = row->GetInt(TColumnHardwareColumns::Type);
                 if ((both == 1 || both == 2) && gMastColmMetal->Count() > 0) {
                     remembered = gMastColmMetal->Get(0);
                     k.Values.set(1, 1);
@@ -133,7 +134,7 @@ void PlaceColumnMetals2(const TMetalPlaceSettings& Settings, Integer Column, con
 }
 
 void PlaceEndMetals2(Byte End, bool PartnerFirst, Integer Partner, Integer Host) {
-    const TMetalData* row = FirstMetalWithInt(gMastBeamMetal.get(), 12, 1);
+    const TMetalData* row = FirstMetalWithInt(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, 1);
     const Integer rec = HardwareJointOf(Host, End);
     if (!row || rec == 0) return;
     TKanaRec k = Model().Kana[rec];
@@ -145,7 +146,7 @@ void PlaceEndMetals2(Byte End, bool PartnerFirst, Integer Partner, Integer Host)
 }
 
 void PlaceStackedColumnMetals2(Integer Lower, Integer Upper, double HeadOffset) {
-    const TMetalData* row = FirstMetalWithInt(gMastColmMetal.get(), 10, 1);
+    const TMetalData* row = FirstMetalWithInt(gMastColmMetal.get(), TColumnHardwareColumns::Kind, 1);
     if (!row) return;
     auto write = [&](Integer Member, Integer End, Integer Owner, double S2) {
         const Integer rec = HardwareJointOf(Member, End);

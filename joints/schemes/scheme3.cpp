@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/master_catalogue.h"
+#include "core/master_columns.h"
 #include "core/numeric_helpers.h"
 #include "core/point_helpers.h"
 #include "geometry/tolerance.h"
@@ -42,13 +43,13 @@ TSlot SlotOf(const TJunctionItem& It, size_t K) {
 }
 
 void AssignByKey(Integer Rec, const std::string& Key, Integer Owner) {
-    const TMetalData* row = FirstMetalWithInt(gMastBeamMetal.get(), 12, std::stoi(Key));
+    const TMetalData* row = FirstMetalWithInt(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, std::stoi(Key));
     if (!row) return;
     TKanaRec k = Model().Kana[Rec];
     k.Partner = Owner;
     k.Values.set(0, static_cast<Double>(row->Code));
     k.Values.set(1, 0);
-    k.Real161 = row->GetInt(4);
+    k.Real161 = row->GetInt(TBeamHardwareColumns::ReferenceDepth);
     Model().Kana[Rec] = k;
 }
 
@@ -125,7 +126,7 @@ std::vector<TBoltCandidate> BoltCandidates(Integer C, double Level) {
 }
 
 void PlaceHostMetals3(const TMetalPlaceSettings&, Integer Host, const TJunctionList& List, double Angle) {
-    const TMetalData* k3row = FirstMetalWithInt(gMastColmMetal.get(), 10, 3);
+    const TMetalData* k3row = FirstMetalWithInt(gMastColmMetal.get(), TColumnHardwareColumns::Kind, 3);
     TBuzaiInfoRec h;
     GetMemberInfo(Host, h);
     const int32_t deg10 = RadToDeg10(Angle);
@@ -238,7 +239,7 @@ void PlaceColumnFinishMetals3(Integer Column) {
     if (EqualEps(w, 24000, kEps) || EqualEps(d, 24000, kEps)) kind = 4;
     else if (EqualEps(w, 12000, kEps)) kind = 2;
     const double turned = kind == 4 && EqualEps(d, 24000, kEps) ? 1.0 : 0.0;
-    const TMetalData* row = FirstMetalWithInt(gMastColmMetal.get(), 10, kind);
+    const TMetalData* row = FirstMetalWithInt(gMastColmMetal.get(), TColumnHardwareColumns::Kind, kind);
     const Integer rec = HardwareJointOf(Column, 0);
     if (!row || rec == 0) return;
     TKanaRec k = Model().Kana[rec];

@@ -8,6 +8,7 @@
 #include "calc/results/keisan_main.h"
 #include "core/keisan_labels.h"
 #include "core/master_catalogue.h"
+#include "core/master_columns.h"
 #include "core/numeric_helpers.h"
 #include "core/point_helpers.h"
 #include "core/polygon_boolean.h"
@@ -207,7 +208,7 @@ void WriteHanger(Integer Rec, Integer Owner, Integer Code) {
     k.Partner = Owner;
     k.Values.set(0, static_cast<Double>(Code));
     k.Values.set(1, 0);
-    k.Real161 = row ? static_cast<Double>(row->GetInt(4)) : 0;
+    k.Real161 = row ? static_cast<Double>(row->GetInt(TBeamHardwareColumns::ReferenceDepth)) : 0;
     Store(Rec, k);
 }
 
@@ -239,13 +240,15 @@ bool HasBeamKeys2To8() {
     if (!m) return false;
     for (int i = 0; i < m->Count(); ++i) {
         const TMetalData* r = m->Get(i);
-        if (r && r->GetInt(12) >= 2 && r->GetInt(12) <= 8) return true;
+        if (r && r->GetInt(TBeamHardwareColumns::Kind) >= 2 && r->GetInt(TBeamHardwareColumns::Kind) <= 8) return true;
     }
     return false;
 }
 
 bool IsTensionColumnHardware(Integer FootRec, Integer Member, const TMetalPlaceSettings& Settings) {
-    auto tension = [](const TMetalData* r) { return r && (r->GetInt(10) == 13 || r->GetInt(10) == 14); };
+    auto tension = [](const TMetalData* r) {
+        return r && (r->GetInt(TColumnHardwareColumns::Kind) == 13 || r->GetInt(TColumnHardwareColumns::Kind) == 14);
+    };
     if (FootRec > 0) return tension(ColumnRowOf(Kana(FootRec).Values.get(0)));
     const Integer cat = ColumnCategory(Member, true);
     if (cat == 0) return false;
@@ -284,7 +287,7 @@ double HangerPositionOffset(double Code, double Depth, double Offset) {
     if (!p) return kNoOffset;
     const TMetalData row = *p;
     // The position table holds ten: a larger count is a data error.
-    const int n = std::clamp<Integer>(row.GetInt(9), 0, TMetalData::cPos);
+    const int n = std::clamp<Integer>(row.GetInt(TBeamHardwareColumns::Holes), 0, TMetalData::cPos);
     std::array<double, TMetalData::cPos> at{};
     double run = Offset / 100;
     for (int i = 0; i < n; ++i) {
@@ -300,7 +303,7 @@ double ColumnPositionOffset(bool DepthSide, double Code, double Depth, double Of
     const TMetalData* p = ColumnRowOf(Code);
     if (!p) return 0;
     const TMetalData row = *p;
-    const int n = std::clamp<Integer>(row.GetInt(5), 0, TMetalData::cPos);
+    const int n = std::clamp<Integer>(row.GetInt(TColumnHardwareColumns::HeadHoles), 0, TMetalData::cPos);
     double result = 0, run = 0;
     for (int i = 0; i < n; ++i) {
         run += row.GetPosB(i).Y;
@@ -420,7 +423,8 @@ void PlaceMemberHardware457(const THost457& H, const TJunctionList& List) {
                 code = static_cast<Integer>(std::lround(Kana(rec).Values.get(0)));
             }
             if (code >= 0) {
-                if (const TMetalData* row = BeamRowOf(code)) holes = std::max(holes, row->GetInt(9));
+                if (const TMetalData* row = BeamRowOf(code))
+                    holes = std::max(holes, row->GetInt(TBeamHardwareColumns::Holes));
                 const double cand = HangerPositionOffset(code, H.Depth, Kana(rec).Real161 - it.Level[s]);
                 if (IsZeroEps(smallest) || GreaterEps(smallest, cand, kEps)) smallest = cand;
             }
@@ -463,7 +467,8 @@ void PlaceMemberHardware457(const THost457& H, const TJunctionList& List) {
             Integer kind = 1;
             const Integer cat = ColumnCategory(m, !head);
             if (cat != 0)
-                if (const TMetalData* r = ColumnRowOf(SettingsEntry(S, cat))) kind = r->GetInt(10);
+                if (const TMetalData* r = ColumnRowOf(SettingsEntry(S, cat)))
+                    kind = r->GetInt(TColumnHardwareColumns::Kind);
             bool overridden = false;
             if ((H.Scheme == 4 || H.Scheme == 5) && head) {
                 const Byte cls = GetDepthClass(H.Depth);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/master_catalogue.h"
+#include "core/master_columns.h"
 #include "core/numeric_helpers.h"
 #include "core/point_helpers.h"
 #include "geometry/tolerance.h"
@@ -37,7 +38,7 @@ const TMetalData* LastBeamWithKey(Integer Key) {
     const TList_MetalData* m = gMastBeamMetal.get();
     const TMetalData* found = nullptr;
     for (int i = 0; m && i < m->Count(); ++i)
-        if (const TMetalData* r = m->Get(i); r && r->GetInt(12) == Key) found = r;
+        if (const TMetalData* r = m->Get(i); r && r->GetInt(TBeamHardwareColumns::Kind) == Key) found = r;
     return found;
 }
 
@@ -129,13 +130,14 @@ bool FitHangerPosition(Byte ElementKind, Integer RankCode, double FirstHole, dou
     const Integer variant = RankCode > 10 && RankCode % 10 == 2 ? 2 : 1;
     const TMetalData* one = LastBeamWithKey(n * 10 + 1);
     const TMetalData* two = LastBeamWithKey(n * 10 + 2);
-    if (!one || !two || one->GetInt(9) <= 0 || two->GetInt(9) <= 0) {
+    using B = TBeamHardwareColumns;
+    if (!one || !two || one->GetInt(B::Holes) <= 0 || two->GetInt(B::Holes) <= 0) {
         Fit = 3;
         return true;
     }
     const TMetalData row = variant == 2 ? *two : *one;
     const double s0 = 100 * row.GetPosA(0).Y;
-    const double len = row.GetInt(15);
+    const double len = row.GetInt(TBeamHardwareColumns::Length);
     const double margin = ElementKind == kKindNoboriBari ? 0 : 600;
     double t = FirstHole + Level - s0;
     // Each round lowers the hanger 60 mm; it ends when it fits or passes a
@@ -318,14 +320,14 @@ bool IsBeamEndOnColumnTop(Integer Column) {
 }
 
 void PlaceEndHardware6(Byte End, bool PartnerFirst, Integer Partner, Integer Host) {
-    const TMetalData* row = FirstMetalWithInt(gMastBeamMetal.get(), 12, 1);
+    const TMetalData* row = FirstMetalWithInt(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, 1);
     const Integer rec = HardwareJointOf(Host, End);
     if (!row || rec == 0) return;
     TKanaRec k = Kana(rec);
     k.Partner = Partner;
     k.Values.set(0, static_cast<Double>(row->Code));
     k.Values.set(1, PartnerFirst ? 1.0 : 0.0);
-    k.Real161 = static_cast<Double>(row->GetInt(4));
+    k.Real161 = static_cast<Double>(row->GetInt(TBeamHardwareColumns::ReferenceDepth));
     Store(rec, k);
 }
 

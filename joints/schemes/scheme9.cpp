@@ -7,6 +7,7 @@
 #include "calc/results/keisan_main.h"
 #include "core/keisan_labels.h"
 #include "core/master_catalogue.h"
+#include "core/master_columns.h"
 #include "core/numeric_helpers.h"
 #include "core/point_helpers.h"
 #include "geometry/tolerance.h"
@@ -39,7 +40,7 @@ void Store(Integer Rec, const TKanaRec& K) { Model().Kana[Rec] = K; }
 double BeamHeight(Integer Code) {
     if (!gMastBeamMetal) return 0;
     const int i = gMastBeamMetal->IndexOfCode(static_cast<double>(Code));
-    return i < 0 ? 0 : static_cast<double>(gMastBeamMetal->Get(i)->GetInt(4));
+    return i < 0 ? 0 : static_cast<double>(gMastBeamMetal->Get(i)->GetInt(TBeamHardwareColumns::ReferenceDepth));
 }
 
 Integer SizeClass(double Depth) { return LookupMetalSizeCode(RoundHalfUpInt(Depth / 100)); }
@@ -253,7 +254,8 @@ void PlaceHostMetals9(Integer Host, double Angle, const TJunctionList& List, Byt
             if (locked) {
                 Integer kind = -1;
                 if (rec > 0 && gMastColmMetal &&
-                    gMastColmMetal->GetIntOfCode(10, kind, static_cast<double>(std::lround(Kana(rec).Values.get(0)))))
+                    gMastColmMetal->GetIntOfCode(TColumnHardwareColumns::Kind, kind,
+                                                 static_cast<double>(std::lround(Kana(rec).Values.get(0)))))
                     k = kind;
             } else {
                 k = (s == 3 && floor == 1) ? 1 : 2;

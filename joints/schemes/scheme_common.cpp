@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/master_catalogue.h"
+#include "core/master_columns.h"
 #include "core/numeric_helpers.h"
 #include "model/access/member_access.h"
 #include "model/tables/building_model.h"
@@ -41,12 +42,12 @@ Integer EndJointRecord(Integer Member, Integer End) {
 }
 
 Integer FirstBeamCode(Integer Key) {
-    const TMetalData* r = FirstMetalWithInt(gMastBeamMetal.get(), 12, Key);
+    const TMetalData* r = FirstMetalWithInt(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, Key);
     return r ? r->Code : -1;
 }
 
 Integer FirstColumnCode(Integer Kind) {
-    const TMetalData* r = FirstMetalWithInt(gMastColmMetal.get(), 10, Kind);
+    const TMetalData* r = FirstMetalWithInt(gMastColmMetal.get(), TColumnHardwareColumns::Kind, Kind);
     return r ? r->Code : -1;
 }
 
@@ -66,4 +67,6 @@ const TMetalData* FirstMetalWithInt(const TList_MetalData* Master, int IntIndex,
     return nullptr;
 }
 
-double MetalHeightOffset(const TMetalData& Row) { return Mul100(Row.GetInt(4) / 100.0); }
+double MetalHeightOffset(const TMetalData& Row) {
+    return Mul100(Row.GetInt(TBeamHardwareColumns::ReferenceDepth) / 100.0);
+}

@@ -7,6 +7,7 @@
 
 #include "core/general_masters.h"
 #include "core/master_catalogue.h"
+#include "core/master_columns.h"
 #include "core/nc_settings.h"
 #include "core/numeric_helpers.h"
 #include "core/owner_info.h"
@@ -23,6 +24,10 @@
 #include "platform/string_list.h"
 
 namespace {
+
+using BeamHw = TBeamHardwareColumns;
+using ColumnHw = TColumnHardwareColumns;
+using AppliedHw = TAppliedHardwareColumns;
 
 double Mm(double V) { return V * 100; }
 int MakerType() { return gMetalMaker ? gMetalMaker->Kind : -1; }
@@ -81,7 +86,7 @@ bool TKakoBuild::TestEndHardware(const TKanaRec& Joint, const TPoint2D& P) const
 Double TKakoBuild::GetEndHardwareDepth(Byte, const TKanaRec& Joint) const {
     if (MakerType() != 0) return 0;
     Integer v = 0;
-    if (!gMastBeamMetal || !gMastBeamMetal->GetIntOfCode(12, v, Joint.Values.get(0))) v = 0;
+    if (!gMastBeamMetal || !gMastBeamMetal->GetIntOfCode(BeamHw::Kind, v, Joint.Values.get(0))) v = 0;
     if (v != 2) return 0;
     TBuzaiInfoRec partner;
     GetMemberInfo(Building, Joint.Partner, partner);
@@ -119,7 +124,8 @@ void TKakoBuild::ComputeEndHardwareMark(const TKanaRec& Joint, const TPoint2D& P
         }
         if (kind != 0) {
             Integer d = 810;
-            if (!gMastApplMetal || !gMastApplMetal->LookupInt(0, pin.Kind, 1, d)) d = 810;
+            if (!gMastApplMetal || !gMastApplMetal->LookupInt(AppliedHw::NailKind, pin.Kind, AppliedHw::MarkDistance, d))
+                d = 810;
             Mark.MarkKind = static_cast<Byte>(kind);
             Mark.MarkPos = Mm(d / 10.0) + (env ? env->ApsEndSlitLength : 0);
             Mark.MarkHeight = (900 + (env ? env->ApsEndSlitUpDown : 0)) * sign + pin.Value;
@@ -202,7 +208,7 @@ bool TKakoBuild::FindEndHardwareOffset(Byte Row, const TKanaRec& Joint, const TP
         CopyKanaRec(Building, e.JointNo, r);
         TMetalData item;
         if (r.Code != 1 || !gMastColmMetal || !gMastColmMetal->CopyOfCode(item, r.Values.get(0)) ||
-            item.GetInt(5) <= 0)
+            item.GetInt(ColumnHw::HeadHoles) <= 0)
             return false;
         Height = Mm(item.GetPosB(0).Y) - (partner.ZTopE - Kako.EndTop);
         TSegment2D el{};

@@ -5,6 +5,7 @@
 
 #include "core/general_masters.h"
 #include "core/master_catalogue.h"
+#include "core/master_columns.h"
 #include "core/nc_settings.h"
 #include "core/numeric_helpers.h"
 #include "core/owner_info.h"
@@ -24,6 +25,9 @@
 #include "model/tables/strip_plates.h"
 
 namespace {
+
+using BeamHw = TBeamHardwareColumns;
+using ColumnHw = TColumnHardwareColumns;
 
 double Mm(double V) { return V * 100; }
 double Half(double X) { return DivTol(X, 2, 1e-11); }
@@ -345,9 +349,9 @@ bool TKakoBuild::AddMetalHardwareHoles(Byte Mode, Byte Face, const TKanaRec& Joi
                                        Double PartnerLevel, Byte PartnerEnd, Double Height) {
     TMetalData item;
     if (!gMastBeamMetal || !gMastBeamMetal->CopyOfCode(item, Joint.Values.get(0))) return false;
-    item.AccumulateA(9, Joint.Real161 / 100);
+    item.AccumulateA(BeamHw::Holes, Joint.Real161 / 100);
     bool result = false;
-    const int count = item.GetInt(9);
+    const int count = item.GetInt(BeamHw::Holes);
     for (int k = 0; k < count; ++k) {
         const TPoint3D p = item.GetPosA(k);
         const double u = p.X, v = p.Y;
@@ -378,7 +382,7 @@ bool TKakoBuild::AddMetalHardwareHoles(Byte Mode, Byte Face, const TKanaRec& Joi
             h.Radius = Mm(6);
             h.Dir = static_cast<ShortInt>(PartnerEnd);
         }
-        h.Z = item.GetInt(7) == 1 ? PartnerDepth - Mm(v) - PartnerLevel : Mm(v) - PartnerLevel;
+        h.Z = item.GetInt(BeamHw::FromUnderside) == 1 ? PartnerDepth - Mm(v) - PartnerLevel : Mm(v) - PartnerLevel;
         if (LessEps(0, h.Z, 1e-4) && LessEps(h.Z, Height, 1e-4)) {
             result = true;
             if (Mode == 0) {
@@ -406,12 +410,12 @@ void TKakoBuild::AddMetalBoltHoles(Byte SwapLists, Byte Side, Byte Match, Double
     TMetalData item;
     if (!gMastColmMetal || !gMastColmMetal->CopyOfCode(item, Joint.Values.get(0))) return;
     const int maker = MakerType();
-    const double sign = (maker == 0 || maker == 7) && item.GetInt(10) == 50 && Neg != 0 ? -1 : 1;
-    if (SwapLists != 0) item.SwapSides(4, 5);
-    item.AccumulateB(5, 0);
-    const bool formP = Side == 1 || (Side == 0 && item.GetInt(3) == 4);
-    const int count = item.GetInt(5);
-    const Integer variant = item.GetInt(10);
+    const double sign = (maker == 0 || maker == 7) && item.GetInt(ColumnHw::Kind) == 50 && Neg != 0 ? -1 : 1;
+    if (SwapLists != 0) item.SwapSides(ColumnHw::FootHoles, ColumnHw::HeadHoles);
+    item.AccumulateB(ColumnHw::HeadHoles, 0);
+    const bool formP = Side == 1 || (Side == 0 && item.GetInt(ColumnHw::Type) == 4);
+    const int count = item.GetInt(ColumnHw::HeadHoles);
+    const Integer variant = item.GetInt(ColumnHw::Kind);
     for (int k = 0; k < count; ++k) {
         const TPoint3D p = item.GetPosB(k);
         const double u = p.X, v = p.Y, w = p.Z;
@@ -451,7 +455,8 @@ void TKakoBuild::AddMetalBoltHoles(Byte SwapLists, Byte Side, Byte Match, Double
             h.EndNo = Side;
             if (formP) {
                 h.X = Mm(u) * sign + X0;
-                h.Z = item.GetInt(11) == 1 ? Lim - Mm(v) - Joint.Real161 : Mm(v) - Joint.Real161;
+                h.Z = item.GetInt(ColumnHw::FromPartnerDepth) == 1 ? Lim - Mm(v) - Joint.Real161
+                                                                    : Mm(v) - Joint.Real161;
             } else {
                 h.X = Mm(u) + X0;
                 h.Z = Lim - Mm(v) - Joint.Real161;

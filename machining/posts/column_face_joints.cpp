@@ -9,6 +9,7 @@
 
 #include "core/general_masters.h"
 #include "core/master_catalogue.h"
+#include "core/master_columns.h"
 #include "core/nc_dimension_sets.h"
 #include "core/nc_settings.h"
 #include "core/numeric_helpers.h"
@@ -30,6 +31,8 @@
 #include "model/access/member_type_codes.h"
 
 namespace {
+
+using BeamHw = TBeamHardwareColumns;
 
 double Mm(double V) { return V * 100; }
 
@@ -296,8 +299,8 @@ void TKakoBuild::BuildColumnFaceJoints(const TPoint2D& Point) {
         AddJointPinHoles(0, fj, static_cast<Byte>(face), Kako.EndTop - Kako.StartTop, 0, pl, po);
         if (low <= 0 && GreaterEps(top, 0, 1e-4) && fj.Code == 1) {
             Integer metal = 0, kind = 0;
-            if (gMastBeamMetal && gMastBeamMetal->GetIntOfCode(0, metal, fj.Values.get(0)) && gMastMetal &&
-                gMastMetal->GetValueOfCode(1, kind, metal) && kind == 2)
+            if (gMastBeamMetal && gMastBeamMetal->GetIntOfCode(BeamHw::Part1, metal, fj.Values.get(0)) && gMastMetal &&
+                gMastMetal->GetValueOfCode(TFittingColumns::Kind, kind, metal) && kind == 2)
                 savedFootHeight = top;
         }
     }

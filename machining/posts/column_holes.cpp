@@ -5,6 +5,7 @@
 
 #include "core/general_masters.h"
 #include "core/master_catalogue.h"
+#include "core/master_columns.h"
 #include "core/nc_dimension_sets.h"
 #include "core/nc_settings.h"
 #include "core/numeric_helpers.h"
@@ -31,10 +32,10 @@ bool TKakoBuild::AddSideHardwareHoles(bool Test, Byte Face, const TKanaRec& Join
     Flag = false;
     TMetalData item;
     if (!gMastBeamMetal || !gMastBeamMetal->CopyOfCode(item, Joint.Values.get(0))) return false;
-    item.AccumulateA(9, Div100(Joint.Real161));
-    const int count = item.GetInt(9);
+    item.AccumulateA(TBeamHardwareColumns::Holes, Div100(Joint.Real161));
+    const int count = item.GetInt(TBeamHardwareColumns::Holes);
     auto raiseFlag = [&] {
-        if (MakerType() == 0 && item.GetInt(12) == 2) Flag = true;
+        if (MakerType() == 0 && item.GetInt(TBeamHardwareColumns::Kind) == 2) Flag = true;
     };
     const double counterbore = DirSign > 0 && Set.EnvIni ? Set.EnvIni->ZahoriDepth : 0;
     for (int i = 0; i < count; ++i) {
@@ -58,7 +59,7 @@ bool TKakoBuild::AddSideHardwareHoles(bool Test, Byte Face, const TKanaRec& Join
             h.Dir = DirSign;
             h.Radius = Mm(6);
         }
-        h.Z = item.GetInt(7) == 1 ? MemberDepth - Mm(p.Y) : Mm(p.Y);
+        h.Z = item.GetInt(TBeamHardwareColumns::FromUnderside) == 1 ? MemberDepth - Mm(p.Y) : Mm(p.Y);
         if (!(GreaterEps(h.X - h.Z, 0, 1e-4) && LessEps(h.X - h.Z, ColumnLength, 1e-4))) continue;
         if (Test) {
             raiseFlag();
@@ -86,7 +87,7 @@ void TKakoBuild::AddColumnEndHardwareHoles(bool AtFoot, Byte Face, const TKanaRe
     if (Joint.Partner > 0) GetMemberSection(Building, Joint.Partner, width2, depth2);
     TMetalData item;
     if (!gMastColmMetal || !gMastColmMetal->CopyOfCode(item, Joint.Values.get(0))) return;
-    const Integer type = item.GetInt(3);
+    const Integer type = item.GetInt(TColumnHardwareColumns::Type);
     const bool headVariant = !AtFoot && (type == 1 || type == 3 || type == 4) && Joint.Values.get(3) == 1.0;
     int count = 0;
     std::array<double, TMetalData::cPos> xs{};
@@ -94,18 +95,18 @@ void TKakoBuild::AddColumnEndHardwareHoles(bool AtFoot, Byte Face, const TKanaRe
     if (headVariant) {
         const Integer cat = Joint.Partner > 0 ? GetMemberCategory(Building, Joint.Partner) : 0;
         const double shift = cat == 0 || cat == 7 ? 0 : depth2;
-        item.AccumulateB(5, Div100(-Joint.Real161));
-        count = std::clamp<int>(item.GetInt(5), 0, TMetalData::cPos);
+        item.AccumulateB(TColumnHardwareColumns::HeadHoles, Div100(-Joint.Real161));
+        count = std::clamp<int>(item.GetInt(TColumnHardwareColumns::HeadHoles), 0, TMetalData::cPos);
         for (int i = 0; i < count; ++i) {
             ps[static_cast<size_t>(i)] = item.GetPosB(i);
             xs[static_cast<size_t>(i)] = Base - Mm(ps[static_cast<size_t>(i)].X) + shift;
         }
     } else {
-        double shift = AtFoot && item.GetInt(11) == 1 ? Double{depth2} : 0.0;
-        if (MakerType() == 0 && item.GetInt(10) == 7) shift -= Kako.ColmHwHeight;
+        double shift = AtFoot && item.GetInt(TColumnHardwareColumns::FromPartnerDepth) == 1 ? Double{depth2} : 0.0;
+        if (MakerType() == 0 && item.GetInt(TColumnHardwareColumns::Kind) == 7) shift -= Kako.ColmHwHeight;
         const double s = AtFoot ? 1 : -1;
-        item.AccumulateA(4, s * Div100(Joint.Real161));
-        count = std::clamp<int>(item.GetInt(4), 0, TMetalData::cPos);
+        item.AccumulateA(TColumnHardwareColumns::FootHoles, s * Div100(Joint.Real161));
+        count = std::clamp<int>(item.GetInt(TColumnHardwareColumns::FootHoles), 0, TMetalData::cPos);
         for (int i = 0; i < count; ++i) {
             ps[static_cast<size_t>(i)] = item.GetPosA(i);
             const double along = Mm(ps[static_cast<size_t>(i)].X);

@@ -9,6 +9,7 @@
 
 #include "core/general_masters.h"
 #include "core/master_catalogue.h"
+#include "core/master_columns.h"
 #include "core/numeric_helpers.h"
 #include "core/point_helpers.h"
 #include "core/polygon_boolean.h"
@@ -245,8 +246,8 @@ void TSlopedBeamBuild::CollectJointHolePoints(int Sign, const TPoint2D& P, const
     if (Joint.Code != 1) return;
     TMetalData hw;
     if (!gMastBeamMetal || !gMastBeamMetal->CopyOfCode(hw, Joint.Values.get(0))) return;
-    hw.AccumulateB(10, Div100(Joint.Real161));
-    const int n = hw.GetInt(10);
+    hw.AccumulateB(TBeamHardwareColumns::Pins, Div100(Joint.Real161));
+    const int n = hw.GetInt(TBeamHardwareColumns::Pins);
     for (int i = 0; i < n; ++i) {
         const TPoint3D q = hw.GetPosB(i);
         Out.push_back({P.X + Sign * Mul100(q.X), P.Y - Mul100(q.Y)});

@@ -16,6 +16,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
+#include "core/master_columns.h"
 
 namespace {
 
@@ -586,15 +587,16 @@ void GetBoltMasterDims(Byte kind, Integer code, std::array<Double, 6>& dims) {
     else if (kind == 4)
         pull = &gMastMeganeBolt;
     if (pull) {
-        dims[5] = Mul100(field(*pull, 1));
+        dims[5] = Mul100(field(*pull, TStraightBoltColumns::BoltDiameter));
         return;
     }
-    dims[0] = Mul100(field(gMastHagoBolt, 0) / 10);
-    dims[1] = Mul100(field(gMastHagoBolt, 1) / 10);
-    dims[2] = Mul100(field(gMastHagoBolt, 4) / 10);
-    dims[3] = Mul100(field(gMastHagoBolt, 2));
-    dims[4] = Mul100(field(gMastHagoBolt, 3));
-    dims[5] = Mul100(field(gMastHagoBolt, 5));
+    using SB = TStrapBoltColumns;
+    dims[0] = Mul100(field(gMastHagoBolt, SB::Hole1Position) / 10);
+    dims[1] = Mul100(field(gMastHagoBolt, SB::Hole2Position) / 10);
+    dims[2] = Mul100(field(gMastHagoBolt, SB::Thickness) / 10);
+    dims[3] = Mul100(field(gMastHagoBolt, SB::Hole1Diameter));
+    dims[4] = Mul100(field(gMastHagoBolt, SB::Hole2Diameter));
+    dims[5] = Mul100(field(gMastHagoBolt, SB::BoltDiameter));
 }
 
 Byte GetJoistVariant(Integer member) {

@@ -389,9 +389,9 @@ TMemberView FillFrom(const THiuchiRec& r, TLevels L) {
     int row = gMastHiuchi ? gMastHiuchi->IndexOfCode(r.MasterCode) : -1;
     if (row >= 0) {
         const TMastGeneral* g = gMastHiuchi->Get(row);
-        d.MatCode1 = g->GetInt(0);
-        d.MatCode2 = g->GetInt(1);
-        d.MatCode3 = g->GetInt(2);
+        d.MatCode1 = g->GetInt(THiuchiColumns::Material);
+        d.MatCode2 = g->GetInt(THiuchiColumns::Width);
+        d.MatCode3 = g->GetInt(THiuchiColumns::Height);
     }
     Integer sub = 0;
     if (gMastHiuchi && gMastHiuchi->GetValueOfCode(THiuchiColumns::Kind, sub, r.MasterCode)) d.SubType = ByteOf(sub);

@@ -4,6 +4,7 @@
 
 #include "core/general_masters.h"
 #include "core/master_catalogue.h"
+#include "core/master_columns.h"
 #include "core/material_masters.h"
 #include "core/numeric_helpers.h"
 #include "core/timber_stock.h"
@@ -42,7 +43,7 @@ bool MatchEndHardware(const BuildingModel& building, Byte MemberKind, Integer H,
         if (!gMastColmMetal || !gMastMetal) return false;
         const int ci = gMastColmMetal->IndexOfCode(std::nearbyint(hardware));
         if (ci < 0) return false;
-        const Integer general = gMastColmMetal->Get(ci)->GetInt(0);
+        const Integer general = gMastColmMetal->Get(ci)->GetInt(TColumnHardwareColumns::Fitting);
         const int gi = gMastMetal->IndexOfCode(general);
         if (gi < 0) return false;
         return gMastMetal->Get(gi)->Code == H;
@@ -50,7 +51,7 @@ bool MatchEndHardware(const BuildingModel& building, Byte MemberKind, Integer H,
     if (H > 6 || !gMastBeamMetal) return false;
     const int bi = gMastBeamMetal->IndexOfCode(std::nearbyint(hardware));
     if (bi < 0) return false;
-    return BeamClassAccepts(H, gMastBeamMetal->Get(bi)->GetInt(12));
+    return BeamClassAccepts(H, gMastBeamMetal->Get(bi)->GetInt(TBeamHardwareColumns::Kind));
 }
 
 Integer FindMastDataForMember(const BuildingModel& building, const TBuzaiInfoRec& Member,

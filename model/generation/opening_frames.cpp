@@ -6,6 +6,7 @@
 
 #include "core/master_catalogue.h"
 #include "core/general_masters.h"
+#include "core/master_columns.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
 #include "model/tables/element_bases.h"
@@ -331,7 +332,7 @@ Byte PlaceOpeningFrame(Byte Level, Integer BaseColumn1, Integer BaseColumn2, con
 
     // The joint at the middle of a split portal head beam.
     if (V.FrameType != 2 && head.Count == 2 && gMastBeamMetal) {
-        const Integer row = gMastBeamMetal->IndexOfIntValue(12, 100);
+        const Integer row = gMastBeamMetal->IndexOfIntValue(TBeamHardwareColumns::Kind, 100);
         const Integer code = row >= 0 ? gMastBeamMetal->Get(row)->Code : -1;
         const Double values[7] = {};
         const Integer j1 = AddKanaRec(head.Second, 6, 0, values, 0, 0, 0, code, 0, 0, 0, 0);

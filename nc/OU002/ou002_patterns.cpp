@@ -7,6 +7,7 @@
 #include "core/general_masters.h"
 #include "core/material_masters.h"
 #include "core/master_catalogue.h"
+#include "core/master_columns.h"
 #include "core/nc_settings.h"
 #include "core/text_helpers.h"
 #include "machining/kako_record.h"
@@ -24,6 +25,9 @@
 #include "platform/sysutils.h"
 
 namespace {
+
+using BeamHw = TBeamHardwareColumns;
+using ColumnHw = TColumnHardwareColumns;
 
 constexpr double kTol = 1e-4;
 bool Eq(double A, double B) { return std::fabs(A - B) < kTol; }
@@ -627,9 +631,9 @@ void TOU002Writer::JointPointPatterns() {
                 case 1: {
                     Integer m14 = 0, m15 = 0, m16 = 0;
                     if (gMastBeamMetal) {
-                        gMastBeamMetal->GetIntOfCode(14, m14, J15);
-                        gMastBeamMetal->GetIntOfCode(15, m15, J15);
-                        gMastBeamMetal->GetIntOfCode(16, m16, J15);
+                        gMastBeamMetal->GetIntOfCode(BeamHw::Width, m14, J15);
+                        gMastBeamMetal->GetIntOfCode(BeamHw::Length, m15, J15);
+                        gMastBeamMetal->GetIntOfCode(BeamHw::CounterboreExtra, m16, J15);
                     }
                     double M14 = m14, M15 = m15, M16 = m16;
                     if (fVertical) {
@@ -662,7 +666,7 @@ void TOU002Writer::JointPointPatterns() {
                         }
                     } else {
                         Integer kind = 0;
-                        if (gMastColmMetal && gMastColmMetal->GetIntOfCode(10, kind, J15) && kind == 3) {
+                        if (gMastColmMetal && gMastColmMetal->GetIntOfCode(ColumnHw::Kind, kind, J15) && kind == 3) {
                             P.Name = "P1010";
                             P.Add(0, 1), P.Add(0, 2), P.Add(3000), P.Add(3000), P.Add(9500);
                         }

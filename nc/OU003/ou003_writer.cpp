@@ -7,6 +7,7 @@
 
 #include "core/general_masters.h"
 #include "core/master_catalogue.h"
+#include "core/master_columns.h"
 #include "core/nc_joint_env.h"
 #include "core/nc_machine_settings.h"
 #include "core/nc_settings.h"
@@ -465,7 +466,7 @@ std::string TOU003Writer::HolePattern(int MidIndex, int Face, int Opposite, int 
         const int row = gMastBeamMetal->IndexOfCode(r.Values[0]);
         if (row < 0) return list;
         const TMetalData& md = *gMastBeamMetal->Get(row);
-        const int n = std::clamp<int>(md.GetInt(9), 0, 20);
+        const int n = std::clamp<int>(md.GetInt(TBeamHardwareColumns::Holes), 0, 20);
         double x = Div100(nc_default::cFaceSeatDepth);
         for (int k = 0; k < n; ++k) {
             x += md.GetPosA(k).Y;

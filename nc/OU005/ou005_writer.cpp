@@ -8,6 +8,7 @@
 
 #include "core/general_masters.h"
 #include "core/master_catalogue.h"
+#include "core/master_columns.h"
 #include "core/nc_joint_env.h"
 #include "core/nc_machine_settings.h"
 #include "core/nc_settings.h"
@@ -97,11 +98,11 @@ bool IsStructural(int Kind) {
 
 int ColumnType(double Code) {
     Integer v = 0;
-    return gMastColmMetal && gMastColmMetal->GetIntOfCode(10, v, Code) ? v : -1;
+    return gMastColmMetal && gMastColmMetal->GetIntOfCode(TColumnHardwareColumns::Kind, v, Code) ? v : -1;
 }
 int BeamType(double Code) {
     Integer v = 0;
-    return gMastBeamMetal && gMastBeamMetal->GetIntOfCode(12, v, Code) ? v : -1;
+    return gMastBeamMetal && gMastBeamMetal->GetIntOfCode(TBeamHardwareColumns::Kind, v, Code) ? v : -1;
 }
 
 // The code of beam hardware of types 11/12 .. 51/52 with its tail digit.
@@ -728,7 +729,7 @@ std::string TOU005Writer::HolePattern(int Face, int OrderMode, int Bearing,
         const int row = gMastBeamMetal->IndexOfCode(r.Values[0]);
         if (row < 0) continue;
         const TMetalData& md = *gMastBeamMetal->Get(row);
-        const int c = std::clamp<int>(md.GetInt(9), 0, 20);
+        const int c = std::clamp<int>(md.GetInt(TBeamHardwareColumns::Holes), 0, 20);
         double x = Div100(nc_default::cHardwareHeightOffset);
         for (int j = 0; j < c; ++j) {
             x += md.GetPosA(j).Y;
@@ -1103,13 +1104,15 @@ void TOU005Writer::CollectHardwareItems() {
         if (fVertical) {
             if (p == 2) continue;
             Integer part = 0;
-            if (gMastColmMetal && gMastColmMetal->GetIntOfCode(0, part, h) && gMastMetal &&
-                gMastMetal->IndexOfCode(part) >= 0)
+            if (gMastColmMetal && gMastColmMetal->GetIntOfCode(TColumnHardwareColumns::Fitting, part, h) &&
+                gMastMetal && gMastMetal->IndexOfCode(part) >= 0)
                 fItems.push_back({kKanaHardwarePart, floor, gMastMetal->GetNameOfCode(part), 1});
         } else if (p == 0 && gMastBeamMetal && gMastMetal) {
+            using B = TBeamHardwareColumns;
             for (int k = 0; k < 2; ++k) {
                 Integer part = 0, count = 0;
-                if (!gMastBeamMetal->GetIntOfCode(2 * k, part, h) || !gMastBeamMetal->GetIntOfCode(2 * k + 1, count, h))
+                if (!gMastBeamMetal->GetIntOfCode(k == 0 ? B::Part1 : B::Part2, part, h) ||
+                    !gMastBeamMetal->GetIntOfCode(k == 0 ? B::Part1Count : B::Part2Count, count, h))
                     continue;
                 if (part > 0 && count > 0 && gMastMetal->IndexOfCode(part) >= 0)
                     fItems.push_back({kKanaHardwarePart, floor, gMastMetal->GetNameOfCode(part), count});
@@ -1117,7 +1120,7 @@ void TOU005Writer::CollectHardwareItems() {
         }
         if (!fVertical && gMastBeamMetal && gMastMetal) {
             Integer pins = 0;
-            if (!gMastBeamMetal->GetIntOfCode(10, pins, h) || pins <= 0) continue;
+            if (!gMastBeamMetal->GetIntOfCode(TBeamHardwareColumns::Pins, pins, h) || pins <= 0) continue;
             const int f0 = SideFlag(1, 0), f2 = SideFlag(1, 2);
             const int c = (f0 == 2 || f2 == 2) ? 2 : (f0 == 1 || f2 == 1) ? 3 : 0;
             if (!fPinSet) {
@@ -1125,12 +1128,14 @@ void TOU005Writer::CollectHardwareItems() {
                 if (!gMetalPath.empty()) fPinSet->LoadFromFolder(gMetalPath);
             }
             for (int i = 0; i < fPinSet->Count(); ++i) {
+                using P = TPinSetColumns;
                 const TMastGeneral& row = *fPinSet->Get(i);
-                if (!(LessEqEps(row.GetInt(0) * 100.0, K.Width, cTol) && LessEps(K.Width, row.GetInt(1) * 100.0, cTol)))
+                if (!(LessEqEps(row.GetInt(P::SizeFrom) * 100.0, K.Width, cTol) &&
+                      LessEps(K.Width, row.GetInt(P::SizeTo) * 100.0, cTol)))
                     continue;
-                if (row.GetInt(2) != c) continue;
-                if (gMastMetal->IndexOfCode(row.GetInt(3)) >= 0)
-                    fItems.push_back({kKanaPin, floor, gMastMetal->GetNameOfCode(row.GetInt(3)), pins});
+                if (row.GetInt(P::Finish) != c) continue;
+                if (gMastMetal->IndexOfCode(row.GetInt(P::Pin)) >= 0)
+                    fItems.push_back({kKanaPin, floor, gMastMetal->GetNameOfCode(row.GetInt(P::Pin)), pins});
                 break;
             }
         }

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "core/master_catalogue.h"
+#include "core/master_columns.h"
 #include "core/nc_settings.h"
 #include "core/numeric_helpers.h"
 #include "core/owner_info.h"
@@ -26,6 +27,11 @@
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/sysutils.h"
+
+namespace {
+using BeamHw = TBeamHardwareColumns;
+using ColumnHw = TColumnHardwareColumns;
+}  // namespace
 
 const char* const cOU008Folders[6] = {"通柱", "管柱", "横架材", "屋根材", "パネル", "その他"};
 
@@ -366,15 +372,15 @@ void TOU008Writer::AddEndHardware(int End) {
         } else {
             Integer off = 0;
             if (gMastBeamMetal) {
-                gMastBeamMetal->GetIntOfCode(4, off, code);
+                gMastBeamMetal->GetIntOfCode(BeamHw::ReferenceDepth, off, code);
                 Integer f12 = 0;
-                if (PlacementKind() == 7 && gMastBeamMetal->GetIntOfCode(12, f12, code) && f12 == 11) {
+                if (PlacementKind() == 7 && gMastBeamMetal->GetIntOfCode(BeamHw::Kind, f12, code) && f12 == 11) {
                     off = 0;
                     name.clear();
                     for (int i = 0; i < gMastBeamMetal->Count(); ++i) {
                         const auto& row = *gMastBeamMetal->Get(i);
-                        if (row.GetInt(12) == 10) {
-                            off = row.GetInt(4);
+                        if (row.GetInt(BeamHw::Kind) == 10) {
+                            off = row.GetInt(BeamHw::ReferenceDepth);
                             name = row.Name;
                             break;
                         }
@@ -416,8 +422,8 @@ void FirstSeatRow(Integer& Off, std::string& Name) {
     if (!gMastBeamMetal) return;
     for (int i = 0; i < gMastBeamMetal->Count(); ++i) {
         const auto& row = *gMastBeamMetal->Get(i);
-        if (row.GetInt(12) == 10) {
-            Off = row.GetInt(4);
+        if (row.GetInt(BeamHw::Kind) == 10) {
+            Off = row.GetInt(BeamHw::ReferenceDepth);
             Name = row.Name;
             return;
         }
@@ -485,8 +491,8 @@ void TOU008Writer::AddJointPoints() {
                     r.Pos = R.PartnerLevel[j];
                     Integer off = 0, f12 = 0;
                     if (gMastBeamMetal) {
-                        gMastBeamMetal->GetIntOfCode(4, off, code);
-                        if (PlacementKind() == 7 && gMastBeamMetal->GetIntOfCode(12, f12, code) && f12 == 11)
+                        gMastBeamMetal->GetIntOfCode(BeamHw::ReferenceDepth, off, code);
+                        if (PlacementKind() == 7 && gMastBeamMetal->GetIntOfCode(BeamHw::Kind, f12, code) && f12 == 11)
                             FirstSeatRow(off, name);
                     }
                     r.Values[2] = NcMm1(nc_default::cHardwareHeightOffset - static_cast<double>(off));
@@ -494,14 +500,14 @@ void TOU008Writer::AddJointPoints() {
                     r.Values[4] = NcMm1((j == 1 || j == 2) ? -fo : fo);
                 } else if (j < 2) {
                     Integer off = 0;
-                    if (gMastBeamMetal) gMastBeamMetal->GetIntOfCode(4, off, code);
+                    if (gMastBeamMetal) gMastBeamMetal->GetIntOfCode(BeamHw::ReferenceDepth, off, code);
                     r.Values[4] =
                         NcMm1(nc_default::cHardwareHeightOffset - static_cast<double>(off) - R.PartnerLevel[j]);
                 } else {
                     r.Values[3] = NcMm1(-R.PartnerOffset[j]);
                     if (PlacementKind() == 7) {
                         Integer n = 0;
-                        if (gMastColmMetal) gMastColmMetal->GetIntOfCode(10, n, code);
+                        if (gMastColmMetal) gMastColmMetal->GetIntOfCode(ColumnHw::Kind, n, code);
                         if (n == 30 || n == 31) {
                             const double s = nc_default::cHardwareShiftFlag != 1 ? 0 : 2000.0 * (j == 2 ? -1 : 1);
                             r.Values[4] = NcMm1(-(R.PartnerLevel[j] + nc_default::cHardwareHeightOffset + s));

@@ -2,6 +2,7 @@
 
 #include "core/general_masters.h"
 #include "core/master_catalogue.h"
+#include "core/master_columns.h"
 #include "core/nc_joint_env.h"
 #include "core/nc_settings.h"
 #include "core/numeric_helpers.h"
@@ -13,6 +14,11 @@
 #include "nc/common/kako_fields.h"
 #include "nc/common/nc_field_defaults.h"
 #include "platform/sysutils.h"
+
+namespace {
+using BeamHw = TBeamHardwareColumns;
+using ColumnHw = TColumnHardwareColumns;
+}  // namespace
 
 // The records of horizontal members (梁, 土台, 大引, 棟木, 母屋).
 namespace nc_ou011 {
@@ -48,8 +54,8 @@ std::vector<THoleEntry> CollectHoles(const TKakoData& K, double Pos, bool BoltsO
 double ColumnDepth(const TKanaRec& H) {
     if (H.Code != 1) return 0;
     const TMetalData* m = ItemOfCode(gMastColmMetal.get(), H.Values[0]);
-    if (!m || m->GetInt(3) == 4) return 0;
-    return m->GetInt(2) / 10.0 * 100.0;
+    if (!m || m->GetInt(ColumnHw::Type) == 4) return 0;
+    return m->GetInt(ColumnHw::BeamSideDepth) / 10.0 * 100.0;
 }
 
 }  // namespace
@@ -59,7 +65,7 @@ bool HasFaceHardware(Byte Used, const TKanaRec& H) { return Used != 0 && H.Code 
 bool IsUnmachinedEnd(const TKanaRec& H) {
     if (H.Code != 1) return true;
     const TMetalData* m = ItemOfCode(gMastBeamMetal.get(), H.Values[0]);
-    return m && m->GetInt(12) == 3;
+    return m && m->GetInt(BeamHw::Kind) == 3;
 }
 
 void TOU011Writer::AddHoleRecords(const std::vector<THoleEntry>& Entries, double Pos) {
@@ -72,16 +78,16 @@ void TOU011Writer::AddHorizontalEndRecords(const TNCSet& Set, const TKakoData& K
     if (H.Code != 1) return;
     const double code = H.Values[0];
     const TMetalData* m = ItemOfCode(gMastBeamMetal.get(), code);
-    if (!m || m->GetInt(12) == 3) return;
-    const int type = m->GetInt(12);
+    if (!m || m->GetInt(BeamHw::Kind) == 3) return;
+    const int type = m->GetInt(BeamHw::Kind);
     const int kind = K.KakoKind;
     if (type == 2) {
         const bool side70 = nc_default::cHardwareSideFlag == 1.0;
         const double thp = Set.EnvIni ? (side70 ? Set.EnvIni->Thp1Side70 : Set.EnvIni->Thp1Side50) : 0;
         const double depth = (side70 ? m->GetInt(5) : m->GetInt(4)) / 10.0 * 100.0;
         double offsetMm = side70 ? 70 : 50;
-        if (side70 && m->GetInt(10) > 0) offsetMm = m->PosB[0].X;
-        if (!side70 && m->GetInt(9) > 0) offsetMm = m->PosA[0].X;
+        if (side70 && m->GetInt(BeamHw::Pins) > 0) offsetMm = m->PosB[0].X;
+        if (!side70 && m->GetInt(BeamHw::Holes) > 0) offsetMm = m->PosA[0].X;
         const double offset = offsetMm * 100.0 + thp;
         if (kind == kKakoSleeper) {
             AddRecord(3, {X, depth, 0, 0});
@@ -98,7 +104,7 @@ void TOU011Writer::AddHorizontalEndRecords(const TNCSet& Set, const TKakoData& K
         else if (type == 20 || type == 21) cut = 53;
         else if (type == 30 || type == 31) cut = 54;
         // With positions of its own the item gives the cut's depth.
-        if (cut != 0) AddRecord(0, {double(cut), X, m->GetInt(10) > 0 ? 100.0 * m->PosB[0].Y : 5000.0, 0});
+        if (cut != 0) AddRecord(0, {double(cut), X, m->GetInt(BeamHw::Pins) > 0 ? 100.0 * m->PosB[0].Y : 5000.0, 0});
     }
     AddRecord(8, {X, 1, 0, 4}, {BeamHardwareLabel(Set, code)});
 }

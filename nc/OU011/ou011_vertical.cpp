@@ -2,6 +2,7 @@
 
 #include "core/general_masters.h"
 #include "core/master_catalogue.h"
+#include "core/master_columns.h"
 #include "core/numeric_helpers.h"
 #include "geometry/tolerance.h"
 #include "machining/kako_record.h"
@@ -41,9 +42,9 @@ void TOU011Writer::AddVerticalEndRecords(const TNCSet& Set, const TKakoData& K, 
     if (!m) return;
     const double a = UseOffsets ? nc_default::cHardwareOffsetA : 0;
     const double b = UseOffsets ? nc_default::cHardwareOffsetB : 0;
-    double d = m->GetInt(1) / 10.0 * 100.0;
+    double d = m->GetInt(TColumnHardwareColumns::ColumnSideDepth) / 10.0 * 100.0;
     if (!Foot) {
-        if (nc_default::cHardwareSideFlag == 1.0) d = m->GetInt(2) / 10.0 * 100.0;
+        if (nc_default::cHardwareSideFlag == 1.0) d = m->GetInt(TColumnHardwareColumns::BeamSideDepth) / 10.0 * 100.0;
         d -= nc_default::cHardwareHeightOffset;
     } else {
         d += nc_default::cHardwareHeightOffset;

@@ -7,6 +7,7 @@
 #include "core/feature_switches.h"
 #include "core/general_masters.h"
 #include "core/master_catalogue.h"
+#include "core/master_columns.h"
 #include "core/material_masters.h"
 #include "core/nc_machine_settings.h"
 #include "core/nc_settings.h"
@@ -28,6 +29,11 @@
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/sysutils.h"
+
+namespace {
+using BeamHw = TBeamHardwareColumns;
+using ColumnHw = TColumnHardwareColumns;
+}  // namespace
 
 namespace nc_ou013 {
 
@@ -84,7 +90,7 @@ std::string IntegerText(double V) { return std::to_string(static_cast<long long>
 uint8_t HardwareNcCode(bool Vertical, bool FirstEnd, const TMetalData* Row) {
     if (!Row) return 0;
     if (Vertical) {
-        switch (Row->GetInt(10)) {
+        switch (Row->GetInt(ColumnHw::Kind)) {
             case 1:
             case 101:
             case 110: return 30;
@@ -98,7 +104,7 @@ uint8_t HardwareNcCode(bool Vertical, bool FirstEnd, const TMetalData* Row) {
         }
     }
     int c = 0;
-    switch (Row->GetInt(12)) {
+    switch (Row->GetInt(BeamHw::Kind)) {
         case 1: c = 151; break;
         case 2:
         case 10:
@@ -411,7 +417,8 @@ void TOU013Writer::VerticalBody(TNCSet& Set, const TKakoData& K, double Cut, dou
         if (!row) continue;
         const int code = HardwareNcCode(true, side == 0, row);
         double shift = 0;
-        const int n = side == 0 ? std::min(1, static_cast<int>(row->GetInt(4))) : static_cast<int>(row->GetInt(4));
+        const int holes = static_cast<int>(row->GetInt(ColumnHw::FootHoles));
+        const int n = side == 0 ? std::min(1, holes) : holes;
         for (int k = 0; k < n; ++k) shift += 100 * row->GetPosA(k).Y;
         AddRecord(5, {side == 0 ? x + shift : x - shift, static_cast<double>(code), nc_default::cHardwareVariant + 1,
                       nc_default::cHardwareOffsetA, nc_default::cHardwareOffsetB});
@@ -428,7 +435,7 @@ void TOU013Writer::VerticalBody(TNCSet& Set, const TKakoData& K, double Cut, dou
             if (!row) continue;
             int code = 0;
             std::string mark;
-            switch (row->GetInt(12)) {
+            switch (row->GetInt(BeamHw::Kind)) {
                 case 10:
                 case 11: code = 74, mark = "0"; break;
                 case 20:
@@ -439,13 +446,13 @@ void TOU013Writer::VerticalBody(TNCSet& Set, const TKakoData& K, double Cut, dou
                 case 103: code = 73, mark = "0"; break;
                 default: break;
             }
-            if (code == 0 || row->GetInt(9) == 0) continue;
+            if (code == 0 || row->GetInt(BeamHw::Holes) == 0) continue;
             const TPoint3D p0 = row->GetPosA(0), p1 = row->GetPosA(1);
             AddRecord(6,
                       {Offset + 100 * p0.Y + (K.Length - allowance - R.PartnerLevel[f] +
                                               nc_default::cHardwareHeightOffset),
                        static_cast<double>(code), static_cast<double>(faceNo[f]), R.PartnerOffset[f],
-                       row->GetInt(9) >= 2 ? 100 * p1.Y : 0, 100 * p0.X, K.Width, K.Height},
+                       row->GetInt(BeamHw::Holes) >= 2 ? 100 * p1.Y : 0, 100 * p0.X, K.Width, K.Height},
                       {mark});
         }
     }
@@ -458,7 +465,7 @@ void TOU013Writer::BeamEndHardware(TNCSet& Set, const TKakoData& K, int Side, co
     const TMetalData* row = RowOf(gMastBeamMetal.get(), R.Values[0]);
     if (!row) return;
     const int c = HardwareNcCode(false, Side == 0, row);
-    if (c == 0 || row->GetInt(10) <= 0) return;
+    if (c == 0 || row->GetInt(BeamHw::Pins) <= 0) return;
     const TPoint3D q0 = row->GetPosB(0);
     const double z = 100 * q0.Y + nc_default::cHardwareHeightOffset;
     if ((c >= 151 && c <= 153) || (c >= 161 && c <= 163)) {
@@ -532,7 +539,7 @@ void TOU013Writer::HorizontalBody(TNCSet& Set, const TKakoData& K, double Cut, d
             const TMetalData* row = RowOf(gMastBeamMetal.get(), r.Values[0]);
             if (!row) continue;
             int c1 = 0, c2 = 0;
-            switch (row->GetInt(12)) {
+            switch (row->GetInt(BeamHw::Kind)) {
                 case 12: c1 = 22, c2 = 41; break;
                 case 22: c1 = 22, c2 = 42; break;
                 case 32: c1 = 23, c2 = 43; break;
@@ -541,14 +548,17 @@ void TOU013Writer::HorizontalBody(TNCSet& Set, const TKakoData& K, double Cut, d
                 default: continue;
             }
             std::string marks;
-            for (int k = 2; k >= 0; --k)
-                marks += k < row->GetInt(9) && RoundHalfUpInt(row->GetPosA(k).Z) == 2 ? static_cast<char>('1' + f) : '0';
+            for (int k = 2; k >= 0; --k) {
+                const bool marked = k < row->GetInt(BeamHw::Holes) && RoundHalfUpInt(row->GetPosA(k).Z) == 2;
+                marks += marked ? static_cast<char>('1' + f) : '0';
+            }
             const TPoint3D p0 = row->GetPosA(0), p1 = row->GetPosA(1);
             const double across = K.Width / 2 - 100 * p0.X;
             AddRecord(4,
                       {at(R.Pos), static_cast<double>(c1),
                        100 * p0.Y - R.PartnerLevel[f] + nc_default::cHardwareHeightOffset,
-                       static_cast<double>(f + 1), row->GetInt(9) >= 2 ? 100 * p1.Y : 0, static_cast<double>(c2),
+                       static_cast<double>(f + 1), row->GetInt(BeamHw::Holes) >= 2 ? 100 * p1.Y : 0,
+                       static_cast<double>(c2),
                        f == 1 ? -across : across},
                       {marks});
         }
@@ -599,7 +609,7 @@ void TOU013Writer::HorizontalBody(TNCSet& Set, const TKakoData& K, double Cut, d
             if (!R.FaceUsed.get(fs) || r.Code != 1) continue;
             const TMetalData* row = RowOf(gMastColmMetal.get(), r.Values[0]);
             if (!row) continue;
-            const int type = row->GetInt(10);
+            const int type = row->GetInt(ColumnHw::Kind);
             if (type == 10 || type == 11 || type == 20 || type == 21) {
                 AddRecord(14, {at(R.Pos), type == 10 || type == 20 ? 1.0 : 0.0, type <= 11 ? 10500.0 : 12000.0});
                 continue;
@@ -611,13 +621,13 @@ void TOU013Writer::HorizontalBody(TNCSet& Set, const TKakoData& K, double Cut, d
             const int selector = (K.AlongY && variant == 0) || (!K.AlongY && variant == 1) ? 1 : 0;
             int side = f - 2, matches = 0;
             double width = 0, depth = 0, second = 0, height = 0;
-            for (int k = 0; k < row->GetInt(5); ++k) {
+            for (int k = 0; k < row->GetInt(ColumnHw::HeadHoles); ++k) {
                 const TPoint3D q = row->GetPosB(k);
                 if (RoundHalfUpInt(q.Z) != selector) continue;
                 ++matches;
                 if (matches == 1) {
                     width = 2 * std::fabs(100 * q.X);
-                    depth = 10.0 * row->GetInt(2);
+                    depth = 10.0 * row->GetInt(ColumnHw::BeamSideDepth);
                 } else if (matches == 2) {
                     second = 100 * q.Y;
                     if (f == 2) break;

@@ -2,6 +2,7 @@
 
 #include "core/general_masters.h"
 #include "core/master_catalogue.h"
+#include "core/master_columns.h"
 #include "core/numeric_helpers.h"
 #include "core/text_helpers.h"
 #include "geometry/tolerance.h"
@@ -12,6 +13,11 @@
 #include "nc/common/nc_field_defaults.h"
 #include "platform/exceptions.h"
 #include "platform/sysutils.h"
+
+namespace {
+using BeamHw = TBeamHardwareColumns;
+using ColumnHw = TColumnHardwareColumns;
+}  // namespace
 
 // The records of columns, roof struts, horizontal members and rising beams.
 namespace nc_ou014 {
@@ -76,14 +82,14 @@ void TOU014Writer::AddVerticalEndRecords(const TNCSet& Set, int End, const TKana
     if (H.Code != 1) return;
     const TMetalData* m = ItemOf(gMastColmMetal.get(), H.Values[0]);
     if (!m) return;
-    const int cls = m->GetInt(10);
+    const int cls = m->GetInt(ColumnHw::Kind);
     if (cls == 103 || cls == 104 || cls == 105) return;
-    double d = m->GetInt(1) * 10.0;  // tenths of mm
+    double d = m->GetInt(ColumnHw::ColumnSideDepth) * 10.0;  // tenths of mm
     if (End == 0) {
         if (nc_default::cHardwareSideFlag == 1.0) {
-            d = m->GetInt(2) * 10.0;
+            d = m->GetInt(ColumnHw::BeamSideDepth) * 10.0;
             // A fitting reaching into the member above leaves out its height.
-            if (m->GetInt(3) == 2) {
+            if (m->GetInt(ColumnHw::Type) == 2) {
                 Double w = 0, h = 0;
                 GetMemberSection(fBuilding, H.Partner, w, h);
                 d -= h;
@@ -93,7 +99,7 @@ void TOU014Writer::AddVerticalEndRecords(const TNCSet& Set, int End, const TKana
     } else {
         d += nc_default::cHardwareHeightOffset;
     }
-    const double t = EqualEps(m->GetInt(8) / 10.0, 27, cTol) ? 2 : 1;
+    const double t = EqualEps(m->GetInt(ColumnHw::TenonHoleColumn) / 10.0, 27, cTol) ? 2 : 1;
     AddRecord(3, {Length - Base, d, -nc_default::cHardwareOffsetB, -nc_default::cHardwareOffsetA, t});
     const std::string label = HardwareField(Set, m->Name, 1);
 
@@ -173,7 +179,7 @@ void TOU014Writer::AddHorizontalEndRecord(const TNCSet& Set, int End, const TKan
     const double n = std::trunc(static_cast<double>(StrToFloatLoose(t)));
     if (n <= 0) return;
     double d = 5000;
-    if (m->GetInt(10) > 0) d = 100.0 * m->PosB[0].Y + nc_default::cHardwareHeightOffset;
+    if (m->GetInt(BeamHw::Pins) > 0) d = 100.0 * m->PosB[0].Y + nc_default::cHardwareHeightOffset;
     AddRecord(0, {Base, n, d, 0});
 }
 
@@ -236,8 +242,8 @@ void TOU014Writer::CollectHorizontalMember(const TNCSet& Set, const TKakoData& K
             f[k].Name = ColumnHardwareField(Set, 2, code);
             f[k].Offset = P.PartnerOffset[face];
             if (const TMetalData* m = ItemOf(gMastColmMetal.get(), code)) {
-                f[k].Depth = m->GetInt(3) == 4 ? 0 : m->GetInt(2) * 10.0;
-                if (m->GetInt(10) == 103 || m->GetInt(10) == 104) f[k].Code = 0;
+                f[k].Depth = m->GetInt(ColumnHw::Type) == 4 ? 0 : m->GetInt(ColumnHw::BeamSideDepth) * 10.0;
+                if (m->GetInt(ColumnHw::Kind) == 103 || m->GetInt(ColumnHw::Kind) == 104) f[k].Code = 0;
             }
             if (k == 1 && !IsZeroEps(f[k].Depth)) f[k].Depth += nc_default::cFaceDepthAllowance;
         }
@@ -285,7 +291,7 @@ void TOU014Writer::CollectHorizontalMember(const TNCSet& Set, const TKakoData& K
             if (t.empty()) continue;
             code = RecordCode(t);
             const TMetalData* m = ItemOf(gMastColmMetal.get(), c.HardwareRef);
-            if (!m || (m->GetInt(10) != 103 && m->GetInt(10) != 104)) continue;
+            if (!m || (m->GetInt(ColumnHw::Kind) != 103 && m->GetInt(ColumnHw::Kind) != 104)) continue;
             bool known = false;
             for (const auto& p : points)
                 known = known || (EqualEps(p.X, c.Pos, cTol) && EqualEps(p.Y, c.Offset, cTol));

@@ -7,6 +7,7 @@
 #include "core/general_masters.h"
 #include "core/joint_code_names.h"
 #include "core/master_catalogue.h"
+#include "core/master_columns.h"
 #include "core/nc_settings.h"
 #include "core/numeric_helpers.h"
 #include "geometry/tolerance.h"
@@ -21,6 +22,11 @@
 #include "nc/common/kako_fields.h"
 #include "nc/common/nc_field_defaults.h"
 #include "platform/sysutils.h"
+
+namespace {
+using BeamHw = TBeamHardwareColumns;
+using ColumnHw = TColumnHardwareColumns;
+}  // namespace
 
 namespace nc_coderec {
 
@@ -55,7 +61,7 @@ std::vector<THolePos> FaceHoles(const TKanaRec& F, double Level) {
     TMetalData m;
     if (F.Code != 1 || !gMastBeamMetal || !gMastBeamMetal->CopyOfCode(m, F.Values[0]))
         return holes;
-    const int k = m.GetInt(9);
+    const int k = m.GetInt(BeamHw::Holes);
     double y = 0;
     for (int j = 0; j < k; ++j) {
         const TPoint3D p = m.GetPosA(j);
@@ -642,12 +648,12 @@ void TMetalMakerMember::ColumnHardwareFields(int End, const TKanaRec& J, double&
     TMetalData m;
     if (gMastColmMetal && gMastColmMetal->CopyOfCode(m, J.Values[0])) {
         const bool letterC = MetalMakerMark(0) == "C";
-        const int f3 = m.GetInt(3), f10 = m.GetInt(10);
+        const int f3 = m.GetInt(ColumnHw::Type), f10 = m.GetInt(ColumnHw::Kind);
         if (End == 1 && (f3 == 1 || f3 == 3) && J.Values[1] == 1) {
-            holes = std::string(static_cast<size_t>(std::max(0, m.GetInt(5))), '1');
+            holes = std::string(static_cast<size_t>(std::max(0, m.GetInt(ColumnHw::HeadHoles))), '1');
             if (letterC && (f10 == 5 || f10 == 6 || f10 == 7)) Offset = -2000;
         } else {
-            holes = std::string(static_cast<size_t>(std::max(0, m.GetInt(4))), '1');
+            holes = std::string(static_cast<size_t>(std::max(0, m.GetInt(ColumnHw::FootHoles))), '1');
             if (letterC && (f10 == 3 || f10 == 4)) Offset = 2000;
         }
     }
@@ -673,7 +679,7 @@ std::string TMetalMakerMember::EndHardwareRecord(int End, const TKanaRec& J, con
         ColumnHardwareFields(End, J, offset, fParam.Fields[4], fParam.Fields[5]);
         if (key == "DB") {
             Integer n = -1;
-            if (!gMastColmMetal || !gMastColmMetal->GetIntOfCode(10, n, code)) n = -1;
+            if (!gMastColmMetal || !gMastColmMetal->GetIntOfCode(ColumnHw::Kind, n, code)) n = -1;
             if (n == 4 || n == 7) fParam.Fields[5] = "0100";
             else if (n == 14) fParam.Fields[5] = "1100";
         }
@@ -696,7 +702,8 @@ std::string TMetalMakerMember::EndHardwareRecord(int End, const TKanaRec& J, con
         const int v = joinedFrame ? (fKako.AlongY == 1 ? 2 : 1) : 0;
         fParam.Fields[4] = v == 0 ? "0000" : v == 1 ? "0001" : "0002";
         Integer n = 0;
-        const double e = gMastBeamMetal && gMastBeamMetal->GetIntOfCode(4, n, code) ? n - J.Real161 : 0;
+        const double e =
+            gMastBeamMetal && gMastBeamMetal->GetIntOfCode(BeamHw::ReferenceDepth, n, code) ? n - J.Real161 : 0;
         fParam.Fields[5] = (e < 0 ? "-" : "+") + N3(std::fabs(e));
     }
     return key;
@@ -707,7 +714,7 @@ bool TMetalMakerMember::PartnerLevelUnset(double A) const { return IsZeroEps(A);
 int TMetalMakerMember::HardwareSizeClass(double Code) {
     Integer n = 0;
     // A code without a master record is of the middle class.
-    if (!gMastBeamMetal || !gMastBeamMetal->GetIntOfCode(12, n, Code)) return 1;
+    if (!gMastBeamMetal || !gMastBeamMetal->GetIntOfCode(BeamHw::Kind, n, Code)) return 1;
     const int type = TOU004Writer::MetalMakerType();
     if (type == 4) {
         const int r = n - 10 * DivTol(n, 10, 1e-11);
@@ -722,7 +729,7 @@ int TMetalMakerMember::HardwareSizeClass(double Code) {
 double TMetalMakerMember::HardwareOffset(const TKanaRec& J) {
     Integer n = 0;
     const double code = J.Values[0];
-    double d = gMastBeamMetal && gMastBeamMetal->GetIntOfCode(4, n, code) ? n - J.Real161 : 0;
+    double d = gMastBeamMetal && gMastBeamMetal->GetIntOfCode(BeamHw::ReferenceDepth, n, code) ? n - J.Real161 : 0;
     const int c = HardwareSizeClass(code);
     if (c == 0) d -= 2500;
     else if (c == 2) d += 2500;
@@ -750,7 +757,7 @@ std::string TMetalMakerMember::ColumnHoleClearMark(const TKanaRec& J, const TKan
     if (J.Code != 1 || !gMastColmMetal || !gMastColmMetal->CopyOfCode(m, J.Values[0]))
         return "0001";
     double y = 0;
-    for (int j = 0; j < m.GetInt(5); ++j) {
+    for (int j = 0; j < m.GetInt(ColumnHw::HeadHoles); ++j) {
         y = j == 0 ? m.GetPosB(j).Y + J.Real161 / 100 : y + m.GetPosB(j).Y;
         const double own = Depth > 0 ? Depth / 100 - y : y;
         for (const auto& s : side)

@@ -1,9 +1,15 @@
 #include "nc/hundegger/hundegger_env.h"
 
 #include "core/general_masters.h"
+#include "core/master_columns.h"
 #include "geometry/tolerance.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
+
+namespace {
+using BeamHw = TBeamHardwareColumns;
+using ColumnHw = TColumnHardwareColumns;
+}  // namespace
 
 namespace nc_hundegger {
 
@@ -63,8 +69,8 @@ void TEnvData::Load(const std::string& FileName, const TList_MetalData* ColumnMa
             TMetalEnv e;
             e.Code = m->Code;
             e.PinClearance = ini.ReadFloat(cMetal, m->Name + "_ピンクリア", 0);
-            e.BeamSideHole = ini.ReadFloat(cMetal, m->Name + "_ホゾ穴径梁側", m->GetInt(9) / 10.0);
-            e.MainValue = ini.ReadFloat(cMetal, m->Name + "_ホゾ穴径柱側", m->GetInt(8) / 10.0);
+            e.BeamSideHole = ini.ReadFloat(cMetal, m->Name + "_ホゾ穴径梁側", m->GetInt(ColumnHw::TenonHoleBeam) / 10.0);
+            e.MainValue = ini.ReadFloat(cMetal, m->Name + "_ホゾ穴径柱側", m->GetInt(ColumnHw::TenonHoleColumn) / 10.0);
             ColumnMetals.Add(e);
         }
     if (BeamMaster)
@@ -73,7 +79,7 @@ void TEnvData::Load(const std::string& FileName, const TList_MetalData* ColumnMa
             TMetalEnv e;
             e.Code = m->Code;
             e.PinClearance = ini.ReadFloat(cMetal, m->Name + "_ピンクリア", 0);
-            e.MainValue = ini.ReadFloat(cMetal, m->Name + "_スリット深さ", m->GetInt(5) / 10.0);
+            e.MainValue = ini.ReadFloat(cMetal, m->Name + "_スリット深さ", m->GetInt(BeamHw::SlitDepth) / 10.0);
             BeamMetals.Add(e);
         }
     CounterboreMode = ini.ReadInteger(cMetal, "座掘りつき加工", CounterboreMode);

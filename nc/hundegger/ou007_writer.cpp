@@ -5,6 +5,7 @@
 #include "core/feature_switches.h"
 #include "core/general_masters.h"
 #include "core/master_catalogue.h"
+#include "core/master_columns.h"
 #include "core/numeric_helpers.h"
 #include "core/owner_info.h"
 #include "core/point_helpers.h"
@@ -16,6 +17,11 @@
 #include "nc/common/kako_fields.h"
 #include "platform/exceptions.h"
 #include "platform/sysutils.h"
+
+namespace {
+using BeamHw = TBeamHardwareColumns;
+using ColumnHw = TColumnHardwareColumns;
+}  // namespace
 
 namespace nc_hundegger {
 
@@ -248,14 +254,14 @@ void TOU007Writer::AddEndHardware(const TKakoData& Kako, int End, const TKanaRec
     TMetalData m;
     if (fVertical) {
         if (!gMastColmMetal || !gMastColmMetal->CopyOfCode(m, J.Values[0])) return;
-        double d = m.GetInt(1) / 10.0;
+        double d = m.GetInt(ColumnHw::ColumnSideDepth) / 10.0;
         const double t = fEnv.ColumnMetals.ValueOf(m.Code, 0);
         int s = 1;
         double b = 0;
         if (End == 1) {
             if (J.Values[1] == 1.0) {
-                d = m.GetInt(2) / 10.0;
-                if (EqualEps(m.GetInt(3), 4, cTol)) d -= PartnerDepth(fBuilding, J.Partner) / 100;
+                d = m.GetInt(ColumnHw::BeamSideDepth) / 10.0;
+                if (EqualEps(m.GetInt(ColumnHw::Type), 4, cTol)) d -= PartnerDepth(fBuilding, J.Partner) / 100;
             }
             d -= J.Real161 / 100;
         } else {
@@ -281,12 +287,12 @@ void TOU007Writer::AddEndHardware(const TKakoData& Kako, int End, const TKanaRec
     if (!gMastBeamMetal || !gMastBeamMetal->CopyOfCode(m, J.Values[0])) return;
     const int s = End == 1 ? -3 : 3;
     const double b = End == 1 ? Lin : 0;
-    m.AccumulateB(10, J.Real161 / 100);
+    m.AccumulateB(BeamHw::Pins, J.Real161 / 100);
     const double p = fEnv.BeamMetals.PinClearanceOf(m.Code);
-    for (int i = 0; i < m.GetInt(10); ++i) {
+    for (int i = 0; i < m.GetInt(BeamHw::Pins); ++i) {
         const TPoint3D hole = m.GetPosB(i);
         const double x = b / 100 + Sign(s) * (hole.X + p);
-        const double y = m.GetInt(7) == 1 ? H - hole.Y : hole.Y;
+        const double y = m.GetInt(BeamHw::FromUnderside) == 1 ? H - hole.Y : hole.Y;
         Put(5, {3, Direction, Rotation}, {x, y, 0, fEnv.PinHoleDia, 0, L, H});
     }
     const double v = fEnv.BeamMetals.ValueOf(m.Code, 0);
@@ -467,7 +473,7 @@ void TOU007Writer::AddMidProcessings(TKakoData& Kako, int Direction, int Rotatio
             if (!j.FaceUsed.get(static_cast<size_t>(a)) || f.Code != 1 || !gMastColmMetal ||
                 !gMastColmMetal->CopyOfCode(m, f.Values[0]))
                 continue;
-            double d = m.GetInt(3) == 4 ? 0 : m.GetInt(2) / 10.0;
+            double d = m.GetInt(ColumnHw::Type) == 4 ? 0 : m.GetInt(ColumnHw::BeamSideDepth) / 10.0;
             const double t = fEnv.ColumnMetals.ValueOf(m.Code, 1);
             const int face = a == 3 ? 2 : 4;
             const double s = a == 3 ? 1 : -1;
@@ -484,7 +490,7 @@ void TOU007Writer::AddMidProcessings(TKakoData& Kako, int Direction, int Rotatio
                                                                    fEnv.CounterboreDia * 100,
                                                                    fEnv.CounterboreDepth * 100});
                 }
-            if (m.GetInt(3) == 4) break;
+            if (m.GetInt(ColumnHw::Type) == 4) break;
         }
     }
 

@@ -232,8 +232,8 @@ void TTF301::FillPageCombos(uint8_t Index) {
             if (c.Items.Count() == 0) how(c.Items);
         };
         if (gMastEtcKajyu) {
-            fill("RosuSiage", [](TStringList& l) { gMastEtcKajyu->FillNamesWhere(1, 0, l); });
-            fill("Moya", [](TStringList& l) { gMastEtcKajyu->FillNamesWhere(1, 8, l); });
+            fill("RosuSiage", [](TStringList& l) { gMastEtcKajyu->FillNamesWhere(TDeadLoadColumns::Part, 0, l); });
+            fill("Moya", [](TStringList& l) { gMastEtcKajyu->FillNamesWhere(TDeadLoadColumns::Part, 8, l); });
         }
         if (gMastBaiFlplKoumen) fill("RosuKouM", [](TStringList& l) { gMastBaiFlplKoumen->FillNamesWhere(TDiaphragmColumns::Part, 1, l); });
         if (gMastRosuFuki) fill("RosuFuki", [](TStringList& l) { gMastRosuFuki->FillStrings(l); });
