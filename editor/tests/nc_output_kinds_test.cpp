@@ -440,6 +440,47 @@ TEST_F(SilledHouse, TheTallyTakesOffTheSills) {
     EXPECT_NEAR(sillLength, 21840, 1e-6);
 }
 
+// Kind 13 on the same house, the factory's hardware list giving the two
+// anchor types of the shipped master their record codes (40 and 41) and the
+// joint settings leaving the anchors to the precut: each sill's block
+// drills its two anchors 300 mm in from its ends, each with its own type's
+// code, on the centre of the 105 mm sill (52.5 mm across and down).
+TEST_F(SilledHouse, TheKind13FileDrillsEachSillsAnchorsAtTheirPlacesWithTheirTypesCodes) {
+    // The writer names an anchor's type through the anchor master.
+    gMastAnkBoltHiki->LoadFromFolder(NUPERAKU_SOURCE_DIR "/data/program/Master/QMT");
+    Maker("丸仲Kuretec");
+    {
+        TMemIniFile ini(gMastDir + "/NCMaker.ini");
+        ini.WriteString("丸仲Kuretec_金物", "数", "2");
+        ini.WriteString("丸仲Kuretec_金物", "1", "アンカーボルト M16（SS400）,,,40,");
+        ini.WriteString("丸仲Kuretec_金物", "2", "アンカーボルト M12（ABR490）,,,41,");
+        ini.UpdateFile();
+    }
+    S.Rules({{"ｱﾝｶｰＮＣ出力", "0"}});
+    Choose(cOpNCOut);
+    ASSERT_FALSE(H.Messages().empty());
+    ASSERT_NE(H.Messages().back().find("部材のNCデータを出力しました。"), std::string::npos) << H.Messages().back();
+    const std::vector<std::string> lines = LinesOf(FolderTree(ProjectNcFolder()), ".DAT");
+    ASSERT_EQ(House.M->Sills.Count(), 4);
+    for (int32_t i = 1; i <= House.M->Sills.Count(); ++i) {
+        const TSillRec s = House.M->Sills[i];
+        const double len = (std::abs(s.Line.P2.X - s.Line.P1.X) + std::abs(s.Line.P2.Y - s.Line.P1.Y)) / 100;
+        std::vector<std::string> drilled;
+        std::string block;
+        bool inSill = false;
+        for (const std::string& l : lines) {
+            if (!l.empty() && l[0] == '#') inSill = Fields(l)[0] == "#" + s.Name.str();
+            if (!inSill) continue;
+            block += l + "\n";
+            const std::vector<std::string> f = Fields(l);
+            if (f.size() > 2 && (f[1] == "40" || f[1] == "41") && f[2] == "3") drilled.push_back(l);
+        }
+        const std::string far = std::to_string(std::lround(len - 300)) + ".0";
+        EXPECT_EQ(drilled, (std::vector<std::string>{"300.0,40,3,52.5,52.5,0", far + ",41,3,52.5,52.5,0"}))
+            << "sill " << s.Name.str() << ":\n" << block;
+    }
+}
+
 TEST_P(NcOutputKinds, TheFilesReachTheNcFolderAndAFailedRunKeepsThem) {
     const TKindCase& c = GetParam();
     ASSERT_EQ(House.M->Sills.Count(), 4);
