@@ -103,6 +103,7 @@
 #include "tests/support/scripted_roof_panel.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/support/shell_output.h"
+#include "tests/support/kept_program_globals.h"
 
 namespace {
 
@@ -176,13 +177,15 @@ std::vector<TElevationTable> ElevationTables(const std::string& Text) {
 // the west part; a hip roof of 4/10 over the 2F with 455 mm eaves.
 class DesignersDay : public ::testing::Test {
 protected:
+    // Put back after TearDown, the last member to go.
+    TKeptProgramGlobals fKeptGlobals;
     void SetUp() override {
         ASSERT_TRUE(fDir.isValid());
         const std::string src = std::string(NUPERAKU_SOURCE_DIR) + "/data/program/";
         const std::string app = FromQString(fDir.path()) + "/";
         for (const char* f : {"Master", "Image", "Help", "KouzouKeisan", "MetalParts"})
             ASSERT_TRUE(CopyFolderTree(src + f, app + f)) << f;
-        fKept = {gAppPath, gMastDir, gDataPath, gTmpPath, gDataDir};
+        fKept = {gDataPath, gTmpPath, gDataDir, gMetalPath, gIniSDir, gIniMDir, gIniMFile, gIniSFile};
         InitProgramGlobals(app, {});
         gDataPath = gAppPath + "Data/";
         gTmpPath = gAppPath + "Tmp/";
@@ -232,12 +235,10 @@ protected:
         H.Core.SetRoofPanel(nullptr);
         fReal.reset();
         FreeMasterLists();
-        gAppPath = fKept[0];
-        gDataPath = fKept[2];
-        gTmpPath = fKept[3];
-        gDataDir = fKept[4];
-        InitProgramGlobals(gAppPath.empty() ? std::string("./") : gAppPath, {});
-        gMastDir = fKept[1];
+        // The project and maker paths point into this test's folder, which goes.
+        std::string* kept[] = {&gDataPath, &gTmpPath,  &gDataDir,  &gMetalPath,
+                               &gIniSDir,  &gIniMDir,  &gIniMFile, &gIniSFile};
+        for (size_t i = 0; i < fKept.size(); ++i) *kept[i] = fKept[i];
     }
 
     // The masters of the maker's folder, as opening a project loads them.
