@@ -1,8 +1,9 @@
 // NC出力 from the menu for every maker kind the program writes, on one
 // two-storey house with four sills, anchor bolts of two types, hold-downs at
-// the corners and bolts through two beams: each kind's files reach the
-// project's NC folder, a second run that fails keeps them byte for byte, and
-// the tally runs over the same house; every column and beam is found in
+// the corners, bolts through two beams and a braced wall on floor plywood:
+// each kind's files reach the project's NC folder, a second run that fails
+// keeps them byte for byte, and the tally runs over the same house; every
+// column and beam is found in
 // each kind's files by the identity that kind writes. Under the sanitizer
 // build this walks machining, every writer and the tally over several
 // packed sill records.
@@ -16,13 +17,16 @@
 #include <vector>
 
 #include "core/master_catalogue.h"
+#include "core/nc_settings.h"
 #include "core/program_paths.h"
 #include "core/text_helpers.h"
 #include "editor/output_commands.h"
 #include "editor/sub_menu_click.h"
+#include "errorcheck/error_kinds.h"
 #include "joints/model_joint_rules.h"
 #include "joints/tests/joint_fixtures.h"
 #include "machining/nc_dispatch.h"
+#include "machining/single_member_check.h"
 #include "model/access/element_address.h"
 #include "model/access/member_access.h"
 #include "model/generation/braces_anchor_bolts.h"
@@ -66,7 +70,8 @@ public:
 
 // The box house with what a precut factory machines below it: sills on the
 // outline, two anchors per sill (types 1 and 2 of the shipped master), a
-// hold-down under each corner column and a bolt through two level-2 beams.
+// hold-down under each corner column, a bolt through two level-2 beams and
+// a braced wall on plywood.
 class TSilledBoxHouse : public TTwoStoreyBoxHouse {
 public:
     TSilledBoxHouse() {
@@ -108,8 +113,33 @@ public:
             bolt.Params.set(0, mm(120));
             M->Bolts.Append(bolt);
         }
+        // A braced wall on plywood: the first bay of the first storey's
+        // south wall braced over its length with a 30 x 105 mm stud at its
+        // middle, and a 24 mm floor panel over the first bay inside.
+        const TWallRec wall = M->Walls[1];
+        THagaraRec stud{};
+        stud.WallID = wall.ID;
+        stud.FrameKind = 0;
+        stud.FloorLo = wall.FloorLo, stud.FloorHi = wall.FloorHi;
+        stud.Width = mm(30), stud.Depth = mm(105);
+        stud.P1 = stud.P2 = {mm(cBay / 2), 0};
+        StudId = MemberIdFromIndex(OfsAddress(kBaseHagara, AddHagara(stud, false, false, false, false)));
+        Brace(1, false);
+        TFlplRec ply{};
+        ply.Floor = 1;
+        ply.Thickness = mm(24);
+        ply.Flags = 1u << 21;  // not machined: laid on site, not cut by the precut
+        ply.Layout1 = {0, 0};
+        ply.Layout2 = {mm(cBay), mm(cBay)};
+        const int32_t panel = M->Floors.Append(ply);
+        TFlplShapeRec shape{};
+        const TPoint2D ring[4] = {{0, 0}, {mm(cBay), 0}, {mm(cBay), mm(cBay)}, {0, mm(cBay)}};
+        shape.PointCount = 4;
+        for (size_t k = 0; k < 4; ++k) shape.Outline.set(k, ring[k]);
+        M->Floors.Par(panel) = shape;
     }
     std::vector<Integer> SillIds;
+    Integer StudId = 0;
 };
 
 // The kind-13 settings window, closed with OK on what it shows.
@@ -479,6 +509,61 @@ TEST_F(SilledHouse, TheKind13FileDrillsEachSillsAnchorsAtTheirPlacesWithTheirTyp
         EXPECT_EQ(drilled, (std::vector<std::string>{"300.0,40,3,52.5,52.5,0", far + ",41,3,52.5,52.5,0"}))
             << "sill " << s.Name.str() << ":\n" << block;
     }
+}
+
+// Kind 5 on the same house with the factory's clearances: brace 3 mm deep
+// and 5 mm each side, plywood 3 mm (間柱ｸﾘｱ4). The whole-building run
+// lists no wall framing, so its kind-5 file holds no stud; the stud comes
+// out through the one-member check's run (whose plan pick offers no wall
+// framing either), machined from the house. Worked by hand (stud foot on level 1, 450 mm; head on level 2,
+// 3,350 mm; length 2,900 mm):
+//   E71: the brace rises 2,900 over 1,820 mm and crosses the stud halfway,
+//     1,450 mm up; cos = 1,820 / 3,423.80 = 0.531573; span (2 x 5 + 90) /
+//     0.531573 = 188.12 mm, depth 45 + 3 = 48 mm; on the two faces the
+//     lower edge moves 30 / 2 x 2,900 / 1,820 = 23.90 mm: 1,450 - 94.06
+//     -+ 23.90 = 1,332.04 and 1,379.84 mm; at the stud's length.
+//   E81: the 24 mm panel under the north face, 3 mm clearance.
+// The wall runs along +X, so it counts as reversed and its faces are named
+// from the other side: the brace's record names the stud's right (as the
+// writer's own test), the north face is its left.
+TEST_F(SilledHouse, TheKind5StudOfTheBracedWallOnPlywoodIsNotchedAtItsHandPositions) {
+    Maker("トステムＴＳ");
+    {
+        TMemIniFile ini(gIniSFile);
+        ini.WriteString("ｸﾘｱﾗﾝｽ", "筋かいｸﾘｱ3", "3");
+        ini.WriteString("ｸﾘｱﾗﾝｽ", "筋かいｸﾘｱ4", "5");
+        ini.WriteString("ｸﾘｱﾗﾝｽ", "間柱ｸﾘｱ4", "3");
+        ini.UpdateFile();
+        // The factory's processing list: the writer keeps only what it names.
+        TMemIniFile maker(gMastDir + "/NCMaker.ini");
+        maker.WriteString("トステムＴＳ_加工", "数", "1");
+        maker.WriteString("トステムＴＳ_加工", "1", "QE71,QE81,QE91");
+        maker.UpdateFile();
+    }
+    const auto studRecords = [](const std::vector<std::string>& Lines) {
+        std::vector<std::string> r;
+        for (const std::string& l : Lines)
+            for (const char* code : {",QE71,", ",QE81,", ",QE91,"})
+                if (l.find(code) != std::string::npos) r.push_back(l.substr(l.find(code)));
+        return r;
+    };
+    Choose(cOpNCOut);
+    ASSERT_FALSE(H.Messages().empty());
+    ASSERT_NE(H.Messages().back().find("部材のNCデータを出力しました。"), std::string::npos) << H.Messages().back();
+    const std::vector<std::string> run = LinesOf(FolderTree(ProjectNcFolder()), ".KZD");
+    EXPECT_EQ(CountLines(run, [](const std::string& l) { return Fields(l).size() > 1 && Fields(l)[1] == "MP"; }), 0);
+    EXPECT_EQ(studRecords(run), std::vector<std::string>{});
+
+    TNCSet set(gMastDir, gIniSFile, gIniMFile);
+    ASSERT_EQ(set.NcKind, 5);
+    const TErrorEnvSet env;
+    std::string written;
+    ASSERT_TRUE(RunSingleMemberNcCheck(*House.M, set, env, House.StudId, nullptr, &written));
+    // The writer answers its files, the first its member file.
+    const TTree checked = FolderTree(ExtractFilePath(written.substr(0, written.find('\r'))));
+    EXPECT_EQ(studRecords(LinesOf(checked, ".KZD")),
+              (std::vector<std::string>{",QE81,L,0.00,,24.00,3.00,,,,,,",
+                                        ",QE71,R,2900.00,,188.12,48.00,1332.04,1379.84,,,,"}));
 }
 
 TEST_P(NcOutputKinds, TheFilesReachTheNcFolderAndAFailedRunKeepsThem) {
