@@ -3,10 +3,9 @@
 // the corners, bolts through two beams and a braced wall on floor plywood:
 // each kind's files reach the project's NC folder, a second run that fails
 // keeps them byte for byte, and the tally runs over the same house; every
-// column and beam is found in
-// each kind's files by the identity that kind writes. Under the sanitizer
-// build this walks machining, every writer and the tally over several
-// packed sill records.
+// column and beam is found in each kind's files by the identity that kind
+// writes. Under the sanitizer build this walks machining, every writer and
+// the tally over several packed sill records.
 
 #include <gtest/gtest.h>
 
