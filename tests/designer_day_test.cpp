@@ -49,6 +49,7 @@
 #include "errorcheck/error_search.h"
 #include "model/access/member_info.h"
 #include "model/access/element_address.h"
+#include "model/outlines/member_outlines.h"
 #include "model/tables/element_bases.h"
 #include "editor/plan_view_state.h"
 #include "commands/selection/nc_check_commands.h"
@@ -742,6 +743,12 @@ protected:
     TScopedGlobal<TBuildInfoRec> fBuild{gBuildInfo};
     TScopedGlobal<std::array<Double, 7>> fFloorLevel{gFloorLevel};
     TScopedGlobal<int32_t> fLevelIndex{gCurLevelIndex, 3};
+    // Opening a project sets the calculation kind, which the room page
+    // reads, and the grid extent and legs the section marks span: every
+    // test starts from the program's own, as the shipped sample was made.
+    TScopedGlobal<uint8_t> fKeisanKind{gKeisanKind, cCalcKindNone};
+    TScopedGlobal<TGridExtent> fGridExtent{gGridExtent, TGridExtent{}};
+    TScopedGlobal<TGridLegs> fGridLegs{gGridLegs, TGridLegs{}};
     TCommandHarness H{4000, 3200, -100000, -100000};
     TScriptedRoofPanel fRoof;
     std::unique_ptr<TRealPanel> fReal;
