@@ -70,7 +70,7 @@ public:
 // The box house with what a precut factory machines below it: sills on the
 // outline, two anchors per sill (types 1 and 2 of the shipped master), a
 // hold-down under each corner column, a bolt through two level-2 beams and
-// a braced wall on plywood.
+// a braced wall on plywood with a board receiver.
 class TSilledBoxHouse : public TTwoStoreyBoxHouse {
 public:
     TSilledBoxHouse() {
@@ -124,6 +124,19 @@ public:
         stud.P1 = stud.P2 = {mm(cBay / 2), 0};
         StudId = MemberIdFromIndex(OfsAddress(kBaseHagara, AddHagara(stud, false, false, false, false)));
         Brace(1, false);
+        // A 30 x 90 mm board receiver along the wall's north face, its
+        // centre 60 mm off the wall line and 2,000 mm above level 1.
+        TNukiInfoRec line{};
+        line.Level = 1;
+        line.Kind = kNukiBoardReceiver;
+        line.P1 = {0, mm(60)};
+        line.P2 = {mm(cBay), mm(60)};
+        TNukiRec rail{};
+        rail.InfoID = M->NukiInfo[AddNukiInfo(line, "胴縁受け")].ID;
+        rail.Level = 1;
+        rail.Z = mm(2000);
+        rail.Width = mm(30), rail.Depth = mm(90);
+        AddNuki(rail);
         TFlplRec ply{};
         ply.Floor = 1;
         ply.Thickness = mm(24);
@@ -514,17 +527,22 @@ TEST_F(SilledHouse, TheKind13FileDrillsEachSillsAnchorsAtTheirPlacesWithTheirTyp
 // and 5 mm each side, plywood 3 mm (間柱ｸﾘｱ4). The whole-building run
 // lists no wall framing, so its kind-5 file holds no stud; the stud comes
 // out through the one-member check's run (whose plan pick offers no wall
-// framing either), machined from the house. Worked by hand (stud foot on level 1, 450 mm; head on level 2,
-// 3,350 mm; length 2,900 mm):
+// framing either), machined from the house. Worked by hand (stud foot on
+// level 1, 450 mm; head on level 2, 3,350 mm; length 2,900 mm):
 //   E71: the brace rises 2,900 over 1,820 mm and crosses the stud halfway,
 //     1,450 mm up; cos = 1,820 / 3,423.80 = 0.531573; span (2 x 5 + 90) /
 //     0.531573 = 188.12 mm, depth 45 + 3 = 48 mm; on the two faces the
 //     lower edge moves 30 / 2 x 2,900 / 1,820 = 23.90 mm: 1,450 - 94.06
 //     -+ 23.90 = 1,332.04 and 1,379.84 mm; at the stud's length.
 //   E81: the 24 mm panel under the north face, 3 mm clearance.
+//   E91: the board receiver on the north face, 90 mm high, its centre
+//     2,000 mm up: its lower edge 2,000 - 45 = 1,955 mm; its 30 mm width
+//     centred 60 mm off the wall line reaches 60 - 15 = 45 mm from it,
+//     7.5 mm inside the stud's face at 52.5 mm.
 // The wall runs along +X, so it counts as reversed and its faces are named
 // from the other side: the brace's record names the stud's right (as the
-// writer's own test), the north face is its left.
+// writer's own test), the north face, the plywood's and the receiver's,
+// is its left.
 TEST_F(SilledHouse, TheKind5StudOfTheBracedWallOnPlywoodIsNotchedAtItsHandPositions) {
     Maker("トステムＴＳ");
     {
@@ -561,7 +579,7 @@ TEST_F(SilledHouse, TheKind5StudOfTheBracedWallOnPlywoodIsNotchedAtItsHandPositi
     // The writer answers its files, the first its member file.
     const TTree checked = FolderTree(ExtractFilePath(written.substr(0, written.find('\r'))));
     EXPECT_EQ(studRecords(LinesOf(checked, ".KZD")),
-              (std::vector<std::string>{",QE81,L,0.00,,24.00,3.00,,,,,,",
+              (std::vector<std::string>{",QE81,L,0.00,,24.00,3.00,,,,,,", ",QE91,L,1955.00,,90.00,7.50,,,,,,",
                                         ",QE71,R,2900.00,,188.12,48.00,1332.04,1379.84,,,,"}));
 }
 
