@@ -52,6 +52,7 @@
 #include "errorcheck/error_search.h"
 #include "model/access/member_info.h"
 #include "model/access/element_address.h"
+#include "model/outlines/member_outlines.h"
 #include "model/tables/element_bases.h"
 #include "editor/plan_view_state.h"
 #include "commands/selection/nc_check_commands.h"
@@ -108,6 +109,7 @@
 #include "tests/support/scripted_roof_panel.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/support/shell_output.h"
+#include "tests/support/kept_program_globals.h"
 
 namespace {
 
@@ -181,13 +183,15 @@ std::vector<TElevationTable> ElevationTables(const std::string& Text) {
 // the west part; a hip roof of 4/10 over the 2F with 455 mm eaves.
 class DesignersDay : public ::testing::Test {
 protected:
+    // Put back after TearDown, the last member to go.
+    TKeptProgramGlobals fKeptGlobals;
     void SetUp() override {
         ASSERT_TRUE(fDir.isValid());
         const std::string src = std::string(NUPERAKU_SOURCE_DIR) + "/data/program/";
         const std::string app = FromQString(fDir.path()) + "/";
         for (const char* f : {"Master", "Image", "Help", "KouzouKeisan", "MetalParts"})
             ASSERT_TRUE(CopyFolderTree(src + f, app + f)) << f;
-        fKept = {gAppPath, gMastDir, gDataPath, gTmpPath, gDataDir};
+        fKept = {gDataPath, gTmpPath, gDataDir, gMetalPath, gIniSDir, gIniMDir, gIniMFile, gIniSFile};
         InitProgramGlobals(app, {});
         gDataPath = gAppPath + "Data/";
         gTmpPath = gAppPath + "Tmp/";
@@ -237,12 +241,10 @@ protected:
         H.Core.SetRoofPanel(nullptr);
         fReal.reset();
         FreeMasterLists();
-        gAppPath = fKept[0];
-        gDataPath = fKept[2];
-        gTmpPath = fKept[3];
-        gDataDir = fKept[4];
-        InitProgramGlobals(gAppPath.empty() ? std::string("./") : gAppPath, {});
-        gMastDir = fKept[1];
+        // The project and maker paths point into this test's folder, which goes.
+        std::string* kept[] = {&gDataPath, &gTmpPath,  &gDataDir,  &gMetalPath,
+                               &gIniSDir,  &gIniMDir,  &gIniMFile, &gIniSFile};
+        for (size_t i = 0; i < fKept.size(); ++i) *kept[i] = fKept[i];
     }
 
     // The masters of the maker's folder, as opening a project loads them.
@@ -746,6 +748,12 @@ protected:
     TScopedGlobal<TBuildInfoRec> fBuild{gBuildInfo};
     TScopedGlobal<std::array<Double, 7>> fFloorLevel{gFloorLevel};
     TScopedGlobal<int32_t> fLevelIndex{gCurLevelIndex, 3};
+    // Opening a project sets the calculation kind, which the room page
+    // reads, and the grid extent and legs the section marks span: every
+    // test starts from the program's own, as the shipped sample was made.
+    TScopedGlobal<uint8_t> fKeisanKind{gKeisanKind, cCalcKindNone};
+    TScopedGlobal<TGridExtent> fGridExtent{gGridExtent, TGridExtent{}};
+    TScopedGlobal<TGridLegs> fGridLegs{gGridLegs, TGridLegs{}};
     TCommandHarness H{4000, 3200, -100000, -100000};
     TScriptedRoofPanel fRoof;
     std::unique_ptr<TRealPanel> fReal;

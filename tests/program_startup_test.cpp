@@ -51,6 +51,7 @@
 #include "project/work_copy.h"
 #include "startup/ui/program_services.h"
 #include "tests/support/recording_canvas.h"
+#include "tests/support/kept_program_globals.h"
 
 namespace {
 
@@ -86,8 +87,9 @@ std::set<std::string> SeamNamesInSources() {
 
 class ProgramStartup : public ::testing::Test {
 protected:
+    // Put back after TearDown, the last member to go.
+    TKeptProgramGlobals fKeptGlobals;
     void SetUp() override {
-        fSavedApp = gAppPath;
         ASSERT_TRUE(fDir.isValid());
         fApp = FromQString(fDir.path()) + "/";
         ASSERT_TRUE(CopyFolderTree(std::string(NUPERAKU_SOURCE_DIR) + "/data/program", fApp));
@@ -95,7 +97,6 @@ protected:
     }
     void TearDown() override {
         for (std::string* s : {&gDataDir, &gDataTmp, &gTmpPath, &gIniFile, &gIniSFile}) s->clear();
-        InitProgramGlobals(fSavedApp.empty() ? std::string("./") : fSavedApp, {});
     }
     // The project list's part of opening: the folder, its building
     // information and its work copy.
@@ -122,7 +123,7 @@ protected:
     }
 
     QTemporaryDir fDir;
-    std::string fApp, fSavedApp;
+    std::string fApp;
 };
 
 // The program's start-up and its window, shown; the window services go with it.

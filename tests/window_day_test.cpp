@@ -47,6 +47,7 @@
 #include "startup/ui/program_services.h"
 #include "report/tests/report_pdf_text.h"
 #include "tally/ui/tally_forms.h"
+#include "tests/support/kept_program_globals.h"
 
 namespace {
 
@@ -346,8 +347,9 @@ void ReportToPdf(TDay& Day, const std::string& Step, const std::string& Pdf) {
 
 class WindowDay : public ::testing::Test {
 protected:
+    // Put back after TearDown, the last member to go.
+    TKeptProgramGlobals fKeptGlobals;
     void SetUp() override {
-        fKeptApp = gAppPath;
         ASSERT_TRUE(fDir.isValid());
         const std::string app = FromQString(fDir.path()) + "/";
         ASSERT_TRUE(CopyFolderTree(std::string(NUPERAKU_SOURCE_DIR) + "/data/program", app));
@@ -366,11 +368,9 @@ protected:
     void TearDown() override {
         for (std::string* s : {&gDataDir, &gDataTmp, &gTmpPath, &gIniFile, &gIniSFile}) s->clear();
         KeisanMain().Clear();
-        InitProgramGlobals(fKeptApp.empty() ? std::string("./") : fKeptApp, {});
     }
 
     QTemporaryDir fDir;
-    std::string fKeptApp;
 };
 
 TEST_F(WindowDay, EveryCommandThatFinishesAJobRunsFromItsMenu) {

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -18,6 +16,7 @@
 #include "platform/scripted_dialogs.h"
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/scoped_global.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -108,8 +107,10 @@ TEST_F(DxfUnderlayCommands, RefusalsAndCancelsPlaceNothing) {
         const char* Message;
         uint8_t StartResult;
     };
-    const std::string text = (std::filesystem::temp_directory_path() / "nuperaku_not_a_drawing.txt").string();
-    std::ofstream(text) << "LINE";
+    // A folder of its own, so that concurrent runs do not share the file.
+    const TScratchFolder scratch;
+    scratch.Write("not_a_drawing.txt", "LINE");
+    const std::string text = scratch.File("not_a_drawing.txt");
     const Case cases[] = {
         {"file dialog cancelled", "", false, nullptr, crFinished},
         {"own numerator 0", Fixture("line_1820.dxf"), true, cDxfScaleMessage, crNothing},
@@ -134,7 +135,6 @@ TEST_F(DxfUnderlayCommands, RefusalsAndCancelsPlaceNothing) {
         EXPECT_EQ(List().Count(), 0);
         EXPECT_EQ(H.Panel.Pending(), 0);
     }
-    std::filesystem::remove(text);
 }
 
 TEST_F(DxfUnderlayCommands, FollowingTheDrawingScaleRescalesWhileInHand) {

@@ -25,13 +25,15 @@
 #include "platform/scripted_dialogs.h"
 #include "platform/ui/qt_text.h"
 #include "tests/support/screenshots.h"
+#include "tests/support/kept_program_globals.h"
 
 namespace {
 
 class BeamInputWindowTest : public ::testing::Test {
 protected:
+    // Put back after TearDown, the last member to go.
+    TKeptProgramGlobals fKeptGlobals;
     void SetUp() override {
-        fSavedApp = gAppPath;
         fSavedMast = gMastDir;
         ASSERT_TRUE(fDir.isValid());
         const std::string src = std::string(NUPERAKU_SOURCE_DIR) + "/data/program/";
@@ -42,11 +44,10 @@ protected:
         InitProgramGlobals(app, {});
     }
     void TearDown() override {
-        InitProgramGlobals(fSavedApp.empty() ? std::string("./") : fSavedApp, {});
         gMastDir = fSavedMast;
     }
     QTemporaryDir fDir;
-    std::string fSavedApp, fSavedMast;
+    std::string fSavedMast;
 };
 
 TEST_F(BeamInputWindowTest, BeamsSillsAndStripFoundationsOnTheBox) {

@@ -21,13 +21,15 @@
 #include "model/tables/plan_core_lists.h"
 #include "platform/files.h"
 #include "platform/ui/qt_text.h"
+#include "tests/support/kept_program_globals.h"
 
 namespace {
 
 class DimensionLinesWindowTest : public ::testing::Test {
 protected:
+    // Put back after TearDown, the last member to go.
+    TKeptProgramGlobals fKeptGlobals;
     void SetUp() override {
-        fSavedApp = gAppPath;
         fSavedMast = gMastDir;
         fKeptInfo = gBuildInfo;
         ASSERT_TRUE(fDir.isValid());
@@ -41,11 +43,10 @@ protected:
     void TearDown() override {
         PlanCoreLists().Dimensions->Clear();
         gBuildInfo = fKeptInfo;
-        InitProgramGlobals(fSavedApp.empty() ? std::string("./") : fSavedApp, {});
         gMastDir = fSavedMast;
     }
     QTemporaryDir fDir;
-    std::string fSavedApp, fSavedMast;
+    std::string fSavedMast;
     TBuildInfoRec fKeptInfo;
 };
 

@@ -29,13 +29,15 @@
 #include "platform/ui/qt_text.h"
 #include "tests/support/menu_action.h"
 #include "tests/support/scoped_global.h"
+#include "tests/support/kept_program_globals.h"
 
 namespace {
 
 class ErrorListBinding : public ::testing::Test {
 protected:
+    // Put back after TearDown, the last member to go.
+    TKeptProgramGlobals fKeptGlobals;
     void SetUp() override {
-        fSavedApp = gAppPath;
         fSavedMast = gMastDir;
         fKeptInfo = gBuildInfo;
         fKeptData = gDataPath;
@@ -57,7 +59,6 @@ protected:
         gBuildInfo = fKeptInfo;
         gDataPath = fKeptData;
         gTmpPath = fKeptTmp;
-        InitProgramGlobals(fSavedApp.empty() ? std::string("./") : fSavedApp, {});
         gMastDir = fSavedMast;
     }
     static std::string Entry(Integer Kind, Byte Floor, Integer Member, TPoint2D At) {
@@ -90,7 +91,7 @@ protected:
         InstallJointErrorChecks();
     }
     QTemporaryDir fDir;
-    std::string fSavedApp, fSavedMast, fKeptData, fKeptTmp;
+    std::string fSavedMast, fKeptData, fKeptTmp;
     TBuildInfoRec fKeptInfo;
 };
 

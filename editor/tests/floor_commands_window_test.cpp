@@ -26,13 +26,15 @@
 #include "platform/ui/qt_text.h"
 #include "tests/support/scripted_panel.h"
 #include "tests/support/screenshots.h"
+#include "tests/support/kept_program_globals.h"
 
 namespace {
 
 class FloorCommandsWindowTest : public ::testing::Test {
 protected:
+    // Put back after TearDown, the last member to go.
+    TKeptProgramGlobals fKeptGlobals;
     void SetUp() override {
-        fSavedApp = gAppPath;
         fSavedInfo = gBuildInfo;
         fSavedData = gDataPath;
         fSavedTmp = gTmpPath;
@@ -55,10 +57,9 @@ protected:
         gDataPath = fSavedData;
         gTmpPath = fSavedTmp;
         gDataDir.clear();
-        InitProgramGlobals(fSavedApp.empty() ? std::string("./") : fSavedApp, {});
     }
     QTemporaryDir fDir;
-    std::string fSavedApp, fSavedData, fSavedTmp;
+    std::string fSavedData, fSavedTmp;
     TBuildInfoRec fSavedInfo{};
 };
 

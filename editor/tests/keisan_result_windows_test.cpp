@@ -36,13 +36,15 @@
 #include "tests/support/menu_action.h"
 #include "tests/support/scoped_global.h"
 #include "tests/support/screenshots.h"
+#include "tests/support/kept_program_globals.h"
 
 namespace {
 
 class KeisanResultWindowsTest : public ::testing::Test {
 protected:
+    // Put back after TearDown, the last member to go.
+    TKeptProgramGlobals fKeptGlobals;
     void SetUp() override {
-        fSavedApp = gAppPath;
         fSavedMast = gMastDir;
         ASSERT_TRUE(fDir.isValid());
         std::string src = std::string(NUPERAKU_SOURCE_DIR) + "/data/program/";
@@ -63,7 +65,6 @@ protected:
         KeisanMain().Clear();
         KeisanWarnings().Clear();
         ClearBuildingModel();
-        InitProgramGlobals(fSavedApp.empty() ? std::string("./") : fSavedApp, {});
         gMastDir = fSavedMast;
     }
     // The results of a run of a two-storey house, stale since.
@@ -92,7 +93,7 @@ protected:
         QApplication::processEvents();
     }
     QTemporaryDir fDir;
-    std::string fSavedApp, fSavedMast;
+    std::string fSavedMast;
     TScopedGlobal<std::string> fDataDir{gDataDir};
     TScopedGlobal<TBuildInfoRec> fBuild{gBuildInfo};
 };

@@ -1,11 +1,11 @@
 // NC出力 from the menu for every maker kind the program writes, on one
 // two-storey house with four sills, anchor bolts of two types, hold-downs at
-// the corners and bolts through two beams: each kind's files reach the
-// project's NC folder, a second run that fails keeps them byte for byte, and
-// the tally runs over the same house; every column and beam is found in
-// each kind's files by the identity that kind writes. Under the sanitizer
-// build this walks machining, every writer and the tally over several
-// packed sill records.
+// the corners, bolts through two beams and a braced wall on floor plywood:
+// each kind's files reach the project's NC folder, a second run that fails
+// keeps them byte for byte, and the tally runs over the same house; every
+// column and beam is found in each kind's files by the identity that kind
+// writes. Under the sanitizer build this walks machining, every writer and
+// the tally over several packed sill records.
 
 #include <gtest/gtest.h>
 
@@ -16,13 +16,16 @@
 #include <vector>
 
 #include "core/master_catalogue.h"
+#include "core/nc_settings.h"
 #include "core/program_paths.h"
 #include "core/text_helpers.h"
 #include "editor/output_commands.h"
 #include "editor/sub_menu_click.h"
+#include "errorcheck/error_kinds.h"
 #include "joints/model_joint_rules.h"
 #include "joints/tests/joint_fixtures.h"
 #include "machining/nc_dispatch.h"
+#include "machining/single_member_check.h"
 #include "model/access/element_address.h"
 #include "model/access/member_access.h"
 #include "model/generation/braces_anchor_bolts.h"
@@ -66,7 +69,8 @@ public:
 
 // The box house with what a precut factory machines below it: sills on the
 // outline, two anchors per sill (types 1 and 2 of the shipped master), a
-// hold-down under each corner column and a bolt through two level-2 beams.
+// hold-down under each corner column, a bolt through two level-2 beams and
+// a braced wall on plywood with a board receiver.
 class TSilledBoxHouse : public TTwoStoreyBoxHouse {
 public:
     TSilledBoxHouse() {
@@ -108,8 +112,46 @@ public:
             bolt.Params.set(0, mm(120));
             M->Bolts.Append(bolt);
         }
+        // A braced wall on plywood: the first bay of the first storey's
+        // south wall braced over its length with a 30 x 105 mm stud at its
+        // middle, and a 24 mm floor panel over the first bay inside.
+        const TWallRec wall = M->Walls[1];
+        THagaraRec stud{};
+        stud.WallID = wall.ID;
+        stud.FrameKind = 0;
+        stud.FloorLo = wall.FloorLo, stud.FloorHi = wall.FloorHi;
+        stud.Width = mm(30), stud.Depth = mm(105);
+        stud.P1 = stud.P2 = {mm(cBay / 2), 0};
+        StudId = MemberIdFromIndex(OfsAddress(kBaseHagara, AddHagara(stud, false, false, false, false)));
+        Brace(1, false);
+        // A 30 x 90 mm board receiver along the wall's north face, its
+        // centre 60 mm off the wall line and 2,000 mm above level 1.
+        TNukiInfoRec line{};
+        line.Level = 1;
+        line.Kind = kNukiBoardReceiver;
+        line.P1 = {0, mm(60)};
+        line.P2 = {mm(cBay), mm(60)};
+        TNukiRec rail{};
+        rail.InfoID = M->NukiInfo[AddNukiInfo(line, "胴縁受け")].ID;
+        rail.Level = 1;
+        rail.Z = mm(2000);
+        rail.Width = mm(30), rail.Depth = mm(90);
+        AddNuki(rail);
+        TFlplRec ply{};
+        ply.Floor = 1;
+        ply.Thickness = mm(24);
+        ply.Flags = 1u << 21;  // not machined: laid on site, not cut by the precut
+        ply.Layout1 = {0, 0};
+        ply.Layout2 = {mm(cBay), mm(cBay)};
+        const int32_t panel = M->Floors.Append(ply);
+        TFlplShapeRec shape{};
+        const TPoint2D ring[4] = {{0, 0}, {mm(cBay), 0}, {mm(cBay), mm(cBay)}, {0, mm(cBay)}};
+        shape.PointCount = 4;
+        for (size_t k = 0; k < 4; ++k) shape.Outline.set(k, ring[k]);
+        M->Floors.Par(panel) = shape;
     }
     std::vector<Integer> SillIds;
+    Integer StudId = 0;
 };
 
 // The kind-13 settings window, closed with OK on what it shows.
@@ -438,6 +480,107 @@ TEST_F(SilledHouse, TheTallyTakesOffTheSills) {
     EXPECT_EQ(columns, 15);
     // 2 x (7,280 + 3,640) mm.
     EXPECT_NEAR(sillLength, 21840, 1e-6);
+}
+
+// Kind 13 on the same house, the factory's hardware list giving the two
+// anchor types of the shipped master their record codes (40 and 41) and the
+// joint settings leaving the anchors to the precut: each sill's block
+// drills its two anchors 300 mm in from its ends, each with its own type's
+// code, on the centre of the 105 mm sill (52.5 mm across and down).
+TEST_F(SilledHouse, TheKind13FileDrillsEachSillsAnchorsAtTheirPlacesWithTheirTypesCodes) {
+    // The writer names an anchor's type through the anchor master.
+    gMastAnkBoltHiki->LoadFromFolder(NUPERAKU_SOURCE_DIR "/data/program/Master/QMT");
+    Maker("丸仲Kuretec");
+    {
+        TMemIniFile ini(gMastDir + "/NCMaker.ini");
+        ini.WriteString("丸仲Kuretec_金物", "数", "2");
+        ini.WriteString("丸仲Kuretec_金物", "1", "アンカーボルト M16（SS400）,,,40,");
+        ini.WriteString("丸仲Kuretec_金物", "2", "アンカーボルト M12（ABR490）,,,41,");
+        ini.UpdateFile();
+    }
+    S.Rules({{"ｱﾝｶｰＮＣ出力", "0"}});
+    Choose(cOpNCOut);
+    ASSERT_FALSE(H.Messages().empty());
+    ASSERT_NE(H.Messages().back().find("部材のNCデータを出力しました。"), std::string::npos) << H.Messages().back();
+    const std::vector<std::string> lines = LinesOf(FolderTree(ProjectNcFolder()), ".DAT");
+    ASSERT_EQ(House.M->Sills.Count(), 4);
+    for (int32_t i = 1; i <= House.M->Sills.Count(); ++i) {
+        const TSillRec s = House.M->Sills[i];
+        const double len = (std::abs(s.Line.P2.X - s.Line.P1.X) + std::abs(s.Line.P2.Y - s.Line.P1.Y)) / 100;
+        std::vector<std::string> drilled;
+        std::string block;
+        bool inSill = false;
+        for (const std::string& l : lines) {
+            if (!l.empty() && l[0] == '#') inSill = Fields(l)[0] == "#" + s.Name.str();
+            if (!inSill) continue;
+            block += l + "\n";
+            const std::vector<std::string> f = Fields(l);
+            if (f.size() > 2 && (f[1] == "40" || f[1] == "41") && f[2] == "3") drilled.push_back(l);
+        }
+        const std::string far = std::to_string(std::lround(len - 300)) + ".0";
+        EXPECT_EQ(drilled, (std::vector<std::string>{"300.0,40,3,52.5,52.5,0", far + ",41,3,52.5,52.5,0"}))
+            << "sill " << s.Name.str() << ":\n" << block;
+    }
+}
+
+// Kind 5 on the same house with the factory's clearances: brace 3 mm deep
+// and 5 mm each side, plywood 3 mm (間柱ｸﾘｱ4). The whole-building run
+// lists no wall framing, so its kind-5 file holds no stud; the stud comes
+// out through the one-member check's run (whose plan pick offers no wall
+// framing either), machined from the house. Worked by hand (stud foot on
+// level 1, 450 mm; head on level 2, 3,350 mm; length 2,900 mm):
+//   E71: the brace rises 2,900 over 1,820 mm and crosses the stud halfway,
+//     1,450 mm up; cos = 1,820 / 3,423.80 = 0.531573; span (2 x 5 + 90) /
+//     0.531573 = 188.12 mm, depth 45 + 3 = 48 mm; on the two faces the
+//     lower edge moves 30 / 2 x 2,900 / 1,820 = 23.90 mm: 1,450 - 94.06
+//     -+ 23.90 = 1,332.04 and 1,379.84 mm; at the stud's length.
+//   E81: the 24 mm panel under the north face, 3 mm clearance.
+//   E91: the board receiver on the north face, 90 mm high, its centre
+//     2,000 mm up: its lower edge 2,000 - 45 = 1,955 mm; its 30 mm width
+//     centred 60 mm off the wall line reaches 60 - 15 = 45 mm from it,
+//     7.5 mm inside the stud's face at 52.5 mm.
+// The wall runs along +X, so it counts as reversed and its faces are named
+// from the other side: the brace's record names the stud's right (as the
+// writer's own test), the north face, the plywood's and the receiver's,
+// is its left.
+TEST_F(SilledHouse, TheKind5StudOfTheBracedWallOnPlywoodIsNotchedAtItsHandPositions) {
+    Maker("トステムＴＳ");
+    {
+        TMemIniFile ini(gIniSFile);
+        ini.WriteString("ｸﾘｱﾗﾝｽ", "筋かいｸﾘｱ3", "3");
+        ini.WriteString("ｸﾘｱﾗﾝｽ", "筋かいｸﾘｱ4", "5");
+        ini.WriteString("ｸﾘｱﾗﾝｽ", "間柱ｸﾘｱ4", "3");
+        ini.UpdateFile();
+        // The factory's processing list: the writer keeps only what it names.
+        TMemIniFile maker(gMastDir + "/NCMaker.ini");
+        maker.WriteString("トステムＴＳ_加工", "数", "1");
+        maker.WriteString("トステムＴＳ_加工", "1", "QE71,QE81,QE91");
+        maker.UpdateFile();
+    }
+    const auto studRecords = [](const std::vector<std::string>& Lines) {
+        std::vector<std::string> r;
+        for (const std::string& l : Lines)
+            for (const char* code : {",QE71,", ",QE81,", ",QE91,"})
+                if (l.find(code) != std::string::npos) r.push_back(l.substr(l.find(code)));
+        return r;
+    };
+    Choose(cOpNCOut);
+    ASSERT_FALSE(H.Messages().empty());
+    ASSERT_NE(H.Messages().back().find("部材のNCデータを出力しました。"), std::string::npos) << H.Messages().back();
+    const std::vector<std::string> run = LinesOf(FolderTree(ProjectNcFolder()), ".KZD");
+    EXPECT_EQ(CountLines(run, [](const std::string& l) { return Fields(l).size() > 1 && Fields(l)[1] == "MP"; }), 0);
+    EXPECT_EQ(studRecords(run), std::vector<std::string>{});
+
+    TNCSet set(gMastDir, gIniSFile, gIniMFile);
+    ASSERT_EQ(set.NcKind, 5);
+    const TErrorEnvSet env;
+    std::string written;
+    ASSERT_TRUE(RunSingleMemberNcCheck(*House.M, set, env, House.StudId, nullptr, &written));
+    // The writer answers its files, the first its member file.
+    const TTree checked = FolderTree(ExtractFilePath(written.substr(0, written.find('\r'))));
+    EXPECT_EQ(studRecords(LinesOf(checked, ".KZD")),
+              (std::vector<std::string>{",QE81,L,0.00,,24.00,3.00,,,,,,", ",QE91,L,1955.00,,90.00,7.50,,,,,,",
+                                        ",QE71,R,2900.00,,188.12,48.00,1332.04,1379.84,,,,"}));
 }
 
 TEST_P(NcOutputKinds, TheFilesReachTheNcFolderAndAFailedRunKeepsThem) {

@@ -97,6 +97,8 @@ protected:
     }
     ~OutputCommands() override {
         SetOutputCommandWindows({});
+        // A test that put a failing writer in place leaves the real ones.
+        RegisterNcWriters();
         FreeMasterLists();
     }
     void Choose(TOpeType Op) {
@@ -127,6 +129,23 @@ protected:
     TModelJointRulesScope Rules;
     TScopedGlobal<std::string> MastDir{gMastDir, S.Dir.Dir() + "/Master"};
     TScopedGlobal<std::string> TmpPath{gTmpPath, S.Dir.Dir() + "/Tmp"};
+    // What the run reads besides: none of it left by an earlier test of the
+    // process (a work copy, a program ini, a hardware maker that changes
+    // the kind-1 records).
+    TScopedGlobal<std::string> DataTmp{gDataTmp, std::string()};
+    TScopedGlobal<std::string> IniFile{gIniFile, std::string()};
+    TScopedGlobal<std::unique_ptr<TMetalMaker>> MetalMaker{gMetalMaker, nullptr};
+};
+
+// The progress windows of the commands for a scope: a run that throws or an
+// assertion that returns early must not leave windows that stop every later
+// run of the process.
+class TCommandProgressScope {
+public:
+    explicit TCommandProgressScope(TProgressFactory Factory) { SetCommandProgressFactory(std::move(Factory)); }
+    ~TCommandProgressScope() { SetCommandProgressFactory(nullptr); }
+    TCommandProgressScope(const TCommandProgressScope&) = delete;
+    TCommandProgressScope& operator=(const TCommandProgressScope&) = delete;
 };
 
 TEST_F(OutputCommands, NcOutputWritesEveryColumnAndBeamIntoTheProjectForKinds1And16) {
@@ -208,7 +227,6 @@ TEST_F(OutputCommands, ARunThatFailsHalfWayLeavesThePreviousNcFolderWhole) {
     EXPECT_EQ(ReadBytes(NcFolder() + "見本.CSV"), before);
     EXPECT_EQ(Names(gDataDir), Names(gDataDir));  // nothing of the failed run is left beside it
     for (const std::string& n : Names(gDataDir)) EXPECT_EQ(n.find(".NC"), std::string::npos) << n;
-    RegisterNcWriters();
 }
 
 // Stopped from its progress window, the run leaves the last output as it was.
@@ -216,14 +234,16 @@ TEST_F(OutputCommands, AStoppedRunKeepsThePreviousOutput) {
     Maker("城南製作所");
     Choose(cOpNCOut);
     const std::string before = ReadBytes(NcFolder() + "見本.CSV");
-    SetCommandProgressFactory([] {
-        auto w = std::make_unique<TRecordingProgressWindow>();
-        w->CancelAfter(3);
-        return w;
-    });
-    Maker("フンデガー(ダイテック)");
-    Choose(cOpNCOut);
-    SetCommandProgressFactory(nullptr);
+    ASSERT_FALSE(before.empty());
+    {
+        const TCommandProgressScope stopping([] {
+            auto w = std::make_unique<TRecordingProgressWindow>();
+            w->CancelAfter(3);
+            return w;
+        });
+        Maker("フンデガー(ダイテック)");
+        Choose(cOpNCOut);
+    }
     EXPECT_EQ(H.Messages().back(), "NC出力を中止しました。\n前回のNCデータはそのまま残っています。");
     EXPECT_EQ(Names(NcFolder()), std::vector<std::string>{"見本.CSV"});
     EXPECT_EQ(ReadBytes(NcFolder() + "見本.CSV"), before);

@@ -68,6 +68,18 @@ struct TTempFolder {
     TTempFolder() { EXPECT_FALSE(Path.empty()); }
 };
 
+// The masters the panel fills its lists from when it is made, as before a
+// project loads them: an earlier test may have left them loaded.
+struct TNoProjectMasters {
+    using TGeneral = std::unique_ptr<TList_MastGeneral>;
+    TScopedGlobal<TGeneral> Room{gMastRoom, nullptr}, Open{gMastOpen, nullptr}, Wall{gMastWall, nullptr},
+        HoleDown{gMastHoleDown, nullptr}, Youto{gMastYoutoKajyu, nullptr}, Etc{gMastEtcKajyu, nullptr},
+        WallFaces{gMastBaiWallMen, nullptr}, Diaphragms{gMastBaiFlplKoumen, nullptr}, Concrete{gMastConku, nullptr},
+        Strips{gMastKiso, nullptr}, Mats{gMastFunb, nullptr};
+    TScopedGlobal<std::unique_ptr<TList_MastData>> Data{gMastData, nullptr};
+    TScopedGlobal<std::unique_ptr<TList_MastGroup>> Group{gMastGroup, nullptr};
+};
+
 class MemberPages : public ::testing::Test {
 protected:
     MemberPages()
@@ -102,6 +114,7 @@ protected:
         fModel->Grids.Append(g);
     }
 
+    TNoProjectMasters fNoMasters;
     TScopedModel fModel;
     TScopedGlobal<std::unique_ptr<TMastSet>> fSet;
     TScopedGlobal<TMasterList> fBars;

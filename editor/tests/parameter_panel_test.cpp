@@ -57,13 +57,20 @@ class ParameterPanel : public ::testing::Test {
 protected:
     ParameterPanel() : fSet(gMastSet, SmallMasterSet()) {
         SetDialogService(&fDialogs);
+        NewPanel();
+    }
+    ~ParameterPanel() override { SetDialogService(nullptr); }
+    // The panel fills its lists from the masters of the moment it is made.
+    void NewPanel() {
+        // The old panel goes first: its end clears the flag the new one sets.
+        fView.reset();
+        fPanel.reset();
         fPanel = std::make_unique<TPF301>();
         fView = std::make_unique<TFakeView>(*fPanel);
         fView->Width = 771, fView->Height = 684;
         fPanel->SetView(fView.get());
         fPanel->SetModalGate(&fGate);
     }
-    ~ParameterPanel() override { SetDialogService(nullptr); }
 
     TScopedGlobal<std::unique_ptr<TMastSet>> fSet;
     TScriptedDialogs fDialogs;
@@ -238,6 +245,8 @@ TEST_F(ParameterPanel, TypedWidthBecomesAMasterRow) {
 
 TEST_F(ParameterPanel, WallCodesAfterReload) {
     TScopedGlobal<std::unique_ptr<TList_MastGeneral>> walls(gMastWall, std::make_unique<TList_MastGeneral>());
+    // Made over the empty master, whatever an earlier test left loaded.
+    NewPanel();
     gMastWall->NextCode = 3;
     TMastGeneral w;
     w.Name = "構造用合板";

@@ -42,14 +42,16 @@
 #include "roof/panel/roof_option_panel.h"
 #include "platform/ui/qt_text.h"
 #include "tests/support/screenshots.h"
+#include "tests/support/kept_program_globals.h"
 
 namespace {
 
 class PlanEditorWindowTest : public ::testing::Test {
 protected:
+    // Put back after TearDown, the last member to go.
+    TKeptProgramGlobals fKeptGlobals;
     // A program folder of its own: the window writes the user environment.
     void SetUp() override {
-        fSavedApp = gAppPath;
         fSavedMast = gMastDir;
         ASSERT_TRUE(fDir.isValid());
         std::string src = std::string(NUPERAKU_SOURCE_DIR) + "/data/program/";
@@ -61,11 +63,10 @@ protected:
         InitProgramGlobals(app, {});
     }
     void TearDown() override {
-        InitProgramGlobals(fSavedApp.empty() ? std::string("./") : fSavedApp, {});
         gMastDir = fSavedMast;
     }
     QTemporaryDir fDir;
-    std::string fSavedApp, fSavedMast;
+    std::string fSavedMast;
 };
 
 // A pattern line with too few values in the plan's drawing environment: the

@@ -30,6 +30,7 @@
 #include "platform/ui/qt_text.h"
 #include "roof/commands/roof_input_commands.h"
 #include "tests/support/scripted_roof_panel.h"
+#include "tests/support/kept_program_globals.h"
 
 namespace {
 
@@ -38,8 +39,9 @@ constexpr uint8_t kKindRoofFace = 12;
 
 class RoofOutlineWindowTest : public ::testing::Test {
 protected:
+    // Put back after TearDown, the last member to go.
+    TKeptProgramGlobals fKeptGlobals;
     void SetUp() override {
-        fSavedApp = gAppPath;
         fSavedMast = gMastDir;
         ASSERT_TRUE(fDir.isValid());
         const std::string src = std::string(NUPERAKU_SOURCE_DIR) + "/data/program/";
@@ -64,11 +66,10 @@ protected:
         gTmpPath = fKeptTmp;
         gDataDir.clear();
         gDataTmp.clear();
-        InitProgramGlobals(fSavedApp.empty() ? std::string("./") : fSavedApp, {});
         gMastDir = fSavedMast;
     }
     QTemporaryDir fDir;
-    std::string fSavedApp, fSavedMast, fKeptData, fKeptTmp;
+    std::string fSavedMast, fKeptData, fKeptTmp;
     TBuildInfoRec fKeptInfo;
 };
 

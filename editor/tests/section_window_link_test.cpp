@@ -32,13 +32,15 @@
 #include "views/ui/persp_form.h"
 #include "views/ui/section_window.h"
 #include "tests/support/screenshots.h"
+#include "tests/support/kept_program_globals.h"
 
 namespace {
 
 class SectionWindowLinkTest : public ::testing::Test {
 protected:
+    // Put back after TearDown, the last member to go.
+    TKeptProgramGlobals fKeptGlobals;
     void SetUp() override {
-        fSavedApp = gAppPath;
         fSavedMast = gMastDir;
         ASSERT_TRUE(fDir.isValid());
         const std::string src = std::string(NUPERAKU_SOURCE_DIR) + "/data/program/";
@@ -54,7 +56,6 @@ protected:
         ReleasePerspectiveWindow();
         QApplication::processEvents();
         PlanCoreLists().Danmen->Clear();
-        InitProgramGlobals(fSavedApp.empty() ? std::string("./") : fSavedApp, {});
         gMastDir = fSavedMast;
     }
     // The plan window starts on an empty model: the building comes after it.
@@ -84,7 +85,7 @@ protected:
         PlanCoreLists().Danmen->Add(d);
     }
     QTemporaryDir fDir;
-    std::string fSavedApp, fSavedMast;
+    std::string fSavedMast;
     TScopedModel M;
     TScopedGlobal<TBuildInfoRec> Info{gBuildInfo};
 };

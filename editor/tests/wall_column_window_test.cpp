@@ -37,13 +37,15 @@
 #include "platform/ui/qt_text.h"
 #include "tests/support/menu_action.h"
 #include "tests/support/screenshots.h"
+#include "tests/support/kept_program_globals.h"
 
 namespace {
 
 class WallColumnWindowTest : public ::testing::Test {
 protected:
+    // Put back after TearDown, the last member to go.
+    TKeptProgramGlobals fKeptGlobals;
     void SetUp() override {
-        fSavedApp = gAppPath;
         fSavedMast = gMastDir;
         fKeptInfo = gBuildInfo;
         fKeptData = gDataPath;
@@ -67,7 +69,6 @@ protected:
         gTmpPath = fKeptTmp;
         gDataDir.clear();
         gDataTmp.clear();
-        InitProgramGlobals(fSavedApp.empty() ? std::string("./") : fSavedApp, {});
         gMastDir = fSavedMast;
     }
 
@@ -123,7 +124,7 @@ protected:
     }
 
     QTemporaryDir fDir;
-    std::string fSavedApp, fSavedMast, fKeptData, fKeptTmp;
+    std::string fSavedMast, fKeptData, fKeptTmp;
     TBuildInfoRec fKeptInfo;
 };
 

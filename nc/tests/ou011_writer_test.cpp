@@ -35,10 +35,8 @@ protected:
         ForceDirectories(Temp());
         model->ModuleLength = 100000;
         SetOwner("B705", "見本");
-        gMastSet = std::make_unique<TMastSet>();
         AddMasterRow(gMastSet->GetSheet(0), 7, "スギ?特一");
     }
-    void TearDown() override { gMastSet.reset(); }
 
     void SetOwner(const std::string& Code, const std::string& Name) {
         TBuilder b;
@@ -67,6 +65,13 @@ protected:
     TScopedGlobal<std::string> dataDir{gDataDir, Project()};
     TScopedGlobal<std::string> tmpPath{gTmpPath, Temp()};
     TScopedGlobal<std::string> iniFile{gIniFile, std::string()};
+    // The grid names read the master folder: the test's own, never the
+    // file-system root an empty folder name points at.
+    TScopedGlobal<std::string> mastDir{gMastDir, folder.Path() + "Master"};
+    // Masters given back as the test found them, not left for the next one.
+    TScopedGlobal<std::unique_ptr<TMastSet>> mastSet{gMastSet, std::make_unique<TMastSet>()};
+    TScopedGlobal<std::unique_ptr<TList_MetalData>> beamMetal{gMastBeamMetal, std::make_unique<TList_MetalData>()};
+    TScopedGlobal<std::unique_ptr<TList_MetalData>> columnMetal{gMastColmMetal, std::make_unique<TList_MetalData>()};
     std::unique_ptr<TNCSet> set = Settings();
     TErrorEnvSet env;
 };
@@ -336,17 +341,10 @@ protected:
         set->MachineIni->KanaList.Add("短冊金物,TK");
         set->MachineIni->KanaList.Add("ホールダウン,HD");
         set->MachineIni->KanaList.Add("かど金物,CP");
-        gMastBeamMetal = std::make_unique<TList_MetalData>();
-        gMastColmMetal = std::make_unique<TList_MetalData>();
         AddMetalRow(*gMastBeamMetal, 5, "羽子板ボルト", {{12, 2}, {4, 1200}, {5, 1500}});
         AddMetalRow(*gMastBeamMetal, 6, "短冊金物", {{12, 10}});
         AddMetalRow(*gMastColmMetal, 8, "ホールダウン", {{2, 900}});
         AddMetalRow(*gMastColmMetal, 9, "かど金物", {{2, 900}, {3, 4}});
-    }
-    void TearDown() override {
-        gMastBeamMetal = std::make_unique<TList_MetalData>();
-        gMastColmMetal = std::make_unique<TList_MetalData>();
-        OU011Writer::TearDown();
     }
     static TKanaRec Hardware(double Code) {
         TKanaRec j{};
