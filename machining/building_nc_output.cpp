@@ -4,6 +4,7 @@
 #include <iterator>
 #include <memory>
 
+#include "core/nc_kinds.h"
 #include "core/nc_settings.h"
 #include "core/program_paths.h"
 #include "joints/decisions/joint_environment.h"
@@ -66,9 +67,11 @@ private:
     std::string fFolder;
 };
 
-// The code-record makers (kinds 1, 2 and 8) name machine codes only through
-// the processing list.
-constexpr uint8_t cProcessingListKinds[] = {1, 2, 8};
+// The makers whose writers take machining steps only through the processing
+// list: the code-record makers translate each step by it, and the two
+// トステム writers pass only the codes its first line names, so an empty
+// list drops every processing record.
+constexpr uint8_t cProcessingListKinds[] = {kNcJonan, kNcTanabe, kNcTostem, kNcTostemTS, kNcHidaka};
 
 bool UsesProcessingList(uint8_t Kind) {
     return std::find(std::begin(cProcessingListKinds), std::end(cProcessingListKinds), Kind) !=

@@ -598,7 +598,8 @@ TEST_P(NcOutputKinds, TheFilesReachTheNcFolderAndAFailedRunKeepsThem) {
     // The makers that translate each step through their processing list say
     // that the shipped settings give them none.
     const std::string noList = std::string(c.Maker) + "_加工 が設定されていないため、加工データは出力されていません。";
-    const bool codeRecords = c.Kind == 1 || c.Kind == 2 || c.Kind == 8;
+    // Kinds 4 and 5 pass only the codes the list names: none without it.
+    const bool codeRecords = c.Kind == 1 || c.Kind == 2 || c.Kind == 4 || c.Kind == 5 || c.Kind == 8;
     EXPECT_EQ(done.find("\n" + noList) != std::string::npos, codeRecords) << done;
     // Files without machining are a warning, not a plain notice.
     if (codeRecords) {
