@@ -63,7 +63,7 @@ constexpr qint64 kReadMs = 60;
 constexpr qint64 kStepMs = 20000;
 // Nothing modal for this long: the entry has settled (the menu posts its
 // command, which runs at once).
-constexpr qint64 kQuietMs = 40;
+constexpr qint64 kQuietMs = 15;
 // More windows than this in one entry: they keep coming back.
 constexpr int kMaxAnswers = 12;
 
@@ -210,14 +210,14 @@ public:
             QApplication::sendEvent(plan, &down);
             QKeyEvent up(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
             QApplication::sendEvent(plan, &up);
-            Settle(10);
+            Settle(3);
             const QPointF at(plan->width() / 2.0, plan->height() / 2.0);
             const QPointF global = plan->mapToGlobal(at);
             QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
             QApplication::sendEvent(plan, &press);
             QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
             QApplication::sendEvent(plan, &release);
-            Settle(10);
+            Settle(3);
         }
         fPoll.stop();
         // The window still answers.
