@@ -259,7 +259,8 @@ void TEditorProject::RefreshAfterLevelChange() {
 }
 
 int TEditorProject::AskSaveProject(int Mode) {
-    if (!fCore.Modified()) {
+    // With no project open there is nothing to save, whatever a command marked.
+    if (!fCore.Modified() || !ProjectOpen()) {
         if (Services.DeleteReportWorkFolders) Services.DeleteReportWorkFolders();
         return cIdYes;
     }

@@ -207,7 +207,9 @@ void TCheckListPageFill::Roofs() {
         const std::string key = Guard([&] {
             const TRoofFaceRec r = Building.RoofFaces[d.FaceIndex];
             TPoint2D ring[51];
-            const int n = std::clamp<int>(r.PointCount, 0, 51);
+            // A copy: the record is packed, a reference to its field misaligned.
+            const int count = r.PointCount;
+            const int n = std::clamp(count, 0, 51);
             for (int p = 0; p < n; ++p) ring[p] = r.Outline[static_cast<size_t>(p)];
             return RingJumpKey(r.Floor, ring, n);
         });

@@ -140,6 +140,9 @@ TKOF07::TKOF07(QWidget* Owner) : QDialog(Owner), State(Model(), KeisanMain().Sec
 TKOF07::~TKOF07() {
     pntBrd->OnPaint = nullptr;
     fCanvas.reset();
+    // A page never shown as a tab has no parent to take its list with it.
+    for (QTreeWidget* list : Lists)
+        if (list && !list->parent()) delete list;
 }
 
 void TKOF07::ShowPage(int Page) {

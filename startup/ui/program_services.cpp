@@ -410,8 +410,9 @@ void TProgramServices::InstallWindowServices(TPF900& Window) {
         TModalScope modal(window.Core());
         return dlg.Execute(Changes) == mrOk;
     };
+    // From the menu the user may change his mind: 中止 stays.
     settings.Environment = [&window] {
-        TKF001 dlg(&window, false, true, gMetalPath, gIniFile, Model().ModuleLength, gBuildInfo.FloorCount,
+        TKF001 dlg(&window, false, false, gMetalPath, gIniFile, Model().ModuleLength, gBuildInfo.FloorCount,
                    gMastSet.get());
         TModalScope modal(window.Core());
         if (dlg.exec() != QDialog::Accepted) return false;

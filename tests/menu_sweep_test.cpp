@@ -1,0 +1,538 @@
+// Every enabled entry of the main window's menus, tried by a user who
+// changes his mind: each window the entry opens is answered with its cancel
+// (a plain message with its OK), an interactive command is left with Escape
+// and a right click. After each entry the window must still answer, nothing
+// modal may be left open, no progress window may stand over a prompt, and
+// with no project open nothing may be written into the program's folder or
+// the current folder.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "calc/results/keisan_main.h"
+#include "core/program_ini.h"
+#include "core/program_paths.h"
+#include "editor/ui/plan_editor_window.h"
+#include "geometry/ui/paint_box_widget.h"
+#include "platform/files.h"
+#include "platform/process.h"
+#include "platform/ui/qt_dialogs.h"
+#include "platform/ui/qt_text.h"
+#include "project/ui/project_list_window.h"
+#include "startup/ui/program_services.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kSample = "サンプル住宅";
+// A user glances at a window before closing it.
+constexpr qint64 kReadMs = 60;
+// An entry still busy after this long has hung the window.
+constexpr qint64 kStepMs = 20000;
+// Nothing modal for this long: the entry has settled (the menu posts its
+// command, which runs at once).
+constexpr qint64 kQuietMs = 15;
+// More windows than this in one entry: they keep coming back.
+constexpr int kMaxAnswers = 12;
+
+std::string Utf8(const QString& S) { return S.toStdString(); }
+
+QString Describe(QWidget* W) {
+    if (!W) return QStringLiteral("none");
+    QString s = QString::fromLatin1(W->metaObject()->className()) + QLatin1Char(' ') + W->objectName() +
+                QStringLiteral(" \"") + W->windowTitle() + QLatin1Char('"');
+    if (auto* box = qobject_cast<QMessageBox*>(W)) s += QStringLiteral(": ") + box->text().left(120);
+    if (auto* p = qobject_cast<QProgressDialog*>(W)) s += QStringLiteral(": ") + p->labelText();
+    return s;
+}
+
+// A menu entry a click runs, with its caption path.
+struct TEntry {
+    QString Path;
+    QPointer<QAction> Action;
+};
+
+void Collect(const QList<QAction*>& Actions, const QString& Above, std::vector<TEntry>& Out) {
+    for (QAction* a : Actions) {
+        if (a->isSeparator() || !a->isVisible()) continue;
+        const QString path = Above.isEmpty() ? a->text() : Above + QStringLiteral(" → ") + a->text();
+        if (a->menu()) Collect(a->menu()->actions(), path, Out);
+        else Out.push_back({path, a});
+    }
+}
+
+std::vector<TEntry> Entries(TPF900& W) {
+    std::vector<TEntry> out;
+    Collect(W.menuBar()->actions(), {}, out);
+    return out;
+}
+
+// Entries that end the program.
+bool EndsProgram(const QString& Caption) { return Caption.contains(QStringLiteral("終了")); }
+
+// What the program's folder and the current folder hold: name → size and time.
+using TListing = std::map<std::string, std::pair<uintmax_t, fs::file_time_type>>;
+
+void ListInto(const fs::path& Root, bool Deep, TListing& Out) {
+    std::error_code ec;
+    if (!fs::exists(Root, ec)) return;
+    auto add = [&](const fs::directory_entry& e) {
+        std::error_code ec2;
+        const uintmax_t size = e.is_regular_file(ec2) ? e.file_size(ec2) : 0;
+        Out[e.path().string()] = {size, e.last_write_time(ec2)};
+    };
+    if (Deep) {
+        for (const auto& e : fs::recursive_directory_iterator(Root, fs::directory_options::skip_permission_denied, ec))
+            add(e);
+    } else {
+        for (const auto& e : fs::directory_iterator(Root, ec)) add(e);
+    }
+}
+
+std::string Changes(const TListing& Before, const TListing& After) {
+    std::string out;
+    for (const auto& [name, info] : After) {
+        auto it = Before.find(name);
+        if (it == Before.end()) out += " new " + name;
+        else if (it->second != info) out += " changed " + name;
+    }
+    for (const auto& [name, info] : Before)
+        if (!After.count(name)) out += " removed " + name;
+    return out;
+}
+
+// Kills the run when the event loop itself stops (a command spinning without
+// processing events): the test cannot recover from that in its own thread.
+class THardWatchdog {
+public:
+    THardWatchdog() : fThread([this] { Watch(); }) {}
+    ~THardWatchdog() {
+        {
+            std::lock_guard<std::mutex> lock(fMutex);
+            fEnd = true;
+        }
+        fWake.notify_all();
+        fThread.join();
+    }
+    void Arm(const std::string& Step) {
+        std::lock_guard<std::mutex> lock(fMutex);
+        fStep = Step;
+        fArmedAt = std::chrono::steady_clock::now();
+        fArmed = true;
+    }
+    void Disarm() {
+        std::lock_guard<std::mutex> lock(fMutex);
+        fArmed = false;
+    }
+
+private:
+    void Watch() {
+        std::unique_lock<std::mutex> lock(fMutex);
+        while (!fEnd) {
+            fWake.wait_for(lock, std::chrono::seconds(1));
+            if (fArmed && std::chrono::steady_clock::now() - fArmedAt > std::chrono::seconds(90)) {
+                std::fprintf(stderr, "menu sweep: %s stopped the event loop\n", fStep.c_str());
+                std::abort();
+            }
+        }
+    }
+    std::mutex fMutex;
+    std::condition_variable fWake;
+    std::string fStep;
+    std::chrono::steady_clock::time_point fArmedAt;
+    bool fArmed = false, fEnd = false;
+    std::thread fThread;
+};
+
+// The user who changes his mind.
+class TSweeper {
+public:
+    explicit TSweeper(TPF900& Window) : fWindow(Window) {
+        fPoll.setInterval(15);
+        QObject::connect(&fPoll, &QTimer::timeout, [this] { Poll(); });
+    }
+
+    // Failures of the entries tried so far, one line each.
+    std::vector<std::string> Failures;
+    int Tried = 0;
+
+    // Runs Do as the entry Step, answering every window it opens.
+    void Play(const QString& Step, const std::function<void()>& Do) {
+        fStep = Step;
+        fAnswers = 0;
+        fSeen = nullptr;
+        fFailedStep = false;
+        fShownAt.clear();
+        std::set<QWidget*> before;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) before.insert(w);
+        fHard.Arm(Utf8(Step));
+        fClock.start();
+        fPoll.start();
+        Do();
+        Settle();
+        // Leaving an interactive command: Escape, then a right click.
+        if (fWindow.pntBrd) {
+            QWidget* plan = fWindow.pntBrd;
+            QKeyEvent down(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(plan, &down);
+            QKeyEvent up(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(plan, &up);
+            Settle(3);
+            const QPointF at(plan->width() / 2.0, plan->height() / 2.0);
+            const QPointF global = plan->mapToGlobal(at);
+            QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+            QApplication::sendEvent(plan, &press);
+            QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(plan, &release);
+            Settle(3);
+        }
+        fPoll.stop();
+        // The window still answers.
+        bool answered = false;
+        QTimer::singleShot(0, &fWindow, [&answered] { answered = true; });
+        QElapsedTimer wait;
+        wait.start();
+        while (!answered && wait.elapsed() < kStepMs) QApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (!answered) Fail(QStringLiteral("the window no longer answers"));
+        if (QWidget* left = QApplication::activeModalWidget(); left && left->isVisible()) {
+            Fail(QStringLiteral("left open: ") + Describe(left));
+            Unblock();
+        }
+        // Windows of their own (lists, help pages) the user closes himself.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != &fWindow && w->isVisible() && !before.count(w) && !qobject_cast<QMenu*>(w)) w->close();
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        QApplication::processEvents();
+        fHard.Disarm();
+        ++Tried;
+        if (fClock.elapsed() > 1500)
+            std::fprintf(stderr, "SWEEP %s %lld ms\n", Utf8(Step).c_str(), static_cast<long long>(fClock.elapsed()));
+    }
+
+    void Fail(const QString& Why) {
+        fFailedStep = true;
+        Failures.push_back(Utf8(fStep) + ": " + Utf8(Why));
+        ADD_FAILURE() << Failures.back();
+    }
+
+private:
+    // Until nothing modal is open for a while, or the step's time is up.
+    void Settle(qint64 QuietMs = kQuietMs) {
+        qint64 quiet = fClock.elapsed();
+        while (fClock.elapsed() - quiet < QuietMs) {
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+            if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) quiet = fClock.elapsed();
+            if (fClock.elapsed() > kStepMs + 2000) break;
+            QThread::msleep(3);
+        }
+    }
+
+    void Unblock() {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible()) continue;
+            if (auto* p = qobject_cast<QProgressDialog*>(w)) p->cancel();
+            // done(): past a reject() that refuses.
+            else if (auto* d = qobject_cast<QDialog*>(w); d && d->isModal()) d->done(QDialog::Rejected);
+            else if (w->isModal()) w->close();
+        }
+    }
+
+    static QAbstractButton* CancelButton(QWidget* W) {
+        if (auto* box = qobject_cast<QMessageBox*>(W)) {
+            for (QAbstractButton* b : box->buttons()) {
+                const auto role = box->buttonRole(b);
+                if (role == QMessageBox::RejectRole || role == QMessageBox::NoRole) return b;
+            }
+            if (box->escapeButton()) return box->escapeButton();
+            // A plain message: its one button.
+            return box->buttons().size() == 1 ? box->buttons().front() : nullptr;
+        }
+        for (const QString& caption : {QStringLiteral("キャンセル"), QStringLiteral("中止"), QStringLiteral("いいえ"),
+                                       QStringLiteral("Cancel"), QStringLiteral("閉じる"), QStringLiteral("戻る")})
+            for (QPushButton* b : W->findChildren<QPushButton*>())
+                if (b->isVisible() && b->isEnabled() && b->text().remove(QLatin1Char('&')).startsWith(caption))
+                    return b;
+        return nullptr;
+    }
+
+    void Answer(QWidget* W) {
+        ++fAnswers;
+        fSeen = nullptr;
+        QPointer<QWidget> w(W);
+        QTimer::singleShot(0, W, [w] {
+            if (!w) return;
+            if (QAbstractButton* b = CancelButton(w)) return b->click();
+            if (auto* d = qobject_cast<QDialog*>(w.data())) return d->reject();
+            w->close();
+        });
+    }
+
+    void Poll() {
+        const qint64 now = fClock.elapsed();
+        if (now > kStepMs) {
+            if (!fFailedStep)
+                Fail(QStringLiteral("still busy after %1 s; on top: %2")
+                         .arg(kStepMs / 1000)
+                         .arg(Describe(QApplication::activeModalWidget())));
+            Unblock();
+            return;
+        }
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+            return;
+        }
+        QWidget* top = QApplication::activeModalWidget();
+        if (!top || !top->isVisible()) return;
+        // When each modal window came up.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->isModal() && !fShownAt.count(w)) fShownAt[w] = {QPointer<QWidget>(w), now};
+        for (auto it = fShownAt.begin(); it != fShownAt.end();)
+            it = it->second.first && it->second.first->isVisible() ? std::next(it) : fShownAt.erase(it);
+        if (qobject_cast<QProgressDialog*>(top)) {
+            // A progress window over a prompt that came up after it: the run
+            // waits on a window nobody can reach.
+            for (const auto& [w, shown] : fShownAt)
+                if (w != top && shown.second > fShownAt[top].second && !qobject_cast<QProgressDialog*>(w)) {
+                    Fail(QStringLiteral("progress window over ") + Describe(w));
+                    Unblock();
+                    return;
+                }
+            return;
+        }
+        if (fSeen != top) {
+            fSeen = top;
+            fSeenFrom = now;
+            return;
+        }
+        if (now - fSeenFrom < kReadMs) return;
+        if (fAnswers >= kMaxAnswers) {
+            if (!fFailedStep) Fail(QStringLiteral("cannot be closed or keeps coming back: ") + Describe(top));
+            Unblock();
+            return;
+        }
+        Answer(top);
+    }
+
+    TPF900& fWindow;
+    QTimer fPoll;
+    QElapsedTimer fClock;
+    THardWatchdog fHard;
+    QString fStep;
+    QWidget* fSeen = nullptr;
+    qint64 fSeenFrom = 0;
+    std::map<QWidget*, std::pair<QPointer<QWidget>, qint64>> fShownAt;
+    int fAnswers = 0;
+    bool fFailedStep = false;
+};
+
+// The answers of a user who means it: the sample chosen in the project list,
+// a close that does not save.
+class TOpener {
+public:
+    static bool OpenSample(TPF900& Window) {
+        QAction* open = Find(Window, {QStringLiteral("ファイル"), QStringLiteral("開く")});
+        if (!open || !open->isEnabled()) return false;
+        bool chosen = false;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&chosen] {
+            QWidget* top = QApplication::activeModalWidget();
+            if (top && !dynamic_cast<TPF100*>(top) && !qobject_cast<QProgressDialog*>(top)) {
+                ADD_FAILURE() << "opening the sample: " << Utf8(Describe(top));
+                if (auto* d = qobject_cast<QDialog*>(top)) d->reject();
+                return;
+            }
+            if (auto* list = dynamic_cast<TPF100*>(top); list && !chosen) {
+                chosen = true;
+                const int row = list->Model.FindRow(kSample);
+                if (row < 0) return list->reject();
+                list->grdData2->setCurrentCell(row, 0);
+                if (auto* ok = list->findChild<QAbstractButton*>(QStringLiteral("btnOk"))) ok->click();
+            }
+        });
+        poll.start();
+        open->trigger();
+        Drain();
+        return gDataDir == gDataPath + kSample;
+    }
+
+    static bool CloseWithoutSaving(TPF900& Window) {
+        QAction* close = Find(Window, {QStringLiteral("ファイル"), QStringLiteral("保存しないで閉じる")});
+        if (!close || !close->isEnabled()) return false;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            // Yes to closing without saving.
+            for (QAbstractButton* b : box->buttons())
+                if (box->buttonRole(b) == QMessageBox::YesRole || box->buttonRole(b) == QMessageBox::AcceptRole)
+                    return b->click();
+        });
+        poll.start();
+        close->trigger();
+        Drain();
+        return gDataDir.empty();
+    }
+
+    static QAction* Find(TPF900& W, const std::vector<QString>& Path) {
+        QList<QAction*> level = W.menuBar()->actions();
+        QAction* found = nullptr;
+        for (const QString& caption : Path) {
+            found = nullptr;
+            for (QAction* a : level)
+                if (a->text() == caption) found = a;
+            if (!found) return nullptr;
+            level = found->menu() ? found->menu()->actions() : QList<QAction*>{};
+        }
+        return found;
+    }
+
+private:
+    static void Drain() {
+        QElapsedTimer clock;
+        clock.start();
+        qint64 quiet = 0;
+        while (clock.elapsed() - quiet < 300 && clock.elapsed() < kStepMs) {
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+            if (QApplication::activeModalWidget()) quiet = clock.elapsed();
+            QThread::msleep(3);
+        }
+    }
+};
+
+class MenuSweep : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fKeptApp = gAppPath;
+        ASSERT_TRUE(fDir.isValid());
+        fApp = FromQString(fDir.path()) + "/";
+        ASSERT_TRUE(CopyFolderTree(std::string(NUPERAKU_SOURCE_DIR) + "/data/program", fApp));
+        InitProgramGlobals(fApp, {});
+        InstallQtDialogs();
+        SetDesktopOpenHandler([this](const std::string& Target, bool) {
+            fDesktopOpened.push_back(Target);
+            return true;
+        });
+    }
+    void TearDown() override {
+        SetDesktopOpenHandler([](const std::string&, bool) { return false; });
+        for (std::string* s : {&gDataDir, &gDataTmp, &gTmpPath, &gIniFile, &gIniSFile}) s->clear();
+        KeisanMain().Clear();
+        InitProgramGlobals(fKeptApp.empty() ? std::string("./") : fKeptApp, {});
+    }
+
+    // The program's own settings file keeps window placements and the
+    // project list's choices whatever is open; everything else stays.
+    TListing Listing() const {
+        TListing out;
+        ListInto(PathToUtf8(fApp), true, out);
+        ListInto(fs::current_path(), false, out);
+        out.erase((fs::path(PathToUtf8(fApp)) / PathToUtf8(TKolvantaIni::GetIniName())).string());
+        return out;
+    }
+
+    // Every enabled entry with no project open: nothing written anywhere.
+    void SweepWithoutProject(TPF900& Window, TSweeper& Sweeper, const QString& When) {
+        for (const TEntry& e : Entries(Window)) {
+            if (!e.Action || !e.Action->isEnabled() || EndsProgram(e.Action->text())) continue;
+            const TListing before = Listing();
+            QPointer<QAction> a = e.Action;
+            Sweeper.Play(When + e.Path, [a] {
+                if (a) a->trigger();
+            });
+            // A command the user gave up must not leave a project open.
+            if (!gDataDir.empty()) {
+                Sweeper.Fail(QStringLiteral("a project is open afterwards: ") + ToQString(gDataDir));
+                TOpener::CloseWithoutSaving(Window);
+            }
+            const std::string changed = Changes(before, Listing());
+            if (!changed.empty()) Sweeper.Fail(QStringLiteral("wrote into no project:") + QString::fromStdString(changed));
+        }
+    }
+
+    QTemporaryDir fDir;
+    std::string fApp, fKeptApp;
+    std::vector<std::string> fDesktopOpened;
+};
+
+TEST_F(MenuSweep, EveryEnabledEntryCanBeGivenUp) {
+    TProgramServices services;
+    TPF900 window(services.Handlers());
+    services.InstallWindowServices(window);
+    window.resize(1280, 900);
+    window.show();
+    QApplication::processEvents();
+    TSweeper sweeper(window);
+    QElapsedTimer clock;
+    clock.start();
+
+    ASSERT_TRUE(gDataDir.empty());
+    SweepWithoutProject(window, sweeper, QStringLiteral("[起動直後] "));
+
+    ASSERT_TRUE(TOpener::OpenSample(window));
+    ASSERT_TRUE(TOpener::CloseWithoutSaving(window));
+    SweepWithoutProject(window, sweeper, QStringLiteral("[閉じた後] "));
+
+    // The sample open: the entries of the files, settings, drawings and
+    // output menus, and one entry of each other submenu.
+    ASSERT_TRUE(TOpener::OpenSample(window));
+    const std::set<QString> whole = {QStringLiteral("ファイル"), QStringLiteral("設定"), QStringLiteral("図面・計算"),
+                                     QStringLiteral("出力")};
+    std::set<QString> submenusTried;
+    for (const TEntry& e : Entries(window)) {
+        if (!e.Action || !e.Action->isEnabled() || EndsProgram(e.Action->text())) continue;
+        // Closing is what the states above are for.
+        if (e.Action->text() == QStringLiteral("保存しないで閉じる")) continue;
+        const QString top = e.Path.section(QStringLiteral(" → "), 0, 0);
+        const QString submenu = e.Path.section(QStringLiteral(" → "), 0, -2);
+        if (!whole.count(top) && !submenusTried.insert(submenu).second) continue;
+        QPointer<QAction> a = e.Action;
+        sweeper.Play(QStringLiteral("[物件] ") + e.Path, [a] {
+            if (a) a->trigger();
+        });
+        if (gDataDir != gDataPath + kSample) {
+            sweeper.Fail(QStringLiteral("the sample is no longer open"));
+            if (!gDataDir.empty()) TOpener::CloseWithoutSaving(window);
+            ASSERT_TRUE(TOpener::OpenSample(window));
+        }
+    }
+    std::printf("menu sweep: %d entries in %.1f s\n", sweeper.Tried, clock.elapsed() / 1000.0);
+
+    services.RemoveWindowServices();
+}
+
+}  // namespace
