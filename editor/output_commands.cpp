@@ -177,8 +177,8 @@ void RunNcOutputCommand() {
         const TBuildingNcResult r = WriteBuildingNcOutput(Model(), set, env, target, *progress);
         progress->Finish();
         const bool kept = KeepOutputInWorkCopy(target);
-        MessageDlg(BuildingNcResultText(r) + (kept ? "" : cNotKeptText),
-                   r.Failed.empty() && r.LeftOut.empty() && r.MissingLists.empty() && kept ? mtInformation : mtWarning,
+        const bool whole = r.Failed.empty() && r.Refused.empty() && r.LeftOut.empty() && r.MissingLists.empty();
+        MessageDlg(BuildingNcResultText(r) + (kept ? "" : cNotKeptText), whole && kept ? mtInformation : mtWarning,
                    {mbOK});
     } catch (const EAbort&) {
         progress->Finish();

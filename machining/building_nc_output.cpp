@@ -137,6 +137,12 @@ TBuildingNcResult WriteBuildingNcOutput(const BuildingModel& Building, TNCSet& S
             result.Failed.push_back(std::move(note));
             continue;
         }
+        // Asked before the collect step, which would end the run on it.
+        note.Reason = NcMemberRefusedByKind(run, kind, *kako);
+        if (!note.Reason.empty()) {
+            result.Refused.push_back(std::move(note));
+            continue;
+        }
         const Byte memberKind = GetMemberKindOfIndex(Building, item.OfsIndex);
         const bool isPost = memberKind == kKindColumn || memberKind == kKindTuka;
         // A writer that fails half way through a member may hold part of it:
@@ -150,8 +156,9 @@ TBuildingNcResult WriteBuildingNcOutput(const BuildingModel& Building, TNCSet& S
     }
     Progress.SetPosition(members.Count);
     if (result.Written == 0) {
-        if (result.Failed.empty()) throw EInOutError("NC出力する部材がありません。");
-        throw EInOutError("NCデータを出力できる部材がありません。" + NoteLines(result.Failed));
+        if (result.Failed.empty() && result.Refused.empty()) throw EInOutError("NC出力する部材がありません。");
+        throw EInOutError("NCデータを出力できる部材がありません。" + NoteLines(result.Failed) +
+                          NoteLines(result.Refused));
     }
 
     Progress.SetCaption("NCデータ書込中");
@@ -197,6 +204,10 @@ std::string BuildingNcResultText(const TBuildingNcResult& Result) {
     if (!Result.Failed.empty()) {
         text += "\n\n次の" + IntToStr(static_cast<Integer>(Result.Failed.size())) +
                 "部材は加工データを作成できなかったため出力していません。" + NoteLines(Result.Failed);
+    }
+    if (!Result.Refused.empty()) {
+        text += "\n\n次の" + IntToStr(static_cast<Integer>(Result.Refused.size())) +
+                "部材はこのNC機種の出力対象ではないため出力していません。" + NoteLines(Result.Refused);
     }
     if (!Result.LeftOut.empty()) {
         text += "\n\n次の部材は加工データに入りきらなかった項目があります。" + NoteLines(Result.LeftOut);

@@ -16,9 +16,9 @@ class TKakoData;
 // machined member (all process kinds) gets its machining record built and
 // collected by the writer of the selected NC kind, the writer writes into a
 // staging folder beside the target, and only a complete run replaces the
-// target (verified copy). A member whose record cannot be built is left out
-// with its reason and the others go on; any other failure ends the run with
-// the target as it was.
+// target (verified copy). A member whose record cannot be built, or whose
+// kind the maker's writer does not take, is left out with its reason and the
+// others go on; any other failure ends the run with the target as it was.
 
 // A run whose writer left no file fails with this.
 constexpr const char* cNoFileWrittenMessage = "NCデータのファイルが1つも作成されませんでした。";
@@ -35,6 +35,7 @@ struct TNcMemberNote {
 struct TBuildingNcResult {
     int Written = 0;                      // members collected and written
     std::vector<TNcMemberNote> Failed;    // no machining record
+    std::vector<TNcMemberNote> Refused;   // a kind the maker's writer does not take
     std::vector<TNcMemberNote> LeftOut;   // written, but a full table left items out
     std::string Folder;                   // where the files are now
     // Settings lists the maker's writer needs and the master lacks, so the

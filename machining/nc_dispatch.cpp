@@ -101,6 +101,11 @@ bool CollectNcMembersByKind(TNcOutputRun& Run, uint8_t Kind, TNCSet& Set, bool I
     return Kind == kNcMiyakawaNew ? r : true;
 }
 
+std::string NcMemberRefusedByKind(TNcOutputRun& Run, uint8_t Kind, const TKakoData& Kako) {
+    if (Kind < 1 || Kind > 20) return {};
+    return RunWriter(Run, NcWriterFormsOfKind(Kind, Run.MetalMakerType()).front()).RefusedMemberReason(Kako);
+}
+
 void WriteNcFilesByKind(TNcOutputRun& Run, uint8_t Kind, TNCSet& Set, std::string& Path, uint8_t Flag) {
     if (Kind < 1 || Kind > 20) return;
     for (const std::string& f : NcWriterFormsOfKind(Kind, Run.MetalMakerType()))

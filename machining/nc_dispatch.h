@@ -30,6 +30,9 @@ public:
     // dispatch's callers.
     virtual bool CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet& ErrorEnv, TKakoData& Kako,
                                   void* Extra) = 0;
+    // Empty when the writer takes the member, else why not (the text its
+    // collect step raises for it). Writers that take every member keep this.
+    virtual std::string RefusedMemberReason(const TKakoData& /*Kako*/) const { return {}; }
     // Path may be changed by the writer (the folder it really wrote into).
     virtual void WriteNcFiles(TNCSet& Set, std::string& Path, uint8_t Flag) = 0;
 };
@@ -73,6 +76,9 @@ void PrepareNcOutputByKind(TNcOutputRun& Run, uint8_t Kind, TNCSet& Set);
 // outside 1..20 call nothing.
 bool CollectNcMembersByKind(TNcOutputRun& Run, uint8_t Kind, TNCSet& Set, bool IsPost, const TErrorEnvSet& ErrorEnv,
                             TKakoData& Kako, void* Extra);
+// The first writer of the kind's answer to RefusedMemberReason; empty
+// outside 1..20.
+std::string NcMemberRefusedByKind(TNcOutputRun& Run, uint8_t Kind, const TKakoData& Kako);
 void WriteNcFilesByKind(TNcOutputRun& Run, uint8_t Kind, TNCSet& Set, std::string& Path, uint8_t Flag);
 
 // The maker's checking program while it runs: the owner is disabled before

@@ -143,7 +143,7 @@ public:
         ply.Flags = 1u << 21;  // not machined: laid on site, not cut by the precut
         ply.Layout1 = {0, 0};
         ply.Layout2 = {mm(cBay), mm(cBay)};
-        const int32_t panel = M->Floors.Append(ply);
+        const int32_t panel = PanelIndex = M->Floors.Append(ply);
         TFlplShapeRec shape{};
         const TPoint2D ring[4] = {{0, 0}, {mm(cBay), 0}, {mm(cBay), mm(cBay)}, {0, mm(cBay)}};
         shape.PointCount = 4;
@@ -152,6 +152,7 @@ public:
     }
     std::vector<Integer> SillIds;
     Integer StudId = 0;
+    int32_t PanelIndex = 0;
 };
 
 // The kind-13 settings window, closed with OK on what it shows.
@@ -521,6 +522,32 @@ TEST_F(SilledHouse, TheKind13FileDrillsEachSillsAnchorsAtTheirPlacesWithTheirTyp
         EXPECT_EQ(drilled, (std::vector<std::string>{"300.0,40,3,52.5,52.5,0", far + ",41,3,52.5,52.5,0"}))
             << "sill " << s.Name.str() << ":\n" << block;
     }
+}
+
+// A machined floor panel is no member the kind-13 writer takes: the
+// whole-building run leaves it out, names it in the end message with the
+// writer's reason, and still writes every column and beam.
+TEST_F(SilledHouse, TheKind13RunLeavesOutAMachinedFloorPanelAndWritesTheRest) {
+    House.M->Floors[House.PanelIndex].Flags &= ~(1u << 21);
+    Choose(cOpWariNameAll);
+    Maker("丸仲Kuretec");
+    Choose(cOpNCOut);
+    ASSERT_FALSE(H.Messages().empty());
+    const std::string done = H.Messages().back();
+    EXPECT_NE(done.find("部材のNCデータを出力しました。"), std::string::npos) << done;
+    const std::string panel = House.M->Floors[House.PanelIndex].Name.str();
+    ASSERT_FALSE(panel.empty());
+    const std::string head = "\n\n次の1部材はこのNC機種の出力対象ではないため出力していません。\n" + panel + "（";
+    const size_t at = done.find(head);
+    ASSERT_NE(at, std::string::npos) << done;
+    const std::string line = done.substr(at + 2, done.find('\n', at + head.size()) - at - 2);
+    EXPECT_NE(line.find("）：この部材は丸仲Kuretecの出力対象ではありません。"), std::string::npos) << done;
+    EXPECT_EQ(ScriptedDialogs().Records().back().request.type, mtWarning) << done;
+    const TTree files = FolderTree(ProjectNcFolder());
+    for (const TNcMember& m : ColumnsAndBeams(*House.M))
+        EXPECT_EQ(HashHeaderRecords(files, m), 1) << (m.Column ? "column " : "beam ") << m.Number;
+    EXPECT_EQ(CountLines(LinesOf(files, ".DAT"), [&](const std::string& l) { return Fields(l)[0] == "#" + panel; }),
+              0);
 }
 
 // Kind 5 on the same house with the factory's clearances: brace 3 mm deep

@@ -29,8 +29,13 @@ class TFileWriter : public INcWriter {
 public:
     void PrepareNcOutput(TNCSet&) override { names.clear(); }
     bool CollectNcMembers(TNCSet&, bool IsPost, const TErrorEnvSet&, TKakoData& Kako, void*) override {
+        if (!RefusedMemberReason(Kako).empty()) throw Exception("collected a member it does not take");
         names.push_back((IsPost ? "P_" : "B_") + Kako.Name);
         return true;
+    }
+    std::string RefusedMemberReason(const TKakoData& Kako) const override {
+        return std::find(refused.begin(), refused.end(), Kako.Name) != refused.end() ? "この機種では出力しません。"
+                                                                                      : "";
     }
     void WriteNcFiles(TNCSet&, std::string& Path, uint8_t Flag) override {
         flags.push_back(Flag);
@@ -76,6 +81,7 @@ public:
     static inline bool limitAfterWrite = false;
     static inline std::unique_ptr<TFileSizeLimit> limit;
     static inline std::vector<int> flags;
+    static inline std::vector<std::string> refused;  // member names the writer does not take
 };
 
 class BuildingNcOutput : public ::testing::Test {
@@ -89,6 +95,7 @@ protected:
         TFileWriter::nestedFile = false;
         TFileWriter::limitAfterWrite = false;
         TFileWriter::flags.clear();
+        TFileWriter::refused.clear();
         RegisterNcWriter("OU008", [](const BuildingModel&) { return std::make_unique<TFileWriter>(); });
         gTmpPath = folder.Path() + "Tmp/";
         gAppPath = folder.Path();
@@ -168,6 +175,35 @@ TEST_F(BuildingNcOutput, AMemberThatCannotBeBuiltIsNamedAndTheOthersAreWritten) 
                                            "/\n\n次の2部材は加工データを作成できなかったため出力していません。"
                                            "\nB2（0002）：材料マスターがありません。"
                                            "\nB3（0003）：加工データを作成できませんでした。");
+}
+
+// A member the writer does not take is left out before its collect step
+// and named with the writer's reason after the ones that could not be
+// built; when it leaves nothing to write the run fails naming it.
+TEST_F(BuildingNcOutput, AMemberTheWriterDoesNotTakeIsNamedAndTheOthersAreWritten) {
+    Beam("B1", 2, 0);
+    Beam("B2", 2, 91000);
+    Beam("B9", 9, 182000);
+    TFileWriter::refused = {"B2"};
+    const TBuildingNcResult r = WriteBuildingNcOutput(Model(), *set, env, target, progress);
+    EXPECT_EQ(r.Written, 1);
+    EXPECT_EQ(Files(target), (std::vector<std::string>{"B_B1.txt"}));
+    EXPECT_EQ(BuildingNcResultText(r), "1部材のNCデータを出力しました。\n" + target +
+                                           "/\n\n次の1部材は加工データを作成できなかったため出力していません。"
+                                           "\nB9（0003）：部材の値が範囲を超えています（Range check error）。"
+                                           "\n\n次の1部材はこのNC機種の出力対象ではないため出力していません。"
+                                           "\nB2（0002）：この機種では出力しません。");
+
+    TFileWriter::refused = {"B1", "B2"};
+    try {
+        WriteBuildingNcOutput(Model(), *set, env, folder.Path() + "Project/NC2", progress);
+        ADD_FAILURE() << "no member was taken";
+    } catch (const EInOutError& E) {
+        EXPECT_EQ(E.Message(), "NCデータを出力できる部材がありません。"
+                               "\nB9（0003）：部材の値が範囲を超えています（Range check error）。"
+                               "\nB1（0001）：この機種では出力しません。\nB2（0002）：この機種では出力しません。");
+    }
+    EXPECT_FALSE(DirectoryExists(folder.Path() + "Project/NC2"));
 }
 
 // A beam on storey 9, which has no level height, beside a column: the build

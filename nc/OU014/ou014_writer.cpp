@@ -192,6 +192,10 @@ bool TOU014Writer::CollectNcMembers(TNCSet& Set, bool, const TErrorEnvSet&, TKak
     return true;
 }
 
+std::string TOU014Writer::RefusedMemberReason(const TKakoData& Kako) const {
+    return IsKuretecKind(Kako.KakoKind) ? std::string() : std::string(cNotKuretecMemberMessage);
+}
+
 void TOU014Writer::CollectMember(const TNCSet& Set, TKakoData& Kako, const std::vector<TKuretecCut>& Items) {
     if (!fPrepared) throw EInOutError("NC出力の準備ができていません。");
     const int kind = Kako.KakoKind;

@@ -72,6 +72,8 @@ public:
     void PrepareNcOutput(TNCSet& Set) override;
     bool CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet& ErrorEnv, TKakoData& Kako,
                           void* Extra) override;
+    // Columns, roof struts, horizontal members and rising beams only.
+    std::string RefusedMemberReason(const TKakoData& Kako) const override;
     void WriteNcFiles(TNCSet& Set, std::string& Path, uint8_t Flag) override;
 
     // The collect step with the member's cut items given.

@@ -812,6 +812,22 @@ TEST(OU014KakoSet, NewFileListsTheKeysInOrder) {
 #include "platform/scripted_dialogs.h"
 
 namespace {
+// The whole-building run asks before collecting: the same kinds the collect
+// step refuses, with the same words.
+TEST_F(OU014Writer, OnlyPostsHorizontalMembersAndRisingBeamsAreTaken) {
+    TNcOutputRun run(Model());
+    RegisterOU014Writer();
+    PrepareNcOutputByKind(run, 13, *set);
+    for (int kind = 0; kind <= 20; ++kind) {
+        TKakoBuilder member;
+        member.MemberKind(kind).Name("M1").Size(182000, 4500, 4500);
+        const bool taken = kind <= 6 || kind == 11;
+        EXPECT_EQ(NcMemberRefusedByKind(run, 13, member.Get()), taken ? "" : nc_ou014::cNotKuretecMemberMessage)
+            << "member kind " << kind;
+    }
+    // Asking writes nothing.
+    EXPECT_EQ(LoadFileBytes(Work() + "00007.DAT"), "*00007,見本邸,0\r\n");
+}
 
 TEST_F(OU014Writer, PickingAJoistEndsWithTheMessageAndNoOutput) {
     TModelJointRulesScope rules;  // the program installs them at start-up
