@@ -46,6 +46,10 @@
 #include "editor/main_menu_layout.h"
 #include "editor/parameter_panel.h"
 #include "editor/sub_menu_click.h"
+#include "editor/grid_axis_order.h"
+#include "editor/member_line_list.h"
+#include "editor/drawing_pattern_sets.h"
+#include "model/outlines/grid_crossings.h"
 #include "joints/joint_settings_file.h"
 #include "platform/sysutils.h"
 #include "joints/hardware_choice.h"
@@ -233,12 +237,19 @@ protected:
         H.Box.ZoomToWorldRect(false, -100000, -100000, 900000, 700000);
         H.Core.SetBasicModule(91000);
         H.Core.SetGridDivision(2);
+        // What the window's project runs after the grid dialog's OK.
+        H.NormaliseAxes = [this] {
+            NormaliseGridAxes(Model());
+            RebuildLevelAxisLines(Model(), H.Core.CurrentFloor(), gPatternNo);
+        };
         // The section marks live beside the model: a new project starts
         // without the marks an earlier test made.
         PlanCoreLists().Danmen->Clear();
     }
     void TearDown() override {
         H.Core.SetRoofPanel(nullptr);
+        gLevelAxisLines.clear();
+        gAxisSegments.clear();
         fReal.reset();
         FreeMasterLists();
         // The project and maker paths point into this test's folder, which goes.
@@ -506,21 +517,43 @@ protected:
         HipRoofOverThe2F();
     }
 
-    // The grid axes as the new project's grid dialog takes them: X every
-    // 1,820 mm (X0, X2 .. X8, in 910 mm modules), Y every 2,730 (Y0, Y3, Y6).
-    static void GridAxes() {
-        TGridAxisDialogModel dialog(91000);
-        TMemIniFile env("");
-        dialog.SetMode(TGridAxisDialogModel::gmInput, env, TDataWorkNaming{});
-        auto axes = [&dialog](int D, std::vector<std::string> Spans, std::vector<std::string> Names) {
-            dialog.SetCountByArrow(D, static_cast<int>(Names.size()));
-            dialog.Dir(D).Spans = std::move(Spans);
-            dialog.Dir(D).Names = std::move(Names);
-            dialog.UpdateTotals(D);
+    // The grid axes entered in the 通り芯 dialog from the menu, confirmed
+    // with OK: the menu's command then sorts the axes, which sets the grid
+    // extent the section marks span.
+    void GridAxesFromTheMenu(std::vector<std::string> XSpans, std::vector<std::string> XNames,
+                             std::vector<std::string> YSpans, std::vector<std::string> YNames) {
+        TNoButtons buttons;
+        TSubMenuClick menu{H.Core, buttons};
+        std::string refused;
+        menu.Dialogs.GridAxes = [&](int) {
+            TGridAxisDialogModel dialog(91000);
+            TMemIniFile env("");
+            dialog.SetMode(TGridAxisDialogModel::gmInput, env, TDataWorkNaming{});
+            auto axes = [&dialog](int D, std::vector<std::string>& Spans, std::vector<std::string>& Names) {
+                dialog.SetCountByArrow(D, static_cast<int>(Names.size()));
+                dialog.Dir(D).Spans = std::move(Spans);
+                dialog.Dir(D).Names = std::move(Names);
+                dialog.UpdateTotals(D);
+            };
+            axes(TGridAxisDialogModel::dirX, XSpans, XNames);
+            axes(TGridAxisDialogModel::dirY, YSpans, YNames);
+            const bool ok = dialog.Apply(nullptr, "");
+            if (!ok) refused = dialog.Message().empty() ? "refused" : dialog.Message();
+            return ok;
         };
-        axes(TGridAxisDialogModel::dirX, {"", "1820", "1820", "1820", "1820"}, {"X0", "X2", "X4", "X6", "X8"});
-        axes(TGridAxisDialogModel::dirY, {"", "2730", "2730"}, {"Y0", "Y3", "Y6"});
-        ASSERT_TRUE(dialog.Apply(nullptr, "")) << dialog.Message();
+        TMenuItem item;
+        item.Tag = cOpToriInp;
+        H.Core.PostMenuCommand(&item);
+        H.Drain();
+        ASSERT_TRUE(refused.empty()) << refused;
+        ASSERT_GE(H.Model->AxisPosX.Count(), 2) << ScriptedDialogs().LastText();
+    }
+
+    // X every 1,820 mm (X0, X2 .. X8, in 910 mm modules), Y every 2,730
+    // (Y0, Y3, Y6).
+    void GridAxes() {
+        GridAxesFromTheMenu({"", "1820", "1820", "1820", "1820"}, {"X0", "X2", "X4", "X6", "X8"},
+                            {"", "2730", "2730"}, {"Y0", "Y3", "Y6"});
     }
 
     // A roof over the second house's wing as the designer enters it on the
@@ -558,19 +591,9 @@ protected:
 
     // The second house's grid axes: X on 0, 2,730, 5,460 and 9,100 (X0,
     // X3, X6, X10 in 910 mm modules), Y on 0, 3,640 and 5,460 (Y0, Y4, Y6).
-    static void SecondHouseGridAxes() {
-        TGridAxisDialogModel dialog(91000);
-        TMemIniFile env("");
-        dialog.SetMode(TGridAxisDialogModel::gmInput, env, TDataWorkNaming{});
-        auto axes = [&dialog](int D, std::vector<std::string> Spans, std::vector<std::string> Names) {
-            dialog.SetCountByArrow(D, static_cast<int>(Names.size()));
-            dialog.Dir(D).Spans = std::move(Spans);
-            dialog.Dir(D).Names = std::move(Names);
-            dialog.UpdateTotals(D);
-        };
-        axes(TGridAxisDialogModel::dirX, {"", "2730", "2730", "3640"}, {"X0", "X3", "X6", "X10"});
-        axes(TGridAxisDialogModel::dirY, {"", "3640", "1820"}, {"Y0", "Y4", "Y6"});
-        ASSERT_TRUE(dialog.Apply(nullptr, "")) << dialog.Message();
+    void SecondHouseGridAxes() {
+        GridAxesFromTheMenu({"", "2730", "2730", "3640"}, {"X0", "X3", "X6", "X10"}, {"", "3640", "1820"},
+                            {"Y0", "Y4", "Y6"});
     }
 
     // The finished job over the program's start-up: 仕口[全自動] from the
@@ -1380,6 +1403,24 @@ TEST_F(DesignersDaySample, TheShippedSampleOpensInTheWindowWithItsAxesAndCalcula
     // Between two axes only where the other direction's axes cross.
     EXPECT_LE(coloured(true, plan.WorldToPixelX(At(910, 0).X)), 3 * m.AxisPosY.Count());
     EXPECT_LE(coloured(false, plan.WorldToPixelY(At(0, 1365).Y)), 3 * m.AxisPosX.Count());
+    // The section marks span the grid: each runs past the outer axes of its
+    // direction, so every elevation sees the whole house.
+    {
+        const TList_TDanmen& marks = *PlanCoreLists().Danmen;
+        ASSERT_EQ(marks.Count(), m.AxisPosX.Count() + m.AxisPosY.Count());
+        const double x0 = m.AxisPosX[1].Coord, x1 = m.AxisPosX[m.AxisPosX.Count()].Coord;
+        const double y0 = m.AxisPosY[1].Coord, y1 = m.AxisPosY[m.AxisPosY.Count()].Coord;
+        for (int i = 0; i < marks.Count(); ++i) {
+            const TDanmen& d = *marks.GetItem(i);
+            if (d.Y1 == d.Y2) {
+                EXPECT_LT(std::min(d.X1, d.X2), x0) << "mark " << i;
+                EXPECT_GT(std::max(d.X1, d.X2), x1) << "mark " << i;
+            } else {
+                EXPECT_LT(std::min(d.Y1, d.Y2), y0) << "mark " << i;
+                EXPECT_GT(std::max(d.Y1, d.Y2), y1) << "mark " << i;
+            }
+        }
+    }
     SaveShot(*open.Window, QStringLiteral("sample-window.png"));
     // The joints of 仕口[全自動] and the hardware the N values asked for.
     int hardware = 0;

@@ -214,6 +214,7 @@ void TCommandHarness::Run(TEditorTask Task, TOpeType, uint8_t ElementKind) {
     Tasks.push_back(Task);
     if (Task == TEditorTask::PrepareRoofSheathing) BuildRoplEditLines(ElementKind, Core.CurrentFloor());
     if (Task == TEditorTask::ReleaseRoofSheathing) ClearRoplEditLines();
+    if (Task == TEditorTask::NormaliseAxesAndLines && NormaliseAxes) NormaliseAxes();
     // The floor-framing commands read the member line list as the window builds it.
     if (Task == TEditorTask::BuildMemberLineList) {
         ClearMemberLineList();

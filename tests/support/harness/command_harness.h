@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,6 +85,9 @@ public:
     void GetCurrentPatternData(TDrawPtnData& Data) const override { Data = Pattern; }
     // TEditorModelHooks.
     void Run(TEditorTask Task, TOpeType Op, uint8_t ElementKind) override;
+    // What the window's project runs on NormaliseAxesAndLines; empty, the
+    // task is only recorded (the editor tests keep their axes as entered).
+    std::function<void()> NormaliseAxes;
 
     // The environment's colours as a fresh environment file gives them (the
     // rubber-band colour among them), put back when the harness goes.
