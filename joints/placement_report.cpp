@@ -1,6 +1,7 @@
 #include "joints/placement_report.h"
 
 #include <map>
+#include <set>
 
 #include "calc/results/keisan_warning_codes.h"
 #include "calc/results/keisan_warnings.h"
@@ -8,6 +9,7 @@
 #include "core/general_masters.h"
 #include "core/joint_code_names.h"
 #include "core/master_catalogue.h"
+#include "model/access/joint_store.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
 #include "platform/sysutils.h"
@@ -21,10 +23,23 @@ std::string JointName(int Code) {
     return shown.empty() ? std::string(JointCodeDefaultNames[static_cast<size_t>(Code)]) : shown;
 }
 
-std::string HardwareName(const TKanaRec& Rec) {
-    const TList_MetalData* master = gMastBeamMetal.get();
+// A column end's hardware is a row of the column hardware master, any other
+// end's a row of the beam hardware master.
+std::string HardwareName(const TKanaRec& Rec, bool ColumnEnd) {
+    const TList_MetalData* master = ColumnEnd ? gMastColmMetal.get() : gMastBeamMetal.get();
     const std::string name = master ? master->GetNameOfCode(Rec.Values.get(0)) : std::string();
     return name.empty() ? std::string("金物") : name;
+}
+
+std::set<Integer> ColumnEndRecords(const BuildingModel& Building) {
+    std::set<Integer> at;
+    for (int32_t i = 1; i <= Building.Columns.Count(); ++i) {
+        const TColmRec c = Building.Columns[i];
+        for (const Integer number : {c.JointNo1, c.JointNo2})
+            if (number > 0)
+                if (const Integer k = FindKanaRec(Building, number); k > 0) at.insert(k);
+    }
+    return at;
 }
 
 std::vector<std::pair<std::string, int>> InOrder(const std::map<std::string, int>& Counts) {
@@ -35,10 +50,11 @@ std::vector<std::pair<std::string, int>> InOrder(const std::map<std::string, int
 
 TPlacementTally TallyPlacedJoints(const BuildingModel& Building) {
     std::map<std::string, int> joints, hardware;
+    const std::set<Integer> columnEnds = ColumnEndRecords(Building);
     for (int32_t i = 1; i <= Building.Kana.Count(); ++i) {
         const TKanaRec k = Building.Kana[i];
         if (k.Code == kJointNone) continue;
-        if (k.Code == kJointHardware) ++hardware[HardwareName(k)];
+        if (k.Code == kJointHardware) ++hardware[HardwareName(k, columnEnds.count(i) > 0)];
         else ++joints[JointName(k.Code)];
     }
     TPlacementTally t;

@@ -406,6 +406,9 @@ TEST_F(WindowDay, EveryCommandThatFinishesAJobRunsFromItsMenu) {
     day.Run("構造計算[計算] 壁量計算", {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")},
             {Box(QStringLiteral("柱頭柱脚金物を自動配置しますか"), yes), Box(placed, ok, &said)});
     EXPECT_TRUE(said.contains(QStringLiteral("仕口:"))) << Utf8(said);
+    // Column-end hardware goes by its column master's name.
+    EXPECT_TRUE(said.contains(QStringLiteral("柱頭柱脚（と）引き寄せ金物 15kN"))) << Utf8(said);
+    EXPECT_FALSE(said.contains(QStringLiteral("横架材端部"))) << Utf8(said);
     // The shipped sample's hardware carries every column.
     EXPECT_FALSE(said.contains(QStringLiteral("ＮＧのまま"))) << Utf8(said);
     EXPECT_NE(KeisanMain().Calculated, 0);
