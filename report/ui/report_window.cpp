@@ -308,16 +308,30 @@ void TFKOZ10::Shut() {
 
 void TFKOZ10::showEvent(QShowEvent* Event) {
     QDialog::showEvent(Event);
-    if (!fOpened) Guarded([this] { Open(); });
+    if (fOpened || fComposing) return;
+    fComposing = true;
+    Guarded([this] { Open(); });
+    fComposing = false;
+    // exec() starts its loop only once this show has returned.
+    if (fCloseAsked) QMetaObject::invokeMethod(this, [this, r = *fCloseAsked] { done(r); }, Qt::QueuedConnection);
 }
 
 void TFKOZ10::closeEvent(QCloseEvent* Event) {
+    if (fComposing) {
+        if (!fCloseAsked) fCloseAsked = Rejected;
+        Event->ignore();
+        return;
+    }
     Guarded([this] { Shut(); });
     ReleaseSectionWindow();
     QDialog::closeEvent(Event);
 }
 
 void TFKOZ10::done(int Result) {
+    if (fComposing) {
+        fCloseAsked = Result;
+        return;
+    }
     Guarded([this] { Shut(); });
     QDialog::done(Result);
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "report/report_window_state.h"
@@ -90,6 +91,10 @@ private:
     std::unique_ptr<TVCLCanvas> fPageCanvas;
     bool fOpened = false;
     bool fShut = false;
+    // Set while the first show composes the pages: a close asked for then
+    // waits until the dialog's own loop runs, or that loop would never end.
+    bool fComposing = false;
+    std::optional<int> fCloseAsked;
     bool fTreeReady = true;
 };
 

@@ -1,0 +1,240 @@
+// The report window's progress cancelled while its pages are composed, alone
+// and with the window closed straight after: the program must come back to
+// the main window, and the report must open again.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calc/results/keisan_main.h"
+#include "core/program_paths.h"
+#include "editor/ui/plan_editor_window.h"
+#include "model/tables/building_model.h"
+#include "platform/files.h"
+#include "platform/ui/qt_dialogs.h"
+#include "platform/ui/qt_text.h"
+#include "project/ui/project_list_window.h"
+#include "startup/ui/program_services.h"
+#include "tests/support/kept_program_globals.h"
+
+namespace {
+
+constexpr const char* kSample = "サンプル住宅";
+// Past this a command has hung.
+constexpr qint64 kHungMs = 15000;
+
+QAction* MenuAction(TPF900& Window, const std::vector<QString>& Path) {
+    QList<QAction*> actions = Window.menuBar()->actions();
+    QAction* found = nullptr;
+    for (const QString& caption : Path) {
+        found = nullptr;
+        for (QAction* a : actions)
+            if (a->text() == caption) found = a;
+        if (!found) return nullptr;
+        if (found->menu()) actions = found->menu()->actions();
+    }
+    return found;
+}
+
+QDialog* Report() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("FKOZ10") && w->isVisible()) return qobject_cast<QDialog*>(w);
+    return nullptr;
+}
+
+// The progress window the report composes its pages under. A small house
+// composes faster than the window waits before it shows itself; its cancel
+// button is pressed all the same.
+QProgressDialog* ComposingProgress(QDialog* Report) {
+    for (QProgressDialog* p : Report->findChildren<QProgressDialog*>())
+        if (!p->wasCanceled()) return p;
+    return nullptr;
+}
+
+// Runs a menu command; Tick is called every 20 ms from the event loop (also
+// from the loops of the windows the command opens). Returns the time the
+// command took, or -1 when it had to be broken off.
+struct TRun {
+    qint64 Ms = -1;
+    std::vector<std::string> Unexpected;
+};
+
+TRun RunCommand(TPF900& Window, const std::vector<QString>& Path, const std::function<void(qint64)>& Tick) {
+    TRun run;
+    QAction* a = MenuAction(Window, Path);
+    if (!a || !a->isEnabled()) {
+        ADD_FAILURE() << "menu entry missing or greyed";
+        return run;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    bool broken = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        if (now > kHungMs && !broken) {
+            broken = true;
+            // Ends whatever holds the command, shown or not.
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* p = qobject_cast<QProgressDialog*>(w)) p->cancel();
+                else if (auto* d = qobject_cast<QDialog*>(w)) {
+                    // A dialog hidden under its own exec() loop ends that
+                    // loop only by being hidden again.
+                    if (!d->isVisible() && d->testAttribute(Qt::WA_ShowModal)) d->show();
+                    d->reject();
+                }
+            }
+            return;
+        }
+        if (!broken) Tick(now);
+    });
+    poll.start();
+    a->trigger();
+    qint64 quiet = clock.elapsed();
+    while (clock.elapsed() - quiet < 500 && clock.elapsed() < kHungMs + 5000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (QApplication::activeModalWidget() || Report()) quiet = clock.elapsed();
+        QThread::msleep(5);
+    }
+    poll.stop();
+    if (!broken) run.Ms = quiet;
+    return run;
+}
+
+// Answers a message box holding Part with the button starting with Button.
+bool AnswerBox(const QString& Part, const QString& Button) {
+    auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!b || !b->text().contains(Part)) return false;
+    for (QAbstractButton* button : b->buttons())
+        if (button->text().startsWith(Button)) {
+            QTimer::singleShot(0, button, &QAbstractButton::click);
+            return true;
+        }
+    return false;
+}
+
+// Any other message box is acknowledged with its first button.
+void AcknowledgeBox() {
+    auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (b && !b->buttons().isEmpty()) QTimer::singleShot(0, b->buttons().front(), &QAbstractButton::click);
+}
+
+class ReportCancel : public ::testing::Test {
+protected:
+    TKeptProgramGlobals fKeptGlobals;
+    void SetUp() override {
+        ASSERT_TRUE(fDir.isValid());
+        const std::string app = FromQString(fDir.path()) + "/";
+        ASSERT_TRUE(CopyFolderTree(std::string(NUPERAKU_SOURCE_DIR) + "/data/program", app));
+        InitProgramGlobals(app, {});
+        InstallQtDialogs();
+    }
+    void TearDown() override {
+        for (std::string* s : {&gDataDir, &gDataTmp, &gTmpPath, &gIniFile, &gIniSFile}) s->clear();
+        KeisanMain().Clear();
+    }
+    QTemporaryDir fDir;
+};
+
+// How the user leaves the report while it is being composed.
+enum class TLeave { Cancel, CancelThenClose };
+
+TEST_F(ReportCancel, CancellingTheComposingProgressGivesTheProgramBack) {
+    TProgramServices services;
+    TPF900 window(services.Handlers());
+    services.InstallWindowServices(window);
+    window.resize(1280, 900);
+    window.show();
+    QApplication::processEvents();
+
+    bool opened = false;
+    RunCommand(window, {QStringLiteral("ファイル"), QStringLiteral("開く")}, [&](qint64) {
+        auto* list = dynamic_cast<TPF100*>(QApplication::activeModalWidget());
+        if (!list || opened) return;
+        opened = true;
+        const int row = list->Model.FindRow(kSample);
+        ASSERT_GE(row, 0);
+        list->grdData2->setCurrentCell(row, 0);
+        auto* ok = list->findChild<QAbstractButton*>(QStringLiteral("btnOk"));
+        QTimer::singleShot(0, ok, &QAbstractButton::click);
+    });
+    ASSERT_EQ(gDataDir, gDataPath + kSample);
+
+    bool asked = false;
+    RunCommand(window, {QStringLiteral("図面・計算"), QStringLiteral("構造計算[計算]")}, [&](qint64) {
+        if (!asked && AnswerBox(QStringLiteral("柱頭柱脚金物を自動配置しますか"), QStringLiteral("いいえ"))) asked = true;
+        else if (!qobject_cast<QProgressDialog*>(QApplication::activeModalWidget())) AcknowledgeBox();
+    });
+    ASSERT_TRUE(asked);
+    ASSERT_NE(KeisanMain().Calculated, 0);
+
+    const std::vector<QString> report = {QStringLiteral("図面・計算"), QStringLiteral("壁量計算書出力")};
+    for (TLeave leave : {TLeave::Cancel, TLeave::CancelThenClose}) {
+        SCOPED_TRACE(leave == TLeave::Cancel ? "cancel" : "cancel then close");
+        qint64 cancelledAt = -1, closedAt = -1;
+        QPointer<QDialog> seen;
+        const TRun run = RunCommand(window, report, [&](qint64 now) {
+            if (Report()) seen = Report();
+            if (cancelledAt < 0) {
+                QDialog* r = Report();
+                QProgressDialog* p = r ? ComposingProgress(r) : nullptr;
+                if (!p) return;
+                auto* cancel = p->findChild<QPushButton*>();
+                ASSERT_NE(cancel, nullptr);
+                cancelledAt = now;
+                // Pressed from within the composition's own event passes.
+                cancel->click();
+                if (leave == TLeave::CancelThenClose) r->close();
+                return;
+            }
+            // What was composed stays readable; the user closes it.
+            QDialog* r = Report();
+            if (r && closedAt < 0 && QApplication::activeModalWidget() == r) {
+                closedAt = now;
+                QTimer::singleShot(0, r, &QDialog::reject);
+            }
+        });
+        ASSERT_GE(cancelledAt, 0) << "no progress window came while the report was composed";
+        ASSERT_GE(run.Ms, 0) << "the report command hung after the cancel";
+        EXPECT_LT(run.Ms - cancelledAt, 5000);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(Report(), nullptr);
+        EXPECT_TRUE(seen.isNull()) << "the report window was left behind";
+    }
+
+    // The report opens again and shows its pages.
+    int32_t pages = 0;
+    bool closed = false;
+    const TRun again = RunCommand(window, report, [&](qint64) {
+        QDialog* r = Report();
+        if (!r || closed || QApplication::activeModalWidget() != r) return;
+        if (auto* max = r->findChild<QLabel*>(QStringLiteral("lblPageMax"))) pages = max->text().toInt();
+        closed = true;
+        QTimer::singleShot(0, r, &QDialog::reject);
+    });
+    EXPECT_GE(again.Ms, 0);
+    EXPECT_TRUE(closed);
+    EXPECT_GT(pages, 0);
+    services.RemoveWindowServices();
+}
+
+}  // namespace
