@@ -439,6 +439,11 @@ protected:
     void SetUp() override {
         fKeptApp = gAppPath;
         ASSERT_TRUE(fDir.isValid());
+        // A working folder of its own: ctest runs other suites at the same
+        // time in the shared one, and they write there.
+        ASSERT_TRUE(fWork.isValid());
+        fKeptCwd = fs::current_path();
+        fs::current_path(fWork.path().toStdString());
         fApp = FromQString(fDir.path()) + "/";
         ASSERT_TRUE(CopyFolderTree(std::string(NUPERAKU_SOURCE_DIR) + "/data/program", fApp));
         InitProgramGlobals(fApp, {});
@@ -453,6 +458,8 @@ protected:
         for (std::string* s : {&gDataDir, &gDataTmp, &gTmpPath, &gIniFile, &gIniSFile}) s->clear();
         KeisanMain().Clear();
         InitProgramGlobals(fKeptApp.empty() ? std::string("./") : fKeptApp, {});
+        std::error_code ec;
+        fs::current_path(fKeptCwd, ec);
     }
 
     // The program's own settings file keeps window placements and the
@@ -484,7 +491,8 @@ protected:
         }
     }
 
-    QTemporaryDir fDir;
+    QTemporaryDir fDir, fWork;
+    fs::path fKeptCwd;
     std::string fApp, fKeptApp;
     std::vector<std::string> fDesktopOpened;
 };
