@@ -51,6 +51,7 @@
 #include "platform/ui/qt_text.h"
 #include "project/ui/project_list_window.h"
 #include "startup/ui/program_services.h"
+#include "tests/support/window_menu.h"
 
 namespace {
 
@@ -69,14 +70,7 @@ constexpr int kMaxAnswers = 12;
 
 std::string Utf8(const QString& S) { return S.toStdString(); }
 
-QString Describe(QWidget* W) {
-    if (!W) return QStringLiteral("none");
-    QString s = QString::fromLatin1(W->metaObject()->className()) + QLatin1Char(' ') + W->objectName() +
-                QStringLiteral(" \"") + W->windowTitle() + QLatin1Char('"');
-    if (auto* box = qobject_cast<QMessageBox*>(W)) s += QStringLiteral(": ") + box->text().left(120);
-    if (auto* p = qobject_cast<QProgressDialog*>(W)) s += QStringLiteral(": ") + p->labelText();
-    return s;
-}
+QString Describe(QWidget* W) { return DescribeWindow(W, 120); }
 
 // A menu entry a click runs, with its caption path.
 struct TEntry {
@@ -408,18 +402,7 @@ public:
         return gDataDir.empty();
     }
 
-    static QAction* Find(TPF900& W, const std::vector<QString>& Path) {
-        QList<QAction*> level = W.menuBar()->actions();
-        QAction* found = nullptr;
-        for (const QString& caption : Path) {
-            found = nullptr;
-            for (QAction* a : level)
-                if (a->text() == caption) found = a;
-            if (!found) return nullptr;
-            level = found->menu() ? found->menu()->actions() : QList<QAction*>{};
-        }
-        return found;
-    }
+    static QAction* Find(TPF900& W, const std::vector<QString>& Path) { return MenuAction(W, Path); }
 
 private:
     static void Drain() {

@@ -34,25 +34,13 @@
 #include "project/ui/project_list_window.h"
 #include "startup/ui/program_services.h"
 #include "tests/support/kept_program_globals.h"
+#include "tests/support/window_menu.h"
 
 namespace {
 
 constexpr const char* kSample = "サンプル住宅";
 // Past this a command has hung.
 constexpr qint64 kHungMs = 15000;
-
-QAction* MenuAction(TPF900& Window, const std::vector<QString>& Path) {
-    QList<QAction*> actions = Window.menuBar()->actions();
-    QAction* found = nullptr;
-    for (const QString& caption : Path) {
-        found = nullptr;
-        for (QAction* a : actions)
-            if (a->text() == caption) found = a;
-        if (!found) return nullptr;
-        if (found->menu()) actions = found->menu()->actions();
-    }
-    return found;
-}
 
 QDialog* Report() {
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -48,6 +48,7 @@
 #include "report/tests/report_pdf_text.h"
 #include "tally/ui/tally_forms.h"
 #include "tests/support/kept_program_globals.h"
+#include "tests/support/window_menu.h"
 
 namespace {
 
@@ -64,14 +65,7 @@ constexpr qint64 kBlockedMs = 4000;
 // A command still running after this long has stopped making progress.
 constexpr qint64 kStepMs = 100000;
 
-QString Describe(QWidget* W) {
-    if (!W) return QStringLiteral("none");
-    QString s = QString::fromLatin1(W->metaObject()->className()) + QLatin1Char(' ') + W->objectName() +
-                QStringLiteral(" \"") + W->windowTitle() + QLatin1Char('"');
-    if (auto* box = qobject_cast<QMessageBox*>(W)) s += QStringLiteral(": ") + box->text();
-    if (auto* p = qobject_cast<QProgressDialog*>(W)) s += QStringLiteral(": ") + p->labelText();
-    return s;
-}
+QString Describe(QWidget* W) { return DescribeWindow(W); }
 
 std::string Utf8(const QString& S) { return S.toStdString(); }
 
@@ -167,18 +161,7 @@ public:
         QObject::connect(&fPoll, &QTimer::timeout, [this] { Poll(); });
     }
 
-    QAction* Action(const std::vector<QString>& Path) {
-        QList<QAction*> actions = fWindow.menuBar()->actions();
-        QAction* found = nullptr;
-        for (const QString& caption : Path) {
-            found = nullptr;
-            for (QAction* a : actions)
-                if (a->text() == caption) found = a;
-            if (!found) return nullptr;
-            if (found->menu()) actions = found->menu()->actions();
-        }
-        return found;
-    }
+    QAction* Action(const std::vector<QString>& Path) { return MenuAction(fWindow, Path); }
 
     // False when the command could not be started from its menu entry.
     bool Run(const std::string& Step, const std::vector<QString>& Path, std::vector<TAnswer> Answers) {
