@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/ini_fields.h"
 #include "core/program_paths.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
@@ -57,6 +58,101 @@ Integer PresetCount(const TMemIniFile& Ini) {
 
 int CornerFrom(Integer v) { return v >= 1 && v <= 3 ? static_cast<int>(v) : 0; }
 
+// The preset's control shapes besides plain keys: a list chosen by its
+// object (a code; the hardware and calculation masters) or by its text, a
+// corner radio, and a key whose reading goes through the dialog's own rule.
+class TPresetReader : public TIniFieldReader {
+public:
+    using TIniFieldReader::TIniFieldReader;
+    void Code(std::string_view s, std::string_view k, TComboValues& c, Integer def) {
+        c.SelectObject(Ini().ReadInteger(s, k, def));
+    }
+    void Choice(std::string_view s, std::string_view k, TComboValues& c) { c.SelectText(Ini().ReadString(s, k, "")); }
+    // A list a missing key leaves as it is.
+    void ChoiceIfSet(std::string_view s, std::string_view k, TComboValues& c) {
+        if (Ini().ValueExists(s, k)) Choice(s, k, c);
+    }
+    void Corner(std::string_view s, std::string_view k, int& radio) { radio = CornerFrom(Ini().ReadInteger(s, k, 0)); }
+    template <class V, class D, class Set>
+    void Via(std::string_view s, std::string_view k, const V&, const D& def, Set set) {
+        V v{};
+        Key(s, k, v, def);
+        set(v);
+    }
+};
+
+class TPresetWriter : public TIniFieldWriter {
+public:
+    using TIniFieldWriter::TIniFieldWriter;
+    void Code(std::string_view s, std::string_view k, const TComboValues& c, Integer) {
+        Ini().WriteInteger(s, k, c.Object());
+    }
+    void Choice(std::string_view s, std::string_view k, const TComboValues& c) { Ini().WriteString(s, k, c.Text()); }
+    void ChoiceIfSet(std::string_view s, std::string_view k, const TComboValues& c) { Choice(s, k, c); }
+    void Corner(std::string_view s, std::string_view k, int radio) { Ini().WriteInteger(s, k, radio < 0 ? 0 : radio); }
+    template <class V, class D, class Set>
+    void Via(std::string_view s, std::string_view k, const V& v, const D& def, Set) {
+        Key(s, k, v, def);
+    }
+};
+
+// Every key of a preset once, in the order the writer stores them; `M` is
+// the dialog (const when written), `s` the preset's section.
+template <class V, class M>
+void PresetKeys(V& v, M& m, std::string_view s) {
+    auto& c = m.Calc;
+    v.Key(s, "モジュール", m.cmbModule.EditText, "910");
+    // The storey count shows or hides the storeys' edits and lists.
+    v.Via(s, "建物階数", m.edtFloor.Text, "2", [&](const auto& text) { m.SetFloorText(text); });
+    for (size_t i = 1; i <= 6; ++i) v.Key(s, cBLKeys[i], m.edtBL[i].Text, "0");
+    for (size_t i = 1; i <= 5; ++i) v.Key(s, IntToStr(static_cast<Int64>(i)) + "階FL", m.edtFL[i].Text, "0");
+    for (size_t i = 1; i <= 5; ++i) v.Key(s, IntToStr(static_cast<Int64>(i)) + "階天井高", m.edtCL[i].Text, "0");
+    v.ChoiceIfSet(s, "仕口", m.cmbShikuchi);
+    v.ChoiceIfSet(s, "屋根仕様", m.cmbRoofType);
+    v.ChoiceIfSet(s, "基準桁幅", m.cmbCabiH_Gormel);
+    v.ChoiceIfSet(s, "パネル", m.cmbPanel);
+    v.ChoiceIfSet(s, "エネルギー基準", m.cmbEnergy);
+    v.Key(s, "断熱仕様", m.chkAllDannetsu.Checked, false);
+    v.Key(s, "サイディング縦割り", m.chkSidingTate.Checked, false);
+    v.Corner(s, "割付基準", m.LayoutRadio);
+    v.Corner(s, "継手自動基準", m.JointBaseRadio);
+
+    for (const std::string& control : PresetCodeOrder()) v.Code(s, PresetKeyOf(control), c.Code(control), -1);
+    v.Key(s, "構造計算_積雪量", c.SekiSetu.Text, "0");
+    v.Key(s, "構造計算_多雪地域", c.TaSetu.Checked, false);
+    v.Key(s, "構造計算_積雪重量", c.SekiJyu.Text, "0");
+    v.Key(s, "構造計算_雪止め", c.YukiStop.Checked, false);
+    for (size_t r = 0; r < 3; ++r)
+        for (size_t k = 0; k < 4; ++k)
+            v.Key(s, std::string(cLossPrefixes[r]) + cLossCells[k], c.Loss[r].Cells[k], cLossDefaults[k]);
+    for (size_t r = 0; r < 3; ++r) v.Key(s, std::string(cLossPrefixes[r]) + "chk", c.Loss[r].Uniform, false);
+    v.Choice(s, "構造計算_地震地域係数Z", c.ZishinZ);
+    v.Key(s, "構造計算_標準せん断", c.SenDanCo.Text, "0.2");
+    v.Choice(s, "構造計算_風速Vo", c.FuuVo);
+    v.Code(s, "構造計算_地表面粗度", c.TihyoSodo, 2);
+    v.Code(s, "構造計算_地盤種別", c.ZibanSyu, 0);
+    v.Key(s, "構造計算_許容地", c.KyoTaife.Text, "50000");
+    v.Key(s, "構造計算_平均自重", c.HeiZizyu.Text, "2000");
+    v.Code(s, "構造計算_屋根仕様", c.RoofType, 1);
+    v.Code(s, "構造計算_耐震等級", c.TouKyuSin, 0);
+    v.Code(s, "構造計算_耐風等級", c.TouKyuFuu, 0);
+    v.Code(s, "構造計算_積雪等級", c.TouKyuSnow, 0);
+    v.Code(s, "構造計算_計算ルート", c.KeisanRute, 0);
+    v.Key(s, "構造計算_RC", c.ChkRC.Checked, false);
+    v.Key(s, "構造計算_RC重量", c.RC.Text, "200000");
+    v.Key(s, "構造計算_めり込み欠損率上側", c.IntoLossTop.Text, "15");
+    v.Key(s, "構造計算_めり込み欠損率下側", c.IntoLossBtm.Text, "15");
+    v.Key(s, "構造計算_２階平均梁背", c.AveBeamH2.Text, "150");
+    v.Key(s, "構造計算_Ｒ階平均梁背", c.AveBeamHR.Text, "105");
+    v.Key(s, "構造計算_２階平均梁幅", c.AveBeamW2.Text, "105");
+    v.Key(s, "構造計算_Ｒ階平均梁幅", c.AveBeamWR.Text, "105");
+    for (const char* control : cHardwareCombos) v.Code(s, PresetKeyOf(control), c.Code(control), -1);
+    // The tick enables the number's edit.
+    v.Via(s, "構造計算_構造計算書No.手入力", c.ChkDocNo.Checked, false, [&](auto on) { c.DocNoClick(on); });
+    v.Key(s, "構造計算_構造計算書No.", c.DocNo.Text, "");
+    for (size_t j = 0; j < 4; ++j) v.Choice(s, cStatementKeys[j], c.Statements[j]);
+}
+
 void WriteNames(TMemIniFile& Ini, const TComboValues& List) {
     Ini.EraseSection(cSettings);
     Ini.WriteInteger(cSettings, "数", static_cast<Integer>(List.Items.size()));
@@ -99,122 +195,17 @@ std::vector<Integer> PresetModules() {
 }
 
 void LoadPreset(TBuildingInfoDialogModel& M, std::string_view File, std::string_view Name) {
-    TMemIniFile ini(File);
-    auto text = [&](const char* key, const char* def) { return ini.ReadString(Name, key, def); };
-    TCalcPageModel& c = M.Calc;
-
-    M.cmbModule.EditText = text("モジュール", "910");
-    M.SetFloorText(text("建物階数", "2"));
-    for (size_t i = 1; i <= 6; ++i) M.edtBL[i].Text = text(cBLKeys[i], "0");
-    for (size_t i = 1; i <= 5; ++i) {
-        M.edtFL[i].Text = ini.ReadString(Name, IntToStr(static_cast<Int64>(i)) + "階FL", "0");
-        M.edtCL[i].Text = ini.ReadString(Name, IntToStr(static_cast<Int64>(i)) + "階天井高", "0");
-    }
-    const std::pair<const char*, TComboValues*> byText[] = {{"仕口", &M.cmbShikuchi},
-                                                          {"屋根仕様", &M.cmbRoofType},
-                                                          {"基準桁幅", &M.cmbCabiH_Gormel},
-                                                          {"パネル", &M.cmbPanel},
-                                                          {"エネルギー基準", &M.cmbEnergy}};
-    for (const auto& [key, combo] : byText)
-        if (ini.ValueExists(Name, key)) combo->SelectText(ini.ReadString(Name, key, ""));
-    M.chkAllDannetsu.Checked = ini.ReadBool(Name, "断熱仕様", false);
-    M.chkSidingTate.Checked = ini.ReadBool(Name, "サイディング縦割り", false);
-    M.LayoutRadio = CornerFrom(ini.ReadInteger(Name, "割付基準", 0));
-    M.JointBaseRadio = CornerFrom(ini.ReadInteger(Name, "継手自動基準", 0));
-
-    for (const std::string& control : PresetCodeOrder())
-        c.Code(control).SelectObject(ini.ReadInteger(Name, PresetKeyOf(control), -1));
-    c.SekiSetu.Text = text("構造計算_積雪量", "0");
-    c.TaSetu.Checked = ini.ReadBool(Name, "構造計算_多雪地域", false);
-    c.SekiJyu.Text = text("構造計算_積雪重量", "0");
-    c.YukiStop.Checked = ini.ReadBool(Name, "構造計算_雪止め", false);
-    for (size_t r = 0; r < 3; ++r) {
-        for (size_t k = 0; k < 4; ++k)
-            c.Loss[r].Cells[k] = ini.ReadString(Name, std::string(cLossPrefixes[r]) + cLossCells[k], cLossDefaults[k]);
-        c.Loss[r].Uniform = ini.ReadBool(Name, std::string(cLossPrefixes[r]) + "chk", false);
-    }
-    c.ZishinZ.SelectText(text("構造計算_地震地域係数Z", ""));
-    c.SenDanCo.Text = text("構造計算_標準せん断", "0.2");
-    c.FuuVo.SelectText(text("構造計算_風速Vo", ""));
-    c.TihyoSodo.SelectObject(ini.ReadInteger(Name, "構造計算_地表面粗度", 2));
-    c.ZibanSyu.SelectObject(ini.ReadInteger(Name, "構造計算_地盤種別", 0));
-    c.KyoTaife.Text = text("構造計算_許容地", "50000");
-    c.HeiZizyu.Text = text("構造計算_平均自重", "2000");
-    c.RoofType.SelectObject(ini.ReadInteger(Name, "構造計算_屋根仕様", 1));
-    c.TouKyuSin.SelectObject(ini.ReadInteger(Name, "構造計算_耐震等級", 0));
-    c.TouKyuFuu.SelectObject(ini.ReadInteger(Name, "構造計算_耐風等級", 0));
-    c.TouKyuSnow.SelectObject(ini.ReadInteger(Name, "構造計算_積雪等級", 0));
-    c.KeisanRute.SelectObject(ini.ReadInteger(Name, "構造計算_計算ルート", 0));
-    c.ChkRC.Checked = ini.ReadBool(Name, "構造計算_RC", false);
-    c.RC.Text = text("構造計算_RC重量", "200000");
-    c.IntoLossTop.Text = text("構造計算_めり込み欠損率上側", "15");
-    c.IntoLossBtm.Text = text("構造計算_めり込み欠損率下側", "15");
-    c.AveBeamH2.Text = text("構造計算_２階平均梁背", "150");
-    c.AveBeamHR.Text = text("構造計算_Ｒ階平均梁背", "105");
-    c.AveBeamW2.Text = text("構造計算_２階平均梁幅", "105");
-    c.AveBeamWR.Text = text("構造計算_Ｒ階平均梁幅", "105");
-    for (const char* control : cHardwareCombos)
-        c.Code(control).SelectObject(ini.ReadInteger(Name, PresetKeyOf(control), -1));
-    c.DocNoClick(ini.ReadBool(Name, "構造計算_構造計算書No.手入力", false));
-    c.DocNo.Text = text("構造計算_構造計算書No.", "");
-    for (size_t j = 0; j < 4; ++j) c.Statements[j].SelectText(text(cStatementKeys[j], ""));
-    c.UpdateCalcControls(M.spnFloor, M.Showing);
+    const TMemIniFile ini(File);
+    TPresetReader reader(ini);
+    PresetKeys(reader, M, Name);
+    M.Calc.UpdateCalcControls(M.spnFloor, M.Showing);
 }
 
 void SavePreset(const TBuildingInfoDialogModel& M, std::string_view File, std::string_view Name) {
     TMemIniFile ini(File);
     ini.EraseSection(Name);
-    auto put = [&](std::string_view key, std::string_view value) { ini.WriteString(Name, key, value); };
-    auto flag = [&](std::string_view key, bool value) { ini.WriteBool(Name, key, value); };
-    auto code = [&](std::string_view key, Integer value) { ini.WriteInteger(Name, key, value); };
-    const TCalcPageModel& c = M.Calc;
-
-    put("モジュール", M.cmbModule.EditText);
-    put("建物階数", M.edtFloor.Text);
-    for (size_t i = 1; i <= 6; ++i) put(cBLKeys[i], M.edtBL[i].Text);
-    for (size_t i = 1; i <= 5; ++i) put(IntToStr(static_cast<Int64>(i)) + "階FL", M.edtFL[i].Text);
-    for (size_t i = 1; i <= 5; ++i) put(IntToStr(static_cast<Int64>(i)) + "階天井高", M.edtCL[i].Text);
-    put("仕口", M.cmbShikuchi.Text());
-    put("屋根仕様", M.cmbRoofType.Text());
-    put("基準桁幅", M.cmbCabiH_Gormel.Text());
-    put("パネル", M.cmbPanel.Text());
-    put("エネルギー基準", M.cmbEnergy.Text());
-    flag("断熱仕様", M.chkAllDannetsu.Checked);
-    flag("サイディング縦割り", M.chkSidingTate.Checked);
-    code("割付基準", M.LayoutRadio < 0 ? 0 : M.LayoutRadio);
-    code("継手自動基準", M.JointBaseRadio < 0 ? 0 : M.JointBaseRadio);
-    for (const std::string& control : PresetCodeOrder()) code(PresetKeyOf(control), c.Code(control).Object());
-    put("構造計算_積雪量", c.SekiSetu.Text);
-    flag("構造計算_多雪地域", c.TaSetu.Checked);
-    put("構造計算_積雪重量", c.SekiJyu.Text);
-    flag("構造計算_雪止め", c.YukiStop.Checked);
-    for (size_t r = 0; r < 3; ++r)
-        for (size_t k = 0; k < 4; ++k) put(std::string(cLossPrefixes[r]) + cLossCells[k], c.Loss[r].Cells[k]);
-    for (size_t r = 0; r < 3; ++r) flag(std::string(cLossPrefixes[r]) + "chk", c.Loss[r].Uniform);
-    put("構造計算_地震地域係数Z", c.ZishinZ.Text());
-    put("構造計算_標準せん断", c.SenDanCo.Text);
-    put("構造計算_風速Vo", c.FuuVo.Text());
-    code("構造計算_地表面粗度", c.TihyoSodo.Object());
-    code("構造計算_地盤種別", c.ZibanSyu.Object());
-    put("構造計算_許容地", c.KyoTaife.Text);
-    put("構造計算_平均自重", c.HeiZizyu.Text);
-    code("構造計算_屋根仕様", c.RoofType.Object());
-    code("構造計算_耐震等級", c.TouKyuSin.Object());
-    code("構造計算_耐風等級", c.TouKyuFuu.Object());
-    code("構造計算_積雪等級", c.TouKyuSnow.Object());
-    code("構造計算_計算ルート", c.KeisanRute.Object());
-    flag("構造計算_RC", c.ChkRC.Checked);
-    put("構造計算_RC重量", c.RC.Text);
-    put("構造計算_めり込み欠損率上側", c.IntoLossTop.Text);
-    put("構造計算_めり込み欠損率下側", c.IntoLossBtm.Text);
-    put("構造計算_２階平均梁背", c.AveBeamH2.Text);
-    put("構造計算_Ｒ階平均梁背", c.AveBeamHR.Text);
-    put("構造計算_２階平均梁幅", c.AveBeamW2.Text);
-    put("構造計算_Ｒ階平均梁幅", c.AveBeamWR.Text);
-    for (const char* control : cHardwareCombos) code(PresetKeyOf(control), c.Code(control).Object());
-    flag("構造計算_構造計算書No.手入力", c.ChkDocNo.Checked);
-    put("構造計算_構造計算書No.", c.DocNo.Text);
-    for (size_t j = 0; j < 4; ++j) put(cStatementKeys[j], c.Statements[j].Text());
+    TPresetWriter writer(ini);
+    PresetKeys(writer, M, Name);
     ini.UpdateFile();
 }
 
