@@ -127,6 +127,33 @@ constexpr TPlanRange kAnnotation[] = {{0, 0},           {10, 10},          {12, 
 constexpr TPlanRange kNukiInfo[] = {{0, 8}, {10, 106}, {9, 9}};
 constexpr TPlanRange kNuki[] = {{0, 12}, {14, 49}, {13, 13}};
 constexpr TPlanRange kKeraba[] = {{0, 13}, {35, 1298}, {14, 34}, {1299, 1478, 10090}};
+// Mat foundations: before 10068 the top and bottom levels led the record,
+// and are still written there; pad bytes part the codes.
+constexpr TPlanRange kPad{.From = 0, .To = 0, .Since = 10068, .SkipOnRead = true, .Form = TPlanForm::Pad};
+constexpr TPlanRange kBeta[] = {{0, 4},
+                                {.From = 34, .To = 41, .ReadBefore = 10068},
+                                {.From = 34, .To = 49, .ReadBefore = 10068, .Form = TPlanForm::Sum},
+                                {119, 150},
+                                {5, 8},
+                                {9, 65, 10068},
+                                kPad,
+                                {66, 77, 10068},
+                                kPad,
+                                {78, 89, 10068},
+                                kPad,
+                                {90, 101, 10068},
+                                kPad,
+                                {102, 113, 10068},
+                                {114, 118, 10080}};
+// Hold-downs: the member references packed for readers before 10063, then
+// in full from 10063 on.
+constexpr TPlanRange kHoldDown[] = {{0, 11},
+                                    {.From = 12, .To = 23, .ReadBefore = 10063, .Form = TPlanForm::PackedIds},
+                                    {50, 65},
+                                    {24, 24, 10024},
+                                    {25, 32, 10039},
+                                    {12, 23, 10063},
+                                    {33, 49, 10075}};
 
 constexpr TPlanRange kDummy[] = {{0, 108}};
 constexpr TPlanRange kGroove[] = {{0, 81}};
@@ -134,15 +161,52 @@ constexpr TPlanRange kTempGrid[] = {{0, 29}};
 constexpr TPlanRange kCanopy[] = {{0, 61}};
 constexpr TPlanRange kFrame[] = {{0, 214}};
 
+// Bytes a range takes in the stored record.
+constexpr size_t StoredLen(const TPlanRange& x) {
+    return x.Form == TPlanForm::Sum ? 8 : static_cast<size_t>(x.To - x.From + 1);
+}
+
 constexpr int64_t RangesSize(TRanges r, int32_t v) {
     int64_t n = 0;
     for (auto& x : r)
-        if (x.Since <= v) n += x.To - x.From + 1;
+        if (x.Since <= v) n += static_cast<int64_t>(StoredLen(x));
     return n;
 }
 
+template <class V>
+V Get(const uint8_t* img, size_t at) {
+    V v;
+    std::memcpy(&v, img + at, sizeof(V));
+    return v;
+}
+
+// The packed form cannot carry a local part of 10,000 or more: such a
+// reference is written as "none" there; current readers take the full one.
+int32_t PackedOrNone(int32_t v) {
+    if (v > 0 && v % kOfsBaseStep >= 10000) return 0;
+    return PackOfsId(v);
+}
+
 void WriteRanges(std::string& out, const uint8_t* img, TRanges r) {
-    for (auto& x : r) out.append(reinterpret_cast<const char*>(img + x.From), static_cast<size_t>(x.To - x.From + 1));
+    auto add = [&](const void* p, size_t n) { out.append(static_cast<const char*>(p), n); };
+    for (auto& x : r) {
+        const size_t from = static_cast<size_t>(x.From);
+        switch (x.Form) {
+            case TPlanForm::Bytes: add(img + from, StoredLen(x)); break;
+            case TPlanForm::PackedIds:
+                for (size_t at = from; at <= static_cast<size_t>(x.To); at += 4) {
+                    const int32_t p = PackedOrNone(Get<int32_t>(img, at));
+                    add(&p, 4);
+                }
+                break;
+            case TPlanForm::Sum: {
+                const double d = Get<double>(img, from) + Get<double>(img, from + 8);
+                add(&d, 8);
+                break;
+            }
+            case TPlanForm::Pad: out.append(StoredLen(x), '\0'); break;
+        }
+    }
 }
 
 // A version's ranges as copies from the stored record: runs that follow on
@@ -151,9 +215,15 @@ void WriteRanges(std::string& out, const uint8_t* img, TRanges r) {
 struct TCopyRun {
     uint16_t To, From, Len;  // record offset, offset in the stored record, bytes
 };
+// A range of another form a version reads, converted after the copies.
+struct TConvertRun {
+    uint16_t To, From;  // record offset, offset in the stored record
+    const TPlanRange* Range;
+};
 struct TCopyPlan {
     std::vector<TCopyRun> Runs;
     std::vector<TCopyRun> Zeros;  // From unused
+    std::vector<TConvertRun> Converts;
     int64_t Consumed = 0;         // bytes of the stored record the version has
 };
 
@@ -163,9 +233,15 @@ constexpr TCopyPlan PlanRanges(TRanges r, int32_t v, size_t recSize) {
     size_t off = 0;
     for (auto& x : r) {
         if (x.Since > v) continue;
-        const size_t len = static_cast<size_t>(x.To - x.From + 1);
+        const size_t len = StoredLen(x);
         if (static_cast<size_t>(x.To) >= recSize) throw EAssertionFailed("plan data: range beyond the record");
-        if (!x.SkipOnRead) {
+        const bool read = !x.SkipOnRead && (x.ReadBefore == 0 || v < x.ReadBefore);
+        if (read && x.Form != TPlanForm::Bytes) {
+            // A sum gives the second double; the first comes from a range of its own.
+            const size_t to = x.Form == TPlanForm::Sum ? static_cast<size_t>(x.From) + 8 : static_cast<size_t>(x.From);
+            plan.Converts.push_back({static_cast<uint16_t>(x.From), static_cast<uint16_t>(off), &x});
+            for (size_t k = to; k <= static_cast<size_t>(x.To); ++k) written[k] = 1;
+        } else if (read) {
             TCopyRun* last = plan.Runs.empty() ? nullptr : &plan.Runs.back();
             if (last && last->To + last->Len == x.From && last->From + last->Len == off)
                 last->Len = static_cast<uint16_t>(last->Len + len);
@@ -206,6 +282,18 @@ inline void CopyRun(uint8_t* d, const uint8_t* s, size_t n) {
 void ReadRuns(uint8_t* img, const uint8_t* src, const TCopyPlan& plan) {
     for (const TCopyRun& r : plan.Zeros) std::memset(img + r.To, 0, r.Len);
     for (const TCopyRun& r : plan.Runs) CopyRun(img + r.To, src + r.From, r.Len);
+    for (const TConvertRun& c : plan.Converts) {
+        const TPlanRange& x = *c.Range;
+        if (x.Form == TPlanForm::PackedIds) {
+            for (size_t k = 0; k < StoredLen(x); k += 4) {
+                const int32_t id = UnpackOfsId(Get<int32_t>(src, c.From + k));
+                std::memcpy(img + c.To + k, &id, 4);
+            }
+        } else if (x.Form == TPlanForm::Sum) {
+            const double second = Get<double>(src, c.From) - Get<double>(img, c.To);
+            std::memcpy(img + c.To + 8, &second, 8);
+        }
+    }
 }
 
 // A copy of a size known when built. A long one is unrolled into 32-byte
@@ -238,11 +326,13 @@ struct TNewestLayout {
         std::copy((p.*Runs).begin(), (p.*Runs).end(), a.begin());
         return a;
     }
+    // The first version read as the newest: every range stored, none read over for its age.
     static constexpr int32_t Since() {
         int32_t v = 0;
-        for (auto& x : R) v = std::max(v, x.Since);
+        for (auto& x : R) v = std::max({v, x.Since, x.ReadBefore});
         return v;
     }
+    static_assert(Plan().Converts.empty(), "the newest layout is read by plain copies");
     static constexpr auto kRuns = Fixed<&TCopyPlan::Runs>();
     static constexpr auto kZeros = Fixed<&TCopyPlan::Zeros>();
     static constexpr int64_t kConsumed = Plan().Consumed;
@@ -260,12 +350,6 @@ struct TNewestLayout {
 template <class V>
 void Put(uint8_t* img, size_t at, V v) {
     std::memcpy(img + at, &v, sizeof(V));
-}
-template <class V>
-V Get(const uint8_t* img, size_t at) {
-    V v;
-    std::memcpy(&v, img + at, sizeof(V));
-    return v;
 }
 void PutInts(uint8_t* img, size_t at, int count, int32_t v) {
     for (int i = 0; i < count; ++i) Put<int32_t>(img, at + 4 * static_cast<size_t>(i), v);
@@ -407,50 +491,11 @@ void FlplDefaults(uint8_t* img, int32_t v) {
         for (size_t at = 190; at < 254; at += 8) Put<double>(img, at, RoundTo6(Get<double>(img, at)));
 }
 
-// ---------------------------------------------------- mat foundations (11)
+// ------------------------------------------- mat foundations, hold-downs
 
-constexpr int64_t kBetaSize = 171;
-
-int64_t BetaSize(int32_t v) { return v < 10068 ? 57 : v < 10080 ? 166 : kBetaSize; }
-
-void WriteBeta(std::string& out, const TBetaKisoRec& r) {
-    const uint8_t* img = Img(r);
-    auto raw = [&](int from, int to) {
-        out.append(reinterpret_cast<const char*>(img + from), static_cast<size_t>(to - from + 1));
-    };
-    auto dbl = [&](double d) { out.append(reinterpret_cast<const char*>(&d), 8); };
-    raw(0, 4);
-    dbl(+r.ZTop);
-    dbl(r.ZTop + r.ZBottomAdd);
-    raw(119, 150);
-    raw(5, 8);
-    raw(9, 65);
-    out.push_back('\0');
-    raw(66, 77);
-    out.push_back('\0');
-    raw(78, 89);
-    out.push_back('\0');
-    raw(90, 101);
-    out.push_back('\0');
-    raw(102, 113);
-    raw(114, 118);
-}
-
-void ReadBeta(uint8_t* img, const uint8_t* src, int32_t v) {
-    std::memcpy(img + 0, src + 0, 5);
-    double top = Get<double>(src, 5), bottom = Get<double>(src, 13);
-    std::memcpy(img + 119, src + 21, 32);
-    std::memcpy(img + 5, src + 53, 4);
-    if (v >= 10068) {
-        std::memcpy(img + 9, src + 57, 57);
-        std::memcpy(img + 66, src + 115, 12);
-        std::memcpy(img + 78, src + 128, 12);
-        std::memcpy(img + 90, src + 141, 12);
-        std::memcpy(img + 102, src + 154, 12);
-    } else {
+void BetaDefaults(uint8_t* img, int32_t v) {
+    if (v < 10068) {
         Put<int32_t>(img, 30, -1);
-        Put<double>(img, 34, top);
-        Put<double>(img, 42, bottom - top);
         Put<double>(img, 50, 7000.0);
         Put<double>(img, 58, 7000.0);
         for (size_t at : {66u, 78u, 90u, 102u}) {
@@ -458,70 +503,12 @@ void ReadBeta(uint8_t* img, const uint8_t* src, int32_t v) {
             Put<double>(img, at + 4, 20000.0);
         }
     }
-    if (v >= 10080)
-        std::memcpy(img + 114, src + 166, 5);
-    else {
-        img[114] = 0;
-        Put<int32_t>(img, 115, -1);
-    }
+    if (v < 10080) Put<int32_t>(img, 115, -1);
 }
 
-// --------------------------------------------------------- hold-downs (33)
-
-constexpr int64_t kHoldDownSize = 78;
-
-int64_t HoldDownSize(int32_t v) {
-    int64_t n = 40;
-    if (v >= 10024) n += 1;
-    if (v >= 10039) n += 8;
-    if (v >= 10063) n += 12;
-    if (v >= 10075) n += 17;
-    return n;
-}
-
-// The packed form cannot carry a local part of 10,000 or more: such a
-// reference is written as "none" there; current readers take the full one.
-int32_t PackedOrNone(int32_t v) {
-    if (v > 0 && v % kOfsBaseStep >= 10000) return 0;
-    return PackOfsId(v);
-}
-
-void WriteHoldDown(std::string& out, const THoldDownRec& r) {
-    const uint8_t* img = Img(r);
-    auto raw = [&](int from, int to) {
-        out.append(reinterpret_cast<const char*>(img + from), static_cast<size_t>(to - from + 1));
-    };
-    raw(0, 11);
-    for (size_t at : {12u, 16u, 20u}) {
-        int32_t p = PackedOrNone(Get<int32_t>(img, at));
-        out.append(reinterpret_cast<const char*>(&p), 4);
-    }
-    raw(50, 65);
-    raw(24, 24);
-    raw(25, 32);
-    raw(12, 23);
-    raw(33, 49);
-}
-
-void ReadHoldDown(uint8_t* img, const uint8_t* src, int32_t v) {
-    std::memcpy(img, src, 12);
-    std::memcpy(img + 50, src + 24, 16);
-    size_t off = 40;
-    if (v >= 10024) img[24] = src[off++];
-    else img[24] = 255;
-    if (v >= 10039) {
-        std::memcpy(img + 25, src + off, 8);
-        off += 8;
-    }
-    if (v >= 10063) {
-        std::memcpy(img + 12, src + off, 12);
-        off += 12;
-    } else {
-        for (size_t k = 0; k < 3; ++k) Put<int32_t>(img, 12 + 4 * k, UnpackOfsId(Get<int32_t>(src, 12 + 4 * k)));
-    }
-    if (v >= 10075)
-        std::memcpy(img + 33, src + off, 17);
-    else {
+void HoldDownDefaults(uint8_t* img, int32_t v) {
+    if (v < 10024) img[24] = 255;
+    if (v < 10075) {
         Put<double>(img, 33, 4500.0);
         Put<double>(img, 41, 25000.0);
         img[49] = 255;
@@ -579,6 +566,7 @@ void ReadShape(uint8_t* img, const uint8_t* src, int32_t v) {
     X(8, Sills, kSill, NoUpgrade, false)                      \
     X(9, Sleepers, kSill, NoUpgrade, false)                   \
     X(10, NunoKiso, kNunoKiso, NoUpgrade, false)              \
+    X(11, BetaKiso, kBeta, BetaUpgrade, false)                \
     X(12, KisoBlocks, kKisoBlock, NoUpgrade, false)           \
     X(13, Dampers, kDamper, NoUpgrade, false)                 \
     X(14, KisoTuka, kKisoTuka, KisoTukaUpgrade, false)        \
@@ -597,6 +585,7 @@ void ReadShape(uint8_t* img, const uint8_t* src, int32_t v) {
     X(30, NukiInfo, kNukiInfo, NoUpgrade, false)              \
     X(31, Nuki, kNuki, NoUpgrade, false)                      \
     X(32, KerabaAreas, kKeraba, KerabaUpgrade, false)         \
+    X(33, HoldDowns, kHoldDown, HoldDownUpgrade, false)       \
     X(35, DummyMembers, kDummy, NoUpgrade, false)             \
     X(36, WallGrooves, kGroove, GrooveUpgrade, false)         \
     X(37, TempGrids, kTempGrid, NoUpgrade, false)             \
@@ -676,6 +665,10 @@ void HagaraUpgrade(uint8_t* img, int32_t, TPlanReadContext& ctx, BuildingModel&)
     if (ctx.Version < 10025) PutInts(img, 8, 2, -1);
 }
 void FlplUpgrade(uint8_t* img, int32_t, TPlanReadContext& ctx, BuildingModel&) { FlplDefaults(img, ctx.Version); }
+void BetaUpgrade(uint8_t* img, int32_t, TPlanReadContext& ctx, BuildingModel&) { BetaDefaults(img, ctx.Version); }
+void HoldDownUpgrade(uint8_t* img, int32_t, TPlanReadContext& ctx, BuildingModel&) {
+    HoldDownDefaults(img, ctx.Version);
+}
 void AnnotationUpgrade(uint8_t* img, int32_t, TPlanReadContext& ctx, BuildingModel& m) {
     AnnotationDefaults(img, ctx.Version, m);
 }
@@ -699,8 +692,6 @@ void KerabaUpgrade(uint8_t* img, int32_t, TPlanReadContext& ctx, BuildingModel&)
 }  // namespace
 
 int64_t PlanRecordSize(int section, int32_t v) {
-    if (section == 11) return BetaSize(v);
-    if (section == 33) return HoldDownSize(v);
     if (section == 26 && v <= 10025) return kOldFlplSize;
     if (section == 27) return v < 10095 ? kOldShapeSize : 966;
     return RangesSize(RangesOf(section), v);
@@ -721,14 +712,6 @@ void WritePlanTable(int section, BuildingModel& m, TMemoryStream& out) {
     case s: WriteTable(m.table, ranges, out); return;
         NUPERAKU_PLAN_RANGE_TABLES(NUPERAKU_PLAN_WRITE)
 #undef NUPERAKU_PLAN_WRITE
-        case 11: {
-            std::string buf;
-            int32_t head[2] = {m.BetaKiso.Count(), static_cast<int32_t>(kBetaSize)};
-            buf.append(reinterpret_cast<const char*>(head), 8);
-            for (int32_t i = 1; i <= m.BetaKiso.Count(); ++i) WriteBeta(buf, m.BetaKiso[i]);
-            out.WriteBuffer(buf.data(), static_cast<Int64>(buf.size()));
-            return;
-        }
         case 27: {
             std::string buf;
             int32_t head[2] = {m.Floors.Count(), 966};
@@ -737,14 +720,6 @@ void WritePlanTable(int section, BuildingModel& m, TMemoryStream& out) {
                 TFlplShapeRec s = m.Floors.Par(i);
                 buf.append(reinterpret_cast<const char*>(&s), sizeof(s));
             }
-            out.WriteBuffer(buf.data(), static_cast<Int64>(buf.size()));
-            return;
-        }
-        case 33: {
-            std::string buf;
-            int32_t head[2] = {m.HoldDowns.Count(), static_cast<int32_t>(kHoldDownSize)};
-            buf.append(reinterpret_cast<const char*>(head), 8);
-            for (int32_t i = 1; i <= m.HoldDowns.Count(); ++i) WriteHoldDown(buf, m.HoldDowns[i]);
             out.WriteBuffer(buf.data(), static_cast<Int64>(buf.size()));
             return;
         }
@@ -772,10 +747,6 @@ void ReadPlanTable(int section, BuildingModel& m, TReadAheadStream& c, TPlanRead
         break;
         NUPERAKU_PLAN_RANGE_TABLES(NUPERAKU_PLAN_READ)
 #undef NUPERAKU_PLAN_READ
-        case 11:
-            ReadTable(m.BetaKiso, c, BetaSize(v), false,
-                      [&](uint8_t* img, const uint8_t* src, int32_t) { ReadBeta(img, src, v); });
-            return;
         case 27: {
             int64_t size = v < 10095 ? kOldShapeSize : 966;
             TPlanFrame f = ReadPlanFrame(c, size);
@@ -795,10 +766,6 @@ void ReadPlanTable(int section, BuildingModel& m, TReadAheadStream& c, TPlanRead
             });
             return;
         }
-        case 33:
-            ReadTable(m.HoldDowns, c, HoldDownSize(v), false,
-                      [&](uint8_t* img, const uint8_t* src, int32_t) { ReadHoldDown(img, src, v); });
-            return;
         default: throw EAssertionFailed("plan data: no table section " + std::to_string(section));
     }
     // Grids before 10104 were numbered by position just now.

@@ -22,11 +22,21 @@ class TReadAheadStream;
 // as it does a read past the end of the image (EByteRangeError).
 [[noreturn]] void PlanDataCorrupt(const char* why);
 
+// How a range is stored when not as the record's bytes.
+enum class TPlanForm : uint8_t {
+    Bytes,      // the record's bytes as they are
+    PackedIds,  // member references (int32) in the packed form older readers take
+    Sum,        // two doubles stored as their sum; a reader takes the second as the sum less the first
+    Pad,        // To - From + 1 zero bytes of no field
+};
+
 // One byte range of a record image in a stored record.
 struct TPlanRange {
-    int16_t From, To;        // record bytes, inclusive
-    int32_t Since = 0;       // first file version that stores it
-    bool SkipOnRead = false; // a second copy: written, read over
+    int16_t From, To;                // record bytes, inclusive
+    int32_t Since = 0;               // first file version that stores it
+    bool SkipOnRead = false;         // a second copy: written, read over
+    int32_t ReadBefore = 0;          // if set, from this version on a later range holds the bytes: read over
+    TPlanForm Form = TPlanForm::Bytes;
 };
 
 // Table frame: count and stored size, checked against the bytes left before
