@@ -49,11 +49,22 @@ const char* PresetKeyOf(const std::string& Control) {
     throw EListError("unknown combo " + Control);
 }
 
-// The presets [設定] 数 names, bounded by the names the section holds: a
-// missing name reads as "名称なし" within the most presets the list takes,
-// and a damaged count or a far-off name makes no endless list.
-Integer PresetCount(const TMemIniFile& Ini) {
-    return HeldRowCount(NumberedKeys(Ini, cSettings, "名称"), Ini.ReadInteger(cSettings, "数", 0), cMaxBuildPresets);
+// The list of preset names: [設定] 数, then 名称1 .. 名称<数>.
+const char* const cCountKey = "数";
+const char* const cNameKey = "名称";
+const char* const cModuleKey = "モジュール";
+
+std::string NameKey(Int64 i) { return cNameKey + IntToStr(i); }
+
+// The names, bounded by those the section holds: a missing name reads as
+// "名称なし" within the most presets the list takes, and a damaged count or
+// a far-off name makes no endless list.
+std::vector<std::string> PresetNames(const TMemIniFile& Ini) {
+    const Integer n =
+        HeldRowCount(NumberedKeys(Ini, cSettings, cNameKey), Ini.ReadInteger(cSettings, cCountKey, 0), cMaxBuildPresets);
+    std::vector<std::string> names;
+    for (Integer i = 1; i <= n; ++i) names.push_back(Ini.ReadString(cSettings, NameKey(i), "名称なし"));
+    return names;
 }
 
 int CornerFrom(Integer v) { return v >= 1 && v <= 3 ? static_cast<int>(v) : 0; }
@@ -101,7 +112,7 @@ public:
 template <class V, class M>
 void PresetKeys(V& v, M& m, std::string_view s) {
     auto& c = m.Calc;
-    v.Key(s, "モジュール", m.cmbModule.EditText, "910");
+    v.Key(s, cModuleKey, m.cmbModule.EditText, "910");
     // The storey count shows or hides the storeys' edits and lists.
     v.Via(s, "建物階数", m.edtFloor.Text, "2", [&](const auto& text) { m.SetFloorText(text); });
     for (size_t i = 1; i <= 6; ++i) v.Key(s, cBLKeys[i], m.edtBL[i].Text, "0");
@@ -155,9 +166,9 @@ void PresetKeys(V& v, M& m, std::string_view s) {
 
 void WriteNames(TMemIniFile& Ini, const TComboValues& List) {
     Ini.EraseSection(cSettings);
-    Ini.WriteInteger(cSettings, "数", static_cast<Integer>(List.Items.size()));
+    Ini.WriteInteger(cSettings, cCountKey, static_cast<Integer>(List.Items.size()));
     for (size_t i = 0; i < List.Items.size(); ++i)
-        Ini.WriteString(cSettings, "名称" + IntToStr(static_cast<Int64>(i + 1)), List.Items[i].first);
+        Ini.WriteString(cSettings, NameKey(static_cast<Int64>(i + 1)), List.Items[i].first);
 }
 
 void ReportPresetWriteFailure(const Exception& e) {
@@ -179,18 +190,14 @@ bool IsPresetNameValid(std::string_view Name) {
 void LoadPresetNames(TBuildingInfoDialogModel& M) {
     M.cmbEnvMstr.Clear();
     if (gEnviDir.empty()) return;
-    TMemIniFile ini(BuildPresetFileName());
-    const Integer n = PresetCount(ini);
-    for (Integer i = 1; i <= n; ++i) M.cmbEnvMstr.Add(ini.ReadString(cSettings, "名称" + IntToStr(i), "名称なし"), 0);
+    for (const std::string& name : PresetNames(TMemIniFile(BuildPresetFileName()))) M.cmbEnvMstr.Add(name, 0);
 }
 
 std::vector<Integer> PresetModules() {
     std::vector<Integer> modules;
     if (gEnviDir.empty()) return modules;
-    TMemIniFile ini(BuildPresetFileName());
-    const Integer n = PresetCount(ini);
-    for (Integer i = 1; i <= n; ++i)
-        modules.push_back(ini.ReadInteger(ini.ReadString(cSettings, "名称" + IntToStr(i), "名称なし"), "モジュール", 0));
+    const TMemIniFile ini(BuildPresetFileName());
+    for (const std::string& name : PresetNames(ini)) modules.push_back(ini.ReadInteger(name, cModuleKey, 0));
     return modules;
 }
 
