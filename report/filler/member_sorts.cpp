@@ -141,6 +141,27 @@ int SelectMembers(const BuildingModel& Building, const TList& List, std::span<in
     return SortKeys(items, Index, Before);
 }
 
+// The same with each chosen item's order key made once from its member: the
+// exchange sort compares every pair, and a plan order's sense is an arc
+// tangent.
+template <class TList, class TAddress, class TChoose, class TMakeKey, class TBefore>
+int SelectMembersByKey(const BuildingModel& Building, const TList& List, std::span<int> Index, TAddress Address,
+                       TChoose Choose, TMakeKey MakeKey, TBefore Before) {
+    CheckRoom(Index, List.Count());
+    std::vector<std::pair<int, decltype(MakeKey(TBuzaiInfoRec{}))>> items;
+    for (int i = 0; i < List.Count(); ++i) {
+        const auto& item = *List.GetItem(i);
+        const TBuzaiInfoRec m = MemberAt(Building, Address(item));
+        if (Choose(item, m)) items.emplace_back(i, MakeKey(m));
+    }
+    return SortKeys(items, Index, Before);
+}
+
+// Plan order A (A2 without the upper start) on lines made once per member.
+TLine PlanAKey(const TBuzaiInfoRec& M) { return PlanA(M, true); }
+TLine PlanA2Key(const TBuzaiInfoRec& M) { return PlanA(M, false); }
+bool PlanALineBefore(const TLine& A, const TLine& B) { return ClassOrderBefore(A, B, false, false); }
+
 template <class TList, class TAddress, class TBefore>
 void SortMembers(const BuildingModel& Building, const TList& List, std::span<int> Index, TAddress Address,
                  TBefore Before) {
@@ -233,18 +254,18 @@ int SelectColumnJoints(const BuildingModel& Building, const TList_ColmJoint& Lis
 
 int SelectBeamJoints(const BuildingModel& Building, const TList_BeamJoint& List, bool SkipBothEndGrain, int Storey,
                      std::span<int> Index) {
-    return SelectMembers(
+    return SelectMembersByKey(
         Building, List, Index, [](const TBeamJoint& J) { return J.OfsIndex; },
         [=](const TBeamJoint& J, const TBuzaiInfoRec& M) {
             if (M.FloorS != Storey) return false;
             return !(SkipBothEndGrain && J.EndMinus->EndConnect != 0 && J.EndPlus->EndConnect != 0);
         },
-        PlanOrderABefore);
+        PlanAKey, PlanALineBefore);
 }
 
 int SelectSills(const BuildingModel& Building, const TList_BaseInfo& List, int Selector, std::span<int> Index) {
     const int32_t count = Building.Sills.Count();
-    return SelectMembers(
+    return SelectMembersByKey(
         Building, List, Index,
         // A result whose sill has left the model since the run names no member.
         [count](const TBaseInfo& S) { return S.SillIndex >= 1 && S.SillIndex <= count ? S.SillIndex : 0; },
@@ -254,7 +275,7 @@ int SelectSills(const BuildingModel& Building, const TList_BaseInfo& List, int S
             if (Selector == 2) return S.AnchorBolts.Count() > 0 || S.HoldDowns.Count() > 0;
             return true;
         },
-        PlanOrderABefore);
+        PlanAKey, PlanALineBefore);
 }
 
 int SelectAnchorsAlongLine(const BuildingModel& Building, const TBaseInfo& Sill, const TPoint2D& S, const TPoint2D& E,
@@ -413,46 +434,51 @@ int MemberCategory(const BuildingModel& Building, int32_t MemberAddress, const T
 
 int SelectCheckedMembersByCategory(const BuildingModel& Building, const TList_DSantei& List, int Storey, int Category, const TList_KeisanRoom& Rooms,
                                    const TList_KeisanRosu& RoofFaces, std::span<int> Index) {
-    return SelectMembers(
+    return SelectMembersByKey(
         Building, List, Index, AddressOf<TDSantei>,
         [&](const TDSantei& D, const TBuzaiInfoRec& M) {
             return M.FloorS == Storey && InCategory(MemberCategory(Building, D.OfsIndex, Rooms, RoofFaces), Category);
         },
-        PlanOrderA2Before);
+        PlanA2Key, PlanALineBefore);
 }
 
 int SelectBeamJointsByCategory(const BuildingModel& Building, const TList_BeamJoint& List, int Storey, int Category,
                                const TList_KeisanRoom& Rooms, const TList_KeisanRosu& RoofFaces, std::span<int> Index) {
-    return SelectMembers(
+    return SelectMembersByKey(
         Building, List, Index, AddressOf<TBeamJoint>,
         [&](const TBeamJoint& J, const TBuzaiInfoRec& M) {
             return M.FloorS == Storey && InCategory(MemberCategory(Building, J.OfsIndex, Rooms, RoofFaces), Category);
         },
-        PlanOrderABefore);
+        PlanAKey, PlanALineBefore);
 }
 
 int SelectRafterJoints(const BuildingModel& Building, const TList_TaruJoint& List, int Storey, int Category,
                        const TList_KeisanRosu& RoofFaces, std::span<int> Index) {
     static const TList_KeisanRoom cNoRooms;
-    return SelectMembers(
+    return SelectMembersByKey(
         Building, List, Index, AddressOf<TTaruJoint>,
         [&](const TTaruJoint& J, const TBuzaiInfoRec& M) {
             return M.FloorS == Storey &&
                    InCategory(MemberCategory(Building, J.OfsIndex, cNoRooms, RoofFaces), Category);
         },
-        PlanOrderABefore);
+        PlanAKey, PlanALineBefore);
 }
 
 int SelectCheckedMembersByKind(const BuildingModel& Building, const TList_DSantei& List, const TList_KeisanRoom& Rooms,
                                const TList_KeisanRosu& RoofFaces, std::span<int> Index) {
-    return SelectMembers(
+    struct TKeyed {
+        Byte Storey;
+        TLine Line;
+    };
+    return SelectMembersByKey(
         Building, List, Index, AddressOf<TDSantei>,
         [&](const TDSantei& D, const TBuzaiInfoRec&) {
             return D.WindSections.Count() > 0 && MemberCategory(Building, D.OfsIndex, Rooms, RoofFaces) != 0;
         },
-        [](const TBuzaiInfoRec& A, const TBuzaiInfoRec& B) {
-            if (A.FloorS != B.FloorS) return A.FloorS > B.FloorS;
-            return PlanOrderABefore(A, B);
+        [](const TBuzaiInfoRec& M) { return TKeyed{M.FloorS, PlanA(M, true)}; },
+        [](const TKeyed& A, const TKeyed& B) {
+            if (A.Storey != B.Storey) return A.Storey > B.Storey;
+            return PlanALineBefore(A.Line, B.Line);
         });
 }
 
@@ -462,7 +488,7 @@ int SelectCheckedMembersByStorey(const BuildingModel& Building, const TList_DSan
     CheckRoom(Index, List.Count());
     struct TKeyed {
         int Category;
-        TBuzaiInfoRec Member;
+        TLine Line;
     };
     std::vector<std::pair<int, TKeyed>> items;
     for (int i = 0; i < List.Count(); ++i) {
@@ -472,11 +498,11 @@ int SelectCheckedMembersByStorey(const BuildingModel& Building, const TList_DSan
         if (c == 0 || (Selector == 2 && c != 1)) continue;
         TBuzaiInfoRec m = MemberAt(Building, d.OfsIndex);
         if (m.FloorS != Storey) continue;
-        items.emplace_back(i, TKeyed{c, m});
+        items.emplace_back(i, TKeyed{c, PlanA(m, true)});
     }
     return SortKeys(items, Index, [](const TKeyed& A, const TKeyed& B) {
         if (A.Category != B.Category) return A.Category < B.Category;
-        return PlanOrderABefore(A.Member, B.Member);
+        return PlanALineBefore(A.Line, B.Line);
     });
 }
 
