@@ -1,6 +1,8 @@
 #include "report/filler/member_sorts.h"
 
 #include <cmath>
+#include <functional>
+#include <unordered_map>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -338,8 +340,63 @@ bool RoomInCalc(const BuildingModel& Building, int32_t Record, const TList_Keisa
 
 }  // namespace
 
+namespace {
+
+// What JoistOverRoom reads of its arguments.
+struct TJoistRoomsKey {
+    const BuildingModel* Building;
+    const TList_KeisanRoom* Rooms;
+    TCalcRecordNeed Need;
+    double X1, Y1, X2, Y2, W;
+    Byte Storey;
+    bool operator==(const TJoistRoomsKey&) const = default;
+};
+
+struct TJoistRoomsHash {
+    size_t operator()(const TJoistRoomsKey& K) const {
+        size_t h = std::hash<const void*>()(K.Building) ^ (std::hash<const void*>()(K.Rooms) << 1);
+        for (double v : {K.X1, K.Y1, K.X2, K.Y2, K.W}) h = h * 1000003u ^ std::hash<double>()(v);
+        return h * 31u + static_cast<size_t>(K.Need) * 7u + K.Storey;
+    }
+};
+
+struct TJoistRoomsMemo {
+    int Holds = 0;
+    std::unordered_map<TJoistRoomsKey, bool, TJoistRoomsHash> Found;
+};
+
+TJoistRoomsMemo& JoistRoomsMemo() {
+    static TJoistRoomsMemo memo;
+    return memo;
+}
+
+bool JoistOverRoomUnheld(const BuildingModel& Building, const TBuzaiInfoRec& J, const TList_KeisanRoom& Rooms,
+                         TCalcRecordNeed Need);
+
+}  // namespace
+
+TJoistRoomsHeld::TJoistRoomsHeld() { ++JoistRoomsMemo().Holds; }
+
+TJoistRoomsHeld::~TJoistRoomsHeld() {
+    TJoistRoomsMemo& memo = JoistRoomsMemo();
+    if (--memo.Holds == 0) memo.Found.clear();
+}
+
 bool JoistOverRoom(const BuildingModel& Building, const TBuzaiInfoRec& J, const TList_KeisanRoom& Rooms,
                    TCalcRecordNeed Need) {
+    TJoistRoomsMemo& memo = JoistRoomsMemo();
+    if (memo.Holds == 0) return JoistOverRoomUnheld(Building, J, Rooms, Need);
+    const TJoistRoomsKey key{&Building, &Rooms, Need, J.P1.X, J.P1.Y, J.P2.X, J.P2.Y, J.W, J.FloorS};
+    if (const auto it = memo.Found.find(key); it != memo.Found.end()) return it->second;
+    const bool over = JoistOverRoomUnheld(Building, J, Rooms, Need);
+    memo.Found.emplace(key, over);
+    return over;
+}
+
+namespace {
+
+bool JoistOverRoomUnheld(const BuildingModel& Building, const TBuzaiInfoRec& J, const TList_KeisanRoom& Rooms,
+                         TCalcRecordNeed Need) {
     const double dx = J.P2.X - J.P1.X, dy = J.P2.Y - J.P1.Y, len = std::hypot(dx, dy);
     if (len <= 0) return false;
     const double ox = -dy / len * J.W / 2, oy = dx / len * J.W / 2;
@@ -366,6 +423,8 @@ bool JoistOverRoom(const BuildingModel& Building, const TBuzaiInfoRec& J, const 
     }
     return false;
 }
+
+}  // namespace
 
 bool RafterOnCalculatedFace(const BuildingModel& Building, int32_t Record, const TList_KeisanRosu& RoofFaces,
                             TCalcRecordNeed Need) {
