@@ -82,7 +82,12 @@ bool ClassOrderBefore(const TLine& A, const TLine& B, bool VerticalEndY, bool Ob
 
 TLine PlanA(const TBuzaiInfoRec& M, bool UpperStart) {
     TLine l = PositiveSense(LineOf(M));
-    if (UpperStart && OrientationClass(l) == 1) std::swap(l.S.Y, l.E.Y);
+    if (UpperStart && OrientationClass(l) == 1) {
+        // By value: the points are packed, so their coordinates take no references.
+        const double y = l.S.Y;
+        l.S.Y = l.E.Y;
+        l.E.Y = y;
+    }
     return l;
 }
 
