@@ -677,13 +677,15 @@ void TCanvas::TextOut(int32_t X, int32_t Y, std::string_view Text) {
     if (fBrush.Style() == bsSolid) p->fillRect(QRect(0, 0, width, made.Height), ToQColor(fBrush.Color()));
     p->setFont(font);
     p->setPen(ToQColor(fFont.Color()));
-    // On pixels, the glyphs as drawText shapes them, shaped once. drawText
-    // itself elsewhere (a printer or a PDF keeps the characters with the
-    // glyphs), for lines of a drawn-on style and for texts with control
-    // characters or line breaks, which it lays out its own way.
+    // The glyphs as drawText shapes them, shaped once: a plan writes its
+    // labels frame after frame, a report the same headings and figures page
+    // after page. On paper the glyphs keep their characters through the
+    // font's own character map, as drawText's do. drawText itself for lines
+    // of a drawn-on style and for texts with control characters or line
+    // breaks, which it lays out its own way.
     if (!w.Shaped) {
         w.Shaped = true;
-        const bool plain = fImpl->image && !font.underline() && !font.strikeOut() && !font.overline() &&
+        const bool plain = !font.underline() && !font.strikeOut() && !font.overline() &&
                            std::none_of(w.Text.begin(), w.Text.end(), [](QChar c) {
                                return c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
                            });

@@ -126,6 +126,37 @@ TEST_F(PrinterTest, PdfPagesCarryJapaneseTextInTheMinchoFace) {
     }
 }
 
+// A report writes the same texts page after page: a text written again
+// from what its first writing shaped reads back as the first does, at its
+// own place, on every page.
+TEST_F(PrinterTest, PdfTextsWrittenAgainReadBackLikeTheirFirstWriting) {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext missing";
+    printer.SetFileName(Path("again.pdf"));
+    ASSERT_TRUE(printer.SetPaperName("A4縦"));
+    printer.BeginDoc();
+    TCanvas& c = *printer.Canvas();
+    c.Font()->SetName("ＭＳ 明朝");
+    c.Font()->SetSize(12);
+    c.Brush()->SetStyle(bsClear);
+    const char* const texts[] = {"梁 No.12", "3.50kN/m", "ＯＫ"};
+    for (int page = 0; page < 3; ++page) {
+        if (page > 0) printer.NewPage();
+        for (int i = 0; i < 3; ++i) c.TextOut(600 + 300 * page, 600 + 400 * i, texts[i]);
+    }
+    printer.EndDoc();
+    const QString pdf = QPath("again.pdf");
+    for (int page = 1; page <= 3; ++page) {
+        const QString n = QString::number(page);
+        const std::string text = Poppler("pdftotext", {"-f", n, "-l", n, pdf, "-"});
+        for (const char* t : texts) EXPECT_NE(text.find(Cp932ToUtf8(t)), std::string::npos) << page << "\n" << text;
+        // The first word's left edge: one inch plus half an inch a page.
+        const std::string box = Poppler("pdftotext", {"-bbox", "-f", n, "-l", n, pdf, "-"});
+        const size_t at = box.find("xMin=\"");
+        ASSERT_NE(at, std::string::npos) << box;
+        EXPECT_NEAR(std::stod(box.substr(at + 6)), 72 + 36 * (page - 1), 1) << page;
+    }
+}
+
 TEST_F(PrinterTest, AbortLeavesTheOldFileAndEndDocReplacesIt) {
     QString pdf = QPath("out.pdf");
     {

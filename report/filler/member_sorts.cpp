@@ -1,6 +1,8 @@
 #include "report/filler/member_sorts.h"
 
 #include <cmath>
+#include <functional>
+#include <unordered_map>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -80,7 +82,12 @@ bool ClassOrderBefore(const TLine& A, const TLine& B, bool VerticalEndY, bool Ob
 
 TLine PlanA(const TBuzaiInfoRec& M, bool UpperStart) {
     TLine l = PositiveSense(LineOf(M));
-    if (UpperStart && OrientationClass(l) == 1) std::swap(l.S.Y, l.E.Y);
+    if (UpperStart && OrientationClass(l) == 1) {
+        // By value: the points are packed, so their coordinates take no references.
+        const double y = l.S.Y;
+        l.S.Y = l.E.Y;
+        l.E.Y = y;
+    }
     return l;
 }
 
@@ -140,6 +147,27 @@ int SelectMembers(const BuildingModel& Building, const TList& List, std::span<in
     }
     return SortKeys(items, Index, Before);
 }
+
+// The same with each chosen item's order key made once from its member: the
+// exchange sort compares every pair, and a plan order's sense is an arc
+// tangent.
+template <class TList, class TAddress, class TChoose, class TMakeKey, class TBefore>
+int SelectMembersByKey(const BuildingModel& Building, const TList& List, std::span<int> Index, TAddress Address,
+                       TChoose Choose, TMakeKey MakeKey, TBefore Before) {
+    CheckRoom(Index, List.Count());
+    std::vector<std::pair<int, decltype(MakeKey(TBuzaiInfoRec{}))>> items;
+    for (int i = 0; i < List.Count(); ++i) {
+        const auto& item = *List.GetItem(i);
+        const TBuzaiInfoRec m = MemberAt(Building, Address(item));
+        if (Choose(item, m)) items.emplace_back(i, MakeKey(m));
+    }
+    return SortKeys(items, Index, Before);
+}
+
+// Plan order A (A2 without the upper start) on lines made once per member.
+TLine PlanAKey(const TBuzaiInfoRec& M) { return PlanA(M, true); }
+TLine PlanA2Key(const TBuzaiInfoRec& M) { return PlanA(M, false); }
+bool PlanALineBefore(const TLine& A, const TLine& B) { return ClassOrderBefore(A, B, false, false); }
 
 template <class TList, class TAddress, class TBefore>
 void SortMembers(const BuildingModel& Building, const TList& List, std::span<int> Index, TAddress Address,
@@ -233,18 +261,18 @@ int SelectColumnJoints(const BuildingModel& Building, const TList_ColmJoint& Lis
 
 int SelectBeamJoints(const BuildingModel& Building, const TList_BeamJoint& List, bool SkipBothEndGrain, int Storey,
                      std::span<int> Index) {
-    return SelectMembers(
+    return SelectMembersByKey(
         Building, List, Index, [](const TBeamJoint& J) { return J.OfsIndex; },
         [=](const TBeamJoint& J, const TBuzaiInfoRec& M) {
             if (M.FloorS != Storey) return false;
             return !(SkipBothEndGrain && J.EndMinus->EndConnect != 0 && J.EndPlus->EndConnect != 0);
         },
-        PlanOrderABefore);
+        PlanAKey, PlanALineBefore);
 }
 
 int SelectSills(const BuildingModel& Building, const TList_BaseInfo& List, int Selector, std::span<int> Index) {
     const int32_t count = Building.Sills.Count();
-    return SelectMembers(
+    return SelectMembersByKey(
         Building, List, Index,
         // A result whose sill has left the model since the run names no member.
         [count](const TBaseInfo& S) { return S.SillIndex >= 1 && S.SillIndex <= count ? S.SillIndex : 0; },
@@ -254,7 +282,7 @@ int SelectSills(const BuildingModel& Building, const TList_BaseInfo& List, int S
             if (Selector == 2) return S.AnchorBolts.Count() > 0 || S.HoldDowns.Count() > 0;
             return true;
         },
-        PlanOrderABefore);
+        PlanAKey, PlanALineBefore);
 }
 
 int SelectAnchorsAlongLine(const BuildingModel& Building, const TBaseInfo& Sill, const TPoint2D& S, const TPoint2D& E,
@@ -317,8 +345,63 @@ bool RoomInCalc(const BuildingModel& Building, int32_t Record, const TList_Keisa
 
 }  // namespace
 
+namespace {
+
+// What JoistOverRoom reads of its arguments.
+struct TJoistRoomsKey {
+    const BuildingModel* Building;
+    const TList_KeisanRoom* Rooms;
+    TCalcRecordNeed Need;
+    double X1, Y1, X2, Y2, W;
+    Byte Storey;
+    bool operator==(const TJoistRoomsKey&) const = default;
+};
+
+struct TJoistRoomsHash {
+    size_t operator()(const TJoistRoomsKey& K) const {
+        size_t h = std::hash<const void*>()(K.Building) ^ (std::hash<const void*>()(K.Rooms) << 1);
+        for (double v : {K.X1, K.Y1, K.X2, K.Y2, K.W}) h = h * 1000003u ^ std::hash<double>()(v);
+        return h * 31u + static_cast<size_t>(K.Need) * 7u + K.Storey;
+    }
+};
+
+struct TJoistRoomsMemo {
+    int Holds = 0;
+    std::unordered_map<TJoistRoomsKey, bool, TJoistRoomsHash> Found;
+};
+
+TJoistRoomsMemo& JoistRoomsMemo() {
+    static TJoistRoomsMemo memo;
+    return memo;
+}
+
+bool JoistOverRoomUnheld(const BuildingModel& Building, const TBuzaiInfoRec& J, const TList_KeisanRoom& Rooms,
+                         TCalcRecordNeed Need);
+
+}  // namespace
+
+TJoistRoomsHeld::TJoistRoomsHeld() { ++JoistRoomsMemo().Holds; }
+
+TJoistRoomsHeld::~TJoistRoomsHeld() {
+    TJoistRoomsMemo& memo = JoistRoomsMemo();
+    if (--memo.Holds == 0) memo.Found.clear();
+}
+
 bool JoistOverRoom(const BuildingModel& Building, const TBuzaiInfoRec& J, const TList_KeisanRoom& Rooms,
                    TCalcRecordNeed Need) {
+    TJoistRoomsMemo& memo = JoistRoomsMemo();
+    if (memo.Holds == 0) return JoistOverRoomUnheld(Building, J, Rooms, Need);
+    const TJoistRoomsKey key{&Building, &Rooms, Need, J.P1.X, J.P1.Y, J.P2.X, J.P2.Y, J.W, J.FloorS};
+    if (const auto it = memo.Found.find(key); it != memo.Found.end()) return it->second;
+    const bool over = JoistOverRoomUnheld(Building, J, Rooms, Need);
+    memo.Found.emplace(key, over);
+    return over;
+}
+
+namespace {
+
+bool JoistOverRoomUnheld(const BuildingModel& Building, const TBuzaiInfoRec& J, const TList_KeisanRoom& Rooms,
+                         TCalcRecordNeed Need) {
     const double dx = J.P2.X - J.P1.X, dy = J.P2.Y - J.P1.Y, len = std::hypot(dx, dy);
     if (len <= 0) return false;
     const double ox = -dy / len * J.W / 2, oy = dx / len * J.W / 2;
@@ -345,6 +428,8 @@ bool JoistOverRoom(const BuildingModel& Building, const TBuzaiInfoRec& J, const 
     }
     return false;
 }
+
+}  // namespace
 
 bool RafterOnCalculatedFace(const BuildingModel& Building, int32_t Record, const TList_KeisanRosu& RoofFaces,
                             TCalcRecordNeed Need) {
@@ -413,46 +498,51 @@ int MemberCategory(const BuildingModel& Building, int32_t MemberAddress, const T
 
 int SelectCheckedMembersByCategory(const BuildingModel& Building, const TList_DSantei& List, int Storey, int Category, const TList_KeisanRoom& Rooms,
                                    const TList_KeisanRosu& RoofFaces, std::span<int> Index) {
-    return SelectMembers(
+    return SelectMembersByKey(
         Building, List, Index, AddressOf<TDSantei>,
         [&](const TDSantei& D, const TBuzaiInfoRec& M) {
             return M.FloorS == Storey && InCategory(MemberCategory(Building, D.OfsIndex, Rooms, RoofFaces), Category);
         },
-        PlanOrderA2Before);
+        PlanA2Key, PlanALineBefore);
 }
 
 int SelectBeamJointsByCategory(const BuildingModel& Building, const TList_BeamJoint& List, int Storey, int Category,
                                const TList_KeisanRoom& Rooms, const TList_KeisanRosu& RoofFaces, std::span<int> Index) {
-    return SelectMembers(
+    return SelectMembersByKey(
         Building, List, Index, AddressOf<TBeamJoint>,
         [&](const TBeamJoint& J, const TBuzaiInfoRec& M) {
             return M.FloorS == Storey && InCategory(MemberCategory(Building, J.OfsIndex, Rooms, RoofFaces), Category);
         },
-        PlanOrderABefore);
+        PlanAKey, PlanALineBefore);
 }
 
 int SelectRafterJoints(const BuildingModel& Building, const TList_TaruJoint& List, int Storey, int Category,
                        const TList_KeisanRosu& RoofFaces, std::span<int> Index) {
     static const TList_KeisanRoom cNoRooms;
-    return SelectMembers(
+    return SelectMembersByKey(
         Building, List, Index, AddressOf<TTaruJoint>,
         [&](const TTaruJoint& J, const TBuzaiInfoRec& M) {
             return M.FloorS == Storey &&
                    InCategory(MemberCategory(Building, J.OfsIndex, cNoRooms, RoofFaces), Category);
         },
-        PlanOrderABefore);
+        PlanAKey, PlanALineBefore);
 }
 
 int SelectCheckedMembersByKind(const BuildingModel& Building, const TList_DSantei& List, const TList_KeisanRoom& Rooms,
                                const TList_KeisanRosu& RoofFaces, std::span<int> Index) {
-    return SelectMembers(
+    struct TKeyed {
+        Byte Storey;
+        TLine Line;
+    };
+    return SelectMembersByKey(
         Building, List, Index, AddressOf<TDSantei>,
         [&](const TDSantei& D, const TBuzaiInfoRec&) {
             return D.WindSections.Count() > 0 && MemberCategory(Building, D.OfsIndex, Rooms, RoofFaces) != 0;
         },
-        [](const TBuzaiInfoRec& A, const TBuzaiInfoRec& B) {
-            if (A.FloorS != B.FloorS) return A.FloorS > B.FloorS;
-            return PlanOrderABefore(A, B);
+        [](const TBuzaiInfoRec& M) { return TKeyed{M.FloorS, PlanA(M, true)}; },
+        [](const TKeyed& A, const TKeyed& B) {
+            if (A.Storey != B.Storey) return A.Storey > B.Storey;
+            return PlanALineBefore(A.Line, B.Line);
         });
 }
 
@@ -462,7 +552,7 @@ int SelectCheckedMembersByStorey(const BuildingModel& Building, const TList_DSan
     CheckRoom(Index, List.Count());
     struct TKeyed {
         int Category;
-        TBuzaiInfoRec Member;
+        TLine Line;
     };
     std::vector<std::pair<int, TKeyed>> items;
     for (int i = 0; i < List.Count(); ++i) {
@@ -472,11 +562,11 @@ int SelectCheckedMembersByStorey(const BuildingModel& Building, const TList_DSan
         if (c == 0 || (Selector == 2 && c != 1)) continue;
         TBuzaiInfoRec m = MemberAt(Building, d.OfsIndex);
         if (m.FloorS != Storey) continue;
-        items.emplace_back(i, TKeyed{c, m});
+        items.emplace_back(i, TKeyed{c, PlanA(m, true)});
     }
     return SortKeys(items, Index, [](const TKeyed& A, const TKeyed& B) {
         if (A.Category != B.Category) return A.Category < B.Category;
-        return PlanOrderABefore(A.Member, B.Member);
+        return PlanALineBefore(A.Line, B.Line);
     });
 }
 

@@ -83,6 +83,17 @@ enum class TCalcRecordNeed { Any, RealData };
 // calculated record.
 bool JoistOverRoom(const BuildingModel& Building, const TBuzaiInfoRec& J, const TList_KeisanRoom& Rooms,
                    TCalcRecordNeed Need = TCalcRecordNeed::Any);
+// While one is held, JoistOverRoom keeps what it found for each joist: a
+// report build asks it for every table and diagram switch of every storey,
+// each time over all the rooms of the storey. Held only over work that
+// changes neither the plan nor the calculation's records.
+class TJoistRoomsHeld {
+public:
+    TJoistRoomsHeld();
+    ~TJoistRoomsHeld();
+    TJoistRoomsHeld(const TJoistRoomsHeld&) = delete;
+    TJoistRoomsHeld& operator=(const TJoistRoomsHeld&) = delete;
+};
 // The rafter (record of the rafter table) lies on a roof face with such a
 // calculated record.
 bool RafterOnCalculatedFace(const BuildingModel& Building, int32_t Record, const TList_KeisanRosu& RoofFaces,

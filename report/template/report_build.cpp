@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/streams.h"
 #include "platform/sysutils.h"
+#include "report/filler/member_sorts.h"
 #include "report/report_tags.h"
 #include "report/tag_expansion.h"
 #include "report/template/template_run.h"
@@ -134,6 +135,8 @@ void LinkNGHeadings(TReportWindowState& Window, bool Summary) {
 bool BuildReport(const BuildingModel& Building, TKeisanMain& Results, TReportWindowState& Window, uint8_t UpToDate,
                  uint8_t TemplateFlag) {
     if (gDataDir.empty()) return false;
+    // Neither the plan nor the results change while the pages are composed.
+    const TJoistRoomsHeld joists;
     int count = 0;
     const TReportOfMode* reports = ReportsOf(Window.Mode, count);
     bool setAside = false;
