@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -248,19 +249,50 @@ TLoadGroups GroupLoads(const TDSanteiSection& S) {
     return out;
 }
 
-void StressCase(const TDSantei& M, uint8_t Storey, TStressMode Mode, TDSanteiStress& R, const TDSanteiSection& S,
-                const TLoadGroups& Groups, double Loss, double K, int Case, TCaseAllow Allow,
-                const TStressSettings& Set, TList_KeisanWarning& Warnings) {
-    // Each group's load sums its loads in their order.
-    std::vector<double> loads(Groups.Minus.size());
-    std::vector<char> started(Groups.Minus.size(), 0);
-    for (int32_t i = 0; i < S.Loads.Count(); ++i) {
-        const TDSanteiLoadInfo& e = *S.Loads.GetItem(i);
-        const double w = Mode == TStressMode::Delta ? e.GetCaseLoad2(Case) : e.GetCaseLoad(Case);
-        const size_t g = Groups.Of[static_cast<size_t>(i)];
-        if (started[g]) loads[g] += w;
-        else loads[g] = w, started[g] = 1;
+// The values at the positions of the cases of one section already summed:
+// a case whose inputs match an earlier one bit for bit (a floor beam's snow
+// cases are its long-term case when no snow reaches it) takes its values.
+class TSectionValues {
+public:
+    const std::vector<double>* Find(TStressMode Mode, int32_t Rounding, double K, const TList_Double& Positions,
+                                    const std::vector<double>& Loads) const {
+        for (const TEntry& e : fEntries)
+            if (e.Mode == Mode && e.Rounding == Rounding && Same(e.K, K) && SameList(e.Positions, Positions) &&
+                SameVector(e.Loads, Loads))
+                return &e.Values;
+        return nullptr;
     }
+    void Add(TStressMode Mode, int32_t Rounding, double K, const TList_Double& Positions,
+             const std::vector<double>& Loads, const std::vector<double>& Values) {
+        TEntry e{Mode, Rounding, K, {}, Loads, Values};
+        e.Positions.reserve(static_cast<size_t>(Positions.Count()));
+        for (int32_t i = 0; i < Positions.Count(); ++i) e.Positions.push_back(Positions.GetItem(i));
+        fEntries.push_back(std::move(e));
+    }
+
+private:
+    struct TEntry {
+        TStressMode Mode;
+        int32_t Rounding;
+        double K;
+        std::vector<double> Positions, Loads, Values;
+    };
+    static bool Same(double A, double B) { return std::memcmp(&A, &B, sizeof A) == 0; }
+    static bool SameVector(const std::vector<double>& A, const std::vector<double>& B) {
+        return A.size() == B.size() && (A.empty() || std::memcmp(A.data(), B.data(), A.size() * sizeof(double)) == 0);
+    }
+    static bool SameList(const std::vector<double>& A, const TList_Double& B) {
+        if (A.size() != static_cast<size_t>(B.Count())) return false;
+        for (size_t i = 0; i < A.size(); ++i)
+            if (!Same(A[i], B.GetItem(static_cast<int32_t>(i)))) return false;
+        return true;
+    }
+    std::vector<TEntry> fEntries;
+};
+
+// The values at R's positions of the loads of one case summed in order.
+std::vector<double> CaseValues(const TDSantei& M, TStressMode Mode, const TDSanteiStress& R, const TDSanteiSection& S,
+                               const TLoadGroups& Groups, double K, const std::vector<double>& loads) {
     const double theta = M.SlopeAngle;
     const double cs = static_cast<double>(CosSnap(theta));
     const TPointLoadSection section(Mode, S.SupportForm, S.SectionLength, 0, S.SupportPosPlus, S.SupportPosMinus,
@@ -300,6 +332,26 @@ void StressCase(const TDSantei& M, uint8_t Storey, TStressMode Mode, TDSanteiStr
             std::fill(w.begin(), w.end(), 0.0);
         for (size_t k = 0; k < v.size(); ++k) v[k] = R.RoundedSum(v[k], w[k]);
     }
+    return v;
+}
+
+void StressCase(const TDSantei& M, uint8_t Storey, TStressMode Mode, TDSanteiStress& R, const TDSanteiSection& S,
+                const TLoadGroups& Groups, double Loss, double K, int Case, TCaseAllow Allow,
+                const TStressSettings& Set, TList_KeisanWarning& Warnings, TSectionValues& Done) {
+    // Each group's load sums its loads in their order.
+    std::vector<double> loads(Groups.Minus.size());
+    std::vector<char> started(Groups.Minus.size(), 0);
+    for (int32_t i = 0; i < S.Loads.Count(); ++i) {
+        const TDSanteiLoadInfo& e = *S.Loads.GetItem(i);
+        const double w = Mode == TStressMode::Delta ? e.GetCaseLoad2(Case) : e.GetCaseLoad(Case);
+        const size_t g = Groups.Of[static_cast<size_t>(i)];
+        if (started[g]) loads[g] += w;
+        else loads[g] = w, started[g] = 1;
+    }
+    const int32_t n = R.Positions.Count();
+    std::vector<double> v;
+    if (const std::vector<double>* done = Done.Find(Mode, R.RoundingMode, K, R.Positions, loads)) v = *done;
+    else v = CaseValues(M, Mode, R, S, Groups, K, loads), Done.Add(Mode, R.RoundingMode, K, R.Positions, loads, v);
     R.Values.Clear();
     double maxV = 0, first = 0, last = 0;
     for (int32_t i = 0; i < n; ++i) {
@@ -381,6 +433,7 @@ void CheckMemberStresses(TDSantei& M, uint8_t Storey, const TStressSettings& Set
         EvaluationPositions(true, S, qPos, M.SlopeAngle, Set);
         EvaluationPositions(false, S, mPos, M.SlopeAngle, Set);
         const TLoadGroups groups = GroupLoads(S);
+        TSectionValues done;
         double need = 0;
         for (int c : cCases) {
             const int a = c == 6 ? 1 : c;
@@ -393,11 +446,11 @@ void CheckMemberStresses(TDSantei& M, uint8_t Storey, const TStressSettings& Set
             const double depthFs = c == 6 ? 0 : M.GetAllowableShearFs(c);
             const double depthFb = c == 6 ? 0 : M.GetAllowableBendingFby(c);
             StressCase(M, Storey, TStressMode::Q, q, S, groups, S.LossRatioShear, K, c,
-                       {M.GetAllowableShearFs(a), depthFs}, Set, Warnings);
+                       {M.GetAllowableShearFs(a), depthFs}, Set, Warnings, done);
             StressCase(M, Storey, TStressMode::M, m, S, groups, S.LossRatioBending, K, c,
-                       {M.GetAllowableBendingFby(a), depthFb}, Set, Warnings);
+                       {M.GetAllowableBendingFby(a), depthFb}, Set, Warnings, done);
             StressCase(M, Storey, TStressMode::Delta, d, S, groups, S.LossRatioDeflection,
-                       K * (1 - S.LossRatioDeflection / 100), c, {0, 0}, Set, Warnings);
+                       K * (1 - S.LossRatioDeflection / 100), c, {0, 0}, Set, Warnings, done);
             if (c == 2 && !Set.HeavySnow) continue;
             need = std::max({need, q.RequiredDepth, m.RequiredDepth, d.RequiredDepth});
         }
