@@ -1,9 +1,10 @@
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <functional>
 #include <numbers>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -136,6 +137,55 @@ bool NearestByEstimate(const std::vector<TBearingLine>& Bearing, const std::vect
     }
     return true;
 }
+
+// The first space of each position of a line, the key the position's bits
+// with the zeros as one: open addressing, as the cells ask it for every
+// piece.
+class TSpaceTable {
+public:
+    int32_t Find(double Pos) const {
+        if (fAt.empty()) return -1;
+        const uint64_t key = Key(Pos);
+        for (size_t i = Slot(key);; i = (i + 1) & fMask) {
+            if (fAt[i] < 0) return -1;
+            if (fKeys[i] == key) return fAt[i];
+        }
+    }
+    // Keeps the space already held for the position.
+    void Emplace(double Pos, int32_t At) {
+        if (2 * (fCount + 1) > fAt.size()) Grow();
+        const uint64_t key = Key(Pos);
+        for (size_t i = Slot(key);; i = (i + 1) & fMask) {
+            if (fAt[i] < 0) {
+                fKeys[i] = key, fAt[i] = At, ++fCount;
+                return;
+            }
+            if (fKeys[i] == key) return;
+        }
+    }
+
+private:
+    static uint64_t Key(double Pos) { return std::bit_cast<uint64_t>(Pos == 0 ? 0.0 : Pos); }
+    size_t Slot(uint64_t Key) const { return static_cast<size_t>((Key * 0x9E3779B97F4A7C15ull) >> fShift); }
+    void Grow() {
+        const std::vector<uint64_t> keys = std::move(fKeys);
+        const std::vector<int32_t> at = std::move(fAt);
+        const size_t size = at.empty() ? 16 : 2 * at.size();
+        fKeys.assign(size, 0), fAt.assign(size, -1);
+        fMask = size - 1, fShift = 64 - std::countr_zero(size), fCount = 0;
+        for (size_t i = 0; i < at.size(); ++i)
+            if (at[i] >= 0) Reinsert(keys[i], at[i]);
+    }
+    void Reinsert(uint64_t Key, int32_t At) {
+        size_t i = Slot(Key);
+        while (fAt[i] >= 0) i = (i + 1) & fMask;
+        fKeys[i] = Key, fAt[i] = At, ++fCount;
+    }
+    std::vector<uint64_t> fKeys;
+    std::vector<int32_t> fAt;
+    size_t fCount = 0, fMask = 0;
+    int fShift = 64;
+};
 
 TPoint2D LabelPoint(const TPlanRing& Ring) {
     TList_Point3D list;
@@ -371,8 +421,12 @@ private:
 };
 }  // namespace
 
-void ForEachGridPiece(const TPlanRing& Polygon, double CellSize,
-                      const std::function<void(const TPlanRing&, const TPoint2D&, const TPoint2D&)>& Visit) {
+namespace {
+
+// ForEachGridPiece for a visitor known here, so the cells of a load area
+// call it directly.
+template <class TVisit>
+void VisitGridPieces(const TPlanRing& Polygon, double CellSize, TVisit&& Visit) {
     if (Polygon.size() < 3 || CellSize <= 0) return;
     const bool rect = IsRectangle(Polygon);
     double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
@@ -382,7 +436,8 @@ void ForEachGridPiece(const TPlanRing& Polygon, double CellSize,
     if (nx <= 0 || ny <= 0) return;
     const double w = (x1 - x0) / nx, h = (y1 - y0) / ny;
     const double diag = std::hypot(w, h);
-    TPlanRing cell(4), piece;
+    const std::optional<TRingPointTest> inside = rect ? std::nullopt : std::optional<TRingPointTest>(Polygon);
+    TPlanRing cell(4), piece, work;
     for (int i = 0; i < nx; ++i)
         for (int j = 0; j < ny; ++j) {
             const double cx0 = x0 + i * w, cy0 = y0 + j * h;
@@ -390,12 +445,19 @@ void ForEachGridPiece(const TPlanRing& Polygon, double CellSize,
             const TPoint2D c{cx0 + w / 2, cy0 + h / 2};
             if (!rect && BoundaryWithin(Polygon, c, diag)) {
                 // Only cells near the outline are clipped.
-                piece = ClipRingByConvex(Polygon, cell);
+                ClipRingByConvex(Polygon, cell, piece, work);
                 if (!piece.empty()) Visit(piece, c, LabelPoint(piece));
                 continue;
             }
-            if (rect || PointInRing(Polygon, c)) Visit(cell, c, c);
+            if (rect || inside->Contains(c)) Visit(cell, c, c);
         }
+}
+
+}  // namespace
+
+void ForEachGridPiece(const TPlanRing& Polygon, double CellSize,
+                      const std::function<void(const TPlanRing&, const TPoint2D&, const TPoint2D&)>& Visit) {
+    VisitGridPieces(Polygon, CellSize, Visit);
 }
 
 void DistributeTributaryArea(int Direction, const TPlanRing* StoreyOutline, const TPlanRing& Polygon,
@@ -408,19 +470,18 @@ void DistributeTributaryArea(int Direction, const TPlanRing* StoreyOutline, cons
         segLens.push_back(PlanDistance(b.SegS, b.SegE)), lineLens.push_back(PlanDistance(b.LineS, b.LineE));
     // IndexOfPos of a line's spaces by a table: the first space of each
     // position, exact, the zeros as one; the lists only grow here.
-    std::vector<std::unordered_map<double, int32_t>> spaces(Bearing.size());
+    std::vector<TSpaceTable> spaces(Bearing.size());
     std::vector<char> tabled(Bearing.size(), 0);
     auto spaceAt = [&](const TLoadLineInfo& Line, size_t K, double Pos) -> int32_t {
         if (std::isnan(Pos)) return -1;
         if (!tabled[K]) {
             for (int32_t i = 0; i < Line.Spaces.Count(); ++i) {
                 const double p = Line.Spaces.GetItem(i)->Pos;
-                if (!std::isnan(p)) spaces[K].emplace(p == 0 ? 0.0 : p, i);
+                if (!std::isnan(p)) spaces[K].Emplace(p, i);
             }
             tabled[K] = 1;
         }
-        const auto it = spaces[K].find(Pos == 0 ? 0.0 : Pos);
-        return it == spaces[K].end() ? -1 : it->second;
+        return spaces[K].Find(Pos);
     };
     const bool finite = std::all_of(Bearing.begin(), Bearing.end(), [](const TBearingLine& b) {
         return std::isfinite(SizeOf(b.SegS)) && std::isfinite(SizeOf(b.SegE));
@@ -435,7 +496,9 @@ void DistributeTributaryArea(int Direction, const TPlanRing* StoreyOutline, cons
     // A few lines are asked faster one by one than through the index.
     std::optional<TBearingIndex> index;
     if (Bearing.size() >= cIndexedBearingLines) index.emplace(Bearing);
-    ForEachGridPiece(Polygon, CellSize, [&](const TPlanRing& piece, const TPoint2D& c, const TPoint2D& r) {
+    std::optional<TRingPointTest> inOutline;
+    if (StoreyOutline && !StoreyOutline->empty()) inOutline.emplace(*StoreyOutline);
+    VisitGridPieces(Polygon, CellSize, [&](const TPlanRing& piece, const TPoint2D& c, const TPoint2D& r) {
         const double a = RingArea(piece) * kToSquareMetres;
         if (a <= 0) return;
 
@@ -476,7 +539,7 @@ void DistributeTributaryArea(int Direction, const TPlanRing* StoreyOutline, cons
         }
         if (kept.empty()) return;
         const double share = a / static_cast<double>(kept.size());
-        const bool outside = StoreyOutline && !StoreyOutline->empty() && !PointInRing(*StoreyOutline, r);
+        const bool outside = inOutline && !inOutline->Contains(r);
         const int side = outside ? ClassifyProjectingCell(*StoreyOutline, Polygon, r, ReferenceAngle) : -1;
         for (size_t k : kept) {
             const TBearingLine& b = Bearing[k];
@@ -497,7 +560,7 @@ void DistributeTributaryArea(int Direction, const TPlanRing* StoreyOutline, cons
                 auto sp = std::make_unique<TLoadLineSpaceInfo>();
                 sp->SetPos(pos);
                 at = line.Spaces.Add(std::move(sp));
-                if (!std::isnan(pos)) spaces[k].emplace(pos == 0 ? 0.0 : pos, at);
+                if (!std::isnan(pos)) spaces[k].Emplace(pos, at);
             }
             lastPos[k] = pos, lastAt[k] = at;
             TLoadLineSpaceInfo& sp = *line.Spaces.GetItem(at);
