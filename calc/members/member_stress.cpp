@@ -213,12 +213,14 @@ void EvaluationPositions(bool AllEntries, const TDSanteiSection& S, TList_Double
     for (double& v : base) v /= cs;
     std::stable_sort(base.begin(), base.end(), [](double A, double B) { return LessEps(A, B, kEps); });
     const double interval = Settings.Interval > kEps ? Settings.Interval : 50;
+    std::vector<double> out;
     for (size_t i = 0; i + 1 < base.size(); ++i) {
         const double p = base[i], q = base[i + 1];
         if (!(q - p > kEps)) continue;
         const int n = Settings.MergeCentral ? 1 : std::max(1, static_cast<int>(std::ceil((q - p) / interval - 1e-9)));
-        for (int k = 0; k <= n; ++k) Positions.Add(p + k * (q - p) / n);
+        for (int k = 0; k <= n; ++k) out.push_back(p + k * (q - p) / n);
     }
+    Positions.AddArray(out.data(), static_cast<int32_t>(out.size()));
 }
 
 namespace {
@@ -330,7 +332,8 @@ std::vector<double> CaseValues(const TDSantei& M, TStressMode Mode, const TDSant
             for (size_t k = 0; k < w.size(); ++k) w[k] = section.ValueAt(right[k] != 0, x[k], passed[k], g.C, g.P);
         else
             std::fill(w.begin(), w.end(), 0.0);
-        for (size_t k = 0; k < v.size(); ++k) v[k] = R.RoundedSum(v[k], w[k]);
+        // Every sum so far is a rounded one, which adding a zero keeps.
+        for (size_t k = 0; k < v.size(); ++k) v[k] = R.KeptSum(v[k], w[k]);
     }
     return v;
 }
@@ -353,10 +356,10 @@ void StressCase(const TDSantei& M, uint8_t Storey, TStressMode Mode, TDSanteiStr
     if (const std::vector<double>* done = Done.Find(Mode, R.RoundingMode, K, R.Positions, loads)) v = *done;
     else v = CaseValues(M, Mode, R, S, Groups, K, loads), Done.Add(Mode, R.RoundingMode, K, R.Positions, loads, v);
     R.Values.Clear();
+    R.Values.AddArray(v.data(), n);
     double maxV = 0, first = 0, last = 0;
     for (int32_t i = 0; i < n; ++i) {
         const double xi = R.Positions.GetItem(i), vi = v[static_cast<size_t>(i)];
-        R.Values.Add(vi);
         if (GreaterEps(std::fabs(vi), std::fabs(maxV), kEps)) maxV = vi, first = last = xi;
         else if (Mode == TStressMode::Q && EqualEps(vi, maxV, kEps)) last = xi;
     }
@@ -435,14 +438,25 @@ void CheckMemberStresses(TDSantei& M, uint8_t Storey, const TStressSettings& Set
         const TLoadGroups groups = GroupLoads(S);
         TSectionValues done;
         double need = 0;
+        // The positions each case rounds alike: rounded once per list and rounding mode.
+        std::vector<const TDSanteiStress*> fromQ, fromM;
+        auto assign = [](TDSanteiStress& R, const TList_Double& Pos, std::vector<const TDSanteiStress*>& Done) {
+            for (const TDSanteiStress* o : Done)
+                if (o->RoundingMode == R.RoundingMode) {
+                    R.Positions.Assign(o->Positions);
+                    return;
+                }
+            R.AssignPositions(&Pos);
+            Done.push_back(&R);
+        };
         for (int c : cCases) {
             const int a = c == 6 ? 1 : c;
             TDSanteiStress& q = *S.GetStressInfoQ(c);
             TDSanteiStress& m = *S.GetStressInfoM(c);
             TDSanteiStress& d = *S.GetDeflectionInfo(c);
-            q.AssignPositions(&qPos);
-            m.AssignPositions(&mPos);
-            d.AssignPositions(&mPos);
+            assign(q, qPos, fromQ);
+            assign(m, mPos, fromM);
+            assign(d, mPos, fromM);
             const double depthFs = c == 6 ? 0 : M.GetAllowableShearFs(c);
             const double depthFb = c == 6 ? 0 : M.GetAllowableBendingFby(c);
             StressCase(M, Storey, TStressMode::Q, q, S, groups, S.LossRatioShear, K, c,

@@ -60,7 +60,7 @@ double DistanceToBoundary(const TPlanRing& P, const TPoint2D& C) {
 
 // Pt_SegDist in doubles. The exact one takes the foot at 80 bits; the two
 // differ by far less than SegDistSlack of the points involved.
-double SegDistEstimate(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P) {
+[[gnu::always_inline]] inline double SegDistEstimate(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P) {
     const double dx = B.X - A.X, dy = B.Y - A.Y;
     const double l2 = dx * dx + dy * dy;
     double fx = B.X, fy = B.Y;
@@ -189,6 +189,7 @@ private:
 
 TPoint2D LabelPoint(const TPlanRing& Ring) {
     TList_Point3D list;
+    list.SetCapacity(static_cast<int32_t>(Ring.size()) + 1);
     for (const TPoint2D& p : Ring) list.AddPoint(p.X, p.Y, 0, 0);
     list.AddPoint(Ring.front().X, Ring.front().Y, 0, 0);
     TPoint2D c;
