@@ -106,8 +106,12 @@ bool BoundaryWithin(const TPlanRing& P, const TPoint2D& C, double Limit) {
 // line below it starts again), chosen from the estimates; false when a
 // choice lies too near the tolerance for the estimates to tell.
 // EndSizes holds SizeOf of each line's two ends.
+// The lines are asked nearest box first: a line whose box lies farther
+// than twice the tolerance and the margin beyond the first line's distance
+// neither joins nor starts the kept set again, wherever it comes in the
+// order, nor lies near the tolerance from the set's least. Off is scratch.
 bool NearestByEstimate(const std::vector<TBearingLine>& Bearing, const std::vector<std::pair<double, double>>& EndSizes,
-                       bool Finite, const TPoint2D& R, std::vector<size_t>& Kept) {
+                       bool Finite, const TPoint2D& R, std::vector<size_t>& Kept, std::vector<double>& Off) {
     const double sizeR = SizeOf(R);
     double size = sizeR;
     for (const auto& [s, e] : EndSizes) size = std::max(size, sizeR + s + e);
@@ -117,14 +121,24 @@ bool NearestByEstimate(const std::vector<TBearingLine>& Bearing, const std::vect
     // the margin covers the estimate's error and the box offset's rounding.
     const double margin = kEps + 1 + 1e-9 * size;
     const bool prune = Finite && std::isfinite(SizeOf(R));
+    double bound = 0;
+    if (prune && !Bearing.empty()) {
+        Off.resize(Bearing.size());
+        size_t first = 0;
+        for (size_t k = 0; k < Bearing.size(); ++k) {
+            const TBearingLine& b = Bearing[k];
+            Off[k] = std::max({std::min(b.SegS.X, b.SegE.X) - R.X, R.X - std::max(b.SegS.X, b.SegE.X),
+                               std::min(b.SegS.Y, b.SegE.Y) - R.Y, R.Y - std::max(b.SegS.Y, b.SegE.Y)});
+            if (Off[k] < Off[first]) first = k;
+        }
+        const double d = SegDistEstimate(Bearing[first].SegS, Bearing[first].SegE, R);
+        if (!std::isfinite(d)) return false;
+        bound = d + 2 * kEps + 2 * margin;
+    }
     double least = 2147483647;
     for (size_t k = 0; k < Bearing.size(); ++k) {
         const TBearingLine& b = Bearing[k];
-        if (prune) {
-            const double off = std::max({std::min(b.SegS.X, b.SegE.X) - R.X, R.X - std::max(b.SegS.X, b.SegE.X),
-                                         std::min(b.SegS.Y, b.SegE.Y) - R.Y, R.Y - std::max(b.SegS.Y, b.SegE.Y)});
-            if (off > least + margin) continue;
-        }
+        if (prune && (Off[k] > bound || Off[k] > least + margin)) continue;
         const double d = SegDistEstimate(b.SegS, b.SegE, R);
         const double gap = std::fabs(d - least);
         if (!std::isfinite(d) || std::fabs(gap - kEps) <= 2 * slack) return false;
@@ -493,6 +507,7 @@ void DistributeTributaryArea(int Direction, const TPlanRing* StoreyOutline, cons
     std::vector<double> lastPos(Bearing.size(), std::nan(""));
     std::vector<int32_t> lastAt(Bearing.size(), -1);
     std::vector<size_t> every(Bearing.size()), across;
+    std::vector<double> offsets;
     for (size_t k = 0; k < every.size(); ++k) every[k] = k;
     // A few lines are asked faster one by one than through the index.
     std::optional<TBearingIndex> index;
@@ -534,7 +549,7 @@ void DistributeTributaryArea(int Direction, const TPlanRing* StoreyOutline, cons
             NearestExactlyAmong(Bearing, asked, Direction, c, r, kept);
         } else if (indexed) {
             index->Nearest(c, r, kept);
-        } else if (!NearestByEstimate(Bearing, endSizes, finite, r, kept)) {
+        } else if (!NearestByEstimate(Bearing, endSizes, finite, r, kept, offsets)) {
             kept.clear();
             NearestExactlyAmong(Bearing, every, -1, c, r, kept);
         }
