@@ -139,6 +139,50 @@ public:
     int SupportsPassed(bool RightSide, double X) const {
         return int{Passed(X, fA, RightSide)} + int{Passed(X, fB, RightSide)};
     }
+    // ValueAt at N positions for one load: on a simple span its factors that
+    // do not depend on the position are taken once, in the same arithmetic.
+    void ValuesAt(const char* Right, const double* X, const int* Supports, size_t N, double C, double P,
+                  double* W) const {
+        if (fForm == 2 || !(C > fA && C < fB)) {
+            for (size_t k = 0; k < N; ++k) W[k] = ValueAt(Right[k] != 0, X[k], Supports[k], C, P);
+            return;
+        }
+        const double a = fA, b = fB, c = C, L = b - a;
+        const double Ra = P * (b - c) / L;
+        const bool split = gSplitOverhang;
+        switch (fMode) {
+            case TStressMode::Q: {
+                const double after = Ra - P;
+                for (size_t k = 0; k < N; ++k) {
+                    const int r = Supports[k] + int{Passed(X[k], c, Right[k] != 0)};
+                    W[k] = r == 1 ? Ra : r == 2 ? after : 0;
+                }
+                return;
+            }
+            case TStressMode::M:
+                for (size_t k = 0; k < N; ++k) {
+                    const int r = Supports[k] + int{Passed(X[k], c, Right[k] != 0)};
+                    const double x = X[k];
+                    W[k] = r == 1 ? Ra * (x - a) : r == 2 ? Ra * (x - a) - P * (x - c) : 0;
+                }
+                return;
+            case TStressMode::Delta: {
+                const double pb = P * (b - c), pa = P * (c - a), npa = -P * (c - a);
+                const double lb = L * L - (b - c) * (b - c), la = L * L - (c - a) * (c - a), kl = fK * L;
+                for (size_t k = 0; k < N; ++k) {
+                    const int r = Supports[k] + int{Passed(X[k], c, Right[k] != 0)};
+                    const double x = X[k];
+                    switch (r) {
+                        case 0: W[k] = split ? 0 : pb * (x - a) * lb / kl; break;
+                        case 1: W[k] = pb * (x - a) * (lb - (x - a) * (x - a)) / kl; break;
+                        case 2: W[k] = pa * (b - x) * (la - (b - x) * (b - x)) / kl; break;
+                        default: W[k] = split ? 0 : npa * (x - b) * la / kl; break;
+                    }
+                }
+                return;
+            }
+        }
+    }
     double ValueAt(bool RightSide, double X, int Supports, double C, double P) const {
         if (fForm == 2) return CantileverValue(RightSide, fMode, X, fLs, fA, C, P, fK);
         if (C > fA && C < fB)
@@ -329,7 +373,7 @@ std::vector<double> CaseValues(const TDSantei& M, TStressMode Mode, const TDSant
     std::vector<double> w(static_cast<size_t>(n));
     for (const TAcross& g : across) {
         if (g.Carried)
-            for (size_t k = 0; k < w.size(); ++k) w[k] = section.ValueAt(right[k] != 0, x[k], passed[k], g.C, g.P);
+            section.ValuesAt(right.data(), x.data(), passed.data(), w.size(), g.C, g.P, w.data());
         else
             std::fill(w.begin(), w.end(), 0.0);
         // Every sum so far is a rounded one, which adding a zero keeps.
