@@ -32,6 +32,8 @@ constexpr double kEps = 1e-4;
 constexpr double kToSquareMetres = 1e-10;  // (1/100 mm)² to m²
 // From this many bearing lines in a load area on, cells ask the index.
 constexpr size_t cIndexedBearingLines = 64;
+// From this many, the nearest lines by estimate are looked up in buckets.
+constexpr size_t cGriddedBearingLines = 12;
 
 // A rectangle along the axes: its bounding-box cells are whole cells of it
 // (a turned rectangle is cut like any other polygon).
@@ -106,12 +108,72 @@ bool BoundaryWithin(const TPlanRing& P, const TPoint2D& C, double Limit) {
 // line below it starts again), chosen from the estimates; false when a
 // choice lies too near the tolerance for the estimates to tell.
 // EndSizes holds SizeOf of each line's two ends.
+// The boxes of a load area's bearing lines in square buckets, so that a
+// cell finds the lines whose box may lie within a reach of it without
+// asking every line.
+class TLineBoxGrid {
+public:
+    explicit TLineBoxGrid(const std::vector<TBearingLine>& Bearing) {
+        double size = 0, length = 0;
+        for (const TBearingLine& b : Bearing) {
+            fX0 = std::min({fX0, b.SegS.X, b.SegE.X}), fX1 = std::max({fX1, b.SegS.X, b.SegE.X});
+            fY0 = std::min({fY0, b.SegS.Y, b.SegE.Y}), fY1 = std::max({fY1, b.SegS.Y, b.SegE.Y});
+            size = std::max({size, SizeOf(b.SegS), SizeOf(b.SegE)});
+            length += std::hypot(b.SegE.X - b.SegS.X, b.SegE.Y - b.SegS.Y);
+        }
+        fUsable = !Bearing.empty() && std::isfinite(size) && std::isfinite(length) && size < 1e15;
+        if (!fUsable) return;
+        fPad = 1 + 1e-9 * size;
+        const double extent = std::max(fX1 - fX0, fY1 - fY0);
+        const double spacing = length > 0 ? std::max(fX1 - fX0, 1.0) * std::max(fY1 - fY0, 1.0) / length : extent;
+        fStep = std::max({spacing, extent / 256, 1.0});
+        fNx = static_cast<int>((fX1 - fX0) / fStep) + 1, fNy = static_cast<int>((fY1 - fY0) / fStep) + 1;
+        fBuckets.resize(static_cast<size_t>(fNx) * static_cast<size_t>(fNy));
+        for (size_t k = 0; k < Bearing.size(); ++k) {
+            const TBearingLine& b = Bearing[k];
+            for (int j = Row(std::min(b.SegS.Y, b.SegE.Y)); j <= Row(std::max(b.SegS.Y, b.SegE.Y)); ++j)
+                for (int i = Col(std::min(b.SegS.X, b.SegE.X)); i <= Col(std::max(b.SegS.X, b.SegE.X)); ++i)
+                    fBuckets[Bucket(i, j)].push_back(k);
+        }
+    }
+    // In order, every line whose box lies within Reach of R, and others;
+    // false when every line is to be asked.
+    bool Near(const TPoint2D& R, double Reach, std::vector<size_t>& Out) const {
+        Out.clear();
+        const double r = Reach + fPad;
+        if (!fUsable || !std::isfinite(r) || !std::isfinite(SizeOf(R))) return false;
+        const int i0 = Col(R.X - r), i1 = Col(R.X + r), j0 = Row(R.Y - r), j1 = Row(R.Y + r);
+        if (static_cast<double>(i1 - i0 + 1) * static_cast<double>(j1 - j0 + 1) > 64) return false;
+        for (int j = j0; j <= j1; ++j)
+            for (int i = i0; i <= i1; ++i) {
+                const auto& v = fBuckets[Bucket(i, j)];
+                Out.insert(Out.end(), v.begin(), v.end());
+            }
+        std::sort(Out.begin(), Out.end());
+        Out.erase(std::unique(Out.begin(), Out.end()), Out.end());
+        return true;
+    }
+
+private:
+    int Col(double X) const { return std::clamp(static_cast<int>(std::floor(std::clamp((X - fX0) / fStep, -1.0, 1e9))), 0, fNx - 1); }
+    int Row(double Y) const { return std::clamp(static_cast<int>(std::floor(std::clamp((Y - fY0) / fStep, -1.0, 1e9))), 0, fNy - 1); }
+    size_t Bucket(int I, int J) const { return static_cast<size_t>(J) * static_cast<size_t>(fNx) + static_cast<size_t>(I); }
+
+    bool fUsable = false;
+    double fX0 = 1e300, fY0 = 1e300, fX1 = -1e300, fY1 = -1e300, fStep = 1, fPad = 1;
+    int fNx = 1, fNy = 1;
+    std::vector<std::vector<size_t>> fBuckets;
+};
+
 // The lines are asked nearest box first: a line whose box lies farther
 // than twice the tolerance and the margin beyond the first line's distance
 // neither joins nor starts the kept set again, wherever it comes in the
 // order, nor lies near the tolerance from the set's least. Off is scratch.
+// With a grid, the first line is Hint and only the lines the grid finds
+// within that reach are asked; Near is scratch.
 bool NearestByEstimate(const std::vector<TBearingLine>& Bearing, const std::vector<std::pair<double, double>>& EndSizes,
-                       bool Finite, const TPoint2D& R, std::vector<size_t>& Kept, std::vector<double>& Off) {
+                       bool Finite, const TPoint2D& R, std::vector<size_t>& Kept, std::vector<double>& Off,
+                       const TLineBoxGrid* Grid, size_t Hint, std::vector<size_t>& Near) {
     const double sizeR = SizeOf(R);
     double size = sizeR;
     for (const auto& [s, e] : EndSizes) size = std::max(size, sizeR + s + e);
@@ -121,14 +183,40 @@ bool NearestByEstimate(const std::vector<TBearingLine>& Bearing, const std::vect
     // the margin covers the estimate's error and the box offset's rounding.
     const double margin = kEps + 1 + 1e-9 * size;
     const bool prune = Finite && std::isfinite(SizeOf(R));
+    auto boxOff = [&](const TBearingLine& b) {
+        return std::max({std::min(b.SegS.X, b.SegE.X) - R.X, R.X - std::max(b.SegS.X, b.SegE.X),
+                         std::min(b.SegS.Y, b.SegE.Y) - R.Y, R.Y - std::max(b.SegS.Y, b.SegE.Y)});
+    };
     double bound = 0;
+    if (prune && Grid && Hint < Bearing.size()) {
+        const double d = SegDistEstimate(Bearing[Hint].SegS, Bearing[Hint].SegE, R);
+        if (!std::isfinite(d)) return false;
+        bound = d + 2 * kEps + 2 * margin;
+        if (Grid->Near(R, bound, Near)) {
+            double least = 2147483647;
+            for (size_t k : Near) {
+                const TBearingLine& b = Bearing[k];
+                const double off = boxOff(b);
+                if (off > bound || off > least + margin) continue;
+                const double dk = SegDistEstimate(b.SegS, b.SegE, R);
+                const double gap = std::fabs(dk - least);
+                if (!std::isfinite(dk) || std::fabs(gap - kEps) <= 2 * slack) return false;
+                if (gap < kEps) {
+                    Kept.push_back(k);
+                } else if (dk < least) {
+                    least = dk;
+                    Kept.assign(1, k);
+                }
+            }
+            return true;
+        }
+    }
     if (prune && !Bearing.empty()) {
         Off.resize(Bearing.size());
         size_t first = 0;
         for (size_t k = 0; k < Bearing.size(); ++k) {
             const TBearingLine& b = Bearing[k];
-            Off[k] = std::max({std::min(b.SegS.X, b.SegE.X) - R.X, R.X - std::max(b.SegS.X, b.SegE.X),
-                               std::min(b.SegS.Y, b.SegE.Y) - R.Y, R.Y - std::max(b.SegS.Y, b.SegE.Y)});
+            Off[k] = boxOff(b);
             if (Off[k] < Off[first]) first = k;
         }
         const double d = SegDistEstimate(Bearing[first].SegS, Bearing[first].SegE, R);
@@ -503,11 +591,30 @@ void DistributeTributaryArea(int Direction, const TPlanRing* StoreyOutline, cons
     });
     std::vector<std::pair<double, double>> endSizes;
     for (const TBearingLine& b : Bearing) endSizes.emplace_back(SizeOf(b.SegS), SizeOf(b.SegE));
+    // The largest rounded sum of a cell's size with a line's two end sizes
+    // comes from a pair no other pair exceeds in both, as rounding keeps
+    // the order of sums.
+    if (finite) {
+        std::vector<std::pair<double, double>> front;
+        for (size_t k = 0; k < endSizes.size(); ++k) {
+            const auto& [s, e] = endSizes[k];
+            bool covered = false;
+            for (size_t o = 0; o < endSizes.size() && !covered; ++o)
+                covered = o != k && endSizes[o].first >= s && endSizes[o].second >= e &&
+                          (endSizes[o] != endSizes[k] || o < k);
+            if (!covered) front.emplace_back(s, e);
+        }
+        endSizes = std::move(front);
+    }
     // The space each line found last, asked again by the cells beside it.
     std::vector<double> lastPos(Bearing.size(), std::nan(""));
     std::vector<int32_t> lastAt(Bearing.size(), -1);
     std::vector<size_t> every(Bearing.size()), across;
     std::vector<double> offsets;
+    std::vector<size_t> near;
+    std::optional<TLineBoxGrid> grid;
+    if (finite && Bearing.size() >= cGriddedBearingLines) grid.emplace(Bearing);
+    size_t hint = 0;
     for (size_t k = 0; k < every.size(); ++k) every[k] = k;
     // A few lines are asked faster one by one than through the index.
     std::optional<TBearingIndex> index;
@@ -549,10 +656,12 @@ void DistributeTributaryArea(int Direction, const TPlanRing* StoreyOutline, cons
             NearestExactlyAmong(Bearing, asked, Direction, c, r, kept);
         } else if (indexed) {
             index->Nearest(c, r, kept);
-        } else if (!NearestByEstimate(Bearing, endSizes, finite, r, kept, offsets)) {
+        } else if (!NearestByEstimate(Bearing, endSizes, finite, r, kept, offsets, grid ? &*grid : nullptr, hint,
+                                      near)) {
             kept.clear();
             NearestExactlyAmong(Bearing, every, -1, c, r, kept);
         }
+        if (!kept.empty()) hint = kept.front();
         if (kept.empty()) return;
         const double share = a / static_cast<double>(kept.size());
         const bool outside = inOutline && !inOutline->Contains(r);
