@@ -79,29 +79,47 @@ double SegDistSlack(double Size) { return 1e-6 + 1e-12 * Size; }
 
 double SizeOf(const TPoint2D& P) { return std::fabs(P.X) + std::fabs(P.Y); }
 
-// DistanceToBoundary(P, C) <= Limit, with the exact distances only where
-// the estimates lie too near the limit to tell.
-bool BoundaryWithin(const TPlanRing& P, const TPoint2D& C, double Limit) {
-    double size = SizeOf(C);
-    for (size_t i = 0; i < P.size(); ++i) size = std::max(size, SizeOf(C) + SizeOf(P[i]) + SizeOf(P[(i + 1) % P.size()]));
-    const double slack = SegDistSlack(size);
-    // An edge whose box lies beyond the limit by more than the estimate's
-    // error cannot bring the least distance down to it; one clearly within
-    // settles the answer.
-    const double far = Limit + 1 + 1e-9 * size;
-    double d = 1e300;
-    for (size_t i = 0; i < P.size(); ++i) {
-        const TPoint2D &a = P[i], &b = P[(i + 1) % P.size()];
-        const double off = std::max({std::min(a.X, b.X) - C.X, C.X - std::max(a.X, b.X), std::min(a.Y, b.Y) - C.Y,
-                                     C.Y - std::max(a.Y, b.Y)});
-        if (off > far) continue;
-        d = std::min(d, SegDistEstimate(a, b, C));
-        if (std::isfinite(d) && d < Limit - slack) return true;
+// DistanceToBoundary(P, C) <= Limit for many points C of one ring, with the
+// exact distances only where the estimates lie too near the limit to tell;
+// each edge's box and end sizes found once.
+class TBoundaryNearness {
+public:
+    explicit TBoundaryNearness(const TPlanRing& P) : fRing(P) {
+        for (size_t i = 0; i < P.size(); ++i) {
+            const TPoint2D &a = P[i], &b = P[(i + 1) % P.size()];
+            fEdges.push_back({a, b, std::min(a.X, b.X), std::max(a.X, b.X), std::min(a.Y, b.Y), std::max(a.Y, b.Y),
+                              SizeOf(a), SizeOf(b)});
+        }
     }
-    if (std::isfinite(d) && d > Limit + slack) return false;
-    if (std::isfinite(d) && d < Limit - slack) return true;
-    return DistanceToBoundary(P, C) <= Limit;
-}
+    bool Within(const TPoint2D& C, double Limit) const {
+        const double sizeC = SizeOf(C);
+        double size = sizeC;
+        for (const TEdge& e : fEdges) size = std::max(size, sizeC + e.SizeA + e.SizeB);
+        const double slack = SegDistSlack(size);
+        const double far = Limit + 1 + 1e-9 * size;
+        // An edge whose box lies beyond the limit by more than the estimate's
+        // error cannot bring the least distance down to it; one clearly
+        // within settles the answer.
+        double d = 1e300;
+        for (const TEdge& e : fEdges) {
+            const double off = std::max({e.X0 - C.X, C.X - e.X1, e.Y0 - C.Y, C.Y - e.Y1});
+            if (off > far) continue;
+            d = std::min(d, SegDistEstimate(e.A, e.B, C));
+            if (std::isfinite(d) && d < Limit - slack) return true;
+        }
+        if (std::isfinite(d) && d > Limit + slack) return false;
+        if (std::isfinite(d) && d < Limit - slack) return true;
+        return DistanceToBoundary(fRing, C) <= Limit;
+    }
+
+private:
+    struct TEdge {
+        TPoint2D A, B;
+        double X0, X1, Y0, Y1, SizeA, SizeB;
+    };
+    const TPlanRing& fRing;
+    std::vector<TEdge> fEdges;
+};
 
 // The nearest bearing segments of R as the loop over exact distances keeps
 // them (in order, a line within the tolerance of the least so far joins, a
@@ -198,7 +216,7 @@ bool NearestByEstimate(const std::vector<TBearingLine>& Bearing, const std::vect
                 const TBearingLine& b = Bearing[k];
                 const double off = boxOff(b);
                 if (off > bound || off > least + margin) continue;
-                const double dk = SegDistEstimate(b.SegS, b.SegE, R);
+                const double dk = k == Hint ? d : SegDistEstimate(b.SegS, b.SegE, R);
                 const double gap = std::fabs(dk - least);
                 if (!std::isfinite(dk) || std::fabs(gap - kEps) <= 2 * slack) return false;
                 if (gap < kEps) {
@@ -211,23 +229,26 @@ bool NearestByEstimate(const std::vector<TBearingLine>& Bearing, const std::vect
             return true;
         }
     }
+    // The first line's distance, asked again in the loop.
+    size_t first = Bearing.size();
+    double firstD = 0;
     if (prune && !Bearing.empty()) {
         Off.resize(Bearing.size());
-        size_t first = 0;
+        first = 0;
         for (size_t k = 0; k < Bearing.size(); ++k) {
             const TBearingLine& b = Bearing[k];
             Off[k] = boxOff(b);
             if (Off[k] < Off[first]) first = k;
         }
-        const double d = SegDistEstimate(Bearing[first].SegS, Bearing[first].SegE, R);
-        if (!std::isfinite(d)) return false;
-        bound = d + 2 * kEps + 2 * margin;
+        firstD = SegDistEstimate(Bearing[first].SegS, Bearing[first].SegE, R);
+        if (!std::isfinite(firstD)) return false;
+        bound = firstD + 2 * kEps + 2 * margin;
     }
     double least = 2147483647;
     for (size_t k = 0; k < Bearing.size(); ++k) {
         const TBearingLine& b = Bearing[k];
         if (prune && (Off[k] > bound || Off[k] > least + margin)) continue;
-        const double d = SegDistEstimate(b.SegS, b.SegE, R);
+        const double d = k == first ? firstD : SegDistEstimate(b.SegS, b.SegE, R);
         const double gap = std::fabs(d - least);
         if (!std::isfinite(d) || std::fabs(gap - kEps) <= 2 * slack) return false;
         if (gap < kEps) {
@@ -540,13 +561,14 @@ void VisitGridPieces(const TPlanRing& Polygon, double CellSize, TVisit&& Visit) 
     const double w = (x1 - x0) / nx, h = (y1 - y0) / ny;
     const double diag = std::hypot(w, h);
     const std::optional<TRingPointTest> inside = rect ? std::nullopt : std::optional<TRingPointTest>(Polygon);
+    const std::optional<TBoundaryNearness> near = rect ? std::nullopt : std::optional<TBoundaryNearness>(Polygon);
     TPlanRing cell(4), piece, work;
     for (int i = 0; i < nx; ++i)
         for (int j = 0; j < ny; ++j) {
             const double cx0 = x0 + i * w, cy0 = y0 + j * h;
             cell[0] = {cx0, cy0}, cell[1] = {cx0 + w, cy0}, cell[2] = {cx0 + w, cy0 + h}, cell[3] = {cx0, cy0 + h};
             const TPoint2D c{cx0 + w / 2, cy0 + h / 2};
-            if (!rect && BoundaryWithin(Polygon, c, diag)) {
+            if (!rect && near->Within(c, diag)) {
                 // Only cells near the outline are clipped.
                 ClipRingByConvex(Polygon, cell, piece, work);
                 if (!piece.empty()) Visit(piece, c, LabelPoint(piece));
