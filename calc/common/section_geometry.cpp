@@ -54,29 +54,40 @@ TPlanRing OpenRing(const TPoint2D* Points, int Count) {
 }
 
 TPlanRing ClipRingByConvex(const TPlanRing& Subject, const TPlanRing& Clip) {
-    if (Subject.size() < 3 || Clip.size() < 3) return {};
+    TPlanRing out, work;
+    ClipRingByConvex(Subject, Clip, out, work);
+    return out;
+}
+
+void ClipRingByConvex(const TPlanRing& Subject, const TPlanRing& Clip, TPlanRing& Out, TPlanRing& Work) {
+    Out.clear();
+    if (Subject.size() < 3 || Clip.size() < 3) return;
     const double orient = RingSignedArea(Clip) < 0 ? -1.0 : 1.0;
-    TPlanRing out = Subject;
+    Out = Subject;
     const size_t m = Clip.size();
-    for (size_t e = 0; e < m && !out.empty(); ++e) {
+    for (size_t e = 0; e < m && !Out.empty(); ++e) {
         const TPoint2D &a = Clip[e], &b = Clip[(e + 1) % m];
-        TPlanRing in;
-        in.swap(out);
-        const size_t n = in.size();
+        Work.swap(Out);
+        Out.clear();
+        const size_t n = Work.size();
         for (size_t i = 0; i < n; ++i) {
-            const TPoint2D &p = in[i], &q = in[(i + 1) % n];
+            const TPoint2D &p = Work[i], &q = Work[(i + 1) % n];
             const double dp = orient * Cross(a, b, p), dq = orient * Cross(a, b, q);
             const bool pin = dp >= 0, qin = dq >= 0;
-            if (pin) out.push_back(p);
+            if (pin) Out.push_back(p);
             if (pin != qin) {
                 const double t = dp / (dp - dq);
-                out.push_back({p.X + t * (q.X - p.X), p.Y + t * (q.Y - p.Y)});
+                Out.push_back({p.X + t * (q.X - p.X), p.Y + t * (q.Y - p.Y)});
             }
         }
     }
-    out = OpenRing(out.data(), static_cast<int>(out.size()));
-    if (out.size() < 3 || RingArea(out) <= 0) return {};
-    return out;
+    // OpenRing in place.
+    size_t k = 0;
+    for (size_t i = 0; i < Out.size(); ++i)
+        if (k == 0 || !Same(Out[k - 1], Out[i])) Out[k++] = Out[i];
+    Out.resize(k);
+    while (Out.size() > 1 && Same(Out.front(), Out.back())) Out.pop_back();
+    if (Out.size() < 3 || RingArea(Out) <= 0) Out.clear();
 }
 
 bool PointInRing(const TPlanRing& Ring, const TPoint2D& P) {
@@ -89,6 +100,35 @@ bool PointInRing(const TPlanRing& Ring, const TPoint2D& P) {
         const double len = PlanDistance(a, b);
         if (len > 0 && std::fabs(Cross(a, b, P)) / len < kEps && AlongLine(a, b, P) >= -kEps &&
             AlongLine(a, b, P) <= len + kEps)
+            return true;
+        if ((a.Y > P.Y) != (b.Y > P.Y) && P.X < (b.X - a.X) * (P.Y - a.Y) / (b.Y - a.Y) + a.X) inside = !inside;
+    }
+    return inside;
+}
+
+TRingPointTest::TRingPointTest(const TPlanRing& Ring) {
+    const size_t n = Ring.size();
+    if (n < 3) return;
+    for (size_t i = 0, j = n - 1; i < n; j = i++) {
+        const TPoint2D &a = Ring[i], &b = Ring[j];
+        fEdges.push_back({a, b, PlanDistance(a, b), std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X),
+                          std::max(a.Y, b.Y), std::fabs(a.X) + std::fabs(a.Y) + std::fabs(b.X) + std::fabs(b.Y)});
+    }
+}
+
+bool TRingPointTest::Contains(const TPoint2D& P) const {
+    bool inside = false;
+    const double sizeP = std::fabs(P.X) + std::fabs(P.Y);
+    for (const TEdge& e : fEdges) {
+        const TPoint2D &a = e.A, &b = e.B;
+        // Passing the on-edge test puts the point within about twice the
+        // tolerance of the edge, plus the rounding of the sizes involved: a
+        // box farther than a whole unit cannot pass it. A point not finite
+        // takes the test.
+        const double off = std::max({e.X0 - P.X, P.X - e.X1, e.Y0 - P.Y, P.Y - e.Y1});
+        const bool apart = off > 1 + 1e-9 * (sizeP + e.Size) && std::isfinite(sizeP + e.Size);
+        if (!apart && e.Len > 0 && std::fabs(Cross(a, b, P)) / e.Len < kEps && AlongLine(a, b, P) >= -kEps &&
+            AlongLine(a, b, P) <= e.Len + kEps)
             return true;
         if ((a.Y > P.Y) != (b.Y > P.Y) && P.X < (b.X - a.X) * (P.Y - a.Y) / (b.Y - a.Y) + a.X) inside = !inside;
     }

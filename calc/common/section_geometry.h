@@ -29,8 +29,24 @@ TPlanRing OpenRing(const TPoint2D* Points, int Count);
 // concave subject may come back joined by zero-width bridges, which keeps
 // its area. Empty when nothing of area remains.
 TPlanRing ClipRingByConvex(const TPlanRing& Subject, const TPlanRing& Clip);
+// The same into Out, Work a buffer of its own, for a caller clipping many times.
+void ClipRingByConvex(const TPlanRing& Subject, const TPlanRing& Clip, TPlanRing& Out, TPlanRing& Work);
 // True when the point lies inside or on the ring.
 bool PointInRing(const TPlanRing& Ring, const TPoint2D& P);
+// PointInRing of one ring for many points: the edge lengths found once, and
+// an edge whose box lies clearly apart from the point skips the on-edge test.
+class TRingPointTest {
+public:
+    explicit TRingPointTest(const TPlanRing& Ring);
+    bool Contains(const TPoint2D& P) const;
+
+private:
+    struct TEdge {
+        TPoint2D A, B;
+        double Len, X0, Y0, X1, Y1, Size;
+    };
+    std::vector<TEdge> fEdges;
+};
 // The centre of the bounding box.
 TPoint2D RingBoxCentre(const TPlanRing& Ring);
 // The area centroid; the box centre for a ring without area.

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -138,6 +139,50 @@ public:
     int SupportsPassed(bool RightSide, double X) const {
         return int{Passed(X, fA, RightSide)} + int{Passed(X, fB, RightSide)};
     }
+    // ValueAt at N positions for one load: on a simple span its factors that
+    // do not depend on the position are taken once, in the same arithmetic.
+    void ValuesAt(const char* Right, const double* X, const int* Supports, size_t N, double C, double P,
+                  double* W) const {
+        if (fForm == 2 || !(C > fA && C < fB)) {
+            for (size_t k = 0; k < N; ++k) W[k] = ValueAt(Right[k] != 0, X[k], Supports[k], C, P);
+            return;
+        }
+        const double a = fA, b = fB, c = C, L = b - a;
+        const double Ra = P * (b - c) / L;
+        const bool split = gSplitOverhang;
+        switch (fMode) {
+            case TStressMode::Q: {
+                const double after = Ra - P;
+                for (size_t k = 0; k < N; ++k) {
+                    const int r = Supports[k] + int{Passed(X[k], c, Right[k] != 0)};
+                    W[k] = r == 1 ? Ra : r == 2 ? after : 0;
+                }
+                return;
+            }
+            case TStressMode::M:
+                for (size_t k = 0; k < N; ++k) {
+                    const int r = Supports[k] + int{Passed(X[k], c, Right[k] != 0)};
+                    const double x = X[k];
+                    W[k] = r == 1 ? Ra * (x - a) : r == 2 ? Ra * (x - a) - P * (x - c) : 0;
+                }
+                return;
+            case TStressMode::Delta: {
+                const double pb = P * (b - c), pa = P * (c - a), npa = -P * (c - a);
+                const double lb = L * L - (b - c) * (b - c), la = L * L - (c - a) * (c - a), kl = fK * L;
+                for (size_t k = 0; k < N; ++k) {
+                    const int r = Supports[k] + int{Passed(X[k], c, Right[k] != 0)};
+                    const double x = X[k];
+                    switch (r) {
+                        case 0: W[k] = split ? 0 : pb * (x - a) * lb / kl; break;
+                        case 1: W[k] = pb * (x - a) * (lb - (x - a) * (x - a)) / kl; break;
+                        case 2: W[k] = pa * (b - x) * (la - (b - x) * (b - x)) / kl; break;
+                        default: W[k] = split ? 0 : npa * (x - b) * la / kl; break;
+                    }
+                }
+                return;
+            }
+        }
+    }
     double ValueAt(bool RightSide, double X, int Supports, double C, double P) const {
         if (fForm == 2) return CantileverValue(RightSide, fMode, X, fLs, fA, C, P, fK);
         if (C > fA && C < fB)
@@ -212,12 +257,14 @@ void EvaluationPositions(bool AllEntries, const TDSanteiSection& S, TList_Double
     for (double& v : base) v /= cs;
     std::stable_sort(base.begin(), base.end(), [](double A, double B) { return LessEps(A, B, kEps); });
     const double interval = Settings.Interval > kEps ? Settings.Interval : 50;
+    std::vector<double> out;
     for (size_t i = 0; i + 1 < base.size(); ++i) {
         const double p = base[i], q = base[i + 1];
         if (!(q - p > kEps)) continue;
         const int n = Settings.MergeCentral ? 1 : std::max(1, static_cast<int>(std::ceil((q - p) / interval - 1e-9)));
-        for (int k = 0; k <= n; ++k) Positions.Add(p + k * (q - p) / n);
+        for (int k = 0; k <= n; ++k) out.push_back(p + k * (q - p) / n);
     }
+    Positions.AddArray(out.data(), static_cast<int32_t>(out.size()));
 }
 
 namespace {
@@ -248,19 +295,50 @@ TLoadGroups GroupLoads(const TDSanteiSection& S) {
     return out;
 }
 
-void StressCase(const TDSantei& M, uint8_t Storey, TStressMode Mode, TDSanteiStress& R, const TDSanteiSection& S,
-                const TLoadGroups& Groups, double Loss, double K, int Case, TCaseAllow Allow,
-                const TStressSettings& Set, TList_KeisanWarning& Warnings) {
-    // Each group's load sums its loads in their order.
-    std::vector<double> loads(Groups.Minus.size());
-    std::vector<char> started(Groups.Minus.size(), 0);
-    for (int32_t i = 0; i < S.Loads.Count(); ++i) {
-        const TDSanteiLoadInfo& e = *S.Loads.GetItem(i);
-        const double w = Mode == TStressMode::Delta ? e.GetCaseLoad2(Case) : e.GetCaseLoad(Case);
-        const size_t g = Groups.Of[static_cast<size_t>(i)];
-        if (started[g]) loads[g] += w;
-        else loads[g] = w, started[g] = 1;
+// The values at the positions of the cases of one section already summed:
+// a case whose inputs match an earlier one bit for bit (a floor beam's snow
+// cases are its long-term case when no snow reaches it) takes its values.
+class TSectionValues {
+public:
+    const std::vector<double>* Find(TStressMode Mode, int32_t Rounding, double K, const TList_Double& Positions,
+                                    const std::vector<double>& Loads) const {
+        for (const TEntry& e : fEntries)
+            if (e.Mode == Mode && e.Rounding == Rounding && Same(e.K, K) && SameList(e.Positions, Positions) &&
+                SameVector(e.Loads, Loads))
+                return &e.Values;
+        return nullptr;
     }
+    void Add(TStressMode Mode, int32_t Rounding, double K, const TList_Double& Positions,
+             const std::vector<double>& Loads, const std::vector<double>& Values) {
+        TEntry e{Mode, Rounding, K, {}, Loads, Values};
+        e.Positions.reserve(static_cast<size_t>(Positions.Count()));
+        for (int32_t i = 0; i < Positions.Count(); ++i) e.Positions.push_back(Positions.GetItem(i));
+        fEntries.push_back(std::move(e));
+    }
+
+private:
+    struct TEntry {
+        TStressMode Mode;
+        int32_t Rounding;
+        double K;
+        std::vector<double> Positions, Loads, Values;
+    };
+    static bool Same(double A, double B) { return std::memcmp(&A, &B, sizeof A) == 0; }
+    static bool SameVector(const std::vector<double>& A, const std::vector<double>& B) {
+        return A.size() == B.size() && (A.empty() || std::memcmp(A.data(), B.data(), A.size() * sizeof(double)) == 0);
+    }
+    static bool SameList(const std::vector<double>& A, const TList_Double& B) {
+        if (A.size() != static_cast<size_t>(B.Count())) return false;
+        for (size_t i = 0; i < A.size(); ++i)
+            if (!Same(A[i], B.GetItem(static_cast<int32_t>(i)))) return false;
+        return true;
+    }
+    std::vector<TEntry> fEntries;
+};
+
+// The values at R's positions of the loads of one case summed in order.
+std::vector<double> CaseValues(const TDSantei& M, TStressMode Mode, const TDSanteiStress& R, const TDSanteiSection& S,
+                               const TLoadGroups& Groups, double K, const std::vector<double>& loads) {
     const double theta = M.SlopeAngle;
     const double cs = static_cast<double>(CosSnap(theta));
     const TPointLoadSection section(Mode, S.SupportForm, S.SectionLength, 0, S.SupportPosPlus, S.SupportPosMinus,
@@ -295,16 +373,37 @@ void StressCase(const TDSantei& M, uint8_t Storey, TStressMode Mode, TDSanteiStr
     std::vector<double> w(static_cast<size_t>(n));
     for (const TAcross& g : across) {
         if (g.Carried)
-            for (size_t k = 0; k < w.size(); ++k) w[k] = section.ValueAt(right[k] != 0, x[k], passed[k], g.C, g.P);
+            section.ValuesAt(right.data(), x.data(), passed.data(), w.size(), g.C, g.P, w.data());
         else
             std::fill(w.begin(), w.end(), 0.0);
-        for (size_t k = 0; k < v.size(); ++k) v[k] = R.RoundedSum(v[k], w[k]);
+        // Every sum so far is a rounded one, which adding a zero keeps.
+        for (size_t k = 0; k < v.size(); ++k) v[k] = R.KeptSum(v[k], w[k]);
     }
+    return v;
+}
+
+void StressCase(const TDSantei& M, uint8_t Storey, TStressMode Mode, TDSanteiStress& R, const TDSanteiSection& S,
+                const TLoadGroups& Groups, double Loss, double K, int Case, TCaseAllow Allow,
+                const TStressSettings& Set, TList_KeisanWarning& Warnings, TSectionValues& Done) {
+    // Each group's load sums its loads in their order.
+    std::vector<double> loads(Groups.Minus.size());
+    std::vector<char> started(Groups.Minus.size(), 0);
+    for (int32_t i = 0; i < S.Loads.Count(); ++i) {
+        const TDSanteiLoadInfo& e = *S.Loads.GetItem(i);
+        const double w = Mode == TStressMode::Delta ? e.GetCaseLoad2(Case) : e.GetCaseLoad(Case);
+        const size_t g = Groups.Of[static_cast<size_t>(i)];
+        if (started[g]) loads[g] += w;
+        else loads[g] = w, started[g] = 1;
+    }
+    const int32_t n = R.Positions.Count();
+    std::vector<double> v;
+    if (const std::vector<double>* done = Done.Find(Mode, R.RoundingMode, K, R.Positions, loads)) v = *done;
+    else v = CaseValues(M, Mode, R, S, Groups, K, loads), Done.Add(Mode, R.RoundingMode, K, R.Positions, loads, v);
     R.Values.Clear();
+    R.Values.AddArray(v.data(), n);
     double maxV = 0, first = 0, last = 0;
     for (int32_t i = 0; i < n; ++i) {
         const double xi = R.Positions.GetItem(i), vi = v[static_cast<size_t>(i)];
-        R.Values.Add(vi);
         if (GreaterEps(std::fabs(vi), std::fabs(maxV), kEps)) maxV = vi, first = last = xi;
         else if (Mode == TStressMode::Q && EqualEps(vi, maxV, kEps)) last = xi;
     }
@@ -381,23 +480,35 @@ void CheckMemberStresses(TDSantei& M, uint8_t Storey, const TStressSettings& Set
         EvaluationPositions(true, S, qPos, M.SlopeAngle, Set);
         EvaluationPositions(false, S, mPos, M.SlopeAngle, Set);
         const TLoadGroups groups = GroupLoads(S);
+        TSectionValues done;
         double need = 0;
+        // The positions each case rounds alike: rounded once per list and rounding mode.
+        std::vector<const TDSanteiStress*> fromQ, fromM;
+        auto assign = [](TDSanteiStress& R, const TList_Double& Pos, std::vector<const TDSanteiStress*>& Done) {
+            for (const TDSanteiStress* o : Done)
+                if (o->RoundingMode == R.RoundingMode) {
+                    R.Positions.Assign(o->Positions);
+                    return;
+                }
+            R.AssignPositions(&Pos);
+            Done.push_back(&R);
+        };
         for (int c : cCases) {
             const int a = c == 6 ? 1 : c;
             TDSanteiStress& q = *S.GetStressInfoQ(c);
             TDSanteiStress& m = *S.GetStressInfoM(c);
             TDSanteiStress& d = *S.GetDeflectionInfo(c);
-            q.AssignPositions(&qPos);
-            m.AssignPositions(&mPos);
-            d.AssignPositions(&mPos);
+            assign(q, qPos, fromQ);
+            assign(m, mPos, fromM);
+            assign(d, mPos, fromM);
             const double depthFs = c == 6 ? 0 : M.GetAllowableShearFs(c);
             const double depthFb = c == 6 ? 0 : M.GetAllowableBendingFby(c);
             StressCase(M, Storey, TStressMode::Q, q, S, groups, S.LossRatioShear, K, c,
-                       {M.GetAllowableShearFs(a), depthFs}, Set, Warnings);
+                       {M.GetAllowableShearFs(a), depthFs}, Set, Warnings, done);
             StressCase(M, Storey, TStressMode::M, m, S, groups, S.LossRatioBending, K, c,
-                       {M.GetAllowableBendingFby(a), depthFb}, Set, Warnings);
+                       {M.GetAllowableBendingFby(a), depthFb}, Set, Warnings, done);
             StressCase(M, Storey, TStressMode::Delta, d, S, groups, S.LossRatioDeflection,
-                       K * (1 - S.LossRatioDeflection / 100), c, {0, 0}, Set, Warnings);
+                       K * (1 - S.LossRatioDeflection / 100), c, {0, 0}, Set, Warnings, done);
             if (c == 2 && !Set.HeavySnow) continue;
             need = std::max({need, q.RequiredDepth, m.RequiredDepth, d.RequiredDepth});
         }

@@ -1,9 +1,10 @@
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <functional>
 #include <numbers>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,8 @@ constexpr double kEps = 1e-4;
 constexpr double kToSquareMetres = 1e-10;  // (1/100 mm)² to m²
 // From this many bearing lines in a load area on, cells ask the index.
 constexpr size_t cIndexedBearingLines = 64;
+// From this many, the nearest lines by estimate are looked up in buckets.
+constexpr size_t cGriddedBearingLines = 12;
 
 // A rectangle along the axes: its bounding-box cells are whole cells of it
 // (a turned rectangle is cut like any other polygon).
@@ -59,7 +62,7 @@ double DistanceToBoundary(const TPlanRing& P, const TPoint2D& C) {
 
 // Pt_SegDist in doubles. The exact one takes the foot at 80 bits; the two
 // differ by far less than SegDistSlack of the points involved.
-double SegDistEstimate(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P) {
+[[gnu::always_inline]] inline double SegDistEstimate(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P) {
     const double dx = B.X - A.X, dy = B.Y - A.Y;
     const double l2 = dx * dx + dy * dy;
     double fx = B.X, fy = B.Y;
@@ -76,37 +79,119 @@ double SegDistSlack(double Size) { return 1e-6 + 1e-12 * Size; }
 
 double SizeOf(const TPoint2D& P) { return std::fabs(P.X) + std::fabs(P.Y); }
 
-// DistanceToBoundary(P, C) <= Limit, with the exact distances only where
-// the estimates lie too near the limit to tell.
-bool BoundaryWithin(const TPlanRing& P, const TPoint2D& C, double Limit) {
-    double size = SizeOf(C);
-    for (size_t i = 0; i < P.size(); ++i) size = std::max(size, SizeOf(C) + SizeOf(P[i]) + SizeOf(P[(i + 1) % P.size()]));
-    const double slack = SegDistSlack(size);
-    // An edge whose box lies beyond the limit by more than the estimate's
-    // error cannot bring the least distance down to it; one clearly within
-    // settles the answer.
-    const double far = Limit + 1 + 1e-9 * size;
-    double d = 1e300;
-    for (size_t i = 0; i < P.size(); ++i) {
-        const TPoint2D &a = P[i], &b = P[(i + 1) % P.size()];
-        const double off = std::max({std::min(a.X, b.X) - C.X, C.X - std::max(a.X, b.X), std::min(a.Y, b.Y) - C.Y,
-                                     C.Y - std::max(a.Y, b.Y)});
-        if (off > far) continue;
-        d = std::min(d, SegDistEstimate(a, b, C));
-        if (std::isfinite(d) && d < Limit - slack) return true;
+// DistanceToBoundary(P, C) <= Limit for many points C of one ring, with the
+// exact distances only where the estimates lie too near the limit to tell;
+// each edge's box and end sizes found once.
+class TBoundaryNearness {
+public:
+    explicit TBoundaryNearness(const TPlanRing& P) : fRing(P) {
+        for (size_t i = 0; i < P.size(); ++i) {
+            const TPoint2D &a = P[i], &b = P[(i + 1) % P.size()];
+            fEdges.push_back({a, b, std::min(a.X, b.X), std::max(a.X, b.X), std::min(a.Y, b.Y), std::max(a.Y, b.Y),
+                              SizeOf(a), SizeOf(b)});
+        }
     }
-    if (std::isfinite(d) && d > Limit + slack) return false;
-    if (std::isfinite(d) && d < Limit - slack) return true;
-    return DistanceToBoundary(P, C) <= Limit;
-}
+    bool Within(const TPoint2D& C, double Limit) const {
+        const double sizeC = SizeOf(C);
+        double size = sizeC;
+        for (const TEdge& e : fEdges) size = std::max(size, sizeC + e.SizeA + e.SizeB);
+        const double slack = SegDistSlack(size);
+        const double far = Limit + 1 + 1e-9 * size;
+        // An edge whose box lies beyond the limit by more than the estimate's
+        // error cannot bring the least distance down to it; one clearly
+        // within settles the answer.
+        double d = 1e300;
+        for (const TEdge& e : fEdges) {
+            const double off = std::max({e.X0 - C.X, C.X - e.X1, e.Y0 - C.Y, C.Y - e.Y1});
+            if (off > far) continue;
+            d = std::min(d, SegDistEstimate(e.A, e.B, C));
+            if (std::isfinite(d) && d < Limit - slack) return true;
+        }
+        if (std::isfinite(d) && d > Limit + slack) return false;
+        if (std::isfinite(d) && d < Limit - slack) return true;
+        return DistanceToBoundary(fRing, C) <= Limit;
+    }
+
+private:
+    struct TEdge {
+        TPoint2D A, B;
+        double X0, X1, Y0, Y1, SizeA, SizeB;
+    };
+    const TPlanRing& fRing;
+    std::vector<TEdge> fEdges;
+};
 
 // The nearest bearing segments of R as the loop over exact distances keeps
 // them (in order, a line within the tolerance of the least so far joins, a
 // line below it starts again), chosen from the estimates; false when a
 // choice lies too near the tolerance for the estimates to tell.
 // EndSizes holds SizeOf of each line's two ends.
+// The boxes of a load area's bearing lines in square buckets, so that a
+// cell finds the lines whose box may lie within a reach of it without
+// asking every line.
+class TLineBoxGrid {
+public:
+    explicit TLineBoxGrid(const std::vector<TBearingLine>& Bearing) {
+        double size = 0, length = 0;
+        for (const TBearingLine& b : Bearing) {
+            fX0 = std::min({fX0, b.SegS.X, b.SegE.X}), fX1 = std::max({fX1, b.SegS.X, b.SegE.X});
+            fY0 = std::min({fY0, b.SegS.Y, b.SegE.Y}), fY1 = std::max({fY1, b.SegS.Y, b.SegE.Y});
+            size = std::max({size, SizeOf(b.SegS), SizeOf(b.SegE)});
+            length += std::hypot(b.SegE.X - b.SegS.X, b.SegE.Y - b.SegS.Y);
+        }
+        fUsable = !Bearing.empty() && std::isfinite(size) && std::isfinite(length) && size < 1e15;
+        if (!fUsable) return;
+        fPad = 1 + 1e-9 * size;
+        const double extent = std::max(fX1 - fX0, fY1 - fY0);
+        const double spacing = length > 0 ? std::max(fX1 - fX0, 1.0) * std::max(fY1 - fY0, 1.0) / length : extent;
+        fStep = std::max({spacing, extent / 256, 1.0});
+        fNx = static_cast<int>((fX1 - fX0) / fStep) + 1, fNy = static_cast<int>((fY1 - fY0) / fStep) + 1;
+        fBuckets.resize(static_cast<size_t>(fNx) * static_cast<size_t>(fNy));
+        for (size_t k = 0; k < Bearing.size(); ++k) {
+            const TBearingLine& b = Bearing[k];
+            for (int j = Row(std::min(b.SegS.Y, b.SegE.Y)); j <= Row(std::max(b.SegS.Y, b.SegE.Y)); ++j)
+                for (int i = Col(std::min(b.SegS.X, b.SegE.X)); i <= Col(std::max(b.SegS.X, b.SegE.X)); ++i)
+                    fBuckets[Bucket(i, j)].push_back(k);
+        }
+    }
+    // In order, every line whose box lies within Reach of R, and others;
+    // false when every line is to be asked.
+    bool Near(const TPoint2D& R, double Reach, std::vector<size_t>& Out) const {
+        Out.clear();
+        const double r = Reach + fPad;
+        if (!fUsable || !std::isfinite(r) || !std::isfinite(SizeOf(R))) return false;
+        const int i0 = Col(R.X - r), i1 = Col(R.X + r), j0 = Row(R.Y - r), j1 = Row(R.Y + r);
+        if (static_cast<double>(i1 - i0 + 1) * static_cast<double>(j1 - j0 + 1) > 64) return false;
+        for (int j = j0; j <= j1; ++j)
+            for (int i = i0; i <= i1; ++i) {
+                const auto& v = fBuckets[Bucket(i, j)];
+                Out.insert(Out.end(), v.begin(), v.end());
+            }
+        std::sort(Out.begin(), Out.end());
+        Out.erase(std::unique(Out.begin(), Out.end()), Out.end());
+        return true;
+    }
+
+private:
+    int Col(double X) const { return std::clamp(static_cast<int>(std::floor(std::clamp((X - fX0) / fStep, -1.0, 1e9))), 0, fNx - 1); }
+    int Row(double Y) const { return std::clamp(static_cast<int>(std::floor(std::clamp((Y - fY0) / fStep, -1.0, 1e9))), 0, fNy - 1); }
+    size_t Bucket(int I, int J) const { return static_cast<size_t>(J) * static_cast<size_t>(fNx) + static_cast<size_t>(I); }
+
+    bool fUsable = false;
+    double fX0 = 1e300, fY0 = 1e300, fX1 = -1e300, fY1 = -1e300, fStep = 1, fPad = 1;
+    int fNx = 1, fNy = 1;
+    std::vector<std::vector<size_t>> fBuckets;
+};
+
+// The lines are asked nearest box first: a line whose box lies farther
+// than twice the tolerance and the margin beyond the first line's distance
+// neither joins nor starts the kept set again, wherever it comes in the
+// order, nor lies near the tolerance from the set's least. Off is scratch.
+// With a grid, the first line is Hint and only the lines the grid finds
+// within that reach are asked; Near is scratch.
 bool NearestByEstimate(const std::vector<TBearingLine>& Bearing, const std::vector<std::pair<double, double>>& EndSizes,
-                       bool Finite, const TPoint2D& R, std::vector<size_t>& Kept) {
+                       bool Finite, const TPoint2D& R, std::vector<size_t>& Kept, std::vector<double>& Off,
+                       const TLineBoxGrid* Grid, size_t Hint, std::vector<size_t>& Near) {
     const double sizeR = SizeOf(R);
     double size = sizeR;
     for (const auto& [s, e] : EndSizes) size = std::max(size, sizeR + s + e);
@@ -116,15 +201,54 @@ bool NearestByEstimate(const std::vector<TBearingLine>& Bearing, const std::vect
     // the margin covers the estimate's error and the box offset's rounding.
     const double margin = kEps + 1 + 1e-9 * size;
     const bool prune = Finite && std::isfinite(SizeOf(R));
+    auto boxOff = [&](const TBearingLine& b) {
+        return std::max({std::min(b.SegS.X, b.SegE.X) - R.X, R.X - std::max(b.SegS.X, b.SegE.X),
+                         std::min(b.SegS.Y, b.SegE.Y) - R.Y, R.Y - std::max(b.SegS.Y, b.SegE.Y)});
+    };
+    double bound = 0;
+    if (prune && Grid && Hint < Bearing.size()) {
+        const double d = SegDistEstimate(Bearing[Hint].SegS, Bearing[Hint].SegE, R);
+        if (!std::isfinite(d)) return false;
+        bound = d + 2 * kEps + 2 * margin;
+        if (Grid->Near(R, bound, Near)) {
+            double least = 2147483647;
+            for (size_t k : Near) {
+                const TBearingLine& b = Bearing[k];
+                const double off = boxOff(b);
+                if (off > bound || off > least + margin) continue;
+                const double dk = k == Hint ? d : SegDistEstimate(b.SegS, b.SegE, R);
+                const double gap = std::fabs(dk - least);
+                if (!std::isfinite(dk) || std::fabs(gap - kEps) <= 2 * slack) return false;
+                if (gap < kEps) {
+                    Kept.push_back(k);
+                } else if (dk < least) {
+                    least = dk;
+                    Kept.assign(1, k);
+                }
+            }
+            return true;
+        }
+    }
+    // The first line's distance, asked again in the loop.
+    size_t first = Bearing.size();
+    double firstD = 0;
+    if (prune && !Bearing.empty()) {
+        Off.resize(Bearing.size());
+        first = 0;
+        for (size_t k = 0; k < Bearing.size(); ++k) {
+            const TBearingLine& b = Bearing[k];
+            Off[k] = boxOff(b);
+            if (Off[k] < Off[first]) first = k;
+        }
+        firstD = SegDistEstimate(Bearing[first].SegS, Bearing[first].SegE, R);
+        if (!std::isfinite(firstD)) return false;
+        bound = firstD + 2 * kEps + 2 * margin;
+    }
     double least = 2147483647;
     for (size_t k = 0; k < Bearing.size(); ++k) {
         const TBearingLine& b = Bearing[k];
-        if (prune) {
-            const double off = std::max({std::min(b.SegS.X, b.SegE.X) - R.X, R.X - std::max(b.SegS.X, b.SegE.X),
-                                         std::min(b.SegS.Y, b.SegE.Y) - R.Y, R.Y - std::max(b.SegS.Y, b.SegE.Y)});
-            if (off > least + margin) continue;
-        }
-        const double d = SegDistEstimate(b.SegS, b.SegE, R);
+        if (prune && (Off[k] > bound || Off[k] > least + margin)) continue;
+        const double d = k == first ? firstD : SegDistEstimate(b.SegS, b.SegE, R);
         const double gap = std::fabs(d - least);
         if (!std::isfinite(d) || std::fabs(gap - kEps) <= 2 * slack) return false;
         if (gap < kEps) {
@@ -137,8 +261,58 @@ bool NearestByEstimate(const std::vector<TBearingLine>& Bearing, const std::vect
     return true;
 }
 
+// The first space of each position of a line, the key the position's bits
+// with the zeros as one: open addressing, as the cells ask it for every
+// piece.
+class TSpaceTable {
+public:
+    int32_t Find(double Pos) const {
+        if (fAt.empty()) return -1;
+        const uint64_t key = Key(Pos);
+        for (size_t i = Slot(key);; i = (i + 1) & fMask) {
+            if (fAt[i] < 0) return -1;
+            if (fKeys[i] == key) return fAt[i];
+        }
+    }
+    // Keeps the space already held for the position.
+    void Emplace(double Pos, int32_t At) {
+        if (2 * (fCount + 1) > fAt.size()) Grow();
+        const uint64_t key = Key(Pos);
+        for (size_t i = Slot(key);; i = (i + 1) & fMask) {
+            if (fAt[i] < 0) {
+                fKeys[i] = key, fAt[i] = At, ++fCount;
+                return;
+            }
+            if (fKeys[i] == key) return;
+        }
+    }
+
+private:
+    static uint64_t Key(double Pos) { return std::bit_cast<uint64_t>(Pos == 0 ? 0.0 : Pos); }
+    size_t Slot(uint64_t Key) const { return static_cast<size_t>((Key * 0x9E3779B97F4A7C15ull) >> fShift); }
+    void Grow() {
+        const std::vector<uint64_t> keys = std::move(fKeys);
+        const std::vector<int32_t> at = std::move(fAt);
+        const size_t size = at.empty() ? 16 : 2 * at.size();
+        fKeys.assign(size, 0), fAt.assign(size, -1);
+        fMask = size - 1, fShift = 64 - std::countr_zero(size), fCount = 0;
+        for (size_t i = 0; i < at.size(); ++i)
+            if (at[i] >= 0) Reinsert(keys[i], at[i]);
+    }
+    void Reinsert(uint64_t Key, int32_t At) {
+        size_t i = Slot(Key);
+        while (fAt[i] >= 0) i = (i + 1) & fMask;
+        fKeys[i] = Key, fAt[i] = At, ++fCount;
+    }
+    std::vector<uint64_t> fKeys;
+    std::vector<int32_t> fAt;
+    size_t fCount = 0, fMask = 0;
+    int fShift = 64;
+};
+
 TPoint2D LabelPoint(const TPlanRing& Ring) {
     TList_Point3D list;
+    list.SetCapacity(static_cast<int32_t>(Ring.size()) + 1);
     for (const TPoint2D& p : Ring) list.AddPoint(p.X, p.Y, 0, 0);
     list.AddPoint(Ring.front().X, Ring.front().Y, 0, 0);
     TPoint2D c;
@@ -371,8 +545,12 @@ private:
 };
 }  // namespace
 
-void ForEachGridPiece(const TPlanRing& Polygon, double CellSize,
-                      const std::function<void(const TPlanRing&, const TPoint2D&, const TPoint2D&)>& Visit) {
+namespace {
+
+// ForEachGridPiece for a visitor known here, so the cells of a load area
+// call it directly.
+template <class TVisit>
+void VisitGridPieces(const TPlanRing& Polygon, double CellSize, TVisit&& Visit) {
     if (Polygon.size() < 3 || CellSize <= 0) return;
     const bool rect = IsRectangle(Polygon);
     double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
@@ -382,20 +560,29 @@ void ForEachGridPiece(const TPlanRing& Polygon, double CellSize,
     if (nx <= 0 || ny <= 0) return;
     const double w = (x1 - x0) / nx, h = (y1 - y0) / ny;
     const double diag = std::hypot(w, h);
-    TPlanRing cell(4), piece;
+    const std::optional<TRingPointTest> inside = rect ? std::nullopt : std::optional<TRingPointTest>(Polygon);
+    const std::optional<TBoundaryNearness> near = rect ? std::nullopt : std::optional<TBoundaryNearness>(Polygon);
+    TPlanRing cell(4), piece, work;
     for (int i = 0; i < nx; ++i)
         for (int j = 0; j < ny; ++j) {
             const double cx0 = x0 + i * w, cy0 = y0 + j * h;
             cell[0] = {cx0, cy0}, cell[1] = {cx0 + w, cy0}, cell[2] = {cx0 + w, cy0 + h}, cell[3] = {cx0, cy0 + h};
             const TPoint2D c{cx0 + w / 2, cy0 + h / 2};
-            if (!rect && BoundaryWithin(Polygon, c, diag)) {
+            if (!rect && near->Within(c, diag)) {
                 // Only cells near the outline are clipped.
-                piece = ClipRingByConvex(Polygon, cell);
+                ClipRingByConvex(Polygon, cell, piece, work);
                 if (!piece.empty()) Visit(piece, c, LabelPoint(piece));
                 continue;
             }
-            if (rect || PointInRing(Polygon, c)) Visit(cell, c, c);
+            if (rect || inside->Contains(c)) Visit(cell, c, c);
         }
+}
+
+}  // namespace
+
+void ForEachGridPiece(const TPlanRing& Polygon, double CellSize,
+                      const std::function<void(const TPlanRing&, const TPoint2D&, const TPoint2D&)>& Visit) {
+    VisitGridPieces(Polygon, CellSize, Visit);
 }
 
 void DistributeTributaryArea(int Direction, const TPlanRing* StoreyOutline, const TPlanRing& Polygon,
@@ -408,34 +595,55 @@ void DistributeTributaryArea(int Direction, const TPlanRing* StoreyOutline, cons
         segLens.push_back(PlanDistance(b.SegS, b.SegE)), lineLens.push_back(PlanDistance(b.LineS, b.LineE));
     // IndexOfPos of a line's spaces by a table: the first space of each
     // position, exact, the zeros as one; the lists only grow here.
-    std::vector<std::unordered_map<double, int32_t>> spaces(Bearing.size());
+    std::vector<TSpaceTable> spaces(Bearing.size());
     std::vector<char> tabled(Bearing.size(), 0);
     auto spaceAt = [&](const TLoadLineInfo& Line, size_t K, double Pos) -> int32_t {
         if (std::isnan(Pos)) return -1;
         if (!tabled[K]) {
             for (int32_t i = 0; i < Line.Spaces.Count(); ++i) {
                 const double p = Line.Spaces.GetItem(i)->Pos;
-                if (!std::isnan(p)) spaces[K].emplace(p == 0 ? 0.0 : p, i);
+                if (!std::isnan(p)) spaces[K].Emplace(p, i);
             }
             tabled[K] = 1;
         }
-        const auto it = spaces[K].find(Pos == 0 ? 0.0 : Pos);
-        return it == spaces[K].end() ? -1 : it->second;
+        return spaces[K].Find(Pos);
     };
     const bool finite = std::all_of(Bearing.begin(), Bearing.end(), [](const TBearingLine& b) {
         return std::isfinite(SizeOf(b.SegS)) && std::isfinite(SizeOf(b.SegE));
     });
     std::vector<std::pair<double, double>> endSizes;
     for (const TBearingLine& b : Bearing) endSizes.emplace_back(SizeOf(b.SegS), SizeOf(b.SegE));
+    // The largest rounded sum of a cell's size with a line's two end sizes
+    // comes from a pair no other pair exceeds in both, as rounding keeps
+    // the order of sums.
+    if (finite) {
+        std::vector<std::pair<double, double>> front;
+        for (size_t k = 0; k < endSizes.size(); ++k) {
+            const auto& [s, e] = endSizes[k];
+            bool covered = false;
+            for (size_t o = 0; o < endSizes.size() && !covered; ++o)
+                covered = o != k && endSizes[o].first >= s && endSizes[o].second >= e &&
+                          (endSizes[o] != endSizes[k] || o < k);
+            if (!covered) front.emplace_back(s, e);
+        }
+        endSizes = std::move(front);
+    }
     // The space each line found last, asked again by the cells beside it.
     std::vector<double> lastPos(Bearing.size(), std::nan(""));
     std::vector<int32_t> lastAt(Bearing.size(), -1);
     std::vector<size_t> every(Bearing.size()), across;
+    std::vector<double> offsets;
+    std::vector<size_t> near;
+    std::optional<TLineBoxGrid> grid;
+    if (finite && Bearing.size() >= cGriddedBearingLines) grid.emplace(Bearing);
+    size_t hint = 0;
     for (size_t k = 0; k < every.size(); ++k) every[k] = k;
     // A few lines are asked faster one by one than through the index.
     std::optional<TBearingIndex> index;
     if (Bearing.size() >= cIndexedBearingLines) index.emplace(Bearing);
-    ForEachGridPiece(Polygon, CellSize, [&](const TPlanRing& piece, const TPoint2D& c, const TPoint2D& r) {
+    std::optional<TRingPointTest> inOutline;
+    if (StoreyOutline && !StoreyOutline->empty()) inOutline.emplace(*StoreyOutline);
+    VisitGridPieces(Polygon, CellSize, [&](const TPlanRing& piece, const TPoint2D& c, const TPoint2D& r) {
         const double a = RingArea(piece) * kToSquareMetres;
         if (a <= 0) return;
 
@@ -470,13 +678,15 @@ void DistributeTributaryArea(int Direction, const TPlanRing* StoreyOutline, cons
             NearestExactlyAmong(Bearing, asked, Direction, c, r, kept);
         } else if (indexed) {
             index->Nearest(c, r, kept);
-        } else if (!NearestByEstimate(Bearing, endSizes, finite, r, kept)) {
+        } else if (!NearestByEstimate(Bearing, endSizes, finite, r, kept, offsets, grid ? &*grid : nullptr, hint,
+                                      near)) {
             kept.clear();
             NearestExactlyAmong(Bearing, every, -1, c, r, kept);
         }
+        if (!kept.empty()) hint = kept.front();
         if (kept.empty()) return;
         const double share = a / static_cast<double>(kept.size());
-        const bool outside = StoreyOutline && !StoreyOutline->empty() && !PointInRing(*StoreyOutline, r);
+        const bool outside = inOutline && !inOutline->Contains(r);
         const int side = outside ? ClassifyProjectingCell(*StoreyOutline, Polygon, r, ReferenceAngle) : -1;
         for (size_t k : kept) {
             const TBearingLine& b = Bearing[k];
@@ -497,7 +707,7 @@ void DistributeTributaryArea(int Direction, const TPlanRing* StoreyOutline, cons
                 auto sp = std::make_unique<TLoadLineSpaceInfo>();
                 sp->SetPos(pos);
                 at = line.Spaces.Add(std::move(sp));
-                if (!std::isnan(pos)) spaces[k].emplace(pos == 0 ? 0.0 : pos, at);
+                if (!std::isnan(pos)) spaces[k].Emplace(pos, at);
             }
             lastPos[k] = pos, lastAt[k] = at;
             TLoadLineSpaceInfo& sp = *line.Spaces.GetItem(at);

@@ -1,5 +1,7 @@
 #include "calc/results/keisan_section_checks.h"
 
+#include <vector>
+
 #include "calc/results/keisan_progress.h"
 #include "geometry/tolerance.h"
 #include "platform/sysutils.h"
@@ -11,7 +13,9 @@ double RoundRequiredDepth(double Value) { return static_cast<double>(RoundByMode
 void TDSanteiStress::AssignPositions(const TList_Double* List) {
     Positions.Clear();
     if (!List) return;
-    for (int32_t i = 0; i < List->Count(); ++i) AddPosition(List->GetItem(i));
+    std::vector<double> rounded(static_cast<size_t>(List->Count()));
+    for (int32_t i = 0; i < List->Count(); ++i) rounded[static_cast<size_t>(i)] = Rnd(-3, List->GetItem(i));
+    Positions.AddArray(rounded.data(), List->Count());
 }
 
 void TDSanteiStress::AddValueAt(int32_t Index, double V) {

@@ -123,7 +123,9 @@ TEST(SectionTributary, RoomOnFourBeamsSplitsAtFortyFiveDegrees) {
 
 // A cell goes to every bearing line within the tolerance (1e-4 units) of
 // the nearest, whichever comes first; the far line's offset sits on both
-// sides of the tolerance, just off it and well off it.
+// sides of the tolerance, just off it and well off it. Lines much farther
+// away, before and after the two in the order, change nothing, however
+// many the load area has (enough of them and the cell looks its lines up).
 TEST(SectionTributary, LinesWithinTheToleranceOfTheNearestShareTheCell) {
     const TPlanRing room{{0, 0}, {100, 0}, {100, 100}, {0, 100}};  // one cell, centre (50, 50)
     const TBearingLine nearLine{{0, 0}, {100, 0}, {0, 0}, {100, 0}};
@@ -131,52 +133,91 @@ TEST(SectionTributary, LinesWithinTheToleranceOfTheNearestShareTheCell) {
         double Offset;  // of the far line beyond the near one's distance
         bool Shared;
     } rows[] = {{0, true}, {0.5e-4, true}, {1e-4 - 1e-9, true}, {1e-4 + 1e-9, false}, {2e-4, false}, {3, false}};
-    for (const auto& row : rows)
-        for (bool nearFirst : {true, false}) {
-            SCOPED_TRACE(testing::Message() << "offset " << row.Offset << (nearFirst ? " near first" : " far first"));
-            const double y = 100 + row.Offset;
-            const TBearingLine farLine{{0, y}, {100, y}, {0, y}, {100, y}};
-            std::vector<TBearingLine> bearing{nearFirst ? nearLine : farLine, nearFirst ? farLine : nearLine};
-            TList_LoadLineInfo lines;
-            lines.Add(std::make_unique<TLoadLineInfo>()), lines.Add(std::make_unique<TLoadLineInfo>());
-            DistributeTributaryArea(-1, nullptr, room, lines, bearing, 0, 1000);
-            const TLoadLineInfo& near = *lines.GetItem(nearFirst ? 0 : 1);
-            const TLoadLineInfo& far = *lines.GetItem(nearFirst ? 1 : 0);
-            ASSERT_EQ(near.Spaces.Count(), 1);
-            EXPECT_DOUBLE_EQ(near.Spaces.GetItem(0)->WidthAll, row.Shared ? 0.5e-6 : 1e-6);
-            EXPECT_EQ(far.Spaces.Count(), row.Shared ? 1 : 0);
-        }
+    for (int others : {0, 7, 40})
+        for (const auto& row : rows)
+            for (bool nearFirst : {true, false}) {
+                SCOPED_TRACE(testing::Message() << others << " other lines, offset " << row.Offset
+                                                << (nearFirst ? " near first" : " far first"));
+                const double y = 100 + row.Offset;
+                const TBearingLine farLine{{0, y}, {100, y}, {0, y}, {100, y}};
+                auto distant = [](int I) {
+                    const double at = 300 + 150 * I;
+                    return TBearingLine{{at, -50}, {at, 150}, {at, -50}, {at, 150}};
+                };
+                std::vector<TBearingLine> bearing;
+                for (int i = 0; i < others; ++i) bearing.push_back(distant(i));
+                const size_t nearAt = bearing.size() + (nearFirst ? 0 : 1), farAt = bearing.size() + (nearFirst ? 1 : 0);
+                bearing.push_back(nearFirst ? nearLine : farLine), bearing.push_back(nearFirst ? farLine : nearLine);
+                for (int i = 0; i < others; ++i) bearing.push_back(distant(others + i));
+                TList_LoadLineInfo lines;
+                for (size_t i = 0; i < bearing.size(); ++i) lines.Add(std::make_unique<TLoadLineInfo>());
+                DistributeTributaryArea(-1, nullptr, room, lines, bearing, 0, 1000);
+                const TLoadLineInfo& near = *lines.GetItem(static_cast<int32_t>(nearAt));
+                const TLoadLineInfo& far = *lines.GetItem(static_cast<int32_t>(farAt));
+                ASSERT_EQ(near.Spaces.Count(), 1);
+                EXPECT_DOUBLE_EQ(near.Spaces.GetItem(0)->WidthAll, row.Shared ? 0.5e-6 : 1e-6);
+                EXPECT_EQ(far.Spaces.Count(), row.Shared ? 1 : 0);
+                for (size_t i = 0; i < bearing.size(); ++i) {
+                    if (i != nearAt && i != farAt) {
+                        EXPECT_EQ(lines.GetItem(static_cast<int32_t>(i))->Spaces.Count(), 0) << i;
+                    }
+                }
+            }
 }
 
 // A floor of many joists, each cell to the nearest joist along the span or
 // by distance: the lines are looked up near each cell, so a wide floor must
-// still give every joist its own bay. 80 joists at 910 mm over 72.345 m by
-// 2.73 m, cells of 45.5 mm (20 a bay, no centre on a midpoint): an inner
-// joist carries 0.91 × 2.73 = 2.4843 m², an end one half of it; a cell
-// outside the joists' reach (the strip beyond the last one) still finds it.
+// still give every joist its own bay. 20 or 80 joists at 910 mm by 2.73 m,
+// cells of 45.5 mm (20 a bay, no centre on a midpoint): an inner joist
+// carries 0.91 × 2.73 = 2.4843 m², an end one half of it; a cell outside
+// the joists' reach (the strip beyond the last one) still finds it.
 TEST(SectionTributary, ManyJoistsEachCarryTheirOwnBay) {
     const double s = 91000, H = 273000;
-    const int n = 80;
-    for (int direction : {0, -1}) {
-        SCOPED_TRACE(direction);
-        const TPlanRing floor{{0, 0}, {(n - 1) * s + s / 2, 0}, {(n - 1) * s + s / 2, H}, {0, H}};
-        std::vector<TBearingLine> bearing;
-        TList_LoadLineInfo lines;
-        for (int i = 0; i < n; ++i) {
-            const TPoint2D a{i * s, 0}, b{i * s, H};
-            bearing.push_back({a, b, a, b});
-            lines.Add(std::make_unique<TLoadLineInfo>());
-        }
-        DistributeTributaryArea(direction, nullptr, floor, lines, bearing, 0, 4550);
-        for (int i = 0; i < n; ++i) {
-            double sum = 0;
-            const TLoadLineInfo& l = *lines.GetItem(i);
-            for (int32_t k = 0; k < l.Spaces.Count(); ++k) sum += l.Spaces.GetItem(k)->WidthAll;
-            // The last joist takes its half bay and the half bay beyond it.
-            const double want = i == 0 ? 1.24215 : 2.4843;
-            EXPECT_NEAR(sum, want, 1e-9) << i;
+    for (int n : {20, 80}) {
+        for (int direction : {0, -1}) {
+            SCOPED_TRACE(testing::Message() << n << " joists, direction " << direction);
+            const TPlanRing floor{{0, 0}, {(n - 1) * s + s / 2, 0}, {(n - 1) * s + s / 2, H}, {0, H}};
+            std::vector<TBearingLine> bearing;
+            TList_LoadLineInfo lines;
+            for (int i = 0; i < n; ++i) {
+                const TPoint2D a{i * s, 0}, b{i * s, H};
+                bearing.push_back({a, b, a, b});
+                lines.Add(std::make_unique<TLoadLineInfo>());
+            }
+            DistributeTributaryArea(direction, nullptr, floor, lines, bearing, 0, 4550);
+            for (int i = 0; i < n; ++i) {
+                double sum = 0;
+                const TLoadLineInfo& l = *lines.GetItem(i);
+                for (int32_t k = 0; k < l.Spaces.Count(); ++k) sum += l.Spaces.GetItem(k)->WidthAll;
+                // The last joist takes its half bay and the half bay beyond it.
+                const double want = i == 0 ? 1.24215 : 2.4843;
+                EXPECT_NEAR(sum, want, 1e-9) << i;
+            }
         }
     }
+}
+
+// The point-in-ring test prepared for one ring answers as PointInRing
+// does: inside, outside, in the notch of an L, on an edge or a corner, and
+// within the tolerance (1e-4 units) of an edge from outside.
+TEST(SectionTributary, PreparedRingTestAnswersAsPointInRing) {
+    const double m = 100000;
+    const TPlanRing ell{{0, 0}, {2 * m, 0}, {2 * m, m}, {m, m}, {m, 2 * m}, {0, 2 * m}};
+    const TRingPointTest prepared(ell);
+    struct {
+        double X, Y;
+        bool Inside;
+    } rows[] = {{m / 2, m / 2, true},         {1.5 * m, 1.5 * m, false},    {3 * m, m / 2, false},
+                {-1, m, false},               {2 * m, m / 2, true},         {m, m, true},
+                {0, 0, true},                 {2 * m + 0.5e-4, m / 2, true}, {2 * m + 2e-4, m / 2, false},
+                {1.5 * m, m + 0.5e-4, true},  {1.5 * m, m + 2e-4, false},   {m / 2, 2 * m - 1, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.X << ", " << row.Y);
+        const TPoint2D p{row.X, row.Y};
+        EXPECT_EQ(PointInRing(ell, p), row.Inside);
+        EXPECT_EQ(prepared.Contains(p), row.Inside);
+    }
+    EXPECT_FALSE(TRingPointTest(TPlanRing{{0, 0}, {m, 0}}).Contains({m / 2, 0}));
 }
 
 TEST(SectionTributary, ConcavePolygonKeepsItsAreaAndAZeroWidthOneGivesNothing) {
