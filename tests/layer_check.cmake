@@ -113,11 +113,11 @@ set(bare_kind_files_allowed
 # The most lines per folder that call Model() (folders not named: none).
 set(model_call_limit_model 627)
 set(model_call_limit_project 22)
-set(model_call_limit_drawing 20)
+set(model_call_limit_drawing 6)
 set(model_call_limit_roof 225)
 set(model_call_limit_calc 10)
 set(model_call_limit_views 83)
-set(model_call_limit_report 8)
+set(model_call_limit_report 1)
 set(model_call_limit_joints 125)
 set(model_call_limit_errorcheck 58)
 set(model_call_limit_tally 2)

@@ -134,6 +134,9 @@ void LinkNGHeadings(TReportWindowState& Window, bool Summary) {
 bool BuildReport(const BuildingModel& Building, TKeisanMain& Results, TReportWindowState& Window, uint8_t UpToDate,
                  uint8_t TemplateFlag) {
     if (gDataDir.empty()) return false;
+    // Reports kept from an earlier build show this building's figures too.
+    Window.Building = &Building;
+    Window.Results = &Results;
     int count = 0;
     const TReportOfMode* reports = ReportsOf(Window.Mode, count);
     bool setAside = false;
