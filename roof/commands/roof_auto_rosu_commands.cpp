@@ -352,7 +352,7 @@ uint8_t RoofCmdAutoPlaceRosu(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
     TPoint2D raw;
     const int32_t code = Form.PaintBoxBandRect(Box, Event, 0, raw);
     TPoint2D p = raw;
-    SnapToRoofFaces(RoofMemberCategory(kKindStrut), Floor, raw, Form.PickDistance(), p);
+    SnapToRoofFaces(Form.Building(), RoofMemberCategory(kKindStrut), Floor, raw, Form.PickDistance(), p);
     if (Step.Step == 1) {
         BuildAutoRosuCandidates(Form.Building(), Step, Floor, Form.OpElementKind(), Step.Len1, Form.PickDistance());
         Step.Pt4 = p;
