@@ -228,7 +228,7 @@ bool ResetJointsCommand(bool KeepExisting, Byte Floor, const TPoint2D& DialogPos
         }
         DeleteClearedJointsAndBolts(md);
         try {
-            AutoPlaceJoints(useForces, ErrorLines, ColumnsOnly, Results, *progress);
+            AutoPlaceJoints(md, useForces, ErrorLines, ColumnsOnly, Results, *progress);
             PostPlacementChecks(ErrorLines);
         } catch (...) {
             RestoreKeptEnds(kept);
