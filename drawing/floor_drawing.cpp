@@ -47,7 +47,7 @@ void DrawPlan_Joist(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
     const TJoistStyle st = JoistStyle(r.JoistType);
     SetPenColour(Canvas, ElementColourMaster(P, st.Entry, r.Mark, r.Flags));
     DrawLineMemberForm(Canvas, P, r.Line.P1, r.Line.P2, r.Width, st.Item, 74,
-                       HeightAboveLayer(P.Layer, r.Floor, r.Z));
+                       HeightAboveLayer(DrawnBuilding(P), P.Layer, r.Floor, r.Z));
 }
 
 void DrawPlan_JoistLedger(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {

@@ -66,8 +66,7 @@ void StripOutline(const TNunoKisoRec& R, TPoint2D (&Q)[5]) {
 
 }  // namespace
 
-TStripBoxes StripFoundationBoxes() {
-    const BuildingModel& m = Model();
+TStripBoxes StripFoundationBoxes(const BuildingModel& m) {
     TStripBoxes out;
     out.Boxes.resize(static_cast<size_t>(m.NunoKiso.Count()));
     for (int32_t j = 1; j <= m.NunoKiso.Count(); ++j) {
@@ -110,7 +109,7 @@ void TStripBoxes::Meeting(Integer Index, std::vector<int32_t>& Out) const {
 }
 
 void DrawPlan_StripFoundation(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    DrawStripFoundationAmong(Canvas, Index, P, StripFoundationBoxes());
+    DrawStripFoundationAmong(Canvas, Index, P, StripFoundationBoxes(DrawnBuilding(P)));
 }
 
 void DrawStripFoundationAmong(TExCanvas& Canvas, Integer Index, const TDrawParam& P,

@@ -33,7 +33,7 @@ struct TStripBoxes {
     // 1-based records other than Index whose boxes meet Index's, ascending.
     void Meeting(Integer Index, std::vector<int32_t>& Out) const;
 };
-TStripBoxes StripFoundationBoxes();
+TStripBoxes StripFoundationBoxes(const BuildingModel& Building);
 void DrawStripFoundationAmong(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam,
                               const TStripBoxes& Boxes);
 void DrawPlan_MatFoundation(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);

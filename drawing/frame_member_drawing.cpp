@@ -37,8 +37,7 @@ TBeamStyle BeamStyleOfKind(Byte BeamType) {
     }
 }
 
-double HeightAboveLayer(int32_t Layer, Byte Level, double Height) {
-    const BuildingModel& m = Model();
+double HeightAboveLayer(const BuildingModel& m, int32_t Layer, Byte Level, double Height) {
     if (Level > 6 || Layer < 1 || Layer > m.Grids.Count()) return 0;
     const TGridRec g = m.Grids[Layer];
     if (g.Floor > 6) return 0;
@@ -86,12 +85,11 @@ bool LiesOnTop(const TBeamRec& b, double Level, const TBeamRec& o) {
     return Seg_Relation(line.P1, line.P2, own.P1, own.P2, tol, tol, 1);
 }
 
-double FloorLevel(Byte Floor) { return Floor <= 6 ? Model().LevelHeight(Floor) : 0; }
+double FloorLevel(const BuildingModel& m, Byte Floor) { return Floor <= 6 ? m.LevelHeight(Floor) : 0; }
 
-bool BeamIndexHasBeamAbove(int32_t Index) {
-    const BuildingModel& m = Model();
+bool BeamIndexHasBeamAbove(const BuildingModel& m, int32_t Index) {
     const TBeamRec& b = m.Beams[Index];
-    const double level = FloorLevel(b.Floor);
+    const double level = FloorLevel(m, b.Floor);
     for (int32_t i = 1; i <= m.Beams.Count(); ++i)
         if (i != Index && LiesOnTop(b, level, m.Beams[i])) return true;
     return false;
@@ -160,7 +158,7 @@ void DrawOutlineForm(TExCanvas& Canvas, const TDrawParam& P, const TFramingMembe
         for (int i = 0; i + 1 < std::min<int>(S.MarkCount[e], 16); i += 2)
             DrawStyledLine(Canvas, S.Marks[e][static_cast<size_t>(i)], S.Marks[e][static_cast<size_t>(i) + 1], nullptr,
                            0, 1);
-    const double above = HeightAboveLayer(P.Layer, F.Storey, F.Z);
+    const double above = HeightAboveLayer(DrawnBuilding(P), P.Layer, F.Storey, F.Z);
     if (!PlanValueSane(above) || IsZeroEps(above)) return;
     const TDrawPtnParam& h = DrawItem(P, F.Item);
     SetPenColour(Canvas, ElementColour(P, above > 0 ? 65 : 66, 0, 0));
@@ -238,16 +236,15 @@ void DrawSillLike(TExCanvas& Canvas, const TSillRec& r, Integer OfsIndex, const 
 
 }  // namespace
 
-bool BeamHasBeamAbove(Integer OfsID) {
-    const Integer pos = ResolveMemberId(OfsID);
+bool BeamHasBeamAbove(const BuildingModel& Building, Integer OfsID) {
+    const Integer pos = ResolveMemberId(Building, OfsID);
     if (pos < 1 || OfsBaseOf(pos) != kBaseBeam) return false;
     const Integer index = pos - OfsBaseValue(kBaseBeam);
-    if (index < 1 || index > Model().Beams.Count()) return false;
-    return BeamIndexHasBeamAbove(index);
+    if (index < 1 || index > Building.Beams.Count()) return false;
+    return BeamIndexHasBeamAbove(Building, index);
 }
 
-std::vector<uint8_t> BeamsWithBeamAbove() {
-    const BuildingModel& m = Model();
+std::vector<uint8_t> BeamsWithBeamAbove(const BuildingModel& m) {
     const int32_t n = m.Beams.Count();
     std::vector<uint8_t> above(static_cast<size_t>(n) + 1, 0);
     // Per storey the beams by bottom height: only those from a beam's top
@@ -255,13 +252,13 @@ std::vector<uint8_t> BeamsWithBeamAbove() {
     std::vector<std::vector<std::pair<double, int32_t>>> byBottom(256);
     for (int32_t i = 1; i <= n; ++i) {
         const TBeamRec& o = m.Beams[i];
-        const double bottom = FloorLevel(o.Floor) + o.Z - o.Depth;
+        const double bottom = FloorLevel(m, o.Floor) + o.Z - o.Depth;
         if (!std::isnan(bottom)) byBottom[o.Floor].push_back({bottom, i});
     }
     for (auto& v : byBottom) std::sort(v.begin(), v.end());
     for (int32_t i = 1; i <= n; ++i) {
         const TBeamRec& b = m.Beams[i];
-        const double level = FloorLevel(b.Floor), top = level + b.Z;
+        const double level = FloorLevel(m, b.Floor), top = level + b.Z;
         if (std::isnan(top)) continue;
         const auto& v = byBottom[b.Floor];
         for (auto it = std::lower_bound(v.begin(), v.end(), std::make_pair(top - 1e-3, INT32_MIN)); it != v.end(); ++it)
@@ -276,7 +273,7 @@ std::vector<uint8_t> BeamsWithBeamAbove() {
 void DrawPlan_Beam(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
     const TBeamRec r = DrawnBuilding(P).Beams[Index];
     if (!SegmentInView(P, r.Line.P1, r.Line.P2, r.Width / 2)) return;  // before the walk over every beam
-    DrawPlan_BeamAs(Canvas, Index, P, BeamIndexHasBeamAbove(Index));
+    DrawPlan_BeamAs(Canvas, Index, P, BeamIndexHasBeamAbove(DrawnBuilding(P), Index));
 }
 
 void DrawPlan_BeamAs(TExCanvas& Canvas, Integer Index, const TDrawParam& P, bool BeamAbove) {

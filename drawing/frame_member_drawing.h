@@ -20,12 +20,12 @@ TBeamStyle BeamStyleOfKind(Byte BeamType);
 
 // Height of a member at (Level, Height) above the reference of the layer
 // Layer (1-based grid record); 0 when the layer is not in the table.
-double HeightAboveLayer(int32_t Layer, Byte Level, double Height);
+double HeightAboveLayer(const BuildingModel& Building, int32_t Layer, Byte Level, double Height);
 
 // Whether another beam lies on top of the beam at OfsID: same storey, its
 // bottom at or above this top, its centre line holding this one within
 // half its width.
-bool BeamHasBeamAbove(Integer OfsID);
+bool BeamHasBeamAbove(const BuildingModel& Building, Integer OfsID);
 
 // Outline from the end shapes, joint figures, height hatch, bolts,
 // counterbores, end outlines and (beams) hardware strips.
@@ -33,7 +33,7 @@ void DrawPlan_Beam(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam
 // For a whole pass: BeamHasBeamAbove of every beam at once (1-based; the
 // same answers without walking every beam for every beam), and the beam
 // drawn with that answer.
-std::vector<uint8_t> BeamsWithBeamAbove();
+std::vector<uint8_t> BeamsWithBeamAbove(const BuildingModel& Building);
 void DrawPlan_BeamAs(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam, bool BeamAbove);
 void DrawPlan_Sill(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);
 void DrawPlan_Sleeper(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);

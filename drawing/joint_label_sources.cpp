@@ -43,10 +43,9 @@ Integer MemberAttrOf(Integer OfsID) {
     return static_cast<Integer>(info.Flags);
 }
 
-bool BoltLabelSource(Integer OfsID, TBoltRec& Bolt, std::string& Text) {
+bool BoltLabelSource(const BuildingModel& m, Integer OfsID, TBoltRec& Bolt, std::string& Text) {
     const Integer number = OfsID - cBoltBase;
     if (number < 1 || number >= 1000000) return false;
-    const BuildingModel& m = Model();
     Integer index = 0;
     for (Integer i = 1; i <= m.Bolts.Count() && index == 0; ++i)
         if (m.Bolts[i].BoltNo == number) index = i;

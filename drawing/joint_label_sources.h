@@ -40,4 +40,4 @@ constexpr Integer cBoltBase = OfsBaseValue(kBaseBolt);
 // The bolt record behind a bolt address and the text of its label (the
 // hardware name for code 1, else the joint-code name); false for no such
 // bolt or a kind that carries no label (codes 0, 31, 44, 45, 62).
-bool BoltLabelSource(Integer OfsID, TBoltRec& Bolt, std::string& Text);
+bool BoltLabelSource(const BuildingModel& Building, Integer OfsID, TBoltRec& Bolt, std::string& Text);

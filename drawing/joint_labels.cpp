@@ -128,7 +128,7 @@ bool DrawBoltLabel(TExCanvas& Canvas, Integer OfsID, double Height, double Scale
                    TPoint2D& LeaderStart, TPoint2D& End1, TPoint2D& End2, bool Draw) {
     TBoltRec bolt{};
     std::string text;
-    if (!BoltLabelSource(OfsID, bolt, text)) return false;
+    if (!BoltLabelSource(DrawnBuilding(P), OfsID, bolt, text)) return false;
     if (text.empty()) return false;
     const TPoint2D position{bolt.X, bolt.Y};
     const TMovedLabel moved = FindMovedLabel(OfsID, P, 2, 0);

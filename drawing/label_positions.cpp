@@ -135,7 +135,7 @@ bool LocateBoltLabel(TCanvas& Canvas, Integer OfsID, double TextSize, const TDra
     if (!DrawParam.PaintBox) return false;
     TBoltRec bolt{};
     std::string text;
-    if (!BoltLabelSource(OfsID, bolt, text)) return false;
+    if (!BoltLabelSource(DrawnBuilding(DrawParam), OfsID, bolt, text)) return false;
     const TQPaintBox& box = *DrawParam.PaintBox;
     const TPoint2D position{bolt.X, bolt.Y};
     const TMovedLabel moved = FindMovedLabel(OfsID, DrawParam, 2, 0);

@@ -120,8 +120,7 @@ bool KeyHeld(uint16_t Key) { return (GetKeyState(Key) & 0x8000) != 0; }
 
 // The storey record nearest to an absolute height: its level, and the
 // height taken relative to that level.
-bool NearestStoreyRecord(double AbsHeight, Byte& Level, double& Relative) {
-    const BuildingModel& m = Model();
+bool NearestStoreyRecord(const BuildingModel& m, double AbsHeight, Byte& Level, double& Relative) {
     int32_t best = 0;
     double bestDist = 0;
     for (int32_t i = 1; i <= m.Grids.Count(); ++i) {
@@ -219,8 +218,7 @@ void AddDrawnFlagClearer(std::function<void()> Clear) { ExtraClearers().push_bac
 
 void SetPlanDebugOutlines(TPlanDebugOutlines Source) { DebugOutlines() = std::move(Source); }
 
-void ClearPlanDrawnFlags() {
-    BuildingModel& m = Model();
+void ClearPlanDrawnFlags(BuildingModel& m) {
     const uint32_t both = cFlagDrawn | cFlagDrawnBelow;
     // A dimension line of another storey or a hidden one is no longer pickable.
     TList_Dimensions& dims = *PlanCoreLists().Dimensions;
@@ -280,7 +278,7 @@ void ClearPlanDrawnFlags() {
 void DrawPlanAll(TVCLCanvas& Canvas, const TDrawParam& DrawParam) {
     TDrawParam p = DrawParam;
     ReadDrawPassSettings(p.Pass);
-    ClearPlanDrawnFlags();
+    ClearPlanDrawnFlags(DrawnBuilding(p));
     DrawnLabels().clear();
     for (int i = 0; i < cPlanSubPassCount; ++i) {
         const auto pass = static_cast<TPlanSubPass>(i);
@@ -292,16 +290,15 @@ void DrawPlanAll(TVCLCanvas& Canvas, const TDrawParam& DrawParam) {
     if (shift) DrawDebugOutlines(p, ctrl);
 }
 
-bool VerticalMemberInLayer(const TGridRec& Grid, Byte BottomLevel, Byte TopLevel, Byte& Lower, double TopHeight,
-                           double BottomHeight) {
+bool VerticalMemberInLayer(const BuildingModel& m, const TGridRec& Grid, Byte BottomLevel, Byte TopLevel, Byte& Lower,
+                           double TopHeight, double BottomHeight) {
     CheckLevel(BottomLevel);
     CheckLevel(TopLevel);
     CheckLevel(Grid.Floor);
-    const BuildingModel& m = Model();
     Lower = 0;
     Byte TL = TopLevel;
     double top = TopHeight;
-    NearestStoreyRecord(m.LevelHeight(TopLevel) + TopHeight, TL, top);
+    NearestStoreyRecord(m, m.LevelHeight(TopLevel) + TopHeight, TL, top);
     if (Grid.Kind == kLevelKindStorey) {
         if (BottomLevel == Grid.Floor) return true;
         if (TL == Grid.Floor && LessEqEps(top, Grid.Z, 1e-4)) {
@@ -322,11 +319,10 @@ bool VerticalMemberInLayer(const TGridRec& Grid, Byte BottomLevel, Byte TopLevel
     return shown;
 }
 
-bool HeightInLayer(const TGridRec& Grid, Byte Level, double Height) {
+bool HeightInLayer(const BuildingModel& m, const TGridRec& Grid, Byte Level, double Height) {
     CheckLevel(Level);
     CheckLevel(Grid.Floor);
     if (Grid.Kind == kLevelKindStorey) return Level == Grid.Floor;
-    const BuildingModel& m = Model();
     const double bandTop = m.LevelHeight(Grid.Floor) + Grid.Z + Grid.Attr73;
     const double depth = std::fabs(Grid.Attr73 - Grid.Attr65);
     const double h = m.LevelHeight(Level) + Height;

@@ -60,15 +60,15 @@ void DrawPlanAll(TVCLCanvas& Canvas, const TDrawParam& DrawParam);
 // each segment, the segments drawn, straight onto the paint box.
 void DrawDebugCrosses(const TDrawParam& P, const std::vector<TPoint2D>& Points, const std::vector<TSegment2D>& Lines);
 // Clears the drawn flags of every table and list (step 1 of the pass).
-void ClearPlanDrawnFlags();
+void ClearPlanDrawnFlags(BuildingModel& Building);
 
 // Whether a column, wall or brace from (BottomLevel, BottomHeight) to
 // (TopLevel, TopHeight) is shown on the layer Grid; Lower = 1 when it is
 // shown as an element of the storey below.
-bool VerticalMemberInLayer(const TGridRec& Grid, Byte BottomLevel, Byte TopLevel, Byte& Lower, double TopHeight,
-                           double BottomHeight);
+bool VerticalMemberInLayer(const BuildingModel& Building, const TGridRec& Grid, Byte BottomLevel, Byte TopLevel,
+                           Byte& Lower, double TopHeight, double BottomHeight);
 // Whether a horizontal element at (Level, Height) is shown on the layer Grid.
-bool HeightInLayer(const TGridRec& Grid, Byte Level, double Height);
+bool HeightInLayer(const BuildingModel& Building, const TGridRec& Grid, Byte Level, double Height);
 
 // The pen colour of an element: the colour-table entry that the model's
 // member-colour rule (MemberColorEntry) picks from the kind's entry, the

@@ -152,7 +152,7 @@ void DrawColumnsPass(TExCanvas& Canvas, const TDrawParam& P) {
         const TColmRec r = m.Columns[i];
         const TColumnStyle st = ColumnStyleOfKind(r.ColmType);
         Byte lower = 0;
-        if (!VerticalMemberInLayer(g, r.FloorLo, r.FloorHi, lower, r.Z2, r.Z1)) continue;
+        if (!VerticalMemberInLayer(DrawnBuilding(P), g, r.FloorLo, r.FloorHi, lower, r.Z2, r.Z1)) continue;
         if (lower) {
             if (!DrawItemShown(P, 27)) continue;
             if (r.HeadFlag == 0) {
@@ -185,11 +185,11 @@ void DrawBeamsPass(TExCanvas& Canvas, const TDrawParam& P) {
     BrushClear(Canvas);
     BuildingModel& m = DrawnBuilding(P);
     const TGridRec g = LayerGridRec(P);
-    const std::vector<uint8_t> above = BeamsWithBeamAbove();
+    const std::vector<uint8_t> above = BeamsWithBeamAbove(m);
     for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
         const TBeamRec r = m.Beams[i];
         const TBeamStyle st = BeamStyleOfKind(r.BeamType);
-        if (!HeightInLayer(g, r.Floor, r.Z) || !DrawItemShown(P, st.Item)) continue;
+        if (!HeightInLayer(DrawnBuilding(P), g, r.Floor, r.Z) || !DrawItemShown(P, st.Item)) continue;
         MarkDrawn(m.Beams[i]);
         DrawPlan_BeamAs(Canvas, i, P, above[static_cast<size_t>(i)] != 0);
         if (!(r.Flags & 0x100u)) MemberText(Canvas, P, st.Item + 178, cBaseBeam + r.ID, r.Flags);
@@ -205,7 +205,7 @@ void DrawSillsPass(TExCanvas& Canvas, const TDrawParam& P) {
     const TGridRec g = LayerGridRec(P);
     for (int32_t i = 1; i <= m.Sills.Count(); ++i) {
         const TSillRec r = m.Sills[i];
-        if (!HeightInLayer(g, 1, r.Z)) continue;
+        if (!HeightInLayer(DrawnBuilding(P), g, 1, r.Z)) continue;
         MarkDrawn(m.Sills[i]);
         DrawPlan_Sill(Canvas, i, P);
         if (!(r.Flags & 0x100u)) MemberText(Canvas, P, 214, r.ID, r.Flags);
@@ -220,7 +220,7 @@ void DrawSleepersPass(TExCanvas& Canvas, const TDrawParam& P) {
     const TGridRec g = LayerGridRec(P);
     for (int32_t i = 1; i <= m.Sleepers.Count(); ++i) {
         const TSillRec r = m.Sleepers[i];
-        if (!HeightInLayer(g, 1, r.Z)) continue;
+        if (!HeightInLayer(DrawnBuilding(P), g, 1, r.Z)) continue;
         MarkDrawn(m.Sleepers[i]);
         DrawPlan_Sleeper(Canvas, i, P);
         if (!(r.Flags & 0x100u)) MemberText(Canvas, P, 215, cBaseSleeper + r.ID, r.Flags);
@@ -233,7 +233,7 @@ void DrawFloorsPass(TExCanvas& Canvas, const TDrawParam& P) {
     const TGridRec g = LayerGridRec(P);
     for (int32_t i = 1; i <= m.Floors.Count(); ++i) {
         const TFlplRec r = m.Floors[i];
-        if (r.Floor > 6 || !HeightInLayer(g, r.Floor, r.Z + r.Attr161)) continue;
+        if (r.Floor > 6 || !HeightInLayer(DrawnBuilding(P), g, r.Floor, r.Z + r.Attr161)) continue;
         MarkDrawn(m.Floors[i]);
         DrawPlan_Floor(Canvas, i, P);
         MemberText(Canvas, P, 253, cBaseFloor + r.ID, r.Flags);
@@ -276,7 +276,7 @@ void DrawWallsPass(TExCanvas& Canvas, const TDrawParam& P) {
     for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
         const TWallRec r = m.Walls[i];
         Byte lower = 0;
-        if (!VerticalMemberInLayer(g, r.FloorLo, r.FloorHi, lower, r.Z2, r.Z1)) continue;
+        if (!VerticalMemberInLayer(DrawnBuilding(P), g, r.FloorLo, r.FloorHi, lower, r.Z2, r.Z1)) continue;
         const TWallStyle st = WallStyleOfKind(r.WallType);
         if (lower) {
             if (DrawItemShown(P, 44)) {
@@ -317,7 +317,7 @@ void DrawOpeningsPass(TExCanvas& Canvas, const TDrawParam& P) {
         if (r.WallID != -1 || r.Level > 6) continue;
         double bottom = 0, top = 0;
         OpeningHeightRange(r, bottom, top);
-        if (!HeightInLayer(g, r.Level, top - m.LevelHeight(r.Level))) continue;
+        if (!HeightInLayer(DrawnBuilding(P), g, r.Level, top - m.LevelHeight(r.Level))) continue;
         DrawPlan_Opening(Canvas, i, P);
         MarkDrawn(m.Openings[i]);
         MemberText(Canvas, P, 247, cBaseOpening + r.ID, r.Flags);
@@ -330,7 +330,7 @@ void DrawBracesPass(TExCanvas& Canvas, const TDrawParam& P) {
     for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
         const TWallRec r = m.Walls[i];
         Byte lower = 0;
-        if (!VerticalMemberInLayer(g, r.FloorLo, r.FloorHi, lower, r.Z2, r.Z1) || lower) continue;
+        if (!VerticalMemberInLayer(DrawnBuilding(P), g, r.FloorLo, r.FloorHi, lower, r.Z2, r.Z1) || lower) continue;
         // Without calculation results every wall shows its braces.
         DrawPlan_WallBrace(Canvas, i, P);
     }
@@ -457,7 +457,7 @@ void DrawFoundationsPass(TExCanvas& Canvas, const TDrawParam& P) {
     };
     each(m.BetaKiso, 101, DrawPlan_MatFoundation);
     if (DrawItemShown(P, 100)) {
-        const TStripBoxes boxes = StripFoundationBoxes();
+        const TStripBoxes boxes = StripFoundationBoxes(m);
         for (int32_t i = 1; i <= m.NunoKiso.Count(); ++i) {
             MarkDrawn(m.NunoKiso[i]);
             DrawStripFoundationAmong(Canvas, i, P, boxes);
@@ -483,7 +483,7 @@ void DrawFloorFramingPass(TExCanvas& Canvas, const TDrawParam& P) {
     for (int32_t i = 1; i <= m.Joists.Count(); ++i) {
         const TJoistRec r = m.Joists[i];
         if (r.Floor > 6 || !DrawItemShown(P, r.JoistType == kJoistTypeCeiling ? 76 : 74) ||
-            !HeightInLayer(g, r.Floor, r.Z))
+            !HeightInLayer(DrawnBuilding(P), g, r.Floor, r.Z))
             continue;
         MarkDrawn(m.Joists[i]);
         DrawPlan_Joist(Canvas, i, P);
@@ -491,7 +491,7 @@ void DrawFloorFramingPass(TExCanvas& Canvas, const TDrawParam& P) {
     if (DrawItemShown(P, 75))
         for (int32_t i = 1; i <= m.JoistLedgers.Count(); ++i) {
             const TJoistLedgerRec r = m.JoistLedgers[i];
-            if (r.Floor > 6 || !HeightInLayer(g, r.Floor, r.Z)) continue;
+            if (r.Floor > 6 || !HeightInLayer(DrawnBuilding(P), g, r.Floor, r.Z)) continue;
             MarkDrawn(m.JoistLedgers[i]);
             DrawPlan_JoistLedger(Canvas, i, P);
         }
@@ -529,8 +529,8 @@ void DrawWallFramingPass(TExCanvas& Canvas, const TDrawParam& P) {
             const int32_t item = WallFramingItem(r.FrameKind);
             if (item == 0 || !DrawItemShown(P, item)) continue;
             Byte lower = 0;
-            if (r.FloorLo > 6 || r.FloorHi > 6 || !VerticalMemberInLayer(g, r.FloorLo, r.FloorHi, lower, r.Z2, r.Z1) ||
-                lower)
+            if (r.FloorLo > 6 || r.FloorHi > 6 ||
+                !VerticalMemberInLayer(DrawnBuilding(P), g, r.FloorLo, r.FloorHi, lower, r.Z2, r.Z1) || lower)
                 continue;
             MarkDrawn(m.Hagara[i]);
             DrawPlan_WallFraming(Canvas, i, P);

@@ -67,9 +67,9 @@ void DrawChain(TExCanvas& Canvas, const std::vector<TPoint2D>& Pts, int32_t Styl
 
 // The face of member kind Kind with face number FaceNo, drawn only when it
 // exists and is shown.
-bool FaceGate(Byte Kind, Word FaceNo) {
-    const int32_t f = FindRoofFace(RoofMemberCategory(Kind), FaceNo);
-    return f > 0 && RoofFaceIsShown(f);
+bool FaceGate(const BuildingModel& Building, Byte Kind, Word FaceNo) {
+    const int32_t f = FindRoofFace(Building, RoofMemberCategory(Kind), FaceNo);
+    return f > 0 && RoofFaceIsShown(Building, f);
 }
 
 TPoint2D Polar(const TPoint2D& P, double Angle, double Len) {
@@ -97,8 +97,7 @@ void SetRoofDrawSources(TRoofDrawSources S) {
 }
 const TRoofDrawSources& RoofDrawSources() { return Sources(); }
 
-bool RoofFaceIsShown(Integer Index) {
-    BuildingModel& m = Model();
+bool RoofFaceIsShown(const BuildingModel& m, Integer Index) {
     if (Index < 1 || Index > m.RoofFaces.Count()) return false;
     return m.RoofFaces.Par(Index) != 0;
 }
@@ -146,7 +145,7 @@ void DrawPlan_RoofFace(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
     const int32_t n = SaneCount(r.PointCount, 50);
     std::vector<TPoint2D> ring;
     if (n < 2 || !CopyOutline(r.Outline, n + 1, ring)) return;
-    SetPenColour(Canvas, ElementColour(P, RoofFaceIsShown(Index) ? 142 : 143, r.Mark, r.Flags));
+    SetPenColour(Canvas, ElementColour(P, RoofFaceIsShown(DrawnBuilding(P), Index) ? 142 : 143, r.Mark, r.Flags));
     const TDrawPtnParam& it = DrawItem(P, 107);
     const int32_t style = it.Values[0], width = it.Values[1];
     DrawChain(Canvas, ring, style, width);
@@ -347,7 +346,7 @@ void DrawPlan_Rafter(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
     BuildingModel& m = DrawnBuilding(P);
     const TTaruRec r = m.Taru[Index];
     if (!SegmentInView(P, r.P1, r.P2, r.Width / 2)) return;
-    if (!FaceGate(r.Kind, r.FaceNo)) return;
+    if (!FaceGate(DrawnBuilding(P), r.Kind, r.FaceNo)) return;
     const int32_t ext = FindTaru(r.ID);
     if (ext <= 0) return;
     std::vector<TPoint2D> shape;
@@ -369,7 +368,7 @@ void DrawPlan_RoofBoard(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
     BuildingModel& m = DrawnBuilding(P);
     const TRoofBoardRec r = m.RoofBoards[Index];
     if (!SegmentInView(P, r.P1, r.P2, r.Width / 2)) return;
-    if (!FaceGate(r.Kind, r.FaceNo)) return;
+    if (!FaceGate(DrawnBuilding(P), r.Kind, r.FaceNo)) return;
     const int32_t ext = FindRoofBoard(r.ID);
     if (ext <= 0) return;
     std::vector<TPoint2D> shape;
@@ -384,7 +383,7 @@ void DrawPlan_RoofBoard(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
 
 void DrawPlan_RoofPanel(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
     const TRoplRec r = DrawnBuilding(P).Ropl[Index];
-    if (!FaceGate(r.Kind, r.FaceNo)) return;
+    if (!FaceGate(DrawnBuilding(P), r.Kind, r.FaceNo)) return;
     const bool region = r.Kind == kKindNojiArea;
     SetPenColour(Canvas, ElementColour(P, region ? 155 : 156, r.Mark, r.Flags));
     // The record keeps the point count less one.
@@ -400,7 +399,7 @@ void DrawPlan_RoofPanelLine(TExCanvas& Canvas, Integer Index, Byte Kind, const T
     const TRoofRec40 r = DrawnBuilding(P).RoofRec40[Index];
     if (r.Tag != 2) {
         const int32_t f = FindRoofFace(RoofMemberCategory(Kind), r.FaceNo);
-        if (f == 0 || !RoofFaceIsShown(f)) return;
+        if (f == 0 || !RoofFaceIsShown(DrawnBuilding(P), f)) return;
     }
     if (!SegmentInView(P, r.P1, r.P2, 0)) return;
     int32_t entry = 13, item = 0;
@@ -436,7 +435,7 @@ void DrawPlan_Soffit(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
     const int32_t f = item.RoofFaceNo >= 0 && item.RoofFaceNo <= 65535
                           ? FindRoofFace(RoofMemberCategory(82), static_cast<Word>(item.RoofFaceNo))
                           : 0;
-    const bool shown = f > 0 && RoofFaceIsShown(f);
+    const bool shown = f > 0 && RoofFaceIsShown(DrawnBuilding(P), f);
     SetPenColour(Canvas, ElementColour(P, shown ? 158 : 143, 0, static_cast<uint32_t>(item.Flags)));
     std::vector<TPoint2D> ring;
     for (int32_t k = 0; k < item.Faces.Count(); ++k)

@@ -36,7 +36,7 @@ void SetRoofDrawSources(TRoofDrawSources Sources);
 const TRoofDrawSources& RoofDrawSources();
 
 // Whether face Index is shown (RoofFaceShown not 0).
-bool RoofFaceIsShown(Integer Index);
+bool RoofFaceIsShown(const BuildingModel& Building, Integer Index);
 
 // Colour entry of an eave-line kind (135 "軒桁線" .. 141 "壁際桁線").
 int32_t EaveLineColourEntry(Byte Kind);

@@ -101,8 +101,7 @@ void DrawRoofDebugCrosses(const TDrawParam& P) {
 
 }  // namespace
 
-void ClearRoofDrawnFlags() {
-    BuildingModel& m = Model();
+void ClearRoofDrawnFlags(BuildingModel& m) {
     ClearFlag(m.Keta, cFlagDrawn);
     ClearFlag(m.RoofBodies, cFlagDrawn);
     ClearFlag(m.RoofFaces, cFlagDrawn);
@@ -227,7 +226,7 @@ void DrawRoofFramingPass(TExCanvas& Canvas, const TDrawParam& P) {
 }
 
 void DrawRoofPlan(TVCLCanvas& Canvas, const TDrawParam& P) {
-    ClearRoofDrawnFlags();
+    ClearRoofDrawnFlags(DrawnBuilding(P));
     if (DrawItemShown(P, 106)) DrawRoofBodiesPass(Canvas, P);
     if (DrawItemShown(P, 107)) DrawRoofFaceLines(Canvas, P);
     DrawRoofFramingPass(Canvas, P);
@@ -261,7 +260,7 @@ void DrawHiuchiPass(TExCanvas& Canvas, const TDrawParam& P) {
     for (int32_t i = 1; i <= m.Hiuchi.Count(); ++i) {
         const THiuchiRec r = m.Hiuchi[i];
         const double h = static_cast<double>(DivTol(static_cast<long double>(r.Depth2), 2, 1e-11L)) - r.Drop;
-        if (r.Floor > 6 || !PlanValueSane(h) || !HeightInLayer(g, r.Floor, h)) continue;
+        if (r.Floor > 6 || !PlanValueSane(h) || !HeightInLayer(DrawnBuilding(P), g, r.Floor, h)) continue;
         SetDrawn(m.Hiuchi, i);
         DrawPlan_Hiuchi(Canvas, i, P);
         if (DrawItemShown(P, 281)) MemberText(Canvas, P, r.Flags, cOfsHiuchi + r.ID, 281);

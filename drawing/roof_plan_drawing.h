@@ -25,4 +25,4 @@ void DrawHiuchiPass(TExCanvas& Canvas, const TDrawParam& DrawParam);
 void DrawPlan_Hiuchi(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);
 
 // Clears the drawn flags of every roof table (struts also the drawn-below flag).
-void ClearRoofDrawnFlags();
+void ClearRoofDrawnFlags(BuildingModel& Building);

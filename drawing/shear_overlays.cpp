@@ -55,8 +55,7 @@ void ClearBrush(TExCanvas& Canvas) {
 
 // The columns of the table drawn on this plan, with their 1-based index.
 template <typename F>
-void ForDrawnColumns(F&& Each) {
-    const BuildingModel& m = Model();
+void ForDrawnColumns(const BuildingModel& m, F&& Each) {
     for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
         const TColmRec c = m.Columns[i];
         if (c.Flags & cFlagDrawn) Each(i, c.Pos);
@@ -372,7 +371,7 @@ void DrawCalc_FloorDiaphragm(TExCanvas& Canvas, const TDrawParam& P, const TCalc
 }
 
 void DrawCalc_ColumnJointTexts(TExCanvas& Canvas, const TDrawParam& P, const TCalcOverlayResults& R, int32_t Size) {
-    ForDrawnColumns([&](int32_t i, const TPoint2D& pos) {
+    ForDrawnColumns(DrawnBuilding(P), [&](int32_t i, const TPoint2D& pos) {
         TOverlayColmJoint j;
         if (!R.ColumnJoint(OfsBaseValue(kBaseColumn) + i, P.Floor, j)) return;
         const TPoint2D at{pos.X + 20000, pos.Y + 30000};

@@ -35,6 +35,8 @@ constexpr double kEps = 1e-4;
 constexpr Byte kErrNValue = 82, kErrTension = 135, kErrLongShear = 136, kErrShortShear = 137;
 
 struct TRun {
+    explicit TRun(BuildingModel& B) : Building(B) {}
+    BuildingModel& Building;  // the building the joints are placed in
     int Scheme = -1;
     TMetalMaker Maker;
     TMetalPlaceSettings Settings;
@@ -46,9 +48,9 @@ struct TRun {
 bool Locked(Cardinal flags) { return (flags & 1u) != 0; }
 bool KeepRecord(Cardinal flags) { return (flags & 4u) != 0; }
 
-double RelTop(const TBuzaiInfoRec& m, Byte end) {
+double RelTop(const BuildingModel& Building, const TBuzaiInfoRec& m, Byte end) {
     const Byte level = end == 0 ? m.FloorS : m.FloorE;
-    return (end == 0 ? m.ZTopS : m.ZTopE) - Model().LevelHeight(level);
+    return (end == 0 ? m.ZTopS : m.ZTopE) - Building.LevelHeight(level);
 }
 
 void StoreNew(Integer member, Byte end, const TShikuWorkRec& w) {
@@ -111,12 +113,12 @@ void TenonEnd(TRun& run, Integer member, Byte end, bool forceMetal) {
     TShikuWorkRec w;
     ClearShikuWorkRec(w);
     const Byte level = end == 0 ? m.FloorS : m.FloorE;
-    DecideColumnTenons(member, end, level, RelTop(m, end), m.P1, run.Settings, w, false);
+    DecideColumnTenons(member, end, level, RelTop(run.Building, m, end), m.P1, run.Settings, w, false);
     if (KeepLocked(m, end, w)) return;
     const Cardinal flags = end == 0 ? m.EndFlagsS : m.EndFlagsE;
     const Integer jno = end == 0 ? m.JointNoS : m.JointNoE;
     const bool rewrite = KeepRecord(flags);
-    BuildingModel& md = Model();
+    BuildingModel& md = run.Building;
     TKanaRec k{};
     const Integer at = rewrite ? FindKanaRec(jno) : 0;
     if (rewrite) {
@@ -168,7 +170,7 @@ void BeamLikeEnd(TRun& run, Byte kind, Integer member, Byte end, Byte mode, bool
     TStringList scratch;
     const Byte floor = kind == 88 || kind == 89 ? Byte(1) : m.FloorS;
     const TPoint2D ep = end == 0 ? m.P1 : m.P2;
-    const double level = (kind >= 17 && kind <= 21) ? RelTop(m, end) : RelTop(m, 0);
+    const double level = (kind >= 17 && kind <= 21) ? RelTop(run.Building, m, end) : RelTop(run.Building, m, 0);
     DecideBeamEndJoints(kind, member, floor, m.Angle, m.W, m.H, level, ep, w, scratch, mode);
     if (chooseBeamHardware && w.JointCode == 1 && !Locked(end == 0 ? m.EndFlagsS : m.EndFlagsE)) {
         if (run.Results && run.Results->Calculated != 0 && gKeisanKind == cCalcKindAllowable) {
@@ -228,7 +230,7 @@ void ReadColumnSettings(TRun& run, bool all) {
 }
 
 void CrossingsOf(TRun& run, std::initializer_list<int> bases) {
-    BuildingModel& md = Model();
+    BuildingModel& md = run.Building;
     for (int base : bases) {
         auto each = [&](auto& t, auto pred) {
             for (int32_t i = 1; i <= t.Count(); ++i) {
@@ -248,8 +250,7 @@ void CrossingsOf(TRun& run, std::initializer_list<int> bases) {
 
 }  // namespace
 
-void DropUnplacedMetal(Integer StartJointNo, Integer EndJointNo) {
-    BuildingModel& md = Model();
+void DropUnplacedMetal(BuildingModel& md, Integer StartJointNo, Integer EndJointNo) {
     for (Integer no : {StartJointNo, EndJointNo}) {
         const Integer at = FindKanaRec(no);
         if (at == 0) continue;
@@ -260,14 +261,14 @@ void DropUnplacedMetal(Integer StartJointNo, Integer EndJointNo) {
     }
 }
 
-void AutoPlaceJoints(bool UseForces, TStringList* ErrorLines, bool ColumnsOnly, const TKeisanMain& Results,
-                     TProgressWindow& Progress) {
-    TRun run;
+void AutoPlaceJoints(BuildingModel& Building, bool UseForces, TStringList* ErrorLines, bool ColumnsOnly,
+                     const TKeisanMain& Results, TProgressWindow& Progress) {
+    TRun run(Building);
     run.Errors = ErrorLines;
     run.Results = &Results;
     if (!gMetalPath.empty()) run.Maker.Load(IncludeTrailingPathDelimiter(gMetalPath) + "MetalMaker.ini");
     run.Scheme = run.Maker.Kind;
-    BuildingModel& md = Model();
+    BuildingModel& md = Building;
     Progress.BeginPhase("仕口配置中...", 0);
 
     if (run.Scheme == 8) {
@@ -318,8 +319,8 @@ void AutoPlaceJoints(bool UseForces, TStringList* ErrorLines, bool ColumnsOnly, 
                 ClearShikuWorkRec(w);
                 Integer local = 0;
                 GetMemberKind(id, &local);
-                DecideHipValleySplice(r.Kind, local, m.FloorS, ang, m.W, m.H, RelTop(m, e), e == 0 ? m.P1 : m.P2,
-                                      w, nullptr);
+                DecideHipValleySplice(r.Kind, local, m.FloorS, ang, m.W, m.H, RelTop(md, m, e), e == 0 ? m.P1 : m.P2, w,
+                                      nullptr);
                 StoreDecision(run, id, m, e, w);
             }
         });
@@ -329,7 +330,7 @@ void AutoPlaceJoints(bool UseForces, TStringList* ErrorLines, bool ColumnsOnly, 
             for (Byte e = 0; e <= 1; ++e) {
                 TShikuWorkRec w;
                 ClearShikuWorkRec(w);
-                DecideJoistNotches(id, m.FloorS, e == 0 ? m.P1 : m.P2, m.Angle, m.W, m.H, RelTop(m, e), run.Maker,
+                DecideJoistNotches(id, m.FloorS, e == 0 ? m.P1 : m.P2, m.Angle, m.W, m.H, RelTop(md, m, e), run.Maker,
                                    w);
                 StoreDecision(run, id, m, e, w);
             }
@@ -357,10 +358,10 @@ void AutoPlaceJoints(bool UseForces, TStringList* ErrorLines, bool ColumnsOnly, 
     Progress.BeginPhase("金物配置中...", 0);
     PlaceMetalsByType(run.Scheme, run.Settings, UseForces ? 1 : 0, ErrorLines, Progress, run.Results);
 
-    auto drop = [](auto& t) {
+    auto drop = [&md](auto& t) {
         for (int32_t i = 1; i <= t.Count(); ++i) {
             const auto r = t[i];
-            DropUnplacedMetal(r.JointNo1, r.JointNo2);
+            DropUnplacedMetal(md, r.JointNo1, r.JointNo2);
         }
     };
     drop(md.Sills);
@@ -369,7 +370,7 @@ void AutoPlaceJoints(bool UseForces, TStringList* ErrorLines, bool ColumnsOnly, 
     for (int32_t i = 1; i <= md.Rosu.Count(); ++i) {
         const TRosuRec r = md.Rosu[i];
         if (r.Kind == kKindMunagi || r.Kind == kKindMoya || r.Kind == kKindNoboriBari)
-            DropUnplacedMetal(r.JointNo1, r.JointNo2);
+            DropUnplacedMetal(md, r.JointNo1, r.JointNo2);
     }
     drop(md.Columns);
     drop(md.Tuka);

@@ -4,6 +4,7 @@
 #include "platform/string_list.h"
 #include "platform/types.h"
 
+class BuildingModel;
 class TKeisanMain;
 
 // Decides the joint at both ends of every member whose work mark is 1,
@@ -11,8 +12,8 @@ class TKeisanMain;
 // from the calculation results where the maker's scheme asks for it, and
 // hands over to the hardware placement. Errors go to ErrorLines (may be
 // null). Ends locked by the user keep their record; only its owner follows.
-void AutoPlaceJoints(bool UseForces, TStringList* ErrorLines, bool ColumnsOnly, const TKeisanMain& Results,
-                     TProgressWindow& Progress);
+void AutoPlaceJoints(BuildingModel& Building, bool UseForces, TStringList* ErrorLines, bool ColumnsOnly,
+                     const TKeisanMain& Results, TProgressWindow& Progress);
 
 // Joint code 0 for a metal joint whose hardware was never chosen.
-void DropUnplacedMetal(Integer StartJointNo, Integer EndJointNo);
+void DropUnplacedMetal(BuildingModel& Building, Integer StartJointNo, Integer EndJointNo);

@@ -27,8 +27,7 @@ namespace {
 
 bool HasJointNo(Integer no) { return no >= 0; }
 
-bool ScanExistingJoints(Byte Floor) {
-    BuildingModel& md = Model();
+bool ScanExistingJoints(const BuildingModel& md, Byte Floor) {
     auto onFloor = [Floor](Byte f) { return Floor == 0 || f == Floor; };
     if (Floor == 0 || Floor == 1) {
         for (int32_t i = 1; i <= md.Sills.Count(); ++i) {
@@ -59,8 +58,7 @@ bool ScanExistingJoints(Byte Floor) {
     return false;
 }
 
-void ClearSelections(bool withJointsAndWalls) {
-    BuildingModel& md = Model();
+void ClearSelections(BuildingModel& md, bool withJointsAndWalls) {
     if (withJointsAndWalls) ClearKanaMarks();
     auto clear = [](auto& t) {
         for (int32_t i = 1; i <= t.Count(); ++i) {
@@ -118,8 +116,7 @@ void PrepareKind(TPrepare& p, Table& t, int base, Pred onFloor, bool bolts, bool
     }
 }
 
-void DeleteClearedJointsAndBolts() {
-    BuildingModel& md = Model();
+void DeleteClearedJointsAndBolts(BuildingModel& md) {
     PurgeMarkedKanaRecs();
     for (int32_t i = 1; i <= md.Bolts.Count(); ++i) {
         TBoltRec b = md.Bolts[i];
@@ -158,8 +155,10 @@ void RestoreKeptEnds(const TStringList& Kept) {
 
 bool ResetJointsCommand(bool KeepExisting, Byte Floor, const TPoint2D& DialogPos, bool ColumnsOnly,
                         TStringList* ErrorLines, TKeisanMain& Results) {
+    // The command works on the open document; everything below is handed it.
+    BuildingModel& md = Model();
     TStringList kept;
-    bool hasJoints = ScanExistingJoints(Floor);
+    bool hasJoints = ScanExistingJoints(md, Floor);
     if (KeepExisting) hasJoints = false;
 
     TMetalMaker maker;
@@ -196,11 +195,10 @@ bool ResetJointsCommand(bool KeepExisting, Byte Floor, const TPoint2D& DialogPos
         cancelled = !RunResetDialog(dlg);
     }
 
-    BuildingModel& md = Model();
     if (!cancelled) {
         auto progress = MakeJointProgress();
         const TSettingsFilesHeld held;
-        ClearSelections(true);
+        ClearSelections(md, true);
         TPrepare p{KeepExisting, &kept};
         auto any = [](const auto&) { return true; };
         auto floorOf = [Floor](Byte f) { return Floor == 0 || f == Floor; };
@@ -228,13 +226,13 @@ bool ResetJointsCommand(bool KeepExisting, Byte Floor, const TPoint2D& DialogPos
             PrepareKind(p, md.Hiuchi, kBaseHiuchi, [&](const THiuchiRec& r) { return floorOf(r.Floor); }, false,
                         false, true);
         }
-        DeleteClearedJointsAndBolts();
+        DeleteClearedJointsAndBolts(md);
         try {
-            AutoPlaceJoints(useForces, ErrorLines, ColumnsOnly, Results, *progress);
+            AutoPlaceJoints(md, useForces, ErrorLines, ColumnsOnly, Results, *progress);
             PostPlacementChecks(ErrorLines);
         } catch (...) {
             RestoreKeptEnds(kept);
-            ClearSelections(false);
+            ClearSelections(md, false);
             progress->Finish();
             throw;
         }
@@ -242,7 +240,7 @@ bool ResetJointsCommand(bool KeepExisting, Byte Floor, const TPoint2D& DialogPos
         progress->Finish();
     }
 
-    ClearSelections(false);
+    ClearSelections(md, false);
     for (int32_t i = 1; i <= md.Hiuchi.Count(); ++i) {
         THiuchiRec h = md.Hiuchi[i];
         h.Mark = 0;

@@ -372,14 +372,19 @@ void DrawSectionOnPage(TReportWindowState& Window, const TPagePaintTarget& Targe
 
 void DrawFigureOnPage(TReportWindowState& Window, const TPagePaintTarget& Target, const TStatement_Page_Zumen& Z,
                       int PatternIndex) {
-    const BuildingModel& building = Model();
-    if (Z.Kind == kDrawingStressDiagram) DrawStressDiagramOnPage(building, KeisanMain(), Window, Target, Z);
-    else if (Z.Kind == kDrawingSection) DrawSectionOnPage(Window, Target, Z, PatternIndex);
-    else DrawPlanOnPage(building, Window, Target, Z, PatternIndex);
+    // A window not yet handed a building has no figures to draw.
+    if (!Window.Building) return;
+    const BuildingModel& building = *Window.Building;
+    if (Z.Kind == kDrawingStressDiagram) {
+        if (Window.Results) DrawStressDiagramOnPage(building, *Window.Results, Window, Target, Z);
+    } else if (Z.Kind == kDrawingSection) {
+        DrawSectionOnPage(Window, Target, Z, PatternIndex);
+    } else {
+        DrawPlanOnPage(building, Window, Target, Z, PatternIndex);
+    }
 }
 
-void RenderPictures(const TPlanBitmapRequest& R) {
-    const BuildingModel& building = Model();
+void RenderPictures(const BuildingModel& building, const TPlanBitmapRequest& R) {
     auto render = [&R, &building](const std::string& Name, double Width, double Height) {
         if (Name.empty() || Width <= 0 || Height <= 0) return;
         const auto w = static_cast<int32_t>(std::floor(Width * 72 / 25.4 + 0.5));
@@ -411,7 +416,9 @@ void SetReportPlanHost(TReportPlanHost H) {
     Host() = std::move(H);
 }
 
-void RenderPlanBitmap(TReportWindowState&, const TPlanBitmapRequest& Request) { RenderPictures(Request); }
+void RenderPlanBitmap(TReportWindowState& Window, const TPlanBitmapRequest& Request) {
+    if (Window.Building) RenderPictures(*Window.Building, Request);
+}
 
 void DrawReportLegend(TVCLCanvas& Canvas, TQPaintBox& Box, const TPageFrame& Area) { DrawLegendOn(Canvas, Box, Area); }
 const TReportPlanHost& ReportPlanHost() { return Host(); }

@@ -22,6 +22,9 @@
 #include "report/tables/ng_list.h"
 #include "report/tables/report_work.h"
 
+class BuildingModel;
+class TKeisanMain;
+
 constexpr int cPageMarkGroups = 20;  // groups 1..20
 constexpr int cPageMarkItems = 41;   // items 0..40
 constexpr size_t cCommonTagWidthCap = 60;
@@ -84,6 +87,10 @@ public:
     TReportProgress Progress;
     uint8_t Regenerated = 0;
     uint8_t Mode = 1;  // 1 allowable stress with its summary, 2 wall quantity
+    // The building and results the reports are of (not owned), set by the
+    // window that opens them and by each build; the page figures draw these.
+    const BuildingModel* Building = nullptr;
+    TKeisanMain* Results = nullptr;
 
     // The canvases the window hands over: the page box and the off-screen
     // figure bitmap. Null until the window installs them.

@@ -46,8 +46,8 @@ void DrawBaseGuides(TEditorServices& Form, TQPaintBox* Box, const TPoint2D& P) {
 
 }  // namespace
 
-int32_t FindRoomOverlapping(uint8_t Storey, const std::vector<TPoint2D>& Ring) {
-    const auto& rooms = Model().Rooms;
+int32_t FindRoomOverlapping(const BuildingModel& Building, uint8_t Storey, const std::vector<TPoint2D>& Ring) {
+    const auto& rooms = Building.Rooms;
     for (int32_t i = 1; i <= rooms.Count(); ++i) {
         const TRoomRec r = rooms[i];
         if (r.Floor != Storey || r.PointCount < 3) continue;
@@ -126,7 +126,7 @@ uint8_t Cmd_CeilingUnderlayInput(TEditorServices& Form, TQPaintBox* Box, uint8_t
         case 1:
         case 9: {
             const std::vector<TPoint2D> ring = Ring(S);
-            const int32_t room = FindRoomOverlapping(Floor, ring);
+            const int32_t room = FindRoomOverlapping(Form.Building(), Floor, ring);
             TClplSitajiValues page;
             page.WithJoists = Op != cOpClplSitaji_Inp2;
             page.WithHangers = Op != cOpClplSitaji_Inp1;

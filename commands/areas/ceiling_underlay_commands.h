@@ -25,7 +25,7 @@ void InstallCeilingUnderlayCommands(TCommandHandlerTable& Table);
 
 // 1-based index of the first room of the storey whose outline overlaps the
 // closed ring; 0 when none.
-int32_t FindRoomOverlapping(uint8_t Storey, const std::vector<TPoint2D>& Ring);
+int32_t FindRoomOverlapping(const BuildingModel& Building, uint8_t Storey, const std::vector<TPoint2D>& Ring);
 // The generation's inputs from the page's answer.
 TPlaneFramingInput PlaneFramingInputOf(TOpeType Op, uint8_t Storey, const std::vector<TPoint2D>& Ring,
                                        const TPoint2D& Base, const TClplSitajiValues& V, double Module);

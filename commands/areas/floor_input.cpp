@@ -117,7 +117,7 @@ uint8_t TFloorPanelInput::Confirm() {
     std::vector<TBoardRect> rects;
     for (const TSegment2D& r : InputRectangles(V)) rects.push_back({r.P1, r.P2});
 
-    BuildingModel& m = Model();
+    BuildingModel& m = F.Building();
     const int32_t before = m.Floors.Count();
     if (v.Pattern == 2 || v.Pattern == 6) LayFloorPanelsByColumns(rects, spec);
     else LayFloorPanelsByRows(rects, spec, v.Pattern == 3 || v.Pattern == 5 ? 2 : 1);

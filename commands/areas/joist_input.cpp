@@ -161,9 +161,9 @@ uint8_t TJoistArea::Run(uint8_t Event) {
     if (pt.Code == 1) {
         const Integer room = FindRoomAt(pt.Raw, Floor, F.PickDistance());
         if (room == 0) return crNothing;
-        TRoomRec r = Model().Rooms[room];
+        TRoomRec r = F.Building().Rooms[room];
         r.Mark = static_cast<Byte>(r.Mark == 1 ? 0 : 1);
-        Model().Rooms[room] = r;
+        F.Building().Rooms[room] = r;
         return crRedraw;
     }
     if (pt.Code == 3) {
@@ -198,7 +198,7 @@ uint8_t TJoistArea::Confirm() {
     s.Pitch = v.Span;
     s.Joist = AreaMemberOf(v.Joist, v.JoistClearance);
     // The page gives the top from the level record's height; the joists keep it above their storey.
-    s.JoistTop = v.JoistTop - Model().LevelHeight(Floor);
+    s.JoistTop = v.JoistTop - F.Building().LevelHeight(Floor);
     s.JoistKind = v.JoistKind;
     s.SideJoists = v.WithSideJoists;
     s.SideJoist = AreaMemberOf(v.SideJoist, v.SideClearance);
@@ -210,7 +210,7 @@ uint8_t TJoistArea::Confirm() {
         const std::vector<TSegment2D> rects = InputRectangles(V);
         GenerateJoistsInArea(Floor, rects, s);
     } else {
-        BuildingModel& m = Model();
+        BuildingModel& m = F.Building();
         S.VertexCount = 1;
         for (int32_t i = 1; i <= m.Rooms.Count(); ++i) {
             const TRoomRec room = m.Rooms[i];

@@ -61,7 +61,7 @@ void SetName(T& Item, const std::string& Text) {
 uint8_t StartNumbering(BuildingModel& Building, TOpeType Op, uint8_t Floor, uint8_t Kind, TInpVar& V) {
     V.Pick1 = 0;
     if (IsAreaOp(Op)) {
-        V.Pick1 = MaxKerabaAreaNumber(Floor, Kind);
+        V.Pick1 = MaxKerabaAreaNumber(Building, Floor, Kind);
     } else if (Op == cOpRosu_Num) {
         const auto& faces = Building.RoofFaces;
         Integer best = 0;
@@ -72,9 +72,9 @@ uint8_t StartNumbering(BuildingModel& Building, TOpeType Op, uint8_t Floor, uint
         }
         V.Pick1 = best;
     } else if (IsRoofPanelOp(Op)) {
-        V.Pick1 = MaxRoofPanelNumber(kRoofPanelKind, -1, Floor);
+        V.Pick1 = MaxRoofPanelNumber(Building, kRoofPanelKind, -1, Floor);
     } else {
-        V.Pick1 = MaxFloorPanelNumber(Floor);
+        V.Pick1 = MaxFloorPanelNumber(Building, Floor);
     }
     return crNothing;
 }
@@ -96,7 +96,7 @@ uint8_t NumberNext(TEditorServices& Form, TOpeType Op, uint8_t Floor, uint8_t Ki
         const Integer i = FindNearest_Insulation(P, TPieceKindSet(), nullptr, dist);
         if (i < 0 || i >= nets.Count() || !nets.GetItem(i).Name.str().empty()) return crNothing;
         TDanNet& n = nets.GetItem(i);
-        V.Pick1 = MaxDanNetNumber(n.Storey, n.PieceKind) + 1;
+        V.Pick1 = MaxDanNetNumber(Form.Building(), n.Storey, n.PieceKind) + 1;
         SetName(n, NumberText(V.Pick1));
         DanNetText(i);
         return crChangedNoRefresh;
@@ -106,7 +106,7 @@ uint8_t NumberNext(TEditorServices& Form, TOpeType Op, uint8_t Floor, uint8_t Ki
         const Integer i = FindNearest_Sheathing(P, TPieceKindSet(), nullptr, dist);
         if (i < 0 || i >= boards.Count() || !boards.GetItem(i).Name.str().empty()) return crNothing;
         TGohan& b = boards.GetItem(i);
-        V.Pick1 = MaxGohanNumber(b.Storey, b.PieceKind) + 1;
+        V.Pick1 = MaxGohanNumber(Form.Building(), b.Storey, b.PieceKind) + 1;
         SetName(b, NumberText(V.Pick1));
         return crChangedNoRefresh;
     }
@@ -120,7 +120,7 @@ uint8_t NumberNext(TEditorServices& Form, TOpeType Op, uint8_t Floor, uint8_t Ki
         return crChangedNoRefresh;
     }
     if (Op == cOpRosu_Num) {
-        const Integer i = FindRoofFaceAt(P, Floor, 1, dist);
+        const Integer i = FindRoofFaceAt(Form.Building(), P, Floor, 1, dist);
         if (i < 1 || !m.RoofFaces[i].Name.str().empty()) return crNothing;
         ++V.Pick1;
         TText<20> name;
@@ -166,8 +166,8 @@ uint8_t ChangeFloorPanelNumber(TEditorServices& Form, uint8_t Floor, const TPoin
     if (i < 1) return crNothing;
     const Byte storey = m.Floors[i].Floor;
     return ChangeNumber(
-        Form, i, [&](Integer N) { return FindFloorPanelByNumber(N, storey); },
-        [&] { return MaxFloorPanelNumber(storey); }, [&](Integer k) { return m.Floors[k].Name.str(); },
+        Form, i, [&](Integer N) { return FindFloorPanelByNumber(Form.Building(), N, storey); },
+        [&] { return MaxFloorPanelNumber(Form.Building(), storey); }, [&](Integer k) { return m.Floors[k].Name.str(); },
         [&](Integer k, const std::string& t) {
             TText<100> name;
             name.set(t);
@@ -184,8 +184,8 @@ uint8_t ChangeRoofPanelNumber(TEditorServices& Form, uint8_t Floor, const TPoint
     const Byte storey = r.Floor;
     const Word face = r.FaceNo;
     return ChangeNumber(
-        Form, i, [&](Integer N) { return FindRoofPanelByNumber(kRoofPanelKind, face, N, storey); },
-        [&] { return MaxRoofPanelNumber(kRoofPanelKind, face, storey); },
+        Form, i, [&](Integer N) { return FindRoofPanelByNumber(Form.Building(), kRoofPanelKind, face, N, storey); },
+        [&] { return MaxRoofPanelNumber(Form.Building(), kRoofPanelKind, face, storey); },
         [&](Integer k) { return m.Ropl[k].Name.str(); },
         [&](Integer k, const std::string& t) {
             TText<20> name;
@@ -201,8 +201,9 @@ uint8_t ChangeDanNetNumber(TEditorServices& Form, const TPoint2D& P) {
     if (i < 0 || i >= nets.Count()) return crNothing;
     const Byte storey = nets.GetItem(i).Storey, kind = nets.GetItem(i).PieceKind;
     const uint8_t r = ChangeNumber(
-        Form, i, [&](Integer N) { return FindDanNetByNumber(N, storey, kind); },
-        [&] { return MaxDanNetNumber(storey, kind); }, [&](Integer k) { return nets.GetItem(k).Name.str(); },
+        Form, i, [&](Integer N) { return FindDanNetByNumber(Form.Building(), N, storey, kind); },
+        [&] { return MaxDanNetNumber(Form.Building(), storey, kind); },
+        [&](Integer k) { return nets.GetItem(k).Name.str(); },
         [&](Integer k, const std::string& t) { SetName(nets.GetItem(k), t); },
         [&](Integer N, Integer N0) {
             // The pieces of the net's group are named anew after the shift.
@@ -222,8 +223,9 @@ uint8_t ChangeGohanNumber(TEditorServices& Form, const TPoint2D& P) {
     if (i < 0 || i >= boards.Count()) return crNothing;
     const Byte storey = boards.GetItem(i).Storey, kind = boards.GetItem(i).PieceKind;
     return ChangeNumber(
-        Form, i, [&](Integer N) { return FindGohanByNumber(N, storey, kind); },
-        [&] { return MaxGohanNumber(storey, kind); }, [&](Integer k) { return boards.GetItem(k).Name.str(); },
+        Form, i, [&](Integer N) { return FindGohanByNumber(Form.Building(), N, storey, kind); },
+        [&] { return MaxGohanNumber(Form.Building(), storey, kind); },
+        [&](Integer k) { return boards.GetItem(k).Name.str(); },
         [&](Integer k, const std::string& t) { SetName(boards.GetItem(k), t); },
         [&](Integer N, Integer N0) { RenumberBoardPieces(storey, kind, 1, TStringList(), N0, N); });
 }
@@ -286,8 +288,8 @@ uint8_t TierCount(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, int32_t
 
 Integer PanelNumberOf(std::string_view Text) { return static_cast<Integer>(std::trunc(StrToFloatLoose(Text))); }
 
-Integer MaxFloorPanelNumber(Byte Storey) {
-    const auto& t = Model().Floors;
+Integer MaxFloorPanelNumber(const BuildingModel& Building, Byte Storey) {
+    const auto& t = Building.Floors;
     Integer best = 0;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const TFlplRec r = t[i];
@@ -297,8 +299,8 @@ Integer MaxFloorPanelNumber(Byte Storey) {
     return best;
 }
 
-Integer FindFloorPanelByNumber(Integer Number, Byte Storey) {
-    const auto& t = Model().Floors;
+Integer FindFloorPanelByNumber(const BuildingModel& Building, Integer Number, Byte Storey) {
+    const auto& t = Building.Floors;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const TFlplRec r = t[i];
         if (r.Floor == Storey && ShowsNumber(r.Name.str(), Number)) return i;
@@ -306,8 +308,8 @@ Integer FindFloorPanelByNumber(Integer Number, Byte Storey) {
     return -1;
 }
 
-Integer MaxRoofPanelNumber(Byte Kind, Integer Face, Byte Storey) {
-    const auto& t = Model().Ropl;
+Integer MaxRoofPanelNumber(const BuildingModel& Building, Byte Kind, Integer Face, Byte Storey) {
+    const auto& t = Building.Ropl;
     Integer best = 0;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const TRoplRec r = t[i];
@@ -318,8 +320,8 @@ Integer MaxRoofPanelNumber(Byte Kind, Integer Face, Byte Storey) {
     return best;
 }
 
-Integer FindRoofPanelByNumber(Byte Kind, Integer Face, Integer Number, Byte Storey) {
-    const auto& t = Model().Ropl;
+Integer FindRoofPanelByNumber(const BuildingModel& Building, Byte Kind, Integer Face, Integer Number, Byte Storey) {
+    const auto& t = Building.Ropl;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const TRoplRec r = t[i];
         if (r.Kind != Kind || r.Floor != Storey || (Face >= 0 && r.FaceNo != Face)) continue;
@@ -328,8 +330,8 @@ Integer FindRoofPanelByNumber(Byte Kind, Integer Face, Integer Number, Byte Stor
     return -1;
 }
 
-Integer MaxDanNetNumber(Byte Storey, Byte Kind) {
-    const auto& t = Model().Lists.DanNet;
+Integer MaxDanNetNumber(const BuildingModel& Building, Byte Storey, Byte Kind) {
+    const auto& t = Building.Lists.DanNet;
     Integer best = 0;
     for (int32_t i = 0; i < t.Count(); ++i) {
         const TDanNet& n = t.GetItem(i);
@@ -339,8 +341,8 @@ Integer MaxDanNetNumber(Byte Storey, Byte Kind) {
     return best;
 }
 
-Integer FindDanNetByNumber(Integer Number, Byte Storey, Byte Kind) {
-    const auto& t = Model().Lists.DanNet;
+Integer FindDanNetByNumber(const BuildingModel& Building, Integer Number, Byte Storey, Byte Kind) {
+    const auto& t = Building.Lists.DanNet;
     for (int32_t i = 0; i < t.Count(); ++i) {
         const TDanNet& n = t.GetItem(i);
         if (n.Storey == Storey && n.PieceKind == Kind && ShowsNumber(n.Name.str(), Number)) return i;
@@ -348,8 +350,8 @@ Integer FindDanNetByNumber(Integer Number, Byte Storey, Byte Kind) {
     return -1;
 }
 
-Integer MaxGohanNumber(Byte Storey, Byte Kind) {
-    const auto& t = Model().Lists.Gohan;
+Integer MaxGohanNumber(const BuildingModel& Building, Byte Storey, Byte Kind) {
+    const auto& t = Building.Lists.Gohan;
     Integer best = 0;
     for (int32_t i = 0; i < t.Count(); ++i) {
         const TGohan& b = t.GetItem(i);
@@ -359,8 +361,8 @@ Integer MaxGohanNumber(Byte Storey, Byte Kind) {
     return best;
 }
 
-Integer FindGohanByNumber(Integer Number, Byte Storey, Byte Kind) {
-    const auto& t = Model().Lists.Gohan;
+Integer FindGohanByNumber(const BuildingModel& Building, Integer Number, Byte Storey, Byte Kind) {
+    const auto& t = Building.Lists.Gohan;
     for (int32_t i = 0; i < t.Count(); ++i) {
         const TGohan& b = t.GetItem(i);
         if (b.Storey == Storey && b.PieceKind == Kind && ShowsNumber(b.Name.str(), Number)) return i;
@@ -368,8 +370,8 @@ Integer FindGohanByNumber(Integer Number, Byte Storey, Byte Kind) {
     return -1;
 }
 
-Integer MaxKerabaAreaNumber(Byte Storey, Byte Kind) {
-    const auto& t = Model().KerabaAreas;
+Integer MaxKerabaAreaNumber(const BuildingModel& Building, Byte Storey, Byte Kind) {
+    const auto& t = Building.KerabaAreas;
     Integer best = 0;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const TKerabaAreaRec r = t[i];
@@ -379,8 +381,8 @@ Integer MaxKerabaAreaNumber(Byte Storey, Byte Kind) {
     return best;
 }
 
-Integer FindRoofFaceAt(const TPoint2D& P, Byte Storey, Byte Selector, double) {
-    const auto& faces = Model().RoofFaces;
+Integer FindRoofFaceAt(const BuildingModel& Building, const TPoint2D& P, Byte Storey, Byte Selector, double) {
+    const auto& faces = Building.RoofFaces;
     std::vector<TPoint2D> ring;
     for (int32_t i = 1; i <= faces.Count(); ++i) {
         const TRoofFaceRec f = faces[i];
@@ -481,7 +483,7 @@ uint8_t Renumber(TEditorServices& Form, uint8_t Floor, TInpVar& V) {
         for (size_t j = i + 1; j < items.size(); ++j)
             if (RenumberComesBefore(corner, Direction(V), items[j].Key, items[i].Key)) std::swap(items[i], items[j]);
 
-    Integer first = MaxFloorPanelNumber(Floor) + 1;
+    Integer first = MaxFloorPanelNumber(Form.Building(), Floor) + 1;
     if (!AskNumber(Form, cNumberCaption, "番号", first)) return crNothing;
     const auto selected = [&](Integer Index) {
         return std::any_of(items.begin(), items.end(), [Index](const TItem& t) { return t.Index == Index; });
@@ -501,8 +503,8 @@ uint8_t Renumber(TEditorServices& Form, uint8_t Floor, TInpVar& V) {
     for (size_t k = 0; k < items.size(); ++k) {
         const Integer n = first + static_cast<Integer>(k);
         // The model's routine takes the old number first: n .. max move up.
-        if (FindFloorPanelByNumber(n, Floor) >= 0)
-            RenumberFloorPanels(Floor, 1, TStringList(), MaxFloorPanelNumber(Floor) + 1, n);
+        if (FindFloorPanelByNumber(Form.Building(), n, Floor) >= 0)
+            RenumberFloorPanels(Floor, 1, TStringList(), MaxFloorPanelNumber(Form.Building(), Floor) + 1, n);
         TText<100> name;
         name.set(NumberText(n));
         m.Floors[items[k].Index].Name = name;

@@ -17,25 +17,26 @@ class TInpVar;
 Integer PanelNumberOf(std::string_view Text);
 
 // Greatest number among the numbered floor panels of the storey; 0 when none.
-Integer MaxFloorPanelNumber(Byte Storey);
+Integer MaxFloorPanelNumber(const BuildingModel& Building, Byte Storey);
 // 1-based index of the first floor panel of the storey whose number text is
 // the number's decimal form; -1 when none.
-Integer FindFloorPanelByNumber(Integer Number, Byte Storey);
+Integer FindFloorPanelByNumber(const BuildingModel& Building, Integer Number, Byte Storey);
 // Roof panels of the type and storey; Face -1 takes every roof face.
-Integer MaxRoofPanelNumber(Byte Kind, Integer Face, Byte Storey);
-Integer FindRoofPanelByNumber(Byte Kind, Integer Face, Integer Number, Byte Storey);
+Integer MaxRoofPanelNumber(const BuildingModel& Building, Byte Kind, Integer Face, Byte Storey);
+Integer FindRoofPanelByNumber(const BuildingModel& Building, Byte Kind, Integer Face, Integer Number, Byte Storey);
 // Insulation pieces and boards of the storey and piece kind: the 0-based
 // position of the first whose number text is the number's decimal form, -1
 // when none.
-Integer MaxDanNetNumber(Byte Storey, Byte Kind);
-Integer FindDanNetByNumber(Integer Number, Byte Storey, Byte Kind);
-Integer MaxGohanNumber(Byte Storey, Byte Kind);
-Integer FindGohanByNumber(Integer Number, Byte Storey, Byte Kind);
+Integer MaxDanNetNumber(const BuildingModel& Building, Byte Storey, Byte Kind);
+Integer FindDanNetByNumber(const BuildingModel& Building, Integer Number, Byte Storey, Byte Kind);
+Integer MaxGohanNumber(const BuildingModel& Building, Byte Storey, Byte Kind);
+Integer FindGohanByNumber(const BuildingModel& Building, Integer Number, Byte Storey, Byte Kind);
 // Area records (joist and ceiling joist areas) of the storey and kind.
-Integer MaxKerabaAreaNumber(Byte Storey, Byte Kind);
+Integer MaxKerabaAreaNumber(const BuildingModel& Building, Byte Storey, Byte Kind);
 // The first roof face of the storey and selector (layer) whose outline holds
 // the point; 0 when none.
-Integer FindRoofFaceAt(const TPoint2D& P, Byte Storey, Byte Selector, double PickDistance);
+Integer FindRoofFaceAt(const BuildingModel& Building, const TPoint2D& P, Byte Storey, Byte Selector,
+                       double PickDistance);
 
 // Layout numbers of floor panels, roof faces, roof panels, joist areas,
 // insulation pieces and boards, and the tier

@@ -166,7 +166,7 @@ uint8_t TPolygonInput::Run(uint8_t Event) {
     const TCommandPoint pt = CommandPointOf(F, B, Event);
     TPoint2D p = pt.Snapped;
     if (Op == cOpHojoPoly_Inp) p = SnapBySwitches(pt.Raw, pt.Snapped);
-    if (Op == cOpIncCeil_Inp && pt.Code != 128) p = SnapToRoofFaces(Model(), Floor, pt.Raw, p, F.PickDistance());
+    if (Op == cOpIncCeil_Inp && pt.Code != 128) p = SnapToRoofFaces(F.Building(), Floor, pt.Raw, p, F.PickDistance());
     if (pt.Code == 128) {
         if (Event == ceStart) {
             if (Op == cOpFlop_Poly) S.VertexMax = 10;
@@ -189,7 +189,7 @@ uint8_t TPolygonInput::Run(uint8_t Event) {
 }
 
 uint8_t TPolygonInput::Finish() {
-    BuildingModel& m = Model();
+    BuildingModel& m = F.Building();
     TPF301Reader* panel = nullptr;
     if (Op != cOpOutline_Poly && Op != cOpIncCeil_Inp) panel = &CommandPanel(F);
     switch (Op) {
@@ -199,7 +199,7 @@ uint8_t TPolygonInput::Finish() {
             TRegionValues v = RoomPageFor(Floor);
             v.NewInput = false;
             panel->ReadRomInp(c, v);  // the page as it stands, shown or not
-            AddRoomFromPage(Model(), Floor, v, FinishedRing(S));
+            AddRoomFromPage(F.Building(), Floor, v, FinishedRing(S));
             return crModelChanged;
         }
         case cOpFlop_Poly: {

@@ -72,11 +72,11 @@ uint8_t DrawBeamBand(TEditorServices& Form, TQPaintBox* Box, TInpVar& InpVar) {
 
 }  // namespace
 
-Integer PlaceBeamBetweenColumns(Integer Column1, Integer Column2, int Side, const TBeamInputValues& Values,
-                                uint8_t Floor) {
+Integer PlaceBeamBetweenColumns(BuildingModel& Building, Integer Column1, Integer Column2, int Side,
+                                const TBeamInputValues& Values, uint8_t Floor) {
     if (Side < -1 || Side > 1) return 0;
     std::array<TSegment2D, 3> lines{};
-    if (!PairLines(Model(), Column1, Column2, lines)) return 0;
+    if (!PairLines(Building, Column1, Column2, lines)) return 0;
     TSegment2D l = lines[static_cast<size_t>(Side + 1)];
     if (Side != 0) {
         // The beam's outer face on the columns' face line.
@@ -87,7 +87,7 @@ Integer PlaceBeamBetweenColumns(Integer Column1, Integer Column2, int Side, cons
             l = {{l.P1.X + nx, l.P1.Y + ny}, {l.P2.X + nx, l.P2.Y + ny}};
         }
     }
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     return PlaceBeam(kKindBeam, TElementKindSet{1, 2, 15, 88, 89}, l.P1, l.P2, m.Columns[Column1].Pos,
                      m.Columns[Column2].Pos, Values.Material, Values.WidthCode, Values.HeightCode, Values.Kind, Floor,
                      Values.Width, Values.Height, Values.TopHeight, 0, 0, 0);
@@ -183,7 +183,7 @@ uint8_t Cmd_BeamCentreToCentre(TEditorServices& Form, TQPaintBox* Box, uint8_t E
     call.Y = at.Y;
     if (!panel->ReadBeamInput(call, v)) return crNothing;
     erase();
-    const Integer n = PlaceBeamBetweenColumns(s.Pick1, s.Pick2, s.Side, v, Floor);
+    const Integer n = PlaceBeamBetweenColumns(Form.Building(), s.Pick1, s.Pick2, s.Side, v, Floor);
     MarkColumn(Form.Building(), s.Pick1, false);
     MarkColumn(Form.Building(), s.Pick2, false);
     if (n <= 0) {

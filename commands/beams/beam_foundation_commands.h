@@ -25,8 +25,8 @@ uint8_t Cmd_BeamCentreToCentre(TEditorServices& Form, TQPaintBox* Box, uint8_t E
 // Side -1, 0 or +1 of the pair of columns (1-based column indexes): the beam
 // line that side (its outer face on the columns' face line) handed to
 // PlaceBeam. Answers the pieces placed; 0 when the pair has no lines.
-Integer PlaceBeamBetweenColumns(Integer Column1, Integer Column2, int Side, const TBeamInputValues& Values,
-                                uint8_t Floor);
+Integer PlaceBeamBetweenColumns(BuildingModel& Building, Integer Column1, Integer Column2, int Side,
+                                const TBeamInputValues& Values, uint8_t Floor);
 
 // A member fixed under a beam between two columns under it.
 uint8_t Cmd_BelowBeamMemberInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift,

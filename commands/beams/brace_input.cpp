@@ -262,7 +262,7 @@ void MoveBand(TEditorServices& Form, TQPaintBox* Box, TInpVar& InpVar, const TPo
     TBraceBand b(InpVar);
     TSegment2D lx, ly;
     TPoint2D corner;
-    if (!FindBraceCorner(P, WallQuantityRun(), lx, ly, corner)) return;
+    if (!FindBraceCorner(Form.Building(), P, WallQuantityRun(), lx, ly, corner)) return;
     const TPoint2D e1 = Offset(corner, LeftNormal(lx), kBandReach * SideOf(lx, P));
     const TPoint2D e2 = Offset(corner, LeftNormal(ly), kBandReach * SideOf(ly, P));
     if (!((LiesOn(e1, lx) && LiesOn(e2, ly)) || (LiesOn(e1, ly) && LiesOn(e2, lx)))) return;
@@ -389,9 +389,9 @@ double StackedDepthBelow(Integer Member, const TStringList& Candidates) {
     return sum;
 }
 
-bool FindBraceCorner(const TPoint2D& P, bool WallQuantity, TSegment2D& LineX, TSegment2D& LineY,
-                     TPoint2D& Corner) {
-    const BuildingModel& m = Model();
+bool FindBraceCorner(const BuildingModel& Building, const TPoint2D& P, bool WallQuantity, TSegment2D& LineX,
+                     TSegment2D& LineY, TPoint2D& Corner) {
+    const BuildingModel& m = Building;
     TList_Line3D xs, ys;
     auto offer = [&](const TPoint2D& A, const TPoint2D& B, double ZA, double ZB) {
         if (EqualEps(A.X, B.X, kEps)) xs.AddSegment(Lengthened(A, B, ZA, ZB).P1, Lengthened(A, B, ZA, ZB).P2, 0);

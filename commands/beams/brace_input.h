@@ -26,8 +26,8 @@ uint8_t ChangeBraceDetail(TEditorServices& Form, Integer Brace, uint8_t Floor);
 // (LineY) among the shown beams and sills of the storey, each 100 mm longer
 // at both ends and joined where they continue each other at one height; with
 // WallQuantity the shown grid lines and temporary axes count too.
-bool FindBraceCorner(const TPoint2D& P, bool WallQuantity, TSegment2D& LineX, TSegment2D& LineY,
-                     TPoint2D& Corner);
+bool FindBraceCorner(const BuildingModel& Building, const TPoint2D& P, bool WallQuantity, TSegment2D& LineX,
+                     TSegment2D& LineY, TPoint2D& Corner);
 // The summed depth of the members stacked directly under Member among the
 // candidates (OfsIDs as the list's objects, the first one skipped).
 double StackedDepthBelow(Integer Member, const TStringList& Candidates);

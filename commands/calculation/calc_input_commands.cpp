@@ -339,8 +339,8 @@ uint8_t FloorDivisionDirectionAt(TPoint2D Min, TPoint2D Max, TPoint2D P) {
     return vertical ? 2 : 1;
 }
 
-bool FloorDivisionContains(const TPoint2D& Min, const TPoint2D& Max) {
-    const auto& planes = Model().Perimeters;
+bool FloorDivisionContains(const BuildingModel& Building, const TPoint2D& Min, const TPoint2D& Max) {
+    const auto& planes = Building.Perimeters;
     for (int32_t i = 1; i <= planes.Count(); ++i) {
         const TPerimeterRec r = planes[i];
         if (r.RegionKind != kRegionSeparateFloor || r.PointCount < 1) continue;
@@ -420,7 +420,7 @@ uint8_t Cmd_FloorDivisionSet(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
             MessageDlg(cFloorDivisionSides, mtWarning, {mbOK});
             return crNothing;  // the first corner stays
         }
-        if (FloorDivisionContains(lo, hi)) {
+        if (FloorDivisionContains(Form.Building(), lo, hi)) {
             MessageDlg(cFloorDivisionInside, mtWarning, {mbOK});
             return crNothing;
         }

@@ -36,7 +36,7 @@ TSegment2D WallLineSegment(int32_t List, double PositionMetres);
 uint8_t FloorDivisionDirectionAt(TPoint2D Min, TPoint2D Max, TPoint2D P);
 // True when the rectangle lies inside a floor division of any storey, or
 // one lies inside it.
-bool FloorDivisionContains(const TPoint2D& Min, const TPoint2D& Max);
+bool FloorDivisionContains(const BuildingModel& Building, const TPoint2D& Min, const TPoint2D& Max);
 
 constexpr const char* cWallLineNotPickable = "の壁線は指示できません";
 constexpr const char* cWallLineTooFar = "１ｍ以内の壁線を指示してください";

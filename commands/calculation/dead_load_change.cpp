@@ -310,9 +310,10 @@ void FillDeadLoadNames(int32_t Category, TStringList& List) {
     if (gMastEtcKajyu) gMastEtcKajyu->FillNamesWhere(TDeadLoadColumns::Part, Category, List);
 }
 
-void ListShownLoadTargets(bool Rooms, bool Faces, int32_t WallKind, bool Soffits_, TStringList& List) {
+void ListShownLoadTargets(BuildingModel& Building, bool Rooms, bool Faces, int32_t WallKind, bool Soffits_,
+                          TStringList& List) {
     List.Clear();
-    auto& m = Model();
+    auto& m = Building;
     if (Rooms)
         for (int32_t i = 1; i <= m.Rooms.Count(); ++i)
             if (m.Rooms[i].Flags & kFlagDisplayed) List.AddObject("", kRoomBase + i);
@@ -331,13 +332,14 @@ void ListShownLoadTargets(bool Rooms, bool Faces, int32_t WallKind, bool Soffits
             List.AddObject(w.Name.str(), kWallBase + i);
         }
     if (Soffits_)
-        for (int32_t i = 0; i < Soffits(Model()).Count(); ++i)
-            if (Soffits(Model()).GetItem(i).Flags & kFlagDisplayed) List.AddObject("軒裏天井", kSoffitBase + i);
+        for (int32_t i = 0; i < Soffits(Building).Count(); ++i)
+            if (Soffits(Building).GetItem(i).Flags & kFlagDisplayed) List.AddObject("軒裏天井", kSoffitBase + i);
 }
 
-int32_t PickLoadTargetAt(const TPoint2D& P, const TStringList& List, TStringList& Candidates, double Dist) {
+int32_t PickLoadTargetAt(BuildingModel& Building, const TPoint2D& P, const TStringList& List, TStringList& Candidates,
+                         double Dist) {
     Candidates.Clear();
-    auto& m = Model();
+    auto& m = Building;
     double best = Dist;
     int32_t answer = -1;
     TStringList walls;
@@ -374,8 +376,8 @@ int32_t PickLoadTargetAt(const TPoint2D& P, const TStringList& List, TStringList
                 answer = id;
                 AddMemberCsvLine(id, "部屋", r.Mark == 1, 0, Candidates, false);
             }
-        } else if (InRange(id, kSoffitBase) && id - kSoffitBase < Soffits(Model()).Count()) {
-            const TNktn& n = Soffits(Model()).GetItem(id - kSoffitBase);
+        } else if (InRange(id, kSoffitBase) && id - kSoffitBase < Soffits(Building).Count()) {
+            const TNktn& n = Soffits(Building).GetItem(id - kSoffitBase);
             if (OnSoffit(n, P)) {
                 answer = id;
                 AddMemberCsvLine(id, "軒裏天井", (n.Flags & kFlagMarked) != 0, 0, Candidates, false);
@@ -405,13 +407,14 @@ uint8_t Cmd_LoadSettingChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
     TStringList list, candidates;
     const bool all = Op == cOpLoadSet_Chg;
     if (V.Step == 0) {
-        ListShownLoadTargets(all, all, all ? kAllWallFamilies : kNoWalls, true, list);
+        ListShownLoadTargets(Form.Building(), all, all, all ? kAllWallFamilies : kNoWalls, true, list);
     } else {
         const uint8_t k = MarkKind(V);
         const bool walls = k >= lmOuterWalls && k <= lmOtherWalls;
-        ListShownLoadTargets(k == lmRooms, k == lmRoofFaces, walls ? k : kNoWalls, k == lmSoffits, list);
+        ListShownLoadTargets(Form.Building(), k == lmRooms, k == lmRoofFaces, walls ? k : kNoWalls, k == lmSoffits,
+                             list);
     }
-    PickIdx(V) = PickLoadTargetAt(pt.Raw, list, candidates, Form.PickDistance());
+    PickIdx(V) = PickLoadTargetAt(Form.Building(), pt.Raw, list, candidates, Form.PickDistance());
     if (PickIdx(V) >= 0) return Toggle(Form, Op, V);
     if (candidates.Count() > 0) {
         std::vector<TCandidate> entries;

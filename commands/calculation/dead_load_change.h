@@ -41,10 +41,12 @@ enum TLoadMarkKind : uint8_t {
 // every wall, kNoWalls: none).
 constexpr int32_t kAllWallFamilies = -1;
 constexpr int32_t kNoWalls = -2;
-void ListShownLoadTargets(bool Rooms, bool Faces, int32_t WallKind, bool Soffits, TStringList& List);
+void ListShownLoadTargets(BuildingModel& Building, bool Rooms, bool Faces, int32_t WallKind, bool Soffits,
+                          TStringList& List);
 // The element at P among List (-1 none or several; then Candidates holds
 // the choices).
-int32_t PickLoadTargetAt(const TPoint2D& P, const TStringList& List, TStringList& Candidates, double Dist);
+int32_t PickLoadTargetAt(BuildingModel& Building, const TPoint2D& P, const TStringList& List, TStringList& Candidates,
+                         double Dist);
 // The master items of category Category (field 1 of MastEtcKajyu.CSV).
 void FillDeadLoadNames(int32_t Category, TStringList& List);
 // The first bytes of a CP932 text, not cutting a character in two.

@@ -134,7 +134,7 @@ private:
         if (!panel->ReadClmInp(c, v)) return crNothing;
         const TPoint2D p{I.X + v.MoveX, I.Y + v.MoveY};
         const TPoint2D ref = ColumnReference(v, I, p);
-        if (PlaceColumnFromPanel(v, CurrentPageLevel(F, Floor).Level, p, ref) == 0) return crNothing;
+        if (PlaceColumnFromPanel(F.Building(), v, CurrentPageLevel(F, Floor).Level, p, ref) == 0) return crNothing;
         S.InputPoint.Hide();
         if (Op == cOpColm_Inp) F.SetContinuousEnabled(true);
         return crModelChanged;
@@ -206,7 +206,7 @@ private:
 
     // One stud on the picked wall at the input point moved by the page's offset.
     uint8_t SingleStud() {
-        BuildingModel& m = Model();
+        BuildingModel& m = F.Building();
         const Integer wi = S.Pick1;
         if (wi < 1 || wi > m.Walls.Count()) return crNothing;
         TWallRec wall = m.Walls[wi];

@@ -41,7 +41,8 @@ namespace {
 constexpr double kEps = 1e-4;
 
 struct TMoveStep {
-    explicit TMoveStep(TInpVar& V) : S(V) {}
+    TMoveStep(const BuildingModel& Building, TInpVar& V) : B(Building), S(V) {}
+    const BuildingModel& B;  // the building whose columns or struts move
     TStepFields S;
     uint8_t& Step() { return S.PointCount; }
     int32_t& Column() { return S.Pick1; }
@@ -51,13 +52,13 @@ struct TMoveStep {
     bool Grid = false;   // temporary grid points: directions unrotated
     bool Strut = false;  // roof struts (小屋束) instead of columns
     bool Valid() const {
-        const BuildingModel& m = Model();
+        const BuildingModel& m = B;
         const int32_t i = S.Pick1;
         return i >= 1 && i <= (Strut ? m.Tuka.Count() : m.Columns.Count());
     }
     double Angle() {
         if (Grid || !Valid()) return 0.0;
-        const BuildingModel& m = Model();
+        const BuildingModel& m = B;
         return Strut ? static_cast<double>(m.Tuka[Column()].Angle) : static_cast<double>(m.Columns[Column()].Angle);
     }
 };
@@ -355,7 +356,7 @@ uint8_t Move(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TMoveStep& U) 
 uint8_t Cmd_ColumnMove(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType Op, uint8_t Floor,
                        TInpVar& InpVar, uint8_t&) {
     if (Op != cOpColm_Move && Op != cOpColm_MoveM && Op != cOpGrid_Add && Op != cOpTuka_Move) return crNothing;
-    TMoveStep u(InpVar);
+    TMoveStep u(Form.Building(), InpVar);
     u.Grid = Op == cOpGrid_Add;
     u.Strut = Op == cOpTuka_Move;
     BuildingModel& m = Form.Building();

@@ -90,7 +90,7 @@ uint8_t PitchPlacement(TEditorServices& Form, uint8_t Floor, TStepFields& S) {
         for (int32_t k = 1; k <= n; ++k) {
             const TPoint2D q = Polar(a, k * p, angle);
             // A refused position (its own message) does not stop the others.
-            PlaceColumnFromPanel(v, level.Level, {q.X + v.MoveX, q.Y + v.MoveY}, q);
+            PlaceColumnFromPanel(Form.Building(), v, level.Level, {q.X + v.MoveX, q.Y + v.MoveY}, q);
         }
     }
     S.PointCount = 0;
@@ -267,9 +267,9 @@ uint8_t StudDirectionCode(const TPoint2D& Pos, double Angle, const TPoint2D& Cur
     return LessEps(d, 900, kEps) || GreaterEps(d, 2700, kEps) ? 0 : 1;
 }
 
-bool StudPositionFree(Integer Stud, const TPoint2D& P, Byte Kind, double Angle, double Depth, double Width,
-                      Integer WallID) {
-    const BuildingModel& m = Model();
+bool StudPositionFree(const BuildingModel& Building, Integer Stud, const TPoint2D& P, Byte Kind, double Angle,
+                      double Depth, double Width, Integer WallID) {
+    const BuildingModel& m = Building;
     TPoint2D mine[5];
     PointMemberOutline(P, mine, Width, Depth, Angle);
     for (Integer i = 1; i <= m.Hagara.Count(); ++i) {
@@ -443,7 +443,8 @@ private:
                                           {w.P1.X - nx, w.P1.Y - ny}};
                 inside = Poly_PointInside(S.BasePoint, ring, 4) == 3;
             }
-            if (!inside || !StudPositionFree(S.Pick1, S.BasePoint, h.FrameKind, h.Angle, h.Depth, h.Width, w.ID)) {
+            if (!inside ||
+                !StudPositionFree(F.Building(), S.Pick1, S.BasePoint, h.FrameKind, h.Angle, h.Depth, h.Width, w.ID)) {
                 MessageDlg("移動できません", mtError, {mbOK});
                 return crRedraw;
             }

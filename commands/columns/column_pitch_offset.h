@@ -28,5 +28,5 @@ uint8_t ColumnDirectionCode(const TPoint2D& Pos, double Angle, const TPoint2D& C
 uint8_t StudDirectionCode(const TPoint2D& Pos, double Angle, const TPoint2D& Cursor);
 // False when a stud of Kind at P would overlap or meet another of its kind
 // on the same wall (the stud at index Stud itself takes no part).
-bool StudPositionFree(Integer Stud, const TPoint2D& P, Byte Kind, double Angle, double Depth, double Width,
-                      Integer WallID);
+bool StudPositionFree(const BuildingModel& Building, Integer Stud, const TPoint2D& P, Byte Kind, double Angle,
+                      double Depth, double Width, Integer WallID);

@@ -123,9 +123,9 @@ int32_t NearestMark(const TPoint2D& P, double Dist) {
 
 }  // namespace
 
-bool AxisLinesAt(const TPoint2D& P, uint8_t Floor, uint8_t Pattern, double Dist, int32_t& Index, uint8_t& Kind,
-                 bool WithFree) {
-    const BuildingModel& m = Model();
+bool AxisLinesAt(const BuildingModel& Building, const TPoint2D& P, uint8_t Floor, uint8_t Pattern, double Dist,
+                 int32_t& Index, uint8_t& Kind, bool WithFree) {
+    const BuildingModel& m = Building;
     double best = Dist;
     bool found = false;
     auto offer = [&](double d, int32_t i, uint8_t k) {
@@ -158,7 +158,8 @@ uint8_t Cmd_SectionMarkInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
             if (code == 0) {
                 int32_t index = 0;
                 uint8_t kind = 0;
-                if (!AxisLinesAt(p, Form.CurrentFloor(), Form.GetCurrentPattern(), Form.PickDistance(), index, kind))
+                if (!AxisLinesAt(Form.Building(), p, Form.CurrentFloor(), Form.GetCurrentPattern(), Form.PickDistance(),
+                                 index, kind))
                     index = 0, kind = 0;
                 if (index == PickIdx(V) && kind == AxisPickKind(V)) return crNothing;
                 EraseRefLine(Form, Box, V, Shown);

@@ -15,8 +15,8 @@ class TInpVar;
 // a Y axis position (1) or an axis line of the storey shown in the pattern
 // (2); Index is 1-based. Free-direction axis lines are never found: a
 // section mark stands on a line parallel to an axis; WithFree finds them too.
-bool AxisLinesAt(const TPoint2D& Point, uint8_t Floor, uint8_t Pattern, double Dist, int32_t& Index, uint8_t& Kind,
-                 bool WithFree = false);
+bool AxisLinesAt(const BuildingModel& Building, const TPoint2D& Point, uint8_t Floor, uint8_t Pattern, double Dist,
+                 int32_t& Index, uint8_t& Kind, bool WithFree = false);
 
 // The section marks: cOpDan_Inp (framing), cOpDanM_Inp (boards) and
 // cOpDanD_Inp (insulation) place a named mark on the grid line under the

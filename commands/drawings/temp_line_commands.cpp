@@ -61,7 +61,8 @@ void MarkLine(BuildingModel& Building, uint8_t Kind, int32_t Index, Byte Mark) {
 }
 
 bool PickAxis(TEditorServices& Form, const TPoint2D& P, int32_t& Index, uint8_t& Kind) {
-    return AxisLinesAt(P, Form.CurrentFloor(), Form.GetCurrentPattern(), Form.PickDistance(), Index, Kind, true);
+    return AxisLinesAt(Form.Building(), P, Form.CurrentFloor(), Form.GetCurrentPattern(), Form.PickDistance(), Index,
+                       Kind, true);
 }
 
 }  // namespace
@@ -108,10 +109,11 @@ uint8_t Cmd_LineDistance(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
     return crStepReset;
 }
 
-void FindLineOnStoreys(Integer Index, std::array<Byte, 6>& Present, std::array<Integer, 6>& Records) {
+void FindLineOnStoreys(const BuildingModel& Building, Integer Index, std::array<Byte, 6>& Present,
+                       std::array<Integer, 6>& Records) {
     Present.fill(0);
     Records.fill(-1);
-    const auto& t = Model().AxisLines;
+    const auto& t = Building.AxisLines;
     const TAxisLineRec picked = t[Index];
     if (picked.Kind < 1 || picked.Kind > 6) return;
     Present[picked.Kind - 1u] = 255;
@@ -139,7 +141,7 @@ uint8_t Cmd_TempLineFloorChange(TEditorServices& Form, TQPaintBox* Box, uint8_t 
     BuildingModel& m = Form.Building();
     std::array<Byte, 6> present{};
     std::array<Integer, 6> records{};
-    FindLineOnStoreys(index, present, records);
+    FindLineOnStoreys(Form.Building(), index, present, records);
     for (Integer r : records)
         if (r > 0) m.AxisLines[r].Status = 1;
     const TAxisLineRec tmpl = m.AxisLines[index];

@@ -22,7 +22,8 @@ uint8_t Cmd_LineDistance(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
 
 // The copies of an axis line record on the storeys 1..6 (slot n-1): a
 // present flag (0 or 255) and the record index, -1 when none.
-void FindLineOnStoreys(Integer Index, std::array<Byte, 6>& Present, std::array<Integer, 6>& Records);
+void FindLineOnStoreys(const BuildingModel& Building, Integer Index, std::array<Byte, 6>& Present,
+                       std::array<Integer, 6>& Records);
 
 // cOpTmpl_FlrC: the storeys a temporary line exists on, changed by ticks.
 uint8_t Cmd_TempLineFloorChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift,

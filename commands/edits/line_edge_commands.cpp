@@ -265,7 +265,7 @@ uint8_t Cmd_LineEdge(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShi
     if (Op == cOpTmpl_Edge) {
         int32_t index = 0;
         uint8_t kind = 0;
-        if (AxisElementAt(p.Raw, Floor, Form.GetCurrentPattern(), Form.PickDistance(), index, kind)) {
+        if (AxisElementAt(Form.Building(), p.Raw, Floor, Form.GetCurrentPattern(), Form.PickDistance(), index, kind)) {
             V.Pick1 = index;
             PickKind(V) = kind;
         }

@@ -1487,7 +1487,8 @@ void DetailPicked(TEditorServices& Form, TQPaintBox* Box, TInpVar& V) {
 
 // ---- exported ----
 
-void ApplyHorizontalMemberValues(Integer Id, const TPanelMember& Member, Byte Finish, double Top) {
+void ApplyHorizontalMemberValues(BuildingModel& Building, Integer Id, const TPanelMember& Member, Byte Finish,
+                                 double Top) {
     TBuzaiInfoRec old{};
     GetMemberInfo(Id, old);
     const Byte kind = GetMemberKind(Id);
@@ -1503,10 +1504,10 @@ void ApplyHorizontalMemberValues(Integer Id, const TPanelMember& Member, Byte Fi
     page.StartClearance = GetEndCodeFromFlags(old.EndFlagsS);
     page.EndClearance = GetEndCodeFromFlags(old.EndFlagsE);
     if (kind == kKindMoya) {
-        const TRosuRec r = Model().Rosu[ResolveMemberId(Id) - OfsBaseValue(kBaseRosu)];
+        const TRosuRec r = Building.Rosu[ResolveMemberId(Id) - OfsBaseValue(kBaseRosu)];
         page.Extra = r.Reserved105;
     }
-    ApplyDetailValues(Model(), Id, old, ends, page);
+    ApplyDetailValues(Building, Id, old, ends, page);
 }
 
 std::string StoredGroupName(const std::string& Name) {

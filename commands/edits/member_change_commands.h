@@ -106,4 +106,5 @@ constexpr const char* cBulkMemberCaption = "横材変更";
 // sleepers above storey 1's): what rests on it is refitted, and its splices
 // are re-applied when its section changed. Other kinds are left alone.
 struct TPanelMember;
-void ApplyHorizontalMemberValues(Integer Id, const TPanelMember& Member, Byte Finish, double Top);
+void ApplyHorizontalMemberValues(BuildingModel& Building, Integer Id, const TPanelMember& Member, Byte Finish,
+                                 double Top);

@@ -457,7 +457,8 @@ uint8_t Cmd_MemberOffsetInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
         if (Op == cOpTmpl_Ofs) {
             int32_t index = 0;
             uint8_t kind = 0;
-            if (AxisElementAt(p.Raw, Floor, Form.GetCurrentPattern(), Form.PickDistance(), index, kind)) {
+            if (AxisElementAt(Form.Building(), p.Raw, Floor, Form.GetCurrentPattern(), Form.PickDistance(), index,
+                              kind)) {
                 V.Pick1 = index;
                 PickKind(V) = kind;
                 Form.PostCommandEvent(ceIndexPicked);

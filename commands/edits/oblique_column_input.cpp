@@ -72,7 +72,7 @@ uint8_t PlaceColumn(TEditorServices& Form, uint8_t Floor, TInpVar& V, int32_t An
     const TPoint2D p{i.X + v.MoveX, i.Y + v.MoveY};
     const TPoint2D ref = FootprintReference(i, p, v.Member.Width, v.Member.Height, Angle);
     const Integer before = Form.Building().Columns.Count();
-    PlaceColumnFromPanel(v, CurrentPageLevel(Form, Floor).Level, p, ref);
+    PlaceColumnFromPanel(Form.Building(), v, CurrentPageLevel(Form, Floor).Level, p, ref);
     if (Form.Building().Columns.Count() <= before) return crNothing;
     V.InputPoint->Hide();
     Form.SetContinuousEnabled(true);
@@ -143,7 +143,8 @@ uint8_t Cmd_ColumnInputS(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
         if (code != 1) return crNothing;
         int32_t index = 0;
         uint8_t kind = 0;
-        if (!AxisElementAt(mouse, Floor, Form.GetCurrentPattern(), Form.PickDistance(), index, kind) || kind != 2)
+        if (!AxisElementAt(Form.Building(), mouse, Floor, Form.GetCurrentPattern(), Form.PickDistance(), index, kind) ||
+            kind != 2)
             return crNothing;
         if (IntModTol(AxisAngle10(Form.Building().AxisLines[index]), 900) == 0) return crNothing;
         MarkAxisLine(Form, Box, index, 1);

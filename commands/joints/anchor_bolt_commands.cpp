@@ -112,8 +112,8 @@ void ShiftBolt(TAnkBoltRec& B, const TSillRec& Sill, double Amount) {
 
 }  // namespace
 
-Integer FindSillIndexById(Integer ID) {
-    const auto& t = Model().Sills;
+Integer FindSillIndexById(const BuildingModel& Building, Integer ID) {
+    const auto& t = Building.Sills;
     for (int32_t i = 1; i <= t.Count(); ++i)
         if (t[i].ID == ID) return i;
     return 0;
@@ -284,7 +284,8 @@ uint8_t Cmd_AnchorBoltChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
             bool hook = r.Hook != 0;
             if (HardwareRequests().AnchorBoltParams("アンカー[詳細変更]", false, false, false, start, type, washer,
                                                     embed, hook)) {
-                if (const Integer s = FindSillIndexById(r.Owner)) ShiftBolt(r, Form.Building().Sills[s], start * 100);
+                if (const Integer s = FindSillIndexById(Form.Building(), r.Owner))
+                    ShiftBolt(r, Form.Building().Sills[s], start * 100);
                 r.TypeCode = type;
                 r.Washer = washer;
                 r.Embedment = embed;
@@ -296,7 +297,7 @@ uint8_t Cmd_AnchorBoltChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
             double amount = 0;
             if (HardwareRequests().BoltMoveAmount("アンカー[移動]", Form.IsContinuous(), amount) &&
                 !EqualEps(amount, 0, kEps)) {
-                if (const Integer s = FindSillIndexById(bolts[b].Owner)) {
+                if (const Integer s = FindSillIndexById(Form.Building(), bolts[b].Owner)) {
                     TAnkBoltRec r = bolts[b];
                     ShiftBolt(r, Form.Building().Sills[s], amount * 100);
                     bolts[b] = r;

@@ -25,7 +25,7 @@ uint8_t Cmd_AnchorBoltDelete(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
                              TOpeType Op, uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown);
 
 // 1-based index of the first sill with the identifier, 0 when none.
-Integer FindSillIndexById(Integer ID);
+Integer FindSillIndexById(const BuildingModel& Building, Integer ID);
 // The bolt's position on sill P1-P2: Distance (model units, sign kept) from
 // the end nearer the click, from P2 on a tie.
 TPoint2D BoltPositionOnSill(const TPoint2D& P1, const TPoint2D& P2, const TPoint2D& Click, double Distance);

@@ -66,8 +66,8 @@ const TBuzaiInfoRec& LowerOf(const TSokuWork& W) { return *static_cast<const TBu
 
 }  // namespace
 
-void ReadSideJointFromModel(const TPoint2D& P, TSokuWork& W) {
-    BuildingModel& m = Model();
+void ReadSideJointFromModel(BuildingModel& Building, const TPoint2D& P, TSokuWork& W) {
+    BuildingModel& m = Building;
     const Integer up = FindSideRecord(m, UpperOf(W).OfsID, 1, P), lo = FindSideRecord(m, LowerOf(W).OfsID, 0, P);
     if (up == 0 || lo == 0) return;
     const TBoltRec r = m.Bolts[up];
@@ -87,8 +87,8 @@ void ReadSideJointFromModel(const TPoint2D& P, TSokuWork& W) {
     }
 }
 
-void FindSideJointCrossings(const TPoint2D& P, const std::vector<Integer>& Members, TList_SokuWork& List,
-                            TSideJointMembers& Pairs) {
+void FindSideJointCrossings(BuildingModel& Building, const TPoint2D& P, const std::vector<Integer>& Members,
+                            TList_SokuWork& List, TSideJointMembers& Pairs) {
     TStringList names;
     if (gMastColmMetal) gMastColmMetal->FillStrings(names, true, 0);
     List.Clear();
@@ -149,7 +149,7 @@ void FindSideJointCrossings(const TPoint2D& P, const std::vector<Integer>& Membe
             auto w = std::make_unique<TSokuWork>();
             w->Setup(relation, Pairs[Pairs.size() - 2].get(), Pairs.back().get(), 0, 0, withNames ? &names : nullptr,
                      kinds);
-            ReadSideJointFromModel(P, *w);
+            ReadSideJointFromModel(Building, P, *w);
             List.Add(std::move(w));
         }
     }
@@ -211,7 +211,7 @@ uint8_t Cmd_JointDirectionChange(TEditorServices& Form, TQPaintBox* Box, uint8_t
     for (int i = 0; i < list.Count(); ++i) members.push_back(static_cast<Integer>(list.Objects(i)));
     TList_SokuWork crossings;
     TSideJointMembers pairs;
-    FindSideJointCrossings(p, members, crossings, pairs);
+    FindSideJointCrossings(Form.Building(), p, members, crossings, pairs);
     if (crossings.Count() == 0) return crNothing;
     const TPoint c = Form.CursorScreenPoint();
     const TSideMemberText text = [](const void* Ref) { return static_cast<const TBuzaiInfoRec*>(Ref)->Name.str(); };

@@ -26,7 +26,7 @@ uint8_t Cmd_JointDirectionChange(TEditorServices& Form, TQPaintBox* Box, uint8_t
 using TSideJointMembers = std::vector<std::unique_ptr<TBuzaiInfoRec>>;
 // The pairs of Members that cross (直交) or lie on each other (平行) at P,
 // highest upper member first, each read back from the model.
-void FindSideJointCrossings(const TPoint2D& P, const std::vector<Integer>& Members, TList_SokuWork& List,
-                            TSideJointMembers& Pairs);
+void FindSideJointCrossings(BuildingModel& Building, const TPoint2D& P, const std::vector<Integer>& Members,
+                            TList_SokuWork& List, TSideJointMembers& Pairs);
 // A crossing's chosen kind, lock and values from the upper member's record.
-void ReadSideJointFromModel(const TPoint2D& P, TSokuWork& W);
+void ReadSideJointFromModel(BuildingModel& Building, const TPoint2D& P, TSokuWork& W);

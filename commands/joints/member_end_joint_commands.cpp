@@ -129,7 +129,7 @@ uint8_t SwapSplice(BuildingModel& Building, TOpeType Op, Integer Member, const T
         return crNothing;
     }
     const uint8_t pend = NearEnd(pinfo, EndPoint(info, end));
-    if (Op == cOpKako_Swap1) ShiftSpliceAcrossPost(rec.Code, Member, end, pend, partner);
+    if (Op == cOpKako_Swap1) ShiftSpliceAcrossPost(Building, rec.Code, Member, end, pend, partner);
     Integer pno = -1;
     GetMemberEndJointNo(partner, pend, pno);
     SwapRecordCode(Building, no);
@@ -183,7 +183,7 @@ void MarkJointItemsBySex(TKanaRec& Rec) {
     }
 }
 
-void SyncFacingJointItems(Integer Member, const TKanaRec& Rec, uint8_t Lock) {
+void SyncFacingJointItems(BuildingModel& Building, Integer Member, const TKanaRec& Rec, uint8_t Lock) {
     const int n = std::abs(static_cast<int>(Rec.SubCount));
     bool any = false;
     for (int k = 0; k < std::min(n, 5); ++k) {
@@ -193,7 +193,7 @@ void SyncFacingJointItems(Integer Member, const TKanaRec& Rec, uint8_t Lock) {
     if (Rec.SubCount == 0 || !any || Rec.Partner <= 0) return;
     const TBuzaiInfoRec partner = InfoOf(Rec.Partner), me = InfoOf(Member);
     const double at = LinePos(partner, me.P1).Along;
-    auto& t = Model().Kana;
+    auto& t = Building.Kana;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         TKanaRec o = t[i];
         if (o.JointNo == Rec.JointNo || o.Partner != Rec.Partner) continue;
@@ -382,7 +382,7 @@ uint8_t ChangeHorizontalJoint(BuildingModel& Building, Integer Member, const TPo
             SetMemberEndFlagBit(oldPartner, static_cast<uint8_t>(oend), 1, 0);
         }
     }
-    SyncFacingJointItems(Member, rec, lock);
+    SyncFacingJointItems(Building, Member, rec, lock);
     return crModelChanged;
 }
 
@@ -594,10 +594,11 @@ Integer ReduceSpliceCandidates(const TPoint2D& P, TStringList& List) {
 
 }  // namespace
 
-void ShiftSpliceAcrossPost(uint8_t Code, Integer Member, uint8_t End, uint8_t PartnerEnd, Integer Partner) {
-    const std::vector<TPost> posts = ListPosts(Model());
+void ShiftSpliceAcrossPost(BuildingModel& Building, uint8_t Code, Integer Member, uint8_t End, uint8_t PartnerEnd,
+                           Integer Partner) {
+    const std::vector<TPost> posts = ListPosts(Building);
     const TBuzaiInfoRec mi = InfoOf(Member), pi = InfoOf(Partner);
-    const double half = Model().ModuleLength / 2;
+    const double half = Building.ModuleLength / 2;
     const TEndPosts me = FindEndPosts(posts, mi, End, half), pe = FindEndPosts(posts, pi, PartnerEnd, half);
 
     // v owns the post and gives the stretch up, A takes it over.
@@ -622,10 +623,10 @@ void ShiftSpliceAcrossPost(uint8_t Code, Integer Member, uint8_t End, uint8_t Pa
         if (!on && !under) continue;
         const TLinePos L = LinePos(vi, p.Info.P1);
         if (!(std::fabs(L.Side) < vi.W / 2) || !(FromJointEnd(L, e) < 2 * w)) continue;
-        RebasePost(Model(), p, under, ri, a);
+        RebasePost(Building, p, under, ri, a);
     }
-    HandCrossingMembers(Model(), vi, e, w, ri, a, Member, Partner);
-    HandPointItems(Model(), vi, e, w, a);
+    HandCrossingMembers(Building, vi, e, w, ri, a, Member, Partner);
+    HandPointItems(Building, vi, e, w, a);
     MoveJointEnd(Member, End, Member == v ? -2 * w : 2 * w);
     MoveJointEnd(Partner, PartnerEnd, Partner == v ? -2 * w : 2 * w);
 }
@@ -1043,7 +1044,7 @@ std::vector<Integer> MarkHorizontalEndsInBox(const TPoint2D& C1, const TPoint2D&
     return out;
 }
 
-uint8_t ConfirmBulkHorizontalJoints(TEditorServices&, const std::string& Title) {
+uint8_t ConfirmBulkHorizontalJoints(TEditorServices& Editor, const std::string& Title) {
     TStringList list;
     ListElementsOfKinds(BulkHorizontalKinds(), &list, 0);
     std::vector<Integer> members;
@@ -1078,7 +1079,7 @@ uint8_t ConfirmBulkHorizontalJoints(TEditorServices&, const std::string& Title) 
             ClearShikuWorkRec(w);
             TStringList hardware;
             bool counterbore = false;
-            DecideEnd(Model(), id, info, end, maker, w, hardware, counterbore);
+            DecideEnd(Editor.Building(), id, info, end, maker, w, hardware, counterbore);
             Integer no = -1;
             GetMemberEndJointNo(id, end, no);
             TKanaRec k{};
@@ -1093,7 +1094,7 @@ uint8_t ConfirmBulkHorizontalJoints(TEditorServices&, const std::string& Title) 
             SetMemberEndCode(id, end, zahori >= 1 ? 1 : -1);
             ClearMemberFlagBit(id, end == 0 ? kStartMarkBit : kEndMarkBit);
             // A number that names no record gets one appended and pointed at.
-            StoreEndRecord(Model(), id, end, k);
+            StoreEndRecord(Editor.Building(), id, end, k);
             changed = true;
         }
         unmark(id);

@@ -33,7 +33,8 @@ uint8_t Cmd_TanzakuDelete(TEditorServices& Form, TQPaintBox* Box, uint8_t Event,
 // carries it by twice its distance, handing posts, beams framing into the
 // stretch, bolts, anchor bolts and hold-downs to the member that takes the
 // stretch over. Nothing changes without a post within half a module.
-void ShiftSpliceAcrossPost(uint8_t Code, Integer Member, uint8_t End, uint8_t PartnerEnd, Integer Partner);
+void ShiftSpliceAcrossPost(BuildingModel& Building, uint8_t Code, Integer Member, uint8_t End, uint8_t PartnerEnd,
+                           Integer Partner);
 
 // The eight mounting heights of a new 羽子板 record from the member's depth
 // and direction and the project's joint settings.
@@ -46,7 +47,7 @@ struct TKanaRec;
 void MarkJointItemsBySex(TKanaRec& Rec);
 // Aligns the item-count sign and lock of the joints met at the same place on
 // the same partner as Rec.
-void SyncFacingJointItems(Integer Member, const TKanaRec& Rec, uint8_t Lock);
+void SyncFacingJointItems(BuildingModel& Building, Integer Member, const TKanaRec& Rec, uint8_t Lock);
 
 constexpr const char* cSwapDepthMessage = "材成が異なる為、♂♀入替はできません";
 

@@ -107,12 +107,12 @@ TPostRef PostOf(Integer OfsID) {
 
 }  // namespace
 
-void ListColumnEndJointCodes(uint8_t End, const TPoint2D& P, Integer& Partner, std::vector<uint8_t>& Codes,
-                             double& Depth, double Level) {
+void ListColumnEndJointCodes(BuildingModel& Building, uint8_t End, const TPoint2D& P, Integer& Partner,
+                             std::vector<uint8_t>& Codes, double& Depth, double Level) {
     const TMetalMaker mm = LoadMetalMaker();
     int state = 0;
     bool sloped = false;
-    for (const Integer id : HorizontalMembers(Model())) {
+    for (const Integer id : HorizontalMembers(Building)) {
         const TBuzaiInfoRec r = InfoOf(id);
         double t = 0;
         if (!OnOutline(r.P1, r.P2, r.W, P, t)) continue;
@@ -136,7 +136,7 @@ void ListColumnEndJointCodes(uint8_t End, const TPoint2D& P, Integer& Partner, s
         }
     }
     if (state == 0) {
-        BuildingModel& m = Model();
+        BuildingModel& m = Building;
         for (int32_t i = 1; i <= m.DummyMembers.Count(); ++i) {
             const TDummyMemberRec d = m.DummyMembers[i];
             double t = 0;
@@ -156,17 +156,16 @@ void ListColumnEndJointCodes(uint8_t End, const TPoint2D& P, Integer& Partner, s
     if (Switch(mm, kJointHand) && state != 0 && !sloped) add(47);
 }
 
-double ReadTenonLength(uint8_t End, Integer Member) {
+double ReadTenonLength(BuildingModel& Building, uint8_t End, Integer Member) {
     const TPostRef p = PostOf(Member);
     std::string word = "小屋束ホゾ";
-    if (p.Column) word = Model().Columns[p.Local].ColmType == 0 ? "通し柱ホゾ" : "管柱ホゾ";
+    if (p.Column) word = Building.Columns[p.Local].ColmType == 0 ? "通し柱ホゾ" : "管柱ホゾ";
     TMemIniFile ini(gIniSFile);
     const std::string key = word + (End == 1 ? "柱頭" : "柱脚");
     return static_cast<double>(StrToInner100(ini.ReadString("仕口環境", key, End == 1 ? "60" : "45")));
 }
 
-int FindPostAtEnd(uint8_t End, const TPoint2D& P, double Level, Integer& Index) {
-    BuildingModel& m = Model();
+int FindPostAtEnd(BuildingModel& m, uint8_t End, const TPoint2D& P, double Level, Integer& Index) {
     auto inside = [&](const TPoint2D& C, double W, double D, double AngleTenths) {
         const double a = -AngleTenths / 10 * 3.14159265358979323846 / 180;
         const double x = (P.X - C.X) * std::cos(a) - (P.Y - C.Y) * std::sin(a);
@@ -272,7 +271,7 @@ TFacingEnd FacingEndAt(BuildingModel& Building, uint8_t E, const TBuzaiInfoRec& 
     TFacingEnd f;
     const double level = E == 0 ? Info.ZTopS - Depth : Info.ZTopE + Depth;
     Integer index = 0;
-    f.Kind = FindPostAtEnd(E, Info.P1, level, index);
+    f.Kind = FindPostAtEnd(Building, E, Info.P1, level, index);
     f.Cont = ContinuingOf(Building, f.Kind, index);
     f.Facing = E == 0 ? 1 : 0;
     if (f.Kind != kNoPost) {
@@ -340,11 +339,12 @@ uint8_t ChangeVerticalJoint(BuildingModel& Building, TEditorServices&, Integer M
     std::vector<uint8_t> footCodes{0}, headCodes{0};
     double footDepth = 0, headDepth = 0;
     Integer footPartner = slot[0].Partner, headPartner = slot[1].Partner;
-    ListColumnEndJointCodes(0, info.P1, footPartner, footCodes, footDepth, info.ZTopS);
-    ListColumnEndJointCodes(1, info.P1, headPartner, headCodes, headDepth, info.ZTopE);
+    ListColumnEndJointCodes(Building, 0, info.P1, footPartner, footCodes, footDepth, info.ZTopS);
+    ListColumnEndJointCodes(Building, 1, info.P1, headPartner, headCodes, headDepth, info.ZTopE);
     slot[0].Partner = footPartner;
     slot[1].Partner = headPartner;
-    const std::array<double, 4> defaults{ReadTenonLength(0, Member), ReadTenonLength(1, Member), 0, 0};
+    const std::array<double, 4> defaults{ReadTenonLength(Building, 0, Member), ReadTenonLength(Building, 1, Member), 0,
+                                         0};
     std::vector<std::string> lines;
     try {
         TStringList l;
@@ -678,8 +678,8 @@ uint8_t ConfirmBulkVerticalJoints(TEditorServices& Form, const std::string& Titl
         std::vector<uint8_t> f, h;
         Integer partner = 0;
         double depth = 0;
-        ListColumnEndJointCodes(0, info.P1, partner, f, depth, info.ZTopS);
-        ListColumnEndJointCodes(1, info.P1, partner, h, depth, info.ZTopE);
+        ListColumnEndJointCodes(Form.Building(), 0, info.P1, partner, f, depth, info.ZTopS);
+        ListColumnEndJointCodes(Form.Building(), 1, info.P1, partner, h, depth, info.ZTopE);
         if (f.size() > 64) f.resize(64);
         if (h.size() > 64) h.resize(64);
         AddCodesOnce(footCodes, f);
@@ -698,10 +698,10 @@ uint8_t ConfirmBulkVerticalJoints(TEditorServices& Form, const std::string& Titl
         std::array<double, 2> d{0, 0};
         Integer partner = k[0].Partner;
         std::vector<uint8_t> codes;
-        ListColumnEndJointCodes(0, info.P1, partner, codes, d[0], info.ZTopS);
+        ListColumnEndJointCodes(Form.Building(), 0, info.P1, partner, codes, d[0], info.ZTopS);
         k[0].Partner = partner;
         partner = k[1].Partner;
-        ListColumnEndJointCodes(1, info.P1, partner, codes, d[1], info.ZTopE);
+        ListColumnEndJointCodes(Form.Building(), 1, info.P1, partner, codes, d[1], info.ZTopE);
         k[1].Partner = partner;
         for (uint8_t e = 0; e < 2; ++e) {
             const Cardinal flags = e == 0 ? info.EndFlagsS : info.EndFlagsE;

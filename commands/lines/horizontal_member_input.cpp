@@ -129,7 +129,7 @@ private:
 uint8_t TCompletion::Beam(TPF301Reader& P) {
     TBeamInputValues v;
     v.Level = Floor;
-    v.MemberLevelRecord = LevelRecordOf(Model(), Floor);
+    v.MemberLevelRecord = LevelRecordOf(F.Building(), Floor);
     v.MovesEnabled = true;
     Double roof = 0;
     if (FindRoofFaceAtPoint(Floor, S.Pt1, 0, roof, 0) != 0) {
@@ -148,7 +148,7 @@ uint8_t TCompletion::Beam(TPF301Reader& P) {
 uint8_t TCompletion::Sill(TPF301Reader& P) {
     const bool sleeper = IsSleeperOp(Op);
     TSillInputValues v;
-    v.MemberLevelRecord = LevelRecordOf(Model(), 1);
+    v.MemberLevelRecord = LevelRecordOf(F.Building(), 1);
     const bool ok = sleeper ? P.ReadPulInp(Call("大引きの入力"), v) : P.ReadBasInp(Call("土台の入力"), v);
     if (!ok) return crNothing;
     const TPoint2D a{S.Pt1.X + v.StartMoveX, S.Pt1.Y + v.StartMoveY};
@@ -182,10 +182,10 @@ uint8_t TCompletion::Block(TPF301Reader& P) {
 
 uint8_t TCompletion::GroundBeam(TPF301Reader& P) {
     if (S.PointCount < 2) {
-        const Integer k = FindStripFoundationUnderLine(S.Pt1, S.Pt2);
+        const Integer k = FindStripFoundationUnderLine(F.Building(), S.Pt1, S.Pt2);
         if (k > 0) {
             // Snap onto the foundation's centre line; the side click follows.
-            const TNunoKisoRec f = Model().NunoKiso[k];
+            const TNunoKisoRec f = F.Building().NunoKiso[k];
             const TSegment2D centre{Pt_ProjectOnLine(f.Line.P1, f.Line.P2, S.Pt1),
                                     Pt_ProjectOnLine(f.Line.P1, f.Line.P2, S.Pt2)};
             const double half = DivTol(f.Width, 2, 1e-11);
@@ -220,7 +220,7 @@ uint8_t TCompletion::GroundBeam(TPF301Reader& P) {
 
 uint8_t TCompletion::Canopy(TPF301Reader& P) {
     TCanopyValues v;
-    v.OnOpening = OpeningOnLine(Floor, S.Pt1, S.Pt2);
+    v.OnOpening = OpeningOnLine(F.Building(), Floor, S.Pt1, S.Pt2);
     if (!P.ReadHisashiInp(Call("庇の入力"), v)) return crNothing;
     if (!AddCanopyOverOpening(Floor, S.Pt1, S.Pt2, v.MountingHeight, v.HSize)) {
         MessageDlg("配置できません。", mtInformation, {mbOK});
@@ -232,13 +232,13 @@ uint8_t TCompletion::Canopy(TPF301Reader& P) {
 
 uint8_t TCompletion::Joists(TPF301Reader& P) {
     TJoistInputValues v;
-    v.Level = LevelRecordOf(Model(), Floor);
+    v.Level = LevelRecordOf(F.Building(), Floor);
     v.Storey = Floor;
     if (!P.ReadJstInp(Call("根太の入力"), v)) return crNothing;
-    const Integer before = Model().Joists.Count();
+    const Integer before = F.Building().Joists.Count();
     PlaceJoistLine(before, Floor, S.Pt1, S.Pt2, v.Member.Material, v.Member.WidthCode, v.Member.HeightCode,
                    v.Member.Width, v.Member.Height, v.Top, v.Clearance, 0);
-    return Placed(Model().Joists.Count() > before);
+    return Placed(F.Building().Joists.Count() > before);
 }
 
 uint8_t TCompletion::Coping(TPF301Reader& P) {
@@ -247,7 +247,7 @@ uint8_t TCompletion::Coping(TPF301Reader& P) {
     TKindSet32 balcony;
     balcony.set(4);
     const Integer w = FindNearest_Walls(Pt_Mid(S.Pt1, S.Pt2), Floor, balcony, F.PickDistance(), nullptr, {}, {}, 1);
-    v.Height = w > 0 ? Model().Walls[w].Z2 : 0;
+    v.Height = w > 0 ? F.Building().Walls[w].Z2 : 0;
     if (!P.ReadPage103(Call("笠木の入力"), v)) return crNothing;
     const double len = std::hypot(S.Pt2.X - S.Pt1.X, S.Pt2.Y - S.Pt1.Y);
     if (len <= 0) return crNothing;
@@ -267,7 +267,7 @@ uint8_t TCompletion::BlockLine() {
         MessageDlg("斜線の入力はできません", mtError, {mbOK});
         return crNothing;
     }
-    if (Model().Lists.KouzouBlockLine.AddOrMerge(Floor, {S.Pt1, S.Pt2}) == -1) {
+    if (F.Building().Lists.KouzouBlockLine.AddOrMerge(Floor, {S.Pt1, S.Pt2}) == -1) {
         MessageDlg(cKouzouBlockLineOverlap, mtError, {mbOK});
         return crNothing;
     }
@@ -325,7 +325,7 @@ uint8_t TCompletion::Strip(TPF301Reader& P) {
     if (!(board ? P.ReadBordInp(Call("ボード受材の入力"), v) : P.ReadDouB(Call("胴縁の入力"), v))) return crNothing;
     // The wall the strips are fixed to gives the band the columns are looked for in.
     const Integer w = FindNearest_Walls(Pt_Mid(S.Pt1, S.Pt2), Floor, {}, kWallSearch, nullptr, {}, {}, 1);
-    const double wall = w > 0 ? static_cast<double>(Model().Walls[w].Thickness) : 0.0;
+    const double wall = w > 0 ? static_cast<double>(F.Building().Walls[w].Thickness) : 0.0;
     const double thickness = wall > 0 ? wall : kDefaultThickness;
     const int side = S.Side;
     TSegment2D line = side == 2 || side == -2 ? TSegment2D{S.GuidePoint(1), S.GuidePoint(2)}
@@ -354,10 +354,10 @@ uint8_t TCompletion::Foundation(TPF301Reader& P) {
         for (int32_t x : From) l.Add(x);
         return l;
     };
-    Model().Lists.Kiso.Add(v.Fugo, v.Concrete, v.WidthB, v.FootingWidth, v.CoreShift, v.Dg, v.Df, v.FootingThickness,
-                           v.TopCover, v.BottomCover, static_cast<Byte>(v.StirrupHook ? 1 : 0), v.StirrupBar, v.StirrupPitch,
-                           v.FootingBar, v.FootingPitch, S.Pt1.X, S.Pt1.Y, S.Pt2.X, S.Pt2.Y, list(v.EdgeTop),
-                           list(v.EdgeBottom), list(v.CentreTop), list(v.CentreBottom));
+    F.Building().Lists.Kiso.Add(v.Fugo, v.Concrete, v.WidthB, v.FootingWidth, v.CoreShift, v.Dg, v.Df,
+                                v.FootingThickness, v.TopCover, v.BottomCover, static_cast<Byte>(v.StirrupHook ? 1 : 0),
+                                v.StirrupBar, v.StirrupPitch, v.FootingBar, v.FootingPitch, S.Pt1.X, S.Pt1.Y, S.Pt2.X,
+                                S.Pt2.Y, list(v.EdgeTop), list(v.EdgeBottom), list(v.CentreTop), list(v.CentreBottom));
     F.SetContinuousEnabled(true);
     return crModelChanged;
 }
@@ -447,8 +447,8 @@ bool FindSillHeightUnderLine(const TPoint2D& P1, const TPoint2D& P2, Double& Hei
     return false;
 }
 
-bool OpeningOnLine(uint8_t Floor, const TPoint2D& P1, const TPoint2D& P2) {
-    const auto& os = Model().Openings;
+bool OpeningOnLine(const BuildingModel& Building, uint8_t Floor, const TPoint2D& P1, const TPoint2D& P2) {
+    const auto& os = Building.Openings;
     for (int32_t i = 1; i <= os.Count(); ++i) {
         const TOpeningRec o = os[i];
         if (o.Level != Floor) continue;
@@ -458,8 +458,8 @@ bool OpeningOnLine(uint8_t Floor, const TPoint2D& P1, const TPoint2D& P2) {
     return false;
 }
 
-Integer FindStripFoundationUnderLine(const TPoint2D& P1, const TPoint2D& P2) {
-    const auto& fs = Model().NunoKiso;
+Integer FindStripFoundationUnderLine(const BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2) {
+    const auto& fs = Building.NunoKiso;
     for (int32_t i = 1; i <= fs.Count(); ++i) {
         const TNunoKisoRec f = fs[i];
         if (Seg_Relation(f.Line.P1, f.Line.P2, P1, P2, f.Width / 2, 0, 0)) return i;

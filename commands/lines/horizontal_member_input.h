@@ -39,10 +39,10 @@ void HorizontalMemberLifecycle(TEditorServices& Form, TQPaintBox* Box, TOpeType 
 bool FindSillHeightUnderLine(const TPoint2D& P1, const TPoint2D& P2, Double& Height);
 // True when an opening of the storey lies on the entered line (collinear
 // within 105 mm, inside it or holding it).
-bool OpeningOnLine(uint8_t Floor, const TPoint2D& P1, const TPoint2D& P2);
+bool OpeningOnLine(const BuildingModel& Building, uint8_t Floor, const TPoint2D& P1, const TPoint2D& P2);
 // The first strip foundation whose centre line the entered line runs along
 // (collinear within half its width, overlapping or touching); 1-based, 0 none.
-Integer FindStripFoundationUnderLine(const TPoint2D& P1, const TPoint2D& P2);
+Integer FindStripFoundationUnderLine(const BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2);
 
 // The load-adjustment line: the members it is laid on are chosen one by one.
 // A click toggles the member under it (or offers the candidates); the

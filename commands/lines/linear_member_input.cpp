@@ -252,7 +252,7 @@ double TLinearInput::WallThicknessAt(const TPoint2D& P) const {
     // The wall the receiver is fixed to: the nearest of the storey.
     const Integer i = FindNearest_Walls(P, Floor, {}, F.PickDistance(), nullptr, {}, {}, 1);
     if (i <= 0) return kDefaultWidth;
-    const double t = Model().Walls[i].Thickness;
+    const double t = F.Building().Walls[i].Thickness;
     return t > 0 ? t : kDefaultWidth;
 }
 
@@ -375,7 +375,7 @@ uint8_t TLinearInput::RightClick(const TPoint2D& Snapped) {
         return unmark ? crRedraw : crNothing;
     }
     if (S.PointCount == 2) {
-        if (Op == cOpMaba_Inp) UnmarkAllWalls();
+        if (Op == cOpMaba_Inp) UnmarkAllWalls(F.Building());
         if (Op == cOpAdjstLine_Inp) UnmarkAdjustLineMembers();
         const bool unmark = (IsCentreToCentreOp(Op) && S.Pick2 != 0) || IsSelectionOp(Op);
         if (unmark) Highlight(S.Pick2, false);
@@ -406,7 +406,7 @@ uint8_t TLinearInput::Mouse(uint8_t Event, TShiftState Shift) {
         default:
             // A left drag chooses the walls of the stud input.
             if (Op == cOpMaba_Inp && S.PointCount == 2 && (code & 7) == 5 && B)
-                return StudWallDrag(S.Var, {B->DragStartX, B->DragStartY}, {B->DragEndX, B->DragEndY});
+                return StudWallDrag(F.Building(), S.Var, {B->DragStartX, B->DragStartY}, {B->DragEndX, B->DragEndY});
             return crNothing;
     }
 }
@@ -430,7 +430,7 @@ uint8_t TLinearInput::Other(uint8_t Event) {
             }
             return crNothing;
         case ceIndexPicked:
-            if (S.PointCount == 2 && Op == cOpMaba_Inp) return StudWallToggle(S.Var);
+            if (S.PointCount == 2 && Op == cOpMaba_Inp) return StudWallToggle(F.Building(), S.Var);
             if (S.PointCount == 2 && Op == cOpAdjstLine_Inp) return AdjustLineToggle(S.Var);
             return crNothing;
         default:

@@ -354,17 +354,17 @@ uint8_t StudWallClick(TEditorServices& Form, uint8_t Floor, TInpVar& InpVar, con
     return PostPickOrOfferCandidates(Form, wi, list, S.Pick1);
 }
 
-uint8_t StudWallToggle(TInpVar& InpVar) {
+uint8_t StudWallToggle(BuildingModel& Building, TInpVar& InpVar) {
     TStepFields S(InpVar);
-    BuildingModel& m = Model();
+    BuildingModel& m = Building;
     if (S.Pick1 < 1 || S.Pick1 > m.Walls.Count()) return crNothing;
     m.Walls[S.Pick1].Flags = m.Walls[S.Pick1].Flags ^ 2u;
     return crRedraw;
 }
 
-uint8_t StudWallDrag(TInpVar& InpVar, const TPoint2D& Corner1, const TPoint2D& Corner2) {
+uint8_t StudWallDrag(BuildingModel& Building, TInpVar& InpVar, const TPoint2D& Corner1, const TPoint2D& Corner2) {
     TStepFields S(InpVar);
-    BuildingModel& m = Model();
+    BuildingModel& m = Building;
     const double x1 = std::min(std::round(Corner1.X), std::round(Corner2.X));
     const double x2 = std::max(std::round(Corner1.X), std::round(Corner2.X));
     const double y1 = std::min(std::round(Corner1.Y), std::round(Corner2.Y));
@@ -387,8 +387,8 @@ uint8_t StudWallDrag(TInpVar& InpVar, const TPoint2D& Corner1, const TPoint2D& C
     return any ? crRedraw : crNothing;
 }
 
-void UnmarkAllWalls() {
-    BuildingModel& m = Model();
+void UnmarkAllWalls(BuildingModel& Building) {
+    BuildingModel& m = Building;
     for (Integer i = 1; i <= m.Walls.Count(); ++i) m.Walls[i].Flags = m.Walls[i].Flags & ~2u;
 }
 
@@ -417,7 +417,7 @@ uint8_t CompleteStudInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Floor,
         PlaceStudRun(wi, kind, S.Pt1, S.Pt2, v.Pitch, v.StudMaterial, v.StudWidthCode, v.StudHeightCode, v.StudW,
                      v.StudH, v.UpperNotch ? 255 : 0, v.LowerNotch ? 255 : 0, 0, 0, false);
     }
-    UnmarkAllWalls();
+    UnmarkAllWalls(Form.Building());
     Form.SetContinuousEnabled(true);
     return crModelChanged;
 }

@@ -26,9 +26,9 @@ Double PanelWallTopValue(const TPoint2D& Start, const TPoint2D& End, Byte LowerL
 // a click toggles the wall under it, a right click unmarks every wall, and
 // the confirm runs the studs over the marked ones.
 uint8_t StudWallClick(TEditorServices& Form, uint8_t Floor, TInpVar& InpVar, const TPoint2D& Cursor);
-uint8_t StudWallToggle(TInpVar& InpVar);
+uint8_t StudWallToggle(BuildingModel& Building, TInpVar& InpVar);
 // A left drag marks every shown wall with an end inside the rectangle that
 // runs along the stud line or against it.
-uint8_t StudWallDrag(TInpVar& InpVar, const TPoint2D& Corner1, const TPoint2D& Corner2);
-void UnmarkAllWalls();
+uint8_t StudWallDrag(BuildingModel& Building, TInpVar& InpVar, const TPoint2D& Corner1, const TPoint2D& Corner2);
+void UnmarkAllWalls(BuildingModel& Building);
 uint8_t CompleteStudInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Floor, TInpVar& InpVar);

@@ -502,7 +502,7 @@ void ApplyHorizontal(BuildingModel& Building, Integer Id, const TPage105Values& 
     const Byte storey = StoreyOf(info);
     const double relative = Given(P.TopHeight) ? P.TopHeight.Value : info.ZTopS - LevelRecordZ(Building, LevelRecord);
     const double top = LevelRecordZ(Building, LevelRecord) + relative - m.LevelHeight(storey);
-    ApplyHorizontalMemberValues(Id, s, finish, top);
+    ApplyHorizontalMemberValues(Building, Id, s, finish, top);
 }
 
 void ApplyFloorPanel(BuildingModel& Building, Integer Id, const TPage105Values& P) {

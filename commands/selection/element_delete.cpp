@@ -249,8 +249,8 @@ bool IsBuiltDelete1(TOpeType Op) {
 // temporary, or an axis line of the storey shown in the pattern; Kind 0, 1 or
 // 2 as the step state keeps it. Regular axes are never deleted here, so they
 // do not hide a temporary one next to them.
-bool FindAxisAt(const TPoint2D& P, uint8_t Floor, uint8_t Pattern, double Dist, int32_t& Index, uint8_t& Kind) {
-    const BuildingModel& m = Model();
+bool FindAxisAt(const BuildingModel& m, const TPoint2D& P, uint8_t Floor, uint8_t Pattern, double Dist, int32_t& Index,
+                uint8_t& Kind) {
     double best = Dist;
     bool found = false;
     auto offer = [&](double d, int32_t i, uint8_t k) {
@@ -278,7 +278,7 @@ uint8_t Pick1(TCall& C, const TPoint2D& P) {
         case cOpRoom_Del: pick = FindRoomAt(P, C.Floor, dist); break;
         case cOpTmpl_Del: {
             uint8_t kind = 0;
-            const bool found = FindAxisAt(P, C.Floor, C.F.GetCurrentPattern(), dist, pick, kind);
+            const bool found = FindAxisAt(C.F.Building(), P, C.Floor, C.F.GetCurrentPattern(), dist, pick, kind);
             AxisPickKind(C.V) = kind;
             if (found) C.F.PostCommandEvent(ceIndexPicked);
             return crNothing;
@@ -616,8 +616,8 @@ uint8_t Rect1(TCall& C) {
 }
 
 // A reinforcement column goes with the column it is bolted to.
-void MarkBoltedReinforcementColumns() {
-    BuildingModel& m = Model();
+void MarkBoltedReinforcementColumns(BuildingModel& Building) {
+    BuildingModel& m = Building;
     for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
         const TColmRec& r = m.Columns[i];
         if (r.ColmType != 12 || r.Mark == 1) continue;
@@ -648,8 +648,8 @@ double LineDist(const TPoint2D& P, const TPoint2D& A, const TPoint2D& B) {
     return std::fabs((B.X - A.X) * (P.Y - A.Y) - (B.Y - A.Y) * (P.X - A.X)) / l;
 }
 
-std::vector<int32_t> OverlappingAxisLines() {
-    const BuildingModel& m = Model();
+std::vector<int32_t> OverlappingAxisLines(const BuildingModel& Building) {
+    const BuildingModel& m = Building;
     std::vector<int32_t> out;
     for (int32_t i = 1; i <= m.AxisLines.Count(); ++i) {
         const TAxisLineRec& a = m.AxisLines[i];
@@ -670,8 +670,8 @@ std::vector<int32_t> OverlappingAxisLines() {
     return out;
 }
 
-std::vector<int32_t> OverlappingTempGrid() {
-    const BuildingModel& m = Model();
+std::vector<int32_t> OverlappingTempGrid(const BuildingModel& Building) {
+    const BuildingModel& m = Building;
     std::vector<int32_t> out;
     for (int32_t i = 1; i <= m.TempGrids.Count(); ++i) {
         if (m.TempGrids[i].Mark == 1) continue;
@@ -706,8 +706,8 @@ void ListEndJointsOfMarkedMembers(TStringList& List) {
 
 // Columns removed one by one with what met them; a column that the removal
 // leaves in place is passed over.
-bool RemoveMarkedColumnsWithDependants() {
-    BuildingModel& m = Model();
+bool RemoveMarkedColumnsWithDependants(BuildingModel& Building) {
+    BuildingModel& m = Building;
     const int32_t before = m.Columns.Count();
     int32_t i = 1;
     while (i <= m.Columns.Count()) {
@@ -777,7 +777,7 @@ uint8_t Remove1(TCall& C) {
     switch (C.Op) {
         case cOpRoom_Del: removed = DeleteMarked_KerabaRegionsWithRooms(); break;
         case cOpTmpl_Del: {
-            const std::vector<int32_t> copies = OverlappingAxisLines();
+            const std::vector<int32_t> copies = OverlappingAxisLines(C.F.Building());
             if (!copies.empty() && MessageDlg(cAskOverlappingAxes, mtConfirmation, {mbYes, mbNo}) == mrYes)
                 for (int32_t i : copies) {
                     TAxisLineRec r = m.AxisLines[i];
@@ -788,13 +788,13 @@ uint8_t Remove1(TCall& C) {
             break;
         }
         case cOpColm_Del1: case cOpHokyoColm_Del:
-            MarkBoltedReinforcementColumns();
+            MarkBoltedReinforcementColumns(C.F.Building());
             removed = DeleteMarked_Columns(true);
             if (removed) DeleteMarked_HoldDowns();
             break;
         case cOpColm_Del2:
-            MarkBoltedReinforcementColumns();
-            removed = RemoveMarkedColumnsWithDependants();
+            MarkBoltedReinforcementColumns(C.F.Building());
+            removed = RemoveMarkedColumnsWithDependants(C.F.Building());
             break;
         case cOpBeam_Del: removed = DeleteMarked_Beams(); break;
         case cOpBase_Del: removed = DeleteMarked_Sills(); break;
@@ -816,7 +816,7 @@ uint8_t Remove1(TCall& C) {
         case cOpMoji_Del: removed = DeleteMarked_Annotations(); break;
         case cOpDtld_Del: removed = PlanCoreLists().Dimensions->DeleteMarked(); break;
         case cOpGrid_Del: {
-            const std::vector<int32_t> copies = OverlappingTempGrid();
+            const std::vector<int32_t> copies = OverlappingTempGrid(C.F.Building());
             if (!copies.empty() && MessageDlg(cAskOverlappingTempGrid, mtConfirmation, {mbYes, mbNo}) == mrYes)
                 for (int32_t i : copies) {
                     TTempGridRec r = m.TempGrids[i];
@@ -935,8 +935,8 @@ bool PieceFamilyOf(TOpeType Op, TPieceFamily& F) {
 
 // Load adjustments have no pickers of their own in the model: the nearest
 // shown item within the distance (0-based), -1 when none.
-int32_t NearestAdjstPos(const TPoint2D& P, double Dist) {
-    const auto& l = Model().Lists.AdjstPos;
+int32_t NearestAdjstPos(const BuildingModel& Building, const TPoint2D& P, double Dist) {
+    const auto& l = Building.Lists.AdjstPos;
     int32_t best = -1;
     double bestD = Dist;
     for (int32_t i = 0; i < l.Count(); ++i) {
@@ -946,8 +946,8 @@ int32_t NearestAdjstPos(const TPoint2D& P, double Dist) {
     }
     return best;
 }
-int32_t NearestAdjstLine(const TPoint2D& P, double Dist) {
-    const auto& l = Model().Lists.AdjstLine;
+int32_t NearestAdjstLine(const BuildingModel& Building, const TPoint2D& P, double Dist) {
+    const auto& l = Building.Lists.AdjstLine;
     int32_t best = -1;
     double bestD = Dist;
     for (int32_t i = 0; i < l.Count(); ++i) {
@@ -958,8 +958,8 @@ int32_t NearestAdjstLine(const TPoint2D& P, double Dist) {
     return best;
 }
 // The first shown area holding the point (edge included).
-int32_t AdjstFaceAt(const TPoint2D& P) {
-    const auto& l = Model().Lists.AdjstFace;
+int32_t AdjstFaceAt(const BuildingModel& Building, const TPoint2D& P) {
+    const auto& l = Building.Lists.AdjstFace;
     for (int32_t i = 0; i < l.Count(); ++i) {
         const TAdjstFace& a = l.GetItem(i);
         const int32_t n = std::min<int32_t>(a.VertexCount, static_cast<int32_t>(a.Vertices.size()) - 1);
@@ -1043,11 +1043,11 @@ uint8_t Pick2(TCall& C, const TPoint2D& P) {
         } else if (C.Op == cOpIncCeil_Del) {
             pick = FindInclineCeilingAt(P, &list);
         } else if (C.Op == cOpAdjstPos_Del) {
-            pick = NearestAdjstPos(P, dist);
+            pick = NearestAdjstPos(C.F.Building(), P, dist);
         } else if (C.Op == cOpAdjstLine_Del) {
-            pick = NearestAdjstLine(P, dist);
+            pick = NearestAdjstLine(C.F.Building(), P, dist);
         } else if (C.Op == cOpAdjstFace_Del) {
-            pick = AdjstFaceAt(P);
+            pick = AdjstFaceAt(C.F.Building(), P);
         } else if (TPieceFamily pf; PieceFamilyOf(C.Op, pf)) {
             pick = pf.Nets ? FindNearest_Insulation(P, pf.Kinds, &list, dist)
                            : FindNearest_Sheathing(P, pf.Kinds, &list, dist);

@@ -31,7 +31,7 @@ const std::vector<Byte> kPickKinds = {1,  88, 89, 2,  17, 18,  15,  21,  19, 20,
 
 int32_t& PickIdx(TInpVar& V) { return V.Pick1; }
 
-void RunCheck(int32_t OfsId) {
+void RunCheck(const BuildingModel& Building, int32_t OfsId) {
     RemoveLastNcCheckFolder();
     TNCSet set(gMastDir, gIniSFile, gIniMFile);
     TErrorEnvSet env;
@@ -41,7 +41,7 @@ void RunCheck(int32_t OfsId) {
         ApplyMakerToErrorEnv(ini.get(), &env, gMetalPath);
     }
     std::string folder;
-    RunSingleMemberNcCheck(Model(), set, env, OfsId, gCheckerHost, &folder);
+    RunSingleMemberNcCheck(Building, set, env, OfsId, gCheckerHost, &folder);
     gLastFolder = folder;
 }
 
@@ -82,7 +82,7 @@ uint8_t Cmd_NCCheckOne(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TS
             return crNothing;
         }
         case ceConfirm:
-            if (PickIdx(V) > 0) RunCheck(PickIdx(V));
+            if (PickIdx(V) > 0) RunCheck(Form.Building(), PickIdx(V));
             return crNothing;
         case ceCandidatePicked:
             PickIdx(V) = StepPickedCandidate(V);

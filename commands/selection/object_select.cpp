@@ -129,7 +129,7 @@ void ClearSelectionOfKind(int K) {
 
 void OpenDetailForPicked(TEditorServices& Form, TInpVar& V) {
     V.Step = 1;
-    Choice(V) = ObjectKindIndex(Target(V));
+    Choice(V) = ObjectKindIndex(Form.Building(), Target(V));
     Form.PostCommandEvent(ceIndexPicked);
 }
 
@@ -273,7 +273,9 @@ void ClearSelection(TEditorServices& Form, TQPaintBox* Box) {
 
 }  // namespace
 
-int ObjectKindIndex(int32_t OfsId) { return OfsId < 1 ? -1 : KindIndexOfIndex(Model(), ResolveMemberId(OfsId)); }
+int ObjectKindIndex(BuildingModel& Building, int32_t OfsId) {
+    return OfsId < 1 ? -1 : KindIndexOfIndex(Building, ResolveMemberId(Building, OfsId));
+}
 
 std::array<int32_t, cObjectKindCount> CountSelectedByKind() {
     std::array<int32_t, cObjectKindCount> counts{};
@@ -324,7 +326,7 @@ uint8_t Cmd_ObjectSelect(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
         case ceIndexPicked: {
             if (V.Step == 1) return MenuAction(Form, Box, Shift, V);
             const Integer id = Target(V);
-            if (id < 1 || ObjectKindIndex(id) < 0) return crNothing;
+            if (id < 1 || ObjectKindIndex(Form.Building(), id) < 0) return crNothing;
             const Byte mark = IsElementMarked(id) == 1 ? 0 : 1;
             WithPlanCanvas(Form, Box, [&](const TDrawParam* P, TExCanvas* C) {
                 if (C) MarkElement(true, id, mark, P, C);

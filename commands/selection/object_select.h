@@ -23,7 +23,7 @@ constexpr int cObjectKindCount = 13;
 // The selected members by kind index (土台 0 .. 妻壁 12).
 std::array<int32_t, cObjectKindCount> CountSelectedByKind();
 // The kind index of a member (its element address), -1 for none.
-int ObjectKindIndex(int32_t OfsId);
+int ObjectKindIndex(BuildingModel& Building, int32_t OfsId);
 
 constexpr const char* cObjectSelectTitle = "オブジェクト選択";
 // Event 16: the selection is cleared.

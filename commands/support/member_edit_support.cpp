@@ -68,8 +68,9 @@ TPoint2D PointAt(const TPoint2D& From, double Angle, double Length) {
     return {From.X + Length * std::cos(Angle), From.Y + Length * std::sin(Angle)};
 }
 
-bool AxisElementAt(const TPoint2D& P, uint8_t Floor, uint8_t Pattern, double Dist, int32_t& Index, uint8_t& Kind) {
-    const BuildingModel& m = Model();
+bool AxisElementAt(const BuildingModel& Building, const TPoint2D& P, uint8_t Floor, uint8_t Pattern, double Dist,
+                   int32_t& Index, uint8_t& Kind) {
+    const BuildingModel& m = Building;
     double best = Dist;
     bool found = false;
     auto offer = [&](double d, int32_t i, uint8_t k) {

@@ -35,4 +35,5 @@ TPoint2D PointAt(const TPoint2D& From, double Angle, double Length);
 // The grid element nearest P within Dist: an X (Kind 0) or Y (Kind 1) axis
 // position, or a temporary line record (Kind 2) of the storey drawn in the
 // pattern, oblique ones included; marked ones are offered too.
-bool AxisElementAt(const TPoint2D& P, uint8_t Floor, uint8_t Pattern, double Dist, int32_t& Index, uint8_t& Kind);
+bool AxisElementAt(const BuildingModel& Building, const TPoint2D& P, uint8_t Floor, uint8_t Pattern, double Dist,
+                   int32_t& Index, uint8_t& Kind);

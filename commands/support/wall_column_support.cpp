@@ -135,11 +135,12 @@ TPoint2D ColumnReference(const TColumnInputValues& V, const TPoint2D& I, const T
     return Poly_PointInside(Position, ring, 4) == 3 ? I : Position;
 }
 
-Integer PlaceColumnFromPanel(const TColumnInputValues& V, Byte Level, const TPoint2D& Position, const TPoint2D& Ref) {
+Integer PlaceColumnFromPanel(BuildingModel& Building, const TColumnInputValues& V, Byte Level, const TPoint2D& Position,
+                             const TPoint2D& Ref) {
     const Byte lo = Level;
     const Byte hi = V.HeadLevel > lo ? V.HeadLevel : static_cast<Byte>(lo + 1);
-    return PlaceColumnOrStrut(Model().Columns.Count(), Position, Ref, V.Member.Material, V.Member.WidthCode,
-                              V.Member.HeightCode, V.Member.Width, V.Member.Height, V.Angle, V.Kind, lo, hi,
-                              V.FootWins, V.HeadWins, V.FootHeight, V.HeadHeight, V.Finish, V.Split, V.Lamina,
+    return PlaceColumnOrStrut(Building.Columns.Count(), Position, Ref, V.Member.Material, V.Member.WidthCode,
+                              V.Member.HeightCode, V.Member.Width, V.Member.Height, V.Angle, V.Kind, lo, hi, V.FootWins,
+                              V.HeadWins, V.FootHeight, V.HeadHeight, V.Finish, V.Split, V.Lamina,
                               static_cast<Integer>(V.Faces), static_cast<Byte>(V.ToRoof), V.Zero, V.Zero != 0);
 }

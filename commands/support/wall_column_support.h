@@ -12,6 +12,7 @@
 #include "model/tables/element_records.h"
 #include "platform/types.h"
 
+class BuildingModel;
 class TEditorServices;
 
 // The panel of the editor; nullptr when none is shown.
@@ -44,7 +45,8 @@ TPageLevel CurrentPageLevel(TEditorServices& Form, uint8_t Floor);
 
 // One column of the column page at Position with reference point Ref,
 // standing on Level; the new column's index, 0 when the generator refused it.
-Integer PlaceColumnFromPanel(const TColumnInputValues& V, Byte Level, const TPoint2D& Position, const TPoint2D& Ref);
+Integer PlaceColumnFromPanel(BuildingModel& Building, const TColumnInputValues& V, Byte Level, const TPoint2D& Position,
+                             const TPoint2D& Ref);
 // Position off the input point I by the page's move: the reference point
 // stays I while Position lies strictly inside the footprint around I, else
 // the column is its own reference.

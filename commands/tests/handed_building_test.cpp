@@ -10,8 +10,14 @@
 #include "core/panel_member_values.h"
 #include "drawing/draw_params.h"
 #include "editor/drawing_pattern_sets.h"
+#include "model/access/joint_store.h"
+#include "model/access/member_info.h"
 #include "model/tables/element_records.h"
+#include "model/tables/joint_records.h"
 #include "model/tables/model_appends.h"
+#include "model/tables/record_types.h"
+#include "model/tables/roof_records.h"
+#include "model/tables/roof_tables.h"
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/scoped_global.h"
 
@@ -51,6 +57,79 @@ protected:
         return i;
     }
 
+    // Two shown roof panels of one face, "4" and one not numbered yet.
+    static void AddRoofPanels(BuildingModel& B) {
+        for (const double x : {0.0, 91000.0}) {
+            TRoplRec r{};
+            r.Kind = 48;
+            r.Floor = 1;
+            r.FaceNo = 1;
+            r.Name.set(x == 0 ? "4" : "");
+            const TPoint2D ring[5] = {{x, 0}, {x + 91000, 0}, {x + 91000, 91000}, {x, 91000}, {x, 0}};
+            r.Flags = kFlagDisplayed;
+            r.PointCount = 4;
+            for (size_t j = 0; j < 5; ++j) r.Outline.set(j, ring[j]);
+            B.Ropl.Append(r);
+        }
+    }
+
+    // Two in-line beams on storey 2 meeting at x = 2000 mm, the first female
+    // at its end, the second male at its start; the joint numbers.
+    static std::pair<Integer, Integer> AddSplice(BuildingModel& B) {
+        BuildingModel* prev = SetModel(&B);
+        int32_t k[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            TBeamRec b{};
+            b.Width = 12000;
+            b.Depth = 24000;
+            b.Floor = 2;
+            b.Line = {{200000.0 * i, 0}, {200000.0 * (i + 1), 0}};
+            k[i] = AddBeam(b, 0, 0);
+            TBeamRec r = B.Beams[k[i]];
+            r.Flags = r.Flags | kFlagDisplayed;
+            r.JointNo1 = r.JointNo2 = -1;
+            B.Beams[k[i]] = r;
+        }
+        const auto id = [](int32_t K) {
+            TBuzaiInfoRec r{};
+            FillMemberInfo(2 * 1000000 + K, r);
+            return r.OfsID;
+        };
+        const auto joint = [&](int32_t K, bool End, Integer Partner, Byte Code) {
+            const Integer no = AddKanaRec(Partner, Code, 0, {}, 0, 0, 0, 0, 0, 0, 0, 0);
+            const Integer at = FindKanaRec(no);
+            for (int i = 0; i < 2; ++i) AddKanaSubEntry(at, 2, 0);
+            TBeamRec r = B.Beams[K];
+            (End ? r.JointNo2 : r.JointNo1) = no;
+            B.Beams[K] = r;
+            return no;
+        };
+        const Integer a = joint(k[0], true, id(k[1]), 39);
+        const Integer b = joint(k[1], false, id(k[0]), 38);
+        SetModel(prev);
+        return {a, b};
+    }
+    // A shown ridge across the plan on storey 1.
+    static void AddRidge(BuildingModel& B) {
+        TRosuRec r{};
+        r.Kind = 17;
+        r.Floor = 1;
+        r.Width = r.Depth = 10500;
+        r.Z1 = r.Z2 = 500000;
+        r.P1 = {100000, 300000};
+        r.P2 = {900000, 300000};
+        BuildingModel* prev = SetModel(&B);
+        const int32_t i = AddRosu(r, false);
+        SetModel(prev);
+        B.Rosu[i].Flags = B.Rosu[i].Flags | kFlagDisplayed;
+    }
+    static Byte CodeOf(BuildingModel& B, Integer No) {
+        BuildingModel* prev = SetModel(&B);
+        const Byte code = B.Kana[FindKanaRec(No)].Code;
+        SetModel(prev);
+        return code;
+    }
+
     TScopedGlobal<int32_t> Pattern{gPatternNo, 2};
     // Outlives the harness, whose core holds it.
     BuildingModel Handed;
@@ -86,6 +165,41 @@ TEST_F(HandedBuildingTest, AnEditPicksAndChangesTheHandedBuildingsRecord) {
     EXPECT_EQ(o.Text.str(), "書斎");
     EXPECT_EQ(+o.Mark, 0) << "the open document's text was marked";
     EXPECT_EQ(Open().Annotations.Count(), 1);
+}
+
+TEST_F(HandedBuildingTest, RoofPanelNumberingNumbersTheHandedBuildingsPanel) {
+    AddRoofPanels(Handed);
+    AddRoofPanels(Open());
+    Open().Ropl[1].Name.set("9");
+    H.Start(cOpRopl_Num);
+    H.Click({136500, 45500});
+    // One more than the handed building's greatest: the open one's "9" is not looked at.
+    EXPECT_EQ(Handed.Ropl[2].Name.str(), "5");
+    EXPECT_EQ(Open().Ropl[2].Name.str(), "") << "the open document's panel was numbered";
+    EXPECT_EQ(Open().Ropl[1].Name.str(), "9");
+}
+
+TEST_F(HandedBuildingTest, ARidgeDeletionRemovesTheHandedBuildingsRidgeOnly) {
+    AddRidge(Handed);
+    AddRidge(Open());
+    H.Start(cOpMune_Del, 17);
+    H.Drag({400000, 250000}, {600000, 350000});
+    H.Confirm();
+    EXPECT_EQ(H.CallsOf(ceConfirm).back().Result, crModelChanged);
+    EXPECT_EQ(Handed.Rosu.Count(), 0);
+    ASSERT_EQ(Open().Rosu.Count(), 1) << "the open document's ridge was deleted";
+    EXPECT_EQ(+Open().Rosu[1].Mark, 0);
+}
+
+TEST_F(HandedBuildingTest, ASpliceSwapExchangesTheHandedBuildingsJointsOnly) {
+    const auto [handedA, handedB] = AddSplice(Handed);
+    const auto [openA, openB] = AddSplice(Open());
+    H.Start(cOpKako_Swap);
+    H.Click({190000, 0});
+    EXPECT_EQ(CodeOf(Handed, handedA), 38);
+    EXPECT_EQ(CodeOf(Handed, handedB), 39);
+    EXPECT_EQ(CodeOf(Open(), openA), 39) << "the open document's splice was swapped";
+    EXPECT_EQ(CodeOf(Open(), openB), 38);
 }
 
 TEST_F(HandedBuildingTest, TheServicesAndTheDrawingParametersGiveTheHandedBuilding) {

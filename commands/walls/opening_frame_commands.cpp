@@ -128,7 +128,7 @@ uint8_t ShowPageAndPlace(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, ui
 uint8_t ConfirmInput(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, uint8_t Floor, TInpVar& V, uint8_t& Shown) {
     if (V.Step != 1 || Column1(V) == 0 || Column2(V) == 0) return crNothing;
     TOpeningFrameValues values;
-    values.Top = DefaultOpeningFrameTop(Floor, Column1(V), Point1(V), Point2(V));
+    values.Top = DefaultOpeningFrameTop(Form.Building(), Floor, Column1(V), Point1(V), Point2(V));
     return ShowPageAndPlace(Form, Box, Op, Floor, V, Shown, values);
 }
 
@@ -149,7 +149,7 @@ uint8_t ConfirmChange(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, uint8
     }
     Point1(V) = ColumnPoint(Column1(V));
     Point2(V) = ColumnPoint(Column2(V));
-    return ShowPageAndPlace(Form, Box, Op, Floor, V, Shown, OpeningFrameValuesOf(Frame(V)));
+    return ShowPageAndPlace(Form, Box, Op, Floor, V, Shown, OpeningFrameValuesOf(Form.Building(), Frame(V)));
 }
 
 }  // namespace
@@ -169,9 +169,9 @@ TOpeningFrameInput OpeningFrameInputOf(const TOpeningFrameValues& V) {
     return in;
 }
 
-TOpeningFrameValues OpeningFrameValuesOf(int32_t FrameIndex) {
+TOpeningFrameValues OpeningFrameValuesOf(const BuildingModel& Building, int32_t FrameIndex) {
     TOpeningFrameValues v;
-    const TOpeningFrameRec f = Model().OpeningFrames[FrameIndex];
+    const TOpeningFrameRec f = Building.OpeningFrames[FrameIndex];
     v.Type = f.FrameType;
     v.Top = f.Z;
     v.TopClearance = f.ClearTop, v.BottomClearance = f.ClearBottom;
@@ -187,8 +187,9 @@ TOpeningFrameValues OpeningFrameValuesOf(int32_t FrameIndex) {
     return v;
 }
 
-double DefaultOpeningFrameTop(uint8_t Storey, Integer Column1Id, const TPoint2D& P1, const TPoint2D& P2) {
-    auto& m = Model();
+double DefaultOpeningFrameTop(BuildingModel& Building, uint8_t Storey, Integer Column1Id, const TPoint2D& P1,
+                              const TPoint2D& P2) {
+    auto& m = Building;
     TBuzaiInfoRec col{};
     GetMemberInfo(Column1Id, col);
     struct TBeam {

@@ -23,10 +23,11 @@ void InstallOpeningFrameCommands(TCommandHandlerTable& Table);
 // The page's values as the placement takes them, and a placed frame's values
 // (record and the first member of each group) as the page shows them.
 TOpeningFrameInput OpeningFrameInputOf(const TOpeningFrameValues& V);
-TOpeningFrameValues OpeningFrameValuesOf(int32_t FrameIndex);
+TOpeningFrameValues OpeningFrameValuesOf(const BuildingModel& Building, int32_t FrameIndex);
 // The proposed top end height over two columns: the underside of the lowest
 // beam along them between the first column's foot and head, relative to the
 // storey's base level; 0 when none qualifies.
-double DefaultOpeningFrameTop(uint8_t Storey, Integer Column1, const TPoint2D& P1, const TPoint2D& P2);
+double DefaultOpeningFrameTop(BuildingModel& Building, uint8_t Storey, Integer Column1, const TPoint2D& P1,
+                              const TPoint2D& P2);
 
 constexpr const char* cFrameColumnsMissing = "基準の柱が見つかりません";

@@ -338,7 +338,7 @@ TEST_F(TElementFixture, StripNeighboursAreThoseWhoseBoxesMeet) {
         r.Line = {s.A, s.B};
         M->NunoKiso.Append(r);
     }
-    const TStripBoxes boxes = StripFoundationBoxes();
+    const TStripBoxes boxes = StripFoundationBoxes(*M);
     std::vector<int32_t> found;
     for (int32_t i = 1; i <= M->NunoKiso.Count(); ++i) {
         std::vector<int32_t> expected;

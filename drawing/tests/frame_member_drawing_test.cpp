@@ -120,10 +120,10 @@ TEST_F(TFrameFixture, BeamUnderAnotherBeamIsDrawnNarrowed) {
     gEnvSettings.PairedBeamScale = 0.5;
     const int32_t under = AddBeam(1, {-50000, 0}, {50000, 0}, 12000, 0);
     const int32_t top = AddBeam(2, {-60000, 0}, {60000, 0}, 12000, 30000);  // bottom 60 mm above
-    EXPECT_TRUE(BeamHasBeamAbove(2000001));
-    EXPECT_FALSE(BeamHasBeamAbove(2000002));
+    EXPECT_TRUE(BeamHasBeamAbove(*M, 2000001));
+    EXPECT_FALSE(BeamHasBeamAbove(*M, 2000002));
     // The whole-pass answers are the same.
-    EXPECT_EQ(BeamsWithBeamAbove(), (std::vector<uint8_t>{0, 1, 0}));
+    EXPECT_EQ(BeamsWithBeamAbove(*M), (std::vector<uint8_t>{0, 1, 0}));
     Outline();
     DrawPlan_Beam(C, under, P);
     EXPECT_NE(FindLine({-50000, 3000}, {-50000, -3000}), nullptr) << C.Dump();
@@ -148,8 +148,8 @@ TEST_F(TFrameFixture, BeamUnderAnotherBeamIsDrawnNarrowed) {
         M->Beams[top].Floor = c.Floor;
         M->Beams[top].Z = c.Z;
         M->Beams[top].Line = {c.From, c.To};
-        EXPECT_FALSE(BeamHasBeamAbove(2000001)) << c.Name;
-        EXPECT_EQ(BeamsWithBeamAbove(), (std::vector<uint8_t>{0, 0, 0})) << c.Name;
+        EXPECT_FALSE(BeamHasBeamAbove(*M, 2000001)) << c.Name;
+        EXPECT_EQ(BeamsWithBeamAbove(*M), (std::vector<uint8_t>{0, 0, 0})) << c.Name;
     }
 }
 

@@ -212,15 +212,15 @@ struct TLayerFixture : ::testing::Test {
 TEST_F(TLayerFixture, StoreyLayers) {
     Byte lower = 9;
     // A column of storey 1 (level 1 up to level 2).
-    EXPECT_TRUE(VerticalMemberInLayer(Storey(1), 1, 2, lower, 0, 0));
+    EXPECT_TRUE(VerticalMemberInLayer(*M, Storey(1), 1, 2, lower, 0, 0));
     EXPECT_EQ(lower, 0);
     // Seen from storey 2 it is the storey below.
-    EXPECT_TRUE(VerticalMemberInLayer(Storey(2), 1, 2, lower, 0, 0));
+    EXPECT_TRUE(VerticalMemberInLayer(*M, Storey(2), 1, 2, lower, 0, 0));
     EXPECT_EQ(lower, 1);
-    EXPECT_FALSE(VerticalMemberInLayer(Storey(3), 1, 2, lower, 0, 0));
-    EXPECT_TRUE(HeightInLayer(Storey(2), 2, 12345));
-    EXPECT_FALSE(HeightInLayer(Storey(2), 1, 0));
-    EXPECT_THROW(HeightInLayer(Storey(2), 7, 0), ERangeError);
+    EXPECT_FALSE(VerticalMemberInLayer(*M, Storey(3), 1, 2, lower, 0, 0));
+    EXPECT_TRUE(HeightInLayer(*M, Storey(2), 2, 12345));
+    EXPECT_FALSE(HeightInLayer(*M, Storey(2), 1, 0));
+    EXPECT_THROW(HeightInLayer(*M, Storey(2), 7, 0), ERangeError);
 }
 
 TEST_F(TLayerFixture, BandLayers) {
@@ -230,12 +230,12 @@ TEST_F(TLayerFixture, BandLayers) {
     band.Z = 100000;
     band.Attr65 = 0;       // lower offset
     band.Attr73 = 50000;   // upper offset: band 400000 .. 450000
-    EXPECT_TRUE(HeightInLayer(band, 1, 120000));
-    EXPECT_TRUE(HeightInLayer(band, 1, 150000));
-    EXPECT_FALSE(HeightInLayer(band, 1, 160000));
+    EXPECT_TRUE(HeightInLayer(*M, band, 1, 120000));
+    EXPECT_TRUE(HeightInLayer(*M, band, 1, 150000));
+    EXPECT_FALSE(HeightInLayer(*M, band, 1, 160000));
     Byte lower = 9;
     // A column from level 1 to level 2 (300000 .. 600000) overlaps the band.
-    EXPECT_TRUE(VerticalMemberInLayer(band, 1, 2, lower, 0, 0));
+    EXPECT_TRUE(VerticalMemberInLayer(*M, band, 1, 2, lower, 0, 0));
     EXPECT_EQ(lower, 0);
 }
 

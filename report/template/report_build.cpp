@@ -137,6 +137,9 @@ bool BuildReport(const BuildingModel& Building, TKeisanMain& Results, TReportWin
     if (gDataDir.empty()) return false;
     // Neither the plan nor the results change while the pages are composed.
     const TJoistRoomsHeld joists;
+    // Reports kept from an earlier build show this building's figures too.
+    Window.Building = &Building;
+    Window.Results = &Results;
     int count = 0;
     const TReportOfMode* reports = ReportsOf(Window.Mode, count);
     bool setAside = false;

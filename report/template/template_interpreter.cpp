@@ -434,6 +434,9 @@ int32_t RunReportTemplate(const BuildingModel& Building, TKeisanMain& Results, T
                           uint8_t BuildFlag) {
     TemplateRunState run(Window, Building, Results);
     run.BuildFlag = BuildFlag;
+    // The pages' figures draw the building the pages were composed from.
+    Window.Building = &Building;
+    Window.Results = &Results;
     TStatement_Kijun& k = Window.Kijun;
     k.Guides.Clear();
     // A run that stopped half way leaves its last member's load lines; new

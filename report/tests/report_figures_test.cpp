@@ -36,6 +36,7 @@ struct TPlanFigureFixture : ::testing::Test {
 
     void SetUp() override {
         plan_fixture::Build(*M);
+        Window.Building = &*M;
         TDrawPtnList list;
         list.Load(1, NUPERAKU_SOURCE_DIR "/data/program/Master/作図環境.ini");
         list.GetPattern(1, Pattern);
@@ -116,6 +117,35 @@ TEST_F(TPlanFigureFixture, PicturesOfThePlanAreWrittenAtSeventyTwoDpi) {
     RenderPlanBitmap(Window, r);
     EXPECT_FALSE(FileExists(r.PictureFolder + "/none.bmp"));
     DeletePermanently(r.PictureFolder, ::testing::TempDir());
+}
+
+// The figure draws the building the report was handed, whichever document
+// is open: an empty handed building draws the same beside the open plan as
+// beside an empty document, and the plan handed while an empty document is
+// open fills the frame.
+TEST_F(TPlanFigureFixture, PlanFigureDrawsTheBuildingTheReportIsHanded) {
+    Window.Page.Zumens.Add("1階伏図", "1", 0, 1, 0, {{20, 120}, {190, 260}}, {});
+    const int x1 = Box.WorldToPixelX(20), x2 = Box.WorldToPixelX(190);
+    const int yTop = Box.WorldToPixelY(260), yBottom = Box.WorldToPixelY(120);
+    TVCLCanvas canvas(Box.Canvas(), &Box);
+    const auto paint = [&] {
+        Box.Canvas()->Brush()->SetColor(clWhite);
+        Box.Canvas()->FillRect(TRect{0, 0, 600, 850});
+        PaintReportPage(Window, TPagePaintTarget{canvas, *Box.Canvas(), Box, true});
+        return InkIn(x1, yTop, x2, yBottom);
+    };
+    BuildingModel empty;
+    Window.Building = &empty;
+    const int besideThePlan = paint();
+    {
+        TScopedModel opened;  // an empty document is open meanwhile
+        const int blank = paint();
+        EXPECT_EQ(besideThePlan, blank) << "the figure drew the open document";
+        Window.Building = &*M;
+        EXPECT_GT(paint(), blank + 500) << "the handed plan is missing";
+    }
+    Window.Building = nullptr;
+    EXPECT_EQ(paint(), 0) << "a window handed no building draws no figure";
 }
 
 TEST_F(TPlanFigureFixture, LegendListsTheRegisteredFiguresInsideItsArea) {

@@ -9,6 +9,7 @@
 #include "core/keisan_env_globals.h"
 #include "geometry/paint_box.h"
 #include "geometry/vcl_canvas.h"
+#include "model/tables/building_model.h"
 #include "platform/cp932.h"
 #include "platform/printer.h"
 #include "report/page_painting.h"
@@ -43,6 +44,8 @@ struct TStressFigureFixture : ::testing::Test {
         KeisanMain().SectionChecks.Clear();
         KeisanMain().SectionChecks.Add(std::move(Beam.Owned));
         InstallReportFigures();
+        Window.Building = &Model();
+        Window.Results = &KeisanMain();
         Window.Page.Zumens.Add("長期", "0", 2, 1, 0, {{20, 40}, {190, 270}}, {});
     }
     void TearDown() override {

@@ -33,7 +33,7 @@ public:
     // Confirming as the OK button does, without the modal loop.
     TModalResult Confirm();
 
-    TFKOZ13Model& Model() { return fModel; }
+    TFKOZ13Model& GridModel() { return fModel; }
     QTabWidget* APCKyoSta = nullptr;
     QTableWidget* AdvKyoSta[4] = {};
     QPushButton* Btnok = nullptr;
@@ -52,7 +52,7 @@ public:
     TModalResult Execute();
     TModalResult Confirm();
 
-    TFKOZ11Model& Model() { return fModel; }
+    TFKOZ11Model& GridModel() { return fModel; }
     QTableWidget* AdvHekSta = nullptr;
     QPushButton* Btnok = nullptr;
     QPushButton* Btncan = nullptr;

@@ -90,6 +90,10 @@ TFKOZ10::TFKOZ10(QWidget* Owner, uint8_t Mode) : QDialog(Owner) {
     fState.Regenerated = 0;
     fState.Printing = 0;
     fState.Mode = Mode == 1 ? 1 : 2;
+    // The window reports on the open document; everything below it is
+    // handed this building and these results.
+    fState.Building = &Model();
+    fState.Results = &KeisanMain();
     BuildControls();
     fPageCanvas = std::make_unique<TVCLCanvas>(pntBrd->Canvas(), pntBrd);
     if (TFont* f = fPageCanvas->GetFont()) {
@@ -99,7 +103,7 @@ TFKOZ10::TFKOZ10(QWidget* Owner, uint8_t Mode) : QDialog(Owner) {
     fState.AcceptedPageText.clear();
     fState.ProjectSettings = std::make_unique<TDataWorkFile>();
     if (!gDataDir.empty()) fState.ProjectSettings->Read(gDataDir);
-    InitReportValues(fState, KeisanMain());
+    InitReportValues(fState, *fState.Results);
     fState.Settings = std::make_unique<TKeisanEnv>();
     fState.Settings->LoadFromIni(gMastDir, gDataDir, gEstablishmentDir);
     ReleaseSectionWindow();
@@ -255,17 +259,17 @@ void TFKOZ10::LoadCheckList(uint8_t Reset) {
     const std::string folder = ReportFolderOf(fState.Mode, 0);
     if (fState.Mode == 1) {
         if (!gKyoStaChkList) gKyoStaChkList = std::make_unique<TList_KyoSta_ChkList>();
-        gKyoStaChkList->LoadFromFolder(folder, Model(), KeisanMain(), Reset);
+        gKyoStaChkList->LoadFromFolder(folder, *fState.Building, *fState.Results, Reset);
     } else {
         if (!gHekStaChkList) gHekStaChkList = std::make_unique<TList_HekSta_ChkList>();
-        gHekStaChkList->LoadFromFolder(folder, Model(), KeisanMain(), Reset);
+        gHekStaChkList->LoadFromFolder(folder, *fState.Building, *fState.Results, Reset);
     }
 }
 
 void TFKOZ10::Open() {
     if (fOpened) return;
     TBusyCursor busy;
-    const uint8_t current = KeisanMain().ReportCurrent;
+    const uint8_t current = fState.Results->ReportCurrent;
     {
         TStepProgress progress(this, fState, fState.Mode == 1 ? 3 : 2);
         TQtProgressWindow steps(this);
@@ -289,7 +293,7 @@ void TFKOZ10::Open() {
         LoadCheckList(current == 0 ? 1 : 0);
         LoadPatternNames();
         TabControl1->setCurrentIndex(0);
-        BuildReport(Model(), KeisanMain(), fState, current, 1);
+        BuildReport(*fState.Building, *fState.Results, fState, current, 1);
     }
     fOpened = true;
     ShowReportKind(0);
@@ -496,7 +500,7 @@ void TFKOZ10::Rebuild(bool KeepPage, const std::string& PageText, int Tab) {
         const QSignalBlocker block(TabControl1);
         TabControl1->setCurrentIndex(0);
         TStepProgress progress(this, fState, fState.Mode == 1 ? 2 : 1);
-        BuildReport(Model(), KeisanMain(), fState, 0, 0);
+        BuildReport(*fState.Building, *fState.Results, fState, 0, 0);
     }
     {
         const QSignalBlocker block(TabControl1);

@@ -192,8 +192,9 @@ uint8_t Confirm(TEditorServices& F, TQPaintBox* Box, TInpVar& V, uint8_t Floor, 
 
 }  // namespace
 
-void BuildAutoRosuCandidates(TInpVar& V, uint8_t Floor, uint8_t Kind, double Span, double PickDistance) {
-    const BuildingModel& m = Model();
+void BuildAutoRosuCandidates(BuildingModel& Building, TInpVar& V, uint8_t Floor, uint8_t Kind, double Span,
+                             double PickDistance) {
+    const BuildingModel& m = Building;
     TList_Line3D& cand = Lines(V);
     TList_Point3D& pts = Points(V);
     cand.Clear();
@@ -219,7 +220,7 @@ void BuildAutoRosuCandidates(TInpVar& V, uint8_t Floor, uint8_t Kind, double Spa
         if (f.Floor != Floor || f.Layer != layer) continue;
         const int32_t n = std::clamp<int32_t>(+f.PointCount, 0, 50);
         if (n < 3) continue;
-        const int32_t tag = FaceOfSetZero(Model(), fi) * 10;
+        const int32_t tag = FaceOfSetZero(Building, fi) * 10;
         for (int32_t j = 0; j < n; ++j) {
             const TPoint2D a = f.Outline[size_t(j)], b = f.Outline[size_t((j + 1) % n)];
             for (int32_t li = 1; li <= m.RoofLines.Count(); ++li) {
@@ -351,9 +352,9 @@ uint8_t RoofCmdAutoPlaceRosu(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
     TPoint2D raw;
     const int32_t code = Form.PaintBoxBandRect(Box, Event, 0, raw);
     TPoint2D p = raw;
-    SnapToRoofFaces(RoofMemberCategory(kKindStrut), Floor, raw, Form.PickDistance(), p);
+    SnapToRoofFaces(Form.Building(), RoofMemberCategory(kKindStrut), Floor, raw, Form.PickDistance(), p);
     if (Step.Step == 1) {
-        BuildAutoRosuCandidates(Step, Floor, Form.OpElementKind(), Step.Len1, Form.PickDistance());
+        BuildAutoRosuCandidates(Form.Building(), Step, Floor, Form.OpElementKind(), Step.Len1, Form.PickDistance());
         Step.Pt4 = p;
         Step.Step = 2;
         draw();

@@ -18,7 +18,8 @@ enum : int32_t { cAutoRidgeLine = 0, cAutoPurlinLine = 1, cAutoHipLine = 2, cAut
 
 class TInpVar;
 // The candidate lines and strut points of the storey for purlins Span apart.
-void BuildAutoRosuCandidates(TInpVar& V, uint8_t Floor, uint8_t Kind, double Span, double PickDistance);
+void BuildAutoRosuCandidates(BuildingModel& Building, TInpVar& V, uint8_t Floor, uint8_t Kind, double Span,
+                             double PickDistance);
 
 uint8_t RoofCmdAutoPlaceRosu(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
                              uint8_t Floor, TInpVar& Step, uint8_t& GuideShown);

@@ -166,7 +166,8 @@ uint8_t RoofCmdAutoKerabaTaru(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
                 if (Step.Step == 1) {
                     NearestCrossEdge(Form.Building(), Step.Pick1, Step.Mode, raw, Step.Pt2);
                 } else {
-                    SnapToRoofFaces(RoofMemberCategory(kKindRafter), Floor, raw, Form.PickDistance(), Step.Pt3);
+                    SnapToRoofFaces(Form.Building(), RoofMemberCategory(kKindRafter), Floor, raw, Form.PickDistance(),
+                                    Step.Pt3);
                 }
                 ++Step.Step;
                 redraw();
@@ -187,7 +188,7 @@ uint8_t RoofCmdAutoKerabaTaru(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
         case 3:
             if (code == 0) {
                 TPoint2D q;
-                SnapToRoofFaces(RoofMemberCategory(kKindRafter), Floor, raw, Form.PickDistance(), q);
+                SnapToRoofFaces(Form.Building(), RoofMemberCategory(kKindRafter), Floor, raw, Form.PickDistance(), q);
                 if (Pt_Near(q, Step.Pt3) && GuideShown) return crNothing;
                 Erase(g, Box, Step, GuideShown);
                 Step.Pt3 = q;

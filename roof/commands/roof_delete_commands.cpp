@@ -511,11 +511,11 @@ void RefitPostsAtEnds(const TStringList& Ends) {
 
 }  // namespace
 
-uint8_t ConfirmRoofElementDeletion(TOpeType Op, uint8_t Floor) {
-    BuildingModel& m = Model();
+uint8_t ConfirmRoofElementDeletion(BuildingModel& Building, TOpeType Op, uint8_t Floor) {
+    BuildingModel& m = Building;
     TStringList ends, joints;
-    if (IsRidgeOrPurlinOp(Op)) ListEndsOfMarkedMembers(Model(), ends, joints);
-    if (Op == cOpTuka_Del) ListPartnersOfMarkedStruts(Model(), joints);
+    if (IsRidgeOrPurlinOp(Op)) ListEndsOfMarkedMembers(Building, ends, joints);
+    if (Op == cOpTuka_Del) ListPartnersOfMarkedStruts(Building, joints);
     bool removed = false;
     switch (TargetOf(Op)) {
         case TTarget::Eave:
@@ -523,7 +523,7 @@ uint8_t ConfirmRoofElementDeletion(TOpeType Op, uint8_t Floor) {
             if (removed) {
                 MarkFacesWithoutEaves();
                 PurgeMarkedRoofFaces();
-                CleanUpRoof(Model(), Floor);
+                CleanUpRoof(Building, Floor);
             }
             break;
         case TTarget::Face:
@@ -533,7 +533,7 @@ uint8_t ConfirmRoofElementDeletion(TOpeType Op, uint8_t Floor) {
                 if (body >= 1) m.RoofBodies[body].Mark = 2;
             }
             removed = PurgeMarkedRoofFaces();
-            if (removed) CleanUpRoof(Model(), Floor);
+            if (removed) CleanUpRoof(Building, Floor);
             break;
         case TTarget::Strut: removed = PurgeMarkedTuka(true); break;
         case TTarget::Member:
@@ -548,7 +548,9 @@ uint8_t ConfirmRoofElementDeletion(TOpeType Op, uint8_t Floor) {
             removed = PurgeMarkedRoofBoards();
             if (removed) SyncRoofBoardExt();
             break;
-        case TTarget::PanelArea: MarkSheetsInsideMarkedAreas(Model(), 61); [[fallthrough]];
+        case TTarget::PanelArea:
+            MarkSheetsInsideMarkedAreas(Building, 61);
+            [[fallthrough]];
         case TTarget::PanelFace:
         case TTarget::Panel: removed = PurgeMarkedRopl(); break;
         case TTarget::Area: removed = DeleteMarked_KerabaRegions(); break;
@@ -566,7 +568,8 @@ uint8_t RoofCmdEditRoofMembers(TEditorServices& Form, TQPaintBox* Box, uint8_t E
     const TTarget t = TargetOf(Op);
     if (t == TTarget::None) return crNothing;
     switch (Event) {
-        case ceConfirm: return ConfirmRoofElementDeletion(Op, Floor);
+        case ceConfirm:
+            return ConfirmRoofElementDeletion(Form.Building(), Op, Floor);
         case ceCandidatePicked:
             Step.Pick1 = StepPickedCandidate(Step);
             Form.PostCommandEvent(ceIndexPicked);

@@ -18,6 +18,6 @@ uint8_t RoofCmdEditRoofMembers(TEditorServices& Form, TQPaintBox* Box, uint8_t E
 // Deletes the marked elements of the operation and cleans up after them;
 // crModelChanged when anything went. The object selection command calls it
 // with marks of its own.
-uint8_t ConfirmRoofElementDeletion(TOpeType Op, uint8_t Floor);
+uint8_t ConfirmRoofElementDeletion(BuildingModel& Building, TOpeType Op, uint8_t Floor);
 
 void InstallRoofDeleteCommands(TCommandHandlerTable& Table);

@@ -159,7 +159,7 @@ uint8_t ConfirmReferenceHeight(TEditorServices& F) {
         const Integer e = FindKeta(f.KetaID), b = FindRoofBody(f.RoofBodyID);
         if (e == 0 || b == 0) continue;
         double up = 0, low = 0;
-        if (!FaceClassOffsets(e, b, up, low)) {
+        if (!FaceClassOffsets(F.Building(), e, b, up, low)) {
             refused = true;
             continue;
         }
@@ -425,7 +425,7 @@ uint8_t ConfirmRoofHeight(TEditorServices& F, TQPaintBox* Box, double NewHeight)
         const Integer e = FindKeta(f.KetaID), b = FindRoofBody(f.RoofBodyID);
         if (e == 0 || b == 0) continue;
         double up = 0, low = 0;
-        if (!FaceClassOffsets(e, b, up, low)) {
+        if (!FaceClassOffsets(F.Building(), e, b, up, low)) {
             refused = true;
             continue;
         }
@@ -644,8 +644,9 @@ uint8_t ConfirmCut(TEditorServices& F, TQPaintBox* Box, TOpeType Op) {
 
 }  // namespace
 
-bool FaceClassOffsets(int32_t KetaIndex, int32_t BodyIndex, double& Upper, double& Lower) {
-    const BuildingModel& m = Model();
+bool FaceClassOffsets(const BuildingModel& Building, int32_t KetaIndex, int32_t BodyIndex, double& Upper,
+                      double& Lower) {
+    const BuildingModel& m = Building;
     Upper = Lower = 0;
     if (KetaIndex < 1 || KetaIndex > m.Keta.Count() || BodyIndex < 1 || BodyIndex > m.RoofBodies.Count())
         return false;

@@ -27,7 +27,8 @@ uint8_t RoofCmdToggleSlopeVertical(TEditorServices& Form, TQPaintBox* Box, uint8
 // The vertical distances (hundredths) of the upper and lower face above and
 // below the reference plane of an eave line: thickness × L / run. False for
 // a sloped eave line without a run; a flat-roof line gives 0 and 0.
-bool FaceClassOffsets(int32_t KetaIndex, int32_t BodyIndex, double& Upper, double& Lower);
+bool FaceClassOffsets(const BuildingModel& Building, int32_t KetaIndex, int32_t BodyIndex, double& Upper,
+                      double& Lower);
 
 void InstallRoofFaceEditCommands(TCommandHandlerTable& Table);
 

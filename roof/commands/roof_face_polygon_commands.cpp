@@ -378,7 +378,7 @@ uint8_t StretchStep(TEditorServices& F, TQPaintBox* Box, uint8_t Event, uint8_t 
     Step.Pick1 = face;
     Step.Pick2 = edge;
     // The finder counts edges from 1.
-    if (!StretchFaceEdge(face, edge - 1, page.Amount, Floor)) {
+    if (!StretchFaceEdge(F.Building(), face, edge - 1, page.Amount, Floor)) {
         UnmarkRoofFaces(F, Box);
         return crStepReset;
     }
@@ -388,8 +388,8 @@ uint8_t StretchStep(TEditorServices& F, TQPaintBox* Box, uint8_t Event, uint8_t 
 
 }  // namespace
 
-bool StretchFaceEdge(Integer Face, int32_t Edge, double Distance, uint8_t Floor) {
-    BuildingModel& m = Model();
+bool StretchFaceEdge(BuildingModel& Building, Integer Face, int32_t Edge, double Distance, uint8_t Floor) {
+    BuildingModel& m = Building;
     if (Face < 1 || Face > m.RoofFaces.Count()) return false;
     const TRoofFaceRec f = m.RoofFaces[Face];
     std::vector<TPoint2D> r = RingOf(f);

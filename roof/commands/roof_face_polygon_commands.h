@@ -33,7 +33,7 @@ bool ApplyAreaPolygon(TOpeType Op, Integer Area, std::span<const TPoint2D> Polyg
 // 屋根線の伸縮: edge Edge (corner Edge to Edge + 1) of face Face moved
 // outward by Distance (inward when negative), its neighbours keeping their
 // lines; the face is rebuilt like a join or a cut with the band between.
-bool StretchFaceEdge(Integer Face, int32_t Edge, double Distance, uint8_t Floor);
+bool StretchFaceEdge(BuildingModel& Building, Integer Face, int32_t Edge, double Distance, uint8_t Floor);
 
 void InstallRoofFacePolygonCommands(TCommandHandlerTable& Table);
 

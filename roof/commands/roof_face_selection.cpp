@@ -58,8 +58,8 @@ void UnmarkRoofFaces(TEditorServices& F, TQPaintBox* Box) {
         }
 }
 
-bool AnyRoofFaceMarked() {
-    const BuildingModel& m = Model();
+bool AnyRoofFaceMarked(const BuildingModel& Building) {
+    const BuildingModel& m = Building;
     for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i)
         if (m.RoofFaces[i].Mark == 1) return true;
     return false;

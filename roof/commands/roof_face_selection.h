@@ -19,7 +19,7 @@ bool ToggleRoofFaceAt(TEditorServices& F, TQPaintBox* Box, const TPoint2D& P, By
 // dragged band (a corner on its edge counts as inside).
 void MarkRoofFacesInBand(TEditorServices& F, TQPaintBox* Box, Byte Layer, uint8_t Floor);
 void UnmarkRoofFaces(TEditorServices& F, TQPaintBox* Box);
-bool AnyRoofFaceMarked();
+bool AnyRoofFaceMarked(const BuildingModel& Building);
 
 // Two lines through P, one along each axis, across the plan shown.
 void DrawPlanCrossHair(TShapeGuide& G, const TQPaintBox* Box, const TPoint2D& P);

@@ -76,7 +76,7 @@ bool PitchGiven(double Pitch) {
 }
 
 uint8_t ConfirmLayout(TEditorServices& F, TOpeType Op, const TInpVar& V) {
-    if (!AnyRoofFaceMarked()) return crNothing;
+    if (!AnyRoofFaceMarked(F.Building())) return crNothing;
     TTF301Reader& panel = RoofCommandPanel(F);
     Integer made = 0;
     if (Op == cOpClim_Poly) {

@@ -346,7 +346,7 @@ TPoint2D SnapRoofPoint(TEditorServices& F, TShiftState Shift, Byte Layer, uint8_
         SnapInputPoint(Raw, false, s);
         return ObjectSnap(Raw, s);
     }
-    SnapToRoofFaces(Layer, Floor, Raw, F.PickDistance(), s);
+    SnapToRoofFaces(F.Building(), Layer, Floor, Raw, F.PickDistance(), s);
     return s;
 }
 
@@ -770,13 +770,14 @@ RoofHeightProbeRec StrutProbe(TEditorServices& F, uint8_t Floor, const TPoint2D&
     return probe;
 }
 
-void SnapToRoofFaces(Byte FaceSet, Byte Storey, const TPoint2D& P, double Distance, TPoint2D& Out) {
+void SnapToRoofFaces(const BuildingModel& Building, Byte FaceSet, Byte Storey, const TPoint2D& P, double Distance,
+                     TPoint2D& Out) {
     TPoint2D s;
     SnapInputPoint(P, false, s);
     TPoint2D r = s;
     TPoint2D v;
     if (FindRoofFaceVertexNear(Storey, FaceSet, P, Distance, v) && Pt_Distance(s, P) > Pt_Distance(v, P) + kEps) r = v;
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     bool found = false;
     TPoint2D best;
     for (int32_t f = 1; f <= m.RoofFaces.Count(); ++f) {

@@ -22,7 +22,8 @@ class TTF301Reader;
 // vertex of a roof face of the face set and storey, or the nearest
 // crossing of such a face edge with a grid axis, whichever lies nearest P
 // (the earlier wins within 1e-4).
-void SnapToRoofFaces(Byte FaceSet, Byte Storey, const TPoint2D& P, double Distance, TPoint2D& Out);
+void SnapToRoofFaces(const BuildingModel& Building, Byte FaceSet, Byte Storey, const TPoint2D& P, double Distance,
+                     TPoint2D& Out);
 
 // The roof option panel of the editor; raises "TTF301のｲﾝｽﾀﾝｽが無い"
 // without one.

@@ -60,7 +60,7 @@ bool RemoveOldSheathing(Byte Kind, Word FaceNo) {
 }
 
 uint8_t Confirm(TEditorServices& F, TOpeType Op, const TInpVar& V) {
-    if (!AnyRoofFaceMarked()) return crNothing;
+    if (!AnyRoofFaceMarked(F.Building())) return crNothing;
     const Byte kind = F.OpElementKind();
     if (kind != cKindSheathing) return crNothing;
     TRoplAutValues page;

@@ -113,8 +113,9 @@ void ToggleDimensionsInRect(const TSectionWindowModel& Form, const TDanmen& Mark
     }
 }
 
-void ToggleTempLinesInRect(const TDanmen& Mark, int32_t MarkIndex, const TPoint2D& C1, const TPoint2D& C2) {
-    TList_KariLine& lines = Model().Lists.KariLine;
+void ToggleTempLinesInRect(BuildingModel& Building, const TDanmen& Mark, int32_t MarkIndex, const TPoint2D& C1,
+                           const TPoint2D& C2) {
+    TList_KariLine& lines = Building.Lists.KariLine;
     const double e1 = std::min(C1.X, C2.X), e2 = std::max(C1.X, C2.X);
     const double h1 = std::min(C1.Y, C2.Y), h2 = std::max(C1.Y, C2.Y);
     for (int32_t i = 0; i < lines.Count(); ++i) {
@@ -130,7 +131,7 @@ void ToggleTempLinesInRect(const TDanmen& Mark, int32_t MarkIndex, const TPoint2
 
 // Texts whose leader start or text point lies in the rectangle.
 void ToggleTextsInRect(const TSectionWindowModel& Form, const TDanmen& Mark, const TPoint2D& C1, const TPoint2D& C2) {
-    auto& texts = Model().Annotations;
+    auto& texts = Form.Building().Annotations;
     const Integer bit = PatternBit(Form);
     for (Integer i = 1; i <= texts.Count(); ++i) {
         TAnnotationRec r = texts[i];
@@ -165,7 +166,7 @@ uint8_t SecCmd_Delete(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Event,
     if (!mark) return crNothing;
     // Marks left by an earlier run are not this run's to delete.
     if (Event == ceStart && OpCode == cOpTmpl_Del) {
-        TList_KariLine& lines = Model().Lists.KariLine;
+        TList_KariLine& lines = Form.Building().Lists.KariLine;
         for (int32_t i = 0; i < lines.Count(); ++i) lines.GetItem(i).Flags &= ~cTempLineMarked;
         return crNothing;
     }
@@ -179,11 +180,11 @@ uint8_t SecCmd_Delete(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Event,
         return crNothing;
     }
     if (Event == ceStart && OpCode == cOpFlplGohan_Del) {
-        ClearPanelMarks(Model().Lists.Gohan);
+        ClearPanelMarks(Form.Building().Lists.Gohan);
         return crNothing;
     }
     if (Event == ceStart && OpCode == cOpWallDanNet_Del) {
-        ClearPanelMarks(Model().Lists.DanNet);
+        ClearPanelMarks(Form.Building().Lists.DanNet);
         return crNothing;
     }
     if (Event == ceConfirm) {
@@ -215,17 +216,17 @@ uint8_t SecCmd_Delete(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Event,
         }
         if (OpCode == cOpTmpl_Del) {
             const Integer i = FindNearest_SectionTempLines(*mark, P, gEnvSettings.SectionSearchDist);
-            if (i < 0 || i >= Model().Lists.KariLine.Count()) return crNothing;
-            Model().Lists.KariLine.GetItem(i).Flags ^= cTempLineMarked;
+            if (i < 0 || i >= Form.Building().Lists.KariLine.Count()) return crNothing;
+            Form.Building().Lists.KariLine.GetItem(i).Flags ^= cTempLineMarked;
             return crRedraw;
         }
         if (OpCode == cOpMoji_Del) {
             Byte hit = 0;
             const Integer i = PickElevText(Form, *Box, *mark, markIndex, P, Floor, hit);
             if (i < 1) return crNothing;
-            TAnnotationRec r = Model().Annotations[i];
+            TAnnotationRec r = Form.Building().Annotations[i];
             r.Mark = r.Mark == 1 ? 0 : 1;
-            Model().Annotations[i] = r;
+            Form.Building().Annotations[i] = r;
             return crRedraw;
         }
         if (IsPanelDelete(OpCode)) {
@@ -235,19 +236,19 @@ uint8_t SecCmd_Delete(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Event,
             const double dist = gEnvSettings.SectionSearchDist;
             if (OpCode == cOpFlplGohan_Del) {
                 const Integer i = FindNearest_SheathingInSection(a, b, {x, y}, z, WallPanelKinds(), dist);
-                if (i < 0 || i >= Model().Lists.Gohan.Count()) return crNothing;
-                Model().Lists.Gohan.GetItem(i).Flags ^= 2;
+                if (i < 0 || i >= Form.Building().Lists.Gohan.Count()) return crNothing;
+                Form.Building().Lists.Gohan.GetItem(i).Flags ^= 2;
             } else {
                 const Integer i = FindNearest_InsulationInSection(a, b, {x, y}, z, WallPanelKinds(), dist);
-                if (i < 0 || i >= Model().Lists.DanNet.Count()) return crNothing;
-                Model().Lists.DanNet.GetItem(i).Flags ^= 2;
+                if (i < 0 || i >= Form.Building().Lists.DanNet.Count()) return crNothing;
+                Form.Building().Lists.DanNet.GetItem(i).Flags ^= 2;
             }
             return crRedraw;
         }
         if (shape >= 0) {
             const int32_t i = PickElevFigure(Form, markIndex, P, Floor, static_cast<uint8_t>(shape));
-            if (i < 0 || i >= Model().Lists.HojoData.Count()) return crNothing;
-            THojoData& h = Model().Lists.HojoData.GetItem(i);
+            if (i < 0 || i >= Form.Building().Lists.HojoData.Count()) return crNothing;
+            THojoData& h = Form.Building().Lists.HojoData.GetItem(i);
             h.Mark = h.Mark == 0 ? 1 : 0;
             return crRedraw;
         }
@@ -256,11 +257,14 @@ uint8_t SecCmd_Delete(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Event,
     if (code == 5) {
         const TPoint2D C1{Box->DragStartX, Box->DragStartY}, C2{Box->DragEndX, Box->DragEndY};
         if (OpCode == cOpDtld_Del) ToggleDimensionsInRect(Form, *mark, C1, C2);
-        else if (OpCode == cOpTmpl_Del) ToggleTempLinesInRect(*mark, markIndex, C1, C2);
+        else if (OpCode == cOpTmpl_Del)
+            ToggleTempLinesInRect(Form.Building(), *mark, markIndex, C1, C2);
         else if (OpCode == cOpMoji_Del) ToggleTextsInRect(Form, *mark, C1, C2);
         else if (shape >= 0) MarkElevFiguresInRect(Form, *mark, C1, C2, static_cast<uint8_t>(shape));
-        else if (OpCode == cOpFlplGohan_Del) MarkPanelsInRect(Model().Lists.Gohan, *mark, true, C1, C2);
-        else if (OpCode == cOpWallDanNet_Del) MarkPanelsInRect(Model().Lists.DanNet, *mark, false, C1, C2);
+        else if (OpCode == cOpFlplGohan_Del)
+            MarkPanelsInRect(Form.Building().Lists.Gohan, *mark, true, C1, C2);
+        else if (OpCode == cOpWallDanNet_Del)
+            MarkPanelsInRect(Form.Building().Lists.DanNet, *mark, false, C1, C2);
         else return crNothing;
         return crRedraw;
     }

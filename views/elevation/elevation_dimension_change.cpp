@@ -41,7 +41,7 @@ uint8_t ChangeText(TSectionWindowModel& Form, TQPaintBox& Box, const TDanmen& Ma
     Byte hit = 0;
     const Integer i = PickElevText(Form, Box, Mark, MarkIndex, {Box.MouseWorldX(), Box.MouseWorldY()}, Floor, hit);
     if (i == 0) return crNothing;
-    TAnnotationRec r = Model().Annotations[i];
+    TAnnotationRec r = Form.Building().Annotations[i];
     const TElevTextFields f = ElevTextFields(r);
     const TPoint2D T = ElevPointOf(Mark, f.Text, f.Floor, f.ZText);
     const TPoint2D D = ElevPointOf(Mark, f.Direction, f.Floor, f.ZDirection);
@@ -66,10 +66,10 @@ uint8_t ChangeText(TSectionWindowModel& Form, TQPaintBox& Box, const TDanmen& Ma
         throw;
     }
     --Form.ModalDepth;
-    r = Model().Annotations[i];
+    r = Form.Building().Annotations[i];
     r.Mark = 0;
     if (!ok) {
-        Model().Annotations[i] = r;
+        Form.Building().Annotations[i] = r;
         Form.DrawNow();
         return crNothing;
     }
@@ -84,9 +84,9 @@ uint8_t ChangeText(TSectionWindowModel& Form, TQPaintBox& Box, const TDanmen& Ma
     double x = 0, y = 0, z = 0;
     SecElevToPlan(MarkIndex, dElev, x, y, z);
     r.P3 = TPoint2D{x, y};
-    r.Attr298 = z - Model().LevelHeight(1);
+    r.Attr298 = z - Form.Building().LevelHeight(1);
     r.Attr306 = Form.GetDirClass();
-    Model().Annotations[i] = r;
+    Form.Building().Annotations[i] = r;
     return crModelChanged;
 }
 

@@ -203,7 +203,7 @@ uint8_t OffsetLine(TSectionWindowModel& Form, int32_t MarkIndex, TInpVar& Inp) {
     SecElevToPlan(MarkIndex, Q0, x0, y0, z0);
     SecElevToPlan(MarkIndex, Q1, x1, y1, z1);
     if (!std::isfinite(x0 + y0 + z0 + x1 + y1 + z1)) return crNothing;
-    const double lv = Model().LevelHeight(f.Storey);
+    const double lv = Form.Building().LevelHeight(f.Storey);
     Figures().Add(f.PatternSet, f.FigType, f.Window, f.Storey, f.SectionDir, f.Section, f.Colour, f.LineType,
                   f.LineWidth, {x0, y0}, {x1, y1}, z0 - lv, z1 - lv, f.HatchType, f.HatchLineType, f.HatchPitch);
     Figures().GetItem(PickIndex(Inp)).Mark = 0;

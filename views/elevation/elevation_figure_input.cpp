@@ -119,8 +119,8 @@ uint8_t AddFigure(TSectionWindowModel& Form, TInpVar& Inp, uint8_t Floor, const 
     if (!PlanOf(mark, PointA(Inp), Floor, p0, z0) || !PlanOf(mark, PointB(Inp), Floor, p1, z1)) return crNothing;
     const int32_t pattern = Form.GetPatternId();
     const Integer set = pattern >= 0 && pattern <= 31 ? static_cast<Integer>(1u << static_cast<uint32_t>(pattern)) : 0;
-    Model().Lists.HojoData.Add(set, Kind.Shape, 1, Floor, Form.GetDirClass(), m->ID, v.Colour, v.LineType,
-                               v.LineWidth, p0, p1, z0, z1, 0, 0, 0);
+    Form.Building().Lists.HojoData.Add(set, Kind.Shape, 1, Floor, Form.GetDirClass(), m->ID, v.Colour, v.LineType,
+                                       v.LineWidth, p0, p1, z0, z1, 0, 0, 0);
     Form.SetContinuousEnabled(true);
     return crModelChanged;
 }

@@ -144,7 +144,7 @@ uint8_t SecCmd_TempLineOffset(TSectionWindowModel& Form, TQPaintBox* Box, uint8_
         const Byte horizontal = std::fabs(A.Y - B.Y) < 10 ? 1 : 0;
         double x = 0, y = 0, z = 0;
         SecElevToPlan(markIndex, start, x, y, z);
-        if (Model().Lists.KariLine.AddUnique(set, horizontal, mark->ID, {x, y, z}) < 0) {
+        if (Form.Building().Lists.KariLine.AddUnique(set, horizontal, mark->ID, {x, y, z}) < 0) {
             ++Form.ModalDepth;
             MessageDlg("重複する為配置できませんでした", mtError, {mbOK});
             --Form.ModalDepth;

@@ -134,7 +134,7 @@ Integer PickElevText(TSectionWindowModel& Form, TQPaintBox& Box, const TDanmen& 
                                     gEnvSettings.SectionSearchDist);
         Hit = 2;  // a hit on the text block counts as the text point
     }
-    return i >= 1 && i <= Model().Annotations.Count() ? i : 0;
+    return i >= 1 && i <= Form.Building().Annotations.Count() ? i : 0;
 }
 
 uint8_t SecCmd_TextMove(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Event, uint8_t& PreviewShown,
@@ -154,7 +154,7 @@ uint8_t SecCmd_TextMove(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Even
         if (PreviewShown) DrawPreview(*Box, Inp);
         PreviewShown = 0;
     };
-    auto& table = Model().Annotations;
+    auto& table = Form.Building().Annotations;
     if (s == 0) {
         if (Inp.Step != 1 && Inp.Step != 2) return crNothing;
         if (PreviewShown && Pt_Near(p, PointB(Inp))) return crNothing;

@@ -105,7 +105,7 @@ uint8_t ChangeUnderlay(TSectionWindowModel& Form, Integer I) {
         SetMark(I, false);
         return crNothing;
     }
-    THagaraRec r = Model().Hagara[I];
+    THagaraRec r = Form.Building().Hagara[I];
     TPage99Values v;
     v.FillSizes = true;
     v.Usage = 48;
@@ -133,7 +133,7 @@ uint8_t ChangeUnderlay(TSectionWindowModel& Form, Integer I) {
         Form.DrawNow();
         return crNothing;
     }
-    r = Model().Hagara[I];
+    r = Form.Building().Hagara[I];
     if (!EqualEps(v.W, r.Width, 1e-4)) MoveAcrossWall(r, v.W);
     const double height = v.Rows.empty() ? r.Z1 : v.Rows.front().Value;
     r.Z2 = height;
@@ -144,7 +144,7 @@ uint8_t ChangeUnderlay(TSectionWindowModel& Form, Integer I) {
     r.Width = v.W;
     r.Depth = v.H;
     r.Flags &= ~kMarked;
-    Model().Hagara[I] = r;
+    Form.Building().Hagara[I] = r;
     return crModelChanged;
 }
 
@@ -196,7 +196,7 @@ uint8_t SecCmd_WallUnderlayEdit(TSectionWindowModel& Form, TQPaintBox* Box, uint
     // Nothing can be picked on no mark.
     const int32_t markIndex = Form.GetMarkIndex();
     if (!SectionMarkAt(markIndex) || Inp.Step != 0) return crNothing;
-    auto& t = Model().Hagara;
+    auto& t = Form.Building().Hagara;
     if (Event == ceCandidatePicked) {
         PickIndex(Inp) = StepPickedCandidate(Inp);
         Form.PostEvent(ceIndexPicked);
@@ -234,7 +234,7 @@ uint8_t SecCmd_OutTyoChange(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t 
     const double dist = gEnvSettings.SectionSearchDist;
     double best = dist;
     int32_t found = -1;
-    TList_OutTyo& trims = Model().Lists.OutTyo;
+    TList_OutTyo& trims = Form.Building().Lists.OutTyo;
     for (int32_t i = 0; i < trims.Count(); ++i) {
         const TOutTyo& o = trims.GetItem(i);
         if ((static_cast<uint32_t>(o.Flags) & kTrimPickable) == 0) continue;

@@ -203,6 +203,8 @@ TSectionWindowModel::TSectionWindowModel(TQPaintBox& Box, TExCanvas& Canvas)
 
 TSectionWindowModel::~TSectionWindowModel() = default;
 
+BuildingModel& TSectionWindowModel::Building() const { return Model(); }
+
 double TSectionWindowModel::GetScale() const {
     const double s = static_cast<double>(StrToFloatLoose(ScaleText)) * 100;
     return s < 100 || !std::isfinite(s) ? 100 : s;
@@ -382,7 +384,7 @@ void TSectionWindowModel::MarkAnnotations() {
         if (d->Kind == kDimensionKindElevation) show(d->Flags, holds(d->Layers));
     }
     {
-        auto& texts = Model().Annotations;
+        auto& texts = Building().Annotations;
         for (Integer i = 1; i <= texts.Count(); ++i) {
             TAnnotationRec r = texts[i];
             if (r.Attr9 != 1) continue;  // view byte: elevation texts only
@@ -392,7 +394,7 @@ void TSectionWindowModel::MarkAnnotations() {
             texts[i] = r;
         }
     }
-    TModelObjects& lists = Model().Lists;
+    TModelObjects& lists = Building().Lists;
     for (int32_t i = 0; i < lists.HojoData.Count(); ++i) {
         THojoData& h = lists.HojoData.GetItem(i);
         if (h.Window == 1) show(h.Flags, holds(h.PatternSet));
@@ -404,7 +406,7 @@ void TSectionWindowModel::MarkAnnotations() {
     }
     // Nothing drawn so far marks wall items as shown in this elevation.
     constexpr Integer cShownInElevation = 16777216;
-    BuildingModel& m = Model();
+    BuildingModel& m = Building();
     for (int32_t i = 1; i <= m.Hagara.Count(); ++i) {
         THagaraRec r = m.Hagara[i];
         r.Flags &= ~static_cast<Cardinal>(cShownInElevation);
@@ -837,7 +839,7 @@ void TSectionWindowModel::RenameMark() {
 
 void TSectionWindowModel::GenerateVentLayers() {
     bool yes = true;
-    if (Model().Lists.TsuukiSo.Count() > 0) {
+    if (Building().Lists.TsuukiSo.Count() > 0) {
         ++ModalDepth;
         yes = MessageDlg("現在の通気層が破棄されます、再生成しますか？", mtInformation, {mbYes, mbNo}) == mrYes;
         --ModalDepth;

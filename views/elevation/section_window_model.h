@@ -32,6 +32,7 @@ constexpr const char* cNoSectionMarksText = "断面記号がありません。�
 class TExCanvas;
 class TFigVar;
 class TQPaintBox;
+class BuildingModel;
 class TSectionWindowModel;
 
 struct TSectionPaper {
@@ -106,6 +107,9 @@ public:
     std::function<bool(std::string& Name)> AskRename;
 
     // --- Services of the window ---
+    // The building the elevation shows and its commands edit: the open
+    // document, the one place the window and its handlers take it from.
+    BuildingModel& Building() const;
     double GetScale() const;
     double GetOffsetX() const;
     double GetOffsetY() const;
