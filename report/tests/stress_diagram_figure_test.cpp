@@ -17,6 +17,8 @@
 #include "tests/support/recording_canvas.h"
 #include "tests/support/scoped_global.h"
 
+namespace stress_diagram_figure_test {
+
 namespace {
 
 std::string PdfText(const std::string& Pdf) {
@@ -103,3 +105,5 @@ TEST_F(TStressFigureFixture, DiagramsStackInsideTheirFigureArea) {
     PaintPageDrawings(Window, TPagePaintTarget{world, *box.Canvas(), box, false});
     EXPECT_EQ(world.Calls.size(), 0u);
 }
+
+}  // namespace stress_diagram_figure_test
