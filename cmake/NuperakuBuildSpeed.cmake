@@ -51,6 +51,14 @@ if(NUPERAKU_COMPRESS_DEBUG)
   endif()
 endif()
 
+# Unity builds of the test executables: NUPERAKU_UNITY_BATCH test files of a
+# folder compile as one object, so the headers they share (the project's, Qt's,
+# GoogleTest's) are parsed and instantiated once per batch instead of once per
+# file. Where two test files of a folder define the same file-local name, one
+# of them wraps its whole body in a namespace named after the file.
+option(NUPERAKU_UNITY_TESTS "Compile the test files of a folder in batches (unity build)" ON)
+set(NUPERAKU_UNITY_BATCH "8" CACHE STRING "Test files per unity batch")
+
 # nuperaku_test_target(<exe> <folder>)
 #
 # What every test executable shares: one precompiled header of GoogleTest,
@@ -58,6 +66,13 @@ endif()
 # (a folder's tests see only their own folder and the folders below). Each
 # target builds its own, as the compile definitions differ between targets.
 function(nuperaku_test_target exe folder)
+  if(NUPERAKU_UNITY_TESTS)
+    set_target_properties(${exe} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${NUPERAKU_UNITY_BATCH})
+    # A fixture in a test file's anonymous namespace is in a file included by
+    # the batch's source: GCC takes that for a header and warns, though no
+    # other object ever sees the fixture.
+    target_compile_options(${exe} PRIVATE -Wno-subobject-linkage)
+  endif()
   set(headers
     <gtest/gtest.h>
     <algorithm> <array> <cmath> <cstdint> <cstring> <filesystem> <functional>

@@ -36,6 +36,8 @@
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/window_menu.h"
 
+namespace report_cancel_test {
+
 namespace {
 
 constexpr const char* kSample = "サンプル住宅";
@@ -226,3 +228,5 @@ TEST_F(ReportCancel, CancellingTheComposingProgressGivesTheProgramBack) {
 }
 
 }  // namespace
+
+}  // namespace report_cancel_test

@@ -50,6 +50,8 @@
 #include "tests/support/kept_program_globals.h"
 #include "tests/support/window_menu.h"
 
+namespace window_day_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -484,3 +486,5 @@ TEST_F(WindowDay, EveryCommandThatFinishesAJobRunsFromItsMenu) {
 }
 
 }  // namespace
+
+}  // namespace window_day_test

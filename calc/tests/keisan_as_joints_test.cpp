@@ -17,6 +17,8 @@
 #include "model/tables/roof_records.h"
 #include "platform/streams.h"
 
+namespace keisan_as_joints_test {
+
 namespace {
 
 constexpr int32_t kColmMetalCode = 9001;
@@ -615,3 +617,5 @@ TEST_F(AllowableJoints, BeamEndShearOfAChausuJoint) {
 }
 
 }  // namespace
+
+}  // namespace keisan_as_joints_test

@@ -37,6 +37,8 @@
 #include "platform/progress.h"
 #include "platform/scripted_dialogs.h"
 
+namespace keisan_driver_test {
+
 namespace {
 
 // Hands the run a window that reports into one the test keeps.
@@ -528,3 +530,5 @@ TEST_F(CalcDriver, ResultsSurviveSaveAndReopenAndShowOnThePlan) {
 }
 
 }  // namespace
+
+}  // namespace keisan_driver_test

@@ -10,6 +10,8 @@
 #include "model/access/member_info.h"
 #include "model/tables/joint_records.h"
 
+namespace keisan_girth_check_test {
+
 namespace {
 
 int Count(const TList_KeisanWarning& W, int16_t Code) {
@@ -155,3 +157,5 @@ TEST_F(GirthJoints, HardwareAtTheJointedEnd) {
 }
 
 }  // namespace
+
+}  // namespace keisan_girth_check_test

@@ -12,6 +12,8 @@
 #include "calc/results/keisan_section_checks.h"
 #include "platform/streams.h"
 
+namespace keisan_list_lookup_test {
+
 namespace {
 
 // What the look-up has to answer: the first entry from the front.
@@ -149,3 +151,5 @@ TEST(KeisanListLookupDeathTest, AKeyChangedAfterALookUpStopsTheRun) {
 #endif
 
 }  // namespace
+
+}  // namespace keisan_list_lookup_test

@@ -16,6 +16,8 @@
 #include "model/tables/joint_records.h"
 #include "model/tables/model_appends.h"
 
+namespace keisan_perf_diaphragms_test {
+
 namespace {
 
 const char* const kQmt = NUPERAKU_SOURCE_DIR "/data/program/Master/QMT";
@@ -497,3 +499,5 @@ TEST(JointKindClasses, FixedTable) {
 }
 
 }  // namespace
+
+}  // namespace keisan_perf_diaphragms_test

@@ -13,6 +13,8 @@
 #include "platform/streams.h"
 #include "tests/support/byte_builder.h"
 
+namespace keisan_result_records_test {
+
 namespace {
 
 template <class R>
@@ -1003,3 +1005,5 @@ TEST(KeisanResultRecords, DamagedCountsAreRefusedBeforeAllocating) {
 }
 
 }  // namespace
+
+}  // namespace keisan_result_records_test

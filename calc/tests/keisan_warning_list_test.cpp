@@ -17,6 +17,8 @@
 #include "tests/support/scoped_global.h"
 #include "tests/support/scratch_folder.h"
 
+namespace keisan_warning_list_test {
+
 namespace {
 
 class TTempFolder {
@@ -161,3 +163,5 @@ TEST(WarningListLayout, LineOneHoldsBoundsAndColumnsInIniOrder) {
 }
 
 }  // namespace
+
+}  // namespace keisan_warning_list_test

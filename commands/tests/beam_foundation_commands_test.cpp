@@ -20,6 +20,8 @@
 #include "platform/scripted_dialogs.h"
 #include "tests/support/harness/command_harness.h"
 
+namespace beam_foundation_commands_test {
+
 namespace {
 
 constexpr double kLevel1 = 50000, kLevel2 = 340000;
@@ -618,3 +620,5 @@ TEST_F(BeamFoundationTest, CopingTakesTheBalconyWallsTopAndItsStretches) {
 }
 
 }  // namespace
+
+}  // namespace beam_foundation_commands_test

@@ -21,6 +21,8 @@
 #include "model/tables/record_types.h"
 #include "tests/support/harness/command_harness.h"
 
+namespace column_join_rule_test {
+
 namespace {
 
 constexpr double kLevel2 = 273000;
@@ -470,3 +472,5 @@ TEST_F(StrutJoinRuleTest, AHeadPriorityChangePicksTheStrutUnderThePurlin) {
 }
 
 }  // namespace
+
+}  // namespace column_join_rule_test

@@ -29,6 +29,8 @@
 #include "roof/placement/roof_engine.h"
 #include "tests/support/harness/command_harness.h"
 
+namespace element_delete_test {
+
 namespace {
 
 // Records which records the command drew again and with which mark.
@@ -806,3 +808,5 @@ TEST(TextDeleteTest, PlanTextsAreTakenAtTheirPositionAndSectionTextsNever) {
 }
 
 }  // namespace
+
+}  // namespace element_delete_test

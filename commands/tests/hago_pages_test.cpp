@@ -12,6 +12,8 @@
 #include "core/program_paths.h"
 #include "tests/support/scoped_global.h"
 
+namespace hago_pages_test {
+
 namespace {
 
 using TScript = std::function<bool(TPF399&)>;
@@ -292,3 +294,5 @@ TEST_F(HagoPagesTest, VerticalJointPageKeepsADepthPerKind) {
 }
 
 }  // namespace
+
+}  // namespace hago_pages_test

@@ -18,6 +18,8 @@
 #include "platform/sysutils.h"
 #include "tests/support/scoped_global.h"
 
+namespace hardware_dialog_test {
+
 namespace {
 
 using TScript = std::function<bool(TPF399&)>;
@@ -647,3 +649,5 @@ TEST_F(HardwareDialogTest, RequestsNeedAnInstalledServiceAndWindow) {
 }
 
 }  // namespace
+
+}  // namespace hardware_dialog_test

@@ -20,6 +20,8 @@
 #include "tests/support/scoped_global.h"
 #include "tests/support/screenshots.h"
 
+namespace hardware_dialog_window_test {
+
 namespace {
 
 std::unique_ptr<TList_MastGeneral> Master(std::initializer_list<const char*> Names) {
@@ -155,3 +157,5 @@ TEST_F(HardwareWindowTest, EnterMovesOnAndDoesNotConfirm) {
 }
 
 }  // namespace
+
+}  // namespace hardware_dialog_window_test

@@ -15,6 +15,8 @@
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/scoped_global.h"
 
+namespace hold_down_input_test {
+
 namespace {
 
 constexpr double kLevel2 = 273000;
@@ -158,3 +160,5 @@ TEST_F(HoldDownInput, ColumnBoltInputChangesNothing) {
 }
 
 }  // namespace
+
+}  // namespace hold_down_input_test

@@ -10,6 +10,8 @@
 #include "model/tables/model_appends.h"
 #include "tests/support/harness/command_harness.h"
 
+namespace inside_corner_input_test {
+
 namespace {
 
 // Packed fields are copied before the matchers bind them.
@@ -122,3 +124,5 @@ TEST_F(InsideCornerTest, EachCornerMovesInwardsAndCancelKeepsTheWallPicked) {
 }
 
 }  // namespace
+
+}  // namespace inside_corner_input_test

@@ -18,6 +18,8 @@
 #include "platform/scripted_dialogs.h"
 #include "tests/support/harness/command_harness.h"
 
+namespace linear_member_input_test {
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -323,3 +325,5 @@ TEST_F(LinearInputTest, TheBandIsDrawnInXorAndErasedByTheSameDrawing) {
 }
 
 }  // namespace
+
+}  // namespace linear_member_input_test

@@ -38,6 +38,8 @@
 #include "tests/support/scoped_global.h"
 #include "tests/support/scratch_folder.h"
 
+namespace member_change_commands_test {
+
 namespace {
 
 template <class R>
@@ -1302,3 +1304,5 @@ TEST_F(BulkMemberChange, ADragTakesOnlyTheCurrentStorey) {
 }
 
 }  // namespace
+
+}  // namespace member_change_commands_test

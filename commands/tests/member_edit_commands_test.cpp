@@ -27,6 +27,8 @@
 #include "roof/placement/roof_engine.h"
 #include "tests/support/harness/command_harness.h"
 
+namespace member_edit_commands_test {
+
 namespace {
 
 template <class R>
@@ -897,3 +899,5 @@ TEST_F(MemberEdit, ARidgeEndMovesOnlyWithTheRoofEngine) {
 }
 
 }  // namespace
+
+}  // namespace member_edit_commands_test

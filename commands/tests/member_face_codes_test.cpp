@@ -10,6 +10,8 @@
 #include "model/tables/model_appends.h"
 #include "tests/support/harness/command_harness.h"
 
+namespace member_face_codes_test {
+
 namespace {
 
 template <class R>
@@ -135,3 +137,5 @@ TEST_F(MemberFaceCodes, PickThenClickAFaceWritesTheCode) {
 }
 
 }  // namespace
+
+}  // namespace member_face_codes_test

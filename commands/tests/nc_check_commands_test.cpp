@@ -28,6 +28,8 @@
 #include "platform/sysutils.h"
 #include "tests/support/harness/command_harness.h"
 
+namespace nc_check_commands_test {
+
 namespace {
 
 std::vector<std::string> gSteps;
@@ -243,3 +245,5 @@ TEST_F(NcCheckCommand, SectionComputeSaysOnceItIsNotAvailable) {
 }
 
 }  // namespace
+
+}  // namespace nc_check_commands_test

@@ -15,6 +15,8 @@
 #include "platform/scripted_dialogs.h"
 #include "tests/support/harness/command_harness.h"
 
+namespace panel_numbering_test {
+
 namespace {
 
 constexpr double kMm = 100;
@@ -346,3 +348,5 @@ TEST(RenumberOrder, DirectionFittedToTheCorner) {
 }
 
 }  // namespace
+
+}  // namespace panel_numbering_test

@@ -38,6 +38,8 @@
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/scripted_roof_panel.h"
 
+namespace roof_input_commands_test {
+
 namespace {
 
 constexpr uint8_t kKindKeta = 10;
@@ -1513,3 +1515,5 @@ TEST_F(RoofInput, DeletingAStrutDetachesTheJointsOfTheMembersEndingOnIt) {
     EXPECT_EQ(m.Rosu[off].JointNo1 + 0, kept);
     EXPECT_NE(FindKanaRec(kept), 0);
 }
+
+}  // namespace roof_input_commands_test

@@ -11,6 +11,8 @@
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/scoped_global.h"
 
+namespace temp_axis_input_test {
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -166,3 +168,5 @@ TEST_F(TempAxisOffset, PickedRightToLeftIsStoredLeftToRight) {
 }
 
 }  // namespace
+
+}  // namespace temp_axis_input_test

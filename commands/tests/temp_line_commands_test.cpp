@@ -15,6 +15,8 @@
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/scoped_global.h"
 
+namespace temp_line_commands_test {
+
 namespace {
 
 constexpr double kMm = 100;
@@ -136,3 +138,5 @@ TEST_F(TempLineCommands, TickingTheRoofAddsACopyUntickingRemovesOne) {
 }
 
 }  // namespace
+
+}  // namespace temp_line_commands_test

@@ -35,6 +35,8 @@
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/scoped_global.h"
 
+namespace wall_column_commands_test {
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -1013,3 +1015,5 @@ TEST_F(WallColumnCommands, WaitingOpeningTakesItsFrameClearancesFromTheMaster) {
 }
 
 }  // namespace
+
+}  // namespace wall_column_commands_test

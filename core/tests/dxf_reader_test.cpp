@@ -11,6 +11,8 @@
 #include "platform/exceptions.h"
 #include "platform/streams.h"
 
+namespace dxf_reader_test {
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -300,3 +302,5 @@ TEST(DxfReader, MutatedFilesNeverCrashOrHang) {
 }
 
 }  // namespace
+
+}  // namespace dxf_reader_test

@@ -4,6 +4,8 @@
 
 #include "tests/support/scratch_folder.h"
 
+namespace material_masters_test {
+
 namespace {
 
 const std::string kMasters = TScratchFolder::FixtureDir("masters");
@@ -152,3 +154,5 @@ TEST(MaterialSheet, UseListsAndUsedTypes) {
 }
 
 }  // namespace
+
+}  // namespace material_masters_test

@@ -12,6 +12,8 @@
 #include "geometry/tolerance.h"
 #include "platform/exceptions.h"
 
+namespace numeric_helpers_test {
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -171,3 +173,5 @@ TEST(NumericHelpers, Bits) {
 }
 
 }  // namespace
+
+}  // namespace numeric_helpers_test

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace point_helpers_test {
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -73,3 +75,5 @@ TEST(PointHelpers, PixelScaling) {
 }
 
 }  // namespace
+
+}  // namespace point_helpers_test

@@ -3,6 +3,8 @@
 #include "core/project_settings.h"
 #include "tests/support/scratch_folder.h"
 
+namespace project_settings_fixture_test {
+
 // A DataWork.ini kept from an earlier writer with every written key away
 // from its default: the writer must still give its bytes, and reading it
 // back must give every field (a field left unread would write its default).
@@ -76,3 +78,5 @@ TEST(DataWorkKept, TheWriterGivesTheKeptBytesAndReadingGivesEveryField) {
 }
 
 }  // namespace
+
+}  // namespace project_settings_fixture_test

@@ -24,6 +24,8 @@
 #include "platform/ui/qt_text.h"
 #include "tests/support/scratch_folder.h"
 
+namespace drawing_settings_forms_test {
+
 namespace {
 
 struct TFolder {
@@ -140,3 +142,5 @@ TEST(DrawingSettingsForm, CellEditorsOfferTheirValues) {
     delete line;
     delete width;
 }
+
+}  // namespace drawing_settings_forms_test

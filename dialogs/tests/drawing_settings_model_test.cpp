@@ -16,6 +16,8 @@
 #include "tests/support/folder_tree.h"
 #include "tests/support/scratch_folder.h"
 
+namespace drawing_settings_model_test {
+
 namespace {
 
 struct TTempFolder {
@@ -356,3 +358,5 @@ TEST(PatternGrid, AnEmptiedWidthCellGetsItsTextBack) {
     EXPECT_EQ(rule.Moving(3, "", "7"), "1");
     EXPECT_EQ(rule.Moving(3, "6", "0"), "6");
 }
+
+}  // namespace drawing_settings_model_test

@@ -14,6 +14,8 @@
 #include "platform/scripted_dialogs.h"
 #include "tests/support/scratch_folder.h"
 
+namespace grid_axis_dialog_model_test {
+
 namespace {
 
 using M = TGridAxisDialogModel;
@@ -356,3 +358,5 @@ TEST(GridAxisDialogModel, OkStoresTheNamingSettings) {
     EXPECT_TRUE(again.X.SpanCopy);
     EXPECT_EQ(again.X.EndName, "終");
 }
+
+}  // namespace grid_axis_dialog_model_test

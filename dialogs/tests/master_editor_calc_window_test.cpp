@@ -30,6 +30,8 @@
 #include "tests/support/scoped_global.h"
 #include "tests/support/screenshots.h"
 
+namespace master_editor_calc_window_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -257,3 +259,5 @@ TEST_F(MasterEditorCalcWindow, OpensOnTheAskedPage) {
     EXPECT_EQ(ShowMasterEditor(nullptr, 1, 39), mrCancel);
     EXPECT_EQ(shown, 39);
 }
+
+}  // namespace master_editor_calc_window_test

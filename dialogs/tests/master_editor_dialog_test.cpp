@@ -30,6 +30,8 @@
 #include "tests/support/scoped_global.h"
 #include "tests/support/screenshots.h"
 
+namespace master_editor_dialog_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -295,3 +297,5 @@ TEST_F(MasterEditorWindow, UsageDialogFromTheTypeHeading) {
 }
 
 }  // namespace
+
+}  // namespace master_editor_dialog_test

@@ -21,6 +21,8 @@
 #include "platform/ui/qt_text.h"
 #include "tests/support/scoped_global.h"
 
+namespace master_editor_lists_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -136,3 +138,5 @@ TEST_F(MasterEditorLists, OpeningPageInTheWindow) {
 }
 
 }  // namespace
+
+}  // namespace master_editor_lists_test

@@ -17,6 +17,8 @@
 #include "platform/exceptions.h"
 #include "tests/support/scoped_global.h"
 
+namespace master_page_formats_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -281,3 +283,5 @@ TEST_F(MasterPageFormatsShipped, BraceMaterialFromSpeciesAndGrade) {
 }
 
 }  // namespace
+
+}  // namespace master_page_formats_test

@@ -14,6 +14,8 @@
 #include "platform/exceptions.h"
 #include "tests/support/scoped_global.h"
 
+namespace member_list_model_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -172,3 +174,5 @@ TEST_F(MemberListModel, StrengthGridRowsFromSheetZero) {
 }
 
 }  // namespace
+
+}  // namespace member_list_model_test

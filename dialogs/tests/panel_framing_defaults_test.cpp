@@ -16,6 +16,8 @@
 #include "tests/support/scoped_global.h"
 #include "tests/support/scratch_folder.h"
 
+namespace panel_framing_defaults_test {
+
 namespace {
 
 std::unique_ptr<TMastSet> FramingMasters() {
@@ -191,3 +193,5 @@ TEST_F(PanelFramingDefaults, ProjectStartValues) {
 }
 
 }  // namespace
+
+}  // namespace panel_framing_defaults_test

@@ -26,6 +26,8 @@
 #include "tests/support/scoped_global.h"
 #include "tests/support/screenshots.h"
 
+namespace side_master_dialogs_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -207,3 +209,5 @@ TEST_F(SideMasters, RoofPanelOpensTheMemberList) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(gStandardSizeAddOpen);
 }
+
+}  // namespace side_master_dialogs_test

@@ -10,6 +10,8 @@
 #include "platform/canvas.h"
 #include "tests/support/recording_canvas.h"
 
+namespace draw_primitives_test {
+
 namespace {
 
 constexpr double kPi = static_cast<double>(cPi);
@@ -156,3 +158,5 @@ TEST_F(TBoxFixture, PatternCellOfOneLineHeightStillEnds) {
 }
 
 }  // namespace
+
+}  // namespace draw_primitives_test

@@ -14,6 +14,8 @@
 #include "model/tables/model_services.h"
 #include "tests/support/recording_canvas.h"
 
+namespace joint_labels_test {
+
 namespace {
 
 struct TNames : IModelJointNames {
@@ -193,3 +195,5 @@ TEST_F(TJointLabels, ColumnAndBeamPassesWriteTheLabelsOfTheirItems) {
 }
 
 }  // namespace
+
+}  // namespace joint_labels_test

@@ -13,6 +13,8 @@
 #include "model/tables/object_lists.h"
 #include "tests/support/recording_canvas.h"
 
+namespace member_texts_test {
+
 namespace {
 
 constexpr double kPi = static_cast<double>(cPi);
@@ -294,3 +296,5 @@ TEST(MemberTexts, StoreyOfEachServedKind) {
 }
 
 }  // namespace
+
+}  // namespace member_texts_test

@@ -8,6 +8,8 @@
 #include "geometry/tolerance.h"
 #include "tests/support/recording_canvas.h"
 
+namespace styled_lines_test {
+
 namespace {
 
 constexpr double kPi = static_cast<double>(cPi);
@@ -159,3 +161,5 @@ TEST(StyledLines, SolidFillUsesThePenColourAndClearsTheBrushAfterwards) {
 }
 
 }  // namespace
+
+}  // namespace styled_lines_test

@@ -15,6 +15,8 @@
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/scripted_roof_panel.h"
 
+namespace auto_keta_test {
+
 namespace {
 
 using namespace plan_fixture;
@@ -112,3 +114,5 @@ TEST_F(AutoKeta, PastTheLastIdentifierNothingIsAppended) {
 }
 
 }  // namespace
+
+}  // namespace auto_keta_test

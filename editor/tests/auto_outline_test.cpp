@@ -14,6 +14,8 @@
 #include "platform/scripted_dialogs.h"
 #include "tests/support/harness/command_harness.h"
 
+namespace auto_outline_test {
+
 namespace {
 
 struct TNoView : TSubMenuView {
@@ -82,3 +84,5 @@ TEST_F(AutoOutline, NothingMarkedAsksNothingAndCancelChangesNothing) {
 }
 
 }  // namespace
+
+}  // namespace auto_outline_test

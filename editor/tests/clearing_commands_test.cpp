@@ -24,6 +24,8 @@
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/scoped_global.h"
 
+namespace clearing_commands_test {
+
 namespace {
 
 struct TNoView : TSubMenuView {
@@ -191,3 +193,5 @@ TEST_F(ClearingCommands, FloorPanelNumbersOfTheShownStoreyOnly) {
 }
 
 }  // namespace
+
+}  // namespace clearing_commands_test

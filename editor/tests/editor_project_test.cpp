@@ -23,6 +23,8 @@
 #include "project/work_copy.h"
 #include "tests/support/scratch_folder.h"
 
+namespace editor_project_test {
+
 namespace {
 
 struct TFakeProjectView : TEditorProjectView {
@@ -427,3 +429,5 @@ TEST_F(EditorProjectTest, AChangedPaperOrScaleIsAChangeToSave) {
 }
 
 }  // namespace
+
+}  // namespace editor_project_test

@@ -22,6 +22,8 @@
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/scoped_global.h"
 
+namespace hiuchi_counterbores_test {
+
 namespace {
 
 using namespace plan_fixture;
@@ -133,3 +135,5 @@ TEST_F(HiuchiCounterbores, WithoutTheSideTestNothingChanges) {
 }
 
 }  // namespace
+
+}  // namespace hiuchi_counterbores_test

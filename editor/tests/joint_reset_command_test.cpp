@@ -26,6 +26,8 @@
 #include "platform/scripted_dialogs.h"
 #include "tests/support/harness/command_harness.h"
 
+namespace joint_reset_command_test {
+
 namespace {
 
 struct TNoView : TSubMenuView {
@@ -165,3 +167,5 @@ TEST(PlacementReport, NamesWhatWasPlacedAndTheColumnsStillFailing) {
 }
 
 }  // namespace
+
+}  // namespace joint_reset_command_test

@@ -46,6 +46,8 @@
 #include "tests/support/houses/two_storey_box_house.h"
 #include "tests/support/scoped_global.h"
 
+namespace nc_output_kinds_test {
+
 namespace {
 
 struct TNoView : TSubMenuView {
@@ -684,3 +686,5 @@ INSTANTIATE_TEST_SUITE_P(EveryMaker, NcOutputKinds,
                          });
 
 }  // namespace
+
+}  // namespace nc_output_kinds_test

@@ -44,6 +44,8 @@
 #include "tests/support/houses/two_storey_box_house.h"
 #include "tests/support/shell_output.h"
 
+namespace output_commands_test {
+
 namespace {
 
 struct TNoView : TSubMenuView {
@@ -345,3 +347,5 @@ TEST_F(OutputCommands, PdfOfThePlanHoldsTheAxisNamesAndMemberLabelsOnTheChosenPa
 }
 
 }  // namespace
+
+}  // namespace output_commands_test

@@ -19,6 +19,8 @@
 #include "tests/support/master_rows.h"
 #include "tests/support/scoped_global.h"
 
+namespace parameter_panel_column_wall_test {
+
 namespace {
 
 using TMasterList = std::unique_ptr<TList_MastGeneral>;
@@ -931,3 +933,5 @@ TEST_F(ColumnWallPages, AShownDetailPagePostsItsApplyAndDropEvents) {
 }
 
 }  // namespace
+
+}  // namespace parameter_panel_column_wall_test

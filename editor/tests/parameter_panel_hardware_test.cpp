@@ -24,6 +24,8 @@
 #include "tests/support/scoped_global.h"
 #include "tests/support/scratch_folder.h"
 
+namespace parameter_panel_hardware_test {
+
 namespace {
 
 using TMasterList = std::unique_ptr<TList_MastGeneral>;
@@ -647,3 +649,5 @@ TEST_F(HardwarePages, BulkPageSpeciesListsTheGradesOfItsMemberKind) {
 }
 
 }  // namespace
+
+}  // namespace parameter_panel_hardware_test

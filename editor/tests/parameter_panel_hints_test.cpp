@@ -20,6 +20,8 @@
 #include "tests/support/scoped_global.h"
 #include "tests/support/scratch_folder.h"
 
+namespace parameter_panel_hints_test {
+
 namespace {
 
 using TMasterList = std::unique_ptr<TList_MastGeneral>;
@@ -150,3 +152,5 @@ TEST(PanelHints, FloorPanelTongueFollowsTheStock) {
 }
 
 }  // namespace
+
+}  // namespace parameter_panel_hints_test

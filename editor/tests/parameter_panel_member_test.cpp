@@ -28,6 +28,8 @@
 #include "tests/support/scoped_global.h"
 #include "tests/support/scratch_folder.h"
 
+namespace parameter_panel_member_test {
+
 namespace {
 
 using TMasterList = std::unique_ptr<TList_MastGeneral>;
@@ -828,3 +830,5 @@ TEST_F(MemberPages, TaruChgEdgShowsTheGivenChoicesAndReturnsTheChosenOne) {
 }
 
 }  // namespace
+
+}  // namespace parameter_panel_member_test

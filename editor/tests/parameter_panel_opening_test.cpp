@@ -13,6 +13,8 @@
 #include "platform/scripted_dialogs.h"
 #include "tests/support/scoped_global.h"
 
+namespace parameter_panel_opening_test {
+
 namespace {
 
 struct TOpening {
@@ -155,3 +157,5 @@ TEST_F(OpeningPage, ReloadFollowsANewMaker) {
 }
 
 }  // namespace
+
+}  // namespace parameter_panel_opening_test

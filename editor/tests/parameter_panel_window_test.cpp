@@ -28,6 +28,8 @@
 #include "tests/support/scoped_global.h"
 #include "tests/support/screenshots.h"
 
+namespace parameter_panel_window_test {
+
 namespace {
 
 std::unique_ptr<TMastSet> Masters() {
@@ -547,3 +549,5 @@ TEST_F(ColumnWallWindow, BulkKindClickedTwiceIsNoChoice) {
     EXPECT_TRUE(cleared);
     EXPECT_FALSE(v.ClassOrKind.Known);
 }
+
+}  // namespace parameter_panel_window_test

@@ -20,6 +20,8 @@
 #include "tests/support/scoped_global.h"
 #include "views/pers/persp_window.h"
 
+namespace persp_pick_link_test {
+
 namespace {
 
 struct TQuietView : TEditorView {
@@ -105,3 +107,5 @@ TEST(PerspectivePickLink, APickedColumnArrivesAsTheRunningCommandsPick) {
 }
 
 }  // namespace
+
+}  // namespace persp_pick_link_test

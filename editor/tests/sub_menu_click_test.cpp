@@ -35,6 +35,8 @@
 #include "platform/ui/qt_text.h"
 #include "tests/support/harness/command_harness.h"
 
+namespace sub_menu_click_test {
+
 namespace {
 
 struct TRecordingView : TSubMenuView {
@@ -917,3 +919,5 @@ TEST_F(SubMenuClickTest, DrawingSettingsAndDisplayLayersReloadOnlyAfterOk) {
     EXPECT_EQ(H.Core.CurrentOperation(), cOpNone);
     gPatternNo = savedPattern;
 }
+
+}  // namespace sub_menu_click_test

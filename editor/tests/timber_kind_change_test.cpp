@@ -13,6 +13,8 @@
 #include "platform/scripted_dialogs.h"
 #include "tests/support/harness/command_harness.h"
 
+namespace timber_kind_change_test {
+
 namespace {
 
 struct TNoView : TSubMenuView {
@@ -90,3 +92,5 @@ TEST_F(SpeciesChange, CancelChangesNothing) {
 }
 
 }  // namespace
+
+}  // namespace timber_kind_change_test

@@ -210,16 +210,16 @@ TEST_F(UndoSnapshotsTest, EditsWalkBackAndForthExactlyAcrossTheWrap) {
     undo.Start(3);  // four slots, three undo steps
     EXPECT_FALSE(undo.CanUndo());
     std::vector<TTables> states{Snapshot(m)};
-    std::vector<int32_t> slots{undo.Position()};
+    std::vector<int32_t> positions{undo.Position()};
     for (int k = 1; k <= 7; ++k) {
         Edit(m, k);
         state.Modified = true;
         undo.Push();
         states.push_back(Snapshot(m));
-        slots.push_back(undo.Position());
+        positions.push_back(undo.Position());
     }
     // Slots 0, then 1, 2, 3, 0, 1, 2, 3: the ring wrapped.
-    EXPECT_EQ(slots, (std::vector<int32_t>{0, 1, 2, 3, 0, 1, 2, 3}));
+    EXPECT_EQ(positions, (std::vector<int32_t>{0, 1, 2, 3, 0, 1, 2, 3}));
 
     for (int back = 1; back <= 3; ++back) {
         ASSERT_TRUE(undo.Undo()) << back;

@@ -36,6 +36,8 @@
 #include "platform/string_list.h"
 #include "tests/support/scoped_global.h"
 
+namespace machining_checks_test {
+
 namespace {
 
 constexpr double kLevel1 = 50000, kLevel2 = 330000;
@@ -1087,3 +1089,5 @@ TEST_F(MachiningChecks, BoltsSharedWithAnotherMemberNearASlitEnd) {
         }
     }
 }
+
+}  // namespace machining_checks_test

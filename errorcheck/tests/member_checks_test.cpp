@@ -37,6 +37,8 @@
 #include "tests/support/master_rows.h"
 #include "tests/support/scoped_global.h"
 
+namespace member_checks_test {
+
 namespace {
 
 constexpr double kLevel1 = 50000, kLevel2 = 330000;
@@ -1188,3 +1190,5 @@ TEST_F(MemberChecks, NumbersNotSet) {
         EXPECT_LE(e[k].Point.Y, where[k].Y2) << k;
     }
 }
+
+}  // namespace member_checks_test

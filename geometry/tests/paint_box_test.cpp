@@ -11,6 +11,8 @@
 #include "geometry/paint_box.h"
 #include "platform/exceptions.h"
 
+namespace paint_box_test {
+
 namespace {
 
 void ExpectWindow(const TQPaintBox& box, double x1, double y1, double x2, double y2) {
@@ -281,3 +283,5 @@ TEST(PaintBoxTest, VersionIsFixed) {
     box.SetVersion("9.9");
     EXPECT_EQ(box.Version(), "2.1.6 CUSTOM for DO204");
 }
+
+}  // namespace paint_box_test

@@ -9,6 +9,8 @@
 #include "geometry/geometry_routines.h"
 #include "geometry/tests/geometry_test_support.h"
 
+namespace polygon_cutting_test {
+
 namespace {
 
 TestRing Rect(double x1, double y1, double x2, double y2) { return {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}}; }
@@ -168,3 +170,5 @@ TEST_F(PolygonCuttingTest, LabelPointAndHelpers) {
 }
 
 }  // namespace
+
+}  // namespace polygon_cutting_test

@@ -10,6 +10,8 @@
 #include "platform/canvas.h"
 #include "platform/ui/qt_canvas.h"
 
+namespace text_draw_test {
+
 namespace {
 
 constexpr double cPiD = 3.14159265358979323846;
@@ -168,3 +170,5 @@ TEST(XorBlendColorTest, IsTheExclusiveOrOfTheRgbValues) {
     EXPECT_EQ(XorBlendColor(clBlack, clBlue), clBlue);
     EXPECT_EQ(XorBlendColor(clWindow, clWindow), 0);
 }
+
+}  // namespace text_draw_test

@@ -15,6 +15,8 @@
 #include "tests/support/folder_tree.h"
 #include "tests/support/scratch_folder.h"
 
+namespace joint_settings_file_test {
+
 namespace {
 
 struct TTempFolder {
@@ -381,3 +383,5 @@ TEST(JointSettingsFile, MachiningDefaultsAgreeWithTheTable) {
 }
 
 }  // namespace
+
+}  // namespace joint_settings_file_test

@@ -24,6 +24,8 @@
 #include "tests/support/screenshots.h"
 #include "tests/support/scratch_folder.h"
 
+namespace machine_settings_dialog_test {
+
 namespace {
 
 struct TTempFolder {
@@ -174,3 +176,5 @@ TEST(MachineSettingsDialog, SingleRowTablesAndTheSecondShortTenonGrid) {
 }
 
 }  // namespace
+
+}  // namespace machine_settings_dialog_test

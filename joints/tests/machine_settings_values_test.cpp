@@ -16,6 +16,8 @@
 #include "tests/support/scoped_global.h"
 #include "tests/support/scratch_folder.h"
 
+namespace machine_settings_values_test {
+
 namespace {
 
 struct TTempFolder {
@@ -229,3 +231,5 @@ TEST(MachineSettingsValues, RegisterWritesTheCurrentPages) {
 }
 
 }  // namespace
+
+}  // namespace machine_settings_values_test

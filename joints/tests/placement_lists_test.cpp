@@ -14,6 +14,8 @@
 #include "model/outlines/member_outlines.h"
 #include "model/tables/roof_records.h"
 
+namespace placement_lists_test {
+
 namespace {
 
 using TIds = std::vector<Integer>;
@@ -287,3 +289,5 @@ TEST(PlacementDriver, EndPartnersAndStackedColumnsReachTheFamily) {
 
 }  // namespace
 
+
+}  // namespace placement_lists_test

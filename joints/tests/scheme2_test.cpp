@@ -10,6 +10,8 @@
 #include "model/access/joint_store.h"
 #include "model/access/member_access.h"
 
+namespace scheme2_test {
+
 namespace {
 
 struct TPairCase {
@@ -169,3 +171,5 @@ TEST_F(TScheme2, ColumnFacesFramedFromBothDirectionsTakeTheWinLoseFlag) {
 }
 
 }  // namespace
+
+}  // namespace scheme2_test

@@ -9,6 +9,8 @@
 #include "model/tables/roof_records.h"
 #include "model/tests/beam_spans.h"
 
+namespace beam_placement_test {
+
 namespace {
 
 
@@ -116,3 +118,5 @@ TEST(BeamPlacement, RoofMembersNeedTheRoofEngine) {
     TColmRec col = m->Columns[1];
     EXPECT_EQ(+col.Mark, 0);  // no mark left behind
 }
+
+}  // namespace beam_placement_test

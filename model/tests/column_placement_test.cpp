@@ -10,6 +10,8 @@
 #include "model/tests/edit_fakes.h"
 #include "platform/scripted_dialogs.h"
 
+namespace column_placement_test {
+
 namespace {
 
 // Level heights of a two-storey house: level 1 at 450 mm, 2 at 3000 mm, 3 at 5800 mm.
@@ -304,3 +306,5 @@ TEST(ColumnPlacement, WallsOutsideTheColumnRangeOrOffItsFootprintStay) {
         EXPECT_DOUBLE_EQ(w.P2.X, 364000) << c.what;
     }
 }
+
+}  // namespace column_placement_test

@@ -9,6 +9,8 @@
 #include "model/tables/model_appends.h"
 #include "model/tests/calc_geometry_fixture.h"
 
+namespace floor_load_regions_test {
+
 namespace {
 
 std::vector<TPoint2D> Box(double x1, double y1, double x2, double y2) {
@@ -130,3 +132,5 @@ TEST(FloorLoadRegions, ClockwiseRoomCountsLikeACounterClockwiseOne) {
 }
 
 }  // namespace
+
+}  // namespace floor_load_regions_test

@@ -4,6 +4,8 @@
 #include "model/outlines/member_line_list.h"
 #include "model/tables/building_model.h"
 
+namespace floor_panel_placement_test {
+
 namespace {
 
 TFloorPanelSpec Board() {
@@ -81,3 +83,5 @@ TEST(FloorPanelPlacement, ColumnsInTheBandCutTheirFootprint) {
         EXPECT_EQ(m->Floors.Par(1).PointCount > 5, c.notched) << c.what;
     }
 }
+
+}  // namespace floor_panel_placement_test

@@ -10,6 +10,8 @@
 #include "model/tables/building_model.h"
 #include "platform/exceptions.h"
 
+namespace floor_panel_tongues_test {
+
 namespace {
 
 TPoint2D P(double x, double y) { return {x, y}; }
@@ -126,3 +128,5 @@ TEST(FloorPanelTongues, RecheckResetsATouchingNeighbour) {
 }
 
 }  // namespace
+
+}  // namespace floor_panel_tongues_test

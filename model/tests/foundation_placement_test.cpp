@@ -6,6 +6,8 @@
 #include "model/generation/foundation_placement.h"
 #include "model/tables/building_model.h"
 
+namespace foundation_placement_test {
+
 namespace {
 
 using TSpans = std::vector<std::pair<Double, Double>>;
@@ -159,3 +161,5 @@ TEST(FoundationPlacement, FoundationPostsBetweenFloorAndFoundation) {
     p = m->KisoTuka[4];
     EXPECT_EQ(+p.Z2, 45000);
 }
+
+}  // namespace foundation_placement_test

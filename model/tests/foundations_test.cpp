@@ -5,6 +5,8 @@
 #include "geometry/number_lists.h"
 #include "model/generation/foundations.h"
 
+namespace foundations_test {
+
 namespace {
 
 TEST(Foundations, AddKeepsValuesAndCopiesTheBarLists) {
@@ -95,3 +97,5 @@ TEST(StructuralBlocks, DirectionLabel) {
 }
 
 }  // namespace
+
+}  // namespace foundations_test

@@ -13,6 +13,8 @@
 #include "model/tables/model_appends.h"
 #include "platform/scripted_dialogs.h"
 
+namespace groove_and_frame_placement_test {
+
 namespace {
 
 constexpr Double mm = 100;
@@ -313,3 +315,5 @@ TEST(OpeningFramePlacement, APostThePlacementRefusesIsNamedAndTheRestStays) {
 }
 
 }  // namespace
+
+}  // namespace groove_and_frame_placement_test

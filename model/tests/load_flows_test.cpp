@@ -6,6 +6,8 @@
 #include "model/tables/record_types.h"
 #include "platform/exceptions.h"
 
+namespace load_flows_test {
+
 namespace {
 
 TPoint2D P(double x, double y) { return {x, y}; }
@@ -137,3 +139,5 @@ TEST(FloorBeamLoads, AddCopiesThePointsAndDrawsTheNextIdentifier) {
 }
 
 }  // namespace
+
+}  // namespace load_flows_test

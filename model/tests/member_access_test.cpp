@@ -11,6 +11,8 @@
 #include "model/tables/model_appends.h"
 #include "model/tables/roof_records.h"
 
+namespace member_access_test {
+
 namespace {
 
 TSegment2D Seg(double x1, double y1, double x2, double y2) { return TSegment2D{TPoint2D{x1, y1}, TPoint2D{x2, y2}}; }
@@ -244,3 +246,5 @@ TEST(MemberAccess, HeadTieKeepsItsSlopingTop) {
     EXPECT_DOUBLE_EQ(+m->Hagara[1].Z1, 5000);
     EXPECT_DOUBLE_EQ(+m->Hagara[1].Z2, 10000);
 }
+
+}  // namespace member_access_test

@@ -11,6 +11,8 @@
 #include "model/tables/object_lists.h"
 #include "model/tests/two_bay_fixture.h"
 
+namespace member_deletion_test {
+
 namespace {
 
 template <class T, class P>
@@ -143,3 +145,5 @@ TEST(MemberDeletion, JoistsAndLedgersLoseTheirJoints) {
 }
 
 }  // namespace
+
+}  // namespace member_deletion_test

@@ -3,6 +3,8 @@
 #include "model/edits/member_end_linking.h"
 #include "model/tables/building_model.h"
 
+namespace member_end_linking_test {
+
 namespace {
 
 // Existing beam on storey 2 (top 300000, depth 24000) with joint data at
@@ -99,3 +101,5 @@ TEST(MemberEndLinking, WallsByBottomAndTop) {
 }
 
 }  // namespace
+
+}  // namespace member_end_linking_test

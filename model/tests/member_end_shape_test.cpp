@@ -10,6 +10,8 @@
 #include "model/outlines/member_end_shape.h"
 #include "model/tables/building_model.h"
 
+namespace member_end_shape_test {
+
 namespace {
 
 // A beam 4,000 mm along +X, 105 mm wide: its outline corners are (0, ±5250)
@@ -240,3 +242,5 @@ TEST_F(MemberEndShapeTest, HardwareSquaredToTheCut) {
     s = Shape({}, {1, 0, 103});
     EXPECT_EQ(s.OutlineCount[1], 2);
 }
+
+}  // namespace member_end_shape_test

@@ -10,6 +10,8 @@
 #include "model/tables/building_model.h"
 #include "model/tables/object_lists.h"
 
+namespace member_outlines_test {
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -311,3 +313,5 @@ TEST(SampleShapes, LineSampleRunsAlongX) {
     ExpectPoint(rec.P1, 0, 0, "");
     ExpectPoint(rec.P2, 120000, 0, "1200 mm");
 }
+
+}  // namespace member_outlines_test

@@ -7,6 +7,8 @@
 #include "model/generation/member_rings.h"
 #include "model/tables/building_model.h"
 
+namespace member_rings_test {
+
 namespace {
 
 using TLines = std::vector<TSegment2D>;
@@ -130,3 +132,5 @@ TEST(MemberRings, SillsOnTheFirstStoreyAndColumnsStretchEnds) {
         EXPECT_EQ(gPolyWorkCount, 0);
     }
 }
+
+}  // namespace member_rings_test

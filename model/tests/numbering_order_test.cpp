@@ -5,6 +5,8 @@
 #include "model/numbering/numbering_order.h"
 #include "model/tests/numbering_fixture.h"
 
+namespace numbering_order_test {
+
 namespace {
 
 TNumberingItems Items(std::initializer_list<std::pair<double, double>> pts, Double dir = 0) {
@@ -162,3 +164,5 @@ TEST(NumberingOrder, AlongTheEave) {
     OrderAlongEave({409500, 318500}, items, static_cast<Double>(cPi));
     EXPECT_EQ(Indices(items), (V{1, 2, 3}));
 }
+
+}  // namespace numbering_order_test

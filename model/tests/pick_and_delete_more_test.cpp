@@ -19,6 +19,8 @@
 #include "model/tables/roof_records.h"
 #include "model/tests/two_bay_fixture.h"
 
+namespace pick_and_delete_more_test {
+
 // Pickers and deletions on the two-bay frame (level heights 0, 45000,
 // 300000, 580000; six 105 mm columns from level 1 to level 2).
 
@@ -435,3 +437,5 @@ TEST(MoreDeletions, SectionMarksTakeWhatWasDrawnOnThem) {
 }
 
 }  // namespace
+
+}  // namespace pick_and_delete_more_test

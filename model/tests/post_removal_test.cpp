@@ -8,6 +8,8 @@
 #include "model/tables/element_bases.h"
 #include "model/tables/model_appends.h"
 
+namespace post_removal_test {
+
 namespace {
 
 constexpr Double mm = 100;
@@ -172,3 +174,5 @@ TEST(PostRemoval, CrossOfFourBeamsJoinsOnePairAndBringsTheOthersToItsSides) {
 }
 
 }  // namespace
+
+}  // namespace post_removal_test

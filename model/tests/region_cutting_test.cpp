@@ -7,6 +7,8 @@
 #include "model/edits/region_cutting.h"
 #include "model/tables/building_model.h"
 
+namespace region_cutting_test {
+
 namespace {
 
 // Shoelace area of a closed ring stored as points 0..n (n = count).
@@ -189,3 +191,5 @@ TEST(RegionCutting, WindingOfRoomAndCutterDoesNotMatter) {
 }
 
 }  // namespace
+
+}  // namespace region_cutting_test

@@ -13,6 +13,8 @@
 #include "model/tables/roof_tables.h"
 #include "model/tables/table_growth.h"
 
+namespace roof_upkeep_test {
+
 namespace {
 
 void AddKana(Integer number) {
@@ -290,3 +292,5 @@ TEST(RoofUpkeep, ClearAllRoofMarksAndSoffitFlags) {
     ClearSoffitFlags();
     EXPECT_EQ(m->Lists.Nktn.GetItem(0).Flags, 1024);
 }
+
+}  // namespace roof_upkeep_test

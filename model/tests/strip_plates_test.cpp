@@ -7,6 +7,8 @@
 #include "model/tables/strip_plates.h"
 #include "platform/streams.h"
 
+namespace strip_plates_test {
+
 namespace {
 
 std::unique_ptr<TTanzaku> Plate(Byte count, std::array<Byte, 3> faces) {
@@ -171,3 +173,5 @@ TEST(StripPlates, ValidationDropsPlatesWhoseEndsNoLongerMeet) {
     EXPECT_FALSE(gTanzakuList.GetItem(0).IsMarked());
     gTanzakuList.Clear();
 }
+
+}  // namespace strip_plates_test

@@ -13,6 +13,8 @@
 #include "model/tests/edit_fakes.h"
 #include "platform/scripted_dialogs.h"
 
+namespace wall_contents_test {
+
 namespace {
 
 template <class T>
@@ -200,3 +202,5 @@ TEST(MoveWallContents, WithoutTheGenerationTheRebuildRefuses) {
 }
 
 }  // namespace
+
+}  // namespace wall_contents_test

@@ -7,6 +7,8 @@
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
 
+namespace wall_heights_test {
+
 namespace {
 
 // Levels: GL 0, sill top 450 mm, 2nd floor beam top 3000 mm, roof 5800 mm.
@@ -299,3 +301,5 @@ TEST_F(GableFixture, RoofHeightsForWallTakeTheFaceForWalls) {
 }
 
 }  // namespace
+
+}  // namespace wall_heights_test

@@ -9,6 +9,8 @@
 #include "nc/tests/code_record_fixture.h"
 #include "tests/support/master_rows.h"
 
+namespace code_record_members_test {
+
 using namespace nc_coderec;
 
 namespace {
@@ -564,3 +566,5 @@ TEST_F(CodeRecordForms, MetalMakerEmptyRunFiles) {
 }
 
 }  // namespace
+
+}  // namespace code_record_members_test

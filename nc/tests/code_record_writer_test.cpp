@@ -7,6 +7,8 @@
 #include "nc/OU008/ou008_writer.h"
 #include "platform/exceptions.h"
 
+namespace code_record_writer_test {
+
 using namespace nc_coderec;
 
 namespace {
@@ -293,3 +295,5 @@ TEST_F(CodeRecordWriter, TheDispatchRunsTheFormOfTheMetalMaker) {
 }
 
 }  // namespace
+
+}  // namespace code_record_writer_test

@@ -10,6 +10,8 @@
 #include "platform/files.h"
 #include "platform/string_list.h"
 
+namespace hundegger_env_test {
+
 using namespace nc_hundegger;
 
 namespace {
@@ -111,3 +113,5 @@ TEST(HundeggerDispatch, KindsSevenAndSixteenHaveTheirWriters) {
     EXPECT_FALSE(RunNcChecker(16, "/tmp/", missing));
     EXPECT_TRUE(missing.empty());
 }
+
+}  // namespace hundegger_env_test

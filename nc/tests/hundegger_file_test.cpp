@@ -11,6 +11,8 @@
 #include "platform/streams.h"
 #include "tests/support/scoped_global.h"
 
+namespace hundegger_file_test {
+
 using namespace nc_hundegger;
 
 namespace {
@@ -248,3 +250,5 @@ TEST_F(Hundegger, SaveFileWritesCrLfLinesIntoTheFolder) {
     EXPECT_EQ(bytes.substr(127, 2), "\r\n");
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
 }
+
+}  // namespace hundegger_file_test

@@ -22,6 +22,8 @@
 #include "platform/string_list.h"
 #include "tests/support/scoped_global.h"
 
+namespace hundegger_writer_test {
+
 using namespace nc_hundegger;
 
 namespace {
@@ -431,13 +433,13 @@ TEST_F(HundeggerWriter, BoltSlotsAcrossABeamEndByPartnerCode) {
         k.EndShikuEnd.BoltKind.set(3, 2);
         TOU016Writer w(Model(), clock);
         const auto lines = Run(w, k);
-        const auto slots = WithCode(lines, "0305"), holes = WithCode(lines, "0401");
-        ASSERT_EQ(slots.size(), c.Records) << c.Bolt;
+        const auto slotLines = WithCode(lines, "0305"), holes = WithCode(lines, "0401");
+        ASSERT_EQ(slotLines.size(), c.Records) << c.Bolt;
         ASSERT_EQ(holes.size(), c.Records) << c.Bolt;
         if (!c.Records) continue;
         // p = L - 100 - 57 / 2, mirrored: 128.5 mm from the start.
-        EXPECT_EQ(Param(slots[0], 1), 1285);
-        EXPECT_EQ(Param(slots[0], 6), 600);  // 仕口ボルトＣ 30 + level 30
+        EXPECT_EQ(Param(slotLines[0], 1), 1285);
+        EXPECT_EQ(Param(slotLines[0], 6), 600);  // 仕口ボルトＣ 30 + level 30
         // The bolt hole at the far end: side -2 mirrored to 2, at 0.
         EXPECT_EQ(Side(holes[0]), "02");
         EXPECT_EQ(Param(holes[0], 1), 0);
@@ -546,3 +548,5 @@ TEST_F(HundeggerWriter, GooseneckJointsAtABeamEnd) {
         EXPECT_EQ(Param(joint[0], 4), 900);
     }
 }
+
+}  // namespace hundegger_writer_test

@@ -27,6 +27,8 @@
 #include "nc/hundegger/ou016_writer.h"
 #include "nc/tests/code_record_fixture.h"
 
+namespace nc_column_top_test {
+
 using namespace nc_coderec;
 
 namespace {
@@ -223,3 +225,5 @@ TEST_F(NcColumnTop, MarkingOfTheColumnTop) {
 }
 
 }  // namespace
+
+}  // namespace nc_column_top_test

@@ -32,6 +32,8 @@
 #include "platform/streams.h"
 #include "tests/support/scoped_global.h"
 
+namespace nc_holes_test {
+
 using nc_ou013::TOU013Writer;
 
 namespace {
@@ -299,3 +301,5 @@ TEST_F(NcHolesFromTheModel, TheOneMemberCheckOfAPostUnderTheRoofWritesItsFile) {
 }
 
 }  // namespace
+
+}  // namespace nc_holes_test

@@ -26,6 +26,8 @@
 #include "tests/support/master_rows.h"
 #include "tests/support/scoped_global.h"
 
+namespace ou003_writer_test {
+
 using namespace nc_ou003;
 
 namespace {
@@ -528,3 +530,5 @@ TEST_F(OU003Summary, WallsOfTypeFourAndManyNamesOnOneFloor) {
 }
 
 }  // namespace
+
+}  // namespace ou003_writer_test

@@ -32,6 +32,8 @@
 #include "tests/support/master_rows.h"
 #include "tests/support/scoped_global.h"
 
+namespace ou005_writer_test {
+
 using namespace nc_ou005;
 
 namespace {
@@ -661,3 +663,5 @@ TEST(OU005Entries, EqualEntriesAddUp) {
 }
 
 }  // namespace
+
+}  // namespace ou005_writer_test

@@ -23,6 +23,8 @@
 #include "tests/support/master_rows.h"
 #include "tests/support/scoped_global.h"
 
+namespace ou011_writer_test {
+
 using nc_ou011::THoleEntry;
 using nc_ou011::TOU011Writer;
 
@@ -512,3 +514,5 @@ TEST_F(OU011Horizontal, ColumnHardwareHoleFromTheHoleTable) {
 }
 
 }  // namespace
+
+}  // namespace ou011_writer_test

@@ -10,6 +10,8 @@
 #include "platform/streams.h"
 #include "platform/tests/platform_test_support.h"
 
+namespace string_list_test {
+
 namespace {
 
 const std::string kFixtures = NUPERAKU_FIXTURES "/";
@@ -191,3 +193,5 @@ TEST(Lists, TObjectListOwnsItsObjects) {
 }
 
 }  // namespace
+
+}  // namespace string_list_test

@@ -13,6 +13,8 @@
 #include "platform/streams.h"
 #include "platform/tests/platform_test_support.h"
 
+namespace write_failure_messages_test {
+
 namespace {
 
 // The file-size limit of this process lowered for the object's lifetime,
@@ -74,3 +76,5 @@ TEST(WriteFailureMessages, AFullDiskNamesTheFileAndTheReason) {
 }
 
 }  // namespace
+
+}  // namespace write_failure_messages_test

@@ -15,6 +15,8 @@
 #include "project/calc_page_model.h"
 #include "project/tests/dialog_test_folders.h"
 
+namespace calc_page_model_test {
+
 namespace {
 
 TMastGeneral Row(const std::string& name, Integer code, int intIndex, Integer value) {
@@ -479,3 +481,5 @@ TEST_F(CalcPage, AnEmptyMasterIsNamedAndOpenedInTheEditor) {
 }
 
 }  // namespace
+
+}  // namespace calc_page_model_test

@@ -18,6 +18,8 @@
 #include "tests/support/scoped_global.h"
 #include "tests/support/scratch_folder.h"
 
+namespace load_conversion_test {
+
 namespace {
 
 // A wall of kind 2 with one framing member and one opening, two rafters that
@@ -407,3 +409,5 @@ TEST_F(Conversion, OrphanLabelPositions) {
 }
 
 }  // namespace
+
+}  // namespace load_conversion_test

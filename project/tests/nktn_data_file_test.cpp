@@ -17,6 +17,8 @@
 #include "tests/support/file_size_limit.h"
 #include "tests/support/scratch_folder.h"
 
+namespace nktn_data_file_test {
+
 namespace {
 
 std::string Header(const char* digits) {
@@ -208,3 +210,5 @@ TEST(NktnDataFile, EmptyFolderIsNoProject) {
     EXPECT_EQ(ReadSoffitFile(list, "", ""), 0);
     EXPECT_EQ(list.Count(), 1);  // left as it was
 }
+
+}  // namespace nktn_data_file_test

@@ -25,6 +25,8 @@
 #include "project/tests/dialog_test_folders.h"
 #include "tests/support/file_size_limit.h"
 
+namespace project_list_test {
+
 namespace {
 
 // The packed DOS date the settings keep.
@@ -816,3 +818,5 @@ TEST(ProjectNameDialog, ForbiddenCharactersAreCp932Aware) {
 }
 
 }  // namespace
+
+}  // namespace project_list_test

@@ -25,6 +25,8 @@
 #include "project/work_copy.h"
 #include "tests/support/scratch_folder.h"
 
+namespace project_load_save_test {
+
 namespace {
 
 // A data root and a temporary root of the test's own, with one project.
@@ -526,3 +528,5 @@ TEST(TempRoot, IsPrivateToThisProgram) {
 }
 
 }  // namespace
+
+}  // namespace project_load_save_test

@@ -11,6 +11,8 @@
 #include "project/roof_data_file.h"
 #include "tests/support/byte_builder.h"
 
+namespace roof_data_file_test {
+
 namespace {
 
 std::string Header(const char* digits) {
@@ -612,3 +614,5 @@ TEST_F(RoofDataFile, DamagedFilesChangeNothing) {
 }
 
 }  // namespace
+
+}  // namespace roof_data_file_test

@@ -13,6 +13,8 @@
 #include "report/filler/table_handlers.h"
 #include "report/tables/report_work.h"
 
+namespace assumed_load_tables_test {
+
 namespace {
 
 TReportFillContext Context(const TKeisanMain& Main, uint8_t Mode, int32_t Kind, const TKeisanEnv* Env = nullptr,
@@ -169,3 +171,5 @@ TEST(AssumedLoadTables, CombinationsOfTheRun) {
 }
 
 }  // namespace
+
+}  // namespace assumed_load_tables_test

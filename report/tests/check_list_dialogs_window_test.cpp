@@ -11,6 +11,8 @@
 #include "platform/ui/qt_text.h"
 #include "tests/support/screenshots.h"
 
+namespace check_list_dialogs_window_test {
+
 namespace {
 
 template <class List>
@@ -68,3 +70,5 @@ TEST(CheckListDialogWindow, WallQuantityGrid) {
     Shot(d, "heksta.png");
     EXPECT_EQ(d.Confirm(), mrCancel);
 }
+
+}  // namespace check_list_dialogs_window_test

@@ -14,6 +14,8 @@
 #include "report/tests/report_axes_fixture.h"
 #include "tests/support/scoped_global.h"
 
+namespace diaphragm_joint_tables_test {
+
 namespace {
 
 TReportFillContext Context(const TKeisanMain& Main, int32_t Kind, const TKeisanEnv* Env = nullptr) {
@@ -296,3 +298,5 @@ TEST(HorizontalJointText, ByCode) {
 }
 
 }  // namespace
+
+}  // namespace diaphragm_joint_tables_test

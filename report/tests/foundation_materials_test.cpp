@@ -17,6 +17,8 @@
 #include "report/filler/table_filler.h"
 #include "report/tables/report_work.h"
 
+namespace foundation_materials_test {
+
 namespace {
 
 void SetBar(TTekinData& Bar, const std::string& Name, uint8_t Kind = 1) {
@@ -108,3 +110,5 @@ TEST(FoundationMaterials, EachConcreteBarAndBoltOnceInResultOrder) {
 }
 
 }  // namespace
+
+}  // namespace foundation_materials_test

@@ -11,6 +11,8 @@
 #include "report/tables/report_work.h"
 #include "report/tests/tag_expansion_support.h"
 
+namespace horizontal_force_tags_test {
+
 namespace {
 
 using TRow = TStatement_Work_Suihei82;
@@ -175,3 +177,5 @@ TEST_F(HorizontalForceTags, StoreyAndSenseFamilies) {
 }
 
 }  // namespace
+
+}  // namespace horizontal_force_tags_test

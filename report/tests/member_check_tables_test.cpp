@@ -34,6 +34,8 @@
 #include "report/tests/shipped_table_layout.h"
 #include "tests/support/scoped_global.h"
 
+namespace member_check_tables_test {
+
 namespace {
 
 class TFakeJointNames : public IModelJointNames {
@@ -753,3 +755,5 @@ TEST_F(MemberCheckTables, ShippedSetLaysOutTheLocalWindTables) {
 }
 
 }  // namespace
+
+}  // namespace member_check_tables_test

@@ -9,6 +9,8 @@
 #include "report/tests/report_test_folder.h"
 #include "tests/support/byte_builder.h"
 
+namespace page_standard_test {
+
 namespace {
 
 std::string ReadAll(const std::string& Path) {
@@ -244,3 +246,5 @@ TEST(PageStandardGuide, SortsByGroupThenItem) {
     for (int i = 0; i < g.Count(); ++i) order += g.GetItem(i)->Heading;
     EXPECT_EQ(order, "cdba");
 }
+
+}  // namespace page_standard_test

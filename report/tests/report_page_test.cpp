@@ -12,6 +12,8 @@
 #include "tests/support/byte_builder.h"
 #include "tests/support/scoped_global.h"
 
+namespace report_page_test {
+
 namespace {
 
 TByteBuilder Header() {
@@ -179,3 +181,5 @@ TEST(ReportFolders, EmptyDataFolderIsNoReport) {
     TScopedGlobal<std::string> open(gDataDir, dir.Path());
     EXPECT_EQ(ReportFolderOf(cHekryoReportFolder), dir.Path() + "/" + cHekryoReportFolder);
 }
+
+}  // namespace report_page_test

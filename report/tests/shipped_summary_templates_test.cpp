@@ -17,6 +17,8 @@
 #include "report/template/template_run.h"
 #include "report/tests/report_test_folder.h"
 
+namespace shipped_summary_templates_test {
+
 namespace {
 
 const std::string cSetFolder = NUPERAKU_SOURCE_DIR "/data/program/KouzouKeisan/Gaiyou_Statement/";
@@ -126,3 +128,5 @@ TEST(ShippedSummaryTemplates, FilesEndTheirLinesWithCrLf) {
             ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << i;
         }
 }
+
+}  // namespace shipped_summary_templates_test

@@ -18,6 +18,8 @@
 #include "tests/support/recording_canvas.h"
 #include "tests/support/scoped_global.h"
 
+namespace stress_diagram_figure_test {
+
 namespace {
 
 std::string PdfText(const std::string& Pdf) {
@@ -106,3 +108,5 @@ TEST_F(TStressFigureFixture, DiagramsStackInsideTheirFigureArea) {
     PaintPageDrawings(Window, TPagePaintTarget{world, *box.Canvas(), box, false});
     EXPECT_EQ(world.Calls.size(), 0u);
 }
+
+}  // namespace stress_diagram_figure_test

@@ -32,6 +32,8 @@
 #include "tests/support/master_rows.h"
 #include "tests/support/scoped_global.h"
 
+namespace summary_tables_test {
+
 namespace {
 
 using TRows = std::vector<std::vector<std::string>>;
@@ -451,3 +453,5 @@ TEST_F(SummaryWallQuantityHouse, ShippedSummaryPrintsTheOutlineFreeTextAndStorey
     for (size_t p; (p = all.find("$総ページ数$")) != std::string::npos;) all.erase(p, std::string("$総ページ数$").size());
     EXPECT_EQ(all.find("$"), std::string::npos) << all;
 }
+
+}  // namespace summary_tables_test

@@ -23,6 +23,8 @@
 #include "report/tag_expansion.h"
 #include "tests/support/scoped_global.h"
 
+namespace template_conditions_test {
+
 namespace {
 
 // The vocabulary as the templates know it.
@@ -890,3 +892,5 @@ TEST_F(TConditionFixture, ConditionsAndTagsReadTheResultsTheyAreHanded) {
 }
 
 }  // namespace
+
+}  // namespace template_conditions_test

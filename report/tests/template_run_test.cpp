@@ -32,6 +32,8 @@
 #include "report/tests/report_test_folder.h"
 #include "tests/support/scoped_global.h"
 
+namespace template_run_test {
+
 namespace {
 
 void WriteLines(const std::string& File, const std::vector<std::string>& Lines) {
@@ -627,3 +629,5 @@ TEST(NGHeadings, MainReportTakesTheHeadingOfItsSectionNumber) {
 }
 
 }  // namespace
+
+}  // namespace template_run_test

@@ -17,6 +17,8 @@
 #include "report/wall_check_quantities.h"
 #include "report/wall_quantity_tags.h"
 
+namespace wall_check_quantities_test {
+
 namespace {
 
 const std::string cDitto = "〃1〃";
@@ -207,3 +209,5 @@ TEST_F(WallCheckChapters, GirthAndPerimeterJointQuantities) {
 }
 
 }  // namespace
+
+}  // namespace wall_check_quantities_test

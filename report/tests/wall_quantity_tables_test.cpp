@@ -17,6 +17,8 @@
 #include "report/tests/report_axes_fixture.h"
 #include "tests/support/scoped_global.h"
 
+namespace wall_quantity_tables_test {
+
 namespace {
 
 const std::string cDitto = "〃1〃";
@@ -507,3 +509,5 @@ TEST(NValueTables, JointTextOfAColumnEnd) {
 }
 
 }  // namespace
+
+}  // namespace wall_quantity_tables_test

@@ -10,6 +10,8 @@
 #include "report/tests/tag_expansion_support.h"
 #include "report/wall_quantity_tags.h"
 
+namespace wall_quantity_tags_test {
+
 namespace {
 
 const std::string cDitto = "〃1〃";
@@ -223,3 +225,5 @@ TEST_F(WallQuantityTags, TemplateTextsOfTheReport) {
 }
 
 }  // namespace
+
+}  // namespace wall_quantity_tags_test

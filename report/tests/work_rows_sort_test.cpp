@@ -11,6 +11,8 @@
 #include "model/tables/element_records.h"
 #include "report/tables/report_work.h"
 
+namespace work_rows_sort_test {
+
 namespace {
 
 struct TBal {
@@ -238,3 +240,5 @@ TEST(MergeAndSortWorkRows, EmptyAndOneRowListsStayAsTheyAre) {
 }
 
 }  // namespace
+
+}  // namespace work_rows_sort_test

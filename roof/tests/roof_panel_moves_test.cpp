@@ -19,6 +19,8 @@
 #include "roof/geometry/roof_sheathing.h"
 #include "roof/tests/roof_fixture.h"
 
+namespace roof_panel_moves_test {
+
 namespace {
 
 const double kPlan = 10 / std::sqrt(116.0);  // plan length of a unit up a 4/10 slope
@@ -404,3 +406,5 @@ TEST(RoplJointMove, AnEndAtAnObliqueCornerReachesTheSlantedEdge) {
 }
 
 }  // namespace
+
+}  // namespace roof_panel_moves_test

@@ -34,6 +34,8 @@
 #include "views/elevation/elevation_outline.h"
 #include "views/elevation/elevation_report_figures.h"
 
+namespace elevation_annotations_test {
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -449,3 +451,5 @@ TEST(ElevationTextRecords, BytesTwentyFourAndFiveReadAsThePlanKeepsThem) {
 }
 
 }  // namespace
+
+}  // namespace elevation_annotations_test

@@ -23,6 +23,8 @@
 #include "model/tables/object_lists.h"
 #include "model/tables/element_records.h"
 
+namespace elevation_input_commands_test {
+
 namespace {
 
 // Packed record fields are read by value.
@@ -683,3 +685,5 @@ TEST_F(ElevationLabelMoveTest, AFixedLabelIsNotPickedAndARightClickLetsGo) {
 }
 
 }  // namespace
+
+}  // namespace elevation_input_commands_test

@@ -10,6 +10,8 @@
 #include "tests/support/recording_canvas.h"
 #include "views/elevation/elevation_member_labels.h"
 
+namespace elevation_member_labels_test {
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -87,3 +89,5 @@ TEST(ElevationMemberLabels, AHiddenLabelKindDrawsAndRecordsNothing) {
 }
 
 }  // namespace
+
+}  // namespace elevation_member_labels_test

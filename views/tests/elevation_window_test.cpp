@@ -35,6 +35,8 @@
 #include "views/elevation/section_window_model.h"
 #include "tests/support/scratch_folder.h"
 
+namespace elevation_window_test {
+
 namespace {
 
 int AddMark(double X1, double Y1, double X2, double Y2, const std::string& Name = "X1", Byte Kind = 0) {
@@ -772,3 +774,5 @@ TEST_F(ElevationTest, DisplayListRowsAndGroupClicks) {
 }
 
 }  // namespace
+
+}  // namespace elevation_window_test

@@ -11,6 +11,8 @@
 #include "tests/support/scoped_global.h"
 #include "views/pers/persp_geometry.h"
 
+namespace persp_geometry_test {
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -122,3 +124,5 @@ TEST(PerspGeometry, ShadingByTheLightAngle) {
 }
 
 }  // namespace
+
+}  // namespace persp_geometry_test
