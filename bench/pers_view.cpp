@@ -21,8 +21,8 @@ struct TLargeScene {
     TScopedModel M;
     TPerspBuildOptions O;
     TLargeScene() {
-        gBuildInfo.FloorCount = 2;
-        gBuildInfo.BL = {0, 50000, 280000, 280000, 0, 0, 0};
+        OpenBuildInfo().FloorCount = 2;
+        OpenBuildInfo().BL = {0, 50000, 280000, 280000, 0, 0, 0};
         large_plan::BuildGroundPlan(*M);
         O.Visible.fill(true);
         O.ReadNotation = false;

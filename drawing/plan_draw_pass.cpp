@@ -259,7 +259,7 @@ void ClearPlanDrawnFlags(BuildingModel& m) {
     ClearTable(m.Canopies, cFlagDrawn);
     ClearTable(m.TempGrids, cFlagDrawn);
     ClearList(m.Lists.DXFData);
-    for (int i = 0; i < gTanzakuList.Count(); ++i) gTanzakuList.GetItem(i).Flags &= ~cFlagDrawn;
+    for (int i = 0; i < OpenTanzakuList().Count(); ++i) OpenTanzakuList().GetItem(i).Flags &= ~cFlagDrawn;
     ClearList(m.Lists.DanNet);
     ClearList(m.Lists.Gohan);
     ClearList(m.Lists.AdjstPos);

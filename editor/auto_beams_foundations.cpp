@@ -308,10 +308,10 @@ bool AutoPlaceStripFoundations(TPF301Reader& Panel, const TPanelCall& Call, Inte
     }
 
     // The foundation top is the underside of the first sill above GL.
-    Double top = gBuildInfo.BL[1];
+    Double top = OpenBuildInfo().BL[1];
     if (sills.Count() > 0) {
         const TSillRec s = sills[1];
-        top = gBuildInfo.BL[1] + s.Z - s.Depth;
+        top = OpenBuildInfo().BL[1] + s.Z - s.Depth;
     }
     for (const TSeg& s : segs) Foundations += PlaceStripFoundation(s.P1, s.P2, v.Thickness, top);
     return true;

@@ -26,7 +26,7 @@ bool OutlineMissing() {
         const TPerimeterRec p = m.Perimeters[i];
         if (p.RegionKind == kRegionPerimeter && p.Floor >= 1 && p.Floor <= 6) has[p.Floor] = true;
     }
-    const int top = std::min(static_cast<int>(gBuildInfo.FloorCount) + 1, 6);
+    const int top = std::min(static_cast<int>(OpenBuildInfo().FloorCount) + 1, 6);
     for (int level = 1; level <= top; ++level)
         if (!has[level]) return true;
     return false;

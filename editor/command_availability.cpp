@@ -240,7 +240,7 @@ bool HasHiuchi(const TAvailabilityContext& C) { return C.Model->Hiuchi.Count() >
 // `THoldDownRec` > 0
 bool HasHoldDowns(const TAvailabilityContext& C) { return C.Model->HoldDowns.Count() > 0; }
 // `TList_Tanzaku` > 0
-bool HasStripHardware(const TAvailabilityContext&) { return gTanzakuList.Count() > 0; }
+bool HasStripHardware(const TAvailabilityContext&) { return OpenTanzakuList().Count() > 0; }
 // `TPerimeterRec` > 0
 bool HasPerimeters(const TAvailabilityContext& C) { return C.Model->Perimeters.Count() > 0; }
 // `TList_AdjstPos` > 0

@@ -371,7 +371,7 @@ void TEditorProject::WriteViewSettings() {
 void TEditorProject::CloseCurrentProject() {
     for (std::string* s : {&gDataDir, &gIniFile, &gIniSFile, &gIniSDir, &gIniMFile, &gIniMDir, &gDataTmp}) s->clear();
     fView.ShowFirstMenuLevel();
-    gBuildInfo.FloorCount = 0;
+    OpenBuildInfo().FloorCount = 0;
     LoadProjectIntoEditor();
     if (!fLoading) fCore.ReturnToNoOperation();
 }
@@ -401,7 +401,7 @@ TAvailabilityContext TEditorProject::AvailabilityContext() const {
     TAvailabilityContext c;
     c.ProjectOpen = ProjectOpen();
     c.CurLevel = fCore.CurrentFloor();
-    c.StoreyCount = gBuildInfo.FloorCount;
+    c.StoreyCount = OpenBuildInfo().FloorCount;
     c.CalcKind = gKeisanKind;
     c.Calculated = KeisanMain().Calculated != 0;
     c.ResultsCurrent = KeisanMain().NeedsRecalc == 0;

@@ -153,7 +153,7 @@ bool KeepOutputInWorkCopy(const std::string& Path) {
 std::string DefaultPlanPdfName(int Storey) {
     if (gDataDir.empty()) return "";
     // The level above the top storey is the roof plan, "R階" as the storey list names it.
-    const std::string storey = Storey > gBuildInfo.FloorCount ? std::string("R") : IntToStr(Storey);
+    const std::string storey = Storey > OpenBuildInfo().FloorCount ? std::string("R") : IntToStr(Storey);
     return IncludeTrailingPathDelimiter(gDataDir) + GetProjectName() + "_" + storey + "階平面図.pdf";
 }
 

@@ -199,11 +199,11 @@ bool TPF301::ReadRomInp(const TPanelCall& Call, TRegionValues& V) {
     TPanelPage& p = fPages[1];
     auto fill = [&] {
         if (V.Storey >= 1 && V.Storey <= 5) {
-            const double ceil = V.CeilingHeight != 0 ? V.CeilingHeight : gBuildInfo.CL[V.Storey];
+            const double ceil = V.CeilingHeight != 0 ? V.CeilingHeight : OpenBuildInfo().CL[V.Storey];
             p["edtRomInpCeil"].Text = Inner100ToStr(ceil);
             const double fl = V.FLHeight != 0
                                   ? V.FLHeight
-                                  : gFloorLevel[V.Storey] - static_cast<double>(Model().LevelHeight(V.Storey));
+                                  : OpenFloorLevels()[V.Storey] - static_cast<double>(Model().LevelHeight(V.Storey));
             p["edtRomInpFLz"].Text = Inner100ToStr(fl);
         } else {
             p["edtRomInpCeil"].Text = "0";

@@ -395,7 +395,7 @@ int TPF301::BulkPartialWallKindIndex() const {
 double TPF301::CeilingAboveLayer(int32_t Layer) const {
     const uint8_t level = LevelByteOf(Layer);
     if (level < 1 || level > 5) return 0;
-    return static_cast<double>(gFloorLevel[level] + gBuildInfo.CL[level]) - LevelOf(Layer) - OffsetOf(Layer);
+    return static_cast<double>(OpenFloorLevels()[level] + OpenBuildInfo().CL[level]) - LevelOf(Layer) - OffsetOf(Layer);
 }
 
 void TPF301::rdoWallInp1_syuClick() {

@@ -63,7 +63,7 @@ std::array<int32_t, cDrawItemCount> CountDrawItems(const BuildingModel& M) {
     n[106] = M.Keta.Count();
     n[126] = M.Hiuchi.Count();
     n[127] = M.ShikuEnds.Count();
-    n[128] = gTanzakuList.Count();
+    n[128] = OpenTanzakuList().Count();
     n[130] = M.HoldDowns.Count();
     n[167] = PlanCoreLists().Dimensions->Count();
     Integer lines = 0, rects = 0, circles = 0, polylines = 0, ellipses = 0;

@@ -120,9 +120,9 @@ TFrameTextSource ProjectFrameTextSource(const BuildingModel& M, const std::strin
     }
     src.Today = FormatDateTime("yyyy/mm/dd", When);
     src.Now = FormatDateTime("hh:nn", When);
-    src.Module = gBuildInfo.Module;
+    src.Module = OpenBuildInfo().Module;
     src.FloorText = FloorText;
-    for (int i = 1; i <= std::min<int>(gBuildInfo.FloorCount, 5); ++i) {
+    for (int i = 1; i <= std::min<int>(OpenBuildInfo().FloorCount, 5); ++i) {
         src.StoreyHeights.push_back(M.LevelHeight(i + 1) - M.LevelHeight(i));
         src.RoofSlopes.push_back(RoofSlopeOfFloor(M, i));
     }

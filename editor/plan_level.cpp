@@ -11,7 +11,7 @@
 
 TLevelControls SetLevelAndCaption(TPlanEditorCore& Core, BuildingModel& M, uint8_t Level, bool Quiet,
                                   int32_t PatternId, const TCaptionSource& C) {
-    const int storeys = gBuildInfo.FloorCount;
+    const int storeys = OpenBuildInfo().FloorCount;
     if (Level != 0 && Level <= storeys + 1 && Level != Core.CurrentFloor()) {
         RebuildLevelAxisLines(M, Level, PatternId);
         if (!Quiet && Core.UsesMemberLineList(Core.CurrentOperation())) {

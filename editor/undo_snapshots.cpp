@@ -222,7 +222,7 @@ void ReadMainImage(const std::string& Bytes, BuildingModel& M, TUndoEditorState&
 // ---------------------------------------------------------------- stream file
 
 std::string UndoStreamImage(const BuildingModel& M) {
-    const TSerialisedListsView lists{M.Lists, PlanCoreLists(), gTanzakuList};
+    const TSerialisedListsView lists{M.Lists, M.CoreLists, M.Tanzaku};
     TMemoryStream s;
     s.WriteInt32(cStreamMagic);
     for (const TListPassInfo& p : SerialisedListPasses())
@@ -249,7 +249,7 @@ void ParseStreamImage(const std::string& Bytes, TStreamParts& P) {
 }
 
 void ApplyStreamParts(TStreamParts& P, BuildingModel& M) {
-    const TSerialisedLists live{M.Lists, PlanCoreLists(), gTanzakuList};
+    const TSerialisedLists live{M.Lists, M.CoreLists, M.Tanzaku};
     const TSerialisedLists read{P.Lists, P.Core, P.Tanzaku};
     for (const TListPassInfo& p : SerialisedListPasses())
         if (p.InUndo) TakeOverListOfPass(p.Pass, live, read);

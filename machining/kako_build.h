@@ -190,7 +190,7 @@ public:
 void OrientPointMemberSection(Double& Width, Double& Height, Double& Angle, Double Angle0, Double Height0,
                               Double Width0);
 // "GL", "土台天", or the storey ("R" above the top storey) and "階梁天".
-std::string LevelMarkName(int Storey);
+std::string LevelMarkName(const BuildingModel& Building, int Storey);
 // The post footprint side (1..4) a rafter runs across, by its downhill
 // plan direction in radians.
 Byte PostTopSideOfDirection(double Direction);

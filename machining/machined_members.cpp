@@ -174,18 +174,19 @@ void ScanModel(const BuildingModel& m, TScan& S) {
 }
 
 // Heian groups of NC kind 18.
-int HeianGroup(const TMachinedMemberItem& It, Byte Floor) {
+int HeianGroup(const BuildingModel& Building, const TMachinedMemberItem& It, Byte Floor) {
     switch (It.ProcessKind) {
         case kKakoSill:
         case kKakoSleeper: return 0;
-        case kKakoBeam: return Floor <= 2 ? 1 : Floor == 3 && Floor <= gBuildInfo.FloorCount ? 2 : 3;
+        case kKakoBeam: return Floor <= 2 ? 1 : Floor == 3 && Floor <= Building.Info.FloorCount ? 2 : 3;
         case kKakoColumn: return Floor <= 1 ? 5 : Floor == 2 ? 6 : 7;
         case kKakoTuka: return 8;
         default: return 4;
     }
 }
 
-void Number(uint8_t NcKind, std::vector<TMachinedMemberItem>& Items, const std::vector<Byte>& Floors) {
+void Number(const BuildingModel& Building, uint8_t NcKind, std::vector<TMachinedMemberItem>& Items,
+            const std::vector<Byte>& Floors) {
     if (NcKind == kNcShinx || NcKind == kNcShinxSumitsuke) {
         Integer through = 0, other = 0, sill = 0, sleeper = 0, strut = 0, rest = 0;
         for (auto& it : Items) {
@@ -218,7 +219,7 @@ void Number(uint8_t NcKind, std::vector<TMachinedMemberItem>& Items, const std::
             auto& it = Items[i];
             Byte k = it.ProcessKind;
             if (k == kKakoFloorPanel || k == kKakoNojiGohan || k == 30 || k == 31) continue;  // and two panel kinds
-            int g = HeianGroup(it, Floors[i]);
+            int g = HeianGroup(Building, it, Floors[i]);
             it.Number = 1000 * g + ++counters[static_cast<size_t>(g)];
         }
     } else {
@@ -310,7 +311,7 @@ Integer ListMachinedMembersOfKind(const BuildingModel& Building, uint8_t NcKind,
         sortedFloors[i] = floors[pos[i]];
     }
 
-    Number(NcKind, sorted, sortedFloors);
+    Number(Building, NcKind, sorted, sortedFloors);
 
     std::array<Integer, 256> perKind{};
     for (const auto& it : sorted) ++perKind[it.ProcessKind];

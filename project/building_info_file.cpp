@@ -151,13 +151,13 @@ void WriteBuildingInfoFile(std::string_view Folder, const TBuildInfoRec& Rec) {
     SaveFileBytes(FilePathIn(Folder), BuildingInfoText(Rec));
 }
 
-void ClearBuildingInfo() { gBuildInfo = TBuildInfoRec{}; }
+void ClearBuildingInfo() { OpenBuildInfo() = TBuildInfoRec{}; }
 
 bool LoadBuildingInfo() {
     ClearBuildingInfo();
-    gBuildInfo.Module = 91000;
-    gBuildInfo.FloorCount = 1;
-    switch (ReadBuildingInfoFile(gDataDir, gBuildInfo, "物件情報ファイルが開けません")) {
+    OpenBuildInfo().Module = 91000;
+    OpenBuildInfo().FloorCount = 1;
+    switch (ReadBuildingInfoFile(gDataDir, OpenBuildInfo(), "物件情報ファイルが開けません")) {
         case TBuildInfoRead::Read: DeriveBuildingLevels(); return true;
         case TBuildInfoRead::Refused: DeriveBuildingLevels(); return false;
         case TBuildInfoRead::NoFile: return false;

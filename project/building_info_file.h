@@ -42,12 +42,12 @@ bool BuildingInfoFileDamaged(std::string_view Folder);
 // platform's file errors; an empty folder raises EInOutError.
 void WriteBuildingInfoFile(std::string_view Folder, const TBuildInfoRec& Rec);
 
-// The project loader's routines on gBuildInfo.
+// The project loader's routines on OpenBuildInfo().
 // Everything 0.
 void ClearBuildingInfo();
-// Clears gBuildInfo, sets module 91000 and one storey, then reads the open
+// Clears OpenBuildInfo(), sets module 91000 and one storey, then reads the open
 // project's BUILD.DAT (gDataDir; message "物件情報ファイルが開けません").
 // True when the file was read; then the levels are derived. A broken file
-// answers false with the defaults in gBuildInfo and levels derived from
+// answers false with the defaults in OpenBuildInfo() and levels derived from
 // them; without a file (or without an open project) the levels stay.
 bool LoadBuildingInfo();

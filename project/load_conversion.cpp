@@ -362,7 +362,7 @@ void ConvertLoadedData(Integer PlanVersion, Integer RoofVersion) {
             TRoomRec r = m.Rooms[i];
             if (r.Floor > 6) continue;
             // The room's FL height (+839); +671 holds its ceiling height and stays.
-            r.LabelLength = gFloorLevel[r.Floor] - m.LevelHeight(r.Floor);
+            r.LabelLength = OpenFloorLevels()[r.Floor] - m.LevelHeight(r.Floor);
             m.Rooms[i] = r;
         }
     if (RoofVersion < 10014) RebuildRoofLines();

@@ -106,7 +106,7 @@ void EnsureProjectIniFiles() {
             ClearBuildingModel();
             ClearRoofData();
             // The first plan file already holds the floors of the building.
-            EnsureStoreyLevelRecords(gBuildInfo.FloorCount);
+            EnsureStoreyLevelRecords(OpenBuildInfo().FloorCount);
             if (gDialogs) gDialogs->AskGridAxes();
             SaveProjectData(true, false, false);
         }

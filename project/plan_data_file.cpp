@@ -10,6 +10,7 @@
 
 #include "core/data_file_header.h"
 #include "core/program_paths.h"
+#include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/plan_core_lists.h"
 #include "model/tables/serialised_lists.h"
@@ -254,6 +255,8 @@ Byte ReadPlanFrom(TReadAheadStream& In, const TElementKindSet& Kinds, TStringLis
     BuildingModel& target = Model();
     auto fresh = std::make_unique<BuildingModel>();
     fresh->LevelHeights = target.LevelHeights;
+    fresh->Info = target.Info;
+    fresh->FloorLevels = target.FloorLevels;
     fresh->ModuleLength = target.ModuleLength;
     fresh->GridSettings = target.GridSettings;
     fresh->PlanGrid = target.PlanGrid;
@@ -284,7 +287,7 @@ Byte ReadPlanFrom(TReadAheadStream& In, const TElementKindSet& Kinds, TStringLis
         return cPlanReadDamaged;
     }
 
-    TakeOverPlanParts(target, PlanCoreLists(), *fresh, lists);
+    TakeOverPlanParts(target, target.CoreLists, *fresh, lists);
     RemapLines.AddStrings(remap);
     Version = info.converted ? 10076 : info.version;
     Byte result = ctx.GrooveNotice ? cPlanReadGrooveNotice : cPlanReadOk;
@@ -372,7 +375,8 @@ std::string PlanDataImage(BuildingModel& m, const TPlanCoreLists& lists) {
 
 Byte WritePlanData() {
     if (gDataDir.empty()) throw EInOutError("物件フォルダが決まっていないため平面データを保存できません");
-    TMemoryStream image(PlanDataImage(Model(), PlanCoreLists()));
+    BuildingModel& m = Model();
+    TMemoryStream image(PlanDataImage(m, m.CoreLists));
     image.SaveToFile(PlanDataPath(gDataDir));
     return 1;
 }

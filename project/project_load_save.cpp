@@ -141,7 +141,7 @@ bool LoadPlanData(TStringList& RenumberedList, Integer& PlanVersion) {
     else if (!ok && code != 252 && code != cPlanReadNoFile) ErrorBox(message);
     if (ok) {
         Run(gServices.SortAxisPositions);
-        EnsureStoreyLevelRecords(gBuildInfo.FloorCount);
+        EnsureStoreyLevelRecords(OpenBuildInfo().FloorCount);
         ClearAllSelections();
         return true;
     }
@@ -149,7 +149,7 @@ bool LoadPlanData(TStringList& RenumberedList, Integer& PlanVersion) {
     PlanVersion = 0;
     ClearBuildingModel();
     // Even an empty plan lists the building's floors.
-    EnsureStoreyLevelRecords(gBuildInfo.FloorCount);
+    EnsureStoreyLevelRecords(OpenBuildInfo().FloorCount);
     return false;
 }
 

@@ -100,7 +100,7 @@ void CurrentDefaults(int table, int32_t version, int32_t position, TRecordWriter
         case 3:
             if (version < 10018) w.I32(9, -1);
             if (version < 10021) w.I32s({14, 15, 16, 17, 20, 21, 22, 25, 26}, -1);
-            if (version < 10023) w.Dbl(27, gBuildInfo.Module != 0 ? gBuildInfo.Module : Model().ModuleLength);
+            if (version < 10023) w.Dbl(27, OpenBuildInfo().Module != 0 ? OpenBuildInfo().Module : Model().ModuleLength);
             if (version < 10024) w.I32(18, -1);
             break;
         case 5:

@@ -71,14 +71,14 @@ std::string Fixed(const TTagCall& c, uint8_t Source, double Value, uint8_t Unit,
 
 template <class TList, class FStorey>
 void StoreyRows(TTagCall& c, const TList& List, TStoreyStyle Style, FStorey Storey) {
-    TStoreyLabel label(Style, MixedFirstStorey(c));
+    TStoreyLabel label(Style, MixedFirstStorey(c), StoreyCount(c));
     EachRow(c, List, [&](const auto& r, int) -> std::optional<std::string> { return label(Storey(r)); });
 }
 
 void DescendingStoreys(TTagCall& c, bool WithMixed) {
     const bool mixed = WithMixed && MixedFirstStorey(c);
     c.AddLine(mixed ? "木造R" : "R");
-    for (int n = StoreyCount(); n >= 1; --n) c.AddLine(mixed && n >= 2 ? "木造" + IntToStr(n) : IntToStr(n));
+    for (int n = StoreyCount(c); n >= 1; --n) c.AddLine(mixed && n >= 2 ? "木造" + IntToStr(n) : IntToStr(n));
 }
 
 std::string SiteRow(const TTagCall& c, int32_t Row, bool Terrain) {
@@ -89,7 +89,7 @@ std::string SiteRow(const TTagCall& c, int32_t Row, bool Terrain) {
 }
 
 // Storey heights: BL[1] is ground to sill top, BL[n + 1] the height of storey n.
-double StoreyHeightMm(int N) { return Div100(gBuildInfo.BL[static_cast<size_t>(N) + 1]); }
+double StoreyHeightMm(const TTagCall& c, int N) { return Div100(c.Building.Info.BL[static_cast<size_t>(N) + 1]); }
 
 // The calculation-setting listing ------------------------------------------
 
@@ -155,8 +155,8 @@ bool SubKind1(const TStatement_Work_Kiso& r) { return r.Int(4) == 1; }
 const TReportTagRule cTable1[] = {
     // Building outline and design policy.
     {"$工事名$", [](TTagCall& c) { c.Value = GetProjectName(); c.Wrap(); }},
-    {"$階数$", [](TTagCall& c) { c.Value = IntToStr(StoreyCount()); }},
-    {"$階数（大）$", [](TTagCall& c) { c.Value = ToZenkaku(IntToStr(StoreyCount())); }},
+    {"$階数$", [](TTagCall& c) { c.Value = IntToStr(StoreyCount(c)); }},
+    {"$階数（大）$", [](TTagCall& c) { c.Value = ToZenkaku(IntToStr(StoreyCount(c))); }},
     {"$屋根$", [](TTagCall& c) { c.Value = Pick(RoofWeightNames, Kouzou(c).RoofSpec); }},
     {"$建物用途$", [](TTagCall& c) { c.Value = c.Results.Rooms.GetUsesText(c.Results.Build.UseName); }},
     {"$建設地$", [](TTagCall& c) { c.Value = c.State.Values.Site; c.Wrap(); }},
@@ -362,18 +362,18 @@ const TReportTagRule cTable1[] = {
      }},
     {"$構造計算チェックリスト_最高高さ$", [](TTagCall& c) { c.Value = Fixed(c, 3, c.Results.Build.MaxHeight, 3, 3); }},
     {"$構造計算チェックリスト_軒高さ$", [](TTagCall& c) { c.Value = Fixed(c, 3, c.Results.Build.EaveHeight, 3, 3); }},
-    {"$構造計算チェックリスト_3階$", [](TTagCall& c) { if (StoreyCount() >= 3) c.Value = Fixed(c, 1, StoreyHeightMm(3), 3, 3); }},
-    {"$構造計算チェックリスト_2階$", [](TTagCall& c) { if (StoreyCount() >= 2) c.Value = Fixed(c, 1, StoreyHeightMm(2), 3, 3); }},
-    {"$構造計算チェックリスト_1階$", [](TTagCall& c) { if (StoreyCount() >= 1) c.Value = Fixed(c, 1, StoreyHeightMm(1), 3, 3); }},
+    {"$構造計算チェックリスト_3階$", [](TTagCall& c) { if (StoreyCount(c) >= 3) c.Value = Fixed(c, 1, StoreyHeightMm(c, 3), 3, 3); }},
+    {"$構造計算チェックリスト_2階$", [](TTagCall& c) { if (StoreyCount(c) >= 2) c.Value = Fixed(c, 1, StoreyHeightMm(c, 2), 3, 3); }},
+    {"$構造計算チェックリスト_1階$", [](TTagCall& c) { if (StoreyCount(c) >= 1) c.Value = Fixed(c, 1, StoreyHeightMm(c, 1), 3, 3); }},
     {"$構造計算チェックリスト_建築面積$",
      [](TTagCall& c) { c.Value = Fixed(c, 6, c.Results.Build.GetFloorRegionArea(1), 6, 3); }},
     {"$構造計算チェックリスト_延床面積$", [](TTagCall& c) { c.Value = Fixed(c, 6, c.Results.Build.TotalFloorArea, 6, 3); }},
     {"$構造計算チェックリスト_3階面積$",
-     [](TTagCall& c) { if (StoreyCount() >= 3) c.Value = Fixed(c, 6, c.Results.Build.GetFloorArea(3), 6, 3); }},
+     [](TTagCall& c) { if (StoreyCount(c) >= 3) c.Value = Fixed(c, 6, c.Results.Build.GetFloorArea(3), 6, 3); }},
     {"$構造計算チェックリスト_2階面積$",
-     [](TTagCall& c) { if (StoreyCount() >= 2) c.Value = Fixed(c, 6, c.Results.Build.GetFloorArea(2), 6, 3); }},
+     [](TTagCall& c) { if (StoreyCount(c) >= 2) c.Value = Fixed(c, 6, c.Results.Build.GetFloorArea(2), 6, 3); }},
     {"$構造計算チェックリスト_1階面積$",
-     [](TTagCall& c) { if (StoreyCount() >= 1) c.Value = Fixed(c, 6, c.Results.Build.GetFloorArea(1), 6, 3); }},
+     [](TTagCall& c) { if (StoreyCount(c) >= 1) c.Value = Fixed(c, 6, c.Results.Build.GetFloorArea(1), 6, 3); }},
     {"$構造計算チェックリスト_地震地域係数$", [](TTagCall& c) { c.Value = Fixed(c, 0, Kouzou(c).ZoneFactorZ, 0, 1); }},
     {"$構造計算チェックリスト_基準風速$", [](TTagCall& c) { c.Value = Fixed(c, 17, Kouzou(c).WindSpeedVo, 17, 0); }},
     {"$構造計算チェックリスト_許容地耐力$", [](TTagCall& c) { c.Value = Fixed(c, 24, Kouzou(c).BearingFe, 24, 0); }},
@@ -424,11 +424,11 @@ const TReportTagRule cTable1[] = {
      [](TTagCall& c) { EachRow(c, Work(c).Kiso, [](const auto& r, int) -> TOpt { return Kind1(r) && SubKind1(r) ? TOpt(r.PosText1) : std::nullopt; }); }},
     {"$基礎の検定_名称8$",
      [](TTagCall& c) { EachRow(c, Work(c).Kiso, [](const auto& r, int) -> TOpt { return Kind1(r) && SubKind1(r) ? TOpt(r.Text(1)) : std::nullopt; }); }},
-    {"$脚部軸力_階高1$", [](TTagCall& c) { c.Value = Fmt(c, 1, StoreyHeightMm(1), cKiso, "(脚部軸力)_階高"); }},
-    {"$脚部軸力_階高2$", [](TTagCall& c) { c.Value = Fmt(c, 1, StoreyHeightMm(2), cKiso, "(脚部軸力)_階高"); }},
-    {"$脚部軸力_階高3$", [](TTagCall& c) { c.Value = Fmt(c, 1, StoreyHeightMm(3), cKiso, "(脚部軸力)_階高"); }},
-    {"$脚部軸力_階高4$", [](TTagCall& c) { c.Value = Fmt(c, 1, StoreyHeightMm(4), cKiso, "(脚部軸力)_階高"); }},
-    {"$脚部軸力_階高5$", [](TTagCall& c) { c.Value = Fmt(c, 1, StoreyHeightMm(5), cKiso, "(脚部軸力)_階高"); }},
+    {"$脚部軸力_階高1$", [](TTagCall& c) { c.Value = Fmt(c, 1, StoreyHeightMm(c, 1), cKiso, "(脚部軸力)_階高"); }},
+    {"$脚部軸力_階高2$", [](TTagCall& c) { c.Value = Fmt(c, 1, StoreyHeightMm(c, 2), cKiso, "(脚部軸力)_階高"); }},
+    {"$脚部軸力_階高3$", [](TTagCall& c) { c.Value = Fmt(c, 1, StoreyHeightMm(c, 3), cKiso, "(脚部軸力)_階高"); }},
+    {"$脚部軸力_階高4$", [](TTagCall& c) { c.Value = Fmt(c, 1, StoreyHeightMm(c, 4), cKiso, "(脚部軸力)_階高"); }},
+    {"$脚部軸力_階高5$", [](TTagCall& c) { c.Value = Fmt(c, 1, StoreyHeightMm(c, 5), cKiso, "(脚部軸力)_階高"); }},
     {"$基礎の検定_判定8$", [](TTagCall& c) { EachRow(c, Work(c).Kiso, [](const auto& r, int) -> TOpt { return SubKind1(r) ? TOpt(OkNg(r.Flag(1))) : std::nullopt; }); }},
     {"$基礎の検定_位置8$", [](TTagCall& c) { EachRow(c, Work(c).Kiso, [](const auto& r, int) -> TOpt { return SubKind1(r) ? TOpt(r.PosText2) : std::nullopt; }); }},
     {"$基礎の検定_許容地耐力fe$", [](TTagCall& c) { c.Value = Fmt(c, 24, Kouzou(c).BearingFe, cKiso, "(接地圧)_fe’"); }},

@@ -227,7 +227,7 @@ TCheckListInputs CheckListInputsFromProgram(const BuildingModel& Building, const
     if (!gDataDir.empty()) project.Read(gDataDir);
     in.BearingFe = project.Kouzou.BearingFe;
     in.CalcKind = project.Kouzou.KeisanRoute;
-    in.StoreyCount = gBuildInfo.FloorCount;
+    in.StoreyCount = Building.Info.FloorCount;
     in.Model = &Building;
     in.Results = &Results;
     return in;

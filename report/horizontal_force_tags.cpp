@@ -200,7 +200,7 @@ bool FamilyValue(TTagCall& c, int Index) {
     }
     if (in(335, 5)) {
         const int s = ss(335, 5).first;
-        c.Value = Fmt(c, cMillimetre, Div100(gBuildInfo.BL[static_cast<size_t>(s) + 1]),
+        c.Value = Fmt(c, cMillimetre, Div100(c.Building.Info.BL[static_cast<size_t>(s) + 1]),
                       "(旧詳細計算法：引張耐力の検定)_階高H");
         return true;
     }

@@ -27,7 +27,7 @@ constexpr int cAllowableSection = 0, cWallSection = 10;
 
 const TKeisanBuild& Build(const TQuantityCall& C) { return C.Results.Build; }
 const TDataWorkKouzou& Kouzou(const TQuantityCall& C) { return ReportProject(C.State).Kouzou; }
-int StoreyCount() { return gBuildInfo.FloorCount; }
+int StoreyCount(const TQuantityCall& C) { return C.Building.Info.FloorCount; }
 
 TChapterQuantity Single(uint8_t Source, std::function<double(const TQuantityCall&)> Value) {
     TChapterQuantity q;
@@ -82,9 +82,9 @@ TChapterQuantity RoofPitches() {
 // a row, "-" where the row has none.
 TChapterQuantity StoreyRows(std::function<std::string(const TQuantityCall& C, int K, int N, const TStaUnit& S)> Value) {
     TChapterQuantity q;
-    q.RowCount = [](const TQuantityCall&) { return StoreyCount() >= 1 ? StoreyCount() + 1 : 0; };
+    q.RowCount = [](const TQuantityCall& C) { return StoreyCount(C) >= 1 ? StoreyCount(C) + 1 : 0; };
     q.Row = [Value = std::move(Value)](const TQuantityCall& C, int R, std::string& Text) {
-        const int n = StoreyCount();
+        const int n = StoreyCount(C);
         Text = Value(C, n + 1 - R, n, C.Setting);
         return true;
     };
@@ -97,7 +97,7 @@ std::string Mm(const TQuantityCall& C, double Internal, const TStaUnit& S) {
 
 std::vector<TChapterQuantity> Rules(bool WithTc) {
     std::vector<TChapterQuantity> q;
-    q.push_back(Single(1, [](const TQuantityCall&) { return Div100(gBuildInfo.Module); }));
+    q.push_back(Single(1, [](const TQuantityCall& C) { return Div100(C.Building.Info.Module); }));
     q.push_back(Single(2, [](const TQuantityCall& C) { return Kouzou(C).SnowDepth; }));
     q.push_back(Single(27, [](const TQuantityCall& C) { return Kouzou(C).SnowWeight; }));
     q.push_back(Single(0, [](const TQuantityCall& C) { return Kouzou(C).ZoneFactorZ; }));
@@ -111,21 +111,21 @@ std::vector<TChapterQuantity> Rules(bool WithTc) {
     q.push_back(RoofPitches());
     q.push_back(Single(3, [](const TQuantityCall& C) { return Build(C).MaxHeight; }));
     q.push_back(Single(3, [](const TQuantityCall& C) { return Build(C).EaveHeight; }));
-    q.push_back(Single(1, [](const TQuantityCall&) { return Div100(gBuildInfo.BL[1]); }));
+    q.push_back(Single(1, [](const TQuantityCall& C) { return Div100(C.Building.Info.BL[1]); }));
     q.push_back(StoreyRows([](const TQuantityCall& C, int K, int N, const TStaUnit& S) -> std::string {
         const double area = Build(C).GetFloorArea(K);
         if (K == N + 1 && IsZeroEps(area)) return "-";
         return FormatValue(C.Results, 6, area, S, false);
     }));
     q.push_back(StoreyRows([](const TQuantityCall& C, int K, int N, const TStaUnit& S) -> std::string {
-        return K == N + 1 ? "-" : Mm(C, gBuildInfo.BL[static_cast<size_t>(K) + 1], S);
+        return K == N + 1 ? "-" : Mm(C, C.Building.Info.BL[static_cast<size_t>(K) + 1], S);
     }));
     q.push_back(StoreyRows([](const TQuantityCall& C, int K, int N, const TStaUnit& S) -> std::string {
-        return K == N + 1 ? "-" : Mm(C, gBuildInfo.CL[static_cast<size_t>(K)], S);
+        return K == N + 1 ? "-" : Mm(C, C.Building.Info.CL[static_cast<size_t>(K)], S);
     }));
     q.push_back(StoreyRows([](const TQuantityCall& C, int K, int N, const TStaUnit& S) -> std::string {
         if (K == N + 1) return "-";
-        return Mm(C, gFloorLevel[static_cast<size_t>(K)] - C.Building.LevelHeight(K), S);
+        return Mm(C, C.Building.FloorLevels[static_cast<size_t>(K)] - C.Building.LevelHeight(K), S);
     }));
     q.push_back(StoreyRows([](const TQuantityCall& C, int K, int, const TStaUnit& S) -> std::string {
         return K == 1 ? "-" : FormatValue(C.Results, 1, Build(C).GetAtticClearHeight(K), S, false);

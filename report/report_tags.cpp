@@ -43,7 +43,7 @@ std::string PadRight(std::string s, size_t Width) {
     return s;
 }
 
-int32_t StoreyCount() { return gBuildInfo.FloorCount; }
+int32_t StoreyCount() { return OpenBuildInfo().FloorCount; }
 
 bool FirstStoreyRC(const TReportWindowState& State) {
     return State.ProjectSettings && State.ProjectSettings->Kouzou.FirstStoreyRC;

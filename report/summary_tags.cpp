@@ -113,7 +113,7 @@ const TReportTagRule cTable[] = {
     {"$建物用途$", [](TTagCall& c) { Shared(c, "$建物用途$"); }},
     {"$延べ床面積$", [](TTagCall& c) { c.Value = Decimals3(c, c.Results.Build.TotalFloorArea); }},
     {"$建築面積$", [](TTagCall& c) { c.Value = Decimals3(c, c.Results.Build.GetFloorRegionArea(1)); }},
-    {"$階数$", [](TTagCall& c) { c.Value = ToZenkaku(IntToStr(StoreyCount())); }},
+    {"$階数$", [](TTagCall& c) { c.Value = ToZenkaku(IntToStr(StoreyCount(c))); }},
     {"$高さ$", [](TTagCall& c) { c.Value = Decimals3(c, c.Results.Build.MaxHeight); }},
     {"$軒の高さ$", [](TTagCall& c) { c.Value = Decimals3(c, c.Results.Build.EaveHeight); }},
     {"$基礎の底部の深さ$", [](TTagCall& c) { c.Value = Decimals3(c, DeepestFoundation(c.Building)); }},

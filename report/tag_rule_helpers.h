@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "platform/sysutils.h"
 #include "report/tag_expansion.h"
@@ -16,7 +17,7 @@ namespace report_tags {
 
 inline constexpr const char* cDitto = "〃1〃";
 
-inline int StoreyCount() { return gBuildInfo.FloorCount; }
+inline int StoreyCount(const TTagCall& c) { return c.Building.Info.FloorCount; }
 
 inline std::string Judge(uint8_t J, const char* Pass, const char* Fail, const char* Undecided) {
     return J == 1 ? Pass : J == 2 ? Fail : Undecided;
@@ -34,11 +35,11 @@ enum class TStoreyStyle { Plain, Mixed, RoofWord };
 // The storey of a row, "〃1〃" when it repeats the row above.
 class TStoreyLabel {
 public:
-    TStoreyLabel(TStoreyStyle Style, bool Mixed) : fStyle(Style), fMixed(Mixed) {}
+    TStoreyLabel(TStoreyStyle Style, bool Mixed, int Storeys) : fStyle(Style), fMixed(Mixed), fStoreys(Storeys) {}
     std::string operator()(int N) {
         if (N == fPrevious) return cDitto;
         fPrevious = N;
-        const bool roof = N == StoreyCount() + 1;
+        const bool roof = N == fStoreys + 1;
         if (roof && fStyle == TStoreyStyle::RoofWord) return "屋根";
         if (fStyle == TStoreyStyle::Plain || !fMixed) return roof ? "R" : IntToStr(N);
         if (roof) return "木造R";
@@ -48,6 +49,7 @@ public:
 private:
     TStoreyStyle fStyle;
     bool fMixed;
+    int fStoreys;
     int fPrevious = 0;
 };
 

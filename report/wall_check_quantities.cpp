@@ -10,6 +10,7 @@
 #include "core/keisan_report_units.h"
 #include "core/project_settings.h"
 #include "geometry/tolerance.h"
+#include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "platform/exceptions.h"
 #include "report/report_format.h"
@@ -351,7 +352,7 @@ std::vector<TChapterQuantity> WallQuantityCheckItems() {
     constexpr auto list = &TStatement_Work::Hekiryou;
     using TBody = std::function<TOpt(const TQuantityCall&, const TList&, int, const TRow&)>;
     auto row = [list](TBody Body, int LastNumber = 0) { return Rows<TList, TRow>(list, Body, LastNumber); };
-    const auto top = [] { return static_cast<int>(gBuildInfo.FloorCount) + 1; };
+    const auto top = [](const TQuantityCall& C) { return static_cast<int>(C.Building.Info.FloorCount) + 1; };
     // A row of the same storey as the one above continues its cell.
     auto sameStorey = [](TBody Body) -> TBody {
         return [Body](const TQuantityCall& C, const TList& L, int R, const TRow& Row) -> TOpt {
@@ -365,7 +366,7 @@ std::vector<TChapterQuantity> WallQuantityCheckItems() {
     };
     auto belowTop = [top](int K) -> TBody {
         return [=](const TQuantityCall& C, const TList&, int, const TRow& R) -> TOpt {
-            return R.Floor == top() ? std::string("-") : Fmt(C, 6, R.Value(K));
+            return R.Floor == top(C) ? std::string("-") : Fmt(C, 6, R.Value(K));
         };
     };
     auto aboveGround = [](int K, uint8_t Source) -> TBody {

@@ -29,7 +29,7 @@ const TStatement_Work& Work(const TTagCall& c) { return c.State.Work; }
 
 template <class TList, class FStorey>
 void PlainStoreys(TTagCall& c, const TList& List, FStorey Storey) {
-    TStoreyLabel label(TStoreyStyle::Plain, false);
+    TStoreyLabel label(TStoreyStyle::Plain, false, StoreyCount(c));
     EachRow(c, List, [&](const auto& r, int) -> TOpt { return label(Storey(r)); });
 }
 

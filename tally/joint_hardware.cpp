@@ -373,8 +373,8 @@ void TJointHardwareTakeOff::TakeOffHoldDowns(Integer MemberId) {
 
 void TJointHardwareTakeOff::TakeOffStraps(int Type, Integer MemberId) {
     if (!gMastTanzakuMetal) return;
-    for (int i = 0; i < gTanzakuList.Count(); ++i) {
-        const TTanzaku& t = gTanzakuList.GetItem(i);
+    for (int i = 0; i < fBuilding.Tanzaku.Count(); ++i) {
+        const TTanzaku& t = fBuilding.Tanzaku.GetItem(i);
         // A plate joins two members; it is counted once, with its first.
         if (t.Member1 != MemberId) continue;
         for (int k = 0; k < std::min<int>(t.PlateCount, 3); ++k) {

@@ -227,7 +227,7 @@ void MakeMemberTally(const BuildingModel& Building, int ReportKind, bool WithHar
     TJointHardwareTakeOff hardware(Building, ReportKind);
     TStringList& debug = hardware.DebugList();
     const BuildingModel& model = Building;
-    const Byte corner = gBuildInfo.LayoutCorner;  // 0 lower left, 1 lower right, 2 upper left, 3 upper right
+    const Byte corner = Building.Info.LayoutCorner;  // 0 lower left, 1 lower right, 2 upper left, 3 upper right
     const bool xDown = corner == 1 || corner == 3;
     const bool yDown = corner == 2 || corner == 3;
 

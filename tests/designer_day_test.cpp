@@ -221,11 +221,11 @@ protected:
 
         // The building information: two storeys, sill top 450, beam tops
         // 3,350 and 6,250, floors as the dialog starts them.
-        gBuildInfo = TBuildInfoRec{};
-        gBuildInfo.FloorCount = 2;
-        gBuildInfo.Module = 91000;
-        gBuildInfo.BL = {0, 45000, 290000, 290000, 0, 0, 0};
-        gBuildInfo.FL = {0, 45000, 290000, 290000, 0, 0};
+        OpenBuildInfo() = TBuildInfoRec{};
+        OpenBuildInfo().FloorCount = 2;
+        OpenBuildInfo().Module = 91000;
+        OpenBuildInfo().BL = {0, 45000, 290000, 290000, 0, 0, 0};
+        OpenBuildInfo().FL = {0, 45000, 290000, 290000, 0, 0};
         DeriveBuildingLevels();
         EnsureStoreyLevelRecords(2);
 
@@ -698,8 +698,8 @@ protected:
     // project folder) instead of this program folder.
     void SaveTheProject() {
         { TFileStream marker(gDataDir + "/" + cProjectMarkerFileName, fmCreate); }
-        WriteBuildingInfoFile(gDataDir, gBuildInfo);
-        TEnvironmentSettings env(91000, gBuildInfo.FloorCount);
+        WriteBuildingInfoFile(gDataDir, OpenBuildInfo());
+        TEnvironmentSettings env(91000, OpenBuildInfo().FloorCount);
         env.SetText("集計", "CSV出力先パス", "");
         env.SaveToFile(gDataDir + "/環境.ini", false);
         // The joint settings as their dialog confirms them with the maker's
@@ -768,8 +768,8 @@ protected:
     std::vector<std::string> fKept;
     TScopedGlobal<std::string> fMetalPath{gMetalPath}, fIniSDir{gIniSDir}, fIniMDir{gIniMDir}, fIniMFile{gIniMFile},
         fIniSFile{gIniSFile}, fIniFile{gIniFile}, fDataTmp{gDataTmp};
-    TScopedGlobal<TBuildInfoRec> fBuild{gBuildInfo};
-    TScopedGlobal<std::array<Double, 7>> fFloorLevel{gFloorLevel};
+    TScopedGlobal<TBuildInfoRec> fBuild{OpenBuildInfo()};
+    TScopedGlobal<std::array<Double, 7>> fFloorLevel{OpenFloorLevels()};
     TScopedGlobal<int32_t> fLevelIndex{gCurLevelIndex, 3};
     // Opening a project sets the calculation kind, which the room page
     // reads, and the grid extent and legs the section marks span: every
@@ -1326,7 +1326,7 @@ TEST_F(DesignersDaySample, TheShippedSampleOpensAndCalculates) {
     gDataDir = data + kSampleName;
     InstallCalcServices();
     ASSERT_TRUE(LoadBuildingInfo());
-    EXPECT_EQ(gBuildInfo.FloorCount, 2);
+    EXPECT_EQ(OpenBuildInfo().FloorCount, 2);
     KeisanMain().Clear();
     TStringList renumbered;
     LoadProjectData(renumbered);

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "model/tables/building_model.h"
+#include "model/tables/level_heights.h"
 #include "platform/files.h"
 #include "roof/geometry/roof_services.h"
 #include "tests/support/folder_tree.h"
@@ -37,8 +39,10 @@ struct TRunResults {
 
 // Joints re-set on the open house, then the NC output of every kind above
 // over every machined member and the tally take-off of the house, with the
-// house open or handed in while another, empty document is the open one.
-TRunResults MachinedResults(bool HandedIn) {
+// house open or handed in while another, empty document is the open one;
+// with OtherStoreys that document has a storey table of its own (one storey
+// more, other rises, module and layout corner).
+TRunResults MachinedResults(bool HandedIn, bool OtherStoreys = false) {
     TGridHouseProject h(3, 2);
     ResetGridHouseJoints(h);
     // The re-set with empty joint settings leaves the column ends without a
@@ -51,6 +55,16 @@ TRunResults MachinedResults(bool HandedIn) {
     const BuildingModel& house = *h.House.M;
     std::optional<TScopedModel> other;
     if (HandedIn) other.emplace();
+    if (other && OtherStoreys) {
+        TBuildInfoRec& info = (*other)->Info;
+        info.FloorCount = static_cast<Byte>(house.Info.FloorCount + 1);
+        info.Module = house.Info.Module + 10000;
+        info.LayoutCorner = static_cast<Byte>((house.Info.LayoutCorner + 3) % 4);
+        for (size_t i = 1; i < info.FL.size(); ++i) info.FL[i] = house.Info.FL[i] + 5000;
+        for (size_t i = 1; i < info.BL.size(); ++i) info.BL[i] = house.Info.BL[i] + 7000;
+        for (size_t i = 1; i < info.CL.size(); ++i) info.CL[i] = house.Info.CL[i] + 3000;
+        DeriveBuildingLevels(**other);
+    }
     const std::string out = h.Folder.Path() + "/out";
     TScopedGlobal<std::string> temp(gTmpPath, h.Folder.Path() + "/tmp/");
     ForceDirectories(gTmpPath);
@@ -84,6 +98,27 @@ TEST(HandedInBuilding, MachiningNcAndTallyGiveTheFilesOfTheHouseOpen) {
     EXPECT_EQ(handed.OpenJoints, 0);
     ASSERT_TRUE(open.Files.contains("/tally.csv"));
     ASSERT_GT(open.Files.size(), 2u) << "the NC output wrote its files";
+    ASSERT_EQ(handed.Files.size(), open.Files.size());
+    for (const auto& [name, bytes] : open.Files) {
+        const auto it = handed.Files.find(name);
+        ASSERT_NE(it, handed.Files.end()) << name;
+        EXPECT_EQ(it->second, bytes) << name;
+    }
+}
+
+// The same with the open document's storey table unlike the house's: the
+// writers and the take-off read the storeys, floor levels, module and layout
+// corner of the house they are handed, so the files are still those of the
+// house open.
+TEST(HandedInBuilding, MachiningNcAndTallyReadTheStoreyTableOfTheHouseHandedIn) {
+    const TGridHouseProgram program;
+    struct TRoofGeometry {
+        TRoofGeometry() { InstallRoofGeometryServices(); }
+        ~TRoofGeometry() { RemoveRoofGeometryServices(); }
+    } roofGeometry;
+    const TRunResults open = MachinedResults(false);
+    const TRunResults handed = MachinedResults(true, true);
+    ASSERT_GT(open.Files.size(), 2u);
     ASSERT_EQ(handed.Files.size(), open.Files.size());
     for (const auto& [name, bytes] : open.Files) {
         const auto it = handed.Files.find(name);

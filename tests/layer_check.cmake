@@ -19,6 +19,11 @@
 # It counts, per folder, the lines that call Model(), the open document:
 # handlers take the building from their services, drawing passes from their
 # parameters; a folder's count may only fall.
+# It counts, per folder, the lines that read the open document's own
+# settings through their views (OpenBuildInfo(), OpenFloorLevels(),
+# OpenTanzakuList(), PlanCoreLists()): a layer handed a building reads that
+# building's Info, FloorLevels, Tanzaku and CoreLists; a folder's count may
+# only fall.
 # Tests and benchmarks are not production sources: a test may reach higher
 # harnesses.
 #
@@ -111,7 +116,7 @@ set(bare_kind_files_allowed
   "commands/hardware/hardware_requests.cpp|1|placement kind 10 of the hardware dialog's caller")
 
 # The most lines per folder that call Model() (folders not named: none).
-set(model_call_limit_model 627)
+set(model_call_limit_model 631)
 set(model_call_limit_project 22)
 set(model_call_limit_drawing 6)
 set(model_call_limit_roof 213)
@@ -125,6 +130,19 @@ set(model_call_limit_commands 19)
 set(model_call_limit_editor 84)
 set(model_call_limit_dialogs 8)
 set(model_call_limit_startup 8)
+
+# The most lines per folder that read the open document's settings (folders
+# not named: none).
+set(open_setting_limit_model 29)
+set(open_setting_limit_project 12)
+set(open_setting_limit_drawing 9)
+set(open_setting_limit_views 31)
+set(open_setting_limit_report 6)
+set(open_setting_limit_errorcheck 1)
+set(open_setting_limit_commands 41)
+set(open_setting_limit_editor 23)
+set(open_setting_limit_dialogs 3)
+set(open_setting_limit_startup 4)
 
 # The floor number of a sub-folder of a floored folder; -1 when it has none.
 function(floor_rank folder sub out)
@@ -146,12 +164,15 @@ set(checked 0)
 set(bare_kinds 0)
 set(bare_kind_files "")
 set(model_call_text "")
+set(open_setting_text "")
 foreach(folder IN LISTS folders)
   if(NOT IS_DIRECTORY "${SOURCE_DIR}/${folder}")
     continue()
   endif()
   set(model_calls 0)
   set(model_call_files "")
+  set(open_settings 0)
+  set(open_setting_files "")
   file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
   foreach(src IN LISTS sources)
     if(src MATCHES "(^|/)tests/")
@@ -202,6 +223,13 @@ foreach(folder IN LISTS folders)
     if(model_count GREATER 0)
       math(EXPR model_calls "${model_calls} + ${model_count}")
       list(APPEND model_call_files "${src}: ${model_count}")
+    endif()
+    file(STRINGS "${SOURCE_DIR}/${src}" open_lines
+      REGEX "(^|[^A-Za-z0-9_.>:])(OpenBuildInfo|OpenFloorLevels|OpenTanzakuList|PlanCoreLists)\\(\\)")
+    list(LENGTH open_lines open_count)
+    if(open_count GREATER 0)
+      math(EXPR open_settings "${open_settings} + ${open_count}")
+      list(APPEND open_setting_files "${src}: ${open_count}")
     endif()
     file(STRINGS "${SOURCE_DIR}/${src}" bare_warnings REGEX "AddWarning\\(([ \t]*-?|[^,]*[?:][ \t]*)[0-9]")
     if(bare_warnings)
@@ -262,6 +290,19 @@ foreach(folder IN LISTS folders)
   if(model_calls GREATER 0)
     string(APPEND model_call_text " ${folder} ${model_calls}")
   endif()
+  set(open_limit 0)
+  if(DEFINED open_setting_limit_${folder})
+    set(open_limit ${open_setting_limit_${folder}})
+  endif()
+  if(open_settings GREATER open_limit)
+    list(JOIN open_setting_files "\n  " text)
+    set(advice "read the settings of the building handed in: Building.Info, FloorLevels, Tanzaku, CoreLists")
+    list(APPEND faults
+      "${folder}/: ${open_settings} lines read the open document's settings, more than ${open_limit} (${advice}):\n  ${text}")
+  endif()
+  if(open_settings GREATER 0)
+    string(APPEND open_setting_text " ${folder} ${open_settings}")
+  endif()
 endforeach()
 
 if(checked EQUAL 0)
@@ -279,4 +320,5 @@ if(count GREATER 0)
 endif()
 message(STATUS "layer check: ${checked} sources keep the layer order; "
   "${bare_kinds} lines compare a kind with a bare number (at most ${bare_kind_limit}); "
-  "lines calling Model():${model_call_text}")
+  "lines calling Model():${model_call_text}; "
+  "lines reading the open document's settings:${open_setting_text}")

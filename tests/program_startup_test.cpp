@@ -234,7 +234,7 @@ TEST_F(ProgramStartup, BuildingInformationFromTheMenuMovesTheUpperStorey) {
     ASSERT_TRUE(ForceDirectories(gDataPath + name));
     WriteBuildingInfoFile(gDataPath + name, TwoStoreys());
     Open(window, name);
-    ASSERT_EQ(gBuildInfo.FloorCount, 2);
+    ASSERT_EQ(OpenBuildInfo().FloorCount, 2);
     Model().Beams.Append(plan_fixture::Beam({0, 0}, {3 * plan_fixture::kBay, 0}, 2, 0));
     THagaraRec receiver{};
     receiver.ID = 1;
@@ -283,7 +283,7 @@ TEST_F(ProgramStartup, BuildingInformationFromTheMenuMovesTheUpperStorey) {
     poll.stop();
     ASSERT_TRUE(edited) << ScriptedDialogs().LastText();
     ASSERT_FALSE(refused) << ScriptedDialogs().LastText();
-    EXPECT_EQ(gBuildInfo.BL[2], 300000);
+    EXPECT_EQ(OpenBuildInfo().BL[2], 300000);
     EXPECT_DOUBLE_EQ(Model().LevelHeight(2), level2 + 10000);
     ASSERT_EQ(Model().Beams.Count(), 1);
     EXPECT_EQ(Model().Beams[1].Floor, 2);

@@ -348,7 +348,7 @@ void FillCheckListTree(const BuildingModel& Building, TCheckListModel& Window, i
     // The settings of the open project, read afresh for every fill.
     TDataWorkFile work;
     work.Read(gDataDir);
-    if (Key < 0) FillCheckListMainTree(main, Building, *root, work.Kouzou, gBuildInfo.FloorCount);
+    if (Key < 0) FillCheckListMainTree(main, Building, *root, work.Kouzou, Building.Info.FloorCount);
     if (Key >= -1) {
         const std::string caption = Key < 1 ? std::string(cCheckListSectionCaption) : ElementCaptionText(Building, Key);
         TCheckTree* page = SelectCheckListPage(Window, Key, caption);

@@ -51,7 +51,7 @@ TCheckListPageFill::TCheckListPageFill(const BuildingModel& Building, TCheckTree
       Key(PageKey),
       K(static_cast<uint8_t>(Settings.KeisanRoute & 0xFF)),
       KeyKind(KindOfKey(Building, PageKey)),
-      N(gBuildInfo.FloorCount) {
+      N(Building.Info.FloorCount) {
     if (Key < 1) return;
     // The element itself, what its member connects to and the members of a
     // counterweight it stands for.

@@ -87,8 +87,6 @@ std::string StoreyText(uint8_t N, int StoreyCount) {
     return IntToStr(N) + "階";
 }
 
-std::string StoreyText(uint8_t N) { return StoreyText(N, gBuildInfo.FloorCount); }
-
 std::string JumpKeyText(uint8_t Storey, double X, double Y) {
     return "DRD_" + IntToStr(Storey) + "_" + FloatToStrTrim(X) + "_" + FloatToStrTrim(Y);
 }

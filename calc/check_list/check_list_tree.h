@@ -78,8 +78,6 @@ TCheckNode* AddCheckNode(TCheckTree* Tree, uint8_t AsChild, TCheckNode* Parent, 
 std::string BoolText(uint8_t Flag);
 // "R階" for the storey above the top one, else n + "階".
 std::string StoreyText(uint8_t N, int StoreyCount);
-// The same with the open building's storey count.
-std::string StoreyText(uint8_t N);
 std::string JumpKeyText(uint8_t Storey, double X, double Y);
 // "%g" with 15 significant digits.
 std::string FloatText(double Value);

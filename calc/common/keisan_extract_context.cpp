@@ -7,7 +7,7 @@
 
 uint8_t TCalcRun::Route() const { return static_cast<uint8_t>(Work.Kouzou.KeisanRoute); }
 
-int32_t TCalcRun::StoreyCount() const { return gBuildInfo.FloorCount; }
+int32_t TCalcRun::StoreyCount() const { return Building.Info.FloorCount; }
 
 void TCalcRun::Warn(TCalcWarning W, int32_t ElementId, uint8_t Storey, uint8_t Highlight,
                     std::string_view Prefix) const {
@@ -16,9 +16,9 @@ void TCalcRun::Warn(TCalcWarning W, int32_t ElementId, uint8_t Storey, uint8_t H
 
 Double CalcLevelHeight(const BuildingModel& Building, int Level) { return Building.LevelHeight(Level); }
 
-Double CalcFloorLevel(int Level) {
+Double CalcFloorLevel(const BuildingModel& Building, int Level) {
     if (Level < 0 || Level > 6) throw ERangeError("Range check error");
-    return gFloorLevel[static_cast<size_t>(Level)];
+    return Building.FloorLevels[static_cast<size_t>(Level)];
 }
 
 Double CalcStoreyHeight(const BuildingModel& Building, int Level) {
@@ -26,7 +26,7 @@ Double CalcStoreyHeight(const BuildingModel& Building, int Level) {
     return Building.LevelHeight(Level + 1) - Building.LevelHeight(Level);
 }
 
-Double CalcCeilingHeight(int Level) {
+Double CalcCeilingHeight(const BuildingModel& Building, int Level) {
     if (Level < 1 || Level > 5) return 0;
-    return gBuildInfo.CL[static_cast<size_t>(Level)];
+    return Building.Info.CL[static_cast<size_t>(Level)];
 }

@@ -37,9 +37,9 @@ struct TCalcRun {
 
 // Level data of the building (internal units).
 Double CalcLevelHeight(const BuildingModel& Building, int Level);
-Double CalcFloorLevel(int Level);
+Double CalcFloorLevel(const BuildingModel& Building, int Level);
 // The height of the storey standing on a level: the next beam-top level
 // above it; 0 above level 5.
 Double CalcStoreyHeight(const BuildingModel& Building, int Level);
 // The building's ceiling height of a storey (levels 1..5, else 0).
-Double CalcCeilingHeight(int Level);
+Double CalcCeilingHeight(const BuildingModel& Building, int Level);

@@ -209,7 +209,7 @@ void BuildDirectionWindRows(const BuildingModel& Building, uint8_t Direction, co
         }
     const double base[4] = {line.P1.X, line.P1.Y, line.P2.X, line.P2.Y};
     TWindAreaPieceList pieces;
-    WindAreaFaces(base, Elevation, lines, &pieces);
+    WindAreaFaces(Building, base, Elevation, lines, &pieces);
     for (const TWindAreaPiece& p : pieces) {
         auto row = std::make_unique<TWindMitsu>();
         row->SetStorey(p.Storey);

@@ -82,7 +82,7 @@ public:
                 TKeisanEnv& Env, TProgressWindow* Progress, const TNCSet& NCSet)
         : fBuilding(Building), fRun{Building, Root, Warnings, Work, Env, gCalcMemberList}, fRoot(Root), fWork(Work),
           fEnv(Env), fProgress(Progress), fNCSet(NCSet), fKind(static_cast<uint8_t>(Work.Kouzou.KeisanRoute)),
-          fN(gBuildInfo.FloorCount) {}
+          fN(Building.Info.FloorCount) {}
 
     void Run();
 
@@ -182,8 +182,8 @@ void TCalcDriver::Elevations() {
     ElevationFaces(fRun.Building, rule, 0, 1, extra, &fElevation[1], cNoLowerLimit, cNoUpperLimit);
     if (fElevation[1].Count() == 0) WarnStopUnlessK4(TCalcWarning::NoElevationY, 0);
     for (int32_t s = 1; s <= fN; ++s) {
-        const double lower = CalcFloorLevel(s) + 1350.0 * 100;
-        const double upper = s < fN ? CalcFloorLevel(s + 1) + 1350.0 * 100 : cNoUpperLimit;
+        const double lower = CalcFloorLevel(fBuilding, s) + 1350.0 * 100;
+        const double upper = s < fN ? CalcFloorLevel(fBuilding, s + 1) + 1350.0 * 100 : cNoUpperLimit;
         for (int d = 0; d < 2; ++d) {
             Step(std::to_string(s) + (d == 0 ? "階X方面見付形状取得中.." : "階Y方面見付形状取得中.."));
             auto& facade = fUpperFacade[d][static_cast<size_t>(s)];
@@ -618,7 +618,7 @@ bool RunStructuralCalculation(BuildingModel& Building, TKeisanMain* Root, TList_
         work.Read(gDataDir);
         const uint8_t kind = static_cast<uint8_t>(work.Kouzou.KeisanRoute);
         // Refused before anything is cleared: the last results stay.
-        const std::string problem = CalcSettingsProblem(kind, gBuildInfo.FloorCount, work, env);
+        const std::string problem = CalcSettingsProblem(kind, Building.Info.FloorCount, work, env);
         if (!problem.empty()) {
             MessageDlg(problem, mtError, {mbOK});
             return false;
@@ -641,7 +641,8 @@ bool RunStructuralCalculation(BuildingModel& Building, TKeisanMain* Root, TList_
         const TNCSet ncSet(gMastDir, gIniSFile, gIniMFile);
         FillMemberList(Building);
         gCalcStepCount = 0;
-        if (progress) progress->BeginPhase("構造計算", CalcStepCount(Building, kind, gBuildInfo.FloorCount, env, work));
+        if (progress)
+            progress->BeginPhase("構造計算", CalcStepCount(Building, kind, Building.Info.FloorCount, env, work));
         TCalcDriver driver(Building, *Root, *Warnings, work, env, progress.get(), ncSet);
         try {
             driver.Run();

@@ -22,12 +22,12 @@
 
 namespace {
 
-int32_t CalcStoreys() { return std::min<int32_t>(gBuildInfo.FloorCount, 4); }
+int32_t CalcStoreys(const BuildingModel& Building) { return std::min<int32_t>(Building.Info.FloorCount, 4); }
 
 // Floor-area outlines of storeys 1..N and the diaphragm outlines of levels
 // 2..N+1; missing regions are derived and stored as in a run.
 void AcquireOutlines(BuildingModel& Building, TCalcStoreyRegions& R, bool Section) {
-    const int32_t n = CalcStoreys();
+    const int32_t n = CalcStoreys(Building);
     for (int32_t s = 1; s <= n; ++s)
         AcquireCalcRegion(Building, 0, static_cast<uint8_t>(s), &R.FloorOutlines[static_cast<size_t>(s)]);
     for (int32_t l = 2; l <= n + 1; ++l) {
@@ -64,7 +64,7 @@ void RecalcNValueJoints(BuildingModel& Building, TKeisanMain& Root, TList_Keisan
         return WarningBetween(c, TCalcWarning::NValueYFoot, TCalcWarning::NValueXHead) ||
                WarningBetween(c, TCalcWarning::NoFootHardwareMaster, TCalcWarning::NoHeadHardwareMaster);
     });
-    const int32_t n = CalcStoreys();
+    const int32_t n = CalcStoreys(Building);
     for (int32_t s = n; s >= 1; --s)
         for (int32_t c = 1; c <= Building.Columns.Count(); ++c)
             CalcColumnNValue(Building, s, c, regions.WallDiaphragm(s + 1), work, Warnings, Root,

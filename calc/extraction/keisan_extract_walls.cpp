@@ -117,7 +117,7 @@ void CopyPanelRow(TKeisanWall& K, int Face, int Row) {
 }  // namespace
 
 Double LoadSplitHeight(int Storey, const TCalcRun& Run) {
-    const Double fl = CalcFloorLevel(Storey);
+    const Double fl = CalcFloorLevel(Run.Building, Storey);
     switch (Run.Env.WallBunpPosi) {
         case 0: return fl + 135000;
         case 1: return fl + CalcStoreyHeight(Run.Building, Storey) / 2;
@@ -171,7 +171,7 @@ int MemberLevel(const BuildingModel& Building, Integer Member) {
     const int L = m.FloorS;
     const Double z = m.ZTopS;
     if (!GreaterEps(z, CalcLevelHeight(Building, L), cTol)) return L;
-    if (L == gBuildInfo.FloorCount + 1) return L + 1;
+    if (L == Building.Info.FloorCount + 1) return L + 1;
     for (int i = 1; i <= 5; ++i)
         if (GreaterEps(z, CalcLevelHeight(Building, i - 1), cTol) && LessEps(z, CalcLevelHeight(Building, i), cTol))
             return i;
@@ -276,11 +276,11 @@ void CalcPanelEffHeight(int Face, Integer HeightCode, int32_t I, Double Bottom, 
         if (KindIn(w.WallType, {kWallWaist, kWallBalcony, kWallParapet, kWallPartition})) {
             t = CalcLevelHeight(m, w.FloorLo) + w.Z2;
         } else {
-            t = CalcFloorLevel(w.FloorLo) + CalcCeilingHeight(w.FloorLo);
+            t = CalcFloorLevel(m, w.FloorLo) + CalcCeilingHeight(m, w.FloorLo);
             for (int32_t k = 1; k <= m.Rooms.Count(); ++k) {
                 const TRoomRec r = m.Rooms[k];
                 if (r.Floor != w.FloorLo || !contains(r)) continue;
-                const Double ceiling = CalcFloorLevel(r.Floor) + RoomCeilingHeight(r);
+                const Double ceiling = CalcFloorLevel(m, r.Floor) + RoomCeilingHeight(r);
                 if (GreaterEps(ceiling, b, cTol) && LessEps(ceiling, t, cTol)) {
                     t = ceiling;
                     break;

@@ -138,19 +138,19 @@ void CalcWindPressure(const BuildingModel& Building, TKeisanMain& Root, TList_Ke
     w.SetMeanVelocityPressure(0.6 * w.MeanEr * w.MeanEr * v0 * v0 * g);
     w.SetRoofingWindPressure(w.MeanVelocityPressure * w.PeakCf);
 
-    const int32_t n = gBuildInfo.FloorCount;
+    const int32_t n = Building.Info.FloorCount;
     const double line = 1350.0 * 100;  // hundredths of a mm
     for (int32_t j = 0; j < TKeisanWindCa::cFaceCount; ++j) {
         TKeisanWindMenData* face = w.GetFaceData(j);
         for (int32_t k = 1; k <= n; ++k) {
             double top;
             if (k < n)
-                top = CalcFloorLevel(k + 1) + line;
+                top = CalcFloorLevel(Building, k + 1) + line;
             else if (TopIsFullHeight(Building, n + 1, j))
                 top = b.MaxHeight * 100000.0;
             else
                 top = CalcLevelHeight(Building, n + 1);
-            face->SetHeightZ(k, (CalcFloorLevel(k) + line + top) / 2 / 100.0 * 0.001);
+            face->SetHeightZ(k, (CalcFloorLevel(Building, k) + line + top) / 2 / 100.0 * 0.001);
             double kz = 1.0;
             if (!LessEqEps(h, w.TerrainZb, kEps)) {
                 const double z = LessEqEps(face->GetHeightZ(k), w.TerrainZb, kEps) ? w.TerrainZb : face->GetHeightZ(k);

@@ -145,8 +145,8 @@ void CollectColumnJointWalls(TCalcRun& Run, int32_t Storey, const TColmRec& C, c
                              bool FootThrough, bool HeadThrough, TColmJoint& Joint, const TColumnWallIndex* Index) {
     const BuildingModel& m = Run.Building;
     TColumnRange range;
-    range.Bottom = FootThrough ? CalcFloorLevel(Storey) : static_cast<double>(Info.ZTopS);
-    range.Top = HeadThrough ? CalcFloorLevel(Storey + 1) : static_cast<double>(Info.ZTopE);
+    range.Bottom = FootThrough ? CalcFloorLevel(m, Storey) : static_cast<double>(Info.ZTopS);
+    range.Top = HeadThrough ? CalcFloorLevel(m, Storey + 1) : static_cast<double>(Info.ZTopE);
     const auto o = Footprint(C);
     const TPoint2D centre{C.Pos.X, C.Pos.Y};
     std::vector<int32_t> walls;

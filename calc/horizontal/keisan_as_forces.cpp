@@ -11,6 +11,7 @@
 #include "core/keisan_env.h"
 #include "core/project_settings.h"
 #include "geometry/tolerance.h"
+#include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 
 namespace {
@@ -18,7 +19,7 @@ namespace {
 constexpr double kEps = 1e-4;
 
 // The driver refuses five storeys, so the level-6 figures never arise.
-int32_t Storeys() { return std::min<int32_t>(gBuildInfo.FloorCount, 5); }
+int32_t Storeys(const BuildingModel& Building) { return std::min<int32_t>(Building.Info.FloorCount, 5); }
 
 TKeisanEccentData& Data(const TKeisanMain& Root, uint8_t Direction, int32_t Storey) {
     return Direction == 0 ? *Root.Eccent.GetDataX(Storey) : *Root.Eccent.GetDataY(Storey);
@@ -124,7 +125,7 @@ bool CalcAiDistribution(const BuildingModel& Building, TKeisanMain& Root, TList_
     TKeisanAi& ai = Root.Ai;
     const TKeisanBuild& b = Root.Build;
     const auto& k = Work.Kouzou;
-    const int32_t n = Storeys();
+    const int32_t n = Storeys(Building);
     const bool rc = k.FirstStoreyRC;
     const double R = static_cast<double>(k.RCWeight);
     bool result = true;
@@ -167,9 +168,9 @@ bool CalcAiDistribution(const BuildingModel& Building, TKeisanMain& Root, TList_
     return result;
 }
 
-bool CalcEccentricity1(int32_t K, TKeisanMain& Root, TList_KeisanWarning& Warnings) {
+bool CalcEccentricity1(const BuildingModel& Building, int32_t K, TKeisanMain& Root, TList_KeisanWarning& Warnings) {
     bool result = true;
-    const int32_t n = Storeys();
+    const int32_t n = Storeys(Building);
     for (uint8_t d = 0; d < 2; ++d) {
         TKeisanEccentData& e = Data(Root, d, K);
         e.SetRoundingMode(Root.RoundingMode);
@@ -266,7 +267,7 @@ bool CalcEccentricity2(int32_t K, TKeisanMain& Root, TList_KeisanWarning& Warnin
 
 void CalcEccentricity3(const BuildingModel& Building, int32_t K, TKeisanMain& Root, TList_KeisanWarning& Warnings,
                        const TKeisanEnv& Env) {
-    const int32_t n = Storeys();
+    const int32_t n = Storeys(Building);
     const double h = CalcStoreyHeightMm(Building, K) * 0.001;
     for (uint8_t d = 0; d < 2; ++d) {
         TKeisanEccentData& e = Data(Root, d, K);
@@ -319,8 +320,9 @@ void CalcEccentricity3(const BuildingModel& Building, int32_t K, TKeisanMain& Ro
     }
 }
 
-void CalcStiffnessRatio(int32_t K, TKeisanMain& Root, TList_KeisanWarning& Warnings, const TKeisanEnv& Env) {
-    const int32_t n = Storeys();
+void CalcStiffnessRatio(const BuildingModel& Building, int32_t K, TKeisanMain& Root, TList_KeisanWarning& Warnings,
+                        const TKeisanEnv& Env) {
+    const int32_t n = Storeys(Building);
     for (uint8_t d = 0; d < 2; ++d) {
         TKeisanEccentData& e = Data(Root, d, K);
         for (int s = 0; s < 2; ++s) {

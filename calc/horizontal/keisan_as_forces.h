@@ -21,7 +21,7 @@ bool CalcAiDistribution(const BuildingModel& Building, TKeisanMain& Root, TList_
 
 // Weights, wind forces, strength and stiffness of storey K; false after a
 // zero weight, wind force or stiffness (warnings 40 to 42). Storeys top down.
-bool CalcEccentricity1(int32_t Storey, TKeisanMain& Root, TList_KeisanWarning& Warnings);
+bool CalcEccentricity1(const BuildingModel& Building, int32_t Storey, TKeisanMain& Root, TList_KeisanWarning& Warnings);
 // Torsional stiffness, elastic radius, eccentricity ratios and the factors
 // Fe; false after warning 45 or 46. Storeys bottom up.
 bool CalcEccentricity2(int32_t Storey, TKeisanMain& Root, TList_KeisanWarning& Warnings, const TKeisanEnv& Env);
@@ -31,7 +31,8 @@ void CalcEccentricity3(const BuildingModel& Building, int32_t Storey, TKeisanMai
                        const TKeisanEnv& Env);
 // Rs over the mean of every storey and Fs (warning 50). After phase ③ of
 // every storey.
-void CalcStiffnessRatio(int32_t Storey, TKeisanMain& Root, TList_KeisanWarning& Warnings, const TKeisanEnv& Env);
+void CalcStiffnessRatio(const BuildingModel& Building, int32_t Storey, TKeisanMain& Root, TList_KeisanWarning& Warnings,
+                        const TKeisanEnv& Env);
 // Torsion shear of the spans and the correction ΔQ of the storey.
 void CalcEccentricity4(int32_t Storey, TKeisanMain& Root);
 

@@ -359,7 +359,7 @@ bool IsColumnRestrainedBothEnds(const BuildingModel& Building, const TKeisanMain
     const int32_t lo = c.FloorLo, up = c.FloorHi == c.FloorLo ? c.FloorLo + 1 : c.FloorHi;
     if (lo >= 6) return false;
     const double h = CalcStoreyHeight(Building, lo);
-    const double lu = CalcFloorLevel(up), ls = CalcFloorLevel(lo);
+    const double lu = CalcFloorLevel(Building, up), ls = CalcFloorLevel(Building, lo);
     bool head = false, foot = false;
     for (int32_t i = 0; i < s->Connects.Count() && !(head && foot); ++i) {
         const TDSanteiConnect& k = *s->Connects.GetItem(i);

@@ -12,6 +12,7 @@
 #include "core/keisan_env.h"
 #include "geometry/tolerance.h"
 #include "model/access/member_info.h"
+#include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 
 namespace {
@@ -19,7 +20,7 @@ namespace {
 constexpr double kEps = 1e-4;
 constexpr double kFar = 2147483647.0;
 
-int32_t Storeys() { return std::min<int32_t>(gBuildInfo.FloorCount, 5); }
+int32_t Storeys(const BuildingModel& Building) { return std::min<int32_t>(Building.Info.FloorCount, 5); }
 
 TList_KeisanStreetData& Lines(const TKeisanMain& Root, uint8_t Direction, int32_t Storey) {
     return Direction == 0 ? *Root.StreetCalc.GetLinesX(Storey) : *Root.StreetCalc.GetLinesY(Storey);
@@ -79,7 +80,7 @@ void CalcWallLineStiffMoments(int32_t Storey, TKeisanMain& Root) {
 
 void CalcWallLineShear(const BuildingModel& Building, int32_t Storey, TKeisanMain& Root, TList_KeisanWarning& Warnings,
                        const TKeisanEnv& Env) {
-    const int32_t n = Storeys();
+    const int32_t n = Storeys(Building);
     const double H = CalcStoreyHeightMm(Building, Storey);
     const double qi = Root.Ai.GetQi(Storey), ciDash = Root.Ai.GetCiDash(Storey);
     for (uint8_t d = 0; d < 2; ++d) {
@@ -129,7 +130,7 @@ void CalcWallLineShear(const BuildingModel& Building, int32_t Storey, TKeisanMai
 }
 
 void DistributeWallLineMoments(const BuildingModel& Building, int32_t Storey, TKeisanMain& Root) {
-    const int32_t n = Storeys();
+    const int32_t n = Storeys(Building);
     const double H = CalcStoreyHeightMm(Building, Storey);
     for (uint8_t d = 0; d < 2; ++d) {
         TList_KeisanStreetData& lines = Lines(Root, d, Storey);

@@ -103,8 +103,12 @@ struct TBraceWall {
     double L = 0, H = 0;
 };
 
-double ColumnBottom(const TColmRec& C) { return CalcFloorLevel(C.FloorLo) + C.Z1; }
-double ColumnTop(const TColmRec& C) { return CalcFloorLevel(C.FloorHi) + C.Z2; }
+double ColumnBottom(const BuildingModel& Building, const TColmRec& C) {
+    return CalcFloorLevel(Building, C.FloorLo) + C.Z1;
+}
+double ColumnTop(const BuildingModel& Building, const TColmRec& C) {
+    return CalcFloorLevel(Building, C.FloorHi) + C.Z2;
+}
 
 TBraceWall FindBeamEndBraceWall(const BuildingModel& Building, const TKeisanMain& Root, const TDSantei& M,
                                 const TPoint2D& P) {
@@ -130,7 +134,7 @@ TBraceWall FindBeamEndBraceWall(const BuildingModel& Building, const TKeisanMain
         std::set_union(nearA.begin(), nearA.end(), nearB.begin(), nearB.end(), std::back_inserter(near));
         for (size_t n = 0; n < near.size() && !(snapA && snapB); ++n) {
             const TColmRec col = m.Columns[near[n]];
-            if (!Val_Range(8, wTop, wBottom, ColumnTop(col), ColumnBottom(col), 0)) continue;
+            if (!Val_Range(8, wTop, wBottom, ColumnTop(m, col), ColumnBottom(m, col), 0)) continue;
             const TPoint2D pos{col.Pos.X, col.Pos.Y};
             // An end on the outline lies within the column's sizes of its
             // centre: a column far from every end still looked for is passed.
@@ -170,7 +174,7 @@ TBraceWall FindBeamEndBraceWall(const BuildingModel& Building, const TKeisanMain
         for (int32_t h = 1; h <= m.Hagara.Count() && !brace; ++h) {
             const THagaraRec f = m.Hagara[h];
             if (f.FrameKind != kFrameSujikai || f.WallID != wallId) continue;
-            const double z1 = CalcFloorLevel(f.FloorLo) + f.Z1, z2 = CalcFloorLevel(f.FloorHi) + f.Z2;
+            const double z1 = CalcFloorLevel(m, f.FloorLo) + f.Z1, z2 = CalcFloorLevel(m, f.FloorHi) + f.Z2;
             const double d1 = Pt_Dist(at.X, at.Y, f.P1.X, f.P1.Y), d2 = Pt_Dist(at.X, at.Y, f.P2.X, f.P2.Y);
             const bool first = LessEps(d1, d2, kEps);
             const double nearZ = first ? z1 : z2, farZ = first ? z2 : z1;
@@ -236,8 +240,8 @@ void BeamEnd(TCalcRun& Run, const TCalcStoreyRegions& Regions, const TDSantei& M
             }
         }
     }
-    for (int i = 0; i < gTanzakuList.Count(); ++i) {
-        const TTanzaku& t = gTanzakuList.GetItem(i);
+    for (int i = 0; i < m.Tanzaku.Count(); ++i) {
+        const TTanzaku& t = m.Tanzaku.GetItem(i);
         if (!((t.Member1 == memberId && t.End1 == modelEnd) || (t.Member2 == memberId && t.End2 == modelEnd))) continue;
         const int slots = std::min<int>(t.PlateCount, 3);
         for (int s = 0; s < slots; ++s) {

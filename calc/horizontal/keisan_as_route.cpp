@@ -18,6 +18,7 @@
 #include "model/outlines/bearing_wall_lines.h"
 #include "model/outlines/projected_faces.h"
 #include "model/services/edit_services.h"
+#include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 
 namespace {
@@ -36,7 +37,7 @@ bool AllowableStressRoute(TCalcPhaseContext& C) {
     TList_KeisanWarning& warnings = run.Warnings;
     const TKeisanEnv& env = run.Env;
     // The driver refuses five storeys, so level 6 never comes up.
-    const int32_t n = std::min<int32_t>(gBuildInfo.FloorCount, 4);
+    const int32_t n = std::min<int32_t>(run.Building.Info.FloorCount, 4);
     const auto step = [&](const std::string& Text) { SetCalcProgress(Text, C.Progress); };
     const auto s_ = [](int32_t s) { return std::to_string(s); };
     static const TList_Point3D kNone;
@@ -80,7 +81,7 @@ bool AllowableStressRoute(TCalcPhaseContext& C) {
     bool ok = true;
     for (int32_t s = n; s >= 1; --s) {
         step(s_(s) + "階偏心率等①取得中");
-        ok = CalcEccentricity1(s, root, warnings) && ok;
+        ok = CalcEccentricity1(run.Building, s, root, warnings) && ok;
     }
     if (!ok) return false;
     step("Ai分布と各階地震力の算定中");
@@ -108,7 +109,7 @@ bool AllowableStressRoute(TCalcPhaseContext& C) {
     }
     for (int32_t s = 1; s <= n; ++s) {
         step(s_(s) + "階偏心率等(剛性率)取得中");
-        CalcStiffnessRatio(s, root, warnings, env);
+        CalcStiffnessRatio(run.Building, s, root, warnings, env);
     }
     for (int32_t s = 1; s <= n; ++s) {
         step(s_(s) + "階区間算定③取得中");

@@ -10,13 +10,14 @@
 #include "calc/results/keisan_warnings.h"
 #include "core/keisan_env.h"
 #include "geometry/tolerance.h"
+#include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 
 namespace {
 
 constexpr double kEps = 1e-4;
 
-int32_t Storeys() { return std::min<int32_t>(gBuildInfo.FloorCount, 5); }
+int32_t Storeys(const BuildingModel& Building) { return std::min<int32_t>(Building.Info.FloorCount, 5); }
 
 TList_KeisanStreetData& Lines(const TKeisanMain& Root, uint8_t Direction, int32_t Storey) {
     return Direction == 0 ? *Root.StreetCalc.GetLinesX(Storey) : *Root.StreetCalc.GetLinesY(Storey);
@@ -73,7 +74,7 @@ void CalcSpanCorrBases(int32_t Storey, TKeisanMain& Root) {
 
 void CalcSpanShear(const BuildingModel& Building, int32_t Storey, TKeisanMain& Root, TList_KeisanWarning& Warnings,
                    const TKeisanEnv& Env) {
-    const int32_t n = Storeys();
+    const int32_t n = Storeys(Building);
     const double ciDash = Root.Ai.GetCiDash(Storey);
     // Level storey + 1 is held for levels 2 to 5 only; the driver refuses
     // five storeys, so a sixth level never comes up.

@@ -87,8 +87,8 @@ void CollectEndHardware(const BuildingModel& Building, Integer Member, Byte End,
             }
         }
     }
-    for (int i = 0; i < gTanzakuList.Count(); ++i) {
-        const TTanzaku& t = gTanzakuList.GetItem(i);
+    for (int i = 0; i < m.Tanzaku.Count(); ++i) {
+        const TTanzaku& t = m.Tanzaku.GetItem(i);
         if (!((t.Member1 == Member && t.End1 == End) || (t.Member2 == Member && t.End2 == End))) continue;
         const int slots = std::min<int>(t.PlateCount, 3);
         for (int s = 0; s < slots; ++s) {
@@ -152,7 +152,7 @@ int32_t GirthCondition(const BuildingModel& Building, const TGirthEntry& Entry, 
         if (h.FrameKind != kFrameSujikai) continue;
         if (!LessEqEps(kBraceMin, h.Width, kEps) || !LessEqEps(kBraceMin, h.Depth, kEps)) continue;
         TPoint2D lo = h.P1, hi = h.P2;
-        double zLo = CalcFloorLevel(h.FloorLo) + h.Z1, zHi = CalcFloorLevel(h.FloorHi) + h.Z2;
+        double zLo = CalcFloorLevel(Building, h.FloorLo) + h.Z1, zHi = CalcFloorLevel(Building, h.FloorHi) + h.Z2;
         if (LessEps(zHi, zLo, kEps)) {
             std::swap(lo, hi);
             std::swap(zLo, zHi);

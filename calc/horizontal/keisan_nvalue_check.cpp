@@ -486,14 +486,14 @@ void CalcColumnNValue(const BuildingModel& Building, int32_t Storey, int32_t Col
                                        : Diaphragm.Count() > 2 && IsCornerColumn(Building, info, Diaphragm, Env);
     d.SetIsCorner(corner ? 255 : 0);
     d.SetHoldEffectB(corner ? 0.8 : 0.5);
-    const int32_t n = gBuildInfo.FloorCount;
+    const int32_t n = Building.Info.FloorCount;
     const bool under = Storey < n && FloorOutline.Count() > 0 &&
                        PointInPolygonXY(FloorOutline.Items(), FloorOutline.Count() - 1, c.Pos.X, c.Pos.Y) != 0;
     d.SetHoldDownForceL(under ? (corner ? 1.0 : 1.6) : (corner ? 0.4 : 0.6));
     LowerColumnShares(Building, Storey, Column, throughBelow, Env, d);
     TColumnRange range;
-    range.Bottom = throughBelow ? CalcFloorLevel(Storey) : info.ZTopS;
-    range.Top = throughAbove ? CalcFloorLevel(Storey + 1) : info.ZTopE;
+    range.Bottom = throughBelow ? CalcFloorLevel(Building, Storey) : info.ZTopS;
+    range.Top = throughAbove ? CalcFloorLevel(Building, Storey + 1) : info.ZTopE;
     const std::vector<int32_t> nearWalls = WallsNearColumn(Building, Storey, c);
     for (uint8_t dir = 0; dir < 2; ++dir) {
         TKeisanNValueXY& xy = dir == 0 ? *d.DirX : *d.DirY;

@@ -417,7 +417,7 @@ void TBeamReduction::Judge(TBeamDec& Dec) {
 
 void TBeamReduction::Run() {
     fInfo = OrientMember(fRun.Building, fM.OfsIndex);
-    if (fInfo.Info.Kind != kKindBeam || fInfo.Info.FloorS > gBuildInfo.FloorCount) return;
+    if (fInfo.Info.Kind != kKindBeam || fInfo.Info.FloorS > fRun.Building.Info.FloorCount) return;
     const int32_t mode = fRun.Root.RoundingMode;
     auto owned = std::make_unique<TBeamDec>(mode);
     TBeamDec& dec = *owned;

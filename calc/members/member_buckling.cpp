@@ -226,7 +226,7 @@ void TBucklingRun::CheckCase(int Dir, const TDSanteiZakutu& Z, TDSanteiZakutuDat
 
 void TBucklingRun::Run() {
     fInside = IsInsideOuterPerimeter(fRun.Building, fStorey, fInfo.P1);
-    const int32_t storeys = gBuildInfo.FloorCount;
+    const int32_t storeys = fRun.Building.Info.FloorCount;
     const double limit = fInfo.FloorS == storeys ? fRun.Root.Build.ColmRatioTop : fRun.Root.Build.ColmRatioOther;
     for (int32_t s = 0; s < fM.Sections.Count(); ++s) {
         TDSanteiSection& sec = *fM.Sections.GetItem(s);

@@ -12,6 +12,7 @@
 #include "calc/results/keisan_main.h"
 #include "calc/results/keisan_section_checks.h"
 #include "model/access/element_address.h"
+#include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "core/keisan_labels.h"
 
@@ -100,7 +101,7 @@ bool RunMemberChecksPhase(TCalcPhaseContext& C) {
     TList_DSantei& list = C.Run.Root.SectionChecks;
     const int32_t n = list.Count();
     // Posts above first: the N6 of a post reads the one standing on it.
-    for (int32_t s = gBuildInfo.FloorCount + 1; s >= 1; --s)
+    for (int32_t s = C.Run.Building.Info.FloorCount + 1; s >= 1; --s)
         for (int32_t i = 0; i < n; ++i) {
             SetCalcProgress(CalcLevelLabel(s, 0) + "階" + Counted("座屈情報", i + 1, n, "取得中.."), C.Progress);
             CalcBuckling(run.Context, s, *list.GetItem(i));

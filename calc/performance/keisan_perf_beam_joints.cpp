@@ -136,7 +136,7 @@ void PerimeterBeamEnd(const BuildingModel& Building, const TBeamEnds& B, int Sid
     int32_t zone = -1, interval = -1, division = -1;
     if (Results) division = FindFloorDivision(B.Orientation, *Results, p, q, zone, interval);
     const uint8_t c = zone < 0 ? 3
-                               : JointLocationClass(OutlineL, OutlineAbove.Count() > 2 ? &OutlineAbove : nullptr,
+                               : JointLocationClass(Building, OutlineL, OutlineAbove.Count() > 2 ? &OutlineAbove : nullptr,
                                                     B.Orientation, *Results->Areas.GetItem(zone), endJoint, q, p,
                                                     B.Level);
     Out.SetPartName(Env.OutBeamEdge[c].Symbol);

@@ -99,7 +99,7 @@ void CalcPerformanceWallQuantity(const BuildingModel& Building, TKeisanMain& Roo
                                  const TDataWorkFile& Work, TList_KeisanWarning& Warnings, const TKeisanEnv& Env) {
     TKeisanWallCompEffic& e = Root.WallCompEffic;
     const TKeisanBuild& b = Root.Build;
-    const int32_t n = std::min<int32_t>(gBuildInfo.FloorCount, 4);
+    const int32_t n = std::min<int32_t>(Building.Info.FloorCount, 4);
     const auto& k = Work.Kouzou;
     auto warn = [&](TCalcWarning W, int32_t Storey) {
         Warnings.AddWarning(W, -1, static_cast<uint8_t>(Storey), {}, {}, 0, -1);

@@ -42,7 +42,7 @@ constexpr uint8_t kSeparateDivision = 6, kBraceRegion = 5;
 
 bool LessEq(double A, double B) { return LessEqEps(A, B, kEps); }
 
-int32_t StoreyCount() { return std::min<int32_t>(gBuildInfo.FloorCount, 4); }
+int32_t StoreyCount(const BuildingModel& Building) { return std::min<int32_t>(Building.Info.FloorCount, 4); }
 
 double SignedArea(const TList_Point3D& P) {
     double s = 0;
@@ -426,16 +426,17 @@ TList_Line3D DivisionChordSegments(uint8_t D, const TList_Point3D& Outline1, con
     return out;
 }
 
-uint8_t DivisionJointLocation(uint8_t D, const TList_Point3D& Division, const TKeisanFlplPowerXYArea& Zone,
-                              int32_t Storey, const TList_Point3D& Outline1, const TList_Point3D* Outline2) {
+uint8_t DivisionJointLocation(const BuildingModel& Building, uint8_t D, const TList_Point3D& Division,
+                              const TKeisanFlplPowerXYArea& Zone, int32_t Storey, const TList_Point3D& Outline1,
+                              const TList_Point3D* Outline2) {
     uint8_t c = 3;
     const TList_Line3D segs = DivisionChordSegments(D, Outline1, Outline2, Division);
     for (int32_t i = 0; i < segs.Count(); ++i) {
         const TLine3D& l = segs.Items()[i];
         const TPoint2D a{l.P1.X, l.P1.Y}, b{l.P2.X, l.P2.Y};
         const uint8_t o = EqualEps(a.X, b.X, kEps) ? 0 : 1;
-        c = std::min({c, JointLocationClass(Outline1, Outline2, o, Zone, true, b, a, Storey),
-                      JointLocationClass(Outline1, Outline2, o, Zone, true, a, b, Storey)});
+        c = std::min({c, JointLocationClass(Building, Outline1, Outline2, o, Zone, true, b, a, Storey),
+                      JointLocationClass(Building, Outline1, Outline2, o, Zone, true, a, b, Storey)});
     }
     return c;
 }
@@ -486,10 +487,10 @@ double JointJudgeValue(double Required, double Existing) {
     return SafeDivide(Required, Existing);
 }
 
-double DiaphragmAlpha(uint8_t Direction, int32_t Storey, uint8_t ClassA, uint8_t ClassB, double PosA, double PosB,
-                      const TKeisanMain& Root) {
+double DiaphragmAlpha(const BuildingModel& Building, uint8_t Direction, int32_t Storey, uint8_t ClassA, uint8_t ClassB,
+                      double PosA, double PosB, const TKeisanMain& Root) {
     const bool both = ClassA == 2 && ClassB == 2;
-    if (Storey >= StoreyCount()) return both ? 1.0 : 2.0;
+    if (Storey >= StoreyCount(Building)) return both ? 1.0 : 2.0;
     if (!both) return 2.0;
     if (Storey + 1 > TKeisanWallLine::cStoreys) return 0.5;
     const TList_KeisanWallLineData& above =
@@ -503,13 +504,13 @@ double DiaphragmAlpha(uint8_t Direction, int32_t Storey, uint8_t ClassA, uint8_t
     return 0.5;
 }
 
-uint8_t JointLocationClass(const TList_Point3D& Outline1, const TList_Point3D* Outline2, uint8_t Orientation,
-                           const TKeisanFlplPowerXYArea& Zone, bool EndJoint, const TPoint2D& P1,
+uint8_t JointLocationClass(const BuildingModel& Building, const TList_Point3D& Outline1, const TList_Point3D* Outline2,
+                           uint8_t Orientation, const TKeisanFlplPowerXYArea& Zone, bool EndJoint, const TPoint2D& P1,
                            const TPoint2D& P2, int32_t Level) {
     const TList_Point3D o1 = CcwRing(Outline1);
     // The root of a lower roof: P2 on an edge of the outline above, the
     // member running out to its right, and the edge's line inside the floor.
-    if (Outline2 && Outline2->Count() >= 3 && Level <= StoreyCount()) {
+    if (Outline2 && Outline2->Count() >= 3 && Level <= StoreyCount(Building)) {
         const std::vector<TPoint2D> up = Corners(CcwRing(*Outline2));
         for (size_t i = 0; i < up.size(); ++i) {
             const TPoint2D& a = up[i];
@@ -585,7 +586,7 @@ void CalcFloorDiaphragm(const BuildingModel& Building, int32_t Storey, const TLi
     const bool braceLimit = power.HasBraces != 0;
     const auto& k = Work.Kouzou;
     const bool seismic = Graded(k.SeismicGrade), wind = Graded(k.WindGrade);
-    const int32_t n = StoreyCount();
+    const int32_t n = StoreyCount(Building);
     TKeisanFlplPowerData& data = *power.GetStoreyData(Storey);
     data.Clear();
     if (seismic)
@@ -637,7 +638,7 @@ void CalcFloorDiaphragm(const BuildingModel& Building, int32_t Storey, const TLi
                 double along = 0;
                 const std::vector<TList_Point3D> divisions = ZoneStripBetweenLines(d, z, la.Pos, lb.Pos, along);
                 inter.SetDirDistance(along);
-                inter.SetAlpha(DiaphragmAlpha(d, Storey, la.LineClass, lb.LineClass, la.Pos, lb.Pos, Root));
+                inter.SetAlpha(DiaphragmAlpha(Building, d, Storey, la.LineClass, lb.LineClass, la.Pos, lb.Pos, Root));
                 inter.SetSeismicRequiredRatio(inter.Alpha * inter.Distance * data.SeismicUnitRequired * 0.5);
                 inter.SetWindRequiredRatio(SafeDivide(inter.Alpha * inter.Distance, along) * data.WindFactor);
 
@@ -682,7 +683,7 @@ void CalcFloorDiaphragm(const BuildingModel& Building, int32_t Storey, const TLi
                     }
                     div.SetPerimeterRatio(div.WallLineDistance * div.MeanExistingRatio * 0.185);
                     if (!noBeams) continue;
-                    const uint8_t c = DivisionJointLocation(d, dj, area, Storey, Outline1, Outline2);
+                    const uint8_t c = DivisionJointLocation(Building, d, dj, area, Storey, Outline1, Outline2);
                     div.SetPartName(Env.OutBeamEdge[c].Symbol);
                     const double required = c == 3 || LessEps(div.PerimeterRatio, 0.7, kEps) ? 0.7 : div.PerimeterRatio;
                     TMetalData metal;

@@ -32,13 +32,13 @@ void CalcFloorDiaphragm(const BuildingModel& Building, int32_t Storey, const TLi
 // end joint), 3 anything else. Orientation 0 is a member of constant X.
 // Level is the storey (or beam level) the class 0 test needs at most the
 // storey count for.
-uint8_t JointLocationClass(const TList_Point3D& Outline1, const TList_Point3D* Outline2, uint8_t Orientation,
-                           const TKeisanFlplPowerXYArea& Zone, bool EndJoint, const TPoint2D& P1,
+uint8_t JointLocationClass(const BuildingModel& Building, const TList_Point3D& Outline1, const TList_Point3D* Outline2,
+                           uint8_t Orientation, const TKeisanFlplPowerXYArea& Zone, bool EndJoint, const TPoint2D& P1,
                            const TPoint2D& P2, int32_t Level);
 
 // α of the interval between lines of classes A and B at PosA and PosB (m).
-double DiaphragmAlpha(uint8_t Direction, int32_t Storey, uint8_t ClassA, uint8_t ClassB, double PosA, double PosB,
-                      const TKeisanMain& Root);
+double DiaphragmAlpha(const BuildingModel& Building, uint8_t Direction, int32_t Storey, uint8_t ClassA, uint8_t ClassB,
+                      double PosA, double PosB, const TKeisanMain& Root);
 
 // The corners of a closed ring, its closing point left out.
 std::vector<TPoint2D> OutlineCorners(const TList_Point3D& Ring);

@@ -23,7 +23,7 @@ namespace {
 
 bool PerformanceRoute(TCalcPhaseContext& C) {
     TCalcRun& run = C.Run;
-    const int32_t n = std::min<int32_t>(gBuildInfo.FloorCount, 4);
+    const int32_t n = std::min<int32_t>(run.Building.Info.FloorCount, 4);
     TCalcLevelOutlines outlines;
     for (int32_t l = 1; l <= 5; ++l) outlines[static_cast<size_t>(l)] = C.Regions.WallDiaphragm(l);
     CalcPerformanceWallQuantity(run.Building, run.Root, outlines, run.Work, run.Warnings, run.Env);

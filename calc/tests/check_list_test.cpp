@@ -167,12 +167,12 @@ class CheckListModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ClearBuildingModel();
-        gBuildInfo.FloorCount = 2;
+        OpenBuildInfo().FloorCount = 2;
     }
     void TearDown() override { ClearBuildingModel(); }
     TScopedGlobal<std::string> fDataDir{gDataDir, std::string()};
     TScopedGlobal<std::string> fDataPath{gDataPath, std::string()};
-    TScopedGlobal<TBuildInfoRec> fBuild{gBuildInfo};
+    TScopedGlobal<TBuildInfoRec> fBuild{OpenBuildInfo()};
 };
 
 TEST_F(CheckListModelTest, PagesAreFoundByCaptionAndClosedByTheirTab) {

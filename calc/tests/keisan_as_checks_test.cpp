@@ -181,7 +181,7 @@ TEST_F(AllowableChecks, EccentricityFactorFeAndStiffnessFactorFs) {
             for (TKeisanEccentData* e : {Root.Eccent.GetDataX(1), Root.Eccent.GetDataY(1)}) e->SetRs(k, rs1);
         for (int k = 0; k < 2; ++k)
             for (TKeisanEccentData* e : {Root.Eccent.GetDataX(2), Root.Eccent.GetDataY(2)}) e->SetRs(k, rs2);
-        CalcStiffnessRatio(1, Root, Warnings, Env);
+        CalcStiffnessRatio(Model(), 1, Root, Warnings, Env);
         EXPECT_NEAR(Root.Eccent.GetDataX(1)->GetFs(0), fs1, 1e-9) << rs1;
         EXPECT_EQ(CountCode(Warnings, 50), warned * 4) << rs1;
     }
@@ -191,7 +191,7 @@ TEST_F(AllowableChecks, EccentricityFactorFeAndStiffnessFactorFs) {
 // phase, so the line shear (which runs before the third) uses it: a line
 // with 40 % of the stiffness takes 50,000 × 0.4 × 1.2 = 24,000 N.
 TEST_F(AllowableChecks, LineShearUsesFeFromTheSecondEccentricityPhase) {
-    gBuildInfo.FloorCount = 1;
+    OpenBuildInfo().FloorCount = 1;
     Env.ZishinCeWay = 1;
     TKeisanStreetData& a = AddLine(0, 1, 0.0, 400, 1e6);
     TKeisanStreetData& b = AddLine(0, 1, 5.0, 600, 1e6);
@@ -219,14 +219,14 @@ TEST_F(AllowableChecks, LineShearUsesFeFromTheSecondEccentricityPhase) {
 TEST_F(AllowableChecks, SymmetricBoxHasNoEccentricity) {
     SymmetricBox(1);
     SymmetricBox(2);
-    for (int32_t s = 2; s >= 1; --s) ASSERT_TRUE(CalcEccentricity1(s, Root, Warnings));
+    for (int32_t s = 2; s >= 1; --s) ASSERT_TRUE(CalcEccentricity1(Model(), s, Root, Warnings));
     Root.Ai.SetQi(1, 50000), Root.Ai.SetQi(2, 50000);
     for (int32_t s = 1; s <= 2; ++s) CalcWallLineStiffMoments(s, Root);
     for (int32_t s = 1; s <= 2; ++s) EXPECT_TRUE(CalcEccentricity2(s, Root, Warnings, Env));
     for (int32_t s = 2; s >= 1; --s) CalcWallLineShear(Model(), s, Root, Warnings, Env);
     for (int32_t s = 1; s <= 2; ++s) CalcSpanCorrBases(s, Root);
     for (int32_t s = 2; s >= 1; --s) CalcEccentricity3(Model(), s, Root, Warnings, Env);
-    for (int32_t s = 1; s <= 2; ++s) CalcStiffnessRatio(s, Root, Warnings, Env);
+    for (int32_t s = 1; s <= 2; ++s) CalcStiffnessRatio(Model(), s, Root, Warnings, Env);
     for (int32_t s = 1; s <= 2; ++s)
         for (TKeisanEccentData* e : {Root.Eccent.GetDataX(s), Root.Eccent.GetDataY(s)})
             for (int k = 0; k < 2; ++k) {
@@ -249,7 +249,7 @@ TEST_F(AllowableChecks, SymmetricBoxHasNoEccentricity) {
 // The first eccentricity phase stops the run on a storey without weight,
 // wind force or stiffness.
 TEST_F(AllowableChecks, EmptyStoreyStopsTheFirstEccentricityPhase) {
-    EXPECT_FALSE(CalcEccentricity1(2, Root, Warnings));
+    EXPECT_FALSE(CalcEccentricity1(Model(), 2, Root, Warnings));
     EXPECT_EQ(CountCode(Warnings, 40), 2);
     EXPECT_EQ(CountCode(Warnings, 41), 4);
     EXPECT_EQ(CountCode(Warnings, 42), 4);
@@ -260,7 +260,7 @@ TEST_F(AllowableChecks, EmptyStoreyStopsTheFirstEccentricityPhase) {
 // Pa 0 under a shear: ratio 9999 and one warning per sense, prefixed with
 // the grid axis of the line. Both 0: ratio 0, passes.
 TEST_F(AllowableChecks, LineWithoutStrengthFailsWithItsAxis) {
-    gBuildInfo.FloorCount = 1;
+    OpenBuildInfo().FloorCount = 1;
     TKeisanStreetData& weak = AddLine(0, 1, 2.73, 500, 0);
     TKeisanStreetData& idle = AddLine(0, 1, 5.46, 0, 0);
     AddLine(1, 1, 0.0, 500, 0);
@@ -287,7 +287,7 @@ TEST_F(AllowableChecks, LineWithoutStrengthFailsWithItsAxis) {
 // Shears along the spans: the first span starts with the net shear of line
 // 0, W of the span comes off at its (+) end; one warning per failing span.
 TEST_F(AllowableChecks, SpanShearsChecksAndCorrectedMoments) {
-    gBuildInfo.FloorCount = 1;
+    OpenBuildInfo().FloorCount = 1;
     Env.LeveQWay = 1;
     Root.Ai.SetCiDash(1, 0.2);
     TKeisanStreetData* lines[3] = {&AddLine(0, 1, 0, 1, 1), &AddLine(0, 1, 4, 1, 1), &AddLine(0, 1, 10, 1, 1)};

@@ -277,10 +277,10 @@ protected:
     static void TearDownTestSuite() { FreeMasterLists(); }
     void SetUp() override {
         H = std::make_unique<TExtractHouse>();
-        gBuildInfo.FloorCount = 1;
+        OpenBuildInfo().FloorCount = 1;
         // Storey 1 of 4 m from ground to the beam top.
         H->M->LevelHeights = {0, mm(500), mm(4000), mm(4000), mm(4000), mm(4000), mm(4000)};
-        gFloorLevel = H->M->LevelHeights;
+        OpenFloorLevels() = H->M->LevelHeights;
         H->Work.Kouzou.BearingFe = 25000;
         H->Work.Kouzou.KeisanRoute = 1;
         // W 800,000 N with its centre 0.1 m off the base's centroid along X.

@@ -190,6 +190,35 @@ TEST_F(CalcDriver, CalculatesTheBuildingHandedInNotTheOpenOne) {
     EXPECT_EQ(open->Lists.FlplBeamLoad.Count(), 0);
 }
 
+// The run reads the storey table of the building it is handed: the open
+// document is a three-storey one with other rises, ceilings and module, and
+// the one-storey house still gives the hand figures above, while the open
+// document's table is left as it was.
+TEST_F(CalcDriver, ReadsTheStoreyTableOfTheBuildingHandedIn) {
+    TOneStoreyHouse h;
+    WriteSettings(cCalcKindWall, 1);
+    TScopedModel open;
+    TBuildInfoRec& other = open->Info;
+    other = TBuildInfoRec{};
+    other.Module = mm(1000);
+    other.FloorCount = 3;
+    other.FL = {0, mm(600), mm(2900), mm(2900), 0, 0};
+    other.BL = {0, mm(500), mm(2950), mm(2900), mm(2800), 0, 0};
+    other.CL = {0, mm(2500), mm(2400), mm(2300), 0, 0};
+    DeriveBuildingLevels(*open);
+    const TBuildInfoRec before = other;
+    const std::array<Double, 7> levels = open->FloorLevels;
+    ASSERT_NE(h.M->Info.FloorCount, other.FloorCount);
+    ASSERT_TRUE(RunStructuralCalculation(*h.M, &h.Root, &h.Warnings)) << ScriptedDialogs().LastText();
+    EXPECT_NEAR(h.Root.Build.GetFloorArea(1), 44.7174, 1e-7);
+    EXPECT_NEAR(h.Root.WallComp.GetExistWallX(1), 40.95, 1e-9);
+    EXPECT_NEAR(h.Root.WallComp.GetExistWallY(1), 27.30, 1e-9);
+    EXPECT_NEAR(h.Root.WallComp.GetSeismicRatioY(1), 4.0700, 1e-9);
+    EXPECT_EQ(h.Root.Build.GetFloorArea(2), 0.0) << "one storey only";
+    EXPECT_TRUE(open->Info == before);
+    EXPECT_EQ(open->FloorLevels, levels);
+}
+
 // Heavy snow, 170 cm, on the one-storey house faced with 木ずり（両面）
 // (1.0). By hand: d = 1.70 m, one-storey column c1 = 0.25, c2 = 0.39, so
 // 0.25 + (0.39 − 0.25) × 0.70 = 0.348 m/m² (the roof class is not used);

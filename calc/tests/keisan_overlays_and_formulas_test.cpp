@@ -405,7 +405,7 @@ TEST(WindPressure, GustFactorAndRoofPitch) {
 // coefficient of a zone counts the storeys standing over it.
 TEST(QuarterBalance, ZoneCoefficientCountsTheStoreysAbove) {
     TExtractHouse h;
-    gBuildInfo.FloorCount = 3;
+    OpenBuildInfo().FloorCount = 3;
     TCalcStoreyRegions regions;
     h.Env.BalanceFlpl = false;
     auto rect = [](double x1, double y1, double x2, double y2) {
@@ -420,10 +420,10 @@ TEST(QuarterBalance, ZoneCoefficientCountsTheStoreysAbove) {
     beside.AddPoints(rect(6000, 0, 8000, 4000), 0);
     h.Work.Kouzou.RoofSpec = 1;
     // Under two storeys: three-storey column 4 (0.50); beside: one storey (0.15).
-    EXPECT_DOUBLE_EQ(ZoneUnitReqWall(1, under, h.Work, h.Env, regions), 0.50);
-    EXPECT_DOUBLE_EQ(ZoneUnitReqWall(1, beside, h.Work, h.Env, regions), 0.15);
+    EXPECT_DOUBLE_EQ(ZoneUnitReqWall(Model(), 1, under, h.Work, h.Env, regions), 0.50);
+    EXPECT_DOUBLE_EQ(ZoneUnitReqWall(Model(), 1, beside, h.Work, h.Env, regions), 0.15);
     // Storey 2 under storey 3: column 5 (0.39).
-    EXPECT_DOUBLE_EQ(ZoneUnitReqWall(2, under, h.Work, h.Env, regions), 0.39);
+    EXPECT_DOUBLE_EQ(ZoneUnitReqWall(Model(), 2, under, h.Work, h.Env, regions), 0.39);
 }
 
 TEST(WallQuantity, SnowCoefficient) {

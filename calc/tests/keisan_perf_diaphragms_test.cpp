@@ -55,7 +55,7 @@ protected:
     static void TearDownTestSuite() { FreeMasterLists(); }
     void SetUp() override { SetJointKindClasses({}); }
     void TearDown() override {
-        gTanzakuList.Clear();
+        OpenTanzakuList().Clear();
         SetJointKindClasses(DefaultJointKindClasses());
     }
 };
@@ -79,7 +79,7 @@ void Room(TExtractHouse& H, const std::vector<TPoint2D>& Corners, Byte Floor, do
 class TDiaphragmHouse : public TExtractHouse {
 public:
     TDiaphragmHouse() {
-        gBuildInfo.FloorCount = 1;
+        OpenBuildInfo().FloorCount = 1;
         Work.Kouzou.SeismicGrade = 1;
         Root.WallCompEffic.GetStoreyData(1)->SetSeismicUnitRequired(0.18);
         AddLine(*Root.WallLine.GetListY(1), 0, 2);
@@ -176,7 +176,7 @@ TEST_F(FloorDiaphragm, PerimeterJointsWithoutBeams) {
 TEST_F(FloorDiaphragm, DistanceLimitWithBraces) {
     for (bool braces : {false, true}) {
         TExtractHouse h;
-        gBuildInfo.FloorCount = 1;
+        OpenBuildInfo().FloorCount = 1;
         h.Work.Kouzou.SeismicGrade = 1;
         AddLine(*h.Root.WallLine.GetListY(1), 0, 2);
         AddLine(*h.Root.WallLine.GetListY(1), 12.0, 2);
@@ -306,13 +306,13 @@ TEST(JointLocation, ClassesOfAJoint) {
     const TList_Point3D upper = Ring({{0, 0}, {4000, 0}, {4000, 8000}, {0, 8000}});
     const TList_Point3D ell = Ring({{0, 0}, {8000, 0}, {8000, 4000}, {4000, 4000}, {4000, 8000}, {0, 8000}});
     const TPoint2D p1{mm(6000), mm(2000)}, p2{mm(4000), mm(2000)};
-    EXPECT_EQ(JointLocationClass(square, &upper, 1, zone, false, p1, p2, 1), 0);
-    EXPECT_EQ(JointLocationClass(square, &upper, 1, zone, false, p1, p2, 3), 3);  // beyond the storeys
-    EXPECT_EQ(JointLocationClass(square, &upper, 1, zone, true, p1, p2, 3), 2);
-    EXPECT_EQ(JointLocationClass(square, nullptr, 1, zone, false, p1, p2, 1), 3);
+    EXPECT_EQ(JointLocationClass(Model(), square, &upper, 1, zone, false, p1, p2, 1), 0);
+    EXPECT_EQ(JointLocationClass(Model(), square, &upper, 1, zone, false, p1, p2, 3), 3);  // beyond the storeys
+    EXPECT_EQ(JointLocationClass(Model(), square, &upper, 1, zone, true, p1, p2, 3), 2);
+    EXPECT_EQ(JointLocationClass(Model(), square, nullptr, 1, zone, false, p1, p2, 1), 3);
     const TPoint2D c1{mm(6000), mm(4000)}, c2{mm(4000), mm(4000)};
-    EXPECT_EQ(JointLocationClass(ell, nullptr, 1, zone, false, c1, c2, 1), 1);
-    EXPECT_EQ(JointLocationClass(square, nullptr, 1, zone, false, c1, c2, 1), 3);
+    EXPECT_EQ(JointLocationClass(Model(), ell, nullptr, 1, zone, false, c1, c2, 1), 1);
+    EXPECT_EQ(JointLocationClass(Model(), square, nullptr, 1, zone, false, c1, c2, 1), 3);
 }
 
 TEST(DiaphragmAlphaTest, TopAndLowerStoreys) {
@@ -326,7 +326,7 @@ TEST(DiaphragmAlphaTest, TopAndLowerStoreys) {
     };
     for (const TCase c : {TCase{2, 2, 2, 0, 6, 1.0}, TCase{2, 2, 1, 0, 6, 2.0}, TCase{1, 2, 2, 0, 6, 1.0},
                           TCase{1, 2, 2, 4, 6, 0.5}, TCase{1, 2, 2, 6, 9, 0.5}, TCase{1, 1, 2, 0, 6, 2.0}})
-        EXPECT_DOUBLE_EQ(DiaphragmAlpha(0, c.Storey, c.A, c.B, c.PosA, c.PosB, h.Root), c.Alpha)
+        EXPECT_DOUBLE_EQ(DiaphragmAlpha(Model(), 0, c.Storey, c.A, c.B, c.PosA, c.PosB, h.Root), c.Alpha)
             << c.Storey << " " << c.PosA << ".." << c.PosB;
 }
 
@@ -445,7 +445,7 @@ TEST_F(FloorDiaphragm, PerimeterBeamEndAtAColumnWithHardware) {
     const Integer codes[1] = {99};
     const Double heights[1] = {0};
     const Byte faces[1] = {0}, bores[1] = {0};
-    gTanzakuList.Add(info.OfsID, 1, -1, 0, 1, codes, heights, faces, bores);
+    OpenTanzakuList().Add(info.OfsID, 1, -1, 0, 1, codes, heights, faces, bores);
     h.RunAll();
     const TKeisanOutBeamEdgePlusMnus& end = *h.Root.OutBeamEdges.GetItem(0)->PlusEnd;
     EXPECT_EQ(end.EndGrainJoint, 255);

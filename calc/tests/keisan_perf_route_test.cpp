@@ -265,9 +265,9 @@ TEST(NValueShares, LeverRuleAndWeights) {
 class TBayRow : public TExtractHouse {
 public:
     explicit TBayRow(bool ToFaces = false) {
-        gBuildInfo.FloorCount = 1;
+        OpenBuildInfo().FloorCount = 1;
         M->LevelHeights = {0, mm(450), mm(3350), mm(3350), mm(3350), mm(3350), mm(3350)};
-        gFloorLevel = M->LevelHeights;
+        OpenFloorLevels() = M->LevelHeights;
         for (double x : {0.0, 1820.0, 3640.0}) Column(x, 0, 1, 2);
         const double half = ToFaces ? M->Columns[2].Width / 200 : 0;
         const int32_t w = Wall(half, 0, 1820 - half, 0, 1);

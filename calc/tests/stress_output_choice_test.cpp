@@ -137,9 +137,9 @@ TEST_F(TStressChoiceTest, SortingFlipsOnASecondClickAndMaximaCompareByMagnitude)
 }
 
 TEST(StressChoice, StoreyLabelsAndPages) {
-    TScopedGlobal<uint8_t> floors(gBuildInfo.FloorCount, 2);
-    EXPECT_EQ(StoreyLabel(1), "1");
-    EXPECT_EQ(StoreyLabel(3), "R");
+    TScopedGlobal<uint8_t> floors(OpenBuildInfo().FloorCount, 2);
+    EXPECT_EQ(StoreyLabel(Model(), 1), "1");
+    EXPECT_EQ(StoreyLabel(Model(), 3), "R");
     TBuzaiInfoRec i{};
     struct TCase {
         uint8_t Kind, Use;

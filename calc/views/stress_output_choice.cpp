@@ -89,8 +89,8 @@ int PageOfMember(const TBuzaiInfoRec& Info) {
     }
 }
 
-std::string StoreyLabel(uint8_t Storey) {
-    if (Storey == gBuildInfo.FloorCount + 1) return "R";
+std::string StoreyLabel(const BuildingModel& Building, uint8_t Storey) {
+    if (Storey == Building.Info.FloorCount + 1) return "R";
     return std::to_string(Storey);
 }
 
@@ -175,7 +175,7 @@ void TStressOutputChoice::Build(const TKeisanEnv& Env, uint8_t CalcKind, bool He
         row.OfsIndex = ofs;
         row.Checked = (info.Flags & (1u << 27)) == 0;
         row.Cells[0] = std::to_string(ofs);
-        row.Cells[1] = StoreyLabel(info.FloorS);
+        row.Cells[1] = StoreyLabel(fBuilding, info.FloorS);
         const std::string grade = gMastSet ? gMastSet->GetSheet(0).GetNameOfCode(static_cast<double>(info.MatCode1)) : "";
         const std::vector<std::string> pieces = SplitAtQuestion(grade);
         row.Cells[2] = pieces.size() > 0 ? pieces[0] : "";

@@ -28,7 +28,7 @@ extern int32_t StressOutputSortColumn;
 
 int PageOfMember(const TBuzaiInfoRec& Info);
 // "R" for the storey above the top one, else its number.
-std::string StoreyLabel(uint8_t Storey);
+std::string StoreyLabel(const BuildingModel& Building, uint8_t Storey);
 // Rafters under a roof face and joists in a room that route their loads
 // directly are not listed.
 bool IsStressOutputCandidate(const BuildingModel& Building, const TBuzaiInfoRec& Info);

@@ -105,9 +105,9 @@ double SideFaceArea(uint8_t Direction, uint8_t Side, const TList_Face3D& Faces, 
     return FacesArea(pieces);
 }
 
-double ZoneUnitReqWall(int32_t Storey, const TList_Face3D& Zone, const TDataWorkFile& Work, const TKeisanEnv& Env,
-                       const TCalcStoreyRegions& Regions) {
-    const int32_t n = gBuildInfo.FloorCount;
+double ZoneUnitReqWall(const BuildingModel& Building, int32_t Storey, const TList_Face3D& Zone,
+                       const TDataWorkFile& Work, const TKeisanEnv& Env, const TCalcStoreyRegions& Regions) {
+    const int32_t n = Building.Info.FloorCount;
     // The storeys standing over the zone, counted up to the first that does
     // not overlap it: a zone under two storeys takes the three-storey column.
     int32_t a = Storey;
@@ -159,7 +159,7 @@ double CollectZoneWalls(const BuildingModel& Building, int32_t Storey, uint8_t S
 void CheckQuarterBalance(const BuildingModel& Building, int32_t Storey, TKeisanMain& Root,
                          TList_KeisanWarning& Warnings, const TDataWorkFile& Work, const TKeisanEnv& Env,
                          const TCalcStoreyRegions& Regions) {
-    const int32_t k = Storey, n = gBuildInfo.FloorCount;
+    const int32_t k = Storey, n = Building.Info.FloorCount;
     const TKeisanBuild& b = Root.Build;
     const TList_Point3D& outline = Env.BalanceFlpl ? Regions.WallDiaphragm(k + 1) : Regions.FloorOutline(k);
     TList_Face3D verandas;
@@ -185,7 +185,7 @@ void CheckQuarterBalance(const BuildingModel& Building, int32_t Storey, TKeisanM
             }
             z.SetAtticAreaAdded(added);
             z.SetFloorAreaForWalls(z.Area + z.AtticAreaAdded + (Env.BalanceFlpl ? 0.4 * z.BalconyArea : 0));
-            z.SetUnitReqWall(ZoneUnitReqWall(k, zone, Work, Env, Regions) * b.FloorFactorIncrease);
+            z.SetUnitReqWall(ZoneUnitReqWall(Building, k, zone, Work, Env, Regions) * b.FloorFactorIncrease);
             z.SetReqWall(z.FloorAreaForWalls * z.UnitReqWall);
             double perf = 0;
             z.SetExistWall46(CollectZoneWalls(Building, k, side, direction, zone, Root, perf, z.WallIndices));

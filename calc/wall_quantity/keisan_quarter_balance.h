@@ -27,8 +27,8 @@ void SplitQuarterZones(uint8_t Direction, const TList_Point3D& Outline, TList_Fa
 // on the side (0 minus, 1 plus).
 double SideFaceArea(uint8_t Direction, uint8_t Side, const TList_Face3D& Faces, double Line);
 // The coefficient (m/㎡, before the ground factor) of a zone of storey K.
-double ZoneUnitReqWall(int32_t Storey, const TList_Face3D& Zone, const TDataWorkFile& Work, const TKeisanEnv& Env,
-                       const TCalcStoreyRegions& Regions);
+double ZoneUnitReqWall(const BuildingModel& Building, int32_t Storey, const TList_Face3D& Zone,
+                       const TDataWorkFile& Work, const TKeisanEnv& Env, const TCalcStoreyRegions& Regions);
 // The 令46条 wall quantity in the zone (m); Perf the performance
 // indication's; Indices the counted walls.
 double CollectZoneWalls(const BuildingModel& Building, int32_t Storey, uint8_t Side, uint8_t Direction,

@@ -124,7 +124,7 @@ void CheckWallQuantity46(const BuildingModel& Building, TKeisanMain& Root, TList
     TKeisanWallComp& c = Root.WallComp;
     const TKeisanBuild& b = Root.Build;
     c.SetWindUnitReqWall(Env.HekiRyoMi);
-    const int32_t n = gBuildInfo.FloorCount;
+    const int32_t n = Building.Info.FloorCount;
     const int e = Work.Kouzou.FirstStoreyRC ? 1 : 0;
     auto ok = [](double ratio) -> uint8_t { return LessEqEps(1.0, ratio, kEps) ? 255 : 0; };
     auto warn = [&](TCalcWarning W, int32_t storey) {

@@ -131,7 +131,7 @@ uint8_t Cmd_CeilingUnderlayInput(TEditorServices& Form, TQPaintBox* Box, uint8_t
             page.WithJoists = Op != cOpClplSitaji_Inp2;
             page.WithHangers = Op != cOpClplSitaji_Inp1;
             page.Height = room > 0 ? RoomCeilingHeight(Form.Building().Rooms[room])
-                                   : (Floor >= 1 && Floor <= 5 ? gBuildInfo.CL[Floor] : 0);
+                                   : (Floor >= 1 && Floor <= 5 ? OpenBuildInfo().CL[Floor] : 0);
             const char* title = Op == cOpClplSitaji_Inp    ? "天井下地割付"
                                 : Op == cOpClplSitaji_Inp1 ? "天井下地野縁割付"
                                                            : "天井下地吊木割付";
@@ -207,7 +207,7 @@ void SetMemberSelected(BuildingModel& Building, int32_t I, bool On) {
     Building.Hagara[I] = h;
 }
 
-double ModuleLength() { return gBuildInfo.Module > 0 ? gBuildInfo.Module : 91000; }
+double ModuleLength() { return OpenBuildInfo().Module > 0 ? OpenBuildInfo().Module : 91000; }
 
 // The direction a move goes, in radians.
 double MoveAngle(const THagaraRec& H, int32_t Code) {
@@ -360,7 +360,7 @@ Byte InputKind(TOpeType Op) {
 
 // Heights above the storey's level: its ceiling, and the beam top of the
 // storey above.
-double CeilingHeightOf(uint8_t Storey) { return Storey >= 1 && Storey <= 5 ? gBuildInfo.CL[Storey] : 0; }
+double CeilingHeightOf(uint8_t Storey) { return Storey >= 1 && Storey <= 5 ? OpenBuildInfo().CL[Storey] : 0; }
 double UpperBeamTopOf(BuildingModel& Building, uint8_t Storey) {
     return Building.LevelHeight(Storey + 1) - Building.LevelHeight(Storey);
 }

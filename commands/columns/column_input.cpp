@@ -39,7 +39,7 @@ constexpr double kPi = 3.14159265358979323846;
 const char* const kFloorRefused = "この階には入力できません";
 
 bool IsRoofLevel(uint8_t Floor) {
-    const int storeys = gBuildInfo.FloorCount > 0 ? gBuildInfo.FloorCount : 2;
+    const int storeys = OpenBuildInfo().FloorCount > 0 ? OpenBuildInfo().FloorCount : 2;
     return Floor > storeys;
 }
 
@@ -157,7 +157,7 @@ private:
     uint8_t TempGrid(const TPoint2D& I) {
         TPF301Reader* panel = PlanPanelOf(F);
         if (!panel) return crNothing;
-        const int storeys = gBuildInfo.FloorCount > 0 ? gBuildInfo.FloorCount : 2;
+        const int storeys = OpenBuildInfo().FloorCount > 0 ? OpenBuildInfo().FloorCount : 2;
         TTempAngleValues v;
         v.Storeys.assign(static_cast<size_t>(storeys + 1), false);
         if (Floor >= 1 && Floor <= storeys + 1) v.Storeys[Floor - 1u] = true;

@@ -178,8 +178,8 @@ void ClearMemberEndJoints(Integer Id, Byte End) {
         DeleteKanaRec(no);
         SetMemberEndJointNo(Id, End, -1);
     }
-    const int plate = gTanzakuList.IndexOfMemberEnd(Id, End);
-    if (plate >= 0) gTanzakuList.Delete(plate);
+    const int plate = OpenTanzakuList().IndexOfMemberEnd(Id, End);
+    if (plate >= 0) OpenTanzakuList().Delete(plate);
     SetMemberEndCode(Id, End, -1);
 }
 

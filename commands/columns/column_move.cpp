@@ -202,7 +202,7 @@ uint8_t AddTempGridPoints(TEditorServices& Form, TQPaintBox* Box, uint8_t Floor,
     if (U.Side() < 0) return crNothing;
     TPF301Reader* panel = Form.Panel();
     if (!panel) return crNothing;
-    const int storeys = gBuildInfo.FloorCount > 0 ? gBuildInfo.FloorCount : 2;
+    const int storeys = OpenBuildInfo().FloorCount > 0 ? OpenBuildInfo().FloorCount : 2;
     TTempOffsetValues v;
     v.Storeys.assign(static_cast<size_t>(storeys + 1), false);
     if (Floor >= 1 && Floor <= storeys + 1) v.Storeys[Floor - 1u] = true;

@@ -37,7 +37,7 @@ constexpr double kPi = 3.14159265358979323846;
 const char* const kFloorRefused = "この階には入力できません";
 
 bool IsRoofLevel(uint8_t Floor) {
-    const int storeys = gBuildInfo.FloorCount > 0 ? gBuildInfo.FloorCount : 2;
+    const int storeys = OpenBuildInfo().FloorCount > 0 ? OpenBuildInfo().FloorCount : 2;
     return Floor > storeys;
 }
 

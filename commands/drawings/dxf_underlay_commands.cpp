@@ -91,7 +91,7 @@ void FollowPointer(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t& 
 
 TDxfUnderlayValues DialogValues(int32_t Storeys, bool Own, double Num, double Den) {
     TDxfUnderlayValues v;
-    const int n = gBuildInfo.FloorCount;
+    const int n = OpenBuildInfo().FloorCount;
     v.Storeys.assign(static_cast<size_t>(n) + 1, false);
     for (int i = 1; i <= n + 1; ++i) v.Storeys[static_cast<size_t>(i) - 1] = (Storeys >> i) & 1;
     v.OwnScale = Own;
@@ -101,7 +101,7 @@ TDxfUnderlayValues DialogValues(int32_t Storeys, bool Own, double Num, double De
 }
 
 int32_t StoreysOf(const TDxfUnderlayValues& v) {
-    const int n = gBuildInfo.FloorCount;
+    const int n = OpenBuildInfo().FloorCount;
     int32_t bits = 0;
     for (int i = 1; i <= n + 1 && static_cast<size_t>(i) <= v.Storeys.size(); ++i)
         if (v.Storeys[static_cast<size_t>(i) - 1]) bits |= 1 << i;

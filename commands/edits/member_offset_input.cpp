@@ -224,7 +224,7 @@ bool AnyJoistClashes(BuildingModel& Building, uint8_t Floor, Integer Except, con
 }
 
 uint8_t ConfirmTempLine(TEditorServices& Form, TInpVar& V, uint8_t Floor) {
-    const int storeys = gBuildInfo.FloorCount > 0 ? gBuildInfo.FloorCount : 2;
+    const int storeys = OpenBuildInfo().FloorCount > 0 ? OpenBuildInfo().FloorCount : 2;
     TTempOffsetValues page;
     page.Distance = 91000;
     page.Storeys.assign(static_cast<size_t>(storeys + 1), false);

@@ -47,7 +47,7 @@ void MarkAxisLine(TEditorServices& Form, TQPaintBox* Box, int32_t Index, Byte Ma
 }
 
 bool IsRoofLevel(uint8_t Floor) {
-    const int storeys = gBuildInfo.FloorCount > 0 ? gBuildInfo.FloorCount : 2;
+    const int storeys = OpenBuildInfo().FloorCount > 0 ? OpenBuildInfo().FloorCount : 2;
     return Floor > storeys;
 }
 

@@ -871,8 +871,8 @@ bool FindStrapPartner(const BuildingModel& Building, Integer Member, uint8_t End
 }
 
 int IndexOfPair(Integer M1, uint8_t E1, Integer M2, uint8_t E2) {
-    for (int i = 0; i < gTanzakuList.Count(); ++i) {
-        const TTanzaku& t = gTanzakuList.GetItem(i);
+    for (int i = 0; i < OpenTanzakuList().Count(); ++i) {
+        const TTanzaku& t = OpenTanzakuList().GetItem(i);
         if (t.Member1 == M1 && t.End1 == E1 && t.Member2 == M2 && t.End2 == E2) return i;
     }
     return -1;
@@ -885,7 +885,7 @@ uint8_t EditStrap(TEditorServices& Form, Integer Member, uint8_t End) {
     const int at = IndexOfPair(Member, End, partner, pend);
     TTanzakuValues v;
     if (at >= 0) {
-        TTanzaku& t = gTanzakuList.GetItem(at);
+        TTanzaku& t = OpenTanzakuList().GetItem(at);
         t.SetMark();
         v.Count = t.PlateCount;
         v.Masters = t.MasterCodes;
@@ -900,14 +900,14 @@ uint8_t EditStrap(TEditorServices& Form, Integer Member, uint8_t End) {
     for (;;) {
         TTanzakuValues edit = v;
         if (!HardwareRequests().TanzakuParams("短冊金物入力", c.X, c.Y, edit)) {
-            if (at >= 0) gTanzakuList.GetItem(at).ClearMark();
+            if (at >= 0) OpenTanzakuList().GetItem(at).ClearMark();
             return crStepReset;
         }
         if (edit.Count == 0) continue;
         std::array<Byte, 3> bores{};
         for (size_t k = 0; k < 3; ++k) bores[k] = edit.Counterbores[k] ? 1 : 0;
         if (at >= 0) {
-            TTanzaku& t = gTanzakuList.GetItem(at);
+            TTanzaku& t = OpenTanzakuList().GetItem(at);
             t.ClearMark();
             t.PlateCount = edit.Count;
             t.MasterCodes = edit.Masters;
@@ -915,7 +915,7 @@ uint8_t EditStrap(TEditorServices& Form, Integer Member, uint8_t End) {
             t.Faces = edit.Sides;
             t.Counterbores = bores;
         } else {
-            gTanzakuList.Add(Member, End, partner, pend, edit.Count, edit.Masters, edit.Heights, edit.Sides, bores);
+            OpenTanzakuList().Add(Member, End, partner, pend, edit.Count, edit.Masters, edit.Heights, edit.Sides, bores);
         }
         return crModelChanged;
     }
@@ -947,9 +947,9 @@ uint8_t Cmd_TanzakuDelete(TEditorServices& Form, TQPaintBox* Box, uint8_t Event,
     switch (Event) {
         case ceConfirm: {
             bool any = false;
-            for (int i = gTanzakuList.Count() - 1; i >= 0; --i) {
-                if (!gTanzakuList.GetItem(i).IsMarked()) continue;
-                gTanzakuList.Delete(i);
+            for (int i = OpenTanzakuList().Count() - 1; i >= 0; --i) {
+                if (!OpenTanzakuList().GetItem(i).IsMarked()) continue;
+                OpenTanzakuList().Delete(i);
                 any = true;
             }
             return any ? crModelChanged : crNothing;
@@ -957,8 +957,8 @@ uint8_t Cmd_TanzakuDelete(TEditorServices& Form, TQPaintBox* Box, uint8_t Event,
         case ceIndexPicked: {
             if (s.Pick1 <= 0 || ResolveMemberId(s.Pick1) <= 0) return crNothing;
             const uint8_t end = NearEnd(InfoOf(s.Pick1), s.Pt1);
-            for (int i = 0; i < gTanzakuList.Count(); ++i) {
-                TTanzaku& t = gTanzakuList.GetItem(i);
+            for (int i = 0; i < OpenTanzakuList().Count(); ++i) {
+                TTanzaku& t = OpenTanzakuList().GetItem(i);
                 if ((t.Member1 == s.Pick1 && t.End1 == end) || (t.Member2 == s.Pick1 && t.End2 == end)) {
                     if (t.IsMarked()) t.ClearMark();
                     else t.SetMark();

@@ -275,7 +275,7 @@ uint8_t TCompletion::BlockLine() {
 }
 
 uint8_t TCompletion::TempLine(TPF301Reader& P) {
-    const int storeys = gBuildInfo.FloorCount > 0 ? gBuildInfo.FloorCount : 2;
+    const int storeys = OpenBuildInfo().FloorCount > 0 ? OpenBuildInfo().FloorCount : 2;
     TTempAngleValues v;
     v.WithAngle = false;
     v.Storeys.assign(static_cast<size_t>(storeys + 1), false);

@@ -125,9 +125,9 @@ TEST_F(WallLineMerge, DissolvingThroughAnyMemberResetsTheWholeGroup) {
 class FloorDivision : public CalcInputTest {
 protected:
     FloorDivision() {
-        TBuildInfoRec b = gBuildInfo;
+        TBuildInfoRec b = OpenBuildInfo();
         b.FloorCount = 2;
-        gBuildInfo = b;
+        OpenBuildInfo() = b;
         for (double x : {0.0, 2.0, 4.0}) AddLine(Y(1), x, 2);
         for (double y : {0.0, 1.5, 3.0}) AddLine(X(1), y, 2);
     }
@@ -137,7 +137,7 @@ protected:
             if (H.Model->Perimeters[i].RegionKind == 6) out.push_back(i);
         return out;
     }
-    TScopedGlobal<TBuildInfoRec> Info{gBuildInfo};
+    TScopedGlobal<TBuildInfoRec> Info{OpenBuildInfo()};
 };
 
 TEST_F(FloorDivision, TwoOuterSidesAreStoredWithTheDirectionOfThePointer) {

@@ -25,10 +25,10 @@ protected:
         H.Core.SetGridDivision(0);
         H.Box.ZoomToWorldRect(false, -50000, -50000, 550000, 450000);
         H.Core.PlanRepainted();
-        TBuildInfoRec b = gBuildInfo;
+        TBuildInfoRec b = OpenBuildInfo();
         b.FloorCount = 2;
         b.CL[1] = 240000;
-        gBuildInfo = b;
+        OpenBuildInfo() = b;
     }
     void DrawArea() {
         H.Click({0, 0});
@@ -48,7 +48,7 @@ protected:
         v.HangerPitch = v.HangerBearerPitch = 91000;
         v.Joist = v.EdgeJoist = v.JoistBearer = v.Hanger = v.HangerBearer = v.SupportBeam = {1, 1, 1, -1, 4500, 3000, 0};
     }
-    TScopedGlobal<TBuildInfoRec> Info{gBuildInfo};
+    TScopedGlobal<TBuildInfoRec> Info{OpenBuildInfo()};
     TCommandHarness H;
 };
 

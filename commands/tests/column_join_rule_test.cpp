@@ -376,11 +376,11 @@ TEST_F(ColumnJoinRuleTest, ASideBeamTrimmedToTheJoinedOneLosesWhatWasJoinedAtTha
     bolts.Member = address;
     bolts.End = 1;
     AddShikuEnd(bolts);
-    gTanzakuList.Clear();
+    OpenTanzakuList().Clear();
     const Integer masters[3] = {-1, -1, -1};
     const Double heights[3] = {0, 0, 0};
     const Byte faces[3] = {0, 0, 0};
-    gTanzakuList.Add(address, 1, OfsAddress(kBaseBeam, H.Model->Beams[1].ID), 1, 1, masters, heights, faces, faces);
+    OpenTanzakuList().Add(address, 1, OfsAddress(kBaseBeam, H.Model->Beams[1].ID), 1, 1, masters, heights, faces, faces);
     SetHead(255, 0);
 
     EXPECT_EQ(Switch(), 2);
@@ -393,8 +393,8 @@ TEST_F(ColumnJoinRuleTest, ASideBeamTrimmedToTheJoinedOneLosesWhatWasJoinedAtTha
     EXPECT_NEAR(+t.Line.P2.Y, -5250, 1e-6);  // at the joined beam's face
     EXPECT_EQ(+t.EndCode2, -1);
     EXPECT_EQ(FindShikuEnd(address, 1), 0);
-    EXPECT_LT(gTanzakuList.IndexOfMemberEnd(address, 1), 0);
-    gTanzakuList.Clear();
+    EXPECT_LT(OpenTanzakuList().IndexOfMemberEnd(address, 1), 0);
+    OpenTanzakuList().Clear();
 }
 
 // A 90 mm roof strut standing on storey 3 with its head under a purlin

@@ -58,7 +58,7 @@ protected:
         List().Add(std::move(d));
     }
     TScopedGlobal<std::string> Ini{gIniFile, std::string()};
-    TScopedGlobal<Byte> Storeys{gBuildInfo.FloorCount, Byte(2)};
+    TScopedGlobal<Byte> Storeys{OpenBuildInfo().FloorCount, Byte(2)};
     TCommandHarness H;
 };
 

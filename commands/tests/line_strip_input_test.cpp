@@ -38,7 +38,7 @@ protected:
     LineStripInputTest() {
         H.Core.SetGridDivision(0);
         H.Model->LevelHeights = {0, 50000, 340000, 630000, 630000, 630000, 630000};
-        gBuildInfo.FloorCount = 2;
+        OpenBuildInfo().FloorCount = 2;
         gMastSet = std::make_unique<TMastSet>();
         W30 = Row(1, "30");
         D105 = Row(2, "105");
@@ -110,7 +110,7 @@ protected:
         return r;
     }
 
-    TScopedGlobal<TBuildInfoRec> fInfo{gBuildInfo, gBuildInfo};
+    TScopedGlobal<TBuildInfoRec> fInfo{OpenBuildInfo(), OpenBuildInfo()};
     TScopedGlobal<std::unique_ptr<TMastSet>> fMasters{gMastSet, nullptr};
     TCommandHarness H;
     TStepFields S{H.Step()};

@@ -96,11 +96,11 @@ protected:
     MemberEndJointTest() {
         InstallHardwareRequests(&Requests);
         H.Core.SetGridDivision(0);
-        gTanzakuList.Clear();
+        OpenTanzakuList().Clear();
     }
     ~MemberEndJointTest() override {
         InstallHardwareRequests(nullptr);
-        gTanzakuList.Clear();
+        OpenTanzakuList().Clear();
     }
 
     int32_t AddShownBeam(const TPoint2D& A, const TPoint2D& B, double Depth = 24000, double Z = 0) {
@@ -453,8 +453,8 @@ TEST_F(MemberEndJointTest, TanzakuInputCreatesThePairsStrapAndASecondInputEditsI
         return true;
     });
     H.Click({195000, 0});
-    ASSERT_EQ(gTanzakuList.Count(), 1);
-    const TTanzaku& t = gTanzakuList.GetItem(0);
+    ASSERT_EQ(OpenTanzakuList().Count(), 1);
+    const TTanzaku& t = OpenTanzakuList().GetItem(0);
     EXPECT_EQ(t.Member1, BeamId(a));
     EXPECT_EQ(t.End1, 1);
     EXPECT_EQ(t.Member2, BeamId(b));
@@ -474,16 +474,16 @@ TEST_F(MemberEndJointTest, TanzakuInputCreatesThePairsStrapAndASecondInputEditsI
         return true;
     });
     H.Click({195000, 0});
-    ASSERT_EQ(gTanzakuList.Count(), 1);
+    ASSERT_EQ(OpenTanzakuList().Count(), 1);
     EXPECT_EQ(Requests.TanzakuSeen[1].Count, 2);  // opened from the strap
-    EXPECT_EQ(gTanzakuList.GetItem(0).PlateCount, 1);
-    EXPECT_DOUBLE_EQ(gTanzakuList.GetItem(0).Heights[0], 7000);
-    EXPECT_FALSE(gTanzakuList.GetItem(0).IsMarked());
+    EXPECT_EQ(OpenTanzakuList().GetItem(0).PlateCount, 1);
+    EXPECT_DOUBLE_EQ(OpenTanzakuList().GetItem(0).Heights[0], 7000);
+    EXPECT_FALSE(OpenTanzakuList().GetItem(0).IsMarked());
 
     // Picked from the other member: the pair in the other order is another strap.
     Requests.Tanzaku.push_back([](TTanzakuValues&) { return true; });
     H.Click({205000, 0});
-    EXPECT_EQ(gTanzakuList.Count(), 2);
+    EXPECT_EQ(OpenTanzakuList().Count(), 2);
 
     // Delete toggles: twice on one end unmarks.
     H.Start(cOpTanzaku_Del);
@@ -491,8 +491,8 @@ TEST_F(MemberEndJointTest, TanzakuInputCreatesThePairsStrapAndASecondInputEditsI
     H.Click({195000, 0});
     H.Click({195000, 0});
     H.Confirm();
-    ASSERT_EQ(gTanzakuList.Count(), 1);
-    EXPECT_EQ(gTanzakuList.GetItem(0).Member1, BeamId(b));
+    ASSERT_EQ(OpenTanzakuList().Count(), 1);
+    EXPECT_EQ(OpenTanzakuList().GetItem(0).Member1, BeamId(b));
 }
 
 TEST_F(MemberEndJointTest, TanzakuNeedsOverlappingHeightRanges) {
@@ -501,7 +501,7 @@ TEST_F(MemberEndJointTest, TanzakuNeedsOverlappingHeightRanges) {
     H.Start(cOpTanzaku_Inp);
     Requests.Tanzaku.push_back([](TTanzakuValues&) { return true; });
     H.Click({195000, 0});
-    EXPECT_EQ(gTanzakuList.Count(), 0);
+    EXPECT_EQ(OpenTanzakuList().Count(), 0);
     EXPECT_TRUE(Requests.Captions.empty());
 }
 
@@ -528,7 +528,7 @@ TEST_F(MemberEndJointTest, JointDataSurvivesASaveAndReload) {
     EXPECT_EQ(version, cKanaDataVersion);
     EXPECT_EQ(BuildKanaDataBytes(), before);
     EXPECT_EQ(H.Model->ShikuEnds.Count(), 1);
-    EXPECT_EQ(gTanzakuList.Count(), 1);
+    EXPECT_EQ(OpenTanzakuList().Count(), 1);
 }
 
 // ---- Crossings ----

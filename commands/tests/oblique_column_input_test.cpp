@@ -44,7 +44,7 @@ class ObliqueColumns : public ::testing::Test {
 protected:
     ObliqueColumns() : H(1600, 1200, -200000, -200000) {
         H.Model->LevelHeights = {0, 0, 273000, 546000, 0, 0, 0};
-        gBuildInfo.FloorCount = 2;
+        OpenBuildInfo().FloorCount = 2;
         gMastSet = std::make_unique<TMastSet>();
         W105 = Row(1, "105");
         D105 = Row(2, "105");
@@ -78,7 +78,7 @@ protected:
 
     TCommandHarness H;
     TScriptedRoofPanel Roof;
-    TScopedGlobal<TBuildInfoRec> fBuild{gBuildInfo};
+    TScopedGlobal<TBuildInfoRec> fBuild{OpenBuildInfo()};
     TScopedGlobal<std::unique_ptr<TMastSet>> fMasters{gMastSet, nullptr};
     Integer W105 = 0, D105 = 0;
 };

@@ -48,7 +48,7 @@ protected:
         H.Core.SetGridDivision(0);
         H.Box.ZoomToWorldRect(false, -50000, -250000, 750000, 350000);
         H.Core.PlanRepainted();
-        gBuildInfo.FloorCount = 2;
+        OpenBuildInfo().FloorCount = 2;
     }
     void Rect(const TPoint2D& A, const TPoint2D& B) {
         H.Click(A);
@@ -61,7 +61,7 @@ protected:
         return out;
     }
 
-    TScopedGlobal<TBuildInfoRec> Info{gBuildInfo};
+    TScopedGlobal<TBuildInfoRec> Info{OpenBuildInfo()};
     TCommandHarness H;
     TStepFields S{H.Step()};
 };

@@ -33,10 +33,10 @@ TEST(TempAxisDirection, FortyFiveDegreesIsHorizontal) {
 class TempAxisInput : public ::testing::Test {
 protected:
     TempAxisInput() {
-        gBuildInfo.FloorCount = 2;
+        OpenBuildInfo().FloorCount = 2;
         H.Core.SetGridDivision(0);
     }
-    TScopedGlobal<TBuildInfoRec> Info{gBuildInfo};
+    TScopedGlobal<TBuildInfoRec> Info{OpenBuildInfo()};
     TCommandHarness H;
 
     // Base point, direction point and side point, then the page answer.
@@ -113,7 +113,7 @@ namespace {
 class TempAxisOffset : public ::testing::Test {
 protected:
     TempAxisOffset() {
-        gBuildInfo.FloorCount = 2;
+        OpenBuildInfo().FloorCount = 2;
         H.Core.SetGridDivision(0);
         TWallRec w{};
         w.P1 = {0, 200000};
@@ -123,7 +123,7 @@ protected:
         w.Flags = kFlagDisplayed;
         H.Model->Walls.Append(w);
     }
-    TScopedGlobal<TBuildInfoRec> Info{gBuildInfo};
+    TScopedGlobal<TBuildInfoRec> Info{OpenBuildInfo()};
     TCommandHarness H;
 
     void Offset(double Distance, const TPoint2D& SidePoint, const TPoint2D& First, const TPoint2D& Second) {

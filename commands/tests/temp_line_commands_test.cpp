@@ -24,7 +24,7 @@ constexpr double kMm = 100;
 class TempLineCommands : public ::testing::Test {
 protected:
     TempLineCommands() {
-        gBuildInfo.FloorCount = 2;
+        OpenBuildInfo().FloorCount = 2;
         H.Core.SetGridDivision(0);
         ScriptedDialogs().Reset();
     }
@@ -52,7 +52,7 @@ protected:
         return out;
     }
 
-    TScopedGlobal<TBuildInfoRec> Info{gBuildInfo};
+    TScopedGlobal<TBuildInfoRec> Info{OpenBuildInfo()};
     TCommandHarness H;
 };
 

@@ -50,7 +50,7 @@ class WallColumnCommands : public ::testing::Test {
 protected:
     WallColumnCommands() : H(4400, 3600, -40000, -40000) {
         H.Model->LevelHeights = {0, 0, 273000, 546000, 0, 0, 0};
-        gBuildInfo.FloorCount = 2;
+        OpenBuildInfo().FloorCount = 2;
         gMastSet = std::make_unique<TMastSet>();
         W30 = Row(1, "30");
         W45 = Row(1, "45");
@@ -156,7 +156,7 @@ protected:
     }
 
     TCommandHarness H;
-    TScopedGlobal<TBuildInfoRec> fBuild{gBuildInfo};
+    TScopedGlobal<TBuildInfoRec> fBuild{OpenBuildInfo()};
     TScopedGlobal<std::unique_ptr<TMastSet>> fMasters{gMastSet, nullptr};
     Integer W30 = 0, W45 = 0, W105 = 0, D105 = 0;
 };

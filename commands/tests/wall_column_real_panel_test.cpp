@@ -43,7 +43,7 @@ class RealPanelCommands : public ::testing::Test {
 protected:
     RealPanelCommands() : H(4400, 3600, -40000, -40000) {
         H.Model->LevelHeights = {0, 0, 273000, 546000, 0, 0, 0};
-        gBuildInfo.FloorCount = 2;
+        OpenBuildInfo().FloorCount = 2;
         // As a new project has them: Ｒ階, ２階, １階 in table order.
         EnsureStoreyLevelRecords(2);
         fReal = std::make_unique<TRealPanel>(H, 2);
@@ -55,7 +55,7 @@ protected:
     static void Pick(TComboState& Combo, const char* Text) { Combo.Select(Combo.Items.IndexOf(Text)); }
 
     TScopedGlobal<std::unique_ptr<TMastSet>> fSet{gMastSet, Masters()};
-    TScopedGlobal<TBuildInfoRec> fBuild{gBuildInfo};
+    TScopedGlobal<TBuildInfoRec> fBuild{OpenBuildInfo()};
     TScopedGlobal<int32_t> fLevelIndex{gCurLevelIndex, 0};
     TScopedGlobal<std::string> fDataDir{gDataDir, std::string()};
     TCommandHarness H;

@@ -118,7 +118,7 @@ void TPF307::ButtonClicked(int Tag) {
 }
 
 bool EditDisplayLayers(QWidget* Owner) {
-    TPF307 dlg(Owner, gBuildInfo.FloorCount);
+    TPF307 dlg(Owner, OpenBuildInfo().FloorCount);
     dlg.Values.Load(Model().Grids);
     dlg.FillList();
     if (dlg.exec() != QDialog::Accepted) return false;

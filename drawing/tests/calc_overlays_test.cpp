@@ -85,7 +85,7 @@ struct TCalcOverlayTest : ::testing::Test {
     TFakeResults R;
     TGridExtent SavedExtent = gGridExtent;
     TGridLegs SavedLegs = gGridLegs;
-    TBuildInfoRec SavedInfo = gBuildInfo;
+    TBuildInfoRec SavedInfo = OpenBuildInfo();
     uint8_t SavedKind = gKeisanKind;
     std::array<TColor, cColTypeCount> SavedColours = gEnvColors;
     std::string SavedDataDir = gDataDir;
@@ -95,7 +95,7 @@ struct TCalcOverlayTest : ::testing::Test {
     void SetUp() override {
         gGridExtent = {0, 0, 546000, 364000};
         gGridLegs = {100000, 100000, 100000, 100000};
-        gBuildInfo.FloorCount = 2;
+        OpenBuildInfo().FloorCount = 2;
         gKeisanKind = 2;
         gEnvColors[14] = kEntry14;
         gEnvColors[185] = 0x00445566;
@@ -114,7 +114,7 @@ struct TCalcOverlayTest : ::testing::Test {
         gKeisanExample.Clear();
         gGridExtent = SavedExtent;
         gGridLegs = SavedLegs;
-        gBuildInfo = SavedInfo;
+        OpenBuildInfo() = SavedInfo;
         gKeisanKind = SavedKind;
         gEnvColors = SavedColours;
         gDataDir = SavedDataDir;

@@ -35,12 +35,12 @@ struct TRoomsAndLoads : ::testing::Test {
     TDrawParam P;
     TLabelResults R;
     uint8_t SavedKind = gKeisanKind;
-    TBuildInfoRec SavedInfo = gBuildInfo;
+    TBuildInfoRec SavedInfo = OpenBuildInfo();
     std::string SavedDataDir = gDataDir;
 
     void SetUp() override {
         gKeisanKind = 3;
-        gBuildInfo.FloorCount = 2;
+        OpenBuildInfo().FloorCount = 2;
         gDataDir.clear();
         P.Floor = 2;
         P.Scale = 10000;
@@ -58,7 +58,7 @@ struct TRoomsAndLoads : ::testing::Test {
         SetCalcOverlayResults(nullptr);
         SetDrawingTypeLookup(nullptr);
         gKeisanKind = SavedKind;
-        gBuildInfo = SavedInfo;
+        OpenBuildInfo() = SavedInfo;
         gDataDir = SavedDataDir;
     }
 

@@ -83,7 +83,7 @@ protected:
         ScriptedDialogs().Reset();
         InstallHardwareRequests(&Requests);
         SetModelJointRules(&Rules);
-        gBuildInfo.FloorCount = 1;
+        OpenBuildInfo().FloorCount = 1;
         gDataDir = fDir.path().toStdString() + "/";
         for (Cardinal flags : {0u, 64u}) {
             TShikuEndRec r{};
@@ -95,7 +95,7 @@ protected:
     ~AutoJointBolts() override {
         InstallHardwareRequests(nullptr);
         SetModelJointRules(nullptr);
-        gBuildInfo = fKeptInfo;
+        OpenBuildInfo() = fKeptInfo;
         gDataDir = fKeptDir;
         ScriptedDialogs().Reset();
     }
@@ -116,7 +116,7 @@ protected:
         for (size_t f = 0; f < 8; ++f) s += char('0' + r.InUse.get(f));
         return s;
     }
-    TBuildInfoRec fKeptInfo = gBuildInfo;
+    TBuildInfoRec fKeptInfo = OpenBuildInfo();
     std::string fKeptDir = gDataDir;
     QTemporaryDir fDir;
     TCommandHarness H;

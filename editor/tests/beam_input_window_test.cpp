@@ -51,14 +51,14 @@ protected:
 };
 
 TEST_F(BeamInputWindowTest, BeamsSillsAndStripFoundationsOnTheBox) {
-    const TBuildInfoRec keptInfo = gBuildInfo;
+    const TBuildInfoRec keptInfo = OpenBuildInfo();
     const std::string keptData = gDataPath, keptTmp = gTmpPath;
     gDataPath = gAppPath + "Data/";
     gTmpPath = gAppPath + "Tmp/";
     gDataDir = gDataPath + "箱";
     ASSERT_TRUE(ForceDirectories(gDataDir));
     ASSERT_TRUE(ForceDirectories(gTmpPath));
-    gBuildInfo.FloorCount = 2;
+    OpenBuildInfo().FloorCount = 2;
     {
         TCommandHandlerTable handlers;
         InstallPlanInputCommands(handlers);
@@ -130,7 +130,7 @@ TEST_F(BeamInputWindowTest, BeamsSillsAndStripFoundationsOnTheBox) {
         w.Core().PostMenuCommand(&close);
         QApplication::processEvents();
     }
-    gBuildInfo = keptInfo;
+    OpenBuildInfo() = keptInfo;
     gDataPath = keptData;
     gTmpPath = keptTmp;
     gDataDir.clear();

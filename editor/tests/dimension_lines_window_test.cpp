@@ -31,18 +31,18 @@ protected:
     TKeptProgramGlobals fKeptGlobals;
     void SetUp() override {
         fSavedMast = gMastDir;
-        fKeptInfo = gBuildInfo;
+        fKeptInfo = OpenBuildInfo();
         ASSERT_TRUE(fDir.isValid());
         const std::string src = std::string(NUPERAKU_SOURCE_DIR) + "/data/program/";
         const std::string app = FromQString(fDir.path()) + "/";
         ASSERT_TRUE(CopyFolderTree(src + "Master", app + "Master"));
         ASSERT_TRUE(CopyFolderTree(src + "Image", app + "Image"));
         InitProgramGlobals(app, {});
-        gBuildInfo.FloorCount = 2;
+        OpenBuildInfo().FloorCount = 2;
     }
     void TearDown() override {
         PlanCoreLists().Dimensions->Clear();
-        gBuildInfo = fKeptInfo;
+        OpenBuildInfo() = fKeptInfo;
         gMastDir = fSavedMast;
     }
     QTemporaryDir fDir;

@@ -39,7 +39,7 @@ protected:
     TKeptProgramGlobals fKeptGlobals;
     void SetUp() override {
         fSavedMast = gMastDir;
-        fKeptInfo = gBuildInfo;
+        fKeptInfo = OpenBuildInfo();
         fKeptData = gDataPath;
         fKeptTmp = gTmpPath;
         ASSERT_TRUE(fDir.isValid());
@@ -53,10 +53,10 @@ protected:
         gDataDir = gDataPath + "二階建て";
         ASSERT_TRUE(ForceDirectories(gDataDir));
         ASSERT_TRUE(ForceDirectories(gTmpPath));
-        gBuildInfo.FloorCount = 2;
+        OpenBuildInfo().FloorCount = 2;
     }
     void TearDown() override {
-        gBuildInfo = fKeptInfo;
+        OpenBuildInfo() = fKeptInfo;
         gDataPath = fKeptData;
         gTmpPath = fKeptTmp;
         gMastDir = fSavedMast;

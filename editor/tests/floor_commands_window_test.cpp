@@ -35,7 +35,7 @@ protected:
     // Put back after TearDown, the last member to go.
     TKeptProgramGlobals fKeptGlobals;
     void SetUp() override {
-        fSavedInfo = gBuildInfo;
+        fSavedInfo = OpenBuildInfo();
         fSavedData = gDataPath;
         fSavedTmp = gTmpPath;
         ASSERT_TRUE(fDir.isValid());
@@ -50,10 +50,10 @@ protected:
         gDataDir = gDataPath + "箱";
         ASSERT_TRUE(ForceDirectories(gDataDir));
         ASSERT_TRUE(ForceDirectories(gTmpPath));
-        gBuildInfo.FloorCount = 2;
+        OpenBuildInfo().FloorCount = 2;
     }
     void TearDown() override {
-        gBuildInfo = fSavedInfo;
+        OpenBuildInfo() = fSavedInfo;
         gDataPath = fSavedData;
         gTmpPath = fSavedTmp;
         gDataDir.clear();

@@ -59,7 +59,7 @@ protected:
         TDataWorkFile work;
         work.Kouzou.KeisanRoute = 1;
         work.Write(gDataDir);
-        gBuildInfo.FloorCount = 2;
+        OpenBuildInfo().FloorCount = 2;
     }
     void TearDown() override {
         KeisanMain().Clear();
@@ -95,7 +95,7 @@ protected:
     QTemporaryDir fDir;
     std::string fSavedMast;
     TScopedGlobal<std::string> fDataDir{gDataDir};
-    TScopedGlobal<TBuildInfoRec> fBuild{gBuildInfo};
+    TScopedGlobal<TBuildInfoRec> fBuild{OpenBuildInfo()};
 };
 
 TEST_F(KeisanResultWindowsTest, CheckCommandShowsBothWindowsOverTheMainWindow) {
@@ -219,8 +219,8 @@ TEST_F(KeisanResultWindowsTest, AStoppedCalculationListsItsWarningsWithTheirStor
     work.Kouzou.ZoneFactorZ = 1;
     work.Kouzou.WindSpeedVo = 34;
     work.Write(gDataDir);
-    gBuildInfo.BL = {0, 45000, 290000, 290000, 0, 0, 0};
-    gBuildInfo.FL = {0, 45000, 290000, 290000, 0, 0};
+    OpenBuildInfo().BL = {0, 45000, 290000, 290000, 0, 0, 0};
+    OpenBuildInfo().FL = {0, 45000, 290000, 290000, 0, 0};
     DeriveBuildingLevels();
     TCommandHandlerTable handlers;
     TPF900 w(handlers);

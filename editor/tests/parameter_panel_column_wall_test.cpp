@@ -681,10 +681,10 @@ TEST_F(ColumnWallPages, WallCodeBracesAndFlags) {
 }
 
 TEST_F(ColumnWallPages, PartitionWallTopIsTheCeiling) {
-    TScopedGlobal<std::array<Double, 7>> fl(gFloorLevel, std::array<Double, 7>{0, 50000, 340000, 0, 0, 0, 0});
+    TScopedGlobal<std::array<Double, 7>> fl(OpenFloorLevels(), std::array<Double, 7>{0, 50000, 340000, 0, 0, 0, 0});
     TBuildInfoRec info{};
     info.CL[2] = 240000;
-    TScopedGlobal<TBuildInfoRec> bi(gBuildInfo, info);
+    TScopedGlobal<TBuildInfoRec> bi(OpenBuildInfo(), info);
     for (int32_t layer : {2, 3}) {
         TPartialWallValues v;
         v.Change = true;

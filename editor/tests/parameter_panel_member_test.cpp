@@ -319,10 +319,10 @@ TEST_F(MemberPages, RegionWithoutDiaphragmChoiceTakesTheProjectDefault) {
 }
 
 TEST_F(MemberPages, RegionFloorHeightStartsFromTheStoreyOnlyForNewInput) {
-    TScopedGlobal<TBuildInfoRec> info(gBuildInfo);
-    TScopedGlobal<std::array<Double, 7>> fl(gFloorLevel);
-    gBuildInfo.CL[1] = 240000;
-    gFloorLevel[1] = 100000;
+    TScopedGlobal<TBuildInfoRec> info(OpenBuildInfo());
+    TScopedGlobal<std::array<Double, 7>> fl(OpenFloorLevels());
+    OpenBuildInfo().CL[1] = 240000;
+    OpenFloorLevels()[1] = 100000;
     fModel->LevelHeights[1] = 40000;
     for (bool fresh : {true, false}) {
         TRegionValues v;

@@ -264,14 +264,14 @@ TEST_F(PlanEditorWindowTest, LocatedPointFlashesOnATimer) {
 // and its tool button before and after a paper change; closing the project
 // without saving leaves the window open with no project.
 TEST_F(PlanEditorWindowTest, ATwoStoreyProjectFloorsSaveStateAndClose) {
-    const TBuildInfoRec keptInfo = gBuildInfo;
+    const TBuildInfoRec keptInfo = OpenBuildInfo();
     const std::string keptData = gDataPath, keptTmp = gTmpPath;
     gDataPath = gAppPath + "Data/";
     gTmpPath = gAppPath + "Tmp/";
     gDataDir = gDataPath + "二階建て";
     ASSERT_TRUE(ForceDirectories(gDataDir));
     ASSERT_TRUE(ForceDirectories(gTmpPath));
-    gBuildInfo.FloorCount = 2;
+    OpenBuildInfo().FloorCount = 2;
     {
         TCommandHandlerTable handlers;
         TPF900 w(handlers);
@@ -375,7 +375,7 @@ TEST_F(PlanEditorWindowTest, ATwoStoreyProjectFloorsSaveStateAndClose) {
                 }
         EXPECT_TRUE(DirectoryExists(gDataPath + "二階建て"));
     }
-    gBuildInfo = keptInfo;
+    OpenBuildInfo() = keptInfo;
     gDataPath = keptData;
     gTmpPath = keptTmp;
     gDataDir.clear();

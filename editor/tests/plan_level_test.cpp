@@ -17,9 +17,9 @@ namespace {
 
 struct PlanLevel : ::testing::Test {
     void SetUp() override {
-        fInfo = gBuildInfo;
+        fInfo = OpenBuildInfo();
         fIndex = gCurLevelIndex;
-        gBuildInfo.FloorCount = 2;
+        OpenBuildInfo().FloorCount = 2;
         for (auto [floor, z, name] : {std::tuple{2, 30000.0, "2階"}, std::tuple{1, 0.0, "1階"},
                                       std::tuple{0, -15000.0, "基礎"}}) {
             TGridRec g{};
@@ -30,7 +30,7 @@ struct PlanLevel : ::testing::Test {
         }
     }
     void TearDown() override {
-        gBuildInfo = fInfo;
+        OpenBuildInfo() = fInfo;
         gCurLevelIndex = fIndex;
         gLevelAxisLines.clear();
         ClearMemberLineList();

@@ -50,7 +50,7 @@ protected:
         ASSERT_TRUE(CopyFolderTree(src + "Image", app + "Image"));
         ASSERT_TRUE(CopyFolderTree(src + "Help", app + "Help"));
         InitProgramGlobals(app, {});
-        fKeptInfo = gBuildInfo;
+        fKeptInfo = OpenBuildInfo();
         fKeptData = gDataPath;
         fKeptTmp = gTmpPath;
         gDataPath = gAppPath + "Data/";
@@ -58,10 +58,10 @@ protected:
         gDataDir = gDataPath + "箱";
         ASSERT_TRUE(ForceDirectories(gDataDir));
         ASSERT_TRUE(ForceDirectories(gTmpPath));
-        gBuildInfo.FloorCount = 2;
+        OpenBuildInfo().FloorCount = 2;
     }
     void TearDown() override {
-        gBuildInfo = fKeptInfo;
+        OpenBuildInfo() = fKeptInfo;
         gDataPath = fKeptData;
         gTmpPath = fKeptTmp;
         gDataDir.clear();

@@ -61,11 +61,11 @@ protected:
     // The plan window starts on an empty model: the building comes after it.
     void FixtureBuilding() {
         // Two storeys on four X axes, one section mark along plan X.
-        gBuildInfo = {};
-        gBuildInfo.FloorCount = 2;
-        gBuildInfo.BL = {0, 50000, 290000, 280000, 0, 0, 0};
-        gBuildInfo.FL = {0, 55000, 290000, 0, 0, 0};
-        gBuildInfo.CL = {0, 240000, 240000, 0, 0, 0};
+        OpenBuildInfo() = {};
+        OpenBuildInfo().FloorCount = 2;
+        OpenBuildInfo().BL = {0, 50000, 290000, 280000, 0, 0, 0};
+        OpenBuildInfo().FL = {0, 55000, 290000, 0, 0, 0};
+        OpenBuildInfo().CL = {0, 240000, 240000, 0, 0, 0};
         DeriveBuildingLevels();
         BuildingModel& m = Model();
         for (Byte level : {1, 2, 3}) {
@@ -87,7 +87,7 @@ protected:
     QTemporaryDir fDir;
     std::string fSavedMast;
     TScopedModel M;
-    TScopedGlobal<TBuildInfoRec> Info{gBuildInfo};
+    TScopedGlobal<TBuildInfoRec> Info{OpenBuildInfo()};
 };
 
 TEST_F(SectionWindowLinkTest, TheButtonOpensTheElevationOfTheFirstMark) {

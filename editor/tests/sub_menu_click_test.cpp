@@ -71,7 +71,7 @@ struct SubMenuClickTest : ::testing::Test {
     TRecordingView View;
     TTailChain Chain{H};
     TSubMenuClick Menu{H.Core, View};
-    TScopedGlobal<TBuildInfoRec> Build{gBuildInfo};
+    TScopedGlobal<TBuildInfoRec> Build{OpenBuildInfo()};
 
     SubMenuClickTest() {
         H.Core.SetModelHooks(&Chain);
@@ -223,7 +223,7 @@ TEST_F(SubMenuClickTest, AutoBeamsSkipAColumnTurnedByFortyFiveDegreesAndCancelCh
 }
 
 TEST_F(SubMenuClickTest, AutoStripFoundationLiesUnderTheSillAndARerunGivesTheSameTable) {
-    gBuildInfo.BL[1] = 40000;  // GL to sill top 400 mm
+    OpenBuildInfo().BL[1] = 40000;  // GL to sill top 400 mm
     AddSill({0, 0}, {364000, 0});
     auto run = [&] {
         TStripFoundationValues v;
@@ -770,7 +770,7 @@ TEST_F(SubMenuClickTest, AutomaticCopingsReplaceTheOldOnesOnlyWhenConfirmed) {
 }
 
 TEST_F(SubMenuClickTest, NumberingAllAsksOnlyOnceMembersCarryNumbers) {
-    gBuildInfo.FloorCount = 2;
+    OpenBuildInfo().FloorCount = 2;
     AddColumn({0, 0}, 1, 1, 2, 0);
     AddColumn({364000, 0}, 1, 1, 2, 0);
     Choose(cOpWariNameAll);  // nothing numbered yet: no page, every kind renumbered

@@ -148,8 +148,8 @@ TEST_F(UndoSnapshotsTest, SlotBringsEveryTableBackByteForByte) {
 TEST_F(UndoSnapshotsTest, SlotBringsEveryStoredListBack) {
     BuildingModel& m = *model;
     PlanCoreLists().Clear();
-    gTanzakuList.Clear();
-    const TSerialisedLists live{m.Lists, PlanCoreLists(), gTanzakuList};
+    OpenTanzakuList().Clear();
+    const TSerialisedLists live{m.Lists, PlanCoreLists(), OpenTanzakuList()};
     auto pass = [&](const TListPassInfo& p) {
         TMemoryStream s;
         SaveListPass(p.Pass, {live.Objects, live.Core, live.StripPlates}, s);
@@ -183,9 +183,9 @@ TEST_F(UndoSnapshotsTest, SlotBringsEveryStoredListBack) {
     EXPECT_EQ(m.Lists.DXFData.GetItem(0).FileName, "図面.dxf");
     EXPECT_EQ(m.Lists.DXFData.GetItem(0).RelX, 5);
     EXPECT_EQ(PlanCoreLists().Danmen->Count(), 1);
-    EXPECT_EQ(gTanzakuList.Count(), 1);
+    EXPECT_EQ(OpenTanzakuList().Count(), 1);
     PlanCoreLists().Clear();
-    gTanzakuList.Clear();
+    OpenTanzakuList().Clear();
 }
 
 TEST_F(UndoSnapshotsTest, DamagedOrMissingSlotLeavesTheModel) {

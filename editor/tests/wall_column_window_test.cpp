@@ -47,7 +47,7 @@ protected:
     TKeptProgramGlobals fKeptGlobals;
     void SetUp() override {
         fSavedMast = gMastDir;
-        fKeptInfo = gBuildInfo;
+        fKeptInfo = OpenBuildInfo();
         fKeptData = gDataPath;
         fKeptTmp = gTmpPath;
         ASSERT_TRUE(fDir.isValid());
@@ -61,10 +61,10 @@ protected:
         gDataDir = gDataPath + "箱の家";
         ASSERT_TRUE(ForceDirectories(gDataDir));
         ASSERT_TRUE(ForceDirectories(gTmpPath));
-        gBuildInfo.FloorCount = 2;
+        OpenBuildInfo().FloorCount = 2;
     }
     void TearDown() override {
-        gBuildInfo = fKeptInfo;
+        OpenBuildInfo() = fKeptInfo;
         gDataPath = fKeptData;
         gTmpPath = fKeptTmp;
         gDataDir.clear();

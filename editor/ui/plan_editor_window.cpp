@@ -923,7 +923,7 @@ void TPF900::CreatePanel() {
 
 void TPF900::CreateRoofPanel() {
     if (gTF301Exists) return;
-    fRoofPanel = std::make_unique<TTF301>(gBuildInfo.Module > 0 ? gBuildInfo.Module : 91000);
+    fRoofPanel = std::make_unique<TTF301>(OpenBuildInfo().Module > 0 ? OpenBuildInfo().Module : 91000);
     TF301 = fRoofPanel.get();
     fRoofPanelWindow = std::make_unique<TPanelWindow>(*fRoofPanel, this);
     fRoofPanel->SetModalGate(fPanelGate.get());
@@ -948,13 +948,13 @@ void TPF900::ReleasePanel() {
 
 void TPF900::PanelProjectDefaults() {
     if (!gPF301Exists || !fPanel) return;
-    fPanel->SetStoreyCount(gBuildInfo.FloorCount > 0 ? gBuildInfo.FloorCount : 1);
-    fPanel->SetModule(gBuildInfo.Module > 0 ? gBuildInfo.Module : 91000);
+    fPanel->SetStoreyCount(OpenBuildInfo().FloorCount > 0 ? OpenBuildInfo().FloorCount : 1);
+    fPanel->SetModule(OpenBuildInfo().Module > 0 ? OpenBuildInfo().Module : 91000);
     fPanel->SetEnvironmentPath(fProject->ProjectOpen() ? gDataDir + "/環境.ini" : std::string());
     fPanel->LoadProjectDefaults();
     // The roof defaults too, once the roof panel exists.
     if (gTF301Exists && fRoofPanel) {
-        fRoofPanel->SetModule(gBuildInfo.Module > 0 ? gBuildInfo.Module : 91000);
+        fRoofPanel->SetModule(OpenBuildInfo().Module > 0 ? OpenBuildInfo().Module : 91000);
         fRoofPanel->LoadRoofEnv();
     }
 }

@@ -51,7 +51,7 @@ protected:
         TMemIniFile none(fFolder.Dir() + "/none.ini");
         fEnv.LoadFromIni(&none);  // the built-in defaults
         for (int k = 0; k < cErrorKindCount; ++k) fEnv.GetEnv(k).SetEnabled(false);
-        gBuildInfo.Module = 91000;
+        OpenBuildInfo().Module = 91000;
     }
     void TearDown() override {
         for (const auto* steps : {&FullSearchSteps(), &CombinationSearchSteps()})
@@ -114,7 +114,7 @@ protected:
 
     TScratchFolder fFolder;
     TScopedModel fModel;
-    TScopedGlobal<TBuildInfoRec> fBuild{gBuildInfo};
+    TScopedGlobal<TBuildInfoRec> fBuild{OpenBuildInfo()};
 };
 
 }  // namespace

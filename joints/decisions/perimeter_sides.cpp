@@ -24,13 +24,13 @@ namespace {
 
 constexpr double kEps = 1e-4;
 
-int StoreyCount() { return std::clamp<int>(gBuildInfo.FloorCount, 1, cMaxFloorCount); }
+int StoreyCount(const BuildingModel& Building) { return std::clamp<int>(Building.Info.FloorCount, 1, cMaxFloorCount); }
 
 // The storey a height belongs to: a height on a level's line belongs to the
 // storey below it.
 int LevelOfHeight(double Height) {
     const BuildingModel& m = Model();
-    const int n = StoreyCount();
+    const int n = StoreyCount(m);
     int f = 1;
     if (LessEps(m.LevelHeight(n + 1), Height, kEps)) f = n + 1;
     for (int i = 1; i <= n; ++i)
@@ -164,7 +164,7 @@ void SetPostCodes(Integer Id, const TBuzaiInfoRec& Info, Byte Base) {
     FootprintAxes(Info, s, e);
     Byte codes[12];
     std::copy(std::begin(Info.SideData), std::end(Info.SideData), codes);
-    const int levels = std::min(StoreyCount() + 1, 6);
+    const int levels = std::min(StoreyCount(m) + 1, 6);
     for (int r = 1; r <= levels; ++r)
         for (int g = 0; g < 2; ++g) {
             Byte& c = codes[(r - 1) * 2 + g];
@@ -188,7 +188,7 @@ void SetPostCodes(Integer Id, const TBuzaiInfoRec& Info, Byte Base) {
 void SetLineCode(Integer Id, const TBuzaiInfoRec& Info, Byte Base) {
     BuildingModel& m = Model();
     if (Info.AttrA != 0) return;
-    const int n = StoreyCount();
+    const int n = StoreyCount(m);
     int level = 0;
     for (int r = n + 1; r >= 1; --r)
         if (LessEps(m.LevelHeight(r), Info.ZTopS, kEps)) {

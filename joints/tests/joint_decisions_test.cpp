@@ -40,7 +40,7 @@ const std::vector<TPoint2D> kRing = {{0, 0}, {1000000, 0}, {1000000, 600000}, {0
 
 TEST(PerimeterSides, OuterAndVoidRegionsByHand) {
     TScopedModel m;
-    TScopedGlobal<Byte> floors(gBuildInfo.FloorCount, 1);
+    TScopedGlobal<Byte> floors(OpenBuildInfo().FloorCount, 1);
     m->LevelHeights = {0, 50000, 340000, 0, 0, 0, 0};
     AddRegion(0, 1, kRing);
     // Near the corner at the origin both edges count: +X gives {0, 10},
@@ -67,7 +67,7 @@ TEST(PerimeterSides, OuterAndVoidRegionsByHand) {
 
 TEST(PerimeterSides, CornerCodesAndObliqueCorner) {
     TScopedModel m;
-    TScopedGlobal<Byte> floors(gBuildInfo.FloorCount, 1);
+    TScopedGlobal<Byte> floors(OpenBuildInfo().FloorCount, 1);
     m->LevelHeights = {0, 50000, 340000, 0, 0, 0, 0};
     // A pentagon with a 135 degree corner at (1,000,000, 0).
     AddRegion(0, 1, {{0, 0}, {1000000, 0}, {1300000, 300000}, {1300000, 600000}, {0, 600000}});
@@ -83,7 +83,7 @@ TEST(PerimeterSides, CornerCodesAndObliqueCorner) {
 
 TEST(FaceSideCodes, OutsideSideOfMembersAndColumnAxes) {
     TScopedModel m;
-    TScopedGlobal<Byte> floors(gBuildInfo.FloorCount, 1);
+    TScopedGlobal<Byte> floors(OpenBuildInfo().FloorCount, 1);
     m->LevelHeights = {0, 45000, 300000, 580000, 0, 0, 0};
     AddRegion(0, 1, kRing);
     auto beam = [&](TPoint2D a, TPoint2D b) {

@@ -72,9 +72,9 @@ void GetMastSectionData(Byte Kind, Integer Code, std::array<Double, 6>& S) {
 void TKakoBuild::AddStripPlateHoles() {
     for (int j = 0; j < 2; ++j) {
         const Byte e = static_cast<Byte>(Kako.Reversed != 0 ? 1 - j : j);
-        const int at = gTanzakuList.IndexOfMemberEnd(Kako.MemberId, e);
+        const int at = Building.Tanzaku.IndexOfMemberEnd(Kako.MemberId, e);
         if (at < 0) continue;
-        const TTanzaku& plate = gTanzakuList.GetItem(at);
+        const TTanzaku& plate = Building.Tanzaku.GetItem(at);
         const bool second = plate.Member2 == Kako.MemberId && plate.End2 == e;
         double shift = 0;
         if (second) {

@@ -379,7 +379,7 @@ void TKakoBuild::MakeWallFramingKakoData(Integer Record) {
     Kako.Length2 = Kako.Length;
     Kako.StockLength = type == 7 ? Kako.Length + 2 * Kako.EndValues.BraceCut[4] : Kako.Length;
     if ((type == 5 || type == 6) && hasWall) {
-        const std::string level = wall.FloorLo == gBuildInfo.FloorCount + 1 ? std::string("R")
+        const std::string level = wall.FloorLo == m.Info.FloorCount + 1 ? std::string("R")
                                                                            : std::to_string(wall.FloorLo);
         const std::string name = level + "-" + wall.Name.str() + "-" + r.Name.str();
         Kako.Name = name.substr(0, Cp932FitLength(name, 200));

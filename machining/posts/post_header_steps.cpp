@@ -74,10 +74,10 @@ void OrientPointMemberSection(Double& Width, Double& Height, Double& Angle, Doub
     Angle = a - 900.0 * q;
 }
 
-std::string LevelMarkName(int Storey) {
+std::string LevelMarkName(const BuildingModel& Building, int Storey) {
     if (Storey == 0) return "GL";
     if (Storey == 1) return "土台天";
-    const std::string n = Storey == gBuildInfo.FloorCount + 1 ? std::string("R") : std::to_string(Storey);
+    const std::string n = Storey == Building.Info.FloorCount + 1 ? std::string("R") : std::to_string(Storey);
     return n + "階梁天";
 }
 
@@ -91,7 +91,7 @@ void TKakoBuild::BuildColumnLevelMarks(Byte StartFloor, Byte EndFloor, Double To
         r.MarkHeight = H;
         r.MarkName.set(Name);
     };
-    for (int k = StartFloor; k <= EndFloor; ++k) add(Level(k) - base, LevelMarkName(k));
+    for (int k = StartFloor; k <= EndFloor; ++k) add(Level(k) - base, LevelMarkName(Building, k));
     add(0, "");
     add(topMark - base, "");
     // Exchange sort: position i is examined again after every swap.

@@ -140,11 +140,11 @@ TEST_F(LineMemberHoles, StripPlateOnBothSidesHasNoCounterbore) {
     const std::array<Integer, 1> masters{4};
     const std::array<Double, 1> heights{12000};
     const std::array<Byte, 1> both{2}, one{0}, bored{1};
-    gTanzakuList.Add(beamId, 1, other, 0, 1, masters, heights, both, bored);
-    gTanzakuList.Add(other, 1, beamId, 0, 1, masters, heights, one, bored);
+    OpenTanzakuList().Add(beamId, 1, other, 0, 1, masters, heights, both, bored);
+    OpenTanzakuList().Add(other, 1, beamId, 0, 1, masters, heights, one, bored);
     ASSERT_EQ(Build(), 0);
     TList_Tanzaku none;
-    gTanzakuList.TakeFrom(none);
+    OpenTanzakuList().TakeFrom(none);
     ASSERT_EQ(kako->HoleCount, 2);
     // The start plate: this beam is its second member, side 0 turned to 1.
     EXPECT_EQ(V(kako->Holes[1].Face), 1);

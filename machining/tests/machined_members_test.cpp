@@ -97,7 +97,7 @@ TEST_F(MachinedMembers, NamesSortWithinAKind) {
 }
 
 TEST_F(MachinedMembers, HeianGroupsBeamsByLevel) {
-    TScopedGlobal<Byte> storeys(gBuildInfo.FloorCount, 2);
+    TScopedGlobal<Byte> storeys(OpenBuildInfo().FloorCount, 2);
     AddBeam(BeamRec({0, 91000}, {91000, 91000}, 3), 0, 0);
     TMachinedMemberList list;
     ListMachinedMembersOfKind(Model(), 18, AllKinds(), list);

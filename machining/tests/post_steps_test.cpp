@@ -144,8 +144,8 @@ TEST_F(PostSteps, BraceOfNoPlanLengthGetsItsHeaderWithoutACut) {
 // --- Header steps -----------------------------------------------------------
 
 TEST_F(PostSteps, LevelMarksOfATwoStoreyColumn) {
-    TScopedGlobal<TBuildInfoRec> info(gBuildInfo);
-    gBuildInfo.FloorCount = 2;
+    TScopedGlobal<TBuildInfoRec> info(OpenBuildInfo());
+    OpenBuildInfo().FloorCount = 2;
     auto set = Set(1);
     TKakoBuild b(Model(), KakoMode({0}), *set, OfsAddress(kBaseColumn, 1), *kako);
     b.BuildColumnLevelMarks(1, 2, 0, 0);
@@ -158,9 +158,9 @@ TEST_F(PostSteps, LevelMarksOfATwoStoreyColumn) {
         EXPECT_NEAR(V(kako->LevelMarks[i].MarkHeight), want[i - 1].Height, 1e-6) << i;
         EXPECT_EQ(kako->LevelMarks[i].MarkName.str(), want[i - 1].Name) << i;
     }
-    EXPECT_EQ(LevelMarkName(0), "GL");
-    EXPECT_EQ(LevelMarkName(3), "R階梁天");
-    EXPECT_EQ(LevelMarkName(2), "2階梁天");
+    EXPECT_EQ(LevelMarkName(Model(), 0), "GL");
+    EXPECT_EQ(LevelMarkName(Model(), 3), "R階梁天");
+    EXPECT_EQ(LevelMarkName(Model(), 2), "2階梁天");
 }
 
 TEST(OrientSection, QuadrantsSwapWidthAndDepth) {

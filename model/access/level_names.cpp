@@ -3,7 +3,7 @@
 #include "model/tables/level_heights.h"
 
 std::string LevelNumberText(Byte Level) {
-    if (Level == gBuildInfo.FloorCount + 1) return "R";
+    if (Level == OpenBuildInfo().FloorCount + 1) return "R";
     if (Level > 0) return std::to_string(Level);
     return "";
 }

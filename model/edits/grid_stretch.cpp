@@ -137,7 +137,7 @@ void StretchPlan(Byte Axis, ShortInt Direction, Double Line, Double Amount) {
     EachRec(m.AxisLines, [&](TAxisLineRec& r) { s.Segment(r.P1, r.P2); });
     EachRec(m.Rooms, [&](TRoomRec& r) { StretchArray(s, r.Outline, 0, r.PointCount, false); });
     EachRec(m.Perimeters, [&](TPerimeterRec& r) { StretchArray(s, r.Outline, 0, r.PointCount, false); });
-    TList_Dimensions& dims = *PlanCoreLists().Dimensions;
+    TList_Dimensions& dims = *m.CoreLists.Dimensions;
     for (int i = 0; i < dims.Count(); ++i) {
         TDimensions* d = dims.GetItem(i);
         // bare: the plan kind; the dimension record names only the elevation kind
@@ -201,7 +201,7 @@ void StretchPlan(Byte Axis, ShortInt Direction, Double Line, Double Amount) {
     EachRec(m.KisoTuka, [&](TKisoTukaRec& r) { r.Pos = s.Point(r.Pos); });
     StretchLine(s, m.GroundBeams);
 
-    TList_TDanmen& marks = *PlanCoreLists().Danmen;
+    TList_TDanmen& marks = *m.CoreLists.Danmen;
     for (int i = 0; i < marks.Count(); ++i) {
         TDanmen* d = marks.GetItem(i);
         s.PointXY(*d, &TDanmen::X1, &TDanmen::Y1);

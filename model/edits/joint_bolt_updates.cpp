@@ -239,8 +239,8 @@ void ReviseJointsOnMemberByConditions(Integer Member, double Delta) {
 }
 
 void ValidateStripPlates() {
-    for (int i = 0; i < gTanzakuList.Count(); ++i) {
-        TTanzaku& t = gTanzakuList.GetItem(i);
+    for (int i = 0; i < OpenTanzakuList().Count(); ++i) {
+        TTanzaku& t = OpenTanzakuList().GetItem(i);
         t.SetMark();
         if (ResolveMemberId(t.Member1) > 0 && ResolveMemberId(t.Member2) > 0) {
             TBuzaiInfoRec d1{}, d2{};
@@ -251,5 +251,5 @@ void ValidateStripPlates() {
             if (Pt_Near(a, b)) t.ClearMark();
         }
     }
-    gTanzakuList.DeleteMarked();
+    OpenTanzakuList().DeleteMarked();
 }

@@ -31,9 +31,9 @@ void DeleteMemberRefs(Integer member, Integer joint1, Integer joint2) {
     if (joint2 != -1) DeleteKanaRec(joint2);
     DeleteShikuEndsOfMember(member, 0);
     DeleteShikuEndsOfMember(member, 1);
-    for (int i = gTanzakuList.Count() - 1; i >= 0; --i) {
-        const TTanzaku& t = gTanzakuList.GetItem(i);
-        if (t.Member1 == member || t.Member2 == member) gTanzakuList.Delete(i);
+    for (int i = m.Tanzaku.Count() - 1; i >= 0; --i) {
+        const TTanzaku& t = m.Tanzaku.GetItem(i);
+        if (t.Member1 == member || t.Member2 == member) m.Tanzaku.Delete(i);
     }
     m.Lists.InpLowerH.DeleteOf(member);
     AdjstPosDeleteElem(m.Lists.AdjstPos, member);

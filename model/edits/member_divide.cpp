@@ -150,7 +150,7 @@ void DivideFull(Integer pos, int base, Integer i, const TPoint2D& P1, const TPoi
     RelinkEndPartners(aId, bId);
     MoveBoltsToNewMember(1, aId, bId);
     MoveHoldDownsToNewMember(1, aId, bId);
-    gTanzakuList.ReplaceMemberEnd(aId, 1, bId, 1);
+    m.Tanzaku.ReplaceMemberEnd(aId, 1, bId, 1);
     LoadFlowDeleteMemberKind(m.Lists.LoadFlow, aId, 6);
 
     if (redecide) {

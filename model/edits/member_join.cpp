@@ -149,9 +149,9 @@ bool JoinMemberRecords(Integer A, Byte AEnd, Integer B, bool BJoinsAtStart, bool
     MoveBoltsToNewMember(0, bId, aId);
     MoveHoldDownsToNewMember(0, bId, aId);
 
-    int plate = gTanzakuList.IndexOfMemberEnd(aId, aEnd);
-    if (plate >= 0) gTanzakuList.Delete(plate);
-    gTanzakuList.ReplaceMemberEnd(bId, bFar, aId, aEnd);
+    int plate = m.Tanzaku.IndexOfMemberEnd(aId, aEnd);
+    if (plate >= 0) m.Tanzaku.Delete(plate);
+    m.Tanzaku.ReplaceMemberEnd(bId, bFar, aId, aEnd);
 
     LoadFlowDeleteMemberKind(m.Lists.LoadFlow, bId, LoadFlowPointKind(bJoined));
     LoadFlowUpdate(m.Lists.LoadFlow, bId, aId, LoadFlowPointKind(bFar), LoadFlowPointKind(aEnd), ea.P[aEnd]);

@@ -476,7 +476,7 @@ std::string BuildKanaDataBytes() {
     WriteSection(out, m.ShikuEnds, cShikuEndSize);
     WriteSection(out, m.Bolts, cBoltSize);
     TMemoryStream plates;
-    gTanzakuList.SaveToStream(plates);
+    m.Tanzaku.SaveToStream(plates);
     out += plates.Bytes();
     return out;
 }
@@ -544,7 +544,7 @@ void ReadKanaDataBytes(const std::string& bytes, Integer& Version) {
     m.Kana = std::move(kana);
     m.ShikuEnds = std::move(shiku);
     m.Bolts = std::move(bolts);
-    gTanzakuList.TakeFrom(plates);
+    m.Tanzaku.TakeFrom(plates);
     Version = N;
 }
 
@@ -568,7 +568,7 @@ void LoadKanaData(Integer& Version) {
         m.Kana.Clear();
         m.ShikuEnds.Clear();
         m.Bolts.Clear();
-        gTanzakuList.Clear();
+        m.Tanzaku.Clear();
         return;
     }
     ReadKanaDataBytes(LoadFileBytes(KanaDataPath()), Version);

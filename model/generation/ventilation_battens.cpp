@@ -188,7 +188,7 @@ bool BuildVentilationBattens(bool Horizontal, Integer Interval, TList_Line3D* Li
     ListElementsOfKindsByMark(TElementKindSet{kKindColumn, kKindBeam, kKindWall, kKindTuka, kKindMunagi, kKindMoya,
                                               kKindSill, kKindSleeper}, &members, 0);
     if (members.Count() == 0 || Pitch <= 0) return false;
-    const int n = std::clamp<int>(gBuildInfo.FloorCount, 1, cMaxFloorCount);
+    const int n = std::clamp<int>(OpenBuildInfo().FloorCount, 1, cMaxFloorCount);
     for (int s = 1; s <= n; ++s) {
         const Double bottom = s == 1 ? 0 : Level(s);
         const Double top = s == n ? kOpen : Level(s + 1);

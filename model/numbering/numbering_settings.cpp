@@ -71,7 +71,7 @@ void LoadNumberingSettings() {
     } catch (const Exception&) {
         ini = std::make_unique<TMemIniFile>("");
     }
-    ReadNumberingSettings(*ini, gBuildInfo.LayoutCorner, gNumberingSettings);
+    ReadNumberingSettings(*ini, OpenBuildInfo().LayoutCorner, gNumberingSettings);
 }
 
 std::string ZeroPadNumber(Byte Width, Int64 N) {

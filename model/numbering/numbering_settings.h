@@ -44,7 +44,7 @@ constexpr int cLetterStrut = 9, cLetterSill = 10, cLetterSleeper = 11, cLetterBe
 constexpr int cCounterColumn = 0, cCounterBeam = 1, cCounterSill = 2, cCounterSleeper = 3, cCounterStrut = 4,
               cCounterFloor = 18;
 
-// Fills gNumberingSettings from gIniFile and the layout corner of gBuildInfo.
+// Fills gNumberingSettings from gIniFile and the layout corner of OpenBuildInfo().
 void LoadNumberingSettings();
 // The same from a given ini and layout corner (every key has its default).
 void ReadNumberingSettings(const TMemIniFile& Ini, Byte LayoutCorner, TNumberingSettings& Settings);

@@ -27,7 +27,7 @@ void AddToCounter(int slot, int level, Int64 n) {
 int ColumnLetterSlot(Byte kind) { return kind <= 3 ? kind + 2 : 0; }
 
 // The storeys a run walks: 1 .. FloorCount + 1, at most the six counter levels.
-int FloorCountForRun() { return std::min<int>(gBuildInfo.FloorCount, cMaxFloorCount); }
+int FloorCountForRun() { return std::min<int>(OpenBuildInfo().FloorCount, cMaxFloorCount); }
 
 template <class Rec>
 void LineReference(const Rec& r, TNumberingItem& it) {

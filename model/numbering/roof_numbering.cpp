@@ -28,7 +28,7 @@ constexpr Extended cEps = 1e-4L;
 
 bool NoNumber(Cardinal flags) { return (flags & kFlagsNoNumber) != 0; }
 
-int FloorCountForRun() { return std::min<int>(gBuildInfo.FloorCount, cMaxFloorCount); }
+int FloorCountForRun() { return std::min<int>(OpenBuildInfo().FloorCount, cMaxFloorCount); }
 
 void AddToCounter(int slot, int level, Int64 n) {
     const Int64 v = static_cast<Int64>(NumberCounter(slot, level)) + n;

@@ -102,7 +102,7 @@ std::vector<TBuzaiInfoRec> Describe(const TStringList& list) {
 
 Double StoreyBaseHeightAt(Double Z) {
     const BuildingModel& m = Model();
-    const int n = std::clamp<int>(gBuildInfo.FloorCount, 0, cMaxFloorCount);
+    const int n = std::clamp<int>(m.Info.FloorCount, 0, cMaxFloorCount);
     Double answer = 0;
     bool found = false;
     for (int i = 1; i <= n; ++i) {

@@ -291,7 +291,7 @@ Integer NearestFloorLineOfGridRec(Integer Line, Double& Difference) {
 }
 
 Integer LevelOfHeight(const BuildingModel& Building, Double Height) {
-    const Integer n = gBuildInfo.FloorCount;
+    const Integer n = Building.Info.FloorCount;
     for (Integer i = 1; i <= n; ++i)
         if (LessEps(Height, Building.LevelHeight(i + 1), kEps)) return i;
     return n + 1;

@@ -545,8 +545,8 @@ bool ElevationBaseLine(const BuildingModel& Building, Byte Direction, TSegment2D
             any = true;
         }
         if (any) {
-            lo -= gBuildInfo.Module;
-            hi += gBuildInfo.Module;
+            lo -= m.Info.Module;
+            hi += m.Info.Module;
         } else {
             lo = -kBig, hi = kBig;
         }
@@ -602,17 +602,18 @@ void ElevationFaces(const BuildingModel& Building, int32_t WidthRule, Byte Mode,
     }
 }
 
-void WindAreaFaces(const double BaseLine[4], const TList_Face3D& Faces, const std::vector<TWallLineList>& Lines,
-                   TWindAreaPieceList* Pieces) {
+void WindAreaFaces(const BuildingModel& Building, const double BaseLine[4], const TList_Face3D& Faces,
+                   const std::vector<TWallLineList>& Lines, TWindAreaPieceList* Pieces) {
     if (!Pieces) return;
     Pieces->clear();
     const TBase base = MakeBase({BaseLine[0], BaseLine[1]}, {BaseLine[2], BaseLine[3]});
     const bool constantX = EqualEps(BaseLine[0], BaseLine[2], kEps);
-    for (int s = 1; s <= gBuildInfo.FloorCount; ++s) {
+    for (int s = 1; s <= Building.Info.FloorCount; ++s) {
         TList_Face3D boxes;
         // The line 1,350 mm above the floor (FL), as the storey facades take it.
-        AddClipBox(boxes, gFloorLevel[static_cast<size_t>(s)] + 1350 * kMm, true);
-        if (s < gBuildInfo.FloorCount) AddClipBox(boxes, gFloorLevel[static_cast<size_t>(s + 1)] + 1350 * kMm, false);
+        AddClipBox(boxes, Building.FloorLevels[static_cast<size_t>(s)] + 1350 * kMm, true);
+        if (s < Building.Info.FloorCount)
+            AddClipBox(boxes, Building.FloorLevels[static_cast<size_t>(s + 1)] + 1350 * kMm, false);
         for (int32_t fi = 0; fi < Faces.Count(); ++fi) {
             const TList_Point3D& f = Faces.Face(fi);
             TList_Face3D work;

@@ -57,8 +57,8 @@ void ElevationFaces(const BuildingModel& Building, int32_t WidthRule, Byte Mode,
 // storey into the pieces above each storey's level + 1350 mm (up to the next
 // storey's), split at the storey's wall lines (Lines[storey]; lines of
 // constant X for the sides along X, of constant Y for the others).
-void WindAreaFaces(const double BaseLine[4], const TList_Face3D& Faces, const std::vector<TWallLineList>& Lines,
-                   TWindAreaPieceList* Pieces);
+void WindAreaFaces(const BuildingModel& Building, const double BaseLine[4], const TList_Face3D& Faces,
+                   const std::vector<TWallLineList>& Lines, TWindAreaPieceList* Pieces);
 
 // Face width of a member by the width rule.
 double MemberFaceWidth(int32_t WidthRule, double FinishExtra, double MemberWidth);

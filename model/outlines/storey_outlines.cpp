@@ -462,7 +462,7 @@ void StoreyOutlineWork(const BuildingModel& m, Byte mode, Byte storey, TList_Poi
 
     if (mode == 1) {
         if (out.Count() <= 2) StoreyOutlineWork(m, 0, static_cast<Byte>(storey - 1), out);
-        if (gBuildInfo.FloorCount >= storey) {
+        if (m.Info.FloorCount >= storey) {
             TList_Point3D own;
             StoreyOutlineWork(m, 0, storey, own);
             TList_Face3D both;

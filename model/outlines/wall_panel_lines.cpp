@@ -236,7 +236,7 @@ void GeneratePanelLines(TList_Line3D& Out) {
         TDataWorkFile settings;
         settings.Read(gDataDir);
         panel.SetMethodAndLoad(IncludeTrailingPathDelimiter(gDataDir) + "PanelSet.ini", settings.PanelMethod,
-                               gBuildInfo.Module / 100);
+                               m.Info.Module / 100);
     }
     auto clearance = [&](int n) { return Mul100(panel.Clearances[static_cast<size_t>(n)]); };
     const std::vector<TPerimeterFace> perimeters = PerimeterFaces();

@@ -1,10 +1,13 @@
 #include "model/tables/building_model.h"
 
 #include "geometry/tolerance.h"
+#include "model/tables/level_heights.h"
 #include "model/tables/member_plan_index.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/object_lists.h"
+#include "model/tables/plan_core_lists.h"
 #include "model/tables/roof_table_set.h"
+#include "model/tables/strip_plates.h"
 
 namespace {
 
@@ -21,6 +24,9 @@ BuildingModel::BuildingModel()
     : fRoof(std::make_unique<TRoofModelTables>()),
       fJoints(std::make_unique<TJointTables>()),
       fLists(std::make_unique<TModelObjects>()),
+      fInfo(std::make_unique<TBuildInfoRec>()),
+      fTanzaku(std::make_unique<TList_Tanzaku>()),
+      fCoreLists(std::make_unique<TPlanCoreLists>()),
       Kana(fJoints->Kana),
       Bolts(fJoints->Bolts),
       ShikuEnds(fJoints->ShikuEnds),
@@ -46,6 +52,9 @@ BuildingModel::BuildingModel()
       RoofRec40(fRoof->RoofRec40),
       RosuPoly(fRoof->RosuPoly),
       Lists(*fLists),
+      Tanzaku(*fTanzaku),
+      CoreLists(*fCoreLists),
+      Info(*fInfo),
       fPlanIndex(std::make_unique<TMemberPlanIndex>(*this)) {}
 BuildingModel::~BuildingModel() = default;
 
@@ -63,6 +72,22 @@ BuildingModel* SetModel(BuildingModel* model) {
     BuildingModel* prev = gCurrent;
     gCurrent = model;
     return prev;
+}
+
+TBuildInfoRec& OpenBuildInfo() { return Model().Info; }
+std::array<Double, 7>& OpenFloorLevels() { return Model().FloorLevels; }
+TList_Tanzaku& OpenTanzakuList() { return Model().Tanzaku; }
+
+TScopedModel::TScopedModel() {
+    fModel.Info = OpenBuildInfo();
+    fModel.FloorLevels = OpenFloorLevels();
+    fPrev = SetModel(&fModel);
+}
+
+TScopedModel::~TScopedModel() {
+    SetModel(fPrev);
+    OpenBuildInfo() = fModel.Info;
+    OpenFloorLevels() = fModel.FloorLevels;
 }
 
 void ClearBuildingModel() {

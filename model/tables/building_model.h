@@ -44,6 +44,9 @@ struct TJointTables;
 struct TModelObjects;
 class TList_RosuPoly;
 class TMemberPlanIndex;
+struct TBuildInfoRec;
+class TList_Tanzaku;
+struct TPlanCoreLists;
 
 // Plan grid: origin and pitch in internal units.
 struct TPlanGrid {
@@ -75,6 +78,9 @@ private:
     std::unique_ptr<TRoofModelTables> fRoof;
     std::unique_ptr<TJointTables> fJoints;
     std::unique_ptr<TModelObjects> fLists;
+    std::unique_ptr<TBuildInfoRec> fInfo;
+    std::unique_ptr<TList_Tanzaku> fTanzaku;
+    std::unique_ptr<TPlanCoreLists> fCoreLists;
 
 public:
     TFixID FixID;
@@ -159,6 +165,19 @@ public:
 
     // Object lists.
     TModelObjects& Lists;
+    // The strip plates, beside the joint store (strip_plates.h).
+    TList_Tanzaku& Tanzaku;
+    // The plan lists whose types live in core/: section marks, dimension
+    // lines, floor panel boards (plan_core_lists.h).
+    TPlanCoreLists& CoreLists;
+
+    // The building information of BUILD.DAT (level_heights.h): storeys,
+    // module, FL, BL, CL, layout corner. Loaded with the project; the undo
+    // images leave it out, as they leave the file out.
+    TBuildInfoRec& Info;
+    // Floor levels 0..6: the running sums of Info.FL; [6] is the top beam
+    // level (DeriveBuildingLevels).
+    std::array<Double, 7> FloorLevels{};
 
     // Level heights 0..6 (absolute, internal units) and the planning module.
     std::array<Double, 7> LevelHeights{};
@@ -200,17 +219,20 @@ BuildingModel& Model();
 // Install another model as the program-wide one (tests); returns the previous.
 BuildingModel* SetModel(BuildingModel* model);
 
-// A fresh model installed for the life of the object (tests, tools).
+// A fresh model installed for the life of the object (tests, tools). It
+// starts from the building information and floor levels of the model it
+// replaces and hands them back, so that settings made around it hold inside
+// and out.
 class TScopedModel {
 public:
-    TScopedModel() : fPrev(SetModel(&fModel)) {}
-    ~TScopedModel() { SetModel(fPrev); }
+    TScopedModel();
+    ~TScopedModel();
     BuildingModel& operator*() { return fModel; }
     BuildingModel* operator->() { return &fModel; }
 
 private:
     BuildingModel fModel;
-    BuildingModel* fPrev;
+    BuildingModel* fPrev = nullptr;
 };
 
 // Empty the whole model (identifier counters, tables, lists, joint store,

@@ -3,15 +3,13 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
 
-TBuildInfoRec gBuildInfo;
-std::array<Double, 7> gFloorLevel{};
 
 namespace {
 
 Double Base(const BuildingModel& m, Byte level, bool floorLevel) {
-    if (floorLevel && level >= 1 && level <= 5 && gBuildInfo.FL[level] != 0) {
+    if (floorLevel && level >= 1 && level <= 5 && m.Info.FL[level] != 0) {
         Double sum = 0;
-        for (int i = 1; i <= level; ++i) sum += gBuildInfo.FL[static_cast<size_t>(i)];
+        for (int i = 1; i <= level; ++i) sum += m.Info.FL[static_cast<size_t>(i)];
         return sum;
     }
     return m.LevelHeight(level);
@@ -20,15 +18,17 @@ Double Base(Byte level, bool floorLevel) { return Base(Model(), level, floorLeve
 
 }  // namespace
 
-void DeriveBuildingLevels() {
-    BuildingModel& m = Model();
+void DeriveBuildingLevels(BuildingModel& Building) {
+    BuildingModel& m = Building;
     m.LevelHeights[0] = 0;
-    for (size_t i = 1; i <= 6; ++i) m.LevelHeights[i] = m.LevelHeights[i - 1] + gBuildInfo.BL[i];
-    gFloorLevel[0] = 0;
-    for (size_t i = 1; i <= 5; ++i) gFloorLevel[i] = gFloorLevel[i - 1] + gBuildInfo.FL[i];
-    gFloorLevel[6] = m.LevelHeights[6];
-    m.ModuleLength = gBuildInfo.Module;
+    for (size_t i = 1; i <= 6; ++i) m.LevelHeights[i] = m.LevelHeights[i - 1] + m.Info.BL[i];
+    m.FloorLevels[0] = 0;
+    for (size_t i = 1; i <= 5; ++i) m.FloorLevels[i] = m.FloorLevels[i - 1] + m.Info.FL[i];
+    m.FloorLevels[6] = m.LevelHeights[6];
+    m.ModuleLength = m.Info.Module;
 }
+
+void DeriveBuildingLevels() { DeriveBuildingLevels(Model()); }
 
 Double RangeBottomAboveBase(Byte HeightMode, Double H, Double X1, Double X2) {
     return H - (HeightMode == 1 ? 0 : (X1 > X2 ? X1 : X2));

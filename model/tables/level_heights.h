@@ -27,13 +27,16 @@ struct TBuildInfoRec {
 
 constexpr int cMaxFloorCount = 5;
 
-// The program-wide building information of the open project.
-extern TBuildInfoRec gBuildInfo;
-// gFloorLevel[0..6]: the running sums of FL; [6] is the top beam level.
-extern std::array<Double, 7> gFloorLevel;
+// The building information and floor levels of the open document, for the
+// callers above the editor; a layer handed a building reads that building's
+// Info and FloorLevels.
+TBuildInfoRec& OpenBuildInfo();
+std::array<Double, 7>& OpenFloorLevels();
 
-// Derive the beam-top levels of the program-wide model and gFloorLevel from
-// gBuildInfo, and take its module as the model's planning module.
+// Derive the beam-top levels and floor levels of a building from its
+// information, and take its module as the building's planning module.
+void DeriveBuildingLevels(BuildingModel& Building);
+// The same on the open document.
 void DeriveBuildingLevels();
 
 // Absolute bottom and top of a range stored against a level. With the

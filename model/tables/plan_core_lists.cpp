@@ -1,6 +1,5 @@
 #include "model/tables/plan_core_lists.h"
 
-TPlanCoreLists& PlanCoreLists() {
-    static TPlanCoreLists lists;
-    return lists;
-}
+#include "model/tables/building_model.h"
+
+TPlanCoreLists& PlanCoreLists() { return Model().CoreLists; }

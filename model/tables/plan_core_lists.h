@@ -7,9 +7,9 @@
 #include "core/section_view_settings.h"
 
 // The plan model's lists whose types live in core/: member sections,
-// dimension lines and the board outlines of floor panels. They are
-// program-wide, as the model is; a load fills fresh ones and swaps them in
-// only when the whole file was read.
+// dimension lines and the board outlines of floor panels, held by the
+// building (BuildingModel::CoreLists); a load fills fresh ones and swaps them
+// in only when the whole file was read.
 struct TPlanCoreLists {
     std::unique_ptr<TList_TDanmen> Danmen = std::make_unique<TList_TDanmen>();
     std::unique_ptr<TList_Dimensions> Dimensions = std::make_unique<TList_Dimensions>();
@@ -22,4 +22,6 @@ struct TPlanCoreLists {
     }
 };
 
+// Those of the open document, for the callers above the editor; a layer
+// handed a building reads that building's.
 TPlanCoreLists& PlanCoreLists();

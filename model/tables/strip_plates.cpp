@@ -6,8 +6,6 @@
 #include "platform/exceptions.h"
 #include "platform/streams.h"
 
-TList_Tanzaku gTanzakuList;
-
 namespace {
 
 constexpr Integer cFacesFrom = 10010;  // faces and counterbores when Version > this

@@ -66,5 +66,6 @@ public:
     void TakeFrom(TList_Tanzaku& Other);
 };
 
-// The building's strip plates, beside the joint store.
-extern TList_Tanzaku gTanzakuList;
+// The strip plates of the open document, for the callers above the editor; a
+// layer handed a building reads that building's Tanzaku.
+TList_Tanzaku& OpenTanzakuList();

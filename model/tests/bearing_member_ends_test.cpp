@@ -11,11 +11,11 @@ namespace {
 class BearingEnds : public ::testing::Test {
 protected:
     void SetUp() override {
-        fInfo = gBuildInfo;
-        gBuildInfo.FloorCount = 2;
+        fInfo = OpenBuildInfo();
+        OpenBuildInfo().FloorCount = 2;
         M->LevelHeights = {0, 45000, 300000, 580000, 0, 0, 0};
     }
-    void TearDown() override { gBuildInfo = fInfo; }
+    void TearDown() override { OpenBuildInfo() = fInfo; }
     void AddColumn(TPoint2D at) {
         TColmRec c{};
         c.Pos = at;

@@ -17,18 +17,18 @@ class TCalcHouse {
 public:
     TScopedModel M;
 
-    TCalcHouse() : fInfo(gBuildInfo), fFloorLevel(gFloorLevel) {
+    TCalcHouse() : fInfo(OpenBuildInfo()), fFloorLevel(OpenFloorLevels()) {
         // GL 0, sill top 450, beam tops 3150 and 5950; the floors (FL) on them.
         M->LevelHeights = {0, mm(450), mm(3150), mm(5950), mm(5950), mm(5950), mm(5950)};
-        gFloorLevel = M->LevelHeights;
+        OpenFloorLevels() = M->LevelHeights;
         M->ModuleLength = mm(910);
-        gBuildInfo = TBuildInfoRec{};
-        gBuildInfo.Module = mm(910);
-        gBuildInfo.FloorCount = 1;
+        OpenBuildInfo() = TBuildInfoRec{};
+        OpenBuildInfo().Module = mm(910);
+        OpenBuildInfo().FloorCount = 1;
     }
     ~TCalcHouse() {
-        gBuildInfo = fInfo;
-        gFloorLevel = fFloorLevel;
+        OpenBuildInfo() = fInfo;
+        OpenFloorLevels() = fFloorLevel;
     }
 
     int32_t Column(double x, double y, Byte lo, Byte hi, Byte kind = 1, double w = 105) {

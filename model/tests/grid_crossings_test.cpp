@@ -19,12 +19,12 @@ class GridCrossings : public ::testing::Test {
 protected:
     void SetUp() override {
         fSegs = gAxisSegments;
-        fInfo = gBuildInfo;
+        fInfo = OpenBuildInfo();
         gAxisSegments.clear();
     }
     void TearDown() override {
         gAxisSegments = fSegs;
-        gBuildInfo = fInfo;
+        OpenBuildInfo() = fInfo;
     }
     TTwoBayModel f;
 
@@ -166,7 +166,7 @@ TEST_F(GridCrossings, HeightLinesAndLevels) {
     EXPECT_EQ(NearestFloorLineOfGridRec(1, diff), 2);
     EXPECT_DOUBLE_EQ(diff, 60000);
 
-    gBuildInfo.FloorCount = 2;
+    OpenBuildInfo().FloorCount = 2;
     EXPECT_EQ(LevelOfHeight(Model(), 300000), 2);
     EXPECT_EQ(LevelOfHeight(Model(), 300000 - 0.00005), 2);
     EXPECT_EQ(LevelOfHeight(Model(), 299999), 1);

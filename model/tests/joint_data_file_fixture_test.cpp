@@ -39,14 +39,14 @@ void FillEveryField(BuildingModel& m) {
     m.ShikuEnds[1].Member = 2000003;
     for (size_t k = 0; k < 8; ++k) m.ShikuEnds[1].Partner.set(k, 1000001 + Integer(k));
     m.Bolts[1].Host = 1000004;
-    gTanzakuList.Add(2000003, 1, 2000005, 0, 2, std::array<Integer, 3>{4, 6, 0},
+    OpenTanzakuList().Add(2000003, 1, 2000005, 0, 2, std::array<Integer, 3>{4, 6, 0},
                      std::array<Double, 3>{1.5, 20.5, 0}, std::array<Byte, 3>{0, 1, 0},
                      std::array<Byte, 3>{1, 0, 0});
 }
 
 class JointDataFixture : public ::testing::Test {
 protected:
-    void TearDown() override { gTanzakuList.Clear(); }
+    void TearDown() override { OpenTanzakuList().Clear(); }
     TScopedModel m;
 };
 
@@ -60,7 +60,7 @@ TEST_F(JointDataFixture, TheWriterGivesTheKeptBytesAndTheReaderEveryField) {
 
     TScopedModel loaded;
     TList_Tanzaku plates;
-    plates.TakeFrom(gTanzakuList);
+    plates.TakeFrom(m->Tanzaku);
     Integer version = 0;
     ReadKanaDataBytes(kept, version);
     auto same = [](const auto& x, const auto& y, const char* name) {
@@ -74,7 +74,7 @@ TEST_F(JointDataFixture, TheWriterGivesTheKeptBytesAndTheReaderEveryField) {
     same(loaded->ShikuEnds, m->ShikuEnds, "member ends");
     same(loaded->Bolts, m->Bolts, "bolts");
     TMemoryStream a, b;
-    gTanzakuList.SaveToStream(a);
+    OpenTanzakuList().SaveToStream(a);
     plates.SaveToStream(b);
     EXPECT_EQ(a.Bytes(), b.Bytes());
 }

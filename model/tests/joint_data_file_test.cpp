@@ -216,7 +216,7 @@ void ExpectSameStore(const BuildingModel& a, const BuildingModel& b) {
 
 class JointDataFile : public ::testing::Test {
 protected:
-    void TearDown() override { gTanzakuList.Clear(); }
+    void TearDown() override { OpenTanzakuList().Clear(); }
     TScopedModel m;
 };
 
@@ -306,8 +306,8 @@ TEST_F(JointDataFile, CurrentFormLoadsFieldByFieldAndWritesTheSameBytes) {
     EXPECT_EQ(+b.Y, 6000);
     EXPECT_EQ(+b.BoltNo, 9);
 
-    ASSERT_EQ(gTanzakuList.Count(), 1);
-    const TTanzaku& t = gTanzakuList.GetItem(0);
+    ASSERT_EQ(OpenTanzakuList().Count(), 1);
+    const TTanzaku& t = OpenTanzakuList().GetItem(0);
     EXPECT_EQ(+t.Member1, kBeam3);
     EXPECT_EQ(+t.End1, 1);
     EXPECT_EQ(+t.Member2, kBeam5);
@@ -365,9 +365,9 @@ TEST_F(JointDataFile, VersionGates) {
         EXPECT_EQ(+a.Embedment, N >= 10018 ? 30000 : 25000);
         EXPECT_EQ(+a.Hook, N >= 10019 ? 1 : 255);
 
-        ASSERT_EQ(gTanzakuList.Count(), N >= 10010 ? 1 : 0);
+        ASSERT_EQ(OpenTanzakuList().Count(), N >= 10010 ? 1 : 0);
         if (N >= 10010) {
-            const TTanzaku& t = gTanzakuList.GetItem(0);
+            const TTanzaku& t = OpenTanzakuList().GetItem(0);
             EXPECT_EQ(+t.Faces[0], N > 10010 ? 0 : 2);
             EXPECT_EQ(+t.Faces[1], N > 10010 ? 1 : 2);
             EXPECT_EQ(+t.Faces[2], 0);
@@ -399,7 +399,7 @@ TEST_F(JointDataFile, RawAddressesWinFrom10016) {
         ReadKanaDataBytes(f, version);
         EXPECT_EQ(+m->Kana[1].Partner, N >= 10016 ? 9000077 : kBeam12);
         EXPECT_EQ(+m->ShikuEnds[1].Member, N >= 10016 ? 9000078 : kBeam3);
-        EXPECT_EQ(+gTanzakuList.GetItem(0).Member1, 9000079) << "strip plates: raw from 10015";
+        EXPECT_EQ(+OpenTanzakuList().GetItem(0).Member1, 9000079) << "strip plates: raw from 10015";
     }
 }
 
@@ -449,7 +449,7 @@ TEST_F(JointDataFile, OldFormsAreConverted) {
         EXPECT_EQ(+b.BoltNo, N >= 10002 ? 9 : 2);
         EXPECT_EQ(+b.X, 5000);
         EXPECT_EQ(+b.Params.get(4), -1);
-        EXPECT_EQ(gTanzakuList.Count(), 0);
+        EXPECT_EQ(OpenTanzakuList().Count(), 0);
     }
 }
 
@@ -464,13 +464,13 @@ TEST_F(JointDataFile, LongerRecordsOfANewerWriterAreSkippedOver) {
 }
 
 TEST_F(JointDataFile, Version10009EndsAfterTheBoltSection) {
-    gTanzakuList.Add(1, 0, 2, 1, 1, std::array<Integer, 1>{1}, std::array<Double, 1>{0},
+    OpenTanzakuList().Add(1, 0, 2, 1, 1, std::array<Integer, 1>{1}, std::array<Double, 1>{0},
                      std::array<Byte, 1>{0}, std::array<Byte, 1>{0});
     std::string f = PackFile(10009) + "whatever follows";
     Integer version = 0;
     ReadKanaDataBytes(f, version);
     EXPECT_EQ(+version, 10009);
-    EXPECT_EQ(gTanzakuList.Count(), 0);
+    EXPECT_EQ(OpenTanzakuList().Count(), 0);
 }
 
 // A short or damaged file is reported and the store stays as it was.
@@ -512,7 +512,7 @@ TEST_F(JointDataFile, DamagedFilesAreReportedAndChangeNothing) {
         EXPECT_THROW(ReadKanaDataBytes(c.bytes, version), EReadError);
         EXPECT_EQ(+version, 0);
         ExpectSameStore(*m, *before);
-        EXPECT_EQ(gTanzakuList.Count(), 1);
+        EXPECT_EQ(OpenTanzakuList().Count(), 1);
     }
     SetModel(&*before);
 }
@@ -536,10 +536,10 @@ TEST_F(JointDataFile, SaveAndLoadRoundTripRecordForRecord) {
     // Addresses the stream form can carry or not: the raw form wins.
     m->Kana[1].Partner = 2012345;
     m->Bolts[1].Host = 6000017;
-    gTanzakuList.Add(2000003, 1, 2010000, 0, 3, std::array<Integer, 3>{4, 5, 6},
+    OpenTanzakuList().Add(2000003, 1, 2010000, 0, 3, std::array<Integer, 3>{4, 5, 6},
                      std::array<Double, 3>{1.5, 2.5, 3.5}, std::array<Byte, 3>{0, 1, 2},
                      std::array<Byte, 3>{0, 1, 0});
-    gTanzakuList.GetItem(0).Flags = 1024 | 2;
+    OpenTanzakuList().GetItem(0).Flags = 1024 | 2;
 
     SaveKanaData();
     std::string stored = LoadFileBytes(dir.File());
@@ -554,18 +554,18 @@ TEST_F(JointDataFile, SaveAndLoadRoundTripRecordForRecord) {
 
     TScopedModel loaded;
     TList_Tanzaku saved;
-    saved.TakeFrom(gTanzakuList);
+    saved.TakeFrom(m->Tanzaku);
     Integer version = 0;
     LoadKanaData(version);
     EXPECT_EQ(+version, 10020);
     ExpectSameStore(*loaded, *m);
     EXPECT_EQ(loaded->Kana.Capacity(), 4);
-    ASSERT_EQ(gTanzakuList.Count(), 1);
+    ASSERT_EQ(OpenTanzakuList().Count(), 1);
     TMemoryStream a, b;
-    gTanzakuList.SaveToStream(a);
+    OpenTanzakuList().SaveToStream(a);
     saved.SaveToStream(b);
     EXPECT_EQ(a.Bytes(), b.Bytes());
-    EXPECT_EQ(+gTanzakuList.GetItem(0).Member2, 2010000);
+    EXPECT_EQ(+OpenTanzakuList().GetItem(0).Member2, 2010000);
 }
 
 TEST_F(JointDataFile, NoFileMeansAnEmptyStore) {
@@ -576,7 +576,7 @@ TEST_F(JointDataFile, NoFileMeansAnEmptyStore) {
     EXPECT_EQ(+version, 0);
     EXPECT_EQ(m->Kana.Count(), 0);
     EXPECT_EQ(m->AnkBolts.Capacity(), 0);
-    EXPECT_EQ(gTanzakuList.Count(), 0);
+    EXPECT_EQ(OpenTanzakuList().Count(), 0);
 
     gDataDir.clear();
     EXPECT_THROW(SaveKanaData(), EInOutError);

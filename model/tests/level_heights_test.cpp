@@ -6,17 +6,17 @@
 
 namespace {
 
-// gBuildInfo and gFloorLevel are program-wide: each test starts clean.
+// OpenBuildInfo() and OpenFloorLevels() are program-wide: each test starts clean.
 class LevelHeights : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved = gBuildInfo;
-        savedFloors = gFloorLevel;
-        gBuildInfo = TBuildInfoRec{};
+        saved = OpenBuildInfo();
+        savedFloors = OpenFloorLevels();
+        OpenBuildInfo() = TBuildInfoRec{};
     }
     void TearDown() override {
-        gBuildInfo = saved;
-        gFloorLevel = savedFloors;
+        OpenBuildInfo() = saved;
+        OpenFloorLevels() = savedFloors;
     }
     TScopedModel m;
     TBuildInfoRec saved;
@@ -24,10 +24,10 @@ protected:
 };
 
 void SetTwoStoreys() {
-    gBuildInfo.Module = 91000;
-    gBuildInfo.FloorCount = 2;
-    gBuildInfo.BL = {0, 40000, 290000, 280000, 0, 0, 0};
-    gBuildInfo.FL = {0, 60000, 300000, 0, 0, 0};
+    OpenBuildInfo().Module = 91000;
+    OpenBuildInfo().FloorCount = 2;
+    OpenBuildInfo().BL = {0, 40000, 290000, 280000, 0, 0, 0};
+    OpenBuildInfo().FL = {0, 60000, 300000, 0, 0, 0};
     DeriveBuildingLevels();
 }
 
@@ -39,12 +39,12 @@ TEST_F(LevelHeights, DerivedLevelsAreRunningSums) {
     const double floors[7] = {0, 60000, 360000, 360000, 360000, 360000, 610000};
     for (int i = 0; i <= 6; ++i) {
         EXPECT_DOUBLE_EQ(m->LevelHeight(i), beamTops[i]) << i;
-        EXPECT_DOUBLE_EQ(gFloorLevel[static_cast<size_t>(i)], floors[i]) << i;
+        EXPECT_DOUBLE_EQ(OpenFloorLevels()[static_cast<size_t>(i)], floors[i]) << i;
     }
     EXPECT_DOUBLE_EQ(m->ModuleLength, 91000);
-    gBuildInfo.FL = {0, 1, 2, 3, 4, 5};
+    OpenBuildInfo().FL = {0, 1, 2, 3, 4, 5};
     DeriveBuildingLevels();
-    EXPECT_DOUBLE_EQ(gFloorLevel[6], 610000) << "the top is the beam level whatever FL holds";
+    EXPECT_DOUBLE_EQ(OpenFloorLevels()[6], 610000) << "the top is the beam level whatever FL holds";
 }
 
 TEST_F(LevelHeights, RangesCountFromBeamTopOrFloorLevel) {
@@ -72,7 +72,7 @@ TEST_F(LevelHeights, RangesCountFromBeamTopOrFloorLevel) {
         LevelRelativeHeight(c.level, c.floorFlag, c.mode, top, 90000, 180000, stored);
         EXPECT_DOUBLE_EQ(stored, 200000) << c.why << " (inverse)";
     }
-    gBuildInfo.FL[2] = 0;
+    OpenBuildInfo().FL[2] = 0;
     Double bottom = 0, top = 0;
     LevelHeightRange(Model(), 2, true, 0, 0, 0, 0, bottom, top);
     EXPECT_DOUBLE_EQ(bottom, 330000) << "FL2 of 0 takes the beam top";

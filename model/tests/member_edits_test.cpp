@@ -116,12 +116,12 @@ TEST(JoinMembers, TakesOverTheFarEndAndDeletesOnlyB) {
     // and a member-end bolt record; its joined end a flow and a record too.
     Integer far = NewJoint(6000001, 1);
     EditBeam(b, [&](TBeamRec& r) { r.JointNo2 = far; });
-    gTanzakuList.Clear();
+    OpenTanzakuList().Clear();
     const Integer masters[1] = {-1};
     const Double heights[1] = {0};
     const Byte faces[1] = {0};
-    gTanzakuList.Add(b, 1, other, 0, 1, masters, heights, faces, faces);
-    gTanzakuList.Add(a, 1, b, 0, 1, masters, heights, faces, faces);  // across the joint being removed
+    OpenTanzakuList().Add(b, 1, other, 0, 1, masters, heights, faces, faces);
+    OpenTanzakuList().Add(a, 1, b, 0, 1, masters, heights, faces, faces);  // across the joint being removed
     auto& flows = Model().Lists.LoadFlow;
     LoadFlowAdd(flows, b, 6000002, 5, 1, 0, P(182000, 182000), 0);
     LoadFlowAdd(flows, b, 6000003, 6, 1, 0, P(364000, 182000), 0);
@@ -148,9 +148,9 @@ TEST(JoinMembers, TakesOverTheFarEndAndDeletesOnlyB) {
     EXPECT_GT(FindKanaRec(far), 0);
     EXPECT_EQ(Model().Beams.Count(), 2);  // the other marked beam stays
     EXPECT_EQ(V(BeamOf(other).Mark), 1);
-    ASSERT_EQ(gTanzakuList.Count(), 1);
-    EXPECT_EQ(V(gTanzakuList.GetItem(0).Member1), a);
-    EXPECT_EQ(V(gTanzakuList.GetItem(0).End1), 1);
+    ASSERT_EQ(OpenTanzakuList().Count(), 1);
+    EXPECT_EQ(V(OpenTanzakuList().GetItem(0).Member1), a);
+    EXPECT_EQ(V(OpenTanzakuList().GetItem(0).End1), 1);
     ASSERT_EQ(flows.Count(), 1);
     EXPECT_EQ(V(flows.GetItem(0).Member), a);
     EXPECT_EQ(V(flows.GetItem(0).FlowKind), 6);
@@ -162,7 +162,7 @@ TEST(JoinMembers, TakesOverTheFarEndAndDeletesOnlyB) {
     EXPECT_GT(FindShikuEnd(a, 1), 0);
     EXPECT_EQ(FindShikuEnd(b, 0) + FindShikuEnd(b, 1), 0);
     EXPECT_EQ(Model().ShikuEnds[FindShikuEnd(other, 0)].Partner.get(3), a);
-    gTanzakuList.Clear();
+    OpenTanzakuList().Clear();
 }
 
 TEST(JoinMembers, RoundTripWithDivideOnTheSill) {

@@ -28,11 +28,11 @@ public:
     TScopedModel M;
 
     TNumberingScope()
-        : fInfo(gBuildInfo), fIni(gIniFile), fSettings(gNumberingSettings), fZeroEps(ZeroEps),
+        : fInfo(OpenBuildInfo()), fIni(gIniFile), fSettings(gNumberingSettings), fZeroEps(ZeroEps),
           fClearance(gRoofClearance) {
         gIniFile = fDir + "/環境.ini";
-        gBuildInfo = TBuildInfoRec{};
-        gBuildInfo.FloorCount = 2;
+        OpenBuildInfo() = TBuildInfoRec{};
+        OpenBuildInfo().FloorCount = 2;
         ZeroEps = 1e-4L;
         // Every roof kind on the roof top surface.
         gRoofClearance.Osae.fill(1);
@@ -40,7 +40,7 @@ public:
     ~TNumberingScope() {
         gRoofClearance = fClearance;
         SetRoofNumberingServices(nullptr);
-        gBuildInfo = fInfo;
+        OpenBuildInfo() = fInfo;
         gIniFile = fIni;
         gNumberingSettings = fSettings;
         ZeroEps = fZeroEps;

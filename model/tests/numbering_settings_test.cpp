@@ -5,7 +5,7 @@
 
 TEST(NumberingSettings, DefaultsWithoutEnvironmentFile) {
     TNumberingScope scope;
-    gBuildInfo.LayoutCorner = 3;
+    OpenBuildInfo().LayoutCorner = 3;
     LoadNumberingSettings();
     const TNumberingSettings& s = gNumberingSettings;
     EXPECT_EQ(s.OuterSearch, 1);
@@ -72,7 +72,7 @@ TEST(NumberingSettings, LayoutCornerSigns) {
     const int8_t signs[5][2] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}, {1, 1}};
     for (Byte corner = 0; corner < 5; ++corner) {
         TNumberingScope scope;
-        gBuildInfo.LayoutCorner = corner;
+        OpenBuildInfo().LayoutCorner = corner;
         LoadNumberingSettings();
         EXPECT_EQ(gNumberingSettings.CornerSignX, signs[corner][0]) << int(corner);
         EXPECT_EQ(gNumberingSettings.CornerSignY, signs[corner][1]) << int(corner);

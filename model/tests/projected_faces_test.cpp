@@ -59,7 +59,7 @@ std::array<double, 4> Base4(const TSegment2D& s) { return {s.P1.X, s.P1.Y, s.P2.
 // 0..3640 x 0..7280 (walls 3150 .. 5950 mm).
 TEST(WindAreaFaces, LShapedTwoStoreyHouseByHand) {
     TCalcHouse h;
-    gBuildInfo.FloorCount = 2;
+    OpenBuildInfo().FloorCount = 2;
     AddAxes(h, {0, 3640, 7280}, {0, 3640, 7280});
     h.Ring({{0, 0}, {7280, 0}, {7280, 3640}, {3640, 3640}, {3640, 7280}, {0, 7280}}, 1, 1, 2);
     h.Ring({{0, 0}, {3640, 0}, {3640, 7280}, {0, 7280}}, 2, 2, 3);
@@ -101,7 +101,7 @@ TEST(WindAreaFaces, LShapedTwoStoreyHouseByHand) {
                             mm(500));
         TWindAreaPieceList pieces;
         const std::array<double, 4> b4 = Base4(base);
-        WindAreaFaces(b4.data(), faces, lines, &pieces);
+        WindAreaFaces(Model(), b4.data(), faces, lines, &pieces);
         EXPECT_NEAR(PiecesM2(pieces, base, 1), s.storey1, 1e-6) << int(s.dir);
         EXPECT_NEAR(PiecesM2(pieces, base, 2), s.storey2, 1e-6) << int(s.dir);
         // Storey 1 is cut at its wall lines: seen from the south at X = 3640
@@ -195,7 +195,7 @@ TEST_F(GableHouse, ProjectedAreaAboveOneThreeFiveByHand) {
         ElevationFaces(Model(), 0, 1, s.dir, 0, &whole, cNoLowerLimit, cNoUpperLimit);
         TWindAreaPieceList pieces;
         const std::array<double, 4> b4 = Base4(base);
-        WindAreaFaces(b4.data(), whole, {}, &pieces);
+        WindAreaFaces(Model(), b4.data(), whole, {}, &pieces);
         EXPECT_NEAR(PiecesM2(pieces, base, 1), s.m2, 1e-6) << int(s.dir);
     }
 }
@@ -316,14 +316,14 @@ TEST(WindAreaFaces, TheLineIsTakenFromTheFloorLevel) {
     TCalcHouse h;
     AddAxes(h, {0, 3640}, {0, 2730});
     h.Ring({{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}}, 1, 1, 2);
-    gFloorLevel[1] = mm(500);
+    OpenFloorLevels()[1] = mm(500);
     TSegment2D base;
     ASSERT_TRUE(ElevationBaseLine(Model(), 0, base));
     TList_Face3D faces;
     ElevationFaces(Model(), 0, 1, 0, 0, &faces, cNoLowerLimit, cNoUpperLimit);
     TWindAreaPieceList pieces;
     const std::array<double, 4> b4 = Base4(base);
-    WindAreaFaces(b4.data(), faces, {}, &pieces);
+    WindAreaFaces(Model(), b4.data(), faces, {}, &pieces);
     EXPECT_NEAR(PiecesM2(pieces, base, 1), 4.8685, 1e-6);
     for (const TWindAreaPiece& p : pieces) {
         TBox3D box;

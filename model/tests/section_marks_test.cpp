@@ -170,8 +170,8 @@ TEST_F(SectionMarks, BoardsOnBothFacesAndReversedSingleFace) {
 }
 
 TEST(LevelNames, TwoStoreys) {
-    const TBuildInfoRec saved = gBuildInfo;
-    gBuildInfo.FloorCount = 2;
+    const TBuildInfoRec saved = OpenBuildInfo();
+    OpenBuildInfo().FloorCount = 2;
     const struct {
         Byte level;
         const char* number;
@@ -181,7 +181,7 @@ TEST(LevelNames, TwoStoreys) {
         EXPECT_EQ(LevelNumberText(c.level), c.number) << int(c.level);
         EXPECT_EQ(LevelDatumName(c.level), c.datum) << int(c.level);
     }
-    gBuildInfo = saved;
+    OpenBuildInfo() = saved;
 }
 
 class PlanSettingsFile : public ::testing::Test {

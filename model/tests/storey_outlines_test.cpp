@@ -76,7 +76,7 @@ TEST(StoreyOutline, LShapedHouseKeepsTheInnerCorner) {
 
 TEST(StoreyOutline, TwoStoreysWithSmallerUpperStorey) {
     TCalcHouse h;
-    gBuildInfo.FloorCount = 2;
+    OpenBuildInfo().FloorCount = 2;
     LShape(h, 1, 1, 2);
     // Upper storey over the left half only: 3640 x 7280.
     h.Ring({{0, 0}, {3640, 0}, {3640, 7280}, {0, 7280}}, 2, 2, 3);

@@ -161,17 +161,17 @@ TEST(StripPlates, ValidationDropsPlatesWhoseEndsNoLongerMeet) {
     AddBeam(*m, 2, {100000, 0}, {200000, 0});
     AddBeam(*m, 3, {100050, 0}, {100050, 90000});  // start 0.5 mm from the joint
     AddBeam(*m, 4, {300000, 0}, {400000, 0});
-    gTanzakuList.Clear();
-    AddPlate(gTanzakuList, 2000001, 1, 2000002, 0);  // meet
-    AddPlate(gTanzakuList, 2000003, 0, 2000001, 1);  // within the near distance
-    AddPlate(gTanzakuList, 2000001, 1, 2000004, 0);  // apart
-    AddPlate(gTanzakuList, 2000001, 1, 2000009, 0);  // member 2 gone
+    OpenTanzakuList().Clear();
+    AddPlate(OpenTanzakuList(), 2000001, 1, 2000002, 0);  // meet
+    AddPlate(OpenTanzakuList(), 2000003, 0, 2000001, 1);  // within the near distance
+    AddPlate(OpenTanzakuList(), 2000001, 1, 2000004, 0);  // apart
+    AddPlate(OpenTanzakuList(), 2000001, 1, 2000009, 0);  // member 2 gone
     ValidateStripPlates();
-    ASSERT_EQ(gTanzakuList.Count(), 2);
-    EXPECT_EQ(+gTanzakuList.GetItem(0).Member2, 2000002);
-    EXPECT_EQ(+gTanzakuList.GetItem(1).Member1, 2000003);
-    EXPECT_FALSE(gTanzakuList.GetItem(0).IsMarked());
-    gTanzakuList.Clear();
+    ASSERT_EQ(OpenTanzakuList().Count(), 2);
+    EXPECT_EQ(+OpenTanzakuList().GetItem(0).Member2, 2000002);
+    EXPECT_EQ(+OpenTanzakuList().GetItem(1).Member1, 2000003);
+    EXPECT_FALSE(OpenTanzakuList().GetItem(0).IsMarked());
+    OpenTanzakuList().Clear();
 }
 
 }  // namespace strip_plates_test

@@ -19,15 +19,15 @@ namespace {
 class VentilationBattens : public ::testing::Test {
 protected:
     void SetUp() override {
-        fInfo = gBuildInfo;
-        gBuildInfo.FloorCount = 1;
+        fInfo = OpenBuildInfo();
+        OpenBuildInfo().FloorCount = 1;
         M->LevelHeights = {0, 45000, 300000, 0, 0, 0, 0};
         Wall({0, 0}, {910000, 0});
         Wall({910000, 0}, {910000, 728000});
         Wall({910000, 728000}, {0, 728000});
         Wall({0, 728000}, {0, 0});
     }
-    void TearDown() override { gBuildInfo = fInfo; }
+    void TearDown() override { OpenBuildInfo() = fInfo; }
     void Wall(TPoint2D a, TPoint2D b) {
         const int32_t k = M->Walls.Append();
         TWallRec w = M->Walls[k];
@@ -130,7 +130,7 @@ TEST_F(VentilationBattens, RegenerationReplacesEveryItem) {
 // battens start one pitch above the storey's lowest face point (3455 mm);
 // counting from k = 0 there, k = 5 (5730 mm) is marked, the lowest is not.
 TEST_F(VentilationBattens, SecondStoreyMarksEveryFifthFromOnePitchUp) {
-    gBuildInfo.FloorCount = 2;
+    OpenBuildInfo().FloorCount = 2;
     M->LevelHeights = {0, 45000, 300000, 580000, 0, 0, 0};
     const int32_t n = M->Walls.Count();
     for (int32_t i = 1; i <= n; ++i) {

@@ -146,8 +146,8 @@ TEST_F(WallPanelLines, DoorOverASillWithTheProjectClearances) {
     ASSERT_FALSE(tmpl.empty());
     const std::string dir = tmpl;
     gDataDir = dir;
-    const TBuildInfoRec info = gBuildInfo;
-    gBuildInfo.Module = 91000;
+    const TBuildInfoRec info = OpenBuildInfo();
+    OpenBuildInfo().Module = 91000;
     {
         TMemIniFile work(dir + "/DataWork.ini");
         work.WriteString("パネル", "パネル工法", "A");
@@ -213,7 +213,7 @@ TEST_F(WallPanelLines, DoorOverASillWithTheProjectClearances) {
         EXPECT_EQ(verticals, c.verticals) << c.adjuster << c.sill;
         EXPECT_EQ(horizontals, c.horizontals) << c.adjuster << c.sill;
     }
-    gBuildInfo = info;
+    OpenBuildInfo() = info;
     DeleteFile(dir + "/PanelSet.ini");
     DeleteFile(dir + "/DataWork.ini");
     RemoveDir(dir);

@@ -14,6 +14,7 @@
 #include "machining/field_helpers.h"
 #include "model/access/grid_address_names.h"
 #include "model/services/edit_services.h"
+#include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "nc/OU006/ou006_writer.h"
 #include "nc/OU013/ou013_writer.h"
@@ -159,7 +160,7 @@ void TOU002Writer::PrepareNcOutput(TNCSet& Set) {
     const std::string code = b.GetItem(9);
     fHeader = {code.empty() ? "00000000" : code, "01", GetProjectName(), b.GetItem(0), b.GetItem(1), code,
                b.GetItem(2), "注文住宅"};
-    fStoreys = gBuildInfo.FloorCount;
+    fStoreys = fBuilding.Info.FloorCount;
     fSpecies = {"不明"};
     fGrades = {"不明"};
     fClassCounts.fill(0);

@@ -124,7 +124,7 @@ double RafterVolumeM3(double Length, double Width, double Height) {
 
 void BuildBuildingSummary(const BuildingModel& Building, TNCSet&, const std::string& ProjectCode, TStringList& Lines) {
     const BuildingModel& m = Building;
-    const int top = gBuildInfo.FloorCount + 1;
+    const int top = Building.Info.FloorCount + 1;
     std::unique_ptr<TNCSet> rafterSet;
     std::unique_ptr<TKakoData> kako;
     for (int s = 1; s <= top; ++s) {
@@ -152,7 +152,7 @@ void BuildBuildingSummary(const BuildingModel& Building, TNCSet&, const std::str
         // Half-module positions on the outline less the columns standing on it.
         {
             double total = 0;
-            const int half = DivTol(gBuildInfo.Module, 2, 1e-11);
+            const int half = DivTol(Building.Info.Module, 2, 1e-11);
             for (const auto& ring : outlines) {
                 const double L = RingLength(ring);
                 int c = 0;

@@ -19,6 +19,7 @@
 #include "core/text_helpers.h"
 #include "geometry/tolerance.h"
 #include "machining/kako_record.h"
+#include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "nc/common/kako_fields.h"
 #include "nc/common/nc_field_defaults.h"
@@ -137,8 +138,8 @@ int64_t PositionKey(double Pos) {
     return static_cast<int64_t>(r);
 }
 
-std::string FloorField(int Floor) {
-    return Floor == gBuildInfo.FloorCount + 1 ? std::string("R") : std::to_string(Floor);
+std::string FloorField(const BuildingModel& Building, int Floor) {
+    return Floor == Building.Info.FloorCount + 1 ? std::string("R") : std::to_string(Floor);
 }
 
 void SpeciesAndGrade(Integer Code, std::string& Species, std::string& Grade) {
@@ -256,7 +257,7 @@ void TOU003Writer::CollectPanel(const TKakoData& K) {
     const int number = StrToInt(Trim(K.Name));
     std::vector<std::string> f = {fProjectCode,
                                   standard ? "YB" : "YG",
-                                  FloorField(K.Floor),
+                                  FloorField(fBuilding, K.Floor),
                                   Serial(number),
                                   "0",
                                   "0000",
@@ -325,7 +326,7 @@ void TOU003Writer::CollectMember(const TKakoData& K, int Number) {
     }
     std::vector<std::string> f = {fProjectCode,
                                   MemberTypeCode(kind, K.TypeByte, variant),
-                                  FloorField(K.Floor),
+                                  FloorField(fBuilding, K.Floor),
                                   Serial(Number),
                                   "0",
                                   "0000",

@@ -62,7 +62,7 @@ struct TNCParam {
 
 // Pieces the kind-4 and kind-5 writers share.
 // The floor field: the storey number, "R" for the roof above the top storey.
-std::string FloorField(int Floor);
+std::string FloorField(const BuildingModel& Building, int Floor);
 // Species and grade of a material code, each cut to 2 bytes; empty without a master.
 void SpeciesAndGrade(Integer Code, std::string& Species, std::string& Grade);
 // The processing codes the machine takes (first line of its list); empty: none listed.

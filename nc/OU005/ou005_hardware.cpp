@@ -45,7 +45,7 @@ void TOU005Writer::BuildHardwareList(TNCSet&, TStringList& Lines) {
 
     const BuildingModel& m = fBuilding;
     std::vector<THardwareEntry> entries;
-    const int top = gBuildInfo.FloorCount + 1;
+    const int top = fBuilding.Info.FloorCount + 1;
     for (int s = 1; s <= top; ++s) {
         const std::string floor = s == top ? std::string("R") : std::to_string(s);
         std::vector<std::vector<TPoint2D>> rings;

@@ -293,7 +293,7 @@ void TOU005Writer::CollectPanel(const TKakoData& K) {
         return Zen(Address(g));
     };
     const int number = StrToInt(Trim(K.Name));
-    std::vector<std::string> f = {fProjectCode, standard ? "YB" : "YG", FloorField(K.Floor),
+    std::vector<std::string> f = {fProjectCode, standard ? "YB" : "YG", FloorField(fBuilding, K.Floor),
                                   Serial(number), "0", "0000", species, grade, Mm2(x2 - x1), Mm2(y2 - y1),
                                   Mm2(K.Height), side(3, uy1), side(1, uy2), side(0, ux2), side(2, ux1),
                                   address(3), address(4), address(1), address(2)};
@@ -340,7 +340,7 @@ void TOU005Writer::CollectBoard(const TKakoData& K) {
     const size_t dash = K.Name.find('-');
     std::vector<std::string> f = {fProjectCode,
                                   IsStandardBoard(outline, w, h) ? "NB" : "NG",
-                                  FloorField(K.Floor),
+                                  FloorField(fBuilding, K.Floor),
                                   Serial(0),
                                   dash == std::string::npos ? "" : K.Name.substr(0, dash),
                                   dash == std::string::npos ? K.Name : K.Name.substr(dash + 1),
@@ -421,7 +421,7 @@ void TOU005Writer::CollectMember(const TKakoData& K, int Number) {
     if (kind == kKakoSumigi || kind == kKakoTanigi || kind == kKakoTaru) f25 = "L";
     std::vector<std::string> f = {fProjectCode,
                                   MemberTypeCode(kind, K.TypeByte, variant),
-                                  FloorField(K.Floor),
+                                  FloorField(fBuilding, K.Floor),
                                   Serial(Number),
                                   "0",
                                   "0000",

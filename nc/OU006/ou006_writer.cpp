@@ -166,7 +166,7 @@ bool TOU006Writer::CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet
                                                  : "桁梁";
     const int storey = K.Floor;
     std::string kindText = kind == kKakoSill                     ? std::string("土台")
-                           : storey == gBuildInfo.FloorCount + 1 ? "小屋" + word
+                           : storey == fBuilding.Info.FloorCount + 1 ? "小屋" + word
                                                                  : ToZenkaku(std::to_string(storey)) + "階" + word;
     std::string name;
     if (gMastSet) name = gMastSet->GetSheet(0).GetNameOfCode(static_cast<double>(K.MasterCode));

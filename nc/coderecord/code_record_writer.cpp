@@ -16,6 +16,7 @@
 #include "geometry/tolerance.h"
 #include "machining/field_helpers.h"
 #include "machining/kako_record.h"
+#include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "nc/common/kako_fields.h"
 #include "nc/common/nc_text.h"
@@ -416,7 +417,7 @@ void TCodeRecordWriter::PrepareNcOutput(TNCSet& Set) {
     std::string code;
     ConcatPadded(0, 5, "0", "00000" + b.ReadItem(gDataDir, 9), code);
     fProjectCode = code;
-    AddNcLine(kLineProject, {gBuildInfo.FloorCount}, {fProjectCode, GetProjectName(), ""});
+    AddNcLine(kLineProject, {fBuilding.Info.FloorCount}, {fProjectCode, GetProjectName(), ""});
 }
 
 bool TCodeRecordWriter::CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet&, TKakoData& Kako, void*) {

@@ -30,7 +30,7 @@ protected:
         ForceDirectories(Debug());
         ForceDirectories(Metal());
         SetHouseCode("123");
-        gBuildInfo.FloorCount = 2;
+        OpenBuildInfo().FloorCount = 2;
         gMastSet = std::make_unique<TMastSet>();
         AddMasterRow(gMastSet->GetSheet(0), 7, "スギ?特一");
         AddMasterRow(gMastSet->GetSheet(0), 8, "ヒノキ?特一");
@@ -88,7 +88,7 @@ protected:
     TScopedGlobal<std::string> dataDir{gDataDir, folder.Path() + "テスト邸"};
     TScopedGlobal<std::string> debugDir{gDebugDir, folder.Path() + "debug/"};
     TScopedGlobal<std::string> metalPath{gMetalPath, folder.Path() + "metal"};
-    TScopedGlobal<TBuildInfoRec> buildInfo{gBuildInfo};
+    TScopedGlobal<TBuildInfoRec> buildInfo{OpenBuildInfo()};
     std::unique_ptr<TNCSet> set;
     TErrorEnvSet env;
 };

@@ -251,8 +251,8 @@ TEST_F(NcHolesFromTheModel, ADoubledBeamBoltReachesTheKind1AndKind12Files) {
     // Kind 3 drills it from the near side (face 2) at 1500 mm, 120 mm up,
     // through (1 mm).
     {
-        TScopedGlobal<TBuildInfoRec> info{gBuildInfo};
-        gBuildInfo.FloorCount = 2;
+        TScopedGlobal<TBuildInfoRec> info{OpenBuildInfo()};
+        OpenBuildInfo().FloorCount = 2;
         auto set3 = NcTestSettings(folder.Path(), 3, "シンクス");
         NumberFaceMarks(*set3->MachineIni);
         TOU002Writer w3{Model()};

@@ -48,7 +48,7 @@ protected:
         TBuilder b;
         b.SetItem(9, "B705");
         b.Save(Project());
-        gBuildInfo.FloorCount = 2;
+        OpenBuildInfo().FloorCount = 2;
     }
     std::string Project() const { return folder.Path() + "見本邸"; }
     std::string Temp() const { return folder.Path() + "tmp/"; }
@@ -59,7 +59,7 @@ protected:
     TScopedGlobal<std::string> dataDir{gDataDir, Project()};
     TScopedGlobal<std::string> tmpPath{gTmpPath, Temp()};
     TScopedGlobal<std::string> iniM{gIniMFile, std::string()};
-    TScopedGlobal<TBuildInfoRec> info{gBuildInfo};
+    TScopedGlobal<TBuildInfoRec> info{OpenBuildInfo()};
     TErrorEnvSet env;
 };
 

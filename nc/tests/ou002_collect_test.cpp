@@ -42,7 +42,7 @@ class OU002Collect : public ::testing::Test {
 protected:
     void SetUp() override {
         ForceDirectories(Out());
-        gBuildInfo.FloorCount = 2;
+        OpenBuildInfo().FloorCount = 2;
         NumberFaceMarks(*set->MachineIni);
     }
     std::string Out() const { return folder.Path() + "out/"; }
@@ -59,7 +59,7 @@ protected:
 
     TPrivateFolder folder{"nuperaku-ou002c-"};
     TScopedGlobal<std::string> dataDir{gDataDir, folder.Path()};
-    TScopedGlobal<TBuildInfoRec> info{gBuildInfo};
+    TScopedGlobal<TBuildInfoRec> info{OpenBuildInfo()};
     TScopedModel model;
     std::unique_ptr<TNCSet> set = Settings();
     TErrorEnvSet env;

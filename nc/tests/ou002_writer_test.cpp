@@ -34,7 +34,7 @@ class OU002Writer : public ::testing::Test {
 protected:
     void SetUp() override {
         ForceDirectories(Out());
-        gBuildInfo.FloorCount = 2;
+        OpenBuildInfo().FloorCount = 2;
         NumberFaceMarks(*set->MachineIni);
     }
     std::string Out() const { return folder.Path() + "out/"; }
@@ -44,7 +44,7 @@ protected:
 
     TPrivateFolder folder{"nuperaku-ou002-"};
     TScopedGlobal<std::string> dataDir{gDataDir, folder.Path()};
-    TScopedGlobal<TBuildInfoRec> info{gBuildInfo};
+    TScopedGlobal<TBuildInfoRec> info{OpenBuildInfo()};
     std::unique_ptr<TNCSet> set = Settings();
     TErrorEnvSet env;
 };

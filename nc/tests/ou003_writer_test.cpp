@@ -39,8 +39,8 @@ protected:
         SetHouseCode("abc123456");
         gMastSet = std::make_unique<TMastSet>();
         AddMasterRow(gMastSet->GetSheet(0), 7, "スギ?甲種");
-        gBuildInfo.FloorCount = 2;
-        gBuildInfo.Module = 91000;
+        OpenBuildInfo().FloorCount = 2;
+        OpenBuildInfo().Module = 91000;
     }
     void TearDown() override { gMastSet.reset(); }
 
@@ -75,7 +75,7 @@ protected:
     TScopedModel model;
     TScopedGlobal<std::string> dataDir{gDataDir, folder.Path()};
     TScopedGlobal<std::string> debugDir{gDebugDir, folder.Path() + "debug/"};
-    TScopedGlobal<TBuildInfoRec> info{gBuildInfo};
+    TScopedGlobal<TBuildInfoRec> info{OpenBuildInfo()};
     std::unique_ptr<TNCSet> set = Settings();
     std::unique_ptr<TNCSet> Settings() const {
         auto s = NcTestSettings(folder.Path(), 4);
@@ -449,7 +449,7 @@ protected:
 };
 
 TEST_F(OU003Summary, RectangleGivesHalfModulesAndLengthInEitherWinding) {
-    gBuildInfo.FloorCount = 1;
+    OpenBuildInfo().FloorCount = 1;
     // 9100 x 7280 mm with eight columns on its edges, one inside.
     for (const TPoint2D& p : {TPoint2D{0, 0}, TPoint2D{910000, 0}, TPoint2D{910000, 728000}, TPoint2D{0, 728000},
                               TPoint2D{455000, 0}, TPoint2D{910000, 364000}, TPoint2D{455000, 728000},
@@ -464,7 +464,7 @@ TEST_F(OU003Summary, RectangleGivesHalfModulesAndLengthInEitherWinding) {
 }
 
 TEST_F(OU003Summary, OpeningsOnTheOutlineAndInside) {
-    gBuildInfo.FloorCount = 1;
+    OpenBuildInfo().FloorCount = 1;
     TScopedGlobal<std::unique_ptr<TList_MastGeneral>> open{gMastOpen, std::make_unique<TList_MastGeneral>()};
     gMastOpen->NextCode = 4;
     TMastGeneral g;
@@ -494,7 +494,7 @@ TEST(OU003Corners, ReentrantCornersInBothWindings) {
 }
 
 TEST_F(OU003Summary, LOutlineOnTheSecondFloorAndTheRoofLevel) {
-    gBuildInfo.FloorCount = 1;
+    OpenBuildInfo().FloorCount = 1;
     AddOutline({{0, 0}, {200000, 0}, {200000, 100000}, {100000, 100000}, {100000, 200000}, {0, 200000}}, 2);
     EXPECT_EQ(Summary(), "ABC12345,GM,R,,17\r\nABC12345,IC,R,,1\r\nABC12345,GI,R,,8000\r\n");
 }
@@ -505,7 +505,7 @@ TEST_F(OU003Summary, RafterVolumeAndAmountTexts) {
 }
 
 TEST_F(OU003Summary, WallsOfTypeFourAndManyNamesOnOneFloor) {
-    gBuildInfo.FloorCount = 1;
+    OpenBuildInfo().FloorCount = 1;
     TScopedGlobal<std::unique_ptr<TList_MastGeneral>> walls{gMastWall, std::make_unique<TList_MastGeneral>()};
     gMastWall->NextCode = 1;
     // More names than the format's table of 100 holds: the table grows.

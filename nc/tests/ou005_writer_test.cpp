@@ -57,7 +57,7 @@ protected:
         b.Save(folder.Path());
         gMastSet = std::make_unique<TMastSet>();
         AddMasterRow(gMastSet->GetSheet(0), 7, "スギ?甲種");
-        gBuildInfo.FloorCount = 2;
+        OpenBuildInfo().FloorCount = 2;
         gMastColmMetal = std::make_unique<TList_MetalData>();
         gMastBeamMetal = std::make_unique<TList_MetalData>();
         gMastMetal = std::make_unique<TList_MastGeneral>();
@@ -101,7 +101,7 @@ protected:
     TScopedGlobal<std::string> dataDir{gDataDir, folder.Path()};
     TScopedGlobal<std::string> iniFile{gIniFile, folder.Path() + "環境.ini"};
     TScopedGlobal<std::string> debugDir{gDebugDir, folder.Path() + "debug/"};
-    TScopedGlobal<TBuildInfoRec> info{gBuildInfo};
+    TScopedGlobal<TBuildInfoRec> info{OpenBuildInfo()};
     std::unique_ptr<TNCSet> set = Settings();
     std::unique_ptr<TNCSet> Settings() const {
         auto s = NcTestSettings(folder.Path(), 5);
@@ -316,8 +316,8 @@ TEST_F(OU005Writer, StudNotchesOfABraceThePlywoodAndARail) {
 // face, the brace's and the plywood's, is the stud's right.
 TEST_F(OU005Writer, StudNotchesOfABracedWallOnPlywoodComeFromMachining) {
     Pass("QK21,QE71,QE81,QE91");
-    gBuildInfo.FloorCount = 2;
-    gBuildInfo.BL = {0, 0, 240000, 240000, 0, 0, 0};
+    OpenBuildInfo().FloorCount = 2;
+    OpenBuildInfo().BL = {0, 0, 240000, 240000, 0, 0, 0};
     DeriveBuildingLevels();
     TNCEnvIni& e = *set->EnvIni;
     e.StudBraceNotch = 1;

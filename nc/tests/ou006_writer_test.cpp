@@ -43,7 +43,7 @@ protected:
     void SetUp() override {
         ForceDirectories(Project());
         ForceDirectories(Temp());
-        gBuildInfo.FloorCount = 2;
+        OpenBuildInfo().FloorCount = 2;
         TStringList& c = set->MachineIni->BantukeCodeList;
         c.Clear();
         for (const char* l : {"　,8140,8141", "Ｆ,8265,8266", "１,8250,8251", "０,824F,824E", "Ｈ,8267,8268",
@@ -78,7 +78,7 @@ protected:
     TScopedGlobal<std::string> dataDir{gDataDir, Project()};
     TScopedGlobal<std::string> tmpPath{gTmpPath, Temp()};
     TScopedGlobal<std::string> iniM{gIniMFile, std::string()};
-    TScopedGlobal<TBuildInfoRec> info{gBuildInfo};
+    TScopedGlobal<TBuildInfoRec> info{OpenBuildInfo()};
     std::unique_ptr<TNCSet> set = Settings();
     TErrorEnvSet env;
 };

@@ -210,11 +210,11 @@ class LoadBuildingInfoTest : public ::testing::Test {
 protected:
     void SetUp() override {
         savedDir = gDataDir;
-        savedInfo = gBuildInfo;
+        savedInfo = OpenBuildInfo();
     }
     void TearDown() override {
         gDataDir = savedDir;
-        gBuildInfo = savedInfo;
+        OpenBuildInfo() = savedInfo;
     }
     void SetLevels(double v) {
         for (auto& l : m->LevelHeights) l = v;
@@ -232,22 +232,22 @@ TEST_F(LoadBuildingInfoTest, ReadsTheOpenProjectAndDerivesLevels) {
     gDataDir = project.Dir();
     SetLevels(-1);
     EXPECT_TRUE(LoadBuildingInfo());
-    EXPECT_EQ(gBuildInfo, TwoStoreys());
+    EXPECT_EQ(OpenBuildInfo(), TwoStoreys());
     const double expected[7] = {0, 40000, 330000, 610000, 610000, 610000, 610000};
     for (int i = 0; i <= 6; ++i) EXPECT_DOUBLE_EQ(m->LevelHeight(i), expected[i]) << i;
-    EXPECT_DOUBLE_EQ(gFloorLevel[2], 360000);
-    EXPECT_DOUBLE_EQ(gFloorLevel[6], 610000);
+    EXPECT_DOUBLE_EQ(OpenFloorLevels()[2], 360000);
+    EXPECT_DOUBLE_EQ(OpenFloorLevels()[6], 610000);
 }
 
 TEST_F(LoadBuildingInfoTest, WithoutAFileTheDefaultsStayAndLevelsAreKept) {
     gDataDir = project.Dir();
-    gBuildInfo = Sentinel();
+    OpenBuildInfo() = Sentinel();
     SetLevels(-1);
     EXPECT_FALSE(LoadBuildingInfo());
     TBuildInfoRec defaults;
     defaults.Module = 91000;
     defaults.FloorCount = 1;
-    EXPECT_EQ(gBuildInfo, defaults);
+    EXPECT_EQ(OpenBuildInfo(), defaults);
     EXPECT_DOUBLE_EQ(m->LevelHeight(3), -1) << "levels not recomputed";
     gDataDir.clear();
     EXPECT_FALSE(LoadBuildingInfo());
@@ -261,7 +261,7 @@ TEST_F(LoadBuildingInfoTest, ABrokenFileAnswersFailureWithUsableDefaults) {
     EXPECT_FALSE(LoadBuildingInfo());
     EXPECT_EQ(ScriptedDialogs().LastText(),
               "物件情報ファイルが開けません\n" + project.Dir() + "/BUILD.DAT\n階数が1～5の範囲にありません");
-    EXPECT_EQ(gBuildInfo.FloorCount, 1);
-    EXPECT_DOUBLE_EQ(gBuildInfo.Module, 91000);
+    EXPECT_EQ(OpenBuildInfo().FloorCount, 1);
+    EXPECT_DOUBLE_EQ(OpenBuildInfo().Module, 91000);
     for (int i = 0; i <= 6; ++i) EXPECT_DOUBLE_EQ(m->LevelHeight(i), 0) << i;
 }

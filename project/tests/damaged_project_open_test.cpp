@@ -32,9 +32,9 @@ protected:
         gDataDir = fRoot.Path() + "物件A";
         gIniFile = gDataDir + "/環境.ini";
         ASSERT_TRUE(ForceDirectories(gDataDir));
-        gBuildInfo = TBuildInfoRec{};
-        gBuildInfo.Module = 91000;
-        gBuildInfo.FloorCount = 2;
+        OpenBuildInfo() = TBuildInfoRec{};
+        OpenBuildInfo().Module = 91000;
+        OpenBuildInfo().FloorCount = 2;
         ClearProjectLoadState();
         ScriptedDialogs().Reset();
         TColmRec c{};
@@ -64,7 +64,7 @@ protected:
     TPrivateFolder fRoot{"nuperaku-damaged-open-"};
     TScopedModel fModel;
     TScopedGlobal<std::string> fDataDir{gDataDir}, fIniFile{gIniFile};
-    TScopedGlobal<TBuildInfoRec> fInfo{gBuildInfo};
+    TScopedGlobal<TBuildInfoRec> fInfo{OpenBuildInfo()};
 };
 
 // Three of the seven lines (a hang-free 42 bytes): the open says which file

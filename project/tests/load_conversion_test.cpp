@@ -310,8 +310,8 @@ TEST_F(Conversion, ReferencePositions) {
 }
 
 TEST_F(Conversion, RoomLevelsBelow10085) {
-    TScopedGlobal<decltype(gFloorLevel)> levels(gFloorLevel);
-    gFloorLevel = {0, 50000, 330000, 0, 0, 0, 0};
+    TScopedGlobal<decltype(OpenFloorLevels())> levels(OpenFloorLevels());
+    OpenFloorLevels() = {0, 50000, 330000, 0, 0, 0, 0};
     model->LevelHeights = {0, 45000, 320000, 0, 0, 0, 0};
     TRoomRec r{};
     r.Floor = 2;

@@ -187,12 +187,12 @@ TEST_F(NewProject, MissingSettingsFilesAreMade) {
 // The first plan file of a new project already holds its floors: one
 // level record per storey and the roof level, read back without any repair.
 TEST_F(NewProject, TheFirstPlanFileHoldsTheFloorsOfTheBuilding) {
-    const TBuildInfoRec kept = gBuildInfo;
+    const TBuildInfoRec kept = OpenBuildInfo();
     for (Byte storeys : {1, 2, 3}) {
         SCOPED_TRACE(+storeys);
         gDataDir = gDataPath + "階" + std::to_string(storeys);
         ForceDirectories(gDataDir);
-        gBuildInfo.FloorCount = storeys;
+        OpenBuildInfo().FloorCount = storeys;
         EnsureProjectIniFiles();
         ASSERT_TRUE(PlanDataExists(gDataDir));
 
@@ -206,7 +206,7 @@ TEST_F(NewProject, TheFirstPlanFileHoldsTheFloorsOfTheBuilding) {
         EXPECT_EQ(read->Grids[storeys + 1].Name.str(), "１階");
         EXPECT_EQ(+read->Grids[storeys].Floor, 2);
     }
-    gBuildInfo = kept;
+    OpenBuildInfo() = kept;
 }
 
 TEST_F(NewProject, LastModifiedIsTheNewestProjectFile) {

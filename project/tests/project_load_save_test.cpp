@@ -45,8 +45,8 @@ protected:
         gDataDir = gDataPath + "物件A";
         gDataTmp.clear();
         gIniFile = gDataDir + "/環境.ini";
-        gBuildInfo = TBuildInfoRec{};
-        gBuildInfo.Module = 91000;
+        OpenBuildInfo() = TBuildInfoRec{};
+        OpenBuildInfo().Module = 91000;
         ClearProjectLoadState();
 
         ScriptedDialogs().Reset();
@@ -304,7 +304,7 @@ TEST_F(ProjectFolders, ALoadedProjectGetsTheLevelRecordsOfItsStoreys) {
         SCOPED_TRACE(c.what);
         ScriptedDialogs().Reset();
         DeleteFile(gDataDir + "/PlanData.prs");
-        gBuildInfo.FloorCount = 0;
+        OpenBuildInfo().FloorCount = 0;
         if (std::string(c.what) != "no plan file") {
             TScopedModel saved;
             FillModel(*saved);
@@ -315,7 +315,7 @@ TEST_F(ProjectFolders, ALoadedProjectGetsTheLevelRecordsOfItsStoreys) {
         if (std::string(c.what) == "damaged plan")
             Write(gDataDir + "/PlanData.prs", Read(gDataDir + "/PlanData.prs").substr(0, 100));
 
-        gBuildInfo.FloorCount = c.storeys;
+        OpenBuildInfo().FloorCount = c.storeys;
         TScopedModel loaded;
         TStringList renumbered;
         LoadProjectData(renumbered);
@@ -326,7 +326,7 @@ TEST_F(ProjectFolders, ALoadedProjectGetsTheLevelRecordsOfItsStoreys) {
             EXPECT_EQ(+loaded->Grids[i].Floor, c.storeys + 2 - i) << i;
         }
     }
-    gBuildInfo.FloorCount = 0;
+    OpenBuildInfo().FloorCount = 0;
 }
 
 TEST_F(ProjectFolders, SavingReportsAnyFileThatFailed) {

@@ -63,8 +63,8 @@ class RoofDataFile : public ::testing::Test {
 protected:
     TScopedModel model;
     void SetUp() override {
-        gBuildInfo = TBuildInfoRec{};
-        gBuildInfo.Module = 91000;
+        OpenBuildInfo() = TBuildInfoRec{};
+        OpenBuildInfo().Module = 91000;
 
     }
 

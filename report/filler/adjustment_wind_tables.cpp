@@ -17,7 +17,7 @@
 
 namespace {
 
-int StoreyCount() { return gBuildInfo.FloorCount; }
+int StoreyCount(const TReportFillContext& C) { return C.Building->Info.FloorCount; }
 
 uint8_t EndFloor(const BuildingModel& Building, int32_t Member) {
     TBuzaiInfoRec info{};
@@ -37,7 +37,7 @@ void FillLoadAdjustmentRows(TStatement_Work& Work, const TReportFillContext& Con
     if (!Context.KeisanMain) return;
     const TKeisanMain& m = *Context.KeisanMain;
     const auto& lists = Context.Building->Lists;
-    for (int s = StoreyCount() + 1; s >= 1; --s) {
+    for (int s = StoreyCount(Context) + 1; s >= 1; --s) {
         for (int i = 0; i < lists.AdjstFace.Count(); ++i) {
             const TAdjstFace& a = lists.AdjstFace.GetItem(i);
             if (a.Storey != s) continue;
@@ -70,7 +70,7 @@ void FillLoadAdjustmentRows(TStatement_Work& Work, const TReportFillContext& Con
 void FillWindCoefficientRows(TStatement_Work& Work, const TReportFillContext& Context) {
     if (!Context.KeisanMain) return;
     const TKeisanWindCa& w = Context.KeisanMain->Wind;
-    const int n = StoreyCount();
+    const int n = StoreyCount(Context);
     const auto roof = static_cast<uint8_t>(n + 1);
     const double roofForce = w.VelocityPressure * w.RoofCf;
     Work.Katei.AddRow(roof, {-1, -1, -1, -1}, {"-", "-", ""}, {1, 1, 0}, 1,

@@ -10,6 +10,7 @@
 #include "core/project_settings.h"
 #include "geometry/tolerance.h"
 #include "model/access/member_info.h"
+#include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "report/filler/member_check_rules.h"
 #include "report/filler/member_sorts.h"
@@ -41,10 +42,10 @@ bool WallFound(const TKeisanMain& Main, int32_t Id, double& Length) {
     return at > -1;
 }
 
-void WallValues(const TBucklingRow& R, uint8_t LowerStorey, TFlags& F, TValues& V) {
+void WallValues(const BuildingModel& Building, const TBucklingRow& R, uint8_t LowerStorey, TFlags& F, TValues& V) {
     const TDSanteiZakutuData& d = R.Data();
     const size_t level = static_cast<size_t>(LowerStorey) + 1;
-    if (level < gBuildInfo.FL.size()) Put(V, 1, gBuildInfo.FL[level] / 100);
+    if (level < Building.Info.FL.size()) Put(V, 1, Building.Info.FL[level] / 100);
     double minusLength = 0, plusLength = 0;
     const bool minus = WallFound(R.Main, d.WallMinus, minusLength), plus = WallFound(R.Main, d.WallPlus, plusLength);
     Put(V, 2, minusLength), Put(V, 3, plusLength);
@@ -118,7 +119,7 @@ void FillColumnBucklingRows(TStatement_Work& Work, const TReportFillContext& Con
                             Put(v, 1, row.Entry.DeadLoadG), Put(v, 2, row.Entry.BeamLiveLoadP);
                             Put(v, 3, row.Entry.SnowLoadS);
                             break;
-                        case 142: WallValues(row, lower, f, v); break;
+                        case 142: WallValues(*Context.Building, row, lower, f, v); break;
                         case 143: {
                             const TDSanteiZakutuData& w = row.Data();
                             if (!w.HasWindPressure) continue;

@@ -19,7 +19,7 @@ constexpr int cFoot = 0, cHead = 1;
 // The N-value results in column order of the tables.
 constexpr int cColumnOrderMode = 2;
 
-int StoreyCount() { return gBuildInfo.FloorCount; }
+int StoreyCount(const TReportFillContext& C) { return C.Building->Info.FloorCount; }
 
 std::vector<int> ColumnOrder(const BuildingModel& Building, const TList_KeisanNValue& List) {
     std::vector<int> index(static_cast<size_t>(List.Count()));
@@ -138,7 +138,7 @@ void FillNValueJointRows(TStatement_Work& Work, const TReportFillContext& Contex
     if (!Context.KeisanMain) return;
     const TList_KeisanNValue& list = Context.KeisanMain->NValues;
     const std::vector<int> order = ColumnOrder(*Context.Building, list);
-    for (int s = StoreyCount(); s >= 1; --s)
+    for (int s = StoreyCount(Context); s >= 1; --s)
         for (const int k : order) {
             const TKeisanNValue& n = *list.GetItem(k);
             for (int d = 0; d < n.Storeys.Count(); ++d) {
@@ -154,7 +154,7 @@ void FillPerformanceWallRows(TStatement_Work& Work, const TReportFillContext& Co
     if (!Context.KeisanMain) return;
     const TKeisanMain& main = *Context.KeisanMain;
     const TKeisanWallCompEffic& e = main.WallCompEffic;
-    for (int s = StoreyCount(); s >= 1; --s) {
+    for (int s = StoreyCount(Context); s >= 1; --s) {
         const TKeisanWallCompEfficData& d = *e.GetStoreyData(s);
         const auto floor = static_cast<uint8_t>(s);
         if (Context.TableKind == kTablePerformanceFloorAreas) {

@@ -22,7 +22,7 @@ constexpr int32_t cRoofFaceBase = 18000000, cRoomBase = 30000000, cPerimeterBase
 // Perimeter regions of horizontal braces.
 constexpr uint8_t cBraceRegionKind = 5;
 
-int StoreyCount() { return gBuildInfo.FloorCount; }
+int StoreyCount(const TReportFillContext& C) { return C.Building->Info.FloorCount; }
 
 uint8_t OkFlag(uint8_t Ok) { return Ok ? 1 : 2; }
 
@@ -72,7 +72,7 @@ public:
     TWalker(TStatement_Work& Work, const TReportFillContext& C) : fWork(Work), fC(C), fMain(*C.KeisanMain) {}
 
     void Run() {
-        for (int s = StoreyCount(); s >= 1; --s) {
+        for (int s = StoreyCount(fC); s >= 1; --s) {
             const TKeisanFlplPowerData& d = *fMain.FlplPower.GetStoreyData(s);
             for (const bool x : {true, false}) {
                 const TKeisanFlplPowerXY& part = x ? d.DirX : d.DirY;

@@ -22,7 +22,7 @@ constexpr int cOrderMode = 2;
 constexpr int32_t cBeamBase = 2000000, cWallBase = 19000000, cKindStep = 1000000;
 constexpr const char* cHardwareTexts[cAuxHardwareGroups] = {"羽子板×", "短冊金物×", "片引き×", "両引き×"};
 
-int StoreyCount() { return gBuildInfo.FloorCount; }
+int StoreyCount(const TReportFillContext& C) { return C.Building->Info.FloorCount; }
 
 uint8_t OkFlag(uint8_t Ok) { return Ok ? 1 : 2; }
 
@@ -92,7 +92,7 @@ void FillGirthJointRows(TStatement_Work& Work, const TReportFillContext& Context
     const TList_KeisanColmSide& list = Context.KeisanMain->ColmSides;
     std::vector<int> order(static_cast<size_t>(list.Count()));
     SortColumnSideJoints(*Context.Building, list, cOrderMode, order);
-    for (int s = StoreyCount(); s >= 1; --s)
+    for (int s = StoreyCount(Context); s >= 1; --s)
         for (const int k : order) {
             const TKeisanColmSide& c = *list.GetItem(k);
             const TPoint2D column = ColumnPosition(*Context.Building, c.ColumnIndex).value_or(TPoint2D{0, 0});
@@ -121,7 +121,7 @@ void FillPerimeterJointRows(TStatement_Work& Work, const TReportFillContext& Con
     std::vector<int> order(static_cast<size_t>(list.Count()));
     const BuildingModel& m = *Context.Building;
     SortPerimeterJoints(m, list, cOrderMode, order);
-    for (int s = StoreyCount(); s >= 1; --s) {
+    for (int s = StoreyCount(Context); s >= 1; --s) {
         const TKeisanFlplPowerData& power = *main.FlplPower.GetStoreyData(s);
         for (const int k : order) {
             const TKeisanOutBeamEdge& e = *list.GetItem(k);

@@ -102,7 +102,7 @@ void FillHorizontalJointHardware(TStatement_Work& Work, const TReportFillContext
                             end->AuxHardware, end->JointRatio);
         }
     } else {
-        const int storeys = std::min<int>(gBuildInfo.FloorCount, TKeisanFlplPower::cStoreys);
+        const int storeys = std::min<int>(Context.Building->Info.FloorCount, TKeisanFlplPower::cStoreys);
         for (int s = 1; s <= storeys; ++s) {
             const TKeisanFlplPowerData& data = *main.FlplPower.GetStoreyData(s);
             for (const TKeisanFlplPowerXY* part : {&data.DirX, &data.DirY})

@@ -3,6 +3,7 @@
 #include "calc/results/keisan_main.h"
 #include "core/numeric_helpers.h"
 #include "model/access/member_info.h"
+#include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "report/filler/index_sorts.h"
 #include "report/filler/table_filler.h"
@@ -21,8 +22,8 @@ int THorizontalForceRow::Add(const BuildingModel& Building, TStatement_Work& Wor
     return Work.Suihei82.AddRow(Building, Texts, P1, P2, P3, P4, PosStyle, Flags[12], Flags[13], Ints, f, Values);
 }
 
-int ResultStoreyCount() {
-    const int n = gBuildInfo.FloorCount;
+int ResultStoreyCount(const BuildingModel& Building) {
+    const int n = Building.Info.FloorCount;
     return n < 1 ? 0 : n > 5 ? 5 : n;
 }
 

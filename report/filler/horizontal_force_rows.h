@@ -62,7 +62,7 @@ struct THorizontalForceRow {
 inline uint8_t VerdictCode(bool Ok) { return Ok ? 1 : 2; }
 inline uint8_t StoredVerdictCode(uint8_t Stored) { return VerdictCode(Stored != 0); }
 // The building's storey count as far as the results hold storeys (0..5).
-int ResultStoreyCount();
+int ResultStoreyCount(const BuildingModel& Building);
 // The plan point of a member (a column's position) by its address.
 TPoint2D MemberPlanPoint(const BuildingModel& Building, int32_t OfsIndex);
 inline uint8_t B01(bool V) { return V ? 1 : 0; }

@@ -194,7 +194,7 @@ void FillBorderBeamShearRows(TStatement_Work& Work, const TReportFillContext& Co
         t.Dir == 0 ? Context.KeisanMain->BorderBeamQ.DirX.Frames : Context.KeisanMain->BorderBeamQ.DirY.Frames;
     std::vector<int> order(static_cast<size_t>(axes.Count()));
     SortBorderBeamAxes(axes, t.Dir == 1, order);
-    const int n = ResultStoreyCount();
+    const int n = ResultStoreyCount(*Context.Building);
     const int s = t.Sense;
     auto pmOf = [s](const TBorderBeamQJikuData& D) -> const TBorderBeamQJikuDataPM& { return s == 0 ? *D.Plus : *D.Minus; };
     auto wallPm = [s](const TBorderBeamQJikuWall& W) -> const TBorderBeamQJikuWallPM& { return s == 0 ? *W.Plus : *W.Minus; };

@@ -20,7 +20,7 @@
 #include "platform/sysutils.h"
 #include "report/filler/row_helpers.h"
 
-int ReportStoreyCount() { return gBuildInfo.FloorCount; }
+int ReportStoreyCount() { return OpenBuildInfo().FloorCount; }
 
 std::string ReportStoreyText(int Storey, const char* Suffix) {
     return (Storey == ReportStoreyCount() + 1 ? std::string("R") : IntToStr(Storey)) + Suffix;

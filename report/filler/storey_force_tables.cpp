@@ -79,7 +79,7 @@ void FillLineTable(TStatement_Work& Work, const TReportFillContext& Context, boo
         sum.Value(4) = e.GetWindForce(s);
         sum.Value(5) = e.GetWind1stMoment(s);
         cum.Text(1) = "階累積";
-        for (int k = t.Storey; k <= ResultStoreyCount(); ++k) {
+        for (int k = t.Storey; k <= ResultStoreyCount(*Context.Building); ++k) {
             const TKeisanEccentData& above = StoreyData(main, k, t.Dir);
             cum.Value(2) += above.GetVertElevArea(s);
             cum.Value(3) += above.GetSlopeElevArea(s);
@@ -125,7 +125,7 @@ void FillAiDistributionRows(TStatement_Work& Work, const TReportFillContext& Con
         R.Value(7) = main.Ai.GetPi(Index);
         R.Value(8) = main.Ai.GetCiDash(Index);
     };
-    for (int s = ResultStoreyCount(); s >= 1; --s) {
+    for (int s = ResultStoreyCount(*Context.Building); s >= 1; --s) {
         const TKeisanEccentData& e = *main.Eccent.GetDataY(s);
         THorizontalForceRow r = StoreyRow();
         r.Text(1) = (rc ? std::string("木造") : std::string()) + std::to_string(s);

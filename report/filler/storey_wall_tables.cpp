@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calc/results/keisan_main.h"
+#include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "report/filler/table_filler.h"
 #include "report/tables/report_work.h"
@@ -12,7 +13,7 @@ namespace {
 
 constexpr const char* cGradeNames[3] = {"××", "○", "◎"};
 
-int StoreyCount() { return gBuildInfo.FloorCount; }
+int StoreyCount(const TReportFillContext& C) { return C.Building->Info.FloorCount; }
 
 std::string GradeName(uint8_t Grade) { return Grade < std::size(cGradeNames) ? cGradeNames[Grade] : ""; }
 
@@ -37,7 +38,7 @@ void AddLine(const BuildingModel& Building, TStatement_Work& Work, int Storey, c
 
 void FillStoreyWallSummary(TStatement_Work& Work, const TReportFillContext& Context) {
     if (!Context.KeisanMain) return;
-    for (int s = StoreyCount(); s >= 1; --s) {
+    for (int s = StoreyCount(Context); s >= 1; --s) {
         const TKeisanWallCompEfficData& d = *Context.KeisanMain->WallCompEffic.GetStoreyData(s);
         for (const bool x : {true, false}) {
             const TKeisanWallCompEfficXY& p = x ? d.DirX : d.DirY;
@@ -57,7 +58,7 @@ void FillStoreyWallSummary(TStatement_Work& Work, const TReportFillContext& Cont
 void FillBearingWallLines(TStatement_Work& Work, const TReportFillContext& Context) {
     if (!Context.KeisanMain) return;
     const TKeisanWallLine& lines = Context.KeisanMain->WallLine;
-    for (int s = StoreyCount(); s >= 1; --s) {
+    for (int s = StoreyCount(Context); s >= 1; --s) {
         const TList_KeisanWallLineData& x = *lines.GetListX(s);
         for (int j = x.Count() - 1; j >= 0; --j) AddLine(*Context.Building, Work, s, *x.GetItem(j), j, true);
         const TList_KeisanWallLineData& y = *lines.GetListY(s);

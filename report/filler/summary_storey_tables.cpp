@@ -7,6 +7,7 @@
 #include "core/project_settings.h"
 #include "core/numeric_helpers.h"
 #include "geometry/tolerance.h"
+#include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "platform/sysutils.h"
 #include "report/filler/table_filler.h"
@@ -34,7 +35,7 @@ bool MixedFirstStorey(const TReportFillContext& C) { return C.DataWork && C.Data
 double RcWeight(const TReportFillContext& C) {
     return C.DataWork ? static_cast<double>(C.DataWork->Kouzou.RCWeight) : 200000.0;
 }
-int Storeys() { return gBuildInfo.FloorCount; }
+int Storeys(const TReportFillContext& C) { return C.Building->Info.FloorCount; }
 
 std::string StoreyLabel(const TReportFillContext& C, int S) {
     return MixedFirstStorey(C) ? "木造" + IntToStr(S) : IntToStr(S);
@@ -44,10 +45,10 @@ void Add(TStatement_Work& Work, const TRowTexts<9>& T, const TRowFlags<9>& F) { 
 
 // Direction X then Y, storeys from the top down; Row adds the rows of one
 // storey, told whether it is the direction's first.
-void EachDirectionStorey(const std::function<void(bool X, int S, bool First)>& Row) {
+void EachDirectionStorey(const TReportFillContext& C, const std::function<void(bool X, int S, bool First)>& Row) {
     for (const bool x : {true, false}) {
         bool first = true;
-        for (int s = Storeys(); s >= 1; --s) {
+        for (int s = Storeys(C); s >= 1; --s) {
             Row(x, s, first);
             first = false;
         }
@@ -91,11 +92,11 @@ void FillSummarySeismicForces(TStatement_Work& Work, const TReportFillContext& C
              c.KN(m.Ai.GetQi(S))},
             {1, 1, 1, 1, 1, 1, 1, 1, 1});
     };
-    for (int s = Storeys(); s >= 1; --s) {
+    for (int s = Storeys(Context); s >= 1; --s) {
         const TKeisanEccentData& d = *m.Eccent.GetDataX(s);
         row(s, StoreyLabel(Context, s), d.SeismicWeight, d.CumSeismicWeight);
     }
-    if (mixed && Storeys() >= 1) {
+    if (mixed && Storeys(Context) >= 1) {
         const double rc = RcWeight(Context);
         row(0, "RC1", rc, m.Eccent.GetDataX(1)->CumSeismicWeight + rc);
     }
@@ -105,7 +106,7 @@ void FillSummaryStoreyShear(TStatement_Work& Work, const TReportFillContext& Con
     if (!Context.KeisanMain) return;
     const TKeisanMain& m = *Context.KeisanMain;
     const TCells c{m};
-    EachDirectionStorey([&](bool x, int s, bool first) {
+    EachDirectionStorey(Context, [&](bool x, int s, bool first) {
         const TKeisanEccentData& d = *Eccent(m, x, s);
         SenseRows(Work, Context, x, s, first, [&](int k, TRowTexts<9>& t) {
             t[3] = c.KN(d.GetLineV(k));
@@ -122,7 +123,7 @@ void FillSummaryWallQuantities(TStatement_Work& Work, const TReportFillContext& 
     const TKeisanMain& m = *Context.KeisanMain;
     const TCells c{m};
     const TKeisanWallComp& w = m.WallComp;
-    EachDirectionStorey([&](bool x, int s, bool first) {
+    EachDirectionStorey(Context, [&](bool x, int s, bool first) {
         const double seismic = x ? w.GetSeismicRatioX(s) : w.GetSeismicRatioY(s);
         const double wind = x ? w.GetWindRatioX(s) : w.GetWindRatioY(s);
         // The governing ratio: the smaller of the two.
@@ -141,7 +142,7 @@ void FillSummaryBalance(TStatement_Work& Work, const TReportFillContext& Context
     const TKeisanMain& m = *Context.KeisanMain;
     const TCells c{m};
     static const char* const cSides[2] = {"＋側", "－側"};
-    EachDirectionStorey([&](bool x, int s, bool first) {
+    EachDirectionStorey(Context, [&](bool x, int s, bool first) {
         const TKeisanBalanceXY& b = *(x ? m.Balance.GetBalanceX(s) : m.Balance.GetBalanceY(s));
         SenseRows(
             Work, Context, x, s, first,
@@ -161,7 +162,7 @@ void FillSummaryEccentricity(TStatement_Work& Work, const TReportFillContext& Co
     const TKeisanMain& m = *Context.KeisanMain;
     const TCells c{m};
     const bool withFe = Context.TableKind == kTableSummaryEccentricityAgain;
-    EachDirectionStorey([&](bool x, int s, bool first) {
+    EachDirectionStorey(Context, [&](bool x, int s, bool first) {
         const TKeisanEccentData& d = *Eccent(m, x, s);
         SenseRows(
             Work, Context, x, s, first,
@@ -181,9 +182,9 @@ void FillSummaryDrift(TStatement_Work& Work, const TReportFillContext& Context) 
     if (!Context.KeisanMain) return;
     const TKeisanMain& m = *Context.KeisanMain;
     const TCells c{m};
-    EachDirectionStorey([&](bool x, int s, bool first) {
+    EachDirectionStorey(Context, [&](bool x, int s, bool first) {
         const TKeisanEccentData& d = *Eccent(m, x, s);
-        const double height = Div100(gBuildInfo.BL[static_cast<size_t>(s) + 1]);
+        const double height = Div100(Context.Building->Info.BL[static_cast<size_t>(s) + 1]);
         SenseRows(
             Work, Context, x, s, first,
             [&](int k, TRowTexts<9>& t) {

@@ -5,6 +5,7 @@
 
 #include "calc/results/keisan_main.h"
 #include "core/numeric_helpers.h"
+#include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "report/filler/horizontal_force_rows.h"
 #include "report/filler/index_sorts.h"
@@ -26,7 +27,9 @@ THorizontalForceRow LineRow(const TKeisanStreetData& L, int Dir) {
     return r;
 }
 
-double StoreyHeight(int K) { return K + 1 <= 6 ? Div100(gBuildInfo.BL[static_cast<size_t>(K + 1)]) : 0; }
+double StoreyHeight(const BuildingModel& Building, int K) {
+    return K + 1 <= 6 ? Div100(Building.Info.BL[static_cast<size_t>(K + 1)]) : 0;
+}
 
 }  // namespace
 
@@ -259,7 +262,7 @@ constexpr TBlock cBlocks[4] = {{"X(＋)", 0, 0}, {"X(－)", 0, 1}, {"Y(＋)", 1,
 void FillStoreyDriftRows(TStatement_Work& Work, const TReportFillContext& Context) {
     if (!Context.KeisanMain) return;
     const TKeisanMain& main = *Context.KeisanMain;
-    const int n = ResultStoreyCount();
+    const int n = ResultStoreyCount(*Context.Building);
     for (int b = 0; b < 4; ++b) {
         const TBlock& block = cBlocks[b];
         bool first = true;
@@ -278,7 +281,7 @@ void FillStoreyDriftRows(TStatement_Work& Work, const TReportFillContext& Contex
                 r.SetFlags(8, 12, 1);
                 r.Value(1) = l.GetLineShearQ(block.Sense);
                 r.Value(2) = l.GetLineStiffDi(block.Sense);
-                r.Value(3) = StoreyHeight(k);
+                r.Value(3) = StoreyHeight(*Context.Building, k);
                 r.Value(4) = e.GetDriftAngle(block.Sense);
                 r.Value(5) = e.GetInverseDrift(block.Sense);
                 r.Add(*Context.Building, Work);
@@ -290,7 +293,7 @@ void FillStoreyDriftRows(TStatement_Work& Work, const TReportFillContext& Contex
 void FillStiffnessRatioRows(TStatement_Work& Work, const TReportFillContext& Context) {
     if (!Context.KeisanMain) return;
     const TKeisanMain& main = *Context.KeisanMain;
-    const int n = ResultStoreyCount();
+    const int n = ResultStoreyCount(*Context.Building);
     for (const TBlock& block : cBlocks) {
         for (int k = n; k >= 1; --k) {
             const TKeisanEccentData& e = StoreyData(main, k, block.Dir);
@@ -301,7 +304,7 @@ void FillStiffnessRatioRows(TStatement_Work& Work, const TReportFillContext& Con
             r.Flag(7) = B01(k == n);
             r.SetFlags(8, 12, 1);
             r.Value(1) = main.Ai.GetQi(k);
-            r.Value(2) = StoreyHeight(k);
+            r.Value(2) = StoreyHeight(*Context.Building, k);
             r.Value(3) = e.GetStiffness(block.Sense);
             r.Value(4) = e.GetDriftForStiffness(block.Sense);
             r.Value(5) = e.GetRs(block.Sense);

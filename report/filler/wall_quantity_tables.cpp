@@ -8,6 +8,7 @@
 #include "core/keisan_env.h"
 #include "core/keisan_labels.h"
 #include "geometry/tolerance.h"
+#include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "report/filler/table_filler.h"
 #include "report/tables/report_table_kind_names.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr double cEps = 1e-4;
 
-int StoreyCount() { return gBuildInfo.FloorCount; }
+int StoreyCount(const TReportFillContext& C) { return C.Building->Info.FloorCount; }
 
 uint8_t OkFlag(uint8_t Ok) { return Ok ? 1 : 2; }
 
@@ -212,7 +213,7 @@ void AddBalanceStorey(TStatement_Work& Work, const TReportFillContext& C, int St
 void FillWallQuantityRows(TStatement_Work& Work, const TReportFillContext& Context) {
     if (!Context.KeisanMain) return;
     const TKeisanMain& main = *Context.KeisanMain;
-    const int count = StoreyCount();
+    const int count = StoreyCount(Context);
     if (count < 1) return;
     if (Context.TableKind == kTableFloorAreas) {
         // The attic over the top storey is counted as a storey of its own.
@@ -225,5 +226,5 @@ void FillWallQuantityRows(TStatement_Work& Work, const TReportFillContext& Conte
 
 void FillBalanceRows(TStatement_Work& Work, const TReportFillContext& Context) {
     if (!Context.KeisanMain) return;
-    for (int s = StoreyCount(); s >= 1; --s) AddBalanceStorey(Work, Context, s);
+    for (int s = StoreyCount(Context); s >= 1; --s) AddBalanceStorey(Work, Context, s);
 }

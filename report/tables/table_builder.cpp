@@ -128,7 +128,7 @@ struct TBuild {
     int G = 1;   // grid rows
     int Cols = 1;
 
-    int StoreyCount() const { return gBuildInfo.FloorCount; }
+    int StoreyCount() const { return OpenBuildInfo().FloorCount; }
     bool HeavySnow() const { return Project.Kouzou.HeavySnow; }
     int TemplateRows() const { return T - F; }
 

@@ -10,6 +10,7 @@
 #include "core/numeric_helpers.h"
 #include "core/point_helpers.h"
 #include "core/polygon_boolean.h"
+#include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "platform/sysutils.h"
 #include "report/tag_expansion.h"
@@ -56,9 +57,9 @@ void GroundLine(TemplateRunState& Run, double X1, double X2, double Y) {
 
 // Building elevation ------------------------------------------------------
 
-int StoreyCount() { return gBuildInfo.FloorCount; }
+int StoreyCount(const TemplateRunState& Run) { return Run.Building.Info.FloorCount; }
 
-double ElevationHeight() { return (StoreyCount() + 1) * 10.0 + 3; }
+double ElevationHeight(const TemplateRunState& Run) { return (StoreyCount(Run) + 1) * 10.0 + 3; }
 
 // The ground line, walls, gable and ground-floor line; the base level b.
 void ElevationOutline(TemplateRunState& Run, double C, double B, int N) {
@@ -78,7 +79,7 @@ void VerticalDimension(TemplateRunState& Run, double X, double Y1, double Y2) {
 }
 
 void DrawWindPressure(TemplateRunState& Run, const TBox& Box) {
-    const int n = StoreyCount();
+    const int n = StoreyCount(Run);
     const double c = (Box.Left + Box.Right) / 2 - 20, b = Box.Bottom;
     auto y = [&](int i) { return b + 3 + 10.0 * i; };
     ElevationOutline(Run, c, b, n);
@@ -118,7 +119,7 @@ void DrawWindPressure(TemplateRunState& Run, const TBox& Box) {
 }
 
 void DrawSeismicForce(TemplateRunState& Run, const TBox& Box) {
-    const int n = StoreyCount();
+    const int n = StoreyCount(Run);
     const double c = (Box.Left + Box.Right) / 2 - 20, b = Box.Bottom;
     auto y = [&](int i) { return b + 3 + 10.0 * i; };
     ElevationOutline(Run, c, b, n);
@@ -748,7 +749,7 @@ void DrawExplanatoryFigure(TemplateRunState& Run) {
     // its repeated marks without end.
     const auto length = [&](size_t N) { return PageLength(Run, Number(Run, N), Field(Run, N), "説明図の寸法"); };
     const double left = length(2), up = entry->Elevation ? 0 : length(3), right = length(4);
-    const double height = entry->Elevation ? ElevationHeight() : length(5);
+    const double height = entry->Elevation ? ElevationHeight(Run) : length(5);
     const double h = height - up;
     double y0 = Run.CurY;
     switch (entry->Placement) {

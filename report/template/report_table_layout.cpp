@@ -4,6 +4,7 @@
 
 #include "core/numeric_helpers.h"
 #include "core/program_paths.h"
+#include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
@@ -573,7 +574,7 @@ void RenderTableRecord(TemplateRunState& Run) {
     for (size_t i = 0; i < 4; ++i)
         if (Run.Fields.size() > 3 + i && !TryStrToInt(Run.Fields[3 + i], sel[i]))
             throw ETemplateRecordError("表の選択が整数ではありません");
-    if (sel[0] == 0) sel[0] = gBuildInfo.FloorCount + 1;
+    if (sel[0] == 0) sel[0] = Run.Building.Info.FloorCount + 1;
     const std::string file = IncludeTrailingPathDelimiter(Run.Window.Kijun.Paper.TemplateFolder) + "diagram/" + name;
     if (!IsSafeReportFileName(name) || !FileExists(file)) return;
     TMemIniFile def(file);

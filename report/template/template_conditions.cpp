@@ -29,7 +29,7 @@ using TPredicate = TConditionPredicate;
 
 const TDataWorkKouzou& Kouzou(const TemplateRunState& R) { return ReportProject(R.Window).Kouzou; }
 const TKeisanEnv& Env(const TemplateRunState& R) { return ReportEnv(R.Window); }
-int Storeys() { return gBuildInfo.FloorCount; }
+int Storeys(const BuildingModel& Building) { return Building.Info.FloorCount; }
 
 // Tolerance compares of the result figures.
 constexpr double cEps = 1e-4;
@@ -53,7 +53,7 @@ bool AnyRoofFaceOnFloor(const BuildingModel& Building, int Floor) {
 }
 
 bool StoreyRoof(const BuildingModel& Building, int Floor) {
-    return Floor <= Storeys() && AnyRoofFaceOnFloor(Building, Floor);
+    return Floor <= Storeys(Building) && AnyRoofFaceOnFloor(Building, Floor);
 }
 
 bool TallBuilding(const TKeisanMain& Results) {
@@ -62,8 +62,8 @@ bool TallBuilding(const TKeisanMain& Results) {
 }
 
 // Quarter-division balance: some storey of the building fails overall.
-bool SomeBalanceFails(const TKeisanMain& Results) {
-    const int storeys = std::clamp(Storeys(), 0, TKeisanBalance::cStoreys);
+bool SomeBalanceFails(const BuildingModel& Building, const TKeisanMain& Results) {
+    const int storeys = std::clamp(Storeys(Building), 0, TKeisanBalance::cStoreys);
     for (int s = 1; s <= storeys; ++s)
         for (const TKeisanBalanceXY* d : {Results.Balance.GetBalanceX(s), Results.Balance.GetBalanceY(s)})
             if (d && d->Verdict == 0) return true;
@@ -87,8 +87,8 @@ bool AnyRoom(const TKeisanMain& Results, std::string TKeisanRoom::* Spec) {
 
 // Every storey's eccentricity results of both directions, both senses.
 template <typename TTest>
-bool EveryStoreyEccent(const TKeisanMain& Results, TTest Test) {
-    const int storeys = std::clamp(Storeys(), 0, TKeisanEccentEtc::cStoreys);
+bool EveryStoreyEccent(const BuildingModel& Building, const TKeisanMain& Results, TTest Test) {
+    const int storeys = std::clamp(Storeys(Building), 0, TKeisanEccentEtc::cStoreys);
     for (int s = 1; s <= storeys; ++s)
         for (const TKeisanEccentData* d : {Results.Eccent.GetDataX(s), Results.Eccent.GetDataY(s)})
             if (d)
@@ -98,8 +98,8 @@ bool EveryStoreyEccent(const TKeisanMain& Results, TTest Test) {
 }
 
 template <typename TTest>
-bool EveryStoreyBalance(const TKeisanMain& Results, TTest Test) {
-    const int storeys = std::clamp(Storeys(), 0, TKeisanBalance::cStoreys);
+bool EveryStoreyBalance(const BuildingModel& Building, const TKeisanMain& Results, TTest Test) {
+    const int storeys = std::clamp(Storeys(Building), 0, TKeisanBalance::cStoreys);
     for (int s = 1; s <= storeys; ++s)
         for (const TKeisanBalanceXY* d : {Results.Balance.GetBalanceX(s), Results.Balance.GetBalanceY(s)})
             if (d && !Test(*d)) return false;
@@ -113,18 +113,19 @@ void AddStoreyFamilies(std::map<std::string, TPredicate>& Table) {
     for (int s = 1; s <= 5; ++s) {
         const std::string prefix = "$" + std::to_string(s) + "階＿";
         Table[prefix + "柱頭柱脚接合部$"] = [s](const TemplateRunState& Run) {
-            return s <= Storeys() && AnyOf(Run.Results.ColmJoints, [s](const TColmJoint& j) { return j.Storey == s; });
+            return s <= Storeys(Run.Building) &&
+                   AnyOf(Run.Results.ColmJoints, [s](const TColmJoint& j) { return j.Storey == s; });
         };
         for (const bool x : {true, false}) {
             const std::string dir = x ? "X$" : "Y$";
             Table[prefix + "通り算定" + dir] = [s, x](const TemplateRunState& Run) {
-                if (s > Storeys()) return false;
+                if (s > Storeys(Run.Building)) return false;
                 const TKeisanStreetCa& c = Run.Results.StreetCalc;
                 const TList_KeisanStreetData* l = x ? c.GetLinesX(s) : c.GetLinesY(s);
                 return l && l->Count() > 0;
             };
             Table[prefix + "区間算定" + dir] = [s, x](const TemplateRunState& Run) {
-                if (s > Storeys()) return false;
+                if (s > Storeys(Run.Building)) return false;
                 const TKeisanSectionCa& c = Run.Results.SectionCalc;
                 const TList_KeisanSectionData* l = x ? c.GetSpansX(s) : c.GetSpansY(s);
                 return l && l->Count() > 0;
@@ -155,7 +156,7 @@ const std::map<std::string, TPredicate>& Vocabulary() {
         {"$1/4バランスで性能表示の壁量計算用床面積を使用する$",
          [](const TemplateRunState& r) { return Env(r).BalanceFlpl; }},
         {"$1/4バランスがNGの場合に偏心率による検定を行う$",
-         [](const TemplateRunState& r) { return Env(r).BalanceNGEccent && SomeBalanceFails(r.Results); }},
+         [](const TemplateRunState& r) { return Env(r).BalanceNGEccent && SomeBalanceFails(r.Building, r.Results); }},
         {"$土台以外の横架材のめり込み検定を行う$", [](const TemplateRunState& r) { return Env(r).BeamIntoCheck; }},
         {"$壁配置の検定方法＝四分割法$", [](const TemplateRunState& r) { return Env(r).WallPostWay == 0; }},
         {"$壁配置の検定方法＝偏心率$", [](const TemplateRunState& r) { return Env(r).WallPostWay == 1; }},
@@ -191,30 +192,30 @@ const std::map<std::string, TPredicate>& Vocabulary() {
          }},
         {"$各階の剛性率$",
          [](const TemplateRunState& Run) {
-             return EveryStoreyEccent(Run.Results,
+             return EveryStoreyEccent(Run.Building, Run.Results,
                                       [](const TKeisanEccentData& d, int s) { return !Below(d.GetRs(s), 0.6); });
          }},
         {"$各階の偏心率$",
          [](const TemplateRunState& Run) {
              return EveryStoreyEccent(
-                 Run.Results, [](const TKeisanEccentData& d, int s) { return !Above(d.GetSeismicEccentRatio(s), 0.15); });
+                 Run.Building, Run.Results, [](const TKeisanEccentData& d, int s) { return !Above(d.GetSeismicEccentRatio(s), 0.15); });
          }},
         {"$各側端部分の壁量充足率$",
          [](const TemplateRunState& Run) {
-             return EveryStoreyBalance(Run.Results, [](const TKeisanBalanceXY& d) { return d.BothSidesOk46 != 0; });
+             return EveryStoreyBalance(Run.Building, Run.Results, [](const TKeisanBalanceXY& d) { return d.BothSidesOk46 != 0; });
          }},
         {"$各階・各方向の壁率比$",
          [](const TemplateRunState& Run) {
-             return EveryStoreyBalance(Run.Results, [](const TKeisanBalanceXY& d) { return d.WallRateOk46 != 0; });
+             return EveryStoreyBalance(Run.Building, Run.Results, [](const TKeisanBalanceXY& d) { return d.WallRateOk46 != 0; });
          }},
 
         // Roof levels.
-        {"$R階床$", [](const TemplateRunState& r) { return AnyRoomOnFloor(r.Building, Storeys() + 1); }},
+        {"$R階床$", [](const TemplateRunState& r) { return AnyRoomOnFloor(r.Building, Storeys(r.Building) + 1); }},
         {"$2階屋根$", [](const TemplateRunState& r) { return StoreyRoof(r.Building, 2); }},
         {"$3階屋根$", [](const TemplateRunState& r) { return StoreyRoof(r.Building, 3); }},
         {"$4階屋根$", [](const TemplateRunState& r) { return StoreyRoof(r.Building, 4); }},
         {"$5階屋根$", [](const TemplateRunState& r) { return StoreyRoof(r.Building, 5); }},
-        {"$R階屋根$", [](const TemplateRunState& r) { return AnyRoofFaceOnFloor(r.Building, Storeys() + 1); }},
+        {"$R階屋根$", [](const TemplateRunState& r) { return AnyRoofFaceOnFloor(r.Building, Storeys(r.Building) + 1); }},
 
         // Quantities.
         {"$壁量＿コンクリート＿数量確認$",
@@ -243,10 +244,10 @@ const std::map<std::string, TPredicate>& Vocabulary() {
         {"$地表面粗度区分＝1$", [](const TemplateRunState& r) { return Kouzou(r).Roughness == 0; }},
         {"$地表面粗度区分＝2$", [](const TemplateRunState& r) { return Kouzou(r).Roughness == 1; }},
         {"$地表面粗度区分＝3$", [](const TemplateRunState& r) { return Kouzou(r).Roughness == 2; }},
-        {"$5階建て$", [](const TemplateRunState&) { return Storeys() >= 5; }},
-        {"$4階建て$", [](const TemplateRunState&) { return Storeys() >= 4; }},
-        {"$3階建て$", [](const TemplateRunState&) { return Storeys() >= 3; }},
-        {"$2階建て$", [](const TemplateRunState&) { return Storeys() >= 2; }},
+        {"$5階建て$", [](const TemplateRunState& r) { return Storeys(r.Building) >= 5; }},
+        {"$4階建て$", [](const TemplateRunState& r) { return Storeys(r.Building) >= 4; }},
+        {"$3階建て$", [](const TemplateRunState& r) { return Storeys(r.Building) >= 3; }},
+        {"$2階建て$", [](const TemplateRunState& r) { return Storeys(r.Building) >= 2; }},
         {"$N値計算で準耐力壁と腰壁等を考慮する$", [](const TemplateRunState& r) { return Env(r).NValueZatuWall; }},
         {"$壁量計算チェックリスト$", [](const TemplateRunState& r) { return Env(r).HekSta_ChkList; }},
         {"$構造計算チェックリスト$", [](const TemplateRunState& r) { return Env(r).KyoSta_ChkList; }},

@@ -8,6 +8,7 @@
 #include "calc/results/keisan_main.h"
 #include "core/program_paths.h"
 #include "core/section_view_settings.h"
+#include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/plan_core_lists.h"
 #include "platform/dialogs.h"
@@ -125,9 +126,9 @@ std::string MarkName(const TemplateRunState& Run, const TDanmen& Mark, const std
     return name;
 }
 
-std::vector<const TDanmen*> MarksOf(Byte Direction) {
+std::vector<const TDanmen*> MarksOf(const BuildingModel& Building, Byte Direction) {
     std::vector<const TDanmen*> marks;
-    const TList_TDanmen& list = *PlanCoreLists().Danmen;
+    const TList_TDanmen& list = *Building.CoreLists.Danmen;
     for (int i = 0; i < list.Count(); ++i)
         if (list.GetItem(i)->Kind == Direction) marks.push_back(list.GetItem(i));
     return marks;
@@ -176,7 +177,7 @@ void ExpandElevationLoop(TemplateRunState& Run, std::vector<std::string>& Lines,
     const std::string tag = Direction == 0 ? "$X立面図$" : "$Y立面図$";
     const std::string forLine = Lines[K];
     const std::vector<std::string> body = TakeBody(Lines, K, FieldN(F, 1), false);
-    const std::vector<const TDanmen*> marks = MarksOf(Direction);
+    const std::vector<const TDanmen*> marks = MarksOf(Run.Building, Direction);
     // Without a mark of the direction the body has nothing to name: it is dropped.
     if (!LoopFits(Run, Lines, marks.size() * (body.size() + 1), forLine)) return;
     std::vector<std::string> out;
@@ -190,9 +191,9 @@ void ExpandElevationLoop(TemplateRunState& Run, std::vector<std::string>& Lines,
     Lines.insert(Lines.begin() + static_cast<std::ptrdiff_t>(K), out.begin(), out.end());
 }
 
-double WallStiffness(const TKeisanMain& Results, const TDanmen& Mark, Byte Direction) {
+double WallStiffness(const BuildingModel& Building, const TKeisanMain& Results, const TDanmen& Mark, Byte Direction) {
     double total = 0;
-    const int storeys = std::clamp<int>(gBuildInfo.FloorCount, 0, TKeisanStreetCa::cStoreys);
+    const int storeys = std::clamp<int>(Building.Info.FloorCount, 0, TKeisanStreetCa::cStoreys);
     const double coord = Direction == 0 ? Mark.X1 : Mark.Y1;
     for (int s = 1; s <= storeys; ++s) {
         const TList_KeisanStreetData* lines =
@@ -213,12 +214,12 @@ void ExpandWidestElevationLoop(TemplateRunState& Run, std::vector<std::string>& 
                                const std::vector<std::string>& F) {
     const std::string tag = Direction == 0 ? "$X最大立面図$" : "$Y最大立面図$";
     std::vector<std::string> body = TakeBody(Lines, K, FieldN(F, 1), false);
-    const std::vector<const TDanmen*> marks = MarksOf(Direction);
+    const std::vector<const TDanmen*> marks = MarksOf(Run.Building, Direction);
     if (marks.empty()) return;
     const TDanmen* best = nullptr;
     double bestTotal = 0;
     for (const TDanmen* m : marks) {
-        const double t = WallStiffness(Run.Results, *m, Direction);
+        const double t = WallStiffness(Run.Building, Run.Results, *m, Direction);
         if (!best || t - bestTotal >= 1e-4) best = m, bestTotal = t;
     }
     size_t at = K;

@@ -26,8 +26,6 @@ namespace {
 
 constexpr double cEps = 1e-4;
 
-int Storeys() { return gBuildInfo.FloorCount; }
-
 // Storey prefixes of the names: none (every floor), "n階＿" or "R階＿".
 constexpr int cNoPrefix = 0, cRoofPrefix = 6;
 constexpr std::initializer_list<int> cSixForms = {cRoofPrefix, 5, 4, 3, 2, 1};
@@ -44,10 +42,11 @@ std::string ConditionName(int Prefix, std::string_view Body) {
 
 // The floor a prefix asks for: 0 any, the roof level for "R階＿"; -1 when
 // the storey lies above the building, which makes the name false.
-int AskedFloor(int Prefix) {
+int AskedFloor(const BuildingModel& Building, int Prefix) {
     if (Prefix == cNoPrefix) return 0;
-    if (Prefix == cRoofPrefix) return Storeys() + 1;
-    return Prefix <= Storeys() ? Prefix : -1;
+    const int storeys = Building.Info.FloorCount;
+    if (Prefix == cRoofPrefix) return storeys + 1;
+    return Prefix <= storeys ? Prefix : -1;
 }
 
 bool FloorMatches(int Asked, int Floor) { return Asked == 0 || Asked == Floor; }
@@ -176,7 +175,7 @@ template <typename TTest>
 void AddFamily(TConditionTable& Table, std::initializer_list<int> Prefixes, std::string_view Body, TTest Test) {
     for (const int p : Prefixes)
         Table[ConditionName(p, Body)] = [p, Test](const TemplateRunState& Run) {
-            const int asked = AskedFloor(p);
+            const int asked = AskedFloor(Run.Building, p);
             return asked >= 0 && Test(Run, asked);
         };
 }

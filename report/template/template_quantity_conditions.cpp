@@ -237,8 +237,9 @@ void AddQuantityConditions(TConditionTable& T) {
     // fastening flag of their own, so none of them can confirm it.
     T["$筋かい端部の金物が横架材に緊結$"] = [](const TemplateRunState& Run) {
         if (ReportEnv(Run.Window).SujiMetalBeam) return true;
-        return !AnyOf(Run.Results.ColmJoints, [](const TColmJoint& j) {
-            if (j.Storey < 1 || j.Storey > gBuildInfo.FloorCount) return false;
+        const int storeys = Run.Building.Info.FloorCount;
+        return !AnyOf(Run.Results.ColmJoints, [storeys](const TColmJoint& j) {
+            if (j.Storey < 1 || j.Storey > storeys) return false;
             for (const TColmJointTopBtm* e : {j.Top.get(), j.Bottom.get()})
                 if (e && e->JointKind == kJointHardware) return true;
             return false;

@@ -24,8 +24,8 @@ TReportFillContext Context(const TKeisanMain& Main, uint8_t Mode, int32_t Kind) 
 }
 
 TEST(WindCoefficientTable, RoofRowsThenFourFacesPerStorey) {
-    TScopedGlobal<TBuildInfoRec> info(gBuildInfo);
-    gBuildInfo.FloorCount = 2;
+    TScopedGlobal<TBuildInfoRec> info(OpenBuildInfo());
+    OpenBuildInfo().FloorCount = 2;
     InstallReportTableHandlers();
     TKeisanMain m;
     m.Wind.SetVelocityPressure(1000);
@@ -52,8 +52,8 @@ TEST(WindCoefficientTable, RoofRowsThenFourFacesPerStorey) {
 }
 
 TEST(LoadAdjustmentTable, LevelsDownAreaAdjustmentsFirst) {
-    TScopedGlobal<TBuildInfoRec> info(gBuildInfo);
-    gBuildInfo.FloorCount = 2;
+    TScopedGlobal<TBuildInfoRec> info(OpenBuildInfo());
+    OpenBuildInfo().FloorCount = 2;
     InstallReportTableHandlers();
     TScopedModel model;
     for (const uint8_t level : {2, 3}) {

@@ -214,7 +214,7 @@ TEST(AllowableStressTags, WallQuantityBalanceAndWallsOnBeams) {
 
 TEST(AllowableStressTags, ProgramCheckListAndRoofing) {
     TTagFixture f(1);
-    gBuildInfo.BL[2] = 290000;  // storey 1: 2,900 ㎜
+    OpenBuildInfo().BL[2] = 290000;  // storey 1: 2,900 ㎜
     TDataWorkKouzou& k = f.Kouzou();
     k.ZoneFactorZ = 0.9;
     k.WindSpeedVo = 34;
@@ -281,8 +281,8 @@ TEST(AllowableStressTags, Foundations) {
               "50000.00N/m$^2$|50000.00N/m$^2$|50000.00N/m$^2$");
     // Held per area: the label agrees with the number by default.
     EXPECT_EQ(f.One("$布基礎の長期接地圧と底盤の検定_基礎平均自重$"), "20000.00N/m$^2$");
-    gBuildInfo.BL[2] = 290000;
-    gBuildInfo.BL[5] = 300000;  // storey 4, above the storey count
+    OpenBuildInfo().BL[2] = 290000;
+    OpenBuildInfo().BL[5] = 300000;  // storey 4, above the storey count
     EXPECT_EQ(f.One("$脚部軸力_階高1$ $脚部軸力_階高4$"), "2.9000m 3.0000m");
     TKeisanFallMoment& m = KeisanMain().FallMoment;
     m.SetTotalWeightW(123456);

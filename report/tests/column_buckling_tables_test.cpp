@@ -31,8 +31,8 @@ namespace {
 class ColumnBucklingTables : public ::testing::Test {
 protected:
     void SetUp() override {
-        gBuildInfo.FloorCount = 2;
-        gBuildInfo.FL[2] = 290000;
+        OpenBuildInfo().FloorCount = 2;
+        OpenBuildInfo().FL[2] = 290000;
         InstallReportTableHandlers();
         AddColumn({136500, 91000}, 1, false);
         AddColumn({136500, 91000}, 2, false);
@@ -84,7 +84,7 @@ protected:
         return fWork.Kajyuu;
     }
 
-    TScopedGlobal<TBuildInfoRec> fInfo{gBuildInfo};
+    TScopedGlobal<TBuildInfoRec> fInfo{OpenBuildInfo()};
     TReportAxes fAxes;
     TKeisanMain fMain;
     TKeisanEnv fEnv;
@@ -194,8 +194,8 @@ TEST_F(ColumnBucklingTables, ColumnLoadsBesideTheReactionsAtTheFoot) {
 
 // A rafter check on a roof face of level 2 and the roofing of two faces.
 TEST(RafterTables, RafterCheckUpliftAndRoofing) {
-    TScopedGlobal<TBuildInfoRec> info{gBuildInfo};
-    gBuildInfo.FloorCount = 2;
+    TScopedGlobal<TBuildInfoRec> info{OpenBuildInfo()};
+    OpenBuildInfo().FloorCount = 2;
     InstallReportTableHandlers();
     TReportAxes axes;
     TKeisanMain main;
@@ -299,7 +299,7 @@ std::unique_ptr<TKeisanRosu> CheckedRoofFace(TReportAxes& Axes) {
 class RafterPage : public ::testing::Test {
 protected:
     void SetUp() override {
-        gBuildInfo.FloorCount = 2;
+        OpenBuildInfo().FloorCount = 2;
         InstallReportTableHandlers();
         InstallAllChapterQuantities();
         KeisanMain().Clear();
@@ -308,7 +308,7 @@ protected:
         KeisanMain().Clear();
         RemoveAllChapterQuantities();
     }
-    TScopedGlobal<TBuildInfoRec> fInfo{gBuildInfo};
+    TScopedGlobal<TBuildInfoRec> fInfo{OpenBuildInfo()};
     TReportAxes fAxes;
 };
 

@@ -38,10 +38,10 @@ public:
 class StoreyOneTables : public ::testing::Test {
 protected:
     void SetUp() override {
-        gBuildInfo.FloorCount = 1;
+        OpenBuildInfo().FloorCount = 1;
         InstallReportTableHandlers();
     }
-    TScopedGlobal<TBuildInfoRec> fInfo{gBuildInfo};
+    TScopedGlobal<TBuildInfoRec> fInfo{OpenBuildInfo()};
     TReportAxes fAxes;
     TKeisanMain fMain;
     TStatement_Work fWork;

@@ -28,7 +28,7 @@ struct TFigureFixture : ::testing::Test {
     TReportTestFolder Folder;
     TReportWindowState Window;
     std::unique_ptr<TemplateRunState> Run;
-    TScopedGlobal<TBuildInfoRec> Build{gBuildInfo};
+    TScopedGlobal<TBuildInfoRec> Build{OpenBuildInfo()};
 
     void SetUp() override {
         Window.ProjectSettings = std::make_unique<TDataWorkFile>();
@@ -41,7 +41,7 @@ struct TFigureFixture : ::testing::Test {
         for (int i = 0; i < 10; ++i) Window.Kijun.Fonts.Add("ＭＳ 明朝", 0, 3, 1, 0, 0, 0, 0);
         Run = std::make_unique<TemplateRunState>(Window, Model(), KeisanMain());
         BeginTemplatePage(*Run, 1);
-        gBuildInfo.FloorCount = 2;
+        OpenBuildInfo().FloorCount = 2;
     }
     void Draw(const std::vector<std::string>& Fields, double CurY) {
         Run->CurY = CurY;
@@ -128,13 +128,13 @@ TEST_F(TFigureFixture, ElevationHeightsGrowWithTheStoreyCount) {
         double Height;
     } cases[] = {{1, "風圧力", 23}, {3, "風圧力", 43}, {0, "風圧力", 13}, {2, "地震力", 33}, {3, "地震力", 43}};
     for (const auto& c : cases) {
-        gBuildInfo.FloorCount = static_cast<Byte>(c.Storeys);
+        OpenBuildInfo().FloorCount = static_cast<Byte>(c.Storeys);
         Window.Page.Clear();
         Draw({"V", c.Name, "10", "0", "120", "0"}, 200);
         EXPECT_DOUBLE_EQ(Run->CurY, 200 - c.Height) << c.Name << c.Storeys;
     }
     // Three storeys: Z lines at c + 40 and c + 45, the top one at c + 50.
-    gBuildInfo.FloorCount = 3;
+    OpenBuildInfo().FloorCount = 3;
     Window.Page.Clear();
     Draw({"V", "風圧力", "10", "0", "120", "0"}, 200);
     const double b = 157;

@@ -37,7 +37,7 @@ void AddBar(TSyukinTopBtmData& G, const std::string& Name, double Area) {
 class FoundationTables : public ::testing::Test {
 protected:
     void SetUp() override {
-        gBuildInfo.FloorCount = 2;
+        OpenBuildInfo().FloorCount = 2;
         InstallReportTableHandlers();
         // The beam without footing comes first in the results.
         fBeamY0 = AddFoundation("F2", {0, 0}, {273000, 0}, 0, 0);
@@ -129,7 +129,7 @@ protected:
         return fWork.Kiso;
     }
 
-    TScopedGlobal<TBuildInfoRec> fInfo{gBuildInfo};
+    TScopedGlobal<TBuildInfoRec> fInfo{OpenBuildInfo()};
     TReportAxes fAxes;
     TKeisanMain fMain;
     TDataWorkFile fProject;
@@ -324,7 +324,7 @@ TEST_F(FoundationTables, ShearAndBendingUnderHorizontalForce) {
 }
 
 TEST(MatFoundationTables, OneRowPerMatWithCornersAndCases) {
-    TScopedGlobal<TBuildInfoRec> info{gBuildInfo};
+    TScopedGlobal<TBuildInfoRec> info{OpenBuildInfo()};
     InstallReportTableHandlers();
     TReportAxes axes;
     TBetaKisoRec r{};
@@ -398,8 +398,8 @@ TEST(MatFoundationTables, OneRowPerMatWithCornersAndCases) {
 }
 
 TEST(OverturningTables, StoreyForcesAndChecksAsStored) {
-    TScopedGlobal<TBuildInfoRec> info{gBuildInfo};
-    gBuildInfo.FloorCount = 2;
+    TScopedGlobal<TBuildInfoRec> info{OpenBuildInfo()};
+    OpenBuildInfo().FloorCount = 2;
     InstallReportTableHandlers();
     TKeisanMain main;
     main.Ai.SetQi(1, 52000), main.Ai.SetQi(2, 31000);
@@ -449,8 +449,8 @@ TEST(OverturningTables, StoreyForcesAndChecksAsStored) {
 
 // A column foot of storey 1 with two columns of storey 2 above it.
 TEST(ColumnFootTables, UpperColumnsAddTheirForcesAndShares) {
-    TScopedGlobal<TBuildInfoRec> info{gBuildInfo};
-    gBuildInfo.FloorCount = 2;
+    TScopedGlobal<TBuildInfoRec> info{OpenBuildInfo()};
+    OpenBuildInfo().FloorCount = 2;
     InstallReportTableHandlers();
     TReportAxes axes;
     TColmRec col{};

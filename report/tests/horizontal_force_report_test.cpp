@@ -43,7 +43,7 @@ protected:
                 for (double at : {0.0, 8.0}) AddLine(d, s, at, w);
                 AddSpan(d, s, 2 * w);
             }
-        for (int s = 2; s >= 1; --s) ASSERT_TRUE(CalcEccentricity1(s, m, fWarnings));
+        for (int s = 2; s >= 1; --s) ASSERT_TRUE(CalcEccentricity1(Model(), s, m, fWarnings));
         ASSERT_TRUE(CalcAiDistribution(Model(), m, fWarnings, *f.State.ProjectSettings, f.Env()));
         for (int s = 1; s <= 2; ++s) CalcWallLineStiffMoments(s, m);
         for (int s = 1; s <= 2; ++s) ASSERT_TRUE(CalcEccentricity2(s, m, fWarnings, f.Env()));

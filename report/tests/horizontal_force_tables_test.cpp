@@ -21,7 +21,7 @@ class HorizontalForceTables : public ::testing::Test {
 protected:
     void SetUp() override {
         InstallReportTableHandlers();
-        gBuildInfo.FloorCount = 1;
+        OpenBuildInfo().FloorCount = 1;
     }
 
     const TList_Statement_Work_Suihei82& Fill(int32_t Kind, int32_t P1 = -1, int32_t P2 = -1, int32_t P3 = -1) {
@@ -56,7 +56,7 @@ protected:
         Root.Walls.Add(std::move(w));
     }
 
-    TScopedGlobal<TBuildInfoRec> fBuildInfo{gBuildInfo};
+    TScopedGlobal<TBuildInfoRec> fBuildInfo{OpenBuildInfo()};
     TKeisanMain Root;
     TKeisanEnv Env;
     TStatement_Work Work;
@@ -144,7 +144,7 @@ TEST_F(HorizontalForceTables, LineWeightTableInterleavesSpans) {
     }
     EXPECT_DOUBLE_EQ(rows.GetItem(0)->Value(1), 3.64);
 
-    gBuildInfo.FloorCount = 2;
+    OpenBuildInfo().FloorCount = 2;
     Root.Eccent.GetDataX(1)->SetVertElevArea(1, 12.5);
     Root.Eccent.GetDataX(2)->SetVertElevArea(1, 7.5);
     c.GetVertElevAreaNo(1)->Add(4);

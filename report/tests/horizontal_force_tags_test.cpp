@@ -156,7 +156,7 @@ TEST_F(HorizontalForceTags, StoreyAndSenseFamilies) {
     m.Eccent.GetDataY(1)->GetFinalBearQDec(1)->SetValue(3, 0.75);
     m.Ai.SetCiDash(3, 0.31);
     m.Ai.SetQi(5, 777);
-    gBuildInfo.BL[4] = 290000;  // storey 3
+    OpenBuildInfo().BL[4] = 290000;  // storey 3
     EXPECT_EQ(f.One("$鉛直構面のねじれ補正係数の算定_G_3Y-$", 10), "4.568m");
     // One stiffness, three settings.
     f.Env().KyoSta_Suihei82[80].Decimals = 0;  // に対する検定(地震時)_剛性Ki

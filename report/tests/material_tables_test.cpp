@@ -29,7 +29,7 @@ class UsedMaterialTables : public ::testing::Test {
 protected:
     void SetUp() override {
         InstallReportTableHandlers();
-        gBuildInfo.FloorCount = 1;
+        OpenBuildInfo().FloorCount = 1;
         fModel->JointNames = &fNames;
     }
     const TList_Statement_Work_Zairyou& Fill(uint8_t Mode, int32_t Kind) {
@@ -43,7 +43,7 @@ protected:
     }
     const TStatement_Work_Zairyou& Row(int I) const { return *fWork.Zairyou.GetItem(I); }
 
-    TScopedGlobal<TBuildInfoRec> fInfo{gBuildInfo};
+    TScopedGlobal<TBuildInfoRec> fInfo{OpenBuildInfo()};
     TScopedModel fModel;
     TFakeJointNames fNames;
     TKeisanMain fMain;

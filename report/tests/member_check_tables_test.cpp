@@ -51,7 +51,7 @@ public:
 class MemberCheckTables : public ::testing::Test {
 protected:
     void SetUp() override {
-        gBuildInfo.FloorCount = 2;
+        OpenBuildInfo().FloorCount = 2;
         InstallReportTableHandlers();
         TBeamRec beam{};
         beam.Floor = 2;
@@ -83,7 +83,7 @@ protected:
         return fWork.Kajyuu.Count() > 0 ? *fWork.Kajyuu.GetItem(0) : cNone;
     }
 
-    TScopedGlobal<TBuildInfoRec> fInfo{gBuildInfo};
+    TScopedGlobal<TBuildInfoRec> fInfo{OpenBuildInfo()};
     TReportAxes fAxes;
     TKeisanMain fMain;
     TKeisanEnv fEnv;
@@ -295,8 +295,8 @@ TEST_F(MemberCheckTables, LocalWindSummaryKeepsTheSigns) {
 // the eave beam and the purlin, and a roof strut whose ends are named by
 // the project's joint names.
 TEST(LocalWindJointTables, OneRowPerRafterSupportAndStrutEndNames) {
-    TScopedGlobal<TBuildInfoRec> info{gBuildInfo};
-    gBuildInfo.FloorCount = 2;
+    TScopedGlobal<TBuildInfoRec> info{OpenBuildInfo()};
+    OpenBuildInfo().FloorCount = 2;
     InstallReportTableHandlers();
     TReportAxes axes;
     TFakeJointNames names;
@@ -577,8 +577,8 @@ TEST_F(MemberCheckTables, BearingRowsLabelTheirGroupAndShowSnowOnlyInHeavySnow) 
 }
 
 TEST(StoreyShearSummary, TheSenseWithTheLargerRatioGoverns) {
-    TScopedGlobal<TBuildInfoRec> info{gBuildInfo};
-    gBuildInfo.FloorCount = 3;
+    TScopedGlobal<TBuildInfoRec> info{OpenBuildInfo()};
+    OpenBuildInfo().FloorCount = 3;
     InstallReportTableHandlers();
     TKeisanMain main;
     TKeisanEccentData& x2 = *main.Eccent.GetDataX(2);

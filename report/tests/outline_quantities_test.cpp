@@ -56,7 +56,7 @@ TEST_F(OutlineChapter, OneStoreyHouseWithDefaultSettings) {
     ASSERT_TRUE(ran) << ScriptedDialogs().LastText();
 
     TTagFixture f(1);
-    gBuildInfo.Module = 91000;
+    OpenBuildInfo().Module = 91000;
     KeisanMain().Build.SetTotalFloorArea(h.Root.Build.TotalFloorArea);
     const std::string text =
         "%建物概要_モジュール%|%建物概要_モジュール_単位%|%建設予定地概要_許容地耐力fe%|%規格･各部寸法_延べ床面積%";
@@ -78,7 +78,7 @@ TEST_F(OutlineChapter, TcOnlyInTheAllowableStressReport) {
 
 TEST_F(OutlineChapter, StoreyRowsFromTheRoofDown) {
     TTagFixture f(2);
-    gBuildInfo.BL = {0, 45000, 290000, 280000, 0, 0, 0};
+    OpenBuildInfo().BL = {0, 45000, 290000, 280000, 0, 0, 0};
     KeisanMain().Build.SetFloorArea(1, 60), KeisanMain().Build.SetFloorArea(2, 40);
     KeisanMain().Build.SetAtticClearHeight(3, 1200);
     EXPECT_EQ(Expand(f, cWallQuantityReport, 3, "[%規格･各部寸法_階高%]"), (TLines{"[-]", "[2800.0]", "[2900.0]"}));

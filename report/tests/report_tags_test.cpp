@@ -155,8 +155,8 @@ TEST(ReportTags, ChapterCountersLeadersAndMarks) {
 }
 
 TEST(ReportTags, CommonTagsAndTheirWrappedLines) {
-    TScopedGlobal<TBuildInfoRec> info(gBuildInfo);
-    gBuildInfo.FloorCount = 2;
+    TScopedGlobal<TBuildInfoRec> info(OpenBuildInfo());
+    OpenBuildInfo().FloorCount = 2;
     TReportWindowState s;
     s.ProjectSettings->Kouzou.FirstStoreyRC = true;
     s.Values.Site = "東京都";

@@ -166,9 +166,9 @@ TEST(SummaryTables, JointsColumnEndsFirstThenHorizontalMembersEachInNaturalOrder
 }
 
 TEST(SummaryTables, StoreyRowsCarryTheirDirectionAndSenseFlags) {
-    TScopedGlobal<TBuildInfoRec> info(gBuildInfo);
-    gBuildInfo.FloorCount = 2;
-    gBuildInfo.BL[2] = 290000, gBuildInfo.BL[3] = 275000;
+    TScopedGlobal<TBuildInfoRec> info(OpenBuildInfo());
+    OpenBuildInfo().FloorCount = 2;
+    OpenBuildInfo().BL[2] = 290000, OpenBuildInfo().BL[3] = 275000;
     TKeisanMain root;
     TStatement_Work w;
     const TRows drift = Fill(w, root, 188, 4);
@@ -199,8 +199,8 @@ TEST(SummaryTables, StoreyRowsCarryTheirDirectionAndSenseFlags) {
 }
 
 TEST(SummaryTables, SeismicForcesAddTheConcreteStoreyWhenMixed) {
-    TScopedGlobal<TBuildInfoRec> info(gBuildInfo);
-    gBuildInfo.FloorCount = 2;
+    TScopedGlobal<TBuildInfoRec> info(OpenBuildInfo());
+    OpenBuildInfo().FloorCount = 2;
     TKeisanMain root;
     root.Eccent.GetDataX(2)->SeismicWeight = 40000, root.Eccent.GetDataX(2)->CumSeismicWeight = 40000;
     root.Eccent.GetDataX(1)->SeismicWeight = 60000, root.Eccent.GetDataX(1)->CumSeismicWeight = 100000;
@@ -267,8 +267,8 @@ TEST_F(SummaryWallQuantityHouse, OneRowPerStoreyAndDirectionAsFormattedTexts) {
 }
 
 TEST(SummaryTables, WallRatioShowsWindOnlyWhenClearlyAboveSeismic) {
-    TScopedGlobal<TBuildInfoRec> info(gBuildInfo);
-    gBuildInfo.FloorCount = 1;
+    TScopedGlobal<TBuildInfoRec> info(OpenBuildInfo());
+    OpenBuildInfo().FloorCount = 1;
     TKeisanMain root;
     const struct {
         double Seismic, Wind;

@@ -548,8 +548,8 @@ TEST_F(TBuildFixture, StoreyHeadingsOfTheSensedKinds) {
         const char* Heading;
     };
     const TCase cases[] = {{2, 0, 1, "2階X(－)"}, {1, 5, 5, "1階"}, {-1, -1, -1, ""}, {3, 1, 0, "R階Y(＋)"}};
-    const Byte savedStoreys = gBuildInfo.FloorCount;
-    gBuildInfo.FloorCount = 2;
+    const Byte savedStoreys = OpenBuildInfo().FloorCount;
+    OpenBuildInfo().FloorCount = 2;
     for (const TCase& c : cases) {
         TReportTableRequest q = Request(*def, 2);
         q.TableParam1 = c.P1;
@@ -558,7 +558,7 @@ TEST_F(TBuildFixture, StoreyHeadingsOfTheSensedKinds) {
         ASSERT_TRUE(BuildReportTable(Work, q));
         EXPECT_EQ(Work.Diagram.TextGrid.Cells(0, 0), c.Heading);
     }
-    gBuildInfo.FloorCount = savedStoreys;
+    OpenBuildInfo().FloorCount = savedStoreys;
 }
 
 // Kind 95: a record per head takes its Int2 rows, key texts (columns 0 and

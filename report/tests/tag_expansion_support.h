@@ -15,13 +15,13 @@
 #include "tests/support/scoped_global.h"
 
 // A report state with the default calculation and project settings, the
-// building information of the test (gBuildInfo, given back afterwards) and
+// building information of the test (OpenBuildInfo(), given back afterwards) and
 // the results root emptied before and after.
 class TTagFixture {
 public:
-    explicit TTagFixture(int Storeys = 2) : fInfo(gBuildInfo), fMode(KeisanMain().RoundingMode) {
-        gBuildInfo = TBuildInfoRec{};
-        gBuildInfo.FloorCount = static_cast<Byte>(Storeys);
+    explicit TTagFixture(int Storeys = 2) : fInfo(OpenBuildInfo()), fMode(KeisanMain().RoundingMode) {
+        OpenBuildInfo() = TBuildInfoRec{};
+        OpenBuildInfo().FloorCount = static_cast<Byte>(Storeys);
         State.Settings = std::make_unique<TKeisanEnv>();
         State.Settings->LoadFromIni("", "", "");
         State.ProjectSettings = std::make_unique<TDataWorkFile>();

@@ -419,7 +419,7 @@ TEST(TemplateConditionVocabulary, HoldsExactlyTheTemplatesNames) {
 // A three-storey building with members on floors 1 to 5 and a result root
 // the cases fill; everything is emptied again afterwards.
 struct TConditionFixture : ::testing::Test {
-    TScopedGlobal<TBuildInfoRec> Info{gBuildInfo};
+    TScopedGlobal<TBuildInfoRec> Info{OpenBuildInfo()};
     TReportWindowState Window;
     TKeisanMain& K = KeisanMain();
     BuildingModel& M = Model();
@@ -428,7 +428,7 @@ struct TConditionFixture : ::testing::Test {
         Window.ProjectSettings = std::make_unique<TDataWorkFile>();
         Window.Settings = std::make_unique<TKeisanEnv>();
         Window.Kijun.Paper.ReportKind = 2;
-        gBuildInfo.FloorCount = 3;
+        OpenBuildInfo().FloorCount = 3;
         K.Clear();
     }
     void TearDown() override {

@@ -215,7 +215,7 @@ TEST_F(TBlockFixture, SettingsConditionsFollowTheirSetting) {
 
 TEST_F(TBlockFixture, HeightAndRoofLevelConditions) {
     TemplateRunState run(Window, Model(), KeisanMain());
-    TScopedGlobal<TBuildInfoRec> info(gBuildInfo);
+    TScopedGlobal<TBuildInfoRec> info(OpenBuildInfo());
     TKeisanBuild& b = KeisanMain().Build;
     const char* tall = "$許容応力度等計算$";
     const char* low = "$令第82条各号及び令第82条の4に定めるところによる構造計算$";
@@ -230,10 +230,10 @@ TEST_F(TBlockFixture, HeightAndRoofLevelConditions) {
     BuildingModel& m = Model();
     ASSERT_EQ(m.RoofFaces.Count(), 0);
     m.RoofFaces[m.RoofFaces.Append()].Floor = 2;
-    gBuildInfo.FloorCount = 1;
+    OpenBuildInfo().FloorCount = 1;
     EXPECT_FALSE(EvaluateTemplateCondition("$2階屋根$", run));  // above the building
     EXPECT_TRUE(EvaluateTemplateCondition("$R階屋根$", run));
-    gBuildInfo.FloorCount = 2;
+    OpenBuildInfo().FloorCount = 2;
     EXPECT_TRUE(EvaluateTemplateCondition("$2階屋根$", run));
     EXPECT_FALSE(EvaluateTemplateCondition("$R階屋根$", run));
     EXPECT_FALSE(EvaluateTemplateCondition("$3階屋根$", run));
@@ -245,9 +245,9 @@ TEST_F(TBlockFixture, HeightAndRoofLevelConditions) {
 // switched-off classes never enter.
 TEST_F(TBlockFixture, StoreyFamiliesStopAtTheTopStorey) {
     TemplateRunState run(Window, Model(), KeisanMain());
-    TScopedGlobal<TBuildInfoRec> info(gBuildInfo);
+    TScopedGlobal<TBuildInfoRec> info(OpenBuildInfo());
     KeisanMain().StreetCalc.GetLinesX(2)->Add(std::make_unique<TKeisanStreetData>());
-    gBuildInfo.FloorCount = 2;
+    OpenBuildInfo().FloorCount = 2;
     EXPECT_TRUE(EvaluateTemplateCondition("$2階＿通り算定X$", run));
     EXPECT_FALSE(EvaluateTemplateCondition("$2階＿通り算定Y$", run));
     EXPECT_FALSE(EvaluateTemplateCondition("$1階＿通り算定X$", run));
@@ -257,7 +257,7 @@ TEST_F(TBlockFixture, StoreyFamiliesStopAtTheTopStorey) {
     KeisanMain().ColmJoints.Add(std::move(joint));
     EXPECT_TRUE(EvaluateTemplateCondition("$2階＿柱頭柱脚接合部$", run));
     EXPECT_FALSE(EvaluateTemplateCondition("$1階＿柱頭柱脚接合部$", run));
-    gBuildInfo.FloorCount = 1;
+    OpenBuildInfo().FloorCount = 1;
     EXPECT_FALSE(EvaluateTemplateCondition("$2階＿通り算定X$", run));
     EXPECT_FALSE(EvaluateTemplateCondition("$2階＿柱頭柱脚接合部$", run));
     KeisanMain().ColmJoints.Clear();

@@ -120,8 +120,8 @@ TEST_F(WallQuantityReport, OneStoreyHouseTables) {
 
 // Two storeys of side zones told apart by their areas.
 TEST(BalanceTables, StoreysDownAndSidesInTableOrder) {
-    TScopedGlobal<TBuildInfoRec> info(gBuildInfo);
-    gBuildInfo.FloorCount = 2;
+    TScopedGlobal<TBuildInfoRec> info(OpenBuildInfo());
+    OpenBuildInfo().FloorCount = 2;
     InstallReportTableHandlers();
     TKeisanMain m;
     for (int s = 1; s <= 2; ++s) {
@@ -149,8 +149,8 @@ TEST(BalanceTables, StoreysDownAndSidesInTableOrder) {
 
 // Kind 192: the third flag is OK up to a ratio of 0.3 within 1e-4.
 TEST(BalanceTables, EccentricityRatioVerdict) {
-    TScopedGlobal<TBuildInfoRec> info(gBuildInfo);
-    gBuildInfo.FloorCount = 1;
+    TScopedGlobal<TBuildInfoRec> info(OpenBuildInfo());
+    OpenBuildInfo().FloorCount = 1;
     InstallReportTableHandlers();
     for (const auto& [ratio, flag] : {std::pair{0.3, 1}, std::pair{0.30011, 2}, std::pair{0.30009, 1}}) {
         SCOPED_TRACE(ratio);
@@ -173,8 +173,8 @@ TEST(BalanceTables, EccentricityRatioVerdict) {
 // 0.91 m; wall 99 was deleted since the run.
 TEST(BalanceTables, WallRowsMergePerLineAndSortByLineDescending) {
     TReportAxes axes;
-    TScopedGlobal<TBuildInfoRec> info(gBuildInfo);
-    gBuildInfo.FloorCount = 1;
+    TScopedGlobal<TBuildInfoRec> info(OpenBuildInfo());
+    OpenBuildInfo().FloorCount = 1;
     InstallReportTableHandlers();
     TKeisanMain m;
     auto wall = [&](int32_t Id, double Qty) {
@@ -220,8 +220,8 @@ TEST(BalanceTables, WallRowsMergePerLineAndSortByLineDescending) {
 }
 
 TEST(WallQuantityTables, TwoStoreysAndElevationRegions) {
-    TScopedGlobal<TBuildInfoRec> info(gBuildInfo);
-    gBuildInfo.FloorCount = 2;
+    TScopedGlobal<TBuildInfoRec> info(OpenBuildInfo());
+    OpenBuildInfo().FloorCount = 2;
     InstallReportTableHandlers();
     TKeisanMain m;
     for (int s = 1; s <= 2; ++s) {
@@ -275,7 +275,7 @@ TEST(WallQuantityTables, TwoStoreysAndElevationRegions) {
     EXPECT_DOUBLE_EQ(w.Hekiryou.GetItem(1)->Value(10), 19.656);
     EXPECT_DOUBLE_EQ(w.Hekiryou.GetItem(1)->Value(11), 25);
 
-    gBuildInfo.FloorCount = 0;
+    OpenBuildInfo().FloorCount = 0;
     FillReportTable(w, Context(m, 1, 17));
     EXPECT_EQ(w.Hekiryou.Count(), 0);
 }
@@ -433,8 +433,8 @@ struct TNValueRoot {
 };
 
 TEST(NValueTables, JointRowsCarryNamesAndVerdicts) {
-    TScopedGlobal<TBuildInfoRec> info(gBuildInfo);
-    gBuildInfo.FloorCount = 1;
+    TScopedGlobal<TBuildInfoRec> info(OpenBuildInfo());
+    OpenBuildInfo().FloorCount = 1;
     InstallReportTableHandlers();
     TNValueRoot calc;
     TStatement_Work w;

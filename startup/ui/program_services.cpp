@@ -382,7 +382,7 @@ void TProgramServices::InstallWindowServices(TPF900& Window) {
     // ---- the settings dialogs of a new project live above the editor
     TEditorNewProjectDialogs& dialogs = window.NewProjectDialogs();
     dialogs.EnvironmentSettings = [&window](const std::string& IniFile) {
-        TKF001 dlg(&window, false, true, gMetalPath, IniFile, Model().ModuleLength, gBuildInfo.FloorCount,
+        TKF001 dlg(&window, false, true, gMetalPath, IniFile, Model().ModuleLength, OpenBuildInfo().FloorCount,
                    gMastSet.get());
         TModalScope modal(window.Core());
         if (dlg.exec() == QDialog::Accepted) window.PanelProjectDefaults();
@@ -412,7 +412,7 @@ void TProgramServices::InstallWindowServices(TPF900& Window) {
     };
     // From the menu the user may change his mind: 中止 stays.
     settings.Environment = [&window] {
-        TKF001 dlg(&window, false, false, gMetalPath, gIniFile, Model().ModuleLength, gBuildInfo.FloorCount,
+        TKF001 dlg(&window, false, false, gMetalPath, gIniFile, Model().ModuleLength, OpenBuildInfo().FloorCount,
                    gMastSet.get());
         TModalScope modal(window.Core());
         if (dlg.exec() != QDialog::Accepted) return false;
@@ -524,10 +524,10 @@ void TProgramServices::InstallWindowServices(TPF900& Window) {
         Params.Scale = gScale;
         window.Patterns.Working.GetPattern(Pattern, Params.PtnData);
         ReadDrawPassSettings(Params.Pass);
-        if (Storey >= 1 && Storey <= gBuildInfo.FloorCount + 1) Params.Floor = Storey;
+        if (Storey >= 1 && Storey <= OpenBuildInfo().FloorCount + 1) Params.Floor = Storey;
     };
     planHost.PlanExtent = [](uint8_t, TRect2D& Extent) { return ComputePlanExtent(Model(), Extent); };
-    planHost.StoreyCount = [] { return static_cast<uint8_t>(gBuildInfo.FloorCount); };
+    planHost.StoreyCount = [] { return static_cast<uint8_t>(OpenBuildInfo().FloorCount); };
     SetReportPlanHost(planHost);
     InstallReportFigures();
 

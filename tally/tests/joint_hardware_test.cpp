@@ -348,7 +348,7 @@ TEST_F(HardwareTallyTest, TheTakeOffReadsTheBuildingHandedInWhileAnotherIsOpen) 
         a.Coord = at;
         table->Append(a);
     }
-    TScopedGlobal<Byte> corner(gBuildInfo.LayoutCorner, 0);
+    TScopedGlobal<Byte> corner(OpenBuildInfo().LayoutCorner, 0);
     TScopedModel open;
     ASSERT_NE(&Model(), &*model);
     MakeMemberTally(*model, 0, true);

@@ -110,14 +110,14 @@ TEST_F(MemberTakeOffTest, GridAddressesReadFromTheNumberingCorner) {
     AddBeam(Beam({91000, 0}, {0, 91000}), 0, 0);
     model->Columns[1].Name = "1";
     model->Beams[1].Name = "B1";
-    TScopedGlobal<Byte> corner(gBuildInfo.LayoutCorner, 0);
+    TScopedGlobal<Byte> corner(OpenBuildInfo().LayoutCorner, 0);
     MakeMemberTally(Model(), 0, false);
     ASSERT_EQ(gPreDataList->Count(), 2);
     EXPECT_EQ(Rec(0).GridText.str(), "2,ろ");
     EXPECT_EQ(Rec(0).PieceGrid[0].str(), "2,ろ");
     EXPECT_EQ(Rec(1).GridText.str(), "1い～2ろ");
     gPreDataList->Clear();
-    gBuildInfo.LayoutCorner = 3;  // upper right: both descending
+    OpenBuildInfo().LayoutCorner = 3;  // upper right: both descending
     MakeMemberTally(Model(), 0, false);
     ASSERT_EQ(gPreDataList->Count(), 2);
     EXPECT_EQ(Rec(1).GridText.str(), "2ろ～1い");

@@ -87,10 +87,10 @@ protected:
     static constexpr double Y = 136500, L1 = 50000, Scale = 5000;
 
     ElevationAnnotationsTest() {
-        gBuildInfo = {};
-        gBuildInfo.FloorCount = 1;
-        gBuildInfo.BL = {0, 50000, 290000, 0, 0, 0, 0};
-        gBuildInfo.FL = {0, 55000, 0, 0, 0, 0};
+        OpenBuildInfo() = {};
+        OpenBuildInfo().FloorCount = 1;
+        OpenBuildInfo().BL = {0, 50000, 290000, 0, 0, 0, 0};
+        OpenBuildInfo().FL = {0, 55000, 0, 0, 0, 0};
         DeriveBuildingLevels();
         PlanCoreLists().Dimensions->Clear();
         Mark.ID = 7;
@@ -167,7 +167,7 @@ protected:
     }
 
     TScopedModel M;
-    TScopedGlobal<TBuildInfoRec> Info{gBuildInfo};
+    TScopedGlobal<TBuildInfoRec> Info{OpenBuildInfo()};
     TDanmen Mark;
     TQPaintBox Box{1000, 800};
     TRecordingCanvas Canvas;

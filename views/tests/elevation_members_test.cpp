@@ -156,11 +156,11 @@ protected:
 
     ElevationMembersTest() {
         gKeisanExample.Clear();
-        gBuildInfo = {};
-        gBuildInfo.FloorCount = 1;
-        gBuildInfo.BL = {0, 50000, 290000, 0, 0, 0, 0};
-        gBuildInfo.FL = {0, 55000, 0, 0, 0, 0};
-        gBuildInfo.CL = {0, 240000, 0, 0, 0, 0};
+        OpenBuildInfo() = {};
+        OpenBuildInfo().FloorCount = 1;
+        OpenBuildInfo().BL = {0, 50000, 290000, 0, 0, 0, 0};
+        OpenBuildInfo().FL = {0, 55000, 0, 0, 0, 0};
+        OpenBuildInfo().CL = {0, 240000, 0, 0, 0, 0};
         DeriveBuildingLevels();
         BuildingModel& m = Model();
         for (Byte level : {1, 2}) {
@@ -294,7 +294,7 @@ protected:
     }
 
     TScopedModel M;
-    TScopedGlobal<TBuildInfoRec> Info{gBuildInfo};
+    TScopedGlobal<TBuildInfoRec> Info{OpenBuildInfo()};
     TScopedGlobal<std::string> IniFile{gIniFile};
     TQPaintBox Box{800, 600};
     TRecordingCanvas Canvas;

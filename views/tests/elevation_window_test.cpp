@@ -70,7 +70,7 @@ protected:
     }
 
     TScopedModel M;
-    TScopedGlobal<TBuildInfoRec> Info{gBuildInfo};
+    TScopedGlobal<TBuildInfoRec> Info{OpenBuildInfo()};
     TScopedGlobal<std::string> Mast{gMastDir};
     TScopedGlobal<std::string> DataDir{gDataDir};
     TScopedGlobal<std::string> IniFile{gIniFile};
@@ -297,11 +297,11 @@ TEST_F(ElevationTest, RedrawMarksTheAnnotationsOfTheChosenPatternAndMark) {
 class ElevationFrameTest : public ElevationTest {
 protected:
     void TwoStoreys() {
-        gBuildInfo = {};
-        gBuildInfo.FloorCount = 2;
-        gBuildInfo.BL = {0, 50000, 290000, 280000, 0, 0, 0};
-        gBuildInfo.FL = {0, 55000, 290000, 0, 0, 0};
-        gBuildInfo.CL = {0, 240000, 240000, 0, 0, 0};
+        OpenBuildInfo() = {};
+        OpenBuildInfo().FloorCount = 2;
+        OpenBuildInfo().BL = {0, 50000, 290000, 280000, 0, 0, 0};
+        OpenBuildInfo().FL = {0, 55000, 290000, 0, 0, 0};
+        OpenBuildInfo().CL = {0, 240000, 240000, 0, 0, 0};
         DeriveBuildingLevels();
         for (Byte level : {1, 2, 3}) {
             TGridRec g{};
@@ -409,11 +409,11 @@ TEST_F(ElevationFrameTest, DimensionTextsInMillimetres) {
 // 1950 mm; on one line the two would print over each other, and the short
 // pitches beside the FL and level names.
 TEST_F(ElevationFrameTest, NoTwoFrameTextsPrintOverEachOther) {
-    gBuildInfo = {};
-    gBuildInfo.FloorCount = 1;
-    gBuildInfo.BL = {0, 50000, 290000, 0, 0, 0, 0};
-    gBuildInfo.FL = {0, 55000, 0, 0, 0, 0};
-    gBuildInfo.CL = {0, 240000, 0, 0, 0, 0};
+    OpenBuildInfo() = {};
+    OpenBuildInfo().FloorCount = 1;
+    OpenBuildInfo().BL = {0, 50000, 290000, 0, 0, 0, 0};
+    OpenBuildInfo().FL = {0, 55000, 0, 0, 0, 0};
+    OpenBuildInfo().CL = {0, 240000, 0, 0, 0, 0};
     DeriveBuildingLevels();
     for (Byte level : {1, 2}) {
         TGridRec g{};

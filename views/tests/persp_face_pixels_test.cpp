@@ -185,16 +185,16 @@ TEST_F(PerspPixelTest, FaceOverlapOrderOfFacePairs) {
 
 // The window on a frame of four posts and four beams in each mode.
 TEST(PerspModeShots, TheFourModesOfTheWindow) {
-    TScopedGlobal<TBuildInfoRec> info{gBuildInfo};
+    TScopedGlobal<TBuildInfoRec> info{OpenBuildInfo()};
     TScopedGlobal<std::string> mast{gMastDir};
     TScopedGlobal<std::string> ini{gIniFile};
     TScopedModel scoped;
     gMastDir = std::string(NUPERAKU_SOURCE_DIR) + "/data/program/Master/";
     gIniFile.clear();
-    gBuildInfo = {};
-    gBuildInfo.FloorCount = 1;
-    gBuildInfo.BL = {0, 50000, 290000, 0, 0, 0, 0};
-    gBuildInfo.FL = {0, 55000, 0, 0, 0, 0};
+    OpenBuildInfo() = {};
+    OpenBuildInfo().FloorCount = 1;
+    OpenBuildInfo().BL = {0, 50000, 290000, 0, 0, 0, 0};
+    OpenBuildInfo().FL = {0, 55000, 0, 0, 0, 0};
     DeriveBuildingLevels();
     const TPoint2D c[4] = {{0, 0}, {364000, 0}, {364000, 273000}, {0, 273000}};
     for (int k = 0; k < 4; ++k) {

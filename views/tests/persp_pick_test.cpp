@@ -167,10 +167,10 @@ class PerspPickWindowTest : public ::testing::Test {
 protected:
     PerspPickWindowTest() {
         gMastDir = std::string(NUPERAKU_SOURCE_DIR) + "/data/program/Master/";
-        gBuildInfo = {};
-        gBuildInfo.FloorCount = 1;
-        gBuildInfo.BL = {0, 50000, 290000, 0, 0, 0, 0};
-        gBuildInfo.FL = {0, 55000, 0, 0, 0, 0};
+        OpenBuildInfo() = {};
+        OpenBuildInfo().FloorCount = 1;
+        OpenBuildInfo().BL = {0, 50000, 290000, 0, 0, 0, 0};
+        OpenBuildInfo().FL = {0, 55000, 0, 0, 0, 0};
         DeriveBuildingLevels();
         TColmRec col{};
         col.ID = 17, col.ColmType = 1, col.FloorLo = 1, col.FloorHi = 2, col.Width = col.Depth = 10500;
@@ -191,7 +191,7 @@ protected:
         }
         return {-1, -1};
     }
-    TScopedGlobal<TBuildInfoRec> info{gBuildInfo};
+    TScopedGlobal<TBuildInfoRec> info{OpenBuildInfo()};
     TScopedGlobal<std::string> mast{gMastDir};
     TScopedModel M;
     TFakePlanHost host;

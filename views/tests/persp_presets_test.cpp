@@ -41,10 +41,10 @@ protected:
                   .string();
         std::filesystem::remove_all(dir);
         gEnviDir = dir + "/UserEnv";
-        gBuildInfo = {};
-        gBuildInfo.FloorCount = 1;
-        gBuildInfo.BL = {0, 50000, 290000, 0, 0, 0, 0};
-        gBuildInfo.FL = {0, 55000, 0, 0, 0, 0};
+        OpenBuildInfo() = {};
+        OpenBuildInfo().FloorCount = 1;
+        OpenBuildInfo().BL = {0, 50000, 290000, 0, 0, 0, 0};
+        OpenBuildInfo().FL = {0, 55000, 0, 0, 0, 0};
         DeriveBuildingLevels();
         for (double x : {0.0, 364000.0}) {
             TColmRec col{};
@@ -59,7 +59,7 @@ protected:
         std::filesystem::remove_all(dir);
     }
     std::string File() const { return gEnviDir + "/Projection.ini"; }
-    TScopedGlobal<TBuildInfoRec> info{gBuildInfo};
+    TScopedGlobal<TBuildInfoRec> info{OpenBuildInfo()};
     TScopedGlobal<std::string> mast{gMastDir};
     TScopedGlobal<std::string> ini{gIniFile};
     TScopedGlobal<std::string> envi{gEnviDir};

@@ -22,15 +22,15 @@ class PerspSceneBuildTest : public ::testing::Test {
 protected:
     PerspSceneBuildTest() {
         // Two storeys: sill top 500 mm, second beam top 3400, roof beams 6200.
-        gBuildInfo = {};
-        gBuildInfo.FloorCount = 2;
-        gBuildInfo.BL = {0, 50000, 290000, 280000, 0, 0, 0};
-        gBuildInfo.FL = {0, 55000, 290000, 0, 0, 0};
+        OpenBuildInfo() = {};
+        OpenBuildInfo().FloorCount = 2;
+        OpenBuildInfo().BL = {0, 50000, 290000, 280000, 0, 0, 0};
+        OpenBuildInfo().FL = {0, 55000, 290000, 0, 0, 0};
         DeriveBuildingLevels();
         o.Visible.fill(true);
         o.ReadNotation = false;
     }
-    TScopedGlobal<TBuildInfoRec> info{gBuildInfo};
+    TScopedGlobal<TBuildInfoRec> info{OpenBuildInfo()};
     TScopedModel M;
     TPerspBuildOptions o;
     TPerspScene s;

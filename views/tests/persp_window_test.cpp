@@ -35,10 +35,10 @@ namespace {
 // A 3640 x 2730 mm frame of two storeys: posts through both, sills, beams
 // at both levels and walls on the first storey.
 void TwoStoreyFrame(BuildingModel& M) {
-    gBuildInfo = {};
-    gBuildInfo.FloorCount = 2;
-    gBuildInfo.BL = {0, 50000, 290000, 280000, 0, 0, 0};
-    gBuildInfo.FL = {0, 55000, 290000, 0, 0, 0};
+    OpenBuildInfo() = {};
+    OpenBuildInfo().FloorCount = 2;
+    OpenBuildInfo().BL = {0, 50000, 290000, 280000, 0, 0, 0};
+    OpenBuildInfo().FL = {0, 55000, 290000, 0, 0, 0};
     DeriveBuildingLevels();
     const TPoint2D c[4] = {{0, 0}, {364000, 0}, {364000, 273000}, {0, 273000}};
     for (const TPoint2D& p : c)
@@ -75,7 +75,7 @@ protected:
         ReleasePerspectiveWindow();
         QApplication::processEvents();
     }
-    TScopedGlobal<TBuildInfoRec> info{gBuildInfo};
+    TScopedGlobal<TBuildInfoRec> info{OpenBuildInfo()};
     TScopedGlobal<std::string> mast{gMastDir};
     TScopedGlobal<std::string> ini{gIniFile};
     TScopedModel M;

@@ -44,11 +44,11 @@ namespace {
 
 // Two storeys, four X axes at 910 mm, a mark along plan X crossing them.
 void FixtureBuilding() {
-    gBuildInfo = {};
-    gBuildInfo.FloorCount = 2;
-    gBuildInfo.BL = {0, 50000, 290000, 280000, 0, 0, 0};
-    gBuildInfo.FL = {0, 55000, 290000, 0, 0, 0};
-    gBuildInfo.CL = {0, 240000, 240000, 0, 0, 0};
+    OpenBuildInfo() = {};
+    OpenBuildInfo().FloorCount = 2;
+    OpenBuildInfo().BL = {0, 50000, 290000, 280000, 0, 0, 0};
+    OpenBuildInfo().FL = {0, 55000, 290000, 0, 0, 0};
+    OpenBuildInfo().CL = {0, 240000, 240000, 0, 0, 0};
     DeriveBuildingLevels();
     BuildingModel& m = Model();
     for (Byte level : {1, 2, 3}) {
@@ -91,7 +91,7 @@ protected:
         PlanCoreLists().Dimensions->Clear();
     }
     TScopedModel M;
-    TScopedGlobal<TBuildInfoRec> Info{gBuildInfo};
+    TScopedGlobal<TBuildInfoRec> Info{OpenBuildInfo()};
     TScopedGlobal<std::string> Mast{gMastDir};
 };
 

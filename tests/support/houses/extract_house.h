@@ -42,17 +42,17 @@ public:
         gMastSet->LoadFromFolder(folder);
     }
 
-    TExtractHouse() : fInfo(gBuildInfo), fFloorLevel(gFloorLevel) {
+    TExtractHouse() : fInfo(OpenBuildInfo()), fFloorLevel(OpenFloorLevels()) {
         M->LevelHeights = {0, mm(450), mm(3350), mm(6250), mm(6250), mm(6250), mm(6250)};
-        gBuildInfo = TBuildInfoRec{};
-        gBuildInfo.FloorCount = 2;
-        gFloorLevel = M->LevelHeights;
+        OpenBuildInfo() = TBuildInfoRec{};
+        OpenBuildInfo().FloorCount = 2;
+        OpenFloorLevels() = M->LevelHeights;
         Env.LoadFromIni("", "", NUPERAKU_SOURCE_DIR "/data/program/Master");
         Work.Read("");
     }
     ~TExtractHouse() {
-        gBuildInfo = fInfo;
-        gFloorLevel = fFloorLevel;
+        OpenBuildInfo() = fInfo;
+        OpenFloorLevels() = fFloorLevel;
     }
 
     int32_t Column(double x, double y, Byte lo, Byte hi, Byte type = 1) {

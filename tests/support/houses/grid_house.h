@@ -23,7 +23,7 @@ public:
     static constexpr double cBay = 1820;
 
     TGridHouse(int BaysX, int BaysY) : fBaysX(BaysX), fBaysY(BaysY) {
-        gBuildInfo.FloorCount = 2;
+        OpenBuildInfo().FloorCount = 2;
         for (Byte floor : {Byte(1), Byte(2)}) {
             TGridRec g{};
             g.Kind = 1;

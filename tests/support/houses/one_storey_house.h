@@ -38,9 +38,9 @@ private:
 class TOneStoreyHouse : public TExtractHouse {
 public:
     TOneStoreyHouse() {
-        gBuildInfo.FloorCount = 1;
+        OpenBuildInfo().FloorCount = 1;
         M->LevelHeights = {0, mm(450), mm(3350), mm(3350), mm(3350), mm(3350), mm(3350)};
-        gFloorLevel = M->LevelHeights;
+        OpenFloorLevels() = M->LevelHeights;
         const double xs[2] = {0, 8190}, ys[2] = {0, 5460};
         for (double x : xs)
             for (double y : ys) Column(x, y, 1, 2);

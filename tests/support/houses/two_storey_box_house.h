@@ -18,7 +18,7 @@ public:
 
     // EastUnfaced: the storey whose east wall is left without a face (0 none).
     explicit TTwoStoreyBoxHouse(Byte EastUnfaced = 0) {
-        gBuildInfo.FloorCount = 2;
+        OpenBuildInfo().FloorCount = 2;
         std::vector<double> xs, ys;
         for (double x = 0; x <= cWidth; x += cBay) xs.push_back(x);
         for (double y = 0; y <= cDepth; y += cBay) ys.push_back(y);
