@@ -71,6 +71,12 @@ set(floors_commands support hardware lines "columns|walls|beams|areas|joints|dra
 # beside a run, the result views and the check list.
 set(floors_calc results common extraction wall_quantity driver horizontal "performance|members" foundations entries
     views check_list ui)
+# report/: the report's page files and its number formatter under the work
+# lists of the tables and the check lists; the table fillers with the rows of
+# their kinds, the state of a report being composed with the tag expansion,
+# the templates and the table builder, then the chapter tag tables and the
+# painting, printing and archives of the pages, side by side.
+set(floors_report pages "tables|check_lists" filler composition template "tags|output" ui)
 
 # The most lines with a bare kind comparison the production sources may hold.
 set(bare_kind_limit 58)

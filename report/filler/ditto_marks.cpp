@@ -2,7 +2,7 @@
 
 #include "geometry/tolerance.h"
 #include "platform/mbcs.h"
-#include "report/tables/report_table_kinds.h"
+#include "report/filler/report_table_kinds.h"
 #include "report/tables/report_work.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "report/filler/member_check_rules.h"
 #include "report/filler/member_sorts.h"
 #include "report/filler/table_filler.h"
-#include "report/report_format.h"
+#include "report/pages/report_format.h"
 #include "report/tables/report_work.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "model/tables/object_lists.h"
 #include "platform/sysutils.h"
 #include "report/filler/table_filler.h"
-#include "report/report_format.h"
+#include "report/pages/report_format.h"
 #include "report/tables/report_work.h"
 
 namespace {

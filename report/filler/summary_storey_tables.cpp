@@ -11,7 +11,7 @@
 #include "model/tables/level_heights.h"
 #include "platform/sysutils.h"
 #include "report/filler/table_filler.h"
-#include "report/report_format.h"
+#include "report/pages/report_format.h"
 #include "report/tables/report_table_kind_names.h"
 #include "report/tables/report_work.h"
 

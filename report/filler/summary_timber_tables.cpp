@@ -11,7 +11,7 @@
 #include "model/tables/roof_records.h"
 #include "report/filler/member_section_label.h"
 #include "report/filler/table_filler.h"
-#include "report/report_format.h"
+#include "report/pages/report_format.h"
 #include "report/tables/report_work.h"
 
 namespace {

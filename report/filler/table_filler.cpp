@@ -5,7 +5,7 @@
 #include "platform/exceptions.h"
 #include "report/filler/ditto_marks.h"
 #include "report/filler/work_rows_sort.h"
-#include "report/tables/report_table_kinds.h"
+#include "report/filler/report_table_kinds.h"
 #include "report/tables/report_work.h"
 
 namespace {

@@ -5,7 +5,7 @@
 // the report mode and table kind, then tidy the rows, keep the assumed-load
 // copies and mark repeated key texts.
 //
-// The kinds' rows (report/tables/report_table_kinds.h) name every kind
+// The kinds' rows (report/filler/report_table_kinds.h) name every kind
 // that has a handler; the installer puts each into its slots. A kind whose
 // slot is still empty builds no table.
 

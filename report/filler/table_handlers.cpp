@@ -1,7 +1,7 @@
 #include "report/filler/table_handlers.h"
 
 #include "report/filler/table_filler.h"
-#include "report/tables/report_table_kinds.h"
+#include "report/filler/report_table_kinds.h"
 
 void InstallReportTableHandlers() {
     for (const TReportTableKindRow& row : cReportTableKinds)

@@ -12,7 +12,7 @@
 #include "model/tables/element_records.h"
 #include "model/tables/roof_records.h"
 #include "report/filler/natural_compare.h"
-#include "report/tables/report_table_kinds.h"
+#include "report/filler/report_table_kinds.h"
 #include "report/tables/report_work.h"
 #include "model/access/member_type_codes.h"
 

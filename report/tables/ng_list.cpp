@@ -5,7 +5,7 @@
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/streams.h"
-#include "report/report_stream.h"
+#include "report/pages/report_stream.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "platform/sysutils.h"
-#include "report/tag_expansion.h"
+#include "report/composition/tag_expansion.h"
 #include "report/template/template_run.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "platform/streams.h"
 #include "platform/sysutils.h"
 #include "report/filler/member_sorts.h"
-#include "report/report_tags.h"
-#include "report/tag_expansion.h"
+#include "report/composition/report_tags.h"
+#include "report/composition/tag_expansion.h"
 #include "report/template/template_run.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "report/report_window_state.h"
+#include "report/composition/report_window_state.h"
 
 class BuildingModel;
 class TKeisanMain;

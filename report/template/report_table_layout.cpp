@@ -12,11 +12,11 @@
 #include "platform/ini_file.h"
 #include "platform/mbcs.h"
 #include "platform/sysutils.h"
-#include "report/tables/report_table_kinds.h"
-#include "report/tables/table_builder.h"
-#include "report/tag_expansion.h"
+#include "report/filler/report_table_kinds.h"
+#include "report/template/table_builder.h"
+#include "report/composition/tag_expansion.h"
 #include "report/template/template_run.h"
-#include "report/page_standard.h"
+#include "report/pages/page_standard.h"
 
 namespace {
 

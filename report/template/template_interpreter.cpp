@@ -16,10 +16,10 @@
 #include "platform/ini_file.h"
 #include "platform/progress.h"
 #include "platform/sysutils.h"
-#include "report/report_tags.h"
+#include "report/composition/report_tags.h"
 #include "report/template/template_run.h"
 #include "platform/service_seams.h"
-#include "report/page_standard.h"
+#include "report/pages/page_standard.h"
 
 std::vector<std::string> SplitTemplateFields(std::string_view Line) {
     std::vector<std::string> fields;

@@ -17,7 +17,7 @@
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
 #include "report/filler/member_sorts.h"
-#include "report/tag_expansion.h"
+#include "report/composition/tag_expansion.h"
 #include "report/template/template_condition_table.h"
 #include "report/template/template_run.h"
 #include "model/tables/joint_records.h"

@@ -11,7 +11,7 @@
 #include "model/tables/element_records.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"
-#include "report/tag_expansion.h"
+#include "report/composition/tag_expansion.h"
 #include "report/template/template_condition_table.h"
 #include "report/template/template_run.h"
 #include "model/tables/joint_records.h"

@@ -16,7 +16,7 @@
 #include "platform/exceptions.h"
 #include "platform/progress.h"
 #include "platform/string_list.h"
-#include "report/report_window_state.h"
+#include "report/composition/report_window_state.h"
 
 class BuildingModel;
 class TKeisanMain;

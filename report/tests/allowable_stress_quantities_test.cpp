@@ -3,7 +3,7 @@
 #include <string>
 
 #include "calc/results/keisan_main.h"
-#include "report/allowable_stress_quantities.h"
+#include "report/tags/allowable_stress_quantities.h"
 #include "report/tables/report_work.h"
 #include "report/tests/tag_expansion_support.h"
 

@@ -8,10 +8,10 @@
 
 #include "calc/results/keisan_main.h"
 #include "model/tables/building_model.h"
-#include "report/assumed_load_quantities.h"
+#include "report/tags/assumed_load_quantities.h"
 #include "report/filler/table_filler.h"
 #include "report/filler/table_handlers.h"
-#include "report/report_format.h"
+#include "report/pages/report_format.h"
 #include "report/tables/report_work.h"
 #include "report/tests/tag_expansion_support.h"
 

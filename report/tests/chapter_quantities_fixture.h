@@ -5,15 +5,15 @@
 
 #include <cstdint>
 
-#include "report/allowable_stress_quantities.h"
-#include "report/assumed_load_quantities.h"
-#include "report/foundation_quantities.h"
-#include "report/horizontal_force_quantities.h"
-#include "report/material_quantities.h"
-#include "report/member_check_quantities.h"
-#include "report/outline_quantities.h"
-#include "report/tag_expansion.h"
-#include "report/wall_check_quantities.h"
+#include "report/tags/allowable_stress_quantities.h"
+#include "report/tags/assumed_load_quantities.h"
+#include "report/tags/foundation_quantities.h"
+#include "report/tags/horizontal_force_quantities.h"
+#include "report/tags/material_quantities.h"
+#include "report/tags/member_check_quantities.h"
+#include "report/tags/outline_quantities.h"
+#include "report/composition/tag_expansion.h"
+#include "report/tags/wall_check_quantities.h"
 
 inline void InstallAllChapterQuantities() {
     InstallOutlineChapterQuantities();

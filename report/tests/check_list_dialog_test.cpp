@@ -1,4 +1,4 @@
-#include "report/check_list_dialog.h"
+#include "report/check_lists/check_list_dialog.h"
 
 #include <gtest/gtest.h>
 

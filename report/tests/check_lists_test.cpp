@@ -1,4 +1,4 @@
-#include "report/check_lists.h"
+#include "report/check_lists/check_lists.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "model/tables/object_lists.h"
 #include "platform/files.h"
 #include "platform/streams.h"
-#include "report/check_list_tables.h"
+#include "report/check_lists/check_list_tables.h"
 #include "report/tests/report_test_folder.h"
 #include "tests/support/byte_builder.h"
 

@@ -14,7 +14,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "platform/files.h"
-#include "report/report_page.h"
+#include "report/pages/report_page.h"
 #include "report/template/template_run.h"
 #include "report/tests/report_test_folder.h"
 #include "tests/support/scoped_global.h"

@@ -7,10 +7,10 @@
 #include "core/keisan_env.h"
 #include "core/keisan_report_units.h"
 #include "platform/ini_file.h"
-#include "report/foundation_quantities.h"
-#include "report/report_format.h"
+#include "report/tags/foundation_quantities.h"
+#include "report/pages/report_format.h"
 #include "report/tables/report_work.h"
-#include "report/wall_quantity_tags.h"
+#include "report/tags/wall_quantity_tags.h"
 #include "report/tests/tag_expansion_support.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/keisan_env.h"
-#include "report/horizontal_force_quantities.h"
+#include "report/tags/horizontal_force_quantities.h"
 #include "report/tables/report_work.h"
 #include "report/tests/tag_expansion_support.h"
 

@@ -7,7 +7,7 @@
 #include "core/keisan_env.h"
 #include "report/filler/table_filler.h"
 #include "report/filler/table_handlers.h"
-#include "report/horizontal_force_tags.h"
+#include "report/tags/horizontal_force_tags.h"
 #include "report/tables/report_work.h"
 #include "report/tests/tag_expansion_support.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "report/material_quantities.h"
+#include "report/tags/material_quantities.h"
 #include "report/tables/report_work.h"
 #include "report/tests/tag_expansion_support.h"
 

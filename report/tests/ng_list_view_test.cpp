@@ -1,4 +1,4 @@
-#include "report/ng_list_view.h"
+#include "report/tables/ng_list_view.h"
 
 #include <gtest/gtest.h>
 

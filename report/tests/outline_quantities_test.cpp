@@ -9,8 +9,8 @@
 #include "tests/support/houses/one_storey_house.h"
 #include "core/master_catalogue.h"
 #include "platform/scripted_dialogs.h"
-#include "report/material_quantities.h"
-#include "report/outline_quantities.h"
+#include "report/tags/material_quantities.h"
+#include "report/tags/outline_quantities.h"
 #include "report/tests/tag_expansion_support.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "report/page_painting.h"
+#include "report/output/page_painting.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "geometry/paint_box.h"
 #include "platform/bitmap.h"
 #include "platform/files.h"
-#include "report/report_figures.h"
+#include "report/output/report_figures.h"
 #include "report/tests/report_test_folder.h"
 #include "tests/support/recording_canvas.h"
 

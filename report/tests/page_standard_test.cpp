@@ -1,4 +1,4 @@
-#include "report/page_standard.h"
+#include "report/pages/page_standard.h"
 
 #include <gtest/gtest.h>
 

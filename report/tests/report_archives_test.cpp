@@ -1,4 +1,4 @@
-#include "report/report_archives.h"
+#include "report/output/report_archives.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // A report page with a plan figure of the fixture house, painted the way the
 // report window paints it; with NUPERAKU_REPORT_SHOT set the page is kept.
-#include "report/report_figures.h"
+#include "report/output/report_figures.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "platform/files.h"
-#include "report/page_painting.h"
+#include "report/output/page_painting.h"
 #include "tests/support/scoped_global.h"
 #include "views/elevation/section_window_model.h"
 #include "tests/support/screenshots.h"

@@ -1,4 +1,4 @@
-#include "report/report_page.h"
+#include "report/pages/report_page.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include "platform/files.h"
 #include "platform/streams.h"
 #include "platform/sysutils.h"
-#include "report/page_standard.h"
-#include "report/report_stream.h"
+#include "report/pages/page_standard.h"
+#include "report/pages/report_stream.h"
 #include "report/tests/report_test_folder.h"
 #include "tests/support/byte_builder.h"
 #include "tests/support/scoped_global.h"

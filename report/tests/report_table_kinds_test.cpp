@@ -7,7 +7,7 @@
 #include "platform/ini_file.h"
 #include "report/filler/table_filler.h"
 #include "report/filler/table_handlers.h"
-#include "report/tables/report_table_kinds.h"
+#include "report/filler/report_table_kinds.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "report/report_tags.h"
+#include "report/composition/report_tags.h"
 
 #include <gtest/gtest.h>
 

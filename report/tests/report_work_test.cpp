@@ -8,7 +8,7 @@
 #include "calc/results/keisan_main.h"
 #include "model/tables/building_model.h"
 #include "model/tables/plan_core_lists.h"
-#include "report/report_window_state.h"
+#include "report/composition/report_window_state.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "platform/string_list.h"
 #include "report/filler/table_filler.h"
 #include "report/filler/table_handlers.h"
-#include "report/page_standard.h"
-#include "report/summary_tags.h"
-#include "report/tag_expansion.h"
+#include "report/pages/page_standard.h"
+#include "report/tags/summary_tags.h"
+#include "report/composition/tag_expansion.h"
 #include "report/template/template_run.h"
 #include "report/tests/report_test_folder.h"
 

@@ -13,7 +13,7 @@
 #include "core/project_settings.h"
 #include "model/tables/building_model.h"
 #include "platform/files.h"
-#include "report/report_window_state.h"
+#include "report/composition/report_window_state.h"
 #include "report/template/template_run.h"
 #include "report/tests/report_test_folder.h"
 

@@ -1,4 +1,4 @@
-#include "report/summary_tags.h"
+#include "report/tags/summary_tags.h"
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>

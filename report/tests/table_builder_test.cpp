@@ -1,4 +1,4 @@
-#include "report/tables/table_builder.h"
+#include "report/template/table_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include "platform/string_list.h"
 #include "report/filler/table_filler.h"
 #include "report/tables/report_work.h"
-#include "report/tag_expansion.h"
+#include "report/composition/tag_expansion.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "platform/string_list.h"
-#include "report/report_window_state.h"
-#include "report/tag_expansion.h"
+#include "report/composition/report_window_state.h"
+#include "report/composition/tag_expansion.h"
 #include "tests/support/scoped_global.h"
 
 // A report state with the default calculation and project settings, the

@@ -1,11 +1,11 @@
-#include "report/tag_expansion.h"
+#include "report/composition/tag_expansion.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <tuple>
 
-#include "report/report_format.h"
+#include "report/pages/report_format.h"
 #include "report/tests/tag_expansion_support.h"
 
 // Values worked by hand from the unit table and the three rounding modes

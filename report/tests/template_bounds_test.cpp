@@ -17,8 +17,8 @@
 #include "platform/files.h"
 #include "platform/string_list.h"
 #include "platform/scripted_dialogs.h"
-#include "report/report_page.h"
-#include "report/report_tags.h"
+#include "report/pages/report_page.h"
+#include "report/composition/report_tags.h"
 #include "report/template/template_run.h"
 #include "report/tests/report_test_folder.h"
 

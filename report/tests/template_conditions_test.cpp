@@ -20,7 +20,7 @@
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
 #include "platform/string_list.h"
-#include "report/tag_expansion.h"
+#include "report/composition/tag_expansion.h"
 #include "tests/support/scoped_global.h"
 
 namespace template_conditions_test {

@@ -27,7 +27,7 @@
 #include "platform/files.h"
 #include "platform/progress.h"
 #include "platform/string_list.h"
-#include "report/report_page.h"
+#include "report/pages/report_page.h"
 #include "report/template/report_build.h"
 #include "report/tests/report_test_folder.h"
 #include "tests/support/scoped_global.h"

@@ -5,8 +5,8 @@
 
 #include "report/tables/report_work.h"
 #include "report/tests/tag_expansion_support.h"
-#include "report/wall_check_quantities.h"
-#include "report/wall_quantity_tags.h"
+#include "report/tags/wall_check_quantities.h"
+#include "report/tags/wall_quantity_tags.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "report/filler/table_handlers.h"
 #include "report/tables/report_work.h"
 #include "report/tests/tag_expansion_support.h"
-#include "report/wall_check_quantities.h"
-#include "report/wall_quantity_tags.h"
+#include "report/tags/wall_check_quantities.h"
+#include "report/tags/wall_quantity_tags.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "report/tables/report_work.h"
 #include "report/template/template_run.h"
 #include "report/tests/tag_expansion_support.h"
-#include "report/wall_quantity_tags.h"
+#include "report/tags/wall_quantity_tags.h"
 
 namespace wall_quantity_tags_test {
 

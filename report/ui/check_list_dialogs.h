@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <vector>
 
-#include "report/check_list_dialog.h"
+#include "report/check_lists/check_list_dialog.h"
 
 class QTableWidget;
 class QTabWidget;

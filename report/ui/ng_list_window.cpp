@@ -22,7 +22,7 @@
 #include "platform/sysutils.h"
 #include "platform/busy_cursor.h"
 #include "platform/ui/qt_text.h"
-#include "report/ng_list_view.h"
+#include "report/tables/ng_list_view.h"
 
 namespace {
 constexpr int cPageRole = Qt::UserRole + 1;

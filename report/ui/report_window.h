@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "report/report_window_state.h"
+#include "report/composition/report_window_state.h"
 
 class QLabel;
 class QLineEdit;

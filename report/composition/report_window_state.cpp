@@ -1,0 +1,22 @@
+#include "report/composition/report_window_state.h"
+
+#include "core/section_view_settings.h"
+#include "model/tables/plan_core_lists.h"
+
+TReportWindowState::TReportWindowState()
+    : Settings(std::make_unique<TKeisanEnv>()), ProjectSettings(std::make_unique<TDataWorkFile>()) {}
+
+TReportWindowState::~TReportWindowState() = default;
+
+void ShowProgressStep(std::string_view Message, TReportProgress& Progress) {
+    if (!Progress.Window) return;
+    Progress.Window->SetCaption(Message);
+    Progress.Window->SetPosition(++Progress.Position);
+}
+
+void SortSectionMarks(const TDataWorkFile& Settings) {
+    TList_TDanmen& marks = *PlanCoreLists().Danmen;
+    marks.DescX = Settings.Naming.XAllocation != 0;
+    marks.DescY = Settings.Naming.YAllocation != 0;
+    marks.SortViews();
+}
