@@ -77,6 +77,10 @@ set(floors_calc results common extraction wall_quantity driver horizontal "perfo
 # the templates and the table builder, then the chapter tag tables and the
 # painting, printing and archives of the pages, side by side.
 set(floors_report pages "tables|check_lists" filler composition template "tags|output" ui)
+# roof/: the roof bodies, faces and lines under the member outlines, the
+# member placement, then the roof commands and the option panel side by side
+# (the roof logic reads the panel through its reader in core/).
+set(floors_roof geometry framing placement "commands|panel" ui)
 
 # The most lines with a bare kind comparison the production sources may hold.
 set(bare_kind_limit 58)

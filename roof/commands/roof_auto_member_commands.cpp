@@ -11,7 +11,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
-#include "roof/geometry/roof_auto_framing_helpers.h"
+#include "roof/placement/roof_auto_framing_helpers.h"
 #include "roof/placement/roof_member_placement.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "model/tables/roof_tables.h"
 #include "roof/commands/roof_face_selection.h"
 #include "roof/commands/roof_input_commands.h"
-#include "roof/geometry/roof_barge_rafters.h"
+#include "roof/placement/roof_barge_rafters.h"
 #include "roof/geometry/roof_element_search.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "roof/commands/roof_face_selection.h"
 #include "roof/commands/roof_input_commands.h"
 #include "roof/geometry/roof_element_search.h"
-#include "roof/geometry/roof_grid_layout.h"
+#include "roof/placement/roof_grid_layout.h"
 
 namespace {
 

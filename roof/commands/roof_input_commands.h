@@ -67,7 +67,6 @@ TRoofFaceRec RoofFaceValuesFromPage(const TRosuInp1Values& Page);
 // its slope filled in; false when cancelled.
 bool AskNewRoofBodyValues(TEditorServices& Form, Integer Keta, TRosuInp1Values& Page);
 
-constexpr const char* cRoofBodyNamePrefix = "屋根本体";
 // Said when the face solver could not make the faces of a roof body.
 constexpr const char* cRoofFacesNotMadeMessage = "屋根面を作成できませんでした。";
 // Said when a click of the roof-face commands finds no eave line to pick:

@@ -20,7 +20,7 @@
 #include "platform/dialogs.h"
 #include "roof/commands/roof_input_commands.h"
 #include "roof/geometry/roof_element_search.h"
-#include "roof/geometry/roof_grid_layout.h"
+#include "roof/placement/roof_grid_layout.h"
 #include "roof/placement/roof_member_placement.h"
 
 namespace {

@@ -18,7 +18,6 @@
 #include "model/tables/building_model.h"
 #include "model/tables/roof_tables.h"
 #include "platform/exceptions.h"
-#include "roof/commands/roof_input_commands.h"
 #include "roof/geometry/roof_element_search.h"
 #include "roof/geometry/roof_faces.h"
 #include "roof/geometry/roof_lines.h"

@@ -43,6 +43,8 @@ TRoofBodyValues RoofBodyValuesOf(const TRoofBodyRec& Body);
 // roof-body ID and first end, and the outline built from its eave lines.
 // Returns the new index.
 int32_t AddRoofBody(Integer KetaIndex, const TRoofBodyRec& Values, const std::string& Name);
+// A roof body is named this and its ID, whichever command made it.
+constexpr const char* cRoofBodyNamePrefix = "屋根本体";
 
 // Face set bits of MakeEaveLineFaces.
 constexpr Byte cFaceSet0 = 1, cFaceSet1 = 2, cFaceSet2 = 4, cAllFaceSets = 7;

@@ -9,7 +9,7 @@
 #include "core/point_helpers.h"
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
-#include "roof/geometry/roof_auto_framing_helpers.h"
+#include "roof/placement/roof_auto_framing_helpers.h"
 #include "roof/tests/roof_fixture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/scripted_dialogs.h"
 #include "model/edits/roof_upkeep.h"
 #include "roof/geometry/post_snapshot.h"
-#include "roof/geometry/roof_barge_rafters.h"
+#include "roof/placement/roof_barge_rafters.h"
 #include "roof/tests/roof_fixture.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
 #include "roof/geometry/post_snapshot.h"
-#include "roof/geometry/roof_grid_layout.h"
+#include "roof/placement/roof_grid_layout.h"
 #include "roof/geometry/roof_lines.h"
 #include "roof/tests/roof_fixture.h"
 #include "platform/scripted_dialogs.h"

@@ -1,4 +1,4 @@
-#include "roof/geometry/roof_auto_framing_helpers.h"
+#include "roof/placement/roof_auto_framing_helpers.h"
 
 #include <cmath>
 #include <numbers>

@@ -5,7 +5,7 @@
 
 #include "geometry/vector_math.h"
 #include "platform/types.h"
-#include "roof/geometry/roof_grid_layout.h"
+#include "roof/placement/roof_grid_layout.h"
 
 // Said for a pitch or a slope run of 0 or less (the step would never move).
 constexpr const char* cBargeRafterPitchMessage = "ピッチまたは勾配が0以下のため配置できません。";

@@ -1,4 +1,4 @@
-#include "roof/geometry/roof_grid_layout.h"
+#include "roof/placement/roof_grid_layout.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "roof/geometry/roof_barge_rafters.h"
+#include "roof/placement/roof_barge_rafters.h"
 
 #include <algorithm>
 #include <cmath>
