@@ -30,7 +30,7 @@
 #include "core/program_paths.h"
 #include "errorcheck/error_kinds.h"
 #include "joints/decisions/joint_environment.h"
-#include "joints/reset_joints.h"
+#include "joints/runs/reset_joints.h"
 #include "machining/kako_build.h"
 #include "machining/kako_record.h"
 #include "machining/machined_members.h"

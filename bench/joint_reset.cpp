@@ -10,7 +10,7 @@
 #include "calc/results/keisan_main.h"
 #include "core/master_catalogue.h"
 #include "core/program_paths.h"
-#include "joints/reset_joints.h"
+#include "joints/runs/reset_joints.h"
 #include "platform/ini_file.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "editor/immediate_commands.h"
 #include "editor/save_numbering.h"
 #include "editor/sub_menu_click.h"
-#include "joints/placement_report.h"
+#include "joints/runs/placement_report.h"
 #include "model/edits/object_list_deletion.h"
 #include "model/generation/handrail_caps.h"
 #include "model/generation/section_marks.h"

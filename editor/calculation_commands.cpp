@@ -14,7 +14,7 @@
 #include "core/point_helpers.h"
 #include "editor/immediate_commands.h"
 #include "editor/sub_menu_click.h"
-#include "joints/placement_report.h"
+#include "joints/runs/placement_report.h"
 #include "model/services/edit_services.h"
 #include "model/tables/building_model.h"
 #include "platform/dialogs.h"

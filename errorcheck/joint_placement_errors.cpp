@@ -5,7 +5,7 @@
 #include "errorcheck/error_data.h"
 #include "errorcheck/error_kinds.h"
 #include "errorcheck/error_search.h"
-#include "joints/placement_services.h"
+#include "joints/services/placement_services.h"
 #include "platform/ini_file.h"
 
 namespace {

@@ -81,6 +81,10 @@ set(floors_report pages "tables|check_lists" filler composition template "tags|o
 # member placement, then the roof commands and the option panel side by side
 # (the roof logic reads the panel through its reader in core/).
 set(floors_roof geometry framing placement "commands|panel" ui)
+# joints/: the settings files and the seams to the layers around (side by
+# side) under the joint decisions, the hardware placement beside the default
+# bolts, the makers' schemes, then the runs over the building.
+set(floors_joints "settings|services" decisions "hardware|bolts" schemes runs ui)
 
 # The most lines with a bare kind comparison the production sources may hold.
 set(bare_kind_limit 58)
@@ -99,13 +103,13 @@ set(bare_kind_files_allowed
   "report/filler/foundation_materials.cpp|1|bar kind, the index of RebarKindNames"
   "joints/ui/joint_settings_dialog.cpp|1|metal maker type (配置) 9, which has no name"
   "joints/bolts/default_bolts.cpp|2|side of a column end found by the search itself (0 foot, 1 head)"
-  "joints/joint_rules.cpp|1|partner and member kinds of a joint rule row, numbers of the rule file"
-  "joints/placement_services.cpp|1|error kinds of the error check's settings"
+  "joints/settings/joint_rules.cpp|1|partner and member kinds of a joint rule row, numbers of the rule file"
+  "joints/services/placement_services.cpp|1|error kinds of the error check's settings"
   "joints/decisions/beam_end_joints.cpp|3|metal maker types (配置) 6 and 10, which have no name"
   "joints/decisions/crossing_joints.cpp|1|metal maker type 1, which has no name"
   "joints/decisions/joint_environment.cpp|1|metal maker type 6, which has no name"
   "joints/decisions/column_tenons.cpp|1|metal maker type 0, which has no name"
-  "joints/post_placement.cpp|1|metal maker type 6, which has no name"
+  "joints/runs/post_placement.cpp|1|metal maker type 6, which has no name"
   "machining/build/end_hardware.cpp|1|a pin kind the pin sets of the placement do not name"
   "machining/linemembers/roof_plane_stages.cpp|2|kind of a rafter seat mark made by the stage itself"
   "errorcheck/end_partner_checks.cpp|2|metal maker types 0 and 5, which have no name"

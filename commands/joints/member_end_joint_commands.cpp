@@ -17,7 +17,7 @@
 #include "geometry/tolerance.h"
 #include "joints/decisions/beam_end_joints.h"
 #include "joints/decisions/notch_decisions.h"
-#include "joints/joint_work_record.h"
+#include "joints/decisions/joint_work_record.h"
 #include "model/access/element_address.h"
 #include "model/access/element_lists.h"
 #include "model/access/joint_store.h"

@@ -21,7 +21,7 @@
 #include "core/panel_hardware_values.h"
 #include "core/panel_member_values.h"
 #include "core/step_fields.h"
-#include "joints/model_joint_rules.h"
+#include "joints/runs/model_joint_rules.h"
 #include "model/tables/element_bases.h"
 #include "model/generation/column_placement.h"
 #include "model/tables/building_model.h"

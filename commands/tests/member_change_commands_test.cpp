@@ -16,7 +16,7 @@
 #include "core/numeric_helpers.h"
 #include "core/panel_member_values.h"
 #include "editor/plan_view_state.h"
-#include "joints/model_joint_rules.h"
+#include "joints/runs/model_joint_rules.h"
 #include "model/access/element_address.h"
 #include "model/tables/element_bases.h"
 #include "model/access/member_info.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/program_ini.h"
-#include "joints/model_joint_rules.h"
+#include "joints/runs/model_joint_rules.h"
 #include "core/program_paths.h"
 #include "machining/kako_record.h"
 #include "machining/nc_dispatch.h"

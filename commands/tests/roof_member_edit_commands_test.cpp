@@ -227,7 +227,7 @@ TEST_F(RoofMemberEdit, RidgeEndMovedKeepsBothHeightsAndAZeroLengthIsRefused) {
 // ---- material and depth, gable-edge cut ----------------------------------
 
 #include "core/roof_panel_readers.h"
-#include "joints/model_joint_rules.h"
+#include "joints/runs/model_joint_rules.h"
 #include "roof/commands/roof_change_commands.h"
 #include "roof/placement/roof_engine.h"
 #include "tests/support/scripted_roof_panel.h"

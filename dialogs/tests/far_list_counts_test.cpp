@@ -11,7 +11,7 @@
 
 #include "dialogs/drawing_types_model.h"
 #include "editor/drawing_pattern_sets.h"
-#include "joints/machine_settings_values.h"
+#include "joints/settings/machine_settings_values.h"
 #include "platform/ini_counts.h"
 #include "platform/ini_file.h"
 #include "tests/support/scratch_folder.h"

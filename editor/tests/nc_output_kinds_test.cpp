@@ -22,7 +22,7 @@
 #include "editor/output_commands.h"
 #include "editor/sub_menu_click.h"
 #include "errorcheck/error_kinds.h"
-#include "joints/model_joint_rules.h"
+#include "joints/runs/model_joint_rules.h"
 #include "joints/tests/joint_fixtures.h"
 #include "machining/nc_dispatch.h"
 #include "machining/single_member_check.h"

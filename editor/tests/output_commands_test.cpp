@@ -21,7 +21,7 @@
 #include "drawing/plan_drawing_service.h"
 #include "editor/plan_view_state.h"
 #include "editor/sub_menu_click.h"
-#include "joints/model_joint_rules.h"
+#include "joints/runs/model_joint_rules.h"
 #include "joints/tests/joint_fixtures.h"
 #include "machining/building_nc_output.h"
 #include "machining/nc_dispatch.h"

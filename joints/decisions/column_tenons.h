@@ -1,7 +1,7 @@
 #pragma once
 
 #include "geometry/vector_math.h"
-#include "joints/hardware/metal_place_settings.h"
+#include "joints/settings/metal_place_settings.h"
 #include "model/services/shiku_work_record.h"
 #include "platform/types.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "joints/schemes/rising_beam.h"
+#include "joints/hardware/rising_beam.h"
 #include "model/access/joint_store.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"

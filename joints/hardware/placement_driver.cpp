@@ -9,7 +9,7 @@
 #include "joints/hardware/column_junctions.h"
 #include "joints/hardware/junction_collectors.h"
 #include "joints/hardware/placement_lists.h"
-#include "joints/placement_services.h"
+#include "joints/services/placement_services.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/element_bases.h"
 #include "model/access/member_access.h"

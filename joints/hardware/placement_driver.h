@@ -5,7 +5,7 @@
 
 #include "core/pin_sets.h"
 #include "joints/hardware/junction_list.h"
-#include "joints/hardware/metal_place_settings.h"
+#include "joints/settings/metal_place_settings.h"
 #include "joints/hardware/placement_lists.h"
 #include "platform/progress.h"
 #include "platform/string_list.h"

@@ -10,7 +10,7 @@
 #include "core/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "joints/hardware/junction_list.h"
-#include "joints/placement_services.h"
+#include "joints/services/placement_services.h"
 #include "joints/schemes/scheme_common.h"
 #include "model/access/joint_store.h"
 #include "model/access/member_access.h"

@@ -13,7 +13,7 @@
 #include "geometry/tolerance.h"
 #include "joints/hardware/counterbores.h"
 #include "joints/hardware/junction_list.h"
-#include "joints/hardware_choice.h"
+#include "joints/hardware/hardware_choice.h"
 #include "joints/schemes/scheme457.h"
 #include "joints/schemes/scheme_common.h"
 #include "model/access/element_address.h"

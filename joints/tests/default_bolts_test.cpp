@@ -2,7 +2,7 @@
 
 #include "joints/bolts/default_bolts.h"
 #include "joints/decisions/joint_environment.h"
-#include "joints/model_joint_rules.h"
+#include "joints/runs/model_joint_rules.h"
 #include "joints/tests/joint_fixtures.h"
 #include "model/tables/model_appends.h"
 #include "model/access/member_info.h"

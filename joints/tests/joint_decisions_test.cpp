@@ -8,7 +8,7 @@
 #include "joints/decisions/joint_environment.h"
 #include "joints/decisions/notch_decisions.h"
 #include "joints/decisions/perimeter_sides.h"
-#include "joints/joint_work_record.h"
+#include "joints/decisions/joint_work_record.h"
 #include "joints/tests/joint_fixtures.h"
 #include "platform/exceptions.h"
 #include "model/access/member_info.h"

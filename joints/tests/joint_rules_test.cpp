@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/owner_info.h"
-#include "joints/joint_rules.h"
+#include "joints/settings/joint_rules.h"
 #include "platform/ini_file.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "core/nc_settings.h"
-#include "joints/joint_settings_file.h"
+#include "joints/settings/joint_settings_file.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "joints/joint_settings_file.h"
+#include "joints/settings/joint_settings_file.h"
 #include "platform/streams.h"
 #include "platform/sysutils.h"
 #include "tests/support/scratch_folder.h"

@@ -7,7 +7,7 @@
 
 #include "core/general_masters.h"
 #include "core/master_catalogue.h"
-#include "joints/joint_work_record.h"
+#include "joints/decisions/joint_work_record.h"
 #include "tests/support/byte_builder.h"
 #include "tests/support/scoped_global.h"
 

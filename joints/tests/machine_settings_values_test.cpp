@@ -6,7 +6,7 @@
 #include "core/nc_settings.h"
 #include "core/program_paths.h"
 #include "core/project_settings.h"
-#include "joints/machine_settings_values.h"
+#include "joints/settings/machine_settings_values.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"

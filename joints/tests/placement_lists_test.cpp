@@ -7,7 +7,7 @@
 #include "joints/hardware/junction_list.h"
 #include "joints/hardware/placement_driver.h"
 #include "joints/hardware/placement_lists.h"
-#include "joints/placement_services.h"
+#include "joints/services/placement_services.h"
 #include "platform/progress.h"
 #include "joints/tests/joint_fixtures.h"
 #include "model/access/member_info.h"

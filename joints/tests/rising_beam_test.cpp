@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "joints/schemes/rising_beam.h"
+#include "joints/hardware/rising_beam.h"
 #include "model/edits/roof_upkeep.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"

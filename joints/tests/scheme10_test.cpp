@@ -7,7 +7,7 @@
 
 #include "core/master_catalogue.h"
 #include "joints/hardware/placement_driver.h"
-#include "joints/placement_services.h"
+#include "joints/services/placement_services.h"
 #include "joints/schemes/scheme10.h"
 #include "joints/tests/joint_fixtures.h"
 #include "model/access/joint_store.h"

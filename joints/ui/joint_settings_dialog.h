@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "joints/joint_settings_file.h"
+#include "joints/settings/joint_settings_file.h"
 
 class QComboBox;
 class QLineEdit;

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/owner_info.h"
-#include "joints/machine_settings_values.h"
+#include "joints/settings/machine_settings_values.h"
 
 class QComboBox;
 class QLineEdit;

@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "joints/placement_services.h"
+#include "joints/services/placement_services.h"
 
 class QCheckBox;
 class QPushButton;

@@ -15,7 +15,7 @@
 #include "core/program_paths.h"
 #include "geometry/tolerance.h"
 #include "joints/decisions/column_tenons.h"
-#include "joints/hardware/metal_place_settings.h"
+#include "joints/settings/metal_place_settings.h"
 #include "machining/joint_lengths.h"
 #include "machining/kako_build.h"
 #include "model/access/member_access.h"

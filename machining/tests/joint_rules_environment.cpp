@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "joints/model_joint_rules.h"
+#include "joints/runs/model_joint_rules.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "core/nc_joint_env.h"
 #include "core/owner_info.h"
 #include "core/program_paths.h"
-#include "joints/model_joint_rules.h"
+#include "joints/runs/model_joint_rules.h"
 #include "machining/kako_build.h"
 #include "machining/tests/machining_fixture.h"
 #include "model/access/element_address.h"

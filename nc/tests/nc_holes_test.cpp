@@ -14,7 +14,7 @@
 #include "core/roof_settings.h"
 #include "model/tables/level_heights.h"
 #include "errorcheck/error_kinds.h"
-#include "joints/model_joint_rules.h"
+#include "joints/runs/model_joint_rules.h"
 #include "machining/kako_build.h"
 #include "machining/single_member_check.h"
 #include "model/access/element_address.h"

@@ -803,7 +803,7 @@ TEST(OU014KakoSet, NewFileListsTheKeysInOrder) {
 
 // ------------------------------------------------- the one-member check
 
-#include "joints/model_joint_rules.h"
+#include "joints/runs/model_joint_rules.h"
 #include "machining/kako_build.h"
 #include "machining/single_member_check.h"
 #include "model/access/element_address.h"

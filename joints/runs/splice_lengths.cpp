@@ -1,4 +1,4 @@
-#include "joints/splice_lengths.h"
+#include "joints/runs/splice_lengths.h"
 
 #include <array>
 #include <cmath>

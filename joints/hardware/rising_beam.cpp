@@ -1,4 +1,4 @@
-#include "joints/schemes/rising_beam.h"
+#include "joints/hardware/rising_beam.h"
 
 #include <algorithm>
 #include <array>

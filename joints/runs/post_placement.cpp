@@ -1,8 +1,8 @@
-#include "joints/post_placement.h"
+#include "joints/runs/post_placement.h"
 
 #include "core/owner_info.h"
 #include "core/program_paths.h"
-#include "joints/placement_services.h"
+#include "joints/services/placement_services.h"
 #include "model/access/element_address.h"
 #include "model/tables/element_bases.h"
 #include "model/access/member_access.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/owner_info.h"
-#include "joints/joint_rules.h"
+#include "joints/settings/joint_rules.h"
 
 class TMemIniFile;
 class TList_MetalData;

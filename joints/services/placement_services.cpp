@@ -1,4 +1,4 @@
-#include "joints/placement_services.h"
+#include "joints/services/placement_services.h"
 
 #include "platform/sysutils.h"
 #include "platform/service_seams.h"

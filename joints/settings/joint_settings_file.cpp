@@ -1,4 +1,4 @@
-#include "joints/joint_settings_file.h"
+#include "joints/settings/joint_settings_file.h"
 
 #include <cstring>
 #include <set>

@@ -1,10 +1,10 @@
-#include "joints/machine_settings_values.h"
+#include "joints/settings/machine_settings_values.h"
 
 #include "core/numeric_helpers.h"
 #include "core/program_paths.h"
 #include "core/project_settings.h"
 #include "geometry/tolerance.h"
-#include "joints/joint_settings_file.h"
+#include "joints/settings/joint_settings_file.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/ini_counts.h"

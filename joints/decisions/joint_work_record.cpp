@@ -1,4 +1,4 @@
-#include "joints/joint_work_record.h"
+#include "joints/decisions/joint_work_record.h"
 
 #include <array>
 #include <cmath>

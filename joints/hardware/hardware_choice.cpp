@@ -1,4 +1,4 @@
-#include "joints/hardware_choice.h"
+#include "joints/hardware/hardware_choice.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "joints/joint_rules.h"
+#include "joints/settings/joint_rules.h"
 
 #include <cstring>
 

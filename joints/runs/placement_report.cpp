@@ -1,4 +1,4 @@
-#include "joints/placement_report.h"
+#include "joints/runs/placement_report.h"
 
 #include <map>
 #include <set>

@@ -1,11 +1,11 @@
-#include "joints/model_joint_rules.h"
+#include "joints/runs/model_joint_rules.h"
 
 #include "calc/results/keisan_main.h"
 #include "joints/bolts/default_bolts.h"
 #include "joints/decisions/beam_end_joints.h"
 #include "joints/decisions/perimeter_sides.h"
-#include "joints/joint_work_record.h"
-#include "joints/reset_joints.h"
+#include "joints/decisions/joint_work_record.h"
+#include "joints/runs/reset_joints.h"
 
 void TModelJointRules::ClearShikuWorkRec(TShikuWorkRec& w) { ::ClearShikuWorkRec(w); }
 

@@ -1,4 +1,4 @@
-#include "joints/auto_place_joints.h"
+#include "joints/runs/auto_place_joints.h"
 
 #include <cmath>
 
@@ -13,10 +13,10 @@
 #include "joints/decisions/crossing_joints.h"
 #include "joints/decisions/notch_decisions.h"
 #include "joints/hardware/placement_driver.h"
-#include "joints/hardware_choice.h"
-#include "joints/joint_work_record.h"
-#include "joints/placement_services.h"
-#include "joints/splice_lengths.h"
+#include "joints/hardware/hardware_choice.h"
+#include "joints/decisions/joint_work_record.h"
+#include "joints/services/placement_services.h"
+#include "joints/runs/splice_lengths.h"
 #include "model/tables/element_bases.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
