@@ -4,9 +4,9 @@
 #  - Qt headers and ui/ headers only in ui/ folders and in platform/ .cpp
 #    files; platform/ headers outside ui/ stay free of Qt;
 #  - app/ holds main() over the whole program and may include anything below it;
-#  - inside model/, commands/ and calc/ (the folders given floors below)
-#    every source sits in a sub-folder, and a sub-folder includes only itself
-#    and the sub-folders below it.
+#  - inside the folders given floors below (model/, commands/, calc/,
+#    report/, roof/ and joints/) every source sits in a sub-folder, and a
+#    sub-folder includes only itself and the sub-folders below it.
 # It also counts the lines that compare a kind or a wall type with a bare
 # number ("Kind == 3", "r.FrameKind != 17", "w.WallType == 5", "JointKind == -1")
 # in the production sources: kinds are compared by their names (kKind...,
