@@ -43,7 +43,7 @@ TPlanDimensionServices& Services() {
 
 }  // namespace
 
-void DrawDimensionsPass(TExCanvas& Canvas, const TDrawParam& P) { PlanCoreLists().Dimensions->DrawAll(Canvas, P); }
+void DrawDimensionsPass(TExCanvas& Canvas, const TDrawParam& P) { DrawnBuilding(P).CoreLists.Dimensions->DrawAll(Canvas, P); }
 
 void InstallDimensionServices() { SetDimensionServices(&Services()); }
 

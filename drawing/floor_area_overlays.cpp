@@ -124,7 +124,7 @@ void DrawCalc_FloorAreaQuadrature(TExCanvas& Canvas, const TDrawParam& P) {
     const TCalcOverlayResults* r = CalculatedOverlayResults();
     if (!r || gKeisanKind < 1 || gKeisanKind > 3) return;
     const int32_t s = CalcStorey(P);
-    if (s == 0 || s > OpenBuildInfo().FloorCount + 1) return;
+    if (s == 0 || s > DrawnBuilding(P).Info.FloorCount + 1) return;
     const TDrawPtnParam& item = DrawItem(P, kItemRegions);
     const int32_t pitch = item.Values[5] == 0 ? 10 : item.Values[5];
     const std::vector<TOverlayFloorRegion> regions = r->FloorAreaRegions(s);

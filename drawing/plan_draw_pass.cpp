@@ -221,7 +221,7 @@ void SetPlanDebugOutlines(TPlanDebugOutlines Source) { DebugOutlines() = std::mo
 void ClearPlanDrawnFlags(BuildingModel& m) {
     const uint32_t both = cFlagDrawn | cFlagDrawnBelow;
     // A dimension line of another storey or a hidden one is no longer pickable.
-    TList_Dimensions& dims = *PlanCoreLists().Dimensions;
+    TList_Dimensions& dims = *m.CoreLists.Dimensions;
     for (int i = 0; i < dims.Count(); ++i) dims.GetItem(i)->Flags &= ~cDimDrawnFlag;
     ClearTable(m.AxisPosX, cFlagDrawn);
     ClearTable(m.AxisPosY, cFlagDrawn);
@@ -259,7 +259,7 @@ void ClearPlanDrawnFlags(BuildingModel& m) {
     ClearTable(m.Canopies, cFlagDrawn);
     ClearTable(m.TempGrids, cFlagDrawn);
     ClearList(m.Lists.DXFData);
-    for (int i = 0; i < OpenTanzakuList().Count(); ++i) OpenTanzakuList().GetItem(i).Flags &= ~cFlagDrawn;
+    for (int i = 0; i < m.Tanzaku.Count(); ++i) m.Tanzaku.GetItem(i).Flags &= ~cFlagDrawn;
     ClearList(m.Lists.DanNet);
     ClearList(m.Lists.Gohan);
     ClearList(m.Lists.AdjstPos);

@@ -278,7 +278,7 @@ void DrawCalc_Centres(TExCanvas& Canvas, const TDrawParam& P) {
     ClearBrush(Canvas);
     const int32_t size = TextSize(P, 164);
     const int32_t s = CalcStorey(P);
-    if (s == 0 || s > OpenBuildInfo().FloorCount) return;
+    if (s == 0 || s > DrawnBuilding(P).Info.FloorCount) return;
     if (gKeisanKind == cCalcKindWall) DrawCalc_EccentricityEffic(Canvas, P, *r, size);
     if (gKeisanKind == cCalcKindAllowable) DrawCalc_CentresStress(Canvas, P, *r, size);
 }
@@ -288,7 +288,7 @@ void DrawCalc_LineInfo(TExCanvas& Canvas, const TDrawParam& P) {
     if (!r) return;
     ClearBrush(Canvas);
     const int32_t size = TextSize(P, 165);
-    if (CalcStorey(P) > OpenBuildInfo().FloorCount) return;
+    if (CalcStorey(P) > DrawnBuilding(P).Info.FloorCount) return;
     DrawCalc_LineInfoTexts(Canvas, P, *r, 0, size);
     DrawCalc_LineInfoTexts(Canvas, P, *r, 1, size);
 }
@@ -299,7 +299,7 @@ void DrawCalc_ZoneInfo(TExCanvas& Canvas, const TDrawParam& P) {
     ClearBrush(Canvas);
     const int32_t size = TextSize(P, 166);
     const int32_t s = CalcStorey(P);
-    if (s < 2 || s > OpenBuildInfo().FloorCount + 1) return;
+    if (s < 2 || s > DrawnBuilding(P).Info.FloorCount + 1) return;
     DrawCalc_ZoneInfoTexts(Canvas, P, *r, 0, s - 1, size);
     DrawCalc_ZoneInfoTexts(Canvas, P, *r, 1, s - 1, size);
 }

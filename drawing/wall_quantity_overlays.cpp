@@ -179,7 +179,7 @@ void DrawCalc_QuarterDivision(TExCanvas& Canvas, const TDrawParam& P) {
     const TCalcOverlayResults* r = CalculatedOverlayResults();
     if (!r || gKeisanKind < 1 || gKeisanKind > 3) return;
     const int32_t s = CalcStorey(P);
-    if (s == 0 || s > OpenBuildInfo().FloorCount) return;
+    if (s == 0 || s > DrawnBuilding(P).Info.FloorCount) return;
     const int32_t style = ItemStyle(P, 154), width = ItemWidth(P, 154);
     SetPenColour(Canvas, CalcTextColour(P));
     const TCalcPlanExtent e = CalcPlanExtent();
@@ -278,7 +278,7 @@ void DrawCalc_CalcInfo(TExCanvas& Canvas, const TDrawParam& P) {
     settings.Read(gDataDir);
     const int32_t size = TextSize(P, 163);
     const TCalcPlanExtent e = CalcPlanExtent();
-    const int32_t s = P.Floor, storeys = OpenBuildInfo().FloorCount;
+    const int32_t s = P.Floor, storeys = DrawnBuilding(P).Info.FloorCount;
     const TPoint2D lower{e.MaxX + 10000, e.MinY - 50000}, upper{e.MaxX + 10000, e.MaxY + 50000};
     if (gKeisanKind == cCalcKindWall) {
         if (s <= storeys) {

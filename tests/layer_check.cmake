@@ -149,7 +149,6 @@ set(model_call_limit_startup 8)
 # not named: none).
 set(open_setting_limit_model 29)
 set(open_setting_limit_project 12)
-set(open_setting_limit_drawing 9)
 set(open_setting_limit_views 31)
 set(open_setting_limit_report 6)
 set(open_setting_limit_errorcheck 1)
