@@ -356,7 +356,7 @@ void AutoPlaceJoints(BuildingModel& Building, bool UseForces, TStringList* Error
     }
 
     Progress.BeginPhase("金物配置中...", 0);
-    PlaceMetalsByType(run.Scheme, run.Settings, UseForces ? 1 : 0, ErrorLines, Progress, run.Results);
+    PlaceMetalsByType(md, run.Scheme, run.Settings, UseForces ? 1 : 0, ErrorLines, Progress, run.Results);
 
     auto drop = [&md](auto& t) {
         for (int32_t i = 1; i <= t.Count(); ++i) {

@@ -394,7 +394,7 @@ void TScheme1Family::PlaceColumn(THardwareRun& Run, Integer Column) {
 void TScheme1Family::PlaceStacked(THardwareRun& Run, Integer Lower, Integer Upper, double HeadOffset) {
     TBuzaiInfoRec u;
     GetMemberInfo(Upper, u);
-    const TSideCode side = ComputeSideCode(Run.PerimeterEdges, u.FloorS, u.P1, u.P1, u.P1);
+    const TSideCode side = ComputeSideCode(Run.Building, Run.PerimeterEdges, u.FloorS, u.P1, u.P1, u.P1);
     PlaceStackedColumnMetals1(Lower, side, HeadOffset, Run.BeamAtTop, ListHolds(&Run.WallChangeColumns, Upper),
                               Upper);
 }

@@ -205,7 +205,7 @@ TEST_F(TScheme10, SevenPinsKeepFiveAndTheRunCompletes) {
     P.M->Beams[1] = g;
     InstallScheme10Family();
     TNullProgressWindow progress;
-    PlaceMetalsByType(10, S, 0, &Errors, progress);
+    PlaceMetalsByType(Model(), 10, S, 0, &Errors, progress);
     SetHardwareSchemeFamily(10, nullptr);
     EXPECT_EQ(PinsOf(b), (TPins{{0, -3000}, {0, -6000}, {0, -9000}, {0, -12000}, {0, -15000}}));
     EXPECT_EQ(ErrorsWith("ピン数超過"), 1);
@@ -230,7 +230,7 @@ TEST_F(TScheme10, DamagedPinTableIsToldAndPlacesNothing) {
     SetJointNoticeSink([&](const std::string&, const std::string& Text) { notices.push_back(Text); });
     InstallScheme10Family();
     TNullProgressWindow progress;
-    PlaceMetalsByType(10, S, 0, &Errors, progress);
+    PlaceMetalsByType(Model(), 10, S, 0, &Errors, progress);
     SetHardwareSchemeFamily(10, nullptr);
     SetJointNoticeSink(nullptr);
     EXPECT_TRUE(PinsOf(b).empty());

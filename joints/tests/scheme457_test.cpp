@@ -410,7 +410,7 @@ TEST_F(TScheme457, DriverGivesTheHipHeadItsHardware) {
     Settings.Maker(4, {});
     InstallScheme457Family();
     TNullProgressWindow progress;
-    PlaceMetalsByType(4, S, 0, nullptr, progress);
+    PlaceMetalsByType(Model(), 4, S, 0, nullptr, progress);
     for (int k : {4, 5, 7}) SetHardwareSchemeFamily(k, nullptr);
     Integer no = 0;
     GetMemberEndJointNo(P.Col[1], 1, no);
@@ -438,7 +438,7 @@ TEST_F(TScheme457, DriverKeysTheBeamIntoTheGirder) {
         Settings.Maker(scheme, {});
         InstallScheme457Family();
         TNullProgressWindow progress;
-        PlaceMetalsByType(scheme, S, 0, nullptr, progress);
+        PlaceMetalsByType(Model(), scheme, S, 0, nullptr, progress);
         for (int k : {4, 5, 7}) SetHardwareSchemeFamily(k, nullptr);
         EXPECT_EQ(Rec(no).Values.get(0), scheme == 4 ? 1020 : 1022) << scheme;
         EXPECT_EQ(Integer(Rec(no).Partner), P.Girder);

@@ -247,7 +247,7 @@ TEST_F(TScheme9, RunStartsWithoutHoldDowns) {
     P.M->Columns[1] = lo;
     InstallScheme9Family();
     TNullProgressWindow progress;
-    PlaceMetalsByType(9, S, 0, &Errors, progress);
+    PlaceMetalsByType(Model(), 9, S, 0, &Errors, progress);
     SetHardwareSchemeFamily(9, nullptr);
     EXPECT_EQ(P.M->HoldDowns.Count(), 0);
     EXPECT_EQ(Rec(EndJoint(P.Col[0], 1)).Values.get(0), 802);
