@@ -118,7 +118,9 @@ void VisitColumn(THardwareRun& Run, IHardwareSchemeFamily& F, Integer Column, In
         AnalyseColumnTop(Run.Building, Run.Junctions, top - bottom, ring, top, Run.Settings.ColumnWinLose, m.FloorE);
 
     Run.BeamAtTop = head.BeamAtTop;
-    if (upper != 0 && !EndLocked(m.EndFlagsE)) F.PlaceStacked(Run, Column, ColumnIdOfIndex(Run.Building, upper), head.HeadOffset);
+    if (upper != 0 && !EndLocked(m.EndFlagsE))
+        F.PlaceStacked(Run, Column, ColumnIdOfIndex(Run.Building, upper), head.HeadOffset);
+
     if ((upper == 0 || !IsColumn) && head.Hip && !EndLocked(m.EndFlagsE))
         F.PlaceColumnTopRoof(Run, Column, head.BeamAtTop, head.HeadOffset);
     if (IsColumn && !EndLocked(m.EndFlagsS)) F.PlaceColumnFinish(Run, Column);

@@ -93,7 +93,9 @@ TEST(EndPartners, UpperColumnBeforeStrut) {
     up.FloorLo = 2;
     up.FloorHi = 3;
     const int32_t upper = AddColm(up, false);
-    EXPECT_EQ(FindUpperColumn(Model(), OfsAddress(kBaseColumn, 1), lower.Pos, foot, top), OfsAddress(kBaseColumn, upper));
+    EXPECT_EQ(FindUpperColumn(Model(), OfsAddress(kBaseColumn, 1), lower.Pos, foot, top),
+              OfsAddress(kBaseColumn, upper));
+
     // A top 1 mm off finds neither.
     EXPECT_EQ(FindUpperColumn(Model(), OfsAddress(kBaseColumn, 1), lower.Pos, foot, top + 100), 0);
     // The other portal column's footprint holds nothing.
