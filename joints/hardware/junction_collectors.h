@@ -9,7 +9,6 @@
 
 class BuildingModel;
 
-
 // The members whose ends meet one host, added to its junction list: point
 // items along a horizontal host, range items on the faces of a column or
 // strut. Kind bit 8 marks every member met, bit 2 a beam of the carrying-beam

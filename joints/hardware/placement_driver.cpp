@@ -111,7 +111,7 @@ void VisitColumn(THardwareRun& Run, IHardwareSchemeFamily& F, Integer Column, In
     h.WallChangeColumns = &Run.WallChangeColumns;
     h.ColumnTop = IsColumnTopUnderBeam(Run.Building, m.P1, top);
     CollectHorizontalJunctions(Run.Building, Run.Scheme, h, Run.Junctions);
-    RebuildColumnJunctions(Run.Scheme, bottom, Run.Junctions, Run.FaceFlags, w);
+    RebuildColumnJunctions(Run.Building, Run.Scheme, bottom, Run.Junctions, Run.FaceFlags, w);
     F.PlaceColumn(Run, Column);
     const Integer upper = FindUpperColumn(Run.Building, OwnIndex, m.P1, ring, top);
     const TColumnTop head =

@@ -9,7 +9,6 @@
 
 class BuildingModel;
 
-
 // Model-wide facts the hardware placement needs that no one member record
 // holds, built once per run.
 

@@ -17,7 +17,7 @@ constexpr Integer kCategoryStrut = 7;
 
 void AssignBeamByKey(BuildingModel& Building, Integer Member, Integer End, Integer Key, Integer Owner, double Offset) {
     const TMetalData* row = FirstMetalWithInt(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, Key);
-    const Integer rec = HardwareJointOf(Member, End);
+    const Integer rec = HardwareJointOf(Building, Member, End);
     if (!row || rec == 0) return;
     TKanaRec k = Building.Kana[rec];
     k.Partner = Owner;
@@ -88,8 +88,8 @@ void PlaceHostMetals0(BuildingModel& Building, const TMetalPlaceSettings& Settin
     const Double s3 = (deg10 == 900 || deg10 == 2700) ? 1.0 : 0.0;
     for (int n = 1; n <= List.Count(); ++n) {
         const TJunctionItem& it = List.Item(n);
-        std::array<Integer, 2> classes{HardwareSizeClass(it.MemberId[0], it.MemberEnd[0]),
-                                       HardwareSizeClass(it.MemberId[1], it.MemberEnd[1])};
+        std::array<Integer, 2> classes{HardwareSizeClass(Building, it.MemberId[0], it.MemberEnd[0]),
+                                       HardwareSizeClass(Building, it.MemberId[1], it.MemberEnd[1])};
         std::array<Integer, 2> keys{};
         std::array<double, 2> offsets{};
         PickPairKeys0(true, classes, keys, offsets);
@@ -100,7 +100,7 @@ void PlaceHostMetals0(BuildingModel& Building, const TMetalPlaceSettings& Settin
         Integer paired = 0;
         for (size_t s = 2; s < 4; ++s) {
             if (it.MemberId[s] == 0 || it.EndLocked[s] != 0) continue;
-            const Integer rec = HardwareJointOf(it.MemberId[s], it.MemberEnd[s]);
+            const Integer rec = HardwareJointOf(Building, it.MemberId[s], it.MemberEnd[s]);
             if (rec == 0) continue;
             const Integer m = paired != 0 ? paired : DefaultIndex(Building, it.MemberId[s], static_cast<int>(s));
             if (m == 0) continue;
@@ -126,7 +126,7 @@ void PlaceHostMetals0(BuildingModel& Building, const TMetalPlaceSettings& Settin
 void PlaceEndMetals0(BuildingModel& Building, Byte End, Integer Host, Integer Partner, bool PartnerFirst) {
     const TMetalData* row = FirstMetalWithInt(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, 1);
     if (!row) return;
-    const Integer rec = HardwareJointOf(Host, End);
+    const Integer rec = HardwareJointOf(Building, Host, End);
     if (rec == 0) return;
     TKanaRec k = Building.Kana[rec];
     k.Partner = Partner;
@@ -157,12 +157,12 @@ void PlaceColumnMetals0(BuildingModel& Building, const TMetalPlaceSettings& Sett
                     Building.Kana[rec] = k;
                 };
                 bool served = false;
-                const Integer a = HardwareJointOf(it.MemberId[p], it.MemberEnd[p]);
+                const Integer a = HardwareJointOf(Building, it.MemberId[p], it.MemberEnd[p]);
                 if (a != 0 && it.EndLocked[p] == 0) {
                     write(a);
                     served = true;
                 }
-                const Integer b = HardwareJointOf(it.MemberId[q], it.MemberEnd[q]);
+                const Integer b = HardwareJointOf(Building, it.MemberId[q], it.MemberEnd[q]);
                 if (b != 0 && it.EndLocked[q] == 0) {
                     if (!served) {
                         write(b);
@@ -176,8 +176,8 @@ void PlaceColumnMetals0(BuildingModel& Building, const TMetalPlaceSettings& Sett
                 }
                 continue;
             }
-            std::array<Integer, 2> classes{HardwareSizeClass(it.MemberId[p], it.MemberEnd[p]),
-                                           HardwareSizeClass(it.MemberId[q], it.MemberEnd[q])};
+            std::array<Integer, 2> classes{HardwareSizeClass(Building, it.MemberId[p], it.MemberEnd[p]),
+                                           HardwareSizeClass(Building, it.MemberId[q], it.MemberEnd[q])};
             std::array<Integer, 2> keys{};
             std::array<double, 2> offsets{};
             PickPairKeys0(static_cast<Integer>(p) == Settings.ColumnWinLose, classes, keys, offsets);
@@ -196,7 +196,7 @@ void PlaceStackedColumnMetals0(BuildingModel& Building, const TMetalPlaceSetting
     const TMetalData* row = FirstMetalWithInt(gMastColmMetal.get(), TColumnHardwareColumns::Kind, 8);
     if (!row) return;
     auto write = [&](Integer Member, Integer End, double S2) {
-        const Integer rec = HardwareJointOf(Member, End);
+        const Integer rec = HardwareJointOf(Building, Member, End);
         if (rec == 0) return;
         TKanaRec k = Building.Kana[rec];
         k.Values.set(0, static_cast<Double>(row->Code));
@@ -214,7 +214,7 @@ void PlaceColumnFinishMetals0(BuildingModel& Building, const TMetalPlaceSettings
                               double Special) {
     const TMetalData* row = FirstMetalWithInt(gMastColmMetal.get(), TColumnHardwareColumns::Kind, 7);
     if (!row || Settings.MpbOption != 1) return;
-    const Integer rec = HardwareJointOf(Column, 0);
+    const Integer rec = HardwareJointOf(Building, Column, 0);
     if (rec == 0) return;
     TKanaRec k = Building.Kana[rec];
     k.Values.set(0, static_cast<Double>(row->Code));
@@ -253,7 +253,7 @@ void TScheme0Family::PlaceColumnFinish(THardwareRun& Run, Integer Column) {
     const TJunctionItem& it = list.Item(at);
     double special = 0;
     for (size_t s = 0; s < 4; ++s) {
-        const Integer rec = HardwareJointOf(it.MemberId[s], it.MemberEnd[s]);
+        const Integer rec = HardwareJointOf(Run.Building, it.MemberId[s], it.MemberEnd[s]);
         if (rec == 0) continue;
         const TKanaRec k = Run.Building.Kana[rec];
         if (GetKanaMetalKind(k) == 14) {

@@ -63,9 +63,9 @@ Integer KeyOfSlot(const TJunctionItem& It, size_t S, double& Height) {
     return PickHorizontalKey1(cat, higher, It.Kinds[S], w, d, It.Level[S], It.SideCode[S], Height);
 }
 
-void MarkPair(const TJunctionItem& It, size_t A, size_t B) {
-    const std::array<Integer, 2> recs{HardwareJointOf(It.MemberId[A], It.MemberEnd[A]),
-                                      HardwareJointOf(It.MemberId[B], It.MemberEnd[B])};
+void MarkPair(BuildingModel& Building, const TJunctionItem& It, size_t A, size_t B) {
+    const std::array<Integer, 2> recs{HardwareJointOf(Building, It.MemberId[A], It.MemberEnd[A]),
+                                      HardwareJointOf(Building, It.MemberId[B], It.MemberEnd[B])};
     MarkEndCounterbores(recs, {It.MemberId[A], It.MemberId[B]},
                         {static_cast<Byte>(It.MemberEnd[A]), static_cast<Byte>(It.MemberEnd[B])},
                         {It.Level[A], It.Level[B]}, {It.EndLocked[A], It.EndLocked[B]}, -1, 0, 0, 0);
@@ -113,10 +113,11 @@ bool PlaceSillCorner(BuildingModel& Building, Integer Host, double Length, doubl
     const int t = 2 * static_cast<int>(s) + n;
     const Integer key = (t == 1 || t == 2) ? 13 : 15;
 
-    if (It.EndLocked[s] == 0) AssignBeam(Building, HardwareJointOf(It.MemberId[s], It.MemberEnd[s]), key, Host);
+    if (It.EndLocked[s] == 0) AssignBeam(Building, HardwareJointOf(Building, It.MemberId[s], It.MemberEnd[s]), key,
+                                         Host);
 
     if (It.EndLocked[3] == 0) {
-        const Integer rec = HardwareJointOf(It.MemberId[3], It.MemberEnd[3]);
+        const Integer rec = HardwareJointOf(Building, It.MemberId[3], It.MemberEnd[3]);
         const TMetalData* row =
             FirstMetalWithInt(gMastColmMetal.get(), TColumnHardwareColumns::Kind, key == 13 ? 5 : 6);
         if (rec != 0 && row) {
@@ -130,7 +131,7 @@ bool PlaceSillCorner(BuildingModel& Building, Integer Host, double Length, doubl
         }
     }
 
-    const Integer own = HardwareJointOrNew(Host, atStart ? 0 : 1);
+    const Integer own = HardwareJointOrNew(Building, Host, atStart ? 0 : 1);
     const TMetalData* row = FirstMetalWithInt(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, key - 1);
     if (own != 0 && row) {
         TKanaRec k = Kana(Building, own);
@@ -176,9 +177,9 @@ void PlaceHostMetals1(BuildingModel& Building, int Group, Integer Host, double L
                     const Integer m = it.MemberId[s];
                     if (m == 0 || it.EndLocked[s] != 0) continue;
                     const bool sunk = EqualEps(it.Level[s], -3800, kEps) && GetMemberCategory(m) == kCategorySleeper;
-                    AssignBeam(Building, HardwareJointOf(m, it.MemberEnd[s]), sunk ? 16 : 2, Host);
+                    AssignBeam(Building, HardwareJointOf(Building, m, it.MemberEnd[s]), sunk ? 16 : 2, Host);
                 }
-                MarkPair(it, 0, 1);
+                MarkPair(Building, it, 0, 1);
             }
         } else {
             for (size_t s = 0; s < 2; ++s) {
@@ -187,13 +188,14 @@ void PlaceHostMetals1(BuildingModel& Building, int Group, Integer Host, double L
                 double height = 0;
                 const Integer key = KeyOfSlot(it, s, height);
                 const bool sloped = GetMemberCategory(m) == kCategorySloped;
-                AssignBeam(Building, HardwareJointOf(m, it.MemberEnd[s]), key, Host, sloped ? &height : nullptr);
+                AssignBeam(Building, HardwareJointOf(Building, m, it.MemberEnd[s]), key, Host,
+                           sloped ? &height : nullptr);
             }
-            MarkPair(it, 0, 1);
+            MarkPair(Building, it, 0, 1);
         }
         for (size_t s = 2; s < 4; ++s) {
             if (it.MemberId[s] == 0 || it.EndLocked[s] != 0) continue;
-            const Integer rec = HardwareJointOf(it.MemberId[s], it.MemberEnd[s]);
+            const Integer rec = HardwareJointOf(Building, it.MemberId[s], it.MemberEnd[s]);
             if (rec == 0 || Kana(Building, rec).Values.get(0) != -1) continue;
             const Integer kind = ColumnKind(Group, it, s);
             const TMetalData* row = FirstMetalWithInt(gMastColmMetal.get(), TColumnHardwareColumns::Kind, kind);
@@ -247,7 +249,7 @@ void CheckLowBoltMetals1(BuildingModel& Building, Integer Host, const TJunctionL
     TSegment2D line{};
     GetMemberLine(Host, line);
     auto low = [&](const TJunctionItem& It, size_t S) {
-        const Integer rec = HardwareJointOf(It.MemberId[S], It.MemberEnd[S]);
+        const Integer rec = HardwareJointOf(Building, It.MemberId[S], It.MemberEnd[S]);
         if (rec == 0) return false;
         const TKanaRec k = Kana(Building, rec);
         return BoltsNearHostBottom(Host, k.Real161, k.Values.get(0));
@@ -263,7 +265,7 @@ void CheckLowBoltMetals1(BuildingModel& Building, Integer Host, const TJunctionL
             continue;
         }
         for (size_t s = 0; s < 2; ++s) {
-            const Integer rec = HardwareJointOf(it.MemberId[s], it.MemberEnd[s]);
+            const Integer rec = HardwareJointOf(Building, it.MemberId[s], it.MemberEnd[s]);
             if (rec == 0 || !gMastBeamMetal) continue;
             TKanaRec k = Kana(Building, rec);
             Integer key = 0;
@@ -284,7 +286,7 @@ void CheckLowBoltMetals1(BuildingModel& Building, Integer Host, const TJunctionL
             Building.Bolts[b] = r;
             break;
         }
-        const Integer top = HardwareJointOf(it.MemberId[3], it.MemberEnd[3]);
+        const Integer top = HardwareJointOf(Building, it.MemberId[3], it.MemberEnd[3]);
         if (top != 0) {
             TKanaRec k = Kana(Building, top);
             k.Values.set(0, static_cast<Double>(k8));
@@ -319,14 +321,14 @@ void PlaceColumnMetals1(BuildingModel& Building, const TMetalPlaceSettings& Sett
             for (size_t j = 0; j < 2; ++j) {
                 const size_t h = p + 2 * j;
                 if (!on(h) || it.EndLocked[h] != 0) continue;
-                const Integer rec = HardwareJointOf(it.MemberId[h], it.MemberEnd[h]);
+                const Integer rec = HardwareJointOf(Building, it.MemberId[h], it.MemberEnd[h]);
                 if (rec == 0 || Kana(Building, rec).Values.get(0) != -1) continue;
                 double height = 0;
                 const Integer key = KeyOfSlot(it, h, height);
                 const bool sloped = GetMemberCategory(it.MemberId[h]) == kCategorySloped;
                 AssignBeam(Building, rec, key + flag[h], Column, sloped ? &height : nullptr);
             }
-            MarkPair(it, p, p + 2);
+            MarkPair(Building, it, p, p + 2);
         }
     }
 }
@@ -351,15 +353,15 @@ void PlaceStackedColumnMetals1(BuildingModel& Building, Integer Lower, const TSi
         k.Real161 = 0;
         Store(Building, Rec, k);
     };
-    if (const Integer head = HardwareJointOf(Lower, 1)) write(head, 1);
-    const Integer foot = HardwareJointOf(Upper, 0);
+    if (const Integer head = HardwareJointOf(Building, Lower, 1)) write(head, 1);
+    const Integer foot = HardwareJointOf(Building, Upper, 0);
     if (foot != 0 && Kana(Building, foot).Values.get(0) == -1) write(foot, 2);
 }
 
 void PlaceColumnTopRoofMetals1(BuildingModel& Building, Integer Column, bool BeamAtTop, double HeadOffset) {
     const TMetalData* row = FirstMetalWithInt(gMastColmMetal.get(), TColumnHardwareColumns::Kind, BeamAtTop ? 2 : 1);
     if (!row) return;
-    const Integer rec = HardwareJointOrNew(Column, 1);
+    const Integer rec = HardwareJointOrNew(Building, Column, 1);
     if (rec == 0) return;
     TKanaRec k = Kana(Building, rec);
     k.Values.set(0, static_cast<Double>(row->Code));
@@ -371,7 +373,7 @@ void PlaceColumnTopRoofMetals1(BuildingModel& Building, Integer Column, bool Bea
 
 void PlaceEndMetals1(BuildingModel& Building, Byte End, Integer Host, Integer Partner, bool PartnerFirst) {
     const TMetalData* row = FirstMetalWithInt(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, 1);
-    const Integer rec = HardwareJointOf(Host, End);
+    const Integer rec = HardwareJointOf(Building, Host, End);
     if (!row || rec == 0) return;
     TKanaRec k = Kana(Building, rec);
     k.Partner = Partner;

@@ -357,7 +357,7 @@ void PlaceHostMetals10(BuildingModel& Building, const TApplePinSet& Pins, Intege
 
         auto write = [&](size_t S, Integer Code, double S2, double T3) {
             if (!m[S] || locked[S]) return;
-            const Integer r = HardwareJointOf(m[S], it.MemberEnd[S]);
+            const Integer r = HardwareJointOf(Building, m[S], it.MemberEnd[S]);
             if (r == 0) return;
             TKanaRec k = Kana(Building, r);
             k.Values.set(0, static_cast<Double>(Code));

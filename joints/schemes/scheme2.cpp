@@ -21,8 +21,8 @@ bool IsDroppedSmall(Integer Class, double Level) { return Class == 1 && EqualEps
 
 Integer ClassOfDepth(double Depth) { return LookupMetalSizeCode(static_cast<Integer>(std::floor(Depth / 100.0 + 0.5))); }
 
-Integer SlotClass(Integer Member, Integer End, double Cap) {
-    if (Member == 0 || HardwareJointOf(Member, End) == 0) return 0;
+Integer SlotClass(BuildingModel& Building, Integer Member, Integer End, double Cap) {
+    if (Member == 0 || HardwareJointOf(Building, Member, End) == 0) return 0;
     Double w = 0, d = 0, a = 0;
     GetMemberSectionAngle(Member, w, d, a);
     if (Cap > 0 && GreaterEps(d, Cap, kEps)) d = Cap;
@@ -31,7 +31,7 @@ Integer SlotClass(Integer Member, Integer End, double Cap) {
 
 // Writes the beam row of Key; returns the row or nullptr when nothing was written.
 const TMetalData* AssignBeam(BuildingModel& Building, Integer Member, Integer End, Integer Key, Integer Owner) {
-    const Integer rec = HardwareJointOf(Member, End);
+    const Integer rec = HardwareJointOf(Building, Member, End);
     const TMetalData* row = FirstMetalWithInt(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, Key);
     if (rec == 0 || !row) return nullptr;
     TKanaRec k = Building.Kana[rec];
@@ -65,8 +65,8 @@ void PlaceHostMetals2(BuildingModel& Building, const TMetalPlaceSettings&, Integ
     const Double s3 = (EqualEps(deg10, 900, kEps) || EqualEps(deg10, 2700, kEps)) ? 1.0 : 0.0;
     for (int n = 1; n <= List.Count(); ++n) {
         const TJunctionItem& it = List.Item(n);
-        std::array<Integer, 2> classes{SlotClass(it.MemberId[0], it.MemberEnd[0], Depth),
-                                       SlotClass(it.MemberId[1], it.MemberEnd[1], Depth)};
+        std::array<Integer, 2> classes{SlotClass(Building, it.MemberId[0], it.MemberEnd[0], Depth),
+                                       SlotClass(Building, it.MemberId[1], it.MemberEnd[1], Depth)};
         std::array<double, 2> levels{it.Level[0], it.Level[1]};
         std::array<Integer, 2> keys{};
         std::array<double, 2> offsets{};
@@ -87,7 +87,7 @@ void PlaceHostMetals2(BuildingModel& Building, const TMetalPlaceSettings&, Integ
         const TMetalData* remembered = nullptr;
         for (size_t s = 2; s < 4; ++s) {
             if (it.MemberId[s] == 0 || it.EndLocked[s] != 0) continue;
-            const Integer rec = HardwareJointOf(it.MemberId[s], it.MemberEnd[s]);
+            const Integer rec = HardwareJointOf(Building, it.MemberId[s], it.MemberEnd[s]);
             if (rec == 0) continue;
             const TMetalData* row = remembered;
             if (!row) {
@@ -119,8 +119,8 @@ void PlaceColumnMetals2(BuildingModel& Building, const TMetalPlaceSettings& Sett
         const TJunctionItem& it = List.Item(n);
         for (size_t s = 0; s < 2; ++s) {
             const std::array<size_t, 2> faces{s, s + 2};
-            std::array<Integer, 2> classes{SlotClass(it.MemberId[s], it.MemberEnd[s], 0),
-                                           SlotClass(it.MemberId[s + 2], it.MemberEnd[s + 2], 0)};
+            std::array<Integer, 2> classes{SlotClass(Building, it.MemberId[s], it.MemberEnd[s], 0),
+                                           SlotClass(Building, it.MemberId[s + 2], it.MemberEnd[s + 2], 0)};
             const bool own = it.MemberId[s] != 0 || it.MemberId[s + 2] != 0;
             const bool other = it.MemberId[1 - s] != 0 || it.MemberId[3 - s] != 0;
             const bool flag = own && other ? static_cast<Integer>(s) == Settings.ColumnWinLose : true;
@@ -139,7 +139,7 @@ void PlaceColumnMetals2(BuildingModel& Building, const TMetalPlaceSettings& Sett
 
 void PlaceEndMetals2(BuildingModel& Building, Byte End, bool PartnerFirst, Integer Partner, Integer Host) {
     const TMetalData* row = FirstMetalWithInt(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, 1);
-    const Integer rec = HardwareJointOf(Host, End);
+    const Integer rec = HardwareJointOf(Building, Host, End);
     if (!row || rec == 0) return;
     TKanaRec k = Building.Kana[rec];
     k.Partner = Partner;
@@ -153,7 +153,7 @@ void PlaceStackedColumnMetals2(BuildingModel& Building, Integer Lower, Integer U
     const TMetalData* row = FirstMetalWithInt(gMastColmMetal.get(), TColumnHardwareColumns::Kind, 1);
     if (!row) return;
     auto write = [&](Integer Member, Integer End, Integer Owner, double S2) {
-        const Integer rec = HardwareJointOf(Member, End);
+        const Integer rec = HardwareJointOf(Building, Member, End);
         if (rec == 0) return;
         TKanaRec k = Building.Kana[rec];
         k.Partner = Owner;

@@ -156,7 +156,7 @@ void PlaceHostMetals3(BuildingModel& Building, const TMetalPlaceSettings&, Integ
         const TPoint2D at = Pt_Polar(h.P1, Angle, it.Pos);
         for (size_t k = 0; k < 2; ++k) {
             if (choice[k] < 0 || it.EndLocked[k] != 0) continue;
-            const Integer rec = HardwareJointOf(it.MemberId[k], it.MemberEnd[k]);
+            const Integer rec = HardwareJointOf(Building, it.MemberId[k], it.MemberEnd[k]);
             if (rec == 0) continue;
             const TBoltCandidate& c = slot[k].Candidates[static_cast<size_t>(choice[k])];
             AssignByKey(Building, rec, c.Key, Host);
@@ -169,7 +169,7 @@ void PlaceHostMetals3(BuildingModel& Building, const TMetalPlaceSettings&, Integ
         if (!k3row) continue;
         for (size_t k = 2; k < 4; ++k) {
             if (it.MemberId[k] == 0 || it.EndLocked[k] != 0) continue;
-            const Integer rec = HardwareJointOf(it.MemberId[k], it.MemberEnd[k]);
+            const Integer rec = HardwareJointOf(Building, it.MemberId[k], it.MemberEnd[k]);
             if (rec == 0) continue;
             TKanaRec r = Building.Kana[rec];
             r.Partner = Host;
@@ -218,7 +218,7 @@ void PlaceColumnMetals3(BuildingModel& Building, const TMetalPlaceSettings& Sett
         for (size_t k = 0; k < 4; ++k) {
             const int e = entry(k);
             if (e < 0 || face[k].Candidates.empty() || it.EndLocked[k] != 0) continue;
-            const Integer rec = HardwareJointOf(it.MemberId[k], it.MemberEnd[k]);
+            const Integer rec = HardwareJointOf(Building, it.MemberId[k], it.MemberEnd[k]);
             if (rec == 0) continue;
             const TBoltCandidate& cand = face[k].Candidates[static_cast<size_t>(e)];
             AssignByKey(Building, rec, cand.Key, Column);
@@ -242,7 +242,7 @@ void PlaceColumnFinishMetals3(BuildingModel& Building, Integer Column) {
     else if (EqualEps(w, 12000, kEps)) kind = 2;
     const double turned = kind == 4 && EqualEps(d, 24000, kEps) ? 1.0 : 0.0;
     const TMetalData* row = FirstMetalWithInt(gMastColmMetal.get(), TColumnHardwareColumns::Kind, kind);
-    const Integer rec = HardwareJointOf(Column, 0);
+    const Integer rec = HardwareJointOf(Building, Column, 0);
     if (!row || rec == 0) return;
     TKanaRec k = Building.Kana[rec];
     k.Values.set(0, static_cast<Double>(row->Code));

@@ -223,9 +223,9 @@ void WriteColumn(BuildingModel& Building, Integer Rec, Integer Code, double S2, 
 }
 
 // A column slot that may be written: a member, its record, unlocked, code 1.
-Integer WritableSlot(const TJunctionItem& It, size_t S) {
+Integer WritableSlot(BuildingModel& Building, const TJunctionItem& It, size_t S) {
     if (It.MemberId[S] <= 0 || It.EndLocked[S] != 0) return 0;
-    return HardwareJointOf(It.MemberId[S], It.MemberEnd[S]);
+    return HardwareJointOf(Building, It.MemberId[S], It.MemberEnd[S]);
 }
 
 void ReportMemberError(BuildingModel& Building, TStringList* Errors, Byte Row, Integer Member, double Value) {
@@ -459,9 +459,9 @@ void PlaceMemberHardware457(BuildingModel& Building, const THost457& H, const TJ
             if (forces && HardwareLacks(through, force)) {
                 ReportLevelErrorAtSide(Building, H, 80, true, it.MemberId[2], it.Pos);
             } else {
-                if (const Integer r = WritableSlot(it, 2))
+                if (const Integer r = WritableSlot(Building, it, 2))
                     WriteColumn(Building, r, through, 1, s3, ColumnPositionOffset(true, through, H.Depth, smallest));
-                if (const Integer r = WritableSlot(it, 3)) WriteColumn(Building, r, through, 2, s3, 0);
+                if (const Integer r = WritableSlot(Building, it, 3)) WriteColumn(Building, r, through, 2, s3, 0);
             }
             continue;
         }
@@ -501,7 +501,7 @@ void PlaceMemberHardware457(BuildingModel& Building, const THost457& H, const TJ
             }
             const Integer code = kind == 0 ? -1 : FirstColumnCode(kind);
             if (code < 0) continue;
-            if (const Integer r = WritableSlot(it, s))
+            if (const Integer r = WritableSlot(Building, it, s))
                 WriteColumn(Building, r, code, 0, s3, head ? ColumnPositionOffset(false, code, H.Depth, smallest) : 0);
         }
     }
@@ -533,7 +533,7 @@ void SetBoltHardware457(BuildingModel& Building, Integer Host, const TRoofCrossi
 
 void PlaceEndHardware45(BuildingModel& Building, Byte End, bool PartnerFirst, Integer Partner, Integer Host) {
     const Integer code = FirstBeamCode(1);
-    const Integer rec = HardwareJointOf(Host, End);
+    const Integer rec = HardwareJointOf(Building, Host, End);
     if (code < 0 || rec == 0) return;
     TKanaRec k = Kana(Building, rec);
     k.Partner = Partner;
@@ -545,7 +545,7 @@ void PlaceEndHardware45(BuildingModel& Building, Byte End, bool PartnerFirst, In
 
 void PlaceEndHardware7(BuildingModel& Building, Byte End, Integer Partner, Integer Host) {
     const Integer one = FirstBeamCode(1), two = FirstBeamCode(2);
-    const Integer rec = HardwareJointOf(Host, End);
+    const Integer rec = HardwareJointOf(Building, Host, End);
     if (one < 0 || two < 0 || rec == 0) return;
     TBuzaiInfoRec h, p;
     GetMemberInfo(Host, h);
@@ -615,7 +615,7 @@ void CheckColumnLevels457(BuildingModel& Building, int Scheme, const TMetalPlace
                 if (diff < 0) diff += 3600;
                 key = ObliqueHangerKey(diff, d);
             }
-            const Integer rec = HardwareJointOf(m, it.MemberEnd[s]);
+            const Integer rec = HardwareJointOf(Building, m, it.MemberEnd[s]);
             recs[s] = rec;
             if (rec == 0 || it.EndLocked[s] != 0) continue;
             const Integer code = FirstBeamCode(key);
@@ -648,8 +648,8 @@ void PlaceColumnEndKind8(BuildingModel& Building, const TMetalPlaceSettings& Set
     if (code == -1) code = FirstColumnCode(8);
     if (code < 0) return;
     const double s3 = Offset == 900 ? 1.0 : 0.0;
-    if (const Integer r = HardwareJointOf(Lower, 1)) WriteColumn(Building, r, code, 1, s3, 0);
-    if (const Integer r = HardwareJointOf(Upper, 0)) WriteColumn(Building, r, code, 2, s3, 0);
+    if (const Integer r = HardwareJointOf(Building, Lower, 1)) WriteColumn(Building, r, code, 1, s3, 0);
+    if (const Integer r = HardwareJointOf(Building, Upper, 0)) WriteColumn(Building, r, code, 2, s3, 0);
 }
 
 int32_t HipValleyOverColumn(BuildingModel& Building, Integer Column, int32_t& Side) {
@@ -700,7 +700,7 @@ void PlaceHipValleyHead45(BuildingModel& Building, const TMetalPlaceSettings&, I
     if (kind == -1) return;
     const Integer code = FirstColumnCode(kind);
     if (code < 0) return;
-    const Integer rec = HardwareJointOrNew(Column, 1);
+    const Integer rec = HardwareJointOrNew(Building, Column, 1);
     if (rec == 0) return;
     WriteColumn(Building, rec, code, 2, side, 0);
 }

@@ -50,7 +50,8 @@ bool IsRisingBeam(Integer Member) {
 
 // Hanger class of a butting member: a rising beam by the roof pitch, with
 // the drop of its higher end; anything else by its depth.
-Integer HangerClass(Integer Member, Integer End, double HostDepth, double HostWidth, double& Drop) {
+Integer HangerClass(BuildingModel& Building, Integer Member, Integer End, double HostDepth, double HostWidth,
+                    double& Drop) {
     Drop = 0;
     TBuzaiInfoRec m;
     GetMemberInfo(Member, m);
@@ -58,7 +59,7 @@ Integer HangerClass(Integer Member, Integer End, double HostDepth, double HostWi
         const double here = End == 1 ? m.ZTopE : m.ZTopS, other = End == 1 ? m.ZTopS : m.ZTopE;
         const bool higher = GreaterEps(here, other, kEps);
         double drop = 0;
-        const Integer cls = RisingBeamHangerRank(Member, higher, HostDepth, HostWidth, drop);
+        const Integer cls = RisingBeamHangerRank(Building, Member, higher, HostDepth, HostWidth, drop);
         if (higher) Drop = drop;
         return cls;
     }
@@ -188,7 +189,9 @@ void PlaceMemberHardware6(BuildingModel& Building, Integer Host, double Depth, d
         std::array<Integer, 2> cls{};
         std::array<double, 2> drop{};
         for (size_t k = 0; k < 2; ++k)
-            if (it.MemberId[k] > 0) cls[k] = HangerClass(it.MemberId[k], it.MemberEnd[k], Depth, hostWidth, drop[k]);
+            if (it.MemberId[k] > 0)
+                cls[k] = HangerClass(Building, it.MemberId[k], it.MemberEnd[k], Depth, hostWidth, drop[k]);
+
 
         std::array<Integer, 2> recs{};
         for (size_t k = 0; k < 2; ++k) {
@@ -217,7 +220,7 @@ void PlaceMemberHardware6(BuildingModel& Building, Integer Host, double Depth, d
 
         for (size_t k = 2; k < 4; ++k) {
             if (it.MemberId[k] <= 0 || it.EndLocked[k] != 0) continue;
-            const Integer rec = HardwareJointOf(it.MemberId[k], it.MemberEnd[k]);
+            const Integer rec = HardwareJointOf(Building, it.MemberId[k], it.MemberEnd[k]);
             if (rec == 0) continue;
             TKanaRec r = Kana(Building, rec);
             r.Partner = Host;
@@ -326,7 +329,7 @@ bool IsBeamEndOnColumnTop(BuildingModel& Building, Integer Column) {
 
 void PlaceEndHardware6(BuildingModel& Building, Byte End, bool PartnerFirst, Integer Partner, Integer Host) {
     const TMetalData* row = FirstMetalWithInt(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, 1);
-    const Integer rec = HardwareJointOf(Host, End);
+    const Integer rec = HardwareJointOf(Building, Host, End);
     if (!row || rec == 0) return;
     TKanaRec k = Kana(Building, rec);
     k.Partner = Partner;
@@ -351,7 +354,7 @@ void PlaceColumnHardware6(BuildingModel& Building, const TMetalPlaceSettings& Se
                 const Integer m = it.MemberId[s];
                 if (m <= 0 || it.EndLocked[s] != 0) continue;
                 double drop = 0;
-                const Integer cls = HangerClass(m, it.MemberEnd[s], 99900, cw, drop);
+                const Integer cls = HangerClass(Building, m, it.MemberEnd[s], 99900, cw, drop);
                 const Integer rec = EndJointRecord(m, it.MemberEnd[s]);
                 recs[static_cast<size_t>(b)] = rec;
                 if (rec <= 0 || cls < 1 || cls > 5 || Kana(Building, rec).Code != 1) continue;
@@ -391,8 +394,8 @@ void PlaceStackedHardware6(BuildingModel& Building, Integer Lower, double HeadOf
         k.Real161 = 0;
         Store(Building, Rec, k);
     };
-    write(HardwareJointOf(Lower, 1), 1);
-    write(HardwareJointOf(Upper, 0), 2);
+    write(HardwareJointOf(Building, Lower, 1), 1);
+    write(HardwareJointOf(Building, Upper, 0), 2);
 }
 
 void TScheme6Family::PlaceHost(THardwareRun& Run, int, Integer Host, double Angle, double, double Depth) {

@@ -604,7 +604,7 @@ TEST(ColumnJunctions, BandsFromTheBottomUp) {
     AddJunctionRange(0, f.West, 0, 200000, 224000, 0, {}, 0, 0, {}, list);
     AddJunctionRange(0, f.East, 2, 276000, 300000, 0, {}, 0, 0, {}, list);  // no joint
     std::vector<uint8_t> flags;
-    RebuildColumnJunctions(0, 0, list, flags);
+    RebuildColumnJunctions(Model(), 0, 0, list, flags);
     ASSERT_EQ(list.Count(), 2);
     EXPECT_EQ(list.Item(1).MemberId[0], f.Girder);
     EXPECT_EQ(list.Item(1).MemberId[1], f.Beam);
