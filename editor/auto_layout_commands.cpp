@@ -106,7 +106,9 @@ void RunAutomatic(TSubMenuClick& M, TOpeType Op, const TAutoRow& Row) {
             TTF301Reader* roof = startOnRoof();
             if (!roof) return;
             bool confirmed = false;
-            const bool placed = AutoPlaceRidgeHipValley(*roof, call, Row.Kind, core.CurrentFloor(), confirmed);
+            const bool placed =
+                AutoPlaceRidgeHipValley(core.Building(), *roof, call, Row.Kind, core.CurrentFloor(), confirmed);
+
             if (confirmed) core.SetContinuousEnabled(true);
             if (placed) M.ModelChangedTail();
             M.SwitchToFollowUp(Op, Row.FollowUp);
@@ -116,7 +118,7 @@ void RunAutomatic(TSubMenuClick& M, TOpeType Op, const TAutoRow& Row) {
             TTF301Reader* roof = startOnRoof();
             if (!roof) return;
             bool confirmed = false;
-            const bool placed = AutoPlaceKoro(*roof, call, core.CurrentFloor(), confirmed);
+            const bool placed = AutoPlaceKoro(core.Building(), *roof, call, core.CurrentFloor(), confirmed);
             if (placed) {
                 M.ModelChangedTail();
                 core.SetContinuousEnabled(true);

@@ -253,13 +253,14 @@ bool DecideEnd(BuildingModel& Building, Integer Member, const TBuzaiInfoRec& I, 
             return true;
         case kBaseRosu:
             if (I.Kind == kKindSumigi || I.Kind == kKindTanigi)
-                DecideHipValleySplice(I.Kind, at - OfsBaseValue(base), I.FloorS, I.Angle, I.W, I.H, top, p, Work,
+                DecideHipValleySplice(Building, I.Kind, at - OfsBaseValue(base), I.FloorS, I.Angle, I.W, I.H, top, p,
+                                      Work,
                                       nullptr);
             else DecideBeamEndJoints(I.Kind, Member, I.FloorS, I.Angle, I.W, I.H, top, p, Work, Hardware, 0);
             HasCounterbore = true;
             return true;
         case kBaseJoist:
-            DecideJoistNotches(Member, I.FloorS, p, std::round(I.Angle), I.W, I.H, top, Maker, Work);
+            DecideJoistNotches(Building, Member, I.FloorS, p, std::round(I.Angle), I.W, I.H, top, Maker, Work);
             return true;
         case kBaseHiuchi: {
             const THiuchiRec h = m.Hiuchi[at - OfsBaseValue(base)];
@@ -268,7 +269,7 @@ bool DecideEnd(BuildingModel& Building, Integer Member, const TBuzaiInfoRec& I, 
                 for (int i = 0; i < gMastHiuchi->Count() && !row; ++i)
                     if (gMastHiuchi->Get(i)->Code == h.MasterCode) row = gMastHiuchi->Get(i);
             if (!row || row->GetInt(THiuchiColumns::Kind) != 0) return false;
-            DecideHiuchiNotches(Member, h.Floor, p, h.Drop, Maker, Work);
+            DecideHiuchiNotches(Building, Member, h.Floor, p, h.Drop, Maker, Work);
             return true;
         }
         default: return false;

@@ -677,10 +677,10 @@ TEST_F(RoofFaceEdit, PolygonsApartFromTheFacesChangeNothing) {
     const Byte layer = m.RoofFaces[south].Layer;
     const std::vector<TPoint2D> away{{2000000, 0}, {2100000, 0}, {2100000, 100000}, {2000000, 100000}};
     m.RoofFaces[south].Mark = 1;
-    EXPECT_FALSE(ApplyFacePolygon(cOpRosu_Plus, layer, 1, away));
+    EXPECT_FALSE(ApplyFacePolygon(Model(), cOpRosu_Plus, layer, 1, away));
     EXPECT_EQ(m.RoofFaces.Count(), faces);
     EXPECT_NE(FindRoofFace(0, no), 0);
-    EXPECT_FALSE(ApplyFacePolygon(cOpRosu_ACut, layer, 1, away));
+    EXPECT_FALSE(ApplyFacePolygon(Model(), cOpRosu_ACut, layer, 1, away));
     EXPECT_EQ(m.RoofFaces.Count(), faces);
     for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) EXPECT_EQ(+m.RoofFaces[i].Mark, 0);
 }
@@ -737,7 +737,7 @@ TEST_F(RoofFaceEdit, SheathingAreaCutAndRefusedRing) {
         return AddRopl(r, ring, std::vector<Byte>(4, 99));
     };
     const Integer a = area();
-    EXPECT_TRUE(ApplyAreaPolygon(cOpRoplA_CutI, a,
+    EXPECT_TRUE(ApplyAreaPolygon(Model(), cOpRoplA_CutI, a,
                                  std::vector<TPoint2D>{{450000, 0}, {550000, 0}, {550000, 300000}, {450000, 300000}}));
     ASSERT_EQ(m.Ropl.Count(), 2);
     for (int32_t i = 1; i <= 2; ++i) {
@@ -761,7 +761,7 @@ TEST_F(RoofFaceEdit, SheathingAreaCutAndRefusedRing) {
     comb.push_back({x0 + 30000, 300000});
     ScriptedDialogs().Reset();
     const int32_t before = m.Ropl[1].PointCount;
-    EXPECT_TRUE(ApplyAreaPolygon(cOpRoplA_CutI, 1, comb));
+    EXPECT_TRUE(ApplyAreaPolygon(Model(), cOpRoplA_CutI, 1, comb));
     ASSERT_EQ(ScriptedDialogs().Count(), 1);
     EXPECT_EQ(ScriptedDialogs().LastText(), "頂点の最大数を超えました");
     EXPECT_EQ(ScriptedDialogs().Records().back().request.caption, "エラー");

@@ -1095,13 +1095,13 @@ TEST_F(RoofInput, AutomaticKoroRunsAlongTheRidgeOnlyWhenItsDirectionIsOn) {
     BuildingModel& m = Model();
     bool confirmed = true;
     // No ridge yet: no page.
-    EXPECT_FALSE(AutoPlaceKoro(roof, TPanelCall{}, 1, confirmed));
+    EXPECT_FALSE(AutoPlaceKoro(Model(), roof, TPanelCall{}, 1, confirmed));
     EXPECT_FALSE(confirmed);
     EXPECT_EQ(CallsOf("ReadKoroAut").size(), 0u);
     TRidgeInputValues ridge;
     ridge.Section = Section(10500, 10500);
     roof.Queue(ridge);
-    ASSERT_TRUE(AutoPlaceRidgeHipValley(roof, TPanelCall{}, 17, 1, confirmed));
+    ASSERT_TRUE(AutoPlaceRidgeHipValley(Model(), roof, TPanelCall{}, 17, 1, confirmed));
     const int32_t before = m.Rosu.Count();
 
     // The ridge runs along X: only the horizontal settings count.
@@ -1109,19 +1109,19 @@ TEST_F(RoofInput, AutomaticKoroRunsAlongTheRidgeOnlyWhenItsDirectionIsOn) {
     koro.Section = Section(9000, 9000);
     koro.Vertical = 1;
     roof.Queue(koro);
-    EXPECT_FALSE(AutoPlaceKoro(roof, TPanelCall{}, 1, confirmed));
+    EXPECT_FALSE(AutoPlaceKoro(Model(), roof, TPanelCall{}, 1, confirmed));
     EXPECT_TRUE(confirmed);
     EXPECT_EQ(CallsOf("ReadKoroAut").back().Call.Caption, "転止の入力");
     EXPECT_EQ(m.Rosu.Count(), before);
     roof.QueueCancel();
-    EXPECT_FALSE(AutoPlaceKoro(roof, TPanelCall{}, 1, confirmed));
+    EXPECT_FALSE(AutoPlaceKoro(Model(), roof, TPanelCall{}, 1, confirmed));
     EXPECT_FALSE(confirmed);
 
     koro.Vertical = 0;
     koro.Horizontal = 1;
     koro.HorizontalLength = 500;
     roof.Queue(koro);
-    EXPECT_TRUE(AutoPlaceKoro(roof, TPanelCall{}, 1, confirmed));
+    EXPECT_TRUE(AutoPlaceKoro(Model(), roof, TPanelCall{}, 1, confirmed));
     ASSERT_GT(m.Rosu.Count(), before);
     const TPoint2D r1{300000, 300000}, r2{700000, 300000};
     for (int32_t i = before + 1; i <= m.Rosu.Count(); ++i) {
@@ -1241,11 +1241,11 @@ TEST_F(RoofInput, AutomaticHipsAndRidgeFollowTheRoofLinesOnceEach) {
         {{0, 0}, r1}, {{1000000, 0}, r2}, {{1000000, 600000}, r2}, {{0, 600000}, r1}};
     bool confirmed = true;
     roof.QueueCancel();
-    EXPECT_FALSE(AutoPlaceRidgeHipValley(roof, TPanelCall{}, 19, 1, confirmed));
+    EXPECT_FALSE(AutoPlaceRidgeHipValley(Model(), roof, TPanelCall{}, 19, 1, confirmed));
     EXPECT_FALSE(confirmed);
     EXPECT_EQ(m.Rosu.Count(), 0);
     // No valley line on a hip roof: no page at all.
-    EXPECT_FALSE(AutoPlaceRidgeHipValley(roof, TPanelCall{}, 20, 1, confirmed));
+    EXPECT_FALSE(AutoPlaceRidgeHipValley(Model(), roof, TPanelCall{}, 20, 1, confirmed));
     EXPECT_EQ(CallsOf("ReadTaniAut").size(), 0u);
 
     // 桁まで伸ばす: the hips already reach the eave corners and keep their length.
@@ -1253,13 +1253,13 @@ TEST_F(RoofInput, AutomaticHipsAndRidgeFollowTheRoofLinesOnceEach) {
     hip.Section = Section(10500, 12000);
     hip.EndFlag = 1;
     roof.Queue(hip);
-    EXPECT_TRUE(AutoPlaceRidgeHipValley(roof, TPanelCall{}, 19, 1, confirmed));
+    EXPECT_TRUE(AutoPlaceRidgeHipValley(Model(), roof, TPanelCall{}, 19, 1, confirmed));
     EXPECT_TRUE(confirmed);
     EXPECT_EQ(CallsOf("ReadSumiAut").back().Call.Caption, "隅木の入力");
     TRidgeInputValues ridge;
     ridge.Section = Section(10500, 10500);
     roof.Queue(ridge);
-    EXPECT_TRUE(AutoPlaceRidgeHipValley(roof, TPanelCall{}, 17, 1, confirmed));
+    EXPECT_TRUE(AutoPlaceRidgeHipValley(Model(), roof, TPanelCall{}, 17, 1, confirmed));
     std::vector<int> perHip(hips.size(), 0);
     int32_t ridges = 0;
     for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {

@@ -31,8 +31,9 @@ int Direction10(const TSegment2D& L) { return RadToDeg10(Pt_Angle(L.P1.X, L.P1.Y
 // Sills, sleepers, beams, then ridges, purlins, hips, valleys and inclined
 // beams, each in table order. With a line, only those the plan index finds
 // near its box: the others' lines lie farther than 1,000 units from it.
-std::vector<Integer> CrossingCandidates(bool WithHipsAndInclined, const TSegment2D* Near = nullptr) {
-    const BuildingModel& m = Model();
+std::vector<Integer> CrossingCandidates(BuildingModel& Building, bool WithHipsAndInclined,
+                                        const TSegment2D* Near = nullptr) {
+    const BuildingModel& m = Building;
     std::vector<Integer> ids;
     std::array<std::vector<int32_t>, 4> at;
     constexpr std::array<TPlanTable, 4> tables = {TPlanTable::Sills, TPlanTable::Sleepers, TPlanTable::Beams,
@@ -78,7 +79,7 @@ double TopAt(Integer Id, const TPoint2D& P) {
 
 // A sill, sleeper, beam, ridge or purlin other than M running on from M
 // through P, its top (or bottom) there level with M's.
-bool FindContinuingMember(bool UseTop, const TPoint2D& P, Integer M, Integer& N) {
+bool FindContinuingMember(BuildingModel& Building, bool UseTop, const TPoint2D& P, Integer M, Integer& N) {
     Double mt = 0, mb = 0;
     GetMemberHeightsAtPoint(M, P, mt, mb);
     TSegment2D ml;
@@ -87,7 +88,7 @@ bool FindContinuingMember(bool UseTop, const TPoint2D& P, Integer M, Integer& N)
     // A member running through P has P within half its width of its line:
     // the index finds every one at P.
     const TSegment2D at{P, P};
-    for (Integer id : CrossingCandidates(false, &at)) {
+    for (Integer id : CrossingCandidates(Building, false, &at)) {
         if (id == M) continue;
         TBuzaiInfoRec c;
         GetMemberInfo(id, c);
@@ -117,14 +118,14 @@ bool IsBeamLikeCategory(Integer C) { return C == 1 || C == 8 || C == 9; }
 
 }  // namespace
 
-bool NotJoinedAtCrossing(const TKanaRec& EndJoint, Integer OtherId, const TPoint2D& Point) {
+bool NotJoinedAtCrossing(BuildingModel& Building, const TKanaRec& EndJoint, Integer OtherId, const TPoint2D& Point) {
     if (EndJoint.Code == 0) return true;
     const Integer owner = EndJoint.Partner;
     if (owner == OtherId) return false;
     for (bool useTop : {true, false}) {
         std::set<Integer> seen{OtherId};
         Integer current = OtherId, next = 0;
-        while (FindContinuingMember(useTop, Point, current, next)) {
+        while (FindContinuingMember(Building, useTop, Point, current, next)) {
             if (next == owner) return false;
             if (!seen.insert(next).second) break;
             current = next;
@@ -133,15 +134,15 @@ bool NotJoinedAtCrossing(const TKanaRec& EndJoint, Integer OtherId, const TPoint
     return true;
 }
 
-void DecideCrossingJoints(Integer MemberId, bool& HardwarePlaced) {
-    BuildingModel& m = Model();
+void DecideCrossingJoints(BuildingModel& Building, Integer MemberId, bool& HardwarePlaced) {
+    BuildingModel& m = Building;
     const auto maker = CachedMetalMaker();
     TSegment2D ml;
     GetMemberLine(MemberId, ml);
     const int a = Direction10(ml);
     const Integer memberCat = GetMemberCategory(MemberId);
     // A line whose record the index leaves out lies apart as well.
-    for (Integer c : CrossingCandidates(true, &ml)) {
+    for (Integer c : CrossingCandidates(Building, true, &ml)) {
         if (c == MemberId) continue;
         TSegment2D cl;
         GetMemberLine(c, cl);
@@ -204,7 +205,7 @@ void DecideCrossingJoints(Integer MemberId, bool& HardwarePlaced) {
         }
         const TKanaRec em = NearestEndJoint(MemberId, ml, x), ec = NearestEndJoint(c, cl, x);
         if (s == 255) continue;
-        if (!NotJoinedAtCrossing(em, c, x) || !NotJoinedAtCrossing(ec, MemberId, x)) continue;
+        if (!NotJoinedAtCrossing(Building, em, c, x) || !NotJoinedAtCrossing(Building, ec, MemberId, x)) continue;
         Integer rc = FindBoltAtPoint(c, x, static_cast<Byte>(1 - s));
         Integer rm = FindBoltAtPoint(MemberId, x, static_cast<Byte>(s));
         // Two members level at the crossing both read themselves as the

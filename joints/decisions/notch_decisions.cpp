@@ -79,9 +79,10 @@ std::array<TPoint2D, 5> SquareOutline(const TBuzaiInfoRec& M) {
 
 }  // namespace
 
-void DecideJoistNotches(Integer JoistId, Byte Level, const TPoint2D& EndPoint, double Angle, double, double Depth,
+void DecideJoistNotches(BuildingModel& Building, Integer JoistId, Byte Level, const TPoint2D& EndPoint, double Angle,
+                        double, double Depth,
                         double Top, const TMetalMaker& Maker, TShikuWorkRec& Work) {
-    BuildingModel& m = Model();
+    BuildingModel& m = Building;
     TBuzaiInfoRec joist;
     GetMemberInfo(JoistId, joist);
     const double jTop = Top + m.LevelHeight(Level);
@@ -112,11 +113,12 @@ void DecideJoistNotches(Integer JoistId, Byte Level, const TPoint2D& EndPoint, d
     }
 }
 
-void DecideHiuchiNotches(Integer BraceId, Byte Level, const TPoint2D& EndPoint, double Drop, const TMetalMaker& Maker,
+void DecideHiuchiNotches(BuildingModel& Building, Integer BraceId, Byte Level, const TPoint2D& EndPoint, double Drop,
+                         const TMetalMaker& Maker,
                          TShikuWorkRec& Work) {
     TBuzaiInfoRec brace;
     GetMemberInfo(BraceId, brace);
-    const double bTop = Model().LevelHeight(Level) - Drop + brace.H / 2;
+    const double bTop = Building.LevelHeight(Level) - Drop + brace.H / 2;
     const double bBottom = bTop - brace.H;
     TStringList list;
     ListElementsOfKinds(TElementKindSet{kKindBeam, kKindSill}, &list, 0);
@@ -143,9 +145,10 @@ void DecideHiuchiNotches(Integer BraceId, Byte Level, const TPoint2D& EndPoint, 
     }
 }
 
-void DecideHipValleySplice(Byte Kind, Integer Index, Byte Level, double Angle, double, double Depth, double EndHeight,
+void DecideHipValleySplice(BuildingModel& Building, Byte Kind, Integer Index, Byte Level, double Angle, double,
+                           double Depth, double EndHeight,
                            const TPoint2D& EndPoint, TShikuWorkRec& Work, const TStringList*) {
-    BuildingModel& m = Model();
+    BuildingModel& m = Building;
     const auto maker = CachedMetalMaker();
     const double here = EndHeight + m.LevelHeight(Level);
     for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {

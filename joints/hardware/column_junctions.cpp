@@ -28,7 +28,8 @@ bool Overlap(double a0, double a1, double b0, double b1) { return a0 <= b1 && b0
 
 }  // namespace
 
-void RebuildColumnJunctions(int Scheme, double Bottom, TJunctionList& List, std::vector<uint8_t>& FaceFlags,
+void RebuildColumnJunctions(BuildingModel& Building, int Scheme, double Bottom, TJunctionList& List,
+                            std::vector<uint8_t>& FaceFlags,
                             double ColumnWidth) {
     bool anyMarked = false;
     std::vector<TConnection> cons;
@@ -55,9 +56,9 @@ void RebuildColumnJunctions(int Scheme, double Bottom, TJunctionList& List, std:
                 c.Rising = true;
                 c.Higher = here > other + 1e-4;
                 double drop = 0;
-                c.SizeClass = RisingBeamHangerRank(c.Member, c.Higher, 99900, ColumnWidth, drop);
+                c.SizeClass = RisingBeamHangerRank(Building, c.Member, c.Higher, 99900, ColumnWidth, drop);
                 c.Upper = std::floor(it.Pos - (c.Higher ? drop : 0) + 0.5);
-                c.Extra = RisingBeamRangeOffset(c.Member, !c.Higher, ColumnWidth);
+                c.Extra = RisingBeamRangeOffset(Building, c.Member, !c.Higher, ColumnWidth);
             }
             Integer jno = -1;
             GetMemberEndJointNo(c.Member, static_cast<Byte>(c.End), jno);

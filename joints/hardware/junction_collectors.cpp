@@ -89,8 +89,7 @@ void RoofCrossing(const THostShape& H, Integer Id) {
 
 bool THostShape::IsPoint() const { return std::hypot(A.X - B.X, A.Y - B.Y) <= 100; }
 
-void CollectHorizontalJunctions(int Scheme, const THostShape& H, TJunctionList& List) {
-    BuildingModel& md = Model();
+void CollectHorizontalJunctions(const BuildingModel& md, int Scheme, const THostShape& H, TJunctionList& List) {
     for (int32_t i = 1; i <= md.Sills.Count(); ++i) {
         const TSillRec r = md.Sills[i];
         if ((r.Flags & kDeletedBits) == 0) Candidate(Scheme, H, OfsAddress(kBaseSill, r.ID), false, List);
@@ -110,9 +109,8 @@ void CollectHorizontalJunctions(int Scheme, const THostShape& H, TJunctionList& 
     }
 }
 
-void CollectColumnJunctions(int Scheme, const THostShape& H, TJunctionList& List) {
+void CollectColumnJunctions(const BuildingModel& md, int Scheme, const THostShape& H, TJunctionList& List) {
     if (H.IsPoint()) return;
-    BuildingModel& md = Model();
     auto visit = [&](Integer id) {
         if (id == H.Host) return;
         TBuzaiInfoRec c;
@@ -152,8 +150,8 @@ bool OnEndFace(const TPoint2D& P1, const TPoint2D& P2, double Width, const TPoin
     return Pt_OnSegment(End, q[1], q[2]) || Pt_OnSegment(End, q[3], q[4]);
 }
 
-Integer SillTablePartner(int Base, int32_t Count, Integer OwnIndex, const TPoint2D& End, double Top) {
-    BuildingModel& md = Model();
+Integer SillTablePartner(const BuildingModel& md, int Base, int32_t Count, Integer OwnIndex, const TPoint2D& End,
+                         double Top) {
     for (int32_t i = 1; i <= Count; ++i) {
         if (i == OwnIndex) continue;
         const TSillRec r = Base == kBaseSill ? md.Sills[i] : md.Sleepers[i];
@@ -166,16 +164,15 @@ Integer SillTablePartner(int Base, int32_t Count, Integer OwnIndex, const TPoint
 
 }  // namespace
 
-Integer FindSillEndPartner(Integer OwnIndex, const TPoint2D& End, double Top) {
-    return SillTablePartner(kBaseSill, Model().Sills.Count(), OwnIndex, End, Top);
+Integer FindSillEndPartner(const BuildingModel& Building, Integer OwnIndex, const TPoint2D& End, double Top) {
+    return SillTablePartner(Building, kBaseSill, Building.Sills.Count(), OwnIndex, End, Top);
 }
 
-Integer FindSleeperEndPartner(Integer OwnIndex, const TPoint2D& End, double Top) {
-    return SillTablePartner(kBaseSleeper, Model().Sleepers.Count(), OwnIndex, End, Top);
+Integer FindSleeperEndPartner(const BuildingModel& Building, Integer OwnIndex, const TPoint2D& End, double Top) {
+    return SillTablePartner(Building, kBaseSleeper, Building.Sleepers.Count(), OwnIndex, End, Top);
 }
 
-Integer FindBeamEndPartner(Integer OwnId, const TPoint2D& End, double Top) {
-    BuildingModel& md = Model();
+Integer FindBeamEndPartner(const BuildingModel& md, Integer OwnId, const TPoint2D& End, double Top) {
     TBuzaiInfoRec own;
     GetMemberInfo(OwnId, own);
     auto partner = [&](Integer id) {
@@ -200,10 +197,10 @@ Integer FindBeamEndPartner(Integer OwnId, const TPoint2D& End, double Top) {
     return 0;
 }
 
-Integer FindUpperColumn(Integer OwnIndex, const TPoint2D& Position, const std::array<TPoint2D, 5>& Footprint,
-                        double Top) {
+Integer FindUpperColumn(const BuildingModel& md, Integer OwnIndex, const TPoint2D& Position,
+                        const std::array<TPoint2D, 5>& Footprint, double Top) {
     (void)Position;
-    BuildingModel& md = Model();
+
     auto stands = [&](int Base, int32_t i, const TPoint2D& At) {
         const Integer index = OfsAddress(Base, i);
         if (index == OwnIndex || Poly_PointInside(At, Footprint.data(), 4) < 2) return Integer(0);

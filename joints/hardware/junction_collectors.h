@@ -7,6 +7,8 @@
 #include "joints/hardware/junction_list.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // The members whose ends meet one host, added to its junction list: point
 // items along a horizontal host, range items on the faces of a column or
 // strut. Kind bit 8 marks every member met, bit 2 a beam of the carrying-beam
@@ -30,19 +32,19 @@ struct THostShape {
 // Sills, sleepers, beams and roof members (17, 18, 21) butting into the host;
 // hips and valleys (19, 20) passing over a line host at its top go to its
 // roof crossings.
-void CollectHorizontalJunctions(int Scheme, const THostShape& Host, TJunctionList& List);
+void CollectHorizontalJunctions(const BuildingModel& Building, int Scheme, const THostShape& Host, TJunctionList& List);
 // Columns and struts standing on (slot 3) or carrying (slot 2) a line host.
-void CollectColumnJunctions(int Scheme, const THostShape& Host, TJunctionList& List);
+void CollectColumnJunctions(const BuildingModel& Building, int Scheme, const THostShape& Host, TJunctionList& List);
 
 // The member in line whose end face the end point of a horizontal host
 // touches, with its top within 10 of Top. Sills and sleepers answer their
 // 1-based record index, beams (with ridges and purlins) their OfsID; 0 when
 // none.
-Integer FindSillEndPartner(Integer OwnIndex, const TPoint2D& End, double Top);
-Integer FindSleeperEndPartner(Integer OwnIndex, const TPoint2D& End, double Top);
-Integer FindBeamEndPartner(Integer OwnId, const TPoint2D& End, double Top);
+Integer FindSillEndPartner(const BuildingModel& Building, Integer OwnIndex, const TPoint2D& End, double Top);
+Integer FindSleeperEndPartner(const BuildingModel& Building, Integer OwnIndex, const TPoint2D& End, double Top);
+Integer FindBeamEndPartner(const BuildingModel& Building, Integer OwnId, const TPoint2D& End, double Top);
 // The column, else the strut, standing on a column or strut top: its
 // position in Footprint (5 points) and its bottom within 10 of Top. Answers
 // its OfsIndex; 0 when none.
-Integer FindUpperColumn(Integer OwnIndex, const TPoint2D& Position, const std::array<TPoint2D, 5>& Footprint,
-                        double Top);
+Integer FindUpperColumn(const BuildingModel& Building, Integer OwnIndex, const TPoint2D& Position,
+                        const std::array<TPoint2D, 5>& Footprint, double Top);

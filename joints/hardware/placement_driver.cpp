@@ -32,8 +32,7 @@ bool EndLocked(Cardinal flags) { return (flags & 1u) != 0; }
 
 // A visited member: its address, work mark and the two centre-line points.
 // The OfsID of a column or strut from its OfsIndex.
-Integer ColumnIdOfIndex(Integer Index) {
-    BuildingModel& md = Model();
+Integer ColumnIdOfIndex(const BuildingModel& md, Integer Index) {
     const int base = Index / kOfsBaseStep;
     const int32_t i = Index % kOfsBaseStep;
     return OfsAddress(base, base == kBaseColumn ? md.Columns[i].ID : md.Tuka[i].ID);
@@ -63,8 +62,8 @@ void VisitHost(THardwareRun& Run, IHardwareSchemeFamily& F, int Group, Integer H
     h.RoofCrossings = &Run.RoofCrossings;
     h.CarryingBeams = &Run.CarryingBeams;
     h.WallChangeColumns = &Run.WallChangeColumns;
-    CollectHorizontalJunctions(Run.Scheme, h, Run.Junctions);
-    CollectColumnJunctions(Run.Scheme, h, Run.Junctions);
+    CollectHorizontalJunctions(Run.Building, Run.Scheme, h, Run.Junctions);
+    CollectColumnJunctions(Run.Building, Run.Scheme, h, Run.Junctions);
     OrderJunctionSlots(Run.Junctions);
     F.PlaceHost(Run, Group, Host, angle, length, m.H);
     if (Group == 2 && m.Kind == kKindNoboriBari) return;  // rising beams get no end placement
@@ -75,13 +74,14 @@ void VisitHost(THardwareRun& Run, IHardwareSchemeFamily& F, int Group, Integer H
         Integer partner = 0;
         bool partnerFirst = false;
         if (base == kBaseSill || base == kBaseSleeper) {
-            const Integer k = base == kBaseSill ? FindSillEndPartner(Index, at, top) : FindSleeperEndPartner(Index, at, top);
+            const Integer k = base == kBaseSill ? FindSillEndPartner(Run.Building, Index, at, top)
+                                                : FindSleeperEndPartner(Run.Building, Index, at, top);
             if (k > 0) {
-                partner = OfsAddress(base, base == kBaseSill ? Model().Sills[k].ID : Model().Sleepers[k].ID);
+                partner = OfsAddress(base, base == kBaseSill ? Run.Building.Sills[k].ID : Run.Building.Sleepers[k].ID);
                 partnerFirst = k < Index;
             }
         } else {
-            partner = FindBeamEndPartner(Host, at, top);
+            partner = FindBeamEndPartner(Run.Building, Host, at, top);
             partnerFirst = partner != 0 && partner < Host;
         }
         if (partner == 0 || EndLocked(end == 0 ? m.EndFlagsS : m.EndFlagsE)) continue;
@@ -109,22 +109,25 @@ void VisitColumn(THardwareRun& Run, IHardwareSchemeFamily& F, Integer Column, In
     h.Second = top - bottom;
     h.CarryingBeams = &Run.CarryingBeams;
     h.WallChangeColumns = &Run.WallChangeColumns;
-    h.ColumnTop = IsColumnTopUnderBeam(m.P1, top);
-    CollectHorizontalJunctions(Run.Scheme, h, Run.Junctions);
-    RebuildColumnJunctions(Run.Scheme, bottom, Run.Junctions, Run.FaceFlags, w);
+    h.ColumnTop = IsColumnTopUnderBeam(Run.Building, m.P1, top);
+    CollectHorizontalJunctions(Run.Building, Run.Scheme, h, Run.Junctions);
+    RebuildColumnJunctions(Run.Building, Run.Scheme, bottom, Run.Junctions, Run.FaceFlags, w);
     F.PlaceColumn(Run, Column);
-    const Integer upper = FindUpperColumn(OwnIndex, m.P1, ring, top);
-    const TColumnTop head = AnalyseColumnTop(Run.Junctions, top - bottom, ring, top, Run.Settings.ColumnWinLose, m.FloorE);
+    const Integer upper = FindUpperColumn(Run.Building, OwnIndex, m.P1, ring, top);
+    const TColumnTop head =
+        AnalyseColumnTop(Run.Building, Run.Junctions, top - bottom, ring, top, Run.Settings.ColumnWinLose, m.FloorE);
+
     Run.BeamAtTop = head.BeamAtTop;
-    if (upper != 0 && !EndLocked(m.EndFlagsE)) F.PlaceStacked(Run, Column, ColumnIdOfIndex(upper), head.HeadOffset);
+    if (upper != 0 && !EndLocked(m.EndFlagsE))
+        F.PlaceStacked(Run, Column, ColumnIdOfIndex(Run.Building, upper), head.HeadOffset);
+
     if ((upper == 0 || !IsColumn) && head.Hip && !EndLocked(m.EndFlagsE))
         F.PlaceColumnTopRoof(Run, Column, head.BeamAtTop, head.HeadOffset);
     if (IsColumn && !EndLocked(m.EndFlagsS)) F.PlaceColumnFinish(Run, Column);
 }
 
 // Scheme 9: a strut exactly 140 mm high keeps no hardware at either end.
-void DropShortStrutMetals() {
-    BuildingModel& md = Model();
+void DropShortStrutMetals(BuildingModel& md) {
     for (int32_t i = 1; i <= md.Tuka.Count(); ++i) {
         const TTukaRec t = md.Tuka[i];
         if (t.Mark != 1) continue;
@@ -153,9 +156,8 @@ IHardwareSchemeFamily* HardwareSchemeFamily(int Scheme) {
     return gFamilies[static_cast<size_t>(Scheme)];
 }
 
-void DropPairedBeamEndMetals() {
+void DropPairedBeamEndMetals(BuildingModel& md) {
     if (!HasSchemeKindMetals(4)) return;
-    BuildingModel& md = Model();
     for (int32_t i = 1; i <= md.Beams.Count(); ++i) {
         const TBeamRec b = md.Beams[i];
         const Integer a = FindKanaRec(b.JointNo1), c = FindKanaRec(b.JointNo2);
@@ -171,15 +173,15 @@ void DropPairedBeamEndMetals() {
     }
 }
 
-void PlaceMetalsByType(int Scheme, const TMetalPlaceSettings& Settings, Byte NValueOption, TStringList* Errors,
-                       TProgressWindow& Progress, const TKeisanMain* Results) {
-    THardwareRun run;
+void PlaceMetalsByType(BuildingModel& Building, int Scheme, const TMetalPlaceSettings& Settings, Byte NValueOption,
+                       TStringList* Errors, TProgressWindow& Progress, const TKeisanMain* Results) {
+    THardwareRun run(Building);
     run.Scheme = Scheme;
     run.Settings = Settings;
     run.NValueOption = NValueOption;
     run.Errors = Errors;
     run.Results = Results;
-    BuildingModel& md = Model();
+    BuildingModel& md = Building;
 
     if (Scheme == 9) {
         for (int32_t i = 1; i <= md.HoldDowns.Count(); ++i) {
@@ -204,9 +206,10 @@ void PlaceMetalsByType(int Scheme, const TMetalPlaceSettings& Settings, Byte NVa
                 run.ApplePins = TApplePinSet{};
             }
         }
-        run.CarryingBeams = BuildCarryingBeamList();
-        run.WallChangeColumns = BuildWallChangeColumnList();
-        run.PerimeterEdges = BuildPerimeterEdgeTable();
+        run.CarryingBeams = BuildCarryingBeamList(md);
+        run.WallChangeColumns = BuildWallChangeColumnList(md);
+        run.PerimeterEdges = BuildPerimeterEdgeTable(md);
+
         Progress.BeginPhase("金物配置中...", 0);
         for (int32_t i = 1; i <= md.Sills.Count(); ++i) {
             const TSillRec r = md.Sills[i];
@@ -237,8 +240,8 @@ void PlaceMetalsByType(int Scheme, const TMetalPlaceSettings& Settings, Byte NVa
             if (r.Mark == 1) VisitColumn(run, *family, OfsAddress(kBaseTuka, r.ID), OfsAddress(kBaseTuka, i), false);
         }
     }
-    if (Scheme == 9) DropShortStrutMetals();
-    if (Scheme == 4 || Scheme == 5) DropPairedBeamEndMetals();
+    if (Scheme == 9) DropShortStrutMetals(md);
+    if (Scheme == 4 || Scheme == 5) DropPairedBeamEndMetals(md);
 
     TStringList scratch;
     Progress.BeginPhase("エラー検索中...", 0);

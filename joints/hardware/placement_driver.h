@@ -15,10 +15,13 @@
 // horizontal member, column and roof strut of the run is visited with its
 // junction list and handed to the family of the maker's placement scheme.
 
+class BuildingModel;
 class TKeisanMain;
 
 // What every family routine of one run reads.
 struct THardwareRun {
+    explicit THardwareRun(BuildingModel& B) : Building(B) {}
+    BuildingModel& Building;  // the building the hardware is placed in
     int Scheme = -1;
     TMetalPlaceSettings Settings;
     Byte NValueOption = 0;
@@ -62,9 +65,9 @@ constexpr const char* cSchemeNotAvailable = "この金物配置方式はまだ�
 // Runs the scheme over the members whose work mark is 1, then the
 // scheme's clean-up rules and the error search into Errors (a null list
 // keeps nothing of it).
-void PlaceMetalsByType(int Scheme, const TMetalPlaceSettings& Settings, Byte NValueOption, TStringList* Errors,
-                       TProgressWindow& Progress, const TKeisanMain* Results = nullptr);
+void PlaceMetalsByType(BuildingModel& Building, int Scheme, const TMetalPlaceSettings& Settings, Byte NValueOption,
+                       TStringList* Errors, TProgressWindow& Progress, const TKeisanMain* Results = nullptr);
 
 // Schemes 4 and 5: paired beam ends whose hardware kinds 107..118 have the
 // same parity keep neither.
-void DropPairedBeamEndMetals();
+void DropPairedBeamEndMetals(BuildingModel& Building);

@@ -48,7 +48,7 @@ TPoint2D Project(const TPoint2D& P, const TPoint2D& A, const TPoint2D& B) {
 
 // C's end lying in B's outline, overlapping B in height, with no column
 // under it.
-bool CarriesEnd(const TBuzaiInfoRec& B, const TRing& Ring, const TBuzaiInfoRec& C) {
+bool CarriesEnd(const BuildingModel& md, const TBuzaiInfoRec& B, const TRing& Ring, const TBuzaiInfoRec& C) {
     const TPoint2D* p = nullptr;
     double top = 0;
     if (Poly_PointInside(C.P1, Ring.data(), 4) >= 2) {
@@ -61,11 +61,10 @@ bool CarriesEnd(const TBuzaiInfoRec& B, const TRing& Ring, const TBuzaiInfoRec& 
         return false;
     }
     if (!Overlap(top, C.H, B.ZTopS, B.H)) return false;
-    return NoColumnCarriesAt(Project(*p, B.P1, B.P2), top - C.H);
+    return NoColumnCarriesAt(md, Project(*p, B.P1, B.P2), top - C.H);
 }
 
-bool IsCarrying(const TBuzaiInfoRec& B) {
-    BuildingModel& md = Model();
+bool IsCarrying(const BuildingModel& md, const TBuzaiInfoRec& B) {
     const TRing ring = LineOutline(B);
     for (int32_t i = 1; i <= md.Columns.Count(); ++i) {
         const TColmRec c = md.Columns[i];
@@ -79,22 +78,21 @@ bool IsCarrying(const TBuzaiInfoRec& B) {
         if (id == B.OfsID) continue;
         TBuzaiInfoRec c;
         GetMemberInfo(id, c);
-        if (CarriesEnd(B, ring, c)) return true;
+        if (CarriesEnd(md, B, ring, c)) return true;
     }
     for (int32_t i = 1; i <= md.Rosu.Count(); ++i) {
         const TRosuRec r = md.Rosu[i];
         if (r.Kind != kKindMunagi && r.Kind != kKindMoya) continue;
         TBuzaiInfoRec c;
         GetMemberInfo(OfsAddress(kBaseRosu, r.ID), c);
-        if (CarriesEnd(B, ring, c)) return true;
+        if (CarriesEnd(md, B, ring, c)) return true;
     }
     return false;
 }
 
 }  // namespace
 
-bool NoColumnCarriesAt(const TPoint2D& Point, double Level) {
-    BuildingModel& md = Model();
+bool NoColumnCarriesAt(const BuildingModel& md, const TPoint2D& Point, double Level) {
     for (int32_t i = 1; i <= md.Columns.Count(); ++i) {
         const TColmRec c = md.Columns[i];
         const TRing foot = ColumnFootprint(OfsAddress(kBaseColumn, c.ID), c.Pos);
@@ -106,14 +104,13 @@ bool NoColumnCarriesAt(const TPoint2D& Point, double Level) {
     return true;
 }
 
-std::vector<Integer> BuildCarryingBeamList() {
+std::vector<Integer> BuildCarryingBeamList(const BuildingModel& md) {
     std::vector<Integer> out;
-    BuildingModel& md = Model();
     for (int32_t i = 1; i <= md.Beams.Count(); ++i) {
         TBuzaiInfoRec b;
         GetMemberInfo(OfsAddress(kBaseBeam, md.Beams[i].ID), b);
         b.OfsID = OfsAddress(kBaseBeam, md.Beams[i].ID);
-        if (IsCarrying(b)) out.push_back(Integer{b.OfsID});  // copied: the field is packed
+        if (IsCarrying(md, b)) out.push_back(Integer{b.OfsID});  // copied: the field is packed
     }
     return out;
 }
@@ -122,9 +119,8 @@ bool ListHolds(const std::vector<Integer>* List, Integer Id) {
     return List && std::find(List->begin(), List->end(), Id) != List->end();
 }
 
-std::vector<Integer> BuildWallChangeColumnList() {
+std::vector<Integer> BuildWallChangeColumnList(const BuildingModel& md) {
     std::vector<Integer> out;
-    BuildingModel& md = Model();
     for (int32_t i = 1; i <= md.Columns.Count(); ++i) {
         const TColmRec c = md.Columns[i];
         const Integer id = OfsAddress(kBaseColumn, c.ID);
@@ -152,8 +148,7 @@ std::vector<Integer> BuildWallChangeColumnList() {
     return out;
 }
 
-bool IsColumnTopUnderBeam(const TPoint2D& Position, double Top) {
-    BuildingModel& md = Model();
+bool IsColumnTopUnderBeam(const BuildingModel& md, const TPoint2D& Position, double Top) {
     auto under = [&](Integer id) {
         TBuzaiInfoRec m;
         GetMemberInfo(id, m);
@@ -193,8 +188,7 @@ bool OnAnyEdge(const TPerimeterRec& R, const TPoint2D& P) {
 
 }  // namespace
 
-TPerimeterEdges BuildPerimeterEdgeTable() {
-    BuildingModel& md = Model();
+TPerimeterEdges BuildPerimeterEdgeTable(const BuildingModel& md) {
     TPerimeterEdges table(static_cast<size_t>(md.Perimeters.Count()));
     for (int32_t i = 1; i <= md.Perimeters.Count(); ++i) {
         const TPerimeterRec r = md.Perimeters[i];
@@ -226,10 +220,9 @@ TPerimeterEdges BuildPerimeterEdgeTable() {
     return table;
 }
 
-std::array<Byte, 3> ComputeSideCode(const TPerimeterEdges& Table, Byte Floor, const TPoint2D& End,
-                                    const TPoint2D& Second, const TPoint2D& Third) {
+std::array<Byte, 3> ComputeSideCode(const BuildingModel& md, const TPerimeterEdges& Table, Byte Floor,
+                                    const TPoint2D& End, const TPoint2D& Second, const TPoint2D& Third) {
     constexpr double kReach = 10000;  // 100 mm
-    BuildingModel& md = Model();
     std::array<Byte, 3> code{};
     const int offsets[3] = {0, 1, -1};
     const bool alongNothing = Pt_IsNear(Second, Third);
@@ -269,8 +262,8 @@ std::array<Byte, 3> ComputeSideCode(const TPerimeterEdges& Table, Byte Floor, co
     return code;
 }
 
-TColumnTop AnalyseColumnTop(const TJunctionList& List, double Height, const std::array<TPoint2D, 5>& Ring, double Top,
-                            int ColumnWinLose, Byte UpperFloor) {
+TColumnTop AnalyseColumnTop(const BuildingModel& md, const TJunctionList& List, double Height,
+                            const std::array<TPoint2D, 5>& Ring, double Top, int ColumnWinLose, Byte UpperFloor) {
     TColumnTop t;
     t.HeadOffset = ColumnWinLose == 1 ? 900 : 0;
     for (int n = 1; n <= List.Count(); ++n) {
@@ -282,7 +275,7 @@ TColumnTop AnalyseColumnTop(const TJunctionList& List, double Height, const std:
         else if (x && y) t.BeamAtTop = true;
         break;
     }
-    BuildingModel& md = Model();
+
     for (int32_t i = 1; i <= md.Rosu.Count() && !t.Hip; ++i) {
         const TRosuRec r = md.Rosu[i];
         if (r.Kind != kKindSumigi && r.Kind != kKindTanigi) continue;

@@ -99,8 +99,8 @@ int WidthCase(double W) { return EqualEps(W, 12000, kEps) ? 1 : 0; }
 
 }  // namespace
 
-double RisingBeamPitch(Integer Beam) {
-    BuildingModel& md = Model();
+double RisingBeamPitch(BuildingModel& Building, Integer Beam) {
+    BuildingModel& md = Building;
     TBuzaiInfoRec b;
     GetMemberInfo(Beam, b);
     const TPoint2D mid = Pt_Mid(b.P1, b.P2);
@@ -151,12 +151,13 @@ double RisingBeamOffsetAt(double Pitch, bool LowerEnd, double ColumnWidth) {
     return LowerEnd ? Mul100(b - (ColumnWidth / 100) / 10 * Pitch) : Mul100(b);
 }
 
-int32_t RisingBeamHangerRank(Integer Beam, bool HigherEnd, double HostDepth, double HostWidth, double& Drop) {
+int32_t RisingBeamHangerRank(BuildingModel& Building, Integer Beam, bool HigherEnd, double HostDepth,
+                             double HostWidth, double& Drop) {
     TBuzaiInfoRec b;
     GetMemberInfo(Beam, b);
-    return RisingBeamRankAt(RisingBeamPitch(Beam), b.H, HigherEnd, HostDepth, HostWidth, Drop);
+    return RisingBeamRankAt(RisingBeamPitch(Building, Beam), b.H, HigherEnd, HostDepth, HostWidth, Drop);
 }
 
-double RisingBeamRangeOffset(Integer Beam, bool LowerEnd, double ColumnWidth) {
-    return RisingBeamOffsetAt(RisingBeamPitch(Beam), LowerEnd, ColumnWidth);
+double RisingBeamRangeOffset(BuildingModel& Building, Integer Beam, bool LowerEnd, double ColumnWidth) {
+    return RisingBeamOffsetAt(RisingBeamPitch(Building, Beam), LowerEnd, ColumnWidth);
 }

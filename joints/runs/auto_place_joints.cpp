@@ -237,7 +237,7 @@ void CrossingsOf(TRun& run, std::initializer_list<int> bases) {
                 const auto r = t[i];
                 if (!pred(r)) continue;
                 bool placed = false;
-                DecideCrossingJoints(OfsAddress(base, r.ID), placed);
+                DecideCrossingJoints(md, OfsAddress(base, r.ID), placed);
                 run.MetalPlaced = run.MetalPlaced || placed;
             }
         };
@@ -319,7 +319,8 @@ void AutoPlaceJoints(BuildingModel& Building, bool UseForces, TStringList* Error
                 ClearShikuWorkRec(w);
                 Integer local = 0;
                 GetMemberKind(id, &local);
-                DecideHipValleySplice(r.Kind, local, m.FloorS, ang, m.W, m.H, RelTop(md, m, e), e == 0 ? m.P1 : m.P2, w,
+                DecideHipValleySplice(md, r.Kind, local, m.FloorS, ang, m.W, m.H, RelTop(md, m, e),
+                                      e == 0 ? m.P1 : m.P2, w,
                                       nullptr);
                 StoreDecision(run, id, m, e, w);
             }
@@ -330,7 +331,8 @@ void AutoPlaceJoints(BuildingModel& Building, bool UseForces, TStringList* Error
             for (Byte e = 0; e <= 1; ++e) {
                 TShikuWorkRec w;
                 ClearShikuWorkRec(w);
-                DecideJoistNotches(id, m.FloorS, e == 0 ? m.P1 : m.P2, m.Angle, m.W, m.H, RelTop(md, m, e), run.Maker,
+                DecideJoistNotches(md, id, m.FloorS, e == 0 ? m.P1 : m.P2, m.Angle, m.W, m.H, RelTop(md, m, e),
+                                   run.Maker,
                                    w);
                 StoreDecision(run, id, m, e, w);
             }
@@ -348,7 +350,7 @@ void AutoPlaceJoints(BuildingModel& Building, bool UseForces, TStringList* Error
             for (Byte e = 0; e <= 1; ++e) {
                 TShikuWorkRec w;
                 ClearShikuWorkRec(w);
-                DecideHiuchiNotches(id, h.Floor, e == 0 ? h.Line.P1 : h.Line.P2, h.Drop, run.Maker, w);
+                DecideHiuchiNotches(md, id, h.Floor, e == 0 ? h.Line.P1 : h.Line.P2, h.Drop, run.Maker, w);
                 StoreDecision(run, id, m, e, w);
             }
         });
@@ -356,7 +358,7 @@ void AutoPlaceJoints(BuildingModel& Building, bool UseForces, TStringList* Error
     }
 
     Progress.BeginPhase("金物配置中...", 0);
-    PlaceMetalsByType(run.Scheme, run.Settings, UseForces ? 1 : 0, ErrorLines, Progress, run.Results);
+    PlaceMetalsByType(md, run.Scheme, run.Settings, UseForces ? 1 : 0, ErrorLines, Progress, run.Results);
 
     auto drop = [&md](auto& t) {
         for (int32_t i = 1; i <= t.Count(); ++i) {

@@ -15,16 +15,16 @@ namespace {
 constexpr Integer kCategoryColumn = 0;
 constexpr Integer kCategoryStrut = 7;
 
-void AssignBeamByKey(Integer Member, Integer End, Integer Key, Integer Owner, double Offset) {
+void AssignBeamByKey(BuildingModel& Building, Integer Member, Integer End, Integer Key, Integer Owner, double Offset) {
     const TMetalData* row = FirstMetalWithInt(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, Key);
-    const Integer rec = HardwareJointOf(Member, End);
+    const Integer rec = HardwareJointOf(Building, Member, End);
     if (!row || rec == 0) return;
-    TKanaRec k = Model().Kana[rec];
+    TKanaRec k = Building.Kana[rec];
     k.Partner = Owner;
     k.Values.set(0, static_cast<Double>(row->Code));
     k.Values.set(1, 0);
     k.Real161 = MetalHeightOffset(*row) + Offset;
-    Model().Kana[rec] = k;
+    Building.Kana[rec] = k;
 }
 
 Integer ColumnDefault(const TMetalPlaceSettings& S, Integer M) {
@@ -40,14 +40,14 @@ Integer ColumnDefault(const TMetalPlaceSettings& S, Integer M) {
 }
 
 // Through columns (kind 0) get their own pair of defaults.
-Integer DefaultIndex(Integer Member, int Slot) {
+Integer DefaultIndex(BuildingModel& Building, Integer Member, int Slot) {
     const Integer cat = GetMemberCategory(Member);
     if (cat == kCategoryColumn) {
         const Integer idx = ResolveMemberId(Member);
         bool through = false;
         if (idx / kOfsBaseStep == kBaseColumn) {
             const int32_t i = idx % kOfsBaseStep;
-            if (i >= 1 && i <= Model().Columns.Count()) through = Model().Columns[i].ColmType == 0;
+            if (i >= 1 && i <= Building.Columns.Count()) through = Building.Columns[i].ColmType == 0;
         }
         if (through) return Slot == 2 ? 2 : 1;
         return Slot == 2 ? 4 : 3;
@@ -82,26 +82,29 @@ void PickPairKeys0(bool Flag, const std::array<Integer, 2>& Classes, std::array<
     }
 }
 
-void PlaceHostMetals0(const TMetalPlaceSettings& Settings, Integer Host, const TJunctionList& List, double Angle) {
+void PlaceHostMetals0(BuildingModel& Building, const TMetalPlaceSettings& Settings, Integer Host,
+                      const TJunctionList& List, double Angle) {
     const int32_t deg10 = RadToDeg10(Angle);
     const Double s3 = (deg10 == 900 || deg10 == 2700) ? 1.0 : 0.0;
     for (int n = 1; n <= List.Count(); ++n) {
         const TJunctionItem& it = List.Item(n);
-        std::array<Integer, 2> classes{HardwareSizeClass(it.MemberId[0], it.MemberEnd[0]),
-                                       HardwareSizeClass(it.MemberId[1], it.MemberEnd[1])};
+        std::array<Integer, 2> classes{HardwareSizeClass(Building, it.MemberId[0], it.MemberEnd[0]),
+                                       HardwareSizeClass(Building, it.MemberId[1], it.MemberEnd[1])};
         std::array<Integer, 2> keys{};
         std::array<double, 2> offsets{};
         PickPairKeys0(true, classes, keys, offsets);
         for (size_t s = 0; s < 2; ++s)
-            if (keys[s] > 0 && it.EndLocked[s] == 0) AssignBeamByKey(it.MemberId[s], it.MemberEnd[s], keys[s], Host, offsets[s]);
+            if (keys[s] > 0 && it.EndLocked[s] == 0)
+                AssignBeamByKey(Building, it.MemberId[s], it.MemberEnd[s], keys[s], Host, offsets[s]);
+
         Integer paired = 0;
         for (size_t s = 2; s < 4; ++s) {
             if (it.MemberId[s] == 0 || it.EndLocked[s] != 0) continue;
-            const Integer rec = HardwareJointOf(it.MemberId[s], it.MemberEnd[s]);
+            const Integer rec = HardwareJointOf(Building, it.MemberId[s], it.MemberEnd[s]);
             if (rec == 0) continue;
-            const Integer m = paired != 0 ? paired : DefaultIndex(it.MemberId[s], static_cast<int>(s));
+            const Integer m = paired != 0 ? paired : DefaultIndex(Building, it.MemberId[s], static_cast<int>(s));
             if (m == 0) continue;
-            TKanaRec k = Model().Kana[rec];
+            TKanaRec k = Building.Kana[rec];
             k.Partner = Host;
             k.Values.set(0, static_cast<Double>(ColumnDefault(Settings, m)));
             k.Values.set(1, paired != 0 ? 2.0 : 0.0);
@@ -115,25 +118,26 @@ void PlaceHostMetals0(const TMetalPlaceSettings& Settings, Integer Host, const T
                     k.Values.set(1, 1.0);
                 }
             }
-            Model().Kana[rec] = k;
+            Building.Kana[rec] = k;
         }
     }
 }
 
-void PlaceEndMetals0(Byte End, Integer Host, Integer Partner, bool PartnerFirst) {
+void PlaceEndMetals0(BuildingModel& Building, Byte End, Integer Host, Integer Partner, bool PartnerFirst) {
     const TMetalData* row = FirstMetalWithInt(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, 1);
     if (!row) return;
-    const Integer rec = HardwareJointOf(Host, End);
+    const Integer rec = HardwareJointOf(Building, Host, End);
     if (rec == 0) return;
-    TKanaRec k = Model().Kana[rec];
+    TKanaRec k = Building.Kana[rec];
     k.Partner = Partner;
     k.Values.set(0, static_cast<Double>(row->Code));
     k.Values.set(1, PartnerFirst ? 1.0 : 0.0);
     k.Real161 = MetalHeightOffset(*row);
-    Model().Kana[rec] = k;
+    Building.Kana[rec] = k;
 }
 
-void PlaceColumnMetals0(const TMetalPlaceSettings& Settings, Integer Column, const TJunctionList& List) {
+void PlaceColumnMetals0(BuildingModel& Building, const TMetalPlaceSettings& Settings, Integer Column,
+                        const TJunctionList& List) {
     for (int n = 1; n <= List.Count(); ++n) {
         const TJunctionItem& it = List.Item(n);
         for (size_t p = 0; p < 2; ++p) {
@@ -145,35 +149,35 @@ void PlaceColumnMetals0(const TMetalPlaceSettings& Settings, Integer Column, con
                 const TMetalData* row = FirstMetalWithInt(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, 2);
                 if (!row) continue;
                 auto write = [&](Integer rec) {
-                    TKanaRec k = Model().Kana[rec];
+                    TKanaRec k = Building.Kana[rec];
                     k.Partner = Column;
                     k.Values.set(0, static_cast<Double>(row->Code));
                     k.Values.set(1, 0);
                     k.Real161 = MetalHeightOffset(*row);
-                    Model().Kana[rec] = k;
+                    Building.Kana[rec] = k;
                 };
                 bool served = false;
-                const Integer a = HardwareJointOf(it.MemberId[p], it.MemberEnd[p]);
+                const Integer a = HardwareJointOf(Building, it.MemberId[p], it.MemberEnd[p]);
                 if (a != 0 && it.EndLocked[p] == 0) {
                     write(a);
                     served = true;
                 }
-                const Integer b = HardwareJointOf(it.MemberId[q], it.MemberEnd[q]);
+                const Integer b = HardwareJointOf(Building, it.MemberId[q], it.MemberEnd[q]);
                 if (b != 0 && it.EndLocked[q] == 0) {
                     if (!served) {
                         write(b);
                     } else {
                         // One hardware serves both faces.
-                        TKanaRec k = Model().Kana[b];
+                        TKanaRec k = Building.Kana[b];
                         k.Partner = Column;
                         k.Code = 0;
-                        Model().Kana[b] = k;
+                        Building.Kana[b] = k;
                     }
                 }
                 continue;
             }
-            std::array<Integer, 2> classes{HardwareSizeClass(it.MemberId[p], it.MemberEnd[p]),
-                                           HardwareSizeClass(it.MemberId[q], it.MemberEnd[q])};
+            std::array<Integer, 2> classes{HardwareSizeClass(Building, it.MemberId[p], it.MemberEnd[p]),
+                                           HardwareSizeClass(Building, it.MemberId[q], it.MemberEnd[q])};
             std::array<Integer, 2> keys{};
             std::array<double, 2> offsets{};
             PickPairKeys0(static_cast<Integer>(p) == Settings.ColumnWinLose, classes, keys, offsets);
@@ -181,59 +185,61 @@ void PlaceColumnMetals0(const TMetalPlaceSettings& Settings, Integer Column, con
             for (size_t j = 0; j < 2; ++j) {
                 const size_t f = faces[j];
                 if (keys[j] > 0 && it.EndLocked[f] == 0)
-                    AssignBeamByKey(it.MemberId[f], it.MemberEnd[f], keys[j], Column, offsets[j]);
+                    AssignBeamByKey(Building, it.MemberId[f], it.MemberEnd[f], keys[j], Column, offsets[j]);
             }
         }
     }
 }
 
-void PlaceStackedColumnMetals0(const TMetalPlaceSettings& Settings, Integer Lower, Integer Upper) {
+void PlaceStackedColumnMetals0(BuildingModel& Building, const TMetalPlaceSettings& Settings, Integer Lower,
+                               Integer Upper) {
     const TMetalData* row = FirstMetalWithInt(gMastColmMetal.get(), TColumnHardwareColumns::Kind, 8);
     if (!row) return;
     auto write = [&](Integer Member, Integer End, double S2) {
-        const Integer rec = HardwareJointOf(Member, End);
+        const Integer rec = HardwareJointOf(Building, Member, End);
         if (rec == 0) return;
-        TKanaRec k = Model().Kana[rec];
+        TKanaRec k = Building.Kana[rec];
         k.Values.set(0, static_cast<Double>(row->Code));
         k.Values.set(1, S2);
         k.Values.set(2, Settings.ColumnWinLose == 0 ? 1.0 : 0.0);
         k.Real161 = 0;
-        Model().Kana[rec] = k;
+        Building.Kana[rec] = k;
     };
     write(Lower, 1, 1);
     write(Upper, 0, 2);
 }
 
-void PlaceColumnFinishMetals0(const TMetalPlaceSettings& Settings, Integer Column, double X, double Y,
+void PlaceColumnFinishMetals0(BuildingModel& Building, const TMetalPlaceSettings& Settings, Integer Column, double X,
+                              double Y,
                               double Special) {
     const TMetalData* row = FirstMetalWithInt(gMastColmMetal.get(), TColumnHardwareColumns::Kind, 7);
     if (!row || Settings.MpbOption != 1) return;
-    const Integer rec = HardwareJointOf(Column, 0);
+    const Integer rec = HardwareJointOf(Building, Column, 0);
     if (rec == 0) return;
-    TKanaRec k = Model().Kana[rec];
+    TKanaRec k = Building.Kana[rec];
     k.Values.set(0, static_cast<Double>(row->Code));
     k.Values.set(1, 1);
     k.Values.set(2, Special == 900 ? 1.0 : 0.0);
     k.Real161 = 0;
     k.Real145 = X;
     k.Real153 = Y;
-    Model().Kana[rec] = k;
+    Building.Kana[rec] = k;
 }
 
 void TScheme0Family::PlaceHost(THardwareRun& Run, int, Integer Host, double Angle, double, double) {
-    PlaceHostMetals0(Run.Settings, Host, Run.Junctions, Angle);
+    PlaceHostMetals0(Run.Building, Run.Settings, Host, Run.Junctions, Angle);
 }
 
-void TScheme0Family::PlaceEnd(THardwareRun&, Byte End, bool PartnerFirst, Integer Partner, Integer Host) {
-    PlaceEndMetals0(End, Host, Partner, PartnerFirst);
+void TScheme0Family::PlaceEnd(THardwareRun& Run, Byte End, bool PartnerFirst, Integer Partner, Integer Host) {
+    PlaceEndMetals0(Run.Building, End, Host, Partner, PartnerFirst);
 }
 
 void TScheme0Family::PlaceColumn(THardwareRun& Run, Integer Column) {
-    PlaceColumnMetals0(Run.Settings, Column, Run.Junctions);
+    PlaceColumnMetals0(Run.Building, Run.Settings, Column, Run.Junctions);
 }
 
 void TScheme0Family::PlaceStacked(THardwareRun& Run, Integer Lower, Integer Upper, double) {
-    PlaceStackedColumnMetals0(Run.Settings, Lower, Upper);
+    PlaceStackedColumnMetals0(Run.Building, Run.Settings, Lower, Upper);
 }
 
 // The offsets come from the first marked junction: the x and y distance of
@@ -247,9 +253,9 @@ void TScheme0Family::PlaceColumnFinish(THardwareRun& Run, Integer Column) {
     const TJunctionItem& it = list.Item(at);
     double special = 0;
     for (size_t s = 0; s < 4; ++s) {
-        const Integer rec = HardwareJointOf(it.MemberId[s], it.MemberEnd[s]);
+        const Integer rec = HardwareJointOf(Run.Building, it.MemberId[s], it.MemberEnd[s]);
         if (rec == 0) continue;
-        const TKanaRec k = Model().Kana[rec];
+        const TKanaRec k = Run.Building.Kana[rec];
         if (GetKanaMetalKind(k) == 14) {
             if (s == 0 || s == 2) special = 900;
             break;
@@ -270,7 +276,7 @@ void TScheme0Family::PlaceColumnFinish(THardwareRun& Run, Integer Column) {
         GetMemberInfo(xm, m);
         x = m.P1.X - c.P1.X;
     }
-    PlaceColumnFinishMetals0(Run.Settings, Column, x, y, special);
+    PlaceColumnFinishMetals0(Run.Building, Run.Settings, Column, x, y, special);
 }
 
 void InstallScheme0Family() {

@@ -21,11 +21,15 @@ public:
     void PlaceColumnFinish(THardwareRun& Run, Integer Column) override;
 };
 
-void PlaceHostMetals0(const TMetalPlaceSettings& Settings, Integer Host, const TJunctionList& List, double Angle);
-void PlaceEndMetals0(Byte End, Integer Host, Integer Partner, bool PartnerFirst);
-void PlaceColumnMetals0(const TMetalPlaceSettings& Settings, Integer Column, const TJunctionList& List);
-void PlaceStackedColumnMetals0(const TMetalPlaceSettings& Settings, Integer Lower, Integer Upper);
-void PlaceColumnFinishMetals0(const TMetalPlaceSettings& Settings, Integer Column, double X, double Y,
+void PlaceHostMetals0(BuildingModel& Building, const TMetalPlaceSettings& Settings, Integer Host,
+                      const TJunctionList& List, double Angle);
+void PlaceEndMetals0(BuildingModel& Building, Byte End, Integer Host, Integer Partner, bool PartnerFirst);
+void PlaceColumnMetals0(BuildingModel& Building, const TMetalPlaceSettings& Settings, Integer Column,
+                        const TJunctionList& List);
+void PlaceStackedColumnMetals0(BuildingModel& Building, const TMetalPlaceSettings& Settings, Integer Lower,
+                               Integer Upper);
+void PlaceColumnFinishMetals0(BuildingModel& Building, const TMetalPlaceSettings& Settings, Integer Column, double X,
+                              double Y,
                               double Special);
 // The scheme's family, registered for scheme 0.
 void InstallScheme0Family();

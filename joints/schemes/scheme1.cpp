@@ -30,20 +30,20 @@ bool OnAxisY(double Angle) {
     return d == 900 || d == 2700;
 }
 
-TKanaRec Kana(Integer Rec) { return Model().Kana[Rec]; }
-void Store(Integer Rec, const TKanaRec& K) { Model().Kana[Rec] = K; }
+TKanaRec Kana(BuildingModel& Building, Integer Rec) { return Building.Kana[Rec]; }
+void Store(BuildingModel& Building, Integer Rec, const TKanaRec& K) { Building.Kana[Rec] = K; }
 
 // Owner, S1, S2 := 0 and T3 from the first beam row with Key; false when
 // the master has none.
-bool AssignBeam(Integer Rec, Integer Key, Integer Owner, const double* Height = nullptr) {
+bool AssignBeam(BuildingModel& Building, Integer Rec, Integer Key, Integer Owner, const double* Height = nullptr) {
     const TMetalData* row = FirstMetalWithInt(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, Key);
     if (!row || Rec == 0) return false;
-    TKanaRec k = Kana(Rec);
+    TKanaRec k = Kana(Building, Rec);
     k.Partner = Owner;
     k.Values.set(0, static_cast<Double>(row->Code));
     k.Values.set(1, 0);
     k.Real161 = Height ? *Height : MetalHeightOffset(*row);
-    Store(Rec, k);
+    Store(Building, Rec, k);
     return true;
 }
 
@@ -63,9 +63,9 @@ Integer KeyOfSlot(const TJunctionItem& It, size_t S, double& Height) {
     return PickHorizontalKey1(cat, higher, It.Kinds[S], w, d, It.Level[S], It.SideCode[S], Height);
 }
 
-void MarkPair(const TJunctionItem& It, size_t A, size_t B) {
-    const std::array<Integer, 2> recs{HardwareJointOf(It.MemberId[A], It.MemberEnd[A]),
-                                      HardwareJointOf(It.MemberId[B], It.MemberEnd[B])};
+void MarkPair(BuildingModel& Building, const TJunctionItem& It, size_t A, size_t B) {
+    const std::array<Integer, 2> recs{HardwareJointOf(Building, It.MemberId[A], It.MemberEnd[A]),
+                                      HardwareJointOf(Building, It.MemberId[B], It.MemberEnd[B])};
     MarkEndCounterbores(recs, {It.MemberId[A], It.MemberId[B]},
                         {static_cast<Byte>(It.MemberEnd[A]), static_cast<Byte>(It.MemberEnd[B])},
                         {It.Level[A], It.Level[B]}, {It.EndLocked[A], It.EndLocked[B]}, -1, 0, 0, 0);
@@ -95,7 +95,7 @@ Integer ColumnKind(int Group, const TJunctionItem& It, size_t S) {
 }
 
 // Sill and sleeper ends that stand at an outer corner with a column on top.
-bool PlaceSillCorner(Integer Host, double Length, double Angle, const TJunctionItem& It) {
+bool PlaceSillCorner(BuildingModel& Building, Integer Host, double Length, double Angle, const TJunctionItem& It) {
     const double w = std::max(SectionWidth(It.MemberId[0]), SectionWidth(It.MemberId[1]));
     const double half = DivTol(w, 2, 1e-11);
     const bool atStart = LessEqEps(It.Pos, half, kEps);
@@ -113,31 +113,32 @@ bool PlaceSillCorner(Integer Host, double Length, double Angle, const TJunctionI
     const int t = 2 * static_cast<int>(s) + n;
     const Integer key = (t == 1 || t == 2) ? 13 : 15;
 
-    if (It.EndLocked[s] == 0) AssignBeam(HardwareJointOf(It.MemberId[s], It.MemberEnd[s]), key, Host);
+    if (It.EndLocked[s] == 0) AssignBeam(Building, HardwareJointOf(Building, It.MemberId[s], It.MemberEnd[s]), key,
+                                         Host);
 
     if (It.EndLocked[3] == 0) {
-        const Integer rec = HardwareJointOf(It.MemberId[3], It.MemberEnd[3]);
+        const Integer rec = HardwareJointOf(Building, It.MemberId[3], It.MemberEnd[3]);
         const TMetalData* row =
             FirstMetalWithInt(gMastColmMetal.get(), TColumnHardwareColumns::Kind, key == 13 ? 5 : 6);
         if (rec != 0 && row) {
-            TKanaRec k = Kana(rec);
+            TKanaRec k = Kana(Building, rec);
             if (k.Partner == 0) k.Partner = Host;
             k.Values.set(0, static_cast<Double>(row->Code));
             k.Values.set(1, 0);
             k.Values.set(2, OnAxisY(Angle) ? 1.0 : 0.0);
             k.Real161 = 0;
-            Store(rec, k);
+            Store(Building, rec, k);
         }
     }
 
-    const Integer own = HardwareJointOrNew(Host, atStart ? 0 : 1);
+    const Integer own = HardwareJointOrNew(Building, Host, atStart ? 0 : 1);
     const TMetalData* row = FirstMetalWithInt(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, key - 1);
     if (own != 0 && row) {
-        TKanaRec k = Kana(own);
+        TKanaRec k = Kana(Building, own);
         k.Values.set(0, static_cast<Double>(row->Code));
         k.Values.set(1, 0);
         k.Real161 = MetalHeightOffset(*row);
-        Store(own, k);
+        Store(Building, own, k);
     }
     return true;
 }
@@ -166,18 +167,19 @@ Integer PickHorizontalKey1(Integer Category, bool HigherEnd, Integer Kinds, doub
     return (perimeter || (Kinds & 16) != 0 || (Kinds & 2) != 0) ? 8 : 6;
 }
 
-void PlaceHostMetals1(int Group, Integer Host, double Length, double Angle, const TJunctionList& List) {
+void PlaceHostMetals1(BuildingModel& Building, int Group, Integer Host, double Length, double Angle,
+                      const TJunctionList& List) {
     for (int n = 1; n <= List.Count(); ++n) {
         const TJunctionItem& it = List.Item(n);
         if (Group == 1) {
-            if (!PlaceSillCorner(Host, Length, Angle, it)) {
+            if (!PlaceSillCorner(Building, Host, Length, Angle, it)) {
                 for (size_t s = 0; s < 2; ++s) {
                     const Integer m = it.MemberId[s];
                     if (m == 0 || it.EndLocked[s] != 0) continue;
                     const bool sunk = EqualEps(it.Level[s], -3800, kEps) && GetMemberCategory(m) == kCategorySleeper;
-                    AssignBeam(HardwareJointOf(m, it.MemberEnd[s]), sunk ? 16 : 2, Host);
+                    AssignBeam(Building, HardwareJointOf(Building, m, it.MemberEnd[s]), sunk ? 16 : 2, Host);
                 }
-                MarkPair(it, 0, 1);
+                MarkPair(Building, it, 0, 1);
             }
         } else {
             for (size_t s = 0; s < 2; ++s) {
@@ -186,33 +188,34 @@ void PlaceHostMetals1(int Group, Integer Host, double Length, double Angle, cons
                 double height = 0;
                 const Integer key = KeyOfSlot(it, s, height);
                 const bool sloped = GetMemberCategory(m) == kCategorySloped;
-                AssignBeam(HardwareJointOf(m, it.MemberEnd[s]), key, Host, sloped ? &height : nullptr);
+                AssignBeam(Building, HardwareJointOf(Building, m, it.MemberEnd[s]), key, Host,
+                           sloped ? &height : nullptr);
             }
-            MarkPair(it, 0, 1);
+            MarkPair(Building, it, 0, 1);
         }
         for (size_t s = 2; s < 4; ++s) {
             if (it.MemberId[s] == 0 || it.EndLocked[s] != 0) continue;
-            const Integer rec = HardwareJointOf(it.MemberId[s], it.MemberEnd[s]);
-            if (rec == 0 || Kana(rec).Values.get(0) != -1) continue;
+            const Integer rec = HardwareJointOf(Building, it.MemberId[s], it.MemberEnd[s]);
+            if (rec == 0 || Kana(Building, rec).Values.get(0) != -1) continue;
             const Integer kind = ColumnKind(Group, it, s);
             const TMetalData* row = FirstMetalWithInt(gMastColmMetal.get(), TColumnHardwareColumns::Kind, kind);
             if (!row) continue;
             const bool y = OnAxisY(Angle);
-            TKanaRec k = Kana(rec);
+            TKanaRec k = Kana(Building, rec);
             k.Partner = Host;
             k.Values.set(0, static_cast<Double>(row->Code));
             k.Values.set(1, 0);
             k.Values.set(2, (kind == 4 ? !y : y) ? 1.0 : 0.0);
             k.Real161 = 0;
-            Store(rec, k);
+            Store(Building, rec, k);
         }
     }
 }
 
-void SetCrossingBoltMetals1(Integer Host, const TRoofCrossings& Crossings, double Angle) {
+void SetCrossingBoltMetals1(BuildingModel& Building, Integer Host, const TRoofCrossings& Crossings, double Angle) {
     const TMetalData* row = FirstMetalWithInt(gMastColmMetal.get(), TColumnHardwareColumns::Kind, 1);
     if (!row || Crossings.Count() == 0) return;
-    auto& bolts = Model().Bolts;
+    auto& bolts = Building.Bolts;
     for (int c = 1; c <= Crossings.Count(); ++c) {
         const Integer b = FindBoltAtPoint(Host, Crossings.Item(c).Point, 255);
         if (b == 0) continue;
@@ -239,15 +242,16 @@ bool BoltsNearHostBottom(Integer Host, double Reference, double Number) {
     return LessEqEps(d - Mul100(depth), 3000, kEps);
 }
 
-void CheckLowBoltMetals1(Integer Host, const TJunctionList& List, const TRoofCrossings& Crossings) {
+void CheckLowBoltMetals1(BuildingModel& Building, Integer Host, const TJunctionList& List,
+                         const TRoofCrossings& Crossings) {
     const TMetalData* k8row = FirstMetalWithInt(gMastColmMetal.get(), TColumnHardwareColumns::Kind, 8);
     const Integer k8 = k8row ? k8row->Code : -1;
     TSegment2D line{};
     GetMemberLine(Host, line);
     auto low = [&](const TJunctionItem& It, size_t S) {
-        const Integer rec = HardwareJointOf(It.MemberId[S], It.MemberEnd[S]);
+        const Integer rec = HardwareJointOf(Building, It.MemberId[S], It.MemberEnd[S]);
         if (rec == 0) return false;
-        const TKanaRec k = Kana(rec);
+        const TKanaRec k = Kana(Building, rec);
         return BoltsNearHostBottom(Host, k.Real161, k.Values.get(0));
     };
     for (int n = 1; n <= List.Count(); ++n) {
@@ -261,15 +265,15 @@ void CheckLowBoltMetals1(Integer Host, const TJunctionList& List, const TRoofCro
             continue;
         }
         for (size_t s = 0; s < 2; ++s) {
-            const Integer rec = HardwareJointOf(it.MemberId[s], it.MemberEnd[s]);
+            const Integer rec = HardwareJointOf(Building, it.MemberId[s], it.MemberEnd[s]);
             if (rec == 0 || !gMastBeamMetal) continue;
-            TKanaRec k = Kana(rec);
+            TKanaRec k = Kana(Building, rec);
             Integer key = 0;
             if (!gMastBeamMetal->GetIntOfCode(TBeamHardwareColumns::Kind, key, k.Values.get(0))) continue;
             const TMetalData* next = FirstMetalWithInt(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, key + 1);
             if (!next) continue;
             k.Values.set(0, static_cast<Double>(next->Code));
-            Store(rec, k);
+            Store(Building, rec, k);
         }
         for (int c = 1; c <= Crossings.Count(); ++c) {
             const TRoofCrossing& x = Crossings.Item(c);
@@ -277,21 +281,22 @@ void CheckLowBoltMetals1(Integer Host, const TJunctionList& List, const TRoofCro
             if (!LessEps(std::fabs(along - it.Pos), 100, kEps)) continue;
             const Integer b = FindBoltAtPoint(Host, x.Point, 255);
             if (b == 0) continue;
-            TBoltRec r = Model().Bolts[b];
+            TBoltRec r = Building.Bolts[b];
             r.Params.set(0, static_cast<Double>(k8));
-            Model().Bolts[b] = r;
+            Building.Bolts[b] = r;
             break;
         }
-        const Integer top = HardwareJointOf(it.MemberId[3], it.MemberEnd[3]);
+        const Integer top = HardwareJointOf(Building, it.MemberId[3], it.MemberEnd[3]);
         if (top != 0) {
-            TKanaRec k = Kana(top);
+            TKanaRec k = Kana(Building, top);
             k.Values.set(0, static_cast<Double>(k8));
-            Store(top, k);
+            Store(Building, top, k);
         }
     }
 }
 
-void PlaceColumnMetals1(const TMetalPlaceSettings& Settings, Integer Column, const TJunctionList& List) {
+void PlaceColumnMetals1(BuildingModel& Building, const TMetalPlaceSettings& Settings, Integer Column,
+                        const TJunctionList& List) {
     for (int n = 1; n <= List.Count(); ++n) {
         const TJunctionItem& it = List.Item(n);
         auto on = [&](size_t f) { return it.MemberId[f] > 0; };
@@ -316,19 +321,20 @@ void PlaceColumnMetals1(const TMetalPlaceSettings& Settings, Integer Column, con
             for (size_t j = 0; j < 2; ++j) {
                 const size_t h = p + 2 * j;
                 if (!on(h) || it.EndLocked[h] != 0) continue;
-                const Integer rec = HardwareJointOf(it.MemberId[h], it.MemberEnd[h]);
-                if (rec == 0 || Kana(rec).Values.get(0) != -1) continue;
+                const Integer rec = HardwareJointOf(Building, it.MemberId[h], it.MemberEnd[h]);
+                if (rec == 0 || Kana(Building, rec).Values.get(0) != -1) continue;
                 double height = 0;
                 const Integer key = KeyOfSlot(it, h, height);
                 const bool sloped = GetMemberCategory(it.MemberId[h]) == kCategorySloped;
-                AssignBeam(rec, key + flag[h], Column, sloped ? &height : nullptr);
+                AssignBeam(Building, rec, key + flag[h], Column, sloped ? &height : nullptr);
             }
-            MarkPair(it, p, p + 2);
+            MarkPair(Building, it, p, p + 2);
         }
     }
 }
 
-void PlaceStackedColumnMetals1(Integer Lower, const TSideCode& UpperSide, double HeadOffset, bool BeamAtTop,
+void PlaceStackedColumnMetals1(BuildingModel& Building, Integer Lower, const TSideCode& UpperSide, double HeadOffset,
+                               bool BeamAtTop,
                                bool UpperListed, Integer Upper) {
     Integer kind = 0;
     if (UpperListed) kind = BeamAtTop ? 4 : 7;
@@ -340,67 +346,68 @@ void PlaceStackedColumnMetals1(Integer Lower, const TSideCode& UpperSide, double
     const double t = EqualEps(HeadOffset, 900, kEps) ? 1 : 0;
     const double v = kind == 4 ? 1 - t : t;
     auto write = [&](Integer Rec, double S2) {
-        TKanaRec k = Kana(Rec);
+        TKanaRec k = Kana(Building, Rec);
         k.Values.set(0, static_cast<Double>(row->Code));
         k.Values.set(1, S2);
         k.Values.set(2, v);
         k.Real161 = 0;
-        Store(Rec, k);
+        Store(Building, Rec, k);
     };
-    if (const Integer head = HardwareJointOf(Lower, 1)) write(head, 1);
-    const Integer foot = HardwareJointOf(Upper, 0);
-    if (foot != 0 && Kana(foot).Values.get(0) == -1) write(foot, 2);
+    if (const Integer head = HardwareJointOf(Building, Lower, 1)) write(head, 1);
+    const Integer foot = HardwareJointOf(Building, Upper, 0);
+    if (foot != 0 && Kana(Building, foot).Values.get(0) == -1) write(foot, 2);
 }
 
-void PlaceColumnTopRoofMetals1(Integer Column, bool BeamAtTop, double HeadOffset) {
+void PlaceColumnTopRoofMetals1(BuildingModel& Building, Integer Column, bool BeamAtTop, double HeadOffset) {
     const TMetalData* row = FirstMetalWithInt(gMastColmMetal.get(), TColumnHardwareColumns::Kind, BeamAtTop ? 2 : 1);
     if (!row) return;
-    const Integer rec = HardwareJointOrNew(Column, 1);
+    const Integer rec = HardwareJointOrNew(Building, Column, 1);
     if (rec == 0) return;
-    TKanaRec k = Kana(rec);
+    TKanaRec k = Kana(Building, rec);
     k.Values.set(0, static_cast<Double>(row->Code));
     k.Values.set(1, 1);
     k.Values.set(2, EqualEps(HeadOffset, 900, kEps) ? 1.0 : 0.0);
     k.Real161 = 0;
-    Store(rec, k);
+    Store(Building, rec, k);
 }
 
-void PlaceEndMetals1(Byte End, Integer Host, Integer Partner, bool PartnerFirst) {
+void PlaceEndMetals1(BuildingModel& Building, Byte End, Integer Host, Integer Partner, bool PartnerFirst) {
     const TMetalData* row = FirstMetalWithInt(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, 1);
-    const Integer rec = HardwareJointOf(Host, End);
+    const Integer rec = HardwareJointOf(Building, Host, End);
     if (!row || rec == 0) return;
-    TKanaRec k = Kana(rec);
+    TKanaRec k = Kana(Building, rec);
     k.Partner = Partner;
     k.Values.set(0, static_cast<Double>(row->Code));
     k.Values.set(1, PartnerFirst ? 1.0 : 0.0);
     k.Real161 = MetalHeightOffset(*row);
-    Store(rec, k);
+    Store(Building, rec, k);
 }
 
 void TScheme1Family::PlaceHost(THardwareRun& Run, int Group, Integer Host, double Angle, double Length, double) {
-    PlaceHostMetals1(Group, Host, Length, Angle, Run.Junctions);
-    SetCrossingBoltMetals1(Host, Run.RoofCrossings, Angle);
-    CheckLowBoltMetals1(Host, Run.Junctions, Run.RoofCrossings);
+    PlaceHostMetals1(Run.Building, Group, Host, Length, Angle, Run.Junctions);
+    SetCrossingBoltMetals1(Run.Building, Host, Run.RoofCrossings, Angle);
+    CheckLowBoltMetals1(Run.Building, Host, Run.Junctions, Run.RoofCrossings);
 }
 
-void TScheme1Family::PlaceEnd(THardwareRun&, Byte End, bool PartnerFirst, Integer Partner, Integer Host) {
-    PlaceEndMetals1(End, Host, Partner, PartnerFirst);
+void TScheme1Family::PlaceEnd(THardwareRun& Run, Byte End, bool PartnerFirst, Integer Partner, Integer Host) {
+    PlaceEndMetals1(Run.Building, End, Host, Partner, PartnerFirst);
 }
 
 void TScheme1Family::PlaceColumn(THardwareRun& Run, Integer Column) {
-    PlaceColumnMetals1(Run.Settings, Column, Run.Junctions);
+    PlaceColumnMetals1(Run.Building, Run.Settings, Column, Run.Junctions);
 }
 
 void TScheme1Family::PlaceStacked(THardwareRun& Run, Integer Lower, Integer Upper, double HeadOffset) {
     TBuzaiInfoRec u;
     GetMemberInfo(Upper, u);
-    const TSideCode side = ComputeSideCode(Run.PerimeterEdges, u.FloorS, u.P1, u.P1, u.P1);
-    PlaceStackedColumnMetals1(Lower, side, HeadOffset, Run.BeamAtTop, ListHolds(&Run.WallChangeColumns, Upper),
-                              Upper);
+    const TSideCode side = ComputeSideCode(Run.Building, Run.PerimeterEdges, u.FloorS, u.P1, u.P1, u.P1);
+    PlaceStackedColumnMetals1(Run.Building, Lower, side, HeadOffset, Run.BeamAtTop,
+                              ListHolds(&Run.WallChangeColumns, Upper), Upper);
+
 }
 
-void TScheme1Family::PlaceColumnTopRoof(THardwareRun&, Integer Column, bool BeamAtTop, double HeadOffset) {
-    PlaceColumnTopRoofMetals1(Column, BeamAtTop, HeadOffset);
+void TScheme1Family::PlaceColumnTopRoof(THardwareRun& Run, Integer Column, bool BeamAtTop, double HeadOffset) {
+    PlaceColumnTopRoofMetals1(Run.Building, Column, BeamAtTop, HeadOffset);
 }
 
 void InstallScheme1Family() {

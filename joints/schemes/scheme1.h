@@ -14,19 +14,23 @@ Integer PickHorizontalKey1(Integer Category, bool HigherEnd, Integer Kinds, doub
 // A sloped beam meeting something at End: whether that end is its higher one.
 bool SlopedBeamHigherEnd(Integer Member, Integer End);
 
-void PlaceHostMetals1(int Group, Integer Host, double Length, double Angle, const TJunctionList& List);
-void SetCrossingBoltMetals1(Integer Host, const TRoofCrossings& Crossings, double Angle);
+void PlaceHostMetals1(BuildingModel& Building, int Group, Integer Host, double Length, double Angle,
+                      const TJunctionList& List);
+void SetCrossingBoltMetals1(BuildingModel& Building, Integer Host, const TRoofCrossings& Crossings, double Angle);
 // The lowest bolt of beam hardware Number, hung Reference below the host's
 // top, lies 30 mm or less above the host's bottom. False for a row without
 // bolt positions.
 bool BoltsNearHostBottom(Integer Host, double Reference, double Number);
-void CheckLowBoltMetals1(Integer Host, const TJunctionList& List, const TRoofCrossings& Crossings);
+void CheckLowBoltMetals1(BuildingModel& Building, Integer Host, const TJunctionList& List,
+                         const TRoofCrossings& Crossings);
 
-void PlaceColumnMetals1(const TMetalPlaceSettings& Settings, Integer Column, const TJunctionList& List);
-void PlaceStackedColumnMetals1(Integer Lower, const TSideCode& UpperSide, double HeadOffset, bool BeamAtTop,
+void PlaceColumnMetals1(BuildingModel& Building, const TMetalPlaceSettings& Settings, Integer Column,
+                        const TJunctionList& List);
+void PlaceStackedColumnMetals1(BuildingModel& Building, Integer Lower, const TSideCode& UpperSide, double HeadOffset,
+                               bool BeamAtTop,
                                bool UpperListed, Integer Upper);
-void PlaceColumnTopRoofMetals1(Integer Column, bool BeamAtTop, double HeadOffset);
-void PlaceEndMetals1(Byte End, Integer Host, Integer Partner, bool PartnerFirst);
+void PlaceColumnTopRoofMetals1(BuildingModel& Building, Integer Column, bool BeamAtTop, double HeadOffset);
+void PlaceEndMetals1(BuildingModel& Building, Byte End, Integer Host, Integer Partner, bool PartnerFirst);
 
 class TScheme1Family : public IHardwareSchemeFamily {
 public:

@@ -25,30 +25,30 @@ constexpr Byte kRowPin = 144;
 constexpr const char* cSideOffset = "片引き芯ズレ";
 constexpr const char* cTooManyPins = "ピン数超過";
 
-TKanaRec Kana(Integer Rec) { return Model().Kana[Rec]; }
-void Store(Integer Rec, const TKanaRec& K) { Model().Kana[Rec] = K; }
+TKanaRec Kana(BuildingModel& Building, Integer Rec) { return Building.Kana[Rec]; }
+void Store(BuildingModel& Building, Integer Rec, const TKanaRec& K) { Building.Kana[Rec] = K; }
 
-void ClearPins(Integer Rec) {
+void ClearPins(BuildingModel& Building, Integer Rec) {
     if (Rec <= 0) return;
-    TKanaRec k = Kana(Rec);
+    TKanaRec k = Kana(Building, Rec);
     k.SubCount = 0;
-    Store(Rec, k);
+    Store(Building, Rec, k);
 }
 
-void PinsDone(Integer Rec) {
+void PinsDone(BuildingModel& Building, Integer Rec) {
     if (Rec <= 0) return;
-    TKanaRec k = Kana(Rec);
+    TKanaRec k = Kana(Building, Rec);
     if (k.SubCount <= 0) return;
     k.Byte79 = 0;
-    Store(Rec, k);
+    Store(Building, Rec, k);
 }
 
-void MakeHousing(Integer Rec) {
-    TKanaRec k = Kana(Rec);
+void MakeHousing(BuildingModel& Building, Integer Rec) {
+    TKanaRec k = Kana(Building, Rec);
     k.Code = 19;  // 大入れ
     for (size_t i = 0; i < 7; ++i) k.Values.set(i, 0);
     k.Real145 = 1500;
-    Store(Rec, k);
+    Store(Building, Rec, k);
 }
 
 bool Is90Square(Integer Member) {
@@ -102,34 +102,37 @@ bool HasNoSideOffset(Integer Member, int Slot, const TJunctionList& List) {
     return true;
 }
 
-void ReportPinError(Byte Row, Integer Reference, Integer Other, const std::string& Text, TStringList* Errors) {
+void ReportPinError(BuildingModel& Building, Byte Row, Integer Reference, Integer Other, const std::string& Text,
+                    TStringList* Errors) {
     if (!Errors) return;
     TBuzaiInfoRec r, o;
     GetMemberInfo(Reference, r);
     GetMemberInfo(Other, o);
-    const double value = o.ZTopE - Model().LevelHeight(o.FloorS);
+    const double value = o.ZTopE - Building.LevelHeight(o.FloorS);
     AddPlacementError(Errors, Row, Reference, r.P1, value, o.FloorS, Text);
 }
 
-void ReportPinErrorAlong(Byte Row, Integer Host, TStringList* Errors, const std::string& Text, double Position) {
+void ReportPinErrorAlong(BuildingModel& Building, Byte Row, Integer Host, TStringList* Errors,
+                         const std::string& Text, double Position) {
     if (!Errors) return;
     TBuzaiInfoRec h;
     GetMemberInfo(Host, h);
     const TPoint2D p = Pt_Polar(h.P1, Deg10ToRad(h.Angle), Position);
     const double top = InterpolateAlongSegment(h.P1.X, h.P1.Y, h.ZTopS, h.P2.X, h.P2.Y, h.ZTopE, p.X, p.Y);
-    AddPlacementError(Errors, Row, Host, p, top - Model().LevelHeight(h.FloorS), h.FloorS, Text);
+    AddPlacementError(Errors, Row, Host, p, top - Building.LevelHeight(h.FloorS), h.FloorS, Text);
 }
 
-void AddApplePin(Integer Rec, Byte Kind, double Height, Integer Member, TStringList* Errors) {
+void AddApplePin(BuildingModel& Building, Integer Rec, Byte Kind, double Height, Integer Member, TStringList* Errors) {
     if (Rec <= 0) return;
-    if (Kana(Rec).SubCount >= 5) {
-        ReportPinError(kRowPin, Member, Member, cTooManyPins, Errors);
+    if (Kana(Building, Rec).SubCount >= 5) {
+        ReportPinError(Building, kRowPin, Member, Member, cTooManyPins, Errors);
         return;
     }
     AddKanaSubEntry(Rec, Kind, Height);
 }
 
-void PlaceEndMetals10(const TApplePinSet& Pins, Byte End, Integer Host, Integer Partner, TStringList* Errors) {
+void PlaceEndMetals10(BuildingModel& Building, const TApplePinSet& Pins, Byte End, Integer Host, Integer Partner,
+                      TStringList* Errors) {
     TBuzaiInfoRec h;
     GetMemberInfo(Host, h);
     if (h.Kind != kKindBeam) return;
@@ -138,7 +141,7 @@ void PlaceEndMetals10(const TApplePinSet& Pins, Byte End, Integer Host, Integer 
     Double w = 0, d = 0, a = 0;
     GetMemberSectionAngle(Host, w, d, a);
     if (TApplePinSet::WidthClass(w / 100) == 0) return;
-    const Byte code = Kana(rec).Code;
+    const Byte code = Kana(Building, rec).Code;
     Byte kind = 4;
     if (code != 5 && code != 7 && code != 29 && code != 34 && code != 36 && code != 38 && code != 57) {
         kind = 5;
@@ -146,16 +149,17 @@ void PlaceEndMetals10(const TApplePinSet& Pins, Byte End, Integer Host, Integer 
     }
     const Integer n = Pins.DepthCountJoint.PinsFor(d / 100);
     const std::vector<double> pitch = Pitches(Pins.PitchJoint, d / 100);
-    ClearPins(rec);
+    ClearPins(Building, rec);
     double z = 0;
     for (Integer t = 0; t < n && t < static_cast<Integer>(pitch.size()); ++t) {
         z -= 100 * pitch[static_cast<size_t>(t)];
-        AddApplePin(rec, kind, z, Host, Errors);
+        AddApplePin(Building, rec, kind, z, Host, Errors);
     }
-    PinsDone(rec);
+    PinsDone(Building, rec);
 }
 
-void PlaceColumnMetals10(const TApplePinSet& Pins, const TMetalPlaceSettings& Settings, Integer Column,
+void PlaceColumnMetals10(BuildingModel& Building, const TApplePinSet& Pins, const TMetalPlaceSettings& Settings,
+                         Integer Column,
                          const TJunctionList& List, TStringList* Errors) {
     TBuzaiInfoRec c;
     GetMemberInfo(Column, c);
@@ -201,14 +205,14 @@ void PlaceColumnMetals10(const TApplePinSet& Pins, const TMetalPlaceSettings& Se
             const bool both = f[p].Member && f[q].Member;
             if (both && EqualEps(f[p].Level, f[q].Level, kEps)) {
                 if (!HasNoSideOffset(f[p].Member, static_cast<int>(q), List)) {
-                    ReportPinError(kRowPin, Column, f[p].Member, cSideOffset, Errors);
+                    ReportPinError(Building, kRowPin, Column, f[p].Member, cSideOffset, Errors);
                     continue;
                 }
                 const double deeper = std::max(f[p].Depth, f[q].Depth);
                 const std::vector<double> pitch = Pitches(Pins.PitchColumn, deeper / 100);
                 const Integer count = std::max(f[p].Count, f[q].Count);
-                ClearPins(f[p].Rec);
-                ClearPins(f[q].Rec);
+                ClearPins(Building, f[p].Rec);
+                ClearPins(Building, f[q].Rec);
                 double z = -offset[q];
                 for (Integer t = 0; t < count && t < static_cast<Integer>(pitch.size()); ++t) {
                     z -= 100 * pitch[static_cast<size_t>(t)];
@@ -219,12 +223,12 @@ void PlaceColumnMetals10(const TApplePinSet& Pins, const TMetalPlaceSettings& Se
                         };
                         if (!inside(f[a])) continue;
                         const bool through = f[b].Count > t && inside(f[b]);
-                        AddApplePin(f[a].Rec, ApplePinKind(through ? 1 : 0, cw), z, f[a].Member, Errors);
+                        AddApplePin(Building, f[a].Rec, ApplePinKind(through ? 1 : 0, cw), z, f[a].Member, Errors);
                         if (!through) noted.push_back({b, z});
                     }
                 }
-                PinsDone(f[p].Rec);
-                PinsDone(f[q].Rec);
+                PinsDone(Building, f[p].Rec);
+                PinsDone(Building, f[q].Rec);
                 continue;
             }
             if (!f[p].Member && !f[q].Member) continue;
@@ -232,27 +236,27 @@ void PlaceColumnMetals10(const TApplePinSet& Pins, const TMetalPlaceSettings& Se
                 if (!f[a].Member || f[a].Locked || f[a].Count <= 0) continue;
                 const std::vector<double> pitch = Pitches(Pins.PitchColumn, f[a].Depth / 100);
                 if (!HasNoSideOffset(f[a].Member, static_cast<int>(b), List)) {
-                    ReportPinError(kRowPin, Column, f[a].Member, cSideOffset, Errors);
+                    ReportPinError(Building, kRowPin, Column, f[a].Member, cSideOffset, Errors);
                     continue;
                 }
                 const Byte kind = ApplePinKind(0, cw);
-                ClearPins(f[a].Rec);
+                ClearPins(Building, f[a].Rec);
                 double z = -offset[a];
                 for (Integer t = 0; t < f[a].Count && t < static_cast<Integer>(pitch.size()); ++t) {
                     z -= 100 * pitch[static_cast<size_t>(t)];
-                    AddApplePin(f[a].Rec, kind, z, f[a].Member, Errors);
+                    AddApplePin(Building, f[a].Rec, kind, z, f[a].Member, Errors);
                     noted.push_back({b, z});
                 }
-                PinsDone(f[a].Rec);
+                PinsDone(Building, f[a].Rec);
                 const Integer other = it.MemberId[b];
                 if (Is90Square(other))
-                    if (const Integer r = EndJointRecord(other, it.MemberEnd[b])) MakeHousing(r);
+                    if (const Integer r = EndJointRecord(other, it.MemberEnd[b])) MakeHousing(Building, r);
             }
         }
         for (size_t d = 0; d < 4; ++d) {
             const Integer r = f[d].Rec;
             if (r <= 0) continue;
-            const TKanaRec k = Kana(r);
+            const TKanaRec k = Kana(Building, r);
             if (k.Code != 56) continue;  // エリワ４
             const double top = -(k.Values.get(0) + k.Values.get(2) + k.Values.get(3));
             const double bottom = top - k.Values.get(4);
@@ -261,7 +265,7 @@ void PlaceColumnMetals10(const TApplePinSet& Pins, const TMetalPlaceSettings& Se
                 if (LessEqEps(x.Z - 1800, top, kEps) && LessEqEps(bottom, x.Z + 1800, kEps)) {
                     TKanaRec u = k;
                     u.Code = 53;  // エリワ１
-                    Store(r, u);
+                    Store(Building, r, u);
                     break;
                 }
             }
@@ -269,7 +273,8 @@ void PlaceColumnMetals10(const TApplePinSet& Pins, const TMetalPlaceSettings& Se
     }
 }
 
-void PlaceHostMetals10(const TApplePinSet& Pins, Integer Host, double Angle, const TJunctionList& List,
+void PlaceHostMetals10(BuildingModel& Building, const TApplePinSet& Pins, Integer Host, double Angle,
+                       const TJunctionList& List,
                        TStringList* Errors) {
     TBuzaiInfoRec h;
     GetMemberInfo(Host, h);
@@ -315,26 +320,26 @@ void PlaceHostMetals10(const TApplePinSet& Pins, Integer Host, double Angle, con
             bool housing = !locked[0] && !locked[1];
             if (housing) {
                 if (!HasNoSideOffset(m[s], static_cast<int>(o), List)) {
-                    ReportPinErrorAlong(kRowPin, Host, Errors, cSideOffset, it.Pos);
+                    ReportPinErrorAlong(Building, kRowPin, Host, Errors, cSideOffset, it.Pos);
                     housing = false;
                 } else {
                     const Byte kind = ApplePinKind(0, hostWidth);
-                    ClearPins(K[s]);
+                    ClearPins(Building, K[s]);
                     double z = 0;
                     for (Integer t = 0; t < count && t < static_cast<Integer>(pitch.size()); ++t) {
                         z -= 100 * pitch[static_cast<size_t>(t)];
-                        if (LessEps(level[s] - z, limit, kEps)) AddApplePin(K[s], kind, z, m[s], Errors);
+                        if (LessEps(level[s] - z, limit, kEps)) AddApplePin(Building, K[s], kind, z, m[s], Errors);
                     }
-                    PinsDone(K[s]);
+                    PinsDone(Building, K[s]);
                 }
             }
             const Integer other = it.MemberId[o];
             if (housing && Is90Square(other) && !TestMemberEndFlagBit(other, static_cast<Byte>(it.MemberEnd[o]), 0))
-                if (const Integer r = EndJointRecord(other, it.MemberEnd[o])) MakeHousing(r);
+                if (const Integer r = EndJointRecord(other, it.MemberEnd[o])) MakeHousing(Building, r);
         } else if (!blocked && m[0] && m[1] && EqualEps(level[0], level[1], kEps) && !locked[0] && !locked[1]) {
             const std::array<double, 2> bottom{level[0] - D[0], level[1] - D[1]};
-            ClearPins(K[0]);
-            ClearPins(K[1]);
+            ClearPins(Building, K[0]);
+            ClearPins(Building, K[1]);
             double z = 0;
             auto inside = [&](size_t s) { return LessEps(bottom[s], z, kEps) && LessEps(z, level[s], kEps); };
             for (Integer t = 0; t < count && t < static_cast<Integer>(pitch.size()); ++t) {
@@ -343,27 +348,27 @@ void PlaceHostMetals10(const TApplePinSet& Pins, Integer Host, double Angle, con
                     const size_t o = 1 - s;
                     if (!LessEps(level[s] - z, limit, kEps) || c[s] <= t || !inside(s)) continue;
                     const int through = c[o] > t && inside(o) ? 1 : 0;
-                    AddApplePin(K[s], ApplePinKind(through, hostWidth), z, m[s], Errors);
+                    AddApplePin(Building, K[s], ApplePinKind(through, hostWidth), z, m[s], Errors);
                 }
             }
-            PinsDone(K[0]);
-            PinsDone(K[1]);
+            PinsDone(Building, K[0]);
+            PinsDone(Building, K[1]);
         }
 
         auto write = [&](size_t S, Integer Code, double S2, double T3) {
             if (!m[S] || locked[S]) return;
-            const Integer r = HardwareJointOf(m[S], it.MemberEnd[S]);
+            const Integer r = HardwareJointOf(Building, m[S], it.MemberEnd[S]);
             if (r == 0) return;
-            TKanaRec k = Kana(r);
+            TKanaRec k = Kana(Building, r);
             k.Values.set(0, static_cast<Double>(Code));
             k.Values.set(1, S2);
             k.Values.set(2, s3);
             k.Real161 = T3;
-            Store(r, k);
+            Store(Building, r, k);
         };
         if (m[2] && m[3]) {
             if (hostClass == 4) {
-                ReportPinErrorAlong(kRowPin, Host, Errors, {}, it.Pos);
+                ReportPinErrorAlong(Building, kRowPin, Host, Errors, {}, it.Pos);
                 continue;
             }
             if (hostClass == 2 || hostClass == 3) {
@@ -407,15 +412,15 @@ void PlaceHostMetals10(const TApplePinSet& Pins, Integer Host, double Angle, con
 }
 
 void TScheme10Family::PlaceHost(THardwareRun& Run, int, Integer Host, double Angle, double, double) {
-    PlaceHostMetals10(Run.ApplePins, Host, Angle, Run.Junctions, Run.Errors);
+    PlaceHostMetals10(Run.Building, Run.ApplePins, Host, Angle, Run.Junctions, Run.Errors);
 }
 
 void TScheme10Family::PlaceEnd(THardwareRun& Run, Byte End, bool, Integer Partner, Integer Host) {
-    PlaceEndMetals10(Run.ApplePins, End, Host, Partner, Run.Errors);
+    PlaceEndMetals10(Run.Building, Run.ApplePins, End, Host, Partner, Run.Errors);
 }
 
 void TScheme10Family::PlaceColumn(THardwareRun& Run, Integer Column) {
-    PlaceColumnMetals10(Run.ApplePins, Run.Settings, Column, Run.Junctions, Run.Errors);
+    PlaceColumnMetals10(Run.Building, Run.ApplePins, Run.Settings, Column, Run.Junctions, Run.Errors);
 }
 
 void InstallScheme10Family() {

@@ -12,16 +12,21 @@
 Byte ApplePinKind(int Through, int WidthClass);
 // No member in slot Slot of the list overlaps Member sideways off its axis.
 bool HasNoSideOffset(Integer Member, int Slot, const TJunctionList& List);
-void ReportPinError(Byte Row, Integer Reference, Integer Other, const std::string& Text, TStringList* Errors);
-void ReportPinErrorAlong(Byte Row, Integer Host, TStringList* Errors, const std::string& Text, double Position);
+void ReportPinError(BuildingModel& Building, Byte Row, Integer Reference, Integer Other, const std::string& Text,
+                    TStringList* Errors);
+void ReportPinErrorAlong(BuildingModel& Building, Byte Row, Integer Host, TStringList* Errors,
+                         const std::string& Text, double Position);
 // A record holds five pins; a further one is reported against Member
 // ("ピン数超過") and dropped.
-void AddApplePin(Integer Rec, Byte Kind, double Height, Integer Member, TStringList* Errors);
+void AddApplePin(BuildingModel& Building, Integer Rec, Byte Kind, double Height, Integer Member, TStringList* Errors);
 
-void PlaceEndMetals10(const TApplePinSet& Pins, Byte End, Integer Host, Integer Partner, TStringList* Errors);
-void PlaceColumnMetals10(const TApplePinSet& Pins, const TMetalPlaceSettings& Settings, Integer Column,
+void PlaceEndMetals10(BuildingModel& Building, const TApplePinSet& Pins, Byte End, Integer Host, Integer Partner,
+                      TStringList* Errors);
+void PlaceColumnMetals10(BuildingModel& Building, const TApplePinSet& Pins, const TMetalPlaceSettings& Settings,
+                         Integer Column,
                          const TJunctionList& List, TStringList* Errors);
-void PlaceHostMetals10(const TApplePinSet& Pins, Integer Host, double Angle, const TJunctionList& List,
+void PlaceHostMetals10(BuildingModel& Building, const TApplePinSet& Pins, Integer Host, double Angle,
+                       const TJunctionList& List,
                        TStringList* Errors);
 
 class TScheme10Family : public IHardwareSchemeFamily {

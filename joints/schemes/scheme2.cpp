@@ -21,8 +21,8 @@ bool IsDroppedSmall(Integer Class, double Level) { return Class == 1 && EqualEps
 
 Integer ClassOfDepth(double Depth) { return LookupMetalSizeCode(static_cast<Integer>(std::floor(Depth / 100.0 + 0.5))); }
 
-Integer SlotClass(Integer Member, Integer End, double Cap) {
-    if (Member == 0 || HardwareJointOf(Member, End) == 0) return 0;
+Integer SlotClass(BuildingModel& Building, Integer Member, Integer End, double Cap) {
+    if (Member == 0 || HardwareJointOf(Building, Member, End) == 0) return 0;
     Double w = 0, d = 0, a = 0;
     GetMemberSectionAngle(Member, w, d, a);
     if (Cap > 0 && GreaterEps(d, Cap, kEps)) d = Cap;
@@ -30,16 +30,16 @@ Integer SlotClass(Integer Member, Integer End, double Cap) {
 }
 
 // Writes the beam row of Key; returns the row or nullptr when nothing was written.
-const TMetalData* AssignBeam(Integer Member, Integer End, Integer Key, Integer Owner) {
-    const Integer rec = HardwareJointOf(Member, End);
+const TMetalData* AssignBeam(BuildingModel& Building, Integer Member, Integer End, Integer Key, Integer Owner) {
+    const Integer rec = HardwareJointOf(Building, Member, End);
     const TMetalData* row = FirstMetalWithInt(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, Key);
     if (rec == 0 || !row) return nullptr;
-    TKanaRec k = Model().Kana[rec];
+    TKanaRec k = Building.Kana[rec];
     k.Partner = Owner;
     k.Values.set(0, static_cast<Double>(row->Code));
     k.Values.set(1, 0);
     k.Real161 = row->GetInt(TBeamHardwareColumns::ReferenceDepth);
-    Model().Kana[rec] = k;
+    Building.Kana[rec] = k;
     return row;
 }
 
@@ -58,14 +58,15 @@ void PickPairKeys2(bool Flag, const std::array<Integer, 2>& Classes, const std::
     }
 }
 
-void PlaceHostMetals2(const TMetalPlaceSettings&, Integer Host, const TJunctionList& List, double Angle,
+void PlaceHostMetals2(BuildingModel& Building, const TMetalPlaceSettings&, Integer Host, const TJunctionList& List,
+                      double Angle,
                       double Depth) {
     const double deg10 = RadToDeg10(Angle);
     const Double s3 = (EqualEps(deg10, 900, kEps) || EqualEps(deg10, 2700, kEps)) ? 1.0 : 0.0;
     for (int n = 1; n <= List.Count(); ++n) {
         const TJunctionItem& it = List.Item(n);
-        std::array<Integer, 2> classes{SlotClass(it.MemberId[0], it.MemberEnd[0], Depth),
-                                       SlotClass(it.MemberId[1], it.MemberEnd[1], Depth)};
+        std::array<Integer, 2> classes{SlotClass(Building, it.MemberId[0], it.MemberEnd[0], Depth),
+                                       SlotClass(Building, it.MemberId[1], it.MemberEnd[1], Depth)};
         std::array<double, 2> levels{it.Level[0], it.Level[1]};
         std::array<Integer, 2> keys{};
         std::array<double, 2> offsets{};
@@ -73,7 +74,7 @@ void PlaceHostMetals2(const TMetalPlaceSettings&, Integer Host, const TJunctionL
         double lowest = 0;
         for (size_t s = 0; s < 2; ++s) {
             if (keys[s] <= 0 || it.EndLocked[s] != 0) continue;
-            const TMetalData* row = AssignBeam(it.MemberId[s], it.MemberEnd[s], keys[s], Host);
+            const TMetalData* row = AssignBeam(Building, it.MemberId[s], it.MemberEnd[s], keys[s], Host);
             if (!row) continue;
             // The position table holds ten: a larger count is a data error.
             const int bolts = std::clamp<Integer>(row->GetInt(TBeamHardwareColumns::Holes), 0, 10);
@@ -86,7 +87,7 @@ void PlaceHostMetals2(const TMetalPlaceSettings&, Integer Host, const TJunctionL
         const TMetalData* remembered = nullptr;
         for (size_t s = 2; s < 4; ++s) {
             if (it.MemberId[s] == 0 || it.EndLocked[s] != 0) continue;
-            const Integer rec = HardwareJointOf(it.MemberId[s], it.MemberEnd[s]);
+            const Integer rec = HardwareJointOf(Building, it.MemberId[s], it.MemberEnd[s]);
             if (rec == 0) continue;
             const TMetalData* row = remembered;
             if (!row) {
@@ -94,7 +95,7 @@ void PlaceHostMetals2(const TMetalPlaceSettings&, Integer Host, const TJunctionL
                 row = FirstMetalWithInt(gMastColmMetal.get(), TColumnHardwareColumns::Kind, narrow ? 3 : 1);
             }
             if (!row) continue;
-            TKanaRec k = Model().Kana[rec];
+            TKanaRec k = Building.Kana[rec];
             k.Partner = Host;
             k.Values.set(0, static_cast<Double>(row->Code));
             k.Values.set(1, 0);
@@ -107,18 +108,19 @@ void PlaceHostMetals2(const TMetalPlaceSettings&, Integer Host, const TJunctionL
                     k.Values.set(1, 1);
                 }
             }
-            Model().Kana[rec] = k;
+            Building.Kana[rec] = k;
         }
     }
 }
 
-void PlaceColumnMetals2(const TMetalPlaceSettings& Settings, Integer Column, const TJunctionList& List) {
+void PlaceColumnMetals2(BuildingModel& Building, const TMetalPlaceSettings& Settings, Integer Column,
+                        const TJunctionList& List) {
     for (int n = 1; n <= List.Count(); ++n) {
         const TJunctionItem& it = List.Item(n);
         for (size_t s = 0; s < 2; ++s) {
             const std::array<size_t, 2> faces{s, s + 2};
-            std::array<Integer, 2> classes{SlotClass(it.MemberId[s], it.MemberEnd[s], 0),
-                                           SlotClass(it.MemberId[s + 2], it.MemberEnd[s + 2], 0)};
+            std::array<Integer, 2> classes{SlotClass(Building, it.MemberId[s], it.MemberEnd[s], 0),
+                                           SlotClass(Building, it.MemberId[s + 2], it.MemberEnd[s + 2], 0)};
             const bool own = it.MemberId[s] != 0 || it.MemberId[s + 2] != 0;
             const bool other = it.MemberId[1 - s] != 0 || it.MemberId[3 - s] != 0;
             const bool flag = own && other ? static_cast<Integer>(s) == Settings.ColumnWinLose : true;
@@ -127,53 +129,55 @@ void PlaceColumnMetals2(const TMetalPlaceSettings& Settings, Integer Column, con
             PickPairKeys2(flag, classes, {0, 0}, keys, offsets);
             for (size_t j = 0; j < 2; ++j) {
                 const size_t f = faces[j];
-                if (keys[j] > 0 && it.EndLocked[f] == 0) AssignBeam(it.MemberId[f], it.MemberEnd[f], keys[j], Column);
+                if (keys[j] > 0 && it.EndLocked[f] == 0)
+                    AssignBeam(Building, it.MemberId[f], it.MemberEnd[f], keys[j], Column);
+
             }
         }
     }
 }
 
-void PlaceEndMetals2(Byte End, bool PartnerFirst, Integer Partner, Integer Host) {
+void PlaceEndMetals2(BuildingModel& Building, Byte End, bool PartnerFirst, Integer Partner, Integer Host) {
     const TMetalData* row = FirstMetalWithInt(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, 1);
-    const Integer rec = HardwareJointOf(Host, End);
+    const Integer rec = HardwareJointOf(Building, Host, End);
     if (!row || rec == 0) return;
-    TKanaRec k = Model().Kana[rec];
+    TKanaRec k = Building.Kana[rec];
     k.Partner = Partner;
     k.Values.set(0, static_cast<Double>(row->Code));
     k.Values.set(1, PartnerFirst ? 1.0 : 0.0);
     k.Real161 = 0;
-    Model().Kana[rec] = k;
+    Building.Kana[rec] = k;
 }
 
-void PlaceStackedColumnMetals2(Integer Lower, Integer Upper, double HeadOffset) {
+void PlaceStackedColumnMetals2(BuildingModel& Building, Integer Lower, Integer Upper, double HeadOffset) {
     const TMetalData* row = FirstMetalWithInt(gMastColmMetal.get(), TColumnHardwareColumns::Kind, 1);
     if (!row) return;
     auto write = [&](Integer Member, Integer End, Integer Owner, double S2) {
-        const Integer rec = HardwareJointOf(Member, End);
+        const Integer rec = HardwareJointOf(Building, Member, End);
         if (rec == 0) return;
-        TKanaRec k = Model().Kana[rec];
+        TKanaRec k = Building.Kana[rec];
         k.Partner = Owner;
         k.Values.set(0, static_cast<Double>(row->Code));
         k.Values.set(1, S2);
         k.Values.set(2, HeadOffset == 900 ? 1.0 : 0.0);
         k.Real161 = 0;
-        Model().Kana[rec] = k;
+        Building.Kana[rec] = k;
     };
     write(Lower, 1, Upper, 1);
     write(Upper, 0, Lower, 2);
 }
 
 void TScheme2Family::PlaceHost(THardwareRun& Run, int, Integer Host, double Angle, double, double Depth) {
-    PlaceHostMetals2(Run.Settings, Host, Run.Junctions, Angle, Depth);
+    PlaceHostMetals2(Run.Building, Run.Settings, Host, Run.Junctions, Angle, Depth);
 }
-void TScheme2Family::PlaceEnd(THardwareRun&, Byte End, bool PartnerFirst, Integer Partner, Integer Host) {
-    PlaceEndMetals2(End, PartnerFirst, Partner, Host);
+void TScheme2Family::PlaceEnd(THardwareRun& Run, Byte End, bool PartnerFirst, Integer Partner, Integer Host) {
+    PlaceEndMetals2(Run.Building, End, PartnerFirst, Partner, Host);
 }
 void TScheme2Family::PlaceColumn(THardwareRun& Run, Integer Column) {
-    PlaceColumnMetals2(Run.Settings, Column, Run.Junctions);
+    PlaceColumnMetals2(Run.Building, Run.Settings, Column, Run.Junctions);
 }
-void TScheme2Family::PlaceStacked(THardwareRun&, Integer Lower, Integer Upper, double HeadOffset) {
-    PlaceStackedColumnMetals2(Lower, Upper, HeadOffset);
+void TScheme2Family::PlaceStacked(THardwareRun& Run, Integer Lower, Integer Upper, double HeadOffset) {
+    PlaceStackedColumnMetals2(Run.Building, Lower, Upper, HeadOffset);
 }
 
 void InstallScheme2Family() {

@@ -14,11 +14,13 @@
 void PickPairKeys2(bool Flag, const std::array<Integer, 2>& Classes, const std::array<double, 2>& Levels,
                    std::array<Integer, 2>& Keys, std::array<double, 2>& Offsets);
 
-void PlaceHostMetals2(const TMetalPlaceSettings& Settings, Integer Host, const TJunctionList& List, double Angle,
+void PlaceHostMetals2(BuildingModel& Building, const TMetalPlaceSettings& Settings, Integer Host,
+                      const TJunctionList& List, double Angle,
                       double Depth);
-void PlaceEndMetals2(Byte End, bool PartnerFirst, Integer Partner, Integer Host);
-void PlaceColumnMetals2(const TMetalPlaceSettings& Settings, Integer Column, const TJunctionList& List);
-void PlaceStackedColumnMetals2(Integer Lower, Integer Upper, double HeadOffset);
+void PlaceEndMetals2(BuildingModel& Building, Byte End, bool PartnerFirst, Integer Partner, Integer Host);
+void PlaceColumnMetals2(BuildingModel& Building, const TMetalPlaceSettings& Settings, Integer Column,
+                        const TJunctionList& List);
+void PlaceStackedColumnMetals2(BuildingModel& Building, Integer Lower, Integer Upper, double HeadOffset);
 
 class TScheme2Family : public IHardwareSchemeFamily {
 public:

@@ -42,15 +42,15 @@ TSlot SlotOf(const TJunctionItem& It, size_t K) {
     return s;
 }
 
-void AssignByKey(Integer Rec, const std::string& Key, Integer Owner) {
+void AssignByKey(BuildingModel& Building, Integer Rec, const std::string& Key, Integer Owner) {
     const TMetalData* row = FirstMetalWithInt(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, std::stoi(Key));
     if (!row) return;
-    TKanaRec k = Model().Kana[Rec];
+    TKanaRec k = Building.Kana[Rec];
     k.Partner = Owner;
     k.Values.set(0, static_cast<Double>(row->Code));
     k.Values.set(1, 0);
     k.Real161 = row->GetInt(TBeamHardwareColumns::ReferenceDepth);
-    Model().Kana[Rec] = k;
+    Building.Kana[Rec] = k;
 }
 
 // Nuts land on the face whose bolts the opposite side does not share.
@@ -125,7 +125,8 @@ std::vector<TBoltCandidate> BoltCandidates(Integer C, double Level) {
     return out;
 }
 
-void PlaceHostMetals3(const TMetalPlaceSettings&, Integer Host, const TJunctionList& List, double Angle) {
+void PlaceHostMetals3(BuildingModel& Building, const TMetalPlaceSettings&, Integer Host, const TJunctionList& List,
+                      double Angle) {
     const TMetalData* k3row = FirstMetalWithInt(gMastColmMetal.get(), TColumnHardwareColumns::Kind, 3);
     TBuzaiInfoRec h;
     GetMemberInfo(Host, h);
@@ -155,10 +156,10 @@ void PlaceHostMetals3(const TMetalPlaceSettings&, Integer Host, const TJunctionL
         const TPoint2D at = Pt_Polar(h.P1, Angle, it.Pos);
         for (size_t k = 0; k < 2; ++k) {
             if (choice[k] < 0 || it.EndLocked[k] != 0) continue;
-            const Integer rec = HardwareJointOf(it.MemberId[k], it.MemberEnd[k]);
+            const Integer rec = HardwareJointOf(Building, it.MemberId[k], it.MemberEnd[k]);
             if (rec == 0) continue;
             const TBoltCandidate& c = slot[k].Candidates[static_cast<size_t>(choice[k])];
-            AssignByKey(rec, c.Key, Host);
+            AssignByKey(Building, rec, c.Key, Host);
             const size_t o = 1 - k;
             const int32_t other = choice[o] >= 0 ? slot[o].Candidates[static_cast<size_t>(choice[o])].Mask : 0;
             if (HasUnshared(c.Mask, other) &&
@@ -168,20 +169,21 @@ void PlaceHostMetals3(const TMetalPlaceSettings&, Integer Host, const TJunctionL
         if (!k3row) continue;
         for (size_t k = 2; k < 4; ++k) {
             if (it.MemberId[k] == 0 || it.EndLocked[k] != 0) continue;
-            const Integer rec = HardwareJointOf(it.MemberId[k], it.MemberEnd[k]);
+            const Integer rec = HardwareJointOf(Building, it.MemberId[k], it.MemberEnd[k]);
             if (rec == 0) continue;
-            TKanaRec r = Model().Kana[rec];
+            TKanaRec r = Building.Kana[rec];
             r.Partner = Host;
             r.Values.set(0, static_cast<Double>(k3row->Code));
             r.Values.set(1, 0);
             r.Values.set(2, s3);
             r.Real161 = 0;
-            Model().Kana[rec] = r;
+            Building.Kana[rec] = r;
         }
     }
 }
 
-void PlaceColumnMetals3(const TMetalPlaceSettings& Settings, Integer Column, const TJunctionList& List) {
+void PlaceColumnMetals3(BuildingModel& Building, const TMetalPlaceSettings& Settings, Integer Column,
+                        const TJunctionList& List) {
     TBuzaiInfoRec c;
     GetMemberInfo(Column, c);
     Double cw = 0, cd = 0, ca = 0;
@@ -216,10 +218,10 @@ void PlaceColumnMetals3(const TMetalPlaceSettings& Settings, Integer Column, con
         for (size_t k = 0; k < 4; ++k) {
             const int e = entry(k);
             if (e < 0 || face[k].Candidates.empty() || it.EndLocked[k] != 0) continue;
-            const Integer rec = HardwareJointOf(it.MemberId[k], it.MemberEnd[k]);
+            const Integer rec = HardwareJointOf(Building, it.MemberId[k], it.MemberEnd[k]);
             if (rec == 0) continue;
             const TBoltCandidate& cand = face[k].Candidates[static_cast<size_t>(e)];
-            AssignByKey(rec, cand.Key, Column);
+            AssignByKey(Building, rec, cand.Key, Column);
             const size_t opp = (k + 2) % 4;
             const int oe = entry(opp);
             const int32_t other = oe >= 0 && !face[opp].Candidates.empty()
@@ -232,7 +234,7 @@ void PlaceColumnMetals3(const TMetalPlaceSettings& Settings, Integer Column, con
     }
 }
 
-void PlaceColumnFinishMetals3(Integer Column) {
+void PlaceColumnFinishMetals3(BuildingModel& Building, Integer Column) {
     Double w = 0, d = 0, a = 0;
     GetMemberSectionAngle(Column, w, d, a);
     Integer kind = 1;
@@ -240,26 +242,26 @@ void PlaceColumnFinishMetals3(Integer Column) {
     else if (EqualEps(w, 12000, kEps)) kind = 2;
     const double turned = kind == 4 && EqualEps(d, 24000, kEps) ? 1.0 : 0.0;
     const TMetalData* row = FirstMetalWithInt(gMastColmMetal.get(), TColumnHardwareColumns::Kind, kind);
-    const Integer rec = HardwareJointOf(Column, 0);
+    const Integer rec = HardwareJointOf(Building, Column, 0);
     if (!row || rec == 0) return;
-    TKanaRec k = Model().Kana[rec];
+    TKanaRec k = Building.Kana[rec];
     k.Values.set(0, static_cast<Double>(row->Code));
     k.Values.set(1, 1);
     k.Values.set(2, turned);
     k.Real161 = 0;
-    Model().Kana[rec] = k;
+    Building.Kana[rec] = k;
 }
 
 void TScheme3Family::PlaceHost(THardwareRun& Run, int, Integer Host, double Angle, double, double) {
-    PlaceHostMetals3(Run.Settings, Host, Run.Junctions, Angle);
+    PlaceHostMetals3(Run.Building, Run.Settings, Host, Run.Junctions, Angle);
 }
 void TScheme3Family::PlaceColumn(THardwareRun& Run, Integer Column) {
-    PlaceColumnMetals3(Run.Settings, Column, Run.Junctions);
+    PlaceColumnMetals3(Run.Building, Run.Settings, Column, Run.Junctions);
 }
 void TScheme3Family::PlaceColumnFinish(THardwareRun& Run, Integer Column) {
     for (int n = 1; n <= Run.Junctions.Count(); ++n)
         if (Run.Junctions.Item(n).Marked != 0) {
-            PlaceColumnFinishMetals3(Column);
+            PlaceColumnFinishMetals3(Run.Building, Column);
             return;
         }
 }

@@ -24,9 +24,11 @@ struct TBoltCandidate {
 // the host's top (hundredths of a mm).
 std::vector<TBoltCandidate> BoltCandidates(Integer DepthClass, double Level);
 
-void PlaceHostMetals3(const TMetalPlaceSettings& Settings, Integer Host, const TJunctionList& List, double Angle);
-void PlaceColumnMetals3(const TMetalPlaceSettings& Settings, Integer Column, const TJunctionList& List);
-void PlaceColumnFinishMetals3(Integer Column);
+void PlaceHostMetals3(BuildingModel& Building, const TMetalPlaceSettings& Settings, Integer Host,
+                      const TJunctionList& List, double Angle);
+void PlaceColumnMetals3(BuildingModel& Building, const TMetalPlaceSettings& Settings, Integer Column,
+                        const TJunctionList& List);
+void PlaceColumnFinishMetals3(BuildingModel& Building, Integer Column);
 
 class TScheme3Family : public IHardwareSchemeFamily {
 public:

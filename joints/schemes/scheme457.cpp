@@ -36,8 +36,8 @@ constexpr Integer kCategorySleeper = 3;
 constexpr Integer kCategoryStrut = 7;
 constexpr Integer kCategoryReinforcing = 45;  // 補強柱
 
-TKanaRec Kana(Integer Rec) { return Model().Kana[Rec]; }
-void Store(Integer Rec, const TKanaRec& K) { Model().Kana[Rec] = K; }
+TKanaRec Kana(BuildingModel& Building, Integer Rec) { return Building.Kana[Rec]; }
+void Store(BuildingModel& Building, Integer Rec, const TKanaRec& K) { Building.Kana[Rec] = K; }
 
 const TMetalData* BeamRowOf(double Code) {
     if (!gMastBeamMetal) return nullptr;
@@ -116,14 +116,15 @@ bool NeedsTensionHardware(int Scheme, const TKeisanMain* R, Integer Column) {
 // Per item and slot: -1, or a key the sill rule fixed in advance.
 using TPresets = std::vector<std::array<Integer, 2>>;
 
-TPresets PresetSillLevelKeys(const THost457& H, const TJunctionList& List, const TPoint2D& Start) {
+TPresets PresetSillLevelKeys(BuildingModel& Building, const THost457& H, const TJunctionList& List,
+                             const TPoint2D& Start) {
     TPresets preset(static_cast<size_t>(List.Count()) + 1, {-1, -1});
     if (FirstBeamCode(100) < 0 || FirstBeamCode(101) < 0) return preset;
     auto sunk = [&](const TJunctionItem& It, size_t S) {
         return EqualEps(It.Level[S], -4800, kEps) && It.MemberId[S] > 0 &&
                GetMemberCategory(It.MemberId[S]) == kCategorySleeper;
     };
-    BuildingModel& md = Model();
+    BuildingModel& md = Building;
     for (int n = 1; n <= List.Count(); ++n) {
         const TJunctionItem& it = List.Item(n);
         if (!sunk(it, 0) && !sunk(it, 1)) continue;
@@ -202,35 +203,35 @@ bool IsObliqueDepth(double D) {
     return false;
 }
 
-void WriteHanger(Integer Rec, Integer Owner, Integer Code) {
+void WriteHanger(BuildingModel& Building, Integer Rec, Integer Owner, Integer Code) {
     const TMetalData* row = BeamRowOf(Code);
-    TKanaRec k = Kana(Rec);
+    TKanaRec k = Kana(Building, Rec);
     k.Partner = Owner;
     k.Values.set(0, static_cast<Double>(Code));
     k.Values.set(1, 0);
     k.Real161 = row ? static_cast<Double>(row->GetInt(TBeamHardwareColumns::ReferenceDepth)) : 0;
-    Store(Rec, k);
+    Store(Building, Rec, k);
 }
 
-void WriteColumn(Integer Rec, Integer Code, double S2, double S3, double T3) {
-    TKanaRec k = Kana(Rec);
+void WriteColumn(BuildingModel& Building, Integer Rec, Integer Code, double S2, double S3, double T3) {
+    TKanaRec k = Kana(Building, Rec);
     k.Values.set(0, static_cast<Double>(Code));
     k.Values.set(1, S2);
     k.Values.set(2, S3);
     k.Real161 = T3;
-    Store(Rec, k);
+    Store(Building, Rec, k);
 }
 
 // A column slot that may be written: a member, its record, unlocked, code 1.
-Integer WritableSlot(const TJunctionItem& It, size_t S) {
+Integer WritableSlot(BuildingModel& Building, const TJunctionItem& It, size_t S) {
     if (It.MemberId[S] <= 0 || It.EndLocked[S] != 0) return 0;
-    return HardwareJointOf(It.MemberId[S], It.MemberEnd[S]);
+    return HardwareJointOf(Building, It.MemberId[S], It.MemberEnd[S]);
 }
 
-void ReportMemberError(TStringList* Errors, Byte Row, Integer Member, double Value) {
+void ReportMemberError(BuildingModel& Building, TStringList* Errors, Byte Row, Integer Member, double Value) {
     TBuzaiInfoRec m;
     GetMemberInfo(Member, m);
-    AddPlacementError(Errors, Row, Member, m.P1, Value - Model().LevelHeight(m.FloorS), m.FloorS);
+    AddPlacementError(Errors, Row, Member, m.P1, Value - Building.LevelHeight(m.FloorS), m.FloorS);
 }
 
 }  // namespace
@@ -245,24 +246,27 @@ bool HasBeamKeys2To8() {
     return false;
 }
 
-bool IsTensionColumnHardware(Integer FootRec, Integer Member, const TMetalPlaceSettings& Settings) {
+bool IsTensionColumnHardware(BuildingModel& Building, Integer FootRec, Integer Member,
+                             const TMetalPlaceSettings& Settings) {
     auto tension = [](const TMetalData* r) {
         return r && (r->GetInt(TColumnHardwareColumns::Kind) == 13 || r->GetInt(TColumnHardwareColumns::Kind) == 14);
     };
-    if (FootRec > 0) return tension(ColumnRowOf(Kana(FootRec).Values.get(0)));
+    if (FootRec > 0) return tension(ColumnRowOf(Kana(Building, FootRec).Values.get(0)));
     const Integer cat = ColumnCategory(Member, true);
     if (cat == 0) return false;
     return tension(ColumnRowOf(SettingsEntry(Settings, cat)));
 }
 
-Integer HangerKeySimple(Integer FootRec, bool Above, Integer AboveMember, const TMetalPlaceSettings& Settings) {
+Integer HangerKeySimple(BuildingModel& Building, Integer FootRec, bool Above, Integer AboveMember,
+                        const TMetalPlaceSettings& Settings) {
     if (!Above) return 2;
-    return IsTensionColumnHardware(FootRec, AboveMember, Settings) ? 8 : 6;
+    return IsTensionColumnHardware(Building, FootRec, AboveMember, Settings) ? 8 : 6;
 }
 
-Integer HangerKeyByDepth(Integer FootRec, bool Below, Integer AboveMember, const TMetalPlaceSettings& Settings,
+Integer HangerKeyByDepth(BuildingModel& Building, Integer FootRec, bool Below, Integer AboveMember,
+                         const TMetalPlaceSettings& Settings,
                          double Level, double PartnerDepth, double HostDepth) {
-    if (AboveMember > 0 && IsTensionColumnHardware(FootRec, AboveMember, Settings)) return 8;
+    if (AboveMember > 0 && IsTensionColumnHardware(Building, FootRec, AboveMember, Settings)) return 8;
     const Byte rank = static_cast<Byte>(LookupMetalSizeCode(RoundHalfUpInt(PartnerDepth / 100)));
     int variant = 0;
     if (Below) {
@@ -317,20 +321,21 @@ double ColumnPositionOffset(bool DepthSide, double Code, double Depth, double Of
     return result;
 }
 
-void ReportLevelErrorAtSide(const THost457& H, Byte Row, bool TopEdge, Integer Member, double Position) {
+void ReportLevelErrorAtSide(BuildingModel& Building, const THost457& H, Byte Row, bool TopEdge, Integer Member,
+                            double Position) {
     if (!H.Errors) return;
     double top = 0, bottom = 0;
     Byte floor = 0;
     const TPoint2D p = HostPoint(H.Host, H.Angle, Position, top, bottom, floor);
-    const double value = (TopEdge ? top : bottom) - Model().LevelHeight(floor);
+    const double value = (TopEdge ? top : bottom) - Building.LevelHeight(floor);
     AddPlacementError(H.Errors, Row, Member, p, value, floor);
 }
 
-void ReportLevelError(const THost457& H, Byte Row, Integer Member, double Position) {
-    ReportLevelErrorAtSide(H, Row, true, Member, Position);
+void ReportLevelError(BuildingModel& Building, const THost457& H, Byte Row, Integer Member, double Position) {
+    ReportLevelErrorAtSide(Building, H, Row, true, Member, Position);
 }
 
-void PlaceMemberHardware457(const THost457& H, const TJunctionList& List) {
+void PlaceMemberHardware457(BuildingModel& Building, const THost457& H, const TJunctionList& List) {
     const TMetalPlaceSettings& S = *H.Settings;
     const Integer hostCat = GetMemberCategory(H.Host);
     const bool simple = HasBeamKeys2To8() && (hostCat == kCategorySill || hostCat == kCategorySleeper) && H.Scheme == 4;
@@ -339,7 +344,7 @@ void PlaceMemberHardware457(const THost457& H, const TJunctionList& List) {
     GetMemberAngle(H.Host, hostAngle10);
     TBuzaiInfoRec host;
     GetMemberInfo(H.Host, host);
-    const TPresets preset = hostCat == kCategorySill ? PresetSillLevelKeys(H, List, host.P1)
+    const TPresets preset = hostCat == kCategorySill ? PresetSillLevelKeys(Building, H, List, host.P1)
                                                      : TPresets(static_cast<size_t>(List.Count()) + 1, {-1, -1});
     const bool forces = HaveResults(H.Results) && H.NValueOption != 0;
     const double s3 = OnAxisY(H.Angle) ? 1.0 : 0.0;
@@ -357,9 +362,9 @@ void PlaceMemberHardware457(const THost457& H, const TJunctionList& List) {
             Integer foot = EndJointRecord(it.MemberId[3], it.MemberEnd[3]);
             if (NeedsTensionHardware(H.Scheme, H.Results, it.MemberId[3]) && H.NValueOption != 0) {
                 if (foot > 0) {
-                    TKanaRec k = Kana(foot);
+                    TKanaRec k = Kana(Building, foot);
                     k.Values.set(0, static_cast<Double>(FirstColumnCode(13)));
-                    Store(foot, k);
+                    Store(Building, foot, k);
                 }
             } else if (it.EndLocked[3] == 0) {
                 foot = 0;
@@ -387,17 +392,18 @@ void PlaceMemberHardware457(const THost457& H, const TJunctionList& List) {
                         if (atLeast(d, 45000)) row = 133;
                     }
                     if (row != 0 && m > 0) {
-                        ReportLevelError(H, row, m, it.Pos);
+                        ReportLevelError(Building, H, row, m, it.Pos);
                         key = 0;
                     }
                     if (m > 0 && atLeast(H.Depth, 36000) && atLeast(d, 36000) && atLeast(H.Depth - d, 9000)) {
-                        ReportLevelError(H, 134, m, it.Pos);
+                        ReportLevelError(Building, H, 134, m, it.Pos);
                         key = 0;
                     }
                 } else if (simple) {
-                    key = HangerKeySimple(foot, it.MemberId[3] > 0, it.MemberId[3], S);
+                    key = HangerKeySimple(Building, foot, it.MemberId[3] > 0, it.MemberId[3], S);
                 } else {
-                    key = HangerKeyByDepth(foot, it.MemberId[2] > 0, it.MemberId[3], S, it.Level[s], d, H.Depth);
+                    key = HangerKeyByDepth(Building, foot, it.MemberId[2] > 0, it.MemberId[3], S, it.Level[s], d,
+                                           H.Depth);
                 }
                 if (oblique && m > 0) {
                     Double a = 0;
@@ -415,17 +421,17 @@ void PlaceMemberHardware457(const THost457& H, const TJunctionList& List) {
             Integer code = -1;
             if (m > 0 && rec > 0 && it.EndLocked[s] == 0) {
                 code = FirstBeamCode(key);
-                if (Kana(rec).Code == 1 && code > -1) {
-                    if (H.Scheme == 7 && StackRelation(H.Host, Kana(rec).Partner) == 1) code = -1;
-                    if (code > -1) WriteHanger(rec, H.Host, code);
+                if (Kana(Building, rec).Code == 1 && code > -1) {
+                    if (H.Scheme == 7 && StackRelation(H.Host, Kana(Building, rec).Partner) == 1) code = -1;
+                    if (code > -1) WriteHanger(Building, rec, H.Host, code);
                 }
             } else if (rec > 0) {
-                code = static_cast<Integer>(std::lround(Kana(rec).Values.get(0)));
+                code = static_cast<Integer>(std::lround(Kana(Building, rec).Values.get(0)));
             }
             if (code >= 0) {
                 if (const TMetalData* row = BeamRowOf(code))
                     holes = std::max(holes, row->GetInt(TBeamHardwareColumns::Holes));
-                const double cand = HangerPositionOffset(code, H.Depth, Kana(rec).Real161 - it.Level[s]);
+                const double cand = HangerPositionOffset(code, H.Depth, Kana(Building, rec).Real161 - it.Level[s]);
                 if (IsZeroEps(smallest) || GreaterEps(smallest, cand, kEps)) smallest = cand;
             }
         }
@@ -434,8 +440,8 @@ void PlaceMemberHardware457(const THost457& H, const TJunctionList& List) {
             const TPoint2D p = Pt_Polar(host.P1, H.Angle, it.Pos);
             const double z = InterpolateAlongSegment(host.P1.X, host.P1.Y, host.ZTopS, host.P2.X, host.P2.Y,
                                                      host.ZTopE, p.X, p.Y);
-            std::array<Integer, 2> idx{recs[0] > 0 && Kana(recs[0]).Code == 1 ? recs[0] : 0,
-                                       recs[1] > 0 && Kana(recs[1]).Code == 1 ? recs[1] : 0};
+            std::array<Integer, 2> idx{recs[0] > 0 && Kana(Building, recs[0]).Code == 1 ? recs[0] : 0,
+                                       recs[1] > 0 && Kana(Building, recs[1]).Code == 1 ? recs[1] : 0};
             MarkEndCounterbores(idx, {it.MemberId[0], it.MemberId[1]},
                                 {static_cast<Byte>(it.MemberEnd[0]), static_cast<Byte>(it.MemberEnd[1])},
                                 {it.Level[0], it.Level[1]}, {it.EndLocked[0], it.EndLocked[1]}, 2, z, p.X, p.Y);
@@ -451,11 +457,11 @@ void PlaceMemberHardware457(const THost457& H, const TJunctionList& List) {
             const double force = std::max(RequiredForce(H.Results, it.MemberId[2], true),
                                           RequiredForce(H.Results, it.MemberId[3], false));
             if (forces && HardwareLacks(through, force)) {
-                ReportLevelErrorAtSide(H, 80, true, it.MemberId[2], it.Pos);
+                ReportLevelErrorAtSide(Building, H, 80, true, it.MemberId[2], it.Pos);
             } else {
-                if (const Integer r = WritableSlot(it, 2))
-                    WriteColumn(r, through, 1, s3, ColumnPositionOffset(true, through, H.Depth, smallest));
-                if (const Integer r = WritableSlot(it, 3)) WriteColumn(r, through, 2, s3, 0);
+                if (const Integer r = WritableSlot(Building, it, 2))
+                    WriteColumn(Building, r, through, 1, s3, ColumnPositionOffset(true, through, H.Depth, smallest));
+                if (const Integer r = WritableSlot(Building, it, 3)) WriteColumn(Building, r, through, 2, s3, 0);
             }
             continue;
         }
@@ -486,26 +492,26 @@ void PlaceMemberHardware457(const THost457& H, const TJunctionList& List) {
                 if (force > 0 && HardwareLacks(FirstColumnCode(kind), force)) {
                     if (overridden) {
                         kind = 0;
-                        ReportLevelErrorAtSide(H, 81, head, m, it.Pos);
+                        ReportLevelErrorAtSide(Building, H, 81, head, m, it.Pos);
                     } else {
                         kind = BestKind(m, head, force);
-                        if (kind == 0) ReportLevelErrorAtSide(H, 82, head, m, it.Pos);
+                        if (kind == 0) ReportLevelErrorAtSide(Building, H, 82, head, m, it.Pos);
                     }
                 }
             }
             const Integer code = kind == 0 ? -1 : FirstColumnCode(kind);
             if (code < 0) continue;
-            if (const Integer r = WritableSlot(it, s))
-                WriteColumn(r, code, 0, s3, head ? ColumnPositionOffset(false, code, H.Depth, smallest) : 0);
+            if (const Integer r = WritableSlot(Building, it, s))
+                WriteColumn(Building, r, code, 0, s3, head ? ColumnPositionOffset(false, code, H.Depth, smallest) : 0);
         }
     }
 }
 
-void SetBoltHardware457(Integer Host, const TRoofCrossings& Crossings, double Angle) {
+void SetBoltHardware457(BuildingModel& Building, Integer Host, const TRoofCrossings& Crossings, double Angle) {
     const Integer code = FirstColumnCode(100);
     if (code < 0) return;
     const double dir = OnAxisY(Angle) ? 1.0 : 0.0;
-    auto& bolts = Model().Bolts;
+    auto& bolts = Building.Bolts;
     for (int c = 1; c <= Crossings.Count(); ++c) {
         const Integer b = FindBoltAtPoint(Host, Crossings.Item(c).Point, 255);
         if (b == 0) continue;
@@ -525,21 +531,21 @@ void SetBoltHardware457(Integer Host, const TRoofCrossings& Crossings, double An
     }
 }
 
-void PlaceEndHardware45(Byte End, bool PartnerFirst, Integer Partner, Integer Host) {
+void PlaceEndHardware45(BuildingModel& Building, Byte End, bool PartnerFirst, Integer Partner, Integer Host) {
     const Integer code = FirstBeamCode(1);
-    const Integer rec = HardwareJointOf(Host, End);
+    const Integer rec = HardwareJointOf(Building, Host, End);
     if (code < 0 || rec == 0) return;
-    TKanaRec k = Kana(rec);
+    TKanaRec k = Kana(Building, rec);
     k.Partner = Partner;
     k.Values.set(0, static_cast<Double>(code));
     k.Values.set(1, PartnerFirst ? 1.0 : 0.0);
     k.Real161 = 0;
-    Store(rec, k);
+    Store(Building, rec, k);
 }
 
-void PlaceEndHardware7(Byte End, Integer Partner, Integer Host) {
+void PlaceEndHardware7(BuildingModel& Building, Byte End, Integer Partner, Integer Host) {
     const Integer one = FirstBeamCode(1), two = FirstBeamCode(2);
-    const Integer rec = HardwareJointOf(Host, End);
+    const Integer rec = HardwareJointOf(Building, Host, End);
     if (one < 0 || two < 0 || rec == 0) return;
     TBuzaiInfoRec h, p;
     GetMemberInfo(Host, h);
@@ -553,13 +559,13 @@ void PlaceEndHardware7(Byte End, Integer Partner, Integer Host) {
         const TPoint2D mh = Pt_Mid(h.P1, h.P2), mp = Pt_Mid(p.P1, p.P2), c = Pt_Mid(mh, mp);
         if (LessEps(Pt_Angle(c.X, c.Y, mh.X, mh.Y), Pt_Angle(c.X, c.Y, mp.X, mp.Y), kEps)) key = 2;
     }
-    WriteHanger(rec, Partner, key == 1 ? one : two);
+    WriteHanger(Building, rec, Partner, key == 1 ? one : two);
 }
 
-void CheckColumnLevels457(int Scheme, const TMetalPlaceSettings& Settings, TStringList* Errors,
+void CheckColumnLevels457(BuildingModel& Building, int Scheme, const TMetalPlaceSettings& Settings, TStringList* Errors,
                           const TJunctionList& List, Integer Column) {
     int32_t side = Settings.ColumnWinLose;
-    if (Scheme == 4 || Scheme == 5) HipValleyOverColumn(Column, side);
+    if (Scheme == 4 || Scheme == 5) HipValleyOverColumn(Building, Column, side);
     const bool oblique = HasSchemeKindMetals(Scheme);
     TBuzaiInfoRec c;
     GetMemberInfo(Column, c);
@@ -571,7 +577,7 @@ void CheckColumnLevels457(int Scheme, const TMetalPlaceSettings& Settings, TStri
             const bool x = LessEps(d[0], 15000, kEps) || LessEps(d[2], 15000, kEps);
             const bool y = LessEps(d[1], 15000, kEps) || LessEps(d[3], 15000, kEps);
             if (x && y) {
-                ReportMemberError(Errors, 145, Column, c.ZTopS + it.Pos);
+                ReportMemberError(Building, Errors, 145, Column, c.ZTopS + it.Pos);
                 it.MemberId = {};
             }
         }
@@ -609,12 +615,12 @@ void CheckColumnLevels457(int Scheme, const TMetalPlaceSettings& Settings, TStri
                 if (diff < 0) diff += 3600;
                 key = ObliqueHangerKey(diff, d);
             }
-            const Integer rec = HardwareJointOf(m, it.MemberEnd[s]);
+            const Integer rec = HardwareJointOf(Building, m, it.MemberEnd[s]);
             recs[s] = rec;
             if (rec == 0 || it.EndLocked[s] != 0) continue;
             const Integer code = FirstBeamCode(key);
             if (code < 0) continue;
-            WriteHanger(rec, Column, code);
+            WriteHanger(Building, rec, Column, code);
         }
         if (Scheme == 4 || Scheme == 5) {
             const double z = c.ZTopS + it.Pos;
@@ -629,7 +635,8 @@ void CheckColumnLevels457(int Scheme, const TMetalPlaceSettings& Settings, TStri
     }
 }
 
-void PlaceColumnEndKind8(const TMetalPlaceSettings& Settings, Integer Lower, double Offset, Integer Upper) {
+void PlaceColumnEndKind8(BuildingModel& Building, const TMetalPlaceSettings& Settings, Integer Lower, double Offset,
+                         Integer Upper) {
     Integer cat = 0;
     switch (GetMemberCategory(Upper)) {
         case kCategoryColumn: cat = 2; break;
@@ -641,12 +648,12 @@ void PlaceColumnEndKind8(const TMetalPlaceSettings& Settings, Integer Lower, dou
     if (code == -1) code = FirstColumnCode(8);
     if (code < 0) return;
     const double s3 = Offset == 900 ? 1.0 : 0.0;
-    if (const Integer r = HardwareJointOf(Lower, 1)) WriteColumn(r, code, 1, s3, 0);
-    if (const Integer r = HardwareJointOf(Upper, 0)) WriteColumn(r, code, 2, s3, 0);
+    if (const Integer r = HardwareJointOf(Building, Lower, 1)) WriteColumn(Building, r, code, 1, s3, 0);
+    if (const Integer r = HardwareJointOf(Building, Upper, 0)) WriteColumn(Building, r, code, 2, s3, 0);
 }
 
-int32_t HipValleyOverColumn(Integer Column, int32_t& Side) {
-    BuildingModel& md = Model();
+int32_t HipValleyOverColumn(BuildingModel& Building, Integer Column, int32_t& Side) {
+    BuildingModel& md = Building;
     TBuzaiInfoRec c;
     GetMemberInfo(Column, c);
     Double w = 0, d = 0, a = 0;
@@ -687,15 +694,15 @@ int32_t HipValleyOverColumn(Integer Column, int32_t& Side) {
     return 101;
 }
 
-void PlaceHipValleyHead45(const TMetalPlaceSettings&, Integer Column, double Offset) {
+void PlaceHipValleyHead45(BuildingModel& Building, const TMetalPlaceSettings&, Integer Column, double Offset) {
     int32_t side = Offset == 900 ? 1 : 0;
-    const int32_t kind = HipValleyOverColumn(Column, side);
+    const int32_t kind = HipValleyOverColumn(Building, Column, side);
     if (kind == -1) return;
     const Integer code = FirstColumnCode(kind);
     if (code < 0) return;
-    const Integer rec = HardwareJointOrNew(Column, 1);
+    const Integer rec = HardwareJointOrNew(Building, Column, 1);
     if (rec == 0) return;
-    WriteColumn(rec, code, 2, side, 0);
+    WriteColumn(Building, rec, code, 2, side, 0);
 }
 
 void TScheme457Family::PlaceHost(THardwareRun& Run, int, Integer Host, double Angle, double, double Depth) {
@@ -708,25 +715,25 @@ void TScheme457Family::PlaceHost(THardwareRun& Run, int, Integer Host, double An
     h.Host = Host;
     h.Angle = Angle;
     h.Depth = Depth;
-    PlaceMemberHardware457(h, Run.Junctions);
-    SetBoltHardware457(Host, Run.RoofCrossings, Angle);
+    PlaceMemberHardware457(Run.Building, h, Run.Junctions);
+    SetBoltHardware457(Run.Building, Host, Run.RoofCrossings, Angle);
 }
 
 void TScheme457Family::PlaceEnd(THardwareRun& Run, Byte End, bool PartnerFirst, Integer Partner, Integer Host) {
-    if (Run.Scheme == 7) PlaceEndHardware7(End, Partner, Host);
-    else PlaceEndHardware45(End, PartnerFirst, Partner, Host);
+    if (Run.Scheme == 7) PlaceEndHardware7(Run.Building, End, Partner, Host);
+    else PlaceEndHardware45(Run.Building, End, PartnerFirst, Partner, Host);
 }
 
 void TScheme457Family::PlaceColumn(THardwareRun& Run, Integer Column) {
-    CheckColumnLevels457(Run.Scheme, Run.Settings, Run.Errors, Run.Junctions, Column);
+    CheckColumnLevels457(Run.Building, Run.Scheme, Run.Settings, Run.Errors, Run.Junctions, Column);
 }
 
 void TScheme457Family::PlaceStacked(THardwareRun& Run, Integer Lower, Integer Upper, double HeadOffset) {
-    if (Run.Scheme == 4 || Run.Scheme == 5) PlaceColumnEndKind8(Run.Settings, Lower, HeadOffset, Upper);
+    if (Run.Scheme == 4 || Run.Scheme == 5) PlaceColumnEndKind8(Run.Building, Run.Settings, Lower, HeadOffset, Upper);
 }
 
 void TScheme457Family::PlaceColumnTopRoof(THardwareRun& Run, Integer Column, bool, double HeadOffset) {
-    if (Run.Scheme == 4 || Run.Scheme == 5) PlaceHipValleyHead45(Run.Settings, Column, HeadOffset);
+    if (Run.Scheme == 4 || Run.Scheme == 5) PlaceHipValleyHead45(Run.Building, Run.Settings, Column, HeadOffset);
 }
 
 void InstallScheme457Family() {

@@ -8,12 +8,15 @@
 // checked against the calculation's column-end forces when asked.
 
 // Hanger keys of a member butting into a host.
-Integer HangerKeySimple(Integer FootRec, bool Above, Integer AboveMember, const TMetalPlaceSettings& Settings);
-Integer HangerKeyByDepth(Integer FootRec, bool Below, Integer AboveMember, const TMetalPlaceSettings& Settings,
+Integer HangerKeySimple(BuildingModel& Building, Integer FootRec, bool Above, Integer AboveMember,
+                        const TMetalPlaceSettings& Settings);
+Integer HangerKeyByDepth(BuildingModel& Building, Integer FootRec, bool Below, Integer AboveMember,
+                         const TMetalPlaceSettings& Settings,
                          double Level, double PartnerDepth, double HostDepth);
 // The column hardware at the foot record (or, without one, the member's
 // default) is a tension kind (13 or 14).
-bool IsTensionColumnHardware(Integer FootRec, Integer Member, const TMetalPlaceSettings& Settings);
+bool IsTensionColumnHardware(BuildingModel& Building, Integer FootRec, Integer Member,
+                             const TMetalPlaceSettings& Settings);
 // Some beam hardware has a key 2..8.
 bool HasBeamKeys2To8();
 // The oblique key (107..118) of a member meeting at Difference tenths of a
@@ -41,20 +44,22 @@ struct THost457 {
 
 // Error entries at a point along a horizontal host: the host's top edge
 // (or its bottom edge) there, above its floor.
-void ReportLevelError(const THost457& H, Byte Row, Integer Member, double Position);
-void ReportLevelErrorAtSide(const THost457& H, Byte Row, bool TopEdge, Integer Member, double Position);
+void ReportLevelError(BuildingModel& Building, const THost457& H, Byte Row, Integer Member, double Position);
+void ReportLevelErrorAtSide(BuildingModel& Building, const THost457& H, Byte Row, bool TopEdge, Integer Member,
+                            double Position);
 
-void PlaceMemberHardware457(const THost457& H, const TJunctionList& List);
-void SetBoltHardware457(Integer Host, const TRoofCrossings& Crossings, double Angle);
-void PlaceEndHardware45(Byte End, bool PartnerFirst, Integer Partner, Integer Host);
-void PlaceEndHardware7(Byte End, Integer Partner, Integer Host);
-void CheckColumnLevels457(int Scheme, const TMetalPlaceSettings& Settings, TStringList* Errors,
+void PlaceMemberHardware457(BuildingModel& Building, const THost457& H, const TJunctionList& List);
+void SetBoltHardware457(BuildingModel& Building, Integer Host, const TRoofCrossings& Crossings, double Angle);
+void PlaceEndHardware45(BuildingModel& Building, Byte End, bool PartnerFirst, Integer Partner, Integer Host);
+void PlaceEndHardware7(BuildingModel& Building, Byte End, Integer Partner, Integer Host);
+void CheckColumnLevels457(BuildingModel& Building, int Scheme, const TMetalPlaceSettings& Settings, TStringList* Errors,
                           const TJunctionList& List, Integer Column);
-void PlaceColumnEndKind8(const TMetalPlaceSettings& Settings, Integer Lower, double Offset, Integer Upper);
-void PlaceHipValleyHead45(const TMetalPlaceSettings& Settings, Integer Column, double Offset);
+void PlaceColumnEndKind8(BuildingModel& Building, const TMetalPlaceSettings& Settings, Integer Lower, double Offset,
+                         Integer Upper);
+void PlaceHipValleyHead45(BuildingModel& Building, const TMetalPlaceSettings& Settings, Integer Column, double Offset);
 // 100 a hip or valley over the column's centre, 102 over two opposite
 // corners, 101 over others, -1 none; Side may be turned to 0 or 1.
-int32_t HipValleyOverColumn(Integer Column, int32_t& Side);
+int32_t HipValleyOverColumn(BuildingModel& Building, Integer Column, int32_t& Side);
 
 class TScheme457Family : public IHardwareSchemeFamily {
 public:

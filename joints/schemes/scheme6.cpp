@@ -30,8 +30,8 @@ constexpr Byte kRowPipeClash = 15;
 constexpr Byte kRowOutOfMale = 17;    // 金具が♂材からはみ出る
 constexpr Byte kRowOutOfFemale = 18;  // 金具が♀材からはみ出る
 
-TKanaRec Kana(Integer Rec) { return Model().Kana[Rec]; }
-void Store(Integer Rec, const TKanaRec& K) { Model().Kana[Rec] = K; }
+TKanaRec Kana(BuildingModel& Building, Integer Rec) { return Building.Kana[Rec]; }
+void Store(BuildingModel& Building, Integer Rec, const TKanaRec& K) { Building.Kana[Rec] = K; }
 
 // The last row with the key: the fit is measured on it.
 const TMetalData* LastBeamWithKey(Integer Key) {
@@ -50,7 +50,8 @@ bool IsRisingBeam(Integer Member) {
 
 // Hanger class of a butting member: a rising beam by the roof pitch, with
 // the drop of its higher end; anything else by its depth.
-Integer HangerClass(Integer Member, Integer End, double HostDepth, double HostWidth, double& Drop) {
+Integer HangerClass(BuildingModel& Building, Integer Member, Integer End, double HostDepth, double HostWidth,
+                    double& Drop) {
     Drop = 0;
     TBuzaiInfoRec m;
     GetMemberInfo(Member, m);
@@ -58,7 +59,7 @@ Integer HangerClass(Integer Member, Integer End, double HostDepth, double HostWi
         const double here = End == 1 ? m.ZTopE : m.ZTopS, other = End == 1 ? m.ZTopS : m.ZTopE;
         const bool higher = GreaterEps(here, other, kEps);
         double drop = 0;
-        const Integer cls = RisingBeamHangerRank(Member, higher, HostDepth, HostWidth, drop);
+        const Integer cls = RisingBeamHangerRank(Building, Member, higher, HostDepth, HostWidth, drop);
         if (higher) Drop = drop;
         return cls;
     }
@@ -76,20 +77,20 @@ double VerticalDepth(Integer Member) {
     return d;
 }
 
-void WriteHanger(Integer Rec, Integer Owner, Integer Key, double Reference) {
+void WriteHanger(BuildingModel& Building, Integer Rec, Integer Owner, Integer Key, double Reference) {
     const Integer code = FirstBeamCode(Key);
     if (code < 0) return;
-    TKanaRec k = Kana(Rec);
+    TKanaRec k = Kana(Building, Rec);
     k.Partner = Owner;
     k.Values.set(0, static_cast<Double>(code));
     k.Values.set(1, 0);
     k.Real161 = Reference;
-    Store(Rec, k);
+    Store(Building, Rec, k);
 }
 
-Integer KindOfCode(const TList_MetalData* Master, int Field, Integer Rec) {
+Integer KindOfCode(BuildingModel& Building, const TList_MetalData* Master, int Field, Integer Rec) {
     if (Rec <= 0) return 0;
-    const TKanaRec k = Kana(Rec);
+    const TKanaRec k = Kana(Building, Rec);
     if (k.Code != 1) return 0;
     Integer v = -1;
     if (!Master || !Master->GetIntOfCode(Field, v, static_cast<double>(std::lround(k.Values.get(0))))) return -1;
@@ -102,7 +103,7 @@ int KeyRank(Integer Key) {
     return 0;
 }
 
-void SetHeadColumnKind(int N, Integer Rec, Integer K) {
+void SetHeadColumnKind(BuildingModel& Building, int N, Integer Rec, Integer K) {
     if (Rec <= 0) return;
     int kind = 0;
     if (K >= 1 && K <= 3) kind = N;
@@ -110,16 +111,16 @@ void SetHeadColumnKind(int N, Integer Rec, Integer K) {
     else return;
     const Integer code = FirstColumnCode(kind);
     if (code < 0) return;
-    TKanaRec k = Kana(Rec);
+    TKanaRec k = Kana(Building, Rec);
     k.Values.set(0, static_cast<Double>(code));
-    Store(Rec, k);
+    Store(Building, Rec, k);
 }
 
-void ReportPipeClash(Integer Column, TStringList* Errors) {
+void ReportPipeClash(BuildingModel& Building, Integer Column, TStringList* Errors) {
     if (!Errors) return;
     TBuzaiInfoRec c;
     GetMemberInfo(Column, c);
-    AddPlacementError(Errors, kRowPipeClash, Column, c.P2, c.ZTopE - Model().LevelHeight(c.FloorE), c.FloorE);
+    AddPlacementError(Errors, kRowPipeClash, Column, c.P2, c.ZTopE - Building.LevelHeight(c.FloorE), c.FloorE);
 }
 
 }  // namespace
@@ -167,15 +168,16 @@ bool FitHangerPosition(Byte ElementKind, Integer RankCode, double FirstHole, dou
     return true;
 }
 
-void ReportHangerError(Byte Row, Integer Member, Integer End, TStringList* Errors) {
+void ReportHangerError(BuildingModel& Building, Byte Row, Integer Member, Integer End, TStringList* Errors) {
     if (!Errors) return;
     TBuzaiInfoRec m;
     GetMemberInfo(Member, m);
     const double top = End == 1 ? m.ZTopE : m.ZTopS;
-    AddPlacementError(Errors, Row, Member, End == 1 ? m.P2 : m.P1, top - Model().LevelHeight(m.FloorS), m.FloorS);
+    AddPlacementError(Errors, Row, Member, End == 1 ? m.P2 : m.P1, top - Building.LevelHeight(m.FloorS), m.FloorS);
 }
 
-void PlaceMemberHardware6(Integer Host, double Depth, double Angle, const TJunctionList& List, TStringList* Errors) {
+void PlaceMemberHardware6(BuildingModel& Building, Integer Host, double Depth, double Angle,
+                          const TJunctionList& List, TStringList* Errors) {
     Double hostWidth = 0, hd = 0, ha = 0;
     GetMemberSectionAngle(Host, hostWidth, hd, ha);
     const bool hostRising = IsRisingBeam(Host);
@@ -187,7 +189,9 @@ void PlaceMemberHardware6(Integer Host, double Depth, double Angle, const TJunct
         std::array<Integer, 2> cls{};
         std::array<double, 2> drop{};
         for (size_t k = 0; k < 2; ++k)
-            if (it.MemberId[k] > 0) cls[k] = HangerClass(it.MemberId[k], it.MemberEnd[k], Depth, hostWidth, drop[k]);
+            if (it.MemberId[k] > 0)
+                cls[k] = HangerClass(Building, it.MemberId[k], it.MemberEnd[k], Depth, hostWidth, drop[k]);
+
 
         std::array<Integer, 2> recs{};
         for (size_t k = 0; k < 2; ++k) {
@@ -199,16 +203,16 @@ void PlaceMemberHardware6(Integer Host, double Depth, double Angle, const TJunct
             if (cls[k] < 1 || cls[k] > 5) continue;
             const Integer rec = EndJointRecord(m, it.MemberEnd[k]);
             recs[k] = rec;
-            if (rec <= 0 || Kana(rec).Code != 1) continue;
+            if (rec <= 0 || Kana(Building, rec).Code != 1) continue;
             Integer key = 0;
             double reference = 0;
             int fit = 0;
             if (FitHangerPosition(info.Kind, cls[k], 4500 + drop[k], VerticalDepth(m), Depth,
                                   hostRising ? 0 : it.Level[k], key, reference, fit)) {
-                ReportHangerError(fit == 1 ? kRowOutOfFemale : kRowOutOfMale, m, it.MemberEnd[k], Errors);
+                ReportHangerError(Building, fit == 1 ? kRowOutOfFemale : kRowOutOfMale, m, it.MemberEnd[k], Errors);
                 continue;
             }
-            WriteHanger(rec, Host, key, reference);
+            WriteHanger(Building, rec, Host, key, reference);
         }
         MarkEndCounterbores(recs, {it.MemberId[0], it.MemberId[1]},
                             {static_cast<Byte>(it.MemberEnd[0]), static_cast<Byte>(it.MemberEnd[1])},
@@ -216,15 +220,15 @@ void PlaceMemberHardware6(Integer Host, double Depth, double Angle, const TJunct
 
         for (size_t k = 2; k < 4; ++k) {
             if (it.MemberId[k] <= 0 || it.EndLocked[k] != 0) continue;
-            const Integer rec = HardwareJointOf(it.MemberId[k], it.MemberEnd[k]);
+            const Integer rec = HardwareJointOf(Building, it.MemberId[k], it.MemberEnd[k]);
             if (rec == 0) continue;
-            TKanaRec r = Kana(rec);
+            TKanaRec r = Kana(Building, rec);
             r.Partner = Host;
             if (r.Values.get(0) == -1) r.Values.set(0, static_cast<Double>(FirstColumnCode(1)));
             r.Values.set(1, 0);
             r.Values.set(2, s3);
             r.Real161 = 0;
-            Store(rec, r);
+            Store(Building, rec, r);
         }
     }
 
@@ -249,13 +253,15 @@ void PlaceMemberHardware6(Integer Host, double Depth, double Angle, const TJunct
         for (size_t k = 2; k < 4; ++k) recs[k] = EndJointRecord(it.MemberId[k], it.MemberEnd[k]);
         std::array<Integer, 4> kinds{};
         for (size_t k = 0; k < 4; ++k)
-            kinds[k] = KindOfCode(k < 2 ? gMastBeamMetal.get() : gMastColmMetal.get(), k < 2 ? 12 : 10, recs[k]);
+            kinds[k] = KindOfCode(Building, k < 2 ? gMastBeamMetal.get() : gMastColmMetal.get(), k < 2 ? 12 : 10,
+                                  recs[k]);
         if (it.MemberId[2] > 0 && it.EndLocked[2] == 0 && kinds[2] >= 1 && kinds[2] <= 8)
-            AdjustHeadColumnHardware6(recs, kinds, Depth, it.MemberId[2], Errors);
+            AdjustHeadColumnHardware6(Building, recs, kinds, Depth, it.MemberId[2], Errors);
     }
 }
 
-void AdjustHeadColumnHardware6(const std::array<Integer, 4>& Recs, const std::array<Integer, 4>& Kinds, double Depth,
+void AdjustHeadColumnHardware6(BuildingModel& Building, const std::array<Integer, 4>& Recs, const std::array<Integer,
+                               4>& Kinds, double Depth,
                                Integer Column, TStringList* Errors) {
     auto depthIs = [&](double Mm) { return EqualEps(Depth, Mm * 100, kEps); };
     const int m = std::max(KeyRank(Kinds[0]), KeyRank(Kinds[1]));
@@ -263,24 +269,26 @@ void AdjustHeadColumnHardware6(const std::array<Integer, 4>& Recs, const std::ar
     const bool above78 = Kinds[3] == 7 || Kinds[3] == 8;
     const Integer K = Kinds[2];
     if (K == 7 || K == 8) {
-        if (depthIs(105) || (depthIs(120) && above) || (depthIs(150) && above78)) ReportPipeClash(Column, Errors);
+        if (depthIs(105) || (depthIs(120) && above) || (depthIs(150) && above78))
+            ReportPipeClash(Building, Column, Errors);
+
         return;
     }
     if (K < 1 || K > 6) return;
     if (m == 1 && depthIs(105)) {
-        if (above) ReportPipeClash(Column, Errors);
-        else SetHeadColumnKind(2, Recs[2], K);
+        if (above) ReportPipeClash(Building, Column, Errors);
+        else SetHeadColumnKind(Building, 2, Recs[2], K);
     } else if (m == 1 && depthIs(120)) {
-        if (above && above78) ReportPipeClash(Column, Errors);
-        else SetHeadColumnKind(above ? 1 : 3, Recs[2], K);
+        if (above && above78) ReportPipeClash(Building, Column, Errors);
+        else SetHeadColumnKind(Building, above ? 1 : 3, Recs[2], K);
     } else if ((m == 2 && depthIs(180)) || (m == 3 && depthIs(240)) || (m == 5 && depthIs(420))) {
-        SetHeadColumnKind(3, Recs[2], K);
+        SetHeadColumnKind(Building, 3, Recs[2], K);
     } else {
-        SetHeadColumnKind(IsBeamEndOnColumnTop(Column) ? 3 : 1, Recs[2], K);
+        SetHeadColumnKind(Building, IsBeamEndOnColumnTop(Building, Column) ? 3 : 1, Recs[2], K);
     }
 }
 
-bool IsBeamEndOnColumnTop(Integer Column) {
+bool IsBeamEndOnColumnTop(BuildingModel& Building, Integer Column) {
     TBuzaiInfoRec c;
     GetMemberInfo(Column, c);
     Double w = 0, d = 0, a = 0;
@@ -288,7 +296,7 @@ bool IsBeamEndOnColumnTop(Integer Column) {
     std::array<TPoint2D, 5> ring{};
     PointMemberOutline(c.P1, ring, w, d, a);
     ring[4] = ring[0];
-    BuildingModel& md = Model();
+    BuildingModel& md = Building;
     std::vector<Integer> candidates;
     for (int32_t i = 1; i <= md.Beams.Count(); ++i) candidates.push_back(OfsAddress(kBaseBeam, md.Beams[i].ID));
     for (int32_t i = 1; i <= md.Rosu.Count(); ++i) {
@@ -319,19 +327,20 @@ bool IsBeamEndOnColumnTop(Integer Column) {
     return false;
 }
 
-void PlaceEndHardware6(Byte End, bool PartnerFirst, Integer Partner, Integer Host) {
+void PlaceEndHardware6(BuildingModel& Building, Byte End, bool PartnerFirst, Integer Partner, Integer Host) {
     const TMetalData* row = FirstMetalWithInt(gMastBeamMetal.get(), TBeamHardwareColumns::Kind, 1);
-    const Integer rec = HardwareJointOf(Host, End);
+    const Integer rec = HardwareJointOf(Building, Host, End);
     if (!row || rec == 0) return;
-    TKanaRec k = Kana(rec);
+    TKanaRec k = Kana(Building, rec);
     k.Partner = Partner;
     k.Values.set(0, static_cast<Double>(row->Code));
     k.Values.set(1, PartnerFirst ? 1.0 : 0.0);
     k.Real161 = static_cast<Double>(row->GetInt(TBeamHardwareColumns::ReferenceDepth));
-    Store(rec, k);
+    Store(Building, rec, k);
 }
 
-void PlaceColumnHardware6(const TMetalPlaceSettings& Settings, Integer Column, const TJunctionList& List,
+void PlaceColumnHardware6(BuildingModel& Building, const TMetalPlaceSettings& Settings, Integer Column,
+                          const TJunctionList& List,
                           TStringList* Errors, const std::vector<uint8_t>& FaceFlags) {
     Double cw = 0, cd = 0, ca = 0;
     GetMemberSectionAngle(Column, cw, cd, ca);
@@ -345,10 +354,10 @@ void PlaceColumnHardware6(const TMetalPlaceSettings& Settings, Integer Column, c
                 const Integer m = it.MemberId[s];
                 if (m <= 0 || it.EndLocked[s] != 0) continue;
                 double drop = 0;
-                const Integer cls = HangerClass(m, it.MemberEnd[s], 99900, cw, drop);
+                const Integer cls = HangerClass(Building, m, it.MemberEnd[s], 99900, cw, drop);
                 const Integer rec = EndJointRecord(m, it.MemberEnd[s]);
                 recs[static_cast<size_t>(b)] = rec;
-                if (rec <= 0 || cls < 1 || cls > 5 || Kana(rec).Code != 1) continue;
+                if (rec <= 0 || cls < 1 || cls > 5 || Kana(Building, rec).Code != 1) continue;
                 const bool standard = !corner || a == Settings.ColumnWinLose;
                 const Integer rank = cls * 10 + (standard ? 1 : 2);
                 const double first = (standard ? 4500 : 7000) + drop;
@@ -359,10 +368,10 @@ void PlaceColumnHardware6(const TMetalPlaceSettings& Settings, Integer Column, c
                 double reference = 0;
                 int fit = 0;
                 if (FitHangerPosition(info.Kind, rank, first, limit, it.Pos, it.Level[s], key, reference, fit)) {
-                    ReportHangerError(fit == 1 ? kRowOutOfFemale : kRowOutOfMale, m, it.MemberEnd[s], Errors);
+                    ReportHangerError(Building, fit == 1 ? kRowOutOfFemale : kRowOutOfMale, m, it.MemberEnd[s], Errors);
                     continue;
                 }
-                WriteHanger(rec, Column, key, reference);
+                WriteHanger(Building, rec, Column, key, reference);
             }
             const size_t p = static_cast<size_t>(a), q = static_cast<size_t>(a + 2);
             MarkEndCounterbores(recs, {it.MemberId[p], it.MemberId[q]},
@@ -372,37 +381,37 @@ void PlaceColumnHardware6(const TMetalPlaceSettings& Settings, Integer Column, c
     }
 }
 
-void PlaceStackedHardware6(Integer Lower, double HeadOffset, Integer Upper) {
+void PlaceStackedHardware6(BuildingModel& Building, Integer Lower, double HeadOffset, Integer Upper) {
     const Integer code = FirstColumnCode(1);
     if (code < 0) return;
     const double s3 = HeadOffset == 900 ? 1.0 : 0.0;
     auto write = [&](Integer Rec, double S2) {
         if (Rec == 0) return;
-        TKanaRec k = Kana(Rec);
+        TKanaRec k = Kana(Building, Rec);
         if (k.Values.get(0) == -1) k.Values.set(0, static_cast<Double>(code));
         k.Values.set(1, S2);
         k.Values.set(2, s3);
         k.Real161 = 0;
-        Store(Rec, k);
+        Store(Building, Rec, k);
     };
-    write(HardwareJointOf(Lower, 1), 1);
-    write(HardwareJointOf(Upper, 0), 2);
+    write(HardwareJointOf(Building, Lower, 1), 1);
+    write(HardwareJointOf(Building, Upper, 0), 2);
 }
 
 void TScheme6Family::PlaceHost(THardwareRun& Run, int, Integer Host, double Angle, double, double Depth) {
-    PlaceMemberHardware6(Host, Depth, Angle, Run.Junctions, Run.Errors);
+    PlaceMemberHardware6(Run.Building, Host, Depth, Angle, Run.Junctions, Run.Errors);
 }
 
-void TScheme6Family::PlaceEnd(THardwareRun&, Byte End, bool PartnerFirst, Integer Partner, Integer Host) {
-    PlaceEndHardware6(End, PartnerFirst, Partner, Host);
+void TScheme6Family::PlaceEnd(THardwareRun& Run, Byte End, bool PartnerFirst, Integer Partner, Integer Host) {
+    PlaceEndHardware6(Run.Building, End, PartnerFirst, Partner, Host);
 }
 
 void TScheme6Family::PlaceColumn(THardwareRun& Run, Integer Column) {
-    PlaceColumnHardware6(Run.Settings, Column, Run.Junctions, Run.Errors, Run.FaceFlags);
+    PlaceColumnHardware6(Run.Building, Run.Settings, Column, Run.Junctions, Run.Errors, Run.FaceFlags);
 }
 
-void TScheme6Family::PlaceStacked(THardwareRun&, Integer Lower, Integer Upper, double HeadOffset) {
-    PlaceStackedHardware6(Lower, HeadOffset, Upper);
+void TScheme6Family::PlaceStacked(THardwareRun& Run, Integer Lower, Integer Upper, double HeadOffset) {
+    PlaceStackedHardware6(Run.Building, Lower, HeadOffset, Upper);
 }
 
 void InstallScheme6Family() {

@@ -15,21 +15,24 @@
 // Key and Reference (the hanger's reference depth below the member's top).
 bool FitHangerPosition(Byte ElementKind, Integer RankCode, double FirstHole, double MemberLimit, double HostLimit,
                        double Level, Integer& Key, double& Reference, int& Fit);
-void ReportHangerError(Byte Row, Integer Member, Integer End, TStringList* Errors);
+void ReportHangerError(BuildingModel& Building, Byte Row, Integer Member, Integer End, TStringList* Errors);
 
-void PlaceMemberHardware6(Integer Host, double Depth, double Angle, const TJunctionList& List, TStringList* Errors);
-void PlaceEndHardware6(Byte End, bool PartnerFirst, Integer Partner, Integer Host);
-void PlaceColumnHardware6(const TMetalPlaceSettings& Settings, Integer Column, const TJunctionList& List,
+void PlaceMemberHardware6(BuildingModel& Building, Integer Host, double Depth, double Angle,
+                          const TJunctionList& List, TStringList* Errors);
+void PlaceEndHardware6(BuildingModel& Building, Byte End, bool PartnerFirst, Integer Partner, Integer Host);
+void PlaceColumnHardware6(BuildingModel& Building, const TMetalPlaceSettings& Settings, Integer Column,
+                          const TJunctionList& List,
                           TStringList* Errors, const std::vector<uint8_t>& FaceFlags);
-void PlaceStackedHardware6(Integer Lower, double HeadOffset, Integer Upper);
+void PlaceStackedHardware6(BuildingModel& Building, Integer Lower, double HeadOffset, Integer Upper);
 
 // Recs: store positions of slots 0..3; Kinds: hanger keys (0, 1) and column
 // kinds (2, 3) there. Only Recs[2], the head below, is written.
-void AdjustHeadColumnHardware6(const std::array<Integer, 4>& Recs, const std::array<Integer, 4>& Kinds, double Depth,
+void AdjustHeadColumnHardware6(BuildingModel& Building, const std::array<Integer, 4>& Recs, const std::array<Integer,
+                               4>& Kinds, double Depth,
                                Integer Column, TStringList* Errors);
 // A beam, ridge, purlin, joist or joist ledger ends on a face of the column
 // with its top level with the column's.
-bool IsBeamEndOnColumnTop(Integer Column);
+bool IsBeamEndOnColumnTop(BuildingModel& Building, Integer Column);
 
 class TScheme6Family : public IHardwareSchemeFamily {
 public:

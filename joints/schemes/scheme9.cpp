@@ -34,8 +34,8 @@ constexpr Integer kCategorySleeper = 3;
 constexpr Integer kCategoryRidge = 8;
 constexpr Integer kCategoryPurlin = 9;
 
-TKanaRec Kana(Integer Rec) { return Model().Kana[Rec]; }
-void Store(Integer Rec, const TKanaRec& K) { Model().Kana[Rec] = K; }
+TKanaRec Kana(BuildingModel& Building, Integer Rec) { return Building.Kana[Rec]; }
+void Store(BuildingModel& Building, Integer Rec, const TKanaRec& K) { Building.Kana[Rec] = K; }
 
 double BeamHeight(Integer Code) {
     if (!gMastBeamMetal) return 0;
@@ -54,7 +54,7 @@ double DepthOf(Integer Member) {
 
 // The end's record: created (code 1, the owner, SubType) when it has none;
 // an unlocked one becomes hardware, a locked one only changes its owner.
-Integer PrepareRecord(Integer Member, Integer End, Integer Owner, Byte SubType, bool Locked) {
+Integer PrepareRecord(BuildingModel& Building, Integer Member, Integer End, Integer Owner, Byte SubType, bool Locked) {
     if (Member <= 0) return 0;
     Integer rec = EndJointRecord(Member, End);
     if (rec == 0) {
@@ -63,26 +63,26 @@ Integer PrepareRecord(Integer Member, Integer End, Integer Owner, Byte SubType, 
         SetMemberEndJointNo(Member, static_cast<Byte>(End), no);
         return FindKanaRec(no);
     }
-    TKanaRec k = Kana(rec);
+    TKanaRec k = Kana(Building, rec);
     if (Locked) k.Partner = Owner;
     else k.Code = 1;
-    Store(rec, k);
+    Store(Building, rec, k);
     return rec;
 }
 
 bool HaveResults(const TKeisanMain* R) { return R && R->Calculated != 0; }
 
 // The column record of a column OfsID, or 0.
-int32_t ColumnIndex(Integer Column) {
+int32_t ColumnIndex(BuildingModel& Building, Integer Column) {
     const Integer idx = ResolveMemberId(Column);
     if (idx / kOfsBaseStep != kBaseColumn) return 0;
     const int32_t i = idx % kOfsBaseStep;
-    return i >= 1 && i <= Model().Columns.Count() ? i : 0;
+    return i >= 1 && i <= Building.Columns.Count() ? i : 0;
 }
 
-bool IsThroughColumn(Integer Column) {
-    const int32_t i = ColumnIndex(Column);
-    return i > 0 && Model().Columns[i].ColmType == 0;
+bool IsThroughColumn(BuildingModel& Building, Integer Column) {
+    const int32_t i = ColumnIndex(Building, Column);
+    return i > 0 && Building.Columns[i].ColmType == 0;
 }
 
 std::vector<TPoint2D> Ring(const TPerimeterRec& R) {
@@ -96,8 +96,8 @@ std::vector<TPoint2D> Ring(const TPerimeterRec& R) {
 
 }  // namespace
 
-bool IsFreeCornerColumn(int32_t Index) {
-    BuildingModel& md = Model();
+bool IsFreeCornerColumn(BuildingModel& Building, int32_t Index) {
+    BuildingModel& md = Building;
     if (Index < 1 || Index > md.Columns.Count()) return false;
     const TColmRec c = md.Columns[Index];
     if (c.FloorLo <= 1) return false;
@@ -127,8 +127,8 @@ bool IsFreeCornerColumn(int32_t Index) {
     return false;
 }
 
-bool IsNearOutlineEdge(int32_t Index) {
-    BuildingModel& md = Model();
+bool IsNearOutlineEdge(BuildingModel& Building, int32_t Index) {
+    BuildingModel& md = Building;
     if (Index < 1 || Index > md.Columns.Count()) return false;
     const TColmRec c = md.Columns[Index];
     const TPoint2D at = c.Pos;
@@ -152,12 +152,13 @@ bool IsNearOutlineEdge(int32_t Index) {
     return false;
 }
 
-void ForceCheck9(const TKeisanMain& Results, Integer Column, bool Head, int32_t& Kind, int32_t PositionClass,
+void ForceCheck9(BuildingModel& Building, const TKeisanMain& Results, Integer Column, bool Head, int32_t& Kind,
+                 int32_t PositionClass,
                  bool Locked, Byte Floor, const std::function<void(Byte Row)>& Report) {
-    const int32_t index = ColumnIndex(Column);
+    const int32_t index = ColumnIndex(Building, Column);
     TColumnEndQuery q;
-    MakeColumnEndQuery(Floor, Head ? 1 : 0, PositionClass, q, IsNearOutlineEdge(index) ? 1 : 0,
-                       IsThroughColumn(Column) ? 1 : 0);
+    MakeColumnEndQuery(Floor, Head ? 1 : 0, PositionClass, q, IsNearOutlineEdge(Building, index) ? 1 : 0,
+                       IsThroughColumn(Building, Column) ? 1 : 0);
     const bool tension = gKeisanKind == cCalcKindAllowable;
     const double force =
         tension ? ColumnEndTension(Results, Column, Head) : ColumnEndNValue(Results, Column, Head);
@@ -173,7 +174,7 @@ void ForceCheck9(const TKeisanMain& Results, Integer Column, bool Head, int32_t&
     if (Kind == cNoColumnHardwareClass) Report(tension ? 135 : 82);
 }
 
-void PlaceHostMetals9(Integer Host, double Angle, const TJunctionList& List, Byte NValueOption,
+void PlaceHostMetals9(BuildingModel& Building, Integer Host, double Angle, const TJunctionList& List, Byte NValueOption,
                       const TKeisanMain* Results, TStringList* Errors) {
     const double D = DepthOf(Host);
     TSegment2D line{};
@@ -210,24 +211,24 @@ void PlaceHostMetals9(Integer Host, double Angle, const TJunctionList& List, Byt
             }
             if (k <= 0) continue;
             const bool locked = it.EndLocked[s] != 0;
-            const Integer rec = PrepareRecord(m, it.MemberEnd[s], Host, static_cast<Byte>(s), locked);
+            const Integer rec = PrepareRecord(Building, m, it.MemberEnd[s], Host, static_cast<Byte>(s), locked);
             recs[s] = rec;
             Integer N = -1;
             if (rec > 0 && !locked) {
                 N = FirstBeamCode(k);
-                if (Kana(rec).Code == 1 && N > -1) {
-                    TKanaRec r = Kana(rec);
+                if (Kana(Building, rec).Code == 1 && N > -1) {
+                    TKanaRec r = Kana(Building, rec);
                     r.Partner = Host;
                     r.Values.set(0, static_cast<Double>(N));
                     r.Values.set(1, 0);
                     r.Real161 = BeamHeight(N);
-                    Store(rec, r);
+                    Store(Building, rec, r);
                 }
             } else if (rec > 0) {
-                N = static_cast<Integer>(std::lround(Kana(rec).Values.get(0)));
+                N = static_cast<Integer>(std::lround(Kana(Building, rec).Values.get(0)));
             }
             if (N > -1) {
-                const double v = HangerPositionOffset(N, D, Kana(rec).Real161 - it.Level[s]);
+                const double v = HangerPositionOffset(N, D, Kana(Building, rec).Real161 - it.Level[s]);
                 if (IsZeroEps(clearance) || GreaterEps(clearance, v, kEps)) clearance = v;
             }
         }
@@ -255,28 +256,28 @@ void PlaceHostMetals9(Integer Host, double Angle, const TJunctionList& List, Byt
                 Integer kind = -1;
                 if (rec > 0 && gMastColmMetal &&
                     gMastColmMetal->GetIntOfCode(TColumnHardwareColumns::Kind, kind,
-                                                 static_cast<double>(std::lround(Kana(rec).Values.get(0)))))
+                                                 static_cast<double>(std::lround(Kana(Building, rec).Values.get(0)))))
                     k = kind;
             } else {
                 k = (s == 3 && floor == 1) ? 1 : 2;
-                if (s == 3 && cat == kCategoryColumn && IsThroughColumn(m)) k = atEnd ? 11 : 9;
+                if (s == 3 && cat == kCategoryColumn && IsThroughColumn(Building, m)) k = atEnd ? 11 : 9;
             }
             if (forces && cat == kCategoryColumn) {
                 const bool sides0 = it.MemberId[0] > 0, sides1 = it.MemberId[1] > 0;
                 const int sides = (sides0 ? 1 : 0) + (sides1 ? 1 : 0);
                 int32_t pc = 0;
-                if (IsFreeCornerColumn(ColumnIndex(m))) pc = 11;
+                if (IsFreeCornerColumn(Building, ColumnIndex(Building, m))) pc = 11;
                 else if (atEnd && sides > 0) pc = sides == 2 ? 1 : 2;
                 else pc = sides == 2 ? 1 : sides == 1 ? 3 : 4;
                 const bool head = s == 2;
-                ForceCheck9(*Results, m, head, k, pc, locked, floor,
-                            [&](Byte Row) { ReportLevelErrorAtSide(report, Row, head, m, it.Pos); });
+                ForceCheck9(Building, *Results, m, head, k, pc, locked, floor,
+                            [&](Byte Row) { ReportLevelErrorAtSide(Building, report, Row, head, m, it.Pos); });
             }
             if (k == -1 || (locked && rec > 0)) continue;
             const Integer N = FirstColumnCode(k);
-            rec = PrepareRecord(m, it.MemberEnd[s], Host, static_cast<Byte>(s), false);
-            if (rec == 0 || locked || Kana(rec).Code != 1) continue;
-            TKanaRec r = Kana(rec);
+            rec = PrepareRecord(Building, m, it.MemberEnd[s], Host, static_cast<Byte>(s), false);
+            if (rec == 0 || locked || Kana(Building, rec).Code != 1) continue;
+            TKanaRec r = Kana(Building, rec);
             r.Partner = Host;
             r.Values.set(0, static_cast<Double>(N));
             r.Values.set(1, 0);
@@ -302,12 +303,13 @@ void PlaceHostMetals9(Integer Host, double Angle, const TJunctionList& List, Byt
                 r.Real145 = q.X - cl.P1.X;
                 r.Real153 = q.Y - cl.P1.Y;
             }
-            Store(rec, r);
+            Store(Building, rec, r);
         }
     }
 }
 
-void PlaceColumnMetals9(const TMetalPlaceSettings& Settings, Integer Column, const TJunctionList& List) {
+void PlaceColumnMetals9(BuildingModel& Building, const TMetalPlaceSettings& Settings, Integer Column,
+                        const TJunctionList& List) {
     TBuzaiInfoRec c;
     GetMemberInfo(Column, c);
     for (int n = 1; n <= List.Count(); ++n) {
@@ -324,17 +326,17 @@ void PlaceColumnMetals9(const TMetalPlaceSettings& Settings, Integer Column, con
             if (m <= 0) continue;
             const Integer k = (it.EndCode[d] == 1 || it.EndCode[d] == 2) ? 3 : SizeClass(DepthOf(m)) * 10 + f[d];
             const bool locked = it.EndLocked[d] != 0;
-            const Integer rec = PrepareRecord(m, it.MemberEnd[d], Column, static_cast<Byte>(d), locked);
+            const Integer rec = PrepareRecord(Building, m, it.MemberEnd[d], Column, static_cast<Byte>(d), locked);
             recs[d] = rec;
             if (rec == 0 || locked) continue;
             const Integer N = FirstBeamCode(k);
-            if (Kana(rec).Code != 1 || N <= -1) continue;
-            TKanaRec r = Kana(rec);
+            if (Kana(Building, rec).Code != 1 || N <= -1) continue;
+            TKanaRec r = Kana(Building, rec);
             r.Partner = Column;
             r.Values.set(0, static_cast<Double>(N));
             r.Values.set(1, 0);
             r.Real161 = BeamHeight(N);
-            Store(rec, r);
+            Store(Building, rec, r);
         }
         for (size_t p = 0; p < 2; ++p) {
             const size_t q = p + 2;
@@ -346,12 +348,13 @@ void PlaceColumnMetals9(const TMetalPlaceSettings& Settings, Integer Column, con
     }
 }
 
-void PlaceStackedColumnMetals9(Integer Lower, Integer Upper, double HeadOffset, Byte NValueOption,
+void PlaceStackedColumnMetals9(BuildingModel& Building, Integer Lower, Integer Upper, double HeadOffset,
+                               Byte NValueOption,
                                const TKeisanMain* Results, TStringList* Errors) {
     Integer N = FirstColumnCode(2);
     if (N < 0) return;
     if (HaveResults(Results) && NValueOption != 0 && GetMemberCategory(Lower) == kCategoryColumn &&
-        !IsThroughColumn(Lower)) {
+        !IsThroughColumn(Building, Lower)) {
         TBuzaiInfoRec l;
         GetMemberInfo(Lower, l);
         THost457 report;
@@ -359,28 +362,28 @@ void PlaceStackedColumnMetals9(Integer Lower, Integer Upper, double HeadOffset, 
         report.Angle = Deg10ToRad(l.Angle);
         report.Errors = Errors;
         int32_t k = 2;
-        const int32_t pc = IsFreeCornerColumn(ColumnIndex(Lower)) ? 11 : 3;
-        ForceCheck9(*Results, Lower, true, k, pc, false, l.FloorE,
-                    [&](Byte Row) { ReportLevelErrorAtSide(report, Row, true, Lower, 0); });
+        const int32_t pc = IsFreeCornerColumn(Building, ColumnIndex(Building, Lower)) ? 11 : 3;
+        ForceCheck9(Building, *Results, Lower, true, k, pc, false, l.FloorE,
+                    [&](Byte Row) { ReportLevelErrorAtSide(Building, report, Row, true, Lower, 0); });
         N = FirstColumnCode(k);
     }
     const double s3 = HeadOffset == 900 ? 1.0 : 0.0;
     auto write = [&](Integer Member, Byte End, Integer Owner, double S2) {
-        const Integer rec = PrepareRecord(Member, End, Owner, 0, false);
-        if (rec == 0 || Kana(rec).Code != 1) return;
-        TKanaRec r = Kana(rec);
+        const Integer rec = PrepareRecord(Building, Member, End, Owner, 0, false);
+        if (rec == 0 || Kana(Building, rec).Code != 1) return;
+        TKanaRec r = Kana(Building, rec);
         r.Partner = Owner;
         r.Values.set(0, static_cast<Double>(N));
         r.Values.set(1, S2);
         r.Values.set(2, s3);
         r.Real161 = 0;
-        Store(rec, r);
+        Store(Building, rec, r);
     };
     write(Lower, 1, Upper, 1);
     write(Upper, 0, Lower, 2);
 }
 
-void PlaceEndMetals9(Byte End, Integer Host, Integer Partner, bool PartnerFirst) {
+void PlaceEndMetals9(BuildingModel& Building, Byte End, Integer Host, Integer Partner, bool PartnerFirst) {
     Integer N = -1;
     double dir = PartnerFirst ? 1 : 0;
     double support = 0;
@@ -398,7 +401,7 @@ void PlaceEndMetals9(Byte End, Integer Host, Integer Partner, bool PartnerFirst)
         if (cat == kCategorySleeper) {
             support = PartnerFirst ? 0 : 1;
         } else {
-            BuildingModel& md = Model();
+            BuildingModel& md = Building;
             auto bears = [&](Integer Member) {
                 TBuzaiInfoRec c;
                 GetMemberInfo(Member, c);
@@ -420,31 +423,31 @@ void PlaceEndMetals9(Byte End, Integer Host, Integer Partner, bool PartnerFirst)
         }
     }
     if (N == -1) return;
-    const Integer rec = PrepareRecord(Host, End, Partner, 0, false);
-    if (rec == 0 || Kana(rec).Code != 1) return;
-    TKanaRec r = Kana(rec);
+    const Integer rec = PrepareRecord(Building, Host, End, Partner, 0, false);
+    if (rec == 0 || Kana(Building, rec).Code != 1) return;
+    TKanaRec r = Kana(Building, rec);
     r.Partner = Partner;
     r.Values.set(0, static_cast<Double>(N));
     r.Values.set(1, dir);
     r.Values.set(2, support);
     r.Real161 = 0;
-    Store(rec, r);
+    Store(Building, rec, r);
 }
 
 void TScheme9Family::PlaceHost(THardwareRun& Run, int, Integer Host, double Angle, double, double) {
-    PlaceHostMetals9(Host, Angle, Run.Junctions, Run.NValueOption, Run.Results, Run.Errors);
+    PlaceHostMetals9(Run.Building, Host, Angle, Run.Junctions, Run.NValueOption, Run.Results, Run.Errors);
 }
 
-void TScheme9Family::PlaceEnd(THardwareRun&, Byte End, bool PartnerFirst, Integer Partner, Integer Host) {
-    PlaceEndMetals9(End, Host, Partner, PartnerFirst);
+void TScheme9Family::PlaceEnd(THardwareRun& Run, Byte End, bool PartnerFirst, Integer Partner, Integer Host) {
+    PlaceEndMetals9(Run.Building, End, Host, Partner, PartnerFirst);
 }
 
 void TScheme9Family::PlaceColumn(THardwareRun& Run, Integer Column) {
-    PlaceColumnMetals9(Run.Settings, Column, Run.Junctions);
+    PlaceColumnMetals9(Run.Building, Run.Settings, Column, Run.Junctions);
 }
 
 void TScheme9Family::PlaceStacked(THardwareRun& Run, Integer Lower, Integer Upper, double HeadOffset) {
-    PlaceStackedColumnMetals9(Lower, Upper, HeadOffset, Run.NValueOption, Run.Results, Run.Errors);
+    PlaceStackedColumnMetals9(Run.Building, Lower, Upper, HeadOffset, Run.NValueOption, Run.Results, Run.Errors);
 }
 
 void InstallScheme9Family() {

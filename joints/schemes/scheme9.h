@@ -11,22 +11,25 @@
 
 // Upper-floor column at a right-angled outline corner with no column under
 // it; Index: 1-based in the column table.
-bool IsFreeCornerColumn(int32_t Index);
+bool IsFreeCornerColumn(BuildingModel& Building, int32_t Index);
 // The column stands within 50 mm of an edge of its floor's outline.
-bool IsNearOutlineEdge(int32_t Index);
+bool IsNearOutlineEdge(BuildingModel& Building, int32_t Index);
 
 // Keeps Kind when its hardware carries the required force at the column
 // end, else takes the weakest sufficient kind; reports (through Report)
 // 135/82 when none does, 139/138 for a locked end that is too weak.
-void ForceCheck9(const TKeisanMain& Results, Integer Column, bool Head, int32_t& Kind, int32_t PositionClass,
+void ForceCheck9(BuildingModel& Building, const TKeisanMain& Results, Integer Column, bool Head, int32_t& Kind,
+                 int32_t PositionClass,
                  bool Locked, Byte Floor, const std::function<void(Byte Row)>& Report);
 
-void PlaceHostMetals9(Integer Host, double Angle, const TJunctionList& List, Byte NValueOption,
+void PlaceHostMetals9(BuildingModel& Building, Integer Host, double Angle, const TJunctionList& List, Byte NValueOption,
                       const TKeisanMain* Results, TStringList* Errors);
-void PlaceColumnMetals9(const TMetalPlaceSettings& Settings, Integer Column, const TJunctionList& List);
-void PlaceStackedColumnMetals9(Integer Lower, Integer Upper, double HeadOffset, Byte NValueOption,
+void PlaceColumnMetals9(BuildingModel& Building, const TMetalPlaceSettings& Settings, Integer Column,
+                        const TJunctionList& List);
+void PlaceStackedColumnMetals9(BuildingModel& Building, Integer Lower, Integer Upper, double HeadOffset,
+                               Byte NValueOption,
                                const TKeisanMain* Results, TStringList* Errors);
-void PlaceEndMetals9(Byte End, Integer Host, Integer Partner, bool PartnerFirst);
+void PlaceEndMetals9(BuildingModel& Building, Byte End, Integer Host, Integer Partner, bool PartnerFirst);
 
 class TScheme9Family : public IHardwareSchemeFamily {
 public:

@@ -11,17 +11,17 @@
 #include "model/access/joint_store.h"
 #include "joints/hardware/junction_list.h"
 
-Integer HardwareJointOf(Integer Member, Integer End) {
+Integer HardwareJointOf(BuildingModel& Building, Integer Member, Integer End) {
     if (Member == 0) return 0;
     Integer no = 0;
     GetMemberEndJointNo(Member, static_cast<Byte>(End), no);
     const Integer rec = FindKanaRec(no);
     if (rec <= 0) return 0;
-    const TKanaRec k = Model().Kana[rec];
+    const TKanaRec k = Building.Kana[rec];
     return k.Code == 1 ? rec : 0;
 }
 
-Integer HardwareJointOrNew(Integer Member, Byte End) {
+Integer HardwareJointOrNew(BuildingModel& Building, Integer Member, Byte End) {
     Integer no = 0;
     GetMemberEndJointNo(Member, End, no);
     Integer rec = FindKanaRec(no);
@@ -31,7 +31,7 @@ Integer HardwareJointOrNew(Integer Member, Byte End) {
         SetMemberEndJointNo(Member, End, no);
         rec = FindKanaRec(no);
     }
-    return rec > 0 && Model().Kana[rec].Code == 1 ? rec : 0;
+    return rec > 0 && Building.Kana[rec].Code == 1 ? rec : 0;
 }
 
 Integer EndJointRecord(Integer Member, Integer End) {
@@ -51,8 +51,8 @@ Integer FirstColumnCode(Integer Kind) {
     return r ? r->Code : -1;
 }
 
-Integer HardwareSizeClass(Integer Member, Integer End) {
-    if (HardwareJointOf(Member, End) == 0) return 0;
+Integer HardwareSizeClass(BuildingModel& Building, Integer Member, Integer End) {
+    if (HardwareJointOf(Building, Member, End) == 0) return 0;
     Double w = 0, d = 0, a = 0;
     GetMemberSectionAngle(Member, w, d, a);
     return LookupMetalSizeCode(static_cast<Integer>(std::floor(d / 100.0 + 0.5)));

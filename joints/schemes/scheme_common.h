@@ -4,16 +4,18 @@
 #include "model/tables/joint_records.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // Small helpers the placement-scheme families share.
 
 // The stored record number of a member end's hardware joint (code 1), or 0.
-Integer HardwareJointOf(Integer Member, Integer End);
+Integer HardwareJointOf(BuildingModel& Building, Integer Member, Integer End);
 // The MastMetalSize class of a member's section depth; 0 when the end has
 // no hardware joint.
-Integer HardwareSizeClass(Integer Member, Integer End);
+Integer HardwareSizeClass(BuildingModel& Building, Integer Member, Integer End);
 // The end's hardware joint record, appended (owner 0, code 1, no hardware
 // yet) when the end has no joint; 0 when its joint is of another code.
-Integer HardwareJointOrNew(Integer Member, Byte End);
+Integer HardwareJointOrNew(BuildingModel& Building, Integer Member, Byte End);
 // The stored record of a member end's joint of any code, or 0.
 Integer EndJointRecord(Integer Member, Integer End);
 // The number of the first beam row with that placement key (integer 12),

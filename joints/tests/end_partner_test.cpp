@@ -24,13 +24,13 @@ TEST(EndPartners, SillsMeetOnlyAtTheirEndFaces) {
     s.Width = s.Depth = 10500;
     const int32_t second = AddSill(s);
     const double top = TopOf(p.Sill);
-    EXPECT_EQ(FindSillEndPartner(1, {364000, 0}, top), second);
-    EXPECT_EQ(FindSillEndPartner(second, {364000, 0}, top), 1);
+    EXPECT_EQ(FindSillEndPartner(Model(), 1, {364000, 0}, top), second);
+    EXPECT_EQ(FindSillEndPartner(Model(), second, {364000, 0}, top), 1);
     // Only the other sill counts, and only at an end face.
-    EXPECT_EQ(FindSillEndPartner(second, {200000, 5250}, top), 0);
-    EXPECT_EQ(FindSillEndPartner(1, {364000, 0}, top + 20), 0);
-    EXPECT_EQ(FindSillEndPartner(1, {364000, 0}, top + 5), second);
-    EXPECT_EQ(FindSleeperEndPartner(1, {364000, 0}, top), 0);
+    EXPECT_EQ(FindSillEndPartner(Model(), second, {200000, 5250}, top), 0);
+    EXPECT_EQ(FindSillEndPartner(Model(), 1, {364000, 0}, top + 20), 0);
+    EXPECT_EQ(FindSillEndPartner(Model(), 1, {364000, 0}, top + 5), second);
+    EXPECT_EQ(FindSleeperEndPartner(Model(), 1, {364000, 0}, top), 0);
 }
 
 TEST(EndPartners, BeamsInLineWhicheverWayTheyRun) {
@@ -62,7 +62,7 @@ TEST(EndPartners, BeamsInLineWhicheverWayTheyRun) {
         };
         const Integer host = beam({0, 0}, {100000, 0}, 0);
         const Integer other = beam(c.A, c.B, c.Z);
-        EXPECT_EQ(FindBeamEndPartner(host, {100000, 0}, TopOf(host)), c.Partner ? other : 0);
+        EXPECT_EQ(FindBeamEndPartner(Model(), host, {100000, 0}, TopOf(host)), c.Partner ? other : 0);
     }
 }
 
@@ -84,7 +84,7 @@ TEST(EndPartners, UpperColumnBeforeStrut) {
     t.Pos = lower.Pos;
     const int32_t strut = p.M->Tuka.Append(t);
     // Only the strut stands on the column top; the column itself is skipped.
-    EXPECT_EQ(FindUpperColumn(OfsAddress(kBaseColumn, 1), lower.Pos, foot, top), OfsAddress(kBaseTuka, strut));
+    EXPECT_EQ(FindUpperColumn(Model(), OfsAddress(kBaseColumn, 1), lower.Pos, foot, top), OfsAddress(kBaseTuka, strut));
 
     TColmRec up{};
     up.Pos = {lower.Pos.X + 2000, lower.Pos.Y};
@@ -93,14 +93,16 @@ TEST(EndPartners, UpperColumnBeforeStrut) {
     up.FloorLo = 2;
     up.FloorHi = 3;
     const int32_t upper = AddColm(up, false);
-    EXPECT_EQ(FindUpperColumn(OfsAddress(kBaseColumn, 1), lower.Pos, foot, top), OfsAddress(kBaseColumn, upper));
+    EXPECT_EQ(FindUpperColumn(Model(), OfsAddress(kBaseColumn, 1), lower.Pos, foot, top),
+              OfsAddress(kBaseColumn, upper));
+
     // A top 1 mm off finds neither.
-    EXPECT_EQ(FindUpperColumn(OfsAddress(kBaseColumn, 1), lower.Pos, foot, top + 100), 0);
+    EXPECT_EQ(FindUpperColumn(Model(), OfsAddress(kBaseColumn, 1), lower.Pos, foot, top + 100), 0);
     // The other portal column's footprint holds nothing.
     TColmRec east = p.M->Columns[2];
     PointMemberOutline(east.Pos, foot, east.Width, east.Depth, 0);
     foot[4] = foot[0];
-    EXPECT_EQ(FindUpperColumn(OfsAddress(kBaseColumn, 2), east.Pos, foot, top), 0);
+    EXPECT_EQ(FindUpperColumn(Model(), OfsAddress(kBaseColumn, 2), east.Pos, foot, top), 0);
 }
 
 }  // namespace

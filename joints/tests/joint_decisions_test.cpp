@@ -250,7 +250,8 @@ TEST_F(PortalTenons, PostSearchKeepsTableOrderAndStoreyErrors) {
     ASSERT_TRUE(FindColumnOrStrutAt(Model(), {103000, 99000}, 2, 1, 10000, id, centre, kind));
     EXPECT_EQ(id, first);
     EXPECT_EQ(kind, 0);
-    EXPECT_FALSE(FindColumnOrStrutAt(Model(), {106000, 100000}, 2, 1, 10000, id, centre, kind));  // just off its outline
+    EXPECT_FALSE(FindColumnOrStrutAt(Model(), {106000, 100000}, 2, 1, 10000, id, centre,
+                                     kind));  // just off its outline
     Column({900000, 900000}, 1, 9);
     ASSERT_TRUE(FindColumnOrStrutAt(Model(), {100000, 100000}, 2, 1, 10000, id, centre, kind));  // found before it
     EXPECT_EQ(id, first);
@@ -280,9 +281,9 @@ TEST_F(PortalCrossings, CrossLapSharesOneNumberWithTheUpperOnSideOne) {
     S.Rules({{"仕口配置1_1_15", "32"}});
     const Integer upper = Across(3000);
     bool hardware = false;
-    DecideCrossingJoints(F.West, hardware);
-    DecideCrossingJoints(upper, hardware);
-    DecideCrossingJoints(upper, hardware);  // a second run finds its record
+    DecideCrossingJoints(Model(), F.West, hardware);
+    DecideCrossingJoints(Model(), upper, hardware);
+    DecideCrossingJoints(Model(), upper, hardware);  // a second run finds its record
     EXPECT_FALSE(hardware);
     const auto b = Bolts();
     ASSERT_EQ(b.size(), 2u);
@@ -303,8 +304,8 @@ TEST_F(PortalCrossings, LevelPairTakesOppositeSidesAndLockedRecordsStay) {
     S.Rules({{"仕口配置1_1_15", "32"}});
     const Integer level = Across(0);
     bool hardware = false;
-    DecideCrossingJoints(F.West, hardware);
-    DecideCrossingJoints(level, hardware);
+    DecideCrossingJoints(Model(), F.West, hardware);
+    DecideCrossingJoints(Model(), level, hardware);
     auto b = Bolts();
     ASSERT_EQ(b.size(), 2u);
     EXPECT_EQ(b[0].Side, 1);
@@ -316,7 +317,7 @@ TEST_F(PortalCrossings, LevelPairTakesOppositeSidesAndLockedRecordsStay) {
     r.Flags = 0x40;
     r.Params.set(0, 1234);
     F.M->Bolts[2] = r;
-    DecideCrossingJoints(level, hardware);
+    DecideCrossingJoints(Model(), level, hardware);
     EXPECT_EQ(TBoltRec(F.M->Bolts[2]).Params.get(0), 1234);
     EXPECT_EQ(F.M->Bolts.Count(), 2);
 }
@@ -325,11 +326,11 @@ TEST_F(PortalCrossings, ObliqueCrossingsTakeHardwareButNoLap) {
     const Integer oblique = Across(3000, {0, 200000}, {173205, 400000});  // 49 degrees
     S.Rules({{"仕口配置1_1_15", "32"}});
     bool hardware = false;
-    DecideCrossingJoints(oblique, hardware);
+    DecideCrossingJoints(Model(), oblique, hardware);
     EXPECT_EQ(F.M->Bolts.Count(), 0);
     S.Rules({{"仕口配置1_1_15", "1"}});
-    DecideCrossingJoints(oblique, hardware);
-    DecideCrossingJoints(F.West, hardware);
+    DecideCrossingJoints(Model(), oblique, hardware);
+    DecideCrossingJoints(Model(), F.West, hardware);
     ASSERT_EQ(F.M->Bolts.Count(), 2);
     EXPECT_TRUE(hardware);
     EXPECT_EQ(TBoltRec(F.M->Bolts[1]).Code, 1);
@@ -363,7 +364,7 @@ TEST_F(PortalCrossings, JoistNotchIntoTheBeamItCrosses) {
         F.M->Joists[k] = r;
         TShikuWorkRec w;
         ClearShikuWorkRec(w);
-        DecideJoistNotches(joist, 2, {182000, 100000}, 0, 4500, 4500, c.z, maker, w);
+        DecideJoistNotches(Model(), joist, 2, {182000, 100000}, 0, 4500, 4500, c.z, maker, w);
         EXPECT_EQ(w.MemberID, F.Beam) << c.z;
         EXPECT_EQ(w.JointCode, 19);
         EXPECT_EQ(w.CandidateCount, 2);
@@ -380,7 +381,7 @@ TEST_F(PortalCrossings, JoistNotchIntoTheBeamItCrosses) {
     F.M->Joists[k] = r;
     TShikuWorkRec w;
     ClearShikuWorkRec(w);
-    DecideJoistNotches(joist, 2, {182000, 100000}, 0, 4500, 4500, 4500, maker, w);
+    DecideJoistNotches(Model(), joist, 2, {182000, 100000}, 0, 4500, 4500, 4500, maker, w);
     EXPECT_EQ(w.MemberID, 0);
     EXPECT_EQ(w.CandidateCount, 1);
 }
@@ -407,7 +408,7 @@ TEST_F(PortalCrossings, BraceEndsOnTheLongFacesOfGirderAndBeam) {
     for (const Case& c : cases) {
         TShikuWorkRec w;
         ClearShikuWorkRec(w);
-        DecideHiuchiNotches(brace, 2, c.end, 6000, maker, w);
+        DecideHiuchiNotches(Model(), brace, 2, c.end, 6000, maker, w);
         EXPECT_EQ(w.MemberID, c.receiver);
         EXPECT_EQ(w.JointCode, 19);
         EXPECT_EQ(w.CandidateCount, 2);
@@ -420,7 +421,7 @@ TEST_F(PortalCrossings, BraceEndsOnTheLongFacesOfGirderAndBeam) {
     // At the very end of the beam's face (t = 0) the beam does not take it.
     TShikuWorkRec w;
     ClearShikuWorkRec(w);
-    DecideHiuchiNotches(brace, 2, {176750, 5250}, 6000, maker, w);
+    DecideHiuchiNotches(Model(), brace, 2, {176750, 5250}, 6000, maker, w);
     EXPECT_NE(w.MemberID, F.Beam);
 }
 
@@ -450,8 +451,8 @@ TEST(HipValleySplice, LowerPieceCarriesTheMaleHalf) {
     TShikuWorkRec lowerEnd, upperEnd;
     ClearShikuWorkRec(lowerEnd);
     ClearShikuWorkRec(upperEnd);
-    DecideHipValleySplice(kKindSumigi, 1, 3, rising, 10500, 15500, 50000, {100000, 100000}, lowerEnd, nullptr);
-    DecideHipValleySplice(kKindSumigi, 2, 3, rising, 10500, 15500, 50000, {100000, 100000}, upperEnd, nullptr);
+    DecideHipValleySplice(Model(), kKindSumigi, 1, 3, rising, 10500, 15500, 50000, {100000, 100000}, lowerEnd, nullptr);
+    DecideHipValleySplice(Model(), kKindSumigi, 2, 3, rising, 10500, 15500, 50000, {100000, 100000}, upperEnd, nullptr);
     EXPECT_EQ(lowerEnd.JointCode, 29);  // the partner rises away
     EXPECT_EQ(upperEnd.JointCode, 30);
     EXPECT_EQ(lowerEnd.WorkFlag, 0);
@@ -463,7 +464,8 @@ TEST(HipValleySplice, LowerPieceCarriesTheMaleHalf) {
     // A piece in another plan direction does not continue it.
     TShikuWorkRec bent;
     ClearShikuWorkRec(bent);
-    DecideHipValleySplice(kKindSumigi, 1, 3, rising + 10, 10500, 15500, 50000, {100000, 100000}, bent, nullptr);
+    DecideHipValleySplice(Model(), kKindSumigi, 1, 3, rising + 10, 10500, 15500, 50000, {100000, 100000}, bent,
+                          nullptr);
     EXPECT_EQ(bent.JointCode, 0);
     EXPECT_EQ(bent.PartnerID, 0);
 }

@@ -309,12 +309,12 @@ TEST(PlacementDriver, SchemesWithoutFamilyPlaceNothingAndSayItOnce) {
     TRecorder r;
     TStringList errors;
     TNullProgressWindow progress;
-    PlaceMetalsByType(3, TMetalPlaceSettings{}, 0, &errors, progress);
+    PlaceMetalsByType(Model(), 3, TMetalPlaceSettings{}, 0, &errors, progress);
     ASSERT_EQ(r.Notices.size(), 2u);
     EXPECT_EQ(r.Notices[0], cSchemeNotAvailable);
     EXPECT_EQ(r.Notices[1], cErrorSearchNotAvailable);
     r.Notices.clear();
-    for (int scheme : {-1, 8, 11}) PlaceMetalsByType(scheme, TMetalPlaceSettings{}, 0, &errors, progress);
+    for (int scheme : {-1, 8, 11}) PlaceMetalsByType(Model(), scheme, TMetalPlaceSettings{}, 0, &errors, progress);
     EXPECT_EQ(r.Notices.size(), 3u);  // only the search, once per run
 }
 
@@ -347,7 +347,7 @@ TEST(PlacementDriver, FamilyVisitsMarkedMembers) {
     c.Mark = 1;
     f.M->Columns[1] = c;
     TNullProgressWindow progress;
-    PlaceMetalsByType(2, TMetalPlaceSettings{}, 0, nullptr, progress);
+    PlaceMetalsByType(Model(), 2, TMetalPlaceSettings{}, 0, nullptr, progress);
     SetHardwareSchemeFamily(2, nullptr);
     EXPECT_EQ(family.Hosts, std::vector<Integer>{f.Girder});
     EXPECT_EQ(family.Columns, std::vector<Integer>{f.Col[0]});
@@ -604,7 +604,7 @@ TEST(ColumnJunctions, BandsFromTheBottomUp) {
     AddJunctionRange(0, f.West, 0, 200000, 224000, 0, {}, 0, 0, {}, list);
     AddJunctionRange(0, f.East, 2, 276000, 300000, 0, {}, 0, 0, {}, list);  // no joint
     std::vector<uint8_t> flags;
-    RebuildColumnJunctions(0, 0, list, flags);
+    RebuildColumnJunctions(Model(), 0, 0, list, flags);
     ASSERT_EQ(list.Count(), 2);
     EXPECT_EQ(list.Item(1).MemberId[0], f.Girder);
     EXPECT_EQ(list.Item(1).MemberId[1], f.Beam);

@@ -59,24 +59,24 @@ Integer KindsOf(const TJunctionList& L, Integer Member) {
 // line hold each other's ends until a column carries their meeting point.
 TEST(CarryingBeams, ColumnsOnTopAndEndsWithNothingUnder) {
     TPortal p;
-    EXPECT_EQ(BuildCarryingBeamList(), (TIds{p.Girder, p.West, p.East}));
-    EXPECT_TRUE(NoColumnCarriesAt({182000, 300000}, 276000));
+    EXPECT_EQ(BuildCarryingBeamList(Model()), (TIds{p.Girder, p.West, p.East}));
+    EXPECT_TRUE(NoColumnCarriesAt(Model(), {182000, 300000}, 276000));
 
     AddColumn(*p.M, {182000, 300000}, 1, 2, 0, -24000);  // top at the beams' underside
-    EXPECT_FALSE(NoColumnCarriesAt({182000, 300000}, 276000));
-    EXPECT_TRUE(NoColumnCarriesAt({182000, 300000}, 276000 + 20));
-    EXPECT_EQ(BuildCarryingBeamList(), (TIds{p.Girder}));
+    EXPECT_FALSE(NoColumnCarriesAt(Model(), {182000, 300000}, 276000));
+    EXPECT_TRUE(NoColumnCarriesAt(Model(), {182000, 300000}, 276000 + 20));
+    EXPECT_EQ(BuildCarryingBeamList(Model()), (TIds{p.Girder}));
 
     AddColumn(*p.M, {182000, 100000}, 2, 3, 0, 0);  // stands on the beam
-    EXPECT_EQ(BuildCarryingBeamList(), (TIds{p.Girder, p.Beam}));
+    EXPECT_EQ(BuildCarryingBeamList(Model()), (TIds{p.Girder, p.Beam}));
 
     // The junction of the beam on the girder carries kind bit 2 only with the list.
-    const TIds list = BuildCarryingBeamList();
+    const TIds list = BuildCarryingBeamList(Model());
     THostShape h = LineHost(p.Girder);
     TJunctionList bare, listed;
-    CollectHorizontalJunctions(0, h, bare);
+    CollectHorizontalJunctions(Model(), 0, h, bare);
     h.CarryingBeams = &list;
-    CollectHorizontalJunctions(0, h, listed);
+    CollectHorizontalJunctions(Model(), 0, h, listed);
     EXPECT_EQ(KindsOf(bare, p.Beam), 8);
     EXPECT_EQ(KindsOf(listed, p.Beam), 8 | 2);
 }
@@ -109,14 +109,14 @@ TEST(WallChangeColumns, OppositeFacesOfDifferentWalls) {
         };
         wall({0, 0}, {100000, 0}, c.West, 0);
         wall({100000, 0}, {200000, 0}, c.East, c.EastType);
-        const TIds list = BuildWallChangeColumnList();
+        const TIds list = BuildWallChangeColumnList(Model());
         EXPECT_EQ(list, c.Listed ? TIds{mid} : TIds{});
 
         // The column standing on the sill carries kind bit 4 with the list.
         THostShape h = LineHost(p.Sill);
         h.WallChangeColumns = &list;
         TJunctionList l;
-        CollectColumnJunctions(0, h, l);
+        CollectColumnJunctions(Model(), 0, h, l);
         EXPECT_EQ(KindsOf(l, mid), c.Listed ? (8 | 4) : 8);
     }
 }
@@ -140,7 +140,7 @@ TEST(ColumnTopUnderBeam, UndersideWithinOneMillimetre) {
     TPortal p;
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.At.Y + c.Top);
-        EXPECT_EQ(IsColumnTopUnderBeam(c.At, c.Top), c.Under);
+        EXPECT_EQ(IsColumnTopUnderBeam(Model(), c.At, c.Top), c.Under);
     }
 }
 
@@ -176,7 +176,7 @@ TEST(RoofCrossings, HipsOverTheHostTop) {
         TRoofCrossings x;
         h.RoofCrossings = &x;
         TJunctionList l;
-        CollectHorizontalJunctions(0, h, l);
+        CollectHorizontalJunctions(Model(), 0, h, l);
         ASSERT_EQ(x.Count(), c.Count);
         EXPECT_EQ(l.Count(), 1) << "the beam only; a hip is no junction";
         if (c.Count == 1) {
@@ -213,7 +213,7 @@ TEST(PerimeterEdges, CornerCodesAndSideCodes) {
     TScopedModel m;
     AddRegion(*m, 1, {{0, 0}, {400000, 0}, {400000, 300000}, {200000, 300000}, {200000, 150000}, {0, 150000}});
     AddRegion(*m, 2, {{-100000, 0}, {500000, 0}, {500000, 150000}, {-100000, 150000}});
-    const TPerimeterEdges t = BuildPerimeterEdgeTable();
+    const TPerimeterEdges t = BuildPerimeterEdgeTable(Model());
     ASSERT_EQ(t.size(), 2u);
     // Corners 0, 1 and 5 lie on the upper floor's outline.
     EXPECT_EQ((std::vector<Byte>(t[0].begin(), t[0].begin() + 7)), (std::vector<Byte>{2, 2, 1, 1, 4, 2, 0}));
@@ -232,7 +232,7 @@ TEST(PerimeterEdges, CornerCodesAndSideCodes) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        EXPECT_EQ(ComputeSideCode(t, 1, c.P, c.Q, c.T), c.Code);
+        EXPECT_EQ(ComputeSideCode(Model(), t, 1, c.P, c.Q, c.T), c.Code);
     }
 }
 
@@ -278,7 +278,7 @@ TEST(PlacementDriver, EndPartnersAndStackedColumnsReachTheFamily) {
         TMetalPlaceSettings settings;
         settings.ColumnWinLose = winLose;
         TNullProgressWindow progress;
-        PlaceMetalsByType(2, settings, 0, nullptr, progress);
+        PlaceMetalsByType(Model(), 2, settings, 0, nullptr, progress);
         SetHardwareSchemeFamily(2, nullptr);
         std::vector<TEnd> ends{{1, false, p.East, p.West}};
         if (winLose == 0) ends.push_back({0, true, p.West, p.East});

@@ -102,35 +102,35 @@ protected:
 };
 
 TEST_F(TRisingBeamModel, PitchFromTheFirstFaceBelowTheBeam) {
-    EXPECT_EQ(RisingBeamPitch(Beam), 0);  // no face
+    EXPECT_EQ(RisingBeamPitch(Model(), Beam), 0);  // no face
     Face(RoofMemberCategory(kKindNoboriBari) + 1, 1);  // another layer
     Body(1, 5, 10);
-    EXPECT_EQ(RisingBeamPitch(Beam), 0);
+    EXPECT_EQ(RisingBeamPitch(Model(), Beam), 0);
     // The beam's top is 1000 mm above the floor at its midpoint: a plane at
     // 999 mm is not more than 1 mm below it; one at 998 mm qualifies, and
     // its roof body is missing. The scan stops there.
     Face(RoofMemberCategory(kKindNoboriBari), 1, -999);
-    EXPECT_EQ(RisingBeamPitch(Beam), 0);
+    EXPECT_EQ(RisingBeamPitch(Model(), Beam), 0);
     Face(RoofMemberCategory(kKindNoboriBari), 7, -998);
     Face(RoofMemberCategory(kKindNoboriBari), 1, -998);
-    EXPECT_EQ(RisingBeamPitch(Beam), 0);
+    EXPECT_EQ(RisingBeamPitch(Model(), Beam), 0);
     double drop = -1;
-    EXPECT_EQ(RisingBeamHangerRank(Beam, true, 33000, 10500, drop), 0);
+    EXPECT_EQ(RisingBeamHangerRank(Model(), Beam, true, 33000, 10500, drop), 0);
     EXPECT_EQ(drop, 0);
-    EXPECT_EQ(RisingBeamRangeOffset(Beam, false, 10500), 0);
+    EXPECT_EQ(RisingBeamRangeOffset(Model(), Beam, false, 10500), 0);
 }
 
 TEST_F(TRisingBeamModel, RankAndOffsetThroughTheModel) {
     Face(RoofMemberCategory(kKindNoboriBari), 1);
     Body(1, 5, 10);
-    EXPECT_DOUBLE_EQ(RisingBeamPitch(Beam), 5);
+    EXPECT_DOUBLE_EQ(RisingBeamPitch(Model(), Beam), 5);
     double drop = 0;
-    EXPECT_EQ(RisingBeamHangerRank(Beam, true, 33000, 10500, drop), 3);
+    EXPECT_EQ(RisingBeamHangerRank(Model(), Beam, true, 33000, 10500, drop), 3);
     EXPECT_DOUBLE_EQ(drop, 6000);
-    EXPECT_EQ(RisingBeamHangerRank(Beam, true, 32999, 10500, drop), 0);
+    EXPECT_EQ(RisingBeamHangerRank(Model(), Beam, true, 32999, 10500, drop), 0);
     // Pitch 5, width case 0: base 22.07 mm.
-    EXPECT_DOUBLE_EQ(RisingBeamRangeOffset(Beam, false, 10500), 2207);
-    EXPECT_NEAR(RisingBeamRangeOffset(Beam, true, 10500), 100 * (22.07 - 10.5 * 5), 1e-9);
+    EXPECT_DOUBLE_EQ(RisingBeamRangeOffset(Model(), Beam, false, 10500), 2207);
+    EXPECT_NEAR(RisingBeamRangeOffset(Model(), Beam, true, 10500), 100 * (22.07 - 10.5 * 5), 1e-9);
 }
 
 }  // namespace
@@ -156,7 +156,7 @@ TEST_F(TRisingBeamModel, ColumnBandOfTheLowerEnd) {
         it.MemberId[0] = Beam;
         it.MemberEnd[0] = 0;
         std::vector<uint8_t> flags;
-        RebuildColumnJunctions(scheme, 0, list, flags, 10500);
+        RebuildColumnJunctions(Model(), scheme, 0, list, flags, 10500);
         ASSERT_EQ(list.Count(), 1);
         const double expected = scheme == 6 ? 300000 + 100 * (22.07 - 10.5 * 5) : 300000;
         EXPECT_NEAR(list.Item(1).Pos, expected, 1e-6) << scheme;

@@ -111,7 +111,7 @@ TEST_F(TScheme0, HostPlacerKeysBeamsByClassAndColumnsByDefaults) {
     TJunctionItem& it = list.AddItem();
     it.MemberId = {P.West, P.Beam, P.Col[0], P.Col[1]};
     it.MemberEnd = {1, 0, 1, 0};
-    PlaceHostMetals0(S, P.Girder, list, 89.96 * M_PI / 180);
+    PlaceHostMetals0(Model(), S, P.Girder, list, 89.96 * M_PI / 180);
 
     // (2, 1), flag true: keys 20 and 10, the class-2 side 14 mm lower.
     EXPECT_EQ(Rec(w).Values.get(0), 120);
@@ -135,7 +135,7 @@ TEST_F(TScheme0, LockedSlotKeepsItsRecordButItsClassStillCounts) {
     it.MemberId = {P.Beam, P.West, 0, 0};
     it.MemberEnd = {0, 1, 0, 0};
     it.EndLocked = {1, 0, 0, 0};
-    PlaceHostMetals0(S, P.Girder, list, 0);
+    PlaceHostMetals0(Model(), S, P.Girder, list, 0);
     EXPECT_EQ(Rec(b).Values.get(0), -1);  // locked
     EXPECT_EQ(Integer(Rec(b).Partner), P.Beam);
     EXPECT_EQ(Rec(w).Values.get(0), 122);  // (1, 2): key 22, 14 mm lower
@@ -144,15 +144,15 @@ TEST_F(TScheme0, LockedSlotKeepsItsRecordButItsClassStillCounts) {
 
 TEST_F(TScheme0, EndPlacerUsesKeyOneAndWritesNothingWithoutIt) {
     const Integer e = Joint(P.East, 0), w = Joint(P.West, 1, 0);
-    PlaceEndMetals0(0, P.East, P.West, true);
+    PlaceEndMetals0(Model(), 0, P.East, P.West, true);
     EXPECT_EQ(Rec(e).Values.get(0), 101);
     EXPECT_EQ(Rec(e).Values.get(1), 1);
     EXPECT_EQ(Integer(Rec(e).Partner), P.West);
-    PlaceEndMetals0(1, P.West, P.East, false);  // not a hardware joint
+    PlaceEndMetals0(Model(), 1, P.West, P.East, false);  // not a hardware joint
     EXPECT_EQ(Rec(w).Values.get(0), -1);
     gMastBeamMetal->Delete(0);
     const Integer e2 = Joint(P.East, 1);
-    PlaceEndMetals0(1, P.East, P.West, false);
+    PlaceEndMetals0(Model(), 1, P.East, P.West, false);
     EXPECT_EQ(Rec(e2).Values.get(0), -1);
 }
 
@@ -165,7 +165,7 @@ TEST_F(TScheme0, SingleHardwareServesBothFacesOfAMarkedPair) {
     it.MemberEnd = {0, 1, 0, 0};
     S.MpbOption = 1;
     S.ColumnWinLose = 0;
-    PlaceColumnMetals0(S, P.Col[0], list);
+    PlaceColumnMetals0(Model(), S, P.Col[0], list);
     EXPECT_EQ(Rec(a).Values.get(0), 102);
     EXPECT_EQ(Integer(Rec(a).Code), 1);
     EXPECT_EQ(Integer(Rec(c).Code), 0);
@@ -179,7 +179,7 @@ TEST_F(TScheme0, ColumnFacePairsTakeEvenOrOddKeys) {
     TJunctionItem& it = list.AddItem();
     it.MemberId = {P.West, P.Girder, P.East, P.Girder};
     it.MemberEnd = {1, 0, 0, 1};
-    PlaceColumnMetals0(S, P.Col[0], list);
+    PlaceColumnMetals0(Model(), S, P.Col[0], list);
     EXPECT_EQ(Rec(f0).Values.get(0), 120);
     EXPECT_EQ(Rec(f2).Values.get(0), 122);
     EXPECT_EQ(Rec(f1).Values.get(0), 121);
@@ -188,16 +188,16 @@ TEST_F(TScheme0, ColumnFacePairsTakeEvenOrOddKeys) {
 
 TEST_F(TScheme0, StackedAndFootHardware) {
     const Integer lo = Joint(P.Col[0], 1), up = Joint(P.Col[1], 0);
-    PlaceStackedColumnMetals0(S, P.Col[0], P.Col[1]);
+    PlaceStackedColumnMetals0(Model(), S, P.Col[0], P.Col[1]);
     EXPECT_EQ(Rec(lo).Values.get(0), 508);
     EXPECT_EQ(Rec(lo).Values.get(1), 1);
     EXPECT_EQ(Rec(lo).Values.get(2), 1);
     EXPECT_EQ(Rec(up).Values.get(1), 2);
     const Integer foot = Joint(P.Col[0], 0);
-    PlaceColumnFinishMetals0(S, P.Col[0], 500, -700, 900);
+    PlaceColumnFinishMetals0(Model(), S, P.Col[0], 500, -700, 900);
     EXPECT_EQ(Rec(foot).Values.get(0), -1);  // MPB option off
     S.MpbOption = 1;
-    PlaceColumnFinishMetals0(S, P.Col[0], 500, -700, 900);
+    PlaceColumnFinishMetals0(Model(), S, P.Col[0], 500, -700, 900);
     EXPECT_EQ(Rec(foot).Values.get(0), 507);
     EXPECT_EQ(Rec(foot).Values.get(2), 1);
     EXPECT_DOUBLE_EQ(double(Rec(foot).Real145), 500);

@@ -99,7 +99,7 @@ TEST_F(TScheme10, HostThroughPinsAtOneLevelNoneAtTwo) {
     it.Pos = 182000;
     it.MemberId = {south, north, 0, 0};
     it.MemberEnd = {1, 0, 0, 0};
-    PlaceHostMetals10(Pins, host, 0, list, &Errors);
+    PlaceHostMetals10(Model(), Pins, host, 0, list, &Errors);
     // Two pins (count for 210), 50 mm apart from the host's top; shared.
     EXPECT_EQ(PinsOf(a), (TPins{{3, -5000}, {3, -10000}}));
     EXPECT_EQ(PinsOf(b), (TPins{{3, -5000}, {3, -10000}}));
@@ -107,7 +107,7 @@ TEST_F(TScheme10, HostThroughPinsAtOneLevelNoneAtTwo) {
     // At different levels: the pins are not renewed.
     list.Item(1).Level = {0, -3000, 0, 0};
     const Integer c = Joint(south, 1), d = Joint(north, 0);
-    PlaceHostMetals10(Pins, host, 0, list, &Errors);
+    PlaceHostMetals10(Model(), Pins, host, 0, list, &Errors);
     EXPECT_TRUE(PinsOf(c).empty());
     EXPECT_TRUE(PinsOf(d).empty());
     EXPECT_EQ(Errors.Count(), 0);
@@ -123,7 +123,7 @@ TEST_F(TScheme10, OneSidedPinsAndTheHousingOpposite) {
     it.Pos = 182000;
     it.MemberId = {south, small, 0, 0};
     it.MemberEnd = {1, 0, 0, 0};
-    PlaceHostMetals10(Pins, host, 0, list, &Errors);
+    PlaceHostMetals10(Model(), Pins, host, 0, list, &Errors);
     EXPECT_EQ(PinsOf(a), (TPins{{1, -5000}, {1, -10000}}));  // one-sided, 120 host
     EXPECT_EQ(int(Rec(h).Code), 19);
     EXPECT_DOUBLE_EQ(double(Rec(h).Real145), 1500);
@@ -145,7 +145,7 @@ TEST_F(TScheme10, SideOffsetReportsAndPlacesNothing) {
     two.Pos = 191000;
     two.MemberId = {0, north, 0, 0};
     EXPECT_FALSE(HasNoSideOffset(south, 1, list));
-    PlaceHostMetals10(Pins, host, 0, list, &Errors);
+    PlaceHostMetals10(Model(), Pins, host, 0, list, &Errors);
     EXPECT_TRUE(PinsOf(a).empty());
     EXPECT_GE(ErrorsWith("片引き芯ズレ"), 1);
     // 100 mm off, or on the axis: no offset.
@@ -167,7 +167,7 @@ TEST_F(TScheme10, ColumnThroughPins) {
     it.Pos = 300000;
     it.MemberId = {w, 0, e, 0};
     it.MemberEnd = {1, 0, 0, 0};
-    PlaceColumnMetals10(Pins, S, P.Col[0], list, &Errors);
+    PlaceColumnMetals10(Model(), Pins, S, P.Col[0], list, &Errors);
     EXPECT_EQ(PinsOf(a), (TPins{{2, -4000}, {2, -8000}}));
     EXPECT_EQ(PinsOf(b), (TPins{{2, -4000}, {2, -8000}}));
 }
@@ -177,14 +177,14 @@ TEST_F(TScheme10, SplicePinsBelowTheTop) {
     const Integer w = Beam({0, 900000}, {182000, 900000}, 10500, 24000);
     const Integer e = Beam({182000, 900000}, {364000, 900000}, 10500, 24000);
     const Integer m = Joint(w, 1, 5), f = Joint(e, 0, 6);
-    PlaceEndMetals10(Pins, 1, w, e, &Errors);
-    PlaceEndMetals10(Pins, 0, e, w, &Errors);
+    PlaceEndMetals10(Model(), Pins, 1, w, e, &Errors);
+    PlaceEndMetals10(Model(), Pins, 0, e, w, &Errors);
     EXPECT_EQ(PinsOf(m), (TPins{{4, -6000}, {4, -12000}, {4, -18000}}));
     EXPECT_EQ(PinsOf(f), (TPins{{5, -6000}, {5, -12000}, {5, -18000}}));
     // A 150 mm wide beam gets none.
     const Integer wide = Beam({0, 950000}, {182000, 950000}, 15000, 24000);
     const Integer x = Joint(wide, 1, 5);
-    PlaceEndMetals10(Pins, 1, wide, e, &Errors);
+    PlaceEndMetals10(Model(), Pins, 1, wide, e, &Errors);
     EXPECT_TRUE(PinsOf(x).empty());
 }
 
@@ -205,7 +205,7 @@ TEST_F(TScheme10, SevenPinsKeepFiveAndTheRunCompletes) {
     P.M->Beams[1] = g;
     InstallScheme10Family();
     TNullProgressWindow progress;
-    PlaceMetalsByType(10, S, 0, &Errors, progress);
+    PlaceMetalsByType(Model(), 10, S, 0, &Errors, progress);
     SetHardwareSchemeFamily(10, nullptr);
     EXPECT_EQ(PinsOf(b), (TPins{{0, -3000}, {0, -6000}, {0, -9000}, {0, -12000}, {0, -15000}}));
     EXPECT_EQ(ErrorsWith("ピン数超過"), 1);
@@ -230,7 +230,7 @@ TEST_F(TScheme10, DamagedPinTableIsToldAndPlacesNothing) {
     SetJointNoticeSink([&](const std::string&, const std::string& Text) { notices.push_back(Text); });
     InstallScheme10Family();
     TNullProgressWindow progress;
-    PlaceMetalsByType(10, S, 0, &Errors, progress);
+    PlaceMetalsByType(Model(), 10, S, 0, &Errors, progress);
     SetHardwareSchemeFamily(10, nullptr);
     SetJointNoticeSink(nullptr);
     EXPECT_TRUE(PinsOf(b).empty());

@@ -111,7 +111,7 @@ TEST_F(TScheme1, SillCornerKeysTheCornerAndCreatesTheSillEndRecord) {
         it.MemberId = {P.Beam, 0, 0, P.Col[1]};
         it.MemberEnd = {0, 0, 0, 0};
         it.SideCode[0] = {2, 0, 0};
-        PlaceHostMetals1(1, P.Sill, 364000, c.AngleDeg * M_PI / 180, list);
+        PlaceHostMetals1(Model(), 1, P.Sill, 364000, c.AngleDeg * M_PI / 180, list);
         EXPECT_EQ(Rec(b).Values.get(0), c.S1Member) << c.AngleDeg;
         EXPECT_EQ(Integer(Rec(b).Partner), P.Sill);
         EXPECT_EQ(Rec(col).Values.get(0), c.S1Column) << c.AngleDeg;
@@ -139,7 +139,7 @@ TEST_F(TScheme1, SillWithoutColumnOnTopTakesTheGeneralKeys) {
     it.MemberId = {P.Beam, sleeper, 0, 0};
     it.Level = {0, -3800, 0, 0};
     it.SideCode[0] = {2, 0, 0};
-    PlaceHostMetals1(1, P.Sill, 364000, 0, list);
+    PlaceHostMetals1(Model(), 1, P.Sill, 364000, 0, list);
     EXPECT_EQ(Rec(b).Values.get(0), 102);
     EXPECT_EQ(Rec(s).Values.get(0), 116);  // a sleeper 38 mm below the top
     EXPECT_EQ(EndJoint(P.Sill, 0), sillEnd);  // nothing created
@@ -173,7 +173,7 @@ TEST_F(TScheme1, ColumnKindsUnderAndOverABeam) {
         TJunctionItem& other = list.AddItem();
         other.MemberId = {0, 0, P.Beam, 0};
         other.MemberEnd = {0, 0, 1, 0};
-        PlaceHostMetals1(0, P.Girder, 353500, M_PI / 2, list);
+        PlaceHostMetals1(Model(), 0, P.Girder, 353500, M_PI / 2, list);
         EXPECT_EQ(Rec(lo).Values.get(0), c.Below) << c.Kinds;
         EXPECT_EQ(Rec(up).Values.get(0), c.Above) << c.Kinds;
         EXPECT_EQ(Rec(lo).Values.get(2), c.S3Below) << c.Kinds;
@@ -191,7 +191,7 @@ TEST_F(TScheme1, BeamSlotsByKeyAndLockedSlotKept) {
     it.MemberEnd = {1, 0, 0, 0};
     it.Kinds = {2, 0, 0, 0};
     it.EndLocked = {0, 1, 0, 0};
-    PlaceHostMetals1(0, P.Girder, 353500, 0, list);
+    PlaceHostMetals1(Model(), 0, P.Girder, 353500, 0, list);
     EXPECT_EQ(Rec(w).Values.get(0), 108);  // 240 deep carrying beam
     EXPECT_EQ(Rec(e).Values.get(0), -1);   // locked
 }
@@ -218,7 +218,7 @@ TEST_F(TScheme1, LowSideBoltsFlagTheEndOrMoveToTheNextKey) {
         it.MemberId = {P.West, 0, P.Col[0], Top};
         it.MemberEnd = {1, 0, 1, 0};
         TRoofCrossings none;
-        CheckLowBoltMetals1(P.Girder, list, none);
+        CheckLowBoltMetals1(Model(), P.Girder, list, none);
         return std::array<Integer, 3>{w, lo, up};
     };
     auto flagBit = [&] {
@@ -270,7 +270,7 @@ TEST_F(TScheme1, ColumnFaceFlagsByOccupancyAndWinLose) {
             it.MemberEnd[f] = 1;
         }
         S.ColumnWinLose = c.WinLose;
-        PlaceColumnMetals1(S, P.Col[0], list);
+        PlaceColumnMetals1(Model(), S, P.Col[0], list);
         for (size_t f = 0; f < 4; ++f) {
             if (!c.On[f]) continue;
             EXPECT_EQ(Rec(recs[f]).Values.get(0), c.S1[f]) << "face " << f << " winlose " << c.WinLose;
@@ -285,7 +285,7 @@ TEST_F(TScheme1, FilledFaceRecordKeepsItsHardware) {
     TJunctionItem& it = list.AddItem();
     it.MemberId = {P.West, 0, P.East, 0};
     it.MemberEnd = {1, 0, 0, 0};
-    PlaceColumnMetals1(S, P.Col[0], list);
+    PlaceColumnMetals1(Model(), S, P.Col[0], list);
     EXPECT_EQ(Rec(a).Values.get(0), 333);
     EXPECT_EQ(Rec(b).Values.get(0), 106);
 }
@@ -305,7 +305,7 @@ TEST_F(TScheme1, StackedKindsAndS3) {
     };
     for (const TCase& c : cases) {
         const Integer lo = Joint(P.Col[0], 1, 444), up = Joint(P.Col[1], 0);
-        PlaceStackedColumnMetals1(P.Col[0], c.Side, c.Offset, c.BeamAtTop, c.Listed, P.Col[1]);
+        PlaceStackedColumnMetals1(Model(), P.Col[0], c.Side, c.Offset, c.BeamAtTop, c.Listed, P.Col[1]);
         EXPECT_EQ(Rec(lo).Values.get(0), c.Kind);  // overwritten even when filled
         EXPECT_EQ(Rec(lo).Values.get(1), 1);
         EXPECT_EQ(Rec(lo).Values.get(2), c.S3);
@@ -314,14 +314,14 @@ TEST_F(TScheme1, StackedKindsAndS3) {
         EXPECT_EQ(Rec(up).Values.get(2), c.S3);
     }
     const Integer lo = Joint(P.Col[0], 1), up = Joint(P.Col[1], 0, 555);
-    PlaceStackedColumnMetals1(P.Col[0], {}, 0, false, false, P.Col[1]);
+    PlaceStackedColumnMetals1(Model(), P.Col[0], {}, 0, false, false, P.Col[1]);
     EXPECT_EQ(Rec(lo).Values.get(0), 701);
     EXPECT_EQ(Rec(up).Values.get(0), 555);
 }
 
 TEST_F(TScheme1, ColumnHeadUnderAHipGetsARecordWhenItHasNone) {
     SetMemberEndJointNo(P.Col[0], 1, 0);
-    PlaceColumnTopRoofMetals1(P.Col[0], false, 900);
+    PlaceColumnTopRoofMetals1(Model(), P.Col[0], false, 900);
     Integer no = EndJoint(P.Col[0], 1);
     ASSERT_GT(no, 0);
     EXPECT_EQ(int(Rec(no).Code), 1);
@@ -329,7 +329,7 @@ TEST_F(TScheme1, ColumnHeadUnderAHipGetsARecordWhenItHasNone) {
     EXPECT_EQ(Rec(no).Values.get(0), 701);
     EXPECT_EQ(Rec(no).Values.get(1), 1);
     EXPECT_EQ(Rec(no).Values.get(2), 1);
-    PlaceColumnTopRoofMetals1(P.Col[0], true, 0);
+    PlaceColumnTopRoofMetals1(Model(), P.Col[0], true, 0);
     EXPECT_EQ(EndJoint(P.Col[0], 1), no);
     EXPECT_EQ(Rec(no).Values.get(0), 702);
     EXPECT_EQ(Rec(no).Values.get(2), 0);
@@ -337,12 +337,12 @@ TEST_F(TScheme1, ColumnHeadUnderAHipGetsARecordWhenItHasNone) {
 
 TEST_F(TScheme1, EndHardwareOwnedByThePartner) {
     const Integer w = Joint(P.West, 1);
-    PlaceEndMetals1(1, P.West, P.East, true);
+    PlaceEndMetals1(Model(), 1, P.West, P.East, true);
     EXPECT_EQ(Rec(w).Values.get(0), 101);
     EXPECT_EQ(Rec(w).Values.get(1), 1);
     EXPECT_EQ(Integer(Rec(w).Partner), P.East);
     EXPECT_DOUBLE_EQ(double(Rec(w).Real161), 3000);
-    PlaceEndMetals1(1, P.West, P.East, false);
+    PlaceEndMetals1(Model(), 1, P.West, P.East, false);
     EXPECT_EQ(Rec(w).Values.get(1), 0);
 }
 
@@ -379,7 +379,7 @@ TEST_F(TScheme1, CounterboresOfOppositeEnds) {
         it.MemberEnd = {1, 0, 0, 0};
         it.Kinds = {2, 0, 0, 0};  // the west beam carries: key 8
         it.EndLocked = {Byte(c.LockWest ? 1 : 0), 0, 0, 0};
-        PlaceHostMetals1(0, P.Girder, 353500, 0, list);
+        PlaceHostMetals1(Model(), 0, P.Girder, 353500, 0, list);
         Integer w = -9, b = -9;
         GetMemberEndCode(P.West, 1, w);
         GetMemberEndCode(P.Beam, 0, b);

@@ -111,7 +111,7 @@ TEST_F(TScheme2, ColumnUnderTheHostChosenByTheRoomBelowTheLowestBolt) {
         TJunctionItem& it = list.AddItem();
         it.MemberId = {p.West, 0, p.Col[0], 0};
         it.MemberEnd = {1, 0, 1, 0};
-        PlaceHostMetals2(S, p.Girder, list, M_PI / 2, c.Depth);
+        PlaceHostMetals2(Model(), S, p.Girder, list, M_PI / 2, c.Depth);
         // 240 mm capped at a 220 mm host is class 1.
         EXPECT_EQ(Rec(w).Values.get(0), c.Depth < 24000 ? 111 : 121) << c.Depth;
         EXPECT_DOUBLE_EQ(double(Rec(w).Real161), 3000);
@@ -131,7 +131,7 @@ TEST_F(TScheme2, ColumnHardwareServingBothGivesTheUpperColumnTheFirstRow) {
     it.MemberId = {P.Beam, 0, P.Col[0], P.Col[1]};
     it.MemberEnd = {0, 0, 1, 0};
     it.EndLocked = {1, 0, 0, 0};
-    PlaceHostMetals2(S, P.Girder, list, 0, 24000);
+    PlaceHostMetals2(Model(), S, P.Girder, list, 0, 24000);
     EXPECT_EQ(Rec(locked).Values.get(0), -1);
     EXPECT_EQ(Rec(lo).Values.get(0), 301);
     EXPECT_EQ(Rec(lo).Values.get(1), 1);
@@ -142,14 +142,14 @@ TEST_F(TScheme2, ColumnHardwareServingBothGivesTheUpperColumnTheFirstRow) {
 
 TEST_F(TScheme2, EndAndStackedPlacers) {
     const Integer e = Joint(P.East, 0), other = Joint(P.West, 1, 5);
-    PlaceEndMetals2(0, true, P.West, P.East);
-    PlaceEndMetals2(1, false, P.East, P.West);
+    PlaceEndMetals2(Model(), 0, true, P.West, P.East);
+    PlaceEndMetals2(Model(), 1, false, P.East, P.West);
     EXPECT_EQ(Rec(e).Values.get(0), 101);
     EXPECT_EQ(Rec(e).Values.get(1), 1);
     EXPECT_EQ(Integer(Rec(e).Partner), P.West);
     EXPECT_EQ(Rec(other).Values.get(0), -1);  // not a hardware joint
     const Integer lo = Joint(P.Col[0], 1), up = Joint(P.Col[1], 0);
-    PlaceStackedColumnMetals2(P.Col[0], P.Col[1], 900);
+    PlaceStackedColumnMetals2(Model(), P.Col[0], P.Col[1], 900);
     EXPECT_EQ(Rec(lo).Values.get(0), 301);
     EXPECT_EQ(Rec(lo).Values.get(1), 1);
     EXPECT_EQ(Rec(lo).Values.get(2), 1);
@@ -165,7 +165,7 @@ TEST_F(TScheme2, ColumnFacesFramedFromBothDirectionsTakeTheWinLoseFlag) {
     it.MemberId = {P.West, P.Girder, 0, 0};
     it.MemberEnd = {1, 0, 0, 0};
     S.ColumnWinLose = 0;
-    PlaceColumnMetals2(S, P.Col[0], list);
+    PlaceColumnMetals2(Model(), S, P.Col[0], list);
     EXPECT_EQ(Rec(f0).Values.get(0), 121);  // pair 0 = 柱勝ち負け: flag true
     EXPECT_EQ(Rec(f1).Values.get(0), -1);   // key 22 has no row
 }

@@ -98,7 +98,7 @@ TEST_F(TScheme3, OppositeBeamsAtAGirderShareHoles) {
         TJunctionItem& it = list.AddItem();
         it.MemberId = {a, b, p.Col[0], 0};
         it.MemberEnd = {1, 0, 1, 0};
-        PlaceHostMetals3(S, p.Girder, list, 0);
+        PlaceHostMetals3(Model(), S, p.Girder, list, 0);
         EXPECT_EQ(S1(ja), c.Hw0) << c.D0;
         EXPECT_EQ(S1(jb), c.Hw1) << c.D0;
         EXPECT_EQ(S1(col), 403);
@@ -116,7 +116,7 @@ TEST_F(TScheme3, TwoDirectionsAtAColumnNeverBoltAtOneHeight) {
     TJunctionItem& it = list.AddItem();
     it.MemberId = beam;
     it.MemberEnd = {1, 1, 1, 1};
-    PlaceColumnMetals3(S, P.Col[0], list);
+    PlaceColumnMetals3(Model(), S, P.Col[0], list);
     // Pair 0 takes its best option ("31","31" = 65); pair 1 the first best
     // one free of those steps ("32","32" = 130).
     EXPECT_EQ(S1(joint[0]), 131);
@@ -129,7 +129,7 @@ TEST_F(TScheme3, TwoDirectionsAtAColumnNeverBoltAtOneHeight) {
 
 TEST_F(TScheme3, ColumnFootKindBySection) {
     const Integer foot = Joint(P.Col[0], 0);
-    PlaceColumnFinishMetals3(P.Col[0]);
+    PlaceColumnFinishMetals3(Model(), P.Col[0]);
     EXPECT_EQ(S1(foot), 401);  // 105 mm
 }
 

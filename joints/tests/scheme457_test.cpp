@@ -148,17 +148,17 @@ TEST_F(TScheme457, HangerKeyByDepthRankAndSteps) {
         {true, 0, 15000, 24000, 0},         // no rank
     };
     for (const TDepthKeyCase& c : cases)
-        EXPECT_EQ(HangerKeyByDepth(0, c.Below, 0, S, c.Level, c.Partner, c.Host), c.Key)
+        EXPECT_EQ(HangerKeyByDepth(Model(), 0, c.Below, 0, S, c.Level, c.Partner, c.Host), c.Key)
             << c.Level << " " << c.Partner << " " << c.Host;
     // A tension kind at the foot of the column above gives key 8.
     S.ColumnMetalDefault1 = 713;
-    EXPECT_EQ(HangerKeyByDepth(0, true, Over, S, 0, 21000, 12000), 8);
+    EXPECT_EQ(HangerKeyByDepth(Model(), 0, true, Over, S, 0, 21000, 12000), 8);
     const Integer foot = Joint(Over, 0, 713);
     S.ColumnMetalDefault1 = 701;
-    EXPECT_EQ(HangerKeyByDepth(FindKanaRec(foot), true, Over, S, 0, 21000, 12000), 8);
-    EXPECT_EQ(HangerKeySimple(0, false, 0, S), 2);
-    EXPECT_EQ(HangerKeySimple(0, true, Over, S), 6);
-    EXPECT_EQ(HangerKeySimple(FindKanaRec(foot), true, Over, S), 8);
+    EXPECT_EQ(HangerKeyByDepth(Model(), FindKanaRec(foot), true, Over, S, 0, 21000, 12000), 8);
+    EXPECT_EQ(HangerKeySimple(Model(), 0, false, 0, S), 2);
+    EXPECT_EQ(HangerKeySimple(Model(), 0, true, Over, S), 6);
+    EXPECT_EQ(HangerKeySimple(Model(), FindKanaRec(foot), true, Over, S), 8);
 }
 
 TEST_F(TScheme457, ObliqueKeys) {
@@ -201,7 +201,7 @@ TEST_F(TScheme457, ThroughColumnHardwareOnThePlate) {
         gMastBeamMetal = std::make_unique<TList_MetalData>();
         BeamRow(1022, 22, 3000, c.Holes);
         const Integer n = Joint(North, 0), u = Joint(Under, 1), o = Joint(Over, 0);
-        PlaceMemberHardware457(Host(4, Plate, 12000), PlateJunction());
+        PlaceMemberHardware457(Model(), Host(4, Plate, 12000), PlateJunction());
         EXPECT_EQ(Rec(n).Values.get(0), 1022) << c.Holes;  // class 3, rank 2, level 0
         EXPECT_EQ(Integer(Rec(n).Partner), Plate);
         EXPECT_DOUBLE_EQ(double(Rec(n).Real161), 3000);
@@ -218,13 +218,13 @@ TEST_F(TScheme457, ThroughHardwareTooWeakReportsRow80Once) {
     // Column 3 (Under) needs 8 kN at its head; kind 6 carries 6 kN.
     HeadTension(3, 8000);
     const Integer u = Joint(Under, 1), o = Joint(Over, 0);
-    PlaceMemberHardware457(Host(4, Plate, 12000, 1), PlateJunction());
-    PlaceMemberHardware457(Host(4, Plate, 12000, 1), PlateJunction());
+    PlaceMemberHardware457(Model(), Host(4, Plate, 12000, 1), PlateJunction());
+    PlaceMemberHardware457(Model(), Host(4, Plate, 12000, 1), PlateJunction());
     EXPECT_EQ(Rec(u).Values.get(0), -1);
     EXPECT_EQ(Rec(o).Values.get(0), -1);
     EXPECT_EQ(ErrorsOfRow(80), 1);
     // Without the option the force is not checked.
-    PlaceMemberHardware457(Host(4, Plate, 12000, 0), PlateJunction());
+    PlaceMemberHardware457(Model(), Host(4, Plate, 12000, 0), PlateJunction());
     EXPECT_EQ(Rec(u).Values.get(0), 706);
 }
 
@@ -250,7 +250,7 @@ TEST_F(TScheme457, SingleColumnHardwareByForce) {
         it.Pos = 94750;
         it.MemberId = {0, 0, lo, hi};
         it.MemberEnd = {0, 0, 1, 0};
-        PlaceMemberHardware457(Host(4, P.Girder, 24000, 1), list);
+        PlaceMemberHardware457(Model(), Host(4, P.Girder, 24000, 1), list);
         EXPECT_EQ(Rec(a).Values.get(0), c.Code) << c.Need;
         EXPECT_EQ(Rec(b).Values.get(0), 701) << c.Need;  // no default for category 1, no force
         EXPECT_EQ(ErrorsOfRow(82), c.Row82) << c.Need;
@@ -278,8 +278,8 @@ TEST_F(TScheme457, Scheme7DepthRules) {
         TJunctionItem& it = list.AddItem();
         it.Pos = 182000;
         it.MemberId = {0, side, 0, 0};
-        PlaceMemberHardware457(Host(7, host, c.Host), list);
-        PlaceMemberHardware457(Host(7, host, c.Host), list);
+        PlaceMemberHardware457(Model(), Host(7, host, c.Host), list);
+        PlaceMemberHardware457(Model(), Host(7, host, c.Host), list);
         EXPECT_EQ(Rec(r).Values.get(0), c.Code) << c.Host << "/" << c.Member;
         if (c.Row != 0) {
             EXPECT_EQ(ErrorsOfRow(c.Row), 1) << c.Host << "/" << c.Member;
@@ -293,13 +293,13 @@ TEST_F(TScheme457, ObliqueMemberOnAHost) {
     BeamRow(1109, 109, 3000, 0);  // a kind key: oblique keys in use
     const Integer slant = P.AddBeamAt({182000, 605250}, {282000, 705250}, 24000);
     const Integer r = Joint(slant, 0);
-    PlaceMemberHardware457(Host(4, Plate, 12000), PlateJunction(slant));
+    PlaceMemberHardware457(Model(), Host(4, Plate, 12000), PlateJunction(slant));
     EXPECT_EQ(Rec(r).Values.get(0), 1115);
 }
 
 TEST_F(TScheme457, EndPlacers) {
     const Integer w = Joint(P.West, 1);
-    PlaceEndHardware45(1, true, P.East, P.West);
+    PlaceEndHardware45(Model(), 1, true, P.East, P.West);
     EXPECT_EQ(Rec(w).Values.get(0), 1001);
     EXPECT_EQ(Rec(w).Values.get(1), 1);
     EXPECT_EQ(Integer(Rec(w).Partner), P.East);
@@ -308,26 +308,26 @@ TEST_F(TScheme457, EndPlacers) {
     // midpoints the west one lies at 180°, the east one at 0°: the west
     // keeps key 1, the east takes key 2.
     const Integer e = Joint(P.East, 0);
-    PlaceEndHardware7(1, P.East, P.West);
-    PlaceEndHardware7(0, P.West, P.East);
+    PlaceEndHardware7(Model(), 1, P.East, P.West);
+    PlaceEndHardware7(Model(), 0, P.West, P.East);
     EXPECT_EQ(Rec(w).Values.get(0), 1001);
     EXPECT_EQ(Rec(e).Values.get(0), 1002);
     EXPECT_DOUBLE_EQ(double(Rec(e).Real161), 3000);
     // The longer one gets key 1.
     const Integer longer = P.AddBeamAt({364000, 300000}, {900000, 300000}, 24000);
-    PlaceEndHardware7(0, longer, P.East);
+    PlaceEndHardware7(Model(), 0, longer, P.East);
     EXPECT_EQ(Rec(e).Values.get(0), 1002);
 }
 
 TEST_F(TScheme457, StackedColumnsTakeTheDefaultOrKind8) {
     const Integer lo = Joint(Under, 1), up = Joint(Over, 0);
-    PlaceColumnEndKind8(S, Under, 900, Over);
+    PlaceColumnEndKind8(Model(), S, Under, 900, Over);
     EXPECT_EQ(Rec(lo).Values.get(0), 708);
     EXPECT_EQ(Rec(lo).Values.get(1), 1);
     EXPECT_EQ(Rec(lo).Values.get(2), 1);
     EXPECT_EQ(Rec(up).Values.get(1), 2);
     S.ColumnMetalDefault2 = 702;
-    PlaceColumnEndKind8(S, Under, 0, Over);
+    PlaceColumnEndKind8(Model(), S, Under, 0, Over);
     EXPECT_EQ(Rec(up).Values.get(0), 702);
     EXPECT_EQ(Rec(up).Values.get(2), 0);
 }
@@ -340,7 +340,7 @@ TEST_F(TScheme457, Scheme7ColumnWithShallowMembersOnTwoAxes) {
     TJunctionItem& it = list.AddItem();
     it.Pos = 300000;
     it.MemberId = {a, b, 0, 0};
-    CheckColumnLevels457(7, S, &Errors, list, P.Col[0]);
+    CheckColumnLevels457(Model(), 7, S, &Errors, list, P.Col[0]);
     EXPECT_EQ(ErrorsOfRow(145), 1);
     EXPECT_EQ(Rec(ra).Values.get(0), -1);
     EXPECT_EQ(Rec(rb).Values.get(0), -1);
@@ -351,7 +351,7 @@ TEST_F(TScheme457, Scheme7ColumnWithShallowMembersOnTwoAxes) {
     const Integer d = P.AddBeamAt({0, 5250}, {0, 100000}, 21000);
     const Integer rc = Joint(c, 0), rd = Joint(d, 0);
     it.MemberId = {c, d, 0, 0};
-    CheckColumnLevels457(4, S, &Errors, list, P.Col[0]);
+    CheckColumnLevels457(Model(), 4, S, &Errors, list, P.Col[0]);
     EXPECT_EQ(Rec(rc).Values.get(0), 1021);
     EXPECT_EQ(Rec(rd).Values.get(0), 1020);
     EXPECT_EQ(Integer(Rec(rc).Partner), P.Col[0]);
@@ -371,8 +371,8 @@ TEST_F(TScheme457, HeadUnderAHipGetsARecord) {
     AddRosu(r, false);
     SetMemberEndJointNo(P.Col[0], 1, 0);
     int32_t side = 0;
-    EXPECT_EQ(HipValleyOverColumn(P.Col[0], side), 100);
-    PlaceHipValleyHead45(S, P.Col[0], 900);
+    EXPECT_EQ(HipValleyOverColumn(Model(), P.Col[0], side), 100);
+    PlaceHipValleyHead45(Model(), S, P.Col[0], 900);
     Integer no = 0;
     GetMemberEndJointNo(P.Col[0], 1, no);
     ASSERT_GT(FindKanaRec(no), 0);
@@ -382,7 +382,7 @@ TEST_F(TScheme457, HeadUnderAHipGetsARecord) {
     EXPECT_EQ(Integer(Rec(no).Partner), 0);
     // The east column has no hip over it: nothing is created.
     SetMemberEndJointNo(P.Col[1], 1, 0);
-    PlaceHipValleyHead45(S, P.Col[1], 0);
+    PlaceHipValleyHead45(Model(), S, P.Col[1], 0);
     GetMemberEndJointNo(P.Col[1], 1, no);
     EXPECT_EQ(FindKanaRec(no), 0);
 }
@@ -410,7 +410,7 @@ TEST_F(TScheme457, DriverGivesTheHipHeadItsHardware) {
     Settings.Maker(4, {});
     InstallScheme457Family();
     TNullProgressWindow progress;
-    PlaceMetalsByType(4, S, 0, nullptr, progress);
+    PlaceMetalsByType(Model(), 4, S, 0, nullptr, progress);
     for (int k : {4, 5, 7}) SetHardwareSchemeFamily(k, nullptr);
     Integer no = 0;
     GetMemberEndJointNo(P.Col[1], 1, no);
@@ -438,7 +438,7 @@ TEST_F(TScheme457, DriverKeysTheBeamIntoTheGirder) {
         Settings.Maker(scheme, {});
         InstallScheme457Family();
         TNullProgressWindow progress;
-        PlaceMetalsByType(scheme, S, 0, nullptr, progress);
+        PlaceMetalsByType(Model(), scheme, S, 0, nullptr, progress);
         for (int k : {4, 5, 7}) SetHardwareSchemeFamily(k, nullptr);
         EXPECT_EQ(Rec(no).Values.get(0), scheme == 4 ? 1020 : 1022) << scheme;
         EXPECT_EQ(Integer(Rec(no).Partner), P.Girder);

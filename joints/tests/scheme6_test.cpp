@@ -99,12 +99,12 @@ TEST_F(TScheme6, HostHangersAndTheReportOnce) {
     it.MemberId = {0, P.Beam, 0, 0};
     it.MemberEnd = {0, 0, 0, 0};
     it.Level = {0, -3000, 0, 0};
-    PlaceMemberHardware6(P.Girder, 24000, 0, list, &Errors);
+    PlaceMemberHardware6(Model(), P.Girder, 24000, 0, list, &Errors);
     EXPECT_EQ(Rec(b).Values.get(0), 221);
     EXPECT_DOUBLE_EQ(double(Rec(b).Real161), 4500);
     EXPECT_EQ(Integer(Rec(b).Partner), P.Girder);
     const Integer c = Joint(P.Beam, 0);
-    for (int run = 0; run < 2; ++run) PlaceMemberHardware6(P.Girder, 18000, 0, list, &Errors);
+    for (int run = 0; run < 2; ++run) PlaceMemberHardware6(Model(), P.Girder, 18000, 0, list, &Errors);
     EXPECT_EQ(Rec(c).Values.get(0), -1);
     EXPECT_EQ(ErrorsOfRow(17), 1);
     EXPECT_EQ(Errors.Count(), 1);
@@ -132,30 +132,30 @@ TEST_F(TScheme6, HeadHardwareWithinItsFamily) {
         Errors.Clear();
         const Integer head = Joint(P.Col[0], 1, c.HeadCode);
         const std::array<Integer, 4> recs{0, 0, FindKanaRec(head), 0};
-        AdjustHeadColumnHardware6(recs, c.Kinds, c.Depth, P.Col[0], &Errors);
+        AdjustHeadColumnHardware6(Model(), recs, c.Kinds, c.Depth, P.Col[0], &Errors);
         EXPECT_EQ(Rec(head).Values.get(0), c.Result) << c.HeadCode << " " << c.Depth;
         EXPECT_EQ(ErrorsOfRow(15), c.Clash) << c.HeadCode << " " << c.Depth;
     }
     // Kind 7 under a 150 mm host: a column above of kind 8 clashes, of kind 1 not.
     const Integer head = Joint(P.Col[0], 1, 607);
     Errors.Clear();
-    AdjustHeadColumnHardware6({0, 0, FindKanaRec(head), 0}, {0, 0, 7, 1}, 15000, P.Col[0], &Errors);
+    AdjustHeadColumnHardware6(Model(), {0, 0, FindKanaRec(head), 0}, {0, 0, 7, 1}, 15000, P.Col[0], &Errors);
     EXPECT_EQ(Errors.Count(), 0);
-    AdjustHeadColumnHardware6({0, 0, FindKanaRec(head), 0}, {0, 0, 7, 8}, 15000, P.Col[0], &Errors);
+    AdjustHeadColumnHardware6(Model(), {0, 0, FindKanaRec(head), 0}, {0, 0, 7, 8}, 15000, P.Col[0], &Errors);
     EXPECT_EQ(ErrorsOfRow(15), 1);
 }
 
 TEST_F(TScheme6, BeamEndLevelWithTheColumnTop) {
     // The girder ends on the west column's east face; its top is level 2,
     // the column's top too.
-    EXPECT_TRUE(IsBeamEndOnColumnTop(P.Col[0]));
+    EXPECT_TRUE(IsBeamEndOnColumnTop(Model(), P.Col[0]));
     for (int32_t i = 1; i <= P.M->Beams.Count(); ++i) {
         TBeamRec g = P.M->Beams[i];
         if (OfsBaseValue(kBaseBeam) + g.ID != P.Girder) continue;
         g.Z = -1000;
         P.M->Beams[i] = g;
     }
-    EXPECT_FALSE(IsBeamEndOnColumnTop(P.Col[0]));
+    EXPECT_FALSE(IsBeamEndOnColumnTop(Model(), P.Col[0]));
 }
 
 TEST_F(TScheme6, ColumnCornerVariants) {
@@ -170,7 +170,7 @@ TEST_F(TScheme6, ColumnCornerVariants) {
         it.MemberId = {a, b, 0, 0};
         it.MemberEnd = {0, 0, 0, 0};
         S.ColumnWinLose = wl;
-        PlaceColumnHardware6(S, P.Col[0], list, &Errors, {0, 1});
+        PlaceColumnHardware6(Model(), S, P.Col[0], list, &Errors, {0, 1});
         EXPECT_EQ(Rec(ra).Values.get(0), wl == 0 ? 221 : 222);
         EXPECT_DOUBLE_EQ(double(Rec(ra).Real161), wl == 0 ? 1500 : 4000);
         EXPECT_EQ(Rec(rb).Values.get(0), wl == 0 ? 222 : 221);
@@ -180,12 +180,12 @@ TEST_F(TScheme6, ColumnCornerVariants) {
 
 TEST_F(TScheme6, EndAndStacked) {
     const Integer w = Joint(P.West, 1);
-    PlaceEndHardware6(1, true, P.East, P.West);
+    PlaceEndHardware6(Model(), 1, true, P.East, P.West);
     EXPECT_EQ(Rec(w).Values.get(0), 201);
     EXPECT_EQ(Rec(w).Values.get(1), 1);
     EXPECT_DOUBLE_EQ(double(Rec(w).Real161), 2500);
     const Integer lo = Joint(P.Col[0], 1), up = Joint(P.Col[1], 0, 777);
-    PlaceStackedHardware6(P.Col[0], 900, P.Col[1]);
+    PlaceStackedHardware6(Model(), P.Col[0], 900, P.Col[1]);
     EXPECT_EQ(Rec(lo).Values.get(0), 601);
     EXPECT_EQ(Rec(lo).Values.get(2), 1);
     EXPECT_EQ(Rec(up).Values.get(0), 777);

@@ -110,14 +110,14 @@ TEST_F(TScheme9, ForceCheckKeepsChoosesOrReports) {
         Tension(1, true, c.Tension);
         int32_t kind = 2;
         int row = 0;
-        ForceCheck9(Results, P.Col[0], true, kind, 3, c.Locked, 1, [&](Byte R) { row = R; });
+        ForceCheck9(Model(), Results, P.Col[0], true, kind, 3, c.Locked, 1, [&](Byte R) { row = R; });
         EXPECT_EQ(kind, c.Kind) << c.Tension;
         EXPECT_EQ(row, c.Row) << c.Tension;
     }
     // A column without results keeps its kind.
     int32_t kind = 2;
     int row = 0;
-    ForceCheck9(Results, P.Col[1], true, kind, 3, false, 1, [&](Byte R) { row = R; });
+    ForceCheck9(Model(), Results, P.Col[1], true, kind, 3, false, 1, [&](Byte R) { row = R; });
     EXPECT_EQ(kind, 2);
     EXPECT_EQ(row, 0);
 }
@@ -135,7 +135,7 @@ TEST_F(TScheme9, ForceCheckByNValue) {
         NValue(1, c.N);
         int32_t kind = 2;
         int row = 0;
-        ForceCheck9(Results, P.Col[0], true, kind, 3, c.Locked, 1, [&](Byte R) { row = R; });
+        ForceCheck9(Model(), Results, P.Col[0], true, kind, 3, c.Locked, 1, [&](Byte R) { row = R; });
         EXPECT_EQ(kind, c.Kind) << c.N;
         EXPECT_EQ(row, c.Row) << c.N;
     }
@@ -167,7 +167,7 @@ TEST_F(TScheme9, HostPlacerCreatesRecordsAndChecksForces) {
     it.MemberEnd = {0, 0, 1, 0};
     // Column 3 (under) needs 50 kN at its head: nothing carries it.
     Tension(3, true, 50000);
-    for (int run = 0; run < 2; ++run) PlaceHostMetals9(P.Girder, 0, list, 1, &Results, &Errors);
+    for (int run = 0; run < 2; ++run) PlaceHostMetals9(Model(), P.Girder, 0, list, 1, &Results, &Errors);
     const TKanaRec b = Rec(EndJoint(side, 0));
     EXPECT_EQ(int(b.Code), 1);
     EXPECT_EQ(b.Values.get(0), 120);  // class 2 × 10
@@ -195,7 +195,7 @@ TEST_F(TScheme9, ColumnFacesByClassAndWinLose) {
         it.Pos = 300000;
         it.MemberId = {a, b, 0, 0};
         S.ColumnWinLose = wl;
-        PlaceColumnMetals9(S, P.Col[0], list);
+        PlaceColumnMetals9(Model(), S, P.Col[0], list);
         EXPECT_EQ(Rec(EndJoint(a, 0)).Values.get(0), wl == 1 ? 121 : 120);
         EXPECT_EQ(Rec(EndJoint(b, 0)).Values.get(0), wl == 1 ? 130 : 131);
         EXPECT_EQ(int(Rec(EndJoint(b, 0)).Byte1), 1);
@@ -219,10 +219,10 @@ TEST_F(TScheme9, OutlineTests) {
         return AddColm(c, false);
     };
     const int32_t edge = column({182000, 4900}, 1, 2), off = column({182000, 5100}, 1, 2);
-    EXPECT_TRUE(IsNearOutlineEdge(edge));
-    EXPECT_FALSE(IsNearOutlineEdge(off));
-    EXPECT_TRUE(IsNearOutlineEdge(column({-4900, 182000}, 1, 2)));
-    EXPECT_FALSE(IsFreeCornerColumn(edge));  // first floor
+    EXPECT_TRUE(IsNearOutlineEdge(Model(), edge));
+    EXPECT_FALSE(IsNearOutlineEdge(Model(), off));
+    EXPECT_TRUE(IsNearOutlineEdge(Model(), column({-4900, 182000}, 1, 2)));
+    EXPECT_FALSE(IsFreeCornerColumn(Model(), edge));  // first floor
 }
 
 // Scheme 9 through the driver: the hold-downs entered by hand are gone,
@@ -247,7 +247,7 @@ TEST_F(TScheme9, RunStartsWithoutHoldDowns) {
     P.M->Columns[1] = lo;
     InstallScheme9Family();
     TNullProgressWindow progress;
-    PlaceMetalsByType(9, S, 0, &Errors, progress);
+    PlaceMetalsByType(Model(), 9, S, 0, &Errors, progress);
     SetHardwareSchemeFamily(9, nullptr);
     EXPECT_EQ(P.M->HoldDowns.Count(), 0);
     EXPECT_EQ(Rec(EndJoint(P.Col[0], 1)).Values.get(0), 802);

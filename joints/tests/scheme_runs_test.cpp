@@ -78,7 +78,7 @@ TEST_P(TSchemeRun, EndAndStackedHardwareOnThePortal) {
     InstallScheme457Family();
     TMetalPlaceSettings s;
     TNullProgressWindow progress;
-    PlaceMetalsByType(scheme, s, 0, nullptr, progress);
+    PlaceMetalsByType(Model(), scheme, s, 0, nullptr, progress);
     SetHardwareSchemeFamily(0, nullptr);
     SetHardwareSchemeFamily(1, nullptr);
     SetHardwareSchemeFamily(2, nullptr);
@@ -157,7 +157,7 @@ TEST(Scheme3Run, PatternCounterboreAndLockedEndOnThePortal) {
         InstallScheme3Family();
         TMetalPlaceSettings s;
         TNullProgressWindow progress;
-        PlaceMetalsByType(3, s, 0, nullptr, progress);
+        PlaceMetalsByType(Model(), 3, s, 0, nullptr, progress);
         SetHardwareSchemeFamily(3, nullptr);
 
         TKanaRec kb{}, kl{};

@@ -62,11 +62,11 @@ void MergeCollinearEdges(BuildingModel& Building, std::vector<TEdge>& Edges) {
 
 }  // namespace
 
-bool AutoPlaceRidgeHipValley(TTF301Reader& Panel, const TPanelCall& Call, uint8_t Kind, uint8_t Floor,
-                             bool& Confirmed) {
+bool AutoPlaceRidgeHipValley(BuildingModel& Building, TTF301Reader& Panel, const TPanelCall& Call, uint8_t Kind,
+                             uint8_t Floor, bool& Confirmed) {
     Confirmed = false;
     if (Kind != kKindRidge && Kind != kKindHip && Kind != kKindValley) return false;
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     const Byte layer = RoofMemberCategory(Kind);
     std::vector<TEdge> edges;
     for (int32_t fi = 1; fi <= m.RoofFaces.Count(); ++fi) {
@@ -87,7 +87,7 @@ bool AutoPlaceRidgeHipValley(TTF301Reader& Panel, const TPanelCall& Call, uint8_
         }
     }
     if (edges.empty()) return false;
-    MergeCollinearEdges(Model(), edges);
+    MergeCollinearEdges(Building, edges);
 
     TRoofSection section;
     uint8_t finish = 0;
@@ -128,9 +128,11 @@ bool AutoPlaceRidgeHipValley(TTF301Reader& Panel, const TPanelCall& Call, uint8_
     return placed;
 }
 
-bool AutoPlaceKoro(TTF301Reader& Panel, const TPanelCall& Call, uint8_t Floor, bool& Confirmed) {
+bool AutoPlaceKoro(BuildingModel& Building, TTF301Reader& Panel, const TPanelCall& Call, uint8_t Floor,
+                   bool& Confirmed) {
     Confirmed = false;
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Building;
+
     std::vector<int32_t> ridges;
     bool alongY = false, alongX = false;
     for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {

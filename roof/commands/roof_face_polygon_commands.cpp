@@ -141,8 +141,9 @@ void FollowFaces(BuildingModel& Building, Byte Storey, const std::vector<TPoint2
 
 }  // namespace
 
-bool ApplyFacePolygon(TOpeType Op, Byte Layer, uint8_t Floor, std::span<const TPoint2D> Polygon) {
-    BuildingModel& m = Model();
+bool ApplyFacePolygon(BuildingModel& Building, TOpeType Op, Byte Layer, uint8_t Floor,
+                      std::span<const TPoint2D> Polygon) {
+    BuildingModel& m = Building;
     std::vector<TPoint2D> poly = Closed(std::vector<TPoint2D>(Polygon.begin(), Polygon.end()));
     if (poly.size() < 4) return false;
     // The boolean takes both rings counter-clockwise.
@@ -234,7 +235,7 @@ bool ApplyFacePolygon(TOpeType Op, Byte Layer, uint8_t Floor, std::span<const TP
     if (!changed) return false;
     for (Byte id : bodies)
         if (const Integer body = FindRoofBody(id)) UnionRoofBodyOutline(body);
-    FollowFaces(Model(), Floor, poly, eaveAngle);
+    FollowFaces(Building, Floor, poly, eaveAngle);
     return true;
 }
 
@@ -277,8 +278,8 @@ std::vector<Byte> EdgeKindsOn(const std::vector<TPoint2D>& Ring, const TRoofFace
 
 }  // namespace
 
-bool ApplyAreaPolygon(TOpeType Op, Integer Area, std::span<const TPoint2D> Polygon) {
-    BuildingModel& m = Model();
+bool ApplyAreaPolygon(BuildingModel& Building, TOpeType Op, Integer Area, std::span<const TPoint2D> Polygon) {
+    BuildingModel& m = Building;
     if (Area < 1 || Area > m.Ropl.Count()) return false;
     const std::vector<TPoint2D> poly = Closed(std::vector<TPoint2D>(Polygon.begin(), Polygon.end()));
     if (poly.size() < 4) return false;
@@ -409,7 +410,7 @@ bool StretchFaceEdge(BuildingModel& Building, Integer Face, int32_t Edge, double
     const std::vector<TPoint2D> band{a, b, nb, na};
     ClearRoofFaceMarks();
     m.RoofFaces[Face].Mark = 1;
-    return ApplyFacePolygon(Distance > 0 ? cOpRosu_Plus : cOpRosu_SCut, f.Layer, Floor, band);
+    return ApplyFacePolygon(Building, Distance > 0 ? cOpRosu_Plus : cOpRosu_SCut, f.Layer, Floor, band);
 }
 
 uint8_t RoofCmdStretchRoofLine(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType Op,
@@ -468,11 +469,12 @@ uint8_t RoofCmdStretchRoofLine(TEditorServices& Form, TQPaintBox* Box, uint8_t E
     const int32_t n = std::clamp(s.PolygonCount, 0, TInpVar::cPointArraySize - 2);
     const std::vector<TPoint2D> polygon(s.Vertices2.begin(), s.Vertices2.begin() + n);
     if (area) {
-        ApplyAreaPolygon(Op, Step.Pick1, polygon);
+        ApplyAreaPolygon(Form.Building(), Op, Step.Pick1, polygon);
         Form.SetContinuousEnabled(true);
         return crModelChanged;
     }
-    if (!ApplyFacePolygon(Op, layer, Floor, polygon)) {
+    if (!ApplyFacePolygon(Form.Building(), Op, layer, Floor, polygon)) {
+
         UnmarkRoofFaces(Form, Box);
         return crStepReset;
     }

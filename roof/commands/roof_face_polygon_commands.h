@@ -22,13 +22,15 @@ uint8_t RoofCmdStretchRoofLine(TEditorServices& Form, TQPaintBox* Box, uint8_t E
 // The operation of Op (cOpRosu_Plus, cOpRosu_SCut, cOpRosu_ACut) with the
 // closed polygon on the marked faces of Layer (every face of the storey for
 // cOpRosu_ACut); true when a face changed.
-bool ApplyFacePolygon(TOpeType Op, Byte Layer, uint8_t Floor, std::span<const TPoint2D> Polygon);
+bool ApplyFacePolygon(BuildingModel& Building, TOpeType Op, Byte Layer, uint8_t Floor,
+                      std::span<const TPoint2D> Polygon);
 
 // The sheathing-area operation of Op (cOpRoplA_PlusI, cOpRoplA_CutI) on
 // roof panel record Area: the first result ring stays in the record, the
 // others become new records; a ring of more than 20 corners is refused
 // with a message. False when there is no such area.
-bool ApplyAreaPolygon(TOpeType Op, Integer Area, std::span<const TPoint2D> Polygon);
+bool ApplyAreaPolygon(BuildingModel& Building, TOpeType Op, Integer Area, std::span<const TPoint2D> Polygon);
+
 
 // 屋根線の伸縮: edge Edge (corner Edge to Edge + 1) of face Face moved
 // outward by Distance (inward when negative), its neighbours keeping their

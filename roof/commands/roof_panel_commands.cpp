@@ -258,8 +258,8 @@ void MoveNearEnd(TRoofBoardRec& B, const TPoint2D& X, double Reach) {
 
 }  // namespace
 
-bool SwapRoofBoardCorner(int32_t First, int32_t Second, uint8_t Kind) {
-    BuildingModel& m = Model();
+bool SwapRoofBoardCorner(BuildingModel& Building, int32_t First, int32_t Second, uint8_t Kind) {
+    BuildingModel& m = Building;
     if (First == Second || First < 1 || Second < 1 || First > m.RoofBoards.Count() || Second > m.RoofBoards.Count())
         return false;
     TRoofBoardRec a = m.RoofBoards[First], b = m.RoofBoards[Second];
@@ -275,7 +275,7 @@ bool SwapRoofBoardCorner(int32_t First, int32_t Second, uint8_t Kind) {
     else if (cross == 2) corner = WithinHalfWidth(x, a);
     if (!corner) return false;
     TBoardSpan sa, sb;
-    if (!BoardSpanAt(Model(), a, fa, x, sa) || !BoardSpanAt(Model(), b, fb, x, sb)) return false;
+    if (!BoardSpanAt(Building, a, fa, x, sa) || !BoardSpanAt(Building, b, fb, x, sb)) return false;
     const double t = 2;
     auto in = [t](double v, const TBoardSpan& s) { return v >= s.Bottom - t && v <= s.Top + t; };
     if (!in(sa.Top, sb) && !in(sa.Bottom, sb) && !in(sb.Top, sa) && !in(sb.Bottom, sa)) return false;
@@ -315,7 +315,8 @@ uint8_t RoofCmdSwapEndsJoinRopl(TEditorServices& Form, TQPaintBox* Box, uint8_t 
             return crNothing;
         }
         Step.Pick2 = board;
-        if (!SwapRoofBoardCorner(Step.Pick1, board, kind)) return crNothing;
+        if (!SwapRoofBoardCorner(Form.Building(), Step.Pick1, board, kind)) return crNothing;
+
         Form.Building().RoofBoards[board].Mark = 1;
         // Both boards take their face heights at their new ends; a board
         // whose face is gone stays marked and goes.

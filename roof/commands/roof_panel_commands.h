@@ -33,7 +33,8 @@ uint8_t RoofCmdChangeRoofLayer(TEditorServices& Form, TQPaintBox* Box, uint8_t E
 // their centre lines must cross on both, or on one within half the other's
 // width of its end, with height ranges there within 0.02 mm. False, nothing
 // changed, otherwise.
-bool SwapRoofBoardCorner(int32_t First, int32_t Second, uint8_t Kind);
+bool SwapRoofBoardCorner(BuildingModel& Building, int32_t First, int32_t Second, uint8_t Kind);
+
 
 // The move direction a pointer offset (Dx, Dy) from the panel centre shows:
 // -1 +x, 1 +y, 2 -x, 3 -y. The larger offset decides; a tie is the x axis.

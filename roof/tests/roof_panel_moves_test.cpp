@@ -350,7 +350,7 @@ struct TCorner : TMoveFace {
 TEST(RoofBoardCorner, CentreLinesCrossingInsideBothReachTheOtherOuterFace) {
     TCorner c;
     const int32_t a = c.Board({0, 0}, {100000, 0}), b = c.Board({100000, 0}, {100000, 100000});
-    ASSERT_TRUE(SwapRoofBoardCorner(a, b, 35));
+    ASSERT_TRUE(SwapRoofBoardCorner(Model(), a, b, 35));
     EXPECT_TRUE(Pt_IsNear(c.P2(a), {101200, 0}));
     EXPECT_TRUE(Pt_IsNear(c.P1(a), {0, 0}));
     EXPECT_TRUE(Pt_IsNear(c.P1(b), {100000, -1200}));
@@ -361,20 +361,20 @@ TEST(RoofBoardCorner, AShortBoardMeetsParallelAndApartBoardsDoNot) {
     {
         TCorner c;  // 10 mm short of the other's centre line: less than half its width
         const int32_t a = c.Board({0, 0}, {99000, 0}), b = c.Board({100000, 0}, {100000, 100000});
-        ASSERT_TRUE(SwapRoofBoardCorner(a, b, 35));
+        ASSERT_TRUE(SwapRoofBoardCorner(Model(), a, b, 35));
         EXPECT_TRUE(Pt_IsNear(c.P2(a), {101200, 0}));
     }
     {
         TCorner c;  // 20 mm short: too far
         const int32_t a = c.Board({0, 0}, {98000, 0}), b = c.Board({100000, 0}, {100000, 100000});
-        EXPECT_FALSE(SwapRoofBoardCorner(a, b, 35));
+        EXPECT_FALSE(SwapRoofBoardCorner(Model(), a, b, 35));
         EXPECT_TRUE(Pt_IsNear(c.P2(a), {98000, 0}));
     }
     {
         TCorner c;
         const int32_t a = c.Board({0, 0}, {100000, 0}), b = c.Board({0, 5000}, {100000, 5000});
-        EXPECT_FALSE(SwapRoofBoardCorner(a, b, 35));
-        EXPECT_FALSE(SwapRoofBoardCorner(a, a, 35));
+        EXPECT_FALSE(SwapRoofBoardCorner(Model(), a, b, 35));
+        EXPECT_FALSE(SwapRoofBoardCorner(Model(), a, a, 35));
     }
 }
 
