@@ -148,8 +148,19 @@ bool BridgeOneHole(TList_Face3D& faces, int32_t w, int32_t holeEnd) {
     return false;
 }
 
+// The turn from A to B seen from V is counter-clockwise by an angle whose
+// sine lies far above the rounding of CornerAngle's arctangents: the angle
+// lies within (0, pi), which is never strictly reflex.
+bool ClearlyCounterClockwise(const TPoint3D& V, const TPoint3D& A, const TPoint3D& B) {
+    const Extended ux = static_cast<Extended>(A.X) - V.X, uy = static_cast<Extended>(A.Y) - V.Y;
+    const Extended vx = static_cast<Extended>(B.X) - V.X, vy = static_cast<Extended>(B.Y) - V.Y;
+    const Extended cross = ux * vy - uy * vx;
+    return cross > 0 && cross * cross > 1e-18L * ((ux * ux + uy * uy) * (vx * vx + vy * vy));
+}
+
 bool IsStrictlyReflexAt(const TPoint3D* P, int32_t high, int32_t g) {
     const int32_t f = NextIndexCyclic(g, 0, high), e = NextIndexCyclic(f, 0, high);
+    if (ClearlyCounterClockwise(P[f], P[e], P[g])) return false;
     return StrictlyReflex(CornerAngle(P, f, e, g));
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "calc/common/section_roofs.h"
@@ -99,8 +100,8 @@ struct TSectionPartnerCache {
     // only the partners near it.
     TBoxGrid Grid;
     // The rooms' plan boxes: a room clear of a member's box leaves nothing
-    // on its faces.
-    TBoxGrid Rooms;
+    // on its faces. Likewise the load adjustment faces and floor-beam loads.
+    TBoxGrid Rooms, AdjustmentFaces, BeamLoads;
 };
 
 namespace {
@@ -108,6 +109,20 @@ namespace {
 double PartnerMargin(const TPartner& P) {
     const double w = P.M.Info.W;
     return std::max(w, 0.0) + 1;
+}
+
+// The box of Count points; one no query misses when a point is not finite.
+void AddPointsBox(TBoxGrid& Grid, const TPoint2D* P, int Count) {
+    TBox b{1e300, 1e300, -1e300, -1e300};
+    bool finite = true;
+    for (int i = 0; i < Count; ++i) {
+        const TPoint2D q = P[i];  // the records are packed
+        finite = finite && std::isfinite(q.X) && std::isfinite(q.Y);
+        b.X0 = std::min(b.X0, q.X), b.Y0 = std::min(b.Y0, q.Y), b.X1 = std::max(b.X1, q.X), b.Y1 = std::max(b.Y1, q.Y);
+    }
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    if (!finite) b = {-inf, -inf, inf, inf};
+    Grid.Add({b.X0, b.Y0}, {b.X1, b.Y1});
 }
 
 const TSectionPartnerCache& PartnersOf(TSectionRunContext& Run) {
@@ -128,6 +143,16 @@ const TSectionPartnerCache& PartnersOf(TSectionRunContext& Run) {
             c->Rooms.Add({b.X0, b.Y0}, {b.X1, b.Y1});
         }
         c->Rooms.Build();
+        for (int32_t i = 0; i < m.Lists.AdjstFace.Count(); ++i) {
+            const TAdjstFace& a = m.Lists.AdjstFace.GetItem(i);
+            AddPointsBox(c->AdjustmentFaces, a.Vertices.data(), std::clamp<int>(a.VertexCount, 0, 40));
+        }
+        c->AdjustmentFaces.Build();
+        for (int32_t i = 0; i < m.Lists.FlplBeamLoad.Count(); ++i) {
+            const TFlplBeamLoad& f = m.Lists.FlplBeamLoad.GetItem(i);
+            AddPointsBox(c->BeamLoads, f.Points.data(), std::clamp<int>(f.PointCount, 0, 40));
+        }
+        c->BeamLoads.Build();
         Run.Partners = std::move(c);
     }
     return *Run.Partners;
@@ -606,8 +631,22 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
         FaceRangeAlongMember(piece, Own, lo, hi);
         Add(D, id, partnerFace, ownFace, dIn, 1, lo, hi);
     };
+    // Clipped by the member's ring, a face whose box lies clear of the
+    // ring's leaves nothing: the clip's points lie in both boxes.
+    const TBox ownBox = BoxOf(O);
+    const TSectionPartnerCache& near = PartnersOf(Run);
+    std::vector<int32_t> found;
+    auto nearOwn = [&](const TBoxGrid& Grid, int32_t Count) -> const std::vector<int32_t>& {
+        found.clear();
+        if (Grid.Count() == Count) {
+            Grid.Query({ownBox.X0 - 100, ownBox.Y0 - 100}, {ownBox.X1 + 100, ownBox.Y1 + 100}, found);
+        } else {
+            for (int32_t k = 0; k < Count; ++k) found.push_back(k);
+        }
+        return found;
+    };
     const TList_AdjstFace& adjustments = m.Lists.AdjstFace;
-    for (int32_t i = 0; i < adjustments.Count(); ++i) {
+    for (int32_t i : nearOwn(near.AdjustmentFaces, adjustments.Count())) {
         const TAdjstFace& a = adjustments.GetItem(i);
         if (a.Storey != o.FloorS) continue;
         onTopFace(a.Vertices.data(), std::clamp<int>(a.VertexCount, 0, 40), OfsAddress(kBaseAdjstFace, i + 1), fBottom,
@@ -617,7 +656,7 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
     // Rooms and floor-beam loads on 梁, 土台 and 大引.
     if (o.Kind != kKindBeam && o.Kind != kKindSill && o.Kind != kKindSleeper) return;
     const TList_FlplBeamLoad& beamLoads = m.Lists.FlplBeamLoad;
-    for (int32_t i = 0; i < beamLoads.Count(); ++i) {
+    for (int32_t i : nearOwn(near.BeamLoads, beamLoads.Count())) {
         const TFlplBeamLoad& f = beamLoads.GetItem(i);
         if (f.Storey != o.FloorS) continue;
         onTopFace(f.Points.data(), std::clamp<int>(f.PointCount, 0, 40), OfsAddress(kBaseFlplBeamLoad, i + 1), fBottom,
@@ -628,16 +667,8 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
         topCovered = WhollyCovered(O, onTop);
         bottomCovered = WhollyCovered(O, underBottom);
     }
-    // Clipped by the member's ring, a room whose box lies clear of the
-    // ring's leaves nothing: the clip's points lie in both boxes.
-    const TBox ownBox = BoxOf(O);
-    std::vector<int32_t> rooms;
-    const TBoxGrid& roomGrid = PartnersOf(Run).Rooms;
-    if (roomGrid.Count() == m.Rooms.Count()) {
-        roomGrid.Query({ownBox.X0 - 100, ownBox.Y0 - 100}, {ownBox.X1 + 100, ownBox.Y1 + 100}, rooms);
-    } else {
-        for (int32_t k = 0; k < m.Rooms.Count(); ++k) rooms.push_back(k);
-    }
+    // Likewise the rooms.
+    const std::vector<int32_t>& rooms = nearOwn(near.Rooms, m.Rooms.Count());
     for (int32_t k : rooms) {
         const int32_t i = k + 1;
         const TRoomRec& r = m.Rooms[i];

@@ -108,13 +108,26 @@ void UpdateSectionLoadDirections(TSectionRunContext& Run) {
         pending.erase(pending.begin() + p);
     }
 
-    // Highest first in pending (walked from the back), lowest first in settled.
-    for (size_t i = 0; i < pending.size(); ++i)
-        for (size_t j = i + 1; j < pending.size(); ++j)
-            if (LessEps(r.FirstHeight(pending[i]), r.FirstHeight(pending[j]), kEps)) std::swap(pending[i], pending[j]);
-    for (size_t i = 0; i < settled.size(); ++i)
-        for (size_t j = i + 1; j < settled.size(); ++j)
-            if (LessEps(r.TopHeight(settled[j]), r.TopHeight(settled[i]), kEps)) std::swap(settled[i], settled[j]);
+    // The heights by member index, read once: the sorts and the insertions
+    // below ask them over and over.
+    std::vector<double> firstHeight(static_cast<size_t>(n)), topHeight(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i)
+        firstHeight[static_cast<size_t>(i)] = r.FirstHeight(i), topHeight[static_cast<size_t>(i)] = r.TopHeight(i);
+    // Highest first in pending (walked from the back), lowest first in settled;
+    // the exchange sorts keep their order among equal heights. They swap
+    // pairs of a height and its member, kept side by side.
+    std::vector<std::pair<double, int32_t>> keyed;
+    auto exchangeSort = [&](std::vector<int32_t>& List, const std::vector<double>& Height, bool Highest) {
+        keyed.clear();
+        for (int32_t i : List) keyed.emplace_back(Height[static_cast<size_t>(i)], i);
+        for (size_t i = 0; i < keyed.size(); ++i)
+            for (size_t j = i + 1; j < keyed.size(); ++j)
+                if (Highest ? LessEps(keyed[i].first, keyed[j].first, kEps) : LessEps(keyed[j].first, keyed[i].first, kEps))
+                    std::swap(keyed[i], keyed[j]);
+        for (size_t i = 0; i < keyed.size(); ++i) List[i] = keyed[i].second;
+    };
+    exchangeSort(pending, firstHeight, true);
+    exchangeSort(settled, topHeight, false);
 
     std::vector<bool> isSettled(static_cast<size_t>(n), false);
     for (int32_t i : settled) isSettled[static_cast<size_t>(i)] = true;
@@ -148,10 +161,11 @@ void UpdateSectionLoadDirections(TSectionRunContext& Run) {
                 if ((vertical && w > 0) || (!vertical && w > 1)) break;
             }
             if (!connected) continue;
-            const double top = r.TopHeight(m);
+            const double top = topHeight[static_cast<size_t>(m)];
             size_t at = settled.size();
             for (size_t j = 0; j + 1 < settled.size(); ++j)
-                if (LessEqEps(r.TopHeight(settled[j]), top, kEps) && LessEqEps(top, r.TopHeight(settled[j + 1]), kEps)) {
+                if (LessEqEps(topHeight[static_cast<size_t>(settled[j])], top, kEps) &&
+                    LessEqEps(top, topHeight[static_cast<size_t>(settled[j + 1])], kEps)) {
                     at = j;
                     break;
                 }

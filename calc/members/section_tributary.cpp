@@ -125,7 +125,7 @@ private:
 // them (in order, a line within the tolerance of the least so far joins, a
 // line below it starts again), chosen from the estimates; false when a
 // choice lies too near the tolerance for the estimates to tell.
-// EndSizes holds SizeOf of each line's two ends.
+// MaxStart and MaxEnd are the largest SizeOf of the lines' two ends.
 // The boxes of a load area's bearing lines in square buckets, so that a
 // cell finds the lines whose box may lie within a reach of it without
 // asking every line.
@@ -189,12 +189,13 @@ private:
 // order, nor lies near the tolerance from the set's least. Off is scratch.
 // With a grid, the first line is Hint and only the lines the grid finds
 // within that reach are asked; Near is scratch.
-bool NearestByEstimate(const std::vector<TBearingLine>& Bearing, const std::vector<std::pair<double, double>>& EndSizes,
+bool NearestByEstimate(const std::vector<TBearingLine>& Bearing, double MaxStart, double MaxEnd,
                        bool Finite, const TPoint2D& R, std::vector<size_t>& Kept, std::vector<double>& Off,
                        const TLineBoxGrid* Grid, size_t Hint, std::vector<size_t>& Near) {
     const double sizeR = SizeOf(R);
-    double size = sizeR;
-    for (const auto& [s, e] : EndSizes) size = std::max(size, sizeR + s + e);
+    // Rounding keeps the order of sums: no line's sizes sum with R's above
+    // this, and a larger size only widens the slack and the margin.
+    const double size = std::max(sizeR, sizeR + MaxStart + MaxEnd);
     const double slack = SegDistSlack(size);
     // A line whose box lies farther than the least so far plus the tolerance
     // and the slack neither joins, starts again nor lies near the tolerance;
@@ -311,10 +312,14 @@ private:
 };
 
 TPoint2D LabelPoint(const TPlanRing& Ring) {
+    // The closed ring in one step: adding point by point copies each twice.
+    std::vector<TPoint3D> points;
+    points.reserve(Ring.size() + 1);
+    for (const TPoint2D& p : Ring) points.push_back({p.X, p.Y, 0});
+    points.push_back({Ring.front().X, Ring.front().Y, 0});
     TList_Point3D list;
-    list.SetCapacity(static_cast<int32_t>(Ring.size()) + 1);
-    for (const TPoint2D& p : Ring) list.AddPoint(p.X, p.Y, 0, 0);
-    list.AddPoint(Ring.front().X, Ring.front().Y, 0, 0);
+    list.SetCapacity(static_cast<int32_t>(points.size()));
+    list.AddPoints(points.data(), static_cast<int32_t>(points.size()));
     TPoint2D c;
     PolygonLabelPoint(list, c);
     return c;
@@ -337,6 +342,25 @@ double AlongKnown(const TPoint2D& A, const TPoint2D& B, double Len, const TPoint
 bool AxisCrossing(const TBearingLine& B, int Direction, const TPoint2D& C, TPoint2D& Q) {
     const TPoint2D far = Direction == 0 ? TPoint2D{C.X + 1000, C.Y} : TPoint2D{C.X, C.Y + 1000};
     return LinesCross(B.SegS, B.SegE, C, far, Q);
+}
+
+// AxisCrossing for a segment whose PlanDistance is SegLen, with the
+// length of the axis line through C (AxisLength) known: LinesCross's
+// arithmetic, its lengths taken once per line and once per cell.
+bool AxisCrossingKnown(const TBearingLine& B, int Direction, const TPoint2D& C, double SegLen, double AxisLen,
+                       TPoint2D& Q) {
+    const TPoint2D far = Direction == 0 ? TPoint2D{C.X + 1000, C.Y} : TPoint2D{C.X, C.Y + 1000};
+    const double dx1 = B.SegE.X - B.SegS.X, dy1 = B.SegE.Y - B.SegS.Y, dx2 = far.X - C.X, dy2 = far.Y - C.Y;
+    const double d = dx1 * dy2 - dy1 * dx2;
+    if (SegLen <= 0 || AxisLen <= 0 || std::fabs(d) / (SegLen * AxisLen) < 1e-9) return false;
+    const double t = ((C.X - B.SegS.X) * dy2 - (C.Y - B.SegS.Y) * dx2) / d;
+    Q = {B.SegS.X + t * dx1, B.SegS.Y + t * dy1};
+    return true;
+}
+
+double AxisLength(int Direction, const TPoint2D& C) {
+    const TPoint2D far = Direction == 0 ? TPoint2D{C.X + 1000, C.Y} : TPoint2D{C.X, C.Y + 1000};
+    return std::hypot(far.X - C.X, far.Y - C.Y);
 }
 
 // 0 eaves side, 1 mono-pitch top side, -1 neither.
@@ -381,17 +405,27 @@ int ClassifyProjectingCell(const TPlanRing& Outline, const TPlanRing& Polygon, c
 // the distance along the span direction from the centre C to the lines R
 // lies within (Direction 0 or 1), else by the distance of R from each
 // segment.
+// SegLens, when given, holds each line's PlanDistance.
 void NearestExactlyAmong(const std::vector<TBearingLine>& Bearing, const std::vector<size_t>& Ids, int Direction,
-                         const TPoint2D& C, const TPoint2D& R, std::vector<size_t>& Kept) {
+                         const TPoint2D& C, const TPoint2D& R, std::vector<size_t>& Kept,
+                         const std::vector<double>* SegLens = nullptr) {
     double least = 2147483647;
+    const double axisLen = SegLens && (Direction == 0 || Direction == 1) ? AxisLength(Direction, C) : 0;
     for (size_t k : Ids) {
         const TBearingLine& b = Bearing[k];
         double dist;
         if (Direction == 0 || Direction == 1) {
-            const double t = SegmentParam(b.SegS, b.SegE, R);
-            if (t < 0 || t > 1) continue;
             TPoint2D q;
-            if (!AxisCrossing(b, Direction, C, q)) continue;
+            if (SegLens) {
+                const double len = (*SegLens)[k];
+                const double t = len > 0 ? AlongKnown(b.SegS, b.SegE, len, R) / len : 0;
+                if (t < 0 || t > 1) continue;
+                if (!AxisCrossingKnown(b, Direction, C, len, axisLen, q)) continue;
+            } else {
+                const double t = SegmentParam(b.SegS, b.SegE, R);
+                if (t < 0 || t > 1) continue;
+                if (!AxisCrossing(b, Direction, C, q)) continue;
+            }
             dist = std::fabs(PlanDistance(C, q));
         } else {
             // The distance is at least the offset from the line's box; a line
@@ -611,23 +645,9 @@ void DistributeTributaryArea(int Direction, const TPlanRing* StoreyOutline, cons
     const bool finite = std::all_of(Bearing.begin(), Bearing.end(), [](const TBearingLine& b) {
         return std::isfinite(SizeOf(b.SegS)) && std::isfinite(SizeOf(b.SegE));
     });
-    std::vector<std::pair<double, double>> endSizes;
-    for (const TBearingLine& b : Bearing) endSizes.emplace_back(SizeOf(b.SegS), SizeOf(b.SegE));
-    // The largest rounded sum of a cell's size with a line's two end sizes
-    // comes from a pair no other pair exceeds in both, as rounding keeps
-    // the order of sums.
-    if (finite) {
-        std::vector<std::pair<double, double>> front;
-        for (size_t k = 0; k < endSizes.size(); ++k) {
-            const auto& [s, e] = endSizes[k];
-            bool covered = false;
-            for (size_t o = 0; o < endSizes.size() && !covered; ++o)
-                covered = o != k && endSizes[o].first >= s && endSizes[o].second >= e &&
-                          (endSizes[o] != endSizes[k] || o < k);
-            if (!covered) front.emplace_back(s, e);
-        }
-        endSizes = std::move(front);
-    }
+    double maxStart = 0, maxEnd = 0;
+    for (const TBearingLine& b : Bearing)
+        maxStart = std::max(maxStart, SizeOf(b.SegS)), maxEnd = std::max(maxEnd, SizeOf(b.SegE));
     // The space each line found last, asked again by the cells beside it.
     std::vector<double> lastPos(Bearing.size(), std::nan(""));
     std::vector<int32_t> lastAt(Bearing.size(), -1);
@@ -675,10 +695,10 @@ void DistributeTributaryArea(int Direction, const TPlanRing* StoreyOutline, cons
         }
         kept.clear();
         if (byAxis) {
-            NearestExactlyAmong(Bearing, asked, Direction, c, r, kept);
+            NearestExactlyAmong(Bearing, asked, Direction, c, r, kept, &segLens);
         } else if (indexed) {
             index->Nearest(c, r, kept);
-        } else if (!NearestByEstimate(Bearing, endSizes, finite, r, kept, offsets, grid ? &*grid : nullptr, hint,
+        } else if (!NearestByEstimate(Bearing, maxStart, maxEnd, finite, r, kept, offsets, grid ? &*grid : nullptr, hint,
                                       near)) {
             kept.clear();
             NearestExactlyAmong(Bearing, every, -1, c, r, kept);
@@ -688,11 +708,12 @@ void DistributeTributaryArea(int Direction, const TPlanRing* StoreyOutline, cons
         const double share = a / static_cast<double>(kept.size());
         const bool outside = inOutline && !inOutline->Contains(r);
         const int side = outside ? ClassifyProjectingCell(*StoreyOutline, Polygon, r, ReferenceAngle) : -1;
+        const double axisLen = Direction == 0 || Direction == 1 ? AxisLength(Direction, c) : 0;
         for (size_t k : kept) {
             const TBearingLine& b = Bearing[k];
-            TPoint2D q = c;
-            if (Direction == 0 || Direction == 1) AxisCrossing(b, Direction, c, q);
             const double segLen = segLens[k];
+            TPoint2D q = c;
+            if (Direction == 0 || Direction == 1) AxisCrossingKnown(b, Direction, c, segLen, axisLen, q);
             const double t = std::clamp(AlongKnown(b.SegS, b.SegE, segLen, q), 0.0, segLen);
             const TPoint2D onSeg = segLen > 0 ? TPoint2D{b.SegS.X + (b.SegE.X - b.SegS.X) * t / segLen,
                                                          b.SegS.Y + (b.SegE.Y - b.SegS.Y) * t / segLen}

@@ -279,6 +279,31 @@ TEST_F(FaceListTest, SplitConvex) {
         }
 }
 
+TEST_F(FaceListTest, StrictlyReflexCornersOfCounterClockwiseFaces) {
+    // The bottom edge of a 1000 x 1000 square bent at its midpoint by Dip
+    // (up, into the face, makes the corner reflex): the corner turns by
+    // about 2 * Dip / 500 radians, against the angle tolerance of 1e-7.
+    struct TCase {
+        double Dip;
+        bool Reflex;
+    } cases[] = {
+        {0, false},       // straight
+        {1e-5, false},    // reflex by 4e-8, within the tolerance
+        {1e-3, true},     // reflex by 4e-6
+        {-1e-8, false},   // convex by 4e-11
+        {-1e-5, false},   // convex by 4e-8
+        {-1e-3, false},   // convex by 4e-6
+        {-100, false},
+        {100, true},
+    };
+    for (const TCase& c : cases) {
+        const TList_Point3D face = FaceOf({{0, 0}, {500, c.Dip}, {1000, 0}, {1000, 1000}, {0, 1000}});
+        EXPECT_EQ(HasStrictlyReflexCorner(face), c.Reflex) << c.Dip;
+    }
+    EXPECT_FALSE(HasStrictlyReflexCorner(FaceOf(Rect(0, 0, 5, 5))));
+    EXPECT_TRUE(HasStrictlyReflexCorner(FaceOf({{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 20}, {0, 20}})));
+}
+
 TEST_F(FaceListTest, SplitConvexBudgetUsesTheInstalledTickCounter) {
     // A counter that jumps 6000 ms per read: every phase ends at once.
     uint64_t now = 0;
