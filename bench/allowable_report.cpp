@@ -7,7 +7,8 @@
 // With --texts=FOLDER it writes instead, for the two smaller houses, the
 // text of every page of the PDF (as pdftotext reads it) and the page work
 // files, so that two builds can be compared: the page files name the
-// project folder, a new temporary one at every run.
+// project folder, a new temporary one at every run. With --keep-pdf the
+// PDF stays beside them, to compare the pages' look (pdftoppm).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -119,7 +120,7 @@ void BM_AllowableReportPdf(benchmark::State& State) {
 BENCHMARK(BM_AllowableReportPdf)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The PDF's text page by page and the page work files of one house.
-bool WriteTexts(const std::string& Out, TBays Size) {
+bool WriteTexts(const std::string& Out, TBays Size, bool KeepPdf) {
     namespace fs = std::filesystem;
     TReportHouse h(Size);
     if (!h.Calculated) return false;
@@ -128,7 +129,7 @@ bool WriteTexts(const std::string& Out, TBays Size) {
     if (!w->WritePdf(pdf)) return false;
     const std::string text = Out + "/report.txt";
     if (std::system(("pdftotext -layout '" + pdf + "' '" + text + "'").c_str()) != 0) return false;
-    fs::remove(pdf);
+    if (!KeepPdf) fs::remove(pdf);
     // The work files of both reports of the mode.
     for (int tab = 0; tab < 2; ++tab) {
         const fs::path from = PathToUtf8(ReportFolderOf(1, tab));
@@ -150,14 +151,17 @@ int main(int argc, char** argv) {
     TGridHouseProgram program;
     InstallReports();
     std::string out;
-    for (int i = 1; i < argc; ++i)
+    bool keepPdf = false;
+    for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--texts=", 8) == 0) out = argv[i] + 8;
+        if (std::strcmp(argv[i], "--keep-pdf") == 0) keepPdf = true;
+    }
     if (!out.empty()) {
         bool ok = true;
         for (int s = 0; s < 2 && ok; ++s) {
             const std::string folder = out + "/house" + std::to_string(s);
             std::filesystem::create_directories(folder);
-            ok = WriteTexts(folder, cSizes[s]);
+            ok = WriteTexts(folder, cSizes[s], keepPdf);
         }
         return ok ? 0 : 1;
     }

@@ -45,6 +45,23 @@ std::string PadRight(std::string s, size_t Width) {
 
 int32_t StoreyCount() { return OpenBuildInfo().FloorCount; }
 
+bool HoldsTotalTag(const TStatement_Page& Page) {
+    for (int t = 0; t < Page.Texts.Count(); ++t) {
+        const std::string& text = Page.Texts.GetItem(t)->Text;
+        if (text.find("$総ページ数$") != std::string::npos || text.find("$PAGE") != std::string::npos) return true;
+    }
+    return false;
+}
+
+// Saves the page in memory as page PageNo, noting whether the page count
+// must still go into it.
+void SaveComposedPage(TReportWindowState& State, const std::string& Folder, int32_t PageNo) {
+    SavePageFile(State.Page, Folder, PageNo);
+    if (State.TotalTagPages.empty() && !State.TotalTagFolders) State.TotalTagFolder = Folder;
+    else if (Folder != State.TotalTagFolder) State.TotalTagFolders = true;
+    if (HoldsTotalTag(State.Page)) State.TotalTagPages.push_back(PageNo);
+}
+
 bool FirstStoreyRC(const TReportWindowState& State) {
     return State.ProjectSettings && State.ProjectSettings->Kouzou.FirstStoreyRC;
 }
@@ -83,7 +100,7 @@ void InitReportValues(TReportWindowState& State, const TKeisanMain& Results) {
 
 void NewPage(TReportWindowState& State, int32_t& PageNo) {
     const TStatement_Kijun& k = State.Kijun;
-    if (PageNo > 0) SavePageFile(State.Page, k.Paper.ReportFolder, PageNo);
+    if (PageNo > 0) SaveComposedPage(State, k.Paper.ReportFolder, PageNo);
     ++PageNo;
     State.Page.Clear();
     const double x[3] = {k.Paper.PrintLeft, (k.Paper.PrintLeft + k.Paper.PrintRight) / 2, k.Paper.PrintRight};
@@ -109,8 +126,22 @@ void NewPage(TReportWindowState& State, int32_t& PageNo) {
 void FinishPages(TReportWindowState& State) {
     const std::string& folder = State.Kijun.Paper.ReportFolder;
     const int32_t n = State.Kijun.Paper.PageCount;
-    SavePageFile(State.Page, folder, n);
-    for (int32_t i = 1; i <= n; ++i) {
+    SaveComposedPage(State, folder, n);
+    // Pages without a tag read the same after the replacement; pages saved
+    // to another folder are not known here, so every page is looked at then.
+    std::vector<int32_t> pages;
+    if (State.TotalTagFolders || State.TotalTagFolder != folder) {
+        for (int32_t i = 1; i <= n; ++i) pages.push_back(i);
+    } else {
+        pages.swap(State.TotalTagPages);
+        pages.push_back(n);  // the page left in memory, as the last one read
+        std::sort(pages.begin(), pages.end());
+        pages.erase(std::unique(pages.begin(), pages.end()), pages.end());
+    }
+    State.TotalTagPages.clear();
+    State.TotalTagFolders = false;
+    for (int32_t i : pages) {
+        if (i < 1 || i > n) continue;
         LoadPageFile(State.Page, folder, i);
         for (int t = 0; t < State.Page.Texts.Count(); ++t) ReplaceTotalPageTags(State, State.Page.Texts.GetItem(t)->Text);
         SavePageFile(State.Page, folder, i);

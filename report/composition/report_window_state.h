@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/keisan_env.h"
 #include "core/project_settings.h"
@@ -79,6 +80,12 @@ public:
     TStatement_Sabun Sabun;
     TStatement_NG NG;
     TReportValues Values;
+    // The pages saved since the last finish of the pages whose texts still
+    // hold a total-page tag, and the folder they went to: only these are
+    // written again once the page count is known.
+    std::vector<int32_t> TotalTagPages;
+    std::string TotalTagFolder;
+    bool TotalTagFolders = false;  // saves went to more than one folder
 
     uint8_t Printing = 0;
     TStringList PatternNames;         // 30 drawing patterns, object = index

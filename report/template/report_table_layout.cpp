@@ -577,7 +577,9 @@ void RenderTableRecord(TemplateRunState& Run) {
     if (sel[0] == 0) sel[0] = Run.Building.Info.FloorCount + 1;
     const std::string file = IncludeTrailingPathDelimiter(Run.Window.Kijun.Paper.TemplateFolder) + "diagram/" + name;
     if (!IsSafeReportFileName(name) || !FileExists(file)) return;
-    TMemIniFile def(file);
+    std::unique_ptr<TMemIniFile>& held = Run.TableDefs[file];
+    if (!held) held = std::make_unique<TMemIniFile>(file);
+    const TMemIniFile& def = *held;
     TReportTableRequest q;
     q.ProjectDir = gDataDir;
     q.Building = &Run.Building;

@@ -8,12 +8,14 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/exceptions.h"
+#include "platform/ini_file.h"
 #include "platform/progress.h"
 #include "platform/string_list.h"
 #include "report/composition/report_window_state.h"
@@ -60,6 +62,10 @@ struct TemplateRunState {
     size_t LineNo = 0;
     std::string LineText;
     std::vector<std::string> TemplateNotes;
+
+    // The table definitions read in this run, by file: a member table's
+    // definition is laid out again for every member.
+    std::map<std::string, std::unique_ptr<TMemIniFile>, std::less<>> TableDefs;
 
     std::string ElevationPrefix = "軸組断面図";
     std::string ElevationSuffix = "通り";

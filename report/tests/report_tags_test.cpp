@@ -91,6 +91,43 @@ TEST(ReportPages, FinishPagesNumbersEveryPageAndResolvesMarks) {
     EXPECT_EQ(p.Texts.GetItem(1)->Text, "参照 7頁");
 }
 
+// Only a contents page refers forward; the headers hold no total. Composed
+// twice into one folder, the second time with the reference on another
+// page: each finish resolves the pages of its own run.
+TEST(ReportPages, FinishPagesResolvesForwardReferencesOfEachRun) {
+    TReportTestFolder dir;
+    TReportWindowState s;
+    A4Standard(s, dir.File("rep"));
+    s.Kijun.Headers.Add(7, 0, "$ページ番号$");
+    const struct {
+        int pages, contents, heading;
+    } runs[] = {{6, 2, 5}, {7, 4, 6}};
+    for (const auto& run : runs) {
+        int32_t page = 0;
+        int32_t counters[5] = {};
+        s.Values.Clear();
+        for (int n = 1; n <= run.pages; ++n) {
+            NewPage(s, page);
+            std::string text = n == run.heading ? "結果%PAGE2-1%" : n == run.contents ? "目次$PAGE2-1$／$総ページ数$" : "本文";
+            ReplaceChapterTags(s, text, page, 4, counters);
+            s.Page.Texts.Add(1, 0, text, 0, {20, 100});
+        }
+        s.Kijun.Paper.PageCount = page;
+        FinishPages(s);
+        TStatement_Page p;
+        for (int n = 1; n <= run.pages; ++n) {
+            ASSERT_TRUE(LoadPageFile(p, dir.File("rep"), n));
+            ASSERT_EQ(p.Texts.Count(), 2);
+            EXPECT_EQ(p.Texts.GetItem(0)->Text, std::to_string(n));
+            const std::string want =
+                n == run.heading    ? "結果"
+                : n == run.contents ? "目次" + std::to_string(run.heading) + "／" + std::to_string(run.pages)
+                                    : "本文";
+            EXPECT_EQ(p.Texts.GetItem(1)->Text, want) << n;
+        }
+    }
+}
+
 TEST(ReportTags, TotalPageMarkForms) {
     TReportWindowState s;
     s.Kijun.Paper.PageCount = 120;
