@@ -70,18 +70,6 @@ struct TCanvas::Impl {
     FigureKey figureKey{};
     bool figureKeyValid = false;
     std::optional<QRect> clip;
-    // Lines and polylines of one pen on a surface without pixels, drawn as
-    // one path when anything else is drawn: a report page is thousands of
-    // lines, and each drawn alone is a stroke with its own state in the PDF.
-    QPainterPath strokes;
-    FigureKey strokesKey{};
-
-    void FlushStrokes() {
-        if (strokes.isEmpty() || !painter) return;
-        QPainterPath path;
-        path.swap(strokes);
-        painter->drawPath(path);
-    }
 
     void ApplyClip(QPainter& p) const {
         if (clip) p.setClipRect(*clip);
@@ -92,7 +80,6 @@ struct TCanvas::Impl {
 
     // The painter for anything that sets its own painter state.
     QPainter* Painter() {
-        FlushStrokes();
         figureKeyValid = false;
         return FigurePainter();
     }
@@ -117,8 +104,6 @@ struct TCanvas::Impl {
     }
 
     void End() {
-        FlushStrokes();
-        strokes.clear();
         figureKeyValid = false;
         if (painter) {
             painter->end();
@@ -357,8 +342,6 @@ std::unique_ptr<TCanvas> MakeDeviceCanvas(QPaintDevice* Device) {
 
 void EndCanvasPainting(TCanvas& Canvas) { Canvas.impl().End(); }
 
-void FlushCanvasFigures(TCanvas& Canvas) { Canvas.impl().FlushStrokes(); }
-
 void BeginCanvasPainting(TCanvas& Canvas) { Canvas.impl().Painter(); }
 
 void SetCanvasDevice(TCanvas& Canvas, QPaintDevice* Device) {
@@ -382,7 +365,6 @@ namespace {
 // Prepares pen, brush and raster operation for a figure; nullptr when
 // nothing would show.
 QPainter* Figure(TCanvas::Impl& impl, const TPen& pen, const TBrush* brush) {
-    impl.FlushStrokes();
     bool stroke = StrokeVisible(pen);
     bool fill = brush && BrushVisible(*brush) && pen.Mode() != pmNop;
     if (!stroke && !fill) return nullptr;
@@ -408,18 +390,6 @@ void ArcFigure(TCanvas::Impl& impl, const TPen& pen, const TBrush* brush, ArcKin
     QRect box = Normalized(x1, y1, x2, y2);
     if (box.width() < 1 || box.height() < 1) return;
     if (QPainter* p = Figure(impl, pen, brush)) p->drawPath(ArcPath(kind, FigureBox(box, pen), x3, y3, x4, y4));
-}
-
-// The path a stroke of pen joins on a surface without pixels, or nullptr
-// when it is drawn now (an image, where the pixels must be there at once).
-QPainterPath* StrokesFor(TCanvas::Impl& impl, const TPen& pen) {
-    if (impl.image) return nullptr;
-    const TCanvas::Impl::FigureKey key{pen.Color(), pen.Width(), static_cast<int>(pen.Style()),
-                                       static_cast<int>(pen.Mode()), false, TColor(0), 0};
-    if (!impl.strokes.isEmpty() && impl.figureKeyValid && impl.strokesKey == key) return &impl.strokes;
-    if (!Figure(impl, pen, nullptr)) return nullptr;
-    impl.strokesKey = key;
-    return &impl.strokes;
 }
 
 }  // namespace
@@ -552,25 +522,11 @@ void TCanvas::LineTo(int32_t X, int32_t Y) {
         else PutLine(*image, from.X, from.Y, X, Y, colour, fPen.Mode());
         return;
     }
-    if (!fImpl->image) {
-        if (QPainterPath* path = StrokesFor(*fImpl, fPen)) {
-            path->moveTo(from.X, from.Y);
-            path->lineTo(X, Y);
-        }
-        return;
-    }
     if (QPainter* p = Figure(*fImpl, fPen, nullptr)) p->drawLine(QPoint(from.X, from.Y), QPoint(X, Y));
 }
 
 void TCanvas::Polyline(std::span<const TPoint> Points) {
     if (Points.size() < 2) return;
-    if (!fImpl->image) {
-        if (QPainterPath* path = StrokesFor(*fImpl, fPen)) {
-            path->moveTo(Points[0].X, Points[0].Y);
-            for (size_t i = 1; i < Points.size(); ++i) path->lineTo(Points[i].X, Points[i].Y);
-        }
-        return;
-    }
     QPainter* p = Figure(*fImpl, fPen, nullptr);
     if (!p) return;
     QPolygon poly;
@@ -870,13 +826,11 @@ TRect TCanvas::ClipRect() const {
 }
 
 void TCanvas::SetClipRect(const TRect& R) {
-    fImpl->FlushStrokes();
     fImpl->clip = QRect(R.Left, R.Top, std::max(0, R.Width()), std::max(0, R.Height()));
     if (fImpl->painter) fImpl->ApplyClip(*fImpl->painter);
 }
 
 void TCanvas::ResetClipRect() {
-    fImpl->FlushStrokes();
     fImpl->clip.reset();
     if (fImpl->painter) fImpl->ApplyClip(*fImpl->painter);
 }

@@ -248,7 +248,6 @@ void TPrinter::BeginDoc() {
 void TPrinter::NewPage() {
     Impl& d = *fImpl;
     if (!d.printing) throw EPrinter("印刷中ではありません。");
-    FlushCanvasFigures(*d.canvas);
     if (!d.device->newPage()) throw EPrinter("新しいページを始められません。");
     ++d.page;
 }

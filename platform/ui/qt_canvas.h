@@ -24,9 +24,6 @@ std::unique_ptr<TCanvas> MakeImageCanvas(QImage* Image);
 std::unique_ptr<TCanvas> MakeDeviceCanvas(QPaintDevice* Device);
 // Ends the canvas's painter; the next drawing call starts a new one.
 void EndCanvasPainting(TCanvas& Canvas);
-// Draws the lines a canvas without pixels holds back to draw together (due
-// before the device starts another page).
-void FlushCanvasFigures(TCanvas& Canvas);
 // Starts the painter now (a printer page exists only once painting began).
 void BeginCanvasPainting(TCanvas& Canvas);
 // Binds a canvas to another device without pixel access, or to none
