@@ -104,7 +104,7 @@ void FillColumnBucklingRows(TStatement_Work& Work, const TReportFillContext& Con
             const TDSantei& d = *list.GetItem(index[static_cast<size_t>(q)]);
             const uint8_t lower = info[static_cast<size_t>(q)].FloorS;
             const TPoint2D ref = info[static_cast<size_t>(q)].RefPoint;
-            const std::string storey = ReportStoreyText(lower);
+            const std::string storey = ReportStoreyText(*Context.Building, lower);
             const std::string number =
                 kind == 144 ? MemberTexts(*Context.Building, Work, main, d.OfsIndex).Number : std::string();
             for (int s = d.Sections.Count() - 1; s >= 0; --s) {

@@ -110,7 +110,7 @@ void FillColumnFootForces(TStatement_Work& Work, const TReportFillContext& Conte
 void FillOverturningStoreyForces(TStatement_Work& Work, const TReportFillContext& Context) {
     if (!Context.KeisanMain) return;
     const TKeisanMain& main = *Context.KeisanMain;
-    for (int k = ReportStoreyCount(); k >= 1; --k) {
+    for (int k = ReportStoreyCount(*Context.Building); k >= 1; --k) {
         const TKeisanEccentData& y = *main.Eccent.GetDataY(k);
         const TKeisanEccentData& x = *main.Eccent.GetDataX(k);
         double wind = y.GetWindForce(0);

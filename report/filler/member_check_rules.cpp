@@ -20,10 +20,10 @@
 #include "platform/sysutils.h"
 #include "report/filler/row_helpers.h"
 
-int ReportStoreyCount() { return OpenBuildInfo().FloorCount; }
+int ReportStoreyCount(const BuildingModel& Building) { return Building.Info.FloorCount; }
 
-std::string ReportStoreyText(int Storey, const char* Suffix) {
-    return (Storey == ReportStoreyCount() + 1 ? std::string("R") : IntToStr(Storey)) + Suffix;
+std::string ReportStoreyText(const BuildingModel& Building, int Storey, const char* Suffix) {
+    return (Storey == ReportStoreyCount(Building) + 1 ? std::string("R") : IntToStr(Storey)) + Suffix;
 }
 
 TCheckedLine CheckedLine(const BuildingModel& Building, int32_t Address, bool Oriented) {

@@ -32,9 +32,9 @@ int SamePointRunEnd(const std::vector<TBuzaiInfoRec>& Info, int From);
 inline uint8_t JudgeCode(bool Ok) { return Ok ? 1 : 2; }
 
 // The storey count of the building.
-int ReportStoreyCount();
+int ReportStoreyCount(const BuildingModel& Building);
 // "R" for the storey above the top one, else the number; Suffix follows.
-std::string ReportStoreyText(int Storey, const char* Suffix = "");
+std::string ReportStoreyText(const BuildingModel& Building, int Storey, const char* Suffix = "");
 
 // Start and end of the member information, in the positive axis sense when
 // Oriented; the member line's copy classes the line.

@@ -155,7 +155,7 @@ void FillMemberProperties(TStatement_Work& Work, const TReportFillContext& Conte
     if (!d) return;
     const TCheckedLine line = CheckedLine(*Context.Building, d->OfsIndex, false);
     const TMemberTexts t = MemberTexts(*Context.Building, Work, main, d->OfsIndex);
-    const std::string storey = ReportStoreyText(line.Storey, "階");
+    const std::string storey = ReportStoreyText(*Context.Building, line.Storey, "階");
     std::string title = t.Second;
     if (!t.BeamKind.empty()) title += "(" + t.BeamKind + ")";
     title += "　" + storey;
@@ -177,7 +177,7 @@ void FillMemberCaseResults(TStatement_Work& Work, const TReportFillContext& Cont
     if (!d) return;
     const int c = CaseOfParam(Context.TableParam3);
     const TCheckedLine line = CheckedLine(*Context.Building, d->OfsIndex, false);
-    TRowTexts<5> texts{"", "", "", "", ReportStoreyText(line.Storey, "階")};
+    TRowTexts<5> texts{"", "", "", "", ReportStoreyText(*Context.Building, line.Storey, "階")};
     TValues v{};
     TFlags f = AllShown();
     const TList_DSanteiSection& sections = d->Sections;

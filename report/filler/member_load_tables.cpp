@@ -117,7 +117,7 @@ void FillColumnLoads(TStatement_Work& Work, const TReportFillContext& Context) {
             SortLoadLines(*Context.Building, a, {}, {}, false);
             SortLoadLines(*Context.Building, b, {}, {}, false);
             const int rows = static_cast<int>(std::max(a.size(), b.size()));
-            const std::string storeyText = ReportStoreyText(storey),
+            const std::string storeyText = ReportStoreyText(*Context.Building, storey),
                               self = Label(*Context.Building, Work, main, d.OfsIndex, storey);
             for (int r = 0; r < rows; ++r) {
                 const size_t i = static_cast<size_t>(r);
@@ -247,7 +247,7 @@ void FillDiagramMemberLoads(TStatement_Work& Work, const TReportFillContext& Con
     const TDSantei& d = *main.SectionChecks.GetItem(Context.TableParam2);
     const int c = Context.TableParam3 == 1 ? 2 : Context.TableParam3 == 2 ? 1 : 0;  // in cDiagramCases
     const TCheckedLine line = CheckedLine(*Context.Building, d.OfsIndex, false);
-    const std::string storey = ReportStoreyText(line.Storey, "階");
+    const std::string storey = ReportStoreyText(*Context.Building, line.Storey, "階");
     TStatement_Work_DiagramLoads& kept = Work.DiagramLoads;
     if (kept.Results != &main || kept.Member != &d) {
         DiagramLoadLines(*Context.Building, Work, main, d, line.Storey, kept.Lines);

@@ -18,7 +18,7 @@ void FillRoofingWindRows(TStatement_Work& Work, const TReportFillContext& Contex
     const TKeisanMain& main = *Context.KeisanMain;
     const auto& records = Context.Building->RoofFaces;
     const TKeisanWindCa& wind = main.Wind;
-    for (int level = ReportStoreyCount() + 1; level >= 2; --level)
+    for (int level = ReportStoreyCount(*Context.Building) + 1; level >= 2; --level)
         for (int i = 0; i < main.RoofFaces.Count(); ++i) {
             const TKeisanRosu& f = *main.RoofFaces.GetItem(i);
             if (f.FaceIndex < 1 || f.FaceIndex > records.Count() || records[f.FaceIndex].Floor != level) continue;
@@ -32,7 +32,7 @@ void FillStoreyShearSummary(TStatement_Work& Work, const TReportFillContext& Con
     if (!Context.KeisanMain) return;
     const TKeisanMain& main = *Context.KeisanMain;
     const bool seismic = Context.TableKind == kTableSeismicShearSummary;
-    const int storeys = ReportStoreyCount();
+    const int storeys = ReportStoreyCount(*Context.Building);
     for (const bool x : {true, false})
         for (int k = storeys; k >= 1; --k) {
             const TKeisanEccentData& d = x ? *main.Eccent.GetDataX(k) : *main.Eccent.GetDataY(k);

@@ -56,7 +56,7 @@ void FillWindBeamRows(TStatement_Work& Work, const TReportFillContext& Context) 
         for (int q = p; q < end; ++q) {
             const TDSantei& d = *list.GetItem(index[static_cast<size_t>(q)]);
             const TCheckedLine& line = lines[static_cast<size_t>(q)];
-            const std::string storey = ReportStoreyText(line.Storey),
+            const std::string storey = ReportStoreyText(*Context.Building, line.Storey),
                               number = MemberTexts(*Context.Building, Work, main, d.OfsIndex).Number;
             for (int w = 0; w < d.WindSections.Count(); ++w) {
                 const TDSanteiWindSection& s = *d.WindSections.GetItem(w);
