@@ -144,7 +144,9 @@ public:
         fPad = 1 + 1e-9 * size;
         const double extent = std::max(fX1 - fX0, fY1 - fY0);
         const double spacing = length > 0 ? std::max(fX1 - fX0, 1.0) * std::max(fY1 - fY0, 1.0) / length : extent;
-        fStep = std::max({spacing, extent / 256, 1.0});
+        // At most 7 x 7 buckets: a reach then never spans too many to visit,
+        // so a cell far from every line still asks only the lines near it.
+        fStep = std::max({spacing, extent / 6, 1.0});
         fNx = static_cast<int>((fX1 - fX0) / fStep) + 1, fNy = static_cast<int>((fY1 - fY0) / fStep) + 1;
         fBuckets.resize(static_cast<size_t>(fNx) * static_cast<size_t>(fNy));
         for (size_t k = 0; k < Bearing.size(); ++k) {
@@ -152,6 +154,12 @@ public:
             for (int j = Row(std::min(b.SegS.Y, b.SegE.Y)); j <= Row(std::max(b.SegS.Y, b.SegE.Y)); ++j)
                 for (int i = Col(std::min(b.SegS.X, b.SegE.X)); i <= Col(std::max(b.SegS.X, b.SegE.X)); ++i)
                     fBuckets[Bucket(i, j)].push_back(k);
+        }
+        // Up to 64 lines, a bucket's lines as bits: joined and in order without a sort.
+        if (Bearing.size() <= 64) {
+            fMasks.assign(fBuckets.size(), 0);
+            for (size_t n = 0; n < fBuckets.size(); ++n)
+                for (size_t k : fBuckets[n]) fMasks[n] |= uint64_t{1} << k;
         }
     }
     // In order, every line whose box lies within Reach of R, and others;
@@ -162,6 +170,13 @@ public:
         if (!fUsable || !std::isfinite(r) || !std::isfinite(SizeOf(R))) return false;
         const int i0 = Col(R.X - r), i1 = Col(R.X + r), j0 = Row(R.Y - r), j1 = Row(R.Y + r);
         if (static_cast<double>(i1 - i0 + 1) * static_cast<double>(j1 - j0 + 1) > 64) return false;
+        if (!fMasks.empty()) {
+            uint64_t bits = 0;
+            for (int j = j0; j <= j1; ++j)
+                for (int i = i0; i <= i1; ++i) bits |= fMasks[Bucket(i, j)];
+            for (; bits != 0; bits &= bits - 1) Out.push_back(static_cast<size_t>(std::countr_zero(bits)));
+            return true;
+        }
         for (int j = j0; j <= j1; ++j)
             for (int i = i0; i <= i1; ++i) {
                 const auto& v = fBuckets[Bucket(i, j)];
@@ -181,6 +196,7 @@ private:
     double fX0 = 1e300, fY0 = 1e300, fX1 = -1e300, fY1 = -1e300, fStep = 1, fPad = 1;
     int fNx = 1, fNy = 1;
     std::vector<std::vector<size_t>> fBuckets;
+    std::vector<uint64_t> fMasks;
 };
 
 // The lines are asked nearest box first: a line whose box lies farther
