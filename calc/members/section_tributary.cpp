@@ -222,26 +222,31 @@ bool NearestByEstimate(const std::vector<TBearingLine>& Bearing, double MaxStart
         return std::max({std::min(b.SegS.X, b.SegE.X) - R.X, R.X - std::max(b.SegS.X, b.SegE.X),
                          std::min(b.SegS.Y, b.SegE.Y) - R.Y, R.Y - std::max(b.SegS.Y, b.SegE.Y)});
     };
+    // Keeps the lines within kEps of the least distance; false when a gap
+    // lies too near kEps to tell.
+    double least = 2147483647;
+    const auto offer = [&](size_t K, double D) {
+        const double gap = std::fabs(D - least);
+        if (!std::isfinite(D) || std::fabs(gap - kEps) <= 2 * slack) return false;
+        if (gap < kEps) {
+            Kept.push_back(K);
+        } else if (D < least) {
+            least = D;
+            Kept.assign(1, K);
+        }
+        return true;
+    };
     double bound = 0;
     if (prune && Grid && Hint < Bearing.size()) {
         const double d = SegDistEstimate(Bearing[Hint].SegS, Bearing[Hint].SegE, R);
         if (!std::isfinite(d)) return false;
         bound = d + 2 * kEps + 2 * margin;
         if (Grid->Near(R, bound, Near)) {
-            double least = 2147483647;
             for (size_t k : Near) {
                 const TBearingLine& b = Bearing[k];
                 const double off = boxOff(b);
                 if (off > bound || off > least + margin) continue;
-                const double dk = k == Hint ? d : SegDistEstimate(b.SegS, b.SegE, R);
-                const double gap = std::fabs(dk - least);
-                if (!std::isfinite(dk) || std::fabs(gap - kEps) <= 2 * slack) return false;
-                if (gap < kEps) {
-                    Kept.push_back(k);
-                } else if (dk < least) {
-                    least = dk;
-                    Kept.assign(1, k);
-                }
+                if (!offer(k, k == Hint ? d : SegDistEstimate(b.SegS, b.SegE, R))) return false;
             }
             return true;
         }
@@ -261,19 +266,10 @@ bool NearestByEstimate(const std::vector<TBearingLine>& Bearing, double MaxStart
         if (!std::isfinite(firstD)) return false;
         bound = firstD + 2 * kEps + 2 * margin;
     }
-    double least = 2147483647;
     for (size_t k = 0; k < Bearing.size(); ++k) {
         const TBearingLine& b = Bearing[k];
         if (prune && (Off[k] > bound || Off[k] > least + margin)) continue;
-        const double d = k == first ? firstD : SegDistEstimate(b.SegS, b.SegE, R);
-        const double gap = std::fabs(d - least);
-        if (!std::isfinite(d) || std::fabs(gap - kEps) <= 2 * slack) return false;
-        if (gap < kEps) {
-            Kept.push_back(k);
-        } else if (d < least) {
-            least = d;
-            Kept.assign(1, k);
-        }
+        if (!offer(k, k == first ? firstD : SegDistEstimate(b.SegS, b.SegE, R))) return false;
     }
     return true;
 }
