@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QScreen>
 
-#include "core/program_paths.h"
-#include "core/version_info.h"
+#include "core/paths/program_paths.h"
+#include "core/paths/version_info.h"
 #include "editor/ui/plan_editor_window.h"
 #include "platform/ui/qt_dialogs.h"
 #include "startup/ui/program_services.h"

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "core/keisan_labels.h"
-#include "core/project_settings.h"
+#include "core/keisan/keisan_labels.h"
+#include "core/settings/project_settings.h"
 
 // Copies the settings files of the shipped sample project (its .ini files:
 // DataWork, FixID, the joint, calculation and environment settings) into

@@ -13,9 +13,9 @@
 #include "calc/results/keisan_main.h"
 #include "calc/results/keisan_section_checks.h"
 #include "calc/results/keisan_warnings.h"
-#include "core/keisan_env.h"
-#include "core/nc_settings.h"
-#include "core/project_settings.h"
+#include "core/keisan/keisan_env.h"
+#include "core/settings/nc_settings.h"
+#include "core/settings/project_settings.h"
 #include "model/access/element_address.h"
 
 namespace {

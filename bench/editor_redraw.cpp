@@ -28,11 +28,11 @@
 #include <vector>
 
 #include "bench/large_plan.h"
-#include "core/drawing_styles.h"
+#include "core/shapes/drawing_styles.h"
 #include "drawing/grid_drawing.h"
 #include "drawing/plan_drawing_service.h"
-#include "editor/plan_redraw.h"
-#include "editor/plan_view_state.h"
+#include "editor/view/plan_redraw.h"
+#include "editor/view/plan_view_state.h"
 #include "geometry/paint_box.h"
 #include "geometry/vcl_canvas.h"
 #include "platform/bitmap.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "bench/large_plan.h"
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "errorcheck/error_search.h"
 #include "errorcheck/side_data.h"
 #include "platform/string_list.h"

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/polygon_boolean.h"
+#include "core/shapes/polygon_boolean.h"
 #include "geometry/face_list.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"

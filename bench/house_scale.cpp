@@ -26,8 +26,8 @@
 
 #include "bench/bench_settings.h"
 #include "calc/driver/keisan_driver.h"
-#include "core/nc_settings.h"
-#include "core/program_paths.h"
+#include "core/settings/nc_settings.h"
+#include "core/paths/program_paths.h"
 #include "errorcheck/error_kinds.h"
 #include "joints/decisions/joint_environment.h"
 #include "joints/runs/reset_joints.h"

@@ -8,8 +8,8 @@
 
 #include "bench/large_plan.h"
 #include "calc/results/keisan_main.h"
-#include "core/master_catalogue.h"
-#include "core/program_paths.h"
+#include "core/masters/master_catalogue.h"
+#include "core/paths/program_paths.h"
 #include "joints/runs/reset_joints.h"
 #include "platform/ini_file.h"
 

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/large_plan.h"
-#include "editor/member_info_refresh.h"
+#include "editor/plan/member_info_refresh.h"
 #include "model/services/edit_services.h"
 
 namespace {

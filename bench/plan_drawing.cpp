@@ -12,7 +12,7 @@
 #include <string>
 
 #include "bench/large_plan.h"
-#include "core/drawing_styles.h"
+#include "core/shapes/drawing_styles.h"
 #include "drawing/grid_drawing.h"
 #include "drawing/plan_draw_pass.h"
 #include "drawing/plan_drawing_service.h"

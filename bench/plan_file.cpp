@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "model/tables/building_model.h"
 #include "model/tables/plan_core_lists.h"
 #include "platform/files.h"

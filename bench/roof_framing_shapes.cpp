@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/globals_records.h"
-#include "core/roof_settings.h"
+#include "core/masters/globals_records.h"
+#include "core/settings/roof_settings.h"
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"

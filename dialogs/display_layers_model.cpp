@@ -3,8 +3,8 @@
 #include <cstring>
 #include <utility>
 
-#include "core/numeric_helpers.h"
-#include "core/text_helpers.h"
+#include "core/text/numeric_helpers.h"
+#include "core/text/text_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/fix_id.h"

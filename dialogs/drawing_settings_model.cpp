@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/drawing_styles.h"
-#include "core/master_base.h"
-#include "editor/drawing_pattern_sets.h"
+#include "core/shapes/drawing_styles.h"
+#include "core/masters/master_base.h"
+#include "editor/view/drawing_pattern_sets.h"
 #include "platform/exceptions.h"
 #include "platform/ini_file.h"
 #include "platform/string_list.h"

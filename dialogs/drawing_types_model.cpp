@@ -1,6 +1,6 @@
 #include "dialogs/drawing_types_model.h"
 
-#include "core/master_base.h"
+#include "core/masters/master_base.h"
 #include "drawing/member_texts.h"
 #include "platform/exceptions.h"
 #include "platform/ini_counts.h"

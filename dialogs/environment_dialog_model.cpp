@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/environment_globals.h"
-#include "core/material_masters.h"
-#include "core/nc_settings.h"
-#include "core/program_paths.h"
-#include "core/roof_sheathing_patterns.h"
+#include "core/settings/environment_globals.h"
+#include "core/masters/material_masters.h"
+#include "core/settings/nc_settings.h"
+#include "core/paths/program_paths.h"
+#include "core/masters/roof_sheathing_patterns.h"
 #include "platform/dialogs.h"
 #include "platform/ini_file.h"
 #include "platform/string_list.h"

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/environment_masters.h"
-#include "core/environment_settings.h"
+#include "core/settings/environment_masters.h"
+#include "core/settings/environment_settings.h"
 #include "errorcheck/error_kinds.h"
 
 class TMastSet;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/numeric_helpers.h"
-#include "core/project_settings.h"
-#include "core/section_view_settings.h"
+#include "core/text/numeric_helpers.h"
+#include "core/settings/project_settings.h"
+#include "core/settings/section_view_settings.h"
 #include "model/tables/building_model.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/plan_core_lists.h"

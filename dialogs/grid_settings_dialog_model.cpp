@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/numeric_helpers.h"
+#include "core/text/numeric_helpers.h"
 #include "platform/sysutils.h"
 
 TGridSettingsValues TGridSettingsValues::FromGrid(const TPlanGrid& g) {

@@ -1,6 +1,6 @@
 #include "dialogs/information_model.h"
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/string_list.h"

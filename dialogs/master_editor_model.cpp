@@ -5,15 +5,15 @@
 #include <filesystem>
 #include <functional>
 
-#include "core/master_catalogue.h"
-#include "core/numeric_helpers.h"
-#include "core/program_paths.h"
+#include "core/masters/master_catalogue.h"
+#include "core/text/numeric_helpers.h"
+#include "core/paths/program_paths.h"
 #include "dialogs/master_sub_dialogs_model.h"
 #include "dialogs/metal_strength_pages.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/sysutils.h"
-#include "core/master_columns.h"
+#include "core/masters/master_columns.h"
 
 namespace {
 

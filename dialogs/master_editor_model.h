@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "core/general_masters.h"
-#include "core/material_masters.h"
-#include "core/timber_stock.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/material_masters.h"
+#include "core/masters/timber_stock.h"
 #include "dialogs/master_page_formats.h"
 #include "dialogs/member_list_model.h"
 #include "platform/dialogs.h"

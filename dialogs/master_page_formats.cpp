@@ -4,9 +4,9 @@
 #include <cmath>
 #include <map>
 
-#include "core/master_base.h"
-#include "core/master_columns.h"
-#include "core/numeric_helpers.h"
+#include "core/masters/master_base.h"
+#include "core/masters/master_columns.h"
+#include "core/text/numeric_helpers.h"
 #include "platform/exceptions.h"
 #include "platform/sysutils.h"
 

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/general_masters.h"
-#include "core/material_masters.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/material_masters.h"
 
 // How a panel field holds its value.
 enum class TFieldKind {

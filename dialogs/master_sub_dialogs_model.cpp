@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "core/general_masters.h"
-#include "core/program_paths.h"
-#include "core/text_helpers.h"
+#include "core/masters/general_masters.h"
+#include "core/paths/program_paths.h"
+#include "core/text/text_helpers.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
 

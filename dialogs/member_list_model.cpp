@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/master_catalogue.h"
-#include "core/numeric_helpers.h"
+#include "core/masters/master_catalogue.h"
+#include "core/text/numeric_helpers.h"
 #include "platform/sysutils.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/general_masters.h"
-#include "core/material_masters.h"
-#include "core/timber_stock.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/material_masters.h"
+#include "core/masters/timber_stock.h"
 
 using TCodeLines = std::vector<std::pair<Integer, std::string>>;
 

@@ -1,9 +1,9 @@
 #include "dialogs/metal_strength_pages.h"
 
-#include "core/master_columns.h"
-#include "core/numeric_helpers.h"
-#include "core/owner_info.h"
-#include "core/program_paths.h"
+#include "core/masters/master_columns.h"
+#include "core/text/numeric_helpers.h"
+#include "core/paths/owner_info.h"
+#include "core/paths/program_paths.h"
 #include "platform/sysutils.h"
 
 namespace {

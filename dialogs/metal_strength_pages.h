@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/general_masters.h"
+#include "core/masters/general_masters.h"
 #include "dialogs/master_page_formats.h"
 
 // Headings after the hidden code column.

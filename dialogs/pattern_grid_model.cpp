@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/drawing_styles.h"
+#include "core/shapes/drawing_styles.h"
 #include "platform/sysutils.h"
 
 namespace {

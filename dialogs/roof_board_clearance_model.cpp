@@ -1,6 +1,6 @@
 #include "dialogs/roof_board_clearance_model.h"
 
-#include "core/numeric_helpers.h"
+#include "core/text/numeric_helpers.h"
 #include "platform/sysutils.h"
 
 void TRoofBoardClearanceModel::LoadPatterns(const TRoplPatternSet& Set) {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/roof_sheathing_patterns.h"
+#include "core/masters/roof_sheathing_patterns.h"
 
 class TRoofBoardClearanceModel {
 public:

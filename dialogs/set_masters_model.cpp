@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "core/master_catalogue.h"
-#include "core/master_columns.h"
-#include "core/program_paths.h"
+#include "core/masters/master_catalogue.h"
+#include "core/masters/master_columns.h"
+#include "core/paths/program_paths.h"
 #include "dialogs/metal_strength_pages.h"
 #include "platform/files.h"
 #include "platform/sysutils.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/general_masters.h"
-#include "core/master_columns.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/master_columns.h"
 #include "dialogs/master_editor_model.h"
 
 // A control of a page's edit panel. Slot: -1 name, -2 price, n ≥ 0 field n.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/master_catalogue.h"
-#include "core/program_paths.h"
+#include "core/masters/master_catalogue.h"
+#include "core/paths/program_paths.h"
 #include "platform/files.h"
 #include "platform/sysutils.h"
 

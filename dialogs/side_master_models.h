@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/general_masters.h"
-#include "core/material_combos.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/material_combos.h"
 #include "platform/dialogs.h"
 
 // True while the dialog exists; the panels ask before moving or closing it.

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/material_masters.h"
+#include "core/masters/material_masters.h"
 
 struct TUsageLine {
     Integer Code = 0;

@@ -4,7 +4,7 @@
 #include <numbers>
 #include <vector>
 
-#include "core/environment_globals.h"
+#include "core/settings/environment_globals.h"
 #include "drawing/area_hatching.h"
 #include "drawing/element_drawing_common.h"
 #include "drawing/plan_draw_pass.h"

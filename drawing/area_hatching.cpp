@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/point_helpers.h"
-#include "core/polygon_measures.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_measures.h"
 #include "drawing/styled_lines.h"
 #include "geometry/ex_canvas.h"
 #include "geometry/segment_list.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "core/drawing_styles.h"
+#include "core/shapes/drawing_styles.h"
 #include "geometry/vector_math.h"
 
 class TExCanvas;

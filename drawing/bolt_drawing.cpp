@@ -3,9 +3,9 @@
 #include <cmath>
 #include <optional>
 
-#include "core/keisan_example.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
+#include "core/keisan/keisan_example.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
 #include "drawing/element_drawing_common.h"
 #include "drawing/joint_label_sources.h"
 #include "drawing/joint_labels.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/point_helpers.h"
+#include "core/shapes/point_helpers.h"
 #include "platform/types.h"
 
 class BuildingModel;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/environment_globals.h"
+#include "core/settings/environment_globals.h"
 #include "drawing/element_drawing_common.h"
 #include "drawing/styled_lines.h"
 #include "geometry/ex_canvas.h"

@@ -1,6 +1,6 @@
 #include "drawing/dimension_services.h"
 
-#include "core/dimension_lines.h"
+#include "core/shapes/dimension_lines.h"
 #include "drawing/draw_params.h"
 #include "drawing/element_drawing_common.h"
 #include "drawing/styled_lines.h"

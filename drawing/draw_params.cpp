@@ -1,6 +1,6 @@
 #include "drawing/draw_params.h"
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "model/tables/building_model.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"

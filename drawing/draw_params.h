@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "core/drawing_styles.h"
-#include "core/point_helpers.h"
+#include "core/shapes/drawing_styles.h"
+#include "core/shapes/point_helpers.h"
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 

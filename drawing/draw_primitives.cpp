@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "core/environment_globals.h"
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/program_paths.h"
+#include "core/settings/environment_globals.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/paths/program_paths.h"
 #include "geometry/canvas_style_line.h"
 #include "geometry/ex_canvas.h"
 #include "geometry/paint_box.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/polygon_measures.h"
+#include "core/shapes/polygon_measures.h"
 #include "drawing/area_hatching.h"
 #include "drawing/plan_draw_pass.h"
 #include "drawing/styled_lines.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/keisan_labels.h"
-#include "core/numeric_helpers.h"
-#include "core/polygon_measures.h"
+#include "core/keisan/keisan_labels.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/polygon_measures.h"
 #include "drawing/area_hatching.h"
 #include "drawing/calc_overlay_results.h"
 #include "drawing/element_drawing_common.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "core/environment_globals.h"
-#include "core/point_helpers.h"
+#include "core/settings/environment_globals.h"
+#include "core/shapes/point_helpers.h"
 #include "drawing/area_hatching.h"
 #include "drawing/element_drawing_common.h"
 #include "drawing/styled_lines.h"

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "core/keisan_labels.h"
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
-#include "core/program_paths.h"
-#include "core/project_settings.h"
+#include "core/keisan/keisan_labels.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/project_settings.h"
 #include "drawing/calc_overlay_results.h"
 #include "drawing/draw_primitives.h"
 #include "drawing/element_drawing_common.h"

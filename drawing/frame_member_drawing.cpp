@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/environment_globals.h"
-#include "core/keisan_example.h"
-#include "core/point_helpers.h"
+#include "core/settings/environment_globals.h"
+#include "core/keisan/keisan_example.h"
+#include "core/shapes/point_helpers.h"
 #include "drawing/bolt_drawing.h"
 #include "drawing/draw_primitives.h"
 #include "drawing/element_drawing_common.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "core/environment_globals.h"
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
+#include "core/settings/environment_globals.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
 #include "drawing/element_drawing_common.h"
 #include "drawing/member_texts.h"
 #include "drawing/styled_lines.h"

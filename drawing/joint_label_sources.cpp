@@ -1,7 +1,7 @@
 #include "drawing/joint_label_sources.h"
 
-#include "core/general_masters.h"
-#include "core/master_catalogue.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/master_catalogue.h"
 #include "model/access/joint_store.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"

@@ -1,8 +1,8 @@
 #include "drawing/joint_labels.h"
 
-#include "core/master_catalogue.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
+#include "core/masters/master_catalogue.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
 #include "drawing/element_drawing_common.h"
 #include "drawing/joint_label_sources.h"
 #include "drawing/member_texts.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/general_masters.h"
-#include "core/master_catalogue.h"
-#include "core/point_helpers.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/master_catalogue.h"
+#include "core/shapes/point_helpers.h"
 #include "drawing/draw_primitives.h"
 #include "drawing/joint_label_sources.h"
 #include "drawing/plan_draw_pass.h"

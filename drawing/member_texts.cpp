@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/polygon_measures.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_measures.h"
 #include "drawing/draw_params.h"
 #include "drawing/styled_lines.h"
 #include "drawing/text_blocks.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "core/drawing_styles.h"
+#include "core/shapes/drawing_styles.h"
 #include "geometry/vector_math.h"
 #include "platform/graphics.h"
 #include "platform/types.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/cad_records.h"
-#include "core/point_helpers.h"
+#include "core/shapes/cad_records.h"
+#include "core/shapes/point_helpers.h"
 #include "drawing/element_drawing_common.h"
 #include "drawing/plan_draw_pass.h"
 #include "drawing/styled_lines.h"

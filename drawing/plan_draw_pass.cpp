@@ -4,10 +4,10 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "core/dimension_lines.h"
-#include "core/environment_globals.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
+#include "core/shapes/dimension_lines.h"
+#include "core/settings/environment_globals.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
 #include "drawing/draw_primitives.h"
 #include "drawing/text_move_picks.h"
 #include "geometry/key_guard.h"

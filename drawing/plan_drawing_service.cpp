@@ -1,7 +1,7 @@
 #include "drawing/plan_drawing_service.h"
 
-#include "core/environment_globals.h"
-#include "core/program_paths.h"
+#include "core/settings/environment_globals.h"
+#include "core/paths/program_paths.h"
 #include "drawing/annotation_figure_drawing.h"
 #include "drawing/calc_overlay_results.h"
 #include "drawing/column_drawing.h"

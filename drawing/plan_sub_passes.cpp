@@ -4,8 +4,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/environment_globals.h"
-#include "core/keisan_labels.h"
+#include "core/settings/environment_globals.h"
+#include "core/keisan/keisan_labels.h"
 #include "drawing/bolt_drawing.h"
 #include "drawing/calc_labels.h"
 #include "drawing/calc_overlay_results.h"

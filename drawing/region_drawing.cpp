@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/point_helpers.h"
+#include "core/shapes/point_helpers.h"
 #include "drawing/area_hatching.h"
 #include "drawing/draw_primitives.h"
 #include "drawing/element_drawing_common.h"

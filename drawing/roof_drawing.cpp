@@ -4,12 +4,12 @@
 #include <cmath>
 #include <vector>
 
-#include "core/environment_globals.h"
-#include "core/keisan_example.h"
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
-#include "core/polygon_measures.h"
+#include "core/settings/environment_globals.h"
+#include "core/keisan/keisan_example.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
+#include "core/shapes/polygon_measures.h"
 #include "drawing/area_hatching.h"
 #include "drawing/bolt_drawing.h"
 #include "drawing/draw_primitives.h"

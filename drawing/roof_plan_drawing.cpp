@@ -5,8 +5,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "core/numeric_helpers.h"
-#include "core/program_paths.h"
+#include "core/text/numeric_helpers.h"
+#include "core/paths/program_paths.h"
 #include "drawing/draw_primitives.h"
 #include "drawing/element_drawing_common.h"
 #include "drawing/member_texts.h"

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <vector>
 
-#include "core/environment_globals.h"
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/program_paths.h"
-#include "core/text_helpers.h"
+#include "core/settings/environment_globals.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/paths/program_paths.h"
+#include "core/text/text_helpers.h"
 #include "geometry/paint_box.h"
 #include "geometry/text_draw.h"
 #include "geometry/tolerance.h"

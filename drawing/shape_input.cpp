@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <span>
 
-#include "core/input_state.h"
+#include "core/operations/input_state.h"
 #include "drawing/rubber_bands.h"
-#include "core/command_handlers.h"
+#include "core/operations/command_handlers.h"
 
 namespace {
 

@@ -12,7 +12,7 @@ class TQPaintBox;
 
 // The rectangle-list and polygon input shared by the area, outline, panel
 // and roof commands. Both keep all their state in the command's step state
-// (the names of core/step_fields.h):
+// (the names of core/operations/step_fields.h):
 //   rectangles: VertexCount stored (at most 20), Vertices3 their corner
 //     pairs (rectangle k in entries 2k and 2k+1), PickFlag a first corner
 //     pending at Pt1, Pt3 the moving corner or the cross mark;

@@ -5,12 +5,12 @@
 #include <numbers>
 #include <string>
 
-#include "core/keisan_example.h"
-#include "core/keisan_labels.h"
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/program_paths.h"
-#include "core/project_settings.h"
+#include "core/keisan/keisan_example.h"
+#include "core/keisan/keisan_labels.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/project_settings.h"
 #include "drawing/calc_overlay_results.h"
 #include "drawing/element_drawing_common.h"
 #include "drawing/plan_draw_pass.h"

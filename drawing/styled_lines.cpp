@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/point_helpers.h"
+#include "core/shapes/point_helpers.h"
 #include "drawing/draw_primitives.h"
 #include "geometry/ex_canvas.h"
 #include "geometry/segment_list.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/point_helpers.h"
+#include "core/shapes/point_helpers.h"
 #include "drawing/member_texts.h"
 #include "drawing/styled_lines.h"
 #include "geometry/ex_canvas.h"

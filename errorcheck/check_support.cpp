@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
 #include "errorcheck/error_data.h"
 #include "errorcheck/error_search.h"
 #include "errorcheck/side_data.h"

@@ -1,9 +1,9 @@
 #include <cmath>
 #include <vector>
 
-#include "core/general_masters.h"
-#include "core/master_catalogue.h"
-#include "core/point_helpers.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/master_catalogue.h"
+#include "core/shapes/point_helpers.h"
 #include "errorcheck/check_support.h"
 #include "errorcheck/error_kinds.h"
 #include "errorcheck/error_search.h"

@@ -2,9 +2,9 @@
 #include <cmath>
 #include <span>
 
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
 #include "errorcheck/check_support.h"
 #include "errorcheck/error_kinds.h"
 #include "errorcheck/error_search.h"

@@ -2,8 +2,8 @@
 
 #include <initializer_list>
 
-#include "core/numeric_helpers.h"
-#include "core/owner_info.h"
+#include "core/text/numeric_helpers.h"
+#include "core/paths/owner_info.h"
 #include "platform/exceptions.h"
 #include "platform/ini_file.h"
 #include "platform/string_list.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "core/numeric_helpers.h"
-#include "core/text_helpers.h"
+#include "core/text/numeric_helpers.h"
+#include "core/text/text_helpers.h"
 #include "errorcheck/error_data.h"
 #include "errorcheck/error_kinds.h"
 #include "errorcheck/error_plan_services.h"

@@ -3,8 +3,8 @@
 #include <map>
 #include <memory>
 
-#include "core/owner_info.h"
-#include "core/program_paths.h"
+#include "core/paths/owner_info.h"
+#include "core/paths/program_paths.h"
 #include "errorcheck/error_kinds.h"
 #include "errorcheck/joint_checks.h"
 #include "errorcheck/machining_checks.h"

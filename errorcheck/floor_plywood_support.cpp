@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
 #include "errorcheck/check_support.h"
 #include "errorcheck/error_data.h"
 #include "errorcheck/error_kinds.h"

@@ -1,6 +1,6 @@
 #include "errorcheck/joint_placement_errors.h"
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "errorcheck/check_support.h"
 #include "errorcheck/error_data.h"
 #include "errorcheck/error_kinds.h"

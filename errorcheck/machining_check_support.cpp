@@ -1,7 +1,7 @@
 #include <memory>
 
-#include "core/nc_settings.h"
-#include "core/program_paths.h"
+#include "core/settings/nc_settings.h"
+#include "core/paths/program_paths.h"
 #include "errorcheck/machining_checks.h"
 #include "machining/kako_build.h"
 #include "model/access/element_address.h"

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <vector>
 
-#include "core/general_masters.h"
-#include "core/master_catalogue.h"
-#include "core/numeric_helpers.h"
-#include "core/owner_info.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/master_catalogue.h"
+#include "core/text/numeric_helpers.h"
+#include "core/paths/owner_info.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
 #include "errorcheck/check_support.h"
 #include "errorcheck/error_kinds.h"
 #include "errorcheck/error_search.h"
@@ -20,7 +20,7 @@
 #include "model/tables/element_kinds.h"
 #include "model/tables/joint_records.h"
 #include "platform/string_list.h"
-#include "core/master_columns.h"
+#include "core/masters/master_columns.h"
 
 namespace {
 

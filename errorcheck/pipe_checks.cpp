@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "core/general_masters.h"
-#include "core/master_catalogue.h"
-#include "core/numeric_helpers.h"
-#include "core/owner_info.h"
-#include "core/point_helpers.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/master_catalogue.h"
+#include "core/text/numeric_helpers.h"
+#include "core/paths/owner_info.h"
+#include "core/shapes/point_helpers.h"
 #include "errorcheck/check_support.h"
 #include "errorcheck/error_kinds.h"
 #include "errorcheck/error_search.h"

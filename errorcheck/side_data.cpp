@@ -4,9 +4,9 @@
 #include <cmath>
 #include <span>
 
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
 #include "model/access/joint_store.h"
 #include "model/access/member_access.h"
 #include "model/outlines/member_outlines.h"

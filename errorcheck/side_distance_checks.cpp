@@ -1,11 +1,11 @@
 #include <cmath>
 #include <string>
 
-#include "core/general_masters.h"
-#include "core/master_catalogue.h"
-#include "core/master_columns.h"
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/master_catalogue.h"
+#include "core/masters/master_columns.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
 #include "errorcheck/check_support.h"
 #include "errorcheck/error_kinds.h"
 #include "errorcheck/error_search.h"

@@ -4,9 +4,9 @@
 #include <iterator>
 #include <memory>
 
-#include "core/nc_kinds.h"
-#include "core/nc_settings.h"
-#include "core/program_paths.h"
+#include "core/settings/nc_kinds.h"
+#include "core/settings/nc_settings.h"
+#include "core/paths/program_paths.h"
 #include "joints/decisions/joint_environment.h"
 #include "machining/kako_build.h"
 #include "machining/kako_record.h"

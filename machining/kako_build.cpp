@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "core/environment_globals.h"
-#include "core/master_catalogue.h"
-#include "core/nc_settings.h"
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
+#include "core/settings/environment_globals.h"
+#include "core/masters/master_catalogue.h"
+#include "core/settings/nc_settings.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
 #include "drawing/grid_drawing.h"
 #include "geometry/tolerance.h"
 #include "machining/joint_lengths.h"
@@ -30,7 +30,7 @@
 #include "model/tables/roof_tables.h"
 #include "platform/text_field.h"
 #include "machining/kako_record.h"
-#include "core/master_columns.h"
+#include "core/masters/master_columns.h"
 
 namespace {
 

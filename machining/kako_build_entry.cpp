@@ -8,11 +8,11 @@
 #include <numbers>
 #include <span>
 
-#include "core/environment_globals.h"
-#include "core/master_catalogue.h"
-#include "core/nc_settings.h"
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
+#include "core/settings/environment_globals.h"
+#include "core/masters/master_catalogue.h"
+#include "core/settings/nc_settings.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "machining/kako_build.h"
 #include "machining/roof_members.h"
@@ -33,8 +33,8 @@
 #include "model/tables/roof_tables.h"
 #include "platform/exceptions.h"
 #include "platform/text_field.h"
-#include "core/nc_kinds.h"
-#include "core/master_columns.h"
+#include "core/settings/nc_kinds.h"
+#include "core/masters/master_columns.h"
 
 namespace {
 

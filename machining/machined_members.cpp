@@ -5,11 +5,11 @@
 #include <map>
 #include <utility>
 
-#include "core/master_catalogue.h"
-#include "core/nc_settings.h"
-#include "core/numeric_helpers.h"
-#include "core/paper_layout.h"
-#include "core/timber_stock.h"
+#include "core/masters/master_catalogue.h"
+#include "core/settings/nc_settings.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/paper_layout.h"
+#include "core/masters/timber_stock.h"
 #include "machining/kako_record.h"
 #include "model/access/member_info.h"
 #include "model/access/timber_master_match.h"
@@ -19,9 +19,9 @@
 #include "model/tables/joint_records.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/roof_records.h"
-#include "core/nc_kinds.h"
+#include "core/settings/nc_kinds.h"
 #include "model/access/member_type_codes.h"
-#include "core/master_columns.h"
+#include "core/masters/master_columns.h"
 
 namespace {
 

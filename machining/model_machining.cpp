@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "core/nc_settings.h"
-#include "core/paper_layout.h"
-#include "core/program_paths.h"
+#include "core/settings/nc_settings.h"
+#include "core/shapes/paper_layout.h"
+#include "core/paths/program_paths.h"
 #include "machining/kako_build.h"
 #include "machining/kako_record.h"
 #include "machining/machined_members.h"

@@ -2,13 +2,13 @@
 
 #include <cerrno>
 
-#include "core/program_ini.h"
-#include "core/program_paths.h"
+#include "core/settings/program_ini.h"
+#include "core/paths/program_paths.h"
 #include "model/services/edit_services.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/process.h"
-#include "core/nc_kinds.h"
+#include "core/settings/nc_kinds.h"
 
 namespace {
 

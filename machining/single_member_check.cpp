@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/nc_settings.h"
-#include "core/program_paths.h"
+#include "core/settings/nc_settings.h"
+#include "core/paths/program_paths.h"
 #include "machining/kako_build.h"
 #include "machining/kako_record.h"
 #include "machining/nc_dispatch.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/keisan_env.h"
-#include "core/numeric_helpers.h"
-#include "core/program_paths.h"
-#include "core/project_settings.h"
-#include "core/section_view_settings.h"
-#include "core/text_helpers.h"
+#include "core/keisan/keisan_env.h"
+#include "core/text/numeric_helpers.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/project_settings.h"
+#include "core/settings/section_view_settings.h"
+#include "core/text/text_helpers.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"

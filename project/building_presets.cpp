@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "core/ini_fields.h"
-#include "core/program_paths.h"
+#include "core/text/ini_fields.h"
+#include "core/paths/program_paths.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
 #include "platform/ini_counts.h"

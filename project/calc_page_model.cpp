@@ -2,18 +2,18 @@
 
 #include <utility>
 
-#include "core/general_masters.h"
-#include "core/keisan_env.h"
-#include "core/master_catalogue.h"
-#include "core/numeric_helpers.h"
-#include "core/program_paths.h"
+#include "core/masters/general_masters.h"
+#include "core/keisan/keisan_env.h"
+#include "core/masters/master_catalogue.h"
+#include "core/text/numeric_helpers.h"
+#include "core/paths/program_paths.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
 #include "platform/service_seams.h"
-#include "core/master_columns.h"
+#include "core/masters/master_columns.h"
 
 namespace {
 

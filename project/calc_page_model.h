@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/project_settings.h"
+#include "core/settings/project_settings.h"
 #include "project/dialog_values.h"
 
 class TKeisanEnv;

@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "model/access/member_type_codes.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <unordered_set>
 
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
-#include "core/program_paths.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
+#include "core/paths/program_paths.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
 #include "model/access/member_info.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "core/master_catalogue.h"
-#include "core/owner_info.h"
-#include "core/program_paths.h"
-#include "core/project_settings.h"
+#include "core/masters/master_catalogue.h"
+#include "core/paths/owner_info.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/project_settings.h"
 #include "model/generation/derived_refresh.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"

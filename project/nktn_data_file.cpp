@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/data_file_header.h"
+#include "core/text/data_file_header.h"
 #include "model/tables/object_lists.h"
 #include "platform/byte_reader.h"
 #include "platform/files.h"

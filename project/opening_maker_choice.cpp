@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/program_paths.h"
-#include "core/project_settings.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/project_settings.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"

@@ -1,7 +1,7 @@
 #include "project/owner_dialog_model.h"
 
-#include "core/owner_info.h"
-#include "core/program_paths.h"
+#include "core/paths/owner_info.h"
+#include "core/paths/program_paths.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"

@@ -8,8 +8,8 @@
 #include <new>
 #include <utility>
 
-#include "core/data_file_header.h"
-#include "core/program_paths.h"
+#include "core/text/data_file_header.h"
+#include "core/paths/program_paths.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/plan_core_lists.h"

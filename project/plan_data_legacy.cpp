@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/dimension_lines.h"
+#include "core/shapes/dimension_lines.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/id_counter_rebuild.h"

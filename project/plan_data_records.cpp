@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "core/master_catalogue.h"
+#include "core/masters/master_catalogue.h"
 #include "model/access/element_address.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/id_counter_rebuild.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/text_helpers.h"
+#include "core/text/text_helpers.h"
 #include "platform/exceptions.h"
 #include "platform/mbcs.h"
 

@@ -3,10 +3,10 @@
 #include <thread>
 #include <utility>
 
-#include "core/owner_info.h"
-#include "core/program_paths.h"
-#include "core/project_settings.h"
-#include "core/text_helpers.h"
+#include "core/paths/owner_info.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/project_settings.h"
+#include "core/text/text_helpers.h"
 #include "platform/files.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"

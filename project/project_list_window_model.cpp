@@ -4,9 +4,9 @@
 #include <system_error>
 #include <utility>
 
-#include "core/owner_info.h"
-#include "core/program_paths.h"
-#include "core/project_settings.h"
+#include "core/paths/owner_info.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/project_settings.h"
 #include "geometry/text_stream_helpers.h"
 #include "model/tables/building_model.h"
 #include "platform/dialogs.h"

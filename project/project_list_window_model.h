@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/program_ini.h"
+#include "core/settings/program_ini.h"
 #include "platform/types.h"
 #include "project/project_list.h"
 

@@ -1,8 +1,8 @@
 #include "project/project_load_save.h"
 
-#include "core/data_file_header.h"
-#include "core/program_paths.h"
-#include "core/roof_sheathing_patterns.h"
+#include "core/text/data_file_header.h"
+#include "core/paths/program_paths.h"
+#include "core/masters/roof_sheathing_patterns.h"
 #include "model/edits/roof_upkeep.h"
 #include "model/files/joint_data_file.h"
 #include "model/generation/derived_refresh.h"

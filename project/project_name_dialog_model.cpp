@@ -1,6 +1,6 @@
 #include "project/project_name_dialog_model.h"
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/mbcs.h"

@@ -5,8 +5,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/data_file_header.h"
-#include "core/program_paths.h"
+#include "core/text/data_file_header.h"
+#include "core/paths/program_paths.h"
 #include "model/edits/roof_upkeep.h"
 #include "model/files/roof_data_tables.h"
 #include "model/tables/building_model.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/streams.h"

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <vector>
 
-#include "core/joint_code_names.h"
-#include "core/master_catalogue.h"
-#include "core/numeric_helpers.h"
-#include "core/owner_info.h"
-#include "core/program_paths.h"
+#include "core/masters/joint_code_names.h"
+#include "core/masters/master_catalogue.h"
+#include "core/text/numeric_helpers.h"
+#include "core/paths/owner_info.h"
+#include "core/paths/program_paths.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
@@ -22,7 +22,7 @@
 #include "platform/ini_file.h"
 #include "platform/sysutils.h"
 #include "tally/tally_records.h"
-#include "core/master_columns.h"
+#include "core/masters/master_columns.h"
 
 using namespace tally_kako;
 

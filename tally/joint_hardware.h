@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "core/general_masters.h"
+#include "core/masters/general_masters.h"
 #include "machining/kako_record.h"
 #include "model/access/member_info.h"
 #include "platform/string_list.h"

@@ -6,10 +6,10 @@
 #include <initializer_list>
 #include <vector>
 
-#include "core/master_catalogue.h"
-#include "core/nc_settings.h"
-#include "core/numeric_helpers.h"
-#include "core/program_paths.h"
+#include "core/masters/master_catalogue.h"
+#include "core/settings/nc_settings.h"
+#include "core/text/numeric_helpers.h"
+#include "core/paths/program_paths.h"
 #include "geometry/tolerance.h"
 #include "joints/decisions/joint_environment.h"
 #include "machining/kako_build.h"
@@ -32,7 +32,7 @@
 #include "tally/tally_records.h"
 #include "tally/tally_services.h"
 #include "tally/tally_settings.h"
-#include "core/master_columns.h"
+#include "core/masters/master_columns.h"
 
 namespace {
 

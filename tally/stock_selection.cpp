@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "core/master_catalogue.h"
-#include "core/numeric_helpers.h"
-#include "core/timber_stock.h"
+#include "core/masters/master_catalogue.h"
+#include "core/text/numeric_helpers.h"
+#include "core/masters/timber_stock.h"
 #include "model/access/element_address.h"
 #include "model/access/element_table_visitor.h"
 #include "model/access/member_info.h"

@@ -1,7 +1,7 @@
 #include "tally/tally_csv.h"
 
-#include "core/feature_switches.h"
-#include "core/program_paths.h"
+#include "core/settings/feature_switches.h"
+#include "core/paths/program_paths.h"
 #include "platform/cp932.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"

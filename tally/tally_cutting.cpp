@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/master_catalogue.h"
+#include "core/masters/master_catalogue.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
 #include "model/access/member_info.h"

@@ -3,11 +3,11 @@
 #include <array>
 #include <cmath>
 
-#include "core/feature_switches.h"
-#include "core/master_catalogue.h"
-#include "core/owner_info.h"
-#include "core/program_paths.h"
-#include "core/version_info.h"
+#include "core/settings/feature_switches.h"
+#include "core/masters/master_catalogue.h"
+#include "core/paths/owner_info.h"
+#include "core/paths/program_paths.h"
+#include "core/paths/version_info.h"
 #include "geometry/tolerance.h"
 #include "platform/exceptions.h"
 #include "platform/sysutils.h"

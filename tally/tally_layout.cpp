@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <set>
 
-#include "core/numeric_helpers.h"
-#include "core/program_paths.h"
+#include "core/text/numeric_helpers.h"
+#include "core/paths/program_paths.h"
 #include "platform/exceptions.h"
 #include "platform/ini_file.h"
 #include "platform/sysutils.h"

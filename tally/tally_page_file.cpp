@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/streams.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "drawing/draw_primitives.h"
 #include "geometry/vector_math.h"
 #include "platform/canvas.h"

@@ -1,9 +1,9 @@
 #include "tally/tally_records.h"
 
-#include "core/general_masters.h"
-#include "core/master_base.h"
-#include "core/master_catalogue.h"
-#include "core/numeric_helpers.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/master_base.h"
+#include "core/masters/master_catalogue.h"
+#include "core/text/numeric_helpers.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/streams.h"

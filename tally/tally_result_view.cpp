@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "geometry/tolerance.h"
 #include "platform/sysutils.h"
 #include "tally/member_takeoff.h"

@@ -1,6 +1,6 @@
 #include "tally/tally_services.h"
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "model/services/edit_services.h"
 #include "model/tables/building_model.h"
 #include "platform/files.h"

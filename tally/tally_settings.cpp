@@ -1,7 +1,7 @@
 #include "tally/tally_settings.h"
 
-#include "core/numeric_helpers.h"
-#include "core/program_paths.h"
+#include "core/text/numeric_helpers.h"
+#include "core/paths/program_paths.h"
 #include "platform/ini_file.h"
 #include "platform/sysutils.h"
 #include "tally/tally_item_texts.h"

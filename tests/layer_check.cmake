@@ -5,7 +5,7 @@
 #    files; platform/ headers outside ui/ stay free of Qt;
 #  - app/ holds main() over the whole program and may include anything below it;
 #  - inside the folders given floors below (model/, commands/, calc/,
-#    report/, roof/ and joints/) every source sits in a sub-folder, and a
+#    report/, roof/, joints/, core/ and editor/) every source sits in a sub-folder, and a
 #    sub-folder includes only itself and the sub-folders below it.
 # It also counts the lines that compare a kind or a wall type with a bare
 # number ("Kind == 3", "r.FrameKind != 17", "w.WallType == 5", "JointKind == -1")
@@ -85,15 +85,24 @@ set(floors_roof geometry framing placement "commands|panel" ui)
 # side) under the joint decisions, the hardware placement beside the default
 # bolts, the makers' schemes, then the runs over the building.
 set(floors_joints "settings|services" decisions "hardware|bolts" schemes runs ui)
+# core/: the program's folders and identity under text and number helpers,
+# plane figures and drawing styles, the calculation's settings tables, the
+# masters, the settings files, then the editor protocol beside the panel
+# records, and the shared widgets.
+set(floors_core paths text shapes keisan masters settings "operations|panels" ui)
+# editor/: the operation table beside the plan view's state and drawing, the
+# plan editor over them, then the parameter panel beside the commands, and
+# the windows.
+set(floors_editor "operations|view" plan "panel|commands" ui)
 
 # The most lines with a bare kind comparison the production sources may hold.
 set(bare_kind_limit 58)
 # The files that keep some, "file|lines|why".
 set(bare_kind_files_allowed
-  "core/paper_layout.cpp|2|paper class by process kind and sub-kind, a code table of the layout file; core sits below the member type names"
-  "core/timber_stock.cpp|2|sub-kind column of a timber stock master row, which names no values"
-  "core/keisan_env.cpp|1|grade kind of a settings row, the index of GradeNames"
-  "core/dimension_lines.cpp|1|text position kind 0, the dimension text's default place"
+  "core/shapes/paper_layout.cpp|2|paper class by process kind and sub-kind, a code table of the layout file; core sits below the member type names"
+  "core/masters/timber_stock.cpp|2|sub-kind column of a timber stock master row, which names no values"
+  "core/keisan/keisan_env.cpp|1|grade kind of a settings row, the index of GradeNames"
+  "core/shapes/dimension_lines.cpp|1|text position kind 0, the dimension text's default place"
   "model/generation/column_placement.cpp|1|column kind 0 of the placement rule row"
   "model/access/board_labels.cpp|1|piece kind of a board outline, a numbering of the label search only"
   "model/edits/grid_stretch.cpp|1|the plan kind of a dimension record, which names only the elevation kind"

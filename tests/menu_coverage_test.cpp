@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "core/command_handlers.h"
-#include "core/operation_codes.h"
-#include "editor/command_families.h"
-#include "editor/immediate_commands.h"
+#include "core/operations/command_handlers.h"
+#include "core/operations/operation_codes.h"
+#include "editor/operations/command_families.h"
+#include "editor/commands/immediate_commands.h"
 #include "startup/ui/program_services.h"
 
 namespace {

@@ -41,8 +41,8 @@
 #include <vector>
 
 #include "calc/results/keisan_main.h"
-#include "core/program_ini.h"
-#include "core/program_paths.h"
+#include "core/settings/program_ini.h"
+#include "core/paths/program_paths.h"
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/paint_box_widget.h"
 #include "platform/files.h"

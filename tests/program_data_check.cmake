@@ -1,7 +1,7 @@
 # Runs data/tools/make_program_data.py into a scratch folder and compares
 # every file it writes with the shipped copy under data/program: the shipped
 # masters and settings stay what the script (and the master column lists it
-# reads from core/master_columns.h) makes of them, byte for byte.
+# reads from core/masters/master_columns.h) makes of them, byte for byte.
 # -DSOURCE_DIR=<tree> -DPYTHON=<python3> -DWORK=<scratch folder>
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")

@@ -25,13 +25,13 @@
 #include <string>
 
 #include "calc/results/keisan_message_info.h"
-#include "core/master_catalogue.h"
-#include "core/owner_info.h"
-#include "core/program_paths.h"
+#include "core/masters/master_catalogue.h"
+#include "core/paths/owner_info.h"
+#include "core/paths/program_paths.h"
 #include "drawing/region_drawing.h"
 #include "drawing/tests/plan_fixture.h"
-#include "editor/editor_project.h"
-#include "editor/sub_menu_click.h"
+#include "editor/commands/editor_project.h"
+#include "editor/commands/sub_menu_click.h"
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/small_controls.h"
 #include "model/tables/level_heights.h"

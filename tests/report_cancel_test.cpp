@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "calc/results/keisan_main.h"
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "editor/ui/plan_editor_window.h"
 #include "model/tables/building_model.h"
 #include "platform/files.h"

@@ -32,8 +32,8 @@
 #include <vector>
 
 #include "calc/results/keisan_main.h"
-#include "core/master_catalogue.h"
-#include "core/program_paths.h"
+#include "core/masters/master_catalogue.h"
+#include "core/paths/program_paths.h"
 #include "editor/ui/plan_editor_window.h"
 #include "errorcheck/ui/error_list_window.h"
 #include "machining/building_nc_output.h"

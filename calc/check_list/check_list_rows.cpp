@@ -1,7 +1,7 @@
 #include "calc/check_list/check_list_rows.h"
 
 #include "calc/check_list/check_list_tree.h"
-#include "core/joint_code_names.h"
+#include "core/masters/joint_code_names.h"
 #include "model/access/member_info.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"

@@ -1,7 +1,7 @@
 #include "calc/common/keisan_extract_context.h"
 
 #include "calc/results/keisan_warnings.h"
-#include "core/project_settings.h"
+#include "core/settings/project_settings.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 

@@ -9,9 +9,9 @@
 #include "calc/common/keisan_run_helpers.h"
 #include "calc/results/keisan_bend_check.h"
 #include "calc/results/keisan_warnings.h"
-#include "core/keisan_code_tables.h"
-#include "core/keisan_env.h"
-#include "core/master_catalogue.h"
+#include "core/keisan/keisan_code_tables.h"
+#include "core/keisan/keisan_env.h"
+#include "core/masters/master_catalogue.h"
 #include "geometry/tolerance.h"
 
 struct TBendCodes {

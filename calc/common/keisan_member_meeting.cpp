@@ -8,8 +8,8 @@
 
 #include "calc/common/keisan_plan_geometry.h"
 #include "calc/common/keisan_run_helpers.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
 #include "geometry/tolerance.h"
 #include "model/access/member_info.h"
 #include "model/tables/member_plan_index.h"

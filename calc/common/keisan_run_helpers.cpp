@@ -3,13 +3,13 @@
 #include <cmath>
 #include <limits>
 
-#include "core/master_catalogue.h"
+#include "core/masters/master_catalogue.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"
 #include "model/tables/element_kinds.h"
 #include "platform/progress.h"
 #include "model/access/member_type_codes.h"
-#include "core/master_columns.h"
+#include "core/masters/master_columns.h"
 
 std::string gCalcStepText;
 std::string gCalcStepDetail;

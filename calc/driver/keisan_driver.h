@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/keisan_labels.h"
+#include "core/keisan/keisan_labels.h"
 #include "platform/types.h"
 
 class BuildingModel;

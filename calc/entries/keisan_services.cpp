@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "calc/results/keisan_main.h"
-#include "core/keisan_env_globals.h"
+#include "core/keisan/keisan_env_globals.h"
 #include "drawing/calc_overlay_results.h"
 #include "model/access/member_info.h"
 #include "model/access/member_labels.h"

@@ -7,11 +7,11 @@
 #include "calc/common/keisan_extract_context.h"
 #include "calc/common/keisan_run_helpers.h"
 #include "calc/results/keisan_main.h"
-#include "core/keisan_env.h"
-#include "core/master_catalogue.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
-#include "core/project_settings.h"
+#include "core/keisan/keisan_env.h"
+#include "core/masters/master_catalogue.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
+#include "core/settings/project_settings.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"
 #include "model/access/member_info.h"
@@ -20,7 +20,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/joint_records.h"
-#include "core/master_columns.h"
+#include "core/masters/master_columns.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "calc/extraction/keisan_extract_rooms.h"
 #include "calc/results/keisan_main.h"
 #include "calc/results/keisan_warnings.h"
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/polygon_measures.h"
-#include "core/project_settings.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_measures.h"
+#include "core/settings/project_settings.h"
 #include "geometry/face_list.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/polygon_cutting.h"
@@ -28,7 +28,7 @@
 #include "model/tables/element_kinds.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_tables.h"
-#include "core/master_columns.h"
+#include "core/masters/master_columns.h"
 
 namespace {
 

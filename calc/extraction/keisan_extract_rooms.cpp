@@ -8,8 +8,8 @@
 #include "calc/common/keisan_member_bending.h"
 #include "calc/common/keisan_run_helpers.h"
 #include "calc/results/keisan_main.h"
-#include "core/polygon_measures.h"
-#include "core/project_settings.h"
+#include "core/shapes/polygon_measures.h"
+#include "core/settings/project_settings.h"
 #include "geometry/face_list.h"
 #include "geometry/segment_list.h"
 #include "geometry/tolerance.h"
@@ -19,7 +19,7 @@
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_record_fields.h"
 #include "model/tables/element_records.h"
-#include "core/master_columns.h"
+#include "core/masters/master_columns.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include "calc/results/keisan_mat_foundation.h"
 #include "calc/results/keisan_section_checks.h"
 #include "calc/results/keisan_warnings.h"
-#include "core/general_masters.h"
-#include "core/keisan_env.h"
-#include "core/master_catalogue.h"
-#include "core/point_helpers.h"
-#include "core/project_settings.h"
+#include "core/masters/general_masters.h"
+#include "core/keisan/keisan_env.h"
+#include "core/masters/master_catalogue.h"
+#include "core/shapes/point_helpers.h"
+#include "core/settings/project_settings.h"
 #include "geometry/polygon_cutting.h"
 #include "geometry/segment_list.h"
 #include "geometry/tolerance.h"
@@ -28,7 +28,7 @@
 #include "model/tables/element_bases.h"
 #include "model/tables/element_records.h"
 #include "model/tables/object_lists.h"
-#include "core/master_columns.h"
+#include "core/masters/master_columns.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "calc/results/keisan_rooms.h"
 #include "calc/results/keisan_walls.h"
 #include "calc/results/keisan_warnings.h"
-#include "core/project_settings.h"
+#include "core/settings/project_settings.h"
 #include "geometry/tolerance.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"

@@ -11,10 +11,10 @@
 #include "calc/results/keisan_section_checks.h"
 #include "calc/results/keisan_sill_results.h"
 #include "calc/results/keisan_warnings.h"
-#include "core/general_masters.h"
-#include "core/keisan_env.h"
-#include "core/master_catalogue.h"
-#include "core/point_helpers.h"
+#include "core/masters/general_masters.h"
+#include "core/keisan/keisan_env.h"
+#include "core/masters/master_catalogue.h"
+#include "core/shapes/point_helpers.h"
 #include "geometry/face_list.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"
@@ -25,7 +25,7 @@
 #include "model/tables/element_records.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/object_lists.h"
-#include "core/master_columns.h"
+#include "core/masters/master_columns.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include "calc/results/keisan_main.h"
 #include "calc/results/keisan_section_checks.h"
 #include "calc/results/keisan_warnings.h"
-#include "core/general_masters.h"
-#include "core/keisan_env.h"
-#include "core/master_catalogue.h"
-#include "core/point_helpers.h"
-#include "core/project_settings.h"
+#include "core/masters/general_masters.h"
+#include "core/keisan/keisan_env.h"
+#include "core/masters/master_catalogue.h"
+#include "core/shapes/point_helpers.h"
+#include "core/settings/project_settings.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"
 #include "model/access/member_info.h"
@@ -25,7 +25,7 @@
 #include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/object_lists.h"
-#include "core/master_columns.h"
+#include "core/masters/master_columns.h"
 
 namespace {
 

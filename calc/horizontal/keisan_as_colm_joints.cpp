@@ -15,11 +15,11 @@
 #include "calc/horizontal/keisan_nvalue_check.h"
 #include "calc/results/keisan_main.h"
 #include "calc/results/keisan_warnings.h"
-#include "core/general_masters.h"
-#include "core/keisan_env.h"
-#include "core/master_catalogue.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
+#include "core/masters/general_masters.h"
+#include "core/keisan/keisan_env.h"
+#include "core/masters/master_catalogue.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
@@ -30,7 +30,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
-#include "core/master_columns.h"
+#include "core/masters/master_columns.h"
 
 namespace {
 

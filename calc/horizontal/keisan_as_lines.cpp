@@ -9,7 +9,7 @@
 #include "calc/horizontal/keisan_as_forces.h"
 #include "calc/results/keisan_main.h"
 #include "calc/results/keisan_warnings.h"
-#include "core/keisan_env.h"
+#include "core/keisan/keisan_env.h"
 #include "geometry/tolerance.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"

@@ -14,7 +14,7 @@
 #include "calc/horizontal/keisan_as_spans.h"
 #include "calc/results/keisan_main.h"
 #include "calc/results/keisan_member_joints.h"
-#include "core/keisan_env.h"
+#include "core/keisan/keisan_env.h"
 #include "model/outlines/bearing_wall_lines.h"
 #include "model/outlines/projected_faces.h"
 #include "model/services/edit_services.h"

@@ -8,7 +8,7 @@
 #include "calc/common/keisan_run_helpers.h"
 #include "calc/results/keisan_main.h"
 #include "calc/results/keisan_warnings.h"
-#include "core/keisan_env.h"
+#include "core/keisan/keisan_env.h"
 #include "geometry/tolerance.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"

@@ -12,12 +12,12 @@
 #include "calc/results/keisan_girth_joints.h"
 #include "calc/results/keisan_main.h"
 #include "calc/results/keisan_warnings.h"
-#include "core/general_masters.h"
-#include "core/keisan_env.h"
-#include "core/master_catalogue.h"
-#include "core/material_masters.h"
-#include "core/point_helpers.h"
-#include "core/project_settings.h"
+#include "core/masters/general_masters.h"
+#include "core/keisan/keisan_env.h"
+#include "core/masters/master_catalogue.h"
+#include "core/masters/material_masters.h"
+#include "core/shapes/point_helpers.h"
+#include "core/settings/project_settings.h"
 #include "geometry/tolerance.h"
 #include "model/access/joint_store.h"
 #include "model/access/member_info.h"
@@ -26,7 +26,7 @@
 #include "model/tables/joint_records.h"
 #include "model/tables/strip_plates.h"
 #include "model/access/member_type_codes.h"
-#include "core/master_columns.h"
+#include "core/masters/master_columns.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "calc/results/keisan_main.h"
 #include "calc/results/keisan_section_checks.h"
 #include "calc/results/keisan_warnings.h"
-#include "core/keisan_env.h"
-#include "core/project_settings.h"
+#include "core/keisan/keisan_env.h"
+#include "core/settings/project_settings.h"
 #include "geometry/tolerance.h"
 #include "model/tables/element_kinds.h"
 

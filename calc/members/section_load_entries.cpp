@@ -5,7 +5,7 @@
 #include "calc/common/section_loads.h"
 #include "calc/results/keisan_load_infos.h"
 #include "calc/results/keisan_section_checks.h"
-#include "core/numeric_helpers.h"
+#include "core/text/numeric_helpers.h"
 #include "geometry/tolerance.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "model/access/element_address.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
-#include "core/keisan_labels.h"
+#include "core/keisan/keisan_labels.h"
 
 namespace {
 

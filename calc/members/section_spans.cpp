@@ -11,17 +11,17 @@
 #include "calc/results/keisan_section_checks.h"
 #include "calc/results/keisan_warnings.h"
 #include "calc/results/keisan_wind.h"
-#include "core/keisan_code_tables.h"
-#include "core/keisan_env.h"
-#include "core/numeric_helpers.h"
-#include "core/project_settings.h"
+#include "core/keisan/keisan_code_tables.h"
+#include "core/keisan/keisan_env.h"
+#include "core/text/numeric_helpers.h"
+#include "core/settings/project_settings.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
 #include "model/tables/roof_records.h"
-#include "core/master_columns.h"
+#include "core/masters/master_columns.h"
 
 namespace {
 

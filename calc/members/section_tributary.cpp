@@ -15,7 +15,7 @@
 #include "calc/results/keisan_main.h"
 #include "calc/results/keisan_rooms.h"
 #include "calc/results/keisan_section_checks.h"
-#include "core/point_helpers.h"
+#include "core/shapes/point_helpers.h"
 #include "geometry/point_lists.h"
 #include "geometry/polygon_cutting.h"
 #include "geometry/tolerance.h"

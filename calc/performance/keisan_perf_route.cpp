@@ -14,7 +14,7 @@
 #include "calc/performance/keisan_perf_checks.h"
 #include "calc/performance/keisan_perf_diaphragms.h"
 #include "calc/results/keisan_main.h"
-#include "core/keisan_env.h"
+#include "core/keisan/keisan_env.h"
 #include "model/outlines/bearing_wall_lines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"

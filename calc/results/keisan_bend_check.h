@@ -9,7 +9,7 @@
 
 #include "calc/results/keisan_stream.h"
 #include "calc/results/keisan_transfer.h"
-#include "core/keisan_labels.h"
+#include "core/keisan/keisan_labels.h"
 
 constexpr int cLoadCaseCount = 7;
 

@@ -4,7 +4,7 @@
 
 #include "calc/results/keisan_message_info.h"
 #include "calc/results/keisan_progress.h"
-#include "core/data_file_header.h"
+#include "core/text/data_file_header.h"
 #include "model/tables/roof_records.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"

@@ -7,8 +7,8 @@
 #include <numbers>
 #include <vector>
 
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "platform/exceptions.h"
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/point_helpers.h"
+#include "core/shapes/point_helpers.h"
 #include "platform/types.h"
 
 // std::trunc of a y that is not negative, without switching the x87 rounding

@@ -13,9 +13,9 @@
 #include "calc/results/keisan_sill_results.h"
 #include "calc/common/keisan_storey_regions.h"
 #include "tests/support/houses/extract_house.h"
-#include "core/general_masters.h"
-#include "core/nc_settings.h"
-#include "core/program_paths.h"
+#include "core/masters/general_masters.h"
+#include "core/settings/nc_settings.h"
+#include "core/paths/program_paths.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/object_lists.h"
 

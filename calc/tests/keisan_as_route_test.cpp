@@ -10,7 +10,7 @@
 #include "calc/driver/keisan_driver.h"
 #include "calc/results/keisan_main.h"
 #include "tests/support/houses/one_storey_house.h"
-#include "core/master_catalogue.h"
+#include "core/masters/master_catalogue.h"
 #include "model/tables/element_bases.h"
 #include "model/services/edit_services.h"
 #include "platform/progress.h"

@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "core/keisan_env_globals.h"
-#include "core/keisan_labels.h"
-#include "core/program_paths.h"
+#include "core/keisan/keisan_env_globals.h"
+#include "core/keisan/keisan_labels.h"
+#include "core/paths/program_paths.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/scripted_dialogs.h"

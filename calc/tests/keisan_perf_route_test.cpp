@@ -14,7 +14,7 @@
 #include "calc/performance/keisan_perf_route.h"
 #include "calc/common/keisan_storey_regions.h"
 #include "tests/support/houses/one_storey_house.h"
-#include "core/master_catalogue.h"
+#include "core/masters/master_catalogue.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
 #include "model/services/edit_services.h"

@@ -8,7 +8,7 @@
 
 #include "calc/tests/diagram_fixture.h"
 #include "calc/views/member_diagrams.h"
-#include "core/keisan_env_globals.h"
+#include "core/keisan/keisan_env_globals.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "tests/support/recording_canvas.h"

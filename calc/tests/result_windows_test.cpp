@@ -19,7 +19,7 @@
 #include "calc/results/keisan_warnings.h"
 #include "calc/ui/check_list_window.h"
 #include "calc/ui/warning_list_window.h"
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "platform/ui/qt_text.h"

@@ -24,7 +24,7 @@
 #include "calc/members/section_phases.h"
 #include "calc/common/section_roofs.h"
 #include "tests/support/houses/extract_house.h"
-#include "core/nc_settings.h"
+#include "core/settings/nc_settings.h"
 #include "model/access/element_address.h"
 #include "model/outlines/load_flows.h"
 #include "model/tables/element_records.h"

@@ -7,9 +7,9 @@
 #include <QVBoxLayout>
 
 #include "calc/results/keisan_main.h"
-#include "core/environment_globals.h"
-#include "core/program_ini.h"
-#include "core/program_paths.h"
+#include "core/settings/environment_globals.h"
+#include "core/settings/program_ini.h"
+#include "core/paths/program_paths.h"
 #include "core/ui/window_placement.h"
 #include "geometry/ui/paint_box_widget.h"
 #include "geometry/vcl_canvas.h"

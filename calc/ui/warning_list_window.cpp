@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include "core/program_ini.h"
-#include "core/program_paths.h"
+#include "core/settings/program_ini.h"
+#include "core/paths/program_paths.h"
 #include "platform/exceptions.h"
 #include "core/ui/window_placement.h"
 #include "platform/ui/qt_text.h"

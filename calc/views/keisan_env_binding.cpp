@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "calc/views/keisan_env_dialog.h"
-#include "core/keisan_labels.h"
-#include "core/numeric_helpers.h"
-#include "core/program_paths.h"
+#include "core/keisan/keisan_labels.h"
+#include "core/text/numeric_helpers.h"
+#include "core/paths/program_paths.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/mbcs.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/drawing_styles.h"
-#include "core/keisan_env_globals.h"
-#include "core/keisan_labels.h"
-#include "core/numeric_helpers.h"
-#include "core/program_paths.h"
+#include "core/shapes/drawing_styles.h"
+#include "core/keisan/keisan_env_globals.h"
+#include "core/keisan/keisan_labels.h"
+#include "core/text/numeric_helpers.h"
+#include "core/paths/program_paths.h"
 #include "platform/exceptions.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"

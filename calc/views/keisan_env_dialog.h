@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/keisan_env.h"
+#include "core/keisan/keisan_env.h"
 #include "platform/dialogs.h"
 
 enum TKF006Kind { ckLabel, ckEdit, ckCheck, ckRadio, ckCombo, ckMemo, ckButton };

@@ -2,9 +2,9 @@
 
 #include "calc/results/keisan_warnings.h"
 #include "calc/views/keisan_plan_jump.h"
-#include "core/program_ini.h"
-#include "core/program_paths.h"
-#include "core/text_export.h"
+#include "core/settings/program_ini.h"
+#include "core/paths/program_paths.h"
+#include "core/text/text_export.h"
 #include "geometry/text_stream_helpers.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"

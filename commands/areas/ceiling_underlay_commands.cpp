@@ -5,11 +5,11 @@
 #include <string>
 
 #include "commands/support/command_support.h"
-#include "core/input_state.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
-#include "core/polygon_measures.h"
-#include "core/step_fields.h"
+#include "core/operations/input_state.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
+#include "core/shapes/polygon_measures.h"
+#include "core/operations/step_fields.h"
 #include "drawing/shape_input.h"
 #include "geometry/tolerance.h"
 #include "model/outlines/member_outlines.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "core/command_handlers.h"
-#include "core/editor_services.h"
-#include "core/operation_codes.h"
-#include "core/panel_hardware_values.h"
+#include "core/operations/command_handlers.h"
+#include "core/operations/editor_services.h"
+#include "core/operations/operation_codes.h"
+#include "core/panels/panel_hardware_values.h"
 #include "geometry/paint_box.h"
 #include "model/generation/ceiling_framing.h"
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "commands/support/command_support.h"
-#include "core/input_state.h"
-#include "core/point_helpers.h"
-#include "core/step_fields.h"
+#include "core/operations/input_state.h"
+#include "core/shapes/point_helpers.h"
+#include "core/operations/step_fields.h"
 #include "drawing/rubber_bands.h"
 #include "drawing/shape_input.h"
 #include "geometry/tolerance.h"

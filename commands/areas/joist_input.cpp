@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "commands/support/command_support.h"
-#include "core/environment_globals.h"
-#include "core/input_state.h"
-#include "core/point_helpers.h"
-#include "core/step_fields.h"
+#include "core/settings/environment_globals.h"
+#include "core/operations/input_state.h"
+#include "core/shapes/point_helpers.h"
+#include "core/operations/step_fields.h"
 #include "drawing/rubber_bands.h"
 #include "drawing/shape_input.h"
 #include "geometry/point_lists.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "commands/support/command_support.h"
-#include "core/input_state.h"
-#include "core/polygon_measures.h"
-#include "core/step_fields.h"
+#include "core/operations/input_state.h"
+#include "core/shapes/polygon_measures.h"
+#include "core/operations/step_fields.h"
 #include "drawing/shape_input.h"
 #include "geometry/tolerance.h"
 #include "model/access/member_info.h"

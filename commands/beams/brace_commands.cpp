@@ -4,11 +4,11 @@
 
 #include "commands/beams/brace_input.h"
 #include "commands/support/command_support.h"
-#include "core/input_state.h"
-#include "core/master_catalogue.h"
-#include "core/point_helpers.h"
-#include "core/polygon_measures.h"
-#include "core/step_fields.h"
+#include "core/operations/input_state.h"
+#include "core/masters/master_catalogue.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_measures.h"
+#include "core/operations/step_fields.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
 #include "model/access/element_table_visitor.h"
@@ -23,7 +23,7 @@
 #include "model/tables/record_types.h"
 #include "model/tables/roof_records.h"
 #include "platform/dialogs.h"
-#include "core/master_columns.h"
+#include "core/masters/master_columns.h"
 
 namespace {
 

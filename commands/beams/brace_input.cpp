@@ -3,15 +3,15 @@
 #include <cmath>
 #include <limits>
 
-#include "core/input_state.h"
-#include "core/keisan_labels.h"
-#include "core/master_catalogue.h"
-#include "core/numeric_helpers.h"
-#include "core/panel_readers.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
-#include "core/program_paths.h"
-#include "core/step_fields.h"
+#include "core/operations/input_state.h"
+#include "core/keisan/keisan_labels.h"
+#include "core/masters/master_catalogue.h"
+#include "core/text/numeric_helpers.h"
+#include "core/panels/panel_readers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
+#include "core/paths/program_paths.h"
+#include "core/operations/step_fields.h"
 #include "drawing/rubber_bands.h"
 #include "geometry/segment_list.h"
 #include "geometry/tolerance.h"
@@ -28,7 +28,7 @@
 #include "platform/dialogs.h"
 #include "platform/ini_file.h"
 #include "platform/sysutils.h"
-#include "core/master_columns.h"
+#include "core/masters/master_columns.h"
 
 namespace {
 

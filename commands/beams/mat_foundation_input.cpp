@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "commands/beams/beam_foundation_commands.h"
-#include "core/input_state.h"
-#include "core/panel_readers.h"
-#include "core/point_helpers.h"
-#include "core/step_fields.h"
+#include "core/operations/input_state.h"
+#include "core/panels/panel_readers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/operations/step_fields.h"
 #include "drawing/rubber_bands.h"
 #include "geometry/tolerance.h"
 #include "model/generation/foundation_bases.h"

@@ -6,13 +6,13 @@
 
 #include "calc/results/keisan_main.h"
 #include "commands/support/command_support.h"
-#include "core/general_masters.h"
-#include "core/input_state.h"
-#include "core/master_catalogue.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
-#include "core/program_paths.h"
-#include "core/project_settings.h"
+#include "core/masters/general_masters.h"
+#include "core/operations/input_state.h"
+#include "core/masters/master_catalogue.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/project_settings.h"
 #include "geometry/tolerance.h"
 #include "model/edits/roof_upkeep.h"
 #include "model/picking/pick_candidate_lines.h"
@@ -24,7 +24,7 @@
 #include "model/tables/roof_records.h"
 #include "platform/mbcs.h"
 #include "model/access/member_type_codes.h"
-#include "core/master_columns.h"
+#include "core/masters/master_columns.h"
 
 namespace {
 

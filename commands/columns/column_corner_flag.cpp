@@ -2,9 +2,9 @@
 
 #include "commands/columns/column_edit_commands.h"
 #include "commands/support/command_support.h"
-#include "core/input_state.h"
-#include "core/panel_readers.h"
-#include "core/step_fields.h"
+#include "core/operations/input_state.h"
+#include "core/panels/panel_readers.h"
+#include "core/operations/step_fields.h"
 #include "drawing/draw_primitives.h"
 #include "model/picking/table_pickers.h"
 #include "model/tables/building_model.h"

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "commands/support/wall_column_support.h"
-#include "core/input_state.h"
-#include "core/master_catalogue.h"
-#include "core/material_masters.h"
-#include "core/panel_readers.h"
-#include "core/program_paths.h"
-#include "core/step_fields.h"
+#include "core/operations/input_state.h"
+#include "core/masters/master_catalogue.h"
+#include "core/masters/material_masters.h"
+#include "core/panels/panel_readers.h"
+#include "core/paths/program_paths.h"
+#include "core/operations/step_fields.h"
 #include "drawing/rubber_bands.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"

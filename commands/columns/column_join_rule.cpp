@@ -6,9 +6,9 @@
 
 #include "commands/columns/column_edit_commands.h"
 #include "commands/support/command_support.h"
-#include "core/input_state.h"
-#include "core/point_helpers.h"
-#include "core/step_fields.h"
+#include "core/operations/input_state.h"
+#include "core/shapes/point_helpers.h"
+#include "core/operations/step_fields.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
 #include "model/access/element_lists.h"

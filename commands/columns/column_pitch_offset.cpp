@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "commands/support/wall_column_support.h"
-#include "core/input_state.h"
-#include "core/panel_readers.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
-#include "core/polygon_measures.h"
-#include "core/step_fields.h"
+#include "core/operations/input_state.h"
+#include "core/panels/panel_readers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
+#include "core/shapes/polygon_measures.h"
+#include "core/operations/step_fields.h"
 #include "drawing/rubber_bands.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"

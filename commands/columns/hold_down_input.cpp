@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "commands/support/command_support.h"
-#include "core/general_masters.h"
-#include "core/input_state.h"
-#include "core/master_catalogue.h"
-#include "core/numeric_helpers.h"
-#include "core/panel_hardware_values.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
-#include "core/step_fields.h"
+#include "core/masters/general_masters.h"
+#include "core/operations/input_state.h"
+#include "core/masters/master_catalogue.h"
+#include "core/text/numeric_helpers.h"
+#include "core/panels/panel_hardware_values.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
+#include "core/operations/step_fields.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_lists.h"
 #include "model/access/member_access.h"
@@ -26,7 +26,7 @@
 #include "model/tables/model_appends.h"
 #include "model/tables/record_types.h"
 #include "platform/string_list.h"
-#include "core/master_columns.h"
+#include "core/masters/master_columns.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "commands/support/command_support.h"
-#include "core/input_state.h"
-#include "core/polygon_measures.h"
+#include "core/operations/input_state.h"
+#include "core/shapes/polygon_measures.h"
 #include "geometry/point_lists.h"
 #include "geometry/vector_math.h"
 #include "model/edits/annotation_edits.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/command_handlers.h"
+#include "core/operations/command_handlers.h"
 
 class TCommandHandlerTable;
 

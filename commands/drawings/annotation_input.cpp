@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "commands/support/command_support.h"
-#include "core/input_state.h"
+#include "core/operations/input_state.h"
 #include "model/tables/building_model.h"
 #include "model/tables/object_lists.h"
 

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "commands/support/command_support.h"
-#include "core/dimension_lines.h"
-#include "core/input_state.h"
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/step_fields.h"
+#include "core/shapes/dimension_lines.h"
+#include "core/operations/input_state.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/operations/step_fields.h"
 #include "geometry/tolerance.h"
 #include "model/outlines/roof_plane_height.h"
 #include "model/tables/building_model.h"

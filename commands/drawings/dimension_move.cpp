@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "commands/support/command_support.h"
-#include "core/dimension_lines.h"
-#include "core/input_state.h"
-#include "core/point_helpers.h"
+#include "core/shapes/dimension_lines.h"
+#include "core/operations/input_state.h"
+#include "core/shapes/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/edits/annotation_edits.h"
 #include "model/tables/plan_core_lists.h"

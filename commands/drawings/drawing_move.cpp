@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "commands/support/command_support.h"
-#include "core/input_state.h"
+#include "core/operations/input_state.h"
 #include "model/edits/annotation_edits.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "commands/support/command_support.h"
-#include "core/environment_globals.h"
-#include "core/input_state.h"
-#include "core/point_helpers.h"
-#include "core/program_paths.h"
-#include "core/section_view_settings.h"
-#include "core/text_helpers.h"
+#include "core/settings/environment_globals.h"
+#include "core/operations/input_state.h"
+#include "core/shapes/point_helpers.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/section_view_settings.h"
+#include "core/text/text_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/access/grid_address_names.h"
 #include "model/outlines/member_outlines.h"

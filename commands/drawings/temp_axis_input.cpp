@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "commands/support/command_support.h"
-#include "core/input_state.h"
-#include "core/numeric_helpers.h"
-#include "core/panel_member_values.h"
-#include "core/point_helpers.h"
+#include "core/operations/input_state.h"
+#include "core/text/numeric_helpers.h"
+#include "core/panels/panel_member_values.h"
+#include "core/shapes/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/outlines/member_outlines.h"
 #include "model/picking/input_snap.h"

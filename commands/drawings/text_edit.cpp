@@ -4,8 +4,8 @@
 #include <numbers>
 
 #include "commands/support/command_support.h"
-#include "core/dimension_lines.h"
-#include "core/input_state.h"
+#include "core/shapes/dimension_lines.h"
+#include "core/operations/input_state.h"
 #include "drawing/draw_params.h"
 #include "drawing/region_drawing.h"
 #include "drawing/text_move_picks.h"

@@ -5,7 +5,7 @@
 
 #include "commands/drawings/text_edit.h"
 #include "commands/support/command_support.h"
-#include "core/input_state.h"
+#include "core/operations/input_state.h"
 #include "model/access/plan_direction.h"
 #include "model/edits/annotation_edits.h"
 #include "model/tables/element_records.h"

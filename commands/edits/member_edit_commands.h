@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "core/command_handlers.h"
+#include "core/operations/command_handlers.h"
 #include "geometry/vector_math.h"
 
 class TEditorServices;

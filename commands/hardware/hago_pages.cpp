@@ -6,10 +6,10 @@
 #include "commands/hardware/hardware_dialog_context.h"
 #include "commands/hardware/hardware_pages.h"
 #include "commands/hardware/hardware_requests.h"
-#include "core/joint_code_names.h"
-#include "core/master_catalogue.h"
-#include "core/numeric_helpers.h"
-#include "core/program_paths.h"
+#include "core/masters/joint_code_names.h"
+#include "core/masters/master_catalogue.h"
+#include "core/text/numeric_helpers.h"
+#include "core/paths/program_paths.h"
 #include "platform/ini_file.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include "commands/hardware/hardware_dialog_context.h"
 #include "commands/hardware/hardware_pages.h"
-#include "core/keisan_labels.h"
-#include "core/master_catalogue.h"
-#include "core/numeric_helpers.h"
+#include "core/keisan/keisan_labels.h"
+#include "core/masters/master_catalogue.h"
+#include "core/text/numeric_helpers.h"
 #include "model/services/edit_services.h"
 #include "platform/exceptions.h"
 #include "platform/service_seams.h"

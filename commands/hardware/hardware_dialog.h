@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "core/form_bounds.h"
-#include "core/globals_records.h"
-#include "core/panel_controls.h"
+#include "core/paths/form_bounds.h"
+#include "core/masters/globals_records.h"
+#include "core/panels/panel_controls.h"
 
 constexpr int cHardwarePageCount = 10;
 

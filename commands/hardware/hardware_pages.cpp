@@ -6,13 +6,13 @@
 
 #include "commands/hardware/hardware_dialog_context.h"
 #include "commands/hardware/hardware_pages.h"
-#include "core/joint_code_names.h"
-#include "core/master_catalogue.h"
-#include "core/nc_dimension_sets.h"
-#include "core/numeric_helpers.h"
-#include "core/program_paths.h"
+#include "core/masters/joint_code_names.h"
+#include "core/masters/master_catalogue.h"
+#include "core/settings/nc_dimension_sets.h"
+#include "core/text/numeric_helpers.h"
+#include "core/paths/program_paths.h"
 #include "platform/files.h"
-#include "core/master_columns.h"
+#include "core/masters/master_columns.h"
 
 namespace {
 

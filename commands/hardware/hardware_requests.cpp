@@ -5,8 +5,8 @@
 
 #include "commands/hardware/hardware_dialog_context.h"
 #include "commands/hardware/hardware_pages.h"
-#include "core/joint_code_names.h"
-#include "core/numeric_helpers.h"
+#include "core/masters/joint_code_names.h"
+#include "core/text/numeric_helpers.h"
 #include "model/services/edit_services.h"
 #include "platform/service_seams.h"
 #include "platform/sysutils.h"

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/globals_records.h"
+#include "core/masters/globals_records.h"
 #include "model/edits/rect_selection_attrs.h"
 #include "model/generation/braces_anchor_bolts.h"
 #include "model/services/shiku_work_record.h"

@@ -6,8 +6,8 @@
 #include "commands/hardware/hardware_dialog_context.h"
 #include "commands/hardware/hardware_pages.h"
 #include "commands/hardware/hardware_requests.h"
-#include "core/joint_code_names.h"
-#include "core/numeric_helpers.h"
+#include "core/masters/joint_code_names.h"
+#include "core/text/numeric_helpers.h"
 #include "model/access/member_info.h"
 #include "model/tables/element_kinds.h"
 

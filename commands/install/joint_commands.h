@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/command_handlers.h"
+#include "core/operations/command_handlers.h"
 
 // Installs the anchor bolt, corner brace and counterbore, wall underlay and
 // brace swap commands into the handler table.

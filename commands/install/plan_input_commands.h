@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/command_handlers.h"
+#include "core/operations/command_handlers.h"
 
 // Installs the plan input handlers that are built into the table.
 void InstallPlanInputCommands(TCommandHandlerTable& Table);

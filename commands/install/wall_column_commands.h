@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/command_handlers.h"
+#include "core/operations/command_handlers.h"
 
 // Installs the wall, column, post, temporary grid, stud and opening input
 // families into the handler table.

@@ -8,10 +8,10 @@
 #include <memory>
 #include <vector>
 
-#include "core/command_handlers.h"
-#include "core/editor_services.h"
-#include "core/globals_records.h"
-#include "core/operation_codes.h"
+#include "core/operations/command_handlers.h"
+#include "core/operations/editor_services.h"
+#include "core/masters/globals_records.h"
+#include "core/operations/operation_codes.h"
 #include "geometry/paint_box.h"
 #include "geometry/vector_math.h"
 #include "model/access/member_info.h"

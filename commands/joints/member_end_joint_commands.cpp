@@ -6,14 +6,14 @@
 
 #include "commands/hardware/hardware_requests.h"
 #include "commands/support/command_support.h"
-#include "core/general_masters.h"
-#include "core/input_state.h"
-#include "core/master_catalogue.h"
-#include "core/numeric_helpers.h"
-#include "core/owner_info.h"
-#include "core/point_helpers.h"
-#include "core/program_paths.h"
-#include "core/step_fields.h"
+#include "core/masters/general_masters.h"
+#include "core/operations/input_state.h"
+#include "core/masters/master_catalogue.h"
+#include "core/text/numeric_helpers.h"
+#include "core/paths/owner_info.h"
+#include "core/shapes/point_helpers.h"
+#include "core/paths/program_paths.h"
+#include "core/operations/step_fields.h"
 #include "geometry/tolerance.h"
 #include "joints/decisions/beam_end_joints.h"
 #include "joints/decisions/notch_decisions.h"
@@ -38,7 +38,7 @@
 #include "platform/dialogs.h"
 #include "platform/ini_file.h"
 #include "platform/sysutils.h"
-#include "core/master_columns.h"
+#include "core/masters/master_columns.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "commands/lines/linear_member_input.h"
-#include "core/input_state.h"
-#include "core/numeric_helpers.h"
-#include "core/panel_readers.h"
-#include "core/point_helpers.h"
-#include "core/step_fields.h"
+#include "core/operations/input_state.h"
+#include "core/text/numeric_helpers.h"
+#include "core/panels/panel_readers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/operations/step_fields.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"
 #include "model/generation/beam_placement.h"

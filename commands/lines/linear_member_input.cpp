@@ -11,9 +11,9 @@
 
 #include "commands/lines/horizontal_member_input.h"
 #include "commands/lines/wall_input.h"
-#include "core/input_state.h"
-#include "core/point_helpers.h"
-#include "core/step_fields.h"
+#include "core/operations/input_state.h"
+#include "core/shapes/point_helpers.h"
+#include "core/operations/step_fields.h"
 #include "drawing/rubber_bands.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"

@@ -8,9 +8,9 @@
 
 #include "commands/lines/horizontal_member_input.h"
 #include "commands/support/command_support.h"
-#include "core/input_state.h"
-#include "core/panel_readers.h"
-#include "core/step_fields.h"
+#include "core/operations/input_state.h"
+#include "core/panels/panel_readers.h"
+#include "core/operations/step_fields.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
 #include "model/access/element_lists.h"

@@ -6,8 +6,8 @@
 
 #include "commands/lines/linear_member_input.h"
 #include "commands/support/command_support.h"
-#include "core/editor_services.h"
-#include "core/point_helpers.h"
+#include "core/operations/editor_services.h"
+#include "core/shapes/point_helpers.h"
 #include "model/access/element_lists.h"
 #include "model/access/member_info.h"
 #include "model/picking/object_snap.h"

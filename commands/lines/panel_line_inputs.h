@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "core/command_handlers.h"
-#include "core/input_state.h"
+#include "core/operations/command_handlers.h"
+#include "core/operations/input_state.h"
 #include "geometry/vector_math.h"
 
 // The corner of a floor opening opposite Anchor in Quadrant (0: +X +Y,

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "core/command_handlers.h"
-#include "core/editor_services.h"
-#include "core/operation_codes.h"
+#include "core/operations/command_handlers.h"
+#include "core/operations/editor_services.h"
+#include "core/operations/operation_codes.h"
 #include "geometry/paint_box.h"
 #include "geometry/vector_math.h"
 #include "platform/types.h"

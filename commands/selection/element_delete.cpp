@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "commands/support/command_support.h"
-#include "core/dimension_lines.h"
-#include "core/input_state.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
-#include "core/polygon_measures.h"
-#include "core/step_fields.h"
+#include "core/shapes/dimension_lines.h"
+#include "core/operations/input_state.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
+#include "core/shapes/polygon_measures.h"
+#include "core/operations/step_fields.h"
 #include "drawing/draw_params.h"
 #include "geometry/vcl_canvas.h"
 #include "model/access/element_address.h"

@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "core/input_state.h"
-#include "core/nc_settings.h"
-#include "core/program_paths.h"
-#include "core/step_fields.h"
+#include "core/operations/input_state.h"
+#include "core/settings/nc_settings.h"
+#include "core/paths/program_paths.h"
+#include "core/operations/step_fields.h"
 #include "errorcheck/error_kinds.h"
 #include "machining/nc_dispatch.h"
 #include "machining/single_member_check.h"

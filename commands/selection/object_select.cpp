@@ -6,8 +6,8 @@
 
 #include "commands/selection/single_member_commands.h"
 #include "commands/support/command_support.h"
-#include "core/input_state.h"
-#include "core/step_fields.h"
+#include "core/operations/input_state.h"
+#include "core/operations/step_fields.h"
 #include "drawing/draw_params.h"
 #include "geometry/vcl_canvas.h"
 #include "model/access/element_address.h"

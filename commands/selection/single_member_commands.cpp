@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "commands/support/command_support.h"
-#include "core/input_state.h"
-#include "core/step_fields.h"
+#include "core/operations/input_state.h"
+#include "core/operations/step_fields.h"
 #include "model/access/element_address.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "core/editor_services.h"
-#include "core/panel_readers.h"
+#include "core/operations/editor_services.h"
+#include "core/panels/panel_readers.h"
 #include "drawing/shape_input.h"
 #include "geometry/paint_box.h"
 #include "geometry/vector_math.h"

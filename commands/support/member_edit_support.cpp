@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "commands/support/command_support.h"
-#include "core/point_helpers.h"
+#include "core/shapes/point_helpers.h"
 #include "drawing/draw_params.h"
 #include "geometry/tolerance.h"
 #include "geometry/vcl_canvas.h"

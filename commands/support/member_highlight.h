@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/editor_services.h"
+#include "core/operations/editor_services.h"
 #include "platform/types.h"
 
 class TQPaintBox;

@@ -5,7 +5,7 @@
 // the front face, the same of the back face, the framing load, and the
 // stiffness reduction on beams with its two factors.
 
-#include "core/panel_column_wall_values.h"
+#include "core/panels/panel_column_wall_values.h"
 #include "model/tables/element_records.h"
 
 // The plain and partial wall pages carry the whole group.

@@ -1,8 +1,8 @@
 #include "commands/support/wall_column_support.h"
 
-#include "core/editor_services.h"
-#include "core/polygon_boolean.h"
-#include "core/program_paths.h"
+#include "core/operations/editor_services.h"
+#include "core/shapes/polygon_boolean.h"
+#include "core/paths/program_paths.h"
 #include "model/generation/column_placement.h"
 #include "model/outlines/grid_crossings.h"
 #include "model/outlines/member_outlines.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/panel_readers.h"
+#include "core/panels/panel_readers.h"
 #include "geometry/vector_math.h"
 #include "model/generation/opening_framing.h"
 #include "model/tables/element_records.h"

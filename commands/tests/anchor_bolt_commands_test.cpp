@@ -11,7 +11,7 @@
 
 #include "commands/hardware/hardware_requests.h"
 #include "commands/joints/anchor_bolt_commands.h"
-#include "core/step_fields.h"
+#include "core/operations/step_fields.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/record_types.h"

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "editor/drawing_pattern_sets.h"
+#include "editor/view/drawing_pattern_sets.h"
 #include "geometry/point_lists.h"
 #include "model/tables/object_lists.h"
 #include "tests/support/harness/command_harness.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/drawing_pattern_sets.h"
+#include "editor/view/drawing_pattern_sets.h"
 #include "model/tables/object_lists.h"
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/scoped_global.h"

@@ -10,7 +10,7 @@
 
 #include "commands/beams/beam_foundation_commands.h"
 #include "commands/lines/horizontal_member_input.h"
-#include "core/step_fields.h"
+#include "core/operations/step_fields.h"
 #include "model/access/member_info.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"

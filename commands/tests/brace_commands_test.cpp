@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "commands/beams/brace_commands.h"
-#include "core/master_catalogue.h"
+#include "core/masters/master_catalogue.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
 #include "model/tables/joint_records.h"

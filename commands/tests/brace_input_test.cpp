@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "commands/beams/brace_input.h"
-#include "core/keisan_labels.h"
-#include "core/master_catalogue.h"
+#include "core/keisan/keisan_labels.h"
+#include "core/masters/master_catalogue.h"
 #include "machining/model_machining.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"

@@ -15,9 +15,9 @@
 
 #include "commands/selection/object_select.h"
 #include "commands/selection/single_member_commands.h"
-#include "core/panel_column_wall_values.h"
-#include "core/panel_hardware_values.h"
-#include "core/step_fields.h"
+#include "core/panels/panel_column_wall_values.h"
+#include "core/panels/panel_hardware_values.h"
+#include "core/operations/step_fields.h"
 #include "joints/runs/model_joint_rules.h"
 #include "model/tables/element_bases.h"
 #include "model/access/member_info.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "model/tables/record_types.h"
-#include "core/panel_member_values.h"
+#include "core/panels/panel_member_values.h"
 
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"

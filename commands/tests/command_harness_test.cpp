@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "core/step_fields.h"
+#include "core/operations/step_fields.h"
 #include "platform/scripted_dialogs.h"
 #include "tests/support/harness/command_harness.h"
 

@@ -10,8 +10,8 @@
 #include <fstream>
 
 #include "calc/results/keisan_main.h"
-#include "core/panel_member_values.h"
-#include "core/program_paths.h"
+#include "core/panels/panel_member_values.h"
+#include "core/paths/program_paths.h"
 #include "model/edits/roof_upkeep.h"
 #include "model/tables/building_model.h"
 #include "model/tables/model_appends.h"

@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "core/input_state.h"
-#include "core/master_catalogue.h"
-#include "core/material_masters.h"
-#include "core/panel_column_wall_values.h"
-#include "core/panel_hardware_values.h"
-#include "core/panel_member_values.h"
-#include "core/step_fields.h"
+#include "core/operations/input_state.h"
+#include "core/masters/master_catalogue.h"
+#include "core/masters/material_masters.h"
+#include "core/panels/panel_column_wall_values.h"
+#include "core/panels/panel_hardware_values.h"
+#include "core/panels/panel_member_values.h"
+#include "core/operations/step_fields.h"
 #include "joints/runs/model_joint_rules.h"
 #include "model/tables/element_bases.h"
 #include "model/generation/column_placement.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/dimension_lines.h"
+#include "core/shapes/dimension_lines.h"
 #include "model/tables/plan_core_lists.h"
 #include "model/tables/roof_records.h"
 #include "tests/support/harness/command_harness.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/dimension_lines.h"
-#include "core/input_state.h"
+#include "core/shapes/dimension_lines.h"
+#include "core/operations/input_state.h"
 #include "model/tables/plan_core_lists.h"
 #include "tests/support/harness/command_harness.h"
 

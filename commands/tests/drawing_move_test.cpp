@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "editor/plan_view_state.h"
+#include "editor/view/plan_view_state.h"
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/scoped_global.h"
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/panel_column_wall_values.h"
+#include "core/panels/panel_column_wall_values.h"
 #include "model/tables/element_records.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/model_appends.h"

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "core/dxf_reader.h"
-#include "core/figures.h"
-#include "core/input_state.h"
-#include "core/panel_member_values.h"
-#include "core/program_paths.h"
+#include "core/shapes/dxf_reader.h"
+#include "core/shapes/figures.h"
+#include "core/operations/input_state.h"
+#include "core/panels/panel_member_values.h"
+#include "core/paths/program_paths.h"
 #include "model/generation/dxf_underlays.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/record_types.h"

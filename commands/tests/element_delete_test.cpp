@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/dimension_lines.h"
+#include "core/shapes/dimension_lines.h"
 #include "model/tables/plan_core_lists.h"
 
 #include <cmath>
@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "commands/selection/element_delete.h"
-#include "core/cad_records.h"
-#include "core/step_fields.h"
+#include "core/shapes/cad_records.h"
+#include "core/operations/step_fields.h"
 #include "model/access/joint_store.h"
 #include "model/access/member_info.h"
 #include "model/services/editor_services.h"

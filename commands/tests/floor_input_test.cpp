@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "commands/areas/floor_input.h"
-#include "core/step_fields.h"
+#include "core/operations/step_fields.h"
 #include "model/picking/table_pickers.h"
 #include "model/tables/record_types.h"
 #include "tests/support/harness/command_harness.h"

@@ -7,9 +7,9 @@
 
 #include "commands/hardware/hardware_dialog.h"
 #include "commands/hardware/hardware_requests.h"
-#include "core/general_masters.h"
-#include "core/master_catalogue.h"
-#include "core/program_paths.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/master_catalogue.h"
+#include "core/paths/program_paths.h"
 #include "tests/support/scoped_global.h"
 
 namespace hago_pages_test {

@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "core/editor_services.h"
-#include "core/panel_member_values.h"
+#include "core/operations/editor_services.h"
+#include "core/panels/panel_member_values.h"
 #include "drawing/draw_params.h"
-#include "editor/drawing_pattern_sets.h"
+#include "editor/view/drawing_pattern_sets.h"
 #include "model/access/joint_store.h"
 #include "model/access/member_info.h"
 #include "model/tables/element_records.h"

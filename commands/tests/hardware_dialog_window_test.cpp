@@ -14,9 +14,9 @@
 #include "commands/hardware/hardware_dialog.h"
 #include "commands/hardware/hardware_requests.h"
 #include "commands/ui/hardware_dialog_window.h"
-#include "core/general_masters.h"
-#include "core/master_catalogue.h"
-#include "core/program_paths.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/master_catalogue.h"
+#include "core/paths/program_paths.h"
 #include "tests/support/scoped_global.h"
 #include "tests/support/screenshots.h"
 

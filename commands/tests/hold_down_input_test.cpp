@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "core/general_masters.h"
-#include "core/master_catalogue.h"
-#include "core/panel_hardware_values.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/master_catalogue.h"
+#include "core/panels/panel_hardware_values.h"
 #include "model/tables/element_records.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/record_types.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "commands/areas/joist_input.h"
-#include "core/step_fields.h"
+#include "core/operations/step_fields.h"
 #include "geometry/point_lists.h"
 #include "model/generation/area_joists.h"
 #include "model/tables/element_kinds.h"

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "commands/lines/horizontal_member_input.h"
-#include "core/master_catalogue.h"
-#include "core/panel_readers.h"
-#include "core/step_fields.h"
+#include "core/masters/master_catalogue.h"
+#include "core/panels/panel_readers.h"
+#include "core/operations/step_fields.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/building_model.h"

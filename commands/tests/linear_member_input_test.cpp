@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "commands/lines/linear_member_input.h"
-#include "core/step_fields.h"
+#include "core/operations/step_fields.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/object_lists.h"

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "core/numeric_helpers.h"
-#include "core/panel_member_values.h"
-#include "editor/plan_view_state.h"
+#include "core/text/numeric_helpers.h"
+#include "core/panels/panel_member_values.h"
+#include "editor/view/plan_view_state.h"
 #include "joints/runs/model_joint_rules.h"
 #include "model/access/element_address.h"
 #include "model/tables/element_bases.h"
@@ -30,7 +30,7 @@
 #include "model/edits/edit_follow_up.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/ini_file.h"
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "roof/placement/roof_engine.h"
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/scripted_roof_panel.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "core/panel_column_wall_values.h"
-#include "core/panel_hardware_values.h"
-#include "core/panel_member_values.h"
+#include "core/panels/panel_column_wall_values.h"
+#include "core/panels/panel_hardware_values.h"
+#include "core/panels/panel_member_values.h"
 #include "model/tables/joint_records.h"
 #include "model/access/joint_store.h"
 #include "model/access/element_address.h"

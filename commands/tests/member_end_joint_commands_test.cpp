@@ -10,8 +10,8 @@
 
 #include "commands/joints/crossing_joint_command.h"
 #include "commands/hardware/hardware_requests.h"
-#include "core/general_masters.h"
-#include "core/master_catalogue.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/master_catalogue.h"
 #include "tests/support/scoped_global.h"
 #include "commands/joints/member_end_joint_commands.h"
 #include "model/access/member_access.h"

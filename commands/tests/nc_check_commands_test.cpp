@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "core/program_ini.h"
+#include "core/settings/program_ini.h"
 #include "joints/runs/model_joint_rules.h"
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "machining/kako_record.h"
 #include "machining/nc_dispatch.h"
 #include "model/access/element_address.h"

@@ -10,10 +10,10 @@
 #include <memory>
 #include <vector>
 
-#include "core/master_catalogue.h"
-#include "core/material_masters.h"
-#include "core/panel_column_wall_values.h"
-#include "core/roof_panel_readers.h"
+#include "core/masters/master_catalogue.h"
+#include "core/masters/material_masters.h"
+#include "core/panels/panel_column_wall_values.h"
+#include "core/panels/roof_panel_readers.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/model_appends.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "commands/edits/panel_edit_commands.h"
-#include "core/panel_member_values.h"
-#include "core/globals_records.h"
+#include "core/panels/panel_member_values.h"
+#include "core/masters/globals_records.h"
 #include "model/tables/building_model.h"
 #include "model/tables/plan_core_lists.h"
 #include "model/tables/element_records.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "commands/lines/panel_line_inputs.h"
-#include "core/editor_services.h"
+#include "core/operations/editor_services.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
 #include "model/tables/record_types.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/panel_member_values.h"
+#include "core/panels/panel_member_values.h"
 #include "model/tables/element_records.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/record_types.h"

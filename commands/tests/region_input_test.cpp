@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "commands/areas/region_input.h"
-#include "core/step_fields.h"
+#include "core/operations/step_fields.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"
 #include "platform/scripted_dialogs.h"

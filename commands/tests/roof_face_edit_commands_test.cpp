@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/roof_panel_readers.h"
+#include "core/panels/roof_panel_readers.h"
 #include "model/edits/roof_upkeep.h"
 #include "model/tables/element_kinds.h"
 #include "model/outlines/roof_plane_height.h"
@@ -22,7 +22,7 @@
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
 #include "platform/scripted_dialogs.h"
-#include "core/roof_settings.h"
+#include "core/settings/roof_settings.h"
 #include "roof/commands/roof_face_edit_commands.h"
 #include "roof/commands/roof_face_polygon_commands.h"
 #include "roof/geometry/roof_lines.h"

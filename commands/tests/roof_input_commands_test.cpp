@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "core/roof_panel_readers.h"
+#include "core/panels/roof_panel_readers.h"
 #include "model/outlines/roof_plane_height.h"
 #include "model/tables/building_model.h"
 #include "model/tables/record_types.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/panel_member_values.h"
+#include "core/panels/panel_member_values.h"
 #include "model/access/joint_store.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
@@ -226,7 +226,7 @@ TEST_F(RoofMemberEdit, RidgeEndMovedKeepsBothHeightsAndAZeroLengthIsRefused) {
 
 // ---- material and depth, gable-edge cut ----------------------------------
 
-#include "core/roof_panel_readers.h"
+#include "core/panels/roof_panel_readers.h"
 #include "joints/runs/model_joint_rules.h"
 #include "roof/commands/roof_change_commands.h"
 #include "roof/placement/roof_engine.h"

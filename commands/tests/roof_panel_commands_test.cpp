@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "core/master_catalogue.h"
-#include "core/material_masters.h"
-#include "core/panel_member_values.h"
-#include "core/point_helpers.h"
+#include "core/masters/master_catalogue.h"
+#include "core/masters/material_masters.h"
+#include "core/panels/panel_member_values.h"
+#include "core/shapes/point_helpers.h"
 #include "model/edits/roof_upkeep.h"
 #include "model/tables/building_model.h"
 #include "model/tables/record_types.h"

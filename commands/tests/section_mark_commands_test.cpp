@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <string>
 
-#include "core/program_paths.h"
-#include "core/input_state.h"
-#include "core/section_view_settings.h"
+#include "core/paths/program_paths.h"
+#include "core/operations/input_state.h"
+#include "core/settings/section_view_settings.h"
 #include "model/tables/plan_core_lists.h"
 #include "platform/scripted_dialogs.h"
 #include "tests/support/harness/command_harness.h"

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "core/input_state.h"
-#include "core/panel_member_values.h"
+#include "core/operations/input_state.h"
+#include "core/panels/panel_member_values.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/record_types.h"
 #include "tests/support/harness/command_harness.h"

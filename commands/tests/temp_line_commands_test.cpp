@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/panel_member_values.h"
+#include "core/panels/panel_member_values.h"
 #include "model/tables/element_records.h"
 #include "model/tables/level_heights.h"
 #include "platform/scripted_dialogs.h"

@@ -7,15 +7,15 @@
 
 #include <numbers>
 
-#include "core/dimension_lines.h"
-#include "editor/drawing_pattern_sets.h"
-#include "core/keisan_labels.h"
+#include "core/shapes/dimension_lines.h"
+#include "editor/view/drawing_pattern_sets.h"
+#include "core/keisan/keisan_labels.h"
 #include "drawing/calc_overlay_results.h"
 #include "drawing/foundation_load_overlays.h"
 #include "drawing/member_texts.h"
 #include "drawing/tests/overlay_results_fake.h"
 #include "drawing/text_move_picks.h"
-#include "editor/plan_view_state.h"
+#include "editor/view/plan_view_state.h"
 #include "model/tables/element_bases.h"
 #include "geometry/point_lists.h"
 #include "model/tables/element_records.h"

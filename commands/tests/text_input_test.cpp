@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/drawing_pattern_sets.h"
+#include "editor/view/drawing_pattern_sets.h"
 #include "model/tables/element_records.h"
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/scoped_global.h"

@@ -8,12 +8,12 @@
 #include <functional>
 #include <memory>
 
-#include "core/general_masters.h"
-#include "core/master_catalogue.h"
-#include "core/program_paths.h"
-#include "core/step_fields.h"
-#include "editor/parameter_panel.h"
-#include "editor/plan_view_state.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/master_catalogue.h"
+#include "core/paths/program_paths.h"
+#include "core/operations/step_fields.h"
+#include "editor/panel/parameter_panel.h"
+#include "editor/view/plan_view_state.h"
 #include "geometry/geometry_routines.h"
 #include "model/generation/derived_refresh.h"
 #include "model/outlines/storey_outlines.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "commands/walls/wall_detail_change.h"
-#include "core/point_helpers.h"
+#include "core/shapes/point_helpers.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
 

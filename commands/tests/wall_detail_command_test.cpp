@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "commands/walls/wall_detail_change.h"
-#include "core/editor_services.h"
-#include "core/panel_column_wall_values.h"
+#include "core/operations/editor_services.h"
+#include "core/panels/panel_column_wall_values.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"

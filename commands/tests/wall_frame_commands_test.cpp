@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "commands/walls/wall_frame_commands.h"
-#include "core/master_catalogue.h"
-#include "core/material_masters.h"
-#include "core/program_paths.h"
+#include "core/masters/master_catalogue.h"
+#include "core/masters/material_masters.h"
+#include "core/paths/program_paths.h"
 #include "model/access/member_type_codes.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"

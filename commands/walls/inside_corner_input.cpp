@@ -3,11 +3,11 @@
 #include <array>
 #include <cmath>
 
-#include "core/input_state.h"
-#include "core/numeric_helpers.h"
-#include "core/panel_readers.h"
-#include "core/point_helpers.h"
-#include "core/step_fields.h"
+#include "core/operations/input_state.h"
+#include "core/text/numeric_helpers.h"
+#include "core/panels/panel_readers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/operations/step_fields.h"
 #include "drawing/rubber_bands.h"
 #include "model/outlines/member_outlines.h"
 #include "model/picking/candidate_pickers.h"

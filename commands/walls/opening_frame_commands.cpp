@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "commands/support/command_support.h"
-#include "core/input_state.h"
-#include "core/point_helpers.h"
+#include "core/operations/input_state.h"
+#include "core/shapes/point_helpers.h"
 #include "drawing/rubber_bands.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"

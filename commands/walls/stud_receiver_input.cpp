@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "commands/support/command_support.h"
-#include "core/input_state.h"
-#include "core/panel_column_wall_values.h"
-#include "core/point_helpers.h"
-#include "core/step_fields.h"
+#include "core/operations/input_state.h"
+#include "core/panels/panel_column_wall_values.h"
+#include "core/shapes/point_helpers.h"
+#include "core/operations/step_fields.h"
 #include "geometry/tolerance.h"
 #include "model/picking/candidate_pickers.h"
 #include "model/tables/building_model.h"

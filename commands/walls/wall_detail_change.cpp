@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "commands/support/command_support.h"
-#include "core/editor_services.h"
-#include "core/numeric_helpers.h"
-#include "core/panel_column_wall_values.h"
-#include "core/panel_readers.h"
-#include "core/point_helpers.h"
-#include "core/program_paths.h"
+#include "core/operations/editor_services.h"
+#include "core/text/numeric_helpers.h"
+#include "core/panels/panel_column_wall_values.h"
+#include "core/panels/panel_readers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/paths/program_paths.h"
 #include "geometry/tolerance.h"
 #include "model/access/member_info.h"
 #include "model/edits/marked_deletes.h"

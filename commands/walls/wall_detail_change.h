@@ -23,8 +23,8 @@ TSegment2D WallLineAfterChange(const TSegment2D& Centre, double OldThickness, do
 // Answers how many moved.
 int32_t RealignWallStuds(Integer WallID, const TSegment2D& Line);
 
-#include "core/command_handlers.h"
-#include "core/input_state.h"
+#include "core/operations/command_handlers.h"
+#include "core/operations/input_state.h"
 
 // The line a panel wall takes when it moves Offset to Side (-1 or +1) of
 // its line; the line itself for side 0.

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "commands/support/command_support.h"
-#include "core/panel_readers.h"
-#include "core/point_helpers.h"
+#include "core/panels/panel_readers.h"
+#include "core/shapes/point_helpers.h"
 #include "drawing/rubber_bands.h"
 #include "geometry/tolerance.h"
 #include "model/edits/marked_deletes.h"
@@ -17,8 +17,8 @@
 #include "model/tables/model_appends.h"
 #include "model/tables/record_types.h"
 
-#include "core/input_state.h"
-#include "core/step_fields.h"
+#include "core/operations/input_state.h"
+#include "core/operations/step_fields.h"
 #include "model/generation/wall_framing.h"
 #include "model/picking/candidate_pickers.h"
 #include "model/tables/building_model.h"

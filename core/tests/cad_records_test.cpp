@@ -1,4 +1,4 @@
-#include "core/cad_records.h"
+#include "core/shapes/cad_records.h"
 
 #include <gtest/gtest.h>
 

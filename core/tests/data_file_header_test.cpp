@@ -1,4 +1,4 @@
-#include "core/data_file_header.h"
+#include "core/text/data_file_header.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/data_registry.h"
+#include "core/text/data_registry.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/figures.h"
+#include "core/shapes/figures.h"
 #include "platform/exceptions.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "core/dimension_lines.h"
+#include "core/shapes/dimension_lines.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "core/numeric_helpers.h"
+#include "core/text/numeric_helpers.h"
 #include "geometry/segment_list.h"
 #include "platform/exceptions.h"
 #include "platform/streams.h"

@@ -1,4 +1,4 @@
-#include "core/drawing_styles.h"
+#include "core/shapes/drawing_styles.h"
 
 #include <gtest/gtest.h>
 

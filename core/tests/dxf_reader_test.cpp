@@ -1,4 +1,4 @@
-#include "core/dxf_reader.h"
+#include "core/shapes/dxf_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "core/environment_globals.h"
-#include "core/environment_masters.h"
-#include "core/environment_settings.h"
-#include "core/program_paths.h"
+#include "core/settings/environment_globals.h"
+#include "core/settings/environment_masters.h"
+#include "core/settings/environment_settings.h"
+#include "core/paths/program_paths.h"
 #include "tests/support/scratch_folder.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"

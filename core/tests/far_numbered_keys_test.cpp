@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "core/environment_masters.h"
-#include "core/nc_dimension_sets.h"
-#include "core/nc_machine_settings.h"
-#include "core/nc_settings.h"
-#include "core/program_ini.h"
+#include "core/settings/environment_masters.h"
+#include "core/settings/nc_dimension_sets.h"
+#include "core/settings/nc_machine_settings.h"
+#include "core/settings/nc_settings.h"
+#include "core/settings/program_ini.h"
 #include "platform/ini_counts.h"
 #include "platform/ini_file.h"
 #include "tests/support/scratch_folder.h"

@@ -1,10 +1,10 @@
-#include "core/feature_switches.h"
+#include "core/settings/feature_switches.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "tests/support/scratch_folder.h"
 #include "platform/files.h"
 

@@ -1,4 +1,4 @@
-#include "core/figures.h"
+#include "core/shapes/figures.h"
 
 #include <gtest/gtest.h>
 

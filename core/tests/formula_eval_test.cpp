@@ -1,4 +1,4 @@
-#include "core/formula_eval.h"
+#include "core/text/formula_eval.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/general_masters.h"
+#include "core/masters/general_masters.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 #include <fstream>
 #include <string>
 
-#include "core/name_tables.h"
-#include "core/owner_info.h"
-#include "core/program_paths.h"
-#include "core/text_helpers.h"
+#include "core/text/name_tables.h"
+#include "core/paths/owner_info.h"
+#include "core/paths/program_paths.h"
+#include "core/text/text_helpers.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/string_list.h"

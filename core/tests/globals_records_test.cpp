@@ -1,4 +1,4 @@
-#include "core/globals_records.h"
+#include "core/masters/globals_records.h"
 
 #include <gtest/gtest.h>
 

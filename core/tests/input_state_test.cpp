@@ -1,10 +1,10 @@
-#include "core/input_state.h"
+#include "core/operations/input_state.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "core/figures.h"
+#include "core/shapes/figures.h"
 #include "geometry/paint_box.h"
 #include "geometry/point_lists.h"
 #include "geometry/segment_list.h"

@@ -1,9 +1,9 @@
-#include "core/keisan_code_tables.h"
+#include "core/keisan/keisan_code_tables.h"
 
 #include <gtest/gtest.h>
 
-#include "core/formula_eval.h"
-#include "core/keisan_labels.h"
+#include "core/text/formula_eval.h"
+#include "core/keisan/keisan_labels.h"
 #include "geometry/tolerance.h"
 #include "platform/ini_file.h"
 #include "platform/string_list.h"

@@ -1,12 +1,12 @@
-#include "core/keisan_env_globals.h"
+#include "core/keisan/keisan_env_globals.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "core/keisan_env.h"
-#include "core/keisan_labels.h"
-#include "core/program_paths.h"
+#include "core/keisan/keisan_env.h"
+#include "core/keisan/keisan_labels.h"
+#include "core/paths/program_paths.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/scoped_global.h"
 

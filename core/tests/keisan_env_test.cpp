@@ -1,4 +1,4 @@
-#include "core/keisan_env.h"
+#include "core/keisan/keisan_env.h"
 
 #include <gtest/gtest.h>
 

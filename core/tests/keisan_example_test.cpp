@@ -1,4 +1,4 @@
-#include "core/keisan_example.h"
+#include "core/keisan/keisan_example.h"
 
 #include <gtest/gtest.h>
 

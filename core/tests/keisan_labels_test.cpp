@@ -1,4 +1,4 @@
-#include "core/keisan_labels.h"
+#include "core/keisan/keisan_labels.h"
 
 #include <gtest/gtest.h>
 

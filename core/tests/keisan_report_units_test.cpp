@@ -1,4 +1,4 @@
-#include "core/keisan_report_units.h"
+#include "core/keisan/keisan_report_units.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <numeric>
 #include <string>
 
-#include "core/keisan_labels.h"
+#include "core/keisan/keisan_labels.h"
 #include "platform/ini_file.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/keisan_env.h"
-#include "core/keisan_labels.h"
+#include "core/keisan/keisan_env.h"
+#include "core/keisan/keisan_labels.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/string_list.h"

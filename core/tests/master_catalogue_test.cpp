@@ -1,8 +1,8 @@
-#include "core/master_catalogue.h"
+#include "core/masters/master_catalogue.h"
 
 #include <gtest/gtest.h>
 
-#include "core/master_base.h"
+#include "core/masters/master_base.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ TEST(MasterCatalogue, NameTables) {
 
 }  // namespace
 
-#include "core/material_masters.h"
+#include "core/masters/material_masters.h"
 #include "platform/streams.h"
 
 namespace {

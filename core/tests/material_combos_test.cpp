@@ -1,4 +1,4 @@
-#include "core/material_combos.h"
+#include "core/masters/material_combos.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/material_masters.h"
+#include "core/masters/material_masters.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "core/environment_globals.h"
-#include "core/joint_code_names.h"
-#include "core/nc_settings.h"
-#include "core/program_paths.h"
+#include "core/settings/environment_globals.h"
+#include "core/masters/joint_code_names.h"
+#include "core/settings/nc_settings.h"
+#include "core/paths/program_paths.h"
 #include "tests/support/scratch_folder.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"

@@ -1,5 +1,5 @@
-#include "core/numeric_helpers.h"
-#include "core/through_text.h"
+#include "core/text/numeric_helpers.h"
+#include "core/text/through_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/operation_codes.h"
+#include "core/operations/operation_codes.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "core/panel_controls.h"
+#include "core/panels/panel_controls.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/panel_sets.h"
+#include "core/panels/panel_sets.h"
 
 #include <gtest/gtest.h>
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "core/material_combos.h"
-#include "core/panel_controls.h"
+#include "core/masters/material_combos.h"
+#include "core/panels/panel_controls.h"
 
 namespace {
 

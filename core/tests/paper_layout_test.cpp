@@ -1,4 +1,4 @@
-#include "core/paper_layout.h"
+#include "core/shapes/paper_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/pin_sets.h"
+#include "core/masters/pin_sets.h"
 
 #include <gtest/gtest.h>
 

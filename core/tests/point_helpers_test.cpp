@@ -1,4 +1,4 @@
-#include "core/point_helpers.h"
+#include "core/shapes/point_helpers.h"
 
 #include <gtest/gtest.h>
 

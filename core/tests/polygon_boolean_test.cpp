@@ -1,4 +1,4 @@
-#include "core/polygon_boolean.h"
+#include "core/shapes/polygon_boolean.h"
 
 #include <gtest/gtest.h>
 

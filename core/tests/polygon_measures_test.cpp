@@ -1,11 +1,11 @@
-#include "core/polygon_measures.h"
+#include "core/shapes/polygon_measures.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "core/polygon_planes.h"
+#include "core/shapes/polygon_planes.h"
 #include "geometry/tolerance.h"
 #include "platform/exceptions.h"
 

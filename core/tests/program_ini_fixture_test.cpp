@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/program_ini.h"
+#include "core/settings/program_ini.h"
 #include "tests/support/scratch_folder.h"
 
 // A Nuperaku_Hekiryo.ini kept from an earlier writer with every key away

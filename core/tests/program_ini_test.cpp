@@ -1,4 +1,4 @@
-#include "core/program_ini.h"
+#include "core/settings/program_ini.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/project_settings.h"
+#include "core/settings/project_settings.h"
 #include "tests/support/scratch_folder.h"
 
 namespace project_settings_fixture_test {

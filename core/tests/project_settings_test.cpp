@@ -1,4 +1,4 @@
-#include "core/project_settings.h"
+#include "core/settings/project_settings.h"
 
 #include <gtest/gtest.h>
 

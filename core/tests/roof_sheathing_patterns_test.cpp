@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/roof_sheathing_patterns.h"
+#include "core/masters/roof_sheathing_patterns.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {

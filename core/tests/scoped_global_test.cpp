@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "platform/dialogs.h"
 #include "platform/scripted_dialogs.h"
 #include "tests/support/scoped_global.h"

@@ -1,4 +1,4 @@
-#include "core/section_view_settings.h"
+#include "core/settings/section_view_settings.h"
 
 #include <gtest/gtest.h>
 

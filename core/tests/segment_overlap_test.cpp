@@ -1,4 +1,4 @@
-#include "core/segment_overlap.h"
+#include "core/shapes/segment_overlap.h"
 
 #include <gtest/gtest.h>
 

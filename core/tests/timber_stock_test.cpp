@@ -1,4 +1,4 @@
-#include "core/timber_stock.h"
+#include "core/masters/timber_stock.h"
 
 #include <gtest/gtest.h>
 

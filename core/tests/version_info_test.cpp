@@ -1,4 +1,4 @@
-#include "core/version_info.h"
+#include "core/paths/version_info.h"
 
 #include <gtest/gtest.h>
 

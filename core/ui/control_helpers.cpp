@@ -9,7 +9,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "core/text_helpers.h"
+#include "core/text/text_helpers.h"
 #include "platform/files.h"
 #include "platform/ui/qt_text.h"
 

@@ -19,7 +19,7 @@
 #include <QVBoxLayout>
 #include <cstdlib>
 
-#include "core/panel_controls.h"
+#include "core/panels/panel_controls.h"
 #include "platform/ui/qt_text.h"
 
 namespace {

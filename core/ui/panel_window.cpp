@@ -25,7 +25,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/panel_controls.h"
+#include "core/panels/panel_controls.h"
 #include "core/ui/panel_page_widgets.h"
 #include "core/ui/window_placement.h"
 #include "platform/ui/qt_text.h"

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/panel_view.h"
+#include "core/panels/panel_view.h"
 
 class QStackedWidget;
 class QTableWidget;

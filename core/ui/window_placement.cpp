@@ -12,7 +12,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "core/input_state.h"
+#include "core/operations/input_state.h"
 
 TRect GetWorkArea() {
     QScreen* screen = QGuiApplication::primaryScreen();

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "editor/main_menu_layout.h"
+#include "editor/operations/main_menu_layout.h"
 
 int main(int argc, char** argv) {
     const std::string path =

@@ -276,7 +276,7 @@ def general_row(code, name, ints=(), texts=(), floats=(), price=0):
 
 
 def read_master_columns(path=COLUMNS_HEADER):
-    """The column lists the program declares in core/master_columns.h:
+    """The column lists the program declares in core/masters/master_columns.h:
     {struct name: {"Int" | "Int2" | "Float" | "Text": {column name: index}}}. Every
     enumerator there is a plain `Name = number`, so a line this reader does
     not understand is a fault of the header and stops the script."""

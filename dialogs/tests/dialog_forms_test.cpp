@@ -19,7 +19,7 @@
 
 #include <filesystem>
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "dialogs/ui/environment_dialog.h"
 #include "dialogs/ui/grid_axis_dialog.h"
 #include "dialogs/ui/grid_settings_dialog.h"

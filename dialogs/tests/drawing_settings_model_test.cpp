@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/drawing_styles.h"
+#include "core/shapes/drawing_styles.h"
 #include "dialogs/drawing_settings_model.h"
 #include "dialogs/drawing_types_model.h"
 #include "dialogs/pattern_grid_model.h"

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/environment_globals.h"
-#include "core/material_masters.h"
-#include "core/program_paths.h"
-#include "core/roof_sheathing_patterns.h"
+#include "core/settings/environment_globals.h"
+#include "core/masters/material_masters.h"
+#include "core/paths/program_paths.h"
+#include "core/masters/roof_sheathing_patterns.h"
 #include "dialogs/environment_dialog_model.h"
 #include "errorcheck/error_kinds.h"
 #include "platform/files.h"

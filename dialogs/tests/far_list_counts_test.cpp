@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "dialogs/drawing_types_model.h"
-#include "editor/drawing_pattern_sets.h"
+#include "editor/view/drawing_pattern_sets.h"
 #include "joints/settings/machine_settings_values.h"
 #include "platform/ini_counts.h"
 #include "platform/ini_file.h"

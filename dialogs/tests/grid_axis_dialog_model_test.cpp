@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "core/dimension_lines.h"
-#include "core/project_settings.h"
-#include "core/section_view_settings.h"
+#include "core/shapes/dimension_lines.h"
+#include "core/settings/project_settings.h"
+#include "core/settings/section_view_settings.h"
 #include "dialogs/grid_axis_dialog_model.h"
 #include "model/tables/building_model.h"
 #include "model/tables/plan_core_lists.h"

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "core/program_paths.h"
-#include "core/project_settings.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/project_settings.h"
 #include "editor/ui/new_project_dialogs.h"
 #include "joints/ui/joint_settings_dialog.h"
 #include "platform/files.h"

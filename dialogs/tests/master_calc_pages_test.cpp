@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/master_catalogue.h"
-#include "core/program_paths.h"
+#include "core/masters/master_catalogue.h"
+#include "core/paths/program_paths.h"
 #include "tests/support/scratch_folder.h"
 #include "dialogs/master_editor_model.h"
 #include "dialogs/master_page_formats.h"

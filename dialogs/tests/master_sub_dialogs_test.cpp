@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/general_masters.h"
-#include "core/program_paths.h"
+#include "core/masters/general_masters.h"
+#include "core/paths/program_paths.h"
 #include "tests/support/scratch_folder.h"
 #include "dialogs/master_sub_dialogs_model.h"
 #include "dialogs/ui/master_sub_dialogs.h"

@@ -6,10 +6,10 @@
 
 #include <filesystem>
 
-#include "core/master_catalogue.h"
-#include "core/program_paths.h"
+#include "core/masters/master_catalogue.h"
+#include "core/paths/program_paths.h"
 #include "dialogs/environment_dialog_model.h"
-#include "editor/parameter_panel.h"
+#include "editor/panel/parameter_panel.h"
 #include "platform/files.h"
 #include "platform/scripted_dialogs.h"
 #include "tests/support/master_rows.h"

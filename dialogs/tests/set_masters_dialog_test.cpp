@@ -15,8 +15,8 @@
 #include <fstream>
 #include <optional>
 
-#include "core/master_catalogue.h"
-#include "core/program_paths.h"
+#include "core/masters/master_catalogue.h"
+#include "core/paths/program_paths.h"
 #include "tests/support/scratch_folder.h"
 #include "dialogs/ui/set_masters_dialog.h"
 #include "platform/dialogs.h"

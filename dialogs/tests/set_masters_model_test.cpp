@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "core/master_catalogue.h"
-#include "core/program_paths.h"
+#include "core/masters/master_catalogue.h"
+#include "core/paths/program_paths.h"
 #include "tests/support/scratch_folder.h"
 #include "dialogs/set_masters_model.h"
 #include "platform/files.h"

@@ -13,13 +13,13 @@
 #include <fstream>
 #include <optional>
 
-#include "core/master_catalogue.h"
-#include "core/program_paths.h"
+#include "core/masters/master_catalogue.h"
+#include "core/paths/program_paths.h"
 #include "tests/support/scratch_folder.h"
 #include "dialogs/side_master_models.h"
 #include "dialogs/ui/side_master_dialogs.h"
 #include "roof/panel/roof_option_panel.h"
-#include "editor/parameter_panel.h"
+#include "editor/panel/parameter_panel.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/scripted_dialogs.h"

@@ -18,11 +18,11 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "core/program_ini.h"
-#include "core/program_paths.h"
+#include "core/settings/program_ini.h"
+#include "core/paths/program_paths.h"
 #include "dialogs/ui/drawing_types_dialog.h"
 #include "dialogs/ui/dialog_buttons.h"
-#include "editor/drawing_pattern_sets.h"
+#include "editor/view/drawing_pattern_sets.h"
 #include "platform/dialogs.h"
 #include "platform/ui/qt_text.h"
 

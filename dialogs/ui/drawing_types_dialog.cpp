@@ -15,7 +15,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "core/program_ini.h"
+#include "core/settings/program_ini.h"
 #include "platform/dialogs.h"
 #include "platform/ini_file.h"
 #include "platform/ui/qt_text.h"

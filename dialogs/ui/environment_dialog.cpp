@@ -24,8 +24,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/environment_colour_kinds.h"
-#include "core/program_ini.h"
+#include "core/settings/environment_colour_kinds.h"
+#include "core/settings/program_ini.h"
 #include "dialogs/grid_axis_dialog_model.h"
 #include "platform/sysutils.h"
 #include "platform/ui/qt_text.h"

@@ -18,8 +18,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/environment_settings.h"
-#include "core/project_settings.h"
+#include "core/settings/environment_settings.h"
+#include "core/settings/project_settings.h"
 #include "platform/ini_file.h"
 #include "platform/ui/qt_text.h"
 

@@ -8,7 +8,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "dialogs/information_model.h"
 #include "platform/dialogs.h"
 #include "platform/ui/qt_text.h"

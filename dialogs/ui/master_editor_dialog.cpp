@@ -32,8 +32,8 @@
 
 #include <cmath>
 
-#include "core/master_catalogue.h"
-#include "core/program_paths.h"
+#include "core/masters/master_catalogue.h"
+#include "core/paths/program_paths.h"
 #include "dialogs/master_sub_dialogs_model.h"
 #include "dialogs/metal_strength_pages.h"
 #include "dialogs/ui/master_sub_dialogs.h"
@@ -41,7 +41,7 @@
 #include "platform/ui/qt_text.h"
 #include "platform/dialogs.h"
 #include "platform/sysutils.h"
-#include "core/master_columns.h"
+#include "core/masters/master_columns.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "dialogs/master_sub_dialogs_model.h"
 #include "platform/dialogs.h"
 #include "platform/ui/qt_text.h"

@@ -14,9 +14,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "core/master_catalogue.h"
-#include "core/master_columns.h"
-#include "core/program_paths.h"
+#include "core/masters/master_catalogue.h"
+#include "core/masters/master_columns.h"
+#include "core/paths/program_paths.h"
 #include "dialogs/ui/master_sub_dialogs.h"
 #include "platform/dialogs.h"
 #include "platform/ui/qt_text.h"

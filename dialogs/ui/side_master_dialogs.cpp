@@ -11,13 +11,13 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
-#include "core/master_catalogue.h"
+#include "core/masters/master_catalogue.h"
 #include "dialogs/ui/master_sub_dialogs.h"
-#include "editor/parameter_panel.h"
+#include "editor/panel/parameter_panel.h"
 #include "roof/panel/roof_option_panel.h"
 #include "platform/ui/qt_canvas.h"
 #include "platform/ui/qt_text.h"
-#include "core/master_columns.h"
+#include "core/masters/master_columns.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/environment_globals.h"
+#include "core/settings/environment_globals.h"
 #include "drawing/bolt_drawing.h"
 #include "drawing/plan_draw_pass.h"
 #include "model/tables/building_model.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/environment_globals.h"
+#include "core/settings/environment_globals.h"
 #include "drawing/calc_labels.h"
 #include "drawing/calc_overlay_results.h"
 #include "drawing/tests/overlay_results_fake.h"

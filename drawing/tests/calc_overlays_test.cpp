@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "core/environment_globals.h"
-#include "core/keisan_example.h"
-#include "core/keisan_labels.h"
-#include "core/program_paths.h"
-#include "core/project_settings.h"
+#include "core/settings/environment_globals.h"
+#include "core/keisan/keisan_example.h"
+#include "core/keisan/keisan_labels.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/project_settings.h"
 #include "drawing/calc_overlay_results.h"
 #include "drawing/floor_area_overlays.h"
 #include "drawing/plan_draw_pass.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "core/environment_globals.h"
+#include "core/settings/environment_globals.h"
 #include "geometry/paint_box.h"
 #include "geometry/tolerance.h"
 #include "platform/canvas.h"

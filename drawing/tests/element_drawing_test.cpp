@@ -5,9 +5,9 @@
 #include <limits>
 #include <vector>
 
-#include "core/drawing_styles.h"
-#include "core/dxf_reader.h"
-#include "core/environment_globals.h"
+#include "core/shapes/drawing_styles.h"
+#include "core/shapes/dxf_reader.h"
+#include "core/settings/environment_globals.h"
 #include "drawing/column_drawing.h"
 #include "drawing/floor_drawing.h"
 #include "drawing/foundation_drawing.h"

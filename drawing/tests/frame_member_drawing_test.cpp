@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "core/environment_globals.h"
-#include "core/general_masters.h"
-#include "core/keisan_example.h"
-#include "core/master_catalogue.h"
+#include "core/settings/environment_globals.h"
+#include "core/masters/general_masters.h"
+#include "core/keisan/keisan_example.h"
+#include "core/masters/master_catalogue.h"
 #include "drawing/bolt_drawing.h"
 #include "drawing/frame_member_drawing.h"
 #include "drawing/joint_labels.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/environment_globals.h"
+#include "core/settings/environment_globals.h"
 #include "drawing/joint_labels.h"
 #include "drawing/plan_sub_passes.h"
 #include "model/tables/building_model.h"

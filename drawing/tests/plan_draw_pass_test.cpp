@@ -9,8 +9,8 @@
 #include <fstream>
 #include <vector>
 
-#include "core/environment_globals.h"
-#include "core/program_paths.h"
+#include "core/settings/environment_globals.h"
+#include "core/paths/program_paths.h"
 #include "drawing/plan_sub_passes.h"
 #include "drawing/styled_lines.h"
 #include "geometry/key_guard.h"

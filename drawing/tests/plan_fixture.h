@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/drawing_styles.h"
+#include "core/shapes/drawing_styles.h"
 #include "drawing/draw_params.h"
 #include "geometry/vector_math.h"
 #include "model/outlines/member_outlines.h"

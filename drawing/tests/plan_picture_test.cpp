@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/drawing_styles.h"
-#include "core/environment_globals.h"
+#include "core/shapes/drawing_styles.h"
+#include "core/settings/environment_globals.h"
 #include "drawing/grid_drawing.h"
 #include "drawing/plan_draw_pass.h"
 #include "drawing/plan_drawing_service.h"

@@ -13,10 +13,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/drawing_styles.h"
-#include "core/environment_globals.h"
-#include "core/keisan_example.h"
-#include "core/roof_settings.h"
+#include "core/shapes/drawing_styles.h"
+#include "core/settings/environment_globals.h"
+#include "core/keisan/keisan_example.h"
+#include "core/settings/roof_settings.h"
 #include "drawing/grid_drawing.h"
 #include "drawing/plan_draw_pass.h"
 #include "drawing/plan_drawing_service.h"

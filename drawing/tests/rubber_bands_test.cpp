@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/environment_globals.h"
+#include "core/settings/environment_globals.h"
 #include "geometry/paint_box.h"
 #include "platform/canvas.h"
 

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "core/input_state.h"
+#include "core/operations/input_state.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Anchor bolts placed by rule along the sills, with scripted dialog values.
 
-#include "editor/auto_anchor_bolts.h"
+#include "editor/commands/auto_anchor_bolts.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "commands/hardware/hardware_requests.h"
-#include "editor/editor_settings.h"
+#include "editor/plan/editor_settings.h"
 #include "model/tables/element_records.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/model_appends.h"

@@ -1,7 +1,7 @@
 // The automatic joint bolts through the menu frame: the outline question,
 // the settings page and the automatic marks of the joint ends.
 
-#include "editor/auto_joint_bolts.h"
+#include "editor/commands/auto_joint_bolts.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +12,12 @@
 
 #include "commands/hardware/hardware_requests.h"
 #include "drawing/tests/plan_fixture.h"
-#include "editor/sub_menu_click.h"
+#include "editor/commands/sub_menu_click.h"
 #include "model/services/edit_services.h"
 #include "model/tables/element_records.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/level_heights.h"
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "platform/menus.h"
 #include "platform/scripted_dialogs.h"
 #include "tests/support/harness/command_harness.h"

@@ -1,14 +1,14 @@
 // The automatic eave lines along the beam frames, through the menu frame.
 
-#include "editor/auto_keta.h"
+#include "editor/commands/auto_keta.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "core/roof_panel_readers.h"
+#include "core/panels/roof_panel_readers.h"
 #include "drawing/tests/plan_fixture.h"
-#include "editor/sub_menu_click.h"
+#include "editor/commands/sub_menu_click.h"
 #include "model/tables/roof_records.h"
 #include "platform/menus.h"
 #include "platform/scripted_dialogs.h"

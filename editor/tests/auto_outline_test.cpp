@@ -1,13 +1,13 @@
 // The automatic outline from the marked rooms, through the menu frame.
 
-#include "editor/auto_outline.h"
+#include "editor/commands/auto_outline.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "editor/sub_menu_click.h"
+#include "editor/commands/sub_menu_click.h"
 #include "model/tables/element_records.h"
 #include "model/tables/record_types.h"
 #include "platform/menus.h"

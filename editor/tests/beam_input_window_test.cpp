@@ -14,7 +14,7 @@
 #include <string>
 
 #include "commands/install/plan_input_commands.h"
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/paint_box_widget.h"
 #include "model/tables/building_model.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/program_paths.h"
-#include "editor/sub_menu_click.h"
+#include "core/paths/program_paths.h"
+#include "editor/commands/sub_menu_click.h"
 #include "model/numbering/numbering_settings.h"
 #include "model/tables/element_records.h"
 #include "model/tables/joint_records.h"

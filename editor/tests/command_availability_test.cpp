@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/command_availability.h"
+#include "editor/operations/command_availability.h"
 #include "model/tables/building_model.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"

@@ -2,7 +2,7 @@
 // button panel both show) and on its direct-command buttons; the start-up
 // states and the save-time numbering kinds of the main window.
 
-#include "editor/command_states.h"
+#include "editor/operations/command_states.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "core/paper_layout.h"
-#include "editor/candidate_menu.h"
-#include "editor/drawing_pattern_sets.h"
-#include "editor/main_menu_file.h"
-#include "editor/save_numbering.h"
+#include "core/shapes/paper_layout.h"
+#include "editor/operations/candidate_menu.h"
+#include "editor/view/drawing_pattern_sets.h"
+#include "editor/operations/main_menu_file.h"
+#include "editor/commands/save_numbering.h"
 #include "platform/menus.h"
 #include "platform/string_list.h"
 

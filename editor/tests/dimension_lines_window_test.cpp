@@ -9,10 +9,10 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "core/dimension_lines.h"
-#include "core/program_paths.h"
+#include "core/shapes/dimension_lines.h"
+#include "core/paths/program_paths.h"
 #include "drawing/draw_params.h"
-#include "editor/plan_view_state.h"
+#include "editor/view/plan_view_state.h"
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/paint_box_widget.h"
 #include "model/generation/derived_refresh.h"

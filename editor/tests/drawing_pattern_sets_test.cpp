@@ -1,4 +1,4 @@
-#include "editor/drawing_pattern_sets.h"
+#include "editor/view/drawing_pattern_sets.h"
 
 #include <gtest/gtest.h>
 

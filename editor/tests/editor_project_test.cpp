@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "core/program_paths.h"
-#include "editor/editor_project.h"
+#include "core/paths/program_paths.h"
+#include "editor/commands/editor_project.h"
 #include "geometry/paint_box.h"
 #include "model/tables/building_model.h"
 #include "platform/files.h"

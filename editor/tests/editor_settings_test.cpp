@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "core/program_paths.h"
-#include "editor/editor_settings.h"
+#include "core/paths/program_paths.h"
+#include "editor/plan/editor_settings.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/scripted_dialogs.h"

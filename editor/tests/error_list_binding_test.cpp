@@ -11,9 +11,9 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "drawing/tests/plan_fixture.h"
-#include "editor/startup_folders.h"
+#include "editor/commands/startup_folders.h"
 #include "editor/ui/error_list_binding.h"
 #include "editor/ui/output_commands_window.h"
 #include "editor/ui/plan_editor_window.h"

@@ -1,4 +1,4 @@
-#include "editor/frame_texts.h"
+#include "editor/view/frame_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "editor/grid_axis_order.h"
+#include "editor/plan/grid_axis_order.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // document opener; the feedback question is put the first time the program
 // ends and never again.
 
-#include "editor/help_pages.h"
+#include "editor/commands/help_pages.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "platform/cp932.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
@@ -25,9 +25,9 @@
 #include <QStringList>
 
 #include "calc/results/keisan_warnings.h"
-#include "core/operation_codes.h"
-#include "core/paper_layout.h"
-#include "editor/command_states.h"
+#include "core/operations/operation_codes.h"
+#include "core/shapes/paper_layout.h"
+#include "editor/operations/command_states.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The counterbore marks of the horizontal brace ends, through the menu frame.
 
-#include "editor/hiuchi_counterbores.h"
+#include "editor/commands/hiuchi_counterbores.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include <optional>
 #include <vector>
 
-#include "core/general_masters.h"
-#include "core/master_catalogue.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/master_catalogue.h"
 #include "drawing/tests/plan_fixture.h"
-#include "editor/sub_menu_click.h"
+#include "editor/commands/sub_menu_click.h"
 #include "model/access/member_info.h"
 #include "model/services/edit_services.h"
 #include "model/tables/element_bases.h"

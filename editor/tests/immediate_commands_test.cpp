@@ -1,15 +1,15 @@
 // The immediate command families: each code installed once, never over an
 // interactive command, and the frame runs what a family installed.
 
-#include "editor/immediate_commands.h"
+#include "editor/commands/immediate_commands.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <vector>
 
-#include "editor/command_families.h"
-#include "editor/sub_menu_click.h"
+#include "editor/operations/command_families.h"
+#include "editor/commands/sub_menu_click.h"
 #include "tests/support/harness/command_harness.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "core/joint_code_names.h"
-#include "core/program_paths.h"
+#include "core/masters/joint_code_names.h"
+#include "core/paths/program_paths.h"
 #include "drawing/joint_labels.h"
 #include "drawing/plan_sub_passes.h"
-#include "editor/joint_code_name_service.h"
+#include "editor/plan/joint_code_name_service.h"
 #include "geometry/paint_box.h"
 #include "geometry/vcl_canvas.h"
 #include "model/tables/building_model.h"

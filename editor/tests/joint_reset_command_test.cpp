@@ -8,9 +8,9 @@
 
 #include "calc/results/keisan_warning_codes.h"
 #include "calc/results/keisan_warnings.h"
-#include "core/master_catalogue.h"
-#include "editor/sub_menu_click.h"
-#include "editor/undo_snapshots.h"
+#include "core/masters/master_catalogue.h"
+#include "editor/commands/sub_menu_click.h"
+#include "editor/plan/undo_snapshots.h"
 #include "joints/hardware/placement_driver.h"
 #include "joints/schemes/scheme9.h"
 #include "joints/runs/model_joint_rules.h"

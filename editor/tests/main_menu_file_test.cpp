@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/feature_switches.h"
-#include "core/operation_codes.h"
-#include "editor/main_menu_file.h"
+#include "core/settings/feature_switches.h"
+#include "core/operations/operation_codes.h"
+#include "editor/operations/main_menu_file.h"
 #include "platform/files.h"
 #include "platform/menus.h"
 #include "platform/string_list.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/main_menu_layout.h"
+#include "editor/operations/main_menu_layout.h"
 
 namespace {
 

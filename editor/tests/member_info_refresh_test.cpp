@@ -1,8 +1,8 @@
 // The member information pass and the update button: end-connection bits,
 // joint partners and machining lengths.
 
-#include "editor/member_info_refresh.h"
-#include "editor/tally_editor_services.h"
+#include "editor/plan/member_info_refresh.h"
+#include "editor/plan/tally_editor_services.h"
 
 #include <gtest/gtest.h>
 
@@ -209,7 +209,7 @@ TEST_F(MemberInfoPass, TallyRunsThePassWithoutAnUndoStep) {
 
 }  // namespace
 
-#include "core/roof_settings.h"
+#include "core/settings/roof_settings.h"
 #include "model/tables/roof_records.h"
 #include "roof/placement/roof_engine.h"
 
@@ -361,8 +361,8 @@ TEST_F(ColumnStrutHeights, HeadFixedColumnRunsToTheRoofAndCutsTheBeamItPassesThr
 
 }  // namespace
 
-#include "core/general_masters.h"
-#include "core/master_catalogue.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/master_catalogue.h"
 
 namespace {
 

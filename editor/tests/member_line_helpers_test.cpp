@@ -1,9 +1,9 @@
-#include "editor/member_line_helpers.h"
+#include "editor/plan/member_line_helpers.h"
 
 #include <gtest/gtest.h>
 
-#include "core/environment_globals.h"
-#include "editor/member_line_list.h"
+#include "core/settings/environment_globals.h"
+#include "editor/plan/member_line_list.h"
 #include "model/tables/building_model.h"
 #include "tests/support/recording_canvas.h"
 

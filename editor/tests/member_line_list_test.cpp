@@ -1,4 +1,4 @@
-#include "editor/member_line_list.h"
+#include "editor/plan/member_line_list.h"
 
 #include <gtest/gtest.h>
 

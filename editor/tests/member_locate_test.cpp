@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/drawing_styles.h"
-#include "editor/member_locate.h"
+#include "core/shapes/drawing_styles.h"
+#include "editor/view/member_locate.h"
 #include "tests/support/scoped_global.h"
 
 namespace {

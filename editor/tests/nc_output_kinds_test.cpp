@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "core/master_catalogue.h"
-#include "core/nc_settings.h"
-#include "core/program_paths.h"
-#include "core/text_helpers.h"
-#include "editor/output_commands.h"
-#include "editor/sub_menu_click.h"
+#include "core/masters/master_catalogue.h"
+#include "core/settings/nc_settings.h"
+#include "core/paths/program_paths.h"
+#include "core/text/text_helpers.h"
+#include "editor/commands/output_commands.h"
+#include "editor/commands/sub_menu_click.h"
 #include "errorcheck/error_kinds.h"
 #include "joints/runs/model_joint_rules.h"
 #include "joints/tests/joint_fixtures.h"

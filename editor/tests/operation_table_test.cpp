@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/command_availability.h"
-#include "editor/command_families.h"
-#include "editor/operation_table.h"
-#include "editor/operation_texts.h"
+#include "editor/operations/command_availability.h"
+#include "editor/operations/command_families.h"
+#include "editor/operations/operation_table.h"
+#include "editor/operations/operation_texts.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "editor/operation_texts.h"
+#include "editor/operations/operation_texts.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The output commands on a two-storey house whose joints the menu placed:
 // NC出力 into the project's NC folder, 集計 and PDF出力.
 
-#include "editor/output_commands.h"
+#include "editor/commands/output_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -13,14 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "core/drawing_styles.h"
-#include "core/feature_switches.h"
-#include "core/master_catalogue.h"
-#include "core/program_paths.h"
-#include "core/project_settings.h"
+#include "core/shapes/drawing_styles.h"
+#include "core/settings/feature_switches.h"
+#include "core/masters/master_catalogue.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/project_settings.h"
 #include "drawing/plan_drawing_service.h"
-#include "editor/plan_view_state.h"
-#include "editor/sub_menu_click.h"
+#include "editor/view/plan_view_state.h"
+#include "editor/commands/sub_menu_click.h"
 #include "joints/runs/model_joint_rules.h"
 #include "joints/tests/joint_fixtures.h"
 #include "machining/building_nc_output.h"

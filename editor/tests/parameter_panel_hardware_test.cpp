@@ -10,11 +10,11 @@
 #include <string>
 #include <unistd.h>
 
-#include "core/general_masters.h"
-#include "core/keisan_labels.h"
-#include "core/master_catalogue.h"
-#include "core/program_paths.h"
-#include "editor/parameter_panel.h"
+#include "core/masters/general_masters.h"
+#include "core/keisan/keisan_labels.h"
+#include "core/masters/master_catalogue.h"
+#include "core/paths/program_paths.h"
+#include "editor/panel/parameter_panel.h"
 #include "tests/support/scripted_panel_view.h"
 #include "model/tables/building_model.h"
 #include "platform/dialogs.h"

@@ -9,11 +9,11 @@
 #include <memory>
 #include <string>
 
-#include "core/master_catalogue.h"
-#include "core/program_paths.h"
-#include "core/project_settings.h"
-#include "core/timber_stock.h"
-#include "editor/parameter_panel.h"
+#include "core/masters/master_catalogue.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/project_settings.h"
+#include "core/masters/timber_stock.h"
+#include "editor/panel/parameter_panel.h"
 #include "platform/dialogs.h"
 #include "platform/scripted_dialogs.h"
 #include "tests/support/master_rows.h"

@@ -11,12 +11,12 @@
 #include <functional>
 #include <numbers>
 
-#include "core/keisan_labels.h"
-#include "core/master_catalogue.h"
-#include "core/program_paths.h"
-#include "core/project_settings.h"
-#include "core/section_view_settings.h"
-#include "editor/parameter_panel.h"
+#include "core/keisan/keisan_labels.h"
+#include "core/masters/master_catalogue.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/project_settings.h"
+#include "core/settings/section_view_settings.h"
+#include "editor/panel/parameter_panel.h"
 #include "tests/support/scripted_panel_view.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"

@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/master_catalogue.h"
-#include "core/program_paths.h"
-#include "editor/parameter_panel.h"
+#include "core/masters/master_catalogue.h"
+#include "core/paths/program_paths.h"
+#include "editor/panel/parameter_panel.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/scripted_dialogs.h"

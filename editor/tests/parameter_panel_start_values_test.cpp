@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/master_catalogue.h"
-#include "editor/parameter_panel.h"
+#include "core/masters/master_catalogue.h"
+#include "editor/panel/parameter_panel.h"
 #include "platform/dialogs.h"
 #include "platform/scripted_dialogs.h"
 #include "tests/support/scoped_global.h"

@@ -1,4 +1,4 @@
-#include "editor/parameter_panel.h"
+#include "editor/panel/parameter_panel.h"
 #include "tests/support/scripted_panel_view.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +10,10 @@
 
 #include <filesystem>
 
-#include "core/keisan_labels.h"
-#include "core/master_catalogue.h"
-#include "core/program_paths.h"
-#include "core/project_settings.h"
+#include "core/keisan/keisan_labels.h"
+#include "core/masters/master_catalogue.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/project_settings.h"
 #include "model/tables/building_model.h"
 #include "platform/dialogs.h"
 #include "platform/scripted_dialogs.h"

@@ -1,5 +1,5 @@
 #include "core/ui/panel_window.h"
-#include "editor/parameter_panel.h"
+#include "editor/panel/parameter_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +19,10 @@
 #include <QTimer>
 #include <cstdlib>
 
-#include "core/general_masters.h"
-#include "core/master_catalogue.h"
-#include "core/program_paths.h"
-#include "core/section_view_settings.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/master_catalogue.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/section_view_settings.h"
 #include "platform/ui/qt_text.h"
 #include "tests/support/master_rows.h"
 #include "tests/support/scoped_global.h"

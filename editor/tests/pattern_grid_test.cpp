@@ -1,8 +1,8 @@
-#include "editor/pattern_grid.h"
+#include "editor/view/pattern_grid.h"
 
 #include <gtest/gtest.h>
 
-#include "editor/drawing_pattern_sets.h"
+#include "editor/view/drawing_pattern_sets.h"
 #include "model/outlines/member_utilities.h"
 #include "model/tables/building_model.h"
 

@@ -5,8 +5,8 @@
 
 #include <QFontMetrics>
 
-#include "editor/drawing_pattern_sets.h"
-#include "editor/pattern_grid.h"
+#include "editor/view/drawing_pattern_sets.h"
+#include "editor/view/pattern_grid.h"
 #include "editor/ui/pattern_grid_widget.h"
 #include "model/tables/building_model.h"
 

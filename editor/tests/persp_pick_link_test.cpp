@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "core/command_handlers.h"
-#include "core/input_state.h"
-#include "core/program_paths.h"
-#include "core/step_fields.h"
-#include "editor/plan_editor_core.h"
-#include "editor/section_window_services.h"
+#include "core/operations/command_handlers.h"
+#include "core/operations/input_state.h"
+#include "core/paths/program_paths.h"
+#include "core/operations/step_fields.h"
+#include "editor/plan/plan_editor_core.h"
+#include "editor/plan/section_window_services.h"
 #include "geometry/paint_box.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/environment_globals.h"
-#include "core/step_fields.h"
-#include "editor/drawing_pattern_sets.h"
-#include "editor/plan_editor_core.h"
+#include "core/settings/environment_globals.h"
+#include "core/operations/step_fields.h"
+#include "editor/view/drawing_pattern_sets.h"
+#include "editor/plan/plan_editor_core.h"
 #include "geometry/paint_box.h"
 #include "model/picking/input_snap.h"
 #include "model/services/editor_services.h"

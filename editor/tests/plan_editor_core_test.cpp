@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/input_state.h"
-#include "core/step_fields.h"
-#include "editor/plan_editor_core.h"
+#include "core/operations/input_state.h"
+#include "core/operations/step_fields.h"
+#include "editor/plan/plan_editor_core.h"
 #include "geometry/paint_box.h"
 #include "model/tables/building_model.h"
 #include "platform/exceptions.h"

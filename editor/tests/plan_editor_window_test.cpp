@@ -23,10 +23,10 @@
 #include <QTimer>
 
 #include "calc/ui/keisan_env_dialog_window.h"
-#include "core/program_paths.h"
-#include "editor/member_locate.h"
-#include "editor/startup_folders.h"
-#include "editor/sub_menu_click.h"
+#include "core/paths/program_paths.h"
+#include "editor/view/member_locate.h"
+#include "editor/commands/startup_folders.h"
+#include "editor/commands/sub_menu_click.h"
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/button_panel_widget.h"
 #include "geometry/ui/paint_box_widget.h"
@@ -38,7 +38,7 @@
 #include "platform/scripted_dialogs.h"
 #include "platform/streams.h"
 #include "platform/string_list.h"
-#include "editor/drawing_pattern_sets.h"
+#include "editor/view/drawing_pattern_sets.h"
 #include "roof/panel/roof_option_panel.h"
 #include "platform/ui/qt_text.h"
 #include "tests/support/screenshots.h"

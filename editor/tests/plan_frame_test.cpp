@@ -1,4 +1,4 @@
-#include "editor/plan_frame.h"
+#include "editor/view/plan_frame.h"
 
 #include <gtest/gtest.h>
 

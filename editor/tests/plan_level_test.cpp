@@ -1,13 +1,13 @@
-#include "editor/plan_level.h"
+#include "editor/plan/plan_level.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "core/command_handlers.h"
-#include "editor/member_line_list.h"
-#include "editor/plan_editor_core.h"
-#include "editor/plan_view_state.h"
+#include "core/operations/command_handlers.h"
+#include "editor/plan/member_line_list.h"
+#include "editor/plan/plan_editor_core.h"
+#include "editor/view/plan_view_state.h"
 #include "geometry/paint_box.h"
 #include "model/generation/derived_refresh.h"
 #include "model/tables/building_model.h"

@@ -1,16 +1,16 @@
-#include "editor/plan_view_state.h"
+#include "editor/view/plan_view_state.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "core/drawing_styles.h"
-#include "core/environment_globals.h"
+#include "core/shapes/drawing_styles.h"
+#include "core/settings/environment_globals.h"
 #include "drawing/draw_params.h"
 #include "drawing/grid_drawing.h"
 #include "drawing/plan_drawing_service.h"
 #include "drawing/tests/plan_fixture.h"
-#include "editor/plan_redraw.h"
+#include "editor/view/plan_redraw.h"
 #include "geometry/paint_box.h"
 #include "geometry/vcl_canvas.h"
 #include "model/outlines/member_outlines.h"

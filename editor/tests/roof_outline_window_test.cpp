@@ -12,10 +12,10 @@
 #include <string>
 
 #include "commands/install/plan_input_commands.h"
-#include "core/environment_globals.h"
-#include "core/program_paths.h"
-#include "core/roof_panel_readers.h"
-#include "editor/drawing_pattern_sets.h"
+#include "core/settings/environment_globals.h"
+#include "core/paths/program_paths.h"
+#include "core/panels/roof_panel_readers.h"
+#include "editor/view/drawing_pattern_sets.h"
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/paint_box_widget.h"
 #include "model/tables/building_model.h"

@@ -17,8 +17,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/program_paths.h"
-#include "core/section_view_settings.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/section_view_settings.h"
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/paint_box_widget.h"
 #include "model/tables/building_model.h"

@@ -2,10 +2,10 @@
 // settings command and the model-changed tail, played through the command
 // harness with the real editor core.
 
-#include "editor/sub_menu_click.h"
-#include "editor/drawing_pattern_sets.h"
+#include "editor/commands/sub_menu_click.h"
+#include "editor/view/drawing_pattern_sets.h"
 
-#include "core/keisan_labels.h"
+#include "core/keisan/keisan_labels.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +15,14 @@
 #include <cmath>
 
 #include "calc/results/keisan_main.h"
-#include "core/keisan_env.h"
-#include "core/program_paths.h"
-#include "core/project_settings.h"
-#include "core/section_view_settings.h"
-#include "core/step_fields.h"
-#include "editor/command_families.h"
-#include "editor/derived_members.h"
-#include "editor/help_pages.h"
+#include "core/keisan/keisan_env.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/project_settings.h"
+#include "core/settings/section_view_settings.h"
+#include "core/operations/step_fields.h"
+#include "editor/operations/command_families.h"
+#include "editor/plan/derived_members.h"
+#include "editor/commands/help_pages.h"
 #include "model/generation/section_marks.h"
 #include "model/generation/wall_generation_services.h"
 #include "model/services/edit_services.h"

@@ -1,12 +1,12 @@
 // The bulk species change of the secondary members, through the menu frame.
 
-#include "editor/timber_kind_change.h"
+#include "editor/commands/timber_kind_change.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "editor/sub_menu_click.h"
+#include "editor/commands/sub_menu_click.h"
 #include "model/tables/element_records.h"
 #include "model/tables/roof_records.h"
 #include "platform/menus.h"

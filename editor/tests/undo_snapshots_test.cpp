@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/undo_snapshots.h"
+#include "editor/plan/undo_snapshots.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/object_lists.h"

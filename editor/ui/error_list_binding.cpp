@@ -4,10 +4,10 @@
 #include <span>
 #include <vector>
 
-#include "core/environment_globals.h"
-#include "core/point_helpers.h"
-#include "editor/editor_settings.h"
-#include "editor/member_locate.h"
+#include "core/settings/environment_globals.h"
+#include "core/shapes/point_helpers.h"
+#include "editor/plan/editor_settings.h"
+#include "editor/view/member_locate.h"
 #include "editor/ui/plan_editor_window.h"
 #include "errorcheck/error_data.h"
 #include "errorcheck/error_kinds.h"

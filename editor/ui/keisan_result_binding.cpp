@@ -6,7 +6,7 @@
 #include "calc/ui/check_list_window.h"
 #include "calc/ui/warning_list_window.h"
 #include "calc/views/keisan_warning_list.h"
-#include "editor/member_locate.h"
+#include "editor/view/member_locate.h"
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/key_guard.h"
 #include "model/access/member_info.h"

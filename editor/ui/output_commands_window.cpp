@@ -2,8 +2,8 @@
 
 #include <QFileDialog>
 
-#include "editor/output_commands.h"
-#include "editor/plan_editor_core.h"
+#include "editor/commands/output_commands.h"
+#include "editor/plan/plan_editor_core.h"
 #include "editor/ui/error_list_binding.h"
 #include "editor/ui/plan_editor_window.h"
 #include "platform/ui/qt_text.h"

@@ -3,7 +3,7 @@
 #include <QTableWidget>
 #include <functional>
 
-#include "editor/pattern_grid.h"
+#include "editor/view/pattern_grid.h"
 
 class BuildingModel;
 class QMenu;

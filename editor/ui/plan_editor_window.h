@@ -6,15 +6,15 @@
 #include <memory>
 #include <vector>
 
-#include "core/command_handlers.h"
-#include "editor/drawing_pattern_sets.h"
-#include "editor/editor_project.h"
-#include "editor/member_locate.h"
-#include "editor/parameter_panel.h"
-#include "editor/pattern_grid.h"
-#include "editor/plan_editor_core.h"
-#include "editor/plan_view_state.h"
-#include "editor/sub_menu_click.h"
+#include "core/operations/command_handlers.h"
+#include "editor/view/drawing_pattern_sets.h"
+#include "editor/commands/editor_project.h"
+#include "editor/view/member_locate.h"
+#include "editor/panel/parameter_panel.h"
+#include "editor/view/pattern_grid.h"
+#include "editor/plan/plan_editor_core.h"
+#include "editor/view/plan_view_state.h"
+#include "editor/commands/sub_menu_click.h"
 #include "platform/menus.h"
 
 class TTF301;

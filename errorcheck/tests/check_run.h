@@ -8,7 +8,7 @@
 
 #include "errorcheck/error_data.h"
 #include "errorcheck/error_search.h"
-#include "core/owner_info.h"
+#include "core/paths/owner_info.h"
 #include "errorcheck/error_kinds.h"
 #include "errorcheck/tests/recording_progress.h"
 #include "platform/string_list.h"

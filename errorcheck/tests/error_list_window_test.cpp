@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "errorcheck/error_data.h"
 #include "errorcheck/error_kinds.h"
 #include "errorcheck/error_list.h"

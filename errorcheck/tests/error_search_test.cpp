@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "tests/support/scratch_folder.h"
 #include "drawing/tests/plan_fixture.h"
 #include "errorcheck/error_data.h"

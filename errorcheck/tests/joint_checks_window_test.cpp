@@ -4,7 +4,7 @@
 #include <QTreeWidget>
 #include <cstdlib>
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "tests/support/scratch_folder.h"
 #include "errorcheck/error_data.h"
 #include "errorcheck/error_kinds.h"

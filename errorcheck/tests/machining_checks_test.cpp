@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "core/general_masters.h"
-#include "core/master_catalogue.h"
-#include "core/owner_info.h"
-#include "core/program_paths.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/master_catalogue.h"
+#include "core/paths/owner_info.h"
+#include "core/paths/program_paths.h"
 #include "tests/support/scratch_folder.h"
 #include "errorcheck/check_support.h"
 #include "errorcheck/error_data.h"

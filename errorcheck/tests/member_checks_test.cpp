@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "core/master_catalogue.h"
-#include "core/material_masters.h"
-#include "core/program_paths.h"
+#include "core/masters/master_catalogue.h"
+#include "core/masters/material_masters.h"
+#include "core/paths/program_paths.h"
 #include "tests/support/scratch_folder.h"
 #include "errorcheck/check_support.h"
 #include "errorcheck/error_data.h"

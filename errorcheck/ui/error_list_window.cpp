@@ -15,8 +15,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/program_ini.h"
-#include "core/program_paths.h"
+#include "core/settings/program_ini.h"
+#include "core/paths/program_paths.h"
 #include "core/ui/window_placement.h"
 #include "errorcheck/error_data.h"
 #include "errorcheck/error_kinds.h"

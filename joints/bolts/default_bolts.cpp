@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
 #include "geometry/tolerance.h"
 #include "joints/decisions/joint_environment.h"
 #include "joints/decisions/perimeter_sides.h"

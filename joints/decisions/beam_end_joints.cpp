@@ -6,13 +6,13 @@
 #include <span>
 #include <vector>
 
-#include "core/master_catalogue.h"
-#include "core/master_columns.h"
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
-#include "core/program_paths.h"
-#include "core/text_helpers.h"
+#include "core/masters/master_catalogue.h"
+#include "core/masters/master_columns.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
+#include "core/paths/program_paths.h"
+#include "core/text/text_helpers.h"
 #include "geometry/tolerance.h"
 #include "joints/decisions/joint_environment.h"
 #include "model/access/element_address.h"

@@ -6,10 +6,10 @@
 #include <set>
 #include <vector>
 
-#include "core/numeric_helpers.h"
-#include "core/owner_info.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
+#include "core/text/numeric_helpers.h"
+#include "core/paths/owner_info.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
 #include "geometry/tolerance.h"
 #include "joints/decisions/joint_environment.h"
 #include "model/access/joint_store.h"

@@ -4,10 +4,10 @@
 #include <map>
 #include <mutex>
 
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/program_paths.h"
-#include "core/project_settings.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/project_settings.h"
 #include "geometry/tolerance.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"

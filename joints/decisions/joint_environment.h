@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/nc_dimension_sets.h"
-#include "core/owner_info.h"
+#include "core/settings/nc_dimension_sets.h"
+#include "core/paths/owner_info.h"
 #include "geometry/vector_math.h"
 #include "platform/ini_cache.h"
 #include "platform/types.h"

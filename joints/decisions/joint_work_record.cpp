@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "core/master_catalogue.h"
-#include "core/master_columns.h"
+#include "core/masters/master_catalogue.h"
+#include "core/masters/master_columns.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/owner_info.h"
+#include "core/paths/owner_info.h"
 #include "geometry/vector_math.h"
 #include "model/services/shiku_work_record.h"
 #include "platform/string_list.h"

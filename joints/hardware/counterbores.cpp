@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/master_catalogue.h"
-#include "core/master_columns.h"
+#include "core/masters/master_catalogue.h"
+#include "core/masters/master_columns.h"
 #include "joints/decisions/perimeter_sides.h"
 #include "model/access/member_access.h"
 #include "model/tables/building_model.h"

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
 #include "geometry/tolerance.h"
 #include "model/access/joint_store.h"
 #include "model/access/member_access.h"

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "core/master_catalogue.h"
+#include "core/masters/master_catalogue.h"
 #include "model/access/joint_store.h"
 #include "model/access/member_info.h"
 #include "model/edits/member_edit_helpers.h"
 #include "platform/exceptions.h"
-#include "core/master_columns.h"
+#include "core/masters/master_columns.h"
 
 namespace {
 constexpr double kEps = 1e-4;

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "platform/exceptions.h"
 #include "platform/sysutils.h"
 #include "joints/hardware/column_junctions.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/pin_sets.h"
+#include "core/masters/pin_sets.h"
 #include "joints/hardware/junction_list.h"
 #include "joints/settings/metal_place_settings.h"
 #include "joints/hardware/placement_lists.h"

@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
 #include "model/tables/element_bases.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"

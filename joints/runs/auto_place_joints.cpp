@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "calc/results/keisan_main.h"
-#include "core/keisan_labels.h"
-#include "core/master_catalogue.h"
-#include "core/master_columns.h"
-#include "core/owner_info.h"
-#include "core/program_paths.h"
+#include "core/keisan/keisan_labels.h"
+#include "core/masters/master_catalogue.h"
+#include "core/masters/master_columns.h"
+#include "core/paths/owner_info.h"
+#include "core/paths/program_paths.h"
 #include "joints/decisions/beam_end_joints.h"
 #include "joints/decisions/column_tenons.h"
 #include "joints/decisions/crossing_joints.h"

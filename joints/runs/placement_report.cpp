@@ -6,14 +6,14 @@
 #include "calc/results/keisan_warning_codes.h"
 #include "calc/results/keisan_warnings.h"
 #include "calc/views/keisan_warning_list.h"
-#include "core/general_masters.h"
-#include "core/joint_code_names.h"
-#include "core/master_catalogue.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/joint_code_names.h"
+#include "core/masters/master_catalogue.h"
 #include "model/access/joint_store.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
 #include "platform/sysutils.h"
-#include "core/keisan_labels.h"
+#include "core/keisan/keisan_labels.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "joints/runs/post_placement.h"
 
-#include "core/owner_info.h"
-#include "core/program_paths.h"
+#include "core/paths/owner_info.h"
+#include "core/paths/program_paths.h"
 #include "joints/services/placement_services.h"
 #include "model/access/element_address.h"
 #include "model/tables/element_bases.h"
@@ -12,13 +12,13 @@
 #include "model/tables/roof_records.h"
 #include "model/tables/element_records.h"
 #include "model/access/joint_store.h"
-#include "core/nc_joint_env.h"
-#include "core/nc_settings.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
-#include "core/master_catalogue.h"
+#include "core/settings/nc_joint_env.h"
+#include "core/settings/nc_settings.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
+#include "core/masters/master_catalogue.h"
 #include "platform/sysutils.h"
-#include "core/master_columns.h"
+#include "core/masters/master_columns.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "core/owner_info.h"
+#include "core/paths/owner_info.h"
 #include "platform/types.h"
 
 // Members of the categories whose same-category splice rule is a splice

@@ -1,8 +1,8 @@
 #include "joints/schemes/scheme0.h"
 
-#include "core/master_catalogue.h"
-#include "core/master_columns.h"
-#include "core/numeric_helpers.h"
+#include "core/masters/master_catalogue.h"
+#include "core/masters/master_columns.h"
+#include "core/text/numeric_helpers.h"
 #include "joints/schemes/scheme_common.h"
 #include "model/access/element_address.h"
 #include "model/access/member_info.h"

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <vector>
 
-#include "core/master_catalogue.h"
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
+#include "core/masters/master_catalogue.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "joints/hardware/junction_list.h"
 #include "joints/services/placement_services.h"

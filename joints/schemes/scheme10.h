@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/pin_sets.h"
+#include "core/masters/pin_sets.h"
 #include "joints/hardware/placement_driver.h"
 
 // Apple pins (アップルピン): the joints of 105 and 120 mm members take pins

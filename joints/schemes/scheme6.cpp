@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/master_catalogue.h"
-#include "core/master_columns.h"
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
+#include "core/masters/master_catalogue.h"
+#include "core/masters/master_columns.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "joints/hardware/counterbores.h"
 #include "joints/hardware/junction_list.h"

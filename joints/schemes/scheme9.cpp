@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "calc/results/keisan_main.h"
-#include "core/keisan_labels.h"
-#include "core/master_catalogue.h"
-#include "core/master_columns.h"
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
+#include "core/keisan/keisan_labels.h"
+#include "core/masters/master_catalogue.h"
+#include "core/masters/master_columns.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "joints/hardware/counterbores.h"
 #include "joints/hardware/junction_list.h"

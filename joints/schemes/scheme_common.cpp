@@ -3,9 +3,9 @@
 #include <array>
 #include <cmath>
 
-#include "core/master_catalogue.h"
-#include "core/master_columns.h"
-#include "core/numeric_helpers.h"
+#include "core/masters/master_catalogue.h"
+#include "core/masters/master_columns.h"
+#include "core/text/numeric_helpers.h"
 #include "model/access/member_access.h"
 #include "model/tables/building_model.h"
 #include "model/access/joint_store.h"

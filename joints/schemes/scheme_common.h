@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/general_masters.h"
+#include "core/masters/general_masters.h"
 #include "model/tables/joint_records.h"
 #include "platform/types.h"
 

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "core/joint_code_names.h"
-#include "core/owner_info.h"
+#include "core/masters/joint_code_names.h"
+#include "core/paths/owner_info.h"
 #include "platform/exceptions.h"
 #include "platform/ini_file.h"
 

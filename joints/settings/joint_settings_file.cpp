@@ -3,23 +3,23 @@
 #include <cstring>
 #include <set>
 
-#include "core/environment_globals.h"
-#include "core/environment_masters.h"
-#include "core/master_catalogue.h"
-#include "core/nc_settings.h"
-#include "core/program_paths.h"
+#include "core/settings/environment_globals.h"
+#include "core/settings/environment_masters.h"
+#include "core/masters/master_catalogue.h"
+#include "core/settings/nc_settings.h"
+#include "core/paths/program_paths.h"
 #include "platform/dialogs.h"
-#include "core/general_masters.h"
-#include "core/joint_code_names.h"
-#include "core/master_columns.h"
-#include "core/numeric_helpers.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/joint_code_names.h"
+#include "core/masters/master_columns.h"
+#include "core/text/numeric_helpers.h"
 #include "geometry/tolerance.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
-#include "core/nc_kinds.h"
+#include "core/settings/nc_kinds.h"
 
 const std::array<const char*, 14> cBoltTableDepths = {"90",  "105", "120", "150", "180", "210", "240",
                                                       "270", "300", "330", "360", "390", "420", "450"};

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/owner_info.h"
+#include "core/paths/owner_info.h"
 #include "joints/settings/joint_rules.h"
 
 class TMemIniFile;

@@ -1,8 +1,8 @@
 #include "joints/settings/machine_settings_values.h"
 
-#include "core/numeric_helpers.h"
-#include "core/program_paths.h"
-#include "core/project_settings.h"
+#include "core/text/numeric_helpers.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/project_settings.h"
 #include "geometry/tolerance.h"
 #include "joints/settings/joint_settings_file.h"
 #include "platform/exceptions.h"

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/nc_dimension_sets.h"
+#include "core/settings/nc_dimension_sets.h"
 
 class TStringList;
 class TMemIniFile;

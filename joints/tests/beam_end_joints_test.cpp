@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/general_masters.h"
-#include "core/master_catalogue.h"
-#include "core/nc_dimension_sets.h"
-#include "core/program_paths.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/master_catalogue.h"
+#include "core/settings/nc_dimension_sets.h"
+#include "core/paths/program_paths.h"
 #include "tests/support/scratch_folder.h"
 #include "joints/decisions/beam_end_joints.h"
 #include "joints/decisions/joint_environment.h"

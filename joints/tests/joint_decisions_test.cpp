@@ -15,9 +15,9 @@
 #include "model/access/joint_store.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/roof_records.h"
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/owner_info.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/paths/owner_info.h"
 #include "model/tables/element_kinds.h"
 
 namespace {

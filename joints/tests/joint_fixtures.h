@@ -8,9 +8,9 @@
 #include <string>
 #include <utility>
 
-#include "core/master_catalogue.h"
-#include "core/nc_dimension_sets.h"
-#include "core/program_paths.h"
+#include "core/masters/master_catalogue.h"
+#include "core/settings/nc_dimension_sets.h"
+#include "core/paths/program_paths.h"
 #include "tests/support/scratch_folder.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/owner_info.h"
+#include "core/paths/owner_info.h"
 #include "joints/settings/joint_rules.h"
 #include "platform/ini_file.h"
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "core/nc_settings.h"
+#include "core/settings/nc_settings.h"
 #include "joints/settings/joint_settings_file.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/general_masters.h"
-#include "core/master_catalogue.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/master_catalogue.h"
 #include "joints/decisions/joint_work_record.h"
 #include "tests/support/byte_builder.h"
 #include "tests/support/scoped_global.h"

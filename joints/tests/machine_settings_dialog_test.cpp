@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "joints/ui/machine_settings_dialog.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"

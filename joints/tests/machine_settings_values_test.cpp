@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "core/nc_settings.h"
-#include "core/program_paths.h"
-#include "core/project_settings.h"
+#include "core/settings/nc_settings.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/project_settings.h"
 #include "joints/settings/machine_settings_values.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"

@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "core/master_catalogue.h"
+#include "core/masters/master_catalogue.h"
 #include "joints/schemes/scheme0.h"
 #include "joints/tests/joint_fixtures.h"
 #include "model/access/joint_store.h"

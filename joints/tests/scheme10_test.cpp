@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/master_catalogue.h"
+#include "core/masters/master_catalogue.h"
 #include "joints/hardware/placement_driver.h"
 #include "joints/services/placement_services.h"
 #include "joints/schemes/scheme10.h"

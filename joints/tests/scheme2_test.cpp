@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/master_catalogue.h"
+#include "core/masters/master_catalogue.h"
 #include "joints/schemes/scheme2.h"
 #include "joints/tests/joint_fixtures.h"
 #include "model/access/joint_store.h"

@@ -7,8 +7,8 @@
 
 #include "calc/results/keisan_colm_joints.h"
 #include "calc/results/keisan_main.h"
-#include "core/keisan_labels.h"
-#include "core/master_catalogue.h"
+#include "core/keisan/keisan_labels.h"
+#include "core/masters/master_catalogue.h"
 #include "joints/schemes/scheme457.h"
 #include "joints/tests/joint_fixtures.h"
 #include "model/access/joint_store.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/master_catalogue.h"
+#include "core/masters/master_catalogue.h"
 #include "joints/schemes/scheme6.h"
 #include "joints/tests/joint_fixtures.h"
 #include "model/access/joint_store.h"

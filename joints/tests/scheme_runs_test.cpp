@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/master_catalogue.h"
+#include "core/masters/master_catalogue.h"
 #include "joints/hardware/placement_driver.h"
 #include "joints/schemes/scheme0.h"
 #include "joints/schemes/scheme1.h"

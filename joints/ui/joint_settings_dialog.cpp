@@ -17,11 +17,11 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "core/program_ini.h"
-#include "core/program_paths.h"
+#include "core/settings/program_ini.h"
+#include "core/paths/program_paths.h"
 #include "platform/ui/qt_text.h"
 #include "platform/sysutils.h"
-#include "core/nc_kinds.h"
+#include "core/settings/nc_kinds.h"
 
 namespace {
 

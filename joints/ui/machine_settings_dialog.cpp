@@ -20,18 +20,18 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "core/nc_settings.h"
-#include "core/numeric_helpers.h"
-#include "core/owner_info.h"
-#include "core/program_ini.h"
-#include "core/program_paths.h"
+#include "core/settings/nc_settings.h"
+#include "core/text/numeric_helpers.h"
+#include "core/paths/owner_info.h"
+#include "core/settings/program_ini.h"
+#include "core/paths/program_paths.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
 #include "platform/ui/qt_canvas.h"
 #include "platform/ui/qt_text.h"
-#include "core/nc_kinds.h"
+#include "core/settings/nc_kinds.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/owner_info.h"
+#include "core/paths/owner_info.h"
 #include "joints/settings/machine_settings_values.h"
 
 class QComboBox;

@@ -7,13 +7,13 @@
 #include <span>
 #include <vector>
 
-#include "core/nc_dimension_sets.h"
-#include "core/nc_joint_env.h"
-#include "core/nc_settings.h"
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
-#include "core/polygon_measures.h"
+#include "core/settings/nc_dimension_sets.h"
+#include "core/settings/nc_joint_env.h"
+#include "core/settings/nc_settings.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
+#include "core/shapes/polygon_measures.h"
 #include "geometry/point_lists.h"
 #include "geometry/tolerance.h"
 #include "machining/joint_lengths.h"

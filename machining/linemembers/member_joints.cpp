@@ -11,14 +11,14 @@
 #include <utility>
 #include <vector>
 
-#include "core/general_masters.h"
-#include "core/master_catalogue.h"
-#include "core/nc_settings.h"
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/master_catalogue.h"
+#include "core/settings/nc_settings.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
 #include "geometry/tolerance.h"
-#include "core/roof_settings.h"
+#include "core/settings/roof_settings.h"
 #include "machining/kako_build.h"
 #include "machining/linemembers/roof_plane_stages.h"
 #include "model/access/element_address.h"
@@ -38,9 +38,9 @@
 #include "model/tables/roof_records.h"
 #include "platform/string_list.h"
 #include "model/access/member_type_codes.h"
-#include "core/nc_kinds.h"
+#include "core/settings/nc_kinds.h"
 #include "machining/kako_record.h"
-#include "core/master_columns.h"
+#include "core/masters/master_columns.h"
 
 namespace {
 

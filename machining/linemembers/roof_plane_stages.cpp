@@ -7,10 +7,10 @@
 #include <cmath>
 #include <vector>
 
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
-#include "core/polygon_measures.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
+#include "core/shapes/polygon_measures.h"
 #include "geometry/tolerance.h"
 #include "machining/kako_build.h"
 #include "model/edits/roof_upkeep.h"

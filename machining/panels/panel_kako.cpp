@@ -6,11 +6,11 @@
 #include <cmath>
 #include <vector>
 
-#include "core/nc_joint_env.h"
-#include "core/nc_settings.h"
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/polygon_measures.h"
+#include "core/settings/nc_joint_env.h"
+#include "core/settings/nc_settings.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_measures.h"
 #include "geometry/face_list.h"
 #include "geometry/tolerance.h"
 #include "machining/kako_build.h"

@@ -7,11 +7,11 @@
 #include <numbers>
 #include <string>
 
-#include "core/environment_globals.h"
-#include "core/nc_settings.h"
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
+#include "core/settings/environment_globals.h"
+#include "core/settings/nc_settings.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
 #include "geometry/tolerance.h"
 #include "machining/kako_build.h"
 #include "model/tables/building_model.h"

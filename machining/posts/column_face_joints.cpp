@@ -7,14 +7,14 @@
 #include <memory>
 #include <vector>
 
-#include "core/general_masters.h"
-#include "core/master_catalogue.h"
-#include "core/master_columns.h"
-#include "core/nc_dimension_sets.h"
-#include "core/nc_settings.h"
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/master_catalogue.h"
+#include "core/masters/master_columns.h"
+#include "core/settings/nc_dimension_sets.h"
+#include "core/settings/nc_settings.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
 #include "geometry/tolerance.h"
 #include "geometry/vector_math.h"
 #include "machining/kako_build.h"

@@ -5,14 +5,14 @@
 #include <numbers>
 #include <string>
 
-#include "core/general_masters.h"
-#include "core/master_catalogue.h"
-#include "core/nc_settings.h"
-#include "core/numeric_helpers.h"
-#include "core/owner_info.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
-#include "core/program_paths.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/master_catalogue.h"
+#include "core/settings/nc_settings.h"
+#include "core/text/numeric_helpers.h"
+#include "core/paths/owner_info.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
+#include "core/paths/program_paths.h"
 #include "geometry/tolerance.h"
 #include "joints/decisions/column_tenons.h"
 #include "joints/settings/metal_place_settings.h"
@@ -26,7 +26,7 @@
 #include "model/tables/element_records.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/level_heights.h"
-#include "core/master_columns.h"
+#include "core/masters/master_columns.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <numbers>
 #include <vector>
 
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
-#include "core/polygon_measures.h"
-#include "core/roof_settings.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
+#include "core/shapes/polygon_measures.h"
+#include "core/settings/roof_settings.h"
 #include "geometry/point_lists.h"
 #include "geometry/tolerance.h"
 #include "machining/joint_lengths.h"

@@ -7,12 +7,12 @@
 #include <numbers>
 #include <vector>
 
-#include "core/nc_joint_env.h"
-#include "core/nc_settings.h"
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
-#include "core/roof_settings.h"
+#include "core/settings/nc_joint_env.h"
+#include "core/settings/nc_settings.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
+#include "core/settings/roof_settings.h"
 #include "geometry/tolerance.h"
 #include "machining/kako_build.h"
 #include "machining/roof_members.h"
@@ -25,7 +25,7 @@
 #include "roof/geometry/roof_element_search.h"
 #include "roof/geometry/roof_line_junctions.h"
 #include "roof/geometry/roof_lines.h"
-#include "core/nc_kinds.h"
+#include "core/settings/nc_kinds.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/general_masters.h"
-#include "core/master_catalogue.h"
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/master_catalogue.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
 #include "geometry/tolerance.h"
 #include "machining/kako_build.h"
 #include "machining/roof_members.h"

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/nc_joint_env.h"
-#include "core/nc_settings.h"
-#include "core/point_helpers.h"
+#include "core/settings/nc_joint_env.h"
+#include "core/settings/nc_settings.h"
+#include "core/shapes/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "machining/kako_build.h"
 #include "machining/roof_members.h"
-#include "core/master_catalogue.h"
-#include "core/general_masters.h"
-#include "core/polygon_boolean.h"
+#include "core/masters/master_catalogue.h"
+#include "core/masters/general_masters.h"
+#include "core/shapes/polygon_boolean.h"
 #include "model/access/element_address.h"
 #include "model/tables/element_bases.h"
 #include "model/access/member_info.h"

@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <memory>
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "machining/kako_build.h"
 #include "machining/kako_record.h"
 #include "machining/nc_dispatch.h"

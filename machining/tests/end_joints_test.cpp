@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/master_catalogue.h"
+#include "core/masters/master_catalogue.h"
 #include "drawing/grid_drawing.h"
 #include "machining/kako_build.h"
 #include "machining/tests/machining_fixture.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <memory>
 
-#include "core/environment_globals.h"
-#include "core/master_catalogue.h"
+#include "core/settings/environment_globals.h"
+#include "core/masters/master_catalogue.h"
 #include "machining/tests/machining_fixture.h"
 #include "model/access/element_address.h"
 #include "model/access/joint_store.h"

@@ -4,10 +4,10 @@
 #include <memory>
 #include <utility>
 
-#include "core/general_masters.h"
-#include "core/master_catalogue.h"
-#include "core/nc_dimension_sets.h"
-#include "core/nc_joint_env.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/master_catalogue.h"
+#include "core/settings/nc_dimension_sets.h"
+#include "core/settings/nc_joint_env.h"
 #include "machining/kako_build.h"
 #include "machining/tests/machining_fixture.h"
 #include "model/access/element_address.h"

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "core/master_catalogue.h"
-#include "core/timber_stock.h"
+#include "core/masters/master_catalogue.h"
+#include "core/masters/timber_stock.h"
 #include "machining/model_machining.h"
 #include "machining/tests/machining_fixture.h"
 #include "model/access/element_address.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "core/nc_settings.h"
+#include "core/settings/nc_settings.h"
 #include "model/tables/building_model.h"
 #include "model/tables/model_appends.h"
 #include "platform/files.h"

@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/general_masters.h"
-#include "core/master_catalogue.h"
-#include "core/nc_joint_env.h"
-#include "core/owner_info.h"
-#include "core/program_paths.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/master_catalogue.h"
+#include "core/settings/nc_joint_env.h"
+#include "core/paths/owner_info.h"
+#include "core/paths/program_paths.h"
 #include "joints/runs/model_joint_rules.h"
 #include "machining/kako_build.h"
 #include "machining/tests/machining_fixture.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/program_ini.h"
-#include "core/program_paths.h"
+#include "core/settings/program_ini.h"
+#include "core/paths/program_paths.h"
 #include "machining/kako_record.h"
 #include "machining/tests/machining_fixture.h"
 #include "model/services/edit_services.h"

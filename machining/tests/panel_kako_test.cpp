@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/nc_settings.h"
+#include "core/settings/nc_settings.h"
 #include "machining/kako_build.h"
 #include "machining/tests/machining_fixture.h"
 #include "model/access/element_address.h"

@@ -6,9 +6,9 @@
 #include <numbers>
 #include <vector>
 
-#include "core/general_masters.h"
-#include "core/master_catalogue.h"
-#include "core/roof_settings.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/master_catalogue.h"
+#include "core/settings/roof_settings.h"
 #include "machining/kako_build.h"
 #include "machining/tests/machining_fixture.h"
 #include "model/access/element_address.h"

@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/nc_settings.h"
+#include "core/settings/nc_settings.h"
 #include "geometry/tolerance.h"
 #include "machining/kako_build.h"
 #include "machining/tests/machining_fixture.h"
@@ -579,8 +579,8 @@ TEST_F(RafterKako, HipRidgeLineAndSectionsFallToBothSides) {
 
 }  // namespace
 
-#include "core/general_masters.h"
-#include "core/master_catalogue.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/master_catalogue.h"
 #include "tests/support/scoped_global.h"
 
 namespace {
@@ -751,7 +751,7 @@ TEST_F(RoofBoardKako, BargeBoardAtARidgeMovesItsLowBottomCorner) {
 
 }  // namespace
 
-#include "core/roof_settings.h"
+#include "core/settings/roof_settings.h"
 
 namespace {
 

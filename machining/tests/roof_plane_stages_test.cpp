@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/nc_settings.h"
-#include "core/roof_settings.h"
+#include "core/settings/nc_settings.h"
+#include "core/settings/roof_settings.h"
 #include "machining/kako_build.h"
 #include "machining/tests/machining_fixture.h"
 #include "model/access/element_address.h"

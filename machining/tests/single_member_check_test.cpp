@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "core/program_paths.h"
-#include "core/roof_settings.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/roof_settings.h"
 #include "machining/kako_record.h"
 #include "machining/nc_dispatch.h"
 #include "machining/tests/machining_fixture.h"

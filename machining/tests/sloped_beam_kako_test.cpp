@@ -8,8 +8,8 @@
 #include <memory>
 #include <numbers>
 
-#include "core/nc_settings.h"
-#include "core/point_helpers.h"
+#include "core/settings/nc_settings.h"
+#include "core/shapes/point_helpers.h"
 #include "machining/kako_build.h"
 #include "machining/tests/machining_fixture.h"
 #include "model/access/element_address.h"

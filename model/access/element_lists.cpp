@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "core/master_catalogue.h"
-#include "core/point_helpers.h"
+#include "core/masters/master_catalogue.h"
+#include "core/shapes/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
 #include "model/access/element_table_visitor.h"

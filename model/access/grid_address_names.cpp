@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/numeric_helpers.h"
-#include "core/program_paths.h"
+#include "core/text/numeric_helpers.h"
+#include "core/paths/program_paths.h"
 #include "geometry/tolerance.h"
 #include "model/tables/building_model.h"
 #include "platform/ini_cache.h"

@@ -7,16 +7,16 @@
 #include <utility>
 #include <vector>
 
-#include "core/master_catalogue.h"
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
+#include "core/masters/master_catalogue.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/joint_records.h"
-#include "core/master_columns.h"
+#include "core/masters/master_columns.h"
 
 namespace {
 

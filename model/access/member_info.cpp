@@ -3,10 +3,10 @@
 #include <array>
 #include <cmath>
 
-#include "core/master_catalogue.h"
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
+#include "core/masters/master_catalogue.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
 #include "model/access/element_table_visitor.h"
@@ -18,7 +18,7 @@
 #include "model/tables/joint_records.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
-#include "core/master_columns.h"
+#include "core/masters/master_columns.h"
 
 Extended MemberLineAngle(const TPoint2D& a, const TPoint2D& b) { return Pt_Angle(a.X, a.Y, b.X, b.Y); }
 

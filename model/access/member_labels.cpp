@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "core/master_catalogue.h"
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
+#include "core/masters/master_catalogue.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
 #include "model/tables/element_bases.h"

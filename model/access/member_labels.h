@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/drawing_styles.h"
+#include "core/shapes/drawing_styles.h"
 #include "platform/types.h"
 
 // The values of the label placeholders of one element ("%W%", "%L%", ...).

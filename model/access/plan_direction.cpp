@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "core/point_helpers.h"
-#include "core/program_paths.h"
-#include "core/project_settings.h"
+#include "core/shapes/point_helpers.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/project_settings.h"
 #include "geometry/tolerance.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "model/access/roof_height_probe.h"
 
-#include "core/numeric_helpers.h"
+#include "core/text/numeric_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"

@@ -5,7 +5,7 @@
 // outer face raised, the raise, the shift along the slope) and taken
 // relative to the candidate's level record.
 
-#include "core/roof_height_probe.h"
+#include "core/panels/roof_height_probe.h"
 #include "platform/types.h"
 
 Double RoofAdjustedHeight(const RoofHeightProbeRec& Probe, Double Width);

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "core/general_masters.h"
-#include "core/master_catalogue.h"
-#include "core/master_columns.h"
-#include "core/material_masters.h"
-#include "core/numeric_helpers.h"
-#include "core/timber_stock.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/master_catalogue.h"
+#include "core/masters/master_columns.h"
+#include "core/masters/material_masters.h"
+#include "core/text/numeric_helpers.h"
+#include "core/masters/timber_stock.h"
 #include "model/access/joint_store.h"
 #include "model/tables/element_kinds.h"
 

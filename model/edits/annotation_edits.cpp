@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/dimension_lines.h"
-#include "core/point_helpers.h"
+#include "core/shapes/dimension_lines.h"
+#include "core/shapes/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/tables/object_lists.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/numeric_helpers.h"
+#include "core/text/numeric_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
 #include "model/access/element_lists.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/access/member_info.h"
 #include "model/outlines/member_outlines.h"

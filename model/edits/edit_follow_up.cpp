@@ -3,8 +3,8 @@
 #include <cmath>
 #include <span>
 
-#include "core/polygon_boolean.h"
-#include "core/text_helpers.h"
+#include "core/shapes/polygon_boolean.h"
+#include "core/text/text_helpers.h"
 #include "model/access/element_lists.h"
 #include "model/access/joint_store.h"
 #include "model/access/member_access.h"

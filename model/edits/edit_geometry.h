@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "core/point_helpers.h"
+#include "core/shapes/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "geometry/vector_math.h"
 

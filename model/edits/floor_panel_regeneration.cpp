@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "core/point_helpers.h"
-#include "core/polygon_measures.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_measures.h"
 #include "geometry/tolerance.h"
 #include "model/access/member_type_codes.h"
 #include "model/edits/marked_deletes.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/dimension_lines.h"
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/section_view_settings.h"
+#include "core/shapes/dimension_lines.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/settings/section_view_settings.h"
 #include "geometry/tolerance.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/text_helpers.h"
+#include "core/text/text_helpers.h"
 #include "model/tables/joint_records.h"
 #include "platform/types.h"
 

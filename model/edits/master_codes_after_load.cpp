@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "core/master_catalogue.h"
-#include "core/numeric_helpers.h"
+#include "core/masters/master_catalogue.h"
+#include "core/text/numeric_helpers.h"
 #include "model/access/element_address.h"
 #include "model/access/member_info.h"
 #include "model/access/member_type_codes.h"

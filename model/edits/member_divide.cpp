@@ -1,6 +1,6 @@
 #include "model/edits/member_divide.h"
 
-#include "core/point_helpers.h"
+#include "core/shapes/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
 #include "model/access/element_table_visitor.h"

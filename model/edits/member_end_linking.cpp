@@ -3,7 +3,7 @@
 #include <cmath>
 #include <set>
 
-#include "core/point_helpers.h"
+#include "core/shapes/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
 #include "model/edits/column_heights.h"

@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/numeric_helpers.h"
-#include "core/polygon_boolean.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/polygon_boolean.h"
 #include "model/access/element_address.h"
 #include "model/access/element_lists.h"
 #include "model/access/joint_store.h"

@@ -1,7 +1,7 @@
 #include "model/edits/object_list_deletion.h"
 
-#include "core/dimension_lines.h"
-#include "core/section_view_settings.h"
+#include "core/shapes/dimension_lines.h"
+#include "core/settings/section_view_settings.h"
 #include "model/edits/marked_deletion.h"
 #include "model/picking/selection_marks.h"
 #include "model/tables/building_model.h"

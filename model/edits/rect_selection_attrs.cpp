@@ -1,7 +1,7 @@
 #include "model/edits/rect_selection_attrs.h"
 
-#include "core/point_helpers.h"
-#include "core/polygon_measures.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_measures.h"
 #include "geometry/tolerance.h"
 #include "model/access/member_type_codes.h"
 #include "model/edits/marked_deletion.h"

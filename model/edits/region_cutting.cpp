@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/polygon_boolean.h"
-#include "core/polygon_measures.h"
+#include "core/shapes/polygon_boolean.h"
+#include "core/shapes/polygon_measures.h"
 #include "geometry/face_list.h"
 #include "geometry/geometry_routines.h"
 #include "model/access/member_info.h"

@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/roof_settings.h"
+#include "core/settings/roof_settings.h"
 #include "model/access/joint_store.h"
 #include "model/edits/floor_panel_regeneration.h"
 #include "model/outlines/load_flows.h"

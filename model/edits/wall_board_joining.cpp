@@ -3,12 +3,12 @@
 #include <cmath>
 #include <vector>
 
-#include "core/master_catalogue.h"
-#include "core/material_masters.h"
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
-#include "core/timber_stock.h"
+#include "core/masters/master_catalogue.h"
+#include "core/masters/material_masters.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
+#include "core/masters/timber_stock.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"
 #include "model/access/board_labels.h"

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
-#include "core/data_file_header.h"
-#include "core/program_paths.h"
+#include "core/text/data_file_header.h"
+#include "core/paths/program_paths.h"
 #include "model/access/element_address.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "core/master_catalogue.h"
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
+#include "core/masters/master_catalogue.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_lists.h"
 #include "model/access/joint_store.h"
@@ -17,7 +17,7 @@
 #include "platform/exceptions.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
-#include "core/master_columns.h"
+#include "core/masters/master_columns.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
-#include "core/polygon_measures.h"
-#include "core/text_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
+#include "core/shapes/polygon_measures.h"
+#include "core/text/text_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_lists.h"
 #include "model/access/member_type_codes.h"

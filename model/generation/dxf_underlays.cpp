@@ -1,7 +1,7 @@
 #include "model/generation/dxf_underlays.h"
 
-#include "core/data_registry.h"
-#include "core/dxf_reader.h"
+#include "core/text/data_registry.h"
+#include "core/shapes/dxf_reader.h"
 #include "geometry/tolerance.h"
 #include "model/picking/pick_candidate_lines.h"
 #include "model/tables/element_kinds.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/numeric_helpers.h"
+#include "core/text/numeric_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/generation/floor_panel_placement.h"
 #include "model/tables/building_model.h"

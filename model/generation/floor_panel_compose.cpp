@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/numeric_helpers.h"
+#include "core/text/numeric_helpers.h"
 #include "geometry/face_list.h"
 #include "geometry/polygon_cutting.h"
 #include "geometry/tolerance.h"

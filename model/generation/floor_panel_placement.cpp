@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/polygon_measures.h"
+#include "core/shapes/polygon_measures.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_lists.h"

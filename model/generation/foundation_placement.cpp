@@ -3,8 +3,8 @@
 #include <array>
 #include <cmath>
 
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
 #include "geometry/tolerance.h"
 #include "model/edits/member_end_linking.h"
 #include "model/generation/placement_geometry.h"

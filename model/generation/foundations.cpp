@@ -1,6 +1,6 @@
 #include "model/generation/foundations.h"
 
-#include "core/point_helpers.h"
+#include "core/shapes/point_helpers.h"
 #include "geometry/number_lists.h"
 
 const char* const cKouzouBlockLineOverlap = "構造ブロック分割線同士が重複する為、入力できませんでした";

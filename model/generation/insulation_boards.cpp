@@ -4,10 +4,10 @@
 #include <cmath>
 #include <vector>
 
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/polygon_measures.h"
-#include "core/text_helpers.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_measures.h"
+#include "core/text/text_helpers.h"
 #include "geometry/face_list.h"
 #include "geometry/polygon_cutting.h"
 #include "geometry/segment_list.h"

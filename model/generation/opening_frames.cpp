@@ -4,9 +4,9 @@
 #include <numbers>
 #include <string>
 
-#include "core/master_catalogue.h"
-#include "core/general_masters.h"
-#include "core/master_columns.h"
+#include "core/masters/master_catalogue.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/master_columns.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
 #include "model/tables/element_bases.h"

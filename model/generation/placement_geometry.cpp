@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
 #include "geometry/tolerance.h"
 
 Double PlacementDirection10(const TPoint2D& A, const TPoint2D& B) {

@@ -1,6 +1,6 @@
 #include "model/generation/plan_settings.h"
 
-#include "core/numeric_helpers.h"
+#include "core/text/numeric_helpers.h"
 #include "model/tables/joint_records.h"
 #include "platform/exceptions.h"
 #include "platform/ini_file.h"

@@ -4,12 +4,12 @@
 #include <string>
 #include <utility>
 
-#include "core/environment_globals.h"
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/program_paths.h"
-#include "core/section_view_settings.h"
-#include "core/text_helpers.h"
+#include "core/settings/environment_globals.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/section_view_settings.h"
+#include "core/text/text_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_lists.h"
 #include "model/access/grid_address_names.h"

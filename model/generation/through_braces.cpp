@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/generation/wall_framing.h"
 #include "model/tables/building_model.h"

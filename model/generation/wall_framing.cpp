@@ -3,12 +3,12 @@
 #include <array>
 #include <cmath>
 
-#include "core/master_catalogue.h"
-#include "core/material_masters.h"
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
-#include "core/polygon_measures.h"
+#include "core/masters/master_catalogue.h"
+#include "core/masters/material_masters.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
+#include "core/shapes/polygon_measures.h"
 #include "geometry/tolerance.h"
 #include "model/access/member_type_codes.h"
 #include "model/edits/marked_deletes.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/point_helpers.h"
+#include "core/shapes/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/numbering/numbering_settings.h"
 #include "model/tables/building_model.h"

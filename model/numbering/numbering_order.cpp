@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
-#include "core/polygon_measures.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
+#include "core/shapes/polygon_measures.h"
 #include "geometry/tolerance.h"
 #include "model/numbering/numbering_settings.h"
 #include "model/tables/building_model.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <memory>
 
-#include "core/numeric_helpers.h"
-#include "core/program_paths.h"
+#include "core/text/numeric_helpers.h"
+#include "core/paths/program_paths.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"

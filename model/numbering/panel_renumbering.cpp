@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/text_helpers.h"
+#include "core/text/text_helpers.h"
 #include "model/generation/insulation_boards.h"
 #include "model/tables/building_model.h"
 #include "model/tables/object_lists.h"

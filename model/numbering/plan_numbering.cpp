@@ -4,8 +4,8 @@
 #include <climits>
 #include <cmath>
 
-#include "core/point_helpers.h"
-#include "core/polygon_measures.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_measures.h"
 #include "geometry/tolerance.h"
 #include "model/numbering/joist_names.h"
 #include "model/picking/table_pickers.h"

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <vector>
 
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/polygon_measures.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_measures.h"
 #include "geometry/tolerance.h"
 #include "model/numbering/numbering_order.h"
 #include "model/numbering/plan_numbering.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "core/point_helpers.h"
+#include "core/shapes/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/access/member_type_codes.h"
 #include "model/tables/building_model.h"

@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "core/point_helpers.h"
-#include "core/polygon_measures.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_measures.h"
 #include "geometry/face_list.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/master_catalogue.h"
-#include "core/point_helpers.h"
-#include "core/timber_stock.h"
+#include "core/masters/master_catalogue.h"
+#include "core/shapes/point_helpers.h"
+#include "core/masters/timber_stock.h"
 #include "geometry/tolerance.h"
 #include "model/tables/building_model.h"
 #include "platform/exceptions.h"

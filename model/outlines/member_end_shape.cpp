@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "core/general_masters.h"
-#include "core/master_catalogue.h"
-#include "core/point_helpers.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/master_catalogue.h"
+#include "core/shapes/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_lists.h"
 #include "model/access/joint_store.h"

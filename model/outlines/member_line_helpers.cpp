@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/environment_globals.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
+#include "core/settings/environment_globals.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
 #include "geometry/tolerance.h"
 #include "model/outlines/member_line_list.h"
 #include "model/outlines/member_outlines.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/point_helpers.h"
+#include "core/shapes/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
 #include "model/access/member_info.h"

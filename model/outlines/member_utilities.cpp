@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
 #include "geometry/key_guard.h"
 #include "geometry/tolerance.h"
 #include "model/access/joint_store.h"

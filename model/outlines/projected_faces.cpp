@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/polygon_cutting.h"
 #include "model/access/element_address.h"

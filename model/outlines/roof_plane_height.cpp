@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"
 #include "model/tables/building_model.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "core/form_bounds.h"
+#include "core/paths/form_bounds.h"
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 

@@ -1,6 +1,6 @@
 #include "model/outlines/sample_shapes.h"
 
-#include "core/numeric_helpers.h"
+#include "core/text/numeric_helpers.h"
 #include "model/outlines/member_outlines.h"
 
 void DefaultRectOutline100(std::span<TPoint2D> Out) { PointMemberOutline({0, 0}, Out, Mul100(100), Mul100(100), 0); }

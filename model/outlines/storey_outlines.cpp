@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
 #include "geometry/geometry_routines.h"
 #include "model/access/element_address.h"
 #include "model/access/member_info.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_lists.h"
 #include "model/access/member_info.h"

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "core/numeric_helpers.h"
-#include "core/panel_sets.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
-#include "core/program_paths.h"
-#include "core/project_settings.h"
+#include "core/text/numeric_helpers.h"
+#include "core/panels/panel_sets.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/project_settings.h"
 #include "geometry/face_list.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/polygon_cutting.h"

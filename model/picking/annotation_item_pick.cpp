@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/point_helpers.h"
+#include "core/shapes/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/tables/object_lists.h"
 

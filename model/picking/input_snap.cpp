@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/point_helpers.h"
+#include "core/shapes/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/outlines/member_outlines.h"
 #include "model/services/editor_services.h"

@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
 #include "geometry/point_lists.h"
 #include "geometry/segment_list.h"
 #include "geometry/tolerance.h"

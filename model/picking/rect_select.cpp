@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "core/polygon_boolean.h"
-#include "core/polygon_measures.h"
+#include "core/shapes/polygon_boolean.h"
+#include "core/shapes/polygon_measures.h"
 #include "geometry/tolerance.h"
 #include "model/outlines/member_outlines.h"
 #include "model/services/editor_services.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "core/cad_records.h"
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
-#include "core/section_view_settings.h"
+#include "core/shapes/cad_records.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
+#include "core/settings/section_view_settings.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"
 #include "model/outlines/section_frame.h"

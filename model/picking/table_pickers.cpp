@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_lists.h"

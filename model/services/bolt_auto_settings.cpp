@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "core/ini_fields.h"
-#include "core/master_catalogue.h"
-#include "core/numeric_helpers.h"
-#include "core/program_paths.h"
+#include "core/text/ini_fields.h"
+#include "core/masters/master_catalogue.h"
+#include "core/text/numeric_helpers.h"
+#include "core/paths/program_paths.h"
 #include "platform/exceptions.h"
 #include "platform/ini_file.h"
 #include "platform/sysutils.h"

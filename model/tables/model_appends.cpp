@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/polygon_planes.h"
+#include "core/shapes/polygon_planes.h"
 #include "geometry/tolerance.h"
 #include "model/tables/object_lists.h"
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "core/cad_records.h"
-#include "core/data_registry.h"
-#include "core/point_helpers.h"
+#include "core/shapes/cad_records.h"
+#include "core/text/data_registry.h"
+#include "core/shapes/point_helpers.h"
 
 int32_t TList_DrawPosi::IndexOf(Integer element, Byte storey, Byte number, Byte kind, Byte subKind) const {
     for (int32_t i = 0; i < Count(); ++i) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/cad_records.h"
+#include "core/shapes/cad_records.h"
 #include "geometry/face_list.h"
 #include "geometry/vector_math.h"
 #include "platform/exceptions.h"

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "core/dimension_lines.h"
-#include "core/globals_records.h"
-#include "core/section_view_settings.h"
+#include "core/shapes/dimension_lines.h"
+#include "core/masters/globals_records.h"
+#include "core/settings/section_view_settings.h"
 
 // The plan model's lists whose types live in core/: member sections,
 // dimension lines and the board outlines of floor panels, held by the

@@ -3,7 +3,7 @@
 #include <concepts>
 #include <type_traits>
 
-#include "core/globals_records.h"
+#include "core/masters/globals_records.h"
 #include "model/tables/record_table.h"
 #include "model/tables/roof_records.h"
 

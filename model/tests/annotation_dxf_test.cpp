@@ -5,8 +5,8 @@
 #include <fstream>
 #include <string>
 
-#include "core/data_registry.h"
-#include "core/figures.h"
+#include "core/text/data_registry.h"
+#include "core/shapes/figures.h"
 #include "geometry/number_lists.h"
 #include "geometry/point_lists.h"
 #include "model/generation/dxf_underlays.h"

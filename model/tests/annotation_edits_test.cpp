@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "core/dimension_lines.h"
+#include "core/shapes/dimension_lines.h"
 #include "model/tables/object_lists.h"
 
 namespace {

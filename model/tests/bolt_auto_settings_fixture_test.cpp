@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "model/services/bolt_auto_settings.h"
 #include "model/tables/joint_records.h"
 #include "tests/support/scoped_global.h"

@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "core/master_catalogue.h"
-#include "core/program_paths.h"
+#include "core/masters/master_catalogue.h"
+#include "core/paths/program_paths.h"
 #include "geometry/number_lists.h"
 #include "model/access/joint_store.h"
 #include "model/generation/braces_anchor_bolts.h"

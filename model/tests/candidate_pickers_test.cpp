@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/numeric_helpers.h"
+#include "core/text/numeric_helpers.h"
 #include "model/picking/candidate_pickers.h"
 #include "model/tables/element_bases.h"
 #include "model/tests/two_bay_fixture.h"

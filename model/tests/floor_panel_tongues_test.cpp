@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/master_catalogue.h"
-#include "core/timber_stock.h"
+#include "core/masters/master_catalogue.h"
+#include "core/masters/timber_stock.h"
 #include "model/outlines/floor_panel_tongues.h"
 #include "model/tables/building_model.h"
 #include "platform/exceptions.h"

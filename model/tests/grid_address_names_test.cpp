@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "model/access/grid_address_names.h"
 #include "model/tables/building_model.h"
 #include "platform/ini_cache.h"

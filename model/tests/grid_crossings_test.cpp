@@ -4,9 +4,9 @@
 #include <cstring>
 #include <random>
 
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
 #include "geometry/tolerance.h"
 #include "model/outlines/grid_crossings.h"
 #include "model/tables/level_heights.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/dimension_lines.h"
-#include "core/section_view_settings.h"
+#include "core/shapes/dimension_lines.h"
+#include "core/settings/section_view_settings.h"
 #include "model/edits/grid_stretch.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"

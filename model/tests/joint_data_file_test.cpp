@@ -7,7 +7,7 @@
 #include <cstring>
 #include <functional>
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "model/files/joint_data_file.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"

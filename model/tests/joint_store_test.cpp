@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "core/general_masters.h"
-#include "core/master_catalogue.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/master_catalogue.h"
 #include "model/access/joint_store.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "core/master_catalogue.h"
+#include "core/masters/master_catalogue.h"
 #include "model/edits/master_codes_after_load.h"
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"

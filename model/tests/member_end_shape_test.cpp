@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/general_masters.h"
-#include "core/master_catalogue.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/master_catalogue.h"
 #include "model/access/joint_store.h"
 #include "model/outlines/member_end_shape.h"
 #include "model/tables/building_model.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
 #include "model/generation/member_rings.h"
 #include "model/tables/building_model.h"
 

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "geometry/tolerance.h"
 #include "model/numbering/numbering_settings.h"
 #include "model/numbering/roof_numbering.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
-#include "core/roof_settings.h"
+#include "core/settings/roof_settings.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/roof_tables.h"
 #include "platform/ini_file.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "model/access/plan_direction.h"
 #include "platform/ini_file.h"
 #include "tests/support/scoped_global.h"

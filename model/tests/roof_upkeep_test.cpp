@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/roof_settings.h"
+#include "core/settings/roof_settings.h"
 #include "model/access/joint_store.h"
 #include "model/edits/roof_upkeep.h"
 #include "model/tables/building_model.h"

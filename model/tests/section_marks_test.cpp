@@ -7,9 +7,9 @@
 #include <string>
 #include <unistd.h>
 
-#include "core/environment_globals.h"
-#include "core/program_paths.h"
-#include "core/section_view_settings.h"
+#include "core/settings/environment_globals.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/section_view_settings.h"
 #include "model/access/level_names.h"
 #include "model/generation/plan_settings.h"
 #include "model/generation/section_marks.h"

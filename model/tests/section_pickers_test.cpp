@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "core/cad_records.h"
-#include "core/section_view_settings.h"
+#include "core/shapes/cad_records.h"
+#include "core/settings/section_view_settings.h"
 #include "model/outlines/section_frame.h"
 #include "model/picking/section_pickers.h"
 #include "model/tables/building_model.h"

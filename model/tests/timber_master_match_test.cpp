@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "core/general_masters.h"
-#include "core/master_catalogue.h"
-#include "core/material_masters.h"
-#include "core/timber_stock.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/master_catalogue.h"
+#include "core/masters/material_masters.h"
+#include "core/masters/timber_stock.h"
 #include "model/access/timber_master_match.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"

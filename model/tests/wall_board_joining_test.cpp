@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "core/master_catalogue.h"
-#include "core/material_masters.h"
-#include "core/timber_stock.h"
+#include "core/masters/master_catalogue.h"
+#include "core/masters/material_masters.h"
+#include "core/masters/timber_stock.h"
 #include "geometry/geometry_routines.h"
 #include "model/edits/wall_board_joining.h"
 #include "model/outlines/section_frame.h"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/master_catalogue.h"
-#include "core/material_masters.h"
+#include "core/masters/master_catalogue.h"
+#include "core/masters/material_masters.h"
 #include "model/access/member_info.h"
 #include "model/generation/floor_boards.h"
 #include "model/generation/foundation_bases.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "model/outlines/wall_panel_lines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"

@@ -4,12 +4,12 @@
 #include <charconv>
 #include <cmath>
 
-#include "core/general_masters.h"
-#include "core/material_masters.h"
-#include "core/master_catalogue.h"
-#include "core/master_columns.h"
-#include "core/nc_settings.h"
-#include "core/text_helpers.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/material_masters.h"
+#include "core/masters/master_catalogue.h"
+#include "core/masters/master_columns.h"
+#include "core/settings/nc_settings.h"
+#include "core/text/text_helpers.h"
 #include "machining/kako_record.h"
 #include "model/outlines/grid_crossings.h"
 #include "model/access/member_access.h"

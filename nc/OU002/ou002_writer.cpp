@@ -6,11 +6,11 @@
 #include <cstring>
 #include <limits>
 
-#include "core/feature_switches.h"
-#include "core/nc_machine_settings.h"
-#include "core/nc_settings.h"
-#include "core/owner_info.h"
-#include "core/program_paths.h"
+#include "core/settings/feature_switches.h"
+#include "core/settings/nc_machine_settings.h"
+#include "core/settings/nc_settings.h"
+#include "core/paths/owner_info.h"
+#include "core/paths/program_paths.h"
 #include "machining/field_helpers.h"
 #include "model/access/grid_address_names.h"
 #include "model/services/edit_services.h"

@@ -6,12 +6,12 @@
 #include <memory>
 #include <vector>
 
-#include "core/general_masters.h"
-#include "core/master_catalogue.h"
-#include "core/nc_settings.h"
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/program_paths.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/master_catalogue.h"
+#include "core/settings/nc_settings.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/paths/program_paths.h"
 #include "geometry/tolerance.h"
 #include "machining/kako_build.h"
 #include "machining/kako_record.h"
@@ -25,7 +25,7 @@
 #include "nc/common/nc_text.h"
 #include "model/access/member_type_codes.h"
 #include "model/tables/element_records.h"
-#include "core/master_columns.h"
+#include "core/masters/master_columns.h"
 
 namespace nc_ou003 {
 

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <vector>
 
-#include "core/general_masters.h"
-#include "core/master_catalogue.h"
-#include "core/point_helpers.h"
-#include "core/text_helpers.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/master_catalogue.h"
+#include "core/shapes/point_helpers.h"
+#include "core/text/text_helpers.h"
 #include "model/numbering/roof_numbering.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
@@ -20,7 +20,7 @@
 #include "tally/tally_services.h"
 #include "model/access/member_type_codes.h"
 #include "model/tables/element_records.h"
-#include "core/master_columns.h"
+#include "core/masters/master_columns.h"
 
 namespace nc_ou005 {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/general_masters.h"
+#include "core/masters/general_masters.h"
 #include "geometry/vector_math.h"
 #include "machining/nc_dispatch.h"
 #include "model/tables/joint_records.h"

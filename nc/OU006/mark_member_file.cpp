@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/text_helpers.h"
+#include "core/text/text_helpers.h"
 #include "geometry/tolerance.h"
 #include "machining/kako_record.h"
 #include "nc/common/nc_text.h"

@@ -10,13 +10,13 @@
 
 #include <cmath>
 
-#include "core/master_catalogue.h"
-#include "core/master_columns.h"
-#include "core/nc_settings.h"
-#include "core/numeric_helpers.h"
-#include "core/owner_info.h"
-#include "core/program_paths.h"
-#include "core/text_helpers.h"
+#include "core/masters/master_catalogue.h"
+#include "core/masters/master_columns.h"
+#include "core/settings/nc_settings.h"
+#include "core/text/numeric_helpers.h"
+#include "core/paths/owner_info.h"
+#include "core/paths/program_paths.h"
+#include "core/text/text_helpers.h"
 #include "geometry/tolerance.h"
 #include "machining/kako_record.h"
 #include "model/tables/building_model.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/feature_switches.h"
-#include "core/master_catalogue.h"
-#include "core/numeric_helpers.h"
-#include "core/owner_info.h"
-#include "core/program_paths.h"
-#include "core/text_helpers.h"
+#include "core/settings/feature_switches.h"
+#include "core/masters/master_catalogue.h"
+#include "core/text/numeric_helpers.h"
+#include "core/paths/owner_info.h"
+#include "core/paths/program_paths.h"
+#include "core/text/text_helpers.h"
 #include "geometry/tolerance.h"
 #include "machining/kako_record.h"
 #include "nc/common/kako_fields.h"

@@ -1,9 +1,9 @@
 #include <cmath>
 
-#include "core/general_masters.h"
-#include "core/master_catalogue.h"
-#include "core/master_columns.h"
-#include "core/numeric_helpers.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/master_catalogue.h"
+#include "core/masters/master_columns.h"
+#include "core/text/numeric_helpers.h"
 #include "geometry/tolerance.h"
 #include "machining/kako_record.h"
 #include "model/tables/joint_records.h"

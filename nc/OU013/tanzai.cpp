@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/numeric_helpers.h"
-#include "core/program_paths.h"
+#include "core/text/numeric_helpers.h"
+#include "core/paths/program_paths.h"
 #include "geometry/tolerance.h"
 #include "nc/common/nc_text.h"
 #include "platform/dialogs.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/numeric_helpers.h"
+#include "core/text/numeric_helpers.h"
 #include "model/services/edit_services.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"

@@ -1,10 +1,10 @@
 #include <cmath>
 
-#include "core/general_masters.h"
-#include "core/master_catalogue.h"
-#include "core/master_columns.h"
-#include "core/numeric_helpers.h"
-#include "core/text_helpers.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/master_catalogue.h"
+#include "core/masters/master_columns.h"
+#include "core/text/numeric_helpers.h"
+#include "core/text/text_helpers.h"
 #include "geometry/tolerance.h"
 #include "machining/kako_record.h"
 #include "model/access/member_access.h"

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <vector>
 
-#include "core/general_masters.h"
-#include "core/joint_code_names.h"
-#include "core/master_catalogue.h"
-#include "core/master_columns.h"
-#include "core/nc_settings.h"
-#include "core/numeric_helpers.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/joint_code_names.h"
+#include "core/masters/master_catalogue.h"
+#include "core/masters/master_columns.h"
+#include "core/settings/nc_settings.h"
+#include "core/text/numeric_helpers.h"
 #include "geometry/tolerance.h"
 #include "machining/joint_lengths.h"
 #include "machining/kako_record.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/program_paths.h"
-#include "core/project_settings.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/project_settings.h"
 #include "model/access/grid_address_names.h"
 #include "model/tables/building_model.h"
 #include "platform/mbcs.h"

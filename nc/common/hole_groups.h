@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "core/numeric_helpers.h"
+#include "core/text/numeric_helpers.h"
 #include "geometry/tolerance.h"
 
 // The hole grouping the 丸仲 writers share: holes that lie in a line at one

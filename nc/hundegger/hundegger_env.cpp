@@ -1,7 +1,7 @@
 #include "nc/hundegger/hundegger_env.h"
 
-#include "core/general_masters.h"
-#include "core/master_columns.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/master_columns.h"
 #include "geometry/tolerance.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <utility>
 
-#include "core/general_masters.h"
-#include "core/master_catalogue.h"
-#include "core/nc_settings.h"
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/master_catalogue.h"
+#include "core/settings/nc_settings.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "machining/kako_record.h"
 #include "model/access/member_access.h"

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/program_ini.h"
+#include "core/settings/program_ini.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/scripted_dialogs.h"

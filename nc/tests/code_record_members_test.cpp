@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "core/general_masters.h"
+#include "core/masters/general_masters.h"
 #include "model/tables/building_model.h"
 #include "nc/tests/code_record_fixture.h"
 #include "tests/support/master_rows.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/general_masters.h"
+#include "core/masters/general_masters.h"
 #include "machining/nc_dispatch.h"
 #include "nc/OU008/ou008_writer.h"
 #include "platform/files.h"

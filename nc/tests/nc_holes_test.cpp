@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "core/nc_settings.h"
-#include "core/owner_info.h"
-#include "core/program_paths.h"
-#include "core/roof_settings.h"
+#include "core/settings/nc_settings.h"
+#include "core/paths/owner_info.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/roof_settings.h"
 #include "model/tables/level_heights.h"
 #include "errorcheck/error_kinds.h"
 #include "joints/runs/model_joint_rules.h"

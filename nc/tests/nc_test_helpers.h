@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/nc_machine_settings.h"
-#include "core/nc_settings.h"
+#include "core/settings/nc_machine_settings.h"
+#include "core/settings/nc_settings.h"
 #include "machining/kako_record.h"
 #include "platform/string_list.h"
 

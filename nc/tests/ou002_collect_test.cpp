@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/nc_machine_settings.h"
-#include "core/nc_settings.h"
-#include "core/program_paths.h"
+#include "core/settings/nc_machine_settings.h"
+#include "core/settings/nc_settings.h"
+#include "core/paths/program_paths.h"
 #include "errorcheck/error_kinds.h"
 #include "machining/kako_record.h"
 #include "machining/nc_dispatch.h"

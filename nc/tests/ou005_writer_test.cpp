@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "core/general_masters.h"
-#include "core/master_catalogue.h"
-#include "core/nc_machine_settings.h"
-#include "core/nc_settings.h"
-#include "core/owner_info.h"
-#include "core/program_paths.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/master_catalogue.h"
+#include "core/settings/nc_machine_settings.h"
+#include "core/settings/nc_settings.h"
+#include "core/paths/owner_info.h"
+#include "core/paths/program_paths.h"
 #include "errorcheck/error_kinds.h"
 #include "machining/kako_record.h"
 #include "model/tables/element_records.h"

@@ -11,8 +11,8 @@
 
 #include <memory>
 
-#include "core/owner_info.h"
-#include "core/program_paths.h"
+#include "core/paths/owner_info.h"
+#include "core/paths/program_paths.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/scripted_dialogs.h"

@@ -17,9 +17,9 @@
 
 #include <cmath>
 
-#include "core/numeric_helpers.h"
-#include "core/owner_info.h"
-#include "core/program_paths.h"
+#include "core/text/numeric_helpers.h"
+#include "core/paths/owner_info.h"
+#include "core/paths/program_paths.h"
 #include "core/ui/control_helpers.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"

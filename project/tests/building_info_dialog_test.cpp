@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/master_catalogue.h"
-#include "core/program_paths.h"
-#include "core/project_settings.h"
+#include "core/masters/master_catalogue.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/project_settings.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/sysutils.h"
 #include "project/building_info_dialog_model.h"

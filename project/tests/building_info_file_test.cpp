@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "model/tables/building_model.h"
 #include "platform/exceptions.h"
 #include "platform/scripted_dialogs.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "project/building_info_dialog_model.h"

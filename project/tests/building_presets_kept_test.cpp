@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "core/master_catalogue.h"
+#include "core/masters/master_catalogue.h"
 #include "project/building_info_dialog_model.h"
 #include "project/building_presets.h"
 #include "project/tests/dialog_test_folders.h"

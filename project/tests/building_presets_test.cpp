@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/master_catalogue.h"
+#include "core/masters/master_catalogue.h"
 #include "platform/ini_file.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/string_list.h"

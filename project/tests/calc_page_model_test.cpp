@@ -6,9 +6,9 @@
 #include <tuple>
 #include <vector>
 
-#include "core/general_masters.h"
-#include "core/keisan_env.h"
-#include "core/program_paths.h"
+#include "core/masters/general_masters.h"
+#include "core/keisan/keisan_env.h"
+#include "core/paths/program_paths.h"
 #include "platform/exceptions.h"
 #include "platform/mbcs.h"
 #include "platform/scripted_dialogs.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/roof_records.h"

@@ -11,7 +11,7 @@
 #include <iterator>
 #include <string>
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "platform/files.h"
 #include "tests/support/scratch_folder.h"
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/lzh_archive.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/master_catalogue.h"
-#include "core/program_paths.h"
-#include "core/project_settings.h"
+#include "core/masters/master_catalogue.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/project_settings.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/level_heights.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/program_paths.h"
-#include "core/project_settings.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/project_settings.h"
 #include "platform/scripted_dialogs.h"
 #include "project/opening_maker_choice.h"
 #include "project/tests/dialog_test_folders.h"

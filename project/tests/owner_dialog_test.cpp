@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/owner_info.h"
-#include "core/program_paths.h"
+#include "core/paths/owner_info.h"
+#include "core/paths/program_paths.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/sysutils.h"
 #include "project/owner_dialog_model.h"

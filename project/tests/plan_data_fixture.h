@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "core/master_catalogue.h"
-#include "core/program_paths.h"
+#include "core/masters/master_catalogue.h"
+#include "core/paths/program_paths.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_record_fields.h"
 #include "model/tables/fix_id.h"

@@ -14,8 +14,8 @@
 #include <QKeyEvent>
 #include <QRegularExpression>
 
-#include "core/master_catalogue.h"
-#include "core/project_settings.h"
+#include "core/masters/master_catalogue.h"
+#include "core/settings/project_settings.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/ui/qt_text.h"
 #include "project/tests/dialog_test_folders.h"

@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/owner_info.h"
-#include "core/program_paths.h"
+#include "core/paths/owner_info.h"
+#include "core/paths/program_paths.h"
 #include "platform/files.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/ui/qt_text.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/owner_info.h"
-#include "core/program_paths.h"
-#include "core/project_settings.h"
+#include "core/paths/owner_info.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/project_settings.h"
 #include "platform/files.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/streams.h"

@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"

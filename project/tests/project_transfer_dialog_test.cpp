@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "platform/files.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/streams.h"

@@ -30,7 +30,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "platform/files.h"
 #include "platform/ui/qt_text.h"
 #include "project/building_presets.h"

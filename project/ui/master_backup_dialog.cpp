@@ -11,7 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "platform/files.h"
 #include "platform/sysutils.h"
 #include "platform/ui/qt_text.h"

@@ -18,7 +18,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "platform/ui/qt_text.h"
 #include "project/ui/building_info_dialog.h"
 #include "project/ui/owner_dialog.h"

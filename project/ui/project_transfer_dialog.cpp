@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/sysutils.h"

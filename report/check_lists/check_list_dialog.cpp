@@ -1,7 +1,7 @@
 #include "report/check_lists/check_list_dialog.h"
 
-#include "core/numeric_helpers.h"
-#include "core/text_helpers.h"
+#include "core/text/numeric_helpers.h"
+#include "core/text/text_helpers.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "calc/results/keisan_main.h"
-#include "core/keisan_env.h"
-#include "core/polygon_boolean.h"
-#include "core/program_paths.h"
-#include "core/project_settings.h"
+#include "core/keisan/keisan_env.h"
+#include "core/shapes/polygon_boolean.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/project_settings.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
@@ -16,7 +16,7 @@
 #include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
-#include "core/keisan_labels.h"
+#include "core/keisan/keisan_labels.h"
 
 using enum TCheckListDefault;
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "core/data_file_header.h"
+#include "core/text/data_file_header.h"
 #include "geometry/text_stream_helpers.h"
 #include "platform/files.h"
 #include "report/check_lists/check_list_tables.h"

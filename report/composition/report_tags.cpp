@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "calc/results/keisan_main.h"
-#include "core/feature_switches.h"
-#include "core/owner_info.h"
-#include "core/program_paths.h"
+#include "core/settings/feature_switches.h"
+#include "core/paths/owner_info.h"
+#include "core/paths/program_paths.h"
 #include "geometry/text_stream_helpers.h"
 #include "model/tables/level_heights.h"
 #include "platform/sysutils.h"

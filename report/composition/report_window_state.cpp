@@ -1,6 +1,6 @@
 #include "report/composition/report_window_state.h"
 
-#include "core/section_view_settings.h"
+#include "core/settings/section_view_settings.h"
 #include "model/tables/plan_core_lists.h"
 
 TReportWindowState::TReportWindowState()

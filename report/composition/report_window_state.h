@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/keisan_env.h"
-#include "core/project_settings.h"
+#include "core/keisan/keisan_env.h"
+#include "core/settings/project_settings.h"
 #include "platform/canvas.h"
 #include "platform/progress.h"
 #include "platform/string_list.h"

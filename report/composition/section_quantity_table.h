@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/keisan_report_units.h"
+#include "core/keisan/keisan_report_units.h"
 #include "platform/exceptions.h"
 #include "report/composition/tag_expansion.h"
 

@@ -4,8 +4,8 @@
 #include <map>
 #include <memory>
 
-#include "core/keisan_env.h"
-#include "core/project_settings.h"
+#include "core/keisan/keisan_env.h"
+#include "core/settings/project_settings.h"
 #include "platform/mbcs.h"
 #include "report/pages/report_format.h"
 #include "report/composition/report_window_state.h"

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/keisan_report_units.h"
+#include "core/keisan/keisan_report_units.h"
 #include "platform/string_list.h"
 
 class BuildingModel;

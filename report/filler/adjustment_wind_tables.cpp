@@ -3,10 +3,10 @@
 #include <array>
 
 #include "calc/results/keisan_main.h"
-#include "core/keisan_code_tables.h"
-#include "core/keisan_env.h"
-#include "core/keisan_labels.h"
-#include "core/project_settings.h"
+#include "core/keisan/keisan_code_tables.h"
+#include "core/keisan/keisan_env.h"
+#include "core/keisan/keisan_labels.h"
+#include "core/settings/project_settings.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "calc/results/keisan_main.h"
-#include "core/keisan_env.h"
-#include "core/numeric_helpers.h"
+#include "core/keisan/keisan_env.h"
+#include "core/text/numeric_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/tables/building_model.h"
 #include "report/filler/table_filler.h"

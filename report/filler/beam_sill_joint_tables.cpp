@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "calc/results/keisan_main.h"
-#include "core/keisan_env.h"
-#include "core/master_catalogue.h"
-#include "core/material_masters.h"
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/text_helpers.h"
+#include "core/keisan/keisan_env.h"
+#include "core/masters/master_catalogue.h"
+#include "core/masters/material_masters.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/text/text_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"

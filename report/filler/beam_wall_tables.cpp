@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "calc/results/keisan_main.h"
-#include "core/keisan_labels.h"
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
+#include "core/keisan/keisan_labels.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "report/filler/row_helpers.h"

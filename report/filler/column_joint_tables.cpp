@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "calc/results/keisan_main.h"
-#include "core/keisan_labels.h"
+#include "core/keisan/keisan_labels.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "report/filler/index_sorts.h"

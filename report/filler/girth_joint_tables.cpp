@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "calc/results/keisan_main.h"
-#include "core/point_helpers.h"
+#include "core/shapes/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "geometry/vector_math.h"
 #include "model/tables/building_model.h"

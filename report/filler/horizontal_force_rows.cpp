@@ -1,7 +1,7 @@
 #include "report/filler/horizontal_force_rows.h"
 
 #include "calc/results/keisan_main.h"
-#include "core/numeric_helpers.h"
+#include "core/text/numeric_helpers.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "calc/results/keisan_main.h"
-#include "core/keisan_env.h"
+#include "core/keisan/keisan_env.h"
 #include "geometry/number_lists.h"
 #include "geometry/tolerance.h"
 #include "model/access/member_info.h"

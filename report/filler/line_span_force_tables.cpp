@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "calc/results/keisan_main.h"
-#include "core/numeric_helpers.h"
+#include "core/text/numeric_helpers.h"
 #include "geometry/number_lists.h"
 #include "geometry/tolerance.h"
 #include "report/filler/horizontal_force_rows.h"

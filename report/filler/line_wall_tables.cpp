@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "calc/results/keisan_main.h"
-#include "core/keisan_env.h"
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
+#include "core/keisan/keisan_env.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_record_fields.h"

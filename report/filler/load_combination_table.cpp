@@ -1,6 +1,6 @@
 #include "report/filler/load_combination_table.h"
 
-#include "core/project_settings.h"
+#include "core/settings/project_settings.h"
 #include "report/filler/table_filler.h"
 #include "report/tables/report_work.h"
 

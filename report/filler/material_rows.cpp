@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/text_helpers.h"
+#include "core/text/text_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/tables/building_model.h"
 #include "model/tables/model_services.h"

@@ -7,9 +7,9 @@
 
 #include "calc/results/keisan_main.h"
 #include "calc/results/keisan_section_checks.h"
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/through_text.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/text/through_text.h"
 #include "geometry/tolerance.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"

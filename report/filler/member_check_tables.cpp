@@ -7,9 +7,9 @@
 
 #include "calc/results/keisan_main.h"
 #include "calc/results/keisan_section_checks.h"
-#include "core/keisan_env.h"
-#include "core/keisan_report_units.h"
-#include "core/project_settings.h"
+#include "core/keisan/keisan_env.h"
+#include "core/keisan/keisan_report_units.h"
+#include "core/settings/project_settings.h"
 #include "geometry/tolerance.h"
 #include "report/filler/member_check_rules.h"
 #include "report/filler/member_sorts.h"

@@ -1,7 +1,7 @@
 #include "report/filler/member_section_label.h"
 
-#include "core/master_catalogue.h"
-#include "core/text_helpers.h"
+#include "core/masters/master_catalogue.h"
+#include "core/text/text_helpers.h"
 #include "model/access/member_info.h"
 #include "model/access/member_type_codes.h"
 #include "model/tables/building_model.h"

@@ -18,7 +18,7 @@
 #include "calc/results/keisan_member_joints.h"
 #include "calc/results/keisan_section_checks.h"
 #include "calc/results/keisan_sill_results.h"
-#include "core/point_helpers.h"
+#include "core/shapes/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/tables/element_bases.h"
 #include "model/access/member_info.h"

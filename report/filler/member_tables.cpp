@@ -3,7 +3,7 @@
 #include <string>
 
 #include "calc/results/keisan_main.h"
-#include "core/numeric_helpers.h"
+#include "core/text/numeric_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_record_fields.h"

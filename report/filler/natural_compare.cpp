@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/numeric_helpers.h"
+#include "core/text/numeric_helpers.h"
 #include "geometry/tolerance.h"
 #include "platform/mbcs.h"
 

@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
 #include "model/access/member_info.h"
 #include "model/tables/element_kinds.h"
 #include "platform/string_list.h"
@@ -19,7 +19,7 @@
 #include "calc/results/keisan_main.h"
 #include "calc/results/keisan_openings.h"
 #include "calc/results/keisan_walls.h"
-#include "core/master_catalogue.h"
+#include "core/masters/master_catalogue.h"
 #include "model/tables/element_bases.h"
 #include "calc/results/keisan_roof_faces.h"
 #include "calc/results/keisan_rooms.h"

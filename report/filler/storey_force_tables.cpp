@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "calc/results/keisan_main.h"
-#include "core/project_settings.h"
+#include "core/settings/project_settings.h"
 #include "geometry/tolerance.h"
 #include "model/tables/level_heights.h"
 #include "report/filler/horizontal_force_rows.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "calc/results/keisan_main.h"
-#include "core/joint_code_names.h"
-#include "core/text_helpers.h"
+#include "core/masters/joint_code_names.h"
+#include "core/text/text_helpers.h"
 #include "model/access/member_type_codes.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"

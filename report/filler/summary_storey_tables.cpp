@@ -4,8 +4,8 @@
 #include <string>
 
 #include "calc/results/keisan_main.h"
-#include "core/project_settings.h"
-#include "core/numeric_helpers.h"
+#include "core/settings/project_settings.h"
+#include "core/text/numeric_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"

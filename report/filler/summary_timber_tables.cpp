@@ -3,8 +3,8 @@
 #include <string>
 
 #include "calc/results/keisan_main.h"
-#include "core/master_catalogue.h"
-#include "core/material_masters.h"
+#include "core/masters/master_catalogue.h"
+#include "core/masters/material_masters.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_record_fields.h"

@@ -6,7 +6,7 @@
 #include "calc/results/keisan_load_infos.h"
 #include "calc/results/keisan_main.h"
 #include "calc/results/keisan_section_checks.h"
-#include "core/project_settings.h"
+#include "core/settings/project_settings.h"
 #include "report/filler/member_check_rules.h"
 #include "report/filler/member_sorts.h"
 #include "report/filler/row_helpers.h"

@@ -1,7 +1,7 @@
 #include "report/output/report_archives.h"
 
-#include "core/feature_switches.h"
-#include "core/program_paths.h"
+#include "core/settings/feature_switches.h"
+#include "core/paths/program_paths.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/lzh_archive.h"

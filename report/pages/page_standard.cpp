@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/data_file_header.h"
+#include "core/text/data_file_header.h"
 #include "platform/ini_file.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"

@@ -5,8 +5,8 @@
 
 #include "calc/results/keisan_main.h"
 #include "calc/results/keisan_rounding.h"
-#include "core/keisan_labels.h"
-#include "core/numeric_helpers.h"
+#include "core/keisan/keisan_labels.h"
+#include "core/text/numeric_helpers.h"
 
 namespace {
 

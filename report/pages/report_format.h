@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/keisan_report_units.h"
+#include "core/keisan/keisan_report_units.h"
 
 class TKeisanMain;
 class TReportWindowState;

@@ -1,6 +1,6 @@
 #include "report/pages/report_page.h"
 
-#include "core/data_file_header.h"
+#include "core/text/data_file_header.h"
 #include "platform/sysutils.h"
 #include "report/pages/report_stream.h"
 

@@ -1,6 +1,6 @@
 #include "report/pages/report_stream.h"
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "platform/files.h"
 #include "platform/sysutils.h"
 

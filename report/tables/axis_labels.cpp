@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/numeric_helpers.h"
+#include "core/text/numeric_helpers.h"
 #include "model/tables/building_model.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "report/tables/ng_list.h"
 
-#include "core/data_file_header.h"
+#include "core/text/data_file_header.h"
 #include "platform/byte_reader.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"

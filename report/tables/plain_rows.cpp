@@ -1,6 +1,6 @@
 #include "report/tables/plain_rows.h"
 
-#include "core/text_helpers.h"
+#include "core/text/text_helpers.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
 

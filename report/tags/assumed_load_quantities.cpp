@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/keisan_report_units.h"
+#include "core/keisan/keisan_report_units.h"
 #include "platform/exceptions.h"
 #include "report/filler/ditto_marks.h"
 #include "report/pages/report_format.h"

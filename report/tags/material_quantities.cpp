@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/keisan_report_units.h"
+#include "core/keisan/keisan_report_units.h"
 #include "geometry/tolerance.h"
 #include "platform/exceptions.h"
 #include "report/filler/ditto_marks.h"

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/keisan_env.h"
-#include "core/keisan_report_units.h"
-#include "core/project_settings.h"
+#include "core/keisan/keisan_env.h"
+#include "core/keisan/keisan_report_units.h"
+#include "core/settings/project_settings.h"
 #include "geometry/tolerance.h"
 #include "platform/exceptions.h"
 #include "report/pages/report_format.h"

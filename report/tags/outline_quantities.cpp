@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "calc/results/keisan_main.h"
-#include "core/keisan_code_tables.h"
-#include "core/keisan_env.h"
-#include "core/keisan_report_units.h"
-#include "core/numeric_helpers.h"
-#include "core/project_settings.h"
+#include "core/keisan/keisan_code_tables.h"
+#include "core/keisan/keisan_env.h"
+#include "core/keisan/keisan_report_units.h"
+#include "core/text/numeric_helpers.h"
+#include "core/settings/project_settings.h"
 #include "geometry/tolerance.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"

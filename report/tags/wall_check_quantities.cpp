@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/keisan_env.h"
-#include "core/keisan_report_units.h"
-#include "core/project_settings.h"
+#include "core/keisan/keisan_env.h"
+#include "core/keisan/keisan_report_units.h"
+#include "core/settings/project_settings.h"
 #include "geometry/tolerance.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "calc/results/keisan_main.h"
-#include "core/keisan_env.h"
-#include "core/keisan_labels.h"
-#include "core/numeric_helpers.h"
-#include "core/project_settings.h"
+#include "core/keisan/keisan_env.h"
+#include "core/keisan/keisan_labels.h"
+#include "core/text/numeric_helpers.h"
+#include "core/settings/project_settings.h"
 #include "report/pages/report_format.h"
 #include "report/composition/report_window_state.h"
 #include "report/tables/report_work.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <utility>
 
-#include "core/keisan_env.h"
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
+#include "core/keisan/keisan_env.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "platform/sysutils.h"

@@ -1,8 +1,8 @@
 #include "report/template/report_build.h"
 
 #include "calc/results/keisan_main.h"
-#include "core/keisan_env.h"
-#include "core/program_paths.h"
+#include "core/keisan/keisan_env.h"
+#include "core/paths/program_paths.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/streams.h"

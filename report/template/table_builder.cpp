@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "calc/results/keisan_main.h"
-#include "core/keisan_env.h"
-#include "core/numeric_helpers.h"
-#include "core/project_settings.h"
+#include "core/keisan/keisan_env.h"
+#include "core/text/numeric_helpers.h"
+#include "core/settings/project_settings.h"
 #include "model/tables/level_heights.h"
 #include "platform/ini_counts.h"
 #include "platform/ini_file.h"

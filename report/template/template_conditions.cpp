@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "calc/results/keisan_main.h"
-#include "core/keisan_env.h"
-#include "core/project_settings.h"
+#include "core/keisan/keisan_env.h"
+#include "core/settings/project_settings.h"
 #include "geometry/tolerance.h"
 #include "model/tables/element_bases.h"
 #include "model/access/member_info.h"

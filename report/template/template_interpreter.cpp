@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "calc/results/keisan_main.h"
-#include "core/program_paths.h"
-#include "core/section_view_settings.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/section_view_settings.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/plan_core_lists.h"

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "calc/results/keisan_main.h"
-#include "core/keisan_env.h"
+#include "core/keisan/keisan_env.h"
 #include "model/access/element_address.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "calc/results/keisan_main.h"
-#include "core/keisan_env.h"
+#include "core/keisan/keisan_env.h"
 #include "model/access/member_info.h"
 #include "model/access/member_type_codes.h"
 #include "model/tables/building_model.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/keisan_env.h"
-#include "core/keisan_labels.h"
-#include "core/numeric_helpers.h"
+#include "core/keisan/keisan_env.h"
+#include "core/keisan/keisan_labels.h"
+#include "core/text/numeric_helpers.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/mbcs.h"

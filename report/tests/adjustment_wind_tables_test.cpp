@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "calc/results/keisan_main.h"
-#include "core/keisan_code_tables.h"
-#include "core/keisan_env.h"
-#include "core/project_settings.h"
+#include "core/keisan/keisan_code_tables.h"
+#include "core/keisan/keisan_env.h"
+#include "core/settings/project_settings.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"

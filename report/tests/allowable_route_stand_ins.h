@@ -8,7 +8,7 @@
 
 #include "calc/driver/keisan_driver.h"
 #include "calc/horizontal/keisan_as_route.h"
-#include "core/project_settings.h"
+#include "core/settings/project_settings.h"
 
 inline void InstallStandInAllowableRoute() {
     ClearCalcPhases();

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/version_info.h"
+#include "core/paths/version_info.h"
 #include "platform/files.h"
 #include "report/tests/tag_expansion_support.h"
 

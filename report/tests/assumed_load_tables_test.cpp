@@ -6,8 +6,8 @@
 #include <string>
 
 #include "calc/results/keisan_main.h"
-#include "core/keisan_env.h"
-#include "core/project_settings.h"
+#include "core/keisan/keisan_env.h"
+#include "core/settings/project_settings.h"
 #include "model/tables/building_model.h"
 #include "report/filler/table_filler.h"
 #include "report/filler/table_handlers.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "calc/results/keisan_main.h"
-#include "core/keisan_env.h"
+#include "core/keisan/keisan_env.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/model_services.h"
 #include "report/filler/girth_joint_tables.h"

@@ -10,7 +10,7 @@
 #include "calc/results/keisan_main.h"
 #include "calc/results/keisan_mat_foundation.h"
 #include "calc/results/keisan_rebar.h"
-#include "core/project_settings.h"
+#include "core/settings/project_settings.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_bases.h"
 #include "model/tables/element_records.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/keisan_env.h"
-#include "core/keisan_report_units.h"
+#include "core/keisan/keisan_env.h"
+#include "core/keisan/keisan_report_units.h"
 #include "platform/ini_file.h"
 #include "report/tags/foundation_quantities.h"
 #include "report/pages/report_format.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/keisan_env.h"
+#include "core/keisan/keisan_env.h"
 #include "report/tags/horizontal_force_quantities.h"
 #include "report/tables/report_work.h"
 #include "report/tests/tag_expansion_support.h"

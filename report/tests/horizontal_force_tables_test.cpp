@@ -4,7 +4,7 @@
 #include <string>
 
 #include "calc/results/keisan_main.h"
-#include "core/keisan_env.h"
+#include "core/keisan/keisan_env.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "report/filler/storey_force_tables.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "calc/results/keisan_main.h"
-#include "core/keisan_env.h"
+#include "core/keisan/keisan_env.h"
 #include "report/filler/table_filler.h"
 #include "report/filler/table_handlers.h"
 #include "report/tags/horizontal_force_tags.h"

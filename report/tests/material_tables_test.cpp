@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "calc/results/keisan_main.h"
-#include "core/master_catalogue.h"
+#include "core/masters/master_catalogue.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/model_services.h"

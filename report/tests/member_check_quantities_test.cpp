@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/keisan_env.h"
-#include "core/keisan_report_units.h"
+#include "core/keisan/keisan_env.h"
+#include "core/keisan/keisan_report_units.h"
 #include "report/tags/member_check_quantities.h"
 #include "report/pages/report_format.h"
 #include "report/tables/report_work.h"

@@ -7,7 +7,7 @@
 
 #include "calc/driver/keisan_driver.h"
 #include "tests/support/houses/one_storey_house.h"
-#include "core/master_catalogue.h"
+#include "core/masters/master_catalogue.h"
 #include "platform/scripted_dialogs.h"
 #include "report/tags/material_quantities.h"
 #include "report/tags/outline_quantities.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "platform/files.h"
 #include "platform/lzh_archive.h"
 #include "platform/progress.h"

@@ -6,10 +6,10 @@
 
 #include <cstdlib>
 
-#include "core/drawing_styles.h"
-#include "core/environment_globals.h"
-#include "core/program_paths.h"
-#include "core/keisan_example.h"
+#include "core/shapes/drawing_styles.h"
+#include "core/settings/environment_globals.h"
+#include "core/paths/program_paths.h"
+#include "core/keisan/keisan_example.h"
 #include "drawing/plan_draw_pass.h"
 #include "drawing/plan_drawing_service.h"
 #include "drawing/tests/plan_fixture.h"

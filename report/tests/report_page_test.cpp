@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "platform/files.h"
 #include "platform/streams.h"
 #include "platform/sysutils.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/results/keisan_main.h"
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "model/tables/level_heights.h"
 #include "report/tests/report_test_folder.h"
 #include "tests/support/scoped_global.h"

@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "calc/results/keisan_main.h"
-#include "core/program_paths.h"
-#include "core/project_settings.h"
-#include "core/section_view_settings.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/project_settings.h"
+#include "core/settings/section_view_settings.h"
 #include "geometry/ui/paint_box_widget.h"
 #include "model/tables/plan_core_lists.h"
 #include "platform/files.h"

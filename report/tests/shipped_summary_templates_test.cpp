@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/keisan_labels.h"
+#include "core/keisan/keisan_labels.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/streams.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "calc/results/keisan_main.h"
-#include "core/keisan_env.h"
-#include "core/project_settings.h"
+#include "core/keisan/keisan_env.h"
+#include "core/settings/project_settings.h"
 #include "model/tables/building_model.h"
 #include "platform/files.h"
 #include "report/composition/report_window_state.h"

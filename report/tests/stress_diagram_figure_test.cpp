@@ -6,7 +6,7 @@
 
 #include "calc/results/keisan_main.h"
 #include "calc/tests/diagram_fixture.h"
-#include "core/keisan_env_globals.h"
+#include "core/keisan/keisan_env_globals.h"
 #include "geometry/paint_box.h"
 #include "geometry/vcl_canvas.h"
 #include "model/tables/building_model.h"

@@ -10,8 +10,8 @@
 #include <fstream>
 
 #include "calc/results/keisan_main.h"
-#include "core/program_ini.h"
-#include "core/program_paths.h"
+#include "core/settings/program_ini.h"
+#include "core/paths/program_paths.h"
 #include "model/tables/building_model.h"
 #include "model/tables/object_lists.h"
 #include "platform/files.h"

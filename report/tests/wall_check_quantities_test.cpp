@@ -7,7 +7,7 @@
 #include "calc/driver/keisan_driver.h"
 #include "calc/performance/keisan_perf_route.h"
 #include "tests/support/houses/one_storey_house.h"
-#include "core/master_catalogue.h"
+#include "core/masters/master_catalogue.h"
 #include "model/tables/building_model.h"
 #include "platform/scripted_dialogs.h"
 #include "report/filler/table_filler.h"

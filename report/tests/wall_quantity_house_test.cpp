@@ -6,7 +6,7 @@
 #include "calc/driver/keisan_driver.h"
 #include "calc/performance/keisan_perf_route.h"
 #include "tests/support/houses/two_storey_box_house.h"
-#include "core/project_settings.h"
+#include "core/settings/project_settings.h"
 #include "platform/scripted_dialogs.h"
 #include "report/filler/table_filler.h"
 #include "report/filler/table_handlers.h"

@@ -6,7 +6,7 @@
 
 #include "calc/driver/keisan_driver.h"
 #include "tests/support/houses/one_storey_house.h"
-#include "core/project_settings.h"
+#include "core/settings/project_settings.h"
 #include "model/tables/model_services.h"
 #include "model/tables/level_heights.h"
 #include "platform/scripted_dialogs.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "calc/results/keisan_main.h"
-#include "core/keisan_report_units.h"
+#include "core/keisan/keisan_report_units.h"
 #include "report/tables/report_work.h"
 #include "report/template/template_run.h"
 #include "report/tests/tag_expansion_support.h"

@@ -16,8 +16,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include "core/program_ini.h"
-#include "core/program_paths.h"
+#include "core/settings/program_ini.h"
+#include "core/paths/program_paths.h"
 #include "platform/exceptions.h"
 #include "platform/sysutils.h"
 #include "platform/busy_cursor.h"

@@ -20,11 +20,11 @@
 #include <cmath>
 
 #include "calc/results/keisan_main.h"
-#include "core/environment_globals.h"
-#include "core/drawing_styles.h"
-#include "core/feature_switches.h"
-#include "core/owner_info.h"
-#include "core/program_paths.h"
+#include "core/settings/environment_globals.h"
+#include "core/shapes/drawing_styles.h"
+#include "core/settings/feature_switches.h"
+#include "core/paths/owner_info.h"
+#include "core/paths/program_paths.h"
 #include "core/ui/window_placement.h"
 #include "geometry/tolerance.h"
 #include "geometry/ui/paint_box_widget.h"

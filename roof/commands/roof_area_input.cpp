@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "core/input_state.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
-#include "core/step_fields.h"
+#include "core/operations/input_state.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
+#include "core/operations/step_fields.h"
 #include "drawing/shape_input.h"
 #include "model/outlines/roof_plane_height.h"
 #include "model/tables/building_model.h"

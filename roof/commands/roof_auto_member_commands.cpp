@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "core/point_helpers.h"
-#include "core/segment_overlap.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/segment_overlap.h"
 #include "model/edits/roof_upkeep.h"
 #include "model/outlines/roof_plane_height.h"
 #include "model/tables/building_model.h"

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "core/roof_panel_readers.h"
+#include "core/panels/roof_panel_readers.h"
 
 class BuildingModel;
 

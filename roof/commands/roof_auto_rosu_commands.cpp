@@ -5,12 +5,12 @@
 #include <numbers>
 #include <vector>
 
-#include "core/input_state.h"
-#include "core/panel_member_values.h"
-#include "core/point_helpers.h"
-#include "core/roof_height_probe.h"
-#include "core/roof_panel_readers.h"
-#include "core/roof_settings.h"
+#include "core/operations/input_state.h"
+#include "core/panels/panel_member_values.h"
+#include "core/shapes/point_helpers.h"
+#include "core/panels/roof_height_probe.h"
+#include "core/panels/roof_panel_readers.h"
+#include "core/settings/roof_settings.h"
 #include "drawing/shape_input.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/point_lists.h"

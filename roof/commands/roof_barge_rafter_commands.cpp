@@ -5,9 +5,9 @@
 #include <limits>
 #include <memory>
 
-#include "core/input_state.h"
-#include "core/point_helpers.h"
-#include "core/roof_panel_readers.h"
+#include "core/operations/input_state.h"
+#include "core/shapes/point_helpers.h"
+#include "core/panels/roof_panel_readers.h"
 #include "drawing/shape_input.h"
 #include "model/edits/roof_upkeep.h"
 #include "model/tables/building_model.h"

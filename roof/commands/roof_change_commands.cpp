@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "core/input_state.h"
-#include "core/panel_readers.h"
-#include "core/point_helpers.h"
-#include "core/polygon_measures.h"
-#include "core/roof_panel_readers.h"
-#include "core/step_fields.h"
+#include "core/operations/input_state.h"
+#include "core/panels/panel_readers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_measures.h"
+#include "core/panels/roof_panel_readers.h"
+#include "core/operations/step_fields.h"
 #include "drawing/draw_params.h"
 #include "drawing/frame_member_drawing.h"
 #include "drawing/roof_drawing.h"

@@ -3,7 +3,7 @@
 #include <numbers>
 #include <vector>
 
-#include "core/point_helpers.h"
+#include "core/shapes/point_helpers.h"
 #include "drawing/shape_input.h"
 #include "model/picking/input_snap.h"
 #include "model/picking/object_snap.h"

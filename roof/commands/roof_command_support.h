@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "core/editor_services.h"
-#include "core/panel_readers.h"
+#include "core/operations/editor_services.h"
+#include "core/panels/panel_readers.h"
 #include "geometry/vector_math.h"
 #include "platform/string_list.h"
 

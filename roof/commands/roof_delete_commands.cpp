@@ -4,12 +4,12 @@
 #include <cmath>
 #include <vector>
 
-#include "core/input_state.h"
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
-#include "core/polygon_measures.h"
-#include "core/step_fields.h"
+#include "core/operations/input_state.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
+#include "core/shapes/polygon_measures.h"
+#include "core/operations/step_fields.h"
 #include "drawing/draw_params.h"
 #include "drawing/region_drawing.h"
 #include "drawing/roof_drawing.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/input_state.h"
-#include "core/roof_panel_readers.h"
+#include "core/operations/input_state.h"
+#include "core/panels/roof_panel_readers.h"
 #include "geometry/tolerance.h"
 #include "model/tables/element_bases.h"
 #include "model/edits/edit_follow_up.h"

@@ -6,14 +6,14 @@
 #include <set>
 #include <vector>
 
-#include "core/input_state.h"
-#include "core/panel_readers.h"
+#include "core/operations/input_state.h"
+#include "core/panels/panel_readers.h"
 #include "geometry/tolerance.h"
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
-#include "core/polygon_measures.h"
-#include "core/step_fields.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
+#include "core/shapes/polygon_measures.h"
+#include "core/operations/step_fields.h"
 #include "drawing/shape_input.h"
 #include "model/edits/roof_upkeep.h"
 #include "model/outlines/roof_plane_height.h"

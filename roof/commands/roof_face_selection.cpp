@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/polygon_boolean.h"
+#include "core/shapes/polygon_boolean.h"
 #include "drawing/draw_params.h"
 #include "drawing/roof_drawing.h"
 #include "geometry/tolerance.h"

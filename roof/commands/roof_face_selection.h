@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/editor_services.h"
+#include "core/operations/editor_services.h"
 #include "drawing/shape_input.h"
 #include "geometry/paint_box.h"
 #include "geometry/vector_math.h"

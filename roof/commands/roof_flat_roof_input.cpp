@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/input_state.h"
-#include "core/roof_panel_readers.h"
-#include "core/step_fields.h"
+#include "core/operations/input_state.h"
+#include "core/panels/roof_panel_readers.h"
+#include "core/operations/step_fields.h"
 #include "drawing/shape_input.h"
 #include "roof/commands/roof_face_selection.h"
 #include "roof/commands/roof_input_commands.h"

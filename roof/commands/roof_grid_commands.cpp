@@ -4,10 +4,10 @@
 #include <cmath>
 #include <memory>
 
-#include "core/input_state.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
-#include "core/roof_panel_readers.h"
+#include "core/operations/input_state.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
+#include "core/panels/roof_panel_readers.h"
 #include "drawing/draw_params.h"
 #include "drawing/roof_drawing.h"
 #include "drawing/shape_input.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "core/input_state.h"
-#include "core/point_helpers.h"
-#include "core/polygon_measures.h"
-#include "core/roof_panel_readers.h"
-#include "core/step_fields.h"
+#include "core/operations/input_state.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_measures.h"
+#include "core/panels/roof_panel_readers.h"
+#include "core/operations/step_fields.h"
 #include "drawing/draw_params.h"
 #include "drawing/roof_drawing.h"
 #include "drawing/shape_input.h"
@@ -46,7 +46,7 @@
 #include "roof/placement/ridge_purlin_placement.h"
 #include "roof/placement/roof_member_placement.h"
 #include "roof/placement/strut_placement.h"
-#include "core/roof_settings.h"
+#include "core/settings/roof_settings.h"
 #include "model/picking/roof_face_at_point.h"
 
 namespace {

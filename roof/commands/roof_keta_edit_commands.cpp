@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "core/input_state.h"
-#include "core/point_helpers.h"
-#include "core/polygon_measures.h"
-#include "core/roof_panel_readers.h"
-#include "core/roof_settings.h"
+#include "core/operations/input_state.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_measures.h"
+#include "core/panels/roof_panel_readers.h"
+#include "core/settings/roof_settings.h"
 #include "drawing/draw_params.h"
 #include "drawing/roof_drawing.h"
 #include "geometry/tolerance.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/polygon_measures.h"
+#include "core/shapes/polygon_measures.h"
 #include "drawing/draw_params.h"
 #include "drawing/roof_drawing.h"
 #include "geometry/vcl_canvas.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <span>
 
-#include "core/editor_services.h"
+#include "core/operations/editor_services.h"
 #include "geometry/paint_box.h"
 #include "geometry/vector_math.h"
 #include "platform/types.h"

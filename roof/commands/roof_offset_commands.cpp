@@ -4,10 +4,10 @@
 #include <memory>
 #include <numbers>
 
-#include "core/input_state.h"
-#include "core/point_helpers.h"
-#include "core/roof_panel_readers.h"
-#include "core/roof_settings.h"
+#include "core/operations/input_state.h"
+#include "core/shapes/point_helpers.h"
+#include "core/panels/roof_panel_readers.h"
+#include "core/settings/roof_settings.h"
 #include "drawing/draw_params.h"
 #include "drawing/roof_drawing.h"
 #include "drawing/shape_input.h"

@@ -5,11 +5,11 @@
 #include <memory>
 #include <numbers>
 
-#include "core/input_state.h"
-#include "core/numeric_helpers.h"
-#include "core/panel_readers.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
+#include "core/operations/input_state.h"
+#include "core/text/numeric_helpers.h"
+#include "core/panels/panel_readers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
 #include "drawing/draw_params.h"
 #include "drawing/roof_drawing.h"
 #include "drawing/shape_input.h"
@@ -18,7 +18,7 @@
 #include "model/edits/roof_upkeep.h"
 #include "model/outlines/roof_plane_height.h"
 #include "model/picking/input_snap.h"
-#include "core/roof_panel_readers.h"
+#include "core/panels/roof_panel_readers.h"
 #include "model/picking/object_snap.h"
 #include "model/services/editor_services.h"
 #include "model/tables/building_model.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/input_state.h"
-#include "core/step_fields.h"
+#include "core/operations/input_state.h"
+#include "core/operations/step_fields.h"
 #include "drawing/draw_params.h"
 #include "drawing/roof_drawing.h"
 #include "drawing/shape_input.h"

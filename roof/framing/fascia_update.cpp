@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/polygon_boolean.h"
+#include "core/shapes/polygon_boolean.h"
 #include "geometry/tolerance.h"
 #include "model/edits/roof_upkeep.h"
 #include "model/outlines/roof_plane_height.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "core/polygon_boolean.h"
-#include "core/roof_settings.h"
+#include "core/shapes/polygon_boolean.h"
+#include "core/settings/roof_settings.h"
 #include "model/outlines/member_outlines.h"
 
 Byte RoofCutStyle() { return gRoofClearance.GetExtFlag(2); }

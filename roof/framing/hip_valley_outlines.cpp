@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/environment_globals.h"
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
+#include "core/settings/environment_globals.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
 #include "geometry/face_list.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"

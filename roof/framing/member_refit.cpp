@@ -5,10 +5,10 @@
 #include <cmath>
 #include <vector>
 
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
-#include "core/roof_settings.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
+#include "core/settings/roof_settings.h"
 #include "geometry/face_list.h"
 #include "geometry/polygon_cutting.h"
 #include "geometry/tolerance.h"

@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/environment_globals.h"
-#include "core/globals_records.h"
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
+#include "core/settings/environment_globals.h"
+#include "core/masters/globals_records.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
 #include "geometry/tolerance.h"
 #include "model/tables/building_model.h"
 #include "roof/framing/framing_outline.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/globals_records.h"
-#include "core/point_helpers.h"
+#include "core/masters/globals_records.h"
+#include "core/shapes/point_helpers.h"
 #include "geometry/face_list.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"

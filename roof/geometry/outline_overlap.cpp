@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/polygon_measures.h"
+#include "core/shapes/polygon_measures.h"
 #include "geometry/face_list.h"
 #include "geometry/polygon_cutting.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/polygon_boolean.h"
-#include "core/roof_settings.h"
+#include "core/shapes/polygon_boolean.h"
+#include "core/settings/roof_settings.h"
 #include "geometry/tolerance.h"
 #include "model/edits/marked_deletion.h"
 #include "model/edits/roof_upkeep.h"

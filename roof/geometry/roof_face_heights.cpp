@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
 #include "geometry/tolerance.h"
 #include "model/outlines/roof_plane_height.h"
 #include "model/picking/roof_face_at_point.h"

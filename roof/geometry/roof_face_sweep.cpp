@@ -1,12 +1,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
-#include "core/polygon_measures.h"
-#include "core/polygon_planes.h"
-#include "core/segment_overlap.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
+#include "core/shapes/polygon_measures.h"
+#include "core/shapes/polygon_planes.h"
+#include "core/shapes/segment_overlap.h"
 #include "model/edits/roof_upkeep.h"
 #include "model/outlines/roof_plane_height.h"
 #include "model/tables/building_model.h"

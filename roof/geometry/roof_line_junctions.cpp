@@ -1,6 +1,6 @@
 #include "roof/geometry/roof_line_junctions.h"
 
-#include "core/point_helpers.h"
+#include "core/shapes/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"

@@ -4,9 +4,9 @@
 #include <array>
 #include <cmath>
 
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"
 #include "model/edits/roof_upkeep.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/point_helpers.h"
+#include "core/shapes/point_helpers.h"
 #include "model/edits/roof_upkeep.h"
 #include "model/access/element_address.h"
 #include "model/tables/element_bases.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/panel_readers.h"
+#include "core/panels/panel_readers.h"
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 

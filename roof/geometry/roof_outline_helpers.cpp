@@ -4,9 +4,9 @@
 #include <array>
 #include <cmath>
 
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
-#include "core/polygon_measures.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
+#include "core/shapes/polygon_measures.h"
 #include "geometry/tolerance.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"

@@ -5,13 +5,13 @@
 #include <numbers>
 #include <vector>
 
-#include "core/master_catalogue.h"
-#include "core/material_masters.h"
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/polygon_measures.h"
-#include "core/polygon_boolean.h"
-#include "core/segment_overlap.h"
+#include "core/masters/master_catalogue.h"
+#include "core/masters/material_masters.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_measures.h"
+#include "core/shapes/polygon_boolean.h"
+#include "core/shapes/segment_overlap.h"
 #include "model/edits/roof_upkeep.h"
 #include "model/outlines/roof_plane_height.h"
 #include "model/tables/building_model.h"

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
-#include "core/program_paths.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
+#include "core/paths/program_paths.h"
 #include "geometry/key_guard.h"
 #include "geometry/tolerance.h"
 #include "model/edits/roof_upkeep.h"

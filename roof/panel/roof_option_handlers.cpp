@@ -4,14 +4,14 @@
 
 #include <cmath>
 
-#include "core/editor_services.h"
-#include "core/master_catalogue.h"
-#include "core/material_combos.h"
-#include "core/numeric_helpers.h"
-#include "core/program_paths.h"
-#include "core/project_settings.h"
-#include "core/roof_settings.h"
-#include "core/roof_sheathing_patterns.h"
+#include "core/operations/editor_services.h"
+#include "core/masters/master_catalogue.h"
+#include "core/masters/material_combos.h"
+#include "core/text/numeric_helpers.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/project_settings.h"
+#include "core/settings/roof_settings.h"
+#include "core/masters/roof_sheathing_patterns.h"
 #include "geometry/tolerance.h"
 #include "model/access/roof_height_probe.h"
 #include "platform/dialogs.h"

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "core/panel_builder.h"
+#include "core/panels/panel_builder.h"
 #include "roof/panel/roof_option_panel.h"
 
 namespace {

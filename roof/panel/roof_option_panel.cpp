@@ -3,22 +3,22 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/keisan_labels.h"
-#include "core/master_catalogue.h"
-#include "core/material_combos.h"
-#include "core/numeric_helpers.h"
-#include "core/program_paths.h"
-#include "core/project_settings.h"
-#include "core/roof_settings.h"
-#include "core/roof_sheathing_patterns.h"
-#include "core/text_helpers.h"
+#include "core/keisan/keisan_labels.h"
+#include "core/masters/master_catalogue.h"
+#include "core/masters/material_combos.h"
+#include "core/text/numeric_helpers.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/project_settings.h"
+#include "core/settings/roof_settings.h"
+#include "core/masters/roof_sheathing_patterns.h"
+#include "core/text/text_helpers.h"
 #include "geometry/tolerance.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/sysutils.h"
-#include "core/master_columns.h"
+#include "core/masters/master_columns.h"
 
 TTF301* TF301 = nullptr;
 bool gTF301Exists = false;

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "core/globals_records.h"
-#include "core/panel_controls.h"
-#include "core/panel_view.h"
-#include "core/roof_panel_readers.h"
+#include "core/masters/globals_records.h"
+#include "core/panels/panel_controls.h"
+#include "core/panels/panel_view.h"
+#include "core/panels/roof_panel_readers.h"
 #include "platform/graphics.h"
 
 // Screen rectangles of the panel's window (left, top, right, bottom).

@@ -3,13 +3,13 @@
 
 #include <cmath>
 
-#include "core/master_catalogue.h"
-#include "core/material_combos.h"
-#include "core/material_masters.h"
-#include "core/numeric_helpers.h"
-#include "core/program_paths.h"
-#include "core/project_settings.h"
-#include "core/roof_settings.h"
+#include "core/masters/master_catalogue.h"
+#include "core/masters/material_combos.h"
+#include "core/masters/material_masters.h"
+#include "core/text/numeric_helpers.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/project_settings.h"
+#include "core/settings/roof_settings.h"
 #include "geometry/tolerance.h"
 #include "model/access/roof_height_probe.h"
 #include "model/outlines/grid_crossings.h"

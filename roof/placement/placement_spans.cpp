@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
 #include "geometry/tolerance.h"
 
 void TPlacementSpanList::AddPlacementSpan(Byte Kind, Double Start, Double End, Double NomStart, Double NomEnd) {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
 #include "geometry/tolerance.h"
 #include "model/edits/roof_upkeep.h"
 #include "model/outlines/roof_plane_height.h"

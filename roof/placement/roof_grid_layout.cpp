@@ -5,16 +5,16 @@
 #include <numbers>
 #include <vector>
 
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
 #include "geometry/tolerance.h"
 #include "model/edits/roof_upkeep.h"
 #include "model/outlines/roof_plane_height.h"
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "platform/dialogs.h"
 #include "platform/ini_file.h"
 #include "roof/geometry/roof_lines.h"
@@ -23,7 +23,7 @@
 #include "roof/placement/roof_board_placement.h"
 #include "roof/geometry/roof_element_search.h"
 #include "roof/geometry/roof_orphan_marks.h"
-#include "core/segment_overlap.h"
+#include "core/shapes/segment_overlap.h"
 #include "roof/placement/roof_member_placement.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/point_helpers.h"
+#include "core/shapes/point_helpers.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
-#include "core/polygon_measures.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
+#include "core/shapes/polygon_measures.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_lists.h"
 #include "model/access/member_info.h"

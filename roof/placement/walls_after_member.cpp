@@ -4,11 +4,11 @@
 #include <cmath>
 #include <optional>
 
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
-#include "core/polygon_measures.h"
-#include "core/program_paths.h"
-#include "core/project_settings.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
+#include "core/shapes/polygon_measures.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/project_settings.h"
 #include "geometry/tolerance.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "core/roof_settings.h"
+#include "core/settings/roof_settings.h"
 #include "model/outlines/roof_plane_height.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "core/roof_settings.h"
+#include "core/settings/roof_settings.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
 #include "model/tables/roof_records.h"

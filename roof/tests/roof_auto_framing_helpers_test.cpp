@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/point_helpers.h"
+#include "core/shapes/point_helpers.h"
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
 #include "roof/placement/roof_auto_framing_helpers.h"

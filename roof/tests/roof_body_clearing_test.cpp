@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/roof_settings.h"
+#include "core/settings/roof_settings.h"
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
 #include "roof/geometry/roof_body_clearing.h"

@@ -4,7 +4,7 @@
 #include <numbers>
 #include <vector>
 
-#include "core/roof_settings.h"
+#include "core/settings/roof_settings.h"
 #include "geometry/face_list.h"
 #include "geometry/point_lists.h"
 #include "model/tables/building_model.h"

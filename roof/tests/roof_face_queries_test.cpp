@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/roof_settings.h"
+#include "core/settings/roof_settings.h"
 #include "model/picking/roof_face_at_point.h"
 #include "model/tables/element_records.h"
 #include "model/tables/building_model.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/roof_settings.h"
+#include "core/settings/roof_settings.h"
 #include "model/tables/building_model.h"
 #include "roof/geometry/roof_faces.h"
 #include "roof/geometry/roof_outline_helpers.h"

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <vector>
 
-#include "core/globals_records.h"
-#include "core/point_helpers.h"
-#include "core/roof_settings.h"
+#include "core/masters/globals_records.h"
+#include "core/shapes/point_helpers.h"
+#include "core/settings/roof_settings.h"
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"

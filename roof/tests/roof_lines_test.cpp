@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/point_helpers.h"
+#include "core/shapes/point_helpers.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"

@@ -9,11 +9,11 @@
 #include <functional>
 #include <fstream>
 
-#include "core/master_catalogue.h"
-#include "core/numeric_helpers.h"
-#include "core/program_paths.h"
-#include "core/roof_settings.h"
-#include "core/roof_sheathing_patterns.h"
+#include "core/masters/master_catalogue.h"
+#include "core/text/numeric_helpers.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/roof_settings.h"
+#include "core/masters/roof_sheathing_patterns.h"
 #include "model/access/roof_height_probe.h"
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"

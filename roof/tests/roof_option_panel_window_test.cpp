@@ -9,7 +9,7 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "tests/support/scoped_global.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/point_helpers.h"
+#include "core/shapes/point_helpers.h"
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"

@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/master_catalogue.h"
-#include "core/material_masters.h"
-#include "core/point_helpers.h"
+#include "core/masters/master_catalogue.h"
+#include "core/masters/material_masters.h"
+#include "core/shapes/point_helpers.h"
 #include "model/edits/roof_upkeep.h"
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/roof_settings.h"
+#include "core/settings/roof_settings.h"
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/joint_records.h"

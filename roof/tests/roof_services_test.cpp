@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "model/numbering/roof_numbering.h"
 #include "model/tables/element_kinds.h"
 #include "model/tests/numbering_fixture.h"

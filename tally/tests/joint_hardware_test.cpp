@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "core/general_masters.h"
-#include "core/owner_info.h"
+#include "core/masters/general_masters.h"
+#include "core/paths/owner_info.h"
 #include "model/access/joint_store.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/general_masters.h"
+#include "core/masters/general_masters.h"
 #include "model/services/edit_services.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/level_heights.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/feature_switches.h"
+#include "core/settings/feature_switches.h"
 #include "platform/exceptions.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/sysutils.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/numeric_helpers.h"
+#include "core/text/numeric_helpers.h"
 #include "model/tables/building_model.h"
 #include "tally/tally_cutting.h"
 #include "tally/tally_settings.h"

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "core/master_catalogue.h"
-#include "core/program_paths.h"
+#include "core/masters/master_catalogue.h"
+#include "core/paths/program_paths.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/streams.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/general_masters.h"
+#include "core/masters/general_masters.h"
 #include "platform/exceptions.h"
 #include "tally/tally_data_file.h"
 #include "tally/tally_summary.h"

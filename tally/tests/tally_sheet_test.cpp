@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/numeric_helpers.h"
+#include "core/text/numeric_helpers.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/printer.h"

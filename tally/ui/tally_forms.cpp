@@ -19,8 +19,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/environment_globals.h"
-#include "core/program_paths.h"
+#include "core/settings/environment_globals.h"
+#include "core/paths/program_paths.h"
 #include "geometry/ui/paint_box_widget.h"
 #include "model/tables/building_model.h"
 #include "platform/canvas.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "core/environment_globals.h"
+#include "core/settings/environment_globals.h"
 #include "geometry/ui/paint_box_widget.h"
 #include "platform/canvas.h"
 

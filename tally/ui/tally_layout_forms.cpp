@@ -21,8 +21,8 @@
 
 #include <algorithm>
 
-#include "core/environment_globals.h"
-#include "core/numeric_helpers.h"
+#include "core/settings/environment_globals.h"
+#include "core/text/numeric_helpers.h"
 #include "geometry/ui/paint_box_widget.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 
 // Every global InitProgramGlobals sets, as the test found them, put back
 // when the test ends. A window test that points the program folders at a

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "core/general_masters.h"
-#include "core/material_masters.h"
+#include "core/masters/general_masters.h"
+#include "core/masters/material_masters.h"
 
 // Appends a row to a master sheet, usable at the given positions (usage byte
 // 1), and keeps the sheet's next code beyond it: the fixture masters of the

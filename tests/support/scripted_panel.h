@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/panel_readers.h"
+#include "core/panels/panel_readers.h"
 #include "platform/graphics.h"
 
 class TScriptedPanel : public TPF301Reader {

@@ -11,7 +11,7 @@
 #include <string>
 #include <utility>
 
-#include "core/panel_view.h"
+#include "core/panels/panel_view.h"
 
 template <class P>
 class TScriptedPanelView : public TPanelView {

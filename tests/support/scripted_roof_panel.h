@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/roof_panel_readers.h"
+#include "core/panels/roof_panel_readers.h"
 
 class TScriptedRoofPanel : public TTF301Reader {
 public:

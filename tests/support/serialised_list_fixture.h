@@ -6,9 +6,9 @@
 #include <array>
 #include <memory>
 
-#include "core/dimension_lines.h"
-#include "core/globals_records.h"
-#include "core/section_view_settings.h"
+#include "core/shapes/dimension_lines.h"
+#include "core/masters/globals_records.h"
+#include "core/settings/section_view_settings.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/plan_core_lists.h"
 #include "model/tables/serialised_lists.h"

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "core/dimension_lines.h"
-#include "core/environment_globals.h"
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/section_view_settings.h"
-#include "core/text_helpers.h"
+#include "core/shapes/dimension_lines.h"
+#include "core/settings/environment_globals.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/settings/section_view_settings.h"
+#include "core/text/text_helpers.h"
 #include "drawing/area_hatching.h"
 #include "drawing/draw_primitives.h"
 #include "drawing/element_drawing_common.h"

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "core/dimension_lines.h"
+#include "core/shapes/dimension_lines.h"
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 #include "views/elevation/elevation_drawing.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/dimension_lines.h"
-#include "core/environment_globals.h"
-#include "core/point_helpers.h"
-#include "core/polygon_measures.h"
+#include "core/shapes/dimension_lines.h"
+#include "core/settings/environment_globals.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_measures.h"
 #include "geometry/tolerance.h"
 #include "model/picking/selection_marks.h"
 #include "model/edits/object_list_deletion.h"

@@ -1,9 +1,9 @@
 #include "views/elevation/elevation_dimension_change.h"
 #include "views/elevation/section_panel_calls.h"
 
-#include "core/dimension_lines.h"
-#include "core/environment_globals.h"
-#include "core/panel_readers.h"
+#include "core/shapes/dimension_lines.h"
+#include "core/settings/environment_globals.h"
+#include "core/panels/panel_readers.h"
 #include "model/access/plan_direction.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "core/command_handlers.h"
-#include "core/input_state.h"
+#include "core/operations/command_handlers.h"
+#include "core/operations/input_state.h"
 #include "geometry/paint_box.h"
 
 class TSectionWindowModel;

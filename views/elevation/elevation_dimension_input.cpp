@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/dimension_lines.h"
-#include "core/point_helpers.h"
+#include "core/shapes/dimension_lines.h"
+#include "core/shapes/point_helpers.h"
 #include "drawing/rubber_bands.h"
 #include "model/tables/building_model.h"
 #include "model/tables/plan_core_lists.h"

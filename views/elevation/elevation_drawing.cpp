@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "calc/results/keisan_main.h"
-#include "core/environment_globals.h"
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/polygon_boolean.h"
-#include "core/program_paths.h"
+#include "core/settings/environment_globals.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_boolean.h"
+#include "core/paths/program_paths.h"
 #include "drawing/draw_primitives.h"
 #include "drawing/styled_lines.h"
 #include "geometry/ex_canvas.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/drawing_styles.h"
-#include "core/section_view_settings.h"
+#include "core/shapes/drawing_styles.h"
+#include "core/settings/section_view_settings.h"
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/environment_globals.h"
-#include "core/panel_readers.h"
-#include "core/point_helpers.h"
-#include "core/polygon_measures.h"
-#include "core/step_fields.h"
+#include "core/settings/environment_globals.h"
+#include "core/panels/panel_readers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/shapes/polygon_measures.h"
+#include "core/operations/step_fields.h"
 #include "drawing/rubber_bands.h"
 #include "geometry/vector_math.h"
 #include "model/edits/object_list_deletion.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/panel_readers.h"
-#include "core/point_helpers.h"
+#include "core/panels/panel_readers.h"
+#include "core/shapes/point_helpers.h"
 #include "drawing/rubber_bands.h"
 #include "model/tables/building_model.h"
 #include "model/tables/object_lists.h"

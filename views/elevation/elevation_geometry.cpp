@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
-#include "core/section_view_settings.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/settings/section_view_settings.h"
 #include "geometry/paint_box.h"
 #include "geometry/tolerance.h"
 #include "model/tables/building_model.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/numeric_helpers.h"
+#include "core/text/numeric_helpers.h"
 #include "drawing/member_texts.h"
 #include "geometry/tolerance.h"
 #include "model/access/member_access.h"

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "calc/results/keisan_main.h"
-#include "core/environment_colour_kinds.h"
-#include "core/environment_globals.h"
-#include "core/keisan_example.h"
+#include "core/settings/environment_colour_kinds.h"
+#include "core/settings/environment_globals.h"
+#include "core/keisan/keisan_example.h"
 #include "drawing/draw_primitives.h"
-#include "core/numeric_helpers.h"
+#include "core/text/numeric_helpers.h"
 #include "geometry/ex_canvas.h"
 #include "geometry/point_lists.h"
 #include "geometry/polygon_cutting.h"

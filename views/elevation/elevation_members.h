@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/drawing_styles.h"
+#include "core/shapes/drawing_styles.h"
 #include "platform/types.h"
 #include "views/elevation/elevation_drawing.h"
 

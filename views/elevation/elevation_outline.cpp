@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/keisan_env_globals.h"
-#include "core/section_view_settings.h"
+#include "core/keisan/keisan_env_globals.h"
+#include "core/settings/section_view_settings.h"
 #include "drawing/draw_primitives.h"
 #include "geometry/ex_canvas.h"
 #include "geometry/face_list.h"

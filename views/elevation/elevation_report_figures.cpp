@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "calc/results/keisan_main.h"
-#include "core/environment_globals.h"
-#include "core/keisan_env_globals.h"
-#include "core/numeric_helpers.h"
-#include "core/section_view_settings.h"
+#include "core/settings/environment_globals.h"
+#include "core/keisan/keisan_env_globals.h"
+#include "core/text/numeric_helpers.h"
+#include "core/settings/section_view_settings.h"
 #include "drawing/draw_primitives.h"
 #include "drawing/member_texts.h"
 #include "geometry/ex_canvas.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/environment_globals.h"
-#include "core/point_helpers.h"
+#include "core/settings/environment_globals.h"
+#include "core/shapes/point_helpers.h"
 #include "drawing/plan_draw_pass.h"
 #include "drawing/rubber_bands.h"
 #include "model/access/member_access.h"

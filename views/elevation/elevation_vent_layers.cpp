@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "core/environment_globals.h"
-#include "core/panel_readers.h"
-#include "core/point_helpers.h"
-#include "core/step_fields.h"
+#include "core/settings/environment_globals.h"
+#include "core/panels/panel_readers.h"
+#include "core/shapes/point_helpers.h"
+#include "core/operations/step_fields.h"
 #include "drawing/rubber_bands.h"
 #include "geometry/ex_canvas.h"
 #include "geometry/geometry_routines.h"

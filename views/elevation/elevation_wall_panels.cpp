@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "core/environment_globals.h"
-#include "core/panel_readers.h"
-#include "core/point_helpers.h"
+#include "core/settings/environment_globals.h"
+#include "core/panels/panel_readers.h"
+#include "core/shapes/point_helpers.h"
 #include "drawing/rubber_bands.h"
 #include "geometry/ex_canvas.h"
 #include "geometry/face_list.h"

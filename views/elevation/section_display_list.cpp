@@ -1,6 +1,6 @@
 // The elevation window's display list and the choice of drawing pattern.
 
-#include "core/drawing_styles.h"
+#include "core/shapes/drawing_styles.h"
 #include "platform/sysutils.h"
 #include "views/elevation/section_window_model.h"
 

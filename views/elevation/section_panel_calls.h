@@ -3,7 +3,7 @@
 // How the elevation's commands ask a page: the call placed at the cursor,
 // and the read run with the window's modal depth raised.
 
-#include "core/panel_readers.h"
+#include "core/panels/panel_readers.h"
 #include "views/elevation/section_window_host.h"
 #include "views/elevation/section_window_model.h"
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/operation_codes.h"
+#include "core/operations/operation_codes.h"
 #include "geometry/vector_math.h"
 #include "platform/graphics.h"
 #include "platform/types.h"

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "core/command_handlers.h"
-#include "core/drawing_styles.h"
-#include "core/input_state.h"
-#include "core/menu_file.h"
+#include "core/operations/command_handlers.h"
+#include "core/shapes/drawing_styles.h"
+#include "core/operations/input_state.h"
+#include "core/operations/menu_file.h"
 #include "geometry/segment_list.h"
 #include "geometry/vector_math.h"
 #include "platform/menus.h"

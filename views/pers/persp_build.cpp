@@ -4,8 +4,8 @@
 #include <climits>
 #include <cmath>
 
-#include "core/program_paths.h"
-#include "core/project_settings.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/project_settings.h"
 #include "geometry/segment_list.h"
 #include "geometry/tolerance.h"
 #include "model/outlines/member_outlines.h"

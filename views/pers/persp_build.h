@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "core/drawing_styles.h"
+#include "core/shapes/drawing_styles.h"
 
 class BuildingModel;
 class TList_Line3D;

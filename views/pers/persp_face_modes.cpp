@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "geometry/ex_canvas.h"
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "views/pers/persp_render.h"
 

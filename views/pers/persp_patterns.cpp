@@ -1,6 +1,6 @@
 #include "views/pers/persp_patterns.h"
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "model/outlines/member_utilities.h"
 #include "platform/sysutils.h"
 

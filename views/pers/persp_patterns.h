@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/drawing_styles.h"
+#include "core/shapes/drawing_styles.h"
 #include "platform/graphics.h"
 #include "platform/string_list.h"
 

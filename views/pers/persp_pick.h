@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "core/operation_codes.h"
+#include "core/operations/operation_codes.h"
 #include "platform/types.h"
 
 class BuildingModel;

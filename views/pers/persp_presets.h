@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/drawing_styles.h"
+#include "core/shapes/drawing_styles.h"
 #include "views/pers/persp_geometry.h"
 
 class TMemIniFile;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/numeric_helpers.h"
+#include "core/text/numeric_helpers.h"
 #include "geometry/tolerance.h"
 
 void PerspPoint(const TPoint3S& P, TPoint3S& Q, float Scale) {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/drawing_styles.h"
-#include "core/environment_globals.h"
-#include "core/numeric_helpers.h"
+#include "core/shapes/drawing_styles.h"
+#include "core/settings/environment_globals.h"
+#include "core/text/numeric_helpers.h"
 #include "drawing/draw_primitives.h"
 #include "drawing/member_texts.h"
 #include "geometry/ex_canvas.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/numeric_helpers.h"
-#include "core/point_helpers.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/point_helpers.h"
 #include "platform/cp932.h"
 #include "platform/exceptions.h"
 

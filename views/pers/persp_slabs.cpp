@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/numeric_helpers.h"
+#include "core/text/numeric_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/generation/braces_anchor_bolts.h"
 #include "model/outlines/roof_plane_height.h"

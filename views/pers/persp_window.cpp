@@ -1,9 +1,9 @@
 #include "views/pers/persp_window.h"
 
-#include "core/environment_globals.h"
-#include "core/feature_switches.h"
-#include "core/numeric_helpers.h"
-#include "core/program_paths.h"
+#include "core/settings/environment_globals.h"
+#include "core/settings/feature_switches.h"
+#include "core/text/numeric_helpers.h"
+#include "core/paths/program_paths.h"
 #include "geometry/paint_box.h"
 #include "geometry/vcl_canvas.h"
 #include "model/tables/building_model.h"

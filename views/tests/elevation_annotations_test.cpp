@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "core/dimension_lines.h"
-#include "core/environment_globals.h"
-#include "core/project_settings.h"
-#include "core/section_view_settings.h"
+#include "core/shapes/dimension_lines.h"
+#include "core/settings/environment_globals.h"
+#include "core/settings/project_settings.h"
+#include "core/settings/section_view_settings.h"
 #include "geometry/paint_box.h"
 #include "geometry/segment_list.h"
 #include "geometry/vcl_canvas.h"

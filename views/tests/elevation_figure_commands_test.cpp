@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editor/section_window_services.h"
+#include "editor/plan/section_window_services.h"
 #include "geometry/paint_box.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"

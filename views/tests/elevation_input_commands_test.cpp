@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "core/dimension_lines.h"
-#include "editor/section_window_services.h"
+#include "core/shapes/dimension_lines.h"
+#include "editor/plan/section_window_services.h"
 #include "geometry/paint_box.h"
 #include "model/tables/building_model.h"
 #include "model/tables/plan_core_lists.h"

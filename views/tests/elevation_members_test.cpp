@@ -11,11 +11,11 @@
 #include <string>
 
 #include "calc/results/keisan_main.h"
-#include "core/dimension_lines.h"
-#include "core/keisan_example.h"
-#include "core/program_paths.h"
-#include "core/project_settings.h"
-#include "core/section_view_settings.h"
+#include "core/shapes/dimension_lines.h"
+#include "core/keisan/keisan_example.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/project_settings.h"
+#include "core/settings/section_view_settings.h"
 #include "geometry/paint_box.h"
 #include "geometry/vcl_canvas.h"
 #include "platform/printer.h"

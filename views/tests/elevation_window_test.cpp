@@ -11,10 +11,10 @@
 #include <vector>
 #include <unistd.h>
 
-#include "core/program_paths.h"
-#include "core/project_settings.h"
-#include "core/section_view_settings.h"
-#include "editor/section_window_services.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/project_settings.h"
+#include "core/settings/section_view_settings.h"
+#include "editor/plan/section_window_services.h"
 #include "geometry/paint_box.h"
 #include "geometry/segment_list.h"
 #include "model/tables/building_model.h"

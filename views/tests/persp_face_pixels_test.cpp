@@ -13,8 +13,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/environment_globals.h"
-#include "core/program_paths.h"
+#include "core/settings/environment_globals.h"
+#include "core/paths/program_paths.h"
 #include "geometry/paint_box.h"
 #include "geometry/ui/paint_box_widget.h"
 #include "geometry/vcl_canvas.h"

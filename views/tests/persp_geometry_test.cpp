@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/environment_globals.h"
+#include "core/settings/environment_globals.h"
 #include "platform/exceptions.h"
 #include "tests/support/scoped_global.h"
 #include "views/pers/persp_geometry.h"

@@ -10,7 +10,7 @@
 
 #include <unistd.h>
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "platform/string_list.h"
 #include "tests/support/scoped_global.h"
 #include "views/pers/persp_patterns.h"

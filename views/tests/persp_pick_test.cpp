@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_paths.h"
+#include "core/paths/program_paths.h"
 #include "geometry/paint_box.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"

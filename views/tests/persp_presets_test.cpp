@@ -14,8 +14,8 @@
 #include <filesystem>
 #include <string>
 
-#include "core/numeric_helpers.h"
-#include "core/program_paths.h"
+#include "core/text/numeric_helpers.h"
+#include "core/paths/program_paths.h"
 #include "geometry/paint_box.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"

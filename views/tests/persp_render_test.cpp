@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "core/environment_globals.h"
+#include "core/settings/environment_globals.h"
 #include "geometry/paint_box.h"
 #include "geometry/vcl_canvas.h"
 #include "platform/bitmap.h"

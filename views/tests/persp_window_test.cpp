@@ -15,8 +15,8 @@
 #include <fstream>
 #include <string>
 
-#include "core/environment_globals.h"
-#include "core/program_paths.h"
+#include "core/settings/environment_globals.h"
+#include "core/paths/program_paths.h"
 #include "geometry/paint_box.h"
 #include "geometry/ui/paint_box_widget.h"
 #include "model/tables/building_model.h"

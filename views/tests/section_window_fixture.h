@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "editor/section_window_services.h"
+#include "editor/plan/section_window_services.h"
 #include "geometry/paint_box.h"
 #include "platform/string_list.h"
 #include "tests/support/harness/command_harness.h"

@@ -20,10 +20,10 @@
 #include <set>
 
 #include "calc/results/keisan_main.h"
-#include "core/dimension_lines.h"
-#include "core/environment_globals.h"
-#include "core/program_paths.h"
-#include "core/section_view_settings.h"
+#include "core/shapes/dimension_lines.h"
+#include "core/settings/environment_globals.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/section_view_settings.h"
 #include "geometry/paint_box.h"
 #include "geometry/segment_list.h"
 #include "geometry/ui/paint_box_widget.h"

@@ -20,8 +20,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "core/feature_switches.h"
-#include "core/program_paths.h"
+#include "core/settings/feature_switches.h"
+#include "core/paths/program_paths.h"
 #include "geometry/ui/button_panel_widget.h"
 #include "geometry/ui/paint_box_widget.h"
 #include "geometry/vcl_canvas.h"

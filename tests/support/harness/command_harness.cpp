@@ -5,7 +5,7 @@
 #include "commands/install/joint_commands.h"
 #include "commands/install/plan_input_commands.h"
 #include "commands/install/wall_column_commands.h"
-#include "core/input_state.h"
+#include "core/operations/input_state.h"
 #include "model/outlines/member_line_list.h"
 #include "platform/ini_file.h"
 #include "platform/menus.h"

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "core/command_handlers.h"
-#include "core/environment_globals.h"
-#include "core/operation_codes.h"
-#include "editor/plan_editor_core.h"
+#include "core/operations/command_handlers.h"
+#include "core/settings/environment_globals.h"
+#include "core/operations/operation_codes.h"
+#include "editor/plan/plan_editor_core.h"
 #include "geometry/paint_box.h"
 #include "geometry/vector_math.h"
 #include "model/tables/building_model.h"

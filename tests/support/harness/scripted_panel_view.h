@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "editor/parameter_panel.h"
+#include "editor/panel/parameter_panel.h"
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/scripted_panel_view.h"
 

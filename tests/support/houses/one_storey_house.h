@@ -10,8 +10,8 @@
 #include <string>
 
 #include "tests/support/houses/extract_house.h"
-#include "core/environment_globals.h"
-#include "core/program_paths.h"
+#include "core/settings/environment_globals.h"
+#include "core/paths/program_paths.h"
 #include "tests/support/scratch_folder.h"
 
 // A project folder of its own for the run's settings files.

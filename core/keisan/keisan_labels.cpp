@@ -1,0 +1,3 @@
+#include "core/keisan/keisan_labels.h"
+
+uint8_t gKeisanKind = 0;

@@ -1,0 +1,99 @@
+#pragma once
+
+// The generic control model of the parameter panels: every control of a page
+// is one record keyed by its name; the view builds a widget per record that
+// has one and binds it by name. Controls hidden for good carry values all
+// the same (they have no widget).
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/masters/material_combos.h"
+
+enum class TPanelControlKind : uint8_t {
+    Label,
+    Edit,
+    Combo,       // drop-down list
+    EditCombo,   // editable drop-down (typed sizes)
+    Check,
+    Radio,
+    UpDown,
+    Grid,
+    SpeedButton,
+    Group,       // a titled box; its controls follow it
+    Swatch,      // a colour swatch; a click picks its colour
+    Image,       // a picture, empty when its file is missing
+    Toggle,      // a button that stays down, showing its picture
+    CheckList,   // lines with a check box each (Combo.Items, ItemsChecked)
+};
+
+struct TPanelControl {
+    TPanelControlKind Kind = TPanelControlKind::Label;
+    std::string Name;
+    std::string Caption;
+    // Edits and up-downs: the text; combos: the lines, selection and text.
+    std::string Text;
+    TComboState Combo;
+    std::string NotSelectedText;  // shown greyed while nothing is selected
+    bool Checked = false;         // check, radio, speed button down
+    bool Grayed = false;          // check boxes: neither on nor off
+    std::vector<bool> ItemsChecked;  // check lists: one per line
+    std::string RadioGroup;       // radios of one group exclude each other
+    int32_t Tag = 0;
+    uint32_t Color = 0;           // colour swatches, 0x00BBGGRR
+    bool Enabled = true;
+    bool Visible = true;
+    bool HiddenForGood = false;   // never gets a widget
+    bool MasterList = false;      // emptied when the masters are reloaded
+    std::string Hint;
+    bool ShowHint = false;
+    // Grid cells, row-major.
+    int Rows = 0, Cols = 0;
+    std::vector<std::string> Cells;
+    // Grid columns whose cells hold master codes: the code editor's tag of
+    // each column (GridCodeName), 0 for plain text.
+    std::vector<int> ColumnTags;
+    std::string Parent;           // the group or panel holding it; empty: the page
+    std::string Picture;          // the picture file shown; empty: none
+    // Layout: row within the page and width in pixels (design sizes).
+    int Row = 0;
+    int Width = 0;
+    // Labels placed over a picture: their point on it; -1 when laid out by row.
+    int X = -1, Y = -1;
+};
+
+class TPanelPage {
+public:
+    TPanelPage() = default;
+    TPanelPage(int Index, std::string Caption, std::string PanelName)
+        : Index(Index), Caption(std::move(Caption)), PanelName(std::move(PanelName)) {}
+
+    int Index = 0;
+    std::string Caption;
+    std::string PanelName;  // empty: page 0, no panel
+    bool Shown = true;      // false: the page has no reader and is never shown
+    int Width = 340, Height = 200;
+
+    TPanelControl& Add(TPanelControlKind Kind, std::string_view Name, std::string_view Caption = {});
+    bool Has(std::string_view Name) const { return fIndex.count(std::string(Name)) != 0; }
+    // An unknown name raises EListError naming it.
+    TPanelControl& operator[](std::string_view Name);
+    const TPanelControl& operator[](std::string_view Name) const;
+    std::vector<TPanelControl>& Controls() { return fControls; }
+    const std::vector<TPanelControl>& Controls() const { return fControls; }
+    // Checks a radio and clears the others of its group.
+    void CheckRadio(std::string_view Name);
+    // True when the control lies inside Container, at any depth.
+    bool Inside(const TPanelControl& C, std::string_view Container) const;
+    // The next layout row for Add.
+    int CurrentRow = 0;
+    // The container Add puts new controls in.
+    std::string CurrentParent;
+
+private:
+    std::vector<TPanelControl> fControls;
+    std::map<std::string, size_t, std::less<>> fIndex;
+};

@@ -1,0 +1,143 @@
+#include "core/settings/nc_machine_settings.h"
+
+#include <algorithm>
+
+#include "core/settings/nc_settings_text.h"
+#include "core/text/numeric_helpers.h"
+#include "core/shapes/paper_layout.h"
+#include "geometry/tolerance.h"
+#include "platform/ini_counts.h"
+#include "platform/ini_file.h"
+#include "platform/sysutils.h"
+
+const std::array<const char*, 11> cKouhouNames = {"木建技研", "トステム", "ＨＳメタル", "光洋",     "クレテック", "テックワン",
+                                                   "ＴＳ工法", "ＪＳメタル", "計算専用",   "BES-T構法", "APS工法"};
+
+const char* GetOutputKindKey(int Index) { return DrawingKindShortNames.at(static_cast<size_t>(Index)); }
+
+namespace {
+
+double Length(const TMemIniFile& ini, const std::string& sec, const char* key, const char* def) {
+    return static_cast<double>(StrToInner100(ini.ReadString(sec, key, def)));
+}
+
+uint8_t Small(const TMemIniFile& ini, const std::string& sec, const char* key, int def) {
+    return static_cast<uint8_t>(static_cast<uint32_t>(ini.ReadInteger(sec, key, def)) & 0xFFu);
+}
+
+void NumberedList(const TMemIniFile& ini, const std::string& sec, TStringList& list) {
+    list.Clear();
+    for (Integer i : HeldNumbersUpTo(NumberedKeys(ini, sec), ini.ReadInteger(sec, "数", 0))) {
+        std::string v = ini.ReadString(sec, std::to_string(i), "");
+        if (!v.empty()) list.Add(v);
+    }
+}
+
+}  // namespace
+
+TMachineIni::TMachineIni(const std::string& MasterDir, const std::string& MakerName, std::vector<std::string>* Problems) {
+    Load(MasterDir, MakerName, Problems);
+}
+
+void TMachineIni::Load(const std::string& MasterDir, const std::string& MakerName, std::vector<std::string>* Problems) {
+    TMemIniFile ini(MasterDir.empty() ? std::string() : MasterDir + "/NCMaker.ini");
+    const std::string set = MakerName + "_設定";
+    ColmX = Small(ini, set, "柱X", 1);
+    ColmY = Small(ini, set, "柱Y", 1);
+    ColmZ = Small(ini, set, "柱Z", 1);
+    BeamX = Small(ini, set, "梁X", 1);
+    BeamY = Small(ini, set, "梁Y", 1);
+    BeamZ = Small(ini, set, "梁Z", 1);
+    ColmFR = Small(ini, set, "柱FR", 0);
+    BeamFR = Small(ini, set, "梁FR", 0);
+    FaceInfo = Small(ini, set, "面情報", 0);
+    JDFile = Small(ini, set, "JDFile", 0);
+    ZaiLong = Small(ini, set, "ZaiLong", 0);
+    ZahoriDiameter = Length(ini, set, "座堀直径", "50");
+    ZahoriDepth = Length(ini, set, "座堀深さ", "5");
+    ApsHousingWidth = Length(ini, set, "APS大入れ横幅", "60");
+    ApsAriNeckDepth = Length(ini, set, "APS蟻首深さ", "18");
+    MinHorzLength = Length(ini, set, "横材最小長さ", "770");
+    HorzJoinLength = Length(ini, set, "横材結合長さ", "850");
+    SawWidth = Length(ini, set, "ノコ幅", "6");
+    if (MinHorzLength + SawWidth > HorzJoinLength + 1e-4) HorzJoinLength = MinHorzLength + SawWidth + 10000;
+    FolderSplit = Small(ini, set, "フォルダ分け", 0);
+    FeedDirection = Small(ini, set, "投入方向", 0);
+    OutputLength = Length(ini, set, "出力長さ", "720");
+    ZahoriDiameterF = Length(ini, set, "座堀直径F", "60");
+    ZahoriDepthF = Length(ini, set, "座堀深さF", "35");
+    HoleDiameterF = Length(ini, set, "穴直径F", "12");
+    HoleDepthF = Length(ini, set, "穴深さF", "20");
+    PurlinSplice = ini.ReadBool(set, "母屋継ぎ", false);
+    ColmLengthCorrection = Length(ini, set, "柱材加工長補正値", "0");
+    HorzLengthCorrection = Length(ini, set, "横架材加工長補正値", "0");
+    EndCutReference = ini.ReadFloat(set, "端切り基準値", 20);
+
+    const std::string mark = MakerName + "_記号";
+    MarkColmFoot = ini.ReadString(mark, "柱脚", "F");
+    MarkColmHead = ini.ReadString(mark, "柱頭", "R");
+    MarkSouth = ini.ReadString(mark, "南", "S");
+    MarkNorth = ini.ReadString(mark, "北", "N");
+    MarkEast = ini.ReadString(mark, "東", "E");
+    MarkWest = ini.ReadString(mark, "西", "W");
+    MarkStart = ini.ReadString(mark, "始点", "F");
+    MarkEnd = ini.ReadString(mark, "終点", "R");
+    MarkNear = ini.ReadString(mark, "手前", "H");
+    MarkFar = ini.ReadString(mark, "奥", "M");
+    MarkTop = ini.ReadString(mark, "上", "T");
+    MarkBottom = ini.ReadString(mark, "下", "B");
+
+    NumberedList(ini, MakerName + "_加工", KakoList);
+    NumberedList(ini, MakerName + "_金物", KanaList);
+    NumberedList(ini, MakerName + "_引張", HippariList);
+    NumberedList(ini, MakerName + "_持たせ", MotaseList);
+
+    TStringList methods;
+    const std::string kouhou = MakerName + "_工法";
+    NumberedList(ini, kouhou, methods);
+    KouhouList.Clear();
+    for (const auto& entry : methods) {
+        Integer n = -1;
+        if (!TryStrToInt(entry.text, n) || n < 0 || n > 10) {
+            AddProblem(Problems, "[" + kouhou + "] の「" + entry.text + "」は工法番号 0～10 ではないため読み飛ばしました。");
+            continue;
+        }
+        KouhouList.AddObject(cKouhouNames[static_cast<size_t>(n)], n);
+    }
+
+    const std::string out = MakerName + "_出力";
+    for (int i = 0; i < cOutputKindCount; ++i) {
+        std::string key = GetOutputKindKey(i);
+        if (i == 15 && !ini.ValueExists(out, key)) key = "筋交い";
+        if (i == 16 && !ini.ValueExists(out, key)) key = "筋交い確認用";
+        Outputs[static_cast<size_t>(i)] = ini.ReadBool(out, key, false);
+    }
+
+    const std::string print = MakerName + "_印字";
+    PrintVertStart = Length(ini, print, "縦材_先端", "0");
+    PrintVertMiddle = Length(ini, print, "縦材_中間", "0");
+    PrintVertEnd = Length(ini, print, "縦材_後端", "0");
+    PrintHorzStart = Length(ini, print, "横材_先端", "0");
+    PrintHorzMiddle = Length(ini, print, "横材_中間", "0");
+    PrintHorzEnd = Length(ini, print, "横材_後端", "0");
+
+    NumberedList(ini, MakerName + "_番付コード", BantukeCodeList);
+    NumberedList(ini, MakerName + "_柱もたせ", ColmMotaseList);
+    HDHoleEndTolerance = Length(ini, MakerName + "_許容範囲", "HD孔端部", "100");
+    BraceMetalName = ini.ReadString(MakerName + "_名称", "筋違い金物", "ｽｼﾞｶｲｶﾅﾓﾉ");
+    NumberedList(ini, MakerName + "_APS蟻高さ", ApsAriHeights);
+    NumberedList(ini, MakerName + "_APS兜高さ", ApsKabutoHeights);
+    NumberedList(ini, MakerName + "_APS茶臼高さ", ApsChausuHeights);
+    NumberedList(ini, MakerName + "_APS蟻継高さ", ApsAriTugiHeights);
+}
+
+bool TMachineIni::MatchColumnBearing(double A, double B) const {
+    TStringList items;
+    for (const auto& entry : ColmMotaseList) {
+        items.SetCommaText(entry.text);
+        double p = items.Count() > 0 ? static_cast<double>(StrToFloat(items[0])) : 0.0;
+        double q = items.Count() > 1 ? static_cast<double>(StrToFloat(items[1])) : 0.0;
+        if (LessEqEps(A, p, 1e-4) && LessEqEps(q, B, 1e-4)) return true;
+    }
+    return false;
+}

@@ -1,0 +1,116 @@
+#include "core/settings/nc_settings.h"
+
+#include <algorithm>
+
+#include "core/settings/nc_settings_text.h"
+#include "core/text/numeric_helpers.h"
+#include "platform/exceptions.h"
+#include "platform/ini_counts.h"
+#include "platform/ini_file.h"
+#include "platform/sysutils.h"
+
+const std::array<TNcMakerRec, 21> cNcMakers = {{{"", kNcNone},
+                                                {"城南製作所", kNcJonan},
+                                                {"田辺鉄工所", kNcTanabe},
+                                                {"シンクス", kNcShinx},
+                                                {"トステム", kNcTostem},
+                                                {"トステムＴＳ", kNcTostemTS},
+                                                {"シンクス墨付け", kNcShinxSumitsuke},
+                                                {"フンデガー", kNcHundegger},
+                                                {"日高機械", kNcHidaka},
+                                                {"内外羽柄", kNcNaigaiHagara},
+                                                {"丸仲鐵工所", kNcMarunaka},
+                                                {"宮川工機", kNcMiyakawa},
+                                                {"丸仲TW", kNcMarunakaTW},
+                                                {"丸仲Kuretec", kNcMarunakaKuretec},
+                                                {"羽柄加工連携", kNcHagaraLink},
+                                                {"内外羽柄加工連携", kNcNaigaiHagaraLink},
+                                                {"フンデガー(ダイテック)", kNcHundeggerDaitec},
+                                                {"宮川工機TW", kNcMiyakawaTW},
+                                                {"平安", kNcHeian},
+                                                {"平安羽柄", kNcHeianHagara},
+                                                {"宮川工機(新)", kNcMiyakawaNew}}};
+
+uint8_t NcKindOfMaker(const std::string& Name) {
+    for (size_t row = 1; row < cNcMakers.size(); ++row)
+        if (Name == cNcMakers[row].Name) return cNcMakers[row].Kind;
+    return 0;
+}
+
+namespace {
+
+TMemIniFile MakerIni(const std::string& MasterDir) {
+    return TMemIniFile(MasterDir.empty() ? std::string() : MasterDir + "/NCMaker.ini");
+}
+
+std::string MakerNameOf(const TMemIniFile& Ini) { return Ini.ReadString("機械メーカー", "会社名", ""); }
+
+}  // namespace
+
+uint8_t NcKindOfMasterFolder(const std::string& MasterDir) { return NcKindOfMaker(MakerNameOf(MakerIni(MasterDir))); }
+
+TNCSet::TNCSet(const std::string& MasterDir, const std::string& JointSettingsPath, const std::string& MachineEnvPath) {
+    {
+        TMemIniFile ini = MakerIni(MasterDir);
+        MakerName = MakerNameOf(ini);
+        int n = ReadHeldRowCount(ini, "機械メーカー", "リスト数", "リスト", 0, &LoadProblems);
+        TStringList items;
+        for (int i = 1; i <= n; ++i) {
+            const std::string key = "リスト" + std::to_string(i);
+            items.SetCommaText(ini.ReadString("機械メーカー", key, ""));
+            if (items.Count() < 2) continue;
+            Integer kind = 0;
+            if (!TryStrToInt(items[1], kind)) {
+                AddProblem(&LoadProblems, "[機械メーカー] " + key + " の種類「" + items[1] + "」が整数ではないため読み飛ばしました。");
+                continue;
+            }
+            MakerList.AddObject(items[0], kind);
+        }
+        NcKind = NcKindOfMaker(MakerName);
+        for (Integer i : HeldNumbersUpTo(NumberedKeys(ini, "金物略称"), ini.ReadInteger("金物略称", "数", 0))) {
+            std::string v = ini.ReadString("金物略称", std::to_string(i), "");
+            if (!v.empty()) MetalAbbrevs.Add(v);
+        }
+    }
+    MachineIni = std::make_unique<TMachineIni>(MasterDir, MakerName, &LoadProblems);
+    EnvIni = std::make_unique<TNCEnvIni>(JointSettingsPath, NcKind, &LoadProblems);
+    for (int number = 0; number < TArikamaSet::cSetCount; ++number) {
+        auto set = std::make_unique<TArikamaSet>(number);
+        set->LoadFromFile(MachineEnvPath, 0, &LoadProblems);
+        ArikamaSets[static_cast<size_t>(number)] = std::move(set);
+    }
+    // The sliding-dovetail sets keep their own table 1 and switches only.
+    for (auto [to, from] : {std::pair{6, 0}, std::pair{15, 14}}) {
+        TArikamaSet& target = *ArikamaSets[static_cast<size_t>(to)];
+        const TArikamaSet& source = *ArikamaSets[static_cast<size_t>(from)];
+        for (int t : {0, 2, 3, 4}) target.GetTable(t).Assign(source.GetTable(t));
+        for (int i = 0; i < TArikamaSet::cOtherCount; ++i) target.SetOtherValue(i, source.GetOtherValue(i));
+        target.AbcTable.Assign(source.AbcTable);
+    }
+    HozoSet = std::make_unique<THozoSet>();
+    HozoSet->LoadFromFile(MachineEnvPath, &LoadProblems);
+
+    TMemIniFile env(MachineEnvPath);
+    CutterRadii[0] = static_cast<double>(StrToInner100(env.ReadString("工具径", "隅半径", "14")));
+    CutterRadii[1] = static_cast<double>(StrToInner100(env.ReadString("工具径", "兜茶臼径", "38.5")));
+    RouterMinLength = static_cast<double>(StrToInner100(env.ReadString("間柱加工", "ﾙｰﾀｰ加工部材長", "7000")));
+    for (Integer i : HeldNumbersUpTo(NumberedKeys(env, "印字", "略称"), env.ReadInteger("印字", "略称数", 0))) {
+        std::string v = env.ReadString("印字", "略称" + std::to_string(i), "");
+        if (!v.empty()) PrintAbbrevs.Add(v);
+    }
+    DropHousingMinRest = static_cast<double>(StrToInner100(env.ReadString("柱落とし大入れ", "残し幅", "30")));
+}
+
+TArikamaSet& TNCSet::GetArikamaSet(int Number) {
+    if (Number < 0 || Number >= TArikamaSet::cSetCount) throw ERangeError("範囲外の値です: " + std::to_string(Number));
+    return *ArikamaSets[static_cast<size_t>(Number)];
+}
+
+const TArikamaSet& TNCSet::GetArikamaSet(int Number) const {
+    return const_cast<TNCSet*>(this)->GetArikamaSet(Number);
+}
+
+double TNCSet::GetCutterRadius(int Index) const {
+    if (Index < 0 || Index > 1) throw ERangeError("範囲外の値です: " + std::to_string(Index));
+    return CutterRadii[static_cast<size_t>(Index)];
+}

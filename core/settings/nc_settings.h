@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/settings/nc_dimension_sets.h"
+#include "core/settings/nc_joint_env.h"
+#include "core/settings/nc_kinds.h"
+#include "core/settings/nc_machine_settings.h"
+#include "platform/string_list.h"
+
+// The joint and machining settings of one operation, read once from the
+// master folder's "NCMaker.ini", the project's joint settings file and the
+// selected machine environment file. Built per operation and never kept.
+
+struct TNcMakerRec {
+    const char* Name;
+    uint8_t Kind;
+};
+// Rows 0..20; row 0 (empty name, kind 0) is never matched.
+extern const std::array<TNcMakerRec, 21> cNcMakers;
+
+// The NC kind of a maker name: exact, case-sensitive; 0 when unknown.
+uint8_t NcKindOfMaker(const std::string& Name);
+// The NC kind of the maker that the master folder's "NCMaker.ini" names;
+// 0 without the file or with an unknown maker.
+uint8_t NcKindOfMasterFolder(const std::string& MasterDir);
+
+class TNCSet {
+public:
+    TNCSet(const std::string& MasterDir, const std::string& JointSettingsPath, const std::string& MachineEnvPath);
+
+    TArikamaSet& GetArikamaSet(int Number);
+    const TArikamaSet& GetArikamaSet(int Number) const;
+    double GetCutterRadius(int Index) const;
+
+    uint8_t NcKind = 0;
+    std::string MakerName;
+    TStringList MakerList;  // maker name, NC kind as object
+    std::unique_ptr<TMachineIni> MachineIni;
+    std::unique_ptr<TNCEnvIni> EnvIni;
+    std::array<std::unique_ptr<TArikamaSet>, TArikamaSet::cSetCount> ArikamaSets;
+    std::unique_ptr<THozoSet> HozoSet;
+    std::array<double, 2> CutterRadii{};
+    double RouterMinLength = 0;
+    TStringList PrintAbbrevs;
+    TStringList MetalAbbrevs;
+    double DropHousingMinRest = 0;
+
+    // What could not be read and took its default, one Japanese line each.
+    std::vector<std::string> LoadProblems;
+};

@@ -1,0 +1,192 @@
+#include "core/settings/project_settings.h"
+
+#include <cmath>
+
+#include "core/text/ini_fields.h"
+#include "platform/files.h"
+#include "platform/ini_cache.h"
+#include "platform/ini_file.h"
+#include "platform/sysutils.h"
+
+namespace {
+
+// The older span keys are in hundredths of a metre; 0 means not set.
+double OldSpan(const TMemIniFile& ini, std::string_view key) {
+    double a = ini.ReadFloat("断面算定", key, -1);
+    if (std::fabs(a) < 0.0001) return -1;
+    if (a != -1) return a / 100;
+    return a;
+}
+
+// The file's two keys with more to them than a default.
+class TDataWorkReader : public TIniFieldReader {
+public:
+    TDataWorkReader(const TMemIniFile& ini, Integer buildAge) : TIniFieldReader(ini), fBuildAge(buildAge) {}
+    // A file without a creation date takes BUILD.DAT's age.
+    void CreationDate(std::string_view s, std::string_view k, Integer& v) {
+        v = Ini().ReadInteger(s, k, fBuildAge);
+        if (v == -1) v = fBuildAge;
+    }
+    // Older files keep the plan scale as an index into a fixed list.
+    void Scale(std::string_view s, std::string_view k, Integer& v) {
+        if (Ini().ValueExists(s, k)) {
+            v = Ini().ReadInteger(s, k, 50);
+        } else {
+            Integer index = Ini().ReadInteger(s, "縮尺", 5);
+            v = index < 0 || index > 15 ? 50 : cDataWorkOldScales[static_cast<size_t>(index)];
+        }
+    }
+    double OldSpanOf(std::string_view key) const { return OldSpan(Ini(), key); }
+    template <class F>
+    void ReadOnly(F&& keys) {
+        keys(*this);
+    }
+
+private:
+    Integer fBuildAge;
+};
+
+class TDataWorkWriter : public TIniFieldWriter {
+public:
+    using TIniFieldWriter::TIniFieldWriter;
+    void CreationDate(std::string_view s, std::string_view k, Integer v) { Ini().WriteInteger(s, k, v); }
+    void Scale(std::string_view s, std::string_view k, Integer v) { Ini().WriteInteger(s, k, v); }
+};
+
+template <class V, class M>
+void MarginKeys(V& v, std::string_view s, std::string_view prefix, M& m, const TDataWorkMargin& def) {
+    std::string p(prefix);
+    v.Key(s, p + "一律", m.Uniform, def.Uniform);
+    v.Key(s, p + "上面", m.Top, def.Top);
+    v.Key(s, p + "下面", m.Bottom, def.Bottom);
+    v.Key(s, p + "側面", m.Side, def.Side);
+    v.Key(s, p + "Max", m.Max, def.Max);
+}
+
+constexpr const char* cVersion = "Version";
+constexpr const char* cDate = "Date";
+constexpr const char* cHyouji = "表示環境";
+constexpr const char* cKouzou = "構造計算";
+constexpr const char* cDanmen = "断面算定";
+constexpr const char* cNaming = "名称";
+constexpr const char* cPanelWall = "壁パネル工法";
+constexpr const char* cBuilding = "建物仕様";
+
+// Every key of the file once, in the order the writer stores them: section,
+// key, field and default together.
+template <class V, class F>
+void DataWorkKeys(V& v, F& f) {
+    v.Owns(cVersion);
+    v.Key(cVersion, "Kolvanta", f.Kolvanta, "");
+    v.Key(cVersion, "Product", f.Product, "");
+
+    v.Owns(cDate);
+    v.CreationDate(cDate, "CreateDate", f.CreateDate);
+
+    v.Owns(cHyouji);
+    v.Key(cHyouji, "用紙サイズ", f.PaperSize, 6);
+    v.Scale(cHyouji, "縮尺サイズ", f.ScaleSize);
+    v.Key(cHyouji, "グリッド設定", f.GridSetting, 2);
+    v.Key(cHyouji, "オフセットＸ", f.OffsetX, 10);
+    v.Key(cHyouji, "オフセットＹ", f.OffsetY, 10);
+    v.Key(cHyouji, "用紙サイズ断面", f.PaperSizeDan, 6);
+    v.Key(cHyouji, "縮尺サイズ断面", f.ScaleSizeDan, 50);
+    v.Key(cHyouji, "オフセットＸ断面", f.OffsetXDan, 50);
+    v.Key(cHyouji, "オフセットＹ断面", f.OffsetYDan, 50);
+
+    v.Owns("部材リスト仕様");
+    v.Key("部材リスト仕様", "ID", f.BuzaiListID, 0);
+    v.Owns("仕口環境");
+    v.Key("仕口環境", "名称", f.ShikuchiEnvName, "初期設定");
+    v.Owns("機械環境");
+    v.Key("機械環境", "名称", f.MachineEnvName, "初期設定");
+    v.Key("屋根環境", "設定", f.RoofSettingID, 0);
+    v.Owns("金物会社");
+    v.Key("金物会社", "名称", f.MetalMakerName, "");
+    v.Owns("開口");
+    v.Key("開口", "メーカー", f.OpenMaker, "");
+
+    v.Owns(cPanelWall);
+    v.Key(cPanelWall, "名称", f.PanelWallName, "");
+    v.Key(cPanelWall, "ID", f.PanelWallID, "");
+    v.Key(cPanelWall, "設定", f.PanelWallSetting, "");
+    v.Key(cPanelWall, "縦サイディング", f.VerticalSiding, false);
+    v.Key(cPanelWall, "床下地配置", f.FloorBaseLaid, false);
+    v.Key(cPanelWall, "天井下地配置", f.CeilingBaseLaid, false);
+    v.Key(cPanelWall, "PETオプション", f.PETOption, false);
+    v.Key(cPanelWall, "割付", f.PanelLayout, f.PanelWallName);  // the method's name unless set
+    v.Key(cPanelWall, "パネル全削除", f.DeleteAllPanels, false);
+
+    v.Owns(cNaming);
+#define NUPERAKU_DW_KEY(type, name, key, def) v.Key(cNaming, key, f.Naming.name, def);
+    NUPERAKU_DW_NAMING(NUPERAKU_DW_KEY)
+#undef NUPERAKU_DW_KEY
+
+    v.Owns("DXF読込");
+    v.Key("DXF読込", "FilePath", f.FilePath, "");
+    v.Key("DXF読込", "FilePath_Dan", f.FilePath_Dan, "");
+
+    v.Key("隅木Ｈ仕様", "隅木Ｈ仕様", f.SumikiHSpec, 105);
+
+    v.Key(cBuilding, "断熱仕様", f.InsulationSpec, false);
+    v.Key(cBuilding, "サイディング縦割り", f.SidingVerticalDivision, false);
+    v.Key(cBuilding, "継手基準", f.JointReference, 0);
+    v.Key(cBuilding, "化粧仕様", f.FinishSpec, false);
+
+    v.Key("パネル", "パネル工法", f.PanelMethod, "");
+    v.Key("パネル", "エネルギー基準", f.EnergyStandard, "");
+
+    // The older section check's settings are read, never written.
+    v.ReadOnly([&](auto& r) {
+#define NUPERAKU_DW_KEY(type, name, key, def) r.Key(cDanmen, key, f.Danmen.name, def);
+        NUPERAKU_DW_DANMEN(NUPERAKU_DW_KEY)
+#undef NUPERAKU_DW_KEY
+        for (size_t i = 0; i < cDataWorkBeamWidths.size(); ++i) {
+            const std::string w = IntToStr(cDataWorkBeamWidths[i]);
+            auto& row = f.Danmen.Spans[i];
+            r.Key(cDanmen, "床（内部）スパン_" + w, row.FloorInner, r.OldSpanOf("床スパン_" + w));
+            r.Key(cDanmen, "小屋（内部）スパン_" + w, row.RoofInner, r.OldSpanOf("小屋スパン_" + w));
+            r.Key(cDanmen, "床（胴差）スパン_" + w, row.FloorDosashi, -1.0);
+            r.Key(cDanmen, "小屋（桁）スパン_" + w, row.RoofKeta, -1.0);
+            r.Key(cDanmen, "小屋組スパン_" + w, row.Koyagumi, -1.0);
+            r.Key(cDanmen, "ﾊﾞﾙｺﾆｰスパン_" + w, row.Balcony, -1.0);
+        }
+        MarginKeys(r, cDanmen, "たわみ_", f.Danmen.Deflection, {false, 10, 10, 10, 20});
+        MarginKeys(r, cDanmen, "応力度_", f.Danmen.Stress, {false, 10, 10, 10, 20});
+    });
+
+#define NUPERAKU_DW_KEY(type, name, key, def) v.Key(cKouzou, key, f.Kouzou.name, def);
+    NUPERAKU_DW_KOUZOU_A(NUPERAKU_DW_KEY)
+    MarginKeys(v, cKouzou, "せん断_", f.Kouzou.Shear, {false, 15, 15, 20, 50});
+    MarginKeys(v, cKouzou, "曲げ_", f.Kouzou.Bending, {false, 15, 15, 20, 50});
+    MarginKeys(v, cKouzou, "たわみ_", f.Kouzou.Deflection, {false, 15, 15, 20, 50});
+    NUPERAKU_DW_KOUZOU_B(NUPERAKU_DW_KEY)
+#undef NUPERAKU_DW_KEY
+}
+
+}  // namespace
+
+std::string TDataWorkFile::FileNameIn(std::string_view ProjectFolder) {
+    return IncludeTrailingPathDelimiter(ProjectFolder) + "DataWork.ini";
+}
+
+void TDataWorkFile::Read(std::string_view ProjectFolder) {
+    // With no project there is no file to read; every key takes its default.
+    const std::string path = ProjectFolder.empty() ? std::string() : FileNameIn(ProjectFolder);
+    // Whole-house work reads the settings at every member: the file as last
+    // parsed, read once inside a settings hold.
+    const std::shared_ptr<const TMemIniFile> held =
+        path.empty() ? std::make_shared<const TMemIniFile>(std::string()) : CachedIniFile(path);
+
+    const std::string build = ProjectFolder.empty() ? std::string() : IncludeTrailingPathDelimiter(ProjectFolder) + "BUILD.DAT";
+    TDataWorkReader reader(*held, build.empty() ? -1 : FileAge(build));
+    DataWorkKeys(reader, *this);
+}
+
+void TDataWorkFile::Write(std::string_view ProjectFolder) const {
+    if (ProjectFolder.empty()) throw EInOutError("物件フォルダが決まっていないため DataWork.ini を保存できません。");
+    TMemIniFile ini(FileNameIn(ProjectFolder));
+    TDataWorkWriter writer(ini);
+    DataWorkKeys(writer, *this);
+    ini.UpdateFile();
+}

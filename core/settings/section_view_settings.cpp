@@ -1,0 +1,298 @@
+#include "core/settings/section_view_settings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "core/masters/master_base.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/ini_file.h"
+#include "platform/lists.h"
+#include "platform/streams.h"
+#include "platform/sysutils.h"
+
+namespace {
+
+[[noreturn]] void RangeError() { throw ERangeError("Range check error"); }
+
+constexpr Integer cRecordSizeBeforeSide = 114;
+
+}  // namespace
+
+// ------------------------------------------------------------------ TDanmen
+
+std::unique_ptr<TDanmen> TDanmen::CreateWith(Byte Kind, Byte Side, std::string_view Name, double X1, double Y1,
+                                             double X2, double Y2, double Extra1, double Extra2) {
+    auto d = std::make_unique<TDanmen>();
+    d->Kind = Kind;
+    d->Side = Side;
+    d->Name.set(Name);
+    d->X1 = X1;
+    d->Y1 = Y1;
+    d->X2 = X2;
+    d->Y2 = Y2;
+    d->Extra1 = Extra1;
+    d->Extra2 = Extra2;
+    return d;
+}
+
+void TDanmen::Load(Integer FileVersion, TStream& Stream) {
+    ID = Stream.ReadInt32();
+    Number = Stream.ReadInt32();
+    Kind = Stream.ReadUInt8();
+    X1 = Stream.ReadDouble();
+    Y1 = Stream.ReadDouble();
+    Extra1 = Stream.ReadDouble();
+    X2 = Stream.ReadDouble();
+    Y2 = Stream.ReadDouble();
+    Extra2 = Stream.ReadDouble();
+    Lower = Stream.ReadDouble();
+    Upper = Stream.ReadDouble();
+    Stream.ReadBuffer(&Name, sizeof(Name));
+    if (Name.len > 40) Name.set(Name.str());  // a damaged length byte
+    Side = FileVersion >= cSideVersion ? Stream.ReadUInt8() : 0;
+}
+
+void TDanmen::Save(TStream& Stream) const {
+    Stream.WriteInt32(ID);
+    Stream.WriteInt32(Number);
+    Stream.WriteUInt8(Kind);
+    for (double v : {X1, Y1, Extra1, X2, Y2, Extra2, Lower, Upper}) Stream.WriteDouble(v);
+    Stream.WriteBuffer(&Name, sizeof(Name));
+    Stream.WriteUInt8(Side);
+}
+
+// ------------------------------------------------------------ TList_TDanmen
+
+TDanmen* TList_TDanmen::GetItem(int Index) const {
+    if (Index < 0 || Index >= Count()) RaiseListIndexError(Index);
+    return fItems[static_cast<size_t>(Index)].get();
+}
+
+void TList_TDanmen::Delete(int Index) {
+    GetItem(Index);
+    fItems.erase(fItems.begin() + Index);
+}
+
+int TList_TDanmen::Add(std::unique_ptr<TDanmen>& View) {
+    for (int i = 0; i < Count(); ++i) {
+        const TDanmen& d = *fItems[static_cast<size_t>(i)];
+        if (d.Side == View->Side && d.X1 == View->X1 && d.Y1 == View->Y1 && d.X2 == View->X2 && d.Y2 == View->Y2)
+            return i;
+    }
+    if (View->ID == 0) {
+        Integer id = 1;
+        while (IndexOfID(id) >= 0) ++id;
+        View->ID = id;
+    }
+    fItems.push_back(std::move(View));
+    return -1;
+}
+
+int TList_TDanmen::IndexOfID(Integer ID) const {
+    for (int i = 0; i < Count(); ++i)
+        if (fItems[static_cast<size_t>(i)]->ID == ID) return i;
+    return -1;
+}
+
+void TList_TDanmen::SortViews() {
+    auto compare = [this](const TDanmen& a, const TDanmen& b) -> int {
+        if (a.Kind != b.Kind) return a.Kind > b.Kind ? -1 : 1;
+        double ka = 0, kb = 0;
+        bool desc = false;
+        switch (a.Kind) {
+            case 0: ka = a.X1, kb = b.X1, desc = DescX; break;
+            case 1: ka = a.Y1, kb = b.Y1, desc = DescY; break;
+            case 2: ka = a.Extra1, kb = b.Extra1, desc = DescExtra; break;
+            default: return 0;
+        }
+        double diff = std::trunc(ka - kb);
+        if (!(diff >= 1 || diff <= -1)) return 0;  // less than 1 apart (or not a number)
+        int sign = diff > 0 ? 1 : -1;
+        return desc ? -sign : sign;
+    };
+    // Keys less than 1 apart compare equal, so the comparison is no strict
+    // weak ordering and std::sort could run out of bounds; an insertion
+    // sort is defined for any comparison and keeps equal views in order.
+    for (size_t i = 1; i < fItems.size(); ++i) {
+        size_t j = i;
+        while (j > 0 && compare(*fItems[j], *fItems[j - 1]) < 0) {
+            std::swap(fItems[j], fItems[j - 1]);
+            --j;
+        }
+    }
+}
+
+void TList_TDanmen::Load(Integer FileVersion, bool Present, TStream& Stream) {
+    if (!Present) return;
+    const Integer count = Stream.ReadInt32();
+    const Integer size = Stream.ReadInt32();
+    const Integer need = FileVersion >= TDanmen::cSideVersion ? TDanmen::RecordSize() : cRecordSizeBeforeSide;
+    const Int64 left = Stream.Size() - Stream.Position();
+    if (count < 0 || size < need || static_cast<Int64>(count) * size > left)
+        throw EReadError("断面データの表が壊れています（件数またはレコード長が正しくありません）。");
+    std::vector<std::unique_ptr<TDanmen>> keep;
+    keep.swap(fItems);
+    try {
+        for (Integer i = 0; i < count; ++i) {
+            Int64 at = Stream.Position();
+            auto view = std::make_unique<TDanmen>();
+            view->Load(FileVersion, Stream);
+            Add(view);
+            Stream.SetPosition(at + size);
+        }
+    } catch (...) {
+        fItems.swap(keep);
+        throw;
+    }
+}
+
+void TList_TDanmen::Save(TStream& Stream) const {
+    Stream.WriteInt32(Count());
+    Stream.WriteInt32(TDanmen::RecordSize());
+    for (const auto& d : fItems) d->Save(Stream);
+}
+
+// ---------------------------------------------------------------- TKetaOffSet
+
+double KetaOffsetAt(const TKetaOffSet& Table, double Width, bool Subtract, double Pitch) {
+    int column = Width == 105 ? 1 : Width == 120 ? 2 : 0;
+    if (column == 0) return 0;
+    for (int i = 0; i < Table.Count(); ++i) {
+        TStringList values;
+        SplitCommaText(Table[i], values, false);
+        if (values.Count() == 0) continue;
+        if (StrToFloatDef(values[0], 0) < Pitch) continue;
+        double r = column < values.Count() ? static_cast<double>(StrToFloatDef(values[column], 0)) : 0;
+        if (Subtract && values.Count() >= 4) r -= static_cast<double>(StrToFloatDef(values[3], 0));
+        return r;
+    }
+    return 0;
+}
+
+// -------------------------------------------------------------------- TClear
+
+void TClear::Clear() {
+    ID = -1;
+    Name.clear();
+    Osae.fill(0);
+    Jouken.fill(0);
+    KetaOffSet.Clear();
+    RoofSpec = 0;
+}
+
+void TClear::Assign(const TClear& Other) {
+    ID = Other.ID;
+    Name = Other.Name;
+    Osae = Other.Osae;
+    Jouken = Other.Jouken;
+    KetaOffSet.Assign(Other.KetaOffSet);
+    RoofSpec = Other.RoofSpec;
+}
+
+Byte TClear::GetFlag(int Index) const {
+    if (Index < 0 || Index >= 12) RangeError();
+    return Osae[static_cast<size_t>(Index)];
+}
+
+Byte TClear::GetExtFlag(int Index) const {
+    if (Index < 0 || Index >= 3) RangeError();
+    return Jouken[static_cast<size_t>(Index)];
+}
+
+void TClear::Load(const TMemIniFile* Ini, int Position) {
+    Clear();
+    if (!Ini) return;
+    const std::string s = IntToStr(Position);
+    ID = Ini->ReadInteger(s, "ID", -1);
+    Name = Ini->ReadString(s, "名称", "");
+    TStringList values;
+    SplitCommaText(Ini->ReadString(s, "押え", ""), values, false);
+    for (int i = 0; i < 12 && i < values.Count(); ++i) Osae[static_cast<size_t>(i)] = static_cast<Byte>(StrToInt(values[i]));
+    SplitCommaText(Ini->ReadString(s, "条件", ""), values, false);
+    for (int i = 0; i < 3 && i < values.Count(); ++i) Jouken[static_cast<size_t>(i)] = static_cast<Byte>(StrToInt(values[i]));
+
+    std::string table = "ID" + IntToStr(ID) + "_オフセット";
+    if (!Ini->SectionExists(table)) table = "オフセット";
+    TStringList keys;
+    Ini->ReadSection(table, keys);
+    // The count is bounded by the keys the section holds.
+    const Integer n = std::min(Ini->ReadInteger(table, "Count", 0), static_cast<Integer>(keys.Count()));
+    for (Integer i = 1; i <= n; ++i) KetaOffSet.Add(Ini->ReadString(table, IntToStr(i), "0,0,0,0"));
+    if (n <= 0)
+        for (int step = 0; step < 18; ++step) KetaOffSet.Add(FloatToStr(4 + step * 0.5) + ",0,0,0");
+    RoofSpec = static_cast<Byte>(Ini->ReadInteger(s, "屋根仕様", 0));
+}
+
+// -------------------------------------------------------------- TList_TClear
+
+TClear* TList_TClear::GetItem(int Index) const {
+    if (Index < 0 || Index >= Count()) RaiseListIndexError(Index);
+    return fItems[static_cast<size_t>(Index)].get();
+}
+
+int TList_TClear::IndexOfID(Integer ID) const {
+    for (int i = 0; i < Count(); ++i)
+        if (fItems[static_cast<size_t>(i)]->ID == ID) return i;
+    return -1;
+}
+
+void TList_TClear::Insert(int Index, std::unique_ptr<TClear> Setting) {
+    if (Index < 0 || Index > Count()) RaiseListIndexError(Index);
+    fItems.insert(fItems.begin() + Index, std::move(Setting));
+    ++LastID;
+}
+
+void TList_TClear::Load(std::string_view Path) {
+    fItems.clear();
+    TMemIniFile ini(Path);
+    TStringList sections;
+    ini.ReadSections(sections);
+    // One section per setting: a count beyond the sections is damage.
+    const Integer n = std::min(ini.ReadInteger("設定", "Count", 0), static_cast<Integer>(sections.Count()));
+    for (Integer i = 0; i < n; ++i) {
+        auto c = std::make_unique<TClear>();
+        c->Load(&ini, i);
+        Insert(i, std::move(c));
+    }
+    if (Count() > 0) {
+        LastID = ini.ReadInteger("設定", "LastID", 0);
+    } else {
+        auto c = std::make_unique<TClear>();
+        c->Clear();
+        c->ID = 0;
+        c->Name = "標準";
+        fItems.push_back(std::move(c));
+        LastID = 1;
+    }
+}
+
+bool LoadProjectRoofSetting(std::string_view MastDir, Integer ID, TClear& Dest, bool Report) {
+    Dest.Clear();
+    const std::string path = IncludeTrailingPathDelimiter(MastDir) + "TClear.ini";
+    if (MastDir.empty() || !FileExists(path)) {
+        if (Report) MessageDlg("屋根設定ファイルがありません。", mtError, {mbOK});
+        return false;
+    }
+    TList_TClear list;
+    list.Load(path);
+    int i = list.IndexOfID(ID);
+    if (i < 0) {
+        if (Report) MessageDlg("データ入力時の屋根設定がありません。", mtError, {mbOK});
+        return false;
+    }
+    Dest.Assign(*list.GetItem(i));
+    return true;
+}
+
+// -------------------------------------------------------------- TBanzukeFile
+
+void TBanzukeFile::Load(std::string_view Folder) {
+    TMemIniFile ini(Folder.empty() ? std::string() : IncludeTrailingPathDelimiter(Folder) + "BanzukeFile.ini");
+    JudgeRule = ini.ReadInteger("番付", "判断ﾙｰﾙ", 0);
+    JudgeDistance = ini.ReadFloat("番付", "判断距離", 50);
+    TextPosition = static_cast<Byte>(ini.ReadInteger("番付", "文字位置", 0));
+    TextRule = static_cast<Byte>(ini.ReadInteger("番付", "文字ﾙｰﾙ", 0));
+    TextMark = ini.ReadString("番付", "文字記号", "＊");
+}

@@ -1,0 +1,318 @@
+#include "editor/commands/auto_beams_foundations.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "core/shapes/point_helpers.h"
+#include "geometry/tolerance.h"
+#include "model/generation/beam_placement.h"
+#include "model/generation/foundation_placement.h"
+#include "model/outlines/member_pair.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/level_heights.h"
+#include "model/tables/table_resize.h"
+
+namespace {
+
+constexpr Double kEps = 1e-4;
+constexpr Double kOnLine = 10;  // 0.1 mm
+constexpr Double kNear = 100;   // 1 mm
+
+struct TSeg {
+    TPoint2D P1, P2;
+    Double Offset = 0;
+};
+
+// Whole model units of a half size (a quotient within 1e-11 of a whole
+// number counts as that number).
+Double HalfOf(Double V) { return std::floor(V / 2 + 1e-11); }
+
+int64_t AngleTenths(const TPoint2D& From, const TPoint2D& To) {
+    return RoundHalfUp(Pt_Angle(From.X, From.Y, To.X, To.Y) * 1800.0L / std::numbers::pi_v<long double>);
+}
+
+Double Len(const TPoint2D& A, const TPoint2D& B) { return std::hypot(B.X - A.X, B.Y - A.Y); }
+
+// Foot of the perpendicular from P on the line A-B.
+TPoint2D Foot(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P) {
+    const Double dx = B.X - A.X, dy = B.Y - A.Y, l2 = dx * dx + dy * dy;
+    if (l2 <= 0) return A;
+    const Double t = ((P.X - A.X) * dx + (P.Y - A.Y) * dy) / l2;
+    return {A.X + t * dx, A.Y + t * dy};
+}
+
+Double LineDist(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P) { return Len(Foot(A, B, P), P); }
+
+// Distance from P to the segment A-B (clamped).
+Double SegDist(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P) {
+    const Double dx = B.X - A.X, dy = B.Y - A.Y, l2 = dx * dx + dy * dy;
+    Double t = l2 > 0 ? ((P.X - A.X) * dx + (P.Y - A.Y) * dy) / l2 : 0;
+    t = std::clamp<Double>(t, 0, 1);
+    return Len({A.X + t * dx, A.Y + t * dy}, P);
+}
+
+// Crossing of the lines A-B and C-D; false when parallel.
+bool Crossing(const TPoint2D& A, const TPoint2D& B, const TPoint2D& C, const TPoint2D& D, TPoint2D& X) {
+    const Double r1 = B.X - A.X, r2 = B.Y - A.Y, s1 = D.X - C.X, s2 = D.Y - C.Y;
+    const Double den = r1 * s2 - r2 * s1;
+    if (std::fabs(den) < 1e-12) return false;
+    const Double t = ((C.X - A.X) * s2 - (C.Y - A.Y) * s1) / den;
+    X = {A.X + t * r1, A.Y + t * r2};
+    return true;
+}
+
+TPoint2D MoveAlong(const TPoint2D& P, const TPoint2D& From, const TPoint2D& To, Double D) {
+    const Double l = Len(From, To);
+    if (l <= 0) return P;
+    return {P.X + (To.X - From.X) / l * D, P.Y + (To.Y - From.Y) / l * D};
+}
+
+bool MultipleOf(int64_t A, int64_t M) { return ((A % M) + M) % M == 0; }
+
+// The half sizes of a column across and along a direction: false when its
+// rotation is neither parallel nor square to it.
+bool HalfSizes(const TColmRec& C, int64_t Dir, Double& Across, Double& Along) {
+    const int64_t rot = RoundHalfUp(C.Angle);
+    const int64_t diff = Dir - rot;
+    if (MultipleOf(diff, 1800)) {
+        Across = HalfOf(C.Depth);
+        Along = HalfOf(C.Width);
+        return true;
+    }
+    if (MultipleOf(diff - 900, 1800)) {
+        Across = HalfOf(C.Width);
+        Along = HalfOf(C.Depth);
+        return true;
+    }
+    return false;
+}
+
+// The collinear hull of the segments (Part of the shared point helpers):
+// A grows over B when they lie on one line and overlap or touch.
+bool JoinCollinear(TSeg& A, const TSeg& B) {
+    TPoint2D a1 = A.P1, a2 = A.P2;
+    if (!Seg_MergeCollinear(a1, a2, B.P1, B.P2, 0)) return false;
+    A.P1 = a1;
+    A.P2 = a2;
+    return true;
+}
+
+// Later candidates that join an earlier one are folded into it.
+void DropOverlapped(std::vector<TSeg>& Segs) {
+    for (int a = static_cast<int>(Segs.size()); a >= 2; --a) {
+        for (int b = a - 1; b >= 1; --b) {
+            TSeg hull = Segs[static_cast<size_t>(a - 1)];
+            if (!JoinCollinear(hull, Segs[static_cast<size_t>(b - 1)])) continue;
+            Segs[static_cast<size_t>(b - 1)].P1 = hull.P1;
+            Segs[static_cast<size_t>(b - 1)].P2 = hull.P2;
+            Segs[static_cast<size_t>(a - 1)] = Segs.back();
+            Segs.pop_back();
+            break;
+        }
+    }
+}
+
+struct TEndColumn {
+    bool Found = false;
+    int Side = 0;
+    TPoint2D Centre;
+};
+
+TEndColumn ColumnAtEnd(const TSeg& S, const TPoint2D& P, const TPoint2D& Other, Byte Storey) {
+    TEndColumn out;
+    const int64_t dir = AngleTenths(Other, P);
+    const auto& cols = Model().Columns;
+    for (int32_t i = 1; i <= cols.Count(); ++i) {
+        const TColmRec c = cols[i];
+        if (!ColumnReachesStorey(c, Storey)) continue;
+        Double across = 0, along = 0;
+        if (!HalfSizes(c, dir, across, along)) continue;
+        if (!(LineDist(S.P1, S.P2, c.Pos) < across + S.Offset - kEps)) continue;
+        const TPoint2D f = Foot(S.P1, S.P2, c.Pos);
+        if (std::fabs(Len(f, P) - along) > kNear) continue;
+        const double rad = -static_cast<double>(dir) * std::numbers::pi / 1800.0;
+        const TPoint2D rc = Pt_RotateAbout(c.Pos, P, rad);
+        out.Found = true;
+        out.Centre = c.Pos;
+        if (std::fabs((rc.Y - across) - (P.Y - S.Offset)) <= kOnLine) out.Side = -1;
+        else if (std::fabs((rc.Y + across) - (P.Y + S.Offset)) <= kOnLine) out.Side = 1;
+        return out;
+    }
+    return out;
+}
+
+}  // namespace
+
+bool ColumnReachesStorey(const TColmRec& C, Byte Storey) {
+    return (C.FloorLo < Storey && Storey < C.FloorHi) || (C.FloorHi == Storey && C.HeadFlag != 0);
+}
+
+bool AutoPlaceBeams(TPF301Reader& Panel, const TPanelCall& Call, Byte Storey, Integer& Beams) {
+    Beams = 0;
+    TPanelCall call = Call;
+    call.Caption = "梁の入力";
+    TBeamInputValues v;
+    v.Level = Storey;
+    if (!Panel.ReadBeamInput(call, v)) return false;
+    const Double h = HalfOf(v.Width);
+
+    // Candidates between every pair of qualifying columns.
+    const auto& cols = Model().Columns;
+    std::vector<int32_t> q;
+    for (int32_t i = 1; i <= cols.Count(); ++i) {
+        const TColmRec c = cols[i];
+        if ((c.ColmType == 0 || c.ColmType == 1) && ColumnReachesStorey(c, Storey)) q.push_back(i);
+    }
+    std::vector<TSeg> segs;
+    if (q.size() >= 2) segs.reserve((q.size() - 1) * (q.size() - 1));
+    for (size_t i = 0; i + 1 < q.size(); ++i)
+        for (size_t j = i + 1; j < q.size(); ++j) {
+            std::array<TSegment2D, 3> lines{};
+            const Integer a = cols[q[i]].ID + 6000000, b = cols[q[j]].ID + 6000000;
+            if (MemberPairPolygon(a, b, lines, 2)) segs.push_back({lines[1].P1, lines[1].P2, 0});
+        }
+    DropOverlapped(segs);
+
+    for (TSeg& s : segs) {
+        const TEndColumn c2 = ColumnAtEnd(s, s.P2, s.P1, Storey);
+        const TEndColumn c1 = ColumnAtEnd(s, s.P1, s.P2, Storey);
+        if (!c1.Found || !c2.Found) continue;
+        const int side1 = -c1.Side, side2 = c2.Side;
+        const int shift = (side1 == -1 || side2 == -1) ? -1 : ((side1 == 1 || side2 == 1) ? 1 : 0);
+        if (shift != 0) {
+            const double dir = Pt_Angle(s.P1.X, s.P1.Y, s.P2.X, s.P2.Y) - shift * std::numbers::pi / 2;
+            const Double d = h - s.Offset;
+            s.P1 = {s.P1.X + std::cos(dir) * d, s.P1.Y + std::sin(dir) * d};
+            s.P2 = {s.P2.X + std::cos(dir) * d, s.P2.Y + std::sin(dir) * d};
+        }
+        const TPoint2D r1 = Foot(c1.Centre, c2.Centre, s.P1), r2 = Foot(c1.Centre, c2.Centre, s.P2);
+        Beams += PlaceBeam(kKindBeam, TElementKindSet{1, 2, 15, 88, 89}, s.P1, s.P2, r1, r2, v.Material,
+                           v.WidthCode, v.HeightCode, v.Kind, Storey, v.Width, v.Height, v.TopHeight, 0, 0, 0);
+    }
+    return true;
+}
+
+bool AutoPlaceStripFoundations(TPF301Reader& Panel, const TPanelCall& Call, Integer& Foundations) {
+    Foundations = 0;
+    TPanelCall call = Call;
+    call.Caption = "布基礎の入力";
+    call.Silent = false;  // shown always, also with continuous input
+    TStripFoundationValues v;
+    v.Thickness = 12000;
+    v.WidthOnly = true;  // "GL～上端" disabled
+    if (!Panel.ReadFndInp(call, v)) return false;
+    const Double h = HalfOf(v.Thickness);
+
+    BuildingModel& m = Model();
+    m.NunoKiso.SetCount(0);
+    ResizeNunoKisoTable(4);
+
+    const auto& sills = m.Sills;
+    std::vector<TSeg> segs;
+    for (int32_t i = 1; i <= sills.Count(); ++i) {
+        const TSillRec s = sills[i];
+        segs.push_back({s.Line.P1, s.Line.P2, 0});
+    }
+
+    // Ends meeting a square sill move onto its centre line.
+    for (size_t i = 0; i < segs.size(); ++i) {
+        const int64_t ai = AngleTenths(segs[i].P1, segs[i].P2);
+        const Double halfI = HalfOf(sills[static_cast<int32_t>(i) + 1].Width);
+        for (int e = 0; e < 2; ++e) {
+            TPoint2D& E = e == 0 ? segs[i].P1 : segs[i].P2;
+            for (size_t k = 0; k < segs.size(); ++k) {
+                if (k == i) continue;
+                const int64_t ak = AngleTenths(segs[k].P1, segs[k].P2);
+                if (!MultipleOf(ai - ak - 900, 1800)) continue;
+                const TPoint2D f = Foot(segs[k].P1, segs[k].P2, E);
+                const Double halfK = HalfOf(sills[static_cast<int32_t>(k) + 1].Width);
+                if (Len(f, E) <= halfK + kEps && SegDist(segs[k].P1, segs[k].P2, f) < halfI - kEps) {
+                    E = f;
+                    break;
+                }
+            }
+        }
+    }
+
+    // Ends run on to the columns that stand on the foundation.
+    const auto& cols = m.Columns;
+    for (TSeg& s : segs) {
+        const int64_t dir = AngleTenths(s.P1, s.P2);
+        for (int e = 0; e < 2; ++e) {
+            TPoint2D& E = e == 0 ? s.P1 : s.P2;
+            for (int32_t c = 1; c <= cols.Count(); ++c) {
+                const TColmRec col = cols[c];
+                if (col.FloorLo != 1 || !(col.Z1 < -kEps)) continue;
+                Double across = 0, along = 0;
+                if (!HalfSizes(col, dir, across, along)) continue;
+                const TPoint2D f = Foot(s.P1, s.P2, col.Pos);
+                if (!(Len(f, col.Pos) < across + h - kEps)) continue;
+                if (!(Len(E, f) <= along + kNear + kEps)) continue;
+                E = f;
+                break;
+            }
+        }
+    }
+
+    DropOverlapped(segs);
+    std::vector<std::array<bool, 2>> trimmed(segs.size(), {false, false});
+
+    // Ends at a crossing foundation stop at its near face.
+    for (size_t i = 0; i < segs.size(); ++i) {
+        for (int e = 1; e >= 0; --e) {
+            TPoint2D& E = e == 0 ? segs[i].P1 : segs[i].P2;
+            const TPoint2D O = e == 0 ? segs[i].P2 : segs[i].P1;
+            const int64_t ai = AngleTenths(O, E);
+            for (size_t k = 0; k < segs.size(); ++k) {
+                if (k == i) continue;
+                const int64_t ak = AngleTenths(segs[k].P1, segs[k].P2);
+                if (!MultipleOf(ai - ak - 900, 1800)) continue;
+                const TPoint2D f = Foot(segs[k].P1, segs[k].P2, E);
+                if (!(Len(f, E) <= h + kEps)) continue;
+                if (!(SegDist(segs[k].P1, segs[k].P2, f) < h - kEps)) continue;
+                const Double lk = Len(segs[k].P1, segs[k].P2), li = Len(segs[i].P1, segs[i].P2);
+                const TPoint2D mid{(segs[k].P1.X + segs[k].P2.X) / 2, (segs[k].P1.Y + segs[k].P2.Y) / 2};
+                if (!(lk >= li - kEps || Len(f, mid) + h < lk / 2 - kEps)) continue;
+                TPoint2D x;
+                if (!Crossing(O, E, segs[k].P1, segs[k].P2, x)) continue;
+                E = MoveAlong(x, E, O, h);
+                trimmed[i][static_cast<size_t>(e)] = true;
+                break;
+            }
+        }
+    }
+
+    // Untrimmed ends at a crossing foundation run on to its far face.
+    for (size_t i = 0; i < segs.size(); ++i) {
+        for (int e = 1; e >= 0; --e) {
+            if (trimmed[i][static_cast<size_t>(e)]) continue;
+            TPoint2D& E = e == 0 ? segs[i].P1 : segs[i].P2;
+            const TPoint2D O = e == 0 ? segs[i].P2 : segs[i].P1;
+            const int64_t ai = AngleTenths(O, E);
+            for (size_t k = 0; k < segs.size(); ++k) {
+                if (k == i) continue;
+                const int64_t ak = AngleTenths(segs[k].P1, segs[k].P2);
+                if (!MultipleOf(ai - ak - 900, 1800)) continue;
+                const TPoint2D f = Foot(segs[k].P1, segs[k].P2, E);
+                if (!(Len(f, E) <= h + kEps) || !(SegDist(segs[k].P1, segs[k].P2, f) <= h + kEps)) continue;
+                TPoint2D x;
+                if (!Crossing(O, E, segs[k].P1, segs[k].P2, x)) continue;
+                E = MoveAlong(x, O, E, h);
+                break;
+            }
+        }
+    }
+
+    // The foundation top is the underside of the first sill above GL.
+    Double top = OpenBuildInfo().BL[1];
+    if (sills.Count() > 0) {
+        const TSillRec s = sills[1];
+        top = OpenBuildInfo().BL[1] + s.Z - s.Depth;
+    }
+    for (const TSeg& s : segs) Foundations += PlaceStripFoundation(s.P1, s.P2, v.Thickness, top);
+    return true;
+}

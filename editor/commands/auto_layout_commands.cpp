@@ -1,0 +1,327 @@
+// The automatic layouts of the menu: beams, strip foundations, outlines,
+// wall plates, ridges, hips and valleys, rafter stops, anchor bolts,
+// counterbores, column side codes, joints and strap bolts, copings, soffit
+// ceilings, the layout numbers and the section marks. Each runs at once and
+// most take their input command after.
+
+#include <string>
+
+#include "calc/results/keisan_main.h"
+#include "calc/views/keisan_warning_list.h"
+#include "core/shapes/point_helpers.h"
+#include "editor/commands/auto_anchor_bolts.h"
+#include "editor/commands/auto_beams_foundations.h"
+#include "editor/commands/auto_joint_bolts.h"
+#include "editor/commands/auto_keta.h"
+#include "editor/commands/auto_outline.h"
+#include "editor/plan/derived_members.h"
+#include "editor/commands/hiuchi_counterbores.h"
+#include "editor/commands/immediate_commands.h"
+#include "editor/commands/save_numbering.h"
+#include "editor/commands/sub_menu_click.h"
+#include "joints/runs/placement_report.h"
+#include "model/edits/object_list_deletion.h"
+#include "model/generation/handrail_caps.h"
+#include "model/generation/section_marks.h"
+#include "model/numbering/member_numbers.h"
+#include "model/numbering/plan_numbering.h"
+#include "model/numbering/roof_numbering.h"
+#include "model/services/edit_services.h"
+#include "model/tables/building_model.h"
+#include "model/tables/object_lists.h"
+#include "model/tables/plan_core_lists.h"
+#include "platform/dialogs.h"
+#include "platform/exceptions.h"
+#include "platform/service_seams.h"
+#include "roof/commands/roof_auto_member_commands.h"
+#include "roof/geometry/soffit_ceilings.h"
+
+namespace {
+
+// An automatic placement: the element kind it runs under and the input
+// command that follows it.
+struct TAutoRow {
+    TOpeType Op;
+    uint8_t Kind;
+    TOpeType FollowUp;
+};
+
+constexpr TAutoRow kAutoRows[] = {
+    {cOpOutl_Auto, 110, cOpOutl_Inp},  {cOpBeam_Auto, 2, cOpBeam_Inp},     {cOpFund_Auto, 90, cOpFund_Inp},
+    {cOpDamp_Auto, 93, cOpDamp_Fund},  {cOpKeta_Auto, 10, cOpKeta_Inp},    {cOpMune_Auto, 17, cOpMune_Inp},
+    {cOpSumi_Auto, 19, cOpSumi_Inp},   {cOpTani_Auto, 20, cOpTani_Inp},    {cOpKoro_Auto, 26, cOpKoro_Inp},
+    {cOpBolt_Auto, 103, cOpBolt_Inp},  {cOpHiuchi_ZAuto, 104, cOpHiuchi_Zh}, {cOpDanS_AutoDan, 2, cOpDanS_Dan},
+};
+
+void RunAutomatic(TSubMenuClick& M, TOpeType Op, const TAutoRow& Row) {
+    TPlanEditorCore& core = M.Core();
+    TPanelCall call;
+    const TPoint at = core.MouseScreenPoint();
+    call.X = at.X;
+    call.Y = at.Y;
+    // The roof placements need the roof panel; without it nothing starts.
+    const auto startOnRoof = [&]() -> TTF301Reader* {
+        TTF301Reader* roof = core.RoofPanel();
+        if (!roof) {
+            M.NotAvailable();
+            M.ToNone();
+            return nullptr;
+        }
+        core.SetOperation(Op, Row.Kind);
+        core.OperationStart(true);
+        return roof;
+    };
+    switch (Op) {
+        case cOpBeam_Auto:
+        case cOpFund_Auto: {
+            TPF301Reader* panel = M.PanelOf ? M.PanelOf() : nullptr;
+            if (!panel) {
+                M.NotAvailable();
+                return;
+            }
+            core.SetOperation(Op, Row.Kind);
+            core.OperationStart(true);
+            Integer placed = 0;
+            const bool confirmed = Op == cOpBeam_Auto ? AutoPlaceBeams(*panel, call, core.CurrentFloor(), placed)
+                                                      : AutoPlaceStripFoundations(*panel, call, placed);
+            if (!confirmed) {
+                // Cancel: no change, no refresh; the input follows as usual.
+                M.SwitchToFollowUp(Op, Row.FollowUp);
+                return;
+            }
+            std::string postsMissing;
+            if (Op == cOpFund_Auto) {
+                if (M.GenerateFoundationPosts) M.GenerateFoundationPosts();
+                else postsMissing = "基礎束の自動生成はまだ使用できません。布基礎だけを配置しました。";
+            }
+            if (!postsMissing.empty() && M.Derived) M.Derived->Defer(postsMissing);
+            M.ModelChangedTail();
+            if (!postsMissing.empty() && !M.Derived) MessageDlg(postsMissing, mtInformation, {mbOK});
+            M.SwitchToFollowUp(Op, Row.FollowUp);
+            return;
+        }
+        case cOpMune_Auto:
+        case cOpSumi_Auto:
+        case cOpTani_Auto: {
+            TTF301Reader* roof = startOnRoof();
+            if (!roof) return;
+            bool confirmed = false;
+            const bool placed =
+                AutoPlaceRidgeHipValley(core.Building(), *roof, call, Row.Kind, core.CurrentFloor(), confirmed);
+
+            if (confirmed) core.SetContinuousEnabled(true);
+            if (placed) M.ModelChangedTail();
+            M.SwitchToFollowUp(Op, Row.FollowUp);
+            return;
+        }
+        case cOpKoro_Auto: {
+            TTF301Reader* roof = startOnRoof();
+            if (!roof) return;
+            bool confirmed = false;
+            const bool placed = AutoPlaceKoro(core.Building(), *roof, call, core.CurrentFloor(), confirmed);
+            if (placed) {
+                M.ModelChangedTail();
+                core.SetContinuousEnabled(true);
+            }
+            M.SwitchToFollowUp(Op, Row.FollowUp);
+            return;
+        }
+        case cOpKeta_Auto: {
+            TTF301Reader* roof = startOnRoof();
+            if (!roof) return;
+            call.Silent = core.IsContinuous();
+            if (AutoPlaceKeta(*roof, call, core.CurrentFloor())) M.ModelChangedTail();
+            M.SwitchToFollowUp(Op, Row.FollowUp);
+            return;
+        }
+        case cOpOutl_Auto:
+            core.SetOperation(Op, Row.Kind);
+            core.OperationStart(true);
+            if (AutoPlaceOutline(core.CurrentFloor())) M.ModelChangedTail();
+            M.SwitchToFollowUp(Op, Row.FollowUp);
+            return;
+        case cOpBolt_Auto: {
+            core.SetOperation(Op, Row.Kind);
+            core.OperationStart(true);
+            bool confirmed = false;
+            try {
+                confirmed = AutoPlaceAnchorBolts();
+            } catch (const EServiceNotAvailable& E) {
+                MessageDlg(E.Message(), mtInformation, {mbOK});
+            }
+            if (confirmed) M.ModelChangedTail();
+            M.SwitchToFollowUp(Op, Row.FollowUp);
+            return;
+        }
+        case cOpHiuchi_ZAuto:
+            core.SetOperation(Op, Row.Kind);
+            core.OperationStart(true);
+            try {
+                if (AutoPlaceHiuchiCounterbores()) M.ModelChangedTail();
+            } catch (const EServiceNotAvailable& E) {
+                MessageDlg(E.Message(), mtInformation, {mbOK});
+            }
+            M.SwitchToFollowUp(Op, Row.FollowUp);
+            return;
+        case cOpDamp_Auto:
+            // The automatic damper placement is an empty routine.
+            core.SetOperation(Op, Row.Kind);
+            core.OperationStart(true);
+            M.SwitchToFollowUp(Op, Row.FollowUp);
+            return;
+        case cOpDanS_AutoDan: {
+            core.SetOperation(Op, Row.Kind);
+            core.OperationStart(true);
+            try {
+                ModelJointRules().SetColumnSideCodes(1);
+            } catch (const EServiceNotAvailable& E) {
+                MessageDlg(E.Message(), mtInformation, {mbOK});
+                M.SwitchToFollowUp(Op, Row.FollowUp);
+                return;
+            }
+            M.ModelChangedTail();
+            M.SwitchToFollowUp(Op, Row.FollowUp);
+            return;
+        }
+        default:
+            // Placements of other parts of the editor that have not landed.
+            M.NotAvailable();
+            M.ToNone();
+            return;
+    }
+}
+
+// Runs without the start and end steps; the tail is that of kind 105.
+void AutoStrapBolts(TSubMenuClick& M, TOpeType Op) {
+    bool placed = false;
+    try {
+        placed = AutoPlaceJointBolts(Op == cOpHago_AutoN);
+    } catch (const EServiceNotAvailable& E) {
+        MessageDlg(E.Message(), mtInformation, {mbOK});
+    }
+    M.Core().SetOperation(cOpHago_Inp, 105);
+    if (placed) M.ModelChangedTail();
+    M.View().ShowFollowUpOnButtonPanel(Op, cOpHago_Inp);
+}
+
+// The automatic copings: true when the model changed. The old copings go
+// only once the panel is confirmed, so a cancelled panel loses nothing.
+bool PlaceCopings(TPF301Reader& Panel, const TPanelCall& Call) {
+    if (HandrailCapsExist() &&
+        MessageDlg("入力中の笠木が破棄されますが\r実行しますか？", mtInformation, {mbOK, mbCancel}) != mrOk)
+        return false;
+    TCopingValues v;
+    v.Fixed = true;
+    v.KeepValues = true;
+    if (!Panel.ReadPage103(Call, v)) return false;
+    try {
+        return RegenerateHandrailCaps(v.Member.Material, v.Member.WidthCode, v.Member.HeightCode, v.Member.Width,
+                                      v.Member.Height)
+            .Changed();
+    } catch (const EServiceNotAvailable& E) {
+        MessageDlg(E.Message(), mtInformation, {mbOK});
+        return false;
+    }
+}
+
+void AutoCopings(TSubMenuClick& M, TOpeType Op) {
+    TPF301Reader* panel = M.PanelOrNone();
+    if (!panel) return;
+    TPlanEditorCore& core = M.Core();
+    core.SetOperation(Op, 155);
+    core.OperationStart(true);
+    if (PlaceCopings(*panel, M.CallAtMouse("笠木自動配置"))) M.ModelChangedTail();
+    core.OperationEnd();
+    M.ToNone();
+}
+
+void AutoSoffitCeilings(TSubMenuClick& M, TOpeType) {
+    if (LayoutSoffitCeilings()) M.ModelChangedTail();
+    M.ToNone();
+}
+
+void AutoJoints(TSubMenuClick& M, TOpeType Op) {
+    TPlanEditorCore& core = M.Core();
+    core.SetOperation(cOpKako_AutoAll, 107);
+    core.OperationStart(true);
+    bool placed = false;
+    try {
+        const TPoint at = core.MouseScreenPoint();
+        placed = ModelJointRules().ResetJointsCommand(Op == cOpKako_AutoN, 0, TPoint2D{double(at.X), double(at.Y)},
+                                                      nullptr, 0);
+        if (placed) M.ModelChangedTail();
+    } catch (const EServiceNotAvailable& E) {
+        MessageDlg(E.Message(), mtInformation, {mbOK});
+    }
+    if (placed) {
+        // Calculated joint results were run again; an open list shows them.
+        if (WarningListWindow() && IsWarningListShowing()) RefreshWarningList(true, KeisanMain().Calculated != 0);
+        MessageDlg(PlacementReportText(TallyPlacedJoints(Model()), nullptr), mtInformation, {mbOK});
+    }
+    core.OperationEnd();
+    M.ToNone();
+}
+
+void AutoLayoutNumbers(TSubMenuClick& M, TOpeType) {
+    TPlanEditorCore& core = M.Core();
+    core.SetOperation(cOpNone, 0);
+    core.OperationStart(true);
+    TNumberingChoices choices;  // 0: every kind renumbered
+    if (AnyMemberNumbered()) {
+        TPF301Reader* panel = M.PanelOf ? M.PanelOf() : nullptr;
+        if (!panel) {
+            M.NotAvailable();
+            return;
+        }
+        if (!panel->ReadWariName(M.CallAtMouse("割付番号自動"), choices)) {
+            core.OperationEnd();
+            M.ToNone();
+            return;
+        }
+    }
+    TNumberingModes modes{};
+    for (size_t k = 0; k < modes.size(); ++k) modes[k] = choices.Choices[k];
+    const TSaveNumbering kinds = SaveNumbering();
+    NumberPlanMembers(kinds.PlanKinds, modes);
+    NumberRoofMembers(kinds.RoofKinds, modes);
+    M.ModelChangedTail();
+    core.OperationEnd();
+    M.ToNone();
+}
+
+void AutoSections(TSubMenuClick& M, TOpeType Op) {
+    const Byte kind = Op == cOpDan_Auto ? cSectionFraming : Op == cOpDanM_Auto ? cSectionBoards : cSectionInsulation;
+    const TOpeType follow = kind == cSectionFraming ? cOpDan_Inp : kind == cSectionBoards ? cOpDanM_Inp : cOpDanD_Inp;
+    TList_TDanmen& marks = *PlanCoreLists().Danmen;
+    bool any = false;
+    for (int i = 0; i < marks.Count(); ++i) any = any || SectionMarkOfKind(*marks.GetItem(i), kind);
+    if (any && MessageDlg("既存データがあります。\r\n既存データを削除して、再生成しますか？", mtConfirmation,
+                          {mbYes, mbNo}) == mrYes) {
+        // Their dimension lines, texts and figures go with them.
+        for (int i = 0; i < marks.Count(); ++i) {
+            TDanmen& d = *marks.GetItem(i);
+            if (SectionMarkOfKind(d, kind)) d.Flags |= cSectionMarkDeleteBit;
+            else d.Flags &= ~cSectionMarkDeleteBit;
+        }
+        DeleteMarked_TDanmen();
+    }
+    if (AutoSectionMarks(kind)) {
+        M.ModelChangedTail();
+        M.Core().SetOperation(follow, ElementKindOfOperation(follow));
+        M.View().ShowOnButtonPanel(follow);
+        KeisanMain().SetAuxFlag(0);
+    }
+}
+
+}  // namespace
+
+void InstallAutoLayoutCommands(TImmediateCommandTable& Table) {
+    for (const TAutoRow& row : kAutoRows)
+        Table.Install({row.Op}, [&row](TSubMenuClick& M, TOpeType Op) { RunAutomatic(M, Op, row); });
+    Table.Install({cOpHago_Auto, cOpHago_AutoN}, AutoStrapBolts);
+    Table.Install({cOpKasagi_Auto}, AutoCopings);
+    Table.Install({cOpNktn_Auto}, AutoSoffitCeilings);
+    Table.Install({cOpKako_AutoN, cOpKako_AutoAll}, AutoJoints);
+    Table.Install({cOpWariNameAll}, AutoLayoutNumbers);
+    Table.Install({cOpDan_Auto, cOpDanM_Auto, cOpDanD_Auto}, AutoSections);
+}

@@ -1,0 +1,102 @@
+// The structural calculation's commands of the menu that run at once: the
+// calculation, the result windows, the members of the stress diagrams, the
+// wall-quantity and allowable-stress report, and the load directions reset.
+
+#include <string>
+#include <vector>
+
+#include "calc/check_list/check_list_model.h"
+#include "calc/driver/keisan_driver.h"
+#include "calc/results/keisan_main.h"
+#include "calc/results/keisan_warnings.h"
+#include "calc/views/keisan_warning_list.h"
+#include "core/keisan/keisan_labels.h"
+#include "core/shapes/point_helpers.h"
+#include "editor/commands/immediate_commands.h"
+#include "editor/commands/sub_menu_click.h"
+#include "joints/runs/placement_report.h"
+#include "model/services/edit_services.h"
+#include "model/tables/building_model.h"
+#include "platform/dialogs.h"
+#include "platform/exceptions.h"
+
+namespace {
+
+// After a calculation the column head and foot hardware may follow its
+// results; one undo step of its own.
+void OfferColumnHardware(TSubMenuClick& M) {
+    IModelJointRules* rules = TryModelJointRules();
+    if (!rules || KeisanMain().Calculated == 0 || gKeisanKind < 1 || gKeisanKind > 3) return;
+    const char* question = gKeisanKind == cCalcKindAllowable ? "引張力の結果に基づき、柱頭柱脚金物を自動配置しますか？"
+                                            : "Ｎ値計算の結果に基づき、柱頭柱脚金物を自動配置しますか？";
+    if (MessageDlg(question, mtConfirmation, {mbYes, mbNo}) != mrYes) return;
+    try {
+        const TPoint at = M.Core().MouseScreenPoint();
+        if (!rules->ResetJointsCommand(false, 0, TPoint2D{double(at.X), double(at.Y)}, nullptr, 1)) return;
+        M.ModelChangedTail();
+    } catch (const EServiceNotAvailable& E) {
+        MessageDlg(E.Message(), mtInformation, {mbOK});
+        return;
+    }
+    // The column checks were run again with the new hardware.
+    if (WarningListWindow()) RefreshWarningList(IsWarningListShowing(), KeisanMain().Calculated != 0);
+    const std::vector<std::string> failing = FailingColumnJointLines(Model(), KeisanWarnings(), gKeisanKind);
+    MessageDlg(PlacementReportText(TallyPlacedJoints(Model()), &failing), mtInformation, {mbOK});
+}
+
+void Calculate(TSubMenuClick& M, TOpeType) {
+    TPlanEditorCore& core = M.Core();
+    const bool done = RunStructuralCalculation(Model(), &KeisanMain(), &KeisanWarnings());
+    if (!done) MessageDlg("計算を中止しました。", mtError, {mbOK});
+    else if (IsCheckListShowing()) {
+        RefreshCheckList(0, 1, -2);
+        RefreshCheckListPages();
+        UpdateCheckListMessage();
+    }
+    // The run stores the regions it derived in the model.
+    core.SetModified(true);
+    core.RunTask(TEditorTask::MarkModifiedAndPushUndo);
+    core.RunTask(TEditorTask::RefreshCommandStates);
+    // After a complete run no row is selected; otherwise the last.
+    if (WarningListWindow()) RefreshWarningList(true, KeisanMain().Calculated != 0);
+    if (done) OfferColumnHardware(M);
+}
+
+void StressChartMembers(TSubMenuClick& M, TOpeType) {
+    if (!M.Dialogs.StressChartSet) {
+        M.NotAvailable();
+        return;
+    }
+    if (M.Dialogs.StressChartSet()) {
+        // Other members are checked now: the results no longer match.
+        TPlanEditorCore& core = M.Core();
+        core.RunTask(TEditorTask::MarkCalcResultsStale);
+        core.SetModified(true);
+        core.RunTask(TEditorTask::MarkModifiedAndPushUndo);
+        core.RunTask(TEditorTask::RefreshCommandStates);
+    }
+}
+
+void CalculationReport(TSubMenuClick& M, TOpeType) {
+    if (!M.Dialogs.ReportWindow) {
+        M.NotAvailable();
+        M.ToNone();
+        return;
+    }
+    // The summary goes with the allowable-stress report; the wall
+    // quantity kinds have their own report.
+    const uint8_t mode = gKeisanKind == cCalcKindWall || gKeisanKind == cCalcKindWallSection ? 2 : 1;
+    if (M.Dialogs.ReportWindow(mode)) M.Core().SetModified(true);
+    M.Core().RunTask(TEditorTask::RefreshCommandStates);
+    M.ToNone();
+}
+
+}  // namespace
+
+void InstallCalculationCommands(TImmediateCommandTable& Table) {
+    Table.Install({cOpKeisanGo}, Calculate);
+    Table.Install({cOpKeisanCheck}, [](TSubMenuClick& M, TOpeType) { M.ShowResultWindows(-1); });
+    Table.Install({cOpStressChartSet}, StressChartMembers);
+    Table.Install({cOpHekryo_StaOut}, CalculationReport);
+    Table.Install({cOpLoadFlow_Reset}, [](TSubMenuClick& M, TOpeType) { M.Core().SetOperation(cOpNone, 0); });
+}

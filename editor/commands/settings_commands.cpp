@@ -1,0 +1,313 @@
+// The settings and master commands of the menu: owner and building
+// information, the opening maker, the calculation and environment settings,
+// the master backup, grid and axes, the masters, the drawing, joint and
+// machine settings, the display layers and the drawing frames of the plan and
+// the section. Each opens its dialog above the editor; a dialog not there yet
+// says the command is not available and nothing changes.
+
+#include <string>
+
+#include "calc/results/keisan_main.h"
+#include "core/settings/environment_globals.h"
+#include "core/settings/feature_switches.h"
+#include "core/keisan/keisan_env.h"
+#include "core/keisan/keisan_env_globals.h"
+#include "core/keisan/keisan_labels.h"
+#include "core/masters/master_catalogue.h"
+#include "core/paths/program_paths.h"
+#include "core/settings/project_settings.h"
+#include "core/settings/roof_settings.h"
+#include "editor/plan/derived_members.h"
+#include "editor/view/drawing_pattern_sets.h"
+#include "editor/commands/editor_project.h"
+#include "editor/plan/editor_settings.h"
+#include "editor/commands/immediate_commands.h"
+#include "editor/plan/joint_code_name_service.h"
+#include "editor/commands/sub_menu_click.h"
+#include "model/edits/wall_contents.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/record_types.h"
+#include "platform/dialogs.h"
+#include "platform/ini_file.h"
+#include "project/new_project.h"
+
+namespace {
+
+// Only one path component: no separators, no "..", no leading ".", no
+// control characters.
+bool IsOnePathComponent(const std::string& Name) {
+    if (Name.empty() || Name[0] == '.' || HasInvalidNameChar(Name)) return false;
+    for (unsigned char c : Name)
+        if (c < 0x20 || c == 0x7F) return false;
+    return true;
+}
+
+// The dialog of the command is not there yet: nothing changes. The dialogs
+// that stand for an operation return to none as well.
+void DialogMissing(TSubMenuClick& M, bool BackToNone) {
+    M.NotAvailable();
+    if (BackToNone) M.ToNone();
+}
+
+// After settings the derived members follow; a missing service is told.
+void RefreshAfterSettings(TSubMenuClick& M, uint8_t RoofMode) {
+    TPlanEditorCore& core = M.Core();
+    core.SetModified(true);
+    const std::string missing = RefreshDerivedMembers(core.CurrentElementKind(), RoofMode, 0, 0);
+    core.RunTask(TEditorTask::RefreshCommandStates);
+    if (!missing.empty()) MessageDlg(missing, mtWarning, {mbOK});
+}
+
+void OwnerInfo(TSubMenuClick& M, TOpeType) {
+    if (!M.Dialogs.OwnerInfo) return DialogMissing(M, false);
+    const int a = M.Project ? M.Project->AskSaveProject(0) : cIdYes;
+    if (a != cIdYes && a != cIdNo) return;
+    M.Dialogs.OwnerInfo();
+    if (M.Project) M.Project->CopyWait = true;
+}
+
+void BuildingInfo(TSubMenuClick& M, TOpeType) {
+    if (!M.Dialogs.BuildingInfo) return DialogMissing(M, false);
+    const int a = M.Project ? M.Project->AskSaveProject(0) : cIdYes;
+    if (a != cIdYes && a != cIdNo) return;
+    const bool ok = M.Dialogs.BuildingInfo();
+    TDataWorkFile settings;
+    settings.Read(gDataDir);
+    // The names come from the project's file: each must stay one
+    // folder or file name below its root.
+    const std::string maker = settings.MetalMakerName;
+    if (maker.empty()) {
+        gMetalPath.clear();
+    } else if (IsOnePathComponent(maker)) {
+        gMetalPath = gMetalDir + maker;
+    } else {
+        gMetalPath.clear();
+        MessageDlg("物件の金物会社名が正しくありません。金物会社なしとして扱います。\n" + maker, mtWarning, {mbOK});
+    }
+    gIniSDir = gMetalPath.empty() ? std::string() : gMetalPath + "/Shikuchi";
+    gIniMDir = gMastDir + "/Zairai";
+    const std::string machine = settings.MachineEnvName;
+    if (IsOnePathComponent(machine)) {
+        gIniMFile = gIniMDir + "/" + machine + ".ini";
+    } else {
+        gIniMFile.clear();
+        if (!machine.empty())
+            MessageDlg("物件の機械環境名が正しくありません。機械環境なしとして扱います。\n" + machine, mtWarning,
+                       {mbOK});
+    }
+    ReloadMetalMasters();
+    if (M.Dialogs.ReloadPanelMasters) M.Dialogs.ReloadPanelMasters();
+    if (ok) {
+        gKeisanKind = static_cast<uint8_t>(
+            settings.Kouzou.KeisanRoute >= 0 && settings.Kouzou.KeisanRoute <= 4 ? settings.Kouzou.KeisanRoute : 0);
+        M.MarkStale();
+        if (M.Project) M.Project->UpdateCommandAvailability();
+    }
+    if (M.Project) M.Project->CopyWait = true;
+}
+
+void OpeningMaker(TSubMenuClick& M, TOpeType) {
+    if (!M.Dialogs.OpeningMaker) return DialogMissing(M, false);
+    const bool any = Model().Openings.Count() > 0;
+    if (any && MessageDlg("既存の開口を削除します。\r宜しいですか？", mtConfirmation, {mbOK, mbCancel}) != mrOk)
+        return;
+    // The openings go only after the maker dialog's OK: a cancelled
+    // choice keeps them.
+    if (!M.Dialogs.OpeningMaker()) return;
+    ReloadOpeningMaster();
+    if (any) {
+        auto& openings = Model().Openings;
+        for (int32_t i = 1; i <= openings.Count(); ++i) {
+            TOpeningRec r = openings[i];
+            r.Flags |= kFlagMarked;
+            openings[i] = r;
+        }
+        DeleteMarked_OpeningsWithFraming();
+    }
+    if (M.Dialogs.ReloadPanelMasters) M.Dialogs.ReloadPanelMasters();
+    if (any) {
+        // Deleted openings are a model change: undo can bring them back.
+        M.ModelChangedTail();
+    } else {
+        RefreshAfterSettings(M, 0);
+    }
+}
+
+void CalcSettings(TSubMenuClick& M, TOpeType) {
+    if (!M.Dialogs.CalcSettings) return DialogMissing(M, true);
+    int32_t changes = 0;
+    const bool ok = M.Dialogs.CalcSettings(changes);
+    if (ok && changes != 0) {
+        LoadCalcEnvGlobals();
+        if (changes & kdKeisan) M.MarkStale();
+        else if (changes & kdReport) KeisanMain().SetAuxFlag(0);
+        if (M.Project) M.Project->UpdateCommandAvailability();
+        RefreshAfterSettings(M, 0);
+    }
+    M.ToNone();
+}
+
+void Environment(TSubMenuClick& M, TOpeType) {
+    if (!M.Dialogs.Environment) return DialogMissing(M, false);
+    if (M.Dialogs.Environment()) {
+        // The settings the dialog wrote are read back.
+        LoadEnvGlobals(gIniFile);
+        ReadRoofSettingsIni();
+        RefreshAfterSettings(M, 1);
+    }
+}
+
+void MasterBackup(TSubMenuClick& M, TOpeType Op) {
+    if (!M.Dialogs.MasterBackup) return DialogMissing(M, false);
+    int32_t bits = 0;
+    M.Dialogs.MasterBackup(Op == cOpMaster_Import, bits);
+    if (Op != cOpMaster_Import) return;
+    if (bits & 1) {
+        ReloadMasterLists();
+        if (M.Dialogs.ReloadPanelMasters) M.Dialogs.ReloadPanelMasters();
+    }
+    if (bits & 2) {
+        if (!gMetalPath.empty()) ReloadMetalMasters();
+        ReloadJointCodeNames();
+        ReadJointEnvIni();
+        TPlanEditorCore& core = M.Core();
+        const std::string missing = RefreshDerivedMembers(core.CurrentElementKind(), 1, 0, 0);
+        core.RunTask(TEditorTask::RefreshCommandStates);
+        if (!missing.empty()) MessageDlg(missing, mtWarning, {mbOK});
+    }
+    if ((bits & 4) && M.Dialogs.ReloadPatterns) M.Dialogs.ReloadPatterns();
+}
+
+void GridArea(TSubMenuClick& M, TOpeType) {
+    if (!M.Dialogs.GridArea) return DialogMissing(M, true);
+    if (M.Dialogs.GridArea()) M.ModelChangedTail();
+    M.ToNone();
+}
+
+void GridAxes(TSubMenuClick& M, TOpeType) {
+    if (!M.Dialogs.GridAxes) return DialogMissing(M, true);
+    const int mode = Model().AxisPosX.Count() >= 2 || Model().AxisPosY.Count() >= 2 ? 2 : 0;
+    if (M.Dialogs.GridAxes(mode)) {
+        M.Core().RunTask(TEditorTask::NormaliseAxesAndLines);
+        M.ModelChangedTail();
+    }
+    M.ToNone();
+}
+
+void MasterEditor(TSubMenuClick& M, TOpeType Op) {
+    if (!M.Dialogs.MasterEditor) return DialogMissing(M, true);
+    const bool calc = Op == cOpKeisanMast;
+    if (M.Dialogs.MasterEditor(calc ? 1 : 0)) {
+        if (M.Dialogs.ReloadPanelMasters) M.Dialogs.ReloadPanelMasters();
+        // A save writes every master, those the calculation reads
+        // (timber strengths, hold-downs, bolts) in either mode.
+        M.MarkStale();
+        M.Core().RunTask(TEditorTask::RefreshCommandStates);
+    }
+    M.ToNone();
+}
+
+void SetMasters(TSubMenuClick& M, TOpeType) {
+    if (!M.Dialogs.SetMasters) return DialogMissing(M, false);
+    if (M.Dialogs.SetMasters() && M.Dialogs.ReloadPanelMasters) M.Dialogs.ReloadPanelMasters();
+    M.ToNone();
+}
+
+void DrawingSettings(TSubMenuClick& M, TOpeType) {
+    if (!M.Dialogs.DrawingSettings) return DialogMissing(M, false);
+    // The plan's patterns, the section's and the perspective's come
+    // from the files just written.
+    if (M.Dialogs.DrawingSettings(0, gPatternNo) && M.Dialogs.ReloadPatterns) M.Dialogs.ReloadPatterns();
+}
+
+void JointSettings(TSubMenuClick& M, TOpeType) {
+    if (!M.Dialogs.JointSettings) return DialogMissing(M, false);
+    if (M.Dialogs.JointSettings()) {
+        // The joint names and rules the dialog wrote are read back.
+        ReloadJointCodeNames();
+        ReadJointEnvIni();
+        RefreshAfterSettings(M, 1);
+    }
+}
+
+void MachineSettings(TSubMenuClick& M, TOpeType) {
+    if (!M.Dialogs.MachineSettings) return DialogMissing(M, false);
+    M.Dialogs.MachineSettings();
+}
+
+void DisplayLayers(TSubMenuClick& M, TOpeType) {
+    if (!M.Dialogs.DisplayLayers) return DialogMissing(M, true);
+    if (M.Dialogs.DisplayLayers()) {
+        M.Core().SetModified(true);
+        M.Core().RunTask(TEditorTask::MarkModifiedAndPushUndo);
+        if (M.Dialogs.RefreshLayerChoice) M.Dialogs.RefreshLayerChoice();
+    }
+    M.ToNone();
+}
+
+// The frames' folder of the project's environment; the plan's default
+// names the program folder by its macro.
+void LoadDrawingFrame(TSubMenuClick& M, TOpeType Op) {
+    const bool plan = Op == cOpPlanDXFLoad;
+    std::string folder;
+    {
+        TMemIniFile ini(gIniFile);
+        folder = ini.ReadString("共通", "図面枠", plan ? "(\\SYSTEM)\\図面枠" : gAppPath + "図面枠");
+    }
+    if (plan) folder = ExpandPathMacrosIn(folder, gDataDir, gAppPath);
+    std::string file;
+    if (!PromptForFileName(file, "DXFファイル (*.dxf)|*.dxf", plan ? "図面枠読込" : "立面枠読込", folder) ||
+        file.empty())
+        return;
+    if (plan) {
+        if (M.Project) M.Project->FrameFileName = file;
+        M.ModelChangedTail();
+    } else {
+        TDataWorkFile settings;
+        settings.Read(gDataDir);
+        settings.FilePath_Dan = file;
+        settings.Write(gDataDir);
+        TPlanEditorCore& core = M.Core();
+        core.SetModified(true);
+        if (M.Derived) M.Derived->Run(TEditorTask::RefreshDerivedMembers, Op, core.CurrentElementKind());
+        if (M.Project) M.Project->RefreshCommandStates();
+    }
+}
+
+void DeletePlanFrame(TSubMenuClick& M, TOpeType) {
+    if (MessageDlg("図面枠を削除しますか？", mtConfirmation, {mbOK, mbCancel}) != mrOk) return;
+    if (M.Project) M.Project->FrameFileName.clear();
+    M.ModelChangedTail();
+}
+
+void DeleteSectionFrame(TSubMenuClick& M, TOpeType) {
+    if (MessageDlg("立面枠を削除しますか？", mtConfirmation, {mbOK, mbCancel}) != mrOk) return;
+    TDataWorkFile settings;
+    settings.Read(gDataDir);
+    settings.FilePath_Dan.clear();
+    settings.Write(gDataDir);
+    M.ModelChangedTail();
+}
+
+}  // namespace
+
+void InstallSettingsCommands(TImmediateCommandTable& Table) {
+    Table.Install({cOpBuilder_Open}, OwnerInfo);
+    Table.Install({cOpBuild_Open}, BuildingInfo);
+    Table.Install({cOpOpenMaster_Change}, OpeningMaker);
+    Table.Install({cOpKeisanEnv}, CalcSettings);
+    Table.Install({cOpEnviMast}, Environment);
+    Table.Install({cOpMaster_Export, cOpMaster_Import}, MasterBackup);
+    Table.Install({cOpGridInp}, GridArea);
+    Table.Install({cOpToriInp}, GridAxes);
+    Table.Install({cOpBuzaiMast, cOpKeisanMast}, MasterEditor);
+    Table.Install({cOpKanaMast}, SetMasters);
+    Table.Install({cOpZumenMast}, DrawingSettings);
+    Table.Install({cOpShikuMast}, JointSettings);
+    Table.Install({cOpMachineMast}, MachineSettings);
+    Table.Install({cOpLayerInp}, DisplayLayers);
+    Table.Install({cOpPlanDXFLoad, cOpDanDXFLoad}, LoadDrawingFrame);
+    Table.Install({cOpPlanDXFDel}, DeletePlanFrame);
+    Table.Install({cOpDanDXFDel}, DeleteSectionFrame);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/operations/operation_codes.h"
+
+struct TAvailabilityContext;
+using TAvailabilityRule = bool (*)(const TAvailabilityContext& Context);
+
+// What the editor knows of each operation, in one row per code: the handler
+// family that runs it, its title, how the dispatcher and the lifecycle treat
+// it, which availability rule sets it and its place in the main menu. The editor core, the availability
+// and the titles all read this table, so a new command is described once.
+
+enum TOperationFlag : uint32_t {
+    ofDelete = 1u << 0,                // a change empties the calculation results
+    ofMemberLines = 1u << 1,           // member line list built at start, released at end
+    ofRoofBody = 1u << 2,              // eave and roof-face work: the step's roof body is 0 while it runs
+    ofFloorStopsContinuous = 1u << 3,  // a floor change disables the continuous box
+    ofStartsUnchecked = 1u << 4,       // the continuous box starts unchecked
+    ofEscapeEnds = 1u << 5,            // Esc ends the operation instead of resetting it
+    ofHandCursor = 1u << 6,
+    ofRoofSheathing = 1u << 7,         // roof sheathing work data prepared at start, released at end
+    ofKeepsResults = 1u << 8,          // the calculation's own commands leave the results alone
+    ofClearsTempLineMarks = 1u << 9,   // after a change
+    ofPurgesMarkedJoints = 1u << 10,   // after a change
+    ofNormalisesAxesFirst = 1u << 11,  // after a change, before the member checks
+    ofNormalisesAxesAfter = 1u << 12,  // after a change, after the redraw
+    ofNormalisesAxesAtEnd = 1u << 13,
+    ofRebuildsRoofInput = 1u << 14,    // after a change
+    ofChangeReturnsToNone = 1u << 15,  // a change ends the operation
+    ofFinishReturnsToNone = 1u << 16,  // result "finished" ends the operation
+    ofOpensSectionWindow = 1u << 17,   // after a change
+    ofNeedsProject = 1u << 18,         // switched off while no project is open
+};
+
+struct TOperationTitle {
+    bool KindFirst = false;        // the element kind's name, then the text
+    const char* Text = nullptr;    // nullptr: the handler answers the title request
+};
+
+// Where an operation stands in the main menu. An interactive command stands
+// under its object with its caption, both read from its title "object[caption]"
+// unless given here; an immediate command of the menu layout shows Caption,
+// or its title when none is given.
+struct TMenuEntry {
+    const char* Object = nullptr;
+    const char* Caption = nullptr;
+};
+
+struct TOperationDescriptor {
+    TOpeType Op;
+    const char* Family;            // the handler family; nullptr: no interactive command
+    TOperationTitle Title;
+    uint32_t Flags;
+    TAvailabilityRule Available;   // the availability rule that sets it; nullptr: none
+    TOpeType Head;                 // the head command that must be enabled first; cOpNone: none
+    TMenuEntry Menu = {};
+
+    bool Has(TOperationFlag F) const { return (Flags & F) != 0; }
+};
+
+// The row of an operation; codes outside the range get an empty row.
+const TOperationDescriptor& OperationDescriptor(TOpeType Op);
+inline bool OperationHas(TOpeType Op, TOperationFlag F) { return OperationDescriptor(Op).Has(F); }

@@ -1,0 +1,3 @@
+#pragma once
+
+#include "core/panels/panel_builder.h"

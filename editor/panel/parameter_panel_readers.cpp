@@ -1,0 +1,67 @@
+// The readers' protocol.
+
+#include "core/masters/master_catalogue.h"
+#include "core/masters/material_combos.h"
+#include "core/text/numeric_helpers.h"
+#include "editor/panel/parameter_panel.h"
+#include "geometry/tolerance.h"
+#include "platform/exceptions.h"
+#include "platform/sysutils.h"
+
+namespace {
+
+// Holds the editor's posted events back while the modal loop runs, however
+// it ends.
+class TGateScope {
+public:
+    explicit TGateScope(TPanelModalGate* Gate) : fGate(Gate) {
+        if (fGate) fGate->BeginModal();
+    }
+    ~TGateScope() {
+        if (fGate) fGate->EndModal();
+    }
+    TGateScope(const TGateScope&) = delete;
+    TGateScope& operator=(const TGateScope&) = delete;
+
+private:
+    TPanelModalGate* fGate;
+};
+
+}  // namespace
+
+bool TPF301::RunReader(const TPanelCall& Call, uint8_t PageIndex, bool ToolWindow, const std::function<void()>& Fill) {
+    if (!gPF301Exists) throw Exception(cNoInstanceMessage);
+    const uint8_t mode = ToolWindow ? Call.Mode : cPanelModeModal;
+    ShowPage(PageIndex, Call.PropertyLines.empty() ? nullptr : &Call.PropertyLines, mode);
+    const bool onScreen = fView && fView->OnScreen();
+    if (mode == cPanelModeReadBack) return onScreen;
+    if (Call.Silent) return true;
+    if (!ToolWindow || !onScreen) PlacePanel(Call.X, Call.Y, ToolWindow ? Call.Anchor : 0);
+    SetCaption(Call.Caption);
+    Fill();
+    if (!fView) return false;
+    EnableCalcInputs();
+    fView->PageChanged();
+    if (mode == cPanelModeShow) {
+        fApplyEvent = Call.ApplyEvent;
+        fDropEvent = Call.DropEvent;
+        if (!onScreen) fView->ShowNonModal();
+        return false;
+    }
+    TGateScope gate(fGate);
+    return fView->ShowModal();
+}
+
+void TPF301::ApplyShownPage() {
+    if (fApplyEvent != 0 && PostCommandEvent) PostCommandEvent(fApplyEvent);
+}
+
+void TPF301::DropShownPage() {
+    if (fDropEvent != 0 && PostCommandEvent) PostCommandEvent(fDropEvent);
+}
+
+bool TPF301::ShowModalGated() {
+    if (!fView) return false;
+    TGateScope gate(fGate);
+    return fView->ShowModal();
+}

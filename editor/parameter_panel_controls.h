@@ -1,5 +1,0 @@
-#pragma once
-
-// The control model lives in core/ so the roof panel and the dialogs of
-// commands/ share it.
-#include "core/panel_controls.h"
