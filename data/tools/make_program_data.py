@@ -17,7 +17,7 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 # (the build's check writes a copy there and compares it with the shipped one).
 OUT = ROOT
 COLUMNS_HEADER = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "core",
-                                               "master_columns.h"))
+                                               "masters", "master_columns.h"))
 
 
 # ----------------------------------------------------------------- writing
@@ -764,7 +764,7 @@ def write_openings():
 def load_draw_items():
     """Reads the item table from the program's own source so the two never
     drift apart."""
-    src = os.path.join(ROOT, "..", "..", "core", "drawing_styles.cpp")
+    src = os.path.join(ROOT, "..", "..", "core", "shapes", "drawing_styles.cpp")
     import re
     text = open(src, encoding="utf-8").read()
     start = text.index("DrawItems")
@@ -777,7 +777,7 @@ def load_draw_items():
 def load_draw_kinds():
     """Captions and default value strings of the 36 item kinds, from the
     same source as the items."""
-    src = os.path.join(ROOT, "..", "..", "core", "drawing_styles.cpp")
+    src = os.path.join(ROOT, "..", "..", "core", "shapes", "drawing_styles.cpp")
     import re
     text = open(src, encoding="utf-8").read()
     start = text.index("DrawKinds = ")
