@@ -1,5 +1,6 @@
 #include "geometry/polygon_cutting.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -111,31 +112,103 @@ bool ClipLineToPolygon(const TPoint3D& A, const TPoint3D& B, const TList_Point3D
     return Result.Count() > 0;
 }
 
+namespace {
+
+// Segments by the cells of one unit their starts or ends lie in. A cell is
+// far wider than twice GeomEps, so the points within GeomEps of a point lie
+// in the three by three cells around its own: the chaining asks those
+// instead of every segment. With a point not finite or far beyond any plan,
+// every segment is asked.
+class TSegmentEnds {
+public:
+    TSegmentEnds(const TLine3D* Segs, int32_t Count) : fCount(Count) {
+        for (int32_t i = 0; i < Count; ++i)
+            if (!Regular(Segs[i].P1) || !Regular(Segs[i].P2)) return;
+        fUsable = true;
+        fStarts.reserve(static_cast<size_t>(Count));
+        fEnds.reserve(static_cast<size_t>(Count));
+        for (int32_t i = 0; i < Count; ++i) {
+            fStarts.push_back({Cell(Segs[i].P1.Y), Cell(Segs[i].P1.X), i});
+            fEnds.push_back({Cell(Segs[i].P2.Y), Cell(Segs[i].P2.X), i});
+        }
+        std::sort(fStarts.begin(), fStarts.end());
+        std::sort(fEnds.begin(), fEnds.end());
+    }
+    // Calls Visit for every segment whose start (or end) may lie within
+    // GeomEps of P, and maybe others; in no particular order.
+    template <class F>
+    void Near(bool Starts, const TPoint3D& P, F&& Visit) const {
+        if (!fUsable || !Regular(P)) {
+            for (int32_t i = 0; i < fCount; ++i) Visit(i);
+            return;
+        }
+        const std::vector<TEntry>& list = Starts ? fStarts : fEnds;
+        const int64_t cx = Cell(P.X), cy = Cell(P.Y);
+        for (int64_t y = cy - 1; y <= cy + 1; ++y) {
+            auto it = std::lower_bound(list.begin(), list.end(), TEntry{y, cx - 1, -1});
+            for (; it != list.end() && it->Y == y && it->X <= cx + 1; ++it) Visit(it->Seg);
+        }
+    }
+
+private:
+    struct TEntry {
+        int64_t Y, X;
+        int32_t Seg;
+        bool operator<(const TEntry& O) const {
+            return Y != O.Y ? Y < O.Y : X != O.X ? X < O.X : Seg < O.Seg;
+        }
+    };
+    static bool Regular(const TPoint3D& p) {
+        return std::isfinite(p.X) && std::isfinite(p.Y) && std::fabs(p.X) < 1e15 && std::fabs(p.Y) < 1e15;
+    }
+    static int64_t Cell(double v) { return static_cast<int64_t>(std::floor(v)); }
+
+    int32_t fCount = 0;
+    bool fUsable = false;
+    std::vector<TEntry> fStarts, fEnds;
+};
+
+}  // namespace
+
 bool ChainSegmentsToRing(const TLine3D* Segs, int32_t Count, TList_Point3D& Ring) {
     Ring.Clear();
     if (Count <= 0) return false;
     const TLine3D R = Segs[0];
-    std::vector<int32_t> idx(Count);
-    for (int32_t i = 0; i < Count; ++i) idx[i] = i;
+    const TSegmentEnds ends(Segs, Count);
+    // idx holds the segments still in play; at[] is each one's place in idx,
+    // -1 once dropped.
+    std::vector<int32_t> idx(Count), at(Count);
+    for (int32_t i = 0; i < Count; ++i) idx[i] = i, at[i] = i;
     int32_t count = Count;
     auto reverseOf = [&](const TLine3D& a, const TLine3D& b) {
         return Point2DSameEps(a.P1, b.P2, GeomEps) && Point2DSameEps(a.P2, b.P1, GeomEps);
     };
+    // Drops the segment at place i, the last one taking its place.
+    auto drop = [&](int32_t i) {
+        const int32_t gone = idx[i];
+        idx[i] = idx[count - 1];
+        at[idx[i]] = i;
+        at[gone] = -1;
+        --count;
+    };
+    // Whether another segment in play, not s's reverse, ends where s starts
+    // (Before) or starts where s ends.
+    auto linked = [&](int32_t si, bool Before) {
+        const TLine3D s = Segs[si];
+        bool found = false;
+        ends.Near(!Before, Before ? s.P1 : s.P2, [&](int32_t j) {
+            if (found || j == si || at[j] < 0) return;
+            const TLine3D t = Segs[j];
+            if (reverseOf(s, t)) return;
+            found = Before ? Point2DSameEps(t.P2, s.P1, GeomEps) : Point2DSameEps(t.P1, s.P2, GeomEps);
+        });
+        return found;
+    };
     for (int32_t i = count - 1; i >= 0;) {
-        const TLine3D s = Segs[idx[i]];
-        bool before = false, after = false;
-        for (int32_t k = 0; k < count; ++k) {
-            if (k == i) continue;
-            const TLine3D t = Segs[idx[k]];
-            if (reverseOf(s, t)) continue;
-            if (Point2DSameEps(t.P2, s.P1, GeomEps)) before = true;
-            if (Point2DSameEps(t.P1, s.P2, GeomEps)) after = true;
-        }
-        if (before && after) {
+        if (linked(idx[i], true) && linked(idx[i], false)) {
             --i;
         } else {
-            idx[i] = idx[count - 1];
-            --count;
+            drop(i);
             i = count - 1;
         }
     }
@@ -146,11 +219,13 @@ bool ChainSegmentsToRing(const TLine3D* Segs, int32_t Count, TList_Point3D& Ring
                                    static_cast<double>(GeomEps), static_cast<double>(GeomEps), 4) &&
             AngleEqualEps(Line3DDirection(s), Line3DDirection(R), AngleEps)) {
             std::swap(idx[0], idx[k]);
+            at[idx[0]] = 0, at[idx[k]] = k;
             break;
         }
     }
     int32_t p = 0;
     bool closed = false;
+    std::vector<int32_t> next;
     while (p >= 0 && p < count) {
         const TLine3D sp = Segs[idx[p]];
         if (p >= 2 && Point2DSameEps(sp.P2, Segs[idx[0]].P1, GeomEps)) {
@@ -158,11 +233,16 @@ bool ChainSegmentsToRing(const TLine3D* Segs, int32_t Count, TList_Point3D& Ring
             closed = true;
             break;
         }
+        // The segments that may follow, in their order of place.
+        next.clear();
+        ends.Near(true, sp.P2, [&](int32_t j) {
+            if (at[j] >= 0 && at[j] != p) next.push_back(at[j]);
+        });
+        std::sort(next.begin(), next.end());
         int32_t best = -1;
         double bestTurn = 0;
         const double dp = Line3DDirection(sp);
-        for (int32_t k = 0; k < count; ++k) {
-            if (k == p) continue;
+        for (const int32_t k : next) {
             const TLine3D sk = Segs[idx[k]];
             if (!Point2DSameEps(sk.P1, sp.P2, GeomEps)) continue;
             double turn = static_cast<double>(NormalizeAngle(static_cast<Extended>(Line3DDirection(sk)) - dp));
@@ -173,12 +253,12 @@ bool ChainSegmentsToRing(const TLine3D* Segs, int32_t Count, TList_Point3D& Ring
             }
         }
         if (best < 0 || best <= p) {
-            idx[p] = idx[count - 1];
-            --count;
+            drop(p);
             --p;
         } else {
             ++p;
             std::swap(idx[p], idx[best]);
+            at[idx[p]] = p, at[idx[best]] = best;
         }
     }
     // A chain that never closed (its first segment dropped) yields no ring.

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <limits>
+#include <vector>
 
 #include "geometry/geometry_routines.h"
 #include "geometry/tests/geometry_test_support.h"
@@ -85,6 +88,220 @@ TEST_F(PolygonCuttingTest, CutSquareByALine) {
     CutFacesByLine(same, {50, -20, 0}, {50, 20, 0}, 7, 8, same);  // misses: unchanged copy, in place
     ASSERT_EQ(same.Count(), 1);
     EXPECT_EQ(same.Tag(0), 4);
+}
+
+// The chaining as it asked every segment at every step: the rings found
+// through the segments' end cells must be these, point for point.
+bool ChainAskingEverySegment(const TLine3D* Segs, int32_t Count, TList_Point3D& Ring) {
+    Ring.Clear();
+    if (Count <= 0) return false;
+    const TLine3D R = Segs[0];
+    std::vector<int32_t> idx(Count);
+    for (int32_t i = 0; i < Count; ++i) idx[i] = i;
+    int32_t count = Count;
+    auto reverseOf = [&](const TLine3D& a, const TLine3D& b) {
+        return Point2DSameEps(a.P1, b.P2, GeomEps) && Point2DSameEps(a.P2, b.P1, GeomEps);
+    };
+    for (int32_t i = count - 1; i >= 0;) {
+        const TLine3D s = Segs[idx[i]];
+        bool before = false, after = false;
+        for (int32_t k = 0; k < count; ++k) {
+            if (k == i) continue;
+            const TLine3D t = Segs[idx[k]];
+            if (reverseOf(s, t)) continue;
+            if (Point2DSameEps(t.P2, s.P1, GeomEps)) before = true;
+            if (Point2DSameEps(t.P1, s.P2, GeomEps)) after = true;
+        }
+        if (before && after) {
+            --i;
+        } else {
+            idx[i] = idx[count - 1];
+            --count;
+            i = count - 1;
+        }
+    }
+    if (count <= 0) return false;
+    for (int32_t k = 1; k < count; ++k) {
+        const TLine3D s = Segs[idx[k]];
+        if (ParallelSegmentsMeet2D({R.P1.X, R.P1.Y}, {R.P2.X, R.P2.Y}, {s.P1.X, s.P1.Y}, {s.P2.X, s.P2.Y},
+                                   static_cast<double>(GeomEps), static_cast<double>(GeomEps), 4) &&
+            AngleEqualEps(Line3DDirection(s), Line3DDirection(R), AngleEps)) {
+            std::swap(idx[0], idx[k]);
+            break;
+        }
+    }
+    int32_t p = 0;
+    bool closed = false;
+    while (p >= 0 && p < count) {
+        const TLine3D sp = Segs[idx[p]];
+        if (p >= 2 && Point2DSameEps(sp.P2, Segs[idx[0]].P1, GeomEps)) {
+            count = p + 1;
+            closed = true;
+            break;
+        }
+        int32_t best = -1;
+        double bestTurn = 0;
+        const double dp = Line3DDirection(sp);
+        for (int32_t k = 0; k < count; ++k) {
+            if (k == p) continue;
+            const TLine3D sk = Segs[idx[k]];
+            if (!Point2DSameEps(sk.P1, sp.P2, GeomEps)) continue;
+            double turn = static_cast<double>(NormalizeAngle(static_cast<Extended>(Line3DDirection(sk)) - dp));
+            if (AngleEqualEps(turn, cPi, AngleEps)) continue;
+            if (best < 0 || AngleLessEps(bestTurn, turn, AngleEps) ||
+                (AngleEqualEps(turn, bestTurn, AngleEps) && Line3DPlanLength(Segs[idx[best]]) > Line3DPlanLength(sk))) {
+                best = k, bestTurn = turn;
+            }
+        }
+        if (best < 0 || best <= p) {
+            idx[p] = idx[count - 1];
+            --count;
+            --p;
+        } else {
+            ++p;
+            std::swap(idx[p], idx[best]);
+        }
+    }
+    if (!closed || count < 3) return false;
+    const TLine3D s0 = Segs[idx[0]];
+    Ring.AddPoint(s0.P1.X, s0.P1.Y, s0.P1.Z, 0);
+    for (int32_t k = 0; k < count; ++k) {
+        const TLine3D s = Segs[idx[k]];
+        Ring.AddPoint(s.P2.X, s.P2.Y, s.P2.Z, 0);
+    }
+    return true;
+}
+
+using TChain = bool (*)(const TLine3D*, int32_t, TList_Point3D&);
+
+// Every ring a segment set gives, each ring's segments taken away before the
+// next, as the cutting takes them: the rings' points in one list, each ring
+// closed by a NaN row.
+std::vector<double> AllRings(TList_Line3D Segs, TChain Chain) {
+    std::vector<double> out;
+    TList_Point3D ring;
+    for (int guard = 0; guard < 1000 && Segs.Count() > 0 && Chain(Segs.Items(), Segs.Count(), ring); ++guard) {
+        const int32_t before = Segs.Count();
+        for (int32_t i = 0; i < ring.Count(); ++i) {
+            const TPoint3D q = ring.Items()[i];
+            out.insert(out.end(), {q.X, q.Y, q.Z});
+            if (i + 1 == ring.Count()) break;
+            for (int32_t s = 0; s < Segs.Count(); ++s) {
+                const TLine3D l = Segs.Items()[s];
+                if (Point3DEqualEps(l.P1, q, GeomEps) && Point3DEqualEps(l.P2, ring.Items()[i + 1], GeomEps)) {
+                    Segs.Delete(s);
+                    break;
+                }
+            }
+        }
+        out.push_back(std::nan(""));
+        if (Segs.Count() == before) break;
+    }
+    return out;
+}
+
+bool SameBits(const std::vector<double>& A, const std::vector<double>& B) {
+    return A.size() == B.size() && (A.empty() || std::memcmp(A.data(), B.data(), A.size() * sizeof(double)) == 0);
+}
+
+void AddRectEdges(TList_Line3D& Segs, double x1, double y1, double x2, double y2, double z = 0) {
+    const TPoint3D p[5] = {{x1, y1, z}, {x2, y1, z}, {x2, y2, z}, {x1, y2, z}, {x1, y1, z}};
+    for (int i = 0; i < 4; ++i) Segs.AddSegment(p[i], p[i + 1], 0);
+}
+
+TEST_F(PolygonCuttingTest, ChainingThroughEndCellsGivesTheRingsOfAskingEverySegment) {
+    struct TCase {
+        const char* Name;
+        void (*Make)(TList_Line3D&);
+        size_t Rings;
+    };
+    const TCase cases[] = {
+        {"one square", [](TList_Line3D& s) { AddRectEdges(s, 0, 0, 10, 10); }, 1},
+        {"row of cut pieces with both ways of every cut",
+         [](TList_Line3D& s) {
+             for (int i = 0; i < 6; ++i) {
+                 AddRectEdges(s, i * 10, 0, i * 10 + 10, 25);
+                 if (i > 0) s.AddSegment({i * 10.0, 25, 0}, {i * 10.0, 0, 0}, 0);
+             }
+         },
+         6},
+        {"a dangling spur and an open chain are dropped",
+         [](TList_Line3D& s) {
+             s.AddSegment({0, 0, 0}, {-5, -5, 0}, 0);
+             AddRectEdges(s, 0, 0, 4, 4);
+             s.AddSegment({20, 0, 0}, {30, 0, 0}, 0);
+             s.AddSegment({30, 0, 0}, {30, 10, 0}, 0);
+         },
+         1},
+        {"ends that meet within the tolerance across a cell border",
+         [](TList_Line3D& s) {
+             const double e = 3e-8;
+             s.AddSegment({0, 0, 0}, {1 - e, 0, 0}, 0);
+             s.AddSegment({1 + e, 0, 0}, {1, 1 - e, 0}, 0);
+             s.AddSegment({1, 1 + e, 0}, {-e, 1, 0}, 0);
+             s.AddSegment({e, 1, 0}, {0, e, 0}, 0);
+         },
+         1},
+        {"ends just beyond the tolerance do not meet",
+         [](TList_Line3D& s) {
+             s.AddSegment({0, 0, 0}, {2, 0, 0}, 0);
+             s.AddSegment({2 + 2e-7, 0, 0}, {2, 2, 0}, 0);
+             s.AddSegment({2, 2, 0}, {0, 0, 0}, 0);
+         },
+         0},
+        {"two squares sharing a corner: the sharpest turn and ties by length",
+         [](TList_Line3D& s) {
+             AddRectEdges(s, 0, 0, 5, 5);
+             AddRectEdges(s, 5, 5, 9, 9);
+             s.AddSegment({5, 5, 0}, {9, 5, 0}, 0);
+             s.AddSegment({5, 5, 0}, {7, 5, 0}, 0);
+             s.AddSegment({7, 5, 0}, {5, 5, 0}, 0);
+         },
+         2},
+        {"a square given twice and one reversed",
+         [](TList_Line3D& s) {
+             AddRectEdges(s, 0, 0, 3, 3);
+             AddRectEdges(s, 0, 0, 3, 3, 1);
+             AddRectEdges(s, 3, 0, 0, 3);
+         },
+         3},
+        {"segments with a point not finite are asked every time",
+         [](TList_Line3D& s) {
+             AddRectEdges(s, 0, 0, 2, 2);
+             s.AddSegment({std::numeric_limits<double>::infinity(), 0, 0}, {0, 0, 0}, 0);
+             AddRectEdges(s, 1e16, 0, 1e16 + 8, 8);
+         },
+         2},
+        {"nothing", [](TList_Line3D&) {}, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TList_Line3D segs;
+        c.Make(segs);
+        const std::vector<double> want = AllRings(segs, ChainAskingEverySegment);
+        EXPECT_TRUE(SameBits(AllRings(segs, ChainSegmentsToRing), want));
+        EXPECT_EQ(static_cast<size_t>(std::count_if(want.begin(), want.end(), [](double v) { return std::isnan(v); })),
+                  c.Rings);
+    }
+    // A band cut by many lines, as the wind areas are: every cut's segment
+    // soup chains as before.
+    TList_Face3D work;
+    work.AddPoints(FaceOf({{0, 0}, {400, 0}, {400, 120}, {220, 160}, {0, 120}}), 0);
+    for (double a : {50.0, 50.0, 130.0, 220.0, 0.0, 310.0, 399.99999999, 175.5}) {
+        TList_Line3D segs;
+        for (int32_t f = 0; f < work.Count(); ++f) {
+            const TList_Point3D& face = work.Face(f);
+            for (int32_t k = 0; k + 1 < face.Count(); ++k) segs.AddSegment(face.Items()[k], face.Items()[k + 1], 0);
+        }
+        segs.AddSegment({a, 0, 0}, {a, 200, 0}, 0);
+        segs.AddSegment({a, 200, 0}, {a, 0, 0}, 0);
+        segs.SplitAtCrossings3D(0);
+        EXPECT_TRUE(SameBits(AllRings(segs, ChainSegmentsToRing), AllRings(segs, ChainAskingEverySegment))) << a;
+        CutFacesByLine(work, {a, -1000, 0}, {a, 1000, 0}, 0, 0, work);
+    }
+    // Six pieces: the repeated cut, the one on the edge and the one within
+    // the tolerance of it add none.
+    EXPECT_EQ(work.Count(), 6);
 }
 
 TEST_F(PolygonCuttingTest, PolygonToFaceListOfAFigureEight) {
