@@ -168,6 +168,32 @@ private:
     std::vector<TEntry> fStarts, fEnds;
 };
 
+// False only where the segments meet nowhere within Margin of each other
+// in plan: their boxes, widened by Margin, lie apart.
+bool PlanBoxesNear(const TLine3D& A, const TLine3D& B, double Margin) {
+    return !(std::fmax(A.P1.X, A.P2.X) + Margin < std::fmin(B.P1.X, B.P2.X) ||
+             std::fmax(B.P1.X, B.P2.X) + Margin < std::fmin(A.P1.X, A.P2.X) ||
+             std::fmax(A.P1.Y, A.P2.Y) + Margin < std::fmin(B.P1.Y, B.P2.Y) ||
+             std::fmax(B.P1.Y, B.P2.Y) + Margin < std::fmin(A.P1.Y, A.P2.Y));
+}
+
+// A margin far above the tolerances and the roundings of the parallel
+// tests for points this far out (the sum of their coordinates' sizes).
+double MeetMargin(double Size) { return 1 + 1e-6 * Size; }
+
+double PlanSize(const TLine3D& L) {
+    return std::fabs(L.P1.X) + std::fabs(L.P1.Y) + std::fabs(L.P2.X) + std::fabs(L.P2.Y);
+}
+
+// False only where Q lies beyond the box of A-B widened by the meeting
+// margin, in any of the three directions.
+bool NearBox(const TPoint3D& A, const TPoint3D& B, const TPoint3D& Q, double QSize) {
+    const double m = MeetMargin(QSize + std::fabs(A.X) + std::fabs(A.Y) + std::fabs(A.Z) + std::fabs(B.X) +
+                                std::fabs(B.Y) + std::fabs(B.Z));
+    return !(Q.X < std::fmin(A.X, B.X) - m || Q.X > std::fmax(A.X, B.X) + m || Q.Y < std::fmin(A.Y, B.Y) - m ||
+             Q.Y > std::fmax(A.Y, B.Y) + m || Q.Z < std::fmin(A.Z, B.Z) - m || Q.Z > std::fmax(A.Z, B.Z) + m);
+}
+
 }  // namespace
 
 bool ChainSegmentsToRing(const TLine3D* Segs, int32_t Count, TList_Point3D& Ring) {
@@ -213,8 +239,11 @@ bool ChainSegmentsToRing(const TLine3D* Segs, int32_t Count, TList_Point3D& Ring
         }
     }
     if (count <= 0) return false;
+    // Only a segment near R's box can lie along R: the others are not asked.
+    const bool plainR = R.P1.X != R.P2.X || R.P1.Y != R.P2.Y;
     for (int32_t k = 1; k < count; ++k) {
         const TLine3D s = Segs[idx[k]];
+        if (plainR && !PlanBoxesNear(R, s, MeetMargin(PlanSize(R) + PlanSize(s)))) continue;
         if (ParallelSegmentsMeet2D({R.P1.X, R.P1.Y}, {R.P2.X, R.P2.Y}, {s.P1.X, s.P1.Y}, {s.P2.X, s.P2.Y},
                                    static_cast<double>(GeomEps), static_cast<double>(GeomEps), 4) &&
             AngleEqualEps(Line3DDirection(s), Line3DDirection(R), AngleEps)) {
@@ -319,10 +348,15 @@ void CutFacesByLine(const TList_Face3D& Src, const TPoint3D& A, const TPoint3D& 
         }
         for (int32_t i = 0; i + 1 < ring.Count(); ++i) {
             bool tagged = false;
+            // An edge lying along a face's edge has its middle within that
+            // edge's box: the edges whose boxes miss it are not asked.
+            const TPoint3D mid = MidPoint(R[i], R[i + 1]);
+            const double midSize = std::fabs(mid.X) + std::fabs(mid.Y) + std::fabs(mid.Z);
             for (int32_t f = 0; f < src.Count() && !tagged; ++f) {
                 const TList_Point3D& face = src.Face(f);
                 const TPoint3D* P = face.Items();
                 for (int32_t k = 0; k + 1 < face.Count(); ++k) {
+                    if (!NearBox(P[k], P[k + 1], mid, midSize)) continue;
                     if (ParallelSegmentsMeet(P[k], P[k + 1], R[i], R[i + 1], 1, false, static_cast<double>(GeomEps),
                                              static_cast<double>(GeomEps))) {
                         ring.Tags()[i] = face.Tags()[k];

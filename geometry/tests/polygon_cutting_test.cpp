@@ -286,8 +286,11 @@ TEST_F(PolygonCuttingTest, ChainingThroughEndCellsGivesTheRingsOfAskingEverySegm
     // A band cut by many lines, as the wind areas are: every cut's segment
     // soup chains as before.
     TList_Face3D work;
-    work.AddPoints(FaceOf({{0, 0}, {400, 0}, {400, 120}, {220, 160}, {0, 120}}), 0);
-    for (double a : {50.0, 50.0, 130.0, 220.0, 0.0, 310.0, 399.99999999, 175.5}) {
+    TList_Point3D band = FaceOf({{0, 0}, {400, 0}, {400, 120}, {220, 160}, {0, 120}});
+    for (int32_t i = 0; i < band.Count(); ++i) band.Tags()[i] = 10 + i % 5;
+    work.AddPoints(band, 0);
+    const std::vector<double> at = {50.0, 50.0, 130.0, 220.0, 0.0, 310.0, 399.99999999, 175.5};
+    for (double a : at) {
         TList_Line3D segs;
         for (int32_t f = 0; f < work.Count(); ++f) {
             const TList_Point3D& face = work.Face(f);
@@ -297,7 +300,23 @@ TEST_F(PolygonCuttingTest, ChainingThroughEndCellsGivesTheRingsOfAskingEverySegm
         segs.AddSegment({a, 200, 0}, {a, 0, 0}, 0);
         segs.SplitAtCrossings3D(0);
         EXPECT_TRUE(SameBits(AllRings(segs, ChainSegmentsToRing), AllRings(segs, ChainAskingEverySegment))) << a;
-        CutFacesByLine(work, {a, -1000, 0}, {a, 1000, 0}, 0, 0, work);
+        CutFacesByLine(work, {a, -1000, 0}, {a, 1000, 0}, 7, 8, work);
+    }
+    // Edges along a cut take the cut's tags, the others the tag of the
+    // band's edge they lie on.
+    for (int32_t f = 0; f < work.Count(); ++f) {
+        const TList_Point3D& r = work.Face(f);
+        for (int32_t i = 0; i + 1 < r.Count(); ++i) {
+            const TPoint3D p = r.Items()[i], q = r.Items()[i + 1];
+            const bool onCut = p.X == q.X && p.X > 0 && p.X < 400;
+            int32_t want = 0;
+            if (p.Y == 0 && q.Y == 0) want = 10;
+            else if (p.X == 400 && q.X == 400) want = 11;
+            else if (p.X == 0 && q.X == 0) want = 14;
+            else if (!onCut) want = std::fmax(p.X, q.X) <= 220 ? 13 : 12;
+            if (onCut) EXPECT_TRUE(r.Tags()[i] == 7 || r.Tags()[i] == 8) << p.X;
+            else EXPECT_EQ(r.Tags()[i], want) << p.X << "," << p.Y << " " << q.X << "," << q.Y;
+        }
     }
     // Six pieces: the repeated cut, the one on the edge and the one within
     // the tolerance of it add none.
