@@ -285,19 +285,84 @@ void AddColumnsBeamsEndOn(const BuildingModel& m, Byte storey, std::vector<TNode
     }
 }
 
+// The nodes whose squares may hold a wall's end or be met within a reach
+// beyond it, by cells of a metre over the squares' boxes: every wall asks
+// them. A closed square holds no point farther than 1,000 units beyond its
+// box, and a crossing with its edges lies within a hundredth of it; so the
+// squares whose boxes miss the reach answer no. Squares not closed or not
+// finite are asked every time, as is every square for an end or a reach
+// that is not finite or lies far beyond any plan.
+class TNodeBoxes {
+public:
+    explicit TNodeBoxes(const std::vector<TNode>& Nodes) : fCount(Nodes.size()) {
+        for (size_t k = 0; k < Nodes.size(); ++k) {
+            const std::array<TPoint2D, 5>& sq = Nodes[k].Square;
+            double x0 = sq[0].X, x1 = x0, y0 = sq[0].Y, y1 = y0;
+            for (const TPoint2D& p : sq) {
+                x0 = std::min(x0, p.X), x1 = std::max(x1, p.X);
+                y0 = std::min(y0, p.Y), y1 = std::max(y1, p.Y);
+            }
+            const bool closed = sq[4].X == sq[0].X && sq[4].Y == sq[0].Y;
+            if (!closed || !Regular(x0) || !Regular(x1) || !Regular(y0) || !Regular(y1) ||
+                static_cast<double>(Metre(x1) - Metre(x0) + 1) * static_cast<double>(Metre(y1) - Metre(y0) + 1) > 64) {
+                fAlways.push_back(k);
+                continue;
+            }
+            for (int64_t y = Metre(y0); y <= Metre(y1); ++y)
+                for (int64_t x = Metre(x0); x <= Metre(x1); ++x) fCells[Key(x, y)].push_back(k);
+        }
+    }
+    // In order, the nodes whose squares may hold P or be met within Reach
+    // of it; false when every node is to be asked.
+    bool Near(const TPoint2D& P, Double Reach, std::vector<size_t>& Out) const {
+        Out.clear();
+        if (!Regular(P.X) || !Regular(P.Y) || !Regular(Reach)) return false;
+        const double r =
+            std::max<double>(1000, std::fabs(Reach)) * (1 + 1e-9) + 1 + 1e-9 * (std::fabs(P.X) + std::fabs(P.Y));
+        const int64_t x0 = Metre(P.X - r), x1 = Metre(P.X + r), y0 = Metre(P.Y - r), y1 = Metre(P.Y + r);
+        if (static_cast<double>(x1 - x0 + 1) * static_cast<double>(y1 - y0 + 1) > static_cast<double>(fCount))
+            return false;
+        Out = fAlways;
+        for (int64_t y = y0; y <= y1; ++y)
+            for (int64_t x = x0; x <= x1; ++x) {
+                const auto it = fCells.find(Key(x, y));
+                if (it != fCells.end()) Out.insert(Out.end(), it->second.begin(), it->second.end());
+            }
+        std::sort(Out.begin(), Out.end());
+        Out.erase(std::unique(Out.begin(), Out.end()), Out.end());
+        return true;
+    }
+
+private:
+    static bool Regular(double v) { return std::isfinite(v) && std::fabs(v) < 1e15; }
+    static int64_t Metre(double v) { return static_cast<int64_t>(std::floor(v / (1000 * kMm))); }
+    // Cells that share a key only add candidates.
+    static uint64_t Key(int64_t x, int64_t y) {
+        return static_cast<uint64_t>(x) * 0x9E3779B97F4A7C15ULL ^ static_cast<uint64_t>(y);
+    }
+
+    size_t fCount = 0;
+    std::unordered_map<uint64_t, std::vector<size_t>> fCells;
+    std::vector<size_t> fAlways;
+};
+
 // A wall that stops at a thicker crossing wall's face ends short of the
 // column at the corner; it is taken on to that column's face so that the
 // two meet and the outline closes there.
-void ReachColumnFaces(const std::vector<TNode>& columns, Double reach, TPoint2D& a, TPoint2D& b) {
+void ReachColumnFaces(const std::vector<TNode>& columns, const TNodeBoxes& boxes, Double reach, TPoint2D& a,
+                      TPoint2D& b) {
     const TPoint2D a0 = a, b0 = b;
+    std::vector<size_t> near;
     auto extend = [&](const TPoint2D& from, const TPoint2D& end, TPoint2D& moved) {
         Double best = 0;
         bool found = false;
-        for (const TNode& c : columns)
-            if (Poly_PointInside(end, c.Square.data(), 4) != 0) return;
-        for (const TNode& c : columns) {
+        if (!boxes.Near(end, reach, near))
+            for (size_t k = 0; k < columns.size(); ++k) near.push_back(k);
+        for (const size_t k : near)
+            if (Poly_PointInside(end, columns[k].Square.data(), 4) != 0) return;
+        for (const size_t k : near) {
             Double gap = 0;
-            if (RingWithinReachBeyondEnd(from, end, c.Square, reach, gap) && (!found || gap < best))
+            if (RingWithinReachBeyondEnd(from, end, columns[k].Square, reach, gap) && (!found || gap < best))
                 best = gap, found = true;
         }
         if (!found) return;
@@ -432,12 +497,13 @@ void StoreyOutlineWork(const BuildingModel& m, Byte mode, Byte storey, TList_Poi
         if (LessEps(width, w, kEps)) w = width;
     };
     auto addWalls = [&](int floor) {
+        const TNodeBoxes boxes(nodes);
         for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
             TBuzaiInfoRec d;
             FillMemberInfo(m, OfsBaseValue(kBaseWall) + i, d);
             if (d.FloorS != floor || (d.SubType != 0 && d.SubType != 6)) continue;
             TPoint2D a = d.P1, b = d.P2;
-            ReachColumnFaces(nodes, d.W / 2, a, b);
+            ReachColumnFaces(nodes, boxes, d.W / 2, a, b);
             addMember(a, b, d.W, d.OfsID);
         }
     };

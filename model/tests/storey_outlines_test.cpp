@@ -252,6 +252,34 @@ TEST(FoundationOutline, StripsMeetingAtOneEndGiveOneNode) {
 
 }  // namespace
 
+// The same thick walls short of the columns over a plan of many metres:
+// columns on metre lines, one with its face on a metre line so that a wall
+// ends in the cell before its column's square, and columns between; and
+// columns inside that no wall reaches. Every short wall still reaches its
+// column.
+TEST(StoreyOutline, ThickWallsShortOfColumnsAcrossALongPlanStillClose) {
+    TCalcHouse h;
+    const double xs[] = {0, 1052.5, 3000, 4550, 7000, 9100, 12000, 15470};
+    const double ys[] = {0, 2000, 4000, 6370};
+    for (double x : xs)
+        for (double y : {0.0, 6370.0}) h.Column(x, y, 1, 2);
+    for (double y : ys)
+        if (y != 0 && y != 6370) h.Column(0, y, 1, 2), h.Column(15470, y, 1, 2);
+    h.Column(7000, 3000, 1, 2);
+    h.Column(3000, 2000, 1, 2);
+    // Along Y from face to face, along X stopped 7.5 mm short of the faces.
+    for (double x : {0.0, 15470.0})
+        for (int i = 0; i + 1 < 4; ++i) h.Wall(x, ys[i] + 52.5, x, ys[i + 1] - 52.5, 1, 0, 120);
+    for (double y : {0.0, 6370.0})
+        for (int i = 0; i + 1 < 8; ++i) h.Wall(xs[i] + 60, y, xs[i + 1] - 60, y, 1, 0, 120);
+    TList_Point3D r;
+    StoreyOutline(Model(), 0, 1, &r);
+    const std::vector<std::pair<double, double>> want = {{0, 0}, {15470, 0}, {15470, 6370}, {0, 6370}, {0, 0}};
+    EXPECT_EQ(CornersMm(r), want);
+    // Hand: 15.47 m x 6.37 m = 98.5439 m2.
+    EXPECT_NEAR(AreaM2(r), 98.5439, 1e-9);
+}
+
 TEST(StoreyOutline, WallsCutBackToColumnFacesGiveTheCentreLineOutline) {
     TCalcHouse h;
     // 7280 x 5460: 120 corner columns, 105 columns every 1820 along x and
