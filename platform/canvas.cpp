@@ -146,6 +146,13 @@ QPen MakeQPen(const TPen& pen) {
     return q;
 }
 
+// The pen of solid one-pixel lines in Colour.
+QPen HairPen(TColor Colour) {
+    TPen pen;
+    pen.SetColor(Colour);
+    return MakeQPen(pen);
+}
+
 QBrush MakeQBrush(const TBrush& brush) {
     Qt::BrushStyle style = Qt::SolidPattern;
     switch (brush.Style()) {
@@ -673,10 +680,16 @@ void TCanvas::TextOut(int32_t X, int32_t Y, std::string_view Text) {
     QPainter* p = fImpl->Painter();
     if (!p) return;
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p->setTransform(QTransform().translate(X, Y).rotate(-fFont.Orientation() / 10.0));
-    if (fBrush.Style() == bsSolid) p->fillRect(QRect(0, 0, width, made.Height), ToQColor(fBrush.Color()));
+    // On paper a level text goes to its place without a frame of its own:
+    // the PDF engine starts its drawing state over at every change of frame,
+    // for the text and again for the line after it.
+    const bool paper = fImpl->image == nullptr;
+    const bool framed = !paper || fFont.Orientation() != 0;
+    const QPoint at = framed ? QPoint(0, 0) : QPoint(X, Y);
+    if (framed) p->setTransform(QTransform().translate(X, Y).rotate(-fFont.Orientation() / 10.0));
+    if (fBrush.Style() == bsSolid)
+        p->fillRect(QRect(at.x(), at.y(), width, made.Height), ToQColor(fBrush.Color()));
     p->setFont(font);
-    p->setPen(ToQColor(fFont.Color()));
     // The glyphs as drawText shapes them, shaped once: a plan writes its
     // labels frame after frame, a report the same headings and figures page
     // after page. On paper the glyphs keep their characters through the
@@ -702,11 +715,17 @@ void TCanvas::TextOut(int32_t X, int32_t Y, std::string_view Text) {
         }
     }
     if (w.Laid) {
-        for (const QGlyphRun& run : w.Runs) p->drawGlyphRun(QPointF(0, made.Ascent - w.Baseline), run);
+        // Glyphs take their colour from the pen alone. On paper it is the
+        // one-pixel pen the lines use, so that going from a text to a line
+        // of the same colour changes nothing in the engine's state.
+        if (paper) p->setPen(HairPen(fFont.Color()));
+        else p->setPen(ToQColor(fFont.Color()));
+        for (const QGlyphRun& run : w.Runs) p->drawGlyphRun(at + QPointF(0, made.Ascent - w.Baseline), run);
     } else {
-        p->drawText(QPoint(0, made.Ascent), w.Text);
+        p->setPen(ToQColor(fFont.Color()));
+        p->drawText(at + QPoint(0, made.Ascent), w.Text);
     }
-    p->resetTransform();
+    if (framed) p->resetTransform();
 }
 
 void TCanvas::TextRect(const TRect& R, int32_t X, int32_t Y, std::string_view Text) {

@@ -18,6 +18,8 @@ public:
     int RowCount() const { return fRows; }
     void SetColCount(int Count);
     void SetRowCount(int Count);
+    // An empty row at Row (0..RowCount), the rows from it one further down.
+    void InsertRow(int Row);
     int FixedCols = 0;
     int FixedRows = 0;
 

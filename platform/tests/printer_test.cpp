@@ -157,6 +157,50 @@ TEST_F(PrinterTest, PdfTextsWrittenAgainReadBackLikeTheirFirstWriting) {
     }
 }
 
+// Level and turned texts in turn, some over a solid brush and between lines
+// of their colour: each level text is read back at its own place, whatever
+// was written before it.
+TEST_F(PrinterTest, PdfLevelTextsKeepTheirPlaceAmongTurnedTextsAndLines) {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext missing";
+    struct TCase {
+        const char* Text;
+        int32_t X, Y, Orientation;
+        bool Solid;
+    };
+    // 600 dpi: 600 pixels are 72 points.
+    const TCase cases[] = {
+        {"ABCD", 600, 600, 0, false},   {"turned", 3000, 3000, 900, false}, {"EFGH", 1200, 1800, 0, true},
+        {"upside", 2000, 4000, 1800, true}, {"IJKL", 300, 2400, 0, false},
+    };
+    printer.SetFileName(Path("mixed.pdf"));
+    ASSERT_TRUE(printer.SetPaperName("A4縦"));
+    printer.BeginDoc();
+    TCanvas& c = *printer.Canvas();
+    c.Font()->SetName("ＭＳ 明朝");
+    c.Font()->SetSize(12);
+    for (const TCase& t : cases) {
+        c.Font()->SetOrientation(t.Orientation);
+        c.Brush()->SetColor(clWhite);
+        c.Brush()->SetStyle(t.Solid ? bsSolid : bsClear);
+        c.TextOut(t.X, t.Y, t.Text);
+        c.MoveTo(t.X, t.Y + 200);
+        c.LineTo(t.X + 400, t.Y + 200);
+    }
+    printer.EndDoc();
+    const std::string box = Poppler("pdftotext", {"-bbox", QPath("mixed.pdf"), "-"});
+    for (const TCase& t : cases) {
+        if (t.Orientation != 0) continue;
+        SCOPED_TRACE(t.Text);
+        const size_t end = box.find(std::string(">") + t.Text + "</word>");
+        ASSERT_NE(end, std::string::npos) << box;
+        const size_t word = box.rfind("<word ", end);
+        auto value = [&](const char* key) { return std::stod(box.substr(box.find(key, word) + std::strlen(key))); };
+        EXPECT_NEAR(value("xMin=\""), t.X * 72.0 / 600, 1);
+        EXPECT_NEAR(value("yMin=\""), t.Y * 72.0 / 600, 1);
+        EXPECT_NEAR(value("yMax=\"") - value("yMin=\""), 12, 1);
+    }
+}
+
 TEST_F(PrinterTest, AbortLeavesTheOldFileAndEndDocReplacesIt) {
     QString pdf = QPath("out.pdf");
     {

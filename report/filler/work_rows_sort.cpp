@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "geometry/tolerance.h"
@@ -69,22 +71,54 @@ void SortMaterials(TList_Statement_Work_Zairyou& L) {
     ExchangeSort(L, [](const auto& A, const auto& B) { return CompareMaterialTexts(A, B) > 0; });
 }
 
-// Groups of Size rows; a last partial group is left as it is.
-void FoldMaterialGroups(TList_Statement_Work_Zairyou& L, int Size, bool Sort) {
-    const auto whole = [&] { return L.Count() - L.Count() % Size; };
-    for (int i = 0; i + Size <= whole(); i += Size)
-        for (int j = i + Size; j + Size <= whole();) {
-            bool same = true;
-            for (int k = 0; k < Size && same; ++k) same = SameMaterial(*L.GetItem(i + k), *L.GetItem(j + k));
-            if (!same) {
-                j += Size;
-                continue;
-            }
-            for (int k = Size - 1; k >= 0; --k) {
-                L.GetItem(i + k)->Number += L.GetItem(j + k)->Number;
-                L.Delete(j + k);
-            }
+// The texts and kinds of a group's rows, which rows of the same material
+// share exactly (their values agree only within a tolerance).
+std::string MaterialGroupKey(const TList_Statement_Work_Zairyou& L, int First, int Size) {
+    std::string key;
+    for (int k = 0; k < Size; ++k) {
+        const TStatement_Work_Zairyou& r = *L.GetItem(First + k);
+        for (int t = 1; t <= 4; ++t) {
+            const std::string& s = r.Text(t);
+            key += std::to_string(s.size());
+            key += ':';
+            key += s;
         }
+        key += static_cast<char>(r.Kind);
+    }
+    return key;
+}
+
+// Groups of Size rows; a last partial group is left as it is. A group the
+// same as an earlier one that stays joins the first such: its counts are
+// added there and its rows go.
+void FoldMaterialGroups(TList_Statement_Work_Zairyou& L, int Size, bool Sort) {
+    const int groups = L.Count() / Size;
+    // The groups that stay, by key, each in the order it came.
+    std::unordered_map<std::string, std::vector<int>> kept;
+    std::vector<bool> stays(static_cast<size_t>(L.Count()), true);
+    for (int g = 0; g < groups; ++g) {
+        const int j = g * Size;
+        std::vector<int>& same = kept[MaterialGroupKey(L, j, Size)];
+        const auto first = std::find_if(same.begin(), same.end(), [&](int i) {
+            for (int k = 0; k < Size; ++k)
+                if (!SameValues(L.GetItem(i + k)->Value, L.GetItem(j + k)->Value)) return false;
+            return true;
+        });
+        if (first == same.end()) {
+            same.push_back(j);
+            continue;
+        }
+        for (int k = 0; k < Size; ++k) {
+            L.GetItem(*first + k)->Number += L.GetItem(j + k)->Number;
+            stays[size_t(j + k)] = false;
+        }
+    }
+    // The rows that stay move up in their order, the others go from the end.
+    int to = 0;
+    for (int from = 0; from < L.Count(); ++from)
+        if (stays[size_t(from)]) L.Exchange(to++, from);
+    while (L.Count() > to) L.Delete(L.Count() - 1);
+    const auto whole = [&] { return L.Count() - L.Count() % Size; };
     if (!Sort) return;
     for (int i = 0; i + Size <= whole(); i += Size)
         for (int j = i + Size; j + Size <= whole(); j += Size)

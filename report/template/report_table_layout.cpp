@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "core/text/numeric_helpers.h"
 #include "core/paths/program_paths.h"
@@ -27,11 +29,33 @@ bool In(int32_t K, int32_t A, int32_t B) { return K >= A && K <= B; }
 
 TStatement_Work_Diagram& Diagram(TemplateRunState& Run) { return Run.Window.Work.Diagram; }
 
+// The number a text reads as, remembered for the last text read: a table's
+// rows share a few heights and its cells a few formats, read over and over
+// while the pages are laid out.
+class TLastNumber {
+public:
+    double Of(std::string_view Text) {
+        if (!fKnown || Text != fText) {
+            fValue = static_cast<double>(StrToFloatLoose(Text));
+            fText.assign(Text);
+            fKnown = true;
+        }
+        return fValue;
+    }
+
+private:
+    std::string fText;
+    double fValue = 0;
+    bool fKnown = false;
+};
+
 double Height(const TStatement_Work_Diagram& D, int Row) {
-    return Row < D.RowHeights.Count() ? StrToFloatLoose(D.RowHeights[Row]) : 0;
+    thread_local TLastNumber last;
+    return Row < D.RowHeights.Count() ? last.Of(D.RowHeights[Row]) : 0;
 }
 double Width(const TStatement_Work_Diagram& D, int Col) {
-    return Col < D.ColWidths.Count() ? StrToFloatLoose(D.ColWidths[Col]) : 0;
+    thread_local TLastNumber last;
+    return Col < D.ColWidths.Count() ? last.Of(D.ColWidths[Col]) : 0;
 }
 double Heights(const TStatement_Work_Diagram& D, int From, int To) {
     double h = 0;
@@ -162,7 +186,8 @@ TCellPlacement PlaceCellText(TemplateRunState& Run, const std::string& Text, con
     // Font numbers are 1-based and range-checked before the shift, so a
     // hand-edited number far out of range falls back to the first font.
     const int fonts = Run.Window.Kijun.Fonts.Count();
-    const double number = StrToFloatLoose(Format.size() > 4 ? Format.substr(4) : "1");
+    thread_local TLastNumber lastFont;
+    const double number = lastFont.Of(Format.size() > 4 ? std::string_view(Format).substr(4) : "1");
     p.FontIndex = number >= 1 && number < fonts + 1 ? static_cast<int>(number) - 1 : 0;
     const bool ng = Text == "NG" || Text == "×" ||
                     (Text.size() >= 3 && Text.compare(Text.size() - 3, 3, ")NG") == 0);
@@ -418,13 +443,9 @@ namespace {
 void InsertRow(TStatement_Work_Diagram& D, int At, int Model, bool Ditto) {
     TStringGrid& t = D.TextGrid;
     TStringGrid& f = D.FormatGrid;
-    const int rows = t.RowCount(), cols = t.ColCount();
-    for (TStringGrid* g : {&t, &f}) g->SetRowCount(rows + 1);
-    for (int r = rows; r > At; --r)
-        for (int c = 0; c < cols; ++c) {
-            t.SetCell(c, r, t.Cells(c, r - 1));
-            f.SetCell(c, r, f.Cells(c, r - 1));
-        }
+    const int cols = t.ColCount();
+    t.InsertRow(At);
+    f.InsertRow(At);
     const int model = Model >= At ? Model + 1 : Model;
     for (int c = 0; c < cols; ++c) {
         t.SetCell(c, At, Ditto ? cDitto2 : "");

@@ -138,6 +138,35 @@ TEST(MergeAndSortWorkRows, GroupedMaterialsFoldWholeGroupsAndLeaveAPartialOne) {
     EXPECT_EQ(Materials(five), "A(1) A(1) A(1) A(1) A(1) C(2) C(2) C(2) C(2) C(2) Z(1)");
 }
 
+// A group joins the first earlier group still standing that matches it row
+// for row: values within the tolerance of that group (not of one it took
+// in), the same texts and kinds; the partial group at the end stays.
+TEST(MergeAndSortWorkRows, GroupsJoinTheFirstStandingGroupThatMatchesThem) {
+    struct TRow {
+        const char* Text;
+        double V1;
+        uint8_t Kind;
+    };
+    const TRow rows[] = {
+        {"A", 1.0, 0},     {"a", 0, 0},  // joined by the third group
+        {"B", 1.0, 0},     {"b", 0, 0},
+        {"A", 1.00008, 0}, {"a", 0, 0},  // 8e-5 from the first
+        {"A", 1.00016, 0}, {"a", 0, 0},  // 1.6e-4 from the first: stands
+        {"A", 1.00016, 0}, {"a", 0, 0},  // joins the one before it
+        {"A", 1.0, 0},     {"a", 0, 1},  // its second row of another kind
+        {"B", 1.0, 0},     {"c", 0, 0},  // another second text
+        {"B", 1.0, 0},     {"b", 0, 0},  // the second group again
+        {"A", 1.0, 0},                   // partial: left as it is
+    };
+    TStatement_Work w;
+    for (const TRow& r : rows) AddMaterial(w, r.Text, 1, r.V1, r.Kind);
+    MergeAndSortWorkRows(Model(), w, 1, 5);  // pairs, not sorted
+    EXPECT_EQ(Materials(w), "A(2) a(2) B(2) b(2) A(2) a(2) A(1) a(1) B(1) c(1) A(1)");
+    ASSERT_EQ(w.Zairyou.Count(), 11);
+    EXPECT_EQ(w.Zairyou.GetItem(7)->Kind, 1);
+    EXPECT_DOUBLE_EQ(w.Zairyou.GetItem(4)->Value(1), 1.00016);
+}
+
 TEST(MergeAndSortWorkRows, HeadGroupsFoldAndTwoRowGroupsJoinAnEarlierGroup) {
     TStatement_Work w;
     // Group 1: head "K1" + one row; group 2 repeats it; group 3 has the same
