@@ -573,6 +573,40 @@ TEST_F(CanvasTest, TextsAtThePicturesEdgesAndOnNewCanvasesAreDrawTextsPixels) {
     }
 }
 
+// From the smallest label to a heading, in the plan's faces, an upright
+// text lands on drawText's pixels.
+TEST_F(CanvasTest, UprightTextsOfEverySizeAreDrawTextsPixels) {
+    const char* const faces[] = {"ＭＳ ゴシック", "ＭＳ 明朝", "ＭＳ Ｐゴシック"};
+    const char* const text = "無し 胴差し Ay-12(ｶ)";
+    const QString s = QString::fromStdString(Cp932ToUtf8(text));
+    for (size_t i = 0; i < std::size(faces); ++i)
+        for (int px = 5; px <= 64; ++px) {
+            const char* face = faces[i];
+            Make(420, 90);
+            c->Brush()->SetStyle(bsClear);
+            c->Font()->SetName(face);
+            c->Font()->SetHeight(-px);
+            c->Font()->SetColor(clBlack);
+            c->TextOut(3, 7, text);
+            QImage ref(420, 90, QImage::Format_RGB32);
+            ref.fill(Qt::white);
+            {
+                QPainter p(&ref);
+                const QFont f = ToQFont(*c->Font());
+                p.translate(3, 7);
+                p.setFont(f);
+                p.setPen(Qt::black);
+                p.drawText(QPoint(0, QFontMetrics(f, &ref).ascent()), s);
+            }
+            const QImage& got = BitmapImage(bmp);
+            int differ = 0;
+            for (int y = 0; y < 90; ++y)
+                for (int x = 0; x < 420; ++x) differ += (got.pixel(x, y) & 0xFFFFFF) != (ref.pixel(x, y) & 0xFFFFFF);
+            EXPECT_EQ(differ, 0) << "face " << i << " at " << px << " px";
+            EXPECT_GT(CountInk(), px) << px;
+        }
+}
+
 // Escapement turns the text counter-clockwise about its reference point,
 // the top-left corner of its cell.
 TEST_F(CanvasTest, EscapementRotatesTheTextAboutItsReferencePoint) {
