@@ -1,5 +1,6 @@
 #include "platform/canvas.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGlyphRun>
@@ -28,32 +29,74 @@
 #include "platform/font_names.h"
 #include "platform/ui/qt_canvas.h"
 
+namespace {
+
+// A text written in a made font: its advance, its glyphs as drawText shapes
+// them, and on an image the pixels they cover.
+struct TWrittenText {
+    QString Text;
+    int32_t Advance = 0;
+    bool Shaped = false;  // looked at on its first writing
+    bool Laid = false;    // Runs hold its glyphs, Baseline their baseline
+    QList<QGlyphRun> Runs;
+    qreal Baseline = 0;
+    bool Masked = false;  // looked at on its first writing into an image
+    // Rows of pixels the glyphs cover, from the cell's top-left corner, when
+    // they can be written straight into an image; empty otherwise.
+    struct Span {
+        int32_t Y, X0, X1;  // [X0, X1)
+    };
+    std::vector<Span> Spans;
+};
+
+struct TMadeFont {
+    QFont Font;
+    int32_t Height = 0, Ascent = 0;
+    std::unordered_map<std::string, TWrittenText> Texts;
+};
+
+// What ToQFont reads of the font, the spacing, and the kind and resolution
+// of the device the metrics were taken on.
+using TFontKey = std::tuple<std::string, int32_t, int, int, int32_t, int32_t, int, int, int>;
+
+// The fonts made and the texts written in them, for every canvas of the
+// thread: a plan measures each label, then writes it, frame after frame and
+// window after window, changing between a few fonts as it goes. Kept past
+// the canvases, so a new window's first frame finds its texts shaped.
+struct TTextStore {
+    std::map<TFontKey, TMadeFont> Fonts;
+    uint64_t Generation = 1;  // changes when Fonts starts over
+};
+
+// A thread's store goes with the thread while the application runs; the
+// main thread's is left at exit, when the application's fonts have gone.
+struct TTextStoreHolder {
+    TTextStore* Store = new TTextStore;
+    TTextStoreHolder() = default;
+    TTextStoreHolder(const TTextStoreHolder&) = delete;
+    TTextStoreHolder& operator=(const TTextStoreHolder&) = delete;
+    ~TTextStoreHolder() {
+        if (QCoreApplication::instance()) delete Store;
+    }
+};
+
+TTextStore& TextStore() {
+    thread_local TTextStoreHolder holder;
+    return *holder.Store;
+}
+
+}  // namespace
+
 struct TCanvas::Impl {
     QPaintDevice* device = nullptr;
     QImage* image = nullptr;  // set when the surface has pixels
     std::unique_ptr<QPainter> painter;
     uint64_t fontHandle = 0;
     int32_t fontExtra = INT32_MIN;
-    // The fonts made on this surface, by what the Qt font is made of, each
-    // with its metrics on the device and the texts written in it with their
-    // advances: a plan measures each label, then writes it, frame after
-    // frame, changing between a few fonts as it goes.
-    struct Written {
-        QString Text;
-        int32_t Advance = 0;
-        bool Shaped = false;  // looked at on its first writing
-        bool Laid = false;    // Runs hold its glyphs, Baseline their baseline
-        QList<QGlyphRun> Runs;
-        qreal Baseline = 0;
-    };
-    struct MadeFont {
-        QFont Font;
-        int32_t Height = 0, Ascent = 0;
-        std::unordered_map<std::string, Written> Texts;
-    };
-    using FontKey = std::tuple<std::string, int32_t, int, int, int32_t, int32_t>;
-    std::map<FontKey, MadeFont> fonts;
-    MadeFont* current = nullptr;
+    // The store's font last written in, while the store's generation is
+    // fontGeneration.
+    TMadeFont* current = nullptr;
+    uint64_t fontGeneration = 0;
 
     // Pen, brush and raster operation last set by Figure(); figures in a row
     // with the same tools skip rebuilding them, which dominates line drawing.
@@ -357,8 +400,7 @@ void SetCanvasDevice(TCanvas& Canvas, QPaintDevice* Device) {
     impl.device = Device;
     impl.image = nullptr;
     impl.fontHandle = 0;
-    impl.current = nullptr;
-    impl.fonts.clear();  // metrics of another device
+    impl.current = nullptr;  // metrics of another device
 }
 
 // --- TCanvas ---
@@ -629,23 +671,31 @@ void TCanvas::FrameRect(const TRect& R) {
 namespace {
 
 // The current font's record, made when the font changed since the last call.
-TCanvas::Impl::MadeFont& CurrentFont(TCanvas::Impl& impl, const TFont& font, int32_t extra) {
-    if (impl.current && impl.fontHandle == font.Handle() && impl.fontExtra == extra) return *impl.current;
-    // What ToQFont reads of the font, and the spacing.
-    TCanvas::Impl::FontKey key{font.Name(), font.Height(), int{font.Style()}, int{font.Pitch()}, font.Width(), extra};
-    auto it = impl.fonts.find(key);
-    if (it == impl.fonts.end()) {
-        constexpr size_t cMostFonts = 64;  // a surface that makes many starts over
-        if (impl.fonts.size() >= cMostFonts) impl.fonts.clear();
-        TCanvas::Impl::MadeFont made;
+TMadeFont& CurrentFont(TCanvas::Impl& impl, const TFont& font, int32_t extra) {
+    TTextStore& store = TextStore();
+    if (impl.current && impl.fontGeneration == store.Generation && impl.fontHandle == font.Handle() &&
+        impl.fontExtra == extra)
+        return *impl.current;
+    const QPaintDevice* d = impl.device;  // none: a canvas that only measures
+    TFontKey key{font.Name(), font.Height(), int{font.Style()}, int{font.Pitch()}, font.Width(), extra,
+                 d ? d->devType() : 0, d ? d->logicalDpiX() : 0, d ? d->logicalDpiY() : 0};
+    auto it = store.Fonts.find(key);
+    if (it == store.Fonts.end()) {
+        constexpr size_t cMostFonts = 64;  // a thread that makes many starts over
+        if (store.Fonts.size() >= cMostFonts) {
+            store.Fonts.clear();
+            ++store.Generation;
+        }
+        TMadeFont made;
         made.Font = ToQFont(font);
         if (extra != 0) made.Font.setLetterSpacing(QFont::AbsoluteSpacing, extra);
         const QFontMetrics m(made.Font, impl.device);
         made.Height = m.height();
         made.Ascent = m.ascent();
-        it = impl.fonts.emplace(std::move(key), std::move(made)).first;
+        it = store.Fonts.emplace(std::move(key), std::move(made)).first;
     }
     impl.current = &it->second;
+    impl.fontGeneration = store.Generation;
     impl.fontHandle = font.Handle();
     impl.fontExtra = extra;
     return *impl.current;
@@ -656,27 +706,127 @@ const QFont& CanvasQFont(TCanvas::Impl& impl, const TFont& font, int32_t extra) 
 }
 
 // Text in a font, with its advance.
-TCanvas::Impl::Written& WrittenText(TCanvas::Impl& impl, TCanvas::Impl::MadeFont& Font, std::string_view Text) {
+TWrittenText& WrittenText(TCanvas::Impl& impl, TMadeFont& Font, std::string_view Text) {
     // Plans hold few distinct texts; a font that writes many starts over.
     constexpr size_t cMostTexts = 4096;
     std::string key(Text);
     if (const auto it = Font.Texts.find(key); it != Font.Texts.end()) return it->second;
     if (Font.Texts.size() >= cMostTexts) Font.Texts.clear();
-    TCanvas::Impl::Written w;
+    TWrittenText w;
     w.Text = Q(Text);
     w.Advance = w.Text.isEmpty() ? 0 : QFontMetrics(Font.Font, impl.device).horizontalAdvance(w.Text);
     return Font.Texts.emplace(std::move(key), std::move(w)).first->second;
 }
 
+// Lays the text's glyphs out once, as drawText shapes them: a plan writes its
+// labels frame after frame, a report the same headings and figures page
+// after page. On paper the glyphs keep their characters through the font's
+// own character map, as drawText's do. Lines of a drawn-on style and texts
+// with control characters or line breaks are left to drawText, which lays
+// them out its own way.
+void ShapeText(const QFont& font, QPaintDevice* device, TWrittenText& w) {
+    w.Shaped = true;
+    const bool plain = !font.underline() && !font.strikeOut() && !font.overline() &&
+                       std::none_of(w.Text.begin(), w.Text.end(), [](QChar c) {
+                           return c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+                       });
+    if (!plain) return;
+    QTextLayout layout(w.Text, font, device);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid()) return;
+    w.Baseline = line.ascent();
+    w.Runs = layout.glyphRuns();
+    w.Laid = true;
+}
+
+// The painter sets the glyphs' pixels in the pen colour, unblended, and an
+// upright text at a whole pixel lands on the same pixels wherever it goes:
+// drawn once on a scratch image, its pixels are kept as spans and written
+// straight into the next images. A text whose glyphs blend, or reach past
+// the scratch image, keeps going through the painter.
+void MaskText(const TMadeFont& made, TWrittenText& w) {
+    w.Masked = true;
+    if (!w.Laid) return;
+    const int32_t margin = made.Height + 4;
+    const int64_t width = int64_t(std::max(w.Advance, 0)) + 2 * int64_t(margin);
+    const int64_t height = int64_t(made.Height) + 2 * int64_t(margin);
+    constexpr int64_t cMostPixels = 1 << 20;  // larger texts are few: the painter draws them
+    if (made.Height <= 0 || width * height > cMostPixels) return;
+    constexpr QRgb cGround = 0xff000000u, cInk = 0xffffffffu;
+    QImage scratch(int(width), int(height), QImage::Format_RGB32);
+    scratch.fill(cGround);
+    {
+        QPainter p(&scratch);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p.setTransform(QTransform().translate(margin, margin));
+        p.setFont(made.Font);
+        p.setPen(QColor(255, 255, 255));
+        for (const QGlyphRun& run : w.Runs) p.drawGlyphRun(QPointF(0, made.Ascent - w.Baseline), run);
+    }
+    std::vector<TWrittenText::Span> spans;
+    const int W = scratch.width(), H = scratch.height();
+    for (int y = 0; y < H; ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+        for (int x = 0; x < W;) {
+            if (row[x] == cGround) {
+                ++x;
+                continue;
+            }
+            const int from = x;
+            while (x < W && row[x] == cInk) ++x;
+            if (x < W && row[x] != cGround) return;  // blended
+            if (y == 0 || y + 1 == H || from == 0 || x == W) return;
+            spans.push_back({y - margin, from - margin, x - margin});
+        }
+    }
+    w.Spans = std::move(spans);
+}
+
+// The image an upright text of no background may be written into: as for
+// lines, an unclipped image of its own pixels.
+QImage* DirectTextSurface(TCanvas::Impl& impl, const TFont& font, const TBrush& brush) {
+    QImage* image = impl.image;
+    if (impl.clip || font.Orientation() != 0 || brush.Style() == bsSolid) return nullptr;
+    if (!image || image->isNull() || image->format() != QImage::Format_RGB32 || !image->isDetached() ||
+        image->devicePixelRatio() != 1)
+        return nullptr;
+    return image;
+}
+
+void PutSpans(QImage& image, const std::vector<TWrittenText::Span>& spans, int32_t X, int32_t Y, uint32_t colour) {
+    const int64_t w = image.width(), h = image.height();
+    uint32_t* bits = reinterpret_cast<uint32_t*>(image.bits());
+    const int64_t stride = image.bytesPerLine() / 4;
+    for (const TWrittenText::Span& s : spans) {
+        const int64_t y = int64_t(Y) + s.Y;
+        if (y < 0 || y >= h) continue;
+        const int64_t x0 = std::max<int64_t>(int64_t(X) + s.X0, 0), x1 = std::min<int64_t>(int64_t(X) + s.X1, w);
+        if (x0 < x1) std::fill(bits + y * stride + x0, bits + y * stride + x1, colour);
+    }
+}
+
 }  // namespace
 
 void TCanvas::TextOut(int32_t X, int32_t Y, std::string_view Text) {
-    Impl::MadeFont& made = CurrentFont(*fImpl, fFont, fCharExtra);
+    TMadeFont& made = CurrentFont(*fImpl, fFont, fCharExtra);
     const QFont& font = made.Font;
-    Impl::Written& w = WrittenText(*fImpl, made, Text);
+    TWrittenText& w = WrittenText(*fImpl, made, Text);
     const int32_t width = w.Advance;
     fPenPos = {X + width, Y};
     if (w.Text.isEmpty()) return;
+    if (!w.Shaped) ShapeText(font, fImpl->device, w);
+    if (QImage* image = DirectTextSurface(*fImpl, fFont, fBrush)) {
+        if (!w.Masked) MaskText(made, w);
+        if (!w.Spans.empty()) {
+            PutSpans(*image, w.Spans, X, Y, PixelOf(fFont.Color()));
+            return;
+        }
+    }
     QPainter* p = fImpl->Painter();
     if (!p) return;
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -690,30 +840,6 @@ void TCanvas::TextOut(int32_t X, int32_t Y, std::string_view Text) {
     if (fBrush.Style() == bsSolid)
         p->fillRect(QRect(at.x(), at.y(), width, made.Height), ToQColor(fBrush.Color()));
     p->setFont(font);
-    // The glyphs as drawText shapes them, shaped once: a plan writes its
-    // labels frame after frame, a report the same headings and figures page
-    // after page. On paper the glyphs keep their characters through the
-    // font's own character map, as drawText's do. drawText itself for lines
-    // of a drawn-on style and for texts with control characters or line
-    // breaks, which it lays out its own way.
-    if (!w.Shaped) {
-        w.Shaped = true;
-        const bool plain = !font.underline() && !font.strikeOut() && !font.overline() &&
-                           std::none_of(w.Text.begin(), w.Text.end(), [](QChar c) {
-                               return c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
-                           });
-        if (plain) {
-            QTextLayout layout(w.Text, font, fImpl->device);
-            layout.beginLayout();
-            const QTextLine line = layout.createLine();
-            layout.endLayout();
-            if (line.isValid()) {
-                w.Baseline = line.ascent();
-                w.Runs = layout.glyphRuns();
-                w.Laid = true;
-            }
-        }
-    }
     if (w.Laid) {
         // Glyphs take their colour from the pen alone. On paper it is the
         // one-pixel pen the lines use, so that going from a text to a line
@@ -753,7 +879,7 @@ void TCanvas::TextRect(const TRect& R, int32_t X, int32_t Y, std::string_view Te
 }
 
 TSize TCanvas::TextExtent(std::string_view Text) {
-    Impl::MadeFont& made = CurrentFont(*fImpl, fFont, fCharExtra);
+    TMadeFont& made = CurrentFont(*fImpl, fFont, fCharExtra);
     return TSize{WrittenText(*fImpl, made, Text).Advance, made.Height};
 }
 

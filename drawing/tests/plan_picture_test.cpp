@@ -9,7 +9,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/shapes/drawing_styles.h"
 #include "core/settings/environment_globals.h"
@@ -137,6 +139,54 @@ TEST_F(TPlanPicture, PitchDimensionsStandClearOfTheOverallOne) {
             EXPECT_GE(upright ? q.Args[1] - t.Args[1] : q.Args[0] - t.Args[0], textHeight) << t.Text << " / " << q.Text;
         }
     EXPECT_GT(pairs, 0);
+}
+
+// The joints at the columns follow the plan from one frame to the next: a
+// changed joint, joint record or label setting shows in the window's next
+// frame, and a window opened afterwards draws the very same picture.
+TEST_F(TPlanPicture, ColumnJointLabelsFollowEveryChangeFromTheNextFrame) {
+    auto& labels = Pattern.Params[178];
+    labels.Visible = true;
+    for (int32_t i = 1; i <= M->Columns.Count(); ++i) M->Columns[i].ID = i;
+    TKanaRec k{};
+    k.JointNo = 1;
+    k.Code = 2;       // a dovetail: labelled by its size letter
+    k.SizeIndex = 1;  // "B"
+    k.Index2 = -1;
+    M->Kana.Append(k);
+    const auto frame = [&](TQPaintBox& Box) {
+        Box.Canvas()->Brush()->SetStyle(bsSolid);
+        Box.Canvas()->Brush()->SetColor(clWhite);
+        Box.Canvas()->FillRect(TRect{0, 0, kW, kH});
+        Render(Box, 1);
+        std::vector<TColor> pixels;
+        pixels.reserve(size_t(kW) * kH);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) pixels.push_back(Box.Canvas()->GetPixel(x, y));
+        return pixels;
+    };
+    struct TChange {
+        const char* What;
+        std::function<void()> Apply;
+    };
+    const TChange changes[] = {
+        {"the head joint of a column", [&] { M->Columns[1].JointNo2 = 1; }},
+        {"the foot joint of another", [&] { M->Columns[2].JointNo1 = 1; }},
+        {"the joint record's size", [&] { M->Kana[1].SizeIndex = 2; }},
+        {"the label height", [&] { labels.Values[0] += 1; }},
+        {"the labels hidden", [&] { labels.Visible = false; }},
+        {"the labels shown again", [&] { labels.Visible = true; }},
+    };
+    TQPaintBox window(kW, kH);
+    std::vector<TColor> shown = frame(window);
+    for (const TChange& c : changes) {
+        c.Apply();
+        const std::vector<TColor> next = frame(window);
+        EXPECT_NE(next, shown) << c.What;
+        TQPaintBox opened(kW, kH);
+        EXPECT_EQ(frame(opened), next) << c.What;
+        shown = next;
+    }
 }
 
 }  // namespace

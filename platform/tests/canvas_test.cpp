@@ -512,6 +512,101 @@ TEST_F(CanvasTest, RewrittenTextsAreDrawTextsPixels) {
     }
 }
 
+// An upright text goes into the image as drawText puts it there, also where
+// it runs off the picture's edges, in any colour, over a background or
+// without, and on a canvas made afterwards for another picture (a new
+// window writes the texts its predecessor wrote).
+TEST_F(CanvasTest, TextsAtThePicturesEdgesAndOnNewCanvasesAreDrawTextsPixels) {
+    struct Case {
+        const char* face;
+        int height;
+        const char* text;
+        int x, y;
+        TColor colour;
+        bool background;
+    } cases[] = {
+        {"ＭＳ ゴシック", -12, "無し", 30, 30, clBlack, false},
+        {"ＭＳ ゴシック", -12, "無し", -7, -5, clRed, false},        // off the top-left corner
+        {"ＭＳ ゴシック", -12, "無し", 100, 112, RGB(0, 128, 255), false},  // off the bottom-right
+        {"ＭＳ 明朝", -23, "大入れ A", 70, -11, clBlack, false},
+        {"ＭＳ Ｐゴシック", 18, "Y12 胴差し", -30, 60, RGB(12, 34, 56), false},
+        {"ＭＳ ゴシック", -9, "3(ｶ)", 50, 50, clBlue, true},  // the brush fills its cell first
+        {"ＭＳ ゴシック", -12, "", 50, 50, clBlack, false},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& k = cases[i];
+        for (int canvas = 0; canvas < 2; ++canvas) {
+            TBitmap other;
+            TBitmap& b = canvas == 0 ? bmp : other;
+            b.SetSize(120, 120);
+            TCanvas& C = *b.Canvas();
+            C.Brush()->SetStyle(bsSolid);
+            C.Brush()->SetColor(clWhite);
+            C.FillRect(TRect{0, 0, 120, 120});
+            C.Brush()->SetColor(clYellow);
+            C.Brush()->SetStyle(k.background ? bsSolid : bsClear);
+            C.Font()->SetName(k.face);
+            C.Font()->SetHeight(k.height);
+            C.Font()->SetColor(k.colour);
+            C.TextOut(k.x, k.y, k.text);
+
+            QImage ref(120, 120, QImage::Format_RGB32);
+            ref.fill(Qt::white);
+            const QFont f = ToQFont(*C.Font());
+            const QFontMetrics m(f, &ref);
+            const QString s = QString::fromStdString(Cp932ToUtf8(k.text));
+            {
+                QPainter p(&ref);
+                p.translate(k.x, k.y);
+                if (k.background) p.fillRect(QRect(0, 0, m.horizontalAdvance(s), m.height()), QColor(255, 255, 0));
+                p.setFont(f);
+                p.setPen(ToQColor(k.colour));
+                p.drawText(QPoint(0, m.ascent()), s);
+            }
+            EXPECT_EQ(C.PenPos().X, k.x + m.horizontalAdvance(s)) << "case " << i;
+            const QImage& got = BitmapImage(b);
+            int differ = 0;
+            for (int y = 0; y < 120; ++y)
+                for (int x = 0; x < 120; ++x) differ += (got.pixel(x, y) & 0xFFFFFF) != (ref.pixel(x, y) & 0xFFFFFF);
+            EXPECT_EQ(differ, 0) << "case " << i << " canvas " << canvas;
+        }
+    }
+}
+
+// From the smallest label to a heading, in the plan's faces, an upright
+// text lands on drawText's pixels.
+TEST_F(CanvasTest, UprightTextsOfEverySizeAreDrawTextsPixels) {
+    const char* const faces[] = {"ＭＳ ゴシック", "ＭＳ 明朝", "ＭＳ Ｐゴシック"};
+    const char* const text = "無し 胴差し Ay-12(ｶ)";
+    const QString s = QString::fromStdString(Cp932ToUtf8(text));
+    for (size_t i = 0; i < std::size(faces); ++i)
+        for (int px = 5; px <= 64; ++px) {
+            const char* face = faces[i];
+            Make(420, 90);
+            c->Brush()->SetStyle(bsClear);
+            c->Font()->SetName(face);
+            c->Font()->SetHeight(-px);
+            c->Font()->SetColor(clBlack);
+            c->TextOut(3, 7, text);
+            QImage ref(420, 90, QImage::Format_RGB32);
+            ref.fill(Qt::white);
+            {
+                QPainter p(&ref);
+                const QFont f = ToQFont(*c->Font());
+                p.translate(3, 7);
+                p.setFont(f);
+                p.setPen(Qt::black);
+                p.drawText(QPoint(0, QFontMetrics(f, &ref).ascent()), s);
+            }
+            const QImage& got = BitmapImage(bmp);
+            int differ = 0;
+            for (int y = 0; y < 90; ++y)
+                for (int x = 0; x < 420; ++x) differ += (got.pixel(x, y) & 0xFFFFFF) != (ref.pixel(x, y) & 0xFFFFFF);
+            EXPECT_EQ(differ, 0) << "face " << i << " at " << px << " px";
+            EXPECT_GT(CountInk(), px) << px;
+        }
+}
+
 // Escapement turns the text counter-clockwise about its reference point,
 // the top-left corner of its cell.
 TEST_F(CanvasTest, EscapementRotatesTheTextAboutItsReferencePoint) {
