@@ -116,7 +116,7 @@ std::vector<TPoint2D> ClosedFloorPanelRing(const TFlplShapeRec& S) {
     return ring;
 }
 
-double GridModule() { return OpenBuildInfo().Module > 0 ? OpenBuildInfo().Module : 91000; }
+double GridModule(const BuildingModel& Building) { return Building.Info.Module > 0 ? Building.Info.Module : 91000; }
 
 void ReportLineError(Integer Member, Integer Kind, const TPoint2D& P1, const TPoint2D& P2, double Value, Byte Floor,
                      TStringList& Errors) {

@@ -15,6 +15,7 @@
 #include "model/tables/element_kinds.h"
 #include "platform/types.h"
 
+class BuildingModel;
 class TStringList;
 struct TRoofFaceRec;
 struct TFlplShapeRec;
@@ -61,7 +62,7 @@ std::vector<TPoint2D> ClosedRoofFaceRing(const TRoofFaceRec& F);
 std::vector<TPoint2D> ClosedFloorPanelRing(const TFlplShapeRec& S);
 
 // The grid module of the building; 910 mm when none is set.
-double GridModule();
+double GridModule(const BuildingModel& Building);
 // The finding of a line member, at its midpoint, with the grid addresses of
 // its two ends (west or south end first) as its one item.
 void ReportLineError(Integer Member, Integer Kind, const TPoint2D& P1, const TPoint2D& P2, double Value, Byte Floor,

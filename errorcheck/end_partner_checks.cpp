@@ -103,7 +103,7 @@ void CheckCantilever(const TErrorCheckArgs& A) {
     TStringList members, supports;
     CollectMembersOfKinds(TElementKindSet{kKindBeam, kKindMunagi, kKindMoya, kKindSumigi, kKindTanigi}, members);
     CollectMembersOfKinds(TElementKindSet{kKindColumn, kKindTuka}, supports);
-    const double module = GridModule();
+    const double module = GridModule(A.Building);
     TBuzaiInfoRec M{}, S{};
     for (int i = 0; i < members.Count(); ++i) {
         if (!ReadMember(IdAt(members, i), M)) continue;

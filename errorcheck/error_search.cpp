@@ -212,6 +212,7 @@ int CountErrorSearchSteps(Byte Mode, const TErrorEnvSet& Env, const TMetalMaker&
 }
 
 void RunErrorSearch(Byte Mode, TStringList& Errors, TErrorSearchProgress& Progress) {
+    const BuildingModel& building = Model();
     Progress.SetBusy(true);
     TStringList side, columnSide;
     TErrorEnvSet env;
@@ -238,7 +239,8 @@ void RunErrorSearch(Byte Mode, TStringList& Errors, TErrorSearchProgress& Progre
         auto run = [&](const TErrorSearchSteps& steps) {
             for (const auto& s : steps) {
                 if (!StepRuns(s, env)) continue;
-                GetErrorCheck(s.Check)(TErrorCheckArgs{env, Progress, Errors, side, columnSide, maker, s.ModeFlag});
+                GetErrorCheck(s.Check)(
+                    TErrorCheckArgs{env, Progress, Errors, side, columnSide, maker, building, s.ModeFlag});
             }
         };
         if (Mode == 0) {

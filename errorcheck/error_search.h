@@ -14,6 +14,7 @@
 
 #include "platform/types.h"
 
+class BuildingModel;
 class TErrorEnvSet;
 class TMetalMaker;
 class TStringList;
@@ -40,6 +41,7 @@ struct TErrorCheckArgs {
     const TStringList& SideList;
     const TStringList& ColumnSideList;
     const TMetalMaker& Maker;
+    const BuildingModel& Building;  // the building searched
     int ModeFlag = 0;  // the two calls of one check tell their kind pairs apart
 };
 using TErrorCheck = void (*)(const TErrorCheckArgs& Args);

@@ -235,8 +235,8 @@ void CheckBraceSpan(const TErrorCheckArgs& A) {
     TStringList columnList;
     CollectMembersOfKinds(TElementKindSet{kKindColumn}, columnList);
     const std::vector<TBuzaiInfoRec> columns = ReadMembers(columnList);
-    const double module = GridModule();
-    auto& table = Model().Hagara;
+    const double module = GridModule(A.Building);
+    const auto& table = A.Building.Hagara;
     for (int32_t i = 1; i <= table.Count(); ++i) {
         const THagaraRec F = table[i];
         if (F.FrameKind != cBrace) continue;

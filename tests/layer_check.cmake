@@ -139,12 +139,12 @@ set(bare_kind_files_allowed
   "commands/hardware/hardware_requests.cpp|1|placement kind 10 of the hardware dialog's caller")
 
 # The most lines per folder that call Model() (folders not named: none).
-set(model_call_limit_model 631)
+set(model_call_limit_model 630)
 set(model_call_limit_project 22)
 set(model_call_limit_drawing 6)
 set(model_call_limit_roof 205)
 set(model_call_limit_calc 10)
-set(model_call_limit_views 48)
+set(model_call_limit_views 47)
 set(model_call_limit_report 1)
 set(model_call_limit_joints 31)
 set(model_call_limit_errorcheck 58)
@@ -156,13 +156,11 @@ set(model_call_limit_startup 8)
 
 # The most lines per folder that read the open document's settings (folders
 # not named: none).
-set(open_setting_limit_model 29)
+set(open_setting_limit_model 13)
 set(open_setting_limit_project 12)
-set(open_setting_limit_views 31)
-set(open_setting_limit_report 5)
-set(open_setting_limit_errorcheck 1)
+set(open_setting_limit_views 3)
 set(open_setting_limit_commands 41)
-set(open_setting_limit_editor 23)
+set(open_setting_limit_editor 22)
 set(open_setting_limit_dialogs 3)
 set(open_setting_limit_startup 4)
 

@@ -292,7 +292,8 @@ void AutoLayoutNumbers(TSubMenuClick& M, TOpeType) {
 void AutoSections(TSubMenuClick& M, TOpeType Op) {
     const Byte kind = Op == cOpDan_Auto ? cSectionFraming : Op == cOpDanM_Auto ? cSectionBoards : cSectionInsulation;
     const TOpeType follow = kind == cSectionFraming ? cOpDan_Inp : kind == cSectionBoards ? cOpDanM_Inp : cOpDanD_Inp;
-    TList_TDanmen& marks = *PlanCoreLists().Danmen;
+    BuildingModel& building = M.Core().Building();
+    TList_TDanmen& marks = *building.CoreLists.Danmen;
     bool any = false;
     for (int i = 0; i < marks.Count(); ++i) any = any || SectionMarkOfKind(*marks.GetItem(i), kind);
     if (any && MessageDlg("既存データがあります。\r\n既存データを削除して、再生成しますか？", mtConfirmation,
@@ -305,7 +306,7 @@ void AutoSections(TSubMenuClick& M, TOpeType Op) {
         }
         DeleteMarked_TDanmen();
     }
-    if (AutoSectionMarks(kind)) {
+    if (AutoSectionMarks(building, kind)) {
         M.ModelChangedTail();
         M.Core().SetOperation(follow, ElementKindOfOperation(follow));
         M.View().ShowOnButtonPanel(follow);

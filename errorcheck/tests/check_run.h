@@ -11,12 +11,13 @@
 #include "core/paths/owner_info.h"
 #include "errorcheck/error_kinds.h"
 #include "errorcheck/tests/recording_progress.h"
+#include "model/tables/building_model.h"
 #include "platform/string_list.h"
 
 class TErrorCheckRun {
 protected:
     void Run(TErrorCheck Check, int ModeFlag = 0) {
-        Check(TErrorCheckArgs{fEnv, fProgress, fErrors, fSide, fColumnSide, fMaker, ModeFlag});
+        Check(TErrorCheckArgs{fEnv, fProgress, fErrors, fSide, fColumnSide, fMaker, Model(), ModeFlag});
     }
     std::vector<TErrorData> Entries() const {
         std::vector<TErrorData> r(static_cast<size_t>(fErrors.Count()));

@@ -368,7 +368,7 @@ TEST_F(JointChecks, CantileverKinds) {
             EXPECT_EQ(Entries()[0].Items.Count(), 1);
         }
     }
-    CheckBeamDepthRank(TErrorCheckArgs{fEnv, fProgress, fErrors, fSide, fColumnSide, fMaker, 0});
+    CheckBeamDepthRank(TErrorCheckArgs{fEnv, fProgress, fErrors, fSide, fColumnSide, fMaker, Model(), 0});
     EXPECT_EQ(fProgress.Messages.back(), "エラー検索(横架材持出しエラー)...");
 }
 

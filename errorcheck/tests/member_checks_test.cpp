@@ -96,7 +96,7 @@ protected:
         Model().Sills.Append(s);
     }
     // A brace from level 1 to 240 mm below level 2 in wall 0.
-    Integer Brace(Integer Id, TPoint2D Low, TPoint2D High) {
+    Integer Brace(Integer Id, TPoint2D Low, TPoint2D High, BuildingModel* Into = nullptr) {
         THagaraRec h{};
         h.ID = Id;
         h.FrameKind = 7;
@@ -108,7 +108,7 @@ protected:
         h.Z2 = -24000;
         h.P1 = Low;
         h.P2 = High;
-        Model().Hagara.Append(h);
+        (Into ? *Into : Model()).Hagara.Append(h);
         return 12000000 + Id;
     }
 
@@ -264,6 +264,23 @@ TEST_F(MemberChecks, BraceSpanAgainstTwiceTheModule) {
     Brace(2, {0, 500000}, {182000, 500000});
     Brace(3, {0, 600000}, {181999, 600000});
     Run(CheckBraceSpan);
+    ASSERT_EQ(fErrors.Count(), 1);
+    EXPECT_EQ(Entries()[0].Member, 12000002);
+}
+
+// The bay is twice the module of the building searched, and its braces are
+// the ones checked, whatever the open document holds.
+TEST_F(MemberChecks, BraceSpanOfTheBuildingSearched) {
+    Enable({57});
+    TScopedGlobal<TBuildInfoRec> info(OpenBuildInfo());
+    OpenBuildInfo().Module = 45500;
+    Brace(9, {0, 900000}, {182000, 900000});  // the open document's own: never checked
+    BuildingModel building;
+    building.Info.Module = 91000;
+    Brace(2, {0, 500000}, {182000, 500000}, &building);
+    Brace(3, {0, 600000}, {181999, 600000}, &building);
+    Brace(4, {0, 700000}, {91000, 700000}, &building);
+    CheckBraceSpan(TErrorCheckArgs{fEnv, fProgress, fErrors, fSide, fColumnSide, fMaker, building, 0});
     ASSERT_EQ(fErrors.Count(), 1);
     EXPECT_EQ(Entries()[0].Member, 12000002);
 }

@@ -238,9 +238,10 @@ void ReviseJointsOnMemberByConditions(Integer Member, double Delta) {
     ReviseJointsOnMember(Member, k, c, Delta);
 }
 
-void ValidateStripPlates() {
-    for (int i = 0; i < OpenTanzakuList().Count(); ++i) {
-        TTanzaku& t = OpenTanzakuList().GetItem(i);
+void ValidateStripPlates(BuildingModel& Building) {
+    TList_Tanzaku& plates = Building.Tanzaku;
+    for (int i = 0; i < plates.Count(); ++i) {
+        TTanzaku& t = plates.GetItem(i);
         t.SetMark();
         if (ResolveMemberId(t.Member1) > 0 && ResolveMemberId(t.Member2) > 0) {
             TBuzaiInfoRec d1{}, d2{};
@@ -251,5 +252,5 @@ void ValidateStripPlates() {
             if (Pt_Near(a, b)) t.ClearMark();
         }
     }
-    OpenTanzakuList().DeleteMarked();
+    plates.DeleteMarked();
 }

@@ -4,6 +4,8 @@
 #include "model/tables/joint_records.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // Joint store follow-up of divided, joined and raised members.
 
 // Face slots of member-end bolt records that name Old and whose member's
@@ -32,5 +34,5 @@ void ReviseJointsOnMember(Integer Member, const TJointCondition& Kabuto, const T
 void ReviseEndJointsByConditions(Integer NumberA, Integer NumberB, double DeltaA, double DeltaB);
 void ReviseJointsOnMemberByConditions(Integer Member, double Delta);
 
-// Removes the strip plates whose two member ends no longer meet.
-void ValidateStripPlates();
+// Removes the building's strip plates whose two member ends no longer meet.
+void ValidateStripPlates(BuildingModel& Building);

@@ -79,9 +79,9 @@ bool DeleteMarked_TsuukiSo() {
 }
 
 bool DeleteMarked_TDanmen() {
-    TList_TDanmen& marks = *PlanCoreLists().Danmen;
-    TList_Dimensions& dims = *PlanCoreLists().Dimensions;
     BuildingModel& m = Model();
+    TList_TDanmen& marks = *m.CoreLists.Danmen;
+    TList_Dimensions& dims = *m.CoreLists.Dimensions;
     dims.ClearMarks();
     ClearSelect_Annotations();
     bool any = false;

@@ -48,15 +48,15 @@ TList_Point3D ExtentRect(const TFlplRec& p) {
 }
 
 // The panel's board outline, else the rectangle of its extent.
-TList_Point3D BoardOutline(const TFlplRec& p) {
-    const TList_Flpb& boards = *PlanCoreLists().Flpb;
+TList_Point3D BoardOutline(const BuildingModel& m, const TFlplRec& p) {
+    const TList_Flpb& boards = *m.CoreLists.Flpb;
     const int k = boards.IndexOfID(p.ID);
     if (k >= 0) return boards.GetItem(k)->Points;
     return ExtentRect(p);
 }
 
-void SetBoardOutline(Integer id, const TList_Point3D& points) {
-    TList_Flpb& boards = *PlanCoreLists().Flpb;
+void SetBoardOutline(BuildingModel& m, Integer id, const TList_Point3D& points) {
+    TList_Flpb& boards = *m.CoreLists.Flpb;
     int k = boards.IndexOfID(id);
     if (k < 0) {
         auto item = std::make_unique<TFlpb>();
@@ -141,7 +141,7 @@ bool ComposeFloorPlywood(Integer A, Integer B, Double Clearance) {
     if (f.Count() != 1) cond |= 32;
     TList_Face3D g;
     if (cond == 0) {
-        for (const TFlplRec* p : {&a, &b}) g.AddPoints(BoardOutline(*p), 0);
+        for (const TFlplRec* p : {&a, &b}) g.AddPoints(BoardOutline(m, *p), 0);
         OffsetAll(g, half);
         g.Combine(false);
         if (g.Count() != 1) cond |= 32;
@@ -163,7 +163,7 @@ bool ComposeFloorPlywood(Integer A, Integer B, Double Clearance) {
     }
     TList_Point3D board = g.Face(0);
     Offset(board, -half);
-    SetBoardOutline(a.ID, board);
+    SetBoardOutline(m, a.ID, board);
     StoreRing(A, joined, 100);
     TFlplRec p = m.Floors[A];
     const TPoint2D amin = a.Attr222, bmin = b.Attr222, amax = a.Attr238, bmax = b.Attr238;
@@ -206,7 +206,7 @@ bool DivideFloorPanels(Byte Mode, const TPoint2D& P1, const TPoint2D& P2, Double
     for (Integer o : panels) {
         TCut c{o, {}, {}};
         c.Pieces.AddPoints(PanelOutline(o, 1), o);
-        c.Boards.AddPoints(BoardOutline(t[o]), 0);
+        c.Boards.AddPoints(BoardOutline(m, t[o]), 0);
         CutAll(c.Pieces, lines);
         CutAll(c.Boards, lines);
         for (int32_t k = 0; k < c.Pieces.Count(); ++k) {
@@ -239,7 +239,7 @@ bool DivideFloorPanels(Byte Mode, const TPoint2D& P1, const TPoint2D& P2, Double
             const int sig = SideSignature(piece, lines);
             for (int32_t k = 0; k < c.Boards.Count(); ++k) {
                 if (SideSignature(c.Boards.Face(k), lines) != sig) continue;
-                SetBoardOutline(t[u].ID, c.Boards.Face(k));
+                SetBoardOutline(m, t[u].ID, c.Boards.Face(k));
                 break;
             }
         }

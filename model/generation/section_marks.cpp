@@ -61,9 +61,8 @@ void CollectMembers(TSectionPositions& p, std::initializer_list<int> kinds, bool
     }
 }
 
-TSectionPositions Collect(Byte kind, bool allSources) {
+TSectionPositions Collect(BuildingModel& m, Byte kind, bool allSources) {
     TSectionPositions p;
-    BuildingModel& m = Model();
     if (IsPieceKind(kind)) {
         for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
             const TWallRec w = m.Walls[i];
@@ -84,14 +83,16 @@ TSectionPositions Collect(Byte kind, bool allSources) {
     return p;
 }
 
-void AddMark(Byte direction, Byte kind, const std::string& name, const TPoint2D& s, const TPoint2D& t) {
+void AddMark(TList_TDanmen& marks, Byte direction, Byte kind, const std::string& name, const TPoint2D& s,
+             const TPoint2D& t) {
     auto d = TDanmen::CreateWith(direction, kind, name, s.X, s.Y, t.X, t.Y, 0, 0);
     // An equal mark already held keeps the list as it is.
-    PlanCoreLists().Danmen->Add(d);
+    marks.Add(d);
 }
 
 // The mark (or the pair of opposite marks) of one position.
-void MarkPosition(Byte direction, Byte kind, const TMarkTexts& texts, double v, Integer& mark) {
+void MarkPosition(TList_TDanmen& marks, Byte direction, Byte kind, const TMarkTexts& texts, double v,
+                  Integer& mark) {
     TSegment2D seg;
     if (direction == 0) GridLineX(seg, v);
     else GridLineY(seg, v);
@@ -106,8 +107,8 @@ void MarkPosition(Byte direction, Byte kind, const TMarkTexts& texts, double v, 
         if (facing == 1) std::swap(s, t);
         else if (facing == 2) mark = 1;
     }
-    AddMark(direction, kind, name, s, t);
-    if (mark == 1) AddMark(direction, kind, name, t, s);
+    AddMark(marks, direction, kind, name, s, t);
+    if (mark == 1) AddMark(marks, direction, kind, name, t, s);
 }
 
 template <class Piece>
@@ -165,20 +166,20 @@ int InsulationOnSectionLine(const TPoint2D& S, const TPoint2D& T) {
     return same && other ? 2 : same ? 1 : 0;
 }
 
-bool AutoSectionMarks(Byte Kind) {
-    TList_TDanmen& marks = *PlanCoreLists().Danmen;
+bool AutoSectionMarks(BuildingModel& Building, Byte Kind) {
+    TList_TDanmen& marks = *Building.CoreLists.Danmen;
     const int before = marks.Count();
     const TMarkTexts texts = ReadMarkTexts(Kind);
-    TSectionPositions p = Collect(Kind, false);
+    TSectionPositions p = Collect(Building, Kind, false);
     SortSectionPositions(p.X, p.XMark);
-    for (size_t i = 0; i < p.X.size(); ++i) MarkPosition(0, Kind, texts, p.X[i], p.XMark[i]);
+    for (size_t i = 0; i < p.X.size(); ++i) MarkPosition(marks, 0, Kind, texts, p.X[i], p.XMark[i]);
     SortSectionPositions(p.Y, p.YMark);
-    for (size_t i = 0; i < p.Y.size(); ++i) MarkPosition(1, Kind, texts, p.Y[i], p.YMark[i]);
+    for (size_t i = 0; i < p.Y.size(); ++i) MarkPosition(marks, 1, Kind, texts, p.Y[i], p.YMark[i]);
     return marks.Count() != before;
 }
 
-bool EnsureSectionMarks(Byte Kind) {
-    TList_TDanmen& marks = *PlanCoreLists().Danmen;
+bool EnsureSectionMarks(BuildingModel& Building, Byte Kind) {
+    TList_TDanmen& marks = *Building.CoreLists.Danmen;
     bool has[2] = {false, false};
     for (int i = 0; i < marks.Count(); ++i) {
         const TDanmen* d = marks.GetItem(i);
@@ -187,14 +188,14 @@ bool EnsureSectionMarks(Byte Kind) {
     if (has[0] && has[1]) return false;
     const int before = marks.Count();
     const TMarkTexts texts = ReadMarkTexts(Kind);
-    TSectionPositions p = Collect(Kind, true);
+    TSectionPositions p = Collect(Building, Kind, true);
     if (!has[0] && !p.X.empty()) {
         SortSectionPositions(p.X, p.XMark);
-        MarkPosition(0, Kind, texts, p.X[0], p.XMark[0]);
+        MarkPosition(marks, 0, Kind, texts, p.X[0], p.XMark[0]);
     }
     if (!has[1] && !p.Y.empty()) {
         SortSectionPositions(p.Y, p.YMark);
-        MarkPosition(1, Kind, texts, p.Y[0], p.YMark[0]);
+        MarkPosition(marks, 1, Kind, texts, p.Y[0], p.YMark[0]);
     }
     return marks.Count() != before;
 }

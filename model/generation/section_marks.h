@@ -13,6 +13,7 @@ constexpr Byte cSectionFraming = 0;     // 軸組
 constexpr Byte cSectionBoards = 1;      // 面材
 constexpr Byte cSectionInsulation = 2;  // 断熱
 
+class BuildingModel;
 class TDanmen;
 // True when the mark is of the kind, a mark outside 0..2 counting as framing.
 bool SectionMarkOfKind(const TDanmen& Mark, Byte Kind);
@@ -39,11 +40,11 @@ void SortSectionPositions(std::vector<double>& Positions, std::vector<Integer>& 
 int BoardsOnSectionLine(const TPoint2D& S, const TPoint2D& T);
 int InsulationOnSectionLine(const TPoint2D& S, const TPoint2D& T);
 
-// Adds the marks of the kind for every collected position; existing marks
-// stay. True when the mark list's count changed. The framing sources follow
-// the "自動展開検索_縦材", "_横材" and "_壁" switches; the names come from
-// section "断面" of the project's 環境.ini.
-bool AutoSectionMarks(Byte Kind);
+// Adds to the building the marks of the kind for every collected position;
+// existing marks stay. True when the mark list's count changed. The framing
+// sources follow the "自動展開検索_縦材", "_横材" and "_壁" switches; the
+// names come from section "断面" of the project's 環境.ini.
+bool AutoSectionMarks(BuildingModel& Building, Byte Kind);
 // Adds one mark of the kind in a direction that has none, at the smallest
 // position (framing collects all sources). True when the count changed.
-bool EnsureSectionMarks(Byte Kind);
+bool EnsureSectionMarks(BuildingModel& Building, Byte Kind);

@@ -181,14 +181,15 @@ void WallLineElevationFaces(const TPoint3D& P1, const TPoint3D& P2, const TStrin
     }
 }
 
-bool BuildVentilationBattens(bool Horizontal, Integer Interval, TList_Line3D* Lines, Double Pitch) {
+bool BuildVentilationBattens(const BuildingModel& Building, bool Horizontal, Integer Interval, TList_Line3D* Lines,
+                             Double Pitch) {
     if (Lines == nullptr) return false;
     Lines->Clear();
     TStringList members;
     ListElementsOfKindsByMark(TElementKindSet{kKindColumn, kKindBeam, kKindWall, kKindTuka, kKindMunagi, kKindMoya,
                                               kKindSill, kKindSleeper}, &members, 0);
     if (members.Count() == 0 || Pitch <= 0) return false;
-    const int n = std::clamp<int>(OpenBuildInfo().FloorCount, 1, cMaxFloorCount);
+    const int n = std::clamp<int>(Building.Info.FloorCount, 1, cMaxFloorCount);
     for (int s = 1; s <= n; ++s) {
         const Double bottom = s == 1 ? 0 : Level(s);
         const Double top = s == n ? kOpen : Level(s + 1);
@@ -260,10 +261,11 @@ bool BuildVentilationBattens(bool Horizontal, Integer Interval, TList_Line3D* Li
 }
 
 bool GenerateTsuukiSo(bool SidingVertical) {
-    auto& list = Model().Lists.TsuukiSo;
+    BuildingModel& m = Model();
+    auto& list = m.Lists.TsuukiSo;
     list.Clear();
     TList_Line3D lines;
-    BuildVentilationBattens(SidingVertical, cBattenMarkInterval, &lines, cBattenPitch);
+    BuildVentilationBattens(m, SidingVertical, cBattenMarkInterval, &lines, cBattenPitch);
     for (int32_t i = 0; i < lines.Count(); ++i) list.Add(static_cast<Byte>(lines.Tag(i)), lines.Item(i));
     return list.Count() > 0;
 }

@@ -6,6 +6,8 @@
 #include "platform/string_list.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // Battens of the ventilation layer (通気層) behind the siding: per storey the
 // outer wall lines, the elevation of each line (the faces of the members
 // seen on it) and battens over those faces at a fixed pitch. Line tags are
@@ -22,9 +24,10 @@ void StoreyOuterWallLines(Byte Storey, const TStringList& Members, TList_Line3D&
 void WallLineElevationFaces(const TPoint3D& P1, const TPoint3D& P2, const TStringList& Members, Double Bottom,
                             Double Top, TList_Face3D& Faces);
 void ElevationToPlan(const TPoint3D& P1, const TPoint3D& P2, const TPoint2D& Local, Double& X, Double& Y, Double& Z);
-// Horizontal battens for vertical siding, else vertical ones. False when
-// no line came out (or Lines is nullptr).
-bool BuildVentilationBattens(bool Horizontal, Integer Interval, TList_Line3D* Lines, Double Pitch);
+// Horizontal battens for vertical siding, else vertical ones, storey by
+// storey of the building. False when no line came out (or Lines is nullptr).
+bool BuildVentilationBattens(const BuildingModel& Building, bool Horizontal, Integer Interval, TList_Line3D* Lines,
+                             Double Pitch);
 
 // Replaces the model's ventilation-layer list by generated battens;
 // SidingVertical is the building's vertical-siding setting. True when the

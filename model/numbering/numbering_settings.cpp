@@ -62,7 +62,7 @@ void ReadNumberingSettings(const TMemIniFile& Ini, Byte LayoutCorner, TNumbering
     }
 }
 
-void LoadNumberingSettings() {
+void LoadNumberingSettings(const BuildingModel& Building) {
     // Numbering runs inside a save: an unreadable 環境.ini gives the defaults
     // like a missing one instead of stopping the save.
     std::unique_ptr<TMemIniFile> ini;
@@ -71,7 +71,7 @@ void LoadNumberingSettings() {
     } catch (const Exception&) {
         ini = std::make_unique<TMemIniFile>("");
     }
-    ReadNumberingSettings(*ini, OpenBuildInfo().LayoutCorner, gNumberingSettings);
+    ReadNumberingSettings(*ini, Building.Info.LayoutCorner, gNumberingSettings);
 }
 
 std::string ZeroPadNumber(Byte Width, Int64 N) {

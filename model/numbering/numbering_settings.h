@@ -12,6 +12,7 @@
 
 #include "platform/types.h"
 
+class BuildingModel;
 class TMemIniFile;
 
 // Element kind codes (0..159) a run numbers, and one mode per kind code:
@@ -44,8 +45,8 @@ constexpr int cLetterStrut = 9, cLetterSill = 10, cLetterSleeper = 11, cLetterBe
 constexpr int cCounterColumn = 0, cCounterBeam = 1, cCounterSill = 2, cCounterSleeper = 3, cCounterStrut = 4,
               cCounterFloor = 18;
 
-// Fills gNumberingSettings from gIniFile and the layout corner of OpenBuildInfo().
-void LoadNumberingSettings();
+// Fills gNumberingSettings from gIniFile and the layout corner of the building.
+void LoadNumberingSettings(const BuildingModel& Building);
 // The same from a given ini and layout corner (every key has its default).
 void ReadNumberingSettings(const TMemIniFile& Ini, Byte LayoutCorner, TNumberingSettings& Settings);
 

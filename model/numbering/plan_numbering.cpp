@@ -27,7 +27,7 @@ void AddToCounter(int slot, int level, Int64 n) {
 int ColumnLetterSlot(Byte kind) { return kind <= 3 ? kind + 2 : 0; }
 
 // The storeys a run walks: 1 .. FloorCount + 1, at most the six counter levels.
-int FloorCountForRun() { return std::min<int>(OpenBuildInfo().FloorCount, cMaxFloorCount); }
+int FloorCountForRun(const BuildingModel& m) { return std::min<int>(m.Info.FloorCount, cMaxFloorCount); }
 
 template <class Rec>
 void LineReference(const Rec& r, TNumberingItem& it) {
@@ -157,13 +157,13 @@ void MarkMainBeams(std::vector<Byte>& Marks) {
 }
 
 void NumberPlanMembers(const TNumberingKinds& Kinds, const TNumberingModes& Modes) {
-    LoadNumberingSettings();
     BuildingModel& m = Model();
+    LoadNumberingSettings(m);
     std::vector<Byte> mains;
     if (gNumberingSettings.SplitMainBeams) MarkMainBeams(mains);
     else mains.assign(static_cast<size_t>(m.Beams.Count()) + 1, 0);
 
-    const int floors = FloorCountForRun();
+    const int floors = FloorCountForRun(m);
     for (int s = 1; s <= floors + 1; ++s) {
         const Byte lv = static_cast<Byte>(s);
         if (s <= floors && Kinds[1]) InitNumberCounter(Modes[1], cCounterColumn, lv);

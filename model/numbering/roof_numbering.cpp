@@ -28,7 +28,7 @@ constexpr Extended cEps = 1e-4L;
 
 bool NoNumber(Cardinal flags) { return (flags & kFlagsNoNumber) != 0; }
 
-int FloorCountForRun() { return std::min<int>(OpenBuildInfo().FloorCount, cMaxFloorCount); }
+int FloorCountForRun(const BuildingModel& m) { return std::min<int>(m.Info.FloorCount, cMaxFloorCount); }
 
 void AddToCounter(int slot, int level, Int64 n) {
     const Int64 v = static_cast<Int64>(NumberCounter(slot, level)) + n;
@@ -201,9 +201,9 @@ void SetRoofNumberingServices(IRoofNumberingServices* Services) {
 IRoofNumberingServices& RoofNumberingServices() { return gServices ? *gServices : gNeutralServices; }
 
 void NumberRoofMembers(const TNumberingKinds& Kinds, const TNumberingModes& Modes) {
-    LoadNumberingSettings();
     BuildingModel& m = Model();
-    const int floors = FloorCountForRun();
+    LoadNumberingSettings(m);
+    const int floors = FloorCountForRun(m);
     Int64 lastFace = LargestFaceNumber();
 
     for (int p = 1; p <= floors + 1; ++p) {
@@ -243,7 +243,7 @@ void NumberRoofMembers(const TNumberingKinds& Kinds, const TNumberingModes& Mode
 
 void NumberRoofPanels(const TNumberingKinds& Kinds, const TNumberingModes& Modes) {
     BuildingModel& m = Model();
-    const int floors = FloorCountForRun();
+    const int floors = FloorCountForRun(m);
     auto& panels = m.Ropl;
     for (int kind = 48; kind <= kKindNojiArea; ++kind) {
         if (!Kinds[static_cast<size_t>(kind)]) continue;

@@ -6,7 +6,7 @@
 TEST(NumberingSettings, DefaultsWithoutEnvironmentFile) {
     TNumberingScope scope;
     OpenBuildInfo().LayoutCorner = 3;
-    LoadNumberingSettings();
+    LoadNumberingSettings(Model());
     const TNumberingSettings& s = gNumberingSettings;
     EXPECT_EQ(s.OuterSearch, 1);
     EXPECT_EQ(s.OuterTurn, 1);
@@ -45,7 +45,7 @@ TEST(NumberingSettings, KeysOfTheSection) {
     for (const Case& c : cases) {
         TNumberingScope scope;
         scope.SetKey(c.Key, c.Value);
-        LoadNumberingSettings();
+        LoadNumberingSettings(Model());
         const TNumberingSettings& s = gNumberingSettings;
         SCOPED_TRACE(std::string(c.Key) + "=" + c.Value);
         EXPECT_EQ(s.OuterSearch, c.OuterSearch);
@@ -62,7 +62,7 @@ TEST(NumberingSettings, OuterSearchOffIgnoresItsTwoKeys) {
     scope.SetKey("部材の割付順序", "1");
     scope.SetKey("外周検索の向き", "0");
     scope.SetKey("文字_管柱", "C");
-    LoadNumberingSettings();
+    LoadNumberingSettings(Model());
     EXPECT_EQ(gNumberingSettings.OuterSearch, 0);
     EXPECT_EQ(gNumberingSettings.OuterTurn, 0);
     EXPECT_EQ(gNumberingSettings.KindLetters[3], "C");
@@ -73,7 +73,7 @@ TEST(NumberingSettings, LayoutCornerSigns) {
     for (Byte corner = 0; corner < 5; ++corner) {
         TNumberingScope scope;
         OpenBuildInfo().LayoutCorner = corner;
-        LoadNumberingSettings();
+        LoadNumberingSettings(Model());
         EXPECT_EQ(gNumberingSettings.CornerSignX, signs[corner][0]) << int(corner);
         EXPECT_EQ(gNumberingSettings.CornerSignY, signs[corner][1]) << int(corner);
     }

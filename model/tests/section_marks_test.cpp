@@ -88,7 +88,7 @@ protected:
 };
 
 TEST_F(SectionMarks, FramingOnEveryAxisNamedAfterIt) {
-    ASSERT_TRUE(AutoSectionMarks(cSectionFraming));
+    ASSERT_TRUE(AutoSectionMarks(Model(), cSectionFraming));
     const std::vector<TMark> m = Marks();
     ASSERT_EQ(m.size(), 5u);  // columns on X 0, 1820, 3640 mm; Y 0 and 1820 mm
     const char* const names[] = {"軸組断面図１通り", "軸組断面図２通り", "軸組断面図３通り", "軸組断面図い通り",
@@ -101,25 +101,25 @@ TEST_F(SectionMarks, FramingOnEveryAxisNamedAfterIt) {
     EXPECT_DOUBLE_EQ(m[1].x1, 182000);
     EXPECT_DOUBLE_EQ(m[1].y1, -20000);
     EXPECT_DOUBLE_EQ(m[1].y2, 202000);
-    EXPECT_FALSE(AutoSectionMarks(cSectionFraming)) << "equal marks are not added twice";
-    EXPECT_FALSE(EnsureSectionMarks(cSectionFraming));
+    EXPECT_FALSE(AutoSectionMarks(Model(), cSectionFraming)) << "equal marks are not added twice";
+    EXPECT_FALSE(EnsureSectionMarks(Model(), cSectionFraming));
 }
 
 TEST_F(SectionMarks, EnsureAddsOnlyTheMissingDirection) {
     auto d = TDanmen::CreateWith(0, 0, "X", 5, 5, 5, 6, 0, 0);
     PlanCoreLists().Danmen->Add(d);
-    ASSERT_TRUE(EnsureSectionMarks(cSectionFraming));
+    ASSERT_TRUE(EnsureSectionMarks(Model(), cSectionFraming));
     const std::vector<TMark> m = Marks();
     ASSERT_EQ(m.size(), 2u);
     EXPECT_EQ(m[1].dir, 1);
     EXPECT_DOUBLE_EQ(m[1].y1, 0);  // the smallest Y
-    EXPECT_FALSE(EnsureSectionMarks(cSectionFraming));
+    EXPECT_FALSE(EnsureSectionMarks(Model(), cSectionFraming));
 }
 
 TEST_F(SectionMarks, SwitchesOffGiveNothing) {
     gEnvSettings.SectionSearchColumns = gEnvSettings.SectionSearchBeams = gEnvSettings.SectionSearchWalls = false;
-    EXPECT_FALSE(AutoSectionMarks(cSectionFraming));
-    EXPECT_TRUE(EnsureSectionMarks(cSectionFraming)) << "ensure collects every source";
+    EXPECT_FALSE(AutoSectionMarks(Model(), cSectionFraming));
+    EXPECT_TRUE(EnsureSectionMarks(Model(), cSectionFraming)) << "ensure collects every source";
 }
 
 TEST_F(SectionMarks, BoardsOnBothFacesAndReversedSingleFace) {
@@ -141,7 +141,7 @@ TEST_F(SectionMarks, BoardsOnBothFacesAndReversedSingleFace) {
     board(1, {182000, 182000, 0}, {182000, 0, 0});
     wall(2, {0, 0}, {364000, 0});
     board(2, {364000, 0, 0}, {0, 0, 0});  // against the guide's direction
-    ASSERT_TRUE(AutoSectionMarks(cSectionBoards));
+    ASSERT_TRUE(AutoSectionMarks(Model(), cSectionBoards));
     const std::vector<TMark> k = Marks();
     ASSERT_EQ(k.size(), 3u);
     EXPECT_EQ(k[0].name, "面材断面図２通り");
@@ -162,7 +162,7 @@ TEST_F(SectionMarks, BoardsOnBothFacesAndReversedSingleFace) {
     m.Lists.DanNet.Add(std::move(piece));
     EXPECT_EQ(InsulationOnSectionLine({-20000, 0}, {384000, 0}), 1);
     PlanCoreLists().Clear();
-    ASSERT_TRUE(AutoSectionMarks(cSectionInsulation));
+    ASSERT_TRUE(AutoSectionMarks(Model(), cSectionInsulation));
     const std::vector<TMark> ins = Marks();
     ASSERT_EQ(ins.size(), 1u);
     EXPECT_EQ(ins[0].name, "断熱断面図い通り");
@@ -170,18 +170,15 @@ TEST_F(SectionMarks, BoardsOnBothFacesAndReversedSingleFace) {
 }
 
 TEST(LevelNames, TwoStoreys) {
-    const TBuildInfoRec saved = OpenBuildInfo();
-    OpenBuildInfo().FloorCount = 2;
     const struct {
         Byte level;
         const char* number;
         const char* datum;
     } cases[] = {{0, "", "GL"}, {1, "1", "土台天"}, {2, "2", "2階梁天"}, {3, "R", "R階梁天"}};
     for (const auto& c : cases) {
-        EXPECT_EQ(LevelNumberText(c.level), c.number) << int(c.level);
-        EXPECT_EQ(LevelDatumName(c.level), c.datum) << int(c.level);
+        EXPECT_EQ(LevelNumberText(c.level, 2), c.number) << int(c.level);
+        EXPECT_EQ(LevelDatumName(c.level, 2), c.datum) << int(c.level);
     }
-    OpenBuildInfo() = saved;
 }
 
 class PlanSettingsFile : public ::testing::Test {

@@ -166,7 +166,7 @@ TEST(StripPlates, ValidationDropsPlatesWhoseEndsNoLongerMeet) {
     AddPlate(OpenTanzakuList(), 2000003, 0, 2000001, 1);  // within the near distance
     AddPlate(OpenTanzakuList(), 2000001, 1, 2000004, 0);  // apart
     AddPlate(OpenTanzakuList(), 2000001, 1, 2000009, 0);  // member 2 gone
-    ValidateStripPlates();
+    ValidateStripPlates(*m);
     ASSERT_EQ(OpenTanzakuList().Count(), 2);
     EXPECT_EQ(+OpenTanzakuList().GetItem(0).Member2, 2000002);
     EXPECT_EQ(+OpenTanzakuList().GetItem(1).Member1, 2000003);

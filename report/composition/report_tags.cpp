@@ -7,6 +7,7 @@
 #include "core/paths/owner_info.h"
 #include "core/paths/program_paths.h"
 #include "geometry/text_stream_helpers.h"
+#include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "platform/sysutils.h"
 #include "platform/text_field.h"
@@ -43,7 +44,8 @@ std::string PadRight(std::string s, size_t Width) {
     return s;
 }
 
-int32_t StoreyCount() { return OpenBuildInfo().FloorCount; }
+// A window not yet handed a building has no storeys to name.
+int32_t StoreyCount(const TReportWindowState& State) { return State.Building ? State.Building->Info.FloorCount : 0; }
 
 bool HoldsTotalTag(const TStatement_Page& Page) {
     for (int t = 0; t < Page.Texts.Count(); ++t) {
@@ -191,8 +193,8 @@ struct TCommonTag {
 std::string CommonValue(const TReportWindowState& State, int Index) {
     const TReportValues& v = State.Values;
     switch (Index) {
-        case 0: return ToFullWidth(IntToStr(StoreyCount()));
-        case 1: return IntToStr(StoreyCount());
+        case 0: return ToFullWidth(IntToStr(StoreyCount(State)));
+        case 1: return IntToStr(StoreyCount(State));
         case 2: return v.YearMonth;
         case 3: return v.Date;
         case 4: return v.Site;

@@ -1,7 +1,6 @@
 #include "report/composition/report_window_state.h"
 
 #include "core/settings/section_view_settings.h"
-#include "model/tables/plan_core_lists.h"
 
 TReportWindowState::TReportWindowState()
     : Settings(std::make_unique<TKeisanEnv>()), ProjectSettings(std::make_unique<TDataWorkFile>()) {}
@@ -14,9 +13,8 @@ void ShowProgressStep(std::string_view Message, TReportProgress& Progress) {
     Progress.Window->SetPosition(++Progress.Position);
 }
 
-void SortSectionMarks(const TDataWorkFile& Settings) {
-    TList_TDanmen& marks = *PlanCoreLists().Danmen;
-    marks.DescX = Settings.Naming.XAllocation != 0;
-    marks.DescY = Settings.Naming.YAllocation != 0;
-    marks.SortViews();
+void SortSectionMarks(TList_TDanmen& Marks, const TDataWorkFile& Settings) {
+    Marks.DescX = Settings.Naming.XAllocation != 0;
+    Marks.DescY = Settings.Naming.YAllocation != 0;
+    Marks.SortViews();
 }

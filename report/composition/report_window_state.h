@@ -25,6 +25,7 @@
 
 class BuildingModel;
 class TKeisanMain;
+class TList_TDanmen;
 
 constexpr int cPageMarkGroups = 20;  // groups 1..20
 constexpr int cPageMarkItems = 41;   // items 0..40
@@ -111,9 +112,9 @@ private:
     std::unique_ptr<TCanvas> fFigureCanvas;
 };
 
-// Orders the project's section marks by the grid-layout directions of its
+// Orders a building's section marks by the grid-layout directions of its
 // settings ("X方向割付", "Y方向割付"), as the section figures choose them.
-void SortSectionMarks(const TDataWorkFile& Settings);
+void SortSectionMarks(TList_TDanmen& Marks, const TDataWorkFile& Settings);
 
 // Sets the message of the progress window and moves its bar one step on.
 void ShowProgressStep(std::string_view Message, TReportProgress& Progress);

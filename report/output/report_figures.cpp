@@ -323,12 +323,13 @@ void DrawStressDiagramOnPage(const BuildingModel& Building, const TKeisanMain& R
 // second; the mark's ends are put back as they were.
 void DrawSectionOnPage(TReportWindowState& Window, const TPagePaintTarget& Target, const TStatement_Page_Zumen& Z,
                        int PatternIndex) {
+    TList_TDanmen& marks = *Window.Building->CoreLists.Danmen;
     bool swap = false;
-    const int index = SelectSectionMark(Z.Param, swap);
+    const int index = SelectSectionMark(marks, Z.Param, swap);
     if (index < 0 || (Z.Flag1 == 0 && Z.Flag2 == 0)) return;
     auto* world = dynamic_cast<TVCLCanvas*>(&Target.World);
     if (!world) return;
-    TDanmen& mark = *PlanCoreLists().Danmen->GetItem(index);
+    TDanmen& mark = *marks.GetItem(index);
     const std::array<double, 4> ends{mark.X1, mark.Y1, mark.X2, mark.Y2};
     TQPaintBox& box = Target.Box;
     std::array<int32_t, 4> pixels{};
@@ -472,9 +473,8 @@ std::array<double, 4> FigureViewWindow(int Kind, const TRect2D& Extent, double W
     return w;
 }
 
-int SelectSectionMark(std::string_view Selector, bool& Swap) {
+int SelectSectionMark(const TList_TDanmen& Marks, std::string_view Selector, bool& Swap) {
     Swap = false;
-    const TList_TDanmen& marks = *PlanCoreLists().Danmen;
     const auto starts = [&](std::string_view Head) { return Selector.substr(0, Head.size()) == Head; };
     Byte direction = 1;
     std::string_view name;
@@ -490,8 +490,8 @@ int SelectSectionMark(std::string_view Selector, bool& Swap) {
     }
     int found = -1;
     double best = 0;
-    for (int i = 0; i < marks.Count(); ++i) {
-        const TDanmen& m = *marks.GetItem(i);
+    for (int i = 0; i < Marks.Count(); ++i) {
+        const TDanmen& m = *Marks.GetItem(i);
         if (m.Kind != direction || (!name.empty() && m.Name.str() != name)) continue;
         if (outer == 0) return i;
         // Of equal coordinates the first mark stays.
@@ -501,7 +501,7 @@ int SelectSectionMark(std::string_view Selector, bool& Swap) {
     }
     if (found < 0) return -1;
     // The ends face the way the selector reads the house.
-    const TDanmen& m = *marks.GetItem(found);
+    const TDanmen& m = *Marks.GetItem(found);
     if (Selector == "X(+)") Swap = LessEps(m.Y1, m.Y2, 1e-4);
     else if (Selector == "X(-)") Swap = GreaterEps(m.Y1, m.Y2, 1e-4);
     else if (Selector == "Y(+)") Swap = GreaterEps(m.X1, m.X2, 1e-4);

@@ -14,6 +14,7 @@
 #include "report/template/template_run.h"
 
 struct TDrawParam;
+class TList_TDanmen;
 class TQPaintBox;
 class TVCLCanvas;
 
@@ -64,13 +65,13 @@ void RenderPlanBitmap(TReportWindowState& Window, const TPlanBitmapRequest& Requ
 // dropped) into a page rectangle; the box is left aimed at the legend.
 void DrawReportLegend(TVCLCanvas& Canvas, TQPaintBox& Box, const TPageFrame& Area);
 
-// The section mark (index in the project's list) an elevation figure's
+// The section mark (index in Marks, the building's list) an elevation figure's
 // selector names: "X-"/"Y-" + name the first of that name, "X" the first X
 // mark, "X(+)"/"Y(+)" the one with the smallest first coordinate and
 // "X(-)"/"Y(-)" the largest (Swap: its ends are to be exchanged so that they
 // face the way the selector reads), anything else the first Y mark; -1 when
 // none qualifies.
-int SelectSectionMark(std::string_view Selector, bool& Swap);
+int SelectSectionMark(const TList_TDanmen& Marks, std::string_view Selector, bool& Swap);
 
 // Installs the drawing-element painter and the B-record bitmap drawer that
 // use the host: plan figures, elevation figures of their section mark (with

@@ -9,6 +9,7 @@
 #include "core/keisan/keisan_env.h"
 #include "core/text/numeric_helpers.h"
 #include "core/settings/project_settings.h"
+#include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "platform/ini_counts.h"
 #include "platform/ini_file.h"
@@ -128,7 +129,7 @@ struct TBuild {
     int G = 1;   // grid rows
     int Cols = 1;
 
-    int StoreyCount() const { return OpenBuildInfo().FloorCount; }
+    int StoreyCount() const { return Q.Building ? Q.Building->Info.FloorCount : 0; }
     bool HeavySnow() const { return Project.Kouzou.HeavySnow; }
     int TemplateRows() const { return T - F; }
 

@@ -277,14 +277,14 @@ TEST_F(TSectionMarkFixture, SelectorsChooseTheirMarkAndTheWayItFaces) {
     };
     for (const auto& c : cases) {
         bool swap = !c.Swap;
-        EXPECT_EQ(SelectSectionMark(c.Selector, swap), c.Index) << c.Selector;
+        EXPECT_EQ(SelectSectionMark(*PlanCoreLists().Danmen, c.Selector, swap), c.Index) << c.Selector;
         if (c.Index >= 0) {
             EXPECT_EQ(swap, c.Swap) << c.Selector;
         }
     }
     PlanCoreLists().Danmen->Clear();
     bool swap = true;
-    EXPECT_EQ(SelectSectionMark("X", swap), -1);
+    EXPECT_EQ(SelectSectionMark(*PlanCoreLists().Danmen, "X", swap), -1);
 }
 
 // The allowable-stress report looks its elevation figures up in the

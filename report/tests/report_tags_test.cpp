@@ -4,6 +4,7 @@
 
 #include "calc/results/keisan_main.h"
 #include "core/paths/program_paths.h"
+#include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "report/tests/report_test_folder.h"
 #include "tests/support/scoped_global.h"
@@ -191,10 +192,35 @@ TEST(ReportTags, ChapterCountersLeadersAndMarks) {
     EXPECT_EQ(s.Kijun.Guides.Count(), 1);
 }
 
-TEST(ReportTags, CommonTagsAndTheirWrappedLines) {
+// The storey tags count the storeys of the building the window reports on,
+// whatever the open document holds.
+TEST(ReportTags, StoreyTagsCountTheBuildingHandedIn) {
     TScopedGlobal<TBuildInfoRec> info(OpenBuildInfo());
-    OpenBuildInfo().FloorCount = 2;
+    const struct {
+        Byte Building, Open;
+        const char* Text;
+    } cases[] = {{1, 3, "１/1"}, {2, 1, "２/2"}, {5, 2, "５/5"}};
+    for (const auto& c : cases) {
+        OpenBuildInfo().FloorCount = c.Open;
+        BuildingModel building;
+        building.Info.FloorCount = c.Building;
+        TReportWindowState s;
+        s.Building = &building;
+        std::string t = "$階（大）$/$階（小）$";
+        ReplaceCommonTags(s, t);
+        EXPECT_EQ(t, c.Text) << int(c.Building);
+        TStringList lines;
+        t = "$階（大）$/$階（小）$";
+        ReplaceCommonTagsWrapped(s, t, lines);
+        EXPECT_EQ(t, c.Text) << int(c.Building);
+    }
+}
+
+TEST(ReportTags, CommonTagsAndTheirWrappedLines) {
+    BuildingModel building;
+    building.Info.FloorCount = 2;
     TReportWindowState s;
+    s.Building = &building;
     s.ProjectSettings->Kouzou.FirstStoreyRC = true;
     s.Values.Site = "東京都";
     s.Values.Owner = "山田";

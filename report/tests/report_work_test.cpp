@@ -99,7 +99,7 @@ TEST(ReportWork, SectionMarksSortByTheProjectsGridLayout) {
         TDataWorkFile settings;
         settings.Naming.XAllocation = c.XAllocation;
         settings.Naming.YAllocation = c.YAllocation;
-        SortSectionMarks(settings);
+        SortSectionMarks(marks, settings);
         std::vector<double> got;
         for (int i = 0; i < marks.Count(); ++i)
             got.push_back(marks.GetItem(i)->Kind == 0 ? marks.GetItem(i)->X1 : marks.GetItem(i)->Y1);

@@ -17,6 +17,7 @@
 #include "report/filler/table_filler.h"
 #include "report/tables/report_work.h"
 #include "report/composition/tag_expansion.h"
+#include "tests/support/scoped_global.h"
 
 namespace {
 
@@ -559,6 +560,31 @@ TEST_F(TBuildFixture, StoreyHeadingsOfTheSensedKinds) {
         EXPECT_EQ(Work.Diagram.TextGrid.Cells(0, 0), c.Heading);
     }
     OpenBuildInfo().FloorCount = savedStoreys;
+}
+
+// The roof storey is the one above the building handed in, whatever the open
+// document holds.
+TEST_F(TBuildFixture, StoreyHeadingsCountTheBuildingHandedIn) {
+    TTestHandler h(2, 114, AddSuihei);
+    gSuiheiHeads = {{1, 2}};
+    const auto def = Definition({"[基本設定]", "種類=114", "ColCount=2", "RowCount=2", "FixedRows=1"});
+    TScopedGlobal<TBuildInfoRec> info(OpenBuildInfo());
+    const struct {
+        Byte Building, Open;
+        int32_t Storey;
+        const char* Heading;
+    } cases[] = {{2, 3, 3, "R階X"}, {3, 2, 3, "3階X"}, {1, 2, 2, "R階X"}, {3, 1, 2, "2階X"}};
+    for (const auto& c : cases) {
+        OpenBuildInfo().FloorCount = c.Open;
+        BuildingModel building;
+        building.Info.FloorCount = c.Building;
+        TReportTableRequest q = Request(*def, 2);
+        q.Building = &building;
+        q.TableParam1 = c.Storey;
+        q.TableParam2 = 0;
+        ASSERT_TRUE(BuildReportTable(Work, q));
+        EXPECT_EQ(Work.Diagram.TextGrid.Cells(0, 0), c.Heading) << int(c.Building) << " " << c.Storey;
+    }
 }
 
 // Kind 95: a record per head takes its Int2 rows, key texts (columns 0 and

@@ -30,6 +30,7 @@
 #include "geometry/ui/paint_box_widget.h"
 #include "geometry/vcl_canvas.h"
 #include "model/tables/building_model.h"
+#include "model/tables/plan_core_lists.h"
 #include "platform/busy_cursor.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -107,7 +108,7 @@ TFKOZ10::TFKOZ10(QWidget* Owner, uint8_t Mode) : QDialog(Owner) {
     fState.Settings = std::make_unique<TKeisanEnv>();
     fState.Settings->LoadFromIni(gMastDir, gDataDir, gEstablishmentDir);
     ReleaseSectionWindow();
-    SortSectionMarks(*fState.ProjectSettings);
+    SortSectionMarks(*fState.Building->CoreLists.Danmen, *fState.ProjectSettings);
     if (ReportPlanHost().GetDrawPatternSet) fState.SavedPatternSet = ReportPlanHost().GetDrawPatternSet();
     resize(980, 590);
     FitFormToWorkArea(this);

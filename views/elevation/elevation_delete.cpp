@@ -95,7 +95,7 @@ Integer PatternBit(const TSectionWindowModel& Form) {
 
 void ToggleDimensionsInRect(const TSectionWindowModel& Form, const TDanmen& Mark, const TPoint2D& C1,
                             const TPoint2D& C2) {
-    TList_Dimensions& dims = *PlanCoreLists().Dimensions;
+    TList_Dimensions& dims = *Form.Building().CoreLists.Dimensions;
     const Integer bit = PatternBit(Form);
     for (int i = 0; i < dims.Count(); ++i) {
         TDimensions& d = *dims.GetItem(i);
@@ -189,7 +189,7 @@ uint8_t SecCmd_Delete(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Event,
     }
     if (Event == ceConfirm) {
         bool deleted = false;
-        if (OpCode == cOpDtld_Del) deleted = PlanCoreLists().Dimensions->DeleteMarked();
+        if (OpCode == cOpDtld_Del) deleted = Form.Building().CoreLists.Dimensions->DeleteMarked();
         else if (OpCode == cOpTmpl_Del) deleted = DeleteMarked_KariLine();
         else if (shape >= 0) deleted = DeleteMarked_HojoData();
         else if (OpCode == cOpMoji_Del) deleted = DeleteMarked_Annotations();
@@ -204,12 +204,13 @@ uint8_t SecCmd_Delete(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Event,
         if (OpCode == cOpDtld_Del) {
             double x = 0, y = 0, z = 0, dist = 0;
             SecElevToPlan(markIndex, P, x, y, z);
-            const int32_t i = PlanCoreLists().Dimensions->FindNearest(
-                {x, y}, mark->Lower, mark->Upper, {mark->X1, mark->Y1}, {mark->X2, mark->Y2}, z, dist,
-                Form.GetScale(), gEnvSettings.SectionSearchDist, Form.GetPatternId());
+            TList_Dimensions& dims = *Form.Building().CoreLists.Dimensions;
+            const int32_t i = dims.FindNearest({x, y}, mark->Lower, mark->Upper, {mark->X1, mark->Y1},
+                                               {mark->X2, mark->Y2}, z, dist, Form.GetScale(),
+                                               gEnvSettings.SectionSearchDist, Form.GetPatternId());
             (void)Floor;
-            if (i < 0 || i >= PlanCoreLists().Dimensions->Count()) return crNothing;
-            TDimensions& d = *PlanCoreLists().Dimensions->GetItem(i);
+            if (i < 0 || i >= dims.Count()) return crNothing;
+            TDimensions& d = *dims.GetItem(i);
             if (d.CmdInt != mark->ID) return crNothing;
             d.Mark = d.Mark == 0 ? 1 : 0;
             return crRedraw;

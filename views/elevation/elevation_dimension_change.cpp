@@ -20,7 +20,7 @@ namespace {
 int32_t PickDimension(const TSectionWindowModel& Form, const TDanmen& Mark, int32_t MarkIndex, const TPoint2D& P) {
     double x = 0, y = 0, z = 0, dist = 0;
     SecElevToPlan(MarkIndex, P, x, y, z);
-    TList_Dimensions& dims = *PlanCoreLists().Dimensions;
+    TList_Dimensions& dims = *Form.Building().CoreLists.Dimensions;
     const int32_t i = dims.FindNearest({x, y}, Mark.Lower, Mark.Upper, {Mark.X1, Mark.Y1}, {Mark.X2, Mark.Y2}, z, dist,
                                        Form.GetScale(), gEnvSettings.SectionSearchDist, Form.GetPatternId());
     if (i < 0 || i >= dims.Count()) return -1;
@@ -104,7 +104,7 @@ uint8_t SecCmd_TextChange(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Ev
     if (OpCode == cOpMoji_Chg) return ChangeText(Form, *Box, *mark, markIndex, *panel, Floor);
     const int32_t i = PickDimension(Form, *mark, markIndex, {Box->MouseWorldX(), Box->MouseWorldY()});
     if (i < 0) return crNothing;
-    TDimensions* d = PlanCoreLists().Dimensions->GetItem(i);
+    TDimensions* d = Form.Building().CoreLists.Dimensions->GetItem(i);
     d->Mark = 1;  // highlighted while asked
     Form.DrawNow();
     bool ok = false;

@@ -110,8 +110,9 @@ uint8_t AddDimension(TSectionWindowModel& Form, TInpVar& Inp, uint8_t Floor) {
     d.Scale = scale;
     d.LegModel = OffsetValue(Inp);
     d.Angle = AngleValue(Inp) * kTenthToRad;
-    PlanCoreLists().Dimensions->Add(d);
-    TDimensions* added = PlanCoreLists().Dimensions->GetItem(PlanCoreLists().Dimensions->Count() - 1);
+    TList_Dimensions& dims = *Form.Building().CoreLists.Dimensions;
+    dims.Add(d);
+    TDimensions* added = dims.GetItem(dims.Count() - 1);
     added->Angle = AngleValue(Inp) * kTenthToRad;
     added->LegLength = OffsetValue(Inp) / scale;
     Form.SetContinuousEnabled(true);

@@ -172,7 +172,7 @@ void TFrameDrawer::CollectLevels() {
     if (!it.Visible) return;
     const BuildingModel& m = Model();
     AddLevelLabel(Levels, cElevLevel, Colour(cColAxisLine), 0, 1, "GL", 0);
-    const Byte storeys = OpenBuildInfo().FloorCount;
+    const Byte storeys = m.Info.FloorCount;
     for (int32_t i = 1; i <= m.Grids.Count(); ++i) {
         const TGridRec g = m.Grids[i];
         if (g.Floor > 6) continue;
@@ -244,7 +244,7 @@ void TFrameDrawer::StoreyLines() {
     const BuildingModel& m = Model();
     const double m20 = static_cast<double>(RoundHalfUp(20 * Param.Scale));
     const double left = EMin - LegLeft + m20, right = EMax + LegRight - m20;
-    const int storeys = std::min<int>(OpenBuildInfo().FloorCount, cMaxFloorCount);
+    const int storeys = std::min<int>(m.Info.FloorCount, cMaxFloorCount);
     auto storeyLine = [&](Word Kind, Word NameKind, Word PitchKind, double H, double From, const std::string& Text) {
         const TDrawPtnParam it = Item(Kind);
         if (it.Visible) {
@@ -258,12 +258,12 @@ void TFrameDrawer::StoreyLines() {
         Dimension(PitchKind, {left, From}, {left, H});
     };
     for (int n = 1; n <= storeys; ++n) {
-        const double FL = OpenFloorLevels()[static_cast<size_t>(n)];
+        const double FL = m.FloorLevels[static_cast<size_t>(n)];
         storeyLine(cElevFL, cElevFLName, cElevFLPitch, FL, m.LevelHeight(n), std::to_string(n) + "FL");
     }
     for (int n = 1; n <= storeys; ++n) {
-        const double FL = OpenFloorLevels()[static_cast<size_t>(n)];
-        const double CH = FL + OpenBuildInfo().CL[static_cast<size_t>(n)];
+        const double FL = m.FloorLevels[static_cast<size_t>(n)];
+        const double CH = FL + m.Info.CL[static_cast<size_t>(n)];
         storeyLine(cElevCeiling, cElevCeilingName, cElevCeilingPitch, CH, FL, std::to_string(n) + "天井高");
     }
     if (!KeisanMain().Calculated) return;
@@ -304,8 +304,9 @@ void TFrameDrawer::Draw() {
     EMin = 0;
     EMax = std::hypot(mark.X2 - mark.X1, mark.Y2 - mark.Y1);
     HMin = 0;
-    const int top = std::min<int>(OpenBuildInfo().FloorCount + 1, 6);
-    HMax = Model().LevelHeight(top);
+    const BuildingModel& m = Model();
+    const int top = std::min<int>(m.Info.FloorCount + 1, 6);
+    HMax = m.LevelHeight(top);
     for (const TElevLabel& l : Axes) {
         if (LessEps(l.Position, EMin, 1e-4)) EMin = l.Position;
         if (GreaterEps(l.Position, EMax, 1e-4)) EMax = l.Position;

@@ -293,7 +293,7 @@ void TMemberDrawer::ColumnTensions() {
     if (TFont* f = Canvas.GetFont()) f->SetColor(Colour(cColLabel, 0));
     const TDrawPtnParam hold = Item(cElevHoldDownText), need = Item(cElevRequiredTensionText);
     const bool alongY = EqualEps(A.X, B.X, 1e-4);
-    const int storeys = std::min<int>(OpenBuildInfo().FloorCount, cMaxFloorCount);
+    const int storeys = std::min<int>(m.Info.FloorCount, cMaxFloorCount);
     for (int s = 1; s <= storeys; ++s)
         for (Integer i : DrawnColumns) {
             const int32_t j = k.ColmJoints.IndexOfIdAndFlag(cElevColumnBase + i, static_cast<uint8_t>(s));

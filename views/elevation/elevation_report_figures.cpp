@@ -70,6 +70,8 @@ private:
     TExCanvas& Canvas;
     const TElevDrawParam& Param;
     TList_Line3D& Segs;
+    // The building drawn: its storeys and floor levels place the figures.
+    const BuildingModel& Building = Model();
     std::vector<double> EPositions, HPositions;
     TElevAxisOffsets Offsets;
 };
@@ -117,7 +119,7 @@ void TReportFigures::Region(const std::vector<TPoint2D>& Ring, const TDrawPtnPar
 void TReportFigures::ProjectedAreas() {
     const TDrawPtnParam area = Item(cElevAreaFigure), label = Item(cElevAreaLabel);
     if (!area.Visible || !KeisanMain().Calculated) return;
-    const int storeys = std::min<int>(OpenBuildInfo().FloorCount, cMaxFloorCount);
+    const int storeys = std::min<int>(Building.Info.FloorCount, cMaxFloorCount);
     const bool alongY = AlongY();
     int number = 0;
     for (int s = 1; s <= storeys; ++s) {
@@ -156,11 +158,11 @@ void TReportFigures::WindAreas() {
     if (!area.Visible || !KeisanMain().Calculated) return;
     const Byte dir = ElevViewDirection(Param.Mark);
     TSegment2D line;
-    const BuildingModel& building = Model();
+    const BuildingModel& building = Building;
     if (!ElevationBaseLine(building, dir, line)) return;
     TList_Face3D faces;
     ElevationFaces(building, gMitsu, 0, dir, gMitsuDist * 100, &faces, cNoLowerLimit, cNoUpperLimit);
-    const int storeys = std::min<int>(OpenBuildInfo().FloorCount, cMaxFloorCount);
+    const int storeys = std::min<int>(building.Info.FloorCount, cMaxFloorCount);
     std::vector<TWallLineList> lines(6);
     for (int s = 1; s <= storeys; ++s) {
         TWallLineList x, y;
@@ -190,10 +192,10 @@ void TReportFigures::StoreyLines() {
     const TDrawPtnParam pitch = Item(cElevAreaPitch);
     if (!pitch.Visible) return;
     const TDrawPtnParam levelPen = Item(cElevLevel);
-    const int storeys = std::min<int>(OpenBuildInfo().FloorCount, cMaxFloorCount);
+    const int storeys = std::min<int>(Building.Info.FloorCount, cMaxFloorCount);
     const double width = std::hypot(Param.Mark.X2 - Param.Mark.X1, Param.Mark.Y2 - Param.Mark.Y1);
     for (int n = 1; n <= storeys; ++n) {
-        const double base = OpenFloorLevels()[static_cast<size_t>(n)], H = base + 135000;
+        const double base = Building.FloorLevels[static_cast<size_t>(n)], H = base + 135000;
         if (TPen* p = Canvas.GetPen()) p->SetColor(Colour(cColDimensionLine));
         DrawElevDimension(Canvas, Param.Scale, pitch, {0, base}, {0, H}, 0, 0, &Segs);
         Pen(levelPen, Colour(cColLevelLine));
@@ -232,14 +234,14 @@ void TReportFigures::ShapeDimensions() {
 void TReportFigures::AxisOffsets() {
     const TDrawPtnParam it = Item(cElevShapeDimension);
     if (!it.Visible) return;
-    const int storeys = std::min<int>(OpenBuildInfo().FloorCount, cMaxFloorCount);
-    const int top = std::min<int>(OpenBuildInfo().FloorCount + 1, 6);
+    const int storeys = std::min<int>(Building.Info.FloorCount, cMaxFloorCount);
+    const int top = std::min<int>(Building.Info.FloorCount + 1, 6);
     for (const TElevAxisOffsetGroup& g : Offsets.Groups) {
         std::vector<double> v{g.AxisPosition};
         v.insert(v.end(), g.Positions.begin(), g.Positions.end());
         SortUniquePositions(-1, v);
-        const double H = g.Group < storeys ? OpenFloorLevels()[static_cast<size_t>(g.Group + 1)] + 135000 + 20000
-                                           : Model().LevelHeight(top) + 200000;
+        const double H = g.Group < storeys ? Building.FloorLevels[static_cast<size_t>(g.Group + 1)] + 135000 + 20000
+                                           : Building.LevelHeight(top) + 200000;
         int32_t side = -1;
         for (size_t i = 0; i + 1 < v.size(); ++i) {
             if (TPen* p = Canvas.GetPen()) p->SetColor(Colour(cColDimensionLine));

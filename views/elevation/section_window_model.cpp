@@ -217,7 +217,7 @@ Integer TSectionWindowModel::GetPatternId() const { return fPatterns->Pattern(fP
 bool TSectionWindowModel::GetChosenMark(int32_t& Index) const {
     Index = -1;
     if (MarkItemIndex >= 0 && MarkItemIndex < static_cast<int32_t>(MarkItems.size()))
-        Index = PlanCoreLists().Danmen->IndexOfID(MarkItems[static_cast<size_t>(MarkItemIndex)].Id);
+        Index = Building().CoreLists.Danmen->IndexOfID(MarkItems[static_cast<size_t>(MarkItemIndex)].Id);
     return Index >= 0;
 }
 
@@ -327,7 +327,7 @@ TSectionViewSettings TSectionWindowModel::CurrentViewSettings() const {
 void TSectionWindowModel::LoadSettings(bool Fit) {
     TDataWorkFile settings;
     settings.Read(gDataDir);
-    TList_TDanmen& marks = *PlanCoreLists().Danmen;
+    TList_TDanmen& marks = *Building().CoreLists.Danmen;
     marks.DescX = settings.Naming.XAllocation != 0;
     marks.DescY = settings.Naming.YAllocation != 0;
     if (!Created) {
@@ -378,7 +378,7 @@ void TSectionWindowModel::MarkAnnotations() {
         if (On) Flags |= 1024;
         else Flags &= ~1024;
     };
-    TList_Dimensions& dims = *PlanCoreLists().Dimensions;
+    TList_Dimensions& dims = *Building().CoreLists.Dimensions;
     for (int i = 0; i < dims.Count(); ++i) {
         TDimensions* d = dims.GetItem(i);
         if (d->Kind == kDimensionKindElevation) show(d->Flags, holds(d->Layers));
@@ -914,7 +914,7 @@ void TSectionWindowModel::CommandDispatch(uint8_t Event, TShiftState Shift) {
 }
 
 void TSectionWindowModel::ClearMarks() {
-    PlanCoreLists().Dimensions->ClearMarks();
+    Building().CoreLists.Dimensions->ClearMarks();
 }
 
 void TSectionWindowModel::StartOperation(bool WithRedraw) {

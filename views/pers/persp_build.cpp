@@ -311,7 +311,7 @@ void BuildPerspMembers(TPerspScene& Scene, const BuildingModel& Model, const TPe
 void BuildPerspScene(TPerspScene& Scene, const BuildingModel& Model, const TPerspBuildOptions& Options) {
     Scene.Clear();
     const TPerspReservation r = PerspReservation(Model, Options);
-    Scene.Levels = ComputeSceneLevels(OpenBuildInfo().FloorCount, OpenBuildInfo().BL, OpenBuildInfo().FL);
+    Scene.Levels = ComputeSceneLevels(Model.Info.FloorCount, Model.Info.BL, Model.Info.FL);
     Scene.Elems.reserve(size_t(r.Elems));
     Scene.Faces.reserve(size_t(r.Faces));
     Scene.Lines.reserve(size_t(r.Lines));
