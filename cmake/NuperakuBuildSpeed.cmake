@@ -80,8 +80,8 @@ function(nuperaku_test_target exe folder)
   if(NOT folder MATCHES "^(platform|geometry|core)$")
     list(APPEND headers
       "${PROJECT_SOURCE_DIR}/model/tables/building_model.h"
-      "${PROJECT_SOURCE_DIR}/core/master_catalogue.h"
-      "${PROJECT_SOURCE_DIR}/core/program_paths.h")
+      "${PROJECT_SOURCE_DIR}/core/masters/master_catalogue.h"
+      "${PROJECT_SOURCE_DIR}/core/paths/program_paths.h")
   endif()
   if(NOT folder MATCHES "^(platform|geometry|core|model|project|drawing|roof)$")
     list(APPEND headers "${PROJECT_SOURCE_DIR}/calc/results/keisan_main.h")
