@@ -1,5 +1,5 @@
-# How fast the tree builds: the compiler cache, the linker and the
-# precompiled headers of the test executables. Nothing here changes what the
+# How fast the tree builds: the compiler cache, the order of moc, the linker,
+# the precompiled headers and the unity batches. Nothing here changes what the
 # program or a test does.
 
 # The compiler cache. Precompiled headers are cached only with this
@@ -10,6 +10,13 @@ if(CCACHE_PROGRAM)
     "${CMAKE_COMMAND}" -E env "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
     "${CCACHE_PROGRAM}")
 endif()
+
+# Qt's moc runs per target before its objects compile. By default that step
+# waits until every library the target links is built, which chains the ui
+# libraries and the test executables one after another behind the whole
+# tree. No target's moc reads another target's output, so it needs only the
+# sources.
+set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
 
 # The linker: mold, else lld, else the compiler's default (GNU ld), which
 # takes many times as long over the sanitizer build's test executables.
@@ -51,6 +58,37 @@ if(NUPERAKU_COMPRESS_DEBUG)
   endif()
 endif()
 
+# Precompiled headers of the libraries: every object of a folder's library
+# parses the standard headers and the heaviest project headers it can see
+# (the model's tables, the calculation's results: seconds each) once per
+# library instead of once per file. A folder sees only itself and the
+# folders below. The ui libraries go without: they are few files, and one of
+# Qt's headers costs them more to load than it saves. Each library builds its
+# own, so no library waits for another's.
+option(NUPERAKU_LIBRARY_PCH "Precompile the common headers of each folder's library" ON)
+
+# nuperaku_library_pch(<target> <folder>)
+function(nuperaku_library_pch target folder)
+  if(NOT NUPERAKU_LIBRARY_PCH)
+    return()
+  endif()
+  set(headers
+    <algorithm> <array> <cmath> <cstdint> <cstring> <functional>
+    <map> <memory> <optional> <set> <string> <utility> <vector>)
+  if(NOT folder MATCHES "^(platform|geometry)$")
+    list(APPEND headers "${PROJECT_SOURCE_DIR}/core/shapes/point_helpers.h")
+  endif()
+  if(NOT folder MATCHES "^(platform|geometry|core)$")
+    list(APPEND headers
+      "${PROJECT_SOURCE_DIR}/model/tables/building_model.h"
+      "${PROJECT_SOURCE_DIR}/core/masters/master_catalogue.h")
+  endif()
+  if(NOT folder MATCHES "^(platform|geometry|core|model|project|drawing|roof)$")
+    list(APPEND headers "${PROJECT_SOURCE_DIR}/calc/results/keisan_main.h")
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
+
 # Unity builds of the test executables: NUPERAKU_UNITY_BATCH test files of a
 # folder compile as one object, so the headers they share (the project's, Qt's,
 # GoogleTest's) are parsed and instantiated once per batch instead of once per
@@ -58,6 +96,11 @@ endif()
 # of them wraps its whole body in a namespace named after the file.
 option(NUPERAKU_UNITY_TESTS "Compile the test files of a folder in batches (unity build)" ON)
 set(NUPERAKU_UNITY_BATCH "8" CACHE STRING "Test files per unity batch")
+
+# The test files are glue around the code under test: unoptimised (the
+# sanitizers instrument them all the same) they compile in about half the
+# time, while the libraries they call keep the build type's optimisation.
+option(NUPERAKU_TESTS_O0 "Compile the test files of the Debug builds without optimisation" ON)
 
 # nuperaku_test_target(<exe> <folder>)
 #
@@ -87,6 +130,9 @@ function(nuperaku_test_target exe folder)
     list(APPEND headers "${PROJECT_SOURCE_DIR}/calc/results/keisan_main.h")
   endif()
   target_precompile_headers(${exe} PRIVATE ${headers})
+  if(NUPERAKU_TESTS_O0)
+    target_compile_options(${exe} PRIVATE $<$<CONFIG:Debug>:-O0>)
+  endif()
   # A test executable need not be position independent: without it the
   # sanitizers' tables of every global need no run-time relocation, a
   # tenth of each executable.

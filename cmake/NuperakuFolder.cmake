@@ -28,6 +28,7 @@ function(nuperaku_folder folder)
     target_include_directories(${lib} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${lib} PUBLIC ${dep_libs})
     set_target_properties(${lib} PROPERTIES AUTOMOC OFF)
+    nuperaku_library_pch(${lib} ${folder})
     if(folder STREQUAL "platform")
       # The platform layer is the one place that uses Qt outside ui/.
       target_link_libraries(${lib} PRIVATE Qt6::Core Qt6::Gui Qt6::PrintSupport)
