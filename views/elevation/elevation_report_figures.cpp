@@ -98,7 +98,7 @@ void TReportFigures::Region(const std::vector<TPoint2D>& Ring, const TDrawPtnPar
         const TPoint2D p = Ring[k], q = Ring[k + 1];
         if (EqualEps(p.X, q.X, 1e-4)) {
             AddPosition(EPositions, p.X);
-            AddAxisOffsetPosition(Offsets, Param.Mark, Group, p.X);
+            AddAxisOffsetPosition(ElevBuilding(Param), Offsets, Param.Mark, Group, p.X);
         }
         if (EqualEps(p.Y, q.Y, 1e-4)) AddPosition(HPositions, p.Y);
     }
@@ -156,7 +156,7 @@ void TReportFigures::WindAreas() {
     if (!area.Visible || !KeisanMain().Calculated) return;
     const Byte dir = ElevViewDirection(Param.Mark);
     TSegment2D line;
-    const BuildingModel& building = Model();
+    const BuildingModel& building = ElevBuilding(Param);
     if (!ElevationBaseLine(building, dir, line)) return;
     TList_Face3D faces;
     ElevationFaces(building, gMitsu, 0, dir, gMitsuDist * 100, &faces, cNoLowerLimit, cNoUpperLimit);
@@ -239,7 +239,7 @@ void TReportFigures::AxisOffsets() {
         v.insert(v.end(), g.Positions.begin(), g.Positions.end());
         SortUniquePositions(-1, v);
         const double H = g.Group < storeys ? OpenFloorLevels()[static_cast<size_t>(g.Group + 1)] + 135000 + 20000
-                                           : Model().LevelHeight(top) + 200000;
+                                           : ElevBuilding(Param).LevelHeight(top) + 200000;
         int32_t side = -1;
         for (size_t i = 0; i + 1 < v.size(); ++i) {
             if (TPen* p = Canvas.GetPen()) p->SetColor(Colour(cColDimensionLine));
@@ -282,9 +282,10 @@ TPoint2D MoveLabelPoint(const std::vector<TPoint2D>& Ring, double Clearance) {
     return at;
 }
 
-void AddAxisOffsetPosition(TElevAxisOffsets& Offsets, const TDanmen& Mark, Byte Group, double E) {
+void AddAxisOffsetPosition(const BuildingModel& Building, TElevAxisOffsets& Offsets, const TDanmen& Mark, Byte Group,
+                           double E) {
     std::vector<double> axes;
-    ElevAxisPositions(Mark, axes);
+    ElevAxisPositions(Building, Mark, axes);
     int best = -1;
     double bestDist = 0;
     for (size_t i = 0; i < axes.size(); ++i) {
