@@ -34,7 +34,7 @@ void BM_ResetJointsScheme8(benchmark::State& State) {
     TScopedModel model;
     const int members = BuildUpperPlan(*model);
     TKeisanMain results;
-    for (auto _ : State) ResetJointsCommand(false, 0, {0, 0}, false, nullptr, results);
+    for (auto _ : State) ResetJointsCommand(*model, false, 0, {0, 0}, false, nullptr, results);
     State.counters["members"] = members;
     State.counters["joints"] = model->Kana.Count();
     FreeMasterLists();

@@ -26,8 +26,8 @@ constexpr Integer cOfsColumn = OfsBaseValue(kBaseColumn), cOfsBeam = OfsBaseValu
 constexpr double kPi = 3.14159265358979323846;
 const char* const cHidden = "非表示";
 
-std::string CodeName(int32_t Kind) {
-    const IModelJointNames* names = Model().JointNames;
+std::string CodeName(const BuildingModel& Building, int32_t Kind) {
+    const IModelJointNames* names = Building.JointNames;
     return names ? names->JointCodeName(Kind & 0x7F) : std::string();
 }
 
@@ -47,11 +47,11 @@ TColor LabelColour(const TDrawParam& P, uint32_t Attributes, int32_t Entry) {
 
 }  // namespace
 
-std::string JointResultText(const TOverlayJointResult& R) {
+std::string JointResultText(const BuildingModel& Building, const TOverlayJointResult& R) {
     if (R.Kind == kJointResultNone) return {};
     std::string t = R.Kind == kJointResultOwnName   ? R.Name
                     : R.Kind == kJointResultUnnamed ? std::string()
-                                                    : CodeName(R.Kind);
+                                                    : CodeName(Building, R.Kind);
     if (!R.Aux.empty()) {
         t += "(";
         for (size_t i = 0; i < R.Aux.size(); ++i) t += (i ? "," : "") + R.Aux[i];
@@ -60,10 +60,10 @@ std::string JointResultText(const TOverlayJointResult& R) {
     return t.empty() ? std::string(cHidden) : t;
 }
 
-std::string BeamJointResultText(const TOverlayBeamJointEnd& R) {
+std::string BeamJointResultText(const BuildingModel& Building, const TOverlayBeamJointEnd& R) {
     std::string t = R.Kind == kJointResultOwnName   ? R.Name
                     : R.Kind == kJointResultUnnamed ? std::string()
-                                                    : CodeName(R.Kind);
+                                                    : CodeName(Building, R.Kind);
     if (R.AuxCount > 0) t += "(" + std::to_string(R.AuxCount) + ")";
     return t;
 }
@@ -87,8 +87,8 @@ bool DrawColumnCalcLabels(TExCanvas& Canvas, int32_t Mode, Integer Column, doubl
         const bool found = Mode == 0 ? res->ColumnJointEnds(ofs, P.Floor, head, foot)
                                      : res->NValueEnds(Column, P.Floor, head, foot);
         if (!found) return false;
-        lines[0] = JointResultText(head);
-        lines[1] = JointResultText(foot);
+        lines[0] = JointResultText(DrawnBuilding(P), head);
+        lines[1] = JointResultText(DrawnBuilding(P), foot);
     } else if (Mode == 2) {
         TOverlayColmJoint j;
         if (!res->ColumnJoint(ofs, P.Floor, j)) return false;
@@ -159,7 +159,7 @@ bool DrawBeamEndCalcLabel(TExCanvas& Canvas, int32_t Mode, Integer Beam, double 
                                  Angle, locked, Height, Distance, 0, P, LeaderStart, End1, End2, Draw);
     }
     std::string text;
-    if (Mode == 0) text = BeamJointResultText(end);
+    if (Mode == 0) text = BeamJointResultText(DrawnBuilding(P), end);
     else if (end.Set) text = FloatToStrTrim(std::max(end.RequiredTN[0], end.RequiredTN[1]));
     const double angle = EqualEps(b.Line.P1.Y, b.Line.P2.Y, 1e-4) ? kPi / 2 : 0;
     const TPoint2D base{EndPoint.X + Distance * 100 * std::cos(Angle), EndPoint.Y + Distance * 100 * std::sin(Angle)};

@@ -18,9 +18,9 @@ struct TOverlayBeamJointEnd;
 // The text of a joint result: empty for kind -1, else the name (own name
 // for kind 1, the joint code's display name otherwise, none for kind 0)
 // with "(aux,aux)" when hardware is listed; an empty result is "非表示".
-std::string JointResultText(const TOverlayJointResult& R);
+std::string JointResultText(const BuildingModel& Building, const TOverlayJointResult& R);
 // The beam-end form: no "非表示", and "(n)" with the number of aux items.
-std::string BeamJointResultText(const TOverlayBeamJointEnd& R);
+std::string BeamJointResultText(const BuildingModel& Building, const TOverlayBeamJointEnd& R);
 // Newtons as kilonewtons rounded half up to Decimals, trailing zeros trimmed.
 std::string KiloNewtonText(double Newtons, int32_t Decimals);
 

@@ -26,13 +26,14 @@ std::string MetalNameOfCode(const std::unique_ptr<TList_MetalData>& List, double
     return List ? List->GetNameOfCode(Code) : std::string();
 }
 
-std::string JointLabelOf(Integer Joint, bool BeamList, double Angle, ShortInt& SideX, ShortInt& SideY) {
+std::string JointLabelOf(const BuildingModel& Building, Integer Joint, bool BeamList, double Angle, ShortInt& SideX,
+                         ShortInt& SideY) {
     SideX = SideY = 0;
-    const Integer i = FindKanaRec(Joint);
+    const Integer i = FindKanaRec(Building, Joint);
     if (i <= 0) return {};
-    const TKanaRec r = Model().Kana[i];
+    const TKanaRec r = Building.Kana[i];
     std::string text;
-    GetKanaLabel(Joint, SideX, SideY, text, Angle);
+    GetKanaLabel(Building, Joint, SideX, SideY, text, Angle);
     if (r.Code == 1) return MetalNameOfCode(BeamList ? gMastBeamMetal : gMastColmMetal, r.Values.get(0));
     return text;
 }

@@ -30,7 +30,8 @@ TMovedLabel FindMovedLabel(Integer OfsID, const TDrawParam& DrawParam, Byte Kind
 std::string MetalNameOfCode(const std::unique_ptr<TList_MetalData>& List, double Code);
 // The label of a joint: the hardware's name for a hardware joint (beam or
 // column hardware list), else the joint's own label text and side.
-std::string JointLabelOf(Integer Joint, bool BeamList, double Angle, ShortInt& SideX, ShortInt& SideY);
+std::string JointLabelOf(const BuildingModel& Building, Integer Joint, bool BeamList, double Angle, ShortInt& SideX,
+                         ShortInt& SideY);
 // The attribute word of the element at OfsID.
 Integer MemberAttrOf(Integer OfsID);
 

@@ -60,7 +60,9 @@ bool DrawColumnJointLabels(TExCanvas& Canvas, Integer OfsID, const TPoint2D& Bas
                            const TDrawParam& P, TPoint2D& LeaderStart, TPoint2D& End1, TPoint2D& End2,
                            bool Draw) {
     ShortInt sx, sy;
-    std::string lines[2] = {JointLabelOf(HeadJoint, false, 0, sx, sy), JointLabelOf(FootJoint, false, 0, sx, sy)};
+    const BuildingModel& building = DrawnBuilding(P);
+    std::string lines[2] = {JointLabelOf(building, HeadJoint, false, 0, sx, sy),
+                            JointLabelOf(building, FootJoint, false, 0, sx, sy)};
     for (std::string& l : lines)
         if (l.empty()) l = "無し";
     const double H = Height * Scale;
@@ -92,12 +94,13 @@ bool DrawEndJointLabel(TExCanvas& Canvas, bool BeamList, Integer OfsID, double S
                        const TPoint2D& EndPoint, Integer JointNumber, double Angle, bool Locked, double Height,
                        double Distance, int32_t, const TDrawParam& P, TPoint2D& LeaderStart, TPoint2D& End1,
                        TPoint2D& End2, bool Draw) {
-    const Integer rec = FindKanaRec(JointNumber);
+    const BuildingModel& building = DrawnBuilding(P);
+    const Integer rec = FindKanaRec(building, JointNumber);
     if (rec <= 0) return false;
-    const TKanaRec r = DrawnBuilding(P).Kana[rec];
+    const TKanaRec r = building.Kana[rec];
     ShortInt sx = 0, sy = 0;
     std::string text;
-    GetKanaLabel(JointNumber, sx, sy, text, Angle);
+    GetKanaLabel(building, JointNumber, sx, sy, text, Angle);
     if (DrawItem(P, 179).Values[2] == 1) text = r.Code == 0 ? std::string() : JointClassName(r.Code);
     int32_t entry = 10;
     if (MemberAttrOf(OfsID) & (EndIndex == 0 ? 0x20000 : 0x40000)) entry = 7;

@@ -45,7 +45,9 @@ bool LocateColumnJointLabels(TCanvas& Canvas, Integer OfsID, const TPoint2D& Pos
     if (!DrawParam.PaintBox) return false;
     const TQPaintBox& box = *DrawParam.PaintBox;
     ShortInt sx, sy;
-    std::string lines[2] = {JointLabelOf(HeadJoint, false, 0, sx, sy), JointLabelOf(FootJoint, false, 0, sx, sy)};
+    const BuildingModel& building = DrawnBuilding(DrawParam);
+    std::string lines[2] = {JointLabelOf(building, HeadJoint, false, 0, sx, sy),
+                            JointLabelOf(building, FootJoint, false, 0, sx, sy)};
     for (std::string& l : lines)
         if (l.empty()) l = "無し";
     const int32_t s = PaperMmToPixels(TextSize, DrawParam.WorldRect, DrawParam.PixelSize);
@@ -92,13 +94,14 @@ bool LocateEndJointLabel(TCanvas& Canvas, bool BeamList, Integer OfsID, Byte End
                          Integer JointNumber, double Angle, bool Locked, double TextSize, double Distance,
                          const TDrawParam& DrawParam, TPoint2D& Base, TPoint2D& End1, TPoint2D& End2, bool Draw) {
     if (!DrawParam.PaintBox) return false;
-    const Integer rec = FindKanaRec(JointNumber);
+    const BuildingModel& building = DrawnBuilding(DrawParam);
+    const Integer rec = FindKanaRec(building, JointNumber);
     if (rec <= 0) return false;
-    const TKanaRec r = DrawnBuilding(DrawParam).Kana[rec];
+    const TKanaRec r = building.Kana[rec];
     const TQPaintBox& box = *DrawParam.PaintBox;
     ShortInt sx = 0, sy = 0;
     std::string text;
-    GetKanaLabel(JointNumber, sx, sy, text, Angle);
+    GetKanaLabel(building, JointNumber, sx, sy, text, Angle);
     int32_t entry = 10;
     if (MemberAttrOf(OfsID) & (EndIndex == 0 ? 0x20000 : 0x40000))
         entry = 7;

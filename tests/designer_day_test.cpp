@@ -1527,7 +1527,7 @@ TEST_F(DesignersDay, TheNValueAnswerYesPlacesColumnHardwareThatCarriesIt) {
             const Integer at = no < 0 ? 0 : FindKanaRec(no);
             ASSERT_GT(at, 0) << "column " << c;
             const TKanaRec k = m.Kana[at];
-            const double n = ColumnEndNValue(r, OfsAddress(kBaseColumn, col.ID), head);
+            const double n = ColumnEndNValue(m, r, OfsAddress(kBaseColumn, col.ID), head);
             if (n <= 0) {
                 EXPECT_EQ(+k.Code, 0) << "column " << c << " head " << head;
                 continue;

@@ -278,7 +278,7 @@ uint8_t JoistAddFollowUp(TEditorServices& F, TStepFields& S) {
     n.Count = 1;
     if (!CommandPanel(F).ReadStadHonsu(PanelCallAtCursor(F, "根太の本数", false), n)) return crNothing;
     if (n.Count < 1) return crNothing;
-    BundleJoist(index, n.Count);
+    BundleJoist(m, index, n.Count);
     m.Joists[index].Mark = 0;
     return crModelChanged;
 }
@@ -344,8 +344,8 @@ TColor JoistAreaBaseColour(int32_t N) {
     return colours[((N % 4) + 4) % 4];
 }
 
-void BundleJoist(int32_t Index, int32_t N) {
-    BuildingModel& m = Model();
+void BundleJoist(BuildingModel& Building, int32_t Index, int32_t N) {
+    BuildingModel& m = Building;
     const TJoistRec picked = m.Joists[Index];
     const double theta = std::atan2(picked.Line.P2.Y - picked.Line.P1.Y, picked.Line.P2.X - picked.Line.P1.X);
     const double d = static_cast<double>(RoundHalfUp(static_cast<Extended>(N) * picked.Width / 2));

@@ -9,6 +9,8 @@
 #include "geometry/paint_box.h"
 #include "geometry/vector_math.h"
 
+class BuildingModel;
+
 class TInpVar;
 
 // Joists over rectangles or picked rooms from a base point and a direction.
@@ -28,7 +30,7 @@ uint8_t JoistDirectionOf(const TPoint2D& Base, const TPoint2D& Pointer);
 // Joists of the storey laid N + 1 side by side in place of joist Index
 // (1-based), centred on its old centre line; positions taken by another
 // joist are skipped.
-void BundleJoist(int32_t Index, int32_t N);
+void BundleJoist(BuildingModel& Building, int32_t Index, int32_t N);
 
 // The colour of base point number n (0-based) of the joist areas.
 TColor JoistAreaBaseColour(int32_t N);

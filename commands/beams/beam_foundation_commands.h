@@ -14,6 +14,8 @@
 #include "model/tables/element_records.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 class TInpVar;
 
 void InstallBeamFoundationCommands(TCommandHandlerTable& Table);
@@ -39,7 +41,7 @@ uint8_t Cmd_MatFoundationRect(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
 TBetaKisoRec MatFoundationRecord(const TMatFoundationValues& Values, const TPoint2D& P1, const TPoint2D& P2);
 // True when the rectangle strictly overlaps an existing mat foundation
 // (sharing an edge or a corner is no overlap).
-bool MatFoundationOverlaps(const TPoint2D& P1, const TPoint2D& P2);
+bool MatFoundationOverlaps(const BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2);
 
 // A damper on a strip foundation, from its centre or from the end nearest
 // the click.
@@ -60,8 +62,8 @@ enum TGridLineKind : Byte {
 
 // The grid line crossing Line nearest P within Dist: 1 with the crossing,
 // else 0.
-int FindGridLineCrossing(const TSegment2D& Line, const TPoint2D& P, Double Dist, Byte& Kind, Integer& Index,
-                         TPoint2D& Crossing);
+int FindGridLineCrossing(const BuildingModel& Building, const TSegment2D& Line, const TPoint2D& P, Double Dist,
+                         Byte& Kind, Integer& Index, TPoint2D& Crossing);
 // The damper's ends on foundation A-B for the page's values: from the
 // midpoint (Position 1, the offset towards east or north) or from End.
 void DamperEnds(const TPoint2D& A, const TPoint2D& B, const TPoint2D& End, const TDamperValues& Values,

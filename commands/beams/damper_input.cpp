@@ -202,9 +202,9 @@ uint8_t Cmd_DamperOnFoundation(TEditorServices& Form, TQPaintBox* Box, uint8_t E
     return crModelChanged;
 }
 
-int FindGridLineCrossing(const TSegment2D& Line, const TPoint2D& P, Double Dist, Byte& Kind, Integer& Index,
-                         TPoint2D& Crossing) {
-    const BuildingModel& m = Model();
+int FindGridLineCrossing(const BuildingModel& Building, const TSegment2D& Line, const TPoint2D& P, Double Dist,
+                         Byte& Kind, Integer& Index, TPoint2D& Crossing) {
+    const BuildingModel& m = Building;
     int found = 0;
     double best = Dist;
     auto offer = [&](Byte k, Integer i, const TPoint2D& G1, const TPoint2D& G2) {
@@ -263,7 +263,7 @@ struct TGridDamper {
     bool Crossing(const TPoint2D& P, Byte& Kind, Integer& Index, TPoint2D& X) {
         const auto& fs = F.Building().NunoKiso;
         if (S.Pick1 < 1 || S.Pick1 > fs.Count()) return false;
-        return FindGridLineCrossing(fs[S.Pick1].Line, P, F.PickDistance(), Kind, Index, X) == 1;
+        return FindGridLineCrossing(F.Building(), fs[S.Pick1].Line, P, F.PickDistance(), Kind, Index, X) == 1;
     }
     uint8_t PickFoundation(const TPoint2D& P) {
         const Integer k = FindNearest_StripFoundations(P, F.PickDistance());

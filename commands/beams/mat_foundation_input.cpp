@@ -39,8 +39,8 @@ uint8_t DrawMatFoundationBand(TEditorServices& Form, TQPaintBox* Box, TInpVar& I
 
 }  // namespace
 
-bool MatFoundationOverlaps(const TPoint2D& P1, const TPoint2D& P2) {
-    const auto& mats = Model().BetaKiso;
+bool MatFoundationOverlaps(const BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2) {
+    const auto& mats = Building.BetaKiso;
     const double cx = (P1.X + P2.X) / 2, cy = (P1.Y + P2.Y) / 2;
     const double hx = std::fabs(P2.X - P1.X) / 2, hy = std::fabs(P2.Y - P1.Y) / 2;
     for (int32_t i = 1; i <= mats.Count(); ++i) {
@@ -130,7 +130,7 @@ uint8_t Cmd_MatFoundationRect(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
         MessageDlg(kFloorRefused, mtInformation, {mbOK});
         return crNothing;
     }
-    if (MatFoundationOverlaps(s.Pt1, p)) {
+    if (MatFoundationOverlaps(Form.Building(), s.Pt1, p)) {
         MessageDlg(kOverlap, mtInformation, {mbOK});
         return crNothing;
     }

@@ -225,7 +225,7 @@ int HoldDownDirection(const TPoint2D& C, const TPoint2D& P) {
     return DivTol(a + 450, 900, 1e-11) % 4;
 }
 
-THoldDownHost FindHoldDownHost(uint8_t Side, uint8_t Face, Integer ColumnID) {
+THoldDownHost FindHoldDownHost(const BuildingModel& Building, uint8_t Side, uint8_t Face, Integer ColumnID) {
     THoldDownHost out;
     TBuzaiInfoRec col{};
     GetMemberInfo(ColumnID, col);
@@ -272,7 +272,7 @@ THoldDownHost FindHoldDownHost(uint8_t Side, uint8_t Face, Integer ColumnID) {
     if (!out.Found) return out;
     (Side == 0 ? out.UpperColumnID : out.LowerColumnID) = ColumnID;
     // The column on the other side of the joint.
-    const auto& columns = Model().Columns;
+    const auto& columns = Building.Columns;
     for (int32_t i = 1; i <= columns.Count(); ++i) {
         const Integer id = kColumnOfs + columns[i].ID;
         if (id == ColumnID) continue;
@@ -341,8 +341,8 @@ uint8_t Cmd_HoldDownInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event,
     }
     if (V.Step == 1 && code == 1) {
         const uint8_t face = static_cast<uint8_t>((Direction(V) + 1) % 4);
-        const THoldDownHost foot = FindHoldDownHost(0, face, V.Pick1);
-        const THoldDownHost head = FindHoldDownHost(1, face, V.Pick1);
+        const THoldDownHost foot = FindHoldDownHost(Form.Building(), 0, face, V.Pick1);
+        const THoldDownHost head = FindHoldDownHost(Form.Building(), 1, face, V.Pick1);
         if (!foot.Found && !head.Found) return crNothing;
         Erase(Form, Box, V, Shown);
         const uint8_t r = Op == cOpHdwn_Chg ? Replace(Form, V, foot, head) : PlaceNew(Form, V, foot, head);

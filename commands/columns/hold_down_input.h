@@ -9,6 +9,8 @@
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 class TInpVar;
 
 // The arrow direction from a column centre towards the pointer: 0 +x,
@@ -23,7 +25,7 @@ struct THoldDownHost {
 };
 // The sill or beam that a hold-down on face Face (0..3 of the column's
 // outline) of the column sits on, and the columns above and below.
-THoldDownHost FindHoldDownHost(uint8_t Side, uint8_t Face, Integer ColumnID);
+THoldDownHost FindHoldDownHost(const BuildingModel& Building, uint8_t Side, uint8_t Face, Integer ColumnID);
 
 // The hardware point: the column centre moved along the arrow by half the
 // column across it plus the master distance of the code, then by the offset.

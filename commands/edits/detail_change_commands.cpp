@@ -335,7 +335,7 @@ uint8_t DoubleJoist(TEditorServices& Form, int32_t K, uint8_t Storey) {
     TJoistRec j = m.Joists[K];
     if (j.JoistType != 0 && j.JoistType != 3) return crNothing;
     const double a = Pt_Angle(j.Line.P1.X, j.Line.P1.Y, j.Line.P2.X, j.Line.P2.Y) + std::numbers::pi / 2;
-    const Integer t = FindTwinJoist(K, Storey);
+    const Integer t = FindTwinJoist(m, K, Storey);
     if (t == 0) {
         const double d = HalfWhole(j.Width);
         TJoistRec n = j;
@@ -510,8 +510,8 @@ uint8_t JoistDetail(TEditorServices& Form, TInpVar& V, TOpeType Op, int32_t K) {
 
 }  // namespace
 
-std::vector<std::string> NukiRowLines(Integer InfoID, double BaseHeight) {
-    const BuildingModel& m = Model();
+std::vector<std::string> NukiRowLines(const BuildingModel& Building, Integer InfoID, double BaseHeight) {
+    const BuildingModel& m = Building;
     struct TRow {
         double Height;
         std::string Codes;
@@ -534,8 +534,8 @@ std::vector<std::string> NukiRowLines(Integer InfoID, double BaseHeight) {
     return lines;
 }
 
-Integer FindTwinJoist(Integer Index, Byte Storey) {
-    BuildingModel& m = Model();
+Integer FindTwinJoist(BuildingModel& Building, Integer Index, Byte Storey) {
+    BuildingModel& m = Building;
     if (Index < 1 || Index > m.Joists.Count()) return 0;
     const TJoistRec j = m.Joists[Index];
     const TPoint2D a = j.Line.P1, b = j.Line.P2;
@@ -629,7 +629,7 @@ uint8_t ApplyNukiLine(TEditorServices& Form, TOpeType Op, int32_t K) {
     v.EndExtension = line.EndExt;
     v.Name = line.Name.str();
     v.NameLength = 40;
-    v.Rows = NukiRowLines(line.ID, baseAbs);
+    v.Rows = NukiRowLines(m, line.ID, baseAbs);
     const char* caption = Op == cOpNuki_Chg ? "貫の変更" : Op == cOpBord_Chg ? "ボード受材の変更" : "胴縁の変更";
     const TPanelCall call = PanelCallAtCursor(Form, caption);
     const bool ok = Op == cOpNuki_Chg   ? panel->ReadNukiInp(call, v)

@@ -17,6 +17,8 @@
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 class TInpVar;
 struct TOpeningRec;
 
@@ -49,11 +51,11 @@ void InstallDetailChangeCommands(TCommandHandlerTable& Table);
 TPoint2D SeatAgainstPartner(const TPoint2D& Position, const TPoint2D Corners[4], double DirectionDeg, double W);
 
 // The other joist forming a pair with joist Index on the storey, or 0.
-Integer FindTwinJoist(Integer Index, Byte Storey);
+Integer FindTwinJoist(BuildingModel& Building, Integer Index, Byte Storey);
 
 // The first wall framing member of a kind (1 lintel, 2 sill, 3 mullion)
 // owned by an opening: its 1-based index, 0 when none.
-int32_t FindOpeningMember(Integer OpeningID, Byte Kind);
+int32_t FindOpeningMember(const BuildingModel& Building, Integer OpeningID, Byte Kind);
 // The Z that gives an opening the absolute top Top (OpeningHeightRange).
 double OpeningZForTop(const TOpeningRec& Opening, double Top);
 // The opening detail page for the opening at index K, its frame group and
@@ -63,7 +65,7 @@ uint8_t OpeningDetailChange(TEditorServices& Form, TInpVar& V, int32_t K, uint8_
 // The rows of a through-brace line for its change page, top first: the
 // step in millimetres down to the row below (the lowest: down to the
 // absolute base height), then material, width and depth codes.
-std::vector<std::string> NukiRowLines(Integer InfoID, double BaseHeight);
+std::vector<std::string> NukiRowLines(const BuildingModel& Building, Integer InfoID, double BaseHeight);
 
 // The caption of a post's page followed by its grid point.
 std::string TitleWithPoint(const std::string& Caption, const TPoint2D& Point);

@@ -1516,21 +1516,21 @@ std::string StoredGroupName(const std::string& Name) {
     return t.str();
 }
 
-bool CombineAttrsDiffer(bool Walls, Integer First, Integer Candidate) {
+bool CombineAttrsDiffer(const BuildingModel& Building, bool Walls, Integer First, Integer Candidate) {
     if (!Walls) return !SameMemberAttributes(First, Candidate);
     const Integer a = ResolveMemberId(First), b = ResolveMemberId(Candidate);
     if (OfsBaseOf(a) != kBaseWall || OfsBaseOf(b) != kBaseWall) return true;
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     return !SameWallAttributes(m.Walls[a - OfsBaseValue(kBaseWall)], m.Walls[b - OfsBaseValue(kBaseWall)]);
 }
 
-Integer FindCombinePartner(uint8_t Kind, const TPoint2D& Click, Integer First) {
+Integer FindCombinePartner(const BuildingModel& Building, uint8_t Kind, const TPoint2D& Click, Integer First) {
     const bool walls = Kind == kKindWall;
     const TLine3 a = Line3Of(walls, First);
     const TPoint2D s{a.A.X, a.A.Y}, e{a.B.X, a.B.Y};
     const TPoint3D end = LessEps(PtDist(Click, s), PtDist(Click, e), kEps) ? a.A : a.B;
     for (Integer id : MembersOfKinds(TElementKindSet{Kind})) {
-        if (id == First || CombineAttrsDiffer(walls, First, id)) continue;
+        if (id == First || CombineAttrsDiffer(Building, walls, First, id)) continue;
         const TLine3 b = Line3Of(walls, id);
         if (!Parallel3(a, b)) continue;
         if (SamePoint3(end, b.A) || SamePoint3(end, b.B)) return id;
@@ -1660,7 +1660,7 @@ uint8_t Cmd_MemberCombine(TEditorServices& Form, TQPaintBox* Box, uint8_t Event,
                 MarkAndDraw(Form, Box, PickIdx(V), 1);
                 FirstIdx(V) = PickIdx(V);
                 V.Step = 1;
-                PickIdx(V) = FindCombinePartner(kind, CurPt(V), FirstIdx(V));
+                PickIdx(V) = FindCombinePartner(Form.Building(), kind, CurPt(V), FirstIdx(V));
                 if (PickIdx(V) < 1) {
                     MarkAndDraw(Form, Box, FirstIdx(V), 0);
                     V.Step = 0;

@@ -14,6 +14,8 @@
 #include "geometry/paint_box.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 class TInpVar;
 
 // 横材高さ一括変更: the selected beams, sills, sleepers, ridge beams and
@@ -33,10 +35,10 @@ uint8_t Cmd_MemberEdge1(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
                         uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown);
 
 // Whether two members (OfsIDs) may not be combined; Walls picks the wall rule.
-bool CombineAttrsDiffer(bool Walls, Integer First, Integer Candidate);
+bool CombineAttrsDiffer(const BuildingModel& Building, bool Walls, Integer First, Integer Candidate);
 // The member of the element kind that continues First at its end nearer the
 // click point; -1 when none.
-Integer FindCombinePartner(uint8_t Kind, const TPoint2D& Click, Integer First);
+Integer FindCombinePartner(const BuildingModel& Building, uint8_t Kind, const TPoint2D& Click, Integer First);
 // The packing group name as the wall record keeps it (20 bytes, cut on a
 // character boundary).
 std::string StoredGroupName(const std::string& Name);

@@ -90,13 +90,13 @@ void EraseChosenLine(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t
 uint8_t FaceCodeOfLine(int Side, int Kind) { return static_cast<uint8_t>(10 * ((Side - 1) % 2 + 1) + Kind); }
 int FacePairOfLine(int Side) { return (Side - 1) / 2; }
 
-bool ToggleMemberFaceCode(Integer OfsId, int Side, int Kind, int Storey) {
+bool ToggleMemberFaceCode(BuildingModel& Building, Integer OfsId, int Side, int Kind, int Storey) {
     const Integer index = ResolveMemberId(OfsId);
     if (index <= 0 || Side < 1) return false;
     const int base = (index - 1) / 1000000;
     const Integer n = index - base * 1000000;
     const uint8_t code = FaceCodeOfLine(Side, Kind);
-    BuildingModel& m = Model();
+    BuildingModel& m = Building;
     auto line = [&](auto& Table) {
         if (Side > 2) return false;
         auto r = Table[n];
@@ -162,7 +162,7 @@ uint8_t Cmd_MemberFaceCode(TEditorServices& Form, TQPaintBox* Box, uint8_t Event
                 EraseChosenLine(Form, Box, V, Shown);
                 Side(V) = NearestFaceLine(V, p);
                 const int kind = Op == cOpDanS_Dan ? 2 : 1;
-                ToggleMemberFaceCode(PickIdx(V), Side(V), kind, Form.CurrentFloor());
+                ToggleMemberFaceCode(Form.Building(), PickIdx(V), Side(V), kind, Form.CurrentFloor());
                 DrawMemberByOfsID(Form, Box, false, PickIdx(V), 0);
                 return crModelChanged;
             }

@@ -8,6 +8,8 @@
 #include "geometry/paint_box.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 class TInpVar;
 
 // Face codes of structural members: 10 x face (1 or 2, which of two opposite
@@ -21,7 +23,7 @@ int FacePairOfLine(int Side);
 // Writes (or, when it is there already, clears) the code of face line Side
 // on the member. False when the member has no slot for it (another kind,
 // a storey outside 1..6, a side outside its face lines).
-bool ToggleMemberFaceCode(Integer OfsId, int Side, int Kind, int Storey);
+bool ToggleMemberFaceCode(BuildingModel& Building, Integer OfsId, int Side, int Kind, int Storey);
 
 // cOpDanS_Stop writes kind 1, cOpDanS_Dan kind 2.
 uint8_t Cmd_MemberFaceCode(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,

@@ -40,7 +40,7 @@ TGroupMember FindInGroup(BuildingModel& Building, const std::vector<Integer>& Gr
     g.Owner = Self;
     for (Integer k : Group) {
         const Integer id = Building.Openings[k].ID;
-        const int32_t i = FindOpeningMember(id, Kind);
+        const int32_t i = FindOpeningMember(Building, id, Kind);
         if (i < 1) continue;
         g.Index = i;
         g.Owner = id;
@@ -64,8 +64,8 @@ void DeleteOwned(Integer WallID, Integer OpeningID, Byte Kind) {
 
 }  // namespace
 
-int32_t FindOpeningMember(Integer OpeningID, Byte Kind) {
-    const auto& h = Model().Hagara;
+int32_t FindOpeningMember(const BuildingModel& Building, Integer OpeningID, Byte Kind) {
+    const auto& h = Building.Hagara;
     for (int32_t i = 1; i <= h.Count(); ++i) {
         const THagaraRec r = h[i];
         if (r.FrameKind == Kind && r.OpeningID == OpeningID) return i;

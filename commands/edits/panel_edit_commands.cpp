@@ -252,9 +252,9 @@ uint8_t SwappedTongueCode(uint8_t Code) {
     }
 }
 
-uint8_t NextFreeBoardGroup() {
+uint8_t NextFreeBoardGroup(const BuildingModel& Building) {
     std::vector<bool> used(256, false);
-    const auto& t = Model().Floors;
+    const auto& t = Building.Floors;
     for (int32_t i = 1; i <= t.Count(); ++i) used[t[i].LayoutGroup] = true;
     for (int n = 1; n <= 255; ++n)
         if (!used[static_cast<size_t>(n)]) return static_cast<uint8_t>(n);
@@ -417,7 +417,7 @@ uint8_t Cmd_FloorPanelBoardGroup(TEditorServices& Form, TQPaintBox* Box, uint8_t
             }
             TNumberValues v;
             v.Label = "番号";
-            v.Number = V.Pick1 != 0 ? V.Pick1 : NextFreeBoardGroup();
+            v.Number = V.Pick1 != 0 ? V.Pick1 : NextFreeBoardGroup(Form.Building());
             bool ok = CommandPanel(Form).ReadGneNam(PanelCallAtCursor(Form, "グループ番号"), v);
             if (ok && (v.Number < 0 || v.Number > 255)) {
                 MessageDlg("グループ番号は0～255で入力してください。", mtWarning, {mbOK});

@@ -10,6 +10,8 @@
 #include "geometry/vector_math.h"
 #include "model/tables/object_lists.h"
 
+class BuildingModel;
+
 // The cut line a net offers for the pointer: on the line of its nearest
 // edge (the earlier edge on a tie), centred on that edge's midpoint and two
 // modules long to each side. False for a net of fewer than three points.
@@ -19,7 +21,7 @@ bool NetCutLine(const TDanNet& Net, const TPoint2D& Pointer, double Module, TSeg
 uint8_t SwappedTongueCode(uint8_t Code);
 // The smallest group number from 1 up that no board of the floor board
 // table uses; 0 when all of 1..255 are taken.
-uint8_t NextFreeBoardGroup();
+uint8_t NextFreeBoardGroup(const BuildingModel& Building);
 
 uint8_t Cmd_InsulationNetCut(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
                              uint8_t Floor, TInpVar& InpVar, uint8_t& RubberShown);

@@ -248,7 +248,7 @@ bool DecideEnd(BuildingModel& Building, Integer Member, const TBuzaiInfoRec& I, 
     HasCounterbore = false;
     switch (base) {
         case kBaseSill: case kBaseSleeper: case kBaseBeam:
-            DecideBeamEndJoints(I.Kind, Member, I.FloorS, I.Angle, I.W, I.H, top, p, Work, Hardware, 0);
+            DecideBeamEndJoints(Building, I.Kind, Member, I.FloorS, I.Angle, I.W, I.H, top, p, Work, Hardware, 0);
             HasCounterbore = true;
             return true;
         case kBaseRosu:
@@ -256,7 +256,7 @@ bool DecideEnd(BuildingModel& Building, Integer Member, const TBuzaiInfoRec& I, 
                 DecideHipValleySplice(Building, I.Kind, at - OfsBaseValue(base), I.FloorS, I.Angle, I.W, I.H, top, p,
                                       Work,
                                       nullptr);
-            else DecideBeamEndJoints(I.Kind, Member, I.FloorS, I.Angle, I.W, I.H, top, p, Work, Hardware, 0);
+            else DecideBeamEndJoints(Building, I.Kind, Member, I.FloorS, I.Angle, I.W, I.H, top, p, Work, Hardware, 0);
             HasCounterbore = true;
             return true;
         case kBaseJoist:

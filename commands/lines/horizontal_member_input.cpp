@@ -163,7 +163,7 @@ uint8_t TCompletion::Sill(TPF301Reader& P) {
 uint8_t TCompletion::StripFoundation(TPF301Reader& P) {
     TStripFoundationValues v;
     Double underSill = 0;
-    const bool onSill = FindSillHeightUnderLine(S.Pt1, S.Pt2, underSill);
+    const bool onSill = FindSillHeightUnderLine(F.Building(), S.Pt1, S.Pt2, underSill);
     // Along a sill the foundation's top is the sill's underside.
     v.WidthOnly = onSill;
     if (onSill) v.TopHeight = underSill;
@@ -434,8 +434,8 @@ void HorizontalMemberLifecycle(TEditorServices& Form, TQPaintBox* Box, TOpeType 
     }
 }
 
-bool FindSillHeightUnderLine(const TPoint2D& P1, const TPoint2D& P2, Double& Height) {
-    const BuildingModel& m = Model();
+bool FindSillHeightUnderLine(const BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2, Double& Height) {
+    const BuildingModel& m = Building;
     for (const auto* table : {&m.Sills, &m.Sleepers}) {
         for (int32_t i = 1; i <= table->Count(); ++i) {
             const TSillRec s = (*table)[i];

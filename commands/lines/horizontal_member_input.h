@@ -14,6 +14,8 @@
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 class TInpVar;
 
 // The message of a member that the generators did not place.
@@ -36,7 +38,7 @@ void HorizontalMemberLifecycle(TEditorServices& Form, TQPaintBox* Box, TOpeType 
 
 // The sill (failing that the sleeper) whose centre line the entered line
 // runs along: Height := the absolute height of its underside. False when none.
-bool FindSillHeightUnderLine(const TPoint2D& P1, const TPoint2D& P2, Double& Height);
+bool FindSillHeightUnderLine(const BuildingModel& Building, const TPoint2D& P1, const TPoint2D& P2, Double& Height);
 // True when an opening of the storey lies on the entered line (collinear
 // within 105 mm, inside it or holding it).
 bool OpeningOnLine(const BuildingModel& Building, uint8_t Floor, const TPoint2D& P1, const TPoint2D& P2);

@@ -137,8 +137,8 @@ private:
 
 TPoint2D TLinearInput::Candidate(const TPoint2D& Cursor, const TPoint2D& Snapped, TShiftState Shift) const {
     TPoint2D c = Snapped;
-    if (Op == cOpNuki_Inp) SnapToColumnPoint(true, Cursor, c, Floor);
-    if (Op == cOpDouB_Inp || Op == cOpDouB_InpC) SnapToColumnPoint(false, Cursor, c, Floor);
+    if (Op == cOpNuki_Inp) SnapToColumnPoint(F.Building(), true, Cursor, c, Floor);
+    if (Op == cOpDouB_Inp || Op == cOpDouB_InpC) SnapToColumnPoint(F.Building(), false, Cursor, c, Floor);
     const bool ctrl = Shift & ssCtrl, shift = Shift & ssShift;
     if (S.PointCount == 1 && shift) {
         c = TurnToStep15(S.Pt1, c);
@@ -241,7 +241,7 @@ bool TLinearInput::BuildFaceLines() {
         std::array<TSegment2D, 3> lines{};
         lines[1] = centre;
         if (!MemberPairPolygon(S.Pick1, S.Pick2, lines, 2)) return false;
-        AlignLineToGridAxis(lines[1]);
+        AlignLineToGridAxis(F.Building(), lines[1]);
         for (int i = -1; i <= 1; ++i) S.SetSideLine(i, lines[static_cast<size_t>(i + 1)]);
     }
     S.Side = 0;
@@ -458,8 +458,9 @@ TPoint2D TurnToStep15(const TPoint2D& Base, const TPoint2D& Free) {
     return {Base.X + dist * std::cos(a), Base.Y + dist * std::sin(a)};
 }
 
-void SnapToColumnPoint(bool FaceMidpoints, const TPoint2D& Cursor, TPoint2D& Snapped, uint8_t Floor) {
-    const BuildingModel& m = Model();
+void SnapToColumnPoint(const BuildingModel& Building, bool FaceMidpoints, const TPoint2D& Cursor, TPoint2D& Snapped,
+                       uint8_t Floor) {
+    const BuildingModel& m = Building;
     for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
         const TColmRec c = m.Columns[i];
         if (!(c.Flags & kFlagDisplayed) || c.FloorLo > Floor || c.FloorHi < Floor) continue;
@@ -483,14 +484,14 @@ void SnapToColumnPoint(bool FaceMidpoints, const TPoint2D& Cursor, TPoint2D& Sna
     }
 }
 
-void AlignLineToGridAxis(TSegment2D& Line) {
+void AlignLineToGridAxis(const BuildingModel& Building, TSegment2D& Line) {
     const TPoint2D mid = Pt_Mid(Line.P1, Line.P2);
     const bool vertical = std::fabs(Line.P2.Y - Line.P1.Y) > std::fabs(Line.P2.X - Line.P1.X);
     TAxisKindSet kinds;
     kinds.set(vertical ? 1 : 2);
     Integer index = 0;
     Byte kind = 0;
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     if (FindNearest_GridAxis(mid, index, kind, kAxisSearch, kinds, true)) {
         if (kind == 0) {
             Line.P1.X = Line.P2.X = m.AxisPosX[index].Coord;

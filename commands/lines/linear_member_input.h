@@ -9,6 +9,8 @@
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 class TInpVar;
 
 // The two-point input of every line member and line of the plan: points,
@@ -22,11 +24,12 @@ uint8_t DrawLinearBand(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TInp
 // The column under Cursor offers its centre and, with FaceMidpoints, the
 // midpoints of its outline's edges; the offer nearest the cursor replaces
 // Snapped when it is nearer the cursor than Snapped by more than 1e-4.
-void SnapToColumnPoint(bool FaceMidpoints, const TPoint2D& Cursor, TPoint2D& Snapped, uint8_t Floor);
+void SnapToColumnPoint(const BuildingModel& Building, bool FaceMidpoints, const TPoint2D& Cursor, TPoint2D& Snapped,
+                       uint8_t Floor);
 
 // Moves a member-pair line onto the nearest grid axis within 100 mm, or
 // onto the editor's snap of its midpoint when none is near.
-void AlignLineToGridAxis(TSegment2D& Line);
+void AlignLineToGridAxis(const BuildingModel& Building, TSegment2D& Line);
 
 // Member (a column or roof strut OfsID) := 0 unless P lies in its outline.
 void DropIfOutsideMember(const TPoint2D& P, Integer& Member);

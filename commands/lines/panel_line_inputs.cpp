@@ -130,7 +130,7 @@ void DrawOpeningBand(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t
     if (V.Step != 0) return;
     auto g = CommandGuide(Form, Box);
     const double module = Form.GridModule();
-    const TPoint2D c = FloorOpeningCorner(V.Pick1, V.Pt1, module, module, Floor, module);
+    const TPoint2D c = FloorOpeningCorner(Form.Building(), V.Pick1, V.Pt1, module, module, Floor, module);
     g->Cross(V.Pt1);
     g->Rect(V.Pt1, c);
     RubberShown = RubberShown == 255 ? 0 : 255;
@@ -138,14 +138,14 @@ void DrawOpeningBand(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t
 
 }  // namespace
 
-TPoint2D FloorOpeningCorner(int Quadrant, const TPoint2D& Anchor, double SizeY, double SizeX, uint8_t Floor,
-                            double Module) {
+TPoint2D FloorOpeningCorner(BuildingModel& Building, int Quadrant, const TPoint2D& Anchor, double SizeY, double SizeX,
+                            uint8_t Floor, double Module) {
     const double sx = (Quadrant == 0 || Quadrant == 3) ? 1 : -1, sy = (Quadrant == 0 || Quadrant == 1) ? 1 : -1;
     TPoint2D c{Anchor.X + sx * SizeX, Anchor.Y + sy * SizeY};
     const TPoint2D ring[5] = {Anchor, {c.X, Anchor.Y}, c, {Anchor.X, c.Y}, Anchor};
     std::array<bool, 4> on{};
     int count = 0;
-    for (const TMemberLine& m : FloorFramingAt(Model(), Floor)) {
+    for (const TMemberLine& m : FloorFramingAt(Building, Floor)) {
         for (int e = 0; e < 4; ++e)
             if (!on[static_cast<size_t>(e)] && AlongEdge(m, ring[e], ring[e + 1])) {
                 on[static_cast<size_t>(e)] = true;

@@ -9,13 +9,15 @@
 #include "core/operations/input_state.h"
 #include "geometry/vector_math.h"
 
+class BuildingModel;
+
 // The corner of a floor opening opposite Anchor in Quadrant (0: +X +Y,
 // 1: -X +Y, 2: -X -Y, 3: +X -Y): SizeX by SizeY, the X extent narrowed to
 // 606 mm (666 mm above a 910 mm module) when both sides parallel to X lie
 // on beams, sills or sleepers at the storey's floor level, else the Y
 // extent when both sides parallel to Y do.
-TPoint2D FloorOpeningCorner(int Quadrant, const TPoint2D& Anchor, double SizeY, double SizeX, uint8_t Floor,
-                            double Module);
+TPoint2D FloorOpeningCorner(BuildingModel& Building, int Quadrant, const TPoint2D& Anchor, double SizeY, double SizeX,
+                            uint8_t Floor, double Module);
 
 // A wall line from two snapped points and a side (with the corner kind at
 // each end for wall boards); nothing is made from it yet.

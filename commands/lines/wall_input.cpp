@@ -222,8 +222,9 @@ bool IsWallCompletionOp(TOpeType Op) {
            Op == cOpWall_Inp2A || Op == cOpWall_Inp3;
 }
 
-Double PanelWallTopValue(const TPoint2D& Start, const TPoint2D& End, Byte LowerLevel, Byte UpperLevel) {
-    BuildingModel& m = Model();
+Double PanelWallTopValue(BuildingModel& Building, const TPoint2D& Start, const TPoint2D& End, Byte LowerLevel,
+                         Byte UpperLevel) {
+    BuildingModel& m = Building;
     for (Integer i = 1; i <= m.RoofFaces.Count(); ++i) {
         const TRoofFaceRec f = m.RoofFaces[i];
         if (f.Layer != 2 || f.Floor < LowerLevel || f.Floor > UpperLevel) continue;
@@ -335,7 +336,8 @@ uint8_t CompleteWallInput(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, u
         line = {S.GuidePoint(1), S.GuidePoint(2)};
     else
         line = S.SideLine(0);
-    if (family == TWallFamily::Panel) spec.EaveOffsetWidth = PanelWallTopValue(line.P1, line.P2, level.Level, upper);
+    if (family == TWallFamily::Panel)
+        spec.EaveOffsetWidth = PanelWallTopValue(Form.Building(), line.P1, line.P2, level.Level, upper);
     const double entered = std::atan2(S.Pt2.Y - S.Pt1.Y, S.Pt2.X - S.Pt1.X);
     const Integer before = Form.Building().Walls.Count();
     if (PlaceWallsAlongLine(level.Level, upper, line.P1, line.P2, S.Pt1, S.Pt2, spec) <= 0) {

@@ -9,6 +9,8 @@
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 class TInpVar;
 
 // True for the wall operations whose line input completes here.
@@ -20,7 +22,8 @@ uint8_t CompleteWallInput(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, u
 // (one holding both ends, on the levels Lower..Upper): -2 times the rise
 // terms of its roof body, with half the beam under the line when the eave
 // line stands on the beam's centre; 0 without such a face.
-Double PanelWallTopValue(const TPoint2D& Start, const TPoint2D& End, Byte LowerLevel, Byte UpperLevel);
+Double PanelWallTopValue(BuildingModel& Building, const TPoint2D& Start, const TPoint2D& End, Byte LowerLevel,
+                         Byte UpperLevel);
 
 // Studs over chosen walls (cOpMaba_Inp) after the two points of their line:
 // a click toggles the wall under it, a right click unmarks every wall, and

@@ -162,7 +162,7 @@ uint8_t PickAt(TEditorServices& Form, const TPoint2D& P, bool DoubleClick, TInpV
 
 uint8_t ContextMenu(TEditorServices& Form, TInpVar& V) {
     AutoDetail(V) = 0;
-    const std::array<int32_t, cObjectKindCount> counts = CountSelectedByKind();
+    const std::array<int32_t, cObjectKindCount> counts = CountSelectedByKind(Form.Building());
     int kinds = 0, k = -1;
     for (int i = 0; i < cObjectKindCount; ++i)
         if (counts[static_cast<size_t>(i)] > 0) ++kinds, k = i;
@@ -208,7 +208,7 @@ uint8_t MenuAction(TEditorServices& Form, TQPaintBox* Box, TShiftState Shift, TI
     auto note = [&](uint8_t R) {
         if (R == crModelChanged) changed = true;
     };
-    const std::array<int32_t, cObjectKindCount> counts = CountSelectedByKind();
+    const std::array<int32_t, cObjectKindCount> counts = CountSelectedByKind(Form.Building());
     if (choice == -1) {
         static constexpr int kOrder[] = {8, 9, 0, 1, 2, 3, 4, 5, 6, 7};
         for (int k : kOrder)
@@ -277,10 +277,10 @@ int ObjectKindIndex(BuildingModel& Building, int32_t OfsId) {
     return OfsId < 1 ? -1 : KindIndexOfIndex(Building, ResolveMemberId(Building, OfsId));
 }
 
-std::array<int32_t, cObjectKindCount> CountSelectedByKind() {
+std::array<int32_t, cObjectKindCount> CountSelectedByKind(BuildingModel& Building) {
     std::array<int32_t, cObjectKindCount> counts{};
     for (Integer i : SelectedIndices()) {
-        const int k = KindIndexOfIndex(Model(), i);
+        const int k = KindIndexOfIndex(Building, i);
         if (k >= 0) ++counts[static_cast<size_t>(k)];
     }
     return counts;

@@ -14,6 +14,8 @@
 #include "core/operations/operation_codes.h"
 #include "geometry/paint_box.h"
 
+class BuildingModel;
+
 class TInpVar;
 
 uint8_t Cmd_ObjectSelect(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
@@ -21,7 +23,7 @@ uint8_t Cmd_ObjectSelect(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
 
 constexpr int cObjectKindCount = 13;
 // The selected members by kind index (土台 0 .. 妻壁 12).
-std::array<int32_t, cObjectKindCount> CountSelectedByKind();
+std::array<int32_t, cObjectKindCount> CountSelectedByKind(BuildingModel& Building);
 // The kind index of a member (its element address), -1 for none.
 int ObjectKindIndex(BuildingModel& Building, int32_t OfsId);
 

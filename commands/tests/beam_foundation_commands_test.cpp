@@ -253,7 +253,7 @@ TEST_F(BeamFoundationTest, SillHeightLookUpRules) {
     };
     for (const TCase& c : cases) {
         Double h = -1;
-        EXPECT_EQ(FindSillHeightUnderLine(c.A, c.B, h), c.Found) << c.A.Y;
+        EXPECT_EQ(FindSillHeightUnderLine(Model(), c.A, c.B, h), c.Found) << c.A.Y;
         if (c.Found) {
             EXPECT_NEAR(+h, c.Height, 1e-6) << c.A.Y;
         }
@@ -323,9 +323,9 @@ TEST_F(BeamFoundationTest, MatFoundationsTouchingAreAcceptedOverlappingRefused) 
 
 TEST_F(BeamFoundationTest, MatFoundationRulesOfStoreysAndShapes) {
     AddMat({0, 0}, {364000, 273000});
-    EXPECT_TRUE(MatFoundationOverlaps({100000, 100000}, {200000, 200000}));  // inside
-    EXPECT_FALSE(MatFoundationOverlaps({364000, 273000}, {400000, 300000}));  // a corner
-    EXPECT_FALSE(MatFoundationOverlaps({0, 273000}, {364000, 300000}));       // an edge
+    EXPECT_TRUE(MatFoundationOverlaps(Model(), {100000, 100000}, {200000, 200000}));  // inside
+    EXPECT_FALSE(MatFoundationOverlaps(Model(), {364000, 273000}, {400000, 300000}));  // a corner
+    EXPECT_FALSE(MatFoundationOverlaps(Model(), {0, 273000}, {364000, 300000}));       // an edge
     H.ChangeFloor(2);
     H.Start(cOpFunb_Rect);
     H.ClearRecords();
@@ -470,14 +470,14 @@ TEST_F(GridDamperTest, CrossingsOfTheFoundationWithTheGridAxes) {
     Byte kind = 9;
     Integer index = 0;
     TPoint2D x{};
-    ASSERT_EQ(FindGridLineCrossing({{0, 0}, {364000, 0}}, {95000, 3000}, 15000, kind, index, x), 1);
+    ASSERT_EQ(FindGridLineCrossing(Model(), {{0, 0}, {364000, 0}}, {95000, 3000}, 15000, kind, index, x), 1);
     EXPECT_EQ(kind, 0);
     EXPECT_EQ(index, 1);
     EXPECT_NEAR(+x.X, 91000, 1e-6);
     EXPECT_NEAR(+x.Y, 0, 1e-6);
     // Too far from the click, or the axis beyond the foundation's end.
-    EXPECT_EQ(FindGridLineCrossing({{0, 0}, {364000, 0}}, {182000, 0}, 15000, kind, index, x), 0);
-    EXPECT_EQ(FindGridLineCrossing({{0, 0}, {80000, 0}}, {91000, 0}, 15000, kind, index, x), 0);
+    EXPECT_EQ(FindGridLineCrossing(Model(), {{0, 0}, {364000, 0}}, {182000, 0}, 15000, kind, index, x), 0);
+    EXPECT_EQ(FindGridLineCrossing(Model(), {{0, 0}, {80000, 0}}, {91000, 0}, 15000, kind, index, x), 0);
 }
 
 TEST_F(GridDamperTest, FromAGridLineTowardsTheChosenSide) {

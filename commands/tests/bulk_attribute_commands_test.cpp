@@ -691,8 +691,8 @@ TEST_F(ObjectSelect, DeleteRemovesTwoBeamsAndAColumnThroughTheDeleteCommand) {
     H.Click({30000, 60000});
     H.Click({30000, 100000});
     H.Click({200000, 0});
-    EXPECT_EQ(CountSelectedByKind()[2], 2);
-    EXPECT_EQ(CountSelectedByKind()[8], 1);
+    EXPECT_EQ(CountSelectedByKind(Model())[2], 2);
+    EXPECT_EQ(CountSelectedByKind(Model())[8], 1);
     H.Delete();
     EXPECT_TRUE(Changed());
     EXPECT_EQ(H.Model->Beams.Count(), 2);
@@ -769,7 +769,7 @@ TEST_F(ObjectSelect, OneWallOffersNoDrawingAndItsDetailRunsTheWallPage) {
     H.Start(cOpBuzaiSelect, 0);
     H.ChangeFloor(2);
     H.Click({30000, 150000});
-    EXPECT_EQ(CountSelectedByKind()[10], 1);
+    EXPECT_EQ(CountSelectedByKind(Model())[10], 1);
     H.Popped.clear();
     H.RightClick({30000, 150000});
     ASSERT_EQ(H.Popped.size(), 3u);

@@ -459,7 +459,7 @@ TEST_F(DetailChange, AJoistDoubledThenMergedBackOnItsMiddleLine) {
         EXPECT_DOUBLE_EQ(n.Line.P2.Y, n.Line.P1.Y);
         EXPECT_DOUBLE_EQ(+n.Width, 6000);
     }
-    EXPECT_EQ(FindTwinJoist(1, 1), 2);
+    EXPECT_EQ(FindTwinJoist(Model(), 1, 1), 2);
     H.Click({91000, 3000});
     ASSERT_EQ(H.Model->Joists.Count(), 1);
     const TJoistRec m = H.Model->Joists[1];
@@ -479,7 +479,7 @@ TEST_F(DetailChange, JoistsOfAnotherKindAreNoPair) {
     j.Line = {{0, 6000}, {182000, 6000}};
     j.JoistType = 3;
     AddJoist(j);
-    EXPECT_EQ(FindTwinJoist(1, 1), 0);
+    EXPECT_EQ(FindTwinJoist(Model(), 1, 1), 0);
 }
 
 // ---- copings ----
@@ -787,10 +787,10 @@ TEST_F(DetailChange, ThroughBraceRowsAreListedTopFirstWithTheirSteps) {
     row(6, 30000, 7);
     row(6, 30000, 8);
     const std::string codes = "," + std::to_string(W105) + "," + std::to_string(D30);
-    EXPECT_EQ(NukiRowLines(5, 10000),
+    EXPECT_EQ(NukiRowLines(Model(), 5, 10000),
               (std::vector<std::string>{"455,2" + codes, "255,1" + codes, "100,3" + codes}));
     // Two rows at one height keep their order.
-    const std::vector<std::string> same = NukiRowLines(6, 10000);
+    const std::vector<std::string> same = NukiRowLines(Model(), 6, 10000);
     ASSERT_EQ(same.size(), 2u);
     EXPECT_EQ(same[0], "0,7" + codes);
     EXPECT_EQ(same[1], "200,8" + codes);
@@ -1000,7 +1000,7 @@ TEST_F(OpeningDetail, ALintelGapOfAtMost150mmRemovesTheLintel) {
         const TOpeningRec o = H.Model->Openings[1];
         EXPECT_DOUBLE_EQ(+o.Z, c.Top);
         EXPECT_EQ(o.Flags & 2u, 0u);
-        const int32_t lintel = FindOpeningMember(1, 1);
+        const int32_t lintel = FindOpeningMember(Model(), 1, 1);
         EXPECT_EQ(lintel > 0, c.Lintel) << c.Top;
         if (lintel > 0) {
             EXPECT_DOUBLE_EQ(+H.Model->Hagara[lintel].Z1, c.Top);
@@ -1024,7 +1024,7 @@ TEST_F(OpeningDetail, TheBasePointAtTheStartReopensWithItsDistanceAndAMisfitIsRe
     EXPECT_EQ(shown.Lintel, 1);
     EXPECT_EQ(H.Messages().back(), "その設定では配置できませんでした。\n開口が壁の範囲に収まりません。");
     EXPECT_DOUBLE_EQ(+H.Model->Openings[1].Width, 91000);
-    EXPECT_GT(FindOpeningMember(1, 1), 0);
+    EXPECT_GT(FindOpeningMember(Model(), 1, 1), 0);
 }
 
 TEST(OpeningTop, TheZOfAGivenTopFollowsItsReference) {

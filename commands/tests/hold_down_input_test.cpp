@@ -83,8 +83,8 @@ TEST(HoldDownDirection, QuadrantsOfThePointer) {
 
 TEST_F(HoldDownInput, OnTheSillAlongTheArrowAtTheMasterDistance) {
     // Only the foot has a host: the head box comes disabled and unticked.
-    const THoldDownHost foot = FindHoldDownHost(0, 1, Column);
-    const THoldDownHost head = FindHoldDownHost(1, 1, Column);
+    const THoldDownHost foot = FindHoldDownHost(Model(), 0, 1, Column);
+    const THoldDownHost head = FindHoldDownHost(Model(), 1, 1, Column);
     ASSERT_TRUE(foot.Found);
     EXPECT_FALSE(head.Found);
     EXPECT_EQ(foot.UpperColumnID, Column);

@@ -146,7 +146,7 @@ TEST(JoistBundle, TakenPositionsAreSkipped) {
     };
     const int32_t picked = add(0);
     add(3000);
-    BundleJoist(picked, 1);  // one more: at -22.5 (the picked one) and +22.5
+    BundleJoist(Model(), picked, 1);  // one more: at -22.5 (the picked one) and +22.5
     std::vector<double> ys;
     for (int32_t i = 1; i <= m->Joists.Count(); ++i) ys.push_back(+m->Joists[i].Line.P1.Y);
     std::sort(ys.begin(), ys.end());
@@ -156,7 +156,7 @@ TEST(JoistBundle, TakenPositionsAreSkipped) {
     TScopedModel n;
     const int32_t lone = add(0);
     add(6750);
-    BundleJoist(lone, 1);
+    BundleJoist(Model(), lone, 1);
     EXPECT_EQ(n->Joists.Count(), 3);
 }
 

@@ -48,14 +48,14 @@ TEST_F(LinearHelpersTest, ColumnSnapOffersCentreAndFaceMidpoints) {
     };
     for (const TCase& c : cases) {
         TPoint2D p = c.Snapped;
-        SnapToColumnPoint(c.Faces, c.Cursor, p, 1);
+        SnapToColumnPoint(Model(), c.Faces, c.Cursor, p, 1);
         const TPoint2D want = c.Want;
         EXPECT_DOUBLE_EQ(p.X, want.X) << "case " << &c - cases;
         EXPECT_DOUBLE_EQ(p.Y, want.Y) << "case " << &c - cases;
     }
     // Not on the storey of the column: unchanged.
     TPoint2D p{0, 0};
-    SnapToColumnPoint(true, {5000, 500}, p, 3);
+    SnapToColumnPoint(Model(), true, {5000, 500}, p, 3);
     EXPECT_DOUBLE_EQ(p.X, 0);
 }
 
@@ -71,7 +71,7 @@ TEST_F(LinearHelpersTest, AlignLineMovesAVerticalLineOntoTheXAxisWithin100mm) {
     };
     for (const TCase& c : cases) {
         TSegment2D l = c.In;
-        AlignLineToGridAxis(l);
+        AlignLineToGridAxis(Model(), l);
         EXPECT_DOUBLE_EQ(l.P1.X, c.WantX) << "case " << &c - cases;
         EXPECT_DOUBLE_EQ(l.P2.X, c.WantX) << "case " << &c - cases;
     }

@@ -292,9 +292,9 @@ TEST_F(MemberChange, APartnerIsOnlySoughtAtTheClickedEnd) {
     TBeamRec high = Beam({50000, 80000}, {110000, 80000}, 10500, 2);
     high.Z = 3000;  // 30 mm higher: the lines do not touch
     AddShownBeam(high);
-    EXPECT_EQ(FindCombinePartner(kKindBeam, {5000, 40000}, BeamId(a)), -1);
-    EXPECT_EQ(FindCombinePartner(kKindBeam, {45000, 40000}, BeamId(a)), BeamId(b));
-    EXPECT_EQ(FindCombinePartner(kKindBeam, {45000, 80000}, BeamId(c)), -1);
+    EXPECT_EQ(FindCombinePartner(Model(), kKindBeam, {5000, 40000}, BeamId(a)), -1);
+    EXPECT_EQ(FindCombinePartner(Model(), kKindBeam, {45000, 40000}, BeamId(a)), BeamId(b));
+    EXPECT_EQ(FindCombinePartner(Model(), kKindBeam, {45000, 80000}, BeamId(c)), -1);
     H.Start(cOpBeam_Comb, 2);
     H.Click({5000, 40000});
     EXPECT_FALSE(Changed());
@@ -324,7 +324,7 @@ TEST_F(WallCombine, AJoinedWallKeepsTheLowerTableIndex) {
     const int32_t low = AddShownWall({0, 40000}, {50000, 40000}, 12000);
     const int32_t high = AddShownWall({50000, 40000}, {110000, 40000}, 12000 + 0.00005);
     const Integer lowId = H.Model->Walls[low].ID;
-    EXPECT_FALSE(CombineAttrsDiffer(true, WallId(low), WallId(high)));  // within 1e-4
+    EXPECT_FALSE(CombineAttrsDiffer(Model(), true, WallId(low), WallId(high)));  // within 1e-4
     H.Start(cOpWall_Comb, 3);
     H.Click({55000, 40000});  // the higher-index wall, at its start
     ASSERT_TRUE(Changed());
@@ -337,7 +337,7 @@ TEST_F(WallCombine, AJoinedWallKeepsTheLowerTableIndex) {
 TEST_F(WallCombine, WallsOfDifferentThicknessAreRefused) {
     const int32_t a = AddShownWall({0, 40000}, {50000, 40000}, 12000);
     AddShownWall({50000, 40000}, {110000, 40000}, 10500);
-    EXPECT_EQ(FindCombinePartner(kKindWall, {45000, 40000}, WallId(a)), -1);
+    EXPECT_EQ(FindCombinePartner(Model(), kKindWall, {45000, 40000}, WallId(a)), -1);
     H.Start(cOpWall_Comb, 3);
     H.Click({45000, 40000});  // never a partner by itself
     EXPECT_FALSE(Changed());

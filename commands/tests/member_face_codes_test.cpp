@@ -64,15 +64,15 @@ TEST_F(MemberFaceCodes, CodesOfTheFaceLines) {
 
 TEST_F(MemberFaceCodes, ABeamToggledOnFaceLine2) {
     // 21 clicked again with STOP: cleared.
-    EXPECT_TRUE(ToggleMemberFaceCode(BeamId(), 2, 1, 2));
+    EXPECT_TRUE(ToggleMemberFaceCode(Model(), BeamId(), 2, 1, 2));
     EXPECT_EQ(H.Model->Beams[Beam].AttrA, 0);
     // From 21 with insulation: 22.
     TBeamRec b = H.Model->Beams[Beam];
     b.AttrA = 21;
     H.Model->Beams[Beam] = b;
-    EXPECT_TRUE(ToggleMemberFaceCode(BeamId(), 2, 2, 2));
+    EXPECT_TRUE(ToggleMemberFaceCode(Model(), BeamId(), 2, 2, 2));
     EXPECT_EQ(H.Model->Beams[Beam].AttrA, 22);
-    EXPECT_FALSE(ToggleMemberFaceCode(BeamId(), 3, 1, 2));  // a beam has two face lines
+    EXPECT_FALSE(ToggleMemberFaceCode(Model(), BeamId(), 3, 1, 2));  // a beam has two face lines
 }
 
 // Sills, sleepers and roof members keep the code in one byte as beams do;
@@ -87,14 +87,14 @@ TEST_F(MemberFaceCodes, EveryLineMemberTableTakesItsCode) {
             t[i] = r;
         });
         const Integer id = OfsAddress(base, kId);
-        EXPECT_TRUE(ToggleMemberFaceCode(id, 1, 2, 1)) << base;
+        EXPECT_TRUE(ToggleMemberFaceCode(Model(), id, 1, 2, 1)) << base;
         TBuzaiInfoRec info;
         GetMemberInfo(id, info);
         EXPECT_EQ(info.AttrA, 12) << base;
-        EXPECT_TRUE(ToggleMemberFaceCode(id, 1, 2, 1)) << base;
+        EXPECT_TRUE(ToggleMemberFaceCode(Model(), id, 1, 2, 1)) << base;
         GetMemberInfo(id, info);
         EXPECT_EQ(info.AttrA, 0) << base;
-        EXPECT_FALSE(ToggleMemberFaceCode(id, 3, 1, 1)) << base;
+        EXPECT_FALSE(ToggleMemberFaceCode(Model(), id, 3, 1, 1)) << base;
     }
 }
 
@@ -103,13 +103,13 @@ TEST_F(MemberFaceCodes, OnAColumnOnlyTheStoreysPairByteChanges) {
     for (int i = 0; i < 12; ++i) c.SideData[i] = 0;
     c.SideData[0] = 11;  // storey 1, pair 0
     H.Model->Columns[Column] = c;
-    EXPECT_TRUE(ToggleMemberFaceCode(ColumnId(), 3, 2, 2));  // line 3: pair 1, face 1
-    EXPECT_TRUE(ToggleMemberFaceCode(ColumnId(), 2, 1, 2));  // line 2: pair 0, face 2
+    EXPECT_TRUE(ToggleMemberFaceCode(Model(), ColumnId(), 3, 2, 2));  // line 3: pair 1, face 1
+    EXPECT_TRUE(ToggleMemberFaceCode(Model(), ColumnId(), 2, 1, 2));  // line 2: pair 0, face 2
     const TColmRec after = H.Model->Columns[Column];
     const uint8_t expected[12] = {11, 0, 21, 12, 0, 0, 0, 0, 0, 0, 0, 0};
     for (int i = 0; i < 12; ++i) EXPECT_EQ(after.SideData[i], expected[i]) << i;
-    EXPECT_FALSE(ToggleMemberFaceCode(ColumnId(), 1, 1, 7));  // no storey 7
-    EXPECT_FALSE(ToggleMemberFaceCode(ColumnId(), 1, 1, 0));
+    EXPECT_FALSE(ToggleMemberFaceCode(Model(), ColumnId(), 1, 1, 7));  // no storey 7
+    EXPECT_FALSE(ToggleMemberFaceCode(Model(), ColumnId(), 1, 1, 0));
 }
 
 TEST_F(MemberFaceCodes, PickThenClickAFaceWritesTheCode) {

@@ -218,7 +218,7 @@ TEST(FloorBoardTest, NextFreeGroupSkipsEveryNumberInUse) {
     AddBoard(*h.Model, 91000, 0, 182000, 182000, 0, 2);
     AddBoard(*h.Model, 182000, 0, 273000, 182000, 0, 4);
     AddBoard(*h.Model, 273000, 0, 364000, 182000, 0, 0);
-    EXPECT_EQ(NextFreeBoardGroup(), 3);
+    EXPECT_EQ(NextFreeBoardGroup(Model()), 3);
 }
 
 TEST(FloorBoardTest, TongueSwapCommandTurnsThePickedBoardOnly) {

@@ -116,7 +116,7 @@ TEST(FloorOpeningPreview, SidesOnFloorFramingNarrowTheRectangle) {
         TScopedModel m;
         AddSleeper(*m, 0, c.Z);
         AddSleeper(*m, c.Module, c.Z);
-        const TPoint2D corner = FloorOpeningCorner(0, {0, 0}, c.Module, c.Module, 1, c.Module);
+        const TPoint2D corner = FloorOpeningCorner(Model(), 0, {0, 0}, c.Module, c.Module, 1, c.Module);
         EXPECT_DOUBLE_EQ(corner.X, c.X);
         EXPECT_DOUBLE_EQ(corner.Y, c.Y);
     }
@@ -124,7 +124,7 @@ TEST(FloorOpeningPreview, SidesOnFloorFramingNarrowTheRectangle) {
     TScopedModel m;
     AddSleeper(*m, 0, 0);
     AddSleeper(*m, -91000, 0);
-    const TPoint2D corner = FloorOpeningCorner(2, {0, 0}, 91000, 91000, 1, 91000);
+    const TPoint2D corner = FloorOpeningCorner(Model(), 2, {0, 0}, 91000, 91000, 1, 91000);
     EXPECT_DOUBLE_EQ(corner.X, -60600);
     EXPECT_DOUBLE_EQ(corner.Y, -91000);
 }

@@ -951,7 +951,7 @@ TEST_F(WallsUnderARoof, PanelWallTopValueFromTheRoofBody) {
         SCOPED_TRACE(c.What);
         H.Model->Keta[1].PosOffset[0] = c.Plan;
         H.Model->Keta[1].PosOffset[1] = c.Height;
-        EXPECT_NEAR(PanelWallTopValue(c.A, c.B, c.Lower, c.Upper), c.Expected, 1e-6);
+        EXPECT_NEAR(PanelWallTopValue(Model(), c.A, c.B, c.Lower, c.Upper), c.Expected, 1e-6);
     }
 }
 

@@ -75,7 +75,7 @@ TEST(WallDetailChangeTest, UnchangedStudsKeepTheirCountAndPlaceAlongTheWall) {
     t[other] = o;
 
     const TSegment2D line = WallLineAfterChange(kCentre, 12000, 15000, 1, kNoAlign);
-    EXPECT_EQ(RealignWallStuds(7, line), 3);
+    EXPECT_EQ(RealignWallStuds(Model(), 7, line), 3);
     for (int32_t i = 1; i <= 3; ++i) {
         const THagaraRec r = t[i];
         EXPECT_DOUBLE_EQ(r.P1.X, xs[i - 1]);

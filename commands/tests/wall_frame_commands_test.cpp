@@ -287,11 +287,11 @@ TEST_F(WallUnderlayTest, AnUnderlayBesideAStudTakesTheStudsCorner) {
 
 TEST_F(WallUnderlayTest, ResizingKeepsTheCornerOnTheWallAndAMaterialChangeKeepsThePlace) {
     const int32_t u = AddUnderlay({2250, -4500});
-    EXPECT_NEAR(RecenterUnderlay(H.Model->Hagara[u], 6000, 4500).X, 2250, 1e-6);
-    EXPECT_NEAR(RecenterUnderlay(H.Model->Hagara[u], 6000, 4500).Y, -3000, 1e-6);
+    EXPECT_NEAR(RecenterUnderlay(Model(), H.Model->Hagara[u], 6000, 4500).X, 2250, 1e-6);
+    EXPECT_NEAR(RecenterUnderlay(Model(), H.Model->Hagara[u], 6000, 4500).Y, -3000, 1e-6);
     // Touching nothing: the centre stays.
     const int32_t loose = AddUnderlay({200000, 0});
-    EXPECT_NEAR(RecenterUnderlay(H.Model->Hagara[loose], 6000, 9000).X, 200000, 1e-9);
+    EXPECT_NEAR(RecenterUnderlay(Model(), H.Model->Hagara[loose], 6000, 9000).X, 200000, 1e-9);
 
     H.Start(cOpWallShitaji_Chg);
     H.SetContinuous(false);

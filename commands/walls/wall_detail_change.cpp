@@ -59,8 +59,8 @@ TSegment2D WallLineAfterChange(const TSegment2D& Centre, double OldThickness, do
     return {{back.P1.X + ox, back.P1.Y + oy}, {back.P2.X + ox, back.P2.Y + oy}};
 }
 
-int32_t RealignWallStuds(Integer WallID, const TSegment2D& Line) {
-    auto& t = Model().Hagara;
+int32_t RealignWallStuds(BuildingModel& Building, Integer WallID, const TSegment2D& Line) {
+    auto& t = Building.Hagara;
     int32_t moved = 0;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         THagaraRec r = t[i];
@@ -344,7 +344,7 @@ void RebuildStuds(BuildingModel& Building, int32_t WallIndex, Byte Kind, const T
     const Integer id = Building.Walls[WallIndex].ID;
     switch (C.Method) {
         case 0: DeleteWallStuds(Building, id); break;
-        case 3: RealignWallStuds(id, Line); break;
+        case 3: RealignWallStuds(Building, id, Line); break;
         default:
             WallFramingStep(Kind, WallIndex, true, AxisStart, AxisEnd, C.Method, C.Material, C.WidthCode,
                             C.DepthCode, C.Pitch, C.Count, C.TopFlag, C.BottomFlag, 0, C.AtStart, C.AtEnd);

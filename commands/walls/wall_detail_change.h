@@ -8,6 +8,8 @@
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // Half a wall's thickness as the wall lines use it (whole model units).
 double WallHalfThickness(double Thickness);
 // The face of a wall on Side (-1 or +1) of its centre line, as Pt_Side
@@ -21,7 +23,7 @@ TSegment2D WallLineAfterChange(const TSegment2D& Centre, double OldThickness, do
 // Moves both ends of each stud (framing kinds 0 and 5) of the wall onto
 // their perpendicular feet on Line, keeping where they stand along it.
 // Answers how many moved.
-int32_t RealignWallStuds(Integer WallID, const TSegment2D& Line);
+int32_t RealignWallStuds(BuildingModel& Building, Integer WallID, const TSegment2D& Line);
 
 #include "core/operations/command_handlers.h"
 #include "core/operations/input_state.h"

@@ -138,7 +138,7 @@ std::array<TPoint2D, 4> WallCorners(const TWallRec& W) {
     return {o[0], o[1], o[2], o[3]};
 }
 
-Integer WallIndexOfId(BuildingModel& Building, Integer ID) {
+Integer WallIndexOfId(const BuildingModel& Building, Integer ID) {
     const auto& t = Building.Walls;
     for (int32_t i = 1; i <= t.Count(); ++i)
         if (t[i].ID == ID) return i;
@@ -357,7 +357,8 @@ uint8_t ChangeUnderlay(TEditorServices& Form, TInpVar& InpVar) {
         MarkFraming(Form.Building(), u.Target(), false);
         return crRedraw;
     }
-    if (!EqualEps(v.W, r.Width, 1e-4) || !EqualEps(v.H, r.Depth, 1e-4)) r.P1 = r.P2 = RecenterUnderlay(r, v.W, v.H);
+    if (!EqualEps(v.W, r.Width, 1e-4) || !EqualEps(v.H, r.Depth, 1e-4))
+        r.P1 = r.P2 = RecenterUnderlay(Form.Building(), r, v.W, v.H);
     r.MatCode1 = v.Material;
     r.MatCode2 = v.WidthCode;
     r.MatCode3 = v.HeightCode;
@@ -437,12 +438,12 @@ void SetTexts(TInpVar& InpVar, TOpeType Op) {
 
 }  // namespace
 
-TPoint2D RecenterUnderlay(const THagaraRec& Underlay, double W, double H) {
-    const BuildingModel& m = Model();
+TPoint2D RecenterUnderlay(const BuildingModel& Building, const THagaraRec& Underlay, double W, double H) {
+    const BuildingModel& m = Building;
     const auto corners = FootprintCorners(Underlay);
     auto near = [](const TPoint2D& A, const TPoint2D& B) { return Pt_Dist(A.X, A.Y, B.X, B.Y) < 100; };
     int anchor = -1;
-    const Integer wi = WallIndexOfId(Model(), Underlay.WallID);
+    const Integer wi = WallIndexOfId(Building, Underlay.WallID);
     if (wi > 0) {
         const auto wc = WallCorners(m.Walls[wi]);
         for (int i = 0; i < 4 && anchor < 0; ++i)

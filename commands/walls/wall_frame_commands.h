@@ -12,6 +12,8 @@
 #include "geometry/paint_box.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 class TInpVar;
 
 uint8_t Cmd_WallFrameUnderlay(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift,
@@ -23,7 +25,7 @@ struct THagaraRec;
 // The centre of an underlay resized to W x H that keeps its corner on the
 // wall's outline corner or a stud corner it touches; its old centre when no
 // corner touches anything.
-TPoint2D RecenterUnderlay(const THagaraRec& Underlay, double W, double H);
+TPoint2D RecenterUnderlay(const BuildingModel& Building, const THagaraRec& Underlay, double W, double H);
 
 // The brace bits of a wall's flag word: one slash per face and direction.
 constexpr Cardinal cBraceBits = 0x800 | 0x1000 | 0x2000 | 0x4000;

@@ -74,16 +74,16 @@ TEST(TJointResultText, KindsNamesAndHardware) {
         {Joint(1, ""), "非表示"},
         {Joint(3 + 128), "J3"},  // the code's lower 7 bits
     };
-    for (const auto& c : cases) EXPECT_EQ(JointResultText(c.R), c.Text) << c.Text;
+    for (const auto& c : cases) EXPECT_EQ(JointResultText(*m, c.R), c.Text) << c.Text;
 
     TOverlayBeamJointEnd e;
     e.Kind = 0;
-    EXPECT_EQ(BeamJointResultText(e), "");
+    EXPECT_EQ(BeamJointResultText(*m, e), "");
     e.Kind = 12;
     e.AuxCount = 7;
-    EXPECT_EQ(BeamJointResultText(e), "J12(7)");
+    EXPECT_EQ(BeamJointResultText(*m, e), "J12(7)");
     e.AuxCount = 0;
-    EXPECT_EQ(BeamJointResultText(e), "J12");
+    EXPECT_EQ(BeamJointResultText(*m, e), "J12");
 
     struct {
         double N;

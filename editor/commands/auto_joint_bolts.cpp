@@ -62,7 +62,7 @@ bool AutoPlaceJointBolts(bool NValue) {
         m.ShikuEnds[i] = r;
     }
     try {
-        rules.ReplaceHagoitaForKinds(settings, tmpl);
+        rules.ReplaceHagoitaForKinds(m, settings, tmpl);
     } catch (const EServiceNotAvailable&) {
         // Rules without the default bolts: the joint ends go back as they were.
         for (size_t i = 0; i < kept.size(); ++i) m.ShikuEnds[static_cast<int32_t>(i + 1)] = kept[i];

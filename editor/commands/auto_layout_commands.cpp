@@ -173,7 +173,7 @@ void RunAutomatic(TSubMenuClick& M, TOpeType Op, const TAutoRow& Row) {
             core.SetOperation(Op, Row.Kind);
             core.OperationStart(true);
             try {
-                ModelJointRules().SetColumnSideCodes(1);
+                ModelJointRules().SetColumnSideCodes(core.Building(), 1);
             } catch (const EServiceNotAvailable& E) {
                 MessageDlg(E.Message(), mtInformation, {mbOK});
                 M.SwitchToFollowUp(Op, Row.FollowUp);
@@ -247,8 +247,8 @@ void AutoJoints(TSubMenuClick& M, TOpeType Op) {
     bool placed = false;
     try {
         const TPoint at = core.MouseScreenPoint();
-        placed = ModelJointRules().ResetJointsCommand(Op == cOpKako_AutoN, 0, TPoint2D{double(at.X), double(at.Y)},
-                                                      nullptr, 0);
+        placed = ModelJointRules().ResetJointsCommand(core.Building(), Op == cOpKako_AutoN, 0,
+                                                      TPoint2D{double(at.X), double(at.Y)}, nullptr, 0);
         if (placed) M.ModelChangedTail();
     } catch (const EServiceNotAvailable& E) {
         MessageDlg(E.Message(), mtInformation, {mbOK});

@@ -32,7 +32,8 @@ void OfferColumnHardware(TSubMenuClick& M) {
     if (MessageDlg(question, mtConfirmation, {mbYes, mbNo}) != mrYes) return;
     try {
         const TPoint at = M.Core().MouseScreenPoint();
-        if (!rules->ResetJointsCommand(false, 0, TPoint2D{double(at.X), double(at.Y)}, nullptr, 1)) return;
+        if (!rules->ResetJointsCommand(M.Core().Building(), false, 0, TPoint2D{double(at.X), double(at.Y)}, nullptr, 1))
+            return;
         M.ModelChangedTail();
     } catch (const EServiceNotAvailable& E) {
         MessageDlg(E.Message(), mtInformation, {mbOK});

@@ -165,7 +165,7 @@ bool AutoPlaceHiuchiCounterbores() {
             const double cross = (b.X - a.X) * (mid.Y - a.Y) - (b.Y - a.Y) * (mid.X - a.X);
             const Byte code = cross > kEps ? 10 : 11;
             if (master != 1) continue;
-            if (!rules.PerimeterSideTest(f, code, w / 2, m.LevelHeight(r.Floor) - r.Drop)) continue;
+            if (!rules.PerimeterSideTest(m, f, code, w / 2, m.LevelHeight(r.Floor) - r.Drop)) continue;
             marks.emplace_back(i, end);
         }
     }

@@ -202,7 +202,7 @@ void SetPartner(IModelJointRules& Rules, const TPassMember& M, Byte End, TString
     Rules.ClearShikuWorkRec(w);
     const Byte level = End == 0 ? M.I.FloorS : M.I.FloorE;
     const double top = (End == 0 ? M.I.ZTopS : M.I.ZTopE) - md.LevelHeight(level);
-    Rules.DecideBeamEndJoints(M.I.Kind, M.I.OfsID, level, M.I.Angle, M.I.W, M.I.H, top,
+    Rules.DecideBeamEndJoints(md, M.I.Kind, M.I.OfsID, level, M.I.Angle, M.I.W, M.I.H, top,
                               End == 0 ? M.I.P1 : M.I.P2, w, Work, 2);
     Integer partner = 0;
     if (IsSpliceCode(k.Code)) partner = w.PartnerID;

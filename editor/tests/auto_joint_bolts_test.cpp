@@ -69,12 +69,12 @@ public:
 struct TBoltRules : IModelJointRules {
     int Runs = 0;
     void ClearShikuWorkRec(TShikuWorkRec&) override {}
-    void DecideBeamEndJoints(Byte, Integer, Byte, Double, Double, Double, Double, const TPoint2D&, TShikuWorkRec&,
-                             TStringList&, Byte) override {}
+    void DecideBeamEndJoints(const BuildingModel&, Byte, Integer, Byte, Double, Double, Double, Double,
+                             const TPoint2D&, TShikuWorkRec&, TStringList&, Byte) override {}
     void PackKanaRec(const TShikuWorkRec&, TKanaRec&) override {}
-    void PlaceHagoitaDefaults(Byte, Integer, Byte, Byte, TShikuEndRec&, const TBoltAutoSettings&,
+    void PlaceHagoitaDefaults(BuildingModel&, Byte, Integer, Byte, Byte, TShikuEndRec&, const TBoltAutoSettings&,
                               const TShikuEndRec&) override {}
-    void ReplaceHagoitaForKinds(const TBoltAutoSettings&, const TShikuEndRec&) override { ++Runs; }
+    void ReplaceHagoitaForKinds(BuildingModel&, const TBoltAutoSettings&, const TShikuEndRec&) override { ++Runs; }
 };
 
 class AutoJointBolts : public ::testing::Test {

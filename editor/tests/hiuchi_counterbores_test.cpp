@@ -38,12 +38,12 @@ struct TNoView : TSubMenuView {
 struct TSideRules : IModelJointRules {
     std::vector<TPoint2D> Asked;
     void ClearShikuWorkRec(TShikuWorkRec&) override {}
-    void DecideBeamEndJoints(Byte, Integer, Byte, Double, Double, Double, Double, const TPoint2D&, TShikuWorkRec&,
-                             TStringList&, Byte) override {}
+    void DecideBeamEndJoints(const BuildingModel&, Byte, Integer, Byte, Double, Double, Double, Double,
+                             const TPoint2D&, TShikuWorkRec&, TStringList&, Byte) override {}
     void PackKanaRec(const TShikuWorkRec&, TKanaRec&) override {}
-    void PlaceHagoitaDefaults(Byte, Integer, Byte, Byte, TShikuEndRec&, const TBoltAutoSettings&,
+    void PlaceHagoitaDefaults(BuildingModel&, Byte, Integer, Byte, Byte, TShikuEndRec&, const TBoltAutoSettings&,
                               const TShikuEndRec&) override {}
-    bool PerimeterSideTest(const TPoint2D& P, Byte, Double, Double) override {
+    bool PerimeterSideTest(const BuildingModel&, const TPoint2D& P, Byte, Double, Double) override {
         Asked.push_back(P);
         return P.Y < 1 || P.X < 1;
     }

@@ -35,14 +35,14 @@ struct TFakeMachining : IModelMachining {
 // Every end decides: in-line partner 901, second receiver 902, receiver 903.
 struct TFakeRules : IModelJointRules {
     void ClearShikuWorkRec(TShikuWorkRec& w) override { w = TShikuWorkRec{}; }
-    void DecideBeamEndJoints(Byte, Integer, Byte, Double, Double, Double, Double, const TPoint2D&, TShikuWorkRec& w,
-                             TStringList&, Byte) override {
+    void DecideBeamEndJoints(const BuildingModel&, Byte, Integer, Byte, Double, Double, Double, Double,
+                             const TPoint2D&, TShikuWorkRec& w, TStringList&, Byte) override {
         w.PartnerID = 901;
         w.AltPartnerID = 902;
         w.MemberID = 903;
     }
     void PackKanaRec(const TShikuWorkRec&, TKanaRec&) override {}
-    void PlaceHagoitaDefaults(Byte, Integer, Byte, Byte, TShikuEndRec&, const TBoltAutoSettings&,
+    void PlaceHagoitaDefaults(BuildingModel&, Byte, Integer, Byte, Byte, TShikuEndRec&, const TBoltAutoSettings&,
                               const TShikuEndRec&) override {}
 };
 

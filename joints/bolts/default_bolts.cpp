@@ -35,9 +35,9 @@ TShikuEndRec FreshEnd(Integer Member, Byte End, Integer FacePartner) {
     return r;
 }
 
-std::vector<Integer> MembersOfKinds(std::initializer_list<int> Kinds) {
+std::vector<Integer> MembersOfKinds(const BuildingModel& Building, std::initializer_list<int> Kinds) {
     TStringList list;
-    ListElementsOfKinds(TElementKindSet(Kinds), &list, 0);
+    ListElementsOfKinds(Building, TElementKindSet(Kinds), &list, 0);
     std::vector<Integer> ids;
     ids.reserve(static_cast<size_t>(list.Count()));
     for (int i = 0; i < list.Count(); ++i) ids.push_back(static_cast<Integer>(list.Objects(i)));
@@ -62,13 +62,12 @@ bool OnEdge(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P) {
 // Writes face Face of the stored end record of (Member, End), appending a
 // record of zeros when there is none.
 template <class F>
-void UpdateStoredEnd(Integer Member, Byte End, F&& Write) {
-    BuildingModel& m = Model();
-    const Integer k = FindShikuEnd(Member, End);
+void UpdateStoredEnd(BuildingModel& m, Integer Member, Byte End, F&& Write) {
+    const Integer k = FindShikuEnd(m, Member, End);
     TShikuEndRec r = k > 0 ? TShikuEndRec(m.ShikuEnds[k]) : FreshEnd(Member, End, 0);
     Write(r);
     if (k > 0) m.ShikuEnds[k] = r;
-    else AddShikuEnd(r);
+    else AddShikuEnd(m, r);
 }
 
 // Offset of the wider member's end from the narrower one's line, signed by
@@ -81,6 +80,7 @@ double SignedCoreOffset(const TPoint2D& WideEnd, const TPoint2D& NarrowA, const 
 }
 
 struct TEnd {
+    BuildingModel* Building = nullptr;
     Integer Id = 0;
     Byte End = 0;
     TBuzaiInfoRec Info{};
@@ -93,7 +93,7 @@ void ColumnPass(bool PartnerUpdate, const TEnd& E, const std::vector<Integer>& C
     const double L = E.L, H = E.Info.H;
     for (Integer cid : Columns) {
         TBuzaiInfoRec c;
-        GetMemberInfo(cid, c);
+        GetMemberInfo(*E.Building, cid, c);
         const double foot = c.ZTopS, head = c.ZTopE;
         if (!Range_Relation(8, head, head - foot, L, H, 0)) continue;
         std::array<TPoint2D, 5> o{};
@@ -114,7 +114,7 @@ void ColumnPass(bool PartnerUpdate, const TEnd& E, const std::vector<Integer>& C
                 for (Integer hid : Horizontals) {
                     if (hid == E.Id) continue;
                     TBuzaiInfoRec h;
-                    GetMemberInfo(hid, h);
+                    GetMemberInfo(*E.Building, hid, h);
                     double d, t, len;
                     if (!Relate(h.P1, h.P2, c.P1, d, t, len)) continue;
                     if (!LessEps(std::fabs(d), h.W / 2, kEps) || !LessEps(-e, t, kEps) || !LessEps(t, len + e, kEps))
@@ -132,7 +132,7 @@ void ColumnPass(bool PartnerUpdate, const TEnd& E, const std::vector<Integer>& C
                 for (Integer hid : Horizontals) {
                     if (hid == E.Id) continue;
                     TBuzaiInfoRec h;
-                    GetMemberInfo(hid, h);
+                    GetMemberInfo(*E.Building, hid, h);
                     if (!EqualEps(h.ZBotS, L, kEps)) continue;
                     double d, t, len;
                     if (!Relate(h.P1, h.P2, inner, d, t, len)) continue;
@@ -150,7 +150,7 @@ void ColumnPass(bool PartnerUpdate, const TEnd& E, const std::vector<Integer>& C
                     for (Integer hid : Horizontals) {
                         if (hid == E.Id) continue;
                         TBuzaiInfoRec h;
-                        GetMemberInfo(hid, h);
+                        GetMemberInfo(*E.Building, hid, h);
                         const TPoint2D a = o[static_cast<size_t>(kk)], b = o[static_cast<size_t>(kk + 1)];
                         auto levelAt = [&](Byte end) {
                             const double top = end == 0 ? h.ZTopS : h.ZTopE, bot = end == 0 ? h.ZBotS : h.ZBotE;
@@ -172,7 +172,7 @@ void ColumnPass(bool PartnerUpdate, const TEnd& E, const std::vector<Integer>& C
                     R.OwnCounterbore.set(F, 0);
                     R.Height.set(F, depth);
                     const bool cb = Tmpl.PartnerCounterbore.get(0) != 0 &&
-                                    PerimeterSideTest(c.P1, static_cast<Byte>(kk), L - depth, c.W);
+                                    PerimeterSideTest(*E.Building, c.P1, static_cast<Byte>(kk), L - depth, c.W);
                     R.PartnerCounterbore.set(F, cb ? kUsed : 0);
                     if (partner != 0) {
                         R.BoltKind.set(F, k <= 1 ? 2 : 102);
@@ -189,7 +189,7 @@ void ColumnPass(bool PartnerUpdate, const TEnd& E, const std::vector<Integer>& C
                             const double pdepth = face == 0 ? tdepth : pinfo.H - tdepth;
                             const Byte pkind = kk <= 1 ? 2 : 102;
                             const Integer code = Tmpl.NameCode.get(1);
-                            UpdateStoredEnd(partner, partnerEnd, [&](TShikuEndRec& p) {
+                            UpdateStoredEnd(*E.Building, partner, partnerEnd, [&](TShikuEndRec& p) {
                                 p.InUse.set(F, kUsed);
                                 p.Partner.set(F, cid);
                                 p.OwnCounterbore.set(F, 0);
@@ -226,13 +226,13 @@ void BeamPass(bool PartnerUpdate, const TEnd& E, const std::vector<Integer>& Hor
     if (Settings.HangerDepthCondition && LessEps(H, Settings.HangerMinDepth, kEps)) return;
     if (Settings.HangerLengthCondition) {
         const double len = std::floor(Pt_Dist(m.P1.X, m.P1.Y, m.P2.X, m.P2.Y) + 0.5);
-        if (LessEps(len, Settings.HangerMinLength * Model().ModuleLength, kEps)) return;
+        if (LessEps(len, Settings.HangerMinLength * E.Building->ModuleLength, kEps)) return;
     }
     std::vector<THangerPartner> list;
     for (Integer id : Horizontals) {
         if (id == E.Id) continue;
         TBuzaiInfoRec p;
-        GetMemberInfo(id, p);
+        GetMemberInfo(*E.Building, id, p);
         if (GreaterEqEps(p.Angle, 1800, kEps)) ReverseMemberInfo(p);
         if (!EqualEps(FloatModTol(std::fabs(m.Angle - p.Angle), 1800, 1e-7), 900, kEps)) continue;
         double d, t, len;
@@ -283,7 +283,7 @@ void BeamPass(bool PartnerUpdate, const TEnd& E, const std::vector<Integer>& Hor
                 if (DefaultSide == 1) face = MirrorBoltFace(face);
             }
             Double pa = 0;
-            GetMemberAngle(e.Id, pa);
+            GetMemberAngle(*E.Building, e.Id, pa);
             if (EqualEps(pa, 900, kEps) || EqualEps(pa, 2700, kEps)) face = MirrorBoltFace(face);
             const size_t F = face;
             if (R.InUse.get(F) != 0) continue;
@@ -295,7 +295,7 @@ void BeamPass(bool PartnerUpdate, const TEnd& E, const std::vector<Integer>& Hor
                 for (Integer hid : Horizontals) {
                     if (hid == E.Id) continue;
                     TBuzaiInfoRec h;
-                    GetMemberInfo(hid, h);
+                    GetMemberInfo(*E.Building, hid, h);
                     const TPoint2D hm = Pt_Mid(h.P1, h.P2);
                     const double hc = (e.End.X - e.Start.X) * (hm.Y - e.Start.Y) - (e.End.Y - e.Start.Y) * (hm.X - e.Start.X);
                     if ((hc > 0 ? 1 : 0) == side) continue;
@@ -324,7 +324,7 @@ void BeamPass(bool PartnerUpdate, const TEnd& E, const std::vector<Integer>& Hor
             const double towards = Pt_Angle(E.Point.X, E.Point.Y, E.Other.X, E.Other.Y);
             const TPoint2D inner = Pt_Polar(E.Point, towards, dims[0]);
             const bool own = Tmpl.OwnCounterbore.get(2) != 0 &&
-                             PerimeterSideTest(inner, leftFaces ? 11 : 10, e.Width / 2, L);
+                             PerimeterSideTest(*E.Building, inner, leftFaces ? 11 : 10, e.Width / 2, L);
             R.OwnCounterbore.set(F, own ? kUsed : 0);
             double base = Deg10ToRad(m.Angle);
             if (m.Angle >= 1800) base -= Deg10ToRad(1800);
@@ -332,7 +332,7 @@ void BeamPass(bool PartnerUpdate, const TEnd& E, const std::vector<Integer>& Hor
             const double reach = DivTol(W, 2, 1e-11) + dims[2] + DivTol(dims[5], 2, 1e-11);
             const TPoint2D plate = Pt_ProjectOnLine(e.Start, e.End, Pt_Polar(E.Point, sideways, reach));
             const bool theirs = Tmpl.PartnerCounterbore.get(2) != 0 &&
-                                PerimeterSideTest(plate, side == 0 ? 11 : 10, e.Width / 2, L);
+                                PerimeterSideTest(*E.Building, plate, side == 0 ? 11 : 10, e.Width / 2, L);
             R.PartnerCounterbore.set(F, theirs ? kUsed : 0);
             R.Height.set(F, p + topOffset);
             R.NameCode.set(F, Tmpl.NameCode.get(2));
@@ -344,7 +344,7 @@ void BeamPass(bool PartnerUpdate, const TEnd& E, const std::vector<Integer>& Hor
                     const double depth = R.Height.get(F);
                     const Integer code = Tmpl.NameCode.get(2);
                     const Integer through = e.Id;
-                    UpdateStoredEnd(opposite, oppositeEnd, [&](TShikuEndRec& q) {
+                    UpdateStoredEnd(*E.Building, opposite, oppositeEnd, [&](TShikuEndRec& q) {
                         q.InUse.set(F, kUsed);
                         q.Partner.set(F, through);
                         q.OwnCounterbore.set(F, 0);
@@ -392,44 +392,46 @@ void HagoitaBoltDepths(double Span, double& Upper, double& Lower) {
     Lower = !IsZeroEps(v) ? Span - v : deep ? Span - 6000.0 : 0.0;
 }
 
-void PlaceHagoitaDefaults(bool PartnerUpdate, Integer Member, Byte End, const TShikuEndRec& Template,
-                          const TBoltAutoSettings& Settings, TShikuEndRec& Result) {
+void PlaceHagoitaDefaults(BuildingModel& Building, bool PartnerUpdate, Integer Member, Byte End,
+                          const TShikuEndRec& Template, const TBoltAutoSettings& Settings, TShikuEndRec& Result) {
     const Byte defaultSide = static_cast<Byte>(ReadJointInteger("羽子板自動ﾃﾞﾌｫﾙﾄ", 0) & 0xFF);
     TEnd e;
+    e.Building = &Building;
     e.Id = Member;
     e.End = End;
-    GetMemberInfo(Member, e.Info);
+    GetMemberInfo(Building, Member, e.Info);
     e.Point = End == 0 ? e.Info.P1 : e.Info.P2;
     e.Other = End == 0 ? e.Info.P2 : e.Info.P1;
     e.L = End == 0 ? e.Info.ZTopS : e.Info.ZTopE;
-    const Integer k = FindShikuEnd(Member, End);
-    Result = k > 0 ? TShikuEndRec(Model().ShikuEnds[k]) : FreshEnd(Member, End, -1);
-    const std::vector<Integer> columns = MembersOfKinds({kKindColumn, kKindTuka});
-    const std::vector<Integer> horizontals = MembersOfKinds({kKindBeam, kKindMunagi, kKindMoya, kKindSill, kKindSleeper});
+    const Integer k = FindShikuEnd(Building, Member, End);
+    Result = k > 0 ? TShikuEndRec(Building.ShikuEnds[k]) : FreshEnd(Member, End, -1);
+    const std::vector<Integer> columns = MembersOfKinds(Building, {kKindColumn, kKindTuka});
+    const std::vector<Integer> horizontals =
+        MembersOfKinds(Building, {kKindBeam, kKindMunagi, kKindMoya, kKindSill, kKindSleeper});
     if (Settings.AutoPull) ColumnPass(PartnerUpdate, e, columns, horizontals, Template, Result);
     BeamPass(PartnerUpdate, e, horizontals, Settings, Template, defaultSide, Result);
 }
 
-void ReplaceHagoitaForKinds(const TBoltAutoSettings& Settings, const TShikuEndRec& Template) {
+void ReplaceHagoitaForKinds(BuildingModel& Building, const TBoltAutoSettings& Settings, const TShikuEndRec& Template) {
     std::initializer_list<int> base = {kKindBeam, kKindMunagi, kKindMoya, kKindPairedBeam};
     TElementKindSet kinds(base);
     if (Settings.HangerOnSills) kinds.Include(kKindSill);
     if (Settings.HangerOnSleepers) kinds.Include(kKindSleeper);
     TStringList list;
-    ListElementsOfKinds(kinds, &list, 0);
-    BuildingModel& m = Model();
+    ListElementsOfKinds(Building, kinds, &list, 0);
+    BuildingModel& m = Building;
     for (int i = 0; i < list.Count(); ++i) {
         const Integer id = static_cast<Integer>(list.Objects(i));
         for (Byte end = 0; end <= 1; ++end) {
             Integer number = -1;
-            GetMemberEndJointNo(id, end, number);
-            const Integer kr = FindKanaRec(number);
+            GetMemberEndJointNo(m, id, end, number);
+            const Integer kr = FindKanaRec(m, number);
             if (kr > 0 && TKanaRec(m.Kana[kr]).Code == 1) continue;
             TShikuEndRec r;
-            PlaceHagoitaDefaults(true, id, end, Template, Settings, r);
-            const Integer si = FindShikuEnd(id, end);
+            PlaceHagoitaDefaults(m, true, id, end, Template, Settings, r);
+            const Integer si = FindShikuEnd(m, id, end);
             if (si > 0) m.ShikuEnds[si] = r;
-            else AddShikuEnd(r);
+            else AddShikuEnd(m, r);
         }
     }
 }

@@ -71,10 +71,10 @@ bool SignedDistance(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P, dou
     return true;
 }
 
-double ColumnFoot(const TColmRec& C) { return Model().LevelHeight(C.FloorLo) + C.Z1; }
-double ColumnHead(const TColmRec& C) { return Model().LevelHeight(C.FloorHi) + C.Z2; }
-double StrutFoot(const TTukaRec& T) { return Model().LevelHeight(T.Floor1) + T.Z1; }
-double StrutHead(const TTukaRec& T) { return Model().LevelHeight(T.Floor2) + T.Z2; }
+double ColumnFoot(const BuildingModel& m, const TColmRec& C) { return m.LevelHeight(C.FloorLo) + C.Z1; }
+double ColumnHead(const BuildingModel& m, const TColmRec& C) { return m.LevelHeight(C.FloorHi) + C.Z2; }
+double StrutFoot(const BuildingModel& m, const TTukaRec& T) { return m.LevelHeight(T.Floor1) + T.Z1; }
+double StrutHead(const BuildingModel& m, const TTukaRec& T) { return m.LevelHeight(T.Floor2) + T.Z2; }
 
 // Whether P lies so far from a footprint at Pos that the point test answers
 // 0: its ring stays within half the sizes of Pos, and the test answers 0
@@ -107,10 +107,9 @@ double BottomAt(const TBuzaiInfoRec& M, const TPoint2D& P) {
 // every test below wants P within half the member's width and 1 mm of its
 // centre line, and this one lies its whole width and 10 mm beyond that
 // line's box. Read from the record, which costs far less than its info.
-bool SurelyClearOf(Integer OfsId, const TPoint2D& P) {
-    const Integer pos = ResolveMemberId(OfsId);
+bool SurelyClearOf(const BuildingModel& m, Integer OfsId, const TPoint2D& P) {
+    const Integer pos = ResolveMemberId(m, OfsId);
     if (pos < 1) return false;
-    const BuildingModel& m = Model();
     const int base = OfsBaseOf(pos);
     const Integer i = pos - base * kOfsBaseStep;
     TPoint2D a, b;
@@ -137,15 +136,14 @@ bool SurelyClearOf(Integer OfsId, const TPoint2D& P) {
 // Beams, ridges and purlins: the members a dovetail may run into, leaving
 // out those surely clear of Near (all those the plan index leaves out are).
 template <class F>
-void ForEachBeamLike(const TPoint2D& Near, F&& Visit) {
-    BuildingModel& m = Model();
+void ForEachBeamLike(const BuildingModel& m, const TPoint2D& Near, F&& Visit) {
     std::vector<int32_t> near;
     m.PlanIndex().NearById(TPlanTable::Beams, Near, near);
     for (int32_t i : near) {
         const Integer ofs = OfsBaseValue(kBaseBeam) + m.Beams[i].ID;
-        if (SurelyClearOf(ofs, Near)) continue;
+        if (SurelyClearOf(m, ofs, Near)) continue;
         TBuzaiInfoRec r;
-        GetMemberInfo(ofs, r);
+        GetMemberInfo(m, ofs, r);
         Visit(r);
     }
     m.PlanIndex().NearById(TPlanTable::Rosu, Near, near);
@@ -153,18 +151,18 @@ void ForEachBeamLike(const TPoint2D& Near, F&& Visit) {
         const TRosuRec q = m.Rosu[i];
         if (q.Kind != kKindMunagi && q.Kind != kKindMoya) continue;
         const Integer ofs = OfsBaseValue(kBaseRosu) + q.ID;
-        if (SurelyClearOf(ofs, Near)) continue;
+        if (SurelyClearOf(m, ofs, Near)) continue;
         TBuzaiInfoRec r;
-        GetMemberInfo(ofs, r);
+        GetMemberInfo(m, ofs, r);
         Visit(r);
     }
 }
 
 enum class TLevelAt { Top, Bottom, Head, Foot };
 
-bool BeamClearAt(const TPoint2D& G, TLevelAt Which, double H) {
+bool BeamClearAt(const BuildingModel& m, const TPoint2D& G, TLevelAt Which, double H) {
     bool clear = true;
-    ForEachBeamLike(G, [&](const TBuzaiInfoRec& r) {
+    ForEachBeamLike(m, G, [&](const TBuzaiInfoRec& r) {
         if (!clear) return;
         double d, before, after;
         if (!Pt_LineRelPos(r.P1.X, r.P1.Y, r.P2.X, r.P2.Y, G.X, G.Y, d, before, after)) return;
@@ -175,40 +173,39 @@ bool BeamClearAt(const TPoint2D& G, TLevelAt Which, double H) {
     return clear;
 }
 
-bool ColumnClearAt(const TPoint2D& G, TLevelAt Which, double H) {
+bool ColumnClearAt(const BuildingModel& m, const TPoint2D& G, TLevelAt Which, double H) {
     auto blocks = [&](double foot, double head) {
         if (foot < H && head > H) return true;
         const double z = Which == TLevelAt::Head ? head : foot;
         return std::fabs(z - H) < 10;
     };
-    BuildingModel& m = Model();
     std::vector<int32_t> near;
     m.PlanIndex().Near(TPlanTable::Columns, G, near);
     for (int32_t i : near) {
         const TColmRec c = m.Columns[i];
         if (FarFromFootprint(G, c.Pos, c.Width, c.Depth)) continue;
         const auto o = Footprint(c.Pos, c.Width, c.Depth, c.Angle);
-        if (Poly_PointInside(G, o.data(), 4) != 0 && blocks(ColumnFoot(c), ColumnHead(c))) return false;
+        if (Poly_PointInside(G, o.data(), 4) != 0 && blocks(ColumnFoot(m, c), ColumnHead(m, c))) return false;
     }
     m.PlanIndex().Near(TPlanTable::Tuka, G, near);
     for (int32_t i : near) {
         const TTukaRec t = m.Tuka[i];
         if (FarFromFootprint(G, t.Pos, t.Width, t.Depth)) continue;
         const auto o = Footprint(t.Pos, t.Width, t.Depth, t.Angle);
-        if (Poly_PointInside(G, o.data(), 4) != 0 && blocks(StrutFoot(t), StrutHead(t))) return false;
+        if (Poly_PointInside(G, o.data(), 4) != 0 && blocks(StrutFoot(m, t), StrutHead(m, t))) return false;
     }
     return true;
 }
 
 class TBeamEndDecision {
 public:
-    TBeamEndDecision(Byte Kind, Integer MemberId, Byte Floor, Double Angle, Double Width, Double Depth, Double Level,
-                     const TPoint2D& EndPoint, TShikuWorkRec& Work, Byte Mode)
-        : kind(Kind), id(MemberId), floor(Floor), angle(Angle), width(Width), depth(Depth), ep(EndPoint), w(Work),
-          mode(Mode), maker(CachedMetalMaker()) {
-        GetMemberInfo(id, own);
-        ownCategory = GetMemberCategory(id);
-        top = Level + Model().LevelHeight(floor);
+    TBeamEndDecision(const BuildingModel& Building, Byte Kind, Integer MemberId, Byte Floor, Double Angle, Double Width,
+                     Double Depth, Double Level, const TPoint2D& EndPoint, TShikuWorkRec& Work, Byte Mode)
+        : building(Building), kind(Kind), id(MemberId), floor(Floor), angle(Angle), width(Width), depth(Depth),
+          ep(EndPoint), w(Work), mode(Mode), maker(CachedMetalMaker()) {
+        GetMemberInfo(building, id, own);
+        ownCategory = GetMemberCategory(building, id);
+        top = Level + building.LevelHeight(floor);
         bottom = top - depth;
     }
 
@@ -221,6 +218,7 @@ public:
     }
 
 private:
+    const BuildingModel& building;
     Byte kind;
     Integer id;
     Byte floor;
@@ -239,13 +237,13 @@ private:
     bool Zairai() const { return maker->Zairai; }
 
     void BuildSearchList() {
-        BuildingModel& m = Model();
+        const BuildingModel& m = building;
         // Every use of the list wants the end within reach of the partner.
         auto add = [&](Integer ofs) {
-            if (SurelyClearOf(ofs, ep)) return;
+            if (SurelyClearOf(m, ofs, ep)) return;
             TPartner p;
-            GetMemberInfo(ofs, p.Info);
-            p.Category = GetMemberCategory(ofs);
+            GetMemberInfo(m, ofs, p.Info);
+            p.Category = GetMemberCategory(m, ofs);
             list.push_back(p);
         };
         std::vector<int32_t> near;
@@ -267,7 +265,7 @@ private:
     // --- column or strut at the end ---------------------------------------
 
     void ColumnEnd() {
-        BuildingModel& m = Model();
+        const BuildingModel& m = building;
         bool found = false;
         double cw = 0, cb = 0;
         std::array<TPoint2D, 5> fp{};
@@ -279,7 +277,7 @@ private:
             if (c.Flags & (2048u | 4096u)) continue;
             if (FarFromFootprint(ep, c.Pos, c.Width, c.Depth)) continue;
             if (!(c.FloorLo <= floor && floor <= c.FloorHi)) continue;
-            const double foot = ColumnFoot(c), head = ColumnHead(c);
+            const double foot = ColumnFoot(m, c), head = ColumnHead(m, c);
             if (!Range_Relation(8, head, head - foot, top, depth, 0)) continue;
             const auto o = Footprint(c.Pos, c.Width, c.Depth, c.Angle);
             if (Poly_PointInside(ep, o.data(), 4) != 2) continue;
@@ -296,7 +294,7 @@ private:
             const TTukaRec t = m.Tuka[i];
             if (!(t.Floor1 <= floor && floor <= t.Floor2)) continue;
             if (FarFromFootprint(ep, t.Pos, t.Width, t.Depth)) continue;
-            const double foot = StrutFoot(t), head = StrutHead(t);
+            const double foot = StrutFoot(m, t), head = StrutHead(m, t);
             if (!Range_Relation(8, head, head - foot, top, depth, 0)) continue;
             const auto o = Footprint(t.Pos, t.Width, t.Depth, t.Angle);
             if (Poly_PointInside(ep, o.data(), 4) == 0) continue;
@@ -516,7 +514,7 @@ private:
             code = static_cast<Byte>(pair + 1);
         } else if (EqualEps(depth, pi.H, kEps)) {
             TKanaRec stored;
-            CopyKanaRec(atStart ? pi.JointNoS : pi.JointNoE, stored);
+            CopyKanaRec(building, atStart ? pi.JointNoS : pi.JointNoE, stored);
             const int storedPair = male(stored.Code);
             if (storedPair != 0) {
                 code = static_cast<Byte>(stored.Code == storedPair ? storedPair + 1 : storedPair);
@@ -597,15 +595,17 @@ private:
                 const bool sillLike = kind == kKindSill || kind == kKindSleeper || pi.Kind == kKindSill ||
                                       pi.Kind == kKindSleeper;
                 if (Zairai()) {
-                    if (GreaterEqEps(pb - bottom, cond.ChausuAmount, kEps) && BeamClearAt(g, TLevelAt::Top, pb) &&
-                        Flag(fChausu)) {
+                    if (GreaterEqEps(pb - bottom, cond.ChausuAmount, kEps) &&
+                        BeamClearAt(building, g, TLevelAt::Top, pb) && Flag(fChausu)) {
                         AddCandidate(w, 3);
-                        if (ColumnClearAt(g, TLevelAt::Head, pb) && !sillLike) e = true, eave = cond.ChausuEave, k = 3;
+                        if (ColumnClearAt(building, g, TLevelAt::Head, pb) && !sillLike)
+                            e = true, eave = cond.ChausuEave, k = 3;
                     }
-                    if (GreaterEqEps(top - pt, cond.KabutoAmount, kEps) && BeamClearAt(g, TLevelAt::Bottom, pt) &&
-                        Flag(fKabuto)) {
+                    if (GreaterEqEps(top - pt, cond.KabutoAmount, kEps) &&
+                        BeamClearAt(building, g, TLevelAt::Bottom, pt) && Flag(fKabuto)) {
                         AddCandidate(w, 4);
-                        if (ColumnClearAt(g, TLevelAt::Foot, pt) && !sillLike) e = true, eave = cond.KabutoEave, k = 4;
+                        if (ColumnClearAt(building, g, TLevelAt::Foot, pt) && !sillLike)
+                            e = true, eave = cond.KabutoEave, k = 4;
                     }
                     if (k != 0) w.DimR = eave;
                     if (e) {
@@ -696,7 +696,7 @@ private:
     double ReceivingDepthAt(bool Lowest, double Default) const {
         bool any = false;
         double bestTop = 0, result = Default;
-        ForEachBeamLike(ep, [&](const TBuzaiInfoRec& r) {
+        ForEachBeamLike(building, ep, [&](const TBuzaiInfoRec& r) {
             double d, before, after;
             if (!Pt_LineRelPos(r.P1.X, r.P1.Y, r.P2.X, r.P2.Y, ep.X, ep.Y, d, before, after)) return;
             if (!EqualEps(std::fabs(d), r.W / 2, kEps) || !(before < 0 && after < 0)) return;
@@ -714,11 +714,11 @@ private:
     int SizeClassOfCode(Byte k) const {
         const double h = depth;
         TBuzaiInfoRec r;
-        GetMemberInfo(w.MemberID, r);
+        GetMemberInfo(building, w.MemberID, r);
         auto adjusted = [&](double startBottom) {
             double second = h;
             if (w.DimT < 0) second -= w.DimT;
-            if (w.DimU < 0 && ColumnClearAt(ep, TLevelAt::Head, startBottom)) second -= w.DimU;
+            if (w.DimU < 0 && ColumnClearAt(building, ep, TLevelAt::Head, startBottom)) second -= w.DimU;
             return second;
         };
         auto retry = [](int cls, int set, double a, double b) { return cls < 0 ? GetSizeRank(set, a, b) : cls; };
@@ -782,7 +782,7 @@ private:
         }
         if (HardwareList.Count() > 0) AddCandidate(w, 1);
         TBuzaiInfoRec r;
-        GetMemberInfo(w.MemberID, r);
+        GetMemberInfo(building, w.MemberID, r);
         // bare: a hardware maker type; the maker settings number their makers without names
         if (maker->Kind == 6 && w.HasCandidate(19)) w.DimG = depth - (r.H / 2 + w.DimT);
         w.DimX = r.W / 2;
@@ -837,9 +837,9 @@ double GetHousingDepth(double Width) {
     return dims[4];
 }
 
-void DecideBeamEndJoints(Byte Kind, Integer MemberId, Byte Floor, Double Angle, Double Width, Double Depth,
-                         Double Level, const TPoint2D& EndPoint, TShikuWorkRec& Work, TStringList& HardwareList,
-                         Byte Mode) {
+void DecideBeamEndJoints(const BuildingModel& Building, Byte Kind, Integer MemberId, Byte Floor, Double Angle,
+                         Double Width, Double Depth, Double Level, const TPoint2D& EndPoint, TShikuWorkRec& Work,
+                         TStringList& HardwareList, Byte Mode) {
     // Joists and horizontal braces have their own notch decisions, which
     // are not part of this one; their ends keep the cleared record.
     const auto inRange = [&](int base) {
@@ -850,6 +850,6 @@ void DecideBeamEndJoints(Byte Kind, Integer MemberId, Byte Floor, Double Angle, 
         HardwareList.Clear();
         return;
     }
-    TBeamEndDecision d(Kind, MemberId, Floor, Angle, Width, Depth, Level, EndPoint, Work, Mode);
+    TBeamEndDecision d(Building, Kind, MemberId, Floor, Angle, Width, Depth, Level, EndPoint, Work, Mode);
     d.Run(HardwareList);
 }

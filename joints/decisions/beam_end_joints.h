@@ -5,15 +5,17 @@
 #include "platform/string_list.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // The joint at one end of a sill, sleeper, beam or roof-framing member:
 // what the end meets (a column or strut, a member in line, a member it
 // butts into), the rule for that pair, the male and female halves and the
 // lengths the chosen family needs. Mode 0 gives every candidate its size
 // class, mode 2 drops the chosen code without one, mode 1 only finds the
 // meeting members. HardwareList receives the hardware allowed at the end.
-void DecideBeamEndJoints(Byte Kind, Integer MemberId, Byte Floor, Double Angle, Double Width, Double Depth,
-                         Double Level, const TPoint2D& EndPoint, TShikuWorkRec& Work, TStringList& HardwareList,
-                         Byte Mode);
+void DecideBeamEndJoints(const BuildingModel& Building, Byte Kind, Integer MemberId, Byte Floor, Double Angle,
+                         Double Width, Double Depth, Double Level, const TPoint2D& EndPoint, TShikuWorkRec& Work,
+                         TStringList& HardwareList, Byte Mode);
 
 // Whether the member takes the male half of an equal splice: Theta points
 // from the member to its partner, ThetaBack the other way (radians).

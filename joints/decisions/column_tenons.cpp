@@ -343,11 +343,6 @@ bool FindSplicePoint(const BuildingModel& building, Integer LowerColumnId, const
     return true;
 }
 
-void DecideColumnTenons(Integer MemberId, Byte End, Byte Level, double Height, const TPoint2D& Centre,
-                        const TMetalPlaceSettings& Settings, TShikuWorkRec& Work, bool PartnerOnly) {
-    DecideColumnTenons(Model(), MemberId, End, Level, Height, Centre, Settings, Work, PartnerOnly);
-}
-
 void DecideColumnTenons(const BuildingModel& building, Integer MemberId, Byte End, Byte Level, double Height,
                         const TPoint2D& Centre, const TMetalPlaceSettings& Settings, TShikuWorkRec& Work,
                         bool PartnerOnly) {

@@ -14,9 +14,6 @@ class BuildingModel;
 void DecideColumnTenons(const BuildingModel& building, Integer MemberId, Byte End, Byte Level, double Height,
                         const TPoint2D& Centre, const TMetalPlaceSettings& Settings, TShikuWorkRec& Work,
                         bool PartnerOnly);
-// In the open building.
-void DecideColumnTenons(Integer MemberId, Byte End, Byte Level, double Height, const TPoint2D& Centre,
-                        const TMetalPlaceSettings& Settings, TShikuWorkRec& Work, bool PartnerOnly);
 
 // The tenon length of the member's kind at that end and the distance from a
 // receiving member's end within which a flat tenon is shifted.

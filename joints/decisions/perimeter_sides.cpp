@@ -28,8 +28,7 @@ int StoreyCount(const BuildingModel& Building) { return std::clamp<int>(Building
 
 // The storey a height belongs to: a height on a level's line belongs to the
 // storey below it.
-int LevelOfHeight(double Height) {
-    const BuildingModel& m = Model();
+int LevelOfHeight(const BuildingModel& m, double Height) {
     const int n = StoreyCount(m);
     int f = 1;
     if (LessEps(m.LevelHeight(n + 1), Height, kEps)) f = n + 1;
@@ -70,15 +69,13 @@ int CornerCodeOf(const TPerimeterRec& R, int V) {
 
 }  // namespace
 
-int PerimeterCornerCode(Integer Region, int Vertex) {
-    const BuildingModel& m = Model();
+int PerimeterCornerCode(const BuildingModel& m, Integer Region, int Vertex) {
     if (Region < 1 || Region > m.Perimeters.Count()) return 0;
     return CornerCodeOf(m.Perimeters[Region], Vertex);
 }
 
-TPerimeterSideSet PerimeterSideSet(const TPoint2D& Point, double Height, double Distance) {
-    const BuildingModel& m = Model();
-    const int f = LevelOfHeight(Height);
+TPerimeterSideSet PerimeterSideSet(const BuildingModel& m, const TPoint2D& Point, double Height, double Distance) {
+    const int f = LevelOfHeight(m, Height);
     TPerimeterSideSet set = 0;
     for (int32_t r = 1; r <= m.Perimeters.Count(); ++r) {
         const TPerimeterRec rec = m.Perimeters[r];
@@ -107,12 +104,12 @@ TPerimeterSideSet PerimeterSideSet(const TPoint2D& Point, double Height, double 
     return set;
 }
 
-bool PerimeterSideTest(const TPoint2D& Point, Byte Side, double Height, double Distance) {
-    return SideSetHas(PerimeterSideSet(Point, Height, Distance), Side);
+bool PerimeterSideTest(const BuildingModel& Building, const TPoint2D& Point, Byte Side, double Height,
+                       double Distance) {
+    return SideSetHas(PerimeterSideSet(Building, Point, Height, Distance), Side);
 }
 
-int32_t PerimeterSideOfMember(Byte Level, const TPoint2D& A, const TPoint2D& B, double Width) {
-    const BuildingModel& m = Model();
+int32_t PerimeterSideOfMember(const BuildingModel& m, Byte Level, const TPoint2D& A, const TPoint2D& B, double Width) {
     Byte kind = 0;
     for (int32_t r = 1; r <= m.Perimeters.Count(); ++r) {
         const TPerimeterRec rec = m.Perimeters[r];
@@ -156,9 +153,8 @@ void FootprintAxes(const TBuzaiInfoRec& Info, std::array<TPoint2D, 2>& Start, st
     End[1] = Pt_Mid(o[2], o[3]);
 }
 
-void SetPostCodes(Integer Id, const TBuzaiInfoRec& Info, Byte Base) {
-    BuildingModel& m = Model();
-    const int base = OfsBaseOf(ResolveMemberId(Id));
+void SetPostCodes(BuildingModel& m, Integer Id, const TBuzaiInfoRec& Info, Byte Base) {
+    const int base = OfsBaseOf(ResolveMemberId(m, Id));
     if (base != kBaseColumn && base != kBaseTuka) return;
     std::array<TPoint2D, 2> s, e;
     FootprintAxes(Info, s, e);
@@ -169,11 +165,11 @@ void SetPostCodes(Integer Id, const TBuzaiInfoRec& Info, Byte Base) {
         for (int g = 0; g < 2; ++g) {
             Byte& c = codes[(r - 1) * 2 + g];
             if (c != 0) continue;
-            c = SideCodeByte(PerimeterSideOfMember(static_cast<Byte>(r), s[static_cast<size_t>(g)],
+            c = SideCodeByte(PerimeterSideOfMember(m, static_cast<Byte>(r), s[static_cast<size_t>(g)],
                                                    e[static_cast<size_t>(g)], Info.W),
                              g == 0 ? 1 : 2, Base);
         }
-    const Integer i = ResolveMemberId(Id) - OfsBaseValue(base);
+    const Integer i = ResolveMemberId(m, Id) - OfsBaseValue(base);
     if (base == kBaseColumn) {
         TColmRec c = m.Columns[i];
         std::copy(std::begin(codes), std::end(codes), c.SideData);
@@ -185,8 +181,7 @@ void SetPostCodes(Integer Id, const TBuzaiInfoRec& Info, Byte Base) {
     }
 }
 
-void SetLineCode(Integer Id, const TBuzaiInfoRec& Info, Byte Base) {
-    BuildingModel& m = Model();
+void SetLineCode(BuildingModel& m, Integer Id, const TBuzaiInfoRec& Info, Byte Base) {
     if (Info.AttrA != 0) return;
     const int n = StoreyCount(m);
     int level = 0;
@@ -196,10 +191,10 @@ void SetLineCode(Integer Id, const TBuzaiInfoRec& Info, Byte Base) {
             break;
         }
     if (level == 0) level = Info.FloorS;
-    const int32_t t = PerimeterSideOfMember(static_cast<Byte>(level), Info.P1, Info.P2, Info.W);
+    const int32_t t = PerimeterSideOfMember(m, static_cast<Byte>(level), Info.P1, Info.P2, Info.W);
     const int32_t dir = RadToDeg10(Pt_Angle(Info.P1.X, Info.P1.Y, Info.P2.X, Info.P2.Y));
     const Byte code = SideCodeByte(t, dir >= 1350 && dir <= 3150 ? 1 : 2, Base);
-    const Integer pos = ResolveMemberId(Id);
+    const Integer pos = ResolveMemberId(m, Id);
     const int base = OfsBaseOf(pos);
     const Integer i = pos - OfsBaseValue(base);
     static constexpr int kSideCodeBases[] = {kBaseSill, kBaseSleeper, kBaseBeam, kBaseRosu};
@@ -214,17 +209,18 @@ void SetLineCode(Integer Id, const TBuzaiInfoRec& Info, Byte Base) {
 
 }  // namespace
 
-void SetColumnSideCodes(Byte Base) {
+void SetColumnSideCodes(BuildingModel& Building, Byte Base) {
     TStringList list;
-    ListElementsOfKinds(TElementKindSet{kKindColumn, kKindBeam, kKindTuka, kKindMunagi, kKindMoya, kKindNoboriBari,
+    ListElementsOfKinds(Building,
+                        TElementKindSet{kKindColumn, kKindBeam, kKindTuka, kKindMunagi, kKindMoya, kKindNoboriBari,
                                         kKindSill, kKindSleeper},
                         &list, 0);
     for (int k = 0; k < list.Count(); ++k) {
         const Integer id = static_cast<Integer>(list.Objects(k));
         TBuzaiInfoRec info;
-        GetMemberInfo(id, info);
-        const Integer cat = GetMemberCategory(id);
-        if (cat == 0 || cat == 7) SetPostCodes(id, info, Base);
-        else SetLineCode(id, info, Base);
+        GetMemberInfo(Building, id, info);
+        const Integer cat = GetMemberCategory(Building, id);
+        if (cat == 0 || cat == 7) SetPostCodes(Building, id, info, Base);
+        else SetLineCode(Building, id, info, Base);
     }
 }

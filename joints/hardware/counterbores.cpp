@@ -14,8 +14,7 @@ namespace {
 
 bool Near(const TPoint2D& a, const TPoint2D& b) { return std::hypot(a.X - b.X, a.Y - b.Y) <= 100; }
 
-bool HardwareAt(Integer KanaIdx, TKanaRec& k) {
-    BuildingModel& md = Model();
+bool HardwareAt(const BuildingModel& md, Integer KanaIdx, TKanaRec& k) {
     if (KanaIdx < 1 || KanaIdx > md.Kana.Count()) return false;
     k = md.Kana[KanaIdx];
     return k.Code == 1;
@@ -45,20 +44,20 @@ void CollectBoltPoints(int End, double HardwareNo, double T3, double Level, TBol
     if (m->GetInt(TBeamHardwareColumns::Counterbore) == 2) AllowsCounterbore = false;
 }
 
-void MarkEndCounterbores(const std::array<Integer, 2>& KanaIdx, const std::array<Integer, 2>& MemberIds,
-                         const std::array<Byte, 2>& EndFlags, const std::array<double, 2>& Levels,
+void MarkEndCounterbores(BuildingModel& Building, const std::array<Integer, 2>& KanaIdx, const std::array<Integer,
+                         2>& MemberIds, const std::array<Byte, 2>& EndFlags, const std::array<double, 2>& Levels,
                          const std::array<Byte, 2>& LockedEnds, int SideMode, double Z, double X, double Y) {
     static constexpr Byte kSides[3][2] = {{2, 0}, {3, 1}, {11, 10}};
     for (size_t e = 0; e < 2; ++e) {
         const size_t o = 1 - e;
         TKanaRec k{};
-        if (MemberIds[e] == 0 || KanaIdx[e] == 0 || !HardwareAt(KanaIdx[e], k)) continue;
+        if (MemberIds[e] == 0 || KanaIdx[e] == 0 || !HardwareAt(Building, KanaIdx[e], k)) continue;
         TBoltPointList p;
         bool allows = true;
         CollectBoltPoints(static_cast<int>(e), k.Values.get(0), k.Real161, Levels[e], p, allows);
         if (!allows) continue;
         TKanaRec ko{};
-        bool qualifies = MemberIds[o] == 0 || KanaIdx[o] == 0 || !HardwareAt(KanaIdx[o], ko);
+        bool qualifies = MemberIds[o] == 0 || KanaIdx[o] == 0 || !HardwareAt(Building, KanaIdx[o], ko);
         if (!qualifies) {
             TBoltPointList q;
             bool ignored = true;
@@ -74,10 +73,11 @@ void MarkEndCounterbores(const std::array<Integer, 2>& KanaIdx, const std::array
             const TPoint2D at{X, Y};
             bool s1 = false, s2 = false;
             if (p.Count >= 1) {
-                s1 = PerimeterSideTest(at, side, Z - Levels[e] + p.Points[0].Y, 10000);
-                if (p.Count >= 2) s2 = PerimeterSideTest(at, side, Z - Levels[e] + p.Points[p.Count - 1].Y, 10000);
+                s1 = PerimeterSideTest(Building, at, side, Z - Levels[e] + p.Points[0].Y, 10000);
+                if (p.Count >= 2)
+                    s2 = PerimeterSideTest(Building, at, side, Z - Levels[e] + p.Points[p.Count - 1].Y, 10000);
             } else {
-                s1 = PerimeterSideTest(at, side, Z - Levels[e], 10000);
+                s1 = PerimeterSideTest(Building, at, side, Z - Levels[e], 10000);
             }
             qualifies = s1 || s2;
         }

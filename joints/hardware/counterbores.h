@@ -6,6 +6,8 @@
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // Whether the bolts of the hardware at two member ends meeting one host from
 // opposite sides need a counterbore on the far face, and the flag set for
 // the ends that do. Shared through-bolts need none.
@@ -23,6 +25,6 @@ void CollectBoltPoints(int End, double HardwareNo, double T3, double Level, TBol
 
 // KanaIdx: 1-based store positions (0 none); SideMode 0..2 adds the
 // perimeter condition at (X, Y) with host top Z; any other value none.
-void MarkEndCounterbores(const std::array<Integer, 2>& KanaIdx, const std::array<Integer, 2>& MemberIds,
-                         const std::array<Byte, 2>& EndFlags, const std::array<double, 2>& Levels,
+void MarkEndCounterbores(BuildingModel& Building, const std::array<Integer, 2>& KanaIdx, const std::array<Integer,
+                         2>& MemberIds, const std::array<Byte, 2>& EndFlags, const std::array<double, 2>& Levels,
                          const std::array<Byte, 2>& LockedEnds, int SideMode, double Z, double X, double Y);

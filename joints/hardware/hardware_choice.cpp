@@ -25,10 +25,9 @@ bool FitsUnder(double force, double capacity) { return force <= capacity + kEps;
 
 // The column's 1-based index and the storey of that end; false when the
 // member is no column.
-bool ColumnStorey(Integer ColumnId, bool Head, int32_t& Index, uint8_t& Storey) {
+bool ColumnStorey(const BuildingModel& m, Integer ColumnId, bool Head, int32_t& Index, uint8_t& Storey) {
     if (ColumnId / kOfsBaseStep != kBaseColumn) return false;
-    Index = ResolveMemberId(ColumnId) % kOfsBaseStep;
-    const BuildingModel& m = Model();
+    Index = ResolveMemberId(m, ColumnId) % kOfsBaseStep;
     if (Index < 1 || Index > m.Columns.Count()) return false;
     const TColmRec c = m.Columns[Index];
     Storey = c.FloorLo;
@@ -80,10 +79,10 @@ void MakeColumnEndQuery(uint8_t Floor, uint8_t Head, int32_t PositionClass, TCol
     Query = TColumnEndQuery{Floor, Head, PositionClass, Through, Outline};
 }
 
-double ColumnEndNValue(const TKeisanMain& Root, Integer ColumnId, bool Head) {
+double ColumnEndNValue(const BuildingModel& Building, const TKeisanMain& Root, Integer ColumnId, bool Head) {
     int32_t index = 0;
     uint8_t storey = 0;
-    if (!ColumnStorey(ColumnId, Head, index, storey)) return 0;
+    if (!ColumnStorey(Building, ColumnId, Head, index, storey)) return 0;
     const int32_t at = Root.NValues.IndexOfId(index);
     if (at < 0) return 0;
     const TKeisanNValue* n = Root.NValues.GetItem(at);
@@ -94,10 +93,10 @@ double ColumnEndNValue(const TKeisanMain& Root, Integer ColumnId, bool Head) {
     return std::max(x, y);
 }
 
-double ColumnEndTension(const TKeisanMain& Root, Integer ColumnId, bool Head) {
+double ColumnEndTension(const BuildingModel& Building, const TKeisanMain& Root, Integer ColumnId, bool Head) {
     int32_t index = 0;
     uint8_t storey = 0;
-    if (!ColumnStorey(ColumnId, Head, index, storey)) return 0;
+    if (!ColumnStorey(Building, ColumnId, Head, index, storey)) return 0;
     const int32_t at = Root.ColmJoints.IndexOfIdAndFlag(OfsAddress(kBaseColumn, index), storey);
     if (at < 0) return 0;
     return std::max(0.0, Root.ColmJoints.GetItem(at)->GetMaxRequiredT(Head ? 1 : 0));
@@ -113,11 +112,12 @@ int32_t ChooseColumnHardwareForTension(const TColumnEndQuery& Query, double Forc
     return ChooseColumn(Query, Force, true);
 }
 
-void BeamEndForces(const TKeisanMain& Root, Integer BeamId, uint8_t End, bool WithThirdShear, TBeamEndForces& Forces) {
+void BeamEndForces(const BuildingModel& Building, const TKeisanMain& Root, Integer BeamId, uint8_t End,
+                   bool WithThirdShear, TBeamEndForces& Forces) {
     Forces = {};
     if (BeamId / kOfsBaseStep != kBaseBeam) return;
-    const int32_t index = ResolveMemberId(BeamId) % kOfsBaseStep;
-    if (index < 1 || index > Model().Beams.Count()) return;
+    const int32_t index = ResolveMemberId(Building, BeamId) % kOfsBaseStep;
+    if (index < 1 || index > Building.Beams.Count()) return;
     const int32_t at = Root.BeamJoints.IndexOfId(OfsAddress(kBaseBeam, index));
     if (at < 0) return;
     const TBeamJointData* d = Root.BeamJoints.GetItem(at)->GetEndData(End == 1 ? 1 : 0);

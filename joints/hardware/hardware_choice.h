@@ -8,6 +8,7 @@
 // force the calculation requires there. The forces come from the program's
 // calculation results; the items from the column and beam hardware masters.
 
+class BuildingModel;
 class TKeisanMain;
 
 // The force filter of a column end. Only floor and head are read here.
@@ -28,8 +29,8 @@ void MakeColumnEndQuery(uint8_t Floor, uint8_t Head, int32_t PositionClass, TCol
 
 // The N value (wall-quantity route) and the largest required tension
 // (allowable-stress route) at a column end; 0 when none.
-double ColumnEndNValue(const TKeisanMain& Root, Integer ColumnId, bool Head);
-double ColumnEndTension(const TKeisanMain& Root, Integer ColumnId, bool Head);
+double ColumnEndNValue(const BuildingModel& Building, const TKeisanMain& Root, Integer ColumnId, bool Head);
+double ColumnEndTension(const BuildingModel& Building, const TKeisanMain& Root, Integer ColumnId, bool Head);
 
 // False when some column item of that code carries the force.
 bool NValueHardwareInsufficient(Integer Code, double Force);
@@ -43,7 +44,8 @@ int32_t ChooseColumnHardwareForNValue(const TColumnEndQuery& Query, double Force
 int32_t ChooseColumnHardwareForTension(const TColumnEndQuery& Query, double Force);
 
 // Three zero forces unless the member is a beam with joint results.
-void BeamEndForces(const TKeisanMain& Root, Integer BeamId, uint8_t End, bool WithThirdShear, TBeamEndForces& Forces);
+void BeamEndForces(const BuildingModel& Building, const TKeisanMain& Root, Integer BeamId, uint8_t End,
+                   bool WithThirdShear, TBeamEndForces& Forces);
 bool BeamHardwareInsufficient(const TBeamEndForces& Forces, Integer Code);
 // The code of the chosen beam item, -1 when none; Stage tells how far the
 // best candidate got (2 short-term shear failed, 3 tension, else long-term).

@@ -92,8 +92,8 @@ Integer DefaultBeamHardware() {
 Integer ColumnClassFromForces(TRun& run, Integer member, const TBuzaiInfoRec& m, Byte end) {
     if (!run.Results || run.Results->Calculated == 0) return 1;
     const bool tension = gKeisanKind == cCalcKindAllowable;
-    const double force = tension ? ColumnEndTension(*run.Results, member, end == 1)
-                                 : ColumnEndNValue(*run.Results, member, end == 1);
+    const double force = tension ? ColumnEndTension(run.Building, *run.Results, member, end == 1)
+                                 : ColumnEndNValue(run.Building, *run.Results, member, end == 1);
     if (force <= kEps) return -1;
     const Integer code1 = ColumnCodeOfClass(1);
     const bool lacks = tension ? TensionHardwareInsufficient(code1, force) : NValueHardwareInsufficient(code1, force);
@@ -113,7 +113,7 @@ void TenonEnd(TRun& run, Integer member, Byte end, bool forceMetal) {
     TShikuWorkRec w;
     ClearShikuWorkRec(w);
     const Byte level = end == 0 ? m.FloorS : m.FloorE;
-    DecideColumnTenons(member, end, level, RelTop(run.Building, m, end), m.P1, run.Settings, w, false);
+    DecideColumnTenons(run.Building, member, end, level, RelTop(run.Building, m, end), m.P1, run.Settings, w, false);
     if (KeepLocked(m, end, w)) return;
     const Cardinal flags = end == 0 ? m.EndFlagsS : m.EndFlagsE;
     const Integer jno = end == 0 ? m.JointNoS : m.JointNoE;
@@ -171,12 +171,12 @@ void BeamLikeEnd(TRun& run, Byte kind, Integer member, Byte end, Byte mode, bool
     const Byte floor = kind == 88 || kind == 89 ? Byte(1) : m.FloorS;
     const TPoint2D ep = end == 0 ? m.P1 : m.P2;
     const double level = (kind >= 17 && kind <= 21) ? RelTop(run.Building, m, end) : RelTop(run.Building, m, 0);
-    DecideBeamEndJoints(kind, member, floor, m.Angle, m.W, m.H, level, ep, w, scratch, mode);
+    DecideBeamEndJoints(run.Building, kind, member, floor, m.Angle, m.W, m.H, level, ep, w, scratch, mode);
     if (chooseBeamHardware && w.JointCode == 1 && !Locked(end == 0 ? m.EndFlagsS : m.EndFlagsE)) {
         if (run.Results && run.Results->Calculated != 0 && gKeisanKind == cCalcKindAllowable) {
             TBeamEndForces f;
             bool snow = false;
-            BeamEndForces(*run.Results, member, end, snow, f);
+            BeamEndForces(run.Building, *run.Results, member, end, snow, f);
             const Integer def = DefaultBeamHardware();
             if (BeamHardwareInsufficient(f, def)) {
                 int32_t stage = 1;
@@ -277,7 +277,7 @@ void AutoPlaceJoints(BuildingModel& Building, bool UseForces, TStringList* Error
             for (Byte e = 0; e <= 1; ++e) TenonEnd(run, id, e, true);
         });
         if (ColumnsOnly) return;
-        ApplySpliceLengths(run.Maker, {1});
+        ApplySpliceLengths(run.Building, run.Maker, {1});
         ForMarked(md.Beams, kBaseBeam, [&](Integer id, const TBeamRec&) {
             for (Byte e = 0; e <= 1; ++e) BeamLikeEnd(run, 2, id, e, 0, true);
         });
@@ -293,7 +293,7 @@ void AutoPlaceJoints(BuildingModel& Building, bool UseForces, TStringList* Error
 
     ReadColumnSettings(run, true);
     if (run.Scheme != 9) {
-        ApplySpliceLengths(run.Maker, {2, 3, 1, 8, 9});
+        ApplySpliceLengths(run.Building, run.Maker, {2, 3, 1, 8, 9});
         ForMarked(md.Sills, kBaseSill, [&](Integer id, const TSillRec&) {
             for (Byte e = 0; e <= 1; ++e) BeamLikeEnd(run, 88, id, e, 2, false);
         });

@@ -9,32 +9,37 @@
 
 void TModelJointRules::ClearShikuWorkRec(TShikuWorkRec& w) { ::ClearShikuWorkRec(w); }
 
-void TModelJointRules::DecideBeamEndJoints(Byte kind, Integer member, Byte level, Double angle, Double width,
-                                           Double depth, Double relTop, const TPoint2D& endPoint, TShikuWorkRec& w,
-                                           TStringList& hardware, Byte mode) {
-    ::DecideBeamEndJoints(kind, member, level, angle, width, depth, relTop, endPoint, w, hardware, mode);
+void TModelJointRules::DecideBeamEndJoints(const BuildingModel& building, Byte kind, Integer member, Byte level,
+                                           Double angle, Double width, Double depth, Double relTop,
+                                           const TPoint2D& endPoint, TShikuWorkRec& w, TStringList& hardware,
+                                           Byte mode) {
+    ::DecideBeamEndJoints(building, kind, member, level, angle, width, depth, relTop, endPoint, w, hardware, mode);
 }
 
 void TModelJointRules::PackKanaRec(const TShikuWorkRec& w, TKanaRec& rec) { ::PackKanaRec(w, rec); }
 
-void TModelJointRules::PlaceHagoitaDefaults(Byte mode, Integer member, Byte end, Byte, TShikuEndRec& rec,
-                                            const TBoltAutoSettings& settings, const TShikuEndRec& tmpl) {
-    ::PlaceHagoitaDefaults(mode != 0, member, end, tmpl, settings, rec);
+void TModelJointRules::PlaceHagoitaDefaults(BuildingModel& building, Byte mode, Integer member, Byte end, Byte,
+                                            TShikuEndRec& rec, const TBoltAutoSettings& settings,
+                                            const TShikuEndRec& tmpl) {
+    ::PlaceHagoitaDefaults(building, mode != 0, member, end, tmpl, settings, rec);
 }
 
-void TModelJointRules::ReplaceHagoitaForKinds(const TBoltAutoSettings& settings, const TShikuEndRec& tmpl) {
-    ::ReplaceHagoitaForKinds(settings, tmpl);
+void TModelJointRules::ReplaceHagoitaForKinds(BuildingModel& building, const TBoltAutoSettings& settings,
+                                              const TShikuEndRec& tmpl) {
+    ::ReplaceHagoitaForKinds(building, settings, tmpl);
 }
 
-void TModelJointRules::SetColumnSideCodes(Byte base) { ::SetColumnSideCodes(base); }
+void TModelJointRules::SetColumnSideCodes(BuildingModel& building, Byte base) { ::SetColumnSideCodes(building, base); }
 
-bool TModelJointRules::PerimeterSideTest(const TPoint2D& point, Byte side, Double height, Double distance) {
-    return ::PerimeterSideTest(point, side, height, distance);
+bool TModelJointRules::PerimeterSideTest(const BuildingModel& building, const TPoint2D& point, Byte side,
+                                         Double height, Double distance) {
+    return ::PerimeterSideTest(building, point, side, height, distance);
 }
 
-bool TModelJointRules::ResetJointsCommand(bool KeepExisting, Integer Floor, const TPoint2D& Cursor,
-                                          TStringList* Errors, Integer ColumnsOnly) {
-    return ::ResetJointsCommand(KeepExisting, static_cast<Byte>(Floor), Cursor, ColumnsOnly != 0, Errors, KeisanMain());
+bool TModelJointRules::ResetJointsCommand(BuildingModel& building, bool KeepExisting, Integer Floor,
+                                          const TPoint2D& Cursor, TStringList* Errors, Integer ColumnsOnly) {
+    return ::ResetJointsCommand(building, KeepExisting, static_cast<Byte>(Floor), Cursor, ColumnsOnly != 0, Errors,
+                                KeisanMain());
 }
 
 TModelJointRulesScope::TModelJointRulesScope(IModelJointRules& Rules) {

@@ -8,18 +8,20 @@
 class TModelJointRules : public IModelJointRules {
 public:
     void ClearShikuWorkRec(TShikuWorkRec& w) override;
-    void DecideBeamEndJoints(Byte kind, Integer member, Byte level, Double angle, Double width, Double depth,
-                             Double relTop, const TPoint2D& endPoint, TShikuWorkRec& w, TStringList& hardware,
-                             Byte mode) override;
+    void DecideBeamEndJoints(const BuildingModel& building, Byte kind, Integer member, Byte level, Double angle,
+                             Double width, Double depth, Double relTop, const TPoint2D& endPoint, TShikuWorkRec& w,
+                             TStringList& hardware, Byte mode) override;
     void PackKanaRec(const TShikuWorkRec& w, TKanaRec& rec) override;
-    void PlaceHagoitaDefaults(Byte mode, Integer member, Byte end, Byte flag, TShikuEndRec& rec,
-                              const TBoltAutoSettings& settings, const TShikuEndRec& tmpl) override;
-    void ReplaceHagoitaForKinds(const TBoltAutoSettings& settings, const TShikuEndRec& tmpl) override;
-    void SetColumnSideCodes(Byte base) override;
-    bool PerimeterSideTest(const TPoint2D& point, Byte side, Double height, Double distance) override;
+    void PlaceHagoitaDefaults(BuildingModel& building, Byte mode, Integer member, Byte end, Byte flag,
+                              TShikuEndRec& rec, const TBoltAutoSettings& settings, const TShikuEndRec& tmpl) override;
+    void ReplaceHagoitaForKinds(BuildingModel& building, const TBoltAutoSettings& settings,
+                                const TShikuEndRec& tmpl) override;
+    void SetColumnSideCodes(BuildingModel& building, Byte base) override;
+    bool PerimeterSideTest(const BuildingModel& building, const TPoint2D& point, Byte side, Double height,
+                           Double distance) override;
     // The automatic joint re-set on the program's calculation results.
-    bool ResetJointsCommand(bool KeepExisting, Integer Floor, const TPoint2D& Cursor, TStringList* Errors,
-                            Integer ColumnsOnly) override;
+    bool ResetJointsCommand(BuildingModel& building, bool KeepExisting, Integer Floor, const TPoint2D& Cursor,
+                            TStringList* Errors, Integer ColumnsOnly) override;
 };
 
 // Installs the rules for its lifetime and puts back what was there before.

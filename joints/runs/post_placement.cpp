@@ -26,21 +26,20 @@ std::string ReleasedLocksText(int Count) {
     return "ロック箇所の相手材がなくなったため、\r部材の仕口を解除しました。\r\t全 " + IntToStr(Count) + "件";
 }
 
-int ReleaseOrphanedLocks() {
-    BuildingModel& md = Model();
-    ClearKanaMarks();
+int ReleaseOrphanedLocks(BuildingModel& md) {
+    ClearKanaMarks(md);
     int released = 0;
     auto visit = [&](Integer id, Integer j1, Integer j2) {
         const Integer nos[2] = {j1, j2};
         for (Byte e = 0; e <= 1; ++e) {
-            const Integer at = FindKanaRec(nos[e]);
+            const Integer at = FindKanaRec(md, nos[e]);
             if (at == 0) continue;
             const TKanaRec k = md.Kana[at];
             if (k.Code == 0 || k.Partner == 0) continue;
-            if (k.Partner > 0 && ResolveMemberId(k.Partner) != 0) continue;
-            SetMemberEndFlagBit(id, e, 1, 0);
-            SetMemberEndJointNo(id, e, -1);
-            SetKanaMark(nos[e], 1);
+            if (k.Partner > 0 && ResolveMemberId(md, k.Partner) != 0) continue;
+            SetMemberEndFlagBit(md, id, e, 1, 0);
+            SetMemberEndJointNo(md, id, e, -1);
+            SetKanaMark(md, nos[e], 1);
             ++released;
         }
     };
@@ -57,7 +56,7 @@ int ReleaseOrphanedLocks() {
     each(md.Rosu, kBaseRosu, [](const TRosuRec& r) { return r.Kind == kKindMunagi || r.Kind == kKindMoya; });
     each(md.Sills, kBaseSill, all);
     each(md.Sleepers, kBaseSleeper, all);
-    PurgeMarkedKanaRecs();
+    PurgeMarkedKanaRecs(md);
     return released;
 }
 
@@ -88,9 +87,8 @@ struct TMemberEnd {
     Byte End;
 };
 
-std::vector<TMemberEnd> EndsOf(std::initializer_list<int> bases) {
+std::vector<TMemberEnd> EndsOf(const BuildingModel& md, std::initializer_list<int> bases) {
     std::vector<TMemberEnd> out;
-    BuildingModel& md = Model();
     auto add = [&](auto& t, int base) {
         for (int32_t i = 1; i <= t.Count(); ++i)
             for (Byte e = 0; e <= 1; ++e) out.push_back({OfsAddress(base, t[i].ID), e});
@@ -105,31 +103,30 @@ std::vector<TMemberEnd> EndsOf(std::initializer_list<int> bases) {
 }
 
 // The record at a member end; 0 when none.
-Integer EndRecord(Integer Id, Byte End, TKanaRec& K) {
+Integer EndRecord(const BuildingModel& md, Integer Id, Byte End, TKanaRec& K) {
     Integer no = -1;
-    GetMemberEndJointNo(Id, End, no);
-    const Integer at = FindKanaRec(no);
-    if (at != 0) K = Model().Kana[at];
+    GetMemberEndJointNo(md, Id, End, no);
+    const Integer at = FindKanaRec(md, no);
+    if (at != 0) K = md.Kana[at];
     return at;
 }
 
 }  // namespace
 
-void CheckHousingConflicts(const TNCSet& NC, TStringList* ErrorLines) {
-    BuildingModel& md = Model();
+void CheckHousingConflicts(BuildingModel& md, const TNCSet& NC, TStringList* ErrorLines) {
     double pin = 0, unused = 0, bolt23 = 0, seat23 = 0, bolt24 = 0, seat24 = 0;
     PlacementErrorThresholds(22, pin, unused);
     PlacementErrorThresholds(23, bolt23, seat23);
     PlacementErrorThresholds(24, bolt24, seat24);
     const double braceBolt = NC.EnvIni ? NC.EnvIni->HiuchiBoltDistance : 0;
-    const std::vector<TMemberEnd> housed = EndsOf({kBaseSill, kBaseSleeper});
-    const std::vector<TMemberEnd> pins = EndsOf({kBaseColumn, kBaseTuka});
+    const std::vector<TMemberEnd> housed = EndsOf(md, {kBaseSill, kBaseSleeper});
+    const std::vector<TMemberEnd> pins = EndsOf(md, {kBaseColumn, kBaseTuka});
     for (const TMemberEnd& me : housed) {
         TKanaRec k{};
-        const Integer at = EndRecord(me.Id, me.End, k);
+        const Integer at = EndRecord(md, me.Id, me.End, k);
         if (at == 0 || k.Code != 19) continue;
         TBuzaiInfoRec m;
-        GetMemberInfo(me.Id, m);
+        GetMemberInfo(md, me.Id, m);
         const TPoint2D p = me.End == 0 ? m.P1 : m.P2;
         const double h = me.End == 0 ? m.ZTopS : m.ZTopE;
         const double angle = me.End == 0 ? m.CutAngleA : m.CutAngleB;
@@ -142,7 +139,7 @@ void CheckHousingConflicts(const TNCSet& NC, TStringList* ErrorLines) {
         const Integer owner = k.Partner;
         if (owner == 0) continue;
         TBuzaiInfoRec r;
-        GetMemberInfo(owner, r);
+        GetMemberInfo(md, owner, r);
         double a = 0;
         if (!AlongHost(r, p, a)) continue;
         const double housingEnd = -a + std::floor(w / 2);
@@ -154,9 +151,9 @@ void CheckHousingConflicts(const TNCSet& NC, TStringList* ErrorLines) {
         };
         auto boltHits = [&](const TMemberEnd& ne, double size) {
             TKanaRec nk{};
-            if (EndRecord(ne.Id, ne.End, nk) == 0 || nk.Code != 1 || nk.Partner != owner) return false;
+            if (EndRecord(md, ne.Id, ne.End, nk) == 0 || nk.Code != 1 || nk.Partner != owner) return false;
             TBuzaiInfoRec n;
-            GetMemberInfo(ne.Id, n);
+            GetMemberInfo(md, ne.Id, n);
             double b = 0;
             if (!AlongHost(r, ne.End == 0 ? n.P1 : n.P2, b)) return false;
             return Overlaps(-b + std::floor(size / 2), size, housingEnd, w);
@@ -165,7 +162,7 @@ void CheckHousingConflicts(const TNCSet& NC, TStringList* ErrorLines) {
         for (const TMemberEnd& ne : housed) {
             if (ne.Id == me.Id) continue;
             Integer code = 0;
-            GetMemberEndCode(ne.Id, ne.End, code);
+            GetMemberEndCode(md, ne.Id, ne.End, code);
             if (boltHits(ne, Mul100(code > 0 ? seat23 : bolt23))) {
                 conflict(23);
                 found = true;
@@ -181,14 +178,14 @@ void CheckHousingConflicts(const TNCSet& NC, TStringList* ErrorLines) {
             }
         if (found) continue;
         double rTop = 0, rBottom = 0;
-        GetMemberHeights(owner, 0, rTop, rBottom);
+        GetMemberHeights(md, owner, 0, rTop, rBottom);
         for (int32_t i = 1; i <= md.Hiuchi.Count() && !found; ++i) {
             const THiuchiRec br = md.Hiuchi[i];
             Integer through = 0;
             if (!gMastHiuchi || !gMastHiuchi->GetValueOfCode(THiuchiColumns::Bolt, through, br.MasterCode) || through != 1) continue;
             const Integer id = OfsAddress(kBaseHiuchi, br.ID);
             double top = 0, bottom = 0;
-            GetMemberHeights(id, 0, top, bottom);
+            GetMemberHeights(md, id, 0, top, bottom);
             if (!Val_Range(8, top, bottom, rTop, rBottom, 0)) continue;
             for (Byte e = 0; e <= 1 && !found; ++e) {
                 const TPoint2D E = e == 0 ? br.Line.P1 : br.Line.P2;
@@ -215,13 +212,13 @@ void CheckHousingConflicts(const TNCSet& NC, TStringList* ErrorLines) {
     }
 }
 
-void PostPlacementChecks(TStringList* ErrorLines) {
+void PostPlacementChecks(BuildingModel& Building, TStringList* ErrorLines) {
     TMetalMaker maker;
     if (!gMetalPath.empty()) maker.Load(IncludeTrailingPathDelimiter(gMetalPath) + "MetalMaker.ini");
     // bare: a hardware maker type; the maker settings number their makers without names
     if (maker.Kind != 6) return;
     const TNCSet nc(gMastDir, gIniSFile, gIniMFile);
-    CheckHousingConflicts(nc, ErrorLines);
-    const int released = ReleaseOrphanedLocks();
+    CheckHousingConflicts(Building, nc, ErrorLines);
+    const int released = ReleaseOrphanedLocks(Building);
     if (released > 0) ShowJointNotice("仕口の解除", ReleasedLocksText(released));
 }

@@ -59,7 +59,7 @@ bool ScanExistingJoints(const BuildingModel& md, Byte Floor) {
 }
 
 void ClearSelections(BuildingModel& md, bool withJointsAndWalls) {
-    if (withJointsAndWalls) ClearKanaMarks();
+    if (withJointsAndWalls) ClearKanaMarks(md);
     auto clear = [](auto& t) {
         for (int32_t i = 1; i <= t.Count(); ++i) {
             auto r = t[i];
@@ -78,6 +78,7 @@ void ClearSelections(BuildingModel& md, bool withJointsAndWalls) {
 }
 
 struct TPrepare {
+    BuildingModel& Building;
     bool KeepExisting = false;
     TStringList* Kept = nullptr;
 };
@@ -85,23 +86,24 @@ struct TPrepare {
 // One member of a kind: both ends prepared, then the work mark.
 template <class Rec>
 void PrepareMember(TPrepare& p, int base, Rec& r, bool bolts, bool endCode, bool keepBit) {
+    BuildingModel& md = p.Building;
     const Integer id = OfsAddress(base, r.ID);
     if (bolts) SetBoltMarksOfHost(id, 1);
     for (Byte e = 0; e <= 1; ++e) {
         TBuzaiInfoRec m;
-        GetMemberInfo(id, m);
+        GetMemberInfo(md, id, m);
         const Cardinal flags = e == 0 ? m.EndFlagsS : m.EndFlagsE;
         const Integer jno = e == 0 ? m.JointNoS : m.JointNoE;
-        if (p.KeepExisting) KeepEndForRun(id, e, jno, *p.Kept, flags);
-        GetMemberInfo(id, m);
+        if (p.KeepExisting) KeepEndForRun(md, id, e, jno, *p.Kept, flags);
+        GetMemberInfo(md, id, m);
         const Cardinal now = e == 0 ? m.EndFlagsS : m.EndFlagsE;
         const bool locked = keepBit ? (now & 5u) != 0 : (now & 1u) != 0;
         if (locked) continue;
-        SetKanaMark(jno, 1);
-        SetMemberEndJointNo(id, e, -1);
+        SetKanaMark(md, jno, 1);
+        SetMemberEndJointNo(md, id, e, -1);
         if (endCode) SetMemberEndCode(id, e, -1);  // 255 as the stored byte
     }
-    for (Byte e = 0; e <= 1; ++e) SetMemberEndFlagBit(id, e, 1, 1);
+    for (Byte e = 0; e <= 1; ++e) SetMemberEndFlagBit(md, id, e, 1, 1);
 }
 
 template <class Table, class Pred>
@@ -117,7 +119,7 @@ void PrepareKind(TPrepare& p, Table& t, int base, Pred onFloor, bool bolts, bool
 }
 
 void DeleteClearedJointsAndBolts(BuildingModel& md) {
-    PurgeMarkedKanaRecs();
+    PurgeMarkedKanaRecs(md);
     for (int32_t i = 1; i <= md.Bolts.Count(); ++i) {
         TBoltRec b = md.Bolts[i];
         if (b.Code == 31 || b.Code == 44 || (b.Flags & 64u) != 0) {
@@ -130,33 +132,33 @@ void DeleteClearedJointsAndBolts(BuildingModel& md) {
 
 }  // namespace
 
-void KeepEndForRun(Integer Member, Byte End, Integer JointNo, TStringList& Kept, Cardinal Flags) {
-    const Integer at = FindKanaRec(JointNo);
-    if (at == 0 || Model().Kana[at].Code == 0 || (Flags & 1u) != 0) return;
+void KeepEndForRun(BuildingModel& Building, Integer Member, Byte End, Integer JointNo, TStringList& Kept,
+                   Cardinal Flags) {
+    const Integer at = FindKanaRec(Building, JointNo);
+    if (at == 0 || Building.Kana[at].Code == 0 || (Flags & 1u) != 0) return;
     Kept.AddObject(IntToStr(End) + ((Flags & 4u) != 0 ? "1" : "0"), Member);
-    SetMemberEndFlagBit(Member, End, 0, 0);
+    SetMemberEndFlagBit(Building, Member, End, 0, 0);
 }
 
-void RestoreKeptEnds(const TStringList& Kept) {
+void RestoreKeptEnds(BuildingModel& Building, const TStringList& Kept) {
     for (int i = 0; i < Kept.Count(); ++i) {
         const Integer id = static_cast<Integer>(Kept.Objects(i));
         const int base = OfsBaseOf(id);
         if (base != kBaseSill && base != kBaseSleeper && base != kBaseBeam && base != kBaseRosu &&
             base != kBaseJoist && base != kBaseColumn && base != kBaseTuka && base != kBaseHiuchi)
             continue;
-        if (ResolveMemberId(id) == 0) continue;
+        if (ResolveMemberId(Building, id) == 0) continue;
         const std::string& s = Kept[i];
         if (s.size() < 2) continue;
         const Byte end = s[0] == '1' ? 1 : 0;
-        SetMemberEndFlagBit(id, end, 1, 0);
-        if ((base == kBaseColumn || base == kBaseTuka) && s[1] == '1') SetMemberEndFlagBit(id, end, 0, 2);
+        SetMemberEndFlagBit(Building, id, end, 1, 0);
+        if ((base == kBaseColumn || base == kBaseTuka) && s[1] == '1') SetMemberEndFlagBit(Building, id, end, 0, 2);
     }
 }
 
-bool ResetJointsCommand(bool KeepExisting, Byte Floor, const TPoint2D& DialogPos, bool ColumnsOnly,
-                        TStringList* ErrorLines, TKeisanMain& Results) {
-    // The command works on the open document; everything below is handed it.
-    BuildingModel& md = Model();
+bool ResetJointsCommand(BuildingModel& Building, bool KeepExisting, Byte Floor, const TPoint2D& DialogPos,
+                        bool ColumnsOnly, TStringList* ErrorLines, TKeisanMain& Results) {
+    BuildingModel& md = Building;
     TStringList kept;
     bool hasJoints = ScanExistingJoints(md, Floor);
     if (KeepExisting) hasJoints = false;
@@ -199,7 +201,7 @@ bool ResetJointsCommand(bool KeepExisting, Byte Floor, const TPoint2D& DialogPos
         auto progress = MakeJointProgress();
         const TSettingsFilesHeld held;
         ClearSelections(md, true);
-        TPrepare p{KeepExisting, &kept};
+        TPrepare p{md, KeepExisting, &kept};
         auto any = [](const auto&) { return true; };
         auto floorOf = [Floor](Byte f) { return Floor == 0 || f == Floor; };
         const bool lowFloor = Floor == 0 || Floor == 1;
@@ -229,14 +231,14 @@ bool ResetJointsCommand(bool KeepExisting, Byte Floor, const TPoint2D& DialogPos
         DeleteClearedJointsAndBolts(md);
         try {
             AutoPlaceJoints(md, useForces, ErrorLines, ColumnsOnly, Results, *progress);
-            PostPlacementChecks(ErrorLines);
+            PostPlacementChecks(md, ErrorLines);
         } catch (...) {
-            RestoreKeptEnds(kept);
+            RestoreKeptEnds(md, kept);
             ClearSelections(md, false);
             progress->Finish();
             throw;
         }
-        RestoreKeptEnds(kept);
+        RestoreKeptEnds(md, kept);
         progress->Finish();
     }
 

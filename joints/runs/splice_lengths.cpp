@@ -33,9 +33,8 @@ double SpliceLength(int code) {
 }
 
 // The members of one kind in table order.
-std::vector<Integer> MembersOfKind(Byte kind) {
+std::vector<Integer> MembersOfKind(const BuildingModel& md, Byte kind) {
     std::vector<Integer> out;
-    BuildingModel& md = Model();
     auto all = [&](auto& t, int base) {
         for (int32_t i = 1; i <= t.Count(); ++i) out.push_back(OfsAddress(base, t[i].ID));
     };
@@ -57,16 +56,16 @@ bool ParallelTenths(double a, double b) {
 
 }  // namespace
 
-void SpliceDirections(Integer Member, int& Start, int& End) {
+void SpliceDirections(const BuildingModel& Building, Integer Member, int& Start, int& End) {
     Start = End = 0;
     TBuzaiInfoRec m;
-    GetMemberInfo(Member, m);
+    GetMemberInfo(Building, Member, m);
     bool decided[2] = {false, false};
     int* dirs[2] = {&Start, &End};
-    for (Integer other : MembersOfKind(m.Kind)) {
+    for (Integer other : MembersOfKind(Building, m.Kind)) {
         if (other == Member) continue;
         TBuzaiInfoRec q;
-        GetMemberInfo(other, q);
+        GetMemberInfo(Building, other, q);
         if (!ParallelTenths(m.Angle, q.Angle)) continue;
         const double qx = q.P2.X - q.P1.X, qy = q.P2.Y - q.P1.Y, len = std::hypot(qx, qy);
         if (len < kEps) continue;
@@ -101,9 +100,9 @@ void SpliceDirections(Integer Member, int& Start, int& End) {
     }
 }
 
-bool IsEndAtDrawnPosition(Integer Member, Byte End) {
+bool IsEndAtDrawnPosition(const BuildingModel& Building, Integer Member, Byte End) {
     TBuzaiInfoRec m;
-    GetMemberInfo(Member, m);
+    GetMemberInfo(Building, Member, m);
     const double a = m.Angle;
     const bool alongY = std::fabs(a - 900) < kEps || std::fabs(a - 2700) < kEps;
     const bool alongX = std::fabs(a) < kEps || std::fabs(a - 1800) < kEps;
@@ -113,7 +112,7 @@ bool IsEndAtDrawnPosition(Integer Member, Byte End) {
     return alongY ? std::fabs(p.Y - d.Y) < kEps : std::fabs(p.X - d.X) < kEps;
 }
 
-void ApplySpliceLengths(const TMetalMaker& Maker, const std::set<int>& Categories) {
+void ApplySpliceLengths(BuildingModel& Building, const TMetalMaker& Maker, const std::set<int>& Categories) {
     static constexpr std::array<std::pair<int, Byte>, 5> kKinds = {
         {{2, 88}, {3, 89}, {1, 2}, {8, 17}, {9, 18}}};
     for (const auto& [category, kind] : kKinds) {
@@ -123,23 +122,25 @@ void ApplySpliceLengths(const TMetalMaker& Maker, const std::set<int>& Categorie
         const double length = SpliceLength(code);
         if (length == 0) continue;
         std::vector<std::array<int, 2>> dirs;
-        const std::vector<Integer> members = MembersOfKind(kind);
+        const std::vector<Integer> members = MembersOfKind(Building, kind);
         for (Integer id : members) {
             int s = 0, e = 0;
-            SpliceDirections(id, s, e);
+            SpliceDirections(Building, id, s, e);
             dirs.push_back({s, e});
         }
         for (size_t i = 0; i < members.size(); ++i) {
             const auto [s, u] = dirs[i];
             if (s == 0 && u == 0) continue;
             TSegment2D line;
-            GetMemberLine(members[i], line);
+            GetMemberLine(Building, members[i], line);
             const TSegment2D was = line;
             const double len = std::hypot(was.P2.X - was.P1.X, was.P2.Y - was.P1.Y);
             if (len < kEps) continue;
             const double ux = (was.P1.X - was.P2.X) / len, uy = (was.P1.Y - was.P2.Y) / len;
-            if (s != 0 && IsEndAtDrawnPosition(members[i], 0)) line.P1 = {was.P1.X + s * length * ux, was.P1.Y + s * length * uy};
-            if (u != 0 && IsEndAtDrawnPosition(members[i], 1)) line.P2 = {was.P2.X - u * length * ux, was.P2.Y - u * length * uy};
+            if (s != 0 && IsEndAtDrawnPosition(Building, members[i], 0))
+                line.P1 = {was.P1.X + s * length * ux, was.P1.Y + s * length * uy};
+            if (u != 0 && IsEndAtDrawnPosition(Building, members[i], 1))
+                line.P2 = {was.P2.X - u * length * ux, was.P2.Y - u * length * uy};
             SetMemberLine(members[i], line);
         }
     }

@@ -66,7 +66,7 @@ Integer KeyOfSlot(const TJunctionItem& It, size_t S, double& Height) {
 void MarkPair(BuildingModel& Building, const TJunctionItem& It, size_t A, size_t B) {
     const std::array<Integer, 2> recs{HardwareJointOf(Building, It.MemberId[A], It.MemberEnd[A]),
                                       HardwareJointOf(Building, It.MemberId[B], It.MemberEnd[B])};
-    MarkEndCounterbores(recs, {It.MemberId[A], It.MemberId[B]},
+    MarkEndCounterbores(Building, recs, {It.MemberId[A], It.MemberId[B]},
                         {static_cast<Byte>(It.MemberEnd[A]), static_cast<Byte>(It.MemberEnd[B])},
                         {It.Level[A], It.Level[B]}, {It.EndLocked[A], It.EndLocked[B]}, -1, 0, 0, 0);
 }

@@ -163,7 +163,7 @@ void PlaceHostMetals3(BuildingModel& Building, const TMetalPlaceSettings&, Integ
             const size_t o = 1 - k;
             const int32_t other = choice[o] >= 0 ? slot[o].Candidates[static_cast<size_t>(choice[o])].Mask : 0;
             if (HasUnshared(c.Mask, other) &&
-                PerimeterSideTest(at, k == 1 ? Byte(10) : Byte(11), h.ZTopS + it.Level[k], h.W / 2))
+                PerimeterSideTest(Building, at, k == 1 ? Byte(10) : Byte(11), h.ZTopS + it.Level[k], h.W / 2))
                 SetMemberEndCode(it.MemberId[k], static_cast<Byte>(it.MemberEnd[k]), 1);
         }
         if (!k3row) continue;
@@ -228,7 +228,8 @@ void PlaceColumnMetals3(BuildingModel& Building, const TMetalPlaceSettings& Sett
                                       ? face[opp].Candidates[static_cast<size_t>(oe)].Mask
                                       : 0;
             if (HasUnshared(cand.Mask, other) &&
-                PerimeterSideTest(c.P1, static_cast<Byte>(opp), foot + it.Pos + it.Level[k], std::max(cw, cd) / 2))
+                PerimeterSideTest(Building, c.P1, static_cast<Byte>(opp), foot + it.Pos + it.Level[k],
+                                  std::max(cw, cd) / 2))
                 SetMemberEndCode(it.MemberId[k], static_cast<Byte>(it.MemberEnd[k]), 1);
         }
     }

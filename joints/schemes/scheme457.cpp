@@ -89,9 +89,10 @@ double Depth(Integer Member) {
 // The force the calculation requires at a column end, by the calculation
 // kind (1 tension, else the N value); 0 without results.
 bool HaveResults(const TKeisanMain* R) { return R && R->Calculated != 0; }
-double RequiredForce(const TKeisanMain* R, Integer Member, bool Head) {
+double RequiredForce(const BuildingModel& Building, const TKeisanMain* R, Integer Member, bool Head) {
     if (!HaveResults(R) || Member <= 0) return 0;
-    return gKeisanKind == cCalcKindAllowable ? ColumnEndTension(*R, Member, Head) : ColumnEndNValue(*R, Member, Head);
+    return gKeisanKind == cCalcKindAllowable ? ColumnEndTension(Building, *R, Member, Head)
+                                             : ColumnEndNValue(Building, *R, Member, Head);
 }
 bool HardwareLacks(Integer Code, double Force) {
     return gKeisanKind == cCalcKindAllowable ? TensionHardwareInsufficient(Code, Force) : NValueHardwareInsufficient(Code, Force);
@@ -104,11 +105,11 @@ int32_t BestKind(Integer Member, bool Head, double Force) {
     return gKeisanKind == cCalcKindAllowable ? ChooseColumnHardwareForTension(q, Force) : ChooseColumnHardwareForNValue(q, Force);
 }
 
-bool NeedsTensionHardware(int Scheme, const TKeisanMain* R, Integer Column) {
+bool NeedsTensionHardware(const BuildingModel& Building, int Scheme, const TKeisanMain* R, Integer Column) {
     if (Scheme != 4 || Column <= 0 || !HaveResults(R)) return false;
     TColumnEndQuery q;
     MakeColumnEndQuery(1, 0, 0, q, 0, 0);
-    const double f = RequiredForce(R, Column, false);
+    const double f = RequiredForce(Building, R, Column, false);
     const int32_t kind = gKeisanKind == cCalcKindAllowable ? ChooseColumnHardwareForTension(q, f) : ChooseColumnHardwareForNValue(q, f);
     return kind == 13 || kind == 14;
 }
@@ -360,7 +361,7 @@ void PlaceMemberHardware457(BuildingModel& Building, const THost457& H, const TJ
             double d = Depth(m);
             if (H.Scheme == 5 && GreaterEps(d, H.Depth, kEps)) d = H.Depth;
             Integer foot = EndJointRecord(it.MemberId[3], it.MemberEnd[3]);
-            if (NeedsTensionHardware(H.Scheme, H.Results, it.MemberId[3]) && H.NValueOption != 0) {
+            if (NeedsTensionHardware(Building, H.Scheme, H.Results, it.MemberId[3]) && H.NValueOption != 0) {
                 if (foot > 0) {
                     TKanaRec k = Kana(Building, foot);
                     k.Values.set(0, static_cast<Double>(FirstColumnCode(13)));
@@ -442,7 +443,7 @@ void PlaceMemberHardware457(BuildingModel& Building, const THost457& H, const TJ
                                                      host.ZTopE, p.X, p.Y);
             std::array<Integer, 2> idx{recs[0] > 0 && Kana(Building, recs[0]).Code == 1 ? recs[0] : 0,
                                        recs[1] > 0 && Kana(Building, recs[1]).Code == 1 ? recs[1] : 0};
-            MarkEndCounterbores(idx, {it.MemberId[0], it.MemberId[1]},
+            MarkEndCounterbores(Building, idx, {it.MemberId[0], it.MemberId[1]},
                                 {static_cast<Byte>(it.MemberEnd[0]), static_cast<Byte>(it.MemberEnd[1])},
                                 {it.Level[0], it.Level[1]}, {it.EndLocked[0], it.EndLocked[1]}, 2, z, p.X, p.Y);
         }
@@ -454,8 +455,8 @@ void PlaceMemberHardware457(BuildingModel& Building, const THost457& H, const TJ
             else if (cls == 3) through = FirstColumnCode(holes < 2 ? 6 : 7);
         }
         if (through > 0) {
-            const double force = std::max(RequiredForce(H.Results, it.MemberId[2], true),
-                                          RequiredForce(H.Results, it.MemberId[3], false));
+            const double force = std::max(RequiredForce(Building, H.Results, it.MemberId[2], true),
+                                          RequiredForce(Building, H.Results, it.MemberId[3], false));
             if (forces && HardwareLacks(through, force)) {
                 ReportLevelErrorAtSide(Building, H, 80, true, it.MemberId[2], it.Pos);
             } else {
@@ -488,7 +489,7 @@ void PlaceMemberHardware457(BuildingModel& Building, const THost457& H, const TJ
                 }
             }
             if (forces) {
-                const double force = RequiredForce(H.Results, m, head);
+                const double force = RequiredForce(Building, H.Results, m, head);
                 if (force > 0 && HardwareLacks(FirstColumnCode(kind), force)) {
                     if (overridden) {
                         kind = 0;
@@ -626,7 +627,7 @@ void CheckColumnLevels457(BuildingModel& Building, int Scheme, const TMetalPlace
             const double z = c.ZTopS + it.Pos;
             for (size_t p = 0; p < 2; ++p) {
                 const size_t q = p + 2;
-                MarkEndCounterbores({recs[p], recs[q]}, {it.MemberId[p], it.MemberId[q]},
+                MarkEndCounterbores(Building, {recs[p], recs[q]}, {it.MemberId[p], it.MemberId[q]},
                                     {static_cast<Byte>(it.MemberEnd[p]), static_cast<Byte>(it.MemberEnd[q])},
                                     {it.Level[p], it.Level[q]}, {it.EndLocked[p], it.EndLocked[q]},
                                     static_cast<int>(p), z, c.P1.X, c.P1.Y);

@@ -214,7 +214,7 @@ void PlaceMemberHardware6(BuildingModel& Building, Integer Host, double Depth, d
             }
             WriteHanger(Building, rec, Host, key, reference);
         }
-        MarkEndCounterbores(recs, {it.MemberId[0], it.MemberId[1]},
+        MarkEndCounterbores(Building, recs, {it.MemberId[0], it.MemberId[1]},
                             {static_cast<Byte>(it.MemberEnd[0]), static_cast<Byte>(it.MemberEnd[1])},
                             {it.Level[0], it.Level[1]}, {it.EndLocked[0], it.EndLocked[1]}, -1, 0, 0, 0);
 
@@ -374,7 +374,7 @@ void PlaceColumnHardware6(BuildingModel& Building, const TMetalPlaceSettings& Se
                 WriteHanger(Building, rec, Column, key, reference);
             }
             const size_t p = static_cast<size_t>(a), q = static_cast<size_t>(a + 2);
-            MarkEndCounterbores(recs, {it.MemberId[p], it.MemberId[q]},
+            MarkEndCounterbores(Building, recs, {it.MemberId[p], it.MemberId[q]},
                                 {static_cast<Byte>(it.MemberEnd[p]), static_cast<Byte>(it.MemberEnd[q])},
                                 {it.Level[p], it.Level[q]}, {it.EndLocked[p], it.EndLocked[q]}, -1, 0, 0, 0);
         }

@@ -161,7 +161,7 @@ void ForceCheck9(BuildingModel& Building, const TKeisanMain& Results, Integer Co
                        IsThroughColumn(Building, Column) ? 1 : 0);
     const bool tension = gKeisanKind == cCalcKindAllowable;
     const double force =
-        tension ? ColumnEndTension(Results, Column, Head) : ColumnEndNValue(Results, Column, Head);
+        tension ? ColumnEndTension(Building, Results, Column, Head) : ColumnEndNValue(Building, Results, Column, Head);
     const Integer code = FirstColumnCode(Kind);
     const bool lacks =
         tension ? TensionHardwareInsufficient(code, force) : NValueHardwareInsufficient(code, force);
@@ -235,7 +235,7 @@ void PlaceHostMetals9(BuildingModel& Building, Integer Host, double Angle, const
 
         const TPoint2D p = Pt_Polar(h.P1, Deg10ToRad(h.Angle), it.Pos);
         const double z = InterpolateAlongSegment(h.P1.X, h.P1.Y, h.ZTopS, h.P2.X, h.P2.Y, h.ZTopE, p.X, p.Y);
-        MarkEndCounterbores(recs, {it.MemberId[0], it.MemberId[1]},
+        MarkEndCounterbores(Building, recs, {it.MemberId[0], it.MemberId[1]},
                             {static_cast<Byte>(it.MemberEnd[0]), static_cast<Byte>(it.MemberEnd[1])},
                             {it.Level[0], it.Level[1]}, {it.EndLocked[0], it.EndLocked[1]}, 2, z, p.X, p.Y);
 
@@ -340,7 +340,7 @@ void PlaceColumnMetals9(BuildingModel& Building, const TMetalPlaceSettings& Sett
         }
         for (size_t p = 0; p < 2; ++p) {
             const size_t q = p + 2;
-            MarkEndCounterbores({recs[p], recs[q]}, {it.MemberId[p], it.MemberId[q]},
+            MarkEndCounterbores(Building, {recs[p], recs[q]}, {it.MemberId[p], it.MemberId[q]},
                                 {static_cast<Byte>(it.MemberEnd[p]), static_cast<Byte>(it.MemberEnd[q])},
                                 {it.Level[p], it.Level[q]}, {it.EndLocked[p], it.EndLocked[q]}, static_cast<int>(p),
                                 c.ZTopS + it.Pos, c.P1.X, c.P1.Y);

@@ -94,7 +94,7 @@ TDecided Decide(Integer Member, Byte End, Byte Mode) {
     GetMemberInfo(Member, m);
     TDecided d;
     ClearShikuWorkRec(d.W);
-    DecideBeamEndJoints(GetMemberKind(Member), Member, m.FloorS, m.Angle, m.W, m.H,
+    DecideBeamEndJoints(Model(), GetMemberKind(Member), Member, m.FloorS, m.Angle, m.W, m.H,
                         m.ZTopS - Model().LevelHeight(m.FloorS), End == 0 ? m.P1 : m.P2, d.W, d.Hardware, Mode);
     return d;
 }
@@ -248,7 +248,7 @@ TEST_F(PortalJoints, JoistAndBraceRangesAreNotBeamEnds) {
         TStringList l;
         TBuzaiInfoRec g;
         GetMemberInfo(F.Girder, g);
-        DecideBeamEndJoints(2, c.id, 2, 0, 10500, 24000, 0, g.P1, w, l, 1);
+        DecideBeamEndJoints(Model(), 2, c.id, 2, 0, 10500, 24000, 0, g.P1, w, l, 1);
         EXPECT_EQ(w.MemberID == 77, c.handedOff) << c.id;
     }
 }
@@ -389,8 +389,8 @@ TEST(BeamEndJoints, ModeZeroPrunesCandidatesAndOffersHardware) {
 class TRulesWithoutBolts : public TModelJointRules {
 public:
     int BoltCalls = 0;
-    void PlaceHagoitaDefaults(Byte, Integer member, Byte end, Byte, TShikuEndRec& rec, const TBoltAutoSettings&,
-                              const TShikuEndRec&) override {
+    void PlaceHagoitaDefaults(BuildingModel&, Byte, Integer member, Byte end, Byte, TShikuEndRec& rec,
+                              const TBoltAutoSettings&, const TShikuEndRec&) override {
         ++BoltCalls;
         rec = TShikuEndRec{};
         rec.Member = member;

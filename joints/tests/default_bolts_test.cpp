@@ -66,7 +66,7 @@ protected:
     }
     TShikuEndRec Place(Integer Member, Byte End, bool Partners = false) {
         TShikuEndRec r;
-        PlaceHagoitaDefaults(Partners, Member, End, T, A, r);
+        PlaceHagoitaDefaults(Model(), Partners, Member, End, T, A, r);
         return r;
     }
 };
@@ -136,7 +136,7 @@ TEST_F(PortalBolts, BoltCommandSkipsHardwareEnds) {
     TBeamRec b = F.M->Beams[2];  // the beam into the girder
     b.JointNo1 = 77;
     F.M->Beams[2] = b;
-    ReplaceHagoitaForKinds(A, T);
+    ReplaceHagoitaForKinds(Model(), A, T);
     EXPECT_EQ(FindShikuEnd(F.Beam, 0), 0);
     EXPECT_GT(FindShikuEnd(F.Girder, 0), 0);
     EXPECT_EQ(TKanaRec(F.M->Kana[1]).Code, 1);
@@ -198,14 +198,14 @@ TEST_F(PortalBolts, ModelAndCommandsReachTheBoltsAndSideCodesThroughTheSeam) {
     TColmRec c = F.M->Columns[1];
     c.SideData[0] = 12;
     F.M->Columns[1] = c;
-    rules.SetColumnSideCodes(1);
+    rules.SetColumnSideCodes(*F.M, 1);
     const TColmRec got = F.M->Columns[1];
     EXPECT_EQ(got.SideData[0], 12);
     EXPECT_EQ(got.SideData[1], 21);
     EXPECT_EQ(TBeamRec(F.M->Beams[1]).AttrA, 21);  // no outline: west to east reads as 2
-    EXPECT_FALSE(rules.PerimeterSideTest({0, 0}, 0, 100000, 10000));
+    EXPECT_FALSE(rules.PerimeterSideTest(*F.M, {0, 0}, 0, 100000, 10000));
     // The bolt command rewrites every beam end that is not hardware.
-    rules.ReplaceHagoitaForKinds(A, T);
+    rules.ReplaceHagoitaForKinds(*F.M, A, T);
     const Integer b = FindShikuEnd(F.Beam, 0);
     ASSERT_GT(b, 0);
     EXPECT_EQ(TShikuEndRec(F.M->ShikuEnds[b]).BoltKind.get(2), 0);
@@ -236,7 +236,7 @@ TEST(HangerBolts, ASixthPartnerIsLeftOut) {
     a.AutoHanger = true;
     TShikuEndRec t{};
     TShikuEndRec r;
-    PlaceHagoitaDefaults(false, end, 0, t, a, r);
+    PlaceHagoitaDefaults(Model(), false, end, 0, t, a, r);
     // Five partners span 300 mm: one bolt 150 mm down, in the third girder.
     EXPECT_EQ(r.InUse.get(2), 0xFF);
     EXPECT_EQ(r.Partner.get(2), girders[2]);

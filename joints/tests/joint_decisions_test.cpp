@@ -45,24 +45,24 @@ TEST(PerimeterSides, OuterAndVoidRegionsByHand) {
     AddRegion(0, 1, kRing);
     // Near the corner at the origin both edges count: +X gives {0, 10},
     // the closing edge down the Y axis {3, 11}.
-    EXPECT_EQ(Members(PerimeterSideSet({3000, 3000}, 200000, 10000)), (std::vector<int>{0, 3, 10, 11}));
-    EXPECT_TRUE(PerimeterSideTest({3000, 3000}, 11, 200000, 10000));
-    EXPECT_FALSE(PerimeterSideTest({3000, 3000}, 2, 200000, 10000));
+    EXPECT_EQ(Members(PerimeterSideSet(Model(), {3000, 3000}, 200000, 10000)), (std::vector<int>{0, 3, 10, 11}));
+    EXPECT_TRUE(PerimeterSideTest(Model(), {3000, 3000}, 11, 200000, 10000));
+    EXPECT_FALSE(PerimeterSideTest(Model(), {3000, 3000}, 2, 200000, 10000));
     // A height on level 2 still tests storey 1; above it storey 2, which
     // has no region.
-    EXPECT_NE(PerimeterSideSet({3000, 3000}, 340000, 10000), 0u);
-    EXPECT_EQ(PerimeterSideSet({3000, 3000}, 340001, 10000), 0u);
+    EXPECT_NE(PerimeterSideSet(Model(), {3000, 3000}, 340000, 10000), 0u);
+    EXPECT_EQ(PerimeterSideSet(Model(), {3000, 3000}, 340001, 10000), 0u);
     // Beyond the end of the edge but in line with it, and too far from it.
-    EXPECT_EQ(Members(PerimeterSideSet({500000, -9000}, 200000, 10000)), (std::vector<int>{0, 10}));
-    EXPECT_EQ(PerimeterSideSet({500000, 10000}, 200000, 10000), 0u);
+    EXPECT_EQ(Members(PerimeterSideSet(Model(), {500000, -9000}, 200000, 10000)), (std::vector<int>{0, 10}));
+    EXPECT_EQ(PerimeterSideSet(Model(), {500000, 10000}, 200000, 10000), 0u);
 
     TScopedModel v;
     v->LevelHeights = {0, 50000, 340000, 0, 0, 0, 0};
     AddRegion(2, 1, kRing);
     AddRegion(1, 1, kRing);  // insulation outlines never count
     // A counter-clockwise void turns right at its corners: no corner counts.
-    EXPECT_EQ(PerimeterSideSet({3000, 3000}, 200000, 10000), 0u);
-    EXPECT_EQ(Members(PerimeterSideSet({500000, 5000}, 200000, 10000)), (std::vector<int>{2, 11}));
+    EXPECT_EQ(PerimeterSideSet(Model(), {3000, 3000}, 200000, 10000), 0u);
+    EXPECT_EQ(Members(PerimeterSideSet(Model(), {500000, 5000}, 200000, 10000)), (std::vector<int>{2, 11}));
 }
 
 TEST(PerimeterSides, CornerCodesAndObliqueCorner) {
@@ -71,14 +71,14 @@ TEST(PerimeterSides, CornerCodesAndObliqueCorner) {
     m->LevelHeights = {0, 50000, 340000, 0, 0, 0, 0};
     // A pentagon with a 135 degree corner at (1,000,000, 0).
     AddRegion(0, 1, {{0, 0}, {1000000, 0}, {1300000, 300000}, {1300000, 600000}, {0, 600000}});
-    EXPECT_EQ(PerimeterCornerCode(1, 0), 1);
-    EXPECT_EQ(PerimeterCornerCode(1, 1), 0);
-    EXPECT_EQ(PerimeterCornerCode(1, 5), 1);  // the closing copy is vertex 0
-    EXPECT_EQ(PerimeterSideSet({1000000, 3000}, 200000, 10000), 0u);
+    EXPECT_EQ(PerimeterCornerCode(Model(), 1, 0), 1);
+    EXPECT_EQ(PerimeterCornerCode(Model(), 1, 1), 0);
+    EXPECT_EQ(PerimeterCornerCode(Model(), 1, 5), 1);  // the closing copy is vertex 0
+    EXPECT_EQ(PerimeterSideSet(Model(), {1000000, 3000}, 200000, 10000), 0u);
     TScopedModel cw;
     cw->LevelHeights = m->LevelHeights;
     AddRegion(0, 1, {{0, 0}, {0, 600000}, {1000000, 600000}, {1000000, 0}});
-    EXPECT_EQ(PerimeterCornerCode(1, 0), 2);
+    EXPECT_EQ(PerimeterCornerCode(Model(), 1, 0), 2);
 }
 
 TEST(FaceSideCodes, OutsideSideOfMembersAndColumnAxes) {
@@ -117,7 +117,7 @@ TEST(FaceSideCodes, OutsideSideOfMembersAndColumnAxes) {
         m->Columns[col] = r;
     }
 
-    SetColumnSideCodes(1);
+    SetColumnSideCodes(Model(), 1);
     EXPECT_EQ(m->Beams[westEast].AttrA, 11);   // outside to the right
     EXPECT_EQ(m->Beams[eastWest].AttrA, 21);
     EXPECT_EQ(m->Beams[northSouth].AttrA, 11);  // along no edge: by direction
@@ -152,7 +152,7 @@ protected:
         ClearShikuWorkRec(w);
         const Byte level = End == 0 ? c.FloorS : c.FloorE;
         const double h = (End == 0 ? c.ZTopS : c.ZTopE) - Model().LevelHeight(level);
-        DecideColumnTenons(Column, End, level, h, c.P1, P, w, PartnerOnly);
+        DecideColumnTenons(Model(), Column, End, level, h, c.P1, P, w, PartnerOnly);
         return w;
     }
     Integer Column(TPoint2D At, Byte Lo, Byte Hi) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,12 +13,14 @@
 #include "core/masters/master_catalogue.h"
 #include "core/settings/nc_settings.h"
 #include "joints/runs/auto_place_joints.h"
+#include "joints/decisions/perimeter_sides.h"
 #include "joints/hardware/column_junctions.h"
 #include "joints/hardware/counterbores.h"
 #include "joints/hardware/junction_list.h"
 #include "joints/hardware/placement_driver.h"
 #include "joints/hardware/hardware_choice.h"
 #include "joints/services/placement_services.h"
+#include "joints/runs/model_joint_rules.h"
 #include "joints/runs/post_placement.h"
 #include "joints/runs/reset_joints.h"
 #include "joints/tests/joint_fixtures.h"
@@ -183,7 +186,7 @@ protected:
         S.SizeTable(2);
     }
     void Run(bool KeepExisting, TStringList* Errors = nullptr) {
-        ResetJointsCommand(KeepExisting, 0, {100, 100}, false, Errors, Results);
+        ResetJointsCommand(Model(), KeepExisting, 0, {100, 100}, false, Errors, Results);
     }
 };
 
@@ -285,12 +288,12 @@ TEST_F(PortalReset, KeptEndsAreGivenBack) {
     const Integer no = AddJoint(20, 0);
     SetMemberEndJointNo(F.Col[0], 1, no);
     SetMemberEndFlagBit(F.Col[0], 1, 0, 2);
-    KeepEndForRun(F.Col[0], 1, no, kept, EndFlags(F.Col[0], 1));
+    KeepEndForRun(Model(), F.Col[0], 1, no, kept, EndFlags(F.Col[0], 1));
     ASSERT_EQ(kept.Count(), 1);
     EXPECT_EQ(kept[0], "11");
     SetMemberEndFlagBit(F.Col[0], 1, 1, 2);
     kept.AddObject("00", 99 * 1000000 + 1);
-    RestoreKeptEnds(kept);
+    RestoreKeptEnds(Model(), kept);
     EXPECT_EQ(EndFlags(F.Col[0], 1) & 5u, 4u);
 }
 
@@ -395,10 +398,87 @@ TEST_F(PortalReset, OrphanedLocksAreReleasedUnderSchemeSix) {
     const Integer no = AddJoint(19, -1);
     SetMemberEndJointNo(F.Girder, 0, no);
     SetMemberEndFlagBit(F.Girder, 0, 0, 0);
-    EXPECT_EQ(ReleaseOrphanedLocks(), 1);
+    EXPECT_EQ(ReleaseOrphanedLocks(Model()), 1);
     EXPECT_EQ(EndJointNo(F.Girder, 0), -1);
     EXPECT_EQ(EndFlags(F.Girder, 0) & 1u, 0u);
     EXPECT_EQ(FindKanaRec(no), 0);
+}
+
+namespace {
+
+// What the entries below change in a portal: the girder's first end, the
+// joint records and the side codes of the columns and beams.
+struct TPortalState {
+    Integer JointNo = 0;
+    Cardinal Flags = 0;
+    int32_t Joints = 0;
+    std::vector<int> ColumnSides, BeamSides;
+    bool operator==(const TPortalState&) const = default;
+};
+
+TPortalState StateOf(TPortal& P) {
+    const BuildingModel& b = *P.M;
+    TPortalState s;
+    TBuzaiInfoRec g;
+    GetMemberInfo(b, P.Girder, g);
+    s.JointNo = g.JointNoS;
+    s.Flags = g.EndFlagsS;
+    s.Joints = b.Kana.Count();
+    for (int32_t i = 1; i <= b.Columns.Count(); ++i)
+        for (Byte c : b.Columns[i].SideData) s.ColumnSides.push_back(c);
+    for (int32_t i = 1; i <= b.Beams.Count(); ++i) s.BeamSides.push_back(b.Beams[i].AttrA);
+    return s;
+}
+
+// A portal, open while it is built, whose girder end is locked on a joint
+// whose partner has gone.
+std::unique_ptr<TPortal> PortalWithOrphanedLock() {
+    auto p = std::make_unique<TPortal>();
+    const Integer no = AddJoint(19, -1);
+    SetMemberEndJointNo(p->Girder, 0, no);
+    SetMemberEndFlagBit(p->Girder, 0, 0, 0);
+    return p;
+}
+
+}  // namespace
+
+// An entry handed a building that is not the open document works on that
+// building alone, and leaves it as the same entry leaves the open document.
+TEST(HandedBuilding, JointEntriesChangeOnlyTheBuildingTheyAreHanded) {
+    TMasters masters;
+    TJointSettings settings;
+    struct Case {
+        const char* What;
+        void (*Run)(BuildingModel&);
+    } const cases[] = {
+        {"orphaned locks released", [](BuildingModel& B) { EXPECT_EQ(ReleaseOrphanedLocks(B), 1); }},
+        {"side codes of the columns and beams", [](BuildingModel& B) { SetColumnSideCodes(B, 1); }},
+        {"locks released, then side codes through the installed rules",
+         [](BuildingModel& B) {
+             TModelJointRulesScope rules;
+             EXPECT_EQ(ReleaseOrphanedLocks(B), 1);
+             ModelJointRules().SetColumnSideCodes(B, 1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        // The reference: the entry on the open document, as the commands run it.
+        TPortalState expected;
+        {
+            auto alone = PortalWithOrphanedLock();
+            c.Run(Model());
+            expected = StateOf(*alone);
+        }
+        auto handed = PortalWithOrphanedLock();
+        auto open = PortalWithOrphanedLock();
+        ASSERT_EQ(&Model(), &*open->M);
+        const TPortalState before = StateOf(*open);
+        ASSERT_EQ(StateOf(*handed), before);
+        c.Run(*handed->M);
+        EXPECT_EQ(StateOf(*open), before);
+        EXPECT_EQ(StateOf(*handed), expected);
+        EXPECT_NE(StateOf(*handed), before);
+    }
 }
 
 // Scheme 8 on the portal after an allowable-stress calculation: the west
@@ -429,7 +509,7 @@ protected:
 TEST_F(TensionHardware, WeakestSufficientItemOrError135) {
     Results.SetNeedsRecalc(1);  // stale: not recomputed, kept as they are
     TStringList errors;
-    ResetJointsCommand(false, 0, {0, 0}, true, &errors, Results);
+    ResetJointsCommand(Model(), false, 0, {0, 0}, true, &errors, Results);
     const TKanaRec west = Joint(EndJointNo(F.Col[0], 0));
     EXPECT_EQ(int(west.Code), 1);
     EXPECT_EQ(west.Values.get(0), 102);
@@ -450,7 +530,7 @@ TEST_F(TensionHardware, CurrentResultsAreRecomputed) {
     ClearCalcPhases();
     InstallJointPhases();
     SetCalcPhase(TCalcPhaseId::Sills, [](TCalcPhaseContext&) { return true; });
-    ResetJointsCommand(false, 0, {0, 0}, true, nullptr, Results);
+    ResetJointsCommand(Model(), false, 0, {0, 0}, true, nullptr, Results);
     ClearCalcPhases();
     EXPECT_EQ(Joint(EndJointNo(F.Col[0], 0)).Values.get(0), 102);
     EXPECT_NE(Results.Calculated, 0);
@@ -512,16 +592,16 @@ TEST(Counterbores, OppositeHardwareEnds) {
         SCOPED_TRACE(c.what);
         SetMemberEndCode(f.West, 1, 0);
         SetMemberEndCode(f.East, 0, 0);
-        MarkEndCounterbores({hardware(c.hw0), hardware(c.hw1)}, {f.West, f.East}, {1, 0}, {0, 0}, {0, 0}, -1, 0, 0,
-                            0);
+        MarkEndCounterbores(Model(), {hardware(c.hw0), hardware(c.hw1)}, {f.West, f.East}, {1, 0}, {0, 0}, {0, 0}, -1,
+                            0, 0, 0);
         EXPECT_EQ(code(f.West, 1), c.code0);
         EXPECT_EQ(code(f.East, 0), c.code1);
     }
     // Nothing opposite: flagged unless locked.
     SetMemberEndCode(f.West, 1, 0);
-    MarkEndCounterbores({hardware(1), 0}, {f.West, 0}, {1, 0}, {0, 0}, {1, 0}, -1, 0, 0, 0);
+    MarkEndCounterbores(Model(), {hardware(1), 0}, {f.West, 0}, {1, 0}, {0, 0}, {1, 0}, -1, 0, 0, 0);
     EXPECT_EQ(code(f.West, 1), 0);
-    MarkEndCounterbores({hardware(1), 0}, {f.West, 0}, {1, 0}, {0, 0}, {0, 0}, -1, 0, 0, 0);
+    MarkEndCounterbores(Model(), {hardware(1), 0}, {f.West, 0}, {1, 0}, {0, 0}, {0, 0}, -1, 0, 0, 0);
     EXPECT_EQ(code(f.West, 1), 1);
 }
 
@@ -564,7 +644,7 @@ TEST_F(PortalReset, HousingMeetingAPinIsRemovedOnce) {
     SetMemberEndJointNo(F.Col[1], 0, AddJoint(1, F.Sill));  // far along: no conflict
     const TNCSet nc(gMastDir, gIniSFile, gIniMFile);
     TStringList errors;
-    CheckHousingConflicts(nc, &errors);
+    CheckHousingConflicts(Model(), nc, &errors);
     EXPECT_EQ(int(Joint(housing).Code), 19);
     EXPECT_EQ(errors.Count(), 0);
 
@@ -576,14 +656,14 @@ TEST_F(PortalReset, HousingMeetingAPinIsRemovedOnce) {
     c.FloorHi = 2;
     const Integer column = OfsAddress(kBaseColumn, F.M->Columns[AddColm(c, false)].ID);
     SetMemberEndJointNo(column, 0, AddJoint(1, F.Sill));
-    CheckHousingConflicts(nc, &errors);
+    CheckHousingConflicts(Model(), nc, &errors);
     EXPECT_EQ(int(Joint(housing).Code), 0);
     ASSERT_EQ(errors.Count(), 1);
     EXPECT_EQ(errors[0].substr(0, 7), "1,0,22,");
     TKanaRec again = Joint(housing);
     again.Code = 19;
     F.M->Kana[FindKanaRec(housing)] = again;
-    CheckHousingConflicts(nc, &errors);
+    CheckHousingConflicts(Model(), nc, &errors);
     EXPECT_EQ(errors.Count(), 1);
 }
 

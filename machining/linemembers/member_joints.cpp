@@ -793,7 +793,7 @@ private:
         TShikuWorkRec w;
         rules.ClearShikuWorkRec(w);
         TStringList candidates;
-        rules.DecideBeamEndJoints(GetMemberKind(b.Building, id), id, floor, dirAngle, width, depth,
+        rules.DecideBeamEndJoints(b.Building, GetMemberKind(b.Building, id), id, floor, dirAngle, width, depth,
                                   End ? topEnd : topStart, p, w, candidates, 0);
         const Integer partner = w.MemberID > 0 ? w.MemberID : w.PartnerID;
         const double reach = b.Set.EnvIni ? b.Set.EnvIni->EndNumberingDistance : 6000;

@@ -216,8 +216,10 @@ bool DeleteKanaRec(Integer number) {
     return true;
 }
 
-bool PurgeMarkedKanaRecs() {
-    auto& t = M().Kana;
+bool PurgeMarkedKanaRecs() { return PurgeMarkedKanaRecs(M()); }
+
+bool PurgeMarkedKanaRecs(BuildingModel& building) {
+    auto& t = building.Kana;
     int32_t before = t.Count();
     for (int32_t i = t.Count(); i >= 1; --i)
         if (t[i].Mark == 1) t.DeleteAt(i);
@@ -226,27 +228,36 @@ bool PurgeMarkedKanaRecs() {
     return true;
 }
 
-void ClearKanaMarks() {
-    auto& t = M().Kana;
+void ClearKanaMarks() { ClearKanaMarks(M()); }
+
+void ClearKanaMarks(BuildingModel& building) {
+    auto& t = building.Kana;
     for (int32_t i = 1; i <= t.Count(); ++i) t[i].Mark = 0;
 }
 
-void SetKanaMark(Integer number, Byte value) {
-    Integer i = FindKanaRec(number);
-    if (i > 0) M().Kana[i].Mark = value;
+void SetKanaMark(Integer number, Byte value) { SetKanaMark(M(), number, value); }
+
+void SetKanaMark(BuildingModel& building, Integer number, Byte value) {
+    Integer i = FindKanaRec(building, number);
+    if (i > 0) building.Kana[i].Mark = value;
 }
 
 Integer NextFreeKanaNo() { return KanaPositions().NextFree(); }
 
 void GetKanaLabel(Integer number, ShortInt& stepX, ShortInt& stepY, std::string& text, Double angle) {
+    GetKanaLabel(M(), number, stepX, stepY, text, angle);
+}
+
+void GetKanaLabel(const BuildingModel& building, Integer number, ShortInt& stepX, ShortInt& stepY, std::string& text,
+                  Double angle) {
     text.clear();
-    Integer i = FindKanaRec(number);
+    Integer i = FindKanaRec(building, number);
     if (i > 0) {
-        TKanaRec r = M().Kana[i];
+        TKanaRec r = building.Kana[i];
         bool sized = (r.Code >= 2 && r.Code <= 8) || (r.Code >= 33 && r.Code <= 37) || r.Code == 41 ||
                      r.Code == 42 || r.Code == 51 || r.Code == 52;
         if (sized && r.SizeIndex >= 0 && r.SizeIndex < 255 - 65) text = std::string(1, static_cast<char>(65 + r.SizeIndex));
-        if (text.empty() && r.Code != 0 && M().JointNames) text = M().JointNames->JointCodeName(r.Code);
+        if (text.empty() && r.Code != 0 && building.JointNames) text = building.JointNames->JointCodeName(r.Code);
     }
     stepX = 0;
     stepY = 0;
@@ -387,7 +398,9 @@ void SetBoltMarksOfHost(Integer host, Byte on) {
         if (t[i].Host == host) t[i].Flags = on == 1 ? (t[i].Flags | kFlagMarked) : (t[i].Flags & ~kFlagMarked);
 }
 
-void AddShikuEnd(const TShikuEndRec& rec) { M().ShikuEnds.Append(rec); }
+void AddShikuEnd(const TShikuEndRec& rec) { AddShikuEnd(M(), rec); }
+
+void AddShikuEnd(BuildingModel& building, const TShikuEndRec& rec) { building.ShikuEnds.Append(rec); }
 
 Integer FindShikuEnd(Integer member, Byte end) { return FindShikuEnd(M(), member, end); }
 

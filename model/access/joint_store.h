@@ -38,7 +38,13 @@ bool DeleteKanaRec(Integer number);
 bool PurgeMarkedKanaRecs();
 void ClearKanaMarks();
 void SetKanaMark(Integer number, Byte value);
+bool PurgeMarkedKanaRecs(BuildingModel& building);
+void ClearKanaMarks(BuildingModel& building);
+void SetKanaMark(BuildingModel& building, Integer number, Byte value);
 Integer NextFreeKanaNo();
+void GetKanaLabel(const BuildingModel& building, Integer number, ShortInt& stepX, ShortInt& stepY, std::string& text,
+                  Double angle);
+// In the open building.
 void GetKanaLabel(Integer number, ShortInt& stepX, ShortInt& stepY, std::string& text, Double angle);
 
 // Bolt records.
@@ -60,7 +66,8 @@ void ClearBoltMarks();
 void SetBoltMarksOfHost(Integer host, Byte on);
 
 // Member-end bolt records.
-void AddShikuEnd(const TShikuEndRec& rec);
+void AddShikuEnd(BuildingModel& building, const TShikuEndRec& rec);
+void AddShikuEnd(const TShikuEndRec& rec);  // in the open building
 Integer FindShikuEnd(const BuildingModel& building, Integer member, Byte end);
 Integer FindShikuEnd(Integer member, Byte end);  // in the open building
 Integer FindShikuEndOfIndex(Integer memberIndex, Byte end);

@@ -154,6 +154,14 @@ void GetMemberAngle(Integer ofsId, Double& angle) {
     GetMemberSectionAngle(ofsId, w, d, angle);
 }
 
+void GetMemberAngle(const BuildingModel& building, Integer ofsId, Double& angle) {
+    angle = 0;
+    TPos p = Resolve(building, ofsId);
+    if (p.base == kBaseHagara) return;
+    Double w, d;
+    GetMemberSectionAngle(building, ofsId, w, d, angle);
+}
+
 void GetMemberHeightsOfIndex(Integer pos, Byte mode, Double& first, Double& second) {
     GetMemberHeightsOfIndex(Model(), pos, mode, first, second);
 }
@@ -322,8 +330,7 @@ namespace {
 
 // End flag set of a position; false when the container has none here.
 template <class F>
-bool ModifyEndFlags(const TPos& p, Byte end, F f) {
-    BuildingModel& m = Model();
+bool ModifyEndFlags(BuildingModel& m, const TPos& p, Byte end, F f) {
     auto ends = [&](auto& t) {
         Modify(t, p.i, [&](auto& r) {
             if (end == 0)
@@ -357,6 +364,10 @@ bool ModifyEndFlags(const TPos& p, Byte end, F f) {
         case kBaseHiuchi: ends(m.Hiuchi); return true;
         default: return false;
     }
+}
+template <class F>
+bool ModifyEndFlags(const TPos& p, Byte end, F f) {
+    return ModifyEndFlags(Model(), p, end, f);
 }
 
 }  // namespace
@@ -437,19 +448,37 @@ bool FindMemberByJointNo(const BuildingModel& m, Integer number, Integer& member
     return found;
 }
 
-void SetMemberEndJointNoOfIndex(Integer pos, Byte end, Integer number) {
-    // The members with joints, horizontal braces among them.
-    static constexpr int kBases[] = {kBaseSill, kBaseSleeper, kBaseBeam,   kBaseRosu,  kBaseJoist,
-                                     kBaseColumn, kBaseTuka,  kBaseTaru, kBaseHiuchi, kBaseJoistLedger};
-    TPos p = Split(pos);
-    InTables(p, kBases, [&](auto& t) {
+namespace {
+
+// The members with joints, horizontal braces among them.
+constexpr int kEndJointBases[] = {kBaseSill, kBaseSleeper, kBaseBeam,   kBaseRosu,  kBaseJoist,
+                                  kBaseColumn, kBaseTuka,  kBaseTaru, kBaseHiuchi, kBaseJoistLedger};
+
+auto EndJointNoWriter(const TPos& p, Byte end, Integer number) {
+    return [=](auto& t) {
         if constexpr (TEndJointRecord<TRecordOf<decltype(t)>>)
             Modify(t, p.i, [&](auto& r) { SetRecordEndJointNo(r, end, number); });
-    });
+    };
+}
+
+}  // namespace
+
+void SetMemberEndJointNoOfIndex(Integer pos, Byte end, Integer number) {
+    TPos p = Split(pos);
+    InTables(p, kEndJointBases, EndJointNoWriter(p, end, number));
+}
+
+void SetMemberEndJointNoOfIndex(BuildingModel& building, Integer pos, Byte end, Integer number) {
+    TPos p = Split(pos);
+    InTables(building, p, kEndJointBases, EndJointNoWriter(p, end, number));
 }
 
 void SetMemberEndJointNo(Integer ofsId, Byte end, Integer number) {
     SetMemberEndJointNoOfIndex(ResolveMemberId(ofsId), end, number);
+}
+
+void SetMemberEndJointNo(BuildingModel& building, Integer ofsId, Byte end, Integer number) {
+    SetMemberEndJointNoOfIndex(building, ResolveMemberId(building, ofsId), end, number);
 }
 
 void SetMemberEndCode(Integer ofsId, Byte end, Integer code) {
@@ -485,6 +514,12 @@ void SetMemberEndCode(Integer ofsId, Byte end, Integer code) {
 void SetMemberEndFlagBit(Integer ofsId, Byte end, Cardinal operation, Cardinal bit) {
     if (bit > 31) return;
     ModifyEndFlags(Resolve(ofsId), end, [&](Cardinal v) { return operation == 1 ? v & ~(1u << bit) : v | (1u << bit); });
+}
+
+void SetMemberEndFlagBit(BuildingModel& building, Integer ofsId, Byte end, Cardinal operation, Cardinal bit) {
+    if (bit > 31) return;
+    ModifyEndFlags(building, Resolve(building, ofsId), end,
+                   [&](Cardinal v) { return operation == 1 ? v & ~(1u << bit) : v | (1u << bit); });
 }
 
 void SetMemberLineOfIndex(Integer pos, const TSegment2D& line) {

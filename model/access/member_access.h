@@ -19,6 +19,7 @@ void GetMemberSectionAngle(const BuildingModel& building, Integer ofsId, Double&
                            Double& angle);
 void GetMemberSectionAngle(Integer ofsId, Double& width, Double& depth, Double& angle);
 void GetMemberAngle(Integer ofsId, Double& angle);
+void GetMemberAngle(const BuildingModel& building, Integer ofsId, Double& angle);
 void GetMemberHeightsOfIndex(const BuildingModel& building, Integer ofsIndex, Byte mode, Double& first,
                              Double& second);
 void GetMemberHeightsOfIndex(Integer ofsIndex, Byte mode, Double& first, Double& second);
@@ -41,9 +42,12 @@ bool FindMemberByJointNo(const BuildingModel& building, Integer number, Integer&
 bool FindMemberByJointNo(Integer number, Integer& member, Byte& isEnd);
 
 void SetMemberEndJointNoOfIndex(Integer ofsIndex, Byte end, Integer number);
+void SetMemberEndJointNoOfIndex(BuildingModel& building, Integer ofsIndex, Byte end, Integer number);
 void SetMemberEndJointNo(Integer ofsId, Byte end, Integer number);
+void SetMemberEndJointNo(BuildingModel& building, Integer ofsId, Byte end, Integer number);
 void SetMemberEndCode(Integer ofsId, Byte end, Integer code);  // ERangeError outside -128..127
 void SetMemberEndFlagBit(Integer ofsId, Byte end, Cardinal operation, Cardinal bit);
+void SetMemberEndFlagBit(BuildingModel& building, Integer ofsId, Byte end, Cardinal operation, Cardinal bit);
 void SetMemberLineOfIndex(Integer ofsIndex, const TSegment2D& line);
 void SetMemberLine(Integer ofsId, const TSegment2D& line);
 void SetMemberLengthOfIndex(Integer ofsIndex, Double length);

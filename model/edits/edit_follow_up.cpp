@@ -295,7 +295,7 @@ void RedecideMemberEndJoints(Integer Member, double OldDepth, double NewDepth) {
         rules.ClearShikuWorkRec(w);
         TStringList scratch;
         TPoint2D ep = end == 0 ? m.P1 : m.P2;
-        rules.DecideBeamEndJoints(kind, Member, m.FloorS, m.Angle, m.W, m.H, relTop, ep, w, scratch, 2);
+        rules.DecideBeamEndJoints(md, kind, Member, m.FloorS, m.Angle, m.W, m.H, relTop, ep, w, scratch, 2);
         Integer jno = end == 0 ? m.JointNoS : m.JointNoE;
         Integer rk = FindKanaRec(jno);
         bool handSet = HasHandSetJoint(end == 0 ? m.EndFlagsS : m.EndFlagsE);
@@ -317,7 +317,7 @@ void RedecideMemberEndJoints(Integer Member, double OldDepth, double NewDepth) {
         if (w.JointCode == 1) continue;
         Integer si = FindShikuEnd(Member, end);
         TShikuEndRec s{};
-        rules.PlaceHagoitaDefaults(1, Member, end, 0, s, settings, tmpl);
+        rules.PlaceHagoitaDefaults(md, 1, Member, end, 0, s, settings, tmpl);
         if (si > 0) md.ShikuEnds[si] = s;
         else AddShikuEnd(s);
         if (si == 0 || EqualEps(OldDepth, NewDepth, 1e-4) || s.InUse.get(1) == 0) continue;
@@ -364,7 +364,7 @@ void RedecideMemberEndJoints(Integer Member, double OldDepth, double NewDepth) {
         TShikuWorkRec w;
         rules.ClearShikuWorkRec(w);
         TStringList scratch;
-        rules.DecideBeamEndJoints(nk, n, ni.FloorS, ni.Angle, ni.W, ni.H, ni.ZTopS - md.LevelHeight(ni.FloorS),
+        rules.DecideBeamEndJoints(md, nk, n, ni.FloorS, ni.Angle, ni.W, ni.H, ni.ZTopS - md.LevelHeight(ni.FloorS),
                                   end == 0 ? ni.P1 : ni.P2, w, scratch, 2);
         Integer jno;
         GetMemberEndJointNo(n, end, jno);

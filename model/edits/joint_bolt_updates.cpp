@@ -104,7 +104,8 @@ bool MoveHoldDownsToNewMember(Byte KeepOnOld, Integer Old, Integer New) {
 }
 
 void ReviseDovetailJoint(Integer JointNo, const TJointCondition& Kabuto, const TJointCondition& Chausu) {
-    Integer k = FindKanaRec(JointNo);
+    BuildingModel& md = Model();
+    Integer k = FindKanaRec(md, JointNo);
     if (k == 0) return;
     Integer owner = 0;
     Byte isEnd = 0;
@@ -113,7 +114,7 @@ void ReviseDovetailJoint(Integer JointNo, const TJointCondition& Kabuto, const T
     TBuzaiInfoRec o;
     GetMemberInfo(owner, o);
     if (o.Kind == kKindColumn || o.Kind == kKindTuka) return;
-    TKanaRec j = Model().Kana[k];
+    TKanaRec j = md.Kana[k];
     TBuzaiInfoRec r;
     GetMemberInfo(j.Partner, r);
     TPoint2D jp = isEnd == 1 ? o.P2 : o.P1;
@@ -183,8 +184,8 @@ void ReviseDovetailJoint(Integer JointNo, const TJointCondition& Kabuto, const T
     TShikuWorkRec w;
     rules.ClearShikuWorkRec(w);
     TStringList scratch;
-    rules.DecideBeamEndJoints(GetMemberKind(owner), owner, o.FloorS, o.Angle, o.W, o.H,
-                              o.ZTopS - Model().LevelHeight(o.FloorS), jp, w, scratch, 0);
+    rules.DecideBeamEndJoints(md, GetMemberKind(owner), owner, o.FloorS, o.Angle, o.W, o.H,
+                              o.ZTopS - md.LevelHeight(o.FloorS), jp, w, scratch, 0);
     bool allowed = false;
     for (int i = 0; i < w.CandidateCount && i < 65; ++i)
         if (w.CandidateCodes[static_cast<size_t>(i)] == code) allowed = true;
@@ -194,7 +195,7 @@ void ReviseDovetailJoint(Integer JointNo, const TJointCondition& Kabuto, const T
     j.Values.set(0, r1);
     j.Values.set(1, r2);
     j.Values.set(2, r3);
-    Model().Kana[FindKanaRec(JointNo)] = j;
+    md.Kana[FindKanaRec(md, JointNo)] = j;
 }
 
 void ReviseEndJoints(Integer NumberA, Integer NumberB, const TJointCondition& Kabuto, double DeltaA, double DeltaB,

@@ -264,7 +264,7 @@ void RedecideMemberEndJoint(Integer Member, Byte End) {
     TShikuWorkRec w;
     rules.ClearShikuWorkRec(w);
     TStringList scratch;
-    rules.DecideBeamEndJoints(kind, Member, d.FloorS, d.Angle, d.W, d.H, z, End == 1 ? d.P2 : d.P1, w, scratch, 2);
+    rules.DecideBeamEndJoints(m, kind, Member, d.FloorS, d.Angle, d.W, d.H, z, End == 1 ? d.P2 : d.P1, w, scratch, 2);
     if (w.JointCode != 0) {
         TKanaRec rec{};
         rec.Code = w.JointCode;  // the packing goes by the record's code
@@ -282,7 +282,7 @@ void RedecideMemberEndJoint(Integer Member, Byte End) {
     TShikuEndRec tmpl{};
     ReadBoltAutoSettings(settings, tmpl);
     TShikuEndRec s{};
-    rules.PlaceHagoitaDefaults(1, Member, End, 0, s, settings, tmpl);
+    rules.PlaceHagoitaDefaults(m, 1, Member, End, 0, s, settings, tmpl);
     Integer k = FindShikuEnd(Member, End);
     if (k > 0) m.ShikuEnds[k] = s;
     else AddShikuEnd(s);

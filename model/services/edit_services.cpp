@@ -44,21 +44,21 @@ IModelGeneration& ModelGeneration() {
     return *gGeneration;
 }
 
-void IModelJointRules::ReplaceHagoitaForKinds(const TBoltAutoSettings&, const TShikuEndRec&) {
+void IModelJointRules::ReplaceHagoitaForKinds(BuildingModel&, const TBoltAutoSettings&, const TShikuEndRec&) {
     throw EServiceNotAvailable("仕口ボルトの自動配置が使えません（仕口ボルトの判定が組み込まれていません）。");
 }
 
-void IModelJointRules::SetColumnSideCodes(Byte) {
+void IModelJointRules::SetColumnSideCodes(BuildingModel&, Byte) {
     throw EServiceNotAvailable("断熱面の判定が使えません（外周の判定が組み込まれていません）。");
 }
 
-bool IModelJointRules::PerimeterSideTest(const TPoint2D&, Byte, Double, Double) {
+bool IModelJointRules::PerimeterSideTest(const BuildingModel&, const TPoint2D&, Byte, Double, Double) {
     throw EServiceNotAvailable("外周の判定が使えません（外周の判定が組み込まれていません）。");
 }
 
 // Joint placement comes with the automatic placement; until then a call
 // says so before anything changed.
-bool IModelJointRules::ResetJointsCommand(bool, Integer, const TPoint2D&, TStringList*, Integer) {
+bool IModelJointRules::ResetJointsCommand(BuildingModel&, bool, Integer, const TPoint2D&, TStringList*, Integer) {
     throw EServiceNotAvailable("仕口・金物の自動配置が使えません（自動配置が組み込まれていません）。");
 }
 

@@ -13,6 +13,8 @@
 #include "platform/string_list.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // What the member edits need from the joint rules, the roof engine and the
 // machining data, which sit above the model. Each layer installs its part at
 // start-up; tests install fakes. Without an installed part a call raises
@@ -23,33 +25,38 @@ public:
     using Exception::Exception;
 };
 
+// The rules are one service for the whole program; every call that reads or
+// changes members is handed the building it works on.
 class IModelJointRules {
 public:
     virtual ~IModelJointRules() = default;
     virtual void ClearShikuWorkRec(TShikuWorkRec& w) = 0;
-    virtual void DecideBeamEndJoints(Byte kind, Integer member, Byte level, Double angle, Double width, Double depth,
-                                     Double relTop, const TPoint2D& endPoint, TShikuWorkRec& w, TStringList& scratch,
-                                     Byte mode) = 0;
+    virtual void DecideBeamEndJoints(const BuildingModel& building, Byte kind, Integer member, Byte level,
+                                     Double angle, Double width, Double depth, Double relTop,
+                                     const TPoint2D& endPoint, TShikuWorkRec& w, TStringList& scratch, Byte mode) = 0;
     virtual void PackKanaRec(const TShikuWorkRec& w, TKanaRec& rec) = 0;
     // Mode 1 also writes the other ends of shared bolts into the end-record
     // table; flag is not read.
-    virtual void PlaceHagoitaDefaults(Byte mode, Integer member, Byte end, Byte flag, TShikuEndRec& rec,
-                                      const TBoltAutoSettings& settings, const TShikuEndRec& tmpl) = 0;
+    virtual void PlaceHagoitaDefaults(BuildingModel& building, Byte mode, Integer member, Byte end, Byte flag,
+                                      TShikuEndRec& rec, const TBoltAutoSettings& settings,
+                                      const TShikuEndRec& tmpl) = 0;
     // The default joint bolts of every beam end (the automatic joint-bolt
     // command), the face side codes still 0 (before the insulation-face
     // command) and the perimeter side test of the automatic placements.
     // Rules that do not offer them answer "not available".
-    virtual void ReplaceHagoitaForKinds(const TBoltAutoSettings& settings, const TShikuEndRec& tmpl);
-    virtual void SetColumnSideCodes(Byte base);
-    virtual bool PerimeterSideTest(const TPoint2D& point, Byte side, Double height, Double distance);
+    virtual void ReplaceHagoitaForKinds(BuildingModel& building, const TBoltAutoSettings& settings,
+                                        const TShikuEndRec& tmpl);
+    virtual void SetColumnSideCodes(BuildingModel& building, Byte base);
+    virtual bool PerimeterSideTest(const BuildingModel& building, const TPoint2D& point, Byte side, Double height,
+                                   Double distance);
     // The joint re-set over the whole building: only ends without a joint
     // (KeepExisting), the floor (0: all), the cursor point the dialog is
     // centred on, the list that collects the errors (may be null) and
     // ColumnsOnly (nonzero: the column hardware after a calculation). Raises
     // EServiceNotAvailable, before changing anything, until the joint
     // placement is installed. False when the user cancelled it.
-    virtual bool ResetJointsCommand(bool KeepExisting, Integer Floor, const TPoint2D& Cursor, TStringList* Errors,
-                                    Integer ColumnsOnly);
+    virtual bool ResetJointsCommand(BuildingModel& building, bool KeepExisting, Integer Floor, const TPoint2D& Cursor,
+                                    TStringList* Errors, Integer ColumnsOnly);
 };
 
 class IModelRoofEngine {

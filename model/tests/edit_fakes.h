@@ -20,23 +20,23 @@ public:
     std::vector<Integer> PlacedMembers;
 
     void ClearShikuWorkRec(TShikuWorkRec& w) override { w = TShikuWorkRec{}; }
-    void DecideBeamEndJoints(Byte, Integer, Byte, Double, Double, Double, Double, const TPoint2D&, TShikuWorkRec& w,
-                             TStringList&, Byte) override {
+    void DecideBeamEndJoints(const BuildingModel&, Byte, Integer, Byte, Double, Double, Double, Double,
+                             const TPoint2D&, TShikuWorkRec& w, TStringList&, Byte) override {
         ++Decisions;
         w.JointCode = Code;
         w.CandidateCount = static_cast<Byte>(Allowed.size());
         for (size_t i = 0; i < Allowed.size(); ++i) w.CandidateCodes[i] = Allowed[i];
     }
     void PackKanaRec(const TShikuWorkRec& w, TKanaRec& rec) override { rec.Code = w.JointCode; }
-    void PlaceHagoitaDefaults(Byte, Integer member, Byte end, Byte, TShikuEndRec& rec, const TBoltAutoSettings&,
-                              const TShikuEndRec&) override {
+    void PlaceHagoitaDefaults(BuildingModel& building, Byte, Integer member, Byte end, Byte, TShikuEndRec& rec,
+                              const TBoltAutoSettings&, const TShikuEndRec&) override {
         ++Placements;
         PlacedMembers.push_back(member);
         Integer k = 0;
-        for (int32_t i = 1; i <= Model().ShikuEnds.Count(); ++i)
-            if (Model().ShikuEnds[i].Member == member && Model().ShikuEnds[i].End == end) k = i;
+        for (int32_t i = 1; i <= building.ShikuEnds.Count(); ++i)
+            if (building.ShikuEnds[i].Member == member && building.ShikuEnds[i].End == end) k = i;
         if (k > 0) {
-            rec = Model().ShikuEnds[k];
+            rec = building.ShikuEnds[k];
         } else {
             rec = TShikuEndRec{};
             rec.Member = member;

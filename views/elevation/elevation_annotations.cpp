@@ -99,10 +99,10 @@ TElevTextFields ElevTextFields(const TAnnotationRec& R) {
     return f;
 }
 
-TPoint2D ElevPointOf(const TDanmen& Mark, const TPoint2D& Plan, Byte Floor, double Z) {
+TPoint2D ElevPointOf(const BuildingModel& Building, const TDanmen& Mark, const TPoint2D& Plan, Byte Floor, double Z) {
     const double dx = Mark.X2 - Mark.X1, dy = Mark.Y2 - Mark.Y1, L = std::hypot(dx, dy);
     const double E = L < 1e-9 ? 0 : (dx * (Plan.X - Mark.X1) + dy * (Plan.Y - Mark.Y1)) / L;
-    return {E, Z + (Floor <= 6 ? Model().LevelHeight(Floor) : 0)};
+    return {E, Z + (Floor <= 6 ? Building.LevelHeight(Floor) : 0)};
 }
 
 void ElevTextCell(TExCanvas& Canvas, const TQPaintBox* Box, double H, double& CellWidth, double& LineHeight) {
@@ -123,8 +123,8 @@ void ElevTextCell(TExCanvas& Canvas, const TQPaintBox* Box, double H, double& Ce
     LineHeight = Box->PixelToWorldLen(cell.cy);
 }
 
-void DrawElevDimensions(TExCanvas& Canvas, const TQPaintBox*, const TDanmen& Mark, TList_Line3D* Segs, Byte Mode,
-                        const TElevPatternOf& PatternOf, double Scale) {
+void DrawElevDimensions(const BuildingModel& Building, TExCanvas& Canvas, const TQPaintBox*, const TDanmen& Mark,
+                        TList_Line3D* Segs, Byte Mode, const TElevPatternOf& PatternOf, double Scale) {
     const TList_Dimensions* dims = PlanCoreLists().Dimensions.get();
     if (!dims) return;
     const TDrawPtnParam it = ItemOf(PatternOf, cElevDimensionLine);
@@ -138,11 +138,12 @@ void DrawElevDimensions(TExCanvas& Canvas, const TQPaintBox*, const TDanmen& Mar
         PenColour(Canvas, colour);
         if (!InMarkDepthBand(Mark, d.P1) || !InMarkDepthBand(Mark, d.P2)) continue;
         if (!Sane(d.P1, d.Z1) || !Sane(d.P2, d.Z2) || !Sane(d.P3, d.Z3) || !PlanValueSane(d.LegLength)) continue;
-        const TPoint2D A = ElevPointOf(Mark, d.P1, d.Floor, d.Z1), B = ElevPointOf(Mark, d.P2, d.Floor, d.Z2);
+        const TPoint2D A = ElevPointOf(Building, Mark, d.P1, d.Floor, d.Z1);
+        const TPoint2D B = ElevPointOf(Building, Mark, d.P2, d.Floor, d.Z2);
         if (EqualEps(d.Z1, d.Z2, 1e-4) && EqualEps(A.X, B.X, 1e-4) &&
             EqualEps(MarkDepth(Mark, d.P1), MarkDepth(Mark, d.P2), 1e-4))
             continue;
-        const TPoint2D C = ElevPointOf(Mark, d.P3, d.Floor, d.Z3);
+        const TPoint2D C = ElevPointOf(Building, Mark, d.P3, d.Floor, d.Z3);
         Double angle = 0, dist = 0;
         const Integer s = SideOfLine(A, B, C, angle, dist);
         const double t = Pt_Angle(A.X, A.Y, B.X, B.Y);
@@ -155,9 +156,9 @@ void DrawElevDimensions(TExCanvas& Canvas, const TQPaintBox*, const TDanmen& Mar
     Hand(local, Segs);
 }
 
-void DrawElevTexts(TExCanvas& Canvas, const TQPaintBox* Box, const TDanmen& Mark, TList_Line3D* Segs, Byte Mode,
-                   const TElevPatternOf& PatternOf, double Scale) {
-    const auto& table = Model().Annotations;
+void DrawElevTexts(const BuildingModel& Building, TExCanvas& Canvas, const TQPaintBox* Box, const TDanmen& Mark,
+                   TList_Line3D* Segs, Byte Mode, const TElevPatternOf& PatternOf, double Scale) {
+    const auto& table = Building.Annotations;
     TList_Line3D local;
     for (Integer i = 1; i <= table.Count(); ++i) {
         const TAnnotationRec r = table[i];
@@ -175,9 +176,9 @@ void DrawElevTexts(TExCanvas& Canvas, const TQPaintBox* Box, const TDanmen& Mark
         if (!Sane(f.Leader, f.ZLeader) || !Sane(f.Text, f.ZText) || !Sane(f.Direction, f.ZDirection) ||
             !PlanValueSane(f.Angle) || f.Size <= 0 || f.Size > 1000)
             continue;
-        const TPoint2D L = ElevPointOf(Mark, f.Leader, f.Floor, f.ZLeader);
-        const TPoint2D T = ElevPointOf(Mark, f.Text, f.Floor, f.ZText);
-        const TPoint2D D = ElevPointOf(Mark, f.Direction, f.Floor, f.ZDirection);
+        const TPoint2D L = ElevPointOf(Building, Mark, f.Leader, f.Floor, f.ZLeader);
+        const TPoint2D T = ElevPointOf(Building, Mark, f.Text, f.Floor, f.ZText);
+        const TPoint2D D = ElevPointOf(Building, Mark, f.Direction, f.Floor, f.ZDirection);
         const double h = static_cast<double>(RoundHalfUp(static_cast<Extended>(f.Size) * Scale));
         double cw = 0, lh = 0;
         ElevTextCell(Canvas, Box, h, cw, lh);
@@ -218,9 +219,9 @@ void DrawElevTexts(TExCanvas& Canvas, const TQPaintBox* Box, const TDanmen& Mark
     Hand(local, Segs);
 }
 
-void DrawElevFigures(TExCanvas& Canvas, const TQPaintBox*, const TDanmen& Mark, TList_Line3D* Segs, Byte Mode,
-                     const TElevPatternOf& PatternOf, double Scale) {
-    const TList_HojoData& list = Model().Lists.HojoData;
+void DrawElevFigures(const BuildingModel& Building, TExCanvas& Canvas, const TQPaintBox*, const TDanmen& Mark,
+                     TList_Line3D* Segs, Byte Mode, const TElevPatternOf& PatternOf, double Scale) {
+    const TList_HojoData& list = Building.Lists.HojoData;
     TList_Line3D local;
     for (int32_t i = 0; i < list.Count(); ++i) {
         const THojoData& h = list.GetItem(i);
@@ -237,7 +238,7 @@ void DrawElevFigures(TExCanvas& Canvas, const TQPaintBox*, const TDanmen& Mark, 
             colour = h.Mark == 1 || (h.Flags & cElevMarkedFlag) ? gEnvColors[cColHighlight] : static_cast<TColor>(h.Colour);
         SetPlanPen(Canvas, h.LineType, h.LineWidth);
         PenColour(Canvas, colour);
-        auto at = [&](int32_t k) { return ElevPointOf(Mark, {h.GetX(k), h.GetY(k)}, h.Storey, h.GetZ(k)); };
+        auto at = [&](int32_t k) { return ElevPointOf(Building, Mark, {h.GetX(k), h.GetY(k)}, h.Storey, h.GetZ(k)); };
         const TPoint2D A = at(0), B = at(1);
         const double pitch = h.HatchPitch * Scale;
         switch (h.FigType) {
@@ -278,7 +279,10 @@ void DrawElevAnnotationLayers(TExCanvas& Canvas, const TElevDrawParam& Param, TL
     if (TPen* p = Canvas.GetPen()) p->SetStyle(psSolid);
     if (TBrush* b = Canvas.GetBrush()) b->SetStyle(bsClear);
     if (ItemOf(Param.PatternOf, cElevDimensions).Visible)
-        DrawElevDimensions(Canvas, Param.PaintBox, Param.Mark, &Segs, Param.ReportMode, Param.PatternOf, Param.Scale);
-    DrawElevTexts(Canvas, Param.PaintBox, Param.Mark, &Segs, Param.ReportMode, Param.PatternOf, Param.Scale);
-    DrawElevFigures(Canvas, Param.PaintBox, Param.Mark, &Segs, Param.ReportMode, Param.PatternOf, Param.Scale);
+        DrawElevDimensions(ElevBuilding(Param), Canvas, Param.PaintBox, Param.Mark, &Segs, Param.ReportMode,
+                           Param.PatternOf, Param.Scale);
+    DrawElevTexts(ElevBuilding(Param), Canvas, Param.PaintBox, Param.Mark, &Segs, Param.ReportMode, Param.PatternOf,
+                  Param.Scale);
+    DrawElevFigures(ElevBuilding(Param), Canvas, Param.PaintBox, Param.Mark, &Segs, Param.ReportMode, Param.PatternOf,
+                    Param.Scale);
 }

@@ -13,6 +13,7 @@
 #include "platform/types.h"
 #include "views/elevation/elevation_drawing.h"
 
+class BuildingModel;
 class TDanmen;
 class TExCanvas;
 class TList_Line3D;
@@ -44,7 +45,7 @@ struct TElevTextFields {
 TElevTextFields ElevTextFields(const TAnnotationRec& R);
 
 // The elevation point of a stored plan point at height Z above level Floor.
-TPoint2D ElevPointOf(const TDanmen& Mark, const TPoint2D& Plan, Byte Floor, double Z);
+TPoint2D ElevPointOf(const BuildingModel& Building, const TDanmen& Mark, const TPoint2D& Plan, Byte Floor, double Z);
 
 // The cell of the letter "a" of the drawing font at text height H (model
 // units), measured in pixels of the paint box and given back in model
@@ -54,12 +55,12 @@ void ElevTextCell(TExCanvas& Canvas, const TQPaintBox* Box, double H, double& Ce
 // Each walks its store and draws what belongs to Mark; every stroke it drew
 // (the circles excepted) is appended to Segs when given, tag 0. Mode 1 is
 // the report's black drawing.
-void DrawElevDimensions(TExCanvas& Canvas, const TQPaintBox* Box, const TDanmen& Mark, TList_Line3D* Segs,
-                        Byte Mode, const TElevPatternOf& PatternOf, double Scale);
-void DrawElevTexts(TExCanvas& Canvas, const TQPaintBox* Box, const TDanmen& Mark, TList_Line3D* Segs, Byte Mode,
-                   const TElevPatternOf& PatternOf, double Scale);
-void DrawElevFigures(TExCanvas& Canvas, const TQPaintBox* Box, const TDanmen& Mark, TList_Line3D* Segs, Byte Mode,
-                     const TElevPatternOf& PatternOf, double Scale);
+void DrawElevDimensions(const BuildingModel& Building, TExCanvas& Canvas, const TQPaintBox* Box, const TDanmen& Mark,
+                        TList_Line3D* Segs, Byte Mode, const TElevPatternOf& PatternOf, double Scale);
+void DrawElevTexts(const BuildingModel& Building, TExCanvas& Canvas, const TQPaintBox* Box, const TDanmen& Mark,
+                   TList_Line3D* Segs, Byte Mode, const TElevPatternOf& PatternOf, double Scale);
+void DrawElevFigures(const BuildingModel& Building, TExCanvas& Canvas, const TQPaintBox* Box, const TDanmen& Mark,
+                     TList_Line3D* Segs, Byte Mode, const TElevPatternOf& PatternOf, double Scale);
 
 // The three in the order an elevation draws them; the dimension lines only
 // while the dimensions kind is shown.

@@ -101,7 +101,8 @@ void ToggleDimensionsInRect(const TSectionWindowModel& Form, const TDanmen& Mark
         TDimensions& d = *dims.GetItem(i);
         if (d.Kind != cElevDimensionKind || (d.Layers & bit) == 0) continue;
         if (!InMarkDepthBand(Mark, d.P1) || !InMarkDepthBand(Mark, d.P2)) continue;
-        TPoint2D A = ElevPointOf(Mark, d.P1, d.Floor, d.Z1), B = ElevPointOf(Mark, d.P2, d.Floor, d.Z2);
+        TPoint2D A = ElevPointOf(Form.Building(), Mark, d.P1, d.Floor, d.Z1);
+        TPoint2D B = ElevPointOf(Form.Building(), Mark, d.P2, d.Floor, d.Z2);
         if (std::fabs(d.Z1 - d.Z2) < 1e-4 && std::fabs(A.X - B.X) < 1e-4 &&
             std::fabs(MarkDepth(Mark, d.P1) - MarkDepth(Mark, d.P2)) < 1e-4)
             continue;
@@ -122,7 +123,7 @@ void ToggleTempLinesInRect(BuildingModel& Building, const TDanmen& Mark, int32_t
         TKariLine& k = lines.GetItem(i);
         if ((k.Flags & cElevShownFlag) == 0 || k.Section != Mark.ID) continue;
         double e = 0, h = 0;
-        SecPlanToElev(MarkIndex, {k.Point.X, k.Point.Y}, 0, k.Point.Z, e, h);
+        SecPlanToElev(Building, MarkIndex, {k.Point.X, k.Point.Y}, 0, k.Point.Z, e, h);
         const bool met = k.Direction == 1 ? (h1 + 1e-4 < h && h < h2 - 1e-4) : (e1 + 1e-4 < e && e < e2 - 1e-4);
         if (!met) continue;
         k.Flags ^= cTempLineMarked;
@@ -141,7 +142,8 @@ void ToggleTextsInRect(const TSectionWindowModel& Form, const TDanmen& Mark, con
         if (!InMarkDepthBand(Mark, p1) || !InMarkDepthBand(Mark, p2)) continue;
         const Byte floor = r.Attr10;
         const double z1 = r.Attr282, z2 = r.Attr290;
-        if (!InRect(ElevPointOf(Mark, p1, floor, z1), C1, C2) && !InRect(ElevPointOf(Mark, p2, floor, z2), C1, C2))
+        if (!InRect(ElevPointOf(Form.Building(), Mark, p1, floor, z1), C1, C2) &&
+            !InRect(ElevPointOf(Form.Building(), Mark, p2, floor, z2), C1, C2))
             continue;
         r.Mark = r.Mark == 1 ? 0 : 1;
         texts[i] = r;

@@ -29,10 +29,10 @@ int32_t PickDimension(const TSectionWindowModel& Form, const TDanmen& Mark, int3
     return i;
 }
 
-void SetMarkCounter(Integer Index, Byte Value) {
-    TAnnotationRec r = Model().Annotations[Index];
+void SetMarkCounter(BuildingModel& Building, Integer Index, Byte Value) {
+    TAnnotationRec r = Building.Annotations[Index];
     r.Mark = Value;
-    Model().Annotations[Index] = r;
+    Building.Annotations[Index] = r;
 }
 
 // The contents of a picked text, asked on the text page in change mode.
@@ -43,9 +43,9 @@ uint8_t ChangeText(TSectionWindowModel& Form, TQPaintBox& Box, const TDanmen& Ma
     if (i == 0) return crNothing;
     TAnnotationRec r = Form.Building().Annotations[i];
     const TElevTextFields f = ElevTextFields(r);
-    const TPoint2D T = ElevPointOf(Mark, f.Text, f.Floor, f.ZText);
-    const TPoint2D D = ElevPointOf(Mark, f.Direction, f.Floor, f.ZDirection);
-    SetMarkCounter(i, 1);
+    const TPoint2D T = ElevPointOf(Form.Building(), Mark, f.Text, f.Floor, f.ZText);
+    const TPoint2D D = ElevPointOf(Form.Building(), Mark, f.Direction, f.Floor, f.ZDirection);
+    SetMarkCounter(Form.Building(), i, 1);
     Form.DrawNow();
     TTextValues v;
     v.Change = true;
@@ -62,7 +62,7 @@ uint8_t ChangeText(TSectionWindowModel& Form, TQPaintBox& Box, const TDanmen& Ma
             SectionPanelCall(Form, (f.Decoration & cTextLeader) ? "記入引出線文字変更" : "記入文字変更", true), v);
     } catch (...) {
         --Form.ModalDepth;
-        SetMarkCounter(i, 0);
+        SetMarkCounter(Form.Building(), i, 0);
         throw;
     }
     --Form.ModalDepth;

@@ -82,12 +82,12 @@ TPoint2D Candidate(const TSectionWindowModel& Form, const TQPaintBox& Box, const
     return onDrawing ? TPoint2D{x, y} : P;
 }
 
-bool PlanOf(int32_t Mark, const TPoint2D& E, TPoint2D& P, double& Z) {
+bool PlanOf(const BuildingModel& Building, int32_t Mark, const TPoint2D& E, TPoint2D& P, double& Z) {
     double x = 0, y = 0, z = 0;
     if (!SectionMarkAt(Mark)) return false;
     SecElevToPlan(Mark, E, x, y, z);
     P = {x, y};
-    Z = z - Model().LevelHeight(1);
+    Z = z - Building.LevelHeight(1);
     return std::isfinite(x) && std::isfinite(y) && std::isfinite(z);
 }
 
@@ -98,7 +98,9 @@ uint8_t AddDimension(TSectionWindowModel& Form, TInpVar& Inp, uint8_t Floor) {
     TDimensionInit d;
     double z1 = 0, z2 = 0, z3 = 0;
     const TPoint2D Q1 = Offset(PointA(Inp), AngleValue(Inp), OffsetValue(Inp));
-    if (!PlanOf(mark, PointA(Inp), d.P1, z1) || !PlanOf(mark, PointB(Inp), d.P2, z2) || !PlanOf(mark, Q1, d.P3, z3))
+    const BuildingModel& building = Form.Building();
+    if (!PlanOf(building, mark, PointA(Inp), d.P1, z1) || !PlanOf(building, mark, PointB(Inp), d.P2, z2) ||
+        !PlanOf(building, mark, Q1, d.P3, z3))
         return crNothing;
     const double scale = Form.GetScale();
     d.Floor = Floor;

@@ -81,8 +81,7 @@ void SortAscending(std::vector<double>& V) {
 // The grid axes crossing the mark (the table its kind chooses) with the
 // position of the crossing along it, in table order.
 template <typename F>
-void ForEachAxisCrossing(const TDanmen& Mark, F&& Visit) {
-    const BuildingModel& m = Model();
+void ForEachAxisCrossing(const BuildingModel& m, const TDanmen& Mark, F&& Visit) {
     const TRecordTable<TAxisPosRec>* table = Mark.Kind == kSectionAtX   ? &m.AxisPosY
                                              : Mark.Kind == kSectionAtY ? &m.AxisPosX
                                                                         : nullptr;
@@ -162,7 +161,7 @@ private:
 void TFrameDrawer::CollectAxes() {
     const TDrawPtnParam it = Item(cElevAxis);
     if (!it.Visible) return;
-    ForEachAxisCrossing(Param.Mark, [&](const TAxisPosRec& a, double E) {
+    ForEachAxisCrossing(ElevBuilding(Param), Param.Mark, [&](const TAxisPosRec& a, double E) {
         AddLevelLabel(Axes, cElevAxis, Colour(cColAxisLine), it.Values[0], it.Values[1], a.Label.str(), E);
     });
 }
@@ -170,7 +169,7 @@ void TFrameDrawer::CollectAxes() {
 void TFrameDrawer::CollectLevels() {
     const TDrawPtnParam it = Item(cElevLevel);
     if (!it.Visible) return;
-    const BuildingModel& m = Model();
+    const BuildingModel& m = ElevBuilding(Param);
     AddLevelLabel(Levels, cElevLevel, Colour(cColAxisLine), 0, 1, "GL", 0);
     const Byte storeys = m.Info.FloorCount;
     for (int32_t i = 1; i <= m.Grids.Count(); ++i) {
@@ -241,7 +240,7 @@ void TFrameDrawer::LevelLines() {
 }
 
 void TFrameDrawer::StoreyLines() {
-    const BuildingModel& m = Model();
+    const BuildingModel& m = ElevBuilding(Param);
     const double m20 = static_cast<double>(RoundHalfUp(20 * Param.Scale));
     const double left = EMin - LegLeft + m20, right = EMax + LegRight - m20;
     const int storeys = std::min<int>(m.Info.FloorCount, cMaxFloorCount);
@@ -304,9 +303,9 @@ void TFrameDrawer::Draw() {
     EMin = 0;
     EMax = std::hypot(mark.X2 - mark.X1, mark.Y2 - mark.Y1);
     HMin = 0;
-    const BuildingModel& m = Model();
-    const int top = std::min<int>(m.Info.FloorCount + 1, 6);
-    HMax = m.LevelHeight(top);
+    const BuildingModel& building = ElevBuilding(Param);
+    const int top = std::min<int>(building.Info.FloorCount + 1, 6);
+    HMax = building.LevelHeight(top);
     for (const TElevLabel& l : Axes) {
         if (LessEps(l.Position, EMin, 1e-4)) EMin = l.Position;
         if (GreaterEps(l.Position, EMax, 1e-4)) EMax = l.Position;
@@ -328,9 +327,12 @@ void TFrameDrawer::Draw() {
 
 }  // namespace
 
-void ElevAxisPositions(const TDanmen& Mark, std::vector<double>& Positions) {
+BuildingModel& ElevBuilding(const TElevDrawParam& Param) { return Param.Building ? *Param.Building : Model(); }
+
+void ElevAxisPositions(const BuildingModel& Building, const TDanmen& Mark, std::vector<double>& Positions) {
     Positions.clear();
-    ForEachAxisCrossing(Mark, [&](const TAxisPosRec&, double E) { Positions.push_back(E); });
+    ForEachAxisCrossing(Building, Mark, [&]
+(const TAxisPosRec&, double E) { Positions.push_back(E); });
 }
 
 std::string ElevLevelName(Byte Level, Byte StoreyCount) {

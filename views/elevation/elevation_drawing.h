@@ -15,6 +15,7 @@
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 
+class BuildingModel;
 class TExCanvas;
 class TList_Line3D;
 class TQPaintBox;
@@ -34,7 +35,10 @@ struct TElevDrawParam {
     double AngleForward = 0, AngleBackward = 0;
     TDanmen Mark;
     TElevPatternOf PatternOf;
+    // The building drawn; the open document when none is handed.
+    BuildingModel* Building = nullptr;
 };
+BuildingModel& ElevBuilding(const TElevDrawParam& Param);
 
 // Drawing kinds of the frame.
 enum : Word {
@@ -70,7 +74,7 @@ bool DrawElevDimension(TExCanvas& Canvas, double Scale, const TDrawPtnParam& Par
 
 // The positions along the mark of the grid axes crossing it (the axis
 // table its kind chooses), in table order.
-void ElevAxisPositions(const TDanmen& Mark, std::vector<double>& Positions);
+void ElevAxisPositions(const BuildingModel& Building, const TDanmen& Mark, std::vector<double>& Positions);
 
 // The level name of a grid record of level L ("土台天", "2階梁天", "R階梁天").
 std::string ElevLevelName(Byte Level, Byte StoreyCount);

@@ -56,14 +56,15 @@ TEditKind KindOf(TOpeType Op) {
     }
 }
 
-TList_HojoData& Figures() { return Model().Lists.HojoData; }
-bool IsIndex(int32_t I) { return I >= 0 && I < Figures().Count(); }
+TList_HojoData& Figures(BuildingModel& Building) { return Building.Lists.HojoData; }
+bool IsIndex(BuildingModel& Building, int32_t I) { return I >= 0 && I < Figures(Building).Count(); }
 
-TPoint2D ElevOf(const TDanmen& Mark, const THojoData& H, int32_t K) {
-    return ElevPointOf(Mark, {H.GetX(K), H.GetY(K)}, H.Storey, H.GetZ(K));
+TPoint2D ElevOf(const BuildingModel& Building, const TDanmen& Mark, const THojoData& H, int32_t K) {
+    return ElevPointOf(Building, Mark, {H.GetX(K), H.GetY(K)}, H.Storey, H.GetZ(K));
 }
 
-uint8_t DrawPreview(TQPaintBox& Box, TInpVar& Inp, const TEditKind& Kind, const TDanmen& Mark) {
+uint8_t DrawPreview(BuildingModel& Building, TQPaintBox& Box, TInpVar& Inp, const TEditKind& Kind,
+                    const TDanmen& Mark) {
     TCanvas* c = Box.Canvas();
     if (Kind.Action == TAction::LineOffset) {
         if (Inp.Step != 1) return 0;
@@ -76,9 +77,9 @@ uint8_t DrawPreview(TQPaintBox& Box, TInpVar& Inp, const TEditKind& Kind, const 
         DrawArrowHead(*c, Box, M, {M.X + len * std::cos(a), M.Y + len * std::sin(a)}, false);
         return 255;
     }
-    if (!IsIndex(PickIndex(Inp))) return 0;
+    if (!IsIndex(Building, PickIndex(Inp))) return 0;
     if (!c) return 255;
-    const TPoint2D F = ElevOf(Mark, Figures().GetItem(PickIndex(Inp)), 0);
+    const TPoint2D F = ElevOf(Building, Mark, Figures(Building).GetItem(PickIndex(Inp)), 0);
     DrawCrossMark(*c, Box, F.X, F.Y);
     DrawCrossMark(*c, Box, PointB(Inp).X, PointB(Inp).Y);
     return 255;
@@ -99,16 +100,17 @@ int32_t PickElevFigure(const TSectionWindowModel& Form, int32_t MarkIndex, const
 }
 
 void MarkElevFiguresInRect(const TSectionWindowModel& Form, const TDanmen& Mark, TPoint2D C1, TPoint2D C2, uint8_t Shape) {
+    BuildingModel& Building = Form.Building();
     const TPoint2D lo{std::min(C1.X, C2.X), std::min(C1.Y, C2.Y)}, hi{std::max(C1.X, C2.X), std::max(C1.Y, C2.Y)};
     const Integer pattern = Form.GetPatternId();
     const bool inSet = pattern >= 0 && pattern < 32;
-    for (int32_t i = 0; i < Figures().Count(); ++i) {
-        THojoData& h = Figures().GetItem(i);
+    for (int32_t i = 0; i < Figures(Building).Count(); ++i) {
+        THojoData& h = Figures(Building).GetItem(i);
         if ((h.Flags & cElevShownFlag) == 0 || h.Window != 1 || h.FigType != Shape || !inSet ||
             ((static_cast<uint32_t>(h.PatternSet) >> pattern) & 1u) == 0)
             continue;
         if (!InMarkDepthBand(Mark, {h.GetX(0), h.GetY(0)}) || !InMarkDepthBand(Mark, {h.GetX(1), h.GetY(1)})) continue;
-        const TPoint2D E0 = ElevOf(Mark, h, 0), E1 = ElevOf(Mark, h, 1);
+        const TPoint2D E0 = ElevOf(Building, Mark, h, 0), E1 = ElevOf(Building, Mark, h, 1);
         bool met = false;
         if (Shape == 0) {
             auto inside = [&](const TPoint2D& Q) {
@@ -139,11 +141,12 @@ TPF301Reader* PanelCall(TPanelCall& Call, const char* Caption) {
 }
 
 uint8_t ChangeMarked(TSectionWindowModel& Form, const TEditKind& Kind) {
+    BuildingModel& Building = Form.Building();
     int32_t first = -1;
-    for (int32_t i = 0; i < Figures().Count() && first < 0; ++i)
-        if (Figures().GetItem(i).Mark == 1) first = i;
+    for (int32_t i = 0; i < Figures(Building).Count() && first < 0; ++i)
+        if (Figures(Building).GetItem(i).Mark == 1) first = i;
     if (first < 0) return crNothing;
-    const THojoData F = Figures().GetItem(first);
+    const THojoData F = Figures(Building).GetItem(first);
     TPanelCall call;
     TPF301Reader* panel = PanelCall(call, Kind.ChangeCaption);
     if (!panel) return crNothing;
@@ -153,8 +156,8 @@ uint8_t ChangeMarked(TSectionWindowModel& Form, const TEditKind& Kind) {
     v.Colour = F.Colour, v.LineType = F.LineType, v.LineWidth = F.LineWidth;
     v.HatchType = F.HatchType, v.HatchLineType = F.HatchLineType, v.HatchPitch = F.HatchPitch;
     if (!RunModal(Form, [&] { return panel->SetupHojoDataInp(call, v); })) return crNothing;
-    for (int32_t i = first; i < Figures().Count(); ++i) {
-        THojoData& h = Figures().GetItem(i);
+    for (int32_t i = first; i < Figures(Building).Count(); ++i) {
+        THojoData& h = Figures(Building).GetItem(i);
         if (h.Mark != 1) continue;
         h.PatternSet = F.PatternSet;
         h.Colour = v.Colour, h.LineType = v.LineType, h.LineWidth = v.LineWidth;
@@ -164,13 +167,13 @@ uint8_t ChangeMarked(TSectionWindowModel& Form, const TEditKind& Kind) {
     return crModelChanged;
 }
 
-uint8_t CopyOrMove(int32_t MarkIndex, TInpVar& Inp, bool Move) {
-    if (!IsIndex(PickIndex(Inp))) return crNothing;
+uint8_t CopyOrMove(BuildingModel& Building, int32_t MarkIndex, TInpVar& Inp, bool Move) {
+    if (!IsIndex(Building, PickIndex(Inp))) return crNothing;
     double x2 = 0, y2 = 0, h2 = 0;
     SecElevToPlan(MarkIndex, PointB(Inp), x2, y2, h2);
     if (!std::isfinite(x2) || !std::isfinite(y2) || !std::isfinite(h2)) return crNothing;
-    THojoData& F = Figures().GetItem(PickIndex(Inp));
-    const double dX = x2 - F.GetX(0), dY = y2 - F.GetY(0), dH = h2 - (F.GetZ(0) + Model().LevelHeight(F.Storey));
+    THojoData& F = Figures(Building).GetItem(PickIndex(Inp));
+    const double dX = x2 - F.GetX(0), dY = y2 - F.GetY(0), dH = h2 - (F.GetZ(0) + Building.LevelHeight(F.Storey));
     if (Move) {
         for (int32_t k = 0; k < 2; ++k) {
             F.SetX(k, F.GetX(k) + dX);
@@ -179,7 +182,8 @@ uint8_t CopyOrMove(int32_t MarkIndex, TInpVar& Inp, bool Move) {
         }
     } else {
         const THojoData f = F;
-        Figures().Add(f.PatternSet, f.FigType, f.Window, f.Storey, f.SectionDir, f.Section, f.Colour, f.LineType,
+        Figures(Building).Add(f.PatternSet, f.FigType, f.Window, f.Storey, f.SectionDir, f.Section, f.Colour,
+                              f.LineType,
                       f.LineWidth, {f.GetX(0) + dX, f.GetY(0) + dY}, {f.GetX(1) + dX, f.GetY(1) + dY},
                       f.GetZ(0) + dH, f.GetZ(1) + dH, 0, 0, 0);
     }
@@ -188,7 +192,8 @@ uint8_t CopyOrMove(int32_t MarkIndex, TInpVar& Inp, bool Move) {
 }
 
 uint8_t OffsetLine(TSectionWindowModel& Form, int32_t MarkIndex, TInpVar& Inp) {
-    if (!IsIndex(PickIndex(Inp))) return crNothing;
+    BuildingModel& Building = Form.Building();
+    if (!IsIndex(Building, PickIndex(Inp))) return crNothing;
     TPanelCall call;
     TPF301Reader* panel = PanelCall(call, "線オフセット");
     if (!panel) return crNothing;
@@ -198,15 +203,15 @@ uint8_t OffsetLine(TSectionWindowModel& Form, int32_t MarkIndex, TInpVar& Inp) {
     const double a = Pt_Angle(A.X, A.Y, B.X, B.Y) + Side(Inp) * kPi / 2;
     const double d = v.Amount;
     const TPoint2D Q0{A.X + d * std::cos(a), A.Y + d * std::sin(a)}, Q1{B.X + d * std::cos(a), B.Y + d * std::sin(a)};
-    const THojoData f = Figures().GetItem(PickIndex(Inp));
+    const THojoData f = Figures(Building).GetItem(PickIndex(Inp));
     double x0 = 0, y0 = 0, z0 = 0, x1 = 0, y1 = 0, z1 = 0;
     SecElevToPlan(MarkIndex, Q0, x0, y0, z0);
     SecElevToPlan(MarkIndex, Q1, x1, y1, z1);
     if (!std::isfinite(x0 + y0 + z0 + x1 + y1 + z1)) return crNothing;
-    const double lv = Form.Building().LevelHeight(f.Storey);
-    Figures().Add(f.PatternSet, f.FigType, f.Window, f.Storey, f.SectionDir, f.Section, f.Colour, f.LineType,
+    const double lv = Building.LevelHeight(f.Storey);
+    Figures(Building).Add(f.PatternSet, f.FigType, f.Window, f.Storey, f.SectionDir, f.Section, f.Colour, f.LineType,
                   f.LineWidth, {x0, y0}, {x1, y1}, z0 - lv, z1 - lv, f.HatchType, f.HatchLineType, f.HatchPitch);
-    Figures().GetItem(PickIndex(Inp)).Mark = 0;
+    Figures(Building).GetItem(PickIndex(Inp)).Mark = 0;
     return crModelChanged;
 }
 
@@ -214,6 +219,7 @@ uint8_t OffsetLine(TSectionWindowModel& Form, int32_t MarkIndex, TInpVar& Inp) {
 
 uint8_t SecCmd_AnnotationEdit(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Event, uint8_t& PreviewShown,
                               TInpVar& Inp, uint8_t Floor, TOpeType OpCode, TShiftState) {
+    BuildingModel& Building = Form.Building();
     if (!Box) return crNothing;
     // The conversions need a mark: nothing happens before one is chosen.
     const int32_t markIndex = Form.GetMarkIndex();
@@ -226,7 +232,7 @@ uint8_t SecCmd_AnnotationEdit(TSectionWindowModel& Form, TQPaintBox* Box, uint8_
         ClearFigureMarks();
         return crNothing;
     }
-    auto draw = [&] { return DrawPreview(*Box, Inp, kind, *mark); };
+    auto draw = [&] { return DrawPreview(Building, *Box, Inp, kind, *mark); };
     auto hide = [&] {
         if (PreviewShown) draw();
         PreviewShown = 0;
@@ -239,8 +245,8 @@ uint8_t SecCmd_AnnotationEdit(TSectionWindowModel& Form, TQPaintBox* Box, uint8_
     if (Event == ceConfirm) {
         switch (kind.Action) {
             case TAction::Change: return ChangeMarked(Form, kind);
-            case TAction::Copy: return CopyOrMove(markIndex, Inp, false);
-            case TAction::Move: return CopyOrMove(markIndex, Inp, true);
+            case TAction::Copy: return CopyOrMove(Building, markIndex, Inp, false);
+            case TAction::Move: return CopyOrMove(Building, markIndex, Inp, true);
             case TAction::LineOffset: return OffsetLine(Form, markIndex, Inp);
             default: return crNothing;
         }
@@ -251,8 +257,8 @@ uint8_t SecCmd_AnnotationEdit(TSectionWindowModel& Form, TQPaintBox* Box, uint8_
         return crNothing;
     }
     if (Event == ceIndexPicked) {
-        if (!IsIndex(PickIndex(Inp))) return crNothing;
-        THojoData& h = Figures().GetItem(PickIndex(Inp));
+        if (!IsIndex(Building, PickIndex(Inp))) return crNothing;
+        THojoData& h = Figures(Building).GetItem(PickIndex(Inp));
         h.Mark = h.Mark == 0 ? 1 : 0;
         return crRedraw;
     }
@@ -280,8 +286,8 @@ uint8_t SecCmd_AnnotationEdit(TSectionWindowModel& Form, TQPaintBox* Box, uint8_
     }
     if (code == 1 && Inp.Step == 0) {
         PickIndex(Inp) = PickElevFigure(Form, markIndex, P, Floor, kind.Shape);
-        if (!IsIndex(PickIndex(Inp))) return crNothing;
-        THojoData& h = Figures().GetItem(PickIndex(Inp));
+        if (!IsIndex(Building, PickIndex(Inp))) return crNothing;
+        THojoData& h = Figures(Building).GetItem(PickIndex(Inp));
         h.Mark = h.Mark == 0 ? 1 : 0;
         if (kind.Action == TAction::Copy || kind.Action == TAction::Move) {
             PreviewShown = 0;
@@ -290,8 +296,8 @@ uint8_t SecCmd_AnnotationEdit(TSectionWindowModel& Form, TQPaintBox* Box, uint8_
         } else if (kind.Action == TAction::LineOffset) {
             PreviewShown = 0;
             Inp.Step = 1;
-            LineStart(Inp) = ElevOf(*mark, h, 0);
-            LineEnd(Inp) = ElevOf(*mark, h, 1);
+            LineStart(Inp) = ElevOf(Building, *mark, h, 0);
+            LineEnd(Inp) = ElevOf(Building, *mark, h, 1);
             Side(Inp) = 0;
         }
         return crRedraw;
@@ -303,7 +309,7 @@ uint8_t SecCmd_AnnotationEdit(TSectionWindowModel& Form, TQPaintBox* Box, uint8_
     if (code == 3 && Inp.Step == 1) {
         hide();
         Inp.Step = 0;
-        if (IsIndex(PickIndex(Inp))) Figures().GetItem(PickIndex(Inp)).Mark = 0;
+        if (IsIndex(Building, PickIndex(Inp))) Figures(Building).GetItem(PickIndex(Inp)).Mark = 0;
         return crRedraw;
     }
     if (code == 5 && kind.Action == TAction::Change) {

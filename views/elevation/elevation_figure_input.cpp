@@ -100,11 +100,11 @@ bool ReadStyle(TSectionWindowModel& Form, const char* Caption, TAnnotationStyleV
     return ok;
 }
 
-bool PlanOf(int32_t Mark, const TPoint2D& E, uint8_t Floor, TPoint2D& P, double& Z) {
+bool PlanOf(const BuildingModel& Building, int32_t Mark, const TPoint2D& E, uint8_t Floor, TPoint2D& P, double& Z) {
     double x = 0, y = 0, z = 0;
     SecElevToPlan(Mark, E, x, y, z);
     P = {x, y};
-    Z = z - Model().LevelHeight(Floor);
+    Z = z - Building.LevelHeight(Floor);
     return std::isfinite(x) && std::isfinite(y) && std::isfinite(z);
 }
 
@@ -116,7 +116,9 @@ uint8_t AddFigure(TSectionWindowModel& Form, TInpVar& Inp, uint8_t Floor, const 
     if (!ReadStyle(Form, Kind.Caption, v)) return crNothing;
     TPoint2D p0, p1;
     double z0 = 0, z1 = 0;
-    if (!PlanOf(mark, PointA(Inp), Floor, p0, z0) || !PlanOf(mark, PointB(Inp), Floor, p1, z1)) return crNothing;
+    const BuildingModel& building = Form.Building();
+    if (!PlanOf(building, mark, PointA(Inp), Floor, p0, z0) || !PlanOf(building, mark, PointB(Inp), Floor, p1, z1))
+        return crNothing;
     const int32_t pattern = Form.GetPatternId();
     const Integer set = pattern >= 0 && pattern <= 31 ? static_cast<Integer>(1u << static_cast<uint32_t>(pattern)) : 0;
     Form.Building().Lists.HojoData.Add(set, Kind.Shape, 1, Floor, Form.GetDirClass(), m->ID, v.Colour, v.LineType,

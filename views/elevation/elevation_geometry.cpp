@@ -45,13 +45,14 @@ void SecElevToPlan(int32_t MarkIndex, const TPoint2D& Elev, double& X, double& Y
     SecLineElevToPlan({m->X1, m->Y1}, {m->X2, m->Y2}, Elev, X, Y, Z);
 }
 
-void SecPlanToElev(int32_t MarkIndex, const TPoint2D& Plan, Byte Floor, double Z, double& E, double& H) {
+void SecPlanToElev(const BuildingModel& Building, int32_t MarkIndex, const TPoint2D& Plan, Byte Floor, double Z,
+                   double& E, double& H) {
     const TDanmen* m = SectionMarkAt(MarkIndex);
     if (!m) return;
     const double dx = m->X2 - m->X1, dy = m->Y2 - m->Y1;
     const double L = std::hypot(dx, dy);
     E = L < 1e-9 ? 0 : (dx * (Plan.X - m->X1) + dy * (Plan.Y - m->Y1)) / L;
-    H = Z + (Floor != 0 && Floor <= 6 ? Model().LevelHeight(Floor) : 0);
+    H = Z + (Floor != 0 && Floor <= 6 ? Building.LevelHeight(Floor) : 0);
 }
 
 void SecGetMarkLine(int32_t MarkIndex, TPoint2D& Start, TPoint2D& End) {

@@ -9,6 +9,7 @@
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 
+class BuildingModel;
 class TDanmen;
 class TQPaintBox;
 
@@ -35,7 +36,8 @@ void SecLineElevToPlan(const TPoint2D& P0, const TPoint2D& P1, const TPoint2D& E
                        double& Z);
 // The elevation point of a plan point at height Z above level Floor. A mark
 // whose ends coincide has no direction: E is then 0.
-void SecPlanToElev(int32_t MarkIndex, const TPoint2D& Plan, Byte Floor, double Z, double& E, double& H);
+void SecPlanToElev(const BuildingModel& Building, int32_t MarkIndex, const TPoint2D& Plan, Byte Floor, double Z,
+                   double& E, double& H);
 void SecGetMarkLine(int32_t MarkIndex, TPoint2D& Start, TPoint2D& End);
 
 // The distance of a plan point from the mark's line, positive on the left

@@ -34,7 +34,8 @@ constexpr double cFreeOpeningThickness = 10500;  // 105 mm
 
 class TMemberDrawer {
 public:
-    TMemberDrawer(TExCanvas& C, const TElevDrawParam& P, TList_Line3D& S) : Canvas(C), Param(P), Segs(S) {
+    TMemberDrawer(TExCanvas& C, const TElevDrawParam& P, TList_Line3D& S)
+        : Canvas(C), Param(P), Building(ElevBuilding(P)), Segs(S) {
         const TDanmen& m = P.Mark;
         A = {m.X1, m.Y1};
         B = {m.X2, m.Y2};
@@ -78,7 +79,7 @@ public:
         if (At) *At = {x, y};
         return static_cast<int8_t>(k);
     }
-    double Level(Byte L) const { return L <= 6 ? Model().LevelHeight(L) : 0; }
+    double Level(Byte L) const { return L <= 6 ? Building.LevelHeight(L) : 0; }
     // Mark direction in tenths of a degree.
     double MarkAngle() const {
         double a = std::atan2(B.Y - A.Y, B.X - A.X) * 1800 / M_PI;
@@ -111,6 +112,7 @@ public:
 
     TExCanvas& Canvas;
     const TElevDrawParam& Param;
+    const BuildingModel& Building;
     TList_Line3D& Segs;
     TPoint2D A, B;
     double Length = 0;
@@ -164,7 +166,7 @@ void TMemberDrawer::DrawOpening(const TOpeningRec& R, Integer Index) {
 }
 
 Byte TMemberDrawer::Walls() {
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     Byte flags = 0;
     const TDrawPtnParam brace = Item(cElevBrace);
     const TDrawPtnParam opening = Item(cElevOpening);
@@ -248,7 +250,7 @@ Byte TMemberDrawer::Walls() {
 }
 
 void TMemberDrawer::Columns() {
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     const double a = MarkAngle();
     for (Integer i = 1; i <= m.Columns.Count(); ++i) {
         const TColmRec c = m.Columns[i];
@@ -289,7 +291,7 @@ std::string Fixed(double V, int Decimals) {
 void TMemberDrawer::ColumnTensions() {
     TKeisanMain& k = KeisanMain();
     if (!k.Calculated) return;
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     if (TFont* f = Canvas.GetFont()) f->SetColor(Colour(cColLabel, 0));
     const TDrawPtnParam hold = Item(cElevHoldDownText), need = Item(cElevRequiredTensionText);
     const bool alongY = EqualEps(A.X, B.X, 1e-4);
@@ -320,7 +322,7 @@ void TMemberDrawer::ColumnTensions() {
 
 // Beams (Sills null), sills or sleepers.
 void TMemberDrawer::Horizontal(const TRecordTable<TSillRec>* Sills, Word Switch, int32_t Base) {
-    const BuildingModel& m = Model();
+    const BuildingModel& m = Building;
     if (Switch != 0 && !Item(Switch).Visible) return;
     const double a = MarkAngle();
     const Integer n = Sills ? Sills->Count() : m.Beams.Count();
@@ -447,8 +449,8 @@ void DrawElevMembers(TExCanvas& Canvas, const TElevDrawParam& Param, TList_Line3
     d.Columns();
     d.ColumnTensions();
     d.Horizontal(nullptr, 0, cElevBeamBase);
-    d.Horizontal(&Model().Sills, cElevSill, cElevSillBase);
-    d.Horizontal(&Model().Sleepers, cElevSleeper, cElevSleeperBase);
+    d.Horizontal(&d.Building.Sills, cElevSill, cElevSillBase);
+    d.Horizontal(&d.Building.Sleepers, cElevSleeper, cElevSleeperBase);
 }
 
 void SortUniquePositions(int Order, std::vector<double>& V) {
@@ -496,7 +498,7 @@ void DrawElevRoofFaces(TExCanvas& Canvas, const TElevDrawParam& Param, TList_Lin
     if (d.Length < 1e-9) return;
     const double ux = (d.B.X - d.A.X) / d.Length, uy = (d.B.Y - d.A.Y) / d.Length, far = 1e9;
     const TPoint3D from{d.A.X - far * ux, d.A.Y - far * uy, 0}, to{d.B.X + far * ux, d.B.Y + far * uy, 0};
-    const auto& faces = Model().RoofFaces;
+    const auto& faces = d.Building.RoofFaces;
     for (Integer i = 1; i <= faces.Count(); ++i) {
         const TRoofFaceRec f = faces[i];
         if (f.Layer != 1) continue;

@@ -40,7 +40,7 @@ void DrawElevOutline(TExCanvas& Canvas, const TElevDrawParam& Param, TList_Line3
     if (!line.Visible && !pitch.Visible) return;
     const bool ctrl = IsKeyDown(VK_CONTROL);
     TList_Face3D faces;
-    ElevationFaces(Model(), gMitsu, ctrl ? 0 : 1, ElevViewDirection(Param.Mark), gMitsuDist * 100, &faces,
+    ElevationFaces(ElevBuilding(Param), gMitsu, ctrl ? 0 : 1, ElevViewDirection(Param.Mark), gMitsuDist * 100, &faces,
                    cNoLowerLimit, cNoUpperLimit);
     for (int32_t f = 0; f < faces.Count(); ++f) {
         const TList_Point3D& face = faces.Face(f);

@@ -22,6 +22,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "platform/sysutils.h"
+#include "views/elevation/elevation_drawing.h"
 #include "views/elevation/elevation_members.h"
 #include "views/elevation/elevation_outline.h"
 
@@ -71,7 +72,7 @@ private:
     const TElevDrawParam& Param;
     TList_Line3D& Segs;
     // The building drawn: its storeys and floor levels place the figures.
-    const BuildingModel& Building = Model();
+    const BuildingModel& Building = ElevBuilding(Param);
     std::vector<double> EPositions, HPositions;
     TElevAxisOffsets Offsets;
 };
@@ -100,7 +101,7 @@ void TReportFigures::Region(const std::vector<TPoint2D>& Ring, const TDrawPtnPar
         const TPoint2D p = Ring[k], q = Ring[k + 1];
         if (EqualEps(p.X, q.X, 1e-4)) {
             AddPosition(EPositions, p.X);
-            AddAxisOffsetPosition(Offsets, Param.Mark, Group, p.X);
+            AddAxisOffsetPosition(ElevBuilding(Param), Offsets, Param.Mark, Group, p.X);
         }
         if (EqualEps(p.Y, q.Y, 1e-4)) AddPosition(HPositions, p.Y);
     }
@@ -284,9 +285,10 @@ TPoint2D MoveLabelPoint(const std::vector<TPoint2D>& Ring, double Clearance) {
     return at;
 }
 
-void AddAxisOffsetPosition(TElevAxisOffsets& Offsets, const TDanmen& Mark, Byte Group, double E) {
+void AddAxisOffsetPosition(const BuildingModel& Building, TElevAxisOffsets& Offsets, const TDanmen& Mark, Byte Group,
+                           double E) {
     std::vector<double> axes;
-    ElevAxisPositions(Mark, axes);
+    ElevAxisPositions(Building, Mark, axes);
     int best = -1;
     double bestDist = 0;
     for (size_t i = 0; i < axes.size(); ++i) {

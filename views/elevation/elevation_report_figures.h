@@ -14,6 +14,7 @@
 #include "platform/types.h"
 #include "views/elevation/elevation_members.h"
 
+class BuildingModel;
 class TDanmen;
 
 enum : Word { cElevWindArea = 369, cElevWindLabel = 429, cElevShapeDimension = 373 };
@@ -34,7 +35,8 @@ struct TElevAxisOffsets {
 // Records E under the axis crossing the mark nearest to it (ties keep the
 // first); nothing without axes, on an axis, when already there or when the
 // group holds its 50 positions.
-void AddAxisOffsetPosition(TElevAxisOffsets& Offsets, const TDanmen& Mark, Byte Group, double E);
+void AddAxisOffsetPosition(const BuildingModel& Building, TElevAxisOffsets& Offsets, const TDanmen& Mark, Byte Group,
+                           double E);
 
 // The label point of a region (the mean of its corners) moved away from
 // every corner nearer than Clearance until none is.

@@ -51,7 +51,7 @@ uint8_t DrawPreview(TQPaintBox& Box, TInpVar& Inp) {
 void DrawElevTempLines(TExCanvas& Canvas, const TElevDrawParam& Param, TList_Line3D& PickLines) {
     const TDanmen* mark = SectionMarkAt(Param.MarkIndex);
     if (!mark || Param.ReportMode) return;
-    const TList_KariLine& lines = Model().Lists.KariLine;
+    const TList_KariLine& lines = ElevBuilding(Param).Lists.KariLine;
     const double x1 = std::min(Param.WorldRect[0], Param.WorldRect[2]), x2 = std::max(Param.WorldRect[0], Param.WorldRect[2]);
     const double y1 = std::min(Param.WorldRect[1], Param.WorldRect[3]), y2 = std::max(Param.WorldRect[1], Param.WorldRect[3]);
     TPen* pen = Canvas.GetPen();
@@ -63,7 +63,7 @@ void DrawElevTempLines(TExCanvas& Canvas, const TElevDrawParam& Param, TList_Lin
         const TKariLine k = lines.GetItem(i);
         if ((k.Flags & cElevShownFlag) == 0 || k.Section != mark->ID) continue;
         double e = 0, h = 0;
-        SecPlanToElev(Param.MarkIndex, {k.Point.X, k.Point.Y}, 0, k.Point.Z, e, h);
+        SecPlanToElev(ElevBuilding(Param), Param.MarkIndex, {k.Point.X, k.Point.Y}, 0, k.Point.Z, e, h);
         if (!std::isfinite(e) || !std::isfinite(h)) continue;
         if (k.Direction == 1) {
             Canvas.Line(x1, h, x2, h);

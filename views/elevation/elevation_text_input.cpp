@@ -59,11 +59,11 @@ bool ReadText(TSectionWindowModel& Form, const char* Caption, TTextValues& V) {
     return ok;
 }
 
-bool PlanOf(int32_t Mark, const TPoint2D& E, TPoint2D& P, double& Z) {
+bool PlanOf(const BuildingModel& Building, int32_t Mark, const TPoint2D& E, TPoint2D& P, double& Z) {
     double x = 0, y = 0, z = 0;
     SecElevToPlan(Mark, E, x, y, z);
     P = {x, y};
-    Z = z - Model().LevelHeight(1);
+    Z = z - Building.LevelHeight(1);
     return std::isfinite(x) && std::isfinite(y) && std::isfinite(z);
 }
 
@@ -74,7 +74,9 @@ uint8_t Store(TSectionWindowModel& Form, const TPoint2D& L, const TPoint2D& T, c
     if (!m) return crNothing;
     TPoint2D pl, pt, pd;
     double zl = 0, zt = 0, zd = 0;
-    if (!PlanOf(mark, L, pl, zl) || !PlanOf(mark, T, pt, zt) || !PlanOf(mark, DirectionPoint(T, V.BasePoint), pd, zd))
+    const BuildingModel& building = Form.Building();
+    if (!PlanOf(building, mark, L, pl, zl) || !PlanOf(building, mark, T, pt, zt) ||
+        !PlanOf(building, mark, DirectionPoint(T, V.BasePoint), pd, zd))
         return crNothing;
     const Integer set = static_cast<Integer>(1u << (static_cast<uint32_t>(Form.GetPatternId()) & 31u));
     TAnnotationRec r{};

@@ -97,19 +97,19 @@ uint8_t DrawPreview(TQPaintBox& Box, TInpVar& Inp) {
     return 255;
 }
 
-void SetMarkCounter(Integer Index, Byte Value) {
-    if (Index < 1 || Index > Model().Annotations.Count()) return;
-    TAnnotationRec r = Model().Annotations[Index];
+void SetMarkCounter(BuildingModel& Building, Integer Index, Byte Value) {
+    if (Index < 1 || Index > Building.Annotations.Count()) return;
+    TAnnotationRec r = Building.Annotations[Index];
     r.Mark = Value;
-    Model().Annotations[Index] = r;
+    Building.Annotations[Index] = r;
 }
 
 // The plan point and the height above level 1 of an elevation point.
-void PlanOf(int32_t Mark, const TPoint2D& E, TPoint2D& P, double& Z) {
+void PlanOf(const BuildingModel& Building, int32_t Mark, const TPoint2D& E, TPoint2D& P, double& Z) {
     double x = 0, y = 0, z = 0;
     SecElevToPlan(Mark, E, x, y, z);
     P = {x, y};
-    Z = z - Model().LevelHeight(1);
+    Z = z - Building.LevelHeight(1);
 }
 
 }  // namespace
@@ -176,10 +176,10 @@ uint8_t SecCmd_TextMove(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Even
         const TAnnotationRec r = table[i];
         const TElevTextFields f = ElevTextFields(r);
         Target(Inp) = i;
-        LeaderStartPos(Inp) = ElevPointOf(*mark, f.Leader, f.Floor, f.ZLeader);
-        TextPos(Inp) = ElevPointOf(*mark, f.Text, f.Floor, f.ZText);
+        LeaderStartPos(Inp) = ElevPointOf(Form.Building(), *mark, f.Leader, f.Floor, f.ZLeader);
+        TextPos(Inp) = ElevPointOf(Form.Building(), *mark, f.Text, f.Floor, f.ZText);
         PointA(Inp) = hit == 1 ? LeaderStartPos(Inp) : TextPos(Inp);
-        SetMarkCounter(i, 1);
+        SetMarkCounter(Form.Building(), i, 1);
         Form.DrawNow();
         Inp.Step = hit == 1 ? 1 : 2;
         PointB(Inp) = p;
@@ -204,8 +204,8 @@ uint8_t SecCmd_TextMove(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Even
         const TElevTextFields f = ElevTextFields(r);
         if (Inp.Step == 2) {
             if (Pt_Near(B, LeaderStartPos(Inp))) return crNothing;
-            const TPoint2D T = ElevPointOf(*mark, f.Text, f.Floor, f.ZText);
-            const TPoint2D D = ElevPointOf(*mark, f.Direction, f.Floor, f.ZDirection);
+            const TPoint2D T = ElevPointOf(Form.Building(), *mark, f.Text, f.Floor, f.ZText);
+            const TPoint2D D = ElevPointOf(Form.Building(), *mark, f.Direction, f.Floor, f.ZDirection);
             Byte c = DirectionCode(T, D);
             if (f.Decoration & cTextLeader) {
                 if (LeaderStartPos(Inp).X <= B.X) {
@@ -216,9 +216,9 @@ uint8_t SecCmd_TextMove(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Even
             }
             TPoint2D pt, pd, dElev;
             double zt = 0, zd = 0;
-            PlanOf(markIndex, B, pt, zt);
+            PlanOf(Form.Building(), markIndex, B, pt, zt);
             OffsetPointByCode(B, c, dElev, 10000);
-            PlanOf(markIndex, dElev, pd, zd);
+            PlanOf(Form.Building(), markIndex, dElev, pd, zd);
             r.P2 = pt;
             r.Attr290 = zt;
             r.P3 = pd;
@@ -229,8 +229,8 @@ uint8_t SecCmd_TextMove(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Even
             if (Pt_Near(B, TextPos(Inp))) return crNothing;
             const TPoint2D delta{B.X - A.X, B.Y - A.Y};
             auto moved = [&](const TPoint2D& Plan, double Z, TPoint2D& Out, double& OutZ) {
-                const TPoint2D e = ElevPointOf(*mark, Plan, f.Floor, Z);
-                PlanOf(markIndex, {e.X + delta.X, e.Y + delta.Y}, Out, OutZ);
+                const TPoint2D e = ElevPointOf(Form.Building(), *mark, Plan, f.Floor, Z);
+                PlanOf(Form.Building(), markIndex, {e.X + delta.X, e.Y + delta.Y}, Out, OutZ);
             };
             TPoint2D p1, p2, p3;
             double z1 = 0, z2 = 0, z3 = 0;
@@ -249,7 +249,7 @@ uint8_t SecCmd_TextMove(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Even
         if (LabelMode(Inp) == 1)
             ReleaseMemberLabel(Form, *Box, Inp);
         else
-            SetMarkCounter(Target(Inp), 0);
+            SetMarkCounter(Form.Building(), Target(Inp), 0);
         hide();
         Inp.Step = 0;
         Form.DrawNow();

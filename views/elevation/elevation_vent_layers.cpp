@@ -40,22 +40,22 @@ TPoint2D& SegStart(TInpVar& Inp) { return Inp.PointArrays[0][0]; }
 TPoint2D& SegEnd(TInpVar& Inp) { return Inp.PointArrays[0][1]; }
 TPoint2D& Arrow(TInpVar& Inp, int Side) { return Inp.PointArrays[1][static_cast<size_t>(Side + 1)]; }
 
-TList_TsuukiSo& Layers() { return Model().Lists.TsuukiSo; }
-bool Valid(int32_t I) { return I >= 0 && I < Layers().Count(); }
+TList_TsuukiSo& Layers(BuildingModel& Building) { return Building.Lists.TsuukiSo; }
+bool Valid(BuildingModel& Building, int32_t I) { return I >= 0 && I < Layers(Building).Count(); }
 
-void SetMark(int32_t I, bool On) {
-    if (!Valid(I)) return;
-    TTsuukiSo& t = Layers().GetItem(I);
+void SetMark(BuildingModel& Building, int32_t I, bool On) {
+    if (!Valid(Building, I)) return;
+    TTsuukiSo& t = Layers(Building).GetItem(I);
     t.Flags = On ? (t.Flags | kMarked) : (t.Flags & ~kMarked);
 }
 
-void ClearMarks() {
-    for (int32_t i = 0; i < Layers().Count(); ++i) SetMark(i, false);
+void ClearMarks(BuildingModel& Building) {
+    for (int32_t i = 0; i < Layers(Building).Count(); ++i) SetMark(Building, i, false);
 }
 
-void ElevEnds(int32_t MarkIndex, const TTsuukiSo& T, TPoint2D& A, TPoint2D& B) {
-    SecPlanToElev(MarkIndex, {T.Line.P1.X, T.Line.P1.Y}, 0, T.Line.P1.Z, A.X, A.Y);
-    SecPlanToElev(MarkIndex, {T.Line.P2.X, T.Line.P2.Y}, 0, T.Line.P2.Z, B.X, B.Y);
+void ElevEnds(const BuildingModel& Building, int32_t MarkIndex, const TTsuukiSo& T, TPoint2D& A, TPoint2D& B) {
+    SecPlanToElev(Building, MarkIndex, {T.Line.P1.X, T.Line.P1.Y}, 0, T.Line.P1.Z, A.X, A.Y);
+    SecPlanToElev(Building, MarkIndex, {T.Line.P2.X, T.Line.P2.Y}, 0, T.Line.P2.Z, B.X, B.Y);
 }
 
 TPoint3D PlanOf(int32_t MarkIndex, const TPoint2D& E) {
@@ -64,16 +64,16 @@ TPoint3D PlanOf(int32_t MarkIndex, const TPoint2D& E) {
     return p;
 }
 
-int32_t FindNearestVentLayer(int32_t MarkIndex, const TPoint2D& P, uint8_t& FirstNearer, TPoint2D& Near,
-                             double Dist) {
+int32_t FindNearestVentLayer(BuildingModel& Building, int32_t MarkIndex, const TPoint2D& P, uint8_t& FirstNearer,
+                             TPoint2D& Near, double Dist) {
     int32_t result = -1;
     FirstNearer = 255;
     double best = Dist;
-    for (int32_t i = 0; i < Layers().Count(); ++i) {
-        const TTsuukiSo& t = Layers().GetItem(i);
+    for (int32_t i = 0; i < Layers(Building).Count(); ++i) {
+        const TTsuukiSo& t = Layers(Building).GetItem(i);
         if ((static_cast<uint32_t>(t.Flags) & cElevWallItemShown) == 0) continue;
         TPoint2D a, b;
-        ElevEnds(MarkIndex, t, a, b);
+        ElevEnds(Building, MarkIndex, t, a, b);
         const double d = Pt_SegDist(a.X, a.Y, b.X, b.Y, P.X, P.Y);
         if (!LessEps(d, best, 1e-4)) continue;
         result = i;
@@ -103,13 +103,14 @@ uint8_t DrawPreview(TQPaintBox& Box, TInpVar& Inp, TOpeType Op) {
 
 void StartPicked(TSectionWindowModel& Form, TQPaintBox& Box, TInpVar& Inp, TOpeType Op, uint8_t& Shown,
                  int32_t MarkIndex) {
+    BuildingModel& Building = Form.Building();
     const int32_t i = PickIndex(Inp);
     switch (Op) {
         case cOpTsuukiSo_Ofs: {
-            SetMark(i, true);
+            SetMark(Building, i, true);
             Form.DrawNow();
             TPoint2D a, b;
-            ElevEnds(MarkIndex, Layers().GetItem(i), a, b);
+            ElevEnds(Building, MarkIndex, Layers(Building).GetItem(i), a, b);
             SegStart(Inp) = a;
             SegEnd(Inp) = b;
             const TPoint2D p{Box.MouseWorldX(), Box.MouseWorldY()};
@@ -126,16 +127,16 @@ void StartPicked(TSectionWindowModel& Form, TQPaintBox& Box, TInpVar& Inp, TOpeT
             break;
         }
         case cOpTsuukiSo_Dtl:
-            SetMark(i, true);
+            SetMark(Building, i, true);
             Form.DrawNow();
             Form.PostEvent(ceConfirm);
             break;
         case cOpTsuukiSo_Del:
-            SetMark(i, (Layers().GetItem(i).Flags & kMarked) == 0);
+            SetMark(Building, i, (Layers(Building).GetItem(i).Flags & kMarked) == 0);
             Form.DrawNow();
             break;
         case cOpTsuukiSo_Edge:
-            SetMark(i, true);
+            SetMark(Building, i, true);
             Form.DrawNow();
             ++Inp.Step;
             Shown = DrawPreview(Box, Inp, Op);
@@ -147,17 +148,18 @@ void StartPicked(TSectionWindowModel& Form, TQPaintBox& Box, TInpVar& Inp, TOpeT
 
 uint8_t Confirm(TSectionWindowModel& Form, TQPaintBox& Box, TInpVar& Inp, TOpeType Op, uint8_t& Shown,
                 int32_t MarkIndex) {
+    BuildingModel& Building = Form.Building();
     if (Op == cOpTsuukiSo_Del) {
         if (Inp.Step != 0) return crNothing;
         // Nothing marked: nothing to take back.
         return DeleteMarked_TsuukiSo() ? crModelChanged : crNothing;
     }
     const int32_t i = PickIndex(Inp);
-    if (!Valid(i)) return crNothing;
+    if (!Valid(Building, i)) return crNothing;
     ISectionWindowHost* host = SectionWindowHost();
     TPF301Reader* panel = host ? host->Panel() : nullptr;
     if (!panel) return crNothing;
-    TTsuukiSo& layer = Layers().GetItem(i);
+    TTsuukiSo& layer = Layers(Building).GetItem(i);
     switch (Op) {
         case cOpTsuukiSo_Ofs: {
             if (Inp.Step != 1) return crNothing;
@@ -172,8 +174,8 @@ uint8_t Confirm(TSectionWindowModel& Form, TQPaintBox& Box, TInpVar& Inp, TOpeTy
             const TPoint2D q1{a.X + d * std::cos(t), a.Y + d * std::sin(t)};
             const TPoint2D q2{b.X + d * std::cos(t), b.Y + d * std::sin(t)};
             const TPoint3D n1 = PlanOf(MarkIndex, q1), n2 = PlanOf(MarkIndex, q2);
-            for (int32_t k = 0; k < Layers().Count(); ++k) {
-                const TTsuukiSo& o = Layers().GetItem(k);
+            for (int32_t k = 0; k < Layers(Building).Count(); ++k) {
+                const TTsuukiSo& o = Layers(Building).GetItem(k);
                 if ((static_cast<uint32_t>(o.Flags) & cElevWallItemShown) == 0) continue;
                 if (ParallelSegmentsMeet(o.Line.P1, o.Line.P2, n1, n2, 4, true, 1e-4, 1e-4)) {
                     MessageDlg("重複する為配置できません", mtError, {mbOK});
@@ -181,8 +183,8 @@ uint8_t Confirm(TSectionWindowModel& Form, TQPaintBox& Box, TInpVar& Inp, TOpeTy
                 }
             }
             const Byte kind = v.Kind;
-            Layers().Add(kind, TLine3D{n1, n2});
-            SetMark(i, false);
+            Layers(Building).Add(kind, TLine3D{n1, n2});
+            SetMark(Building, i, false);
             Form.SetContinuousEnabled(true);
             return crModelChanged;
         }
@@ -192,12 +194,12 @@ uint8_t Confirm(TSectionWindowModel& Form, TQPaintBox& Box, TInpVar& Inp, TOpeTy
             v.Kind = layer.Kind >= 1 && layer.Kind <= 5 ? layer.Kind : 0;
             const bool ok =
                 RunModal(Form, [&] { return panel->ReadPage109(SectionPanelCall(Form, "通気層の変更", false), v); });
-            SetMark(i, false);
+            SetMark(Building, i, false);
             if (!ok) {
                 Form.DrawNow();
                 return crNothing;
             }
-            Layers().GetItem(i).Kind = v.Kind;
+            Layers(Building).GetItem(i).Kind = v.Kind;
             return crModelChanged;
         }
         case cOpTsuukiSo_Edge: {
@@ -209,21 +211,21 @@ uint8_t Confirm(TSectionWindowModel& Form, TQPaintBox& Box, TInpVar& Inp, TOpeTy
                 if (Shown) DrawPreview(Box, Inp, Op);
                 Shown = 0;
                 --Inp.Step;
-                SetMark(i, false);
+                SetMark(Building, i, false);
                 Form.DrawNow();
                 return crNothing;
             }
             TPoint2D a, b;
-            ElevEnds(MarkIndex, Layers().GetItem(i), a, b);
+            ElevEnds(Building, MarkIndex, Layers(Building).GetItem(i), a, b);
             const double t = Pt_Angle(a.X, a.Y, b.X, b.Y);
             if (FirstEndNearer(Inp) != 0)
                 a = {a.X + v.Amount * std::cos(t + kPiD), a.Y + v.Amount * std::sin(t + kPiD)};
             else
                 b = {b.X + v.Amount * std::cos(t), b.Y + v.Amount * std::sin(t)};
-            TTsuukiSo& l = Layers().GetItem(i);
+            TTsuukiSo& l = Layers(Building).GetItem(i);
             l.Line.P1 = PlanOf(MarkIndex, a);
             l.Line.P2 = PlanOf(MarkIndex, b);
-            SetMark(i, false);
+            SetMark(Building, i, false);
             return crModelChanged;
         }
         default: return crNothing;
@@ -235,12 +237,13 @@ uint8_t Confirm(TSectionWindowModel& Form, TQPaintBox& Box, TInpVar& Inp, TOpeTy
 void DrawElevVentLayers(TExCanvas& Canvas, const TElevDrawParam& Param, TList_Line3D& PickLines) {
     const TDanmen* mark = SectionMarkAt(Param.MarkIndex);
     if (!mark) return;
-    for (int32_t i = 0; i < Layers().Count(); ++i) {
-        TTsuukiSo& t = Layers().GetItem(i);
+    BuildingModel& Building = ElevBuilding(Param);
+    for (int32_t i = 0; i < Layers(Building).Count(); ++i) {
+        TTsuukiSo& t = Layers(Building).GetItem(i);
         const TPoint2D p1{t.Line.P1.X, t.Line.P1.Y}, p2{t.Line.P2.X, t.Line.P2.Y};
         if (!InMarkDepthBand(*mark, p1) || !InMarkDepthBand(*mark, p2)) continue;
         TPoint2D a, b;
-        ElevEnds(Param.MarkIndex, t, a, b);
+        ElevEnds(Building, Param.MarkIndex, t, a, b);
         if (!std::isfinite(a.X) || !std::isfinite(a.Y) || !std::isfinite(b.X) || !std::isfinite(b.Y)) continue;
         if (TPen* pen = Canvas.GetPen()) {
             pen->SetStyle(psSolid);
@@ -257,12 +260,13 @@ uint8_t SecCmd_VentLayerEdit(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t
     const bool known = OpCode == cOpTsuukiSo_Ofs || OpCode == cOpTsuukiSo_Dtl || OpCode == cOpTsuukiSo_Edge ||
                        OpCode == cOpTsuukiSo_Del;
     if (!known) return crNothing;
+    BuildingModel& Building = Form.Building();
     switch (Event) {
         case ceStart:
-            ClearMarks();
+            ClearMarks(Building);
             PickIndex(Inp) = -1;
             return crNothing;
-        case ceEnd: ClearMarks(); return crNothing;
+        case ceEnd: ClearMarks(Building); return crNothing;
         case ceTitleRequest:
             StepTitleText(Inp) = OpCode == cOpTsuukiSo_Ofs   ? "通気層[オフセット]"
                                  : OpCode == cOpTsuukiSo_Dtl ? "通気層[詳細変更]"
@@ -287,7 +291,7 @@ uint8_t SecCmd_VentLayerEdit(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t
             Form.PostEvent(ceIndexPicked);
             return crNothing;
         case ceIndexPicked:
-            if (Inp.Step != 0 || !Valid(PickIndex(Inp))) return crNothing;
+            if (Inp.Step != 0 || !Valid(Building, PickIndex(Inp))) return crNothing;
             StartPicked(Form, *Box, Inp, OpCode, PreviewShown, markIndex);
             return crNothing;
         case ceConfirm: return Confirm(Form, *Box, Inp, OpCode, PreviewShown, markIndex);
@@ -298,7 +302,7 @@ uint8_t SecCmd_VentLayerEdit(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t
     const int32_t code = Box->ClickState() & ~32;
     if (code == 1) {
         if (Inp.Step == 0) {
-            PickIndex(Inp) = FindNearestVentLayer(markIndex, P, FirstEndNearer(Inp), NearEnd(Inp),
+            PickIndex(Inp) = FindNearestVentLayer(Form.Building(), markIndex, P, FirstEndNearer(Inp), NearEnd(Inp),
                                                   ModelEditorServices().SearchDistance());
             if (PickIndex(Inp) >= 0) Form.PostEvent(ceIndexPicked);
         } else if (Inp.Step == 1 && OpCode == cOpTsuukiSo_Ofs) {
@@ -322,7 +326,7 @@ uint8_t SecCmd_VentLayerEdit(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t
         if (PreviewShown) DrawPreview(*Box, Inp, OpCode);
         PreviewShown = 0;
         --Inp.Step;
-        SetMark(PickIndex(Inp), false);
+        SetMark(Building, PickIndex(Inp), false);
         Form.DrawNow();
     }
     return crNothing;

@@ -43,8 +43,8 @@ constexpr double kCutMargin = 50000;
 int32_t& PickIndex(TInpVar& Inp) { return Inp.Pick1; }
 TPoint2D& PointC(TInpVar& Inp) { return Inp.Pt1; }
 
-TList_Gohan& Panels() { return Model().Lists.Gohan; }
-bool Valid(int32_t I) { return I >= 0 && I < Panels().Count(); }
+TList_Gohan& Panels(BuildingModel& Building) { return Building.Lists.Gohan; }
+bool Valid(BuildingModel& Building, int32_t I) { return I >= 0 && I < Panels(Building).Count(); }
 
 const TPieceKindSet& WallPanelKinds() {
     static const TPieceKindSet kinds = [] {
@@ -57,8 +57,8 @@ const TPieceKindSet& WallPanelKinds() {
 
 bool IsWallPanel(const TGohan& G) { return G.PieceKind <= 31 && WallPanelKinds().test(G.PieceKind); }
 
-void ToggleMark(int32_t I) {
-    if (Valid(I)) Panels().GetItem(I).Flags ^= kMarked;
+void ToggleMark(BuildingModel& Building, int32_t I) {
+    if (Valid(Building, I)) Panels(Building).GetItem(I).Flags ^= kMarked;
 }
 
 // The position of a plan point along a line from its start.
@@ -90,12 +90,12 @@ void DrawCrossHair(TQPaintBox& Box, TInpVar& Inp) {
     DrawWorldLine(*c, Box, PointC(Inp).X, y1, PointC(Inp).X, y2);
 }
 
-int32_t PickPanel(int32_t MarkIndex, const TDanmen& Mark, const TPoint2D& P) {
+int32_t PickPanel(BuildingModel& Building, int32_t MarkIndex, const TDanmen& Mark, const TPoint2D& P) {
     double x = 0, y = 0, z = 0;
     SecElevToPlan(MarkIndex, P, x, y, z);
     const int32_t i = FindNearest_SheathingInSection({Mark.X1, Mark.Y1}, {Mark.X2, Mark.Y2}, {x, y}, z,
                                                      WallPanelKinds(), gEnvSettings.SectionSearchDist);
-    return Valid(i) ? i : -1;
+    return Valid(Building, i) ? i : -1;
 }
 
 
@@ -151,11 +151,12 @@ void RecordPickedEdge(TInpVar& Inp, const std::vector<TPoint3D>& O, size_t I) {
     put(1, next);
 }
 
-int32_t PickWallPanelEdge(TInpVar& Inp, const TPoint2D& A, const TPoint2D& B, const TPoint2D& P, double Dist) {
+int32_t PickWallPanelEdge(BuildingModel& Building, TInpVar& Inp, const TPoint2D& A, const TPoint2D& B,
+                          const TPoint2D& P, double Dist) {
     double best = Dist;
     int32_t result = -1;
-    for (int32_t i = 0; i < Panels().Count(); ++i) {
-        const TGohan& g = Panels().GetItem(i);
+    for (int32_t i = 0; i < Panels(Building).Count(); ++i) {
+        const TGohan& g = Panels(Building).GetItem(i);
         if ((static_cast<uint32_t>(g.Flags) & cElevWallItemShown) == 0 || !IsWallPanel(g) || g.Outline.size() < 4)
             continue;
         std::vector<TPoint3D> o = ElevOutline(g, A, B);
@@ -181,7 +182,7 @@ int32_t PickWallPanelEdge(TInpVar& Inp, const TPoint2D& A, const TPoint2D& B, co
                 OutlineTurn(Inp) = t;
             }
     }
-    if (Valid(result)) ToggleMark(result);
+    if (Valid(Building, result)) ToggleMark(Building, result);
     return result;
 }
 
@@ -220,8 +221,9 @@ void DrawElevWallPanels(TExCanvas& Canvas, const TElevDrawParam& Param, TList_Li
     const TDanmen* mark = SectionMarkAt(Param.MarkIndex);
     if (!mark) return;
     const TPoint2D a{mark->X1, mark->Y1}, b{mark->X2, mark->Y2};
-    for (int32_t i = 0; i < Panels().Count(); ++i) {
-        TGohan& g = Panels().GetItem(i);
+    BuildingModel& Building = ElevBuilding(Param);
+    for (int32_t i = 0; i < Panels(Building).Count(); ++i) {
+        TGohan& g = Panels(Building).GetItem(i);
         if (!IsWallPanel(g) || !FacesAlong(g, *mark) || !InPanelBand(g, *mark)) continue;
         if (TPen* pen = Canvas.GetPen()) {
             pen->SetStyle(psSolid);
@@ -238,8 +240,7 @@ void DrawElevWallPanels(TExCanvas& Canvas, const TElevDrawParam& Param, TList_Li
     }
 }
 
-void CollectMembersOnLine(const TDanmen& Mark, TStringList& List) {
-    const BuildingModel& m = Model();
+void CollectMembersOnLine(const BuildingModel& m, const TDanmen& Mark, TStringList& List) {
     auto depth = [&](const TPoint2D& P) {
         double side = 0, before = 0, after = 0;
         if (!Pt_LineRelPos(Mark.X1, Mark.Y1, Mark.X2, Mark.Y2, P.X, P.Y, side, before, after)) return 0.0;
@@ -269,9 +270,9 @@ void CollectMembersOnLine(const TDanmen& Mark, TStringList& List) {
     }
 }
 
-bool DivideWallPanel(int32_t MarkIndex, int32_t PanelIndex, const TPoint2D& P) {
-    if (!Valid(PanelIndex)) return false;
-    const TGohan g = Panels().GetItem(PanelIndex);
+bool DivideWallPanel(BuildingModel& Building, int32_t MarkIndex, int32_t PanelIndex, const TPoint2D& P) {
+    if (!Valid(Building, PanelIndex)) return false;
+    const TGohan g = Panels(Building).GetItem(PanelIndex);
     if (g.Outline.size() < 4) return false;
     const TPoint2D b0{g.BaseLine.P1.X, g.BaseLine.P1.Y}, b1{g.BaseLine.P2.X, g.BaseLine.P2.Y};
     double x = 0, y = 0, z = 0;
@@ -312,20 +313,20 @@ bool DivideWallPanel(int32_t MarkIndex, int32_t PanelIndex, const TPoint2D& P) {
             const double u = Along(b0, b1, {l.P1.X, l.P1.Y});
             if (LessEps(lo, u, 1e-4) && LessEps(u, hi, 1e-4)) support.AddSegment(l.P1, l.P2, 0);
         }
-        const int32_t n = Panels().Add(g.PieceKind, g.Storey, g.Wall, g.SecondNo, g.Height, g.MatValues, g.Thickness,
-                                       static_cast<int32_t>(ring.size()) - 1, ring, g.BaseLine, &support,
-                                       g.Orientation);
-        TGohan& piece = Panels().GetItem(n);
+        const int32_t n = Panels(Building).Add(g.PieceKind, g.Storey, g.Wall, g.SecondNo, g.Height, g.MatValues,
+                                               g.Thickness, static_cast<int32_t>(ring.size()) - 1, ring, g.BaseLine,
+                                               &support, g.Orientation);
+        TGohan& piece = Panels(Building).GetItem(n);
         piece.Flags = 0;
         piece.Name.set("");
     }
-    Panels().Delete(PanelIndex);
+    Panels(Building).Delete(PanelIndex);
     return true;
 }
 
-bool MoveWallPanelEdge(int32_t MarkIndex, int32_t PanelIndex, const TPoint2D& P, const TSegment2D& Edge, double X,
-                       int32_t Turn) {
-    if (!Valid(PanelIndex)) return false;
+bool MoveWallPanelEdge(BuildingModel& Building, int32_t MarkIndex, int32_t PanelIndex, const TPoint2D& P,
+                       const TSegment2D& Edge, double X, int32_t Turn) {
+    if (!Valid(Building, PanelIndex)) return false;
     const double d = SignedDistance(Edge.P1, Edge.P2, P);
     double q = d >= 0 ? d + X : d - X;
     if (q == 0) return false;
@@ -336,12 +337,12 @@ bool MoveWallPanelEdge(int32_t MarkIndex, int32_t PanelIndex, const TPoint2D& P,
         std::swap(e1, e2);
         q = -q;
     }
-    const TGohan& picked = Panels().GetItem(PanelIndex);
+    const TGohan& picked = Panels(Building).GetItem(PanelIndex);
     const Integer group = picked.Wall;
     const Byte kind = picked.PieceKind;
     bool result = false;
-    for (int32_t k = 0; k < Panels().Count(); ++k) {
-        TGohan& g = Panels().GetItem(k);
+    for (int32_t k = 0; k < Panels(Building).Count(); ++k) {
+        TGohan& g = Panels(Building).GetItem(k);
         if (g.Wall != group || g.PieceKind != kind || g.Outline.size() < 4) continue;
         const TPoint2D b0{g.BaseLine.P1.X, g.BaseLine.P1.Y}, b1{g.BaseLine.P2.X, g.BaseLine.P2.Y};
         const TPoint2D p1{Along(b0, b1, {e1.X, e1.Y}), e1.Z}, p2{Along(b0, b1, {e2.X, e2.Y}), e2.Z};
@@ -398,6 +399,7 @@ bool MoveWallPanelEdge(int32_t MarkIndex, int32_t PanelIndex, const TPoint2D& P,
 
 uint8_t SecCmd_WallPlywoodEdge(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Event, uint8_t& PreviewShown,
                                TInpVar& Inp, uint8_t, TOpeType, TShiftState) {
+    BuildingModel& Building = Form.Building();
     if (Event == ceStart || Event == ceEnd) {
         ClearSelect_Gohan();
         PickIndex(Inp) = -1;
@@ -413,7 +415,7 @@ uint8_t SecCmd_WallPlywoodEdge(TSectionWindowModel& Form, TQPaintBox* Box, uint8
     }
     const TPoint2D P{Box->MouseWorldX(), Box->MouseWorldY()};
     if (Event == ceIndexPicked) {
-        if (Inp.Step != 0 || !Valid(PickIndex(Inp))) return crNothing;
+        if (Inp.Step != 0 || !Valid(Building, PickIndex(Inp))) return crNothing;
         Form.DrawNow();
         PointC(Inp) = P;
         ++Inp.Step;
@@ -432,7 +434,7 @@ uint8_t SecCmd_WallPlywoodEdge(TSectionWindowModel& Form, TQPaintBox* Box, uint8
         return crNothing;
     }
     if (code == 1 && Inp.Step == 0) {
-        PickIndex(Inp) = PickWallPanelEdge(Inp, {mark->X1, mark->Y1}, {mark->X2, mark->Y2}, P,
+        PickIndex(Inp) = PickWallPanelEdge(Building, Inp, {mark->X1, mark->Y1}, {mark->X2, mark->Y2}, P,
                                            ModelEditorServices().SearchDistance());
         if (PickIndex(Inp) > -1) Form.PostEvent(ceIndexPicked);
         return crNothing;
@@ -459,9 +461,9 @@ uint8_t SecCmd_WallPlywoodEdge(TSectionWindowModel& Form, TQPaintBox* Box, uint8
         --Form.ModalDepth;
         if (!ok) return crNothing;
         hide();
-        const bool moved = MoveWallPanelEdge(markIndex, PickIndex(Inp), PointC(Inp), {Seg(Inp, 0, 0), Seg(Inp, 0, 1)},
-                                             v.Amount, OutlineTurn(Inp));
-        ToggleMark(PickIndex(Inp));
+        const bool moved = MoveWallPanelEdge(Building, markIndex, PickIndex(Inp), PointC(Inp),
+                                             {Seg(Inp, 0, 0), Seg(Inp, 0, 1)}, v.Amount, OutlineTurn(Inp));
+        ToggleMark(Building, PickIndex(Inp));
         if (!moved) {
             Form.DrawNow();
             return crNothing;
@@ -472,7 +474,7 @@ uint8_t SecCmd_WallPlywoodEdge(TSectionWindowModel& Form, TQPaintBox* Box, uint8
     if (code == 3 && Inp.Step == 1) {
         hide();
         --Inp.Step;
-        ToggleMark(PickIndex(Inp));
+        ToggleMark(Building, PickIndex(Inp));
         Form.DrawNow();
     }
     return crNothing;
@@ -480,6 +482,7 @@ uint8_t SecCmd_WallPlywoodEdge(TSectionWindowModel& Form, TQPaintBox* Box, uint8
 
 uint8_t SecCmd_WallPlywoodCompose(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Event, uint8_t&, TInpVar& Inp,
                                   uint8_t, TOpeType, TShiftState) {
+    BuildingModel& Building = Form.Building();
     if (Event == ceStart || Event == ceEnd) {
         ClearSelect_Gohan();
         return crNothing;
@@ -492,8 +495,8 @@ uint8_t SecCmd_WallPlywoodCompose(TSectionWindowModel& Form, TQPaintBox* Box, ui
     SecElevToPlan(markIndex, {Box->MouseWorldX(), Box->MouseWorldY()}, x, y, z);
     const TPoint2D a{mark->X1, mark->Y1}, b{mark->X2, mark->Y2};
     const int32_t i = FindSheathingAtSectionPoint(WallPanelKinds(), a, b, x, y, z);
-    if (!Valid(i)) return crNothing;
-    Panels().GetItem(i).Flags |= kMarked;
+    if (!Valid(Building, i)) return crNothing;
+    Panels(Building).GetItem(i).Flags |= kMarked;
     Form.DrawNow();
     PickIndex(Inp) = i;
     const Integer r = ComposeWallBoards(i, true, a, b, {x, y, z});
@@ -504,7 +507,7 @@ uint8_t SecCmd_WallPlywoodCompose(TSectionWindowModel& Form, TQPaintBox* Box, ui
         return crNothing;
     }
     TStringList members;
-    CollectMembersOnLine(*mark, members);
+    CollectMembersOnLine(Building, *mark, members);
     RebuildBoardStudLines(r, members);
     ClearSelect_Gohan();
     return crModelChanged;
@@ -512,6 +515,7 @@ uint8_t SecCmd_WallPlywoodCompose(TSectionWindowModel& Form, TQPaintBox* Box, ui
 
 uint8_t SecCmd_WallPlywoodDivide(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Event, uint8_t& PreviewShown,
                                  TInpVar& Inp, uint8_t, TOpeType, TShiftState) {
+    BuildingModel& Building = Form.Building();
     if (Event == ceStart || Event == ceEnd) {
         ClearSelect_Gohan();
         PickIndex(Inp) = -1;
@@ -527,7 +531,7 @@ uint8_t SecCmd_WallPlywoodDivide(TSectionWindowModel& Form, TQPaintBox* Box, uin
     }
     const TPoint2D P{Box->MouseWorldX(), Box->MouseWorldY()};
     if (Event == ceIndexPicked) {
-        if (Inp.Step != 0 || !Valid(PickIndex(Inp))) return crNothing;
+        if (Inp.Step != 0 || !Valid(Building, PickIndex(Inp))) return crNothing;
         PointC(Inp) = P;
         ++Inp.Step;
         DrawCrossHair(*Box, Inp);
@@ -545,15 +549,15 @@ uint8_t SecCmd_WallPlywoodDivide(TSectionWindowModel& Form, TQPaintBox* Box, uin
         return crNothing;
     }
     if (code == 1 && Inp.Step == 0) {
-        PickIndex(Inp) = PickPanel(markIndex, *mark, P);
-        if (!Valid(PickIndex(Inp))) return crNothing;
-        ToggleMark(PickIndex(Inp));
+        PickIndex(Inp) = PickPanel(Building, markIndex, *mark, P);
+        if (!Valid(Building, PickIndex(Inp))) return crNothing;
+        ToggleMark(Building, PickIndex(Inp));
         Form.DrawNow();
         Form.PostEvent(ceIndexPicked);
         return crNothing;
     }
     if (code == 1 && Inp.Step == 1) {
-        if (!DivideWallPanel(markIndex, PickIndex(Inp), PointC(Inp))) return crNothing;
+        if (!DivideWallPanel(Building, markIndex, PickIndex(Inp), PointC(Inp))) return crNothing;
         hide();
         Form.SetContinuousEnabled(true);
         return crModelChanged;
@@ -561,7 +565,7 @@ uint8_t SecCmd_WallPlywoodDivide(TSectionWindowModel& Form, TQPaintBox* Box, uin
     if (code == 3 && Inp.Step == 1) {
         hide();
         --Inp.Step;
-        ToggleMark(PickIndex(Inp));
+        ToggleMark(Building, PickIndex(Inp));
         Form.DrawNow();
     }
     return crNothing;

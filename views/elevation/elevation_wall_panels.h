@@ -15,6 +15,7 @@ class TExCanvas;
 class TList_Line3D;
 class TSectionWindowModel;
 class TDanmen;
+class BuildingModel;
 struct TElevDrawParam;
 
 // Draws the wall panels facing along the mark (within ten times its depth
@@ -23,18 +24,18 @@ void DrawElevWallPanels(TExCanvas& Canvas, const TElevDrawParam& Param, TList_Li
 
 // The columns, roof struts and studs standing on the mark's plan line, as
 // OfsIDs (the objects of the list).
-void CollectMembersOnLine(const TDanmen& Mark, TStringList& List);
+void CollectMembersOnLine(const BuildingModel& Building, const TDanmen& Mark, TStringList& List);
 
 // Cuts panel PanelIndex by the vertical and the horizontal line through the
 // elevation point P; false when nothing was cut.
-bool DivideWallPanel(int32_t MarkIndex, int32_t PanelIndex, const TPoint2D& P);
+bool DivideWallPanel(BuildingModel& Building, int32_t MarkIndex, int32_t PanelIndex, const TPoint2D& P);
 
 // Moves the picked edge Edge (elevation points) of panel PanelIndex to the
 // side of P by P's distance plus X, with the like edges of the panels of its
 // group and kind; Turn is -1 when the edge was taken from the reversed
 // outline. False when nothing moved.
-bool MoveWallPanelEdge(int32_t MarkIndex, int32_t PanelIndex, const TPoint2D& P, const TSegment2D& Edge, double X,
-                       int32_t Turn);
+bool MoveWallPanelEdge(BuildingModel& Building, int32_t MarkIndex, int32_t PanelIndex, const TPoint2D& P,
+                       const TSegment2D& Edge, double X, int32_t Turn);
 
 uint8_t SecCmd_WallPlywoodEdge(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Event, uint8_t& PreviewShown,
                                TInpVar& Inp, uint8_t Floor, TOpeType OpCode, TShiftState Shift);

@@ -33,8 +33,8 @@ int32_t& PickIndex(TInpVar& Inp) { return Inp.Pick1; }
 
 bool IsUnderlay(const THagaraRec& R) { return R.FrameKind == kUnderlayKind; }
 
-void SetMark(Integer I, bool On) {
-    auto& t = Model().Hagara;
+void SetMark(BuildingModel& Building, Integer I, bool On) {
+    auto& t = Building.Hagara;
     if (I < 1 || I > t.Count()) return;
     THagaraRec r = t[I];
     r.Flags = On ? (r.Flags | kMarked) : (r.Flags & ~kMarked);
@@ -43,16 +43,15 @@ void SetMark(Integer I, bool On) {
 
 // Marks of underlays left by an earlier command would be deleted with the
 // ones the user picks.
-void ClearUnderlayMarks() {
-    auto& t = Model().Hagara;
+void ClearUnderlayMarks(BuildingModel& Building) {
+    auto& t = Building.Hagara;
     for (Integer i = 1; i <= t.Count(); ++i)
-        if (IsUnderlay(t[i]) && (t[i].Flags & kMarked) != 0) SetMark(i, false);
+        if (IsUnderlay(t[i]) && (t[i].Flags & kMarked) != 0) SetMark(Building, i, false);
 }
 
 // The shown underlay nearest the plan point; of equally near ones the one
 // clearly nearer the height. 0 when none within Dist.
-Integer PickUnderlay(const TPoint2D& P, double Z, double Dist) {
-    const BuildingModel& m = Model();
+Integer PickUnderlay(const BuildingModel& m, const TPoint2D& P, double Z, double Dist) {
     double best = Dist, bestH = 0;
     Integer result = 0;
     for (Integer i = 1; i <= m.Hagara.Count(); ++i) {
@@ -69,8 +68,8 @@ Integer PickUnderlay(const TPoint2D& P, double Z, double Dist) {
     return result;
 }
 
-bool DeleteMarkedUnderlays() {
-    auto& t = Model().Hagara;
+bool DeleteMarkedUnderlays(BuildingModel& Building) {
+    auto& t = Building.Hagara;
     if (t.Pack([&t](int32_t i) { return !IsUnderlay(t[i]) || (t[i].Flags & kMarked) == 0; }) == 0) return false;
     t.SetCapacity(t.Count());
     return true;
@@ -78,8 +77,7 @@ bool DeleteMarkedUnderlays() {
 
 // The underlay laid across its wall again for a new width: on its side,
 // its outer face in the wall face.
-void MoveAcrossWall(THagaraRec& R, double W) {
-    const BuildingModel& m = Model();
+void MoveAcrossWall(const BuildingModel& m, THagaraRec& R, double W) {
     for (Integer w = 1; w <= m.Walls.Count(); ++w) {
         const TWallRec wall = m.Walls[w];
         if (wall.ID != R.WallID) continue;
@@ -102,7 +100,7 @@ uint8_t ChangeUnderlay(TSectionWindowModel& Form, Integer I) {
     ISectionWindowHost* host = SectionWindowHost();
     TPF301Reader* panel = host ? host->Panel() : nullptr;
     if (!panel) {
-        SetMark(I, false);
+        SetMark(Form.Building(), I, false);
         return crNothing;
     }
     THagaraRec r = Form.Building().Hagara[I];
@@ -124,17 +122,17 @@ uint8_t ChangeUnderlay(TSectionWindowModel& Form, Integer I) {
         ok = panel->ReadPage99(SectionPanelCall(Form, "壁下地材の変更", true), v);
     } catch (...) {
         --Form.ModalDepth;
-        SetMark(I, false);
+        SetMark(Form.Building(), I, false);
         throw;
     }
     --Form.ModalDepth;
     if (!ok) {
-        SetMark(I, false);
+        SetMark(Form.Building(), I, false);
         Form.DrawNow();
         return crNothing;
     }
     r = Form.Building().Hagara[I];
-    if (!EqualEps(v.W, r.Width, 1e-4)) MoveAcrossWall(r, v.W);
+    if (!EqualEps(v.W, r.Width, 1e-4)) MoveAcrossWall(Form.Building(), r, v.W);
     const double height = v.Rows.empty() ? r.Z1 : v.Rows.front().Value;
     r.Z2 = height;
     r.Z1 = height;
@@ -153,13 +151,13 @@ uint8_t ChangeUnderlay(TSectionWindowModel& Form, Integer I) {
 void DrawElevWallUnderlays(TExCanvas& Canvas, const TElevDrawParam& Param, TList_Line3D& PickLines) {
     const TDanmen* mark = SectionMarkAt(Param.MarkIndex);
     if (!mark) return;
-    BuildingModel& m = Model();
+    BuildingModel& m = ElevBuilding(Param);
     for (Integer i = 1; i <= m.Hagara.Count(); ++i) {
         THagaraRec r = m.Hagara[i];
         if (!IsUnderlay(r) || !InMarkDepthBand(*mark, r.P1) || !InMarkDepthBand(*mark, r.P2)) continue;
         double e1 = 0, h1 = 0, e2 = 0, h2 = 0;
-        SecPlanToElev(Param.MarkIndex, r.P1, r.FloorLo, r.Z1, e1, h1);
-        SecPlanToElev(Param.MarkIndex, r.P2, r.FloorHi, r.Z2, e2, h2);
+        SecPlanToElev(m, Param.MarkIndex, r.P1, r.FloorLo, r.Z1, e1, h1);
+        SecPlanToElev(m, Param.MarkIndex, r.P2, r.FloorHi, r.Z2, e2, h2);
         if (!std::isfinite(e1) || !std::isfinite(h1) || !std::isfinite(e2) || !std::isfinite(h2)) continue;
         if (TPen* pen = Canvas.GetPen()) {
             pen->SetStyle(psSolid);
@@ -182,10 +180,10 @@ uint8_t SecCmd_WallUnderlayEdit(TSectionWindowModel& Form, TQPaintBox* Box, uint
     if (!change && !del) return crNothing;
     switch (Event) {
         case ceStart:
-            ClearUnderlayMarks();
+            ClearUnderlayMarks(Form.Building());
             PickIndex(Inp) = 0;
             return crNothing;
-        case ceEnd: ClearUnderlayMarks(); return crNothing;
+        case ceEnd: ClearUnderlayMarks(Form.Building()); return crNothing;
         case ceTitleRequest: StepTitleText(Inp) = change ? "壁下地材[変更]" : "壁下地材[削除]"; return crNothing;
         case cePromptRequest:
             StepPromptText(Inp) = change ? "変更する下地材【台輪下地・巾木下地】を指示"
@@ -205,13 +203,13 @@ uint8_t SecCmd_WallUnderlayEdit(TSectionWindowModel& Form, TQPaintBox* Box, uint
     if (Event == ceIndexPicked) {
         const Integer i = PickIndex(Inp);
         if (i < 1 || i > t.Count()) return crNothing;
-        SetMark(i, change || (t[i].Flags & kMarked) == 0);
+        SetMark(Form.Building(), i, change || (t[i].Flags & kMarked) == 0);
         Form.DrawNow();
         if (change) Form.PostEvent(ceConfirm);
         return crNothing;
     }
     if (Event == ceConfirm) {
-        if (del) return DeleteMarkedUnderlays() ? crModelChanged : crNothing;
+        if (del) return DeleteMarkedUnderlays(Form.Building()) ? crModelChanged : crNothing;
         const Integer i = PickIndex(Inp);
         if (i < 1 || i > t.Count()) return crNothing;
         return ChangeUnderlay(Form, i);
@@ -219,7 +217,7 @@ uint8_t SecCmd_WallUnderlayEdit(TSectionWindowModel& Form, TQPaintBox* Box, uint
     if (!Box || Event < cePress || Event > ceRelease || (Box->ClickState() & ~32) != 1) return crNothing;
     double x = 0, y = 0, z = 0;
     SecElevToPlan(markIndex, {Box->MouseWorldX(), Box->MouseWorldY()}, x, y, z);
-    PickIndex(Inp) = PickUnderlay({x, y}, z, ModelEditorServices().SearchDistance());
+    PickIndex(Inp) = PickUnderlay(Form.Building(), {x, y}, z, ModelEditorServices().SearchDistance());
     if (PickIndex(Inp) > 0) Form.PostEvent(ceIndexPicked);
     return crNothing;
 }

@@ -262,6 +262,7 @@ void TSectionWindowModel::GetDrawPattern(Word Kind, TDrawPtnParam& Param) const 
 
 void TSectionWindowModel::FillDrawParam(TElevDrawParam& Param) const {
     Param.PaintBox = &fBox;
+    Param.Building = &Building();
     Param.Scale = GetScale();
     Param.ReportMode = 0;
     for (int i = 0; i < 4; ++i) Param.WorldRect[i] = fBox.GetWorldRect(i);

@@ -235,7 +235,7 @@ void BuildPerspMembers(TPerspScene& Scene, const BuildingModel& Model, const TPe
             const TRoofFaceRec& f = Model.RoofFaces[i];
             if (f.Layer != 1 || !shown(f.Floor)) continue;
             const int32_t lower = FindRoofFace(2, f.FaceNo);
-            if (lower > 0) Scene.AddRoofFaceSlab(i, lower);
+            if (lower > 0) Scene.AddRoofFaceSlab(Model, i, lower);
         }
     for (int32_t i = 1; i <= Model.Walls.Count(); ++i) {
         const TWallRec& w = Model.Walls[i];
@@ -293,7 +293,7 @@ void BuildPerspMembers(TPerspScene& Scene, const BuildingModel& Model, const TPe
         }
     if (visible(504))
         for (int32_t i = 1; i <= Model.Hiuchi.Count(); ++i)
-            if (shown(Model.Hiuchi[i].Floor)) Scene.AddHiuchiSlab(i);
+            if (shown(Model.Hiuchi[i].Floor)) Scene.AddHiuchiSlab(Model, i);
     if (O.SoffitParts) {
         const TList_Nktn& boards = Model.Lists.Nktn;
         for (int32_t j = 0; j < boards.Count(); ++j) {
@@ -305,7 +305,7 @@ void BuildPerspMembers(TPerspScene& Scene, const BuildingModel& Model, const TPe
         }
     }
     if (O.KerabaAreas && visible(505))
-        for (int32_t i = 1; i <= Model.KerabaAreas.Count(); ++i) Scene.AddKerabaAreaSlab(i);
+        for (int32_t i = 1; i <= Model.KerabaAreas.Count(); ++i) Scene.AddKerabaAreaSlab(Model, i);
 }
 
 void BuildPerspScene(TPerspScene& Scene, const BuildingModel& Model, const TPerspBuildOptions& Options) {

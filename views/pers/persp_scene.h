@@ -13,6 +13,8 @@
 // their planar faces and the label plates of the grid axes. Scene space is
 // x = plan X, y = height, z = plan Y, in millimetres (model units / 100).
 
+class BuildingModel;
+
 struct TSceneElem {
     uint8_t ColorNo = 0;   // entry of the drawing colour table
     uint16_t Kind = 0;     // drawing kind 430 .. 506
@@ -98,9 +100,9 @@ public:
     // region 184 mm thick along its normal, and one ring of a soffit board
     // 100 mm thick. A polygon longer than the builder's buffer raises
     // ERangeError.
-    void AddRoofFaceSlab(int32_t Upper, int32_t Lower);
-    void AddHiuchiSlab(int32_t Index);
-    void AddKerabaAreaSlab(int32_t Index);
+    void AddRoofFaceSlab(const BuildingModel& Building, int32_t Upper, int32_t Lower);
+    void AddHiuchiSlab(const BuildingModel& Building, int32_t Index);
+    void AddKerabaAreaSlab(const BuildingModel& Building, int32_t Index);
     void AddSoffitPartSlab(int32_t Board, std::span<const TPoint3D> Ring, int32_t Flags);
 
     // An opening's frame, panes, reveal and centre bar in its wall's plane.

@@ -63,8 +63,8 @@ void SlabInOne(TPerspScene& Scene, const std::vector<TPoint3S>& U, const std::ve
 
 }  // namespace
 
-void TPerspScene::AddRoofFaceSlab(int32_t Upper, int32_t Lower) {
-    const auto& faces = Model().RoofFaces;
+void TPerspScene::AddRoofFaceSlab(const BuildingModel& Building, int32_t Upper, int32_t Lower) {
+    const auto& faces = Building.RoofFaces;
     const TRoofFaceRec u = faces[Upper], d = faces[Lower];
     const int32_t flags = WithSelection(static_cast<int32_t>(u.Flags), u.Mark);
     const double baseU = LevelAt(u.Floor) / 100;
@@ -84,8 +84,8 @@ void TPerspScene::AddRoofFaceSlab(int32_t Upper, int32_t Lower) {
     SlabWithOwnSides(*this, 142, 493, static_cast<int16_t>(Upper), flags, ring(u, baseU), ring(d, baseD));
 }
 
-void TPerspScene::AddHiuchiSlab(int32_t Index) {
-    const THiuchiRec r = Model().Hiuchi[Index];
+void TPerspScene::AddHiuchiSlab(const BuildingModel& Building, int32_t Index) {
+    const THiuchiRec r = Building.Hiuchi[Index];
     AddElem(175, 504, static_cast<int16_t>(Index), static_cast<int32_t>(r.Flags), r.Mark);
     const double top = LevelAt(r.Floor) - r.Drop + r.Depth2 / 2, bottom = top - r.Depth2;
     std::array<TPoint2D, 10> pts{};
@@ -102,8 +102,8 @@ void TPerspScene::AddHiuchiSlab(int32_t Index) {
     SlabInOne(*this, U, D);
 }
 
-void TPerspScene::AddKerabaAreaSlab(int32_t Index) {
-    const TKerabaAreaRec r = Model().KerabaAreas[Index];
+void TPerspScene::AddKerabaAreaSlab(const BuildingModel& Building, int32_t Index) {
+    const TKerabaAreaRec r = Building.KerabaAreas[Index];
     const double nx = r.Plane[0], ny = r.Plane[1], nz = r.Plane[2];
     if (nz == 0) return;  // a vertical plane has no thickness along a height
     const double t = static_cast<double>(RoundHalfUp(std::sqrt(nx * nx + ny * ny + nz * nz) * 18400 / nz));

@@ -66,10 +66,12 @@ TPerspBuildOptions TPF30P::BuildOptions() const {
     return o;
 }
 
+BuildingModel& TPF30P::Building() const { return Model(); }
+
 void TPF30P::BuildScene() {
     R.Patterns = &Patterns.Patterns;
     R.PatternIndex = Patterns.PatternIndex;
-    BuildPerspScene(R.Scene, Model(), BuildOptions());
+    BuildPerspScene(R.Scene, Building(), BuildOptions());
 }
 
 void TPF30P::ReadAxisAngles() {
@@ -279,7 +281,7 @@ void TPF30P::PickMember(int X, int Y) {
     if (face < 0) return;
     TSceneElem& e = R.Scene.Elems.at(size_t(R.ProjElem(size_t(face))) - 1);
     if (e.RecIndex == 0) return;
-    const Integer ofs = TogglePickedRecord(Model(), e.ColorNo, e.RecIndex);
+    const Integer ofs = TogglePickedRecord(Building(), e.ColorNo, e.RecIndex);
     e.Flags ^= 2;
     if (ofs > 0 && host) host->HandOverPickedMember(ofs);
     Render();

@@ -18,6 +18,7 @@
 #include "views/pers/persp_presets.h"
 #include "views/pers/persp_render.h"
 
+class BuildingModel;
 class TQPaintBox;
 class TVCLCanvas;
 
@@ -53,6 +54,8 @@ public:
     std::function<bool(const std::string&)> Confirm;
 
     TBitmap& Bitmap() { return fBitmap; }
+    // The building the picture shows.
+    BuildingModel& Building() const;
     // "<application> - <project> <投影図>"
     static std::string Caption();
     TVCLCanvas& GetCanvas() { return *fCanvas; }

@@ -186,7 +186,7 @@ TEST_F(ElevationAnnotationsTest, DimensionsOfThisMarkInTheBandWithTheirLength) {
     TDimensions& other = Dimension({0, Y}, {27300, Y}, 0, 0);  // a plan dimension
     other.Kind = 0;
 
-    DrawElevDimensions(Canvas, &Box, Mark, &Segs, 0, Shown, Scale);
+    DrawElevDimensions(Model(), Canvas, &Box, Mark, &Segs, 0, Shown, Scale);
     const std::vector<std::string> t = Texts();
     EXPECT_EQ(std::multiset<std::string>(t.begin(), t.end()), (std::multiset<std::string>{"1820", "0", "455"}));
     // Three bracket segments each; the 1820 one lifted by 10 paper mm towards
@@ -203,7 +203,7 @@ TEST_F(ElevationAnnotationsTest, TextBlockCornerFollowsTheDirectionPoint) {
     ASSERT_GT(lh, cw);
     // Direction point right of and above the text point: top-left corner there.
     Text("AB,CD", {100000, Y}, 100000, {150000, Y}, 150000);
-    DrawElevTexts(Canvas, &Box, Mark, &Segs, 0, Shown, Scale);
+    DrawElevTexts(Model(), Canvas, &Box, Mark, &Segs, 0, Shown, Scale);
     std::vector<TRecordedCall> calls = Canvas.CallsOf("TextOut");
     ASSERT_EQ(calls.size(), 2u);
     const double H = L1 + 100000, W = 2 * cw;
@@ -218,7 +218,7 @@ TEST_F(ElevationAnnotationsTest, TextBlockCornerFollowsTheDirectionPoint) {
     Model().Annotations.SetCount(0);
     Canvas.Clear();
     Text("AB,CD", {100000, Y}, 100000, {50000, Y}, 50000, 0, 7, 2);
-    DrawElevTexts(Canvas, &Box, Mark, &Segs, 0, Shown, Scale);
+    DrawElevTexts(Model(), Canvas, &Box, Mark, &Segs, 0, Shown, Scale);
     calls = Canvas.CallsOf("TextOut");
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].Align, 1);  // layout 2: left-top from the left edge
@@ -231,13 +231,13 @@ TEST_F(ElevationAnnotationsTest, FramesMeasureDoubleByteCharactersAsTwoCells) {
     double cw = 0, lh = 0;
     ElevTextCell(Canvas, &Box, 3 * Scale, cw, lh);
     Text("日本", {100000, Y}, 100000, {150000, Y}, 150000, cTextFrame);
-    DrawElevTexts(Canvas, &Box, Mark, &Segs, 0, Shown, Scale);
+    DrawElevTexts(Model(), Canvas, &Box, Mark, &Segs, 0, Shown, Scale);
     ASSERT_EQ(Segs.Count(), 4);
     TList_Line3D wide = Segs;
     Segs.Clear();
     Model().Annotations.SetCount(0);
     Text("abcd", {100000, Y}, 100000, {150000, Y}, 150000, cTextFrame);
-    DrawElevTexts(Canvas, &Box, Mark, &Segs, 0, Shown, Scale);
+    DrawElevTexts(Model(), Canvas, &Box, Mark, &Segs, 0, Shown, Scale);
     ASSERT_EQ(Segs.Count(), 4);
     for (int32_t k = 0; k < 4; ++k) {
         EXPECT_NEAR(Segs.Items()[k].P1.X, wide.Items()[k].P1.X, 1e-6);
@@ -252,7 +252,7 @@ TEST_F(ElevationAnnotationsTest, LeaderWithArrowAndWithout) {
     ElevTextCell(Canvas, &Box, 3 * Scale, cw, lh);
     // Leader from 500 mm left of and 500 mm below the text point.
     Text("A", {100000, Y}, 100000, {150000, Y}, 150000, cTextLeader | cTextArrow);
-    DrawElevTexts(Canvas, &Box, Mark, &Segs, 0, Shown, Scale);
+    DrawElevTexts(Model(), Canvas, &Box, Mark, &Segs, 0, Shown, Scale);
     ASSERT_EQ(Segs.Count(), 4);
     const TPoint2D L{50000, L1 + 50000}, T{100000, L1 + 100000};
     EXPECT_TRUE(HasSegment(L, T, 1e-3));
@@ -267,7 +267,7 @@ TEST_F(ElevationAnnotationsTest, LeaderWithArrowAndWithout) {
     Segs.Clear();
     Model().Annotations.SetCount(0);
     Text("A", {100000, Y}, 100000, {150000, Y}, 150000, cTextArrow);
-    DrawElevTexts(Canvas, &Box, Mark, &Segs, 0, Shown, Scale);
+    DrawElevTexts(Model(), Canvas, &Box, Mark, &Segs, 0, Shown, Scale);
     EXPECT_EQ(Segs.Count(), 0);
 }
 
@@ -284,11 +284,11 @@ TEST_F(ElevationAnnotationsTest, TextsOfAnotherMarkHiddenOrOutsideTheBandAreNotD
     r = Model().Annotations[plan];
     r.Attr9 = 0;
     Model().Annotations[plan] = r;
-    DrawElevTexts(Canvas, &Box, Mark, &Segs, 0, Shown, Scale);
+    DrawElevTexts(Model(), Canvas, &Box, Mark, &Segs, 0, Shown, Scale);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"mine", "every"}));
     // The text kind hidden in the pattern: nothing at all.
     Canvas.Clear();
-    DrawElevTexts(Canvas, &Box, Mark, &Segs, 0, [](Word K, TDrawPtnParam& P) {
+    DrawElevTexts(Model(), Canvas, &Box, Mark, &Segs, 0, [](Word K, TDrawPtnParam& P) {
         Shown(K, P);
         P.Visible = K != cElevPlainText;
     }, Scale);
@@ -298,7 +298,7 @@ TEST_F(ElevationAnnotationsTest, TextsOfAnotherMarkHiddenOrOutsideTheBandAreNotD
 TEST_F(ElevationAnnotationsTest, FiguresByTypeWithTheirColours) {
     // A rectangle given by (100, 200) and (50, 300) is drawn from (50, 200) to (100, 300).
     Figure(1, {{100, Y, 200}, {50, Y, 300}});
-    DrawElevFigures(Canvas, &Box, Mark, &Segs, 0, Shown, Scale);
+    DrawElevFigures(Model(), Canvas, &Box, Mark, &Segs, 0, Shown, Scale);
     EXPECT_EQ(Segs.Count(), 4);
     EXPECT_TRUE(HasSegment({50, 200}, {100, 200}, 1e-6));
     EXPECT_TRUE(HasSegment({100, 200}, {100, 300}, 1e-6));
@@ -309,10 +309,10 @@ TEST_F(ElevationAnnotationsTest, FiguresByTypeWithTheirColours) {
     // Marked: the highlight colour, but black in the report.
     Model().Lists.HojoData.GetItem(0).Mark = 1;
     Canvas.Clear();
-    DrawElevFigures(Canvas, &Box, Mark, nullptr, 0, Shown, Scale);
+    DrawElevFigures(Model(), Canvas, &Box, Mark, nullptr, 0, Shown, Scale);
     EXPECT_EQ(Canvas.CallsOf("Line").at(0).PenColor, gEnvColors[7]);
     Canvas.Clear();
-    DrawElevFigures(Canvas, &Box, Mark, nullptr, 1, Shown, Scale);
+    DrawElevFigures(Model(), Canvas, &Box, Mark, nullptr, 1, Shown, Scale);
     EXPECT_EQ(Canvas.CallsOf("Line").at(0).PenColor, clBlack);
 }
 
@@ -322,7 +322,7 @@ TEST_F(ElevationAnnotationsTest, PolylineDrawsItsFirstFivePointsAndCirclesNoSegm
     Figure(2, {{0, Y, 0}, {3000, Y, 4000}});
     Figure(0, {{0, Y, 0}, {9000, Y, 0}}, 8);  // another mark's line
     Figure(0, {{0, Y + 2000, 0}, {9000, Y, 0}});  // one end outside the band
-    DrawElevFigures(Canvas, &Box, Mark, &Segs, 0, Shown, Scale);
+    DrawElevFigures(Model(), Canvas, &Box, Mark, &Segs, 0, Shown, Scale);
     EXPECT_EQ(Segs.Count(), 4);
     EXPECT_TRUE(HasSegment({0, 1000}, {0, 2000}, 1e-6));
     EXPECT_FALSE(HasSegment({0, 2000}, {5000, 5000}, 1e-6));
@@ -339,12 +339,12 @@ TEST_F(ElevationAnnotationsTest, AxisOffsetsGroupPositionsUnderTheNearestAxis) {
         Model().AxisPosX[Model().AxisPosX.Append()] = a;
     }
     TElevAxisOffsets o;
-    AddAxisOffsetPosition(o, Mark, 0, 182000);  // on an axis: nothing
+    AddAxisOffsetPosition(Model(), o, Mark, 0, 182000);  // on an axis: nothing
     EXPECT_TRUE(o.Groups.empty());
-    AddAxisOffsetPosition(o, Mark, 0, 91000);   // halfway: the first axis keeps it
-    AddAxisOffsetPosition(o, Mark, 0, 150000);
-    AddAxisOffsetPosition(o, Mark, 0, 150000);  // again: once
-    AddAxisOffsetPosition(o, Mark, 1, 150000);  // another storey
+    AddAxisOffsetPosition(Model(), o, Mark, 0, 91000);   // halfway: the first axis keeps it
+    AddAxisOffsetPosition(Model(), o, Mark, 0, 150000);
+    AddAxisOffsetPosition(Model(), o, Mark, 0, 150000);  // again: once
+    AddAxisOffsetPosition(Model(), o, Mark, 1, 150000);  // another storey
     ASSERT_EQ(o.Groups.size(), 3u);
     EXPECT_EQ(o.Groups[0].AxisIndex, 0);
     EXPECT_EQ(o.Groups[0].Positions, std::vector<double>{91000});
@@ -352,7 +352,7 @@ TEST_F(ElevationAnnotationsTest, AxisOffsetsGroupPositionsUnderTheNearestAxis) {
     EXPECT_DOUBLE_EQ(o.Groups[1].AxisPosition, 182000);
     EXPECT_EQ(o.Groups[1].Positions, std::vector<double>{150000});
     EXPECT_EQ(o.Groups[2].Group, 1);
-    for (int k = 1; k < 60; ++k) AddAxisOffsetPosition(o, Mark, 0, 182000 + k * 100);
+    for (int k = 1; k < 60; ++k) AddAxisOffsetPosition(Model(), o, Mark, 0, 182000 + k * 100);
     EXPECT_EQ(o.Groups[1].Positions.size(), 50u);
     EXPECT_DOUBLE_EQ(o.Groups[1].Positions.back(), 182000 + 49 * 100);
 
@@ -360,7 +360,7 @@ TEST_F(ElevationAnnotationsTest, AxisOffsetsGroupPositionsUnderTheNearestAxis) {
     TElevAxisOffsets none;
     TDanmen alongY = Mark;
     alongY.Kind = 0;
-    AddAxisOffsetPosition(none, alongY, 0, 1000);
+    AddAxisOffsetPosition(Model(), none, alongY, 0, 1000);
     EXPECT_TRUE(none.Groups.empty());
 }
 
@@ -395,7 +395,7 @@ TEST_F(ElevationAnnotationsTest, TextCellOnTheWindowCanvasMatchesTheScratchMeasu
     EXPECT_EQ(bmp.Canvas()->Font()->Name(), "ＭＳ ゴシック");
     // Drawn on the picture: some ink where the text stands.
     Text("耐力壁", {100000, Y}, 100000, {150000, Y}, 150000, cTextFrame);
-    DrawElevTexts(vcl, &Box, Mark, &Segs, 1, Shown, Scale);
+    DrawElevTexts(Model(), vcl, &Box, Mark, &Segs, 1, Shown, Scale);
     EXPECT_EQ(Segs.Count(), 4);
     int dark = 0;
     for (int y = 0; y < 800; y += 2)
@@ -418,9 +418,9 @@ TEST_F(ElevationAnnotationsTest, DamagedRecordsDrawNothing) {
     Model().Annotations[big] = r;
     Figure(1, {{0, Y, 0}, {1e300, Y, 0}});
     Figure(0, {{0, Y, nan}, {1000, Y, 0}});
-    DrawElevDimensions(Canvas, &Box, Mark, &Segs, 0, Shown, Scale);
-    DrawElevTexts(Canvas, &Box, Mark, &Segs, 0, Shown, Scale);
-    DrawElevFigures(Canvas, &Box, Mark, &Segs, 0, Shown, Scale);
+    DrawElevDimensions(Model(), Canvas, &Box, Mark, &Segs, 0, Shown, Scale);
+    DrawElevTexts(Model(), Canvas, &Box, Mark, &Segs, 0, Shown, Scale);
+    DrawElevFigures(Model(), Canvas, &Box, Mark, &Segs, 0, Shown, Scale);
     EXPECT_EQ(Segs.Count(), 0);
     EXPECT_EQ(Canvas.Count("TextOut"), 0);
     EXPECT_EQ(Canvas.Count("Line"), 0);

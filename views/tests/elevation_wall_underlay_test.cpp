@@ -252,7 +252,7 @@ TEST_F(ElevationWallUnderlayTest, DivideCutsAPanelAtThePointAndKeepsTheSupportLi
         AddBoard(0, 91000, {45500, 80000});
         W.DrawNow();
         EXPECT_NE(static_cast<uint32_t>(Model().Lists.Gohan.GetItem(0).Flags) & cElevWallItemShown, 0u);
-        ASSERT_TRUE(DivideWallPanel(W.GetMarkIndex(), 0, c.At));
+        ASSERT_TRUE(DivideWallPanel(W.Building(), W.GetMarkIndex(), 0, c.At));
         TList_Gohan& boards = Model().Lists.Gohan;
         ASSERT_EQ(boards.Count(), c.Pieces);
         for (int32_t i = 0; i < boards.Count(); ++i) {
@@ -268,7 +268,7 @@ TEST_F(ElevationWallUnderlayTest, DivideCutsAPanelAtThePointAndKeepsTheSupportLi
     // A point beside the panel cuts nothing.
     Model().Lists.Gohan.Clear();
     AddBoard(0, 91000);
-    EXPECT_FALSE(DivideWallPanel(W.GetMarkIndex(), 0, {150000, 300000}));
+    EXPECT_FALSE(DivideWallPanel(W.Building(), W.GetMarkIndex(), 0, {150000, 300000}));
     EXPECT_EQ(Model().Lists.Gohan.Count(), 1);
 }
 
@@ -344,7 +344,7 @@ TEST_F(ElevationWallUnderlayTest, SharedEdgesOfAGroupMoveTogether) {
     const int32_t a = AddBoard(0, 91000);
     const int32_t b = AddBoard(91000, 182000);
     const TPoint2D e1{91000, 0}, e2{91000, 270000};  // the shared upright edge
-    ASSERT_TRUE(MoveWallPanelEdge(W.GetMarkIndex(), a, {91000, 100000}, {e1, e2}, 10000, 1));
+    ASSERT_TRUE(MoveWallPanelEdge(W.Building(), W.GetMarkIndex(), a, {91000, 100000}, {e1, e2}, 10000, 1));
     double aRight = -1e300, bLeft = 1e300;
     for (const TPoint3D& q : Model().Lists.Gohan.GetItem(a).Outline) aRight = std::max(aRight, q.X);
     for (const TPoint3D& q : Model().Lists.Gohan.GetItem(b).Outline) bLeft = std::min(bLeft, q.X);

@@ -182,14 +182,14 @@ TEST_F(ElevationTest, ElevationAndPlanPointsConvertBothWays) {
 
     Model().LevelHeights[1] = 50000;
     double E = -1, H = -1;
-    SecPlanToElev(i, {4000, 6000}, 1, 123, E, H);
+    SecPlanToElev(Model(), i, {4000, 6000}, 1, 123, E, H);
     EXPECT_NEAR(E, 5000, 1e-9);
     EXPECT_DOUBLE_EQ(H, 50123);
 
     // No mark: nothing written.
     X = Y = Z = E = H = 7;
     SecElevToPlan(-1, {5000, 123}, X, Y, Z);
-    SecPlanToElev(-1, {4000, 6000}, 1, 123, E, H);
+    SecPlanToElev(Model(), -1, {4000, 6000}, 1, 123, E, H);
     EXPECT_EQ(X + Y + Z + E + H, 35);
 }
 
@@ -201,7 +201,7 @@ TEST_F(ElevationTest, DepthBandAndOwnership) {
     EXPECT_NEAR(X, 0, 1e-9);
     EXPECT_NEAR(Y, 300, 1e-9);
     double E, H;
-    SecPlanToElev(i, {50, 300}, 0, 0, E, H);
+    SecPlanToElev(Model(), i, {50, 300}, 0, 0, E, H);
     EXPECT_NEAR(E, 300, 1e-9);
     EXPECT_NEAR(MarkDepth(m, {50, 300}), -50, 1e-9);
     EXPECT_TRUE(InMarkDepthBand(m, {1000, 0}));    // on the near limit

@@ -50,13 +50,13 @@ TEST(PerspSlabs, RoofFaceSidesOnlyWhenBothSurfacesHaveAsManyCorners) {
     const int32_t four = face(2, {{0, 0}, {100000, 0}, {100000, 50000}, {0, 50000}});
     const int32_t five = face(2, {{0, 0}, {100000, 0}, {100000, 50000}, {50000, 60000}, {0, 50000}});
     TPerspScene s = SceneWithLevel(290000);
-    s.AddRoofFaceSlab(up, four);
+    s.AddRoofFaceSlab(Model(), up, four);
     EXPECT_EQ(s.Elems.size(), 5u);
     EXPECT_EQ(s.Faces.size(), 6u);
     EXPECT_EQ(s.Elems[0].Kind, 493);
     EXPECT_EQ(s.Elems[0].ColorNo, 142);
     TPerspScene t = SceneWithLevel(290000);
-    t.AddRoofFaceSlab(up, five);
+    t.AddRoofFaceSlab(Model(), up, five);
     EXPECT_EQ(t.Elems.size(), 1u);
     EXPECT_EQ(t.Faces.size(), 2u);
 }
@@ -72,7 +72,7 @@ TEST(PerspSlabs, BraceSlabLiesHalfItsDepthAboveAndBelowItsCentre) {
     r.Line = {{46000, 6000}, {6000, 46000}};
     const int32_t b = m->Hiuchi.Append(r);
     TPerspScene s = SceneWithLevel(290000);
-    s.AddHiuchiSlab(b);
+    s.AddHiuchiSlab(Model(), b);
     ASSERT_EQ(s.Elems.size(), 1u);
     EXPECT_EQ(s.Elems[0].Kind, 504);
     EXPECT_FLOAT_EQ(MaxHeight(s), 2945);
@@ -98,7 +98,7 @@ TEST(PerspSlabs, KerabaRegionIsThickAlongItsNormal) {
         k.Plane.set(2, c.Nz);
         const int32_t i = m->KerabaAreas.Append(k);
         TPerspScene s = SceneWithLevel(0);
-        s.AddKerabaAreaSlab(i);
+        s.AddKerabaAreaSlab(Model(), i);
         EXPECT_EQ(s.Elems.size(), 5u);
         EXPECT_NEAR(MaxHeight(s) - MinHeight(s), c.Thickness, 0.01);
     }

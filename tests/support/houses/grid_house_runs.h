@@ -100,7 +100,7 @@ struct TGridHouseProject {
 
 // The automatic joint re-set over the whole house (the open building).
 inline void ResetGridHouseJoints(TGridHouseProject& H) {
-    ResetJointsCommand(false, 0, {0, 0}, false, nullptr, H.House.Root);
+    ResetJointsCommand(Model(), false, 0, {0, 0}, false, nullptr, H.House.Root);
 }
 
 inline TProcessKindSet EveryProcessKind() {
