@@ -55,7 +55,7 @@ void BM_SolveSteppedLHipRoof(benchmark::State& State) {
         TScopedModel model;
         BuildBody(corners);
         State.ResumeTiming();
-        SolveRoofFaces(1, 1, 1, nullptr);
+        SolveRoofFaces(Model(), 1, 1, 1, nullptr);
         benchmark::DoNotOptimize(model->RoofFaces.Count());
     }
 }

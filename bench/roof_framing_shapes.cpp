@@ -66,7 +66,7 @@ void BuildRoof() {
     for (size_t i = 0; i < 4; ++i) b.Outline.set(i, c[i]);
     b.Outline.set(4, c[0]);
     Model().RoofBodies.Append(b);
-    SolveRoofFaces(1, 1, 1, nullptr);
+    SolveRoofFaces(Model(), 1, 1, 1, nullptr);
 
     const double top = kHalf * 0.4;
     const TPoint2D w{kHalf, kHalf}, e{kW - kHalf, kHalf};
@@ -135,7 +135,7 @@ void BM_UpdateRoofFramingShapesHipRoof(benchmark::State& State) {
     gRoofClearance.Jouken = {0, 0, 0};
     BuildRoof();
     for (auto _ : State) {
-        UpdateRoofFramingShapes(nullptr);
+        UpdateRoofFramingShapes(Model(), nullptr);
         benchmark::DoNotOptimize(model->RosuPoly.Count());
     }
     State.counters["rafters"] = model->Taru.Count();

@@ -56,7 +56,7 @@ void CheckEaveReach(const TErrorCheckArgs& A) {
     for (const TRoofMember& R : members) {
         const TBuzaiInfoRec& M = R.M;
         const TPoint2D p1 = M.P1, p2 = M.P2;
-        const Integer face = FindRoofFaceContainingAny(Pt_Mid(p1, p2), M.FloorS, RoofMemberCategory(R.Kind), reach);
+        const Integer face = FindRoofFaceContainingAny(m, Pt_Mid(p1, p2), M.FloorS, RoofMemberCategory(R.Kind), reach);
         if (face < 1 || face > m.RoofFaces.Count()) continue;
         const std::vector<TPoint2D> ring = ClosedRoofFaceRing(m.RoofFaces[face]);
         double best = cFar;
@@ -76,11 +76,11 @@ void CheckEaveReach(const TErrorCheckArgs& A) {
         // Without its framing shape record the member is not judged: a
         // shortfall measured from missing data would be no finding.
         if (R.Shape < 1) continue;
-        Integer line = FindNearestRoofLine(ea, eb, M.FloorS, 0, reach);
+        Integer line = FindNearestRoofLine(m, ea, eb, M.FloorS, 0, reach);
         if (R.Kind == kKindTaru) {
             // A jack rafter ends on a hip or valley line instead.
-            const Integer onRidge = FindRoofLineNear(p1, M.FloorS, RoofLineKind(3) | RoofLineKind(5) | RoofLineKind(6),
-                                                     reach);
+            const Integer onRidge =
+                FindRoofLineNear(m, p1, M.FloorS, RoofLineKind(3) | RoofLineKind(5) | RoofLineKind(6), reach);
             if (onRidge != 0) line = onRidge;
         }
         double d = 0;
@@ -88,7 +88,7 @@ void CheckEaveReach(const TErrorCheckArgs& A) {
             const TPoint2D ref = ShapePoint(R);
             d = Pt_SegDist(ea.X, ea.Y, eb.X, eb.Y, ref.X, ref.Y);
             if (R.Kind == kKindTaru)
-                if (const Integer board = FindRoofBoardNear(kKindHanakakushi, p1, M.FloorS, reach); board != 0)
+                if (const Integer board = FindRoofBoardNear(m, kKindHanakakushi, p1, M.FloorS, reach); board != 0)
                     d -= m.RoofBoards[board].Thickness;
         }
         if (!LessEps(0, d, cCheckEps)) continue;

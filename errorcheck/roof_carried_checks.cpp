@@ -29,10 +29,11 @@ Integer IdAt(const TStringList& L, int i) { return static_cast<Integer>(L.Object
 
 // The roof height over a column of width W at P under face F, lowered by
 // the seat of the face's eave line; false when the face gives none.
-bool RoofHeightOverColumn(Integer Face, const TRoofFaceRec& F, const TPoint2D& P, double W, double& H) {
+bool RoofHeightOverColumn(const BuildingModel& Building, Integer Face, const TRoofFaceRec& F, const TPoint2D& P,
+                          double W, double& H) {
     double z = 0;
     const TPoint2D pts[1] = {P};
-    if (!ExtremeFaceHeight(Face, pts, cHighest, 0, z)) return false;
+    if (!ExtremeFaceHeight(Building, Face, pts, cHighest, 0, z)) return false;
     RoofHeightProbeRec probe{};
     probe.KetaRec[0] = FindKeta(F.KetaID);
     probe.Height[0] = z;
@@ -46,7 +47,8 @@ bool RoofHeightOverColumn(Integer Face, const TRoofFaceRec& F, const TPoint2D& P
 
 void CheckColumnAboveRoof(const TErrorCheckArgs& A) {
     const Byte s = RoofMemberCategory(kKindTuka);
-    const auto& faces = Model().RoofFaces;
+    const BuildingModel& m = Model();
+    const auto& faces = m.RoofFaces;
     TBuzaiInfoRec C{};
     for (int i = 0; i < A.ColumnSideList.Count(); ++i) {
         if (!ReadMember(IdAt(A.ColumnSideList, i), C)) continue;
@@ -59,7 +61,7 @@ void CheckColumnAboveRoof(const TErrorCheckArgs& A) {
             const auto ring = ClosedRoofFaceRing(F);
             if (ring.size() < 4 || Poly_PointInside(P, ring.data(), int32_t(ring.size() - 1)) != 3) continue;
             double h = 0;
-            if (!RoofHeightOverColumn(f, F, P, C.W, h)) continue;
+            if (!RoofHeightOverColumn(m, f, F, P, C.W, h)) continue;
             if (LessEps(C.ZTopS, h, cCheckEps) && LessEps(h, C.ZTopE, cCheckEps))
                 ReportError(A.Errors, cErrorKindColumnAboveRoof, C.FloorS, C.OfsID, h - own, P);
         }

@@ -237,7 +237,7 @@ void RebuildRoofLines() {
         points = std::clamp(points, 0, 50);
         for (int32_t k = 1; k <= points; ++k) {
             TPoint2D a = face.Outline.get(k - 1), b = face.Outline.get(k);
-            gServices.AddRoofLine(a, b, face.Floor, f, gServices.ClassifyRoofEdge(a, b, keta));
+            gServices.AddRoofLine(m, a, b, face.Floor, f, gServices.ClassifyRoofEdge(m, a, b, keta));
         }
     }
 }

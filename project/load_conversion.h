@@ -7,6 +7,8 @@
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // Brings a freshly loaded model up to date with what older versions of the
 // plan and roof files stored differently (versions as read, 0 for a file
 // that was not read). Only the model changes; nothing is written.
@@ -21,10 +23,12 @@ void ConvertLoadedData(Integer PlanVersion, Integer RoofVersion);
 struct TLoadConversionServices {
     // Roof geometry: the roof-line kind of an outline edge of a face, judged
     // against the face's eave line (1-based index).
-    std::function<Integer(const TPoint2D& A, const TPoint2D& B, int32_t KetaIndex)> ClassifyRoofEdge;
+    std::function<Integer(const BuildingModel& Building, const TPoint2D& A, const TPoint2D& B, int32_t KetaIndex)>
+        ClassifyRoofEdge;
     // Roof model: a roof line with a new identifier of kind 13 and the face's
     // plane heights at both ends.
-    std::function<void(const TPoint2D& A, const TPoint2D& B, Byte FaceByte, int32_t FaceIndex, Integer LineKind)>
+    std::function<void(BuildingModel& Building, const TPoint2D& A, const TPoint2D& B, Byte FaceByte, int32_t FaceIndex,
+                       Integer LineKind)>
         AddRoofLine;
     // Calculation results are present: label positions of the calculation's
     // own items (60,000,000 + index) then count as existing. Without it they

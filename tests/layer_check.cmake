@@ -139,10 +139,10 @@ set(bare_kind_files_allowed
   "commands/hardware/hardware_requests.cpp|1|placement kind 10 of the hardware dialog's caller")
 
 # The most lines per folder that call Model() (folders not named: none).
-set(model_call_limit_model 628)
+set(model_call_limit_model 624)
 set(model_call_limit_project 22)
 set(model_call_limit_drawing 4)
-set(model_call_limit_roof 205)
+set(model_call_limit_roof 8)
 set(model_call_limit_calc 10)
 set(model_call_limit_views 5)
 set(model_call_limit_report 1)

@@ -128,7 +128,7 @@ uint8_t NumberNext(TEditorServices& Form, TOpeType Op, uint8_t Floor, uint8_t Ki
         m.RoofFaces[i].Name = name;
         return crChangedNoRefresh;
     }
-    const Integer i = FindRoplAt(kRoofPanelKind, P, Floor, 0, dist);
+    const Integer i = FindRoplAt(Form.Building(), kRoofPanelKind, P, Floor, 0, dist);
     if (i < 1 || !m.Ropl[i].Name.str().empty()) return crNothing;
     ++V.Pick1;
     TText<20> name;
@@ -178,7 +178,7 @@ uint8_t ChangeFloorPanelNumber(TEditorServices& Form, uint8_t Floor, const TPoin
 
 uint8_t ChangeRoofPanelNumber(TEditorServices& Form, uint8_t Floor, const TPoint2D& P) {
     BuildingModel& m = Form.Building();
-    const Integer i = FindRoplAt(kRoofPanelKind, P, Floor, 0, Form.PickDistance());
+    const Integer i = FindRoplAt(Form.Building(), kRoofPanelKind, P, Floor, 0, Form.PickDistance());
     if (i < 1) return crNothing;
     const TRoplRec r = m.Ropl[i];
     const Byte storey = r.Floor;
@@ -263,7 +263,7 @@ uint8_t TierCount(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, int32_t
     }
     if (Event != ceRelease) return crNothing;
     if (Code == 1) {
-        const Integer i = FindRoplAt(kRoofPanelKind, P, Floor, 0, Form.PickDistance());
+        const Integer i = FindRoplAt(Form.Building(), kRoofPanelKind, P, Floor, 0, Form.PickDistance());
         if (i < 1) return crNothing;
         panels[i].Mark = panels[i].Mark != 0 ? 0 : 1;
         return crRedraw;

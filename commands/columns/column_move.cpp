@@ -260,7 +260,7 @@ uint8_t MoveStrut(TEditorServices& Form, const TPoint2D& Target, const TPoint2D&
     DeleteTukaAt(m.Tuka.Count(), Index, true, true, false);
     const Integer before = m.Tuka.Count();
     const TPoint2D q{copy.Pos2.X + Move.X, copy.Pos2.Y + Move.Y};
-    PlaceTukaLike(copy, Target, q);
+    PlaceTukaLike(m, copy, Target, q);
     if (m.Tuka.Count() <= before) {
         m.Tuka = struts;
         m.Floors = floors;

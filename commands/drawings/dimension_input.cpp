@@ -231,7 +231,8 @@ uint8_t Cmd_DimensionInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event
     switch (step) {
         case -1:
             if (click) {
-                const Integer f = FindRoofFaceContaining(cp.Raw, Floor, kRoofFaceLayer, Form.PickDistance());
+                const Integer f =
+                    FindRoofFaceContaining(Form.Building(), cp.Raw, Floor, kRoofFaceLayer, Form.PickDistance());
                 if (f < 1) return crNothing;
                 Form.Building().RoofFaces[f].Mark = 1;
                 S.Pick1 = f;

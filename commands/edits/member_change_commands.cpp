@@ -600,7 +600,7 @@ uint8_t SwapAtJunction(BuildingModel& Building, TInpVar& V) {
             else ChangeMemberEnd(Building, n.Id, false, code, -at.back());
         }
     }
-    RefitPostsAtBeamJoint(x, a.Id, bm.Id);
+    RefitPostsAtBeamJoint(Building, x, a.Id, bm.Id);
     PurgeMarkedKanaRecs();
     return crModelChanged;
 }

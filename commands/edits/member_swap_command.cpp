@@ -221,7 +221,7 @@ bool SwapLineMembers(BuildingModel& Building, Table& T, Integer IA, Integer IB, 
     T[IA] = ra;
     T[IB] = rb;
     MoveBoltsAtPoint(IdB, IdA, x);
-    if (ColumnStandsAt(Building, x)) RefitPostsAtBeamJoint(x, IdA, IdB);
+    if (ColumnStandsAt(Building, x)) RefitPostsAtBeamJoint(Building, x, IdA, IdB);
     return true;
 }
 

@@ -629,7 +629,7 @@ void ReplaceStrut(BuildingModel& Building, Integer Address, const TPage105Values
     m.Lists.BuzaiMemo.MoveMemo(Address, kParkedMemo);
     DeleteTukaAt(m.Tuka.Count(), index, true, false, false);
     const Integer before = m.Tuka.Count();
-    PlaceTukaLike(copy, copy.Pos, copy.Pos2);
+    PlaceTukaLike(m, copy, copy.Pos, copy.Pos2);
     if (m.Tuka.Count() <= before) {
         m.Tuka = struts;
         m.Floors = floors;

@@ -848,7 +848,7 @@ uint8_t Remove1(TCall& C) {
             AdjustColumnHeight(id, std::stod("0" + CommaField(line, 3)) * 100);
         }
         RecalcMarkedColumnHeights();
-        RefitFlaggedWalls();
+        RefitFlaggedWalls(m);
         ApplyEndJointList(beamEnds);
     }
     return crModelChanged;
@@ -1041,7 +1041,7 @@ uint8_t Pick2(TCall& C, const TPoint2D& P) {
         } else if (C.Op == cOpFlplBeam_Del) {
             pick = FindFloorBeamLoadsAt(P, &list);
         } else if (C.Op == cOpIncCeil_Del) {
-            pick = FindInclineCeilingAt(P, &list);
+            pick = FindInclineCeilingAt(C.F.Building(), P, &list);
         } else if (C.Op == cOpAdjstPos_Del) {
             pick = NearestAdjstPos(C.F.Building(), P, dist);
         } else if (C.Op == cOpAdjstLine_Del) {

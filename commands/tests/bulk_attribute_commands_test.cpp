@@ -380,8 +380,8 @@ TEST_F(ColumnBulkChange, AChangedColumnKeepsItsIdentifierNameAndMemo) {
 
 TEST_F(BulkChange, StrutsArePlacedAgainKeepingTheirIdentifierAndName) {
     for (double x : {0.0, 60000.0})
-        PlaceTuka(H.Model->Tuka.Count(), {x, 0}, {x, 0}, 1, 90, 90, 9000, 9000, 0, 0, 0, 2, 3, true, true, 1, 0, 0,
-                  0, 0, 0, "T" + std::to_string(static_cast<int>(x / 60000) + 1));
+        PlaceTuka(Model(), H.Model->Tuka.Count(), {x, 0}, {x, 0}, 1, 90, 90, 9000, 9000, 0, 0, 0, 2, 3, true, true, 1,
+                  0, 0, 0, 0, 0, "T" + std::to_string(static_cast<int>(x / 60000) + 1));
     ASSERT_EQ(H.Model->Tuka.Count(), 2);
     std::vector<Integer> ids;
     for (int32_t i = 1; i <= 2; ++i) {

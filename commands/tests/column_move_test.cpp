@@ -181,8 +181,8 @@ protected:
     StrutMoveTest() {
         H.Core.SetGridDivision(0);
         H.Model->LevelHeights = {0, 0, 273000, 546000, 546000, 546000, 546000};
-        Strut = PlaceTuka(0, {0, 0}, {0, 0}, -1, 1, 2, 9000, 9000, 150000, 0, 0, 3, 3, false, false, 0, 0, 0, 0, 0,
-                          0, "T1");
+        Strut = PlaceTuka(Model(), 0, {0, 0}, {0, 0}, -1, 1, 2, 9000, 9000, 150000, 0, 0, 3, 3, false, false, 0, 0, 0,
+                          0, 0, 0, "T1");
         TTukaRec t = H.Model->Tuka[Strut];
         t.Flags = t.Flags | kFlagDisplayed;
         H.Model->Tuka[Strut] = t;

@@ -142,7 +142,7 @@ TEST_F(RoofFaceEdit, ReferenceHeightMovesTheThreePlanesOfTheEaveLine) {
     const Integer f1 = FindRoofFace(1, faceNo), f2 = FindRoofFace(2, faceNo);
     const Integer c0 = FindRoofFace(0, faceNo);
     const TPoint2D s = k.P1;
-    EXPECT_NEAR(HeightOf(c0, s), EaveLineBaseHeight(keta), 1e-6);
+    EXPECT_NEAR(HeightOf(c0, s), EaveLineBaseHeight(Model(), keta), 1e-6);
     EXPECT_NEAR(HeightOf(c0, s), 10000, 1e-6);
     EXPECT_NEAR(HeightOf(f1, s) - HeightOf(c0, s), 9396.3, 0.05);
     EXPECT_NEAR(HeightOf(c0, s) - HeightOf(f2, s), 12528.4, 0.05);
@@ -445,7 +445,7 @@ TEST_F(RoofFaceEdit, EaveLineChangeResolvesOnlyOnRoofValues) {
                   v.Name = "主桁線";
               }),
               crModelChanged);
-    const Integer south = FindKetaNear(-1, {500000, 0}, 1, 1000);
+    const Integer south = FindKetaNear(Model(), -1, {500000, 0}, 1, 1000);
     ASSERT_NE(south, 0);
     EXPECT_EQ(m.Keta[south].Name.str(), "主桁線");
     std::vector<Word> after;
@@ -471,7 +471,7 @@ TEST_F(RoofFaceEdit, EaveLineChangeKeepsFacesWhenTheSettingSaysSo) {
     h.Click({500000, 0});
     h.Confirm();
     EXPECT_NEAR(HeightOf(face, {500000, 100000}), before, 1e-6);
-    EXPECT_DOUBLE_EQ(double(Model().Keta[FindKetaNear(-1, {500000, 0}, 1, 1000)].SlopeNum), 500);
+    EXPECT_DOUBLE_EQ(double(Model().Keta[FindKetaNear(Model(), -1, {500000, 0}, 1, 1000)].SlopeNum), 500);
 }
 
 // 300 outwards: both ends of the line move, its neighbours follow, and the
@@ -488,7 +488,7 @@ TEST_F(RoofFaceEdit, EaveLineMoveOutwardsKeepsTheOutlineClosedAndDropsTheRoof) {
     h.Click({500000, 0});
     h.Confirm();
     EXPECT_EQ(LastResult(ceConfirm), crModelChanged);
-    const Integer south = FindKetaNear(-1, {500000, -30000}, 1, 1000);
+    const Integer south = FindKetaNear(Model(), -1, {500000, -30000}, 1, 1000);
     ASSERT_NE(south, 0);
     const TKetaRec k = m.Keta[south];
     EXPECT_NEAR(double(k.P1.Y), -30000, 1e-6);
@@ -584,7 +584,7 @@ TEST_F(RoofFaceEdit, FlatRoofFromOutlineAndDivisionPoint) {
 // The picked face alone loses the soffit under the drawn outline.
 TEST_F(RoofFaceEdit, SoffitCutOfOneFace) {
     HipRoof();
-    ASSERT_TRUE(LayoutSoffitCeilings());
+    ASSERT_TRUE(LayoutSoffitCeilings(Model()));
     const int32_t items = Model().Lists.Nktn.Count();
     ASSERT_EQ(items, 4);
     h.Start(cOpNktn_CutOne, 135);

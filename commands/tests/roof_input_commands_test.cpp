@@ -905,7 +905,7 @@ TEST_F(RoofInput, DeletingEveryEaveLineOfTheBodyTakesItsFacesLinesAndWhatLayOnTh
     ASSERT_EQ(m.RoofBodies.Count(), 1);
     ASSERT_EQ(m.RoofFaces.Count(), 12);
     ASSERT_EQ(m.RoofLines.Count(), 9);
-    RafterOn(FindRoofFaceContaining({500000, 100000}, 1, 1, 100));
+    RafterOn(FindRoofFaceContaining(Model(), {500000, 100000}, 1, 1, 100));
     ASSERT_EQ(m.Taru.Count(), 1);
     h.Start(cOpKeta_Del1, 10);
     h.Click({500000, 0});  // one line marks the whole roof body
@@ -922,7 +922,7 @@ TEST_F(RoofInput, DeletingEveryEaveLineOfTheBodyTakesItsFacesLinesAndWhatLayOnTh
 TEST_F(RoofInput, DeletingOneFaceKeepsTheBodyWithTheUnionOfTheRest) {
     HipRoof();
     BuildingModel& m = Model();
-    const Integer south = FindRoofFaceContaining({500000, 100000}, 1, 1, 100);
+    const Integer south = FindRoofFaceContaining(Model(), {500000, 100000}, 1, 1, 100);
     ASSERT_GE(south, 1);
     const Word no = m.RoofFaces[south].FaceNo;
     double whole = 0, gone = 0;

@@ -694,12 +694,13 @@ TEST_F(RoofMemberEdit, SlopeLengthIsBroughtToPlanByThePitchOfTheFirstMarkedRafte
     // 1077.03 mm on a 4/10 pitch is 1000 mm in plan.
     h.Panel.Queue(Distance(107703.3));
     TPanelCall call;
-    ASSERT_TRUE(SplitMarkedMembers(h.Panel, call, kKindRafter, std::numbers::pi / 2, {200000, 100000}, -1, true));
+    ASSERT_TRUE(
+        SplitMarkedMembers(Model(), h.Panel, call, kKindRafter, std::numbers::pi / 2, {200000, 100000}, -1, true));
     EXPECT_NEAR(+m.Taru[a].P2.Y, 200000, 0.1);
     // Cancelled: nothing is cut.
     m.Taru[a].Mark = 1;
     h.Panel.QueueCancel();
-    EXPECT_FALSE(SplitMarkedMembers(h.Panel, call, kKindRafter, 0, {200000, 100000}, -1));
+    EXPECT_FALSE(SplitMarkedMembers(Model(), h.Panel, call, kKindRafter, 0, {200000, 100000}, -1));
     EXPECT_EQ(m.Taru.Count(), 2);
 }
 

@@ -50,7 +50,7 @@ std::vector<std::vector<TPoint2D>> BuildEaveRings(uint8_t Storey) {
     return rings;
 }
 
-bool AutoPlaceKeta(TTF301Reader& Panel, TPanelCall Call, uint8_t Storey) {
+bool AutoPlaceKeta(BuildingModel& Building, TTF301Reader& Panel, TPanelCall Call, uint8_t Storey) {
     const std::vector<std::vector<TPoint2D>> rings = BuildEaveRings(Storey);
     if (rings.empty()) return false;
     int edges = 0;
@@ -63,7 +63,7 @@ bool AutoPlaceKeta(TTF301Reader& Panel, TPanelCall Call, uint8_t Storey) {
     Call.Caption = "桁の入力";
     TKetaInp1Values page;
     if (!Panel.ReadKetaInp1(Call, page)) return false;
-    const std::vector<Byte> ids = FreeKetaIds(edges);
+    const std::vector<Byte> ids = FreeKetaIds(Building, edges);
     size_t next = 0;
     for (const auto& ring : rings) {
         const Byte body = NewRoofBodyId();

@@ -5,6 +5,7 @@
 
 #include "geometry/vector_math.h"
 
+class BuildingModel;
 class TTF301Reader;
 struct TPanelCall;
 
@@ -17,4 +18,4 @@ std::vector<std::vector<TPoint2D>> BuildEaveRings(uint8_t Storey);
 // edge, from the eave page (caption "桁の入力"). The identifiers are bytes:
 // when the rings need more than remain free, nothing is appended and the
 // user is told. True when eave lines were appended.
-bool AutoPlaceKeta(TTF301Reader& Panel, TPanelCall Call, uint8_t Storey);
+bool AutoPlaceKeta(BuildingModel& Building, TTF301Reader& Panel, TPanelCall Call, uint8_t Storey);

@@ -130,7 +130,7 @@ void RunAutomatic(TSubMenuClick& M, TOpeType Op, const TAutoRow& Row) {
             TTF301Reader* roof = startOnRoof();
             if (!roof) return;
             call.Silent = core.IsContinuous();
-            if (AutoPlaceKeta(*roof, call, core.CurrentFloor())) M.ModelChangedTail();
+            if (AutoPlaceKeta(core.Building(), *roof, call, core.CurrentFloor())) M.ModelChangedTail();
             M.SwitchToFollowUp(Op, Row.FollowUp);
             return;
         }
@@ -236,7 +236,7 @@ void AutoCopings(TSubMenuClick& M, TOpeType Op) {
 }
 
 void AutoSoffitCeilings(TSubMenuClick& M, TOpeType) {
-    if (LayoutSoffitCeilings()) M.ModelChangedTail();
+    if (LayoutSoffitCeilings(M.Core().Building())) M.ModelChangedTail();
     M.ToNone();
 }
 

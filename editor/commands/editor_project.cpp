@@ -119,15 +119,17 @@ void TEditorProject::Run(TEditorTask Task, TOpeType Op, uint8_t ElementKind) {
             break;
         case TEditorTask::ReleaseMemberLineList: ClearMemberLineList(); break;
         // The member placements read the posts of the storey from the post snapshot.
-        case TEditorTask::RebuildRoofInputTable: BuildPostSnapshot(fCore.CurrentFloor()); break;
+        case TEditorTask::RebuildRoofInputTable: BuildPostSnapshot(fCore.Building(), fCore.CurrentFloor()); break;
         case TEditorTask::ClearSelectionMarks:
             if (Op == cOpTuka_Chg || Op == cOpTuka_ChgZai || Op == cOpTuka_ChgH || Op == cOpTuka_Del)
                 ClearPostSnapshotMarks();
             break;
         case TEditorTask::EndOperationCleanup: ConsumeErrorSearchDone(); break;
         // The panel move commands pick and snap to the panels' edit lines.
-        case TEditorTask::PrepareRoofSheathing: BuildRoplEditLines(ElementKind, fCore.CurrentFloor()); break;
-        case TEditorTask::ReleaseRoofSheathing: ClearRoplEditLines(); break;
+        case TEditorTask::PrepareRoofSheathing:
+            BuildRoplEditLines(fCore.Building(), ElementKind, fCore.CurrentFloor());
+            break;
+        case TEditorTask::ReleaseRoofSheathing: ClearRoplEditLines(fCore.Building()); break;
         default: break;
     }
     if (Next) Next->Run(Task, Op, ElementKind);

@@ -250,10 +250,10 @@ std::string SkippedMessage(const std::vector<std::string>& Steps) {
 // millimetre, probed at a roof vertex, lowered by the eave seat for its
 // width and taken absolute. False when no face is above it.
 bool RoofHeightOver(const TBuzaiInfoRec& I, double& H) {
-    Double h = 0;
-    const Integer face = ExtremeFaceAbovePoint(I.FloorS, I.P1, 0, 0, h);
-    if (face == 0) return false;
     BuildingModel& md = Model();
+    Double h = 0;
+    const Integer face = ExtremeFaceAbovePoint(md, I.FloorS, I.P1, 0, 0, h);
+    if (face == 0) return false;
     const TRoofFaceRec f = md.RoofFaces[face];
     h = static_cast<Double>(RoundToPow10(static_cast<Extended>(h) / 100, -4) * 100);
     RoofHeightProbeRec probe;
@@ -261,7 +261,7 @@ bool RoofHeightOver(const TBuzaiInfoRec& I, double& H) {
     if (gRoofClearance.RoofSpec == 1 && probe.KetaRec[0] > 0) {
         Integer k = probe.KetaRec[0];
         Double raised = h;
-        const Double extra = ProbeRoofHeightAt(f.Floor, I.P1, k, md.Keta[probe.KetaRec[0]].SlopeNum / 100, raised);
+        const Double extra = ProbeRoofHeightAt(md, f.Floor, I.P1, k, md.Keta[probe.KetaRec[0]].SlopeNum / 100, raised);
         probe.KetaRec[0] = k;
         h = raised + extra;
     }

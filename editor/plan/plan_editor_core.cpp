@@ -231,7 +231,7 @@ void TPlanEditorCore::EscapeKey() {
 void TPlanEditorCore::FloorChanged(uint8_t Floor) {
     fFloor = Floor;
     // The member placements read the posts standing on the storey shown.
-    BuildPostSnapshot(Floor);
+    BuildPostSnapshot(Building(), Floor);
     if (OperationHas(fCurOp, ofFloorStopsContinuous)) SetContinuousEnabled(false);
     CanvasEvent(ceFloorChanged, 0, 0, 0);
 }

@@ -177,7 +177,8 @@ Byte RoofMemberCategory(Byte Kind) {
 
 void ClearKetaMarks() { ClearMarks(Model().Keta); }
 void ClearRoofBodyMarks() { ClearMarks(Model().RoofBodies); }
-void ClearRoofFaceMarks() { ClearMarks(Model().RoofFaces); }
+void ClearRoofFaceMarks() { ClearRoofFaceMarks(Model()); }
+void ClearRoofFaceMarks(BuildingModel& building) { ClearMarks(building.RoofFaces); }
 void ClearRoofLineMarks() { ClearMarks(Model().RoofLines); }
 void ClearRoofOpeningMarks() { ClearMarks(Model().RoofOpenings); }
 void ClearTukaMarks() { ClearMarks(Model().Tuka); }
@@ -221,13 +222,16 @@ void ClearAllRoofMarks() {
     ClearLiftingFixtureMarks();
 }
 
-bool PurgeMarkedKeta() { return PurgePlain(Model().Keta); }
-bool PurgeMarkedRoofBodies() { return PurgePlain(Model().RoofBodies); }
+bool PurgeMarkedKeta() { return PurgeMarkedKeta(Model()); }
+bool PurgeMarkedKeta(BuildingModel& building) { return PurgePlain(building.Keta); }
+bool PurgeMarkedRoofBodies() { return PurgeMarkedRoofBodies(Model()); }
+bool PurgeMarkedRoofBodies(BuildingModel& building) { return PurgePlain(building.RoofBodies); }
 
-bool PurgeMarkedRoofFaces() {
-    auto& soffits = Model().Lists.Nktn;
+bool PurgeMarkedRoofFaces() { return PurgeMarkedRoofFaces(Model()); }
+bool PurgeMarkedRoofFaces(BuildingModel& building) {
+    auto& soffits = building.Lists.Nktn;
     return PurgeTable<true>(
-        Model().RoofFaces,
+        building.RoofFaces,
         [&](const TRoofFaceRec& f) {
             for (int32_t i = 0; i < soffits.Count(); ++i) {
                 TNktn& s = soffits.GetItem(i);
@@ -237,7 +241,8 @@ bool PurgeMarkedRoofFaces() {
         [](const TRoofFaceRec&) {});
 }
 
-bool PurgeMarkedRoofLines() { return PurgePlain(Model().RoofLines); }
+bool PurgeMarkedRoofLines() { return PurgeMarkedRoofLines(Model()); }
+bool PurgeMarkedRoofLines(BuildingModel& building) { return PurgePlain(building.RoofLines); }
 bool PurgeMarkedRoofOpenings() { return PurgePlain(Model().RoofOpenings); }
 
 bool PurgeMarkedTaru() {

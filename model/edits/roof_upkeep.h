@@ -22,7 +22,8 @@ Byte RoofMemberCategory(Byte Kind);
 
 void ClearKetaMarks();
 void ClearRoofBodyMarks();
-void ClearRoofFaceMarks();
+void ClearRoofFaceMarks(BuildingModel& building);
+void ClearRoofFaceMarks();  // in the open building
 void ClearRoofLineMarks();
 void ClearRoofOpeningMarks();
 void ClearTukaMarks();
@@ -46,9 +47,14 @@ void ClearAllRoofMarks();
 
 // Purges: true when the table's count changed. A table that loses records
 // shrinks its capacity to the count.
+bool PurgeMarkedKeta(BuildingModel& building);
+bool PurgeMarkedRoofBodies(BuildingModel& building);
+bool PurgeMarkedRoofFaces(BuildingModel& building);  // flags the soffit boards of dropped faces
+bool PurgeMarkedRoofLines(BuildingModel& building);
+// The same in the open building.
 bool PurgeMarkedKeta();
 bool PurgeMarkedRoofBodies();
-bool PurgeMarkedRoofFaces();  // flags the soffit boards of dropped faces
+bool PurgeMarkedRoofFaces();
 bool PurgeMarkedRoofLines();
 bool PurgeMarkedRoofOpenings();
 bool PurgeMarkedTuka(bool WithHardware);

@@ -20,10 +20,10 @@ constexpr double kNear = 100;  // 1 mm: two plan points are one point
 // A wall-abutment roof line (kinds 8 and 9) of the storey along the edge:
 // parallel either way in whole tenths of a degree and passing through the
 // edge's midpoint, as the roof-line finder judges it.
-bool AbutmentAlong(Byte Floor, const TPoint2D& A, const TPoint2D& B) {
+bool AbutmentAlong(const BuildingModel& building, Byte Floor, const TPoint2D& A, const TPoint2D& B) {
     const int32_t dir = RadToDeg10(Pt_Angle(A.X, A.Y, B.X, B.Y));
     const TPoint2D mid = Pt_Mid(A, B);
-    const auto& lines = Model().RoofLines;
+    const auto& lines = building.RoofLines;
     for (int32_t i = 1; i <= lines.Count(); ++i) {
         const TRoofLineRec l = lines[i];
         if (l.Floor != Floor || (l.LineKind != kRoofLineWallSloped && l.LineKind != kRoofLineWallLevel)) continue;
@@ -37,7 +37,12 @@ bool AbutmentAlong(Byte Floor, const TPoint2D& A, const TPoint2D& B) {
 }  // namespace
 
 Integer FindRoofFaceAtPoint(Byte Floor, const TPoint2D& P, Byte Layer, Double& Height, Byte Mode) {
-    const auto& faces = Model().RoofFaces;
+    return FindRoofFaceAtPoint(Model(), Floor, P, Layer, Height, Mode);
+}
+
+Integer FindRoofFaceAtPoint(const BuildingModel& building, Byte Floor, const TPoint2D& P, Byte Layer, Double& Height,
+                            Byte Mode) {
+    const auto& faces = building.RoofFaces;
     Integer best = 0;
     Double bestH = 0;
     for (int32_t i = 1; i <= faces.Count(); ++i) {
@@ -57,7 +62,7 @@ Integer FindRoofFaceAtPoint(Byte Floor, const TPoint2D& P, Byte Layer, Double& H
         if (!onEdge && Poly_PointInside(P, ring, n) == 0) continue;
         bool abuts = false;
         for (int32_t j = 0; j < n && !abuts; ++j)
-            if (Pt_OnSegment(P, ring[j], ring[j + 1])) abuts = AbutmentAlong(Floor, ring[j], ring[j + 1]);
+            if (Pt_OnSegment(P, ring[j], ring[j + 1])) abuts = AbutmentAlong(building, Floor, ring[j], ring[j + 1]);
         if (abuts) continue;
         const Double h = PlaneHeightAt(P.X / 100, P.Y / 100, f.PlaneA, f.PlaneB, f.PlaneC, f.PlaneD);
         if (best == 0 || (Mode != 1 && GreaterEps(bestH, h, kEps)) || (Mode == 1 && LessEps(bestH, h, kEps))) {

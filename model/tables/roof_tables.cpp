@@ -10,12 +10,11 @@
 namespace {
 
 template <class Table, class Rec>
-int32_t AppendRoof(Table& t, int kind, Rec r) {
+int32_t AppendRoof(BuildingModel& building, Table& t, int kind, Rec r) {
     t.ReserveNext();
-    if (kind >= 0) r.ID = Model().FixID.NewID(static_cast<Byte>(kind));
+    if (kind >= 0) r.ID = building.FixID.NewID(static_cast<Byte>(kind));
     return t.Append(r);
 }
-
 
 void CheckPoints(size_t n, size_t max) {
     if (n > max) throw ERangeError("Range check error");
@@ -33,17 +32,21 @@ Double RoofMemberLength(const TPoint2D& p1, Double z1, const TPoint2D& p2, Doubl
     return std::floor(d + 0.5) / 100;
 }
 
-int32_t AddKeta(const TKetaRec& v, const std::string& name) {
+int32_t AddKeta(BuildingModel& building, const TKetaRec& v, const std::string& name) {
     TKetaRec r = v;
     r.Mark = 0;
     r.Flags = 0;
     r.Name.set(name);
-    return AppendRoof(Model().Keta, -1, r);
+    return AppendRoof(building, building.Keta, -1, r);
 }
+int32_t AddKeta(const TKetaRec& v, const std::string& name) { return AddKeta(Model(), v, name); }
 
 int32_t AddRoofFace(const TRoofFaceRec& v, std::span<const TPoint2D> outline) {
+    return AddRoofFace(Model(), v, outline);
+}
+int32_t AddRoofFace(BuildingModel& building, const TRoofFaceRec& v, std::span<const TPoint2D> outline) {
     CheckPoints(outline.size(), 50);
-    BuildingModel& m = Model();
+    BuildingModel& m = building;
     TRoofFaceRec r = v;
     r.Mark = 0;
     r.Flags = 0;
@@ -70,7 +73,8 @@ int32_t AddTuka(const TTukaRec& v) {
     std::memset(r.Reserved129, 0, sizeof r.Reserved129);
     r.HardwareBits1 = 0;
     r.HardwareBits2 = 0;
-    return AppendRoof(Model().Tuka, 15, r);
+    BuildingModel& m = Model();
+    return AppendRoof(m, m.Tuka, 15, r);
 }
 
 int32_t AddRosu(const TRosuRec& v, bool endDataGiven) {
@@ -91,7 +95,7 @@ int32_t AddRosu(const TRosuRec& v, bool endDataGiven) {
         std::memset(r.EndData1, 0, sizeof r.EndData1);
         std::memset(r.EndData2, 0, sizeof r.EndData2);
     }
-    int32_t i = AppendRoof(m.Rosu, 16, r);
+    int32_t i = AppendRoof(m, m.Rosu, 16, r);
     m.RosuKindCount[static_cast<size_t>(r.Kind - 17)] += 1;
     return i;
 }
@@ -107,7 +111,7 @@ int32_t AddTaru(const TTaruRec& v, bool endSpecsGiven, bool endCutsGiven) {
     r.Length = RoofMemberLength(r.P1, r.Z1, r.P2, r.Z2);
     if (!endSpecsGiven) r.EndSpec1 = r.EndSpec2 = TRoofEndSpec{100, {0, 0, 0, 0}};
     if (!endCutsGiven) r.EndCut1 = r.EndCut2 = TRoofEndCut{1, 1, 0, 0};
-    int32_t i = AppendRoof(m.Taru, 32, r);
+    int32_t i = AppendRoof(m, m.Taru, 32, r);
     if (r.Kind == kKindTaru) m.TaruKindCount += 1;
     return i;
 }
@@ -122,7 +126,7 @@ int32_t AddRoofBoard(const TRoofBoardRec& v, bool endSpecsGiven) {
     r.KeepHeights = 255;
     r.Length = RoofMemberLength(r.P1, r.Z1, r.P2, r.Z2);
     if (!endSpecsGiven) r.EndSpec1 = r.EndSpec2 = TRoofEndSpec{100, {0, 0, 0, 0}};
-    int32_t i = AppendRoof(m.RoofBoards, 34, r);
+    int32_t i = AppendRoof(m, m.RoofBoards, 34, r);
     if (r.Kind >= 35 && r.Kind <= 40) m.RoofBoardKindCount[static_cast<size_t>(r.Kind - 35)] += 1;
     return i;
 }
@@ -139,7 +143,7 @@ int32_t AddRopl(const TRoplRec& v, std::span<const TPoint2D> outline, std::span<
     for (size_t i = 0; i < outline.size(); ++i) r.Outline.set(i, outline[i]);
     if (!outline.empty()) r.Outline.set(outline.size(), outline[0]);
     for (size_t i = 0; i < edgeKinds.size(); ++i) r.EdgeKinds.set(i, edgeKinds[i]);
-    int32_t i = AppendRoof(m.Ropl, 47, r);
+    int32_t i = AppendRoof(m, m.Ropl, 47, r);
     if (r.Kind >= '0' && r.Kind <= '=') m.RoplKindCount[static_cast<size_t>(r.Kind - '0')] += 1;
     return i;
 }
@@ -156,34 +160,37 @@ Integer LowestFree(Integer max, InUse inUse) {
     return Narrow(max + 1, max);
 }
 template <class InUse>
-Integer NewNarrowId(Byte kind, Integer max, InUse inUse) {
-    const Integer v = Model().FixID.NewID(kind);
+Integer NewNarrowId(BuildingModel& building, Byte kind, Integer max, InUse inUse) {
+    const Integer v = building.FixID.NewID(kind);
     return v >= 1 && v <= max ? v : LowestFree(max, inUse);
 }
 }  // namespace
 
 Byte NewRoofBodyId() {
-    return static_cast<Byte>(NewNarrowId(11, 255, [](std::vector<bool>& used) {
-        const BuildingModel& m = Model();
+    BuildingModel& m = Model();
+    return static_cast<Byte>(NewNarrowId(m, 11, 255, [&](std::vector<bool>& used) {
         for (int32_t i = 1; i <= m.RoofBodies.Count(); ++i) used[m.RoofBodies[i].ID] = true;
         for (int32_t i = 1; i <= m.Keta.Count(); ++i) used[m.Keta[i].RoofBodyID] = true;
     }));
 }
-Byte NewKetaId() {
-    return static_cast<Byte>(NewNarrowId(10, 255, [](std::vector<bool>& used) {
-        const BuildingModel& m = Model();
+Byte NewKetaId() { return NewKetaId(Model()); }
+Byte NewKetaId(BuildingModel& building) {
+    const BuildingModel& m = building;
+    return static_cast<Byte>(NewNarrowId(building, 10, 255, [&](std::vector<bool>& used) {
         for (int32_t i = 1; i <= m.Keta.Count(); ++i) used[m.Keta[i].ID] = true;
     }));
 }
-Word NewRoofFaceNo() {
-    return static_cast<Word>(NewNarrowId(12, 65535, [](std::vector<bool>& used) {
-        const BuildingModel& m = Model();
+Word NewRoofFaceNo() { return NewRoofFaceNo(Model()); }
+Word NewRoofFaceNo(BuildingModel& building) {
+    const BuildingModel& m = building;
+    return static_cast<Word>(NewNarrowId(building, 12, 65535, [&](std::vector<bool>& used) {
         for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) used[m.RoofFaces[i].FaceNo] = true;
     }));
 }
-Word LowestFreeRoofFaceNo() {
-    return static_cast<Word>(LowestFree(65535, [](std::vector<bool>& used) {
-        const BuildingModel& m = Model();
+Word LowestFreeRoofFaceNo() { return LowestFreeRoofFaceNo(Model()); }
+Word LowestFreeRoofFaceNo(const BuildingModel& building) {
+    const BuildingModel& m = building;
+    return static_cast<Word>(LowestFree(65535, [&](std::vector<bool>& used) {
         for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) used[m.RoofFaces[i].FaceNo] = true;
     }));
 }
@@ -227,8 +234,9 @@ int32_t FindRoofFace(const BuildingModel& building, Byte layer, Word faceNo) {
 int32_t FindKeta(Byte id) { return FindKeta(Model(), id); }
 int32_t FindRoofBody(Byte id) { return FindRoofBody(Model(), id); }
 int32_t FindRoofFace(Byte layer, Word faceNo) { return FindRoofFace(Model(), layer, faceNo); }
-int32_t FindRoofFaceOfKeta(Byte layer, Byte ketaId) {
-    return FindFirst(Model().RoofFaces, [&](const TRoofFaceRec& r) { return r.Layer == layer && r.KetaID == ketaId; });
+int32_t FindRoofFaceOfKeta(Byte layer, Byte ketaId) { return FindRoofFaceOfKeta(Model(), layer, ketaId); }
+int32_t FindRoofFaceOfKeta(const BuildingModel& building, Byte layer, Byte ketaId) {
+    return FindFirst(building.RoofFaces, [&](const TRoofFaceRec& r) { return r.Layer == layer && r.KetaID == ketaId; });
 }
 int32_t FindRosu(const BuildingModel& building, Integer id) { return FindByOwner(building.Rosu, id); }
 int32_t FindTaru(const BuildingModel& building, Integer id) { return FindByOwner(building.Taru, id); }

@@ -364,8 +364,10 @@ TEST_F(Conversion, RoofLinesRebuiltBelow10014) {
     };
     std::vector<Line> added;
     TLoadConversionServices s;
-    s.ClassifyRoofEdge = [](const TPoint2D& a, const TPoint2D&, int32_t keta) { return Integer(keta * 10 + a.X / 100); };
-    s.AddRoofLine = [&](const TPoint2D& a, const TPoint2D& b, Byte floor, int32_t f, Integer kind) {
+    s.ClassifyRoofEdge = [](const BuildingModel&, const TPoint2D& a, const TPoint2D&, int32_t keta) {
+        return Integer(keta * 10 + a.X / 100);
+    };
+    s.AddRoofLine = [&](BuildingModel&, const TPoint2D& a, const TPoint2D& b, Byte floor, int32_t f, Integer kind) {
         added.push_back({a, b, floor, f, kind});
     };
     InstallLoadConversionServices(s);

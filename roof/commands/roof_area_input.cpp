@@ -89,7 +89,7 @@ uint8_t RoofCmdInputArea(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
             return crNothing;
         }
         if (Event > 3 || code != 1) return crNothing;
-        const Integer face = FindRoofFaceContaining(p, Floor, kUpperFace, Form.PickDistance());
+        const Integer face = FindRoofFaceContaining(Form.Building(), p, Floor, kUpperFace, Form.PickDistance());
         if (face == 0) return crNothing;
         m.RoofFaces[face].Mark = 1;
         RedrawRoofFace(Form, Box, face);

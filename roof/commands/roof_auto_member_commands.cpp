@@ -113,16 +113,16 @@ bool AutoPlaceRidgeHipValley(BuildingModel& Building, TTF301Reader& Panel, const
     for (TEdge e : edges) {
         if (toEaves && Kind == kKindHip) {
             TPoint2D a = e.A, b = e.B;
-            ExtendHipToEaveLine(e.Body, e.Face, a, b);
+            ExtendHipToEaveLine(Building, e.Body, e.Face, a, b);
             if (Pt_Dist(a.X, a.Y, b.X, b.Y) > Pt_Dist(e.A.X, e.A.Y, e.B.X, e.B.Y) + 1e-4) e.A = a, e.B = b;
         } else if (toEaves && Kind == kKindValley) {
             std::vector<TPoint2D> former, crossings;
-            CutValleyAtEaveLines(e.Face, e.A, e.B, 0, former, crossings);
+            CutValleyAtEaveLines(Building, e.Face, e.A, e.B, 0, former, crossings);
         }
         if (Pt_Near(e.A, e.B)) continue;
-        const Integer n = PlaceRoofMembersOnFaces(Kind, e.A, e.B, e.A, e.B, section.Material, section.WidthCode,
-                                                  section.HeightCode, Floor, section.Width, section.Height, 0, 0,
-                                                  finish, -1.0, -1.0, 0, 0);
+        const Integer n = PlaceRoofMembersOnFaces(Building, Kind, e.A, e.B, e.A, e.B, section.Material,
+                                                  section.WidthCode, section.HeightCode, Floor, section.Width,
+                                                  section.Height, 0, 0, finish, -1.0, -1.0, 0, 0);
         if (n > 0) placed = true;
     }
     return placed;
@@ -168,7 +168,7 @@ bool AutoPlaceKoro(BuildingModel& Building, TTF301Reader& Panel, const TPanelCal
         s.StopLength = vertical ? page.VerticalLength : page.HorizontalLength;
         s.Method = page.Gusset;
         s.Attr2 = page.GussetSize;
-        if (PlaceKoroAlongRidge(index, s) > 0) placed = true;
+        if (PlaceKoroAlongRidge(Building, index, s) > 0) placed = true;
     }
     return placed;
 }

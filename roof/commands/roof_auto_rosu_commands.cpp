@@ -124,15 +124,15 @@ bool PlaceStruts(TEditorServices& F, TInpVar& V, uint8_t Floor, const TRoofSecti
         if (gRoofClearance.RoofSpec == 1) {
             Integer k = keta;
             Double h = height;
-            const Double extra = ProbeRoofHeightAt(Floor, p, k, m.Keta[keta].SlopeNum / 100, h);
+            const Double extra = ProbeRoofHeightAt(F.Building(), Floor, p, k, m.Keta[keta].SlopeNum / 100, h);
             probe.KetaRec[0] = k;
             probe.Height[0] = h + extra;
         }
         const Double top = RoofAdjustedHeight(probe, S.Width);
         const bool wins = pts.Tag(i) == 1;
         const Integer before = m.Tuka.Count();
-        PlaceTuka(before, p, p, S.Material, S.WidthCode, S.HeightCode, S.Width, S.Height, top, 0, 0, Floor, Floor,
-                  wins, wins, 1, 0, 0, 0, 0, 0, "");
+        PlaceTuka(F.Building(), before, p, p, S.Material, S.WidthCode, S.HeightCode, S.Width, S.Height, top, 0, 0,
+                  Floor, Floor, wins, wins, 1, 0, 0, 0, 0, 0, "");
         if (m.Tuka.Count() > before) placed = true;
     }
     return placed;
@@ -159,13 +159,13 @@ bool PlaceMembers(TEditorServices& F, TInpVar& V, uint8_t Floor, const TBuzaiAut
                     top = std::round(mm * 10000) / 10000 * 100;
                 }
             }
-            n = PlaceRidgeOrPurlin(kind, a, b, a, b, s.Material, s.WidthCode, s.HeightCode, Floor, s.Width, s.Height,
-                                   top, TRosuPassThrough{});
+            n = PlaceRidgeOrPurlin(F.Building(), kind, a, b, a, b, s.Material, s.WidthCode, s.HeightCode, Floor,
+                                   s.Width, s.Height, top, TRosuPassThrough{});
         } else {
             const Byte kind = code == cAutoHipLine ? kKindHip : kKindValley;
             const TRoofSection& s = code == cAutoHipLine ? Page.Hip : Page.Valley;
-            n = PlaceRoofMembersOnFaces(kind, a, b, a, b, s.Material, s.WidthCode, s.HeightCode, Floor, s.Width,
-                                        s.Height, 0, 0, 0, 0, 0, 0, 0);
+            n = PlaceRoofMembersOnFaces(F.Building(), kind, a, b, a, b, s.Material, s.WidthCode, s.HeightCode, Floor,
+                                        s.Width, s.Height, 0, 0, 0, 0, 0, 0, 0);
         }
         if (n > 0) placed = true;
     }

@@ -112,7 +112,8 @@ uint8_t Confirm(TEditorServices& F, TQPaintBox* Box, TInpVar& V) {
     TRoofGridSection s;
     s.Material = page.Rafter.Material, s.WidthCode = page.Rafter.WidthCode, s.HeightCode = page.Rafter.HeightCode;
     s.Width = page.Rafter.Width, s.Height = page.Rafter.Height;
-    if (!PlaceBargeCrossRafters(V.Mode == 1, V.Pt3, V.Pt1, V.Pt2, V.Pick1, V.Pick2, page.Value, s)) return crNothing;
+    if (!PlaceBargeCrossRafters(F.Building(), V.Mode == 1, V.Pt3, V.Pt1, V.Pt2, V.Pick1, V.Pick2, page.Value, s))
+        return crNothing;
     SetFaceMark(F, Box, V.Pick1, 0);
     return crModelChanged;
 }
@@ -136,7 +137,7 @@ uint8_t RoofCmdAutoKerabaTaru(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
         case 0: {
             if (code != 1) return crNothing;
             const Byte layer = RoofMemberCategory(Form.OpElementKind());
-            const Integer face = FindRoofFaceContaining(raw, Floor, layer, Form.PickDistance());
+            const Integer face = FindRoofFaceContaining(Form.Building(), raw, Floor, layer, Form.PickDistance());
             if (face == 0) return crNothing;
             SetFaceMark(Form, Box, face, 1);
             const TRoofFaceRec f = Form.Building().RoofFaces[face];

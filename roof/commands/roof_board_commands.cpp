@@ -54,13 +54,13 @@ void PickEdge(TEditorServices& F, TShapeGuide& G, Byte Kind, uint8_t Floor, TInp
               uint8_t& GuideShown) {
     const BuildingModel& m = F.Building();
     int32_t edge = 0;  // 1-based: corner edge - 1 to corner edge
-    const Integer face = FindRoofFaceEdgeNear(P, Floor, FaceLayerOf(Kind), edge, F.PickDistance());
+    const Integer face = FindRoofFaceEdgeNear(F.Building(), P, Floor, FaceLayerOf(Kind), edge, F.PickDistance());
     if (face == 0) return;
     const TRoofFaceRec f = m.RoofFaces[face];
     const int32_t n = f.PointCount;
     if (edge < 1 || edge > n) return;
     const TPoint2D a = f.Outline[size_t(edge - 1)], b = f.Outline[size_t(edge)];
-    const Integer line = FindNearestRoofLine(a, b, Floor, ~TRoofLineKinds(0), F.PickDistance());
+    const Integer line = FindNearestRoofLine(F.Building(), a, b, Floor, ~TRoofLineKinds(0), F.PickDistance());
     if (line == 0) return;
     const TRoofLineRec l = m.RoofLines[line];
     // The line must lie on the edge, of the kind the board asks.
@@ -140,8 +140,8 @@ bool PlaceOnEdge(BuildingModel& Building, Byte Kind, Integer FaceIndex, int32_t 
         }
     }
     const Integer before = m.RoofBoards.Count();
-    PlaceRoofBoards(Kind, before, 0, f.Floor, p1, p2, S.Material, S.WidthCode, S.HeightCode, S.Width, S.Height, plan,
-                    f.FaceNo);
+    PlaceRoofBoards(Building, Kind, before, 0, f.Floor, p1, p2, S.Material, S.WidthCode, S.HeightCode, S.Width,
+                    S.Height, plan, f.FaceNo);
     return m.RoofBoards.Count() > before;
 }
 

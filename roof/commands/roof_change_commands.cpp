@@ -187,9 +187,9 @@ void ChangeRosuDepth(BuildingModel& Building, int32_t I, int32_t Code, double De
     r.Depth = Depth;
     r.Mark = 0;
     m.Rosu[I] = r;
-    UpdatePostsUnderMember(r.Floor, r.P1, r.P2, r.Width, Depth, top, oldDepth, top, 0, 0);
+    UpdatePostsUnderMember(Building, r.Floor, r.P1, r.P2, r.Width, Depth, top, oldDepth, top, 0, 0);
     if (ridgeOrPurlin)
-        UpdateRoofMemberShapeAt(r.Floor, r.P1, r.P2, r.Width, Depth, top, r.P1, r.P2, r.Width, oldDepth, top);
+        UpdateRoofMemberShapeAt(Building, r.Floor, r.P1, r.P2, r.Width, Depth, top, r.P1, r.P2, r.Width, oldDepth, top);
     if (!EqualEps(oldDepth, Depth, kEps)) RedecideMemberEndJoints(address, oldDepth, Depth);
 }
 

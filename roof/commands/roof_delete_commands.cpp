@@ -217,13 +217,15 @@ void PickAt(TEditorServices& F, TTarget T, uint8_t Floor, const TPoint2D& P, TIn
     Integer found = 0;
     TStringList list;
     switch (T) {
-        case TTarget::Eave: found = FindKetaNear(-1, P, Floor, dist); break;
-        case TTarget::Face: found = FindRoofFaceContaining(P, Floor, RoofMemberCategory(kind), dist); break;
+        case TTarget::Eave: found = FindKetaNear(F.Building(), -1, P, Floor, dist); break;
+        case TTarget::Face:
+            found = FindRoofFaceContaining(F.Building(), P, Floor, RoofMemberCategory(kind), dist);
+            break;
         case TTarget::PanelFace:
-            found = FindRoofFaceContaining(P, Floor, RoofMemberCategory(kKindSheathing), dist);
+            found = FindRoofFaceContaining(F.Building(), P, Floor, RoofMemberCategory(kKindSheathing), dist);
             break;
         case TTarget::Panel:
-        case TTarget::PanelArea: found = FindRoplAt(kind, P, Floor, 0, dist); break;
+        case TTarget::PanelArea: found = FindRoplAt(F.Building(), kind, P, Floor, 0, dist); break;
         case TTarget::Area: found = FindAreaAt(F.Building(), kind, P, Floor); break;
         case TTarget::Strut:
         case TTarget::Member:
@@ -235,7 +237,7 @@ void PickAt(TEditorServices& F, TTarget T, uint8_t Floor, const TPoint2D& P, TIn
         }
         case TTarget::Soffit: {
             // Soffit items count from 0.
-            const Integer i = FindSoffitCeilingAt(P, &list);
+            const Integer i = FindSoffitCeilingAt(F.Building(), P, &list);
             if (i >= 0) {
                 Step.Pick1 = i;
                 F.PostCommandEvent(ceIndexPicked);
@@ -420,35 +422,35 @@ void BandSelect(TEditorServices& F, TQPaintBox* Box, TTarget T, uint8_t Floor) {
 // the lines, rafters, boards, panels and areas whose face is gone.
 void CleanUpRoof(BuildingModel& Building, uint8_t Floor) {
     BuildingModel& m = Building;
-    MarkRoofBodiesWithoutFaces();
+    MarkRoofBodiesWithoutFaces(Building);
     for (int32_t i = 1; i <= m.RoofBodies.Count(); ++i) {
         const Byte mark = m.RoofBodies[i].Mark;
         if (mark == 2) {
             m.RoofBodies[i].Mark = 0;
-            UnionRoofBodyOutline(i);
+            UnionRoofBodyOutline(Building, i);
         } else if (mark == 1) {
-            ClearRoofBodyMembers(i, true);
+            ClearRoofBodyMembers(Building, i, true);
         }
     }
     PurgeMarkedRoofBodies();
-    MarkRoofLinesWithoutFaceEdge(Floor);
+    MarkRoofLinesWithoutFaceEdge(Building, Floor);
     PurgeMarkedRoofLines();
-    MarkRoofOpeningsWithoutFace();
+    MarkRoofOpeningsWithoutFace(Building);
     PurgeMarkedRoofOpenings();
-    MarkTaruWithoutFace();
+    MarkTaruWithoutFace(Building);
     PurgeMarkedTaru();
     SyncTaruExt();
-    MarkRoofBoardsWithoutFace();
+    MarkRoofBoardsWithoutFace(Building);
     PurgeMarkedRoofBoards();
     SyncRoofBoardExt();
-    MarkRoplWithoutFace(false);
+    MarkRoplWithoutFace(Building, false);
     PurgeMarkedRopl();
-    MarkRoofRegionsWithoutFace();
+    MarkRoofRegionsWithoutFace(Building);
     PurgeMarkedRoofRegions();
-    PurgeRecordsWithoutPanel();
-    FlagKerabaAreasWithoutFace();
+    PurgeRecordsWithoutPanel(Building);
+    FlagKerabaAreasWithoutFace(Building);
     DeleteMarked_KerabaRegions();
-    RefitRoofFramingMembers(0);
+    RefitRoofFramingMembers(Building, 0);
 }
 
 Integer RosuId(int32_t I) { return MemberIdFromIndex(OfsBaseValue(kBaseRosu) + I); }
@@ -467,7 +469,7 @@ void ListEndsOfMarkedMembers(BuildingModel& Building, TStringList& Ends, TString
         const TPoint2D p1 = r.P1, p2 = r.P2;
         const double z1 = r.Z1, z2 = r.Z2, w = r.Width, d = r.Depth;
         const double top = std::max(z1, z2);
-        UpdateRoofMemberShapeAt(r.Floor, p1, p2, w, d, top, p1, p2, w, d, top);
+        UpdateRoofMemberShapeAt(Building, r.Floor, p1, p2, w, d, top, p1, p2, w, d, top);
         TStringList one;
         ListMemberEnds(RosuId(i), one);
         for (int k = 0; k < one.Count(); ++k) Ends.AddObject(one.Strings(k), one.Objects(k));
@@ -494,7 +496,7 @@ void ListPartnersOfMarkedStruts(BuildingModel& Building, TStringList& Joints) {
 }
 
 // The posts that carried a deleted ridge or purlin take up its depth.
-void RefitPostsAtEnds(const TStringList& Ends) {
+void RefitPostsAtEnds(BuildingModel& Building, const TStringList& Ends) {
     ClearSelect_Columns();
     ClearTukaMarks();
     for (int k = 0; k < Ends.Count(); ++k) {
@@ -505,7 +507,7 @@ void RefitPostsAtEnds(const TStringList& Ends) {
         AdjustColumnHeight(id, static_cast<double>(StrToInner100(CommaField(line, 3))));
     }
     RecalcMarkedColumnHeights();
-    RefitFlaggedWalls();
+    RefitFlaggedWalls(Building);
     ApplyEndJointList(Ends);
 }
 
@@ -521,7 +523,7 @@ uint8_t ConfirmRoofElementDeletion(BuildingModel& Building, TOpeType Op, uint8_t
         case TTarget::Eave:
             removed = PurgeMarkedKeta();
             if (removed) {
-                MarkFacesWithoutEaves();
+                MarkFacesWithoutEaves(Building);
                 PurgeMarkedRoofFaces();
                 CleanUpRoof(Building, Floor);
             }
@@ -559,7 +561,7 @@ uint8_t ConfirmRoofElementDeletion(BuildingModel& Building, TOpeType Op, uint8_t
     }
     if (!removed) return crNothing;
     if (IsRidgeOrPurlinOp(Op) || Op == cOpTuka_Del) ApplyEndJointList(joints);
-    if (IsRidgeOrPurlinOp(Op)) RefitPostsAtEnds(ends);
+    if (IsRidgeOrPurlinOp(Op)) RefitPostsAtEnds(Building, ends);
     return crModelChanged;
 }
 

@@ -116,7 +116,7 @@ uint8_t Create(TEditorServices& F, TShapeGuide& G, uint8_t Floor, TInpVar& V, ui
         dropEave();
         return Cancelled(G, V, Shown, P);
     }
-    StartOutlineAtEaveEdge(keta, n, ring);
+    StartOutlineAtEaveEdge(F.Building(), keta, n, ring);
     if (n > cMaxDrawnCorners) {
         dropEave();
         MessageDlg(cTooManyVerticesMessage, mtError, {mbOK});
@@ -125,22 +125,24 @@ uint8_t Create(TEditorServices& F, TShapeGuide& G, uint8_t Floor, TInpVar& V, ui
     TRoofFaceRec faceValues = RoofFaceValuesFromPage(page);
     faceValues.Reserved76 = -1;
     if (body == 0) {
-        AddRoofBody(keta, RoofBodyFromPage(page, Floor), std::string(cRoofBodyNamePrefix) + std::to_string(bodyId));
+        AddRoofBody(F.Building(), keta, RoofBodyFromPage(page, Floor),
+                    std::string(cRoofBodyNamePrefix) + std::to_string(bodyId));
         body = FindRoofBody(bodyId);
     }
     const Double top = body != 0 ? Double(m.RoofBodies[body].TopThickness) : 0;
     const Double bottom = body != 0 ? Double(m.RoofBodies[body].BottomThickness) : 0;
     const Integer before = m.RoofFaces.Count();
-    MakeEaveLineFaces(keta, std::span<const TPoint2D>(ring.data(), ring.size()), n, RoofMemberCategory(kKindRoofFace),
-                      cAllFaceSets, top, bottom, EaveLineBaseHeight(keta), Floor, bodyId, &faceValues);
-    if (body != 0) UnionRoofBodyOutline(body);
+    MakeEaveLineFaces(F.Building(), keta, std::span<const TPoint2D>(ring.data(), ring.size()), n,
+                      RoofMemberCategory(kKindRoofFace), cAllFaceSets, top, bottom,
+                      EaveLineBaseHeight(F.Building(), keta), Floor, bodyId, &faceValues);
+    if (body != 0) UnionRoofBodyOutline(F.Building(), body);
     for (int32_t f = before + 1; f <= m.RoofFaces.Count(); ++f) {
         const TRoofFaceRec face = m.RoofFaces[f];
         if (face.KetaID != ketaId || face.Layer != 1) continue;
         const int32_t corners = std::clamp<Integer>(Integer(face.PointCount), 0, 50);
         for (int32_t j = 0; j < corners; ++j) {
             const TPoint2D p = face.Outline[size_t(j)], q = face.Outline[size_t(j + 1)];
-            AddRoofLine(p, q, Floor, f, ClassifyRoofLine(p, q, keta));
+            AddRoofLine(F.Building(), p, q, Floor, f, ClassifyRoofLine(F.Building(), p, q, keta));
         }
         break;
     }

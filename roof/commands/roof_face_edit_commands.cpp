@@ -77,10 +77,10 @@ void UnmarkAllFaces(TEditorServices& F, TQPaintBox* Box) {
         }
 }
 
-void RefitOnFaces() {
-    RefitRoofFramingMembers(0);
-    RefreshRafterHeights(0);
-    RefreshRoofBoardHeights(0);
+void RefitOnFaces(BuildingModel& Building) {
+    RefitRoofFramingMembers(Building, 0);
+    RefreshRafterHeights(Building, 0);
+    RefreshRoofBoardHeights(Building, 0);
 }
 
 // The roof body's outline again from its eave chain, starting at Keta.
@@ -88,7 +88,7 @@ void RebuildBodyOutline(BuildingModel& Building, Integer Keta, Integer Body) {
     BuildingModel& m = Building;
     TRoofBodyRec b = m.RoofBodies[Body];
     std::vector<TPoint2D> out;
-    const int32_t n = RoofBodyOutlineFromEaves(Keta, b.EaveEndShape, out, RoofBodyValuesOf(b));
+    const int32_t n = RoofBodyOutlineFromEaves(Building, Keta, b.EaveEndShape, out, RoofBodyValuesOf(b));
     if (n < 3) return;
     b.PointCount = n;
     for (int32_t k = 0; k <= n && k < 51 && size_t(k) < out.size(); ++k) b.Outline.set(size_t(k), out[size_t(k)]);
@@ -116,7 +116,7 @@ Integer PickFaces(TEditorServices& F, TQPaintBox* Box, int32_t Code, uint8_t Flo
     const Byte layer = RoofMemberCategory(F.OpElementKind());
     BuildingModel& m = F.Building();
     if (Code == 1) {
-        const Integer face = FindRoofFaceContaining(P, Floor, layer, F.PickDistance());
+        const Integer face = FindRoofFaceContaining(F.Building(), P, Floor, layer, F.PickDistance());
         if (face == 0) return 0;
         const Byte mark = m.RoofFaces[face].Mark == 0 ? 1 : 0;
         SetMarkOfFaceNo(F, Box, m.RoofFaces[face].FaceNo, mark, face);
@@ -165,7 +165,7 @@ uint8_t ConfirmReferenceHeight(TEditorServices& F) {
         }
         m.Keta[e].Height = page.Height;
         if (EqualEps(page.Height, before[e], kEps)) continue;
-        const double h = EaveLineBaseHeight(e);
+        const double h = EaveLineBaseHeight(F.Building(), e);
         const TPoint2D start = m.Keta[e].P1;
         bool any = false;
         for (int32_t j = 1; j <= m.RoofFaces.Count(); ++j) {
@@ -177,13 +177,13 @@ uint8_t ConfirmReferenceHeight(TEditorServices& F) {
             any = true;
         }
         if (!any) continue;
-        ClearRoofBodyMembers(b, true);
+        ClearRoofBodyMembers(F.Building(), b, true);
         RebuildBodyOutline(F.Building(), e, b);
         changed = true;
     }
     if (refused) MessageDlg(kZeroRunMessage, mtWarning, {mbOK});
     if (!changed) return crNothing;
-    RefitOnFaces();
+    RefitOnFaces(F.Building());
     return crModelChanged;
 }
 
@@ -343,12 +343,12 @@ void RefitMember(BuildingModel& Building, Integer Address, Word FaceNo) {
 }
 
 // The members standing on the faces of face number FaceNo, not yet in Seen.
-std::vector<Integer> MembersOn(Word FaceNo, std::set<Integer>& Seen) {
+std::vector<Integer> MembersOn(const BuildingModel& Building, Word FaceNo, std::set<Integer>& Seen) {
     std::vector<Integer> out;
-    const Integer c0 = FindRoofFace(0, FaceNo);
+    const Integer c0 = FindRoofFace(Building, 0, FaceNo);
     if (c0 == 0) return out;
     TStringList list;
-    MembersOnFaceNumber(c0, list);
+    MembersOnFaceNumber(Building, c0, list);
     for (int k = 0; k < list.Count(); ++k) {
         const Integer a = Integer(list.Objects(k));
         if (Seen.insert(a).second) out.push_back(a);
@@ -431,10 +431,10 @@ uint8_t ConfirmRoofHeight(TEditorServices& F, TQPaintBox* Box, double NewHeight)
         }
         if (EqualEps(NewHeight, before[e], kEps)) continue;
         m.Keta[e].Height = before[e];
-        const double h0 = EaveLineBaseHeight(e);
+        const double h0 = EaveLineBaseHeight(F.Building(), e);
         m.Keta[e].Height = NewHeight;
-        const double h1 = EaveLineBaseHeight(e);
-        const std::vector<Integer> on = MembersOn(f.FaceNo, seen);
+        const double h1 = EaveLineBaseHeight(F.Building(), e);
+        const std::vector<Integer> on = MembersOn(F.Building(), f.FaceNo, seen);
         const TPoint2D start = m.Keta[e].P1;
         for (int32_t j = 1; j <= m.RoofFaces.Count(); ++j) {
             TRoofFaceRec g = m.RoofFaces[j];
@@ -490,16 +490,16 @@ uint8_t ConfirmRoofSlope(TEditorServices& F, double Num, double Den) {
         if (Num / Den > oldPitch) steeper = true;
         m.Keta[e].SlopeNum = Num;
         m.Keta[e].SlopeDen = Den;
-        const double h = EaveLineBaseHeight(e);
+        const double h = EaveLineBaseHeight(F.Building(), e);
         const Integer cls[3] = {FindRoofFace(0, f.FaceNo), FindRoofFace(1, f.FaceNo), FindRoofFace(2, f.FaceNo)};
         if (cls[0] == 0 || cls[1] == 0 || cls[2] == 0) continue;
-        for (Integer a : MembersOn(f.FaceNo, seen)) refits.emplace_back(a, f.FaceNo);
+        for (Integer a : MembersOn(F.Building(), f.FaceNo, seen)) refits.emplace_back(a, f.FaceNo);
         const TRoofBodyRec body = m.RoofBodies[b];
         const TRoofFaceRec src = m.RoofFaces[cls[srcLayer <= 2 ? srcLayer : 0]];
         const std::vector<TPoint2D> outline = OutlineOf(src);
         const TRoofFaceRec attrs = m.RoofFaces[cls[0]];
         const int32_t before = m.RoofFaces.Count();
-        MakeEaveLineFaces(e, outline, int32_t(outline.size()), src.Layer, cAllFaceSets, body.TopThickness,
+        MakeEaveLineFaces(F.Building(), e, outline, int32_t(outline.size()), src.Layer, cAllFaceSets, body.TopThickness,
                           body.BottomThickness, h, f.Floor, f.RoofBodyID, &attrs);
         // The new planes and outlines go into the old records, which keep
         // their places and what refers to them.
@@ -619,7 +619,7 @@ uint8_t ConfirmCut(TEditorServices& F, TQPaintBox* Box, TOpeType Op) {
             }
             const std::vector<TPoint2D> outline = OutlineOf(g);
             const int32_t before = m.RoofFaces.Count();
-            MakeEaveLineFaces(ge, outline, int32_t(outline.size()), 1, cAllFaceSets, body.TopThickness,
+            MakeEaveLineFaces(F.Building(), ge, outline, int32_t(outline.size()), 1, cAllFaceSets, body.TopThickness,
                               body.BottomThickness, h, g.Floor, g.RoofBodyID, &g);
             for (int32_t k = before + 1; k <= m.RoofFaces.Count(); ++k) {
                 TRoofFaceRec n = m.RoofFaces[k];
@@ -627,14 +627,14 @@ uint8_t ConfirmCut(TEditorServices& F, TQPaintBox* Box, TOpeType Op) {
                 n.Mark = 0;
                 m.RoofFaces[k] = n;
             }
-            MarkFasciaOfFace(g.FaceNo);
+            MarkFasciaOfFace(F.Building(), g.FaceNo);
         }
     }
     // The old faces go first, so that the boards take the new ones.
     PurgeMarkedRoofFaces();
     std::string failure;
     try {
-        UpdateBargeFasciaBoards();
+        UpdateBargeFasciaBoards(F.Building());
     } catch (const EAssertionFailed& x) {
         failure = x.what();
     }
@@ -689,7 +689,7 @@ uint8_t RoofCmdChangeSlope(TEditorServices& Form, TQPaintBox* Box, uint8_t Event
             const Integer face = Step.Pick1;
             if (face < 1 || face > m.RoofFaces.Count()) return crNothing;
             TStringList list;
-            ConnectedFaces(face, &list);
+            ConnectedFaces(Form.Building(), face, &list);
             for (int k = 0; k < list.Count(); ++k) {
                 const Integer i = Integer(list.Objects(k));
                 if (i < 1 || i > m.RoofFaces.Count()) continue;
@@ -709,7 +709,7 @@ uint8_t RoofCmdChangeSlope(TEditorServices& Form, TQPaintBox* Box, uint8_t Event
     TPoint2D raw;
     if (Form.PaintBoxBandRect(Box, Event, 0, raw) != 1) return crNothing;
     const Integer face =
-        FindRoofFaceContaining(raw, Floor, RoofMemberCategory(kKindRoofFace), Form.PickDistance());
+        FindRoofFaceContaining(Form.Building(), raw, Floor, RoofMemberCategory(kKindRoofFace), Form.PickDistance());
     if (face == 0) return crNothing;
     Step.Pick1 = face;
     Form.DispatchNow(ceIndexPicked);
@@ -728,7 +728,7 @@ uint8_t RoofCmdToggleSlopeVertical(TEditorServices& Form, TQPaintBox* Box, uint8
     if (Form.PaintBoxBandRect(Box, Event, 0, raw) != 1) return crNothing;
     BuildingModel& m = Form.Building();
     const Byte layer = RoofMemberCategory(Form.OpElementKind());
-    const Integer face = FindRoofFaceContaining(raw, Floor, layer, Form.PickDistance());
+    const Integer face = FindRoofFaceContaining(Form.Building(), raw, Floor, layer, Form.PickDistance());
     if (face == 0) return crNothing;
     const TRoofFaceRec f = m.RoofFaces[face];
     if (Op == cOpRosuNokiChg_One && FindKeta(f.KetaID) == 0) return crNothing;

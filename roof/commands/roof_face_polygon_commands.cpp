@@ -82,13 +82,13 @@ bool RafterMeetsPolygon(const TTaruRec& T, const std::vector<TPoint2D>& P) {
     return OutlinesOverlap(P, int32_t(P.size()), band, int32_t(band.size()), 1);
 }
 
-void DropOrphans(Byte Storey) {
-    MarkRoofLinesWithoutFaceEdge(Storey);
-    PurgeMarkedRoofLines();
-    MarkRoplWithoutFace(true);
+void DropOrphans(BuildingModel& Building, Byte Storey) {
+    MarkRoofLinesWithoutFaceEdge(Building, Storey);
+    PurgeMarkedRoofLines(Building);
+    MarkRoplWithoutFace(Building, true);
     PurgeMarkedRopl();
-    PurgeRecordsWithoutPanel();
-    MarkRoofRegionsWithoutFace();
+    PurgeRecordsWithoutPanel(Building);
+    MarkRoofRegionsWithoutFace(Building);
     PurgeMarkedRoofRegions();
 }
 
@@ -132,9 +132,9 @@ void FollowFaces(BuildingModel& Building, Byte Storey, const std::vector<TPoint2
             break;
         }
     }
-    RefreshRafterHeights(0);
-    RefreshRoofBoardHeights(0);
-    RefitRoofFramingMembers(0);
+    RefreshRafterHeights(Building, 0);
+    RefreshRoofBoardHeights(Building, 0);
+    RefitRoofFramingMembers(Building, 0);
     ClearTaruMarks();
     ClearRoofBoardMarks();
 }
@@ -206,15 +206,15 @@ bool ApplyFacePolygon(BuildingModel& Building, TOpeType Op, Byte Layer, uint8_t 
         for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i)
             if (m.RoofFaces[i].FaceNo == f.FaceNo) m.RoofFaces[i].Mark = 1;
         PurgeMarkedRoofFaces();
-        DropOrphans(f.Floor);
+        DropOrphans(Building, f.Floor);
         const TRoofBodyRec b = m.RoofBodies[body];
         for (std::vector<TPoint2D> r : results) {
             r.push_back(r.front());
             int32_t n = int32_t(r.size()) - 1;
-            StartOutlineAtEaveEdge(keta, n, r);
+            StartOutlineAtEaveEdge(Building, keta, n, r);
             const int32_t before = m.RoofFaces.Count();
-            MakeEaveLineFaces(keta, r, n, Layer, cAllFaceSets, b.TopThickness, b.BottomThickness, base, f.Floor,
-                              f.RoofBodyID, &f);
+            MakeEaveLineFaces(Building, keta, r, n, Layer, cAllFaceSets, b.TopThickness, b.BottomThickness, base,
+                              f.Floor, f.RoofBodyID, &f);
             for (int32_t j = before + 1; j <= m.RoofFaces.Count(); ++j) {
                 m.RoofFaces[j].Mark = 0;
                 m.RoofFaces[j].Name.set(name);
@@ -224,7 +224,8 @@ bool ApplyFacePolygon(BuildingModel& Building, TOpeType Op, Byte Layer, uint8_t 
                 if (nf.Layer != 1 || nf.KetaID != k.ID) continue;
                 const std::vector<TPoint2D> nr = RingOf(nf);
                 for (size_t e = 0; e + 1 < nr.size(); ++e)
-                    AddRoofLine(nr[e], nr[e + 1], f.Floor, j, ClassifyRoofLine(nr[e], nr[e + 1], keta));
+                    AddRoofLine(Building, nr[e], nr[e + 1], f.Floor, j,
+                                ClassifyRoofLine(Building, nr[e], nr[e + 1], keta));
             }
         }
         eaveAngle = Pt_Angle(k.P1.X, k.P1.Y, k.P2.X, k.P2.Y);
@@ -234,7 +235,7 @@ bool ApplyFacePolygon(BuildingModel& Building, TOpeType Op, Byte Layer, uint8_t 
     if (refused) MessageDlg(cTooManyVerticesMessage, mtError, {mbOK});
     if (!changed) return false;
     for (Byte id : bodies)
-        if (const Integer body = FindRoofBody(id)) UnionRoofBodyOutline(body);
+        if (const Integer body = FindRoofBody(id)) UnionRoofBodyOutline(Building, body);
     FollowFaces(Building, Floor, poly, eaveAngle);
     return true;
 }
@@ -262,14 +263,15 @@ std::vector<TPoint2D> AreaRing(const TRoplRec& A) {
     return Closed(r);
 }
 
-std::vector<Byte> EdgeKindsOn(const std::vector<TPoint2D>& Ring, const TRoofFaceRec& Face, Integer Keta) {
+std::vector<Byte> EdgeKindsOn(const BuildingModel& Building, const std::vector<TPoint2D>& Ring,
+                              const TRoofFaceRec& Face, Integer Keta) {
     const std::vector<TPoint2D> edges = RingOf(Face);
     std::vector<Byte> kinds(Ring.size(), 99);
     for (size_t j = 0; j < Ring.size(); ++j) {
         const TPoint2D a = Ring[j], b = Ring[(j + 1) % Ring.size()];
         for (size_t e = 0; e + 1 < edges.size(); ++e)
             if (Seg_Relation(edges[e], edges[e + 1], a, b, 10, 100, 4)) {
-                kinds[j] = RoofLineKindAt(a, b, Keta, -1, 99999);
+                kinds[j] = RoofLineKindAt(Building, a, b, Keta, -1, 99999);
                 break;
             }
     }
@@ -324,7 +326,7 @@ bool ApplyAreaPolygon(BuildingModel& Building, TOpeType Op, Integer Area, std::s
                 refused = true;
                 continue;
             }
-            const std::vector<Byte> kinds = EdgeKindsOn(r, f, keta);
+            const std::vector<Byte> kinds = EdgeKindsOn(Building, r, f, keta);
             if (!written) {
                 TRoplRec w = m.Ropl[Area];
                 w.PointCount = Byte(r.size());
@@ -344,7 +346,7 @@ bool ApplyAreaPolygon(BuildingModel& Building, TOpeType Op, Integer Area, std::s
         }
     }
     if (refused) TooManyCornersInArea();
-    if (PurgeMarkedRopl()) PurgeRecordsWithoutPanel();
+    if (PurgeMarkedRopl()) PurgeRecordsWithoutPanel(Building);
     return true;
 }
 
@@ -361,7 +363,7 @@ uint8_t StretchStep(TEditorServices& F, TQPaintBox* Box, uint8_t Event, uint8_t 
     if (F.PaintBoxBandRect(Box, Event, 0, raw) != 1) return crNothing;
     const Byte layer = RoofMemberCategory(F.OpElementKind());
     int32_t edge = 0;
-    const Integer face = FindRoofFaceEdgeNear(raw, Floor, layer, edge, F.PickDistance());
+    const Integer face = FindRoofFaceEdgeNear(F.Building(), raw, Floor, layer, edge, F.PickDistance());
     if (face == 0 || FindRoofBody(F.Building().RoofFaces[face].RoofBodyID) == 0) return crNothing;
     F.Building().RoofFaces[face].Mark = 1;
     RedrawRoofFace(F, Box, face);
@@ -437,7 +439,7 @@ uint8_t RoofCmdStretchRoofLine(TEditorServices& Form, TQPaintBox* Box, uint8_t E
     if (Step.Step == 0) {
         if (Event > 3 || code != 1) return crNothing;
         if (area) {
-            const Integer a = FindRoplAt(Form.OpElementKind(), raw, Floor, 0, Form.PickDistance());
+            const Integer a = FindRoplAt(Form.Building(), Form.OpElementKind(), raw, Floor, 0, Form.PickDistance());
             if (a == 0) return crNothing;
             Form.Building().Ropl[a].Mark = 1;
             Step.Pick1 = a;
@@ -445,7 +447,7 @@ uint8_t RoofCmdStretchRoofLine(TEditorServices& Form, TQPaintBox* Box, uint8_t E
             GuideShown = 0;
             return crNothing;
         }
-        const Integer face = FindRoofFaceContaining(raw, Floor, layer, Form.PickDistance());
+        const Integer face = FindRoofFaceContaining(Form.Building(), raw, Floor, layer, Form.PickDistance());
         if (face == 0 || FindRoofBody(Form.Building().RoofFaces[face].RoofBodyID) == 0) return crNothing;
         Form.Building().RoofFaces[face].Mark = 1;
         RedrawRoofFace(Form, Box, face);

@@ -21,7 +21,7 @@ void RedrawRoofFace(TEditorServices& F, TQPaintBox* Box, Integer Index) {
 }
 
 bool ToggleRoofFaceAt(TEditorServices& F, TQPaintBox* Box, const TPoint2D& P, Byte Layer, uint8_t Floor) {
-    const Integer face = FindRoofFaceContaining(P, Floor, Layer, F.PickDistance());
+    const Integer face = FindRoofFaceContaining(F.Building(), P, Floor, Layer, F.PickDistance());
     if (face == 0) return false;
     BuildingModel& m = F.Building();
     m.RoofFaces[face].Mark = m.RoofFaces[face].Mark == 0 ? 1 : 0;

@@ -82,7 +82,7 @@ uint8_t Build(TEditorServices& F, const TQPaintBox* Box, uint8_t Floor, TInpVar&
     TRosuInp1Values calc;
     calc.Calc = page.Calc;
     s.Attributes = RoofFaceValuesFromPage(calc);
-    if (GenerateFlatRoof(s) <= 0) return crNothing;
+    if (GenerateFlatRoof(F.Building(), s) <= 0) return crNothing;
     F.SetContinuousEnabled(true);
     return crModelChanged;
 }

@@ -82,7 +82,7 @@ uint8_t ConfirmLayout(TEditorServices& F, TOpeType Op, const TInpVar& V) {
     if (Op == cOpClim_Poly) {
         TClimAutValues page;
         if (!panel.ReadClimAut(CallAt(F, "登り梁の入力"), page) || !PitchGiven(page.Span)) return crNothing;
-        made = LayClimbingBeamsOnGrid(V.Pt4, GridSection(page.Section), page.Span, page.Finish, 0);
+        made = LayClimbingBeamsOnGrid(F.Building(), V.Pt4, GridSection(page.Section), page.Span, page.Finish, 0);
     } else if (Op == cOpTaru_Poly) {
         TTaruAutValues page;
         if (!panel.ReadTaruAut(CallAt(F, "垂木の入力"), page) || !PitchGiven(page.Pitch)) return crNothing;
@@ -91,12 +91,13 @@ uint8_t ConfirmLayout(TEditorServices& F, TOpeType Op, const TInpVar& V) {
         boards.BargeBase = page.WithBargeBoard != 0;
         boards.FasciaSection = GridSection(page.Fascia);
         boards.BargeBaseSection = GridSection(page.BargeBoard);
-        made = LayRaftersOnGrid(V.Pt4, GridSection(page.Rafter), GridSection(page.BargeRafter), page.Pitch, boards);
+        made = LayRaftersOnGrid(F.Building(), V.Pt4, GridSection(page.Rafter), GridSection(page.BargeRafter),
+                                page.Pitch, boards);
     } else if (Op == cOpKeep_Poly) {
         TKeepAutValues page;
         if (!panel.ReadKeepAut(CallAt(F, "垂木繋ぎの入力"), page) || !PitchGiven(page.Span)) return crNothing;
-        made = LayRafterTiesOnGrid({V.Pt4.X + page.MoveX, V.Pt4.Y + page.MoveY}, GridSection(page.Section),
-                                   page.Span);
+        made = LayRafterTiesOnGrid(F.Building(), {V.Pt4.X + page.MoveX, V.Pt4.Y + page.MoveY},
+                                   GridSection(page.Section), page.Span);
     }
     if (made < 1) return crNothing;
     F.SetContinuousEnabled(true);

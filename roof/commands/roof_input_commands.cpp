@@ -125,7 +125,7 @@ void SayWhatToPick(BuildingModel& Building, int32_t Variant, uint8_t Floor) {
 }
 
 uint8_t PickOutline(TEditorServices& F, TQPaintBox* Box, TInpVar& V, uint8_t Floor, const TPoint2D& P) {
-    const Integer line = FindKetaNear(StepRoofBody(V), P, Floor, F.PickDistance());
+    const Integer line = FindKetaNear(F.Building(), StepRoofBody(V), P, Floor, F.PickDistance());
     if (line < 1) {
         SayWhatToPick(F.Building(), StepRoofBody(V), Floor);
         return crNothing;
@@ -199,10 +199,10 @@ TRoofFaceRec FaceValues(const TRosuInp1Values& P) {
     return f;
 }
 
-void RefitOnFaces() {
-    RefitRoofFramingMembers(0);
-    RefreshRafterHeights(0);
-    RefreshRoofBoardHeights(0);
+void RefitOnFaces(BuildingModel& Building) {
+    RefitRoofFramingMembers(Building, 0);
+    RefreshRafterHeights(Building, 0);
+    RefreshRoofBoardHeights(Building, 0);
 }
 
 uint8_t ConfirmRoofBodies(TEditorServices& F, TQPaintBox* Box, uint8_t Floor) {
@@ -237,16 +237,16 @@ uint8_t ConfirmRoofBodies(TEditorServices& F, TQPaintBox* Box, uint8_t Floor) {
         for (int32_t b = 1; b <= m.RoofBodies.Count(); ++b)
             if (m.RoofBodies[b].ID == id) {
                 m.RoofBodies[b].Mark = 1;
-                ClearRoofBodyMembers(b, true);
+                ClearRoofBodyMembers(F.Building(), b, true);
             }
         for (int32_t f = 1; f <= m.RoofFaces.Count(); ++f)
             if (m.RoofFaces[f].RoofBodyID == id) m.RoofFaces[f].Mark = 1;
     }
     PurgeMarkedRoofBodies();
     PurgeMarkedRoofFaces();
-    MarkRoofLinesWithoutFaceEdge(Floor);
+    MarkRoofLinesWithoutFaceEdge(F.Building(), Floor);
     PurgeMarkedRoofLines();
-    RefitRoofFramingMembers(0);
+    RefitRoofFramingMembers(F.Building(), 0);
 
     const TRoofBodyRec values = BodyValues(page, Floor);
     const TRoofFaceRec faces = FaceValues(page);
@@ -257,15 +257,15 @@ uint8_t ConfirmRoofBodies(TEditorServices& F, TQPaintBox* Box, uint8_t Floor) {
         for (int32_t i = 1; i <= m.Keta.Count() && line == 0; ++i)
             if (m.Keta[i].Mark == 1 && m.Keta[i].RoofBodyID == id) line = i;
         if (line == 0) continue;
-        AddRoofBody(line, values, std::string(cRoofBodyNamePrefix) + std::to_string(id));
+        AddRoofBody(F.Building(), line, values, std::string(cRoofBodyNamePrefix) + std::to_string(id));
         const Integer body = FindRoofBody(id);
         if (body == 0) continue;
-        SolveRoofFaces(line, body, Floor, &faces);
+        SolveRoofFaces(F.Building(), line, body, Floor, &faces);
         solved = true;
         if (FindRoofBody(id) == 0) failed = true;
     }
     ClearKetaMarks();
-    if (solved) RefitOnFaces();
+    if (solved) RefitOnFaces(F.Building());
     if (failed) MessageDlg(cRoofFacesNotMadeMessage, mtWarning, {mbOK});
     return crModelChanged;
 }
@@ -291,7 +291,7 @@ uint8_t PlaceStrutAt(TEditorServices& F, TOpeType Op, uint8_t Floor, const TPoin
     const TRoofSection& sec = page.Section;
     const TPoint2D at{P.X + page.StartX, P.Y + page.StartY};
     const Byte top = page.TopStorey != 0 ? page.TopStorey : Floor;
-    PlaceTuka(before, at, P, sec.Material, sec.WidthCode, sec.HeightCode, sec.Width, sec.Height, page.Top,
+    PlaceTuka(F.Building(), before, at, P, sec.Material, sec.WidthCode, sec.HeightCode, sec.Width, sec.Height, page.Top,
               page.Bottom, 0, Floor, top, page.ColumnFoot != 0, page.ColumnHead != 0, page.ExtendToRoof,
               page.FinishKind, page.SplitSide, page.LaminaDirection, 0, 0, page.Text);
     if (m.Tuka.Count() <= before) return crNothing;
@@ -375,8 +375,8 @@ TPoint2D SnapSecondEnd(TEditorServices& F, const TInpVar& V, Byte Layer, uint8_t
     else if (hasB) better(b);
     const TPoint2D end = S;
     TPoint2D c;
-    if (FindGuideLineCrossing(V.Pt1, end, Raw, c, F.PickDistance())) better(c);
-    if (FindRoofFaceEdgeCrossing(Floor, Layer, V.Pt1, end, Raw, F.PickDistance(), c)) better(c);
+    if (FindGuideLineCrossing(F.Building(), V.Pt1, end, Raw, c, F.PickDistance())) better(c);
+    if (FindRoofFaceEdgeCrossing(F.Building(), Floor, Layer, V.Pt1, end, Raw, F.PickDistance(), c)) better(c);
     return S;
 }
 
@@ -468,11 +468,12 @@ uint8_t ConfirmMember(TEditorServices& F, TOpeType Op, uint8_t Floor, TInpVar& V
     if (kind == kKindRidge || kind == kKindPurlin) {
         TRosuPassThrough pass;
         pass.Method = finish;
-        placed = PlaceRidgeOrPurlin(kind, a, b, V.Pt1, V.Pt2, sec.Material, sec.WidthCode, sec.HeightCode, Floor,
-                                    sec.Width, sec.Height, top, pass);
+        placed = PlaceRidgeOrPurlin(F.Building(), kind, a, b, V.Pt1, V.Pt2, sec.Material, sec.WidthCode, sec.HeightCode,
+                                    Floor, sec.Width, sec.Height, top, pass);
     } else {
-        placed = PlaceRoofMembersOnFaces(kind, a, b, V.Pt1, V.Pt2, sec.Material, sec.WidthCode, sec.HeightCode, Floor,
-                                         sec.Width, sec.Height, 0, 0, finish, climbStart, climbEnd, attr1, attr2);
+        placed =
+            PlaceRoofMembersOnFaces(F.Building(), kind, a, b, V.Pt1, V.Pt2, sec.Material, sec.WidthCode, sec.HeightCode,
+                                    Floor, sec.Width, sec.Height, 0, 0, finish, climbStart, climbEnd, attr1, attr2);
     }
     if (placed <= 0) return crFinished;
     if (!open) F.SetContinuousEnabled(true);
@@ -592,7 +593,7 @@ uint8_t PlaceRafterByLine(TEditorServices& F, TOpeType Op, uint8_t Floor, TInpVa
     const Byte kind = F.OpElementKind();
     if (Near(V.Pt1, V.Pt2)) return crNothing;
     const Byte layer = RoofMemberCategory(kind);
-    const Integer face = FindRoofFaceUnderPoints(Floor, layer, true, V.Pt1, 0, V.Pt2, 0);
+    const Integer face = FindRoofFaceUnderPoints(F.Building(), Floor, layer, true, V.Pt1, 0, V.Pt2, 0);
     if (face == 0) return crNothing;
     TTaruInpValues page;
     if (kind == kKindRafter &&
@@ -604,9 +605,9 @@ uint8_t PlaceRafterByLine(TEditorServices& F, TOpeType Op, uint8_t Floor, TInpVa
         return crNothing;
     }
     const TRoofSection& r = page.Rafter;
-    const Integer placed =
-        PlaceRafters(kind, Op == cOpTaru_InpYoko ? 5 : 2, F.Building().Taru.Count(), Floor, V.Pt1, V.Pt2, r.Material,
-                     r.WidthCode, r.HeightCode, r.Width, r.Height, F.Building().RoofFaces[face].FaceNo, 0, 0, layer);
+    const Integer placed = PlaceRafters(F.Building(), kind, Op == cOpTaru_InpYoko ? 5 : 2, F.Building().Taru.Count(),
+                                        Floor, V.Pt1, V.Pt2, r.Material, r.WidthCode, r.HeightCode, r.Width, r.Height,
+                                        F.Building().RoofFaces[face].FaceNo, 0, 0, layer);
     if (placed <= 0) return crNothing;
     F.SetContinuousEnabled(true);
     return crModelChanged;
@@ -635,7 +636,7 @@ uint8_t RaftersByDivision(TEditorServices& F, TQPaintBox* Box, uint8_t Floor, TI
                           TShapeGuide& G, uint8_t& GuideShown) {
     BuildingModel& m = F.Building();
     const Byte layer = RoofMemberCategory(kKindRafter);
-    const Integer face = FindRoofFaceContaining(Click, Floor, layer, F.PickDistance());
+    const Integer face = FindRoofFaceContaining(F.Building(), Click, Floor, layer, F.PickDistance());
     if (face == 0) return crNothing;
     m.RoofFaces[face].Mark = 1;
     uint8_t result = crNothing;
@@ -645,7 +646,7 @@ uint8_t RaftersByDivision(TEditorServices& F, TQPaintBox* Box, uint8_t Floor, TI
     bool base = false;
     for (int32_t j = 0; j < n && !base; ++j) {
         const TPoint2D e1 = f.Outline[size_t(j)], e2 = f.Outline[size_t(j + 1)];
-        if (FindNearestRoofLine(e1, e2, Floor, 0, 100000) == 0) continue;
+        if (FindNearestRoofLine(F.Building(), e1, e2, Floor, 0, 100000) == 0) continue;
         p = Project(V.Pt1, e1, e2);
         q = Project(V.Pt2, e1, e2);
         base = !Near(p, q) || Pt_Distance(p, q) > 0;
@@ -665,8 +666,8 @@ uint8_t RaftersByDivision(TEditorServices& F, TQPaintBox* Box, uint8_t Floor, TI
                 TPoint2D a, b;
                 // A line that does not cross the outline twice has no chord to lay a rafter on.
                 if (!ChordThrough(f, at, d, a, b)) continue;
-                if (PlaceRafters(kKindRafter, 2, m.Taru.Count(), Floor, a, b, r.Material, r.WidthCode, r.HeightCode,
-                                 r.Width, r.Height, f.FaceNo, 0, 0, layer) > 0) {
+                if (PlaceRafters(F.Building(), kKindRafter, 2, m.Taru.Count(), Floor, a, b, r.Material, r.WidthCode,
+                                 r.HeightCode, r.Width, r.Height, f.FaceNo, 0, 0, layer) > 0) {
                     F.SetContinuousEnabled(true);
                     result = crModelChanged;
                 }
@@ -739,10 +740,9 @@ uint8_t PlaceBetweenPosts(TEditorServices& F, uint8_t Floor, TInpVar& V, TShapeG
     TRosuPassThrough pass;
     pass.Method = page.Finish;
     const TRoofSection& sec = page.Section;
-    const Integer placed =
-        PlaceRoofMemberBetweenPosts(kind, V.Pick1, V.Pick2, static_cast<int8_t>(std::clamp(V.IntA, -1, 1)),
-                                    sec.Material, sec.WidthCode, sec.HeightCode, Floor, sec.Width, sec.Height,
-                                    page.Top, pass);
+    const Integer placed = PlaceRoofMemberBetweenPosts(
+        F.Building(), kind, V.Pick1, V.Pick2, static_cast<int8_t>(std::clamp(V.IntA, -1, 1)), sec.Material,
+        sec.WidthCode, sec.HeightCode, Floor, sec.Width, sec.Height, page.Top, pass);
     if (placed <= 0) return crNothing;
     F.SetContinuousEnabled(true);
     return crModelChanged;
@@ -763,7 +763,7 @@ RoofHeightProbeRec StrutProbe(TEditorServices& F, uint8_t Floor, const TPoint2D&
     if (gRoofClearance.RoofSpec == 1) {
         Integer k = keta;
         Double h = height;
-        const Double extra = ProbeRoofHeightAt(Floor, P, k, F.Building().Keta[keta].SlopeNum / 100, h);
+        const Double extra = ProbeRoofHeightAt(F.Building(), Floor, P, k, F.Building().Keta[keta].SlopeNum / 100, h);
         probe.KetaRec[0] = k;
         probe.Height[0] = h + extra;
     }
@@ -776,7 +776,9 @@ void SnapToRoofFaces(const BuildingModel& Building, Byte FaceSet, Byte Storey, c
     SnapInputPoint(P, false, s);
     TPoint2D r = s;
     TPoint2D v;
-    if (FindRoofFaceVertexNear(Storey, FaceSet, P, Distance, v) && Pt_Distance(s, P) > Pt_Distance(v, P) + kEps) r = v;
+    if (FindRoofFaceVertexNear(Building, Storey, FaceSet, P, Distance, v) &&
+        Pt_Distance(s, P) > Pt_Distance(v, P) + kEps)
+        r = v;
     const BuildingModel& m = Building;
     bool found = false;
     TPoint2D best;
@@ -787,7 +789,7 @@ void SnapToRoofFaces(const BuildingModel& Building, Byte FaceSet, Byte Storey, c
         for (int32_t j = 0; j < n; ++j) {
             const TPoint2D a = face.Outline[size_t(j)], b = face.Outline[size_t(j + 1)];
             TPoint2D e;
-            if (!FindGuideLineCrossing(a, b, P, e, Distance) || !Pt_InBoxNear(e, a, b)) continue;
+            if (!FindGuideLineCrossing(Building, a, b, P, e, Distance) || !Pt_InBoxNear(e, a, b)) continue;
             const double d = Pt_Distance(e, P);
             if (!found ? d < Distance - kEps : d < Pt_Distance(best, P) - kEps) {
                 best = e;
@@ -826,7 +828,7 @@ uint8_t RoofCmdInputKeta(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
     }
     // Every ID first: an outline is written whole or not at all.
     const Byte body = NewRoofBodyId();
-    const std::vector<Byte> ids = FreeKetaIds(n);
+    const std::vector<Byte> ids = FreeKetaIds(Form.Building(), n);
     for (int32_t i = 0; i < n; ++i) {
         TKetaRec k{};
         k.Floor = Floor;
@@ -976,7 +978,7 @@ uint8_t RoofCmdInputRoofFace2(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
     BuildingModel& m = Form.Building();
     if (Step.Step == 0) {
         if (code != 1) return crNothing;
-        const Integer line = FindKetaNear(0, raw, Floor, Form.PickDistance());
+        const Integer line = FindKetaNear(Form.Building(), 0, raw, Floor, Form.PickDistance());
         if (line < 1) {
             SayWhatToPick(Form.Building(), 0, Floor);
             return crNothing;
@@ -1017,32 +1019,33 @@ uint8_t RoofCmdInputRoofFace2(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
     TStepFields s(Step);
     int32_t n = std::clamp(s.PolygonCount, 0, TInpVar::cPointArraySize - 2);
     std::vector<TPoint2D> ring(s.Vertices2.begin(), s.Vertices2.begin() + n + 1);
-    StartOutlineAtEaveEdge(keta, n, ring);
+    StartOutlineAtEaveEdge(Form.Building(), keta, n, ring);
     n = std::min<int32_t>(n, 39);
     if (body == 0) {
-        AddRoofBody(keta, BodyValues(page, Floor), std::string(cRoofBodyNamePrefix) + std::to_string(k.RoofBodyID));
+        AddRoofBody(Form.Building(), keta, BodyValues(page, Floor),
+                    std::string(cRoofBodyNamePrefix) + std::to_string(k.RoofBodyID));
         body = FindRoofBody(k.RoofBodyID);
     }
-    const Double base = EaveLineBaseHeight(keta);
+    const Double base = EaveLineBaseHeight(Form.Building(), keta);
     const Double top = body != 0 ? Double(m.RoofBodies[body].TopThickness) : 0;
     const Double bottom = body != 0 ? Double(m.RoofBodies[body].BottomThickness) : 0;
     faceValues.Reserved76 = -1;
     const Integer before = m.RoofFaces.Count();
-    MakeEaveLineFaces(keta, std::span<const TPoint2D>(ring.data(), ring.size()), n,
+    MakeEaveLineFaces(Form.Building(), keta, std::span<const TPoint2D>(ring.data(), ring.size()), n,
                       RoofMemberCategory(Form.OpElementKind()), cAllFaceSets, top, bottom, base, Floor, k.RoofBodyID,
                       &faceValues);
-    if (body != 0) UnionRoofBodyOutline(body);
+    if (body != 0) UnionRoofBodyOutline(Form.Building(), body);
     for (int32_t f = before + 1; f <= m.RoofFaces.Count(); ++f) {
         const TRoofFaceRec face = m.RoofFaces[f];
         if (face.KetaID != k.ID || face.Layer != 1) continue;
         const int32_t corners = std::clamp<Integer>(Integer(face.PointCount), 0, 50);
         for (int32_t j = 0; j < corners; ++j) {
             const TPoint2D a = face.Outline[size_t(j)], b = face.Outline[size_t(j + 1)];
-            AddRoofLine(a, b, Floor, f, ClassifyRoofLine(a, b, keta));
+            AddRoofLine(Form.Building(), a, b, Floor, f, ClassifyRoofLine(Form.Building(), a, b, keta));
         }
         break;
     }
-    RefitOnFaces();
+    RefitOnFaces(Form.Building());
     m.Keta[keta].Mark = 0;
     Form.SetContinuousEnabled(true);
     return crModelChanged;
@@ -1054,7 +1057,7 @@ uint8_t RoofCmdInputRosuBetweenPosts(TEditorServices& Form, TQPaintBox* Box, uin
     const int32_t code = Form.PaintBoxBandRect(Box, Event, 0, p);
     auto guide = Guide(Form, Box);
     TShapeGuide& g = *guide;
-    if (Event == ceStart) BuildPostSnapshot(Floor);
+    if (Event == ceStart) BuildPostSnapshot(Form.Building(), Floor);
     if (Event == ceRestart) {
         if (Step.Step == 1 || Step.Step == 2) ShowPostGuide(g, Step, GuideShown);
         else GuideShown = 0;

@@ -66,17 +66,17 @@ Integer FirstMarkedKeta(BuildingModel& Building) {
     return 0;
 }
 
-void RefitOnFaces() {
-    RefitRoofFramingMembers(0);
-    RefreshRafterHeights(0);
-    RefreshRoofBoardHeights(0);
+void RefitOnFaces(BuildingModel& Building) {
+    RefitRoofFramingMembers(Building, 0);
+    RefreshRafterHeights(Building, 0);
+    RefreshRoofBoardHeights(Building, 0);
 }
 
 void RebuildBodyOutline(BuildingModel& Building, Integer Keta, Integer Body) {
     BuildingModel& m = Building;
     TRoofBodyRec b = m.RoofBodies[Body];
     std::vector<TPoint2D> out;
-    const int32_t n = RoofBodyOutlineFromEaves(Keta, b.EaveEndShape, out, RoofBodyValuesOf(b));
+    const int32_t n = RoofBodyOutlineFromEaves(Building, Keta, b.EaveEndShape, out, RoofBodyValuesOf(b));
     if (n < 3) return;
     b.PointCount = n;
     for (int32_t k = 0; k <= n && k < 51 && size_t(k) < out.size(); ++k) b.Outline.set(size_t(k), out[size_t(k)]);
@@ -95,7 +95,7 @@ void RebuildSingleLineFace(BuildingModel& Building, Integer Keta, Integer Body, 
     BuildingModel& m = Building;
     const TKetaRec k = m.Keta[Keta];
     const TRoofBodyRec b = m.RoofBodies[Body];
-    const double h = EaveLineBaseHeight(Keta);
+    const double h = EaveLineBaseHeight(Building, Keta);
     const int32_t count = m.RoofFaces.Count();
     for (int32_t i = 1; i <= count; ++i) {
         const TRoofFaceRec f = m.RoofFaces[i];
@@ -104,8 +104,8 @@ void RebuildSingleLineFace(BuildingModel& Building, Integer Keta, Integer Body, 
         const int32_t n = std::clamp<int32_t>(int32_t(f.PointCount), 0, 50);
         for (int32_t p = 0; p < n; ++p) outline.push_back(f.Outline[size_t(p)]);
         const int32_t before = m.RoofFaces.Count();
-        MakeEaveLineFaces(Keta, outline, n, 1, cAllFaceSets, b.TopThickness, b.BottomThickness, h, Floor, k.RoofBodyID,
-                          &f);
+        MakeEaveLineFaces(Building, Keta, outline, n, 1, cAllFaceSets, b.TopThickness, b.BottomThickness, h, Floor,
+                          k.RoofBodyID, &f);
         for (int32_t j = before + 1; j <= m.RoofFaces.Count(); ++j) m.RoofFaces[j].Mark = 0;
         for (int32_t j = 1; j <= count; ++j)
             if (m.RoofFaces[j].FaceNo == f.FaceNo) m.RoofFaces[j].Mark = 1;
@@ -172,11 +172,11 @@ uint8_t ConfirmChange(TEditorServices& F, TQPaintBox* Box, uint8_t Floor) {
             } else {
                 TRoofFaceRec values = DefaultFaceValues();
                 if (const int32_t f = FindRoofFaceOfKeta(1, m.Keta[last].ID)) values = m.RoofFaces[f];
-                ClearRoofBodyMembers(body, true);
+                ClearRoofBodyMembers(F.Building(), body, true);
                 RebuildBodyOutline(F.Building(), i, body);
-                SolveRoofFaces(i, body, Floor, &values);
+                SolveRoofFaces(F.Building(), i, body, Floor, &values);
             }
-            RefitOnFaces();
+            RefitOnFaces(F.Building());
         }
         // The solver may have added or dropped corner lines: find the run again.
         int32_t next = i;
@@ -222,15 +222,15 @@ uint8_t ConfirmMove(TEditorServices& F, uint8_t Floor) {
             for (int32_t b = 1; b <= m.RoofBodies.Count(); ++b)
                 if (m.RoofBodies[b].ID == id) {
                     m.RoofBodies[b].Mark = 1;
-                    ClearRoofBodyMembers(b, true);
+                    ClearRoofBodyMembers(F.Building(), b, true);
                 }
             for (int32_t f = 1; f <= m.RoofFaces.Count(); ++f)
                 if (m.RoofFaces[f].RoofBodyID == id) m.RoofFaces[f].Mark = 1;
             PurgeMarkedRoofBodies();
             PurgeMarkedRoofFaces();
-            MarkRoofLinesWithoutFaceEdge(Floor);
+            MarkRoofLinesWithoutFaceEdge(F.Building(), Floor);
             PurgeMarkedRoofLines();
-            RefitRoofFramingMembers(0);
+            RefitRoofFramingMembers(F.Building(), 0);
         }
         i = last + 1;
     }
@@ -264,7 +264,7 @@ uint8_t RoofCmdChangeKeta(TEditorServices& Form, TQPaintBox* Box, uint8_t Event,
     TPoint2D raw;
     const int32_t code = Form.PaintBoxBandRect(Box, Event, 1, raw);
     if (code == 1) {
-        const Integer k = FindKetaNear(kClassFilter, raw, Floor, Form.PickDistance());
+        const Integer k = FindKetaNear(Form.Building(), kClassFilter, raw, Floor, Form.PickDistance());
         if (k == 0) return crNothing;
         Form.Building().Keta[k].Mark = Form.Building().Keta[k].Mark == 1 ? 0 : 1;
         RedrawKeta(Form, Box, k);

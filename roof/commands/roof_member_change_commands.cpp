@@ -252,7 +252,7 @@ uint8_t ConfirmRosuChange(TEditorServices& F, TQPaintBox* Box, Byte CommandKind)
     }
     for (int32_t i = 1; i <= m.Rosu.Count(); ++i)
         if (m.Rosu[i].Mark == 1) ApplyRosuPage(F.Building(), i, page, tmpl.Kind);
-    if (CommandKind != kKindRidge && CommandKind != kKindPurlin) RefitRoofFramingMembers(-1);
+    if (CommandKind != kKindRidge && CommandKind != kKindPurlin) RefitRoofFramingMembers(F.Building(), -1);
     ClearRosuMarks();
     return crModelChanged;
 }
@@ -297,7 +297,7 @@ uint8_t ConfirmTaruChange(TEditorServices& F, TQPaintBox* Box) {
         r.Depth = page.Rafter.Height;
         m.Taru[i] = r;
     }
-    RefreshRafterHeights(-1);
+    RefreshRafterHeights(F.Building(), -1);
     ClearTaruMarks();
     return crModelChanged;
 }
@@ -309,7 +309,8 @@ uint8_t EndShapeClick(TEditorServices& F, TQPaintBox* Box, TOpeType Op, const TP
     BuildingModel& m = F.Building();
     const bool rafter = kind == kKindRafter;
     if (!rafter && kind != kKindHip && kind != kKindValley) return crNothing;
-    const int32_t i = rafter ? FindTaruNear(kKindRafter, P, F.PickDistance()) : FindRosuNear(kind, P, F.PickDistance());
+    const int32_t i = rafter ? FindTaruNear(F.Building(), kKindRafter, P, F.PickDistance())
+                             : FindRosuNear(F.Building(), kind, P, F.PickDistance());
     if (i < 1) return crNothing;
     TPoint2D a, b;
     uint32_t flags = 0;
@@ -383,7 +384,7 @@ bool IsJointEnd(BuildingModel& Building, int32_t Rafter, int32_t End) {
 void StretchPick(TEditorServices& F, TQPaintBox* Box, TShapeGuide& G, TInpVar& V, const TPoint2D& P,
                  uint8_t& GuideShown) {
     BuildingModel& m = F.Building();
-    const int32_t i = FindTaruNear(kKindRafter, P, F.PickDistance());
+    const int32_t i = FindTaruNear(F.Building(), kKindRafter, P, F.PickDistance());
     if (i < 1) return;
     const TTaruRec t = m.Taru[i];
     const int32_t end = NearerStart(t.P1, t.P2, P) ? 0 : 1;
@@ -546,7 +547,7 @@ uint8_t RoofCmdChangeTaru(TEditorServices& Form, TQPaintBox* Box, uint8_t Event,
     const int32_t code = Form.PaintBoxBandRect(Box, Event, 1, p);
     BuildingModel& m = Form.Building();
     if (code == 1) {
-        const int32_t i = FindTaruNear(kKindRafter, p, Form.PickDistance());
+        const int32_t i = FindTaruNear(Form.Building(), kKindRafter, p, Form.PickDistance());
         if (i >= 1) {
             m.Taru[i].Mark = Flip(m.Taru[i].Mark);
             Redraw(Form, Box, i, DrawPlan_Rafter);

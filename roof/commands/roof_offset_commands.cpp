@@ -97,11 +97,11 @@ uint8_t Pick(TEditorServices& F, TQPaintBox* Box, TOpeType Op, TInpVar& V, const
     Integer found = 0;
     TPoint2D a, b;
     if (IsRafterOp(Op)) {
-        found = FindTaruNear(kKindRafter, P, F.PickDistance());
+        found = FindTaruNear(F.Building(), kKindRafter, P, F.PickDistance());
         if (found != 0 && RafterFace(F.Building(), found) == 0) found = 0;
         if (found != 0) a = m.Taru[found].P1, b = m.Taru[found].P2;
     } else {
-        found = FindRosuNear(F.OpElementKind(), P, F.PickDistance());
+        found = FindRosuNear(F.Building(), F.OpElementKind(), P, F.PickDistance());
         if (found != 0) a = m.Rosu[found].P1, b = m.Rosu[found].P2;
     }
     if (found == 0) return crNothing;
@@ -169,10 +169,10 @@ uint8_t Place(TEditorServices& F, TQPaintBox* Box, TOpeType Op, uint8_t Floor, T
             MessageDlg("環境で設定した最短部材長より短いです。", mtWarning, {mbOK});
             return crNothing;
         }
-        placed = PlaceOffsetRafters(kind, a, b, V.Pt1, V.Pt2, sec);
+        placed = PlaceOffsetRafters(F.Building(), kind, a, b, V.Pt1, V.Pt2, sec);
     } else {
-        placed = PlaceRoofMembersOnFaces(kind, a, b, a, b, sec.Material, sec.WidthCode, sec.HeightCode, Floor,
-                                         sec.Width, sec.Height, 0, 0, 0, -1, -1, 0, 0);
+        placed = PlaceRoofMembersOnFaces(F.Building(), kind, a, b, a, b, sec.Material, sec.WidthCode, sec.HeightCode,
+                                         Floor, sec.Width, sec.Height, 0, 0, 0, -1, -1, 0, 0);
     }
     if (placed <= 0) return crNothing;
     SetPickedMark(F, Box, Op, V.PickedRecord, 0);

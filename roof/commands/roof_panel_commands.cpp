@@ -306,7 +306,7 @@ uint8_t RoofCmdSwapEndsJoinRopl(TEditorServices& Form, TQPaintBox* Box, uint8_t 
     }
     const Byte kind = Form.OpElementKind();
     if (code == 1 && CornerCode(Op)) {
-        const Integer board = FindRoofBoardNear(kind, raw, Floor, Form.PickDistance());
+        const Integer board = FindRoofBoardNear(Form.Building(), kind, raw, Floor, Form.PickDistance());
         if (board == 0) return crNothing;
         if (Step.Step == 0) {
             Step.Pick1 = board;
@@ -320,12 +320,12 @@ uint8_t RoofCmdSwapEndsJoinRopl(TEditorServices& Form, TQPaintBox* Box, uint8_t 
         Form.Building().RoofBoards[board].Mark = 1;
         // Both boards take their face heights at their new ends; a board
         // whose face is gone stays marked and goes.
-        RefreshRoofBoardHeights(-1);
+        RefreshRoofBoardHeights(Form.Building(), -1);
         PurgeMarkedRoofBoards();
         return crModelChanged;
     }
     if (code != 1 || (Op != cOpRopl_Plus && Op != cOpRoplA_Plus)) return crNothing;
-    const Integer found = FindRoplAt(kind, raw, Floor, 0, Form.PickDistance());
+    const Integer found = FindRoplAt(Form.Building(), kind, raw, Floor, 0, Form.PickDistance());
     if (found == 0) return crNothing;
     BuildingModel& m = Form.Building();
     if (Step.Step == 0) {
@@ -342,7 +342,7 @@ uint8_t RoofCmdSwapEndsJoinRopl(TEditorServices& Form, TQPaintBox* Box, uint8_t 
     m.Ropl[first].Mark = 0;
     // JoinRopl purges the second panel's frame records itself; the first's
     // no longer fit the joined outline.
-    if (!JoinRopl(first, found, kind)) {
+    if (!JoinRopl(Form.Building(), first, found, kind)) {
         m.Ropl[first].Mark = 1;
         return crNothing;
     }
@@ -366,7 +366,7 @@ uint8_t RoofCmdDivideRopl(TEditorServices& Form, TQPaintBox* Box, uint8_t Event,
     if (Event == ceConfirm) {
         bool any = false;
         for (int32_t i = 1; i <= m.Ropl.Count() && !any; ++i) any = m.Ropl[i].Mark == 1;
-        if (!any || DivideMarkedRoofPanels(Step.Pt4) == 0) return crNothing;
+        if (!any || DivideMarkedRoofPanels(Form.Building(), Step.Pt4) == 0) return crNothing;
         Form.SetContinuousEnabled(true);
         return crModelChanged;
     }
@@ -393,7 +393,7 @@ uint8_t RoofCmdDivideRopl(TEditorServices& Form, TQPaintBox* Box, uint8_t Event,
     }
     switch (code) {
         case 1: {
-            const Integer found = FindRoplAt(kind, raw, Floor, 0, Form.PickDistance());
+            const Integer found = FindRoplAt(Form.Building(), kind, raw, Floor, 0, Form.PickDistance());
             if (found != 0) SetPanelMark(Form, Box, found, m.Ropl[found].Mark == 0 ? 1 : 0);
             return crNothing;
         }
@@ -427,11 +427,11 @@ uint8_t RoofCmdMoveRopl(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
     if (Step.Step == 0) {
         if (code != 1) return crNothing;
         // The strip search reads the edit lines of the panels as they are now.
-        BuildRoplEditLines(kind, Floor);
-        const Integer found = FindRoplAt(kind, raw, Floor, 0, Form.PickDistance());
+        BuildRoplEditLines(Form.Building(), kind, Floor);
+        const Integer found = FindRoplAt(Form.Building(), kind, raw, Floor, 0, Form.PickDistance());
         if (found == 0 || m.Ropl[found].Mark == 2) return crNothing;
-        Step.Flag9 = RoplFitsFace(-1, found) ? 1 : 0;
-        Step.Flag10 = RoplFitsFace(0, found) ? 1 : 0;
+        Step.Flag9 = RoplFitsFace(Form.Building(), -1, found) ? 1 : 0;
+        Step.Flag10 = RoplFitsFace(Form.Building(), 0, found) ? 1 : 0;
         if (!Step.Flag9 && !Step.Flag10) return crNothing;
         const TRoplRec p = m.Ropl[found];
         TPoint2D c{0, 0};
@@ -468,10 +468,10 @@ uint8_t RoofCmdMoveRopl(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
         return crNothing;
     EraseMoveArrow(g, Step, module, GuideShown);
     Step.Len1 = std::fabs(page.Amount);
-    if (MoveRoofPanels(Step.IntA, Step.Pick1, page.Amount) != 0) {
-        if (PurgeMarkedRopl()) PurgeRecordsWithoutPanel();
+    if (MoveRoofPanels(Form.Building(), Step.IntA, Step.Pick1, page.Amount) != 0) {
+        if (PurgeMarkedRopl()) PurgeRecordsWithoutPanel(Form.Building());
         // No mark stays behind: other panel commands read mark 2 as "to drop".
-        BuildRoplEditLines(kind, Floor);
+        BuildRoplEditLines(Form.Building(), kind, Floor);
         ClearRoplMarks();
         Form.SetContinuousEnabled(true);
         return crModelChanged;
@@ -498,17 +498,18 @@ uint8_t RoofCmdChangeRopl(TEditorServices& Form, TQPaintBox* Box, uint8_t Event,
                 RoofPanelCallAt(Form, kind == cKindSheathing ? "野地合板の変更" : "屋根ﾊﾟﾈﾙの変更", Form.IsContinuous()),
                 page))
             return crNothing;
-        const bool changed = MoveRoofPanelJoints(kind, Step.Flag9 != 0, Floor, page.Distance, page.Direction == 1) != 0;
+        const bool changed =
+            MoveRoofPanelJoints(Form.Building(), kind, Step.Flag9 != 0, Floor, page.Distance, page.Direction == 1) != 0;
         ClearRoplLineMarks();
         Step.Flag9 = Step.Flag10 = 0;
         if (!changed) return crNothing;
-        BuildRoplEditLines(kind, Floor);
+        BuildRoplEditLines(Form.Building(), kind, Floor);
         Form.SetContinuousEnabled(true);
         return crModelChanged;
     }
     if (Event > 3) return crNothing;
     if (code == 1) {
-        const Integer found = FindRoplLineNear(cRoplJointEdge, raw, Form.PickDistance(), kind);
+        const Integer found = FindRoplLineNear(Form.Building(), cRoplJointEdge, raw, Form.PickDistance(), kind);
         if (found == 0) return crNothing;
         const TRoofRec40 l = lines[found];
         const TPoint2D a = l.P1, b = l.P2;
@@ -558,7 +559,7 @@ uint8_t RoofCmdChangeRoofLayer(TEditorServices& Form, TQPaintBox* Box, uint8_t E
     }
     if (Step.Step == 0) {
         if (code != 1) return crNothing;
-        const Integer found = FindRoplAt(kind, raw, Floor, 0, Form.PickDistance());
+        const Integer found = FindRoplAt(Form.Building(), kind, raw, Floor, 0, Form.PickDistance());
         if (found == 0) return crNothing;
         Step.Pick1 = found;
         SetPanelMark(Form, Box, found, 1);
@@ -568,7 +569,7 @@ uint8_t RoofCmdChangeRoofLayer(TEditorServices& Form, TQPaintBox* Box, uint8_t E
     if (Step.Step == 1) {
         if (code != 1) return crNothing;
         TPoint2D e1, e2;
-        if (!FindRoplEdgeNear(Step.Pick1, raw, e1, e2, Form.PickDistance())) return crNothing;
+        if (!FindRoplEdgeNear(Form.Building(), Step.Pick1, raw, e1, e2, Form.PickDistance())) return crNothing;
         Step.Pt1 = e1;
         Step.Pt2 = e2;
         Step.Pt4 = {(e1.X + e2.X) / 2, (e1.Y + e2.Y) / 2};
@@ -596,7 +597,8 @@ uint8_t RoofCmdChangeRoofLayer(TEditorServices& Form, TQPaintBox* Box, uint8_t E
                                                         SideTip(Step, moveSide, module).Y),
                                      std::fabs(page.Distance));
     // Ａ measures the distance in plan, Ｂ on the roof face.
-    if (OffsetRoofPanelEdge(Step.Pick1, Step.IntA, page.Side == 0, target, {Step.Pt1, Step.Pt2}, page.Distance) == 0)
+    if (OffsetRoofPanelEdge(Form.Building(), Step.Pick1, Step.IntA, page.Side == 0, target, {Step.Pt1, Step.Pt2},
+                            page.Distance) == 0)
         return crNothing;
     const TRoplRec area = m.Ropl[Step.Pick1];
     if (area.Kind == kKindRoofPanel) {
@@ -617,7 +619,7 @@ uint8_t RoofCmdChangeRoofLayer(TEditorServices& Form, TQPaintBox* Box, uint8_t E
             if (inside) s.Mark = 1;
         }
     }
-    if (PurgeMarkedRopl()) PurgeRecordsWithoutPanel();
+    if (PurgeMarkedRopl()) PurgeRecordsWithoutPanel(Form.Building());
     Form.SetContinuousEnabled(true);
     return crModelChanged;
 }

@@ -52,10 +52,10 @@ void EraseBand(TShapeGuide& G, TQPaintBox* Box, TOpeType Op, const TInpVar& V, u
 }
 
 // Old sheathing goes with the panel-frame records left without a panel.
-bool RemoveOldSheathing(Byte Kind, Word FaceNo) {
-    if (MarkRoplOfFace(Kind, FaceNo) == 0) return false;
+bool RemoveOldSheathing(BuildingModel& Building, Byte Kind, Word FaceNo) {
+    if (MarkRoplOfFace(Building, Kind, FaceNo) == 0) return false;
     PurgeMarkedRopl();
-    PurgeRecordsWithoutPanel();
+    PurgeRecordsWithoutPanel(Building);
     return true;
 }
 
@@ -77,7 +77,7 @@ uint8_t Confirm(TEditorServices& F, TOpeType Op, const TInpVar& V) {
     BuildingModel& m = F.Building();
     bool changed = false;
     for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i)
-        if (m.RoofFaces[i].Mark == 1 && RemoveOldSheathing(kind, m.RoofFaces[i].FaceNo)) changed = true;
+        if (m.RoofFaces[i].Mark == 1 && RemoveOldSheathing(m, kind, m.RoofFaces[i].FaceNo)) changed = true;
 
     TRoplSection sec;
     sec.Material = page.Sheathing.Material;
@@ -107,7 +107,7 @@ uint8_t Confirm(TEditorServices& F, TOpeType Op, const TInpVar& V) {
         for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
             if (m.RoofFaces[i].Mark != 1) continue;
             m.RoofFaces[i].Mark = 0;
-            if (LayoutRoplOnRafters(kind, i, page.Sheathing.Width, page.Sheathing.Height, sec, r, span))
+            if (LayoutRoplOnRafters(F.Building(), kind, i, page.Sheathing.Width, page.Sheathing.Height, sec, r, span))
                 changed = true;
         }
     }
@@ -115,7 +115,8 @@ uint8_t Confirm(TEditorServices& F, TOpeType Op, const TInpVar& V) {
         if (m.RoofFaces[i].Mark != 1) continue;
         m.RoofFaces[i].Mark = 0;
         if (Op == cOpRopl_Sele) o.Ref = m.RoofFaces[i].Outline[0];
-        if (LayoutRoplOnGrid(kind, i, page.Sheathing.Width, page.Sheathing.Height, sec, o)) changed = true;
+        if (LayoutRoplOnGrid(F.Building(), kind, i, page.Sheathing.Width, page.Sheathing.Height, sec, o))
+            changed = true;
     }
     if (!changed) return crNothing;
     F.SetContinuousEnabled(true);

@@ -65,7 +65,7 @@ void PickFaces(TEditorServices& F, TQPaintBox* Box, TOpeType Op, Integer Face) {
     std::vector<Integer> faces;
     if (Op == cOpNktn_CutAll) {
         TStringList list;
-        ConnectedFaces(Face, &list);
+        ConnectedFaces(F.Building(), Face, &list);
         for (int k = 0; k < list.Count(); ++k) faces.push_back(Integer(list.Objects(k)));
     }
     if (faces.empty()) faces.push_back(Face);
@@ -101,7 +101,8 @@ uint8_t RoofCmdEditSoffit(TEditorServices& Form, TQPaintBox* Box, uint8_t Event,
         if (Event > 3) return crNothing;
         TPoint2D raw;
         if (Form.PaintBoxBandRect(Box, Event, 0, raw) != 1) return crNothing;
-        const Integer face = FindRoofFaceContaining(raw, Floor, RoofMemberCategory(kKindSoffit), Form.PickDistance());
+        const Integer face =
+            FindRoofFaceContaining(Form.Building(), raw, Floor, RoofMemberCategory(kKindSoffit), Form.PickDistance());
         if (face == 0) return crNothing;
         Step.Pick1 = face;
         Form.DispatchNow(ceIndexPicked);
@@ -121,7 +122,7 @@ uint8_t RoofCmdEditSoffit(TEditorServices& Form, TQPaintBox* Box, uint8_t Event,
     TStepFields s(Step);
     const int32_t n = std::clamp(s.PolygonCount, 0, std::min(40, TInpVar::cPointArraySize - 2));
     const std::vector<TPoint2D> outline(s.Vertices2.begin(), s.Vertices2.begin() + n);
-    const bool changed = EditSoffitByPolygon(Op == cOpNktn_Plus ? 1 : 0, outline);
+    const bool changed = EditSoffitByPolygon(Form.Building(), Op == cOpNktn_Plus ? 1 : 0, outline);
     ClearSelection(Form, Box);
     return changed ? crModelChanged : crStepReset;
 }

@@ -315,7 +315,7 @@ uint8_t ConfirmEndEdit(TEditorServices& F, TQPaintBox* Box, TShapeGuide& G, TTab
             TRosuRec r = m.Rosu[i];
             WriteEnds(r, V, zFixed, zMoving);
             m.Rosu[i] = r;
-            UpdateRosuShape(i, false);
+            UpdateRosuShape(F.Building(), i, false);
             CheckBoltsOfMember(OfsAddress(kBaseRosu, r.ID));
             break;
         }
@@ -400,7 +400,8 @@ uint8_t ConfirmTaruSplit(TEditorServices& F, TQPaintBox* Box, TShapeGuide& G, TI
         const TPoint2D tip = V.PointArrays[0][V.IntA < 0 ? 0 : 1];
         const double angle = Pt_Angle(V.Pt4.X, V.Pt4.Y, tip.X, tip.Y);
         EraseSplitLine(G, Box, V, GuideShown);
-        if (SplitMarkedMembers(RoofParameterPanel(F), CallAt(F, "垂木分割"), kKindRafter, angle, V.Pt4, -1)) {
+        if (SplitMarkedMembers(F.Building(), RoofParameterPanel(F), CallAt(F, "垂木分割"), kKindRafter, angle, V.Pt4,
+                               -1)) {
             result = crModelChanged;
         } else {
             UnmarkRafters(F, Box);
@@ -469,8 +470,8 @@ uint8_t RoofCmdSplitMember(TEditorServices& Form, TQPaintBox* Box, uint8_t Event
             const double angle = Pt_Angle(Step.Pt2.X, Step.Pt2.Y, tip.X, tip.Y);
             const std::string caption = ElementKindName(l.Kind) + "分割";
             int32_t splits = 0;
-            if (!SplitRoofMember(RoofParameterPanel(Form), CallAt(Form, caption), Form.OpElementKind(), angle, Step.Pt2,
-                                 i, &splits))
+            if (!SplitRoofMember(Form.Building(), RoofParameterPanel(Form), CallAt(Form, caption), Form.OpElementKind(),
+                                 angle, Step.Pt2, i, &splits))
                 return crNothing;
             if (splits > 0) return crModelChanged;
             // Refused at an end: nothing to undo, the command starts over.
@@ -543,7 +544,8 @@ uint8_t RoofCmdSplitTaru(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
     switch (Step.Step) {
         case 0: {
             if (code != 1) return crNothing;
-            const int32_t face = FindRoofFaceContaining(r, Floor, RoofMemberCategory(kKindRafter), Form.PickDistance());
+            const int32_t face =
+                FindRoofFaceContaining(Form.Building(), r, Floor, RoofMemberCategory(kKindRafter), Form.PickDistance());
             if (face < 1) return crNothing;
             m.RoofFaces[face].Mark = m.RoofFaces[face].Mark == 0 ? 1 : 0;
             RedrawRoofFace(Form, Box, face);
@@ -610,7 +612,7 @@ uint8_t RoofCmdSplitTaru(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
             if (face < 1 || face > m.RoofFaces.Count() || m.RoofFaces[face].Mark != 1) return crNothing;
             const Word faceNo = m.RoofFaces[face].FaceNo;
             if (code == 1) {
-                const int32_t i = FindTaruNear(kKindRafter, r, Form.PickDistance());
+                const int32_t i = FindTaruNear(Form.Building(), kKindRafter, r, Form.PickDistance());
                 if (i >= 1 && m.Taru[i].FaceNo == faceNo) ToggleRafterMark(Form, Box, i, m.Taru[i].Mark == 0 ? 1 : 0);
             } else if (code == 5 && Box) {
                 const auto rd = [](double X) { return static_cast<double>(RoundHalfUp(X)); };

@@ -18,8 +18,8 @@ namespace {
 constexpr double kEps = 1e-4;
 constexpr Byte kKindFascia = 35;
 
-double LevelOf(Byte Storey) {
-    const BuildingModel& m = Model();
+double LevelOf(const BuildingModel& building, Byte Storey) {
+    const BuildingModel& m = building;
     return Storey <= 6 ? double(m.LevelHeights[Storey]) : 0.0;
 }
 
@@ -28,10 +28,10 @@ bool SamePoint(const TPoint2D& A, const TPoint2D& B) {
 }
 
 // Ends meet in plan and the vertical ranges overlap (strictly).
-bool EndsTouch(const TRoofBoardRec& Q, int QEnd, const TRoofBoardRec& R, int REnd) {
+bool EndsTouch(const BuildingModel& building, const TRoofBoardRec& Q, int QEnd, const TRoofBoardRec& R, int REnd) {
     if (!SamePoint(QEnd == 1 ? Q.P1 : Q.P2, REnd == 1 ? R.P1 : R.P2)) return false;
-    const double qTop = LevelOf(Q.Floor) + (QEnd == 1 ? Q.Z1 : Q.Z2);
-    const double rTop = LevelOf(R.Floor) + (REnd == 1 ? R.Z1 : R.Z2);
+    const double qTop = LevelOf(building, Q.Floor) + (QEnd == 1 ? Q.Z1 : Q.Z2);
+    const double rTop = LevelOf(building, R.Floor) + (REnd == 1 ? R.Z1 : R.Z2);
     const double qBottom = qTop - Q.Depth, rBottom = rTop - R.Depth;
     return LessEps(qBottom, rTop, kEps) && LessEps(rBottom, qTop, kEps);
 }
@@ -44,20 +44,20 @@ struct TPlannedBoard {
 
 }  // namespace
 
-void MarkFasciaOfFace(int32_t FaceNo) {
+void MarkFasciaOfFace(BuildingModel& building, int32_t FaceNo) {
     if (FaceNo == -1) {
         ClearRoofBoardMarks();
         return;
     }
-    BuildingModel& m = Model();
+    BuildingModel& m = building;
     for (int32_t i = 1; i <= m.RoofBoards.Count(); ++i) {
         const TRoofBoardRec b = m.RoofBoards[i];
         if (b.Kind == kKindFascia && int32_t(b.FaceNo) == FaceNo) m.RoofBoards[i].Mark = 2;
     }
 }
 
-void UpdateBargeFasciaBoards() {
-    BuildingModel& m = Model();
+void UpdateBargeFasciaBoards(BuildingModel& building) {
+    BuildingModel& m = building;
     const int32_t n = m.RoofBoards.Count();
 
     // Every lookup first: a board that cannot be placed stops the update
@@ -66,19 +66,20 @@ void UpdateBargeFasciaBoards() {
     for (int32_t i = 1; i <= n; ++i) {
         const TRoofBoardRec b = m.RoofBoards[i];
         if (b.Mark != 2) continue;
-        const auto fail = [](const char* Text) {
-            MarkFasciaOfFace(-1);
+        const auto fail = [&building](const char* Text) {
+            MarkFasciaOfFace(building, -1);
             throw EAssertionFailed(Text);
         };
-        if (FindNearestRoofLine(b.P1, b.P2, b.Floor, RoofLineKind(0) | RoofLineKind(4), 100.0 * b.Thickness) == 0)
+        if (FindNearestRoofLine(building, b.P1, b.P2, b.Floor, RoofLineKind(0) | RoofLineKind(4),
+                                100.0 * b.Thickness) == 0)
             fail(cFasciaNoRoofLineMessage);
-        const int32_t face = FindRoofFace(RoofMemberCategory(b.Kind), b.FaceNo);
+        const int32_t face = FindRoofFace(building, RoofMemberCategory(b.Kind), b.FaceNo);
         if (face == 0) fail(cFasciaNoFaceMessage);
         const TRoofFaceRec f = m.RoofFaces[face];
-        const int32_t body = FindRoofBody(f.RoofBodyID);
+        const int32_t body = FindRoofBody(building, f.RoofBodyID);
         if (body == 0) fail(cFasciaNoRoofBodyMessage);
         const Byte defaultSide = m.RoofBodies[body].EaveEndShape;
-        const Byte side = GetKetaSideMode(defaultSide, FindKeta(f.KetaID));
+        const Byte side = GetKetaSideMode(building, defaultSide, FindKeta(building, f.KetaID));
         TPlannedBoard p;
         p.Index = i;
         const double a = f.PlaneA, bb = f.PlaneB, len = std::hypot(a, bb);
@@ -95,7 +96,7 @@ void UpdateBargeFasciaBoards() {
             const TRoofBoardRec br = m.RoofBoards[r];
             static constexpr int kPairs[4][2] = {{1, 1}, {1, 2}, {2, 1}, {2, 2}};
             for (const auto& pr : kPairs) {
-                if (!EndsTouch(bq, pr[0], br, pr[1])) continue;
+                if (!EndsTouch(building, bq, pr[0], br, pr[1])) continue;
                 (pr[0] == 1 ? partner1 : partner2)[size_t(q)] = r;
                 (pr[1] == 1 ? partner1 : partner2)[size_t(r)] = q;
                 break;
@@ -127,7 +128,7 @@ void UpdateBargeFasciaBoards() {
     for (int32_t i = 1; i <= n; ++i) {
         TRoofBoardRec b = m.RoofBoards[i];
         if (b.Mark != 2 && b.Mark != 3) continue;
-        const int32_t face = FindRoofFace(RoofMemberCategory(b.Kind), b.FaceNo);
+        const int32_t face = FindRoofFace(building, RoofMemberCategory(b.Kind), b.FaceNo);
         if (face == 0) continue;
         const TRoofFaceRec f = m.RoofFaces[face];
         const TPoint2D p1 = b.P1, p2 = b.P2;
@@ -135,5 +136,5 @@ void UpdateBargeFasciaBoards() {
         b.Z2 = PlaneHeightAt(p2.X / 100, p2.Y / 100, f.PlaneA, f.PlaneB, f.PlaneC, f.PlaneD);
         m.RoofBoards[i] = b;
     }
-    MarkFasciaOfFace(-1);
+    MarkFasciaOfFace(building, -1);
 }

@@ -8,15 +8,17 @@
 
 #include <cstdint>
 
+class BuildingModel;
+
 // -1: every roof board gets mark 0; else every fascia (kind 35) of the face
 // number gets mark 2.
-void MarkFasciaOfFace(int32_t FaceNo);
+void MarkFasciaOfFace(BuildingModel& building, int32_t FaceNo);
 
 // Updates every board marked 2 and leaves every board with mark 0. A
 // marked board without its reference roof line (eave or shed ridge within
 // 100 times its thickness), face or roof body raises EAssertionFailed
 // before any board is moved.
-void UpdateBargeFasciaBoards();
+void UpdateBargeFasciaBoards(BuildingModel& building);
 
 constexpr const char* cFasciaNoRoofLineMessage = "破風鼻隠しの基準となる屋根線がない";
 constexpr const char* cFasciaNoFaceMessage = "破風鼻隠しの親となる屋根面がない";

@@ -29,7 +29,7 @@ constexpr size_t kMaxNeighbours = 10, kMaxNotches = 10, kMaxClipPoints = 8;
 
 double Dist(const TPoint2D& a, const TPoint2D& b) { return Pt_Dist(a.X, a.Y, b.X, b.Y); }
 double Angle(const TPoint2D& a, const TPoint2D& b) { return Pt_Angle(a.X, a.Y, b.X, b.Y); }
-double Level(Byte Floor) { return Floor <= 6 ? Model().LevelHeights[Floor] : 0; }
+double Level(const BuildingModel& building, Byte Floor) { return Floor <= 6 ? building.LevelHeights[Floor] : 0; }
 
 struct THipFrame {
     TRosuRec M;
@@ -38,9 +38,9 @@ struct THipFrame {
     double Theta = 0;  // from U towards G
 };
 
-THipFrame FrameOf(int32_t Index) {
+THipFrame FrameOf(const BuildingModel& building, int32_t Index) {
     THipFrame f;
-    f.M = Model().Rosu[Index];
+    f.M = building.Rosu[Index];
     f.G = f.M.P1;
     f.U = f.M.P2;
     f.ZG = f.M.Z1;
@@ -54,9 +54,9 @@ THipFrame FrameOf(int32_t Index) {
 }
 
 // The other hips and valleys of the storey with an end at P (at most ten).
-std::vector<int32_t> NeighboursAt(int32_t Index, const TRosuRec& M, const TPoint2D& P) {
+std::vector<int32_t> NeighboursAt(const BuildingModel& building, int32_t Index, const TRosuRec& M, const TPoint2D& P) {
     std::vector<int32_t> r;
-    const auto& t = Model().Rosu;
+    const auto& t = building.Rosu;
     for (int32_t i = 1; i <= t.Count() && r.size() < kMaxNeighbours; ++i) {
         if (i == Index) continue;
         const TRosuRec n = t[i];
@@ -107,16 +107,17 @@ void ClipRing(TRing& Ring, const TPoint2D& X1, const TPoint2D& X2, const TPoint2
 // The faces of the rafter layer that meet at G at the member's height, made
 // into one region with the fascias of those faces cut out. False unless
 // exactly two faces meet there.
-bool EaveRegions(const THipFrame& f, const TPoint2D& G, TList_Face3D& Regions) {
-    const BuildingModel& m = Model();
+bool EaveRegions(const BuildingModel& building, const THipFrame& f, const TPoint2D& G, TList_Face3D& Regions) {
+    const BuildingModel& m = building;
     const Byte layer = RoofMemberCategory(33);
-    const double top = Level(f.M.Floor) + f.ZG, bottom = top - f.M.Depth;
+    const double top = Level(building, f.M.Floor) + f.ZG, bottom = top - f.M.Depth;
     std::vector<Word> numbers;
     Regions.Clear();
     for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
         const TRoofFaceRec F = m.RoofFaces[i];
         if (F.Layer != layer || F.PointCount < 3) continue;
-        const double h = PlaneHeightAt(G.X / 100, G.Y / 100, F.PlaneA, F.PlaneB, F.PlaneC, F.PlaneD) + Level(F.Floor);
+        const double h =
+            PlaneHeightAt(G.X / 100, G.Y / 100, F.PlaneA, F.PlaneB, F.PlaneC, F.PlaneD) + Level(building, F.Floor);
         if (!GreaterEps(h, bottom, kEps) || !LessEqEps(h, top, 1.0)) continue;
         std::vector<TPoint2D> ring;
         for (int32_t k = 0; k <= F.PointCount && k <= 50; ++k) ring.push_back(F.Outline[size_t(k)]);
@@ -181,18 +182,18 @@ bool TwoOutlineCrossings(const TPoint2D* A, int32_t EdgesA, const TPoint2D* B, i
     return true;
 }
 
-void HipValleyOutline(int32_t Index, TRosuExtRec& Ext) {
-    THipFrame f = FrameOf(Index);
+void HipValleyOutline(const BuildingModel& building, int32_t Index, TRosuExtRec& Ext) {
+    THipFrame f = FrameOf(building, Index);
     const TRosuRec& M = f.M;
     const double W = M.Width;
     const Byte style = RoofCutStyle();
-    const auto& table = Model().Rosu;
+    const auto& table = building.Rosu;
     Ext.OwnerID = M.ID;
     TRing ring = Rectangle(f.G, f.U, W);
     int flags = 0;
 
     // A valley running into a hip stops at the hip's side.
-    if (style != 0 && M.Kind == kValley && ClassifyRoofVertex(M.Floor, f.U, 0) == 2) {
+    if (style != 0 && M.Kind == kValley && ClassifyRoofVertex(building, M.Floor, f.U, 0) == 2) {
         for (int32_t i = 1; i <= table.Count(); ++i) {
             const TRosuRec h = table[i];
             if (h.Kind != kHip || h.Floor != M.Floor || !Pt_OnSegment(f.U, h.P1, h.P2)) continue;
@@ -205,7 +206,7 @@ void HipValleyOutline(int32_t Index, TRosuExtRec& Ext) {
     std::vector<TLine> notches;
     for (int end = 0; end < 2; ++end) {
         const TPoint2D q = end == 0 ? f.G : f.U, other = end == 0 ? f.U : f.G;
-        const std::vector<int32_t> nb = NeighboursAt(Index, M, q);
+        const std::vector<int32_t> nb = NeighboursAt(building, Index, M, q);
         if (nb.empty()) continue;
         flags |= 1 << end;
         if (nb.size() >= 2) {
@@ -303,7 +304,7 @@ void HipValleyOutline(int32_t Index, TRosuExtRec& Ext) {
     // Eave end: the three lines of the six-vertex layout cut to the faces and
     // fascias where exactly two faces meet at the lower end.
     TList_Face3D regions;
-    if (ring.Count() == 6 && EaveRegions(f, f.G, regions)) {
+    if (ring.Count() == 6 && EaveRegions(building, f, f.G, regions)) {
         std::array<TLine, 3> line = {TLine{ring.P[0], ring.P[3]}, TLine{ring.P[1], ring.P[2]},
                                      TLine{ring.P[5], ring.P[4]}};
         const double reach = EndDistance(M.Kind);
@@ -364,18 +365,18 @@ void HipValleyOutline(int32_t Index, TRosuExtRec& Ext) {
     WriteOutline(Ext, out, static_cast<int32_t>(out.size()));
 }
 
-void HipValleyOutlineStepped(int32_t Index, TRosuExtRec& Ext) {
-    THipFrame f = FrameOf(Index);
+void HipValleyOutlineStepped(const BuildingModel& building, int32_t Index, TRosuExtRec& Ext) {
+    THipFrame f = FrameOf(building, Index);
     const TRosuRec& M = f.M;
     const double W = M.Width;
     const double a = W / 2, b = W / 2 / std::sqrt(2.0), c = W / 2 * std::sqrt(2.0);
     double s0 = c, s1 = b;
     Ext.OwnerID = M.ID;
-    const BuildingModel& m = Model();
+    const BuildingModel& m = building;
     int type[2] = {-1, -1};
     const TPoint2D g0 = f.G, u0 = f.U;
     TLine lowEdge{};
-    const Integer line = FindRoofLineNear(Pt_Mid(f.G, f.U), M.Floor, 0, W);
+    const Integer line = FindRoofLineNear(building, Pt_Mid(f.G, f.U), M.Floor, 0, W);
     for (int end = 0; line > 0 && end < 2; ++end) {
         const TRoofLineRec R = m.RoofLines[line];
         const TPoint2D p = end == 0 ? f.G : f.U;
@@ -383,8 +384,8 @@ void HipValleyOutlineStepped(int32_t Index, TRosuExtRec& Ext) {
         if (Pt_Near(R.P1, p)) J = R.P1;
         else if (Pt_Near(R.P2, p)) J = R.P2;
         else continue;
-        Integer code = ClassifyRoofVertex(M.Floor, J, 0);
-        const Integer strut = FindTukaNear(J, M.Floor, 1, Mul100(9999));
+        Integer code = ClassifyRoofVertex(building, M.Floor, J, 0);
+        const Integer strut = FindTukaNear(building, J, M.Floor, 1, Mul100(9999));
         const double sw = strut > 0 ? m.Tuka[strut].Width : 0;
         if (M.Kind == kHip) {
             type[end] = code == 1 ? 1 : (code == 2 || code == 5) ? 2 : code == 3 ? 3 : -1;
@@ -419,7 +420,7 @@ void HipValleyOutlineStepped(int32_t Index, TRosuExtRec& Ext) {
                     for (int32_t k = 0; k < F.PointCount && !along; ++k)
                         along = Seg_Relation(f.G, f.U, F.Outline[size_t(k)], F.Outline[size_t(k + 1)], 100, 100, 0);
                     if (!along) continue;
-                    const int32_t keta = FindKeta(F.KetaID);
+                    const int32_t keta = FindKeta(building, F.KetaID);
                     if (keta > 0 && LessEqEps(8.5, m.Keta[keta].SlopeNum / 100, kEps)) code = 5;
                     break;
                 }
@@ -471,9 +472,9 @@ void HipValleyOutlineStepped(int32_t Index, TRosuExtRec& Ext) {
     // Eave ends where exactly two faces meet at the (moved) lower end.
     const double reach = EndDistance(M.Kind);
     TList_Face3D regions;
-    if (EaveRegions(f, f.G, regions)) {
+    if (EaveRegions(building, f, f.G, regions)) {
         for (int end = 0; end < 2; ++end) {
-            const Integer code = ClassifyRoofVertex(M.Floor, end == 0 ? g0 : u0, 0);
+            const Integer code = ClassifyRoofVertex(building, M.Floor, end == 0 ? g0 : u0, 0);
             if (code != 0 && code != 6 && code != 7) continue;
             for (TLine& l : ln) {
                 double best = reach;
@@ -507,7 +508,7 @@ void HipValleyOutlineStepped(int32_t Index, TRosuExtRec& Ext) {
                           Pt_Near(Pt_ProjectOnLine(f.G, f.U, v[3]), Pt_ProjectOnLine(f.G, f.U, v[7]));
     if (parallel || sameFeet) {
         ln = {TLine{v[0], v[5]}, TLine{v[1], v[4]}, TLine{v[2], v[3]}, TLine{v[9], v[6]}, TLine{v[8], v[7]}};
-        const double zu = Level(M.Floor) + f.ZU;
+        const double zu = Level(building, M.Floor) + f.ZU;
         const auto& cols = m.Columns;
         for (int32_t i = 1; i <= cols.Count(); ++i) {
             const TColmRec col = cols[i];
@@ -516,7 +517,7 @@ void HipValleyOutlineStepped(int32_t Index, TRosuExtRec& Ext) {
             bool corner = false;
             for (size_t k = 0; k < 4; ++k) corner = corner || Pt_Near(fp[k], f.U);
             if (!corner) continue;
-            const double foot = Level(col.FloorLo) + col.Z1, head = Level(col.FloorHi) + col.Z2;
+            const double foot = Level(building, col.FloorLo) + col.Z1, head = Level(building, col.FloorHi) + col.Z2;
             if (!LessEps(foot, zu, kEps) || !LessEps(zu, head, kEps)) continue;
             for (TLine& l : ln) {
                 double best = reach;

@@ -33,7 +33,9 @@ bool Selected(int32_t Sel, int32_t Index, Byte Mark) {
     return Index == Sel || Mark == 1;
 }
 
-double Level(Byte Floor) { return Floor <= kLastLevel ? Model().LevelHeights[Floor] : 0; }
+double Level(const BuildingModel& building, Byte Floor) {
+    return Floor <= kLastLevel ? building.LevelHeights[Floor] : 0;
+}
 
 std::vector<TPoint2D> FaceRing(const TRoofFaceRec& F) {
     std::vector<TPoint2D> r;
@@ -64,23 +66,23 @@ void WriteHeights(Rec& r, double h1, double h2) {
 
 // Mark 0 and the new heights when the rafter lies on its face; both ends
 // on it when BothEnds, else one.
-void RefitRafter(TTaruRec& r, bool BothEnds) {
-    const int32_t f = FindRoofFace(RoofMemberCategory(r.Kind), r.FaceNo);
+void RefitRafter(const BuildingModel& building, TTaruRec& r, bool BothEnds) {
+    const int32_t f = FindRoofFace(building, RoofMemberCategory(r.Kind), r.FaceNo);
     r.Mark = 1;
     if (f == 0) return;
-    const TRoofFaceRec F = Model().RoofFaces[f];
+    const TRoofFaceRec F = building.RoofFaces[f];
     const bool in1 = InsideOrOn(F, r.P1), in2 = InsideOrOn(F, r.P2);
     if (BothEnds ? !(in1 && in2) : !(in1 || in2)) return;
     r.Mark = 0;
     WriteHeights(r, HeightOn(F, r.P1), HeightOn(F, r.P2));
 }
 
-void RefitBoard(TRoofBoardRec& b) {
+void RefitBoard(const BuildingModel& building, TRoofBoardRec& b) {
     const Byte layer = RoofMemberCategory(b.Kind);
-    const int32_t f = FindRoofFace(layer, b.FaceNo);
+    const int32_t f = FindRoofFace(building, layer, b.FaceNo);
     b.Mark = 1;
     if (f == 0) return;
-    const TRoofFaceRec F = Model().RoofFaces[f];
+    const TRoofFaceRec F = building.RoofFaces[f];
     bool on = false;
     if (b.Kind == kKindHanakakushi || b.Kind == kKindHafuShita) {
         // Fascias and barge base boards run along an edge of their face.
@@ -88,18 +90,20 @@ void RefitBoard(TRoofBoardRec& b) {
         for (size_t k = 0; k + 1 < r.size() && !on; ++k) on = Seg_Relation(r[k], r[k + 1], b.P1, b.P2, b.Width, 4, 0);
     } else {
         Double h = 0;
-        on = FindRoofFaceAtPoint(b.Floor, b.P1, layer, h, 0) != 0 && FindRoofFaceAtPoint(b.Floor, b.P2, layer, h, 0) != 0;
+        on = FindRoofFaceAtPoint(building, b.Floor, b.P1, layer, h, 0) != 0 &&
+             FindRoofFaceAtPoint(building, b.Floor, b.P2, layer, h, 0) != 0;
     }
     if (!on) return;
     b.Mark = 0;
     WriteHeights(b, HeightOn(F, b.P1), HeightOn(F, b.P2));
 }
 
-bool FacesUnderEnds(Byte S, Byte Layer, Byte Mode, const TPoint2D& E1, const TPoint2D& E2, double& H1, double& H2) {
+bool FacesUnderEnds(const BuildingModel& building, Byte S, Byte Layer, Byte Mode, const TPoint2D& E1,
+                    const TPoint2D& E2, double& H1, double& H2) {
     const std::array<TPoint2D, 1> a{E1}, b{E2};
     Double h1 = 0, h2 = 0;
-    const bool f1 = ExtremeFaceHeightAtPoints(S, a, Layer, Mode, 0, h1) != 0;
-    const bool f2 = ExtremeFaceHeightAtPoints(S, b, Layer, Mode, 0, h2) != 0;
+    const bool f1 = ExtremeFaceHeightAtPoints(building, S, a, Layer, Mode, 0, h1) != 0;
+    const bool f2 = ExtremeFaceHeightAtPoints(building, S, b, Layer, Mode, 0, h2) != 0;
     H1 = h1;
     H2 = h2;
     return f1 && f2;
@@ -112,9 +116,9 @@ bool KindIn(Byte Kind, std::initializer_list<int> Kinds) {
 }
 
 // The member's top lies in the plane of a face of its storey it overlaps.
-bool TopOnAFace(const TRosuRec& M) {
-    const BuildingModel& m = Model();
-    const double lv = Level(M.Floor);
+bool TopOnAFace(const BuildingModel& building, const TRosuRec& M) {
+    const BuildingModel& m = building;
+    const double lv = Level(building, M.Floor);
     std::array<TPoint2D, 5> o{};
     MemberOutline(M.P1, M.P2, M.Width, o, 0, 0);
     TList_Face3D top;
@@ -146,54 +150,54 @@ bool TopOnAFace(const TRosuRec& M) {
 
 }  // namespace
 
-void RefreshRafterHeights(int32_t Sel) {
-    auto& t = Model().Taru;
+void RefreshRafterHeights(BuildingModel& building, int32_t Sel) {
+    auto& t = building.Taru;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         TTaruRec r = t[i];
         if (!Selected(Sel, i, r.Mark)) continue;
         if (r.KeepHeights != 0) r.Mark = 0;
-        else RefitRafter(r, false);
+        else RefitRafter(building, r, false);
         t[i] = r;
     }
     SyncTaruExt();
 }
 
-void RefreshStretchedRafterHeights(int32_t Sel) {
-    auto& t = Model().Taru;
+void RefreshStretchedRafterHeights(BuildingModel& building, int32_t Sel) {
+    auto& t = building.Taru;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         TTaruRec r = t[i];
         if (r.Mark != 2 || (Sel != 0 && i != Sel)) continue;
-        RefitRafter(r, true);
+        RefitRafter(building, r, true);
         t[i] = r;
     }
     SyncTaruExt();
 }
 
-void RefreshRoofBoardHeights(int32_t Sel) {
-    auto& t = Model().RoofBoards;
+void RefreshRoofBoardHeights(BuildingModel& building, int32_t Sel) {
+    auto& t = building.RoofBoards;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         TRoofBoardRec b = t[i];
         if (!Selected(Sel, i, b.Mark)) continue;
         if (b.KeepHeights != 0) b.Mark = 0;
-        else RefitBoard(b);
+        else RefitBoard(building, b);
         t[i] = b;
     }
     SyncRoofBoardExt();
 }
 
-void RefreshStretchedRoofBoardHeights(int32_t Sel) {
-    auto& t = Model().RoofBoards;
+void RefreshStretchedRoofBoardHeights(BuildingModel& building, int32_t Sel) {
+    auto& t = building.RoofBoards;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         TRoofBoardRec b = t[i];
         if (Sel != 0 && i != Sel && b.Mark != 2) continue;
-        RefitBoard(b);
+        RefitBoard(building, b);
         t[i] = b;
     }
     SyncRoofBoardExt();
 }
 
-void RefitRoofFramingMembers(int32_t Sel) {
-    BuildingModel& m = Model();
+void RefitRoofFramingMembers(BuildingModel& building, int32_t Sel) {
+    BuildingModel& m = building;
     auto& t = m.Rosu;
     const Byte mode = gRoofSettings.RoofMemberReference == 1 ? 1 : 0;
     for (int32_t i = 1; i <= t.Count(); ++i) {
@@ -207,7 +211,7 @@ void RefitRoofFramingMembers(int32_t Sel) {
         // A roll stop is probed on the ridge beams' layer.
         const Byte layer = RoofMemberCategory(M.Kind == kKindKorobidome ? Byte(17) : M.Kind);
         TPoint2D e1 = M.P1, e2 = M.P2;
-        if (KindIn(M.Kind, {22, 23, 24, 26, 27, 28, 30})) TrimMemberEndsAtPosts(M.Floor, 0, e2, e1);
+        if (KindIn(M.Kind, {22, 23, 24, 26, 27, 28, 30})) TrimMemberEndsAtPosts(building, M.Floor, 0, e2, e1);
         M.Mark = 1;
         // The walk stops at the last level the level heights hold.
         for (int S = M.Floor; S <= kLastLevel && M.Mark == 1; ++S) {
@@ -226,24 +230,25 @@ void RefitRoofFramingMembers(int32_t Sel) {
                 if (along != 0) {
                     const std::array<TPoint2D, 1> a{e1}, b{e2};
                     Double x1 = 0, x2 = 0;
-                    found = ExtremeFaceHeight(along, a, mode, 0, x1) && ExtremeFaceHeight(along, b, mode, 0, x2);
+                    found = ExtremeFaceHeight(building, along, a, mode, 0, x1) &&
+                            ExtremeFaceHeight(building, along, b, mode, 0, x2);
                     h1 = x1;
                     h2 = x2;
                 } else {
-                    found = FacesUnderEnds(s, layer, mode, e1, e2, h1, h2);
+                    found = FacesUnderEnds(building, s, layer, mode, e1, e2, h1, h2);
                     h2 = h1;
                 }
             } else {
-                found = FacesUnderEnds(s, layer, mode, e1, e2, h1, h2);
+                found = FacesUnderEnds(building, s, layer, mode, e1, e2, h1, h2);
                 if (M.Kind == kKindChukanBari) h1 = h2 = std::min(h1, h2);
             }
             if (!found) continue;
             if (M.Kind == kKindKorobidome) h1 += M.Depth, h2 += M.Depth;
-            if (S == M.Floor || (LessEqEps(Level(s) + h1, Level(M.Floor), kEps) &&
-                                 LessEqEps(Level(s) + h2, Level(M.Floor), kEps)))
+            if (S == M.Floor || (LessEqEps(Level(building, s) + h1, Level(building, M.Floor), kEps) &&
+                                 LessEqEps(Level(building, s) + h2, Level(building, M.Floor), kEps)))
                 M.Mark = 0;
         }
-        if (M.Mark == 1 && TopOnAFace(M)) M.Mark = 0;
+        if (M.Mark == 1 && TopOnAFace(building, M)) M.Mark = 0;
         t[i] = M;
     }
     SyncRosuExt();

@@ -41,16 +41,16 @@ struct TRafterFrame {
     double D = 0;
 };
 
-const TRosuPoly* RegionOf(Word FaceNo) {
-    const TList_RosuPoly& list = Model().RosuPoly;
+const TRosuPoly* RegionOf(const BuildingModel& building, Word FaceNo) {
+    const TList_RosuPoly& list = building.RosuPoly;
     for (int i = 0; i < list.Count(); ++i)
         if (list.GetItem(i)->Tag == FaceNo) return list.GetItem(i);
     return nullptr;
 }
 
-TRafterFrame FrameOf(int32_t Index, bool StartOnEdge, bool EndOnEdge, double HalfInset) {
+TRafterFrame FrameOf(const BuildingModel& building, int32_t Index, bool StartOnEdge, bool EndOnEdge, double HalfInset) {
     TRafterFrame f;
-    f.R = Model().Taru[Index];
+    f.R = building.Taru[Index];
     f.L = f.R.P1;
     f.U = f.R.P2;
     f.Flag[0] = StartOnEdge;
@@ -70,15 +70,15 @@ double Dist(const TPoint2D& a, const TPoint2D& b) { return Pt_Dist(a.X, a.Y, b.X
 
 // Whether crossing X of line Ln with edge Ed counts for end End, and its
 // distance from that end.
-bool AcceptCrossing(const TRafterFrame& f, const TLine& Ln, const TEdge& Ed, const TPoint2D& X, int End,
-                    double& DX) {
+bool AcceptCrossing(const BuildingModel& building, const TRafterFrame& f, const TLine& Ln, const TEdge& Ed,
+                    const TPoint2D& X, int End, double& DX) {
     const double dS = Dist(Ln.S, X), dE = Dist(Ln.E, X);
     bool belongs;
     Integer line = 0;
-    if (std::fabs(dS - dE) <= 2 * f.D) line = FindNearestRoofLine(Ed.A, Ed.B, f.R.Floor, 0, kRoofLineReach);
+    if (std::fabs(dS - dE) <= 2 * f.D) line = FindNearestRoofLine(building, Ed.A, Ed.B, f.R.Floor, 0, kRoofLineReach);
     if (line > 0) {
         // Near the middle of a short rafter the roof line decides the end.
-        const Byte k = Model().RoofLines[line].LineKind;
+        const Byte k = building.RoofLines[line].LineKind;
         belongs = End == 1 ? (k == 1 || k == 3) : (k == 0 || k == 6);
     } else {
         belongs = End == 0 ? LessEps(dS, dE, kEps) : GreaterEps(dS, dE, kEps);
@@ -92,9 +92,10 @@ struct TBestCrossing {
     bool Found = false;
     TPoint2D X;
     TEdge Edge;
-    void Offer(const TRafterFrame& f, const TLine& Ln, int End, const TPoint2D& X0, const TEdge& Ed) {
+    void Offer(const BuildingModel& building, const TRafterFrame& f, const TLine& Ln, int End, const TPoint2D& X0,
+               const TEdge& Ed) {
         double dx;
-        if (!AcceptCrossing(f, Ln, Ed, X0, End, dx)) return;
+        if (!AcceptCrossing(building, f, Ln, Ed, X0, End, dx)) return;
         const TPoint2D& other = End == 0 ? Ln.E : Ln.S;
         if (!Found) {
             if (!GreaterEps(f.D, dx, kEps)) return;
@@ -133,10 +134,11 @@ bool SegmentsCrossProperly(const TPoint2D& A, const TPoint2D& B, const TPoint2D&
     return !IsZeroEps(sc) && !IsZeroEps(sd);
 }
 
-void RafterOutline(int32_t Index, Word FaceNo, bool StartOnEdge, bool EndOnEdge, TRosuExtRec& Ext) {
-    const TRosuPoly* region = RegionOf(FaceNo);
+void RafterOutline(const BuildingModel& building, int32_t Index, Word FaceNo, bool StartOnEdge, bool EndOnEdge,
+                   TRosuExtRec& Ext) {
+    const TRosuPoly* region = RegionOf(building, FaceNo);
     if (!region) return;
-    const TRafterFrame f = FrameOf(Index, StartOnEdge, EndOnEdge, 0);
+    const TRafterFrame f = FrameOf(building, Index, StartOnEdge, EndOnEdge, 0);
     Ext.OwnerID = f.R.ID;
     const TPoint2D inner = Pt_Rotate({0, -(f.R.Width / 2 - 100)}, Pt_Angle(f.L.X, f.L.Y, f.U.X, f.U.Y));
     std::array<TLine, 3> line = {TLine{f.L, f.U}, TLine{Plus(f.L, f.Off), Plus(f.U, f.Off)},
@@ -160,7 +162,7 @@ void RafterOutline(int32_t Index, Word FaceNo, bool StartOnEdge, bool EndOnEdge,
                         const int32_t ri = Seg_Cross(innerLine[n].S, innerLine[n].E, ed.A, ed.B, y);
                         if (ri == -1 || (ri & 2) == 0) return;
                     }
-                    best.Offer(f, line[n], end, x, ed);
+                    best.Offer(building, f, line[n], end, x, ed);
                 });
                 if (!best.Found) continue;
                 line[n].At(end) = best.X;
@@ -176,10 +178,11 @@ void RafterOutline(int32_t Index, Word FaceNo, bool StartOnEdge, bool EndOnEdge,
     WriteOutline(Ext, v, 6);
 }
 
-void RafterOutlineStepped(int32_t Index, Word FaceNo, bool StartOnEdge, bool EndOnEdge, TRosuExtRec& Ext) {
-    const TRosuPoly* region = RegionOf(FaceNo);
+void RafterOutlineStepped(const BuildingModel& building, int32_t Index, Word FaceNo, bool StartOnEdge, bool EndOnEdge,
+                          TRosuExtRec& Ext) {
+    const TRosuPoly* region = RegionOf(building, FaceNo);
     if (!region) return;
-    const TRafterFrame f = FrameOf(Index, StartOnEdge, EndOnEdge, 0);
+    const TRafterFrame f = FrameOf(building, Index, StartOnEdge, EndOnEdge, 0);
     Ext.OwnerID = f.R.ID;
     // Lines 0, 1 and 3 start on the centre line and become the three corners
     // of a stepped end; 2 and 4 are the sides.
@@ -198,7 +201,7 @@ void RafterOutlineStepped(int32_t Index, Word FaceNo, bool StartOnEdge, bool End
                 TPoint2D x;
                 const int32_t r = Seg_Cross(line[n].S, line[n].E, ed.A, ed.B, x);
                 if (r == -1 || (r & 2) == 0) return;
-                best.Offer(f, line[n], end, x, ed);
+                best.Offer(building, f, line[n], end, x, ed);
             });
             if (!best.Found) continue;
             line[n].At(end) = best.X;
@@ -217,8 +220,8 @@ void RafterOutlineStepped(int32_t Index, Word FaceNo, bool StartOnEdge, bool End
         }
     };
     // A lower end on a strut where valleys meet ends square beyond the strut's middle.
-    if (ClassifyRoofVertex(f.R.Floor, f.L, 0) == 4) {
-        const auto& struts = Model().Tuka;
+    if (ClassifyRoofVertex(building, f.R.Floor, f.L, 0) == 4) {
+        const auto& struts = building.Tuka;
         double s = 0;
         for (int32_t i = 1; i <= struts.Count(); ++i) {
             const TTukaRec t = struts[i];

@@ -18,23 +18,23 @@ constexpr Byte kFascia = 35, kBargeBase = 37;
 constexpr double kEps = 1e-4;
 constexpr double kShedRidgeReach = 10000;  // 100 mm
 
-bool AlongShedRidge(const TRoofBoardRec& b) {
-    return FindNearestRoofLine(b.P1, b.P2, b.Floor, RoofLineKind(4), kShedRidgeReach) > 0;
+bool AlongShedRidge(const BuildingModel& building, const TRoofBoardRec& b) {
+    return FindNearestRoofLine(building, b.P1, b.P2, b.Floor, RoofLineKind(4), kShedRidgeReach) > 0;
 }
 
 // 0 mitre, 1 run past the neighbour, 2 stop at it, 3 leave the end.
-int JoinCode(Byte Style, const TRoofBoardRec& b, const TRoofBoardRec& j, int End, int LengthRule, const TPoint2D& A,
-             const TPoint2D& B) {
+int JoinCode(const BuildingModel& building, Byte Style, const TRoofBoardRec& b, const TRoofBoardRec& j, int End,
+             int LengthRule, const TPoint2D& A, const TPoint2D& B) {
     const bool fascia = b.Kind == kFascia, otherFascia = j.Kind == kFascia;
     if (Style == cSteppedCutStyle) {
         if (fascia && otherFascia) return 0;
         if (fascia) {
             const bool p1AtEnd = Pt_Near(j.P1, A) || Pt_Near(j.P1, B);
-            if (AlongShedRidge(b)) return p1AtEnd ? 1 : 2;
+            if (AlongShedRidge(building, b)) return p1AtEnd ? 1 : 2;
             return p1AtEnd ? 2 : 1;
         }
         if (b.Kind == kBargeBase) {
-            if (otherFascia) return AlongShedRidge(j) ? (End == 0 ? 2 : 1) : (End == 0 ? 1 : 2);
+            if (otherFascia) return AlongShedRidge(building, j) ? (End == 0 ? 2 : 1) : (End == 0 ? 1 : 2);
             return LengthRule;
         }
         return 0;
@@ -46,8 +46,8 @@ int JoinCode(Byte Style, const TRoofBoardRec& b, const TRoofBoardRec& j, int End
 
 }  // namespace
 
-void RoofBoardOutline(int32_t Index, TRosuExtRec& Ext) {
-    const auto& boards = Model().RoofBoards;
+void RoofBoardOutline(const BuildingModel& building, int32_t Index, TRosuExtRec& Ext) {
+    const auto& boards = building.RoofBoards;
     const TRoofBoardRec b = boards[Index];
     Ext.OwnerID = b.ID;
     TPoint2D A = b.P1, B = b.P2;
@@ -79,7 +79,7 @@ void RoofBoardOutline(int32_t Index, TRosuExtRec& Ext) {
         if (EqualEps(lb, lj, kEps)) rule = IntModTol(dir10, 1800) == 0 ? 1 : 2;
         else rule = GreaterEps(lb, lj, kEps) ? 1 : 2;
         partner[end] = 0;
-        switch (JoinCode(style, b, o, end, rule, A, B)) {
+        switch (JoinCode(building, style, b, o, end, rule, A, B)) {
             case 0: partner[end] = j; break;
             case 1: E[end] = Pt_Polar(E[end], dir[end], o.Width / 2); break;
             case 2: E[end] = Pt_Polar(E[end], dir[end] + M_PI, o.Width / 2); break;
@@ -121,11 +121,11 @@ void RoofBoardOutline(int32_t Index, TRosuExtRec& Ext) {
     WriteOutline(Ext, v, 4);
 }
 
-void UpdateRoofBoardOutlines() {
-    BuildingModel& m = Model();
+void UpdateRoofBoardOutlines(BuildingModel& building) {
+    BuildingModel& m = building;
     for (int32_t i = 1; i <= m.RoofBoards.Count(); ++i) {
         TRosuExtRec ext = m.RoofBoards.Par(i);
-        RoofBoardOutline(i, ext);
+        RoofBoardOutline(building, i, ext);
         m.RoofBoards.Par(i) = ext;
     }
 }

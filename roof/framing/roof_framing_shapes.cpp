@@ -46,8 +46,8 @@ bool NearFaceEdge(const TRoofFaceRec& F, const TPoint2D& P, double QuarterModule
     return false;
 }
 
-bool OnHipOrValley(Byte Floor, const TPoint2D& P) {
-    const auto& t = Model().Rosu;
+bool OnHipOrValley(const BuildingModel& building, Byte Floor, const TPoint2D& P) {
+    const auto& t = building.Rosu;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const TRosuRec h = t[i];
         if ((h.Kind != kHip && h.Kind != kValley) || h.Floor != Floor) continue;
@@ -58,8 +58,8 @@ bool OnHipOrValley(Byte Floor, const TPoint2D& P) {
 
 }  // namespace
 
-void BuildFaceFramingRegions(int32_t FaceIndex) {
-    BuildingModel& m = Model();
+void BuildFaceFramingRegions(BuildingModel& building, int32_t FaceIndex) {
+    BuildingModel& m = building;
     const TRoofFaceRec F = m.RoofFaces[FaceIndex];
     auto item = std::make_unique<TRosuPoly>();
     item->Tag = F.FaceNo;
@@ -86,13 +86,13 @@ void BuildFaceFramingRegions(int32_t FaceIndex) {
         const TRosuRec h = m.Rosu[i];
         if ((h.Kind != kHip && h.Kind != kValley) || h.Floor != F.Floor) continue;
         if (!onPlane(h.P1.X, h.P1.Y, h.Z1) && !onPlane(h.P2.X, h.P2.Y, h.Z2)) continue;
-        const int32_t at = FindRosu(h.ID);
+        const int32_t at = FindRosu(building, h.ID);
         if (at == 0) continue;
         std::vector<TPoint2D> o = ReadOutline(m.Rosu.Par(at));
         if (style == cSteppedCutStyle && h.Kind == kHip && o.size() >= 8) {
             TPoint2D lo = h.P1, up = h.P2;
             if (GreaterEps(h.Z1, h.Z2, kEps)) std::swap(lo, up);
-            const Integer code = ClassifyRoofVertex(h.Floor, up, 0);
+            const Integer code = ClassifyRoofVertex(building, h.Floor, up, 0);
             if (code == 1 || code == 5) {
                 // Back out the inward move of the stepped hip's upper end.
                 const double shift = std::sqrt(2.0) * DivTol(h.Width, 4, 1e-11L);
@@ -105,7 +105,7 @@ void BuildFaceFramingRegions(int32_t FaceIndex) {
     for (int32_t i = 1; i <= m.RoofBoards.Count(); ++i) {
         const TRoofBoardRec b = m.RoofBoards[i];
         if (b.Kind != kFascia || b.Floor != F.Floor || b.FaceNo != F.FaceNo) continue;
-        const int32_t at = FindRoofBoard(b.ID);
+        const int32_t at = FindRoofBoard(building, b.ID);
         if (at == 0) continue;
         AddFootprint(faces, ReadOutline(m.RoofBoards.Par(at)));
     }
@@ -113,21 +113,21 @@ void BuildFaceFramingRegions(int32_t FaceIndex) {
     m.RosuPoly.Add(std::move(item));
 }
 
-void UpdateRoofFramingShapes(TProgressWindow* Window) {
+void UpdateRoofFramingShapes(BuildingModel& building, TProgressWindow* Window) {
     if (Window) Window->SetCaption("小屋部材形状更新中...");
-    BuildingModel& m = Model();
+    BuildingModel& m = building;
     const Byte rafterLayer = RoofMemberCategory(kRafter);
     const Byte style = RoofCutStyle();
 
-    UpdateRoofBoardOutlines();
+    UpdateRoofBoardOutlines(building);
 
     for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
         const TRosuRec r = m.Rosu[i];
         TRosuExtRec ext = m.Rosu.Par(i);
         ext.OwnerID = r.ID;
         if (r.Kind == kHip || r.Kind == kValley) {
-            if (style == cSteppedCutStyle) HipValleyOutlineStepped(i, ext);
-            else HipValleyOutline(i, ext);
+            if (style == cSteppedCutStyle) HipValleyOutlineStepped(building, i, ext);
+            else HipValleyOutline(building, i, ext);
         } else if (r.Kind != kRidge && r.Kind != kPurlin) {
             WriteOutline(ext, SquareOutline(r.P1, r.P2, r.Width), 4);
         }
@@ -136,22 +136,22 @@ void UpdateRoofFramingShapes(TProgressWindow* Window) {
 
     m.RosuPoly.Clear();
     for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i)
-        if (m.RoofFaces[i].Layer == rafterLayer) BuildFaceFramingRegions(i);
+        if (m.RoofFaces[i].Layer == rafterLayer) BuildFaceFramingRegions(building, i);
 
     const double quarter = DivTol(m.ModuleLength, 4, 1e-11L);
     for (int32_t i = 1; i <= m.Taru.Count(); ++i) {
         const TTaruRec r = m.Taru[i];
         if (r.Kind != kRafter) continue;
         TRosuExtRec ext{};
-        const int32_t f = FindRoofFace(rafterLayer, r.FaceNo);
+        const int32_t f = FindRoofFace(building, rafterLayer, r.FaceNo);
         if (f != 0) {
             const TRoofFaceRec F = m.RoofFaces[f];
             bool start = NearFaceEdge(F, r.P1, quarter) && (r.Flags & kStartNotOnEdge) == 0;
             bool end = NearFaceEdge(F, r.P2, quarter) && (r.Flags & kEndNotOnEdge) == 0;
-            if (!start) start = OnHipOrValley(r.Floor, r.P1);
-            if (!end) end = OnHipOrValley(r.Floor, r.P2);
-            if (style == cSteppedCutStyle) RafterOutlineStepped(i, F.FaceNo, start, end, ext);
-            else RafterOutline(i, F.FaceNo, start, end, ext);
+            if (!start) start = OnHipOrValley(building, r.Floor, r.P1);
+            if (!end) end = OnHipOrValley(building, r.Floor, r.P2);
+            if (style == cSteppedCutStyle) RafterOutlineStepped(building, i, F.FaceNo, start, end, ext);
+            else RafterOutline(building, i, F.FaceNo, start, end, ext);
         }
         m.Taru.Par(i) = ext;
     }

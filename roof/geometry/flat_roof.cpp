@@ -89,8 +89,8 @@ void CutFirstLoop(std::vector<TPoint2D>& R) {
 
 }  // namespace
 
-std::vector<Byte> FreeKetaIds(int32_t N) {
-    const BuildingModel& m = Model();
+std::vector<Byte> FreeKetaIds(const BuildingModel& building, int32_t N) {
+    const BuildingModel& m = building;
     std::vector<bool> used(256, false);
     for (int32_t i = 1; i <= m.Keta.Count(); ++i) used[m.Keta[i].ID] = true;
     std::vector<Byte> ids;
@@ -116,7 +116,8 @@ namespace {
 
 // The walls round the outline (counter-clockwise), each edge moved out by
 // half the wall plus the overhang on that side; none along a wall-side line.
-void PlaceParapetWalls(const TFlatRoofSpec& S, const std::vector<TPoint2D>& Ring, double RidgePlan, double Zmax) {
+void PlaceParapetWalls(const BuildingModel& building, const TFlatRoofSpec& S, const std::vector<TPoint2D>& Ring,
+                       double RidgePlan, double Zmax) {
     TList_Point3D list;
     list.AddPoints2D(Ring.data(), int32_t(Ring.size()), 0);
     list.AddPoint(Ring.front().X, Ring.front().Y, 0, 0);
@@ -138,9 +139,9 @@ void PlaceParapetWalls(const TFlatRoofSpec& S, const std::vector<TPoint2D>& Ring
     const TPoint3D* p = list.Items();
     for (int32_t i = 0; i + 1 < list.Count(); ++i) {
         const TPoint2D a{p[i].X, p[i].Y}, b{p[i + 1].X, p[i + 1].Y};
-        const Integer line = FindNearestRoofLine(a, b, S.Storey, ~TRoofLineKinds(0), 1);
+        const Integer line = FindNearestRoofLine(building, a, b, S.Storey, ~TRoofLineKinds(0), 1);
         if (line > 0) {
-            const Byte kind = Model().RoofLines[line].LineKind;
+            const Byte kind = building.RoofLines[line].LineKind;
             if (kind == 8 || kind == 9) continue;
         }
         PlaceWallsAlongLine(S.Storey, S.Storey, a, b, a, b, wall);
@@ -149,8 +150,8 @@ void PlaceParapetWalls(const TFlatRoofSpec& S, const std::vector<TPoint2D>& Ring
 
 }  // namespace
 
-Integer GenerateFlatRoof(const TFlatRoofSpec& S) {
-    BuildingModel& m = Model();
+Integer GenerateFlatRoof(BuildingModel& building, const TFlatRoofSpec& S) {
+    BuildingModel& m = building;
     std::vector<TPoint2D> ring = S.Outline;
     if (ring.size() >= 2 && Pt_IsNear(ring.front(), ring.back())) ring.pop_back();
     if (ring.size() < 3 || ring.size() > 40) return 0;
@@ -213,7 +214,7 @@ Integer GenerateFlatRoof(const TFlatRoofSpec& S) {
             const int32_t ne = int32_t(eaveRing.size());
             // Every identifier before anything of the part is written.
             const Byte bodyId = NewRoofBodyId();
-            const std::vector<Byte> ids = FreeKetaIds(ne);
+            const std::vector<Byte> ids = FreeKetaIds(building, ne);
             Integer eaveLine = 0;
             double te = 0;
             std::vector<Integer> appended;
@@ -238,7 +239,7 @@ Integer GenerateFlatRoof(const TFlatRoofSpec& S) {
                 k.P1 = p;
                 k.P2 = q;
                 const Byte nameIndex = kind == 0 ? 0 : kind == 1 ? 1 : 3;
-                const int32_t idx = AddKeta(k, cEaveLineNames[nameIndex]);
+                const int32_t idx = AddKeta(building, k, cEaveLineNames[nameIndex]);
                 m.Keta[idx].Flags = m.Keta[idx].Flags | kFlatRoofLine;
                 appended.push_back(idx);
                 if (kind == 0) {
@@ -250,7 +251,7 @@ Integer GenerateFlatRoof(const TFlatRoofSpec& S) {
             // no roof body, and its lines go again.
             if (eaveLine == 0) {
                 for (Integer i : appended) m.Keta[i].Mark = 1;
-                PurgeMarkedKeta();
+                PurgeMarkedKeta(building);
                 continue;
             }
             TRoofBodyRec values{};
@@ -265,7 +266,7 @@ Integer GenerateFlatRoof(const TFlatRoofSpec& S) {
             values.SlopeDen = S.SlopeDen;
             values.EaveEndShape = S.EaveEndShape;
             values.SoffitShape = S.SoffitShape;
-            AddRoofBody(eaveLine, values, std::string(cRoofBodyNamePrefix) + std::to_string(bodyId));
+            AddRoofBody(building, eaveLine, values, std::string(cRoofBodyNamePrefix) + std::to_string(bodyId));
 
             // The part's own corners move out: the eave by its plan overhang,
             // the mono-pitch ridge by its own, the verges by theirs.
@@ -279,15 +280,15 @@ Integer GenerateFlatRoof(const TFlatRoofSpec& S) {
                 for (int32_t c : {i, (i + 1) % np}) moved[size_t(c)] = {moved[size_t(c)].X + ox, moved[size_t(c)].Y + oy};
             }
             if (S.RidgeOverhang < 0 || S.VergeOverhang < 0) CutFirstLoop(moved);
-            const double h0 = EaveLineBaseHeight(eaveLine);
+            const double h0 = EaveLineBaseHeight(building, eaveLine);
             TRoofFaceRec attrs = S.Attributes;
             attrs.Reserved76 = -1;
             moved.push_back(moved.front());
-            MakeEaveLineFaces(eaveLine, moved, int32_t(moved.size()) - 1, 1, cAllFaceSets, S.ThickTop, S.ThickBottom, h0,
-                              S.Storey, bodyId, &attrs);
+            MakeEaveLineFaces(building, eaveLine, moved, int32_t(moved.size()) - 1, 1, cAllFaceSets, S.ThickTop,
+                              S.ThickBottom, h0, S.Storey, bodyId, &attrs);
             eaves.push_back(eaveLine);
             if (side == 1)
-                if (const int32_t face = FindRoofFaceOfKeta(1, m.Keta[eaveLine].ID)) {
+                if (const int32_t face = FindRoofFaceOfKeta(building, 1, m.Keta[eaveLine].ID)) {
                     const TRoofFaceRec f = m.RoofFaces[face];
                     const int32_t corners = std::clamp<Integer>(Integer(f.PointCount), 0, 50);
                     for (int32_t j = 0; j < corners; ++j) {
@@ -302,15 +303,15 @@ Integer GenerateFlatRoof(const TFlatRoofSpec& S) {
     for (Integer e : eaves) {
         if (e < 1 || e > m.Keta.Count()) continue;
         const TKetaRec k = m.Keta[e];
-        const int32_t face = FindRoofFaceOfKeta(1, k.ID);
+        const int32_t face = FindRoofFaceOfKeta(building, 1, k.ID);
         if (face == 0) continue;
         const TRoofFaceRec f = m.RoofFaces[face];
         const int32_t corners = std::clamp<Integer>(Integer(f.PointCount), 0, 50);
         for (int32_t j = 0; j < corners; ++j) {
             const TPoint2D p = f.Outline[size_t(j)], q = f.Outline[size_t(j + 1)];
-            AddRoofLine(p, q, f.Floor, face, ClassifyRoofLine(p, q, e));
+            AddRoofLine(building, p, q, f.Floor, face, ClassifyRoofLine(building, p, q, e));
         }
     }
-    if (S.Parapet) PlaceParapetWalls(S, ring, dr, zmax);
+    if (S.Parapet) PlaceParapetWalls(building, S, ring, dr, zmax);
     return made;
 }

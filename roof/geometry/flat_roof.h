@@ -12,6 +12,8 @@
 #include "model/tables/roof_records.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 struct TFlatRoofSpec {
     TPoint2D DivisionStart, DivisionEnd;
     bool DuctUpper = true;  // 上
@@ -39,8 +41,8 @@ double FlatRoofPlanOverhang(Byte EaveEndShape, double Overhang, double Rise, dou
 // The number of parts that received a roof body. Parapet walls (wall type
 // 8) stand on the outline moved out by half their thickness plus the
 // overhangs, except along a wall-side roof line.
-Integer GenerateFlatRoof(const TFlatRoofSpec& Spec);
+Integer GenerateFlatRoof(BuildingModel& building, const TFlatRoofSpec& Spec);
 
 // N eave-line IDs no eave line uses, lowest first (ERangeError when there
 // are not that many), taken before anything is written.
-std::vector<Byte> FreeKetaIds(int32_t N);
+std::vector<Byte> FreeKetaIds(const BuildingModel& building, int32_t N);

@@ -30,12 +30,12 @@ std::array<TPoint2D, 5> Footprint(const TPoint2D& Centre, double W, double D, do
     return r;
 }
 
-bool ColumnStands(const TColmRec& c, Byte S) {
+bool ColumnStands(const BuildingModel& building, const TColmRec& c, Byte S) {
     if (c.FloorLo <= S && c.FloorHi > S) return true;
     if (c.FloorHi == S && c.FloorLo != c.FloorHi) return true;
     if (c.FloorHi == S && c.FloorLo == S) return c.Z2 >= 0;
     if (c.ColmType != cFreeStandingColumn) return false;
-    const BuildingModel& m = Model();
+    const BuildingModel& m = building;
     return LessEps(m.LevelHeight(S), m.LevelHeight(c.FloorHi) + c.Z2, cEps);
 }
 
@@ -64,12 +64,12 @@ void ClearPostSnapshotMarks() {
     for (TPostSnapshotRec& r : gSnapshot) r.Reserved0 = 0;
 }
 
-void BuildPostSnapshot(Byte Storey) {
+void BuildPostSnapshot(BuildingModel& building, Byte Storey) {
     ClearPostSnapshot();
-    BuildingModel& m = Model();
+    BuildingModel& m = building;
     size_t count = 0;
     for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
-        const bool take = ColumnStands(m.Columns[i], Storey);
+        const bool take = ColumnStands(building, m.Columns[i], Storey);
         m.Columns[i].Mark = take ? 2 : 0;
         count += take;
     }
@@ -139,7 +139,7 @@ void SetPostSnapshotHead(Integer Entry_, Double Z2) {
     if (Entry_ >= 1 && Entry_ <= static_cast<Integer>(gSnapshot.size())) gSnapshot[size_t(Entry_ - 1)].Z2 = Z2;
 }
 
-Integer FindRecordOfPostSnapshot(Integer Entry_) {
+Integer FindRecordOfPostSnapshot(const BuildingModel& building, Integer Entry_) {
     const TPostSnapshotRec* e = Entry(Entry_);
     if (!e) return 0;
     const TPostSnapshotRec s = *e;
@@ -149,7 +149,7 @@ Integer FindRecordOfPostSnapshot(Integer Entry_) {
                EqualEps(z1, s.Z1, cEps) && EqualEps(z2, s.Z2, cEps) && f1 == s.Floor1 && f2 == s.Floor2 &&
                (lock == 0) == (s.Flag1 == 0) && Pt_Near(pos, s.Pos);
     };
-    const BuildingModel& m = Model();
+    const BuildingModel& m = building;
     if (s.Kind == cKindColumn) {
         for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
             const TColmRec c = m.Columns[i];
@@ -219,7 +219,7 @@ void TrimEndAtPost(Byte Mode, Integer& PostIdx, TPoint2D& P, Double Dist, Double
     else PostIdx = 0;
 }
 
-void TrimMemberEndsAtPosts(Byte Floor, Byte Mode, TPoint2D& A, TPoint2D& B) {
+void TrimMemberEndsAtPosts(const BuildingModel& building, Byte Floor, Byte Mode, TPoint2D& A, TPoint2D& B) {
     const TPoint2D a0 = A, b0 = B;
     Integer pa = 0, pb = 0;
     double da = 0, db = 0;
@@ -237,8 +237,8 @@ void TrimMemberEndsAtPosts(Byte Floor, Byte Mode, TPoint2D& A, TPoint2D& B) {
     const double dirA = Pt_Angle(A.X, A.Y, B.X, B.Y), dirB = Pt_Angle(B.X, B.Y, A.X, A.Y);
     TrimEndAtPost(Mode, pa, A, da, dirA);
     TrimEndAtPost(Mode, pb, B, db, dirB);
-    auto onSomeFace = [Floor](const TPoint2D& p) {
-        const auto& faces = Model().RoofFaces;
+    auto onSomeFace = [Floor, &building](const TPoint2D& p) {
+        const auto& faces = building.RoofFaces;
         for (int32_t i = 1; i <= faces.Count(); ++i) {
             const TRoofFaceRec& f = faces[i];
             if (f.Floor != Floor) continue;

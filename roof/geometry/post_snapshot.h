@@ -29,6 +29,8 @@ struct TPostSnapshotRec {
     TPoint2D SnapPos;
 };
 #pragma pack(pop)
+
+class BuildingModel;
 static_assert(sizeof(TPostSnapshotRec) == 79);
 
 // The snapshot's records (index 0 is entry 1).
@@ -36,7 +38,7 @@ const std::vector<TPostSnapshotRec>& PostSnapshot();
 
 // Rebuilds the snapshot for Storey. Every column and roof strut has mark 0
 // afterwards.
-void BuildPostSnapshot(Byte Storey);
+void BuildPostSnapshot(BuildingModel& building, Byte Storey);
 void ClearPostSnapshot();
 // Reserved0 of every entry to 0 (the editor's selection reset).
 void ClearPostSnapshotMarks();
@@ -45,7 +47,7 @@ void ClearPostSnapshotMarks();
 Integer FindPostSnapshotNear(const TPoint2D& P, Double Dist);
 // The column or roof strut (1-based index in its table) the entry was made
 // from; 0 when none matches.
-Integer FindRecordOfPostSnapshot(Integer Entry);
+Integer FindRecordOfPostSnapshot(const BuildingModel& building, Integer Entry);
 // Entry's head offset (1-based entry; others are ignored).
 void SetPostSnapshotHead(Integer Entry, Double Z2);
 void GetPostSnapshotShape(Integer Entry, Double& Width, Double& Depth, TPoint2D& Centre);
@@ -54,7 +56,7 @@ void GetPostSnapshotShape(Integer Entry, Double& Width, Double& Depth, TPoint2D&
 // snapped to: Mode 0 onto the centre, 99 as the roof setting "部材架け位置"
 // says, any other onto the post's side. An end that would leave every roof
 // face of Floor stays where it was.
-void TrimMemberEndsAtPosts(Byte Floor, Byte Mode, TPoint2D& A, TPoint2D& B);
+void TrimMemberEndsAtPosts(const BuildingModel& building, Byte Floor, Byte Mode, TPoint2D& A, TPoint2D& B);
 // One end of that: PostIdx (1-based entry, 0 none) is cleared when the end
 // is not trimmed. Dist is the end's distance from the post, Dir the
 // member's direction from that end (radians).

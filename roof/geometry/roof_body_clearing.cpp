@@ -35,8 +35,8 @@ TOutline BodyOutline(const TRoofBodyRec& B) {
     return o;
 }
 
-void ClearStruts(const TOutline& O, Byte Storey) {
-    BuildingModel& m = Model();
+void ClearStruts(BuildingModel& building, const TOutline& O, Byte Storey) {
+    BuildingModel& m = building;
     for (int32_t i = 1; i <= m.Tuka.Count(); ++i) {
         TTukaRec t = m.Tuka[i];
         if (t.Floor1 > Storey) continue;
@@ -53,8 +53,8 @@ void ClearStruts(const TOutline& O, Byte Storey) {
 
 }  // namespace
 
-void ClearRoofBodyMembers(Integer RoofBody, bool WithFaceMembers) {
-    BuildingModel& m = Model();
+void ClearRoofBodyMembers(BuildingModel& building, Integer RoofBody, bool WithFaceMembers) {
+    BuildingModel& m = building;
     if (RoofBody < 1 || RoofBody > m.RoofBodies.Count()) return;
     const TRoofBodyRec body = m.RoofBodies[RoofBody];
     const Byte storey = body.Floor;
@@ -70,7 +70,7 @@ void ClearRoofBodyMembers(Integer RoofBody, bool WithFaceMembers) {
             }
     }
     if (gRoofSettings.RoofMemberDeletion) {
-        ClearStruts(o, storey);
+        ClearStruts(building, o, storey);
         for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
             const TRosuRec r = m.Rosu[i];
             if ((r.Kind == kRidge || r.Kind == kPurlin) && r.Floor == storey && (o.Inside(r.P1) || o.Inside(r.P2)))
@@ -108,10 +108,10 @@ void ClearRoofBodyMembers(Integer RoofBody, bool WithFaceMembers) {
         PurgeMarkedRoofBoards();
         PurgeMarkedRopl();
         // What hung on the panels gone (the layer panels share their base's frame).
-        MarkPanelFramesWithoutPanel();
-        MarkUrethanePortsWithoutPanel();
-        MarkScrewNailHolesWithoutPanel();
-        MarkLiftingFixturesWithoutPanel();
+        MarkPanelFramesWithoutPanel(building);
+        MarkUrethanePortsWithoutPanel(building);
+        MarkScrewNailHolesWithoutPanel(building);
+        MarkLiftingFixturesWithoutPanel(building);
         PurgeMarkedPanelFrames();
         PurgeMarkedUrethanePorts();
         PurgeMarkedScrewNailHoles();
@@ -131,5 +131,5 @@ void ClearRoofBodyMembers(Integer RoofBody, bool WithFaceMembers) {
     }
     PurgeMarkedRoofWalls();
     PurgeMarkedRoofRegions();
-    BuildPostSnapshot(storey);
+    BuildPostSnapshot(building, storey);
 }

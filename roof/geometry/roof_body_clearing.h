@@ -2,6 +2,8 @@
 
 #include "platform/types.h"
 
+class BuildingModel;
+
 // Before a roof body is solved again: what stands on it and would no longer
 // fit goes. Roof openings with a corner inside its outline; with the roof
 // setting 小屋組部材削除 the struts under it (a strut reaching above the
@@ -10,4 +12,4 @@
 // boards, roof panels with their frames, ports, holes and fixtures, barge-cut
 // areas); the roof walls with a point inside and the roof regions of the
 // body. The post list of the storey is rebuilt last.
-void ClearRoofBodyMembers(Integer RoofBody, bool WithFaceMembers);
+void ClearRoofBodyMembers(BuildingModel& building, Integer RoofBody, bool WithFaceMembers);

@@ -88,8 +88,8 @@ struct TContainBest {
     }
 };
 
-Integer FaceContaining(const TPoint2D& P, Byte Storey, Byte Layer, bool NeedDrawn) {
-    const auto& t = Model().RoofFaces;
+Integer FaceContaining(const BuildingModel& building, const TPoint2D& P, Byte Storey, Byte Layer, bool NeedDrawn) {
+    const auto& t = building.RoofFaces;
     TContainBest best;
     std::vector<TPoint2D> ring;
     for (int32_t i = 1; i <= t.Count(); ++i) {
@@ -130,8 +130,9 @@ void AxisLine(bool Vertical, double Coord, TPoint2D& A, TPoint2D& B) {
 
 }  // namespace
 
-bool FindRoofFaceVertexNear(Byte Storey, Byte Layer, const TPoint2D& P, double Limit, TPoint2D& Out) {
-    const auto& t = Model().RoofFaces;
+bool FindRoofFaceVertexNear(const BuildingModel& building, Byte Storey, Byte Layer, const TPoint2D& P, double Limit,
+                            TPoint2D& Out) {
+    const auto& t = building.RoofFaces;
     TBest best{Limit};
     TPoint2D found{};
     for (int32_t i = 1; i <= t.Count(); ++i) {
@@ -147,9 +148,9 @@ bool FindRoofFaceVertexNear(Byte Storey, Byte Layer, const TPoint2D& P, double L
     return true;
 }
 
-bool FindRoofFaceEdgeCrossing(Byte Storey, Byte Layer, const TPoint2D& A, const TPoint2D& B, const TPoint2D& P,
-                              double Limit, TPoint2D& Out) {
-    const auto& t = Model().RoofFaces;
+bool FindRoofFaceEdgeCrossing(const BuildingModel& building, Byte Storey, Byte Layer, const TPoint2D& A,
+                              const TPoint2D& B, const TPoint2D& P, double Limit, TPoint2D& Out) {
+    const auto& t = building.RoofFaces;
     TBest best{Limit};
     TPoint2D found{};
     for (int32_t i = 1; i <= t.Count(); ++i) {
@@ -168,8 +169,9 @@ bool FindRoofFaceEdgeCrossing(Byte Storey, Byte Layer, const TPoint2D& A, const 
     return true;
 }
 
-bool FindGuideLineCrossing(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P, TPoint2D& Out, double Limit) {
-    BuildingModel& m = Model();
+bool FindGuideLineCrossing(const BuildingModel& building, const TPoint2D& A, const TPoint2D& B, const TPoint2D& P,
+                           TPoint2D& Out, double Limit) {
+    const BuildingModel& m = building;
     TBest best{Limit};
     TPoint2D found{};
     Integer n = 0;
@@ -190,8 +192,9 @@ bool FindGuideLineCrossing(const TPoint2D& A, const TPoint2D& B, const TPoint2D&
     return true;
 }
 
-bool FindRoplEdgeNear(Integer Panel, const TPoint2D& P, TPoint2D& Edge1, TPoint2D& Edge2, double Limit) {
-    const TRoplRec r = Model().Ropl[Panel];
+bool FindRoplEdgeNear(const BuildingModel& building, Integer Panel, const TPoint2D& P, TPoint2D& Edge1, TPoint2D& Edge2,
+                      double Limit) {
+    const TRoplRec r = building.Ropl[Panel];
     const int32_t n = PanelCorners(r);
     if (!Drawn(r.Flags) || n < 1) return false;
     TBest best{Limit};
@@ -209,8 +212,9 @@ bool FindRoplEdgeNear(Integer Panel, const TPoint2D& P, TPoint2D& Edge1, TPoint2
     return true;
 }
 
-bool FindRoplPointNear(Byte Storey, Byte Kind, const TPoint2D& P, TPoint2D& Out, double Limit) {
-    const auto& t = Model().Ropl;
+bool FindRoplPointNear(const BuildingModel& building, Byte Storey, Byte Kind, const TPoint2D& P, TPoint2D& Out,
+                       double Limit) {
+    const auto& t = building.Ropl;
     TBest best{Limit};
     TPoint2D found{};
     for (int32_t i = 1; i <= t.Count(); ++i) {
@@ -221,7 +225,8 @@ bool FindRoplPointNear(Byte Storey, Byte Kind, const TPoint2D& P, TPoint2D& Out,
             const TPoint2D c = r.Outline[size_t(j)], d = r.Outline[size_t(j + 1)];
             if (best.Offer(Pt_Dist(P.X, P.Y, c.X, c.Y), i)) found = c;
             TPoint2D x;
-            if (FindGuideLineCrossing(c, d, P, x, best.Dist) && best.Offer(Pt_Dist(P.X, P.Y, x.X, x.Y), i)) found = x;
+            if (FindGuideLineCrossing(building, c, d, P, x, best.Dist) && best.Offer(Pt_Dist(P.X, P.Y, x.X, x.Y), i))
+                found = x;
         }
     }
     if (best.Index == 0) return false;
@@ -229,8 +234,8 @@ bool FindRoplPointNear(Byte Storey, Byte Kind, const TPoint2D& P, TPoint2D& Out,
     return true;
 }
 
-Integer FindKetaNear(int Variant, const TPoint2D& P, Byte Storey, double Limit) {
-    const auto& t = Model().Keta;
+Integer FindKetaNear(const BuildingModel& building, int Variant, const TPoint2D& P, Byte Storey, double Limit) {
+    const auto& t = building.Keta;
     double bestDist = Limit;
     Integer bestIndex = 0;
     for (int32_t i = 1; i <= t.Count(); ++i) {
@@ -256,19 +261,21 @@ Integer FindKetaNear(int Variant, const TPoint2D& P, Byte Storey, double Limit) 
     return bestIndex;
 }
 
-Integer FindRoofFaceContaining(const TPoint2D& P, Byte Storey, Byte Layer, double Limit) {
+Integer FindRoofFaceContaining(const BuildingModel& building, const TPoint2D& P, Byte Storey, Byte Layer,
+                               double Limit) {
     (void)Limit;  // a containing face is found whatever its distance
-    return FaceContaining(P, Storey, Layer, true);
+    return FaceContaining(building, P, Storey, Layer, true);
 }
 
-Integer FindRoofFaceContainingAny(const TPoint2D& P, Byte Storey, Byte Layer, double Limit) {
+Integer FindRoofFaceContainingAny(const BuildingModel& building, const TPoint2D& P, Byte Storey, Byte Layer,
+                                  double Limit) {
     (void)Limit;
-    return FaceContaining(P, Storey, Layer, false);
+    return FaceContaining(building, P, Storey, Layer, false);
 }
 
-Integer FindRoofFaceUnderPoints(Byte Storey, Byte Layer, bool HeightFree, const TPoint2D& P1, double Z1,
-                                const TPoint2D& P2, double Z2) {
-    const auto& t = Model().RoofFaces;
+Integer FindRoofFaceUnderPoints(const BuildingModel& building, Byte Storey, Byte Layer, bool HeightFree,
+                                const TPoint2D& P1, double Z1, const TPoint2D& P2, double Z2) {
+    const auto& t = building.RoofFaces;
     std::vector<TPoint2D> ring;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const TRoofFaceRec f = t[i];
@@ -285,8 +292,9 @@ Integer FindRoofFaceUnderPoints(Byte Storey, Byte Layer, bool HeightFree, const 
     return 0;
 }
 
-Integer FindRoofFaceEdgeNear(const TPoint2D& P, Byte Storey, Byte Layer, int32_t& EdgeNo, double Limit) {
-    const auto& t = Model().RoofFaces;
+Integer FindRoofFaceEdgeNear(const BuildingModel& building, const TPoint2D& P, Byte Storey, Byte Layer, int32_t& EdgeNo,
+                             double Limit) {
+    const auto& t = building.RoofFaces;
     TBest best{Limit};
     EdgeNo = 0;
     for (int32_t i = 1; i <= t.Count(); ++i) {
@@ -296,10 +304,6 @@ Integer FindRoofFaceEdgeNear(const TPoint2D& P, Byte Storey, Byte Layer, int32_t
             if (best.Offer(SegDist(f.Outline[size_t(j)], f.Outline[size_t(j + 1)], P), i)) EdgeNo = j + 1;
     }
     return best.Index;
-}
-
-Integer FindRoofLineNear(const TPoint2D& P, Byte Storey, TRoofLineKinds Kinds, double Limit) {
-    return FindRoofLineNear(Model(), P, Storey, Kinds, Limit);
 }
 
 Integer FindRoofLineNear(const BuildingModel& building, const TPoint2D& P, Byte Storey, TRoofLineKinds Kinds,
@@ -312,10 +316,6 @@ Integer FindRoofLineNear(const BuildingModel& building, const TPoint2D& P, Byte 
         best.Offer(SegDist(l.P1, l.P2, P), i);
     }
     return best.Index;
-}
-
-Integer FindNearestRoofLine(const TPoint2D& A, const TPoint2D& B, Byte Storey, TRoofLineKinds Kinds, double Limit) {
-    return FindNearestRoofLine(Model(), A, B, Storey, Kinds, Limit);
 }
 
 Integer FindNearestRoofLine(const BuildingModel& building, const TPoint2D& A, const TPoint2D& B, Byte Storey,
@@ -334,10 +334,6 @@ Integer FindNearestRoofLine(const BuildingModel& building, const TPoint2D& A, co
     return best.Index;
 }
 
-Integer FindTukaNear(const TPoint2D& P, Byte Storey, int Mode, double Limit) {
-    return FindTukaNear(Model(), P, Storey, Mode, Limit);
-}
-
 Integer FindTukaNear(const BuildingModel& building, const TPoint2D& P, Byte Storey, int Mode, double Limit) {
     if (Mode != 0 && Mode != 1) return 0;
     const auto& t = building.Tuka;
@@ -351,8 +347,8 @@ Integer FindTukaNear(const BuildingModel& building, const TPoint2D& P, Byte Stor
     return best.Index;
 }
 
-Integer FindRosuNear(Byte Kind, const TPoint2D& P, double Limit) {
-    const auto& t = Model().Rosu;
+Integer FindRosuNear(const BuildingModel& building, Byte Kind, const TPoint2D& P, double Limit) {
+    const auto& t = building.Rosu;
     TBest best{Limit};
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const TRosuRec r = t[i];
@@ -361,8 +357,8 @@ Integer FindRosuNear(Byte Kind, const TPoint2D& P, double Limit) {
     return best.Index;
 }
 
-Integer FindTaruNear(Byte Kind, const TPoint2D& P, double Limit) {
-    const auto& t = Model().Taru;
+Integer FindTaruNear(const BuildingModel& building, Byte Kind, const TPoint2D& P, double Limit) {
+    const auto& t = building.Taru;
     TBest best{Limit};
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const TTaruRec r = t[i];
@@ -371,8 +367,8 @@ Integer FindTaruNear(Byte Kind, const TPoint2D& P, double Limit) {
     return best.Index;
 }
 
-Integer FindRoofBoardNear(Byte Kind, const TPoint2D& P, Byte Storey, double Limit) {
-    const auto& t = Model().RoofBoards;
+Integer FindRoofBoardNear(const BuildingModel& building, Byte Kind, const TPoint2D& P, Byte Storey, double Limit) {
+    const auto& t = building.RoofBoards;
     TBest best{Limit};
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const TRoofBoardRec r = t[i];
@@ -382,9 +378,10 @@ Integer FindRoofBoardNear(Byte Kind, const TPoint2D& P, Byte Storey, double Limi
     return best.Index;
 }
 
-Integer FindRoplAt(Byte Kind, const TPoint2D& P, Byte Storey, Integer Excluded, double Limit) {
+Integer FindRoplAt(const BuildingModel& building, Byte Kind, const TPoint2D& P, Byte Storey, Integer Excluded,
+                   double Limit) {
     (void)Limit;
-    const auto& t = Model().Ropl;
+    const auto& t = building.Ropl;
     TContainBest best;
     std::vector<TPoint2D> ring;
     for (int32_t i = 1; i <= t.Count(); ++i) {
@@ -399,16 +396,16 @@ Integer FindRoplAt(Byte Kind, const TPoint2D& P, Byte Storey, Integer Excluded, 
     return best.Index;
 }
 
-Integer FindRoplLineNear(Byte LineKind, const TPoint2D& P, double Limit, Byte CommandKind) {
+Integer FindRoplLineNear(BuildingModel& building, Byte LineKind, const TPoint2D& P, double Limit, Byte CommandKind) {
     (void)Limit;  // the nearest line wins whatever its distance
-    BuildingModel& m = Model();
+    BuildingModel& m = building;
     const auto& t = m.RoofRec40;
     const Byte layer = RoofMemberCategory(CommandKind);
     Integer bestIndex = 0;
     double bestDist = 0;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const TRoofRec40 l = t[i];
-        const int32_t f = FindRoofFace(layer, l.FaceNo);
+        const int32_t f = FindRoofFace(building, layer, l.FaceNo);
         if (f == 0 || m.RoofFaces.Par(f) == 0 || l.Tag == 2) continue;
         if (LineKind != kAnyRoplLine && l.LineKind != LineKind) continue;
         const double d = SegDist(l.P1, l.P2, P);
@@ -453,8 +450,8 @@ Integer CeilingAt(const List& list, const char* name, TStringList* Candidates, C
 
 }  // namespace
 
-Integer FindSoffitCeilingAt(const TPoint2D& P, TStringList* Candidates) {
-    return CeilingAt(Model().Lists.Nktn, "軒裏天井", Candidates, [&](const TNktn& s) {
+Integer FindSoffitCeilingAt(const BuildingModel& building, const TPoint2D& P, TStringList* Candidates) {
+    return CeilingAt(building.Lists.Nktn, "軒裏天井", Candidates, [&](const TNktn& s) {
         bool inOuter = false, inHole = false;
         for (int32_t f = 0; f < s.Faces.Count(); ++f) {
             const std::vector<TPoint3D> ring = ClosedRing(s.Faces.Face(f));
@@ -466,16 +463,16 @@ Integer FindSoffitCeilingAt(const TPoint2D& P, TStringList* Candidates) {
     });
 }
 
-Integer FindInclineCeilingAt(const TPoint2D& P, TStringList* Candidates) {
-    return CeilingAt(Model().Lists.InclineCeilling, "勾配天井", Candidates, [&](const TInclineCeilling& c) {
+Integer FindInclineCeilingAt(const BuildingModel& building, const TPoint2D& P, TStringList* Candidates) {
+    return CeilingAt(building.Lists.InclineCeilling, "勾配天井", Candidates, [&](const TInclineCeilling& c) {
         const std::vector<TPoint3D> ring = ClosedRing(c.Points);
         return RingSign(ring) == 1 && NotOutside(ring, P);
     });
 }
 
-Integer FindTukaAtHeight(const TPoint2D& P, int Levels, double& Width, double Widen, double RangeLength,
-                         double RangeTop) {
-    BuildingModel& m = Model();
+Integer FindTukaAtHeight(BuildingModel& building, const TPoint2D& P, int Levels, double& Width, double Widen,
+                         double RangeLength, double RangeTop) {
+    BuildingModel& m = building;
     double top = RangeTop;
     for (int k = 1; k <= Levels; ++k) top += m.LevelHeight(k);
     const auto& t = m.Tuka;
@@ -527,12 +524,12 @@ double LineDistance3D(const TPoint3D& M, const TPoint3D& L1, const TPoint3D& L2)
 
 }  // namespace
 
-Integer FindRoofLineAlong3D(const TPoint2D& A, const TPoint2D& B, Byte Storey, TRoofLineKinds Kinds, double Limit,
-                            double ZB, double ZA) {
+Integer FindRoofLineAlong3D(const BuildingModel& building, const TPoint2D& A, const TPoint2D& B, Byte Storey,
+                            TRoofLineKinds Kinds, double Limit, double ZB, double ZA) {
     TPoint3D s1{A.X, A.Y, ZA}, s2{B.X, B.Y, ZB};
     ByHeight(s1, s2);
     const TPoint3D mid{(s1.X + s2.X) / 2, (s1.Y + s2.Y) / 2, (s1.Z + s2.Z) / 2};
-    const auto& t = Model().RoofLines;
+    const auto& t = building.RoofLines;
     TBest best{Limit};
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const TRoofLineRec l = t[i];

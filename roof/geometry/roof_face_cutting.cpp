@@ -21,8 +21,9 @@ using namespace roofsolver;
 // ---------------------------------------------------------------------------
 // 3-D outlines and half-gable ends
 
-int32_t RoofFaceOutline3D(Integer FaceIndex, std::vector<TPoint3D>& Points, TPoint3D& Normal) {
-    const TRoofFaceRec f = Model().RoofFaces[FaceIndex];
+int32_t RoofFaceOutline3D(const BuildingModel& building, Integer FaceIndex, std::vector<TPoint3D>& Points,
+                          TPoint3D& Normal) {
+    const TRoofFaceRec f = building.RoofFaces[FaceIndex];
     Points = To3D(FaceRing(f), f.PlaneA, f.PlaneB, f.PlaneC, f.PlaneD);
     Normal = NormalOf(Points);
     return static_cast<int32_t>(Points.size()) - 1;
@@ -61,16 +62,18 @@ void PlaneThrough(const TPoint2D& p1, double z1, const TPoint2D& p2, double z2, 
 
 }  // namespace
 
-void TrimHalfGableFaces(Integer FirstFace, Integer LastFace, Integer FirstGirder, Integer LastGirder) {
-    BuildingModel& m = Model();
+void TrimHalfGableFaces(BuildingModel& building, Integer FirstFace, Integer LastFace, Integer FirstGirder,
+                        Integer LastGirder) {
+    BuildingModel& m = building;
     for (Integer fi = FirstFace; fi <= LastFace && fi <= m.RoofFaces.Count(); ++fi) {
         if (m.RoofFaces[fi].Mark != 2) continue;
-        const Integer g = FindKeta(m.RoofFaces[fi].KetaID);
+        const Integer g = FindKeta(building, m.RoofFaces[fi].KetaID);
         if (g < 1) continue;
         const Integer gp = g - 1 < FirstGirder ? LastGirder : g - 1;
         const Integer gn = g + 1 > LastGirder ? FirstGirder : g + 1;
         if (gp < 1 || gn < 1 || gp > m.Keta.Count() || gn > m.Keta.Count()) continue;
-        const Integer L = FindRoofFaceOfKeta(0, m.Keta[gp].ID), Y = FindRoofFaceOfKeta(0, m.Keta[gn].ID);
+        const Integer L = FindRoofFaceOfKeta(building, 0, m.Keta[gp].ID),
+                      Y = FindRoofFaceOfKeta(building, 0, m.Keta[gn].ID);
         if (L == 0 || Y == 0) continue;
         TRoofFaceRec f = m.RoofFaces[fi];
         const TRoofFaceRec fl = m.RoofFaces[L], fy = m.RoofFaces[Y];
@@ -376,8 +379,8 @@ Ring Oriented(Ring r) {
     return r;
 }
 
-bool BooleanInto(Integer FaceIndex, const Ring& with, uint8_t op) {
-    BuildingModel& m = Model();
+bool BooleanInto(BuildingModel& building, Integer FaceIndex, const Ring& with, uint8_t op) {
+    BuildingModel& m = building;
     TRoofFaceRec f = m.RoofFaces[FaceIndex];
     const Ring a = FaceRing(f);
     const int32_t rings = Poly_Boolean(a.data(), static_cast<int32_t>(a.size()) - 1, with.data(),
@@ -398,9 +401,9 @@ bool BooleanInto(Integer FaceIndex, const Ring& with, uint8_t op) {
     return ok;
 }
 
-bool ExtendFaceToGableVerge(Integer RoofBody, Integer EndLine, Integer Face, double r, const TPoint2D& apex,
-                            int32_t apexIndex) {
-    const BuildingModel& m = Model();
+bool ExtendFaceToGableVerge(BuildingModel& building, Integer RoofBody, Integer EndLine, Integer Face, double r,
+                            const TPoint2D& apex, int32_t apexIndex) {
+    const BuildingModel& m = building;
     const TRoofBodyRec b = m.RoofBodies[RoofBody];
     const TKetaRec e = m.Keta[EndLine];
     const double d = Dir(e.P1, e.P2), reach = b.GableWallOffset + b.GableVergeOverhang;
@@ -422,14 +425,14 @@ bool ExtendFaceToGableVerge(Integer RoofBody, Integer EndLine, Integer Face, dou
     if (!found) return false;
     TPoint2D y;
     if (!LineCross(C, Pt_Polar(C, r, reach), apex, Pt_Polar(apex, d, 10000), y)) return false;
-    return BooleanInto(Face, Oriented({apex, V, C, y}), 3);
+    return BooleanInto(building, Face, Oriented({apex, V, C, y}), 3);
 }
 
 }  // namespace
 
-bool ShapeHipAndGableEnd(Integer FirstFace, Integer LastFace, Integer RoofBody, Integer EndLine, Integer PrevLine,
-                         Integer NextLine) {
-    BuildingModel& m = Model();
+bool ShapeHipAndGableEnd(BuildingModel& building, Integer FirstFace, Integer LastFace, Integer RoofBody,
+                         Integer EndLine, Integer PrevLine, Integer NextLine) {
+    BuildingModel& m = building;
     const TKetaRec e = m.Keta[EndLine], pl = m.Keta[PrevLine], nl = m.Keta[NextLine];
     Integer endFace = 0, prevFace = 0, nextFace = 0;
     for (Integer i = FirstFace; i <= LastFace && i <= m.RoofFaces.Count(); ++i) {
@@ -485,11 +488,11 @@ bool ShapeHipAndGableEnd(Integer FirstFace, Integer LastFace, Integer RoofBody, 
             if (LineCross(c, Pt_Polar(c, r, b.GableWallOffset), apex, a2, y)) poly.push_back(y);
         }
         if (poly.size() != 4) return false;
-        cut = BooleanInto(endFace, Oriented(poly), 2);
+        cut = BooleanInto(building, endFace, Oriented(poly), 2);
         break;
     }
     if (!cut) return false;
-    ExtendFaceToGableVerge(RoofBody, EndLine, prevFace, r, apex, prevIndex);
-    ExtendFaceToGableVerge(RoofBody, EndLine, nextFace, r, apex, nextIndex);
+    ExtendFaceToGableVerge(building, RoofBody, EndLine, prevFace, r, apex, prevIndex);
+    ExtendFaceToGableVerge(building, RoofBody, EndLine, nextFace, r, apex, nextIndex);
     return true;
 }

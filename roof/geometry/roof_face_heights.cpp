@@ -19,17 +19,19 @@ bool Replaces(Byte Mode, double kept, double h) {
     return Mode == 1 ? LessEps(kept, h, cEps) : GreaterEps(kept, h, cEps);
 }
 
-double Level(int storey) { return storey >= 0 && storey <= 6 ? Model().LevelHeights[size_t(storey)] : 0; }
+double Level(const BuildingModel& building, int storey) {
+    return storey >= 0 && storey <= 6 ? building.LevelHeights[size_t(storey)] : 0;
+}
 
 }  // namespace
 
-Integer ExtremeFaceHeightAtPoints(Byte Storey, std::span<const TPoint2D> Points, Byte Set, Byte Mode, Double Drop,
-                                  Double& Height) {
+Integer ExtremeFaceHeightAtPoints(const BuildingModel& building, Byte Storey, std::span<const TPoint2D> Points,
+                                  Byte Set, Byte Mode, Double Drop, Double& Height) {
     Integer best = 0;
     double kept = 0;
     for (const TPoint2D& p : Points) {
         Double h = 0;
-        const Integer f = FindRoofFaceAtPoint(Storey, p, Set, h, Mode);
+        const Integer f = FindRoofFaceAtPoint(building, Storey, p, Set, h, Mode);
         if (f == 0) continue;
         if (best == 0 || Replaces(Mode, kept, h)) {
             best = f;
@@ -54,15 +56,17 @@ bool ExtremePlaneHeight(std::span<const TPoint2D> Points, const TRoofPlane& Plan
     return true;
 }
 
-bool ExtremeFaceHeight(Integer FaceIndex, std::span<const TPoint2D> Points, Byte Mode, Double Drop, Double& Height) {
-    const auto& faces = Model().RoofFaces;
+bool ExtremeFaceHeight(const BuildingModel& building, Integer FaceIndex, std::span<const TPoint2D> Points, Byte Mode,
+                       Double Drop, Double& Height) {
+    const auto& faces = building.RoofFaces;
     if (FaceIndex < 1 || FaceIndex > faces.Count()) return false;
     const TRoofFaceRec& f = faces[FaceIndex];
     return ExtremePlaneHeight(Points, {f.PlaneA, f.PlaneB, f.PlaneC, f.PlaneD}, Mode, Drop, Height);
 }
 
-Integer ExtremeFaceAbovePoint(Byte Storey, const TPoint2D& P, Byte Set, Byte Mode, Double& Height) {
-    const auto& faces = Model().RoofFaces;
+Integer ExtremeFaceAbovePoint(const BuildingModel& building, Byte Storey, const TPoint2D& P, Byte Set, Byte Mode,
+                              Double& Height) {
+    const auto& faces = building.RoofFaces;
     Integer best = 0;
     double keptAbs = 0, keptOwn = 0;
     for (int32_t i = 1; i <= faces.Count(); ++i) {
@@ -81,7 +85,7 @@ Integer ExtremeFaceAbovePoint(Byte Storey, const TPoint2D& P, Byte Set, Byte Mod
         if (!counts) counts = Poly_PointInside(P, ring.data(), n) >= 2;
         if (!counts) continue;
         const double own = PlaneHeightAt(P.X / 100, P.Y / 100, f.PlaneA, f.PlaneB, f.PlaneC, f.PlaneD);
-        const double abs = own + Level(f.Floor);
+        const double abs = own + Level(building, f.Floor);
         if (best == 0 || Replaces(Mode, keptAbs, abs)) {
             best = i;
             keptAbs = abs;

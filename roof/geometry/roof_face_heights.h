@@ -7,6 +7,8 @@
 #include "platform/types.h"
 #include "roof/geometry/roof_faces.h"
 
+class BuildingModel;
+
 // Heights of roof faces over plan points (hundredths, above the level of
 // the face's storey). Mode 0 keeps the lowest height found, 1 the highest;
 // heights within 1e-4 of each other keep the earlier. Drop is subtracted
@@ -14,13 +16,15 @@
 
 // The face of Storey and face set Set over the points that gives the kept
 // height (1-based, 0 when no point lies on a face) and that height.
-Integer ExtremeFaceHeightAtPoints(Byte Storey, std::span<const TPoint2D> Points, Byte Set, Byte Mode, Double Drop,
-                                  Double& Height);
+Integer ExtremeFaceHeightAtPoints(const BuildingModel& building, Byte Storey, std::span<const TPoint2D> Points,
+                                  Byte Set, Byte Mode, Double Drop, Double& Height);
 // The kept height of a plane over the points; false (Height untouched) for none.
 bool ExtremePlaneHeight(std::span<const TPoint2D> Points, const TRoofPlane& Plane, Byte Mode, Double Drop,
                         Double& Height);
 // The same with the plane of face FaceIndex.
-bool ExtremeFaceHeight(Integer FaceIndex, std::span<const TPoint2D> Points, Byte Mode, Double Drop, Double& Height);
+bool ExtremeFaceHeight(const BuildingModel& building, Integer FaceIndex, std::span<const TPoint2D> Points, Byte Mode,
+                       Double Drop, Double& Height);
 // The face of face set Set, on Storey or above, over P with the kept absolute
 // height (0 none); Height receives that face's own height at P.
-Integer ExtremeFaceAbovePoint(Byte Storey, const TPoint2D& P, Byte Set, Byte Mode, Double& Height);
+Integer ExtremeFaceAbovePoint(const BuildingModel& building, Byte Storey, const TPoint2D& P, Byte Set, Byte Mode,
+                              Double& Height);

@@ -25,7 +25,9 @@ namespace {
 constexpr double cEps = 1e-4;
 constexpr Byte cKindMunagi = 17, cKindMoya = 18;
 
-double Level(int storey) { return storey >= 0 && storey <= 6 ? Model().LevelHeights[size_t(storey)] : 0; }
+double Level(const BuildingModel& building, int storey) {
+    return storey >= 0 && storey <= 6 ? building.LevelHeights[size_t(storey)] : 0;
+}
 
 int32_t Corners(const TRoofFaceRec& f) { return std::clamp<int32_t>(+f.PointCount, 0, 50); }
 
@@ -96,12 +98,12 @@ struct TFaceSetPolygon {
 
 // The line where the level plane at absolute height H meets the face's plane,
 // made long enough to cross any outline; false for a level face.
-bool LevelCut(const TFaceSetPolygon& P, double H, TPoint2D& A, TPoint2D& B) {
+bool LevelCut(const BuildingModel& building, const TFaceSetPolygon& P, double H, TPoint2D& A, TPoint2D& B) {
     const TRoofFaceRec& f = P.Face;
     const double a = f.PlaneA, b = f.PlaneB, c = f.PlaneC, d = f.PlaneD;
     const double nn = a * a + b * b;
     if (nn < 1e-12) return false;
-    const double z = (H - Level(f.Floor)) / 100;
+    const double z = (H - Level(building, f.Floor)) / 100;
     const double k = -(c * z + d) / nn;  // the foot of the line from the origin, mm
     const TPoint2D p0{a * k * 100, b * k * 100};
     const double l = std::sqrt(nn);
@@ -113,9 +115,10 @@ bool LevelCut(const TFaceSetPolygon& P, double H, TPoint2D& A, TPoint2D& B) {
 
 // A member at level H with plan outline Outline lies on the face set polygon;
 // with Axis the cut must run along the member's axis.
-bool LevelMemberOnFace(const TFaceSetPolygon& P, double H, const std::vector<TPoint2D>& Outline, const TPoint2D* Axis) {
+bool LevelMemberOnFace(const BuildingModel& building, const TFaceSetPolygon& P, double H,
+                       const std::vector<TPoint2D>& Outline, const TPoint2D* Axis) {
     TPoint2D a, b;
-    if (!LevelCut(P, H, a, b)) return false;
+    if (!LevelCut(building, P, H, a, b)) return false;
     if (Axis && !Parallel(a, b, Axis[0], Axis[1])) return false;
     const int32_t m = static_cast<int32_t>(Outline.size()) - 1;
     for (const TSegment2D& part : PartsInside(a, b, P.Ring, P.N))
@@ -143,8 +146,8 @@ bool AxisOnFace(const TFaceSetPolygon& P, const TPoint2D& S, const TPoint2D& E) 
 
 }  // namespace
 
-void MembersOnFaceNumber(Integer FaceIndex, TStringList& List) {
-    const BuildingModel& m = Model();
+void MembersOnFaceNumber(const BuildingModel& building, Integer FaceIndex, TStringList& List) {
+    const BuildingModel& m = building;
     const auto& faces = m.RoofFaces;
     if (FaceIndex < 1 || FaceIndex > faces.Count()) return;
     const Word faceNo = faces[FaceIndex].FaceNo;
@@ -177,7 +180,8 @@ void MembersOnFaceNumber(Integer FaceIndex, TStringList& List) {
             const TColmRec c = m.Columns[i];
             const Integer ref = kBaseColumn * kOfsBaseStep + c.ID;
             if (List.IndexOfObject(ref) >= 0) continue;
-            if (LevelMemberOnFace(*p, Level(c.FloorHi) + c.Z2, footprint(c.Pos, c.Width, c.Depth, c.Angle), nullptr))
+            if (LevelMemberOnFace(building, *p, Level(building, c.FloorHi) + c.Z2,
+                                  footprint(c.Pos, c.Width, c.Depth, c.Angle), nullptr))
                 add(ref);
         }
     if (const TFaceSetPolygon* p = setOf(15))
@@ -185,7 +189,8 @@ void MembersOnFaceNumber(Integer FaceIndex, TStringList& List) {
             const TTukaRec t = m.Tuka[i];
             const Integer ref = kBaseTuka * kOfsBaseStep + t.ID;
             if (List.IndexOfObject(ref) >= 0) continue;
-            if (LevelMemberOnFace(*p, Level(t.Floor2) + t.Z2, footprint(t.Pos, t.Width, t.Depth, t.Angle), nullptr))
+            if (LevelMemberOnFace(building, *p, Level(building, t.Floor2) + t.Z2,
+                                  footprint(t.Pos, t.Width, t.Depth, t.Angle), nullptr))
                 add(ref);
         }
     for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
@@ -201,7 +206,7 @@ void MembersOnFaceNumber(Integer FaceIndex, TStringList& List) {
             std::vector<TPoint2D> band(5);
             MemberOutline(r.P1, r.P2, r.Width, band, 0, 0);
             const TPoint2D axis[2] = {r.P1, r.P2};
-            on = LevelMemberOnFace(*p, Level(r.Floor) + r.Z1, band, axis);
+            on = LevelMemberOnFace(building, *p, Level(building, r.Floor) + r.Z1, band, axis);
         }
         if (on) add(ref);
     }
@@ -211,14 +216,14 @@ void MembersOnFaceNumber(Integer FaceIndex, TStringList& List) {
         if (m.RoofBoards[i].FaceNo == faceNo) add(kBaseRoofBoard * kOfsBaseStep + m.RoofBoards[i].ID);
 }
 
-void TrimRidgesAtCrossingMember(const TPoint2D& Start, const TPoint2D& End, Double HalfWidth, Double Bottom,
-                                Double Top) {
-    auto& t = Model().Rosu;
+void TrimRidgesAtCrossingMember(BuildingModel& building, const TPoint2D& Start, const TPoint2D& End, Double HalfWidth,
+                                Double Bottom, Double Top) {
+    auto& t = building.Rosu;
     const double memberDir = RadToDeg10(Pt_Angle(Start.X, Start.Y, End.X, End.Y));
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const TRosuRec r = t[i];
         if ((r.Kind != cKindMunagi && r.Kind != cKindMoya) || r.Floor > 6) continue;
-        const double lv = Level(r.Floor);
+        const double lv = Level(building, r.Floor);
         const double rTop = lv + std::max<double>(+r.Z1, +r.Z2), rBottom = lv + std::min<double>(+r.Z1, +r.Z2) - r.Depth;
         if (!Val_Range(8, rTop, rBottom, Top, Bottom, cEps)) continue;
         const TPoint2D S = r.P1, RE = r.P2;
@@ -253,14 +258,14 @@ void TrimRidgesAtCrossingMember(const TPoint2D& Start, const TPoint2D& End, Doub
     }
 }
 
-void FaceEdge3D(Integer FaceIndex, int32_t K, TLine3D& Line) {
-    const auto& faces = Model().RoofFaces;
+void FaceEdge3D(const BuildingModel& building, Integer FaceIndex, int32_t K, TLine3D& Line) {
+    const auto& faces = building.RoofFaces;
     if (FaceIndex < 1 || FaceIndex > faces.Count()) return;
     const TRoofFaceRec& f = faces[FaceIndex];
     const int32_t n = Corners(f);
     if (K < 0 || K >= n) return;
     const TPoint2D a = f.Outline[size_t(K)], b = f.Outline[size_t(K + 1)];
-    const double lv = Level(f.Floor);
+    const double lv = Level(building, f.Floor);
     auto z = [&](const TPoint2D& p) {
         return PlaneHeightAtRaw(p.X / 100, p.Y / 100, f.PlaneA, f.PlaneB, f.PlaneC, f.PlaneD) * 100 + lv;
     };
@@ -268,25 +273,25 @@ void FaceEdge3D(Integer FaceIndex, int32_t K, TLine3D& Line) {
     Line.P2 = {b.X, b.Y, z(b)};
 }
 
-bool FacesShareEdge(Integer FaceA, Integer FaceB) {
-    const auto& faces = Model().RoofFaces;
+bool FacesShareEdge(const BuildingModel& building, Integer FaceA, Integer FaceB) {
+    const auto& faces = building.RoofFaces;
     if (FaceA < 1 || FaceB < 1 || FaceA > faces.Count() || FaceB > faces.Count()) return false;
     const int32_t na = Corners(faces[FaceA]), nb = Corners(faces[FaceB]);
     for (int32_t i = 0; i < na; ++i) {
         TLine3D a{};
-        FaceEdge3D(FaceA, i, a);
+        FaceEdge3D(building, FaceA, i, a);
         for (int32_t j = 0; j < nb; ++j) {
             TLine3D b{};
-            FaceEdge3D(FaceB, j, b);
+            FaceEdge3D(building, FaceB, j, b);
             if (ParallelSegmentsMeet(a.P1, a.P2, b.P1, b.P2, 4, true, cEps, cEps)) return true;
         }
     }
     return false;
 }
 
-bool ConnectedFaces(Integer FaceIndex, TStringList* List) {
+bool ConnectedFaces(const BuildingModel& building, Integer FaceIndex, TStringList* List) {
     if (!List) return false;
-    const auto& faces = Model().RoofFaces;
+    const auto& faces = building.RoofFaces;
     if (FaceIndex < 1 || FaceIndex > faces.Count()) return List->Count() > 0;
     List->AddObject(faces[FaceIndex].Name.str(), FaceIndex);
     const Byte set = faces[FaceIndex].Layer;
@@ -297,7 +302,7 @@ bool ConnectedFaces(Integer FaceIndex, TStringList* List) {
             const Integer listed = static_cast<Integer>(List->Objects(k));
             for (int32_t i = 1; i <= faces.Count(); ++i) {
                 if (faces[i].Layer != set || List->IndexOfObject(i) >= 0) continue;
-                if (!FacesShareEdge(listed, i)) continue;
+                if (!FacesShareEdge(building, listed, i)) continue;
                 List->AddObject(faces[i].Name.str(), i);
                 added = true;
             }
@@ -321,9 +326,9 @@ bool SegmentEdgeMismatch(const TPoint2D& S, const TPoint2D& E, const TPoint2D& E
     return true;
 }
 
-Integer FaceOfMemberSegment(Byte Storey, const TPoint2D& Start, const TPoint2D& End, Byte Set, Double& StartHeight,
-                            Double& EndHeight) {
-    const auto& faces = Model().RoofFaces;
+Integer FaceOfMemberSegment(const BuildingModel& building, Byte Storey, const TPoint2D& Start, const TPoint2D& End,
+                            Byte Set, Double& StartHeight, Double& EndHeight) {
+    const auto& faces = building.RoofFaces;
     std::vector<Integer> candidates;
     Integer best = 0;
     double bestMismatch = 2147483647.0;

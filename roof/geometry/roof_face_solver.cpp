@@ -82,21 +82,21 @@ TPoint3D NormalOf(const std::vector<TPoint3D>& p) {
     return {c[0], c[1], c[2]};
 }
 
-Integer GirderOfFace(const TRoofFaceRec& f) {
-    const auto& t = Model().Keta;
+Integer GirderOfFace(const BuildingModel& building, const TRoofFaceRec& f) {
+    const auto& t = building.Keta;
     for (int32_t i = 1; i <= t.Count(); ++i)
         if (t[i].RoofBodyID == f.RoofBodyID && t[i].ID == f.KetaID) return i;
     return 0;
 }
 
-int32_t AddFace(Integer Keta, const Ring& closed, Byte Sets, Integer RoofBody, Double Height, Byte BodyId,
-                Byte Storey, const TRoofFaceRec* Attributes) {
+int32_t AddFace(BuildingModel& building, Integer Keta, const Ring& closed, Byte Sets, Integer RoofBody, Double Height,
+                Byte BodyId, Byte Storey, const TRoofFaceRec* Attributes) {
     const int32_t n = static_cast<int32_t>(closed.size()) - 1;
     if (n < 3 || n > cMaxPts) return 0;
-    const TRoofBodyRec b = Model().RoofBodies[RoofBody];
+    const TRoofBodyRec b = building.RoofBodies[RoofBody];
     // The solver works on reference outlines: the outline is that of face set 0.
-    return MakeEaveLineFaces(Keta, closed, n, 0, Sets, b.TopThickness, b.BottomThickness, Height, Storey, BodyId,
-                             Attributes);
+    return MakeEaveLineFaces(building, Keta, closed, n, 0, Sets, b.TopThickness, b.BottomThickness, Height, Storey,
+                             BodyId, Attributes);
 }
 
 }  // namespace roofsolver
@@ -108,8 +108,8 @@ using namespace roofsolver;
 
 namespace {
 
-void BodyRun(Byte id, Integer& first, Integer& last) {
-    const auto& t = Model().Keta;
+void BodyRun(const BuildingModel& building, Byte id, Integer& first, Integer& last) {
+    const auto& t = building.Keta;
     first = last = 0;
     for (int32_t i = 1; i <= t.Count(); ++i)
         if (t[i].RoofBodyID == id) {
@@ -131,8 +131,8 @@ Ring BodyOutline(const TRoofBodyRec& b) {
 
 }  // namespace
 
-Integer AddCornerGirderLine(Integer V, const TPoint2D& S, double T) {
-    BuildingModel& m = Model();
+Integer AddCornerGirderLine(BuildingModel& building, Integer V, const TPoint2D& S, double T) {
+    BuildingModel& m = building;
     auto& t = m.Keta;
     const TKetaRec v = t[V];
     const bool atStart = LessEps(Dist(S, v.P1), Dist(S, v.P2), cEps);
@@ -160,8 +160,8 @@ Integer AddCornerGirderLine(Integer V, const TPoint2D& S, double T) {
     r.Reserved65 = 0;
     r.Generated = 1;
     r.KetaKind = cKetaEave;
-    r.ID = NewKetaId();
-    const int32_t added = AddKeta(r, "軒桁線");
+    r.ID = NewKetaId(building);
+    const int32_t added = AddKeta(building, r, "軒桁線");
     t[added].Generated = 1;
     int32_t at = 0;
     for (int32_t i = V; i < added; ++i)
@@ -174,10 +174,10 @@ Integer AddCornerGirderLine(Integer V, const TPoint2D& S, double T) {
     return at;
 }
 
-void MatchEdgeGirders(Integer FirstGirder, Integer RoofBody, TEdgeGirders& EdgeGirder) {
-    const TRoofBodyRec b = Model().RoofBodies[RoofBody];
+void MatchEdgeGirders(BuildingModel& building, Integer FirstGirder, Integer RoofBody, TEdgeGirders& EdgeGirder) {
+    const TRoofBodyRec b = building.RoofBodies[RoofBody];
     Integer first, last;
-    BodyRun(b.ID, first, last);
+    BodyRun(building, b.ID, first, last);
     EdgeGirder.fill(0);
     if (first == 0) return;
     const Ring P = BodyOutline(b);
@@ -187,14 +187,15 @@ void MatchEdgeGirders(Integer FirstGirder, Integer RoofBody, TEdgeGirders& EdgeG
         const double a = Dir(P[size_t(i)], P[size_t(i + 1)]);
         const Integer v = FirstGirder + i - 1 - s;
         if (v < first || v > last) break;
-        const TKetaRec k = Model().Keta[v];
+        const TKetaRec k = building.Keta[v];
         const double e = Dir(k.P1, k.P2);
         if (SameDir(a, e) && !Pt_IsNear(P[size_t(i)], P[size_t(i + 1)])) {
             EdgeGirder[size_t(i - 1)] = v;
             continue;
         }
-        if (k.KetaKind == cKetaEave) EdgeGirder[size_t(i - 1)] = AddCornerGirderLine(v, k.P1, e + M_PI / 2);
-        else if (k.KetaKind == cKetaGable) EdgeGirder[size_t(i - 1)] = AddCornerGirderLine(v, k.P1, e - M_PI / 2);
+        if (k.KetaKind == cKetaEave) EdgeGirder[size_t(i - 1)] = AddCornerGirderLine(building, v, k.P1, e + M_PI / 2);
+        else if (k.KetaKind == cKetaGable)
+            EdgeGirder[size_t(i - 1)] = AddCornerGirderLine(building, v, k.P1, e - M_PI / 2);
         ++s;
     }
 }
@@ -202,8 +203,8 @@ void MatchEdgeGirders(Integer FirstGirder, Integer RoofBody, TEdgeGirders& EdgeG
 // ---------------------------------------------------------------------------
 // Edge heights
 
-void MarkStrayRoofLines(Byte Storey) {
-    BuildingModel& m = Model();
+void MarkStrayRoofLines(BuildingModel& building, Byte Storey) {
+    BuildingModel& m = building;
     for (int32_t i = 1; i <= m.RoofLines.Count(); ++i) {
         TRoofLineRec& l = m.RoofLines[i];
         if (l.Floor != Storey) continue;
@@ -223,9 +224,9 @@ void MarkStrayRoofLines(Byte Storey) {
     }
 }
 
-void ComputeEdgeHeights(Integer FirstGirder, Integer RoofBody, Byte Storey, const TEdgeGirders& EdgeGirder,
-                        TEdgeHeights& EdgeHeight) {
-    BuildingModel& m = Model();
+void ComputeEdgeHeights(BuildingModel& building, Integer FirstGirder, Integer RoofBody, Byte Storey,
+                        const TEdgeGirders& EdgeGirder, TEdgeHeights& EdgeHeight) {
+    BuildingModel& m = building;
     const TRoofBodyRec b = m.RoofBodies[RoofBody];
     bool mainFace = false;
     for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
@@ -273,9 +274,9 @@ void ComputeEdgeHeights(Integer FirstGirder, Integer RoofBody, Byte Storey, cons
         EdgeHeight[size_t(c)] = h;
     }
     if (mainFace) {
-        PurgeMarkedRoofFaces();
-        if (FirstGirder >= 1 && FirstGirder <= m.Keta.Count()) MarkStrayRoofLines(m.Keta[FirstGirder].Floor);
-        PurgeMarkedRoofLines();
+        PurgeMarkedRoofFaces(building);
+        if (FirstGirder >= 1 && FirstGirder <= m.Keta.Count()) MarkStrayRoofLines(building, m.Keta[FirstGirder].Floor);
+        PurgeMarkedRoofLines(building);
     }
 }
 
@@ -334,9 +335,9 @@ int32_t CastRay(const Ring& P, int32_t n, const TPoint2D& Start, double D, doubl
 }
 
 // The nearest crossing of the ray's line with a wall-side line of the body.
-void WallSideStop(const Ring& P, int32_t n, Byte BodyId, const TPoint2D& Start, double D, TPoint2D& Hit,
-                  int32_t& Edge) {
-    const auto& t = Model().Keta;
+void WallSideStop(const BuildingModel& building, const Ring& P, int32_t n, Byte BodyId, const TPoint2D& Start, double D,
+                  TPoint2D& Hit, int32_t& Edge) {
+    const auto& t = building.Keta;
     const TPoint2D end = Pt_Polar(Start, D, 1000);
     bool found = false;
     double best = 0;
@@ -366,9 +367,10 @@ void PushApart(Ring& poly, const TPoint2D& p) {
 
 }  // namespace
 
-bool BuildGirderLineFaces(Integer FirstGirder, Integer RoofBody, Byte Storey, const TRoofFaceRec* Attributes,
-                          const TEdgeGirders& EdgeGirder, const TEdgeHeights& EdgeHeight) {
-    BuildingModel& m = Model();
+bool BuildGirderLineFaces(BuildingModel& building, Integer FirstGirder, Integer RoofBody, Byte Storey,
+                          const TRoofFaceRec* Attributes, const TEdgeGirders& EdgeGirder,
+                          const TEdgeHeights& EdgeHeight) {
+    BuildingModel& m = building;
     const TRoofBodyRec body = m.RoofBodies[RoofBody];
     const int32_t n = std::clamp<int32_t>(+body.PointCount, 0, cMaxPts);
     const Ring P = BodyOutline(body);
@@ -384,7 +386,7 @@ bool BuildGirderLineFaces(Integer FirstGirder, Integer RoofBody, Byte Storey, co
         if (!other) {
             if (FirstGirder < 1 || FirstGirder > t.Count() || n < 3) return true;
             Ring poly(P.begin() + 1, P.begin() + n + 2);
-            AddFace(FirstGirder, poly, cFaceSet0, RoofBody, EdgeHeight[1], t[FirstGirder].RoofBodyID, Storey,
+            AddFace(building, FirstGirder, poly, cFaceSet0, RoofBody, EdgeHeight[1], t[FirstGirder].RoofBodyID, Storey,
                     Attributes);
             return true;
         }
@@ -435,7 +437,7 @@ bool BuildGirderLineFaces(Integer FirstGirder, Integer RoofBody, Byte Storey, co
                 auto sideRay = [&](const TPoint2D& from, double along, TPoint2D& hit) {
                     const double d = nearerN(along) ? along : along - M_PI;
                     int32_t e = CastRay(P, n, from, d, L, {}, hit);
-                    WallSideStop(P, n, body.ID, from, d, hit, e);
+                    WallSideStop(building, P, n, body.ID, from, d, hit, e);
                     return e;
                 };
                 const bool startSide = kindOf(gPrev) == cKetaGable || kindOf(gPrev) == cKetaHalfGable;
@@ -543,7 +545,8 @@ bool BuildGirderLineFaces(Integer FirstGirder, Integer RoofBody, Byte Storey, co
             continue;
         }
         if (poly.empty() || poly.size() > size_t(cMaxPts)) continue;
-        AddFace(faceLine, Closed(poly), cFaceSet0, RoofBody, height, t[faceLine].RoofBodyID, Storey, Attributes);
+        AddFace(building, faceLine, Closed(poly), cFaceSet0, RoofBody, height, t[faceLine].RoofBodyID, Storey,
+                Attributes);
         if (k.KetaKind == cKetaHalfGable)
             for (size_t f = before + 1; f <= size_t(m.RoofFaces.Count()); ++f) m.RoofFaces[int32_t(f)].Mark = 2;
     }

@@ -8,6 +8,8 @@
 #include "model/tables/roof_records.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // The roof face solver: from a roof body's outline and its eave lines (eave,
 // gable, hip-and-gable, shed ridge, flat, half-gable and wall-side lines) the
 // plane faces of the body, cut against each other along hips, valleys and
@@ -24,29 +26,33 @@ using TEdgeHeights = std::array<Double, 51>;
 // FirstGirder. Attributes (may be null) gives the face attributes from
 // FinishLoadCode to PurlinPitch. On failure the roof body is removed and its
 // eave lines stay.
-void SolveRoofFaces(Integer FirstGirder, Integer RoofBody, Byte Storey, const TRoofFaceRec* Attributes);
+void SolveRoofFaces(BuildingModel& building, Integer FirstGirder, Integer RoofBody, Byte Storey,
+                    const TRoofFaceRec* Attributes);
 
 // Maps the outline edges of the roof body to its eave lines; an edge that a
 // gable or eave line does not carry gets a 10 mm corner line (Generated 1).
-void MatchEdgeGirders(Integer FirstGirder, Integer RoofBody, TEdgeGirders& EdgeGirder);
+void MatchEdgeGirders(BuildingModel& building, Integer FirstGirder, Integer RoofBody, TEdgeGirders& EdgeGirder);
 // The corner line at the corner S of eave line V, running in direction T:
 // an existing corner line of the body there or a new one put at the end of
 // the body's run of eave lines. Returns its index.
-Integer AddCornerGirderLine(Integer V, const TPoint2D& S, double T);
+Integer AddCornerGirderLine(BuildingModel& building, Integer V, const TPoint2D& S, double T);
 // Removes the body's old faces and fills the eave height of every edge.
-void ComputeEdgeHeights(Integer FirstGirder, Integer RoofBody, Byte Storey, const TEdgeGirders& EdgeGirder,
-                        TEdgeHeights& EdgeHeight);
+void ComputeEdgeHeights(BuildingModel& building, Integer FirstGirder, Integer RoofBody, Byte Storey,
+                        const TEdgeGirders& EdgeGirder, TEdgeHeights& EdgeHeight);
 // One generous face (face set 0) per eave line of the body; half-gable
 // strips get mark 2. False for a body mixing flat-roof lines with others.
-bool BuildGirderLineFaces(Integer FirstGirder, Integer RoofBody, Byte Storey, const TRoofFaceRec* Attributes,
-                          const TEdgeGirders& EdgeGirder, const TEdgeHeights& EdgeHeight);
+bool BuildGirderLineFaces(BuildingModel& building, Integer FirstGirder, Integer RoofBody, Byte Storey,
+                          const TRoofFaceRec* Attributes, const TEdgeGirders& EdgeGirder,
+                          const TEdgeHeights& EdgeHeight);
 
 // Face FaceIndex as points 0..N in millimetres with its plane heights (point
 // N = point 0) and the unit normal from its eave edge. Returns N.
-int32_t RoofFaceOutline3D(Integer FaceIndex, std::vector<TPoint3D>& Points, TPoint3D& Normal);
+int32_t RoofFaceOutline3D(const BuildingModel& building, Integer FaceIndex, std::vector<TPoint3D>& Points,
+                          TPoint3D& Normal);
 // Turns the half-gable strips (mark 2) among the faces into the small hip
 // faces under the ridge ends.
-void TrimHalfGableFaces(Integer FirstFace, Integer LastFace, Integer FirstGirder, Integer LastGirder);
+void TrimHalfGableFaces(BuildingModel& building, Integer FirstFace, Integer LastFace, Integer FirstGirder,
+                        Integer LastGirder);
 
 // Cuts the face outline (N, points 0..N in millimetres) along a chain made of
 // the cut segments (point pairs, outline units), keeping the part with the
@@ -62,9 +68,9 @@ int32_t TraceSegmentRings(Byte Mode, const std::vector<TPoint2D>& Outline, int32
 
 // Cuts the top off the hip end face of a hip-and-gable line at the gable
 // wall and extends the two side faces up to the verge.
-bool ShapeHipAndGableEnd(Integer FirstFace, Integer LastFace, Integer RoofBody, Integer EndLine, Integer PrevLine,
-                         Integer NextLine);
+bool ShapeHipAndGableEnd(BuildingModel& building, Integer FirstFace, Integer LastFace, Integer RoofBody,
+                         Integer EndLine, Integer PrevLine, Integer NextLine);
 
 // Marks (1) the roof lines of the storey that no face of face set 1 of that
 // storey has as an edge at the line's heights.
-void MarkStrayRoofLines(Byte Storey);
+void MarkStrayRoofLines(BuildingModel& building, Byte Storey);

@@ -67,8 +67,8 @@ bool OnOneEdge(const Ring& r, const TPoint2D& a, const TPoint2D& b) {
     return false;
 }
 
-bool PairPasses(const TSolve& s, Integer i, Integer j, const TWorkFace& wi, const TRoofFaceRec& fj, double theta,
-                double phi, Integer gI, Integer gJ) {
+bool PairPasses(const BuildingModel& building, const TSolve& s, Integer i, Integer j, const TWorkFace& wi,
+                const TRoofFaceRec& fj, double theta, double phi, Integer gI, Integer gJ) {
     const int32_t ph = s.Phase;
     const bool differs = !SameDir(phi, theta) && !SameDir(phi, theta + M_PI);
     const bool ok = (differs && ph != 4) || (SameDir(phi, theta + M_PI) && (ph == 3 || ph == 5)) ||
@@ -77,8 +77,8 @@ bool PairPasses(const TSolve& s, Integer i, Integer j, const TWorkFace& wi, cons
     if (ph == 1) {
         const Integer next = i == s.LastFace ? s.FirstFace : i + 1, prev = i == s.FirstFace ? s.LastFace : i - 1;
         if (j != next && j != prev) return false;
-        const TKetaRec& a = Model().Keta[gI];
-        const TKetaRec& b = Model().Keta[gJ];
+        const TKetaRec& a = building.Keta[gI];
+        const TKetaRec& b = building.Keta[gJ];
         TPoint2D x;
         if (Seg_Cross(a.P1, a.P2, b.P1, b.P2, x) != 3) return false;
     }
@@ -181,14 +181,14 @@ bool BooleanRing(const Ring& a, const Ring& b, uint8_t op, Ring& out) {
 }
 
 // One pass over the body's faces.
-void Sweep(TSolve& s) {
-    BuildingModel& m = Model();
+void Sweep(BuildingModel& building, TSolve& s) {
+    BuildingModel& m = building;
     const TRoofBodyRec body = m.RoofBodies[s.RoofBody];
     for (Integer i = s.FirstFace; i <= s.LastFace; ++i) {
         if (m.RoofFaces[i].Mark != 0) continue;
         TWorkFace wi{FaceRing(m.RoofFaces[i]), m.RoofFaces[i]};
         if (wi.R.size() < 4) continue;
-        const Integer gI = FindKeta(wi.F.KetaID);
+        const Integer gI = FindKeta(building, wi.F.KetaID);
         if (gI < 1) continue;
         const TKetaRec kI = m.Keta[gI];
         const double theta = Dir(kI.P1, kI.P2);
@@ -198,10 +198,10 @@ void Sweep(TSolve& s) {
             if (j == i) continue;
             const TRoofFaceRec fj = m.RoofFaces[j];
             if (!(fj.Mark == 0 || (fj.Mark == 1 && s.Phase != 4))) continue;
-            const Integer gJ = FindKeta(fj.KetaID);
+            const Integer gJ = FindKeta(building, fj.KetaID);
             if (gJ < 1) continue;
             const double phi = Dir(m.Keta[gJ].P1, m.Keta[gJ].P2);
-            if (!PairPasses(s, i, j, wi, fj, theta, phi, gI, gJ)) continue;
+            if (!PairPasses(building, s, i, j, wi, fj, theta, phi, gI, gJ)) continue;
             const auto pj = To3D(FaceRing(fj), fj.PlaneA, fj.PlaneB, fj.PlaneC, fj.PlaneD);
             const auto pi = wi.P3();
             if (pi.size() < 4 || pj.size() < 4) continue;
@@ -324,11 +324,11 @@ void Sweep(TSolve& s) {
             }
         }
         // The face again, at the end of the table; the old record goes after the sweep.
-        const Integer g = GirderOfFace(wi.F);
+        const Integer g = GirderOfFace(building, wi.F);
         if (g > 0) {
             const TKetaRec k = m.Keta[g];
             const double h = HeightAt(wi.F, k.P1);
-            if (AddFace(g, wi.R, cFaceSet0, s.RoofBody, h, wi.F.RoofBodyID, s.Storey, s.Attributes) > 0)
+            if (AddFace(building, g, wi.R, cFaceSet0, s.RoofBody, h, wi.F.RoofBodyID, s.Storey, s.Attributes) > 0)
                 m.RoofFaces[i].Mark = 1;
         }
         if (s.Phase == 3 && !cut) ++s.Count;
@@ -338,29 +338,30 @@ void Sweep(TSolve& s) {
 
 }  // namespace
 
-void SolveRoofFaces(Integer FirstGirder, Integer RoofBody, Byte Storey, const TRoofFaceRec* Attributes) {
-    BuildingModel& m = Model();
+void SolveRoofFaces(BuildingModel& building, Integer FirstGirder, Integer RoofBody, Byte Storey,
+                    const TRoofFaceRec* Attributes) {
+    BuildingModel& m = building;
     if (RoofBody < 1 || RoofBody > m.RoofBodies.Count()) return;
     TEdgeGirders edgeGirder{};
     TEdgeHeights edgeHeight{};
-    MatchEdgeGirders(FirstGirder, RoofBody, edgeGirder);
-    ComputeEdgeHeights(FirstGirder, RoofBody, Storey, edgeGirder, edgeHeight);
+    MatchEdgeGirders(building, FirstGirder, RoofBody, edgeGirder);
+    ComputeEdgeHeights(building, FirstGirder, RoofBody, Storey, edgeGirder, edgeHeight);
     // Old faces left marked (a body without a face of set 0) go now, so that
     // the later purges keep the new faces where FirstFace expects them.
-    PurgeMarkedRoofFaces();
+    PurgeMarkedRoofFaces(building);
 
     TSolve s;
     s.RoofBody = RoofBody;
     s.Storey = Storey;
     s.Attributes = Attributes;
     s.FirstFace = m.RoofFaces.Count() + 1;
-    const bool ok = BuildGirderLineFaces(FirstGirder, RoofBody, Storey, Attributes, edgeGirder, edgeHeight);
+    const bool ok = BuildGirderLineFaces(building, FirstGirder, RoofBody, Storey, Attributes, edgeGirder, edgeHeight);
     if (!ok || m.RoofFaces.Count() < s.FirstFace) {
         // Faces the failed attempt made go with the body; its eave lines stay.
         for (Integer f = s.FirstFace; f <= m.RoofFaces.Count(); ++f) m.RoofFaces[f].Mark = 1;
-        PurgeMarkedRoofFaces();
+        PurgeMarkedRoofFaces(building);
         m.RoofBodies[RoofBody].Mark = 1;
-        PurgeMarkedRoofBodies();
+        PurgeMarkedRoofBodies(building);
         return;
     }
     s.LastFace = m.RoofFaces.Count();
@@ -382,8 +383,8 @@ void SolveRoofFaces(Integer FirstGirder, Integer RoofBody, Byte Storey, const TR
         int32_t sweeps = 0;
         while (s.Phase <= s.LastPhase) {
             s.Count = 0;
-            Sweep(s);
-            PurgeMarkedRoofFaces();
+            Sweep(building, s);
+            PurgeMarkedRoofFaces(building);
             s.LastFace = m.RoofFaces.Count();
             ++sweeps;
             if (s.Phase == 1 || s.Phase == 2) {
@@ -396,7 +397,7 @@ void SolveRoofFaces(Integer FirstGirder, Integer RoofBody, Byte Storey, const TR
                         s.Phase = 4;
                     }
                     if (s.Stable && !trimmed && (s.Count == 0 || s.Count == prev1)) {
-                        TrimHalfGableFaces(s.FirstFace, s.LastFace, s.FirstGirder, s.LastGirder);
+                        TrimHalfGableFaces(building, s.FirstFace, s.LastFace, s.FirstGirder, s.LastGirder);
                         trimmed = true;
                     }
                 }
@@ -426,7 +427,8 @@ void SolveRoofFaces(Integer FirstGirder, Integer RoofBody, Byte Storey, const TR
                 return (LessEps(d, x, cEps) && LessEps(x, d + M_PI, cEps)) ||
                        (LessEps(d, x + 2 * M_PI, cEps) && LessEps(x + 2 * M_PI, d + M_PI, cEps));
             };
-            if (between(dp) && between(dq)) ShapeHipAndGableEnd(s.FirstFace, s.LastFace, RoofBody, at(k), p, q);
+            if (between(dp) && between(dq))
+                ShapeHipAndGableEnd(building, s.FirstFace, s.LastFace, RoofBody, at(k), p, q);
         }
     }
 
@@ -434,7 +436,7 @@ void SolveRoofFaces(Integer FirstGirder, Integer RoofBody, Byte Storey, const TR
     const Integer faces = s.LastFace - s.FirstFace + 1;
     for (Integer f = s.FirstFace; f <= s.LastFace; ++f) {
         const int32_t raised = int32_t(m.RoofFaces[f].FaceNo) + faces;
-        m.RoofFaces[f].FaceNo = raised <= 65535 ? static_cast<Word>(raised) : LowestFreeRoofFaceNo();
+        m.RoofFaces[f].FaceNo = raised <= 65535 ? static_cast<Word>(raised) : LowestFreeRoofFaceNo(building);
     }
 
     // Final faces in their three face sets.
@@ -447,23 +449,23 @@ void SolveRoofFaces(Integer FirstGirder, Integer RoofBody, Byte Storey, const TR
             continue;
         }
         const TRoofFaceRec copy = face;
-        const Integer g = GirderOfFace(copy);
+        const Integer g = GirderOfFace(building, copy);
         if (g == 0) continue;
         const double h = HeightAt(copy, m.Keta[g].P1);
-        AddFace(g, FaceRing(copy), cAllFaceSets, RoofBody, h, copy.RoofBodyID, copy.Floor, Attributes);
+        AddFace(building, g, FaceRing(copy), cAllFaceSets, RoofBody, h, copy.RoofBodyID, copy.Floor, Attributes);
         m.RoofFaces[f].Mark = 1;
     }
     const Integer firstFinal = s.FirstFace;
-    PurgeMarkedRoofFaces();
+    PurgeMarkedRoofFaces(building);
 
     // Roof lines along the edges of the top faces.
     for (Integer f = firstFinal; f <= m.RoofFaces.Count(); ++f) {
         const TRoofFaceRec face = m.RoofFaces[f];
         if (face.Layer != 1) continue;
-        const Integer g = FindKeta(face.KetaID);
+        const Integer g = FindKeta(building, face.KetaID);
         if (g < 1) continue;
         const Ring r = FaceRing(face);
         for (size_t j = 0; j + 1 < r.size(); ++j)
-            AddRoofLine(r[j], r[j + 1], Storey, f, ClassifyRoofLine(r[j], r[j + 1], g));
+            AddRoofLine(building, r[j], r[j + 1], Storey, f, ClassifyRoofLine(building, r[j], r[j + 1], g));
     }
 }

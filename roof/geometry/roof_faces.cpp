@@ -90,8 +90,8 @@ std::vector<TPoint2D> ClosedCopy(std::span<const TPoint2D> pts, int32_t n) {
 }
 
 // A straight continuation of eave line k by another line of its roof body.
-bool ContinuedStraight(Integer KetaIndex) {
-    const auto& t = Model().Keta;
+bool ContinuedStraight(const BuildingModel& building, Integer KetaIndex) {
+    const auto& t = building.Keta;
     const TKetaRec k = t[KetaIndex];
     const double a = KetaAngle(k);
     for (int32_t i = 1; i <= t.Count(); ++i) {
@@ -126,10 +126,10 @@ TRoofBodyValues RoofBodyValuesOf(const TRoofBodyRec& B) {
     return v;
 }
 
-int32_t RoofBodyOutlineFromEaves(Integer KetaIndex, Byte EaveEndShape, std::vector<TPoint2D>& Out,
-                                 const TRoofBodyValues& Values) {
+int32_t RoofBodyOutlineFromEaves(const BuildingModel& building, Integer KetaIndex, Byte EaveEndShape,
+                                 std::vector<TPoint2D>& Out, const TRoofBodyValues& Values) {
     Out.assign(cMaxCorners + 1, TPoint2D{});
-    const auto& t = Model().Keta;
+    const auto& t = building.Keta;
     if (KetaIndex < 1 || KetaIndex > t.Count()) return 0;
     const Byte body = t[KetaIndex].RoofBodyID;
     int32_t first = 0;
@@ -176,13 +176,13 @@ int32_t RoofBodyOutlineFromEaves(Integer KetaIndex, Byte EaveEndShape, std::vect
     return n;
 }
 
-int32_t AddRoofBody(Integer KetaIndex, const TRoofBodyRec& Values, const std::string& Name) {
-    BuildingModel& m = Model();
+int32_t AddRoofBody(BuildingModel& building, Integer KetaIndex, const TRoofBodyRec& Values, const std::string& Name) {
+    BuildingModel& m = building;
     if (KetaIndex < 1 || KetaIndex > m.Keta.Count()) throw ERangeError("Range check error");
     const TKetaRec k = m.Keta[KetaIndex];
     m.RoofBodies.ReserveNext();
     std::vector<TPoint2D> pts;
-    const int32_t n = RoofBodyOutlineFromEaves(KetaIndex, Values.EaveEndShape, pts, RoofBodyValuesOf(Values));
+    const int32_t n = RoofBodyOutlineFromEaves(building, KetaIndex, Values.EaveEndShape, pts, RoofBodyValuesOf(Values));
     TRoofBodyRec r = Values;
     r.Mark = 0;
     r.Flags = 0;
@@ -231,10 +231,10 @@ TRoofPlane PlaneFromOutline(int32_t Last, std::span<const Double> X, std::span<c
     return pl;
 }
 
-TRoofPlane FaceSetOutline(Byte Set, Integer KetaIndex, std::vector<TPoint2D>& Ring, int32_t& Count, Double Offset,
-                          Double RefHeight) {
+TRoofPlane FaceSetOutline(const BuildingModel& building, Byte Set, Integer KetaIndex, std::vector<TPoint2D>& Ring,
+                          int32_t& Count, Double Offset, Double RefHeight) {
     (void)Set;
-    const auto& t = Model().Keta;
+    const auto& t = building.Keta;
     if (KetaIndex < 1 || KetaIndex > t.Count() || Count < 1) return {};
     const TKetaRec k = t[KetaIndex];
     const TSlope sl = SlopeOf(k);
@@ -244,9 +244,9 @@ TRoofPlane FaceSetOutline(Byte Set, Integer KetaIndex, std::vector<TPoint2D>& Ri
     Ring[size_t(n)] = Ring[0];
     double s = 0, v = 0;
     if (!flat) {
-        const Integer body = FindRoofBody(k.RoofBodyID);
-        const Byte shape = body > 0 ? Model().RoofBodies[body].EaveEndShape : Byte(0);
-        s = GetKetaSideMode(shape, KetaIndex) == 1 ? 0 : sl.r * Offset;
+        const Integer body = FindRoofBody(building, k.RoofBodyID);
+        const Byte shape = body > 0 ? building.RoofBodies[body].EaveEndShape : Byte(0);
+        s = GetKetaSideMode(building, shape, KetaIndex) == 1 ? 0 : sl.r * Offset;
         v = static_cast<double>(SafeDiv(Offset * sl.L * sl.L, sl.d));
     }
     const double eave = KetaAngle(k);
@@ -283,23 +283,23 @@ TRoofPlane FaceSetOutline(Byte Set, Integer KetaIndex, std::vector<TPoint2D>& Ri
     return PlaneFromOutline(m, X, Y, Z);
 }
 
-int32_t MakeEaveLineFaces(Integer KetaIndex, std::span<const TPoint2D> Outline, int32_t Count, Byte OutlineSet,
-                          Byte Sets, Double TopThickness, Double BottomThickness, Double RefHeight, Byte Storey,
-                          Byte RoofBodyId, const TRoofFaceRec* Attributes) {
-    const auto& t = Model().Keta;
+int32_t MakeEaveLineFaces(BuildingModel& building, Integer KetaIndex, std::span<const TPoint2D> Outline, int32_t Count,
+                          Byte OutlineSet, Byte Sets, Double TopThickness, Double BottomThickness, Double RefHeight,
+                          Byte Storey, Byte RoofBodyId, const TRoofFaceRec* Attributes) {
+    const auto& t = building.Keta;
     if (KetaIndex < 1 || KetaIndex > t.Count()) return 0;
     Count = std::min<int32_t>(Count, cMaxCorners);
     if (Count < 3 || Outline.size() < size_t(Count)) return 0;
     const TKetaRec k = t[KetaIndex];
     // A sloped line without a run has no plane: no face rather than a broken one.
     if (k.KetaKind != cKetaFlat && !(k.SlopeDen / 100 > 1e-11)) return 0;
-    const Word faceNo = NewRoofFaceNo();
+    const Word faceNo = NewRoofFaceNo(building);
     std::vector<TPoint2D> ring = ClosedCopy(Outline, Count);
     int32_t n = Count;
     if (OutlineSet == 1 || OutlineSet == 2)
-        FaceSetOutline(OutlineSet, KetaIndex, ring, n, -SetOffset(OutlineSet, k, TopThickness, BottomThickness),
-                       RefHeight);
-    if (k.Generated != 1 && !ContinuedStraight(KetaIndex)) {
+        FaceSetOutline(building, OutlineSet, KetaIndex, ring, n,
+                       -SetOffset(OutlineSet, k, TopThickness, BottomThickness), RefHeight);
+    if (k.Generated != 1 && !ContinuedStraight(building, KetaIndex)) {
         ring.resize(std::max(ring.size(), size_t(n) + 2));
         NormalizeRoofPolygon(n, ring);
     }
@@ -309,8 +309,8 @@ int32_t MakeEaveLineFaces(Integer KetaIndex, std::span<const TPoint2D> Outline, 
         if ((Sets & (1 << set)) == 0) continue;
         std::vector<TPoint2D> r(ring.begin(), ring.begin() + n + 1);
         int32_t c = n;
-        const TRoofPlane pl = FaceSetOutline(set, KetaIndex, r, c, SetOffset(set, k, TopThickness, BottomThickness),
-                                             RefHeight);
+        const TRoofPlane pl =
+            FaceSetOutline(building, set, KetaIndex, r, c, SetOffset(set, k, TopThickness, BottomThickness), RefHeight);
         if (c < 3) continue;
         TRoofFaceRec f{};
         if (Attributes) f = *Attributes;
@@ -323,14 +323,15 @@ int32_t MakeEaveLineFaces(Integer KetaIndex, std::span<const TPoint2D> Outline, 
         f.PlaneB = pl.B;
         f.PlaneC = pl.C;
         f.PlaneD = pl.D;
-        AddRoofFace(f, std::span<const TPoint2D>(r.data(), size_t(c)));
+        AddRoofFace(building, f, std::span<const TPoint2D>(r.data(), size_t(c)));
         ++made;
     }
     return made;
 }
 
-void StartOutlineAtEaveEdge(Integer KetaIndex, int32_t& Count, std::vector<TPoint2D>& Ring) {
-    const auto& t = Model().Keta;
+void StartOutlineAtEaveEdge(const BuildingModel& building, Integer KetaIndex, int32_t& Count,
+                            std::vector<TPoint2D>& Ring) {
+    const auto& t = building.Keta;
     if (KetaIndex < 1 || KetaIndex > t.Count() || Count < 1) return;
     std::vector<TPoint2D> pts;
     for (int32_t i = 0; i < Count; ++i) {
@@ -364,8 +365,8 @@ void StartOutlineAtEaveEdge(Integer KetaIndex, int32_t& Count, std::vector<TPoin
     Ring[size_t(n)] = Ring[0];
 }
 
-void UnionRoofBodyOutline(Integer BodyIndex) {
-    BuildingModel& m = Model();
+void UnionRoofBodyOutline(BuildingModel& building, Integer BodyIndex) {
+    BuildingModel& m = building;
     if (BodyIndex < 1 || BodyIndex > m.RoofBodies.Count()) return;
     const TRoofBodyRec body = m.RoofBodies[BodyIndex];
     auto& faces = m.RoofFaces;
@@ -416,7 +417,7 @@ void UnionRoofBodyOutline(Integer BodyIndex) {
             changed = true;
         }
     }
-    ClearRoofFaceMarks();
+    ClearRoofFaceMarks(building);
     if (ng < 3) return;
     TRoofBodyRec& b = m.RoofBodies[BodyIndex];
     b.PointCount = ng;

@@ -9,6 +9,8 @@
 #include "model/tables/roof_records.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // Roof faces of an eave line in their three face sets (0 the reference plane
 // through the eave line, 1 the roof thickness above, 2 the thickness below),
 // the plan outline of a roof body from its eave lines or from its faces, and
@@ -32,8 +34,8 @@ struct TRoofBodyValues {
 // its eave lines moved out by their overhangs and joined at the corners.
 // Out receives the corners and a copy of the first after the last (at most
 // 50 corners are written); returns the number of corners.
-int32_t RoofBodyOutlineFromEaves(Integer KetaIndex, Byte EaveEndShape, std::vector<TPoint2D>& Out,
-                                 const TRoofBodyValues& Values);
+int32_t RoofBodyOutlineFromEaves(const BuildingModel& building, Integer KetaIndex, Byte EaveEndShape,
+                                 std::vector<TPoint2D>& Out, const TRoofBodyValues& Values);
 
 // The values of a stored roof body.
 TRoofBodyValues RoofBodyValuesOf(const TRoofBodyRec& Body);
@@ -42,7 +44,7 @@ TRoofBodyValues RoofBodyValuesOf(const TRoofBodyRec& Body);
 // (storey, shapes, thicknesses, overhangs, slope, height), the line's
 // roof-body ID and first end, and the outline built from its eave lines.
 // Returns the new index.
-int32_t AddRoofBody(Integer KetaIndex, const TRoofBodyRec& Values, const std::string& Name);
+int32_t AddRoofBody(BuildingModel& building, Integer KetaIndex, const TRoofBodyRec& Values, const std::string& Name);
 // A roof body is named this and its ID, whichever command made it.
 constexpr const char* cRoofBodyNamePrefix = "屋根本体";
 
@@ -55,15 +57,15 @@ constexpr Byte cFaceSet0 = 1, cFaceSet1 = 2, cFaceSet2 = 4, cAllFaceSets = 7;
 // hundredths; Attributes (may be null) gives the face attributes from
 // FinishLoadCode to PurlinPitch. An eave line that is not flat but whose
 // run is 0 gets no face. Returns the number of faces appended.
-int32_t MakeEaveLineFaces(Integer KetaIndex, std::span<const TPoint2D> Outline, int32_t Count, Byte OutlineSet,
-                          Byte Sets, Double TopThickness, Double BottomThickness, Double RefHeight, Byte Storey,
-                          Byte RoofBodyId, const TRoofFaceRec* Attributes);
+int32_t MakeEaveLineFaces(BuildingModel& building, Integer KetaIndex, std::span<const TPoint2D> Outline, int32_t Count,
+                          Byte OutlineSet, Byte Sets, Double TopThickness, Double BottomThickness, Double RefHeight,
+                          Byte Storey, Byte RoofBodyId, const TRoofFaceRec* Attributes);
 
 // The outline of face set Set from the reference outline Ring (Count corners,
 // closed; both in and out) and that face set's plane. Offset is the square
 // thickness divided by the slope length L (millimetres, signed).
-TRoofPlane FaceSetOutline(Byte Set, Integer KetaIndex, std::vector<TPoint2D>& Ring, int32_t& Count, Double Offset,
-                          Double RefHeight);
+TRoofPlane FaceSetOutline(const BuildingModel& building, Byte Set, Integer KetaIndex, std::vector<TPoint2D>& Ring,
+                          int32_t& Count, Double Offset, Double RefHeight);
 
 // The plane through points 0..Last of three coordinate arrays (millimetres).
 TRoofPlane PlaneFromOutline(int32_t Last, std::span<const Double> X, std::span<const Double> Y,
@@ -71,7 +73,8 @@ TRoofPlane PlaneFromOutline(int32_t Last, std::span<const Double> X, std::span<c
 
 // Drops repeated points and turns the ring so that it starts at its eave
 // edge (the first of the edges running with the eave line in its sense).
-void StartOutlineAtEaveEdge(Integer KetaIndex, int32_t& Count, std::vector<TPoint2D>& Ring);
+void StartOutlineAtEaveEdge(const BuildingModel& building, Integer KetaIndex, int32_t& Count,
+                            std::vector<TPoint2D>& Ring);
 
 // The roof body's outline becomes the union of its faces of face set 1.
-void UnionRoofBodyOutline(Integer BodyIndex);
+void UnionRoofBodyOutline(BuildingModel& building, Integer BodyIndex);

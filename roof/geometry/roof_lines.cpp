@@ -41,8 +41,8 @@ double LineDist(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P) {
     return (dx * (P.Y - A.Y) - dy * (P.X - A.X)) / l;
 }
 
-double Level(int storey) {
-    const BuildingModel& m = Model();
+double Level(const BuildingModel& building, int storey) {
+    const BuildingModel& m = building;
     return storey >= 0 && storey <= 6 ? m.LevelHeights[size_t(storey)] : 0;
 }
 
@@ -52,20 +52,21 @@ double FaceHeight(const TRoofFaceRec& f, const TPoint2D& p) {
 
 int32_t Corners(const TRoofFaceRec& f) { return std::clamp<int32_t>(+f.PointCount, 0, 50); }
 
-TPoint3D Lift(const TRoofFaceRec& f, const TPoint2D& p, bool withLevel) {
-    return {p.X, p.Y, FaceHeight(f, p) + (withLevel ? Level(f.Floor) : 0)};
+TPoint3D Lift(const BuildingModel& building, const TRoofFaceRec& f, const TPoint2D& p, bool withLevel) {
+    return {p.X, p.Y, FaceHeight(f, p) + (withLevel ? Level(building, f.Floor) : 0)};
 }
 
 // Another face of face set 1 has an edge on the lifted segment.
-bool SharedSegment(const TPoint3D& A, const TPoint3D& B, Integer Own) {
-    const auto& faces = Model().RoofFaces;
+bool SharedSegment(const BuildingModel& building, const TPoint3D& A, const TPoint3D& B, Integer Own) {
+    const auto& faces = building.RoofFaces;
     for (int32_t i = 1; i <= faces.Count(); ++i) {
         if (i == Own) continue;
         const TRoofFaceRec& f = faces[i];
         if (f.Layer != 1) continue;
         const int32_t n = Corners(f);
         for (int32_t j = 0; j < n; ++j) {
-            const TPoint3D p = Lift(f, f.Outline[size_t(j)], true), q = Lift(f, f.Outline[size_t(j + 1)], true);
+            const TPoint3D p = Lift(building, f, f.Outline[size_t(j)], true),
+                           q = Lift(building, f, f.Outline[size_t(j + 1)], true);
             if (ParallelSegmentsMeet(A, B, p, q, 4, true, 0.01, 0.01)) return true;
         }
     }
@@ -103,7 +104,7 @@ const char* RoofLineKindName(Byte Kind) {
     return Kind < 14 ? names[Kind] : "";
 }
 
-bool RoofLineAlongMember(const TPoint3D& A_, const TPoint3D& B_) {
+bool RoofLineAlongMember(const BuildingModel& building, const TPoint3D& A_, const TPoint3D& B_) {
     TPoint3D A = A_, B = B_;
     if (GreaterEps(A.Z, B.Z, cEps)) std::swap(A, B);
     const TPoint2D a{A.X, A.Y}, b{B.X, B.Y};
@@ -115,28 +116,29 @@ bool RoofLineAlongMember(const TPoint3D& A_, const TPoint3D& B_) {
         return LessEps(Pt_SegDist(c1.X, c1.Y, c2.X, c2.Y, a.X, a.Y), half, cEps) &&
                LessEps(Pt_SegDist(c1.X, c1.Y, c2.X, c2.Y, b.X, b.Y), half, cEps);
     };
-    const BuildingModel& m = Model();
+    const BuildingModel& m = building;
     for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
         const TWallRec w = m.Walls[i];
         if (w.WallType == cWallIgnored) continue;
-        if (matches(Level(w.FloorHi) + w.Z2, Level(w.FloorLo) + w.Z1, w.Thickness / 2, w.P1, w.P2)) return true;
+        if (matches(Level(building, w.FloorHi) + w.Z2, Level(building, w.FloorLo) + w.Z1, w.Thickness / 2, w.P1, w.P2))
+            return true;
     }
     for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
         const TBeamRec bm = m.Beams[i];
-        const double top = Level(bm.Floor) + bm.Z;
+        const double top = Level(building, bm.Floor) + bm.Z;
         if (matches(top, top - bm.Depth, bm.Width / 2, bm.Line.P1, bm.Line.P2)) return true;
     }
     for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
         const TRosuRec r = m.Rosu[i];
         if (r.Kind != cKindMunagi && r.Kind != cKindMoya) continue;
-        const double top = Level(r.Floor) + r.Z1;
+        const double top = Level(building, r.Floor) + r.Z1;
         if (matches(top, top - r.Depth, r.Width / 2, r.P1, r.P2)) return true;
     }
     return false;
 }
 
-Byte ClassifyRoofLine(const TPoint2D& A, const TPoint2D& B, Integer KetaIndex) {
-    const BuildingModel& m = Model();
+Byte ClassifyRoofLine(const BuildingModel& building, const TPoint2D& A, const TPoint2D& B, Integer KetaIndex) {
+    const BuildingModel& m = building;
     if (KetaIndex < 1 || KetaIndex > m.Keta.Count()) return 1;
     const TKetaRec E = m.Keta[KetaIndex];
     if (E.KetaKind == cKetaFlat) return 0;
@@ -144,14 +146,14 @@ Byte ClassifyRoofLine(const TPoint2D& A, const TPoint2D& B, Integer KetaIndex) {
     static const double offsets[8] = {0, M_PI, M_PI / 2, -M_PI / 2, 3 * M_PI / 4, -3 * M_PI / 4, M_PI / 4, -M_PI / 4};
     static const Byte kinds[8] = {0, 2, 1, 1, 3, 3, 6, 6};
 
-    const Integer face = FindRoofFaceOfKeta(1, E.ID);
-    TPoint3D A3{A.X, A.Y, Level(E.Floor)}, B3{B.X, B.Y, Level(E.Floor)};
+    const Integer face = FindRoofFaceOfKeta(building, 1, E.ID);
+    TPoint3D A3{A.X, A.Y, Level(building, E.Floor)}, B3{B.X, B.Y, Level(building, E.Floor)};
     bool shared = false;
     if (face > 0) {
         const TRoofFaceRec& f = m.RoofFaces[face];
-        A3 = Lift(f, A, true);
-        B3 = Lift(f, B, true);
-        shared = SharedSegment(A3, B3, face);
+        A3 = Lift(building, f, A, true);
+        B3 = Lift(building, f, B, true);
+        shared = SharedSegment(building, A3, B3, face);
     }
     int slot = -1;
     for (int s = 0; s < 8 && slot < 0; ++s)
@@ -164,7 +166,7 @@ Byte ClassifyRoofLine(const TPoint2D& A, const TPoint2D& B, Integer KetaIndex) {
         if (slot >= 4) kind = 1;
     }
     if (slot >= 1 && slot <= 3) {
-        if (RoofLineAlongMember(A3, B3)) {
+        if (RoofLineAlongMember(building, A3, B3)) {
             kind = WallSideKind(A3, B3);
         } else {
             for (int32_t i = 1; i <= m.Keta.Count(); ++i) {
@@ -177,12 +179,12 @@ Byte ClassifyRoofLine(const TPoint2D& A, const TPoint2D& B, Integer KetaIndex) {
     return kind;
 }
 
-Byte ClassifyRoofLineWithWalls(const TPoint2D& A, const TPoint2D& B, Integer KetaIndex, std::vector<TPoint2D>& Outline,
-                               bool& WallFound, Double Widen) {
+Byte ClassifyRoofLineWithWalls(const BuildingModel& building, const TPoint2D& A, const TPoint2D& B, Integer KetaIndex,
+                               std::vector<TPoint2D>& Outline, bool& WallFound, Double Widen) {
     WallFound = false;
-    const Byte kind = ClassifyRoofLine(A, B, KetaIndex);
+    const Byte kind = ClassifyRoofLine(building, A, B, KetaIndex);
     if (kind >= 3 && kind != 4) return kind;
-    const BuildingModel& m = Model();
+    const BuildingModel& m = building;
     if (KetaIndex < 1 || KetaIndex > m.Keta.Count()) return kind;
     const Byte storey = m.Keta[KetaIndex].Floor;
     bool found = false;
@@ -214,14 +216,15 @@ Byte ClassifyRoofLineWithWalls(const TPoint2D& A, const TPoint2D& B, Integer Ket
     return kind;
 }
 
-Byte FaceEdgeLineKind(Integer KetaIndex, Integer FaceIndex, int32_t PointIndex, Integer& LineIndex, Double& Width) {
+Byte FaceEdgeLineKind(const BuildingModel& building, Integer KetaIndex, Integer FaceIndex, int32_t PointIndex,
+                      Integer& LineIndex, Double& Width) {
     LineIndex = 0;
     Width = 10500;
-    const BuildingModel& m = Model();
+    const BuildingModel& m = building;
     if (FaceIndex < 1 || FaceIndex > m.RoofFaces.Count()) return 0;
     const TRoofFaceRec& face = m.RoofFaces[FaceIndex];
     if (PointIndex < 1 || PointIndex > Corners(face)) return 0;
-    const Integer refIndex = face.Layer == 1 ? FaceIndex : FindRoofFace(1, face.FaceNo);
+    const Integer refIndex = face.Layer == 1 ? FaceIndex : FindRoofFace(building, 1, face.FaceNo);
     const TPoint2D a = face.Outline[size_t(PointIndex - 1)], b = face.Outline[size_t(PointIndex)];
     double za = 0, zb = 0;
     if (refIndex > 0) {
@@ -248,7 +251,7 @@ Byte FaceEdgeLineKind(Integer KetaIndex, Integer FaceIndex, int32_t PointIndex, 
     if (KetaIndex > 0) {
         std::vector<TPoint2D> outline;
         bool wall = false;
-        const Byte k = ClassifyRoofLineWithWalls(a, b, KetaIndex, outline, wall);
+        const Byte k = ClassifyRoofLineWithWalls(building, a, b, KetaIndex, outline, wall);
         if (!matched) kind = k;
         if ((kind == 8 || kind == 9) && wall && outline.size() >= 4) {
             const double w = Pt_Dist(outline[0].X, outline[0].Y, outline[3].X, outline[3].Y);
@@ -258,8 +261,9 @@ Byte FaceEdgeLineKind(Integer KetaIndex, Integer FaceIndex, int32_t PointIndex, 
     return kind;
 }
 
-Integer AddRoofLine(const TPoint2D& A, const TPoint2D& B, Byte Storey, Integer FaceIndex, Byte LineKind) {
-    BuildingModel& m = Model();
+Integer AddRoofLine(BuildingModel& building, const TPoint2D& A, const TPoint2D& B, Byte Storey, Integer FaceIndex,
+                    Byte LineKind) {
+    BuildingModel& m = building;
     if (FaceIndex < 1 || FaceIndex > m.RoofFaces.Count()) throw ERangeError("Range check error");
     const TRoofFaceRec face = m.RoofFaces[FaceIndex];
     const double z1 = FaceHeight(face, A), z2 = FaceHeight(face, B);
@@ -308,8 +312,8 @@ Integer AddRoofLine(const TPoint2D& A, const TPoint2D& B, Byte Storey, Integer F
     return lines.Append(r);
 }
 
-Integer ClassifyRoofVertex(Byte Storey, const TPoint2D& P, Byte Mode) {
-    const auto& lines = Model().RoofLines;
+Integer ClassifyRoofVertex(const BuildingModel& building, Byte Storey, const TPoint2D& P, Byte Mode) {
+    const auto& lines = building.RoofLines;
     std::array<std::vector<TSegment2D>, 4> groups;  // eave, ridge, hip, valley
     for (int32_t i = 1; i <= lines.Count(); ++i) {
         const TRoofLineRec l = lines[i];
@@ -349,19 +353,11 @@ Integer ClassifyRoofVertex(Byte Storey, const TPoint2D& P, Byte Mode) {
     return -1;
 }
 
-Byte RoofLineKindOnStorey(const TPoint2D& Start, const TPoint2D& End, Byte Storey, Integer Default, Double SearchMm) {
-    return RoofLineKindOnStorey(Model(), Start, End, Storey, Default, SearchMm);
-}
-
 Byte RoofLineKindOnStorey(const BuildingModel& building, const TPoint2D& Start, const TPoint2D& End, Byte Storey,
                           Integer Default, Double SearchMm) {
     const Integer i = FindNearestRoofLine(building, Start, End, Storey, 0, SearchMm * 100);
     if (i > 0) return building.RoofLines[i].LineKind;
     return Default == -1 ? Byte(0) : static_cast<Byte>(Default);
-}
-
-Byte RoofLineKindAt(const TPoint2D& Start, const TPoint2D& End, Integer KetaIndex, Integer Default, Double SearchMm) {
-    return RoofLineKindAt(Model(), Start, End, KetaIndex, Default, SearchMm);
 }
 
 Byte RoofLineKindAt(const BuildingModel& building, const TPoint2D& Start, const TPoint2D& End, Integer KetaIndex,
@@ -371,21 +367,22 @@ Byte RoofLineKindAt(const BuildingModel& building, const TPoint2D& Start, const 
     return RoofLineKindOnStorey(building, Start, End, storey, Default, SearchMm);
 }
 
-Double ProbeRoofHeightAt(Byte Storey, const TPoint2D& P, Integer& KetaIndex, Double SlopeNum, Double& Height) {
-    const Integer code = ClassifyRoofVertex(Storey, P, 0);
+Double ProbeRoofHeightAt(const BuildingModel& building, Byte Storey, const TPoint2D& P, Integer& KetaIndex,
+                         Double SlopeNum, Double& Height) {
+    const Integer code = ClassifyRoofVertex(building, Storey, P, 0);
     const bool steep = GreaterEqEps(SlopeNum, 8.5, cEps);
     switch (code) {
         case 1:
         case 5: {
-            const BuildingModel& m = Model();
+            const BuildingModel& m = building;
             const Byte set = RoofMemberCategory(15);
             Integer keta = 0;
             for (int k = 0; k < 4; ++k) {
                 const TPoint2D probe = Pt_Polar(P, k * M_PI / 2, 2625);
                 Double h = 0;
-                const Integer f = FindRoofFaceAtPoint(Storey, probe, set, h, 0);
+                const Integer f = FindRoofFaceAtPoint(building, Storey, probe, set, h, 0);
                 if (f == 0) continue;
-                const Integer e = FindKeta(m.RoofFaces[f].KetaID);
+                const Integer e = FindKeta(building, m.RoofFaces[f].KetaID);
                 if (e == 0) continue;
                 if (GreaterEps(h, Height, cEps)) Height = h;
                 keta = e;
@@ -412,8 +409,8 @@ Double ProbeRoofHeightAt(Byte Storey, const TPoint2D& P, Integer& KetaIndex, Dou
     }
 }
 
-Double EaveLineBaseHeight(Integer KetaIndex) {
-    const BuildingModel& m = Model();
+Double EaveLineBaseHeight(const BuildingModel& building, Integer KetaIndex) {
+    const BuildingModel& m = building;
     if (KetaIndex < 1 || KetaIndex > m.Keta.Count()) return 0;
     const TKetaRec E = m.Keta[KetaIndex];
     double h = E.Height;
@@ -422,7 +419,7 @@ Double EaveLineBaseHeight(Integer KetaIndex) {
         for (int32_t i = 1; i <= m.Beams.Count() && chosen == 0; ++i) {
             const TBeamRec b = m.Beams[i];
             if (!Seg_Relation(E.P1, E.P2, b.Line.P1, b.Line.P2, 100, 0, 4)) continue;
-            if (EqualEps(Level(b.Floor) + b.Z, Level(E.Floor) + h, cEps)) chosen = i;
+            if (EqualEps(Level(building, b.Floor) + b.Z, Level(building, E.Floor) + h, cEps)) chosen = i;
             else if (b.Floor == E.Floor) last = i;
         }
         if (chosen == 0) chosen = last;

@@ -66,12 +66,12 @@ int32_t SplitLinear(TTable& Table, int Base, int32_t I, const TPoint2D& Foot, TA
     return k;
 }
 
-double SlopeCosineOfRafter(int32_t Rafter) {
-    const BuildingModel& m = Model();
+double SlopeCosineOfRafter(const BuildingModel& building, int32_t Rafter) {
+    const BuildingModel& m = building;
     const TTaruRec t = m.Taru[Rafter];
-    const int32_t face = FindRoofFace(RoofMemberCategory(kKindRafter), t.FaceNo);
+    const int32_t face = FindRoofFace(building, RoofMemberCategory(kKindRafter), t.FaceNo);
     if (face < 1) return 1;
-    const int32_t keta = FindKeta(m.RoofFaces[face].KetaID);
+    const int32_t keta = FindKeta(building, m.RoofFaces[face].KetaID);
     if (keta < 1) return 1;
     const double num = m.Keta[keta].SlopeNum, den = m.Keta[keta].SlopeDen;
     const double h = std::hypot(num, den);
@@ -85,8 +85,8 @@ bool AskDistance(TPF301Reader& Panel, const TPanelCall& Call, double& Distance) 
     return true;
 }
 
-int32_t SplitRafters(int32_t Index, const TPoint2D& S) {
-    BuildingModel& m = Model();
+int32_t SplitRafters(BuildingModel& building, int32_t Index, const TPoint2D& S) {
+    BuildingModel& m = building;
     int32_t done = 0;
     const int32_t first = Index >= 1 ? Index : 1, last = Index >= 1 ? Index : m.Taru.Count();
     for (int32_t i = first; i <= last && i <= m.Taru.Count(); ++i) {
@@ -94,7 +94,7 @@ int32_t SplitRafters(int32_t Index, const TPoint2D& S) {
         if (t.Mark != 1) continue;
         const TPoint2D foot = Pt_ProjectOnLine(t.P1, t.P2, S);
         if (SplitsWithin(t.P1, t.P2, foot)) {
-            SplitRafterAt(i, foot);
+            SplitRafterAt(building, i, foot);
             ++done;
         } else {
             RefuseAtEnd();
@@ -104,9 +104,9 @@ int32_t SplitRafters(int32_t Index, const TPoint2D& S) {
     return done;
 }
 
-int32_t SplitAt(Byte Kind, Integer Index, const TPoint2D& S) {
-    BuildingModel& m = Model();
-    if (Kind == kKindRafter) return SplitRafters(Index, S);
+int32_t SplitAt(BuildingModel& building, Byte Kind, Integer Index, const TPoint2D& S) {
+    BuildingModel& m = building;
+    if (Kind == kKindRafter) return SplitRafters(building, Index, S);
     if (Kind == kKindFascia || Kind == kKindBargeBase) {
         if (Index < 1 || Index > m.RoofBoards.Count()) return 0;
         const TRoofBoardRec b = m.RoofBoards[Index];
@@ -135,32 +135,32 @@ int32_t SplitAt(Byte Kind, Integer Index, const TPoint2D& S) {
 
 }  // namespace
 
-int32_t SplitRafterAt(int32_t Rafter, const TPoint2D& Foot) {
-    return SplitLinear(Model().Taru, kBaseTaru, Rafter, Foot,
+int32_t SplitRafterAt(const BuildingModel& building, int32_t Rafter, const TPoint2D& Foot) {
+    return SplitLinear(building.Taru, kBaseTaru, Rafter, Foot,
                        [](const TTaruRec& r) { return AddTaru(r, true, true); });
 }
 
-bool SplitMarkedMembers(TPF301Reader& Panel, const TPanelCall& Call, Byte Kind, double Angle, const TPoint2D& Base,
-                        Integer Index, bool SlopeLength) {
+bool SplitMarkedMembers(BuildingModel& building, TPF301Reader& Panel, const TPanelCall& Call, Byte Kind, double Angle,
+                        const TPoint2D& Base, Integer Index, bool SlopeLength) {
     double d = 0;
     if (!AskDistance(Panel, Call, d)) return false;
-    const BuildingModel& m = Model();
+    const BuildingModel& m = building;
     if (SlopeLength && Kind == kKindRafter) {
         for (int32_t i = 1; i <= m.Taru.Count(); ++i)
             if (m.Taru[i].Mark == 1) {
-                d *= SlopeCosineOfRafter(i);
+                d *= SlopeCosineOfRafter(building, i);
                 break;
             }
     }
-    SplitAt(Kind, Index, Pt_Polar(Base, Angle, d));
+    SplitAt(building, Kind, Index, Pt_Polar(Base, Angle, d));
     return true;
 }
 
-Byte SplitRoofMember(TPF301Reader& Panel, const TPanelCall& Call, Byte Kind, double Angle, const TPoint2D& Base,
-                     Integer Index, int32_t* Splits) {
+Byte SplitRoofMember(BuildingModel& building, TPF301Reader& Panel, const TPanelCall& Call, Byte Kind, double Angle,
+                     const TPoint2D& Base, Integer Index, int32_t* Splits) {
     double d = 0;
     if (!AskDistance(Panel, Call, d)) return 0;
-    const int32_t done = SplitAt(Kind, Index, Pt_Polar(Base, Angle, d));
+    const int32_t done = SplitAt(building, Kind, Index, Pt_Polar(Base, Angle, d));
     if (Splits) *Splits = done;
     return 255;
 }

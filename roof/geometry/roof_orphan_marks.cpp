@@ -17,22 +17,22 @@ namespace {
 constexpr Byte kKindUnderRoofing = 60;
 constexpr Cardinal kFlagOrphan = 2;
 
-bool FaceNoExists(Word FaceNo) {
-    const auto& t = Model().RoofFaces;
+bool FaceNoExists(const BuildingModel& building, Word FaceNo) {
+    const auto& t = building.RoofFaces;
     for (int32_t i = 1; i <= t.Count(); ++i)
         if (t[i].FaceNo == FaceNo) return true;
     return false;
 }
 
-bool FaceOfBodyExists(Byte Body) {
-    const auto& t = Model().RoofFaces;
+bool FaceOfBodyExists(const BuildingModel& building, Byte Body) {
+    const auto& t = building.RoofFaces;
     for (int32_t i = 1; i <= t.Count(); ++i)
         if (t[i].RoofBodyID == Body) return true;
     return false;
 }
 
-bool PanelOfFrameExists(Word Frame) {
-    const auto& t = Model().Ropl;
+bool PanelOfFrameExists(const BuildingModel& building, Word Frame) {
+    const auto& t = building.Ropl;
     for (int32_t i = 1; i <= t.Count(); ++i)
         if (t[i].PanelNo == Frame) return true;
     return false;
@@ -40,18 +40,18 @@ bool PanelOfFrameExists(Word Frame) {
 
 // Mark 1 on every record whose face number no face carries.
 template <class Table>
-void MarkWithoutFace(Table& t) {
-    for (int32_t i = 1; i <= t.Count(); ++i) t[i].Mark = FaceNoExists(t[i].FaceNo) ? 0 : 1;
+void MarkWithoutFace(const BuildingModel& building, Table& t) {
+    for (int32_t i = 1; i <= t.Count(); ++i) t[i].Mark = FaceNoExists(building, t[i].FaceNo) ? 0 : 1;
 }
 
 // Records marked before stay; every other gets 1 unless a panel carries its
 // frame, and a record left marked marks the later ones of its frame too.
 template <class Table>
-void MarkWithoutPanel(Table& t) {
+void MarkWithoutPanel(const BuildingModel& building, Table& t) {
     for (int32_t i = 1; i <= t.Count(); ++i) {
         if (t[i].Mark == 1) continue;
         const Word frame = t[i].PanelNo;
-        if (PanelOfFrameExists(frame)) {
+        if (PanelOfFrameExists(building, frame)) {
             t[i].Mark = 0;
             continue;
         }
@@ -72,14 +72,14 @@ bool KindIn(const TRoofKindSet& Kinds, Byte Kind) { return Kind < Kinds.size() &
 
 }  // namespace
 
-void MarkRoofBodiesWithoutFaces() {
-    auto& t = Model().RoofBodies;
+void MarkRoofBodiesWithoutFaces(BuildingModel& building) {
+    auto& t = building.RoofBodies;
     for (int32_t i = 1; i <= t.Count(); ++i)
-        if (!FaceOfBodyExists(t[i].ID)) t[i].Mark = 1;
+        if (!FaceOfBodyExists(building, t[i].ID)) t[i].Mark = 1;
 }
 
-void MarkFacesWithoutEaves() {
-    BuildingModel& m = Model();
+void MarkFacesWithoutEaves(BuildingModel& building) {
+    BuildingModel& m = building;
     auto& t = m.RoofFaces;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         bool eave = false;
@@ -88,8 +88,8 @@ void MarkFacesWithoutEaves() {
     }
 }
 
-void MarkRoofLinesWithoutFaceEdge(Byte Storey) {
-    BuildingModel& m = Model();
+void MarkRoofLinesWithoutFaceEdge(BuildingModel& building, Byte Storey) {
+    BuildingModel& m = building;
     auto& lines = m.RoofLines;
     for (int32_t i = 1; i <= lines.Count(); ++i) {
         const TRoofLineRec l = lines[i];
@@ -113,53 +113,54 @@ void MarkRoofLinesWithoutFaceEdge(Byte Storey) {
     }
 }
 
-void MarkRoofOpeningsWithoutFace() { MarkWithoutFace(Model().RoofOpenings); }
-void MarkTaruWithoutFace() { MarkWithoutFace(Model().Taru); }
-void MarkRoofBoardsWithoutFace() { MarkWithoutFace(Model().RoofBoards); }
+void MarkRoofOpeningsWithoutFace(BuildingModel& building) { MarkWithoutFace(building, building.RoofOpenings); }
+void MarkTaruWithoutFace(BuildingModel& building) { MarkWithoutFace(building, building.Taru); }
+void MarkRoofBoardsWithoutFace(BuildingModel& building) { MarkWithoutFace(building, building.RoofBoards); }
 
-void MarkRoplWithoutFace(bool SkipUnderRoofing) {
-    auto& t = Model().Ropl;
+void MarkRoplWithoutFace(BuildingModel& building, bool SkipUnderRoofing) {
+    auto& t = building.Ropl;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         if (SkipUnderRoofing && t[i].Kind == kKindUnderRoofing) continue;
-        t[i].Mark = FaceNoExists(t[i].FaceNo) ? 0 : 1;
+        t[i].Mark = FaceNoExists(building, t[i].FaceNo) ? 0 : 1;
     }
 }
 
-void MarkRoofRegionsWithoutFace() {
-    auto& t = Model().RoofRegions;
+void MarkRoofRegionsWithoutFace(BuildingModel& building) {
+    auto& t = building.RoofRegions;
     for (int32_t i = 1; i <= t.Count(); ++i)
-        if (!FaceOfBodyExists(t[i].RoofBodyID)) t[i].Mark = 1;
+        if (!FaceOfBodyExists(building, t[i].RoofBodyID)) t[i].Mark = 1;
 }
 
-void MarkPanelFramesWithoutPanel() { MarkWithoutPanel(Model().PanelFrames); }
-void MarkUrethanePortsWithoutPanel() { MarkWithoutPanel(Model().UrethanePorts); }
-void MarkScrewNailHolesWithoutPanel() { MarkWithoutPanel(Model().ScrewNailHoles); }
-void MarkLiftingFixturesWithoutPanel() { MarkWithoutPanel(Model().LiftingFixtures); }
+void MarkPanelFramesWithoutPanel(BuildingModel& building) { MarkWithoutPanel(building, building.PanelFrames); }
+void MarkUrethanePortsWithoutPanel(BuildingModel& building) { MarkWithoutPanel(building, building.UrethanePorts); }
+void MarkScrewNailHolesWithoutPanel(BuildingModel& building) { MarkWithoutPanel(building, building.ScrewNailHoles); }
+void MarkLiftingFixturesWithoutPanel(BuildingModel& building) { MarkWithoutPanel(building, building.LiftingFixtures); }
 
-void PurgeRecordsWithoutPanel() {
-    MarkPanelFramesWithoutPanel();
+void PurgeRecordsWithoutPanel(BuildingModel& building) {
+    MarkPanelFramesWithoutPanel(building);
     PurgeMarkedPanelFrames();
-    MarkUrethanePortsWithoutPanel();
+    MarkUrethanePortsWithoutPanel(building);
     PurgeMarkedUrethanePorts();
-    MarkScrewNailHolesWithoutPanel();
+    MarkScrewNailHolesWithoutPanel(building);
     PurgeMarkedScrewNailHoles();
-    MarkLiftingFixturesWithoutPanel();
+    MarkLiftingFixturesWithoutPanel(building);
     PurgeMarkedLiftingFixtures();
 }
 
-void FlagKerabaAreasWithoutFace() {
-    auto& t = Model().KerabaAreas;
+void FlagKerabaAreasWithoutFace(BuildingModel& building) {
+    auto& t = building.KerabaAreas;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         if (t[i].OwnKind != kKindKerabaArea) continue;
         const Integer face = t[i].Attr4;
-        const bool exists = face >= 0 && face <= 65535 && FaceNoExists(static_cast<Word>(face));
+        const bool exists = face >= 0 && face <= 65535 && FaceNoExists(building, static_cast<Word>(face));
         if (exists) t[i].Flags = t[i].Flags & ~kFlagOrphan;
         else t[i].Flags = t[i].Flags | kFlagOrphan;
     }
 }
 
-int32_t MarkTaruInRegion(const TRoofKindSet& Kinds, Word FaceNo, std::span<const TPoint2D> Region) {
-    auto& t = Model().Taru;
+int32_t MarkTaruInRegion(BuildingModel& building, const TRoofKindSet& Kinds, Word FaceNo,
+                         std::span<const TPoint2D> Region) {
+    auto& t = building.Taru;
     int32_t n = 0;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const TTaruRec r = t[i];
@@ -172,8 +173,9 @@ int32_t MarkTaruInRegion(const TRoofKindSet& Kinds, Word FaceNo, std::span<const
     return n;
 }
 
-int32_t ClearRoofBoardsInRegion(const TRoofKindSet& Kinds, Word FaceNo, std::span<const TPoint2D> Region) {
-    auto& t = Model().RoofBoards;
+int32_t ClearRoofBoardsInRegion(BuildingModel& building, const TRoofKindSet& Kinds, Word FaceNo,
+                                std::span<const TPoint2D> Region) {
+    auto& t = building.RoofBoards;
     int32_t n = 0;
     const int32_t edges = static_cast<int32_t>(Region.size());
     for (int32_t i = 1; i <= t.Count(); ++i) {

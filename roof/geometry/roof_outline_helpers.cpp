@@ -33,18 +33,19 @@ bool InsideOrOn(const TPoint2D& p, const TRoofBodyRec& body) {
 
 }  // namespace
 
-void RoofMemberLine(Byte Mode, Byte Storey, const TPoint2D& Start, const TPoint2D& End, int32_t& Count,
-                    std::vector<TPoint2D>& Starts, std::vector<TPoint2D>& Ends, Double& Offset) {
+void RoofMemberLine(const BuildingModel& building, Byte Mode, Byte Storey, const TPoint2D& Start, const TPoint2D& End,
+                    int32_t& Count, std::vector<TPoint2D>& Starts, std::vector<TPoint2D>& Ends, Double& Offset) {
     Offset = 0;
     Count = 1;
     TPoint2D s = Start, e = End;
-    if (Mode == 0) TrimMemberEndsAtPosts(Storey, 1, e, s);
+    if (Mode == 0) TrimMemberEndsAtPosts(building, Storey, 1, e, s);
     Starts.assign(1, s);
     Ends.assign(1, e);
 }
 
-Byte MemberHitsRidgeOrHip(const TPoint2D& Start, const TPoint2D& End, Byte Storey, Double Width) {
-    const BuildingModel& m = Model();
+Byte MemberHitsRidgeOrHip(const BuildingModel& building, const TPoint2D& Start, const TPoint2D& End, Byte Storey,
+                          Double Width) {
+    const BuildingModel& m = building;
     const TPoint2D mid = Pt_Mid(Start, End);
     Integer face = 0;
     std::vector<TPoint2D> ring;
@@ -59,10 +60,10 @@ Byte MemberHitsRidgeOrHip(const TPoint2D& Start, const TPoint2D& End, Byte Store
         if (Poly_PointInside(mid, ring.data(), n) == 3) face = i;
     }
     if (face == 0) return 0;
-    const Integer keta = FindKeta(m.RoofFaces[face].KetaID);
+    const Integer keta = FindKeta(building, m.RoofFaces[face].KetaID);
     auto kindOf = [&](int32_t j) {
         const int32_t a = (j + n) % n;
-        return RoofLineKindAt(ring[size_t(a)], ring[size_t(a + 1)], keta, -1, 99999);
+        return RoofLineKindAt(building, ring[size_t(a)], ring[size_t(a + 1)], keta, -1, 99999);
     };
     std::array<TPoint2D, 5> band{};
     MemberOutline(Start, End, Width, band, 0, 0);
@@ -136,13 +137,13 @@ void CutOutlineLoops(bool Collapse, int32_t& Count, std::vector<TPoint2D>& Point
     }
 }
 
-void EaveLineRunOfRoofBody(Integer EaveIndex, Integer& First, Integer& Last) {
-    const BuildingModel& m = Model();
+void EaveLineRunOfRoofBody(const BuildingModel& building, Integer EaveIndex, Integer& First, Integer& Last) {
+    const BuildingModel& m = building;
     const auto& t = m.Keta;
     First = Last = 0;
     if (EaveIndex < 1 || EaveIndex > t.Count()) return;
     const TKetaRec given = t[EaveIndex];
-    const Integer bodyIndex = FindRoofBody(given.RoofBodyID);
+    const Integer bodyIndex = FindRoofBody(building, given.RoofBodyID);
     if (bodyIndex > 0) {
         const TRoofBodyRec body = m.RoofBodies[bodyIndex];
         int32_t i = 1;

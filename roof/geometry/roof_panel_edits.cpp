@@ -50,22 +50,22 @@ void CutAt(std::vector<TSeg>& S, size_t i, const TPoint2D& X) {
     S.push_back(rest);
 }
 
-void PanelFaceAndEave(const TRoplRec& r, Integer& Face, Integer& Eave) {
-    Face = FindRoofFace(RoofMemberCategory(r.Kind), r.FaceNo);
-    Eave = Face > 0 ? FindKeta(Model().RoofFaces[Face].KetaID) : 0;
+void PanelFaceAndEave(BuildingModel& building, const TRoplRec& r, Integer& Face, Integer& Eave) {
+    Face = FindRoofFace(building, RoofMemberCategory(r.Kind), r.FaceNo);
+    Eave = Face > 0 ? FindKeta(building, building.RoofFaces[Face].KetaID) : 0;
 }
 
 // Edges on the face's sheathing outline take the roof-line kind found there,
 // the others are joints.
-void ClassifyEdges(TRoplRec& r, Integer Face, Integer Eave) {
-    const std::vector<TPoint2D> outline = RoplFaceOutline(r.Kind, Face);
+void ClassifyEdges(const BuildingModel& building, TRoplRec& r, Integer Face, Integer Eave) {
+    const std::vector<TPoint2D> outline = RoplFaceOutline(building, r.Kind, Face);
     const size_t n = std::min<size_t>(r.PointCount, kPanelCorners);
     for (size_t j = 0; j < n; ++j) {
         const TPoint2D a = r.Outline.get(j), b = r.Outline.get(j + 1);
         Byte kind = cRoplJointEdge;
         for (size_t k = 0; k + 1 < outline.size(); ++k)
             if (Seg_Relation(outline[k], outline[k + 1], a, b, 10, 100, 4)) {
-                kind = RoofLineKindAt(a, b, Eave, 0, 99999);
+                kind = RoofLineKindAt(building, a, b, Eave, 0, 99999);
                 break;
             }
         r.EdgeKinds.set(j, kind);
@@ -74,30 +74,32 @@ void ClassifyEdges(TRoplRec& r, Integer Face, Integer Eave) {
 
 }  // namespace
 
-void AddRoplEditLine(Word FaceNo, Byte LineKind, const TPoint2D& P1, const TPoint2D& P2, Byte Tag) {
+void AddRoplEditLine(BuildingModel& building, Word FaceNo, Byte LineKind, const TPoint2D& P1, const TPoint2D& P2,
+                     Byte Tag) {
     TRoofRec40 r{};
     r.Tag = Tag;
     r.FaceNo = FaceNo;
     r.LineKind = LineKind;
     r.P1 = P1;
     r.P2 = P2;
-    Model().RoofRec40.Append(r);
+    building.RoofRec40.Append(r);
 }
 
-void ClearRoplEditLines() { Model().RoofRec40.Clear(); }
+void ClearRoplEditLines(BuildingModel& building) { building.RoofRec40.Clear(); }
 
-void BuildRoplEditLines(Byte Kind, Byte Floor) {
-    ClearRoplEditLines();
-    BuildingModel& m = Model();
+void BuildRoplEditLines(BuildingModel& building, Byte Kind, Byte Floor) {
+    ClearRoplEditLines(building);
+    BuildingModel& m = building;
     const Byte layer = RoofMemberCategory(Kind);
     for (int32_t f = 1; f <= m.RoofFaces.Count(); ++f) {
         const TRoofFaceRec face = m.RoofFaces[f];
         if (face.Layer != layer || face.Floor != Floor) continue;
         const Word faceNo = face.FaceNo;
-        const Integer keta = FindKeta(face.KetaID);
-        const std::vector<TPoint2D> ring = RoplFaceOutline(Kind, f);
+        const Integer keta = FindKeta(building, face.KetaID);
+        const std::vector<TPoint2D> ring = RoplFaceOutline(building, Kind, f);
         for (size_t k = 0; k + 1 < ring.size(); ++k)
-            AddRoplEditLine(faceNo, ClassifyRoofLine(ring[k], ring[k + 1], keta), ring[k], ring[k + 1], 2);
+            AddRoplEditLine(building, faceNo, ClassifyRoofLine(building, ring[k], ring[k + 1], keta), ring[k],
+                            ring[k + 1], 2);
 
         std::vector<TSeg> S;
         for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
@@ -109,8 +111,7 @@ void BuildRoplEditLines(Byte Kind, Byte Floor) {
                 const Byte kind = r.EdgeKinds.get(t);
                 if (kind == cRoplJointEdge)
                     S.push_back({a, b});
-                else
-                    AddRoplEditLine(faceNo, kind, a, b, 0);
+                else AddRoplEditLine(building, faceNo, kind, a, b, 0);
             }
         }
         // The joint between two panels is stored in both: one line remains.
@@ -123,7 +124,7 @@ void BuildRoplEditLines(Byte Kind, Byte Floor) {
                 S.pop_back();
                 break;
             }
-        for (const TSeg& s : S) AddRoplEditLine(faceNo, cRoplJointEdge, s.A, s.B, 2);
+        for (const TSeg& s : S) AddRoplEditLine(building, faceNo, cRoplJointEdge, s.A, s.B, 2);
         // Pieces appended while cutting are visited too (the size is re-read).
         for (size_t i = 0; i + 1 < S.size(); ++i)
             for (size_t j = i + 1; j < S.size(); ++j) {
@@ -132,30 +133,30 @@ void BuildRoplEditLines(Byte Kind, Byte Floor) {
                 CutAt(S, i, x);
                 CutAt(S, j, x);
             }
-        for (const TSeg& s : S) AddRoplEditLine(faceNo, cRoplJointEdge, s.A, s.B, 0);
+        for (const TSeg& s : S) AddRoplEditLine(building, faceNo, cRoplJointEdge, s.A, s.B, 0);
     }
 }
 
-void RefreshRoplEdges(Integer Panel, Integer FaceIndex, Integer EaveIndex) {
-    BuildingModel& m = Model();
+void RefreshRoplEdges(BuildingModel& building, Integer Panel, Integer FaceIndex, Integer EaveIndex) {
+    BuildingModel& m = building;
     TRoplRec r = m.Ropl[Panel];
-    ClassifyEdges(r, FaceIndex, EaveIndex);
+    ClassifyEdges(building, r, FaceIndex, EaveIndex);
     const size_t n = std::min<size_t>(r.PointCount, kPanelCorners);
     const std::vector<TPoint2D> pts = PanelRing(r);
     double sizeA = r.Width, sizeB = r.Depth;
-    RoofPanelExtent(FaceIndex, r.Orientation, r.Direction, int32_t(n), pts, sizeA, sizeB);
+    RoofPanelExtent(building, FaceIndex, r.Orientation, r.Direction, int32_t(n), pts, sizeA, sizeB);
     r.Width = sizeA;
     r.Depth = sizeB;
     if (!RoplPieceLargeEnough(r.Kind, sizeB, sizeA)) r.Mark = 2;
     m.Ropl[Panel] = r;
 }
 
-bool JoinRopl(Integer First, Integer Second, Byte CommandKind) {
-    BuildingModel& m = Model();
+bool JoinRopl(BuildingModel& building, Integer First, Integer Second, Byte CommandKind) {
+    BuildingModel& m = building;
     TRoplRec a = m.Ropl[First];
     const TRoplRec b = m.Ropl[Second];
     Integer face = 0, eave = 0;
-    PanelFaceAndEave(a, face, eave);
+    PanelFaceAndEave(building, a, face, eave);
     if (face == 0 || eave == 0) return false;
 
     const std::vector<TPoint2D> ra = PanelRing(a), rb = PanelRing(b);
@@ -200,13 +201,13 @@ bool JoinRopl(Integer First, Integer Second, Byte CommandKind) {
     a.Outline.set(u.size(), u.front());
 
     // Unlike the layout, the edge directions need not agree with the outline.
-    const std::vector<TPoint2D> outline = RoplFaceOutline(a.Kind, face);
+    const std::vector<TPoint2D> outline = RoplFaceOutline(building, a.Kind, face);
     for (size_t j = 0; j < u.size(); ++j) {
         const TPoint2D p = u[j], q = u[(j + 1) % u.size()];
         Byte kind = cRoplJointEdge;
         for (size_t k = 0; k + 1 < outline.size(); ++k)
             if (Seg_Relation(p, q, outline[k], outline[k + 1], 10, 100, 4)) {
-                kind = RoofLineKindAt(p, q, eave, 0, 99999);
+                kind = RoofLineKindAt(building, p, q, eave, 0, 99999);
                 break;
             }
         a.EdgeKinds.set(j, kind);
@@ -214,7 +215,7 @@ bool JoinRopl(Integer First, Integer Second, Byte CommandKind) {
     double sizeA = a.Width, sizeB = a.Depth;
     std::vector<TPoint2D> pts = u;
     pts.push_back(u.front());
-    RoofPanelExtent(face, a.Orientation, a.Direction, int32_t(u.size()), pts, sizeA, sizeB);
+    RoofPanelExtent(building, face, a.Orientation, a.Direction, int32_t(u.size()), pts, sizeA, sizeB);
     a.Width = sizeA;
     a.Depth = sizeB;
     m.Ropl[First] = a;
@@ -235,11 +236,11 @@ bool JoinRopl(Integer First, Integer Second, Byte CommandKind) {
     return true;
 }
 
-bool FindRoplStrip(int Axis, Integer Panel, bool MarkOthers, std::vector<TPoint2D>& Points, TSegment2D& SideA,
-                   TSegment2D& SideB) {
-    BuildingModel& m = Model();
+bool FindRoplStrip(BuildingModel& building, int Axis, Integer Panel, bool MarkOthers, std::vector<TPoint2D>& Points,
+                   TSegment2D& SideA, TSegment2D& SideB) {
+    BuildingModel& m = building;
     const TRoplRec p = m.Ropl[Panel];
-    const Integer faceIndex = FindRoofFace(RoofMemberCategory(p.Kind), p.FaceNo);
+    const Integer faceIndex = FindRoofFace(building, RoofMemberCategory(p.Kind), p.FaceNo);
     if (faceIndex == 0) return false;
     const TRoofFaceRec face = m.RoofFaces[faceIndex];
     const bool column = Axis != 0;
@@ -346,18 +347,18 @@ bool FindRoplStrip(int Axis, Integer Panel, bool MarkOthers, std::vector<TPoint2
     return result;
 }
 
-bool RoplFitsFace(int Mode, Integer Panel) {
+bool RoplFitsFace(BuildingModel& building, int Mode, Integer Panel) {
     std::vector<TPoint2D> part;
     TSegment2D a{}, b{};
-    return FindRoplStrip(Mode, Panel, false, part, a, b);
+    return FindRoplStrip(building, Mode, Panel, false, part, a, b);
 }
 
-void MarkRoplFitAfterMove(Byte Kind, Byte Floor) {
-    BuildingModel& m = Model();
+void MarkRoplFitAfterMove(BuildingModel& building, Byte Kind, Byte Floor) {
+    BuildingModel& m = building;
     for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
         const TRoplRec r = m.Ropl[i];
         if (r.Mark != 0 || r.Kind != Kind || r.Floor != Floor) continue;
-        if (RoplFitsFace(-1, i) || RoplFitsFace(0, i)) m.Ropl[i].Mark = 1;
+        if (RoplFitsFace(building, -1, i) || RoplFitsFace(building, 0, i)) m.Ropl[i].Mark = 1;
     }
     for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
         TRoplRec& r = m.Ropl[i];
@@ -391,21 +392,22 @@ void SetOutline(TRoplRec& r, const std::vector<TPoint2D>& ring) {
 }
 
 // A new piece of panel From: all its fields but the identifier, frame and outline.
-void AddPiece(const TRoplRec& From, const std::vector<TPoint2D>& Ring, Integer Face, Integer Eave) {
+void AddPiece(BuildingModel& building, const TRoplRec& From, const std::vector<TPoint2D>& Ring, Integer Face,
+              Integer Eave) {
     TRoplRec r = From;
     if (!IsLayerKind(r.Kind)) r.PanelNo = NewPanelFrameId();
     const int32_t i = AddRopl(r, Ring, {});
-    TRoplRec& n = Model().Ropl[i];
+    TRoplRec& n = building.Ropl[i];
     n.Name = From.Name;
     n.Flags = From.Flags;
     n.Mark = 1;
-    RefreshRoplEdges(i, Face, Eave);
+    RefreshRoplEdges(building, i, Face, Eave);
 }
 
 }  // namespace
 
-Byte DivideMarkedRoofPanels(const TPoint2D& P) {
-    BuildingModel& m = Model();
+Byte DivideMarkedRoofPanels(BuildingModel& building, const TPoint2D& P) {
+    BuildingModel& m = building;
     if (m.Ropl.Count() == 0) return 0;
     TPoint2D lo = m.Ropl[1].Outline.get(0), hi = lo;
     for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
@@ -435,7 +437,7 @@ Byte DivideMarkedRoofPanels(const TPoint2D& P) {
             TRoplRec r = m.Ropl[i];
             if (r.Mark != 1) continue;
             Integer face = 0, eave = 0;
-            PanelFaceAndEave(r, face, eave);
+            PanelFaceAndEave(building, r, face, eave);
             if (face == 0 || eave == 0) continue;
             const std::vector<TPoint2D> outline = PanelRing(r);
             if (outline.size() < 4) continue;
@@ -467,7 +469,7 @@ Byte DivideMarkedRoofPanels(const TPoint2D& P) {
                 }
             SetOutline(r, keep[0]);
             m.Ropl[i] = r;
-            RefreshRoplEdges(i, face, eave);
+            RefreshRoplEdges(building, i, face, eave);
             r = m.Ropl[i];
             if (!IsLayerKind(r.Kind)) {
                 for (int32_t j = 1; j <= m.Ropl.Count(); ++j) {
@@ -479,8 +481,8 @@ Byte DivideMarkedRoofPanels(const TPoint2D& P) {
                 if (MarkScrewNailHolesOfPanel(r.PanelNo) > 0) PurgeMarkedScrewNailHoles();
                 if (MarkLiftingFixturesOfPanel(r.PanelNo) > 0) PurgeMarkedLiftingFixtures();
             }
-            for (size_t k = 1; k < keep.size(); ++k) AddPiece(r, keep[k], face, eave);
-            for (const auto& ring : other) AddPiece(r, ring, face, eave);
+            for (size_t k = 1; k < keep.size(); ++k) AddPiece(building, r, keep[k], face, eave);
+            for (const auto& ring : other) AddPiece(building, r, ring, face, eave);
             result = 255;
         }
     }
@@ -539,10 +541,10 @@ void ClearEdgeKinds(TRoplRec& r) {
     for (size_t k = 0; k < 21; ++k) r.EdgeKinds.set(k, 0);
 }
 
-void UpdateExtent(TRoplRec& r, Integer Face) {
+void UpdateExtent(const BuildingModel& building, TRoplRec& r, Integer Face) {
     const std::vector<TPoint2D> pts = PanelRing(r);
     double a = r.Width, b = r.Depth;
-    RoofPanelExtent(Face, r.Orientation, r.Direction, int32_t(r.PointCount), pts, a, b);
+    RoofPanelExtent(building, Face, r.Orientation, r.Direction, int32_t(r.PointCount), pts, a, b);
     r.Width = a;
     r.Depth = b;
 }
@@ -573,12 +575,12 @@ struct TBox {
 
 }  // namespace
 
-Byte MoveRoofPanels(int Direction, Integer Panel, double Distance) {
-    BuildingModel& m = Model();
+Byte MoveRoofPanels(BuildingModel& building, int Direction, Integer Panel, double Distance) {
+    BuildingModel& m = building;
     if (Panel < 1 || Panel > m.Ropl.Count()) return 0;
     const TRoplRec ref = m.Ropl[Panel];
     Integer face = 0, eave = 0;
-    PanelFaceAndEave(ref, face, eave);
+    PanelFaceAndEave(building, ref, face, eave);
     if (face == 0 || eave == 0) return 0;
     const bool alongX = Direction == -1 || Direction == 2;
     const double angle = Direction == -1  ? 0
@@ -599,9 +601,9 @@ Byte MoveRoofPanels(int Direction, Integer Panel, double Distance) {
     m.Ropl[Panel].Mark = 1;
     std::vector<TPoint2D> part;
     TSegment2D sideA{}, sideB{};
-    if (!FindRoplStrip(alongX ? 0 : -1, Panel, true, part, sideA, sideB)) return 0;
+    if (!FindRoplStrip(building, alongX ? 0 : -1, Panel, true, part, sideA, sideB)) return 0;
     const double stripLo = alongX ? sideA.P1.Y : sideA.P1.X, stripHi = alongX ? sideB.P1.Y : sideB.P1.X;
-    const std::vector<TPoint2D> faceRing = RoplFaceOutline(ref.Kind, face);
+    const std::vector<TPoint2D> faceRing = RoplFaceOutline(building, ref.Kind, face);
     if (faceRing.size() < 4) return 0;
     double lo = alongX ? faceRing[0].X : faceRing[0].Y, hi = lo;
     for (const TPoint2D& q : faceRing) {
@@ -728,7 +730,7 @@ Byte MoveRoofPanels(int Direction, Integer Panel, double Distance) {
         r.Mark = 2;
         SetOutline(r, ring);
         ClearEdgeKinds(r);
-        UpdateExtent(r, face);
+        UpdateExtent(building, r, face);
         m.Ropl[i] = r;
         if (r.Width > 0 && r.Depth > 0 && !IsLayerKind(r.Kind)) PurgeFramesOf(r.PanelNo);
     }
@@ -746,19 +748,19 @@ Byte MoveRoofPanels(int Direction, Integer Panel, double Distance) {
         TRoplRec r = m.Ropl[i];
         if (r.Mark != 2) continue;
         r.Mark = 0;
-        ClassifyEdges(r, face, eave);
+        ClassifyEdges(building, r, face, eave);
         m.Ropl[i] = r;
     }
     return 255;
 }
 
-Byte OffsetRoofPanelEdge(Integer Panel, int Turns, bool PlanDistance, const TPoint2D& TestPoint,
-                         const TSegment2D& Edge, double Distance) {
-    BuildingModel& m = Model();
+Byte OffsetRoofPanelEdge(BuildingModel& building, Integer Panel, int Turns, bool PlanDistance,
+                         const TPoint2D& TestPoint, const TSegment2D& Edge, double Distance) {
+    BuildingModel& m = building;
     if (Distance == 0 || Panel < 1 || Panel > m.Ropl.Count()) return 0;
     TRoplRec r = m.Ropl[Panel];
     Integer face = 0, eave = 0;
-    PanelFaceAndEave(r, face, eave);
+    PanelFaceAndEave(building, r, face, eave);
     if (face == 0 || eave == 0) return 0;
     const TPoint2D p1 = Edge.P1, p2 = Edge.P2;
     const double dir = NormAngle(Pt_Angle(p1.X, p1.Y, p2.X, p2.Y) + Turns * std::numbers::pi / 2);
@@ -796,23 +798,24 @@ Byte OffsetRoofPanelEdge(Integer Panel, int Turns, bool PlanDistance, const TPoi
         for (size_t j = 0; j < out.size(); ++j) {
             std::vector<TPoint2D> wall;
             bool found = false;
-            r.EdgeKinds.set(j, ClassifyRoofLineWithWalls(out[j], out[(j + 1) % out.size()], eave, wall, found));
+            r.EdgeKinds.set(j,
+                            ClassifyRoofLineWithWalls(building, out[j], out[(j + 1) % out.size()], eave, wall, found));
         }
     }
-    UpdateExtent(r, face);
+    UpdateExtent(building, r, face);
     m.Ropl[Panel] = r;
     return 255;
 }
 
-Byte MoveRoofPanelJoints(Byte Kind, bool AlongX, Byte Floor, double Distance, bool Backwards) {
-    BuildingModel& m = Model();
+Byte MoveRoofPanelJoints(BuildingModel& building, Byte Kind, bool AlongX, Byte Floor, double Distance, bool Backwards) {
+    BuildingModel& m = building;
     const double angle = (AlongX ? 0 : std::numbers::pi / 2) + (Backwards ? std::numbers::pi : 0);
     Byte result = 0;
     for (int32_t li = 1; li <= m.RoofRec40.Count(); ++li) {
         const TRoofRec40 line = m.RoofRec40[li];
         if (line.Flags != 1) continue;
-        const Integer face = FindRoofFace(RoofMemberCategory(Kind), line.FaceNo);
-        const Integer eave = face > 0 ? FindKeta(m.RoofFaces[face].KetaID) : 0;
+        const Integer face = FindRoofFace(building, RoofMemberCategory(Kind), line.FaceNo);
+        const Integer eave = face > 0 ? FindKeta(building, m.RoofFaces[face].KetaID) : 0;
         if (face == 0 || eave == 0) continue;
         const TPoint2D l1 = line.P1, l2 = line.P2;
 
@@ -884,7 +887,7 @@ Byte MoveRoofPanelJoints(Byte Kind, bool AlongX, Byte Floor, double Distance, bo
         if (grown.size() != 1) continue;
         const auto rest = BooleanRings(rb, Closed(p[0]), 2);
         if (rest.empty()) {
-            if (JoinRopl(a, b, Kind)) result = 255;
+            if (JoinRopl(building, a, b, Kind)) result = 255;
             continue;
         }
         // Every ring is checked before any panel changes.
@@ -898,8 +901,8 @@ Byte MoveRoofPanelJoints(Byte Kind, bool AlongX, Byte Floor, double Distance, bo
         auto apply = [&](Integer index, TRoplRec& r, const std::vector<TPoint2D>& ring) {
             if (ring.size() >= 3) {
                 SetOutline(r, ring);
-                UpdateExtent(r, face);
-                ClassifyEdges(r, face, eave);
+                UpdateExtent(building, r, face);
+                ClassifyEdges(building, r, face, eave);
             }
             if (!IsLayerKind(r.Kind)) {
                 frames.push_back(r.PanelNo);
@@ -915,7 +918,7 @@ Byte MoveRoofPanelJoints(Byte Kind, bool AlongX, Byte Floor, double Distance, bo
             TRoplRec piece = A;
             piece.PointCount = static_cast<Byte>(outs[k].size());
             SetOutline(piece, outs[k]);
-            UpdateExtent(piece, face);
+            UpdateExtent(building, piece, face);
             if (!(piece.Width > 0 && piece.Depth > 0)) continue;
             piece.PanelNo = NewPanelFrameId();
             piece.Mark = 0;
@@ -925,7 +928,7 @@ Byte MoveRoofPanelJoints(Byte Kind, bool AlongX, Byte Floor, double Distance, bo
             added.Flags = A.Flags;
             added.Width = piece.Width;
             added.Depth = piece.Depth;
-            ClassifyEdges(added, face, eave);
+            ClassifyEdges(building, added, face, eave);
             m.Ropl[at] = added;
         }
         TRoofRec40 moved = m.RoofRec40[li];

@@ -8,6 +8,8 @@
 
 #include "platform/types.h"
 
+class BuildingModel;
+
 // Edge kind of a joint between two panels.
 constexpr Byte cRoplJointEdge = 99;
 
@@ -15,9 +17,10 @@ constexpr Byte cRoplJointEdge = 99;
 // the panel kind's layer: per face its outline edges (tag 2), the panel
 // edges that are not joints (tag 0), the joint lines merged where they
 // continue one another (tag 2) and the same cut at their crossings (tag 0).
-void BuildRoplEditLines(Byte Kind, Byte Floor);
-void AddRoplEditLine(Word FaceNo, Byte LineKind, const TPoint2D& P1, const TPoint2D& P2, Byte Tag);
-void ClearRoplEditLines();
+void BuildRoplEditLines(BuildingModel& building, Byte Kind, Byte Floor);
+void AddRoplEditLine(BuildingModel& building, Word FaceNo, Byte LineKind, const TPoint2D& P1, const TPoint2D& P2,
+                     Byte Tag);
+void ClearRoplEditLines(BuildingModel& building);
 
 // Joins panel Second into panel First (1-based): First takes the union of
 // both outlines, Second and what depended on it are purged. CommandKind is
@@ -25,11 +28,11 @@ void ClearRoplEditLines();
 // too. False, nothing changed, when a face or eave line is missing or the
 // union is not one ring of at most 20 corners. Indexes taken before a join
 // are invalid afterwards.
-bool JoinRopl(Integer First, Integer Second, Byte CommandKind);
+bool JoinRopl(BuildingModel& building, Integer First, Integer Second, Byte CommandKind);
 
 // Recomputes the edge kinds and extents of panel Panel on face FaceIndex
 // with eave line EaveIndex; marks it 2 when it fell below the minimum size.
-void RefreshRoplEdges(Integer Panel, Integer FaceIndex, Integer EaveIndex);
+void RefreshRoplEdges(BuildingModel& building, Integer Panel, Integer FaceIndex, Integer EaveIndex);
 
 // The strip of its face that panel Panel (1-based) belongs to: Axis 0 a row
 // (bounds below and above it), any other value a column (bounds left and
@@ -38,14 +41,14 @@ void RefreshRoplEdges(Integer Panel, Integer FaceIndex, Integer EaveIndex);
 // kind lies in the strip aligned with its sides; then Points gets the strip
 // part of the face (closed) and, with MarkOthers, those panels take mark 1.
 // SideA and SideB, the strip's low and high sides, are written once found.
-bool FindRoplStrip(int Axis, Integer Panel, bool MarkOthers, std::vector<TPoint2D>& Points, TSegment2D& SideA,
-                   TSegment2D& SideB);
+bool FindRoplStrip(BuildingModel& building, int Axis, Integer Panel, bool MarkOthers, std::vector<TPoint2D>& Points,
+                   TSegment2D& SideA, TSegment2D& SideB);
 // A panel that has such a strip in the y direction (Mode -1) or in x (0).
-bool RoplFitsFace(int Mode, Integer Panel);
+bool RoplFitsFace(BuildingModel& building, int Mode, Integer Panel);
 
 // After a move: the panels of Kind on the storey that fit their face keep
 // mark 0; every other panel that had mark 0 takes 2.
-void MarkRoplFitAfterMove(Byte Kind, Byte Floor);
+void MarkRoplFitAfterMove(BuildingModel& building, Byte Kind, Byte Floor);
 
 // Cuts every picked panel (mark 1) along the vertical and then the
 // horizontal line through P, each where P lies inside the box of all
@@ -54,7 +57,7 @@ void MarkRoplFitAfterMove(Byte Kind, Byte Floor);
 // layers and frame records of a divided base panel, the boards of a
 // divided sheathing area and pieces below the minimum size are purged.
 // 255 when a panel was divided, else 0; the marks are cleared either way.
-Byte DivideMarkedRoofPanels(const TPoint2D& P);
+Byte DivideMarkedRoofPanels(BuildingModel& building, const TPoint2D& P);
 
 // Moves the picked panels (mark 1; Panel, 1-based, the reference, is marked
 // too) with the rest of their row or column along one plan axis: Direction
@@ -65,19 +68,19 @@ Byte DivideMarkedRoofPanels(const TPoint2D& P);
 // face. 255 when moved: the panels to delete then carry mark 1, the others
 // 0. 0, marks left as they are, when the face, eave line, strip or a board
 // length is missing.
-Byte MoveRoofPanels(int Direction, Integer Panel, double Distance);
+Byte MoveRoofPanels(BuildingModel& building, int Direction, Integer Panel, double Distance);
 
 // Moves edge Edge of panel Panel (1-based) parallel to itself by Distance:
 // toward the edge direction turned Turns x 90 degrees counter-clockwise,
 // measured in plan when PlanDistance is set, else on the face. The strip is
 // cut off when TestPoint lies in the panel, else added. A sheathing area
 // keeps its neighbouring edges' directions. 255 when the outline changed.
-Byte OffsetRoofPanelEdge(Integer Panel, int Turns, bool PlanDistance, const TPoint2D& TestPoint,
-                         const TSegment2D& Edge, double Distance);
+Byte OffsetRoofPanelEdge(BuildingModel& building, Integer Panel, int Turns, bool PlanDistance,
+                         const TPoint2D& TestPoint, const TSegment2D& Edge, double Distance);
 
 // Moves every picked edit line (flags 1) of panels of Kind on the storey by
 // Distance: along x when AlongX (lines running in y), else along y;
 // Backwards toward -x / -y. The panel behind the joint takes the strip from
 // the panel ahead; a panel the joint passes wholly goes into the one
 // behind. 255 when a joint was moved.
-Byte MoveRoofPanelJoints(Byte Kind, bool AlongX, Byte Floor, double Distance, bool Backwards);
+Byte MoveRoofPanelJoints(BuildingModel& building, Byte Kind, bool AlongX, Byte Floor, double Distance, bool Backwards);

@@ -9,12 +9,13 @@
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
 
-void RoofPanelExtent(Integer FaceIndex, Byte Orientation, Byte Direction, int32_t Count,
+void RoofPanelExtent(const BuildingModel& building, Integer FaceIndex, Byte Orientation, Byte Direction, int32_t Count,
                      std::span<const TPoint2D> Points, double& SizeA, double& SizeB) {
     const int32_t n = std::min<int32_t>(Count, static_cast<int32_t>(std::min<size_t>(Points.size(), 21)));
     if (n < 1) return;
     Integer keta = 0;
-    if (FaceIndex >= 1 && FaceIndex <= Model().RoofFaces.Count()) keta = FindKeta(Model().RoofFaces[FaceIndex].KetaID);
+    if (FaceIndex >= 1 && FaceIndex <= building.RoofFaces.Count())
+        keta = FindKeta(building, building.RoofFaces[FaceIndex].KetaID);
     constexpr double eps = 1e-4;
     TPoint2D mn{}, mx{};
     for (int32_t k = 0; k < n; ++k) {

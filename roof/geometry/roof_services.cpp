@@ -29,11 +29,12 @@ TRoofNumberingServices gNumbering;
 void InstallRoofGeometryServices() {
     SetRoofNumberingServices(&gNumbering);
     TLoadConversionServices s = CurrentLoadConversionServices();
-    s.ClassifyRoofEdge = [](const TPoint2D& A, const TPoint2D& B, int32_t KetaIndex) {
-        return static_cast<Integer>(ClassifyRoofLine(A, B, KetaIndex));
+    s.ClassifyRoofEdge = [](const BuildingModel& Building, const TPoint2D& A, const TPoint2D& B, int32_t KetaIndex) {
+        return static_cast<Integer>(ClassifyRoofLine(Building, A, B, KetaIndex));
     };
-    s.AddRoofLine = [](const TPoint2D& A, const TPoint2D& B, Byte Storey, int32_t FaceIndex, Integer LineKind) {
-        AddRoofLine(A, B, Storey, FaceIndex, static_cast<Byte>(LineKind));
+    s.AddRoofLine = [](BuildingModel& Building, const TPoint2D& A, const TPoint2D& B, Byte Storey, int32_t FaceIndex,
+                       Integer LineKind) {
+        AddRoofLine(Building, A, B, Storey, FaceIndex, static_cast<Byte>(LineKind));
     };
     InstallLoadConversionServices(s);
 }

@@ -42,9 +42,9 @@ int32_t Deg10(const TPoint2D& A, const TPoint2D& B) {
 
 // The face's sheathing outline: each edge moved out by the overhang its
 // roof line asks (eave or verge), the corners where the moved edges meet.
-std::vector<TPoint2D> WidenedOutline(const TRoofFaceRec& F, std::vector<TPoint2D> Ring) {
-    const BuildingModel& m = Model();
-    const Integer keta = FindKeta(F.KetaID);
+std::vector<TPoint2D> WidenedOutline(const BuildingModel& building, const TRoofFaceRec& F, std::vector<TPoint2D> Ring) {
+    const BuildingModel& m = building;
+    const Integer keta = FindKeta(building, F.KetaID);
     if (keta == 0) return {};
     const TKetaRec k = m.Keta[keta];
     double eave = gRoofSettings.SheathingEave, verge = gRoofSettings.SheathingVerge;
@@ -69,7 +69,7 @@ std::vector<TPoint2D> WidenedOutline(const TRoofFaceRec& F, std::vector<TPoint2D
         const double normal = Pt_Angle(a.X, a.Y, b.X, b.Y) - std::numbers::pi / 2;
         const double za = PlaneHeightAt(a.X / 100, a.Y / 100, F.PlaneA, F.PlaneB, F.PlaneC, F.PlaneD);
         const double zb = PlaneHeightAt(b.X / 100, b.Y / 100, F.PlaneA, F.PlaneB, F.PlaneC, F.PlaneD);
-        const Integer line = FindRoofLineAlong3D(a, b, F.Floor, ~TRoofLineKinds(0), 1000000, zb, za);
+        const Integer line = FindRoofLineAlong3D(building, a, b, F.Floor, ~TRoofLineKinds(0), 1000000, zb, za);
         double d = 0;
         if (line != 0) {
             const Byte kind = m.RoofLines[line].LineKind;
@@ -101,8 +101,8 @@ double IniLength(const char* Key, const char* Default) {
 
 }  // namespace
 
-Integer MarkRoplOfFace(Byte Kind, Word FaceNo) {
-    BuildingModel& m = Model();
+Integer MarkRoplOfFace(BuildingModel& building, Byte Kind, Word FaceNo) {
+    BuildingModel& m = building;
     Integer marked = 0;
     std::vector<TPoint2D> area;
     for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
@@ -140,13 +140,13 @@ Integer MarkRoplOfFace(Byte Kind, Word FaceNo) {
     return marked;
 }
 
-std::vector<TPoint2D> RoplFaceOutline(Byte Kind, Integer FaceIndex) {
-    const BuildingModel& m = Model();
+std::vector<TPoint2D> RoplFaceOutline(const BuildingModel& building, Byte Kind, Integer FaceIndex) {
+    const BuildingModel& m = building;
     if (FaceIndex < 1 || FaceIndex > m.RoofFaces.Count()) return {};
     const TRoofFaceRec f = m.RoofFaces[FaceIndex];
     std::vector<TPoint2D> ring = FaceRing(f);
     if (ring.empty() || Kind != cKindSheathing) return ring;
-    return WidenedOutline(f, std::move(ring));
+    return WidenedOutline(building, f, std::move(ring));
 }
 
 bool RoplPieceLargeEnough(Byte Kind, double SizeB, double SizeA) {
@@ -157,13 +157,13 @@ bool RoplPieceLargeEnough(Byte Kind, double SizeB, double SizeA) {
     return true;
 }
 
-Integer CutRoplPieces(Byte Kind, const TRoplSection& Section, const std::vector<TRoplBoardRect>& Rects,
-                      Byte ExtraByte, Integer EaveIndex, Integer FaceIndex, Byte Direction, Byte Orientation,
-                      Byte Floor) {
+Integer CutRoplPieces(const BuildingModel& building, Byte Kind, const TRoplSection& Section,
+                      const std::vector<TRoplBoardRect>& Rects, Byte ExtraByte, Integer EaveIndex, Integer FaceIndex,
+                      Byte Direction, Byte Orientation, Byte Floor) {
     if (FaceIndex == 0) return 0;
-    const std::vector<TPoint2D> outline = RoplFaceOutline(Kind, FaceIndex);
+    const std::vector<TPoint2D> outline = RoplFaceOutline(building, Kind, FaceIndex);
     if (outline.size() < 4) return 0;
-    const TRoofFaceRec face = Model().RoofFaces[FaceIndex];
+    const TRoofFaceRec face = building.RoofFaces[FaceIndex];
     Integer made = 0;
     for (const TRoplBoardRect& r : Rects) {
         std::vector<TPoint2D> rect = {{r.X1, r.Y1}, {r.X2, r.Y1}, {r.X2, r.Y2}, {r.X1, r.Y2}};
@@ -193,12 +193,12 @@ Integer CutRoplPieces(Byte Kind, const TRoplSection& Section, const std::vector<
                 for (size_t e = 0; e + 1 < outline.size(); ++e) {
                     if (!Seg_Relation(outline[e], outline[e + 1], a, b, 10, 100, 4)) continue;
                     if (Deg10(outline[e], outline[e + 1]) != Deg10(a, b)) continue;
-                    kinds[j] = RoofLineKindAt(a, b, EaveIndex, -1, 99999);
+                    kinds[j] = RoofLineKindAt(building, a, b, EaveIndex, -1, 99999);
                     break;
                 }
             }
             double sizeA = 0, sizeB = 0;
-            RoofPanelExtent(FaceIndex, Orientation, Direction, int32_t(p.size()), p, sizeA, sizeB);
+            RoofPanelExtent(building, FaceIndex, Orientation, Direction, int32_t(p.size()), p, sizeA, sizeB);
             if (!RoplPieceLargeEnough(Kind, sizeB, sizeA)) continue;
             TRoplRec rec{};
             rec.Kind = Kind;
@@ -223,24 +223,24 @@ Integer CutRoplPieces(Byte Kind, const TRoplSection& Section, const std::vector<
     return made;
 }
 
-bool LayoutRoplOnGrid(Byte Kind, Integer FaceIndex, double W, double H, const TRoplSection& Section,
-                      const TRoplGridOptions& O, Byte ExtraByte) {
-    BuildingModel& m = Model();
+bool LayoutRoplOnGrid(BuildingModel& building, Byte Kind, Integer FaceIndex, double W, double H,
+                      const TRoplSection& Section, const TRoplGridOptions& O, Byte ExtraByte) {
+    BuildingModel& m = building;
     if (FaceIndex < 1 || FaceIndex > m.RoofFaces.Count()) return false;
     const TRoofFaceRec face = m.RoofFaces[FaceIndex];
     bool changed = false;
-    if (MarkRoplOfFace(Kind, face.FaceNo) > 0) {
+    if (MarkRoplOfFace(building, Kind, face.FaceNo) > 0) {
         PurgeMarkedRopl();
         changed = true;
     }
-    const Integer keta = FindKeta(face.KetaID);
+    const Integer keta = FindKeta(building, face.KetaID);
     if (keta == 0) return changed;
     // Sizes read leniently from master names can be 0: nothing to lay.
     if (!(W > kEps) || !(H > kEps)) return changed;
     const TKetaRec k = m.Keta[keta];
     const TPoint2D e1 = k.P1, e2 = k.P2;
     const int32_t theta = Deg10(e1, e2);
-    const std::vector<TPoint2D> outline = RoplFaceOutline(Kind, FaceIndex);
+    const std::vector<TPoint2D> outline = RoplFaceOutline(building, Kind, FaceIndex);
     if (outline.size() < 4) return changed;
 
     double x1 = outline[0].X, y1 = outline[0].Y, x2 = x1, y2 = y1;
@@ -312,8 +312,8 @@ bool LayoutRoplOnGrid(Byte Kind, Integer FaceIndex, double W, double H, const TR
             rects.push_back(b);
         }
     }
-    if (!rects.empty() &&
-        CutRoplPieces(Kind, Section, rects, ExtraByte, keta, FaceIndex, direction, O.Orientation, face.Floor) > 0)
+    if (!rects.empty() && CutRoplPieces(building, Kind, Section, rects, ExtraByte, keta, FaceIndex, direction,
+                                        O.Orientation, face.Floor) > 0)
         changed = true;
     return changed;
 }

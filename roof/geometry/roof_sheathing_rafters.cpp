@@ -105,8 +105,8 @@ struct TRowLayout {
 
 }  // namespace
 
-void CollectFaceRafters(Word FaceNo, std::vector<TFaceRafter>& Rafters) {
-    const BuildingModel& m = Model();
+void CollectFaceRafters(const BuildingModel& building, Word FaceNo, std::vector<TFaceRafter>& Rafters) {
+    const BuildingModel& m = building;
     for (int32_t i = 1; i <= m.Taru.Count(); ++i) {
         const TTaruRec t = m.Taru[i];
         if (t.FaceNo != FaceNo || (t.Method >= 1 && t.Method <= 3)) continue;
@@ -241,23 +241,23 @@ int32_t RafterDivisions(int32_t Code, const std::vector<TFaceRafter>& Rafters, d
     return divisions(Span);
 }
 
-bool LayoutRoplOnRafters(Byte Kind, Integer FaceIndex, double W, double H, const TRoplSection& Section,
-                         const TRoplRafterOptions& O, double& Span) {
-    BuildingModel& m = Model();
+bool LayoutRoplOnRafters(BuildingModel& building, Byte Kind, Integer FaceIndex, double W, double H,
+                         const TRoplSection& Section, const TRoplRafterOptions& O, double& Span) {
+    BuildingModel& m = building;
     if (FaceIndex < 1 || FaceIndex > m.RoofFaces.Count()) return false;
     const TRoofFaceRec face = m.RoofFaces[FaceIndex];
     bool changed = false;
-    if (MarkRoplOfFace(Kind, face.FaceNo) > 0) {
+    if (MarkRoplOfFace(building, Kind, face.FaceNo) > 0) {
         PurgeMarkedRopl();
         changed = true;
     }
-    const Integer keta = FindKeta(face.KetaID);
+    const Integer keta = FindKeta(building, face.KetaID);
     if (keta == 0) return changed;
     if (!(W > kEps) || !(H > kEps)) return changed;
     const TKetaRec k = m.Keta[keta];
     int32_t theta = RadToDeg10(Pt_Angle(k.P1.X, k.P1.Y, k.P2.X, k.P2.Y));
     const int32_t code = LayoutDirectionCode(theta);
-    const std::vector<TPoint2D> outline = RoplFaceOutline(Kind, FaceIndex);
+    const std::vector<TPoint2D> outline = RoplFaceOutline(building, Kind, FaceIndex);
     if (outline.size() < 4 || code == 4) return changed;
     const size_t n = outline.size() - 1;
     const TBox box = BoundsOf(outline);
@@ -266,7 +266,7 @@ bool LayoutRoplOnRafters(Byte Kind, Integer FaceIndex, double W, double H, const
         if (BeyondCorner(code, outline[i], outline[corner])) corner = i;
 
     std::vector<TFaceRafter> rafters;
-    CollectFaceRafters(face.FaceNo, rafters);
+    CollectFaceRafters(building, face.FaceNo, rafters);
     const double rise = k.SlopeNum, run = k.SlopeDen, l = std::hypot(rise, run);
     const double Wp = l > 0 ? W * run / l : W;
     if (!(Wp > kEps)) return changed;
@@ -320,7 +320,7 @@ bool LayoutRoplOnRafters(Byte Kind, Integer FaceIndex, double W, double H, const
             previous = J, havePrevious = true;
         }
     }
-    if (!rects.empty() && CutRoplPieces(Kind, Section, rects, O.ExtraByte, keta, FaceIndex, Byte(code),
+    if (!rects.empty() && CutRoplPieces(building, Kind, Section, rects, O.ExtraByte, keta, FaceIndex, Byte(code),
                                         O.Orientation, face.Floor) > 0)
         changed = true;
     return changed;

@@ -9,6 +9,8 @@
 #include "platform/types.h"
 #include "roof/geometry/roof_sheathing.h"
 
+class BuildingModel;
+
 constexpr const char* cRafterSpanTitle = "垂木割付スパン";
 constexpr const char* cRafterSpanMessage = "垂木割付スパンには0より大きい数値を入力してください。";
 constexpr const char* cBoardSizeMessage = "野地合板の寸法が0以下のため割り付けできません。";
@@ -22,7 +24,7 @@ struct TFaceRafter {
 };
 
 // Appends the rafters of face number FaceNo (methods 1..3 left out).
-void CollectFaceRafters(Word FaceNo, std::vector<TFaceRafter>& Rafters);
+void CollectFaceRafters(const BuildingModel& building, Word FaceNo, std::vector<TFaceRafter>& Rafters);
 
 // 0: eave along +y (900), 1: along -y (2700), 2: along +x (0), 3: along -x
 // (1800), 4: not along an axis.
@@ -60,5 +62,5 @@ struct TRoplRafterOptions {
 // Boards W (up the slope) x H (along the row) over face FaceIndex,
 // replacing the panels of Kind there. True when panels were removed or a
 // piece was written. Span is shared by the faces of one command run.
-bool LayoutRoplOnRafters(Byte Kind, Integer FaceIndex, double W, double H, const TRoplSection& Section,
-                         const TRoplRafterOptions& Options, double& Span);
+bool LayoutRoplOnRafters(BuildingModel& building, Byte Kind, Integer FaceIndex, double W, double H,
+                         const TRoplSection& Section, const TRoplRafterOptions& Options, double& Span);

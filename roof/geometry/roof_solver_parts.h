@@ -7,6 +7,8 @@
 #include "model/tables/roof_records.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // Shared pieces of the roof face solver's files.
 namespace roofsolver {
 
@@ -36,9 +38,9 @@ Ring Closed(Ring r);
 std::vector<TPoint3D> To3D(const Ring& closed, double A, double B, double C, double D);
 TPoint3D NormalOf(const std::vector<TPoint3D>& closed);
 // The eave line of a face: the first with its roof-body and eave-line IDs.
-Integer GirderOfFace(const TRoofFaceRec& f);
+Integer GirderOfFace(const BuildingModel& building, const TRoofFaceRec& f);
 // The face creator on a reference outline (closed); returns the faces made.
-int32_t AddFace(Integer Keta, const Ring& closed, Byte Sets, Integer RoofBody, Double Height, Byte BodyId,
-                Byte Storey, const TRoofFaceRec* Attributes);
+int32_t AddFace(BuildingModel& building, Integer Keta, const Ring& closed, Byte Sets, Integer RoofBody, Double Height,
+                Byte BodyId, Byte Storey, const TRoofFaceRec* Attributes);
 
 }  // namespace roofsolver

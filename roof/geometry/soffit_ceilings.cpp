@@ -18,7 +18,9 @@ namespace {
 
 constexpr Byte kKindSoffit = 82;
 
-double LevelOf(Byte Storey) { return Storey <= 6 ? double(Model().LevelHeights[Storey]) : 0.0; }
+double LevelOf(const BuildingModel& building, Byte Storey) {
+    return Storey <= 6 ? double(building.LevelHeights[Storey]) : 0.0;
+}
 
 std::vector<TPoint2D> FaceRing(const TRoofFaceRec& F) {
     std::vector<TPoint2D> r;
@@ -43,8 +45,8 @@ TList_Point3D PlanRing(std::vector<TPoint2D> R) {
     return out;
 }
 
-void LiftOntoFace(TList_Point3D& Ring, const TRoofFaceRec& F) {
-    const double level = LevelOf(F.Floor);
+void LiftOntoFace(const BuildingModel& building, TList_Point3D& Ring, const TRoofFaceRec& F) {
+    const double level = LevelOf(building, F.Floor);
     for (int32_t k = 0; k < Ring.Count(); ++k) {
         TPoint3D p = Ring.Item(k);
         p.Z = PlaneHeightAt(p.X / 100, p.Y / 100, F.PlaneA, F.PlaneB, F.PlaneC, F.PlaneD) + level;
@@ -65,8 +67,8 @@ int TurnOf(const TList_Point3D& R) { return R.Count() < 4 ? 0 : PolygonTurnSign(
 
 }  // namespace
 
-bool LayoutSoffitCeilings() {
-    BuildingModel& m = Model();
+bool LayoutSoffitCeilings(BuildingModel& building) {
+    BuildingModel& m = building;
     TList_Nktn& list = m.Lists.Nktn;
     if (list.Count() > 0 && MessageDlg(cDiscardSoffitsQuestion, mtConfirmation, {mbYes, mbNo}) != mrYes) return false;
     list.Clear();
@@ -76,7 +78,7 @@ bool LayoutSoffitCeilings() {
         if (f.Layer != set) continue;
         TList_Point3D ring = PlanRing(FaceRing(f));
         if (ring.Count() < 4) continue;
-        LiftOntoFace(ring, f);
+        LiftOntoFace(building, ring, f);
         TList_Face3D faces;
         faces.AddPoints(ring, 0);
         list.Add(Integer(f.FaceNo), f.Floor, faces);
@@ -84,17 +86,17 @@ bool LayoutSoffitCeilings() {
     return list.Count() > 0;
 }
 
-bool SoffitItemsOfFace(Integer FaceNo, TStringList* List) {
+bool SoffitItemsOfFace(const BuildingModel& building, Integer FaceNo, TStringList* List) {
     if (!List) return false;
     List->Clear();
-    const TList_Nktn& list = Model().Lists.Nktn;
+    const TList_Nktn& list = building.Lists.Nktn;
     for (int32_t i = 0; i < list.Count(); ++i)
         if (list.GetItem(i).RoofFaceNo == FaceNo) List->AddObject("", i);
     return List->Count() > 0;
 }
 
-bool EditSoffitByPolygon(Byte Mode, std::span<const TPoint2D> Outline) {
-    BuildingModel& m = Model();
+bool EditSoffitByPolygon(BuildingModel& building, Byte Mode, std::span<const TPoint2D> Outline) {
+    BuildingModel& m = building;
     TList_Nktn& list = m.Lists.Nktn;
     const TList_Point3D drawn = PlanRing(std::vector<TPoint2D>(Outline.begin(), Outline.end()));
     if (drawn.Count() < 4) return false;
@@ -109,7 +111,7 @@ bool EditSoffitByPolygon(Byte Mode, std::span<const TPoint2D> Outline) {
             w.Combine(true);
         }
         TStringList items;
-        SoffitItemsOfFace(f.FaceNo, &items);
+        SoffitItemsOfFace(building, f.FaceNo, &items);
         if (w.Count() == 0) {
             for (int k = 0; k < items.Count(); ++k) {
                 TNktn& n = list.GetItem(int32_t(items.Objects(k)));
@@ -163,7 +165,7 @@ bool EditSoffitByPolygon(Byte Mode, std::span<const TPoint2D> Outline) {
             TList_Point3D ring = w.Face(k);
             const int turn = TurnOf(ring);
             if (turn == 0) continue;
-            LiftOntoFace(ring, f);
+            LiftOntoFace(building, ring, f);
             if (turn > 0) flush();
             group.AddPoints(ring, w.Tag(k));
         }

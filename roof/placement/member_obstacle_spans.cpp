@@ -25,7 +25,7 @@ constexpr Byte kFreeStandingColumn = 3;
 
 using TRing = std::array<TPoint2D, 5>;
 
-double Level(Byte storey) { return Model().LevelHeight(storey); }
+double Level(const BuildingModel& building, Byte storey) { return building.LevelHeight(storey); }
 
 double Dist(const TPoint2D& a, const TPoint2D& b) { return Pt_Dist(a.X, a.Y, b.X, b.Y); }
 
@@ -71,8 +71,8 @@ bool OtherMember(const TPoint2D& p1, const TPoint2D& p2, double width, double de
     return true;
 }
 
-bool PostsPass(TMemberLine& l) {
-    BuildingModel& m = Model();
+bool PostsPass(BuildingModel& building, TMemberLine& l) {
+    BuildingModel& m = building;
     const bool carriesHeads = l.Kind == kKindMunagi || l.Kind == kKindMoya;
     const Byte cond0 = gRoofClearance.GetExtFlag(0);
     bool moved = false;
@@ -82,9 +82,9 @@ bool PostsPass(TMemberLine& l) {
         const TPoint2D probe = gRoofSettings.StrutBasePoint != 0 ? p.SnapPos : p.Pos;
         TRing rect{};
         PointMemberOutline(p.Pos, rect, p.Width, p.Depth, p.Angle);
-        const double postTop = Level(p.Floor2) + p.Z2, postFoot = Level(p.Floor1) + p.Z1;
-        const double memTop = Level(l.Floor) + PlaneHeightOf(l.TopPlane, probe);
-        const double memBot = Level(l.Floor) + PlaneHeightOf(l.BottomPlane, probe);
+        const double postTop = Level(building, p.Floor2) + p.Z2, postFoot = Level(building, p.Floor1) + p.Z1;
+        const double memTop = Level(building, l.Floor) + PlaneHeightOf(l.TopPlane, probe);
+        const double memBot = Level(building, l.Floor) + PlaneHeightOf(l.BottomPlane, probe);
         const bool carrying = GreaterEps(postTop, memBot, kEps) && LessEqEps(postTop, memTop, kEps) &&
                               p.Floor2 == l.Floor && p.Flag1 == 0 && p.ColumnKind != kFreeStandingColumn;
         if (carrying) {
@@ -94,9 +94,9 @@ bool PostsPass(TMemberLine& l) {
                 if (p.ColumnKind == 0) ExtremePlaneHeight(std::span(&p.Pos, 1), l.BottomPlane, 0, 0, h);
                 else ExtremePlaneHeight(std::span(rect.data(), 4), l.BottomPlane, 0, 0, h);
                 const Integer entry = static_cast<Integer>(i) + 1;
-                const Integer rec = FindRecordOfPostSnapshot(entry);
+                const Integer rec = FindRecordOfPostSnapshot(building, entry);
                 if (rec > 0) {
-                    const double newTop = Level(l.Floor) + h - Level(p.Floor2);
+                    const double newTop = Level(building, l.Floor) + h - Level(building, p.Floor2);
                     moved = moved || !EqualEps(newTop, p.Z2, kEps);
                     SetPostSnapshotHead(entry, newTop);
                     if (p.Kind == kSnapColumn) {
@@ -137,8 +137,8 @@ bool NeverMeet(Byte a, Byte b) {
 
 bool LevelKind(Byte k) { return k == kKindMunagi || k == kKindMoya || k == kKindChukanBari; }
 
-void FramingPass(TMemberLine& l, Integer existing) {
-    const BuildingModel& m = Model();
+void FramingPass(const BuildingModel& building, TMemberLine& l, Integer existing) {
+    const BuildingModel& m = building;
     for (int32_t i = 1; i <= existing; ++i) {
         const TRosuRec e = m.Rosu[i];
         if (NeverMeet(l.Kind, e.Kind) || e.Floor != l.Floor || Parallel(l, e.P1, e.P2)) continue;
@@ -177,8 +177,8 @@ void FramingPass(TMemberLine& l, Integer existing) {
     }
 }
 
-void BeamPass(TMemberLine& l) {
-    const BuildingModel& m = Model();
+void BeamPass(const BuildingModel& building, TMemberLine& l) {
+    const BuildingModel& m = building;
     const bool allowed = l.Kind == kKindNoboriBari || gRoofClearance.GetExtFlag(0) == 2;
     for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
         const TBeamRec b = m.Beams[i];
@@ -188,9 +188,9 @@ void BeamPass(TMemberLine& l) {
         if (!OtherMember(p1, p2, b.Width, b.Depth, b.Z, b.Z, o)) continue;
         TPoint2D x;
         if (Seg_Cross(l.StartPt, l.EndPt, p1, p2, x) == -1) continue;
-        const double top = Level(l.Floor) + PlaneHeightOf(l.TopPlane, x);
-        const double bot = Level(l.Floor) + PlaneHeightOf(l.BottomPlane, x);
-        const double bTop = Level(b.Floor) + b.Z, bBot = bTop - b.Depth;
+        const double top = Level(building, l.Floor) + PlaneHeightOf(l.TopPlane, x);
+        const double bot = Level(building, l.Floor) + PlaneHeightOf(l.BottomPlane, x);
+        const double bTop = Level(building, b.Floor) + b.Z, bBot = bTop - b.Depth;
         if (!RangesMeet(top, bot, bTop, bBot)) continue;
         TPoint2D a, c;
         if (MemberSpanOnFace(l.Outline.data(), o.Outline.data(), 4, 4, l.StartPt, l.EndPt, a, c) <= 0) continue;
@@ -200,8 +200,8 @@ void BeamPass(TMemberLine& l) {
     }
 }
 
-void RafterPass(TMemberLine& l) {
-    const BuildingModel& m = Model();
+void RafterPass(const BuildingModel& building, TMemberLine& l) {
+    const BuildingModel& m = building;
     constexpr double kSlack = 1000;
     auto within = [](double v, double lo, double hi) { return lo <= v && v <= hi; };
     for (int32_t i = 1; i <= m.Taru.Count(); ++i) {
@@ -225,14 +225,14 @@ void RafterPass(TMemberLine& l) {
 
 }  // namespace
 
-bool AddMemberObstacleSpans(TMemberLine& Line) {
+bool AddMemberObstacleSpans(BuildingModel& building, TMemberLine& Line) {
     const Byte k = Line.Kind;
     // Only members that stood before this placement are obstacles.
-    const Integer existing = Model().Rosu.Count();
+    const Integer existing = building.Rosu.Count();
     bool moved = false;
-    if (k != kKindKorobidome && k != kKindTaruTsunagi && k != kKindSumiTaruKake) moved = PostsPass(Line);
-    if (k != kKindSumigi && k != kKindTanigi) FramingPass(Line, existing);
-    if (k == kKindSumigi || k == kKindTanigi || k == kKindNoboriBari) BeamPass(Line);
-    if (k == kKindKorobidome) RafterPass(Line);
+    if (k != kKindKorobidome && k != kKindTaruTsunagi && k != kKindSumiTaruKake) moved = PostsPass(building, Line);
+    if (k != kKindSumigi && k != kKindTanigi) FramingPass(building, Line, existing);
+    if (k == kKindSumigi || k == kKindTanigi || k == kKindNoboriBari) BeamPass(building, Line);
+    if (k == kKindKorobidome) RafterPass(building, Line);
     return moved;
 }

@@ -48,9 +48,10 @@ bool LineMeetsBand(const TPoint2D& a, const TPoint2D& b, const TRing& band) {
 
 }  // namespace
 
-void UpdatePostsUnderMember(Byte Level, const TPoint2D& Start, const TPoint2D& End, Double Width, Double NewDepth,
-                            Double NewTop, Double OldDepth, Double OldTop, Double CutAngle1, Double CutAngle2) {
-    BuildingModel& m = Model();
+void UpdatePostsUnderMember(BuildingModel& building, Byte Level, const TPoint2D& Start, const TPoint2D& End,
+                            Double Width, Double NewDepth, Double NewTop, Double OldDepth, Double OldTop,
+                            Double CutAngle1, Double CutAngle2) {
+    BuildingModel& m = building;
     const double base = m.LevelHeight(Level);
     const double T = base + OldTop, N = base + NewTop;
     TRing band{};
@@ -103,8 +104,8 @@ void UpdatePostsUnderMember(Byte Level, const TPoint2D& Start, const TPoint2D& E
     ClearTukaMarks();
 }
 
-void RefitPostsAtBeamJoint(const TPoint2D& Point, Integer BeamA, Integer BeamB) {
-    BuildingModel& m = Model();
+void RefitPostsAtBeamJoint(BuildingModel& building, const TPoint2D& Point, Integer BeamA, Integer BeamB) {
+    BuildingModel& m = building;
     struct TBeam {
         Integer Id;
         double Upper, Lower;
@@ -129,8 +130,8 @@ void RefitPostsAtBeamJoint(const TPoint2D& Point, Integer BeamA, Integer BeamB) 
             else if (inBand(pos, b)) head = b.Lower;
         }
         const TBeam& on = inA ? a : b;
-        if (EqualEps(foot, on.Upper, 1e-4)) OrientPostHardware(footJoint, on.Id, pos);
-        else if (EqualEps(head, on.Lower, 1e-4)) OrientPostHardware(headJoint, on.Id, pos);
+        if (EqualEps(foot, on.Upper, 1e-4)) OrientPostHardware(building, footJoint, on.Id, pos);
+        else if (EqualEps(head, on.Lower, 1e-4)) OrientPostHardware(building, headJoint, on.Id, pos);
     };
     for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
         TColmRec c = m.Columns[i];
@@ -154,10 +155,10 @@ void RefitPostsAtBeamJoint(const TPoint2D& Point, Integer BeamA, Integer BeamB) 
     }
 }
 
-void OrientPostHardware(Integer JointNo, Integer Beam, const TPoint2D& Point) {
+void OrientPostHardware(BuildingModel& building, Integer JointNo, Integer Beam, const TPoint2D& Point) {
     const Integer k = FindKanaRec(JointNo);
     if (k <= 0) return;
-    BuildingModel& m = Model();
+    BuildingModel& m = building;
     TSegment2D line{};
     GetMemberLine(Beam, line);
     const double dir = RadToDeg10(Pt_Angle(line.P1.X, line.P1.Y, line.P2.X, line.P2.Y));

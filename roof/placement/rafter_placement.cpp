@@ -33,11 +33,12 @@ double Dist(const TPoint2D& a, const TPoint2D& b) { return Pt_Dist(a.X, a.Y, b.X
 
 }  // namespace
 
-Integer PlaceRafters(Byte Kind, Byte Method, Integer ExistingCount, Byte Floor, const TPoint2D& StartPt,
-                     const TPoint2D& EndPt, Integer MaterialCode, Integer WidthCode, Integer DepthCode, Double Width,
-                     Double Depth, Word FaceNo, Integer Aux2, Integer Aux1, Byte FaceLayer) {
-    BuildingModel& m = Model();
-    int32_t faceIdx = FindRoofFace(FaceLayer, FaceNo);
+Integer PlaceRafters(BuildingModel& building, Byte Kind, Byte Method, Integer ExistingCount, Byte Floor,
+                     const TPoint2D& StartPt, const TPoint2D& EndPt, Integer MaterialCode, Integer WidthCode,
+                     Integer DepthCode, Double Width, Double Depth, Word FaceNo, Integer Aux2, Integer Aux1,
+                     Byte FaceLayer) {
+    BuildingModel& m = building;
+    int32_t faceIdx = FindRoofFace(building, FaceLayer, FaceNo);
     if (faceIdx <= 0) return 0;
     const TRoofFaceRec face = m.RoofFaces[faceIdx];
     Byte rl = static_cast<Byte>((RoofMemberCategory(33) + 1) % 3);
@@ -91,8 +92,8 @@ Integer PlaceRafters(Byte Kind, Byte Method, Integer ExistingCount, Byte Floor, 
         if (r.Kind != Kind || r.Floor != Floor) continue;
         double d = std::fabs(double(dir10 - RadToDeg10(Pt_Angle(r.P1.X, r.P1.Y, r.P2.X, r.P2.Y))));
         if (IsZeroEps(FloatModTol(d, 1800, 1e-7))) continue;
-        if (FindRoofFace(FaceLayer, r.FaceNo) != faceIdx) continue;
-        int32_t ti = FindTaru(r.ID);
+        if (FindRoofFace(building, FaceLayer, r.FaceNo) != faceIdx) continue;
+        int32_t ti = FindTaru(building, r.ID);
         if (ti <= 0) continue;
         const TRosuExtRec ext = m.Taru.Par(ti);
         // PointCount corners, then the closing point.

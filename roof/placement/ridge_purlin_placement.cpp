@@ -48,11 +48,11 @@ bool IsMultipleOf(double diff10, double step) { return IsZeroEps(FloatModTol(std
 
 }  // namespace
 
-Integer PlaceRidgeOrPurlin(Byte Kind, const TPoint2D& P1, const TPoint2D& P2, const TPoint2D& RefP1,
-                           const TPoint2D& RefP2, Integer Code1, Integer Code2, Integer Code3, Byte Floor,
-                           Double Width, Double Depth, Double Top, const TRosuPassThrough& Pass,
+Integer PlaceRidgeOrPurlin(BuildingModel& building, Byte Kind, const TPoint2D& P1, const TPoint2D& P2,
+                           const TPoint2D& RefP1, const TPoint2D& RefP2, Integer Code1, Integer Code2, Integer Code3,
+                           Byte Floor, Double Width, Double Depth, Double Top, const TRosuPassThrough& Pass,
                            bool* Changed) {
-    BuildingModel& m = Model();
+    BuildingModel& m = building;
     const double a = Pt_Angle(P1.X, P1.Y, P2.X, P2.Y);
     const double a10 = RadToDeg10(a);
     auto local = [&](const TPoint2D& q) { return Pt_Rotate({q.X - P1.X, q.Y - P1.Y}, -a); };
@@ -237,7 +237,8 @@ Integer PlaceRidgeOrPurlin(Byte Kind, const TPoint2D& P1, const TPoint2D& P2, co
         r.Reserved123 = Pass.Attr1;
         r.Reserved124 = Pass.Attr2;
         // Ridges and purlins already running into this piece stop at its side.
-        if (Kind == kKindMunagi || Kind == kKindMoya) TrimRidgesAtCrossingMember(r.P1, r.P2, w / 2, bottomAbs, topAbs);
+        if (Kind == kKindMunagi || Kind == kKindMoya)
+            TrimRidgesAtCrossingMember(building, r.P1, r.P2, w / 2, bottomAbs, topAbs);
         added.push_back(AddRosu(r, false));
         ++pieces;
     }
@@ -262,14 +263,14 @@ Integer PlaceRidgeOrPurlin(Byte Kind, const TPoint2D& P1, const TPoint2D& P2, co
     const std::vector<double> after = heights();
     bool moved = false;
     for (size_t k = 0; k < before.size(); ++k) moved = moved || !EqualEps(before[k], after[k], kEps);
-    for (int32_t i : added) UpdateRosuShape(i, true);
+    for (int32_t i : added) UpdateRosuShape(building, i, true);
     if (Changed) *Changed = pieces > 0 || moved;
     return pieces;
 }
 
-Integer PlaceRoofMemberBetweenPosts(Byte Kind, Integer First, Integer Second, int8_t FacePos, Integer MaterialCode,
-                                    Integer WidthCode, Integer HeightCode, Byte Floor, Double Width, Double Depth,
-                                    Double Top, const TRosuPassThrough& Pass) {
+Integer PlaceRoofMemberBetweenPosts(BuildingModel& building, Byte Kind, Integer First, Integer Second, int8_t FacePos,
+                                    Integer MaterialCode, Integer WidthCode, Integer HeightCode, Byte Floor,
+                                    Double Width, Double Depth, Double Top, const TRosuPassThrough& Pass) {
     if (FacePos <= -2 || FacePos >= 2) throw Exception("面位置は-1,0,1のどれかです");
     std::array<TSegment2D, 3> segs{};
     if (!PostGapSegments(First, Second, segs)) return 0;
@@ -280,10 +281,11 @@ Integer PlaceRoofMemberBetweenPosts(Byte Kind, Integer First, Integer Second, in
         q = Pt_Polar(q, dir, FacePos * Width / 2);
     }
     if (Kind != kKindMunagi && Kind != kKindMoya)
-        return PlaceRoofMembersOnFaces(Kind, p, q, p, q, MaterialCode, WidthCode, HeightCode, Floor, Width, Depth, 0, 0,
-                                       Pass.Method, -1, -1, Pass.Attr1, Pass.Attr2);
+        return PlaceRoofMembersOnFaces(building, Kind, p, q, p, q, MaterialCode, WidthCode, HeightCode, Floor, Width,
+                                       Depth, 0, 0, Pass.Method, -1, -1, Pass.Attr1, Pass.Attr2);
     const TPostSnapshotRec& a = PostSnapshot().at(size_t(First - 1));
     const TPostSnapshotRec& b = PostSnapshot().at(size_t(Second - 1));
     TPoint2D r1 = Pt_ProjectOnLine(a.SnapPos, b.SnapPos, p), r2 = Pt_ProjectOnLine(a.SnapPos, b.SnapPos, q);
-    return PlaceRidgeOrPurlin(Kind, p, q, r1, r2, MaterialCode, WidthCode, HeightCode, Floor, Width, Depth, Top, Pass);
+    return PlaceRidgeOrPurlin(building, Kind, p, q, r1, r2, MaterialCode, WidthCode, HeightCode, Floor, Width, Depth,
+                              Top, Pass);
 }

@@ -5,6 +5,8 @@
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // A horizontal roof framing member (棟木 17, 母屋 18, any kind 17..31) along
 // P1-P2 at Top above the level of Floor, cut between the posts, beams and
 // crossing ridge beams and purlins that carry it; one TRosuRec per piece.
@@ -20,15 +22,15 @@ struct TRosuPassThrough {
     Double Attr2 = 0;               // Reserved124
 };
 
-Integer PlaceRidgeOrPurlin(Byte Kind, const TPoint2D& P1, const TPoint2D& P2, const TPoint2D& RefP1,
-                           const TPoint2D& RefP2, Integer Code1, Integer Code2, Integer Code3, Byte Floor,
-                           Double Width, Double Depth, Double Top, const TRosuPassThrough& Pass,
+Integer PlaceRidgeOrPurlin(BuildingModel& building, Byte Kind, const TPoint2D& P1, const TPoint2D& P2,
+                           const TPoint2D& RefP1, const TPoint2D& RefP2, Integer Code1, Integer Code2, Integer Code3,
+                           Byte Floor, Double Width, Double Depth, Double Top, const TRosuPassThrough& Pass,
                            bool* Changed = nullptr);
 
 // A ridge beam or purlin across the gap between posts First and Second of the
 // post snapshot (1-based), on the gap line of FacePos (-1, 0, +1) shifted so
 // that the member's face (or centre) lies on it. 0 when the posts offer no
 // gap. Other framing kinds go onto the roof faces along the gap line.
-Integer PlaceRoofMemberBetweenPosts(Byte Kind, Integer First, Integer Second, int8_t FacePos, Integer MaterialCode,
-                                    Integer WidthCode, Integer HeightCode, Byte Floor, Double Width, Double Depth,
-                                    Double Top, const TRosuPassThrough& Pass);
+Integer PlaceRoofMemberBetweenPosts(BuildingModel& building, Byte Kind, Integer First, Integer Second, int8_t FacePos,
+                                    Integer MaterialCode, Integer WidthCode, Integer HeightCode, Byte Floor,
+                                    Double Width, Double Depth, Double Top, const TRosuPassThrough& Pass);

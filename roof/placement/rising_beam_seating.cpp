@@ -26,7 +26,7 @@ constexpr double kWiden = 100;
 
 using TRing = std::array<TPoint2D, 5>;
 
-double Level(Byte storey) { return Model().LevelHeight(storey); }
+double Level(const BuildingModel& building, Byte storey) { return building.LevelHeight(storey); }
 
 double Dist(const TPoint2D& a, const TPoint2D& b) { return Pt_Dist(a.X, a.Y, b.X, b.Y); }
 
@@ -37,8 +37,8 @@ struct TBearer {
     TRing Footprint{};
 };
 
-std::vector<TBearer> Bearers(Integer existing) {
-    const BuildingModel& m = Model();
+std::vector<TBearer> Bearers(const BuildingModel& building, Integer existing) {
+    const BuildingModel& m = building;
     std::vector<TBearer> list;
     for (int32_t i = 1; i <= existing; ++i) {
         const TRosuRec r = m.Rosu[i];
@@ -47,7 +47,7 @@ std::vector<TBearer> Bearers(Integer existing) {
         b.Size = r.Width;
         MemberOutline(r.P1, r.P2, r.Width, b.Footprint, 0, 0);
         MemberOutline(r.P1, r.P2, r.Width + kWiden, b.Outline, 0, 0);
-        b.Plane = MemberOutlinePlane(b.Footprint, r.Z1 + Level(r.Floor), r.Z2 + Level(r.Floor));
+        b.Plane = MemberOutlinePlane(b.Footprint, r.Z1 + Level(building, r.Floor), r.Z2 + Level(building, r.Floor));
         list.push_back(b);
     }
     for (const TPostSnapshotRec& p : PostSnapshot()) {
@@ -56,7 +56,7 @@ std::vector<TBearer> Bearers(Integer existing) {
         b.Size = std::max(w, d);
         PointMemberOutline(p.Pos, b.Footprint, p.Width, p.Depth, p.Angle);
         PointMemberOutline(p.Pos, b.Outline, p.Width + kWiden, p.Depth + kWiden, p.Angle);
-        const double top = p.Z2 + Level(p.Floor2);
+        const double top = p.Z2 + Level(building, p.Floor2);
         // A head plane through the footprint's corners (its first two lie along one side).
         std::array<Double, 4> x{}, y{}, z{};
         for (size_t k = 0; k < 4; ++k) {
@@ -73,7 +73,7 @@ std::vector<TBearer> Bearers(Integer existing) {
         b.Size = r.Width;
         MemberOutline(r.Line.P1, r.Line.P2, r.Width, b.Footprint, 0, 0);
         MemberOutline(r.Line.P1, r.Line.P2, r.Width + kWiden, b.Outline, 0, 0);
-        b.Plane = MemberOutlinePlane(b.Footprint, r.Z + Level(r.Floor), r.Z + Level(r.Floor));
+        b.Plane = MemberOutlinePlane(b.Footprint, r.Z + Level(building, r.Floor), r.Z + Level(building, r.Floor));
         list.push_back(b);
     }
     return list;
@@ -81,8 +81,9 @@ std::vector<TBearer> Bearers(Integer existing) {
 
 // P rests on a beam, ridge beam or purlin of Floor whose top at P lies in
 // Low < top <= High.
-bool EndRestsOnBearer(Byte Floor, const TPoint2D& P, const TPoint2D& Q, double High, double Low, double Width) {
-    const BuildingModel& m = Model();
+bool EndRestsOnBearer(const BuildingModel& building, Byte Floor, const TPoint2D& P, const TPoint2D& Q, double High,
+                      double Low, double Width) {
+    const BuildingModel& m = building;
     TRing own{};
     MemberOutline(P, Q, Width, own, 0, 0);
     const std::array<TPoint2D, 3> probes{own[0], own[3], P};
@@ -98,14 +99,14 @@ bool EndRestsOnBearer(Byte Floor, const TPoint2D& P, const TPoint2D& Q, double H
     for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
         const TBeamRec b = m.Beams[i];
         if (b.Floor != Floor || !holds(b.Line.P1, b.Line.P2, b.Width)) continue;
-        if (inWindow(b.Z + Level(Floor))) return true;
+        if (inWindow(b.Z + Level(building, Floor))) return true;
     }
     for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
         const TRosuRec r = m.Rosu[i];
         if (r.Floor != Floor || (r.Kind != kKindMunagi && r.Kind != kKindMoya)) continue;
         if (!holds(r.P1, r.P2, r.Width)) continue;
         const double top = InterpolateAlongSegment(r.P1.X, r.P1.Y, r.Z1, r.P2.X, r.P2.Y, r.Z2, P.X, P.Y);
-        if (inWindow(top + Level(Floor))) return true;
+        if (inWindow(top + Level(building, Floor))) return true;
     }
     return false;
 }
@@ -147,14 +148,14 @@ bool SameDirection(const TPoint2D& a, const TPoint2D& b, const TPoint2D& c, cons
 
 }  // namespace
 
-void SeatRisingBeamPieces(Byte Floor, Integer ExistingCount) {
-    BuildingModel& m = Model();
+void SeatRisingBeamPieces(BuildingModel& building, Byte Floor, Integer ExistingCount) {
+    BuildingModel& m = building;
     if (m.Rosu.Count() <= ExistingCount) return;
-    const std::vector<TBearer> bearers = Bearers(ExistingCount);
+    const std::vector<TBearer> bearers = Bearers(building, ExistingCount);
     const bool always = gRoofClearance.GetExtFlag(1) == 1;
     for (int32_t i = ExistingCount + 1; i <= m.Rosu.Count(); ++i) {
         TRosuRec r = m.Rosu[i];
-        const double lv = Level(r.Floor);
+        const double lv = Level(building, r.Floor);
         TPoint2D p1 = r.P1, p2 = r.P2;
         double z1 = r.Z1 + lv, z2 = r.Z2 + lv;
         if (r.Z1 < r.Z2) {
@@ -164,7 +165,7 @@ void SeatRisingBeamPieces(Byte Floor, Integer ExistingCount) {
         const double len = Dist(p1, p2);
         if (IsZeroEps(len)) continue;
         const double vd = VerticalDepth(r.Depth, z1 - z2, len);
-        if (!always && !EndRestsOnBearer(Floor, p2, p1, z2, z2 - vd, r.Width)) continue;
+        if (!always && !EndRestsOnBearer(building, Floor, p2, p1, z2, z2 - vd, r.Width)) continue;
         TRing own{};
         MemberOutline(r.P1, r.P2, r.Width, own, 0, 0);
         const TRoofPlane top = MemberOutlinePlane(own, r.Z1 + lv, r.Z2 + lv);

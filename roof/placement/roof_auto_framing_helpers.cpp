@@ -28,12 +28,12 @@ double Dist(const TPoint2D& A, const TPoint2D& B) { return Pt_Dist(A.X, A.Y, B.X
 
 }  // namespace
 
-Integer CutValleyAtEaveLines(Integer FaceIndex, TPoint2D& A, TPoint2D& B, double PullBack,
-                             std::vector<TPoint2D>& FormerEnds, std::vector<TPoint2D>& Crossings) {
-    const BuildingModel& m = Model();
+Integer CutValleyAtEaveLines(const BuildingModel& building, Integer FaceIndex, TPoint2D& A, TPoint2D& B,
+                             double PullBack, std::vector<TPoint2D>& FormerEnds, std::vector<TPoint2D>& Crossings) {
+    const BuildingModel& m = building;
     if (FaceIndex < 1 || FaceIndex > m.RoofFaces.Count()) return 0;
     const TRoofFaceRec f = m.RoofFaces[FaceIndex];
-    const Integer e = FindKeta(f.KetaID);
+    const Integer e = FindKeta(building, f.KetaID);
     if (e == 0) return 0;
     const TKetaRec E = m.Keta[e];
     const TPoint2D a0 = A, b0 = B;
@@ -75,8 +75,9 @@ Integer CutValleyAtEaveLines(Integer FaceIndex, TPoint2D& A, TPoint2D& B, double
     return count;
 }
 
-void ExtendHipToEaveLine(Integer BodyIndex, Integer FaceIndex, TPoint2D& A, TPoint2D& B) {
-    const BuildingModel& m = Model();
+void ExtendHipToEaveLine(const BuildingModel& building, Integer BodyIndex, Integer FaceIndex, TPoint2D& A,
+                         TPoint2D& B) {
+    const BuildingModel& m = building;
     if (FaceIndex < 1 || FaceIndex > m.RoofFaces.Count() || BodyIndex < 1 || BodyIndex > m.RoofBodies.Count()) return;
     const TRoofFaceRec f = m.RoofFaces[FaceIndex];
     if (LessEps(HeightOn(f, A), HeightOn(f, B), kEps)) std::swap(A, B);
@@ -104,8 +105,8 @@ void ExtendHipToEaveLine(Integer BodyIndex, Integer FaceIndex, TPoint2D& A, TPoi
     if (any) B = to;
 }
 
-Integer PlaceKoroAlongRidge(Integer RidgeIndex, const TKoroSection& S) {
-    const BuildingModel& m = Model();
+Integer PlaceKoroAlongRidge(BuildingModel& building, Integer RidgeIndex, const TKoroSection& S) {
+    const BuildingModel& m = building;
     if (RidgeIndex < 1 || RidgeIndex > m.Rosu.Count()) return 0;
     const TRosuRec r = m.Rosu[RidgeIndex];
     const TPoint2D rs = r.P1, re = r.P2;
@@ -132,7 +133,7 @@ Integer PlaceKoroAlongRidge(Integer RidgeIndex, const TKoroSection& S) {
     }
     if (haveStart && LessEps(bestA, r.Width, kEps)) start = xs;
     if (haveEnd && LessEps(bestB, r.Width, kEps)) end = xe;
-    return PlaceRoofMembersOnFaces(kKindKoro, start, end, start, end, S.Material, S.WidthCode, S.HeightCode, r.Floor,
-                                   S.Width, S.Height, crossing ? S.Option : 0, S.StopLength, S.Method, -1, -1, 0,
-                                   S.Attr2);
+    return PlaceRoofMembersOnFaces(building, kKindKoro, start, end, start, end, S.Material, S.WidthCode, S.HeightCode,
+                                   r.Floor, S.Width, S.Height, crossing ? S.Option : 0, S.StopLength, S.Method, -1, -1,
+                                   0, S.Attr2);
 }

@@ -31,9 +31,10 @@ double BargeRafterPlanPitch(double Pitch, double Rise, double Run) {
     return Pitch * Run / l;
 }
 
-bool PlaceBargeCrossRafters(bool AlongY, const TPoint2D& Reference, const TPoint2D& A, const TPoint2D& B,
-                            Integer FaceIndex, Integer EaveIndex, double Pitch, const TRoofGridSection& Section) {
-    BuildingModel& m = Model();
+bool PlaceBargeCrossRafters(BuildingModel& building, bool AlongY, const TPoint2D& Reference, const TPoint2D& A,
+                            const TPoint2D& B, Integer FaceIndex, Integer EaveIndex, double Pitch,
+                            const TRoofGridSection& Section) {
+    BuildingModel& m = building;
     if (EaveIndex < 1 || FaceIndex < 1 || EaveIndex > m.Keta.Count() || FaceIndex > m.RoofFaces.Count()) return false;
     const TKetaRec k = m.Keta[EaveIndex];
     const double step = BargeRafterPlanPitch(Pitch, k.SlopeNum / 100, k.SlopeDen / 100);
@@ -59,7 +60,7 @@ bool PlaceBargeCrossRafters(bool AlongY, const TPoint2D& Reference, const TPoint
     const auto place = [&](double C) {
         TPoint2D p1, p2;
         BargeCrossRafterLine(AlongY, A, B, C, p1, p2);
-        if (PlaceRafters(kKindRafter, 5, m.Taru.Count(), f.Floor, p1, p2, Section.Material, Section.WidthCode,
+        if (PlaceRafters(building, kKindRafter, 5, m.Taru.Count(), f.Floor, p1, p2, Section.Material, Section.WidthCode,
                          Section.HeightCode, Section.Width, Section.Height, f.FaceNo, 0, 0, layer) > 0)
             placed = true;
     };

@@ -7,6 +7,8 @@
 #include "platform/types.h"
 #include "roof/placement/roof_grid_layout.h"
 
+class BuildingModel;
+
 // Said for a pitch or a slope run of 0 or less (the step would never move).
 constexpr const char* cBargeRafterPitchMessage = "ピッチまたは勾配が0以下のため配置できません。";
 
@@ -21,5 +23,6 @@ double BargeRafterPlanPitch(double Pitch, double Rise, double Run);
 // Rafters between A and B at positions from Reference down to the face's
 // extent (less half the rafter width), then from Reference + step up.
 // True when one was placed.
-bool PlaceBargeCrossRafters(bool AlongY, const TPoint2D& Reference, const TPoint2D& A, const TPoint2D& B,
-                            Integer FaceIndex, Integer EaveIndex, double Pitch, const TRoofGridSection& Section);
+bool PlaceBargeCrossRafters(BuildingModel& building, bool AlongY, const TPoint2D& Reference, const TPoint2D& A,
+                            const TPoint2D& B, Integer FaceIndex, Integer EaveIndex, double Pitch,
+                            const TRoofGridSection& Section);

@@ -80,13 +80,13 @@ int32_t BoardSpanOnFace(const TPoint2D* Outline, const TPoint2D* Ring, int32_t E
 
 }  // namespace
 
-void PlaceRoofBoards(Byte Kind, Integer ExistingCount, Byte Method, Byte Floor, const TPoint2D& StartPt,
-                     const TPoint2D& EndPt, Integer MaterialCode, Integer WidthCode, Integer DepthCode, Double Width,
-                     Double Depth, Double PlanWidth, Word FaceNo, bool* Changed) {
+void PlaceRoofBoards(BuildingModel& building, Byte Kind, Integer ExistingCount, Byte Method, Byte Floor,
+                     const TPoint2D& StartPt, const TPoint2D& EndPt, Integer MaterialCode, Integer WidthCode,
+                     Integer DepthCode, Double Width, Double Depth, Double PlanWidth, Word FaceNo, bool* Changed) {
     if (Changed) *Changed = false;
-    BuildingModel& m = Model();
+    BuildingModel& m = building;
     const Byte layer = Kind == kKindHanakakushi ? RoofMemberCategory(35) : 1;
-    const int32_t faceIdx = FindRoofFace(layer, FaceNo);
+    const int32_t faceIdx = FindRoofFace(building, layer, FaceNo);
     if (faceIdx <= 0) return;
     const TRoofFaceRec face = m.RoofFaces[faceIdx];
     TRing outline{};
@@ -113,7 +113,7 @@ void PlaceRoofBoards(Byte Kind, Integer ExistingCount, Byte Method, Byte Floor, 
         if (b.Floor != Floor) continue;
         double d = std::fabs(double(dir10 - RadToDeg10(Pt_Angle(b.P1.X, b.P1.Y, b.P2.X, b.P2.Y))));
         if (IsZeroEps(FloatModTol(d, 1800, 1e-7))) continue;
-        const int32_t bf = FindRoofFace(layer, b.FaceNo);
+        const int32_t bf = FindRoofFace(building, layer, b.FaceNo);
         if (bf <= 0) continue;
         TRing ring{};
         MemberOutline(b.P1, b.P2, b.Width, ring, 0, 0);

@@ -3,6 +3,8 @@
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // Roof boards (kinds 35..40: 鼻隠し, 鼻隠下地板, 破風下地板, 合板受材,
 // パッキン, 垂木受け) along one plan line on one roof face. The line is cut
 // at boards of the same floor that cross it; a verge board or fascia met
@@ -13,6 +15,7 @@
 // (1 .. ExistingCount) are appended. Width is the nominal width, PlanWidth
 // the width in plan. Callers compare the board count; Changed (when given)
 // is also set when only an abutting board's end moved.
-void PlaceRoofBoards(Byte Kind, Integer ExistingCount, Byte Method, Byte Floor, const TPoint2D& StartPt,
-                     const TPoint2D& EndPt, Integer MaterialCode, Integer WidthCode, Integer DepthCode, Double Width,
-                     Double Depth, Double PlanWidth, Word FaceNo, bool* Changed = nullptr);
+void PlaceRoofBoards(BuildingModel& building, Byte Kind, Integer ExistingCount, Byte Method, Byte Floor,
+                     const TPoint2D& StartPt, const TPoint2D& EndPt, Integer MaterialCode, Integer WidthCode,
+                     Integer DepthCode, Double Width, Double Depth, Double PlanWidth, Word FaceNo,
+                     bool* Changed = nullptr);

@@ -41,8 +41,8 @@ struct TGridFace {
     int Pass = 0;                // 0: lines x = c, 1: lines y = c
 };
 
-std::vector<TGridFace> MarkedFaces() {
-    const BuildingModel& m = Model();
+std::vector<TGridFace> MarkedFaces(const BuildingModel& building) {
+    const BuildingModel& m = building;
     std::vector<TGridFace> out;
     for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
         TGridFace f;
@@ -58,12 +58,12 @@ std::vector<TGridFace> MarkedFaces() {
 }
 
 // The faces that take part: those with their roof body and eave line.
-std::vector<TGridFace> TakingPart(std::vector<TGridFace> Faces) {
-    const BuildingModel& m = Model();
+std::vector<TGridFace> TakingPart(const BuildingModel& building, std::vector<TGridFace> Faces) {
+    const BuildingModel& m = building;
     std::vector<TGridFace> out;
     for (TGridFace& f : Faces) {
-        if (FindRoofBody(f.Rec.RoofBodyID) == 0) continue;
-        f.Keta = FindKeta(f.Rec.KetaID);
+        if (FindRoofBody(building, f.Rec.RoofBodyID) == 0) continue;
+        f.Keta = FindKeta(building, f.Rec.KetaID);
         if (f.Keta == 0) continue;
         const TKetaRec k = m.Keta[f.Keta];
         const TPoint2D a = k.P1, b = k.P2;
@@ -145,19 +145,19 @@ std::vector<TPiece> GridPieces(const std::vector<TGridFace>& Faces, const TPoint
     return out;
 }
 
-bool PitchRefused(Double Pitch) {
+bool PitchRefused(BuildingModel& building, Double Pitch) {
     if (Pitch > kEps) return false;
     MessageDlg(cGridPitchMessage, mtWarning, {mbOK});
-    ClearRoofFaceMarks();
+    ClearRoofFaceMarks(building);
     return true;
 }
 
 // The eave outline of the face's roof body: the first ends, closed, of the
 // eave lines of its run that form the outline.
-std::vector<TPoint2D> EaveOutline(Integer Keta) {
-    const BuildingModel& m = Model();
+std::vector<TPoint2D> EaveOutline(const BuildingModel& building, Integer Keta) {
+    const BuildingModel& m = building;
     Integer first = 0, last = 0;
-    EaveLineRunOfRoofBody(Keta, first, last);
+    EaveLineRunOfRoofBody(building, Keta, first, last);
     std::vector<TPoint2D> ring;
     for (Integer i = std::max<Integer>(first, 1); i <= last && i <= m.Keta.Count(); ++i) {
         const TKetaRec k = m.Keta[i];
@@ -167,11 +167,11 @@ std::vector<TPoint2D> EaveOutline(Integer Keta) {
     return ring;
 }
 
-bool InBargeOverhang(const TPiece& P) {
-    const TKetaRec k = Model().Keta[P.Face->Keta];
+bool InBargeOverhang(const BuildingModel& building, const TPiece& P) {
+    const TKetaRec k = building.Keta[P.Face->Keta];
     TPoint2D x;
     if (Seg_Cross(P.A, P.B, k.P1, k.P2, x) == 3) return false;
-    const std::vector<TPoint2D> eave = EaveOutline(P.Face->Keta);
+    const std::vector<TPoint2D> eave = EaveOutline(building, P.Face->Keta);
     if (eave.size() < 4) return false;
     const int32_t n = int32_t(eave.size()) - 1;
     return Poly_PointInside(P.A, eave.data(), n) == 0 || Poly_PointInside(P.B, eave.data(), n) == 0;
@@ -189,15 +189,15 @@ struct TBoardItem {
 };
 
 // The kind of the roof line along face edge A-B (-1 without one).
-int32_t EdgeLineKind(const TGridFace& F, const TPoint2D& A, const TPoint2D& B) {
+int32_t EdgeLineKind(const BuildingModel& building, const TGridFace& F, const TPoint2D& A, const TPoint2D& B) {
     const double za = FaceHeight(F.Rec, A), zb = FaceHeight(F.Rec, B);
-    const Integer line = FindRoofLineAlong3D(A, B, F.Rec.Floor, ~TRoofLineKinds(0), 999900, zb, za);
-    return line == 0 ? -1 : Model().RoofLines[line].LineKind;
+    const Integer line = FindRoofLineAlong3D(building, A, B, F.Rec.Floor, ~TRoofLineKinds(0), 999900, zb, za);
+    return line == 0 ? -1 : building.RoofLines[line].LineKind;
 }
 
 // Whether P is an end of a verge (ケラバ) line of the storey.
-bool VergeEndAt(const TPoint2D& P, Byte Floor) {
-    const BuildingModel& m = Model();
+bool VergeEndAt(const BuildingModel& building, const TPoint2D& P, Byte Floor) {
+    const BuildingModel& m = building;
     for (int32_t i = 1; i <= m.RoofLines.Count(); ++i) {
         const TRoofLineRec l = m.RoofLines[i];
         if (l.LineKind != kRoofLineVerge || l.Floor != Floor) continue;
@@ -216,36 +216,38 @@ bool LineCross(const TPoint2D& A1, const TPoint2D& A2, const TPoint2D& B1, const
     return true;
 }
 
-void AddFascias(const TGridFace& F, const TRoofGridSection& S, std::vector<TBoardItem>& Items) {
-    const BuildingModel& m = Model();
+void AddFascias(const BuildingModel& building, const TGridFace& F, const TRoofGridSection& S,
+                std::vector<TBoardItem>& Items) {
+    const BuildingModel& m = building;
     const TKetaRec k = m.Keta[F.Keta];
-    const TRoofBodyRec body = m.RoofBodies[FindRoofBody(F.Rec.RoofBodyID)];
-    const Byte shape = GetKetaSideMode(body.EaveEndShape, F.Keta);
+    const TRoofBodyRec body = m.RoofBodies[FindRoofBody(building, F.Rec.RoofBodyID)];
+    const Byte shape = GetKetaSideMode(building, body.EaveEndShape, F.Keta);
     const double num = k.SlopeNum / 100, den = k.SlopeDen / 100, l = std::hypot(num, den);
     const double D = shape == 1 || l <= 0 ? S.Width : S.Width * den / l;
     const int32_t n = int32_t(F.Ring.size()) - 1;
     for (int32_t e = 0; e < n; ++e) {
         const TPoint2D a = F.Ring[size_t(e)], b = F.Ring[size_t(e + 1)];
-        if (Pt_IsNear(a, b) || EdgeLineKind(F, a, b) != 0) continue;
+        if (Pt_IsNear(a, b) || EdgeLineKind(building, F, a, b) != 0) continue;
         const double out = Pt_Angle(a.X, a.Y, b.X, b.Y) - std::numbers::pi / 2;
         TPoint2D p1 = Pt_Polar(a, out, D / 2), p2 = Pt_Polar(b, out, D / 2);
         // Each end meets the line of the neighbouring edge, but not where
         // that edge's corner is the end of a verge.
         const TPoint2D pa = F.Ring[size_t((e - 1 + n) % n)], nb = F.Ring[size_t((e + 2) % n)];
         TPoint2D x;
-        if (!VergeEndAt(a, F.Rec.Floor) && LineCross(p1, p2, pa, a, x)) p1 = x;
-        if (!VergeEndAt(b, F.Rec.Floor) && LineCross(p1, p2, b, nb, x)) p2 = x;
+        if (!VergeEndAt(building, a, F.Rec.Floor) && LineCross(p1, p2, pa, a, x)) p1 = x;
+        if (!VergeEndAt(building, b, F.Rec.Floor) && LineCross(p1, p2, b, nb, x)) p2 = x;
         Items.push_back({kKindFascia, F.Rec.Floor, F.Rec.FaceNo, S, D, p1, p2});
     }
 }
 
-void AddBargeBases(const TGridFace& F, const TRoofGridSection& S, std::vector<TBoardItem>& Items) {
-    const TKetaRec k = Model().Keta[F.Keta];
+void AddBargeBases(const BuildingModel& building, const TGridFace& F, const TRoofGridSection& S,
+                   std::vector<TBoardItem>& Items) {
+    const TKetaRec k = building.Keta[F.Keta];
     const double e = NormAngle(Pt_Angle(k.P1.X, k.P1.Y, k.P2.X, k.P2.Y) + std::numbers::pi / 2);
     const int32_t n = int32_t(F.Ring.size()) - 1;
     for (int32_t j = 0; j < n; ++j) {
         const TPoint2D a = F.Ring[size_t(j)], b = F.Ring[size_t(j + 1)];
-        if (Pt_IsNear(a, b) || EdgeLineKind(F, a, b) != 1) continue;
+        if (Pt_IsNear(a, b) || EdgeLineKind(building, F, a, b) != 1) continue;
         const double dir = Pt_Angle(a.X, a.Y, b.X, b.Y);
         TPoint2D p1 = Pt_Polar(a, dir - std::numbers::pi / 2, S.Width / 2);
         TPoint2D p2 = Pt_Polar(b, dir - std::numbers::pi / 2, S.Width / 2);
@@ -272,8 +274,8 @@ void MergeBoards(std::vector<TBoardItem>& Items) {
 // rafters and boards under it.
 constexpr Byte kKindBargePanel = 49;
 
-void ClearUnderBargePanels() {
-    BuildingModel& m = Model();
+void ClearUnderBargePanels(BuildingModel& building) {
+    BuildingModel& m = building;
     TRoofKindSet every;
     every.set();
     for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
@@ -286,76 +288,77 @@ void ClearUnderBargePanels() {
         std::vector<TPoint2D> ring(n);
         for (size_t k = 0; k < n; ++k) ring[k] = r.Outline[k];
         if (n < 3) continue;
-        if (MarkTaruInRegion(every, r.FaceNo, ring) > 0) PurgeMarkedTaru();
-        if (ClearRoofBoardsInRegion(every, r.FaceNo, ring) > 0) PurgeMarkedRoofBoards();
+        if (MarkTaruInRegion(building, every, r.FaceNo, ring) > 0) PurgeMarkedTaru();
+        if (ClearRoofBoardsInRegion(building, every, r.FaceNo, ring) > 0) PurgeMarkedRoofBoards();
     }
 }
 
 }  // namespace
 
-Integer LayRaftersOnGrid(const TPoint2D& Reference, const TRoofGridSection& Rafter,
+Integer LayRaftersOnGrid(BuildingModel& building, const TPoint2D& Reference, const TRoofGridSection& Rafter,
                          const TRoofGridSection& BargeRafter, Double Pitch, const TRafterGridBoards& Boards) {
-    const std::vector<TGridFace> all = MarkedFaces();
+    const std::vector<TGridFace> all = MarkedFaces(building);
     if (all.empty()) return 0;
-    if (PitchRefused(Pitch)) return 0;
-    BuildingModel& m = Model();
+    if (PitchRefused(building, Pitch)) return 0;
+    BuildingModel& m = building;
     const Integer before = m.Taru.Count();
-    const std::vector<TGridFace> faces = TakingPart(all);
+    const std::vector<TGridFace> faces = TakingPart(building, all);
     const std::vector<TPiece> pieces = GridPieces(faces, Reference, Pitch);
     const Byte layer = RoofMemberCategory(kKindRafter);
     std::vector<TBoardItem> bases, fascias;
     for (const TGridFace& f : faces) {
-        if (Boards.Fascia) AddFascias(f, Boards.FasciaSection, fascias);
-        if (Boards.BargeBase) AddBargeBases(f, Boards.BargeBaseSection, bases);
+        if (Boards.Fascia) AddFascias(building, f, Boards.FasciaSection, fascias);
+        if (Boards.BargeBase) AddBargeBases(building, f, Boards.BargeBaseSection, bases);
     }
     MergeBoards(bases);
     MergeBoards(fascias);
     const Integer boardsBefore = m.RoofBoards.Count();
     for (const std::vector<TBoardItem>* items : {&bases, &fascias})
         for (const TBoardItem& b : *items)
-            PlaceRoofBoards(b.Kind, m.RoofBoards.Count(), 0, b.Floor, b.A, b.B, b.Section.Material,
+            PlaceRoofBoards(building, b.Kind, m.RoofBoards.Count(), 0, b.Floor, b.A, b.B, b.Section.Material,
                             b.Section.WidthCode, b.Section.HeightCode, b.Section.Width, b.Section.Height, b.PlanWidth,
                             b.FaceNo);
     for (const TPiece& p : pieces) {
-        const TRoofGridSection& s = InBargeOverhang(p) ? BargeRafter : Rafter;
-        PlaceRafters(kKindRafter, 0, m.Taru.Count(), p.Face->Rec.Floor, p.A, p.B, s.Material, s.WidthCode,
+        const TRoofGridSection& s = InBargeOverhang(building, p) ? BargeRafter : Rafter;
+        PlaceRafters(building, kKindRafter, 0, m.Taru.Count(), p.Face->Rec.Floor, p.A, p.B, s.Material, s.WidthCode,
                      s.HeightCode, s.Width, s.Height, p.Face->Rec.FaceNo, 0, 0, layer);
     }
-    ClearRoofFaceMarks();
+    ClearRoofFaceMarks(building);
     const Integer made = (m.Taru.Count() - before) + (m.RoofBoards.Count() - boardsBefore);
-    if (m.Taru.Count() > before) ClearUnderBargePanels();
+    if (m.Taru.Count() > before) ClearUnderBargePanels(building);
     return made;
 }
 
-Integer LayClimbingBeamsOnGrid(const TPoint2D& Reference, const TRoofGridSection& Section, Double Pitch,
-                               Byte Method, Double Attr2) {
-    const std::vector<TGridFace> all = MarkedFaces();
+Integer LayClimbingBeamsOnGrid(BuildingModel& building, const TPoint2D& Reference, const TRoofGridSection& Section,
+                               Double Pitch, Byte Method, Double Attr2) {
+    const std::vector<TGridFace> all = MarkedFaces(building);
     if (all.empty()) return 0;
-    if (PitchRefused(Pitch)) return 0;
-    BuildingModel& m = Model();
+    if (PitchRefused(building, Pitch)) return 0;
+    BuildingModel& m = building;
     const Integer before = m.Rosu.Count();
-    const std::vector<TGridFace> faces = TakingPart(all);
+    const std::vector<TGridFace> faces = TakingPart(building, all);
     const std::vector<TPiece> pieces = GridPieces(faces, Reference, Pitch);
     const Byte layer = RoofMemberCategory(kKindClimb);
     for (const TPiece& p : pieces) {
-        const Integer face = FindRoofFace(layer, p.Face->Rec.FaceNo);
+        const Integer face = FindRoofFace(building, layer, p.Face->Rec.FaceNo);
         if (face == 0) continue;
         const TRoofFaceRec f = m.RoofFaces[face];
-        PlaceRoofMembersOnFaces(kKindClimb, p.A, p.B, p.A, p.B, Section.Material, Section.WidthCode,
+        PlaceRoofMembersOnFaces(building, kKindClimb, p.A, p.B, p.A, p.B, Section.Material, Section.WidthCode,
                                 Section.HeightCode, p.Face->Rec.Floor, Section.Width, Section.Height, 0, 0, Method,
                                 FaceHeight(f, p.A), FaceHeight(f, p.B), 0, Attr2);
     }
-    ClearRoofFaceMarks();
+    ClearRoofFaceMarks(building);
     return m.Rosu.Count() - before;
 }
 
-Integer LayRafterTiesOnGrid(const TPoint2D& Reference, const TRoofGridSection& Section, Double Pitch) {
-    const std::vector<TGridFace> all = MarkedFaces();
+Integer LayRafterTiesOnGrid(BuildingModel& building, const TPoint2D& Reference, const TRoofGridSection& Section,
+                            Double Pitch) {
+    const std::vector<TGridFace> all = MarkedFaces(building);
     if (all.empty()) return 0;
-    if (PitchRefused(Pitch)) return 0;
-    BuildingModel& m = Model();
+    if (PitchRefused(building, Pitch)) return 0;
+    BuildingModel& m = building;
     const Integer before = m.Rosu.Count();
-    const std::vector<TGridFace> faces = TakingPart(all);
+    const std::vector<TGridFace> faces = TakingPart(building, all);
     struct TTie {
         TPoint2D P1, P2;
         Byte Floor;
@@ -386,7 +389,7 @@ Integer LayRafterTiesOnGrid(const TPoint2D& Reference, const TRoofGridSection& S
         for (const TGridFace& f : faces) {
             if (f.Pass != Pass) continue;
             const auto onRidge = [&](const TPoint2D& E1, const TPoint2D& E2) {
-                return RoofLineKindAt(E1, E2, f.Keta, 0, 99999) == 2;
+                return RoofLineKindAt(building, E1, E2, f.Keta, 0, 99999) == 2;
             };
             for (const TPoint2D& x : Crossings(f, A, B, onRidge)) {
                 const double z = FaceHeight(f.Rec, x);
@@ -403,9 +406,9 @@ Integer LayRafterTiesOnGrid(const TPoint2D& Reference, const TRoofGridSection& S
     });
     pairUp();
     for (const TTie& t : ties)
-        PlaceRoofMembersOnFaces(kKindTie, t.P1, t.P2, t.P1, t.P2, Section.Material, Section.WidthCode,
+        PlaceRoofMembersOnFaces(building, kKindTie, t.P1, t.P2, t.P1, t.P2, Section.Material, Section.WidthCode,
                                 Section.HeightCode, t.Floor, Section.Width, Section.Height, 0, 0, 0, 0, 0, 0, 0);
-    ClearRoofFaceMarks();
+    ClearRoofFaceMarks(building);
     return m.Rosu.Count() - before;
 }
 
@@ -428,10 +431,10 @@ bool OverlapsRange(const TPoint2D& A, const TPoint2D& B, const TPoint2D& R1, con
 
 }  // namespace
 
-Integer PlaceOffsetRafters(Byte Kind, const TPoint2D& NewA, const TPoint2D& NewB, const TPoint2D& RefA,
-                           const TPoint2D& RefB, const TRoofGridSection& Section) {
+Integer PlaceOffsetRafters(BuildingModel& building, Byte Kind, const TPoint2D& NewA, const TPoint2D& NewB,
+                           const TPoint2D& RefA, const TPoint2D& RefB, const TRoofGridSection& Section) {
     const int32_t setting = TMemIniFile(gIniFile).ReadInteger("屋根環境", "垂木オフセット入力", 0);
-    BuildingModel& m = Model();
+    BuildingModel& m = building;
     const Integer before = m.Taru.Count();
     const Byte layer = RoofMemberCategory(Kind);
     struct TItem {
@@ -441,7 +444,7 @@ Integer PlaceOffsetRafters(Byte Kind, const TPoint2D& NewA, const TPoint2D& NewB
     };
     std::vector<TItem> items;
     TPoint2D rangeA, rangeB;
-    for (const TGridFace& f : MarkedFaces()) {
+    for (const TGridFace& f : MarkedFaces(building)) {
         std::vector<TPoint2D> pts;
         const auto add = [&](const TPoint2D& P) {
             for (const TPoint2D& q : pts)
@@ -477,9 +480,9 @@ Integer PlaceOffsetRafters(Byte Kind, const TPoint2D& NewA, const TPoint2D& NewB
     }
     for (const TItem& it : items) {
         if (!OverlapsRange(it.A, it.B, rangeA, rangeB)) continue;
-        PlaceRafters(Kind, 3, before, it.Floor, it.A, it.B, Section.Material, Section.WidthCode, Section.HeightCode,
-                     Section.Width, Section.Height, it.FaceNo, 0, 0, layer);
+        PlaceRafters(building, Kind, 3, before, it.Floor, it.A, it.B, Section.Material, Section.WidthCode,
+                     Section.HeightCode, Section.Width, Section.Height, it.FaceNo, 0, 0, layer);
     }
-    ClearRoofFaceMarks();
+    ClearRoofFaceMarks(building);
     return m.Taru.Count() - before;
 }

@@ -12,6 +12,8 @@
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 
+class BuildingModel;
+
 // A member section: master codes and the sizes they name (x100).
 struct TRoofGridSection {
     Integer Material = -1, WidthCode = -1, HeightCode = -1;
@@ -35,19 +37,20 @@ struct TRafterGridBoards {
 // eave outline), with the boards asked for. Once rafters were made, those
 // and the boards inside a barge panel (kind 49) with framing of its own are
 // taken away again. Returns the number of records made (rafters and boards).
-Integer LayRaftersOnGrid(const TPoint2D& Reference, const TRoofGridSection& Rafter,
+Integer LayRaftersOnGrid(BuildingModel& building, const TPoint2D& Reference, const TRoofGridSection& Rafter,
                          const TRoofGridSection& BargeRafter, Double Pitch, const TRafterGridBoards& Boards = {});
 // 登り梁 on every grid piece, with the heights of its face's plane; Method
 // and Attr2 go to the member placement unchanged. Returns the members made.
-Integer LayClimbingBeamsOnGrid(const TPoint2D& Reference, const TRoofGridSection& Section, Double Pitch,
-                               Byte Method, Double Attr2);
+Integer LayClimbingBeamsOnGrid(BuildingModel& building, const TPoint2D& Reference, const TRoofGridSection& Section,
+                               Double Pitch, Byte Method, Double Attr2);
 // 垂木繋ぎ across each ridge at two thirds of its height, from the face on
 // one side to the face on the other. Returns the members made.
-Integer LayRafterTiesOnGrid(const TPoint2D& Reference, const TRoofGridSection& Section, Double Pitch);
+Integer LayRafterTiesOnGrid(BuildingModel& building, const TPoint2D& Reference, const TRoofGridSection& Section,
+                            Double Pitch);
 
 // Rafters along NewA-NewB over the marked faces, within the range of the
 // reference rafter RefA-RefB projected onto the new line (the offset copy
 // of a picked rafter). With "垂木オフセット入力" 1 the pieces reach the face
 // edges along the whole new line. Returns the rafters made.
-Integer PlaceOffsetRafters(Byte Kind, const TPoint2D& NewA, const TPoint2D& NewB, const TPoint2D& RefA,
-                           const TPoint2D& RefB, const TRoofGridSection& Section);
+Integer PlaceOffsetRafters(BuildingModel& building, Byte Kind, const TPoint2D& NewA, const TPoint2D& NewB,
+                           const TPoint2D& RefA, const TPoint2D& RefB, const TRoofGridSection& Section);

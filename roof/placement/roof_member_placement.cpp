@@ -42,8 +42,8 @@ TEndRule EndRuleOf(Byte kind) {
 }
 
 // The last face of Floor and Layer with an outline edge along the member.
-Integer FaceAlongMember(Byte floor, Byte layer, const TPoint2D& a, const TPoint2D& b) {
-    const auto& faces = Model().RoofFaces;
+Integer FaceAlongMember(const BuildingModel& building, Byte floor, Byte layer, const TPoint2D& a, const TPoint2D& b) {
+    const auto& faces = building.RoofFaces;
     Integer found = 0;
     for (int32_t i = 1; i <= faces.Count(); ++i) {
         const TRoofFaceRec& f = faces[i];
@@ -59,7 +59,7 @@ Integer FaceAlongMember(Byte floor, Byte layer, const TPoint2D& a, const TPoint2
 }
 
 // Step 1: the top heights at both ends; false when an end has no face.
-bool EndHeights(TMemberLine& l, Byte layer, Double startHeight, Double endHeight) {
+bool EndHeights(const BuildingModel& building, TMemberLine& l, Byte layer, Double startHeight, Double endHeight) {
     const Byte high = gRoofSettings.RoofMemberReference == 1 ? 1 : 0;
     Integer faceA = 0, faceB = 0;
     switch (EndRuleOf(l.Kind)) {
@@ -67,17 +67,17 @@ bool EndHeights(TMemberLine& l, Byte layer, Double startHeight, Double endHeight
             int32_t count = 0;
             std::vector<TPoint2D> starts, ends;
             Double offset = 0;
-            RoofMemberLine(0, l.Floor, l.StartPt, l.EndPt, count, starts, ends, offset);
+            RoofMemberLine(building, 0, l.Floor, l.StartPt, l.EndPt, count, starts, ends, offset);
             const TPoint2D s = starts.front(), e = ends.front();
-            if (const Integer f = FaceAlongMember(l.Floor, layer, l.StartPt, l.EndPt); f != 0) {
+            if (const Integer f = FaceAlongMember(building, l.Floor, layer, l.StartPt, l.EndPt); f != 0) {
                 faceA = faceB = f;
-                ExtremeFaceHeight(f, std::span(&s, 1), high, 0, l.HeightA);
-                ExtremeFaceHeight(f, std::span(&e, 1), high, 0, l.HeightB);
+                ExtremeFaceHeight(building, f, std::span(&s, 1), high, 0, l.HeightA);
+                ExtremeFaceHeight(building, f, std::span(&e, 1), high, 0, l.HeightB);
             } else {
                 // Off every face edge the member lies level at its start's height.
                 Double hs = 0, he = 0;
-                faceA = ExtremeFaceHeightAtPoints(l.Floor, std::span(&s, 1), layer, high, 0, hs);
-                faceB = ExtremeFaceHeightAtPoints(l.Floor, std::span(&e, 1), layer, high, 0, he);
+                faceA = ExtremeFaceHeightAtPoints(building, l.Floor, std::span(&s, 1), layer, high, 0, hs);
+                faceB = ExtremeFaceHeightAtPoints(building, l.Floor, std::span(&e, 1), layer, high, 0, he);
                 l.HeightA = l.HeightB = hs;
                 if (l.Kind == kKindKorobidome) {
                     if (faceA == 0 && faceB != 0) {
@@ -95,7 +95,7 @@ bool EndHeights(TMemberLine& l, Byte layer, Double startHeight, Double endHeight
             break;
         }
         case TEndRule::Hip:
-            faceA = faceB = FaceOfMemberSegment(l.Floor, l.StartPt, l.EndPt, layer, l.HeightA, l.HeightB);
+            faceA = faceB = FaceOfMemberSegment(building, l.Floor, l.StartPt, l.EndPt, layer, l.HeightA, l.HeightB);
             break;
         case TEndRule::Given:
             faceA = faceB = -1;
@@ -103,8 +103,8 @@ bool EndHeights(TMemberLine& l, Byte layer, Double startHeight, Double endHeight
             l.HeightB = endHeight;
             break;
         case TEndRule::EachEnd:
-            faceA = ExtremeFaceHeightAtPoints(l.Floor, std::span(&l.StartPt, 1), layer, 0, 0, l.HeightA);
-            faceB = ExtremeFaceHeightAtPoints(l.Floor, std::span(&l.EndPt, 1), layer, 0, 0, l.HeightB);
+            faceA = ExtremeFaceHeightAtPoints(building, l.Floor, std::span(&l.StartPt, 1), layer, 0, 0, l.HeightA);
+            faceB = ExtremeFaceHeightAtPoints(building, l.Floor, std::span(&l.EndPt, 1), layer, 0, 0, l.HeightB);
             break;
     }
     return faceA != 0 && faceB != 0;
@@ -119,8 +119,9 @@ bool ExemptFromDuplicate(Byte kind, Byte other) {
     return kind == kKindSumiTaruKake && other == kKindSumiTaruKake;
 }
 
-bool Duplicates(const TMemberLine& l, const TPoint2D& p1, const TPoint2D& p2, double lo, double hi) {
-    const BuildingModel& m = Model();
+bool Duplicates(const BuildingModel& building, const TMemberLine& l, const TPoint2D& p1, const TPoint2D& p2, double lo,
+                double hi) {
+    const BuildingModel& m = building;
     for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
         const TRosuRec r = m.Rosu[i];
         if (r.Floor != l.Floor) continue;
@@ -146,13 +147,14 @@ void CutStop(const TMemberLine& l, Byte stopSide, double stopLength, double& s, 
 
 }  // namespace
 
-Integer PlaceRoofMembersOnFaces(Byte Kind, const TPoint2D& StartPt, const TPoint2D& EndPt, const TPoint2D& RefStart,
-                                const TPoint2D& RefEnd, Integer MaterialCode, Integer WidthCode, Integer HeightCode,
-                                Byte Floor, Double Width, Double Depth, Byte StopSide, Double StopLength, Byte Method,
-                                Double StartHeight, Double EndHeight, Byte Attr1, Double Attr2, bool* Changed) {
+Integer PlaceRoofMembersOnFaces(BuildingModel& building, Byte Kind, const TPoint2D& StartPt, const TPoint2D& EndPt,
+                                const TPoint2D& RefStart, const TPoint2D& RefEnd, Integer MaterialCode,
+                                Integer WidthCode, Integer HeightCode, Byte Floor, Double Width, Double Depth,
+                                Byte StopSide, Double StopLength, Byte Method, Double StartHeight, Double EndHeight,
+                                Byte Attr1, Double Attr2, bool* Changed) {
     if (Changed) *Changed = false;
     if (Kind < kKindMunagi || Kind > kKindKerabaUke) return 0;
-    BuildingModel& m = Model();
+    BuildingModel& m = building;
     TMemberLine l;
     l.Kind = Kind;
     l.Floor = Floor;
@@ -164,7 +166,7 @@ Integer PlaceRoofMembersOnFaces(Byte Kind, const TPoint2D& StartPt, const TPoint
     l.RefEnd = RefEnd;
     // Rafter stops lie on the layer of ridge beams.
     const Byte layer = Kind == kKindKorobidome ? gRoofClearance.GetFlag(2) : RoofMemberCategory(Kind);
-    if (!EndHeights(l, layer, StartHeight, EndHeight)) return 0;
+    if (!EndHeights(building, l, layer, StartHeight, EndHeight)) return 0;
     l.L = Pt_Dist(StartPt.X, StartPt.Y, EndPt.X, EndPt.Y);
     if (IsZeroEps(l.L)) return 0;
 
@@ -176,7 +178,7 @@ Integer PlaceRoofMembersOnFaces(Byte Kind, const TPoint2D& StartPt, const TPoint
     l.BottomPlane = MemberOutlinePlane(l.Outline, l.HeightA - vertDepth, l.HeightB - vertDepth);
 
     const Integer existing = m.Rosu.Count();
-    const bool postsMoved = AddMemberObstacleSpans(l);
+    const bool postsMoved = AddMemberObstacleSpans(building, l);
 
     // Cut points and their places on the reference line, sorted together.
     std::vector<double> cuts{0, l.L}, noms{l.Abscissa(RefStart), l.Abscissa(RefEnd)};
@@ -209,7 +211,7 @@ Integer PlaceRoofMembersOnFaces(Byte Kind, const TPoint2D& StartPt, const TPoint
         r.Z1 = PlaneHeightOf(l.TopPlane, r.P1);
         r.Z2 = PlaneHeightOf(l.TopPlane, r.P2);
         const double lo = LessEps(r.Z1, r.Z2, kEps) ? r.Z1 : r.Z2, hi = LessEps(r.Z1, r.Z2, kEps) ? r.Z2 : r.Z1;
-        if (Duplicates(l, r.P1, r.P2, lo, hi)) continue;
+        if (Duplicates(building, l, r.P1, r.P2, lo, hi)) continue;
         r.Q1 = Pt_ProjectOnLine(RefStart, RefEnd, l.At(noms[i]));
         r.Q2 = Pt_ProjectOnLine(RefStart, RefEnd, l.At(noms[i + 1]));
         r.Kind = Kind;
@@ -225,8 +227,8 @@ Integer PlaceRoofMembersOnFaces(Byte Kind, const TPoint2D& StartPt, const TPoint
         AddRosu(r, false);
         ++placed;
     }
-    if (Kind == kKindNoboriBari) SeatRisingBeamPieces(Floor, existing);
-    for (int32_t i = existing + 1; i <= m.Rosu.Count(); ++i) UpdateRosuShape(i, false);
+    if (Kind == kKindNoboriBari) SeatRisingBeamPieces(building, Floor, existing);
+    for (int32_t i = existing + 1; i <= m.Rosu.Count(); ++i) UpdateRosuShape(building, i, false);
     if (Changed) *Changed = placed > 0 || postsMoved;
     return placed;
 }

@@ -81,11 +81,12 @@ TPoint2D ClipToOutline(const TPoint2D& A, const TPoint2D& B, const TPoint2D* Pol
     return best;
 }
 
-Integer PlaceTuka(Integer TestCount, const TPoint2D& P, const TPoint2D& Q, Integer MaterialCode, Integer WidthCode,
-                  Integer DepthCode, Double Width, Double Depth, Double HeadOffset, Double FootOffset, Double Angle,
-                  Byte FootLevel, Byte HeadLevel, bool FootWins, bool HeadWins, Byte Attr1, Byte Attr2, Byte Attr3,
-                  Byte Attr4, Byte Attr5, Integer Attr6, const std::string& Name) {
-    BuildingModel& m = Model();
+Integer PlaceTuka(BuildingModel& building, Integer TestCount, const TPoint2D& P, const TPoint2D& Q,
+                  Integer MaterialCode, Integer WidthCode, Integer DepthCode, Double Width, Double Depth,
+                  Double HeadOffset, Double FootOffset, Double Angle, Byte FootLevel, Byte HeadLevel, bool FootWins,
+                  bool HeadWins, Byte Attr1, Byte Attr2, Byte Attr3, Byte Attr4, Byte Attr5, Integer Attr6,
+                  const std::string& Name) {
+    BuildingModel& m = building;
     double F = m.LevelHeight(FootLevel) + FootOffset;
     double H = m.LevelHeight(HeadLevel) + HeadOffset;
     TRing foot{};
@@ -282,8 +283,8 @@ Integer PlaceTuka(Integer TestCount, const TPoint2D& P, const TPoint2D& Q, Integ
     return index;
 }
 
-Integer PlaceTukaLike(const TTukaRec& T, const TPoint2D& P, const TPoint2D& Q) {
-    return PlaceTuka(Model().Tuka.Count(), P, Q, T.MaterialCode, T.WidthCode, T.DepthCode, T.Width, T.Depth, T.Z2,
-                     T.Z1, T.Angle, T.Floor1, T.Floor2, T.FootWins != 0, T.HeadWins != 0, T.Reserved120,
+Integer PlaceTukaLike(BuildingModel& building, const TTukaRec& T, const TPoint2D& P, const TPoint2D& Q) {
+    return PlaceTuka(building, building.Tuka.Count(), P, Q, T.MaterialCode, T.WidthCode, T.DepthCode, T.Width, T.Depth,
+                     T.Z2, T.Z1, T.Angle, T.Floor1, T.Floor2, T.FootWins != 0, T.HeadWins != 0, T.Reserved120,
                      T.Reserved143, T.Reserved144, T.Reserved141, T.Reserved142, T.Reserved145, T.Name.str());
 }

@@ -37,8 +37,8 @@ struct TBandMember {
     Byte Level;
 };
 
-std::vector<TBandMember> HorizontalMembers() {
-    BuildingModel& m = Model();
+std::vector<TBandMember> HorizontalMembers(BuildingModel& building) {
+    BuildingModel& m = building;
     std::vector<TBandMember> out;
     for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
         const TBeamRec b = m.Beams[i];
@@ -64,13 +64,13 @@ std::vector<TBandMember> HorizontalMembers() {
 
 }  // namespace
 
-void MarkWallsAtMember(Byte Level, const TPoint2D& OldStart, const TPoint2D& OldEnd, bool Refit, Double OldTop,
-                       Double OldDepth, Double OldWidth, const TPoint2D& NewStart, const TPoint2D& NewEnd,
-                       Double NewTop, Double NewDepth, Double NewWidth) {
+void MarkWallsAtMember(BuildingModel& building, Byte Level, const TPoint2D& OldStart, const TPoint2D& OldEnd,
+                       bool Refit, Double OldTop, Double OldDepth, Double OldWidth, const TPoint2D& NewStart,
+                       const TPoint2D& NewEnd, Double NewTop, Double NewDepth, Double NewWidth) {
     if (EqualEps(NewDepth, OldDepth, 1e-4) && EqualEps(NewTop, OldTop, 1e-4) && Pt_Near(NewStart, OldStart) &&
         Pt_Near(NewEnd, OldEnd))
         return;
-    BuildingModel& m = Model();
+    BuildingModel& m = building;
     const double base = m.LevelHeight(Level);
     const double T = base + OldTop, N = base + NewTop;
     const bool hadPlace = OldDepth != -1;
@@ -89,33 +89,34 @@ void MarkWallsAtMember(Byte Level, const TPoint2D& OldStart, const TPoint2D& Old
         m.Walls[i] = w;
         if (w.Flags & (kTopFlag | kBottomFlag)) flagged.push_back(i);
     }
-    if (Refit) RefitWalls(flagged);
+    if (Refit) RefitWalls(building, flagged);
 }
 
-void RefitFlaggedWalls() {
-    BuildingModel& m = Model();
+void RefitFlaggedWalls(BuildingModel& building) {
+    BuildingModel& m = building;
     std::vector<int32_t> list;
     for (int32_t i = 1; i <= m.Walls.Count(); ++i)
         if (m.Walls[i].Flags & (kTopFlag | kBottomFlag)) list.push_back(i);
-    RefitWalls(list);
+    RefitWalls(building, list);
 }
 
-void RefitWalls(const std::vector<int32_t>& Walls) {
+void RefitWalls(BuildingModel& building, const std::vector<int32_t>& Walls) {
     TDataWorkFile settings;
     if (!gDataDir.empty()) settings.Read(gDataDir);
     Integer spec = gDataDir.empty() ? 105 : settings.SumikiHSpec;
-    for (int32_t i : Walls) RefitWall(i, spec * 100.0);
+    for (int32_t i : Walls) RefitWall(building, i, spec * 100.0);
 }
 
-void RefitWall(int32_t WallIndex, Double /*HipSpec: only the hip rules of the full bound search read it*/) {
-    BuildingModel& m = Model();
+void RefitWall(BuildingModel& building, int32_t WallIndex,
+               Double /*HipSpec: only the hip rules of the full bound search read it*/) {
+    BuildingModel& m = building;
     TWallRec w = m.Walls[WallIndex];
     if (!(w.Flags & (kTopFlag | kBottomFlag))) return;
     // The least bound search: each end keeps its level and moves to the
     // nearest member face met along the wall's band.
     TRing band = Band(w.P1, w.P2, w.Thickness);
     const double H = m.LevelHeight(w.FloorHi) + w.Z2, B = m.LevelHeight(w.FloorLo) + w.Z1;
-    std::vector<TBandMember> members = HorizontalMembers();
+    std::vector<TBandMember> members = HorizontalMembers(building);
     if (w.Flags & kTopFlag) {
         // The lowest underside above the wall's bottom.
         std::optional<double> top;

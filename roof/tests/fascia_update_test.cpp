@@ -62,9 +62,9 @@ TEST_F(FasciaCorner, SlopedCutNarrowsTheBoardAndStretchesItsPartner) {
     EaveLine();
     const int32_t eave = Board({0, 0}, {1000000, 0});
     const int32_t verge = Board({0, 0}, {0, 300000});
-    MarkFasciaOfFace(faceNo);
+    MarkFasciaOfFace(Model(), faceNo);
     r.M->RoofBoards[verge].Mark = 0;  // only the eave board changes its cut
-    UpdateBargeFasciaBoards();
+    UpdateBargeFasciaBoards(Model());
 
     const TRoofFaceRec f = r.M->RoofFaces[face];
     const double len = std::hypot(double(f.PlaneA), double(f.PlaneB));
@@ -97,13 +97,13 @@ TEST_F(FasciaCorner, PartnersNeedOverlappingHeightsAndAChange) {
     v.Z1 = 18000;  // its bottom meets the eave board's top
     r.M->RoofBoards[verge] = v;
     r.M->RoofBoards[eave].Mark = 2;
-    UpdateBargeFasciaBoards();
+    UpdateBargeFasciaBoards(Model());
     EXPECT_NEAR(double(r.M->RoofBoards[verge].P1.Y), 0, 1e-9);
     EXPECT_NE(double(r.M->RoofBoards[eave].P1.Y), 0);
 
     const int32_t fitting = Board({0, 50000}, {1000000, 50000}, 2400, 2400 * 10 / std::sqrt(116.0));
     r.M->RoofBoards[fitting].Mark = 2;
-    UpdateBargeFasciaBoards();
+    UpdateBargeFasciaBoards(Model());
     EXPECT_NEAR(double(r.M->RoofBoards[fitting].P1.Y), 50000, 1e-9);
     EXPECT_NEAR(double(r.M->RoofBoards[fitting].Z1), Height({0, 50000}), 1e-6);
 }
@@ -114,9 +114,9 @@ TEST_F(FasciaCorner, MissingRoofLineStopsBeforeAnyBoardMoved) {
     EaveLine();
     const int32_t good = Board({0, 0}, {1000000, 0});
     const int32_t lost = Board({0, 290000}, {0, 300000});  // no line runs along it
-    MarkFasciaOfFace(faceNo);
+    MarkFasciaOfFace(Model(), faceNo);
     try {
-        UpdateBargeFasciaBoards();
+        UpdateBargeFasciaBoards(Model());
         FAIL() << "no assertion";
     } catch (const EAssertionFailed& e) {
         EXPECT_EQ(std::string(e.what()), cFasciaNoRoofLineMessage);
@@ -134,8 +134,8 @@ TEST_F(FasciaCorner, VerticalCutOfTheEaveLineKeepsTheThickness) {
     k.Flags = k.Flags | 8192;
     r.M->Keta[keta] = k;
     const int32_t eave = Board({0, 0}, {1000000, 0}, 2400, 2000);
-    MarkFasciaOfFace(faceNo);
-    UpdateBargeFasciaBoards();
+    MarkFasciaOfFace(Model(), faceNo);
+    UpdateBargeFasciaBoards(Model());
     const TRoofBoardRec e = r.M->RoofBoards[eave];
     EXPECT_DOUBLE_EQ(double(e.Width), 2400);
     const TRoofFaceRec f = r.M->RoofFaces[face];

@@ -53,7 +53,7 @@ TFlatRoofSpec RectangleSplitAtX() {
 // the band, its ridge opposite and two verges.
 TEST(FlatRoof, RectangleDividedInTwoParts) {
     TScopedModel m;
-    EXPECT_EQ(GenerateFlatRoof(RectangleSplitAtX()), 2);
+    EXPECT_EQ(GenerateFlatRoof(Model(), RectangleSplitAtX()), 2);
     ASSERT_EQ(m->RoofBodies.Count(), 2);
     ASSERT_EQ(m->Keta.Count(), 8);
     std::map<Byte, std::map<Byte, int>> kinds;  // body -> kind -> count
@@ -97,7 +97,7 @@ TEST(FlatRoof, RectangleDividedInTwoParts) {
 // Eave and body identifiers are all distinct.
 TEST(FlatRoof, IdentifiersAreDistinct) {
     TScopedModel m;
-    ASSERT_EQ(GenerateFlatRoof(RectangleSplitAtX()), 2);
+    ASSERT_EQ(GenerateFlatRoof(Model(), RectangleSplitAtX()), 2);
     std::map<int, int> ids;
     for (int32_t i = 1; i <= m->Keta.Count(); ++i) ++ids[m->Keta[i].ID];
     EXPECT_EQ(ids.size(), 8u);
@@ -118,7 +118,7 @@ TEST(FlatRoof, ParapetWallsStandRoundTheOutline) {
     s.ParapetThickness = 10500;
     s.ParapetTop = 30000;
     s.ParapetBottom = 0;
-    ASSERT_EQ(GenerateFlatRoof(s), 2);
+    ASSERT_EQ(GenerateFlatRoof(Model(), s), 2);
     const struct {
         TPoint2D P1, P2;
     } walls[] = {{{-5250, -5250}, {1005250, -5250}},
@@ -156,7 +156,7 @@ TEST(FlatRoof, NoParapetAlongAWallSideLine) {
     TFlatRoofSpec s = RectangleSplitAtX();
     s.Parapet = true;
     s.ParapetThickness = 10500;
-    ASSERT_EQ(GenerateFlatRoof(s), 2);
+    ASSERT_EQ(GenerateFlatRoof(Model(), s), 2);
     EXPECT_EQ(m->Walls.Count(), 3);
     for (int32_t i = 1; i <= m->Walls.Count(); ++i) EXPECT_GT(m->Walls[i].P1.X + m->Walls[i].P2.X, -10500);
 }

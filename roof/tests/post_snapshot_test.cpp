@@ -71,7 +71,7 @@ TEST(PostGapSegments, FacingPosts) {
         TPosts p;
         p.Column({0, 0}, 10500, 10500);
         p.Column(c.b, c.bw, c.bd, c.bangle);
-        BuildPostSnapshot(1);
+        BuildPostSnapshot(Model(), 1);
         ASSERT_EQ(PostSnapshot().size(), 2u);
         std::array<TSegment2D, 3> s{};
         EXPECT_EQ(PostGapSegments(1, 2, s), c.ok);
@@ -90,7 +90,7 @@ TEST(PostGapSegments, TooSmallArray) {
     TPosts p;
     p.Column({0, 0}, 10500, 10500);
     p.Column({100000, 0}, 10500, 10500);
-    BuildPostSnapshot(1);
+    BuildPostSnapshot(Model(), 1);
     std::array<TSegment2D, 2> s{};
     EXPECT_THROW(PostGapSegments(1, 2, s), Exception);
 }
@@ -107,7 +107,7 @@ TEST(PostSnapshot, PostsOfTheStorey) {
     p.Column({600000, 0}, 10500, 10500, 0, 3, 4);              // above
     p.Strut({700000, 0}, 2, 3);
     p.Strut({800000, 0}, 3, 3);
-    BuildPostSnapshot(2);
+    BuildPostSnapshot(Model(), 2);
     std::vector<double> xs;
     for (const TPostSnapshotRec& r : PostSnapshot()) xs.push_back(+r.Pos.X);
     EXPECT_EQ(xs, (std::vector<double>{0, 100000, 200000, 400000, 700000}));
@@ -117,8 +117,8 @@ TEST(PostSnapshot, PostsOfTheStorey) {
 
     EXPECT_EQ(FindPostSnapshotNear({101000, 0}, 5000), 2);
     EXPECT_EQ(FindPostSnapshotNear({150000, 0}, 5000), 0);
-    EXPECT_EQ(FindRecordOfPostSnapshot(2), 2);
-    EXPECT_EQ(FindRecordOfPostSnapshot(5), 1);  // the first strut
+    EXPECT_EQ(FindRecordOfPostSnapshot(Model(), 2), 2);
+    EXPECT_EQ(FindRecordOfPostSnapshot(Model(), 5), 1);  // the first strut
     Double w = 0, d = 0;
     TPoint2D c{};
     GetPostSnapshotShape(4, w, d, c);
@@ -136,18 +136,18 @@ TEST(PostSnapshot, TrimMemberEndsAtPosts) {
     p.Faces(keta, {{-100000, -100000}, {1100000, -100000}, {1100000, 100000}, {-100000, 100000}}, 0);
     p.Column({0, 0}, 10500, 10500);
     p.Column({1000000, 0}, 12000, 12000);
-    BuildPostSnapshot(1);
+    BuildPostSnapshot(Model(), 1);
     const TRoofSettings saved = gRoofSettings;
     {
         TPoint2D a{0, 0}, b{1000000, 0};
-        TrimMemberEndsAtPosts(1, 1, a, b);
+        TrimMemberEndsAtPosts(Model(), 1, 1, a, b);
         EXPECT_TRUE(Near(a, 5250, 0)) << a.X;
         EXPECT_TRUE(Near(b, 994000, 0)) << b.X;
     }
     {
         gRoofSettings.MemberBearingPos = 0;
         TPoint2D a{1000, 0}, b{999000, 0};
-        TrimMemberEndsAtPosts(1, 99, a, b);
+        TrimMemberEndsAtPosts(Model(), 1, 99, a, b);
         EXPECT_TRUE(Near(a, 0, 0));
         EXPECT_TRUE(Near(b, 1000000, 0));
     }
@@ -155,7 +155,7 @@ TEST(PostSnapshot, TrimMemberEndsAtPosts) {
         gRoofSettings.MemberBearingPos = 3;
         gRoofSettings.MemberBearingValue = 3000;
         TPoint2D a{0, 0}, b{1000000, 0};
-        TrimMemberEndsAtPosts(1, 99, a, b);
+        TrimMemberEndsAtPosts(Model(), 1, 99, a, b);
         EXPECT_TRUE(Near(a, 3000, 0));
         EXPECT_TRUE(Near(b, 997000, 0));
     }
@@ -163,13 +163,13 @@ TEST(PostSnapshot, TrimMemberEndsAtPosts) {
     {
         // Farther than the post's size from the centre: not trimmed.
         TPoint2D a{20000, 0}, b{1000000, 0};
-        TrimMemberEndsAtPosts(1, 1, a, b);
+        TrimMemberEndsAtPosts(Model(), 1, 1, a, b);
         EXPECT_TRUE(Near(a, 20000, 0));
     }
     {
         // Without roof faces on the storey both ends return.
         TPoint2D a{0, 0}, b{1000000, 0};
-        TrimMemberEndsAtPosts(2, 1, a, b);
+        TrimMemberEndsAtPosts(Model(), 2, 1, a, b);
         EXPECT_TRUE(Near(a, 0, 0));
         EXPECT_TRUE(Near(b, 1000000, 0));
     }

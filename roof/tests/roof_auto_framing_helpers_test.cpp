@@ -31,7 +31,7 @@ TEST(ValleyCut, AValleyOverTheEaveEndsOnItAndOneOnItStays) {
     TOneFace f;
     std::vector<TPoint2D> former, crossings;
     TPoint2D a{500000, -100000}, b{500000, 300000};
-    EXPECT_EQ(CutValleyAtEaveLines(f.face, a, b, 0, former, crossings), 1);
+    EXPECT_EQ(CutValleyAtEaveLines(Model(), f.face, a, b, 0, former, crossings), 1);
     EXPECT_NEAR(a.Y, 0, 1e-6);
     EXPECT_NEAR(b.Y, 300000, 1e-6);
     ASSERT_EQ(former.size(), 1u);
@@ -39,21 +39,21 @@ TEST(ValleyCut, AValleyOverTheEaveEndsOnItAndOneOnItStays) {
     ASSERT_EQ(crossings.size(), 1u);
     EXPECT_NEAR(crossings[0].Y, 0, 1e-6);
     // Its lower end already on the eave line: unchanged, 0.
-    EXPECT_EQ(CutValleyAtEaveLines(f.face, a, b, 0, former, crossings), 0);
+    EXPECT_EQ(CutValleyAtEaveLines(Model(), f.face, a, b, 0, former, crossings), 0);
     EXPECT_NEAR(a.Y, 0, 1e-6);
 }
 
 TEST(HipExtension, AHipRunsOnToTheEaveLineAndOnePointingAwayStays) {
     TOneFace f;
     TPoint2D a{500000, 100000}, b{500000, 400000};  // the upper end given second
-    ExtendHipToEaveLine(f.body, f.face, a, b);
+    ExtendHipToEaveLine(Model(), f.body, f.face, a, b);
     EXPECT_NEAR(a.Y, 400000, 1e-6);  // the upper end first
     EXPECT_NEAR(b.Y, 0, 1e-6);
     EXPECT_NEAR(b.X, 500000, 1e-6);
     // Running along the eave it meets no eave line ahead.
     TPoint2D c{200000, 400000}, d{200000 + 1, 400000};
     const TPoint2D c0 = c, d0 = d;
-    ExtendHipToEaveLine(f.body, f.face, c, d);
+    ExtendHipToEaveLine(Model(), f.body, f.face, c, d);
     EXPECT_TRUE((Pt_IsNear(c, c0) && Pt_IsNear(d, d0)) || (Pt_IsNear(c, d0) && Pt_IsNear(d, c0)));
 }
 
@@ -61,7 +61,7 @@ TEST(ValleyCut, AValleyThatWouldCollapseIsLeftAsItWas) {
     TOneFace f;
     std::vector<TPoint2D> former, crossings;
     TPoint2D a{500000, -100000}, b{500000, 0};  // its upper end on the eave line
-    EXPECT_EQ(CutValleyAtEaveLines(f.face, a, b, 0, former, crossings), 0);
+    EXPECT_EQ(CutValleyAtEaveLines(Model(), f.face, a, b, 0, former, crossings), 0);
     EXPECT_NEAR(a.Y, -100000, 1e-6);
     EXPECT_NEAR(b.Y, 0, 1e-6);
     EXPECT_TRUE(former.empty());
@@ -91,7 +91,7 @@ TEST(KoroAlongRidge, EndsReachTheNearestRaftersWithinTheRidgeWidth) {
     TKoroSection s;
     s.Width = s.Height = 9000;
     const int32_t before = m.Rosu.Count();
-    ASSERT_GT(PlaceKoroAlongRidge(index, s), 0);
+    ASSERT_GT(PlaceKoroAlongRidge(Model(), index, s), 0);
     ASSERT_GT(m.Rosu.Count(), before);
     const TRosuRec k = m.Rosu[before + 1];
     const TPoint2D a = k.P1, b = k.P2;

@@ -24,7 +24,7 @@ struct TFourTenthsFace {
         r.RoofBody(0, 0);
         r.Faces(keta, {{0, 0}, {364000, 0}, {364000, 300000}, {0, 300000}}, 0, 0);
         face = r.Face(keta, RoofMemberCategory(33));
-        BuildPostSnapshot(r.Storey);
+        BuildPostSnapshot(Model(), r.Storey);
     }
 };
 
@@ -46,7 +46,8 @@ TEST(BargeCrossRafters, PlanPitchIsThePitchAlongTheSlopeSeenFromAbove) {
 TEST(BargeCrossRafters, RaftersRunAlongTheEaveAtThePlanPitchWithinTheFace) {
     TFourTenthsFace f;
     ASSERT_GT(f.face, 0);
-    ASSERT_TRUE(PlaceBargeCrossRafters(false, {0, 100000}, {0, 0}, {364000, 0}, f.face, f.keta, 60000, Rafter()));
+    ASSERT_TRUE(
+        PlaceBargeCrossRafters(Model(), false, {0, 100000}, {0, 0}, {364000, 0}, f.face, f.keta, 60000, Rafter()));
     const BuildingModel& m = *f.r.M;
     const double step = 60000 * 10 / std::sqrt(116.0);
     std::set<long> ys;
@@ -71,11 +72,12 @@ TEST(BargeCrossRafters, RaftersRunAlongTheEaveAtThePlanPitchWithinTheFace) {
 
 TEST(BargeCrossRafters, ANilPitchOrSlopeRunIsRefusedWithAMessage) {
     TFourTenthsFace f;
-    EXPECT_FALSE(PlaceBargeCrossRafters(false, {0, 100000}, {0, 0}, {364000, 0}, f.face, f.keta, 0, Rafter()));
+    EXPECT_FALSE(PlaceBargeCrossRafters(Model(), false, {0, 100000}, {0, 0}, {364000, 0}, f.face, f.keta, 0, Rafter()));
     EXPECT_EQ(ScriptedDialogs().LastText(), cBargeRafterPitchMessage);
     f.r.M->Keta[f.keta].SlopeDen = 0;
     ScriptedDialogs().Reset();
-    EXPECT_FALSE(PlaceBargeCrossRafters(false, {0, 100000}, {0, 0}, {364000, 0}, f.face, f.keta, 60000, Rafter()));
+    EXPECT_FALSE(
+        PlaceBargeCrossRafters(Model(), false, {0, 100000}, {0, 0}, {364000, 0}, f.face, f.keta, 60000, Rafter()));
     EXPECT_EQ(ScriptedDialogs().LastText(), cBargeRafterPitchMessage);
     EXPECT_EQ(f.r.M->Taru.Count(), 0);
 }

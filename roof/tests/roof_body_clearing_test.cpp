@@ -56,7 +56,7 @@ TEST(ClearRoofBodyMembers, StrutsLoseTheStoreyUnderTheBodyOrGo) {
     c.Strut({50000, 30000}, 2, 2, 0);     // one storey, head 0: goes
     c.Strut({40000, 30000}, 2, 2, -100);  // head below the base: stays
     c.Strut({150000, 30000}, 2, 2, 0);    // outside: stays
-    ClearRoofBodyMembers(body, true);
+    ClearRoofBodyMembers(Model(), body, true);
     const BuildingModel& m = *c.M;
     ASSERT_EQ(m.Tuka.Count(), 3);
     EXPECT_EQ(m.Tuka[1].Floor2, 2);
@@ -75,7 +75,7 @@ TEST(ClearRoofBodyMembers, RidgesWithAnEndInsideGoUnlessTheSettingKeepsThem) {
         c.Member(18, {120000, 0}, {150000, 0});          // 母屋 outside
         c.Member(19, {10000, 10000}, {50000, 30000});    // 隅木 is not touched here
         c.Strut({50000, 30000}, 2, 2, 0);
-        ClearRoofBodyMembers(body, false);
+        ClearRoofBodyMembers(Model(), body, false);
         EXPECT_EQ(c.M->Rosu.Count(), deletion ? 2 : 3);
         EXPECT_EQ(c.M->Tuka.Count(), deletion ? 0 : 1);
     }
@@ -87,7 +87,7 @@ TEST(ClearRoofBodyMembers, OnlyTheRegionsOfThisBodyGo) {
     c.Region(2, 1);  // this body
     c.Region(2, 5);  // another body of the storey
     c.Region(1, 5);
-    ClearRoofBodyMembers(body, true);
+    ClearRoofBodyMembers(Model(), body, true);
     const BuildingModel& m = *c.M;
     ASSERT_EQ(m.RoofRegions.Count(), 2);
     EXPECT_EQ(m.RoofRegions[1].RoofBodyID, 5);

@@ -59,29 +59,29 @@ TEST(RoofElementSearch, FaceOnSharedEdgeAndDrawnFlag) {
     AddFace(*m, 1, Square(0, 0, 100000));
     AddFace(*m, 2, Square(100000, 0, 100000));
     // On the shared edge both contain the point; the edge distances tie: the first.
-    EXPECT_EQ(FindRoofFaceContaining({100000, 50000}, 2, 1, 100), 1);
-    EXPECT_EQ(FindRoofFaceContaining({150000, 50000}, 2, 1, 100), 2);
-    EXPECT_EQ(FindRoofFaceContaining({150000, 50000}, 3, 1, 100), 0);  // other storey
+    EXPECT_EQ(FindRoofFaceContaining(Model(), {100000, 50000}, 2, 1, 100), 1);
+    EXPECT_EQ(FindRoofFaceContaining(Model(), {150000, 50000}, 2, 1, 100), 2);
+    EXPECT_EQ(FindRoofFaceContaining(Model(), {150000, 50000}, 3, 1, 100), 0);  // other storey
     m->RoofFaces[2].Flags = 0;
-    EXPECT_EQ(FindRoofFaceContaining({150000, 50000}, 2, 1, 100), 0);
-    EXPECT_EQ(FindRoofFaceContainingAny({150000, 50000}, 2, 1, 100), 2);
-    EXPECT_EQ(FindRoofFaceUnderPoints(2, 1, false, {150000, 50000}, 5, {160000, 50000}, -5), 2);
-    EXPECT_EQ(FindRoofFaceUnderPoints(2, 1, false, {150000, 50000}, 20, {160000, 50000}, 0), 0);
-    EXPECT_EQ(FindRoofFaceUnderPoints(2, 1, true, {150000, 50000}, 20, {160000, 50000}, 0), 2);
+    EXPECT_EQ(FindRoofFaceContaining(Model(), {150000, 50000}, 2, 1, 100), 0);
+    EXPECT_EQ(FindRoofFaceContainingAny(Model(), {150000, 50000}, 2, 1, 100), 2);
+    EXPECT_EQ(FindRoofFaceUnderPoints(Model(), 2, 1, false, {150000, 50000}, 5, {160000, 50000}, -5), 2);
+    EXPECT_EQ(FindRoofFaceUnderPoints(Model(), 2, 1, false, {150000, 50000}, 20, {160000, 50000}, 0), 0);
+    EXPECT_EQ(FindRoofFaceUnderPoints(Model(), 2, 1, true, {150000, 50000}, 20, {160000, 50000}, 0), 2);
 }
 
 TEST(RoofElementSearch, VertexAtTheLimitIsNotFound) {
     TScopedModel m;
     AddFace(*m, 1, Square(0, 0, 100000));
     TPoint2D out;
-    EXPECT_FALSE(FindRoofFaceVertexNear(2, 1, {300, 400}, 500, out));
-    ASSERT_TRUE(FindRoofFaceVertexNear(2, 1, {300, 400}, 500 + 0.0002, out));
+    EXPECT_FALSE(FindRoofFaceVertexNear(Model(), 2, 1, {300, 400}, 500, out));
+    ASSERT_TRUE(FindRoofFaceVertexNear(Model(), 2, 1, {300, 400}, 500 + 0.0002, out));
     EXPECT_EQ(out.X, 0);
     EXPECT_EQ(out.Y, 0);
     int32_t edge = -1;
-    EXPECT_EQ(FindRoofFaceEdgeNear({100000 - 30, 50000}, 2, 1, edge, 100), 1);
+    EXPECT_EQ(FindRoofFaceEdgeNear(Model(), {100000 - 30, 50000}, 2, 1, edge, 100), 1);
     EXPECT_EQ(edge, 2);  // corner 2 -> 3, the edge x = 100000
-    ASSERT_TRUE(FindRoofFaceEdgeCrossing(2, 1, {-5000, 20000}, {-1000, 20000}, {90000, 20000}, 50000, out));
+    ASSERT_TRUE(FindRoofFaceEdgeCrossing(Model(), 2, 1, {-5000, 20000}, {-1000, 20000}, {90000, 20000}, 50000, out));
     EXPECT_DOUBLE_EQ(out.X, 100000);
     EXPECT_DOUBLE_EQ(out.Y, 20000);
 }
@@ -94,14 +94,14 @@ TEST(RoofElementSearch, RoofLinesByKindAndDirection) {
     const double a = 45.1 * std::numbers::pi / 180;
     AddLine(*m, 2, {0, 50}, {100000 * std::cos(a), 50 + 100000 * std::sin(a)});  // 45.1°
     const TPoint2D A{0, 10}, B{r, r + 10};
-    EXPECT_EQ(FindNearestRoofLine(A, B, 2, 0, 1000), 1);
-    EXPECT_EQ(FindNearestRoofLine(A, B, 2, RoofLineKind(3), 1000), 2);
-    EXPECT_EQ(FindNearestRoofLine(A, B, 2, RoofLineKind(5), 1000), 0);
+    EXPECT_EQ(FindNearestRoofLine(Model(), A, B, 2, 0, 1000), 1);
+    EXPECT_EQ(FindNearestRoofLine(Model(), A, B, 2, RoofLineKind(3), 1000), 2);
+    EXPECT_EQ(FindNearestRoofLine(Model(), A, B, 2, RoofLineKind(5), 1000), 0);
     m->RoofLines[1].LineKind = 7;
     m->RoofLines[2].LineKind = 7;
-    EXPECT_EQ(FindNearestRoofLine(A, B, 2, RoofLineKind(2), 1000), 0);  // 45.1° is not parallel
-    EXPECT_EQ(FindRoofLineNear({50, 0}, 2, RoofLineKind(2), 1000), 3);
-    EXPECT_EQ(FindRoofLineNear({50, 0}, 2, 0, 1000), 1);
+    EXPECT_EQ(FindNearestRoofLine(Model(), A, B, 2, RoofLineKind(2), 1000), 0);  // 45.1° is not parallel
+    EXPECT_EQ(FindRoofLineNear(Model(), {50, 0}, 2, RoofLineKind(2), 1000), 3);
+    EXPECT_EQ(FindRoofLineNear(Model(), {50, 0}, 2, 0, 1000), 1);
 }
 
 TEST(RoofElementSearch, EaveLineTieBreakPrefersTheLineOverThePoint) {
@@ -120,10 +120,10 @@ TEST(RoofElementSearch, EaveLineTieBreakPrefersTheLineOverThePoint) {
     // second: the second runs out by less (its foot lies 500 before its
     // start, the first's foot 100500 past its own start), so it wins.
     const TPoint2D P{100500, -500};
-    EXPECT_EQ(FindKetaNear(-1, P, 2, 5000), 2);
+    EXPECT_EQ(FindKetaNear(Model(), -1, P, 2, 5000), 2);
     m->Keta[2].Generated = 1;  // skipped lines are never searched
-    EXPECT_EQ(FindKetaNear(-1, P, 2, 5000), 1);
-    EXPECT_EQ(FindKetaNear(1, P, 2, 5000), 0);  // variant filter
+    EXPECT_EQ(FindKetaNear(Model(), -1, P, 2, 5000), 1);
+    EXPECT_EQ(FindKetaNear(Model(), 1, P, 2, 5000), 0);  // variant filter
 }
 
 TEST(RoofElementSearch, MembersBoardsPanelsStruts) {
@@ -135,9 +135,9 @@ TEST(RoofElementSearch, MembersBoardsPanelsStruts) {
     b.P1 = {0, 0};
     b.P2 = {100000, 0};
     m->RoofBoards.Append(b);
-    EXPECT_EQ(FindRoofBoardNear(34, {500, 200}, 2, 500), 1);
-    EXPECT_EQ(FindRoofBoardNear(35, {500, 200}, 2, 500), 0);
-    EXPECT_EQ(FindRoofBoardNear(37, {500, 200}, 2, 100), 0);
+    EXPECT_EQ(FindRoofBoardNear(Model(), 34, {500, 200}, 2, 500), 1);
+    EXPECT_EQ(FindRoofBoardNear(Model(), 35, {500, 200}, 2, 500), 0);
+    EXPECT_EQ(FindRoofBoardNear(Model(), 37, {500, 200}, 2, 100), 0);
 
     TRoplRec p{};
     p.Flags = kDrawn;
@@ -148,11 +148,11 @@ TEST(RoofElementSearch, MembersBoardsPanelsStruts) {
     for (size_t i = 0; i < 4; ++i) p.Outline.set(i, sq[i]);
     p.Outline.set(4, sq[0]);
     m->Ropl.Append(p);
-    EXPECT_EQ(FindRoplAt(47, {100, 100}, 2, 0, 10), 1);
-    EXPECT_EQ(FindRoplAt(47, {100, 100}, 2, 1, 10), 0);  // the only one excluded
-    EXPECT_EQ(FindRoplAt(50, {100, 100}, 2, 0, 10), 0);
+    EXPECT_EQ(FindRoplAt(Model(), 47, {100, 100}, 2, 0, 10), 1);
+    EXPECT_EQ(FindRoplAt(Model(), 47, {100, 100}, 2, 1, 10), 0);  // the only one excluded
+    EXPECT_EQ(FindRoplAt(Model(), 50, {100, 100}, 2, 0, 10), 0);
     TPoint2D e1, e2;
-    ASSERT_TRUE(FindRoplEdgeNear(1, {25000, 49900}, e1, e2, 500));
+    ASSERT_TRUE(FindRoplEdgeNear(Model(), 1, {25000, 49900}, e1, e2, 500));
     EXPECT_EQ(e1.Y, 50000);
     EXPECT_EQ(e2.Y, 50000);
 
@@ -162,10 +162,10 @@ TEST(RoofElementSearch, MembersBoardsPanelsStruts) {
     s.Floor2 = 2;
     s.Pos = {1000, 1000};
     m->Tuka.Append(s);
-    EXPECT_EQ(FindTukaNear({1100, 1000}, 9, 0, 500), 1);
-    EXPECT_EQ(FindTukaNear({1100, 1000}, 2, 1, 500), 1);
-    EXPECT_EQ(FindTukaNear({1100, 1000}, 3, 1, 500), 0);
-    EXPECT_EQ(FindTukaNear({1100, 1000}, 2, 2, 500), 0);
+    EXPECT_EQ(FindTukaNear(Model(), {1100, 1000}, 9, 0, 500), 1);
+    EXPECT_EQ(FindTukaNear(Model(), {1100, 1000}, 2, 1, 500), 1);
+    EXPECT_EQ(FindTukaNear(Model(), {1100, 1000}, 3, 1, 500), 0);
+    EXPECT_EQ(FindTukaNear(Model(), {1100, 1000}, 2, 2, 500), 0);
 }
 
 TEST(RoofElementSearch, PanelLinesIgnoreTheLimit) {
@@ -182,10 +182,10 @@ TEST(RoofElementSearch, PanelLinesIgnoreTheLimit) {
         l.P2 = {100000, y};
         m->RoofRec40.Append(l);
     }
-    EXPECT_EQ(FindRoplLineNear(0, {500, 0}, 100, 48), 1);  // far, but the nearest live one
-    EXPECT_EQ(FindRoplLineNear(98, {500, 0}, 100, 48), 0);
+    EXPECT_EQ(FindRoplLineNear(Model(), 0, {500, 0}, 100, 48), 1);  // far, but the nearest live one
+    EXPECT_EQ(FindRoplLineNear(Model(), 98, {500, 0}, 100, 48), 0);
     m->RoofFaces.Par(1) = 0;  // the face is hidden
-    EXPECT_EQ(FindRoplLineNear(0, {500, 0}, 100, 48), 0);
+    EXPECT_EQ(FindRoplLineNear(Model(), 0, {500, 0}, 100, 48), 0);
     gRoofClearance = saved;
 }
 
@@ -198,7 +198,7 @@ TEST(RoofOrphanMarks, ParentsGoneMarkChildren) {
     body.Mark = 2;
     m->RoofBodies.Append(body);
     AddFace(*m, 10, Square(0, 0, 1000), kDrawn, 1, 2, 2);
-    MarkRoofBodiesWithoutFaces();
+    MarkRoofBodiesWithoutFaces(Model());
     EXPECT_EQ(m->RoofBodies[1].Mark, 1);
     EXPECT_EQ(m->RoofBodies[2].Mark, 2);  // has a face: keeps its mark
 
@@ -206,10 +206,10 @@ TEST(RoofOrphanMarks, ParentsGoneMarkChildren) {
     TKetaRec k{};
     k.RoofBodyID = 2;
     m->Keta.Append(k);
-    MarkFacesWithoutEaves();
+    MarkFacesWithoutEaves(Model());
     EXPECT_EQ(m->RoofFaces[1].Mark, 0);
     m->Keta[1].RoofBodyID = 5;
-    MarkFacesWithoutEaves();
+    MarkFacesWithoutEaves(Model());
     EXPECT_EQ(m->RoofFaces[1].Mark, 1);
 
     for (Word no : {10, 11}) {
@@ -219,10 +219,10 @@ TEST(RoofOrphanMarks, ParentsGoneMarkChildren) {
         p.PanelNo = no;
         m->Ropl.Append(p);
     }
-    MarkRoplWithoutFace(true);
+    MarkRoplWithoutFace(Model(), true);
     EXPECT_EQ(m->Ropl[1].Mark, 0);
     EXPECT_EQ(m->Ropl[2].Mark, 0);  // 葺下領域 skipped
-    MarkRoplWithoutFace(false);
+    MarkRoplWithoutFace(Model(), false);
     EXPECT_EQ(m->Ropl[2].Mark, 1);
 
     for (Word frame : {11, 11, 10}) {
@@ -231,7 +231,7 @@ TEST(RoofOrphanMarks, ParentsGoneMarkChildren) {
         m->PanelFrames.Append(r);
     }
     m->Ropl[2].PanelNo = 99;
-    MarkPanelFramesWithoutPanel();
+    MarkPanelFramesWithoutPanel(Model());
     EXPECT_EQ(m->PanelFrames[1].Mark, 1);
     EXPECT_EQ(m->PanelFrames[2].Mark, 1);
     EXPECT_EQ(m->PanelFrames[3].Mark, 0);
@@ -243,7 +243,7 @@ TEST(RoofOrphanMarks, RoofLineHeightMustMatch) {
     AddLine(*m, 0, {100000, 0}, {0, 0}, 2, 0, 0);      // an edge, reversed
     AddLine(*m, 0, {0, 0}, {100000, 0}, 2, 0.001, 0);  // 0.001 too high
     AddLine(*m, 0, {0, 0}, {50000, 50000}, 2, 0, 0);   // no edge
-    MarkRoofLinesWithoutFaceEdge(2);
+    MarkRoofLinesWithoutFaceEdge(Model(), 2);
     EXPECT_EQ(m->RoofLines[1].Mark, 0);
     EXPECT_EQ(m->RoofLines[2].Mark, 1);
     EXPECT_EQ(m->RoofLines[3].Mark, 1);
@@ -270,10 +270,10 @@ TEST(RoofOrphanMarks, RegionClearing) {
     TRoofKindSet kinds;
     kinds.set(33);
     kinds.set(35);
-    EXPECT_EQ(MarkTaruInRegion(kinds, 3, region), 1);
+    EXPECT_EQ(MarkTaruInRegion(Model(), kinds, 3, region), 1);
     EXPECT_EQ(m->Taru[1].Mark, 1);
     EXPECT_EQ(m->Taru[2].Mark, 0);
-    EXPECT_EQ(ClearRoofBoardsInRegion(kinds, 3, region), 1);
+    EXPECT_EQ(ClearRoofBoardsInRegion(Model(), kinds, 3, region), 1);
     EXPECT_EQ(m->RoofBoards[1].Mark, 1);
     EXPECT_EQ(m->RoofBoards[2].Mark, 0);
     EXPECT_DOUBLE_EQ(m->RoofBoards[2].P1.X, 100000);  // cut back to the boundary
@@ -290,16 +290,16 @@ TEST(RoofPanelExtent, SwapsAndPlanSizes) {
     for (const Case& c : {Case{1, 3, 10000, 30000}, Case{0, 2, 30000, 10000}, Case{0, 0, 10000, 30000},
                           Case{2, 0, 30000, 10000}}) {
         double a = -1, b = -1;
-        RoofPanelExtent(0, c.orientation, c.direction, 4, pts, a, b);
+        RoofPanelExtent(Model(), 0, c.orientation, c.direction, 4, pts, a, b);
         EXPECT_DOUBLE_EQ(a, c.a) << int(c.orientation) << int(c.direction);
         EXPECT_DOUBLE_EQ(b, c.b);
     }
     double a = -1, b = -1;
-    RoofPanelExtent(0, 1, 0, 0, pts, a, b);
+    RoofPanelExtent(Model(), 0, 1, 0, 0, pts, a, b);
     EXPECT_EQ(a, -1);  // nothing written
     // A face whose girder line is missing gives plan sizes.
     AddFace(*m, 1, Square(0, 0, 1000));
-    RoofPanelExtent(1, 1, 0, 4, pts, a, b);
+    RoofPanelExtent(Model(), 1, 1, 0, 4, pts, a, b);
     EXPECT_DOUBLE_EQ(a, 30000);
     EXPECT_DOUBLE_EQ(b, 10000);
 }
@@ -321,7 +321,7 @@ TEST(RoofPanelExtent, TrueSizesOnTheSlope) {
     m->RoofFaces[f].KetaID = 4;
     const std::vector<TPoint2D> pts{{0, 0}, {30000, 0}, {30000, 10000}, {0, 10000}};
     double a = 0, b = 0;
-    RoofPanelExtent(f, 1, 0, 4, pts, a, b);
+    RoofPanelExtent(Model(), f, 1, 0, 4, pts, a, b);
     EXPECT_NEAR(a, 30000, 1e-6);
     EXPECT_NEAR(b, 10000 * std::sqrt(1.16), 1e-6);
 }
@@ -342,20 +342,20 @@ TEST(RoofElementSearch, SoffitAndInclineCeilingsUnderAPoint) {
         m->Lists.Nktn.GetItem(k).Flags = 1024;
     }
     TStringList list;
-    EXPECT_EQ(FindSoffitCeilingAt({500, 500}, &list), -1);  // two candidates: the user chooses
+    EXPECT_EQ(FindSoffitCeilingAt(Model(), {500, 500}, &list), -1);  // two candidates: the user chooses
     EXPECT_EQ(list.Count(), 2);
-    EXPECT_EQ(FindSoffitCeilingAt({500, 500}, nullptr), 1);  // the later one
+    EXPECT_EQ(FindSoffitCeilingAt(Model(), {500, 500}, nullptr), 1);  // the later one
     // A hole of the second board leaves only the first.
     m->Lists.Nktn.GetItem(1).Faces.AddPoints(square(0, 1000, true), 0);
-    EXPECT_EQ(FindSoffitCeilingAt({500, 500}, &list), 0);
+    EXPECT_EQ(FindSoffitCeilingAt(Model(), {500, 500}, &list), 0);
     EXPECT_EQ(list.Count(), 1);
     m->Lists.Nktn.GetItem(0).Flags = 0;
-    EXPECT_EQ(FindSoffitCeilingAt({500, 500}, nullptr), -1);
+    EXPECT_EQ(FindSoffitCeilingAt(Model(), {500, 500}, nullptr), -1);
 
     m->Lists.InclineCeilling.Add(1, square(0, 100000, false));
     m->Lists.InclineCeilling.GetItem(0).Flags = 1024;
-    EXPECT_EQ(FindInclineCeilingAt({500, 500}, nullptr), 0);
-    EXPECT_EQ(FindInclineCeilingAt({200000, 500}, nullptr), -1);
+    EXPECT_EQ(FindInclineCeilingAt(Model(), {500, 500}, nullptr), 0);
+    EXPECT_EQ(FindInclineCeilingAt(Model(), {200000, 500}, nullptr), -1);
 }
 
 TEST(RoofElementSearch, StrutAtHeight) {
@@ -370,11 +370,11 @@ TEST(RoofElementSearch, StrutAtHeight) {
     s.Z2 = 100000;  // 3000 .. 4000 mm absolute
     m->Tuka.Append(s);
     double w = 0;
-    EXPECT_EQ(FindTukaAtHeight({15500, 10000}, 0, w, 1000, 50000, 350000), 1);  // widened by 1000
+    EXPECT_EQ(FindTukaAtHeight(Model(), {15500, 10000}, 0, w, 1000, 50000, 350000), 1);  // widened by 1000
     EXPECT_DOUBLE_EQ(w, 10500);
-    EXPECT_EQ(FindTukaAtHeight({17000, 10000}, 0, w, 1000, 50000, 350000), 0);
-    EXPECT_EQ(FindTukaAtHeight({10000, 10000}, 0, w, 0, 50000, 250000), 0);  // below the strut
-    EXPECT_EQ(FindTukaAtHeight({10000, 10000}, 2, w, 0, 50000, 50000), 1);   // raised by storey 2
+    EXPECT_EQ(FindTukaAtHeight(Model(), {17000, 10000}, 0, w, 1000, 50000, 350000), 0);
+    EXPECT_EQ(FindTukaAtHeight(Model(), {10000, 10000}, 0, w, 0, 50000, 250000), 0);  // below the strut
+    EXPECT_EQ(FindTukaAtHeight(Model(), {10000, 10000}, 2, w, 0, 50000, 50000), 1);   // raised by storey 2
 }
 
 TEST(RoofElementSearch, GuideCrossingOfTheSnappedPoint) {
@@ -394,9 +394,10 @@ TEST(RoofElementSearch, RoofLineAlongA3DSegment) {
     AddLine(*m, 2, {0, 0}, {100000, 0}, 2, 0, 50000);
     AddLine(*m, 2, {0, 2000}, {100000, 2000}, 2, 0, 50000);
     AddLine(*m, 2, {0, 0}, {100000, 0}, 2, 50000, 0);  // falls the other way
-    EXPECT_EQ(FindRoofLineAlong3D({20000, 0}, {60000, 0}, 2, 0, 5000, 30000, 10000), 1);
-    EXPECT_EQ(FindRoofLineAlong3D({60000, 0}, {20000, 0}, 2, 0, 5000, 10000, 30000), 1);  // either end first
-    EXPECT_EQ(FindRoofLineAlong3D({20000, 2000}, {60000, 2000}, 2, 0, 5000, 30000, 10000), 2);
-    EXPECT_EQ(FindRoofLineAlong3D({20000, 0}, {60000, 0}, 2, RoofLineKind(3), 5000, 30000, 10000), 0);
-    EXPECT_EQ(FindRoofLineAlong3D({20000, 1000}, {60000, 1000}, 2, 0, 500, 30000, 10000), 0);  // beyond the limit
+    EXPECT_EQ(FindRoofLineAlong3D(Model(), {20000, 0}, {60000, 0}, 2, 0, 5000, 30000, 10000), 1);
+    EXPECT_EQ(FindRoofLineAlong3D(Model(), {60000, 0}, {20000, 0}, 2, 0, 5000, 10000, 30000), 1);  // either end first
+    EXPECT_EQ(FindRoofLineAlong3D(Model(), {20000, 2000}, {60000, 2000}, 2, 0, 5000, 30000, 10000), 2);
+    EXPECT_EQ(FindRoofLineAlong3D(Model(), {20000, 0}, {60000, 0}, 2, RoofLineKind(3), 5000, 30000, 10000), 0);
+    EXPECT_EQ(FindRoofLineAlong3D(Model(), {20000, 1000}, {60000, 1000}, 2, 0, 500, 30000, 10000),
+              0);  // beyond the limit
 }

@@ -79,34 +79,34 @@ TEST(RoofFaceHeights, ExtremeQueries) {
     LevelFace(*m, 1, 1, 800, 200000, 0, 300000, 100000);
     const std::vector<TPoint2D> pts = {{50000, 50000}, {150000, 50000}, {250000, 50000}, {400000, 0}};
     Double h = 0;
-    EXPECT_EQ(ExtremeFaceHeightAtPoints(1, pts, 1, 0, 0, h), 1);
+    EXPECT_EQ(ExtremeFaceHeightAtPoints(Model(), 1, pts, 1, 0, 0, h), 1);
     EXPECT_EQ(h, 50000);
-    EXPECT_EQ(ExtremeFaceHeightAtPoints(1, pts, 1, 1, 1000, h), 2);  // the earlier of equals
+    EXPECT_EQ(ExtremeFaceHeightAtPoints(Model(), 1, pts, 1, 1, 1000, h), 2);  // the earlier of equals
     EXPECT_EQ(h, 79000);
     h = 7;
-    EXPECT_EQ(ExtremeFaceHeightAtPoints(1, std::vector<TPoint2D>{{900000, 0}}, 1, 0, 0, h), 0);
+    EXPECT_EQ(ExtremeFaceHeightAtPoints(Model(), 1, std::vector<TPoint2D>{{900000, 0}}, 1, 0, 0, h), 0);
     EXPECT_EQ(h, 7);
 
     const TRoofPlane slope{0, -0.3 / std::sqrt(1.09), 1 / std::sqrt(1.09), 0};  // z = 0.3 y
     EXPECT_TRUE(ExtremePlaneHeight(std::vector<TPoint2D>{{0, 100000}, {0, 300000}}, slope, 1, 0, h));
     EXPECT_NEAR(h, 90000, 1e-6);
-    EXPECT_TRUE(ExtremeFaceHeight(2, std::vector<TPoint2D>{{0, 0}}, 0, 500, h));
+    EXPECT_TRUE(ExtremeFaceHeight(Model(), 2, std::vector<TPoint2D>{{0, 0}}, 0, 500, h));
     EXPECT_EQ(h, 79500);
     h = 7;
     EXPECT_FALSE(ExtremePlaneHeight({}, slope, 0, 0, h));
-    EXPECT_FALSE(ExtremeFaceHeight(1, {}, 0, 0, h));
+    EXPECT_FALSE(ExtremeFaceHeight(Model(), 1, {}, 0, 0, h));
     EXPECT_EQ(h, 7);
 
     // Absolute heights decide: a storey-2 face 1 m up beats a storey-1 face 2 m up.
     LevelFace(*m, 2, 1, 1000, 0, 0, 100000, 100000);
     LevelFace(*m, 1, 1, 2000, 0, 0, 100000, 100000);
-    EXPECT_EQ(ExtremeFaceAbovePoint(1, {50000, 50000}, 1, 1, h), 4);
+    EXPECT_EQ(ExtremeFaceAbovePoint(Model(), 1, {50000, 50000}, 1, 1, h), 4);
     EXPECT_EQ(h, 100000);
-    EXPECT_EQ(ExtremeFaceAbovePoint(1, {50000, 50000}, 1, 0, h), 1);
-    EXPECT_EQ(ExtremeFaceAbovePoint(2, {50000, 50000}, 1, 0, h), 4);
+    EXPECT_EQ(ExtremeFaceAbovePoint(Model(), 1, {50000, 50000}, 1, 0, h), 1);
+    EXPECT_EQ(ExtremeFaceAbovePoint(Model(), 2, {50000, 50000}, 1, 0, h), 4);
     // On the shared edge both faces count.
-    EXPECT_EQ(ExtremeFaceAbovePoint(1, {100000, 50000}, 1, 1, h), 4);
-    EXPECT_EQ(ExtremeFaceAbovePoint(1, {150000, 50000}, 1, 0, h), 2);
+    EXPECT_EQ(ExtremeFaceAbovePoint(Model(), 1, {100000, 50000}, 1, 1, h), 4);
+    EXPECT_EQ(ExtremeFaceAbovePoint(Model(), 1, {150000, 50000}, 1, 0, h), 2);
 }
 
 TEST(RoofFaceRelations, SegmentEdgeMismatch) {
@@ -135,24 +135,24 @@ TEST(RoofFaceRelations, FacesAndMemberSegments) {
     r.Faces(west, {{0, 1000000}, {0, 0}, {500000, 500000}, {500000, 1000000}}, 0);
     r.Faces(east, {{3000000, 0}, {3000000, 1000000}, {2000000, 1000000}, {2000000, 0}}, 0);
     const int32_t s1 = r.Face(south, 1), w1 = r.Face(west, 1), w0 = r.Face(west, 0), e1 = r.Face(east, 1);
-    EXPECT_TRUE(FacesShareEdge(s1, w1));
-    EXPECT_FALSE(FacesShareEdge(s1, e1));
+    EXPECT_TRUE(FacesShareEdge(Model(), s1, w1));
+    EXPECT_FALSE(FacesShareEdge(Model(), s1, e1));
     TStringList list;
-    EXPECT_TRUE(ConnectedFaces(s1, &list));
+    EXPECT_TRUE(ConnectedFaces(Model(), s1, &list));
     ASSERT_EQ(list.Count(), 2);
     EXPECT_EQ(list.Objects(0), s1);
     EXPECT_EQ(list.Objects(1), w1);
     EXPECT_EQ(list.IndexOfObject(w0), -1);
-    EXPECT_FALSE(ConnectedFaces(s1, nullptr));
+    EXPECT_FALSE(ConnectedFaces(Model(), s1, nullptr));
 
     // On the hip edge: that face wins in the first pass.
     Double h1 = 0, h2 = 0;
-    EXPECT_EQ(FaceOfMemberSegment(1, {0, 0}, {500000, 500000}, 1, h1, h2), s1);
+    EXPECT_EQ(FaceOfMemberSegment(Model(), 1, {0, 0}, {500000, 500000}, 1, h1, h2), s1);
     EXPECT_NEAR(h2, 150000, 1e-3);
     // Along no edge: the face it crosses over the longest length.
-    EXPECT_EQ(FaceOfMemberSegment(1, {100000, 300000}, {900000, 300000}, 1, h1, h2), s1);
-    EXPECT_EQ(FaceOfMemberSegment(1, {100000, 700000}, {400000, 100000}, 1, h1, h2), w1);
-    EXPECT_EQ(FaceOfMemberSegment(1, {5000000, 0}, {6000000, 0}, 1, h1, h2), 0);
+    EXPECT_EQ(FaceOfMemberSegment(Model(), 1, {100000, 300000}, {900000, 300000}, 1, h1, h2), s1);
+    EXPECT_EQ(FaceOfMemberSegment(Model(), 1, {100000, 700000}, {400000, 100000}, 1, h1, h2), w1);
+    EXPECT_EQ(FaceOfMemberSegment(Model(), 1, {5000000, 0}, {6000000, 0}, 1, h1, h2), 0);
 }
 
 TEST(RoofFaceRelations, RidgeTrimmedAtCrossingMember) {
@@ -168,15 +168,15 @@ TEST(RoofFaceRelations, RidgeTrimmedAtCrossingMember) {
     ridge.JointNo1 = ridge.JointNo2 = 7;
     m->Rosu.Append(ridge);
     // A member across the ridge's start: the start moves to its far side.
-    TrimRidgesAtCrossingMember({0, -100000}, {0, 100000}, 6000, 270000, 300000);
+    TrimRidgesAtCrossingMember(Model(), {0, -100000}, {0, 100000}, 6000, 270000, 300000);
     EXPECT_NEAR(m->Rosu[1].P1.X, 6000, 1e-6);
     EXPECT_EQ(+m->Rosu[1].JointNo1, -1);
     EXPECT_EQ(+m->Rosu[1].EndByte1, -1);
     // One at the end moves the end back; one at another height changes nothing.
-    TrimRidgesAtCrossingMember({1000000, -100000}, {1000000, 100000}, 6000, 270000, 300000);
+    TrimRidgesAtCrossingMember(Model(), {1000000, -100000}, {1000000, 100000}, 6000, 270000, 300000);
     EXPECT_NEAR(m->Rosu[1].P2.X, 994000, 1e-6);
     EXPECT_EQ(+m->Rosu[1].JointNo2, -1);
-    TrimRidgesAtCrossingMember({6000, -100000}, {6000, 100000}, 6000, 0, 100000);
+    TrimRidgesAtCrossingMember(Model(), {6000, -100000}, {6000, 100000}, 6000, 0, 100000);
     EXPECT_NEAR(m->Rosu[1].P1.X, 6000, 1e-6);
 }
 
@@ -233,7 +233,7 @@ TEST(RoofFaceRelations, MembersOnFaceNumber) {
     b.FaceNo = r.M->RoofFaces[face].FaceNo;
     r.M->RoofBoards.Append(b);
     TStringList list;
-    MembersOnFaceNumber(face, list);
+    MembersOnFaceNumber(Model(), face, list);
     gRoofClearance = savedClearance;
     std::vector<intptr_t> refs;
     for (int i = 0; i < list.Count(); ++i) refs.push_back(list.Objects(i));

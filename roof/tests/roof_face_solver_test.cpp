@@ -56,7 +56,7 @@ struct TSolverFixture {
         M->RoofBodies[body].GableWallOffset = wallOffset;
         M->RoofBodies[body].GableVergeOverhang = vergeOverhang;
         M->RoofBodies[body].HalfGableRidgeOverhang = halfGableDepth;
-        SolveRoofFaces(1, body, Storey, nullptr);
+        SolveRoofFaces(Model(), 1, body, Storey, nullptr);
     }
     std::vector<int32_t> FacesOfLayer(Byte layer) {
         std::vector<int32_t> r;
@@ -261,7 +261,7 @@ TEST(RoofFaceSolver, TwoEaveLinesInOnePlaneMergeIntoOneFace) {
     f.Line({kW, kD}, {0, kD}, 0);
     f.Line({0, kD}, {0, 0}, 0);
     const int32_t body = f.RoofBody({{0, 0}, {600000, 0}, {kW, 0}, {kW, kD}, {0, kD}});
-    SolveRoofFaces(1, body, f.Storey, nullptr);
+    SolveRoofFaces(Model(), 1, body, f.Storey, nullptr);
     ASSERT_EQ(f.FacesOfLayer(1).size(), 4u);
     double total = 0;
     for (int32_t face : f.FacesOfLayer(1)) total += AreaM2(f.Ring(face));
@@ -278,7 +278,7 @@ TEST(RoofFaceSolver, LShapedHipRoofCoversItsOutlineOnce) {
     const std::vector<TPoint2D> l = {{0, 0}, {kW, 0}, {kW, 600000}, {600000, 600000}, {600000, kW}, {0, kW}};
     for (size_t i = 0; i < l.size(); ++i) f.Line(l[i], l[(i + 1) % l.size()], 0);
     const int32_t body = f.RoofBody(l);
-    SolveRoofFaces(1, body, f.Storey, nullptr);
+    SolveRoofFaces(Model(), 1, body, f.Storey, nullptr);
     ASSERT_EQ(f.FacesOfLayer(1).size(), 6u);
     double total = 0, top = 0;
     for (int32_t face : f.FacesOfLayer(1)) {
@@ -305,7 +305,7 @@ TEST(RoofFaceSolver, SteppedOutlineOfTwentyEdgesIsCoveredOnce) {
     ASSERT_EQ(l.size(), 20u);
     TSolverFixture f;
     for (size_t i = 0; i < l.size(); ++i) f.Line(l[i], l[(i + 1) % l.size()], 0);
-    SolveRoofFaces(1, f.RoofBody(l), f.Storey, nullptr);
+    SolveRoofFaces(Model(), 1, f.RoofBody(l), f.Storey, nullptr);
     double total = 0;
     for (int32_t face : f.FacesOfLayer(1)) total += AreaM2(f.Ring(face));
     // 20 x 8 m below the stairs, then eight 1.5 m bands from 18.5 m down to 8 m wide.
@@ -335,7 +335,7 @@ TEST(RoofFaceSolver, ResolvingReplacesTheOldFaces) {
     TSolverFixture f;
     f.Rectangle(0, 0, 0, 0);
     f.Solve();
-    SolveRoofFaces(1, 1, f.Storey, nullptr);
+    SolveRoofFaces(Model(), 1, 1, f.Storey, nullptr);
     EXPECT_EQ(f.M->RoofFaces.Count(), 12);
     EXPECT_EQ(f.M->RoofLines.Count(), 9);
 }
@@ -357,7 +357,7 @@ TEST(RoofEdgeGirders, OneToOneAndCornerLines) {
     f.Rectangle(0, 0, 0, 0);
     const int32_t body = f.RoofBody({{0, 0}, {kW, 0}, {kW, kD}, {0, kD}});
     TEdgeGirders eg{};
-    MatchEdgeGirders(1, body, eg);
+    MatchEdgeGirders(Model(), 1, body, eg);
     for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(eg[size_t(i)], i + 1);
     EXPECT_EQ(f.M->Keta.Count(), 4);
 
@@ -366,7 +366,7 @@ TEST(RoofEdgeGirders, OneToOneAndCornerLines) {
     TSolverFixture g;
     g.Rectangle(0, 0, 0, 0);
     const int32_t b2 = g.RoofBody({{0, 0}, {kW, 0}, {kW, 50}, {kW, kD}, {0, kD}});
-    MatchEdgeGirders(1, b2, eg);
+    MatchEdgeGirders(Model(), 1, b2, eg);
     EXPECT_EQ(g.M->Keta.Count(), 5);
     const Integer want[5] = {1, 5, 2, 3, 4};
     for (int32_t i = 0; i < 5; ++i) EXPECT_EQ(eg[size_t(i)], want[i]) << i;
@@ -374,7 +374,7 @@ TEST(RoofEdgeGirders, OneToOneAndCornerLines) {
     EXPECT_EQ(+corner.Generated, 1);
     EXPECT_EQ(+corner.KetaKind, 0);
     EXPECT_NEAR(std::hypot(corner.P2.X - corner.P1.X, corner.P2.Y - corner.P1.Y), 1000, 1e-6);
-    MatchEdgeGirders(1, b2, eg);
+    MatchEdgeGirders(Model(), 1, b2, eg);
     EXPECT_EQ(g.M->Keta.Count(), 5);  // the corner line is found again
 }
 
@@ -392,8 +392,8 @@ TEST(RoofEdgeHeights, RaiseAndShift) {
         const int32_t body = f.RoofBody({{0, 0}, {kW, 0}, {kW, kD}, {0, kD}});
         TEdgeGirders eg{};
         TEdgeHeights eh{};
-        MatchEdgeGirders(1, body, eg);
-        ComputeEdgeHeights(1, body, f.Storey, eg, eh);
+        MatchEdgeGirders(Model(), 1, body, eg);
+        ComputeEdgeHeights(Model(), 1, body, f.Storey, eg, eh);
         EXPECT_NEAR(eh[1], c.Expected, 1e-9) << c.Raise << " " << c.Shift;
         EXPECT_NEAR(eh[2], 0, 1e-9);
     }

@@ -79,7 +79,7 @@ TEST(RoofFaces, OutlineOfTheTopSetGiven) {
     const int32_t keta = r.Eave({0, 0}, {1000000, 0});
     r.RoofBody(9000, 0);
     const std::vector<TPoint2D> top = {{0, -2586.13}, {1000000, -2586.13}, {1000000, 500000}, {0, 500000}};
-    ASSERT_EQ(MakeEaveLineFaces(keta, top, 4, 1, cFaceSet0 | cFaceSet1, 9000, 0, 0, 1, 1, nullptr), 2);
+    ASSERT_EQ(MakeEaveLineFaces(Model(), keta, top, 4, 1, cFaceSet0 | cFaceSet1, 9000, 0, 0, 1, 1, nullptr), 2);
     EXPECT_NEAR(TRoofFixture::MinY(r.Outline(1)), 0, 0.01);
     EXPECT_NEAR(TRoofFixture::MinY(r.Outline(2)), -2586.13, 0.01);
 }
@@ -104,7 +104,7 @@ TEST(RoofFaces, StartOutlineAtEaveEdge) {
     std::vector<TPoint2D> ring = {{600000, 100000}, {900000, 100000}, {900000, 300000}, {0, 300000},
                                   {0, 0},           {0, 0},           {400000, 0},      {400000, 100000}};
     int32_t n = 8;
-    StartOutlineAtEaveEdge(keta, n, ring);
+    StartOutlineAtEaveEdge(Model(), keta, n, ring);
     ASSERT_EQ(n, 7);  // the repeated corner is gone
     EXPECT_EQ(ring[0].X, 0);
     EXPECT_EQ(ring[0].Y, 0);
@@ -129,7 +129,7 @@ TEST(RoofFaces, RoofBodyOutlineFromEaves) {
     TRoofBodyRec body{};
     body.Floor = 1;
     body.EaveEndShape = 0;
-    const int32_t b = AddRoofBody(3, body, "屋根本体1");
+    const int32_t b = AddRoofBody(Model(), 3, body, "屋根本体1");
     gRoofSettings.EaveReference = saved;
     const TRoofBodyRec rec = r.M->RoofBodies[b];
     EXPECT_EQ(+rec.ID, 1);
@@ -153,7 +153,7 @@ TEST(RoofFaces, UnionRoofBodyOutline) {
     r.Faces(a, {{0, 0}, {1000000, 0}, {1000000, 500000}, {0, 500000}}, 0);
     r.Faces(b, {{1000000, 1000000}, {0, 1000000}, {0, 500000}, {1000000, 500000}}, 0);
     r.Faces(c, {{3000000, 0}, {4000000, 0}, {4000000, 500000}, {3000000, 500000}}, 0);
-    UnionRoofBodyOutline(body);
+    UnionRoofBodyOutline(Model(), body);
     const TRoofBodyRec rec = r.M->RoofBodies[body];
     ASSERT_GE(+rec.PointCount, 4);
     double minX = 1e18, maxX = -1e18, minY = 1e18, maxY = -1e18;
@@ -224,7 +224,7 @@ TEST(RoofOutlineHelpers, EaveLineRunOfRoofBody) {
     r.Eave({100000, 0}, {100000, 100000});
     const int32_t last = r.Eave({100000, 100000}, {0, 100000});
     Integer f = 0, l = 0;
-    EaveLineRunOfRoofBody(first + 1, f, l);  // no roof body: the plain run of the ID
+    EaveLineRunOfRoofBody(Model(), first + 1, f, l);  // no roof body: the plain run of the ID
     EXPECT_EQ(f, first);
     EXPECT_EQ(l, last);
     EXPECT_EQ(l, r.M->Keta.Count());
@@ -249,7 +249,7 @@ TEST(RoofOutlineHelpers, MemberHitsRidgeOrHip) {
     line(2, {700000, 300000}, {300000, 300000});
     line(3, {300000, 300000}, {0, 0});
     const TPoint2D a{690000, 100000}, b{690000, 400000};
-    EXPECT_EQ(+MemberHitsRidgeOrHip(a, b, 1, 12000), 0);  // no ridge member yet
+    EXPECT_EQ(+MemberHitsRidgeOrHip(Model(), a, b, 1, 12000), 0);  // no ridge member yet
     TRosuRec ridge{};
     ridge.Kind = 17;
     ridge.Floor = 1;
@@ -257,11 +257,11 @@ TEST(RoofOutlineHelpers, MemberHitsRidgeOrHip) {
     ridge.P1 = {300000, 300000};
     ridge.P2 = {700000, 300000};
     r.M->Rosu.Append(ridge);
-    EXPECT_EQ(+MemberHitsRidgeOrHip(a, b, 1, 12000), 255);
+    EXPECT_EQ(+MemberHitsRidgeOrHip(Model(), a, b, 1, 12000), 255);
     // Crossing the ridge far from the hips, or with its midpoint on an edge: 0.
-    EXPECT_EQ(+MemberHitsRidgeOrHip({500000, 100000}, {500000, 400000}, 1, 12000), 0);
-    EXPECT_EQ(+MemberHitsRidgeOrHip({690000, 200000}, {690000, 400000}, 1, 12000), 0);
-    EXPECT_EQ(+MemberHitsRidgeOrHip(a, b, 2, 12000), 0);  // another storey
+    EXPECT_EQ(+MemberHitsRidgeOrHip(Model(), {500000, 100000}, {500000, 400000}, 1, 12000), 0);
+    EXPECT_EQ(+MemberHitsRidgeOrHip(Model(), {690000, 200000}, {690000, 400000}, 1, 12000), 0);
+    EXPECT_EQ(+MemberHitsRidgeOrHip(Model(), a, b, 2, 12000), 0);  // another storey
 }
 
 TEST(RoofOutlineHelpers, RoofMemberLineKeepsEndsOutsideMode0) {
@@ -269,7 +269,7 @@ TEST(RoofOutlineHelpers, RoofMemberLineKeepsEndsOutsideMode0) {
     int32_t count = 0;
     std::vector<TPoint2D> starts, ends;
     Double offset = 5;
-    RoofMemberLine(2, 1, {1, 2}, {3, 4}, count, starts, ends, offset);
+    RoofMemberLine(Model(), 2, 1, {1, 2}, {3, 4}, count, starts, ends, offset);
     EXPECT_EQ(count, 1);
     EXPECT_EQ(offset, 0);
     ASSERT_EQ(starts.size(), 1u);
@@ -298,7 +298,7 @@ TEST(RoofFaces, EaveOverhangMeasuringMethods) {
         std::vector<TPoint2D> out;
         TRoofBodyValues v;
         v.TopThickness = 9000;
-        ASSERT_EQ(RoofBodyOutlineFromEaves(first, c.eaveEnd, out, v), 4);
+        ASSERT_EQ(RoofBodyOutlineFromEaves(Model(), first, c.eaveEnd, out, v), 4);
         EXPECT_NEAR(out[0].Y, -c.shift, 0.1);
         EXPECT_NEAR(out[0].X, 0, 1e-6);  // the wall-side line stays
     }

@@ -44,8 +44,8 @@ struct TRoofFixture {
     }
     // The three face sets of eave line keta over a reference outline.
     int32_t Faces(int32_t keta, std::vector<TPoint2D> outline, double top = 9000, double bottom = 0) {
-        return MakeEaveLineFaces(keta, outline, static_cast<int32_t>(outline.size()), 0, cAllFaceSets, top, bottom,
-                                 M->Keta[keta].Height, Storey, Body, nullptr);
+        return MakeEaveLineFaces(Model(), keta, outline, static_cast<int32_t>(outline.size()), 0, cAllFaceSets, top,
+                                 bottom, M->Keta[keta].Height, Storey, Body, nullptr);
     }
     // The face of a face set made from eave line keta (1-based index, 0 none).
     int32_t Face(int32_t keta, Byte set) { return FindRoofFaceOfKeta(set, M->Keta[keta].ID); }

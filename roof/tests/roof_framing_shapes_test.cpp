@@ -96,7 +96,7 @@ TEST(RoofBoardOutlines, EqualFasciasAtACornerOneRunsPastTheOtherStops) {
     TFramingFixture f(0);
     const int32_t a = f.Board({0, 0}, {400000, 0}, 2400);
     const int32_t b = f.Board({400000, 0}, {400000, 400000}, 2400);
-    UpdateRoofBoardOutlines();
+    UpdateRoofBoardOutlines(Model());
     const std::vector<TPoint2D> oa = f.Outline(f.M->RoofBoards.Par(a));
     const std::vector<TPoint2D> ob = f.Outline(f.M->RoofBoards.Par(b));
     ASSERT_EQ(oa.size(), 5u);
@@ -120,7 +120,7 @@ TEST(RoofBoardOutlines, SteppedStyleMitresTwoFascias) {
     TFramingFixture f(5);
     const int32_t a = f.Board({0, 0}, {400000, 0}, 2400);
     const int32_t b = f.Board({400000, 0}, {400000, 400000}, 2400);
-    UpdateRoofBoardOutlines();
+    UpdateRoofBoardOutlines(Model());
     const std::vector<TPoint2D> oa = f.Outline(f.M->RoofBoards.Par(a));
     const std::vector<TPoint2D> ob = f.Outline(f.M->RoofBoards.Par(b));
     ExpectPoint(oa[0], 0, -1200, "a0 untouched");
@@ -140,7 +140,7 @@ TEST(RoofBoardOutlines, FasciaStopsAtABargeBoardWhichRunsPast) {
     const int32_t barge = f.Board({0, 0}, {0, 300000}, 3000, 37);
     const int32_t other = f.Board({400000, 0}, {400000, 100000}, 3000, 36);
     const int32_t parallel = f.Board({400000, 0}, {600000, 0}, 2400, 35);
-    UpdateRoofBoardOutlines();
+    UpdateRoofBoardOutlines(Model());
     const std::vector<TPoint2D> of = f.Outline(f.M->RoofBoards.Par(fascia));
     ExpectPoint(of[0], 1500, -1200, "fascia stops at the barge board");
     // At (400000, 0) the board of kind 36 shortens it (S = 2): 400000 - 1500.
@@ -188,7 +188,7 @@ struct THipRoof : TFramingFixture {
         for (size_t i = 0; i < 4; ++i) b.Outline.set(i, c[i]);
         b.Outline.set(4, c[0]);
         M->RoofBodies.Append(b);
-        SolveRoofFaces(1, 1, Storey, nullptr);
+        SolveRoofFaces(Model(), 1, 1, Storey, nullptr);
         for (int32_t i = 1; i <= M->RoofFaces.Count(); ++i) {
             const TRoofFaceRec F = M->RoofFaces[i];
             if (F.Layer == 0 && F.PointCount == 4 && F.Outline[0].Y == 0 && F.Outline[1].Y == 0) South = F.FaceNo;
@@ -222,7 +222,7 @@ TEST(UpdateRoofFramingShapes, EveryOutlineCarriesItsMemberAndRegionsMatchTheFace
     kept.Outline.set(0, {1, 2});
     r.M->Rosu.Par(r.Ridge) = kept;
     TRecordingProgressWindow window;
-    UpdateRoofFramingShapes(&window);
+    UpdateRoofFramingShapes(Model(), &window);
     ASSERT_FALSE(window.Captions().empty());
     EXPECT_EQ(window.Captions().front(), "小屋部材形状更新中...");
 
@@ -244,7 +244,7 @@ TEST(UpdateRoofFramingShapes, EveryOutlineCarriesItsMemberAndRegionsMatchTheFace
 // side y = 1200: every line cut where it crosses them.
 TEST(UpdateRoofFramingShapes, JackRafterCutToTheHipAndTheFascia) {
     THipRoof r;
-    UpdateRoofFramingShapes(nullptr);
+    UpdateRoofFramingShapes(Model(), nullptr);
     const std::vector<TPoint2D> o = r.Outline(r.M->Taru.Par(r.Rafters[0]));
     ASSERT_EQ(o.size(), 7u);
     const double s = 6000 * std::sqrt(2.0);
@@ -266,7 +266,7 @@ TEST(UpdateRoofFramingShapes, WithoutFacesOnTheRafterLayerRegionsEmptyAndRafters
     junk.Outline.set(2, {5, 5});
     f.M->Taru.Par(t) = junk;
     f.M->RosuPoly.Add(std::make_unique<TRosuPoly>());
-    UpdateRoofFramingShapes(nullptr);
+    UpdateRoofFramingShapes(Model(), nullptr);
     EXPECT_EQ(+f.M->RosuPoly.Count(), 0);
     const TRosuExtRec e = f.M->Taru.Par(t);
     EXPECT_EQ(+e.OwnerID, 0);
@@ -279,7 +279,7 @@ TEST(BuildFaceFramingRegions, AHipAcrossTheFaceSplitsItsRegion) {
     TFramingFixture f(0);
     f.Face(1, {{0, 0}, {400000, 0}, {400000, 400000}, {0, 400000}}, 0, 0, 1, 0);
     f.Member(19, {200000, -50000}, 0, {200000, 450000}, 0, 20000);
-    UpdateRoofFramingShapes(nullptr);
+    UpdateRoofFramingShapes(Model(), nullptr);
     ASSERT_EQ(f.M->RosuPoly.Count(), 1);
     const TRosuPoly& p = *f.M->RosuPoly.GetItem(0);
     EXPECT_EQ(+p.Tag, 1);
@@ -301,7 +301,7 @@ TEST(BuildFaceFramingRegions, AHipAcrossTheFaceSplitsItsRegion) {
 TEST(HipValleyOutline, PlainHipIsSixVerticesFromItsLowerEnd) {
     TFramingFixture f(0);
     const int32_t h = f.Member(19, {400000, 400000}, 160000, {0, 0}, 0, 12000);  // P1 higher
-    UpdateRoofFramingShapes(nullptr);
+    UpdateRoofFramingShapes(Model(), nullptr);
     const std::vector<TPoint2D> o = f.Outline(f.M->Rosu.Par(h));
     ASSERT_EQ(o.size(), 7u);
     ExpectPoint(o[0], 0, 0, "lower centre first");
@@ -318,7 +318,7 @@ TEST(HipValleyOutline, LimitsOfNeighboursAndClipPointsHold) {
         const double a = k * M_PI / 6;
         hips.push_back(f.Member(19, {400000 * std::cos(a), 400000 * std::sin(a)}, 0, {0, 0}, 160000, 12000));
     }
-    UpdateRoofFramingShapes(nullptr);
+    UpdateRoofFramingShapes(Model(), nullptr);
     for (int32_t h : hips) {
         const TRosuExtRec e = f.M->Rosu.Par(h);
         EXPECT_EQ(+e.OwnerID, +f.M->Rosu[h].ID);
@@ -334,7 +334,7 @@ TEST(HipValleyOutline, BisectorMitreOfTwoHipsWithCutStyleOne) {
     TFramingFixture f(1);
     const int32_t a = f.Member(19, {0, 0}, 0, {400000, 400000}, 160000);
     f.Member(19, {800000, 0}, 0, {400000, 400000}, 160000);
-    UpdateRoofFramingShapes(nullptr);
+    UpdateRoofFramingShapes(Model(), nullptr);
     const std::vector<TPoint2D> o = f.Outline(f.M->Rosu.Par(a));
     ASSERT_EQ(o.size(), 7u);
     EXPECT_NEAR(o[2].X, 400000, 1e-6);
@@ -359,7 +359,7 @@ TEST(HipValleyOutlineStepped, UpperEndAtTwoHipLinesIsPulledInAndChamfered) {
     line({0, 0}, {400000, 400000}, 3);
     line({800000, 0}, {400000, 400000}, 3);
     const int32_t h = f.Member(19, {0, 0}, 0, {400000, 400000}, 160000);
-    UpdateRoofFramingShapes(nullptr);
+    UpdateRoofFramingShapes(Model(), nullptr);
     const std::vector<TPoint2D> o = f.Outline(f.M->Rosu.Par(h));
     ASSERT_EQ(o.size(), 11u);
     const double r = 6000 / std::sqrt(2.0);  // 4242.64
@@ -381,7 +381,7 @@ TEST(HipValleyOutline, ValleyMeetingAHipIsMitredAndNotched) {
     TFramingFixture f(1);
     const int32_t v = f.Member(20, {0, 0}, 0, {400000, 400000}, 160000);
     f.Member(19, {800000, 0}, 0, {400000, 400000}, 160000);
-    UpdateRoofFramingShapes(nullptr);
+    UpdateRoofFramingShapes(Model(), nullptr);
     const std::vector<TPoint2D> o = f.Outline(f.M->Rosu.Par(v));
     ASSERT_EQ(o.size(), 7u);
     const double s = 6000 * std::sqrt(2.0);
@@ -409,7 +409,7 @@ TEST(RafterOutline, UnflaggedRafterIsSquareAndStartsAtItsLowerEnd) {
     TFramingFixture f(0);
     f.Face(1, {{0, 0}, {400000, 0}, {400000, 400000}, {0, 400000}}, 0, 0, 1, 0);
     const int32_t t = f.Rafter({100000, 300000}, 120000, {100000, 100000}, 40000, 1);  // P1 higher
-    UpdateRoofFramingShapes(nullptr);
+    UpdateRoofFramingShapes(Model(), nullptr);
     const std::vector<TPoint2D> o = f.Outline(f.M->Taru.Par(t));
     ASSERT_EQ(o.size(), 7u);
     ExpectPoint(o[0], 100000, 100000, "lower centre");
@@ -421,7 +421,7 @@ TEST(RafterOutline, SteppedFormHasTenVerticesWithRepeatedCentrePoints) {
     TFramingFixture f(5);
     f.Face(1, {{0, 0}, {400000, 0}, {400000, 400000}, {0, 400000}}, 0, 0, 1, 0);
     const int32_t t = f.Rafter({100000, 100000}, 0, {100000, 300000}, 0, 1);
-    UpdateRoofFramingShapes(nullptr);
+    UpdateRoofFramingShapes(Model(), nullptr);
     const std::vector<TPoint2D> o = f.Outline(f.M->Taru.Par(t));
     ASSERT_EQ(o.size(), 11u);
     for (size_t k : {0u, 1u, 9u}) ExpectPoint(o[k], 100000, 100000, "lower centre");
@@ -444,7 +444,7 @@ TEST(RefreshRafterHeights, RaftersFollowTheRaisedPlane) {
     const int32_t keep = f.Rafter({150000, 0}, 0, {150000, 300000}, 120000, 1);
     f.M->Taru[keep].KeepHeights = 255;
     f.M->Taru[keep].Mark = 1;
-    RefreshRafterHeights(0);
+    RefreshRafterHeights(Model(), 0);
     const auto& t = f.M->Taru;
     EXPECT_NEAR(t[on].Z1, 10000, 1e-6);
     EXPECT_NEAR(t[on].Z2, 130000, 1e-6);
@@ -465,16 +465,16 @@ TEST(RefreshRafterHeights, SelectionAndTheStretchedVariant) {
     const int32_t a = f.Rafter({100000, 0}, 0, {100000, 300000}, 0, 1);
     const int32_t b = f.Rafter({200000, 0}, 0, {200000, 300000}, 0, 1);
     const int32_t half = f.Rafter({300000, 300000}, 0, {300000, 500000}, 0, 1);  // one end off the face
-    RefreshRafterHeights(a);  // record a, and the ones marked 1 (none)
+    RefreshRafterHeights(Model(), a);  // record a, and the ones marked 1 (none)
     EXPECT_NEAR(f.M->Taru[a].Z2, 130000, 1e-6);
     EXPECT_EQ(+f.M->Taru[b].Z2, 0);
-    RefreshRafterHeights(0);
+    RefreshRafterHeights(Model(), 0);
     EXPECT_EQ(+f.M->Taru[half].Mark, 0);  // one end on the face is enough
     f.M->Taru[half].Mark = 2;
     f.M->Taru[b].Mark = 2;
     f.M->Taru[b].KeepHeights = 255;
     f.M->Taru[b].Z1 = 0;
-    RefreshStretchedRafterHeights(0);
+    RefreshStretchedRafterHeights(Model(), 0);
     EXPECT_EQ(+f.M->Taru[half].Mark, 1);  // both ends must lie on it
     EXPECT_EQ(+f.M->Taru[b].Mark, 0);
     EXPECT_NEAR(f.M->Taru[b].Z1, 10000, 1e-6);  // refreshed whatever KeepHeights says
@@ -486,7 +486,7 @@ TEST(RefreshRoofBoardHeights, FasciaMustRunAlongAnEdgeOfItsFace) {
     const int32_t away = f.Board({0, 200000}, {400000, 200000}, 2400, 35, 1);
     f.M->RoofBoards[along].KeepHeights = 0;
     f.M->RoofBoards[away].KeepHeights = 0;
-    RefreshRoofBoardHeights(0);
+    RefreshRoofBoardHeights(Model(), 0);
     EXPECT_EQ(+f.M->RoofBoards[along].Mark, 0);
     EXPECT_NEAR(f.M->RoofBoards[along].Z1, 10000, 1e-6);
     EXPECT_EQ(+f.M->RoofBoards[away].Mark, 1);
@@ -499,7 +499,7 @@ TEST(RefitRoofFramingMembers, MembersOnTheirFacesFitTheOthersStayMarked) {
     const int32_t hip = f.Member(19, {0, 0}, 0, {300000, 300000}, 999);
     const int32_t off = f.Member(19, {500000, 0}, 0, {600000, 300000}, 0);
     for (int32_t i : {ridge, hip, off}) f.M->Rosu[i].Mark = 1;
-    RefitRoofFramingMembers(-1);
+    RefitRoofFramingMembers(Model(), -1);
     EXPECT_EQ(+f.M->Rosu[ridge].Mark, 0);  // ridge beams always fit
     EXPECT_EQ(+f.M->Rosu[hip].Mark, 0);    // both ends under a face of its storey
     EXPECT_EQ(+f.M->Rosu[off].Mark, 1);

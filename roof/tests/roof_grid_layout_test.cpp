@@ -27,7 +27,7 @@ protected:
         r.RoofBody(0, 0);
         r.Faces(south, {{0, 0}, {1000000, 0}, {1000000, 500000}, {0, 500000}}, 0, 0);
         r.Faces(north, {{1000000, 1000000}, {0, 1000000}, {0, 500000}, {1000000, 500000}}, 0, 0);
-        BuildPostSnapshot(r.Storey);
+        BuildPostSnapshot(Model(), r.Storey);
     }
     // Marks both faces of the face set of a member kind.
     void MarkFacesOf(Byte Kind) {
@@ -54,7 +54,7 @@ protected:
 
 TEST_F(GableGrid, RaftersRunFromEaveToRidgeOnTheLinesThroughTheReference) {
     MarkFacesOf(33);
-    const Integer made = LayRaftersOnGrid({0, 0}, Section(4500, 4500), Section(4500, 6000), 45500);
+    const Integer made = LayRaftersOnGrid(Model(), {0, 0}, Section(4500, 4500), Section(4500, 6000), 45500);
     const BuildingModel& m = *r.M;
     // x = 45500 k, k = 1 .. 21, on each face; x = 0 lies on the gable edge.
     ASSERT_EQ(m.Taru.Count(), 42);
@@ -80,12 +80,12 @@ TEST_F(GableGrid, RaftersRunFromEaveToRidgeOnTheLinesThroughTheReference) {
 }
 
 TEST_F(GableGrid, NothingMarkedOrNoPitchLaysNothing) {
-    EXPECT_EQ(LayRaftersOnGrid({0, 0}, Section(4500, 4500), Section(4500, 4500), 45500), 0);
+    EXPECT_EQ(LayRaftersOnGrid(Model(), {0, 0}, Section(4500, 4500), Section(4500, 4500), 45500), 0);
     EXPECT_EQ(ScriptedDialogs().Count(), 0);
     // A section read as 0 from an empty master name must not hang the layout.
     for (double pitch : {0.0, -45500.0}) {
         MarkFacesOf(33);
-        EXPECT_EQ(LayRaftersOnGrid({0, 0}, Section(4500, 4500), Section(4500, 4500), pitch), 0);
+        EXPECT_EQ(LayRaftersOnGrid(Model(), {0, 0}, Section(4500, 4500), Section(4500, 4500), pitch), 0);
         EXPECT_EQ(ScriptedDialogs().LastText(), cGridPitchMessage);
         EXPECT_FALSE(AnyMarked());
     }
@@ -94,7 +94,7 @@ TEST_F(GableGrid, NothingMarkedOrNoPitchLaysNothing) {
 
 TEST_F(GableGrid, RisingBeamsTakeTheirHeightsFromTheirFace) {
     MarkFacesOf(21);
-    const Integer made = LayClimbingBeamsOnGrid({0, 0}, Section(10500, 24000), 300000, 0, 0);
+    const Integer made = LayClimbingBeamsOnGrid(Model(), {0, 0}, Section(10500, 24000), 300000, 0, 0);
     const BuildingModel& m = *r.M;
     // x = 300000, 600000, 900000 on each face.
     EXPECT_EQ(made, m.Rosu.Count());
@@ -114,9 +114,9 @@ TEST_F(GableGrid, RisingBeamsTakeTheirHeightsFromTheirFace) {
 
 TEST_F(GableGrid, TiesSpanTheRidgeAtTwoThirdsOfItsHeight) {
     const int32_t face = r.Face(south, RoofMemberCategory(27));
-    AddRoofLine({0, 500000}, {1000000, 500000}, r.Storey, face, 2);
+    AddRoofLine(Model(), {0, 500000}, {1000000, 500000}, r.Storey, face, 2);
     MarkFacesOf(27);
-    const Integer made = LayRafterTiesOnGrid({0, 0}, Section(4500, 9000), 300000);
+    const Integer made = LayRafterTiesOnGrid(Model(), {0, 0}, Section(4500, 9000), 300000);
     const BuildingModel& m = *r.M;
     EXPECT_EQ(made, m.Rosu.Count());
     ASSERT_GE(m.Rosu.Count(), 3);
@@ -133,24 +133,24 @@ TEST_F(GableGrid, TiesSpanTheRidgeAtTwoThirdsOfItsHeight) {
 
 TEST_F(GableGrid, ARidgeCrossingWithoutItsOtherSideGivesNoTie) {
     const int32_t face = r.Face(south, RoofMemberCategory(27));
-    AddRoofLine({0, 500000}, {1000000, 500000}, r.Storey, face, 2);
+    AddRoofLine(Model(), {0, 500000}, {1000000, 500000}, r.Storey, face, 2);
     r.M->RoofFaces[face].Mark = 1;  // the south face only
-    EXPECT_EQ(LayRafterTiesOnGrid({0, 0}, Section(4500, 9000), 300000), 0);
+    EXPECT_EQ(LayRafterTiesOnGrid(Model(), {0, 0}, Section(4500, 9000), 300000), 0);
     EXPECT_EQ(r.M->Rosu.Count(), 0);
 }
 
 TEST_F(GableGrid, FasciaAndBargeBasesLieOutsideTheirEdgesAndCountInTheResult) {
     const int32_t face = r.Face(south, RoofMemberCategory(33));
-    AddRoofLine({0, 0}, {1000000, 0}, r.Storey, face, 0);
-    AddRoofLine({1000000, 0}, {1000000, 500000}, r.Storey, face, 1);
-    AddRoofLine({0, 500000}, {0, 0}, r.Storey, face, 1);
+    AddRoofLine(Model(), {0, 0}, {1000000, 0}, r.Storey, face, 0);
+    AddRoofLine(Model(), {1000000, 0}, {1000000, 500000}, r.Storey, face, 1);
+    AddRoofLine(Model(), {0, 500000}, {0, 0}, r.Storey, face, 1);
     BuildingModel& m = *r.M;
     m.RoofFaces[face].Mark = 1;
     TRafterGridBoards boards;
     boards.Fascia = boards.BargeBase = true;
     boards.FasciaSection = Section(3000, 18000);
     boards.BargeBaseSection = Section(1500, 18000);
-    const Integer made = LayRaftersOnGrid({0, 0}, Section(4500, 4500), Section(4500, 4500), 45500, boards);
+    const Integer made = LayRaftersOnGrid(Model(), {0, 0}, Section(4500, 4500), Section(4500, 4500), 45500, boards);
     EXPECT_EQ(made, m.Taru.Count() + m.RoofBoards.Count());
     EXPECT_EQ(m.Taru.Count(), 21);
     // 30 mm square to a 3/10 slope is 30 x 10 / sqrt(109) mm in plan; the
@@ -188,14 +188,14 @@ TEST(GridRafters, RaftersInTheGableOverhangTakeTheBargeSection) {
     r.Eave({0, 1000000}, {0, 0}, 1);
     r.RoofBody(0, 0);
     r.Faces(south, {{-50000, 0}, {1050000, 0}, {1050000, 500000}, {-50000, 500000}}, 0, 0);
-    BuildPostSnapshot(r.Storey);
+    BuildPostSnapshot(Model(), r.Storey);
     BuildingModel& m = *r.M;
     for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i)
         if (m.RoofFaces[i].Layer == RoofMemberCategory(33)) m.RoofFaces[i].Mark = 1;
     TRoofGridSection rafter, barge;
     rafter.Width = rafter.Height = 4500;
     barge.Width = 6000, barge.Height = 4500;
-    EXPECT_EQ(LayRaftersOnGrid({0, 0}, rafter, barge, 45500), 25);  // x = -45500 .. 1046500
+    EXPECT_EQ(LayRaftersOnGrid(Model(), {0, 0}, rafter, barge, 45500), 25);  // x = -45500 .. 1046500
     ASSERT_EQ(m.Taru.Count(), 25);
     for (int32_t i = 1; i <= m.Taru.Count(); ++i) {
         const TTaruRec t = m.Taru[i];
@@ -241,7 +241,7 @@ TEST_F(GableGrid, RaftersUnderAFramedBargePanelAreTakenAway) {
     AddBargePanel(south, 7, true);
     AddBargePanel(north, 8, false);  // no framing of its own: its rafters stay
     MarkFacesOf(33);
-    LayRaftersOnGrid({0, 0}, Section(4500, 4500), Section(4500, 6000), 45500);
+    LayRaftersOnGrid(Model(), {0, 0}, Section(4500, 4500), Section(4500, 6000), 45500);
     // x = 45500 .. 182000 on the south face go: 42 - 4.
     ASSERT_EQ(m.Taru.Count(), 38);
     for (int32_t i = 1; i <= m.Taru.Count(); ++i) {

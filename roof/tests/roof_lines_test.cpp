@@ -57,15 +57,15 @@ TEST(RoofLineKinds, GableFixture) {
         {"135 degrees, unshared", {500000, 0}, {200000, 300000}, 1},
         {"matching no direction", {0, 0}, {300000, 100000}, 1},
     };
-    for (const Case& c : cases) EXPECT_EQ(+ClassifyRoofLine(c.a, c.b, g.South), +c.kind) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(+ClassifyRoofLine(Model(), c.a, c.b, g.South), +c.kind) << c.what;
 }
 
 TEST(RoofLineKinds, SharedDiagonalIsAClimbingValley) {
     TCorner c;
-    EXPECT_EQ(+ClassifyRoofLine({0, 0}, {500000, 500000}, c.South), 6);
+    EXPECT_EQ(+ClassifyRoofLine(Model(), {0, 0}, {500000, 500000}, c.South), 6);
     // The same direction on a face that shares nothing there is a verge.
     TGable g;
-    EXPECT_EQ(+ClassifyRoofLine({0, 0}, {500000, 500000}, g.South), 1);
+    EXPECT_EQ(+ClassifyRoofLine(Model(), {0, 0}, {500000, 500000}, g.South), 1);
 }
 
 TEST(RoofLineKinds, FlatRoofAndHipAndGableEave) {
@@ -74,13 +74,13 @@ TEST(RoofLineKinds, FlatRoofAndHipAndGableEave) {
         for (int32_t f = 1; f <= flat.M->RoofFaces.Count(); ++f) {
             const auto pts = flat.Outline(f);
             for (size_t k = 0; k < pts.size(); ++k)
-                EXPECT_EQ(+ClassifyRoofLine(pts[k], pts[(k + 1) % pts.size()], flat.South), 0);
+                EXPECT_EQ(+ClassifyRoofLine(Model(), pts[k], pts[(k + 1) % pts.size()], flat.South), 0);
         }
     }
     {
         TGable irimoya(2);
-        EXPECT_EQ(+ClassifyRoofLine({1000000, 500000}, {0, 500000}, irimoya.South), 13);
-        EXPECT_EQ(+ClassifyRoofLine({1000000, 300000}, {0, 300000}, irimoya.South), 4);
+        EXPECT_EQ(+ClassifyRoofLine(Model(), {1000000, 500000}, {0, 500000}, irimoya.South), 13);
+        EXPECT_EQ(+ClassifyRoofLine(Model(), {1000000, 300000}, {0, 300000}, irimoya.South), 4);
     }
 }
 
@@ -96,7 +96,7 @@ TEST(RoofLineKinds, AlongWallsAndBeams) {
     beam.Z = 160000;  // its top just above the top set along the ridge
     beam.Line = {{0, 500000}, {1000000, 500000}};
     g.M->Beams.Append(beam);
-    EXPECT_EQ(+ClassifyRoofLine({1000000, 500000}, {0, 500000}, g.South), 9);
+    EXPECT_EQ(+ClassifyRoofLine(Model(), {1000000, 500000}, {0, 500000}, g.South), 9);
     TWallRec wall{};
     wall.WallType = 1;
     wall.FloorLo = 0;
@@ -107,29 +107,29 @@ TEST(RoofLineKinds, AlongWallsAndBeams) {
     wall.P1 = {1000000, 0};
     wall.P2 = {1000000, 500000};
     g.M->Walls.Append(wall);
-    EXPECT_EQ(+ClassifyRoofLine({1000000, 0}, {1000000, 500000}, g.South), 8);
+    EXPECT_EQ(+ClassifyRoofLine(Model(), {1000000, 0}, {1000000, 500000}, g.South), 8);
 }
 
 TEST(RoofLines, AddRoofLineMerges) {
     TGable g;
     const int32_t face = g.Face(g.South, 1);
-    const Integer eave = AddRoofLine({0, 0}, {400000, 0}, 1, face, 0);
+    const Integer eave = AddRoofLine(Model(), {0, 0}, {400000, 0}, 1, face, 0);
     EXPECT_EQ(g.M->RoofLines.Count(), 1);
     // The same line again, reversed and 0.5 mm off: nothing new, the kind follows.
-    EXPECT_EQ(AddRoofLine({400000, 50}, {0, 0}, 1, face, 1), eave);
+    EXPECT_EQ(AddRoofLine(Model(), {400000, 50}, {0, 0}, 1, face, 1), eave);
     EXPECT_EQ(+g.M->RoofLines[eave].LineKind, 1);
     g.M->RoofLines[eave].LineKind = 0;
     // An overlapping eave extends the existing one.
-    EXPECT_EQ(AddRoofLine({300000, 0}, {800000, 0}, 1, face, 0), eave);
+    EXPECT_EQ(AddRoofLine(Model(), {300000, 0}, {800000, 0}, 1, face, 0), eave);
     EXPECT_EQ(g.M->RoofLines.Count(), 1);
     EXPECT_NEAR(std::max(+g.M->RoofLines[eave].P1.X, +g.M->RoofLines[eave].P2.X), 800000, 1e-6);
     // An overlapping ridge leaves the existing ridge as it was.
-    const Integer ridge = AddRoofLine({0, 500000}, {600000, 500000}, 1, face, 2);
-    EXPECT_EQ(AddRoofLine({400000, 500000}, {1000000, 500000}, 1, face, 2), ridge);
+    const Integer ridge = AddRoofLine(Model(), {0, 500000}, {600000, 500000}, 1, face, 2);
+    EXPECT_EQ(AddRoofLine(Model(), {400000, 500000}, {1000000, 500000}, 1, face, 2), ridge);
     EXPECT_NEAR(std::max(+g.M->RoofLines[ridge].P1.X, +g.M->RoofLines[ridge].P2.X), 600000, 1e-6);
     EXPECT_NEAR(g.M->RoofLines[ridge].Z1, g.HeightAt(face, 0, 5000), 1e-6);
     // Another storey never merges.
-    AddRoofLine({0, 0}, {400000, 0}, 2, face, 0);
+    AddRoofLine(Model(), {0, 0}, {400000, 0}, 2, face, 0);
     EXPECT_EQ(g.M->RoofLines.Count(), 3);
 }
 
@@ -147,10 +147,10 @@ TEST(RoofLines, VertexClassification) {
     line(3, {0, 0}, p);
     line(3, {1000000, 0}, p);
     line(2, p, {500000, 1500000});
-    EXPECT_EQ(ClassifyRoofVertex(1, p, 0), 1);
-    EXPECT_EQ(ClassifyRoofVertex(1, p, 1), 100);
+    EXPECT_EQ(ClassifyRoofVertex(Model(), 1, p, 0), 1);
+    EXPECT_EQ(ClassifyRoofVertex(Model(), 1, p, 1), 100);
     line(3, {0, 0}, p);  // a duplicate hip counts once
-    EXPECT_EQ(ClassifyRoofVertex(1, p, 1), 100);
+    EXPECT_EQ(ClassifyRoofVertex(Model(), 1, p, 1), 100);
 
     TRoofFixture v;
     auto vline = [&](Byte kind, TPoint2D a, TPoint2D b) {
@@ -164,9 +164,9 @@ TEST(RoofLines, VertexClassification) {
     const TPoint2D q{0, 0};
     vline(6, q, {300000, 300000});
     vline(0, q, {500000, 0});
-    EXPECT_EQ(ClassifyRoofVertex(1, q, 0), 8);
+    EXPECT_EQ(ClassifyRoofVertex(Model(), 1, q, 0), 8);
     vline(1, q, {0, 500000});
-    EXPECT_EQ(ClassifyRoofVertex(1, q, 0), 7);
+    EXPECT_EQ(ClassifyRoofVertex(Model(), 1, q, 0), 7);
 }
 
 // At a hip vertex of a 4/10 roof: t = 2.8284, sin = 0.27217, cos = 0.96225,
@@ -191,21 +191,21 @@ TEST(RoofLines, StrutHeightAtHipVertex) {
     line(3, {0, 1000000}, {500000, 500000});
     Integer keta = 5;
     Double h = 0;
-    EXPECT_EQ(ProbeRoofHeightAt(1, {500000, 500000}, keta, 4, h), 9427);
+    EXPECT_EQ(ProbeRoofHeightAt(Model(), 1, {500000, 500000}, keta, 4, h), 9427);
     EXPECT_EQ(keta, 0);
     EXPECT_NEAR(h, 200000 - 2625 * 0.4, 1);  // the highest probed face
     // A plain point of a face gives no extra height.
     Double h2 = 0;
-    EXPECT_EQ(ProbeRoofHeightAt(1, {300000, 100000}, keta, 4, h2), 0);
+    EXPECT_EQ(ProbeRoofHeightAt(Model(), 1, {300000, 100000}, keta, 4, h2), 0);
 }
 
 TEST(RoofLines, EaveLineBaseHeight) {
     TRoofFixture r;
     const int32_t k = r.Eave({0, 0}, {1000000, 0}, 0, 400, 1000, 280000);
-    EXPECT_EQ(EaveLineBaseHeight(k), 280000);
+    EXPECT_EQ(EaveLineBaseHeight(Model(), k), 280000);
     r.M->Keta[k].PosOffset[1] = 1500;   // raised 15 mm
     r.M->Keta[k].PosOffset[0] = 10000;  // shifted 100 mm along the slope
-    EXPECT_NEAR(EaveLineBaseHeight(k), 280000 + 1500 + 4000, 1e-9);
+    EXPECT_NEAR(EaveLineBaseHeight(Model(), k), 280000 + 1500 + 4000, 1e-9);
 }
 
 // A low wall under the verge: not along it in height, but standing under it.
@@ -222,16 +222,16 @@ TEST(RoofLineKinds, WallSideUpgradeAndFaceEdgeKind) {
     MemberOutline(wall.P1, wall.P2, wall.Thickness, band, 0, 0);
     for (size_t k = 0; k < 5; ++k) wall.Outline.set(k, band[k]);
     g.M->Walls.Append(wall);
-    EXPECT_EQ(+ClassifyRoofLine({1000000, 0}, {1000000, 500000}, g.South), 1);
+    EXPECT_EQ(+ClassifyRoofLine(Model(), {1000000, 0}, {1000000, 500000}, g.South), 1);
     std::vector<TPoint2D> outline;
     bool found = false;
-    EXPECT_EQ(+ClassifyRoofLineWithWalls({1000000, 0}, {1000000, 500000}, g.South, outline, found, 1000), 8);
+    EXPECT_EQ(+ClassifyRoofLineWithWalls(Model(), {1000000, 0}, {1000000, 500000}, g.South, outline, found, 1000), 8);
     EXPECT_TRUE(found);
     ASSERT_EQ(outline.size(), 5u);
     EXPECT_NEAR(Pt_Dist(outline[0].X, outline[0].Y, outline[3].X, outline[3].Y), 14000, 1e-6);
     // The eave keeps its kind; the far verge has no wall.
-    EXPECT_EQ(+ClassifyRoofLineWithWalls({0, 0}, {1000000, 0}, g.South, outline, found), 0);
-    EXPECT_EQ(+ClassifyRoofLineWithWalls({0, 500000}, {0, 0}, g.South, outline, found), 1);
+    EXPECT_EQ(+ClassifyRoofLineWithWalls(Model(), {0, 0}, {1000000, 0}, g.South, outline, found), 0);
+    EXPECT_EQ(+ClassifyRoofLineWithWalls(Model(), {0, 500000}, {0, 0}, g.South, outline, found), 1);
     EXPECT_FALSE(found);
 
     // The face edge over the wall: kind 8 with the wall's width; the eave edge 0 and 105 mm.
@@ -242,7 +242,7 @@ TEST(RoofLineKinds, WallSideUpgradeAndFaceEdgeKind) {
     for (size_t k = 0; k < pts.size(); ++k) {
         const TPoint2D a = pts[k], b = pts[(k + 1) % pts.size()];
         const int32_t end = static_cast<int32_t>(k + 1);
-        const Byte kind = FaceEdgeLineKind(g.South, face, end, line, width);
+        const Byte kind = FaceEdgeLineKind(Model(), g.South, face, end, line, width);
         if (std::fabs(a.X - 1000000) < 1e-3 && std::fabs(b.X - 1000000) < 1e-3) {
             EXPECT_EQ(+kind, 8);
             EXPECT_NEAR(width, 12000, 1e-6);

@@ -57,7 +57,7 @@ TEST(RoplEditLines, TheJointOfTwoPanelsMergesIntoOneLine) {
     TPanelFace s;
     s.Panel(0, 0, 91000, 182000, {0, 99, 5, 1});
     s.Panel(91000, 0, 182000, 182000, {0, 5, 5, 99});
-    BuildRoplEditLines(cKindSheathing, 1);
+    BuildRoplEditLines(Model(), cKindSheathing, 1);
     const auto& t = s.r.M->RoofRec40;
     ASSERT_EQ(t.Count(), 4 + 6 + 1 + 1);
     for (int32_t i = 1; i <= 4; ++i) EXPECT_EQ(t[i].Tag, 2);  // the face edges come first
@@ -71,7 +71,7 @@ TEST(RoplEditLines, TheJointOfTwoPanelsMergesIntoOneLine) {
     const Word lineFace = merged[0].FaceNo, faceNo = s.r.M->RoofFaces[s.face].FaceNo;
     EXPECT_EQ(lineFace, faceNo);
 
-    ClearRoplEditLines();
+    ClearRoplEditLines(Model());
     EXPECT_EQ(t.Count(), 0);
     EXPECT_EQ(t.Capacity(), 0);
 }
@@ -81,7 +81,7 @@ TEST(RoplEditLines, AtATTheBarIsCutAndTheStemIsNot) {
     s.Panel(0, 0, 91000, 182000, {0, 99, 99, 1});
     s.Panel(91000, 0, 182000, 182000, {0, 5, 99, 99});
     s.Panel(0, 182000, 182000, 300000, {99, 5, 2, 1});
-    BuildRoplEditLines(cKindSheathing, 1);
+    BuildRoplEditLines(Model(), cKindSheathing, 1);
     const auto merged = Lines(2, cRoplJointEdge), pieces = Lines(0, cRoplJointEdge);
     ASSERT_EQ(merged.size(), 2u);
     ASSERT_EQ(pieces.size(), 3u);
@@ -99,7 +99,7 @@ TEST(RoplEditLines, TwoJointsCrossingInsideAreBothCut) {
     // Two panels whose joint edges cross at (91000, 91000): a plus of four pieces.
     s.Panel(0, 91000, 182000, 182000, {99, 5, 5, 1});
     s.Panel(91000, 0, 182000, 182000, {0, 5, 5, 99});
-    BuildRoplEditLines(cKindSheathing, 1);
+    BuildRoplEditLines(Model(), cKindSheathing, 1);
     const auto pieces = Lines(0, cRoplJointEdge);
     EXPECT_EQ(pieces.size(), 4u);
     for (const TRoofRec40& l : pieces) {
@@ -111,9 +111,9 @@ TEST(RoplEditLines, TwoJointsCrossingInsideAreBothCut) {
 TEST(RoplEditLines, OtherStoreysAndKindsGiveNothing) {
     TPanelFace s;
     s.Panel(0, 0, 91000, 182000, {0, 99, 5, 1});
-    BuildRoplEditLines(cKindSheathing, 2);
+    BuildRoplEditLines(Model(), cKindSheathing, 2);
     EXPECT_EQ(s.r.M->RoofRec40.Count(), 0);
-    BuildRoplEditLines(50, 1);  // the face outline only: no roof panels there
+    BuildRoplEditLines(Model(), 50, 1);  // the face outline only: no roof panels there
     EXPECT_EQ(s.r.M->RoofRec40.Count(), 4);
 }
 
@@ -128,7 +128,7 @@ TEST(RoplJoin, TwoSheathingBoardsSharingALongEdgeBecomeOneSquare) {
     fr.PanelNo = frameA;
     s.r.M->PanelFrames.Append(fr);
 
-    ASSERT_TRUE(JoinRopl(a, b, cKindSheathing));
+    ASSERT_TRUE(JoinRopl(Model(), a, b, cKindSheathing));
     ASSERT_EQ(s.r.M->Ropl.Count(), 1);
     const TRoplRec p = s.r.M->Ropl[1];
     ASSERT_EQ(p.PointCount, 4);
@@ -158,7 +158,7 @@ TEST(RoplJoin, PanelsTouchingAtACornerAreNotJoined) {
     TPanelFace s;
     const int32_t a = s.Panel(0, 0, 91000, 91000, {0, 99, 99, 1});
     const int32_t b = s.Panel(91000, 91000, 182000, 182000, {99, 5, 5, 99});
-    EXPECT_FALSE(JoinRopl(a, b, cKindSheathing));
+    EXPECT_FALSE(JoinRopl(Model(), a, b, cKindSheathing));
     EXPECT_EQ(s.r.M->Ropl.Count(), 2);
     EXPECT_EQ(s.r.M->Ropl[1].PointCount, 4);
 }
@@ -171,7 +171,7 @@ TEST(RoplJoin, JoiningRoofPanelsTakesTheirLayersAlong) {
     s.Panel(0, 0, 91000, 182000, {0, 99, 5, 1}, 55, fa);
     s.Panel(91000, 0, 182000, 182000, {0, 5, 5, 99}, 58, fb);
     s.Panel(200000, 0, 280000, 100000, {0, 5, 5, 5}, 55);  // another panel's layer stays
-    ASSERT_TRUE(JoinRopl(a, b, 50));
+    ASSERT_TRUE(JoinRopl(Model(), a, b, 50));
     ASSERT_EQ(s.r.M->Ropl.Count(), 2);
     EXPECT_EQ(s.r.M->Ropl[1].Kind, 50);
     EXPECT_EQ(s.r.M->Ropl[2].Kind, 55);
@@ -186,7 +186,7 @@ TEST(RoplJoin, JoiningSheathingAreasRemovesTheBoardsInside) {
     s.Panel(0, 0, 91000, 91000, {0, 99, 99, 1});                // inside the first area
     s.Panel(100000, 0, 182000, 91000, {0, 5, 99, 99});          // inside the second
     s.Panel(150000, 100000, 250000, 150000, {99, 99, 99, 99});  // sticks out
-    ASSERT_TRUE(JoinRopl(a, b, 61));
+    ASSERT_TRUE(JoinRopl(Model(), a, b, 61));
     ASSERT_EQ(s.r.M->Ropl.Count(), 2);
     EXPECT_EQ(s.r.M->Ropl[1].Kind, 61);
     EXPECT_NEAR(s.r.M->Ropl[2].Outline.get(0).X, 150000, 1e-6);
@@ -197,8 +197,8 @@ TEST(RoplRefresh, AStripBelowTheMinimumIsMarkedForDeletion) {
     // 60 mm wide against the 70 mm minimum of sheathing.
     const int32_t narrow = s.Panel(0, 0, 6000, 182000, {9, 9, 9, 9});
     const int32_t wide = s.Panel(6000, 0, 97000, 182000, {9, 9, 9, 9});
-    RefreshRoplEdges(narrow, s.face, s.keta);
-    RefreshRoplEdges(wide, s.face, s.keta);
+    RefreshRoplEdges(Model(), narrow, s.face, s.keta);
+    RefreshRoplEdges(Model(), wide, s.face, s.keta);
     EXPECT_EQ(s.r.M->Ropl[narrow].Mark, 2);
     EXPECT_EQ(s.r.M->Ropl[wide].Mark, 0);
     EXPECT_NEAR(s.r.M->Ropl[wide].Width, 91000, 1e-3);
@@ -215,7 +215,7 @@ struct TColumns : TPanelFace {
         low = Panel(0, 0, 91000, 150000, {0, 99, 99, 1});
         up = Panel(0, 150000, 91000, 300000, {99, 99, 2, 1});
         right = Panel(91000, 0, 182000, 300000, {0, 99, 2, 99});
-        BuildRoplEditLines(cKindSheathing, 1);
+        BuildRoplEditLines(Model(), cKindSheathing, 1);
     }
 };
 
@@ -223,7 +223,7 @@ TEST(RoplStrip, AColumnBoundByJointLinesFindsTheBoardAboveIt) {
     TColumns c;
     std::vector<TPoint2D> part;
     TSegment2D a{}, b{};
-    ASSERT_TRUE(FindRoplStrip(-1, c.low, true, part, a, b));
+    ASSERT_TRUE(FindRoplStrip(Model(), -1, c.low, true, part, a, b));
     EXPECT_NEAR(a.P1.X, 0, 1e-6);
     EXPECT_NEAR(b.P1.X, 91000, 1e-6);
     EXPECT_NEAR(a.P1.Y, 0, 1e-6);
@@ -239,9 +239,9 @@ TEST(RoplStrip, FailuresLeaveNoMarkBehind) {
     std::vector<TPoint2D> part;
     TSegment2D a{}, b{};
     // Alone in its column.
-    EXPECT_FALSE(FindRoplStrip(-1, c.right, true, part, a, b));
+    EXPECT_FALSE(FindRoplStrip(Model(), -1, c.right, true, part, a, b));
     // The row joint stops at the column joint, short of the face edge.
-    EXPECT_FALSE(FindRoplStrip(0, c.low, true, part, a, b));
+    EXPECT_FALSE(FindRoplStrip(Model(), 0, c.low, true, part, a, b));
     EXPECT_TRUE(part.empty());
     for (int32_t i = 1; i <= c.r.M->Ropl.Count(); ++i) EXPECT_EQ(c.r.M->Ropl[i].Mark, 0) << i;
 }
@@ -249,7 +249,7 @@ TEST(RoplStrip, FailuresLeaveNoMarkBehind) {
 TEST(RoplStrip, AfterAMoveThePanelsThatFitKeepMarkZero) {
     TColumns c;
     const int32_t other = c.Panel(200000, 0, 280000, 100000, {0, 5, 5, 5}, 55);
-    MarkRoplFitAfterMove(cKindSheathing, 1);
+    MarkRoplFitAfterMove(Model(), cKindSheathing, 1);
     EXPECT_EQ(c.r.M->Ropl[c.low].Mark, 0);
     EXPECT_EQ(c.r.M->Ropl[c.up].Mark, 0);
     EXPECT_EQ(c.r.M->Ropl[c.right].Mark, 2);
@@ -266,7 +266,7 @@ TEST(RoplDivide, APointInsideOneBoardCutsItInFour) {
     s.Panel(0, 182000, 91000, 300000, {99, 99, 2, 1});  // not picked: stays whole
     const Word frame = s.r.M->Ropl[p].PanelNo;
     s.r.M->Ropl[p].Mark = 1;
-    ASSERT_EQ(DivideMarkedRoofPanels({45500, 91000}), 255);
+    ASSERT_EQ(DivideMarkedRoofPanels(Model(), {45500, 91000}), 255);
     ASSERT_EQ(s.r.M->Ropl.Count(), 5);
     const TRoplRec kept = s.r.M->Ropl[p];
     const Word keptFrame = kept.PanelNo;
@@ -294,13 +294,13 @@ TEST(RoplDivide, AStripBelowTheMinimumGoesAndAPointOutsideDoesNothing) {
     TPanelFace s;
     const int32_t p = s.Panel(0, 0, 91000, 182000, {0, 99, 99, 1});
     s.r.M->Ropl[p].Mark = 1;
-    EXPECT_EQ(DivideMarkedRoofPanels({100000, 200000}), 0);
+    EXPECT_EQ(DivideMarkedRoofPanels(Model(), {100000, 200000}), 0);
     EXPECT_EQ(s.r.M->Ropl.Count(), 1);
     EXPECT_EQ(s.r.M->Ropl[p].Mark, 0);
 
     // 60 mm off the left edge (minimum 70), only the vertical cut.
     s.r.M->Ropl[p].Mark = 1;
-    ASSERT_EQ(DivideMarkedRoofPanels({6000, 200000}), 255);
+    ASSERT_EQ(DivideMarkedRoofPanels(Model(), {6000, 200000}), 255);
     ASSERT_EQ(s.r.M->Ropl.Count(), 1);
     const TRoplRec r = s.r.M->Ropl[1];
     EXPECT_NEAR(r.Width, 85000, 1e-3);
@@ -313,14 +313,14 @@ TEST(RoplDivide, ABaseBoardTakesItsLayersAlongALayerKeepsItsBase) {
     const Word frame = s.r.M->Ropl[base].PanelNo;
     const int32_t layer = s.Panel(0, 0, 91000, 182000, {0, 99, 99, 1}, 55, frame);
     s.r.M->Ropl[layer].Mark = 1;
-    ASSERT_EQ(DivideMarkedRoofPanels({45500, 200000}), 255);
+    ASSERT_EQ(DivideMarkedRoofPanels(Model(), {45500, 200000}), 255);
     ASSERT_EQ(s.r.M->Ropl.Count(), 3);
     for (int32_t i = 2; i <= 3; ++i) {
         const Word f = s.r.M->Ropl[i].PanelNo;
         EXPECT_EQ(f, frame);
     }
     s.r.M->Ropl[base].Mark = 1;
-    ASSERT_EQ(DivideMarkedRoofPanels({45500, 200000}), 255);
+    ASSERT_EQ(DivideMarkedRoofPanels(Model(), {45500, 200000}), 255);
     ASSERT_EQ(s.r.M->Ropl.Count(), 2);
     for (int32_t i = 1; i <= 2; ++i) EXPECT_EQ(s.r.M->Ropl[i].Kind, 50);
 }

@@ -91,7 +91,7 @@ struct TColumn : TMoveFace {
         right = Box(91000, 0, 182000, 300000, {0, 99, 2, 99}, kind);
         lowFrame = r.M->Ropl[low].PanelNo;
         upFrame = r.M->Ropl[up].PanelNo;
-        BuildRoplEditLines(kind, 1);
+        BuildRoplEditLines(Model(), kind, 1);
     }
     int32_t ByFrame(Word frame) {
         for (int32_t i = 1; i <= r.M->Ropl.Count(); ++i)
@@ -102,7 +102,7 @@ struct TColumn : TMoveFace {
 
 TEST(RoplMove, AColumnMovedUpTheSlopeBy500MovesItsProjectionInPlan) {
     TColumn c;
-    ASSERT_EQ(MoveRoofPanels(1, c.low, 50000), 255);
+    ASSERT_EQ(MoveRoofPanels(Model(), 1, c.low, 50000), 255);
     PurgeMarkedRopl();
     const double shift = 50000 * kPlan;  // 464.24 mm
     EXPECT_NEAR(shift, 46424, 1);
@@ -151,7 +151,7 @@ TEST(RoplMove, ABoardLengthOfZeroIsRefusedAndChangesNothing) {
     TColumn c;
     c.saved.swap(gMastSet);  // no master set: no board length
     const TRoplRec before = c.r.M->Ropl[c.low];
-    EXPECT_EQ(MoveRoofPanels(1, c.low, 50000), 0);
+    EXPECT_EQ(MoveRoofPanels(Model(), 1, c.low, 50000), 0);
     c.saved.swap(gMastSet);
     ASSERT_EQ(c.r.M->Ropl.Count(), 3);
     const TBounds low = BoundsOf(c.r.M->Ropl[c.low]);
@@ -162,14 +162,14 @@ TEST(RoplMove, ABoardLengthOfZeroIsRefusedAndChangesNothing) {
 TEST(RoplMove, APanelFillingItsFaceIsNotMoved) {
     TMoveFace s;
     const int32_t p = s.Box(0, 0, 364000, 300000, {0, 1, 2, 1});
-    BuildRoplEditLines(cKindSheathing, 1);
-    EXPECT_EQ(MoveRoofPanels(1, p, 50000), 0);
+    BuildRoplEditLines(Model(), cKindSheathing, 1);
+    EXPECT_EQ(MoveRoofPanels(Model(), 1, p, 50000), 0);
     EXPECT_NEAR(BoundsOf(s.r.M->Ropl[p]).Y1, 0, 1e-6);
 }
 
 TEST(RoplMove, MovedDownToTheEaveTheStripAtTheTopIsFilled) {
     TColumn c;
-    ASSERT_EQ(MoveRoofPanels(3, c.low, 50000), 255);
+    ASSERT_EQ(MoveRoofPanels(Model(), 3, c.low, 50000), 255);
     PurgeMarkedRopl();
     const double shift = 50000 * kPlan;
     ASSERT_EQ(c.r.M->Ropl.Count(), 4);
@@ -186,7 +186,7 @@ TEST(RoplMove, MovedDownToTheEaveTheStripAtTheTopIsFilled) {
 
 TEST(RoplMove, ALeadingGypsumBoardAlreadyFullLengthStaysWhereItWas) {
     TColumn c(55);  // 石膏ボード: the board sizes are its own extents, 910 x 1820 on the slope
-    ASSERT_EQ(MoveRoofPanels(1, c.low, 50000), 255);
+    ASSERT_EQ(MoveRoofPanels(Model(), 1, c.low, 50000), 255);
     PurgeMarkedRopl();
     const double shift = 50000 * kPlan;
     const TBounds low = BoundsOf(c.r.M->Ropl[c.ByFrame(c.lowFrame)]);
@@ -212,7 +212,8 @@ TEST(RoplEdgeOffset, ShrinksTowardAPointInsideGrowsTowardOneOutside) {
     for (const TCase& t : cases) {
         TMoveFace s;
         const int32_t p = s.Box(0, 0, 91000, 182000, {0, 99, 99, 1}, 55);
-        EXPECT_EQ(OffsetRoofPanelEdge(p, t.turns, true, t.test, {{91000, 0}, {91000, 182000}}, t.distance), t.result)
+        EXPECT_EQ(OffsetRoofPanelEdge(Model(), p, t.turns, true, t.test, {{91000, 0}, {91000, 182000}}, t.distance),
+                  t.result)
             << t.distance;
         EXPECT_NEAR(BoundsOf(s.r.M->Ropl[p]).X2, t.x2, 1e-3) << t.distance;
         EXPECT_EQ(s.r.M->Ropl[p].PointCount, 4);
@@ -222,7 +223,7 @@ TEST(RoplEdgeOffset, ShrinksTowardAPointInsideGrowsTowardOneOutside) {
 TEST(RoplEdgeOffset, AnEdgeMovedOnTheFaceMovesItsProjectionInPlan) {
     TMoveFace s;
     const int32_t p = s.Box(0, 0, 91000, 182000, {0, 99, 99, 1}, 55);
-    ASSERT_EQ(OffsetRoofPanelEdge(p, -1, false, {45500, 190000}, {{91000, 182000}, {0, 182000}}, 50000), 255);
+    ASSERT_EQ(OffsetRoofPanelEdge(Model(), p, -1, false, {45500, 190000}, {{91000, 182000}, {0, 182000}}, 50000), 255);
     const TRoplRec r = s.r.M->Ropl[p];
     EXPECT_NEAR(BoundsOf(r).Y2, 182000 + 50000 * kPlan, 1);
     const double rw = r.Width, rd = r.Depth;
@@ -233,7 +234,7 @@ TEST(RoplEdgeOffset, ASheathingAreaKeepsItsSlantedNeighbour) {
     TMoveFace s;
     const int32_t p = s.Panel({{0, 0}, {100000, 0}, {150000, 100000}, {0, 100000}}, {0, 99, 99, 1}, 61);
     // The top edge up by 200 mm: its right end slides along the slanted edge.
-    ASSERT_EQ(OffsetRoofPanelEdge(p, -1, true, {50000, 110000}, {{150000, 100000}, {0, 100000}}, 20000), 255);
+    ASSERT_EQ(OffsetRoofPanelEdge(Model(), p, -1, true, {50000, 110000}, {{150000, 100000}, {0, 100000}}, 20000), 255);
     const TRoplRec r = s.r.M->Ropl[p];
     EXPECT_EQ(r.PointCount, 4);
     EXPECT_TRUE(HasCorner(r, {160000, 120000}));
@@ -250,7 +251,7 @@ struct TJoint : TMoveFace {
         b = Box(91000, 0, 182000, 182000, {0, 99, 99, 99}, kind);
         frameA = r.M->Ropl[a].PanelNo;
         frameB = r.M->Ropl[b].PanelNo;
-        BuildRoplEditLines(kind, 1);
+        BuildRoplEditLines(Model(), kind, 1);
         auto& t = r.M->RoofRec40;
         for (int32_t i = 1; i <= t.Count(); ++i) {
             TRoofRec40 l = t[i];
@@ -265,7 +266,7 @@ struct TJoint : TMoveFace {
 
 TEST(RoplJointMove, TheBoardBehindGrowsAndTheOneAheadShrinks) {
     TJoint j;
-    ASSERT_EQ(MoveRoofPanelJoints(cKindSheathing, true, 1, 20000, false), 255);
+    ASSERT_EQ(MoveRoofPanelJoints(Model(), cKindSheathing, true, 1, 20000, false), 255);
     ASSERT_EQ(j.r.M->Ropl.Count(), 2);
     const TBounds a = BoundsOf(j.r.M->Ropl[j.a]), b = BoundsOf(j.r.M->Ropl[j.b]);
     EXPECT_NEAR(a.X2, 111000, 1e-3);
@@ -279,14 +280,14 @@ TEST(RoplJointMove, TheBoardBehindGrowsAndTheOneAheadShrinks) {
     EXPECT_NEAR(std::min(w, d), 111000, 1e-3);
     EXPECT_NEAR(std::max(w, d), 182000 * std::sqrt(116.0) / 10, 1e-3);
     // The moved line is still picked: backwards it goes home again.
-    ASSERT_EQ(MoveRoofPanelJoints(cKindSheathing, true, 1, 20000, true), 255);
+    ASSERT_EQ(MoveRoofPanelJoints(Model(), cKindSheathing, true, 1, 20000, true), 255);
     EXPECT_NEAR(BoundsOf(j.r.M->Ropl[j.a]).X2, 91000, 1e-3);
     EXPECT_NEAR(BoundsOf(j.r.M->Ropl[j.b]).X1, 91000, 1e-3);
 }
 
 TEST(RoplJointMove, PastTheFarEdgeThePanelAheadGoesIntoTheOneBehind) {
     TJoint j;
-    ASSERT_EQ(MoveRoofPanelJoints(cKindSheathing, true, 1, 100000, false), 255);
+    ASSERT_EQ(MoveRoofPanelJoints(Model(), cKindSheathing, true, 1, 100000, false), 255);
     ASSERT_EQ(j.r.M->Ropl.Count(), 1);
     const TBounds a = BoundsOf(j.r.M->Ropl[1]);
     EXPECT_NEAR(a.X1, 0, 1e-3);
@@ -300,13 +301,13 @@ TEST(RoplJointMove, RoofPanelsLoseTheirLayersAndOtherKindsAreLeftAlone) {
     j.Box(0, 0, 91000, 182000, {0, 99, 99, 1}, 55, j.frameA);
     j.Box(91000, 0, 182000, 182000, {0, 99, 99, 99}, 55, j.frameB);
     const int32_t other = j.Box(200000, 0, 280000, 100000, {0, 99, 99, 99}, 58, 999);
-    ASSERT_EQ(MoveRoofPanelJoints(50, true, 1, 20000, false), 255);
+    ASSERT_EQ(MoveRoofPanelJoints(Model(), 50, true, 1, 20000, false), 255);
     ASSERT_EQ(j.r.M->Ropl.Count(), 3);
     for (int32_t i = 1; i <= j.r.M->Ropl.Count(); ++i) EXPECT_NE(j.r.M->Ropl[i].Kind, 55) << i;
     (void)other;
     // Nothing of another kind or storey is picked up.
-    EXPECT_EQ(MoveRoofPanelJoints(cKindSheathing, true, 1, 20000, false), 0);
-    EXPECT_EQ(MoveRoofPanelJoints(50, true, 2, 20000, false), 0);
+    EXPECT_EQ(MoveRoofPanelJoints(Model(), cKindSheathing, true, 1, 20000, false), 0);
+    EXPECT_EQ(MoveRoofPanelJoints(Model(), 50, true, 2, 20000, false), 0);
 }
 
 TEST(RoplMoveCommand, ThePointerChoosesTheDirection) {
@@ -383,7 +384,7 @@ TEST(RoplJointMove, AnEndAtAnObliqueCornerReachesTheSlantedEdge) {
     // A hip edge runs from (0, 100000) through (91000, 182000) to (182000, 264000).
     const int32_t a = s.Panel({{0, 0}, {91000, 0}, {91000, 182000}, {0, 100000}}, {0, 99, 3, 1});
     const int32_t b = s.Panel({{91000, 0}, {182000, 0}, {182000, 264000}, {91000, 182000}}, {0, 1, 3, 99});
-    BuildRoplEditLines(cKindSheathing, 1);
+    BuildRoplEditLines(Model(), cKindSheathing, 1);
     auto& t = s.r.M->RoofRec40;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         TRoofRec40 l = t[i];
@@ -393,7 +394,7 @@ TEST(RoplJointMove, AnEndAtAnObliqueCornerReachesTheSlantedEdge) {
             t[i] = l;
         }
     }
-    ASSERT_EQ(MoveRoofPanelJoints(cKindSheathing, true, 1, 20000, false), 255);
+    ASSERT_EQ(MoveRoofPanelJoints(Model(), cKindSheathing, true, 1, 20000, false), 255);
     const double y = 182000 + 20000 * 82000.0 / 91000;  // on the hip at x 111000
     const TRoplRec ra = s.r.M->Ropl[a], rb = s.r.M->Ropl[b];
     EXPECT_EQ(ra.PointCount, 4);

@@ -97,7 +97,7 @@ int32_t SlopedFace(Byte layer, Word faceNo) {
 }
 
 Integer Rafters(Integer existing, TPoint2D a, TPoint2D b) {
-    return PlaceRafters(33, 3, existing, 2, a, b, 1, 2, 3, 4500, 9000, 7, 0, 0, 0);
+    return PlaceRafters(Model(), 33, 3, existing, 2, a, b, 1, 2, 3, 4500, 9000, 7, 0, 0, 0);
 }
 
 }  // namespace
@@ -106,7 +106,7 @@ TEST(PlaceRafters, PostUnderTheLineSplitsItAndTheSameLineAgainPlacesNothing) {
     TPlacementModel t;
     SlopedFace(0, 7);
     t.Strut({100000, 100000}, 10500, 0, 80000);
-    BuildPostSnapshot(2);
+    BuildPostSnapshot(Model(), 2);
     ASSERT_EQ(PostSnapshot().size(), 1u);
 
     EXPECT_EQ(Rafters(t.M->Taru.Count(), {100000, 0}, {100000, 300000}), 2);
@@ -137,9 +137,9 @@ TEST(PlaceRafters, PostUnderTheLineSplitsItAndTheSameLineAgainPlacesNothing) {
 TEST(PlaceRafters, RefusesWhatCannotBePlaced) {
     TPlacementModel t;
     SlopedFace(0, 7);
-    BuildPostSnapshot(2);
+    BuildPostSnapshot(Model(), 2);
     // No face of that number on the layer, a line of no length.
-    EXPECT_EQ(PlaceRafters(33, 3, 0, 2, {100000, 0}, {100000, 300000}, 0, 0, 0, 4500, 9000, 7, 0, 0, 1), 0);
+    EXPECT_EQ(PlaceRafters(Model(), 33, 3, 0, 2, {100000, 0}, {100000, 300000}, 0, 0, 0, 4500, 9000, 7, 0, 0, 1), 0);
     EXPECT_EQ(Rafters(0, {100000, 1000}, {100000, 1000}), 0);
     // Shorter than 垂木最短部材長 (300 mm).
     EXPECT_EQ(Rafters(0, {100000, 0}, {100000, 29000}), 0);
@@ -154,14 +154,15 @@ TEST(PlaceRafters, StrutOutOfReachOfTheFaceDoesNotCut) {
     SlopedFace(0, 7);
     // The face stands 400 mm above the level at the strut; its head ends at 300 mm.
     t.Strut({100000, 100000}, 10500, 0, 30000);
-    BuildPostSnapshot(2);
+    BuildPostSnapshot(Model(), 2);
     EXPECT_EQ(Rafters(0, {100000, 0}, {100000, 300000}), 1);
 }
 
 TEST(PlaceRidgeOrPurlin, BeamAcrossSplitsTheRidge) {
     TPlacementModel t;
     t.Beam({300000, -100000}, {300000, 100000}, 10500, 295000, 24000);
-    Integer n = PlaceRidgeOrPurlin(17, {0, 0}, {360000, 0}, {0, 0}, {360000, 0}, 1, 2, 3, 2, 10500, 15000, 300000, {});
+    Integer n =
+        PlaceRidgeOrPurlin(Model(), 17, {0, 0}, {360000, 0}, {0, 0}, {360000, 0}, 1, 2, 3, 2, 10500, 15000, 300000, {});
     EXPECT_EQ(n, 2);
     ASSERT_EQ(t.M->Rosu.Count(), 2);
     struct {
@@ -194,8 +195,8 @@ TEST(PlaceRidgeOrPurlin, StrutHeadsInsideTheDepthAreMarkedNotSupports) {
     l.HeadWins = 1;
     t.M->Tuka[locked] = l;
     bool changed = false;
-    Integer n = PlaceRidgeOrPurlin(17, {0, 0}, {360000, 0}, {0, 0}, {360000, 0}, 1, 2, 3, 2, 10500, 15000, 300000,
-                                   {}, &changed);
+    Integer n = PlaceRidgeOrPurlin(Model(), 17, {0, 0}, {360000, 0}, {0, 0}, {360000, 0}, 1, 2, 3, 2, 10500, 15000,
+                                   300000, {}, &changed);
     // Only the locked strut splits the ridge: 0-194750 and 205250-360000.
     EXPECT_EQ(n, 2);
     EXPECT_TRUE(changed);
@@ -215,24 +216,26 @@ TEST(PlaceRidgeOrPurlin, SupportsCloserThanTheWidthLeaveNoPieceBetween) {
     TTukaRec b = u.M->Tuka[2];
     b.HeadWins = 1;
     u.M->Tuka[2] = b;
-    EXPECT_EQ(PlaceRidgeOrPurlin(17, {0, 0}, {360000, 0}, {0, 0}, {360000, 0}, 1, 2, 3, 2, 10500, 15000, 300000, {}),
-              2);
+    EXPECT_EQ(
+        PlaceRidgeOrPurlin(Model(), 17, {0, 0}, {360000, 0}, {0, 0}, {360000, 0}, 1, 2, 3, 2, 10500, 15000, 300000, {}),
+        2);
 }
 
 TEST(PlaceRidgeOrPurlin, RidgeRunningIntoANewPurlinStopsAtItsSide) {
     TPlacementModel t;
-    ASSERT_EQ(PlaceRidgeOrPurlin(17, {0, 0}, {100000, 0}, {0, 0}, {100000, 0}, 1, 2, 3, 2, 10500, 15000, 300000, {}),
-              1);
+    ASSERT_EQ(
+        PlaceRidgeOrPurlin(Model(), 17, {0, 0}, {100000, 0}, {0, 0}, {100000, 0}, 1, 2, 3, 2, 10500, 15000, 300000, {}),
+        1);
     // A purlin across at x = 103000: the ridge end (100000) lies inside its
     // 105 mm width and is drawn back to 103000 - 5250 = 97750.
-    ASSERT_EQ(PlaceRidgeOrPurlin(18, {103000, -50000}, {103000, 50000}, {103000, -50000}, {103000, 50000}, 1, 2, 3,
-                                 2, 10500, 15000, 300000, {}),
+    ASSERT_EQ(PlaceRidgeOrPurlin(Model(), 18, {103000, -50000}, {103000, 50000}, {103000, -50000}, {103000, 50000}, 1,
+                                 2, 3, 2, 10500, 15000, 300000, {}),
               1);
     EXPECT_NEAR(t.M->Rosu[1].P1.X, 0, 1e-6);
     EXPECT_NEAR(t.M->Rosu[1].P2.X, 97750, 1e-6);
     // Far below the ridge's depth a purlin leaves it alone.
-    ASSERT_EQ(PlaceRidgeOrPurlin(18, {-2000, -50000}, {-2000, 50000}, {-2000, -50000}, {-2000, 50000}, 1, 2, 3, 2,
-                                 10500, 15000, 100000, {}),
+    ASSERT_EQ(PlaceRidgeOrPurlin(Model(), 18, {-2000, -50000}, {-2000, 50000}, {-2000, -50000}, {-2000, 50000}, 1, 2, 3,
+                                 2, 10500, 15000, 100000, {}),
               1);
     EXPECT_NEAR(t.M->Rosu[1].P1.X, 0, 1e-6);
 }
@@ -242,7 +245,7 @@ namespace {
 // A 105 × 105 strut on the beam (0,0)-(300000,0) of storey 2, its foot given
 // 100 mm down inside the beam, its head 1 m over the level.
 Integer StrutOnBeam(bool footWins) {
-    return PlaceTuka(Model().Tuka.Count(), {150000, 0}, {150000, 0}, 1, 2, 3, 10500, 10500, 100000, -10000, 0, 2, 2,
+    return PlaceTuka(Model(), Model().Tuka.Count(), {150000, 0}, {150000, 0}, 1, 2, 3, 10500, 10500, 100000, -10000, 0, 2, 2,
                      footWins, false, 0, 0, 0, 0, 0, 0, "");
 }
 
@@ -305,8 +308,8 @@ TEST(PlaceTuka, FootAtTheHeadIsRefusedBeforeAnyCut) {
     // The head given at the foot: no message, nothing cut, nothing placed.
     TPlacementModel u;
     u.Beam({0, 0}, {300000, 0}, 10500, 0, 24000);
-    EXPECT_EQ(PlaceTuka(0, {150000, 0}, {150000, 0}, 1, 2, 3, 10500, 10500, -10000, -10000, 0, 2, 2, true, true, 0,
-                        0, 0, 0, 0, 0, ""),
+    EXPECT_EQ(PlaceTuka(Model(), 0, {150000, 0}, {150000, 0}, 1, 2, 3, 10500, 10500, -10000, -10000, 0, 2, 2, true,
+                        true, 0, 0, 0, 0, 0, 0, ""),
               0);
     EXPECT_EQ(u.M->Beams.Count(), 1);
     EXPECT_EQ(u.M->Tuka.Count(), 0);
@@ -325,7 +328,7 @@ TEST(UpdatePostsUnderMember, ColumnHeadFollowsTheDeeperBeamUnlessLocked) {
     t.Beam({0, 0}, {300000, 0}, 10500, 0, 27000);  // already 30 mm deeper
     int32_t free = t.Column({100000, 0}, 10500, -24000, false);
     int32_t locked = t.Column({200000, 0}, 10500, -24000, true);
-    UpdatePostsUnderMember(2, {0, 0}, {300000, 0}, 10500, 27000, 0, 24000, 0, 0, 0);
+    UpdatePostsUnderMember(Model(), 2, {0, 0}, {300000, 0}, 10500, 27000, 0, 24000, 0, 0, 0);
     EXPECT_DOUBLE_EQ(t.M->Columns[free].Z2, -27000);
     EXPECT_DOUBLE_EQ(t.M->Columns[locked].Z2, -24000);
     EXPECT_EQ(int(t.M->Columns[free].Mark), 0);
@@ -342,7 +345,7 @@ TEST(UpdatePostsUnderMember, StudOnARaisedBeamMovesUpKeepingItsLength) {
     s.Depth = 50000;          // length
     s.Z1 = s.Z2 = 50000;      // head: foot on the beam top at 0
     t.M->Hagara.Append(s);
-    UpdatePostsUnderMember(2, {0, 0}, {300000, 0}, 10500, 24000, 5000, 24000, 0, 0, 0);
+    UpdatePostsUnderMember(Model(), 2, {0, 0}, {300000, 0}, 10500, 24000, 5000, 24000, 0, 0, 0);
     EXPECT_DOUBLE_EQ(t.M->Hagara[1].Z1, 55000);
     EXPECT_DOUBLE_EQ(t.M->Hagara[1].Z2, 55000);
 }
@@ -373,7 +376,7 @@ TEST(MarkWallsAtMember, FlagsWallsThatMetTheMember) {
         w.P1 = {0, 0};
         w.P2 = {300000, 0};
         t.M->Walls.Append(w);
-        MarkWallsAtMember(2, {0, 0}, {300000, 0}, false, 0, c.OldDepth, 10500, {0, 0}, {300000, 0}, c.NewTop,
+        MarkWallsAtMember(Model(), 2, {0, 0}, {300000, 0}, false, 0, c.OldDepth, 10500, {0, 0}, {300000, 0}, c.NewTop,
                           c.NewDepth, 10500);
         EXPECT_EQ(t.M->Walls[1].Flags & 12u, c.Flags);
     }
@@ -391,7 +394,7 @@ TEST(MarkWallsAtMember, RefitMovesTheTopToTheRaisedBeam) {
     w.P1 = {0, 0};
     w.P2 = {300000, 0};
     t.M->Walls.Append(w);
-    MarkWallsAtMember(2, {0, 0}, {300000, 0}, true, 0, 24000, 10500, {0, 0}, {300000, 0}, 5000, 24000, 10500);
+    MarkWallsAtMember(Model(), 2, {0, 0}, {300000, 0}, true, 0, 24000, 10500, {0, 0}, {300000, 0}, 5000, 24000, 10500);
     EXPECT_DOUBLE_EQ(t.M->Walls[1].Z2, -19000);
     EXPECT_EQ(t.M->Walls[1].Flags & 12u, 0u);
 }
@@ -459,8 +462,8 @@ TEST(PlaceRoofBoards, FasciaAgainstAVergeBoardLengthensAndTrimsIt) {
     FlatFaces();
     Board(37, {0, 100500}, {0, 300000}, 2000);
     bool changed = false;
-    PlaceRoofBoards(35, t.M->RoofBoards.Count(), 0, 2, {0, 100000}, {300000, 100000}, 1, 2, 3, 2000, 2000, 2000, 7,
-                    &changed);
+    PlaceRoofBoards(Model(), 35, t.M->RoofBoards.Count(), 0, 2, {0, 100000}, {300000, 100000}, 1, 2, 3, 2000, 2000,
+                    2000, 7, &changed);
     EXPECT_TRUE(changed);
     ASSERT_EQ(t.M->RoofBoards.Count(), 2);
     // The verge board's midpoint lies on the fascia's left: it starts half
@@ -473,8 +476,8 @@ TEST(PlaceRoofBoards, FasciaAgainstAVergeBoardLengthensAndTrimsIt) {
     EXPECT_NEAR(t.M->RoofBoards[1].P1.Y, 100000, 1e-6);
 
     // The same line again adds nothing and moves nothing.
-    PlaceRoofBoards(35, t.M->RoofBoards.Count(), 0, 2, {0, 100000}, {300000, 100000}, 1, 2, 3, 2000, 2000, 2000, 7,
-                    &changed);
+    PlaceRoofBoards(Model(), 35, t.M->RoofBoards.Count(), 0, 2, {0, 100000}, {300000, 100000}, 1, 2, 3, 2000, 2000,
+                    2000, 7, &changed);
     EXPECT_FALSE(changed);
     EXPECT_EQ(t.M->RoofBoards.Count(), 2);
 }
@@ -489,8 +492,8 @@ TEST(PlaceRoofBoards, CrossingBoardsCutOnlyWhenTheirKindsMeet) {
         TPlacementModel t;
         FlatFaces();
         Board(c.Existing, {150000, 0}, {150000, 300000}, 4500);
-        PlaceRoofBoards(c.Placed, t.M->RoofBoards.Count(), 0, 2, {0, 100000}, {300000, 100000}, 1, 2, 3, 4500, 2000,
-                        4500, 7);
+        PlaceRoofBoards(Model(), c.Placed, t.M->RoofBoards.Count(), 0, 2, {0, 100000}, {300000, 100000}, 1, 2, 3, 4500,
+                        2000, 4500, 7);
         EXPECT_EQ(t.M->RoofBoards.Count() - 1, c.Pieces);
     }
 }
@@ -499,11 +502,11 @@ TEST(PlaceRoofMemberBetweenPosts, RidgeSpansTheGapBetweenTwoStruts) {
     TPlacementModel t;
     t.Strut({0, 0}, 10500, 0, 250000);
     t.Strut({300000, 0}, 10500, 0, 250000);
-    BuildPostSnapshot(2);
+    BuildPostSnapshot(Model(), 2);
     ASSERT_EQ(PostSnapshot().size(), 2u);
-    EXPECT_THROW(PlaceRoofMemberBetweenPosts(17, 1, 2, 2, 1, 2, 3, 2, 10500, 15000, 300000, {}), Exception);
+    EXPECT_THROW(PlaceRoofMemberBetweenPosts(Model(), 17, 1, 2, 2, 1, 2, 3, 2, 10500, 15000, 300000, {}), Exception);
     EXPECT_EQ(t.M->Rosu.Count(), 0);
-    EXPECT_EQ(PlaceRoofMemberBetweenPosts(17, 1, 2, 0, 1, 2, 3, 2, 10500, 15000, 300000, {}), 1);
+    EXPECT_EQ(PlaceRoofMemberBetweenPosts(Model(), 17, 1, 2, 0, 1, 2, 3, 2, 10500, 15000, 300000, {}), 1);
     ASSERT_EQ(t.M->Rosu.Count(), 1);
     EXPECT_NEAR(t.M->Rosu[1].P1.X, 5250, 1e-6);
     EXPECT_NEAR(t.M->Rosu[1].P2.X, 294750, 1e-6);
@@ -543,7 +546,7 @@ TEST(OrientPostHardware, BeamDrawnRightToLeftCountsAsDrawnLeftToRight) {
         const Integer number = AddKanaRec(0, c.Code, 0, values, 0, 0, 0, 0, 0, 0, 0, 0);
         const Integer k = FindKanaRec(number);
         ASSERT_GT(k, 0);
-        OrientPostHardware(number, 2000000 + t.M->Beams[beam].ID, c.Point);
+        OrientPostHardware(Model(), number, 2000000 + t.M->Beams[beam].ID, c.Point);
         EXPECT_EQ(int(t.M->Kana[k].Code), int(c.Expected));
         EXPECT_EQ(Integer(t.M->Kana[k].Partner), 2000000 + t.M->Beams[beam].ID);
     }
@@ -552,7 +555,7 @@ TEST(OrientPostHardware, BeamDrawnRightToLeftCountsAsDrawnLeftToRight) {
 TEST(PlaceRafters, CrossingRafterOfTheFaceCutsTheNewOne) {
     TPlacementModel t;
     SlopedFace(0, 7);
-    BuildPostSnapshot(2);
+    BuildPostSnapshot(Model(), 2);
     // A 45 mm rafter across at y = 1500 mm with its outline record.
     TTaruRec r{};
     r.Kind = 33;
@@ -581,8 +584,8 @@ namespace {
 
 Integer Members(Byte kind, TPoint2D a, TPoint2D b, double width, double depth, bool* changed = nullptr,
                 double startHeight = -1, double endHeight = -1, Byte stopSide = 0, double stopLength = 0) {
-    return PlaceRoofMembersOnFaces(kind, a, b, a, b, 1, 2, 3, 2, width, depth, stopSide, stopLength, 4, startHeight,
-                                   endHeight, 5, 6.5, changed);
+    return PlaceRoofMembersOnFaces(Model(), kind, a, b, a, b, 1, 2, 3, 2, width, depth, stopSide, stopLength, 4,
+                                   startHeight, endHeight, 5, 6.5, changed);
 }
 
 struct TPiece {
@@ -620,7 +623,7 @@ TEST(PlaceRoofMembersOnFaces, PurlinCarriedCutAndLeftAloneByPosts) {
     const int32_t column = t.Column({200000, 100000}, 10500, 30000, false);
     t.Strut({300000, 100000}, 12000, 0, 60000);
     const int32_t low = t.Strut({100000, 100000}, 10500, 0, 20000);
-    BuildPostSnapshot(2);
+    BuildPostSnapshot(Model(), 2);
     ASSERT_EQ(PostSnapshot().size(), 3u);
 
     bool changed = false;
@@ -664,7 +667,7 @@ TEST(PlaceRoofMembersOnFaces, HeadMovedWithoutAPieceReportsAChange) {
     old.P2 = {400000, 100000};
     AddRosu(old, false);
     const int32_t column = t.Column({200000, 100000}, 10500, 35000, false);
-    BuildPostSnapshot(2);
+    BuildPostSnapshot(Model(), 2);
     bool changed = false;
     EXPECT_EQ(Members(18, {0, 100000}, {400000, 100000}, 10500, 12000, &changed), 0);
     EXPECT_TRUE(changed);
@@ -784,7 +787,7 @@ TEST(PlaceRoofMembersOnFaces, RisingBeamSeatsItsLowEndOnTheBearer) {
         TPlacementModel t;
         gRoofClearance.Jouken[1] = k.Cond;
         t.Strut({100000, 0}, 10500, 0, 38000);
-        BuildPostSnapshot(2);
+        BuildPostSnapshot(Model(), 2);
         EXPECT_EQ(Members(21, {k.StartX, 0}, {300000, 0}, 10500, 12000, nullptr, k.StartZ, 120000), 1);
         ExpectPieces(*t.M, 1, {k.Piece});
     }
@@ -796,8 +799,8 @@ TEST(PlaceRoofMemberBetweenPosts, OtherKindsGoOntoTheFaces) {
     SlopedFace(0, 7);
     t.Strut({100000, 100000}, 10500, 0, 20000);
     t.Strut({300000, 100000}, 10500, 0, 20000);
-    BuildPostSnapshot(2);
-    EXPECT_EQ(PlaceRoofMemberBetweenPosts(27, 1, 2, 0, 1, 2, 3, 2, 4500, 4500, 0, {}), 1);
+    BuildPostSnapshot(Model(), 2);
+    EXPECT_EQ(PlaceRoofMemberBetweenPosts(Model(), 27, 1, 2, 0, 1, 2, 3, 2, 4500, 4500, 0, {}), 1);
     ExpectPieces(*t.M, 1, {{{105250, 100000}, {294750, 100000}, 40000, 40000, 1895.00}});
     EXPECT_NEAR(t.M->Rosu[1].Q1.X, 105250, 1e-4);
     EXPECT_NEAR(t.M->Rosu[1].Q2.X, 294750, 1e-4);
@@ -892,12 +895,12 @@ TEST(PlaceRoofMembersOnFaces, WhichPostsCarryAndWhichCut) {
             TColmRec r = t.M->Columns[c];
             r.ColmType = k.ColumnKind;
             t.M->Columns[c] = r;
-            BuildPostSnapshot(2);
+            BuildPostSnapshot(Model(), 2);
             EXPECT_EQ(Members(17, {0, 100000}, {400000, 100000}, 10500, 12000), k.Pieces);
             EXPECT_DOUBLE_EQ(t.M->Columns[c].Z2, k.Head);
         } else {
             t.Strut({150000, 150000}, 10500, 0, 200000);
-            BuildPostSnapshot(2);
+            BuildPostSnapshot(Model(), 2);
             EXPECT_EQ(Members(k.Kind, {0, 0}, {300000, 300000}, 10500, 12000), k.Pieces);
         }
     }

@@ -48,7 +48,7 @@ void RecordRoofLines() {
         const int32_t keta = FindKeta(face.KetaID);
         for (int32_t k = 0; k < face.PointCount; ++k) {
             const TPoint2D a = face.Outline[size_t(k)], b = face.Outline[size_t(k + 1)];
-            AddRoofLine(a, b, face.Floor, f, ClassifyRoofLine(a, b, keta));
+            AddRoofLine(Model(), a, b, face.Floor, f, ClassifyRoofLine(Model(), a, b, keta));
         }
     }
 }
@@ -64,7 +64,7 @@ TEST(RoofGeometryServices, RaftersNumberedAlongTheEave) {
     const int32_t keta = AddKeta(EaveLine({1000000, 0}, {1000000, 600000}, 1), "桁");
     RoofBody();
     const std::vector<TPoint2D> face = {{1000000, 0}, {1000000, 600000}, {500000, 600000}, {500000, 0}};
-    ASSERT_EQ(MakeEaveLineFaces(keta, face, 4, 0, cAllFaceSets, 9000, 0, 0, 1, 1, nullptr), 3);
+    ASSERT_EQ(MakeEaveLineFaces(Model(), keta, face, 4, 0, cAllFaceSets, 9000, 0, 0, 1, 1, nullptr), 3);
     RecordRoofLines();
     const Word faceNo = Model().RoofFaces[1].FaceNo;
     struct R {
@@ -100,10 +100,11 @@ TEST(RoofGeometryServices, OldRoofFileGetsRoofLinesWithKinds) {
     const int32_t south = AddKeta(EaveLine({0, 0}, {1000000, 0}, 1), "桁");
     const int32_t north = AddKeta(EaveLine({1000000, 1000000}, {0, 1000000}, 2), "桁");
     RoofBody();
-    MakeEaveLineFaces(south, std::vector<TPoint2D>{{0, 0}, {1000000, 0}, {1000000, 500000}, {0, 500000}}, 4, 0,
+    MakeEaveLineFaces(Model(), south, std::vector<TPoint2D>{{0, 0}, {1000000, 0}, {1000000, 500000}, {0, 500000}}, 4, 0,
                       cAllFaceSets, 9000, 0, 0, 1, 1, nullptr);
-    MakeEaveLineFaces(north, std::vector<TPoint2D>{{1000000, 1000000}, {0, 1000000}, {0, 500000}, {1000000, 500000}},
-                      4, 0, cAllFaceSets, 9000, 0, 0, 1, 1, nullptr);
+    MakeEaveLineFaces(Model(), north,
+                      std::vector<TPoint2D>{{1000000, 1000000}, {0, 1000000}, {0, 500000}, {1000000, 500000}}, 4, 0,
+                      cAllFaceSets, 9000, 0, 0, 1, 1, nullptr);
     TRoofLineRec stale{};
     stale.LineKind = 7;
     m->RoofLines.Append(stale);

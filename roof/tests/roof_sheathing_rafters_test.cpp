@@ -62,7 +62,7 @@ TEST(SheathingOnRafters, JointsOnTheRafterOneBoardFromTheEaveCorner) {
     TRaftered f(364000, 45500);
     double span = -1;
     std::vector<TFaceRafter> rafters;
-    CollectFaceRafters(f.r.M->RoofFaces[f.face].FaceNo, rafters);
+    CollectFaceRafters(Model(), f.r.M->RoofFaces[f.face].FaceNo, rafters);
     ASSERT_EQ(rafters.size(), 9u);
     EXPECT_EQ(RafterDivisions(2, rafters, 182000, span), 4);  // pitch 455
     EXPECT_EQ(span, -1);
@@ -73,7 +73,7 @@ TEST(SheathingOnRafters, JointsOnTheRafterOneBoardFromTheEaveCorner) {
     EXPECT_DOUBLE_EQ(SnapJointToRafter(2, {}, 0, 182000, 136500), 182000);
 
     TRoplRafterOptions o;
-    ASSERT_TRUE(LayoutRoplOnRafters(cKindSheathing, f.face, 91000, 182000, Section(), o, span));
+    ASSERT_TRUE(LayoutRoplOnRafters(Model(), cKindSheathing, f.face, 91000, 182000, Section(), o, span));
     EXPECT_TRUE(ScriptedDialogs().Queries().empty());
     EXPECT_EQ(f.r.M->Ropl.Count(), 8);  // 4 rows of 2 boards
     const auto joints = f.Joints();
@@ -86,7 +86,7 @@ TEST(SheathingOnRafters, StaggeredRowsShiftByHalfABoardInRafterPitches) {
     double span = -1;
     TRoplRafterOptions o;
     o.Type = 1;  // 千鳥
-    ASSERT_TRUE(LayoutRoplOnRafters(cKindSheathing, f.face, 91000, 182000, Section(), o, span));
+    ASSERT_TRUE(LayoutRoplOnRafters(Model(), cKindSheathing, f.face, 91000, 182000, Section(), o, span));
     const auto joints = f.Joints();
     ASSERT_EQ(joints.size(), 4u);
     EXPECT_EQ(joints.at(1), (std::set<double>{0, 182000, 364000}));
@@ -100,7 +100,7 @@ TEST(SheathingOnRafters, AShortEndPieceMovesTheJointOneRafterBack) {
     TRaftered f(394000, 45500, 394000);
     double span = -1;
     TRoplRafterOptions o;
-    ASSERT_TRUE(LayoutRoplOnRafters(cKindSheathing, f.face, 91000, 182000, Section(), o, span));
+    ASSERT_TRUE(LayoutRoplOnRafters(Model(), cKindSheathing, f.face, 91000, 182000, Section(), o, span));
     for (const auto& [tag, xs] : f.Joints()) EXPECT_EQ(xs, (std::set<double>{0, 136500, 318500, 394000})) << tag;
 }
 
@@ -110,8 +110,8 @@ TEST(SheathingOnRafters, ASpacingThatDoesNotDivideTheBoardAsksTheSpanOnce) {
     ScriptedDialogs().QueueText("455");
     double span = -1;
     TRoplRafterOptions o;
-    ASSERT_TRUE(LayoutRoplOnRafters(cKindSheathing, f.face, 91000, 182000, Section(), o, span));
-    ASSERT_TRUE(LayoutRoplOnRafters(cKindSheathing, f.face, 91000, 182000, Section(), o, span));
+    ASSERT_TRUE(LayoutRoplOnRafters(Model(), cKindSheathing, f.face, 91000, 182000, Section(), o, span));
+    ASSERT_TRUE(LayoutRoplOnRafters(Model(), cKindSheathing, f.face, 91000, 182000, Section(), o, span));
     ASSERT_EQ(ScriptedDialogs().Queries().size(), 1u);
     const auto q = ScriptedDialogs().Queries()[0];
     EXPECT_EQ(q.caption, "垂木割付スパン");
@@ -133,7 +133,7 @@ TEST(SheathingOnRafters, ASpacingThatDoesNotDivideTheBoardAsksTheSpanOnce) {
 TEST(SheathingOnRafters, CancelOrANilSpanDividesTheBoardInFour) {
     TRaftered f(360000, 45000);
     std::vector<TFaceRafter> rafters;
-    CollectFaceRafters(f.r.M->RoofFaces[f.face].FaceNo, rafters);
+    CollectFaceRafters(Model(), f.r.M->RoofFaces[f.face].FaceNo, rafters);
     double span = -1;
     EXPECT_EQ(RafterDivisions(2, rafters, 182000, span), 4);  // cancelled
     ScriptedDialogs().QueueText("0");
@@ -151,7 +151,7 @@ TEST(SheathingOnRafters, AReferencePointStartsTheRowsAndTheirJointThere) {
     TRoplRafterOptions o;
     o.RefGiven = true;
     o.Ref = {91000, 150000};
-    ASSERT_TRUE(LayoutRoplOnRafters(cKindSheathing, f.face, 91000, 182000, Section(), o, span));
+    ASSERT_TRUE(LayoutRoplOnRafters(Model(), cKindSheathing, f.face, 91000, 182000, Section(), o, span));
     const auto joints = f.Joints();
     // Pass 0 up to the ridge side, pass 1 (negative tags) down to the eave.
     ASSERT_TRUE(joints.count(1) && joints.count(-1));

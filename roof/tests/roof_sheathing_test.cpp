@@ -35,7 +35,7 @@ TEST(SheathingGrid, CentredRowsFromTheEaveMatchTheHandLayout) {
     o.Base = 0;         // 中心割り
     o.Orientation = 1;  // 横割付: 1820 along the eave
     o.Side = 0;         // 軒側～
-    ASSERT_TRUE(LayoutRoplOnGrid(cKindSheathing, s.face, 91000, 182000, sec, o));
+    ASSERT_TRUE(LayoutRoplOnGrid(Model(), cKindSheathing, s.face, 91000, 182000, sec, o));
     const BuildingModel& m = *s.r.M;
     ASSERT_EQ(m.Ropl.Count(), 8);
     // 910 mm up the slope is 910 x 10 / sqrt(116) mm in plan.
@@ -82,13 +82,13 @@ TEST(SheathingGrid, ALayoutReplacesTheOldBoardsOfItsFace) {
     TRoplSection sec;
     TRoplGridOptions o;
     o.Orientation = 1;
-    ASSERT_TRUE(LayoutRoplOnGrid(cKindSheathing, s.face, 91000, 182000, sec, o));
-    ASSERT_TRUE(LayoutRoplOnGrid(cKindSheathing, s.face, 91000, 182000, sec, o));
+    ASSERT_TRUE(LayoutRoplOnGrid(Model(), cKindSheathing, s.face, 91000, 182000, sec, o));
+    ASSERT_TRUE(LayoutRoplOnGrid(Model(), cKindSheathing, s.face, 91000, 182000, sec, o));
     EXPECT_EQ(s.r.M->Ropl.Count(), 8);
     // A board size read as 0 removes the old boards and lays none.
-    EXPECT_TRUE(LayoutRoplOnGrid(cKindSheathing, s.face, 0, 182000, sec, o));
+    EXPECT_TRUE(LayoutRoplOnGrid(Model(), cKindSheathing, s.face, 0, 182000, sec, o));
     EXPECT_EQ(s.r.M->Ropl.Count(), 0);
-    EXPECT_FALSE(LayoutRoplOnGrid(cKindSheathing, 0, 91000, 182000, sec, o));
+    EXPECT_FALSE(LayoutRoplOnGrid(Model(), cKindSheathing, 0, 91000, 182000, sec, o));
 }
 
 }  // namespace

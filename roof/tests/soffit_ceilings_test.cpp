@@ -43,7 +43,7 @@ struct Soffits : ::testing::Test {
 
 TEST_F(Soffits, LayoutAsksBeforeDiscarding) {
     ScriptedDialogs().Reset();
-    EXPECT_TRUE(LayoutSoffitCeilings());
+    EXPECT_TRUE(LayoutSoffitCeilings(Model()));
     EXPECT_EQ(ScriptedDialogs().Count(), 0);  // nothing to discard: no question
     EXPECT_EQ(ItemsOf(west), 1);
     EXPECT_EQ(ItemsOf(east), 1);
@@ -52,31 +52,31 @@ TEST_F(Soffits, LayoutAsksBeforeDiscarding) {
     ASSERT_EQ(n.Faces.Count(), 1);
 
     ScriptedDialogs().QueueAnswer(mrNo);
-    EXPECT_FALSE(LayoutSoffitCeilings());
+    EXPECT_FALSE(LayoutSoffitCeilings(Model()));
     ASSERT_EQ(ScriptedDialogs().Count(), 1);
     EXPECT_EQ(ScriptedDialogs().LastText(), cDiscardSoffitsQuestion);
     EXPECT_EQ(r.M->Lists.Nktn.Count(), 2);
 
     ScriptedDialogs().QueueAnswer(mrYes);
-    EXPECT_TRUE(LayoutSoffitCeilings());
+    EXPECT_TRUE(LayoutSoffitCeilings(Model()));
     EXPECT_EQ(r.M->Lists.Nktn.Count(), 2);
 }
 
 TEST_F(Soffits, CutCoveringOneFaceRemovesOnlyItsItems) {
-    LayoutSoffitCeilings();
+    LayoutSoffitCeilings(Model());
     MarkFaceNo(west);
-    EXPECT_TRUE(EditSoffitByPolygon(0, std::vector<TPoint2D>{{-10000, -10000}, {510000, -10000}, {510000, 310000},
-                                                              {-10000, 310000}}));
+    EXPECT_TRUE(EditSoffitByPolygon(
+        Model(), 0, std::vector<TPoint2D>{{-10000, -10000}, {510000, -10000}, {510000, 310000}, {-10000, 310000}}));
     EXPECT_EQ(ItemsOf(west), 0);
     EXPECT_EQ(ItemsOf(east), 1);
 }
 
 // A cut inside the soffit leaves one item: the outer ring, then the hole.
 TEST_F(Soffits, CutInsideMakesAHole) {
-    LayoutSoffitCeilings();
+    LayoutSoffitCeilings(Model());
     MarkFaceNo(east);
-    EXPECT_TRUE(EditSoffitByPolygon(0, std::vector<TPoint2D>{{600000, 100000}, {700000, 100000}, {700000, 200000},
-                                                              {600000, 200000}}));
+    EXPECT_TRUE(EditSoffitByPolygon(
+        Model(), 0, std::vector<TPoint2D>{{600000, 100000}, {700000, 100000}, {700000, 200000}, {600000, 200000}}));
     ASSERT_EQ(ItemsOf(east), 1);
     for (int32_t i = 0; i < r.M->Lists.Nktn.Count(); ++i) {
         const TNktn& n = r.M->Lists.Nktn.GetItem(i);
@@ -90,11 +90,11 @@ TEST_F(Soffits, CutInsideMakesAHole) {
 // An added outline outside the face adds nothing and keeps its items; a
 // cut that misses the soffit changes nothing.
 TEST_F(Soffits, OutlinesMissingTheFaceChangeNothing) {
-    LayoutSoffitCeilings();
+    LayoutSoffitCeilings(Model());
     MarkFaceNo(east);
     const std::vector<TPoint2D> away{{2000000, 0}, {2100000, 0}, {2100000, 100000}, {2000000, 100000}};
-    EXPECT_FALSE(EditSoffitByPolygon(1, away));
-    EXPECT_FALSE(EditSoffitByPolygon(0, away));
+    EXPECT_FALSE(EditSoffitByPolygon(Model(), 1, away));
+    EXPECT_FALSE(EditSoffitByPolygon(Model(), 0, away));
     EXPECT_EQ(ItemsOf(east), 1);
     EXPECT_EQ(r.M->Lists.Nktn.Count(), 2);
 }

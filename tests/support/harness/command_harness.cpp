@@ -212,8 +212,8 @@ void TCommandHarness::RedrawPlan() {
 
 void TCommandHarness::Run(TEditorTask Task, TOpeType, uint8_t ElementKind) {
     Tasks.push_back(Task);
-    if (Task == TEditorTask::PrepareRoofSheathing) BuildRoplEditLines(ElementKind, Core.CurrentFloor());
-    if (Task == TEditorTask::ReleaseRoofSheathing) ClearRoplEditLines();
+    if (Task == TEditorTask::PrepareRoofSheathing) BuildRoplEditLines(Core.Building(), ElementKind, Core.CurrentFloor());
+    if (Task == TEditorTask::ReleaseRoofSheathing) ClearRoplEditLines(Core.Building());
     if (Task == TEditorTask::NormaliseAxesAndLines && NormaliseAxes) NormaliseAxes();
     // The floor-framing commands read the member line list as the window builds it.
     if (Task == TEditorTask::BuildMemberLineList) {

@@ -132,12 +132,12 @@ private:
         b.SlopeNum = 400;
         b.SlopeDen = 1000;
         b.GableVergeOverhang = b.GableWallOffset = b.HalfGableRidgeOverhang = -1;
-        AddRoofBody(1, b, std::string(cRoofBodyNamePrefix) + std::to_string(cBody));
+        AddRoofBody(Model(), 1, b, std::string(cRoofBodyNamePrefix) + std::to_string(cBody));
         // The face page's codes when nothing is chosen.
         TRoofFaceRec f{};
         f.FinishLoadCode = f.PurlinLoadCode = f.Reserved76 = f.DiaphragmCode = f.RoofingCode = -1;
         f.EaveJointCode = f.PurlinJointCode = -1;
-        SolveRoofFaces(1, FindRoofBody(cBody), cRoofStorey, &f);
+        SolveRoofFaces(Model(), 1, FindRoofBody(cBody), cRoofStorey, &f);
     }
 
     int fBaysX, fBaysY;
