@@ -156,7 +156,7 @@ set(model_call_limit_startup 8)
 # not named: none).
 set(open_setting_limit_model 13)
 set(open_setting_limit_project 12)
-set(open_setting_limit_views 3)
+set(open_setting_limit_views 1)
 set(open_setting_limit_commands 41)
 set(open_setting_limit_editor 22)
 set(open_setting_limit_dialogs 3)

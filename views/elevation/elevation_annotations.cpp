@@ -125,7 +125,7 @@ void ElevTextCell(TExCanvas& Canvas, const TQPaintBox* Box, double H, double& Ce
 
 void DrawElevDimensions(const BuildingModel& Building, TExCanvas& Canvas, const TQPaintBox*, const TDanmen& Mark,
                         TList_Line3D* Segs, Byte Mode, const TElevPatternOf& PatternOf, double Scale) {
-    const TList_Dimensions* dims = PlanCoreLists().Dimensions.get();
+    const TList_Dimensions* dims = Building.CoreLists.Dimensions.get();
     if (!dims) return;
     const TDrawPtnParam it = ItemOf(PatternOf, cElevDimensionLine);
     const std::array<Integer, 6> p{it.Values[0], it.Values[1], it.Values[2], it.Values[3], it.Values[4], it.Values[5]};

@@ -381,10 +381,11 @@ void DrawElevation(TExCanvas& Canvas, const TElevDrawParam& Param, TList_Line3D*
     if (ClearList) ClearList->Assign(picks);
 }
 
-void DrawElevationForMark(TExCanvas& Canvas, TQPaintBox& PaintBox, const TDanmen& Mark, double Scale,
-                          Integer PatternId, bool ReportMode, TList_Line3D* OutLines, const TElevPatternOf& PatternOf,
-                          TList_Line3D* ClearList) {
+void DrawElevationForMark(BuildingModel& Building, TExCanvas& Canvas, TQPaintBox& PaintBox, const TDanmen& Mark,
+                          double Scale, Integer PatternId, bool ReportMode, TList_Line3D* OutLines,
+                          const TElevPatternOf& PatternOf, TList_Line3D* ClearList) {
     TElevDrawParam p;
+    p.Building = &Building;
     p.PaintBox = &PaintBox;
     p.Scale = Scale;
     p.ReportMode = ReportMode ? 1 : 0;
@@ -394,7 +395,7 @@ void DrawElevationForMark(TExCanvas& Canvas, TQPaintBox& PaintBox, const TDanmen
     for (int i = 0; i < 4; ++i) p.WorldRect[i] = r.World[i];
     p.PixelRight = r.Pixels[0];
     p.PixelBottom = r.Pixels[1];
-    p.MarkIndex = PlanCoreLists().Danmen->IndexOfID(Mark.ID);
+    p.MarkIndex = Building.CoreLists.Danmen->IndexOfID(Mark.ID);
     p.DirClass = DirectionClass(Mark);
     p.AngleForward = Pt_Angle(Mark.X1, Mark.Y1, Mark.X2, Mark.Y2);
     p.AngleBackward = Pt_Angle(Mark.X2, Mark.Y2, Mark.X1, Mark.Y1);

@@ -57,9 +57,9 @@ constexpr int32_t cElevFrameTag = -1;
 void DrawElevation(TExCanvas& Canvas, const TElevDrawParam& Param, TList_Line3D* OutLines, TList_Line3D* PickList);
 
 // The same for a mark given by value (off-screen and report drawings).
-void DrawElevationForMark(TExCanvas& Canvas, TQPaintBox& PaintBox, const TDanmen& Mark, double Scale,
-                          Integer PatternId, bool ReportMode, TList_Line3D* OutLines, const TElevPatternOf& PatternOf,
-                          TList_Line3D* ClearList);
+void DrawElevationForMark(BuildingModel& Building, TExCanvas& Canvas, TQPaintBox& PaintBox, const TDanmen& Mark,
+                          double Scale, Integer PatternId, bool ReportMode, TList_Line3D* OutLines,
+                          const TElevPatternOf& PatternOf, TList_Line3D* ClearList);
 
 // The text of a dimension of that length (model units): millimetres rounded
 // to two decimals, trailing zeros dropped; empty for a zero length.

@@ -647,8 +647,8 @@ void TSectionWindowModel::DrawForReport(TExCanvas& Canvas, TQPaintBox& PaintBox,
     if (mark) {
         const TElevPatternOf of = [this](Word Kind, TDrawPtnParam& P) { GetDrawPattern(Kind, P); };
         TExtentCanvas measured(Canvas);
-        DrawElevationForMark(measured, fBox, *mark, GetScale(), GetPatternId(), ReportMode != 0, &ElevDrawnLines,
-                             of, nullptr);
+        DrawElevationForMark(Building(), measured, fBox, *mark, GetScale(), GetPatternId(), ReportMode != 0,
+                             &ElevDrawnLines, of, nullptr);
         // Fit the report's paint box to what was drawn, the texts beside
         // the outermost lines included (or to the paper).
         double x1, y1, x2, y2;
@@ -685,8 +685,8 @@ void TSectionWindowModel::DrawForReport(TExCanvas& Canvas, TQPaintBox& PaintBox,
             const double m = margin * f;
             PaintBox.ZoomToWorldRect(true, x1 - m, y1 - m, x2 + m, y2 + m);
         }
-        DrawElevationForMark(Canvas, PaintBox, *mark, GetScale(), GetPatternId(), ReportMode != 0, nullptr, of,
-                             nullptr);
+        DrawElevationForMark(Building(), Canvas, PaintBox, *mark, GetScale(), GetPatternId(), ReportMode != 0, nullptr,
+                             of, nullptr);
     }
     fStructMode = saved;
     fPatterns->Assign(*fEnv[static_cast<size_t>(saved)]);
