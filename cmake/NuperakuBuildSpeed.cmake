@@ -133,8 +133,4 @@ function(nuperaku_test_target exe folder)
   if(NUPERAKU_TESTS_O0)
     target_compile_options(${exe} PRIVATE $<$<CONFIG:Debug>:-O0>)
   endif()
-  # A test executable need not be position independent: without it the
-  # sanitizers' tables of every global need no run-time relocation, a
-  # tenth of each executable.
-  target_link_options(${exe} PRIVATE -no-pie)
 endfunction()
