@@ -253,8 +253,14 @@ class Source:
         if not name or (re.fullmatch(r"[A-Z][A-Z_0-9]*", name) and name in top[:top.index("(") if "(" in top else 0]):
             return  # a macro's use: TEST(Suite, Name) { }
         const = ("const" in top or "constexpr" in top) and "inline" not in top and "(" not in top[top.index(name):top.index(name) + 2]
-        if in_anon or static or const:
-            self._add(namespace, name, line)
+        if not (in_anon or static or const):
+            return
+        self._add(namespace, name, line)
+        if top[top.index(name) + 1:top.index(name) + 2] != ["("]:
+            # The further declarators of "int a = 1, b = 2;".
+            for k, w in enumerate(top):
+                if w == "," and k + 1 < len(top) and re.match(r"[A-Za-z_]", top[k + 1]):
+                    self._add(namespace, top[k + 1], line)
 
     @staticmethod
     def _declared_name(top):
