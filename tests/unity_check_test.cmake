@@ -32,11 +32,12 @@ endfunction()
 # header's), the clashing type and constant, the macro and the using-directive
 # that reach the next file.
 run("first file leading" 1
-  "file-local 'Scale' is defined by 2 files: [^\n]*first.cpp:21, [^\n]*second.cpp:14"
-  "file-local 'Round' of [^\n]*first.cpp:28 is a name in [^\n]*second.cpp too"
+  "file-local 'Scale' is defined by 2 files: [^\n]*first.cpp:22, [^\n]*second.cpp:15"
+  "file-local 'Round' of [^\n]*first.cpp:29 is a name in [^\n]*second.cpp too"
   "file-local 'Label' is defined by 2 files"
   "file-local 'TCorner' is defined by 2 files"
   "file-local 'kEps' is defined by 2 files"
+  "file-local 'cColLabel' is defined by 2 files"
   "first.cpp:6: #define SQUARE without #undef"
   "first.cpp:10: using namespace std::string_literals"
   NOT "KEPT_LOCAL" "Hidden" "Size" "Widget" "second.cpp:[0-9]+: using"

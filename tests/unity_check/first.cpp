@@ -12,6 +12,7 @@ using namespace std::string_literals;
 namespace {
 
 constexpr double kEps = 1e-4;
+constexpr int cColFigure = 14, cColLabel = 14;
 
 struct TCorner {
     int x = 0;

@@ -6,6 +6,7 @@ int Round(double v);  // as a header declares it
 namespace {
 
 constexpr double kEps = 1e-6;
+constexpr int cColLabel = 21;
 
 struct TCorner {
     double x = 0;
