@@ -89,6 +89,89 @@ function(nuperaku_library_pch target folder)
   target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()
 
+# Unity builds of the libraries: the files of a folder's library compile in
+# batches, so what they share (inline functions, templates of the standard
+# library and of the model) is optimised and generated once per batch instead
+# of once per file. A checking build only: the program itself is compiled
+# file by file. The batches are drawn up on configure by
+# tests/unity_check.py, which keeps apart the files that define the same
+# file-local name and puts a file whose using-directives or macros would leak
+# last in its batch; the unity_batches test checks them again against the
+# sources, as an edit since the last configure may have brought a clash.
+option(NUPERAKU_LIBRARY_UNITY "Compile the files of each folder's library in batches (unity build)" OFF)
+set(NUPERAKU_LIBRARY_UNITY_BATCH "8" CACHE STRING "Files per unity batch of a library")
+set(NUPERAKU_LIBRARY_UNITY_USED OFF)
+if(NUPERAKU_LIBRARY_UNITY)
+  find_package(Python3 COMPONENTS Interpreter)
+  if(Python3_Interpreter_FOUND)
+    set(NUPERAKU_LIBRARY_UNITY_USED ON)
+  else()
+    message(WARNING "NUPERAKU_LIBRARY_UNITY needs Python 3 to draw up the batches: the libraries build file by file")
+  endif()
+endif()
+
+# The constants that dozens of files each define for themselves, all alike.
+# In a batch, each file's is renamed apart (a macro over the file's text)
+# rather than the files kept apart; a library where some file uses one of
+# these names without defining it keeps the name as it is.
+set(NUPERAKU_UNITY_RENAMED kEps cEps kPi)
+
+# nuperaku_library_unity(<target> <sources-var>)
+#
+# Orders the list <sources-var> names by batch (call before add_library with
+# the list) and records the batches for <target>.
+function(nuperaku_library_unity target sources_var)
+  if(NOT NUPERAKU_LIBRARY_UNITY_USED)
+    return()
+  endif()
+  list(JOIN NUPERAKU_UNITY_RENAMED ":" candidates)
+  execute_process(
+    COMMAND "${Python3_EXECUTABLE}" "${PROJECT_SOURCE_DIR}/tests/unity_check.py" --groups
+            ${NUPERAKU_LIBRARY_UNITY_BATCH} "${candidates}" ${${sources_var}}
+    OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "Could not draw up the unity batches of ${target}")
+  endif()
+  string(REPLACE "\n" ";" lines "${out}")
+  set(ordered "")
+  set(renamed "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^renamed\t(.*)$")
+      string(REPLACE ":" ";" renamed "${CMAKE_MATCH_1}")
+    elseif(line MATCHES "^([0-9]+)\t(.+)$")
+      list(APPEND ordered "${CMAKE_MATCH_2}")
+      set_source_files_properties("${CMAKE_MATCH_2}" PROPERTIES UNITY_GROUP "${target}_${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  set(${sources_var} "${ordered}" PARENT_SCOPE)
+  set(before "")
+  set(after "")
+  foreach(name IN LISTS renamed)
+    string(APPEND before "#define ${name} NUPERAKU_UNITY_NAME(${name})\n")
+    string(APPEND after "#undef ${name}\n")
+  endforeach()
+  if(before)
+    set(before "#define NUPERAKU_UNITY_CAT(a, b) a##_##b\n#define NUPERAKU_UNITY_NAME2(a, b) NUPERAKU_UNITY_CAT(a, b)\n#define NUPERAKU_UNITY_NAME(a) NUPERAKU_UNITY_NAME2(a, NUPERAKU_UNITY_ID)\n${before}")
+  endif()
+  set_property(GLOBAL PROPERTY NUPERAKU_UNITY_BEFORE_${target} "${before}")
+  set_property(GLOBAL PROPERTY NUPERAKU_UNITY_AFTER_${target} "${after}")
+endfunction()
+
+# nuperaku_library_unity_target(<target>): after add_library.
+function(nuperaku_library_unity_target target)
+  if(NOT NUPERAKU_LIBRARY_UNITY_USED)
+    return()
+  endif()
+  get_property(before GLOBAL PROPERTY NUPERAKU_UNITY_BEFORE_${target})
+  get_property(after GLOBAL PROPERTY NUPERAKU_UNITY_AFTER_${target})
+  set_target_properties(${target} PROPERTIES
+    UNITY_BUILD ON UNITY_BUILD_MODE GROUP UNITY_BUILD_UNIQUE_ID NUPERAKU_UNITY_ID
+    UNITY_BUILD_CODE_BEFORE_INCLUDE "${before}" UNITY_BUILD_CODE_AFTER_INCLUDE "${after}")
+  # A type of a file's unnamed namespace inside one with linkage: GCC takes
+  # the included file for a header and warns, though no other object sees it.
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+endfunction()
+
 # Unity builds of the test executables: NUPERAKU_UNITY_BATCH test files of a
 # folder compile as one object, so the headers they share (the project's, Qt's,
 # GoogleTest's) are parsed and instantiated once per batch instead of once per
