@@ -7,6 +7,8 @@ declares for itself alone is seen by the files after it:
     scope const) that another file of the batch defines or uses as well: at
     best a redefinition or an ambiguity, at worst an overload of the other
     file, or in place of a header's, that silently becomes the better match;
+  - a class of one header the file includes that another header, included by
+    another file, defines under the same name;
   - a `#define` that the file does not `#undef`;
   - a using-directive or using-declaration in the global namespace (or an
     unnamed one in it); inside a named namespace it reaches only that
@@ -86,8 +88,11 @@ class Source:
         self.internal = {}     # (namespace, name) -> line
         self.leaks = []        # (line, what)
         self.words = set()     # every identifier
+        self.includes = []     # the "..." includes
+        self.types = set()     # qualified names of the classes and enums defined
         with open(path, encoding="utf-8", errors="replace") as f:
             text = f.read()
+        self.includes = re.findall(r'^\s*#\s*include\s*"([^"]+)"', text, re.MULTILINE)
         self._scan(strip(text.replace("\\\r\n", "").replace("\\\n", "")))
 
     def _scan(self, text):
@@ -238,6 +243,8 @@ class Source:
                 k += 1
             name = words[k] if k < len(words) else ""
             after = words[k + 1:k + 2]
+            if "{}" in words and re.match(r"[A-Za-z_]", name) and after != ["<"] and not in_anon:
+                self.types.add(namespace + "::" + name if namespace else name)
             if in_anon and re.match(r"[A-Za-z_]", name) and after != ["<"]:
                 self._add(namespace, name, line)
             # struct X { } x; declares x as well: not followed up, rare.
@@ -284,6 +291,39 @@ class Source:
         self.internal.setdefault((namespace, name), line)
 
 
+_headers = {}
+
+
+def header_types(src, root):
+    """{qualified class name: header} of the project headers src includes, as far as they go."""
+    found = {}
+    todo = list(src.includes)
+    seen = set()
+    while todo:
+        inc = todo.pop()
+        if inc in seen:
+            continue
+        seen.add(inc)
+        path = os.path.join(root, inc)
+        if not os.path.isfile(path):
+            path = os.path.join(os.path.dirname(src.path), inc)
+            if not os.path.isfile(path):
+                continue
+        if path not in _headers:
+            _headers[path] = Source(path)
+        h = _headers[path]
+        for t in h.types:
+            found.setdefault(t, inc)
+        todo.extend(h.includes)
+    return found
+
+
+def _root(path):
+    """The repository a source lies in: the folder that holds tests/unity_check.py."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    return os.path.dirname(here)
+
+
 def _renamable(sources, candidates):
     """The candidates that every file mentioning them defines for itself."""
     names = []
@@ -309,13 +349,17 @@ def groups(files, size, candidates):
     for src in sources:
         own = src.local_names() - set(renamed)
         words = src.words - set(renamed)
+        types = header_types(src, _root(src.path))
         for b in batches:
             if (len(b["files"]) + bool(b["leak"]) < size and not (b["own"] & words) and not (b["words"] & own)
-                    and not (src.leaks and b["leak"])):
+                    and not (src.leaks and b["leak"])
+                    and all(b["types"].get(t, h) == h for t, h in types.items())):
                 break
         else:
-            b = {"files": [], "own": set(), "words": set(), "leak": None}
+            b = {"files": [], "own": set(), "words": set(), "leak": None, "types": {}}
             batches.append(b)
+        for t, h in types.items():
+            b["types"].setdefault(t, h)
         if src.leaks:
             b["leak"] = src.path
         else:
@@ -337,6 +381,14 @@ def check(batches):
             if k < len(sources) - 1:
                 for line, what in src.leaks:
                     faults.append(f"{src.path}:{line}: {what}: leaks into the next file of {batch}")
+        classes = {}
+        for src in sources:
+            for t, h in header_types(src, _root(src.path)).items():
+                classes.setdefault(t, {}).setdefault(h, src.path)
+        for t, where in sorted(classes.items()):
+            if len(where) > 1:
+                places = ", ".join(f"{h} (by {p})" for h, p in sorted(where.items()))
+                faults.append(f"{batch}: class '{t}' is defined by {len(where)} headers: {places}")
         owners = {}
         for src in sources:
             for (namespace, name), line in src.internal.items():

@@ -32,14 +32,15 @@ endfunction()
 # header's), the clashing type and constant, the macro and the using-directive
 # that reach the next file.
 run("first file leading" 1
-  "file-local 'Scale' is defined by 2 files: [^\n]*first.cpp:22, [^\n]*second.cpp:15"
-  "file-local 'Round' of [^\n]*first.cpp:29 is a name in [^\n]*second.cpp too"
+  "file-local 'Scale' is defined by 2 files: [^\n]*first.cpp:23, [^\n]*second.cpp:16"
+  "file-local 'Round' of [^\n]*first.cpp:30 is a name in [^\n]*second.cpp too"
   "file-local 'Label' is defined by 2 files"
   "file-local 'TCorner' is defined by 2 files"
   "file-local 'kEps' is defined by 2 files"
   "file-local 'cColLabel' is defined by 2 files"
-  "first.cpp:6: #define SQUARE without #undef"
-  "first.cpp:10: using namespace std::string_literals"
+  "class 'TOwner' is defined by 2 headers: owner_b.h \\(by [^\n]*second.cpp\\), tests/unity_check/owner_a.h \\(by [^\n]*first.cpp\\)"
+  "first.cpp:7: #define SQUARE without #undef"
+  "first.cpp:11: using namespace std::string_literals"
   NOT "KEPT_LOCAL" "Hidden" "Size" "Widget" "second.cpp:[0-9]+: using"
   ARGS --files "${first}" "${second}")
 # The leaking file last: it reaches no other file.

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "second.h"
+#include "tests/unity_check/owner_a.h"
 
 #define SQUARE(x) ((x) * (x))
 #define KEPT_LOCAL 1

@@ -1,5 +1,6 @@
 // Fixture of the unity check: the second file of a batch.
 #include "second.h"
+#include "owner_b.h"
 
 int Round(double v);  // as a header declares it
 
