@@ -257,7 +257,7 @@ class Source:
                 self._add(namespace, names[-1], line)
             return
         name = self._declared_name(top)
-        if not name or (re.fullmatch(r"[A-Z][A-Z_0-9]*", name) and name in top[:top.index("(") if "(" in top else 0]):
+        if not name or (re.fullmatch(r"[A-Z][A-Z_0-9]*", name) and top[:2] == [name, "("]):
             return  # a macro's use: TEST(Suite, Name) { }
         const = ("const" in top or "constexpr" in top) and "inline" not in top and "(" not in top[top.index(name):top.index(name) + 2]
         if not (in_anon or static or const):
