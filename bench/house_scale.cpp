@@ -1,7 +1,8 @@
 // Whole-house commands on the grid house at 7 x 5, 14 x 10, 28 x 20 and
 // 56 x 40 bays (376, 1,381, 5,281 and 20,641 members): the wall-quantity and allowable-stress calculations, the automatic joint
 // re-set, the machining data of every machined member, the material tally
-// take-off and member picks beside a uniform-grid yardstick. Targets at the
+// take-off and member picks beside a uniform-grid yardstick, and a plain
+// pass over the member records as the yardstick of them all. Targets at the
 // largest size: wall quantity under 0.5 s, allowable stress under 5 s, the
 // others under 1 s, picks within 5x of the yardstick; each growing at most
 // with exponent 1.2 between the two largest sizes.
@@ -242,6 +243,26 @@ void BM_PickGridYardstick(benchmark::State& State) {
     State.counters["hits"] = hits;
 }
 BENCHMARK(BM_PickGridYardstick)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// The yardstick of the whole-house commands: one plain pass over the same
+// member records (columns, beams, walls and joists), each record read and a
+// coordinate summed, so a command's growth can be told from the memory's.
+void BM_PlainPassOverMembers(benchmark::State& State) {
+    TScaleHouse h(SizeOf(State));
+    BuildingModel& m = *h.House.M;
+    double sum = 0;
+    for (auto _ : State) {
+        sum = 0;
+        for (int32_t i = 1; i <= m.Columns.Count(); ++i) sum += m.Columns[i].Pos.X;
+        for (int32_t i = 1; i <= m.Beams.Count(); ++i) sum += m.Beams[i].Line.P1.X;
+        for (int32_t i = 1; i <= m.Walls.Count(); ++i) sum += m.Walls[i].P1.X;
+        for (int32_t i = 1; i <= m.Joists.Count(); ++i) sum += m.Joists[i].Line.P1.X;
+        benchmark::DoNotOptimize(sum);
+    }
+    State.counters["members"] = h.House.StructuralMembers();
+    State.counters["records"] = m.Columns.Count() + m.Beams.Count() + m.Walls.Count() + m.Joists.Count();
+}
+BENCHMARK(BM_PlainPassOverMembers)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 // --- The result files of the 14 x 10 house. ---
 
