@@ -608,8 +608,13 @@ void VisitGridPieces(const TPlanRing& Polygon, double CellSize, TVisit&& Visit) 
     const double diag = std::hypot(w, h);
     const std::optional<TRingPointTest> inside = rect ? std::nullopt : std::optional<TRingPointTest>(Polygon);
     const std::optional<TBoundaryNearness> near = rect ? std::nullopt : std::optional<TBoundaryNearness>(Polygon);
+    // Two centres a row apart that both lie farther than the diagonal from
+    // the outline have no edge between them: the second is on the side of
+    // the first. The outline's box must be finite for the distances to hold.
+    const bool sameSide = std::isfinite(x1 - x0) && std::isfinite(y1 - y0) && std::isfinite(diag) && h <= diag;
     TPlanRing cell(4), piece, work;
-    for (int i = 0; i < nx; ++i)
+    for (int i = 0; i < nx; ++i) {
+        int side = -1;  // of the cell below, when it was not near the outline
         for (int j = 0; j < ny; ++j) {
             const double cx0 = x0 + i * w, cy0 = y0 + j * h;
             cell[0] = {cx0, cy0}, cell[1] = {cx0 + w, cy0}, cell[2] = {cx0 + w, cy0 + h}, cell[3] = {cx0, cy0 + h};
@@ -618,10 +623,13 @@ void VisitGridPieces(const TPlanRing& Polygon, double CellSize, TVisit&& Visit) 
                 // Only cells near the outline are clipped.
                 ClipRingByConvex(Polygon, cell, piece, work);
                 if (!piece.empty()) Visit(piece, c, LabelPoint(piece));
+                side = -1;
                 continue;
             }
-            if (rect || inside->Contains(c)) Visit(cell, c, c);
+            if (!rect && (side < 0 || !sameSide)) side = inside->Contains(c) ? 1 : 0;
+            if (rect || side == 1) Visit(cell, c, c);
         }
+    }
 }
 
 }  // namespace

@@ -220,6 +220,58 @@ TEST(SectionTributary, PreparedRingTestAnswersAsPointInRing) {
     EXPECT_FALSE(TRingPointTest(TPlanRing{{0, 0}, {m, 0}}).Contains({m / 2, 0}));
 }
 
+// Shapes whose columns of cells leave and enter the outline again, and
+// slots narrower than a cell: the whole cells have their centres inside,
+// and whole cells and clipped pieces together cover the outline's area.
+TEST(SectionTributary, GridPiecesCoverShapesThatLeaveAndReenterAColumn) {
+    const double m = 100000;
+    auto comb = [&](int Teeth, double Tooth, double Gap, double Depth) {
+        TPlanRing r{{0, 0}};
+        double x = 0;
+        for (int t = 0; t < Teeth; ++t) {
+            r.push_back({x, Depth}), r.push_back({x + Tooth, Depth}), r.push_back({x + Tooth, m / 2});
+            x += Tooth + Gap;
+            if (t + 1 < Teeth) r.push_back({x, m / 2});
+        }
+        r.push_back({x - Gap, 0});
+        return r;
+    };
+    // Teeth pointing up and a comb on its side (columns cross every tooth).
+    const TPlanRing up = comb(4, 0.4 * m, 0.3 * m, 2 * m);
+    TPlanRing side;
+    for (const TPoint2D& p : up) side.push_back({p.Y, p.X});
+    struct {
+        const char* Name;
+        TPlanRing Ring;
+    } shapes[] = {
+        {"comb", up},
+        {"comb on its side", side},
+        {"slot narrower than a cell", {{0, 0}, {2 * m, 0}, {2 * m, 2 * m}, {1.01 * m, 2 * m}, {1.01 * m, 0.2 * m},
+                                       {0.99 * m, 0.2 * m}, {0.99 * m, 2 * m}, {0, 2 * m}}},
+        {"zigzag", {{0, 0}, {3 * m, 0}, {3 * m, m}, {2.5 * m, 0.3 * m}, {2 * m, m}, {1.5 * m, 0.3 * m}, {m, m},
+                    {0.5 * m, 0.3 * m}, {0, m}}},
+        {"star", {{m, 0}, {1.2 * m, 0.8 * m}, {2 * m, m}, {1.2 * m, 1.2 * m}, {m, 2 * m}, {0.8 * m, 1.2 * m},
+                  {0, m}, {0.8 * m, 0.8 * m}}},
+        {"triangle", {{0, 0}, {2 * m, 0}, {0, 1.5 * m}}},
+    };
+    for (const auto& shape : shapes)
+        for (double cell : {3300.0, 5000.0, 9100.0}) {
+            SCOPED_TRACE(testing::Message() << shape.Name << ", cell " << cell);
+            std::vector<std::pair<double, TPoint2D>> pieces;
+            double total = 0, whole = 0;
+            ForEachGridPiece(shape.Ring, cell, [&](const TPlanRing& Piece, const TPoint2D& C, const TPoint2D&) {
+                pieces.push_back({RingArea(Piece), C});
+                total += pieces.back().first, whole = std::max(whole, pieces.back().first);
+            });
+            // A piece of a whole cell's area is a whole cell: its centre is inside.
+            int wholeOutside = 0;
+            for (const auto& [area, centre] : pieces)
+                wholeOutside += area > whole * (1 - 1e-9) && !PointInRing(shape.Ring, centre);
+            EXPECT_EQ(wholeOutside, 0);
+            EXPECT_NEAR(total, RingArea(shape.Ring), 1e-9 * RingArea(shape.Ring));
+        }
+}
+
 TEST(SectionTributary, ConcavePolygonKeepsItsAreaAndAZeroWidthOneGivesNothing) {
     // An L of 2 m × 2 m less a 1 m × 1 m corner: 3 m².
     const double m = 100000;
