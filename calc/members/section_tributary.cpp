@@ -144,9 +144,10 @@ public:
         fPad = 1 + 1e-9 * size;
         const double extent = std::max(fX1 - fX0, fY1 - fY0);
         const double spacing = length > 0 ? std::max(fX1 - fX0, 1.0) * std::max(fY1 - fY0, 1.0) / length : extent;
-        // At most 7 x 7 buckets: a reach then never spans too many to visit,
-        // so a cell far from every line still asks only the lines near it.
-        fStep = std::max({spacing, extent / 6, 1.0});
+        // Buckets about the lines' spacing, at most 49 x 49: a cell's nearest
+        // lines lie in the few buckets about it however many lines the area
+        // has; a reach spanning too many buckets asks every line.
+        fStep = std::max({spacing, extent / 48, 1.0});
         fNx = static_cast<int>((fX1 - fX0) / fStep) + 1, fNy = static_cast<int>((fY1 - fY0) / fStep) + 1;
         fBuckets.resize(static_cast<size_t>(fNx) * static_cast<size_t>(fNy));
         for (size_t k = 0; k < Bearing.size(); ++k) {
