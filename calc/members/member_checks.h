@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class TDSantei;
@@ -15,6 +16,7 @@ class TList_Double;
 class TList_KeisanWarning;
 struct TSectionRunContext;
 struct TCalcPhaseContext;
+struct TStressValueCache;
 
 enum class TStressMode { Q, M, Delta };
 
@@ -43,9 +45,11 @@ TStressSettings StressSettingsOf(const TSectionRunContext& Run);
 
 // Steps over the sections of a member already selected for the check:
 // the stress records of cases 0, 2, 3 and 6, warnings 109 to 119 and the
-// required depths.
+// required depths. Values, when given, holds the sums of earlier members
+// for the members after it to reuse; without it the member keeps its own.
 void CheckMemberStresses(TDSantei& Member, uint8_t Storey, const TStressSettings& Settings,
-                         TList_KeisanWarning& Warnings);
+                         TList_KeisanWarning& Warnings, TStressValueCache* Values = nullptr);
+std::shared_ptr<TStressValueCache> NewStressValueCache();
 // The whole check of one member of the run (selection included).
 void CalcStressDeflection(TSectionRunContext& Run, TDSantei& Member);
 

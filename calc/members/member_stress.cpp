@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "calc/common/keisan_plan_geometry.h"
@@ -295,47 +297,6 @@ TLoadGroups GroupLoads(const TDSanteiSection& S) {
     return out;
 }
 
-// The values at the positions of the cases of one section already summed:
-// a case whose inputs match an earlier one bit for bit (a floor beam's snow
-// cases are its long-term case when no snow reaches it) takes its values.
-class TSectionValues {
-public:
-    const std::vector<double>* Find(TStressMode Mode, int32_t Rounding, double K, const TList_Double& Positions,
-                                    const std::vector<double>& Loads) const {
-        for (const TEntry& e : fEntries)
-            if (e.Mode == Mode && e.Rounding == Rounding && Same(e.K, K) && SameList(e.Positions, Positions) &&
-                SameVector(e.Loads, Loads))
-                return &e.Values;
-        return nullptr;
-    }
-    void Add(TStressMode Mode, int32_t Rounding, double K, const TList_Double& Positions,
-             const std::vector<double>& Loads, const std::vector<double>& Values) {
-        TEntry e{Mode, Rounding, K, {}, Loads, Values};
-        e.Positions.reserve(static_cast<size_t>(Positions.Count()));
-        for (int32_t i = 0; i < Positions.Count(); ++i) e.Positions.push_back(Positions.GetItem(i));
-        fEntries.push_back(std::move(e));
-    }
-
-private:
-    struct TEntry {
-        TStressMode Mode;
-        int32_t Rounding;
-        double K;
-        std::vector<double> Positions, Loads, Values;
-    };
-    static bool Same(double A, double B) { return std::memcmp(&A, &B, sizeof A) == 0; }
-    static bool SameVector(const std::vector<double>& A, const std::vector<double>& B) {
-        return A.size() == B.size() && (A.empty() || std::memcmp(A.data(), B.data(), A.size() * sizeof(double)) == 0);
-    }
-    static bool SameList(const std::vector<double>& A, const TList_Double& B) {
-        if (A.size() != static_cast<size_t>(B.Count())) return false;
-        for (size_t i = 0; i < A.size(); ++i)
-            if (!Same(A[i], B.GetItem(static_cast<int32_t>(i)))) return false;
-        return true;
-    }
-    std::vector<TEntry> fEntries;
-};
-
 // The values at R's positions of the loads of one case summed in order.
 std::vector<double> CaseValues(const TDSantei& M, TStressMode Mode, const TDSanteiStress& R, const TDSanteiSection& S,
                                const TLoadGroups& Groups, double K, const std::vector<double>& loads) {
@@ -382,9 +343,50 @@ std::vector<double> CaseValues(const TDSantei& M, TStressMode Mode, const TDSant
     return v;
 }
 
+}  // namespace
+
+// The values at the positions of the cases already summed: a case whose
+// inputs match an earlier one bit for bit takes its values. A floor beam's
+// snow cases are its long-term case when no snow reaches it, and a regular
+// frame repeats its members' spans, supports and loads.
+struct TStressValueCache {
+    const std::vector<double>& Get(const TDSantei& M, TStressMode Mode, const TDSanteiStress& R,
+                                   const TDSanteiSection& S, const TLoadGroups& Groups, double K,
+                                   const std::vector<double>& Loads) {
+        // Everything CaseValues reads; the counts keep the lists apart.
+        const int32_t n = R.Positions.Count();
+        fKey.clear();
+        fKey.reserve(12 + 2 * Loads.size() + static_cast<size_t>(n));
+        fKey.push_back(static_cast<uint64_t>(Mode)), fKey.push_back(static_cast<uint32_t>(R.RoundingMode));
+        fKey.push_back(gSplitOverhang), fKey.push_back(S.SupportForm);
+        for (double v : {K, M.SlopeAngle, S.SectionLength, S.SupportPosPlus, S.SupportPosMinus}) Put(v);
+        fKey.push_back(Loads.size());
+        for (size_t g = 0; g < Loads.size(); ++g) Put(Groups.Minus[g]), Put(Loads[g]);
+        fKey.push_back(static_cast<uint64_t>(n));
+        for (int32_t i = 0; i < n; ++i) Put(R.Positions.GetItem(i));
+        const auto it = fValues.find(fKey);
+        if (it != fValues.end()) return it->second;
+        return fValues.emplace(fKey, CaseValues(M, Mode, R, S, Groups, K, Loads)).first->second;
+    }
+
+private:
+    void Put(double V) { fKey.push_back(std::bit_cast<uint64_t>(V)); }
+    struct THash {
+        size_t operator()(const std::vector<uint64_t>& Key) const {
+            uint64_t h = 0xCBF29CE484222325ull;
+            for (uint64_t w : Key) h = (h ^ w) * 0x100000001B3ull, h ^= h >> 29;
+            return static_cast<size_t>(h);
+        }
+    };
+    std::vector<uint64_t> fKey;
+    std::unordered_map<std::vector<uint64_t>, std::vector<double>, THash> fValues;
+};
+
+namespace {
+
 void StressCase(const TDSantei& M, uint8_t Storey, TStressMode Mode, TDSanteiStress& R, const TDSanteiSection& S,
                 const TLoadGroups& Groups, double Loss, double K, int Case, TCaseAllow Allow,
-                const TStressSettings& Set, TList_KeisanWarning& Warnings, TSectionValues& Done) {
+                const TStressSettings& Set, TList_KeisanWarning& Warnings, TStressValueCache& Done) {
     // Each group's load sums its loads in their order.
     std::vector<double> loads(Groups.Minus.size());
     std::vector<char> started(Groups.Minus.size(), 0);
@@ -396,9 +398,7 @@ void StressCase(const TDSantei& M, uint8_t Storey, TStressMode Mode, TDSanteiStr
         else loads[g] = w, started[g] = 1;
     }
     const int32_t n = R.Positions.Count();
-    std::vector<double> v;
-    if (const std::vector<double>* done = Done.Find(Mode, R.RoundingMode, K, R.Positions, loads)) v = *done;
-    else v = CaseValues(M, Mode, R, S, Groups, K, loads), Done.Add(Mode, R.RoundingMode, K, R.Positions, loads, v);
+    const std::vector<double>& v = Done.Get(M, Mode, R, S, Groups, K, loads);
     R.Values.Clear();
     R.Values.AddArray(v.data(), n);
     double maxV = 0, first = 0, last = 0;
@@ -469,8 +469,11 @@ void StressCase(const TDSantei& M, uint8_t Storey, TStressMode Mode, TDSanteiStr
 
 }  // namespace
 
-void CheckMemberStresses(TDSantei& M, uint8_t Storey, const TStressSettings& Set, TList_KeisanWarning& Warnings) {
+void CheckMemberStresses(TDSantei& M, uint8_t Storey, const TStressSettings& Set, TList_KeisanWarning& Warnings,
+                         TStressValueCache* Values) {
     TSplitScope split(Set.SplitOverhang);
+    TStressValueCache own;
+    TStressValueCache& done = Values ? *Values : own;
     const double K = 6 * M.YoungE * M.Iy;
     static const int cCases[4] = {0, 2, 3, 6};
     for (int32_t s = 0; s < M.Sections.Count(); ++s) {
@@ -480,7 +483,6 @@ void CheckMemberStresses(TDSantei& M, uint8_t Storey, const TStressSettings& Set
         EvaluationPositions(true, S, qPos, M.SlopeAngle, Set);
         EvaluationPositions(false, S, mPos, M.SlopeAngle, Set);
         const TLoadGroups groups = GroupLoads(S);
-        TSectionValues done;
         double need = 0;
         // The positions each case rounds alike: rounded once per list and rounding mode.
         std::vector<const TDSanteiStress*> fromQ, fromM;
@@ -534,6 +536,8 @@ bool RafterCarriesFace(const BuildingModel& Building, const TDSantei& M) {
 
 }  // namespace
 
+std::shared_ptr<TStressValueCache> NewStressValueCache() { return std::make_shared<TStressValueCache>(); }
+
 TStressSettings StressSettingsOf(const TSectionRunContext& Run) {
     TStressSettings s;
     s.Interval = Run.Env.KazyuToutoSyu;
@@ -551,5 +555,6 @@ void CalcStressDeflection(TSectionRunContext& Run, TDSantei& M) {
     const bool selected = IsMemberKindInCalc(info.Flags, info.Kind, Run.Env) || info.Kind == kKindMunagi ||
                           info.Kind == kKindMoya || (info.Kind == kKindTaru && RafterCarriesFace(Run.Building, M));
     if (!selected) return;
-    CheckMemberStresses(M, info.FloorS, StressSettingsOf(Run), Run.Warnings);
+    if (!Run.StressValues) Run.StressValues = NewStressValueCache();
+    CheckMemberStresses(M, info.FloorS, StressSettingsOf(Run), Run.Warnings, Run.StressValues.get());
 }

@@ -47,6 +47,8 @@ TOrientedMember OrientMember(const BuildingModel& Building, int32_t OfsIndex);
 
 // The partners of the connection search, read once per phase.
 struct TSectionPartnerCache;
+// The stress sums of the members checked so far.
+struct TStressValueCache;
 
 // The building, settings and globals every entry point reads.
 struct TSectionRunContext {
@@ -60,6 +62,7 @@ struct TSectionRunContext {
     uint8_t CalcKind = 0;
     TProgressWindow* Progress = nullptr;
     std::shared_ptr<TSectionPartnerCache> Partners;  // built on first use
+    std::shared_ptr<TStressValueCache> StressValues;  // built on first use
 };
 
 // Appends and fills the record of one member, then its connections. False

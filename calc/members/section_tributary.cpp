@@ -144,9 +144,10 @@ public:
         fPad = 1 + 1e-9 * size;
         const double extent = std::max(fX1 - fX0, fY1 - fY0);
         const double spacing = length > 0 ? std::max(fX1 - fX0, 1.0) * std::max(fY1 - fY0, 1.0) / length : extent;
-        // At most 7 x 7 buckets: a reach then never spans too many to visit,
-        // so a cell far from every line still asks only the lines near it.
-        fStep = std::max({spacing, extent / 6, 1.0});
+        // Buckets about the lines' spacing, at most 49 x 49: a cell's nearest
+        // lines lie in the few buckets about it however many lines the area
+        // has; a reach spanning too many buckets asks every line.
+        fStep = std::max({spacing, extent / 48, 1.0});
         fNx = static_cast<int>((fX1 - fX0) / fStep) + 1, fNy = static_cast<int>((fY1 - fY0) / fStep) + 1;
         fBuckets.resize(static_cast<size_t>(fNx) * static_cast<size_t>(fNy));
         for (size_t k = 0; k < Bearing.size(); ++k) {
@@ -608,8 +609,13 @@ void VisitGridPieces(const TPlanRing& Polygon, double CellSize, TVisit&& Visit) 
     const double diag = std::hypot(w, h);
     const std::optional<TRingPointTest> inside = rect ? std::nullopt : std::optional<TRingPointTest>(Polygon);
     const std::optional<TBoundaryNearness> near = rect ? std::nullopt : std::optional<TBoundaryNearness>(Polygon);
+    // Two centres a row apart that both lie farther than the diagonal from
+    // the outline have no edge between them: the second is on the side of
+    // the first. The outline's box must be finite for the distances to hold.
+    const bool sameSide = std::isfinite(x1 - x0) && std::isfinite(y1 - y0) && std::isfinite(diag) && h <= diag;
     TPlanRing cell(4), piece, work;
-    for (int i = 0; i < nx; ++i)
+    for (int i = 0; i < nx; ++i) {
+        int side = -1;  // of the cell below, when it was not near the outline
         for (int j = 0; j < ny; ++j) {
             const double cx0 = x0 + i * w, cy0 = y0 + j * h;
             cell[0] = {cx0, cy0}, cell[1] = {cx0 + w, cy0}, cell[2] = {cx0 + w, cy0 + h}, cell[3] = {cx0, cy0 + h};
@@ -618,10 +624,13 @@ void VisitGridPieces(const TPlanRing& Polygon, double CellSize, TVisit&& Visit) 
                 // Only cells near the outline are clipped.
                 ClipRingByConvex(Polygon, cell, piece, work);
                 if (!piece.empty()) Visit(piece, c, LabelPoint(piece));
+                side = -1;
                 continue;
             }
-            if (rect || inside->Contains(c)) Visit(cell, c, c);
+            if (!rect && (side < 0 || !sameSide)) side = inside->Contains(c) ? 1 : 0;
+            if (rect || side == 1) Visit(cell, c, c);
         }
+    }
 }
 
 }  // namespace

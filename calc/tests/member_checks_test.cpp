@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "calc/common/section_loads.h"
 #include "calc/members/member_checks.h"
@@ -163,6 +167,91 @@ TEST(MemberStress, InclinedMemberTakesTheLoadAcrossIt) {
     EXPECT_NEAR(m, 1000 * cs * (3640 / cs) / 4, 1e-6);
     const double q = BeamPointLoadValue(false, TStressMode::Q, 1, 100, 3640, 0, 1820, 3640, 0, 1000, t, kK);
     EXPECT_NEAR(q, 1000 * cs / 2, 1e-9);
+}
+
+// Every stored number of the member's stress records, bit for bit.
+std::string StressBits(const TDSantei& M) {
+    std::string out;
+    auto put = [&](double V) { out.append(reinterpret_cast<const char*>(&V), sizeof V); };
+    auto record = [&](const TDSanteiStress& R) {
+        for (const TList_Double* l : {&R.Positions, &R.Values}) {
+            put(l->Count());
+            for (int32_t i = 0; i < l->Count(); ++i) put(l->GetItem(i));
+        }
+        for (double v : {R.MaxPos, R.MaxValue, R.ReactionRa, R.ReactionRb, R.Stress, R.StressRatio,
+                         R.RequiredDepth, static_cast<double>(R.JudgeOk)})
+            put(v);
+    };
+    for (int32_t s = 0; s < M.Sections.Count(); ++s) {
+        const TDSanteiSection& S = *M.Sections.GetItem(s);
+        for (int c : {0, 2, 3, 6})
+            record(*S.GetStressInfoQ(c)), record(*S.GetStressInfoM(c)), record(*S.GetDeflectionInfo(c));
+        put(S.RequiredDepth);
+    }
+    put(M.RequiredDepth);
+    return out;
+}
+
+TEST(MemberStress, MembersSharingSumsGetWhatEachGetsAlone) {
+    // Members that repeat one another, and members that differ from the
+    // first in one thing the sums read, in turn through one shared store.
+    struct TCase {
+        const char* Name;
+        double LoadPos, Load;
+        std::function<void(TSimpleBeam&, TStressSettings&)> Change;
+    };
+    const auto none = [](TSimpleBeam&, TStressSettings&) {};
+    const TCase cases[] = {
+        {"first", 1820, 1000, none},
+        {"the same again", 1820, 1000, none},
+        {"load moved", 910, 1000, none},
+        {"load heavier", 1820, 2000, none},
+        {"load at zero", 0, 1000, none},
+        {"the same again", 1820, 1000, none},
+        {"stiffer", 1820, 1000, [](TSimpleBeam& B, TStressSettings&) { B.M.SetYoungE(9000); }},
+        {"sloping", 1820, 1000, [](TSimpleBeam& B, TStressSettings&) { B.M.SetSlopeAngle(M_PI / 6); }},
+        {"longer section", 1820, 1000, [](TSimpleBeam& B, TStressSettings&) { B.S->SetSectionLength(4550); }},
+        {"support moved", 1820, 1000,
+         [](TSimpleBeam& B, TStressSettings&) { B.S->SetSectionLength(4550), B.S->SetSupportPosPlus(3640); }},
+        {"support moved, split", 1820, 1000,
+         [](TSimpleBeam& B, TStressSettings& S) {
+             B.S->SetSectionLength(4550), B.S->SetSupportPosPlus(3640), S.SplitOverhang = true;
+         }},
+        {"load on the overhang", 4000, 1000,
+         [](TSimpleBeam& B, TStressSettings&) { B.S->SetSectionLength(4550), B.S->SetSupportPosPlus(3640); }},
+        {"load on the overhang, split", 4000, 1000,
+         [](TSimpleBeam& B, TStressSettings& S) {
+             B.S->SetSectionLength(4550), B.S->SetSupportPosPlus(3640), S.SplitOverhang = true;
+         }},
+        {"cantilever", 4000, 1000,
+         [](TSimpleBeam& B, TStressSettings&) {
+             B.S->SetSupportForm(2), B.S->SetSectionLength(4550), B.S->SetSupportPosPlus(0);
+         }},
+        {"rounded up", 1820, 1000,
+         [](TSimpleBeam& B, TStressSettings&) {
+             for (int c : {0, 2, 3, 6})
+                 for (TDSanteiStress* r : {B.S->GetStressInfoQ(c), B.S->GetStressInfoM(c), B.S->GetDeflectionInfo(c)})
+                     r->RoundingMode = 1;
+         }},
+        {"finer interval", 1820, 1000, [](TSimpleBeam&, TStressSettings& S) { S.Interval = 20; }},
+        {"first once more", 1820, 1000, none},
+    };
+    const std::shared_ptr<TStressValueCache> shared = NewStressValueCache();
+    for (const TCase& c : cases) {
+        TSimpleBeam alone(c.LoadPos, c.Load), through(c.LoadPos, c.Load);
+        TStressSettings setAlone, setThrough;
+        c.Change(alone, setAlone);
+        c.Change(through, setThrough);
+        CheckMemberStresses(alone.M, 1, setAlone, alone.Warnings);
+        CheckMemberStresses(through.M, 1, setThrough, through.Warnings, shared.get());
+        EXPECT_TRUE(StressBits(alone.M) == StressBits(through.M)) << c.Name;
+        EXPECT_EQ(alone.Warnings.Count(), through.Warnings.Count()) << c.Name;
+    }
+    // The cases do differ where they should: the sums are not all one.
+    TSimpleBeam first, moved(910, 1000);
+    CheckMemberStresses(first.M, 1, TStressSettings{}, first.Warnings, shared.get());
+    CheckMemberStresses(moved.M, 1, TStressSettings{}, moved.Warnings, shared.get());
+    EXPECT_NE(first.S->GetStressInfoM(0)->MaxValue, moved.S->GetStressInfoM(0)->MaxValue);
 }
 
 TEST(MemberBuckling, StrengthByTheSlenderness) {

@@ -2,6 +2,8 @@
 // buckling and bearing checks of the one-bay frame.
 
 #include "calc/tests/section_model_fixture.h"
+#include "core/shapes/point_helpers.h"
+#include "geometry/tolerance.h"
 
 namespace {
 
@@ -165,6 +167,53 @@ TEST(SectionTributary, LinesWithinTheToleranceOfTheNearestShareTheCell) {
             }
 }
 
+// Many bearing lines in one room, the nearest looked up near each cell:
+// every line carries what the plain search over all lines gives it, cell
+// by cell, with lines repeated (ties), crossing, of no length and far out.
+TEST(SectionTributary, LinesLookedUpNearACellCarryWhatTheFullSearchGives) {
+    const double m = 100000;
+    const TPlanRing room{{0, 0}, {3 * m, 0}, {3 * m, 2 * m}, {0, 2 * m}};
+    for (int count : {12, 30, 63, 90}) {
+        SCOPED_TRACE(testing::Message() << count << " lines");
+        std::vector<TBearingLine> bearing;
+        for (int i = 0; i < count; ++i) {
+            const double t = i / static_cast<double>(count);
+            TPoint2D a, b;
+            switch (i % 5) {
+                case 0: a = {t * 3 * m, 0.1 * m}, b = {t * 3 * m, 1.9 * m}; break;                 // across
+                case 1: a = {0.2 * m, t * 2 * m}, b = {2.8 * m, t * 2 * m}; break;                 // along
+                case 2: a = {t * 3 * m, t * 2 * m}, b = {t * 3 * m + 0.3 * m, t * 2 * m + 0.2 * m}; break;  // slanting
+                case 3: a = b = {3 * m - t * 3 * m, 2 * m * t}; break;                             // a point
+                default: a = {(1 - t) * 3 * m, -0.5 * m}, b = {(1 - t) * 3 * m, -0.2 * m}; break;  // outside
+            }
+            bearing.push_back({a, b, a, b});
+            if (i % 7 == 0) bearing.push_back({a, b, a, b});  // the same line again
+        }
+        TList_LoadLineInfo lines;
+        for (size_t i = 0; i < bearing.size(); ++i) lines.Add(std::make_unique<TLoadLineInfo>());
+        const double cell = 5000;
+        DistributeTributaryArea(-1, nullptr, room, lines, bearing, 0, cell);
+        std::vector<double> want(bearing.size(), 0);
+        ForEachGridPiece(room, cell, [&](const TPlanRing& Piece, const TPoint2D&, const TPoint2D& R) {
+            double least = 2147483647;
+            std::vector<size_t> kept;
+            for (size_t k = 0; k < bearing.size(); ++k) {
+                const TBearingLine& b = bearing[k];
+                const double d = std::fabs(Pt_SegDist(b.SegS.X, b.SegS.Y, b.SegE.X, b.SegE.Y, R.X, R.Y));
+                if (LessEps(d, least, 1e-4)) least = d, kept.assign(1, k);
+                else if (EqualEps(d, least, 1e-4)) kept.push_back(k);
+            }
+            for (size_t k : kept) want[k] += RingArea(Piece) * 1e-10 / static_cast<double>(kept.size());
+        });
+        for (size_t k = 0; k < bearing.size(); ++k) {
+            double got = 0;
+            for (int32_t i = 0; i < lines.GetItem(static_cast<int32_t>(k))->Spaces.Count(); ++i)
+                got += lines.GetItem(static_cast<int32_t>(k))->Spaces.GetItem(i)->WidthAll;
+            EXPECT_NEAR(got, want[k], 1e-9) << k;
+        }
+    }
+}
+
 // A floor of many joists, each cell to the nearest joist along the span or
 // by distance: the lines are looked up near each cell, so a wide floor must
 // still give every joist its own bay. 20 or 80 joists at 910 mm by 2.73 m,
@@ -218,6 +267,58 @@ TEST(SectionTributary, PreparedRingTestAnswersAsPointInRing) {
         EXPECT_EQ(prepared.Contains(p), row.Inside);
     }
     EXPECT_FALSE(TRingPointTest(TPlanRing{{0, 0}, {m, 0}}).Contains({m / 2, 0}));
+}
+
+// Shapes whose columns of cells leave and enter the outline again, and
+// slots narrower than a cell: the whole cells have their centres inside,
+// and whole cells and clipped pieces together cover the outline's area.
+TEST(SectionTributary, GridPiecesCoverShapesThatLeaveAndReenterAColumn) {
+    const double m = 100000;
+    auto comb = [&](int Teeth, double Tooth, double Gap, double Depth) {
+        TPlanRing r{{0, 0}};
+        double x = 0;
+        for (int t = 0; t < Teeth; ++t) {
+            r.push_back({x, Depth}), r.push_back({x + Tooth, Depth}), r.push_back({x + Tooth, m / 2});
+            x += Tooth + Gap;
+            if (t + 1 < Teeth) r.push_back({x, m / 2});
+        }
+        r.push_back({x - Gap, 0});
+        return r;
+    };
+    // Teeth pointing up and a comb on its side (columns cross every tooth).
+    const TPlanRing up = comb(4, 0.4 * m, 0.3 * m, 2 * m);
+    TPlanRing side;
+    for (const TPoint2D& p : up) side.push_back({p.Y, p.X});
+    struct {
+        const char* Name;
+        TPlanRing Ring;
+    } shapes[] = {
+        {"comb", up},
+        {"comb on its side", side},
+        {"slot narrower than a cell", {{0, 0}, {2 * m, 0}, {2 * m, 2 * m}, {1.01 * m, 2 * m}, {1.01 * m, 0.2 * m},
+                                       {0.99 * m, 0.2 * m}, {0.99 * m, 2 * m}, {0, 2 * m}}},
+        {"zigzag", {{0, 0}, {3 * m, 0}, {3 * m, m}, {2.5 * m, 0.3 * m}, {2 * m, m}, {1.5 * m, 0.3 * m}, {m, m},
+                    {0.5 * m, 0.3 * m}, {0, m}}},
+        {"star", {{m, 0}, {1.2 * m, 0.8 * m}, {2 * m, m}, {1.2 * m, 1.2 * m}, {m, 2 * m}, {0.8 * m, 1.2 * m},
+                  {0, m}, {0.8 * m, 0.8 * m}}},
+        {"triangle", {{0, 0}, {2 * m, 0}, {0, 1.5 * m}}},
+    };
+    for (const auto& shape : shapes)
+        for (double cell : {3300.0, 5000.0, 9100.0}) {
+            SCOPED_TRACE(testing::Message() << shape.Name << ", cell " << cell);
+            std::vector<std::pair<double, TPoint2D>> pieces;
+            double total = 0, whole = 0;
+            ForEachGridPiece(shape.Ring, cell, [&](const TPlanRing& Piece, const TPoint2D& C, const TPoint2D&) {
+                pieces.push_back({RingArea(Piece), C});
+                total += pieces.back().first, whole = std::max(whole, pieces.back().first);
+            });
+            // A piece of a whole cell's area is a whole cell: its centre is inside.
+            int wholeOutside = 0;
+            for (const auto& [area, centre] : pieces)
+                wholeOutside += area > whole * (1 - 1e-9) && !PointInRing(shape.Ring, centre);
+            EXPECT_EQ(wholeOutside, 0);
+            EXPECT_NEAR(total, RingArea(shape.Ring), 1e-9 * RingArea(shape.Ring));
+        }
 }
 
 TEST(SectionTributary, ConcavePolygonKeepsItsAreaAndAZeroWidthOneGivesNothing) {
