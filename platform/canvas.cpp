@@ -53,6 +53,8 @@ struct TMadeFont {
     QFont Font;
     int32_t Height = 0, Ascent = 0;
     std::unordered_map<std::string, TWrittenText> Texts;
+    // The text last looked up: a text is measured and then written.
+    std::pair<const std::string, TWrittenText>* Last = nullptr;
 };
 
 // What ToQFont reads of the font, the spacing, and the kind and resolution
@@ -747,13 +749,18 @@ const QFont& CanvasQFont(TCanvas::Impl& impl, const TFont& font, int32_t extra) 
 TWrittenText& WrittenText(TCanvas::Impl& impl, TMadeFont& Font, std::string_view Text) {
     // Plans hold few distinct texts; a font that writes many starts over.
     constexpr size_t cMostTexts = 4096;
+    if (Font.Last && Font.Last->first == Text) return Font.Last->second;
     std::string key(Text);
-    if (const auto it = Font.Texts.find(key); it != Font.Texts.end()) return it->second;
+    if (const auto it = Font.Texts.find(key); it != Font.Texts.end()) {
+        Font.Last = &*it;
+        return it->second;
+    }
     if (Font.Texts.size() >= cMostTexts) Font.Texts.clear();
     TWrittenText w;
     w.Text = Q(Text);
     w.Advance = w.Text.isEmpty() ? 0 : QFontMetrics(Font.Font, impl.device).horizontalAdvance(w.Text);
-    return Font.Texts.emplace(std::move(key), std::move(w)).first->second;
+    Font.Last = &*Font.Texts.emplace(std::move(key), std::move(w)).first;
+    return Font.Last->second;
 }
 
 // Lays the text's glyphs out once, as drawText shapes them: a plan writes its
