@@ -39,10 +39,9 @@ std::string JointLabelOf(const BuildingModel& Building, Integer Joint, bool Beam
     return text;
 }
 
-Integer MemberAttrOf(Integer OfsID) {
+Integer MemberAttrOf(const BuildingModel& m, Integer OfsID) {
     // The labels ask at every column and beam end of a frame: those read
     // the flags their view would carry straight from the record.
-    const BuildingModel& m = Model();
     const Integer pos = ResolveMemberId(m, OfsID);
     if (pos < 1) return 0;
     const int base = OfsBaseOf(pos);

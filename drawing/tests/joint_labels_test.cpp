@@ -83,8 +83,8 @@ TEST_F(TJointLabels, MemberFlagsAreThoseOfTheMembersView) {
         TBuzaiInfoRec info{};
         GetMemberInfo(k.OfsID, info);
         const Cardinal viewFlags = info.Flags;  // a packed field, copied
-        EXPECT_EQ(Cardinal(MemberAttrOf(k.OfsID)), k.Flags) << k.OfsID;
-        EXPECT_EQ(Cardinal(MemberAttrOf(k.OfsID)), viewFlags) << k.OfsID;
+        EXPECT_EQ(Cardinal(MemberAttrOf(*M, k.OfsID)), k.Flags) << k.OfsID;
+        EXPECT_EQ(Cardinal(MemberAttrOf(*M, k.OfsID)), viewFlags) << k.OfsID;
     }
 }
 
