@@ -5,7 +5,8 @@
 // others; the process's first frame, which makes the plan's fonts at their
 // sizes, is one of them. Reports the median and the worst frame, in
 // wall-clock time and in the thread's processor time (on a shared machine
-// the wall clock also counts the time other processes held the processor).
+// the wall clock also counts the time other processes held the processor),
+// and the page faults, waits and preemptions of the worst frame.
 //
 // With --image=FOLDER it writes the frames of the ground and the upper
 // plan, whole and zoomed in, with and without the column joint labels, as
@@ -15,6 +16,8 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -47,6 +50,19 @@ double ThreadSeconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// Page faults, waits and preemptions of the thread so far: a slow frame
+// that faulted in fresh memory, waited for something or lost the processor
+// to another process shows it.
+struct TThreadEvents {
+    long Faults = 0, Waits = 0, Preempted = 0;
+};
+
+TThreadEvents ThreadEvents() {
+    rusage u{};
+    getrusage(RUSAGE_THREAD, &u);
+    return {u.ru_minflt + u.ru_majflt, u.ru_nvcsw, u.ru_nivcsw};
 }
 
 // Median and worst of a list of frame times, in milliseconds.
@@ -120,18 +136,23 @@ void EditorRedraw(benchmark::State& State, bool JointLabels) {
     SetSheet();
     std::unique_ptr<TBenchWindow> window;
     std::vector<double> frames, cpu;
+    std::vector<TThreadEvents> events;
     frames.reserve(200);
     cpu.reserve(200);
+    events.reserve(200);
     for (auto _ : State) {
         if (frames.size() % kFramesPerWindow == 0) {
             window.reset();
             window = std::make_unique<TBenchWindow>(*model, pattern, 1);
         }
+        const TThreadEvents e0 = ThreadEvents();
         const double c0 = ThreadSeconds();
         const auto t0 = std::chrono::steady_clock::now();
         window->Draw(*model);
         const auto t1 = std::chrono::steady_clock::now();
         cpu.push_back(ThreadSeconds() - c0);
+        const TThreadEvents e1 = ThreadEvents();
+        events.push_back({e1.Faults - e0.Faults, e1.Waits - e0.Waits, e1.Preempted - e0.Preempted});
         const double s = std::chrono::duration<double>(t1 - t0).count();
         frames.push_back(s);
         State.SetIterationTime(s);
@@ -143,6 +164,21 @@ void EditorRedraw(benchmark::State& State, bool JointLabels) {
         State.counters["first_ms"] = frames.front() * 1000;
         State.counters["window_first_max_ms"] = windowFirst * 1000;
         State.counters["cpu_first_ms"] = cpu.front() * 1000;
+        // What the slowest frame went through; the most faults a new
+        // window's first frame and any other frame took.
+        const size_t worst = size_t(std::max_element(frames.begin(), frames.end()) - frames.begin());
+        State.counters["max_frame_no"] = double(worst);
+        State.counters["max_frame_faults"] = double(events[worst].Faults);
+        State.counters["max_frame_waits"] = double(events[worst].Waits);
+        State.counters["max_frame_preempted"] = double(events[worst].Preempted);
+        long windowFaults = 0, laterFaults = 0;
+        for (size_t i = 1; i < events.size(); ++i) {
+            long& most = i % kFramesPerWindow == 0 ? windowFaults : laterFaults;
+            most = std::max(most, events[i].Faults);
+        }
+        State.counters["first_faults"] = double(events.front().Faults);
+        State.counters["window_first_faults_max"] = double(windowFaults);
+        State.counters["later_faults_max"] = double(laterFaults);
     }
     Report(State, frames, "");
     Report(State, cpu, "cpu_");

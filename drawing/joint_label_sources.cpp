@@ -2,6 +2,7 @@
 
 #include "core/masters/general_masters.h"
 #include "core/masters/master_catalogue.h"
+#include "model/access/element_address.h"
 #include "model/access/joint_store.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
@@ -38,9 +39,17 @@ std::string JointLabelOf(const BuildingModel& Building, Integer Joint, bool Beam
     return text;
 }
 
-Integer MemberAttrOf(Integer OfsID) {
+Integer MemberAttrOf(const BuildingModel& m, Integer OfsID) {
+    // The labels ask at every column and beam end of a frame: those read
+    // the flags their view would carry straight from the record.
+    const Integer pos = ResolveMemberId(m, OfsID);
+    if (pos < 1) return 0;
+    const int base = OfsBaseOf(pos);
+    const Integer i = pos - OfsBaseValue(base);
+    if (base == kBaseColumn) return static_cast<Integer>(m.Columns[i].Flags);
+    if (base == kBaseBeam) return static_cast<Integer>(m.Beams[i].Flags);
     TBuzaiInfoRec info{};
-    GetMemberInfo(OfsID, info);
+    FillMemberInfo(m, pos, info);
     return static_cast<Integer>(info.Flags);
 }
 

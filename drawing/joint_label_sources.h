@@ -32,8 +32,8 @@ std::string MetalNameOfCode(const std::unique_ptr<TList_MetalData>& List, double
 // column hardware list), else the joint's own label text and side.
 std::string JointLabelOf(const BuildingModel& Building, Integer Joint, bool BeamList, double Angle, ShortInt& SideX,
                          ShortInt& SideY);
-// The attribute word of the element at OfsID.
-Integer MemberAttrOf(Integer OfsID);
+// The attribute word of the element at OfsID in the building.
+Integer MemberAttrOf(const BuildingModel& Building, Integer OfsID);
 
 // Element addresses of bolts: this base plus the bolt number.
 constexpr Integer cBoltBase = OfsBaseValue(kBaseBolt);

@@ -68,7 +68,7 @@ bool DrawColumnJointLabels(TExCanvas& Canvas, Integer OfsID, const TPoint2D& Bas
     const double H = Height * Scale;
     const TMovedLabel moved = FindMovedLabel(OfsID, P, 1, 0);
     const TPoint2D leader = moved.BaseMoved ? moved.Base : Base;
-    const Integer attr = MemberAttrOf(OfsID);
+    const Integer attr = MemberAttrOf(building, OfsID);
     TPoint2D e1 = leader, e2 = leader;
     for (int k = 1; k <= 2 && moved.Shown; ++k) {
         int32_t entry = 177;
@@ -103,7 +103,7 @@ bool DrawEndJointLabel(TExCanvas& Canvas, bool BeamList, Integer OfsID, double S
     GetKanaLabel(building, JointNumber, sx, sy, text, Angle);
     if (DrawItem(P, 179).Values[2] == 1) text = r.Code == 0 ? std::string() : JointClassName(r.Code);
     int32_t entry = 10;
-    if (MemberAttrOf(OfsID) & (EndIndex == 0 ? 0x20000 : 0x40000)) entry = 7;
+    if (MemberAttrOf(building, OfsID) & (EndIndex == 0 ? 0x20000 : 0x40000)) entry = 7;
     else if (Locked) entry = 188;
     const TColor colour = ElementColour(P, entry, 0, 0);
     TPoint2D base = Pt_Polar(EndPoint, Angle, Distance * 100);

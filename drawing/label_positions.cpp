@@ -53,7 +53,7 @@ bool LocateColumnJointLabels(TCanvas& Canvas, Integer OfsID, const TPoint2D& Pos
     const int32_t s = PaperMmToPixels(TextSize, DrawParam.WorldRect, DrawParam.PixelSize);
     const TMovedLabel moved = FindMovedLabel(OfsID, DrawParam, 1, 0);
     const TPoint2D leader = moved.BaseMoved ? moved.Base : Position;
-    const Integer attr = MemberAttrOf(OfsID);
+    const Integer attr = MemberAttrOf(building, OfsID);
     TPoint BL = ToPixel(box, leader), BR = BL;
     for (int k = 1; k <= 2; ++k) {
         TPoint base;
@@ -103,7 +103,7 @@ bool LocateEndJointLabel(TCanvas& Canvas, bool BeamList, Integer OfsID, Byte End
     std::string text;
     GetKanaLabel(building, JointNumber, sx, sy, text, Angle);
     int32_t entry = 10;
-    if (MemberAttrOf(OfsID) & (EndIndex == 0 ? 0x20000 : 0x40000))
+    if (MemberAttrOf(building, OfsID) & (EndIndex == 0 ? 0x20000 : 0x40000))
         entry = 7;
     else if (Locked)
         entry = 188;

@@ -158,8 +158,14 @@ void DrawMarkedText(TExCanvas& Canvas, const std::string& Text, TColor Colour, d
     }
     const double L = static_cast<double>(Text.size());
     const TPoint2D c{HorzSide * H * L / 4, VertSide * H / 2};
-    const TPoint2D l = Pt_Rotate(TPoint2D{c.X - H * L / 4, c.Y - H / 2}, Angle);
-    const TPoint2D r = Pt_Rotate(TPoint2D{c.X + H * L / 4, c.Y - H / 2}, Angle);
+    TPoint2D l{c.X - H * L / 4, c.Y - H / 2}, r{c.X + H * L / 4, c.Y - H / 2};
+    // Most labels stand level, and turning by nothing leaves the ends as
+    // they are; the ends of a turned one share one sine and cosine.
+    if (Angle != 0) {
+        const Extended cs = CosSnap(Angle), sn = SinSnap(Angle);
+        l = {static_cast<double>(l.X * cs - l.Y * sn), static_cast<double>(l.X * sn + l.Y * cs)};
+        r = {static_cast<double>(r.X * cs - r.Y * sn), static_cast<double>(r.X * sn + r.Y * cs)};
+    }
     LeftEnd = {Point.X + l.X, Point.Y + l.Y};
     RightEnd = {Point.X + r.X, Point.Y + r.Y};
 }

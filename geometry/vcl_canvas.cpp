@@ -119,7 +119,16 @@ TBrush* TVCLCanvas::GetBrush() {
 }
 void TVCLCanvas::SetBrush(const TBrush& Value) { Brush.Assign(Value); }
 TFont* TVCLCanvas::GetFont() {
-    if (Canvas) Font.Assign(*Canvas->Font());
+    // As for the pen: taking over a device font that is this font already
+    // would only give both new handles, and every text routine would then
+    // build its font again (the labels ask for the font before each text).
+    if (Canvas) {
+        const TFont& d = *Canvas->Font();
+        if (d.PixelsPerInch() != Font.PixelsPerInch() || d.Height() != Font.Height() || d.Color() != Font.Color() ||
+            d.Style() != Font.Style() || d.Charset() != Font.Charset() || d.Pitch() != Font.Pitch() ||
+            d.Orientation() != Font.Orientation() || d.Width() != Font.Width() || d.Name() != Font.Name())
+            Font.Assign(d);
+    }
     return &Font;
 }
 void TVCLCanvas::SetFont(const TFont& Value) { Font.Assign(Value); }

@@ -53,6 +53,8 @@ struct TMadeFont {
     QFont Font;
     int32_t Height = 0, Ascent = 0;
     std::unordered_map<std::string, TWrittenText> Texts;
+    // The text last looked up: a text is measured and then written.
+    std::pair<const std::string, TWrittenText>* Last = nullptr;
 };
 
 // What ToQFont reads of the font, the spacing, and the kind and resolution
@@ -492,9 +494,45 @@ QImage* DirectLineSurface(TCanvas::Impl& impl, const TPen& pen) {
 }
 
 int64_t FloorDiv(__int128 n, int64_t d) {  // d > 0
+    // Lines on a surface stay far inside 64 bits, where the division is one
+    // instruction instead of a call.
+    if (n >= INT64_MIN && n <= INT64_MAX) {
+        const int64_t m = static_cast<int64_t>(n);
+        int64_t q = m / d;
+        if (m % d != 0 && m < 0) --q;
+        return q;
+    }
     __int128 q = n / d;
     if (n % d != 0 && n < 0) --q;
     return static_cast<int64_t>(q);
+}
+
+// The pixels of PutLine from major coordinate First up to Last, starting on
+// minor coordinate V with remainder R: one index step along the major axis
+// per pixel, one across it when the remainder wraps. Rows (or columns) off
+// the surface are passed over.
+template <bool XMajor, bool Copy>
+void PutSteps(uint32_t* bits, int64_t stride, int64_t vSize, int64_t First, int64_t Last, int64_t V, int64_t R,
+              int64_t den, int64_t step, uint32_t colour, TPenMode mode) {
+    const int64_t along = XMajor ? 1 : stride, across = XMajor ? stride : 1;
+    int64_t at = XMajor ? V * stride + First : First * stride + V;
+    for (int64_t u = First; u < Last; ++u) {
+        if (static_cast<uint64_t>(V) < static_cast<uint64_t>(vSize)) {
+            uint32_t& px = bits[at];
+            px = Copy ? colour : RasterOp(mode, colour, px);
+        }
+        at += along;
+        R += step;
+        if (R >= den) {
+            R -= den;
+            ++V;
+            at += across;
+        } else if (R < 0) {
+            R += den;
+            --V;
+            at -= across;
+        }
+    }
 }
 
 // One pixel wide, as the painter draws it: along the major axis from the
@@ -523,22 +561,24 @@ void PutLine(QImage& image, int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint
     // 0 falling, kept as q + r / (2 du).
     const int64_t den = 2 * du, step = 2 * dv;
     const __int128 n0 = __int128(dv) * (2 * (first - u0) + (dv >= 0 ? 1 : 0));
-    int64_t q = FloorDiv(n0, den);
-    int64_t r = static_cast<int64_t>(n0 - __int128(q) * den);
-    for (int64_t u = first; u < last; ++u) {
-        const int64_t v = v0 + q;
-        if (v >= 0 && v < vSize) {
-            uint32_t& px = xMajor ? bits[v * stride + u] : bits[u * stride + v];
-            px = mode == pmCopy ? colour : RasterOp(mode, colour, px);
-        }
-        r += step;
-        if (r >= den) {
-            r -= den;
-            ++q;
-        } else if (r < 0) {
-            r += den;
-            --q;
-        }
+    const int64_t q = FloorDiv(n0, den);
+    const int64_t r = static_cast<int64_t>(n0 - __int128(q) * den);
+    const int64_t v = v0 + q;
+    if (dv == 0 && mode == pmCopy) {
+        // A level or plumb line, as most of a plan's are: one row or column.
+        if (v < 0 || v >= vSize) return;
+        if (xMajor) std::fill(bits + v * stride + first, bits + v * stride + last, colour);
+        else
+            for (int64_t u = first; u < last; ++u) bits[u * stride + v] = colour;
+        return;
+    }
+    const bool copy = mode == pmCopy;
+    if (xMajor) {
+        if (copy) PutSteps<true, true>(bits, stride, vSize, first, last, v, r, den, step, colour, mode);
+        else PutSteps<true, false>(bits, stride, vSize, first, last, v, r, den, step, colour, mode);
+    } else {
+        if (copy) PutSteps<false, true>(bits, stride, vSize, first, last, v, r, den, step, colour, mode);
+        else PutSteps<false, false>(bits, stride, vSize, first, last, v, r, den, step, colour, mode);
     }
 }
 
@@ -709,13 +749,18 @@ const QFont& CanvasQFont(TCanvas::Impl& impl, const TFont& font, int32_t extra) 
 TWrittenText& WrittenText(TCanvas::Impl& impl, TMadeFont& Font, std::string_view Text) {
     // Plans hold few distinct texts; a font that writes many starts over.
     constexpr size_t cMostTexts = 4096;
+    if (Font.Last && Font.Last->first == Text) return Font.Last->second;
     std::string key(Text);
-    if (const auto it = Font.Texts.find(key); it != Font.Texts.end()) return it->second;
+    if (const auto it = Font.Texts.find(key); it != Font.Texts.end()) {
+        Font.Last = &*it;
+        return it->second;
+    }
     if (Font.Texts.size() >= cMostTexts) Font.Texts.clear();
     TWrittenText w;
     w.Text = Q(Text);
     w.Advance = w.Text.isEmpty() ? 0 : QFontMetrics(Font.Font, impl.device).horizontalAdvance(w.Text);
-    return Font.Texts.emplace(std::move(key), std::move(w)).first->second;
+    Font.Last = &*Font.Texts.emplace(std::move(key), std::move(w)).first;
+    return Font.Last->second;
 }
 
 // Lays the text's glyphs out once, as drawText shapes them: a plan writes its

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "core/settings/environment_globals.h"
+#include "drawing/joint_label_sources.h"
 #include "drawing/joint_labels.h"
 #include "drawing/plan_sub_passes.h"
+#include "model/access/member_info.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/model_services.h"
@@ -50,6 +52,41 @@ struct TJointLabels : ::testing::Test {
     }
     std::vector<TRecordedCall> Texts() const { return C.CallsOf("TextOut"); }
 };
+
+// The flags the labels colour by are those of the member's view, for the
+// columns and beams read from their records and for other kinds through
+// the view; an address with no member has none.
+TEST_F(TJointLabels, MemberFlagsAreThoseOfTheMembersView) {
+    M->Columns[1].Flags = 0x20000 | 0x8;
+    TColmRec c{};
+    c.ID = 7;
+    c.Flags = 0x40000;
+    M->Columns.Append(c);
+    TBeamRec b{};
+    b.ID = 3;
+    b.Flags = 0x40000 | 0x1;
+    M->Beams.Append(b);
+    TJoistRec j{};
+    j.ID = 5;
+    j.Flags = 0x20000;
+    M->Joists.Append(j);
+    struct TCase {
+        Integer OfsID;
+        Cardinal Flags;
+    };
+    const TCase cases[] = {
+        {OfsBaseValue(kBaseColumn) + 1, 0x20008}, {OfsBaseValue(kBaseColumn) + 7, 0x40000},
+        {OfsBaseValue(kBaseBeam) + 3, 0x40001},   {OfsBaseValue(kBaseJoist) + 5, 0x20000},
+        {OfsBaseValue(kBaseColumn) + 2, 0},       {OfsBaseValue(kBaseBeam) + 1, 0},
+    };
+    for (const TCase& k : cases) {
+        TBuzaiInfoRec info{};
+        GetMemberInfo(k.OfsID, info);
+        const Cardinal viewFlags = info.Flags;  // a packed field, copied
+        EXPECT_EQ(Cardinal(MemberAttrOf(*M, k.OfsID)), k.Flags) << k.OfsID;
+        EXPECT_EQ(Cardinal(MemberAttrOf(*M, k.OfsID)), viewFlags) << k.OfsID;
+    }
+}
 
 TEST_F(TJointLabels, ColumnLabelHeadOverFootWithLeader) {
     Joint(10, 20);  // ホゾ

@@ -184,6 +184,36 @@ TEST(MemberTexts, MarkedTextBaselineFollowsTheSide) {
     EXPECT_EQ(r.Y, 100);
 }
 
+// The baseline's ends turn with the text about its point: worked by hand
+// for a text of four bytes at H = 20 (80 wide, 20 high), on each side.
+TEST(MemberTexts, MarkedTextBaselineTurnsWithTheText) {
+    struct TCase {
+        double Angle;
+        int32_t HorzSide, VertSide;
+        TPoint2D Left, Right;
+    };
+    const double s30 = 0.5, c30 = std::sqrt(3.0) / 2;
+    const TCase cases[] = {
+        {0, 1, 1, {100, 100}, {140, 100}},
+        {0, 0, -1, {80, 80}, {120, 80}},
+        {kPi / 2, 1, 1, {100, 100}, {100, 140}},
+        {kPi / 2, -1, -1, {120, 60}, {120, 100}},
+        {-kPi / 2, 0, 0, {90, 120}, {90, 80}},
+        {kPi, 1, -1, {100, 120}, {60, 120}},
+        // Left end at (0, 0) and right end at (40, 0) from the point, turned by 30 degrees.
+        {kPi / 6, 1, 1, {100, 100}, {100 + 40 * c30, 100 + 40 * s30}},
+    };
+    for (const TCase& k : cases) {
+        TRecordingCanvas canvas;
+        TPoint2D l, r;
+        DrawMarkedText(canvas, "ABCD", clGreen, 10, 2, {100, 100}, k.Angle, k.HorzSide, k.VertSide, l, r, true, "");
+        EXPECT_NEAR(l.X, k.Left.X, 1e-9) << k.Angle << " " << k.HorzSide << " " << k.VertSide;
+        EXPECT_NEAR(l.Y, k.Left.Y, 1e-9) << k.Angle << " " << k.HorzSide << " " << k.VertSide;
+        EXPECT_NEAR(r.X, k.Right.X, 1e-9) << k.Angle << " " << k.HorzSide << " " << k.VertSide;
+        EXPECT_NEAR(r.Y, k.Right.Y, 1e-9) << k.Angle << " " << k.HorzSide << " " << k.VertSide;
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -845,6 +845,88 @@ TEST_F(CanvasTest, LinesMatchThePaintersLines) {
     }
 }
 
+// The pixels a direct line sets follow one rule, whatever its direction, pen
+// mode or reach past the edges: along the major axis from the smaller end,
+// up to but not including the larger, the minor coordinate at column (row) k
+// is v0 + floor(dv (2k + c) / (2 du)), c 1 when it grows and 0 when it
+// falls. The rule is worked here on its own, pixel by pixel, over a
+// background of every colour so that each mode shows what it does.
+TEST_F(CanvasTest, DirectLinesSetThePixelsOfTheirRuleInEveryMode) {
+    constexpr int W = 90, H = 70;
+    struct TCase {
+        int X1, Y1, X2, Y2;
+    };
+    std::vector<TCase> cases = {
+        {5, 7, 80, 7},   {80, 9, 5, 9},    {11, 3, 11, 66},  {13, 66, 13, 3},   // level and plumb, both ways
+        {-40, 20, 200, 20}, {30, -40, 30, 300}, {-5, -1, 95, -1}, {-1, 5, -1, 60}, // past the edges, or just off
+        {3, 4, 85, 30},  {85, 32, 3, 6},   {4, 3, 30, 65},   {30, 65, 4, 3},    // shallow and steep
+        {85, 3, 2, 40},  {2, 40, 85, 3},   {60, 2, 40, 66},  {40, 66, 60, 2},   // the other diagonals
+        {0, 0, 69, 69},  {69, 0, 0, 69},   {7, 8, 8, 8},     {20, 20, 21, 22},  // 45 degrees, one pixel, short
+        {-300, -100, 400, 160}, {-20, 80, 50, -300}, {88, -10, 95, 75},         // entering and leaving off the surface
+    };
+    // Some lines at random, most of them crossing an edge.
+    uint32_t seed = 12345;
+    const auto next = [&](int lo, int hi) {
+        seed = seed * 1103515245u + 12345u;
+        return lo + int((seed >> 8) % uint32_t(hi - lo + 1));
+    };
+    for (int i = 0; i < 60; ++i)
+        cases.push_back({next(-30, W + 30), next(-30, H + 30), next(-30, W + 30), next(-30, H + 30)});
+    const auto background = [](int x, int y) {
+        return uint32_t(0xff000000u | ((x * 2654435761u + y * 40503u) & 0xffffffu));
+    };
+    const TPenMode modes[] = {pmCopy, pmXor, pmNot, pmMergePenNot, pmMask};
+    const auto apply = [](TPenMode m, uint32_t s, uint32_t d) {
+        uint32_t r = s;
+        switch (m) {
+        case pmXor: r = s ^ d; break;
+        case pmNot: r = ~d; break;
+        case pmMergePenNot: r = s | ~d; break;
+        case pmMask: r = s & d; break;
+        default: break;
+        }
+        return r | 0xff000000u;
+    };
+    const uint32_t pen = 0xff3060a0u;  // the colour 0x00A06030 as a pixel
+    for (const TPenMode mode : modes)
+        for (const TCase& k : cases) {
+            bmp.SetSize(W, H);
+            QImage& image = BitmapImage(bmp);
+            for (int y = 0; y < H; ++y)
+                for (int x = 0; x < W; ++x) image.setPixel(x, y, background(x, y));
+            c = bmp.Canvas();
+            c->Pen()->SetColor(TColor(0x00A06030));
+            c->Pen()->SetWidth(1);
+            c->Pen()->SetStyle(psSolid);
+            c->Pen()->SetMode(mode);
+            c->MoveTo(k.X1, k.Y1);
+            c->LineTo(k.X2, k.Y2);
+            std::vector<uint32_t> want(size_t(W) * H);
+            for (int y = 0; y < H; ++y)
+                for (int x = 0; x < W; ++x) want[size_t(y) * W + x] = background(x, y);
+            const bool xMajor = std::abs(k.X2 - k.X1) >= std::abs(k.Y2 - k.Y1);
+            int u0 = xMajor ? k.X1 : k.Y1, v0 = xMajor ? k.Y1 : k.X1, u1 = xMajor ? k.X2 : k.Y2, v1 = xMajor ? k.Y2 : k.X2;
+            if (u0 > u1) {
+                std::swap(u0, u1);
+                std::swap(v0, v1);
+            }
+            const int64_t du = u1 - u0, dv = v1 - v0;
+            for (int64_t u = u0; u < u1; ++u) {
+                const int64_t n = dv * (2 * (u - u0) + (dv >= 0 ? 1 : 0)), d = 2 * du;
+                const int64_t v = v0 + (n >= 0 ? n / d : -((-n + d - 1) / d));
+                const int64_t x = xMajor ? u : v, y = xMajor ? v : u;
+                if (x < 0 || x >= W || y < 0 || y >= H) continue;
+                uint32_t& px = want[size_t(y) * W + size_t(x)];
+                px = apply(mode, pen, px);
+            }
+            int wrong = 0;
+            for (int y = 0; y < H; ++y)
+                for (int x = 0; x < W; ++x) wrong += BitmapImage(bmp).pixel(x, y) != want[size_t(y) * W + x];
+            EXPECT_EQ(wrong, 0) << "mode " << int(mode) << ": " << k.X1 << "," << k.Y1 << " - " << k.X2 << ","
+                                << k.Y2;
+        }
+}
+
 // Lines go into the pixels directly only while the picture is not shared: a
 // copy taken before keeps its pixels, and the bitmap still gets the line.
 TEST_F(CanvasTest, ACopyOfThePictureKeepsItsPixels) {
