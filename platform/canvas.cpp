@@ -14,12 +14,14 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <cstdlib>
 #include <cmath>
 #include <map>
 #include <numbers>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -49,10 +51,16 @@ struct TWrittenText {
     std::vector<Span> Spans;
 };
 
+// Texts are looked up by the caller's view of them, without a copy.
+struct TTextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view Text) const { return std::hash<std::string_view>{}(Text); }
+};
+
 struct TMadeFont {
     QFont Font;
     int32_t Height = 0, Ascent = 0;
-    std::unordered_map<std::string, TWrittenText> Texts;
+    std::unordered_map<std::string, TWrittenText, TTextHash, std::equal_to<>> Texts;
 };
 
 // What ToQFont reads of the font, the spacing, and the kind and resolution
@@ -709,13 +717,12 @@ const QFont& CanvasQFont(TCanvas::Impl& impl, const TFont& font, int32_t extra) 
 TWrittenText& WrittenText(TCanvas::Impl& impl, TMadeFont& Font, std::string_view Text) {
     // Plans hold few distinct texts; a font that writes many starts over.
     constexpr size_t cMostTexts = 4096;
-    std::string key(Text);
-    if (const auto it = Font.Texts.find(key); it != Font.Texts.end()) return it->second;
+    if (const auto it = Font.Texts.find(Text); it != Font.Texts.end()) return it->second;
     if (Font.Texts.size() >= cMostTexts) Font.Texts.clear();
     TWrittenText w;
     w.Text = Q(Text);
     w.Advance = w.Text.isEmpty() ? 0 : QFontMetrics(Font.Font, impl.device).horizontalAdvance(w.Text);
-    return Font.Texts.emplace(std::move(key), std::move(w)).first->second;
+    return Font.Texts.emplace(std::string(Text), std::move(w)).first->second;
 }
 
 // Lays the text's glyphs out once, as drawText shapes them: a plan writes its
