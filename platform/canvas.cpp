@@ -14,12 +14,14 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <cstdlib>
 #include <cmath>
 #include <map>
 #include <numbers>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -49,10 +51,16 @@ struct TWrittenText {
     std::vector<Span> Spans;
 };
 
+// Texts are looked up by the caller's view of them, without a copy.
+struct TTextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view Text) const { return std::hash<std::string_view>{}(Text); }
+};
+
 struct TMadeFont {
     QFont Font;
     int32_t Height = 0, Ascent = 0;
-    std::unordered_map<std::string, TWrittenText> Texts;
+    std::unordered_map<std::string, TWrittenText, TTextHash, std::equal_to<>> Texts;
     // The text last looked up: a text is measured and then written.
     std::pair<const std::string, TWrittenText>* Last = nullptr;
 };
@@ -750,8 +758,7 @@ TWrittenText& WrittenText(TCanvas::Impl& impl, TMadeFont& Font, std::string_view
     // Plans hold few distinct texts; a font that writes many starts over.
     constexpr size_t cMostTexts = 4096;
     if (Font.Last && Font.Last->first == Text) return Font.Last->second;
-    std::string key(Text);
-    if (const auto it = Font.Texts.find(key); it != Font.Texts.end()) {
+    if (const auto it = Font.Texts.find(Text); it != Font.Texts.end()) {
         Font.Last = &*it;
         return it->second;
     }
@@ -759,7 +766,7 @@ TWrittenText& WrittenText(TCanvas::Impl& impl, TMadeFont& Font, std::string_view
     TWrittenText w;
     w.Text = Q(Text);
     w.Advance = w.Text.isEmpty() ? 0 : QFontMetrics(Font.Font, impl.device).horizontalAdvance(w.Text);
-    Font.Last = &*Font.Texts.emplace(std::move(key), std::move(w)).first;
+    Font.Last = &*Font.Texts.emplace(std::string(Text), std::move(w)).first;
     return Font.Last->second;
 }
 

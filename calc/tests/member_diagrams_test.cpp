@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "calc/results/keisan_main.h"
 #include "calc/tests/diagram_fixture.h"
@@ -14,7 +15,10 @@
 #include "core/keisan/keisan_env_globals.h"
 #include "core/text/numeric_helpers.h"
 #include "geometry/paint_box.h"
+#include "model/access/element_address.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_bases.h"
+#include "model/tables/roof_records.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/support/scoped_global.h"
 
@@ -278,6 +282,65 @@ TEST_F(TDiagrams, LoadRowsTakeTheSnowOfTheCaseAndPointLoadsFirst) {
     EXPECT_EQ(g.Cells.Cells(7, 4), "800");   // 10 + 720 + 70
     FillLoadInfoGrid(Model(), b.M, false, 0, g);
     EXPECT_EQ(g.Cells.Cells(5, 1), "0");
+}
+
+// A load from a rafter (joist) is left out of the drawing where the last roof
+// face (room) connected across its joint carries the rafters directly (has
+// its joist check on); another kind of source, a connection that does not
+// reach the joint or a source not connected at all draw as usual.
+TEST(JointDrawable, TheLastFaceOrRoomAcrossTheJointOfTheSourcesKindDecides) {
+    TScopedModel m;
+    TRoofFaceRec direct{}, carried{};
+    direct.UseRafterInfo = 1;
+    const int32_t faceDirect = OfsAddress(kBaseRoofFace, m->RoofFaces.Append(direct));
+    const int32_t faceCarried = OfsAddress(kBaseRoofFace, m->RoofFaces.Append(carried));
+    TRoomRec checked{}, unchecked{};
+    checked.JoistDirMark = 1;
+    const int32_t roomChecked = OfsAddress(kBaseRoom, m->Rooms.Append(checked));
+    const int32_t roomUnchecked = OfsAddress(kBaseRoom, m->Rooms.Append(unchecked));
+    const int32_t rafter = OfsAddress(kBaseTaru, m->Taru.Append(TTaruRec{}));
+    const int32_t joist = OfsAddress(kBaseJoist, m->Joists.Append(TJoistRec{}));
+    const int32_t beam = OfsAddress(kBaseBeam, m->Beams.Append(TBeamRec{}));
+    struct TSpan {
+        int32_t Target;
+        double From, To;
+    };
+    struct TCase {
+        const char* Name;
+        int32_t Source;
+        std::vector<TSpan> Others;
+        bool Drawable;
+    };
+    const TCase cases[] = {
+        {"rafter, direct face across", rafter, {{faceDirect, 0, 2000}}, false},
+        {"rafter, carried face across", rafter, {{faceCarried, 0, 2000}}, true},
+        {"rafter, direct face short of the joint", rafter, {{faceDirect, 1500, 2000}}, true},
+        {"rafter, direct face ending at the joint", rafter, {{faceDirect, 0, 1000}}, false},
+        {"rafter, checked room across", rafter, {{roomChecked, 0, 2000}}, true},
+        {"rafter, the later face decides", rafter, {{faceCarried, 0, 2000}, {faceDirect, 500, 1500}}, false},
+        {"rafter, the later face decides again", rafter, {{faceDirect, 0, 2000}, {faceCarried, 500, 1500}}, true},
+        {"joist, checked room across", joist, {{roomChecked, 0, 2000}}, false},
+        {"joist, unchecked room across", joist, {{roomUnchecked, 0, 2000}}, true},
+        {"joist, direct face across", joist, {{faceDirect, 0, 2000}}, true},
+        {"joist, direct face and checked room", joist, {{faceDirect, 0, 2000}, {roomChecked, 0, 2000}}, false},
+        {"beam, direct face and checked room", beam, {{faceDirect, 0, 2000}, {roomChecked, 0, 2000}}, true},
+        {"rafter, nothing else connected", rafter, {}, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TList_DSanteiConnect connects;
+        auto add = [&](int32_t Target, double From, double To) {
+            auto k = std::make_unique<TDSanteiConnect>();
+            k->SetTargetOfsIndex(Target);
+            k->SetConnectPosMinus(From);
+            k->SetConnectPosPlus(To);
+            connects.Add(std::move(k));
+        };
+        for (const TSpan& o : c.Others) add(o.Target, o.From, o.To);
+        EXPECT_TRUE(IsJointDrawable(*m, connects, c.Source));  // not connected: drawn
+        add(c.Source, 1000, 1000);
+        EXPECT_EQ(IsJointDrawable(*m, connects, c.Source), c.Drawable);
+    }
 }
 
 }  // namespace

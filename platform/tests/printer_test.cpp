@@ -6,9 +6,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <zlib.h>
+
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "platform/canvas.h"
 #include "platform/cp932.h"
@@ -25,6 +28,50 @@ std::string Poppler(const QString& tool, const QStringList& args) {
     p.start(QStandardPaths::findExecutable(tool), args);
     if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
     return p.readAllStandardOutput().toStdString();
+}
+
+// Data deflated by zlib itself at Level, in the zlib format.
+std::string Deflated(const std::string& Data, int Level) {
+    uLongf size = compressBound(static_cast<uLong>(Data.size()));
+    std::string out(size, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(Data.data()),
+                  static_cast<uLong>(Data.size()), Level) != Z_OK)
+        return {};
+    out.resize(size);
+    return out;
+}
+
+// Data deflated through deflateInit, the call Qt's PDF writer makes.
+std::string DeflatedAtDefault(const std::string& Data) {
+    z_stream z{};
+    if (deflateInit(&z, Z_DEFAULT_COMPRESSION) != Z_OK) return {};
+    std::string out(deflateBound(&z, static_cast<uLong>(Data.size())), '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(Data.data()));
+    z.avail_in = static_cast<uInt>(Data.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    const bool done = deflate(&z, Z_FINISH) == Z_STREAM_END;
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    return done ? out : std::string();
+}
+
+std::string Inflated(const std::string& Data) {
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK) return {};
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(Data.data()));
+    z.avail_in = static_cast<uInt>(Data.size());
+    std::string out;
+    int rc = Z_OK;
+    while (rc == Z_OK) {
+        char chunk[65536];
+        z.next_out = reinterpret_cast<Bytef*>(chunk);
+        z.avail_out = sizeof chunk;
+        rc = inflate(&z, Z_NO_FLUSH);
+        out.append(chunk, sizeof chunk - z.avail_out);
+    }
+    inflateEnd(&z);
+    return rc == Z_STREAM_END ? out : std::string();
 }
 
 class PrinterTest : public ::testing::Test {
@@ -199,6 +246,59 @@ TEST_F(PrinterTest, PdfLevelTextsKeepTheirPlaceAmongTurnedTextsAndLines) {
         EXPECT_NEAR(value("yMin=\""), t.Y * 72.0 / 600, 1);
         EXPECT_NEAR(value("yMax=\"") - value("yMin=\""), 12, 1);
     }
+}
+
+// The pages of a PDF are deflated at zlib's fastest level: each page stream
+// is what zlib makes of its content at level 1, not at the default level 6
+// (which differs on pages this long). Outside a PDF, and on another thread
+// while one is written, the default level stays zlib's own.
+TEST_F(PrinterTest, PdfPagesAreDeflatedFastAndOtherUsesKeepTheDefaultLevel) {
+    std::string sample;
+    for (int i = 0; i < 3000; ++i) sample += std::to_string(i * 37 % 1000) + " " + std::to_string(i % 7) + " l\n";
+    ASSERT_NE(Deflated(sample, 1), Deflated(sample, 6));
+    EXPECT_EQ(DeflatedAtDefault(sample), Deflated(sample, 6));
+
+    printer.SetFileName(Path("pages.pdf"));
+    ASSERT_TRUE(printer.SetPaperName("A4縦"));
+    printer.BeginDoc();
+    std::string other;
+    std::thread([&] { other = DeflatedAtDefault(sample); }).join();
+    EXPECT_EQ(other, Deflated(sample, 6));
+    TCanvas& c = *printer.Canvas();
+    c.Font()->SetName("ＭＳ 明朝");
+    c.Font()->SetSize(10);
+    c.Brush()->SetStyle(bsClear);
+    for (int page = 0; page < 2; ++page) {
+        if (page > 0) printer.NewPage();
+        for (int i = 0; i < 2000; ++i) {
+            c.MoveTo(300 + i, 3000 + (i * 37 % 500));
+            c.LineTo(301 + i, 3000 + (i * 53 % 500));
+        }
+        for (int i = 0; i < 40; ++i) c.TextOut(600, 300 + 60 * i, ("項目 " + std::to_string(i * 11)).c_str());
+    }
+    printer.EndDoc();
+    EXPECT_EQ(DeflatedAtDefault(sample), Deflated(sample, 6));
+
+    QFile f(QPath("pages.pdf"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const std::string pdf = f.readAll().toStdString();
+    const std::string head = "/Filter /FlateDecode\n>>\nstream\n";
+    int long_pages = 0;
+    for (size_t at = pdf.find(head); at != std::string::npos; at = pdf.find(head, at)) {
+        at += head.size();
+        const size_t end = pdf.find("endstream", at);
+        ASSERT_NE(end, std::string::npos);
+        const std::string stream = pdf.substr(at, end - at);
+        // The stream's bytes are followed by a line break before the keyword.
+        const std::string content = Inflated(stream.substr(0, stream.size() - 1));
+        ASSERT_FALSE(content.empty());
+        if (content.find(" m\n") == std::string::npos || content.find(" l\n") == std::string::npos || content.size() < 20000)
+            continue;
+        ++long_pages;
+        EXPECT_EQ(stream.substr(0, stream.size() - 1), Deflated(content, 1));
+        EXPECT_NE(Deflated(content, 1), Deflated(content, 6));
+    }
+    EXPECT_EQ(long_pages, 2);
 }
 
 TEST_F(PrinterTest, AbortLeavesTheOldFileAndEndDocReplacesIt) {
